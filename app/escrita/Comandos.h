@@ -44,7 +44,20 @@ struct TComando {
   std::vector<TOpcaoComando> Opcoes;
   // Runs the command and answers the exit code; errors raise Exception (one line, Portuguese).
   std::function<int(const TValoresOpcoes&)> Executa;
+  // Description of the paths that follow the options (empty: the command takes none). They reach
+  // the command as the values "#0", "#1" ... (ArgumentosDados).
+  std::string Argumentos;
 };
+
+// The paths given after the options, in order.
+inline std::vector<std::string> ArgumentosDados(const TValoresOpcoes& prOpcoes) {
+  std::vector<std::string> w;
+  for (size_t i = 0;; ++i) {
+    auto it = prOpcoes.find("#" + std::to_string(i));
+    if (it == prOpcoes.end()) return w;
+    w.push_back(it->second);
+  }
+}
 
 struct TGrupoComandos {
   std::string Nome;
@@ -56,6 +69,10 @@ TGrupoComandos ComandosBanco();
 TGrupoComandos ComandosEmpresa();
 TGrupoComandos ComandosExportar();
 TGrupoComandos ComandosImportar();
+TGrupoComandos ComandosGerar();
+
+// The text of an authorised NF-e of prEmit to prDest with prItens lines (the demonstration notes).
+std::string TextoNFeGerada(const std::string& prEmit, const std::string& prDest, int prNumero, int prItens);
 
 // Description of the --banco option.
 extern const char* const cDescricaoBanco;

@@ -1,17 +1,25 @@
-// Subcommands that import files into the database: "escrita importar depara-cfop" and "escrita
-// importar plano-troca". Each reads its
+// Subcommands that import files into the database: "escrita importar depara-cfop", "escrita
+// importar plano-troca" and "escrita importar nfe". Each reads its
 // file with a progress bar (Ctrl-C cancels and nothing is written), confirms the staged rows as the
 // review screen would, prints the findings and a one-line summary, and answers the exit code.
 
+#include <algorithm>
+#include <filesystem>
 #include <iostream>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "Comandos.h"
 #include "core/uOKA_BASE_TPLATROCADBMGR.h"
+#include "import/uImportacaoPadraoYK.h"
+#include "import/uXMLImportNFe.h"
 #include "plans/uImportacaoPlanoDeParaDBMGR.h"
 #include "plans/uImportacaoPlanoTrocaDBMGR.h"
 #include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "plans/uOKA_BASE_TPLANOCFOPDBMGR.h"
+#include <nlohmann/json.hpp>
+
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/dao/Conexao.h"
@@ -141,6 +149,99 @@ int PlanoTroca(const TValoresOpcoes& prOpcoes) {
       });
 }
 
+// The files of the paths given: a file as it is (one that does not exist too, so that the run
+// reports it), a folder by its XML files, recursively, in name order.
+std::vector<std::string> ArquivosNFe(const std::vector<std::string>& prCaminhos) {
+  namespace fs = std::filesystem;
+  std::vector<std::string> w;
+  for (const std::string& c : prCaminhos) {
+    std::error_code e;
+    if (!fs::is_directory(c, e)) {
+      w.push_back(c);
+      continue;
+    }
+    std::vector<std::string> wPasta;
+    for (fs::recursive_directory_iterator it(c, fs::directory_options::skip_permission_denied, e), fim; !e && it != fim;
+         it.increment(e))
+      if (it->is_regular_file(e) && LowerCase(it->path().extension().string()) == ".xml")
+        wPasta.push_back(it->path().string());
+    std::sort(wPasta.begin(), wPasta.end());
+    w.insert(w.end(), wPasta.begin(), wPasta.end());
+  }
+  return w;
+}
+
+// A finding that kept its document (or file) out of the run.
+bool Recusado(const std::string& prMensagem) {
+  // A note stored before is no refusal: it is there.
+  if (prMensagem.find("já lançada nas entradas") != std::string::npos) return false;
+  for (const char* t : {"Nota não importada", "não pode ser importado", "Não é um arquivo NFe válido",
+                        "arquivo não encontrado", "não corresponde ao tipo", "diferente do CNPJ da empresa"})
+    if (prMensagem.find(t) != std::string::npos) return true;
+  return false;
+}
+
+int NFe(const TValoresOpcoes& prOpcoes) {
+  const std::string wTexto = Trim(prOpcoes.at("--empresa"));
+  int wEmp = 0;
+  if (wTexto.empty() || wTexto.find_first_not_of("0123456789") != std::string::npos || !TryStrToInt(wTexto, wEmp) ||
+      wEmp < 1)
+    throw EUsoComando("Código de empresa inválido: \"" + prOpcoes.at("--empresa") + "\".");
+  const std::vector<std::string> wArquivos = ArquivosNFe(ArgumentosDados(prOpcoes));
+
+  TConexaoBanco wCon;
+  ConectaBancoAtual(wCon, prOpcoes);
+  TConexaoBanco::DefineAtual(&wCon);
+  struct TRestaura {
+    ~TRestaura() { TConexaoBanco::DefineAtual(nullptr); }
+  } wRestaura;
+  if (wCon.ValorSQL("select count(*) from TEMPRESAS where BDCODEMP = " + std::to_string(wEmp)).AsInt64Def() == 0)
+    throw Exception("Empresa " + std::to_string(wEmp) + " não cadastrada: nada foi importado.");
+  auto wDocumentos = [&]() {
+    const std::string e = std::to_string(wEmp);
+    return wCon.ValorSQL("select count(*) from OKA_EMP_TMOVENT where BDCODEMP = " + e).AsInt64Def() +
+           wCon.ValorSQL("select count(*) from OKA_EMP_TMOVSAI where BDCODEMP = " + e).AsInt64Def();
+  };
+  const long long wAntes = wDocumentos();
+
+  // Unattended: the review confirms what the run staged, unless the run was cancelled.
+  TComponent wDono(nullptr);
+  auto* f = new TImportacaoPadraoYK(&wDono, tdNFe);
+  f->FCodEmp = wEmp;
+  f->FTipoImportacaoAutomatica = tiaTrovo;
+  f->FChamarTreeview = false;
+  for (const auto& a : wArquivos) f->FDiretorioArquivos.push_back({a, nullptr});
+  f->IniciaProcesso();
+  auto* wImp = dynamic_cast<TXMLImportNFe*>(f->GetImportadorCriado());
+  if (wImp && wImp->GetCanceladoKVT()) {
+    std::cerr << "escrita: importação cancelada: nada foi gravado.\n";
+    return cSaidaErro;
+  }
+  // Refused: one per finding that kept its document out; inconsistent: each document (the text
+  // before the first colon names it) with findings of the review.
+  int wRecusados = 0;
+  std::set<std::string> wInconsistentes;
+  std::vector<std::string> wLinhas;
+  if (wImp)
+    for (const auto& it : wImp->GetInconsistenciasKVT()->Itens()) {
+      if (Recusado(it.FMensagem))
+        ++wRecusados;
+      else
+        wInconsistentes.insert(it.FMensagem.substr(0, it.FMensagem.find(':')));
+      // The file the finding came from, unless the message names it.
+      std::string wLinha = StringReplace(it.FMensagem, "\n", " ", {rfReplaceAll});
+      if (it.FJSON && it.FJSON->is_object() && it.FJSON->contains("Arquivo") && (*it.FJSON)["Arquivo"].is_string()) {
+        const std::string a = std::filesystem::path((*it.FJSON)["Arquivo"].get<std::string>()).filename().string();
+        if (!a.empty() && wLinha.find(a) == std::string::npos) wLinha = a + ": " + wLinha;
+      }
+      wLinhas.push_back(wLinha);
+    }
+  std::cout << "Arquivos lidos: " << wArquivos.size() << "; documentos importados: " << (wDocumentos() - wAntes)
+            << "; inconsistentes: " << wInconsistentes.size() << "; recusados: " << wRecusados << "\n";
+  for (const auto& l : wLinhas) std::cout << l << "\n";
+  return wRecusados == 0 ? 0 : cSaidaErro;
+}
+
 }  // namespace importar
 
 TGrupoComandos ComandosImportar() {
@@ -161,6 +262,10 @@ TGrupoComandos ComandosImportar() {
         {"--plano", "Código de um plano gravado que recebe as linhas de todos os planos do arquivo"},
         {"--existente", "Plano do arquivo que já existe: atualizar (acrescenta as linhas que faltam) ou novo"}},
        importar::PlanoTroca});
+  w.Comandos.push_back({"nfe",
+                        "Importa notas fiscais eletrônicas (XML) para os lançamentos de uma empresa",
+                        {{"--banco", cDescricaoBanco}, {"--empresa", "Código da empresa", true}},
+                        importar::NFe, "Arquivos XML ou pastas (as pastas, pelos seus arquivos .xml)"});
   return w;
 }
 

@@ -86,7 +86,8 @@ int main(int argc, char** argv) {
   TEscolha wEscolha;
   const std::vector<escrita::app::TGrupoComandos> wGrupos{escrita::app::ComandosBanco(), escrita::app::ComandosEmpresa(),
                                                           escrita::app::ComandosExportar(),
-                                                          escrita::app::ComandosImportar()};
+                                                          escrita::app::ComandosImportar(),
+                                                          escrita::app::ComandosGerar()};
   for (const auto& wGrupo : wGrupos) {
     CLI::App* wSub = wApp.add_subcommand(wGrupo.Nome, wGrupo.Descricao);
     wSub->group("Comandos");
@@ -100,6 +101,14 @@ int main(int argc, char** argv) {
         wCmd->add_option_function<std::string>(
             wOpcao.Nome, [&wEscolha, wNome = wOpcao.Nome](const std::string& v) { wEscolha.Valores[wNome] = v; },
             wOpcao.Descricao + (wOpcao.Obrigatoria ? " [obrigatória]" : ""));
+      if (!wComando.Argumentos.empty())
+        wCmd->add_option_function<std::vector<std::string>>(
+                "ARQUIVOS",
+                [&wEscolha](const std::vector<std::string>& v) {
+                  for (size_t i = 0; i < v.size(); ++i) wEscolha.Valores["#" + std::to_string(i)] = v[i];
+                },
+                wComando.Argumentos)
+            ->required();
       wCmd->parse_complete_callback([&wEscolha, &wComando, wCmd]() {
         wEscolha.Comando = &wComando;
         wEscolha.Nome = NomeCompleto(wCmd);

@@ -16,7 +16,16 @@
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "entries/installments/uMovParEntDBMGR.h"
 #include "entries/installments/uMovParSaiDBMGR.h"
+#include "core/uTCADPRO_VINCDBMGR.h"
+#include "entries/headers/NaturezaOperacao.h"
+#include "entries/items/uLancamentoItemEntradaDB.h"
+#include "entries/items/uLancamentoItemSaidaDB.h"
+#include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
+#include "import/uImportacaoItemLancamentoEntrada.h"
+#include "import/uImportacaoItemLancamentoSaida.h"
 #include "import/uImportacaoLancamentoEntSai.h"
+#include "import/uImportacaoMovProPadrao.h"
+#include "platform/kvt/dao/ImportacaoCadProdutos.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/StatusProcesso.h"
@@ -98,7 +107,7 @@ void TXMLImportNFe::SetModelo(TTipoDocumentoXML prModelo) {
 
 std::vector<TDAOFactory*> TXMLImportNFe::GetListaDAOImportacao() {
   std::vector<TDAOFactory*> r;
-  for (TDAOFactory* d : std::initializer_list<TDAOFactory*>{TerceiroDAO, LancamentoEntradaDAO, LancamentoSaidaDAO,
+  for (TDAOFactory* d : std::initializer_list<TDAOFactory*>{TerceiroDAO, UnidadeMedidaDAO, ProdutoDAO, LancamentoEntradaDAO, LancamentoSaidaDAO,
                                                             LancamentoInutDAO})
     if (d) r.push_back(d);
   return r;
@@ -158,6 +167,15 @@ void TXMLImportNFe::LiberaDAO() {
   ParGerDAO = nullptr;
   ImpCadTerceiros = nullptr;
   ImportacaoLancamentoEntrada = nullptr;
+  LancamentoItemEntradaDAO = nullptr;
+  LancamentoItemSaidaDAO = nullptr;
+  NaturezaDAO = nullptr;
+  ProdutoDAO = UnidadeMedidaDAO = nullptr;
+  ImpCadProdutos = nullptr;
+  ImportacaoItemEntrada = nullptr;
+  ImportacaoItemSaida = nullptr;
+  ImportacaoMovProEnt = nullptr;
+  ImportacaoMovProSai = nullptr;
   ImportacaoLancamentoSaida = nullptr;
   VincModEspDAO = nullptr;
 }
@@ -271,6 +289,42 @@ void TXMLImportNFe::CriaDAO() {
   ImportacaoLancamentoSaida->SetDAOTerceiro(TerceiroDAO);
   ImportacaoLancamentoSaida->SetDAOMovPar(MovParSaiDAO);
   ImportacaoLancamentoSaida->SetInconsistencias(GetInconsistenciasKVT());
+
+  // Items and product lines under the entry headers, the natures the item writer reads.
+  LancamentoItemEntradaDAO = TLancamentoItemEntradaMGR::CreateMgr(LancamentoEntradaDAO, true, true);
+  LancamentoEntradaDAO->AddAggregateDAO(LancamentoItemEntradaDAO);
+  NaturezaDAO = wGuarda(TNaturezaOperacaoMGR::CreateMGR(this, false));
+  NaturezaDAO->CommandText("select * from OKA_BASE_TNATOP");
+  LancamentoItemEntradaDAO->SetDAONaturezaOperacao(NaturezaDAO);
+
+  // The product registry holds only the products looked up; units as the registry needs them.
+  ProdutoDAO = wGuarda(
+      CriaMgrTabela<TCADPRO_VINCMGR>(this, LigacaoTabela("TCADPRO_VINC", true, true, false, "", "TBTCADPRO_VINC")));
+  ProdutoDAO->CommandText("select * from TCADPRO_VINC where BDCODEMP = -1");
+  UnidadeMedidaDAO = wGuarda(CriaMgrTabela<TDAOFactory>(this, LigacaoTabela("TUNIDADEMEDIDA", true, true)));
+  UnidadeMedidaDAO->CommandText("select * from TUNIDADEMEDIDA");
+  ImpCadProdutos = wGuarda(new TImportacaoCadProdutos(this));
+  ImpCadProdutos->SetDAOProduto(ProdutoDAO);
+  ImpCadProdutos->SetDAOUnidadeMedida(UnidadeMedidaDAO);
+  ImpCadProdutos->SetDAOTerceiro(TerceiroDAO);
+  ImpCadProdutos->SetInconsistencias(GetInconsistenciasKVT());
+
+  // Item writer and product-line writer of entries.
+  ImportacaoItemEntrada = wGuarda(new TImportacaoItemLancamentoEntrada(this));
+  ImportacaoItemEntrada->SetDAOItem(LancamentoItemEntradaDAO);
+  ImportacaoItemEntrada->SetDAOLancPadrao(LancamentoEntradaDAO);
+  auto wProdutos = [](TLancamentoItemPadraoMGR* prItem) {
+    return dynamic_cast<TOKA_EMP_TMOVPROPADRAOMGR*>(prItem->GetDaoAgregado("TOKA_EMP_TMOVPROPADRAOMGR"));
+  };
+  ImportacaoMovProEnt = wGuarda(new TImportacaoMovProEnt(this));
+  ImportacaoMovProEnt->SetDAOMovProd(wProdutos(LancamentoItemEntradaDAO));
+  ImportacaoMovProEnt->SetImportacaoItemPadrao(ImportacaoItemEntrada);
+  ImportacaoMovProEnt->SetDAOUnidadeMedida(nullptr);
+  // Whether relieved ICMS goes into the note's discount is each side's writer's decision. The exits'
+  // lines wait for their session tables: their writer only decides.
+  FLevaICMSDesoneradoEnt = ImportacaoMovProEnt->SetLevaICMSDesoneradoNoDesconto(topEntrada, FAcoesInconsistencia, -1);
+  TImportacaoMovProSai wSai(nullptr);
+  FLevaICMSDesoneradoSai = wSai.SetLevaICMSDesoneradoNoDesconto(topSaida, FAcoesInconsistencia, -1);
 }
 
 // ---- batches ---------------------------------------------------------------------------------------
@@ -388,10 +442,15 @@ void TXMLImportNFe::ImportaArquivos() {
   }
   if (FTipoImportacaoAutomatica != tiaPulvo) FQtdNotas = static_cast<int>(FListaArquivos.size());
   AddLogPulvo("Iniciou loop com XMLs, passando de arquivo a arquivo");
+  FCancelado = false;
   for (size_t i = 0; i < FListaArquivos.size(); ++i)
-    if (!ImportaArquivo(i)) break;
+    if (!ImportaArquivo(i)) {
+      FCancelado = FStatus && FStatus->getCancel();
+      break;
+    }
   AddLogPulvo("Finalizou loop com XMLs");
-  if (FSomenteLeitura) return;
+  // A cancelled run stages nothing more for the review (its facade confirms nothing).
+  if (FSomenteLeitura || FCancelado) return;
   // Cancellations of the run's and the stored entries (again in the final step, with the exits').
   GetDadosNotasCanceladas();
   CheckWrite();

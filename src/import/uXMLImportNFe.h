@@ -42,6 +42,15 @@ class TImportacaoLancamentoSaida;
 class TImportacaoLancamentoPadrao;
 class TImportacaoLancamentoEntSai;
 class TOKA_BASE_TVINCMODESPMGR;
+class TLancamentoItemEntradaMGR;
+class TLancamentoItemSaidaMGR;
+class TImportacaoItemLancamentoEntrada;
+class TImportacaoItemLancamentoSaida;
+class TImportacaoMovProPadrao;
+class TImportacaoMovProEnt;
+class TImportacaoMovProSai;
+class TImportacaoCadProdutos;
+class TNaturezaOperacaoMGR;
 
 // A row of the nested IBS/CBS group table: product-dataset field, element tag, enclosing group.
 struct TCampoExcecaoGetPai {
@@ -117,6 +126,8 @@ public:
   void ExecutaImportacaoKVT() override { IniciaProcesso(); }
   std::vector<TDAOFactory*> GetListaDAOImportacao() override;
   void IniciaProcesso() { ImportaArquivos(); }
+  // The last run stopped at a cancel before its last file.
+  bool GetCanceladoKVT() const override { return FCancelado; }
 
   // ---- Managers of a run (owned when CriaDAO made them) ------------------------------------
   TLancamentoEntradaMGR* LancamentoEntradaDAO = nullptr;
@@ -134,10 +145,33 @@ public:
   TImportacaoLancamentoSaida* ImportacaoLancamentoSaida = nullptr;
   TOKA_BASE_TVINCMODESPMGR* VincModEspDAO = nullptr;
 
-  // Relieved ICMS led into the note's discount by the product-line writer of each side (until the
-  // product-line writers are wired, the importer's own switches).
+  // Items and product lines (entries; the exits' wait for their session tables and stay null), the
+  // natures the item writer reads, the product and unit registries the products of the notes go
+  // into (rows held until the review writes them).
+  TLancamentoItemEntradaMGR* LancamentoItemEntradaDAO = nullptr;
+  TLancamentoItemSaidaMGR* LancamentoItemSaidaDAO = nullptr;
+  TNaturezaOperacaoMGR* NaturezaDAO = nullptr;
+  TDAOFactory* ProdutoDAO = nullptr;
+  TDAOFactory* UnidadeMedidaDAO = nullptr;
+  TImportacaoCadProdutos* ImpCadProdutos = nullptr;
+  TImportacaoItemLancamentoEntrada* ImportacaoItemEntrada = nullptr;
+  TImportacaoItemLancamentoSaida* ImportacaoItemSaida = nullptr;
+  TImportacaoMovProEnt* ImportacaoMovProEnt = nullptr;
+  TImportacaoMovProSai* ImportacaoMovProSai = nullptr;
+
+  // Relieved ICMS led into the note's discount, as the product-line writer of each side decided it
+  // for the run (CriaDAO).
   bool FLevaICMSDesoneradoEnt = false;
   bool FLevaICMSDesoneradoSai = false;
+
+  // ---- Products and product lines of the current note ------------------------------------------
+  // One product-registry record per row of the products dataset (not for NF3e/NFCom entries).
+  void CarregaDAOProdutos();
+  // Every row of the products dataset becomes a product line of the header just written
+  // (FChaveNota) through the product-line writer, which also writes the item lines (and so the
+  // header's value); the last line takes what the note's freight, FCP-ST and insurance leave over
+  // the others; after the last line the document's C100 totals.
+  void CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImportacaoMovPro);
 
   // ---- Run -----------------------------------------------------------------------------------
   void ImportaArquivos() override;
@@ -312,6 +346,7 @@ private:
 
   // Counters of the run.
   int FArquivosLidos = 0;
+  bool FCancelado = false;
   int FContSaidas = 0;
 
   // State of the note being read.

@@ -497,6 +497,8 @@ bool TXMLImportNFe::ExisteRegistroParaImportar() {
 std::vector<TDAOFactory*> TXMLImportNFe::PreencheListaDao() {
   std::vector<TDAOFactory*> r;
   if (TerceiroDAO) r.push_back(TerceiroDAO);
+  if (UnidadeMedidaDAO && !UnidadeMedidaDAO->IsEmpty()) r.push_back(UnidadeMedidaDAO);
+  if (ProdutoDAO && !ProdutoDAO->IsEmpty()) r.push_back(ProdutoDAO);
   if (LancamentoEntradaDAO && !LancamentoEntradaDAO->IsEmpty()) r.push_back(LancamentoEntradaDAO);
   if (LancamentoEntradaCancDAO && !LancamentoEntradaCancDAO->IsEmpty()) r.push_back(LancamentoEntradaCancDAO);
   // The exits sit in their session (flushed): always shown, the review reads the session.

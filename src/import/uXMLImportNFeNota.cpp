@@ -10,6 +10,7 @@
 #include "entries/installments/uMovParEntDBMGR.h"
 #include "entries/installments/uMovParSaiDBMGR.h"
 #include "import/uImportacaoLancamentoEntSai.h"
+#include "import/uImportacaoMovProPadrao.h"
 #include "import/uXMLImportNFe.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/XMLX.h"
@@ -298,6 +299,14 @@ void TXMLImportNFe::SetDados() {
   }
   // A note cancelled while its entry is stored, or not protocolled under that option, is not imported.
   if (fVerificaNotaCancelada()) return;
+  // An entry the company already stored under the access key is not written again (its exits leave
+  // the session by the same key when the review confirms).
+  if ((FTipoNFe == tnEntrada || EmissaoPropria()) && LancamentoEntradaDAO &&
+      ExisteNotaBase(wChave, FIDPulvo, true, Variant())) {
+    Atencao("Nota não importada: nota " + wChave + " já lançada nas entradas da empresa.", false,
+            std::to_string(FIDPulvo), true, true);
+    return;
+  }
   SetDadosparticipante();
   SetDadosTotalNF();
   SetDadosProduto();
@@ -307,7 +316,13 @@ void TXMLImportNFe::SetDados() {
     if (!PreencheNotaEntrada()) return;
     const int wChaveEnt = FChaveNota;
     FTipoNFe = tnSaida;
-    if (!PreencheNotaSaida()) {
+    if (PreencheNotaSaida()) {
+      const int wChaveSai = FChaveNota;
+      CarregaDAOProdutos();
+      FChaveNota = wChaveEnt;
+      CarregaDAOLancamentoProduto(ImportacaoMovProEnt);
+      FChaveNota = wChaveSai;
+    } else {
       if (LancamentoEntradaDAO && wChaveEnt > 0 &&
           LancamentoEntradaDAO->SearchKey("BDCODEMP;BDCHAVE", {Variant(FCodEmp), Variant(wChaveEnt)})) {
         if (MovParEntDAO)
@@ -318,7 +333,10 @@ void TXMLImportNFe::SetDados() {
     }
     return;
   }
-  if (FTipoNFe == tnSaida ? PreencheNotaSaida() : PreencheNotaEntrada()) DenegaNotas();
+  if (!(FTipoNFe == tnSaida ? PreencheNotaSaida() : PreencheNotaEntrada())) return;
+  CarregaDAOProdutos();
+  if (FTipoNFe == tnEntrada) CarregaDAOLancamentoProduto(ImportacaoMovProEnt);
+  DenegaNotas();
 }
 
 bool TXMLImportNFe::PreencheNotaEntrada() {

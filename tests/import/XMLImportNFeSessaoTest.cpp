@@ -90,6 +90,41 @@ std::string Inutilizacao(int prIni, int prFim) {
          "</nNFFin><CNPJ>11222333000181</CNPJ></infInut></inutNFe></procInutNFe>";
 }
 
+
+// A line of a note with several lines: code, CFOP, quantity, value, freight, ICMS base/rate/value.
+struct TLinhaNota {
+  const char* Codigo;
+  const char* CFOP;
+  const char* Quantidade;
+  const char* Valor;
+  const char* Frete;
+  const char* ICMS;  // "base|rate|value", or "" for none
+};
+
+// A note of prEmit to prDest with its lines, the note's freight and value.
+std::string NotaLinhas(const std::string& prEmit, const std::string& prDest, int prNumero,
+                       const std::vector<TLinhaNota>& prLinhas, const char* prFreteNota, const char* prValorNota) {
+  std::string wNota = Nota(prEmit, prDest, prNumero);
+  std::string wDet;
+  int n = 0;
+  for (const auto& l : prLinhas) {
+    wDet += "<det nItem=\"" + std::to_string(++n) + "\"><prod><cProd>" + l.Codigo + "</cProd><xProd>Produto " + l.Codigo +
+            "</xProd><NCM>22021000</NCM><CFOP>" + l.CFOP + "</CFOP><uCom>UN</uCom><qCom>" + l.Quantidade + "</qCom><vProd>" +
+            l.Valor + "</vProd><vFrete>" + l.Frete + "</vFrete></prod><imposto>";
+    const std::string i = l.ICMS;
+    if (!i.empty()) {
+      const auto a = i.find('|'), b = i.rfind('|');
+      wDet += "<ICMS><ICMS00><orig>0</orig><CST>00</CST><vBC>" + i.substr(0, a) + "</vBC><pICMS>" + i.substr(a + 1, b - a - 1) +
+              "</pICMS><vICMS>" + i.substr(b + 1) + "</vICMS></ICMS00></ICMS>";
+    }
+    wDet += "</imposto></det>";
+  }
+  const auto d0 = wNota.find("<det ");
+  wNota = wNota.substr(0, d0) + wDet + "<total><ICMSTot><vFrete>" + prFreteNota + "</vFrete><vNF>" + prValorNota +
+          "</vNF></ICMSTot></total>" + wNota.substr(wNota.find("</total>") + 8);
+  return wNota;
+}
+
 class XMLImportNFeSessao : public ::testing::Test {
 protected:
   teste::TBancoTeste FBanco;
@@ -310,7 +345,7 @@ TEST_F(XMLImportNFeSessao, ProtocolOfTheNote) {
 }
 
 // With the company's automatic installments on, the notes' own are not read and the plan's follow
-// the note value (written by the item lines, not wired to this importer yet: then none). Every run's
+// the note value the item lines write (entries; the exits' lines are not written yet: none). Every run's
 // new exits take keys of the server, so a second run stores its exits beside the first's.
 TEST_F(XMLImportNFeSessao, ExitsOfEveryRunTakeServerKeysAndAutomaticInstallmentsReplaceTheNotes) {
   SQL("UPDATE TEMPRESAS SET BDLANCAPARCELAAUTO = 'TRUE', BDCODIGOPLA = 3 WHERE BDCODEMP = 1");
@@ -336,8 +371,10 @@ TEST_F(XMLImportNFeSessao, ExitsOfEveryRunTakeServerKeysAndAutomaticInstallments
   }
   // The exits' keys are the server's: distinct, none of them a provisional 1, 2 ...
   EXPECT_EQ(Valor("select count(distinct BDCHAVE) from OKA_EMP_TMOVSAI where BDCODEMP = 1"), 4);
-  // The notes' own installments were not read.
-  EXPECT_TRUE(Parcelas("OKA_EMP_TMOVENT", "OKA_EMP_TMOVENTPAR", 1).empty());
+  // The notes' own installments were not read: the entries' follow the plan over the value their
+  // item lines gave the header (the cancelled entry gets none).
+  EXPECT_EQ(Parcelas("OKA_EMP_TMOVENT", "OKA_EMP_TMOVENTPAR", 1),
+            (std::vector<std::string>{"944|1|50,00", "944|2|50,00", "948|1|50,00", "948|2|50,00"}));
   EXPECT_TRUE(Parcelas("OKA_EMP_TMOVSAI", "OKA_EMP_TMOVSAIPAR", 1).empty());
   // Another company without automatic installments keeps the note's own.
   Importa(2, {Nota(cFornecedor, cOutra, 950)});
@@ -433,6 +470,70 @@ TEST_F(XMLImportNFeSessao, RoutinesOfTheSession) {
     EXPECT_EQ(Conta("TMP_OKA_EMP_TC100SAI_TEMP where BDSESSAO = 77"), 1);
     EXPECT_EQ(Conta("TMP_OKA_EMP_TMOVSAI_TEMP where BDSESSAO = 78"), 1);
   }
+}
+
+// An entry note stores its header, its item lines (one per nature) and its product lines with the
+// note's totals: the last line takes what the note's freight leaves over the others; the product
+// goes into the company's registry and the lines name it. The same file again stores nothing new
+// and leaves the rows as they were; another company reading its own note gets its own rows.
+TEST_F(XMLImportNFeSessao, AnEntryStoresItsItemsAndProductLinesOnceWithTheNotesTotals) {
+  const std::vector<TLinhaNota> cLinhas = {{"A1", "5102", "2", "60.00", "3.33", "60.00|18.00|10.80"},
+                                           {"B2", "5102", "1", "40.00", "3.33", "40.00|18.00|7.20"},
+                                           {"C3", "5405", "3", "30.00", "3.33", ""}};
+  auto Linhas = [&](const std::string& prSQL) {
+    std::vector<std::string> r;
+    for (const auto& l : FBanco.Conexao().ConsultaSQL(prSQL)) {
+      std::string w;
+      for (size_t i = 0; i < l.size(); ++i)
+        w += (i ? "|" : "") + (l[i].IsNull() ? std::string("-")
+                                             : l[i].VarType() == TVarType::Currency ? l[i].AsCurrency().ToFixed(2)
+                                                                                    : l[i].AsString());
+      r.push_back(w);
+    }
+    return r;
+  };
+  auto Guardado = [&](int prEmp) {
+    const std::string e = std::to_string(prEmp);
+    std::vector<std::string> r;
+    for (const char* q : {"select h.BDNUMDOCINI, h.BDVALORNOTA from OKA_EMP_TMOVENT h where h.BDCODEMP = ",
+                          "select i.BDORDEM, i.BDCODNAT, i.BDVLRCONTAB from OKA_EMP_TMOVENTITENS i where i.BDCODEMP = ",
+                          "select p.BDORDEM, p.BDORDEMPRO, v.BDCODSAIDA, p.BDQTDITEM, p.BDVLRITEM, p.BDVLRFRETE "
+                          "from OKA_EMP_TMOVPROENT p left join TCADPRO_VINC v on v.BDCODEMP = p.BDCODEMP and "
+                          "v.BDCODPROD = p.BDCODPROD where p.BDCODEMP = "})
+      for (const auto& l : Linhas(std::string(q) + e + " order by 1, 2")) r.push_back(l);
+    return r;
+  };
+  const std::string wNota = NotaLinhas(cFornecedor, cEmpresa, 960, cLinhas, "10.00", "140.00");
+  auto SemErro = [&](TXMLImportNFe* prImp) {
+    for (const auto& m : Mensagens(prImp)) EXPECT_EQ(m.find("fora do padrão"), std::string::npos) << m;
+  };
+  TXMLImportNFe* i = Importa(1, {wNota});
+  SemErro(i);
+  const std::vector<std::string> cEsperado = {
+      "960|130,00",
+      "1|1102000|100,00", "2|1403000|30,00",
+      "1|1|A1|2|60,00|3,33", "1|2|B2|1|40,00|3,33", "2|1|C3|3|30,00|3,34"};
+  // The company does not add freight to the accounting value: products only.
+  EXPECT_EQ(Guardado(1), cEsperado);
+  EXPECT_EQ(Conta("TCADPRO_VINC where BDCODEMP = 1"), 3);
+  ConfereLivros();
+  // The same file again: told, nothing new, nothing changed.
+  i = Importa(1, {wNota});
+  SemErro(i);
+  {
+    const auto m = Mensagens(i);
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_NE(m[0].find("já lançada nas entradas da empresa"), std::string::npos) << m[0];
+  }
+  EXPECT_EQ(Guardado(1), cEsperado);
+  EXPECT_EQ(Conta("TCADPRO_VINC where BDCODEMP = 1"), 3);
+  ConfereLivros();
+  // Another company: its own rows, company 1's untouched.
+  Importa(2, {NotaLinhas(cFornecedor, cOutra, 961, {cLinhas[0]}, "3.33", "63.33")});
+  EXPECT_EQ(Guardado(2), (std::vector<std::string>{"961|60,00", "1|1102000|60,00", "1|1|A1|2|60,00|3,33"}));
+  EXPECT_EQ(Guardado(1), cEsperado);
+  EXPECT_EQ(Conta("TCADPRO_VINC where BDCODEMP = 2"), 1);
+  ConfereLivros();
 }
 
 }  // namespace XMLImportNFeSessaoTest_

@@ -416,6 +416,7 @@ TEST_F(XMLImportNFe, HeadersDatesSituationsTotalsAndInstallments) {
     d.LoadFromText(XML(t));
     i->FNodeNF_InfNfe = d.GetListNodes("infNFe").front();
     i->FTipoNFe = tnEntrada;
+    i->FLevaICMSDesoneradoEnt = wLeva;  // the run took the entry writer's decision
     i->CriaDataSets();
     i->SetDadosTotalNF();
     EXPECT_EQ(i->GetCDSTotais()->AsCurrency("bdVLRDESCNF"), Currency::Parse(wLeva ? "15" : "5"));
@@ -450,11 +451,12 @@ TEST_F(XMLImportNFe, HeadersDatesSituationsTotalsAndInstallments) {
     EXPECT_TRUE(i->LancamentoSaidaDAO->GetHugeFileForTpIntegracao());
     EXPECT_EQ(i->LancamentoSaidaDAO->GetPacketRecords(), 2500);
   }
-  // Installments from "dup" in order; "DUP" is no installment; a second run adds its own.
+  // Installments from "dup" in order; "DUP" is no installment; a second run's note adds its own (the
+  // same note again would be refused as stored).
   for (int wRun = 1; wRun <= 2; ++wRun) {
     auto* i = Importador();
     TNota t;
-    t.Numero = 300;
+    t.Numero = 299 + wRun;
     t.Cobr = "<fat><nFat>1</nFat></fat><dup><nDup>001</nDup><dVenc>2024-04-05</dVenc><vDup>60.00</vDup></dup>"
              "<DUP><nDup>x</nDup><vDup>1.00</vDup></DUP><dup><nDup>002</nDup><dVenc></dVenc><vDup>40.00</vDup></dup>";
     Executa(i, {Arquivo("par.xml", XML(t))});

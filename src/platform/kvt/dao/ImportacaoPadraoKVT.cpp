@@ -48,6 +48,8 @@ bool TImportacaoPadraoKVT::IniciaProcesso() {
   SetDadosEspecificos();
   wImportador->ExecutaImportacaoKVT();
   GetDadosEspecificos();
+  // An unfinished run confirms nothing.
+  if (wImportador->GetCanceladoKVT()) return false;
   TUtilImportacao_Padrao_Treeview* u = GetUtilImportacao();
   if (!u) return true;
   if (u->GetListaDAO().empty()) u->SetListaDAO(wImportador->GetListaDAOImportacao());

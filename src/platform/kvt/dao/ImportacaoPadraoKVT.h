@@ -37,6 +37,8 @@ public:
   virtual ~IImportacaoKVT() = default;
   virtual void ExecutaImportacaoKVT() = 0;
   virtual std::vector<TDAOFactory*> GetListaDAOImportacao() = 0;
+  // The run was cancelled before its end: nothing of it is confirmed.
+  virtual bool GetCanceladoKVT() const { return false; }
 };
 
 class TImportacaoPadraoKVT : public TComponent {

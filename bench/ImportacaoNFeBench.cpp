@@ -1,0 +1,115 @@
+// Time and memory of the NF-e import, end to end and parsing alone.
+//
+//   escrita_bench_importacao_nfe [notas=2000] [banco]
+//
+// Writes that many demonstration notes of 10 lines (to a temporary folder), reads them alone with
+// TXMLX_Doc (notes per second), then imports them all into a company of a new database (or of the
+// database given) as the command line does, confirmed without a review, and prints the notes per
+// second and the peak resident memory.
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "../app/escrita/Comandos.h"
+#include "BenchComum.h"
+#include "import/uImportacaoPadraoYK.h"
+#include "import/uXMLImportNFe.h"
+#include "platform/kvt/Ambiente.h"
+#include "platform/kvt/XMLX.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/Instalador.h"
+
+namespace fs = std::filesystem;
+using namespace escrita;
+
+namespace ImportacaoNFeBench_ {
+
+double ResidenteMB() {
+  struct rusage wUso {};
+  getrusage(RUSAGE_SELF, &wUso);
+  return wUso.ru_maxrss / 1024.0;
+}
+
+double Segundos(std::chrono::steady_clock::time_point t0) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+}  // namespace ImportacaoNFeBench_
+
+using namespace ImportacaoNFeBench_;
+
+int main(int argc, char** argv) {
+  const int wNotas = argc > 1 ? std::atoi(argv[1]) : 2000;
+  std::string wBanco = argc > 2 ? argv[2] : "";
+  const bool wTemporario = wBanco.empty();
+  const std::string wPid = std::to_string(::getpid());
+  const fs::path wPasta = fs::temp_directory_path() / ("escrita-bench-nfe-" + wPid);
+  const int wRet = bench::Roda("escrita_bench_importacao_nfe", [&]() {
+    if (wNotas < 10) throw Exception("Quantidade inválida: informe ao menos 10 notas.");
+    TAmbiente::SetDesassistido(true);
+    if (wTemporario) {
+      wBanco = (fs::temp_directory_path() / ("escrita-bench-nfe-" + wPid + ".fdb")).string();
+      bench::RegistraTemporario(wBanco);
+      CriaBancoComSchema(wBanco, ESCRITA_SCHEMA_DIR);
+    }
+    TConexaoBanco wCon;
+    wCon.Conecta(wBanco);
+    TConexaoBanco::DefineAtual(&wCon);
+    wCon.ExecSQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3550308, 'São Paulo', 26, 3550308)");
+    wCon.ExecSQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODCID, BDCODUF) VALUES "
+                 "(1, 'Bench', '11222333000181', 3550308, 26)");
+    // The notes.
+    std::error_code e;
+    fs::create_directories(wPasta / "todas", e);
+    std::vector<std::string> wTextos;
+    for (int n = 1; n <= wNotas; ++n) {
+      wTextos.push_back(app::TextoNFeGerada("12345678000190", "11222333000181", n, 10));
+      std::ofstream(wPasta / "todas" / ("n" + std::to_string(n) + ".xml"), std::ios::binary) << wTextos.back();
+    }
+    // Parsing alone.
+    auto t0 = std::chrono::steady_clock::now();
+    size_t wDet = 0;
+    for (const auto& t : wTextos) {
+      TXMLX_Doc d;
+      d.LoadFromText(t);
+      wDet += d.GetListNodes("det").size();
+    }
+    const double sLeitura = Segundos(t0);
+    if (wDet != static_cast<size_t>(wNotas) * 10) throw Exception("a leitura não achou todos os itens");
+    std::printf("leitura: %d notas em %.3f s (%.0f notas/s)\n", wNotas, sLeitura, wNotas / (sLeitura > 0 ? sLeitura : 1e-9));
+    // End to end.
+    auto Importa = [&](const fs::path& prPasta, int prQtd) {
+      std::vector<std::string> wArquivos;
+      for (const auto& a : fs::directory_iterator(prPasta)) wArquivos.push_back(a.path().string());
+      TComponent wDono(nullptr);
+      auto* f = new TImportacaoPadraoYK(&wDono, tdNFe);
+      f->FCodEmp = 1;
+      f->FTipoImportacaoAutomatica = tiaTrovo;
+      f->FChamarTreeview = false;
+      for (const auto& a : wArquivos) f->FDiretorioArquivos.push_back({a, nullptr});
+      const auto t = std::chrono::steady_clock::now();
+      f->IniciaProcesso();
+      const double s = Segundos(t);
+      std::printf("importação: %d notas em %.2f s (%.0f notas/s); memória residente (pico) %.1f MB\n", prQtd, s,
+                  prQtd / (s > 0 ? s : 1e-9), ResidenteMB());
+    };
+    Importa(wPasta / "todas", wNotas);
+    const long long wGravadas = wCon.ValorSQL("select count(*) from OKA_EMP_TMOVENT where BDCODEMP = 1").AsInt64Def();
+    if (wGravadas != wNotas)
+      throw Exception("importadas " + std::to_string(wGravadas) + " de " + std::to_string(wNotas) + " notas");
+    TConexaoBanco::DefineAtual(nullptr);
+    wCon.Desconecta();
+  });
+  std::error_code ec;
+  fs::remove_all(wPasta, ec);
+  if (wTemporario && !wBanco.empty()) fs::remove(wBanco, ec);
+  return wRet;
+}

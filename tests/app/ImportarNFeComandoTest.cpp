@@ -1,0 +1,192 @@
+// "escrita importar nfe" as a user runs it: a company created by the command line, notes written by
+// "escrita gerar nfe", hostile files beside them; what is stored, what is told, the exit code, a
+// second run, and the ledger and orphan checks.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/kvt/dao/Conexao.h"
+#include "support/BancoTeste.h"
+#include "support/ConferenciaLivros.h"
+#include "support/OrfaosDocumentos.h"
+
+namespace escrita {
+namespace ImportarNFeComandoTest_ {
+
+std::string EmAspasNFe(const std::string& prTexto) {
+  std::string w = "'";
+  for (char c : prTexto) w += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return w + "'";
+}
+
+class ImportarNFeComando : public ::testing::Test {
+protected:
+  teste::TBancoTeste FBanco;
+  std::filesystem::path FPasta;
+
+  void SetUp() override {
+    char wModelo[] = "/tmp/nfecmdXXXXXX";
+    FPasta = mkdtemp(wModelo);
+  }
+  void TearDown() override { std::filesystem::remove_all(FPasta); }
+
+  int Escrita(const std::string& prArgs, std::string& prSaida) {
+    const std::string wComando = EmAspasNFe(ESCRITA_EXECUTAVEL) + " " + prArgs + " --banco " +
+                                 EmAspasNFe(FBanco.Arquivo()) + " 2>&1";
+    FBanco.Conexao().Desconecta();
+    prSaida.clear();
+    int wStatus = -1;
+    if (FILE* p = ::popen(wComando.c_str(), "r")) {
+      char wBuf[512];
+      size_t n;
+      while ((n = std::fread(wBuf, 1, sizeof wBuf, p)) > 0) prSaida.append(wBuf, n);
+      wStatus = ::pclose(p);
+    }
+    FBanco.Conexao().Conecta(FBanco.Arquivo());
+    return WIFEXITED(wStatus) ? WEXITSTATUS(wStatus) : -1;
+  }
+  std::string Le(const std::filesystem::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+  }
+  void Grava(const std::filesystem::path& p, const std::string& prTexto) { std::ofstream(p, std::ios::binary) << prTexto; }
+  long long Valor(const std::string& prSQL) { return FBanco.Conexao().ValorSQL(prSQL).AsInt64Def(); }
+  void ConfereLivros() {
+    EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+    EXPECT_TRUE(teste::VinculosTemDono(FBanco.Conexao()));
+    const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
+    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+  }
+};
+
+TEST_F(ImportarNFeComando, GeneratedNotesAreStoredHostileFilesToldAndASecondRunAddsNothing) {
+  std::string s;
+  ASSERT_EQ(Escrita("empresa criar --codigo 1 --nome Demo --cnpj 11222333000181 --uf SP --municipio 3550308", s), 0) << s;
+  ASSERT_EQ(Escrita("empresa criar --codigo 2 --nome Outra --cnpj 11444777000161 --uf SP --municipio 3550308", s), 0) << s;
+  const auto wNotas = FPasta / "notas";
+  ASSERT_EQ(Escrita("gerar nfe --empresa 1 --quantidade 3 --itens 10 --pasta " + EmAspasNFe(wNotas.string()), s), 0) << s;
+  ASSERT_EQ(Escrita("gerar nfe --empresa 2 --quantidade 1 --inicio 50 --pasta " + EmAspasNFe((FPasta / "outra").string()), s),
+            0) << s;
+  // Hostile files, each made from a good note.
+  const std::string wBoa = Le(wNotas / "nfe-1.xml");
+  Grava(wNotas / "h1-truncada.xml", wBoa.substr(0, wBoa.size() / 2));
+  {
+    std::string w = wBoa;
+    w.replace(w.find("portalfiscal.inf.br/nfe"), 23, "example.com/outra/nfe");
+    Grava(wNotas / "h2-namespace.xml", w);
+  }
+  {
+    std::string w = Le(wNotas / "nfe-2.xml");
+    w.erase(w.find("<det "), w.find("<total>") - w.find("<det "));
+    w.replace(w.find("<nNF>2</nNF>"), 12, "<nNF>92</nNF>");
+    Grava(wNotas / "h3-sem-det.xml", w);
+  }
+  {
+    std::string w = Le(wNotas / "nfe-3.xml");
+    const auto k = w.find("Id=\"NFe") + 7 + 43;  // the check digit
+    w[k] = w[k] == '9' ? '0' : static_cast<char>(w[k] + 1);
+    Grava(wNotas / "h4-digito.xml", w);
+  }
+  std::filesystem::copy_file(FPasta / "outra" / "nfe-50.xml", wNotas / "h5-outra-empresa.xml");
+
+  EXPECT_EQ(Escrita("importar nfe --empresa 1 " + EmAspasNFe(wNotas.string()), s), 1) << s;
+  EXPECT_NE(s.find("Arquivos lidos: 8; documentos importados: 3; "), std::string::npos) << s;
+  EXPECT_NE(s.find("; recusados: 5\n"), std::string::npos) << s;
+  for (const char* f : {"h1-truncada.xml", "h2-namespace.xml", "h3-sem-det.xml", "h4-digito.xml", "h5-outra-empresa"})
+    EXPECT_NE(s.find(f), std::string::npos) << f << "\n" << s;
+  auto Guardado = [&]() {
+    std::vector<std::string> r;
+    for (const auto& l : FBanco.Conexao().ConsultaSQL(
+             "select h.BDCODEMP, h.BDNUMDOCINI, h.BDVALORNOTA, (select count(*) from OKA_EMP_TMOVPROENT p where "
+             "p.BDCODEMP = h.BDCODEMP and p.BDCHAVE = h.BDCHAVE), (select sum(p.BDVLRITEM) from OKA_EMP_TMOVPROENT p "
+             "where p.BDCODEMP = h.BDCODEMP and p.BDCHAVE = h.BDCHAVE), (select sum(i.BDVLRCONTAB) from "
+             "OKA_EMP_TMOVENTITENS i where i.BDCODEMP = h.BDCODEMP and i.BDCHAVE = h.BDCHAVE) from OKA_EMP_TMOVENT h "
+             "order by 1, 2")) {
+      std::string w;
+      for (const auto& v : l) w += (w.empty() ? "" : "|") + (v.IsNull() ? std::string("-") : v.AsString());
+      r.push_back(w);
+    }
+    return r;
+  };
+  const auto wGuardado = Guardado();
+  ASSERT_EQ(wGuardado.size(), 3u);
+  for (const auto& l : wGuardado) {
+    // Ten product lines whose values add up to the note's, as do its item lines.
+    std::vector<std::string> c;
+    std::stringstream ss(l);
+    for (std::string x; std::getline(ss, x, '|');) c.push_back(x);
+    ASSERT_EQ(c.size(), 6u) << l;
+    EXPECT_EQ(c[0], "1") << l;
+    EXPECT_EQ(c[3], "10") << l;
+    EXPECT_EQ(c[2], c[4]) << l;
+    EXPECT_EQ(c[2], c[5]) << l;
+  }
+  EXPECT_EQ(Valor("select count(*) from TCADPRO_VINC where BDCODEMP = 1"), 10);
+  ConfereLivros();
+
+  // The same notes again: each told as stored, nothing new, exit 0.
+  EXPECT_EQ(Escrita("importar nfe --empresa 1 " + EmAspasNFe((wNotas / "nfe-1.xml").string()) + " " +
+                        EmAspasNFe((wNotas / "nfe-2.xml").string()),
+                    s),
+            0) << s;
+  EXPECT_NE(s.find("Arquivos lidos: 2; documentos importados: 0; "), std::string::npos) << s;
+  EXPECT_NE(s.find("já lançada nas entradas da empresa"), std::string::npos) << s;
+  EXPECT_EQ(Guardado(), wGuardado);
+  EXPECT_EQ(Valor("select count(*) from TCADPRO_VINC where BDCODEMP = 1"), 10);
+  // The other company imports its own note; company 1's rows stay.
+  EXPECT_EQ(Escrita("importar nfe --empresa 2 " + EmAspasNFe((FPasta / "outra").string()), s), 0) << s;
+  EXPECT_NE(s.find("documentos importados: 1; "), std::string::npos) << s;
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVPROENT where BDCODEMP = 2"), 10);
+  ConfereLivros();
+
+  // Bad command lines write nothing.
+  EXPECT_EQ(Escrita("importar nfe --empresa x " + EmAspasNFe(wNotas.string()), s), 2) << s;
+  EXPECT_EQ(Escrita("importar nfe --empresa 9 " + EmAspasNFe(wNotas.string()), s), 1) << s;
+  EXPECT_NE(s.find("Empresa 9 não cadastrada"), std::string::npos) << s;
+  EXPECT_EQ(Escrita("importar nfe --empresa 1", s), 2) << s;
+  EXPECT_EQ(Guardado().size(), 4u);
+}
+
+// Ctrl-C in the middle of a run: the run says so, exits 1 and confirms nothing; the same files
+// later import whole.
+TEST_F(ImportarNFeComando, ACancelledRunStoresNothing) {
+  std::string s;
+  ASSERT_EQ(Escrita("empresa criar --codigo 1 --nome Demo --cnpj 11222333000181 --uf SP --municipio 3550308", s), 0) << s;
+  const auto wNotas = FPasta / "muitas";
+  ASSERT_EQ(Escrita("gerar nfe --empresa 1 --quantidade 200 --itens 10 --pasta " + EmAspasNFe(wNotas.string()), s), 0) << s;
+  // The command in the background, interrupted after a second.
+  const std::string wComando = EmAspasNFe(ESCRITA_EXECUTAVEL) + " importar nfe --empresa 1 " +
+                               EmAspasNFe(wNotas.string()) + " --banco " + EmAspasNFe(FBanco.Arquivo());
+  FBanco.Conexao().Desconecta();
+  s.clear();
+  int wStatus = -1;
+  const std::string wShell = "sh -c " + EmAspasNFe(wComando + " & p=$!; sleep 1; kill -INT $p; wait $p; echo \"rc=$?\"") +
+                             " 2>&1";
+  if (FILE* p = ::popen(wShell.c_str(), "r")) {
+    char wBuf[512];
+    size_t n;
+    while ((n = std::fread(wBuf, 1, sizeof wBuf, p)) > 0) s.append(wBuf, n);
+    wStatus = ::pclose(p);
+  }
+  FBanco.Conexao().Conecta(FBanco.Arquivo());
+  ASSERT_TRUE(WIFEXITED(wStatus)) << s;
+  EXPECT_NE(s.find("importação cancelada: nada foi gravado."), std::string::npos) << s;
+  EXPECT_NE(s.find("rc=1"), std::string::npos) << s;
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVENT"), 0);
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVPROENT"), 0);
+  EXPECT_EQ(Valor("select count(*) from TCADPRO_VINC"), 0);
+  ConfereLivros();
+}
+
+}  // namespace ImportarNFeComandoTest_
+}  // namespace escrita
