@@ -180,11 +180,10 @@ TEST_F(ImportarNFeComando, ACancelledRunStoresNothing) {
   }
   FBanco.Conexao().Conecta(FBanco.Arquivo());
   ASSERT_TRUE(WIFEXITED(wStatus)) << s;
-  // The interrupt can also reach the embedded database engine first, which then shuts the connection
-  // down: the run still ends with 1 and stores nothing (the clean message is the common case).
-  EXPECT_TRUE(s.find("importação cancelada: nada foi gravado.") != std::string::npos ||
-              s.find("connection shutdown") != std::string::npos)
-      << s;
+  // The interrupt is the command's alone: the embedded database engine must not shut the connection
+  // down under the run.
+  EXPECT_NE(s.find("importação cancelada: nada foi gravado."), std::string::npos) << s;
+  EXPECT_EQ(s.find("shutdown"), std::string::npos) << s;
   EXPECT_NE(s.find("rc=1"), std::string::npos) << s;
   EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVENT"), 0);
   EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVPROENT"), 0);

@@ -20,7 +20,8 @@ volatile std::sig_atomic_t gInterrupcao = 0;
 static_assert(std::atomic<int>::is_always_lock_free);
 
 struct sigaction gAcaoAnterior;
-bool gTratadorInstalado = false;
+std::atomic<bool> gTratadorInstalado{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
 
 extern "C" void AoInterromper(int prSinal) {
   if (gFramesAbertos.load() == 0 || gInterrupcao) {
@@ -89,6 +90,8 @@ TSaidaStatusTerminal::TSaidaStatusTerminal() : FTerminal(::isatty(STDERR_FILENO)
     if (sigaction(SIGINT, &wAcao, &gAcaoAnterior) == 0) gTratadorInstalado = true;
   }
 }
+
+bool TSaidaStatusTerminal::AtendeInterrupcao() { return gTratadorInstalado.load(); }
 
 TSaidaStatusTerminal::~TSaidaStatusTerminal() {
   if (gTratadorInstalado) {

@@ -74,6 +74,10 @@ public:
   void Atualiza(const TEstadoStatus& prEstado) override;
   void Encerra(const TEstadoStatus& prEstado) override;
 
+  // True while a terminal output answers Ctrl-C itself (asking the open frame to cancel, or ending
+  // the program as the default action would). Safe to call from a signal handler.
+  static bool AtendeInterrupcao();
+
 private:
   void Desenha(const TEstadoStatus& prEstado);
   bool FTerminal = false;

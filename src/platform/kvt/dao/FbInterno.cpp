@@ -5,6 +5,9 @@
 
 #include <cctype>
 
+#include <ibase.h>
+
+#include "platform/kvt/StatusProcesso.h"
 #include "platform/kvt/dao/NomesBanco.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -18,8 +21,26 @@ constexpr double cFracoesDia = 86400.0 * 10000.0;
 constexpr unsigned cCharSetUtf8 = 4;
 }  // namespace
 
+namespace FbInterno_ {
+// The client library answers SIGINT by shutting every connection down at once, under whatever the
+// program is doing. While the command's terminal output answers Ctrl-C itself (asking the open
+// progress frame to cancel, so the run stops where nothing is half-written, or ending the program
+// as the default action would), that shutdown is refused; otherwise it goes on as before, and
+// shutdowns for any other reason are never refused.
+int RecusaEncerramentoPorSinal(const int prMotivo, const int, void*) {
+  return prMotivo == fb_shutrsn_signal && TSaidaStatusTerminal::AtendeInterrupcao() ? 1 : 0;
+}
+
+IMaster* IniciaMaster() {
+  IMaster* wMaster = fb_get_master_interface();
+  ISC_STATUS_ARRAY wStatus{};
+  fb_shutdown_callback(wStatus, RecusaEncerramentoPorSinal, fb_shut_confirmation, nullptr);
+  return wMaster;
+}
+}  // namespace FbInterno_
+
 IMaster* Master() {
-  static IMaster* wMaster = fb_get_master_interface();
+  static IMaster* wMaster = FbInterno_::IniciaMaster();
   return wMaster;
 }
 
