@@ -2,6 +2,8 @@
 
 #include "export/sped_fiscal/uBloco0.h"
 
+#include <map>
+
 #include "export/sped_fiscal/uDaoAgregadoSped.h"
 #include "export/sped_fiscal/uGuardaCodigos.h"
 #include "platform/kvt/String_KVT.h"
@@ -53,8 +55,86 @@ void TBloco0::Registros(TDaoAgregadoSped* DaoAgSped, TfrStatusProcesso* prStatus
   GetREG0015();
   Passo(" Reg:0100");
   GetREG0100();
+  Passo(" Reg:0150");
+  GetREG0150();
+  Passo(" Reg:0190");
+  GetREG0190_0200();
   Passo(" Reg:0990");
   GetREG0990();
+}
+
+// ---- registries named by the other blocks
+
+void TBloco0::GetREG0150() {
+  const TListaCodigosSped& wLista = *FGuardaCodigos->FListaCliFor;
+  TDAOFactory* g = FDaoPrivado->NovoDAOGER();
+  for (int i = 0; i < wLista.Count(); ++i) {
+    const auto* p = static_cast<const TListaParticipante*>(wLista.Objects(i));
+    TTextoSQL w("SELECT T.*, UF.BDSIGLAUF FROM TTERCEIRO T LEFT JOIN TCIDADE C ON C.BDCODCID = T.BDCODCID"
+                " LEFT JOIN TUF UF ON UF.BDCODUF = C.BDCODUF WHERE T.BDCODTER = ");
+    w << p->Codigo;
+    g->CommandText(w.Texto());
+    if (g->IsEmpty()) continue;
+    const bool wExterior = g->CampoTexto("BDSIGLAUF") == "EX";
+    std::string wCNPJ = fRetornaCPF_CNPJ_Branco(TiraTodosSinais(g->CampoTexto("BDCGCTER")));
+    std::string wCPF;
+    if (Length(wCNPJ) == 11) std::swap(wCNPJ, wCPF);
+    std::string wCodigo = IntToStr(p->Codigo);
+    if (p->Cidade != 0) wCodigo += "-" + FDaoPrivado->GetCidadeIBGE(p->Cidade, false);
+    Linha("0150", {wCodigo, Copy(SetTiraPaip(g->CampoTexto("BDNOMETER")), 1, 100), wExterior ? "9999999" : "1058",
+                   wExterior ? std::string() : wCNPJ, wExterior ? std::string() : wCPF,
+                   SetIEIsentaParaVazio(TiraTodosSinais(g->CampoTexto("BDIETER"))),
+                   wExterior ? std::string() : FDaoPrivado->GetCidadeIBGE(g->CampoInteiro("BDCODCID"), false), "",
+                   Copy(Endereco(g->CampoTexto("BDLOGRTER"), g->CampoTexto("BDENDTER")), 1, 60),
+                   Copy(SetTiraPaip(g->CampoTexto("BDNUMTER")), 1, 10), Copy(SetTiraPaip(g->CampoTexto("BDCOMPTER")), 1, 60),
+                   Copy(SetTiraPaip(g->CampoTexto("BDBAITER")), 1, 60)});
+  }
+}
+
+void TBloco0::GetREG0190_0200() {
+  // Every product's line first, then the units they and the other blocks name (0190 before 0200).
+  const TListaCodigosSped& wLista = *FGuardaCodigos->FListaPro;
+  TDAOFactory* g = FDaoPrivado->NovoDAOGER();
+  std::vector<std::vector<std::string>> wProdutos;
+  std::map<std::string, std::string> wUnidades;  // abbreviation -> description
+  for (int i = 0; i < FGuardaCodigos->FListaUM->Count(); ++i) wUnidades.emplace(FGuardaCodigos->FListaUM->Strings(i), "");
+  const bool wCEST = FDaoPrivado->GetDataIni() >= EncodeDate(2017, 1, 1);
+  for (int i = 0; i < wLista.Count(); ++i) {
+    const auto* p = static_cast<const TListaPro*>(wLista.Objects(i));
+    TTextoSQL w("SELECT V.*, U.BDAPEUNIMED, U.BDDESCUNIMED FROM TCADPRO_VINC V LEFT JOIN TUNIDADEMEDIDA U ON "
+                "U.BDCODUNIMED = V.BDCODUNIMED WHERE V.BDCODEMP = ");
+    w << FDaoPrivado->GetCodEmp() << " AND V.BDCODPROD = ";
+    w.Literal(IntToStr(p->Codigo));
+    g->CommandText(w.Texto());
+    std::string wUnid = Trim(g->CampoTexto("BDAPEUNIMED"));
+    std::string wDescUnid = SetTiraPaip(g->CampoTexto("BDDESCUNIMED"));
+    if (wUnid.empty()) {
+      wUnid = "UN";
+      wDescUnid = "Unidade";
+    }
+    auto [wPos, wNova] = wUnidades.emplace(wUnid, wDescUnid);
+    if (!wNova && wPos->second.empty()) wPos->second = wDescUnid;
+    const std::string wNCM = TiraTodosSinais(g->CampoTexto("BDNCMPROD"));
+    std::string wEAN = Trim(g->CampoTexto("BDCODIGOEAN"));
+    if (wEAN.empty() || TiraTodosSinais(wEAN) != wEAN || wEAN.find_first_not_of("0123456789") != std::string::npos)
+      wEAN.clear();
+    std::vector<std::string> wCampos{wLista.Strings(i),
+                                     SetTiraPaip(g->CampoTexto("BDDESCPROD")),
+                                     wEAN,
+                                     "",
+                                     wUnid,
+                                     p->IsProdutoSer == "1" ? "09" : "00",
+                                     wNCM,
+                                     Trim(g->CampoTexto("BDCODEX")) == "0" ? std::string() : Trim(g->CampoTexto("BDCODEX")),
+                                     Copy(wNCM, 1, 2),
+                                     "",
+                                     ""};
+    if (wCEST) wCampos.push_back(TiraTodosSinais(g->CampoTexto("BDCODCEST")));
+    wProdutos.push_back(std::move(wCampos));
+  }
+  for (const auto& [wUnid, wDesc] : wUnidades)
+    Linha("0190", {SetTiraPaip(wUnid), wDesc.empty() ? SetTiraPaip(wUnid) : wDesc});
+  for (const auto& c : wProdutos) Linha("0200", c);
 }
 
 void TBloco0::Linha(const char* prReg, const std::vector<std::string>& prCampos) {
