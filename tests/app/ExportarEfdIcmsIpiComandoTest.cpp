@@ -1,0 +1,228 @@
+// "escrita exportar efd-icms-ipi" as a user runs it: NF-e entries stored by "escrita importar nfe"
+// for two companies, the file of one company for a period, checked by the structural check; a
+// second export equal to the first, the other company's file with its own documents only, block B
+// by state and period, and the refused command lines.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "support/BancoTeste.h"
+#include "support/ConferenciaLivros.h"
+#include "support/EstruturaEfd.h"
+#include "support/OrfaosDocumentos.h"
+
+namespace escrita {
+namespace ExportarEfdIcmsIpiComandoTest_ {
+
+std::string EmAspasEfd(const std::string& prTexto) {
+  std::string w = "'";
+  for (char c : prTexto) w += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return w + "'";
+}
+
+class ExportarEfdIcmsIpiComando : public ::testing::Test {
+protected:
+  teste::TBancoTeste FBanco;
+  std::filesystem::path FPasta;
+
+  void SetUp() override {
+    char wModelo[] = "/tmp/efdipiXXXXXX";
+    FPasta = mkdtemp(wModelo);
+  }
+  void TearDown() override { std::filesystem::remove_all(FPasta); }
+
+  int Escrita(const std::string& prArgs, std::string& prSaida) {
+    const std::string wComando = EmAspasEfd(ESCRITA_EXECUTAVEL) + " " + prArgs + " --banco " +
+                                 EmAspasEfd(FBanco.Arquivo()) + " 2>&1";
+    FBanco.Conexao().Desconecta();
+    prSaida.clear();
+    int wStatus = -1;
+    if (FILE* p = ::popen(wComando.c_str(), "r")) {
+      char wBuf[512];
+      size_t n;
+      while ((n = std::fread(wBuf, 1, sizeof wBuf, p)) > 0) prSaida.append(wBuf, n);
+      wStatus = ::pclose(p);
+    }
+    FBanco.Conexao().Conecta(FBanco.Arquivo());
+    return WIFEXITED(wStatus) ? WEXITSTATUS(wStatus) : -1;
+  }
+  std::string Le(const std::filesystem::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+  }
+  // The export parameters of the company in force from prReferencia, saved as the parameter screen
+  // saves them.
+  void Parametros(int prEmpresa, int prReferencia) {
+    TComponent wDono(nullptr);
+    auto* m = TOKA_INT_TSPEDICMSMGR::CreateMgr(&wDono, true);
+    m->CommandText("select * from OKA_INT_TSPEDICMS where 1 = 0");
+    m->Append();
+    m->SetCODEMP(prEmpresa);
+    m->SetCODIGO(m->GetChaveServidor(prEmpresa, 0));
+    m->SetREFERENCIA(prReferencia);
+    m->SetTIPOEXPCODPART(0);
+    m->Post();
+  }
+  // Exports and answers the file's bytes (empty when the command failed).
+  std::string Exporta(int prEmpresa, const char* prInicio, const char* prFim, const std::string& prNome) {
+    std::string s;
+    const auto wArquivo = FPasta / prNome;
+    const int wSaida = Escrita("exportar efd-icms-ipi --empresa " + std::to_string(prEmpresa) + " --inicio " + prInicio +
+                                   " --fim " + prFim + " --saida " + EmAspasEfd(wArquivo.string()),
+                               s);
+    EXPECT_EQ(wSaida, 0) << s;
+    EXPECT_NE(s.find(" gravado; registros: "), std::string::npos) << s;
+    EXPECT_EQ(s.back(), '\n') << s;
+    const std::string w = Le(wArquivo);
+    EXPECT_EQ(teste::ProblemasEstruturaEfd(w), std::vector<std::string>{}) << w;
+    return w;
+  }
+  static std::vector<std::string> Registro(const std::string& prArquivo, const std::string& prReg) {
+    std::vector<std::string> w;
+    for (const auto& l : teste::LinhasEfd(prArquivo))
+      if (l.rfind("|" + prReg + "|", 0) == 0) w.push_back(l);
+    return w;
+  }
+  void ConfereLivros() {
+    EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+    EXPECT_TRUE(teste::VinculosTemDono(FBanco.Conexao()));
+    const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
+    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+  }
+};
+
+TEST_F(ExportarEfdIcmsIpiComando, ImportedEntriesGiveTheirC100FamilyAndRegistriesTwiceTheSameAndPerCompany) {
+  std::string s;
+  ASSERT_EQ(Escrita("empresa criar --codigo 1 --nome Demo --cnpj 11222333000181 --uf SP --municipio 3550308", s), 0) << s;
+  ASSERT_EQ(Escrita("empresa criar --codigo 2 --nome Outra --cnpj 11444777000161 --uf SP --municipio 3550308", s), 0) << s;
+  ASSERT_EQ(Escrita("gerar nfe --empresa 1 --quantidade 3 --itens 4 --pasta " + EmAspasEfd((FPasta / "n1").string()), s), 0)
+      << s;
+  ASSERT_EQ(Escrita("gerar nfe --empresa 2 --quantidade 1 --itens 2 --inicio 50 --pasta " +
+                        EmAspasEfd((FPasta / "n2").string()),
+                    s),
+            0)
+      << s;
+  ASSERT_EQ(Escrita("importar nfe --empresa 1 " + EmAspasEfd((FPasta / "n1").string()), s), 0) << s;
+  ASSERT_EQ(Escrita("importar nfe --empresa 2 " + EmAspasEfd((FPasta / "n2").string()), s), 0) << s;
+  ConfereLivros();
+
+  // Without parameters: exit 1, nothing at the path given.
+  EXPECT_EQ(Escrita("exportar efd-icms-ipi --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --saida " +
+                        EmAspasEfd((FPasta / "sem.txt").string()),
+                    s),
+            1)
+      << s;
+  EXPECT_NE(s.find("nenhum arquivo gravado.\n"), std::string::npos) << s;
+  EXPECT_FALSE(std::filesystem::exists(FPasta / "sem.txt"));
+
+  Parametros(1, 202301);
+  Parametros(2, 202301);
+  const std::string wPrimeiro = Exporta(1, "2024-03-01", "2024-03-31", "efd1.txt");
+  // C001 with data right before the first C100; three documents, four lines each, one C190 each.
+  const auto wLinhas = teste::LinhasEfd(wPrimeiro);
+  const auto wC100 = std::find_if(wLinhas.begin(), wLinhas.end(), [](const auto& l) { return l.rfind("|C100|", 0) == 0; });
+  ASSERT_NE(wC100, wLinhas.end());
+  EXPECT_EQ(*(wC100 - 1), "|C001|0|");
+  EXPECT_EQ(Registro(wPrimeiro, "C100").size(), 3u);
+  EXPECT_EQ(Registro(wPrimeiro, "C170").size(), 12u);
+  EXPECT_EQ(Registro(wPrimeiro, "C190").size(), 3u);
+  EXPECT_EQ(Registro(wPrimeiro, "0200").size(), 4u);
+  EXPECT_EQ(Registro(wPrimeiro, "0150").size(), 1u);
+  EXPECT_EQ(Registro(wPrimeiro, "9900").size() > 0, true);
+  EXPECT_NE(std::find(wLinhas.begin(), wLinhas.end(), "|9900|C170|12|"), wLinhas.end());
+  // Each C100's amount is the sum of its C170 values (no discount, freight or taxes outside the items).
+  for (const auto& l : Registro(wPrimeiro, "C100")) EXPECT_EQ(l.substr(0, 12), "|C100|0|1|1|") << l;
+  // A block B without data in SP, no procedure rows left behind.
+  EXPECT_EQ(Registro(wPrimeiro, "B001"), std::vector<std::string>{"|B001|1|"});
+  EXPECT_EQ(FBanco.Conexao().ValorSQL("select count(*) from TEXPORTACAO_SPED").AsInt64(), 0);
+  EXPECT_EQ(FBanco.Conexao().ValorSQL("select count(*) from TEXPORTACAO_SPED_INCO").AsInt64(), 0);
+
+  // The second run writes the same bytes.
+  EXPECT_EQ(Exporta(1, "2024-03-01", "2024-03-31", "efd1b.txt"), wPrimeiro);
+  // The other company: its one note only.
+  const std::string wOutra = Exporta(2, "2024-03-01", "2024-03-31", "efd2.txt");
+  EXPECT_EQ(Registro(wOutra, "C100").size(), 1u);
+  EXPECT_EQ(Registro(wOutra, "C170").size(), 2u);
+  // A month without documents: C001 without data and C990 2.
+  const std::string wVazio = Exporta(1, "2024-04-01", "2024-04-30", "efd1-abr.txt");
+  EXPECT_EQ(Registro(wVazio, "C001"), std::vector<std::string>{"|C001|1|"});
+  EXPECT_EQ(Registro(wVazio, "C990"), std::vector<std::string>{"|C990|2|"});
+  EXPECT_TRUE(Registro(wVazio, "0150").empty());
+  ConfereLivros();
+}
+
+TEST_F(ExportarEfdIcmsIpiComando, BlockBByStateAndPeriod) {
+  std::string s;
+  ASSERT_EQ(Escrita("empresa criar --codigo 3 --nome Brasilia --cnpj 11222333000181 --uf DF --municipio 5300108", s), 0)
+      << s;
+  ASSERT_EQ(Escrita("empresa criar --codigo 4 --nome Paulista --cnpj 11444777000161 --uf SP --municipio 3550308", s), 0)
+      << s;
+  Parametros(3, 201801);
+  Parametros(4, 201801);
+  struct TCaso {
+    int Empresa;
+    const char* Inicio;
+    const char* Fim;
+    std::vector<std::string> BlocoB;
+  };
+  const std::vector<TCaso> wCasos{
+      {4, "2019-01-01", "2019-01-31", {"|B001|1|", "|B990|2|"}},
+      {3, "2023-01-01", "2023-01-31",
+       {"|B001|0|", "|B470|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|", "|B990|3|"}},
+      {3, "2022-06-01", "2022-06-30", {"|B001|1|", "|B990|2|"}},
+      {3, "2018-12-01", "2018-12-31", {}},
+  };
+  for (const TCaso& c : wCasos) {
+    const std::string w = Exporta(c.Empresa, c.Inicio, c.Fim, std::string("b-") + c.Inicio + ".txt");
+    std::vector<std::string> wB;
+    for (const auto& l : teste::LinhasEfd(w))
+      if (l.rfind("|B", 0) == 0) wB.push_back(l);
+    EXPECT_EQ(wB, c.BlocoB) << c.Empresa << " " << c.Inicio;
+  }
+}
+
+TEST_F(ExportarEfdIcmsIpiComando, RefusedCommandLines) {
+  std::string s;
+  ASSERT_EQ(Escrita("empresa criar --codigo 5 --nome Demo --cnpj 11222333000181 --uf SP --municipio 3550308", s), 0) << s;
+  const std::string wArq = EmAspasEfd((FPasta / "x.txt").string());
+  struct TCaso {
+    std::string Args;
+    int Saida;
+    std::string Mensagem;
+  };
+  const std::vector<TCaso> wCasos{
+      {"--empresa 5 --inicio 2024-03-01 --fim 2024-04-30 --saida " + wArq, 2, "Período inválido"},
+      {"--empresa 5 --inicio 2024-03-31 --fim 2024-03-01 --saida " + wArq, 2, "Período inválido"},
+      {"--empresa 5 --inicio 01/03/2024 --fim 2024-03-31 --saida " + wArq, 2, "Data inválida em --inicio"},
+      {"--empresa 5 --inicio 2024-02-01 --fim 2024-02-30 --saida " + wArq, 2, "Data inválida em --fim"},
+      {"--empresa x --inicio 2024-03-01 --fim 2024-03-31 --saida " + wArq, 2, "Código de empresa inválido"},
+      {"--empresa 6 --inicio 2024-03-01 --fim 2024-03-31 --saida " + wArq, 1, "Empresa inexistente: 6."},
+      {"--empresa 5 --inicio 2024-03-01 --fim 2024-03-31 --saida " + EmAspasEfd((FPasta / "nao" / "x.txt").string()), 1,
+       "Pasta inexistente"},
+      {"--empresa 5 --inicio 2024-03-01 --fim 2024-03-31", 2, "falta a opção --saida"},
+  };
+  for (const TCaso& c : wCasos) {
+    EXPECT_EQ(Escrita("exportar efd-icms-ipi " + c.Args, s), c.Saida) << c.Args << "\n" << s;
+    EXPECT_NE(s.find(c.Mensagem), std::string::npos) << c.Args << "\n" << s;
+    EXPECT_EQ(std::count(s.begin(), s.end(), '\n'), 1) << s;
+  }
+  std::vector<std::string> wArquivos;
+  for (const auto& a : std::filesystem::directory_iterator(FPasta)) wArquivos.push_back(a.path().filename().string());
+  EXPECT_EQ(wArquivos, std::vector<std::string>{});
+}
+
+}  // namespace ExportarEfdIcmsIpiComandoTest_
+}  // namespace escrita
