@@ -5,7 +5,7 @@
 -- the C100 family of the goods documents (models 01, 04, 55 and 65) of the period, entries first,
 -- each document by date, number and key; C170 of documents the company issued only with C 'TRUE'.
 -- The other procedures have their arguments and write no line yet. Exercised by
--- tests/export/sped_fiscal/ExportacaoProcedimentosTest.cpp.
+-- tests/app/ExportarEfdIcmsIpiComandoTest.cpp.
 
 SET TERM ^ ;
 

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -222,6 +223,71 @@ TEST_F(ExportarEfdIcmsIpiComando, RefusedCommandLines) {
   std::vector<std::string> wArquivos;
   for (const auto& a : std::filesystem::directory_iterator(FPasta)) wArquivos.push_back(a.path().filename().string());
   EXPECT_EQ(wArquivos, std::vector<std::string>{});
+}
+
+}  // namespace ExportarEfdIcmsIpiComandoTest_
+}  // namespace escrita
+
+namespace escrita {
+namespace ExportarEfdIcmsIpiComandoTest_ {
+
+// The structural check itself: a sound small file passes, and each fault of one kind is found.
+TEST(EstruturaEfdConferencia, FindsEachFaultOfASoundFile) {
+  const std::vector<std::string> wSao{
+      "|0000|018|0|01032024|31032024|Demo|11222333000181||SP||3550308|||A|1|", "|0001|0|", "|0005|Demo|||||||||",
+      "|0100||||||||||||||", "|0150|1|Fornecedor|1058|12345678000190||111|3550308||Rua|1||Centro|", "|0190|UN|Unidade|",
+      "|0200|P1|Produto|||UN|00|22021000||22||||", "|0990|8|", "|C001|0|",
+      "|C100|0|1|1|55|00|1|1|35240312345678000190550010000000011123456787|05032024|05032024|10,00|1|0,00|0,00|10,00|9|"
+      "0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|",
+      "|C170|1|P1|Produto|1,00000|UN|10,00|0,00|0|000|1102||0,00|0,00|0,00|0,00|0,00|0,00||||0,00|0,00|0,00||0,00|0,0000|"
+      "||0,00||0,00|0,0000|||0,00||0,00|",
+      "|C190|000|1102|0,00|10,00|0,00|0,00|0,00|0,00|0,00|0,00||", "|C990|5|", "|9001|0|"};
+  auto Monta = [](std::vector<std::string> prLinhas) {
+    std::map<std::string, int> wQtd;
+    for (const auto& l : prLinhas) ++wQtd[l.substr(1, 4)];
+    wQtd["9900"] += static_cast<int>(wQtd.size()) + 3;
+    wQtd["9990"] = wQtd["9999"] = 1;
+    const int w9 = static_cast<int>(wQtd.size()) + 1 + 2;
+    for (const auto& [r, n] : wQtd) prLinhas.push_back("|9900|" + r + "|" + std::to_string(n) + "|");
+    prLinhas.push_back("|9990|" + std::to_string(w9) + "|");
+    prLinhas.push_back("|9999|" + std::to_string(prLinhas.size() + 1) + "|");
+    std::string w;
+    for (const auto& l : prLinhas) w += l + "\r\n";
+    return w;
+  };
+  ASSERT_EQ(teste::ProblemasEstruturaEfd(Monta(wSao)), std::vector<std::string>{});
+  struct TCaso {
+    const char* Falha;
+    std::string Arquivo;
+    std::string Problema;
+  };
+  auto Troca = [&](size_t i, const std::string& l) {
+    auto w = wSao;
+    w[i] = l;
+    return Monta(w);
+  };
+  std::string wLF = Monta(wSao);
+  wLF.erase(wLF.find("\r\n"), 1);
+  std::string w9900 = Monta(wSao);
+  w9900.replace(w9900.find("|9900|C170|1|"), 13, "|9900|C170|2|");
+  const std::vector<TCaso> wCasos{
+      {"C170 sem um campo", Troca(10, wSao[10].substr(0, wSao[10].size() - 5)), "C170 com 37 campos, esperados 38"},
+      {"registro desconhecido", Troca(11, "|C199|x|"), "registro desconhecido C199"},
+      {"filho sem pai", Troca(9, "|C990|5|"), "C170 sem o registro pai C100 antes"},
+      {"item não declarado", Troca(6, "|0200|P2|Produto|||UN|00|22021000||22||||"), "C170 com item P1 não declarado"},
+      {"participante não declarado", Troca(4, "|0150|9|Outro|1058|12345678000190||111|3550308||Rua|1||Centro|"),
+       "C100 com participante 1 não declarado"},
+      {"indicador errado", Troca(8, "|C001|1|"), "C001 com indicador 1 num bloco com dados"},
+      {"encerramento errado", Troca(12, "|C990|6|"), "C990 diz 6, o bloco tem 5"},
+      {"quebra LF", wLF, "quebra de linha que não é CR LF"},
+      {"9900 errado", w9900, "9900 de C170 diz 2, há 1"},
+      {"UTF-8", Troca(6, "|0200|P1|Produção|||UN|00|22021000||22||||"), "texto em UTF-8"},
+  };
+  for (const TCaso& c : wCasos) {
+    const auto p = teste::ProblemasEstruturaEfd(c.Arquivo);
+    const bool wAchou = std::any_of(p.begin(), p.end(), [&](const std::string& l) { return l.find(c.Problema) != std::string::npos; });
+    EXPECT_TRUE(wAchou) << c.Falha << ":\n" << ::testing::PrintToString(p);
+  }
 }
 
 }  // namespace ExportarEfdIcmsIpiComandoTest_
