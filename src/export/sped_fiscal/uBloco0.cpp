@@ -25,7 +25,8 @@ std::string SemSinais(TDAOFactory* prDao, const char* prCampo) {
 
 // Street type and street, or the street alone.
 std::string Endereco(const std::string& prLogradouro, const std::string& prEndereco) {
-  if (!Trim(prLogradouro).empty()) return prLogradouro + " " + TBlocoPadrao::SetTiraPaip(prEndereco);
+  if (!Trim(prLogradouro).empty())
+    return TBlocoPadrao::SetTiraPaip(prLogradouro) + " " + TBlocoPadrao::SetTiraPaip(prEndereco);
   return TBlocoPadrao::SetTiraPaip(prEndereco);
 }
 
@@ -222,8 +223,8 @@ void TBloco0::GetREG0005() {
   if (wFantasia.empty()) wFantasia = Trim(TDAOFactory::CampoTexto(e, "BDNOMEMP"));
   const std::string wLogradouro = TDAOFactory::CampoTexto(e, "BDLOGREMP");
   Linha("0005", {SetTiraPaip(Copy(wFantasia, 1, 60)), TiraTodosSinais(TDAOFactory::CampoTexto(e, "BDCEPEMP")),
-                 Trim(wLogradouro).empty() ? SetTiraPaip(TDAOFactory::CampoTexto(e, "BDENDEMP"))
-                                           : wLogradouro + " " + SetTiraPaip(Copy(TDAOFactory::CampoTexto(e, "BDENDEMP"), 1, 60)),
+                 // The street type and street together fit the field's 60 characters.
+                 Trim(Copy(Endereco(wLogradouro, TDAOFactory::CampoTexto(e, "BDENDEMP")), 1, 60)),
                  Trim(Copy(TDAOFactory::CampoTexto(e, "BDNUMEMP"), 1, 10)),
                  SetTiraPaip(Copy(TDAOFactory::CampoTexto(e, "BDCOMPLEMP"), 1, 60)),
                  SetTiraPaip(Copy(TDAOFactory::CampoTexto(e, "BDBAIEMP"), 1, 60)),

@@ -125,6 +125,18 @@ protected:
   int FContagem0000 = 0;
 };
 
+TEST_F(Bloco0Empresa, EnderecoComTipoDeLogradouroCabeEmSessentaCaracteres) {
+  // The street type and a street of 55 characters (a pipe in it): the field holds the first 60
+  // characters of both together.
+  X("update TEMPRESAS set BDLOGREMP = 'Avenida', BDENDEMP = '" + std::string(30, 'x') + "|" + std::string(25, 'y') +
+    "' where BDCODEMP = 7");
+  const auto w = Bloco(EncodeDate(2024, 1, 1));
+  ASSERT_GE(w.size(), 3u);
+  const std::string wEsperado =
+      "|0005|Ação  Comércio de Peças Ltda|90010000|Avenida " + std::string(30, 'x') + std::string(22, 'y') + "|1234|";
+  EXPECT_EQ(w[2].substr(0, wEsperado.size()), wEsperado) << w[2];
+}
+
 TEST_F(Bloco0Empresa, EmpresaComercialSemCodigosColetados) {
   const auto w = Bloco(EncodeDate(2024, 1, 1));
   const std::vector<std::string> wEsperado = {
