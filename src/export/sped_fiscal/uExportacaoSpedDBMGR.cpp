@@ -574,26 +574,30 @@ void TExportacaoSpedDBMGR::SetDeleteTableExportacao() {
 
 void TExportacaoSpedDBMGR::GetInconsistenciasExternalFile() {
   if (FStatus) FStatus->setSecondaryStatusLabel("Buscando inconsistências geradas, aguarde...");
+  LeProblemasProcedimento(FExternalFile->FNomeArquivo, FExternalFile->FQtdInconsistencia,
+                          FBLOCO->GetDaoAgregadoSped()->fInconsistenciaEmpresa(), *FInconsistencia);
+}
+
+void TExportacaoSpedDBMGR::LeProblemasProcedimento(const std::string& prExecucao, int prLimite,
+                                                   const std::string& prPrefixo, TInconsistencias_KVT& prLista) {
   TSQLMGRDoPool wSQL;
   TTextoSQL w("SELECT FIRST ");
-  w << std::max(FExternalFile->FQtdInconsistencia, 0)
+  w << std::max(prLimite, 0)
     << " E.BDSEQ, E.BDMOVIMENTO, E.BDCHAVE, E.BDORDEM, E.BDORDEMAUX, E.BDCODPROD, TRIM(E.BDREG) AS BDREG, I.BDDESC "
        "FROM TEXPORTACAO_SPED_INCO E LEFT JOIN TINCONSISTENCIAS_SPED I ON I.BDCODIGO = E.BDCODINCO WHERE E.BDID = ";
-  w.Literal(FExternalFile->FNomeArquivo);
+  w.Literal(prExecucao);
   w << " ORDER BY E.BDCHAVE, E.BDORDEM, E.BDORDEMAUX, E.BDSEQ";
   wSQL->CommandText(w.Texto());
-  const std::string wPrefixo = FBLOCO->GetDaoAgregadoSped()->fInconsistenciaEmpresa();
   std::vector<int> wMostrados;
   for (wSQL->First(); !wSQL->Eof(); wSQL->Next()) {
     wMostrados.push_back(wSQL->FN("BDSEQ").AsInteger());
-    FInconsistencia->Add_Informativo(TextoProblemaProcedimento(*wSQL.Get()), wPrefixo + TituloProblemaProcedimento(
-                                                                                 wSQL->FN("BDREG").AsString()),
-                                     true);
+    prLista.Add_Informativo(TextoProblemaProcedimento(*wSQL.Get()),
+                            prPrefixo + TituloProblemaProcedimento(wSQL->FN("BDREG").AsString()), true);
   }
-  // Only the problems shown leave the table: the ones beyond the limit stay for a later look.
+  // Only the problems shown leave the table: the ones beyond the limit stay.
   for (size_t i = 0; i < wMostrados.size(); i += 500) {
     TTextoSQL d("DELETE FROM TEXPORTACAO_SPED_INCO WHERE BDID = ");
-    d.Literal(FExternalFile->FNomeArquivo);
+    d.Literal(prExecucao);
     d << " AND BDSEQ IN (";
     for (size_t j = i; j < std::min(wMostrados.size(), i + 500); ++j) {
       if (j > i) d << ", ";

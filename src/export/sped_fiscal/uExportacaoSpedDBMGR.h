@@ -115,6 +115,10 @@ public:
   // BDCODPROD, BDDESC) and the heading of its register.
   static std::string TextoProblemaProcedimento(TDAOFactory& prLinha);
   static std::string TituloProblemaProcedimento(const std::string& prReg);
+  // The problems of run prExecucao, at most prLimite, by key, item and line order, into prLista
+  // (headings prefixed with prPrefixo); the rows shown leave TEXPORTACAO_SPED_INCO.
+  static void LeProblemasProcedimento(const std::string& prExecucao, int prLimite, const std::string& prPrefixo,
+                                      TInconsistencias_KVT& prLista);
 
 private:
   // Assembles the file of the company in the container's general writer.
