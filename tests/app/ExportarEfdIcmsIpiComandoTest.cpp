@@ -66,7 +66,7 @@ protected:
   }
   // The export parameters of the company in force from prReferencia, saved as the parameter screen
   // saves them.
-  void Parametros(int prEmpresa, int prReferencia) {
+  void Parametros(int prEmpresa, int prReferencia, int prModoParticipante = 0) {
     TComponent wDono(nullptr);
     auto* m = TOKA_INT_TSPEDICMSMGR::CreateMgr(&wDono, true);
     m->CommandText("select * from OKA_INT_TSPEDICMS where 1 = 0");
@@ -74,7 +74,7 @@ protected:
     m->SetCODEMP(prEmpresa);
     m->SetCODIGO(m->GetChaveServidor(prEmpresa, 0));
     m->SetREFERENCIA(prReferencia);
-    m->SetTIPOEXPCODPART(0);
+    m->SetTIPOEXPCODPART(prModoParticipante);
     m->Post();
   }
   // Exports and answers the file's bytes (empty when the command failed).
@@ -130,7 +130,7 @@ TEST_F(ExportarEfdIcmsIpiComando, ImportedEntriesGiveTheirC100FamilyAndRegistrie
   EXPECT_FALSE(std::filesystem::exists(FPasta / "sem.txt"));
 
   Parametros(1, 202301);
-  Parametros(2, 202301);
+  Parametros(2, 202301, 2);  // participants named by CNPJ/CPF
   const std::string wPrimeiro = Exporta(1, "2024-03-01", "2024-03-31", "efd1.txt");
   // C001 with data right before the first C100; three documents, four lines each, one C190 each.
   const auto wLinhas = teste::LinhasEfd(wPrimeiro);
@@ -157,6 +157,10 @@ TEST_F(ExportarEfdIcmsIpiComando, ImportedEntriesGiveTheirC100FamilyAndRegistrie
   const std::string wOutra = Exporta(2, "2024-03-01", "2024-03-31", "efd2.txt");
   EXPECT_EQ(Registro(wOutra, "C100").size(), 1u);
   EXPECT_EQ(Registro(wOutra, "C170").size(), 2u);
+  // Its participant by CNPJ, in 0150 and in the C100 alike.
+  ASSERT_EQ(Registro(wOutra, "0150").size(), 1u);
+  EXPECT_EQ(Registro(wOutra, "0150")[0].substr(0, 21), "|0150|12345678000190|");
+  EXPECT_EQ(Registro(wOutra, "C100")[0].substr(0, 25), "|C100|0|1|12345678000190|");
   // A month without documents: C001 without data and C990 2.
   const std::string wVazio = Exporta(1, "2024-04-01", "2024-04-30", "efd1-abr.txt");
   EXPECT_EQ(Registro(wVazio, "C001"), std::vector<std::string>{"|C001|1|"});

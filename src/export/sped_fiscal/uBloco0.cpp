@@ -10,6 +10,7 @@
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/StatusProcesso.h"
 #include "platform/kvt/dao/EmpresasMGR.h"
+#include "platform/kvt/dao/TERCEIRO_EMPMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/StrUtils.h"
@@ -71,16 +72,18 @@ void TBloco0::GetREG0150() {
   TDAOFactory* g = FDaoPrivado->NovoDAOGER();
   for (int i = 0; i < wLista.Count(); ++i) {
     const auto* p = static_cast<const TListaParticipante*>(wLista.Objects(i));
-    TTextoSQL w("SELECT T.*, UF.BDSIGLAUF FROM TTERCEIRO T LEFT JOIN TCIDADE C ON C.BDCODCID = T.BDCODCID"
-                " LEFT JOIN TUF UF ON UF.BDCODUF = C.BDCODUF WHERE T.BDCODTER = ");
-    w << p->Codigo;
+    TTextoSQL w("SELECT T.*, UF.BDSIGLAUF, TerEmp.BDCODIGOARQUIVO FROM TTERCEIRO T LEFT JOIN TCIDADE C ON "
+                "C.BDCODCID = T.BDCODCID LEFT JOIN TUF UF ON UF.BDCODUF = C.BDCODUF");
+    w << TTERCEIRO_EMPMGR::getSQLParticipanteEmp(FDaoPrivado->GetCodEmp(), DateToRef(FDaoPrivado->GetDataIni()), "T");
+    w << " WHERE T.BDCODTER = " << p->Codigo;
     g->CommandText(w.Texto());
     if (g->IsEmpty()) continue;
     const bool wExterior = g->CampoTexto("BDSIGLAUF") == "EX";
     std::string wCNPJ = fRetornaCPF_CNPJ_Branco(TiraTodosSinais(g->CampoTexto("BDCGCTER")));
     std::string wCPF;
     if (Length(wCNPJ) == 11) std::swap(wCNPJ, wCPF);
-    std::string wCodigo = IntToStr(p->Codigo);
+    // The code of the file's participant-code mode, as the registers that name the participant.
+    std::string wCodigo = getCodParticipanteExp(*g, "BDCGCTER", "BDIETER");
     if (p->Cidade != 0) wCodigo += "-" + FDaoPrivado->GetCidadeIBGE(p->Cidade, false);
     Linha("0150", {wCodigo, Copy(SetTiraPaip(g->CampoTexto("BDNOMETER")), 1, 100), wExterior ? "9999999" : "1058",
                    wExterior ? std::string() : wCNPJ, wExterior ? std::string() : wCPF,

@@ -30,6 +30,7 @@
 #include "platform/kvt/dao/EmpresasMGR.h"
 #include "platform/kvt/dao/Escopos.h"
 #include "platform/kvt/dao/FalhaBanco.h"
+#include "platform/kvt/dao/TERCEIRO_EMPMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/vcl/CheckBox_Padrao_KVT.h"
@@ -554,14 +555,31 @@ void TExportacaoSpedDBMGR::SetSomaRegistros() {
 }
 
 void TExportacaoSpedDBMGR::ExportaLinhasExecucao(TStringListWriter& prLista) {
+  // The participant of a C100 is written by the file's participant-code mode, by the same routine as
+  // its 0150 (the procedure writes the participant's code).
+  TBlocoPadrao* wBloco = FBLOCO->GetBlocoC();
+  const bool wTrocaParticipante = wBloco->GetTipoExpCodPart() != 0;
   TSQLMGRDoPool wSQL;
-  TTextoSQL w("SELECT E.BDLINHA FROM TEXPORTACAO_SPED E WHERE E.BDID = ");
+  TTextoSQL w("SELECT E.BDLINHA, E.BDREG, E.BDCODTER, T.BDCGCTER, T.BDIETER, TerEmp.BDCODIGOARQUIVO "
+              "FROM TEXPORTACAO_SPED E LEFT JOIN TTERCEIRO T ON T.BDCODTER = E.BDCODTER");
+  w << TTERCEIRO_EMPMGR::getSQLParticipanteEmp(FCodEmpAtual, DateToRef(DataIni()), "E");
+  w << " WHERE E.BDID = ";
   w.Literal(FExternalFile->FNomeArquivo);
   w << " ORDER BY E.BDSEQ";
   wSQL->CommandText(w.Texto());
   for (wSQL->First(); !wSQL->Eof(); wSQL->Next()) {
-    const std::string wLinha = wSQL->Fields(0).AsString();
-    if (!Trim(wLinha).empty()) prLista.Add(wLinha);
+    std::string wLinha = wSQL->FN("BDLINHA").AsString();
+    if (Trim(wLinha).empty()) continue;
+    if (wTrocaParticipante && wSQL->FN("BDREG").AsString() == "C100" && !wSQL->FN("BDCODTER").IsNull()) {
+      // |C100|IND_OPER|IND_EMIT|COD_PART|...: the fourth field.
+      size_t a = 0;
+      for (int i = 0; i < 3 && a != std::string::npos; ++i) a = wLinha.find('|', a + 1);
+      const size_t b = a == std::string::npos ? a : wLinha.find('|', a + 1);
+      if (b != std::string::npos)
+        wLinha = wLinha.substr(0, a + 1) + wBloco->getCodParticipanteExp(*wSQL.Get(), "BDCGCTER", "BDIETER") +
+                 wLinha.substr(b);
+    }
+    prLista.Add(wLinha);
   }
 }
 
