@@ -379,8 +379,6 @@ BEGIN
             VALUES (:A, :WSEQINCO, :WDIR, :WCHAVE, :L_ORDEM, :L_ORDEMPRO, 2, 'C170');
           END
           IF (WCODITEM IS NULL AND L_PROD IS NOT NULL) THEN WCODITEM = CAST(L_PROD AS VARCHAR(60));
-          -- A product without unit is declared in "UN" by block 0.
-          IF (L_PROD IS NOT NULL AND COALESCE(WUNID, '') = '') THEN WUNID = 'UN';
           WLINHA = '|C170|' || WNUMITEM || '|' || COALESCE(WCODITEM, '') || '|' || COALESCE(WDESCR, '') || '|' ||
                    SPED_VALOR(L_QTD, 5) || '|' || COALESCE(SPED_TEXTO(WUNID), '') || '|' || SPED_VALOR(L_VLITEM, 2) ||
                    '|' || SPED_VALOR(L_VLDESC, 2) || '|' || IIF(UPPER(COALESCE(L_MOVFIS, 'TRUE')) = 'FALSE', '1', '0') ||

@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "core/uUtil_YK.h"
 #include "export/sped_fiscal/uDaoAgregadoSped.h"
 #include "export/sped_fiscal/uGuardaCodigos.h"
 #include "platform/kvt/String_KVT.h"
@@ -96,49 +97,157 @@ void TBloco0::GetREG0150() {
 }
 
 void TBloco0::GetREG0190_0200() {
-  // Every product's line first, then the units they and the other blocks name (0190 before 0200).
+  // The products first (their units are collected while they are written), then the units placed
+  // before them: 0190 stands before the first 0200.
   const TListaCodigosSped& wLista = *FGuardaCodigos->FListaPro;
   TDAOFactory* g = FDaoPrivado->NovoDAOGER();
-  std::vector<std::vector<std::string>> wProdutos;
-  std::map<std::string, std::string> wUnidades;  // abbreviation -> description
-  for (int i = 0; i < FGuardaCodigos->FListaUM->Count(); ++i) wUnidades.emplace(FGuardaCodigos->FListaUM->Strings(i), "");
-  const bool wCEST = FDaoPrivado->GetDataIni() >= EncodeDate(2017, 1, 1);
+  const std::string wIni = FormatDateTime("yyyymmdd", FDaoPrivado->GetDataIni());
+  const std::string wTitulo = PrefixoEmpresa() + "Registro 0200 - Cadastro de produtos";
+  std::vector<std::string> w0200;
   for (int i = 0; i < wLista.Count(); ++i) {
     const auto* p = static_cast<const TListaPro*>(wLista.Objects(i));
-    TTextoSQL w("SELECT V.*, U.BDAPEUNIMED, U.BDDESCUNIMED FROM TCADPRO_VINC V LEFT JOIN TUNIDADEMEDIDA U ON "
-                "U.BDCODUNIMED = V.BDCODUNIMED WHERE V.BDCODEMP = ");
-    w << FDaoPrivado->GetCodEmp() << " AND V.BDCODPROD = ";
-    w.Literal(IntToStr(p->Codigo));
-    g->CommandText(w.Texto());
-    std::string wUnid = Trim(g->CampoTexto("BDAPEUNIMED"));
-    std::string wDescUnid = SetTiraPaip(g->CampoTexto("BDDESCUNIMED"));
-    if (wUnid.empty()) {
-      wUnid = "UN";
-      wDescUnid = "Unidade";
+    const bool wVinculado = !p->CodigoSaida.empty();
+    TTextoSQL w("SELECT V.BDCODPROD, V.BDCODSAIDA, COALESCE(V.BDDESCPROD, P.BDAPELIDOUNICO) AS BDDESCPROD, "
+                "P.BDCODIGOEAN, V.BDNCMPROD, V.BDALIQICMS, COALESCE(V.BDCODUNIMED, 0) AS BDCODUNIMED, U.BDAPEUNIMED, "
+                "COALESCE(V.BDCODTIPOSER, P.BDCODTIPOSER) AS BDCODTIPOSER, T.BDTIPOITEMEXP AS BDTIPOSER, G.BDGENERO, "
+                "S.BDSERVICO, COALESCE(V.BDCODSER, P.BDCODSER) AS BDCODSER, COALESCE(V.BDCODGEN, P.BDCODGEN) AS "
+                "BDCODGEN, N.BDCLASSIFICACAO, C.BDCLASSCEST FROM TCADPRO_VINC V "
+                "LEFT JOIN TCADPRO P ON CAST(P.BDCODPROD AS VARCHAR(60)) = V.BDCODPROD "
+                "LEFT JOIN TUNIDADEMEDIDA U ON U.BDCODUNIMED = V.BDCODUNIMED "
+                "LEFT JOIN TTIPO_SERVICO T ON T.BDTIPOSER = COALESCE(V.BDCODTIPOSER, P.BDCODTIPOSER) "
+                "LEFT JOIN TGENEROPRO G ON G.BDCODGEN = COALESCE(V.BDCODGEN, P.BDCODGEN) "
+                "LEFT JOIN TCODIGO_SERVICO S ON S.BDCODSER = COALESCE(V.BDCODSER, P.BDCODSER) "
+                "LEFT JOIN TNCM N ON N.BDNCMPROD = V.BDNCMPROD "
+                "LEFT JOIN TCEST C ON C.BDCODCEST = V.BDCODCEST WHERE V.BDCODEMP = ");
+    w << FDaoPrivado->GetCodEmp();
+    if (wVinculado) {
+      w << " AND V.BDCODSAIDA = ";
+      w.Literal(p->CodigoSaida);
+    } else {
+      w << " AND V.BDCODPROD = ";
+      w.Literal(IntToStr(p->Codigo));
     }
-    auto [wPos, wNova] = wUnidades.emplace(wUnid, wDescUnid);
-    if (!wNova && wPos->second.empty()) wPos->second = wDescUnid;
-    const std::string wNCM = TiraTodosSinais(g->CampoTexto("BDNCMPROD"));
-    std::string wEAN = Trim(g->CampoTexto("BDCODIGOEAN"));
-    if (wEAN.empty() || TiraTodosSinais(wEAN) != wEAN || wEAN.find_first_not_of("0123456789") != std::string::npos)
-      wEAN.clear();
-    std::vector<std::string> wCampos{wLista.Strings(i),
-                                     SetTiraPaip(g->CampoTexto("BDDESCPROD")),
-                                     wEAN,
-                                     "",
-                                     wUnid,
-                                     p->IsProdutoSer == "1" ? "09" : "00",
-                                     wNCM,
-                                     Trim(g->CampoTexto("BDCODEX")) == "0" ? std::string() : Trim(g->CampoTexto("BDCODEX")),
-                                     Copy(wNCM, 1, 2),
-                                     "",
-                                     ""};
-    if (wCEST) wCampos.push_back(TiraTodosSinais(g->CampoTexto("BDCODCEST")));
-    wProdutos.push_back(std::move(wCampos));
+    g->CommandText(w.Texto());
+    if (g->IsEmpty() && !wVinculado) {
+      // A product without link to the company: its registry row.
+      TTextoSQL r("SELECT P.BDCODPROD, '' AS BDCODSAIDA, P.BDDESCRICAOUNICA AS BDDESCPROD, P.BDCODIGOEAN, '0' AS "
+                  "BDNCMPROD, 0 AS BDALIQICMS, 0 AS BDCODUNIMED, '' AS BDAPEUNIMED, P.BDCODTIPOSER, T.BDTIPOITEMEXP AS "
+                  "BDTIPOSER, G.BDGENERO, S.BDSERVICO, P.BDCODSER, P.BDCODGEN, '' AS BDCLASSIFICACAO, '' AS BDCLASSCEST "
+                  "FROM TCADPRO P LEFT JOIN TTIPO_SERVICO T ON T.BDTIPOSER = P.BDCODTIPOSER "
+                  "LEFT JOIN TGENEROPRO G ON G.BDCODGEN = P.BDCODGEN LEFT JOIN TCODIGO_SERVICO S ON S.BDCODSER = "
+                  "P.BDCODSER WHERE P.BDCODPROD = ");
+      r << p->Codigo;
+      g->CommandText(r.Texto());
+    }
+    if (g->IsEmpty()) continue;
+    const std::string wCodigo = !Trim(g->CampoTexto("BDCODSAIDA")).empty() ? Trim(g->CampoTexto("BDCODSAIDA"))
+                                                                          : Trim(g->CampoTexto("BDCODPROD"));
+    const std::string wProdSer = UpperCase(Trim(p->IsProdutoSer));
+    std::string wUnid = wProdSer == "TRUE" || wProdSer == "1" ? std::string("UN") : Trim(g->CampoTexto("BDAPEUNIMED"));
+    if (!wUnid.empty()) FGuardaCodigos->SetSearchUM(wUnid);
+    std::string wTipo = Trim(g->CampoTexto("BDTIPOSER"));
+    if (wTipo.empty()) wTipo = "00";
+    const std::string wNCMProprio = PadLeft(Trim(TiraTodosSinais(g->CampoTexto("BDNCMPROD"))), 8, '0');
+    const std::string wClassificacao = Trim(TiraTodosSinais(g->CampoTexto("BDCLASSIFICACAO")));
+    std::string wNCM;
+    if (!wVinculado) {
+      wNCM = wNCMProprio;
+    } else if (!wClassificacao.empty()) {
+      wNCM = wClassificacao;
+    } else {
+      int wTipoNum = -1;
+      TryStrToInt(wTipo, wTipoNum);
+      if (FDaoPrivado->GetAtividade() == 0 && wTipoNum != 7 && wTipoNum != 8 && wTipoNum != 9 && wTipoNum != 10 &&
+          wTipoNum != 99)
+        wNCM = wNCMProprio;
+    }
+    const std::string wServico = g->CampoTexto("BDSERVICO");
+    std::string wLST;
+    if (wIni > "20141231") wLST = g->FN("BDSERVICO").IsNull() ? std::string() : PadLeft(Trim(wServico), 5, '0');
+    else wLST = Trim(TiraTodosSinais(wServico));
+    const Currency wAliq = g->FN("BDALIQICMS").IsNull() ? Currency() : g->FN("BDALIQICMS").AsCurrency();
+    std::vector<std::string> c{wCodigo,
+                               GetASCIIChars(SetTiraPaip(g->CampoTexto("BDDESCPROD"))),
+                               Trim(g->CampoTexto("BDCODIGOEAN")),
+                               "",
+                               wUnid,
+                               wTipo,
+                               wNCM,
+                               "",
+                               Trim(g->CampoTexto("BDGENERO")),
+                               wLST,
+                               wAliq > Currency() ? FormatFloat("#0.00", wAliq) : std::string()};
+    if (wIni >= "20170101") c.push_back(TiraTodosSinais(g->CampoTexto("BDCLASSCEST")));
+    std::string wLinha = "|0200|";
+    for (const std::string& f : c) wLinha += f + "|";
+    w0200.push_back(wLinha);
+    if (FValidarExportacao && FInconsistencia) ValidaREG0200(*g, wCodigo, wTitulo);
   }
-  for (const auto& [wUnid, wDesc] : wUnidades)
-    Linha("0190", {SetTiraPaip(wUnid), wDesc.empty() ? SetTiraPaip(wUnid) : wDesc});
-  for (const auto& c : wProdutos) Linha("0200", c);
+  GetREG0190();
+  for (const std::string& l : w0200) AddLinha(FListaBloco0, l);
+}
+
+void TBloco0::ValidaREG0200(TDAOFactory& prPro, const std::string& prCodigo, const std::string& prTitulo) {
+  const std::string wP = "Cadastro de produtos - Produto único: " + Trim(prPro.CampoTexto("BDCODPROD")) +
+                         ", Produto: " + prCodigo + ", Descrição: " + prPro.CampoTexto("BDDESCPROD");
+  const std::string wTituloB = "Registro 0200 - Cadastro de produtos";
+  const int wTipoSer = prPro.CampoInteiro("BDCODTIPOSER");
+  if (prPro.CampoInteiro("BDCODUNIMED") == 0)
+    FInconsistencia->Add_Informativo("Produto: " + prCodigo + " - Sem unidade de medida no seu cadastro!", prTitulo, true);
+  if (Trim(TiraTodosSinais(prPro.CampoTexto("BDNCMPROD"))).empty() && FDaoPrivado->GetAtividade() == 0)
+    FInconsistencia->Add_Informativo(
+        "Produto: " + prCodigo +
+            " - O preenchimento do campo NCM é obrigatório se o campo IND_ATIV do registro 0000 for igual a “0” (zero) "
+            "(industrial ou equiparado a industrial)!",
+        prTitulo, true);
+  if (!prPro.FN("BDCODTIPOSER").IsNull() && wTipoSer == 9 && prPro.CampoInteiro("BDCODSER") == 0)
+    FInconsistencia->Add_Informativo(wP + " - O tipo do ítem 09 sem o código do serviço informado.", wTituloB, true);
+  const std::string wGenero = Trim(prPro.CampoTexto("BDGENERO"));
+  if (wGenero.empty()) {
+    FInconsistencia->Add_Informativo(wP + " - Código do gênero do item não informado.", wTituloB, true);
+  } else if (!prPro.FN("BDCLASSIFICACAO").IsNull() && !Trim(prPro.CampoTexto("BDCLASSIFICACAO")).empty() &&
+             Copy(prPro.CampoTexto("BDCLASSIFICACAO"), 1, 2) != Copy(wGenero, 1, 2)) {
+    FInconsistencia->Add_Informativo(
+        wP + " - Código do gênero do item não está compatível com a NCM informada no registro 0200. Este código deve "
+             "corresponder aos dois primeiros dígitos da NCM informada.",
+        wTituloB, true);
+  }
+  int wNCM = 0;
+  TryStrToInt(Trim(TiraTodosSinais(prPro.CampoTexto("BDNCMPROD"))), wNCM);
+  if (wNCM > 0 && wTipoSer >= 8 && wTipoSer <= 12)
+    FInconsistencia->Add_Informativo(
+        wP + " - O Código NCM não é obrigatório para o tipo de item declarado no Registro 0200. Fica dispensado o "
+             "preenchimento do campo COD_NCM (Código da Nomenclatura Comum do Mercosul) quando o tipo de item "
+             "informado no campo TP_ITEM for igual a: 07, 08, 09, 10 e/ou 99.",
+        wTituloB, true);
+  if (wTipoSer == 10 && prPro.CampoInteiro("BDCODGEN") != 1)
+    FInconsistencia->Add_Informativo(
+        wP + " - Gênero incompatível para itens cadastrado com o tipo 09 (Serviços). Se o Tipo do Item for igual a "
+             "“09” (Serviços), então o campo COD_GEN (Código do gênero do item) deve ser igual a “00” (Serviço), "
+             "conforme tabela 4.2.1 do Ato COTEPE/ICMS nº 09/2008.",
+        wTituloB, true);
+}
+
+void TBloco0::GetREG0190() {
+  const TListaCodigosSped& wUnidades = *FGuardaCodigos->FListaUM;
+  TDAOFactory* g = FDaoPrivado->NovoDAOGER();
+  const std::string wTitulo = PrefixoEmpresa() + "Registro 0190 - Unidade de medida";
+  for (int i = 0; i < wUnidades.Count(); ++i) {
+    const std::string wUnid = wUnidades.Strings(i);
+    TTextoSQL w("SELECT FIRST 1 U.BDCODUNIMED, U.BDAPEUNIMED, U.BDDESCUNIMED FROM TUNIDADEMEDIDA U WHERE U.BDAPEUNIMED = ");
+    w.Literal(wUnid);
+    w << " ORDER BY U.BDCODUNIMED";
+    g->CommandText(w.Texto());
+    Linha("0190", {SetTiraPaip(wUnid), g->IsEmpty() ? std::string() : SetTiraPaip(g->CampoTexto("BDDESCUNIMED"))});
+    if (!FValidarExportacao || !FInconsistencia) continue;
+    const std::string wCod = g->IsEmpty() ? std::string("0") : g->CampoTexto("BDCODUNIMED");
+    const std::string wDesc = g->IsEmpty() ? std::string() : Trim(g->CampoTexto("BDDESCUNIMED"));
+    if (wDesc.empty())
+      FInconsistencia->Add_Informativo("Unidade de medida: " + wCod + " está sem descrição!", wTitulo, true);
+    else if (wDesc == Trim(g->CampoTexto("BDAPEUNIMED")))
+      FInconsistencia->Add_Informativo("Descrição da unidade de medida : " + wCod + " idêntica ao código!", wTitulo, true);
+    if (wCod == "0") FInconsistencia->Add_Informativo("Unidade de medida : " + wCod + " - Sem cadastro!", wTitulo, true);
+  }
 }
 
 void TBloco0::Linha(const char* prReg, const std::vector<std::string>& prCampos) {
