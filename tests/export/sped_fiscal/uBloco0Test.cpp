@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -100,13 +102,15 @@ protected:
   void X(const std::string& prSQL) { FBanco.Conexao().ExecSQL(prSQL); }
 
   // Block 0 of company 7 for a month, as the container builds it after the other blocks.
-  std::vector<std::string> Bloco(TDateTime prIni, TContextoExportacaoSped prContexto = ceNormal) {
+  std::vector<std::string> Bloco(TDateTime prIni, TContextoExportacaoSped prContexto = ceNormal,
+                                 const std::function<void(TGuardaCodigos&)>& prColeta = {}) {
     TComponent wRun(nullptr);
     auto* wConta = new TContaReg(&wRun);
     auto* wCodigos = new TGuardaCodigos(&wRun);
     auto* a = new TDaoAgregadoSped(&wRun, 0, 0, 0, prIni, DateOf(EndOfTheMonth(prIni)), TDateTime(), 7, prContexto);
     wCodigos->SetDaoAgregadoSped(a);
     a->SetDAOEmpresa();
+    if (prColeta) prColeta(*wCodigos);
     auto* b = new TBloco0(&wRun, wConta, wCodigos, false);
     FLista.Clear();
     b->SetInconsistencia(&FLista);
@@ -135,6 +139,46 @@ TEST_F(Bloco0Empresa, EnderecoComTipoDeLogradouroCabeEmSessentaCaracteres) {
   const std::string wEsperado =
       "|0005|Ação  Comércio de Peças Ltda|90010000|Avenida " + std::string(30, 'x') + std::string(22, 'y') + "|1234|";
   EXPECT_EQ(w[2].substr(0, wEsperado.size()), wEsperado) << w[2];
+}
+
+TEST_F(Bloco0Empresa, ProdutosEUnidadesPorPeriodo) {
+  // Registries of the product register and two company links (a service with its list code and a
+  // good with its CEST), and a unit that the unit registry lacks.
+  X("insert into TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED, BDDESCUNIMED) values (91, 'KG', 'Quilograma')");
+  X("insert into TCODIGO_SERVICO (BDCODSER, BDSERVICO) values (1, '1.05')");
+  X("insert into TCEST (BDCODCEST, BDCLASSCEST) values (1, '01.001.00')");
+  X("insert into TTIPO_SERVICO (BDTIPOSER, BDDESCSER, BDTIPOITEMEXP) values (10, 'Serviços', '09')");
+  X("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODSAIDA, BDCODSER, BDCODTIPOSER) values (7, '1', "
+    "'Manutenção | mensal', 'S1', 1, 10)");
+  X("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODUNIMED, BDCODCEST, BDALIQICMS) values (7, '2', "
+    "'Peça', 91, 1, 18)");
+  auto Coleta = [](TGuardaCodigos& g) {
+    g.SetSearchPro(1, "S1", "TRUE");
+    g.SetSearchPro(2, "", "0");
+    g.SetSearchUM("CX");
+  };
+  struct TCaso {
+    TDateTime Inicio;
+    std::vector<std::string> Linhas;
+  };
+  const std::vector<TCaso> wCasos{
+      {EncodeDate(2014, 12, 1),
+       {"|0190|CX||", "|0190|KG|Quilograma|", "|0190|UN||", "|0200|2|Peça|||KG|00|00000000||||18,00|",
+        "|0200|S1|Manutenção  mensal|||UN|09||||105||"}},
+      {EncodeDate(2015, 1, 1),
+       {"|0190|CX||", "|0190|KG|Quilograma|", "|0190|UN||", "|0200|2|Peça|||KG|00|00000000||||18,00|",
+        "|0200|S1|Manutenção  mensal|||UN|09||||01.05||"}},
+      {EncodeDate(2017, 1, 1),
+       {"|0190|CX||", "|0190|KG|Quilograma|", "|0190|UN||", "|0200|2|Peça|||KG|00|00000000||||18,00|0100100|",
+        "|0200|S1|Manutenção  mensal|||UN|09||||01.05|||"}},
+  };
+  for (const TCaso& c : wCasos) {
+    SCOPED_TRACE(FormatDateTime("yyyy-mm-dd", c.Inicio));
+    std::vector<std::string> w;
+    for (const std::string& l : Bloco(c.Inicio, ceNormal, Coleta))
+      if (l.rfind("|0190|", 0) == 0 || l.rfind("|0200|", 0) == 0) w.push_back(l);
+    EXPECT_EQ(w, c.Linhas);
+  }
 }
 
 TEST_F(Bloco0Empresa, EmpresaComercialSemCodigosColetados) {
