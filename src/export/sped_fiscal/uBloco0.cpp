@@ -3,6 +3,7 @@
 #include "export/sped_fiscal/uBloco0.h"
 
 #include <map>
+#include <memory>
 
 #include "core/uUtil_YK.h"
 #include "export/sped_fiscal/uDaoAgregadoSped.h"
@@ -11,6 +12,7 @@
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/StatusProcesso.h"
 #include "platform/kvt/dao/EmpresasMGR.h"
+#include "platform/kvt/dao/SQLMGR.h"
 #include "platform/kvt/dao/TERCEIRO_EMPMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/DateTime.h"
@@ -69,30 +71,67 @@ void TBloco0::Registros(TDaoAgregadoSped* DaoAgSped, TfrStatusProcesso* prStatus
 // ---- registries named by the other blocks
 
 void TBloco0::GetREG0150() {
+  // Each collected participant (and city) as the registry view gives it at the period's start month,
+  // then, against the same participant at the previous month, the fields that changed (0175).
   const TListaCodigosSped& wLista = *FGuardaCodigos->FListaCliFor;
+  const TDateTime wIni = FDaoPrivado->GetDataIni();
+  const std::string wDataAlt = FormatDateTime("ddmmyyyy", wIni);
   TDAOFactory* g = FDaoPrivado->NovoDAOGER();
+  auto Consulta = [&](TDAOFactory& prDao, int prCodigo, int prRef) {
+    TTextoSQL w("SELECT TER.*, UF.BDSIGLAUF, PAIS.BDCODSPED, CID.BDCODIBGE, TerEmp.BDCODIGOARQUIVO FROM VW_TTERCEIRO "
+                "TER LEFT JOIN TCIDADE CID ON CID.BDCODCID = TER.BDCODCID LEFT JOIN TUF UF ON UF.BDCODUF = TER.BDCODUF "
+                "LEFT JOIN TPAIS PAIS ON PAIS.BDCODPAIS = TER.BDCODPAIS");
+    w << TTERCEIRO_EMPMGR::getSQLParticipanteEmp(FDaoPrivado->GetCodEmp(), DateToRef(wIni), "TER");
+    w << " WHERE TER.BDCODTER = " << prCodigo;
+    prDao.SetCompentencia(prRef);
+    prDao.CommandText(w.Texto());
+  };
+  std::unique_ptr<TSQLMGR> wAnt(TSQLMGR::CreateMgr(nullptr));
   for (int i = 0; i < wLista.Count(); ++i) {
     const auto* p = static_cast<const TListaParticipante*>(wLista.Objects(i));
-    TTextoSQL w("SELECT T.*, UF.BDSIGLAUF, TerEmp.BDCODIGOARQUIVO FROM TTERCEIRO T LEFT JOIN TCIDADE C ON "
-                "C.BDCODCID = T.BDCODCID LEFT JOIN TUF UF ON UF.BDCODUF = C.BDCODUF");
-    w << TTERCEIRO_EMPMGR::getSQLParticipanteEmp(FDaoPrivado->GetCodEmp(), DateToRef(FDaoPrivado->GetDataIni()), "T");
-    w << " WHERE T.BDCODTER = " << p->Codigo;
-    g->CommandText(w.Texto());
-    if (g->IsEmpty()) continue;
-    const bool wExterior = g->CampoTexto("BDSIGLAUF") == "EX";
-    std::string wCNPJ = fRetornaCPF_CNPJ_Branco(TiraTodosSinais(g->CampoTexto("BDCGCTER")));
+    Consulta(*g, p->Codigo, DateToRef(wIni));
+    const bool wExterior = Trim(g->CampoTexto("BDSIGLAUF")) == "EX";
+    std::string wCNPJ = fRetornaCPF_CNPJ_Branco(Trim(TiraTodosSinais(g->CampoTexto("BDCGCTER"))));
     std::string wCPF;
-    if (Length(wCNPJ) == 11) std::swap(wCNPJ, wCPF);
-    // The code of the file's participant-code mode, as the registers that name the participant.
-    std::string wCodigo = getCodParticipanteExp(*g, "BDCGCTER", "BDIETER");
-    if (p->Cidade != 0) wCodigo += "-" + FDaoPrivado->GetCidadeIBGE(p->Cidade, false);
-    Linha("0150", {wCodigo, Copy(SetTiraPaip(g->CampoTexto("BDNOMETER")), 1, 100), wExterior ? "9999999" : "1058",
-                   wExterior ? std::string() : wCNPJ, wExterior ? std::string() : wCPF,
-                   SetIEIsentaParaVazio(TiraTodosSinais(g->CampoTexto("BDIETER"))),
-                   wExterior ? std::string() : FDaoPrivado->GetCidadeIBGE(g->CampoInteiro("BDCODCID"), false), "",
-                   Copy(Endereco(g->CampoTexto("BDLOGRTER"), g->CampoTexto("BDENDTER")), 1, 60),
-                   Copy(SetTiraPaip(g->CampoTexto("BDNUMTER")), 1, 10), Copy(SetTiraPaip(g->CampoTexto("BDCOMPTER")), 1, 60),
-                   Copy(SetTiraPaip(g->CampoTexto("BDBAITER")), 1, 60)});
+    if (Length(Trim(wCNPJ)) != 14) std::swap(wCNPJ, wCPF);
+    std::string wCodigo = g->IsEmpty() ? IntToStr(p->Codigo) : getCodParticipanteExp(*g, "BDCGCTER", "BDIETER");
+    std::string wMunicipio;
+    if (p->Cidade > 0) {
+      // A participant collected with a city (the E310 mode): its line of that city.
+      const std::string wIBGE = Trim(SetTiraPaip(FDaoPrivado->GetCidadeIBGE(p->Cidade, false)));
+      wCodigo += "-" + wIBGE;
+      wMunicipio = wIBGE;
+    } else {
+      wMunicipio = g->IsEmpty() ? std::string() : FDaoPrivado->GetCidadeIBGE(g->CampoInteiro("BDCODCID"), wExterior);
+    }
+    const int wCodSped = g->CampoInteiro("BDCODSPED");
+    const std::string wPais = wCodSped != 0 ? IntToStr(wCodSped) : (!wExterior ? std::string("1058") : IntToStr(wCodSped));
+    const std::string wSuframa = Trim(g->CampoTexto("BDINSCSUFRAMATER")) == "0" ? std::string()
+                                                                               : SetTiraPaip(g->CampoTexto("BDINSCSUFRAMATER"));
+    const std::string wNome = Copy(SetTiraPaip(Trim(g->CampoTexto("BDNOMETER"))), 1, 100);
+    Linha("0150", {wCodigo, wNome, wPais, wCNPJ, wCPF, SoNumeros(Trim(TiraTodosSinais(g->CampoTexto("BDIETER")))),
+                   wMunicipio, wSuframa,
+                   Trim(Copy(Endereco(g->CampoTexto("BDLOGRTER"), g->CampoTexto("BDENDTER")), 1, 60)),
+                   Copy(Trim(g->CampoTexto("BDNUMTER")), 1, 10), SetTiraPaip(g->CampoTexto("BDCOMPTER")),
+                   SetTiraPaip(g->CampoTexto("BDBAITER"))});
+    if (FValidarExportacao && FInconsistencia && g->CampoInteiro("BDCODCID") <= 0)
+      FInconsistencia->Add_Informativo("Cadastro participante: " + wCodigo + ", Nome: " + Trim(g->CampoTexto("BDNOMETER")) +
+                                           " - O campo código do municipio está sem informação!",
+                                       "Registro 0150 - Cadastro de participante", true);
+    if (g->IsEmpty() || p->Cidade > 0) continue;
+    // 0175: the previous month's row of the same IE and state.
+    Consulta(*wAnt, p->Codigo, DateToRef(IncMonth(wIni, -1)));
+    if (wAnt->IsEmpty() || wAnt->CampoTexto("BDIETER") != g->CampoTexto("BDIETER") ||
+        wAnt->CampoTexto("BDSIGLAUF") != g->CampoTexto("BDSIGLAUF"))
+      continue;
+    static const std::pair<const char*, const char*> cCampos[] = {
+        {"03", "BDNOMETER"}, {"04", "BDCODSPED"}, {"05", "BDCGCTER"}, {"08", "BDCODIBGE"}, {"09", "BDINSCSUFRAMATER"},
+        {"10", "BDENDTER"},  {"11", "BDNUMTER"},  {"12", "BDCOMPTER"}, {"13", "BDBAITER"}};
+    for (const auto& [wNr, wColuna] : cCampos) {
+      const std::string wAnterior = Trim(wAnt->CampoTexto(wColuna));
+      if (wAnterior.empty() || UpperCase(wAnterior) == UpperCase(Trim(g->CampoTexto(wColuna)))) continue;
+      AddLinha(FListaBloco0, "|0175|" + wDataAlt + "|" + wNr + "|" + SetTiraPaip(wAnterior) + "|");
+    }
   }
 }
 
