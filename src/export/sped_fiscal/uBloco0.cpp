@@ -105,7 +105,7 @@ void TBloco0::GetREG0150() {
       wMunicipio = g->IsEmpty() ? std::string() : FDaoPrivado->GetCidadeIBGE(g->CampoInteiro("BDCODCID"), wExterior);
     }
     const int wCodSped = g->CampoInteiro("BDCODSPED");
-    const std::string wPais = wCodSped != 0 ? IntToStr(wCodSped) : (!wExterior ? std::string("1058") : IntToStr(wCodSped));
+    const std::string wPais = wCodSped != 0 ? IntToStr(wCodSped) : (!wExterior ? std::string("1058") : g->CampoTexto("BDCODSPED"));
     const std::string wSuframa = Trim(g->CampoTexto("BDINSCSUFRAMATER")) == "0" ? std::string()
                                                                                : SetTiraPaip(g->CampoTexto("BDINSCSUFRAMATER"));
     const std::string wNome = Copy(SetTiraPaip(Trim(g->CampoTexto("BDNOMETER"))), 1, 100);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
 
 #include <filesystem>
 #include <fstream>
@@ -28,6 +29,8 @@
 #include "platform/vcl/CheckBox_Padrao_KVT.h"
 #include "platform/vcl/Edit_Date_Padrao_KVT.h"
 #include "platform/vcl/StdCtrls.h"
+#include "core/uTERCEIROMGR.h"
+#include "platform/kvt/dao/TERCEIRO_REFMGR.h"
 #include "support/BancoTeste.h"
 
 namespace escrita {
@@ -179,6 +182,69 @@ TEST_F(Bloco0Empresa, ProdutosEUnidadesPorPeriodo) {
       if (l.rfind("|0190|", 0) == 0 || l.rfind("|0200|", 0) == 0) w.push_back(l);
     EXPECT_EQ(w, c.Linhas);
   }
+}
+
+TEST_F(Bloco0Empresa, ParticipantesEAlteracoesDoMesAnterior) {
+  // Participants saved through the registry's managers, with their reference rows: 45 renamed in
+  // March, 46 only changed the case of its name, 47 changed its IE (no 0175 at all), 48 abroad, 49
+  // with a CNPJ of one repeated digit and SUFRAMA "0".
+  X("insert into TPAIS (BDCODPAIS, BDDESCPAIS) values (249, 'ESTADOS UNIDOS')");
+  X("update or insert into TUF (BDCODUF, BDSIGLAUF) values (99, 'EX') matching (BDCODUF)");
+  X("insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) values (3, 'Exterior', 99, 9999999)");
+  auto* T = TTERCEIROMGR::CreateMgr(&FDono, true);
+  T->CommandText("select * from TTERCEIRO where 1 = 0");
+  auto* R = TTERCEIRO_REFMGR::CreateMgr(&FDono, true);
+  R->CommandText("select * from TTERCEIRO_REF where 1 = 0");
+  struct TPart {
+    int Cod;
+    const char* Nome;
+    const char* CNPJ;
+    const char* IE;
+    int Cidade;
+    int Pais;
+    const char* NomeFev;
+    const char* IEFev;
+  };
+  for (const TPart& p : {TPart{45, "Fornecedor Novo", "12.345.678/0001-90", "111", 1, 1058, "Fornecedor Antigo", "111"},
+                         TPart{46, "CLIENTE DO SUL", "11.222.333/0001-81", "222", 1, 1058, " cliente do sul ", "222"},
+                         TPart{47, "Terceiro Novo", "11.444.777/0001-61", "333", 1, 1058, "Terceiro Velho", "334"},
+                         TPart{48, "Foreign Inc", "", "", 3, 249, "Foreign Inc", ""},
+                         TPart{49, "Sem Documento", "11111111111111", "", 1, 1058, "Sem Documento", ""}}) {
+    T->Append();
+    T->FN("BDCODTER").SetAsInteger(p.Cod);
+    T->FN("BDNOMETER").SetAsString(p.Nome);
+    T->FN("BDCGCTER").SetAsString(p.CNPJ);
+    T->FN("BDIETER").SetAsString(p.IE);
+    T->FN("BDCODCID").SetAsInteger(p.Cidade);
+    T->FN("BDCODPAIS").SetAsInteger(p.Pais);
+    if (p.Cod == 49) T->FN("BDINSCSUFRAMATER").SetAsString("0");
+    T->Post();
+    for (const auto& [wRef, wNome, wIE] : {std::tuple{202402, p.NomeFev, p.IEFev}, std::tuple{202403, p.Nome, p.IE}}) {
+      R->Append();
+      R->FN("BDCODTER").SetAsInteger(p.Cod);
+      R->FN("BDREFEMP").SetAsInteger(wRef);
+      R->FN("BDNOMETER").SetAsString(wNome);
+      R->FN("BDCGCTER").SetAsString(p.CNPJ);
+      R->FN("BDIETER").SetAsString(wIE);
+      R->FN("BDCODCID").SetAsInteger(p.Cidade);
+      R->FN("BDCODPAIS").SetAsInteger(p.Pais);
+      R->Post();
+    }
+  }
+  auto Coleta = [](TGuardaCodigos& g) {
+    for (int c : {45, 46, 47, 48, 49}) g.SetSearchParticipante(c, 0);
+  };
+  std::vector<std::string> w;
+  for (const std::string& l : Bloco(EncodeDate(2024, 3, 1), ceNormal, Coleta))
+    if (l.rfind("|0150|", 0) == 0 || l.rfind("|0175|", 0) == 0) w.push_back(l);
+  EXPECT_EQ(w, (std::vector<std::string>{
+                   "|0150|45|Fornecedor Novo|1058|12345678000190||111|4314902||||||",
+                   "|0175|01032024|03|Fornecedor Antigo|",
+                   "|0150|46|CLIENTE DO SUL|1058|11222333000181||222|4314902||||||",
+                   "|0150|47|Terceiro Novo|1058|11444777000161||333|4314902||||||",
+                   "|0150|48|Foreign Inc|||||9999999||||||",
+                   "|0150|49|Sem Documento|1058||||4314902||||||",
+               }));
 }
 
 TEST_F(Bloco0Empresa, EmpresaComercialSemCodigosColetados) {
