@@ -55,6 +55,42 @@ TDateTime LePeriodo(const std::string& prTexto) {
   return EncodeDate(wAno, wMes, 1);
 }
 
+// The export screen's controls, as the host hands them, owned by one component: the companies, the
+// folder, the period, the validate option and the run's list of messages.
+struct TTelaExportacao {
+  TComponent Tela{nullptr};
+  TInconsistencias_KVT* Lista = nullptr;
+  TExportacaoSpedDBMGR* Exp = nullptr;
+
+  TTelaExportacao(const std::vector<int>& prEmpresas, const std::string& prPasta, TDateTime prIni, TDateTime prFim,
+                  bool prValidar) {
+    auto* wEdEmpresas = new TEdit_Codigo_Search_KVT(&Tela);
+    wEdEmpresas->SetMultiplaSelecao(true);
+    wEdEmpresas->SetSelecionados(prEmpresas);
+    auto* wEdPasta = new TEdit(&Tela);
+    wEdPasta->SetText(prPasta);
+    auto* wEdIni = new TEdit_Date_Padrao_KVT(&Tela);
+    wEdIni->SetData(prIni);
+    auto* wEdFim = new TEdit_Date_Padrao_KVT(&Tela);
+    wEdFim->SetData(prFim);
+    auto* wChValidar = new TCheckBox_Padrao_KVT(&Tela);
+    wChValidar->SetChecked(prValidar);
+    Lista = new TInconsistencias_KVT(&Tela);
+    Exp = TExportacaoSpedDBMGR::CreateMgr(&Tela);
+    Exp->SetCodEmp(wEdEmpresas);
+    Exp->SetArquivo(wEdPasta);
+    Exp->SetDataIni(wEdIni);
+    Exp->SetDataFim(wEdFim);
+    Exp->SetValidarExportacao(wChValidar);
+    Exp->SetInconsistencia(Lista);
+  }
+  // The run's messages, one line each.
+  void MostraMensagens() const {
+    for (const std::string& l : Lista->LinhasExibicao())
+      std::cout << StringReplace(l, "\r", " ", {rfReplaceAll}) << "\n";
+  }
+};
+
 int EfdIcms(const TValoresOpcoes& prOpcoes) {
   const std::vector<int> wEmpresas = LeEmpresas(prOpcoes.at("--empresa"));
   const TDateTime wIni = LePeriodo(prOpcoes.at("--periodo"));
@@ -80,36 +116,15 @@ int EfdIcms(const TValoresOpcoes& prOpcoes) {
       throw Exception("Empresa inexistente: " + IntToStr(wCod) + ". Use \"escrita empresa criar\".");
   }
 
-  // The export screen's controls, as the host hands them.
-  TComponent wTela(nullptr);
-  auto* wEdEmpresas = new TEdit_Codigo_Search_KVT(&wTela);
-  wEdEmpresas->SetMultiplaSelecao(true);
-  wEdEmpresas->SetSelecionados(wEmpresas);
-  auto* wEdPasta = new TEdit(&wTela);
-  wEdPasta->SetText(wPasta);
-  auto* wEdIni = new TEdit_Date_Padrao_KVT(&wTela);
-  wEdIni->SetData(wIni);
-  auto* wEdFim = new TEdit_Date_Padrao_KVT(&wTela);
-  wEdFim->SetData(DateOf(EndOfTheMonth(wIni)));
-  auto* wChValidar = new TCheckBox_Padrao_KVT(&wTela);
-  wChValidar->SetChecked(wValidar);
-  auto* wLista = new TInconsistencias_KVT(&wTela);
-  TExportacaoSpedDBMGR* wExp = TExportacaoSpedDBMGR::CreateMgr(&wTela);
-  wExp->SetCodEmp(wEdEmpresas);
-  wExp->SetArquivo(wEdPasta);
-  wExp->SetDataIni(wEdIni);
-  wExp->SetDataFim(wEdFim);
-  wExp->SetValidarExportacao(wChValidar);
-  wExp->SetInconsistencia(wLista);
+  TTelaExportacao wTela(wEmpresas, wPasta, wIni, DateOf(EndOfTheMonth(wIni)), wValidar);
+  TExportacaoSpedDBMGR* wExp = wTela.Exp;
   wExp->Execute();
-
-  for (const std::string& l : wLista->LinhasExibicao())
-    std::cout << StringReplace(l, "\r", " ", {rfReplaceAll}) << "\n";
+  wTela.MostraMensagens();
   const auto& wArquivos = wExp->GetArquivosGravados();
   for (const std::string& a : wArquivos) std::cout << "Arquivo gravado: " << a << "\n";
   std::cout << "EFD ICMS/IPI " << PadLeft(IntToStr(MonthOf(wIni)), 2, '0') << "/" << YearOf(wIni) << ": "
             << wArquivos.size() << " arquivo(s) gravado(s) de " << wEmpresas.size() << " empresa(s)"
-            << (wLista->Count() ? ", " + IntToStr(wLista->Count()) + " aviso(s)" : std::string()) << ".\n";
+            << (wTela.Lista->Count() ? ", " + IntToStr(wTela.Lista->Count()) + " aviso(s)" : std::string()) << ".\n";
   return wExp->GetSucesso() && !wArquivos.empty() ? 0 : cSaidaErro;
 }
 
@@ -183,36 +198,16 @@ int EfdIcmsIpi(const TValoresOpcoes& prOpcoes) {
     }
   } wApaga{wTrabalho};
 
-  TComponent wTela(nullptr);
-  auto* wEdEmpresas = new TEdit_Codigo_Search_KVT(&wTela);
-  wEdEmpresas->SetMultiplaSelecao(true);
-  wEdEmpresas->SetSelecionados({wCod});
-  auto* wEdPasta = new TEdit(&wTela);
-  wEdPasta->SetText(wTrabalho.string());
-  auto* wEdIni = new TEdit_Date_Padrao_KVT(&wTela);
-  wEdIni->SetData(wIni);
-  auto* wEdFim = new TEdit_Date_Padrao_KVT(&wTela);
-  wEdFim->SetData(wFim);
-  auto* wChValidar = new TCheckBox_Padrao_KVT(&wTela);
-  wChValidar->SetChecked(true);
+  TTelaExportacao wTela({wCod}, wTrabalho.string(), wIni, wFim, true);
+  TExportacaoSpedDBMGR* wExp = wTela.Exp;
   // The original file of the period (purpose 0).
-  auto* wCbFinalidade = new TComboBox(&wTela);
+  auto* wCbFinalidade = new TComboBox(&wTela.Tela);
   wCbFinalidade->AddItem("0 - Remessa do arquivo original", nullptr);
   wCbFinalidade->AddItem("1 - Remessa do arquivo substituto", nullptr);
   wCbFinalidade->SetItemIndex(0);
-  auto* wLista = new TInconsistencias_KVT(&wTela);
-  TExportacaoSpedDBMGR* wExp = TExportacaoSpedDBMGR::CreateMgr(&wTela);
-  wExp->SetCodEmp(wEdEmpresas);
-  wExp->SetArquivo(wEdPasta);
-  wExp->SetDataIni(wEdIni);
-  wExp->SetDataFim(wEdFim);
-  wExp->SetValidarExportacao(wChValidar);
   wExp->SetFinalidade(wCbFinalidade);
-  wExp->SetInconsistencia(wLista);
   wExp->Execute();
-
-  for (const std::string& l : wLista->LinhasExibicao())
-    std::cout << StringReplace(l, "\r", " ", {rfReplaceAll}) << "\n";
+  wTela.MostraMensagens();
   const std::string wPeriodo = FormatDateTime("dd/mm/yyyy", wIni) + " a " + FormatDateTime("dd/mm/yyyy", wFim);
   const auto& wArquivos = wExp->GetArquivosGravados();
   if (!wExp->GetSucesso() || wArquivos.size() != 1) {
