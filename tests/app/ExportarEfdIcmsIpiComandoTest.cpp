@@ -169,6 +169,48 @@ TEST_F(ExportarEfdIcmsIpiComando, ImportedEntriesGiveTheirC100FamilyAndRegistrie
   ConfereLivros();
 }
 
+// The access key with its modulo-11 check digit recomputed.
+std::string ComDigitoEfd(const std::string& prChave43) {
+  int wSoma = 0, wPeso = 2;
+  for (int i = 42; i >= 0; --i) {
+    wSoma += (prChave43[i] - '0') * wPeso;
+    wPeso = wPeso == 9 ? 2 : wPeso + 1;
+  }
+  int d = 11 - wSoma % 11;
+  if (d >= 10) d = 0;
+  return prChave43 + std::to_string(d);
+}
+
+TEST_F(ExportarEfdIcmsIpiComando, AnOwnIssuedExitHasItsC100WithoutC170) {
+  std::string s;
+  ASSERT_EQ(Escrita("empresa criar --codigo 1 --nome Cliente --cnpj 11222333000181 --uf SP --municipio 3550308", s), 0) << s;
+  ASSERT_EQ(Escrita("empresa criar --codigo 2 --nome Emitente --cnpj 11444777000161 --uf SP --municipio 3550308", s), 0)
+      << s;
+  ASSERT_EQ(Escrita("gerar nfe --empresa 1 --quantidade 1 --itens 3 --pasta " + EmAspasEfd((FPasta / "n").string()), s), 0)
+      << s;
+  // The note issued by company 2 instead: its CNPJ as the issuer's, in the key too.
+  std::string wNota = Le(FPasta / "n" / "nfe-1.xml");
+  const size_t k = wNota.find("Id=\"NFe") + 7;
+  const std::string wChave = wNota.substr(k, 44);
+  std::string wNova = wChave.substr(0, 43);
+  wNova.replace(6, 14, "11444777000161");
+  wNova = ComDigitoEfd(wNova);
+  for (const auto& [de, para] : {std::pair{wChave, wNova}, std::pair{std::string("12345678000190"), std::string("11444777000161")}})
+    for (size_t p = wNota.find(de); p != std::string::npos; p = wNota.find(de, p + para.size())) wNota.replace(p, de.size(), para);
+  std::filesystem::create_directories(FPasta / "propria");
+  std::ofstream(FPasta / "propria" / "nfe-propria.xml", std::ios::binary) << wNota;
+  ASSERT_EQ(Escrita("importar nfe --empresa 2 " + EmAspasEfd((FPasta / "propria").string()), s), 0) << s;
+  ASSERT_EQ(FBanco.Conexao().ValorSQL("select count(*) from OKA_EMP_TMOVSAI where BDCODEMP = 2").AsInt64(), 1) << s;
+  ConfereLivros();
+  Parametros(2, 202301);
+  const std::string w = Exporta(2, "2024-03-01", "2024-03-31", "propria.txt");
+  ASSERT_EQ(Registro(w, "C100").size(), 1u);
+  EXPECT_EQ(Registro(w, "C100")[0].substr(0, 9), "|C100|1|0");
+  EXPECT_NE(Registro(w, "C100")[0].find("|" + wNova + "|"), std::string::npos);
+  EXPECT_TRUE(Registro(w, "C170").empty());
+  EXPECT_TRUE(Registro(w, "0200").empty());
+}
+
 TEST_F(ExportarEfdIcmsIpiComando, BlockBByStateAndPeriod) {
   std::string s;
   ASSERT_EQ(Escrita("empresa criar --codigo 3 --nome Brasilia --cnpj 11222333000181 --uf DF --municipio 5300108", s), 0)
