@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/uUtil_YK.h"
+#include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
 #include "export/sped_fiscal/uDaoAgregadoSped.h"
 #include "export/sped_fiscal/uGuardaCodigos.h"
 #include "platform/kvt/String_KVT.h"
@@ -138,9 +139,27 @@ void TBloco0::GetREG0150() {
 void TBloco0::GetREG0190_0200() {
   // The products first (their units are collected while they are written), then the units placed
   // before them: 0190 stands before the first 0200.
+  const std::string wIni = FormatDateTime("yyyymmdd", FDaoPrivado->GetDataIni());
+  // 0221 (from 2023, the layout's first year with it) with the parameter on: the correlated items of
+  // the company are products of the file too, collected before the walk.
+  TOKA_INT_TSPEDICMSMGR* wConf = FDaoPrivado->GetConfExpSped();
+  const bool wGera0221 = wIni >= "20230101" && wConf && !wConf->IsEmpty() && wConf->FindField("BDGERAR0221") &&
+                         wConf->FN("BDGERAR0221").AsBoolean();
+  std::unique_ptr<TSQLMGR> wCorrelacoes(TSQLMGR::CreateMgr(nullptr));
+  if (wGera0221) {
+    TTextoSQL c("SELECT COR.BDCODPROD, COR.BDCODITEM, COR.BDQTDPROD, VINC.BDCODSAIDA FROM TCADPRO_CORRELACAOITENS COR "
+                "JOIN TCADPRO_VINC VINC ON (COR.BDCODITEM = VINC.BDCODPROD AND COR.BDCODEMP = VINC.BDCODEMP) "
+                "WHERE COR.BDCODEMP = ");
+    c << FDaoPrivado->GetCodEmp() << " AND VINC.BDCODTIPOSER = 1 ORDER BY COR.BDCODPROD, COR.BDCODITEM";
+    wCorrelacoes->CommandText(c.Texto());
+    for (wCorrelacoes->First(); !wCorrelacoes->Eof(); wCorrelacoes->Next()) {
+      int wItem = 0;
+      if (TryStrToInt(Trim(wCorrelacoes->CampoTexto("BDCODITEM")), wItem))
+        FGuardaCodigos->SetSearchPro(wItem, Trim(wCorrelacoes->CampoTexto("BDCODSAIDA")), "");
+    }
+  }
   const TListaCodigosSped& wLista = *FGuardaCodigos->FListaPro;
   TDAOFactory* g = FDaoPrivado->NovoDAOGER();
-  const std::string wIni = FormatDateTime("yyyymmdd", FDaoPrivado->GetDataIni());
   const std::string wTitulo = PrefixoEmpresa() + "Registro 0200 - Cadastro de produtos";
   std::vector<std::string> w0200;
   for (int i = 0; i < wLista.Count(); ++i) {
@@ -221,6 +240,19 @@ void TBloco0::GetREG0190_0200() {
     for (const std::string& f : c) wLinha += f + "|";
     w0200.push_back(wLinha);
     if (FValidarExportacao && FInconsistencia) ValidaREG0200(*g, wCodigo, wTitulo);
+    if (wGera0221 && !Trim(g->CampoTexto("BDCODSAIDA")).empty()) {
+      // The product's atomic items; a resale product without any is its own atomic item.
+      const std::string wProd = Trim(g->CampoTexto("BDCODPROD"));
+      bool wTem = false;
+      for (wCorrelacoes->First(); !wCorrelacoes->Eof(); wCorrelacoes->Next()) {
+        if (Trim(wCorrelacoes->CampoTexto("BDCODPROD")) != wProd) continue;
+        wTem = true;
+        w0200.push_back("|0221|" + Copy(Trim(wCorrelacoes->CampoTexto("BDCODSAIDA")), 1, 60) + "|" +
+                        FormatFloat("#0.000000", wCorrelacoes->FN("BDQTDPROD").AsFloat()) + "|");
+      }
+      if (!wTem && Trim(g->CampoTexto("BDTIPOSER")) == "00")
+        w0200.push_back("|0221|" + Copy(Trim(g->CampoTexto("BDCODSAIDA")), 1, 60) + "|1,000000|");
+    }
   }
   GetREG0190();
   for (const std::string& l : w0200) AddLinha(FListaBloco0, l);

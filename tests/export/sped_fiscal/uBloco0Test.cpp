@@ -113,6 +113,10 @@ protected:
     auto* a = new TDaoAgregadoSped(&wRun, 0, 0, 0, prIni, DateOf(EndOfTheMonth(prIni)), TDateTime(), 7, prContexto);
     wCodigos->SetDaoAgregadoSped(a);
     a->SetDAOEmpresa();
+    // The export parameters in force, as the container hands them (none: an empty manager).
+    auto* wConf = TOKA_INT_TSPEDICMSMGR::CreateMgr(&wRun, false);
+    wConf->getCodigoTipoExp(7, prIni);
+    a->SetConfExpSped(wConf);
     if (prColeta) prColeta(*wCodigos);
     auto* b = new TBloco0(&wRun, wConta, wCodigos, false);
     FLista.Clear();
@@ -245,6 +249,49 @@ TEST_F(Bloco0Empresa, ParticipantesEAlteracoesDoMesAnterior) {
                    "|0150|48|Foreign Inc|||||9999999||||||",
                    "|0150|49|Sem Documento|1058||||4314902||||||",
                }));
+}
+
+TEST_F(Bloco0Empresa, ItensAtomicosComOParametroLigado) {
+  // Parameters with 0221 on, saved as the parameter screen saves them.
+  {
+    TComponent wDono(nullptr);
+    auto* m = TOKA_INT_TSPEDICMSMGR::CreateMgr(&wDono, true);
+    m->CommandText("select * from OKA_INT_TSPEDICMS where 1 = 0");
+    m->Append();
+    m->SetCODEMP(7);
+    m->SetCODIGO(m->GetChaveServidor(7, 0));
+    m->SetREFERENCIA(202301);
+    m->FN("BDGERAR0221").SetAsBoolean(true);
+    m->Post();
+  }
+  X("insert into TTIPO_SERVICO (BDTIPOSER, BDDESCSER, BDTIPOITEMEXP) values (1, 'Mercadoria para revenda', '00')");
+  X("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODSAIDA, BDCODTIPOSER) values (7, '1', 'Caixa', 'CX1', 1)");
+  X("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODSAIDA, BDCODTIPOSER) values (7, '2', 'Kit', 'KIT', 1)");
+  X("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODSAIDA, BDCODTIPOSER) values (7, '3', 'Lata', 'LT', 1)");
+  X("insert into TCADPRO_CORRELACAOITENS (BDCODEMP, BDCODPROD, BDCODITEM, BDQTDPROD) values (7, '2', '3', 2.5)");
+  auto Coleta = [](TGuardaCodigos& g) {
+    g.SetSearchPro(1, "CX1", "0");
+    g.SetSearchPro(2, "KIT", "0");
+  };
+  struct TCaso {
+    TDateTime Inicio;
+    std::vector<std::string> Linhas;
+  };
+  const std::vector<TCaso> wCasos{
+      // The correlated item is declared too; the kit names it and not itself.
+      {EncodeDate(2023, 1, 1),
+       {"|0200|CX1|Caixa||||00|||||||", "|0221|CX1|1,000000|", "|0200|KIT|Kit||||00|||||||", "|0221|LT|2,500000|",
+        "|0200|LT|Lata||||00|||||||", "|0221|LT|1,000000|"}},
+      // Before 2023 the layout has no 0221.
+      {EncodeDate(2022, 12, 1), {"|0200|CX1|Caixa||||00|||||||", "|0200|KIT|Kit||||00|||||||"}},
+  };
+  for (const TCaso& c : wCasos) {
+    SCOPED_TRACE(FormatDateTime("yyyy-mm-dd", c.Inicio));
+    std::vector<std::string> w;
+    for (const std::string& l : Bloco(c.Inicio, ceNormal, Coleta))
+      if (l.rfind("|0200|", 0) == 0 || l.rfind("|0221|", 0) == 0) w.push_back(l);
+    EXPECT_EQ(w, c.Linhas);
+  }
 }
 
 TEST_F(Bloco0Empresa, EmpresaComercialSemCodigosColetados) {
