@@ -160,6 +160,7 @@ void TBloco0::GetREG0190_0200() {
   }
   const TListaCodigosSped& wLista = *FGuardaCodigos->FListaPro;
   TDAOFactory* g = FDaoPrivado->NovoDAOGER();
+  std::unique_ptr<TSQLMGR> wReferencia(TSQLMGR::CreateMgr(nullptr));
   const std::string wTitulo = PrefixoEmpresa() + "Registro 0200 - Cadastro de produtos";
   std::vector<std::string> w0200;
   for (int i = 0; i < wLista.Count(); ++i) {
@@ -186,7 +187,9 @@ void TBloco0::GetREG0190_0200() {
       w.Literal(IntToStr(p->Codigo));
     }
     g->CommandText(w.Texto());
+    bool wDoRegistro = false;
     if (g->IsEmpty() && !wVinculado) {
+      wDoRegistro = true;
       // A product without link to the company: its registry row.
       TTextoSQL r("SELECT P.BDCODPROD, '' AS BDCODSAIDA, P.BDDESCRICAOUNICA AS BDDESCPROD, P.BDCODIGOEAN, '0' AS "
                   "BDNCMPROD, 0 AS BDALIQICMS, 0 AS BDCODUNIMED, '' AS BDAPEUNIMED, P.BDCODTIPOSER, T.BDTIPOITEMEXP AS "
@@ -240,6 +243,23 @@ void TBloco0::GetREG0190_0200() {
     for (const std::string& f : c) wLinha += f + "|";
     w0200.push_back(wLinha);
     if (FValidarExportacao && FInconsistencia) ValidaREG0200(*g, wCodigo, wTitulo);
+    if (!wDoRegistro) {
+      // 0205: the product's description in the month before the period, when it was another.
+      const int wRefAnt = DateToRef(IncMonth(FDaoPrivado->GetDataIni(), -1));
+      TTextoSQL r("SELECT R.BDDESCPROD, R.BDREFPROD FROM TCADPRO_REF R WHERE R.BDCODEMP = ");
+      r << FDaoPrivado->GetCodEmp() << " AND R.BDCODPROD = ";
+      r.Literal(Trim(g->CampoTexto("BDCODPROD")));
+      r << " AND R.BDREFPROD = " << wRefAnt;
+      wReferencia->CommandText(r.Texto());
+      for (wReferencia->First(); !wReferencia->Eof(); wReferencia->Next()) {
+        if (wReferencia->CampoTexto("BDDESCPROD") == g->CampoTexto("BDDESCPROD")) continue;
+        const int wRef = wReferencia->CampoInteiro("BDREFPROD");
+        const TDateTime wIniRef = EncodeDate(wRef / 100, wRef % 100, 1);
+        w0200.push_back("|0205|" + GetASCIIChars(SetTiraPaip(wReferencia->CampoTexto("BDDESCPROD"))) + "|" +
+                        FormatDateTime("ddmmyyyy", wIniRef) + "|" + FormatDateTime("ddmmyyyy", EndOfTheMonth(wIniRef)) +
+                        "||");
+      }
+    }
     if (wGera0221 && !Trim(g->CampoTexto("BDCODSAIDA")).empty()) {
       // The product's atomic items; a resale product without any is its own atomic item.
       const std::string wProd = Trim(g->CampoTexto("BDCODPROD"));

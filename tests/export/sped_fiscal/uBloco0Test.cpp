@@ -251,7 +251,7 @@ TEST_F(Bloco0Empresa, ParticipantesEAlteracoesDoMesAnterior) {
                }));
 }
 
-TEST_F(Bloco0Empresa, ItensAtomicosComOParametroLigado) {
+TEST_F(Bloco0Empresa, DescricoesAnterioresEItensAtomicos) {
   // Parameters with 0221 on, saved as the parameter screen saves them.
   {
     TComponent wDono(nullptr);
@@ -269,6 +269,10 @@ TEST_F(Bloco0Empresa, ItensAtomicosComOParametroLigado) {
   X("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODSAIDA, BDCODTIPOSER) values (7, '2', 'Kit', 'KIT', 1)");
   X("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODSAIDA, BDCODTIPOSER) values (7, '3', 'Lata', 'LT', 1)");
   X("insert into TCADPRO_CORRELACAOITENS (BDCODEMP, BDCODPROD, BDCODITEM, BDQTDPROD) values (7, '2', '3', 2.5)");
+  // The box was described otherwise in the month before each period; the kit as it is.
+  X("insert into TCADPRO_REF (BDCODEMP, BDCODPROD, BDREFPROD, BDDESCPROD) values (7, '1', 202212, 'Caixa | grande')");
+  X("insert into TCADPRO_REF (BDCODEMP, BDCODPROD, BDREFPROD, BDDESCPROD) values (7, '1', 202211, 'Caixa antiga')");
+  X("insert into TCADPRO_REF (BDCODEMP, BDCODPROD, BDREFPROD, BDDESCPROD) values (7, '2', 202212, 'Kit')");
   auto Coleta = [](TGuardaCodigos& g) {
     g.SetSearchPro(1, "CX1", "0");
     g.SetSearchPro(2, "KIT", "0");
@@ -280,16 +284,18 @@ TEST_F(Bloco0Empresa, ItensAtomicosComOParametroLigado) {
   const std::vector<TCaso> wCasos{
       // The correlated item is declared too; the kit names it and not itself.
       {EncodeDate(2023, 1, 1),
-       {"|0200|CX1|Caixa||||00|||||||", "|0221|CX1|1,000000|", "|0200|KIT|Kit||||00|||||||", "|0221|LT|2,500000|",
+       {"|0200|CX1|Caixa||||00|||||||", "|0205|Caixa  grande|01122022|31122022||", "|0221|CX1|1,000000|",
+        "|0200|KIT|Kit||||00|||||||", "|0221|LT|2,500000|",
         "|0200|LT|Lata||||00|||||||", "|0221|LT|1,000000|"}},
       // Before 2023 the layout has no 0221.
-      {EncodeDate(2022, 12, 1), {"|0200|CX1|Caixa||||00|||||||", "|0200|KIT|Kit||||00|||||||"}},
+      {EncodeDate(2022, 12, 1),
+       {"|0200|CX1|Caixa||||00|||||||", "|0205|Caixa antiga|01112022|30112022||", "|0200|KIT|Kit||||00|||||||"}},
   };
   for (const TCaso& c : wCasos) {
     SCOPED_TRACE(FormatDateTime("yyyy-mm-dd", c.Inicio));
     std::vector<std::string> w;
     for (const std::string& l : Bloco(c.Inicio, ceNormal, Coleta))
-      if (l.rfind("|0200|", 0) == 0 || l.rfind("|0221|", 0) == 0) w.push_back(l);
+      if (l.rfind("|0200|", 0) == 0 || l.rfind("|0205|", 0) == 0 || l.rfind("|0221|", 0) == 0) w.push_back(l);
     EXPECT_EQ(w, c.Linhas);
   }
 }
