@@ -1,7 +1,11 @@
 // The "exportar" commands of the command-line host: the official files written for the office's
 // companies. "efd-icms" writes the EFD ICMS/IPI file of each company given for one month.
 
+#include <stdlib.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -51,6 +55,42 @@ TDateTime LePeriodo(const std::string& prTexto) {
   return EncodeDate(wAno, wMes, 1);
 }
 
+// The export screen's controls, as the host hands them, owned by one component: the companies, the
+// folder, the period, the validate option and the run's list of messages.
+struct TTelaExportacao {
+  TComponent Tela{nullptr};
+  TInconsistencias_KVT* Lista = nullptr;
+  TExportacaoSpedDBMGR* Exp = nullptr;
+
+  TTelaExportacao(const std::vector<int>& prEmpresas, const std::string& prPasta, TDateTime prIni, TDateTime prFim,
+                  bool prValidar) {
+    auto* wEdEmpresas = new TEdit_Codigo_Search_KVT(&Tela);
+    wEdEmpresas->SetMultiplaSelecao(true);
+    wEdEmpresas->SetSelecionados(prEmpresas);
+    auto* wEdPasta = new TEdit(&Tela);
+    wEdPasta->SetText(prPasta);
+    auto* wEdIni = new TEdit_Date_Padrao_KVT(&Tela);
+    wEdIni->SetData(prIni);
+    auto* wEdFim = new TEdit_Date_Padrao_KVT(&Tela);
+    wEdFim->SetData(prFim);
+    auto* wChValidar = new TCheckBox_Padrao_KVT(&Tela);
+    wChValidar->SetChecked(prValidar);
+    Lista = new TInconsistencias_KVT(&Tela);
+    Exp = TExportacaoSpedDBMGR::CreateMgr(&Tela);
+    Exp->SetCodEmp(wEdEmpresas);
+    Exp->SetArquivo(wEdPasta);
+    Exp->SetDataIni(wEdIni);
+    Exp->SetDataFim(wEdFim);
+    Exp->SetValidarExportacao(wChValidar);
+    Exp->SetInconsistencia(Lista);
+  }
+  // The run's messages, one line each.
+  void MostraMensagens() const {
+    for (const std::string& l : Lista->LinhasExibicao())
+      std::cout << StringReplace(l, "\r", " ", {rfReplaceAll}) << "\n";
+  }
+};
+
 int EfdIcms(const TValoresOpcoes& prOpcoes) {
   const std::vector<int> wEmpresas = LeEmpresas(prOpcoes.at("--empresa"));
   const TDateTime wIni = LePeriodo(prOpcoes.at("--periodo"));
@@ -76,37 +116,113 @@ int EfdIcms(const TValoresOpcoes& prOpcoes) {
       throw Exception("Empresa inexistente: " + IntToStr(wCod) + ". Use \"escrita empresa criar\".");
   }
 
-  // The export screen's controls, as the host hands them.
-  TComponent wTela(nullptr);
-  auto* wEdEmpresas = new TEdit_Codigo_Search_KVT(&wTela);
-  wEdEmpresas->SetMultiplaSelecao(true);
-  wEdEmpresas->SetSelecionados(wEmpresas);
-  auto* wEdPasta = new TEdit(&wTela);
-  wEdPasta->SetText(wPasta);
-  auto* wEdIni = new TEdit_Date_Padrao_KVT(&wTela);
-  wEdIni->SetData(wIni);
-  auto* wEdFim = new TEdit_Date_Padrao_KVT(&wTela);
-  wEdFim->SetData(DateOf(EndOfTheMonth(wIni)));
-  auto* wChValidar = new TCheckBox_Padrao_KVT(&wTela);
-  wChValidar->SetChecked(wValidar);
-  auto* wLista = new TInconsistencias_KVT(&wTela);
-  TExportacaoSpedDBMGR* wExp = TExportacaoSpedDBMGR::CreateMgr(&wTela);
-  wExp->SetCodEmp(wEdEmpresas);
-  wExp->SetArquivo(wEdPasta);
-  wExp->SetDataIni(wEdIni);
-  wExp->SetDataFim(wEdFim);
-  wExp->SetValidarExportacao(wChValidar);
-  wExp->SetInconsistencia(wLista);
+  TTelaExportacao wTela(wEmpresas, wPasta, wIni, DateOf(EndOfTheMonth(wIni)), wValidar);
+  TExportacaoSpedDBMGR* wExp = wTela.Exp;
   wExp->Execute();
-
-  for (const std::string& l : wLista->LinhasExibicao())
-    std::cout << StringReplace(l, "\r", " ", {rfReplaceAll}) << "\n";
+  wTela.MostraMensagens();
   const auto& wArquivos = wExp->GetArquivosGravados();
   for (const std::string& a : wArquivos) std::cout << "Arquivo gravado: " << a << "\n";
   std::cout << "EFD ICMS/IPI " << PadLeft(IntToStr(MonthOf(wIni)), 2, '0') << "/" << YearOf(wIni) << ": "
             << wArquivos.size() << " arquivo(s) gravado(s) de " << wEmpresas.size() << " empresa(s)"
-            << (wLista->Count() ? ", " + IntToStr(wLista->Count()) + " aviso(s)" : std::string()) << ".\n";
+            << (wTela.Lista->Count() ? ", " + IntToStr(wTela.Lista->Count()) + " aviso(s)" : std::string()) << ".\n";
   return wExp->GetSucesso() && !wArquivos.empty() ? 0 : cSaidaErro;
+}
+
+// "2024-03-01": a date written AAAA-MM-DD.
+TDateTime LeDataIso(const std::string& prOpcao, const std::string& prTexto) {
+  const std::string w = Trim(prTexto);
+  int wAno = 0, wMes = 0, wDia = 0;
+  if (w.size() != 10 || w[4] != '-' || w[7] != '-' || !TryStrToInt(w.substr(0, 4), wAno) ||
+      !TryStrToInt(w.substr(5, 2), wMes) || !TryStrToInt(w.substr(8, 2), wDia) || wAno < 2009 || wAno > 2099 ||
+      wMes < 1 || wMes > 12 || wDia < 1 || wDia > DaysInAMonth(wAno, wMes)) {
+    throw EUsoComando("Data inválida em " + prOpcao + ": \"" + w + "\" (use AAAA-MM-DD, de 2009 em diante).");
+  }
+  return EncodeDate(wAno, wMes, wDia);
+}
+
+// The register counts of a written file, from its 9900 lines ("C100: 2, C170: 6").
+std::string ContagemRegistros(const std::string& prArquivo) {
+  std::ifstream f(prArquivo, std::ios::binary);
+  std::string wLinha, w;
+  while (std::getline(f, wLinha)) {
+    if (wLinha.rfind("|9900|", 0) != 0) continue;
+    const size_t a = 6, b = wLinha.find('|', a);
+    if (b == std::string::npos) continue;
+    const size_t c = wLinha.find('|', b + 1);
+    if (c == std::string::npos) continue;
+    w += (w.empty() ? "" : ", ") + wLinha.substr(a, b - a) + ": " + wLinha.substr(b + 1, c - b - 1);
+  }
+  return w;
+}
+
+int EfdIcmsIpi(const TValoresOpcoes& prOpcoes) {
+  int wCod = 0;
+  const std::string wTextoEmp = Trim(prOpcoes.at("--empresa"));
+  if (!TryStrToInt(wTextoEmp, wCod) || wCod <= 0) throw EUsoComando("Código de empresa inválido: \"" + wTextoEmp + "\".");
+  const TDateTime wIni = LeDataIso("--inicio", prOpcoes.at("--inicio"));
+  const TDateTime wFim = LeDataIso("--fim", prOpcoes.at("--fim"));
+  if (wFim < wIni || YearOf(wIni) != YearOf(wFim) || MonthOf(wIni) != MonthOf(wFim))
+    throw EUsoComando("Período inválido: o arquivo abrange dias de um só mês, o início antes do fim.");
+  namespace fs = std::filesystem;
+  const fs::path wSaida = fs::absolute(fs::path(prOpcoes.at("--saida")));
+  if (wSaida.filename().empty()) throw EUsoComando("Arquivo de saída inválido: \"" + prOpcoes.at("--saida") + "\".");
+  std::error_code e;
+  if (!fs::is_directory(wSaida.parent_path(), e))
+    throw Exception("Pasta inexistente: " + wSaida.parent_path().string() + ".");
+  if (fs::is_directory(wSaida, e)) throw Exception("O arquivo de saída é uma pasta: " + wSaida.string() + ".");
+
+  TConexaoBanco wCon;
+  ConectaBancoAtual(wCon, prOpcoes);
+  TConexaoBanco::DefineAtual(&wCon);
+  struct TLiberaConexao {
+    ~TLiberaConexao() { TConexaoBanco::DefineAtual(nullptr); }
+  } wLibera;
+  {
+    TTextoSQL w("SELECT COUNT(*) FROM TEMPRESAS WHERE BDCODEMP = ");
+    w << wCod;
+    if (wCon.ValorSQL(w.Texto()).AsInt64() == 0)
+      throw Exception("Empresa inexistente: " + IntToStr(wCod) + ". Use \"escrita empresa criar\".");
+  }
+
+  // The export writes into a private folder beside the target; the file takes its place only when
+  // the run wrote it whole (a cancelled or failed run leaves nothing).
+  std::string wModelo = (wSaida.parent_path() / ("." + wSaida.filename().string() + ".XXXXXX")).string();
+  if (!::mkdtemp(wModelo.data())) throw Exception("Não foi possível criar a pasta de trabalho em " +
+                                                  wSaida.parent_path().string() + ".");
+  const fs::path wTrabalho = wModelo;
+  struct TApagaPasta {
+    fs::path P;
+    ~TApagaPasta() {
+      std::error_code e;
+      fs::remove_all(P, e);
+    }
+  } wApaga{wTrabalho};
+
+  TTelaExportacao wTela({wCod}, wTrabalho.string(), wIni, wFim, true);
+  TExportacaoSpedDBMGR* wExp = wTela.Exp;
+  // The original file of the period (purpose 0).
+  auto* wCbFinalidade = new TComboBox(&wTela.Tela);
+  wCbFinalidade->AddItem("0 - Remessa do arquivo original", nullptr);
+  wCbFinalidade->AddItem("1 - Remessa do arquivo substituto", nullptr);
+  wCbFinalidade->SetItemIndex(0);
+  wExp->SetFinalidade(wCbFinalidade);
+  wExp->Execute();
+  wTela.MostraMensagens();
+  const std::string wPeriodo = FormatDateTime("dd/mm/yyyy", wIni) + " a " + FormatDateTime("dd/mm/yyyy", wFim);
+  const auto& wArquivos = wExp->GetArquivosGravados();
+  if (!wExp->GetSucesso() || wArquivos.size() != 1) {
+    std::cout << "EFD ICMS/IPI da empresa " << wCod << ", " << wPeriodo << ": nenhum arquivo gravado.\n";
+    return cSaidaErro;
+  }
+  fs::rename(wArquivos.front(), wSaida, e);
+  if (e) {
+    std::cout << "EFD ICMS/IPI da empresa " << wCod << ", " << wPeriodo << ": não foi possível gravar " << wSaida.string()
+              << " (" << e.message() << ").\n";
+    return cSaidaErro;
+  }
+  std::cout << "EFD ICMS/IPI da empresa " << wCod << ", " << wPeriodo << ": " << wSaida.string() << " gravado; registros: "
+            << ContagemRegistros(wSaida.string()) << ".\n";
+  return 0;
 }
 
 }  // namespace exportar
@@ -121,6 +237,14 @@ TGrupoComandos ComandosExportar() {
                          {"--validar", "sim: procura problemas nos dados e os lista (padrão: não)"},
                          {"--banco", cDescricaoBanco}},
                         exportar::EfdIcms});
+  w.Comandos.push_back({"efd-icms-ipi",
+                        "Grava o arquivo da EFD ICMS/IPI de uma empresa no período, com a validação dos dados",
+                        {{"--empresa", "Código da empresa", true},
+                         {"--inicio", "Primeiro dia do período: AAAA-MM-DD", true},
+                         {"--fim", "Último dia do período (no mesmo mês): AAAA-MM-DD", true},
+                         {"--saida", "Arquivo a gravar", true},
+                         {"--banco", cDescricaoBanco}},
+                        exportar::EfdIcmsIpi});
   return w;
 }
 

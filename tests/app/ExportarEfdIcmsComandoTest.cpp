@@ -15,6 +15,7 @@
 #include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "support/BancoTeste.h"
+#include "support/EstruturaEfd.h"
 
 using namespace escrita;
 
@@ -107,6 +108,7 @@ TEST_F(ExportarEfdIcmsComando, GravaOArquivoDaEmpresaEResume) {
     std::ostringstream s;
     s << f.rdbuf();
     const std::string wBytes = s.str();
+    EXPECT_EQ(teste::ProblemasEstruturaEfd(wBytes), std::vector<std::string>{}) << wBytes;
     int wLinhas = 0;
     for (size_t i = 0; i + 1 < wBytes.size(); ++i)
       if (wBytes[i] == '\r' && wBytes[i + 1] == '\n') ++wLinhas;

@@ -168,6 +168,8 @@ void PreencheCabecalho(TDAOFactory* H, const TDocumentoCenario& prDoc) {
   }
   H->FN("BDCONDPGTO").SetAsInteger(0);
   H->FN("BDCODSITNF").SetAsInteger(0);
+  if (prDoc.Modelo > 0) H->FN("BDMODELO").SetAsInteger(prDoc.Modelo);
+  if (!prDoc.ChaveNFe.empty()) H->FN("BDCHAVENFE").SetAsString(prDoc.ChaveNFe);
   Currency wTotal;
   for (const TItemCenario& i : prDoc.Itens) wTotal += Currency::Parse(i.Valor);
   H->FN("BDVALORNOTA").SetAsCurrency(wTotal);

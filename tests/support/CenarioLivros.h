@@ -56,6 +56,9 @@ struct TDocumentoCenario {
   std::string Numero;
   TDateTime Data;
   std::vector<TItemCenario> Itens;
+  // The document's model and access key (0 and empty: not given).
+  int Modelo = 0;
+  std::string ChaveNFe;
 };
 
 class TCenarioLivros {

@@ -2,12 +2,19 @@
 
 #include "export/sped_fiscal/uBloco0.h"
 
+#include <map>
+#include <memory>
+
+#include "core/uUtil_YK.h"
+#include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
 #include "export/sped_fiscal/uDaoAgregadoSped.h"
 #include "export/sped_fiscal/uGuardaCodigos.h"
 #include "platform/kvt/String_KVT.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/StatusProcesso.h"
 #include "platform/kvt/dao/EmpresasMGR.h"
+#include "platform/kvt/dao/SQLMGR.h"
+#include "platform/kvt/dao/TERCEIRO_EMPMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/StrUtils.h"
@@ -23,7 +30,8 @@ std::string SemSinais(TDAOFactory* prDao, const char* prCampo) {
 
 // Street type and street, or the street alone.
 std::string Endereco(const std::string& prLogradouro, const std::string& prEndereco) {
-  if (!Trim(prLogradouro).empty()) return prLogradouro + " " + TBlocoPadrao::SetTiraPaip(prEndereco);
+  if (!Trim(prLogradouro).empty())
+    return TBlocoPadrao::SetTiraPaip(prLogradouro) + " " + TBlocoPadrao::SetTiraPaip(prEndereco);
   return TBlocoPadrao::SetTiraPaip(prEndereco);
 }
 
@@ -53,8 +61,284 @@ void TBloco0::Registros(TDaoAgregadoSped* DaoAgSped, TfrStatusProcesso* prStatus
   GetREG0015();
   Passo(" Reg:0100");
   GetREG0100();
+  Passo(" Reg:0150");
+  GetREG0150();
+  Passo(" Reg:0190");
+  GetREG0190_0200();
   Passo(" Reg:0990");
   GetREG0990();
+}
+
+// ---- registries named by the other blocks
+
+void TBloco0::GetREG0150() {
+  // Each collected participant (and city) as the registry view gives it at the period's start month,
+  // then, against the same participant at the previous month, the fields that changed (0175).
+  const TListaCodigosSped& wLista = *FGuardaCodigos->FListaCliFor;
+  const TDateTime wIni = FDaoPrivado->GetDataIni();
+  const std::string wDataAlt = FormatDateTime("ddmmyyyy", wIni);
+  TDAOFactory* g = FDaoPrivado->NovoDAOGER();
+  auto Consulta = [&](TDAOFactory& prDao, int prCodigo, int prRef) {
+    TTextoSQL w("SELECT TER.*, UF.BDSIGLAUF, PAIS.BDCODSPED, CID.BDCODIBGE, TerEmp.BDCODIGOARQUIVO FROM VW_TTERCEIRO "
+                "TER LEFT JOIN TCIDADE CID ON CID.BDCODCID = TER.BDCODCID LEFT JOIN TUF UF ON UF.BDCODUF = TER.BDCODUF "
+                "LEFT JOIN TPAIS PAIS ON PAIS.BDCODPAIS = TER.BDCODPAIS");
+    w << TTERCEIRO_EMPMGR::getSQLParticipanteEmp(FDaoPrivado->GetCodEmp(), DateToRef(wIni), "TER");
+    w << " WHERE TER.BDCODTER = " << prCodigo;
+    prDao.SetCompentencia(prRef);
+    prDao.CommandText(w.Texto());
+  };
+  std::unique_ptr<TSQLMGR> wAnt(TSQLMGR::CreateMgr(nullptr));
+  for (int i = 0; i < wLista.Count(); ++i) {
+    const auto* p = static_cast<const TListaParticipante*>(wLista.Objects(i));
+    Consulta(*g, p->Codigo, DateToRef(wIni));
+    const bool wExterior = Trim(g->CampoTexto("BDSIGLAUF")) == "EX";
+    std::string wCNPJ = fRetornaCPF_CNPJ_Branco(Trim(TiraTodosSinais(g->CampoTexto("BDCGCTER"))));
+    std::string wCPF;
+    if (Length(Trim(wCNPJ)) != 14) std::swap(wCNPJ, wCPF);
+    std::string wCodigo = g->IsEmpty() ? IntToStr(p->Codigo) : getCodParticipanteExp(*g, "BDCGCTER", "BDIETER");
+    std::string wMunicipio;
+    if (p->Cidade > 0) {
+      // A participant collected with a city (the E310 mode): its line of that city.
+      const std::string wIBGE = Trim(SetTiraPaip(FDaoPrivado->GetCidadeIBGE(p->Cidade, false)));
+      wCodigo += "-" + wIBGE;
+      wMunicipio = wIBGE;
+    } else {
+      wMunicipio = g->IsEmpty() ? std::string() : FDaoPrivado->GetCidadeIBGE(g->CampoInteiro("BDCODCID"), wExterior);
+    }
+    const int wCodSped = g->CampoInteiro("BDCODSPED");
+    const std::string wPais = wCodSped != 0 ? IntToStr(wCodSped) : (!wExterior ? std::string("1058") : g->CampoTexto("BDCODSPED"));
+    const std::string wSuframa = Trim(g->CampoTexto("BDINSCSUFRAMATER")) == "0" ? std::string()
+                                                                               : SetTiraPaip(g->CampoTexto("BDINSCSUFRAMATER"));
+    const std::string wNome = Copy(SetTiraPaip(Trim(g->CampoTexto("BDNOMETER"))), 1, 100);
+    Linha("0150", {wCodigo, wNome, wPais, wCNPJ, wCPF, SoNumeros(Trim(TiraTodosSinais(g->CampoTexto("BDIETER")))),
+                   wMunicipio, wSuframa,
+                   Trim(Copy(Endereco(g->CampoTexto("BDLOGRTER"), g->CampoTexto("BDENDTER")), 1, 60)),
+                   Copy(Trim(g->CampoTexto("BDNUMTER")), 1, 10), SetTiraPaip(g->CampoTexto("BDCOMPTER")),
+                   SetTiraPaip(g->CampoTexto("BDBAITER"))});
+    if (FValidarExportacao && FInconsistencia && g->CampoInteiro("BDCODCID") <= 0)
+      FInconsistencia->Add_Informativo("Cadastro participante: " + wCodigo + ", Nome: " + Trim(g->CampoTexto("BDNOMETER")) +
+                                           " - O campo código do municipio está sem informação!",
+                                       "Registro 0150 - Cadastro de participante", true);
+    if (g->IsEmpty() || p->Cidade > 0) continue;
+    // 0175: the previous month's row of the same IE and state.
+    Consulta(*wAnt, p->Codigo, DateToRef(IncMonth(wIni, -1)));
+    if (wAnt->IsEmpty() || wAnt->CampoTexto("BDIETER") != g->CampoTexto("BDIETER") ||
+        wAnt->CampoTexto("BDSIGLAUF") != g->CampoTexto("BDSIGLAUF"))
+      continue;
+    static const std::pair<const char*, const char*> cCampos[] = {
+        {"03", "BDNOMETER"}, {"04", "BDCODSPED"}, {"05", "BDCGCTER"}, {"08", "BDCODIBGE"}, {"09", "BDINSCSUFRAMATER"},
+        {"10", "BDENDTER"},  {"11", "BDNUMTER"},  {"12", "BDCOMPTER"}, {"13", "BDBAITER"}};
+    for (const auto& [wNr, wColuna] : cCampos) {
+      const std::string wAnterior = Trim(wAnt->CampoTexto(wColuna));
+      if (wAnterior.empty() || UpperCase(wAnterior) == UpperCase(Trim(g->CampoTexto(wColuna)))) continue;
+      AddLinha(FListaBloco0, "|0175|" + wDataAlt + "|" + wNr + "|" + SetTiraPaip(wAnterior) + "|");
+    }
+  }
+}
+
+void TBloco0::GetREG0190_0200() {
+  // The products first (their units are collected while they are written), then the units placed
+  // before them: 0190 stands before the first 0200.
+  const std::string wIni = FormatDateTime("yyyymmdd", FDaoPrivado->GetDataIni());
+  // 0221 (from 2023, the layout's first year with it) with the parameter on: the correlated items of
+  // the company are products of the file too, collected before the walk.
+  TOKA_INT_TSPEDICMSMGR* wConf = FDaoPrivado->GetConfExpSped();
+  const bool wGera0221 = wIni >= "20230101" && wConf && !wConf->IsEmpty() && wConf->FindField("BDGERAR0221") &&
+                         wConf->FN("BDGERAR0221").AsBoolean();
+  std::unique_ptr<TSQLMGR> wCorrelacoes(TSQLMGR::CreateMgr(nullptr));
+  if (wGera0221) {
+    TTextoSQL c("SELECT COR.BDCODPROD, COR.BDCODITEM, COR.BDQTDPROD, VINC.BDCODSAIDA FROM TCADPRO_CORRELACAOITENS COR "
+                "JOIN TCADPRO_VINC VINC ON (COR.BDCODITEM = VINC.BDCODPROD AND COR.BDCODEMP = VINC.BDCODEMP) "
+                "WHERE COR.BDCODEMP = ");
+    c << FDaoPrivado->GetCodEmp() << " AND VINC.BDCODTIPOSER = 1 ORDER BY COR.BDCODPROD, COR.BDCODITEM";
+    wCorrelacoes->CommandText(c.Texto());
+    for (wCorrelacoes->First(); !wCorrelacoes->Eof(); wCorrelacoes->Next()) {
+      int wItem = 0;
+      if (TryStrToInt(Trim(wCorrelacoes->CampoTexto("BDCODITEM")), wItem))
+        FGuardaCodigos->SetSearchPro(wItem, Trim(wCorrelacoes->CampoTexto("BDCODSAIDA")), "");
+    }
+  }
+  const TListaCodigosSped& wLista = *FGuardaCodigos->FListaPro;
+  TDAOFactory* g = FDaoPrivado->NovoDAOGER();
+  std::unique_ptr<TSQLMGR> wReferencia(TSQLMGR::CreateMgr(nullptr));
+  const std::string wTitulo = PrefixoEmpresa() + "Registro 0200 - Cadastro de produtos";
+  std::vector<std::string> w0200;
+  for (int i = 0; i < wLista.Count(); ++i) {
+    const auto* p = static_cast<const TListaPro*>(wLista.Objects(i));
+    const bool wVinculado = !p->CodigoSaida.empty();
+    TTextoSQL w("SELECT V.BDCODPROD, V.BDCODSAIDA, COALESCE(V.BDDESCPROD, P.BDAPELIDOUNICO) AS BDDESCPROD, "
+                "P.BDCODIGOEAN, V.BDNCMPROD, V.BDALIQICMS, COALESCE(V.BDCODUNIMED, 0) AS BDCODUNIMED, U.BDAPEUNIMED, "
+                "COALESCE(V.BDCODTIPOSER, P.BDCODTIPOSER) AS BDCODTIPOSER, T.BDTIPOITEMEXP AS BDTIPOSER, G.BDGENERO, "
+                "S.BDSERVICO, COALESCE(V.BDCODSER, P.BDCODSER) AS BDCODSER, COALESCE(V.BDCODGEN, P.BDCODGEN) AS "
+                "BDCODGEN, N.BDCLASSIFICACAO, C.BDCLASSCEST FROM TCADPRO_VINC V "
+                "LEFT JOIN TCADPRO P ON CAST(P.BDCODPROD AS VARCHAR(60)) = V.BDCODPROD "
+                "LEFT JOIN TUNIDADEMEDIDA U ON U.BDCODUNIMED = V.BDCODUNIMED "
+                "LEFT JOIN TTIPO_SERVICO T ON T.BDTIPOSER = COALESCE(V.BDCODTIPOSER, P.BDCODTIPOSER) "
+                "LEFT JOIN TGENEROPRO G ON G.BDCODGEN = COALESCE(V.BDCODGEN, P.BDCODGEN) "
+                "LEFT JOIN TCODIGO_SERVICO S ON S.BDCODSER = COALESCE(V.BDCODSER, P.BDCODSER) "
+                "LEFT JOIN TNCM N ON N.BDNCMPROD = V.BDNCMPROD "
+                "LEFT JOIN TCEST C ON C.BDCODCEST = V.BDCODCEST WHERE V.BDCODEMP = ");
+    w << FDaoPrivado->GetCodEmp();
+    if (wVinculado) {
+      w << " AND V.BDCODSAIDA = ";
+      w.Literal(p->CodigoSaida);
+    } else {
+      w << " AND V.BDCODPROD = ";
+      w.Literal(IntToStr(p->Codigo));
+    }
+    g->CommandText(w.Texto());
+    bool wDoRegistro = false;
+    if (g->IsEmpty() && !wVinculado) {
+      wDoRegistro = true;
+      // A product without link to the company: its registry row.
+      TTextoSQL r("SELECT P.BDCODPROD, '' AS BDCODSAIDA, P.BDDESCRICAOUNICA AS BDDESCPROD, P.BDCODIGOEAN, '0' AS "
+                  "BDNCMPROD, 0 AS BDALIQICMS, 0 AS BDCODUNIMED, '' AS BDAPEUNIMED, P.BDCODTIPOSER, T.BDTIPOITEMEXP AS "
+                  "BDTIPOSER, G.BDGENERO, S.BDSERVICO, P.BDCODSER, P.BDCODGEN, '' AS BDCLASSIFICACAO, '' AS BDCLASSCEST "
+                  "FROM TCADPRO P LEFT JOIN TTIPO_SERVICO T ON T.BDTIPOSER = P.BDCODTIPOSER "
+                  "LEFT JOIN TGENEROPRO G ON G.BDCODGEN = P.BDCODGEN LEFT JOIN TCODIGO_SERVICO S ON S.BDCODSER = "
+                  "P.BDCODSER WHERE P.BDCODPROD = ");
+      r << p->Codigo;
+      g->CommandText(r.Texto());
+    }
+    if (g->IsEmpty()) continue;
+    const std::string wCodigo = !Trim(g->CampoTexto("BDCODSAIDA")).empty() ? Trim(g->CampoTexto("BDCODSAIDA"))
+                                                                          : Trim(g->CampoTexto("BDCODPROD"));
+    const std::string wProdSer = UpperCase(Trim(p->IsProdutoSer));
+    std::string wUnid = wProdSer == "TRUE" || wProdSer == "1" ? std::string("UN") : Trim(g->CampoTexto("BDAPEUNIMED"));
+    if (!wUnid.empty()) FGuardaCodigos->SetSearchUM(wUnid);
+    std::string wTipo = Trim(g->CampoTexto("BDTIPOSER"));
+    if (wTipo.empty()) wTipo = "00";
+    const std::string wNCMProprio = PadLeft(Trim(TiraTodosSinais(g->CampoTexto("BDNCMPROD"))), 8, '0');
+    const std::string wClassificacao = Trim(TiraTodosSinais(g->CampoTexto("BDCLASSIFICACAO")));
+    std::string wNCM;
+    if (!wVinculado) {
+      wNCM = wNCMProprio;
+    } else if (!wClassificacao.empty()) {
+      wNCM = wClassificacao;
+    } else {
+      int wTipoNum = -1;
+      TryStrToInt(wTipo, wTipoNum);
+      if (FDaoPrivado->GetAtividade() == 0 && wTipoNum != 7 && wTipoNum != 8 && wTipoNum != 9 && wTipoNum != 10 &&
+          wTipoNum != 99)
+        wNCM = wNCMProprio;
+    }
+    const std::string wServico = g->CampoTexto("BDSERVICO");
+    std::string wLST;
+    if (wIni > "20141231") wLST = g->FN("BDSERVICO").IsNull() ? std::string() : PadLeft(Trim(wServico), 5, '0');
+    else wLST = Trim(TiraTodosSinais(wServico));
+    const Currency wAliq = g->FN("BDALIQICMS").IsNull() ? Currency() : g->FN("BDALIQICMS").AsCurrency();
+    std::vector<std::string> c{wCodigo,
+                               GetASCIIChars(SetTiraPaip(g->CampoTexto("BDDESCPROD"))),
+                               Trim(g->CampoTexto("BDCODIGOEAN")),
+                               "",
+                               wUnid,
+                               wTipo,
+                               wNCM,
+                               "",
+                               Trim(g->CampoTexto("BDGENERO")),
+                               wLST,
+                               wAliq > Currency() ? FormatFloat("#0.00", wAliq) : std::string()};
+    if (wIni >= "20170101") c.push_back(TiraTodosSinais(g->CampoTexto("BDCLASSCEST")));
+    std::string wLinha = "|0200|";
+    for (const std::string& f : c) wLinha += f + "|";
+    w0200.push_back(wLinha);
+    if (FValidarExportacao && FInconsistencia) ValidaREG0200(*g, wCodigo, wTitulo);
+    if (!wDoRegistro) {
+      // 0205: the product's description in the month before the period, when it was another.
+      const int wRefAnt = DateToRef(IncMonth(FDaoPrivado->GetDataIni(), -1));
+      TTextoSQL r("SELECT R.BDDESCPROD, R.BDREFPROD FROM TCADPRO_REF R WHERE R.BDCODEMP = ");
+      r << FDaoPrivado->GetCodEmp() << " AND R.BDCODPROD = ";
+      r.Literal(Trim(g->CampoTexto("BDCODPROD")));
+      r << " AND R.BDREFPROD = " << wRefAnt;
+      wReferencia->CommandText(r.Texto());
+      for (wReferencia->First(); !wReferencia->Eof(); wReferencia->Next()) {
+        if (wReferencia->CampoTexto("BDDESCPROD") == g->CampoTexto("BDDESCPROD")) continue;
+        const int wRef = wReferencia->CampoInteiro("BDREFPROD");
+        const TDateTime wIniRef = EncodeDate(wRef / 100, wRef % 100, 1);
+        w0200.push_back("|0205|" + GetASCIIChars(SetTiraPaip(wReferencia->CampoTexto("BDDESCPROD"))) + "|" +
+                        FormatDateTime("ddmmyyyy", wIniRef) + "|" + FormatDateTime("ddmmyyyy", EndOfTheMonth(wIniRef)) +
+                        "||");
+      }
+    }
+    if (wGera0221 && !Trim(g->CampoTexto("BDCODSAIDA")).empty()) {
+      // The product's atomic items; a resale product without any is its own atomic item.
+      const std::string wProd = Trim(g->CampoTexto("BDCODPROD"));
+      bool wTem = false;
+      for (wCorrelacoes->First(); !wCorrelacoes->Eof(); wCorrelacoes->Next()) {
+        if (Trim(wCorrelacoes->CampoTexto("BDCODPROD")) != wProd) continue;
+        wTem = true;
+        w0200.push_back("|0221|" + Copy(Trim(wCorrelacoes->CampoTexto("BDCODSAIDA")), 1, 60) + "|" +
+                        FormatFloat("#0.000000", wCorrelacoes->FN("BDQTDPROD").AsFloat()) + "|");
+      }
+      if (!wTem && Trim(g->CampoTexto("BDTIPOSER")) == "00")
+        w0200.push_back("|0221|" + Copy(Trim(g->CampoTexto("BDCODSAIDA")), 1, 60) + "|1,000000|");
+    }
+  }
+  GetREG0190();
+  for (const std::string& l : w0200) AddLinha(FListaBloco0, l);
+}
+
+void TBloco0::ValidaREG0200(TDAOFactory& prPro, const std::string& prCodigo, const std::string& prTitulo) {
+  const std::string wP = "Cadastro de produtos - Produto único: " + Trim(prPro.CampoTexto("BDCODPROD")) +
+                         ", Produto: " + prCodigo + ", Descrição: " + prPro.CampoTexto("BDDESCPROD");
+  const std::string wTituloB = "Registro 0200 - Cadastro de produtos";
+  const int wTipoSer = prPro.CampoInteiro("BDCODTIPOSER");
+  if (prPro.CampoInteiro("BDCODUNIMED") == 0)
+    FInconsistencia->Add_Informativo("Produto: " + prCodigo + " - Sem unidade de medida no seu cadastro!", prTitulo, true);
+  if (Trim(TiraTodosSinais(prPro.CampoTexto("BDNCMPROD"))).empty() && FDaoPrivado->GetAtividade() == 0)
+    FInconsistencia->Add_Informativo(
+        "Produto: " + prCodigo +
+            " - O preenchimento do campo NCM é obrigatório se o campo IND_ATIV do registro 0000 for igual a “0” (zero) "
+            "(industrial ou equiparado a industrial)!",
+        prTitulo, true);
+  if (!prPro.FN("BDCODTIPOSER").IsNull() && wTipoSer == 9 && prPro.CampoInteiro("BDCODSER") == 0)
+    FInconsistencia->Add_Informativo(wP + " - O tipo do ítem 09 sem o código do serviço informado.", wTituloB, true);
+  const std::string wGenero = Trim(prPro.CampoTexto("BDGENERO"));
+  if (wGenero.empty()) {
+    FInconsistencia->Add_Informativo(wP + " - Código do gênero do item não informado.", wTituloB, true);
+  } else if (!prPro.FN("BDCLASSIFICACAO").IsNull() && !Trim(prPro.CampoTexto("BDCLASSIFICACAO")).empty() &&
+             Copy(prPro.CampoTexto("BDCLASSIFICACAO"), 1, 2) != Copy(wGenero, 1, 2)) {
+    FInconsistencia->Add_Informativo(
+        wP + " - Código do gênero do item não está compatível com a NCM informada no registro 0200. Este código deve "
+             "corresponder aos dois primeiros dígitos da NCM informada.",
+        wTituloB, true);
+  }
+  int wNCM = 0;
+  TryStrToInt(Trim(TiraTodosSinais(prPro.CampoTexto("BDNCMPROD"))), wNCM);
+  if (wNCM > 0 && wTipoSer >= 8 && wTipoSer <= 12)
+    FInconsistencia->Add_Informativo(
+        wP + " - O Código NCM não é obrigatório para o tipo de item declarado no Registro 0200. Fica dispensado o "
+             "preenchimento do campo COD_NCM (Código da Nomenclatura Comum do Mercosul) quando o tipo de item "
+             "informado no campo TP_ITEM for igual a: 07, 08, 09, 10 e/ou 99.",
+        wTituloB, true);
+  if (wTipoSer == 10 && prPro.CampoInteiro("BDCODGEN") != 1)
+    FInconsistencia->Add_Informativo(
+        wP + " - Gênero incompatível para itens cadastrado com o tipo 09 (Serviços). Se o Tipo do Item for igual a "
+             "“09” (Serviços), então o campo COD_GEN (Código do gênero do item) deve ser igual a “00” (Serviço), "
+             "conforme tabela 4.2.1 do Ato COTEPE/ICMS nº 09/2008.",
+        wTituloB, true);
+}
+
+void TBloco0::GetREG0190() {
+  const TListaCodigosSped& wUnidades = *FGuardaCodigos->FListaUM;
+  TDAOFactory* g = FDaoPrivado->NovoDAOGER();
+  const std::string wTitulo = PrefixoEmpresa() + "Registro 0190 - Unidade de medida";
+  for (int i = 0; i < wUnidades.Count(); ++i) {
+    const std::string wUnid = wUnidades.Strings(i);
+    TTextoSQL w("SELECT FIRST 1 U.BDCODUNIMED, U.BDAPEUNIMED, U.BDDESCUNIMED FROM TUNIDADEMEDIDA U WHERE U.BDAPEUNIMED = ");
+    w.Literal(wUnid);
+    w << " ORDER BY U.BDCODUNIMED";
+    g->CommandText(w.Texto());
+    Linha("0190", {SetTiraPaip(wUnid), g->IsEmpty() ? std::string() : SetTiraPaip(g->CampoTexto("BDDESCUNIMED"))});
+    if (!FValidarExportacao || !FInconsistencia) continue;
+    const std::string wCod = g->IsEmpty() ? std::string("0") : g->CampoTexto("BDCODUNIMED");
+    const std::string wDesc = g->IsEmpty() ? std::string() : Trim(g->CampoTexto("BDDESCUNIMED"));
+    if (wDesc.empty())
+      FInconsistencia->Add_Informativo("Unidade de medida: " + wCod + " está sem descrição!", wTitulo, true);
+    else if (wDesc == Trim(g->CampoTexto("BDAPEUNIMED")))
+      FInconsistencia->Add_Informativo("Descrição da unidade de medida : " + wCod + " idêntica ao código!", wTitulo, true);
+    if (wCod == "0") FInconsistencia->Add_Informativo("Unidade de medida : " + wCod + " - Sem cadastro!", wTitulo, true);
+  }
 }
 
 void TBloco0::Linha(const char* prReg, const std::vector<std::string>& prCampos) {
@@ -142,8 +426,8 @@ void TBloco0::GetREG0005() {
   if (wFantasia.empty()) wFantasia = Trim(TDAOFactory::CampoTexto(e, "BDNOMEMP"));
   const std::string wLogradouro = TDAOFactory::CampoTexto(e, "BDLOGREMP");
   Linha("0005", {SetTiraPaip(Copy(wFantasia, 1, 60)), TiraTodosSinais(TDAOFactory::CampoTexto(e, "BDCEPEMP")),
-                 Trim(wLogradouro).empty() ? SetTiraPaip(TDAOFactory::CampoTexto(e, "BDENDEMP"))
-                                           : wLogradouro + " " + SetTiraPaip(Copy(TDAOFactory::CampoTexto(e, "BDENDEMP"), 1, 60)),
+                 // The street type and street together fit the field's 60 characters.
+                 Trim(Copy(Endereco(wLogradouro, TDAOFactory::CampoTexto(e, "BDENDEMP")), 1, 60)),
                  Trim(Copy(TDAOFactory::CampoTexto(e, "BDNUMEMP"), 1, 10)),
                  SetTiraPaip(Copy(TDAOFactory::CampoTexto(e, "BDCOMPLEMP"), 1, 60)),
                  SetTiraPaip(Copy(TDAOFactory::CampoTexto(e, "BDBAIEMP"), 1, 60)),

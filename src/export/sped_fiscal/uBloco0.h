@@ -41,6 +41,14 @@ private:
   void GetREG0005();
   void GetREG0015();
   void GetREG0100();
+  // Participants the other blocks named (0150), in the keeper's order.
+  void GetREG0150();
+  // Units (0190) and then products (0200) the other blocks named.
+  void GetREG0190_0200();
+  // The units collected, in their order (0190), each with its registry description.
+  void GetREG0190();
+  // The checks of a product row written in 0200 (validate option only).
+  void ValidaREG0200(TDAOFactory& prPro, const std::string& prCodigo, const std::string& prTitulo);
   void GetREG0990();
   // Adds "|" + prReg + "|" + each field + "|" to the block.
   void Linha(const char* prReg, const std::vector<std::string>& prCampos);

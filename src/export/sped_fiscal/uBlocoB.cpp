@@ -13,6 +13,10 @@ void TBlocoB::GetREGB001(bool prTemMovimento) {
   FReader = true;
 }
 
+void TBlocoB::GetREGB470() {
+  AddLinha(FListaBlocoB, "|B470|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|");
+}
+
 void TBlocoB::GetREGB990(TStringListWriter& prStr) {
   if (!FExportaBlocoB) return;
   AddLinha(prStr, LinhaEncerramento("B990", FListaBlocoB.Count() + 1));

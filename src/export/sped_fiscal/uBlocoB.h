@@ -19,6 +19,8 @@ public:
 
   // B001 with indicator 0 when prTemMovimento, else 1; nothing when the block is not exported.
   void GetREGB001(bool prTemMovimento);
+  // The fixed B470 of the Federal District from 2023: fourteen zero values.
+  void GetREGB470();
   // B990 into prStr with the block's lines + 1; nothing when the block is not exported.
   void GetREGB990(TStringListWriter& prStr);
 

@@ -2,6 +2,8 @@
 
 #include "export/sped_fiscal/uExportacaoSpedDBMGR.h"
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
@@ -17,6 +19,7 @@
 #include "export/sped_fiscal/uBlocoH.h"
 #include "export/sped_fiscal/uBlocoK.h"
 #include "export/sped_fiscal/uDaoAgregadoSped.h"
+#include "export/sped_fiscal/uGuardaCodigos.h"
 #include "platform/enlace/SalvarArquivo.h"
 #include "platform/enlace/StringListWriter.h"
 #include "platform/enlace/servidor/ExternalFile.h"
@@ -27,6 +30,7 @@
 #include "platform/kvt/dao/EmpresasMGR.h"
 #include "platform/kvt/dao/Escopos.h"
 #include "platform/kvt/dao/FalhaBanco.h"
+#include "platform/kvt/dao/TERCEIRO_EMPMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/vcl/CheckBox_Padrao_KVT.h"
@@ -253,6 +257,8 @@ bool TExportacaoSpedDBMGR::ExportaEmpresa(TDAOFactory& prEmpresa, int& prQtdArqu
     // Step 9: participant-code mode, block B.
     FBLOCO->SetCodigoTipoExp(wConf->getCodigoTipoExp(FCodEmpAtual, DataFim()));
     ExportaBlocoBExternalFile();
+    // Step 9b: the block C procedure (the C100 family of the period's documents).
+    ExportaBlocoCExternalFile(wDadosEmp->FN("bdCODPLAPADRAOREF").AsVariant());
 
     // Step 10: entries pass.
     FStatus->setPrimaryStatusLabel(wRotulo + " - Lançamentos de entrada, aguarde ...");
@@ -369,7 +375,284 @@ void TExportacaoSpedDBMGR::ExportaBlocoBExternalFile() {
   // Block B exists from 2019 on; a company outside the Federal District declares it without data.
   TBlocoB* wB = FBLOCO->GetBlocoB();
   wB->SetExportaBlocoB(DataIni() >= EncodeDate(2019, 1, 1));
-  wB->GetREGB001(false);
+  if (!wB->GetExportaBlocoB()) return;
+  TEmpresasMGR* wEmp = FBLOCO->GetDaoAgregadoSped()->GetDAOEmpresa();
+  if (UpperCase(Trim(wEmp->FN("BDSIGLAUF").AsString())) != "DF") {
+    wB->GetREGB001(false);
+    return;
+  }
+  if (DataIni() >= EncodeDate(2023, 1, 1)) {
+    wB->GetREGB001(true);
+    wB->GetREGB470();
+    return;
+  }
+  RodaProcedimento(" - Lançamentos de serviço (B020...), aguarde ...", [&](TTextoSQL& w) {
+    w << "EXECUTE PROCEDURE SP_EXPORTA_BLOCOB(" << FCodEmpAtual << ", ";
+    w.Data(DataIni()) << ", ";
+    w.Data(DataFim()) << ", ";
+    w.Literal(Validar() ? "True" : "False") << ", ";
+    w.Literal(FExternalFile->FNomeArquivo) << ")";
+  });
+  SetAberturaBlocoB();
+  SetSearchBlocoSP();
+  SetSomaRegistros();
+  ExportaLinhasExecucao(wB->GetListaBlocoB());
+  SetDeleteTableExportacao();
+}
+
+void TExportacaoSpedDBMGR::ExportaBlocoCExternalFile(const Variant& prCodPlaPadraoRef) {
+  TOKA_INT_TSPEDICMSMGR* wConf = FBLOCO->GetConfExpSped();
+  const bool wSer = !wConf->IsEmpty() && wConf->FN("BDEXPSER").AsBoolean();
+  const bool wC170 = FExportarC170EmissaoPropria && FExportarC170EmissaoPropria->GetChecked();
+  RodaProcedimento(" - Lançamentos de entrada e saída (C100...), aguarde ...", [&](TTextoSQL& w) {
+    w << "EXECUTE PROCEDURE SP_EXPORTA_BLOCOC(" << FCodEmpAtual << ", ";
+    w.Data(DataIni()) << ", ";
+    w.Data(DataFim()) << ", ";
+    if (prCodPlaPadraoRef.IsNull()) w << "NULL";
+    else w << prCodPlaPadraoRef.AsInteger();
+    w << ", ";
+    w.Literal(Validar() ? "True" : "False") << ", ";
+    w.Literal(FExternalFile->FNomeArquivo) << ", ";
+    w.Literal(wSer ? "TRUE" : "FALSE") << ", " << FSessaoSegregacao << ", "
+      << (FContexto == ceSegregacaoConsultaLancamentos ? 0 : 1) << ", ";
+    w.Literal(wC170 ? "TRUE" : "FALSE") << ")";
+  });
+  SetAberturaBlocoC100();
+  SetSearchBlocoSP();
+  SetSomaRegistros();
+  ExportaLinhasExecucao(FBLOCO->GetBlocoC()->GetListaBlocoC());
+  SetDeleteTableExportacao();
+  if (Validar()) GetInconsistenciasExternalFile();
+}
+
+void TExportacaoSpedDBMGR::RodaProcedimento(const std::string& prRotulo,
+                                            const std::function<void(TTextoSQL&)>& prMonta) {
+  if (FStatus) {
+    FStatus->setPrimaryStatusLabel("Empresa: " + IntToStr(FCodEmpAtual) + prRotulo);
+    FStatus->setSecondaryStatusLabel("");
+    FStatus->SetVisibleSecondaryProgressBar(false);
+  }
+  FExternalFile->Inicializa();
+  struct TFimPasso {
+    TExportacaoSpedDBMGR* F;
+    ~TFimPasso() {
+      F->FExternalFile->Finaliza(false);
+      if (F->FStatus) F->FStatus->SetVisibleSecondaryProgressBar(true);
+    }
+  } wFim{this};
+  TTextoSQL w;
+  prMonta(w);
+  TSQLMGRDoPool wSQL;
+  wSQL->CommandText(w.Texto(), eaExecute);
+}
+
+bool TExportacaoSpedDBMGR::ExisteRegistroExecucao(const char* prCondicao) {
+  TSQLMGRDoPool wSQL;
+  TTextoSQL w("SELECT COUNT(*) AS BDQTD FROM TEXPORTACAO_SPED E WHERE BDID = ");
+  w.Literal(FExternalFile->FNomeArquivo);
+  w << " AND ";
+  if (std::string_view(prCondicao) == "B") w << "BDREG STARTING WITH 'B'";
+  else if (std::string_view(prCondicao) == "C100") w << "(BDREG = 'C100' OR BDREG = 'C350')";
+  else throw Exception("Condição de abertura desconhecida.");
+  wSQL->CommandText(w.Texto());
+  return wSQL->FN("BDQTD").AsInteger() > 0;
+}
+
+void TExportacaoSpedDBMGR::SetAberturaBlocoB() { FBLOCO->GetBlocoB()->GetREGB001(ExisteRegistroExecucao("B")); }
+
+void TExportacaoSpedDBMGR::SetAberturaBlocoC100() {
+  if (ExisteRegistroExecucao("C100")) FBLOCO->GetBlocoC()->GetREGC001(FBLOCO->GetDaoAgregadoSped(), 1);
+}
+
+void TExportacaoSpedDBMGR::SetSearchBlocoSP() {
+  TGuardaCodigos* wCod = FBLOCO->GetListaCodigos();
+  TOKA_INT_TSPEDICMSMGR* wConf = FBLOCO->GetConfExpSped();
+  const bool wE310 = !wConf->IsEmpty() && wConf->FN("BDEXPE310").AsBoolean();
+  TSQLMGRDoPool wSQL;
+  auto Consulta = [&](TTextoSQL w) {
+    w.Literal(FExternalFile->FNomeArquivo);
+    return w;
+  };
+  // 1: products, with the company link's exit code.
+  {
+    TTextoSQL w("SELECT E.BDCODPROD, E.BDPRODSER, MIN(V.BDCODSAIDA) AS BDCODSAIDA FROM TEXPORTACAO_SPED E "
+                "LEFT JOIN TCADPRO_VINC V ON V.BDCODEMP = ");
+    w << FCodEmpAtual << " AND V.BDCODPROD = CAST(E.BDCODPROD AS VARCHAR(60)) WHERE E.BDCODPROD IS NOT NULL AND E.BDID = ";
+    w = Consulta(w);
+    w << " GROUP BY E.BDCODPROD, E.BDPRODSER";
+    wSQL->CommandText(w.Texto());
+    for (wSQL->First(); !wSQL->Eof(); wSQL->Next())
+      wCod->SetSearchPro(wSQL->FN("BDCODPROD").AsInteger(), Trim(wSQL->FN("BDCODSAIDA").AsString()),
+                         wSQL->FN("BDPRODSER").AsString());
+  }
+  // 2: participants (the city only when the E310 mode is on), and auxiliary participants.
+  {
+    TTextoSQL w("SELECT E.BDCODTER, ");
+    if (wE310) w << "COALESCE(E.BDCODCID, 0)";
+    else w << "0";
+    w << " AS BDCODCID FROM TEXPORTACAO_SPED E WHERE E.BDCODTER IS NOT NULL AND E.BDID = ";
+    w = Consulta(w);
+    w << " GROUP BY 1, 2 UNION SELECT E.BDCODTERAUX, 0 FROM TEXPORTACAO_SPED E WHERE E.BDCODTERAUX IS NOT NULL AND "
+         "E.BDID = ";
+    w = Consulta(w);
+    wSQL->CommandText(w.Texto());
+    for (wSQL->First(); !wSQL->Eof(); wSQL->Next())
+      wCod->SetSearchParticipante(wSQL->FN("BDCODTER").AsInteger(), wSQL->FN("BDCODCID").AsInteger());
+  }
+  // 3 and 4: observations and natures.
+  {
+    TTextoSQL w("SELECT DISTINCT E.BDCODOBS FROM TEXPORTACAO_SPED E WHERE E.BDCODOBS IS NOT NULL AND E.BDID = ");
+    wSQL->CommandText(Consulta(w).Texto());
+    for (wSQL->First(); !wSQL->Eof(); wSQL->Next()) wCod->SetSearchObs(wSQL->FN("BDCODOBS").AsInteger());
+    TTextoSQL n("SELECT DISTINCT E.BDCODNAT FROM TEXPORTACAO_SPED E WHERE E.BDCODNAT IS NOT NULL AND E.BDID = ");
+    wSQL->CommandText(Consulta(n).Texto());
+    for (wSQL->First(); !wSQL->Eof(); wSQL->Next()) wCod->SetSearchNatureza(wSQL->FN("BDCODNAT").AsInteger());
+  }
+  // 5: complementary information, in the order of the lines that name it.
+  {
+    TTextoSQL w("SELECT E.BDCODINFCOM, E.BDORDEMINFCOM FROM TEXPORTACAO_SPED E WHERE E.BDCODINFCOM IS NOT NULL AND "
+                "E.BDORDEMINFCOM IS NOT NULL AND E.BDID = ");
+    w = Consulta(w);
+    w << " ORDER BY E.BDCHAVEREG, E.BDSEQ";
+    wSQL->CommandText(w.Texto());
+    for (wSQL->First(); !wSQL->Eof(); wSQL->Next())
+      wCod->SetSearchInfCom(wSQL->FN("BDCODINFCOM").AsString(), wSQL->FN("BDORDEMINFCOM").AsInteger());
+  }
+  // 6: conversion factors of the products.
+  {
+    TTextoSQL w("SELECT DISTINCT E.BDCODPROD, E.BDCODFATCON FROM TEXPORTACAO_SPED E WHERE E.BDCODFATCON IS NOT NULL "
+                "AND E.BDCODPROD IS NOT NULL AND E.BDID = ");
+    wSQL->CommandText(Consulta(w).Texto());
+    for (wSQL->First(); !wSQL->Eof(); wSQL->Next())
+      wCod->SetSearchFatCon(wSQL->FN("BDCODPROD").AsInteger(), wSQL->FN("BDCODFATCON").AsInteger());
+  }
+  // 7: accounts, by account and plan (this run's rows only).
+  {
+    TTextoSQL w("SELECT E.BDCREDITO, E.BDCODPLAPADRAO, MIN(E.BDANOCREDITO) AS BDANOCREDITO, MIN(E.BDCREDITOREF) AS "
+                "BDCREDITOREF, MIN(E.BDCREDITOPLAPADRAOREF) AS BDCREDITOPLAPADRAOREF, MIN(E.BDCTALON) AS BDCTALON, "
+                "MIN(E.BDREG) AS BDREG, MIN(E.BDCHAVE) AS BDCHAVE FROM TEXPORTACAO_SPED E WHERE E.BDCREDITO IS NOT "
+                "NULL AND E.BDANOCREDITO IS NOT NULL AND E.BDCODPLAPADRAO IS NOT NULL AND E.BDCTALON IS NOT NULL AND "
+                "E.BDCHAVE IS NOT NULL AND E.BDID = ");
+    w = Consulta(w);
+    w << " GROUP BY E.BDCREDITO, E.BDCODPLAPADRAO";
+    wSQL->CommandText(w.Texto());
+    for (wSQL->First(); !wSQL->Eof(); wSQL->Next())
+      wCod->fGuardaCODCTA(wSQL->FN("BDCREDITO").AsString(), wSQL->FN("BDANOCREDITO").AsString(),
+                          wSQL->FN("BDCODPLAPADRAO").AsString(), wSQL->FN("BDCREDITOREF").AsString(),
+                          wSQL->FN("BDCREDITOPLAPADRAOREF").AsString(), wSQL->FN("BDCTALON").AsString(),
+                          wSQL->FN("BDREG").AsString(), wSQL->FN("BDCHAVE").AsInteger(), "");
+  }
+}
+
+void TExportacaoSpedDBMGR::SetSomaRegistros() {
+  TSQLMGRDoPool wSQL;
+  TTextoSQL w(" SELECT TRIM(E.BDREG) BDREG, COUNT(E.BDREG) BDQTDREG  FROM TEXPORTACAO_SPED E  WHERE E.BDID = ");
+  w.Literal(FExternalFile->FNomeArquivo);
+  w << " GROUP BY E.BDREG  ORDER BY E.BDREG";
+  wSQL->CommandText(w.Texto());
+  for (wSQL->First(); !wSQL->Eof(); wSQL->Next())
+    FBLOCO->GetContaReg()->SetSomaReg(wSQL->FN("BDREG").AsString(), wSQL->FN("BDQTDREG").AsInteger());
+}
+
+void TExportacaoSpedDBMGR::ExportaLinhasExecucao(TStringListWriter& prLista) {
+  // The participant of a C100 is written by the file's participant-code mode, by the same routine as
+  // its 0150 (the procedure writes the participant's code).
+  TBlocoPadrao* wBloco = FBLOCO->GetBlocoC();
+  const bool wTrocaParticipante = wBloco->GetTipoExpCodPart() != 0;
+  TSQLMGRDoPool wSQL;
+  TTextoSQL w("SELECT E.BDLINHA, E.BDREG, E.BDCODTER, T.BDCGCTER, T.BDIETER, TerEmp.BDCODIGOARQUIVO "
+              "FROM TEXPORTACAO_SPED E LEFT JOIN TTERCEIRO T ON T.BDCODTER = E.BDCODTER");
+  w << TTERCEIRO_EMPMGR::getSQLParticipanteEmp(FCodEmpAtual, DateToRef(DataIni()), "E");
+  w << " WHERE E.BDID = ";
+  w.Literal(FExternalFile->FNomeArquivo);
+  w << " ORDER BY E.BDSEQ";
+  wSQL->CommandText(w.Texto());
+  for (wSQL->First(); !wSQL->Eof(); wSQL->Next()) {
+    std::string wLinha = wSQL->FN("BDLINHA").AsString();
+    if (Trim(wLinha).empty()) continue;
+    if (wTrocaParticipante && wSQL->FN("BDREG").AsString() == "C100" && !wSQL->FN("BDCODTER").IsNull()) {
+      // |C100|IND_OPER|IND_EMIT|COD_PART|...: the fourth field.
+      size_t a = 0;
+      for (int i = 0; i < 3 && a != std::string::npos; ++i) a = wLinha.find('|', a + 1);
+      const size_t b = a == std::string::npos ? a : wLinha.find('|', a + 1);
+      if (b != std::string::npos)
+        wLinha = wLinha.substr(0, a + 1) + wBloco->getCodParticipanteExp(*wSQL.Get(), "BDCGCTER", "BDIETER") +
+                 wLinha.substr(b);
+    }
+    prLista.Add(wLinha);
+  }
+}
+
+void TExportacaoSpedDBMGR::SetDeleteTableExportacao() {
+  TTextoSQL w("DELETE FROM TEXPORTACAO_SPED WHERE BDID = ");
+  w.Literal(FExternalFile->FNomeArquivo);
+  TSQLMGRDoPool wSQL;
+  wSQL->CommandText(w.Texto(), eaExecute);
+}
+
+void TExportacaoSpedDBMGR::GetInconsistenciasExternalFile() {
+  if (FStatus) FStatus->setSecondaryStatusLabel("Buscando inconsistências geradas, aguarde...");
+  LeProblemasProcedimento(FExternalFile->FNomeArquivo, FExternalFile->FQtdInconsistencia,
+                          FBLOCO->GetDaoAgregadoSped()->fInconsistenciaEmpresa(), *FInconsistencia);
+}
+
+void TExportacaoSpedDBMGR::LeProblemasProcedimento(const std::string& prExecucao, int prLimite,
+                                                   const std::string& prPrefixo, TInconsistencias_KVT& prLista) {
+  TSQLMGRDoPool wSQL;
+  TTextoSQL w("SELECT FIRST ");
+  w << std::max(prLimite, 0)
+    << " E.BDSEQ, E.BDMOVIMENTO, E.BDCHAVE, E.BDORDEM, E.BDORDEMAUX, E.BDCODPROD, TRIM(E.BDREG) AS BDREG, I.BDDESC "
+       "FROM TEXPORTACAO_SPED_INCO E LEFT JOIN TINCONSISTENCIAS_SPED I ON I.BDCODIGO = E.BDCODINCO WHERE E.BDID = ";
+  w.Literal(prExecucao);
+  w << " ORDER BY E.BDCHAVE, E.BDORDEM, E.BDORDEMAUX, E.BDSEQ";
+  wSQL->CommandText(w.Texto());
+  std::vector<int> wMostrados;
+  for (wSQL->First(); !wSQL->Eof(); wSQL->Next()) {
+    wMostrados.push_back(wSQL->FN("BDSEQ").AsInteger());
+    prLista.Add_Informativo(TextoProblemaProcedimento(*wSQL.Get()),
+                            prPrefixo + TituloProblemaProcedimento(wSQL->FN("BDREG").AsString()), true);
+  }
+  // Only the problems shown leave the table: the ones beyond the limit stay.
+  for (size_t i = 0; i < wMostrados.size(); i += 500) {
+    TTextoSQL d("DELETE FROM TEXPORTACAO_SPED_INCO WHERE BDID = ");
+    d.Literal(prExecucao);
+    d << " AND BDSEQ IN (";
+    for (size_t j = i; j < std::min(wMostrados.size(), i + 500); ++j) {
+      if (j > i) d << ", ";
+      d << wMostrados[j];
+    }
+    d << ")";
+    wSQL->CommandText(d.Texto(), eaExecute);
+  }
+}
+
+std::string TExportacaoSpedDBMGR::TextoProblemaProcedimento(TDAOFactory& prLinha) {
+  // The key and orders are padded on the left to their width and never cut: a longer key is shown
+  // whole.
+  const int wMov = prLinha.FN("BDMOVIMENTO").AsInteger();
+  std::string w = "Lançamento de " + std::string(wMov == 0 ? "entrada" : wMov == 2 ? "serviço" : "saída") +
+                  " Chave: " + PadLeft(prLinha.FN("BDCHAVE").AsString(), 8, ' ');
+  if (!prLinha.FN("BDORDEM").IsNull()) w += ", Ordem: " + PadLeft(prLinha.FN("BDORDEM").AsString(), 4, ' ');
+  if (!prLinha.FN("BDORDEMAUX").IsNull())
+    w += ", Ordem lançamento produto: " + PadLeft(prLinha.FN("BDORDEMAUX").AsString(), 4, ' ');
+  if (!prLinha.FN("BDCODPROD").IsNull()) w += ", Código produto único: " + Copy(prLinha.FN("BDCODPROD").AsString(), 1, 8);
+  const std::string wDesc = prLinha.FN("BDDESC").AsString();
+  return w + ": " + wDesc;
+}
+
+std::string TExportacaoSpedDBMGR::TituloProblemaProcedimento(const std::string& prReg) {
+  static const std::pair<const char*, const char*> cTitulos[] = {
+      {"C170", "Registro C170 - Itens do documento"},
+      {"C100", "Registro C100 - Notas fiscais Entrada/Saídas"},
+      {"C110", "Registro C110 - Informação complementar da nota fiscal"},
+      {"C113", "Registro C113 - Documentos fiscais referenciados"},
+      {"C190", "Registro C190 - Analítico do documento"},
+      {"D100", "Registro D100"},
+      {"E111", "Registro E111 -  Ajuste/Benefício/Incentivo da apuração do ICMS"},
+  };
+  for (const auto& [wReg, wTitulo] : cTitulos)
+    if (prReg == wReg) return wTitulo;
+  return "Bloco principal não informado";
 }
 
 void TExportacaoSpedDBMGR::MontaArquivo() {

@@ -6,6 +6,7 @@
 // context ceSegregacao), which reads only the segregated documents, skips blocks E, G, 1 and C800
 // and names the file apart.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,9 @@ class TExternalFile;
 class TfrStatusProcesso;
 class TInconsistencias_KVT;
 class TStringList;
+class TStringListWriter;
+class TTextoSQL;
+class Variant;
 
 class TExportacaoSpedDBMGR : public TIntegracao_Empresa_DataIniFim_DBMGR {
   KVT_CLASS(TExportacaoSpedDBMGR, TIntegracao_Empresa_DataIniFim_DBMGR)
@@ -83,8 +87,40 @@ public:
 private:
   // The steps of one company; false when the run must end at once (cancelled during a pass).
   bool ExportaEmpresa(TDAOFactory& prEmpresa, int& prQtdArquivos);
-  // Block B's opening, by period and state.
+  // Block B: none before 2019; B001 without data outside the Federal District; the fixed zero B470
+  // from 202301; before that the database procedure's lines.
   void ExportaBlocoBExternalFile();
+  // Block C's procedure (the C100 family) with the company's referential plan.
+  void ExportaBlocoCExternalFile(const Variant& prCodPlaPadraoRef);
+  // ---- the steps shared by the procedure runs (the run's rows of TEXPORTACAO_SPED)
+  // Whether the run produced a line whose register satisfies the step's condition.
+  bool ExisteRegistroExecucao(const char* prCondicao);
+  void SetAberturaBlocoB();
+  void SetAberturaBlocoC100();
+  // The codes the run's lines name, into the code keeper.
+  void SetSearchBlocoSP();
+  // The run's lines by register, into the counter.
+  void SetSomaRegistros();
+  // The run's lines, in their order, appended to prLista (not counted again).
+  void ExportaLinhasExecucao(TStringListWriter& prLista);
+  void SetDeleteTableExportacao();
+  // The run's problems (at most the runner's limit) as messages; the ones shown are removed.
+  void GetInconsistenciasExternalFile();
+  // One procedure step: the label, a new run of the runner, the statement built by prMonta run; the
+  // runner is closed and the secondary bar shown again whatever happens.
+  void RodaProcedimento(const std::string& prRotulo, const std::function<void(TTextoSQL&)>& prMonta);
+
+public:
+  // The message of a problem row of a procedure (columns BDMOVIMENTO, BDCHAVE, BDORDEM, BDORDEMAUX,
+  // BDCODPROD, BDDESC) and the heading of its register.
+  static std::string TextoProblemaProcedimento(TDAOFactory& prLinha);
+  static std::string TituloProblemaProcedimento(const std::string& prReg);
+  // The problems of run prExecucao, at most prLimite, by key, item and line order, into prLista
+  // (headings prefixed with prPrefixo); the rows shown leave TEXPORTACAO_SPED_INCO.
+  static void LeProblemasProcedimento(const std::string& prExecucao, int prLimite, const std::string& prPrefixo,
+                                      TInconsistencias_KVT& prLista);
+
+private:
   // Assembles the file of the company in the container's general writer.
   void MontaArquivo();
   // Writes the company's file; false (and the company named) when it could not be saved.

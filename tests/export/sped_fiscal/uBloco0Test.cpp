@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <tuple>
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -26,6 +29,8 @@
 #include "platform/vcl/CheckBox_Padrao_KVT.h"
 #include "platform/vcl/Edit_Date_Padrao_KVT.h"
 #include "platform/vcl/StdCtrls.h"
+#include "core/uTERCEIROMGR.h"
+#include "platform/kvt/dao/TERCEIRO_REFMGR.h"
 #include "support/BancoTeste.h"
 
 namespace escrita {
@@ -100,13 +105,19 @@ protected:
   void X(const std::string& prSQL) { FBanco.Conexao().ExecSQL(prSQL); }
 
   // Block 0 of company 7 for a month, as the container builds it after the other blocks.
-  std::vector<std::string> Bloco(TDateTime prIni, TContextoExportacaoSped prContexto = ceNormal) {
+  std::vector<std::string> Bloco(TDateTime prIni, TContextoExportacaoSped prContexto = ceNormal,
+                                 const std::function<void(TGuardaCodigos&)>& prColeta = {}) {
     TComponent wRun(nullptr);
     auto* wConta = new TContaReg(&wRun);
     auto* wCodigos = new TGuardaCodigos(&wRun);
     auto* a = new TDaoAgregadoSped(&wRun, 0, 0, 0, prIni, DateOf(EndOfTheMonth(prIni)), TDateTime(), 7, prContexto);
     wCodigos->SetDaoAgregadoSped(a);
     a->SetDAOEmpresa();
+    // The export parameters in force, as the container hands them (none: an empty manager).
+    auto* wConf = TOKA_INT_TSPEDICMSMGR::CreateMgr(&wRun, false);
+    wConf->getCodigoTipoExp(7, prIni);
+    a->SetConfExpSped(wConf);
+    if (prColeta) prColeta(*wCodigos);
     auto* b = new TBloco0(&wRun, wConta, wCodigos, false);
     FLista.Clear();
     b->SetInconsistencia(&FLista);
@@ -124,6 +135,170 @@ protected:
   TInconsistencias_KVT FLista{nullptr};
   int FContagem0000 = 0;
 };
+
+TEST_F(Bloco0Empresa, EnderecoComTipoDeLogradouroCabeEmSessentaCaracteres) {
+  // The street type and a street of 55 characters (a pipe in it): the field holds the first 60
+  // characters of both together.
+  X("update TEMPRESAS set BDLOGREMP = 'Avenida', BDENDEMP = '" + std::string(30, 'x') + "|" + std::string(25, 'y') +
+    "' where BDCODEMP = 7");
+  const auto w = Bloco(EncodeDate(2024, 1, 1));
+  ASSERT_GE(w.size(), 3u);
+  const std::string wEsperado =
+      "|0005|Ação  Comércio de Peças Ltda|90010000|Avenida " + std::string(30, 'x') + std::string(22, 'y') + "|1234|";
+  EXPECT_EQ(w[2].substr(0, wEsperado.size()), wEsperado) << w[2];
+}
+
+TEST_F(Bloco0Empresa, ProdutosEUnidadesPorPeriodo) {
+  // Registries of the product register and two company links (a service with its list code and a
+  // good with its CEST), and a unit that the unit registry lacks.
+  X("insert into TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED, BDDESCUNIMED) values (91, 'KG', 'Quilograma')");
+  X("insert into TCODIGO_SERVICO (BDCODSER, BDSERVICO) values (1, '1.05')");
+  X("insert into TCEST (BDCODCEST, BDCLASSCEST) values (1, '01.001.00')");
+  X("insert into TTIPO_SERVICO (BDTIPOSER, BDDESCSER, BDTIPOITEMEXP) values (10, 'Serviços', '09')");
+  X("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODSAIDA, BDCODSER, BDCODTIPOSER) values (7, '1', "
+    "'Manutenção | mensal', 'S1', 1, 10)");
+  X("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODUNIMED, BDCODCEST, BDALIQICMS) values (7, '2', "
+    "'Peça', 91, 1, 18)");
+  auto Coleta = [](TGuardaCodigos& g) {
+    g.SetSearchPro(1, "S1", "TRUE");
+    g.SetSearchPro(2, "", "0");
+    g.SetSearchUM("CX");
+  };
+  struct TCaso {
+    TDateTime Inicio;
+    std::vector<std::string> Linhas;
+  };
+  const std::vector<TCaso> wCasos{
+      {EncodeDate(2014, 12, 1),
+       {"|0190|CX||", "|0190|KG|Quilograma|", "|0190|UN||", "|0200|2|Peça|||KG|00|00000000||||18,00|",
+        "|0200|S1|Manutenção  mensal|||UN|09||||105||"}},
+      {EncodeDate(2015, 1, 1),
+       {"|0190|CX||", "|0190|KG|Quilograma|", "|0190|UN||", "|0200|2|Peça|||KG|00|00000000||||18,00|",
+        "|0200|S1|Manutenção  mensal|||UN|09||||01.05||"}},
+      {EncodeDate(2017, 1, 1),
+       {"|0190|CX||", "|0190|KG|Quilograma|", "|0190|UN||", "|0200|2|Peça|||KG|00|00000000||||18,00|0100100|",
+        "|0200|S1|Manutenção  mensal|||UN|09||||01.05|||"}},
+  };
+  for (const TCaso& c : wCasos) {
+    SCOPED_TRACE(FormatDateTime("yyyy-mm-dd", c.Inicio));
+    std::vector<std::string> w;
+    for (const std::string& l : Bloco(c.Inicio, ceNormal, Coleta))
+      if (l.rfind("|0190|", 0) == 0 || l.rfind("|0200|", 0) == 0) w.push_back(l);
+    EXPECT_EQ(w, c.Linhas);
+  }
+}
+
+TEST_F(Bloco0Empresa, ParticipantesEAlteracoesDoMesAnterior) {
+  // Participants saved through the registry's managers, with their reference rows: 45 renamed in
+  // March, 46 only changed the case of its name, 47 changed its IE (no 0175 at all), 48 abroad, 49
+  // with a CNPJ of one repeated digit and SUFRAMA "0".
+  X("insert into TPAIS (BDCODPAIS, BDDESCPAIS) values (249, 'ESTADOS UNIDOS')");
+  X("update or insert into TUF (BDCODUF, BDSIGLAUF) values (99, 'EX') matching (BDCODUF)");
+  X("insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) values (3, 'Exterior', 99, 9999999)");
+  auto* T = TTERCEIROMGR::CreateMgr(&FDono, true);
+  T->CommandText("select * from TTERCEIRO where 1 = 0");
+  auto* R = TTERCEIRO_REFMGR::CreateMgr(&FDono, true);
+  R->CommandText("select * from TTERCEIRO_REF where 1 = 0");
+  struct TPart {
+    int Cod;
+    const char* Nome;
+    const char* CNPJ;
+    const char* IE;
+    int Cidade;
+    int Pais;
+    const char* NomeFev;
+    const char* IEFev;
+  };
+  for (const TPart& p : {TPart{45, "Fornecedor Novo", "12.345.678/0001-90", "111", 1, 1058, "Fornecedor Antigo", "111"},
+                         TPart{46, "CLIENTE DO SUL", "11.222.333/0001-81", "222", 1, 1058, " cliente do sul ", "222"},
+                         TPart{47, "Terceiro Novo", "11.444.777/0001-61", "333", 1, 1058, "Terceiro Velho", "334"},
+                         TPart{48, "Foreign Inc", "", "", 3, 249, "Foreign Inc", ""},
+                         TPart{49, "Sem Documento", "11111111111111", "", 1, 1058, "Sem Documento", ""}}) {
+    T->Append();
+    T->FN("BDCODTER").SetAsInteger(p.Cod);
+    T->FN("BDNOMETER").SetAsString(p.Nome);
+    T->FN("BDCGCTER").SetAsString(p.CNPJ);
+    T->FN("BDIETER").SetAsString(p.IE);
+    T->FN("BDCODCID").SetAsInteger(p.Cidade);
+    T->FN("BDCODPAIS").SetAsInteger(p.Pais);
+    if (p.Cod == 49) T->FN("BDINSCSUFRAMATER").SetAsString("0");
+    T->Post();
+    for (const auto& [wRef, wNome, wIE] : {std::tuple{202402, p.NomeFev, p.IEFev}, std::tuple{202403, p.Nome, p.IE}}) {
+      R->Append();
+      R->FN("BDCODTER").SetAsInteger(p.Cod);
+      R->FN("BDREFEMP").SetAsInteger(wRef);
+      R->FN("BDNOMETER").SetAsString(wNome);
+      R->FN("BDCGCTER").SetAsString(p.CNPJ);
+      R->FN("BDIETER").SetAsString(wIE);
+      R->FN("BDCODCID").SetAsInteger(p.Cidade);
+      R->FN("BDCODPAIS").SetAsInteger(p.Pais);
+      R->Post();
+    }
+  }
+  auto Coleta = [](TGuardaCodigos& g) {
+    for (int c : {45, 46, 47, 48, 49}) g.SetSearchParticipante(c, 0);
+  };
+  std::vector<std::string> w;
+  for (const std::string& l : Bloco(EncodeDate(2024, 3, 1), ceNormal, Coleta))
+    if (l.rfind("|0150|", 0) == 0 || l.rfind("|0175|", 0) == 0) w.push_back(l);
+  EXPECT_EQ(w, (std::vector<std::string>{
+                   "|0150|45|Fornecedor Novo|1058|12345678000190||111|4314902||||||",
+                   "|0175|01032024|03|Fornecedor Antigo|",
+                   "|0150|46|CLIENTE DO SUL|1058|11222333000181||222|4314902||||||",
+                   "|0150|47|Terceiro Novo|1058|11444777000161||333|4314902||||||",
+                   "|0150|48|Foreign Inc|||||9999999||||||",
+                   "|0150|49|Sem Documento|1058||||4314902||||||",
+               }));
+}
+
+TEST_F(Bloco0Empresa, DescricoesAnterioresEItensAtomicos) {
+  // Parameters with 0221 on, saved as the parameter screen saves them.
+  {
+    TComponent wDono(nullptr);
+    auto* m = TOKA_INT_TSPEDICMSMGR::CreateMgr(&wDono, true);
+    m->CommandText("select * from OKA_INT_TSPEDICMS where 1 = 0");
+    m->Append();
+    m->SetCODEMP(7);
+    m->SetCODIGO(m->GetChaveServidor(7, 0));
+    m->SetREFERENCIA(202301);
+    m->FN("BDGERAR0221").SetAsBoolean(true);
+    m->Post();
+  }
+  X("insert into TTIPO_SERVICO (BDTIPOSER, BDDESCSER, BDTIPOITEMEXP) values (1, 'Mercadoria para revenda', '00')");
+  X("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODSAIDA, BDCODTIPOSER) values (7, '1', 'Caixa', 'CX1', 1)");
+  X("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODSAIDA, BDCODTIPOSER) values (7, '2', 'Kit', 'KIT', 1)");
+  X("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODSAIDA, BDCODTIPOSER) values (7, '3', 'Lata', 'LT', 1)");
+  X("insert into TCADPRO_CORRELACAOITENS (BDCODEMP, BDCODPROD, BDCODITEM, BDQTDPROD) values (7, '2', '3', 2.5)");
+  // The box was described otherwise in the month before each period; the kit as it is.
+  X("insert into TCADPRO_REF (BDCODEMP, BDCODPROD, BDREFPROD, BDDESCPROD) values (7, '1', 202212, 'Caixa | grande')");
+  X("insert into TCADPRO_REF (BDCODEMP, BDCODPROD, BDREFPROD, BDDESCPROD) values (7, '1', 202211, 'Caixa antiga')");
+  X("insert into TCADPRO_REF (BDCODEMP, BDCODPROD, BDREFPROD, BDDESCPROD) values (7, '2', 202212, 'Kit')");
+  auto Coleta = [](TGuardaCodigos& g) {
+    g.SetSearchPro(1, "CX1", "0");
+    g.SetSearchPro(2, "KIT", "0");
+  };
+  struct TCaso {
+    TDateTime Inicio;
+    std::vector<std::string> Linhas;
+  };
+  const std::vector<TCaso> wCasos{
+      // The correlated item is declared too; the kit names it and not itself.
+      {EncodeDate(2023, 1, 1),
+       {"|0200|CX1|Caixa||||00|||||||", "|0205|Caixa  grande|01122022|31122022||", "|0221|CX1|1,000000|",
+        "|0200|KIT|Kit||||00|||||||", "|0221|LT|2,500000|",
+        "|0200|LT|Lata||||00|||||||", "|0221|LT|1,000000|"}},
+      // Before 2023 the layout has no 0221.
+      {EncodeDate(2022, 12, 1),
+       {"|0200|CX1|Caixa||||00|||||||", "|0205|Caixa antiga|01112022|30112022||", "|0200|KIT|Kit||||00|||||||"}},
+  };
+  for (const TCaso& c : wCasos) {
+    SCOPED_TRACE(FormatDateTime("yyyy-mm-dd", c.Inicio));
+    std::vector<std::string> w;
+    for (const std::string& l : Bloco(c.Inicio, ceNormal, Coleta))
+      if (l.rfind("|0200|", 0) == 0 || l.rfind("|0205|", 0) == 0 || l.rfind("|0221|", 0) == 0) w.push_back(l);
+    EXPECT_EQ(w, c.Linhas);
+  }
+}
 
 TEST_F(Bloco0Empresa, EmpresaComercialSemCodigosColetados) {
   const auto w = Bloco(EncodeDate(2024, 1, 1));

@@ -27,6 +27,7 @@
 #include "platform/vcl/Edit_Date_Padrao_KVT.h"
 #include "platform/vcl/StdCtrls.h"
 #include "support/BancoTeste.h"
+#include "support/EstruturaEfd.h"
 
 namespace escrita {
 namespace uExportacaoSpedTest {
@@ -119,6 +120,8 @@ std::string LeBytes(const fs::path& prArquivo) {
 // The file's lines, split on CR LF (every line must end in CR LF).
 std::vector<std::string> LeLinhas(const fs::path& prArquivo) {
   const std::string wBytes = LeBytes(prArquivo);
+  // Every file an export test reads passes the structural check of the layout.
+  EXPECT_EQ(teste::ProblemasEstruturaEfd(wBytes), std::vector<std::string>{}) << prArquivo;
   std::vector<std::string> w;
   size_t wIni = 0;
   while (wIni < wBytes.size()) {

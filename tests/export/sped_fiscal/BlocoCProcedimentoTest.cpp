@@ -1,0 +1,158 @@
+// The block C procedure on documents typed on the entry screens (no product lines): the C100 of the
+// entry and of the exit with their C190 from the fiscal items, the invalid access key told only
+// under the validate option, another company without documents, and a second export equal to the
+// first; the file passes the structural check and the books stay whole.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
+#include "export/sped_fiscal/uExportacaoSpedDBMGR.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/vcl/CheckBox_Padrao_KVT.h"
+#include "platform/vcl/Edit_Date_Padrao_KVT.h"
+#include "platform/vcl/StdCtrls.h"
+#include "support/BancoTeste.h"
+#include "support/CenarioLivros.h"
+#include "support/ConferenciaLivros.h"
+#include "support/EstruturaEfd.h"
+#include "support/OrfaosDocumentos.h"
+
+namespace escrita {
+namespace BlocoCProcedimentoTest_ {
+
+namespace fs = std::filesystem;
+
+class BlocoCProcedimento : public ::testing::Test {
+protected:
+  teste::TBancoTeste FBanco;
+  fs::path FPasta = fs::temp_directory_path() / ("bloco_c_proc_" + std::to_string(::getpid()));
+  std::vector<std::string> FMensagens;
+
+  void SetUp() override {
+    fs::remove_all(FPasta);
+    fs::create_directories(FPasta);
+  }
+  void TearDown() override {
+    std::error_code e;
+    fs::remove_all(FPasta, e);
+  }
+  void Parametros(int prEmpresa) {
+    TComponent wDono(nullptr);
+    auto* m = TOKA_INT_TSPEDICMSMGR::CreateMgr(&wDono, true);
+    m->CommandText("select * from OKA_INT_TSPEDICMS where 1 = 0");
+    m->Append();
+    m->SetCODEMP(prEmpresa);
+    m->SetCODIGO(m->GetChaveServidor(prEmpresa, 0));
+    m->SetREFERENCIA(202301);
+    m->SetTIPOEXPCODPART(0);
+    m->Post();
+  }
+  // The file of the company for March 2024, exported from the export screen's controls.
+  std::string Exporta(int prEmpresa, bool prValidar) {
+    TComponent wTela(nullptr);
+    auto* wEmp = new TEdit_Codigo_Search_KVT(&wTela);
+    wEmp->SetMultiplaSelecao(true);
+    wEmp->SetSelecionados({prEmpresa});
+    auto* wPasta = new TEdit(&wTela);
+    wPasta->SetText(FPasta.string());
+    auto* wIni = new TEdit_Date_Padrao_KVT(&wTela);
+    wIni->SetData(EncodeDate(2024, 3, 1));
+    auto* wFim = new TEdit_Date_Padrao_KVT(&wTela);
+    wFim->SetData(EncodeDate(2024, 3, 31));
+    auto* wValidar = new TCheckBox_Padrao_KVT(&wTela);
+    wValidar->SetChecked(prValidar);
+    auto* wLista = new TInconsistencias_KVT(&wTela);
+    TExportacaoSpedDBMGR* wExp = TExportacaoSpedDBMGR::CreateMgr(&wTela);
+    wExp->SetCodEmp(wEmp);
+    wExp->SetArquivo(wPasta);
+    wExp->SetDataIni(wIni);
+    wExp->SetDataFim(wFim);
+    wExp->SetValidarExportacao(wValidar);
+    wExp->SetInconsistencia(wLista);
+    wExp->Execute();
+    FMensagens.clear();
+    for (const TItemInconsistencia& i : wLista->Itens()) FMensagens.push_back(i.FTitulo + " | " + i.FMensagem);
+    EXPECT_EQ(wExp->GetArquivosGravados().size(), 1u);
+    if (wExp->GetArquivosGravados().empty()) return std::string();
+    std::ifstream f(wExp->GetArquivosGravados().front(), std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    EXPECT_EQ(teste::ProblemasEstruturaEfd(s.str()), std::vector<std::string>{}) << s.str();
+    return s.str();
+  }
+  static std::vector<std::string> BlocoC(const std::string& prArquivo) {
+    std::vector<std::string> w;
+    for (const auto& l : teste::LinhasEfd(prArquivo))
+      if (l.rfind("|C", 0) == 0) w.push_back(l);
+    return w;
+  }
+  bool ProblemaDeChave() const {
+    for (const auto& m : FMensagens)
+      if (m.find("Chave de acesso") != std::string::npos) return true;
+    return false;
+  }
+};
+
+TEST_F(BlocoCProcedimento, TypedEntryAndExitGiveTheirC100AndC190AndTheInvalidKeyIsToldWhenValidating) {
+  teste::TCenarioLivros c(FBanco.Conexao());
+  auto wEntrada = teste::TCenarioLivros::DocumentoPadrao();
+  wEntrada.Modelo = 1;
+  auto wSaida = teste::TCenarioLivros::SaidaPadrao();
+  wSaida.Modelo = 55;
+  wSaida.ChaveNFe = "35240311222333000181550010000000251000000251";  // check digit wrong
+  c.Grava(wEntrada);
+  c.Grava(wSaida);
+  EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+  Parametros(teste::TCenarioLivros::cEmpresa);
+  Parametros(teste::TCenarioLivros::cEmpresaDestino);
+
+  const std::string wSemValidar = Exporta(teste::TCenarioLivros::cEmpresa, false);
+  EXPECT_FALSE(ProblemaDeChave());
+  const std::vector<std::string> wEsperado{
+      "|C001|0|",
+      // The screen stores the entry date only: DT_DOC stays empty.
+      "|C100|0|1||01|00||" + wEntrada.Numero + "|||05032024|1500,00|0|0,00|0,00|1500,00|9|0,00|0,00|0,00|0,00|"
+      "0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|",
+      "|C190||1102|0,00|1500,00|0,00|0,00|0,00|0,00|0,00|0,00||",
+      "|C100|1|0||55|00||" + wSaida.Numero + "|" + wSaida.ChaveNFe + "|05032024|05032024|1500,00|0|0,00|0,00|1500,00|9|"
+      "0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|",
+      "|C190||5102|0,00|1500,00|0,00|0,00|0,00|0,00|0,00|0,00||",
+      "|C990|6|"};
+  EXPECT_EQ(BlocoC(wSemValidar), wEsperado);
+  EXPECT_EQ(FBanco.Conexao().ValorSQL("select count(*) from TEXPORTACAO_SPED_INCO").AsInt64(), 0);
+
+  // With the validate option the same lines, and the key told under C100 by the exit's key.
+  const std::string wValidado = Exporta(teste::TCenarioLivros::cEmpresa, true);
+  EXPECT_EQ(BlocoC(wValidado), wEsperado);
+  EXPECT_TRUE(ProblemaDeChave());
+  bool wAchou = false;
+  for (const auto& m : FMensagens)
+    wAchou |= m.rfind("Registro C100 - Notas fiscais Entrada/Saídas | Lançamento de saída Chave:       " +
+                          std::to_string(wSaida.Chave) + ": Chave de acesso",
+                      0) == 0;
+  EXPECT_TRUE(wAchou) << ::testing::PrintToString(FMensagens);
+  EXPECT_EQ(FBanco.Conexao().ValorSQL("select count(*) from TEXPORTACAO_SPED_INCO").AsInt64(), 0);
+  EXPECT_EQ(FBanco.Conexao().ValorSQL("select count(*) from TEXPORTACAO_SPED").AsInt64(), 0);
+  // A second export: the same bytes.
+  EXPECT_EQ(Exporta(teste::TCenarioLivros::cEmpresa, false), wSemValidar);
+
+  // Another company: no document of the first one.
+  EXPECT_EQ(BlocoC(Exporta(teste::TCenarioLivros::cEmpresaDestino, true)),
+            (std::vector<std::string>{"|C001|1|", "|C990|2|"}));
+  EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+  EXPECT_TRUE(teste::VinculosTemDono(FBanco.Conexao()));
+  const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
+  EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+}
+
+}  // namespace BlocoCProcedimentoTest_
+}  // namespace escrita

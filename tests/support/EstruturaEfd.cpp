@@ -1,0 +1,222 @@
+// The structural check of an EFD ICMS/IPI file.
+
+#include "support/EstruturaEfd.h"
+
+#include <map>
+#include <set>
+
+namespace escrita::teste {
+
+namespace EstruturaEfd_ {
+
+// A register of the layout: its level, its parent and its field count (REG included) by the year
+// from which it holds.
+struct TRegistroLayout {
+  int Nivel;
+  const char* Pai;
+  std::vector<std::pair<int, int>> CamposDesde;  // (year, fields), ascending
+};
+
+const std::map<std::string, TRegistroLayout>& Layout() {
+  static const std::map<std::string, TRegistroLayout> w{
+      {"0000", {0, "", {{2009, 15}}}},
+      {"0001", {1, "0000", {{2009, 2}}}},
+      {"0002", {2, "0001", {{2020, 2}}}},
+      {"0005", {2, "0001", {{2009, 10}}}},
+      {"0015", {2, "0001", {{2009, 3}}}},
+      {"0100", {2, "0001", {{2009, 14}}}},
+      {"0150", {2, "0001", {{2009, 13}}}},
+      {"0175", {3, "0150", {{2009, 4}}}},
+      {"0190", {2, "0001", {{2009, 3}}}},
+      {"0200", {2, "0001", {{2009, 12}, {2017, 13}}}},
+      {"0205", {3, "0200", {{2009, 5}}}},
+      {"0206", {3, "0200", {{2009, 2}}}},
+      {"0210", {3, "0200", {{2009, 4}}}},
+      {"0220", {3, "0200", {{2009, 3}, {2022, 4}}}},
+      {"0221", {3, "0200", {{2023, 3}}}},
+      {"0300", {2, "0001", {{2009, 7}}}},
+      {"0305", {3, "0300", {{2009, 4}}}},
+      {"0400", {2, "0001", {{2009, 3}}}},
+      {"0450", {2, "0001", {{2009, 3}}}},
+      {"0460", {2, "0001", {{2009, 3}}}},
+      {"0500", {2, "0001", {{2009, 7}}}},
+      {"0600", {2, "0001", {{2009, 4}}}},
+      {"0990", {1, "", {{2009, 2}}}},
+      {"B001", {1, "", {{2019, 2}}}},
+      {"B470", {2, "B001", {{2019, 15}}}},
+      {"B990", {1, "", {{2019, 2}}}},
+      {"C001", {1, "", {{2009, 2}}}},
+      {"C100", {2, "C001", {{2009, 29}}}},
+      {"C170", {3, "C100", {{2009, 37}, {2019, 38}}}},
+      {"C190", {3, "C100", {{2009, 12}}}},
+      {"C990", {1, "", {{2009, 2}}}},
+      {"D001", {1, "", {{2009, 2}}}},
+      {"D990", {1, "", {{2009, 2}}}},
+      {"E001", {1, "", {{2009, 2}}}},
+      {"E990", {1, "", {{2009, 2}}}},
+      {"G001", {1, "", {{2009, 2}}}},
+      {"G990", {1, "", {{2009, 2}}}},
+      {"H001", {1, "", {{2009, 2}}}},
+      {"H990", {1, "", {{2009, 2}}}},
+      {"K001", {1, "", {{2016, 2}}}},
+      {"K010", {2, "K001", {{2023, 2}}}},
+      {"K990", {1, "", {{2016, 2}}}},
+      {"1001", {1, "", {{2009, 2}}}},
+      {"1010", {2, "1001", {{2012, 10}, {2019, 13}, {2020, 14}}}},
+      {"1990", {1, "", {{2009, 2}}}},
+      {"9001", {1, "", {{2009, 2}}}},
+      {"9900", {2, "9001", {{2009, 3}}}},
+      {"9990", {1, "", {{2009, 2}}}},
+      {"9999", {0, "", {{2009, 2}}}},
+  };
+  return w;
+}
+
+std::vector<std::string> Campos(const std::string& prLinha) {
+  std::vector<std::string> w;
+  size_t i = 1;
+  while (i <= prLinha.size()) {
+    const size_t j = prLinha.find('|', i);
+    if (j == std::string::npos) break;
+    w.push_back(prLinha.substr(i, j - i));
+    i = j + 1;
+  }
+  return w;
+}
+
+int OrdemBloco(char prBloco) {
+  static const std::string cOrdem = "0BCDEGHK19";
+  const size_t w = cOrdem.find(prBloco);
+  return w == std::string::npos ? -1 : static_cast<int>(w);
+}
+
+}  // namespace EstruturaEfd_
+
+using namespace EstruturaEfd_;
+
+std::vector<std::string> LinhasEfd(const std::string& prBytes) {
+  std::vector<std::string> w;
+  size_t i = 0;
+  while (i < prBytes.size()) {
+    const size_t j = prBytes.find("\r\n", i);
+    if (j == std::string::npos) {
+      w.push_back(prBytes.substr(i));
+      break;
+    }
+    w.push_back(prBytes.substr(i, j - i));
+    i = j + 2;
+  }
+  return w;
+}
+
+std::vector<std::string> ProblemasEstruturaEfd(const std::string& prBytes) {
+  std::vector<std::string> p;
+  auto Problema = [&](size_t prLinha, const std::string& prTexto) {
+    p.push_back("linha " + std::to_string(prLinha + 1) + ": " + prTexto);
+  };
+  if (prBytes.size() < 2 || prBytes.compare(prBytes.size() - 2, 2, "\r\n") != 0)
+    p.push_back("o arquivo não termina em CR LF");
+  for (size_t i = 0; i < prBytes.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(prBytes[i]);
+    if ((c == '\n' && (i == 0 || prBytes[i - 1] != '\r')) || (c == '\r' && (i + 1 >= prBytes.size() || prBytes[i + 1] != '\n')))
+      p.push_back("quebra de linha que não é CR LF no byte " + std::to_string(i));
+    if (c >= 0x80 && c <= 0x9F) p.push_back("byte de controle fora do Latin-1 no byte " + std::to_string(i));
+    if (c == 0xC3 && i + 1 < prBytes.size() && static_cast<unsigned char>(prBytes[i + 1]) >= 0x80 &&
+        static_cast<unsigned char>(prBytes[i + 1]) <= 0xBF)
+      p.push_back("texto em UTF-8 no byte " + std::to_string(i));
+  }
+  const std::vector<std::string> wLinhas = LinhasEfd(prBytes);
+  if (wLinhas.empty()) return {"arquivo vazio"};
+  int wAno = 0;
+  {
+    const auto c = Campos(wLinhas[0]);
+    if (c.size() < 4 || c[0] != "0000" || c[3].size() != 8) return {"a primeira linha não é um 0000"};
+    wAno = std::stoi(c[3].substr(4, 4));
+  }
+  std::map<std::string, int> wQtd;
+  std::map<char, int> wLinhasBloco;
+  std::map<char, int> wLinhasDadosBloco;
+  std::map<char, std::string> wIndicador;
+  std::map<char, int> wEncerramento;
+  std::vector<std::string> wPilha(5);
+  std::set<std::string> wParticipantes, wItens, wUnidades;
+  std::map<std::string, int> w9900;
+  int wQtd9990 = -1, wQtd9999 = -1;
+  int wUltimoBloco = -1;
+  for (size_t n = 0; n < wLinhas.size(); ++n) {
+    const std::string& l = wLinhas[n];
+    if (l.size() < 6 || l.front() != '|' || l.back() != '|') {
+      Problema(n, "linha fora do formato |REG|...|");
+      continue;
+    }
+    const auto c = Campos(l);
+    const std::string& wReg = c[0];
+    const auto r = Layout().find(wReg);
+    if (r == Layout().end()) {
+      Problema(n, "registro desconhecido " + wReg);
+      continue;
+    }
+    ++wQtd[wReg];
+    int wEsperados = -1;
+    for (const auto& [wDesde, wCampos] : r->second.CamposDesde)
+      if (wAno >= wDesde) wEsperados = wCampos;
+    if (wEsperados < 0) Problema(n, wReg + " não existe no leiaute de " + std::to_string(wAno));
+    else if (static_cast<int>(c.size()) != wEsperados)
+      Problema(n, wReg + " com " + std::to_string(c.size()) + " campos, esperados " + std::to_string(wEsperados));
+    const char wBloco = wReg[0];
+    const int wOrdem = OrdemBloco(wBloco);
+    if (wOrdem < wUltimoBloco) Problema(n, "bloco " + std::string(1, wBloco) + " fora da ordem");
+    if (wOrdem > wUltimoBloco) {
+      wUltimoBloco = wOrdem;
+      if (wReg != "0000" && wReg.substr(1) != "001") Problema(n, "o bloco " + std::string(1, wBloco) + " não abre com " + wBloco + "001");
+    }
+    const int wNivel = r->second.Nivel;
+    if (*r->second.Pai && (wNivel < 1 || wPilha[wNivel - 1] != r->second.Pai))
+      Problema(n, wReg + " sem o registro pai " + r->second.Pai + " antes");
+    wPilha[wNivel] = wReg;
+    for (size_t k = wNivel + 1; k < wPilha.size(); ++k) wPilha[k].clear();
+    if (wReg != "9999") ++wLinhasBloco[wBloco];
+    if (wReg.substr(1) == "001") wIndicador[wBloco] = c.size() > 1 ? c[1] : "";
+    else if (wReg.substr(1) == "990") wEncerramento[wBloco] = c.size() > 1 ? std::stoi(c[1]) : -1;
+    else if (wReg != "0000" && wReg != "9999") ++wLinhasDadosBloco[wBloco];
+    if (wReg == "0150") wParticipantes.insert(c[1]);
+    if (wReg == "0190") wUnidades.insert(c[1]);
+    if (wReg == "0200") {
+      wItens.insert(c[1]);
+      if (c.size() > 5 && !wUnidades.count(c[5])) Problema(n, "0200 com unidade " + c[5] + " não declarada no 0190");
+    }
+    if (wReg == "C100" && c.size() > 3 && !c[3].empty() && !wParticipantes.count(c[3]))
+      Problema(n, "C100 com participante " + c[3] + " não declarado no 0150");
+    if (wReg == "C170" && c.size() > 5) {
+      if (!wItens.count(c[2])) Problema(n, "C170 com item " + c[2] + " não declarado no 0200");
+      if (!wUnidades.count(c[5])) Problema(n, "C170 com unidade " + c[5] + " não declarada no 0190");
+    }
+    if (wReg == "9900" && c.size() > 2) w9900[c[1]] = std::stoi(c[2]);
+    if (wReg == "9990" && c.size() > 1) wQtd9990 = std::stoi(c[1]);
+    if (wReg == "9999" && c.size() > 1) wQtd9999 = std::stoi(c[1]);
+  }
+  for (const auto& [wBloco, wQtdLinhas] : wLinhasBloco) {
+    const std::string b(1, wBloco);
+    if (wBloco == '9') {
+      if (wQtd9990 != wQtdLinhas + 1) p.push_back("9990 diz " + std::to_string(wQtd9990) + ", o bloco 9 tem " + std::to_string(wQtdLinhas + 1));
+      continue;
+    }
+    if (!wEncerramento.count(wBloco)) p.push_back("bloco " + b + " sem " + b + "990");
+    else if (wEncerramento[wBloco] != wQtdLinhas)
+      p.push_back(b + "990 diz " + std::to_string(wEncerramento[wBloco]) + ", o bloco tem " + std::to_string(wQtdLinhas));
+    const bool wDados = wBloco == '0' ? true : wLinhasDadosBloco[wBloco] > 0;
+    if (wIndicador[wBloco] != (wDados ? "0" : "1"))
+      p.push_back(b + "001 com indicador " + wIndicador[wBloco] + (wDados ? " num bloco com dados" : " num bloco sem dados"));
+  }
+  for (const auto& [wReg, wN] : wQtd) {
+    const int wDeclarado = w9900.count(wReg) ? w9900[wReg] : -1;
+    if (wDeclarado != wN) p.push_back("9900 de " + wReg + " diz " + std::to_string(wDeclarado) + ", há " + std::to_string(wN));
+  }
+  for (const auto& [wReg, wN] : w9900)
+    if (!wQtd.count(wReg)) p.push_back("9900 de " + wReg + " sem linhas desse registro");
+  if (wQtd9999 != static_cast<int>(wLinhas.size()))
+    p.push_back("9999 diz " + std::to_string(wQtd9999) + ", o arquivo tem " + std::to_string(wLinhas.size()));
+  return p;
+}
+
+}  // namespace escrita::teste
