@@ -25,6 +25,7 @@
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
 #include "support/BancoTeste.h"
 #include "RegistrosImportacaoTeste.h"
 
@@ -395,6 +396,76 @@ TEST_F(ImportacaoD195D197, PlansObservationWithOneAdjustmentPerRate) {
   EXPECT_EQ(Observacoes(1, 500), (std::vector<std::string>{"1|902|103|-"}));
   EXPECT_EQ(Ajustes(1, 500), (std::vector<std::string>{"1|1|-|-|-|-|1|-"}));
   FimExecucao();
+}
+
+// A bulk exits session: the file's observation with three adjustments, two of one rate, consolidated
+// by the D197 writer; the row that stays keeps its session stamp, exit code and origin, so the
+// observation and both adjustments reach their tables under the exit's final key when the session
+// is written; twice, for two companies.
+TEST_F(ImportacaoD195D197, BulkExitsConsolidatedAdjustmentsReachTheirTables) {
+  SQL("delete from OKA_EMP_TPLANOTROCA");
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    SCOPED_TRACE("run " + std::to_string(wRun));
+    auto* wSessao = new TComponent(FDono.get());
+    auto* S = TLancamentoSaidaMGR::CreateMgr(wSessao, false, true, true);
+    S->SetSessaoImp(S->GetSessaoHugeFile());
+    const int wSess = S->GetSessaoImp();
+    auto* OS = TOKA_EMP_TD195SAIMGR::CreateMGR(wSessao, false, true, true);
+    auto* JS = OS->GetDAOOutrasObrigacoesTributaveis();
+    for (TDAOFactory* d : std::vector<TDAOFactory*>{OS, JS}) d->SetSessaoImp(wSess);
+    auto* w = new TImportacaoLancamentoSaida(wSessao);
+    w->SetDAOLancamento(S);
+    TImportacaoD197Padrao c197(wSessao);
+    TImportacaoD195Padrao c195(wSessao);
+    c195.SetDaoD195(OS);
+    for (int wEmp : {1, 2}) {
+      teste::NotaRegistros(w, wEmp, 700 + wRun);
+      const int k = TLancamentoSaidaMGR::GetChaveLancamento(wEmp, 0, 1);
+      TUtilImportacao_Padrao_Treeview::SetChaveServidor(S, k);
+      c195.InicializaVariaveis();
+      c195.SetCODEMP_Lay(wEmp);
+      c195.SetCHAVE_Lay(k);
+      c195.SetORDEMOBS_Lay(1);
+      c195.SetDESCCOMPL_Lay("Observação");
+      c195.SetRegistro(false, false);
+      const struct {
+        const char* Base;
+        const char* Aliquota;
+        const char* ICMS;
+      } cAjustes[] = {{"100", "12", "12"}, {"50", "12", "6"}, {"10", "7", "0.7"}};
+      int wOrdem = 0;
+      for (const auto& a : cAjustes) {
+        c197.InicializaVariaveis();
+        c197.SetDAOD197(JS);
+        c197.SetOrigemProd(topSaida);
+        c197.SetCODEMP_Lay(wEmp);
+        c197.SetCHAVE_Lay(k);
+        c197.SetORDEMOBS_Lay(1);
+        c197.SetORDEMOUTOBR_Lay(++wOrdem);
+        c197.SetCODITEM_Lay("FRT-01");
+        c197.SetCODAJUPAD_Lay("SP90090278");
+        c197.SetBICMS_Lay(M(a.Base));
+        c197.SetALIQICMS_Lay(M(a.Aliquota));
+        c197.SetVLRICMS_Lay(M(a.ICMS));
+        c197.SetRegistro(true);
+      }
+      c197.VerificaAliqICMSDuplicadas();
+    }
+    for (TDAOFactory* d : std::vector<TDAOFactory*>{S, OS, JS}) d->CommitRetanning();
+    ASSERT_TRUE(S->GravaTemporarioNaBase()) << S->GetErroGravacao();
+    teste::ConfereLivrosRegistros(FBanco.Conexao());
+    for (int wEmp : {1, 2}) {
+      EXPECT_EQ(Observacoes(wEmp, 700 + wRun, "SAI"), (std::vector<std::string>{"1|-|100|Observação"})) << wEmp;
+      EXPECT_EQ(Ajustes(wEmp, 700 + wRun, "SAI"),
+                (std::vector<std::string>{"1|1|-|611|150|12|18|-", "1|3|-|611|10|7|0,7|-"}))
+          << wEmp;
+    }
+    for (const char* t : {"TMP_OKA_EMP_TD195SAI_TEMP", "TMP_OKA_EMP_TD197SAI_TEMP"})
+      EXPECT_EQ(Linhas(std::string("select count(*) from ") + t + " where BDSESSAO = " + std::to_string(wSess)),
+                (std::vector<std::string>{"0"}))
+          << t;
+    delete wSessao;
+  }
 }
 
 }  // namespace ImportacaoD195D197Test_
