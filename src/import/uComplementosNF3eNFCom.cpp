@@ -23,8 +23,12 @@ std::string TextoNF3e(const TXMLX_Node* prNo, const char* prNome) {
   return prNo ? prNo->GetNodeValueByName_Str(prNome) : std::string();
 }
 
-// A whole number of the note; a text that is not one ends the note, as any unreadable value does.
-int InteiroNF3e(const TXMLX_Node* prNo, const char* prNome) { return StrToInt(Trim(TextoNF3e(prNo, prNome))); }
+// A whole number of the note (-1, not given, without the element); a text that is not one ends the
+// note, as any unreadable value does.
+int InteiroNF3e(const TXMLX_Node* prNo, const char* prNome) {
+  const std::string w = Trim(TextoNF3e(prNo, prNome));
+  return w.empty() ? -1 : StrToInt(w);
+}
 
 // The first element of that name under the note's root.
 const TXMLX_Node* PrimeiroNF3e(const TXMLX_Node* prRaiz, const char* prNome) {
