@@ -19,6 +19,7 @@
 #include "entries/sped/uOKA_EMP_TC500SAIDBMGR.h"
 #include "entries/sped/uOKA_EMP_TC510_D510DBMGR.h"
 #include "entries/sped/uOKA_EMP_TC590TOT.h"
+#include "entries/sped/uOKA_EMP_TD500ENTDBMGR.h"
 #include "entries/sped/uOKA_EMP_TD500SAIDBMGR.h"
 #include "import/uComplementosNF3eNFCom.h"
 #include "import/uImportacaoC500Padrao.h"
@@ -133,8 +134,9 @@ protected:
 // NF3e entries: the C500 row takes the first positive PIS/COFINS rate (0, 1.65, 1.65 give 1.65, not
 // 3.30) and the sums of bases and values; a returned line lowers them; the next NF3e of the run gets
 // its own first rate. The C590 rows: CST "20" with value − base as non-taxed amount, "00" lines of
-// one rate summed. Two companies, the run confirmed, ledger and orphan checks.
-TEST_F(ComplementosNF3eNFCom, EntryC500TakesTheFirstRateAndC590TheLines) {
+// one rate summed. An NFCom of the run: D500 by the same rule, D590 rows likewise. Two companies,
+// the run confirmed, ledger and orphan checks.
+TEST_F(ComplementosNF3eNFCom, EntryDocumentsTakeTheFirstRateAndAnAnalyticRowPerLine) {
   auto* wSessao = new TComponent(FDono.get());
   auto* H = TLancamentoEntradaMGR::CreateMgr(wSessao, true, true, true);
   auto* I = TLancamentoItemEntradaMGR::CreateMgr(H, true, true);
@@ -143,7 +145,9 @@ TEST_F(ComplementosNF3eNFCom, EntryC500TakesTheFirstRateAndC590TheLines) {
   I->AddAggregateDAO(P);
   auto* C500 = TOKA_EMP_TC500ENTDBMGR::CreateMgr(wSessao, true, true);
   auto* C590 = TOKA_EMP_TC590TOTENTMGR::CreateMGR(wSessao, true, true);
-  H->AddAggregateDAO({C500, C590});
+  auto* D500 = TOKA_EMP_TD500ENTDBMGR::CreateMgr(wSessao, true, true);
+  auto* D590 = TOKA_EMP_TD590TOTENTMGR::CreateMGR(wSessao, true, true);
+  H->AddAggregateDAO({C500, C590, D500, D590});
   auto* N = TNaturezaOperacaoMGR::CreateMGR(wSessao, false);
   N->CommandText("select * from OKA_BASE_TNATOP");
   I->SetDAONaturezaOperacao(N);
@@ -161,12 +165,21 @@ TEST_F(ComplementosNF3eNFCom, EntryC500TakesTheFirstRateAndC590TheLines) {
   TImportacaoMovItemEntC590 c590(wSessao);
   c590.SetDAOC590(C590);
   c590.SetImportacaoMovItemEnt(wItem);
+  TImportacaoD500Ent d500(wSessao);
+  d500.SetDAOD500(D500);
+  d500.SetDAOLancPadrao(H);
+  TImportacaoMovItemEntD590 d590(wSessao);
+  d590.SetDAOD590(D590);
+  d590.SetImportacaoMovItemEnt(wItem);
   TComplementosNF3eNFCom wComp(wSessao);
   wComp.SetC500(&c500, nullptr);
   wComp.SetC590(&c590);
+  wComp.SetD500(&d500, nullptr);
+  wComp.SetD590(&d590);
   const struct {
     int Numero;
     std::vector<TLinhaEnergia> Linhas;
+    const char* Modelo = "66";
   } cNotas[] = {
       {500,
        {{"0600101", "100", "20", "80", "100", "0", "0"},
@@ -174,15 +187,25 @@ TEST_F(ComplementosNF3eNFCom, EntryC500TakesTheFirstRateAndC590TheLines) {
         {"0600101", "50", "00", "50", "50", "1.65", "0.83"},
         {"0600101", "10", "00", "10", "10", "1.65", "0.17", true}}},
       {501, {{"0600101", "40", "00", "40", "40", "0.65", "0.26"}}},
+      // An NFCom of the same run: its D500 row by the same rate rule, its D590 rows.
+      {502,
+       {{"0100101", "100", "20", "80", "100", "0", "0"},
+        {"0100101", "200", "00", "200", "200", "1.65", "3.30"},
+        {"0100101", "50", "00", "50", "50", "1.65", "0.83"}},
+       "62"},
   };
   TXMLX_Doc wDoc;
   wDoc.LoadFromText(NotaNF3e(""));
   const TXMLX_Node* wRaiz = wDoc.GetListNodes("infNF3e")[0];
+  TXMLX_Doc wDocCom;
+  wDocCom.LoadFromText("<NFCom><infNFCom><ide><mod>62</mod><finNFCom>0</finNFCom></ide></infNFCom></NFCom>");
+  const TXMLX_Node* wRaizCom = wDocCom.GetListNodes("infNFCom")[0];
   for (int wEmp : {1, 2})
     for (const auto& n : cNotas) {
       const int k = teste::NotaRegistros(wCab, wEmp, n.Numero);
       H->Post();
-      wComp.IniciaDocumento(wRaiz, wEmp, k, "66");
+      const bool wNFCom = std::string(n.Modelo) == "62";
+      wComp.IniciaDocumento(wNFCom ? wRaizCom : wRaiz, wEmp, k, n.Modelo);
       for (const TLinhaEnergia& l : n.Linhas) {
         wProd->InicializaVariaveis();
         wProd->SetOrigemProduto(topEntrada);
@@ -200,9 +223,10 @@ TEST_F(ComplementosNF3eNFCom, EntryC500TakesTheFirstRateAndC590TheLines) {
         wProd->SetVlrCofinsLay(M(l.PIS));
         wProd->SetRegistro(true, true, false);
         wComp.SetDadosC500(Produto(l), *P, true);
+        wComp.SetDadosD600(Produto(l), *P, true);
       }
     }
-  teste::ConfirmaRegistros(H, {C500, C590});
+  teste::ConfirmaRegistros(H, {C500, C590, D500, D590});
   teste::ConfereLivrosRegistros(FBanco.Conexao());
   const auto wC500 = teste::LinhasRegistros(
       FBanco.Conexao(), "select m.BDCODEMP, m.BDNUMDOCINI, c.BDALIQ_PIS, c.BDVL_BC_PIS, c.BDVLRPIS, c.BDVLRCONSFOR "
@@ -217,6 +241,17 @@ TEST_F(ComplementosNF3eNFCom, EntryC500TakesTheFirstRateAndC590TheLines) {
                         "c.BDCODEMP and m.BDCHAVE = c.BDCHAVE) where m.BDNUMDOCINI = '500'");
   EXPECT_EQ(wC590, (std::vector<std::string>{"1|500|500|240|240|0", "1|500|520|100|80|20", "2|500|500|240|240|0",
                                              "2|500|520|100|80|20"}));
+  // The NFCom: no C500; its D500 with the first rate; the D590 rows of its lines (CST "20": value − base).
+  EXPECT_EQ(teste::LinhasRegistros(FBanco.Conexao(),
+                                   "select m.BDCODEMP, m.BDNUMDOCINI, c.BDALIQ_PIS, c.BDVL_BC_PIS, c.BDVLRPIS from "
+                                   "OKA_EMP_TD500ENT c join OKA_EMP_TMOVENT m on (m.BDCODEMP = c.BDCODEMP and "
+                                   "m.BDCHAVE = c.BDCHAVE)"),
+            (std::vector<std::string>{"1|502|1,65|350|4,13", "2|502|1,65|350|4,13"}));
+  EXPECT_EQ(teste::LinhasRegistros(FBanco.Conexao(),
+                                   "select m.BDCODEMP, c.BDCODCSTICMS, c.BDVLROPERACAO, c.BDVLRNTRIBICMS from "
+                                   "OKA_EMP_TD590TOTENT c join OKA_EMP_TMOVENT m on (m.BDCODEMP = c.BDCODEMP and "
+                                   "m.BDCHAVE = c.BDCHAVE)"),
+            (std::vector<std::string>{"1|500|250|0", "1|520|100|20", "2|500|250|0", "2|520|100|20"}));
   delete wSessao;
 }
 
