@@ -156,7 +156,8 @@ void TImportacaoD197Padrao::VerificaAliqICMSDuplicadas() {
   if (!FDAOD197) return;
   Toka_emp_tD197PadraoMGR& d = *FDAOD197;
   TTodasLinhasD195 wTodas(&d);
-  using TChaveGrupo = std::tuple<int, int, int, Currency, int>;
+  // Adjustments of different codes never merge (the first one's code would stand for both).
+  using TChaveGrupo = std::tuple<int, int, int, Currency, int, int>;
   struct TLinha {
     TChaveGrupo Chave;
     int RecNo;
@@ -165,7 +166,7 @@ void TImportacaoD197Padrao::VerificaAliqICMSDuplicadas() {
   for (int r = 1; r <= d.RecordCount(); ++r) {
     d.SetRecNo(r);
     wLinhas.push_back({{d.CampoInteiro("BDCODEMP"), d.CampoInteiro("BDCHAVE"), d.CampoInteiro("BDORDEMOBS"),
-                        d.CampoMoeda("BDALIQICMS"), d.CampoInteiro("BDCODPROD")},
+                        d.CampoMoeda("BDALIQICMS"), d.CampoInteiro("BDCODPROD"), d.CampoInteiro("BDCODAJU")},
                        r});
   }
   std::stable_sort(wLinhas.begin(), wLinhas.end(),

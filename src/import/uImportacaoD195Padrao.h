@@ -66,8 +66,9 @@ public:
 
   // Appends and posts one adjustment; with prLancaProd false the row keeps no product.
   void SetRegistro(bool prLancaProd);
-  // Every row of the D197 manager: rows of one company, key, observation, rate and product become
-  // one, the first row of the group with the base, ICMS and other values of the group summed.
+  // Every row of the D197 manager: rows of one company, key, observation, rate, product and
+  // adjustment code become one, the first row of the group with the base, ICMS and other values of
+  // the group summed.
   void VerificaAliqICMSDuplicadas();
 
   void SetListaAliqICMSProd(int prIndOper, int prCodEmp, int prChave, int prCodProd, Currency prAliqICMS);

@@ -398,10 +398,10 @@ TEST_F(ImportacaoD195D197, PlansObservationWithOneAdjustmentPerRate) {
   FimExecucao();
 }
 
-// A bulk exits session: the file's observation with three adjustments, two of one rate, consolidated
-// by the D197 writer; the row that stays keeps its session stamp, exit code and origin, so the
-// observation and both adjustments reach their tables under the exit's final key when the session
-// is written; twice, for two companies.
+// A bulk exits session: the file's observation with four adjustments, two of one rate and code,
+// consolidated by the D197 writer (one of that rate under another code stays apart); the row that
+// stays keeps its session stamp, exit code and origin, so the observation and its adjustments reach
+// their tables under the exit's final key when the session is written; twice, for two companies.
 TEST_F(ImportacaoD195D197, BulkExitsConsolidatedAdjustmentsReachTheirTables) {
   SQL("delete from OKA_EMP_TPLANOTROCA");
   for (int wRun = 1; wRun <= 2; ++wRun) {
@@ -432,7 +432,8 @@ TEST_F(ImportacaoD195D197, BulkExitsConsolidatedAdjustmentsReachTheirTables) {
         const char* Base;
         const char* Aliquota;
         const char* ICMS;
-      } cAjustes[] = {{"100", "12", "12"}, {"50", "12", "6"}, {"10", "7", "0.7"}};
+        const char* Codigo = "SP90090278";
+      } cAjustes[] = {{"100", "12", "12"}, {"50", "12", "6"}, {"10", "7", "0.7"}, {"20", "12", "2.4", "XX99999999"}};
       int wOrdem = 0;
       for (const auto& a : cAjustes) {
         c197.InicializaVariaveis();
@@ -443,7 +444,7 @@ TEST_F(ImportacaoD195D197, BulkExitsConsolidatedAdjustmentsReachTheirTables) {
         c197.SetORDEMOBS_Lay(1);
         c197.SetORDEMOUTOBR_Lay(++wOrdem);
         c197.SetCODITEM_Lay("FRT-01");
-        c197.SetCODAJUPAD_Lay("SP90090278");
+        c197.SetCODAJUPAD_Lay(a.Codigo);
         c197.SetBICMS_Lay(M(a.Base));
         c197.SetALIQICMS_Lay(M(a.Aliquota));
         c197.SetVLRICMS_Lay(M(a.ICMS));
@@ -457,7 +458,7 @@ TEST_F(ImportacaoD195D197, BulkExitsConsolidatedAdjustmentsReachTheirTables) {
     for (int wEmp : {1, 2}) {
       EXPECT_EQ(Observacoes(wEmp, 700 + wRun, "SAI"), (std::vector<std::string>{"1|-|100|Observação"})) << wEmp;
       EXPECT_EQ(Ajustes(wEmp, 700 + wRun, "SAI"),
-                (std::vector<std::string>{"1|1|-|611|150|12|18|-", "1|3|-|611|10|7|0,7|-"}))
+                (std::vector<std::string>{"1|1|-|611|150|12|18|-", "1|3|-|611|10|7|0,7|-", "1|4|-|-|20|12|2,4|-"}))
           << wEmp;
     }
     for (const char* t : {"TMP_OKA_EMP_TD195SAI_TEMP", "TMP_OKA_EMP_TD197SAI_TEMP"})
