@@ -328,6 +328,22 @@ TEST_F(ComplementosNF3eNFCom, ExitRowsDeductionsConsumerTypeAndItems) {
             "essa informação não será importada para o registro C510.");
   wComp.SetDadosC510(Produto({"0600101", "10", "00", "10", "0", "0", "0", true}), *P, C510);
   EXPECT_EQ(C510->FN("BDDEVOLUCAO").AsString(), "TRUE");
+  // D510: none for an incoming note; an exit's row with the class when the table has it, else
+  // reported and left empty.
+  auto* D510 = TOKA_EMP_TD510MGR::CreateMgr(FDono.get(), true, true, false);
+  wComp.SetDadosD510(Produto({"5000101", "10", "00", "10", "0", "0", "0"}), *P, D510, true);
+  EXPECT_EQ(D510->RecordCount(), 0);
+  wComp.SetDadosD510(Produto({"5000101", "10", "00", "10", "0", "0", "0"}), *P, D510, false);
+  ASSERT_EQ(D510->RecordCount(), 1);
+  EXPECT_EQ(D510->FN("BDCODCLAENETEL").AsInteger(), 5000101);
+  EXPECT_EQ(D510->FN("BDINDREC").AsInteger(), 0);
+  const int wAntesD510 = wIncons.Count();
+  wComp.SetDadosD510(Produto({"0100101", "10", "00", "10", "0", "0", "0"}), *P, D510, false);
+  EXPECT_TRUE(D510->FN("BDCODCLAENETEL").IsNull());
+  ASSERT_EQ(wIncons.Count(), wAntesD510 + 1);
+  EXPECT_EQ(wIncons.Items(wAntesD510).FMensagem,
+            "A classificação do item Chave \"77\" é diferente das existentes na tabela 4.1.1 do Sped Fiscal, portanto "
+            "a mesma não será importada.");
   P->Cancel();
 
   // An NFCom exit without indPrePago pays 1; with 1, 0.
