@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "core/uClasses_YK.h"
+#include "import/uImportacaoC195Padrao.h"
+#include "import/uImportacaoC197Padrao.h"
 #include "import/uImportacaoC500Padrao.h"
 #include "import/uImportacaoD100Padrao.h"
 #include "import/uImportacaoD500Padrao.h"
@@ -410,6 +412,29 @@ void TComplementosNF3eNFCom::SetDadosD510(const TClientDataSet& p, TDAOFactory& 
   ItemClasse(p, prLinha, d, cSemClasseD510);
   d.FieldByName("BDINDREC").SetAsInteger(0);
   d.Post();
+}
+
+// ---- C595/C597 ------------------------------------------------------------------------------------------
+
+bool TComplementosNF3eNFCom::ModeloComC595(const std::string& prModeloEntrada, const std::string& prModeloSaida) {
+  for (const std::string& m : {Trim(prModeloEntrada), Trim(prModeloSaida)})
+    if (m == "6" || m == "06" || m == "28" || m == "29" || m == "66") return true;
+  return false;
+}
+
+void TComplementosNF3eNFCom::SetDadosC595(TImportacaoC195Padrao& prC195, TImportacaoC197Padrao& prC197,
+                                          TOKA_EMP_TC195PADRAOMGR* prC595, TDAOFactory* prMovPro,
+                                          TImportacaoMovProPadrao* prImportacaoMovPro, TDAOFactory* prItem,
+                                          bool prEntrada) {
+  if (!prC595) return;
+  prC195.SetDaoC195(prC595);
+  prC195.SetDaoMovPro(prMovPro);
+  prC195.SetImportacaoMovPro(prImportacaoMovPro);
+  prC197.SetDaoItem(prItem);
+  prC197.SetOrigemProduto(prEntrada ? topEntrada : topSaida);
+  prC195.SetImportacaoC197(&prC197);
+  prC195.LancaNovoRegistro(true, false, false, false);
+  prC195.AgruparC595();
 }
 
 }  // namespace escrita

@@ -22,6 +22,10 @@ class TDAOFactory;
 class TImportacaoC500Ent;
 class TImportacaoC500Padrao;
 class TImportacaoC500Sai;
+class TImportacaoC195Padrao;
+class TImportacaoC197Padrao;
+class TImportacaoMovProPadrao;
+class TOKA_EMP_TC195PADRAOMGR;
 class TImportacaoD500Ent;
 class TImportacaoD500Padrao;
 class TImportacaoD500Sai;
@@ -69,6 +73,15 @@ public:
   void SetDadosD600(const TClientDataSet& prProduto, TDAOFactory& prLinha, bool prEntrada);
   // Nothing for an incoming note (prNotaEntrada).
   void SetDadosD510(const TClientDataSet& prProduto, TDAOFactory& prLinha, TDAOFactory* prD510, bool prNotaEntrada);
+
+  // After the lines of a note whose entry or exit model is 6, 28, 29 or 66 (ModeloComC595), in place
+  // of the goods observations: the C195 writer on the side's C595 manager, product lines and line
+  // writer, the C197 writer on the side's item manager; the plans' observation with one adjustment per
+  // line, then the note's repeated C595 observations merged.
+  static bool ModeloComC595(const std::string& prModeloEntrada, const std::string& prModeloSaida);
+  static void SetDadosC595(TImportacaoC195Padrao& prC195, TImportacaoC197Padrao& prC197,
+                           TOKA_EMP_TC195PADRAOMGR* prC595, TDAOFactory* prMovPro,
+                           TImportacaoMovProPadrao* prImportacaoMovPro, TDAOFactory* prItem, bool prEntrada);
 
   // ---- Rules the importer applies itself ----------------------------------------------------------
   // Whether the note may be imported from the screen: on the NF3e import screen only model 66; a

@@ -17,11 +17,14 @@
 #include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
 #include "entries/sped/uOKA_EMP_TC500ENTDBMGR.h"
 #include "entries/sped/uOKA_EMP_TC500SAIDBMGR.h"
+#include "entries/sped/uOKA_EMP_TC195.h"
 #include "entries/sped/uOKA_EMP_TC510_D510DBMGR.h"
 #include "entries/sped/uOKA_EMP_TC590TOT.h"
 #include "entries/sped/uOKA_EMP_TD500ENTDBMGR.h"
 #include "entries/sped/uOKA_EMP_TD500SAIDBMGR.h"
 #include "import/uComplementosNF3eNFCom.h"
+#include "import/uImportacaoC195Padrao.h"
+#include "import/uImportacaoC197Padrao.h"
 #include "import/uImportacaoC500Padrao.h"
 #include "import/uImportacaoD500Padrao.h"
 #include "import/uImportacaoItemLancamentoEntSai.h"
@@ -100,6 +103,7 @@ protected:
     SQL("INSERT INTO OKA_BASE_TTABTIPOCLI (BDCODTIPOCLI, BDMODELO, BDCODTIPOCLIEXP) VALUES (121, 66, '21')");
     SQL("INSERT INTO OKA_BASE_TTABCLASSENETEL (BDCODCLAENETEL, BDDESCLAENETEL, BDMODELO) VALUES (5000101, "
         "'Devolução', 66)");
+    SQL("INSERT INTO OKA_BASE_TOBSERVACAO (BDCODOBS, BDNOMEOBS, BDTIPOOBS) VALUES (902, 'Nota', 0)");
   }
 
   // The products dataset of the import (its own columns) holding one row.
@@ -134,8 +138,9 @@ protected:
 // NF3e entries: the C500 row takes the first positive PIS/COFINS rate (0, 1.65, 1.65 give 1.65, not
 // 3.30) and the sums of bases and values; a returned line lowers them; the next NF3e of the run gets
 // its own first rate. The C590 rows: CST "20" with value − base as non-taxed amount, "00" lines of
-// one rate summed. An NFCom of the run: D500 by the same rule, D590 rows likewise. Two companies,
-// the run confirmed, ledger and orphan checks.
+// one rate summed. After an NF3e's lines its repeated C595 observations merge into one. An NFCom of
+// the run: D500 by the same rule, D590 rows likewise. Two companies, the run confirmed, ledger and
+// orphan checks.
 TEST_F(ComplementosNF3eNFCom, EntryDocumentsTakeTheFirstRateAndAnAnalyticRowPerLine) {
   auto* wSessao = new TComponent(FDono.get());
   auto* H = TLancamentoEntradaMGR::CreateMgr(wSessao, true, true, true);
@@ -147,7 +152,12 @@ TEST_F(ComplementosNF3eNFCom, EntryDocumentsTakeTheFirstRateAndAnAnalyticRowPerL
   auto* C590 = TOKA_EMP_TC590TOTENTMGR::CreateMGR(wSessao, true, true);
   auto* D500 = TOKA_EMP_TD500ENTDBMGR::CreateMgr(wSessao, true, true);
   auto* D590 = TOKA_EMP_TD590TOTENTMGR::CreateMGR(wSessao, true, true);
-  H->AddAggregateDAO({C500, C590, D500, D590});
+  auto* C595 = TOKA_EMP_TC195ENTMGR::CreateMGR(wSessao, true, true);
+  C595->SetTipoOperacao(tpC595C597);
+  H->AddAggregateDAO({C500, C590, D500, D590, C595});
+  TImportacaoC195Padrao c195(wSessao);
+  c195.SetImportacaoItemEntrada(I);
+  TImportacaoC197Padrao c197(wSessao);
   auto* N = TNaturezaOperacaoMGR::CreateMGR(wSessao, false);
   N->CommandText("select * from OKA_BASE_TNATOP");
   I->SetDAONaturezaOperacao(N);
@@ -225,8 +235,29 @@ TEST_F(ComplementosNF3eNFCom, EntryDocumentsTakeTheFirstRateAndAnAnalyticRowPerL
         wComp.SetDadosC500(Produto(l), *P, true);
         wComp.SetDadosD600(Produto(l), *P, true);
       }
+      if (!TComplementosNF3eNFCom::ModeloComC595(n.Modelo, "")) continue;
+      // Two observations of one code the run staged for the NF3e (each with an adjustment): merged.
+      for (int o : {1, 2}) {
+        C595->Append();
+        for (auto [c, v] : {std::pair{"BDCODEMP", wEmp}, std::pair{"BDCHAVE", k}, std::pair{"BDORDEMOBS", o},
+                            std::pair{"BDCODOBS", 902}, std::pair{"BDCODTIPO", 100}})
+          C595->FN(c).SetAsInteger(v);
+        C595->FN("BDTIPOOPERACAO").SetAsString("C595");
+        C595->Post();
+        auto* J = C595->GetDAOOutrasObrigacoesTributaveis();
+        J->Append();
+        for (auto [c, v] : {std::pair{"BDCODEMP", wEmp}, std::pair{"BDCHAVE", k}, std::pair{"BDORDEMOBS", o},
+                            std::pair{"BDORDEMOUTOBR", 1}})
+          J->FN(c).SetAsInteger(v);
+        J->FN("BDALIQICMS").SetAsCurrency(M("18"));
+        J->FN("BDBICMS").SetAsCurrency(M("100"));
+        J->FN("BDVLRICMS").SetAsCurrency(M("18"));
+        J->Post();
+      }
+      ASSERT_TRUE(I->SearchKey("BDCODEMP;BDCHAVE", {Variant(wEmp), Variant(k)}));
+      TComplementosNF3eNFCom::SetDadosC595(c195, c197, C595, P, wProd, I, true);
     }
-  teste::ConfirmaRegistros(H, {C500, C590, D500, D590});
+  teste::ConfirmaRegistros(H, {C500, C590, D500, D590, C595, C595->GetDAOOutrasObrigacoesTributaveis()});
   teste::ConfereLivrosRegistros(FBanco.Conexao());
   const auto wC500 = teste::LinhasRegistros(
       FBanco.Conexao(), "select m.BDCODEMP, m.BDNUMDOCINI, c.BDALIQ_PIS, c.BDVL_BC_PIS, c.BDVLRPIS, c.BDVLRCONSFOR "
@@ -241,6 +272,13 @@ TEST_F(ComplementosNF3eNFCom, EntryDocumentsTakeTheFirstRateAndAnAnalyticRowPerL
                         "c.BDCODEMP and m.BDCHAVE = c.BDCHAVE) where m.BDNUMDOCINI = '500'");
   EXPECT_EQ(wC590, (std::vector<std::string>{"1|500|500|240|240|0", "1|500|520|100|80|20", "2|500|500|240|240|0",
                                              "2|500|520|100|80|20"}));
+  // Each NF3e keeps one C595 observation with one summed adjustment; the NFCom none.
+  EXPECT_EQ(teste::LinhasRegistros(FBanco.Conexao(),
+                                   "select m.BDCODEMP, m.BDNUMDOCINI, o.BDORDEMOBS, o.BDCODOBS, (select sum(a.BDBICMS) "
+                                   "from OKA_EMP_TC197ENT a where a.BDCODEMP = o.BDCODEMP and a.BDCHAVE = o.BDCHAVE "
+                                   "and a.BDORDEMOBS = o.BDORDEMOBS) from OKA_EMP_TC195ENT o join OKA_EMP_TMOVENT m "
+                                   "on (m.BDCODEMP = o.BDCODEMP and m.BDCHAVE = o.BDCHAVE)"),
+            (std::vector<std::string>{"1|500|1|902|200", "1|501|1|902|200", "2|500|1|902|200", "2|501|1|902|200"}));
   // The NFCom: no C500; its D500 with the first rate; the D590 rows of its lines (CST "20": value − base).
   EXPECT_EQ(teste::LinhasRegistros(FBanco.Conexao(),
                                    "select m.BDCODEMP, m.BDNUMDOCINI, c.BDALIQ_PIS, c.BDVL_BC_PIS, c.BDVLRPIS from "
