@@ -21,6 +21,8 @@
 #include "entries/items/uLancamentoItemEntradaDB.h"
 #include "entries/items/uLancamentoItemSaidaDB.h"
 #include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
+#include "import/uCarregaDadosC113NFE.h"
+#include "import/uImportacaoC113Padrao.h"
 #include "import/uImportacaoItemLancamentoEntrada.h"
 #include "import/uImportacaoItemLancamentoSaida.h"
 #include "import/uImportacaoLancamentoEntSai.h"
@@ -566,6 +568,50 @@ bool TXMLImportNFe::ImportaArquivo(size_t prIndice) {
         ciNenhum, &j);
   }
   return true;
+}
+
+// ---- Referenced notes completed from the portal ------------------------------------------------
+
+TStringListChavesNFEOutrasInfo* TXMLImportNFe::GetListaChavesReferenciadas() {
+  if (!FListaChavesReferenciadas) FListaChavesReferenciadas = std::make_unique<TStringListChavesNFEOutrasInfo>();
+  return FListaChavesReferenciadas.get();
+}
+
+void TXMLImportNFe::BuscarDadosC113NFE() {
+  TStringListChavesNFEOutrasInfo* wChaves = FListaChavesReferenciadas.get();
+  if (!wChaves || wChaves->Count() == 0) return;
+  const bool wAutomatica = FTipoImportacaoAutomatica == tiaPulvo || FTipoImportacaoAutomatica == tiaTrovo ||
+                           FTipoImportacaoAutomatica == tiaIntegracaoArquivosCliente;
+  const TField* wPlano = FAcoesInconsistencia && !FAcoesInconsistencia->IsEmpty()
+                             ? FAcoesInconsistencia->FindField("BDIMPNFEREFER")
+                             : nullptr;
+  bool wCaptcha = FQuebrarCaptchaManual;
+  if (!IniciaBuscaDadosReferenciados(wChaves->Count(), wAutomatica, wPlano && TextoVerdadeiro(wPlano->AsVariant()),
+                                     wCaptcha))
+    return;
+  if (wCaptcha && !FQuebrarCaptchaManual) FDigitarCaptcha = true;
+  FQuebrarCaptchaManual = wCaptcha;
+  if (!FFontePaginasNFe) {
+    GetInconsistenciasKVT()->Add_Atencao(
+        "Os dados das notas referenciadas não foram buscados: a consulta ao portal da NF-e não está disponível.", false,
+        "", ciNenhum, nullptr);
+    return;
+  }
+  TTextoSQL w("SELECT BDCODCONFICMSSPED FROM TEMPRESAS WHERE BDCODEMP = ");
+  w << FCodEmp;
+  const Variant wConf = TConexaoBanco::Atual().ValorSQL(w.Texto());
+  FCarregaDadosC113 = std::make_unique<TCarregaDadosC113NFE>(Owner());
+  TCarregaDadosC113NFE& c = *FCarregaDadosC113;
+  c.SetInconsistencias(GetInconsistenciasKVT());
+  c.SetListaChaves(wChaves);
+  c.SetImportacaoSped(!wConf.IsNull() && wConf.AsInt64Def() > 0);
+  c.SetImportacaoC113(ImportacaoC113Ent, ImportacaoC113Sai);
+  c.SetCaptchaManual(FQuebrarCaptchaManual);
+  c.SetCNPJEmpresa(FCNPJEmpresa);
+  c.SetIsImportacaoC113(true);
+  c.SetImportacaoPulvoKVT(FTipoImportacaoAutomatica == tiaPulvo);
+  c.SetFontePaginas(FFontePaginasNFe);
+  c.Execute();
 }
 
 }  // namespace escrita

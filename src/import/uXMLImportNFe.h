@@ -51,6 +51,11 @@ class TImportacaoMovProEnt;
 class TImportacaoMovProSai;
 class TImportacaoCadProdutos;
 class TNaturezaOperacaoMGR;
+class TStringListChavesNFEOutrasInfo;
+class TImportacaoC113Ent;
+class TImportacaoC113Sai;
+class TFontePaginasNFe;
+class TCarregaDadosC113NFE;
 
 // A row of the nested IBS/CBS group table: product-dataset field, element tag, enclosing group.
 struct TCampoExcecaoGetPai {
@@ -295,6 +300,17 @@ public:
   TXMLX_Node* FNodeNF_ide = nullptr;
   std::string FSiglaUFTer;
 
+  // ---- Referenced notes completed from the portal --------------------------------------------
+  // The run's referenced keys (the importer's own), the C113 writers whose staged rows the portal's
+  // pages complete (borrowed) and the source of the pages (the host's portal client; borrowed).
+  TStringListChavesNFEOutrasInfo* GetListaChavesReferenciadas();
+  TImportacaoC113Ent* ImportacaoC113Ent = nullptr;
+  TImportacaoC113Sai* ImportacaoC113Sai = nullptr;
+  void SetFontePaginasNFe(TFontePaginasNFe* prFonte) { FFontePaginasNFe = prFonte; }
+  // After the start questions, the C113 loader over the referenced keys (the first step of
+  // ExisteRegistroParaImportar); without a page source the keys are reported as not fetched.
+  void BuscarDadosC113NFE();
+
 private:
   void LiberaDAO();
   // One file of the loop; false ends the loop.
@@ -367,6 +383,11 @@ private:
   int FNumDoc = 0;
   bool FExisteComb = false;
   Currency FBaseFunRural, FValorFunRural;
+
+  // Referenced notes: the key list and the last loader (kept until the next search).
+  std::unique_ptr<TStringListChavesNFEOutrasInfo> FListaChavesReferenciadas;
+  std::unique_ptr<TCarregaDadosC113NFE> FCarregaDadosC113;
+  TFontePaginasNFe* FFontePaginasNFe = nullptr;
 };
 
 }  // namespace escrita

@@ -472,6 +472,7 @@ void TXMLImportNFe::BeforeAtualizarTabelasTemporarias() {
 }
 
 bool TXMLImportNFe::ExisteRegistroParaImportar() {
+  BuscarDadosC113NFE();
   auto Qtd = [](TDAOFactory* d) { return d ? d->RecordCount() : 0; };
   // The exits live in their session table: counted there.
   auto QtdSessao = [](TLancamentoSaidaMGR* d) -> int {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/ObjListaDAOConsulta.h"
+#include "platform/kvt/dao/TextoSQL.h"
 #include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
@@ -230,6 +232,26 @@ TEST_F(ResumosMovimentoDiario, StagedSummariesGetFinalCodesAndD400Follows) {
   EXPECT_EQ(wTodos.size(), 9u);
   for (const auto& s : wTodos) EXPECT_EQ(s.substr(s.size() - 4), "|0|1") << s;
   ConfereLivros();
+}
+
+// The exits list shows each ticket's summary number through the code its D400 row holds: after the
+// move of the session (final codes above the stored one) and for a summary already stored, per
+// company.
+TEST_F(ResumosMovimentoDiario, ExitsListShowsTheSummaryOfEachTicket) {
+  Cadastra(1, "1", "R-0");
+  auto r = Importa({{1, 10, "1", "R-0"}, {1, 11, "1", "R-1"}, {2, 10, "1", "R-2"}, {2, 11, "1", "R-1"}});
+  ASSERT_TRUE(r.Gravou) << r.Erro;
+  ConfereLivros();
+  for (auto [wEmp, wEsperado] : {std::pair{1, std::vector<std::string>{"10|R-0", "11|R-1"}},
+                                 std::pair{2, std::vector<std::string>{"10|R-2", "11|R-1"}}}) {
+    auto* S = TLancamentoSaidaMGR::CreateMgr(FDono.get(), false);
+    S->GetConsultaSaida(TTextoSQL("where sai.BDCODEMP = ") << wEmp);
+    std::vector<std::string> wLista;
+    for (S->First(); !S->Eof(); S->Next())
+      wLista.push_back(S->FN("BDNUMDOCINI").AsString() + "|" + S->FN("bdNUMERORMD").AsString());
+    std::sort(wLista.begin(), wLista.end());
+    EXPECT_EQ(wLista, wEsperado) << wEmp;
+  }
 }
 
 // A failing move is reported with the database's text, moves nothing and keeps the rows staged.

@@ -622,7 +622,9 @@ std::string TLancamentoEntSaiMGR::MontaSQLConsultaLista(const TTextoSQL& prWhere
   if (S) {
     j("OKA_BASE_TEQUIPASAT", "SAT", "SAT.BDCODEMP = sai.BDCODEMP AND SAT.BDCODEQUIPSAT = sai.BDCODEQUIPSAT");
     jChave("OKA_EMP_TD400SAI", "D400");
-    j("OKA_EMP_TRESMOVDIARIO", "RMD", "RMD.BDCODEMP = D400.BDCODEMP AND RMD.BDCODIGO = D400.BDCODRESMOVDIARIO");
+    // The D400 row names its daily movement summary by BDCODIGO (what the import writes and the
+    // summaries' move re-points); BDCODRESMOVDIARIO is never filled.
+    j("OKA_EMP_TRESMOVDIARIO", "RMD", "RMD.BDCODEMP = D400.BDCODEMP AND RMD.BDCODIGO = D400.BDCODIGO");
   } else {
     j("TMOEDAS", "MOE", "MOE.BDCODMOEDAS = ENT.BDCODMOEDAS");
   }
