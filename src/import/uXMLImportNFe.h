@@ -309,6 +309,11 @@ private:
   bool PreencheNotaSaida();
   bool EmissaoPropria();
   bool RaizNoNamespace(const TXMLX_Node* prRaiz) const;
+  // Participant rules of the note: an NFC-e consumer kept only with name, address and city (the NFC-e
+  // parameter on); a Brazilian participant's document from its foreign id; the participant's country.
+  void DestinatarioNFCe();
+  std::string DocumentoEstrangeiroDoBrasil(const TXMLX_Node* prParticipante, const TXMLX_Node* prEndereco);
+  void PaisDoParticipante(const TXMLX_Node* prEndereco);
 
   int FCodEmp = 0;
   int FCodNat = 0;

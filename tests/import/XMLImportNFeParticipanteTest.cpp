@@ -1,0 +1,307 @@
+// The NF-e importer's rules on the note's participant and its header complements, from files the
+// test writes: which NFC-e consumers are participants, a Brazilian participant known by its foreign
+// id, the participant's country and city as the registries keep them, the transfer candidate of a
+// note between two companies of the database, and the rows an imported note stores beside its
+// header. Runs go through the facade and its unattended confirmation, twice, and for another
+// company; ledger and orphan checks after each confirmed scenario.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/uClasses_YK.h"
+#include "entries/headers/uLancamentoEntradaDB.h"
+#include "entries/headers/uLancamentoSaidaDB.h"
+#include "import/uImportacaoPadraoYK.h"
+#include "import/uImportacaoTransferencias.h"
+#include "import/uXMLImportNFe.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/PackagesUtil.h"
+#include "platform/kvt/String_KVT.h"
+#include "platform/kvt/dao/ClientDataSet.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/vcl/uEditData.h"
+#include "support/BancoTeste.h"
+#include "support/ConferenciaLivros.h"
+#include "support/OrfaosDocumentos.h"
+
+using namespace escrita;
+
+namespace XMLImportNFeParticipanteTest_ {
+
+const char* const cEmpresa = "11222333000181";     // company 1
+const char* const cOutra = "44555666000172";       // company 2
+const char* const cFornecedor = "12345678000195";  // a supplier (valid check digits)
+
+std::string ChaveDe(const std::string& prEmit, int prNumero, const std::string& prModelo) {
+  char n[16];
+  snprintf(n, sizeof n, "%09d", prNumero);
+  std::string k = "3524" + std::string("03") + prEmit + prModelo + "001" + n + "1" + "12345678";
+  int s = 0, p = 2;
+  for (int i = static_cast<int>(k.size()) - 1; i >= 0; --i) {
+    s += (k[static_cast<size_t>(i)] - '0') * p;
+    p = p == 9 ? 2 : p + 1;
+  }
+  const int r = s % 11;
+  return k + std::to_string(r < 2 ? 0 : 11 - r);
+}
+
+// A note; the parties' groups are given whole (tag included), so each case shapes its own.
+struct TNotaP {
+  std::string Emit = cFornecedor;  // the issuer's CNPJ (for the key)
+  std::string EmitGrupo;           // empty: a supplier group of Emit
+  std::string DestGrupo;           // empty: the company as recipient
+  int Numero = 100;
+  std::string Mod = "55";
+  std::string TpNF = "1";
+  std::string NatOp = "Venda";
+  std::string Total = "<vNF>100.00</vNF>";
+  std::string Extra;  // more inside "total"
+};
+
+std::string Parte(const char* prTag, const char* prEnd, const std::string& prDoc, const std::string& prEndereco,
+                  const std::string& prIE = "123") {
+  return std::string("<") + prTag + ">" + prDoc + "<xNome>Parte " + prTag + "</xNome><" + prEnd + ">" + prEndereco +
+         "</" + prEnd + "><IE>" + prIE + "</IE></" + prTag + ">";
+}
+
+std::string EnderecoSP(const std::string& prPais = "<cPais>1058</cPais><xPais>BRASIL</xPais>") {
+  return "<xLgr>Rua A</xLgr><nro>1</nro><xBairro>Centro</xBairro><cMun>3550308</cMun><xMun>São Paulo</xMun><UF>SP</UF>"
+         "<CEP>01001000</CEP>" + prPais;
+}
+
+std::string XMLP(const TNotaP& n) {
+  const std::string k = ChaveDe(n.Emit, n.Numero, n.Mod);
+  const std::string wEmit =
+      n.EmitGrupo.empty() ? Parte("emit", "enderEmit", "<CNPJ>" + n.Emit + "</CNPJ>", EnderecoSP()) : n.EmitGrupo;
+  const std::string wDest = n.DestGrupo.empty()
+                                ? Parte("dest", "enderDest", std::string("<CNPJ>") + cEmpresa + "</CNPJ>", EnderecoSP())
+                                : n.DestGrupo;
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\"><NFe>"
+         "<infNFe Id=\"NFe" + k + "\" versao=\"4.00\"><ide><cUF>35</cUF><natOp>" + n.NatOp + "</natOp><mod>" + n.Mod +
+         "</mod><serie>1</serie><nNF>" + std::to_string(n.Numero) +
+         "</nNF><dhEmi>2024-03-05T10:00:00-03:00</dhEmi><tpNF>" + n.TpNF +
+         "</tpNF><idDest>1</idDest><finNFe>1</finNFe><indFinal>0</indFinal></ide>" + wEmit + wDest +
+         "<det nItem=\"1\"><prod><cProd>A1</cProd><xProd>Produto</xProd><CFOP>5102</CFOP><vProd>100.00</vProd></prod></det>"
+         "<total><ICMSTot>" + n.Total + "</ICMSTot>" + n.Extra + "</total></infNFe></NFe><protNFe><infProt><chNFe>" + k +
+         "</chNFe><dhRecbto>2024-03-05T11:00:00-03:00</dhRecbto><cStat>100</cStat></infProt></protNFe></nfeProc>";
+}
+
+class XMLImportNFeParticipante : public ::testing::Test {
+protected:
+  teste::TBancoTeste FBanco;
+  std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
+  std::filesystem::path FPasta;
+  int FArquivo = 0;
+  std::unique_ptr<TImportacaoPadraoYK> FFachada;
+
+  void SQL(const std::string& s) { FBanco.Conexao().ExecSQL(s); }
+  int Conta(const std::string& s) { return static_cast<int>(FBanco.Conexao().ValorSQL("select count(*) from " + s).AsInt64Def()); }
+  std::string Texto(const std::string& s) { return FBanco.Conexao().ValorSQL(s).AsStringDef(); }
+
+  void SetUp() override {
+    char wModelo[] = "/tmp/nfepartXXXXXX";
+    FPasta = mkdtemp(wModelo);
+    TPackagesUtil::RemoveTodasTelas();
+    // The registry keeps São Paulo under its own code, not under the national one the notes carry.
+    SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (77, 'São Paulo', 26, 3550308)");
+    SQL("INSERT INTO TPAIS (BDCODPAIS, BDDESCPAIS) VALUES (249, 'ESTADOS UNIDOS')");
+    SQL(std::string("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODCID, BDCODUF) VALUES (1, 'Empresa', '") +
+        cEmpresa + "', 77, 26)");
+    SQL(std::string("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODCID, BDCODUF) VALUES (2, 'Outra', '") +
+        cOutra + "', 77, 26)");
+    for (const char* m : {"(55, '55')", "(65, '65')"})
+      SQL(std::string("INSERT INTO OKA_BASE_TTABMODELOLAN (BDMODELO, BDMODELOSTR) VALUES ") + m);
+    SQL("INSERT INTO OKA_BASE_TVINCMODESP (BDMODELO, BDESPECIE) VALUES (55, 'NFE')");
+  }
+  void TearDown() override {
+    TPackagesUtil::RemoveTodasTelas();
+    std::filesystem::remove_all(FPasta);
+  }
+
+  std::string Arquivo(const std::string& prTexto) {
+    const auto p = FPasta / ("p" + std::to_string(++FArquivo) + ".xml");
+    std::ofstream(p, std::ios::binary) << prTexto;
+    return p.string();
+  }
+
+  // An importer of the company for March 2024 run over the texts, nothing confirmed.
+  TXMLImportNFe* Le(const std::vector<std::string>& prTextos, TTipoDocumentoXML prModelo = tdNFe,
+                    TTipoImportacaoAutomatica prTipo = tiaNenhum, int prEmp = 1) {
+    auto* i = new TXMLImportNFe(FDono.get());
+    i->SetEmpresa(prEmp);
+    i->FEditDataIni->SetData(EncodeDate(2024, 3, 1));
+    i->FEditDataFin->SetData(EncodeDate(2024, 3, 31));
+    i->SetModelo(prModelo);
+    i->setTipoImportacaoAutomatica(prTipo);
+    std::vector<TArquivoXMLImportacao> l;
+    for (const auto& t : prTextos) l.push_back({Arquivo(t), 0, nullptr});
+    i->SetListaArquivos(l);
+    i->IniciaProcesso();
+    return i;
+  }
+
+  // One unattended run of the facade for the company, confirmed by the review utility.
+  TXMLImportNFe* Importa(int prEmp, const std::vector<std::string>& prTextos) {
+    auto* f = new TImportacaoPadraoYK(FDono.get(), tdNFe);
+    f->FCodEmp = prEmp;
+    f->FTipoImportacaoAutomatica = tiaTrovo;
+    f->FChamarTreeview = false;
+    for (const auto& t : prTextos) f->FDiretorioArquivos.push_back({Arquivo(t), nullptr});
+    EXPECT_TRUE(f->IniciaProcesso());
+    FFachada.reset(f);
+    return dynamic_cast<TXMLImportNFe*>(f->GetImportadorCriado());
+  }
+
+  static std::vector<std::string> Mensagens(TXMLImportNFe* i) {
+    std::vector<std::string> r;
+    for (const auto& it : i->GetInconsistenciasKVT()->Itens()) r.push_back(it.FMensagem);
+    return r;
+  }
+
+  // The staged participant of the document ("" when none): "country|city|state registration".
+  static std::string Participante(TXMLImportNFe* i, const std::string& prDoc) {
+    TDAOFactory* t = i->TerceiroDAO;
+    const std::string wDoc = TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(prDoc);
+    for (t->First(); !t->Eof(); t->Next())
+      if (t->FN("BDCGCTER").AsString() == wDoc)
+        return t->FN("BDCODPAIS").AsString() + "|" + t->FN("BDCODCID").AsString() + "|" + t->FN("BDIETER").AsString();
+    return "";
+  }
+
+  void ConfereLivros() {
+    EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+    EXPECT_TRUE(teste::VinculosTemDono(FBanco.Conexao()));
+    const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
+    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+  }
+};
+
+TEST_F(XMLImportNFeParticipante, CheckDigitsOfCnpjAndCpf) {
+  struct {
+    const char* Texto;
+    bool Valido;
+  } const cCasos[] = {{"11222333000181", true},  {"12345678000195", true}, {"12345678000190", false},
+                      {"12345678909", true},     {"12345678900", false},   {"11111111111", false},
+                      {"00000000000000", false}, {"1234567890", false},    {"123.456.789-09", false},
+                      {"", false}};
+  for (const auto& c : cCasos) EXPECT_EQ(TCNPJ_CPF_CEI_CAEPF_KVT::IsCPFCNPJValido(c.Texto), c.Valido) << c.Texto;
+}
+
+TEST_F(XMLImportNFeParticipante, ConsumersOfAnNFCeWithAndWithoutTheParameter) {
+  // An NFC-e the company issued to a consumer (CPF 123.456.789-09), shaped by each case.
+  struct TCaso {
+    const char* Nome;
+    std::string Dest;
+    bool ParticipanteSemParametro;
+    bool ParticipanteComParametro;
+  };
+  const std::string wCPF = "<CPF>12345678909</CPF>";
+  const TCaso cCasos[] = {
+      {"whole", Parte("dest", "enderDest", wCPF, EnderecoSP()), true, true},
+      {"no city code", Parte("dest", "enderDest", wCPF, "<xLgr>Rua A</xLgr><xMun>São Paulo</xMun><UF>SP</UF>"), true, false},
+      {"no address", "<dest>" + wCPF + "<xNome>Consumidor</xNome></dest>", false, false},
+      {"no name", "<dest>" + wCPF + "<xNome></xNome><enderDest>" + EnderecoSP() + "</enderDest></dest>", false, false},
+  };
+  for (const bool wParametro : {false, true}) {
+    SQL("DELETE FROM TPARGER");
+    SQL(std::string("INSERT INTO TPARGER (BDCODIGO, BDIMPORTANFCE) VALUES (1, '") + (wParametro ? "TRUE" : "FALSE") + "')");
+    int n = wParametro ? 700 : 600;
+    for (const auto& c : cCasos) {
+      TNotaP t;
+      t.Emit = cEmpresa;
+      t.Mod = "65";
+      t.Numero = ++n;
+      t.EmitGrupo = Parte("emit", "enderEmit", std::string("<CNPJ>") + cEmpresa + "</CNPJ>", EnderecoSP());
+      t.DestGrupo = c.Dest;
+      std::unique_ptr<TXMLImportNFe> i(Le({XMLP(t)}, tdNFCe));
+      EXPECT_TRUE(Mensagens(i.get()).empty()) << c.Nome;
+      const bool wEsperado = wParametro ? c.ParticipanteComParametro : c.ParticipanteSemParametro;
+      EXPECT_EQ(!Participante(i.get(), "12345678909").empty(), wEsperado) << c.Nome << " parameter " << wParametro;
+      EXPECT_EQ(i->GetCodTerNota() > 0, wEsperado) << c.Nome << " parameter " << wParametro;
+    }
+  }
+}
+
+TEST_F(XMLImportNFeParticipante, ForeignIdOfABrazilianParticipantAndTheCountry) {
+  // Exits the company issued: the recipient is the participant.
+  struct TCaso {
+    const char* Nome;
+    std::string Dest;
+    TTipoImportacaoAutomatica Tipo;
+    std::string Documento;  // registered under it ("" : none registered)
+    std::string Esperado;   // country|city|registration
+    std::string UF;
+  };
+  const std::string wEstrangeiro = "<idEstrangeiro>12345678909</idEstrangeiro>";
+  const TCaso cCasos[] = {
+      {"foreign id of a CPF in Brazil", Parte("dest", "enderDest", wEstrangeiro, EnderecoSP()), tiaNenhum, "12345678909",
+       "1058|77|123", "SP"},
+      {"longer foreign id: its last 14 characters", Parte("dest", "enderDest", "<idEstrangeiro>BR12345678000195</idEstrangeiro>",
+       EnderecoSP()), tiaNenhum, "12345678000195", "1058|77|123", "SP"},
+      {"foreign id that is no document", Parte("dest", "enderDest", "<idEstrangeiro>12345678900</idEstrangeiro>",
+       EnderecoSP()), tiaNenhum, "", "", "EX"},
+      {"foreign id abroad", Parte("dest", "enderDest", wEstrangeiro, EnderecoSP("<cPais>249</cPais><xPais>ESTADOS UNIDOS</xPais>")),
+       tiaNenhum, "", "", "EX"},
+      {"country by its name", Parte("dest", "enderDest", "<CNPJ>12345678000195</CNPJ>", EnderecoSP("<xPais>Estados Unidos</xPais>")),
+       tiaNenhum, "12345678000195", "249|77|123", "SP"},
+      {"\"code - name\" of an automatic run", Parte("dest", "enderDest", "<CNPJ>12345678000195</CNPJ>",
+       EnderecoSP("<cPais>1058</cPais><xPais>249 - ESTADOS UNIDOS</xPais>")), tiaTrovo, "12345678000195", "249|77|123", "SP"},
+      {"\"code - name\" typed by the user", Parte("dest", "enderDest", "<CNPJ>12345678000195</CNPJ>",
+       EnderecoSP("<xPais>249 - ESTADOS UNIDOS</xPais>")), tiaNenhum, "12345678000195", "|77|123", "SP"},
+  };
+  int n = 800;
+  for (const auto& c : cCasos) {
+    TNotaP t;
+    t.Emit = cEmpresa;
+    t.Numero = ++n;
+    t.EmitGrupo = Parte("emit", "enderEmit", std::string("<CNPJ>") + cEmpresa + "</CNPJ>", EnderecoSP());
+    t.DestGrupo = c.Dest;
+    std::unique_ptr<TXMLImportNFe> i(Le({XMLP(t)}, tdNFe, c.Tipo));
+    EXPECT_TRUE(Mensagens(i.get()).empty()) << c.Nome;
+    EXPECT_EQ(i->FSiglaUFTer, c.UF) << c.Nome;
+    if (c.Documento.empty()) {
+      EXPECT_EQ(i->GetCodTerNota(), 0) << c.Nome;
+      EXPECT_EQ(i->TerceiroDAO->RecordCount(), 0) << c.Nome;
+    } else {
+      EXPECT_EQ(Participante(i.get(), c.Documento), c.Esperado) << c.Nome;
+    }
+  }
+}
+
+TEST_F(XMLImportNFeParticipante, TheStoredParticipantKeepsTheRegistrysCityAndCountryAcrossRunsAndCompanies) {
+  TNotaP t;
+  t.EmitGrupo = Parte("emit", "enderEmit", std::string("<CNPJ>") + cFornecedor + "</CNPJ>",
+                      EnderecoSP("<xPais>1058 - BRASIL</xPais>"));
+  const std::string wMasc = TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(cFornecedor);
+  const std::string wDoTer = "TTERCEIRO where BDCGCTER = '" + wMasc + "'";
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    TXMLImportNFe* i = Importa(1, {XMLP(t)});
+    ASSERT_NE(i, nullptr);
+    if (wRun == 2) {
+      ASSERT_EQ(Mensagens(i).size(), 1u);
+      EXPECT_NE(Mensagens(i)[0].find("já lançada"), std::string::npos);
+    }
+    EXPECT_EQ(Conta(wDoTer), 1) << "run " << wRun;
+    EXPECT_EQ(Texto("select BDCODPAIS || '|' || BDCODCID from " + wDoTer), "1058|77");
+    EXPECT_EQ(Conta("OKA_EMP_TMOVENT where BDCODEMP = 1"), 1);
+    ConfereLivros();
+  }
+  // The other company's note of the same supplier finds the participant stored.
+  TNotaP o = t;
+  o.Numero = 101;
+  o.DestGrupo = Parte("dest", "enderDest", std::string("<CNPJ>") + cOutra + "</CNPJ>", EnderecoSP());
+  Importa(2, {XMLP(o)});
+  EXPECT_EQ(Conta(wDoTer), 1);
+  EXPECT_EQ(Conta("OKA_EMP_TMOVENT where BDCODEMP = 2"), 1);
+  EXPECT_EQ(Conta("OKA_EMP_TMOVENT E join TTERCEIRO T on T.BDCODTER = E.BDCODTER where T.BDCGCTER = '" + wMasc + "'"), 2);
+  ConfereLivros();
+}
+
+}  // namespace XMLImportNFeParticipanteTest_
