@@ -210,6 +210,7 @@ void TXMLImportNFe::ExecutaSqlAuxiliares() {
     TField* f = FAcoesInconsistencia->FindField("BDIMPORTARSAIDATER");
     FImportarSaidaTer = f && UpperCase(Trim(f->AsString())) == "TRUE";
   }
+  CriaConsultasAuxiliares();
 }
 
 void TXMLImportNFe::CriaDAO() {

@@ -51,6 +51,13 @@ class TImportacaoMovProEnt;
 class TImportacaoMovProSai;
 class TImportacaoCadProdutos;
 class TNaturezaOperacaoMGR;
+class TPaisMGR;
+class TCidadeMGR;
+class TNCMMGR;
+class TCESTMGR;
+class TUfMGR;
+class TImportacaoTransferencias;
+struct TDadosTransferencia;
 
 // A row of the nested IBS/CBS group table: product-dataset field, element tag, enclosing group.
 struct TCampoExcecaoGetPai {
@@ -289,6 +296,27 @@ public:
   // Opens the host's review "TfrImportacaoNFeTreeView" through the screen registry.
   void ChamaProcessoTreeView();
 
+  // ---- Lookups, transfers and complements of the note ----------------------------------------
+  // Countries, cities (with their state), the NCMs with their withheld ST rate, the CESTs by their
+  // classification without points and the company's state: made once per importer by
+  // ExecutaSqlAuxiliares, reloaded every run.
+  TPaisMGR* PaisSql = nullptr;
+  TCidadeMGR* CidadeSql = nullptr;
+  TNCMMGR* DAONCM = nullptr;
+  TCESTMGR* DAOCEST = nullptr;
+  TUfMGR* DAOUF = nullptr;
+  void CriaConsultasAuxiliares();
+  // The transfer detector of the run (borrowed; none: no transfer is collected).
+  void SetImportacaoTransferencias(TImportacaoTransferencias* prDetector) { FImportacaoTransferencias = prDetector; }
+  TImportacaoTransferencias* GetImportacaoTransferencias() const { return FImportacaoTransferencias; }
+  // Whether the note's nature is a transfer: its text names one, or it is a CFOP whose nature does.
+  static bool GetIsOpTransf(TDAOFactory* prNaturezas, const std::string& prNatureza);
+  // Origin and destination of a transfer to the participant registered as prIE.
+  void PreencherDadosCadastraisTransferencia(TDadosTransferencia& prDados, const std::string& prIE);
+  // A note of a transfer to a company of the database is recorded with the detector (kind 1 entry,
+  // 2 exit) for the header just written.
+  void TransferenciaCandidata(int prTipo, TDateTime prData);
+
   // The note root and protocol of the current file (the file loop sets them; tests of one note too).
   TXMLX_Node* FNodeNF_InfNfe = nullptr;
   TXMLX_Node* FNodeNF_protNFe = nullptr;
@@ -372,6 +400,7 @@ private:
   int FNumDoc = 0;
   bool FExisteComb = false;
   Currency FBaseFunRural, FValorFunRural;
+  TImportacaoTransferencias* FImportacaoTransferencias = nullptr;
 };
 
 }  // namespace escrita

@@ -477,6 +477,7 @@ bool TXMLImportNFe::SetDadosNotaEntrada() {
   Retencoes(E, true);
   E->SetRegistro(false, false);
   FChaveNota = E->GetChaveLancamento();
+  TransferenciaCandidata(1, wEntrada);
   return true;
 }
 
@@ -541,6 +542,7 @@ bool TXMLImportNFe::SetDadosNotaSaida() {
   Retencoes(S, false);
   S->SetRegistro(false, false);
   FChaveNota = S->GetChaveLancamento();
+  TransferenciaCandidata(2, wTemEditExt && GetDataIniPeriodo().Value > d.Value ? FDataExtemporanea : d);
   return true;
 }
 

@@ -133,8 +133,10 @@ protected:
 
   // An importer of the company for March 2024 run over the texts, nothing confirmed.
   TXMLImportNFe* Le(const std::vector<std::string>& prTextos, TTipoDocumentoXML prModelo = tdNFe,
-                    TTipoImportacaoAutomatica prTipo = tiaNenhum, int prEmp = 1) {
+                    TTipoImportacaoAutomatica prTipo = tiaNenhum, int prEmp = 1,
+                    TImportacaoTransferencias* prTransferencias = nullptr) {
     auto* i = new TXMLImportNFe(FDono.get());
+    i->SetImportacaoTransferencias(prTransferencias);
     i->SetEmpresa(prEmp);
     i->FEditDataIni->SetData(EncodeDate(2024, 3, 1));
     i->FEditDataFin->SetData(EncodeDate(2024, 3, 31));
@@ -302,6 +304,73 @@ TEST_F(XMLImportNFeParticipante, TheStoredParticipantKeepsTheRegistrysCityAndCou
   EXPECT_EQ(Conta("OKA_EMP_TMOVENT where BDCODEMP = 2"), 1);
   EXPECT_EQ(Conta("OKA_EMP_TMOVENT E join TTERCEIRO T on T.BDCODTER = E.BDCODTER where T.BDCGCTER = '" + wMasc + "'"), 2);
   ConfereLivros();
+}
+
+TEST_F(XMLImportNFeParticipante, ATransferToACompanyOfTheDatabaseIsACandidate) {
+  SQL("INSERT INTO TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDIEEMP) VALUES (1, 202403, '111')");
+  SQL("INSERT INTO TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDIEEMP) VALUES (2, 202403, '222.333')");
+  SQL("UPDATE TEMPRESAS SET BDIEEMP = '111' WHERE BDCODEMP = 1");
+  SQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDNOMENAT) VALUES (5152000, 'Transferência de produção')");
+  SQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDNOMENAT) VALUES (5102000, 'Venda de mercadoria')");
+  const std::string wDaOutra = Parte("emit", "enderEmit", std::string("<CNPJ>") + cOutra + "</CNPJ>", EnderecoSP(), "222333");
+  const std::string wParaOutra = Parte("dest", "enderDest", std::string("<CNPJ>") + cOutra + "</CNPJ>", EnderecoSP(), "222333");
+  const std::string wEu = Parte("emit", "enderEmit", std::string("<CNPJ>") + cEmpresa + "</CNPJ>", EnderecoSP(), "111");
+  struct TCaso {
+    const char* Nome;
+    std::string NatOp;
+    bool Entrada;  // company 2 to company 1 (else company 1 to company 2)
+    std::string OutraGrupo;
+    const char* Esperado;  // "company|kind|number" of the record, "" for none
+  };
+  const TCaso cCasos[] = {
+      {"transfer received", "TRANSFERÊNCIA de mercadoria", true, wDaOutra, "2|1|901"},
+      {"transfer issued, any case", "Remessa em tRaNsFeReNcIa", false, wParaOutra, "2|2|902"},
+      {"a sale", "Venda", true, wDaOutra, ""},
+      {"a CFOP whose nature is a transfer", "5.152", true, wDaOutra, "2|1|904"},
+      {"a CFOP whose nature is a sale", "5.102", true, wDaOutra, ""},
+      {"another registration of the company", "Transferencia", true,
+       Parte("emit", "enderEmit", std::string("<CNPJ>") + cOutra + "</CNPJ>", EnderecoSP(), "999"), ""},
+      {"a supplier that is no company", "Transferencia", true,
+       Parte("emit", "enderEmit", std::string("<CNPJ>") + cFornecedor + "</CNPJ>", EnderecoSP(), "222333"), ""},
+  };
+  int n = 900;
+  for (const auto& c : cCasos) {
+    TNotaP t;
+    t.Numero = ++n;
+    t.NatOp = c.NatOp;
+    if (c.Entrada) {
+      t.Emit = c.OutraGrupo.find(cFornecedor) != std::string::npos ? cFornecedor : cOutra;
+      t.EmitGrupo = c.OutraGrupo;
+    } else {
+      t.Emit = cEmpresa;
+      t.EmitGrupo = wEu;
+      t.DestGrupo = c.OutraGrupo;
+    }
+    TImportacaoTransferencias wDetector(nullptr);
+    std::unique_ptr<TXMLImportNFe> i(Le({XMLP(t)}, tdNFe, tiaNenhum, 1, &wDetector));
+    EXPECT_TRUE(Mensagens(i.get()).empty()) << c.Nome << ": " << (Mensagens(i.get()).empty() ? "" : Mensagens(i.get())[0]);
+    EXPECT_EQ(i->GetChaveNota() > 0, true) << c.Nome;
+    TDAOFactory* d = wDetector.GetDados();
+    if (std::string(c.Esperado).empty()) {
+      EXPECT_TRUE(d->IsEmpty()) << c.Nome;
+      continue;
+    }
+    ASSERT_EQ(d->RecordCount(), 1) << c.Nome;
+    d->First();
+    EXPECT_EQ(d->FN("BDCODEMP").AsString() + "|" + d->FN("BDTIPOMOVIMENTO").AsString() + "|" +
+                  d->FN("BDNUMDOCINI").AsString(), c.Esperado) << c.Nome;
+    EXPECT_EQ(d->FN("BDCHAVENFE").AsString(), TChaveNFE::GetMask(ChaveDe(t.Emit, t.Numero, "55"))) << c.Nome;
+    EXPECT_EQ(d->FN("BDIEEMP").AsString(), "222.333") << c.Nome;  // as the company list keeps it
+    EXPECT_EQ(d->FN("BDDATA").AsDateTime().Value, EncodeDate(2024, 3, 5).Value) << c.Nome;
+  }
+  // Without a detector nothing is collected and the note is imported all the same.
+  TNotaP t;
+  t.Numero = 990;
+  t.Emit = cOutra;
+  t.EmitGrupo = wDaOutra;
+  t.NatOp = "Transferencia";
+  std::unique_ptr<TXMLImportNFe> i(Le({XMLP(t)}));
+  EXPECT_GT(i->GetChaveNota(), 0);
 }
 
 }  // namespace XMLImportNFeParticipanteTest_

@@ -1,0 +1,116 @@
+// The NF-e importer's lookups of registries, the transfer candidate of a note and the complements
+// of its header that are not SPED registers.
+
+#include <algorithm>
+#include <cctype>
+
+#include "core/uClasses_YK.h"
+#include "core/uUfDBMGR.h"
+#include "import/uImportacaoTransferencias.h"
+#include "import/uXMLImportNFe.h"
+#include "plans/uTNCMDBMGR.h"
+#include "platform/kvt/XMLX.h"
+#include "platform/kvt/dao/CESTMGR.h"
+#include "platform/kvt/dao/CidadeMGR.h"
+#include "platform/kvt/dao/PaisMGR.h"
+#include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace escrita {
+
+namespace uXMLImportNFeCadastros_ {
+
+std::string Minusculas(std::string prTexto) {
+  std::transform(prTexto.begin(), prTexto.end(), prTexto.begin(), [](unsigned char c) { return std::tolower(c); });
+  return prTexto;
+}
+
+std::string TextoNo(const TXMLX_Node* prNode, std::string_view prNome) {
+  return prNode ? Trim(prNode->GetNodeValueByName_Str(prNome)) : std::string();
+}
+
+}  // namespace uXMLImportNFeCadastros_
+
+using namespace uXMLImportNFeCadastros_;
+
+void TXMLImportNFe::CriaConsultasAuxiliares() {
+  if (!PaisSql) {
+    PaisSql = TPaisMGR::CreateMgr(this);
+    PaisSql->CommandText("select * from TPAIS");
+  }
+  if (!CidadeSql) CidadeSql = TCidadeMGR::CreateMgr(this);
+  CidadeSql->CommandText("select * from TCIDADE c left outer join TUF u on u.bdcoduf = c.bdcoduf");
+  if (!DAONCM) DAONCM = TNCMMGR::CreateMgr(this, false);
+  DAONCM->CommandText("SELECT BDNCMPROD, BDALIQICMSSTRET FROM TNCM");
+  if (!DAOCEST) DAOCEST = TCESTMGR::CreateMgr(this);
+  DAOCEST->Carrega();
+  if (!DAOUF) DAOUF = TUfMGR::CreateMgr(this, false);
+  TTextoSQL w("select * from TUF x where x.BDSIGLAUF = ");
+  w.Literal(GetUFEmpresa());
+  DAOUF->CommandText(w.Texto());
+}
+
+// ---- transfers ----------------------------------------------------------------------------------
+
+bool TXMLImportNFe::GetIsOpTransf(TDAOFactory* prNaturezas, const std::string& prNatureza) {
+  if (Minusculas(prNatureza).find("transf") != std::string::npos) return true;
+  // A nature given as its CFOP ("5.152"): the nature of its four digits followed by zeros.
+  std::string w = prNatureza;
+  if (w.size() < 8) w += std::string(8 - w.size(), '0');
+  w.erase(std::remove_if(w.begin(), w.end(), [](unsigned char c) { return std::ispunct(c) != 0; }), w.end());
+  const int wCodNat = StrToIntDef(w, 0);
+  if (!prNaturezas || wCodNat <= 0 || !prNaturezas->Active()) return false;
+  if (!prNaturezas->SearchKey("BDCODNAT", {Variant(wCodNat)})) return false;
+  return Minusculas(prNaturezas->FN("BDNOMENAT").AsString()).find("transf") != std::string::npos;
+}
+
+void TXMLImportNFe::PreencherDadosCadastraisTransferencia(TDadosTransferencia& prDados, const std::string& prIE) {
+  prDados.Origem.CodEmp = FCodEmp;
+  prDados.Origem.CNPJEmp = FCNPJEmpresa;
+  prDados.Origem.IEEmp = FIEEmpresa;
+  prDados.Origem.CodTer = FCodTerNota;
+  prDados.Origem.CNPJTer = FCNPJTer;
+  prDados.Origem.IETer = prIE;
+  prDados.Destino.CodEmp = 0;
+  prDados.Destino.CNPJEmp = FCNPJTer;
+  prDados.Destino.IEEmp = prIE;
+  prDados.Destino.CodTer = 0;
+  prDados.Destino.CNPJTer = FCNPJEmpresa;
+  prDados.Destino.IETer = FIEEmpresa;
+}
+
+void TXMLImportNFe::TransferenciaCandidata(int prTipo, TDateTime prData) {
+  if (!FImportacaoTransferencias || !FNodeNF_ide || !FNodeNF_ide->GetChildByName("natOp")) return;
+  if (!GetIsOpTransf(NaturezaDAO, TextoNo(FNodeNF_ide, "natOp"))) return;
+  // The company of the list is found by the digits of its document and registration, whatever the
+  // masks the registries keep them in; the record carries them as the list has them.
+  const std::string wIE = TextoNo(FParticipante, "IE");
+  const std::string wDoc = SoNumeros(FCNPJTer), wIEDig = SoNumeros(wIE);
+  const TListaCNPJEmpresas& l = FImportacaoTransferencias->GetListaCNPJEmpresas();
+  auto wIndiceDe = [&l](const std::string& prDoc, const std::string& prIE) {
+    for (int i = 0; i < l.Count(); ++i) {
+      const TItemListaCNPJ c = l.GetItem(i);
+      if (!prDoc.empty() && SoNumeros(c.CNPJ) == prDoc && SoNumeros(c.IE) == prIE) return i;
+    }
+    return -1;
+  };
+  const int wIndice = wIndiceDe(wDoc, wIEDig);
+  if (wIndice < 0) return;
+  const TItemListaCNPJ c = l.GetItem(wIndice);
+  TDadosTransferencia d;
+  PreencherDadosCadastraisTransferencia(d, c.IE);
+  d.Origem.CNPJTer = d.Destino.CNPJEmp = c.CNPJ;
+  if (const int e = wIndiceDe(FCNPJEmpresa, SoNumeros(FIEEmpresa)); e >= 0) {
+    d.Origem.CNPJEmp = d.Destino.CNPJTer = l.GetItem(e).CNPJ;
+    d.Origem.IEEmp = d.Destino.IETer = l.GetItem(e).IE;
+  }
+  d.NumDocIni = Variant(TextoNo(FNodeNF_ide, "nNF"));
+  d.ChaveNFe = TChaveNFE::GetMask(GetNumeroNFe());
+  d.Data = prData;
+  d.CaminhoArquivo = FNomeArquivo;
+  d.TipoMovimento = prTipo;
+  if (FImportacaoTransferencias->AddLancamentoTransferencia(d, false)) AddLogProcesso("ImportacaoTransferencias");
+}
+
+}  // namespace escrita
