@@ -326,6 +326,9 @@ void TXMLImportNFe::CriaDAO() {
   FLevaICMSDesoneradoEnt = ImportacaoMovProEnt->SetLevaICMSDesoneradoNoDesconto(topEntrada, FAcoesInconsistencia, -1);
   TImportacaoMovProSai wSai(nullptr);
   FLevaICMSDesoneradoSai = wSai.SetLevaICMSDesoneradoNoDesconto(topSaida, FAcoesInconsistencia, -1);
+
+  // Action plans, observations and IBS/CBS of the notes.
+  CriaDAOComplementos();
 }
 
 // ---- batches ---------------------------------------------------------------------------------------

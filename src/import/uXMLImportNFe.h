@@ -58,6 +58,11 @@ class TCESTMGR;
 class TUfMGR;
 class TImportacaoTransferencias;
 struct TDadosTransferencia;
+class TOKA_BASE_TPLANOACOESTROCAMGR;
+class TObservacaoMGR;
+class TOKA_BASE_TCLASSTRIBMGR;
+class TImportacaoMovIBSCBSEnt;
+class TImportacaoMovIBSCBSSai;
 
 // A row of the nested IBS/CBS group table: product-dataset field, element tag, enclosing group.
 struct TCampoExcecaoGetPai {
@@ -316,6 +321,21 @@ public:
   // A note of a transfer to a company of the database is recorded with the detector (kind 1 entry,
   // 2 exit) for the header just written.
   void TransferenciaCandidata(int prTipo, TDateTime prData);
+
+  // The run's action plans of the company (both directions, the current month), shared by the
+  // header, item and product-line writers; the observations registry of the run (its session); the
+  // IBS/CBS classification registry and the IBS/CBS writers of entries and exits (with their flag of
+  // notes kept without product lines cleared). Made by CriaDAO, freed with the run's managers.
+  TOKA_BASE_TPLANOACOESTROCAMGR* AcoesTrocaDAO = nullptr;
+  TObservacaoMGR* ObservacaoDAO = nullptr;
+  TOKA_BASE_TCLASSTRIBMGR* ClassTribDAO = nullptr;
+  TImportacaoMovIBSCBSEnt* ImportacaoMovIBSCBSEnt = nullptr;
+  TImportacaoMovIBSCBSSai* ImportacaoMovIBSCBSSai = nullptr;
+  bool FImportacaoSemProduto = false;
+  void CriaDAOComplementos();
+  // Final step of a run, after the cancellations: Funrural values still to compute from their note
+  // and the item writers' closing of the company (exits, then entries).
+  void FinalizaComplementos();
 
   // The note root and protocol of the current file (the file loop sets them; tests of one note too).
   TXMLX_Node* FNodeNF_InfNfe = nullptr;

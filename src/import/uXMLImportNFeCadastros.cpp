@@ -6,6 +6,17 @@
 
 #include "core/uClasses_YK.h"
 #include "core/uUfDBMGR.h"
+#include "entries/headers/Observacao.h"
+#include "entries/headers/uLancamentoEntradaDB.h"
+#include "entries/taxes/OKA_EMP_TMOVDADOSTRIBUTARIOS.h"
+#include "entries/taxes/uOKA_EMP_TMOV_IBSCBS.h"
+#include "import/uImportacaoItemLancamentoEntrada.h"
+#include "import/uImportacaoItemLancamentoSaida.h"
+#include "import/uImportacaoLancamentoEntSai.h"
+#include "import/uImportacaoMovProPadrao.h"
+#include "import/uOKA_BASE_TCLASSTRIBDBMGR.h"
+#include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
+#include "platform/kvt/Ambiente.h"
 #include "import/uImportacaoTransferencias.h"
 #include "import/uXMLImportNFe.h"
 #include "plans/uTNCMDBMGR.h"
@@ -111,6 +122,49 @@ void TXMLImportNFe::TransferenciaCandidata(int prTipo, TDateTime prData) {
   d.CaminhoArquivo = FNomeArquivo;
   d.TipoMovimento = prTipo;
   if (FImportacaoTransferencias->AddLancamentoTransferencia(d, false)) AddLogProcesso("ImportacaoTransferencias");
+}
+
+// ---- managers of the complements -----------------------------------------------------------------
+
+void TXMLImportNFe::CriaDAOComplementos() {
+  // Freed after every writer that borrows them (the run's objects are freed last to first).
+  auto wGuarda = [this](auto* prObjeto) {
+    FCriados.insert(FCriados.begin(), prObjeto);
+    return prObjeto;
+  };
+  // One loading of the company's action plans serves every writer of the run.
+  AcoesTrocaDAO = wGuarda(TOKA_BASE_TPLANOACOESTROCAMGR::CreateMgr(this, false, false));
+  AcoesTrocaDAO->SetDAOAcoesExistentes(FCodEmp, GetRefMicro(), 0, nullptr, tltAmbos, 0);
+  if (ImportacaoLancamentoEntrada) ImportacaoLancamentoEntrada->SetDAOAcoesTroca(AcoesTrocaDAO);
+  if (ImportacaoLancamentoSaida) ImportacaoLancamentoSaida->SetDAOAcoesTroca(AcoesTrocaDAO);
+  if (ImportacaoItemEntrada) ImportacaoItemEntrada->SetDAOAcoesTroca(AcoesTrocaDAO);
+  if (ImportacaoItemSaida) ImportacaoItemSaida->SetDAOAcoesTroca(AcoesTrocaDAO);
+  if (ImportacaoMovProEnt) ImportacaoMovProEnt->SetDAOAcoesTroca(AcoesTrocaDAO);
+  if (ImportacaoMovProSai) ImportacaoMovProSai->SetDAOAcoesTroca(AcoesTrocaDAO);
+
+  // Observations of the run, staged in its session; the item writers find theirs there.
+  ObservacaoDAO = wGuarda(TObservacaoMGR::CreateMgr(this, false, true, true));
+  if (ImportacaoItemEntrada) ImportacaoItemEntrada->SetDAOObservacao(ObservacaoDAO);
+  if (ImportacaoItemSaida) ImportacaoItemSaida->SetDAOObservacao(ObservacaoDAO);
+
+  // IBS/CBS: the classification registry and the writers of notes kept without product lines.
+  ClassTribDAO = wGuarda(TOKA_BASE_TCLASSTRIBMGR::CreateMgr(this, false));
+  ClassTribDAO->CommandText("SELECT BDCCLASSTRIB, BDCODCCLASSTRIB, BDCOD_CST_IBS_CBS FROM OKA_BASE_TCLASSTRIB");
+  ImportacaoMovIBSCBSEnt = wGuarda(new TImportacaoMovIBSCBSEnt(this));
+  ImportacaoMovIBSCBSSai = wGuarda(new TImportacaoMovIBSCBSSai(this));
+  FImportacaoSemProduto = false;
+}
+
+void TXMLImportNFe::FinalizaComplementos() {
+  // The entries' Funrural rows, wherever the run hung them below the entries.
+  if (LancamentoEntradaDAO) {
+    TOKA_EMP_TMOVENTFUNRURALMGR* f = LancamentoEntradaDAO->GetOKA_EMP_TMOVENTFUNRURAL();
+    for (TDAOFactory* a : LancamentoEntradaDAO->GetAggregates())
+      if (!f) f = dynamic_cast<TOKA_EMP_TMOVENTFUNRURALMGR*>(a);
+    if (f && f->Active()) f->TrataDadosValorFunrural();
+  }
+  if (ImportacaoItemSaida) ImportacaoItemSaida->SetDadosFinaisImportacao(FCodEmp);
+  if (ImportacaoItemEntrada) ImportacaoItemEntrada->SetDadosFinaisImportacao(FCodEmp);
 }
 
 }  // namespace escrita

@@ -24,6 +24,11 @@
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/String_KVT.h"
+#include "plans/uTNCMDBMGR.h"
+#include "core/uUfDBMGR.h"
+#include "import/uOKA_BASE_TCLASSTRIBDBMGR.h"
+#include "platform/kvt/dao/CESTMGR.h"
+#include "platform/kvt/dao/CidadeMGR.h"
 #include "platform/kvt/dao/ClientDataSet.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/vcl/uEditData.h"
@@ -371,6 +376,34 @@ TEST_F(XMLImportNFeParticipante, ATransferToACompanyOfTheDatabaseIsACandidate) {
   t.NatOp = "Transferencia";
   std::unique_ptr<TXMLImportNFe> i(Le({XMLP(t)}));
   EXPECT_GT(i->GetChaveNota(), 0);
+}
+
+TEST_F(XMLImportNFeParticipante, LookupsOfARunAreMadeOnceAndReadAgainEveryRun) {
+  SQL("INSERT INTO TCEST (BDCODCEST, BDCLASSCEST) VALUES (5, '01.001.00')");
+  SQL("INSERT INTO TNCM (BDNCMPROD, BDALIQICMSSTRET) VALUES (22021000, 18)");
+  std::unique_ptr<TXMLImportNFe> i(Le({XMLP(TNotaP())}));
+  EXPECT_EQ(i->DAOCEST->GetCodigoCEST("0100100"), 5);
+  EXPECT_EQ(i->DAOCEST->GetCodigoCEST("01.001.00"), 5);
+  EXPECT_EQ(i->DAOCEST->GetCodigoCEST("0100200"), 0);
+  ASSERT_TRUE(i->DAONCM->SearchKey("BDNCMPROD", {Variant(22021000)}));
+  EXPECT_EQ(i->DAONCM->FN("BDALIQICMSSTRET").AsCurrency(), Currency::Parse("18"));
+  ASSERT_EQ(i->DAOUF->RecordCount(), 1);
+  EXPECT_EQ(i->DAOUF->FN("BDSIGLAUF").AsString(), "SP");
+  EXPECT_TRUE(i->CidadeSql->SearchKey("BDCODCID", {Variant(77)}));
+  EXPECT_TRUE(i->ClassTribDAO->Active());
+  EXPECT_NE(i->ImportacaoMovIBSCBSEnt, nullptr);
+  EXPECT_FALSE(i->FImportacaoSemProduto);
+  // A second run of the same importer keeps its lookups and reads them again.
+  TCESTMGR* wCEST = i->DAOCEST;
+  SQL("INSERT INTO TCEST (BDCODCEST, BDCLASSCEST) VALUES (6, '01.002.00')");
+  TNotaP t;
+  t.Numero = 101;
+  std::vector<TArquivoXMLImportacao> l{{Arquivo(XMLP(t)), 0, nullptr}};
+  i->SetListaArquivos(l);
+  i->IniciaProcesso();
+  EXPECT_EQ(i->DAOCEST, wCEST);
+  EXPECT_EQ(i->DAOCEST->GetCodigoCEST("01.002.00"), 6);
+  EXPECT_EQ(i->LancamentoEntradaDAO->RecordCount(), 1);
 }
 
 }  // namespace XMLImportNFeParticipanteTest_
