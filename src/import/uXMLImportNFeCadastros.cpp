@@ -165,6 +165,11 @@ void TXMLImportNFe::FinalizaComplementos() {
   }
   if (ImportacaoItemSaida) ImportacaoItemSaida->SetDadosFinaisImportacao(FCodEmp);
   if (ImportacaoItemEntrada) ImportacaoItemEntrada->SetDadosFinaisImportacao(FCodEmp);
+  // The log of the plans applied in the run (kept with its marker only); the plans' product caches go.
+  if (AcoesTrocaDAO) {
+    AcoesTrocaDAO->SalvaLogImportacao();
+    AcoesTrocaDAO->clearCacheAcoes();
+  }
 }
 
 }  // namespace escrita

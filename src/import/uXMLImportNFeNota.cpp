@@ -12,6 +12,7 @@
 #include "import/uImportacaoLancamentoEntSai.h"
 #include "import/uImportacaoMovProPadrao.h"
 #include "import/uXMLImportNFe.h"
+#include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/String_KVT.h"
 #include "platform/kvt/XMLX.h"
@@ -196,6 +197,8 @@ void TXMLImportNFe::SetDadosparticipante() {
   if (!ImpCadTerceiros) return;
   ImpCadTerceiros->InicializaVariaveis();
   ImpCadTerceiros->SetApelido("");
+  // The participant's data of the host's current month.
+  ImpCadTerceiros->SetRefEmp(GetRefMicro());
   if (!FParticipante) {
     if (FCodTer > 0) {
       FCodTerNota = FCodTer;

@@ -21,6 +21,7 @@
 #include "import/uImportacaoPadraoYK.h"
 #include "import/uImportacaoTransferencias.h"
 #include "import/uXMLImportNFe.h"
+#include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/String_KVT.h"
@@ -126,6 +127,7 @@ protected:
     SQL("INSERT INTO OKA_BASE_TVINCMODESP (BDMODELO, BDESPECIE) VALUES (55, 'NFE')");
   }
   void TearDown() override {
+    TAmbiente::SetReferenciaAtual(0);
     TPackagesUtil::RemoveTodasTelas();
     std::filesystem::remove_all(FPasta);
   }
@@ -155,8 +157,8 @@ protected:
   }
 
   // One unattended run of the facade for the company, confirmed by the review utility.
-  TXMLImportNFe* Importa(int prEmp, const std::vector<std::string>& prTextos) {
-    auto* f = new TImportacaoPadraoYK(FDono.get(), tdNFe);
+  TXMLImportNFe* Importa(int prEmp, const std::vector<std::string>& prTextos, TTipoDocumentoXML prModelo = tdNFe) {
+    auto* f = new TImportacaoPadraoYK(FDono.get(), prModelo);
     f->FCodEmp = prEmp;
     f->FTipoImportacaoAutomatica = tiaTrovo;
     f->FChamarTreeview = false;
@@ -288,6 +290,7 @@ TEST_F(XMLImportNFeParticipante, TheStoredParticipantKeepsTheRegistrysCityAndCou
                       EnderecoSP("<xPais>1058 - BRASIL</xPais>"));
   const std::string wMasc = TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(cFornecedor);
   const std::string wDoTer = "TTERCEIRO where BDCGCTER = '" + wMasc + "'";
+  TAmbiente::SetReferenciaAtual(202403);
   for (int wRun = 1; wRun <= 2; ++wRun) {
     TXMLImportNFe* i = Importa(1, {XMLP(t)});
     ASSERT_NE(i, nullptr);
@@ -297,6 +300,10 @@ TEST_F(XMLImportNFeParticipante, TheStoredParticipantKeepsTheRegistrysCityAndCou
     }
     EXPECT_EQ(Conta(wDoTer), 1) << "run " << wRun;
     EXPECT_EQ(Texto("select BDCODPAIS || '|' || BDCODCID from " + wDoTer), "1058|77");
+    // Its data of the current month.
+    EXPECT_EQ(Texto("select list(R.BDREFEMP || '|' || R.BDCODPAIS || '|' || R.BDCODCID) from TTERCEIRO_REF R join "
+                    "TTERCEIRO T on T.BDCODTER = R.BDCODTER where T.BDCGCTER = '" + wMasc + "'"),
+              "202403|1058|77");
     EXPECT_EQ(Conta("OKA_EMP_TMOVENT where BDCODEMP = 1"), 1);
     ConfereLivros();
   }
@@ -404,6 +411,70 @@ TEST_F(XMLImportNFeParticipante, LookupsOfARunAreMadeOnceAndReadAgainEveryRun) {
   EXPECT_EQ(i->DAOCEST, wCEST);
   EXPECT_EQ(i->DAOCEST->GetCodigoCEST("01.002.00"), 6);
   EXPECT_EQ(i->LancamentoEntradaDAO->RecordCount(), 1);
+}
+
+TEST_F(XMLImportNFeParticipante, AnNFCeConsumerIsStoredOnceThroughTheFacadeAndForAnotherCompany) {
+  SQL("INSERT INTO TPARGER (BDCODIGO, BDIMPORTANFCE) VALUES (1, 'TRUE')");
+  // The host's walk-in consumer, named in the companies' plan of inconsistency actions.
+  SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER) VALUES (45, 'CONSUMIDOR', '000.000.001-91')");
+  SQL("INSERT INTO OKA_BASE_TACOESINCONS (BDCODPLANOINCONS, BDCODTERNFCE_CFE) VALUES (9, 45)");
+  SQL("UPDATE TEMPRESAS SET BDCODPLANOINCONS = 9");
+  const std::string wConsumidor = Parte("dest", "enderDest", "<CPF>12345678909</CPF>", EnderecoSP());
+  auto wNota = [&](const std::string& prEmit, int prNumero) {
+    TNotaP t;
+    t.Emit = prEmit;
+    t.Mod = "65";
+    t.Numero = prNumero;
+    t.EmitGrupo = Parte("emit", "enderEmit", "<CNPJ>" + prEmit + "</CNPJ>", EnderecoSP());
+    t.DestGrupo = wConsumidor;
+    return XMLP(t);
+  };
+  const std::string wDoTer = "TTERCEIRO where BDCGCTER = '123.456.789-09'";
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    TXMLImportNFe* i = Importa(1, {wNota(cEmpresa, 500)}, tdNFCe);
+    ASSERT_NE(i, nullptr);
+    EXPECT_TRUE(i->IsNFCe());
+    EXPECT_EQ(Conta(wDoTer), 1) << "run " << wRun;
+    EXPECT_EQ(Texto("select BDCODCID from " + wDoTer), "77");
+    EXPECT_EQ(Conta("OKA_EMP_TMOVSAI where BDCODEMP = 1 and BDMODELO = 65"), 1) << "run " << wRun;
+    EXPECT_EQ(Conta("OKA_EMP_TMOVSAI S join TTERCEIRO T on T.BDCODTER = S.BDCODTER where T.BDCGCTER = '123.456.789-09'"), 1)
+        << "run " << wRun;
+    ConfereLivros();
+  }
+  Importa(2, {wNota(cOutra, 501)}, tdNFCe);
+  EXPECT_EQ(Conta(wDoTer), 1);
+  EXPECT_EQ(Conta("OKA_EMP_TMOVSAI S join TTERCEIRO T on T.BDCODTER = S.BDCODTER where T.BDCGCTER = '123.456.789-09'"), 2);
+  ConfereLivros();
+}
+
+TEST_F(XMLImportNFeParticipante, StoredExitsKeepTheirParticipantNewOrRegistered) {
+  // An issued note to a supplier new in the run, then one to a supplier already registered; the
+  // second run changes nothing; another company's exit to the same supplier takes the same code.
+  auto wSaida = [&](const std::string& prEmit, const std::string& prDest, int prNumero) {
+    TNotaP t;
+    t.Emit = prEmit;
+    t.Numero = prNumero;
+    t.EmitGrupo = Parte("emit", "enderEmit", "<CNPJ>" + prEmit + "</CNPJ>", EnderecoSP());
+    t.DestGrupo = Parte("dest", "enderDest", "<CNPJ>" + prDest + "</CNPJ>", EnderecoSP());
+    return XMLP(t);
+  };
+  const std::string wNovo = cFornecedor, wAntigo = "11444777000161";
+  SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER) VALUES (30, 'Antigo', '11.444.777/0001-61')");
+  auto wParticipantes = [&](int prEmp) {
+    return Texto("select list(S.BDNUMDOCINI || ':' || coalesce(T.BDCGCTER, '-'), ' ') from (select * from OKA_EMP_TMOVSAI "
+                 "where BDCODEMP = " + std::to_string(prEmp) + " order by BDNUMDOCINI) S left join TTERCEIRO T on "
+                 "T.BDCODTER = S.BDCODTER");
+  };
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    Importa(1, {wSaida(cEmpresa, wNovo, 300), wSaida(cEmpresa, wAntigo, 301)});
+    EXPECT_EQ(wParticipantes(1), "300:12.345.678/0001-95 301:11.444.777/0001-61") << "run " << wRun;
+    EXPECT_EQ(Conta("TTERCEIRO where BDCGCTER = '12.345.678/0001-95'"), 1);
+    ConfereLivros();
+  }
+  Importa(2, {wSaida(cOutra, wNovo, 302)});
+  EXPECT_EQ(wParticipantes(2), "302:12.345.678/0001-95");
+  EXPECT_EQ(Conta("TTERCEIRO where BDCGCTER = '12.345.678/0001-95'"), 1);
+  ConfereLivros();
 }
 
 }  // namespace XMLImportNFeParticipanteTest_

@@ -322,6 +322,8 @@ std::vector<std::string> TLancamentoSaidaMGR::GetScriptGravacao() {
   const std::string S = std::to_string(GetSessaoImp());
   const std::string wSessaoTer = std::to_string(GetSessaoTable("TTERCEIROMGR"));
   std::vector<std::string> wScript;
+  // Exits staged with their participant's document only take the participant registered by then.
+  wScript.push_back("EXECUTE PROCEDURE SP_VINCULA_PARTICIPANTES_SAIDA(" + S + ")");
   wScript.push_back("EXECUTE PROCEDURE SP_COMMIT_IMP_SAIDA(" + S + ", " + wSessaoTer + ", " +
                     std::to_string(GetSessaoTable("TCADPRO_VINCMGR")) + ")");
   const int wEmpSessao = static_cast<int>(
