@@ -468,6 +468,8 @@ TEST_F(XMLImportNFeParticipante, StoredExitsKeepTheirParticipantNewOrRegistered)
   for (int wRun = 1; wRun <= 2; ++wRun) {
     Importa(1, {wSaida(cEmpresa, wNovo, 300), wSaida(cEmpresa, wAntigo, 301)});
     EXPECT_EQ(wParticipantes(1), "300:12.345.678/0001-95 301:11.444.777/0001-61") << "run " << wRun;
+    // The city as the registry keeps it, not the national code of the note.
+    EXPECT_EQ(Conta("OKA_EMP_TMOVSAI where BDCODEMP = 1 and BDCODCID = 77"), 2);
     EXPECT_EQ(Conta("TTERCEIRO where BDCGCTER = '12.345.678/0001-95'"), 1);
     ConfereLivros();
   }
