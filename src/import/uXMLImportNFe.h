@@ -332,6 +332,11 @@ public:
   TImportacaoMovIBSCBSEnt* ImportacaoMovIBSCBSEnt = nullptr;
   TImportacaoMovIBSCBSSai* ImportacaoMovIBSCBSSai = nullptr;
   bool FImportacaoSemProduto = false;
+  // Transport data of fuel notes of São Paulo companies (entries under their headers, exits in the
+  // run's session), written after the installments of the header.
+  TDAOFactory* LancEntDadosGRFDAO = nullptr;
+  TDAOFactory* LancSaiDadosGRFDAO = nullptr;
+  void SetDadosGRF(bool prSaida);
   void CriaDAOComplementos();
   // Final step of a run, after the cancellations: Funrural values still to compute from their note
   // and the item writers' closing of the company (exits, then entries).
@@ -421,6 +426,7 @@ private:
   bool FExisteComb = false;
   Currency FBaseFunRural, FValorFunRural;
   TImportacaoTransferencias* FImportacaoTransferencias = nullptr;
+  TComponent* FEscritoresGRF = nullptr;  // in FCriados
 };
 
 }  // namespace escrita

@@ -10,7 +10,12 @@
 #include "entries/headers/uLancamentoEntradaDB.h"
 #include "entries/taxes/OKA_EMP_TMOVDADOSTRIBUTARIOS.h"
 #include "entries/taxes/uOKA_EMP_TMOV_IBSCBS.h"
+#include "entries/headers/uLancamentoSaidaDB.h"
+#include "entries/sped/uOKA_EMP_TMOVENTGRF.h"
+#include "import/uImportacaoGRF.h"
 #include "import/uImportacaoItemLancamentoEntrada.h"
+#include "platform/kvt/dao/EmpresasMGR.h"
+#include "platform/kvt/dao/ImportacaoCadTerceiros.h"
 #include "import/uImportacaoItemLancamentoSaida.h"
 #include "import/uImportacaoLancamentoEntSai.h"
 #include "import/uImportacaoMovProPadrao.h"
@@ -20,6 +25,7 @@
 #include "import/uImportacaoTransferencias.h"
 #include "import/uXMLImportNFe.h"
 #include "plans/uTNCMDBMGR.h"
+#include "platform/kvt/String_KVT.h"
 #include "platform/kvt/XMLX.h"
 #include "platform/kvt/dao/CESTMGR.h"
 #include "platform/kvt/dao/CidadeMGR.h"
@@ -39,6 +45,20 @@ std::string Minusculas(std::string prTexto) {
 
 std::string TextoNo(const TXMLX_Node* prNode, std::string_view prNome) {
   return prNode ? Trim(prNode->GetNodeValueByName_Str(prNome)) : std::string();
+}
+
+// The transport-data writers of a run and the company lookup they read.
+class TEscritoresGRFNFe : public TComponent {
+public:
+  explicit TEscritoresGRFNFe(TComponent* prOwner) : TComponent(prOwner) {}
+  TImportacaoGRFEntrada Entrada;
+  TImportacaoGRFSaida Saida;
+};
+
+TXMLX_Node* PrimeiroSemCaixa(const TXMLX_Node* prNode, std::string_view prNome) {
+  if (!prNode) return nullptr;
+  const auto l = prNode->GetListNodes(prNome, true);
+  return l.empty() ? nullptr : l.front();
 }
 
 }  // namespace uXMLImportNFeCadastros_
@@ -153,6 +173,64 @@ void TXMLImportNFe::CriaDAOComplementos() {
   ImportacaoMovIBSCBSEnt = wGuarda(new TImportacaoMovIBSCBSEnt(this));
   ImportacaoMovIBSCBSSai = wGuarda(new TImportacaoMovIBSCBSSai(this));
   FImportacaoSemProduto = false;
+
+  // Transport data: entries' rows below their headers, exits' in the exits' session.
+  LancEntDadosGRFDAO = LancSaiDadosGRFDAO = nullptr;
+  FEscritoresGRF = nullptr;
+  if (!LancamentoEntradaDAO || !LancamentoSaidaDAO || !ImpCadTerceiros) return;
+  auto* wGRFEnt = TOKA_EMP_TMOVENTGRFMGR::CreateMgr(LancamentoEntradaDAO, false, true);
+  LancamentoEntradaDAO->AddAggregateDAO(wGRFEnt);
+  LancEntDadosGRFDAO = wGRFEnt;
+  auto* wGRFSai = TOKA_EMP_TMOVSAIGRFMGR::CreateMgr(LancamentoSaidaDAO, false, true, true);
+  wGRFSai->SetSessaoImp(LancamentoSaidaDAO->GetSessaoImp());
+  LancamentoSaidaDAO->AddAggregateDAO(wGRFSai);
+  LancSaiDadosGRFDAO = wGRFSai;
+  auto* w = new TEscritoresGRFNFe(this);
+  FCriados.push_back(w);
+  FEscritoresGRF = w;
+  auto* wEmpresas = TEmpresasMGR::CreateMgr(w, false);
+  wEmpresas->CommandText("select * from SP_CONSULTAEMPRESAS_SIS(" + std::to_string(GetRefMicro()) + ", " +
+                         std::to_string(FCodEmp) + ", 0)");
+  for (TImportacaoGRFPadrao* g : {static_cast<TImportacaoGRFPadrao*>(&w->Entrada), static_cast<TImportacaoGRFPadrao*>(&w->Saida)}) {
+    g->SetDAOImpTerceiro(ImpCadTerceiros);
+    g->SetDAOCidade(CidadeSql);
+    g->SetDaoEmpresas(wEmpresas);
+  }
+  w->Entrada.SetDAOGRFLancamento(wGRFEnt);
+  w->Saida.SetDAOGRFLancamento(wGRFSai);
+}
+
+void TXMLImportNFe::SetDadosGRF(bool prSaida) {
+  auto* w = static_cast<TEscritoresGRFNFe*>(FEscritoresGRF);
+  if (!w || FChaveNota <= 0 || GetIndPag() != 1 || GetUFEmpresa() != "SP" || !FExisteComb) return;
+  const TXMLX_Node* wTransp = PesquisaNodeDoc(FNodeNF_InfNfe, "transp");
+  if (!wTransp) return;
+  const TXMLX_Node* wTransporta = PesquisaNodeDoc(wTransp, "transporta");
+  // The portal spells the vehicle group "veicTransp".
+  const TXMLX_Node* wVeiculo = PrimeiroSemCaixa(wTransp, "veicTransp");
+  const std::string wCPF = TextoNo(wTransporta, "CPF"), wCNPJ = TextoNo(wTransporta, "CNPJ");
+  if (!wTransporta || (wCPF.empty() && wCNPJ.empty()) || !wVeiculo || TextoNo(wVeiculo, "placa").empty()) return;
+  TImportacaoGRFPadrao& G = prSaida ? static_cast<TImportacaoGRFPadrao&>(w->Saida) : w->Entrada;
+  G.InicializaVariaveis();
+  G.SetCODEMPLay(FCodEmp);
+  G.SetCHAVELay(FChaveNota);
+  G.SetMODFRETELay(StrToIntDef(TextoNo(wTransp, "modFrete"), 0));
+  G.SetMODTRANSLay(0);
+  G.SetCNPJEmpLay(TCNPJ_CPF_CEI_CAEPF_KVT::TrataCPFCNPJ(FCNPJEmpresa));
+  G.SetIEEmpLay(FIEEmpresa);
+  G.SetUFArqLay(TextoNo(wTransporta, "UF"));
+  G.SetNomeTerArqLay(TextoNo(wTransporta, "xNome"));
+  G.SetCPFCNPJArqLay(!wCPF.empty() ? wCPF : wCNPJ);
+  G.SetIETerArqLay(TextoNo(wTransporta, "IE"));
+  G.SetEnderecoTerArqLay(TextoNo(wTransporta, "xEnder"));
+  G.SetCidadeTerArqLay(TextoNo(wTransporta, "xMun"));
+  G.SetPLACA1Lay(TextoNo(wVeiculo, "placa"));
+  G.SetUF1Lay(TextoNo(wVeiculo, "UF"));
+  G.SetCPFCNPJENTSAILay(FCNPJTer);
+  G.SetCODTERENTSAILay(FCodTerNota);
+  if (prSaida) G.SetIETerENTSAILay(FIETer);
+  G.SetCodTipoLay(107);
+  G.SetRegistro();
 }
 
 void TXMLImportNFe::FinalizaComplementos() {

@@ -351,12 +351,14 @@ void TXMLImportNFe::SetDados() {
 bool TXMLImportNFe::PreencheNotaEntrada() {
   if (!SetDadosNotaEntrada()) return false;
   SetDadosParcelamento(MovParEntDAO);
+  SetDadosGRF(false);
   return true;
 }
 
 bool TXMLImportNFe::PreencheNotaSaida() {
   if (!SetDadosNotaSaida()) return false;
   SetDadosParcelamento(MovParSaiDAO);
+  SetDadosGRF(true);
   return true;
 }
 

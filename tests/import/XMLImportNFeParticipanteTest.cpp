@@ -68,7 +68,9 @@ struct TNotaP {
   std::string TpNF = "1";
   std::string NatOp = "Venda";
   std::string Total = "<vNF>100.00</vNF>";
-  std::string Extra;  // more inside "total"
+  std::string Extra;      // more inside "total"
+  std::string ProdExtra;  // more inside the item's "prod"
+  std::string InfExtra;   // more inside "infNFe", after "total"
 };
 
 std::string Parte(const char* prTag, const char* prEnd, const std::string& prDoc, const std::string& prEndereco,
@@ -94,8 +96,8 @@ std::string XMLP(const TNotaP& n) {
          "</mod><serie>1</serie><nNF>" + std::to_string(n.Numero) +
          "</nNF><dhEmi>2024-03-05T10:00:00-03:00</dhEmi><tpNF>" + n.TpNF +
          "</tpNF><idDest>1</idDest><finNFe>1</finNFe><indFinal>0</indFinal></ide>" + wEmit + wDest +
-         "<det nItem=\"1\"><prod><cProd>A1</cProd><xProd>Produto</xProd><CFOP>5102</CFOP><vProd>100.00</vProd></prod></det>"
-         "<total><ICMSTot>" + n.Total + "</ICMSTot>" + n.Extra + "</total></infNFe></NFe><protNFe><infProt><chNFe>" + k +
+         "<det nItem=\"1\"><prod><cProd>A1</cProd><xProd>Produto</xProd><CFOP>5102</CFOP><vProd>100.00</vProd>" + n.ProdExtra +
+         "</prod></det><total><ICMSTot>" + n.Total + "</ICMSTot>" + n.Extra + "</total>" + n.InfExtra + "</infNFe></NFe><protNFe><infProt><chNFe>" + k +
          "</chNFe><dhRecbto>2024-03-05T11:00:00-03:00</dhRecbto><cStat>100</cStat></infProt></protNFe></nfeProc>";
 }
 
@@ -476,6 +478,61 @@ TEST_F(XMLImportNFeParticipante, StoredExitsKeepTheirParticipantNewOrRegistered)
   Importa(2, {wSaida(cOutra, wNovo, 302)});
   EXPECT_EQ(wParticipantes(2), "302:12.345.678/0001-95");
   EXPECT_EQ(Conta("TTERCEIRO where BDCGCTER = '12.345.678/0001-95'"), 1);
+  ConfereLivros();
+}
+
+TEST_F(XMLImportNFeParticipante, TransportDataOfFuelNotesOfASaoPauloCompany) {
+  const std::string wComb = "<comb><cProdANP>320102001</cProdANP><descANP>GASOLINA</descANP><UFCons>SP</UFCons></comb>";
+  const std::string wTransp =
+      "<transp><modFrete>1</modFrete><transporta><CNPJ>98765432000198</CNPJ><xNome>Transportes</xNome><IE>777</IE>"
+      "<xEnder>Rua B</xEnder><xMun>Campinas</xMun><UF>SP</UF></transporta><veicTransp><placa>ABC1234</placa><UF>SP</UF>"
+      "</veicTransp></transp>";
+  const std::string wCobr = "<cobr><fat><nFat>1</nFat></fat><dup><nDup>001</nDup><dVenc>2024-04-05</dVenc>"
+                            "<vDup>100.00</vDup></dup></cobr>";
+  auto wNota = [&](const std::string& prEmit, const std::string& prDest, int prNumero, bool prPrazo, bool prPlaca) {
+    TNotaP t;
+    t.Emit = prEmit;
+    t.Numero = prNumero;
+    t.EmitGrupo = Parte("emit", "enderEmit", "<CNPJ>" + prEmit + "</CNPJ>", EnderecoSP());
+    t.DestGrupo = Parte("dest", "enderDest", "<CNPJ>" + prDest + "</CNPJ>", EnderecoSP());
+    t.ProdExtra = wComb;
+    std::string x = XMLP(t);
+    // transp and cobr come before total's end in the portal's order: put them after "total".
+    const std::string wApos = (prPlaca ? wTransp : std::string("<transp><modFrete>1</modFrete><transporta><CNPJ>"
+                               "98765432000198</CNPJ></transporta></transp>")) + (prPrazo ? wCobr : std::string());
+    x.insert(x.find("</infNFe>"), wApos);
+    return x;
+  };
+  auto wGRF = [&](const char* prLado, int prEmp) {
+    return Texto(std::string("select list(H.BDNUMDOCINI || ':' || G.BDPLACA1 || ':' || G.BDMODFRETE || ':' || ") +
+                 "coalesce(T.BDNOMETER, '-'), ' ') from OKA_EMP_TMOV" + prLado + "GRF G join OKA_EMP_TMOV" + prLado +
+                 " H on H.BDCODEMP = G.BDCODEMP and H.BDCHAVE = G.BDCHAVE left join TTERCEIRO T on T.BDCODTER = "
+                 "G.BDCODTERTRANS where G.BDCODEMP = " + std::to_string(prEmp));
+  };
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    // On credit with a plate: rows; in cash, or without a plate: none.
+    Importa(1, {wNota(cFornecedor, cEmpresa, 400, true, true), wNota(cFornecedor, cEmpresa, 401, false, true),
+                wNota(cFornecedor, cEmpresa, 402, true, false), wNota(cEmpresa, cFornecedor, 403, true, true)});
+    EXPECT_EQ(Conta("OKA_EMP_TMOVENT where BDCODEMP = 1"), 3) << "run " << wRun;
+    EXPECT_EQ(wGRF("ENT", 1), "400:ABC-1234:1:Transportes") << "run " << wRun;
+    EXPECT_EQ(Conta("OKA_EMP_TMOVSAI where BDCODEMP = 1"), 1) << "run " << wRun;
+    EXPECT_EQ(wGRF("SAI", 1), "403:ABC-1234:1:Transportes") << "run " << wRun;
+    // The exit's receiver is its participant; the entry's, the company registered as a participant.
+    EXPECT_EQ(Texto("select list(T.BDCGCTER) from OKA_EMP_TMOVSAIGRF G join TTERCEIRO T on T.BDCODTER = G.BDCODTERSAI"),
+              "12.345.678/0001-95");
+    EXPECT_EQ(Texto("select list(T.BDCGCTER) from OKA_EMP_TMOVENTGRF G join TTERCEIRO T on T.BDCODTER = G.BDCODTERSAI"),
+              "12.345.678/0001-95");
+    EXPECT_EQ(Conta("TTERCEIRO where BDCGCTER = '98.765.432/0001-98'"), 1) << "run " << wRun;
+    ConfereLivros();
+  }
+  // Another company of São Paulo, and one of another state (no rows).
+  Importa(2, {wNota(cFornecedor, cOutra, 404, true, true)});
+  EXPECT_EQ(wGRF("ENT", 2), "404:ABC-1234:1:Transportes");
+  SQL("UPDATE TEMPRESAS SET BDCODUF = (select BDCODUF from TUF where BDSIGLAUF = 'PR') WHERE BDCODEMP = 2");
+  Importa(2, {wNota(cFornecedor, cOutra, 405, true, true)});
+  EXPECT_EQ(Conta("OKA_EMP_TMOVENT where BDCODEMP = 2"), 2);
+  EXPECT_EQ(wGRF("ENT", 2), "404:ABC-1234:1:Transportes");
+  EXPECT_EQ(Conta("TTERCEIRO where BDCGCTER = '98.765.432/0001-98'"), 1);
   ConfereLivros();
 }
 
