@@ -59,14 +59,8 @@ INSERT INTO TINCONSISTENCIAS_SPED (BDCODIGO, BDDESC) VALUES (2,
 INSERT INTO TINCONSISTENCIAS_SPED (BDCODIGO, BDDESC) VALUES (3,
   'Participante não informado no documento.');
 
--- Registries the product register (0200) reads: CEST codes, item genres and service codes (the
--- list of services), and the two-digit item type of the file for each service type.
-CREATE TABLE TCEST (
-  BDCODCEST INTEGER NOT NULL,
-  BDCLASSCEST VARCHAR(10),
-  BDDESCCEST VARCHAR(500),
-  CONSTRAINT PK_TCEST PRIMARY KEY (BDCODCEST)
-);
+-- Registries the product register (0200) reads besides the CEST codes (TCEST): item genres and
+-- service codes (the list of services), and the two-digit item type of the file for each service type.
 
 CREATE TABLE TGENEROPRO (
   BDCODGEN INTEGER NOT NULL,

@@ -90,7 +90,7 @@ TDadosImportacaoTransferenciaMGR* TDadosImportacaoTransferenciaMGR::CreateMgr(TC
       "cast(null as integer) as BDCODTER, cast(null as varchar(18)) as BDCNPJEMP, "
       "cast(null as varchar(18)) as BDCNPJTER, cast(null as varchar(20)) as BDIEEMP, "
       "cast(null as varchar(20)) as BDIETER, cast(null as varchar(15)) as BDNUMDOCINI, cast(null as date) as BDDATA, "
-      "cast(null as varchar(44)) as BDCHAVENFE, cast(null as integer) as BDTIPOMOVIMENTO, "
+      "cast(null as varchar(60)) as BDCHAVENFE, cast(null as integer) as BDTIPOMOVIMENTO, "
       "cast(null as varchar(260)) as BDCAMINHOARQUIVO, cast(null as varchar(100)) as BDNOMEEMP from TEMPRESAS");
   w->SetIndexFieldNamesProperty("BDCODEMP;BDTIPOMOVIMENTO;BDDATA;BDNUMDOCINI");
   return w;

@@ -212,6 +212,7 @@ void TXMLImportNFe::ExecutaSqlAuxiliares() {
     TField* f = FAcoesInconsistencia->FindField("BDIMPORTARSAIDATER");
     FImportarSaidaTer = f && UpperCase(Trim(f->AsString())) == "TRUE";
   }
+  CriaConsultasAuxiliares();
 }
 
 void TXMLImportNFe::CriaDAO() {
@@ -327,6 +328,9 @@ void TXMLImportNFe::CriaDAO() {
   FLevaICMSDesoneradoEnt = ImportacaoMovProEnt->SetLevaICMSDesoneradoNoDesconto(topEntrada, FAcoesInconsistencia, -1);
   TImportacaoMovProSai wSai(nullptr);
   FLevaICMSDesoneradoSai = wSai.SetLevaICMSDesoneradoNoDesconto(topSaida, FAcoesInconsistencia, -1);
+
+  // Action plans, observations and IBS/CBS of the notes.
+  CriaDAOComplementos();
 }
 
 // ---- batches ---------------------------------------------------------------------------------------

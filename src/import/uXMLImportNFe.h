@@ -56,6 +56,18 @@ class TImportacaoC113Ent;
 class TImportacaoC113Sai;
 class TFontePaginasNFe;
 class TCarregaDadosC113NFE;
+class TPaisMGR;
+class TCidadeMGR;
+class TNCMMGR;
+class TCESTMGR;
+class TUfMGR;
+class TImportacaoTransferencias;
+struct TDadosTransferencia;
+class TOKA_BASE_TPLANOACOESTROCAMGR;
+class TObservacaoMGR;
+class TOKA_BASE_TCLASSTRIBMGR;
+class TImportacaoMovIBSCBSEnt;
+class TImportacaoMovIBSCBSSai;
 
 // A row of the nested IBS/CBS group table: product-dataset field, element tag, enclosing group.
 struct TCampoExcecaoGetPai {
@@ -294,6 +306,47 @@ public:
   // Opens the host's review "TfrImportacaoNFeTreeView" through the screen registry.
   void ChamaProcessoTreeView();
 
+  // ---- Lookups, transfers and complements of the note ----------------------------------------
+  // Countries, cities (with their state), the NCMs with their withheld ST rate, the CESTs by their
+  // classification without points and the company's state: made once per importer by
+  // ExecutaSqlAuxiliares, reloaded every run.
+  TPaisMGR* PaisSql = nullptr;
+  TCidadeMGR* CidadeSql = nullptr;
+  TNCMMGR* DAONCM = nullptr;
+  TCESTMGR* DAOCEST = nullptr;
+  TUfMGR* DAOUF = nullptr;
+  void CriaConsultasAuxiliares();
+  // The transfer detector of the run (borrowed; none: no transfer is collected).
+  void SetImportacaoTransferencias(TImportacaoTransferencias* prDetector) { FImportacaoTransferencias = prDetector; }
+  TImportacaoTransferencias* GetImportacaoTransferencias() const { return FImportacaoTransferencias; }
+  // Whether the note's nature is a transfer: its text names one, or it is a CFOP whose nature does.
+  static bool GetIsOpTransf(TDAOFactory* prNaturezas, const std::string& prNatureza);
+  // Origin and destination of a transfer to the participant registered as prIE.
+  void PreencherDadosCadastraisTransferencia(TDadosTransferencia& prDados, const std::string& prIE);
+  // A note of a transfer to a company of the database is recorded with the detector (kind 1 entry,
+  // 2 exit) for the header just written.
+  void TransferenciaCandidata(int prTipo, TDateTime prData);
+
+  // The run's action plans of the company (both directions, the current month), shared by the
+  // header, item and product-line writers; the observations registry of the run (its session); the
+  // IBS/CBS classification registry and the IBS/CBS writers of entries and exits (with their flag of
+  // notes kept without product lines cleared). Made by CriaDAO, freed with the run's managers.
+  TOKA_BASE_TPLANOACOESTROCAMGR* AcoesTrocaDAO = nullptr;
+  TObservacaoMGR* ObservacaoDAO = nullptr;
+  TOKA_BASE_TCLASSTRIBMGR* ClassTribDAO = nullptr;
+  TImportacaoMovIBSCBSEnt* ImportacaoMovIBSCBSEnt = nullptr;
+  TImportacaoMovIBSCBSSai* ImportacaoMovIBSCBSSai = nullptr;
+  bool FImportacaoSemProduto = false;
+  // Transport data of fuel notes of São Paulo companies (entries under their headers, exits in the
+  // run's session), written after the installments of the header.
+  TDAOFactory* LancEntDadosGRFDAO = nullptr;
+  TDAOFactory* LancSaiDadosGRFDAO = nullptr;
+  void SetDadosGRF(bool prSaida);
+  void CriaDAOComplementos();
+  // Final step of a run, after the cancellations: Funrural values still to compute from their note
+  // and the item writers' closing of the company (exits, then entries).
+  void FinalizaComplementos();
+
   // The note root and protocol of the current file (the file loop sets them; tests of one note too).
   TXMLX_Node* FNodeNF_InfNfe = nullptr;
   TXMLX_Node* FNodeNF_protNFe = nullptr;
@@ -325,6 +378,11 @@ private:
   bool PreencheNotaSaida();
   bool EmissaoPropria();
   bool RaizNoNamespace(const TXMLX_Node* prRaiz) const;
+  // Participant rules of the note: an NFC-e consumer kept only with name, address and city (the NFC-e
+  // parameter on); a Brazilian participant's document from its foreign id; the participant's country.
+  void DestinatarioNFCe();
+  std::string DocumentoEstrangeiroDoBrasil(const TXMLX_Node* prParticipante, const TXMLX_Node* prEndereco);
+  void PaisDoParticipante(const TXMLX_Node* prEndereco);
 
   int FCodEmp = 0;
   int FCodNat = 0;
@@ -388,6 +446,8 @@ private:
   std::unique_ptr<TStringListChavesNFEOutrasInfo> FListaChavesReferenciadas;
   std::unique_ptr<TCarregaDadosC113NFE> FCarregaDadosC113;
   TFontePaginasNFe* FFontePaginasNFe = nullptr;
+  TImportacaoTransferencias* FImportacaoTransferencias = nullptr;
+  TComponent* FEscritoresGRF = nullptr;  // in FCriados
 };
 
 }  // namespace escrita

@@ -454,6 +454,7 @@ void TXMLImportNFe::GeraParcelasAutomaticas() {
 void TXMLImportNFe::SetDadosFinais() {
   if (FSomenteLeitura || !FCriaNodos) return;
   CancelarInutilizarLancamentos();
+  FinalizaComplementos();
   BeforeAtualizarTabelasTemporarias();
 }
 

@@ -12,9 +12,13 @@
 #include "import/uImportacaoLancamentoEntSai.h"
 #include "import/uImportacaoMovProPadrao.h"
 #include "import/uXMLImportNFe.h"
+#include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/String_KVT.h"
 #include "platform/kvt/XMLX.h"
+#include "platform/kvt/dao/CidadeMGR.h"
 #include "platform/kvt/dao/ClientDataSet.h"
+#include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/ImportacaoCadTerceiros.h"
 #include "platform/rtl/CorteTexto.h"
 #include "platform/rtl/DateTime.h"
@@ -193,6 +197,8 @@ void TXMLImportNFe::SetDadosparticipante() {
   if (!ImpCadTerceiros) return;
   ImpCadTerceiros->InicializaVariaveis();
   ImpCadTerceiros->SetApelido("");
+  // The participant's data of the host's current month.
+  ImpCadTerceiros->SetRefEmp(GetRefMicro());
   if (!FParticipante) {
     if (FCodTer > 0) {
       FCodTerNota = FCodTer;
@@ -204,6 +210,7 @@ void TXMLImportNFe::SetDadosparticipante() {
   const TXMLX_Node* wEnd = FParticipante->GetChildByName(FEndereco);
   std::string wDoc = Texto(FParticipante, "CNPJ");
   if (wDoc.empty()) wDoc = Texto(FParticipante, "CPF");
+  if (wDoc.empty()) wDoc = DocumentoEstrangeiroDoBrasil(FParticipante, wEnd);
   ImpCadTerceiros->SetCNPJ(wDoc);
   const std::string wNome = Texto(FParticipante, "xNome");
   ImpCadTerceiros->SetNome(wNome);
@@ -223,6 +230,7 @@ void TXMLImportNFe::SetDadosparticipante() {
     SetDDDFoneConfig(Texto(wEnd, "fone"), wDDD, wFone);
     ImpCadTerceiros->SetDDD(wDDD);
     ImpCadTerceiros->SetFone(wFone);
+    PaisDoParticipante(wEnd);
   }
   if (SoNumeros(wDoc).empty()) wUF = "EX";
   ImpCadTerceiros->SetSiglaUF(wUF);
@@ -277,6 +285,7 @@ void TXMLImportNFe::SetDados() {
         FNodeNF_dest->GetChildByName("idEstrangeiro"))
       FNodeNF_dest = nullptr;
   }
+  DestinatarioNFCe();
   // The note's own key must be sound.
   const std::string wChave = GetNumeroNFe();
   if (!TChaveNFE::ValidarChaveNFE(wChave)) {
@@ -342,12 +351,14 @@ void TXMLImportNFe::SetDados() {
 bool TXMLImportNFe::PreencheNotaEntrada() {
   if (!SetDadosNotaEntrada()) return false;
   SetDadosParcelamento(MovParEntDAO);
+  SetDadosGRF(false);
   return true;
 }
 
 bool TXMLImportNFe::PreencheNotaSaida() {
   if (!SetDadosNotaSaida()) return false;
   SetDadosParcelamento(MovParSaiDAO);
+  SetDadosGRF(true);
   return true;
 }
 
@@ -471,6 +482,7 @@ bool TXMLImportNFe::SetDadosNotaEntrada() {
   Retencoes(E, true);
   E->SetRegistro(false, false);
   FChaveNota = E->GetChaveLancamento();
+  TransferenciaCandidata(1, wEntrada);
   return true;
 }
 
@@ -526,10 +538,16 @@ bool TXMLImportNFe::SetDadosNotaSaida() {
   S->SetRefLanLay(YearOf(wSaida) * 100 + MonthOf(wSaida));
   if (FIDPulvo > 0) S->SetIDPulvo(FIDPulvo);
   if (FParticipante)
-    if (const TXMLX_Node* e = FParticipante->GetChildByName(FEndereco)) S->SetCodCidadeLay(StrToIntDef(Texto(e, "cMun"), 0));
+    if (const TXMLX_Node* e = FParticipante->GetChildByName(FEndereco)) {
+      // The note gives the city's national code; the header takes the registry's.
+      const int wCid = TCidadeMGR::GetCodigoCidade(TConexaoBanco::Atual(), StrToIntDef(Texto(e, "cMun"), 0),
+                                                   Texto(e, "xMun"), Texto(e, "UF"));
+      if (wCid > 0) S->SetCodCidadeLay(wCid);
+    }
   Retencoes(S, false);
   S->SetRegistro(false, false);
   FChaveNota = S->GetChaveLancamento();
+  TransferenciaCandidata(2, wTemEditExt && GetDataIniPeriodo().Value > d.Value ? FDataExtemporanea : d);
   return true;
 }
 
@@ -584,6 +602,38 @@ void TXMLImportNFe::SetDadosParcelamento(TMovParMGR* M) {
     M->Post();
     n = o;
   }
+}
+
+// ---- participant rules --------------------------------------------------------------------------
+
+void TXMLImportNFe::DestinatarioNFCe() {
+  if (!FNodeNF_dest || !FImportaNfce || Texto(FNodeNF_ide, "mod") != "65") return;
+  std::string wDoc = SoNumeros(Texto(FNodeNF_dest, "CNPJ"));
+  if (wDoc.empty()) wDoc = SoNumeros(Texto(FNodeNF_dest, "CPF"));
+  if (GetNFeMesmaEmpresa(wDoc)) return;
+  // A consumer without an address, a name or a city code is no participant.
+  const TXMLX_Node* e = FNodeNF_dest->GetChildByName("enderDest");
+  if (!e || Texto(FNodeNF_dest, "xNome").empty() || Texto(e, "cMun").empty()) FNodeNF_dest = nullptr;
+}
+
+std::string TXMLImportNFe::DocumentoEstrangeiroDoBrasil(const TXMLX_Node* prParticipante, const TXMLX_Node* prEndereco) {
+  if (!prEndereco || StrToIntDef(Texto(prEndereco, "cPais"), 0) != 1058) return std::string();
+  std::string w = Texto(prParticipante, "idEstrangeiro");
+  if (w.size() > 14) w = w.substr(w.size() - 14);
+  return TCNPJ_CPF_CEI_CAEPF_KVT::IsCPFCNPJValido(w) ? w : std::string();
+}
+
+void TXMLImportNFe::PaisDoParticipante(const TXMLX_Node* prEndereco) {
+  int wCodigo = StrToIntDef(Texto(prEndereco, "cPais"), 0);
+  std::string wNome = Texto(prEndereco, "xPais");
+  // Automatic runs get the country as "code - name" from some issuers.
+  if (Automatica(FTipoImportacaoAutomatica))
+    if (const auto p = wNome.find('-'); p != std::string::npos) {
+      wCodigo = StrToIntDef(Trim(wNome.substr(0, p)), 0);
+      wNome = Trim(wNome.substr(p + 1));
+    }
+  ImpCadTerceiros->SetCodPais(wCodigo);
+  ImpCadTerceiros->SetNomePais(wNome);
 }
 
 }  // namespace escrita

@@ -367,6 +367,8 @@ bool TLancamentoSaidaMGR::GravaTemporarioNaBase() {
   CommitRetanning();
   // The staged edits whose participant changed leave first, in the same transaction.
   std::vector<std::string> wScript{GetDeleteHugeFileForTpIntegracao()};
+  // Exits staged with their participant's document only take the participant registered by then.
+  wScript.push_back("EXECUTE PROCEDURE SP_VINCULA_PARTICIPANTES_SAIDA(" + std::to_string(GetSessaoImp()) + ")");
   for (std::string& c : GetScriptGravacao()) wScript.push_back(std::move(c));
   // The script runs in one transaction, rolled back whole on failure: reported instead of success.
   return Executa_ScriptGravacao(wScript);

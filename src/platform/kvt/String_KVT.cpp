@@ -121,4 +121,29 @@ std::string TCNPJ_CPF_CEI_CAEPF_KVT::TrataCPFCNPJ(const std::string& prTexto) {
   return Trim(prTexto);
 }
 
+bool TCNPJ_CPF_CEI_CAEPF_KVT::IsCPFCNPJValido(const std::string& prTexto) {
+  const std::string& d = prTexto;
+  if (d.size() != 11 && d.size() != 14) return false;
+  for (char c : d)
+    if (c < '0' || c > '9') return false;
+  if (d.find_first_not_of(d[0]) == std::string::npos) return false;
+  // Each check digit: the weighted sum of the digits before it, modulo 11.
+  auto wDigito = [&d](size_t prQtd) {
+    int s = 0;
+    if (d.size() == 11) {
+      for (size_t i = 0; i < prQtd; ++i) s += (d[i] - '0') * static_cast<int>(prQtd + 1 - i);
+    } else {
+      int p = 2;
+      for (size_t i = prQtd; i-- > 0;) {
+        s += (d[i] - '0') * p;
+        p = p == 9 ? 2 : p + 1;
+      }
+    }
+    const int r = s % 11;
+    return r < 2 ? 0 : 11 - r;
+  };
+  const size_t n = d.size() - 2;
+  return wDigito(n) == d[n] - '0' && wDigito(n + 1) == d[n + 1] - '0';
+}
+
 }  // namespace escrita

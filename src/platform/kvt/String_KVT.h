@@ -67,6 +67,9 @@ public:
   static std::string GetMascara_CCNPJ_CCPF_CCEI_CAEPF(const std::string& prTexto);
   // A CNPJ or CPF as the registries keep it (masked); any other text trimmed.
   static std::string TrataCPFCNPJ(const std::string& prTexto);
+  // Whether the text is a CNPJ (14 digits) or a CPF (11 digits) whose check digits agree; a text
+  // with anything but digits, or with every digit the same, is none.
+  static bool IsCPFCNPJValido(const std::string& prTexto);
 };
 
 }  // namespace escrita

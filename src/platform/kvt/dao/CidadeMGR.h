@@ -2,6 +2,8 @@
 // TCidadeMGR: the framework's manager of the host's city registry (TCIDADE), read with each city's
 // state by the exports and written by the registry imports.
 
+#include <string>
+
 #include "platform/kvt/dao/SQLMGR.h"
 
 namespace escrita {
@@ -14,6 +16,10 @@ public:
 
   // ("dmKVT" when prCad, else "dmKVTConsulta"; "tbTCIDADE"; TCIDADE).
   static TCidadeMGR* CreateMgr(TComponent* prOwner, bool prCad = false);
+  // The registry's code of a city of a document: the city whose national (IBGE) code is prCodigo,
+  // else the one registered under prCodigo itself, else the first of the name (trimmed, any case)
+  // in the state prUF (any state when empty); 0 when none. The texts reach the query as literals.
+  static int GetCodigoCidade(TConexaoBanco& prConexao, int prCodigo, const std::string& prNome, const std::string& prUF);
 };
 
 }  // namespace escrita

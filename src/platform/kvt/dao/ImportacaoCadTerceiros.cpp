@@ -1,8 +1,11 @@
 #include "platform/kvt/dao/ImportacaoCadTerceiros.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "platform/kvt/String_KVT.h"
+#include "platform/kvt/dao/CidadeMGR.h"
+#include "platform/kvt/dao/PaisMGR.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/CorteTexto.h"
@@ -33,6 +36,8 @@ void TImportacaoCadTerceiros::InicializaVariaveis() {
   FNomeCidade.clear();
   FSiglaUF.clear();
   FCodTipo = -1;
+  FCodPais = 0;
+  FNomePais.clear();
 }
 
 void TImportacaoCadTerceiros::SetCNPJ(const std::string& v) {
@@ -45,20 +50,17 @@ std::string TImportacaoCadTerceiros::GetIERegistro() const {
 }
 
 int TImportacaoCadTerceiros::CidadeDoNome() {
-  if (FCodCid > 0) return FCodCid;
-  if (Trim(FNomeCidade).empty() || !FDAOTerceiro) return 0;
-  // The file's city and state reach the statement only as quoted literals.
-  TTextoSQL w(
-      "SELECT FIRST 1 C.BDCODCID FROM TCIDADE C LEFT JOIN TUF U ON (U.BDCODUF = C.BDCODUF) WHERE "
-      "UPPER(TRIM(C.BDNOMCID)) = ");
-  w.Literal(AnsiUpperCase(Trim(FNomeCidade)));
-  if (!Trim(FSiglaUF).empty()) {
-    w << " AND U.BDSIGLAUF = ";
-    w.Literal(UpperCase(Trim(FSiglaUF)));
-  }
-  w << " ORDER BY C.BDCODCID";
-  const Variant v = FDAOTerceiro->Conexao().ValorSQL(w.Texto());
-  return v.IsNull() ? 0 : static_cast<int>(v.AsInt64Def());
+  if (!FDAOTerceiro || (FCodCid <= 0 && Trim(FNomeCidade).empty())) return 0;
+  // A document gives the city's national code: the registry may keep the city under another.
+  return TCidadeMGR::GetCodigoCidade(FDAOTerceiro->Conexao(), FCodCid, FNomeCidade, FSiglaUF);
+}
+
+int TImportacaoCadTerceiros::PaisDoNome() {
+  if (FCodPais > 0) return FCodPais;
+  if (Trim(FNomePais).empty() || !FDAOTerceiro) return 0;
+  std::unique_ptr<TPaisMGR> wPaises(TPaisMGR::CreateMgr(nullptr));
+  wPaises->SetConexao(&FDAOTerceiro->Conexao());
+  return wPaises->GetCodigoPais(FNomePais);
 }
 
 int TImportacaoCadTerceiros::SetRegistro() {
@@ -76,6 +78,7 @@ int TImportacaoCadTerceiros::SetRegistro() {
   for (t->First(); !t->Eof(); t->Next()) wCodigo = std::max(wCodigo, t->FieldByName("BDCODTER").AsInteger());
   ++wCodigo;
   const int wCid = CidadeDoNome();
+  const int wPais = PaisDoNome();
   auto wEscreve = [](TDAOFactory* d, const char* c, const Variant& v) {
     if (TField* f = d->FindField(c)) f->SetAsVariant(v);
   };
@@ -103,6 +106,7 @@ int TImportacaoCadTerceiros::SetRegistro() {
   wTexto(t, "BDFAXTER", FFax);
   wTexto(t, "BDEMAILTER", FEmail);
   if (wCid > 0) wEscreve(t, "BDCODCID", Variant(wCid));
+  if (wPais > 0) wEscreve(t, "BDCODPAIS", Variant(wPais));
   if (FCodTipo >= 0) wEscreve(t, "BDCODTIPO", Variant(FCodTipo));
   if (FRefEmp > 0) wEscreve(t, "BDREFEMP", Variant(FRefEmp));
   if (FDataCadastro.Value > 0) wEscreve(t, "BDDATACADTER", Variant(FDataCadastro));
@@ -116,6 +120,7 @@ int TImportacaoCadTerceiros::SetRegistro() {
     wTexto(r, "BDAPELIDOTER", FApelido.empty() ? CortaTextoUtf8(FNome, 20) : FApelido);
     wEscreve(r, "BDIETER", Variant(wIE));
     if (wCid > 0) wEscreve(r, "BDCODCID", Variant(wCid));
+    if (wPais > 0) wEscreve(r, "BDCODPAIS", Variant(wPais));
     if (FDataCadastro.Value > 0) wEscreve(r, "BDDATACADTER", Variant(FDataCadastro));
     r->Post();
   }

@@ -46,6 +46,12 @@ public:
   void SetNomeCidade(const std::string& v) { FNomeCidade = v; }
   void SetSiglaUF(const std::string& v) { FSiglaUF = v; }
   void SetCodTipo(int v) { FCodTipo = v; }
+  // The participant's country: its code (0: none given) and its name, by which the code is looked
+  // up in the country registry when none is given.
+  void SetCodPais(int v) { FCodPais = v; }
+  void SetNomePais(const std::string& v) { FNomePais = v; }
+  int GetCodPais() const { return FCodPais; }
+  const std::string& GetNomePais() const { return FNomePais; }
   // Registers the participant when the registry has none of its document and registration (an
   // exempt or missing registration matches the document alone); answers its code (0 without a
   // registry or a document).
@@ -64,6 +70,9 @@ private:
   TDateTime FDataCadastro;
   int FCodCid = 0;
   int FCodTipo = -1;
+  int PaisDoNome();
+  int FCodPais = 0;
+  std::string FNomePais;
 };
 
 }  // namespace escrita

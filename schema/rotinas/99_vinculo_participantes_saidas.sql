@@ -1,0 +1,32 @@
+-- The participant of staged exits known only by their document: an importer that stages exits in
+-- bulk writes the participant's CNPJ/CPF (BDCNPJ, masked as the registry keeps it) instead of a code,
+-- since a participant new in the run has its code only once the registry is written. Before the
+-- session's exits are copied, each exit without a participant code takes the registered participant
+-- of its document (the lowest code when several); so do the carrier, the receiver and the sender of
+-- the exits' staged transport data (BDCNPJTRANS, BDCNPJENT, BDCNPJ). Exercised by
+-- tests/import/XMLImportNFeParticipanteTest.cpp.
+
+SET TERM ^ ;
+
+-- One code column of a session table from its document column. The table and column names come
+-- from SP_VINCULA_PARTICIPANTES_SAIDA only; the session is an integer.
+CREATE OR ALTER PROCEDURE SP_VINCULA_DOCUMENTO_SESSAO (PTABELA VARCHAR(63), PCODIGO VARCHAR(63),
+                                                     PDOCUMENTO VARCHAR(63), PSESSAO INTEGER)
+AS
+BEGIN
+  EXECUTE STATEMENT 'UPDATE ' || PTABELA || ' S SET S.' || PCODIGO || ' = (SELECT FIRST 1 T.BDCODTER FROM TTERCEIRO T '
+    || 'WHERE T.BDCGCTER = S.' || PDOCUMENTO || ' ORDER BY T.BDCODTER) WHERE S.BDSESSAO = ' || PSESSAO || ' AND S.'
+    || PCODIGO || ' IS NULL AND COALESCE(TRIM(S.' || PDOCUMENTO || '), '''') <> '''' AND EXISTS (SELECT 1 FROM '
+    || 'TTERCEIRO T WHERE T.BDCGCTER = S.' || PDOCUMENTO || ')';
+END^
+
+CREATE OR ALTER PROCEDURE SP_VINCULA_PARTICIPANTES_SAIDA (PSESSAO INTEGER)
+AS
+BEGIN
+  EXECUTE PROCEDURE SP_VINCULA_DOCUMENTO_SESSAO('TMP_OKA_EMP_TMOVSAI_TEMP', 'BDCODTER', 'BDCNPJ', :PSESSAO);
+  EXECUTE PROCEDURE SP_VINCULA_DOCUMENTO_SESSAO('TMP_OKA_EMP_TMOVSAIGRF_TEMP', 'BDCODTERTRANS', 'BDCNPJTRANS', :PSESSAO);
+  EXECUTE PROCEDURE SP_VINCULA_DOCUMENTO_SESSAO('TMP_OKA_EMP_TMOVSAIGRF_TEMP', 'BDCODTERENT', 'BDCNPJENT', :PSESSAO);
+  EXECUTE PROCEDURE SP_VINCULA_DOCUMENTO_SESSAO('TMP_OKA_EMP_TMOVSAIGRF_TEMP', 'BDCODTERSAI', 'BDCNPJ', :PSESSAO);
+END^
+
+SET TERM ; ^
