@@ -42,6 +42,15 @@ TOKA_EMP_TMOVOPIMOBILIARIA_F200MGR* TOKA_EMP_TMOVOPIMOBILIARIA_F200MGR::CreateMg
   } else {
     w->SetCriarNodoTreeView(true);
     w->SetFieldsContainerName("fcLanOperImob");
+    // The staged rows carry the names the importer read (shown by the review and compared by the
+    // import record), the key of the stored operation a row updates and the review's flag.
+    w->CommandText(
+        "SELECT FIRST 0 F.*, cast(null as varchar(500)) as BDNOMEEMPRE, cast(null as varchar(500)) as BDNOMEUNIDIMOB, "
+        "cast(null as varchar(40)) as BDNOMECID, cast(null as varchar(2)) as BDSIGLAUF, "
+        "cast(null as varchar(18)) as BDCGCTER, cast(null as varchar(100)) as BDNOMETER, "
+        "cast(null as integer) as BDALTERCHAVE, cast(null as integer) as BDEDITCHAVE, "
+        "cast(null as integer) as BDINCONSISTENTE FROM OKA_EMP_TMOVOPIMOBILIARIA_F200 F");
+    w->SetAtualizaPorEditChave(true);
     // The staged accounting of the import, owned by the manager and no children of it: they hold
     // the rows of every operation.
     const auto wCria = [&](const char* prTabela) {
