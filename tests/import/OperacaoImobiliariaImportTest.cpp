@@ -13,6 +13,8 @@
 #include "entries/accounting/uLancamentoOnlineEmpImobF200DBMGR.h"
 #include "entries/accounting/uOKA_EMP_TMOVOPIMOBILIARIA_F200DBMGR.h"
 #include "import/uImportacaoLancamentoOperImobiliaria.h"
+#include "import/uImportacaoMOVOPIMOBILIARIA_F200DBMgr.h"
+#include "import/uOKA_EMP_TCADINCORPORADORA.h"
 #include "import/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "platform/enlace/servidor/SessaoUsuario.h"
 #include "platform/kvt/Dialogos.h"
@@ -100,7 +102,8 @@ protected:
   std::vector<std::string> Gravadas(int prEmp) {
     std::vector<std::string> w;
     for (const auto& l : Con().ConsultaSQL(
-             "select BDCHAVE, BDNRCONTRATO, BDVLRINCIALVENDA, coalesce(BDQTDPARCELAS, -9), BDTIPOOPERIMOB, BDCODTER "
+             "select BDCHAVE, coalesce(BDNRCONTRATO, '-'), coalesce(BDVLRINCIALVENDA, 0), coalesce(BDQTDPARCELAS, -9), "
+             "coalesce(BDTIPOOPERIMOB, 0), coalesce(BDCODTER, 0) "
              "from OKA_EMP_TMOVOPIMOBILIARIA_F200 where BDCODEMP = " + std::to_string(prEmp) + " order by BDCHAVE"))
       w.push_back(l[0].AsString() + "|" + l[1].AsString() + "|" + l[2].AsCurrency().ToFixed(2, '.') + "|" + l[3].AsString() +
                   "|" + l[4].AsString() + "|" + l[5].AsString());
@@ -289,6 +292,106 @@ TEST_F(OperacaoImobImport, TheReviewConfirmsNewOperationsUnderServerKeysAndASeco
   EXPECT_EQ(Gravadas(1), wSegunda);
   EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVOPIMOBILIARIA_F200"), 5);
   Livros();
+}
+
+// ---- the writer for a host that holds the values --------------------------------------------------
+
+TEST_F(OperacaoImobImport, TheHostsWriterKeysItsRowsInCallOrderAndTheReviewStoresThem) {
+  auto* s = new TComponent(FDono.get());
+  auto* w = TImportacaoMOVOPIMOBILIARIA_F200DBMgr::CreateMgr(s);
+  // Nothing written: the review is refused with the message.
+  EXPECT_FALSE(w->ChamaProcessoTreeView());
+  ASSERT_FALSE(FRespostas.Dialogos().empty());
+  EXPECT_EQ(FRespostas.Dialogos().back().FMensagem, "Não há dados a serem importados!");
+  w->CriaDAONodos();
+  for (int i = 1; i <= 3; ++i) {
+    w->InicializaVariaveis();
+    w->FCODEMPLay = 1;
+    w->FCHAVELay = 99;
+    if (i < 3) {
+      w->FCODEMPREENDIMENTOLay = 3;
+      w->FCODIGOUNIIMOBLay = 7;
+      w->FCODTERLay = 45;
+      w->FTIPOOPERIMOBLay = 2;
+      w->FDATACONTRATOLay = EncodeDate(2024, 3, 10);
+      w->FNRCONTRATOLay = "H-" + std::to_string(i);
+      w->FVLRINCIALVENDALay = Currency(1000);
+      w->FCODUSULay = i == 1 ? 7 : -1;
+    }
+    w->SetRegistro();
+  }
+  FMgr = w->GetDAOMOVOPIMOBILIARIA_F200();
+  std::vector<std::string> wLinhas;
+  for (FMgr->First(); !FMgr->Eof(); FMgr->Next())
+    wLinhas.push_back(Campo(FMgr, "BDCODEMP") + "|" + Campo(FMgr, "BDCHAVE") + "|" + Campo(FMgr, "BDTIPOLANINCLU") + "|" +
+                      Campo(FMgr, "BDCODEMPREENDIMENTO") + "|" + Campo(FMgr, "BDNRCONTRATO") + "|" +
+                      Campo(FMgr, "BDVLRINCIALVENDA") + "|" + Campo(FMgr, "BDCODUSU"));
+  const std::string wLogado = WP_CODIGOUSUARIO() > 0 ? std::to_string(WP_CODIGOUSUARIO()) : "-";
+  ASSERT_EQ(wLinhas.size(), 3u);
+  EXPECT_EQ(wLinhas[0].substr(0, wLinhas[0].rfind('|')), "1|1|100|3|H-1|1000");
+  EXPECT_EQ(wLinhas[0].substr(wLinhas[0].rfind('|') + 1), "7");
+  EXPECT_EQ(wLinhas[1].substr(wLinhas[1].rfind('|') + 1), wLogado);
+  // Only the company given: company, key and inclusion kind (and the user) alone.
+  EXPECT_EQ(wLinhas[2], "1|3|100|-|-|-|" + wLogado);
+  // Confirmed by the review: three operations under keys of the server, posted where consistent.
+  auto* u = new TUtilImportacao_Padrao_YK_Treeview(s);
+  u->SetListaDAO({FMgr});
+  u->SetSemTela(true);
+  ASSERT_TRUE(u->ExecutaImportacao());
+  const auto g = Gravadas(1);
+  ASSERT_EQ(g.size(), 3u);
+  EXPECT_NE(g[0].find("|H-1|1000.00|-9|2|45"), std::string::npos);
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVOPIMOBILIARIA_F200 where BDTIPOLANINCLU = 100"), 3);
+  delete s;
+  Livros();
+}
+
+// ---- developers and budgeted-cost supplements ------------------------------------------------------
+
+TEST_F(OperacaoImobImport, DevelopersTakeServerCodesAndSupplementsListInTheOrderRecorded) {
+  auto* d = TOKA_EMP_TCADINCORPORADORAMGR::CreateMgr(FDono.get(), true);
+  d->Open();
+  std::vector<int> wCodigos;
+  for (int e : {1, 1, 2}) {
+    const int c = TOKA_EMP_TCADINCORPORADORAMGR::GetChaveServidor(e, 0, 1);
+    wCodigos.push_back(c);
+    d->Append();
+    d->SetCODEMP(e);
+    d->SetCODINCORP(c);
+    d->SetCNPJINCORP("12.345.678/0001-90");
+    d->SetNOMEINCORP("Incorporadora " + std::to_string(wCodigos.size()));
+    d->Post();
+  }
+  EXPECT_GT(wCodigos[1], wCodigos[0]);
+  // A block of two answers its first code, the next after the ones handed out.
+  const int wBloco = TOKA_EMP_TCADINCORPORADORAMGR::GetChaveServidor(1, 0, 2);
+  EXPECT_GT(wBloco, wCodigos[1]);
+  EXPECT_EQ(TOKA_EMP_TCADINCORPORADORAMGR::GetChaveServidor(1, 0, 1), wBloco + 2);
+  auto* c = TOKA_EMP_TCADINCORPORADORAMGR::CreateMgr(FDono.get(), false);
+  c->GetConsulta(1);
+  EXPECT_EQ(c->RecordCount(), 2);
+  auto* f = TOKA_EMP_TCADINCORPORADORAMGR::CreateMgrFirst0(FDono.get(), false);
+  EXPECT_EQ(f->GetTypePost(), tpFirst0);
+
+  auto* s = TOKA_EMP_TCADCOMPLCUSTORCADOMGR::CreateMgr(FDono.get(), true);
+  s->Open();
+  for (const auto& [e, v] : std::vector<std::pair<int, const char*>>{{1, "300.00"}, {2, "5.00"}, {1, "100.00"}}) {
+    s->Append();
+    s->SetCODEMP(e);
+    s->SetCODEMPREENDIMENTO(3);
+    s->SetCOMPLVLRORC(Currency::Parse(v));
+    s->Post();
+  }
+  auto* l = TOKA_EMP_TCADCOMPLCUSTORCADOMGR::CreateMgr(FDono.get(), false);
+  l->GetConsultaComplCustoOrcado(1);
+  std::vector<std::string> wValores;
+  int wAnterior = 0;
+  for (l->First(); !l->Eof(); l->Next()) {
+    wValores.push_back(l->GetCOMPLVLRORC().ToFixed(2, '.'));
+    EXPECT_GT(l->GetDATACOMPLVLRORC(), wAnterior);
+    wAnterior = l->GetDATACOMPLVLRORC();
+  }
+  EXPECT_EQ(wValores, (std::vector<std::string>{"300.00", "100.00"}));
 }
 
 }  // namespace operacao_imob_import_test
