@@ -1,5 +1,7 @@
 #include "import/uImportacaoLancamentoOperImobiliaria.h"
 
+#include "import/uImportacaoLancamentoOperImobiliariaMGR.h"
+
 #include <cmath>
 
 #include "entries/accounting/uImportacaoMovCCPadrao.h"
@@ -7,9 +9,11 @@
 #include "entries/accounting/uOKA_EMP_TMOVOPIMOBILIARIA_F200DBMGR.h"
 #include "entries/costcentres/uOKA_EMP_TMOVCCPORTIPO.h"
 #include "platform/enlace/servidor/SessaoUsuario.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/String_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
 
 namespace escrita {
 
@@ -171,6 +175,91 @@ void TImportacaoLancamentoOperImobiliaria::AplicaPlanoCCAuto() {
   n.Movimento = tmOperImobProvisao;
   n.ValorContabil = FDao->CampoMoeda("BDVLRINCIALVENDA");
   FDAOPlanoAcoesCCAuto->AplicaPlanoCCImportacoes(n, FImportacaoMovCC, false, true);
+}
+
+// ---- the file import of operations ------------------------------------------------------------
+TImportacaoLancamentoOperImobiliariaMGR::~TImportacaoLancamentoOperImobiliariaMGR() = default;
+
+TImportacaoLancamentoOperImobiliariaMGR* TImportacaoLancamentoOperImobiliariaMGR::CreateMgr(TComponent* prOwner) {
+  return CriaDAO<TImportacaoLancamentoOperImobiliariaMGR>(prOwner, "dmKVTConsulta", "TBSQL", "TSQL", 0, tpTable, "");
+}
+
+TOKA_EMP_TMOVOPIMOBILIARIA_F200MGR* TImportacaoLancamentoOperImobiliariaMGR::GetOperacoes() const {
+  return static_cast<TOKA_EMP_TMOVOPIMOBILIARIA_F200MGR*>(FDAO);
+}
+
+void TImportacaoLancamentoOperImobiliariaMGR::CriaDAONodos() {
+  FDescricaoImportacao = "lançamento de operações imobiliárias";
+  FImpEmpreendimento.reset();
+  TImportacaoEmpreendimentoPadraoMGR::CriaDAONodos();
+  auto* wMgr = TOKA_EMP_TMOVOPIMOBILIARIA_F200MGR::CreateMgr(this, false, true);
+  wMgr->SetCODTIPOIMPORTACAOLAY(140);
+  wMgr->SetImportacaoLay(true);
+  FDAO = wMgr;
+  FImpEmpreendimento = std::make_unique<TImportacaoLancamentoOperImobiliaria>();
+  FImpEmpreendimento->SetDaoLancamentoOperImobiliaria(wMgr);
+  FImpEmpreendimento->Inicializa(this);
+}
+
+void TImportacaoLancamentoOperImobiliariaMGR::PreencheRegistro(int prChaveSeq) {
+  TImportacaoLancamentoOperImobiliaria& r = *FImpEmpreendimento;
+  const std::string wPrefixo = "Lançamento de operações imobiliárias contrato \"" + GetStrArray(5) + "\"";
+  const auto wRecusa = [&](const std::string& prMotivo) {
+    if (GetInconsistencias()) GetInconsistencias()->Add_Erro(wPrefixo + prMotivo);
+  };
+  r.InicializaVariaveis();
+  r.SetCODEMPLay(FCodEmp);
+  r.SetCHAVELay(prChaveSeq);
+  // The values first: a field that is not what its position holds refuses the line.
+  const int wTipo = GetIntArray(4);
+  const TDateTime wContrato = GetDateArray(6);
+  const TDateTime wDistrato = GetDateArray(7);
+  const Currency wVenda = GetCurrArray(11);
+  const int wParcelas = GetIntArray(14);
+  const Currency wParcela = GetCurrArray(15);
+  const Currency wComissao = GetCurrArray(16);
+  const int wSCP = GetIntArray(20);
+  if (GetLinhaComErro()) return;
+  const TDadosEmpre* e = GetEmpreendimento(GetStrArray(0), GetStrArray(1), GetStrArray(2));
+  if (!e) return wRecusa(" - Empreendimento " + GetStrArray(0) + " não encontrado!");
+  r.SetCODEMPREENDIMENTOLay(e->FCodigo);
+  r.SetNOMEMPREENDIMENTO(e->FNome);
+  const TDadosUnidImob* u = GetUnidade(GetStrArray(3), e->FCodigo);
+  if (!u) return wRecusa(" - Unidade imobiliária " + GetStrArray(3) + " não encontrada!");
+  r.SetCODIGOUNIIMOBLay(u->FCodigo);
+  r.SetNOMEUNIDIMOB(u->FNome);
+  if (!(wContrato.Value > 0) || wContrato < FDataIni || FDataFim < wContrato) {
+    const std::string wData = wContrato.Value > 0 ? FormatDateTime("dd/mm/yyyy", wContrato) : GetStrArray(6);
+    return wRecusa(" - Data do contrato \"" + wData + "\" fora do filtro informado!");
+  }
+  r.SetTIPOOPERIMOBLay(wTipo);
+  r.SetNRCONTRATOLay(GetStrArray(5));
+  r.SetDATACONTRATOLay(wContrato);
+  r.SetDATADISTRATOLay(wDistrato);
+  // A participant not registered leaves the operation without one (the look-up's attention stays).
+  int wCodTer = 0;
+  if (const TDadosTerceiro* t = GetStrArray(9) != "#" ? GetTerceiro(GetStrArray(9)) : nullptr) {
+    wCodTer = t->FCodigo;
+    r.SetCODTERLay(t->FCodigo);
+    r.SetNomeTer(t->FNome);
+    r.SetCNPJTer(t->FCNPJ);
+  }
+  r.SetINFCOMPLEMENTARLay(GetStrArray(10));
+  if (GetStrArray(11) != "#") r.SetVLRINCIALVENDALay(wVenda);
+  if (wParcelas >= 0) r.SetQTDPARCELASLay(wParcelas);
+  if (GetStrArray(15) != "#") r.SetVLRPARCELALay(wParcela);
+  if (GetStrArray(16) != "#") r.SetVLRCOMISSAOLay(wComissao);
+  if (wSCP >= 0) r.SetSCPLay(wSCP);
+  r.SetDistratoVlrEntrada(wDistrato.Value > 0 && AnsiUpperCase(GetStrArray(21)).find('S') != std::string::npos);
+  r.SetCODTIPOLay(140);
+  // The same operation stored by an earlier import or typed: its values are updated.
+  if (const int wGuardada = GetOperacoes()->GetChaveDuplicada(FCodEmp, e->FCodigo, u->FCodigo, wContrato,
+                                                              GetStrArray(5) == "#" ? "" : GetStrArray(5), wCodTer);
+      wGuardada > 0) {
+    r.SetCHAVELay(wGuardada);
+    r.SetExisteLancamentoLay(true);
+  }
+  r.SetRegistro();
 }
 
 }  // namespace escrita

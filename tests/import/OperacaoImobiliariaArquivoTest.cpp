@@ -1,0 +1,165 @@
+// The file import of real-estate operations: refusals worded with the contract, a participant not
+// registered leaving the operation without one, the session confirmed by the review, the same file
+// imported again updating (not doubling) the operations, and another company's run.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "entries/accounting/uOKA_EMP_TMOVOPIMOBILIARIA_F200DBMGR.h"
+#include "import/uImportacaoLancamentoOperImobiliariaMGR.h"
+#include "import/uUtilImportacao_Padrao_YK_Treeview.h"
+#include "platform/kvt/Dialogos.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/rtl/DateTime.h"
+#include "support/BancoTeste.h"
+#include "support/ConferenciaLivros.h"
+#include "support/OrfaosDocumentos.h"
+
+namespace escrita {
+namespace operacao_imob_arquivo_test {
+
+class OperacaoImobArquivo : public ::testing::Test {
+protected:
+  teste::TBancoTeste FBanco;
+  std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
+  TRespondedorRoteiro FRespostas;
+  TInstalaRespondedor FInstala{FRespostas};
+  std::string FArquivo = ::testing::TempDir() + "operacoes_imob.csv";
+  TConexaoBanco& Con() { return FBanco.Conexao(); }
+  void Exec(const std::string& s) { Con().ExecSQL(s); }
+  int64_t Valor(const std::string& s) { return Con().ValorSQL(s).AsInt64Def(); }
+  void TearDown() override { std::remove(FArquivo.c_str()); }
+  void SetUp() override {
+    Exec("insert into OKA_BASE_TTABTIPOEMPREF200 (BDTIPOEMPREEND, BDTIPOEMPREENDEXP) values (4, '01')");
+    Exec("insert into OKA_BASE_TTABNATEMPREEND (BDCODNATEMPREEND, BDCODNATEMPREXP) values (5, '02')");
+    Exec("insert into OKA_BASE_TTABTIPOOPF200 (BDCODTIPOOPER, BDDESCRICAO, BDTIPOOPERIMOB, BDTIPOOPEREXP) "
+         "values (90, 'Venda a prazo', 2, '02')");
+    Exec("insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER) values (45, 'Comprador', '11.222.333/0001-81')");
+    for (int e : {1, 2}) {
+      const std::string c = std::to_string(e);
+      Exec("insert into TEMPRESAS (BDCODEMP, BDNOMEMP) values (" + c + ", 'Incorporadora " + c + "')");
+      Exec("insert into OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDCODPLANOONLINE) values (" + c +
+           ", 202401, 8)");
+      Exec("insert into OKA_EMP_TCADEMPREENDIMENTO (BDCODEMP, BDCODEMPREENDIMENTO, BDNOMEEMPRE, BDTIPOEMPREEND, "
+           "BDCODNATEMPREEND) values (" + c + ", 3, 'Residencial Sol', 4, 5)");
+      for (const char* u : {"7, 'Apto 101'", "8, 'Apto 102'"})
+        Exec("insert into OKA_BASE_TCADUNIDIMOBILIARIA (BDCODEMP, BDCODEMPREENDIMENTO, BDCODIGOUNIIMOB, BDDESCRICAO) "
+             "values (" + c + ", 3, " + u + ")");
+    }
+    Exec("insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, BDCONTACREDPROV) "
+         "values (1, 8, 'OPEIMOB(2)', 101, 201)");
+  }
+  // One line of 22 positions.
+  static std::string Linha(const std::string& prUnidade, const std::string& prContrato, const std::string& prData,
+                           const std::string& prCNPJ, const std::string& prValor, const std::string& prEmpre = "Residencial Sol") {
+    return prEmpre + ",1,2," + prUnidade + ",2," + prContrato + "," + prData + ",,," + prCNPJ + ",obs," + prValor +
+           ",,,12," + "100.50,,,,,,";
+  }
+  // Runs the file for company prEmp and confirms the session through the review.
+  TImportacaoLancamentoOperImobiliariaMGR* Importa(int prEmp, const std::vector<std::string>& prLinhas, bool prConfirma = true) {
+    std::ofstream f(FArquivo, std::ios::binary);
+    for (const auto& l : prLinhas) f << l << "\r\n";
+    f.close();
+    auto* w = TImportacaoLancamentoOperImobiliariaMGR::CreateMgr(FDono.get());
+    w->SetCodEmp(prEmp);
+    w->SetDataIni(EncodeDate(2024, 3, 1));
+    w->SetDataFim(EncodeDate(2024, 3, 31));
+    w->SetArquivo(FArquivo);
+    w->Execute();
+    if (prConfirma) {
+      auto* u = new TUtilImportacao_Padrao_YK_Treeview(w);
+      u->SetListaDAO({w->GetOperacoes()});
+      u->SetSemTela(true);
+      EXPECT_TRUE(u->ExecutaImportacao());
+    }
+    return w;
+  }
+  std::vector<std::string> Gravadas(int prEmp) {
+    std::vector<std::string> v;
+    for (const auto& l : Con().ConsultaSQL(
+             "select BDCODIGOUNIIMOB, BDNRCONTRATO, BDVLRINCIALVENDA, BDQTDPARCELAS, BDVLRPARCELA, coalesce(BDCODTER, 0), "
+             "BDTIPOOPERIMOB, BDCODTIPO from OKA_EMP_TMOVOPIMOBILIARIA_F200 where BDCODEMP = " +
+             std::to_string(prEmp) + " order by BDNRCONTRATO"))
+      v.push_back(l[0].AsString() + "|" + l[1].AsString() + "|" + l[2].AsCurrency().ToFixed(2, '.') + "|" +
+                  l[3].AsString() + "|" + l[4].AsCurrency().ToFixed(2, '.') + "|" + l[5].AsString() + "|" +
+                  l[6].AsString() + "|" + l[7].AsString());
+    return v;
+  }
+  // The values of the postings of the company's operation of that contract, in order.
+  std::string Provisao(int prEmp, const char* prContrato) {
+    std::string w;
+    for (const auto& l : Con().ConsultaSQL(
+             "select l.BDVALOR from QNAB_EMPRESAS_TLAN l join TOL_OKA_EMP_TMOVOPIMOB_F200 t on (t.BDCHAVE = l.BDCHAVE "
+             "and l.BDCODEMP = coalesce(nullif(t.BDCODEMPNAB, 0), t.BDCODEMP)) join OKA_EMP_TMOVOPIMOBILIARIA_F200 o on "
+             "(o.BDCODEMP = t.BDCODEMP and o.BDCHAVE = t.BDCHAVELAN) where o.BDCODEMP = " + std::to_string(prEmp) +
+             " and o.BDNRCONTRATO = '" + prContrato + "' order by l.BDCHAVE"))
+      w += (w.empty() ? "" : ";") + l[0].AsCurrency().ToFixed(2, '.');
+    return w;
+  }
+  void Livros() {
+    EXPECT_TRUE(teste::LivrosConferem(Con()));
+    EXPECT_TRUE(teste::VinculosTemDono(Con()));
+    EXPECT_TRUE(teste::OrfaosDocumentos(Con()).empty());
+  }
+};
+
+TEST_F(OperacaoImobArquivo, LinesAreRefusedWithTheirReasonAndTheRestIsStagedForTheReview) {
+  auto* w = Importa(1,
+                    {Linha("Apto 101", "C-1", "10032024", "11222333000181", "1000.00"),
+                     Linha("Apto 101", "C-2", "10052024", "11222333000181", "1000.00"),
+                     Linha("Apto 102", "C-3", "15032024", "99888777000166", "500.00"),
+                     Linha("Apto 101", "C-4", "10032024", "", "1000.00", "Outro"),
+                     Linha("Apto 9", "C-5", "10032024", "", "1000.00"),
+                     Linha("Apto 101", "C-6", "10032024", "", "mil")},
+                    false);
+  std::vector<std::string> wErros, wAtencoes;
+  for (int i = 0; i < w->GetInconsistencias()->Count(); ++i) {
+    const auto& it = w->GetInconsistencias()->Items(i);
+    (it.FTipo == tiErro ? wErros : wAtencoes).push_back(it.FMensagem);
+  }
+  ASSERT_EQ(wErros.size(), 4u);
+  EXPECT_EQ(wErros[0], "Lançamento de operações imobiliárias contrato \"C-2\" - Data do contrato \"10/05/2024\" fora do "
+                       "filtro informado!");
+  EXPECT_EQ(wErros[1], "Lançamento de operações imobiliárias contrato \"C-4\" - Empreendimento Outro não encontrado!");
+  EXPECT_EQ(wErros[2], "Lançamento de operações imobiliárias contrato \"C-5\" - Unidade imobiliária Apto 9 não encontrada!");
+  EXPECT_EQ(wErros[3].rfind("Linha 6: ", 0), 0u);
+  ASSERT_EQ(wAtencoes.size(), 1u);
+  // The unregistered participant's operation is staged without one.
+  auto* m = w->GetOperacoes();
+  ASSERT_EQ(m->RecordCount(), 2);
+  m->Last();
+  EXPECT_EQ(m->FN("BDNRCONTRATO").AsString(), "C-3");
+  EXPECT_TRUE(m->FN("BDCODTER").IsNull());
+}
+
+TEST_F(OperacaoImobArquivo, TheSameFileTwiceUpdatesTheOperationsAndAnotherCompanyKeepsItsOwn) {
+  const std::vector<std::string> wArquivo = {Linha("Apto 101", "C-1", "10032024", "11222333000181", "1000.00"),
+                                             Linha("Apto 102", "C-2", "12032024", "11222333000181", "2000.00")};
+  Importa(1, wArquivo);
+  const std::vector<std::string> wEsperado = {"7|C-1|1000.00|12|100.50|45|2|140", "8|C-2|2000.00|12|100.50|45|2|140"};
+  EXPECT_EQ(Gravadas(1), wEsperado);
+  const int64_t wVinculos = Valor("select count(*) from TOL_OKA_EMP_TMOVOPIMOB_F200 where BDCODEMP = 1");
+  EXPECT_EQ(wVinculos, 2);
+  Livros();
+  // Again, with a new value of the first: the two operations are updated, none added.
+  Importa(1, {Linha("Apto 101", "C-1", "10032024", "11222333000181", "1100.00"), wArquivo[1]});
+  EXPECT_EQ(Gravadas(1), (std::vector<std::string>{"7|C-1|1100.00|12|100.50|45|2|140", wEsperado[1]}));
+  EXPECT_EQ(Valor("select count(*) from TOL_OKA_EMP_TMOVOPIMOB_F200 where BDCODEMP = 1"), wVinculos);
+  // The updated operation's provision follows its new value (one set, no stale posting left).
+  EXPECT_EQ(Provisao(1, "C-1"), "1100.00");
+  EXPECT_EQ(Provisao(1, "C-2"), "2000.00");
+  Livros();
+  Importa(2, wArquivo);
+  EXPECT_EQ(Gravadas(2), wEsperado);
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVOPIMOBILIARIA_F200"), 4);
+  Livros();
+}
+
+}  // namespace operacao_imob_arquivo_test
+}  // namespace escrita
