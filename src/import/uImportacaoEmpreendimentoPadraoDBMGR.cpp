@@ -297,7 +297,7 @@ const TDadosLanOperImob* TImportacaoEmpreendimentoPadraoMGR::GetOperacao(int prC
   d.FChave = l[0][1].AsInteger();
   d.FNumCont = l[0][2].IsNull() ? std::string() : l[0][2].AsString();
   d.FTIPOOPERIMOB = l[0][3].IsNull() ? 0 : l[0][3].AsInteger();
-  d.BDDATADISTRATO = l[0][4].IsNull() ? std::string() : l[0][4].AsString();
+  d.BDDATADISTRATO = l[0][4].IsNull() ? std::string() : FormatDateTime("dd/mm/yyyy", l[0][4].AsDateTime());
   d.BDTIPOCONTABILIZACAO = l[0][5].IsNull() ? 0 : l[0][5].AsInteger();
   d.FOrdem = l[0][6].IsNull() ? 0 : l[0][6].AsInteger();
   return &d;

@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "entries/accounting/uLancamentoOnlineEmpImobF200DBMGR.h"
 #include "entries/accounting/uOKA_EMP_TMOVOPIMOBILIARIA_F200DBMGR.h"
 #include "import/uImportacaoLancamentoOperImobiliariaMGR.h"
+#include "import/uImportacaoLancamentoOperImobiliariaPagamentosMGR.h"
 #include "import/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
@@ -158,6 +160,76 @@ TEST_F(OperacaoImobArquivo, TheSameFileTwiceUpdatesTheOperationsAndAnotherCompan
   Importa(2, wArquivo);
   EXPECT_EQ(Gravadas(2), wEsperado);
   EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVOPIMOBILIARIA_F200"), 4);
+  Livros();
+}
+
+// ---- payments ---------------------------------------------------------------------------------------
+
+TEST_F(OperacaoImobArquivo, PaymentsFindTheirOperationAndTakeRunningOrdersInsideThePeriod) {
+  // Two operations typed by the host: unit 7 cancelled on 20/03/2024, unit 8 standing.
+  auto* wDigitado = TOKA_EMP_TMOVOPIMOBILIARIA_F200MGR::CreateMgr(FDono.get(), true);
+  wDigitado->Open();
+  std::vector<int> wChaves;
+  for (int wUnidade : {7, 8}) {
+    wChaves.push_back(TOKA_EMP_TMOVOPIMOBILIARIA_F200MGR::GetChaveLancamento(1, 0, 1));
+    wDigitado->Append();
+    wDigitado->SetCODEMP(1);
+    wDigitado->SetCHAVE(wChaves.back());
+    wDigitado->SetCODEMPREENDIMENTO(3);
+    wDigitado->SetCODIGOUNIIMOB(wUnidade);
+    wDigitado->SetCODTER(45);
+    wDigitado->SetTIPOOPERIMOB(2);
+    wDigitado->SetNRCONTRATO("C-" + std::to_string(wUnidade));
+    wDigitado->SetDATACONTRATO(EncodeDate(2024, 1, 10));
+    if (wUnidade == 7) wDigitado->SetDATADISTRATO(EncodeDate(2024, 3, 20));
+    wDigitado->SetVLRINCIALVENDA(Currency(1000));
+    wDigitado->Post();
+  }
+  const auto wPgto = [](const char* prUnidade, const char* prContrato, const char* prData, const char* prValor) {
+    return std::string("Residencial Sol,1,2,") + prUnidade + ",,C,\"" + prContrato + "\",11222333000181," + prData +
+           ",,\"" + prValor + "\",1,,,,1,,,,,,,,,,,,,,";
+  };
+  std::ofstream f(FArquivo, std::ios::binary);
+  for (const auto& l : {wPgto("Apto 101", "10012024", "20032024", "100"), wPgto("Apto 101", "10012024", "19032024", "100"),
+                        wPgto("Apto 102", "10012024", "05032024", "10"), wPgto("Apto 102", "10012024", "10032024", "20"),
+                        wPgto("Apto 102", "10012024", "10042024", "99"), wPgto("Apto 102", "10012024", "15032024", "30"),
+                        wPgto("Apto 102", "", "15032024", "30"), wPgto("Apto 102", "11012024", "15032024", "30")})
+    f << l << "\r\n";
+  f.close();
+  auto* w = TImportacaoLancamentoOperImobiliariaPagamentosMGR::CreateMgr(FDono.get());
+  w->SetCodEmp(1);
+  w->SetDataIni(EncodeDate(2024, 3, 1));
+  w->SetDataFim(EncodeDate(2024, 3, 31));
+  w->SetArquivo(FArquivo);
+  w->Execute();
+  std::vector<std::string> wErros;
+  for (int i = 0; i < w->GetInconsistencias()->Count(); ++i)
+    if (w->GetInconsistencias()->Items(i).FTipo == tiErro) wErros.push_back(w->GetInconsistencias()->Items(i).FMensagem);
+  ASSERT_EQ(wErros.size(), 4u);
+  EXPECT_EQ(wErros[0], "Pagamento de operações imobiliárias contrato \"C\", data do pagamento \"20/03/2024\" - "
+                       "Lançamento de operação imobiliária com data de distrato informada!");
+  EXPECT_EQ(wErros[1], "Pagamento de operações imobiliárias contrato \"C\", data do pagamento \"10/04/2024\" - "
+                       "Data do pagamento fora do filtro informado!");
+  EXPECT_NE(wErros[2].find(" - Data do Contrato inválida!"), std::string::npos);
+  EXPECT_NE(wErros[3].find(" - Lançamento de operação imobiliária não encontrado!"), std::string::npos);
+  // Staged: the day before the cancellation, and three payments of the standing operation numbered
+  // 1, 2, 3 in file order (the refused one took no number).
+  std::vector<std::string> wEncenados;
+  auto* p = w->GetPagamentos();
+  for (p->First(); !p->Eof(); p->Next())
+    wEncenados.push_back(p->FN("BDCHAVE").AsString() + "|" + p->FN("BDORDEMPGTO").AsString() + "|" +
+                         p->FN("BDVLRTOTRECPAR").AsCurrency().ToFixed(2, '.'));
+  const std::string a = std::to_string(wChaves[0]) + "|", b = std::to_string(wChaves[1]) + "|";
+  EXPECT_EQ(wEncenados, (std::vector<std::string>{a + "1|100.00", b + "1|10.00", b + "2|20.00", b + "3|30.00"}));
+  // Confirmed by the review: the stored operations get their payments.
+  auto* u = new TUtilImportacao_Padrao_YK_Treeview(w);
+  u->SetListaDAO({p});
+  u->SetSemTela(true);
+  ASSERT_TRUE(u->ExecutaImportacao());
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVOPIMOBI_F200_PGTO where BDCODEMP = 1 and BDCHAVE = " +
+                  std::to_string(wChaves[1])),
+            3);
+  EXPECT_EQ(Valor("select sum(BDVLRTOTRECPAR) from OKA_EMP_TMOVOPIMOBI_F200_PGTO where BDCODEMP = 1"), 160);
   Livros();
 }
 
