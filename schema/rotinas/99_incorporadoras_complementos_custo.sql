@@ -1,5 +1,6 @@
 -- The stamp of a budgeted-cost supplement: increasing with each row inserted without one, so the
--- supplements list in the order they were recorded.
+-- supplements list in the order they were recorded. Exercised by
+-- tests/import/OperacaoImobiliariaImportTest.cpp.
 
 SET TERM ^ ;
 
