@@ -281,13 +281,14 @@ const TDadosLanOperImob* TImportacaoEmpreendimentoPadraoMGR::GetOperacao(int prC
   TTextoSQL w("select first 1 o.BDCODEMP, o.BDCHAVE, o.BDNRCONTRATO, o.BDTIPOOPERIMOB, o.BDDATADISTRATO, "
               "o.BDTIPOCONTABILIZACAO, p.BDORDEMPGTO from OKA_EMP_TMOVOPIMOBILIARIA_F200 o left join "
               "OKA_EMP_TMOVOPIMOBI_F200_PGTO p on p.BDCODEMP = o.BDCODEMP and p.BDCHAVE = o.BDCHAVE");
+  w << " where o.BDCODEMP = " << FCodEmp << " and o.BDCODEMPREENDIMENTO = " << prCodEmpren
+    << " and o.BDCODIGOUNIIMOB = " << prCodUnid << " and o.BDDATACONTRATO = ";
+  w.Data(prDataCont);
+  // Asked with a payment date: only an operation with a payment of that date.
   if (wPgto) {
     w << " and p.BDDATAPGTO = ";
     w.Data(prDataPgto);
   }
-  w << " where o.BDCODEMP = " << FCodEmp << " and o.BDCODEMPREENDIMENTO = " << prCodEmpren
-    << " and o.BDCODIGOUNIIMOB = " << prCodUnid << " and o.BDDATACONTRATO = ";
-  w.Data(prDataCont);
   if (prCodTer > 0) w << " and o.BDCODTER = " << prCodTer;
   w << " order by o.BDCHAVE, p.BDORDEMPGTO";
   const auto l = Conexao().ConsultaSQL(w.Texto());

@@ -12,6 +12,7 @@
 
 #include "entries/accounting/uLancamentoOnlineEmpImobF200DBMGR.h"
 #include "entries/accounting/uOKA_EMP_TMOVOPIMOBILIARIA_F200DBMGR.h"
+#include "import/uImportacaoLancamentoOperImobiliariaCustosMGR.h"
 #include "import/uImportacaoLancamentoOperImobiliariaMGR.h"
 #include "import/uImportacaoLancamentoOperImobiliariaPagamentosMGR.h"
 #include "import/uUtilImportacao_Padrao_YK_Treeview.h"
@@ -231,6 +232,77 @@ TEST_F(OperacaoImobArquivo, PaymentsFindTheirOperationAndTakeRunningOrdersInside
             3);
   EXPECT_EQ(Valor("select sum(BDVLRTOTRECPAR) from OKA_EMP_TMOVOPIMOBI_F200_PGTO where BDCODEMP = 1"), 160);
   Livros();
+}
+
+// ---- costs ------------------------------------------------------------------------------------------
+
+TEST_F(OperacaoImobArquivo, CostsHangOnThePaymentOfTheirDateWithBasesOfCostLessExclusion) {
+  // A stored operation with two payments, typed by the host.
+  auto* o = TOKA_EMP_TMOVOPIMOBILIARIA_F200MGR::CreateMgr(FDono.get(), true);
+  o->Open();
+  const int wChave = TOKA_EMP_TMOVOPIMOBILIARIA_F200MGR::GetChaveLancamento(1, 0, 1);
+  o->Append();
+  o->SetCODEMP(1);
+  o->SetCHAVE(wChave);
+  o->SetCODEMPREENDIMENTO(3);
+  o->SetCODIGOUNIIMOB(7);
+  o->SetCODTER(45);
+  o->SetTIPOOPERIMOB(2);
+  o->SetNRCONTRATO("C-7");
+  o->SetDATACONTRATO(EncodeDate(2024, 1, 10));
+  o->SetVLRINCIALVENDA(Currency(1000));
+  o->Post();
+  auto* p = TOKA_EMP_TMOVOPIMOBI_F200_PGTOMGR::CreateMgr(FDono.get(), true);
+  p->Open();
+  for (int wOrdem : {1, 2}) {
+    p->Append();
+    p->SetCODEMP(1);
+    p->SetCHAVE(wChave);
+    p->SetORDEMPGTO(wOrdem);
+    p->SetDATAPGTO(EncodeDate(2024, 3, 4 + wOrdem));
+    p->SetVLRTOTRECPAR(Currency(100));
+    p->Post();
+  }
+  Livros();
+  const auto wCusto = [](const char* prUnidade, const char* prPgto, const char* prCusto) {
+    return std::string("Residencial Sol,1,2,") + prUnidade + ",,C-7,10012024,11222333000181," + prPgto + "," + prCusto +
+           ",200,1,1.65,1,7.6,13.2,60.8";
+  };
+  std::ofstream f(FArquivo, std::ios::binary);
+  for (const auto& l : {wCusto("Apto 101", "05032024", "1000"), wCusto("Apto 101", "05032024", "500"),
+                        wCusto("Apto 101", "06032024", "300"), wCusto("Apto 101", "07032024", "300"),
+                        wCusto("Apto 102", "05032024", "300")})
+    f << l << "\r\n";
+  f.close();
+  for (int wTipo : {205, 210}) {
+    std::unique_ptr<TImportacaoLancamentoOperImobiliariaCustoArquivoMGR> w;
+    if (wTipo == 205)
+      w.reset(TImportacaoLancamentoOperImobiliariaF205MGR::CreateMgr(nullptr));
+    else
+      w.reset(TImportacaoLancamentoOperImobiliariaF210MGR::CreateMgr(nullptr));
+    w->SetCodEmp(1);
+    w->SetDataIni(EncodeDate(2024, 3, 1));
+    w->SetDataFim(EncodeDate(2024, 3, 31));
+    w->SetArquivo(FArquivo);
+    w->Execute();
+    std::vector<std::string> wErros;
+    for (int i = 0; i < w->GetInconsistencias()->Count(); ++i)
+      if (w->GetInconsistencias()->Items(i).FTipo == tiErro) wErros.push_back(w->GetInconsistencias()->Items(i).FMensagem);
+    // No payment of 07/03; a unit of another operation: no operation of that pair.
+    ASSERT_EQ(wErros.size(), 2u) << wTipo;
+    EXPECT_EQ(wErros[0], std::string("Lançamento de ") + (wTipo == 205 ? "custo incorrido" : "custo orçado") +
+                             " empreendimento \"Residencial Sol\", unidade imobiliária \"Apto 101\", contrato \"C-7\", "
+                             "data do pagamento \"07/03/2024\" - Lançamento de operação imobiliária não encontrado!");
+    std::vector<std::string> wEncenados;
+    TDAOFactory* d = w->GetDAO();
+    for (d->First(); !d->Eof(); d->Next())
+      wEncenados.push_back(d->FN("BDORDEMPGTO").AsString() + "|" + d->FN("BDORDEMCUSTO").AsString() + "|" +
+                           d->FN("BDBASEPIS").AsCurrency().ToFixed(2, '.') + "|" +
+                           d->FN("BDBASECOFINS").AsCurrency().ToFixed(2, '.'));
+    // Two costs of the first payment take 1 and 2; the second payment's starts at 1 again.
+    EXPECT_EQ(wEncenados, (std::vector<std::string>{"1|1|800.00|800.00", "1|2|300.00|300.00", "2|1|100.00|100.00"}))
+        << wTipo;
+  }
 }
 
 }  // namespace operacao_imob_arquivo_test
