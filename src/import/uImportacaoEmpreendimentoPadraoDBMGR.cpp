@@ -104,6 +104,24 @@ void TImportacaoEmpreendimentoPadraoMGR::ErroLinha(const std::string& prMensagem
     GetInconsistencias()->Add_Erro("Linha " + std::to_string(FLinhaAtual) + ": " + prMensagem);
 }
 
+void TImportacaoEmpreendimentoPadraoMGR::Recusa(const std::string& prPrefixo, const std::string& prMotivo) {
+  if (GetInconsistencias()) GetInconsistencias()->Add_Erro(prPrefixo + prMotivo);
+}
+
+const TDadosEmpre* TImportacaoEmpreendimentoPadraoMGR::EmpreendimentoDaLinha(const std::string& prPrefixo) {
+  const TDadosEmpre* e = GetEmpreendimento(GetStrArray(0), GetStrArray(1), GetStrArray(2));
+  if (!e) Recusa(prPrefixo, " - Empreendimento " + GetStrArray(0) + " não encontrado!");
+  return e;
+}
+
+const TDadosUnidImob* TImportacaoEmpreendimentoPadraoMGR::UnidadeDaLinha(const std::string& prPrefixo,
+                                                                         const TDadosEmpre& prEmpre,
+                                                                         bool prUnidadeNaEmpresa) {
+  const TDadosUnidImob* u = GetUnidade(GetStrArray(3), prUnidadeNaEmpresa ? 0 : prEmpre.FCodigo);
+  if (!u) Recusa(prPrefixo, " - Unidade imobiliária " + GetStrArray(3) + " não encontrada!");
+  return u;
+}
+
 // ---- fields ----------------------------------------------------------------------------------
 
 bool TImportacaoEmpreendimentoPadraoMGR::Campo(int prPos, std::string& prTexto) const {

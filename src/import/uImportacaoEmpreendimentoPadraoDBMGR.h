@@ -89,6 +89,14 @@ protected:
   virtual void PreencheRegistro(int prChaveSeq) = 0;
   // An error of the current line (the line's number first).
   void ErroLinha(const std::string& prMensagem);
+  // A refusal of the current line: prPrefixo (what the line is) followed by prMotivo.
+  void Recusa(const std::string& prPrefixo, const std::string& prMotivo);
+  // The development of positions 0 to 2 and the unit of position 3 (in that development, or among
+  // all the company's units with prUnidadeNaEmpresa); nullptr after the refusal naming the one not
+  // found.
+  const TDadosEmpre* EmpreendimentoDaLinha(const std::string& prPrefixo);
+  const TDadosUnidImob* UnidadeDaLinha(const std::string& prPrefixo, const TDadosEmpre& prEmpre,
+                                      bool prUnidadeNaEmpresa = false);
 
   TDAOFactory* FDAO = nullptr;
   std::string FDescricaoImportacao;

@@ -204,9 +204,6 @@ void TImportacaoLancamentoOperImobiliariaMGR::CriaDAONodos() {
 void TImportacaoLancamentoOperImobiliariaMGR::PreencheRegistro(int prChaveSeq) {
   TImportacaoLancamentoOperImobiliaria& r = *FImpEmpreendimento;
   const std::string wPrefixo = "Lançamento de operações imobiliárias contrato \"" + GetStrArray(5) + "\"";
-  const auto wRecusa = [&](const std::string& prMotivo) {
-    if (GetInconsistencias()) GetInconsistencias()->Add_Erro(wPrefixo + prMotivo);
-  };
   r.InicializaVariaveis();
   r.SetCODEMPLay(FCodEmp);
   r.SetCHAVELay(prChaveSeq);
@@ -220,17 +217,17 @@ void TImportacaoLancamentoOperImobiliariaMGR::PreencheRegistro(int prChaveSeq) {
   const Currency wComissao = GetCurrArray(16);
   const int wSCP = GetIntArray(20);
   if (GetLinhaComErro()) return;
-  const TDadosEmpre* e = GetEmpreendimento(GetStrArray(0), GetStrArray(1), GetStrArray(2));
-  if (!e) return wRecusa(" - Empreendimento " + GetStrArray(0) + " não encontrado!");
+  const TDadosEmpre* e = EmpreendimentoDaLinha(wPrefixo);
+  if (!e) return;
   r.SetCODEMPREENDIMENTOLay(e->FCodigo);
   r.SetNOMEMPREENDIMENTO(e->FNome);
-  const TDadosUnidImob* u = GetUnidade(GetStrArray(3), e->FCodigo);
-  if (!u) return wRecusa(" - Unidade imobiliária " + GetStrArray(3) + " não encontrada!");
+  const TDadosUnidImob* u = UnidadeDaLinha(wPrefixo, *e);
+  if (!u) return;
   r.SetCODIGOUNIIMOBLay(u->FCodigo);
   r.SetNOMEUNIDIMOB(u->FNome);
   if (!(wContrato.Value > 0) || wContrato < FDataIni || FDataFim < wContrato) {
     const std::string wData = wContrato.Value > 0 ? FormatDateTime("dd/mm/yyyy", wContrato) : GetStrArray(6);
-    return wRecusa(" - Data do contrato \"" + wData + "\" fora do filtro informado!");
+    return Recusa(wPrefixo, " - Data do contrato \"" + wData + "\" fora do filtro informado!");
   }
   r.SetTIPOOPERIMOBLay(wTipo);
   r.SetNRCONTRATOLay(GetStrArray(5));

@@ -122,26 +122,23 @@ void TImportacaoLancamentoOperImobiliariaCustoArquivoMGR::PreencheRegistro(int /
       "Lançamento de " + NomeCusto() + " empreendimento \"" + GetStrArray(0) + "\", unidade imobiliária \"" +
       GetStrArray(3) + "\", contrato \"" + GetStrArray(5) + "\", data do pagamento \"" +
       (wPagamento.Value > 0 ? FormatDateTime("dd/mm/yyyy", wPagamento) : GetStrArray(8)) + "\"";
-  const auto wRecusa = [&](const std::string& prMotivo) {
-    if (GetInconsistencias()) GetInconsistencias()->Add_Erro(wPrefixo + prMotivo);
-  };
   r.InicializaVariaveis();
   r.SetCODEMPLay(FCodEmp);
-  const TDadosEmpre* e = GetEmpreendimento(GetStrArray(0), GetStrArray(1), GetStrArray(2));
-  if (!e) return wRecusa(" - Empreendimento " + GetStrArray(0) + " não encontrado!");
+  const TDadosEmpre* e = EmpreendimentoDaLinha(wPrefixo);
+  if (!e) return;
   // The unit among all the company's units.
-  const TDadosUnidImob* u = GetUnidade(GetStrArray(3), 0);
-  if (!u) return wRecusa(" - Unidade imobiliária " + GetStrArray(3) + " não encontrada!");
+  const TDadosUnidImob* u = UnidadeDaLinha(wPrefixo, *e, true);
+  if (!u) return;
   int wCodTer = 0;
   if (const TDadosTerceiro* t = GetStrArray(7) != "#" ? GetTerceiro(GetStrArray(7)) : nullptr) wCodTer = t->FCodigo;
   const TDadosLanOperImob* o =
       wContrato.Value > 0 && wPagamento.Value > 0 ? GetOperacao(e->FCodigo, u->FCodigo, wContrato, wCodTer, wPagamento)
                                                   : nullptr;
-  if (!o) return wRecusa(" - Lançamento de operação imobiliária não encontrado!");
+  if (!o) return Recusa(wPrefixo, " - Lançamento de operação imobiliária não encontrado!");
   r.SetCHAVELay(o->FChave);
   r.SetORDEMPGTOLay(o->FOrdem);
   const std::string wContador = std::to_string(o->FChave) + "." + std::to_string(o->FOrdem);
-  if (wPagamento < FDataIni || FDataFim < wPagamento) return wRecusa(" - Data do pagamento fora do filtro informado!");
+  if (wPagamento < FDataIni || FDataFim < wPagamento) return Recusa(wPrefixo, " - Data do pagamento fora do filtro informado!");
   r.SetORDEMCUSTOLay(GetOrdemSeq(wContador));
   ConsomeOrdem(wContador);
   r.SetVLRCUSTOLay(wCusto);

@@ -223,17 +223,14 @@ void TImportacaoLancamentoOperImobiliariaPagamentosMGR::PreencheRegistro(int /*p
   const std::string wPrefixo = "Pagamento de operações imobiliárias contrato \"" + GetStrArray(5) +
                                "\", data do pagamento \"" +
                                (wPagamento.Value > 0 ? FormatDateTime("dd/mm/yyyy", wPagamento) : GetStrArray(8)) + "\"";
-  const auto wRecusa = [&](const std::string& prMotivo) {
-    if (GetInconsistencias()) GetInconsistencias()->Add_Erro(wPrefixo + prMotivo);
-  };
   r.InicializaVariaveis();
   r.SetCODEMPLay(FCodEmp);
-  const TDadosEmpre* e = GetEmpreendimento(GetStrArray(0), GetStrArray(1), GetStrArray(2));
-  if (!e) return wRecusa(" - Empreendimento " + GetStrArray(0) + " não encontrado!");
+  const TDadosEmpre* e = EmpreendimentoDaLinha(wPrefixo);
+  if (!e) return;
   r.SetCodEmpreendLay(e->FCodigo);
   r.SetNOMEMPREENDIMENTO(e->FNome);
-  const TDadosUnidImob* u = GetUnidade(GetStrArray(3), e->FCodigo);
-  if (!u) return wRecusa(" - Unidade imobiliária " + GetStrArray(3) + " não encontrada!");
+  const TDadosUnidImob* u = UnidadeDaLinha(wPrefixo, *e);
+  if (!u) return;
   r.SetCodUnidImobLay(u->FCodigo);
   r.SetNOMEUNIDIMOB(u->FNome);
   int wCodTer = 0;
@@ -242,13 +239,13 @@ void TImportacaoLancamentoOperImobiliariaPagamentosMGR::PreencheRegistro(int /*p
     r.SetNomeTer(t->FNome);
     r.SetCNPJTer(t->FCNPJ);
   }
-  if (!(wContrato.Value > 0)) return wRecusa(" - Data do Contrato inválida!");
+  if (!(wContrato.Value > 0)) return Recusa(wPrefixo, " - Data do Contrato inválida!");
   const TDadosLanOperImob* o = GetOperacao(e->FCodigo, u->FCodigo, wContrato, wCodTer, TDateTime(0.0));
-  if (!o) return wRecusa(" - Lançamento de operação imobiliária não encontrado!");
+  if (!o) return Recusa(wPrefixo, " - Lançamento de operação imobiliária não encontrado!");
   if (!o->BDDATADISTRATO.empty()) {
     TDateTime wDistrato;
     if (TryStrToDate(o->BDDATADISTRATO, wDistrato) && !(wPagamento < wDistrato))
-      return wRecusa(" - Lançamento de operação imobiliária com data de distrato informada!");
+      return Recusa(wPrefixo, " - Lançamento de operação imobiliária com data de distrato informada!");
   }
   r.SetCHAVELay(o->FChave);
   r.SetNRCONTRATOLay(o->FNumCont);
@@ -256,7 +253,7 @@ void TImportacaoLancamentoOperImobiliariaPagamentosMGR::PreencheRegistro(int /*p
   r.SetTIPOCONTABILIZACAOLay(o->BDTIPOCONTABILIZACAO);
   const std::string wContador = std::to_string(o->FChave) + "." + o->FNumCont;
   if (!(wPagamento.Value > 0) || wPagamento < FDataIni || FDataFim < wPagamento)
-    return wRecusa(" - Data do pagamento fora do filtro informado!");
+    return Recusa(wPrefixo, " - Data do pagamento fora do filtro informado!");
   r.SetORDEMPGTOLay(GetOrdemSeq(wContador));
   ConsomeOrdem(wContador);
   r.SetDATAPGTOLay(wPagamento);
