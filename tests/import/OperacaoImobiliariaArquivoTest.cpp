@@ -105,6 +105,18 @@ protected:
       w += (w.empty() ? "" : ";") + l[0].AsCurrency().ToFixed(2, '.');
     return w;
   }
+  // Runs an importer over the file for company 1 in March 2024; answers its errors.
+  std::vector<std::string> Executa(TImportacaoEmpreendimentoPadraoMGR* w) {
+    w->SetCodEmp(1);
+    w->SetDataIni(EncodeDate(2024, 3, 1));
+    w->SetDataFim(EncodeDate(2024, 3, 31));
+    w->SetArquivo(FArquivo);
+    w->Execute();
+    std::vector<std::string> wErros;
+    for (int i = 0; i < w->GetInconsistencias()->Count(); ++i)
+      if (w->GetInconsistencias()->Items(i).FTipo == tiErro) wErros.push_back(w->GetInconsistencias()->Items(i).FMensagem);
+    return wErros;
+  }
   void Livros() {
     EXPECT_TRUE(teste::LivrosConferem(Con()));
     EXPECT_TRUE(teste::VinculosTemDono(Con()));
@@ -198,14 +210,7 @@ TEST_F(OperacaoImobArquivo, PaymentsFindTheirOperationAndTakeRunningOrdersInside
     f << l << "\r\n";
   f.close();
   auto* w = TImportacaoLancamentoOperImobiliariaPagamentosMGR::CreateMgr(FDono.get());
-  w->SetCodEmp(1);
-  w->SetDataIni(EncodeDate(2024, 3, 1));
-  w->SetDataFim(EncodeDate(2024, 3, 31));
-  w->SetArquivo(FArquivo);
-  w->Execute();
-  std::vector<std::string> wErros;
-  for (int i = 0; i < w->GetInconsistencias()->Count(); ++i)
-    if (w->GetInconsistencias()->Items(i).FTipo == tiErro) wErros.push_back(w->GetInconsistencias()->Items(i).FMensagem);
+  const auto wErros = Executa(w);
   ASSERT_EQ(wErros.size(), 4u);
   EXPECT_EQ(wErros[0], "Pagamento de operações imobiliárias contrato \"C\", data do pagamento \"20/03/2024\" - "
                        "Lançamento de operação imobiliária com data de distrato informada!");
@@ -280,14 +285,7 @@ TEST_F(OperacaoImobArquivo, CostsHangOnThePaymentOfTheirDateWithBasesOfCostLessE
       w.reset(TImportacaoLancamentoOperImobiliariaF205MGR::CreateMgr(nullptr));
     else
       w.reset(TImportacaoLancamentoOperImobiliariaF210MGR::CreateMgr(nullptr));
-    w->SetCodEmp(1);
-    w->SetDataIni(EncodeDate(2024, 3, 1));
-    w->SetDataFim(EncodeDate(2024, 3, 31));
-    w->SetArquivo(FArquivo);
-    w->Execute();
-    std::vector<std::string> wErros;
-    for (int i = 0; i < w->GetInconsistencias()->Count(); ++i)
-      if (w->GetInconsistencias()->Items(i).FTipo == tiErro) wErros.push_back(w->GetInconsistencias()->Items(i).FMensagem);
+    const auto wErros = Executa(w.get());
     // No payment of 07/03; a unit of another operation: no operation of that pair.
     ASSERT_EQ(wErros.size(), 2u) << wTipo;
     EXPECT_EQ(wErros[0], std::string("Lançamento de ") + (wTipo == 205 ? "custo incorrido" : "custo orçado") +

@@ -128,7 +128,8 @@ TEST_F(OperacaoImobImport, TheTypeIsFoundByItsExportCodeAndValuesNotGivenAreLeft
   } wCasos[] = {{2, "2"}, {3, "3"}, {4, "5"}, {9, "-"}, {-1, "-"}};
   int wChave = 0;
   for (const auto& c : wCasos) {
-    Operacao(*r, 1, ++wChave, "T" + std::to_string(wChave));
+    ++wChave;
+    Operacao(*r, 1, wChave, "T" + std::to_string(wChave));
     r->SetTIPOOPERIMOBLay(c.Tipo);
     ASSERT_TRUE(r->SetRegistro());
     EXPECT_EQ(Campo(FMgr, "BDTIPOOPERIMOB"), c.Esperado) << c.Tipo;
