@@ -1,8 +1,12 @@
 #include "import/uImportacaoLancamentoOperImobiliariaCustos.h"
 
+#include "import/uImportacaoLancamentoOperImobiliariaCustosMGR.h"
+
 #include "entries/accounting/uOKA_EMP_TMOVOPIMOBILIARIA_F200DBMGR.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/StrUtils.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace escrita {
@@ -67,5 +71,87 @@ void TImportacaoLancamentoOperImobiliariaCusto::SetRegistro() {
 void TImportacaoLancamentoOperImobiliariaF205::SetDaoF205(TOKA_EMP_TMOVOPIMOBCUSINCORMGR* prDao) { FDao = prDao; }
 
 void TImportacaoLancamentoOperImobiliariaF210::SetDaoF210(TOKA_EMP_TMOVOPIMOBCUSORCAMGR* prDao) { FDao = prDao; }
+
+// ---- the file imports of costs -----------------------------------------------------------------
+
+TImportacaoLancamentoOperImobiliariaCustoArquivoMGR::~TImportacaoLancamentoOperImobiliariaCustoArquivoMGR() = default;
+
+TImportacaoLancamentoOperImobiliariaF205MGR* TImportacaoLancamentoOperImobiliariaF205MGR::CreateMgr(TComponent* prOwner) {
+  return CriaDAO<TImportacaoLancamentoOperImobiliariaF205MGR>(prOwner, "dmKVTConsulta", "TBSQL", "TSQL", 0, tpTable, "");
+}
+
+TImportacaoLancamentoOperImobiliariaF210MGR* TImportacaoLancamentoOperImobiliariaF210MGR::CreateMgr(TComponent* prOwner) {
+  return CriaDAO<TImportacaoLancamentoOperImobiliariaF210MGR>(prOwner, "dmKVTConsulta", "TBSQL", "TSQL", 0, tpTable, "");
+}
+
+void TImportacaoLancamentoOperImobiliariaF205MGR::CriaDAONodos() {
+  FDescricaoImportacao = "lançamento de custo incorrido - F205";
+  FImpEmpreendimento.reset();
+  TImportacaoEmpreendimentoPadraoMGR::CriaDAONodos();
+  auto* wMgr = TOKA_EMP_TMOVOPIMOBCUSINCORMGR::CreateMgr(this, false, true);
+  FDAO = wMgr;
+  auto r = std::make_unique<TImportacaoLancamentoOperImobiliariaF205>();
+  r->Inicializa(Conexao());
+  r->SetDaoF205(wMgr);
+  FImpEmpreendimento = std::move(r);
+}
+
+void TImportacaoLancamentoOperImobiliariaF210MGR::CriaDAONodos() {
+  FDescricaoImportacao = "lançamento de custo orçado - F210";
+  FImpEmpreendimento.reset();
+  TImportacaoEmpreendimentoPadraoMGR::CriaDAONodos();
+  auto* wMgr = TOKA_EMP_TMOVOPIMOBCUSORCAMGR::CreateMgr(this, false, true);
+  FDAO = wMgr;
+  auto r = std::make_unique<TImportacaoLancamentoOperImobiliariaF210>();
+  r->Inicializa(Conexao());
+  r->SetDaoF210(wMgr);
+  FImpEmpreendimento = std::move(r);
+}
+
+void TImportacaoLancamentoOperImobiliariaCustoArquivoMGR::PreencheRegistro(int /*prChaveSeq*/) {
+  TImportacaoLancamentoOperImobiliariaCusto& r = *FImpEmpreendimento;
+  // The values first: a field that is not what its position holds refuses the line.
+  const TDateTime wContrato = GetDateArray(6);
+  const TDateTime wPagamento = GetDateArray(8);
+  const Currency wCusto = GetCurrArray(9), wExclusao = GetCurrArray(10);
+  const int wCSTPIS = GetIntArray(11), wCSTCOF = GetIntArray(13);
+  const Currency wAliqPIS = GetCurrArray(12), wAliqCOF = GetCurrArray(14), wPIS = GetCurrArray(15),
+                 wCOF = GetCurrArray(16);
+  if (GetLinhaComErro()) return;
+  const std::string wPrefixo =
+      "Lançamento de " + NomeCusto() + " empreendimento \"" + GetStrArray(0) + "\", unidade imobiliária \"" +
+      GetStrArray(3) + "\", contrato \"" + GetStrArray(5) + "\", data do pagamento \"" +
+      (wPagamento.Value > 0 ? FormatDateTime("dd/mm/yyyy", wPagamento) : GetStrArray(8)) + "\"";
+  r.InicializaVariaveis();
+  r.SetCODEMPLay(FCodEmp);
+  const TDadosEmpre* e = EmpreendimentoDaLinha(wPrefixo);
+  if (!e) return;
+  // The unit among all the company's units.
+  const TDadosUnidImob* u = UnidadeDaLinha(wPrefixo, *e, true);
+  if (!u) return;
+  int wCodTer = 0;
+  if (const TDadosTerceiro* t = GetStrArray(7) != "#" ? GetTerceiro(GetStrArray(7)) : nullptr) wCodTer = t->FCodigo;
+  const TDadosLanOperImob* o =
+      wContrato.Value > 0 && wPagamento.Value > 0 ? GetOperacao(e->FCodigo, u->FCodigo, wContrato, wCodTer, wPagamento)
+                                                  : nullptr;
+  if (!o) return Recusa(wPrefixo, " - Lançamento de operação imobiliária não encontrado!");
+  r.SetCHAVELay(o->FChave);
+  r.SetORDEMPGTOLay(o->FOrdem);
+  const std::string wContador = std::to_string(o->FChave) + "." + std::to_string(o->FOrdem);
+  if (wPagamento < FDataIni || FDataFim < wPagamento) return Recusa(wPrefixo, " - Data do pagamento fora do filtro informado!");
+  r.SetORDEMCUSTOLay(GetOrdemSeq(wContador));
+  ConsomeOrdem(wContador);
+  r.SetVLRCUSTOLay(wCusto);
+  r.SetVLREXCLUSAOLay(wExclusao);
+  if (wCSTPIS >= 0) r.SetCODCSTPISLay(wCSTPIS);
+  r.SetBASEPISLay(wCusto - wExclusao);
+  r.SetALIQPISLay(wAliqPIS);
+  r.SetVLRPISLay(wPIS);
+  if (wCSTCOF >= 0) r.SetCODCSTCOFLay(wCSTCOF);
+  r.SetBASECOFINSLay(wCusto - wExclusao);
+  r.SetALIQCOFINSLay(wAliqCOF);
+  r.SetVLRCOFINSLay(wCOF);
+  r.SetRegistro();
+}
 
 }  // namespace escrita

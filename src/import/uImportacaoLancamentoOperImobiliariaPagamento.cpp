@@ -1,15 +1,18 @@
 #include "import/uImportacaoLancamentoOperImobiliariaPagamento.h"
 
 #include "import/uImportacaoLancamentoOperImobiliariaCustos.h"
+#include "import/uImportacaoLancamentoOperImobiliariaPagamentosMGR.h"
 
 #include "entries/accounting/uImportacaoMovCCPadrao.h"
 #include "entries/accounting/uLancamentoOnlineEmpImobF200DBMGR.h"
 #include "entries/accounting/uOKA_BASE_TPLANOACOESCCAUTO.h"
 #include "entries/accounting/uOKA_EMP_TMOVCCPADRAO.h"
 #include "platform/enlace/servidor/MetodosClient.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace escrita {
@@ -163,6 +166,112 @@ void TImportacaoLancamentoOperImobiliariaPagamento::AplicaPlanoCCAuto() {
   n.Movimento = tmOperImobPgto;
   n.ValorContabil = FDao->CampoMoeda("BDVLRTOTRECPAR");
   FDAOPlanoAcoesCCAuto->AplicaPlanoCCImportacoes(n, FImportacaoMovCC, false, true);
+}
+
+// ---- the file import of payments ---------------------------------------------------------------
+
+TImportacaoLancamentoOperImobiliariaPagamentosMGR::~TImportacaoLancamentoOperImobiliariaPagamentosMGR() = default;
+
+TImportacaoLancamentoOperImobiliariaPagamentosMGR* TImportacaoLancamentoOperImobiliariaPagamentosMGR::CreateMgr(
+    TComponent* prOwner) {
+  return CriaDAO<TImportacaoLancamentoOperImobiliariaPagamentosMGR>(prOwner, "dmKVTConsulta", "TBSQL", "TSQL", 0,
+                                                                    tpTable, "");
+}
+
+TOKA_EMP_TMOVOPIMOBI_F200_PGTOMGR* TImportacaoLancamentoOperImobiliariaPagamentosMGR::GetPagamentos() const {
+  return static_cast<TOKA_EMP_TMOVOPIMOBI_F200_PGTOMGR*>(FDAO);
+}
+
+void TImportacaoLancamentoOperImobiliariaPagamentosMGR::CriaDAONodos() {
+  FDescricaoImportacao = "pagamentos de operações imobiliárias";
+  FImpEmpreendimento.reset();
+  TImportacaoEmpreendimentoPadraoMGR::CriaDAONodos();
+  auto* wMgr = TOKA_EMP_TMOVOPIMOBI_F200_PGTOMGR::CreateMgr(this, false, true);
+  FDAO = wMgr;
+  FImpEmpreendimento = std::make_unique<TImportacaoLancamentoOperImobiliariaPagamento>();
+  FImpEmpreendimento->SetDaoPagamentoOperImobiliaria(wMgr);
+  FImpEmpreendimento->SetTipoConta(FTipoConta);
+  FImpEmpreendimento->SetCODEMPLay(FCodEmp);
+  FImpEmpreendimento->Inicializa(this);
+}
+
+void TImportacaoLancamentoOperImobiliariaPagamentosMGR::PreencheRegistro(int /*prChaveSeq*/) {
+  TImportacaoLancamentoOperImobiliariaPagamento& r = *FImpEmpreendimento;
+  // The values first: a field that is not what its position holds refuses the line.
+  const TDateTime wContrato = GetDateArray(6);
+  const TDateTime wPagamento = GetDateArray(8);
+  const int wCSTPIS = GetIntArray(11), wCSTCOF = GetIntArray(15);
+  struct TValorLinha {
+    int Pos;
+    void (TImportacaoLancamentoOperImobiliariaPagamento::*Set)(Currency);
+  } const wValores[] = {{9, &TImportacaoLancamentoOperImobiliariaPagamento::SetVLRATUALUNIDADELay},
+                        {10, &TImportacaoLancamentoOperImobiliariaPagamento::SetVLRTOTRECPARLay},
+                        {12, &TImportacaoLancamentoOperImobiliariaPagamento::SetBASEPISLay},
+                        {13, &TImportacaoLancamentoOperImobiliariaPagamento::SetALIQPISLay},
+                        {14, &TImportacaoLancamentoOperImobiliariaPagamento::SetVLRPISLay},
+                        {16, &TImportacaoLancamentoOperImobiliariaPagamento::SetBASECOFINSLay},
+                        {17, &TImportacaoLancamentoOperImobiliariaPagamento::SetALIQCOFINSLay},
+                        {18, &TImportacaoLancamentoOperImobiliariaPagamento::SetVLRCOFINSLay},
+                        {25, &TImportacaoLancamentoOperImobiliariaPagamento::SetVLRORIGPARCELALay},
+                        {26, &TImportacaoLancamentoOperImobiliariaPagamento::SetDESCONTOPARLay},
+                        {27, &TImportacaoLancamentoOperImobiliariaPagamento::SetMULTAPARLay},
+                        {28, &TImportacaoLancamentoOperImobiliariaPagamento::SetJUROSPARLay},
+                        {29, &TImportacaoLancamentoOperImobiliariaPagamento::SetACRESCIMOPARLay}};
+  std::vector<Currency> wLidos;
+  for (const auto& v : wValores) wLidos.push_back(GetCurrArray(v.Pos));
+  if (GetLinhaComErro()) return;
+  const std::string wPrefixo = "Pagamento de operações imobiliárias contrato \"" + GetStrArray(5) +
+                               "\", data do pagamento \"" +
+                               (wPagamento.Value > 0 ? FormatDateTime("dd/mm/yyyy", wPagamento) : GetStrArray(8)) + "\"";
+  r.InicializaVariaveis();
+  r.SetCODEMPLay(FCodEmp);
+  const TDadosEmpre* e = EmpreendimentoDaLinha(wPrefixo);
+  if (!e) return;
+  r.SetCodEmpreendLay(e->FCodigo);
+  r.SetNOMEMPREENDIMENTO(e->FNome);
+  const TDadosUnidImob* u = UnidadeDaLinha(wPrefixo, *e);
+  if (!u) return;
+  r.SetCodUnidImobLay(u->FCodigo);
+  r.SetNOMEUNIDIMOB(u->FNome);
+  int wCodTer = 0;
+  if (const TDadosTerceiro* t = GetStrArray(7) != "#" ? GetTerceiro(GetStrArray(7)) : nullptr) {
+    wCodTer = t->FCodigo;
+    r.SetNomeTer(t->FNome);
+    r.SetCNPJTer(t->FCNPJ);
+  }
+  if (!(wContrato.Value > 0)) return Recusa(wPrefixo, " - Data do Contrato inválida!");
+  const TDadosLanOperImob* o = GetOperacao(e->FCodigo, u->FCodigo, wContrato, wCodTer, TDateTime(0.0));
+  if (!o) return Recusa(wPrefixo, " - Lançamento de operação imobiliária não encontrado!");
+  if (!o->BDDATADISTRATO.empty()) {
+    TDateTime wDistrato;
+    if (TryStrToDate(o->BDDATADISTRATO, wDistrato) && !(wPagamento < wDistrato))
+      return Recusa(wPrefixo, " - Lançamento de operação imobiliária com data de distrato informada!");
+  }
+  r.SetCHAVELay(o->FChave);
+  r.SetNRCONTRATOLay(o->FNumCont);
+  r.SetTIPOOPERIMOBLay(o->FTIPOOPERIMOB);
+  r.SetTIPOCONTABILIZACAOLay(o->BDTIPOCONTABILIZACAO);
+  const std::string wContador = std::to_string(o->FChave) + "." + o->FNumCont;
+  if (!(wPagamento.Value > 0) || wPagamento < FDataIni || FDataFim < wPagamento)
+    return Recusa(wPrefixo, " - Data do pagamento fora do filtro informado!");
+  r.SetORDEMPGTOLay(GetOrdemSeq(wContador));
+  ConsomeOrdem(wContador);
+  r.SetDATAPGTOLay(wPagamento);
+  for (size_t i = 0; i < std::size(wValores); ++i)
+    if (GetStrArray(wValores[i].Pos) != "#") (r.*wValores[i].Set)(wLidos[i]);
+  if (wCSTPIS >= 0) r.SetCODCSTPISLay(wCSTPIS);
+  if (wCSTCOF >= 0) r.SetCODCSTCOFLay(wCSTCOF);
+  r.SetContaCreditoLay(GetStrArray(19));
+  r.SetContaDebitoLay(GetStrArray(20));
+  r.SetContaCreditoPISLay(GetStrArray(21));
+  r.SetContaDebitoPISLay(GetStrArray(22));
+  r.SetContaCreditoCofinsLay(GetStrArray(23));
+  r.SetContaDebitoCofinsLay(GetStrArray(24));
+  // The company's on-line accounting plan in force at the payment's month.
+  if (const int wPlano = TContabilizacaoMGR::LeTipoIntImp(Conexao(), FCodEmp, DateToRef(wPagamento)).FCODPLANOONLINE;
+      wPlano > 0)
+    r.SetCODPLANOONLINELay(wPlano);
+  r.SetRegistro();
 }
 
 }  // namespace escrita

@@ -7,6 +7,7 @@
 #include "entries/accounting/uOKA_EMP_TMOVADQUIRENTE.h"
 #include "entries/accounting/uOKA_EMP_TMOVRATOPEIMOBI.h"
 #include "entries/costcentres/uOKA_EMP_TMOVCCPORTIPO.h"
+#include "entries/headers/uOKA_EMP_TMOVDEMAISDOC_F100.h"
 #include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
@@ -42,6 +43,15 @@ TOKA_EMP_TMOVOPIMOBILIARIA_F200MGR* TOKA_EMP_TMOVOPIMOBILIARIA_F200MGR::CreateMg
   } else {
     w->SetCriarNodoTreeView(true);
     w->SetFieldsContainerName("fcLanOperImob");
+    // The staged rows carry the names the importer read (shown by the review and compared by the
+    // import record), the key of the stored operation a row updates and the review's flag.
+    w->CommandText(
+        "SELECT FIRST 0 F.*, cast(null as varchar(500)) as BDNOMEEMPRE, cast(null as varchar(500)) as BDNOMEUNIDIMOB, "
+        "cast(null as varchar(40)) as BDNOMECID, cast(null as varchar(2)) as BDSIGLAUF, "
+        "cast(null as varchar(18)) as BDCGCTER, cast(null as varchar(100)) as BDNOMETER, "
+        "cast(null as integer) as BDALTERCHAVE, cast(null as integer) as BDEDITCHAVE, "
+        "cast(null as integer) as BDINCONSISTENTE FROM OKA_EMP_TMOVOPIMOBILIARIA_F200 F");
+    w->SetAtualizaPorEditChave(true);
     // The staged accounting of the import, owned by the manager and no children of it: they hold
     // the rows of every operation.
     const auto wCria = [&](const char* prTabela) {
@@ -242,9 +252,12 @@ void TOKA_EMP_TMOVOPIMOBILIARIA_F200MGR::GetInconsistenciaRegistroDAO(TInconsist
                                std::to_string(wUnid) + " - SCP " + std::to_string(wSCP) + " Não cadastrada!",
                            false, &wPK);
   }
+  // A staged row that stands for a stored operation (outside a SPED import) is no duplicate of it:
+  // its postings replace the stored ones at the confirmation.
+  const int wEditada = FCODTIPOIMPORTACAOLAY != 104 && FindField("BDEDITCHAVE") ? CampoInteiro("BDEDITCHAVE") : 0;
   if (const int wDup = GetChaveDuplicada(CampoInteiro("BDCODEMP"), wEmpre, wUnid, GetDATACONTRATO(), GetNRCONTRATO(),
                                          CampoInteiro("BDCODTER"));
-      wDup > 0) {
+      wDup > 0 && wDup != wEditada) {
     // A SPED import keeps the stored operation silently.
     if (FCODTIPOIMPORTACAOLAY == 104) {
       FLancInconsistente = true;
@@ -259,6 +272,31 @@ void TOKA_EMP_TMOVOPIMOBILIARIA_F200MGR::GetInconsistenciaRegistroDAO(TInconsist
   SetInconsistencia(prLista);
   GetInsertsOnline();
   SetInconsistencia(wAnterior);
+}
+
+void TOKA_EMP_TMOVOPIMOBILIARIA_F200MGR::BeforeCommit() {
+  TOKA_EMP_TMOVOPIMOBILIARIA_F200::BeforeCommit();
+  TDAOFactory* wVinculos = GetDAOOnlineImob(cOnlineImobVinculos);
+  if (FTypePost != tpIntegracao || !wVinculos || !FindField("BDEDITCHAVE") || IsEmpty()) return;
+  // The stored operations the session updates with postings of their own lose the stored postings
+  // (the confirmation writes the new ones in the same transaction).
+  std::vector<std::pair<int, int>> wSubstituidas;
+  for (First(); !Eof(); Next()) {
+    const int wEditada = CampoInteiro("BDEDITCHAVE");
+    if (wEditada <= 0 || (FindField("BDINCONSISTENTE") && CampoInteiro("BDINCONSISTENTE") > 0)) continue;
+    const int wEmp = CampoInteiro("BDCODEMP");
+    for (wVinculos->First(); !wVinculos->Eof(); wVinculos->Next())
+      if (CampoInteiro(wVinculos, "BDCODEMP") == wEmp && CampoInteiro(wVinculos, "BDCHAVELAN") == wEditada) {
+        wSubstituidas.emplace_back(wEmp, wEditada);
+        break;
+      }
+  }
+  for (const auto& [wEmp, wChave] : wSubstituidas) {
+    TTextoSQL c("t.BDCODEMP = ");
+    c << wEmp << " and t.BDCHAVELAN = " << wChave;
+    for (const char* t : {"TOL_OKA_EMP_TMOVOPIMOB_F200", "TOL_OKA_EMP_TMOVRATOPEIMOBI"})
+      for (const std::string& w : TOKA_EMP_TMOVDEMAISDOC_F100MGR::SQLExclusaoVinculos(t, "t", c)) Conexao().ExecSQL(w);
+  }
 }
 
 int TOKA_EMP_TMOVOPIMOBILIARIA_F200MGR::GetChaveLancamento(int prEmp, int /*prChave*/, int prQtd) {

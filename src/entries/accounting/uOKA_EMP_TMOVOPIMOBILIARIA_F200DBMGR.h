@@ -124,6 +124,9 @@ public:
   bool PodeAddCampoAtu(const std::string& prCampo) override;
   void GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) override;
   int GetCodEmpSCP() override;
+  // In an import session: before the rows are written, the stored postings of the operations the
+  // session updates with postings of their own are removed.
+  void BeforeCommit() override;
   int GetTipoContabilizacao() override { return CampoInteiro("BDTIPOCONTABILIZACAO"); }
   int GetParticipanteAdquirente() override;
   std::string GetInsertLanTabIntermediariaOnline() override;

@@ -209,6 +209,8 @@ const std::vector<TChaveTabela> cChaves = {
     {"OpImobDistrato", "OKA_EMP_TMOV_OP_IMOB_DISTRATO_PGTO", "BDORDEM", "BDCODEMP"},
     // Daily movement summaries of a company (the codes the D400 rows refer to).
     {"OKA_EMP_TRESMOVDIARIO", "OKA_EMP_TRESMOVDIARIO", "BDCODIGO", "BDCODEMP"},
+    // Developers of a company's real-estate developments.
+    {"OKA_EMP_TCADINCORPORADORA", "OKA_EMP_TCADINCORPORADORA", "BDCODINCORP", "BDCODEMP"},
 };
 
 bool SequenciaExiste(TConexaoBanco& prConexao, const std::string& prSequencia) {

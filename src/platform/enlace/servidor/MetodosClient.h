@@ -420,6 +420,8 @@ public:
   }
   // Codes of a company's daily movement summaries (highest of the block).
   KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TRESMOVDIARIO, "OKA_EMP_TRESMOVDIARIO")
+  // Codes of a company's developers (highest of the block).
+  KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TCADINCORPORADORA, "OKA_EMP_TCADINCORPORADORA")
 };
 
 class TKVTMetodosClient : public TMetodosClientPadrao {

@@ -272,6 +272,10 @@ public:
   // with their children, staged for a later run instead of emptying the session (default false).
   void SetMantemInconsistentesNaSessao(bool prMantem) { FMantemInconsistentes = prMantem; }
   bool GetMantemInconsistentesNaSessao() const { return FMantemInconsistentes; }
+  // An import held in memory whose rows may stand for stored ones: a new row with BDEDITCHAVE is
+  // written as an update of the stored row of that key (company as the row's), setting only the
+  // columns the row holds a value for; the others keep what is stored (default false).
+  void SetAtualizaPorEditChave(bool prAtualiza) { FAtualizaPorEditChave = prAtualiza; }
   // As CommitRetanning for an object held in memory, except that the rows whose BDINCONSISTENTE is
   // above 0 stay pending with their children (the confirmation of an import leaves them staged).
   void CommitRetanningConsistentes();
@@ -440,6 +444,7 @@ protected:
   bool FIgnoraPKMemory = false;
   std::string FErroGravacao;  // see GetErroGravacao
   bool FMantemInconsistentes = false;  // see SetMantemInconsistentesNaSessao
+  bool FAtualizaPorEditChave = false;  // see SetAtualizaPorEditChave
   int FTipoRegIncon = 0;
   bool FContabilizaNaHeranca = false;
   std::string FCommandTextAberto;  // see GetCommandText

@@ -73,8 +73,39 @@ const std::string& TDadosDAO::NomeTabelaEscrita() {
   return Tabela->Nome;
 }
 
+// A new row of an import held in memory that stands for the stored row named by its BDEDITCHAVE:
+// that row takes the values the new one holds (the key columns excepted); nothing is inserted.
+bool TDadosDAO::GravaComoAtualizacao(TRegistro& r) {
+  if (!DAO->FAtualizaPorEditChave || DAO->FHugeFileForTpIntegracao || r.Estado != erInserido) return false;
+  const int wEdit = IndiceCampo("BDEDITCHAVE");
+  if (wEdit < 0 || r.Valores[static_cast<size_t>(wEdit)].IsNull()) return false;
+  auto wPK = ChavePrimaria();
+  if (wPK.empty())
+    throw EDatabaseError("A tabela " + DAO->FTableName + " não tem chave primária: a alteração não pode ser gravada.");
+  std::vector<const Variant*> wValores;
+  std::string wSet, wWhere, wMascara(Campos.size(), '0');
+  auto wNaChave = [&](const std::string& prCampo) { return std::find(wPK.begin(), wPK.end(), prCampo) != wPK.end(); };
+  for (size_t i = 0; i < Campos.size(); ++i) {
+    if (!Campos[i].Gravavel || r.Valores[i].IsNull() || wNaChave(Maiusc(Campos[i].Nome))) continue;
+    wMascara[i] = '1';
+    wValores.push_back(&r.Valores[i]);
+    wSet += (wSet.empty() ? "" : ", ") + Campos[i].Nome + " = ?";
+  }
+  if (wValores.empty()) return true;
+  for (const auto& c : wPK) {
+    const int i = IndiceCampo(c);
+    if (i < 0) throw EDatabaseError("A coluna " + c + " da chave de " + DAO->FTableName + " não está no conjunto.");
+    wWhere += (wWhere.empty() ? "" : " AND ") + c + " = ?";
+    // The key column the session renumbers is the stored row's key; the others are the row's.
+    wValores.push_back(c == "BDCHAVE" ? &r.Valores[static_cast<size_t>(wEdit)] : &r.Valores[static_cast<size_t>(i)]);
+  }
+  Executa(Prepara("E" + wMascara, "UPDATE " + NomeTabelaEscrita() + " SET " + wSet + " WHERE " + wWhere), wValores);
+  return true;
+}
+
 void TDadosDAO::GravaRegistro(TRegistro& r) {
   const std::string& wTabela = NomeTabelaEscrita();
+  if (GravaComoAtualizacao(r)) return;
   if (r.Estado == erInserido) {
     // The statement is prepared once per set of columns given (the mask), then only executed;
     // the values are written from the row itself.

@@ -145,6 +145,7 @@ struct TDadosDAO {
   void LiberaComandos();
   const std::string& NomeTabelaEscrita();
   void GravaRegistro(TRegistro& r);
+  bool GravaComoAtualizacao(TRegistro& r);
   void ExcluiRegistroBanco(const TRegistro& r);
   void GravaPendentes(const std::vector<Variant>* prFiltro);
   void GravaPendentesSe(const std::function<bool(const TRegistro&)>& prFiltro);

@@ -125,12 +125,17 @@ void TUtilImportacao_Padrao_Treeview::SetChaveServidor(TDAOFactory* prDAO, const
   const std::vector<std::string> wCamposPK = prDAO->GetPrimaryKeyFields();
   std::string wPK;
   for (const auto& c : wCamposPK) wPK += (wPK.empty() ? "" : ";") + c;
+  // A new row is found among the new ones only: the staged row of a stored one may carry the same
+  // provisional key.
+  const bool wSoNovas = !wTodas && !wCamposPK.empty() && prDAO->FindField("BDEDITCHAVE");
+  if (wSoNovas) wPK += ";BDEDITCHAVE";
   for (int r : wLinhas) {
     prDAO->SetRecNo(r);
     TAlvo a;
     a.Antiga = prDAO->FieldByName(prCampo).AsString();
     if (!wTodas && CampoNaoNulo(prDAO, "BDEDITCHAVE")) a.Editada = prDAO->FieldByName("BDEDITCHAVE").AsVariant();
     for (const auto& c : wCamposPK) a.PK.push_back(prDAO->FieldByName(c).AsVariant());
+    if (wSoNovas) a.PK.push_back(Variant());
     wAlvos.push_back(std::move(a));
   }
   int wNovos = 0;
@@ -139,18 +144,32 @@ void TUtilImportacao_Padrao_Treeview::SetChaveServidor(TDAOFactory* prDAO, const
   if (!wTodas && wNovos > prQtdNovos)
     throw Exception("O servidor reservou " + std::to_string(prQtdNovos) + " chaves para " + std::to_string(wNovos) +
                     " registros de " + prDAO->GetDescricaoTreeViewImportacao() + ".");
+  const auto wGrava = [&](int prValor) {
+    const bool wEditando = prDAO->GetState() == sdEditDAO || prDAO->GetState() == sdInsertDAO;
+    if (!wEditando) prDAO->Edit();
+    prDAO->FieldByName(prCampo).SetAsInteger(prValor);
+    prDAO->Post();
+  };
+  // First every target takes a mark of its own (negative, unlike any key), then its key: a key
+  // issued equal to the provisional key of a row not yet keyed would make the two one row (and
+  // their children one family).
+  std::vector<int> wMarcas(wAlvos.size(), 0);
+  for (size_t k = 0; k < wAlvos.size(); ++k) {
+    const auto& a = wAlvos[k];
+    if (!a.Editada.IsNull() || wCamposPK.empty() || !prDAO->SearchKey(wPK, a.PK)) continue;
+    wMarcas[k] = -static_cast<int>(k) - 1;
+    wGrava(wMarcas[k]);
+  }
   int wProxima = prPrimeira;
-  for (const auto& a : wAlvos) {
+  for (size_t k = 0; k < wAlvos.size(); ++k) {
+    const auto& a = wAlvos[k];
     if (!a.Editada.IsNull()) {
       if (prRegistraLista) prDAO->AddChaveImportacao(a.Antiga, static_cast<int>(a.Editada.AsInt64()));
       continue;
     }
-    if (wCamposPK.empty() || !prDAO->SearchKey(wPK, a.PK)) continue;
+    if (wMarcas[k] == 0 || !prDAO->SearchKey(prCampo, {Variant(wMarcas[k])})) continue;
     const int wChave = wProxima++;
-    const bool wEditando = prDAO->GetState() == sdEditDAO || prDAO->GetState() == sdInsertDAO;
-    if (!wEditando) prDAO->Edit();
-    prDAO->FieldByName(prCampo).SetAsInteger(wChave);
-    prDAO->Post();
+    wGrava(wChave);
     if (prRegistraLista) prDAO->AddChaveImportacao(a.Antiga, wChave);
   }
   if (wRecNo > 0 && wRecNo <= prDAO->RecordCount()) prDAO->SetRecNo(wRecNo);
