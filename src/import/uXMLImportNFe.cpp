@@ -156,6 +156,7 @@ void TXMLImportNFe::CriaDataSets() {
 
 void TXMLImportNFe::LiberaDAO() {
   // Writers first (they point at the managers), then managers, children before their owners.
+  FCriadosSped.clear();
   for (auto it = FCriados.rbegin(); it != FCriados.rend(); ++it) delete *it;
   FCriados.clear();
   LancamentoEntradaDAO = LancamentoEntradaCancDAO = nullptr;
@@ -178,6 +179,18 @@ void TXMLImportNFe::LiberaDAO() {
   ImportacaoMovProSai = nullptr;
   ImportacaoLancamentoSaida = nullptr;
   VincModEspDAO = nullptr;
+  C100EntDAO = nullptr;
+  C100SaiDAO = nullptr;
+  InfComEntDAO = nullptr;
+  InfComSaiDAO = nullptr;
+  OpImpEntDAO = nullptr;
+  FunRuralEntDAO = nullptr;
+  ImportacaoC100Ent = nullptr;
+  ImportacaoC100Sai = nullptr;
+  ImportacaoC113Ent = nullptr;
+  ImportacaoC113Sai = nullptr;
+  ImportacaoC120 = nullptr;
+  ImportacaoFunRural = nullptr;
 }
 
 void TXMLImportNFe::ExecutaSqlAuxiliares() {
@@ -325,6 +338,9 @@ void TXMLImportNFe::CriaDAO() {
   FLevaICMSDesoneradoEnt = ImportacaoMovProEnt->SetLevaICMSDesoneradoNoDesconto(topEntrada, FAcoesInconsistencia, -1);
   TImportacaoMovProSai wSai(nullptr);
   FLevaICMSDesoneradoSai = wSai.SetLevaICMSDesoneradoNoDesconto(topSaida, FAcoesInconsistencia, -1);
+
+  // SPED complements of the notes.
+  CriaDAOSped();
 }
 
 // ---- batches ---------------------------------------------------------------------------------------
@@ -549,6 +565,7 @@ bool TXMLImportNFe::ImportaArquivo(size_t prIndice) {
       AddLogProcesso(SameText(wRaiz->FTagName, "infNFCom") ? "Tag : infNFCom" : "Tag: infNFe");
       FNodeNF_InfNfe = wRaiz;
       SetDados();
+      SetDadosSpedNota();
       if (FTipoImportacaoAutomatica != tiaPulvo && wArq.FDados && !GetNumeroNFe().empty())
         wArq.FDados->wChaveNFE_cte = TChaveNFE::GetMask(GetNumeroNFe());
     }
