@@ -15,8 +15,11 @@
 #include <vector>
 
 #include "core/uClasses_YK.h"
+#include "entries/sped/OKA_EMP_TMOVDOCFREF_PADRAO.h"
+#include "entries/sped/OKA_EMP_TMOVSAIINFCOM.h"
 #include "import/uImportacaoPadraoYK.h"
 #include "import/uXMLImportNFe.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "support/BancoTeste.h"
@@ -183,6 +186,130 @@ TEST_F(XMLImportNFeSped, EntryComplementsStoredOncePerNoteInASecondRunAndForAnot
               (std::vector<std::string>{"500|1|0|2401234567|20240001|16,5|76", "501|1|0|2401234567|20240001|16,5|76"}))
         << e;
   }
+}
+
+// The company's own note to a customer: its C100 row, its complementary information and reference
+// go through the exits' import session and are stored with the exit; the DIFAL total of an exit is
+// the destination's share, 0 when only the sender's is given. Twice for company 1 (the second run's
+// copy of the exit leaves the session), once for company 2.
+TEST_F(XMLImportNFeSped, ExitComplementsGoThroughTheSessionAndAreStoredWithTheExit) {
+  const std::string wRef = ChaveNota("98765432000110", 78);
+  TConteudo c;
+  c.Totais = "<vFrete>5.00</vFrete><vPIS>16.50</vPIS><vCOFINS>76.00</vCOFINS><vICMSUFRemet>9.00</vICMSUFRemet>"
+             "<vNF>1000.00</vNF>";
+  c.InfAdic = "<infAdic><infCpl>Venda  a prazo</infCpl></infAdic>";
+  c.Referencias = Referencia(wRef);
+  for (const auto& [wEmp, wRun] : {std::pair{1, 1}, std::pair{1, 2}, std::pair{2, 1}}) {
+    TXMLImportNFe* i = Importa(wEmp, {NotaSped(wEmp == 1 ? cEmpresa : cOutra, cFornecedor, 700, c)});
+    ASSERT_NE(i, nullptr);
+    EXPECT_EQ(i->GetVlrDifalTotal(), Currency()) << wEmp << " " << wRun;
+    ConfereLivros();
+  }
+  auto wSel = [&](const std::string& prColunas, const std::string& prTabela) {
+    return "select m.BDCODEMP, m.BDNUMDOCINI, " + prColunas + " from OKA_EMP_TMOVSAI m join " + prTabela +
+           " r on (r.BDCODEMP = m.BDCODEMP and r.BDCHAVE = m.BDCHAVE)";
+  };
+  EXPECT_EQ(Linhas(wSel("r.BDVLRFRETE, r.BDVLRTOTPIS, r.BDVLRTOTCOFINS, r.BDVLRICMS_UF_REM", "OKA_EMP_TC100SAI")),
+            (std::vector<std::string>{"1|700|5|16,5|76|9", "2|700|5|16,5|76|9"}));
+  EXPECT_EQ(Linhas(wSel("r.BDORDEMIC, r.BDDESCCOMPIC", "OKA_EMP_TMOVSAIINFCOM")),
+            (std::vector<std::string>{"1|700|1|Venda a prazo", "2|700|1|Venda a prazo"}));
+  const std::string wMasc = TChaveNFE::GetMask(wRef);
+  // The model of the key is translated (the session table has no column for its text).
+  EXPECT_EQ(Linhas(wSel("r.BDORDEMIC, r.BDORDEMDOCFREF, r.BDCODDOCFIS, r.BDCHAVENFE", "OKA_EMP_TMOVSAIDOCFREF")),
+            (std::vector<std::string>{"1|700|1|1|21|" + wMasc, "2|700|1|1|21|" + wMasc}));
+  EXPECT_EQ(Linhas("select count(*) from OKA_EMP_TMOVSAI"), (std::vector<std::string>{"2"}));
+}
+
+// Notes of one run of company 1, each showing one rule; the DIFAL total is the one of the last note
+// read, here a note without totals.
+TEST_F(XMLImportNFeSped, EachNoteGetsTheComplementsItsContentAsks) {
+  const std::string wRef1 = ChaveNota("98765432000110", 81), wRef2 = ChaveNota("98765432000110", 82);
+  const std::string w300(300, 'x');
+  struct TCaso {
+    int Numero;
+    TConteudo Conteudo;
+    std::vector<std::string> C100, C110, C113, FunRural;
+  };
+  auto wCom = [](auto prAltera) {
+    TConteudo c;
+    prAltera(c);
+    return c;
+  };
+  const std::vector<TCaso> wCasos = {
+      // No ICMSTot: no C100 row (the other complements still come).
+      {601, wCom([](TConteudo& c) {
+         c.Totais = "-";
+         c.InfAdic = "<infAdic><infCpl>Sem totais</infCpl></infAdic>";
+       }),
+       {}, {"601|1|Sem totais"}, {}, {}},
+      // A 300-character text is stored whole.
+      {602, wCom([&](TConteudo& c) { c.InfAdic = "<infAdic><infCpl>" + w300 + "</infCpl></infAdic>"; }),
+       {"602|0|0|0"}, {"602|1|" + w300}, {}, {}},
+      // The tax authority's text alone becomes the text.
+      {603, wCom([](TConteudo& c) { c.InfAdic = "<infAdic><infAdFisco>Regime  especial</infAdFisco></infAdic>"; }),
+       {"603|0|0|0"}, {"603|1|Regime especial"}, {}, {}},
+      // Two references, each its own order; no complementary information: no C110 and no C113.
+      {604, wCom([&](TConteudo& c) {
+         c.InfAdic = "<infAdic><infCpl>Duas</infCpl></infAdic>";
+         c.Referencias = Referencia(wRef1) + Referencia("ABC") + Referencia(wRef2);
+       }),
+       {"604|0|0|0"}, {"604|1|Duas"},
+       {"604|1|" + TChaveNFE::GetMask(wRef1), "604|2|" + TChaveNFE::GetMask(wRef2)}, {}},
+      {605, wCom([&](TConteudo& c) { c.Referencias = Referencia(wRef1); }), {"605|0|0|0"}, {}, {}, {}},
+      // Funrural on its own base; without base and note total nothing is written.
+      {606, wCom([](TConteudo& c) {
+         c.RetTrib = "<retTrib><vBCRetPrev>500.00</vBCRetPrev><vRetPrev>11.00</vRetPrev></retTrib>";
+       }),
+       {"606|0|0|0"}, {}, {}, {"606|500|0,2|1|2|10"}},
+      {607, wCom([](TConteudo& c) {
+         c.Totais = "<vNF>0.00</vNF>";
+         c.RetTrib = "<retTrib><vRetPrev>11.00</vRetPrev></retTrib>";
+       }),
+       {"607|0|0|0"}, {}, {}, {}},
+  };
+  std::vector<std::string> wNotas;
+  for (const auto& k : wCasos) wNotas.push_back(NotaSped(cFornecedor, cEmpresa, k.Numero, k.Conteudo));
+  TXMLImportNFe* i = Importa(1, wNotas);
+  ASSERT_NE(i, nullptr);
+  ConfereLivros();
+  auto wSel = [&](const std::string& prColunas, const std::string& prTabela) {
+    return "select m.BDNUMDOCINI, " + prColunas + " from OKA_EMP_TMOVENT m join " + prTabela +
+           " r on (r.BDCODEMP = m.BDCODEMP and r.BDCHAVE = m.BDCHAVE) where m.BDCODEMP = 1";
+  };
+  std::vector<std::string> wC100, wC110, wC113, wFun;
+  for (const auto& k : wCasos) {
+    wC100.insert(wC100.end(), k.C100.begin(), k.C100.end());
+    wC110.insert(wC110.end(), k.C110.begin(), k.C110.end());
+    wC113.insert(wC113.end(), k.C113.begin(), k.C113.end());
+    wFun.insert(wFun.end(), k.FunRural.begin(), k.FunRural.end());
+  }
+  for (auto* v : {&wC100, &wC110, &wC113, &wFun}) std::sort(v->begin(), v->end());
+  EXPECT_EQ(Linhas(wSel("coalesce(r.BDVLRFRETE, 0), coalesce(r.BDVLRTOTPIS, 0), coalesce(r.BDVLRICMS_UF_REM, 0)",
+                        "OKA_EMP_TC100ENT")),
+            wC100);
+  EXPECT_EQ(Linhas(wSel("r.BDORDEMIC, r.BDDESCCOMPIC", "OKA_EMP_TMOVENTINFCOM")), wC110);
+  EXPECT_EQ(Linhas(wSel("r.BDORDEMDOCFREF, r.BDCHAVENFE", "OKA_EMP_TMOVENTDOCFREF")), wC113);
+  EXPECT_EQ(Linhas(wSel("r.BDVLRBC, r.BDALIQFPAS, r.BDVLRFPAS, r.BDALIQFUNRURAL, r.BDVLRFUNRURAL",
+                        "OKA_EMP_TMOVENTFUNRURAL")),
+            wFun);
+}
+
+// A company without an EFD ICMS/IPI configuration keeps the complementary information of its notes
+// but no referenced keys.
+TEST_F(XMLImportNFeSped, NoReferencedKeysWithoutAnEfdConfiguration) {
+  SQL("UPDATE TEMPRESAS SET BDCODCONFICMSSPED = NULL WHERE BDCODEMP = 2");
+  TConteudo c;
+  c.InfAdic = "<infAdic><infCpl>Com referência</infCpl></infAdic>";
+  c.Referencias = Referencia(ChaveNota("98765432000110", 90));
+  for (int wEmp : {2, 1}) {
+    TXMLImportNFe* i = Importa(wEmp, {NotaSped(cFornecedor, wEmp == 1 ? cEmpresa : cOutra, 800, c)});
+    ASSERT_NE(i, nullptr);
+    EXPECT_EQ(i->GetListaChavesC113()->Count(), wEmp == 1 ? 1 : 0);
+    ConfereLivros();
+  }
+  EXPECT_EQ(Linhas("select BDCODEMP, BDDESCCOMPIC from OKA_EMP_TMOVENTINFCOM"),
+            (std::vector<std::string>{"1|Com referência", "2|Com referência"}));
+  EXPECT_EQ(Linhas("select BDCODEMP, BDORDEMDOCFREF from OKA_EMP_TMOVENTDOCFREF"), (std::vector<std::string>{"1|1"}));
 }
 
 }  // namespace XMLImportNFeSpedTest_
