@@ -2,6 +2,11 @@
 // conditions of a line and the row handed to the anticipation writer.
 
 #include "entries/headers/uLancamentoPadraoMGR.h"
+#include "entries/taxes/OKA_EMP_TMOVDADOSTRIBUTARIOS.h"
+#include "import/uImportacaoItemLancamentoEntrada.h"
+#include "platform/kvt/Ambiente.h"
+#include "platform/kvt/VerificaoNotasCanceladas.h"
+#include "platform/rtl/DateTime.h"
 #include "entries/items/uLancamentoItemEntradaDB.h"
 #include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
 #include "entries/taxes/uOKA_EMP_TMOVENTANTPR.h"
@@ -16,6 +21,12 @@ namespace escrita {
 namespace uImportacaoMovProAntecipacao_ {
 bool LigadoAnt(TDAOFactory* D, const char* c) {
   return D && D->FindField(c) && SameText(Trim(TDAOFactory::CampoTexto(D, c)), "TRUE");
+}
+// A flag of a boolean column (or of a "TRUE"/"FALSE" text one).
+bool LigadoBool(TDAOFactory* D, const char* c) {
+  if (!D || !D->FindField(c)) return false;
+  const std::string v = UpperCase(Trim(TDAOFactory::CampoTexto(D, c)));
+  return v == "TRUE" || v == "1" || v == "-1" || v == "T";
 }
 }  // namespace uImportacaoMovProAntecipacao_
 
@@ -64,6 +75,98 @@ void TImportacaoMovProEnt::SetAntecipacaoPR() {
     A->SetDataEmissao(H->FieldByName("BDDATAEMISSAO").AsDateTime());
   A->FOrigemCST = FOrigemCST;
   A->SetRegistro();
+}
+
+// ---- PIS/COFINS adjustment of returns ------------------------------------------------------------
+
+bool TImportacaoMovProEnt::VerificaParametroDevolucao(int prCodNat) {
+  // Each query object opens its text again only when the text changes (once per company, per nature).
+  auto wAbre = [this](TSQLMGR*& prQ, const std::string& prTexto, bool prCompetencia) {
+    if (!prQ) prQ = TSQLMGR::CreateMgr(this);
+    if (prQ->GetCommandText() == prTexto) return;
+    if (prCompetencia) prQ->SetCompentencia(TAmbiente::GetReferenciaAtual());
+    prQ->CommandText(prTexto);
+  };
+  TTextoSQL w("select BDINCTRIB+1 as BDCONFINCTRIB, BDCREDITODEV from VW_INT_SPEDPISCOFINS_REF where BDCODEMP = ");
+  w << FCodEmpLay;
+  wAbre(FConfPisCofinsDev, w.Texto(), true);
+  TSQLMGR* C = FConfPisCofinsDev;
+  if (C->IsEmpty() || TDAOFactory::CampoInteiro(C, "BDCONFINCTRIB") != 2 || !LigadoBool(C, "BDCREDITODEV")) return false;
+  TTextoSQL n("select BDDEVOL from OKA_BASE_TNATOP where BDCODNAT = ");
+  n << prCodNat;
+  wAbre(FNatDevolucao, n.Texto(), false);
+  return !FNatDevolucao->IsEmpty() && LigadoAnt(FNatDevolucao, "BDDEVOL");
+}
+
+void TImportacaoMovProEnt::SetAjusteAutomaticoM220620(int prNumDoc, int prCodEmp, const std::string& prNomeTer,
+                                                       const std::string& prSerie, TDateTime prData) {
+  TOKA_EMP_TAJUAPUPCM220620MGR* A = FDAOAjusteM220620;
+  TTOL_OKA_EMP_TAJUENTAPUPCM220620* V = FDAOVinculoM220620;
+  auto* S = dynamic_cast<TImportacaoItemLancamentoEntrada*>(ItemEntSai());
+  if (!A || !V || !S) return;
+  TDAOFactory* I = S->GetDAOItem();
+  if (TDAOFactory* H = Cabecalho(); I && H && !H->IsEmpty() && H->FindField("bdCODSITNF") &&
+                                    TVerificaoNotasCanceladas::IsCancelada(TDAOFactory::CampoInteiro(H, "bdCODSITNF")))
+    return;
+  const int wNatItem = I && !I->IsEmpty() && I->FindField("BDCODNAT") ? TDAOFactory::CampoInteiro(I, "BDCODNAT") : 0;
+  const int wNat = wNatItem > 0 ? wNatItem : FCodNatLay;
+  const Currency wPIS = FValor_SetVlrPISLay > Currency() ? FValor_SetVlrPISLay : Currency();
+  const Currency wCOF = FValor_SetVlrCofinsLay > Currency() ? FValor_SetVlrCofinsLay : Currency();
+  if (!S->getNaturezaDevolucao(wNat, prCodEmp) || !VerificaParametroDevolucao(wNat) ||
+      !(wPIS > Currency() || wCOF > Currency()))
+    return;
+  const std::string wCST = Trim(FCSTPISLay);
+  if (wCST != "50" && wCST != "98") return;
+  const Currency wAliqPIS = FValor_SetAliqPISLay > Currency() ? FValor_SetAliqPISLay : Currency();
+  const Currency wAliqCOF = FValor_SetAliqCofinsLay > Currency() ? FValor_SetAliqCofinsLay : Currency();
+  const int wCodigo = wAliqPIS == Currency::Parse("0.65") ? 7 : 8;
+  const std::string wDoc = std::to_string(prNumDoc);
+  // The adjustment of the same entry too (its rows carry the entry's key until the review gives them
+  // their own): two suppliers' returns of one number stay apart.
+  const std::string wMestre = A->GetMasterFields();
+  A->SetMasterFields("");
+  bool wAchou = false;
+  for (A->First(); !A->Eof(); A->Next()) {
+    if (A->GetCODEMP() != FCodEmpLay || A->GetCHAVE() != FChaveLay || Trim(A->GetNUMERODOC()) != wDoc ||
+        A->GetCODCSOCIAL() != wCodigo || A->GetALIQPIS() != wAliqPIS || A->GetALIQCOFINS() != wAliqCOF)
+      continue;
+    wAchou = true;
+    A->Edit();
+    A->SetVLRAJUPIS(A->GetVLRAJUPIS() + wPIS);
+    A->SetVLRAJUCOFINS(A->GetVLRAJUCOFINS() + wCOF);
+    A->Post();
+    break;
+  }
+  if (!wAchou) {
+    const int wRef = YearOf(prData) * 100 + MonthOf(prData);
+    const int wLocal = A->RecordCount() + 1;
+    A->Append();
+    A->SetCODEMP(FCodEmpLay);
+    A->SetCHAVE(FChaveLay);
+    A->FieldByName("BDCODAJUEFDC").SetAsInteger(6);
+    A->SetCODCSOCIAL(wCodigo);
+    A->FieldByName("BDREFERENCIA").SetAsInteger(wRef);
+    A->FieldByName("BDALIQPIS").SetAsCurrency(wAliqPIS);
+    A->FieldByName("BDALIQCOFINS").SetAsCurrency(wAliqCOF);
+    A->FieldByName("BDTIPOAJUSTE").SetAsInteger(0);
+    A->SetNUMERODOC(wDoc);
+    A->FieldByName("BDDATAREF").SetAsDateTime(prData);
+    A->FieldByName("BDDESCRICAO").SetAsString("Empresa " + std::to_string(FCodEmpLay) +
+                                              " - ajuste referente nota de devolução NF-e " + wDoc + " série " + prSerie +
+                                              " - " + prNomeTer);
+    A->FieldByName("BDVLRAJUPIS").SetAsCurrency(wPIS);
+    A->FieldByName("BDVLRAJUCOFINS").SetAsCurrency(wCOF);
+    A->FieldByName("BDCODTIPO").SetAsInteger(142);
+    A->SetCHAVE220(wLocal);
+    A->Post();
+    V->Append();
+    V->SetCODEMP(FCodEmpLay);
+    V->SetCHAVE(FChaveLay);
+    V->SetCHAVEM220620(wLocal);
+    V->SetREFERENCIA(wRef);
+    V->Post();
+  }
+  A->SetMasterFields(wMestre);
 }
 
 }  // namespace escrita

@@ -554,6 +554,8 @@ class TOKA_BASE_TCSTPISCORENTSAIMGR;
 class TOKA_BASE_TCSTCOFCORENTSAIMGR;
 class TOKA_BASE_TTAB_NATRECMGR;
 class TImportacaoAntecipacaoPR;
+class TOKA_EMP_TAJUAPUPCM220620MGR;
+class TTOL_OKA_EMP_TAJUENTAPUPCM220620;
 
 // Incoming product lines (OKA_EMP_TMOVPROENT): participant columns, the credit-base nature, the
 // supplier's exit CSTs converted into entry CSTs, the plans, the item, the rate differential.
@@ -588,6 +590,21 @@ public:
   // Owned.
   TImportacaoAntecipacaoPR* GetImportacaoAntecipacaoImpostoPR() const { return FAntecipacaoPR; }
 
+  // ---- PIS/COFINS adjustment of returns (M220/M620) ----
+  // The adjustment rows and their links to the entries (the importer's, borrowed).
+  void SetDAOAjusteM220620(TOKA_EMP_TAJUAPUPCM220620MGR* p) { FDAOAjusteM220620 = p; }
+  void SetDAOVinculoM220620(TTOL_OKA_EMP_TAJUENTAPUPCM220620* p) { FDAOVinculoM220620 = p; }
+  // After the line is written: a line of a return of a sale the company took credit on (PIS CST 50
+  // or 98 with a PIS or COFINS value) adds its values to the return's adjustment of its entry, social
+  // contribution code and rates (7 for PIS 0.65, else 8), appended with its link to the entry when
+  // the first. Nothing for a cancelled entry.
+  void SetAjusteAutomaticoM220620(int prNumDoc, int prCodEmp, const std::string& prNomeTer, const std::string& prSerie,
+                                  TDateTime prData);
+  // The company's EFD Contribuições configuration (at the user's reference month) is cumulative-free
+  // with credit on returns, and the nature is a return. Each query runs again only when its text
+  // changes.
+  bool VerificaParametroDevolucao(int prCodNat);
+
   void SetCodNatBCLay(const std::string& v);
   void SetTIPO2134Lay(int v) { FTIPO2134 = v; }
   void SetICMSSimplesNacionalLay(bool v) { FICMSSimplesNacional = v; }
@@ -607,6 +624,10 @@ private:
   TOKA_BASE_TCSTCOFCORENTSAIMGR* FCorCOF = nullptr;
   TImportacaoAntecipacaoPR* FAntecipacaoPR = nullptr;  // own (component child)
   std::map<int, bool> FCalcAntICMS;                    // company -> its BDCALCANTICMS
+  TOKA_EMP_TAJUAPUPCM220620MGR* FDAOAjusteM220620 = nullptr;
+  TTOL_OKA_EMP_TAJUENTAPUPCM220620* FDAOVinculoM220620 = nullptr;
+  TSQLMGR* FConfPisCofinsDev = nullptr;  // own (component child), created on first use
+  TSQLMGR* FNatDevolucao = nullptr;      // own (component child), created on first use
 };
 
 // Outgoing product lines (OKA_EMP_TMOVPROSAI): the revenue nature, the participant chosen on the
