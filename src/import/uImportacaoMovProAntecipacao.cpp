@@ -9,6 +9,7 @@
 #include "platform/rtl/DateTime.h"
 #include "entries/items/uLancamentoItemEntradaDB.h"
 #include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
+#include "entries/taxes/uOKA_EMP_TMOVENTANTIMP.h"
 #include "entries/taxes/uOKA_EMP_TMOVENTANTPR.h"
 #include "import/uImportacaoItemLancamentoEntSai.h"
 #include "import/uImportacaoMovProPadrao.h"
@@ -167,6 +168,55 @@ void TImportacaoMovProEnt::SetAjusteAutomaticoM220620(int prNumDoc, int prCodEmp
     V->Post();
   }
   A->SetMasterFields(wMestre);
+}
+
+// ---- ordinary anticipation ---------------------------------------------------------------------
+
+void TImportacaoMovProEnt::SetAntecipacaoImpostoProduto() {
+  TImportacaoItemLancamentoEntSai* S = ItemEntSai();
+  TDAOFactory* E = GetEmpresa();
+  if (!S || !E || !LigadoAnt(E, "BDANTECIPAIMPOSTO") || TDAOFactory::CampoInteiro(E, "BDANTECIPICMS") != 1) return;
+  TDAOFactory* N = Natureza(S->GetCodNatLay());
+  if (!N || !LigadoAnt(N, "BDANTICMS")) return;
+  TOKA_EMP_TMOVENTANTIMPMGR* D = FDAOAntImposto;
+  auto* I = dynamic_cast<TLancamentoItemEntradaMGR*>(FDAOMovProd ? FDAOMovProd->GetParent() : nullptr);
+  if (!D && I) D = dynamic_cast<TOKA_EMP_TMOVENTANTIMPMGR*>(I->GetOKA_EMP_TMOVENTANTIMPMGR());
+  if (!D) return;
+  if (!FAntecipacaoImposto) FAntecipacaoImposto = new TImportacaoAntecipacaoImposto(this);
+  TImportacaoAntecipacaoImposto* A = FAntecipacaoImposto;
+  A->SetDAOAntImposto(D);
+  A->InicializaVariaveis();
+  A->SetCODEMP_Lay(FCodEmpLay);
+  A->SetCHAVE_Lay(FChaveLay);
+  A->SetORDEM_Lay(FOrdemLay);
+  const int wNatItem = I && !I->IsEmpty() && I->FindField("BDCODNAT") ? TDAOFactory::CampoInteiro(I, "BDCODNAT") : 0;
+  A->SetCODNAT(wNatItem > 0 ? wNatItem : FCodNatLay);
+  // Merchandise: the accounting value without the original IPI, and without the freight when the
+  // company adds the freight to it.
+  Currency wMerc = S->GetVlrContabLay();
+  if (S->GetVlrOriginalIPI() > Currency(-1)) wMerc -= S->GetVlrOriginalIPI();
+  if (LigadoAnt(E, "BDSOMFREVLRCONTAB")) wMerc -= S->GetVlrFrete();
+  A->SetVLRMERC_Lay(wMerc.ToDouble());
+  const Currency wIPI = S->GetVlrIPILay() == Currency() ? S->GetVlrOriginalIPI() : S->GetVlrIPILay();
+  A->SetVLRIPI_Lay(wIPI.ToDouble());
+  A->SetVLRFRETE_Lay(S->GetVlrFrete().ToDouble());
+  A->SetALIQORIGEM_Lay(FAliqICMSLay.ToDouble());
+  A->SetICMSORIGEM_Lay(FValor_SetVlrICMSLay.ToDouble());
+  A->SetUFEMP(TDAOFactory::CampoTexto(E, "BDSIGLAUF"));
+  TDAOFactory* H = Cabecalho();
+  if (H && !H->IsEmpty() && H->FindField("BDDATAEMISSAO") && !H->FieldByName("BDDATAEMISSAO").IsNull())
+    A->SetDataEmissao(H->FieldByName("BDDATAEMISSAO").AsDateTime());
+  const int wCodTer = H && !H->IsEmpty() && H->FindField("BDCODTER") ? TDAOFactory::CampoInteiro(H, "BDCODTER") : 0;
+  if (Trim(FCNPJTerLay) != "#" && !Trim(FCNPJTerLay).empty())
+    A->SetCNPJTER(FCNPJTerLay);
+  else if (wCodTer > 0)
+    A->SetCODTER(wCodTer);
+  // The participant's state as the header's participant registry has it.
+  if (auto* HE = dynamic_cast<TLancamentoPadraoMGR*>(H); HE && wCodTer != 0)
+    if (TDAOFactory* T = HE->GetDAOTerceiros(); T && T->Active() && T->FindField("BDUFLAYOUT") &&
+                                                T->SearchKey("BDCODTER", {Variant(wCodTer)}))
+      A->SetUFTER(TDAOFactory::CampoTexto(T, "BDUFLAYOUT"));
+  A->SetRegistro();
 }
 
 }  // namespace escrita

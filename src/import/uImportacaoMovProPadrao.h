@@ -556,6 +556,8 @@ class TOKA_BASE_TTAB_NATRECMGR;
 class TImportacaoAntecipacaoPR;
 class TOKA_EMP_TAJUAPUPCM220620MGR;
 class TTOL_OKA_EMP_TAJUENTAPUPCM220620;
+class TImportacaoAntecipacaoImposto;
+class TOKA_EMP_TMOVENTANTIMPMGR;
 
 // Incoming product lines (OKA_EMP_TMOVPROENT): participant columns, the credit-base nature, the
 // supplier's exit CSTs converted into entry CSTs, the plans, the item, the rate differential.
@@ -589,6 +591,15 @@ public:
   void SetAntecipacaoPR();
   // Owned.
   TImportacaoAntecipacaoPR* GetImportacaoAntecipacaoImpostoPR() const { return FAntecipacaoPR; }
+
+  // ---- Ordinary ICMS anticipation ----
+  // The line's row of the anticipation writer, for a company charging it by the ordinary rule
+  // (BDANTECIPAIMPOSTO on, BDANTECIPICMS 1) and a nature charging it; its rows go to the manager
+  // handed, else to the item manager's anticipation rows.
+  void SetAntecipacaoImpostoProduto();
+  void SetDAOAntImposto(TOKA_EMP_TMOVENTANTIMPMGR* p) { FDAOAntImposto = p; }
+  // Owned; created at the first line that needs it.
+  TImportacaoAntecipacaoImposto* GetImportacaoAntecipacaoImposto() const { return FAntecipacaoImposto; }
 
   // ---- PIS/COFINS adjustment of returns (M220/M620) ----
   // The adjustment rows and their links to the entries (the importer's, borrowed).
@@ -626,6 +637,8 @@ private:
   std::map<int, bool> FCalcAntICMS;                    // company -> its BDCALCANTICMS
   TOKA_EMP_TAJUAPUPCM220620MGR* FDAOAjusteM220620 = nullptr;
   TTOL_OKA_EMP_TAJUENTAPUPCM220620* FDAOVinculoM220620 = nullptr;
+  TImportacaoAntecipacaoImposto* FAntecipacaoImposto = nullptr;  // own (component child)
+  TOKA_EMP_TMOVENTANTIMPMGR* FDAOAntImposto = nullptr;
   TSQLMGR* FConfPisCofinsDev = nullptr;  // own (component child), created on first use
   TSQLMGR* FNatDevolucao = nullptr;      // own (component child), created on first use
 };

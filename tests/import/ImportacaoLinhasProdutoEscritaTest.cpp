@@ -18,6 +18,7 @@
 #include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
 #include "entries/items/uOKA_EMP_TMOVPROPADRAOC177.h"
 #include "entries/taxes/OKA_EMP_TMOVDADOSTRIBUTARIOS.h"
+#include "entries/taxes/uOKA_EMP_TMOVENTANTIMP.h"
 #include "entries/taxes/uOKA_EMP_TSTDAPIPADRAO.h"
 #include "import/uImportacaoTrocaCFOPProduto.h"
 #include "entries/items/uOKA_EMP_TMOVPROPADRAOIMPORI.h"
@@ -1055,6 +1056,58 @@ TEST_F(ImportacaoLinhasProdutoEscrita, TheParanaAnticipationTakesARateOfZeroOnly
     }
     Confirma();
   }
+}
+
+// The ordinary rule (BDANTECIPICMS 1): a line of a nature charging anticipation gets its row, with
+// the merchandise value and the origin rate of the line; the Paraná rule's company, a nature without
+// anticipation and a company without anticipation get none. Two runs.
+TEST_F(ImportacaoLinhasProdutoEscrita, TheOrdinaryAnticipationWritesTheLinesRowOnlyUnderItsRule) {
+  SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCODUF, BDANTECIPAIMPOSTO, BDANTECIPICMS, BDCALCANTICMS) "
+      "VALUES (6, 'PR', 3550308, 18, 'TRUE', 0, 'TRUE')");
+  SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCODUF, BDANTECIPAIMPOSTO, BDANTECIPICMS, BDCALCANTICMS) "
+      "VALUES (7, 'PR', 3550308, 18, 'TRUE', 1, 'TRUE')");
+  // The internal rate of the state of the company's city.
+  SQL("UPDATE TUF SET BDALIQINT = 18 WHERE BDCODUF = (SELECT BDCODUF FROM TCIDADE WHERE BDCODCID = 3550308)");
+  SQL("INSERT INTO TEMPRESAS_REF (BDCODEMP, BDREFEMP) VALUES (7, 202401)");
+  SQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO, BDANTICMS) VALUES (2102000, '2102', 'TRUE')");
+  SQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO, BDANTICMS) VALUES (2949000, '2949', 'FALSE')");
+  const struct {
+    const char* Caso;
+    int Emp, Nat;
+    bool Linha;
+  } cCasos[] = {{"ordinary rule", 7, 2102000, true},
+                {"nature without anticipation", 7, 2949000, false},
+                {"the Paraná rule", 6, 2102000, false},
+                {"a company without anticipation", 1, 2102000, false}};
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    NovaExecucao();
+    auto* A = TOKA_EMP_TMOVENTANTIMPMGR::CreateMgr(I, true, true);
+    I->AddAggregateDAO(A);
+    FProd->SetDAOAntImposto(A);
+    int wNumero = 960;
+    for (const auto& c : cCasos) {
+      const int k = Cabecalho(c.Emp, ++wNumero);
+      Linha(c.Emp, k, c.Nat, "100");
+      FProd->SetAliqICMSLay(M("12"));
+      FProd->SetVlrICMSLay(M("12"));
+      FProd->SetBCICMSLay(M("100"));
+      FProd->SetRegistro(false, true, false);
+      ASSERT_TRUE(FProd->GetNovaLinha()) << c.Caso;
+      // The manager shows the rows of the current item.
+      EXPECT_EQ(A->RecordCount() > 0, c.Linha) << c.Caso << " (run " << wRun << ")";
+      if (c.Linha && A->RecordCount() > 0) {
+        A->Last();
+        EXPECT_EQ(A->GetCHAVE(), k);
+        EXPECT_EQ(A->GetORDEM(), 1);
+        EXPECT_EQ(A->GetVLRMERC(), M("100"));
+        EXPECT_EQ(A->GetALIQORIGEM(), M("12"));
+      }
+    }
+    Confirma();
+  }
+  EXPECT_EQ(Linhas("select a.BDCODEMP, m.BDNUMDOCINI, a.BDORDEM, a.BDALIQORIGEM from OKA_EMP_TMOVENTANTIMP a join "
+                   "OKA_EMP_TMOVENT m on (m.BDCODEMP = a.BDCODEMP and m.BDCHAVE = a.BDCHAVE) order by m.BDCHAVE"),
+            (std::vector<std::string>{"7|961|1|12,0000", "7|961|1|12,0000"}));
 }
 
 TEST_F(ImportacaoLinhasProdutoSaida, AnExitLineChoosesItsDapiBaseByTheReducedAmountAloneAndSubtractsNoFreight) {
