@@ -42,8 +42,10 @@ void TImportacaoC113Padrao::SetRegistro() {
     TDAOFactory* r = FDAOC113->GetDAODocFis();
     if (r && r->SearchKey("BDDOCFIS", {Variant(FDocFisLay)})) {
       d.FieldByName("BDCODDOCFIS").SetAsInteger(r->FieldByName("BDCODDOCFIS").AsInteger());
-      d.FieldByName("BDDOCFIS").SetAsString(r->FieldByName("BDDOCFIS").AsString());
-      d.FieldByName("BDDESCDOCFIS").SetAsString(r->FieldByName("BDDESCDOCFIS").AsString());
+      // The model's text and description are shown by the review's dataset; the exits' session
+      // table keeps the code only.
+      for (const char* c : {"BDDOCFIS", "BDDESCDOCFIS"})
+        if (TField* f = d.FindField(c)) f->SetAsString(r->FieldByName(c).AsString());
     }
   }
   TRegistroImportacao::Grava(d, "BDINDEMIT", FIndEmitLay);

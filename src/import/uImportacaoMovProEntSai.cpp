@@ -137,6 +137,7 @@ void TImportacaoMovProEnt::SetRegistro(bool prAplicaPlanos, bool prImportaItens,
   if (!wZerada) {
     if (LigadoES(E, "BDDIFALIQ")) SetDiferencialAliquotaProduto(RefEmissaoCabecalho());
     if (LancarAntecipacaoPR()) SetAntecipacaoPR();
+    SetAntecipacaoImpostoProduto();
     if (prAplicaPlanos && !wSegregacao) {
       TDAOFactory* wAnt = nullptr;
       if (auto* I = dynamic_cast<TLancamentoItemEntradaMGR*>(P->GetParent())) {

@@ -554,6 +554,10 @@ class TOKA_BASE_TCSTPISCORENTSAIMGR;
 class TOKA_BASE_TCSTCOFCORENTSAIMGR;
 class TOKA_BASE_TTAB_NATRECMGR;
 class TImportacaoAntecipacaoPR;
+class TOKA_EMP_TAJUAPUPCM220620MGR;
+class TTOL_OKA_EMP_TAJUENTAPUPCM220620;
+class TImportacaoAntecipacaoImposto;
+class TOKA_EMP_TMOVENTANTIMPMGR;
 
 // Incoming product lines (OKA_EMP_TMOVPROENT): participant columns, the credit-base nature, the
 // supplier's exit CSTs converted into entry CSTs, the plans, the item, the rate differential.
@@ -588,6 +592,30 @@ public:
   // Owned.
   TImportacaoAntecipacaoPR* GetImportacaoAntecipacaoImpostoPR() const { return FAntecipacaoPR; }
 
+  // ---- Ordinary ICMS anticipation ----
+  // The line's row of the anticipation writer, for a company charging it by the ordinary rule
+  // (BDANTECIPAIMPOSTO on, BDANTECIPICMS 1) and a nature charging it; its rows go to the manager
+  // handed, else to the item manager's anticipation rows.
+  void SetAntecipacaoImpostoProduto();
+  void SetDAOAntImposto(TOKA_EMP_TMOVENTANTIMPMGR* p) { FDAOAntImposto = p; }
+  // Owned; created at the first line that needs it.
+  TImportacaoAntecipacaoImposto* GetImportacaoAntecipacaoImposto() const { return FAntecipacaoImposto; }
+
+  // ---- PIS/COFINS adjustment of returns (M220/M620) ----
+  // The adjustment rows and their links to the entries (the importer's, borrowed).
+  void SetDAOAjusteM220620(TOKA_EMP_TAJUAPUPCM220620MGR* p) { FDAOAjusteM220620 = p; }
+  void SetDAOVinculoM220620(TTOL_OKA_EMP_TAJUENTAPUPCM220620* p) { FDAOVinculoM220620 = p; }
+  // After the line is written: a line of a return of a sale the company took credit on (PIS CST 50
+  // or 98 with a PIS or COFINS value) adds its values to the return's adjustment of its entry, social
+  // contribution code and rates (7 for PIS 0.65, else 8), appended with its link to the entry when
+  // the first. Nothing for a cancelled entry.
+  void SetAjusteAutomaticoM220620(int prNumDoc, int prCodEmp, const std::string& prNomeTer, const std::string& prSerie,
+                                  TDateTime prData);
+  // The company's EFD Contribuições configuration (at the user's reference month) is cumulative-free
+  // with credit on returns, and the nature is a return. Each query runs again only when its text
+  // changes.
+  bool VerificaParametroDevolucao(int prCodNat);
+
   void SetCodNatBCLay(const std::string& v);
   void SetTIPO2134Lay(int v) { FTIPO2134 = v; }
   void SetICMSSimplesNacionalLay(bool v) { FICMSSimplesNacional = v; }
@@ -607,6 +635,12 @@ private:
   TOKA_BASE_TCSTCOFCORENTSAIMGR* FCorCOF = nullptr;
   TImportacaoAntecipacaoPR* FAntecipacaoPR = nullptr;  // own (component child)
   std::map<int, bool> FCalcAntICMS;                    // company -> its BDCALCANTICMS
+  TOKA_EMP_TAJUAPUPCM220620MGR* FDAOAjusteM220620 = nullptr;
+  TTOL_OKA_EMP_TAJUENTAPUPCM220620* FDAOVinculoM220620 = nullptr;
+  TImportacaoAntecipacaoImposto* FAntecipacaoImposto = nullptr;  // own (component child)
+  TOKA_EMP_TMOVENTANTIMPMGR* FDAOAntImposto = nullptr;
+  TSQLMGR* FConfPisCofinsDev = nullptr;  // own (component child), created on first use
+  TSQLMGR* FNatDevolucao = nullptr;      // own (component child), created on first use
 };
 
 // Outgoing product lines (OKA_EMP_TMOVPROSAI): the revenue nature, the participant chosen on the

@@ -158,6 +158,7 @@ void TXMLImportNFe::CriaDataSets() {
 
 void TXMLImportNFe::LiberaDAO() {
   // Writers first (they point at the managers), then managers, children before their owners.
+  FCriadosSped.clear();
   for (auto it = FCriados.rbegin(); it != FCriados.rend(); ++it) delete *it;
   FCriados.clear();
   LancamentoEntradaDAO = LancamentoEntradaCancDAO = nullptr;
@@ -180,6 +181,18 @@ void TXMLImportNFe::LiberaDAO() {
   ImportacaoMovProSai = nullptr;
   ImportacaoLancamentoSaida = nullptr;
   VincModEspDAO = nullptr;
+  C100EntDAO = nullptr;
+  C100SaiDAO = nullptr;
+  InfComEntDAO = nullptr;
+  InfComSaiDAO = nullptr;
+  OpImpEntDAO = nullptr;
+  FunRuralEntDAO = nullptr;
+  ImportacaoC100Ent = nullptr;
+  ImportacaoC100Sai = nullptr;
+  ImportacaoC113Ent = nullptr;
+  ImportacaoC113Sai = nullptr;
+  ImportacaoC120 = nullptr;
+  ImportacaoFunRural = nullptr;
 }
 
 void TXMLImportNFe::ExecutaSqlAuxiliares() {
@@ -331,6 +344,8 @@ void TXMLImportNFe::CriaDAO() {
 
   // Action plans, observations and IBS/CBS of the notes.
   CriaDAOComplementos();
+  // SPED complements of the notes.
+  CriaDAOSped();
 }
 
 // ---- batches ---------------------------------------------------------------------------------------
@@ -555,6 +570,7 @@ bool TXMLImportNFe::ImportaArquivo(size_t prIndice) {
       AddLogProcesso(SameText(wRaiz->FTagName, "infNFCom") ? "Tag : infNFCom" : "Tag: infNFe");
       FNodeNF_InfNfe = wRaiz;
       SetDados();
+      SetDadosSpedNota();
       if (FTipoImportacaoAutomatica != tiaPulvo && wArq.FDados && !GetNumeroNFe().empty())
         wArq.FDados->wChaveNFE_cte = TChaveNFE::GetMask(GetNumeroNFe());
     }
@@ -577,12 +593,12 @@ bool TXMLImportNFe::ImportaArquivo(size_t prIndice) {
 // ---- Referenced notes completed from the portal ------------------------------------------------
 
 TStringListChavesNFEOutrasInfo* TXMLImportNFe::GetListaChavesReferenciadas() {
-  if (!FListaChavesReferenciadas) FListaChavesReferenciadas = std::make_unique<TStringListChavesNFEOutrasInfo>();
-  return FListaChavesReferenciadas.get();
+  if (!FStringListChavesNFEC113) FStringListChavesNFEC113 = std::make_unique<TStringListChavesNFEOutrasInfo>();
+  return FStringListChavesNFEC113.get();
 }
 
 void TXMLImportNFe::BuscarDadosC113NFE() {
-  TStringListChavesNFEOutrasInfo* wChaves = FListaChavesReferenciadas.get();
+  TStringListChavesNFEOutrasInfo* wChaves = FStringListChavesNFEC113.get();
   if (!wChaves || wChaves->Count() == 0) return;
   const bool wAutomatica = FTipoImportacaoAutomatica == tiaPulvo || FTipoImportacaoAutomatica == tiaTrovo ||
                            FTipoImportacaoAutomatica == tiaIntegracaoArquivosCliente;

@@ -68,6 +68,19 @@ class TObservacaoMGR;
 class TOKA_BASE_TCLASSTRIBMGR;
 class TImportacaoMovIBSCBSEnt;
 class TImportacaoMovIBSCBSSai;
+class TImportacaoC100Padrao;
+class TImportacaoC100Ent;
+class TImportacaoC100Sai;
+class TImportacaoC113Padrao;
+class TImportacaoMovEntC120;
+class TImportacaoMovEntFunRural;
+class TOKA_EMP_TC100ENTMGR;
+class TOKA_EMP_TC100SAIMGR;
+class TOKA_EMP_TMOVENTSAIINFCOMDBMGR;
+class TOKA_EMP_TMOVENTINFCOMMGR;
+class TOKA_EMP_TMOVSAIINFCOMMGR;
+class TOKA_EMP_TMOVENTOPIMPMGR;
+class TOKA_EMP_TMOVENTFUNRURALMGR;
 
 // A row of the nested IBS/CBS group table: product-dataset field, element tag, enclosing group.
 struct TCampoExcecaoGetPai {
@@ -354,15 +367,50 @@ public:
   std::string FSiglaUFTer;
 
   // ---- Referenced notes completed from the portal --------------------------------------------
-  // The run's referenced keys (the importer's own), the C113 writers whose staged rows the portal's
-  // pages complete (borrowed) and the source of the pages (the host's portal client; borrowed).
+  // The run's referenced keys (the importer's own: SetDadosC113 adds each valid one), completed by the
+  // portal's pages through the C113 writers below, and the source of the pages (the host's portal
+  // client; borrowed).
   TStringListChavesNFEOutrasInfo* GetListaChavesReferenciadas();
-  TImportacaoC113Ent* ImportacaoC113Ent = nullptr;
-  TImportacaoC113Sai* ImportacaoC113Sai = nullptr;
   void SetFontePaginasNFe(TFontePaginasNFe* prFonte) { FFontePaginasNFe = prFonte; }
   // After the start questions, the C113 loader over the referenced keys (the first step of
   // ExisteRegistroParaImportar); without a page source the keys are reported as not fetched.
   void BuscarDadosC113NFE();
+  // ---- SPED complements of a note ----------------------------------------------------------
+  // Managers CriaDAO makes for them: those of entries hang on the entry headers (written with them
+  // by the review), those of exits on the exit headers, in the exits' import session.
+  TOKA_EMP_TC100ENTMGR* C100EntDAO = nullptr;
+  TOKA_EMP_TC100SAIMGR* C100SaiDAO = nullptr;
+  TOKA_EMP_TMOVENTINFCOMMGR* InfComEntDAO = nullptr;
+  TOKA_EMP_TMOVSAIINFCOMMGR* InfComSaiDAO = nullptr;
+  TOKA_EMP_TMOVENTOPIMPMGR* OpImpEntDAO = nullptr;
+  TOKA_EMP_TMOVENTFUNRURALMGR* FunRuralEntDAO = nullptr;
+  TImportacaoC100Ent* ImportacaoC100Ent = nullptr;
+  TImportacaoC100Sai* ImportacaoC100Sai = nullptr;
+  TImportacaoC113Ent* ImportacaoC113Ent = nullptr;
+  TImportacaoC113Sai* ImportacaoC113Sai = nullptr;
+  TImportacaoMovEntC120* ImportacaoC120 = nullptr;
+  TImportacaoMovEntFunRural* ImportacaoFunRural = nullptr;
+  // Creates the managers and writers above (the end of CriaDAO).
+  void CriaDAOSped();
+  // The complements of the note SetDados just wrote: for an entry its Funrural row, C100, C110
+  // with its C113 and, after its product lines, its C120; for an exit its C100, C110 and C113.
+  // A note whose header existed before the import gets none of C110 and C113.
+  void SetDadosSpedNota();
+  // The C100 complement from the note's ICMS totals (none without them); ends with the DIFAL.
+  void SetDadosC100(TImportacaoC100Padrao* prImportacaoC100);
+  // The DIFAL shares onto a C100 writer, and the note's DIFAL total (the destination's share of an
+  // exit, the sender's of an entry; 0 otherwise).
+  void SetDadosDifal(TObject* prObjImportacao);
+  void SetDadosC110(TOKA_EMP_TMOVENTSAIINFCOMDBMGR* prDAO);
+  // Each valid referenced NF-e key of the note under its C110 row (companies with an EFD ICMS/IPI
+  // configuration only), numbered from 1 within the note, and into the run's referenced-key list.
+  void SetDadosC113(TImportacaoC113Padrao* prImportacaoC113);
+  void SetDadosC120(TImportacaoMovEntC120* prImportacaoC120, const std::string& wNumDI, const std::string& wNumDraw,
+                    Currency prVlrCofins, Currency prVlrPis);
+  void SetDadosFunRural();
+  Currency GetVlrDifalTotal() const { return FvlrDifalTotal; }
+  int GetOrdemDocRef() const { return FOrdemDocRef; }
+  int GetCodConfICMSSped() const { return FCodConfICMSSped; }
 
 private:
   void LiberaDAO();
@@ -442,12 +490,19 @@ private:
   bool FExisteComb = false;
   Currency FBaseFunRural, FValorFunRural;
 
-  // Referenced notes: the key list and the last loader (kept until the next search).
-  std::unique_ptr<TStringListChavesNFEOutrasInfo> FListaChavesReferenciadas;
+  // Referenced notes: the last loader (kept until the next search).
   std::unique_ptr<TCarregaDadosC113NFE> FCarregaDadosC113;
   TFontePaginasNFe* FFontePaginasNFe = nullptr;
   TImportacaoTransferencias* FImportacaoTransferencias = nullptr;
   TComponent* FEscritoresGRF = nullptr;  // in FCriados
+  // SPED complements: the note's DIFAL total and order of referenced keys, the run's key list, the
+  // company's EFD ICMS/IPI configuration (-1: none).
+  Currency FvlrDifalTotal;
+  int FOrdemDocRef = 0;
+  std::unique_ptr<TStringListChavesNFEOutrasInfo> FStringListChavesNFEC113;
+  int FCodConfICMSSped = -1;
+  // The complements' writers (freed before the managers they write).
+  std::vector<std::unique_ptr<TObject>> FCriadosSped;
 };
 
 }  // namespace escrita

@@ -43,10 +43,6 @@ std::string Minusculas(std::string prTexto) {
   return prTexto;
 }
 
-std::string TextoNo(const TXMLX_Node* prNode, std::string_view prNome) {
-  return prNode ? Trim(prNode->GetNodeValueByName_Str(prNome)) : std::string();
-}
-
 // The transport-data writers of a run and the company lookup they read.
 class TEscritoresGRFNFe : public TComponent {
 public:
@@ -113,10 +109,10 @@ void TXMLImportNFe::PreencherDadosCadastraisTransferencia(TDadosTransferencia& p
 
 void TXMLImportNFe::TransferenciaCandidata(int prTipo, TDateTime prData) {
   if (!FImportacaoTransferencias || !FNodeNF_ide || !FNodeNF_ide->GetChildByName("natOp")) return;
-  if (!GetIsOpTransf(NaturezaDAO, TextoNo(FNodeNF_ide, "natOp"))) return;
+  if (!GetIsOpTransf(NaturezaDAO, TextoFilhoXML(FNodeNF_ide, "natOp"))) return;
   // The company of the list is found by the digits of its document and registration, whatever the
   // masks the registries keep them in; the record carries them as the list has them.
-  const std::string wIE = TextoNo(FParticipante, "IE");
+  const std::string wIE = TextoFilhoXML(FParticipante, "IE");
   const std::string wDoc = SoNumeros(FCNPJTer), wIEDig = SoNumeros(wIE);
   const TListaCNPJEmpresas& l = FImportacaoTransferencias->GetListaCNPJEmpresas();
   auto wIndiceDe = [&l](const std::string& prDoc, const std::string& prIE) {
@@ -136,7 +132,7 @@ void TXMLImportNFe::TransferenciaCandidata(int prTipo, TDateTime prData) {
     d.Origem.CNPJEmp = d.Destino.CNPJTer = l.GetItem(e).CNPJ;
     d.Origem.IEEmp = d.Destino.IETer = l.GetItem(e).IE;
   }
-  d.NumDocIni = Variant(TextoNo(FNodeNF_ide, "nNF"));
+  d.NumDocIni = Variant(TextoFilhoXML(FNodeNF_ide, "nNF"));
   d.ChaveNFe = TChaveNFE::GetMask(GetNumeroNFe());
   d.Data = prData;
   d.CaminhoArquivo = FNomeArquivo;
@@ -208,24 +204,24 @@ void TXMLImportNFe::SetDadosGRF(bool prSaida) {
   const TXMLX_Node* wTransporta = PesquisaNodeDoc(wTransp, "transporta");
   // The portal spells the vehicle group "veicTransp".
   const TXMLX_Node* wVeiculo = PrimeiroSemCaixa(wTransp, "veicTransp");
-  const std::string wCPF = TextoNo(wTransporta, "CPF"), wCNPJ = TextoNo(wTransporta, "CNPJ");
-  if (!wTransporta || (wCPF.empty() && wCNPJ.empty()) || !wVeiculo || TextoNo(wVeiculo, "placa").empty()) return;
+  const std::string wCPF = TextoFilhoXML(wTransporta, "CPF"), wCNPJ = TextoFilhoXML(wTransporta, "CNPJ");
+  if (!wTransporta || (wCPF.empty() && wCNPJ.empty()) || !wVeiculo || TextoFilhoXML(wVeiculo, "placa").empty()) return;
   TImportacaoGRFPadrao& G = prSaida ? static_cast<TImportacaoGRFPadrao&>(w->Saida) : w->Entrada;
   G.InicializaVariaveis();
   G.SetCODEMPLay(FCodEmp);
   G.SetCHAVELay(FChaveNota);
-  G.SetMODFRETELay(StrToIntDef(TextoNo(wTransp, "modFrete"), 0));
+  G.SetMODFRETELay(StrToIntDef(TextoFilhoXML(wTransp, "modFrete"), 0));
   G.SetMODTRANSLay(0);
   G.SetCNPJEmpLay(TCNPJ_CPF_CEI_CAEPF_KVT::TrataCPFCNPJ(FCNPJEmpresa));
   G.SetIEEmpLay(FIEEmpresa);
-  G.SetUFArqLay(TextoNo(wTransporta, "UF"));
-  G.SetNomeTerArqLay(TextoNo(wTransporta, "xNome"));
+  G.SetUFArqLay(TextoFilhoXML(wTransporta, "UF"));
+  G.SetNomeTerArqLay(TextoFilhoXML(wTransporta, "xNome"));
   G.SetCPFCNPJArqLay(!wCPF.empty() ? wCPF : wCNPJ);
-  G.SetIETerArqLay(TextoNo(wTransporta, "IE"));
-  G.SetEnderecoTerArqLay(TextoNo(wTransporta, "xEnder"));
-  G.SetCidadeTerArqLay(TextoNo(wTransporta, "xMun"));
-  G.SetPLACA1Lay(TextoNo(wVeiculo, "placa"));
-  G.SetUF1Lay(TextoNo(wVeiculo, "UF"));
+  G.SetIETerArqLay(TextoFilhoXML(wTransporta, "IE"));
+  G.SetEnderecoTerArqLay(TextoFilhoXML(wTransporta, "xEnder"));
+  G.SetCidadeTerArqLay(TextoFilhoXML(wTransporta, "xMun"));
+  G.SetPLACA1Lay(TextoFilhoXML(wVeiculo, "placa"));
+  G.SetUF1Lay(TextoFilhoXML(wVeiculo, "UF"));
   G.SetCPFCNPJENTSAILay(FCNPJTer);
   G.SetCODTERENTSAILay(FCodTerNota);
   if (prSaida) G.SetIETerENTSAILay(FIETer);

@@ -17,12 +17,15 @@
 #include "entries/items/uLancamentoItemEntradaDB.h"
 #include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
 #include "entries/items/uOKA_EMP_TMOVPROPADRAOC177.h"
+#include "entries/taxes/OKA_EMP_TMOVDADOSTRIBUTARIOS.h"
+#include "entries/taxes/uOKA_EMP_TMOVENTANTIMP.h"
 #include "entries/taxes/uOKA_EMP_TSTDAPIPADRAO.h"
 #include "import/uImportacaoTrocaCFOPProduto.h"
 #include "entries/items/uOKA_EMP_TMOVPROPADRAOIMPORI.h"
 #include "entries/items/uOKA_EMP_TMOVPROENTIMPORI.h"
 #include "entries/items/uVarAliqICMS.h"
 #include "import/uImportacaoItemLancamentoEntSai.h"
+#include "import/uImportacaoItemLancamentoEntrada.h"
 #include "import/uImportacaoLancamentoEntSai.h"
 #include "import/uImportacaoMovProPadrao.h"
 #include "import/uImportadoresDocumentos.h"
@@ -1055,6 +1058,58 @@ TEST_F(ImportacaoLinhasProdutoEscrita, TheParanaAnticipationTakesARateOfZeroOnly
   }
 }
 
+// The ordinary rule (BDANTECIPICMS 1): a line of a nature charging anticipation gets its row, with
+// the merchandise value and the origin rate of the line; the Paraná rule's company, a nature without
+// anticipation and a company without anticipation get none. Two runs.
+TEST_F(ImportacaoLinhasProdutoEscrita, TheOrdinaryAnticipationWritesTheLinesRowOnlyUnderItsRule) {
+  SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCODUF, BDANTECIPAIMPOSTO, BDANTECIPICMS, BDCALCANTICMS) "
+      "VALUES (6, 'PR', 3550308, 18, 'TRUE', 0, 'TRUE')");
+  SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCODUF, BDANTECIPAIMPOSTO, BDANTECIPICMS, BDCALCANTICMS) "
+      "VALUES (7, 'PR', 3550308, 18, 'TRUE', 1, 'TRUE')");
+  // The internal rate of the state of the company's city.
+  SQL("UPDATE TUF SET BDALIQINT = 18 WHERE BDCODUF = (SELECT BDCODUF FROM TCIDADE WHERE BDCODCID = 3550308)");
+  SQL("INSERT INTO TEMPRESAS_REF (BDCODEMP, BDREFEMP) VALUES (7, 202401)");
+  SQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO, BDANTICMS) VALUES (2102000, '2102', 'TRUE')");
+  SQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO, BDANTICMS) VALUES (2949000, '2949', 'FALSE')");
+  const struct {
+    const char* Caso;
+    int Emp, Nat;
+    bool Linha;
+  } cCasos[] = {{"ordinary rule", 7, 2102000, true},
+                {"nature without anticipation", 7, 2949000, false},
+                {"the Paraná rule", 6, 2102000, false},
+                {"a company without anticipation", 1, 2102000, false}};
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    NovaExecucao();
+    auto* A = TOKA_EMP_TMOVENTANTIMPMGR::CreateMgr(I, true, true);
+    I->AddAggregateDAO(A);
+    FProd->SetDAOAntImposto(A);
+    int wNumero = 960;
+    for (const auto& c : cCasos) {
+      const int k = Cabecalho(c.Emp, ++wNumero);
+      Linha(c.Emp, k, c.Nat, "100");
+      FProd->SetAliqICMSLay(M("12"));
+      FProd->SetVlrICMSLay(M("12"));
+      FProd->SetBCICMSLay(M("100"));
+      FProd->SetRegistro(false, true, false);
+      ASSERT_TRUE(FProd->GetNovaLinha()) << c.Caso;
+      // The manager shows the rows of the current item.
+      EXPECT_EQ(A->RecordCount() > 0, c.Linha) << c.Caso << " (run " << wRun << ")";
+      if (c.Linha && A->RecordCount() > 0) {
+        A->Last();
+        EXPECT_EQ(A->GetCHAVE(), k);
+        EXPECT_EQ(A->GetORDEM(), 1);
+        EXPECT_EQ(A->GetVLRMERC(), M("100"));
+        EXPECT_EQ(A->GetALIQORIGEM(), M("12"));
+      }
+    }
+    Confirma();
+  }
+  EXPECT_EQ(Linhas("select a.BDCODEMP, m.BDNUMDOCINI, a.BDORDEM, a.BDALIQORIGEM from OKA_EMP_TMOVENTANTIMP a join "
+                   "OKA_EMP_TMOVENT m on (m.BDCODEMP = a.BDCODEMP and m.BDCHAVE = a.BDCHAVE) order by m.BDCHAVE"),
+            (std::vector<std::string>{"7|961|1|12,0000", "7|961|1|12,0000"}));
+}
+
 TEST_F(ImportacaoLinhasProdutoSaida, AnExitLineChoosesItsDapiBaseByTheReducedAmountAloneAndSubtractsNoFreight) {
   SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCODUF) VALUES (5, 'MG', 3550308, 11)");
   SQL("INSERT INTO OKA_BASE_TTABCSTICMS (BDCODCSTICMS, BDCSTICMS) VALUES (3, '020')");
@@ -1124,6 +1179,108 @@ TEST_F(ImportacaoLinhasProdutoTroca, TheNatureTotalsFollowOnlyLinesWithANewNatur
     // Each run's writer numbers its links from 1; the re-written lines keep theirs.
     EXPECT_EQ(LinhasEntrada(k), (std::vector<std::string>{"1|1|5405000|100,00|1|21", "2|1|5102000|50,00|2|22",
                                                          "3|1|6102000|25,00|3|23"}));
+    Confirma();
+  }
+}
+
+}  // namespace ImportacaoLinhasProdutoEscritaTest_
+
+namespace ImportacaoLinhasProdutoEscritaTest_ {
+
+// Returns of sales received with credit: the incoming line writer with the entry item writer the
+// importers use, the importer's adjustment and link managers, two runs.
+class ImportacaoAjusteDevolucao : public ImportacaoLinhasProdutoEscrita {
+protected:
+  TImportacaoItemLancamentoEntrada* FItemEnt = nullptr;
+  TOKA_EMP_TAJUAPUPCM220620MGR* A = nullptr;
+  TTOL_OKA_EMP_TAJUENTAPUPCM220620MGR* V = nullptr;
+
+  void NovaExecucaoDevolucao() {
+    NovaExecucao();
+    FItemEnt = new TImportacaoItemLancamentoEntrada(FSessao);
+    FItemEnt->SetDAOItem(I);
+    FItemEnt->SetDAOLancPadrao(H);
+    FProd->SetImportacaoItemPadrao(FItemEnt);
+    A = TOKA_EMP_TAJUAPUPCM220620MGR::CreateMgr(FSessao, true, true);
+    V = TTOL_OKA_EMP_TAJUENTAPUPCM220620MGR::CreateMgr(FSessao, true, true);
+    H->SetOKA_EMP_TAJUM220620DAO(A);
+    H->SetTOL_OKA_EMP_TAJUENTAPUPCM220620DAO(V);
+    FProd->SetDAOAjusteM220620(A);
+    FProd->SetDAOVinculoM220620(V);
+  }
+
+  // One returned line (PIS CST, rates and values) of entry prChave, then the adjustment step.
+  void LinhaDevolucao(int prEmp, int prChave, int prNat, const char* prCST, const char* prAliqPIS, const char* prPIS,
+                      const char* prCOF, int prNumDoc) {
+    Linha(prEmp, prChave, prNat, "100");
+    FProd->SetCSTPISLay(prCST);
+    FProd->SetBCPISLay(M("100"));
+    FProd->SetAliqPISLay(M(prAliqPIS));
+    FProd->SetVlrPISLay(M(prPIS));
+    FProd->SetBCCofinsLay(M("100"));
+    FProd->SetAliqCofinsLay(M("7.60"));
+    FProd->SetVlrCofinsLay(M(prCOF));
+    FProd->SetRegistro(false, true, false);
+    ASSERT_TRUE(FProd->GetNovaLinha());
+    FProd->SetAjusteAutomaticoM220620(prNumDoc, prEmp, "Cliente", "1", EncodeDate(2024, 3, 5));
+  }
+
+  // company|entry number|code|PIS rate|COFINS rate|PIS|COFINS|reference|description, and the links
+  // as company|entry number|adjustment row.
+  std::vector<std::string> Ajustes() {
+    std::vector<std::string> r;
+    for (A->First(); !A->Eof(); A->Next()) {
+      std::string wNumero = "?";
+      if (H->SearchKey("BDCODEMP;BDCHAVE", {Variant(A->GetCODEMP()), Variant(A->GetCHAVE())}))
+        wNumero = H->CampoTexto("BDNUMDOCINI");
+      r.push_back(std::to_string(A->GetCODEMP()) + "|" + wNumero + "|" + std::to_string(A->GetCODCSOCIAL()) + "|" +
+                  A->GetALIQPIS().ToFixed(2) + "|" + A->GetALIQCOFINS().ToFixed(2) + "|" + A->GetVLRAJUPIS().ToFixed(2) +
+                  "|" + A->GetVLRAJUCOFINS().ToFixed(2) + "|" + std::to_string(A->GetREFERENCIA()) + "|" +
+                  A->GetDESCRICAO());
+      bool wLigado = false;
+      for (V->First(); !V->Eof(); V->Next())
+        wLigado = wLigado || (V->GetCODEMP() == A->GetCODEMP() && V->GetCHAVE() == A->GetCHAVE() &&
+                              V->GetCHAVEM220620() == A->GetCHAVE220());
+      if (!wLigado) r.back() += " (sem vínculo)";
+    }
+    std::sort(r.begin(), r.end());
+    return r;
+  }
+};
+
+// Two lines of one returned note add into one adjustment (code 8) with one link; a PIS rate of 0.65
+// gives code 7; another entry of the same number (another customer's return) gets its own; a nature
+// that is no return, another CST, a company without credit on returns and a cancelled entry get none.
+TEST_F(ImportacaoAjusteDevolucao, ReturnsOfOneEntryAddUpAndEachEntryKeepsItsOwnAdjustment) {
+  SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCODUF) VALUES (8, 'Credito', 3550308, 26)");
+  SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCODUF) VALUES (9, 'Sem credito', 3550308, 26)");
+  SQL("INSERT INTO OKA_INT_TSPED_PIS_COFINS (BDCODEMP, BDCODIGO, BDREFERENCIA, BDINCTRIB, BDCREDITODEV) "
+      "VALUES (8, 1, 202401, 1, TRUE)");
+  SQL("INSERT INTO OKA_INT_TSPED_PIS_COFINS (BDCODEMP, BDCODIGO, BDREFERENCIA, BDINCTRIB, BDCREDITODEV) "
+      "VALUES (9, 1, 202401, 0, TRUE)");
+  SQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO, BDDEVOL) VALUES (1202000, '1202', 'TRUE')");
+  SQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO, BDDEVOL) VALUES (1949000, '1949', 'FALSE')");
+  const std::string d = " - ajuste referente nota de devolução NF-e 100 série 1 - Cliente";
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    NovaExecucaoDevolucao();
+    const int k1 = Cabecalho(8, 100);
+    LinhaDevolucao(8, k1, 1202000, "50", "1.65", "1.65", "7.60", 100);
+    LinhaDevolucao(8, k1, 1202000, "98", "1.65", "1.00", "4.00", 100);
+    LinhaDevolucao(8, k1, 1202000, "50", "0.65", "0.65", "7.60", 100);
+    LinhaDevolucao(8, k1, 1202000, "01", "1.65", "1.65", "7.60", 100);
+    const int k2 = Cabecalho(8, 101);
+    LinhaDevolucao(8, k2, 1202000, "50", "1.65", "2.00", "3.00", 100);
+    const int k3 = Cabecalho(8, 102);
+    LinhaDevolucao(8, k3, 1949000, "50", "1.65", "1.65", "7.60", 102);
+    const int k4 = Cabecalho(9, 103);
+    LinhaDevolucao(9, k4, 1202000, "50", "1.65", "1.65", "7.60", 103);
+    const int k5 = Cabecalho(8, 104, "55", 2);
+    LinhaDevolucao(8, k5, 1202000, "50", "1.65", "1.65", "7.60", 104);
+    EXPECT_EQ(Ajustes(), (std::vector<std::string>{"8|100|7|0,65|7,60|0,65|7,60|202403|Empresa 8" + d,
+                                                   "8|100|8|1,65|7,60|2,65|11,60|202403|Empresa 8" + d,
+                                                   "8|101|8|1,65|7,60|2,00|3,00|202403|Empresa 8" + d}))
+        << wRun;
+    EXPECT_EQ(V->RecordCount(), 3) << wRun;
     Confirma();
   }
 }

@@ -150,6 +150,10 @@ std::string TXMLX_Node::GetNodeValueByName_Str(std::string_view prName) const {
 
 Currency TXMLX_Node::GetNodeValueByName_Num(std::string_view prName) const { return LeValor(GetChildByName(prName)); }
 
+std::string TextoFilhoXML(const TXMLX_Node* prNode, std::string_view prNome) {
+  return prNode ? Trim(prNode->GetNodeValueByName_Str(prNome)) : std::string();
+}
+
 int64_t TXMLX_Node::GetNodeValueByName_Int(std::string_view prName) const { return LeInteiro(GetChildByName(prName)); }
 
 std::string TXMLX_Node::GetFirstNodeValueByName_Str(std::string_view prName) const {

@@ -76,6 +76,9 @@ private:
   std::vector<std::unique_ptr<TXMLX_Node>> FAttributes;
 };
 
+// The trimmed text of prNode's direct child of that name; empty without node or child.
+std::string TextoFilhoXML(const TXMLX_Node* prNode, std::string_view prNome);
+
 class TXMLX_Doc {
 public:
   TXMLX_Doc();
