@@ -5,3 +5,7 @@
 ALTER TABLE OKA_BASE_TACOESINCONS ADD BDENTNAOIMPCTETOM VARCHAR(5);
 ALTER TABLE TEMPRESAS ADD BDIMPORTARCTESAI VARCHAR(5);
 ALTER TABLE TEMPRESAS ADD BDANTECIPICMSCT INTEGER;
+
+-- The nature an exit's item line was read with, by which the item writer of an import finds the
+-- line again (its session rows).
+-- @sessao-coluna OKA_EMP_TMOVSAIITENS BDCODNATORIGINAL INTEGER

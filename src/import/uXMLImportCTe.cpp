@@ -205,6 +205,9 @@ void TXMLImportCTe::CriaDAO() {
   FLancamentoSaidaDAO->AddAggregateDAO(D100SaiDAO);
   for (TDAOFactory* d : std::initializer_list<TDAOFactory*>{D130DAO, D160DAO, D162DAO})
     if (d) FLancamentoSaidaDAO->AddAggregateDAO(d);
+  // The exit's session rows carry the session of their header.
+  for (TDAOFactory* d : FLancamentoSaidaDAO->GetAggregates())
+    if (d->GetHugeFileForTpIntegracao()) d->SetSessaoImp(FLancamentoSaidaDAO->GetSessaoImp());
   ImportacaoD100Ent = wGuarda(new TImportacaoD100Ent(this));
   ImportacaoD100Ent->SetDAOD100(D100EntDAO);
   ImportacaoD100Ent->SetDAOLancPadrao(LancamentoEntradaDAO);

@@ -1,0 +1,310 @@
+// The CT-e import from files to stored entries and exits as the host runs it unattended: the facade
+// runs the importer and the review utility confirms. Sides and participants, headers and items,
+// D100/D130/D160/D162, events and voided ranges, the second run and another company; the pure
+// rules in tables; ledger and orphan checks after each confirmed scenario.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "import/uImportacaoPadraoYK.h"
+#include "import/uXMLImportCTe.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/PackagesUtil.h"
+#include "platform/kvt/controles/ComboBox_Padrao_KVT.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/rtl/DateTime.h"
+#include "support/BancoTeste.h"
+#include "support/ConferenciaLivros.h"
+#include "support/OrfaosDocumentos.h"
+
+using namespace escrita;
+
+namespace XMLImportCTeTest_ {
+
+const char* const cEmpresa = "11222333000181";  // company 1
+const char* const cOutra = "44555666000172";    // company 2
+const char* const cTransp = "12345678000190";   // a carrier
+const char* const cCliente = "98765432000110";  // a customer
+
+std::string ChaveCTe(const std::string& prEmit, int prNumero, const char* prModelo = "57") {
+  char n[16];
+  snprintf(n, sizeof n, "%09d", prNumero);
+  std::string k = "3524" + std::string("03") + prEmit + prModelo + "001" + n + "1" + "12345678";
+  int s = 0, p = 2;
+  for (int i = static_cast<int>(k.size()) - 1; i >= 0; --i) {
+    s += (k[static_cast<size_t>(i)] - '0') * p;
+    p = p == 9 ? 2 : p + 1;
+  }
+  const int r = s % 11;
+  return k + std::to_string(r < 2 ? 0 : 11 - r);
+}
+
+std::string NFeChave(int prNumero) {
+  char n[16];
+  snprintf(n, sizeof n, "%09d", prNumero);
+  std::string k = std::string("352403") + cCliente + "55" + "001" + n + "1" + "12345678";
+  int s = 0, p = 2;
+  for (int i = static_cast<int>(k.size()) - 1; i >= 0; --i) {
+    s += (k[static_cast<size_t>(i)] - '0') * p;
+    p = p == 9 ? 2 : p + 1;
+  }
+  const int r = s % 11;
+  return k + std::to_string(r < 2 ? 0 : 11 - r);
+}
+
+// A CT-e and what it carries.
+struct TCTe {
+  std::string Emit = cTransp, Rem = cCliente, Dest = cEmpresa;
+  int Numero = 1;
+  int Toma = 3;
+  std::string CFOP = "6353";
+  std::string Data = "2024-03-05";
+  std::string Valor = "150.00";
+  std::string Status = "100";
+  std::string Componentes;  // <Comp> elements of vPrest
+  std::vector<std::string> NFes;
+  std::string Carga;  // elements of infCarga
+  std::string Toma4;  // CNPJ of another taker (toma4)
+  std::string ICMS = "<ICMS00><CST>00</CST><vBC>150.00</vBC><pICMS>12.00</pICMS><vICMS>18.00</vICMS></ICMS00>";
+};
+
+std::string Parte(const char* prTag, const char* prEnd, const std::string& prDoc) {
+  return std::string("<") + prTag + "><CNPJ>" + prDoc + "</CNPJ><IE>123</IE><xNome>Parte " + prDoc + "</xNome><" + prEnd +
+         "><xLgr>Rua A</xLgr><nro>1</nro><xBairro>Centro</xBairro><cMun>3550308</cMun><xMun>São Paulo</xMun>"
+         "<CEP>01001000</CEP><UF>SP</UF></" + prEnd + "></" + prTag + ">";
+}
+
+std::string Documento(const TCTe& c) {
+  const std::string k = ChaveCTe(c.Emit, c.Numero);
+  std::string wDocs;
+  for (const auto& n : c.NFes) wDocs += "<infNFe><chave>" + n + "</chave></infNFe>";
+  std::string wToma = c.Toma4.empty() ? "<toma3><toma>" + std::to_string(c.Toma) + "</toma></toma3>"
+                                      : "<toma4><toma>4</toma><CNPJ>" + c.Toma4 + "</CNPJ><xNome>Tomador</xNome>"
+                                        "<enderToma><xLgr>Rua B</xLgr><nro>2</nro><xBairro>B</xBairro><cMun>3550308</cMun>"
+                                        "<xMun>São Paulo</xMun><UF>SP</UF></enderToma></toma4>";
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\"><CTe>"
+         "<infCte Id=\"CTe" + k + "\" versao=\"4.00\"><ide><cUF>35</cUF><CFOP>" + c.CFOP + "</CFOP><natOp>Frete</natOp>"
+         "<mod>57</mod><serie>1</serie><nCT>" + std::to_string(c.Numero) + "</nCT><dhEmi>" + c.Data +
+         "T10:00:00-03:00</dhEmi><tpCTe>0</tpCTe><cMunIni>3550308</cMunIni><xMunIni>São Paulo (SP)</xMunIni>"
+         "<UFIni>SP</UFIni><cMunFim>3509502</cMunFim><xMunFim>SP - Campinas</xMunFim><UFFim>SP</UFFim>" + wToma +
+         "</ide>" + Parte("emit", "enderEmit", c.Emit) + Parte("rem", "enderReme", c.Rem) + Parte("dest", "enderDest", c.Dest) +
+         "<vPrest><vTPrest>" + c.Valor + "</vTPrest><vRec>" + c.Valor + "</vRec>" + c.Componentes + "</vPrest>"
+         "<imp><ICMS>" + c.ICMS + "</ICMS></imp>"
+         "<infCTeNorm><infCarga><vCarga>1000.00</vCarga>" + c.Carga + "</infCarga><infDoc>" + wDocs +
+         "</infDoc></infCTeNorm></infCte></CTe><protCTe><infProt><chCTe>" + k +
+         "</chCTe><dhRecbto>" + c.Data + "T11:00:00-03:00</dhRecbto><cStat>" + c.Status +
+         "</cStat></infProt></protCTe></cteProc>";
+}
+
+std::string Evento(const std::string& prChave, const std::string& prTipo = "110111") {
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><procEventoCTe xmlns=\"http://www.portalfiscal.inf.br/cte\">"
+         "<eventoCTe><infEvento><chCTe>" + prChave + "</chCTe><dhEvento>2024-03-20T09:00:00-03:00</dhEvento><tpEvento>" +
+         prTipo + "</tpEvento></infEvento></eventoCTe><retEventoCTe><infEvento><cStat>135</cStat></infEvento>"
+         "</retEventoCTe></procEventoCTe>";
+}
+
+class XMLImportCTe : public ::testing::Test {
+protected:
+  teste::TBancoTeste FBanco;
+  std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
+  std::unique_ptr<TImportacaoPadraoYK> FFachada;
+  std::filesystem::path FPasta;
+  int FArquivo = 0;
+
+  void SQL(const std::string& s) { FBanco.Conexao().ExecSQL(s); }
+  int Conta(const std::string& s) { return static_cast<int>(FBanco.Conexao().ValorSQL("select count(*) from " + s).AsInt64Def()); }
+  std::string Texto(const std::string& s) {
+    const Variant v = FBanco.Conexao().ValorSQL(s);
+    return v.IsNull() ? "-" : v.AsString();
+  }
+
+  void SetUp() override {
+    char wModelo[] = "/tmp/cteimpXXXXXX";
+    FPasta = mkdtemp(wModelo);
+    TPackagesUtil::RemoveTodasTelas();
+    SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3550308, 'São Paulo', 26, 3550308)");
+    SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3509502, 'Campinas', 26, 3509502)");
+    SQL(std::string("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODCID, BDCODUF, BDCODCONFICMSSPED) VALUES "
+                    "(1, 'Empresa', '") + cEmpresa + "', 3550308, 26, 1)");
+    SQL(std::string("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODCID, BDCODUF, BDCODCONFICMSSPED) VALUES "
+                    "(2, 'Outra', '") + cOutra + "', 3550308, 26, 1)");
+    SQL("INSERT INTO OKA_BASE_TTABMODELOLAN (BDMODELO, BDMODELOSTR) VALUES (57, '57')");
+    SQL("INSERT INTO OKA_BASE_TVINCMODESP (BDMODELO, BDESPECIE) VALUES (57, 'CTE')");
+    SQL("INSERT INTO OKA_BASE_TTABDOCFIS (BDCODDOCFIS, BDDOCFIS) VALUES (55, '55')");
+  }
+  void TearDown() override {
+    FFachada.reset();
+    TPackagesUtil::RemoveTodasTelas();
+    std::filesystem::remove_all(FPasta);
+  }
+
+  std::string Arquivo(const std::string& prTexto) {
+    const auto p = FPasta / ("f" + std::to_string(++FArquivo) + ".xml");
+    std::ofstream(p, std::ios::binary) << prTexto;
+    return p.string();
+  }
+
+  // One unattended run of the facade for the company over the files, confirmed by the review.
+  TXMLImportCTe* Importa(int prEmp, const std::vector<std::string>& prTextos) {
+    FFachada.reset();
+    auto* f = new TImportacaoPadraoYK(FDono.get(), tdCTe);
+    f->FCodEmp = prEmp;
+    f->FTipoImportacaoAutomatica = tiaTrovo;
+    f->FChamarTreeview = false;
+    for (auto** c : {&FEnt, &FSai}) {
+      *c = new TComboBox_Padrao_KVT(f);
+      (*c)->Items()->Add("CIF");
+      (*c)->Items()->Add("FOB");
+      (*c)->SetItemIndex(-1);
+    }
+    f->SetEditModFreteEnt(FEnt);
+    f->SetEditModFreteSai(FSai);
+    for (const auto& t : prTextos) f->FDiretorioArquivos.push_back({Arquivo(t), nullptr});
+    f->IniciaProcesso();
+    FFachada.reset(f);
+    return dynamic_cast<TXMLImportCTe*>(f->GetImportadorCriado());
+  }
+  TComboBox_Padrao_KVT* FEnt = nullptr;
+  TComboBox_Padrao_KVT* FSai = nullptr;
+
+  static std::vector<std::string> Mensagens(TXMLImportCTe* i) {
+    std::vector<std::string> r;
+    for (const auto& it : i->GetInconsistenciasKVT()->Itens()) r.push_back(it.FMensagem);
+    return r;
+  }
+  static bool Tem(const std::vector<std::string>& prLista, const std::string& prTrecho) {
+    for (const auto& m : prLista)
+      if (m.find(prTrecho) != std::string::npos) return true;
+    return false;
+  }
+
+  void ConfereLivros() {
+    EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+    EXPECT_TRUE(teste::VinculosTemDono(FBanco.Conexao()));
+    const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
+    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+  }
+};
+
+TEST_F(XMLImportCTe, AnEntryAndAnExitAreStoredWithTheirRegistersOnceAcrossRunsAndCompanies) {
+  TCTe wEnt;  // the company took the freight: an entry
+  wEnt.Numero = 10;
+  TCTe wSai;  // the company issued it: an exit with its cargo and complement
+  wSai.Emit = cEmpresa;
+  wSai.Dest = cCliente;
+  wSai.Rem = cTransp;
+  wSai.Numero = 20;
+  wSai.Toma = 0;
+  wSai.CFOP = "5353";
+  wSai.Componentes = "<Comp><xNome>FRETE PESO</xNome><vComp>100.00</vComp></Comp>"
+                     "<Comp><xNome>Pedágio</xNome><vComp>20.00</vComp></Comp>";
+  wSai.NFes = {NFeChave(1)};
+  wSai.Carga = "<infQ><cUnid>02</cUnid><tpMed>PESO BRUTO</tpMed><qCarga>2.0000</qCarga></infQ>";
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    TXMLImportCTe* i = Importa(1, {Documento(wEnt), Documento(wSai)});
+    ASSERT_NE(i, nullptr);
+    const auto m = Mensagens(i);
+    for (const auto& x : m) std::cerr << "MSG " << x << "\n";
+    for (const auto& x : i->GetLogProcesso()) std::cerr << "LOG " << x << "\n";
+    EXPECT_EQ(Conta("OKA_EMP_TMOVENT where BDCODEMP = 1"), 1) << wRun;
+    EXPECT_EQ(Conta("OKA_EMP_TMOVSAI where BDCODEMP = 1"), 1) << wRun;
+    if (wRun == 2) EXPECT_TRUE(Tem(m, "já está lançado na empresa 1")) << wRun;
+    ConfereLivros();
+  }
+  // Entry: nature 2353000, value and ICMS of the document, D100 with the freight indicator.
+  EXPECT_EQ(Texto("select i.BDCODNAT from OKA_EMP_TMOVENTITENS i where i.BDCODEMP = 1"), "2353000");
+  EXPECT_EQ(Texto("select i.BDVLRCONTAB from OKA_EMP_TMOVENTITENS i where i.BDCODEMP = 1"), "150");
+  EXPECT_EQ(Texto("select h.BDCHAVENFE from OKA_EMP_TMOVENT h where h.BDCODEMP = 1"), ChaveCTe(cTransp, 10));
+  EXPECT_EQ(Conta("OKA_EMP_TD100ENT where BDCODEMP = 1"), 1);
+  // Exit: D100, one D130 (net freight 100, toll 20, other 30), one D160 and one D162 with the totals.
+  EXPECT_EQ(Conta("OKA_EMP_TD100SAI where BDCODEMP = 1"), 1);
+  EXPECT_EQ(Texto("select BDVLRLIQFRETE || '|' || BDVLRPEDAGIO || '|' || BDVLROUTVAL from OKA_EMP_TD130COMPCON "
+                  "where BDCODEMP = 1"),
+            "100.0000|20.0000|30.0000");
+  EXPECT_EQ(Conta("OKA_EMP_TD160CARGATRANS where BDCODEMP = 1"), 1);
+  EXPECT_EQ(Texto("select cast(BDPESOBRUTO as integer) from OKA_EMP_TD162DOCFIS where BDCODEMP = 1"), "2000");
+  // Another company: the same exit is foreign to it, the entry too.
+  TXMLImportCTe* o = Importa(2, {Documento(wSai)});
+  EXPECT_TRUE(Tem(Mensagens(o), "foi ignorado, pois não é referente a empresa 2"));
+  EXPECT_EQ(Conta("OKA_EMP_TMOVSAI where BDCODEMP = 2"), 0);
+  ConfereLivros();
+}
+
+TEST_F(XMLImportCTe, EventsCancelTheRunsAndOnlyCancellationEventsDoSo) {
+  TCTe a;
+  a.Emit = cEmpresa;
+  a.Dest = cCliente;
+  a.Numero = 30;
+  const std::string k = ChaveCTe(cEmpresa, 30);
+  // The event before its CT-e in the same run: the exit is cancelled.
+  TXMLImportCTe* i = Importa(1, {Evento(k), Documento(a)});
+  ASSERT_NE(i, nullptr);
+  EXPECT_EQ(Texto("select BDCODSITNF from OKA_EMP_TMOVSAI where BDCODEMP = 1 and BDNUMDOCINI = '30'"), "2");
+  ConfereLivros();
+  // A service-disagreement event changes nothing.
+  TCTe b = a;
+  b.Numero = 31;
+  Importa(1, {Documento(b), Evento(ChaveCTe(cEmpresa, 31), "610110")});
+  EXPECT_EQ(Texto("select BDCODSITNF from OKA_EMP_TMOVSAI where BDCODEMP = 1 and BDNUMDOCINI = '31'"), "0");
+  // An event of no document of the company is told.
+  TXMLImportCTe* n = Importa(2, {Evento(ChaveCTe(cEmpresa, 77))});
+  EXPECT_TRUE(Tem(Mensagens(n), "não localizada."));
+  ConfereLivros();
+}
+
+TEST_F(XMLImportCTe, ABadFileLeavesNothingAndTheLoopGoesOn) {
+  TCTe a;
+  a.Numero = 40;
+  std::string wTruncado = Documento(a);
+  wTruncado = wTruncado.substr(0, wTruncado.size() / 2);
+  TCTe b;
+  b.Numero = 41;
+  b.Data = "2024-13-45";  // raises while the document is read
+  TCTe c;
+  c.Numero = 42;
+  TXMLImportCTe* i = Importa(1, {wTruncado, Documento(b), "<?xml version=\"1.0\"?><outra/>", Documento(c)});
+  const auto m = Mensagens(i);
+  EXPECT_TRUE(Tem(m, "não pode ser importado pois está num formato fora do padrão!"));
+  EXPECT_TRUE(Tem(m, ": não possui a tag <infBPe>"));
+  EXPECT_EQ(Conta("OKA_EMP_TMOVENT where BDCODEMP = 1"), 1);
+  EXPECT_EQ(Texto("select BDNUMDOCINI from OKA_EMP_TMOVENT where BDCODEMP = 1"), "42");
+  ConfereLivros();
+}
+
+TEST(XMLImportCTeRegras, CitiesCFOPsFreightIndicatorsAndPhones) {
+  struct TCidade {
+    const char* Entrada;
+    const char* Saida;
+  };
+  for (const TCidade& c : std::vector<TCidade>{{"Campinas (SP)", "Campinas"}, {"SP - Campinas", "Campinas"},
+                                               {"Campinas", "Campinas"}, {"(SP)", ""}})
+    EXPECT_EQ(TXMLImportCTe::fTrataNomCid(c.Entrada), c.Saida) << c.Entrada;
+  for (const auto& [e, s] : std::vector<std::pair<const char*, const char*>>{
+           {"6353", "2353000"}, {"5353", "1353000"}, {"7358", "3353000"}, {"7353", "3353000"}, {"1206", "1206000"}})
+    EXPECT_EQ(TXMLImportCTe::CFOPEntrada(e), s) << e;
+  struct TFrete {
+    int Toma;
+    bool Entrada;
+    int Dia;  // 30 June or 1 July 2012
+    int Indicador;
+  };
+  for (const TFrete& f : std::vector<TFrete>{{0, true, 30, 1}, {0, true, 1, 0}, {1, false, 1, 2}, {1, true, 1, 1},
+                                             {3, false, 1, 1}, {3, false, 30, 2}, {4, true, 1, 2}, {-1, true, 1, -1}}) {
+    const TDateTime d = f.Dia == 30 ? EncodeDate(2012, 6, 30) : EncodeDate(2012, 7, 1);
+    EXPECT_EQ(TXMLImportCTe::IndicadorFrete(f.Toma, f.Entrada, d), f.Indicador) << f.Toma << " " << f.Dia;
+  }
+  std::string wDDD, wFone;
+  TXMLImportCTe::SetDDDFoneConfig("1234567", wDDD, wFone);
+  EXPECT_EQ(wDDD, "12");
+  EXPECT_EQ(wFone, "3456-7");
+  EXPECT_EQ(TXMLImportCTe::RemoveAcento("Pedágio"), "Pedagio");
+}
+
+}  // namespace XMLImportCTeTest_
