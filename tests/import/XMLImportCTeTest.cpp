@@ -211,8 +211,6 @@ TEST_F(XMLImportCTe, AnEntryAndAnExitAreStoredWithTheirRegistersOnceAcrossRunsAn
     TXMLImportCTe* i = Importa(1, {Documento(wEnt), Documento(wSai)});
     ASSERT_NE(i, nullptr);
     const auto m = Mensagens(i);
-    for (const auto& x : m) std::cerr << "MSG " << x << "\n";
-    for (const auto& x : i->GetLogProcesso()) std::cerr << "LOG " << x << "\n";
     EXPECT_EQ(Conta("OKA_EMP_TMOVENT where BDCODEMP = 1"), 1) << wRun;
     EXPECT_EQ(Conta("OKA_EMP_TMOVSAI where BDCODEMP = 1"), 1) << wRun;
     if (wRun == 2) EXPECT_TRUE(Tem(m, "já está lançado na empresa 1")) << wRun;
@@ -243,16 +241,16 @@ TEST_F(XMLImportCTe, EventsCancelTheRunsAndOnlyCancellationEventsDoSo) {
   a.Dest = cCliente;
   a.Numero = 30;
   const std::string k = ChaveCTe(cEmpresa, 30);
-  // The event before its CT-e in the same run: the exit is cancelled.
-  TXMLImportCTe* i = Importa(1, {Evento(k), Documento(a)});
-  ASSERT_NE(i, nullptr);
-  EXPECT_EQ(Texto("select BDCODSITNF from OKA_EMP_TMOVSAI where BDCODEMP = 1 and BDNUMDOCINI = '30'"), "2");
-  ConfereLivros();
-  // A service-disagreement event changes nothing.
+  // The event before its CT-e in the same run: the exit is cancelled; a service-disagreement event
+  // changes nothing.
   TCTe b = a;
   b.Numero = 31;
-  Importa(1, {Documento(b), Evento(ChaveCTe(cEmpresa, 31), "610110")});
+  TXMLImportCTe* i = Importa(1, {Evento(k), Documento(a), Documento(b), Evento(ChaveCTe(cEmpresa, 31), "610110")});
+  ASSERT_NE(i, nullptr);
+  EXPECT_EQ(Texto("select BDCODSITNF from OKA_EMP_TMOVSAI where BDCODEMP = 1 and BDNUMDOCINI = '30'"), "2");
   EXPECT_EQ(Texto("select BDCODSITNF from OKA_EMP_TMOVSAI where BDCODEMP = 1 and BDNUMDOCINI = '31'"), "0");
+  EXPECT_TRUE(Tem(Mensagens(i), "não é um cancelamento; nada foi alterado."));
+  ConfereLivros();
   // An event of no document of the company is told.
   TXMLImportCTe* n = Importa(2, {Evento(ChaveCTe(cEmpresa, 77))});
   EXPECT_TRUE(Tem(Mensagens(n), "não localizada."));
