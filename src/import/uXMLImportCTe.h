@@ -139,6 +139,8 @@ public:
   // The final step of a run (after the loop, before the review): the server step of cancellations
   // and voided ranges, then the session's repeated documents leave it.
   void SetDadosFinais();
+  // Each new exit of the session takes its key of the server.
+  void ChavesServidorSaidas();
 
   // ---- One document --------------------------------------------------------------------------
   void ExtraiDados();

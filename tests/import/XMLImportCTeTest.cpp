@@ -251,6 +251,15 @@ TEST_F(XMLImportCTe, EventsCancelTheRunsAndOnlyCancellationEventsDoSo) {
   EXPECT_EQ(Texto("select BDCODSITNF from OKA_EMP_TMOVSAI where BDCODEMP = 1 and BDNUMDOCINI = '31'"), "0");
   EXPECT_TRUE(Tem(Mensagens(i), "não é um cancelamento; nada foi alterado."));
   ConfereLivros();
+  // A second run with a new exit and a cancellation of the one stored: both reach the stored rows.
+  TCTe c = a;
+  c.Numero = 32;
+  Importa(1, {Documento(c), Evento(ChaveCTe(cEmpresa, 31))});
+  EXPECT_EQ(Conta("OKA_EMP_TMOVSAI where BDCODEMP = 1"), 3);
+  EXPECT_EQ(Conta("OKA_EMP_TMOVSAIITENS where BDCODEMP = 1"), 3);
+  EXPECT_EQ(Texto("select BDCODSITNF from OKA_EMP_TMOVSAI where BDCODEMP = 1 and BDNUMDOCINI = '31'"), "2");
+  EXPECT_EQ(Texto("select BDCODSITNF from OKA_EMP_TMOVSAI where BDCODEMP = 1 and BDNUMDOCINI = '32'"), "0");
+  ConfereLivros();
   // An event of no document of the company is told.
   TXMLImportCTe* n = Importa(2, {Evento(ChaveCTe(cEmpresa, 77))});
   EXPECT_TRUE(Tem(Mensagens(n), "não localizada."));
