@@ -16,6 +16,7 @@
 #include "entries/sped/uOKA_EMP_TD100.h"
 #include "entries/sped/uOKA_EMP_TD130COMPLCON.h"
 #include "entries/sped/uOKA_EMP_TD160CARGATRANS.h"
+#include "entries/taxes/uOKA_EMP_TMOV_IBSCBS.h"
 #include "import/uImportacaoD100Padrao.h"
 #include "import/uImportacaoItemLancamentoEntrada.h"
 #include "import/uImportacaoItemLancamentoSaida.h"
@@ -89,6 +90,10 @@ void TXMLImportCTe::LiberaDAO() {
   ImportacaoD100Sai = nullptr;
   ImportacaoD160Sai = nullptr;
   ImportacaoD162Sai = nullptr;
+  ImportacaoMovIBSCBSEnt = nullptr;
+  ImportacaoMovIBSCBSSai = nullptr;
+  FClassTrib.clear();
+  FClassTribLida = false;
 }
 
 void TXMLImportCTe::ExecutaSqlAuxiliares() {
@@ -205,6 +210,19 @@ void TXMLImportCTe::CriaDAO() {
   FLancamentoSaidaDAO->AddAggregateDAO(D100SaiDAO);
   for (TDAOFactory* d : std::initializer_list<TDAOFactory*>{D130DAO, D160DAO, D162DAO})
     if (d) FLancamentoSaidaDAO->AddAggregateDAO(d);
+  // IBS/CBS rows: the entries' below their items, the exits' in the session with their header.
+  ImportacaoMovIBSCBSEnt = wGuarda(new TImportacaoMovIBSCBSEnt(this));
+  {
+    auto* d = TOKA_EMP_TMOVENT_IBSCBSMGR::CreateMgr(LancamentoItemEntradaDAO, true, true, false);
+    LancamentoItemEntradaDAO->AddAggregateDAO(d);
+    ImportacaoMovIBSCBSEnt->SetOKA_EMP_TMOV_IBSCBS_PADRAOMGR(d);
+  }
+  ImportacaoMovIBSCBSSai = wGuarda(new TImportacaoMovIBSCBSSai(this));
+  {
+    auto* d = TOKA_EMP_TMOVSAI_IBSCBSMGR::CreateMgr(FLancamentoSaidaDAO, true, true, false);
+    FLancamentoSaidaDAO->AddAggregateDAO(d);
+    ImportacaoMovIBSCBSSai->SetOKA_EMP_TMOV_IBSCBS_PADRAOMGR(d);
+  }
   // The exit's session rows carry the session of their header.
   for (TDAOFactory* d : FLancamentoSaidaDAO->GetAggregates())
     if (d->GetHugeFileForTpIntegracao()) d->SetSessaoImp(FLancamentoSaidaDAO->GetSessaoImp());
@@ -308,6 +326,7 @@ bool TXMLImportCTe::ImportaArquivo(size_t prIndice) {
     FStatus->setPrimaryStatusProgress(FArquivosLidos * 100 / static_cast<int>(FListaArquivos.size()));
   }
   FEscritos.clear();
+  FEscritosIBSCBS.clear();
   try {
     {
       std::ifstream wTeste(FNomeArquivo, std::ios::binary);

@@ -16,6 +16,7 @@
 // run's headers (those still held and those already flushed to the session) and to the company's
 // stored ones.
 
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -61,6 +62,10 @@ class TImportacaoD100Sai;
 class TImportacaoD100Padrao;
 class TImportacaoMovSaiD160;
 class TImportacaoMovSaiD162;
+class TImportacaoMovIBSCBS;
+class TImportacaoMovIBSCBSEnt;
+class TImportacaoMovIBSCBSSai;
+class TDAOFactory;
 
 // A file of the import list, with the access key of the document it holds (scheduler documents).
 struct TArquivoImportacaoCTe {
@@ -159,6 +164,30 @@ public:
   static void SetDDDFoneConfig(const std::string& prFone, std::string& prDDD, std::string& prNumero);
   // The module's freight indicator of a D100 row by the taker, the side and the issue date.
   static int IndicadorFrete(int prToma, bool prEntrada, TDateTime prEmissao);
+
+  // ---- IBS/CBS of the document ------------------------------------------------------------------
+  // One of the state IBS, the municipal IBS and the CBS.
+  struct TGrupoIBSCBS {
+    Currency Aliquota, Valor, AliqDif, Diferido, Devolvido, Reducao, Aplicada;
+  };
+  struct TCreditoIBSCBS {
+    std::string Codigo;
+    Currency Aliquota, Valor, Suspenso;
+  };
+  struct TValoresIBSCBS {
+    bool Presente = false;  // the document has the IBSCBS group
+    int CClassTrib = 0, CST = 0;
+    Currency Base;
+    TGrupoIBSCBS UF, Mun, CBS;
+    TCreditoIBSCBS IBSCred, CBSCred;
+  };
+  // The IBSCBS group below the document's taxes (element names compared without case).
+  TValoresIBSCBS LeIBSCBS(const TXMLX_Node* prImp);
+  // The document's IBS/CBS row (keys only without the group).
+  void SetDadosMovIBSCBS(TImportacaoMovIBSCBS* prW, int prChave, const TValoresIBSCBS& prValores);
+  void SetDadosItem_IBS_CBS(TImportacaoItemLancamentoEntSai* prItem, const TValoresIBSCBS& prValores);
+  TImportacaoMovIBSCBSEnt* ImportacaoMovIBSCBSEnt = nullptr;
+  TImportacaoMovIBSCBSSai* ImportacaoMovIBSCBSSai = nullptr;
 
   // ---- Cancellations and voided ranges -------------------------------------------------------
   TClientDataSet* GetCDSNotaCancelada() const { return FCdsNotaCancelada; }
@@ -286,6 +315,11 @@ private:
   TParticipanteCTe FPapeis[6];
   // The rows the document wrote so far: (manager, company, key).
   std::vector<std::pair<TDAOFactory*, int>> FEscritos;
+  std::vector<std::pair<TImportacaoMovIBSCBS*, int>> FEscritosIBSCBS;
+  TValoresIBSCBS FIBSCBS;
+  // The classification registry, read once per run: code → (internal code, situation).
+  std::map<int, std::pair<int, int>> FClassTrib;
+  bool FClassTribLida = false;
 };
 
 }  // namespace escrita

@@ -15,6 +15,7 @@
 #include "entries/sped/uOKA_EMP_TD100.h"
 #include "entries/sped/uOKA_EMP_TD130COMPLCON.h"
 #include "entries/sped/uOKA_EMP_TD160CARGATRANS.h"
+#include "entries/taxes/uOKA_EMP_TMOV_IBSCBS.h"
 #include "import/uImportacaoD100Padrao.h"
 #include "import/uImportacaoItemLancamentoEntrada.h"
 #include "import/uImportacaoItemLancamentoSaida.h"
@@ -281,6 +282,7 @@ void TXMLImportCTe::ExtraiDados() {
   FChaveNotaEnt = FChaveNotaSai = 0;
   FSaidaExistia = false;
   FOrdemCarTrans = 0;
+  FIBSCBS = TValoresIBSCBS();
   SetNodosCTe();
   const std::string wChave = GetNumeroCTe();
   if (FApenasProtocolada && TextoCTe(FNodeCTe_infProt, "cStat").empty()) {
@@ -359,6 +361,8 @@ void TXMLImportCTe::ExtraiDados() {
     LeDestinatarioRemetente();
     LeTomador();
     if (!SetDadosNotaSaida()) return;
+    FIBSCBS = LeIBSCBS(FNodeCTe_imp);
+    SetDadosMovIBSCBS(ImportacaoMovIBSCBSSai, FChaveNotaSai, FIBSCBS);
     SetDadosItem(ImportacaoItemSaida, FChaveNotaSai, false);
     SetDadosD100(ImportacaoD100Sai, FChaveNotaSai, false);
     if (!FSaidaExistia) {
@@ -376,6 +380,8 @@ void TXMLImportCTe::ExtraiDados() {
     LeParticipante(tcEmit, FNodeCTe_emit, "enderEmit", true);
   }
   if (!SetDadosNotaEntrada()) return;
+  FIBSCBS = LeIBSCBS(FNodeCTe_imp);
+  SetDadosMovIBSCBS(ImportacaoMovIBSCBSEnt, FChaveNotaEnt, FIBSCBS);
   SetDadosItem(ImportacaoItemEntrada, FChaveNotaEnt, true);
   SetDadosD100(ImportacaoD100Ent, FChaveNotaEnt, true);
 }
@@ -523,6 +529,7 @@ void TXMLImportCTe::SetDadosItem(TImportacaoItemLancamentoEntSai* prItem, int pr
         prItem->SetVLRICMSCONCLay(MoedaCTe(c.get(), "vICMSSTRet"));
       }
     }
+  SetDadosItem_IBS_CBS(prItem, FIBSCBS);
   prItem->SetRegistro(true, true, false, false);
 }
 
@@ -761,6 +768,10 @@ void TXMLImportCTe::DesfazDocumento() {
     if (H && H->SearchKey("BDCODEMP;BDCHAVE", {Variant(FCodEmp), Variant(k)})) H->Delete();
   }
   FEscritos.clear();
+  for (const auto& [w, k] : FEscritosIBSCBS)
+    if (TDAOFactory* d = w->GetOKA_EMP_TMOV_IBSCBS_PADRAOMGR())
+      while (d->SearchKey("BDCODEMP;BDCHAVE", {Variant(FCodEmp), Variant(k)})) d->Delete();
+  FEscritosIBSCBS.clear();
 }
 
 }  // namespace escrita

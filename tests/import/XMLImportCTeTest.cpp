@@ -266,6 +266,30 @@ TEST_F(XMLImportCTe, EventsCancelTheRunsAndOnlyCancellationEventsDoSo) {
   ConfereLivros();
 }
 
+TEST_F(XMLImportCTe, EachDocumentHasItsIBSCBSRowAndTheItemItsValues) {
+  SQL("INSERT INTO OKA_BASE_TCLASSTRIB (BDCCLASSTRIB, BDCODCCLASSTRIB, BDCOD_CST_IBS_CBS) VALUES ('000001', '7', '0')");
+  TCTe a;  // an entry with the group, state rate 0.1000 and no reduction
+  a.Numero = 50;
+  a.ICMS += "</ICMS><IBSCBS><CST>000</CST><cClassTrib>000001</cClassTrib><gIBSCBS><vBC>150.00</vBC>"
+            "<gIBSUF><pIBSUF>0.1000</pIBSUF><vIBSUF>0.15</vIBSUF></gIBSUF><gIBSMun><pIBSMun>0.0000</pIBSMun>"
+            "<vIBSMun>0.00</vIBSMun></gIBSMun><gCBS><pCBS>0.9000</pCBS><vCBS>1.35</vCBS></gCBS></gIBSCBS></IBSCBS><ICMS>";
+  TCTe b;  // an exit without it
+  b.Emit = cEmpresa;
+  b.Dest = cCliente;
+  b.Numero = 51;
+  Importa(1, {Documento(a), Documento(b)});
+  EXPECT_EQ(Texto("select BDCCLASSTRIB || '|' || BDBASECALCULO || '|' || BDIBS_UF_ALIQ_APLICADA || '|' || "
+                  "BDCBS_ALIQ_APLICADA from OKA_EMP_TMOVENT_IBSCBS where BDCODEMP = 1"),
+            "7|150.0000|0.1000|0.9000");
+  EXPECT_EQ(Texto("select coalesce(cast(BDBASECALCULO as varchar(20)), '0') || '|' || BDORDEM || '|' || BDORDEMLAN "
+                  "from OKA_EMP_TMOVSAI_IBSCBS where BDCODEMP = 1"),
+            "0.0000|1|1");
+  EXPECT_EQ(Texto("select BDIBS_BASE || '|' || BDIBS_ALIQ_UF || '|' || BDIBS_VALOR from OKA_EMP_TMOVENTITENS "
+                  "where BDCODEMP = 1"),
+            "150.0000|0.1000|0.1500");
+  ConfereLivros();
+}
+
 TEST_F(XMLImportCTe, ABadFileLeavesNothingAndTheLoopGoesOn) {
   TCTe a;
   a.Numero = 40;
