@@ -236,6 +236,12 @@ void TUtilImportacao_CTe_Treeview::GetAposInconsistencia() {
   AtualizaLancamentosSimplesNacional();
 }
 
+void TUtilImportacao_CTe_Treeview::GetAposChaveServidor() {
+  TUtilImportacao_Padrao_YK_Treeview::GetAposChaveServidor();
+  if (TXMLImportCTe* i = ImportadorCTeDaFachada(FImportacaoPadrao))
+    i->ReChaveiaParticipantesSaidas(PesquisaDAONodo(nodo::cParticipantes));
+}
+
 void TUtilImportacao_CTe_Treeview::GetAntesFinalizarProcesso() {
   TUtilImportacao_Padrao_YK_Treeview::GetAntesFinalizarProcesso();
   FChavesConfirmadas.clear();

@@ -440,6 +440,22 @@ void TXMLImportCTe::SetDadosFinais() {
   ChavesServidorSaidas();
 }
 
+void TXMLImportCTe::ReChaveiaParticipantesSaidas(TDAOFactory* prParticipantes) {
+  if (!prParticipantes || !FLancamentoSaidaDAO || FLancamentoSaidaDAO->GetSessaoImp() <= 0) return;
+  TConexaoBanco& con = TConexaoBanco::Atual();
+  const int wSessao = FLancamentoSaidaDAO->GetSessaoImp();
+  TTextoSQL q("SELECT BDCODEMP, BDCHAVE, BDCODTER FROM TMP_OKA_EMP_TMOVSAI_TEMP WHERE BDSESSAO = ");
+  q << wSessao << " AND BDALTCODTER = 1 AND BDCODTER IS NOT NULL";
+  for (const auto& l : con.ConsultaSQL(q.Texto())) {
+    int wNova = 0;
+    if (!prParticipantes->GetChaveImportacao(l[2].AsStringDef(), wNova) || wNova <= 0) continue;
+    TTextoSQL u("UPDATE TMP_OKA_EMP_TMOVSAI_TEMP SET BDALTCODTER = 0, BDCODTER = ");
+    u << wNova << " WHERE BDSESSAO = " << wSessao << " AND BDCODEMP = " << l[0].AsInteger()
+      << " AND BDCHAVE = " << l[1].AsInteger();
+    con.ExecSQL(u.Texto());
+  }
+}
+
 void TXMLImportCTe::ChavesServidorSaidas() {
   if (!FLancamentoSaidaDAO || FLancamentoSaidaDAO->GetSessaoImp() <= 0) return;
   // The session's keys are the run's own sequence: each new exit takes a key of the server, which

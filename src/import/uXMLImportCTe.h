@@ -146,6 +146,8 @@ public:
   void SetDadosFinais();
   // Each new exit of the session takes its key of the server.
   void ChavesServidorSaidas();
+  // The session's exits of participants new in the run take the keys the review gave them.
+  void ReChaveiaParticipantesSaidas(TDAOFactory* prParticipantes);
 
   // ---- One document --------------------------------------------------------------------------
   void ExtraiDados();

@@ -490,6 +490,14 @@ bool TXMLImportCTe::SetDadosNotaSaida() {
   FSaidaExistia = FLancamentoSaidaDAO && FLancamentoSaidaDAO->GetExisteLancamento();
   S->SetRegistro(false, false);
   FChaveNotaSai = S->GetChaveLancamento();
+  // The session's header keeps its participant's code (the run's, re-keyed by the review).
+  if (FChaveNotaSai > 0 && p.Codigo > 0 && FLancamentoSaidaDAO &&
+      FLancamentoSaidaDAO->SearchKey("BDCODEMP;BDCHAVE", {Variant(FCodEmp), Variant(FChaveNotaSai)})) {
+    FLancamentoSaidaDAO->Edit();
+    FLancamentoSaidaDAO->FN("BDCODTER").SetAsInteger(p.Codigo);
+    if (TField* f = FLancamentoSaidaDAO->FindField("BDALTCODTER")) f->SetAsInteger(p.AltCodigo);
+    FLancamentoSaidaDAO->Post();
+  }
   if (FChaveNotaSai > 0) FEscritos.push_back({FLancamentoSaidaDAO, FChaveNotaSai});
   return FChaveNotaSai > 0;
 }

@@ -290,6 +290,78 @@ TEST_F(XMLImportCTe, EachDocumentHasItsIBSCBSRowAndTheItemItsValues) {
   ConfereLivros();
 }
 
+TEST_F(XMLImportCTe, TheSideFollowsTheCompanysRoleAndItsOptions) {
+  SQL("INSERT INTO OKA_BASE_TACOESINCONS (BDCODPLANOINCONS, BDDESCRICAO) VALUES (5, 'Plano')");
+  SQL("UPDATE TEMPRESAS SET BDCODPLANOINCONS = 5 WHERE BDCODEMP = 1");
+  struct TCaso {
+    const char* Nome;
+    std::string Emit, Rem, Dest;
+    const char* CFOP;
+    const char* SoTomador;   // BDENTNAOIMPCTETOM
+    const char* ImportaSai;  // BDIMPORTARCTESAI
+    const char* Tabela;      // where the document goes ("" none)
+    const char* Participante;  // CNPJ of the header's participant
+    const char* SituacaoEmitente;  // "situation|issuer flag"
+    const char* Mensagem;
+  };
+  const std::vector<TCaso> wCasos = {
+      {"annulment issued by the company", cEmpresa, cTransp, cCliente, "2206", "FALSE", "FALSE", "OKA_EMP_TMOVENT",
+       cCliente, "0|1", ""},
+      {"issued by and addressed to it", cEmpresa, cTransp, cEmpresa, "5353", "FALSE", "FALSE", "OKA_EMP_TMOVSAI", cEmpresa,
+       "0|0", ""},
+      {"only the sender, any role", cTransp, cEmpresa, cCliente, "6353", "FALSE", "FALSE", "OKA_EMP_TMOVENT", cTransp,
+       "0|1", ""},
+      {"only the sender, takers only", cTransp, cEmpresa, cCliente, "6353", "TRUE", "FALSE", "", "", "",
+       "foi ignorado, pois não é referente a empresa 1"},
+      {"another company's, subcontracted", cTransp, cCliente, cOutra, "6353", "FALSE", "TRUE", "OKA_EMP_TMOVSAI", cOutra,
+       "8|1", ""},
+  };
+  int n = 60;
+  for (const TCaso& c : wCasos) {
+    SQL(std::string("UPDATE OKA_BASE_TACOESINCONS SET BDENTNAOIMPCTETOM = '") + c.SoTomador + "'");
+    SQL(std::string("UPDATE TEMPRESAS SET BDIMPORTARCTESAI = '") + c.ImportaSai + "' WHERE BDCODEMP = 1");
+    TCTe d;
+    d.Emit = c.Emit;
+    d.Rem = c.Rem;
+    d.Dest = c.Dest;
+    d.CFOP = c.CFOP;
+    d.Numero = ++n;
+    TXMLImportCTe* i = Importa(1, {Documento(d)});
+    const auto m = Mensagens(i);
+    if (*c.Mensagem) EXPECT_TRUE(Tem(m, c.Mensagem)) << c.Nome;
+    for (const char* t : {"OKA_EMP_TMOVENT", "OKA_EMP_TMOVSAI"}) {
+      const std::string w = std::string(t) + " where BDCODEMP = 1 and BDNUMDOCINI = '" + std::to_string(n) + "'";
+      EXPECT_EQ(Conta(w), std::string(t) == c.Tabela ? 1 : 0) << c.Nome << " " << t;
+      if (std::string(t) != c.Tabela) continue;
+      EXPECT_EQ(Texto("select p.BDNOMETER from " + std::string(t) + " h join TTERCEIRO p on p.BDCODTER = h.BDCODTER "
+                      "where h.BDCODEMP = 1 and h.BDNUMDOCINI = '" + std::to_string(n) + "'"),
+                std::string("Parte ") + c.Participante)
+          << c.Nome;
+      EXPECT_EQ(Texto("select BDCODSITNF || '|' || BDEMITENTE from " + w), c.SituacaoEmitente) << c.Nome;
+    }
+    ConfereLivros();
+  }
+}
+
+TEST_F(XMLImportCTe, ACancelledDocumentIsZeroedWithTheOption) {
+  SQL("INSERT INTO TPARGER (BDCODIGO, BDZERANFCANCELADA) VALUES (1, 'TRUE')");
+  TCTe a;
+  a.Numero = 70;
+  a.Status = "101";
+  TCTe b = a;
+  b.Emit = cEmpresa;
+  b.Dest = cCliente;
+  b.Numero = 71;
+  Importa(1, {Documento(a), Documento(b)});
+  EXPECT_EQ(Texto("select h.BDCODSITNF || '|' || h.BDVALORNOTA || '|' || i.BDVLRCONTAB from OKA_EMP_TMOVENT h join "
+                  "OKA_EMP_TMOVENTITENS i on (i.BDCODEMP = h.BDCODEMP and i.BDCHAVE = h.BDCHAVE) where h.BDCODEMP = 1"),
+            "2|0.0000|0.0000");
+  EXPECT_EQ(Texto("select h.BDCODSITNF || '|' || h.BDVALORNOTA || '|' || i.BDVLRCONTAB from OKA_EMP_TMOVSAI h join "
+                  "OKA_EMP_TMOVSAIITENS i on (i.BDCODEMP = h.BDCODEMP and i.BDCHAVE = h.BDCHAVE) where h.BDCODEMP = 1"),
+            "2|0.0000|0.0000");
+  ConfereLivros();
+}
+
 TEST_F(XMLImportCTe, ABadFileLeavesNothingAndTheLoopGoesOn) {
   TCTe a;
   a.Numero = 40;
