@@ -163,8 +163,10 @@ void TImportacaoPadraoYK::SetDadosEspecificos() {
     if (auto* t = dynamic_cast<TXMLImportCTe*>(wImp)) {
       t->SetEditModFreteEnt(wEnt);
       t->SetEditModFreteSai(wSai);
-      if (TEdit_Codigo_Search_KVT* e = GetEditParticipante()) t->SetEditCodTer(e->GetCodigo());
-      if (TMaskEdit_Search* e = GetEditCodNat()) t->SetEditCodNat(StrToIntDef(SoNumeros(e->Text()), 0));
+      // An empty edit keeps what the caller handed the importer.
+      if (TEdit_Codigo_Search_KVT* e = GetEditParticipante(); e && e->GetCodigo() > 0) t->SetEditCodTer(e->GetCodigo());
+      if (TMaskEdit_Search* e = GetEditCodNat(); e && StrToIntDef(SoNumeros(e->Text()), 0) > 0)
+        t->SetEditCodNat(StrToIntDef(SoNumeros(e->Text()), 0));
       if (FCodEmp > 0) t->SetEmpresa(FCodEmp);
       t->setTipoImportacaoAutomatica(FTipoImportacaoAutomatica);
       t->SetAcoesInconsistenciaDAO(GetOKA_BASE_TACOESINCONSMGR());

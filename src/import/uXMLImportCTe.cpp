@@ -150,7 +150,7 @@ void TXMLImportCTe::CriaDAO() {
 
   // Exits: the run's import session, flushed in packets.
   FLancamentoSaidaDAO = wGuarda(TLancamentoSaidaMGR::CreateMgr(this, true, true, true));
-  FLancamentoSaidaDAO->ConfiguraHugeFileForTpIntegracao(2500);
+  FLancamentoSaidaDAO->ConfiguraHugeFileForTpIntegracao(FPacoteSaidas);
   FLancamentoSaidaDAO->SetImportacaoPulvoKVT(wPulvo);
   FLancamentoSaidaDAO->SetIsPulvoKVT(wPulvo);
   LancamentoSaidaCancDAO = wGuarda(TLancamentoSaidaMGR::CreateMgr(this, true, true, true));

@@ -106,6 +106,8 @@ public:
   // The screen's entry-date edit (a date of 0: the screen has none).
   void SetDataRefEnt(TDateTime prData) { FDataRefEnt = prData; }
   TDateTime GetDataRefEnt() const { return FDataRefEnt; }
+  // Exit headers held before they are flushed to the session (2500).
+  void SetPacoteSaidas(int prQtd) { FPacoteSaidas = prQtd > 0 ? prQtd : 2500; }
   // The configured actions on inconsistencies (not owned).
   void SetAcoesInconsistenciaDAO(TDAOFactory* prDAO) { FAcoesInconsistencia = prDAO; }
 
@@ -274,6 +276,7 @@ private:
   bool FClickImportou = false;
   bool FCancelado = false;
   int FContSaidas = 0;
+  int FPacoteSaidas = 2500;
   int FArquivosLidos = 0;
 
   // Company data and options of the run.

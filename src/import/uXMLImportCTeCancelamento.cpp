@@ -255,7 +255,7 @@ void TXMLImportCTe::SetDadosNotasCanceladas() {
         TTextoSQL u("UPDATE TMP_OKA_EMP_TMOVSAI_TEMP SET BDCODSITNF = 2");
         if (!wData.IsNull()) {
           u << ", BDDATACANC = ";
-          u.Literal(FormatDateTime("yyyy-mm-dd hh:nn:ss", wData.AsDateTime()));
+          u.Literal(FormatDateTime("yyyy-mm-dd", wData.AsDateTime()));
         }
         if (FZeraCancelada) u << ", BDVALORNOTA = 0";
         u << " WHERE BDSESSAO = " << wSessao << " AND BDCODEMP = " << FCodEmp << " AND BDCHAVE = " << k;

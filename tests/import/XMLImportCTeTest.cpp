@@ -152,7 +152,8 @@ protected:
   }
 
   // One unattended run of the facade for the company over the files, confirmed by the review.
-  TXMLImportCTe* Importa(int prEmp, const std::vector<std::string>& prTextos) {
+  TXMLImportCTe* Importa(int prEmp, const std::vector<std::string>& prTextos, int prPacote = 0, int prTer = 0,
+                         int prCFOP = 0) {
     FFachada.reset();
     auto* f = new TImportacaoPadraoYK(FDono.get(), tdCTe);
     f->FCodEmp = prEmp;
@@ -167,9 +168,13 @@ protected:
     f->SetEditModFreteEnt(FEnt);
     f->SetEditModFreteSai(FSai);
     for (const auto& t : prTextos) f->FDiretorioArquivos.push_back({Arquivo(t), nullptr});
+    auto* i = dynamic_cast<TXMLImportCTe*>(f->GetImportadorCriado());
+    if (prPacote > 0) i->SetPacoteSaidas(prPacote);
+    i->SetEditCodTer(prTer);
+    i->SetEditCodNat(prCFOP);
     f->IniciaProcesso();
     FFachada.reset(f);
-    return dynamic_cast<TXMLImportCTe*>(f->GetImportadorCriado());
+    return i;
   }
   TComboBox_Padrao_KVT* FEnt = nullptr;
   TComboBox_Padrao_KVT* FSai = nullptr;
@@ -359,6 +364,85 @@ TEST_F(XMLImportCTe, ACancelledDocumentIsZeroedWithTheOption) {
   EXPECT_EQ(Texto("select h.BDCODSITNF || '|' || h.BDVALORNOTA || '|' || i.BDVLRCONTAB from OKA_EMP_TMOVSAI h join "
                   "OKA_EMP_TMOVSAIITENS i on (i.BDCODEMP = h.BDCODEMP and i.BDCHAVE = h.BDCHAVE) where h.BDCODEMP = 1"),
             "2|0.0000|0.0000");
+  ConfereLivros();
+}
+
+TEST_F(XMLImportCTe, ACancellationReachesFlushedExitsAndNotAnotherCompanysStoredOnes) {
+  // Company 2 stored an exit under the key the event names.
+  TCTe o;
+  o.Emit = cOutra;
+  o.Dest = cCliente;
+  o.Numero = 80;
+  Importa(2, {Documento(o)});
+  ASSERT_EQ(Conta("OKA_EMP_TMOVSAI where BDCODEMP = 2"), 1);
+  // Company 1: its CT-e, then four more, a packet of two: the first is flushed long before its event.
+  std::vector<std::string> wTextos;
+  for (int n = 81; n <= 85; ++n) {
+    TCTe c;
+    c.Emit = cEmpresa;
+    c.Dest = cCliente;
+    c.Numero = n;
+    wTextos.push_back(Documento(c));
+  }
+  wTextos.push_back(Evento(ChaveCTe(cEmpresa, 81)));
+  wTextos.push_back(Evento(ChaveCTe(cOutra, 80)));
+  TXMLImportCTe* i = Importa(1, wTextos, 2);
+  EXPECT_EQ(Texto("select BDCODSITNF from OKA_EMP_TMOVSAI where BDCODEMP = 1 and BDNUMDOCINI = '81'"), "2");
+  EXPECT_EQ(Conta("OKA_EMP_TMOVSAI where BDCODEMP = 1 and BDCODSITNF = 0"), 4);
+  EXPECT_EQ(Texto("select BDCODSITNF from OKA_EMP_TMOVSAI where BDCODEMP = 2"), "0");
+  EXPECT_TRUE(Tem(Mensagens(i), "não localizada."));
+  ConfereLivros();
+}
+
+TEST_F(XMLImportCTe, VoidedRangesNeedTheScreensParticipantAndNature) {
+  SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (45, 'Tomador', '12.345.678/0001-90', "
+      "3550308)");
+  auto Inut = [](const std::string& prId, int prIni) {
+    return "<?xml version=\"1.0\"?><procInutCTe xmlns=\"http://www.portalfiscal.inf.br/cte\"><inutCTe><infInut Id=\"ID" +
+           prId + "\"><tpAmb>1</tpAmb><mod>57</mod><serie>1</serie><nCTIni>" + std::to_string(prIni) + "</nCTIni><nCTFin>" +
+           std::to_string(prIni + 4) + "</nCTFin><xJust>Falha de numeração</xJust></infInut></inutCTe></procInutCTe>";
+  };
+  const std::string w41 = "35241122233300018157001000000090000000095";  // 41 digits: no key
+  TXMLImportCTe* i = Importa(1, {Inut(w41, 90)});
+  EXPECT_TRUE(Tem(Mensagens(i), "Nota inutilizada 90 não importada! É necessário preencher os campos CFOP e participante"));
+  EXPECT_EQ(Conta("OKA_EMP_TMOVSAI"), 0);
+  i = Importa(1, {Inut(w41, 90)}, 0, 45, 5353000);
+  EXPECT_FALSE(Tem(Mensagens(i), "Nota inutilizada"));
+
+  EXPECT_EQ(Texto("select BDCODSITNF || '|' || BDNUMDOCINI || '|' || BDNUMDOCFIM || '|' || coalesce(BDCHAVENFE, '-') "
+                  "from OKA_EMP_TMOVSAI where BDCODEMP = 1"),
+            "5|90|94|-");
+  ConfereLivros();
+}
+
+TEST_F(XMLImportCTe, ASimplifiedCTeHasAD130RowPerDetWithItsOwnComponentsAndTwoNFeHaveNoTotals) {
+  TCTe s;
+  s.Emit = cEmpresa;
+  s.Dest = cCliente;
+  s.Numero = 95;
+  std::string t = Documento(s);
+  // Simplified: the value is in total and each det has its own components.
+  const std::string wDets =
+      "<det><cMunIni>3550308</cMunIni><cMunFim>3509502</cMunFim><vPrest>60.00</vPrest><vRec>60.00</vRec>"
+      "<Comp><xNome>PEDAGIO</xNome><vComp>5.00</vComp></Comp></det>"
+      "<det><cMunIni>3509502</cMunIni><cMunFim>3550308</cMunFim><vPrest>90.00</vPrest><vRec>90.00</vRec>"
+      "<Comp><xNome>SEC/CAT</xNome><vComp>7.00</vComp></Comp><Comp><xNome>Outros</xNome><vComp>3.00</vComp></Comp></det>"
+      "<total><vTPrest>150.00</vTPrest><vTRec>150.00</vTRec></total>";
+  t.replace(t.find("<vPrest>"), t.find("</vPrest>") + 9 - t.find("<vPrest>"), wDets);
+  TCTe d;  // two NF-e carried: two D162 rows, no cargo totals
+  d.Emit = cEmpresa;
+  d.Dest = cCliente;
+  d.Numero = 96;
+  d.NFes = {NFeChave(7), NFeChave(8)};
+  d.Carga = "<infQ><cUnid>01</cUnid><tpMed>PESO BRUTO</tpMed><qCarga>500.0000</qCarga></infQ>";
+  Importa(1, {t, Documento(d)});
+  EXPECT_EQ(Texto("select list(BDORDEM || ':' || BDVLRTOTALFRETE || ':' || BDVLRPEDAGIO || ':' || BDVLRSECCAT || ':' || "
+                  "BDVLROUTVAL, ' ') from (select d.* from OKA_EMP_TD130COMPCON d join OKA_EMP_TMOVSAI h on "
+                  "(h.BDCODEMP = d.BDCODEMP and h.BDCHAVE = d.BDCHAVE) where h.BDNUMDOCINI = '95' order by d.BDORDEM)"),
+            "1:60.0000:5.0000:0.0000:0.0000 2:90.0000:0.0000:7.0000:3.0000");
+  EXPECT_EQ(Texto("select count(*) || '|' || coalesce(sum(d.BDPESOBRUTO), 0) from OKA_EMP_TD162DOCFIS d join "
+                  "OKA_EMP_TMOVSAI h on (h.BDCODEMP = d.BDCODEMP and h.BDCHAVE = d.BDCHAVE) where h.BDNUMDOCINI = '96'"),
+            "2|0.0000");
   ConfereLivros();
 }
 
