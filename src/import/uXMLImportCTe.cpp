@@ -281,6 +281,7 @@ void TXMLImportCTe::ImportaArquivos() {
       I->FNodeCTe_exped = I->FNodeCTe_receb = I->FNodeCTe_toma = I->FNodeCTe_vPrest = I->FNodeCTe_imp = nullptr;
       I->FNodeCTe_ICMS00 = I->FNodeCTe_infCTeNorm = I->FNodeCTe_infCarga = I->FNodeCTe_infProt = nullptr;
       I->FNodeCTe_total = nullptr;
+      I->FNodeBPe_infBPe = nullptr;
       delete S;
       I->AddLogProcesso("Finalizando importação");
     }
@@ -319,6 +320,7 @@ bool TXMLImportCTe::ImportaArquivo(size_t prIndice) {
   FNomeArquivo = wArq.Arquivo;
   FIsSimplificado = false;
   FNodeCTe_infCte = nullptr;
+  FNodeBPe_infBPe = nullptr;
   if (FStatus && FStatus->getCancel()) return false;
   if (FStatus) {
     FStatus->setPrimaryStatusLabel("Arquivo(s): " + std::to_string(FArquivosLidos) + "  /" +
@@ -368,7 +370,9 @@ bool TXMLImportCTe::ImportaArquivo(size_t prIndice) {
         Atencao(NomeSemPasta() + ": a identificação do ambiente do BP-e (2) é diferente do tipo 1 - produção");
         return true;
       }
-      Atencao(NomeSemPasta() + ": BP-e não importado: a importação de bilhetes de passagem não está disponível.");
+      FNodeBPe_infBPe = wPrimeiro("infBPe");
+      ExtraiDadosBPe();
+      if (FTipoImportacaoAutomatica != tiaPulvo && !GetNumeroBPe().empty()) wArq.ChaveAcesso = GetNumeroBPe();
       return true;
     }
     if (TXMLX_Node* n = wPrimeiro("bpeProc")) {

@@ -169,6 +169,12 @@ public:
   // The module's freight indicator of a D100 row by the taker, the side and the issue date.
   static int IndicadorFrete(int prToma, bool prEntrada, TDateTime prEmissao);
 
+  // ---- A passenger ticket ---------------------------------------------------------------------
+  // Reads the BP-e under the ticket root set by the file loop: only the company's own are exits.
+  void ExtraiDadosBPe();
+  std::string GetNumeroBPe();
+  TXMLX_Node* FNodeBPe_infBPe = nullptr;
+
   // ---- IBS/CBS of the document ------------------------------------------------------------------
   // One of the state IBS, the municipal IBS and the CBS.
   struct TGrupoIBSCBS {
@@ -313,7 +319,7 @@ private:
   int FToma = -1;
   int FCIFFOB = -1;
   TDateTime FDataEmi;
-  std::string FNumeroCTe;
+  std::string FNumeroCTe, FNumeroBPe;
   int FChaveNotaEnt = 0, FChaveNotaSai = 0;
   bool FSaidaExistia = false;
   int FOrdemCarTrans = 0;

@@ -1,12 +1,21 @@
-// The IBS/CBS row of a transport document and the IBS/CBS values of its item line.
+// The IBS/CBS row of a transport document and the IBS/CBS values of its item line; a passenger
+// ticket (BP-e): an exit of the company that issued it, with its participant (the buyer, or the
+// screen's), its item line, its IBS/CBS row and its D100.
 
+#include "core/uClasses_YK.h"
+#include "entries/headers/uLancamentoSaidaDB.h"
 #include "entries/items/uLancamentoItemEntradaDB.h"
 #include "entries/items/uLancamentoItemSaidaDB.h"
 #include "entries/taxes/uOKA_EMP_TMOV_IBSCBS.h"
+#include "import/uImportacaoD100Padrao.h"
 #include "import/uImportacaoItemLancamentoEntSai.h"
+#include "import/uImportacaoItemLancamentoSaida.h"
+#include "import/uImportacaoLancamentoEntSai.h"
 #include "import/uXMLImportCTe.h"
 #include "platform/kvt/XMLX.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -117,6 +126,184 @@ void TXMLImportCTe::SetDadosItem_IBS_CBS(TImportacaoItemLancamentoEntSai* prItem
   prItem->SetIBSValor(v.UF.Valor + v.Mun.Valor);
   prItem->SetCBSValor(v.CBS.Valor);
   prItem->SetCBSAliq(v.CBS.Aplicada);
+}
+
+
+// ---- passenger tickets ----------------------------------------------------------------------------
+
+namespace uXMLImportCTeIBSCBS_ {
+
+std::string TextoBPe(const TXMLX_Node* prNode, std::string_view prNome) {
+  return prNode ? Trim(prNode->GetNodeValueByName_Str(prNome)) : std::string();
+}
+
+Currency MoedaBPe(const TXMLX_Node* prNode, std::string_view prNome) {
+  return prNode ? prNode->GetNodeValueByName_Num(prNome) : Currency();
+}
+
+TDateTime DataBPe(const TXMLX_Node* prNode, std::string_view prNome) {
+  const std::string t = TextoBPe(prNode, prNome);
+  if (t.empty()) return TDateTime();
+  const int a = t.size() >= 10 ? StrToIntDef(t.substr(0, 4), 0) : 0;
+  const int m = t.size() >= 10 ? StrToIntDef(t.substr(5, 2), 0) : 0;
+  const int d = t.size() >= 10 ? StrToIntDef(t.substr(8, 2), 0) : 0;
+  if (a < 1900 || m < 1 || m > 12 || d < 1 || d > 31)
+    throw EConvertError("data inválida no elemento " + std::string(prNome) + ": " + t);
+  return EncodeDate(a, m, d);
+}
+
+}  // namespace uXMLImportCTeIBSCBS_
+
+
+std::string TXMLImportCTe::GetNumeroBPe() {
+  if (FNumeroBPe.empty() && FNodeBPe_infBPe)
+    if (const TXMLX_Node* a = FNodeBPe_infBPe->AttributeByName("Id")) FNumeroBPe = SoNumeros(a->FValue);
+  return FNumeroBPe;
+}
+
+void TXMLImportCTe::ExtraiDadosBPe() {
+  for (auto& p : FPapeis) p = TParticipanteCTe();
+  FNumeroBPe.clear();
+  FChaveNotaSai = 0;
+  FIBSCBS = TValoresIBSCBS();
+  const TXMLX_Node* B = FNodeBPe_infBPe;
+  const TXMLX_Node* ide = PesquisaNodeDoc(B, "ide");
+  const TXMLX_Node* emit = PesquisaNodeDoc(B, "emit");
+  const std::string wChave = GetNumeroBPe();
+  if (FCNPJEmpresa.empty() || SoNumeros(TextoBPe(emit, "CNPJ")) != FCNPJEmpresa) {
+    Atencao("O BP-e '" + wChave + "' foi ignorado, pois não é referente a empresa " + std::to_string(FCodEmp));
+    return;
+  }
+  if (!TChaveNFE::ValidarChaveNFE(wChave)) {
+    Atencao("BP-e não importado: a chave de acesso \"" + wChave + "\" do arquivo " + NomeSemPasta() + " não é válida.");
+    return;
+  }
+  if (ExisteNotaBase(wChave, true, Variant())) {
+    Atencao("O BP-e '" + wChave + "' já está lançado na empresa " + std::to_string(FCodEmp) + ".");
+    return;
+  }
+  FCIFFOB = FModFreteSai;
+  FToma = -1;
+  // The buyer, or the participant of the screen.
+  TParticipanteCTe& p = Papel(tcDest);
+  const TXMLX_Node* comp = PesquisaNodeDoc(B, "comp");
+  if (comp || FCodTer <= 0) {
+    LeParticipante(tcDest, comp, "enderComp", false);
+  } else {
+    TTextoSQL w("SELECT T.BDNOMETER, UF.BDSIGLAUF, T.BDCGCTER FROM TTERCEIRO T LEFT OUTER JOIN TCIDADE C ON "
+                "C.BDCODCID = T.BDCODCID LEFT OUTER JOIN TUF UF ON UF.BDCODUF = COALESCE(T.BDCODUF, C.BDCODUF) "
+                "WHERE T.BDCODTER = ");
+    w << FCodTer;
+    const auto l = TConexaoBanco::Atual().ConsultaSQL(w.Texto());
+    p = TParticipanteCTe();
+    p.Codigo = FCodTer;
+    p.AltCodigo = 0;
+    if (!l.empty()) {
+      p.Nome = l[0][0].AsStringDef();
+      p.UF = l[0][1].AsStringDef();
+      p.CNPJ = l[0][2].AsStringDef();
+    }
+  }
+  if (!ide || !ImportacaoLancamentoSaida) return;
+  FDataEmi = DataBPe(ide, "dhEmi");
+  if (FTipoImportacaoAutomatica != tiaPulvo && GetDataIniPeriodo().Value > 0 && GetDataFimPeriodo().Value > 0 &&
+      (FDataEmi.Value < GetDataIniPeriodo().Value || FDataEmi.Value > GetDataFimPeriodo().Value))
+    return;
+  CheckWriteLancamentoSaida(false);
+  TImportacaoLancamentoSaida* S = ImportacaoLancamentoSaida;
+  S->InicializaVariaveis();
+  S->SetCodEmpLay(FCodEmp);
+  S->SetCodTerLay(p.Codigo);
+  S->SetNomeTerLay(p.Nome);
+  if (!p.CNPJ.empty()) S->SetCNPJTerLay(p.CNPJ);
+  S->SetUFTerLay(p.UF);
+  S->SetAltCodTerLay(p.AltCodigo);
+  S->SetEmitenteLay(0);
+  S->SetCIFFOBLay(FCIFFOB);
+  const std::string wModelo = TextoBPe(ide, "mod");
+  S->SetModeloLay(wModelo);
+  S->SetSerieLay(TextoBPe(ide, "serie"));
+  S->SetNumDocIniLay(Variant(TextoBPe(ide, "nBP")));
+  S->SetNumDocFimLay(Variant(TextoBPe(ide, "nBP")));
+  S->SetDataEmissaoLay(FDataEmi);
+  S->SetCondPgtoLay(TextoBPe(ide, "forPag").empty() ? 0 : StrToIntDef(TextoBPe(ide, "forPag"), 0));
+  S->SetEspecieLay(GetEspecieTabela(wModelo));
+  // A ticket that substitutes another cancels it: the exit is the substituted one, cancelled.
+  const TXMLX_Node* wSub = PesquisaNodeDoc(B, "infBPeSub");
+  const bool wCancelado = wSub && TextoBPe(wSub, "tpSub") == "3";
+  if (wCancelado) {
+    S->SetCodSitNFLay(2);
+    if (FZeraCancelada) S->SetValorNotaLay(Currency());
+    const std::string k = SoNumeros(TextoBPe(wSub, "chBPe"));
+    if (TChaveNFE::ValidarChaveNFE(k)) S->SetChaveNFeLay(TChaveNFE::GetMask(k));
+  } else {
+    S->SetCodSitNFLay(0);
+    S->SetChaveNFeLay(TChaveNFE::GetMask(wChave));
+  }
+  S->SetDataSaidaLay(FDataEmi);
+  S->SetRefLanLay(YearOf(FDataEmi) * 100 + MonthOf(FDataEmi));
+  FDataDFe = FDataEmi;
+  S->SetCodTipoLay(108);
+  if (FIDPulvo > 0) S->SetIDPulvo(FIDPulvo);
+  S->SetCodCidadeLay(StrToIntDef(TextoBPe(ide, "cMunIni"), 0));
+  S->SetRegistro(false, false);
+  FChaveNotaSai = S->GetChaveLancamento();
+  if (FChaveNotaSai <= 0) return;
+  FEscritos.push_back({FLancamentoSaidaDAO, FChaveNotaSai});
+  if (p.Codigo > 0 && FLancamentoSaidaDAO->SearchKey("BDCODEMP;BDCHAVE", {Variant(FCodEmp), Variant(FChaveNotaSai)})) {
+    FLancamentoSaidaDAO->Edit();
+    FLancamentoSaidaDAO->FN("BDCODTER").SetAsInteger(p.Codigo);
+    if (TField* f = FLancamentoSaidaDAO->FindField("BDALTCODTER")) f->SetAsInteger(p.AltCodigo);
+    FLancamentoSaidaDAO->Post();
+  }
+  const TXMLX_Node* wImp = PesquisaNodeDoc(B, "imp");
+  FIBSCBS = LeIBSCBS(wImp);
+  SetDadosMovIBSCBS(ImportacaoMovIBSCBSSai, FChaveNotaSai, FIBSCBS);
+  // Item: the screen's nature, the ticket's value, its ICMS and its toll.
+  const TXMLX_Node* wValor = PesquisaNodeDoc(B, "infValorBPe");
+  if (wValor && ImportacaoItemSaida) {
+    TImportacaoItemLancamentoSaida* I = ImportacaoItemSaida;
+    I->InicializaVariaveis();
+    I->SetCodEmpLay(FCodEmp);
+    I->SetChaveLay(FChaveNotaSai);
+    I->SetCodNatLay(FCodNat);
+    I->SetVlrContabLay(wCancelado && FZeraCancelada ? Currency() : MoedaBPe(wValor, "vBP"));
+    if (const TXMLX_Node* wICMS = PesquisaNodeDoc(wImp, "ICMS"))
+      for (const auto& c : wICMS->Children()) {
+        const std::string t = c->TagNameUpper();
+        if (t.rfind("CST", 0) != 0 && t.rfind("ICMS", 0) != 0) continue;
+        std::string wCST = TextoBPe(c.get(), "CST");
+        if (wCST.size() < 3) wCST = std::string(3 - wCST.size(), '0') + wCST;
+        I->SetCSTICMSLay(wCST);
+        I->SetBaseICMSLay(MoedaBPe(c.get(), "vBC"));
+        I->SetVlrICMSLay(MoedaBPe(c.get(), "vICMS"));
+        I->SetAliqICMSLay(MoedaBPe(c.get(), "pICMS"));
+      }
+    if (const TXMLX_Node* c = PesquisaNodeDoc(wValor, "Comp"))
+      I->SetVlrPedagio(TextoBPe(c, "tpComp") == "2" ? MoedaBPe(c, "vComp") : Currency());
+    SetDadosItem_IBS_CBS(I, FIBSCBS);
+    I->SetRegistro(true, true, false, false);
+  }
+  // D100: the ticket's kind and its cities (no names).
+  if (ImportacaoD100Sai) {
+    TImportacaoD100Sai* D = ImportacaoD100Sai;
+    D->InicializaVariaveis();
+    D->SetCodEmpLay(FCodEmp);
+    D->SetChaveLay(FChaveNotaSai);
+    if (!TextoBPe(ide, "tpBPe").empty()) D->SetTipoCTeLay(StrToIntDef(TextoBPe(ide, "tpBPe"), 0));
+    D->SetCIDORIGEMIBGELay(StrToIntDef(TextoBPe(ide, "cMunIni"), 0));
+    D->SetCIDORIGEMSIGLAUFLay(TextoBPe(ide, "UFIni"));
+    D->SetCIDDESTIBGELay(StrToIntDef(TextoBPe(ide, "cMunFim"), 0));
+    D->SetCIDDESTSIGLAUFLay(TextoBPe(ide, "UFFim"));
+    D->SetDataEmi(FDataEmi);
+    if (const TXMLX_Node* u = PesquisaNodeDoc(PesquisaNodeDoc(wImp, "ICMS"), "ICMSUFFim")) {
+      D->SetVLR_FCP_UF_DESTLay(MoedaBPe(u, "vFCPUFFim").ToDouble());
+      D->SetVLRICMS_UF_DESTLay(MoedaBPe(u, "vICMSUFFim").ToDouble());
+      D->SetVLRICMS_UF_REMLay(MoedaBPe(u, "vICMSUFIni").ToDouble());
+    }
+    D->SetIndFreteLay(0);
+    D->SetRegistro();
+  }
 }
 
 }  // namespace escrita

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "import/uImportacaoItemLancamentoSaida.h"
 #include "import/uImportacaoPadraoYK.h"
 #include "import/uXMLImportCTe.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
@@ -108,6 +109,21 @@ std::string Evento(const std::string& prChave, const std::string& prTipo = "1101
          "<eventoCTe><infEvento><chCTe>" + prChave + "</chCTe><dhEvento>2024-03-20T09:00:00-03:00</dhEvento><tpEvento>" +
          prTipo + "</tpEvento></infEvento></eventoCTe><retEventoCTe><infEvento><cStat>135</cStat></infEvento>"
          "</retEventoCTe></procEventoCTe>";
+}
+
+// A passenger ticket of prEmit; prSub a substitution kind ("" none) of the ticket prChaveSub.
+std::string BPe(const std::string& prEmit, int prNumero, const char* prAmb = "1", const std::string& prSub = "",
+                const std::string& prChaveSub = "") {
+  const std::string k = ChaveCTe(prEmit, prNumero, "63");
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><bpeProc xmlns=\"http://www.portalfiscal.inf.br/bpe\"><BPe>"
+         "<infBPe Id=\"BPe" + k + "\"><ide><tpAmb>" + prAmb + "</tpAmb><mod>63</mod><serie>1</serie><nBP>" +
+         std::to_string(prNumero) + "</nBP><dhEmi>2024-03-05T10:00:00-03:00</dhEmi><tpBPe>0</tpBPe>"
+         "<cMunIni>3550308</cMunIni><UFIni>SP</UFIni><cMunFim>3509502</cMunFim><UFFim>SP</UFFim></ide>" +
+         Parte("emit", "enderEmit", prEmit) + Parte("comp", "enderComp", cCliente) +
+         (prSub.empty() ? "" : "<infBPeSub><chBPe>" + prChaveSub + "</chBPe><tpSub>" + prSub + "</tpSub></infBPeSub>") +
+         "<infValorBPe><vBP>40.00</vBP><Comp><tpComp>2</tpComp><vComp>12.50</vComp></Comp></infValorBPe>"
+         "<imp><ICMS><ICMS00><CST>00</CST><vBC>40.00</vBC><pICMS>12.00</pICMS><vICMS>4.80</vICMS></ICMS00></ICMS></imp>"
+         "</infBPe></BPe></bpeProc>";
 }
 
 class XMLImportCTe : public ::testing::Test {
@@ -443,6 +459,26 @@ TEST_F(XMLImportCTe, ASimplifiedCTeHasAD130RowPerDetWithItsOwnComponentsAndTwoNF
   EXPECT_EQ(Texto("select count(*) || '|' || coalesce(sum(d.BDPESOBRUTO), 0) from OKA_EMP_TD162DOCFIS d join "
                   "OKA_EMP_TMOVSAI h on (h.BDCODEMP = d.BDCODEMP and h.BDCHAVE = d.BDCHAVE) where h.BDNUMDOCINI = '96'"),
             "2|0.0000");
+  ConfereLivros();
+}
+
+TEST_F(XMLImportCTe, TicketsOfTheCompanyAreExitsAndASubstitutionCancelsTheSubstitutedOne) {
+  SQL("INSERT INTO OKA_BASE_TTABMODELOLAN (BDMODELO, BDMODELOSTR) VALUES (63, '63')");
+  const std::string wSubstituido = ChaveCTe(cEmpresa, 100, "63");
+  TXMLImportCTe* i = Importa(1, {BPe(cEmpresa, 101, "2"), BPe(cTransp, 102), BPe(cEmpresa, 103, "1", "3", wSubstituido),
+                                 BPe(cEmpresa, 104)},
+                             0, 0, 5357000);
+  const auto m = Mensagens(i);
+  EXPECT_TRUE(Tem(m, ": a identificação do ambiente do BP-e (2) é diferente do tipo 1 - produção"));
+  EXPECT_TRUE(Tem(m, "O BP-e '" + ChaveCTe(cTransp, 102, "63") + "' foi ignorado, pois não é referente a empresa 1"));
+  EXPECT_EQ(Conta("OKA_EMP_TMOVSAI where BDCODEMP = 1"), 2);
+  EXPECT_EQ(Texto("select BDCODSITNF || '|' || BDCHAVENFE from OKA_EMP_TMOVSAI where BDNUMDOCINI = '103'"),
+            "2|" + wSubstituido);
+  EXPECT_EQ(Texto("select h.BDCHAVENFE || '|' || i.BDCODNAT || '|' || i.BDVLRCONTAB from OKA_EMP_TMOVSAI h join "
+                  "OKA_EMP_TMOVSAIITENS i on (i.BDCODEMP = h.BDCODEMP and i.BDCHAVE = h.BDCHAVE) where h.BDNUMDOCINI = '104'"),
+            ChaveCTe(cEmpresa, 104, "63") + "|5357000|40.0000");
+  EXPECT_EQ(i->ImportacaoItemSaida->GetVlrPedagio(), Currency::Parse("12.50"));
+  EXPECT_EQ(Conta("OKA_EMP_TD100SAI where BDCODEMP = 1"), 2);
   ConfereLivros();
 }
 
