@@ -16,6 +16,8 @@
 #include "entries/sped/uOKA_EMP_TD100.h"
 #include "entries/sped/uOKA_EMP_TD130COMPLCON.h"
 #include "entries/sped/uOKA_EMP_TD160CARGATRANS.h"
+#include "entries/taxes/uOKA_EMP_TMOVENTANTIMP.h"
+#include "entries/taxes/uOKA_EMP_TMOVENTANTPR.h"
 #include "entries/taxes/uOKA_EMP_TMOV_IBSCBS.h"
 #include "import/uImportacaoD100Padrao.h"
 #include "import/uImportacaoItemLancamentoEntrada.h"
@@ -92,6 +94,8 @@ void TXMLImportCTe::LiberaDAO() {
   ImportacaoD162Sai = nullptr;
   ImportacaoMovIBSCBSEnt = nullptr;
   ImportacaoMovIBSCBSSai = nullptr;
+  ImportacaoAntecipacaoImposto = nullptr;
+  ImportacaoAntecipacaoImpostoPR = nullptr;
   FClassTrib.clear();
   FClassTribLida = false;
 }
@@ -101,7 +105,11 @@ void TXMLImportCTe::ExecutaSqlAuxiliares() {
   FCNPJEmpresa.clear();
   FNomeEmpresa.clear();
   FSpedICMS = FImportarCTeSai = false;
-  TTextoSQL w("SELECT E.BDCNPJEMP, E.BDNOMEMP, E.BDCODCONFICMSSPED, E.BDIMPORTARCTESAI FROM TEMPRESAS E WHERE E.BDCODEMP = ");
+  FAntecipICMSCT = 2;
+  FCalcAntICMS = false;
+  FUFEmpresa.clear();
+  TTextoSQL w("SELECT E.BDCNPJEMP, E.BDNOMEMP, E.BDCODCONFICMSSPED, E.BDIMPORTARCTESAI, E.BDANTECIPICMSCT, UF.BDSIGLAUF "
+              "FROM TEMPRESAS E LEFT OUTER JOIN TUF UF ON UF.BDCODUF = E.BDCODUF WHERE E.BDCODEMP = ");
   w << FCodEmp;
   const auto l = c.ConsultaSQL(w.Texto());
   if (!l.empty()) {
@@ -109,6 +117,15 @@ void TXMLImportCTe::ExecutaSqlAuxiliares() {
     FNomeEmpresa = Trim(l[0][1].AsStringDef());
     FSpedICMS = !l[0][2].IsNull() && l[0][2].AsInteger() >= 1;
     FImportarCTeSai = OpcaoLigada(l[0][3]);
+    // Without the option the company computes no anticipation of transport documents.
+    FAntecipICMSCT = l[0][4].IsNull() ? 2 : l[0][4].AsInteger();
+    FUFEmpresa = UpperCase(Trim(l[0][5].AsStringDef()));
+  }
+  if (FAntecipICMSCT != 2) {
+    TTextoSQL a("SELECT BDCALCANTICMS FROM VW_OKA_BASE_TEMPPARINTEG WHERE BDCODEMP = ");
+    a << FCodEmp;
+    const auto r = c.ConsultaSQL(a.Texto());
+    FCalcAntICMS = !r.empty() && OpcaoLigada(r[0][0]);
   }
   FEntNaoImpCTeTom = false;
   if (FAcoesInconsistencia && FAcoesInconsistencia->Active() && FAcoesInconsistencia->RecordCount() > 0)
@@ -210,6 +227,19 @@ void TXMLImportCTe::CriaDAO() {
   FLancamentoSaidaDAO->AddAggregateDAO(D100SaiDAO);
   for (TDAOFactory* d : std::initializer_list<TDAOFactory*>{D130DAO, D160DAO, D162DAO})
     if (d) FLancamentoSaidaDAO->AddAggregateDAO(d);
+  // Anticipation rows of the entries' items.
+  {
+    auto* a = TOKA_EMP_TMOVENTANTIMPMGR::CreateMgr(LancamentoItemEntradaDAO, true, true);
+    LancamentoItemEntradaDAO->AddAggregateDAO(a);
+    LancamentoItemEntradaDAO->SetOKA_EMP_TMOVENTANTIMPMGR(a);
+    ImportacaoAntecipacaoImposto = wGuarda(new TImportacaoAntecipacaoImposto(this));
+    ImportacaoAntecipacaoImposto->SetDAOAntImposto(a);
+    auto* pr = TOKA_EMP_TMOVENTANTPRMGR::CreateMgr(LancamentoItemEntradaDAO, true, false, true);
+    LancamentoItemEntradaDAO->AddAggregateDAO(pr);
+    LancamentoItemEntradaDAO->SetAntecipacaoPR(pr);
+    ImportacaoAntecipacaoImpostoPR = wGuarda(new TImportacaoAntecipacaoPR(this));
+    ImportacaoAntecipacaoImpostoPR->SetDAOAntecipacao(pr);
+  }
   // IBS/CBS rows: the entries' below their items, the exits' in the session with their header.
   ImportacaoMovIBSCBSEnt = wGuarda(new TImportacaoMovIBSCBSEnt(this));
   {

@@ -63,6 +63,8 @@ class TImportacaoD100Padrao;
 class TImportacaoMovSaiD160;
 class TImportacaoMovSaiD162;
 class TImportacaoMovIBSCBS;
+class TImportacaoAntecipacaoImposto;
+class TImportacaoAntecipacaoPR;
 class TImportacaoMovIBSCBSEnt;
 class TImportacaoMovIBSCBSSai;
 class TDAOFactory;
@@ -196,6 +198,12 @@ public:
   // The document's IBS/CBS row (keys only without the group).
   void SetDadosMovIBSCBS(TImportacaoMovIBSCBS* prW, int prChave, const TValoresIBSCBS& prValores);
   void SetDadosItem_IBS_CBS(TImportacaoItemLancamentoEntSai* prItem, const TValoresIBSCBS& prValores);
+  // ICMS anticipation of an entry's item (company's BDANTECIPICMSCT 2 none, 1 in-state, other PR),
+  // when the company computes it and the item's nature anticipates.
+  void SetAntecipacaoImpostoCTe(int prChave, int prCodNat, Currency prValor, Currency prBase, Currency prAliq,
+                                Currency prICMS, const std::string& prUFTer);
+  TImportacaoAntecipacaoImposto* ImportacaoAntecipacaoImposto = nullptr;
+  TImportacaoAntecipacaoPR* ImportacaoAntecipacaoImpostoPR = nullptr;
   TImportacaoMovIBSCBSEnt* ImportacaoMovIBSCBSEnt = nullptr;
   TImportacaoMovIBSCBSSai* ImportacaoMovIBSCBSSai = nullptr;
 
@@ -289,6 +297,9 @@ private:
   std::string FCNPJEmpresa, FNomeEmpresa;
   bool FSpedICMS = false;
   bool FImportarCTeSai = false;
+  int FAntecipICMSCT = 2;
+  bool FCalcAntICMS = false;
+  std::string FUFEmpresa;
   bool FEntNaoImpCTeTom = false;
   bool FZeraCancelada = false;
   bool FApenasProtocolada = false;

@@ -15,6 +15,9 @@
 #include "entries/sped/uOKA_EMP_TD100.h"
 #include "entries/sped/uOKA_EMP_TD130COMPLCON.h"
 #include "entries/sped/uOKA_EMP_TD160CARGATRANS.h"
+#include "entries/headers/NaturezaOperacao.h"
+#include "entries/taxes/uOKA_EMP_TMOVENTANTIMP.h"
+#include "entries/taxes/uOKA_EMP_TMOVENTANTPR.h"
 #include "entries/taxes/uOKA_EMP_TMOV_IBSCBS.h"
 #include "import/uImportacaoD100Padrao.h"
 #include "import/uImportacaoItemLancamentoEntrada.h"
@@ -539,6 +542,62 @@ void TXMLImportCTe::SetDadosItem(TImportacaoItemLancamentoEntSai* prItem, int pr
     }
   SetDadosItem_IBS_CBS(prItem, FIBSCBS);
   prItem->SetRegistro(true, true, false, false);
+  if (prEntrada) {
+    Currency wBase, wAliq, wICMS;
+    if (const TXMLX_Node* wICMSG = PesquisaNodeDoc(FNodeCTe_imp, "ICMS"))
+      for (const auto& c : wICMSG->Children()) {
+        const std::string t = c->TagNameUpper();
+        if (t.rfind("CST", 0) != 0 && t.rfind("ICMS", 0) != 0) continue;
+        wBase = MoedaCTe(c.get(), "vBC").Raw() != 0 ? MoedaCTe(c.get(), "vBC") : MoedaCTe(c.get(), "vBCOutraUF");
+        wAliq = MoedaCTe(c.get(), "pICMS").Raw() != 0 ? MoedaCTe(c.get(), "pICMS") : MoedaCTe(c.get(), "pICMSOutraUF");
+        wICMS = MoedaCTe(c.get(), "vICMS").Raw() != 0 ? MoedaCTe(c.get(), "vICMS") : MoedaCTe(c.get(), "vICMSOutraUF");
+      }
+    const TParticipanteCTe& p = FAnulacao ? Papel(tcDest) : Papel(tcEmit);
+    SetAntecipacaoImpostoCTe(prChave, StrToIntDef(wCFOP, 0), prItem->GetVlrContabLay(), wBase, wAliq, wICMS, p.UF);
+  }
+}
+
+void TXMLImportCTe::SetAntecipacaoImpostoCTe(int prChave, int prCodNat, Currency prValor, Currency prBase,
+                                             Currency prAliq, Currency prICMS, const std::string& prUFTer) {
+  if (FAntecipICMSCT == 2 || !FCalcAntICMS || prChave <= 0 || !NaturezaDAO) return;
+  // Only a nature that anticipates.
+  if (!NaturezaDAO->SearchKey("BDCODNAT", {Variant(prCodNat)})) return;
+  if (TField* f = NaturezaDAO->FindField("BDANTICMS"); !f || UpperCase(Trim(f->AsString())) != "TRUE") return;
+  if (FAntecipICMSCT == 1) {
+    TImportacaoAntecipacaoImposto* A = ImportacaoAntecipacaoImposto;
+    if (!A) return;
+    A->InicializaVariaveis();
+    A->SetCODEMP_Lay(FCodEmp);
+    A->SetCHAVE_Lay(prChave);
+    A->SetORDEM_Lay(1);
+    A->SetCODNAT(prCodNat);
+    A->SetVLRMERC_Lay(prValor.ToDouble());
+    A->SetVLRIPI_Lay(0);
+    A->SetVLRFRETE_Lay(0);
+    A->SetALIQORIGEM_Lay(prAliq.ToDouble());
+    A->SetVLRICMS_Lay(prICMS.ToDouble());
+    A->SetUFEMP(FUFEmpresa);
+    A->SetDataEmissao(FDataEmi);
+    const TParticipanteCTe& p = FAnulacao ? Papel(tcDest) : Papel(tcEmit);
+    A->SetCODTER(p.Codigo);
+    A->SetUFTER(prUFTer);
+    A->SetRegistro();
+    return;
+  }
+  TImportacaoAntecipacaoPR* P = ImportacaoAntecipacaoImpostoPR;
+  if (!P) return;
+  P->Inicializa();
+  P->SetCodEmpLay(FCodEmp);
+  P->SetChaveLay(prChave);
+  P->SetOrdemLay(1);
+  P->SetBaseAntLay(prBase.ToDouble());
+  P->SetAliqOrigemLay(prAliq.ToDouble());
+  P->SetVlrAntLay(prICMS.ToDouble());
+  P->SetUFEMP(FUFEmpresa);
+  P->SetUFTer(prUFTer);
+  P->SetValorProduto(prValor.ToDouble());
+  P->SetDataEmissao(FDataEmi);
+  P->SetRegistro();
 }
 
 // ---- transport registers ---------------------------------------------------------------------------
@@ -768,7 +827,10 @@ void TXMLImportCTe::DesfazDocumento() {
     TDAOFactory* H = it->first;
     const int k = it->second;
     std::vector<TDAOFactory*> wFilhos;
-    if (H == LancamentoEntradaDAO) wFilhos = {LancamentoItemEntradaDAO, D100EntDAO};
+    if (H == LancamentoEntradaDAO)
+      wFilhos = {LancamentoItemEntradaDAO, D100EntDAO,
+                 LancamentoItemEntradaDAO ? LancamentoItemEntradaDAO->GetOKA_EMP_TMOVENTANTIMPMGR() : nullptr,
+                 LancamentoItemEntradaDAO ? LancamentoItemEntradaDAO->GetAntecipacaoPR() : nullptr};
     else wFilhos = {LancamentoItemSaidaDAO, D100SaiDAO, D130DAO, D160DAO, D162DAO};
     for (TDAOFactory* f : wFilhos)
       if (f)

@@ -73,13 +73,14 @@ struct TCTe {
   std::vector<std::string> NFes;
   std::string Carga;  // elements of infCarga
   std::string Toma4;  // CNPJ of another taker (toma4)
+  std::string UFEmit = "SP";
   std::string ICMS = "<ICMS00><CST>00</CST><vBC>150.00</vBC><pICMS>12.00</pICMS><vICMS>18.00</vICMS></ICMS00>";
 };
 
-std::string Parte(const char* prTag, const char* prEnd, const std::string& prDoc) {
+std::string Parte(const char* prTag, const char* prEnd, const std::string& prDoc, const std::string& prUF = "SP") {
   return std::string("<") + prTag + "><CNPJ>" + prDoc + "</CNPJ><IE>123</IE><xNome>Parte " + prDoc + "</xNome><" + prEnd +
          "><xLgr>Rua A</xLgr><nro>1</nro><xBairro>Centro</xBairro><cMun>3550308</cMun><xMun>São Paulo</xMun>"
-         "<CEP>01001000</CEP><UF>SP</UF></" + prEnd + "></" + prTag + ">";
+         "<CEP>01001000</CEP><UF>" + prUF + "</UF></" + prEnd + "></" + prTag + ">";
 }
 
 std::string Documento(const TCTe& c) {
@@ -95,7 +96,7 @@ std::string Documento(const TCTe& c) {
          "<mod>57</mod><serie>1</serie><nCT>" + std::to_string(c.Numero) + "</nCT><dhEmi>" + c.Data +
          "T10:00:00-03:00</dhEmi><tpCTe>0</tpCTe><cMunIni>3550308</cMunIni><xMunIni>São Paulo (SP)</xMunIni>"
          "<UFIni>SP</UFIni><cMunFim>3509502</cMunFim><xMunFim>SP - Campinas</xMunFim><UFFim>SP</UFFim>" + wToma +
-         "</ide>" + Parte("emit", "enderEmit", c.Emit) + Parte("rem", "enderReme", c.Rem) + Parte("dest", "enderDest", c.Dest) +
+         "</ide>" + Parte("emit", "enderEmit", c.Emit, c.UFEmit) + Parte("rem", "enderReme", c.Rem) + Parte("dest", "enderDest", c.Dest) +
          "<vPrest><vTPrest>" + c.Valor + "</vTPrest><vRec>" + c.Valor + "</vRec>" + c.Componentes + "</vPrest>"
          "<imp><ICMS>" + c.ICMS + "</ICMS></imp>"
          "<infCTeNorm><infCarga><vCarga>1000.00</vCarga>" + c.Carga + "</infCarga><infDoc>" + wDocs +
@@ -480,6 +481,38 @@ TEST_F(XMLImportCTe, TicketsOfTheCompanyAreExitsAndASubstitutionCancelsTheSubsti
   EXPECT_EQ(i->ImportacaoItemSaida->GetVlrPedagio(), Currency::Parse("12.50"));
   EXPECT_EQ(Conta("OKA_EMP_TD100SAI where BDCODEMP = 1"), 2);
   ConfereLivros();
+}
+
+TEST_F(XMLImportCTe, TheAnticipationOfAnEntryFollowsTheCompanysOptionAndTheNature) {
+  SQL("UPDATE TUF SET BDALIQINT = 18");
+  SQL("UPDATE TEMPRESAS SET BDCALCANTICMS = 'TRUE' WHERE BDCODEMP = 1");
+  SQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDANTICMS) VALUES (2353000, 'TRUE')");
+  SQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDANTICMS) VALUES (2352000, 'FALSE')");
+  // A carrier of another state: its rate is the interstate one.
+  SQL("INSERT INTO TEMPRESAS_REF (BDCODEMP, BDREFEMP) VALUES (1, 202401)");
+  SQL("DELETE FROM TUF_ALIQEXT");
+  SQL("INSERT INTO TUF_ALIQEXT (BDCODUF, BDCODUFDEST, BDALIQ_ORIGEM) SELECT O.BDCODUF, D.BDCODUF, 12 FROM TUF O, TUF D "
+      "WHERE O.BDCODUF <> D.BDCODUF");
+  struct TCaso {
+    const char* Opcao;  // BDANTECIPICMSCT
+    const char* CFOP;
+    int Interna, PR;  // rows written
+  };
+  int n = 110;
+  for (const TCaso& c : std::vector<TCaso>{{"2", "6353", 0, 0}, {"1", "6353", 1, 0}, {"0", "6353", 0, 1},
+                                           {"1", "6352", 0, 0}, {"0", "6352", 0, 0}}) {
+    SQL(std::string("UPDATE TEMPRESAS SET BDANTECIPICMSCT = ") + c.Opcao + " WHERE BDCODEMP = 1");
+    TCTe d;
+    d.Numero = ++n;
+    d.CFOP = c.CFOP;
+    d.UFEmit = "RJ";
+    Importa(1, {Documento(d)});
+    const std::string w = " a join OKA_EMP_TMOVENT h on (h.BDCODEMP = a.BDCODEMP and h.BDCHAVE = a.BDCHAVE) where "
+                          "h.BDNUMDOCINI = '" + std::to_string(n) + "'";
+    EXPECT_EQ(Conta("OKA_EMP_TMOVENTANTIMP" + w), c.Interna) << c.Opcao << " " << c.CFOP;
+    EXPECT_EQ(Conta("OKA_EMP_TMOVENTANTPR" + w), c.PR) << c.Opcao << " " << c.CFOP;
+    ConfereLivros();
+  }
 }
 
 TEST_F(XMLImportCTe, ABadFileLeavesNothingAndTheLoopGoesOn) {
