@@ -34,6 +34,7 @@
 #include "platform/kvt/dao/TERCEIRO_REFMGR.h"
 #include "platform/kvt/dao/TPARGERMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/SysUtils.h"
@@ -108,9 +109,11 @@ void TXMLImportCTe::ExecutaSqlAuxiliares() {
   FAntecipICMSCT = 2;
   FCalcAntICMS = false;
   FUFEmpresa.clear();
-  TTextoSQL w("SELECT E.BDCNPJEMP, E.BDNOMEMP, E.BDCODCONFICMSSPED, E.BDIMPORTARCTESAI, E.BDANTECIPICMSCT, UF.BDSIGLAUF "
-              "FROM TEMPRESAS E LEFT OUTER JOIN TUF UF ON UF.BDCODUF = E.BDCODUF WHERE E.BDCODEMP = ");
-  w << FCodEmp;
+  // The company's data at the reference of the period's start (today's without a period).
+  const TDateTime wRef = GetDataIniPeriodo().Value > 0 ? GetDataIniPeriodo() : Now();
+  TTextoSQL w("SELECT SP.BDCNPJEMP, SP.BDNOMEMP, SP.BDCODCONFICMSSPED, SP.BDIMPORTARCTESAI, SP.BDANTECIPICMSCT, "
+              "SP.BDSIGLAUF FROM SP_CONSULTAEMPRESAS_SIS(");
+  w << YearOf(wRef) * 100 + MonthOf(wRef) << ", " << FCodEmp << ", NULL) SP";
   const auto l = c.ConsultaSQL(w.Texto());
   if (!l.empty()) {
     FCNPJEmpresa = SoNumeros(l[0][0].AsStringDef());
