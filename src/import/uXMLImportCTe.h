@@ -20,6 +20,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/uYKTypes.h"
@@ -245,6 +246,13 @@ public:
   TImportacaoD100Sai* ImportacaoD100Sai = nullptr;
   TImportacaoMovSaiD160* ImportacaoD160Sai = nullptr;
   TImportacaoMovSaiD162* ImportacaoD162Sai = nullptr;
+
+  // Values of a document's element: text trimmed, amount, integer (0 when absent), date (none when
+  // empty; a malformed one raises, so that nothing of the document is kept).
+  static std::string TextoCTe(const TXMLX_Node* prNode, std::string_view prNome);
+  static Currency MoedaCTe(const TXMLX_Node* prNode, std::string_view prNome);
+  static int InteiroCTe(const TXMLX_Node* prNode, std::string_view prNome);
+  static TDateTime DataCTe(const TXMLX_Node* prNode, std::string_view prNome);
 
 private:
   // A participant of the document as registered.

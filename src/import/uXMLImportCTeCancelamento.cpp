@@ -31,13 +31,9 @@ namespace escrita {
 
 namespace uXMLImportCTeCancelamento_ {
 
-std::string TextoEvento(const TXMLX_Node* prNode, std::string_view prNome) {
-  return prNode ? Trim(prNode->GetNodeValueByName_Str(prNome)) : std::string();
-}
-
 // A moment of the portal ("2024-03-05T10:00:00-03:00"; the zone is dropped); none when malformed.
 TDateTime MomentoEvento(const TXMLX_Node* prNode, std::string_view prNome) {
-  const std::string t = TextoEvento(prNode, prNome);
+  const std::string t = TXMLImportCTe::TextoCTe(prNode, prNome);
   if (t.size() < 10) return TDateTime();
   const int a = StrToIntDef(t.substr(0, 4), 0), m = StrToIntDef(t.substr(5, 2), 0), d = StrToIntDef(t.substr(8, 2), 0);
   if (a <= 1900 || m < 1 || m > 12 || d < 1 || d > 31) return TDateTime();
@@ -61,20 +57,20 @@ std::string TXMLImportCTe::ExtraiDadosNotaCancelada(const TXMLX_Node* prRaiz) {
   // The older cancellation forms.
   if (const TXMLX_Node* r = PesquisaNodeDoc(prRaiz, "retCancCTe"))
     if (const TXMLX_Node* c = PesquisaNodeDoc(r, "infCanc")) {
-      wChave = TextoEvento(c, "chCTe");
+      wChave = TXMLImportCTe::TextoCTe(c, "chCTe");
       wMomento = MomentoEvento(c, "dhRecbto");
       wCancelamento = true;
     }
   if (const TXMLX_Node* c = PesquisaNodeDoc(prRaiz, "infCanc"); c && !wCancelamento) {
-    wChave = TextoEvento(c, "chCTe");
+    wChave = TXMLImportCTe::TextoCTe(c, "chCTe");
     wMomento = MomentoEvento(c, "dhRecbto");
     wCancelamento = true;
   }
   // Events: only the cancellation (110111) cancels; any other is told and changes nothing.
   const TXMLX_Node* wEvento = SameText(prRaiz->FTagName, "eventoCTe") ? prRaiz : PesquisaNodeDoc(prRaiz, "eventoCTe");
   if (const TXMLX_Node* inf = PesquisaNodeDoc(wEvento, "infEvento"); inf && !wCancelamento) {
-    const std::string wTipo = TextoEvento(inf, "tpEvento");
-    const std::string wChaveEvento = TextoEvento(inf, "chCTe");
+    const std::string wTipo = TXMLImportCTe::TextoCTe(inf, "tpEvento");
+    const std::string wChaveEvento = TXMLImportCTe::TextoCTe(inf, "chCTe");
     if (wTipo != "110111") {
       GetInconsistenciasKVT()->Add_Informativo(NomeSemPasta() + ": evento " + wTipo + " do CT-e " + wChaveEvento +
                                                    " não é um cancelamento; nada foi alterado.",
@@ -83,7 +79,7 @@ std::string TXMLImportCTe::ExtraiDadosNotaCancelada(const TXMLX_Node* prRaiz) {
     }
     // A registration the portal refused cancels nothing.
     if (const TXMLX_Node* r = PesquisaNodeDoc(prRaiz, "retEventoCTe")) {
-      const std::string s = TextoEvento(PesquisaNodeDoc(r, "infEvento"), "cStat");
+      const std::string s = TXMLImportCTe::TextoCTe(PesquisaNodeDoc(r, "infEvento"), "cStat");
       if (!s.empty() && s != "135" && s != "136" && s != "155") {
         Atencao("Cancelamento não aplicado: o evento do CT-e " + wChaveEvento + " do arquivo " + NomeSemPasta() +
                 " não foi registrado (situação " + s + ").");
@@ -98,8 +94,8 @@ std::string TXMLImportCTe::ExtraiDadosNotaCancelada(const TXMLX_Node* prRaiz) {
   if (const TXMLX_Node* p = PesquisaNodeDoc(prRaiz, "protBPe"); p && !wCancelamento)
     if (const TXMLX_Node* r = PesquisaNodeDoc(p, "retEventoBPe"))
       if (const TXMLX_Node* inf = PesquisaNodeDoc(r, "infEvento");
-          inf && TextoEvento(inf, "cStat") == "135" && TextoEvento(inf, "tpEvento") == "110111") {
-        wChave = TextoEvento(inf, "chBPe");
+          inf && TXMLImportCTe::TextoCTe(inf, "cStat") == "135" && TXMLImportCTe::TextoCTe(inf, "tpEvento") == "110111") {
+        wChave = TXMLImportCTe::TextoCTe(inf, "chBPe");
         wMomento = MomentoEvento(inf, "dhRegEvento");
         wCancelamento = true;
       }
@@ -125,14 +121,14 @@ std::string TXMLImportCTe::ExtraiDadosNotaCancelada(const TXMLX_Node* prRaiz) {
 
 void TXMLImportCTe::SetDadosNFInutilizadas(const TXMLX_Node* prInf) {
   if (!prInf || !FCdsNotaCancelada) return;
-  const std::string wIni = TextoEvento(prInf, "nCTIni"), wFim = TextoEvento(prInf, "nCTFin");
-  std::string wModelo = TextoEvento(prInf, "mod");
+  const std::string wIni = TXMLImportCTe::TextoCTe(prInf, "nCTIni"), wFim = TXMLImportCTe::TextoCTe(prInf, "nCTFin");
+  std::string wModelo = TXMLImportCTe::TextoCTe(prInf, "mod");
   TClientDataSet* C = FCdsNotaCancelada;
   C->Append();
   C->SetValue("BDSESSAO", Variant(LancamentoInutDAO ? LancamentoInutDAO->GetSessaoImp() : 0));
   C->SetValue("bdCHAVENFE", Variant(std::string("INUT")));
   C->SetValue("bdMODELO", Variant(StrToIntDef(wModelo, 0)));
-  C->SetValue("bdSERIE", Variant(TextoEvento(prInf, "serie").substr(0, 6)));
+  C->SetValue("bdSERIE", Variant(TXMLImportCTe::TextoCTe(prInf, "serie").substr(0, 6)));
   C->SetValue("bdNUMDOCINI", Variant(StrToIntDef(wIni, 0)));
   C->SetValue("bdNUMDOCFIM", Variant(StrToIntDef(wFim, 0)));
   C->SetValue("bdNOMEARQUIVO", Variant(NomeSemPasta().substr(0, 255)));
@@ -172,7 +168,7 @@ void TXMLImportCTe::SetDadosNFInutilizadas(const TXMLX_Node* prInf) {
   if (wModelo.empty()) wModelo = "57";
   S->SetModeloLay(wModelo);
   S->SetEspecieLay(GetEspecieTabela(wModelo));
-  S->SetSerieLay(TextoEvento(prInf, "serie"));
+  S->SetSerieLay(TXMLImportCTe::TextoCTe(prInf, "serie"));
   S->SetNumDocIniLay(Variant(wIni));
   S->SetNumDocFimLay(Variant(wFim));
   S->SetCodTipoLay(107);
@@ -185,7 +181,7 @@ void TXMLImportCTe::SetDadosNFInutilizadas(const TXMLX_Node* prInf) {
   ImportacaoItemSaida->SetChaveLay(k);
   ImportacaoItemSaida->SetCodNatLay(FCodNat);
   ImportacaoItemSaida->SetVlrContabLay(Currency());
-  ImportacaoItemSaida->SetNomeObsLay(TextoEvento(prInf, "xJust"));
+  ImportacaoItemSaida->SetNomeObsLay(TXMLImportCTe::TextoCTe(prInf, "xJust"));
   ImportacaoItemSaida->SetRegistro(false, false, false, false);
 }
 

@@ -40,29 +40,6 @@ namespace escrita {
 
 namespace uXMLImportCTeDocumento_ {
 
-std::string TextoCTe(const TXMLX_Node* prNode, std::string_view prNome) {
-  return prNode ? Trim(prNode->GetNodeValueByName_Str(prNome)) : std::string();
-}
-
-Currency MoedaCTe(const TXMLX_Node* prNode, std::string_view prNome) {
-  return prNode ? prNode->GetNodeValueByName_Num(prNome) : Currency();
-}
-
-int InteiroCTe(const TXMLX_Node* prNode, std::string_view prNome) { return StrToIntDef(TextoCTe(prNode, prNome), 0); }
-
-// A date of the portal ("2024-03-05T10:00:00-03:00" or "2024-03-05"); an empty one is no date, a
-// malformed one raises (the document is not read).
-TDateTime DataCTe(const TXMLX_Node* prNode, std::string_view prNome) {
-  const std::string t = TextoCTe(prNode, prNome);
-  if (t.empty()) return TDateTime();
-  const int a = t.size() >= 10 ? StrToIntDef(t.substr(0, 4), 0) : 0;
-  const int m = t.size() >= 10 ? StrToIntDef(t.substr(5, 2), 0) : 0;
-  const int d = t.size() >= 10 ? StrToIntDef(t.substr(8, 2), 0) : 0;
-  if (a < 1900 || m < 1 || m > 12 || d < 1 || d > 31)
-    throw EConvertError("data inválida no elemento " + std::string(prNome) + ": " + t);
-  return EncodeDate(a, m, d);
-}
-
 bool AutomaticaCTe(TTipoImportacaoAutomatica prTipo) {
   return prTipo == tiaPulvo || prTipo == tiaTrovo || prTipo == tiaIntegracaoArquivosCliente;
 }
@@ -76,6 +53,30 @@ std::string CFOPSeteDigitos(const std::string& prCFOP) {
 }  // namespace uXMLImportCTeDocumento_
 
 using namespace uXMLImportCTeDocumento_;
+
+// ---- values of the document --------------------------------------------------------------------
+
+std::string TXMLImportCTe::TextoCTe(const TXMLX_Node* prNode, std::string_view prNome) {
+  return prNode ? Trim(prNode->GetNodeValueByName_Str(prNome)) : std::string();
+}
+
+Currency TXMLImportCTe::MoedaCTe(const TXMLX_Node* prNode, std::string_view prNome) {
+  return prNode ? prNode->GetNodeValueByName_Num(prNome) : Currency();
+}
+
+int TXMLImportCTe::InteiroCTe(const TXMLX_Node* prNode, std::string_view prNome) { return StrToIntDef(TextoCTe(prNode, prNome), 0); }
+
+TDateTime TXMLImportCTe::DataCTe(const TXMLX_Node* prNode, std::string_view prNome) {
+  const std::string t = TextoCTe(prNode, prNome);
+  if (t.empty()) return TDateTime();
+  const int a = t.size() >= 10 ? StrToIntDef(t.substr(0, 4), 0) : 0;
+  const int m = t.size() >= 10 ? StrToIntDef(t.substr(5, 2), 0) : 0;
+  const int d = t.size() >= 10 ? StrToIntDef(t.substr(8, 2), 0) : 0;
+  if (a < 1900 || m < 1 || m > 12 || d < 1 || d > 31)
+    throw EConvertError("data inválida no elemento " + std::string(prNome) + ": " + t);
+  return EncodeDate(a, m, d);
+}
+
 
 // ---- helpers -----------------------------------------------------------------------------------
 

@@ -23,22 +23,18 @@ namespace escrita {
 
 namespace uXMLImportCTeIBSCBS_ {
 
-Currency MoedaIBS(const TXMLX_Node* prNode, std::string_view prNome) {
-  return prNode ? prNode->GetNodeValueByName_Num(prNome) : Currency();
-}
-
 // The deferral, return, reduction and applied rate of a group's children, summed; the applied rate
 // is the current one when neither the children reduce nor apply one.
 void Grupo(const TXMLX_Node* prGrupo, const char* prAliq, const char* prValor, TXMLImportCTe::TGrupoIBSCBS& prG) {
   if (!prGrupo) return;
-  prG.Aliquota = MoedaIBS(prGrupo, prAliq);
-  prG.Valor = MoedaIBS(prGrupo, prValor);
+  prG.Aliquota = TXMLImportCTe::MoedaCTe(prGrupo, prAliq);
+  prG.Valor = TXMLImportCTe::MoedaCTe(prGrupo, prValor);
   for (const auto& c : prGrupo->Children()) {
-    prG.AliqDif = prG.AliqDif + MoedaIBS(c.get(), "pDif");
-    prG.Diferido = prG.Diferido + MoedaIBS(c.get(), "vDif");
-    prG.Devolvido = prG.Devolvido + MoedaIBS(c.get(), "vDevTrib");
-    prG.Reducao = prG.Reducao + MoedaIBS(c.get(), "pRedAliq");
-    prG.Aplicada = prG.Aplicada + MoedaIBS(c.get(), "pAliqEfet");
+    prG.AliqDif = prG.AliqDif + TXMLImportCTe::MoedaCTe(c.get(), "pDif");
+    prG.Diferido = prG.Diferido + TXMLImportCTe::MoedaCTe(c.get(), "vDif");
+    prG.Devolvido = prG.Devolvido + TXMLImportCTe::MoedaCTe(c.get(), "vDevTrib");
+    prG.Reducao = prG.Reducao + TXMLImportCTe::MoedaCTe(c.get(), "pRedAliq");
+    prG.Aplicada = prG.Aplicada + TXMLImportCTe::MoedaCTe(c.get(), "pAliqEfet");
   }
   if (prG.Aplicada.Raw() == 0 && prG.Reducao.Raw() == 0 && prG.Aliquota.Raw() > 0) prG.Aplicada = prG.Aliquota;
 }
@@ -67,16 +63,16 @@ TXMLImportCTe::TValoresIBSCBS TXMLImportCTe::LeIBSCBS(const TXMLX_Node* prImp) {
     }
   }
   const TXMLX_Node* b = PesquisaNodeDoc(g, "gIBSCBS");
-  r.Base = MoedaIBS(b, "VBC");
+  r.Base = TXMLImportCTe::MoedaCTe(b, "VBC");
   Grupo(PesquisaNodeDoc(b, "gIBSUF"), "pIBSUF", "vIBSUF", r.UF);
   Grupo(PesquisaNodeDoc(b, "gIBSMun"), "pIBSMUN", "vIBSMUN", r.Mun);
   Grupo(PesquisaNodeDoc(b, "gCBS"), "pCBS", "vCBS", r.CBS);
   for (const auto& [wTag, wCred] : {std::pair{"gIBSCredPres", &r.IBSCred}, std::pair{"gCBSCredPres", &r.CBSCred}})
     if (const TXMLX_Node* c = PesquisaNodeDoc(g, wTag)) {
       wCred->Codigo = Trim(c->GetNodeValueByName_Str("cCredPres"));
-      wCred->Aliquota = MoedaIBS(c, "pCredPres");
-      wCred->Valor = MoedaIBS(c, "vCredPres");
-      wCred->Suspenso = MoedaIBS(c, "vCredPresCondSus");
+      wCred->Aliquota = TXMLImportCTe::MoedaCTe(c, "pCredPres");
+      wCred->Valor = TXMLImportCTe::MoedaCTe(c, "vCredPres");
+      wCred->Suspenso = TXMLImportCTe::MoedaCTe(c, "vCredPresCondSus");
     }
   return r;
 }
@@ -133,25 +129,6 @@ void TXMLImportCTe::SetDadosItem_IBS_CBS(TImportacaoItemLancamentoEntSai* prItem
 
 namespace uXMLImportCTeIBSCBS_ {
 
-std::string TextoBPe(const TXMLX_Node* prNode, std::string_view prNome) {
-  return prNode ? Trim(prNode->GetNodeValueByName_Str(prNome)) : std::string();
-}
-
-Currency MoedaBPe(const TXMLX_Node* prNode, std::string_view prNome) {
-  return prNode ? prNode->GetNodeValueByName_Num(prNome) : Currency();
-}
-
-TDateTime DataBPe(const TXMLX_Node* prNode, std::string_view prNome) {
-  const std::string t = TextoBPe(prNode, prNome);
-  if (t.empty()) return TDateTime();
-  const int a = t.size() >= 10 ? StrToIntDef(t.substr(0, 4), 0) : 0;
-  const int m = t.size() >= 10 ? StrToIntDef(t.substr(5, 2), 0) : 0;
-  const int d = t.size() >= 10 ? StrToIntDef(t.substr(8, 2), 0) : 0;
-  if (a < 1900 || m < 1 || m > 12 || d < 1 || d > 31)
-    throw EConvertError("data inválida no elemento " + std::string(prNome) + ": " + t);
-  return EncodeDate(a, m, d);
-}
-
 }  // namespace uXMLImportCTeIBSCBS_
 
 
@@ -170,7 +147,7 @@ void TXMLImportCTe::ExtraiDadosBPe() {
   const TXMLX_Node* ide = PesquisaNodeDoc(B, "ide");
   const TXMLX_Node* emit = PesquisaNodeDoc(B, "emit");
   const std::string wChave = GetNumeroBPe();
-  if (FCNPJEmpresa.empty() || SoNumeros(TextoBPe(emit, "CNPJ")) != FCNPJEmpresa) {
+  if (FCNPJEmpresa.empty() || SoNumeros(TextoCTe(emit, "CNPJ")) != FCNPJEmpresa) {
     Atencao("O BP-e '" + wChave + "' foi ignorado, pois não é referente a empresa " + std::to_string(FCodEmp));
     return;
   }
@@ -205,7 +182,7 @@ void TXMLImportCTe::ExtraiDadosBPe() {
     }
   }
   if (!ide || !ImportacaoLancamentoSaida) return;
-  FDataEmi = DataBPe(ide, "dhEmi");
+  FDataEmi = DataCTe(ide, "dhEmi");
   if (FTipoImportacaoAutomatica != tiaPulvo && GetDataIniPeriodo().Value > 0 && GetDataFimPeriodo().Value > 0 &&
       (FDataEmi.Value < GetDataIniPeriodo().Value || FDataEmi.Value > GetDataFimPeriodo().Value))
     return;
@@ -220,21 +197,21 @@ void TXMLImportCTe::ExtraiDadosBPe() {
   S->SetAltCodTerLay(p.AltCodigo);
   S->SetEmitenteLay(0);
   S->SetCIFFOBLay(FCIFFOB);
-  const std::string wModelo = TextoBPe(ide, "mod");
+  const std::string wModelo = TextoCTe(ide, "mod");
   S->SetModeloLay(wModelo);
-  S->SetSerieLay(TextoBPe(ide, "serie"));
-  S->SetNumDocIniLay(Variant(TextoBPe(ide, "nBP")));
-  S->SetNumDocFimLay(Variant(TextoBPe(ide, "nBP")));
+  S->SetSerieLay(TextoCTe(ide, "serie"));
+  S->SetNumDocIniLay(Variant(TextoCTe(ide, "nBP")));
+  S->SetNumDocFimLay(Variant(TextoCTe(ide, "nBP")));
   S->SetDataEmissaoLay(FDataEmi);
-  S->SetCondPgtoLay(TextoBPe(ide, "forPag").empty() ? 0 : StrToIntDef(TextoBPe(ide, "forPag"), 0));
+  S->SetCondPgtoLay(TextoCTe(ide, "forPag").empty() ? 0 : StrToIntDef(TextoCTe(ide, "forPag"), 0));
   S->SetEspecieLay(GetEspecieTabela(wModelo));
   // A ticket that substitutes another cancels it: the exit is the substituted one, cancelled.
   const TXMLX_Node* wSub = PesquisaNodeDoc(B, "infBPeSub");
-  const bool wCancelado = wSub && TextoBPe(wSub, "tpSub") == "3";
+  const bool wCancelado = wSub && TextoCTe(wSub, "tpSub") == "3";
   if (wCancelado) {
     S->SetCodSitNFLay(2);
     if (FZeraCancelada) S->SetValorNotaLay(Currency());
-    const std::string k = SoNumeros(TextoBPe(wSub, "chBPe"));
+    const std::string k = SoNumeros(TextoCTe(wSub, "chBPe"));
     if (TChaveNFE::ValidarChaveNFE(k)) S->SetChaveNFeLay(TChaveNFE::GetMask(k));
   } else {
     S->SetCodSitNFLay(0);
@@ -245,7 +222,7 @@ void TXMLImportCTe::ExtraiDadosBPe() {
   FDataDFe = FDataEmi;
   S->SetCodTipoLay(108);
   if (FIDPulvo > 0) S->SetIDPulvo(FIDPulvo);
-  S->SetCodCidadeLay(StrToIntDef(TextoBPe(ide, "cMunIni"), 0));
+  S->SetCodCidadeLay(StrToIntDef(TextoCTe(ide, "cMunIni"), 0));
   S->SetRegistro(false, false);
   FChaveNotaSai = S->GetChaveLancamento();
   if (FChaveNotaSai <= 0) return;
@@ -267,20 +244,20 @@ void TXMLImportCTe::ExtraiDadosBPe() {
     I->SetCodEmpLay(FCodEmp);
     I->SetChaveLay(FChaveNotaSai);
     I->SetCodNatLay(FCodNat);
-    I->SetVlrContabLay(wCancelado && FZeraCancelada ? Currency() : MoedaBPe(wValor, "vBP"));
+    I->SetVlrContabLay(wCancelado && FZeraCancelada ? Currency() : MoedaCTe(wValor, "vBP"));
     if (const TXMLX_Node* wICMS = PesquisaNodeDoc(wImp, "ICMS"))
       for (const auto& c : wICMS->Children()) {
         const std::string t = c->TagNameUpper();
         if (t.rfind("CST", 0) != 0 && t.rfind("ICMS", 0) != 0) continue;
-        std::string wCST = TextoBPe(c.get(), "CST");
+        std::string wCST = TextoCTe(c.get(), "CST");
         if (wCST.size() < 3) wCST = std::string(3 - wCST.size(), '0') + wCST;
         I->SetCSTICMSLay(wCST);
-        I->SetBaseICMSLay(MoedaBPe(c.get(), "vBC"));
-        I->SetVlrICMSLay(MoedaBPe(c.get(), "vICMS"));
-        I->SetAliqICMSLay(MoedaBPe(c.get(), "pICMS"));
+        I->SetBaseICMSLay(MoedaCTe(c.get(), "vBC"));
+        I->SetVlrICMSLay(MoedaCTe(c.get(), "vICMS"));
+        I->SetAliqICMSLay(MoedaCTe(c.get(), "pICMS"));
       }
     if (const TXMLX_Node* c = PesquisaNodeDoc(wValor, "Comp"))
-      I->SetVlrPedagio(TextoBPe(c, "tpComp") == "2" ? MoedaBPe(c, "vComp") : Currency());
+      I->SetVlrPedagio(TextoCTe(c, "tpComp") == "2" ? MoedaCTe(c, "vComp") : Currency());
     SetDadosItem_IBS_CBS(I, FIBSCBS);
     I->SetRegistro(true, true, false, false);
   }
@@ -290,16 +267,16 @@ void TXMLImportCTe::ExtraiDadosBPe() {
     D->InicializaVariaveis();
     D->SetCodEmpLay(FCodEmp);
     D->SetChaveLay(FChaveNotaSai);
-    if (!TextoBPe(ide, "tpBPe").empty()) D->SetTipoCTeLay(StrToIntDef(TextoBPe(ide, "tpBPe"), 0));
-    D->SetCIDORIGEMIBGELay(StrToIntDef(TextoBPe(ide, "cMunIni"), 0));
-    D->SetCIDORIGEMSIGLAUFLay(TextoBPe(ide, "UFIni"));
-    D->SetCIDDESTIBGELay(StrToIntDef(TextoBPe(ide, "cMunFim"), 0));
-    D->SetCIDDESTSIGLAUFLay(TextoBPe(ide, "UFFim"));
+    if (!TextoCTe(ide, "tpBPe").empty()) D->SetTipoCTeLay(StrToIntDef(TextoCTe(ide, "tpBPe"), 0));
+    D->SetCIDORIGEMIBGELay(StrToIntDef(TextoCTe(ide, "cMunIni"), 0));
+    D->SetCIDORIGEMSIGLAUFLay(TextoCTe(ide, "UFIni"));
+    D->SetCIDDESTIBGELay(StrToIntDef(TextoCTe(ide, "cMunFim"), 0));
+    D->SetCIDDESTSIGLAUFLay(TextoCTe(ide, "UFFim"));
     D->SetDataEmi(FDataEmi);
     if (const TXMLX_Node* u = PesquisaNodeDoc(PesquisaNodeDoc(wImp, "ICMS"), "ICMSUFFim")) {
-      D->SetVLR_FCP_UF_DESTLay(MoedaBPe(u, "vFCPUFFim").ToDouble());
-      D->SetVLRICMS_UF_DESTLay(MoedaBPe(u, "vICMSUFFim").ToDouble());
-      D->SetVLRICMS_UF_REMLay(MoedaBPe(u, "vICMSUFIni").ToDouble());
+      D->SetVLR_FCP_UF_DESTLay(MoedaCTe(u, "vFCPUFFim").ToDouble());
+      D->SetVLRICMS_UF_DESTLay(MoedaCTe(u, "vICMSUFFim").ToDouble());
+      D->SetVLRICMS_UF_REMLay(MoedaCTe(u, "vICMSUFIni").ToDouble());
     }
     D->SetIndFreteLay(0);
     D->SetRegistro();
