@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -15,7 +16,9 @@
 #include "entries/items/uLancamentoItemSaidaDB.h"
 #include "entries/sped/uOKA_EMP_TD100.h"
 #include "entries/sped/uOKA_EMP_TD130COMPLCON.h"
+#include "entries/sped/OKA_EMP_TMOVSAICTR.h"
 #include "entries/sped/uOKA_EMP_TD160CARGATRANS.h"
+#include "entries/sped/uOKA_EMP_TMOVSAICARTR.h"
 #include "entries/taxes/uOKA_EMP_TMOVENTANTIMP.h"
 #include "entries/taxes/uOKA_EMP_TMOVENTANTPR.h"
 #include "entries/taxes/uOKA_EMP_TMOV_IBSCBS.h"
@@ -93,6 +96,9 @@ void TXMLImportCTe::LiberaDAO() {
   ImportacaoD100Sai = nullptr;
   ImportacaoD160Sai = nullptr;
   ImportacaoD162Sai = nullptr;
+  SintegraCTRDAO = nullptr;
+  SintegraCarTrDAO = nullptr;
+  ImportacaoCarTrSai = nullptr;
   ImportacaoMovIBSCBSEnt = nullptr;
   ImportacaoMovIBSCBSSai = nullptr;
   ImportacaoAntecipacaoImposto = nullptr;
@@ -256,6 +262,18 @@ void TXMLImportCTe::CriaDAO() {
     FLancamentoSaidaDAO->AddAggregateDAO(d);
     ImportacaoMovIBSCBSSai->SetOKA_EMP_TMOV_IBSCBS_PADRAOMGR(d);
   }
+  // Sintegra transport data of the exits and their carried goods (session).
+  SintegraCTRDAO = FLancamentoSaidaDAO->GetDAOConhecimentoTransporteSintegra();
+  if (SintegraCTRDAO) {
+    const auto& a = FLancamentoSaidaDAO->GetAggregates();
+    if (std::find(a.begin(), a.end(), SintegraCTRDAO) == a.end()) FLancamentoSaidaDAO->AddAggregateDAO(SintegraCTRDAO);
+  }
+  SintegraCarTrDAO = TOKA_EMP_TMOVSAICARTRMGR::CreateMgr(FLancamentoSaidaDAO, true, false, true, true);
+  FLancamentoSaidaDAO->AddAggregateDAO(SintegraCarTrDAO);
+  ImportacaoCarTrSai = wGuarda(new TImportacaoMovSaiCarTr(this));
+  ImportacaoCarTrSai->SetDAOCarTr(SintegraCarTrDAO);
+  ImportacaoCarTrSai->SetDAOLancPadrao(FLancamentoSaidaDAO);
+  ImportacaoCarTrSai->SetDAOTerceiro(TerceiroDAO);
   // The exit's session rows carry the session of their header.
   for (TDAOFactory* d : FLancamentoSaidaDAO->GetAggregates())
     if (d->GetHugeFileForTpIntegracao()) d->SetSessaoImp(FLancamentoSaidaDAO->GetSessaoImp());

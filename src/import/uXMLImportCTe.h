@@ -63,6 +63,9 @@ class TImportacaoD100Sai;
 class TImportacaoD100Padrao;
 class TImportacaoMovSaiD160;
 class TImportacaoMovSaiD162;
+class TImportacaoMovSaiCarTr;
+class TOKA_EMP_TMOVSAICTRMGR;
+class TOKA_EMP_TMOVSAICARTRMGR;
 class TImportacaoMovIBSCBS;
 class TImportacaoAntecipacaoImposto;
 class TImportacaoAntecipacaoPR;
@@ -246,6 +249,12 @@ public:
   TImportacaoD100Sai* ImportacaoD100Sai = nullptr;
   TImportacaoMovSaiD160* ImportacaoD160Sai = nullptr;
   TImportacaoMovSaiD162* ImportacaoD162Sai = nullptr;
+  // A company without an ICMS SPED configuration: the Sintegra transport data and carried goods.
+  TOKA_EMP_TMOVSAICTRMGR* SintegraCTRDAO = nullptr;
+  TOKA_EMP_TMOVSAICARTRMGR* SintegraCarTrDAO = nullptr;
+  TImportacaoMovSaiCarTr* ImportacaoCarTrSai = nullptr;
+  // The toll of the Sintegra data: the components named "PEDAGIO" (accents and case aside).
+  Currency GetVlrPedagioCTR() const;
 
   // Values of a document's element: text trimmed, amount, integer (0 when absent), date (none when
   // empty; a malformed one raises, so that nothing of the document is kept).
@@ -282,6 +291,8 @@ private:
   void SetDadosD130ComplCon();
   void SetDadosD160CargaTrans();
   void SetDadosCargaTransportadaD162();
+  void SetDadosConhecimentoTransporteSintegra();
+  void SetDadosCargaTransportadaSintegra();
   // Takes back every row the current document wrote (a document that raised).
   void DesfazDocumento();
   std::string GetEspecieTabela(const std::string& prModelo);

@@ -14,7 +14,9 @@
 #include "entries/items/uLancamentoItemSaidaDB.h"
 #include "entries/sped/uOKA_EMP_TD100.h"
 #include "entries/sped/uOKA_EMP_TD130COMPLCON.h"
+#include "entries/sped/OKA_EMP_TMOVSAICTR.h"
 #include "entries/sped/uOKA_EMP_TD160CARGATRANS.h"
+#include "entries/sped/uOKA_EMP_TMOVSAICARTR.h"
 #include "entries/headers/NaturezaOperacao.h"
 #include "entries/taxes/uOKA_EMP_TMOVENTANTIMP.h"
 #include "entries/taxes/uOKA_EMP_TMOVENTANTPR.h"
@@ -369,11 +371,15 @@ void TXMLImportCTe::ExtraiDados() {
     SetDadosMovIBSCBS(ImportacaoMovIBSCBSSai, FChaveNotaSai, FIBSCBS);
     SetDadosItem(ImportacaoItemSaida, FChaveNotaSai, false);
     SetDadosD100(ImportacaoD100Sai, FChaveNotaSai, false);
-    if (!FSaidaExistia) {
-      SetDadosD160CargaTrans();
-      SetDadosCargaTransportadaD162();
-      SetDadosD130ComplCon();
+    if (FSaidaExistia) return;
+    if (!FSpedICMS) {
+      SetDadosConhecimentoTransporteSintegra();
+      SetDadosCargaTransportadaSintegra();
+      return;
     }
+    SetDadosD160CargaTrans();
+    SetDadosCargaTransportadaD162();
+    SetDadosD130ComplCon();
     return;
   }
   FAnulacao = CTEAnulacao(wCFOP, GetCNPJ(tcEmit));
@@ -822,6 +828,91 @@ void TXMLImportCTe::SetDadosD130ComplCon() {
         InteiroCTe(wDestino, "cMun"), false);
 }
 
+Currency TXMLImportCTe::GetVlrPedagioCTR() const {
+  if (!FNodeCTe_vPrest) return Currency();
+  auto Pedagio = [](const TXMLX_Node* c) {
+    return UpperCase(RemoveAcento(TextoCTe(c, "xNome"))) == "PEDAGIO";
+  };
+  if (FIsSimplificado) {
+    Currency r;
+    for (const TXMLX_Node* d : FNodeCTe_infCte->GetListNodes("det"))
+      for (const auto& c : d->Children())
+        if (Pedagio(c.get())) r = r + MoedaCTe(c.get(), "vComp");
+    return r;
+  }
+  for (const auto& c : FNodeCTe_vPrest->Children())
+    if (c->TagNameUpper() == "COMP" && Pedagio(c.get())) return MoedaCTe(c.get(), "vComp");
+  return Currency();
+}
+
+void TXMLImportCTe::SetDadosConhecimentoTransporteSintegra() {
+  const TParticipanteCTe& r = Papel(tcRemet);
+  if (!SintegraCTRDAO || FChaveNotaSai <= 0 || r.Codigo <= 0) return;
+  TDAOFactory* D = SintegraCTRDAO;
+  D->Append();
+  if (D->GetHugeFileForTpIntegracao() && FLancamentoSaidaDAO) D->SetSESSAO(FLancamentoSaidaDAO->GetSessaoImp());
+  D->FN("BDCODEMP").SetAsInteger(FCodEmp);
+  D->FN("BDCHAVE").SetAsInteger(FChaveNotaSai);
+  D->FN("BDREMETENTE").SetAsInteger(r.Codigo);
+  if (TField* f = D->FindField("BDALTREMETENTE")) f->SetAsInteger(r.AltCodigo);
+  if (TField* f = D->FindField("BDNOMETER")) f->SetAsString(r.Nome);
+  if (TField* f = D->FindField("BDCNPJ")) f->SetAsString(r.CNPJ);
+  if (FCIFFOB >= 0) D->FN("BDCIFFOB").SetAsInteger(FCIFFOB);
+  D->FN("BDVLRPEDAGIO").SetAsCurrency(GetVlrPedagioCTR());
+  D->Post();
+}
+
+void TXMLImportCTe::SetDadosCargaTransportadaSintegra() {
+  if (!ImportacaoCarTrSai || FChaveNotaSai <= 0 || Papel(tcRemet).Codigo == 0) return;
+  if (!FNodeCTe_rem && !FNodeCTe_infCTeNorm) return;
+  TImportacaoMovSaiCarTr* W = ImportacaoCarTrSai;
+  const TParticipanteCTe& d = Papel(tcDest);
+  auto Inicia = [&]() {
+    W->InicializaVariaveis();
+    W->SetCodEmpLay(FCodEmp);
+    W->SetChaveLay(FChaveNotaSai);
+    W->SetCodTerLay(d.Codigo);
+    W->SetAltCodTerLay(d.AltCodigo);
+    if (!d.CNPJ.empty()) W->SetCNPJTERLay(d.CNPJ);
+    W->SetIETerLay(d.IE);
+  };
+  int wLinhas = 0;
+  auto NFe = [&](const std::string& prChave) {
+    const std::string k = SoNumeros(prChave);
+    if (!TChaveNFE::ValidarChaveNFE(k)) return;
+    Inicia();
+    W->SetModelNotaLay(55);
+    W->SetChaveNFELay(TChaveNFE::GetMask(k));
+    W->SetRegistro();
+    ++wLinhas;
+  };
+  auto NotaPapel = [&](const TXMLX_Node* n) {
+    if (TextoCTe(n, "serie").empty() || InteiroCTe(n, "nDoc") == 0 || TextoCTe(n, "dEmi").empty()) return;
+    Inicia();
+    W->SetModelNotaLay(1);
+    W->SetSerieNotaLay(TextoCTe(n, "serie"));
+    W->SetNrNotaLay(InteiroCTe(n, "nDoc"));
+    W->SetDataEmiLay(DataCTe(n, "dEmi"));
+    W->SetValTotLay(MoedaCTe(n, "vNF"));
+    W->SetValMercLay(MoedaCTe(n, "vProd"));
+    W->SetPesoBrutoLay(MoedaCTe(n, "nPeso"));
+    W->SetQtdVolLay(Currency());
+    W->SetPesoLiquiLay(Currency());
+    W->SetRegistro();
+    ++wLinhas;
+  };
+  if (FNodeCTe_rem)
+    for (const auto& c : FNodeCTe_rem->Children()) {
+      if (c->TagNameUpper() == "INFNFE") NFe(TextoCTe(c.get(), "chave"));
+      else if (c->TagNameUpper() == "INFNF") NotaPapel(c.get());
+    }
+  if (FNodeCTe_infCTeNorm && wLinhas == 0)
+    for (const TXMLX_Node* g : FNodeCTe_infCTeNorm->GetListNodes("infDoc")) {
+      for (const TXMLX_Node* n : g->GetListNodes("infNFe")) NFe(TextoCTe(n, "chave"));
+      for (const TXMLX_Node* n : g->GetListNodes("infNF")) NotaPapel(n);
+    }
+}
+
 void TXMLImportCTe::DesfazDocumento() {
   // Children first, then the header; the session children of an exit still held by the managers.
   for (auto it = FEscritos.rbegin(); it != FEscritos.rend(); ++it) {
@@ -832,7 +923,9 @@ void TXMLImportCTe::DesfazDocumento() {
       wFilhos = {LancamentoItemEntradaDAO, D100EntDAO,
                  LancamentoItemEntradaDAO ? LancamentoItemEntradaDAO->GetOKA_EMP_TMOVENTANTIMPMGR() : nullptr,
                  LancamentoItemEntradaDAO ? LancamentoItemEntradaDAO->GetAntecipacaoPR() : nullptr};
-    else wFilhos = {LancamentoItemSaidaDAO, D100SaiDAO, D130DAO, D160DAO, D162DAO};
+    else
+      wFilhos = {LancamentoItemSaidaDAO, D100SaiDAO, D130DAO, D160DAO, D162DAO,
+                 SintegraCTRDAO, SintegraCarTrDAO};
     for (TDAOFactory* f : wFilhos)
       if (f)
         while (f->SearchKey("BDCODEMP;BDCHAVE", {Variant(FCodEmp), Variant(k)})) f->Delete();

@@ -419,7 +419,7 @@ TEST_F(XMLImportCTe, VoidedRangesNeedTheScreensParticipantAndNature) {
            prId + "\"><tpAmb>1</tpAmb><mod>57</mod><serie>1</serie><nCTIni>" + std::to_string(prIni) + "</nCTIni><nCTFin>" +
            std::to_string(prIni + 4) + "</nCTFin><xJust>Falha de numeração</xJust></infInut></inutCTe></procInutCTe>";
   };
-  const std::string w41 = "35241122233300018157001000000090000000095";  // 41 digits: no key
+  const std::string w41 = "3524112223330001815700100000009000000009512";  // 43 digits: no key
   TXMLImportCTe* i = Importa(1, {Inut(w41, 90)});
   EXPECT_TRUE(Tem(Mensagens(i), "Nota inutilizada 90 não importada! É necessário preencher os campos CFOP e participante"));
   EXPECT_EQ(Conta("OKA_EMP_TMOVSAI"), 0);
@@ -515,6 +515,24 @@ TEST_F(XMLImportCTe, TheAnticipationOfAnEntryFollowsTheCompanysOptionAndTheNatur
   }
 }
 
+TEST_F(XMLImportCTe, ACompanyWithoutSpedKeepsTheSintegraTransportDataInstead) {
+  SQL("UPDATE TEMPRESAS SET BDCODCONFICMSSPED = 0 WHERE BDCODEMP = 1");
+  TCTe a;
+  a.Emit = cEmpresa;
+  a.Dest = cCliente;
+  a.Rem = cTransp;
+  a.Numero = 120;
+  a.Toma = 0;
+  a.Componentes = "<Comp><xNome>Pedágio</xNome><vComp>8.00</vComp></Comp>";
+  a.NFes = {NFeChave(3)};
+  Importa(1, {Documento(a)});
+  EXPECT_EQ(Texto("select BDCIFFOB || '|' || BDVLRPEDAGIO from OKA_EMP_TMOVSAICTR where BDCODEMP = 1"), "0|8.0000");
+  EXPECT_EQ(Texto("select BDCHAVENFE from OKA_EMP_TMOVSAICARTR where BDCODEMP = 1"), NFeChave(3));
+  EXPECT_EQ(Conta("OKA_EMP_TD160CARGATRANS"), 0);
+  EXPECT_EQ(Conta("OKA_EMP_TD130COMPCON"), 0);
+  ConfereLivros();
+}
+
 TEST_F(XMLImportCTe, ABadFileLeavesNothingAndTheLoopGoesOn) {
   TCTe a;
   a.Numero = 40;
@@ -525,7 +543,13 @@ TEST_F(XMLImportCTe, ABadFileLeavesNothingAndTheLoopGoesOn) {
   b.Data = "2024-13-45";  // raises while the document is read
   TCTe c;
   c.Numero = 42;
-  TXMLImportCTe* i = Importa(1, {wTruncado, Documento(b), "<?xml version=\"1.0\"?><outra/>", Documento(c)});
+  // An event file that also holds its CT-e is an event (nothing is imported from it).
+  TCTe e;
+  e.Numero = 43;
+  std::string wEvento = Evento(ChaveCTe(cTransp, 43), "610110");
+  const std::string wCTe = Documento(e);
+  wEvento.insert(wEvento.find("</procEventoCTe>"), wCTe.substr(wCTe.find("<CTe>"), wCTe.find("</CTe>") + 6 - wCTe.find("<CTe>")));
+  TXMLImportCTe* i = Importa(1, {wTruncado, Documento(b), "<?xml version=\"1.0\"?><outra/>", wEvento, Documento(c)});
   const auto m = Mensagens(i);
   EXPECT_TRUE(Tem(m, "não pode ser importado pois está num formato fora do padrão!"));
   EXPECT_TRUE(Tem(m, ": não possui a tag <infBPe>"));
