@@ -104,6 +104,14 @@ TEST_F(ImportarCTeComando, FilesAreStoredAHostileOneIsRefusedAndASecondRunAddsNo
   EXPECT_NE(s.find("Arquivos lidos: 2; documentos importados: 2; "), std::string::npos) << s;
   EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVENTITENS where BDCODEMP = 1 and BDCODNAT = 2353000"), 2);
   ConfereLivros();
+  // A period ending before the documents' issue: nothing more is stored, nothing is refused.
+  Grava(wPasta / "c4.xml", CTeComando("12345678000190", "11222333000181", 4));
+  EXPECT_EQ(Escrita("importar cte --empresa 1 --inicio 01/02/2024 --fim 29/02/2024 " +
+                        EmAspasCTe((wPasta / "c4.xml").string()),
+                    s),
+            0) << s;
+  EXPECT_NE(s.find("documentos importados: 0; "), std::string::npos) << s;
+  std::filesystem::remove(wPasta / "c4.xml");
   // A hostile file beside them: told, exit 1, nothing of it stored; the others are not stored twice.
   const std::string wBoa = CTeComando("12345678000190", "11222333000181", 3);
   Grava(wPasta / "h1-truncada.xml", wBoa.substr(0, wBoa.size() / 2));
