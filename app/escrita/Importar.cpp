@@ -1,5 +1,5 @@
 // Subcommands that import files into the database: "escrita importar depara-cfop", "escrita
-// importar plano-troca" and "escrita importar nfe". Each reads its
+// importar plano-troca", "escrita importar nfe" and "escrita importar cte". Each reads its
 // file with a progress bar (Ctrl-C cancels and nothing is written), confirms the staged rows as the
 // review screen would, prints the findings and a one-line summary, and answers the exit code.
 
@@ -13,6 +13,7 @@
 #include "Comandos.h"
 #include "core/uOKA_BASE_TPLATROCADBMGR.h"
 #include "import/uImportacaoPadraoYK.h"
+#include "import/uXMLImportCTe.h"
 #include "import/uXMLImportNFe.h"
 #include "plans/uImportacaoPlanoDeParaDBMGR.h"
 #include "plans/uImportacaoPlanoTrocaDBMGR.h"
@@ -22,6 +23,9 @@
 
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
+#include "platform/kvt/controles/ComboBox_Padrao_KVT.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/vcl/uEditData.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
@@ -242,6 +246,119 @@ int NFe(const TValoresOpcoes& prOpcoes) {
   return wRecusados == 0 ? 0 : cSaidaErro;
 }
 
+
+// ---- importar cte ----------------------------------------------------------------------------------
+
+// A date of the command line: DD/MM/AAAA or AAAA-MM-DD.
+TDateTime DataComandoCTe(const TValoresOpcoes& prOpcoes, const char* prNome) {
+  auto it = prOpcoes.find(prNome);
+  if (it == prOpcoes.end()) return TDateTime();
+  const std::string t = Trim(it->second);
+  int d = 0, m = 0, a = 0;
+  bool wOk = false;
+  if (t.size() == 10 && t[2] == '/' && t[5] == '/')
+    wOk = TryStrToInt(t.substr(0, 2), d) && TryStrToInt(t.substr(3, 2), m) && TryStrToInt(t.substr(6, 4), a);
+  else if (t.size() == 10 && t[4] == '-' && t[7] == '-')
+    wOk = TryStrToInt(t.substr(0, 4), a) && TryStrToInt(t.substr(5, 2), m) && TryStrToInt(t.substr(8, 2), d);
+  TDateTime r;
+  if (!wOk || a < 1900 || !TryEncodeDate(a, m, d, r))
+    throw EUsoComando("Data inválida em " + std::string(prNome) + ": \"" + it->second + "\".");
+  return r;
+}
+
+// A whole number of the command line above 0 (0: not given).
+int CodigoComandoCTe(const TValoresOpcoes& prOpcoes, const char* prNome, const char* prDescricao) {
+  auto it = prOpcoes.find(prNome);
+  if (it == prOpcoes.end()) return 0;
+  const std::string t = SoNumeros(it->second) == Trim(it->second) ? Trim(it->second) : std::string();
+  int v = 0;
+  if (t.empty() || !TryStrToInt(t, v) || v < 1) throw EUsoComando(std::string(prDescricao) + " inválido: \"" + it->second + "\".");
+  return v;
+}
+
+// A finding of the CT-e import that kept its document (or file) out of the run.
+bool RecusadoCTe(const std::string& prMensagem) {
+  for (const char* t : {"não pode ser importado", "não possui a tag", "arquivo não encontrado", "foi ignorado",
+                        "não importad", "não é válida", "é diferente do tipo 1"})
+    if (prMensagem.find(t) != std::string::npos) return true;
+  return false;
+}
+
+int CTe(const TValoresOpcoes& prOpcoes) {
+  const int wEmp = CodigoComandoCTe(prOpcoes, "--empresa", "Código de empresa");
+  if (wEmp < 1) throw EUsoComando("Código de empresa inválido.");
+  const TDateTime wIni = DataComandoCTe(prOpcoes, "--inicio"), wFim = DataComandoCTe(prOpcoes, "--fim");
+  if ((wIni.Value > 0) != (wFim.Value > 0)) throw EUsoComando("Informe --inicio e --fim juntos.");
+  if (wIni.Value > 0 && wIni.Value > wFim.Value) throw EUsoComando("O início do período é posterior ao fim.");
+  const int wTer = CodigoComandoCTe(prOpcoes, "--participante", "Código de participante");
+  const int wCFOP = CodigoComandoCTe(prOpcoes, "--cfop", "CFOP");
+  const std::vector<std::string> wArquivos = ArquivosNFe(ArgumentosDados(prOpcoes));
+
+  TConexaoBanco wCon;
+  ConectaBancoAtual(wCon, prOpcoes);
+  TConexaoBanco::DefineAtual(&wCon);
+  struct TRestaura {
+    ~TRestaura() { TConexaoBanco::DefineAtual(nullptr); }
+  } wRestaura;
+  if (wCon.ValorSQL("select count(*) from TEMPRESAS where BDCODEMP = " + std::to_string(wEmp)).AsInt64Def() == 0)
+    throw Exception("Empresa " + std::to_string(wEmp) + " não cadastrada: nada foi importado.");
+  auto wDocumentos = [&]() {
+    const std::string e = std::to_string(wEmp);
+    return wCon.ValorSQL("select count(*) from OKA_EMP_TMOVENT where BDCODEMP = " + e).AsInt64Def() +
+           wCon.ValorSQL("select count(*) from OKA_EMP_TMOVSAI where BDCODEMP = " + e).AsInt64Def();
+  };
+  const long long wAntes = wDocumentos();
+
+  // Unattended: the review confirms what the run staged; the freight modes are the documents' own.
+  TComponent wDono(nullptr);
+  auto* f = new TImportacaoPadraoYK(&wDono, tdCTe);
+  f->FCodEmp = wEmp;
+  f->FTipoImportacaoAutomatica = tiaTrovo;
+  f->FChamarTreeview = false;
+  for (int i = 0; i < 2; ++i) {
+    auto* c = new TComboBox_Padrao_KVT(f);
+    c->Items()->Add("CIF");
+    c->Items()->Add("FOB");
+    c->SetItemIndex(-1);
+    if (i == 0) f->SetEditModFreteEnt(c);
+    else f->SetEditModFreteSai(c);
+  }
+  for (const auto& a : wArquivos) f->FDiretorioArquivos.push_back({a, nullptr});
+  auto* wImp = dynamic_cast<TXMLImportCTe*>(f->GetImportadorCriado());
+  if (wImp && wIni.Value > 0) {
+    wImp->FEditDataIni->SetData(wIni);
+    wImp->FEditDataFin->SetData(wFim);
+  }
+  if (wImp) {
+    // The screen's participant and nature, for voided ranges.
+    wImp->SetEditCodTer(wTer);
+    wImp->SetEditCodNat(wCFOP);
+  }
+  f->IniciaProcesso();
+  if (wImp && wImp->GetCanceladoKVT()) {
+    std::cerr << "escrita: importação cancelada: nada foi gravado.\n";
+    return cSaidaErro;
+  }
+  int wRecusados = 0;
+  std::set<std::string> wInconsistentes;
+  std::vector<std::string> wLinhas;
+  if (wImp)
+    for (const auto& it : wImp->GetInconsistenciasKVT()->Itens()) {
+      if (RecusadoCTe(it.FMensagem)) ++wRecusados;
+      else wInconsistentes.insert(it.FMensagem.substr(0, it.FMensagem.find(':')));
+      std::string wLinha = StringReplace(it.FMensagem, "\n", " ", {rfReplaceAll});
+      if (it.FJSON && it.FJSON->is_object() && it.FJSON->contains("Arquivo") && (*it.FJSON)["Arquivo"].is_string()) {
+        const std::string a = std::filesystem::path((*it.FJSON)["Arquivo"].get<std::string>()).filename().string();
+        if (!a.empty() && wLinha.find(a) == std::string::npos) wLinha = a + ": " + wLinha;
+      }
+      wLinhas.push_back(wLinha);
+    }
+  std::cout << "Arquivos lidos: " << wArquivos.size() << "; documentos importados: " << (wDocumentos() - wAntes)
+            << "; inconsistentes: " << wInconsistentes.size() << "; recusados: " << wRecusados << "\n";
+  for (const auto& l : wLinhas) std::cout << l << "\n";
+  return wRecusados == 0 ? 0 : cSaidaErro;
+}
+
 }  // namespace importar
 
 TGrupoComandos ComandosImportar() {
@@ -266,6 +383,15 @@ TGrupoComandos ComandosImportar() {
                         "Importa notas fiscais eletrônicas (XML) para os lançamentos de uma empresa",
                         {{"--banco", cDescricaoBanco}, {"--empresa", "Código da empresa", true}},
                         importar::NFe, "Arquivos XML ou pastas (as pastas, pelos seus arquivos .xml)"});
+  w.Comandos.push_back({"cte",
+                        "Importa conhecimentos de transporte eletrônicos (CT-e, XML) para os lançamentos de uma empresa",
+                        {{"--banco", cDescricaoBanco},
+                         {"--empresa", "Código da empresa", true},
+                         {"--inicio", "Primeiro dia do período (DD/MM/AAAA)"},
+                         {"--fim", "Último dia do período (DD/MM/AAAA)"},
+                         {"--participante", "Participante das faixas inutilizadas"},
+                         {"--cfop", "CFOP das faixas inutilizadas"}},
+                        importar::CTe, "Arquivos XML ou pastas (as pastas, pelos seus arquivos .xml)"});
   return w;
 }
 

@@ -163,8 +163,17 @@ void TImportacaoPadraoYK::SetDadosEspecificos() {
     if (auto* t = dynamic_cast<TXMLImportCTe*>(wImp)) {
       t->SetEditModFreteEnt(wEnt);
       t->SetEditModFreteSai(wSai);
-      if (TEdit_Codigo_Search_KVT* e = GetEditParticipante()) t->SetEditCodTer(e->GetCodigo());
-      if (TMaskEdit_Search* e = GetEditCodNat()) t->SetEditCodNat(StrToIntDef(e->Text(), 0));
+      // An empty edit keeps what the caller handed the importer.
+      if (TEdit_Codigo_Search_KVT* e = GetEditParticipante(); e && e->GetCodigo() > 0) t->SetEditCodTer(e->GetCodigo());
+      if (TMaskEdit_Search* e = GetEditCodNat(); e && StrToIntDef(SoNumeros(e->Text()), 0) > 0)
+        t->SetEditCodNat(StrToIntDef(SoNumeros(e->Text()), 0));
+      if (FCodEmp > 0) t->SetEmpresa(FCodEmp);
+      t->setTipoImportacaoAutomatica(FTipoImportacaoAutomatica);
+      t->SetAcoesInconsistenciaDAO(GetOKA_BASE_TACOESINCONSMGR());
+      if (!FDiretorioArquivos.empty()) {
+        t->FListaArquivos.clear();
+        for (const TArquivoDiretorio& a : FDiretorioArquivos) t->FListaArquivos.push_back({a.FTexto, ""});
+      }
     }
   }
   if (auto* c = dynamic_cast<TImportacaoSATCFeMGR*>(wImp); c && FTipoDocPulvo == tdCFe) {
@@ -235,6 +244,18 @@ TUtilImportacao_Padrao_Treeview* TImportacaoPadraoYK::GetUtilImportacao() {
       return nullptr;
     }
     if (!FUtilCriado) FUtilCriado = new TUtilImportacao_NFe_Treeview(this);
+    FUtilCriado->SetListaDAO(i->PreencheListaDao());
+    FUtilCriado->SetInconsistencias(i->GetInconsistenciasKVT());
+    return FUtilCriado;
+  }
+  if (FTipoDocPulvo == tdCTe) {
+    auto* i = dynamic_cast<TXMLImportCTe*>(GetImportadorCriado());
+    if (!i || i->GetSomenteLeitura() || !i->ExisteRegistroParaImportar()) return nullptr;
+    if (FChamarTreeview) {
+      i->ChamaProcessoTreeView();
+      return nullptr;
+    }
+    if (!FUtilCriado) FUtilCriado = new TUtilImportacao_CTe_Treeview(this);
     FUtilCriado->SetListaDAO(i->PreencheListaDao());
     FUtilCriado->SetInconsistencias(i->GetInconsistenciasKVT());
     return FUtilCriado;

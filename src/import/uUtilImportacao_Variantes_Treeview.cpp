@@ -236,6 +236,12 @@ void TUtilImportacao_CTe_Treeview::GetAposInconsistencia() {
   AtualizaLancamentosSimplesNacional();
 }
 
+void TUtilImportacao_CTe_Treeview::GetAposChaveServidor() {
+  TUtilImportacao_Padrao_YK_Treeview::GetAposChaveServidor();
+  if (TXMLImportCTe* i = ImportadorCTeDaFachada(FImportacaoPadrao))
+    i->ReChaveiaParticipantesSaidas(PesquisaDAONodo(nodo::cParticipantes));
+}
+
 void TUtilImportacao_CTe_Treeview::GetAntesFinalizarProcesso() {
   TUtilImportacao_Padrao_YK_Treeview::GetAntesFinalizarProcesso();
   FChavesConfirmadas.clear();
@@ -245,7 +251,7 @@ void TUtilImportacao_CTe_Treeview::GetAntesFinalizarProcesso() {
   if (S->GetHugeFileForTpIntegracao()) {
     TTextoSQL w("SELECT BDCHAVENFE FROM TMP_OKA_EMP_TMOVSAI_TEMP where bdsessao = ");
     w << S->GetSessaoImp() << " and coalesce(BDINCONSISTENTE, 0) = 0";
-    for (const auto& l : S->Conexao().ConsultaSQL(w.Texto())) FChavesConfirmadas.push_back(Trim(l[0].AsString()));
+    for (const auto& l : S->Conexao().ConsultaSQL(w.Texto())) FChavesConfirmadas.push_back(Trim(l[0].AsStringDef()));
     return;
   }
   for (S->First(); !S->Eof(); S->Next())

@@ -54,6 +54,8 @@ public:
 
 protected:
   void GetAposInconsistencia() override;
+  // The session's exits take the keys of their new participants.
+  void GetAposChaveServidor() override;
   // The access keys of the confirmed exits, read before their session rows are written.
   void GetAntesFinalizarProcesso() override;
   // Each confirmed exit's access key takes one file of that key out of the importer's list.

@@ -1,0 +1,137 @@
+// "escrita importar cte" as a user runs it: a company created by the command line, small CT-e files
+// written here and a hostile file beside them; what is stored, what is told, the exit code, a
+// second run, and the ledger and orphan checks.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/kvt/dao/Conexao.h"
+#include "support/BancoTeste.h"
+#include "support/ConferenciaLivros.h"
+#include "support/OrfaosDocumentos.h"
+
+namespace escrita {
+namespace ImportarCTeComandoTest_ {
+
+std::string EmAspasCTe(const std::string& prTexto) {
+  std::string w = "'";
+  for (char c : prTexto) w += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return w + "'";
+}
+
+std::string ChaveComando(const std::string& prEmit, int prNumero) {
+  char n[16];
+  snprintf(n, sizeof n, "%09d", prNumero);
+  std::string k = "352403" + prEmit + "57" + "001" + n + "1" + "12345678";
+  int s = 0, p = 2;
+  for (int i = static_cast<int>(k.size()) - 1; i >= 0; --i) {
+    s += (k[static_cast<size_t>(i)] - '0') * p;
+    p = p == 9 ? 2 : p + 1;
+  }
+  const int r = s % 11;
+  return k + std::to_string(r < 2 ? 0 : 11 - r);
+}
+
+std::string CTeComando(const std::string& prEmit, const std::string& prDest, int prNumero) {
+  auto parte = [](const char* t, const char* e, const std::string& d) {
+    return std::string("<") + t + "><CNPJ>" + d + "</CNPJ><IE>123</IE><xNome>Parte " + d + "</xNome><" + e +
+           "><xLgr>Rua A</xLgr><nro>1</nro><xBairro>Centro</xBairro><cMun>3550308</cMun><xMun>São Paulo</xMun>"
+           "<UF>SP</UF></" + e + "></" + t + ">";
+  };
+  const std::string k = ChaveComando(prEmit, prNumero);
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\"><CTe>"
+         "<infCte Id=\"CTe" + k + "\" versao=\"4.00\"><ide><CFOP>6353</CFOP><mod>57</mod><serie>1</serie><nCT>" +
+         std::to_string(prNumero) + "</nCT><dhEmi>2024-03-05T10:00:00-03:00</dhEmi><tpCTe>0</tpCTe>"
+         "<cMunIni>3550308</cMunIni><xMunIni>São Paulo</xMunIni><UFIni>SP</UFIni><cMunFim>3550308</cMunFim>"
+         "<xMunFim>São Paulo</xMunFim><UFFim>SP</UFFim><toma3><toma>3</toma></toma3></ide>" +
+         parte("emit", "enderEmit", prEmit) + parte("rem", "enderReme", prEmit) + parte("dest", "enderDest", prDest) +
+         "<vPrest><vTPrest>80.00</vTPrest><vRec>80.00</vRec></vPrest><imp><ICMS><ICMS00><CST>00</CST><vBC>80.00</vBC>"
+         "<pICMS>12.00</pICMS><vICMS>9.60</vICMS></ICMS00></ICMS></imp></infCte></CTe><protCTe><infProt><chCTe>" + k +
+         "</chCTe><cStat>100</cStat></infProt></protCTe></cteProc>";
+}
+
+class ImportarCTeComando : public ::testing::Test {
+protected:
+  teste::TBancoTeste FBanco;
+  std::filesystem::path FPasta;
+
+  void SetUp() override {
+    char wModelo[] = "/tmp/ctecmdXXXXXX";
+    FPasta = mkdtemp(wModelo);
+  }
+  void TearDown() override { std::filesystem::remove_all(FPasta); }
+
+  int Escrita(const std::string& prArgs, std::string& prSaida) {
+    const std::string wComando = EmAspasCTe(ESCRITA_EXECUTAVEL) + " " + prArgs + " --banco " +
+                                 EmAspasCTe(FBanco.Arquivo()) + " 2>&1";
+    FBanco.Conexao().Desconecta();
+    prSaida.clear();
+    int wStatus = -1;
+    if (FILE* p = ::popen(wComando.c_str(), "r")) {
+      char wBuf[512];
+      size_t n;
+      while ((n = std::fread(wBuf, 1, sizeof wBuf, p)) > 0) prSaida.append(wBuf, n);
+      wStatus = ::pclose(p);
+    }
+    FBanco.Conexao().Conecta(FBanco.Arquivo());
+    return WIFEXITED(wStatus) ? WEXITSTATUS(wStatus) : -1;
+  }
+  void Grava(const std::filesystem::path& p, const std::string& prTexto) { std::ofstream(p, std::ios::binary) << prTexto; }
+  long long Valor(const std::string& prSQL) { return FBanco.Conexao().ValorSQL(prSQL).AsInt64Def(); }
+  void ConfereLivros() {
+    EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+    EXPECT_TRUE(teste::VinculosTemDono(FBanco.Conexao()));
+    const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
+    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+  }
+};
+
+TEST_F(ImportarCTeComando, FilesAreStoredAHostileOneIsRefusedAndASecondRunAddsNothing) {
+  std::string s;
+  ASSERT_EQ(Escrita("empresa criar --codigo 1 --nome Demo --cnpj 11222333000181 --uf SP --municipio 3550308", s), 0) << s;
+  ASSERT_EQ(Escrita("empresa criar --codigo 2 --nome Outra --cnpj 11444777000161 --uf SP --municipio 3550308", s), 0) << s;
+  const auto wPasta = FPasta / "ctes";
+  std::filesystem::create_directories(wPasta);
+  Grava(wPasta / "c1.xml", CTeComando("12345678000190", "11222333000181", 1));
+  Grava(wPasta / "c2.xml", CTeComando("12345678000190", "11222333000181", 2));
+  EXPECT_EQ(Escrita("importar cte --empresa 1 " + EmAspasCTe(wPasta.string()), s), 0) << s;
+  EXPECT_NE(s.find("Arquivos lidos: 2; documentos importados: 2; "), std::string::npos) << s;
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVENTITENS where BDCODEMP = 1 and BDCODNAT = 2353000"), 2);
+  ConfereLivros();
+  // A period ending before the documents' issue: nothing more is stored, nothing is refused.
+  Grava(wPasta / "c4.xml", CTeComando("12345678000190", "11222333000181", 4));
+  EXPECT_EQ(Escrita("importar cte --empresa 1 --inicio 01/02/2024 --fim 29/02/2024 " +
+                        EmAspasCTe((wPasta / "c4.xml").string()),
+                    s),
+            0) << s;
+  EXPECT_NE(s.find("documentos importados: 0; "), std::string::npos) << s;
+  std::filesystem::remove(wPasta / "c4.xml");
+  // A hostile file beside them: told, exit 1, nothing of it stored; the others are not stored twice.
+  const std::string wBoa = CTeComando("12345678000190", "11222333000181", 3);
+  Grava(wPasta / "h1-truncada.xml", wBoa.substr(0, wBoa.size() / 2));
+  EXPECT_EQ(Escrita("importar cte --empresa 1 " + EmAspasCTe(wPasta.string()), s), 1) << s;
+  EXPECT_NE(s.find("h1-truncada.xml"), std::string::npos) << s;
+  EXPECT_NE(s.find("documentos importados: 0; "), std::string::npos) << s;
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVENT where BDCODEMP = 1"), 2);
+  // The other company: foreign documents, refused.
+  std::filesystem::remove(wPasta / "h1-truncada.xml");
+  EXPECT_EQ(Escrita("importar cte --empresa 2 " + EmAspasCTe(wPasta.string()), s), 1) << s;
+  EXPECT_NE(s.find("foi ignorado, pois não é referente a empresa 2"), std::string::npos) << s;
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVENT where BDCODEMP = 2"), 0);
+  ConfereLivros();
+  // Bad command lines write nothing.
+  EXPECT_EQ(Escrita("importar cte --empresa x " + EmAspasCTe(wPasta.string()), s), 2) << s;
+  EXPECT_EQ(Escrita("importar cte --empresa 1 --inicio 2024-02-30 --fim 2024-03-31 " + EmAspasCTe(wPasta.string()), s), 2)
+      << s;
+  EXPECT_EQ(Escrita("importar cte --empresa 9 " + EmAspasCTe(wPasta.string()), s), 1) << s;
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVENT"), 2);
+}
+
+}  // namespace ImportarCTeComandoTest_
+}  // namespace escrita
