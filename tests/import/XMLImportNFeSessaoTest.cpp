@@ -178,6 +178,35 @@ protected:
     return r;
   }
 
+  // The rows of a query, each as its values joined by "|" (currency with two decimals, null "-").
+  std::vector<std::string> Linhas(const std::string& prSQL) {
+    std::vector<std::string> r;
+    for (const auto& l : FBanco.Conexao().ConsultaSQL(prSQL)) {
+      std::string w;
+      for (size_t i = 0; i < l.size(); ++i)
+        w += (i ? "|" : "") + (l[i].IsNull() ? std::string("-")
+                                             : l[i].VarType() == TVarType::Currency ? l[i].AsCurrency().ToFixed(2)
+                                                                                    : l[i].AsString());
+      r.push_back(w);
+    }
+    return r;
+  }
+
+  // A company's stored exits of a document number: header, items, product lines with the registry's code.
+  std::vector<std::string> SaidasGuardadas(int prEmp) {
+    const std::string e = std::to_string(prEmp);
+    std::vector<std::string> r;
+    for (const char* q : {"select h.BDNUMDOCINI, h.BDVALORNOTA, h.BDCODSITNF from OKA_EMP_TMOVSAI h where h.BDCODEMP = ",
+                          "select h.BDNUMDOCINI, i.BDORDEM, i.BDCODNAT, i.BDVLRCONTAB from OKA_EMP_TMOVSAIITENS i join "
+                          "OKA_EMP_TMOVSAI h on h.BDCODEMP = i.BDCODEMP and h.BDCHAVE = i.BDCHAVE where i.BDCODEMP = ",
+                          "select h.BDNUMDOCINI, p.BDORDEM, p.BDORDEMPRO, v.BDCODSAIDA, p.BDQTDITEM, p.BDVLRITEM, "
+                          "p.BDVLRFRETE from OKA_EMP_TMOVPROSAI p join OKA_EMP_TMOVSAI h on "
+                          "h.BDCODEMP = p.BDCODEMP and h.BDCHAVE = p.BDCHAVE left join TCADPRO_VINC v on "
+                          "v.BDCODEMP = p.BDCODEMP and v.BDCODPROD = p.BDCODPROD where p.BDCODEMP = "})
+      for (const auto& l : Linhas(std::string(q) + e + " order by 1, 2, 3")) r.push_back(l);
+    return r;
+  }
+
   void ConfereLivros() {
     EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
     EXPECT_TRUE(teste::VinculosTemDono(FBanco.Conexao()));
@@ -345,7 +374,7 @@ TEST_F(XMLImportNFeSessao, ProtocolOfTheNote) {
 }
 
 // With the company's automatic installments on, the notes' own are not read and the plan's follow
-// the note value the item lines write (entries; the exits' lines are not written yet: none). Every run's
+// the note value the item lines write (entries and exits). Every run's
 // new exits take keys of the server, so a second run stores its exits beside the first's.
 TEST_F(XMLImportNFeSessao, ExitsOfEveryRunTakeServerKeysAndAutomaticInstallmentsReplaceTheNotes) {
   SQL("UPDATE TEMPRESAS SET BDLANCAPARCELAAUTO = 'TRUE', BDCODIGOPLA = 3 WHERE BDCODEMP = 1");
@@ -375,7 +404,10 @@ TEST_F(XMLImportNFeSessao, ExitsOfEveryRunTakeServerKeysAndAutomaticInstallments
   // item lines gave the header (the cancelled entry gets none).
   EXPECT_EQ(Parcelas("OKA_EMP_TMOVENT", "OKA_EMP_TMOVENTPAR", 1),
             (std::vector<std::string>{"944|1|50,00", "944|2|50,00", "948|1|50,00", "948|2|50,00"}));
-  EXPECT_TRUE(Parcelas("OKA_EMP_TMOVSAI", "OKA_EMP_TMOVSAIPAR", 1).empty());
+  // The exits' likewise, through the session.
+  EXPECT_EQ(Parcelas("OKA_EMP_TMOVSAI", "OKA_EMP_TMOVSAIPAR", 1),
+            (std::vector<std::string>{"945|1|50,00", "945|2|50,00", "946|1|50,00", "946|2|50,00", "949|1|50,00",
+                                      "949|2|50,00", "950|1|50,00", "950|2|50,00"}));
   // Another company without automatic installments keeps the note's own.
   Importa(2, {Nota(cFornecedor, cOutra, 950)});
   EXPECT_EQ(Parcelas("OKA_EMP_TMOVENT", "OKA_EMP_TMOVENTPAR", 2), (std::vector<std::string>{"950|1|100,00"}));
@@ -480,18 +512,6 @@ TEST_F(XMLImportNFeSessao, AnEntryStoresItsItemsAndProductLinesOnceWithTheNotesT
   const std::vector<TLinhaNota> cLinhas = {{"A1", "5102", "2", "60.00", "3.33", "60.00|18.00|10.80"},
                                            {"B2", "5102", "1", "40.00", "3.33", "40.00|18.00|7.20"},
                                            {"C3", "5405", "3", "30.00", "3.33", ""}};
-  auto Linhas = [&](const std::string& prSQL) {
-    std::vector<std::string> r;
-    for (const auto& l : FBanco.Conexao().ConsultaSQL(prSQL)) {
-      std::string w;
-      for (size_t i = 0; i < l.size(); ++i)
-        w += (i ? "|" : "") + (l[i].IsNull() ? std::string("-")
-                                             : l[i].VarType() == TVarType::Currency ? l[i].AsCurrency().ToFixed(2)
-                                                                                    : l[i].AsString());
-      r.push_back(w);
-    }
-    return r;
-  };
   auto Guardado = [&](int prEmp) {
     const std::string e = std::to_string(prEmp);
     std::vector<std::string> r;
@@ -533,6 +553,49 @@ TEST_F(XMLImportNFeSessao, AnEntryStoresItsItemsAndProductLinesOnceWithTheNotesT
   EXPECT_EQ(Guardado(2), (std::vector<std::string>{"961|60,00", "1|1102000|60,00", "1|1|A1|2|60,00|3,33"}));
   EXPECT_EQ(Guardado(1), cEsperado);
   EXPECT_EQ(Conta("TCADPRO_VINC where BDCODEMP = 2"), 1);
+  ConfereLivros();
+}
+
+// A note the company issued is an exit: its header, items (one per nature) and product lines go
+// through the run's session and are stored by the confirm, with the note's totals; a second run
+// with the same file and a new note stores the new one only, the first as it was; another company
+// issuing its own note gets its own rows. No session row is left behind.
+TEST_F(XMLImportNFeSessao, AnIssuedNoteStoresItsItemsAndProductLinesThroughTheSession) {
+  const std::vector<TLinhaNota> cLinhas = {{"A1", "5102", "2", "60.00", "3.33", "60.00|18.00|10.80"},
+                                           {"B2", "5102", "1", "40.00", "3.33", "40.00|18.00|7.20"},
+                                           {"C3", "5405", "3", "30.00", "3.33", ""}};
+  const std::string wNota = NotaLinhas(cEmpresa, cFornecedor, 970, cLinhas, "10.00", "140.00");
+  auto SemSessao = [&] {
+    for (const char* t : {"TMP_OKA_EMP_TMOVSAI_TEMP", "TMP_OKA_EMP_TMOVSAIITENS_TEMP", "TMP_OKA_EMP_TMOVPROSAI_TEMP"})
+      EXPECT_EQ(Conta(t), 0) << t;
+  };
+  TXMLImportNFe* i = Importa(1, {wNota});
+  ASSERT_NE(i, nullptr);
+  for (const auto& m : Mensagens(i)) EXPECT_EQ(m.find("fora do padrão"), std::string::npos) << m;
+  const std::vector<std::string> cEsperado = {
+      "970|130,00|0",
+      "970|1|5102000|100,00", "970|2|5405000|30,00",
+      "970|1|1|A1|2|60,00|3,33", "970|1|2|B2|1|40,00|3,33", "970|2|1|C3|3|30,00|3,34"};
+  EXPECT_EQ(SaidasGuardadas(1), cEsperado);
+  EXPECT_EQ(Conta("TCADPRO_VINC where BDCODEMP = 1"), 3);
+  SemSessao();
+  ConfereLivros();
+  // The same file with a new note: the repeated one leaves the session, the new one is stored.
+  i = Importa(1, {wNota, NotaLinhas(cEmpresa, cFornecedor, 971, {cLinhas[2]}, "0.00", "30.00")});
+  std::vector<std::string> wEsperado = cEsperado;
+  wEsperado.insert(wEsperado.begin() + 1, "971|30,00|0");
+  wEsperado.insert(wEsperado.begin() + 4, "971|1|5405000|30,00");
+  wEsperado.push_back("971|1|1|C3|3|30,00|0,00");
+  EXPECT_EQ(SaidasGuardadas(1), wEsperado);
+  EXPECT_EQ(Conta("TCADPRO_VINC where BDCODEMP = 1"), 3);
+  SemSessao();
+  ConfereLivros();
+  // Another company's own note: its own rows, company 1's untouched.
+  Importa(2, {NotaLinhas(cOutra, cFornecedor, 970, {cLinhas[0]}, "3.33", "63.33")});
+  EXPECT_EQ(SaidasGuardadas(2),
+            (std::vector<std::string>{"970|60,00|0", "970|1|5102000|60,00", "970|1|1|A1|2|60,00|3,33"}));
+  EXPECT_EQ(SaidasGuardadas(1), wEsperado);
+  SemSessao();
   ConfereLivros();
 }
 

@@ -17,10 +17,12 @@ TLancamentoItemSaidaMGR* TLancamentoItemSaidaMGR::CreateMgr(TComponent* prOwner,
       prOwner, LigacaoTabela("OKA_EMP_TMOVSAIITENS", prCad, prIntegracao, prHugeFileForTpIntegracao, "",
                              "tbMovimentoSaidaItens", 5000));
   // The import structure: the stored columns and the working columns of an import.
-  if (prIntegracao && !prHugeFileForTpIntegracao) {
+  // In the session the same structure over the session table (only the table's columns are written).
+  if (prIntegracao) {
     w->CommandText("select first 0 i.*, " + ColunasImportacaoEntSai() +
-      "cast(null as numeric(15,2)) as BDIPIDEVOL, cast(null as numeric(15,2)) as BDIPITOTDEVOL"
-      " from OKA_EMP_TMOVSAIITENS i");
+      "cast(null as numeric(15,2)) as BDIPIDEVOL, cast(null as numeric(15,2)) as BDIPITOTDEVOL from " +
+      (prHugeFileForTpIntegracao ? TDAOFactory::NomeTabelaSessao("OKA_EMP_TMOVSAIITENS") : std::string("OKA_EMP_TMOVSAIITENS")) +
+      " i");
   }
   w->SetFieldsContainerName("FCItemLancamentoSaida");
   w->SetTipoAgregacaoTreeView(2);

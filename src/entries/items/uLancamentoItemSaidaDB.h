@@ -34,8 +34,8 @@ public:
   ~TLancamentoItemSaidaMGR() override;
 
   // Table OKA_EMP_TMOVSAIITENS ("TMP_OKA_EMP_TMOVSAIITENS_TEMP" with prHugeFileForTpIntegracao, in
-  // packets of 5000), dataset "tbMovimentoSaidaItens"; tpIntegracao with prIntegracao (outside
-  // bulk mode opened on the import structure, which adds BDPODECFOP), else tpTable. Its child: the
+  // packets of 5000), dataset "tbMovimentoSaidaItens"; tpIntegracao with prIntegracao (opened on the
+  // import structure, which adds BDPODECFOP; in bulk mode over the session table), else tpTable. Its child: the
   // product lines (TOKA_EMP_TMOVPROSAIMGR) with the same flags.
   static TLancamentoItemSaidaMGR* CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao = false,
                                             bool prHugeFileForTpIntegracao = false);
