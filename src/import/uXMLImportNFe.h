@@ -172,6 +172,13 @@ public:
   // header's value); the last line takes what the note's freight, FCP-ST and insurance leave over
   // the others; after the last line the document's C100 totals.
   void CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImportacaoMovPro);
+  // After the lines of the header just written: the part of the note's discount no line carries
+  // becomes the header's discount and, when no line carries any, is spread over the item lines.
+  void DescontoNota(TImportacaoMovProPadrao* prImportacaoMovPro, Currency prDescontoProdutos);
+  // Spreads a note discount over the item lines of the header prChave of the writer's side: each
+  // line less its share, the last one taking what makes them add up to the value less the discount.
+  void SetValoresDescontoItem(TImportacaoMovProPadrao* prImportacaoMovPro, int prChave, Currency prValorNota,
+                              Currency prDescontoNota);
 
   // ---- Run -----------------------------------------------------------------------------------
   void ImportaArquivos() override;

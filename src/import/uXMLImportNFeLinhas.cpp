@@ -1,6 +1,7 @@
 // The products of an NF-e into the product registry, and its product lines (with their item lines)
 // under the header just written.
 #include <string>
+#include <vector>
 
 #include "core/uTCADPRO_VINCDBMGR.h"
 #include "entries/headers/NaturezaOperacao.h"
@@ -103,7 +104,7 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
   const bool wEntrada = W == static_cast<TImportacaoMovProPadrao*>(ImportacaoMovProEnt);
   TOKA_EMP_TMOVPROPADRAOMGR* P = W->GetDAOMovProd();
   W->SetIsCBENEFSCLay(false);
-  Currency wTotFrete, wTotSeguro, wTotFCPST, wTotAbatimento;
+  Currency wTotFrete, wTotSeguro, wTotFCPST, wTotAbatimento, wTotDescProd;
   auto wTotal = [&](const char* prCampo) {
     if (!FCDSTotais || FCDSTotais->IsEmpty()) return Currency();
     FCDSTotais->First();
@@ -200,7 +201,9 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
     // Running sums; the relieved ICMS goes into the discount when the side's writer says so.
     const bool wLeva = Verdade(D->AsString("BDLevaICMSDesoneradoNoDesconto"));
     wTotFrete += D->AsCurrency("bdVLRFRETE");
+    if (wLeva) wTotDescProd += D->AsCurrency("bdVLRABATNT");
     W->SetLevaICMSDesoneradoNoDesconto(wLeva);
+    wTotDescProd += D->AsCurrency("bdVLRDESC");
     wTotFCPST += D->AsCurrency("bdVLRFCPST");
     // Freight, FCP-ST and insurance add up to the note's.
     W->SetVlrFreteLay(wUltimaLinha(D->AsCurrency("bdVLRFRETE"), wTotal("bdVLRFRETENF"), wTotFrete));
@@ -233,6 +236,73 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
   }
   W->SetVlrAbatimentoC100Lay(wTotAbatimento);
   W->AtualizaValoresC100();
+  DescontoNota(W, wTotDescProd);
+}
+
+void TXMLImportNFe::DescontoNota(TImportacaoMovProPadrao* prImportacaoMovPro, Currency prDescontoProdutos) {
+  const bool wEntrada = prImportacaoMovPro == static_cast<TImportacaoMovProPadrao*>(ImportacaoMovProEnt);
+  TDAOFactory* H = wEntrada ? static_cast<TDAOFactory*>(LancamentoEntradaDAO) : LancamentoSaidaDAO;
+  if (!H || !FCDSTotais || FCDSTotais->IsEmpty()) return;
+  FCDSTotais->First();
+  Currency D = FCDSTotais->AsCurrency("bdVLRDESCNF");
+  const Currency P = prDescontoProdutos;
+  // The part of the note's discount no line carries.
+  if (RoundCurrency(P, 2) < RoundCurrency(D, 2)) D = D - P;
+  if (D <= Currency()) return;
+  if (!H->SearchKey("BDCODEMP;BDCHAVE", {Variant(FCodEmp), Variant(FChaveNota)})) return;
+  const Currency V = H->FieldByName("BDVALORNOTA").AsCurrency();
+  if (P <= Currency()) {
+    H->Edit();
+    H->FieldByName("BDVALORNOTA").SetAsCurrency(Currency());
+    H->Post();
+    SetValoresDescontoItem(prImportacaoMovPro, FChaveNota, V, D);
+    H->SearchKey("BDCODEMP;BDCHAVE", {Variant(FCodEmp), Variant(FChaveNota)});
+  }
+  H->Edit();
+  H->FieldByName("BDDESCONTONOTA").SetAsCurrency(D);
+  if (TField* f = H->FindField("BDDESCONTOAJUSTO")) f->SetAsString("TRUE");
+  H->Post();
+}
+
+void TXMLImportNFe::SetValoresDescontoItem(TImportacaoMovProPadrao* prImportacaoMovPro, int prChave, Currency prValorNota,
+                                           Currency prDescontoNota) {
+  const bool wEntrada = prImportacaoMovPro == static_cast<TImportacaoMovProPadrao*>(ImportacaoMovProEnt);
+  TImportacaoItemLancamentoEntSai* wItem = wEntrada ? static_cast<TImportacaoItemLancamentoEntSai*>(ImportacaoItemEntrada)
+                                                    : ImportacaoItemSaida;
+  TLancamentoItemPadraoMGR* I = wEntrada ? static_cast<TLancamentoItemPadraoMGR*>(LancamentoItemEntradaDAO)
+                                         : LancamentoItemSaidaDAO;
+  if (!wItem || !I) return;
+  struct TLinha {
+    int Ordem, Nat;
+    Currency Valor;
+  };
+  std::vector<TLinha> wLinhas;
+  for (I->First(); !I->Eof(); I->Next())
+    if (I->CampoInteiro("BDCODEMP") == FCodEmp && I->CampoInteiro("BDCHAVE") == prChave) {
+      TField* n = I->FindField("BDCODNATORIGINAL");
+      wLinhas.push_back({I->CampoInteiro("BDORDEM"), n && !n->IsNull() ? n->AsInteger() : I->CampoInteiro("BDCODNAT"),
+                         I->FieldByName("BDVLRCONTAB").AsCurrency()});
+    }
+  // The lines add up to the note's value less its discount: the last one takes what the rounding of
+  // the others leaves, either way.
+  const Currency wAlvo = prValorNota - prDescontoNota;
+  Currency wSoma;
+  for (size_t k = 0; k < wLinhas.size(); ++k) {
+    Currency a = TImportacaoItemLancamentoEntSai::GetDescontoNota(prDescontoNota, prValorNota, wLinhas[k].Valor);
+    wSoma += a;
+    if (k + 1 == wLinhas.size()) a += wAlvo - wSoma;
+    if (!I->SearchKey("BDCODEMP;BDCHAVE;BDORDEM", {Variant(FCodEmp), Variant(prChave), Variant(wLinhas[k].Ordem)})) continue;
+    wItem->InicializaVariaveis();
+    wItem->SetCodEmpLay(FCodEmp);
+    wItem->SetChaveLay(prChave);
+    wItem->SetCodNatLay(wLinhas[k].Nat);
+    wItem->SetVlrContabLay(a);
+    I->Edit();
+    I->FieldByName("BDVLRCONTAB").SetAsCurrency(Currency());
+    I->Post();
+    wItem->SetRegistro(false, false, false, false);
+    if (!wEntrada) CheckWriteLancamentoSaida(false, false);
+  }
 }
 
 }  // namespace escrita

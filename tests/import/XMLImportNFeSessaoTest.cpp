@@ -99,18 +99,21 @@ struct TLinhaNota {
   const char* Valor;
   const char* Frete;
   const char* ICMS;  // "base|rate|value", or "" for none
+  const char* Desconto = "";  // the line's discount, "" for none
 };
 
 // A note of prEmit to prDest with its lines, the note's freight and value.
 std::string NotaLinhas(const std::string& prEmit, const std::string& prDest, int prNumero,
-                       const std::vector<TLinhaNota>& prLinhas, const char* prFreteNota, const char* prValorNota) {
+                       const std::vector<TLinhaNota>& prLinhas, const char* prFreteNota, const char* prValorNota,
+                       const char* prDescontoNota = "") {
   std::string wNota = Nota(prEmit, prDest, prNumero);
   std::string wDet;
   int n = 0;
   for (const auto& l : prLinhas) {
     wDet += "<det nItem=\"" + std::to_string(++n) + "\"><prod><cProd>" + l.Codigo + "</cProd><xProd>Produto " + l.Codigo +
             "</xProd><NCM>22021000</NCM><CFOP>" + l.CFOP + "</CFOP><uCom>UN</uCom><qCom>" + l.Quantidade + "</qCom><vProd>" +
-            l.Valor + "</vProd><vFrete>" + l.Frete + "</vFrete></prod><imposto>";
+            l.Valor + "</vProd><vFrete>" + l.Frete + "</vFrete>" +
+            (*l.Desconto ? std::string("<vDesc>") + l.Desconto + "</vDesc>" : std::string()) + "</prod><imposto>";
     const std::string i = l.ICMS;
     if (!i.empty()) {
       const auto a = i.find('|'), b = i.rfind('|');
@@ -120,7 +123,8 @@ std::string NotaLinhas(const std::string& prEmit, const std::string& prDest, int
     wDet += "</imposto></det>";
   }
   const auto d0 = wNota.find("<det ");
-  wNota = wNota.substr(0, d0) + wDet + "<total><ICMSTot><vFrete>" + prFreteNota + "</vFrete><vNF>" + prValorNota +
+  wNota = wNota.substr(0, d0) + wDet + "<total><ICMSTot><vFrete>" + prFreteNota + "</vFrete>" +
+          (*prDescontoNota ? std::string("<vDesc>") + prDescontoNota + "</vDesc>" : std::string()) + "<vNF>" + prValorNota +
           "</vNF></ICMSTot></total>" + wNota.substr(wNota.find("</total>") + 8);
   return wNota;
 }
@@ -597,6 +601,55 @@ TEST_F(XMLImportNFeSessao, AnIssuedNoteStoresItsItemsAndProductLinesThroughTheSe
   EXPECT_EQ(SaidasGuardadas(1), wEsperado);
   SemSessao();
   ConfereLivros();
+}
+
+// The note's discount: the part no line carries is the header's discount and, when no line carries
+// any, it is spread over the item lines, which add up to the value less the discount (the last one
+// takes the rounding, also downwards). Entries and exits alike, each stored once.
+TEST_F(XMLImportNFeSessao, TheNotesDiscountIsSpreadOverTheItemLinesAndKeptOnTheHeader) {
+  const struct {
+    const char* Caso;
+    std::vector<TLinhaNota> Linhas;
+    const char* Desconto;
+    const char* ValorNota;
+    std::vector<std::string> Itens;  // order|value
+    const char* Cabecalho;           // value|discount
+  } cCasos[] = {
+      {"60/40 less 10",
+       {{"A1", "5102", "1", "60.00", "0.00", ""}, {"B2", "5405", "1", "40.00", "0.00", ""}},
+       "10.00", "90.00", {"1|54,00", "2|36,00"}, "90,00|10,00"},
+      {"thirds less 10",
+       {{"A1", "5102", "1", "33.33", "0.00", ""}, {"B2", "5405", "1", "33.33", "0.00", ""},
+        {"C3", "5101", "1", "33.34", "0.00", ""}},
+       "10.00", "90.00", {"1|30,00", "2|30,00", "3|30,00"}, "90,00|10,00"},
+      {"carried by the lines",
+       {{"A1", "5102", "1", "60.00", "0.00", "", "6.00"}, {"B2", "5405", "1", "40.00", "0.00", "", "4.00"}},
+       "10.00", "90.00", {"1|54,00", "2|36,00"}, "90,00|10,00"},
+  };
+  int wNumero = 1000;
+  for (const bool wSaida : {false, true})
+    for (const auto& c : cCasos) {
+      ++wNumero;
+      const std::string n = std::to_string(wNumero);
+      const char* h = wSaida ? "OKA_EMP_TMOVSAI" : "OKA_EMP_TMOVENT";
+      const std::string wItens = wSaida ? "OKA_EMP_TMOVSAIITENS" : "OKA_EMP_TMOVENTITENS";
+      const std::string wNota = wSaida ? NotaLinhas(cEmpresa, cFornecedor, wNumero, c.Linhas, "0.00", c.ValorNota, c.Desconto)
+                                       : NotaLinhas(cFornecedor, cEmpresa, wNumero, c.Linhas, "0.00", c.ValorNota, c.Desconto);
+      for (int wVez = 1; wVez <= 2; ++wVez) {
+        Importa(1, {wNota});
+        const std::string wDoc = std::string(c.Caso) + (wSaida ? " (exit)" : " (entry)") + " run " + std::to_string(wVez);
+        EXPECT_EQ(Linhas(std::string("select BDVALORNOTA, BDDESCONTONOTA from ") + h +
+                         " where BDCODEMP = 1 and BDNUMDOCINI = '" + n + "'"),
+                  std::vector<std::string>{c.Cabecalho})
+            << wDoc;
+        EXPECT_EQ(Linhas("select i.BDORDEM, i.BDVLRCONTAB from " + wItens + " i join " + h +
+                         " c on c.BDCODEMP = i.BDCODEMP and c.BDCHAVE = i.BDCHAVE where c.BDCODEMP = 1 and "
+                         "c.BDNUMDOCINI = '" + n + "' order by 1"),
+                  c.Itens)
+            << wDoc;
+        ConfereLivros();
+      }
+    }
 }
 
 }  // namespace XMLImportNFeSessaoTest_
