@@ -652,4 +652,39 @@ TEST_F(XMLImportNFeSessao, TheNotesDiscountIsSpreadOverTheItemLinesAndKeptOnTheH
     }
 }
 
+// Runs of one process one after the other, each larger than the last and with notes of the runs
+// before: every new entry and exit is stored once with its installments, the repeated ones are told.
+TEST_F(XMLImportNFeSessao, RunsOfOneProcessOneAfterTheOther) {
+  int wNovas = 0;
+  for (const int wQtd : {2, 5, 9}) {
+    std::vector<std::string> wTextos;
+    // Each note of its own value, so that a child under another note's header shows.
+    for (int n = 1; n <= wQtd; ++n) {
+      const std::string v = std::to_string(n) + ".00";
+      wTextos.push_back(NotaLinhas(cFornecedor, cEmpresa, 1100 + n, {{"A1", "5102", "1", v.c_str(), "0.00", ""}}, "0.00", v.c_str()));
+      wTextos.push_back(NotaLinhas(cEmpresa, cFornecedor, 1200 + n, {{"A1", "5102", "1", v.c_str(), "0.00", ""}}, "0.00", v.c_str()));
+    }
+    TXMLImportNFe* i = Importa(1, wTextos);
+    int wJa = 0;
+    for (const auto& m : Mensagens(i)) {
+      EXPECT_EQ(m.find("fora do padrão"), std::string::npos) << m;
+      if (m.find("já lançada") != std::string::npos) ++wJa;
+    }
+    EXPECT_EQ(wJa, wNovas) << wQtd;
+    wNovas = wQtd;
+    for (const char* t : {"OKA_EMP_TMOVENT", "OKA_EMP_TMOVENTPAR", "OKA_EMP_TMOVENTITENS", "OKA_EMP_TMOVPROENT",
+                          "OKA_EMP_TMOVSAI", "OKA_EMP_TMOVSAIPAR", "OKA_EMP_TMOVSAIITENS", "OKA_EMP_TMOVPROSAI"})
+      EXPECT_EQ(Conta(std::string(t) + " where BDCODEMP = 1"), wQtd) << t << " " << wQtd;
+    // Every header's one item line and one product line are its own: value of the note's number.
+    for (const char* l : {"ENT", "SAI"}) {
+      const std::string h = std::string("OKA_EMP_TMOV") + l, k = "c.BDCODEMP = h.BDCODEMP and c.BDCHAVE = h.BDCHAVE";
+      EXPECT_EQ(Conta(h + " h where h.BDCODEMP = 1 and (h.BDVALORNOTA <> mod(cast(h.BDNUMDOCINI as integer), 100) or "
+                          "(select sum(c.BDVLRCONTAB) from " + h + "ITENS c where " + k + ") <> h.BDVALORNOTA or "
+                          "(select sum(c.BDVLRITEM) from OKA_EMP_TMOVPRO" + l + " c where " + k + ") <> h.BDVALORNOTA)"),
+                0) << l << " " << wQtd;
+    }
+    ConfereLivros();
+  }
+}
+
 }  // namespace XMLImportNFeSessaoTest_

@@ -139,6 +139,27 @@ void TUtilImportacao_Padrao_Treeview::SetChaveServidor(TDAOFactory* prDAO, const
   if (!wTodas && wNovos > prQtdNovos)
     throw Exception("O servidor reservou " + std::to_string(prQtdNovos) + " chaves para " + std::to_string(wNovos) +
                     " registros de " + prDAO->GetDescricaoTreeViewImportacao() + ".");
+  auto wGrava = [&](int prChave) {
+    const bool wEditando = prDAO->GetState() == sdEditDAO || prDAO->GetState() == sdInsertDAO;
+    if (!wEditando) prDAO->Edit();
+    prDAO->FieldByName(prCampo).SetAsInteger(prChave);
+    prDAO->Post();
+  };
+  // When the key is part of the row's identity, the rows first take keys no row holds (below zero):
+  // a new key equal to another row's provisional one would otherwise be found (or carried to that
+  // row's children) as that row's.
+  int wCampoNaPK = -1;
+  for (size_t i = 0; i < wCamposPK.size(); ++i)
+    if (SameText(wCamposPK[i], prCampo)) wCampoNaPK = static_cast<int>(i);
+  if (wCampoNaPK >= 0) {
+    int wTemporaria = 0;
+    for (auto& a : wAlvos) {
+      if (!a.Editada.IsNull() || !prDAO->SearchKey(wPK, a.PK)) continue;
+      --wTemporaria;
+      wGrava(wTemporaria);
+      a.PK[static_cast<size_t>(wCampoNaPK)] = Variant(wTemporaria);
+    }
+  }
   int wProxima = prPrimeira;
   for (const auto& a : wAlvos) {
     if (!a.Editada.IsNull()) {
@@ -147,10 +168,7 @@ void TUtilImportacao_Padrao_Treeview::SetChaveServidor(TDAOFactory* prDAO, const
     }
     if (wCamposPK.empty() || !prDAO->SearchKey(wPK, a.PK)) continue;
     const int wChave = wProxima++;
-    const bool wEditando = prDAO->GetState() == sdEditDAO || prDAO->GetState() == sdInsertDAO;
-    if (!wEditando) prDAO->Edit();
-    prDAO->FieldByName(prCampo).SetAsInteger(wChave);
-    prDAO->Post();
+    wGrava(wChave);
     if (prRegistraLista) prDAO->AddChaveImportacao(a.Antiga, wChave);
   }
   if (wRecNo > 0 && wRecNo <= prDAO->RecordCount()) prDAO->SetRecNo(wRecNo);
