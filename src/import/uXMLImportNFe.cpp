@@ -211,6 +211,8 @@ void TXMLImportNFe::ExecutaSqlAuxiliares() {
     TField* f = FAcoesInconsistencia->FindField("BDIMPORTARSAIDATER");
     FImportarSaidaTer = f && UpperCase(Trim(f->AsString())) == "TRUE";
   }
+  FOpcoesLinhasLidas = false;
+  FOrdensCBENEF.clear();
 }
 
 void TXMLImportNFe::CriaDAO() {
