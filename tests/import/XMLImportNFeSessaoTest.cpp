@@ -687,4 +687,59 @@ TEST_F(XMLImportNFeSessao, RunsOfOneProcessOneAfterTheOther) {
   }
 }
 
+// Rules of a line that follow the company: the Simples Nacional credit of the issuer is the ICMS of
+// an entry line when the company imports those values; a cooperative's sale to a member takes the
+// cooperative nature (any nature beginning with 5 is 5160000). The same notes for a company without
+// those options keep the note's own.
+TEST_F(XMLImportNFeSessao, LineRulesThatFollowTheCompany) {
+  const std::string cSN = "<ICMS><ICMSSN101><orig>0</orig><CSOSN>101</CSOSN><pCredSN>1.25</pCredSN>"
+                          "<vCredICMSSN>12.50</vCredICMSSN></ICMSSN101></ICMS>";
+  auto ComICMS = [](std::string prNota, const std::string& prICMS) {
+    for (size_t p = prNota.find("<imposto>"); p != std::string::npos; p = prNota.find("<imposto>", p + 1))
+      prNota.insert(p + 9, prICMS);
+    return prNota;
+  };
+  auto Cooperado = [](std::string prNota) {
+    const std::string a = "<natOp>Venda</natOp>";
+    return prNota.replace(prNota.find(a), a.size(), "<natOp>Venda para cooperado</natOp>");
+  };
+  const struct {
+    const char* Caso;
+    const char* Opcao;  // the company option switched on
+    std::string Nota;
+    const char* Consulta;
+    std::vector<std::string> ComOpcao, SemOpcao;
+  } cCasos[] = {
+      {"Simples Nacional issuer", "BDIMPORTARVALORESICMSSN",
+       ComICMS(NotaLinhas(cFornecedor, "%DEST%", 1301, {{"A1", "5102", "1", "100.00", "0.00", ""}}, "0.00", "100.00"), cSN),
+       "select p.BDBCICMS, p.BDALIQICMS, p.BDVLRICMS from OKA_EMP_TMOVPROENT p where p.BDCODEMP = ",
+       {"100,00|1,25|12,50"}, {"0,00|0,00|0,00"}},
+      {"sale to a member", "BDVENDACOOP",
+       Cooperado(NotaLinhas("%EMIT%", cFornecedor, 1302,
+                            {{"A1", "5102", "1", "60.00", "0.00", ""}, {"B2", "5405", "1", "40.00", "0.00", ""}}, "0.00",
+                            "100.00")),
+       "select i.BDCODNAT, i.BDVLRCONTAB from OKA_EMP_TMOVSAIITENS i where i.BDCODEMP = ",
+       {"5160000|100,00"}, {"5102000|60,00", "5405000|40,00"}},
+  };
+  for (const auto& c : cCasos)
+    for (const int wEmp : {1, 2}) {
+      const std::string e = std::to_string(wEmp);
+      SQL(std::string("UPDATE TEMPRESAS SET ") + c.Opcao + " = '" + (wEmp == 1 ? "TRUE" : "FALSE") + "'");
+      std::string wNota = c.Nota;
+      const std::string wCNPJ = wEmp == 1 ? cEmpresa : cOutra;
+      for (const char* m : {"%DEST%", "%EMIT%"})
+        for (size_t p = wNota.find(m); p != std::string::npos; p = wNota.find(m)) wNota.replace(p, 6, wCNPJ);
+      // The key follows the issuer's CNPJ.
+      if (c.Nota.find("%EMIT%") != std::string::npos) {
+        const std::string k1 = Chave(wCNPJ, 1302);
+        const std::string wVelha = wNota.substr(wNota.find("Id=\"NFe") + 7, 44);
+        for (size_t p = wNota.find(wVelha); p != std::string::npos; p = wNota.find(wVelha)) wNota.replace(p, 44, k1);
+      }
+      TXMLImportNFe* i = Importa(wEmp, {wNota});
+      for (const auto& m : Mensagens(i)) EXPECT_EQ(m.find("fora do padrão"), std::string::npos) << m;
+      EXPECT_EQ(Linhas(c.Consulta + e + " order by 1"), wEmp == 1 ? c.ComOpcao : c.SemOpcao) << c.Caso << " " << wEmp;
+      ConfereLivros();
+    }
+}
+
 }  // namespace XMLImportNFeSessaoTest_
