@@ -193,6 +193,19 @@ public:
   // or 3 (abroad, "EX"); exits 5, 6 or 7.
   int AjustaCFOP(int prCFOP, bool prEntrada) const;
 
+  // ---- Services inside the note -----------------------------------------------------------
+  // A service nature (x933000) whose current row of the products dataset has any ISSQN value.
+  bool IsNFeComServico(int prCodNat);
+  // x933999 gives x933000; any other nature is itself.
+  static int GetCFOPServico(int prCODNAT);
+  // The same service line met before in the run (its key listed) and linked to its goods entry or
+  // exit; the line is listed in any case.
+  bool VerificaDuplicidade(TImportacaoMovProPadrao* prImportacaoMovPro, int prCodEmp, int prChaveLan, int prChaveSer,
+                           int prCountProd);
+  // The links of goods entries and exits to their service entries (not owned; none: no link known).
+  TDAOFactory* FVinculosServicoEnt = nullptr;
+  TDAOFactory* FVinculosServicoSai = nullptr;
+
   // ---- Run -----------------------------------------------------------------------------------
   void ImportaArquivos() override;
   // Frees the managers of a previous run and creates those of this one.

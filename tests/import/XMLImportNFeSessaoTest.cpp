@@ -21,6 +21,8 @@
 #include "import/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "import/uUtilImportacao_Variantes_Treeview.h"
 #include "import/uXMLImportNFe.h"
+#include "import/uImportacaoMovProPadrao.h"
+#include "entries/headers/uTOL_OKA_EMP_TMOVENT_SER.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/dao/ClientDataSet.h"
@@ -740,6 +742,59 @@ TEST_F(XMLImportNFeSessao, LineRulesThatFollowTheCompany) {
       EXPECT_EQ(Linhas(c.Consulta + e + " order by 1"), wEmp == 1 ? c.ComOpcao : c.SemOpcao) << c.Caso << " " << wEmp;
       ConfereLivros();
     }
+}
+
+// Service lines of a conjugated note: a service nature with any ISSQN value of the line; the
+// service nature of the item; a line met again in the run and linked to its goods entry is a
+// repetition, and the parts of its key stay apart (company 1, entry 23 is not company 12, entry 3).
+TEST_F(XMLImportNFeSessao, ServiceLinesOfAConjugatedNote) {
+  TComponent wDono(nullptr);
+  auto* i = new TXMLImportNFe(&wDono);
+  i->CriaDataSets();
+  TClientDataSet* D = i->GetCDSProdutos();
+  const struct {
+    int Natureza;
+    const char* Campo;  // the ISSQN column given (nullptr: none)
+    double Valor;
+    bool Servico;
+  } cLinhas[] = {{5933000, nullptr, 0, false},      {5102000, "BDISS_BC", 100, false}, {5933000, "BDISS_IND", 1, true},
+                 {1933000, "BDISS_ATIV", 0, true},  {6933000, "BDISS_ALIQ", 2, true}, {6933000, "BDISS_BC", 0, false},
+                 {4933000, "BDISS_BC", 100, false}, {5933999, "BDISS_BC", 100, false}};
+  for (const auto& c : cLinhas) {
+    D->Append();
+    D->SetValue("bdCODPRO", Variant(std::string("S1")));
+    if (c.Campo && std::string(c.Campo) == "BDISS_ATIV")
+      D->SetValue(c.Campo, Variant(std::string("0107")));
+    else if (c.Campo && std::string(c.Campo) == "BDISS_IND")
+      D->SetValue(c.Campo, Variant(static_cast<int>(c.Valor)));
+    else if (c.Campo)
+      D->SetValue(c.Campo, Variant(Currency(c.Valor)));
+    D->Post();
+    EXPECT_EQ(i->IsNFeComServico(c.Natureza), c.Servico) << c.Natureza << " " << (c.Campo ? c.Campo : "-");
+    TXMLImportNFe::LimpaCDS(D);
+  }
+  EXPECT_EQ(TXMLImportNFe::GetCFOPServico(5933999), 5933000);
+  EXPECT_EQ(TXMLImportNFe::GetCFOPServico(1933999), 1933000);
+  EXPECT_EQ(TXMLImportNFe::GetCFOPServico(5102000), 5102000);
+  // Repetitions: entries linked to their service entries 4 (company 1, entry 23) and 5 (company 12, entry 3).
+  auto* V = TTOL_OKA_EMP_TMOVENT_SERMGR::CreateMgr(&wDono, true, true);
+  for (const auto& [e, l, sv] : {std::tuple{1, 23, 4}, std::tuple{12, 3, 4}}) {
+    V->Append();
+    V->FieldByName("BDCODEMP").SetAsInteger(e);
+    V->FieldByName("BDCHAVEENT").SetAsInteger(l);
+    V->FieldByName("BDCHAVESER").SetAsInteger(sv);
+    V->Post();
+  }
+  i->FVinculosServicoEnt = V;
+  TImportacaoMovProEnt wEnt(&wDono);
+  EXPECT_FALSE(i->VerificaDuplicidade(&wEnt, 1, 23, 4, 1));
+  EXPECT_FALSE(i->VerificaDuplicidade(&wEnt, 12, 3, 4, 1));
+  EXPECT_TRUE(i->VerificaDuplicidade(&wEnt, 1, 23, 4, 1));
+  EXPECT_FALSE(i->VerificaDuplicidade(&wEnt, 1, 23, 4, 2));
+  // An exit of the same numbers is another line; without links nothing repeats.
+  TImportacaoMovProSai wSai(&wDono);
+  EXPECT_FALSE(i->VerificaDuplicidade(&wSai, 1, 23, 4, 1));
+  EXPECT_FALSE(i->VerificaDuplicidade(&wSai, 1, 23, 4, 1));
 }
 
 }  // namespace XMLImportNFeSessaoTest_
