@@ -328,6 +328,11 @@ void TXMLImportNFe::CriaDAO() {
   LancamentoItemSaidaDAO = TLancamentoItemSaidaMGR::CreateMgr(LancamentoSaidaDAO, true, true, true);
   LancamentoSaidaDAO->AddAggregateDAO(LancamentoItemSaidaDAO);
   LancamentoItemSaidaDAO->SetDAONaturezaOperacao(NaturezaDAO);
+  // Both opened on their import structures over the session tables: the writers read and set the
+  // working columns (only the tables' columns are written).
+  LancamentoItemSaidaDAO->CommandText(TLancamentoItemSaidaMGR::GetSQLImportacao(true));
+  if (TDAOFactory* p = LancamentoItemSaidaDAO->GetDaoAgregado("TOKA_EMP_TMOVPROSAIMGR"))
+    p->CommandText(TOKA_EMP_TMOVPROSAIMGR::GetSQLImportacaoSessao());
   {
     // Every session table under the items takes the headers' session.
     std::function<void(TComponent*)> wSessao = [&](TComponent* prDono) {

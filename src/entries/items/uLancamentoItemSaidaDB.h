@@ -34,11 +34,14 @@ public:
   ~TLancamentoItemSaidaMGR() override;
 
   // Table OKA_EMP_TMOVSAIITENS ("TMP_OKA_EMP_TMOVSAIITENS_TEMP" with prHugeFileForTpIntegracao, in
-  // packets of 5000), dataset "tbMovimentoSaidaItens"; tpIntegracao with prIntegracao (opened on the
-  // import structure, which adds BDPODECFOP; in bulk mode over the session table), else tpTable. Its child: the
+  // packets of 5000), dataset "tbMovimentoSaidaItens"; tpIntegracao with prIntegracao (outside
+  // bulk mode opened on the import structure, which adds BDPODECFOP), else tpTable. Its child: the
   // product lines (TOKA_EMP_TMOVPROSAIMGR) with the same flags.
   static TLancamentoItemSaidaMGR* CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao = false,
                                             bool prHugeFileForTpIntegracao = false);
+  // The import structure (no row), over the session table with prSessao: an importer that writes
+  // the items of a bulk session through the item writers opens its manager on it.
+  static std::string GetSQLImportacao(bool prSessao);
 
   // The goods/service link rows of exits (not owned).
   void SetTOL_OKA_EMP_TMOVSAI_SERMGR(TTOL_OKA_EMP_TMOVSAI_SERMGR* prMgr) { FTOL_OKA_EMP_TMOVSAI_SERMGR = prMgr; }

@@ -258,10 +258,6 @@ TOKA_EMP_TMOVPROSAIMGR* TOKA_EMP_TMOVPROSAIMGR::CreateMGR(TComponent* prOwner, b
   w->SetTipoAgregacaoTreeView(2);
   w->SetProcessoBloqueioLanc("frLancamentoSaida");
   if (wImportacao && !prHuge) w->CommandText(GetSQLImportacao() + " where bdCODEMP is null");
-  // In the session the same working columns over the session table (the writers read and set them;
-  // only the table's columns are written).
-  if (wImportacao && prHuge)
-    w->CommandText(SQLImportacao(TDAOFactory::NomeTabelaSessao("OKA_EMP_TMOVPROSAI").c_str(), cColunasSai, true));
   // The satellites of outgoing lines, in this order (none registered as an aggregate).
   w->SetDAOOperacoesMedicamentos(Satelite(w, TOKA_EMP_TOPMEDSAIMGR::CreateMGR(w, prCad, prHuge, prIntegracao)));
   w->SetDaoGRF(Satelite(w, TOKA_EMP_TMOVPROSAIGRFMGR::CreateMgr(w, prCad, prIntegracao, true)));
@@ -279,6 +275,10 @@ TOKA_EMP_TMOVPROSAIMGR* TOKA_EMP_TMOVPROSAIMGR::CreateMGR(TComponent* prOwner, b
 
 std::string TOKA_EMP_TMOVPROSAIMGR::GetSQLImportacao() {
   return SQLImportacao("OKA_EMP_TMOVPROSAI", cColunasSai, false);
+}
+
+std::string TOKA_EMP_TMOVPROSAIMGR::GetSQLImportacaoSessao() {
+  return SQLImportacao(TDAOFactory::NomeTabelaSessao("OKA_EMP_TMOVPROSAI").c_str(), cColunasSai, true);
 }
 
 bool TOKA_EMP_TMOVPROSAIMGR::Inicializa() {

@@ -505,9 +505,9 @@ public:
   KVT_CONSTRUTOR_TABELA(TOKA_EMP_TMOVPROSAI)
 
   // Table OKA_EMP_TMOVPROSAI ("TMP_OKA_EMP_TMOVPROSAI_TEMP" with prHugeFileForTpIntegracao, in
-  // packets of 5000), dataset "tbOKA_EMP_TMOVPROSAI": in memory with prMemory, else tpIntegracao with
-  // prIntegracao (opened on the import structure, over the session table in bulk mode), else tpTable
-  // (nothing opened). Review-tree aggregation 2; process lock "frLancamentoSaida".
+  // packets of 5000, no select), dataset "tbOKA_EMP_TMOVPROSAI": in memory with prMemory, else
+  // tpIntegracao with prIntegracao (without the session table opened on the import structure), else
+  // tpTable (nothing opened). Review-tree aggregation 2; process lock "frLancamentoSaida".
   static TOKA_EMP_TMOVPROSAIMGR* CreateMGR(TComponent* prOwner, bool prCad, bool prMemory, bool prIntegracao,
                                           bool prHugeFileForTpIntegracao);
   static TOKA_EMP_TMOVPROSAIMGR* CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao = false,
@@ -515,6 +515,9 @@ public:
     return CreateMGR(prOwner, prCad, false, prIntegracao, prHugeFileForTpIntegracao);
   }
   static std::string GetSQLImportacao();
+  // The import structure over the session table (no row): an importer that writes the lines of a
+  // bulk session through the product-line writers opens its manager on it.
+  static std::string GetSQLImportacaoSessao();
 
   bool Inicializa() override;
 

@@ -99,13 +99,11 @@ TEST_F(ProdutosLadosFixture, ListOfProductOrdersGivesTheNextOrderOfEachItemOfThe
 // ---- Bindings -----------------------------------------------------------------------------------------
 
 TEST_F(ProdutosLadosFixture, BindingsByModeAndTheImportStructures) {
-  // Outgoing bulk import: the session table in packets of 5000, opened empty on the import
-  // structure (the writers' working columns) over the session table.
+  // Outgoing bulk import: the session table in packets of 5000, nothing opened.
   auto* s = TOKA_EMP_TMOVPROSAIMGR::CreateMgr(FDono.get(), true, true, true);
   EXPECT_EQ(s->GetTableName(), NomeFisico("TMP_OKA_EMP_TMOVPROSAI_TEMP"));
   EXPECT_EQ(s->GetPacketRecords(), 5000);
-  EXPECT_EQ(s->RecordCount(), 0);
-  for (const char* c : {"BDSESSAO", "BDORIGEMPROD", "BDCODSAIDA", "BDCODPRODARQ"}) EXPECT_NE(s->FindField(c), nullptr) << c;
+  EXPECT_FALSE(s->Active());
   EXPECT_TRUE(s->GravaTemporarioNaBase());
   EXPECT_EQ(s->GetDeleteHugeFileForTpIntegracao(), "");
   EXPECT_EQ(s->GetProcessoBloqueioLanc(), "frLancamentoSaida");
