@@ -185,6 +185,17 @@ bool Recusado(const std::string& prMensagem) {
   return false;
 }
 
+// The document a finding is about: its file, else its document key, else its row key, else the
+// finding itself (one document each).
+std::string DocumentoDaOcorrencia(const TItemInconsistencia& prItem) {
+  if (prItem.FJSON && prItem.FJSON->is_object() && prItem.FJSON->contains("Arquivo") &&
+      (*prItem.FJSON)["Arquivo"].is_string() && !(*prItem.FJSON)["Arquivo"].get<std::string>().empty())
+    return "A|" + (*prItem.FJSON)["Arquivo"].get<std::string>();
+  if (!Trim(prItem.FChaveDocumento).empty()) return "D|" + Trim(prItem.FChaveDocumento);
+  if (!Trim(prItem.FChave).empty()) return "C|" + Trim(prItem.FChave);
+  return "M|" + prItem.FMensagem;
+}
+
 int NFe(const TValoresOpcoes& prOpcoes) {
   const std::string wTexto = Trim(prOpcoes.at("--empresa"));
   int wEmp = 0;
@@ -221,8 +232,8 @@ int NFe(const TValoresOpcoes& prOpcoes) {
     std::cerr << "escrita: importação cancelada: nada foi gravado.\n";
     return cSaidaErro;
   }
-  // Refused: one per finding that kept its document out; inconsistent: each document (the text
-  // before the first colon names it) with findings of the review.
+  // Refused: one per finding that kept its document out; inconsistent: each other document with
+  // findings of the review, counted once however many it has.
   int wRecusados = 0;
   std::set<std::string> wInconsistentes;
   std::vector<std::string> wLinhas;
@@ -231,7 +242,7 @@ int NFe(const TValoresOpcoes& prOpcoes) {
       if (Recusado(it.FMensagem))
         ++wRecusados;
       else
-        wInconsistentes.insert(it.FMensagem.substr(0, it.FMensagem.find(':')));
+        wInconsistentes.insert(DocumentoDaOcorrencia(it));
       // The file the finding came from, unless the message names it.
       std::string wLinha = StringReplace(it.FMensagem, "\n", " ", {rfReplaceAll});
       if (it.FJSON && it.FJSON->is_object() && it.FJSON->contains("Arquivo") && (*it.FJSON)["Arquivo"].is_string()) {

@@ -309,6 +309,9 @@ private:
   std::map<std::string, int> FIdLinhasFCP;
   int FIdProdutoFCP = 0;
   int FDadosDoRegistro = 0;  // which of the document's values the current record gave
+  // The company's standard reductions of the ICMS base read from its registry, by company and column
+  // (read once a writer: the company query does not carry them).
+  std::map<std::string, Currency> FReducoesEmpresa;
 };
 
 }  // namespace escrita

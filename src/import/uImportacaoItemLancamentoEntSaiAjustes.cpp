@@ -197,11 +197,15 @@ void TImportacaoItemLancamentoEntSai::SetRedBCICMSCadEmp() {
   // The company's standard reductions are registry columns the company query does not carry.
   auto wReducao = [&](const char* prCampo) {
     if (E->FindField(prCampo)) return TDAOFactory::CampoMoeda(E, prCampo);
+    const std::string wChave = std::to_string(GetCodEmpLay()) + "|" + prCampo;
+    if (auto it = FReducoesEmpresa.find(wChave); it != FReducoesEmpresa.end()) return it->second;
     TTextoSQL w("select ");
     w.Identificador(prCampo);
     w << " from TEMPRESAS where BDCODEMP = " << GetCodEmpLay();
     const auto l = GetDAOItem()->Conexao().ConsultaSQL(w.Texto());
-    return l.empty() || l[0][0].IsNull() ? Currency() : l[0][0].AsCurrency();
+    const Currency r = l.empty() || l[0][0].IsNull() ? Currency() : l[0][0].AsCurrency();
+    FReducoesEmpresa.emplace(wChave, r);
+    return r;
   };
   const Currency wRedEnt = wReducao("BDREDBCICMSENT"), wRedSai = wReducao("BDREDBCICMSSAI");
   Currency wRed;

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "core/uClasses_YK.h"
 #include "core/uOKA_BASE_TVINCMODESPDBMGR.h"
@@ -226,6 +227,8 @@ void TXMLImportNFe::ExecutaSqlAuxiliares() {
     FImportarSaidaTer = f && UpperCase(Trim(f->AsString())) == "TRUE";
   }
   CriaConsultasAuxiliares();
+  FOpcoesLinhasLidas = false;
+  FOrdensCBENEF.clear();
 }
 
 void TXMLImportNFe::CriaDAO() {
@@ -336,11 +339,35 @@ void TXMLImportNFe::CriaDAO() {
   ImportacaoMovProEnt->SetDAOMovProd(wProdutos(LancamentoItemEntradaDAO));
   ImportacaoMovProEnt->SetImportacaoItemPadrao(ImportacaoItemEntrada);
   ImportacaoMovProEnt->SetDAOUnidadeMedida(nullptr);
-  // Whether relieved ICMS goes into the note's discount is each side's writer's decision. The exits'
-  // lines wait for their session tables: their writer only decides.
+  // Items and product lines of exits: kept in the run's session with their headers (flushed with
+  // them, copied by the session's commit).
+  LancamentoItemSaidaDAO = TLancamentoItemSaidaMGR::CreateMgr(LancamentoSaidaDAO, true, true, true);
+  LancamentoSaidaDAO->AddAggregateDAO(LancamentoItemSaidaDAO);
+  LancamentoItemSaidaDAO->SetDAONaturezaOperacao(NaturezaDAO);
+  // Both opened on their import structures over the session tables: the writers read and set the
+  // working columns (only the tables' columns are written).
+  LancamentoItemSaidaDAO->CommandText(TLancamentoItemSaidaMGR::GetSQLImportacao(true));
+  if (TDAOFactory* p = LancamentoItemSaidaDAO->GetDaoAgregado("TOKA_EMP_TMOVPROSAIMGR"))
+    p->CommandText(TOKA_EMP_TMOVPROSAIMGR::GetSQLImportacaoSessao());
+  {
+    // Every session table under the items takes the headers' session.
+    std::function<void(TComponent*)> wSessao = [&](TComponent* prDono) {
+      if (auto* d = dynamic_cast<TDAOFactory*>(prDono); d && d->GetHugeFileForTpIntegracao())
+        d->SetSessaoImp(LancamentoSaidaDAO->GetSessaoImp());
+      for (int k = 0; k < prDono->ComponentCount(); ++k) wSessao(prDono->Components(k));
+    };
+    wSessao(LancamentoItemSaidaDAO);
+  }
+  ImportacaoItemSaida = wGuarda(new TImportacaoItemLancamentoSaida(this));
+  ImportacaoItemSaida->SetDAOItem(LancamentoItemSaidaDAO);
+  ImportacaoItemSaida->SetDAOLancPadrao(LancamentoSaidaDAO);
+  ImportacaoMovProSai = wGuarda(new TImportacaoMovProSai(this));
+  ImportacaoMovProSai->SetDAOMovProd(wProdutos(LancamentoItemSaidaDAO));
+  ImportacaoMovProSai->SetImportacaoItemPadrao(ImportacaoItemSaida);
+  ImportacaoMovProSai->SetDAOUnidadeMedida(nullptr);
+  // Whether relieved ICMS goes into the note's discount is each side's writer's decision.
   FLevaICMSDesoneradoEnt = ImportacaoMovProEnt->SetLevaICMSDesoneradoNoDesconto(topEntrada, FAcoesInconsistencia, -1);
-  TImportacaoMovProSai wSai(nullptr);
-  FLevaICMSDesoneradoSai = wSai.SetLevaICMSDesoneradoNoDesconto(topSaida, FAcoesInconsistencia, -1);
+  FLevaICMSDesoneradoSai = ImportacaoMovProSai->SetLevaICMSDesoneradoNoDesconto(topSaida, FAcoesInconsistencia, -1);
 
   // Action plans, observations and IBS/CBS of the notes.
   CriaDAOComplementos();
@@ -356,10 +383,17 @@ void TXMLImportNFe::CheckWriteLancamentoSaida(bool prForce, bool prDepoisCabecal
   if (!prForce && !(prDepoisCabecalho && FContSaidas >= LancamentoSaidaDAO->GetPacketRecords())) return;
   AddLogProcesso("Checkwrite Saídas");
   FContSaidas = 0;
-  // The children kept in the session (installments ...) go with their headers, then all are dropped.
+  // The descendants kept in the session (installments, items, their product lines ...) go with their
+  // headers, deepest first, then all are dropped.
   std::vector<TDAOFactory*> wFilhos;
-  for (TDAOFactory* f : LancamentoSaidaDAO->GetAggregates())
-    if (f->GetHugeFileForTpIntegracao()) wFilhos.push_back(f);
+  std::function<void(TDAOFactory*)> wDesce = [&](TDAOFactory* prPai) {
+    for (TDAOFactory* f : prPai->GetAggregates())
+      if (f->GetHugeFileForTpIntegracao()) {
+        wDesce(f);
+        wFilhos.push_back(f);
+      }
+  };
+  wDesce(LancamentoSaidaDAO);
   for (TDAOFactory* f : wFilhos) f->CommitRetanning();
   LancamentoSaidaDAO->CommitRetanning();
   for (TDAOFactory* f : wFilhos) f->pLimparDao();

@@ -11,6 +11,7 @@
 // header and its installments. What it cannot read is an attention of its inconsistency list
 // carrying {"Arquivo": path}; nothing of a refused note is written.
 
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -202,6 +203,38 @@ public:
   // header's value); the last line takes what the note's freight, FCP-ST and insurance leave over
   // the others; after the last line the document's C100 totals.
   void CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImportacaoMovPro);
+  // After the lines of the header just written: the part of the note's discount no line carries
+  // becomes the header's discount and, when no line carries any, is spread over the item lines.
+  // NF3e notes spread none; with a Santa Catarina benefit (prAbatimentosSC not below zero) the
+  // discount is the rebates of the lines.
+  void DescontoNota(TImportacaoMovProPadrao* prImportacaoMovPro, Currency prDescontoProdutos, bool prNF3e,
+                    Currency prAbatimentosSC);
+  // Spreads a note discount over the item lines of the header prChave of the writer's side: each
+  // line less its share, the last one taking what makes them add up to the value less the discount.
+  void SetValoresDescontoItem(TImportacaoMovProPadrao* prImportacaoMovPro, int prChave, Currency prValorNota,
+                              Currency prDescontoNota);
+  // The cooperative nature of a sale to a member: 6160000 for a nature beginning with 6, 5160000 for
+  // one beginning with 5, else the nature itself.
+  static int GETCFOPCoop(const std::string& prCFOP);
+  // The order of an adjustment, benefit or presumed-credit code in table 5.2, -1 when not found; with
+  // a state, a code whose first two letters name another state is not looked up.
+  int GetCodCBENEF(const std::string& prBDCBNEF, const std::string& prSiglaEmpresa);
+  // The nature's first digit made the participant's: entries 1 (the company's state), 2 (another)
+  // or 3 (abroad, "EX"); exits 5, 6 or 7.
+  int AjustaCFOP(int prCFOP, bool prEntrada) const;
+
+  // ---- Services inside the note -----------------------------------------------------------
+  // A service nature (x933000) whose current row of the products dataset has any ISSQN value.
+  bool IsNFeComServico(int prCodNat);
+  // x933999 gives x933000; any other nature is itself.
+  static int GetCFOPServico(int prCODNAT);
+  // The same service line met before in the run (its key listed) and linked to its goods entry or
+  // exit; the line is listed in any case.
+  bool VerificaDuplicidade(TImportacaoMovProPadrao* prImportacaoMovPro, int prCodEmp, int prChaveLan, int prChaveSer,
+                           int prCountProd);
+  // The links of goods entries and exits to their service entries (not owned; none: no link known).
+  TDAOFactory* FVinculosServicoEnt = nullptr;
+  TDAOFactory* FVinculosServicoSai = nullptr;
 
   // ---- Run -----------------------------------------------------------------------------------
   void ImportaArquivos() override;
@@ -503,6 +536,12 @@ private:
   int FCodConfICMSSped = -1;
   // The complements' writers (freed before the managers they write).
   std::vector<std::unique_ptr<TObject>> FCriadosSped;
+  // What the product lines read of the company (read once a run) and the table 5.2 orders looked up.
+  void LeOpcoesLinhas();
+  bool FOpcoesLinhasLidas = false;
+  bool FVendaCoop = false, FICMSMono = false, FImportarValoresICMSSN = false;
+  int FCodEnqFed = 0;
+  std::map<std::string, int> FOrdensCBENEF;
 };
 
 }  // namespace escrita

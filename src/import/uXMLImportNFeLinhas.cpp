@@ -1,6 +1,7 @@
 // The products of an NF-e into the product registry, and its product lines (with their item lines)
 // under the header just written.
 #include <string>
+#include <vector>
 
 #include "core/uTCADPRO_VINCDBMGR.h"
 #include "entries/headers/NaturezaOperacao.h"
@@ -15,7 +16,10 @@
 #include "import/uImportacaoMovProPadrao.h"
 #include "import/uXMLImportNFe.h"
 #include "platform/kvt/dao/ClientDataSet.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/TextoSQL.h"
 #include "platform/kvt/dao/ImportacaoCadProdutos.h"
+#include "platform/kvt/XMLX.h"
 #include "platform/rtl/CorteTexto.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
@@ -34,9 +38,57 @@ std::string CSTICMSLinha(const std::string& prOrigem, const std::string& prCST, 
 
 bool Verdade(const std::string& v) { return UpperCase(Trim(v)) == "TRUE"; }
 
+// The digits after the first of a nature code are all zero: the item gave no CFOP.
+bool SemCFOP(const std::string& prCFOP) { return prCFOP.size() > 1 && prCFOP.substr(1) == "000000"; }
+
 }  // namespace uXMLImportNFeLinhas_
 
 using namespace uXMLImportNFeLinhas_;
+
+int TXMLImportNFe::GETCFOPCoop(const std::string& prCFOP) {
+  const std::string c = Trim(prCFOP);
+  if (!c.empty() && c[0] == '6') return 6160000;
+  if (!c.empty() && c[0] == '5') return 5160000;
+  return StrToIntDef(c, 0);
+}
+
+int TXMLImportNFe::GetCodCBENEF(const std::string& prBDCBNEF, const std::string& prSiglaEmpresa) {
+  const std::string c = Trim(prBDCBNEF);
+  if (c.empty()) return -1;
+  if (!prSiglaEmpresa.empty() && UpperCase(c.substr(0, 2)) != UpperCase(prSiglaEmpresa)) return -1;
+  if (auto it = FOrdensCBENEF.find(c); it != FOrdensCBENEF.end()) return it->second;
+  TTextoSQL w("SELECT FIRST 1 BDORDEM52 FROM OKA_BASE_TTABINFAD52 WHERE BDCODINFAD52 = ");
+  w.Literal(c);
+  w << " ORDER BY BDDATAINIVAL DESC";
+  const auto l = TConexaoBanco::Atual().ConsultaSQL(w.Texto());
+  const int wOrdem = l.empty() || l[0][0].IsNull() ? -1 : l[0][0].AsInteger();
+  FOrdensCBENEF.emplace(c, wOrdem);
+  return wOrdem;
+}
+
+int TXMLImportNFe::AjustaCFOP(int prCFOP, bool prEntrada) const {
+  const std::string n = std::to_string(prCFOP);
+  const std::string wUF = UpperCase(Trim(FSiglaUFTer));
+  const char p = wUF == "EX" ? (prEntrada ? '3' : '7') : wUF == FUFEmpresa ? (prEntrada ? '1' : '5') : (prEntrada ? '2' : '6');
+  if (n.empty() || n[0] == p) return prCFOP;
+  return StrToIntDef(std::string(1, p) + n.substr(1), prCFOP);
+}
+
+void TXMLImportNFe::LeOpcoesLinhas() {
+  if (FOpcoesLinhasLidas) return;
+  FOpcoesLinhasLidas = true;
+  FVendaCoop = FICMSMono = FImportarValoresICMSSN = false;
+  FCodEnqFed = 0;
+  TTextoSQL w("SELECT BDVENDACOOP, BDICMSMONO, BDIMPORTARVALORESICMSSN, BDCODENQFED FROM TEMPRESAS WHERE BDCODEMP = ");
+  w << FCodEmp;
+  const auto l = TConexaoBanco::Atual().ConsultaSQL(w.Texto());
+  if (l.empty()) return;
+  auto b = [](const Variant& v) { return !v.IsNull() && UpperCase(Trim(v.AsString())) == "TRUE"; };
+  FVendaCoop = b(l[0][0]);
+  FICMSMono = b(l[0][1]);
+  FImportarValoresICMSSN = b(l[0][2]);
+  FCodEnqFed = l[0][3].IsNull() ? 0 : l[0][3].AsInteger();
+}
 
 void TXMLImportNFe::CarregaDAOProdutos() {
   TClientDataSet* D = FCDSProdutos;
@@ -102,8 +154,22 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
   if (!W || !D || D->IsEmpty() || FChaveNota <= 0) return;
   const bool wEntrada = W == static_cast<TImportacaoMovProPadrao*>(ImportacaoMovProEnt);
   TOKA_EMP_TMOVPROPADRAOMGR* P = W->GetDAOMovProd();
+  LeOpcoesLinhas();
   W->SetIsCBENEFSCLay(false);
-  Currency wTotFrete, wTotSeguro, wTotFCPST, wTotAbatimento;
+  Currency wTotFrete, wTotSeguro, wTotFCPST, wTotAbatimento, wTotDescProd;
+  // The kind of the note written (its own model: a row of the other side is no part of it).
+  const int wModelo = FNodeNF_ide ? StrToIntDef(Trim(FNodeNF_ide->GetNodeValueByName_Str("mod")), 0) : 0;
+  const bool wNF3e = wModelo == 66, wNFCom = wModelo == 62;
+  const bool wVendaCooperado = !wEntrada && FVendaCoop && FNodeNF_ide &&
+                               AnsiUpperCase(Trim(FNodeNF_ide->GetNodeValueByName_Str("natOp"))) == "VENDA PARA COOPERADO";
+  int wCFOPAnterior = 0;
+  // The nature the plan gives a line without one, for the writer's side.
+  auto wNaturezaPlano = [&]() {
+    TField* f = FAcoesInconsistencia && FAcoesInconsistencia->Active() && !FAcoesInconsistencia->IsEmpty()
+                    ? FAcoesInconsistencia->FindField(wEntrada ? "BDENTCFOPNCAD" : "BDSAICFOPNCAD")
+                    : nullptr;
+    return f && !f->IsNull() ? f->AsInteger() : 0;
+  };
   auto wTotal = [&](const char* prCampo) {
     if (!FCDSTotais || FCDSTotais->IsEmpty()) return Currency();
     FCDSTotais->First();
@@ -124,12 +190,35 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
     W->InicializaVariaveis();
     W->SetCodEmpLay(FCodEmp);
     W->SetChaveLay(FChaveNota);
-    // Nature of the line: the company's own entry of an own issue, otherwise the row's.
+    // Nature of the line: the company's own entry of an own issue; on an NF3e or NFCom item without
+    // CFOP the previous line's, the next line's that has one, the screen's or the plan's, with the
+    // participant's first digit; otherwise the row's.
     const std::string c = Trim(D->AsString("bdCFOP"));
-    if (FLancEntEmissaoPropria && wEntrada)
-      W->SetCodNatLay(StrToIntDef(GetCFOP(c, true), 0));
-    else
-      W->SetCodNatLay(StrToIntDef(c, 0));
+    int wNat = 0;
+    if (FLancEntEmissaoPropria && wEntrada) {
+      wNat = StrToIntDef(GetCFOP(c, true), 0);
+    } else if ((wNF3e || wNFCom) && SemCFOP(c)) {
+      wNat = wCFOPAnterior >= 1 ? wCFOPAnterior : -1;
+      if (wNat == -1) {
+        const int wVolta = D->GetRecNo();
+        for (D->Next(); !D->Eof(); D->Next()) {
+          const std::string t = Trim(D->AsString("bdCFOP"));
+          if (!t.empty() && !SemCFOP(t)) {
+            wNat = StrToIntDef(t, -1);
+            break;
+          }
+        }
+        for (D->First(); D->GetRecNo() < wVolta;) D->Next();
+      }
+      if (wNat == -1 && FCodNat > 0) wNat = FCodNat;
+      if (wNat == -1 && wNaturezaPlano() > 0) wNat = wNaturezaPlano();
+      wNat = AjustaCFOP(wNat == -1 ? StrToIntDef(c, 0) : wNat, wEntrada);
+    } else {
+      wNat = StrToIntDef(c, 0);
+    }
+    wCFOPAnterior = wNat;
+    if (wVendaCooperado) wNat = GETCFOPCoop(std::to_string(wNat));
+    W->SetCodNatLay(wNat);
     // Product.
     W->SetCodProdArqLay(wCorta("BDCODPRODARQ", D->AsString("bdCODPRO")));
     W->SetDescProdArqLay(wCorta("BDDESCPROD", D->AsString("bdDESCRICAO")));
@@ -151,26 +240,47 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
     // Quantities and amounts.
     W->SetMovFisicoLay("TRUE");
     W->SetQtdItemLay(D->AsCurrency("bdQUANT").ToDouble());
-    W->SetVlrItemLay(D->AsCurrency("bdVLRPROD"));
+    W->SetVlrItemLay(wNFCom ? RoundCurrency(D->AsCurrency("bdQUANT") * D->AsCurrency("BDVLRITEM"), 4)
+                            : D->AsCurrency("bdVLRPROD"));
     W->SetVlrDescLay(D->AsCurrency("bdVLRDESC"));
-    W->SetVLRABATNTLay(D->AsCurrency("bdVLRABATNT"));
+    Currency wAbatimento = D->AsCurrency("bdVLRABATNT") + (wNF3e ? wTotal("bdVLRDESCNF") : Currency());
+    W->SetVLRABATNTLay(wAbatimento);
     W->SetVlrDespAcessoriaLay(D->AsCurrency("bdVLRDESPESAS"));
-    W->SetRedBCICMSLay(D->AsCurrency("bdREDBCICMS"));
+    if (!wNF3e || Trim(D->AsString("BDICMSCST")).substr(0, 2) == "20") W->SetRedBCICMSLay(D->AsCurrency("bdREDBCICMS"));
     W->SetBCPISLay(D->AsCurrency("bdBASEPIS"));
     W->SetBCSTLay(D->AsCurrency("bdBASEST"));
     W->SetBCIPILay(D->AsCurrency("bdBASEIPI"));
     W->SetBCCofinsLay(D->AsCurrency("bdBASECOFINS"));
     W->SetBCISSQNLay(D->AsCurrency("bdBASEISS"));
-    W->SetBCICMSLay(D->AsCurrency("bdBASEICMS"));
-    W->SetAliqICMSLay(D->AsCurrency("bdALIQICMS"));
-    W->SetVlrICMSLay(D->AsCurrency("bdVLRICMS"));
+    // ICMS: the Simples Nacional credit of the issuer, the monophasic ICMS retained earlier, or the
+    // line's own.
+    const std::string wCSTICMS = Trim(D->AsString("bdICMSCST"));
+    if (wEntrada && (FUFEmpresa == "SP" || FUFEmpresa == "RS") && (FCodEnqFed == 3 || FImportarValoresICMSSN) &&
+        D->AsCurrency("BDCREDSN") != Currency() && D->AsCurrency("BDVLRCREDICMSSN") != Currency()) {
+      W->SetBCICMSLay(D->AsCurrency("bdVLRPROD"));
+      W->SetAliqICMSLay(D->AsCurrency("BDCREDSN"));
+      W->SetVlrICMSLay(D->AsCurrency("BDVLRCREDICMSSN"));
+    } else if (wEntrada && FICMSMono && (wCSTICMS == "061" || wCSTICMS.substr(0, 2) == "61")) {
+      W->SetBCICMSLay(D->AsCurrency("BDBCICMSMONORETANT"));
+      W->SetAliqICMSLay(D->AsCurrency("BDALIQICMSMONORETANT"));
+      W->SetVlrICMSLay(D->AsCurrency("BDVLRICMSMONORETANT"));
+    } else {
+      W->SetBCICMSLay(D->AsCurrency("bdBASEICMS"));
+      W->SetAliqICMSLay(D->AsCurrency("bdALIQICMS"));
+      W->SetVlrICMSLay(D->AsCurrency("bdVLRICMS"));
+    }
     W->SetAliqPISLay(D->AsCurrency("bdALIQPIS"));
     W->SetAliqSTLay(D->AsCurrency("bdALIQST"));
     W->SetAliqIPILay(D->AsCurrency("bdALIQIPI"));
     W->SetAliqCofinsLay(D->AsCurrency("bdALIQCOFINS"));
     W->SetAliqISSQNLay(D->AsCurrency("bdALIQISS"));
     W->SetVlrPISLay(D->AsCurrency("bdVLRPIS"));
-    W->SetVlrSTLay(D->AsCurrency("bdVLRST"));
+    if (wNF3e) {
+      W->SetVlrSTLay(D->AsCurrency("bdVLRST") + wTotal("bdVLRSTNF"));
+    } else {
+      W->SetVlrSTLay(D->AsCurrency("bdVLRST"));
+      W->SetTpOp(Trim(D->AsString("BDTPOP")));
+    }
     W->SetVlrIPILay(D->AsCurrency("bdVLRIPI"));
     W->SetVlrCofinsLay(D->AsCurrency("bdVLRCOFINS"));
     W->SetVlrISSQNLay(D->AsCurrency("bdVLRISS"));
@@ -200,7 +310,9 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
     // Running sums; the relieved ICMS goes into the discount when the side's writer says so.
     const bool wLeva = Verdade(D->AsString("BDLevaICMSDesoneradoNoDesconto"));
     wTotFrete += D->AsCurrency("bdVLRFRETE");
+    if (wLeva) wTotDescProd += D->AsCurrency("bdVLRABATNT");
     W->SetLevaICMSDesoneradoNoDesconto(wLeva);
+    wTotDescProd += D->AsCurrency("bdVLRDESC");
     wTotFCPST += D->AsCurrency("bdVLRFCPST");
     // Freight, FCP-ST and insurance add up to the note's.
     W->SetVlrFreteLay(wUltimaLinha(D->AsCurrency("bdVLRFRETE"), wTotal("bdVLRFRETENF"), wTotFrete));
@@ -213,7 +325,27 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
     W->SetCodEx(StrToIntDef(Trim(D->AsString("bdCodTipi")), 0));
     W->SetIPIDevolLay(D->AsCurrency("bdIPIDEVOL"));
     W->SetOrdemProOrigLay(D->AsInteger("bdORDEMPROORIG"));
-    wTotAbatimento += D->AsCurrency("bdVLRABATNT");
+    W->SetCodCest(Trim(D->AsString("BDCEST")));
+    // Simples Nacional rate and credit, presumed credit, relief.
+    W->SetAliqSN(D->AsCurrency("BDCREDSN"));
+    W->SetCODCREDPRESLay(GetCodCBENEF(D->AsString("BDCODCREDPRES"), FUFEmpresa));
+    if (FEmpresaSpedNormal || D->AsCurrency("BDCREDSN") > Currency()) W->SetVLRCREDICMSSN(D->AsCurrency("BDVLRCREDICMSSN"));
+    const int wMotivo = D->AsInteger("BDMOTDESONERACAO");
+    W->SetMOTDESONERACAOLay(wMotivo);
+    W->SetMotivoDesoneracaoSTLay(D->AsInteger("BDMOTICMSSTDESON"));
+    // Santa Catarina: a relief of reason 9 with a benefit code of the table is the line's benefit, no
+    // rebate of the line (the note's discount becomes the other lines' rebates).
+    if (FUFEmpresa == "SC" && wMotivo == 9 && GetCodCBENEF(D->AsString("BDCBNEF"), "") >= 1) {
+      W->SetVlrCBENEFLay(D->AsCurrency("BDVLRCBENEF").ToDouble());
+      wAbatimento = Currency();
+      W->SetVLRABATNTLay(wAbatimento);
+      W->SetIsCBENEFSCLay(true);
+    } else {
+      W->SetVlrCBENEFLay(0.0);
+    }
+    wTotAbatimento += wAbatimento;
+    W->SetcClassLay(Trim(D->AsString("BDCCLASS")));
+    W->SetindDevolucao(Trim(D->AsString("BDINDDEVOLUCAO")));
     W->SetDAOUnidadeMedida(nullptr);
     W->SetRegistro(true, true, false);
     // The line names the registry's product of the file's code.
@@ -233,6 +365,76 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
   }
   W->SetVlrAbatimentoC100Lay(wTotAbatimento);
   W->AtualizaValoresC100();
+  DescontoNota(W, wTotDescProd, wNF3e, W->GetIsCBENEFSCLay() ? wTotAbatimento : Currency(-1));
+}
+
+void TXMLImportNFe::DescontoNota(TImportacaoMovProPadrao* prImportacaoMovPro, Currency prDescontoProdutos, bool prNF3e,
+                                 Currency prAbatimentosSC) {
+  const bool wEntrada = prImportacaoMovPro == static_cast<TImportacaoMovProPadrao*>(ImportacaoMovProEnt);
+  TDAOFactory* H = wEntrada ? static_cast<TDAOFactory*>(LancamentoEntradaDAO) : LancamentoSaidaDAO;
+  if (!H || !FCDSTotais || FCDSTotais->IsEmpty()) return;
+  FCDSTotais->First();
+  Currency D = prNF3e ? Currency() : FCDSTotais->AsCurrency("bdVLRDESCNF");
+  const Currency P = prDescontoProdutos;
+  // The part of the note's discount no line carries.
+  if (!prNF3e && RoundCurrency(P, 2) < RoundCurrency(D, 2)) D = D - P;
+  // With a Santa Catarina benefit the discount is the rebates of the lines.
+  if (!prNF3e && prAbatimentosSC >= Currency()) D = prAbatimentosSC;
+  if (D <= Currency()) return;
+  if (!H->SearchKey("BDCODEMP;BDCHAVE", {Variant(FCodEmp), Variant(FChaveNota)})) return;
+  const Currency V = H->FieldByName("BDVALORNOTA").AsCurrency();
+  if (P <= Currency()) {
+    H->Edit();
+    H->FieldByName("BDVALORNOTA").SetAsCurrency(Currency());
+    H->Post();
+    SetValoresDescontoItem(prImportacaoMovPro, FChaveNota, V, D);
+    H->SearchKey("BDCODEMP;BDCHAVE", {Variant(FCodEmp), Variant(FChaveNota)});
+  }
+  H->Edit();
+  H->FieldByName("BDDESCONTONOTA").SetAsCurrency(D);
+  if (TField* f = H->FindField("BDDESCONTOAJUSTO")) f->SetAsString("TRUE");
+  H->Post();
+}
+
+void TXMLImportNFe::SetValoresDescontoItem(TImportacaoMovProPadrao* prImportacaoMovPro, int prChave, Currency prValorNota,
+                                           Currency prDescontoNota) {
+  const bool wEntrada = prImportacaoMovPro == static_cast<TImportacaoMovProPadrao*>(ImportacaoMovProEnt);
+  TImportacaoItemLancamentoEntSai* wItem = wEntrada ? static_cast<TImportacaoItemLancamentoEntSai*>(ImportacaoItemEntrada)
+                                                    : ImportacaoItemSaida;
+  TLancamentoItemPadraoMGR* I = wEntrada ? static_cast<TLancamentoItemPadraoMGR*>(LancamentoItemEntradaDAO)
+                                         : LancamentoItemSaidaDAO;
+  if (!wItem || !I) return;
+  struct TLinha {
+    int Ordem, Nat;
+    Currency Valor;
+  };
+  std::vector<TLinha> wLinhas;
+  for (I->First(); !I->Eof(); I->Next())
+    if (I->CampoInteiro("BDCODEMP") == FCodEmp && I->CampoInteiro("BDCHAVE") == prChave) {
+      TField* n = I->FindField("BDCODNATORIGINAL");
+      wLinhas.push_back({I->CampoInteiro("BDORDEM"), n && !n->IsNull() ? n->AsInteger() : I->CampoInteiro("BDCODNAT"),
+                         I->FieldByName("BDVLRCONTAB").AsCurrency()});
+    }
+  // The lines add up to the note's value less its discount: the last one takes what the rounding of
+  // the others leaves, either way.
+  const Currency wAlvo = prValorNota - prDescontoNota;
+  Currency wSoma;
+  for (size_t k = 0; k < wLinhas.size(); ++k) {
+    Currency a = TImportacaoItemLancamentoEntSai::GetDescontoNota(prDescontoNota, prValorNota, wLinhas[k].Valor);
+    wSoma += a;
+    if (k + 1 == wLinhas.size()) a += wAlvo - wSoma;
+    if (!I->SearchKey("BDCODEMP;BDCHAVE;BDORDEM", {Variant(FCodEmp), Variant(prChave), Variant(wLinhas[k].Ordem)})) continue;
+    wItem->InicializaVariaveis();
+    wItem->SetCodEmpLay(FCodEmp);
+    wItem->SetChaveLay(prChave);
+    wItem->SetCodNatLay(wLinhas[k].Nat);
+    wItem->SetVlrContabLay(a);
+    I->Edit();
+    I->FieldByName("BDVLRCONTAB").SetAsCurrency(Currency());
+    I->Post();
+    wItem->SetRegistro(false, false, false, false);
+    if (!wEntrada) CheckWriteLancamentoSaida(false, false);
+  }
 }
 
 }  // namespace escrita

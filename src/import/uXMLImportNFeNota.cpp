@@ -331,6 +331,7 @@ void TXMLImportNFe::SetDados() {
       FChaveNota = wChaveEnt;
       CarregaDAOLancamentoProduto(ImportacaoMovProEnt);
       FChaveNota = wChaveSai;
+      CarregaDAOLancamentoProduto(ImportacaoMovProSai);
     } else {
       if (LancamentoEntradaDAO && wChaveEnt > 0 &&
           LancamentoEntradaDAO->SearchKey("BDCODEMP;BDCHAVE", {Variant(FCodEmp), Variant(wChaveEnt)})) {
@@ -344,7 +345,10 @@ void TXMLImportNFe::SetDados() {
   }
   if (!(FTipoNFe == tnSaida ? PreencheNotaSaida() : PreencheNotaEntrada())) return;
   CarregaDAOProdutos();
-  if (FTipoNFe == tnEntrada) CarregaDAOLancamentoProduto(ImportacaoMovProEnt);
+  if (FTipoNFe == tnEntrada)
+    CarregaDAOLancamentoProduto(ImportacaoMovProEnt);
+  else
+    CarregaDAOLancamentoProduto(ImportacaoMovProSai);
   DenegaNotas();
 }
 

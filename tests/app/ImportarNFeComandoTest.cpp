@@ -139,7 +139,9 @@ TEST_F(ImportarNFeComando, GeneratedNotesAreStoredHostileFilesToldAndASecondRunA
                         EmAspasNFe((wNotas / "nfe-2.xml").string()),
                     s),
             0) << s;
-  EXPECT_NE(s.find("Arquivos lidos: 2; documentos importados: 0; "), std::string::npos) << s;
+  // Two documents told, each counted.
+  EXPECT_NE(s.find("Arquivos lidos: 2; documentos importados: 0; inconsistentes: 2; recusados: 0\n"), std::string::npos)
+      << s;
   EXPECT_NE(s.find("já lançada nas entradas da empresa"), std::string::npos) << s;
   EXPECT_EQ(Guardado(), wGuardado);
   EXPECT_EQ(Valor("select count(*) from TCADPRO_VINC where BDCODEMP = 1"), 10);

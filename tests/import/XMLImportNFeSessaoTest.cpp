@@ -21,6 +21,8 @@
 #include "import/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "import/uUtilImportacao_Variantes_Treeview.h"
 #include "import/uXMLImportNFe.h"
+#include "import/uImportacaoMovProPadrao.h"
+#include "entries/headers/uTOL_OKA_EMP_TMOVENT_SER.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/dao/ClientDataSet.h"
@@ -99,18 +101,21 @@ struct TLinhaNota {
   const char* Valor;
   const char* Frete;
   const char* ICMS;  // "base|rate|value", or "" for none
+  const char* Desconto = "";  // the line's discount, "" for none
 };
 
 // A note of prEmit to prDest with its lines, the note's freight and value.
 std::string NotaLinhas(const std::string& prEmit, const std::string& prDest, int prNumero,
-                       const std::vector<TLinhaNota>& prLinhas, const char* prFreteNota, const char* prValorNota) {
+                       const std::vector<TLinhaNota>& prLinhas, const char* prFreteNota, const char* prValorNota,
+                       const char* prDescontoNota = "") {
   std::string wNota = Nota(prEmit, prDest, prNumero);
   std::string wDet;
   int n = 0;
   for (const auto& l : prLinhas) {
     wDet += "<det nItem=\"" + std::to_string(++n) + "\"><prod><cProd>" + l.Codigo + "</cProd><xProd>Produto " + l.Codigo +
             "</xProd><NCM>22021000</NCM><CFOP>" + l.CFOP + "</CFOP><uCom>UN</uCom><qCom>" + l.Quantidade + "</qCom><vProd>" +
-            l.Valor + "</vProd><vFrete>" + l.Frete + "</vFrete></prod><imposto>";
+            l.Valor + "</vProd><vFrete>" + l.Frete + "</vFrete>" +
+            (*l.Desconto ? std::string("<vDesc>") + l.Desconto + "</vDesc>" : std::string()) + "</prod><imposto>";
     const std::string i = l.ICMS;
     if (!i.empty()) {
       const auto a = i.find('|'), b = i.rfind('|');
@@ -120,7 +125,8 @@ std::string NotaLinhas(const std::string& prEmit, const std::string& prDest, int
     wDet += "</imposto></det>";
   }
   const auto d0 = wNota.find("<det ");
-  wNota = wNota.substr(0, d0) + wDet + "<total><ICMSTot><vFrete>" + prFreteNota + "</vFrete><vNF>" + prValorNota +
+  wNota = wNota.substr(0, d0) + wDet + "<total><ICMSTot><vFrete>" + prFreteNota + "</vFrete>" +
+          (*prDescontoNota ? std::string("<vDesc>") + prDescontoNota + "</vDesc>" : std::string()) + "<vNF>" + prValorNota +
           "</vNF></ICMSTot></total>" + wNota.substr(wNota.find("</total>") + 8);
   return wNota;
 }
@@ -175,6 +181,35 @@ protected:
   static std::vector<std::string> Mensagens(TXMLImportNFe* i) {
     std::vector<std::string> r;
     for (const auto& it : i->GetInconsistenciasKVT()->Itens()) r.push_back(it.FMensagem);
+    return r;
+  }
+
+  // The rows of a query, each as its values joined by "|" (currency with two decimals, null "-").
+  std::vector<std::string> Linhas(const std::string& prSQL) {
+    std::vector<std::string> r;
+    for (const auto& l : FBanco.Conexao().ConsultaSQL(prSQL)) {
+      std::string w;
+      for (size_t i = 0; i < l.size(); ++i)
+        w += (i ? "|" : "") + (l[i].IsNull() ? std::string("-")
+                                             : l[i].VarType() == TVarType::Currency ? l[i].AsCurrency().ToFixed(2)
+                                                                                    : l[i].AsString());
+      r.push_back(w);
+    }
+    return r;
+  }
+
+  // A company's stored exits of a document number: header, items, product lines with the registry's code.
+  std::vector<std::string> SaidasGuardadas(int prEmp) {
+    const std::string e = std::to_string(prEmp);
+    std::vector<std::string> r;
+    for (const char* q : {"select h.BDNUMDOCINI, h.BDVALORNOTA, h.BDCODSITNF from OKA_EMP_TMOVSAI h where h.BDCODEMP = ",
+                          "select h.BDNUMDOCINI, i.BDORDEM, i.BDCODNAT, i.BDVLRCONTAB from OKA_EMP_TMOVSAIITENS i join "
+                          "OKA_EMP_TMOVSAI h on h.BDCODEMP = i.BDCODEMP and h.BDCHAVE = i.BDCHAVE where i.BDCODEMP = ",
+                          "select h.BDNUMDOCINI, p.BDORDEM, p.BDORDEMPRO, v.BDCODSAIDA, p.BDQTDITEM, p.BDVLRITEM, "
+                          "p.BDVLRFRETE from OKA_EMP_TMOVPROSAI p join OKA_EMP_TMOVSAI h on "
+                          "h.BDCODEMP = p.BDCODEMP and h.BDCHAVE = p.BDCHAVE left join TCADPRO_VINC v on "
+                          "v.BDCODEMP = p.BDCODEMP and v.BDCODPROD = p.BDCODPROD where p.BDCODEMP = "})
+      for (const auto& l : Linhas(std::string(q) + e + " order by 1, 2, 3")) r.push_back(l);
     return r;
   }
 
@@ -345,7 +380,7 @@ TEST_F(XMLImportNFeSessao, ProtocolOfTheNote) {
 }
 
 // With the company's automatic installments on, the notes' own are not read and the plan's follow
-// the note value the item lines write (entries; the exits' lines are not written yet: none). Every run's
+// the note value the item lines write (entries and exits). Every run's
 // new exits take keys of the server, so a second run stores its exits beside the first's.
 TEST_F(XMLImportNFeSessao, ExitsOfEveryRunTakeServerKeysAndAutomaticInstallmentsReplaceTheNotes) {
   SQL("UPDATE TEMPRESAS SET BDLANCAPARCELAAUTO = 'TRUE', BDCODIGOPLA = 3 WHERE BDCODEMP = 1");
@@ -375,7 +410,10 @@ TEST_F(XMLImportNFeSessao, ExitsOfEveryRunTakeServerKeysAndAutomaticInstallments
   // item lines gave the header (the cancelled entry gets none).
   EXPECT_EQ(Parcelas("OKA_EMP_TMOVENT", "OKA_EMP_TMOVENTPAR", 1),
             (std::vector<std::string>{"944|1|50,00", "944|2|50,00", "948|1|50,00", "948|2|50,00"}));
-  EXPECT_TRUE(Parcelas("OKA_EMP_TMOVSAI", "OKA_EMP_TMOVSAIPAR", 1).empty());
+  // The exits' likewise, through the session.
+  EXPECT_EQ(Parcelas("OKA_EMP_TMOVSAI", "OKA_EMP_TMOVSAIPAR", 1),
+            (std::vector<std::string>{"945|1|50,00", "945|2|50,00", "946|1|50,00", "946|2|50,00", "949|1|50,00",
+                                      "949|2|50,00", "950|1|50,00", "950|2|50,00"}));
   // Another company without automatic installments keeps the note's own.
   Importa(2, {Nota(cFornecedor, cOutra, 950)});
   EXPECT_EQ(Parcelas("OKA_EMP_TMOVENT", "OKA_EMP_TMOVENTPAR", 2), (std::vector<std::string>{"950|1|100,00"}));
@@ -480,18 +518,6 @@ TEST_F(XMLImportNFeSessao, AnEntryStoresItsItemsAndProductLinesOnceWithTheNotesT
   const std::vector<TLinhaNota> cLinhas = {{"A1", "5102", "2", "60.00", "3.33", "60.00|18.00|10.80"},
                                            {"B2", "5102", "1", "40.00", "3.33", "40.00|18.00|7.20"},
                                            {"C3", "5405", "3", "30.00", "3.33", ""}};
-  auto Linhas = [&](const std::string& prSQL) {
-    std::vector<std::string> r;
-    for (const auto& l : FBanco.Conexao().ConsultaSQL(prSQL)) {
-      std::string w;
-      for (size_t i = 0; i < l.size(); ++i)
-        w += (i ? "|" : "") + (l[i].IsNull() ? std::string("-")
-                                             : l[i].VarType() == TVarType::Currency ? l[i].AsCurrency().ToFixed(2)
-                                                                                    : l[i].AsString());
-      r.push_back(w);
-    }
-    return r;
-  };
   auto Guardado = [&](int prEmp) {
     const std::string e = std::to_string(prEmp);
     std::vector<std::string> r;
@@ -534,6 +560,241 @@ TEST_F(XMLImportNFeSessao, AnEntryStoresItsItemsAndProductLinesOnceWithTheNotesT
   EXPECT_EQ(Guardado(1), cEsperado);
   EXPECT_EQ(Conta("TCADPRO_VINC where BDCODEMP = 2"), 1);
   ConfereLivros();
+}
+
+// A note the company issued is an exit: its header, items (one per nature) and product lines go
+// through the run's session and are stored by the confirm, with the note's totals; a second run
+// with the same file and a new note stores the new one only, the first as it was; another company
+// issuing its own note gets its own rows. No session row is left behind.
+TEST_F(XMLImportNFeSessao, AnIssuedNoteStoresItsItemsAndProductLinesThroughTheSession) {
+  const std::vector<TLinhaNota> cLinhas = {{"A1", "5102", "2", "60.00", "3.33", "60.00|18.00|10.80"},
+                                           {"B2", "5102", "1", "40.00", "3.33", "40.00|18.00|7.20"},
+                                           {"C3", "5405", "3", "30.00", "3.33", ""}};
+  const std::string wNota = NotaLinhas(cEmpresa, cFornecedor, 970, cLinhas, "10.00", "140.00");
+  auto SemSessao = [&] {
+    for (const char* t : {"TMP_OKA_EMP_TMOVSAI_TEMP", "TMP_OKA_EMP_TMOVSAIITENS_TEMP", "TMP_OKA_EMP_TMOVPROSAI_TEMP"})
+      EXPECT_EQ(Conta(t), 0) << t;
+  };
+  TXMLImportNFe* i = Importa(1, {wNota});
+  ASSERT_NE(i, nullptr);
+  for (const auto& m : Mensagens(i)) EXPECT_EQ(m.find("fora do padrão"), std::string::npos) << m;
+  const std::vector<std::string> cEsperado = {
+      "970|130,00|0",
+      "970|1|5102000|100,00", "970|2|5405000|30,00",
+      "970|1|1|A1|2|60,00|3,33", "970|1|2|B2|1|40,00|3,33", "970|2|1|C3|3|30,00|3,34"};
+  EXPECT_EQ(SaidasGuardadas(1), cEsperado);
+  EXPECT_EQ(Conta("TCADPRO_VINC where BDCODEMP = 1"), 3);
+  SemSessao();
+  ConfereLivros();
+  // The same file with a new note: the repeated one leaves the session, the new one is stored.
+  i = Importa(1, {wNota, NotaLinhas(cEmpresa, cFornecedor, 971, {cLinhas[2]}, "0.00", "30.00")});
+  std::vector<std::string> wEsperado = cEsperado;
+  wEsperado.insert(wEsperado.begin() + 1, "971|30,00|0");
+  wEsperado.insert(wEsperado.begin() + 4, "971|1|5405000|30,00");
+  wEsperado.push_back("971|1|1|C3|3|30,00|0,00");
+  EXPECT_EQ(SaidasGuardadas(1), wEsperado);
+  EXPECT_EQ(Conta("TCADPRO_VINC where BDCODEMP = 1"), 3);
+  SemSessao();
+  ConfereLivros();
+  // Another company's own note: its own rows, company 1's untouched.
+  Importa(2, {NotaLinhas(cOutra, cFornecedor, 970, {cLinhas[0]}, "3.33", "63.33")});
+  EXPECT_EQ(SaidasGuardadas(2),
+            (std::vector<std::string>{"970|60,00|0", "970|1|5102000|60,00", "970|1|1|A1|2|60,00|3,33"}));
+  EXPECT_EQ(SaidasGuardadas(1), wEsperado);
+  SemSessao();
+  ConfereLivros();
+}
+
+// The note's discount: the part no line carries is the header's discount and, when no line carries
+// any, it is spread over the item lines, which add up to the value less the discount (the last one
+// takes the rounding, also downwards). Entries and exits alike, each stored once.
+TEST_F(XMLImportNFeSessao, TheNotesDiscountIsSpreadOverTheItemLinesAndKeptOnTheHeader) {
+  const struct {
+    const char* Caso;
+    std::vector<TLinhaNota> Linhas;
+    const char* Desconto;
+    const char* ValorNota;
+    std::vector<std::string> Itens;  // order|value
+    const char* Cabecalho;           // value|discount
+  } cCasos[] = {
+      {"60/40 less 10",
+       {{"A1", "5102", "1", "60.00", "0.00", ""}, {"B2", "5405", "1", "40.00", "0.00", ""}},
+       "10.00", "90.00", {"1|54,00", "2|36,00"}, "90,00|10,00"},
+      {"thirds less 10",
+       {{"A1", "5102", "1", "33.33", "0.00", ""}, {"B2", "5405", "1", "33.33", "0.00", ""},
+        {"C3", "5101", "1", "33.34", "0.00", ""}},
+       "10.00", "90.00", {"1|30,00", "2|30,00", "3|30,00"}, "90,00|10,00"},
+      {"carried by the lines",
+       {{"A1", "5102", "1", "60.00", "0.00", "", "6.00"}, {"B2", "5405", "1", "40.00", "0.00", "", "4.00"}},
+       "10.00", "90.00", {"1|54,00", "2|36,00"}, "90,00|10,00"},
+  };
+  int wNumero = 1000;
+  for (const bool wSaida : {false, true})
+    for (const auto& c : cCasos) {
+      ++wNumero;
+      const std::string n = std::to_string(wNumero);
+      const char* h = wSaida ? "OKA_EMP_TMOVSAI" : "OKA_EMP_TMOVENT";
+      const std::string wItens = wSaida ? "OKA_EMP_TMOVSAIITENS" : "OKA_EMP_TMOVENTITENS";
+      const std::string wNota = wSaida ? NotaLinhas(cEmpresa, cFornecedor, wNumero, c.Linhas, "0.00", c.ValorNota, c.Desconto)
+                                       : NotaLinhas(cFornecedor, cEmpresa, wNumero, c.Linhas, "0.00", c.ValorNota, c.Desconto);
+      for (int wVez = 1; wVez <= 2; ++wVez) {
+        Importa(1, {wNota});
+        const std::string wDoc = std::string(c.Caso) + (wSaida ? " (exit)" : " (entry)") + " run " + std::to_string(wVez);
+        EXPECT_EQ(Linhas(std::string("select BDVALORNOTA, BDDESCONTONOTA from ") + h +
+                         " where BDCODEMP = 1 and BDNUMDOCINI = '" + n + "'"),
+                  std::vector<std::string>{c.Cabecalho})
+            << wDoc;
+        EXPECT_EQ(Linhas("select i.BDORDEM, i.BDVLRCONTAB from " + wItens + " i join " + h +
+                         " c on c.BDCODEMP = i.BDCODEMP and c.BDCHAVE = i.BDCHAVE where c.BDCODEMP = 1 and "
+                         "c.BDNUMDOCINI = '" + n + "' order by 1"),
+                  c.Itens)
+            << wDoc;
+        ConfereLivros();
+      }
+    }
+}
+
+// Runs of one process one after the other, each larger than the last and with notes of the runs
+// before: every new entry and exit is stored once with its installments, the repeated ones are told.
+TEST_F(XMLImportNFeSessao, RunsOfOneProcessOneAfterTheOther) {
+  int wNovas = 0;
+  for (const int wQtd : {2, 5, 9}) {
+    std::vector<std::string> wTextos;
+    // Each note of its own value, so that a child under another note's header shows.
+    for (int n = 1; n <= wQtd; ++n) {
+      const std::string v = std::to_string(n) + ".00";
+      wTextos.push_back(NotaLinhas(cFornecedor, cEmpresa, 1100 + n, {{"A1", "5102", "1", v.c_str(), "0.00", ""}}, "0.00", v.c_str()));
+      wTextos.push_back(NotaLinhas(cEmpresa, cFornecedor, 1200 + n, {{"A1", "5102", "1", v.c_str(), "0.00", ""}}, "0.00", v.c_str()));
+    }
+    TXMLImportNFe* i = Importa(1, wTextos);
+    int wJa = 0;
+    for (const auto& m : Mensagens(i)) {
+      EXPECT_EQ(m.find("fora do padrão"), std::string::npos) << m;
+      if (m.find("já lançada") != std::string::npos) ++wJa;
+    }
+    EXPECT_EQ(wJa, wNovas) << wQtd;
+    wNovas = wQtd;
+    for (const char* t : {"OKA_EMP_TMOVENT", "OKA_EMP_TMOVENTPAR", "OKA_EMP_TMOVENTITENS", "OKA_EMP_TMOVPROENT",
+                          "OKA_EMP_TMOVSAI", "OKA_EMP_TMOVSAIPAR", "OKA_EMP_TMOVSAIITENS", "OKA_EMP_TMOVPROSAI"})
+      EXPECT_EQ(Conta(std::string(t) + " where BDCODEMP = 1"), wQtd) << t << " " << wQtd;
+    // Every header's one item line and one product line are its own: value of the note's number.
+    for (const char* l : {"ENT", "SAI"}) {
+      const std::string h = std::string("OKA_EMP_TMOV") + l, k = "c.BDCODEMP = h.BDCODEMP and c.BDCHAVE = h.BDCHAVE";
+      EXPECT_EQ(Conta(h + " h where h.BDCODEMP = 1 and (h.BDVALORNOTA <> mod(cast(h.BDNUMDOCINI as integer), 100) or "
+                          "(select sum(c.BDVLRCONTAB) from " + h + "ITENS c where " + k + ") <> h.BDVALORNOTA or "
+                          "(select sum(c.BDVLRITEM) from OKA_EMP_TMOVPRO" + l + " c where " + k + ") <> h.BDVALORNOTA)"),
+                0) << l << " " << wQtd;
+    }
+    ConfereLivros();
+  }
+}
+
+// Rules of a line that follow the company: the Simples Nacional credit of the issuer is the ICMS of
+// an entry line when the company imports those values; a cooperative's sale to a member takes the
+// cooperative nature (any nature beginning with 5 is 5160000). The same notes for a company without
+// those options keep the note's own.
+TEST_F(XMLImportNFeSessao, LineRulesThatFollowTheCompany) {
+  const std::string cSN = "<ICMS><ICMSSN101><orig>0</orig><CSOSN>101</CSOSN><pCredSN>1.25</pCredSN>"
+                          "<vCredICMSSN>12.50</vCredICMSSN></ICMSSN101></ICMS>";
+  auto ComICMS = [](std::string prNota, const std::string& prICMS) {
+    for (size_t p = prNota.find("<imposto>"); p != std::string::npos; p = prNota.find("<imposto>", p + 1))
+      prNota.insert(p + 9, prICMS);
+    return prNota;
+  };
+  auto Cooperado = [](std::string prNota) {
+    const std::string a = "<natOp>Venda</natOp>";
+    return prNota.replace(prNota.find(a), a.size(), "<natOp>Venda para cooperado</natOp>");
+  };
+  const struct {
+    const char* Caso;
+    const char* Opcao;  // the company option switched on
+    std::string Nota;
+    const char* Consulta;
+    std::vector<std::string> ComOpcao, SemOpcao;
+  } cCasos[] = {
+      {"Simples Nacional issuer", "BDIMPORTARVALORESICMSSN",
+       ComICMS(NotaLinhas(cFornecedor, "%DEST%", 1301, {{"A1", "5102", "1", "100.00", "0.00", ""}}, "0.00", "100.00"), cSN),
+       "select p.BDBCICMS, p.BDALIQICMS, p.BDVLRICMS from OKA_EMP_TMOVPROENT p where p.BDCODEMP = ",
+       {"100,00|1,25|12,50"}, {"0,00|0,00|0,00"}},
+      {"sale to a member", "BDVENDACOOP",
+       Cooperado(NotaLinhas("%EMIT%", cFornecedor, 1302,
+                            {{"A1", "5102", "1", "60.00", "0.00", ""}, {"B2", "5405", "1", "40.00", "0.00", ""}}, "0.00",
+                            "100.00")),
+       "select i.BDCODNAT, i.BDVLRCONTAB from OKA_EMP_TMOVSAIITENS i where i.BDCODEMP = ",
+       {"5160000|100,00"}, {"5102000|60,00", "5405000|40,00"}},
+  };
+  for (const auto& c : cCasos)
+    for (const int wEmp : {1, 2}) {
+      const std::string e = std::to_string(wEmp);
+      SQL(std::string("UPDATE TEMPRESAS SET ") + c.Opcao + " = '" + (wEmp == 1 ? "TRUE" : "FALSE") + "'");
+      std::string wNota = c.Nota;
+      const std::string wCNPJ = wEmp == 1 ? cEmpresa : cOutra;
+      for (const char* m : {"%DEST%", "%EMIT%"})
+        for (size_t p = wNota.find(m); p != std::string::npos; p = wNota.find(m)) wNota.replace(p, 6, wCNPJ);
+      // The key follows the issuer's CNPJ.
+      if (c.Nota.find("%EMIT%") != std::string::npos) {
+        const std::string k1 = Chave(wCNPJ, 1302);
+        const std::string wVelha = wNota.substr(wNota.find("Id=\"NFe") + 7, 44);
+        for (size_t p = wNota.find(wVelha); p != std::string::npos; p = wNota.find(wVelha)) wNota.replace(p, 44, k1);
+      }
+      TXMLImportNFe* i = Importa(wEmp, {wNota});
+      for (const auto& m : Mensagens(i)) EXPECT_EQ(m.find("fora do padrão"), std::string::npos) << m;
+      EXPECT_EQ(Linhas(c.Consulta + e + " order by 1"), wEmp == 1 ? c.ComOpcao : c.SemOpcao) << c.Caso << " " << wEmp;
+      ConfereLivros();
+    }
+}
+
+// Service lines of a conjugated note: a service nature with any ISSQN value of the line; the
+// service nature of the item; a line met again in the run and linked to its goods entry is a
+// repetition, and the parts of its key stay apart (company 1, entry 23 is not company 12, entry 3).
+TEST_F(XMLImportNFeSessao, ServiceLinesOfAConjugatedNote) {
+  TComponent wDono(nullptr);
+  auto* i = new TXMLImportNFe(&wDono);
+  i->CriaDataSets();
+  TClientDataSet* D = i->GetCDSProdutos();
+  const struct {
+    int Natureza;
+    const char* Campo;  // the ISSQN column given (nullptr: none)
+    double Valor;
+    bool Servico;
+  } cLinhas[] = {{5933000, nullptr, 0, false},      {5102000, "BDISS_BC", 100, false}, {5933000, "BDISS_IND", 1, true},
+                 {1933000, "BDISS_ATIV", 0, true},  {6933000, "BDISS_ALIQ", 2, true}, {6933000, "BDISS_BC", 0, false},
+                 {4933000, "BDISS_BC", 100, false}, {5933999, "BDISS_BC", 100, false}};
+  for (const auto& c : cLinhas) {
+    D->Append();
+    D->SetValue("bdCODPRO", Variant(std::string("S1")));
+    if (c.Campo && std::string(c.Campo) == "BDISS_ATIV")
+      D->SetValue(c.Campo, Variant(std::string("0107")));
+    else if (c.Campo && std::string(c.Campo) == "BDISS_IND")
+      D->SetValue(c.Campo, Variant(static_cast<int>(c.Valor)));
+    else if (c.Campo)
+      D->SetValue(c.Campo, Variant(Currency(c.Valor)));
+    D->Post();
+    EXPECT_EQ(i->IsNFeComServico(c.Natureza), c.Servico) << c.Natureza << " " << (c.Campo ? c.Campo : "-");
+    TXMLImportNFe::LimpaCDS(D);
+  }
+  EXPECT_EQ(TXMLImportNFe::GetCFOPServico(5933999), 5933000);
+  EXPECT_EQ(TXMLImportNFe::GetCFOPServico(1933999), 1933000);
+  EXPECT_EQ(TXMLImportNFe::GetCFOPServico(5102000), 5102000);
+  // Repetitions: entries linked to their service entries 4 (company 1, entry 23) and 5 (company 12, entry 3).
+  auto* V = TTOL_OKA_EMP_TMOVENT_SERMGR::CreateMgr(&wDono, true, true);
+  for (const auto& [e, l, sv] : {std::tuple{1, 23, 4}, std::tuple{12, 3, 4}}) {
+    V->Append();
+    V->FieldByName("BDCODEMP").SetAsInteger(e);
+    V->FieldByName("BDCHAVEENT").SetAsInteger(l);
+    V->FieldByName("BDCHAVESER").SetAsInteger(sv);
+    V->Post();
+  }
+  i->FVinculosServicoEnt = V;
+  TImportacaoMovProEnt wEnt(&wDono);
+  EXPECT_FALSE(i->VerificaDuplicidade(&wEnt, 1, 23, 4, 1));
+  EXPECT_FALSE(i->VerificaDuplicidade(&wEnt, 12, 3, 4, 1));
+  EXPECT_TRUE(i->VerificaDuplicidade(&wEnt, 1, 23, 4, 1));
+  EXPECT_FALSE(i->VerificaDuplicidade(&wEnt, 1, 23, 4, 2));
+  // An exit of the same numbers is another line; without links nothing repeats.
+  TImportacaoMovProSai wSai(&wDono);
+  EXPECT_FALSE(i->VerificaDuplicidade(&wSai, 1, 23, 4, 1));
+  EXPECT_FALSE(i->VerificaDuplicidade(&wSai, 1, 23, 4, 1));
 }
 
 }  // namespace XMLImportNFeSessaoTest_

@@ -17,11 +17,7 @@ TLancamentoItemSaidaMGR* TLancamentoItemSaidaMGR::CreateMgr(TComponent* prOwner,
       prOwner, LigacaoTabela("OKA_EMP_TMOVSAIITENS", prCad, prIntegracao, prHugeFileForTpIntegracao, "",
                              "tbMovimentoSaidaItens", 5000));
   // The import structure: the stored columns and the working columns of an import.
-  if (prIntegracao && !prHugeFileForTpIntegracao) {
-    w->CommandText("select first 0 i.*, " + ColunasImportacaoEntSai() +
-      "cast(null as numeric(15,2)) as BDIPIDEVOL, cast(null as numeric(15,2)) as BDIPITOTDEVOL"
-      " from OKA_EMP_TMOVSAIITENS i");
-  }
+  if (prIntegracao && !prHugeFileForTpIntegracao) w->CommandText(GetSQLImportacao(false));
   w->SetFieldsContainerName("FCItemLancamentoSaida");
   w->SetTipoAgregacaoTreeView(2);
   w->AddAggregateDAO(TOKA_EMP_TMOVPROSAIMGR::CreateMgr(w, prCad, prIntegracao, prHugeFileForTpIntegracao));
@@ -59,6 +55,12 @@ TLancamentoItemSaidaMGR* TLancamentoItemSaidaMGR::CreateMgr(TComponent* prOwner,
     w->FListaDAOOnLine[7] = wE115Vinc;
   }
   return w;
+}
+
+std::string TLancamentoItemSaidaMGR::GetSQLImportacao(bool prSessao) {
+  return "select first 0 i.*, " + ColunasImportacaoEntSai() +
+         "cast(null as numeric(15,2)) as BDIPIDEVOL, cast(null as numeric(15,2)) as BDIPITOTDEVOL from " +
+         (prSessao ? TDAOFactory::NomeTabelaSessao("OKA_EMP_TMOVSAIITENS") : std::string("OKA_EMP_TMOVSAIITENS")) + " i";
 }
 
 TLancamentoItemSaidaMGR::~TLancamentoItemSaidaMGR() { FTOL_OKA_EMP_TMOVSAI_SERMGR = nullptr; }

@@ -39,6 +39,9 @@ public:
   // product lines (TOKA_EMP_TMOVPROSAIMGR) with the same flags.
   static TLancamentoItemSaidaMGR* CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao = false,
                                             bool prHugeFileForTpIntegracao = false);
+  // The import structure (no row), over the session table with prSessao: an importer that writes
+  // the items of a bulk session through the item writers opens its manager on it.
+  static std::string GetSQLImportacao(bool prSessao);
 
   // The goods/service link rows of exits (not owned).
   void SetTOL_OKA_EMP_TMOVSAI_SERMGR(TTOL_OKA_EMP_TMOVSAI_SERMGR* prMgr) { FTOL_OKA_EMP_TMOVSAI_SERMGR = prMgr; }

@@ -277,6 +277,10 @@ std::string TOKA_EMP_TMOVPROSAIMGR::GetSQLImportacao() {
   return SQLImportacao("OKA_EMP_TMOVPROSAI", cColunasSai, false);
 }
 
+std::string TOKA_EMP_TMOVPROSAIMGR::GetSQLImportacaoSessao() {
+  return SQLImportacao(TDAOFactory::NomeTabelaSessao("OKA_EMP_TMOVPROSAI").c_str(), cColunasSai, true);
+}
+
 bool TOKA_EMP_TMOVPROSAIMGR::Inicializa() {
   TOKA_EMP_TMOVPROSAI::Inicializa();
   FDAOCSTCOF = FDAOCSTPIS = FDAOCSTIPI = nullptr;

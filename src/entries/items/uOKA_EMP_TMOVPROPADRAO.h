@@ -515,6 +515,9 @@ public:
     return CreateMGR(prOwner, prCad, false, prIntegracao, prHugeFileForTpIntegracao);
   }
   static std::string GetSQLImportacao();
+  // The import structure over the session table (no row): an importer that writes the lines of a
+  // bulk session through the product-line writers opens its manager on it.
+  static std::string GetSQLImportacaoSessao();
 
   bool Inicializa() override;
 

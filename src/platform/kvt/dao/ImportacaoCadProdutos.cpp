@@ -78,8 +78,11 @@ int TImportacaoCadProdutos::CodigoTabela(const char* prTabela, const char* prCod
   s.Identificador(prCodigo);
   s << " = " << wAtual << " THEN 0 ELSE 1 END, T.";
   s.Identificador(prCodigo);
+  if (auto it = FCodigosTabela.find(s.Texto()); it != FCodigosTabela.end()) return it->second;
   const Variant v = FDAOProduto->Conexao().ValorSQL(s.Texto());
-  return v.IsNull() ? -1 : static_cast<int>(v.AsInt64Def());
+  const int r = v.IsNull() ? -1 : static_cast<int>(v.AsInt64Def());
+  FCodigosTabela.emplace(s.Texto(), r);
+  return r;
 }
 
 int TImportacaoCadProdutos::UnidadeDaSigla() {

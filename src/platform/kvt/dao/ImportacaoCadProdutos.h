@@ -7,6 +7,7 @@
 // file (BDCODSAIDA), else a new code. Only the values given are written. The registries hold the
 // rows until the importer flushes them; this object owns none of the managers it is handed.
 
+#include <map>
 #include <string>
 
 #include "platform/kvt/dao/DAOFactory.h"
@@ -116,6 +117,8 @@ private:
   Currency FAliqICMSLay = Currency(-1), FAliqICMSSTLay = Currency(-1), FAliqIPILay = Currency(-1),
            FAliqPISEntLay = Currency(-1), FAliqCOFEntLay = Currency(-1), FAliqPISLay = Currency(-1),
            FAliqCOFLay = Currency(-1), FALIQFCPLay = Currency(-1), FCapVolLay = Currency(-1);
+  // The codes of the official tables already looked up (the tables do not change during a run).
+  std::map<std::string, int> FCodigosTabela;
 };
 
 }  // namespace escrita
