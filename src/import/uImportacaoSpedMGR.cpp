@@ -347,35 +347,6 @@ bool TImportacaoSpedMGR::GetImportarCadastros(const std::string& prClasse) const
   return true;
 }
 
-void TImportacaoSpedMGR::LiberaObjetosPassagem() {
-  if (!FImportacaoProducaoConjunta) return;
-  for (TDAOFactory* d : {static_cast<TDAOFactory*>(FImportacaoProducaoConjunta->GetImportacaoK290()->GetOKA_EMP_TMOVK290()),
-                         static_cast<TDAOFactory*>(FImportacaoProducaoConjunta->GetImportacaoK300()->GetOKA_EMP_TMOVK300())})
-    FListaDAO.erase(std::remove(FListaDAO.begin(), FListaDAO.end(), d), FListaDAO.end());
-  delete FImportacaoProducaoConjunta;
-  FImportacaoProducaoConjunta = nullptr;
-}
-
-void TImportacaoSpedMGR::CriaDAONodos() {
-  GetDadosSpedTrovo();
-  LiberaObjetosPassagem();
-  FImportacaoProducaoConjunta = new TImportacaoSpedProducaoConjunta(this);
-  FImportacaoProducaoConjunta->Registra();
-  if (GetCheckBoxChecked(FEditCkProdutoEstoque)) {
-    FListaDAO.push_back(FImportacaoProducaoConjunta->GetImportacaoK290()->GetOKA_EMP_TMOVK290());
-    FListaDAO.push_back(FImportacaoProducaoConjunta->GetImportacaoK300()->GetOKA_EMP_TMOVK300());
-  }
-  TImportacao_EmpresaDataIniFim_Torvane_MGR::CriaDAONodos();
-}
-
-void TImportacaoSpedMGR::CheckWrite() {
-  if (FStatus) FStatus->setProcessCaption("Gravando dados restantes na base de dados, aguarde...");
-  if (FImportacaoProducaoConjunta) {
-    FImportacaoProducaoConjunta->CheckWriteK290(true);
-    FImportacaoProducaoConjunta->CheckWriteK300(true);
-  }
-}
-
 // ---- Configuration -----------------------------------------------------------------------------
 
 void TImportacaoSpedMGR::SetSqlAuxiliares() {

@@ -38,6 +38,20 @@ class TDadosEmpre;
 class TDadosUnidImob;
 class TDadosLanOperImob;
 class TImportacaoSpedProducaoConjunta;
+class TObservacaoMGR;
+class TOKA_BASE_TCADINFCOMMGR;
+class TUnidadeMedidaMGR;
+class TTERCEIROMGR;
+class TTERCEIRO_REFMGR;
+class TNaturezaOperacaoMGR;
+class TCADPRO_VINCMGR;
+class TLancamentoEntradaMGR;
+class TLancamentoSaidaMGR;
+class TLancamentoServicoMGR;
+class TOKA_BASE_TEQUIPASATMGR;
+class TOKA_BASE_TCADMAQMRCMGR;
+class TOKA_EMP_TREDZMGR;
+class TOKA_EMP_TMOVDEMAISDOC_F100MGR;
 
 enum TTipoSped : int { SpedICMS = 0, SpedEFD = 1 };
 
@@ -107,6 +121,23 @@ class TReg410 {
 public:
   TReg410(Currency prICMS, Currency prBase, Currency prTotal) : FICMS(prICMS), FBase(prBase), FTotal(prTotal) {}
   Currency FICMS, FBase, FTotal;
+};
+
+// One buffer of a pass flushed by the CheckWrite family: its manager, the rows written since its
+// last flush and, for the members that never split a document, the document of its last call (each
+// member keeps its own: entries and exits have separate key sequences).
+struct TPacoteSped {
+  TDAOFactory* FDAO = nullptr;
+  int FContador = 0;
+  int FChaveAnterior = 0;
+};
+
+// How a member of the CheckWrite family decides (the forced call always flushes).
+enum TModoPacote : int {
+  mpSimples,       // nothing while the manager holds no rows; then at the packet size
+  mpSemTesteVazio, // at the packet size, whatever the rows held
+  mpExato,         // only when the counter equals the packet size
+  mpDocumento      // at the packet size, but never while the current document is the one of the last call
 };
 
 // The check boxes of the options, in the order the unattended option set builds them.
@@ -210,8 +241,58 @@ public:
   // (those of the pass before are freed): joint production (K290 to K302) with its handlers; its
   // managers join the review list with the block-K option.
   void CriaDAONodos() override;
-  // Flushes every buffer of the pass to its session table (end of each pass and of the completion).
+  // Flushes every buffer of the pass to its session table (end of each pass and of the completion),
+  // in a fixed order: observations, complementary information, units, products, Redução Z, exits,
+  // joint production, cash-register machines, SAT equipment.
   void CheckWrite() override;
+  // The members of the family (prForce: flush whatever the counters). A manager that keeps its rows
+  // in memory until the review (not in session mode) is never flushed: its rows would reach the
+  // registry before the user confirms. Observations and complementary information raise their own
+  // counter at each call; exits raise theirs and never flush inside a document (prChave: the
+  // current document); products flush only at a counter equal to the packet.
+  void CheckWriteObservacao(bool prForce);
+  void CheckWriteInformacaoComplementar(bool prForce);
+  void CheckWriteUnidadeMedida(bool prForce);
+  void CheckWriteProduto(bool prForce);
+  void CheckWriteReducaoZ(bool prForce);
+  void CheckWriteLancamentoSaida(bool prForce, int prChave = 0);
+  void CheckWriteCadMaqMRC(bool prForce);
+  void CheckWriteEquipSatCfe(bool prForce);
+  // One member: flushes prPacote's manager (and the details staged with it) by prModo; true when it
+  // flushed.
+  bool EnviaPacote(TPacoteSped& prPacote, bool prForce, TModoPacote prModo, int prChave = 0);
+  // Rows of a manager not yet confirmed: those held in memory and, in session mode, those already
+  // flushed to the session table (a flushed manager holds none in memory).
+  static int QtdEncenados(TDAOFactory* prDAO);
+  // The buffers of the pass (counters raised by the handlers).
+  TPacoteSped FPacoteObservacao, FPacoteInfComp, FPacoteUnidadeMedida, FPacoteProduto, FPacoteRedZ, FPacoteLanSai,
+      FPacoteMaqMrc, FPacoteEquipSatCfe;
+  // The review list in the order of the options (the joint production with the block-K option).
+  void PreencherFListaDAO();
+  // The managers of the pass in session mode, with their details in session mode: a run that fails
+  // drops their rows (DescartaSessao).
+  void SetListaSessaoDAO() override;
+
+  // ---- Managers of a pass (owned; made anew by each CriaDAONodos) ----
+  TNaturezaOperacaoMGR* FNaturezaOperacaoDAO = nullptr;
+  TObservacaoMGR* FObservacaoDAO = nullptr;
+  TOKA_BASE_TCADINFCOMMGR* FOKA_BASE_TCADINFCOMDAO = nullptr;
+  TUnidadeMedidaMGR* FUnidadeMedidaDAO = nullptr;
+  TTERCEIROMGR* FParticipanteDAO = nullptr;
+  TTERCEIRO_REFMGR* FRefParticipanteDAO = nullptr;
+  TCADPRO_VINCMGR* FCadPro_VincDAO = nullptr;
+  TLancamentoEntradaMGR* FLancamentoEntradaDAO = nullptr;
+  TLancamentoSaidaMGR* FLancamentoSaidaDAO = nullptr;
+  TLancamentoServicoMGR* FLancamentoServicoDAO = nullptr;
+  TOKA_BASE_TEQUIPASATMGR* FEquipSatCFeDAO = nullptr;
+  TOKA_BASE_TCADMAQMRCMGR* FOKA_BASE_TCADMAQMRCDAO = nullptr;
+  TOKA_EMP_TREDZMGR* FOKA_EMP_TREDZDAO = nullptr;
+  TOKA_EMP_TMOVDEMAISDOC_F100MGR* FOKA_EMP_TMOVDEMAISDOC_F100MGR = nullptr;
+  // The exits' commit quantity (rows per transaction of a flush).
+  int FQuantidadeCommitSaidas = 0;
+  // The review screen's panel of a manager of the pass (empty when none).
+  std::string GetBotao(const TDAOFactory* prDAO) const;
+  std::map<const TDAOFactory*, std::string> FBotoes;
   TImportacaoSpedProducaoConjunta* GetImportacaoProducaoConjunta() const { return FImportacaoProducaoConjunta; }
   // The clock of the progress updates, in milliseconds (a steady clock unless given).
   void SetRelogio(std::function<int64_t()> prRelogio) { FRelogio = std::move(prRelogio); }
@@ -226,8 +307,13 @@ public:
   // importer when the run has none); the caller frees it.
   TUtilImportacao_Padrao_Treeview* GetUtilImportacao();
   bool ExisteRegistroParaImportar() const { return true; }
-  // Opens the review of what was read (nothing until the review is built on this importer).
-  void ChamaProcessoTreeView() override {}
+  // Attended end of a pass: cash-register machines and readings flushed; empty unless a manager of
+  // the review list after the natures holds staged rows (in memory or in its session table), which
+  // shows "Não há dados a serem importados!"; else the review screen "TfrImportacaoSpedTreeView" with
+  // the company, the findings, the importer, nothing, the D300 parameter and the scheduler flag.
+  void ChamaProcessoTreeView() override;
+  // Set by callers outside this module (the scheduler's environment); handed to the review.
+  bool FAmbienteAgendador = false;
   // Whether a registry is written by the run: participants and products follow their options; any
   // other registry is.
   virtual bool GetImportarCadastros(const std::string& prClasse) const;
@@ -415,7 +501,15 @@ protected:
   bool FBarraDoChamador = false;
   // Import objects of the pass (owned).
   TImportacaoSpedProducaoConjunta* FImportacaoProducaoConjunta = nullptr;
+  // Managers and import objects of the pass (all owned by the importer), in creation order.
+  std::vector<TComponent*> FObjetosPassagem;
   void LiberaObjetosPassagem();
+  void CriaGerenciadores();
+  template <class T>
+  T* Guarda(T* prObjeto) {
+    FObjetosPassagem.push_back(prObjeto);
+    return prObjeto;
+  }
 
   // The query of a lookup (the registry lookups of the F200 lines run here).
   virtual std::vector<std::vector<Variant>> ConsultaCadastro(const TTextoSQL& prSQL);

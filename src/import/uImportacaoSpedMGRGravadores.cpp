@@ -1,0 +1,369 @@
+// The managers and import objects of each pass of the SPED importer, the review list, the flushing
+// of the buffers (the CheckWrite family) and the attended end of a pass.
+
+#include <algorithm>
+
+#include "core/uTCADPRO_VINCDBMGR.h"
+#include "core/uTERCEIROMGR.h"
+#include "core/uUnidadeMedidaDBMGR.h"
+#include "entries/headers/NaturezaOperacao.h"
+#include "entries/headers/OKA_BASE_TCADINFCOM.h"
+#include "entries/headers/Observacao.h"
+#include "entries/headers/uLancamentoEntradaDB.h"
+#include "entries/headers/uLancamentoSaidaDB.h"
+#include "entries/headers/uLancamentoServicoDB.h"
+#include "entries/headers/uOKA_EMP_TMOVDEMAISDOC_F100.h"
+#include "import/uImportacaoProducaoConjunta.h"
+#include "import/uImportacaoSpedMGR.h"
+#include "import/uImportacaoSpedProducaoConjunta.h"
+#include "import/uProducaoConjuntaDBMGR.h"
+#include "platform/enlace/servidor/TabelaPadrao.h"
+#include "platform/kvt/Dialogos.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/PackagesUtil.h"
+#include "platform/kvt/StatusProcesso.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/TERCEIRO_REFMGR.h"
+#include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/vcl/CheckBox_Padrao_KVT.h"
+#include "platform/vcl/Forms.h"
+#include "redz/uOKA_BASE_TCADMAQMRCDBMGR.h"
+#include "redz/uOKA_BASE_TEQUIPASATDBMGR.h"
+#include "redz/uOKA_EMP_TREDZDBMGR.h"
+
+namespace escrita {
+
+namespace uImportacaoSpedMGRGravadores_ {
+
+// Packets of the session tables and the exits' commit quantity.
+constexpr int cPacoteSessao = 2000;
+constexpr int cPacoteInfComplementar = 4000;
+constexpr int cPacoteSaidas = 5000;
+constexpr int cCommitSaidas = 3000;
+
+// Panels of the review screen.
+constexpr const char* cBotaoItensNF = "spItensNF";
+
+// Node texts of the managers that set none themselves.
+constexpr const char* cTituloEquipSat = "Equipamento SAT CF-e";
+constexpr const char* cTituloMaqMRC = "Máquina MRC";
+constexpr const char* cTituloDemaisDoc = "Lançamentos de demais documentos";
+
+constexpr const char* cTelaRevisao = "TfrImportacaoSpedTreeView";
+constexpr const char* cSemDados = "Não há dados a serem importados!";
+
+void DefineTitulo(TDAOFactory* prDAO, const char* prTitulo) {
+  if (prDAO->GetDescricaoTreeViewImportacao().empty()) prDAO->SetDescricaoTreeViewImportacao(prTitulo);
+}
+
+// The manager and, recursively, its details in session mode.
+void JuntaSessao(TDAOFactory* prDAO, std::vector<TDAOFactory*>& prLista) {
+  if (!prDAO || !prDAO->GetHugeFileForTpIntegracao()) return;
+  if (std::find(prLista.begin(), prLista.end(), prDAO) == prLista.end()) prLista.push_back(prDAO);
+  for (TDAOFactory* f : prDAO->GetAggregates()) JuntaSessao(f, prLista);
+}
+
+}  // namespace uImportacaoSpedMGRGravadores_
+
+using namespace uImportacaoSpedMGRGravadores_;
+
+// ---- Creation ------------------------------------------------------------------------------------
+
+void TImportacaoSpedMGR::LiberaObjetosPassagem() {
+  // The lists of the run name only objects of the pass that is ending.
+  auto wTira = [this](std::vector<TDAOFactory*>& prLista) {
+    prLista.erase(std::remove_if(prLista.begin(), prLista.end(),
+                                 [this](TDAOFactory* d) {
+                                   for (TComponent* c = d; c; c = c->Owner())
+                                     if (c == FImportacaoProducaoConjunta ||
+                                         std::find(FObjetosPassagem.begin(), FObjetosPassagem.end(), c) !=
+                                             FObjetosPassagem.end())
+                                       return true;
+                                   return false;
+                                 }),
+                  prLista.end());
+  };
+  wTira(FListaDAO);
+  wTira(FListaSessao);
+  wTira(FListaDAODependentes);
+  wTira(FListaDAOInconsistencias);
+  FBotoes.clear();
+  // Freed in the reverse order of creation: a manager may hold the ones made before it.
+  for (auto i = FObjetosPassagem.rbegin(); i != FObjetosPassagem.rend(); ++i) delete *i;
+  FObjetosPassagem.clear();
+  FNaturezaOperacaoDAO = nullptr;
+  FObservacaoDAO = nullptr;
+  FOKA_BASE_TCADINFCOMDAO = nullptr;
+  FUnidadeMedidaDAO = nullptr;
+  FParticipanteDAO = nullptr;
+  FRefParticipanteDAO = nullptr;
+  FCadPro_VincDAO = nullptr;
+  FLancamentoEntradaDAO = nullptr;
+  FLancamentoSaidaDAO = nullptr;
+  FLancamentoServicoDAO = nullptr;
+  FEquipSatCFeDAO = nullptr;
+  FOKA_BASE_TCADMAQMRCDAO = nullptr;
+  FOKA_EMP_TREDZDAO = nullptr;
+  FOKA_EMP_TMOVDEMAISDOC_F100MGR = nullptr;
+  for (TPacoteSped* p : {&FPacoteObservacao, &FPacoteInfComp, &FPacoteUnidadeMedida, &FPacoteProduto, &FPacoteRedZ,
+                         &FPacoteLanSai, &FPacoteMaqMrc, &FPacoteEquipSatCfe})
+    *p = TPacoteSped();
+  delete FImportacaoProducaoConjunta;
+  FImportacaoProducaoConjunta = nullptr;
+}
+
+void TImportacaoSpedMGR::CriaGerenciadores() {
+  const bool wPulvo = FTipoImportacaoAutomatica == tiaPulvo;
+  // Natures of operation (the first node of the review, never a reason to open it).
+  FNaturezaOperacaoDAO = Guarda(TNaturezaOperacaoMGR::CreateMGR(this, false, true));
+  // Observations and complementary information: staged in their session tables.
+  FObservacaoDAO = Guarda(TObservacaoMGR::CreateMgr(this, false, true, true));
+  FOKA_BASE_TCADINFCOMDAO = Guarda(TOKA_BASE_TCADINFCOMMGR::CreateMgr(this, false, true, true));
+  FOKA_BASE_TCADINFCOMDAO->SetTipoBuscaInfCom(tbCodInfCom);
+  FOKA_BASE_TCADINFCOMDAO->SetImportarCadastro(GetCheckBoxChecked(FEditCkInfComplementares));
+  FOKA_BASE_TCADINFCOMDAO->SetCodEmpImportacao(FCodEmp);
+  // Registries kept in memory until the review confirms them.
+  FUnidadeMedidaDAO =
+      Guarda(CriaMgrTabela<TUnidadeMedidaMGR>(this, LigacaoTabela("TUNIDADEMEDIDA", false, true, false, "", "tbTUNIDADEMEDIDA")));
+  FParticipanteDAO =
+      Guarda(CriaMgrTabela<TTERCEIROMGR>(this, LigacaoTabela("TTERCEIRO", false, true, false, "", "tbTerceiro")));
+  FRefParticipanteDAO = TTERCEIRO_REFMGR::CreateMgr(FParticipanteDAO, false, true);
+  FParticipanteDAO->AddAggregateDAO(FRefParticipanteDAO);
+  FRefParticipanteDAO->SetMasterFields("BDCODTER");
+  FCadPro_VincDAO =
+      Guarda(CriaMgrTabela<TCADPRO_VINCMGR>(this, LigacaoTabela("TCADPRO_VINC", false, true, false, "", "TBTCADPRO_VINC")));
+  // Entries: import mode without a session table; blocked outside the period.
+  FLancamentoEntradaDAO = Guarda(TLancamentoEntradaMGR::CreateMgr(this, false, true, false));
+  FLancamentoEntradaDAO->SetDataIniBloqueio(GetDataIni());
+  FLancamentoEntradaDAO->SetDataFimBloqueio(GetDataFim());
+  FLancamentoEntradaDAO->SetCodEmpresa(FCodEmp);
+  FLancamentoEntradaDAO->FIsSpedFile = true;
+  FLancamentoEntradaDAO->SetIsPulvoKVT(wPulvo);
+  FBotoes[FLancamentoEntradaDAO] = cBotaoItensNF;
+  // Exits: staged in their session table.
+  FLancamentoSaidaDAO = Guarda(TLancamentoSaidaMGR::CreateMgr(this, false, true, true));
+  if (FLancamentoSaidaDAO->GetPacketRecords() <= 0) FLancamentoSaidaDAO->ConfiguraHugeFileForTpIntegracao(cPacoteSaidas);
+  FQuantidadeCommitSaidas = cCommitSaidas;
+  FLancamentoSaidaDAO->SetCodEmpresa(FCodEmp);
+  FLancamentoSaidaDAO->FIsSpedFile = true;
+  FLancamentoSaidaDAO->SetIsPulvoKVT(wPulvo);
+  FBotoes[FLancamentoSaidaDAO] = cBotaoItensNF;
+  // Services.
+  FLancamentoServicoDAO = Guarda(TLancamentoServicoMGR::CreateMgr(this, false, true));
+  FLancamentoServicoDAO->SetCodEmpresa(FCodEmp);
+  FLancamentoServicoDAO->FIsSpedFile = true;
+  FLancamentoServicoDAO->SetIsPulvoKVT(wPulvo);
+  FBotoes[FLancamentoServicoDAO] = cBotaoItensNF;
+  // SAT equipment, cash-register machines and their readings: session tables of 2000.
+  FEquipSatCFeDAO = Guarda(TOKA_BASE_TEQUIPASATMGR::CreateMgr(this, false, true, true));
+  DefineTitulo(FEquipSatCFeDAO, cTituloEquipSat);
+  FOKA_BASE_TCADMAQMRCDAO = Guarda(TOKA_BASE_TCADMAQMRCMGR::CreateMGR(this, false, true, true));
+  DefineTitulo(FOKA_BASE_TCADMAQMRCDAO, cTituloMaqMRC);
+  FOKA_EMP_TREDZDAO = Guarda(TOKA_EMP_TREDZMGR::CreateMGR(this, false, true, true));
+  for (TDAOFactory* d : {static_cast<TDAOFactory*>(FEquipSatCFeDAO), static_cast<TDAOFactory*>(FOKA_BASE_TCADMAQMRCDAO),
+                         static_cast<TDAOFactory*>(FOKA_EMP_TREDZDAO)})
+    if (d->GetPacketRecords() <= 0) d->ConfiguraHugeFileForTpIntegracao(cPacoteSessao);
+  // Other documents (F100).
+  FOKA_EMP_TMOVDEMAISDOC_F100MGR = Guarda(TOKA_EMP_TMOVDEMAISDOC_F100MGR::CreateMgr(this, false, true));
+  DefineTitulo(FOKA_EMP_TMOVDEMAISDOC_F100MGR, cTituloDemaisDoc);
+  // The buffers of the CheckWrite family.
+  FPacoteObservacao.FDAO = FObservacaoDAO;
+  FPacoteInfComp.FDAO = FOKA_BASE_TCADINFCOMDAO;
+  FPacoteUnidadeMedida.FDAO = FUnidadeMedidaDAO;
+  FPacoteProduto.FDAO = FCadPro_VincDAO;
+  FPacoteRedZ.FDAO = FOKA_EMP_TREDZDAO;
+  FPacoteLanSai.FDAO = FLancamentoSaidaDAO;
+  FPacoteMaqMrc.FDAO = FOKA_BASE_TCADMAQMRCDAO;
+  FPacoteEquipSatCfe.FDAO = FEquipSatCFeDAO;
+}
+
+void TImportacaoSpedMGR::CriaDAONodos() {
+  GetDadosSpedTrovo();
+  LiberaObjetosPassagem();
+  CriaGerenciadores();
+  FImportacaoProducaoConjunta = new TImportacaoSpedProducaoConjunta(this);
+  FImportacaoProducaoConjunta->Registra();
+  SetListaSessaoDAO();
+  PreencherFListaDAO();
+  TImportacao_EmpresaDataIniFim_Torvane_MGR::CriaDAONodos();
+}
+
+std::string TImportacaoSpedMGR::GetBotao(const TDAOFactory* prDAO) const {
+  const auto i = FBotoes.find(prDAO);
+  return i == FBotoes.end() ? std::string() : i->second;
+}
+
+void TImportacaoSpedMGR::SetListaSessaoDAO() {
+  std::vector<TDAOFactory*> wLista;
+  for (TDAOFactory* d : {static_cast<TDAOFactory*>(FObservacaoDAO), static_cast<TDAOFactory*>(FOKA_BASE_TCADINFCOMDAO),
+                         static_cast<TDAOFactory*>(FLancamentoSaidaDAO), static_cast<TDAOFactory*>(FEquipSatCFeDAO),
+                         static_cast<TDAOFactory*>(FOKA_BASE_TCADMAQMRCDAO), static_cast<TDAOFactory*>(FOKA_EMP_TREDZDAO)})
+    JuntaSessao(d, wLista);
+  // Joint production: each header with its produced-item and consumed-input rows, which have no
+  // header of their own in the review but would be left behind without it.
+  if (FImportacaoProducaoConjunta)
+    for (TOKA_EMP_TMOVK290_K300MGR* k :
+         {static_cast<TOKA_EMP_TMOVK290_K300MGR*>(FImportacaoProducaoConjunta->GetImportacaoK290()->GetOKA_EMP_TMOVK290()),
+          static_cast<TOKA_EMP_TMOVK290_K300MGR*>(FImportacaoProducaoConjunta->GetImportacaoK300()->GetOKA_EMP_TMOVK300())})
+      for (TDAOFactory* d : {static_cast<TDAOFactory*>(k), static_cast<TDAOFactory*>(k->GetDaoItemProduzido()),
+                             static_cast<TDAOFactory*>(k->GetDaoInsumoConsumido())})
+        JuntaSessao(d, wLista);
+  for (TDAOFactory* d : wLista)
+    if (std::find(FListaSessao.begin(), FListaSessao.end(), d) == FListaSessao.end()) FListaSessao.push_back(d);
+}
+
+void TImportacaoSpedMGR::PreencherFListaDAO() {
+  FListaDAO.clear();
+  auto wCom = [this](TCheckBox_Padrao_KVT* prOpcao, std::initializer_list<TDAOFactory*> prDAOs) {
+    if (!GetCheckBoxChecked(prOpcao)) return;
+    for (TDAOFactory* d : prDAOs)
+      if (d) FListaDAO.push_back(d);
+  };
+  // 1. The natures, always, without a node of their own.
+  FNaturezaOperacaoDAO->SetCriarNodoTreeView(false);
+  FListaDAO.push_back(FNaturezaOperacaoDAO);
+  wCom(FEditCkProdutos, {FUnidadeMedidaDAO, FCadPro_VincDAO});
+  wCom(FEditCkParticipantes, {FParticipanteDAO});
+  wCom(FEditCkInfComplementares, {FOKA_BASE_TCADINFCOMDAO});
+  wCom(FEditCkObservacoes, {FObservacaoDAO});
+  wCom(FEditckSaida, {FEquipSatCFeDAO});
+  wCom(FEditckEntrada, {FLancamentoEntradaDAO});
+  wCom(FEditckSaida, {FLancamentoSaidaDAO});
+  wCom(FEditckMRC, {FOKA_BASE_TCADMAQMRCDAO, FOKA_EMP_TREDZDAO});
+  if (FImportacaoProducaoConjunta)
+    wCom(FEditCkProdutoEstoque, {FImportacaoProducaoConjunta->GetImportacaoK290()->GetOKA_EMP_TMOVK290(),
+                                 FImportacaoProducaoConjunta->GetImportacaoK300()->GetOKA_EMP_TMOVK300()});
+  if (GetCheckBoxChecked(FEditCkServico) || FConsideraMod99) FListaDAO.push_back(FLancamentoServicoDAO);
+  wCom(FEditckDemaisDoc, {FOKA_EMP_TMOVDEMAISDOC_F100MGR});
+}
+
+// ---- Flushing ------------------------------------------------------------------------------------
+
+int TImportacaoSpedMGR::QtdEncenados(TDAOFactory* prDAO) {
+  if (!prDAO) return 0;
+  int n = prDAO->RecordCount();
+  if (prDAO->GetHugeFileForTpIntegracao() && prDAO->GetSessaoImp() > 0 && !prDAO->GetTableName().empty()) {
+    TTextoSQL w("SELECT COUNT(*) FROM ");
+    w.Identificador(prDAO->GetTableName()) << " WHERE BDSESSAO = " << prDAO->GetSessaoImp();
+    n += TConexaoBanco::Atual().ValorSQL(w.Texto()).AsInteger();
+  }
+  return n;
+}
+
+bool TImportacaoSpedMGR::EnviaPacote(TPacoteSped& prPacote, bool prForce, TModoPacote prModo, int prChave) {
+  TDAOFactory* d = prPacote.FDAO;
+  if (!d) return false;
+  // Rows kept for the review are not sent before the user confirms them.
+  if (!d->GetHugeFileForTpIntegracao()) return false;
+  if (!prForce) {
+    const int wPacote = d->GetPacketRecords();
+    switch (prModo) {
+      case mpSimples:
+        if (d->IsEmpty() || prPacote.FContador < wPacote) return false;
+        break;
+      case mpSemTesteVazio:
+        if (prPacote.FContador < wPacote) return false;
+        break;
+      case mpExato:
+        if (prPacote.FContador != wPacote) return false;
+        break;
+      case mpDocumento: {
+        const int wAnterior = prPacote.FChaveAnterior;
+        prPacote.FChaveAnterior = prChave;
+        if (wAnterior <= 0 || prPacote.FContador < wPacote || prChave == wAnterior) return false;
+        break;
+      }
+    }
+  } else if (prModo == mpSimples && d->IsEmpty()) {
+    bool wDetalhes = false;
+    for (TDAOFactory* f : d->GetAggregates()) wDetalhes = wDetalhes || !f->IsEmpty();
+    if (!wDetalhes) return false;
+  }
+  prPacote.FContador = 0;
+  // The details staged with the manager go with it, then all are emptied.
+  std::vector<TDAOFactory*> wDetalhes;
+  JuntaSessao(d, wDetalhes);
+  for (auto i = wDetalhes.rbegin(); i != wDetalhes.rend(); ++i) (*i)->CommitRetanning();
+  for (TDAOFactory* f : wDetalhes) f->pLimparDao();
+  if (FStatus) FStatus->ProcessMessages();
+  return true;
+}
+
+void TImportacaoSpedMGR::CheckWriteObservacao(bool prForce) {
+  if (!prForce) ++FPacoteObservacao.FContador;
+  EnviaPacote(FPacoteObservacao, prForce, mpSemTesteVazio);
+}
+
+void TImportacaoSpedMGR::CheckWriteInformacaoComplementar(bool prForce) {
+  if (!prForce) ++FPacoteInfComp.FContador;
+  EnviaPacote(FPacoteInfComp, prForce, mpSemTesteVazio);
+}
+
+void TImportacaoSpedMGR::CheckWriteUnidadeMedida(bool prForce) {
+  if (FUnidadeMedidaDAO) FPacoteUnidadeMedida.FContador = FUnidadeMedidaDAO->RecordCount();
+  EnviaPacote(FPacoteUnidadeMedida, prForce, mpSimples);
+}
+
+void TImportacaoSpedMGR::CheckWriteProduto(bool prForce) { EnviaPacote(FPacoteProduto, prForce, mpExato); }
+
+void TImportacaoSpedMGR::CheckWriteReducaoZ(bool prForce) { EnviaPacote(FPacoteRedZ, prForce, mpSemTesteVazio); }
+
+void TImportacaoSpedMGR::CheckWriteLancamentoSaida(bool prForce, int prChave) {
+  if (!prForce) ++FPacoteLanSai.FContador;
+  EnviaPacote(FPacoteLanSai, prForce, mpDocumento, prChave);
+}
+
+void TImportacaoSpedMGR::CheckWriteCadMaqMRC(bool prForce) { EnviaPacote(FPacoteMaqMrc, prForce, mpSimples); }
+
+void TImportacaoSpedMGR::CheckWriteEquipSatCfe(bool prForce) {
+  EnviaPacote(FPacoteEquipSatCfe, prForce, mpSemTesteVazio);
+}
+
+void TImportacaoSpedMGR::CheckWrite() {
+  if (FStatus) {
+    FStatus->setProcessCaption("Gravando dados restantes na base de dados, aguarde...");
+    FStatus->ProcessMessages();
+  }
+  CheckWriteObservacao(true);
+  CheckWriteInformacaoComplementar(true);
+  CheckWriteUnidadeMedida(true);
+  CheckWriteProduto(true);
+  CheckWriteReducaoZ(true);
+  CheckWriteLancamentoSaida(true);
+  if (FImportacaoProducaoConjunta) {
+    FImportacaoProducaoConjunta->CheckWriteK290(true);
+    FImportacaoProducaoConjunta->CheckWriteK300(true);
+  }
+  CheckWriteCadMaqMRC(true);
+  CheckWriteEquipSatCfe(true);
+}
+
+// ---- Attended end of a pass ------------------------------------------------------------------------
+
+void TImportacaoSpedMGR::ChamaProcessoTreeView() {
+  if (FOKA_EMP_TMOVDEMAISDOC_F100MGR) FOKA_EMP_TMOVDEMAISDOC_F100MGR->SetIndexFieldNamesProperty("");
+  CheckWriteCadMaqMRC(true);
+  CheckWriteReducaoZ(true);
+  // Session-mode managers hold no rows once flushed: their staged rows are counted where they are.
+  bool wVazia = true;
+  for (size_t i = 1; i < FListaDAO.size() && wVazia; ++i) wVazia = QtdEncenados(FListaDAO[i]) == 0;
+  if (wVazia) {
+    Aviso(cSemDados, mtInformation);
+    return;
+  }
+  FImportacaoVazia = false;
+  const TObjetoTela Vazio(static_cast<TComponent*>(nullptr));
+  const std::vector<TObjetoTela> wObjetos = {TObjetoTela::Inteiro(FCodEmp), TObjetoTela(GetInconsistenciasKVT()),
+                                             TObjetoTela(static_cast<TComponent*>(this)), Vazio,
+                                             TObjetoTela::Inteiro(FEMP_EXP_REG_D300 ? 1 : 0),
+                                             TObjetoTela::Inteiro(FAmbienteAgendador ? 1 : 0)};
+  TComponent* wDono = GetDonoExecucao() ? GetDonoExecucao() : Owner();
+  if (wDono && !dynamic_cast<TForm*>(wDono) && wDono->Owner()) wDono = wDono->Owner();
+  std::vector<TComponent*> wDAOs(FListaDAO.begin(), FListaDAO.end());
+  TPackagesUtil::CarregaFormParamsObjListaDAO(cTelaRevisao, wDono, wDAOs, wObjetos,
+                                              wDAOs.empty() ? nullptr : wDAOs.front());
+}
+
+}  // namespace escrita
