@@ -90,9 +90,15 @@ void TImportacaoSpedMGR::LiberaObjetosPassagem() {
   wTira(FListaDAODependentes);
   wTira(FListaDAOInconsistencias);
   FBotoes.clear();
-  // Freed in the reverse order of creation: a manager may hold the ones made before it.
-  for (auto i = FObjetosPassagem.rbegin(); i != FObjetosPassagem.rend(); ++i) delete *i;
-  FObjetosPassagem.clear();
+  // Freed in the reverse order of creation; a manager may free on its own what it made on the
+  // importer, so only the ones still owned here are freed.
+  while (!FObjetosPassagem.empty()) {
+    TComponent* c = FObjetosPassagem.back();
+    FObjetosPassagem.pop_back();
+    bool wVivo = false;
+    for (int i = 0; i < ComponentCount() && !wVivo; ++i) wVivo = Components(i) == c;
+    if (wVivo) delete c;
+  }
   FNaturezaOperacaoDAO = nullptr;
   FObservacaoDAO = nullptr;
   FOKA_BASE_TCADINFCOMDAO = nullptr;
@@ -115,6 +121,23 @@ void TImportacaoSpedMGR::LiberaObjetosPassagem() {
 }
 
 void TImportacaoSpedMGR::CriaGerenciadores() {
+  // Managers make some of their companions on their owner (the importer): those belong to the pass
+  // as well, and are freed with it.
+  struct TRecolhe {
+    TImportacaoSpedMGR* I;
+    std::vector<TComponent*> FAntes;
+    explicit TRecolhe(TImportacaoSpedMGR* prI) : I(prI) {
+      for (int i = 0; i < I->ComponentCount(); ++i) FAntes.push_back(I->Components(i));
+    }
+    ~TRecolhe() {
+      for (int i = 0; i < I->ComponentCount(); ++i) {
+        TComponent* c = I->Components(i);
+        if (std::find(FAntes.begin(), FAntes.end(), c) == FAntes.end() &&
+            std::find(I->FObjetosPassagem.begin(), I->FObjetosPassagem.end(), c) == I->FObjetosPassagem.end())
+          I->FObjetosPassagem.push_back(c);
+      }
+    }
+  } wRecolhe(this);
   const bool wPulvo = FTipoImportacaoAutomatica == tiaPulvo;
   // Natures of operation (the first node of the review, never a reason to open it).
   FNaturezaOperacaoDAO = Guarda(TNaturezaOperacaoMGR::CreateMGR(this, false, true));

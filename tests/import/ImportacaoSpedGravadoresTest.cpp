@@ -1,0 +1,468 @@
+// The managers each pass of the SPED importer makes (modes, session tables, packets, panels), the
+// review list by option, the flushing rules of the CheckWrite family, a failed run that leaves no
+// staged row of any family behind (joint-production children included), and the attended end of a
+// pass: staged rows open the review, an import with nothing but natures says so. Runs read generated
+// files through the importer, twice and for another company.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/uTCADPRO_VINCDBMGR.h"
+#include "core/uTERCEIROMGR.h"
+#include "core/uUnidadeMedidaDBMGR.h"
+#include "entries/headers/NaturezaOperacao.h"
+#include "entries/headers/OKA_BASE_TCADINFCOM.h"
+#include "entries/headers/Observacao.h"
+#include "entries/headers/uLancamentoEntradaDB.h"
+#include "entries/headers/uLancamentoSaidaDB.h"
+#include "entries/headers/uLancamentoServicoDB.h"
+#include "entries/headers/uOKA_EMP_TMOVDEMAISDOC_F100.h"
+#include "import/uImportacaoProducaoConjunta.h"
+#include "import/uImportacaoSpedMGR.h"
+#include "import/uImportacaoSpedProducaoConjunta.h"
+#include "import/uProducaoConjuntaDBMGR.h"
+#include "platform/kvt/Dialogos.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/PackagesUtil.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/vcl/CheckBox_Padrao_KVT.h"
+#include "redz/uOKA_BASE_TCADMAQMRCDBMGR.h"
+#include "redz/uOKA_BASE_TEQUIPASATDBMGR.h"
+#include "redz/uOKA_EMP_TREDZDBMGR.h"
+#include "support/BancoTeste.h"
+#include "support/ConferenciaLivros.h"
+#include "support/OrfaosDocumentos.h"
+
+using namespace escrita;
+
+namespace ImportacaoSpedGravadoresTest_ {
+
+const char* const cTela = "TfrImportacaoSpedTreeView";
+
+std::string Abertura(const std::string& prCNPJ) {
+  return "|0000|017|0|01032024|31032024|EMPRESA TESTE|" + prCNPJ + "||SP|123|3550308||A|1|";
+}
+
+// A file of joint productions: prOrdens K290 headers, each with a produced item and an input, then
+// one K300 with its two children; prFalha puts an invalid date on one more K290 at the end.
+std::vector<std::string> ArquivoProducao(const std::string& prCNPJ, int prOrdens, bool prFalha) {
+  std::vector<std::string> l = {Abertura(prCNPJ), "|0001|0|", "|0990|3|", "|K001|0|"};
+  for (int i = 1; i <= prOrdens; ++i) {
+    l.push_back("|K290|01032024|31032024|OP-" + std::to_string(i) + "|");
+    l.push_back("|K291|P1|10,000|");
+    l.push_back("|K292|P2|4,000|");
+  }
+  l.push_back("|K300|15032024|");
+  l.push_back("|K301|P3|2,000|");
+  l.push_back("|K302|P4|1,000|");
+  if (prFalha) l.push_back("|K290|99999999|31032024|OP-X|");
+  l.push_back("|K990|9|");
+  l.push_back("|9999|9|");
+  return l;
+}
+
+class ImportacaoSpedGravadores : public ::testing::Test {
+protected:
+  teste::TBancoTeste FBanco;
+  std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
+  TRespondedorRoteiro FRoteiro;
+  std::unique_ptr<TInstalaRespondedor> FInstala;
+  std::vector<std::string> FArquivos;
+  std::map<std::string, std::unique_ptr<TCheckBox_Padrao_KVT>> FCaixas;
+  std::vector<TPedidoTela> FTelas;
+
+  TConexaoBanco& Con() { return FBanco.Conexao(); }
+  void SQL(const std::string& s) { Con().ExecSQL(s); }
+
+  void SetUp() override {
+    FInstala = std::make_unique<TInstalaRespondedor>(FRoteiro);
+    SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3550308, 'São Paulo', 26, 3550308)");
+    SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCNPJEMP) VALUES (1, 'Matriz', 3550308, "
+        "'12.345.678/0001-95')");
+    SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCNPJEMP) VALUES (4, 'Outra', 3550308, "
+        "'98.765.432/0001-98')");
+    TPackagesUtil::RegistraTela(cTela, [this](const TPedidoTela& p) { FTelas.push_back(p); });
+  }
+  void TearDown() override {
+    TPackagesUtil::RemoveTela(cTela);
+    for (const std::string& a : FArquivos) std::filesystem::remove(a);
+  }
+
+  std::string Arquivo(const std::vector<std::string>& prLinhas) {
+    const std::string wNome =
+        (std::filesystem::temp_directory_path() /
+         ("sped-gravadores-" + std::to_string(::getpid()) + "-" + std::to_string(FArquivos.size()) + ".txt"))
+            .string();
+    std::ofstream o(wNome, std::ios::binary);
+    for (const std::string& l : prLinhas) o << l << "\r\n";
+    FArquivos.push_back(wNome);
+    return wNome;
+  }
+
+  // An attended importer of the company and March 2024 with every option on but those named.
+  std::unique_ptr<TImportacaoSpedMGR> Importador(int prEmpresa, const std::string& prArquivo = "",
+                                                 const std::vector<std::string>& prDesligadas = {}) {
+    auto w = std::make_unique<TImportacaoSpedMGR>(FDono.get());
+    w->Inicializa();
+    w->SetEmpresa(prEmpresa);
+    w->SetDataIni(EncodeDate(2024, 3, 1));
+    w->SetDataFim(EncodeDate(2024, 3, 31));
+    if (!prArquivo.empty()) w->SetArquivo(prArquivo);
+#define ESCRITA_LIGA(Campo, Setter)                                                              \
+  {                                                                                              \
+    auto& c = FCaixas[std::to_string(FCaixas.size()) + #Campo];                                  \
+    c = std::make_unique<TCheckBox_Padrao_KVT>(nullptr);                                         \
+    c->SetChecked(std::find(prDesligadas.begin(), prDesligadas.end(), #Campo) == prDesligadas.end()); \
+    w->Setter(c.get());                                                                          \
+  }
+    ESCRITA_OPCOES_SPED(ESCRITA_LIGA)
+#undef ESCRITA_LIGA
+    w->SetInconsistenciaKVT(new TInconsistencias_KVT(w.get()));
+    return w;
+  }
+
+  int Linhas(const std::string& prTabela, int prSessao) {
+    return Con()
+        .ValorSQL("SELECT COUNT(*) FROM " + prTabela + " WHERE BDSESSAO = " + std::to_string(prSessao))
+        .AsInteger();
+  }
+
+  // The six joint-production managers of the importer's pass.
+  static std::vector<TDAOFactory*> Producao(TImportacaoSpedMGR* w) {
+    std::vector<TDAOFactory*> r;
+    for (TOKA_EMP_TMOVK290_K300MGR* k :
+         {static_cast<TOKA_EMP_TMOVK290_K300MGR*>(w->GetImportacaoProducaoConjunta()->GetImportacaoK290()->GetOKA_EMP_TMOVK290()),
+          static_cast<TOKA_EMP_TMOVK290_K300MGR*>(w->GetImportacaoProducaoConjunta()->GetImportacaoK300()->GetOKA_EMP_TMOVK300())})
+      for (TDAOFactory* d : {static_cast<TDAOFactory*>(k), static_cast<TDAOFactory*>(k->GetDaoItemProduzido()),
+                             static_cast<TDAOFactory*>(k->GetDaoInsumoConsumido())})
+        r.push_back(d);
+    return r;
+  }
+  // Staged rows of each, by its session table.
+  std::vector<int> LinhasProducao(TImportacaoSpedMGR* w) {
+    std::vector<int> r;
+    for (TDAOFactory* d : Producao(w)) r.push_back(Linhas(d->GetTableName(), d->GetSessaoImp()));
+    return r;
+  }
+
+  void ConfereLivros() {
+    EXPECT_TRUE(teste::LivrosConferem(Con()));
+    EXPECT_TRUE(teste::VinculosTemDono(Con()));
+    const auto o = teste::OrfaosDocumentos(Con());
+    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+  }
+};
+
+// ---- Managers of a pass --------------------------------------------------------------------------------
+
+TEST_F(ImportacaoSpedGravadores, EachPassMakesEveryManagerOnceInItsMode) {
+  auto w = Importador(1);
+  struct TCaso {
+    const char* FNome;
+    TDAOFactory* (*FDAO)(TImportacaoSpedMGR*);
+    const char* FTabela;  // where its rows go while the session lasts
+    int FPacote;          // 0: kept in memory until the review
+    const char* FTitulo;  // its node in the review ("": the registry's own)
+  };
+  const std::vector<TCaso> wCasos = {
+      {"naturezas", [](TImportacaoSpedMGR* i) -> TDAOFactory* { return i->FNaturezaOperacaoDAO; }, "OKA_BASE_TNATOP", 0, "Natureza de operação"},
+      {"observações", [](TImportacaoSpedMGR* i) -> TDAOFactory* { return i->FObservacaoDAO; },
+       "TMP_OKA_BASE_TOBSERVACAO_TEMP", 2000, "Observações"},
+      {"inf. complementares", [](TImportacaoSpedMGR* i) -> TDAOFactory* { return i->FOKA_BASE_TCADINFCOMDAO; },
+       "TMP_OKA_BASE_TCADINFCOM_TEMP", 4000, "Informações complementares"},
+      {"unidades", [](TImportacaoSpedMGR* i) -> TDAOFactory* { return i->FUnidadeMedidaDAO; }, "TUNIDADEMEDIDA", 0, ""},
+      {"participantes", [](TImportacaoSpedMGR* i) -> TDAOFactory* { return i->FParticipanteDAO; }, "TTERCEIRO", 0, ""},
+      {"produtos", [](TImportacaoSpedMGR* i) -> TDAOFactory* { return i->FCadPro_VincDAO; }, "TCADPRO_VINC", 0, ""},
+      {"entradas", [](TImportacaoSpedMGR* i) -> TDAOFactory* { return i->FLancamentoEntradaDAO; }, "OKA_EMP_TMOVENT", 0, "Lançamentos de entrada"},
+      {"saídas", [](TImportacaoSpedMGR* i) -> TDAOFactory* { return i->FLancamentoSaidaDAO; },
+       "TMP_OKA_EMP_TMOVSAI_TEMP", 5000, "Lançamentos de saída"},
+      {"serviços", [](TImportacaoSpedMGR* i) -> TDAOFactory* { return i->FLancamentoServicoDAO; }, "OKA_EMP_TMOVSER", 0, "Lançamentos de serviço"},
+      {"SAT", [](TImportacaoSpedMGR* i) -> TDAOFactory* { return i->FEquipSatCFeDAO; }, "TMP_OKA_BASE_TEQUIPASAT_TEMP",
+       2000, "Equipamento SAT CF-e"},
+      {"máquinas", [](TImportacaoSpedMGR* i) -> TDAOFactory* { return i->FOKA_BASE_TCADMAQMRCDAO; },
+       "TMP_OKA_BASE_TCADMAQMRC_TEMP", 2000, "Máquina MRC"},
+      {"reduções Z", [](TImportacaoSpedMGR* i) -> TDAOFactory* { return i->FOKA_EMP_TREDZDAO; },
+       "TMP_OKA_EMP_TREDZ_TEMP", 2000, "MRC"},
+      {"demais documentos", [](TImportacaoSpedMGR* i) -> TDAOFactory* { return i->FOKA_EMP_TMOVDEMAISDOC_F100MGR; },
+       "OKA_EMP_TMOVDEMAISDOC_F100", 0, "Lançamentos de demais documentos"},
+  };
+  int wComponentes = -1;
+  for (int wPassagem = 1; wPassagem <= 2; ++wPassagem) {
+    w->CriaDAONodos();
+    for (const TCaso& c : wCasos) {
+      TDAOFactory* d = c.FDAO(w.get());
+      ASSERT_NE(d, nullptr) << c.FNome;
+      EXPECT_EQ(UpperCase(d->GetTableName()), c.FTabela) << c.FNome;
+      EXPECT_EQ(d->GetHugeFileForTpIntegracao(), c.FPacote > 0) << c.FNome;
+      if (c.FPacote > 0) {
+        EXPECT_EQ(d->GetPacketRecords(), c.FPacote) << c.FNome;
+        EXPECT_GT(d->GetSessaoImp(), 0) << c.FNome;
+      }
+      if (*c.FTitulo) EXPECT_EQ(d->GetDescricaoTreeViewImportacao(), c.FTitulo) << c.FNome;
+    }
+    // The headers are shown in the items panel; exits commit by 3000.
+    for (TDAOFactory* d : {static_cast<TDAOFactory*>(w->FLancamentoEntradaDAO),
+                           static_cast<TDAOFactory*>(w->FLancamentoSaidaDAO),
+                           static_cast<TDAOFactory*>(w->FLancamentoServicoDAO)})
+      EXPECT_EQ(w->GetBotao(d), "spItensNF");
+    EXPECT_EQ(w->FQuantidadeCommitSaidas, 3000);
+    // A second pass frees what the first made: nothing accumulates on the importer.
+    if (wPassagem == 1) wComponentes = w->ComponentCount();
+    else EXPECT_EQ(w->ComponentCount(), wComponentes);
+  }
+}
+
+TEST_F(ImportacaoSpedGravadores, TheReviewListFollowsTheOptions) {
+  using TLista = std::vector<TDAOFactory*>;
+  struct TCaso {
+    const char* FOpcao;                                  // switched off
+    TLista (*FSomem)(TImportacaoSpedMGR*);               // what leaves the list
+  };
+  auto K = [](TImportacaoSpedMGR* i) -> TLista {
+    return {i->GetImportacaoProducaoConjunta()->GetImportacaoK290()->GetOKA_EMP_TMOVK290(),
+            i->GetImportacaoProducaoConjunta()->GetImportacaoK300()->GetOKA_EMP_TMOVK300()};
+  };
+  const std::vector<TCaso> wCasos = {
+      {"FEditCkProdutos", [](TImportacaoSpedMGR* i) -> TLista { return {i->FUnidadeMedidaDAO, i->FCadPro_VincDAO}; }},
+      {"FEditCkParticipantes", [](TImportacaoSpedMGR* i) -> TLista { return {i->FParticipanteDAO}; }},
+      {"FEditCkInfComplementares", [](TImportacaoSpedMGR* i) -> TLista { return {i->FOKA_BASE_TCADINFCOMDAO}; }},
+      {"FEditCkObservacoes", [](TImportacaoSpedMGR* i) -> TLista { return {i->FObservacaoDAO}; }},
+      {"FEditckSaida", [](TImportacaoSpedMGR* i) -> TLista { return {i->FEquipSatCFeDAO, i->FLancamentoSaidaDAO}; }},
+      {"FEditckEntrada", [](TImportacaoSpedMGR* i) -> TLista { return {i->FLancamentoEntradaDAO}; }},
+      {"FEditckMRC", [](TImportacaoSpedMGR* i) -> TLista { return {i->FOKA_BASE_TCADMAQMRCDAO, i->FOKA_EMP_TREDZDAO}; }},
+      {"FEditCkProdutoEstoque", K},
+      {"FEditCkServico", [](TImportacaoSpedMGR* i) -> TLista { return {i->FLancamentoServicoDAO}; }},
+      {"FEditckDemaisDoc", [](TImportacaoSpedMGR* i) -> TLista { return {i->FOKA_EMP_TMOVDEMAISDOC_F100MGR}; }},
+  };
+  auto wTodas = Importador(1);
+  wTodas->CriaDAONodos();
+  const TLista wCheia = wTodas->GetListaDAOImportacao();
+  // Every option on: the natures first (without a node), then the others in the list's order.
+  ASSERT_FALSE(wCheia.empty());
+  EXPECT_EQ(wCheia.front(), wTodas->FNaturezaOperacaoDAO);
+  EXPECT_FALSE(wTodas->FNaturezaOperacaoDAO->GetCriarNodoTreeView());
+  const TLista wOrdem = {wTodas->FNaturezaOperacaoDAO, wTodas->FUnidadeMedidaDAO, wTodas->FCadPro_VincDAO,
+                         wTodas->FParticipanteDAO, wTodas->FOKA_BASE_TCADINFCOMDAO, wTodas->FObservacaoDAO,
+                         wTodas->FEquipSatCFeDAO, wTodas->FLancamentoEntradaDAO, wTodas->FLancamentoSaidaDAO,
+                         wTodas->FOKA_BASE_TCADMAQMRCDAO, wTodas->FOKA_EMP_TREDZDAO, K(wTodas.get())[0],
+                         K(wTodas.get())[1], wTodas->FLancamentoServicoDAO, wTodas->FOKA_EMP_TMOVDEMAISDOC_F100MGR};
+  EXPECT_EQ(wCheia, wOrdem);
+  for (const TCaso& c : wCasos) {
+    auto w = Importador(1, "", {c.FOpcao});
+    w->CriaDAONodos();
+    TLista wEsperada;
+    const TLista wSomem = c.FSomem(w.get());
+    const TLista wTodos = {w->FNaturezaOperacaoDAO, w->FUnidadeMedidaDAO, w->FCadPro_VincDAO, w->FParticipanteDAO,
+                           w->FOKA_BASE_TCADINFCOMDAO, w->FObservacaoDAO, w->FEquipSatCFeDAO,
+                           w->FLancamentoEntradaDAO, w->FLancamentoSaidaDAO, w->FOKA_BASE_TCADMAQMRCDAO,
+                           w->FOKA_EMP_TREDZDAO, K(w.get())[0], K(w.get())[1], w->FLancamentoServicoDAO,
+                           w->FOKA_EMP_TMOVDEMAISDOC_F100MGR};
+    for (TDAOFactory* d : wTodos)
+      if (std::find(wSomem.begin(), wSomem.end(), d) == wSomem.end()) wEsperada.push_back(d);
+    EXPECT_EQ(w->GetListaDAOImportacao(), wEsperada) << c.FOpcao;
+    // Services also come with model 99 considered.
+    if (std::string(c.FOpcao) == "FEditCkServico") {
+      w->SetConsideraMod99(true);
+      w->CriaDAONodos();
+      const TLista l = w->GetListaDAOImportacao();
+      EXPECT_EQ(std::count(l.begin(), l.end(), w->FLancamentoServicoDAO), 1);
+    }
+  }
+}
+
+// ---- Flushing ------------------------------------------------------------------------------------------
+
+// A K290 header staged through its import record, as the handler stages it.
+void StageK290(TImportacaoSpedMGR* w, int prEmpresa) {
+  TImportacaoK290* r = w->GetImportacaoProducaoConjunta()->GetImportacaoK290();
+  r->InicializaVariaveis();
+  r->SetCodEmpLay(prEmpresa);
+  r->SetDataIniLay(EncodeDate(2024, 3, 1));
+  r->SetDataFinLay(EncodeDate(2024, 3, 31));
+  r->SetRefLanLay(202403);
+  r->SetRegistro();
+}
+
+TEST_F(ImportacaoSpedGravadores, EachMemberFlushesByItsOwnRuleAndKey) {
+  // One call of a member: rows staged before it, the counter it sees, the document it names, forced.
+  struct TChamada {
+    int FNovas;
+    int FContador;
+    int FChave;
+    bool FForca;
+    bool FEnvia;
+  };
+  struct TCaso {
+    const char* FNome;
+    TModoPacote FModo;
+    std::vector<TChamada> FChamadas;
+  };
+  // Packets of 3 rows.
+  const std::vector<TCaso> wCasos = {
+      {"simples", mpSimples, {{0, 5, 0, false, false}, {1, 2, 0, false, false}, {1, 3, 0, false, true}, {0, 9, 0, true, false}}},
+      {"sem teste de vazio", mpSemTesteVazio, {{1, 2, 0, false, false}, {0, 3, 0, false, true}}},
+      // A counter past the packet waits for the forced flush.
+      {"exato", mpExato, {{2, 4, 0, false, false}, {0, 3, 0, false, true}, {1, 4, 0, false, false}, {0, 4, 0, true, true}}},
+      // Never inside a document: the first call only takes its key; the same document waits even
+      // at the packet size; the next document flushes.
+      {"documento", mpDocumento,
+       {{1, 3, 7, false, false}, {1, 4, 7, false, false}, {1, 5, 8, false, true}, {1, 1, 9, false, false},
+        {0, 3, 9, false, false}, {0, 3, 10, false, true}}},
+  };
+  for (const TCaso& c : wCasos) {
+    for (int wEmpresa : {1, 4}) {
+      auto w = Importador(wEmpresa);
+      w->CriaDAONodos();
+      TDAOFactory* k290 = w->GetImportacaoProducaoConjunta()->GetImportacaoK290()->GetOKA_EMP_TMOVK290();
+      k290->ConfiguraHugeFileForTpIntegracao(3);
+      TPacoteSped p;
+      p.FDAO = k290;
+      int wEnviadas = 0, wPendentes = 0, n = 0;
+      for (const TChamada& ch : c.FChamadas) {
+        for (int i = 0; i < ch.FNovas; ++i) StageK290(w.get(), wEmpresa);
+        wPendentes += ch.FNovas;
+        p.FContador = ch.FContador;
+        const bool wEnviou = w->EnviaPacote(p, ch.FForca, c.FModo, ch.FChave);
+        EXPECT_EQ(wEnviou, ch.FEnvia) << c.FNome << " chamada " << n;
+        if (wEnviou) {
+          wEnviadas += wPendentes;
+          wPendentes = 0;
+          EXPECT_EQ(p.FContador, 0) << c.FNome;
+        }
+        // What was flushed is in the session; what waits is held in memory.
+        EXPECT_EQ(Linhas("TMP_OKA_EMP_TMOVK290_TEMP", k290->GetSessaoImp()), wEnviadas) << c.FNome << " " << n;
+        EXPECT_EQ(k290->RecordCount(), wPendentes) << c.FNome << " " << n;
+        ++n;
+      }
+    }
+  }
+  ConfereLivros();
+}
+
+TEST_F(ImportacaoSpedGravadores, KeyedMembersKeepTheirOwnPreviousDocument) {
+  // Entries and exits number their documents apart: an entry whose key equals the exit's next one
+  // must not hold the exits back, nor the other way round.
+  auto w = Importador(1);
+  w->CriaDAONodos();
+  TDAOFactory* k290 = w->GetImportacaoProducaoConjunta()->GetImportacaoK290()->GetOKA_EMP_TMOVK290();
+  TDAOFactory* k300 = w->GetImportacaoProducaoConjunta()->GetImportacaoK300()->GetOKA_EMP_TMOVK300();
+  k290->ConfiguraHugeFileForTpIntegracao(1);
+  k300->ConfiguraHugeFileForTpIntegracao(1);
+  TPacoteSped a, b;
+  a.FDAO = k290;
+  b.FDAO = k300;
+  StageK290(w.get(), 1);
+  EXPECT_FALSE(w->EnviaPacote(a, false, mpDocumento, 5));
+  // The other member's document 6 comes in between.
+  EXPECT_FALSE(w->EnviaPacote(b, false, mpDocumento, 6));
+  a.FContador = 1;
+  EXPECT_TRUE(w->EnviaPacote(a, false, mpDocumento, 6));
+  EXPECT_EQ(Linhas("TMP_OKA_EMP_TMOVK290_TEMP", k290->GetSessaoImp()), 1);
+  EXPECT_EQ(b.FChaveAnterior, 6);
+}
+
+TEST_F(ImportacaoSpedGravadores, RowsKeptForTheReviewAreNeverFlushed) {
+  // The memory-held registries reach their tables only when the user confirms.
+  auto w = Importador(1);
+  w->CriaDAONodos();
+  const int wAntes = Con().ValorSQL("SELECT COUNT(*) FROM TUNIDADEMEDIDA").AsInteger();
+  TUnidadeMedidaMGR* u = w->FUnidadeMedidaDAO;
+  u->Append();
+  u->FN("BDCODUNIMED").SetAsInteger(987);
+  u->FN("BDAPEUNIMED").SetAsString("CX");
+  u->FN("BDDESCUNIMED").SetAsString("CAIXA");
+  u->Post();
+  w->CheckWriteUnidadeMedida(true);
+  w->CheckWrite();
+  EXPECT_EQ(Con().ValorSQL("SELECT COUNT(*) FROM TUNIDADEMEDIDA").AsInteger(), wAntes);
+  EXPECT_EQ(u->RecordCount(), 1);
+}
+
+// ---- A run that fails ------------------------------------------------------------------------------------
+
+TEST_F(ImportacaoSpedGravadores, AFailedRunLeavesNoStagedRowOfAnyFamily) {
+  // 2001 productions: the first 2000 with their items and inputs reach the session mid-run, before
+  // the invalid line ends the run.
+  for (const auto& [wEmpresa, wCNPJ] : std::vector<std::pair<int, std::string>>{{1, "12345678000195"},
+                                                                                {1, "12345678000195"},
+                                                                                {4, "98765432000198"}}) {
+    {
+      auto w = Importador(wEmpresa, Arquivo(ArquivoProducao(wCNPJ, 2001, true)));
+      w->Execute();
+      EXPECT_EQ(LinhasProducao(w.get()), std::vector<int>(6, 0)) << wEmpresa;
+      for (TDAOFactory* d : Producao(w.get())) EXPECT_EQ(d->RecordCount(), 0);
+      ASSERT_FALSE(FRoteiro.Dialogos().empty());
+      EXPECT_NE(FRoteiro.Dialogos().back().FMensagem.find("Erro ao extrair dados do arquivo Sped fiscal"),
+                std::string::npos);
+      EXPECT_TRUE(FTelas.empty());
+    }
+    // The same file without the invalid line keeps all of them staged for the review.
+    auto w = Importador(wEmpresa, Arquivo(ArquivoProducao(wCNPJ, 2001, false)));
+    w->Execute();
+    EXPECT_EQ(LinhasProducao(w.get()), (std::vector<int>{2001, 2001, 2001, 1, 1, 1})) << wEmpresa;
+    ASSERT_FALSE(FTelas.empty());
+    FTelas.clear();
+    ConfereLivros();
+  }
+}
+
+// ---- Attended end of a pass --------------------------------------------------------------------------------
+
+TEST_F(ImportacaoSpedGravadores, StagedRowsOpenTheReviewAndNothingButNaturesSaysSo) {
+  struct TCaso {
+    const char* FNome;
+    int FEmpresa;
+    std::string FCNPJ;
+    std::vector<std::string> FDesligadas;
+    bool FRevisao;
+  };
+  const std::vector<TCaso> wCasos = {
+      {"bloco K", 1, "12345678000195", {}, true},
+      {"de novo", 1, "12345678000195", {}, true},
+      {"outra empresa", 4, "98765432000198", {}, true},
+      // Without the block-K option the rows are staged but no manager of the review holds them.
+      {"sem bloco K", 1, "12345678000195", {"FEditCkProdutoEstoque"}, false},
+  };
+  for (const TCaso& c : wCasos) {
+    FTelas.clear();
+    const size_t wDialogos = FRoteiro.Dialogos().size();
+    auto w = Importador(c.FEmpresa, Arquivo(ArquivoProducao(c.FCNPJ, 2, false)), c.FDesligadas);
+    w->Execute();
+    // The pass's flush emptied the managers: their rows are in the session.
+    TDAOFactory* k290 = w->GetImportacaoProducaoConjunta()->GetImportacaoK290()->GetOKA_EMP_TMOVK290();
+    EXPECT_EQ(k290->RecordCount(), 0) << c.FNome;
+    EXPECT_EQ(TImportacaoSpedMGR::QtdEncenados(k290), 2) << c.FNome;
+    std::vector<std::string> wMensagens;
+    for (size_t i = wDialogos; i < FRoteiro.Dialogos().size(); ++i) wMensagens.push_back(FRoteiro.Dialogos()[i].FMensagem);
+    if (c.FRevisao) {
+      ASSERT_EQ(FTelas.size(), 1u) << c.FNome;
+      const TPedidoTela& t = FTelas[0];
+      const auto wLista = w->GetListaDAOImportacao();
+      EXPECT_EQ(t.FListaDAO, std::vector<TComponent*>(wLista.begin(), wLista.end())) << c.FNome;
+      EXPECT_EQ(t.FDataSet, static_cast<TComponent*>(w->FNaturezaOperacaoDAO));
+      ASSERT_EQ(t.FObjetos.size(), 6u);
+      EXPECT_TRUE(t.FObjetos[0].FEhInteiro);
+      EXPECT_EQ(t.FObjetos[0].FInteiro, c.FEmpresa);
+      EXPECT_EQ(t.FObjetos[2].FComponente, static_cast<TComponent*>(w.get()));
+      EXPECT_EQ(t.FObjetos[5].FInteiro, 0);
+      EXPECT_EQ(std::count(wMensagens.begin(), wMensagens.end(), "Não há dados a serem importados!"), 0);
+    } else {
+      EXPECT_TRUE(FTelas.empty()) << c.FNome;
+      EXPECT_EQ(wMensagens, std::vector<std::string>{"Não há dados a serem importados!"}) << c.FNome;
+    }
+    ConfereLivros();
+  }
+}
+
+}  // namespace ImportacaoSpedGravadoresTest_
