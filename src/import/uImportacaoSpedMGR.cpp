@@ -10,6 +10,7 @@
 
 #include "core/uClasses_YK.h"
 #include "core/uOKA_BASE_TVINCMODESPDBMGR.h"
+#include "entries/headers/Observacao.h"
 #include "import/uImportacaoProducaoConjunta.h"
 #include "import/uImportacaoSpedProducaoConjunta.h"
 #include "import/uProducaoConjuntaDBMGR.h"
@@ -83,7 +84,14 @@ void TCadTanquesFields::LimpaCadTanquesFields() {
 
 // ---- Creation ----------------------------------------------------------------------------------
 
-TImportacaoSpedMGR::TImportacaoSpedMGR(TComponent* prOwner) : TImportacao_EmpresaDataIniFim_Torvane_MGR(prOwner) {}
+TImportacaoSpedMGR::TImportacaoSpedMGR(TComponent* prOwner) : TImportacao_EmpresaDataIniFim_Torvane_MGR(prOwner) {
+  // The block-0 registry handlers work on the objects of the current pass.
+  SetHandlerRegistro("0150", [this] { SetDadosParticipantes(); });
+  SetHandlerRegistro("0190", [this] { SetDadosUnidadesMedidas(); });
+  SetHandlerRegistro("0200", [this] { SetDadosProdutos(); });
+  SetHandlerRegistro("0400", [this] { SetDadosNaturezaOperacao(); });
+  SetHandlerRegistro("0460", [this] { SetDadosObservacoes(); });
+}
 
 TImportacaoSpedMGR::~TImportacaoSpedMGR() {
   // Nothing is committed here: rows not sent stay out of their session.

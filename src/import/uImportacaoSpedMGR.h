@@ -52,6 +52,9 @@ class TOKA_BASE_TEQUIPASATMGR;
 class TOKA_BASE_TCADMAQMRCMGR;
 class TOKA_EMP_TREDZMGR;
 class TOKA_EMP_TMOVDEMAISDOC_F100MGR;
+class TImportacaoCadTerceiros;
+class TImportacaoCadProdutos;
+class TImportacaoObservacao;
 
 enum TTipoSped : int { SpedICMS = 0, SpedEFD = 1 };
 
@@ -288,6 +291,37 @@ public:
   TOKA_BASE_TCADMAQMRCMGR* FOKA_BASE_TCADMAQMRCDAO = nullptr;
   TOKA_EMP_TREDZMGR* FOKA_EMP_TREDZDAO = nullptr;
   TOKA_EMP_TMOVDEMAISDOC_F100MGR* FOKA_EMP_TMOVDEMAISDOC_F100MGR = nullptr;
+  // ---- Registry registers and the participant of a document (uImportacaoSpedMGRCadastros.cpp) ----
+  // 0150: the participant staged in the registry (found there by document and registration when
+  // registered already); the first line of a code keeps its masked CNPJ/CPF and registration.
+  void SetDadosParticipantes();
+  // 0190: the unit (abbreviation and description in capitals), when products are imported.
+  void SetDadosUnidadesMedidas();
+  // 0200: the product of the company (code without double quotes), its unit, NCM and EX code kept
+  // by item code, when products are imported.
+  void SetDadosProdutos();
+  // 0400: natures are not imported from the file.
+  void SetDadosNaturezaOperacao() {}
+  // 0460: the observation of the company under the next provisional code, then flushed by packet.
+  void SetDadosObservacoes();
+  // A unit known by its abbreviation (any case): staged once, when products are imported.
+  void SetLancaUnidadeMedida(const std::string& prApelido, const std::string& prDescricao = std::string());
+  // The participant of a document by its code in the file (prModelo "65" without a code: the
+  // participant of the model-65 edit), or by its CPF/CNPJ: FCodTerAtu 0 when none is found.
+  void SetParticipanteAtual(const std::string& prCodPart, const std::string& prModelo);
+  void SetParticipanteAtualCNPJ(const std::string& prCNPJ);
+  // The company's parameters of the run (product lines of entries and exits, SPED profile, state).
+  void LeParametrosEmpresa();
+  std::map<std::string, std::string> FParticipantesImportados, FParticipantesImportadosIE;
+  std::map<std::string, int> FListaNCM, FListaCodEx;
+  // The registry code each file code of the pass was staged (or found) under.
+  std::map<std::string, int> FCodigosParticipantesArquivo;
+  int FCodTerAtu = 0, FCodCidTer = 0, FCODOBS = 0, FAltCodTer = 0;
+  std::string FCGCTerAtu, FIETerAtu, FNomeTer, FSiglaUFTer;
+  bool FUFIsMG = false;
+  TImportacaoCadTerceiros* FImportacaoCadTerceiros = nullptr;
+  TImportacaoCadProdutos* FImportacaoCadProdutos = nullptr;
+  std::unique_ptr<TImportacaoObservacao> FImportacaoObservacao;
   // The exits' commit quantity (rows per transaction of a flush).
   int FQuantidadeCommitSaidas = 0;
   // The review screen's panel of a manager of the pass (empty when none).

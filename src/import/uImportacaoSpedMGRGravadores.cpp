@@ -23,6 +23,8 @@
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/StatusProcesso.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/ImportacaoCadProdutos.h"
+#include "platform/kvt/dao/ImportacaoCadTerceiros.h"
 #include "platform/kvt/dao/TERCEIRO_REFMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
@@ -118,6 +120,9 @@ void TImportacaoSpedMGR::LiberaObjetosPassagem() {
     *p = TPacoteSped();
   delete FImportacaoProducaoConjunta;
   FImportacaoProducaoConjunta = nullptr;
+  FImportacaoObservacao.reset();
+  FImportacaoCadTerceiros = nullptr;
+  FImportacaoCadProdutos = nullptr;
 }
 
 void TImportacaoSpedMGR::CriaGerenciadores() {
@@ -157,6 +162,19 @@ void TImportacaoSpedMGR::CriaGerenciadores() {
   FRefParticipanteDAO->SetMasterFields("BDCODTER");
   FCadPro_VincDAO =
       Guarda(CriaMgrTabela<TCADPRO_VINCMGR>(this, LigacaoTabela("TCADPRO_VINC", false, true, false, "", "TBTCADPRO_VINC")));
+  // The registries the block-0 writers search: every participant and unit; products are looked up
+  // one by one.
+  FParticipanteDAO->CommandText("select * from TTERCEIRO");
+  FUnidadeMedidaDAO->CommandText("select * from TUNIDADEMEDIDA");
+  FCadPro_VincDAO->CommandText("select * from TCADPRO_VINC where BDCODEMP = -1");
+  FImportacaoCadTerceiros = Guarda(new TImportacaoCadTerceiros(this));
+  FImportacaoCadTerceiros->FDAOTerceiro = FParticipanteDAO;
+  FImportacaoCadTerceiros->FDAOTerceiro_Ref = FRefParticipanteDAO;
+  FImportacaoCadProdutos = Guarda(new TImportacaoCadProdutos(this));
+  FImportacaoCadProdutos->SetDAOProduto(FCadPro_VincDAO);
+  FImportacaoCadProdutos->SetDAOUnidadeMedida(FUnidadeMedidaDAO);
+  FImportacaoCadProdutos->SetDAOTerceiro(FParticipanteDAO);
+  FCodigosParticipantesArquivo.clear();
   // Entries: import mode without a session table; blocked outside the period.
   FLancamentoEntradaDAO = Guarda(TLancamentoEntradaMGR::CreateMgr(this, false, true, false));
   FLancamentoEntradaDAO->SetDataIniBloqueio(GetDataIni());
@@ -191,6 +209,8 @@ void TImportacaoSpedMGR::CriaGerenciadores() {
   // Other documents (F100).
   FOKA_EMP_TMOVDEMAISDOC_F100MGR = Guarda(TOKA_EMP_TMOVDEMAISDOC_F100MGR::CreateMgr(this, false, true));
   DefineTitulo(FOKA_EMP_TMOVDEMAISDOC_F100MGR, cTituloDemaisDoc);
+  FImportacaoObservacao = std::make_unique<TImportacaoObservacao>();
+  FImportacaoObservacao->SetObservacaoMGR(FObservacaoDAO);
   // The buffers of the CheckWrite family.
   FPacoteObservacao.FDAO = FObservacaoDAO;
   FPacoteInfComp.FDAO = FOKA_BASE_TCADINFCOMDAO;
@@ -206,6 +226,7 @@ void TImportacaoSpedMGR::CriaDAONodos() {
   GetDadosSpedTrovo();
   LiberaObjetosPassagem();
   CriaGerenciadores();
+  LeParametrosEmpresa();
   FImportacaoProducaoConjunta = new TImportacaoSpedProducaoConjunta(this);
   FImportacaoProducaoConjunta->Registra();
   SetListaSessaoDAO();
