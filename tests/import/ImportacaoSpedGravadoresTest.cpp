@@ -33,6 +33,7 @@
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
+#include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
@@ -463,6 +464,148 @@ TEST_F(ImportacaoSpedGravadores, StagedRowsOpenTheReviewAndNothingButNaturesSays
     }
     ConfereLivros();
   }
+}
+
+// ---- Block 0 registries and the participant of a document ------------------------------------------------
+
+// A file of block 0: participants (one registered already, one new, a repeated code, one by CPF),
+// units, products (one code with double quotes), a nature, observations, then documents whose
+// participant the test's C100 handler resolves.
+std::vector<std::string> ArquivoCadastros(const std::string& prCNPJ) {
+  return {Abertura(prCNPJ), "|0001|0|",
+          "|0150|F1|FORNECEDOR CADASTRADO|1058|11222333000181||111|3550308||RUA A|1||CENTRO|",
+          "|0150|F2|FORNECEDOR NOVO|1058|44555666000199||222|3550308||RUA B|2||CENTRO|",
+          "|0150|F2|OUTRO COM O MESMO CODIGO|1058|77888999000155||333|3550308||RUA C|3||CENTRO|",
+          "|0150|P1|PESSOA FISICA|1058||12345678909||3550308||RUA D|4||CENTRO|",
+          "|0190|cx|caixa|", "|0190|UN|UNIDADE|",
+          "|0200|\"P1\"|produto um|7891234567895||cx|00|22030000|01|||18,00|0302100|",
+          "|0200|P2|produto dois|||pc|00|22021000||||||",
+          "|0400|5102|VENDA|", "|0460|OB1|PRIMEIRA OBSERVACAO|", "|0460|OB2|SEGUNDA OBSERVACAO|",
+          "|0990|12|", "|C001|0|",
+          "|C100|0|1|F1|55|00|1|10||01032024|01032024|100,00|",
+          "|C100|0|1|F2|55|00|1|11||01032024|01032024|100,00|",
+          "|C100|0|1|P1|55|00|1|12||01032024|01032024|100,00|",
+          "|C100|0|1|F9|55|00|1|13||01032024|01032024|100,00|",
+          "|C100|1|0||65|00|1|14||01032024|01032024|100,00|",
+          "|C990|7|", "|9999|20|"};
+}
+
+// The participant a document was given.
+struct TParticipanteVisto {
+  int FCodTer = 0;
+  std::string FCGC, FIE, FNome, FUF;
+  int FAlt = 0;
+  bool operator==(const TParticipanteVisto&) const = default;
+};
+
+TEST_F(ImportacaoSpedGravadores, Block0RegistriesAndTheParticipantOfEachDocument) {
+  SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDIETER, BDCODCID) VALUES (45, 'Fornecedor cadastrado', "
+      "'11.222.333/0001-81', '111', 3550308)");
+  SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDIETER, BDCODCID) VALUES (46, 'Consumidor NFC-e', "
+      "'00.000.000/0001-91', 'ISENTO', 3550308)");
+  SQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) VALUES (1, 202401, "
+      "'FALSE', 'TRUE')");
+  const std::string wUF = Con().ValorSQL("SELECT UF.BDSIGLAUF FROM TUF UF WHERE UF.BDCODUF = 26").AsStringDef();
+  struct TCaso {
+    const char* FNome;
+    int FEmpresa;
+    std::string FCNPJ;
+    bool FModelo65;
+  };
+  for (const TCaso& c : std::vector<TCaso>{{"matriz", 1, "12345678000195", true},
+                                           {"de novo", 1, "12345678000195", false},
+                                           {"outra empresa", 4, "98765432000198", true}}) {
+    auto w = Importador(c.FEmpresa, Arquivo(ArquivoCadastros(c.FCNPJ)));
+    TEdit_Codigo_Search_KVT wEdit65(nullptr);
+    if (c.FModelo65) wEdit65.SetText("46");
+    w->SetEditCodTerModelo65(&wEdit65);
+    std::vector<TParticipanteVisto> wVistos;
+    TImportacaoSpedMGR* i = w.get();
+    w->SetHandlerRegistro("C100", [i, &wVistos] {
+      i->SetParticipanteAtual(i->Campo(4), i->Campo(5));
+      wVistos.push_back({i->FCodTerAtu, i->FCodTerAtu > 0 ? i->FCGCTerAtu : "", i->FCodTerAtu > 0 ? i->FIETerAtu : "",
+                         i->FNomeTer, i->FSiglaUFTer, i->FAltCodTer});
+    });
+    w->Execute();
+    ASSERT_EQ(wVistos.size(), 5u) << c.FNome;
+    // Registered already: found by its file code through the registry; staged ones by theirs; a
+    // repeated code keeps the participant of its first line; a code without 0150 stays unresolved.
+    TTERCEIROMGR* t = w->FParticipanteDAO;
+    ASSERT_TRUE(t->SearchKey("BDCGCTER", {Variant("44.555.666/0001-99")}));
+    const int wNovo = t->FieldByName("BDCODTER").AsInteger();
+    ASSERT_TRUE(t->SearchKey("BDCGCTER", {Variant("123.456.789-09")}));
+    const int wPessoa = t->FieldByName("BDCODTER").AsInteger();
+    EXPECT_GT(wNovo, 46);
+    EXPECT_EQ(wVistos[0], (TParticipanteVisto{45, "11.222.333/0001-81", "111", "Fornecedor cadastrado", wUF, 1})) << c.FNome;
+    EXPECT_EQ(wVistos[1], (TParticipanteVisto{wNovo, "44.555.666/0001-99", "222", "FORNECEDOR NOVO", wUF, 1})) << c.FNome;
+    EXPECT_EQ(wVistos[2].FCodTer, wPessoa) << c.FNome;
+    EXPECT_EQ(wVistos[2].FCGC, "123.456.789-09");
+    EXPECT_EQ(wVistos[3], TParticipanteVisto{}) << c.FNome;
+    // The NFC-e without a participant takes the default one, when the edit names it.
+    EXPECT_EQ(wVistos[4], c.FModelo65 ? (TParticipanteVisto{46, "00.000.000/0001-91", "ISENTO", "Consumidor NFC-e", wUF, 1})
+                                      : TParticipanteVisto{})
+        << c.FNome;
+    EXPECT_EQ(w->FParticipantesImportados.at("F2"), "44.555.666/0001-99");
+    EXPECT_EQ(w->FParticipantesImportadosIE.at("F2"), "222");
+    // By CPF/CNPJ (coupon lines): the registry, then the file's participants.
+    w->SetParticipanteAtualCNPJ("11222333000181");
+    EXPECT_EQ(w->FCodTerAtu, 45);
+    w->SetParticipanteAtualCNPJ("12345678909");
+    EXPECT_EQ(w->FCodTerAtu, wPessoa);
+    w->SetParticipanteAtualCNPJ("123");
+    EXPECT_EQ(w->FCodTerAtu, 0);
+
+    // Products and units only for the company that writes product lines.
+    TCADPRO_VINCMGR* p = w->FCadPro_VincDAO;
+    TUnidadeMedidaMGR* u = w->FUnidadeMedidaDAO;
+    if (c.FEmpresa == 1) {
+      ASSERT_TRUE(p->SearchKey("BDCODSAIDA", {Variant("P1")})) << c.FNome;
+      EXPECT_EQ(p->FieldByName("BDDESCPROD").AsString(), "PRODUTO UM");
+      EXPECT_TRUE(p->SearchKey("BDCODSAIDA", {Variant("P2")}));
+      EXPECT_EQ(w->FListaNCM.at("P1"), 22030000);
+      EXPECT_EQ(w->FListaCodEx.at("P1"), 1);
+      // Units in capitals, each once, described by the 0190 line; a product's own unit by its
+      // abbreviation.
+      std::map<std::string, std::string> wUnidades;
+      for (u->First(); !u->Eof(); u->Next())
+        if (u->GetRegistroInserido()) wUnidades[u->FieldByName("BDAPEUNIMED").AsString()] = u->FieldByName("BDDESCUNIMED").AsString();
+      EXPECT_EQ(wUnidades, (std::map<std::string, std::string>{{"CX", "CAIXA"}, {"PC", "PC"}, {"UN", "UNIDADE"}}))
+          << c.FNome;
+    } else {
+      EXPECT_EQ(p->RecordCount(), 0) << c.FNome;
+      EXPECT_TRUE(w->FListaNCM.empty());
+    }
+    // Observations: staged in the session under new codes, in the file's order.
+    const auto o = Con().ConsultaSQL("SELECT BDCODEXP, BDNOMEOBS, BDCODEMP, BDCODOBS FROM TMP_OKA_BASE_TOBSERVACAO_TEMP "
+                                     "WHERE BDSESSAO = " +
+                                     std::to_string(w->FObservacaoDAO->GetSessaoImp()) + " ORDER BY BDCODOBS");
+    ASSERT_EQ(o.size(), 2u) << c.FNome;
+    EXPECT_EQ(o[0][0].AsStringDef(), "OB1");
+    EXPECT_EQ(o[1][1].AsStringDef(), "SEGUNDA OBSERVACAO");
+    EXPECT_EQ(o[1][2].AsInteger(), c.FEmpresa);
+    EXPECT_GT(o[1][3].AsInteger(), o[0][3].AsInteger());
+    EXPECT_EQ(w->FCODOBS, o[1][3].AsInteger());
+    // Nothing reaches the registries before the review.
+    EXPECT_EQ(Con().ValorSQL("SELECT COUNT(*) FROM TTERCEIRO").AsInteger(), 2);
+    EXPECT_EQ(Con().ValorSQL("SELECT COUNT(*) FROM TCADPRO_VINC").AsInteger(), 0);
+    EXPECT_EQ(Con().ValorSQL("SELECT COUNT(*) FROM OKA_BASE_TOBSERVACAO").AsInteger(), 0);
+    ASSERT_EQ(FTelas.size(), 1u) << c.FNome;
+    FTelas.clear();
+    ConfereLivros();
+  }
+}
+
+TEST_F(ImportacaoSpedGravadores, AFailedRunDropsTheObservationsItStaged) {
+  std::vector<std::string> l = ArquivoCadastros("12345678000195");
+  l.insert(l.begin() + 12, "|0460|OB3|TERCEIRA|");
+  l.insert(l.end() - 2, "|C100|0|1|F1|55|00|1|99||99999999|01032024|100,00|");
+  auto w = Importador(1, Arquivo(l));
+  TImportacaoSpedMGR* i = w.get();
+  w->SetHandlerRegistro("C100", [i] { TImportacaoSpedMGR::GetDataFormatada(i->Campo(10)); });
+  w->Execute();
+  EXPECT_EQ(Linhas("TMP_OKA_BASE_TOBSERVACAO_TEMP", w->FObservacaoDAO->GetSessaoImp()), 0);
+  EXPECT_EQ(w->FObservacaoDAO->RecordCount(), 0);
+  EXPECT_TRUE(FTelas.empty());
 }
 
 }  // namespace ImportacaoSpedGravadoresTest_
