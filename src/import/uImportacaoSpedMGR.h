@@ -270,6 +270,14 @@ public:
   // The buffers of the pass (counters raised by the handlers).
   TPacoteSped FPacoteObservacao, FPacoteInfComp, FPacoteUnidadeMedida, FPacoteProduto, FPacoteRedZ, FPacoteLanSai,
       FPacoteMaqMrc, FPacoteEquipSatCfe;
+  // The master/detail ties of the pass's managers (participants: their per-reference rows), then
+  // AggregateRedZ.
+  void SetAggregates();
+  // The readings' ties, made anew (the aggregate list of the readings emptied first): readings:
+  // C425, ICMS rate breakdown, ECF documents, C490, per-CFOP lines, ISS rate breakdown; ICMS rate
+  // breakdown: its C425 rate rows; ECF documents: their items; ISS rate breakdown: its C425 ISS
+  // rate rows; ECF items: C480. A reading's rows thus reach the session, and leave it, with it.
+  void AggregateRedZ();
   // The review list in the order of the options (the joint production with the block-K option).
   void PreencherFListaDAO();
   // The managers of the pass in session mode, with their details in session mode: a run that fails

@@ -33,7 +33,15 @@
 #include "platform/vcl/Forms.h"
 #include "redz/uOKA_BASE_TCADMAQMRCDBMGR.h"
 #include "redz/uOKA_BASE_TEQUIPASATDBMGR.h"
+#include "redz/uOKA_EMP_TDOCECFDBMGR.h"
+#include "redz/uOKA_EMP_TMOVC480_1250DBMGR.h"
+#include "redz/uOKA_EMP_TREDZC425ALIQDBMGR.h"
+#include "redz/uOKA_EMP_TREDZC425ALIQISSDBMGR.h"
+#include "redz/uOKA_EMP_TREDZC425DBMGR.h"
+#include "redz/uOKA_EMP_TREDZC490DBMGR.h"
 #include "redz/uOKA_EMP_TREDZDBMGR.h"
+#include "redz/uOKA_EMP_TREDZVARALIQDBMGR.h"
+#include "redz/uOKA_EMP_TREDZVARCFOPDBMGR.h"
 
 namespace escrita {
 
@@ -158,8 +166,6 @@ void TImportacaoSpedMGR::CriaGerenciadores() {
   FParticipanteDAO =
       Guarda(CriaMgrTabela<TTERCEIROMGR>(this, LigacaoTabela("TTERCEIRO", false, true, false, "", "tbTerceiro")));
   FRefParticipanteDAO = TTERCEIRO_REFMGR::CreateMgr(FParticipanteDAO, false, true);
-  FParticipanteDAO->AddAggregateDAO(FRefParticipanteDAO);
-  FRefParticipanteDAO->SetMasterFields("BDCODTER");
   FCadPro_VincDAO =
       Guarda(CriaMgrTabela<TCADPRO_VINCMGR>(this, LigacaoTabela("TCADPRO_VINC", false, true, false, "", "TBTCADPRO_VINC")));
   // The registries the block-0 writers search: every participant and unit; products are looked up
@@ -229,9 +235,39 @@ void TImportacaoSpedMGR::CriaDAONodos() {
   LeParametrosEmpresa();
   FImportacaoProducaoConjunta = new TImportacaoSpedProducaoConjunta(this);
   FImportacaoProducaoConjunta->Registra();
+  SetAggregates();
   SetListaSessaoDAO();
   PreencherFListaDAO();
   TImportacao_EmpresaDataIniFim_Torvane_MGR::CriaDAONodos();
+}
+
+void TImportacaoSpedMGR::SetAggregates() {
+  if (FParticipanteDAO && FRefParticipanteDAO) {
+    FParticipanteDAO->AddAggregateDAO(FRefParticipanteDAO);
+    FRefParticipanteDAO->SetMasterFields("BDCODTER");
+  }
+  AggregateRedZ();
+}
+
+void TImportacaoSpedMGR::AggregateRedZ() {
+  TOKA_EMP_TREDZMGR* z = FOKA_EMP_TREDZDAO;
+  if (!z) return;
+  const std::vector<TDAOFactory*> wAntes = z->GetAggregates();
+  for (TDAOFactory* f : wAntes) z->RemoveAggregateDAO(f);
+  auto wLiga = [](TDAOFactory* prPai, std::initializer_list<TDAOFactory*> prFilhos) {
+    if (!prPai) return;
+    for (TDAOFactory* f : prFilhos)
+      if (f) prPai->AddAggregateDAO(f);
+  };
+  TOKA_EMP_TREDZVARALIQMGR* wAliq = z->GetOKA_EMP_TREDZVARALIQ();
+  TOKA_EMP_TREDZVARALIQISSMGR* wAliqISS = z->GetOKA_EMP_TREDZVARALIQISS();
+  TOKA_EMP_TDOCECFMGR* wDocEcf = z->GetDAODocECF();
+  TOKA_EMP_TREDZVARCFOPMGR* wCfop = z->GetOKA_EMP_TREDZVARCFOP();
+  wLiga(z, {z->GetDAORedZC425(), wAliq, wDocEcf, z->GetDAORedZC490(), wCfop, wAliqISS});
+  if (wAliq) wLiga(wAliq, {wAliq->GetDAORedZC425AliqICMS()});
+  if (wDocEcf) wLiga(wDocEcf, {wDocEcf->GetDAOItemDocECF()});
+  if (wAliqISS) wLiga(wAliqISS, {wAliqISS->GetDAORedZC425AliqISS()});
+  if (wDocEcf && wDocEcf->GetDAOItemDocECF()) wLiga(wDocEcf->GetDAOItemDocECF(), {wDocEcf->GetDAOItemDocECF()->GetDAOC480()});
 }
 
 std::string TImportacaoSpedMGR::GetBotao(const TDAOFactory* prDAO) const {
@@ -390,6 +426,7 @@ void TImportacaoSpedMGR::ChamaProcessoTreeView() {
   if (FOKA_EMP_TMOVDEMAISDOC_F100MGR) FOKA_EMP_TMOVDEMAISDOC_F100MGR->SetIndexFieldNamesProperty("");
   CheckWriteCadMaqMRC(true);
   CheckWriteReducaoZ(true);
+  AggregateRedZ();
   // Session-mode managers hold no rows once flushed: their staged rows are counted where they are.
   bool wVazia = true;
   for (size_t i = 1; i < FListaDAO.size() && wVazia; ++i) wVazia = QtdEncenados(FListaDAO[i]) == 0;

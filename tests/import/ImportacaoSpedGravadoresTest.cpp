@@ -40,7 +40,15 @@
 #include "platform/vcl/CheckBox_Padrao_KVT.h"
 #include "redz/uOKA_BASE_TCADMAQMRCDBMGR.h"
 #include "redz/uOKA_BASE_TEQUIPASATDBMGR.h"
+#include "redz/uOKA_EMP_TDOCECFDBMGR.h"
+#include "redz/uOKA_EMP_TMOVC480_1250DBMGR.h"
+#include "redz/uOKA_EMP_TREDZC425ALIQDBMGR.h"
+#include "redz/uOKA_EMP_TREDZC425ALIQISSDBMGR.h"
+#include "redz/uOKA_EMP_TREDZC425DBMGR.h"
+#include "redz/uOKA_EMP_TREDZC490DBMGR.h"
 #include "redz/uOKA_EMP_TREDZDBMGR.h"
+#include "redz/uOKA_EMP_TREDZVARALIQDBMGR.h"
+#include "redz/uOKA_EMP_TREDZVARCFOPDBMGR.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/OrfaosDocumentos.h"
@@ -221,6 +229,34 @@ TEST_F(ImportacaoSpedGravadores, EachPassMakesEveryManagerOnceInItsMode) {
     // A second pass frees what the first made: nothing accumulates on the importer.
     if (wPassagem == 1) wComponentes = w->ComponentCount();
     else EXPECT_EQ(w->ComponentCount(), wComponentes);
+  }
+}
+
+TEST_F(ImportacaoSpedGravadores, TheReadingsTiesAreMadeAnewEachPassAndTheirRowsBelongToTheSession) {
+  auto w = Importador(1);
+  for (int wPassagem = 1; wPassagem <= 2; ++wPassagem) {
+    w->CriaDAONodos();
+    TOKA_EMP_TREDZMGR* z = w->FOKA_EMP_TREDZDAO;
+    using TLista = std::vector<TDAOFactory*>;
+    const TLista wEsperada = {z->GetDAORedZC425(), z->GetOKA_EMP_TREDZVARALIQ(), z->GetDAODocECF(),
+                              z->GetDAORedZC490(), z->GetOKA_EMP_TREDZVARCFOP(), z->GetOKA_EMP_TREDZVARALIQISS()};
+    for (TDAOFactory* d : wEsperada) ASSERT_NE(d, nullptr);
+    EXPECT_EQ(z->GetAggregates(), wEsperada) << wPassagem;
+    EXPECT_EQ(z->GetOKA_EMP_TREDZVARALIQ()->GetAggregates(),
+              TLista{z->GetOKA_EMP_TREDZVARALIQ()->GetDAORedZC425AliqICMS()});
+    EXPECT_EQ(z->GetOKA_EMP_TREDZVARALIQISS()->GetAggregates(),
+              TLista{z->GetOKA_EMP_TREDZVARALIQISS()->GetDAORedZC425AliqISS()});
+    TOKA_EMP_TITEMDOCECFMGR* wItens = z->GetDAODocECF()->GetDAOItemDocECF();
+    EXPECT_EQ(z->GetDAODocECF()->GetAggregates(), TLista{wItens});
+    EXPECT_EQ(wItens->GetAggregates(), TLista{wItens->GetDAOC480()});
+    // Rebuilt again at the attended end of the pass, still in that order.
+    w->AggregateRedZ();
+    EXPECT_EQ(z->GetAggregates(), wEsperada);
+    // A failed run drops the session rows of each of them.
+    for (TDAOFactory* d : {static_cast<TDAOFactory*>(z), static_cast<TDAOFactory*>(z->GetDAORedZC425()),
+                           static_cast<TDAOFactory*>(z->GetDAODocECF()), static_cast<TDAOFactory*>(wItens)})
+      if (d->GetHugeFileForTpIntegracao())
+        EXPECT_EQ(std::count(w->FListaSessao.begin(), w->FListaSessao.end(), d), 1) << d->GetTableName();
   }
 }
 
