@@ -53,6 +53,13 @@ class TOKA_BASE_TCADMAQMRCMGR;
 class TOKA_EMP_TREDZMGR;
 class TOKA_EMP_TMOVDEMAISDOC_F100MGR;
 class TImportacaoCadTerceiros;
+class TOKA_EMP_TCADTANQUEMGR;
+class TOKA_EMP_TCADBOMBAMGR;
+class TOKA_EMP_TCADBICOMGR;
+class TOKA_EMP_TMOVCOMBMGR;
+class TOKA_EMP_TMOVINVMGR;
+class TOKA_EMP_TMOVOPECARTAOMGR;
+class TOKA_EMP_TMOVOPECARTAO1601MGR;
 class TImportacaoCadProdutos;
 class TImportacaoObservacao;
 
@@ -299,6 +306,13 @@ public:
   TOKA_BASE_TCADMAQMRCMGR* FOKA_BASE_TCADMAQMRCDAO = nullptr;
   TOKA_EMP_TREDZMGR* FOKA_EMP_TREDZDAO = nullptr;
   TOKA_EMP_TMOVDEMAISDOC_F100MGR* FOKA_EMP_TMOVDEMAISDOC_F100MGR = nullptr;
+  TOKA_EMP_TMOVINVMGR* FOKA_EMP_TMOVINVDAO = nullptr;
+  TOKA_EMP_TCADTANQUEMGR* FOKA_EMP_TCADTANQUEDAO = nullptr;
+  TOKA_EMP_TCADBOMBAMGR* FOKA_EMP_TCADBOMBADAO = nullptr;
+  TOKA_EMP_TCADBICOMGR* FOKA_EMP_TCADBICODAO = nullptr;
+  TOKA_EMP_TMOVCOMBMGR* FOKA_EMP_TMOVCOMBDAO = nullptr;
+  TOKA_EMP_TMOVOPECARTAOMGR* FOKA_EMP_TMOVOPECARTAO = nullptr;
+  TOKA_EMP_TMOVOPECARTAO1601MGR* FOKA_EMP_TMOVOPECARTAO1601 = nullptr;
   // ---- Registry registers and the participant of a document (uImportacaoSpedMGRCadastros.cpp) ----
   // 0150: the participant staged in the registry (found there by document and registration when
   // registered already); the first line of a code keeps its masked CNPJ/CPF and registration.
@@ -478,6 +492,10 @@ public:
                           TDateTime prDataContrato, const std::string& prNumContrato);
   // Unattended completion: the run company's tanks used once (BDQTDUSADO 1) lose their end of use.
   void AjustaDataFimTanque(TDAOFactory& prTanques);
+  // Unattended completion over the session rows: the ECF documents of the readings' session take
+  // the participant linked to them (BDALTCODTER, also where none was set), the ICMS differences of
+  // the staged C425 rate rows are shared out, and the tanks' end of use is adjusted.
+  void CarregaRegistrosDaosHugeFile() override;
   const TDadosTerceiro& GetDadosTerceiro(int prIndex) const { return *FListaTer[prIndex].second; }
   const TDadosEmpre& GetDadosEmpre(int prIndex) const { return *FListaEmpre[prIndex].second; }
   const TDadosUnidImob& GetDadosUnidImob(int prIndex) const { return *FListaUnidImob[prIndex].second; }

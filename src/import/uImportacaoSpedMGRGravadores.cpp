@@ -13,9 +13,11 @@
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "entries/headers/uLancamentoServicoDB.h"
 #include "entries/headers/uOKA_EMP_TMOVDEMAISDOC_F100.h"
+#include "import/uCadastrosCombustivelDBMGR.h"
 #include "import/uImportacaoProducaoConjunta.h"
 #include "import/uImportacaoSpedMGR.h"
 #include "import/uImportacaoSpedProducaoConjunta.h"
+#include "import/uMovimentosBloco1DBMGR.h"
 #include "import/uProducaoConjuntaDBMGR.h"
 #include "platform/enlace/servidor/TabelaPadrao.h"
 #include "platform/kvt/Dialogos.h"
@@ -123,6 +125,13 @@ void TImportacaoSpedMGR::LiberaObjetosPassagem() {
   FOKA_BASE_TCADMAQMRCDAO = nullptr;
   FOKA_EMP_TREDZDAO = nullptr;
   FOKA_EMP_TMOVDEMAISDOC_F100MGR = nullptr;
+  FOKA_EMP_TMOVINVDAO = nullptr;
+  FOKA_EMP_TCADTANQUEDAO = nullptr;
+  FOKA_EMP_TCADBOMBADAO = nullptr;
+  FOKA_EMP_TCADBICODAO = nullptr;
+  FOKA_EMP_TMOVCOMBDAO = nullptr;
+  FOKA_EMP_TMOVOPECARTAO = nullptr;
+  FOKA_EMP_TMOVOPECARTAO1601 = nullptr;
   for (TPacoteSped* p : {&FPacoteObservacao, &FPacoteInfComp, &FPacoteUnidadeMedida, &FPacoteProduto, &FPacoteRedZ,
                          &FPacoteLanSai, &FPacoteMaqMrc, &FPacoteEquipSatCfe})
     *p = TPacoteSped();
@@ -212,6 +221,14 @@ void TImportacaoSpedMGR::CriaGerenciadores() {
   for (TDAOFactory* d : {static_cast<TDAOFactory*>(FEquipSatCFeDAO), static_cast<TDAOFactory*>(FOKA_BASE_TCADMAQMRCDAO),
                          static_cast<TDAOFactory*>(FOKA_EMP_TREDZDAO)})
     if (d->GetPacketRecords() <= 0) d->ConfiguraHugeFileForTpIntegracao(cPacoteSessao);
+  // Inventory, fuel registries and movements, card operations.
+  FOKA_EMP_TMOVINVDAO = Guarda(TOKA_EMP_TMOVINVMGR::CreateMgr(this, false, true));
+  FOKA_EMP_TCADTANQUEDAO = Guarda(TOKA_EMP_TCADTANQUEMGR::CreateMgr(this, false, 1));
+  FOKA_EMP_TCADBOMBADAO = Guarda(TOKA_EMP_TCADBOMBAMGR::CreateMgr(this, false, 1));
+  FOKA_EMP_TCADBICODAO = Guarda(TOKA_EMP_TCADBICOMGR::CreateMgr(this, false, 1));
+  FOKA_EMP_TMOVCOMBDAO = Guarda(TOKA_EMP_TMOVCOMBMGR::CreateMgr(this, false, true));
+  FOKA_EMP_TMOVOPECARTAO = Guarda(TOKA_EMP_TMOVOPECARTAOMGR::CreateMgr(this, false, true));
+  FOKA_EMP_TMOVOPECARTAO1601 = Guarda(TOKA_EMP_TMOVOPECARTAO1601MGR::CreateMgr(this, false, true));
   // Other documents (F100).
   FOKA_EMP_TMOVDEMAISDOC_F100MGR = Guarda(TOKA_EMP_TMOVDEMAISDOC_F100MGR::CreateMgr(this, false, true));
   DefineTitulo(FOKA_EMP_TMOVDEMAISDOC_F100MGR, cTituloDemaisDoc);
@@ -312,6 +329,9 @@ void TImportacaoSpedMGR::PreencherFListaDAO() {
   wCom(FEditckEntrada, {FLancamentoEntradaDAO});
   wCom(FEditckSaida, {FLancamentoSaidaDAO});
   wCom(FEditckMRC, {FOKA_BASE_TCADMAQMRCDAO, FOKA_EMP_TREDZDAO});
+  wCom(FEditckInventario, {FOKA_EMP_TMOVINVDAO});
+  wCom(FEditckCombustivel, {FOKA_EMP_TCADTANQUEDAO, FOKA_EMP_TCADBOMBADAO, FOKA_EMP_TCADBICODAO, FOKA_EMP_TMOVCOMBDAO});
+  wCom(FEditckOpeCartao, {FOKA_EMP_TMOVOPECARTAO, FOKA_EMP_TMOVOPECARTAO1601});
   if (FImportacaoProducaoConjunta)
     wCom(FEditCkProdutoEstoque, {FImportacaoProducaoConjunta->GetImportacaoK290()->GetOKA_EMP_TMOVK290(),
                                  FImportacaoProducaoConjunta->GetImportacaoK300()->GetOKA_EMP_TMOVK300()});

@@ -205,6 +205,20 @@ TEST_F(ImportacaoSpedGravadores, EachPassMakesEveryManagerOnceInItsMode) {
        "TMP_OKA_EMP_TREDZ_TEMP", 2000, "MRC"},
       {"demais documentos", [](TImportacaoSpedMGR* i) -> TDAOFactory* { return i->FOKA_EMP_TMOVDEMAISDOC_F100MGR; },
        "OKA_EMP_TMOVDEMAISDOC_F100", 0, "Lançamentos de demais documentos"},
+      {"inventário", [](TImportacaoSpedMGR* i) -> TDAOFactory* { return i->FOKA_EMP_TMOVINVDAO; }, "OKA_EMP_TMOVINV", 0,
+       "Lançamentos de inventário"},
+      {"tanques", [](TImportacaoSpedMGR* i) -> TDAOFactory* { return i->FOKA_EMP_TCADTANQUEDAO; }, "OKA_EMP_TCADTANQUE", 0,
+       "Tanques"},
+      {"bombas", [](TImportacaoSpedMGR* i) -> TDAOFactory* { return i->FOKA_EMP_TCADBOMBADAO; }, "OKA_EMP_TCADBOMBA", 0,
+       "Bombas"},
+      {"bicos", [](TImportacaoSpedMGR* i) -> TDAOFactory* { return i->FOKA_EMP_TCADBICODAO; }, "OKA_EMP_TCADBICO", 0,
+       "Bicos"},
+      {"combustível", [](TImportacaoSpedMGR* i) -> TDAOFactory* { return i->FOKA_EMP_TMOVCOMBDAO; }, "OKA_EMP_TMOVCOMB", 0,
+       "Lançamento de combustível por tanque"},
+      {"1600", [](TImportacaoSpedMGR* i) -> TDAOFactory* { return i->FOKA_EMP_TMOVOPECARTAO; }, "OKA_EMP_TMOVOPECARTAO", 0,
+       "1600 - Operações com cartão"},
+      {"1601", [](TImportacaoSpedMGR* i) -> TDAOFactory* { return i->FOKA_EMP_TMOVOPECARTAO1601; },
+       "OKA_EMP_TMOVOPECARTAO1601", 0, "1601 - Operações com cartão"},
   };
   int wComponentes = -1;
   for (int wPassagem = 1; wPassagem <= 2; ++wPassagem) {
@@ -263,12 +277,19 @@ TEST_F(ImportacaoSpedGravadores, TheReadingsTiesAreMadeAnewEachPassAndTheirRowsB
 TEST_F(ImportacaoSpedGravadores, TheReviewListFollowsTheOptions) {
   using TLista = std::vector<TDAOFactory*>;
   struct TCaso {
-    const char* FOpcao;                                  // switched off
-    TLista (*FSomem)(TImportacaoSpedMGR*);               // what leaves the list
+    const char* FOpcao;                     // switched off
+    TLista (*FSomem)(TImportacaoSpedMGR*);  // what leaves the list
   };
-  auto K = [](TImportacaoSpedMGR* i) -> TLista {
-    return {i->GetImportacaoProducaoConjunta()->GetImportacaoK290()->GetOKA_EMP_TMOVK290(),
-            i->GetImportacaoProducaoConjunta()->GetImportacaoK300()->GetOKA_EMP_TMOVK300()};
+  // Every manager of the list, in its order, with every option on.
+  auto wTodos = [](TImportacaoSpedMGR* i) -> TLista {
+    return {i->FNaturezaOperacaoDAO, i->FUnidadeMedidaDAO, i->FCadPro_VincDAO, i->FParticipanteDAO,
+            i->FOKA_BASE_TCADINFCOMDAO, i->FObservacaoDAO, i->FEquipSatCFeDAO, i->FLancamentoEntradaDAO,
+            i->FLancamentoSaidaDAO, i->FOKA_BASE_TCADMAQMRCDAO, i->FOKA_EMP_TREDZDAO, i->FOKA_EMP_TMOVINVDAO,
+            i->FOKA_EMP_TCADTANQUEDAO, i->FOKA_EMP_TCADBOMBADAO, i->FOKA_EMP_TCADBICODAO, i->FOKA_EMP_TMOVCOMBDAO,
+            i->FOKA_EMP_TMOVOPECARTAO, i->FOKA_EMP_TMOVOPECARTAO1601,
+            i->GetImportacaoProducaoConjunta()->GetImportacaoK290()->GetOKA_EMP_TMOVK290(),
+            i->GetImportacaoProducaoConjunta()->GetImportacaoK300()->GetOKA_EMP_TMOVK300(), i->FLancamentoServicoDAO,
+            i->FOKA_EMP_TMOVDEMAISDOC_F100MGR};
   };
   const std::vector<TCaso> wCasos = {
       {"FEditCkProdutos", [](TImportacaoSpedMGR* i) -> TLista { return {i->FUnidadeMedidaDAO, i->FCadPro_VincDAO}; }},
@@ -278,42 +299,39 @@ TEST_F(ImportacaoSpedGravadores, TheReviewListFollowsTheOptions) {
       {"FEditckSaida", [](TImportacaoSpedMGR* i) -> TLista { return {i->FEquipSatCFeDAO, i->FLancamentoSaidaDAO}; }},
       {"FEditckEntrada", [](TImportacaoSpedMGR* i) -> TLista { return {i->FLancamentoEntradaDAO}; }},
       {"FEditckMRC", [](TImportacaoSpedMGR* i) -> TLista { return {i->FOKA_BASE_TCADMAQMRCDAO, i->FOKA_EMP_TREDZDAO}; }},
-      {"FEditCkProdutoEstoque", K},
+      {"FEditckInventario", [](TImportacaoSpedMGR* i) -> TLista { return {i->FOKA_EMP_TMOVINVDAO}; }},
+      {"FEditckCombustivel",
+       [](TImportacaoSpedMGR* i) -> TLista {
+         return {i->FOKA_EMP_TCADTANQUEDAO, i->FOKA_EMP_TCADBOMBADAO, i->FOKA_EMP_TCADBICODAO, i->FOKA_EMP_TMOVCOMBDAO};
+       }},
+      {"FEditckOpeCartao",
+       [](TImportacaoSpedMGR* i) -> TLista { return {i->FOKA_EMP_TMOVOPECARTAO, i->FOKA_EMP_TMOVOPECARTAO1601}; }},
+      {"FEditCkProdutoEstoque",
+       [](TImportacaoSpedMGR* i) -> TLista {
+         return {i->GetImportacaoProducaoConjunta()->GetImportacaoK290()->GetOKA_EMP_TMOVK290(),
+                 i->GetImportacaoProducaoConjunta()->GetImportacaoK300()->GetOKA_EMP_TMOVK300()};
+       }},
       {"FEditCkServico", [](TImportacaoSpedMGR* i) -> TLista { return {i->FLancamentoServicoDAO}; }},
       {"FEditckDemaisDoc", [](TImportacaoSpedMGR* i) -> TLista { return {i->FOKA_EMP_TMOVDEMAISDOC_F100MGR}; }},
   };
-  auto wTodas = Importador(1);
-  wTodas->CriaDAONodos();
-  const TLista wCheia = wTodas->GetListaDAOImportacao();
+  auto wCheia = Importador(1);
+  wCheia->CriaDAONodos();
   // Every option on: the natures first (without a node), then the others in the list's order.
-  ASSERT_FALSE(wCheia.empty());
-  EXPECT_EQ(wCheia.front(), wTodas->FNaturezaOperacaoDAO);
-  EXPECT_FALSE(wTodas->FNaturezaOperacaoDAO->GetCriarNodoTreeView());
-  const TLista wOrdem = {wTodas->FNaturezaOperacaoDAO, wTodas->FUnidadeMedidaDAO, wTodas->FCadPro_VincDAO,
-                         wTodas->FParticipanteDAO, wTodas->FOKA_BASE_TCADINFCOMDAO, wTodas->FObservacaoDAO,
-                         wTodas->FEquipSatCFeDAO, wTodas->FLancamentoEntradaDAO, wTodas->FLancamentoSaidaDAO,
-                         wTodas->FOKA_BASE_TCADMAQMRCDAO, wTodas->FOKA_EMP_TREDZDAO, K(wTodas.get())[0],
-                         K(wTodas.get())[1], wTodas->FLancamentoServicoDAO, wTodas->FOKA_EMP_TMOVDEMAISDOC_F100MGR};
-  EXPECT_EQ(wCheia, wOrdem);
+  EXPECT_EQ(wCheia->GetListaDAOImportacao(), wTodos(wCheia.get()));
+  EXPECT_FALSE(wCheia->FNaturezaOperacaoDAO->GetCriarNodoTreeView());
   for (const TCaso& c : wCasos) {
     auto w = Importador(1, "", {c.FOpcao});
     w->CriaDAONodos();
     TLista wEsperada;
     const TLista wSomem = c.FSomem(w.get());
-    const TLista wTodos = {w->FNaturezaOperacaoDAO, w->FUnidadeMedidaDAO, w->FCadPro_VincDAO, w->FParticipanteDAO,
-                           w->FOKA_BASE_TCADINFCOMDAO, w->FObservacaoDAO, w->FEquipSatCFeDAO,
-                           w->FLancamentoEntradaDAO, w->FLancamentoSaidaDAO, w->FOKA_BASE_TCADMAQMRCDAO,
-                           w->FOKA_EMP_TREDZDAO, K(w.get())[0], K(w.get())[1], w->FLancamentoServicoDAO,
-                           w->FOKA_EMP_TMOVDEMAISDOC_F100MGR};
-    for (TDAOFactory* d : wTodos)
+    for (TDAOFactory* d : wTodos(w.get()))
       if (std::find(wSomem.begin(), wSomem.end(), d) == wSomem.end()) wEsperada.push_back(d);
     EXPECT_EQ(w->GetListaDAOImportacao(), wEsperada) << c.FOpcao;
     // Services also come with model 99 considered.
     if (std::string(c.FOpcao) == "FEditCkServico") {
       w->SetConsideraMod99(true);
       w->CriaDAONodos();
-      const TLista l = w->GetListaDAOImportacao();
-      EXPECT_EQ(std::count(l.begin(), l.end(), w->FLancamentoServicoDAO), 1);
+      EXPECT_EQ(w->GetListaDAOImportacao(), wTodos(w.get())) << c.FOpcao;
     }
   }
 }
