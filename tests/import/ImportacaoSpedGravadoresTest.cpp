@@ -662,4 +662,89 @@ TEST_F(ImportacaoSpedGravadores, AFailedRunDropsTheObservationsItStaged) {
   EXPECT_TRUE(FTelas.empty());
 }
 
+// ---- Unattended completion -----------------------------------------------------------------------------
+
+TEST_F(ImportacaoSpedGravadores, TheCompletionLinksEcfDocumentsToTheirParticipantsInItsOwnSessionOnly) {
+  // Two runs side by side: each completion touches only the rows of its own readings' session.
+  auto w = Importador(1);
+  auto wOutra = Importador(4);
+  w->CriaDAONodos();
+  wOutra->CriaDAONodos();
+  struct TDoc {
+    int FOrdem;
+    Variant FCodTer, FAltCodTer;
+    Variant FEsperado;
+  };
+  const std::vector<TDoc> wDocs = {{1, Variant(5), Variant(7), Variant(7)},
+                                   {2, Variant(), Variant(8), Variant(8)},
+                                   {3, Variant(5), Variant(), Variant(5)},
+                                   {4, Variant(9), Variant(9), Variant(9)}};
+  for (TImportacaoSpedMGR* i : {w.get(), wOutra.get()}) {
+    TOKA_EMP_TREDZMGR* z = i->FOKA_EMP_TREDZDAO;
+    z->Append();
+    z->FN("BDCODEMP").SetAsInteger(i->GetCodEmp());
+    z->FN("BDCHAVE").SetAsInteger(1);
+    z->SetSESSAO(z->GetSessaoImp());
+    z->Post();
+    TOKA_EMP_TDOCECFMGR* d = z->GetDAODocECF();
+    for (const TDoc& c : wDocs) {
+      d->Append();
+      d->FN("BDCODEMP").SetAsInteger(i->GetCodEmp());
+      d->FN("BDCHAVE").SetAsInteger(1);
+      d->FN("BDORDEMDOCECF").SetAsInteger(c.FOrdem);
+      d->FN("BDCODTER").SetAsVariant(c.FCodTer);
+      d->FN("BDALTCODTER").SetAsVariant(c.FAltCodTer);
+      d->SetSESSAO(d->GetSessaoImp());
+      d->Post();
+    }
+    // The reading's flush takes its documents along.
+    i->CheckWriteReducaoZ(true);
+    EXPECT_EQ(Linhas("TMP_OKA_EMP_TREDZ_TEMP", z->GetSessaoImp()), 1);
+    EXPECT_EQ(Linhas("TMP_OKA_EMP_TDOCECF_TEMP", z->GetSessaoImp()), 4);
+    EXPECT_EQ(d->RecordCount(), 0);
+  }
+  w->CarregaRegistrosDaosHugeFile();
+  for (TImportacaoSpedMGR* i : {w.get(), wOutra.get()}) {
+    const auto l = Con().ConsultaSQL("SELECT BDORDEMDOCECF, BDCODTER FROM TMP_OKA_EMP_TDOCECF_TEMP WHERE BDSESSAO = " +
+                                     std::to_string(i->FOKA_EMP_TREDZDAO->GetSessaoImp()) + " ORDER BY BDORDEMDOCECF");
+    ASSERT_EQ(l.size(), wDocs.size());
+    for (size_t k = 0; k < l.size(); ++k) {
+      const Variant wEsperado = i == w.get() ? wDocs[k].FEsperado : wDocs[k].FCodTer;
+      EXPECT_EQ(l[k][1].IsNull(), wEsperado.IsNull()) << i->GetCodEmp() << " " << k;
+      if (!wEsperado.IsNull()) EXPECT_EQ(l[k][1].AsInteger(), wEsperado.AsInteger()) << i->GetCodEmp() << " " << k;
+    }
+  }
+  // A failed run of the other company drops its reading with its documents.
+  wOutra->DescartaSessao();
+  EXPECT_EQ(Linhas("TMP_OKA_EMP_TREDZ_TEMP", wOutra->FOKA_EMP_TREDZDAO->GetSessaoImp()), 0);
+  EXPECT_EQ(Linhas("TMP_OKA_EMP_TDOCECF_TEMP", wOutra->FOKA_EMP_TREDZDAO->GetSessaoImp()), 0);
+  EXPECT_EQ(Linhas("TMP_OKA_EMP_TDOCECF_TEMP", w->FOKA_EMP_TREDZDAO->GetSessaoImp()), 4);
+  ConfereLivros();
+}
+
+TEST_F(ImportacaoSpedGravadores, TheCompletionFreesTheTanksUsedOnceOfTheRunCompany) {
+  auto w = Importador(1);
+  w->CriaDAONodos();
+  TDAOFactory* t = w->FOKA_EMP_TCADTANQUEDAO;
+  struct TTanque {
+    int FEmp, FNumero, FUsado;
+    bool FLivre;
+  };
+  const std::vector<TTanque> wTanques = {{1, 2, 1, true}, {1, 1, 2, false}, {4, 3, 1, false}, {1, 4, 1, true}};
+  for (const TTanque& c : wTanques) {
+    t->Append();
+    t->FN("BDCODEMP").SetAsInteger(c.FEmp);
+    t->FN("BDNUMERO").SetAsInteger(c.FNumero);
+    t->FN("BDQTDUSADO").SetAsInteger(c.FUsado);
+    t->FN("BDDTFIMUSO").SetAsDateTime(EncodeDate(2024, 3, 31));
+    t->Post();
+  }
+  w->CarregaRegistrosDaosHugeFile();
+  std::map<std::pair<int, int>, bool> wLivres;
+  for (t->First(); !t->Eof(); t->Next())
+    wLivres[{t->FN("BDCODEMP").AsInteger(), t->FN("BDNUMERO").AsInteger()}] = t->FN("BDDTFIMUSO").IsNull();
+  for (const TTanque& c : wTanques) EXPECT_EQ((wLivres[{c.FEmp, c.FNumero}]), c.FLivre) << c.FEmp << "-" << c.FNumero;
+  EXPECT_EQ(t->GetIndexFieldNamesProperty(), "");
+}
+
 }  // namespace ImportacaoSpedGravadoresTest_
