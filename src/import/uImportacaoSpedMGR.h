@@ -53,6 +53,10 @@ class TOKA_BASE_TCADMAQMRCMGR;
 class TOKA_EMP_TREDZMGR;
 class TOKA_EMP_TMOVDEMAISDOC_F100MGR;
 class TImportacaoCadTerceiros;
+class TImportacaoLancamentoEntrada;
+class TImportacaoLancamentoSaida;
+class TMovParEntMGR;
+class TMovParSaiMGR;
 class TOKA_EMP_TCADTANQUEMGR;
 class TOKA_EMP_TCADBOMBAMGR;
 class TOKA_EMP_TCADBICOMGR;
@@ -332,6 +336,15 @@ public:
   // participant of the model-65 edit), or by its CPF/CNPJ: FCodTerAtu 0 when none is found.
   void SetParticipanteAtual(const std::string& prCodPart, const std::string& prModelo);
   void SetParticipanteAtualCNPJ(const std::string& prCNPJ);
+  // The header of the current document (FLancamentoEntSaiFields) written through the entry or exit
+  // writer by its side (FIndOper 0 or 1); a cancelled document without a participant takes the
+  // default participant of cancelled notes. The header and item records then hold the written key,
+  // and FIndOpUltNota the side. Before an exit the exits' buffer may be flushed: never inside a
+  // document, since the call names the new document.
+  void SetDadosLancamento(bool prValidaExtemporanea);
+  // C190: the operation value (field 5) added to the total of company;key;nature (the CFOP of
+  // field 3 padded to seven digits) of the current document's side.
+  void SetTotalizadorCFOP();
   // The company's parameters of the run (product lines of entries and exits, SPED profile, state).
   void LeParametrosEmpresa();
   std::map<std::string, std::string> FParticipantesImportados, FParticipantesImportadosIE;
@@ -344,6 +357,12 @@ public:
   TImportacaoCadTerceiros* FImportacaoCadTerceiros = nullptr;
   TImportacaoCadProdutos* FImportacaoCadProdutos = nullptr;
   std::unique_ptr<TImportacaoObservacao> FImportacaoObservacao;
+  TMovParEntMGR* FMovParEntDAO = nullptr;
+  TMovParSaiMGR* FMovParSaiDAO = nullptr;
+  TImportacaoLancamentoEntrada* FImportacaoLancamentoEntrada = nullptr;
+  TImportacaoLancamentoSaida* FImportacaoLancamentoSaida = nullptr;
+  // Documents written in the run (the exits' flush names each new one by it).
+  int FDocumentosEscritos = 0;
   // The exits' commit quantity (rows per transaction of a flush).
   int FQuantidadeCommitSaidas = 0;
   // The review screen's panel of a manager of the pass (empty when none).

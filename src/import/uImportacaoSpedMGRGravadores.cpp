@@ -14,6 +14,9 @@
 #include "entries/headers/uLancamentoServicoDB.h"
 #include "entries/headers/uOKA_EMP_TMOVDEMAISDOC_F100.h"
 #include "import/uCadastrosCombustivelDBMGR.h"
+#include "entries/installments/uMovParEntDBMGR.h"
+#include "entries/installments/uMovParSaiDBMGR.h"
+#include "import/uImportacaoLancamentoEntSai.h"
 #include "import/uImportacaoProducaoConjunta.h"
 #include "import/uImportacaoSpedMGR.h"
 #include "import/uImportacaoSpedProducaoConjunta.h"
@@ -140,6 +143,10 @@ void TImportacaoSpedMGR::LiberaObjetosPassagem() {
   FImportacaoObservacao.reset();
   FImportacaoCadTerceiros = nullptr;
   FImportacaoCadProdutos = nullptr;
+  FImportacaoLancamentoEntrada = nullptr;
+  FImportacaoLancamentoSaida = nullptr;
+  FMovParEntDAO = nullptr;
+  FMovParSaiDAO = nullptr;
 }
 
 void TImportacaoSpedMGR::CriaGerenciadores() {
@@ -206,6 +213,19 @@ void TImportacaoSpedMGR::CriaGerenciadores() {
   FLancamentoSaidaDAO->FIsSpedFile = true;
   FLancamentoSaidaDAO->SetIsPulvoKVT(wPulvo);
   FBotoes[FLancamentoSaidaDAO] = cBotaoItensNF;
+  // Installments of entries and exits, and the header writers.
+  FMovParEntDAO = TMovParEntMGR::CreateMgr(FLancamentoEntradaDAO, false, false, true);
+  FMovParSaiDAO = TMovParSaiMGR::CreateMgr(FLancamentoSaidaDAO, false, false, true, true);
+  FImportacaoLancamentoEntrada = Guarda(new TImportacaoLancamentoEntrada(this));
+  FImportacaoLancamentoEntrada->SetDAOLancamento(FLancamentoEntradaDAO);
+  FImportacaoLancamentoEntrada->SetDAOTerceiro(FParticipanteDAO);
+  FImportacaoLancamentoEntrada->SetDAOMovPar(FMovParEntDAO);
+  FImportacaoLancamentoEntrada->SetInconsistencias(GetInconsistenciasKVT());
+  FImportacaoLancamentoSaida = Guarda(new TImportacaoLancamentoSaida(this));
+  FImportacaoLancamentoSaida->SetDAOLancamento(FLancamentoSaidaDAO);
+  FImportacaoLancamentoSaida->SetDAOTerceiro(FParticipanteDAO);
+  FImportacaoLancamentoSaida->SetDAOMovPar(FMovParSaiDAO);
+  FImportacaoLancamentoSaida->SetInconsistencias(GetInconsistenciasKVT());
   // Services.
   FLancamentoServicoDAO = Guarda(TLancamentoServicoMGR::CreateMgr(this, false, true));
   FLancamentoServicoDAO->SetCodEmpresa(FCodEmp);
@@ -263,6 +283,8 @@ void TImportacaoSpedMGR::SetAggregates() {
     FParticipanteDAO->AddAggregateDAO(FRefParticipanteDAO);
     FRefParticipanteDAO->SetMasterFields("BDCODTER");
   }
+  if (FLancamentoEntradaDAO && FMovParEntDAO) FLancamentoEntradaDAO->AddAggregateDAO(FMovParEntDAO);
+  if (FLancamentoSaidaDAO && FMovParSaiDAO) FLancamentoSaidaDAO->AddAggregateDAO(FMovParSaiDAO);
   AggregateRedZ();
 }
 
