@@ -6,6 +6,8 @@
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "import/uImportacaoLancamentoEntSai.h"
 #include "import/uImportacaoSpedMGR.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/SysUtils.h"
@@ -35,13 +37,19 @@ void TImportacaoSpedMGR::SetDadosLancamento(bool /*prValidaExtemporanea*/) {
   w->SetCodEmpLay(FCodEmp);
   int wCodTer = r->FCodTer;
   int wAltCodTer = r->FAltCodTer;
+  std::string wCNPJ = r->FCGCTer;
   if (wCodTer <= 0 && Cancelada(r->FCodSitNF) && GetEditCodigoValor(FEditCodTerNotasCanc) > 0) {
+    // Staged exits are linked to their participants by document: the default one goes with its own.
     wCodTer = GetEditCodigoValor(FEditCodTerNotasCanc);
-    wAltCodTer = 0;
+    wAltCodTer = 1;
+    TTextoSQL q("SELECT BDCGCTER FROM TTERCEIRO WHERE BDCODTER = ");
+    q << wCodTer;
+    const Variant v = TConexaoBanco::Atual().ValorSQL(q.Texto());
+    wCNPJ = v.IsNull() ? std::string() : Trim(v.AsStringDef());
   }
   if (wCodTer > 0) w->SetCodTerLay(wCodTer);
   w->SetAltCodTerLay(wAltCodTer);
-  if (!r->FCGCTer.empty()) w->SetCNPJTerLay(r->FCGCTer);
+  if (!wCNPJ.empty()) w->SetCNPJTerLay(wCNPJ);
   if (!r->FIETer.empty()) w->SetIETERLay(r->FIETer);
   if (r->FSiglaUFTer != "#") w->SetUFTerLay(r->FSiglaUFTer);
   if (!r->FNomeTer.empty()) w->SetNomeTerLay(r->FNomeTer);

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "entries/headers/OKA_BASE_TCADINFCOM.h"
 #include "entries/headers/Observacao.h"
 #include "entries/headers/uLancamentoEntradaDB.h"
+#include "entries/headers/uLancamentoPadraoMGR.h"
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "entries/headers/uLancamentoServicoDB.h"
 #include "entries/headers/uOKA_EMP_TMOVDEMAISDOC_F100.h"
@@ -36,6 +38,7 @@
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/StrUtils.h"
+#include "platform/rtl/StringList.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/CheckBox_Padrao_KVT.h"
 #include "redz/uOKA_BASE_TCADMAQMRCDBMGR.h"
@@ -745,6 +748,114 @@ TEST_F(ImportacaoSpedGravadores, TheCompletionFreesTheTanksUsedOnceOfTheRunCompa
     wLivres[{t->FN("BDCODEMP").AsInteger(), t->FN("BDNUMERO").AsInteger()}] = t->FN("BDDTFIMUSO").IsNull();
   for (const TTanque& c : wTanques) EXPECT_EQ((wLivres[{c.FEmp, c.FNumero}]), c.FLivre) << c.FEmp << "-" << c.FNumero;
   EXPECT_EQ(t->GetIndexFieldNamesProperty(), "");
+}
+
+// ---- Document headers ---------------------------------------------------------------------------------------
+
+// What the test's C100 handler saw after writing a header.
+struct TCabecalhoVisto {
+  int FIndOper = -1, FChave = 0, FChaveItem = 0, FChaveProduto = 0, FCodTer = 0;
+};
+
+TEST_F(ImportacaoSpedGravadores, DocumentHeadersAreWrittenByTheirSideAndKeepTheirKeys) {
+  SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDIETER, BDCODCID) VALUES (45, 'Fornecedor cadastrado', "
+      "'11.222.333/0001-81', '111', 3550308)");
+  SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDIETER, BDCODCID) VALUES (46, 'Notas canceladas', "
+      "'00.000.000/0001-91', 'ISENTO', 3550308)");
+  for (const auto& [wEmpresa, wCNPJ] : std::vector<std::pair<int, std::string>>{{1, "12345678000195"},
+                                                                                {1, "12345678000195"},
+                                                                                {4, "98765432000198"}}) {
+    const std::vector<std::string> wLinhas = {
+        Abertura(wCNPJ), "|0001|0|", "|0150|F1|FORNECEDOR CADASTRADO|1058|11222333000181||111|3550308||RUA A|1||CENTRO|",
+        "|0990|3|", "|C001|0|",
+        "|C100|0|1|F1|55|00|1|10||05032024|06032024|100,00|",
+        "|C190|000|5102|18,00|60,00|60,00|10,80|", "|C190|000|5102|12,00|15,50|15,50|1,86|",
+        "|C190|000|6102|12,00|24,50|24,50|2,94|",
+        "|C100|1|0|F1|55|00|1|20||07032024|07032024|50,00|", "|C190|000|5102|18,00|50,00|50,00|9,00|",
+        // A cancelled exit without participant.
+        "|C100|1|0||55|02|1|21||08032024|08032024|0|",
+        "|C100|0|1|F1|55|00|1|11||09032024|10032024|30,00|", "|C190|000|1102|18,00|30,00|30,00|5,40|",
+        "|C990|11|", "|9999|15|"};
+    auto w = Importador(wEmpresa, Arquivo(wLinhas));
+    TEdit_Codigo_Search_KVT wCanceladas(nullptr);
+    wCanceladas.SetText("46");
+    w->SetEditCodTerNotasCanc(&wCanceladas);
+    TImportacaoSpedMGR* i = w.get();
+    std::vector<TCabecalhoVisto> wVistos;
+    w->SetHandlerRegistro("C100", [i, &wVistos] {
+      // Filled as the document handler fills it.
+      TLancamentoEntSaiFields* r = i->FLancamentoEntSaiFields;
+      r->LimpaLancamentoEntSaiFields();
+      r->FIndOper = std::stoi(i->Campo(2));
+      i->SetParticipanteAtual(i->Campo(4), i->Campo(5));
+      r->FCodTer = i->FCodTerAtu > 0 ? i->FCodTerAtu : -1;
+      r->FAltCodTer = i->FAltCodTer;
+      if (i->FCodTerAtu > 0) r->FCGCTer = i->FCGCTerAtu;
+      r->FNomeTer = i->FNomeTer;
+      r->FModelo = i->Campo(5);
+      r->FCodSitNF = std::stoi(i->Campo(6));
+      r->FSerie = i->Campo(7);
+      r->FNumDocIni = std::stoi(i->Campo(8));
+      r->FDataEmissao = TImportacaoSpedMGR::GetDataFormatada(i->Campo(10));
+      r->FDataEntSai = TImportacaoSpedMGR::GetDataFormatada(i->Campo(11));
+      r->FVALORNOTA = TImportacaoSpedMGR::GetValorCurr(i->Campo(12));
+      i->SetDadosLancamento(false);
+      wVistos.push_back({r->FIndOper, r->FChave, i->FLancamentoItemEntSaiFields->FChave,
+                         i->FLancamentoProdutosFields->FChave, r->FCodTer});
+    });
+    w->SetHandlerRegistro("C190", [i] { i->SetTotalizadorCFOP(); });
+    w->Execute();
+    ASSERT_EQ(wVistos.size(), 4u) << wEmpresa;
+    std::set<int> wEntradas, wSaidas;
+    for (const TCabecalhoVisto& v : wVistos) {
+      EXPECT_GT(v.FChave, 0);
+      EXPECT_EQ(v.FChaveItem, v.FChave);
+      EXPECT_EQ(v.FChaveProduto, v.FChave);
+      (v.FIndOper == 0 ? wEntradas : wSaidas).insert(v.FChave);
+      EXPECT_EQ(w->FIndOpUltNota, wVistos.back().FIndOper);
+    }
+    EXPECT_EQ(wEntradas.size(), 2u);
+    EXPECT_EQ(wSaidas.size(), 2u);
+    // Entries are held for the review, under the keys the records kept.
+    TDAOFactory* e = w->FLancamentoEntradaDAO;
+    EXPECT_EQ(e->RecordCount(), 2) << wEmpresa;
+    for (int k : wEntradas) {
+      ASSERT_TRUE(e->SearchKey("BDCODEMP;BDCHAVE", {Variant(wEmpresa), Variant(k)})) << k;
+      EXPECT_EQ(e->FN("BDCODTER").AsInteger(), 45);
+    }
+    // Exits are in their session; the cancelled one without participant got the default one.
+    TDAOFactory* s = w->FLancamentoSaidaDAO;
+    // (staged exits carry their participant's document and are linked by it).
+    const auto l = Con().ConsultaSQL("SELECT BDCHAVE, BDCNPJ, BDALTCODTER FROM TMP_OKA_EMP_TMOVSAI_TEMP WHERE BDSESSAO = " +
+                                     std::to_string(s->GetSessaoImp()) + " ORDER BY BDCHAVE");
+    ASSERT_EQ(l.size(), 2u) << wEmpresa;
+    std::map<int, std::string> wDocSaida;
+    for (const auto& r : l) {
+      wDocSaida[r[0].AsInteger()] = r[1].AsStringDef();
+      EXPECT_EQ(r[2].AsInteger(), 1);
+    }
+    EXPECT_EQ(wDocSaida[wVistos[1].FChave], "11.222.333/0001-81");
+    EXPECT_EQ(wDocSaida[wVistos[2].FChave], "00.000.000/0001-91");
+    // The C190 values per document and nature of its side.
+    auto wTotal = [](TLancamentoPadraoMGR* m, const std::string& k) {
+      TStringList* L = m->GetTotalizadorCFOP();
+      const int i = L ? L->IndexOf(k) : -1;
+      return i < 0 ? Currency(-1) : dynamic_cast<TItemTotCFOP*>(L->Objects(i))->FTotal;
+    };
+    const std::string E1 = std::to_string(wEmpresa) + ";" + std::to_string(wVistos[0].FChave) + ";";
+    const std::string E2 = std::to_string(wEmpresa) + ";" + std::to_string(wVistos[3].FChave) + ";";
+    const std::string S1 = std::to_string(wEmpresa) + ";" + std::to_string(wVistos[1].FChave) + ";";
+    EXPECT_EQ(wTotal(w->FLancamentoEntradaDAO, E1 + "5102000"), TImportacaoSpedMGR::GetValorCurr("75,50"));
+    EXPECT_EQ(wTotal(w->FLancamentoEntradaDAO, E1 + "6102000"), TImportacaoSpedMGR::GetValorCurr("24,50"));
+    EXPECT_EQ(wTotal(w->FLancamentoEntradaDAO, E2 + "1102000"), TImportacaoSpedMGR::GetValorCurr("30,00"));
+    EXPECT_EQ(wTotal(w->FLancamentoSaidaDAO, S1 + "5102000"), TImportacaoSpedMGR::GetValorCurr("50,00"));
+    // An exit's total is not the entry's, even under the same key.
+    EXPECT_EQ(wTotal(w->FLancamentoEntradaDAO, S1 + "5102000"),
+              wVistos[1].FChave == wVistos[0].FChave ? TImportacaoSpedMGR::GetValorCurr("75,50") : Currency(-1));
+    ASSERT_EQ(FTelas.size(), 1u);
+    FTelas.clear();
+    ConfereLivros();
+  }
 }
 
 }  // namespace ImportacaoSpedGravadoresTest_
