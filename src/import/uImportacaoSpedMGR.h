@@ -345,6 +345,19 @@ public:
   // C190: the operation value (field 5) added to the total of company;key;nature (the CFOP of
   // field 3 padded to seven digits) of the current document's side.
   void SetTotalizadorCFOP();
+  // Whether the participant of a CPF/CNPJ (as given, else as the registry keeps it) is one this run
+  // staged and not yet confirmed (1); 0 for a stored one, one not found, or participants not
+  // imported.
+  int GetAltCodTer(const std::string& prCNPJ);
+  // The participant of a CPF/CNPJ written into the row in edit of prDestino: its code in
+  // prCampoCodigo, 1 in prCampoAlt for a staged one (0 for a stored one), its name in prCampoNome
+  // ("BDNOMETER" when empty) and its CPF/CNPJ in prCampoCNPJ when given, each where the row has the
+  // column. Nothing when not found; nothing is posted.
+  void SetCodigoTerceiro(TDAOFactory* prDestino, const std::string& prCNPJ, const std::string& prCampoCNPJ,
+                         const std::string& prCampoNome, const std::string& prCampoAlt, const std::string& prCampoCodigo);
+  // The observation of a file code (0460) staged by this run, when observations are imported: its
+  // code and text, alternative code 0; true when found (else nothing changes).
+  bool SetCodigoObservacao(int& prCodigo, int& prAltCodigo, const std::string& prCodigoArquivo, std::string& prTexto);
   // The company's parameters of the run (product lines of entries and exits, SPED profile, state).
   void LeParametrosEmpresa();
   std::map<std::string, std::string> FParticipantesImportados, FParticipantesImportadosIE;

@@ -13,6 +13,7 @@
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/ImportacaoCadProdutos.h"
 #include "platform/kvt/dao/ImportacaoCadTerceiros.h"
+#include "platform/kvt/dao/TERCEIRO_REFMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/CorteTexto.h"
 #include "platform/rtl/StrUtils.h"
@@ -268,6 +269,55 @@ void TImportacaoSpedMGR::SetParticipanteAtualCNPJ(const std::string& prCNPJ) {
       return;
     }
   }
+}
+
+// ---- Codes of the file in other registers ---------------------------------------------------------------
+
+namespace uImportacaoSpedMGRCadastros_ {
+
+// Positions the registry on the participant of a CPF/CNPJ, as given or as the registry keeps it.
+bool ProcuraDocumento(TDAOFactory* prTerceiros, const std::string& prCNPJ) {
+  const std::string w = Trim(prCNPJ);
+  if (!prTerceiros || w.empty()) return false;
+  return prTerceiros->SearchKey("BDCGCTER", {Variant(w)}) ||
+         prTerceiros->SearchKey("BDCGCTER", {Variant(TCNPJ_CPF_CEI_CAEPF_KVT::TrataCPFCNPJ(w))});
+}
+
+}  // namespace uImportacaoSpedMGRCadastros_
+
+int TImportacaoSpedMGR::GetAltCodTer(const std::string& prCNPJ) {
+  if (!GetCheckBoxChecked(FEditCkParticipantes) || !ProcuraDocumento(FParticipanteDAO, prCNPJ)) return 0;
+  return FParticipanteDAO->GetRegistroInserido() ? 1 : 0;
+}
+
+void TImportacaoSpedMGR::SetCodigoTerceiro(TDAOFactory* prDestino, const std::string& prCNPJ,
+                                           const std::string& prCampoCNPJ, const std::string& prCampoNome,
+                                           const std::string& prCampoAlt, const std::string& prCampoCodigo) {
+  TDAOFactory* t = FParticipanteDAO;
+  if (!prDestino || !ProcuraDocumento(t, prCNPJ)) return;
+  const int wCodTer = TDAOFactory::CampoInteiro(t, "BDCODTER");
+  const bool wEncenado = t->GetRegistroInserido();
+  std::string wNome = TDAOFactory::CampoTexto(t, "BDNOMETER");
+  if (FRefParticipanteDAO && FRefParticipanteDAO->SearchKey("BDCODTER", {Variant(wCodTer)}))
+    if (const std::string n = TDAOFactory::CampoTexto(FRefParticipanteDAO, "BDNOMETER"); !n.empty()) wNome = n;
+  if (TField* f = prDestino->FindField(prCampoCodigo)) f->SetAsInteger(wCodTer);
+  if (TField* f = prDestino->FindField(prCampoAlt)) f->SetAsInteger(wEncenado ? 1 : 0);
+  if (TField* f = prDestino->FindField(prCampoNome.empty() ? std::string("BDNOMETER") : prCampoNome))
+    f->SetAsString(CortaTextoUtf8(wNome, f->Size()));
+  if (!prCampoCNPJ.empty())
+    if (TField* f = prDestino->FindField(prCampoCNPJ)) f->SetAsString(TDAOFactory::CampoTexto(t, "BDCGCTER"));
+}
+
+bool TImportacaoSpedMGR::SetCodigoObservacao(int& prCodigo, int& prAltCodigo, const std::string& prCodigoArquivo,
+                                             std::string& prTexto) {
+  const std::string wCodigo = Trim(prCodigoArquivo);
+  if (wCodigo.empty() || !FObservacaoDAO || !GetCheckBoxChecked(FEditCkObservacoes)) return false;
+  const TDadosObservacao* d = FObservacaoDAO->GetDadosImpObservacao(std::to_string(FCodEmp) + "|" + wCodigo);
+  if (!d) return false;
+  prCodigo = d->bdCODOBS;
+  prTexto = d->bdNOMEOBS;
+  prAltCodigo = 0;
+  return true;
 }
 
 }  // namespace escrita

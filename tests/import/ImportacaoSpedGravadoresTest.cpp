@@ -858,4 +858,55 @@ TEST_F(ImportacaoSpedGravadores, DocumentHeadersAreWrittenByTheirSideAndKeepThei
   }
 }
 
+// ---- Codes of the file in other registers ---------------------------------------------------------------
+
+TEST_F(ImportacaoSpedGravadores, ParticipantsAndObservationsOfTheFileAsOtherRegistersTakeThem) {
+  SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDIETER, BDCODCID) VALUES (45, 'Fornecedor cadastrado', "
+      "'11.222.333/0001-81', '111', 3550308)");
+  for (bool wImporta : {true, false}) {
+    auto w = Importador(1, Arquivo(ArquivoCadastros("12345678000195")),
+                        wImporta ? std::vector<std::string>{} : std::vector<std::string>{"FEditCkParticipantes",
+                                                                                          "FEditCkObservacoes"});
+    w->SetHandlerRegistro("C100", [] {});
+    w->Execute();
+    // Stored: 0; staged by this run: 1 (as given or as the registry keeps it); unknown: 0.
+    struct TCaso {
+      const char* FCNPJ;
+      int FAlt;
+    };
+    for (const TCaso& c : std::vector<TCaso>{{"11.222.333/0001-81", 0},
+                                             {"11222333000181", 0},
+                                             {"44555666000199", 1},
+                                             {"44.555.666/0001-99", 1},
+                                             {"99999999000191", 0}})
+      EXPECT_EQ(w->GetAltCodTer(c.FCNPJ), wImporta ? c.FAlt : 0) << c.FCNPJ;
+    // Into an ECF document of the run's readings.
+    TOKA_EMP_TDOCECFMGR* d = w->FOKA_EMP_TREDZDAO->GetDAODocECF();
+    for (const auto& [wDoc, wStaged] : std::vector<std::pair<std::string, bool>>{{"44555666000199", true},
+                                                                                 {"11.222.333/0001-81", false}}) {
+      d->Append();
+      w->SetCodigoTerceiro(d, wDoc, "BDCNPJTER", "", "BDALTCODTER", "BDCODTER");
+      EXPECT_EQ(d->FN("BDALTCODTER").AsInteger(), wStaged ? 1 : 0) << wDoc;
+      EXPECT_EQ(d->FN("BDCODTER").AsInteger() == 45, !wStaged) << wDoc;
+      EXPECT_EQ(d->FN("BDNOMETER").AsString(), wStaged ? "FORNECEDOR NOVO" : "Fornecedor cadastrado") << wDoc;
+      EXPECT_EQ(d->FN("BDCNPJTER").AsString(), wStaged ? "44.555.666/0001-99" : "11.222.333/0001-81");
+      d->Cancel();
+    }
+    // The observations of the file by their code, only when observations are imported.
+    int wCodigo = -7, wAlt = -7;
+    std::string wTexto = "antes";
+    EXPECT_EQ(w->SetCodigoObservacao(wCodigo, wAlt, " OB2 ", wTexto), wImporta);
+    if (wImporta) {
+      EXPECT_EQ(wCodigo, w->FCODOBS);
+      EXPECT_EQ(wAlt, 0);
+      EXPECT_EQ(wTexto, "SEGUNDA OBSERVACAO");
+    } else {
+      EXPECT_EQ(wCodigo, -7);
+      EXPECT_EQ(wTexto, "antes");
+    }
+    EXPECT_FALSE(w->SetCodigoObservacao(wCodigo, wAlt, "OB9", wTexto));
+    FTelas.clear();
+  }
+}
+
 }  // namespace ImportacaoSpedGravadoresTest_
