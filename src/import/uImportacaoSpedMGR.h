@@ -53,6 +53,13 @@ class TOKA_BASE_TCADMAQMRCMGR;
 class TOKA_EMP_TREDZMGR;
 class TOKA_EMP_TMOVDEMAISDOC_F100MGR;
 class TImportacaoCadTerceiros;
+class TImportacaoK200;
+class TImportacaoK210;
+class TImportacaoK220;
+class TImportacaoK230K250;
+class TImportacaoK260;
+class TImportacaoK270;
+class TImportacaoK280;
 class TImportacaoLancamentoEntrada;
 class TImportacaoLancamentoSaida;
 class TMovParEntMGR;
@@ -317,6 +324,17 @@ public:
   TOKA_EMP_TMOVCOMBMGR* FOKA_EMP_TMOVCOMBDAO = nullptr;
   TOKA_EMP_TMOVOPECARTAOMGR* FOKA_EMP_TMOVOPECARTAO = nullptr;
   TOKA_EMP_TMOVOPECARTAO1601MGR* FOKA_EMP_TMOVOPECARTAO1601 = nullptr;
+  // Block K writers (each owns its manager on its own session).
+  TImportacaoK200* FImportacaoK200 = nullptr;
+  TImportacaoK210* FImportacaoK210 = nullptr;
+  TImportacaoK220* FImportacaoK220 = nullptr;
+  TImportacaoK230K250* FImportacaoK230K250 = nullptr;
+  TImportacaoK260* FImportacaoK260 = nullptr;
+  TImportacaoK270* FImportacaoK270 = nullptr;
+  TImportacaoK280* FImportacaoK280 = nullptr;
+  // The block K managers of the pass, in the review's order (K200 to K280), and their details.
+  std::vector<TDAOFactory*> GetGerenciadoresBlocoK() const;
+  std::vector<TDAOFactory*> GetDetalhesBlocoK() const;
   // ---- Registry registers and the participant of a document (uImportacaoSpedMGRCadastros.cpp) ----
   // 0150: the participant staged in the registry (found there by document and registration when
   // registered already); the first line of a code keeps its masked CNPJ/CPF and registration.
@@ -525,8 +543,10 @@ public:
   // Unattended completion: the run company's tanks used once (BDQTDUSADO 1) lose their end of use.
   void AjustaDataFimTanque(TDAOFactory& prTanques);
   // Unattended completion over the session rows: the ECF documents of the readings' session take
-  // the participant linked to them (BDALTCODTER, also where none was set), the ICMS differences of
-  // the staged C425 rate rows are shared out, and the tanks' end of use is adjusted.
+  // the participant linked to them (BDALTCODTER, also where none was set), the block K rows get
+  // their products linked by the application server (K220 destination, K235/K255 and K275
+  // substitutes, in that order) and K215, K265, K275 go under K210, K260, K270; the ICMS
+  // differences of the staged C425 rate rows are shared out, and the tanks' end of use is adjusted.
   void CarregaRegistrosDaosHugeFile() override;
   const TDadosTerceiro& GetDadosTerceiro(int prIndex) const { return *FListaTer[prIndex].second; }
   const TDadosEmpre& GetDadosEmpre(int prIndex) const { return *FListaEmpre[prIndex].second; }

@@ -17,6 +17,8 @@
 #include "entries/installments/uMovParEntDBMGR.h"
 #include "entries/installments/uMovParSaiDBMGR.h"
 #include "import/uImportacaoLancamentoEntSai.h"
+#include "import/uBlocoKDBMGR.h"
+#include "import/uImportacaoBlocoK.h"
 #include "import/uImportacaoProducaoConjunta.h"
 #include "import/uImportacaoSpedMGR.h"
 #include "import/uImportacaoSpedProducaoConjunta.h"
@@ -135,6 +137,13 @@ void TImportacaoSpedMGR::LiberaObjetosPassagem() {
   FOKA_EMP_TMOVCOMBDAO = nullptr;
   FOKA_EMP_TMOVOPECARTAO = nullptr;
   FOKA_EMP_TMOVOPECARTAO1601 = nullptr;
+  FImportacaoK200 = nullptr;
+  FImportacaoK210 = nullptr;
+  FImportacaoK220 = nullptr;
+  FImportacaoK230K250 = nullptr;
+  FImportacaoK260 = nullptr;
+  FImportacaoK270 = nullptr;
+  FImportacaoK280 = nullptr;
   for (TPacoteSped* p : {&FPacoteObservacao, &FPacoteInfComp, &FPacoteUnidadeMedida, &FPacoteProduto, &FPacoteRedZ,
                          &FPacoteLanSai, &FPacoteMaqMrc, &FPacoteEquipSatCfe})
     *p = TPacoteSped();
@@ -249,6 +258,14 @@ void TImportacaoSpedMGR::CriaGerenciadores() {
   FOKA_EMP_TMOVCOMBDAO = Guarda(TOKA_EMP_TMOVCOMBMGR::CreateMgr(this, false, true));
   FOKA_EMP_TMOVOPECARTAO = Guarda(TOKA_EMP_TMOVOPECARTAOMGR::CreateMgr(this, false, true));
   FOKA_EMP_TMOVOPECARTAO1601 = Guarda(TOKA_EMP_TMOVOPECARTAO1601MGR::CreateMgr(this, false, true));
+  // Block K (joint production below, with its handlers).
+  FImportacaoK200 = Guarda(new TImportacaoK200(this));
+  FImportacaoK210 = Guarda(new TImportacaoK210(this));
+  FImportacaoK220 = Guarda(new TImportacaoK220(this));
+  FImportacaoK230K250 = Guarda(new TImportacaoK230K250(this));
+  FImportacaoK260 = Guarda(new TImportacaoK260(this));
+  FImportacaoK270 = Guarda(new TImportacaoK270(this, nullptr));
+  FImportacaoK280 = Guarda(new TImportacaoK280(this, nullptr));
   // Other documents (F100).
   FOKA_EMP_TMOVDEMAISDOC_F100MGR = Guarda(TOKA_EMP_TMOVDEMAISDOC_F100MGR::CreateMgr(this, false, true));
   DefineTitulo(FOKA_EMP_TMOVDEMAISDOC_F100MGR, cTituloDemaisDoc);
@@ -309,6 +326,22 @@ void TImportacaoSpedMGR::AggregateRedZ() {
   if (wDocEcf && wDocEcf->GetDAOItemDocECF()) wLiga(wDocEcf->GetDAOItemDocECF(), {wDocEcf->GetDAOItemDocECF()->GetDAOC480()});
 }
 
+std::vector<TDAOFactory*> TImportacaoSpedMGR::GetGerenciadoresBlocoK() const {
+  if (!FImportacaoK200) return {};
+  return {FImportacaoK200->GetOKA_EMP_TMOVK200(),     FImportacaoK210->GetOKA_EMP_TMOVK210(),
+          FImportacaoK220->GetOKA_EMP_TMOVESTOQUEK220(), FImportacaoK230K250->GetOKA_EMP_TMOVK230_K250(),
+          FImportacaoK260->GetOKA_EMP_TMOVK260(),     FImportacaoK270->GetOKA_EMP_TMOVK270(),
+          FImportacaoK280->GetOKA_EMP_TMOVK280()};
+}
+
+std::vector<TDAOFactory*> TImportacaoSpedMGR::GetDetalhesBlocoK() const {
+  if (!FImportacaoK200) return {};
+  return {FImportacaoK210->GetOKA_EMP_TMOVK210()->GetOKA_EMP_TMOVK215(),
+          FImportacaoK230K250->GetOKA_EMP_TMOVK230_K250()->GetOKA_EMP_TMOVOSINSUMOSK235_K255(),
+          FImportacaoK260->GetOKA_EMP_TMOVK260()->GetOKA_EMP_TMOVK265(),
+          FImportacaoK270->GetOKA_EMP_TMOVK270()->GetOKA_EMP_TMOVK275()};
+}
+
 std::string TImportacaoSpedMGR::GetBotao(const TDAOFactory* prDAO) const {
   const auto i = FBotoes.find(prDAO);
   return i == FBotoes.end() ? std::string() : i->second;
@@ -322,6 +355,8 @@ void TImportacaoSpedMGR::SetListaSessaoDAO() {
     JuntaSessao(d, wLista);
   // Joint production: each header with its produced-item and consumed-input rows, which have no
   // header of their own in the review but would be left behind without it.
+  for (TDAOFactory* d : GetGerenciadoresBlocoK()) JuntaSessao(d, wLista);
+  for (TDAOFactory* d : GetDetalhesBlocoK()) JuntaSessao(d, wLista);
   if (FImportacaoProducaoConjunta)
     for (TOKA_EMP_TMOVK290_K300MGR* k :
          {static_cast<TOKA_EMP_TMOVK290_K300MGR*>(FImportacaoProducaoConjunta->GetImportacaoK290()->GetOKA_EMP_TMOVK290()),
@@ -354,6 +389,8 @@ void TImportacaoSpedMGR::PreencherFListaDAO() {
   wCom(FEditckInventario, {FOKA_EMP_TMOVINVDAO});
   wCom(FEditckCombustivel, {FOKA_EMP_TCADTANQUEDAO, FOKA_EMP_TCADBOMBADAO, FOKA_EMP_TCADBICODAO, FOKA_EMP_TMOVCOMBDAO});
   wCom(FEditckOpeCartao, {FOKA_EMP_TMOVOPECARTAO, FOKA_EMP_TMOVOPECARTAO1601});
+  if (GetCheckBoxChecked(FEditCkProdutoEstoque))
+    for (TDAOFactory* d : GetGerenciadoresBlocoK()) FListaDAO.push_back(d);
   if (FImportacaoProducaoConjunta)
     wCom(FEditCkProdutoEstoque, {FImportacaoProducaoConjunta->GetImportacaoK290()->GetOKA_EMP_TMOVK290(),
                                  FImportacaoProducaoConjunta->GetImportacaoK300()->GetOKA_EMP_TMOVK300()});

@@ -289,7 +289,9 @@ TEST_F(ImportacaoSpedGravadores, TheReviewListFollowsTheOptions) {
             i->FOKA_BASE_TCADINFCOMDAO, i->FObservacaoDAO, i->FEquipSatCFeDAO, i->FLancamentoEntradaDAO,
             i->FLancamentoSaidaDAO, i->FOKA_BASE_TCADMAQMRCDAO, i->FOKA_EMP_TREDZDAO, i->FOKA_EMP_TMOVINVDAO,
             i->FOKA_EMP_TCADTANQUEDAO, i->FOKA_EMP_TCADBOMBADAO, i->FOKA_EMP_TCADBICODAO, i->FOKA_EMP_TMOVCOMBDAO,
-            i->FOKA_EMP_TMOVOPECARTAO, i->FOKA_EMP_TMOVOPECARTAO1601,
+            i->FOKA_EMP_TMOVOPECARTAO, i->FOKA_EMP_TMOVOPECARTAO1601, i->GetGerenciadoresBlocoK()[0],
+            i->GetGerenciadoresBlocoK()[1], i->GetGerenciadoresBlocoK()[2], i->GetGerenciadoresBlocoK()[3],
+            i->GetGerenciadoresBlocoK()[4], i->GetGerenciadoresBlocoK()[5], i->GetGerenciadoresBlocoK()[6],
             i->GetImportacaoProducaoConjunta()->GetImportacaoK290()->GetOKA_EMP_TMOVK290(),
             i->GetImportacaoProducaoConjunta()->GetImportacaoK300()->GetOKA_EMP_TMOVK300(), i->FLancamentoServicoDAO,
             i->FOKA_EMP_TMOVDEMAISDOC_F100MGR};
@@ -311,8 +313,10 @@ TEST_F(ImportacaoSpedGravadores, TheReviewListFollowsTheOptions) {
        [](TImportacaoSpedMGR* i) -> TLista { return {i->FOKA_EMP_TMOVOPECARTAO, i->FOKA_EMP_TMOVOPECARTAO1601}; }},
       {"FEditCkProdutoEstoque",
        [](TImportacaoSpedMGR* i) -> TLista {
-         return {i->GetImportacaoProducaoConjunta()->GetImportacaoK290()->GetOKA_EMP_TMOVK290(),
-                 i->GetImportacaoProducaoConjunta()->GetImportacaoK300()->GetOKA_EMP_TMOVK300()};
+         TLista l = i->GetGerenciadoresBlocoK();
+         l.push_back(i->GetImportacaoProducaoConjunta()->GetImportacaoK290()->GetOKA_EMP_TMOVK290());
+         l.push_back(i->GetImportacaoProducaoConjunta()->GetImportacaoK300()->GetOKA_EMP_TMOVK300());
+         return l;
        }},
       {"FEditCkServico", [](TImportacaoSpedMGR* i) -> TLista { return {i->FLancamentoServicoDAO}; }},
       {"FEditckDemaisDoc", [](TImportacaoSpedMGR* i) -> TLista { return {i->FOKA_EMP_TMOVDEMAISDOC_F100MGR}; }},
@@ -907,6 +911,34 @@ TEST_F(ImportacaoSpedGravadores, ParticipantsAndObservationsOfTheFileAsOtherRegi
     EXPECT_FALSE(w->SetCodigoObservacao(wCodigo, wAlt, "OB9", wTexto));
     FTelas.clear();
   }
+}
+
+TEST_F(ImportacaoSpedGravadores, BlockKManagersBelongToTheSessionAndTheCompletionTiesTheirDetails) {
+  for (int wEmpresa : {1, 4}) {
+    auto w = Importador(wEmpresa);
+    w->CriaDAONodos();
+    const std::vector<TDAOFactory*> wTodos = [&] {
+      std::vector<TDAOFactory*> l = w->GetGerenciadoresBlocoK();
+      for (TDAOFactory* d : w->GetDetalhesBlocoK()) l.push_back(d);
+      return l;
+    }();
+    for (TDAOFactory* d : wTodos) {
+      ASSERT_NE(d, nullptr);
+      if (d->GetHugeFileForTpIntegracao())
+        EXPECT_EQ(std::count(w->FListaSessao.begin(), w->FListaSessao.end(), d), 1) << d->GetTableName();
+    }
+    w->CarregaRegistrosDaosHugeFile();
+    const auto k = w->GetGerenciadoresBlocoK();
+    const auto f = w->GetDetalhesBlocoK();
+    // K215 under K210, K265 under K260, K275 under K270.
+    for (const auto& [wPai, wFilho] : std::vector<std::pair<TDAOFactory*, TDAOFactory*>>{{k[1], f[0]}, {k[4], f[2]}, {k[5], f[3]}})
+      EXPECT_EQ(std::count(wPai->GetAggregates().begin(), wPai->GetAggregates().end(), wFilho), 1)
+          << wPai->GetTableName();
+    // A second pass makes them anew.
+    w->CriaDAONodos();
+    EXPECT_EQ(w->GetGerenciadoresBlocoK().size(), 7u);
+  }
+  ConfereLivros();
 }
 
 }  // namespace ImportacaoSpedGravadoresTest_
