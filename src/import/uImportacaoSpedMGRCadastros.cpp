@@ -7,6 +7,7 @@
 #include "core/uTERCEIROMGR.h"
 #include "core/uUnidadeMedidaDBMGR.h"
 #include "entries/headers/Observacao.h"
+#include "import/uImportacaoLancamentoEntSai.h"
 #include "import/uImportacaoSpedMGR.h"
 #include "platform/kvt/String_KVT.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
@@ -237,6 +238,13 @@ void TImportacaoSpedMGR::SetParticipanteAtual(const std::string& prCodPart, cons
       break;
     }
     FCodTerAtu = Inteiro(wCodigo);
+    // The header writers keep that participant of the file.
+    for (TImportacaoLancamentoEntSai* e : {static_cast<TImportacaoLancamentoEntSai*>(FImportacaoLancamentoEntrada),
+                                           static_cast<TImportacaoLancamentoEntSai*>(FImportacaoLancamentoSaida)})
+      if (e) {
+        e->SetManterParticipanteSegreg(true);
+        e->SetIsSegregacao(true);
+      }
   }
 }
 
