@@ -55,6 +55,7 @@
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/OrfaosDocumentos.h"
+#include "support/TelasHospedeiro.h"
 
 using namespace escrita;
 
@@ -939,6 +940,30 @@ TEST_F(ImportacaoSpedGravadores, BlockKManagersBelongToTheSessionAndTheCompletio
     EXPECT_EQ(w->GetGerenciadoresBlocoK().size(), 7u);
   }
   ConfereLivros();
+}
+
+TEST_F(ImportacaoSpedGravadores, ASegregationRunKeepsTheFilesParticipantWhenTheRegistryHasNone) {
+  for (bool wSegregacao : {true, false}) {
+    const std::vector<std::string> wLinhas = {Abertura("12345678000195"), "|0001|0|",
+                                              "|0150|123|SEM DOCUMENTO|1058||||3550308||RUA A|1||CENTRO|", "|0990|3|",
+                                              "|C001|0|", "|C100|0|1|123|55|00|1|10||05032024|06032024|100,00|",
+                                              "|C990|3|", "|9999|8|"};
+    auto w = Importador(1, Arquivo(wLinhas));
+    // Run for the host's CFOP segregation screen.
+    teste::TfrConsultaSegregacaoCFOP wTela(nullptr);
+    if (wSegregacao) w->SetDonoExecucao(&wTela);
+    TImportacaoSpedMGR* i = w.get();
+    TParticipanteVisto wVisto;
+    w->SetHandlerRegistro("C100", [i, &wVisto] {
+      i->SetParticipanteAtual(i->Campo(4), i->Campo(5));
+      wVisto = {i->FCodTerAtu, "", "", i->FNomeTer, "", i->FAltCodTer};
+      wVisto.FUF = std::to_string(i->FCodCidTer);
+    });
+    w->Execute();
+    EXPECT_EQ(wVisto, wSegregacao ? (TParticipanteVisto{123, "", "", "SEM DOCUMENTO", "3550308", 0})
+                                  : (TParticipanteVisto{0, "", "", "", "0", 0}));
+    FTelas.clear();
+  }
 }
 
 }  // namespace ImportacaoSpedGravadoresTest_
