@@ -10,6 +10,7 @@
 
 #include "core/uClasses_YK.h"
 #include "core/uOKA_BASE_TVINCMODESPDBMGR.h"
+#include "entries/headers/Observacao.h"
 #include "import/uImportacaoProducaoConjunta.h"
 #include "import/uImportacaoSpedProducaoConjunta.h"
 #include "import/uProducaoConjuntaDBMGR.h"
@@ -83,7 +84,14 @@ void TCadTanquesFields::LimpaCadTanquesFields() {
 
 // ---- Creation ----------------------------------------------------------------------------------
 
-TImportacaoSpedMGR::TImportacaoSpedMGR(TComponent* prOwner) : TImportacao_EmpresaDataIniFim_Torvane_MGR(prOwner) {}
+TImportacaoSpedMGR::TImportacaoSpedMGR(TComponent* prOwner) : TImportacao_EmpresaDataIniFim_Torvane_MGR(prOwner) {
+  // The block-0 registry handlers work on the objects of the current pass.
+  SetHandlerRegistro("0150", [this] { SetDadosParticipantes(); });
+  SetHandlerRegistro("0190", [this] { SetDadosUnidadesMedidas(); });
+  SetHandlerRegistro("0200", [this] { SetDadosProdutos(); });
+  SetHandlerRegistro("0400", [this] { SetDadosNaturezaOperacao(); });
+  SetHandlerRegistro("0460", [this] { SetDadosObservacoes(); });
+}
 
 TImportacaoSpedMGR::~TImportacaoSpedMGR() {
   // Nothing is committed here: rows not sent stay out of their session.
@@ -345,35 +353,6 @@ bool TImportacaoSpedMGR::GetImportarCadastros(const std::string& prClasse) const
   if (c == "TTERCEIROMGR") return GetCheckBoxChecked(FEditCkParticipantes);
   if (c == "TCADPRO_VINCMGR") return GetCheckBoxChecked(FEditCkProdutos);
   return true;
-}
-
-void TImportacaoSpedMGR::LiberaObjetosPassagem() {
-  if (!FImportacaoProducaoConjunta) return;
-  for (TDAOFactory* d : {static_cast<TDAOFactory*>(FImportacaoProducaoConjunta->GetImportacaoK290()->GetOKA_EMP_TMOVK290()),
-                         static_cast<TDAOFactory*>(FImportacaoProducaoConjunta->GetImportacaoK300()->GetOKA_EMP_TMOVK300())})
-    FListaDAO.erase(std::remove(FListaDAO.begin(), FListaDAO.end(), d), FListaDAO.end());
-  delete FImportacaoProducaoConjunta;
-  FImportacaoProducaoConjunta = nullptr;
-}
-
-void TImportacaoSpedMGR::CriaDAONodos() {
-  GetDadosSpedTrovo();
-  LiberaObjetosPassagem();
-  FImportacaoProducaoConjunta = new TImportacaoSpedProducaoConjunta(this);
-  FImportacaoProducaoConjunta->Registra();
-  if (GetCheckBoxChecked(FEditCkProdutoEstoque)) {
-    FListaDAO.push_back(FImportacaoProducaoConjunta->GetImportacaoK290()->GetOKA_EMP_TMOVK290());
-    FListaDAO.push_back(FImportacaoProducaoConjunta->GetImportacaoK300()->GetOKA_EMP_TMOVK300());
-  }
-  TImportacao_EmpresaDataIniFim_Torvane_MGR::CriaDAONodos();
-}
-
-void TImportacaoSpedMGR::CheckWrite() {
-  if (FStatus) FStatus->setProcessCaption("Gravando dados restantes na base de dados, aguarde...");
-  if (FImportacaoProducaoConjunta) {
-    FImportacaoProducaoConjunta->CheckWriteK290(true);
-    FImportacaoProducaoConjunta->CheckWriteK300(true);
-  }
 }
 
 // ---- Configuration -----------------------------------------------------------------------------

@@ -38,6 +38,41 @@ class TDadosEmpre;
 class TDadosUnidImob;
 class TDadosLanOperImob;
 class TImportacaoSpedProducaoConjunta;
+class TObservacaoMGR;
+class TOKA_BASE_TCADINFCOMMGR;
+class TUnidadeMedidaMGR;
+class TTERCEIROMGR;
+class TTERCEIRO_REFMGR;
+class TNaturezaOperacaoMGR;
+class TCADPRO_VINCMGR;
+class TLancamentoEntradaMGR;
+class TLancamentoSaidaMGR;
+class TLancamentoServicoMGR;
+class TOKA_BASE_TEQUIPASATMGR;
+class TOKA_BASE_TCADMAQMRCMGR;
+class TOKA_EMP_TREDZMGR;
+class TOKA_EMP_TMOVDEMAISDOC_F100MGR;
+class TImportacaoCadTerceiros;
+class TImportacaoK200;
+class TImportacaoK210;
+class TImportacaoK220;
+class TImportacaoK230K250;
+class TImportacaoK260;
+class TImportacaoK270;
+class TImportacaoK280;
+class TImportacaoLancamentoEntrada;
+class TImportacaoLancamentoSaida;
+class TMovParEntMGR;
+class TMovParSaiMGR;
+class TOKA_EMP_TCADTANQUEMGR;
+class TOKA_EMP_TCADBOMBAMGR;
+class TOKA_EMP_TCADBICOMGR;
+class TOKA_EMP_TMOVCOMBMGR;
+class TOKA_EMP_TMOVINVMGR;
+class TOKA_EMP_TMOVOPECARTAOMGR;
+class TOKA_EMP_TMOVOPECARTAO1601MGR;
+class TImportacaoCadProdutos;
+class TImportacaoObservacao;
 
 enum TTipoSped : int { SpedICMS = 0, SpedEFD = 1 };
 
@@ -107,6 +142,23 @@ class TReg410 {
 public:
   TReg410(Currency prICMS, Currency prBase, Currency prTotal) : FICMS(prICMS), FBase(prBase), FTotal(prTotal) {}
   Currency FICMS, FBase, FTotal;
+};
+
+// One buffer of a pass flushed by the CheckWrite family: its manager, the rows written since its
+// last flush and, for the members that never split a document, the document of its last call (each
+// member keeps its own: entries and exits have separate key sequences).
+struct TPacoteSped {
+  TDAOFactory* FDAO = nullptr;
+  int FContador = 0;
+  int FChaveAnterior = 0;
+};
+
+// How a member of the CheckWrite family decides (the forced call always flushes).
+enum TModoPacote : int {
+  mpSimples,       // nothing while the manager holds no rows; then at the packet size
+  mpSemTesteVazio, // at the packet size, whatever the rows held
+  mpExato,         // only when the counter equals the packet size
+  mpDocumento      // at the packet size, but never while the current document is the one of the last call
 };
 
 // The check boxes of the options, in the order the unattended option set builds them.
@@ -210,8 +262,143 @@ public:
   // (those of the pass before are freed): joint production (K290 to K302) with its handlers; its
   // managers join the review list with the block-K option.
   void CriaDAONodos() override;
-  // Flushes every buffer of the pass to its session table (end of each pass and of the completion).
+  // Flushes every buffer of the pass to its session table (end of each pass and of the completion),
+  // in a fixed order: observations, complementary information, units, products, Redução Z, exits,
+  // joint production, cash-register machines, SAT equipment.
   void CheckWrite() override;
+  // The members of the family (prForce: flush whatever the counters). A manager that keeps its rows
+  // in memory until the review (not in session mode) is never flushed: its rows would reach the
+  // registry before the user confirms. Observations and complementary information raise their own
+  // counter at each call; exits raise theirs and never flush inside a document (prChave: the
+  // current document); products flush only at a counter equal to the packet.
+  void CheckWriteObservacao(bool prForce);
+  void CheckWriteInformacaoComplementar(bool prForce);
+  void CheckWriteUnidadeMedida(bool prForce);
+  void CheckWriteProduto(bool prForce);
+  void CheckWriteReducaoZ(bool prForce);
+  void CheckWriteLancamentoSaida(bool prForce, int prChave = 0);
+  void CheckWriteCadMaqMRC(bool prForce);
+  void CheckWriteEquipSatCfe(bool prForce);
+  // One member: flushes prPacote's manager (and the details staged with it) by prModo; true when it
+  // flushed.
+  bool EnviaPacote(TPacoteSped& prPacote, bool prForce, TModoPacote prModo, int prChave = 0);
+  // Rows of a manager not yet confirmed: those held in memory and, in session mode, those already
+  // flushed to the session table (a flushed manager holds none in memory).
+  static int QtdEncenados(TDAOFactory* prDAO);
+  // The buffers of the pass (counters raised by the handlers).
+  TPacoteSped FPacoteObservacao, FPacoteInfComp, FPacoteUnidadeMedida, FPacoteProduto, FPacoteRedZ, FPacoteLanSai,
+      FPacoteMaqMrc, FPacoteEquipSatCfe;
+  // The master/detail ties of the pass's managers (participants: their per-reference rows), then
+  // AggregateRedZ.
+  void SetAggregates();
+  // The readings' ties, made anew (the aggregate list of the readings emptied first): readings:
+  // C425, ICMS rate breakdown, ECF documents, C490, per-CFOP lines, ISS rate breakdown; ICMS rate
+  // breakdown: its C425 rate rows; ECF documents: their items; ISS rate breakdown: its C425 ISS
+  // rate rows; ECF items: C480. A reading's rows thus reach the session, and leave it, with it.
+  void AggregateRedZ();
+  // The review list in the order of the options (the joint production with the block-K option).
+  void PreencherFListaDAO();
+  // The managers of the pass in session mode, with their details in session mode: a run that fails
+  // drops their rows (DescartaSessao).
+  void SetListaSessaoDAO() override;
+
+  // ---- Managers of a pass (owned; made anew by each CriaDAONodos) ----
+  TNaturezaOperacaoMGR* FNaturezaOperacaoDAO = nullptr;
+  TObservacaoMGR* FObservacaoDAO = nullptr;
+  TOKA_BASE_TCADINFCOMMGR* FOKA_BASE_TCADINFCOMDAO = nullptr;
+  TUnidadeMedidaMGR* FUnidadeMedidaDAO = nullptr;
+  TTERCEIROMGR* FParticipanteDAO = nullptr;
+  TTERCEIRO_REFMGR* FRefParticipanteDAO = nullptr;
+  TCADPRO_VINCMGR* FCadPro_VincDAO = nullptr;
+  TLancamentoEntradaMGR* FLancamentoEntradaDAO = nullptr;
+  TLancamentoSaidaMGR* FLancamentoSaidaDAO = nullptr;
+  TLancamentoServicoMGR* FLancamentoServicoDAO = nullptr;
+  TOKA_BASE_TEQUIPASATMGR* FEquipSatCFeDAO = nullptr;
+  TOKA_BASE_TCADMAQMRCMGR* FOKA_BASE_TCADMAQMRCDAO = nullptr;
+  TOKA_EMP_TREDZMGR* FOKA_EMP_TREDZDAO = nullptr;
+  TOKA_EMP_TMOVDEMAISDOC_F100MGR* FOKA_EMP_TMOVDEMAISDOC_F100MGR = nullptr;
+  TOKA_EMP_TMOVINVMGR* FOKA_EMP_TMOVINVDAO = nullptr;
+  TOKA_EMP_TCADTANQUEMGR* FOKA_EMP_TCADTANQUEDAO = nullptr;
+  TOKA_EMP_TCADBOMBAMGR* FOKA_EMP_TCADBOMBADAO = nullptr;
+  TOKA_EMP_TCADBICOMGR* FOKA_EMP_TCADBICODAO = nullptr;
+  TOKA_EMP_TMOVCOMBMGR* FOKA_EMP_TMOVCOMBDAO = nullptr;
+  TOKA_EMP_TMOVOPECARTAOMGR* FOKA_EMP_TMOVOPECARTAO = nullptr;
+  TOKA_EMP_TMOVOPECARTAO1601MGR* FOKA_EMP_TMOVOPECARTAO1601 = nullptr;
+  // Block K writers (each owns its manager on its own session).
+  TImportacaoK200* FImportacaoK200 = nullptr;
+  TImportacaoK210* FImportacaoK210 = nullptr;
+  TImportacaoK220* FImportacaoK220 = nullptr;
+  TImportacaoK230K250* FImportacaoK230K250 = nullptr;
+  TImportacaoK260* FImportacaoK260 = nullptr;
+  TImportacaoK270* FImportacaoK270 = nullptr;
+  TImportacaoK280* FImportacaoK280 = nullptr;
+  // The block K managers of the pass, in the review's order (K200 to K280), and their details.
+  std::vector<TDAOFactory*> GetGerenciadoresBlocoK() const;
+  std::vector<TDAOFactory*> GetDetalhesBlocoK() const;
+  // ---- Registry registers and the participant of a document (uImportacaoSpedMGRCadastros.cpp) ----
+  // 0150: the participant staged in the registry (found there by document and registration when
+  // registered already); the first line of a code keeps its masked CNPJ/CPF and registration.
+  void SetDadosParticipantes();
+  // 0190: the unit (abbreviation and description in capitals), when products are imported.
+  void SetDadosUnidadesMedidas();
+  // 0200: the product of the company (code without double quotes), its unit, NCM and EX code kept
+  // by item code, when products are imported.
+  void SetDadosProdutos();
+  // 0400: natures are not imported from the file.
+  void SetDadosNaturezaOperacao() {}
+  // 0460: the observation of the company under the next provisional code, then flushed by packet.
+  void SetDadosObservacoes();
+  // A unit known by its abbreviation (any case): staged once, when products are imported.
+  void SetLancaUnidadeMedida(const std::string& prApelido, const std::string& prDescricao = std::string());
+  // The participant of a document by its code in the file (prModelo "65" without a code: the
+  // participant of the model-65 edit), or by its CPF/CNPJ: FCodTerAtu 0 when none is found.
+  void SetParticipanteAtual(const std::string& prCodPart, const std::string& prModelo);
+  void SetParticipanteAtualCNPJ(const std::string& prCNPJ);
+  // The header of the current document (FLancamentoEntSaiFields) written through the entry or exit
+  // writer by its side (FIndOper 0 or 1); a cancelled document without a participant takes the
+  // default participant of cancelled notes. The header and item records then hold the written key,
+  // and FIndOpUltNota the side. Before an exit the exits' buffer may be flushed: never inside a
+  // document, since the call names the new document.
+  void SetDadosLancamento(bool prValidaExtemporanea);
+  // C190: the operation value (field 5) added to the total of company;key;nature (the CFOP of
+  // field 3 padded to seven digits) of the current document's side.
+  void SetTotalizadorCFOP();
+  // Whether the participant of a CPF/CNPJ (as given, else as the registry keeps it) is one this run
+  // staged and not yet confirmed (1); 0 for a stored one, one not found, or participants not
+  // imported.
+  int GetAltCodTer(const std::string& prCNPJ);
+  // The participant of a CPF/CNPJ written into the row in edit of prDestino: its code in
+  // prCampoCodigo, 1 in prCampoAlt for a staged one (0 for a stored one), its name in prCampoNome
+  // ("BDNOMETER" when empty) and its CPF/CNPJ in prCampoCNPJ when given, each where the row has the
+  // column. Nothing when not found; nothing is posted.
+  void SetCodigoTerceiro(TDAOFactory* prDestino, const std::string& prCNPJ, const std::string& prCampoCNPJ,
+                         const std::string& prCampoNome, const std::string& prCampoAlt, const std::string& prCampoCodigo);
+  // The observation of a file code (0460) staged by this run, when observations are imported: its
+  // code and text, alternative code 0; true when found (else nothing changes).
+  bool SetCodigoObservacao(int& prCodigo, int& prAltCodigo, const std::string& prCodigoArquivo, std::string& prTexto);
+  // The company's parameters of the run (product lines of entries and exits, SPED profile, state).
+  void LeParametrosEmpresa();
+  std::map<std::string, std::string> FParticipantesImportados, FParticipantesImportadosIE;
+  std::map<std::string, int> FListaNCM, FListaCodEx;
+  // The registry code each file code of the pass was staged (or found) under.
+  std::map<std::string, int> FCodigosParticipantesArquivo;
+  int FCodTerAtu = 0, FCodCidTer = 0, FCODOBS = 0, FAltCodTer = 0;
+  std::string FCGCTerAtu, FIETerAtu, FNomeTer, FSiglaUFTer;
+  bool FUFIsMG = false;
+  TImportacaoCadTerceiros* FImportacaoCadTerceiros = nullptr;
+  TImportacaoCadProdutos* FImportacaoCadProdutos = nullptr;
+  std::unique_ptr<TImportacaoObservacao> FImportacaoObservacao;
+  TMovParEntMGR* FMovParEntDAO = nullptr;
+  TMovParSaiMGR* FMovParSaiDAO = nullptr;
+  TImportacaoLancamentoEntrada* FImportacaoLancamentoEntrada = nullptr;
+  TImportacaoLancamentoSaida* FImportacaoLancamentoSaida = nullptr;
+  // Documents written in the run (the exits' flush names each new one by it).
+  int FDocumentosEscritos = 0;
+  // The exits' commit quantity (rows per transaction of a flush).
+  int FQuantidadeCommitSaidas = 0;
+  // The review screen's panel of a manager of the pass (empty when none).
+  std::string GetBotao(const TDAOFactory* prDAO) const;
+  std::map<const TDAOFactory*, std::string> FBotoes;
   TImportacaoSpedProducaoConjunta* GetImportacaoProducaoConjunta() const { return FImportacaoProducaoConjunta; }
   // The clock of the progress updates, in milliseconds (a steady clock unless given).
   void SetRelogio(std::function<int64_t()> prRelogio) { FRelogio = std::move(prRelogio); }
@@ -226,8 +413,13 @@ public:
   // importer when the run has none); the caller frees it.
   TUtilImportacao_Padrao_Treeview* GetUtilImportacao();
   bool ExisteRegistroParaImportar() const { return true; }
-  // Opens the review of what was read (nothing until the review is built on this importer).
-  void ChamaProcessoTreeView() override {}
+  // Attended end of a pass: cash-register machines and readings flushed; empty unless a manager of
+  // the review list after the natures holds staged rows (in memory or in its session table), which
+  // shows "Não há dados a serem importados!"; else the review screen "TfrImportacaoSpedTreeView" with
+  // the company, the findings, the importer, nothing, the D300 parameter and the scheduler flag.
+  void ChamaProcessoTreeView() override;
+  // Set by callers outside this module (the scheduler's environment); handed to the review.
+  bool FAmbienteAgendador = false;
   // Whether a registry is written by the run: participants and products follow their options; any
   // other registry is.
   virtual bool GetImportarCadastros(const std::string& prClasse) const;
@@ -350,6 +542,12 @@ public:
                           TDateTime prDataContrato, const std::string& prNumContrato);
   // Unattended completion: the run company's tanks used once (BDQTDUSADO 1) lose their end of use.
   void AjustaDataFimTanque(TDAOFactory& prTanques);
+  // Unattended completion over the session rows: the ECF documents of the readings' session take
+  // the participant linked to them (BDALTCODTER, also where none was set), the block K rows get
+  // their products linked by the application server (K220 destination, K235/K255 and K275
+  // substitutes, in that order) and K215, K265, K275 go under K210, K260, K270; the ICMS
+  // differences of the staged C425 rate rows are shared out, and the tanks' end of use is adjusted.
+  void CarregaRegistrosDaosHugeFile() override;
   const TDadosTerceiro& GetDadosTerceiro(int prIndex) const { return *FListaTer[prIndex].second; }
   const TDadosEmpre& GetDadosEmpre(int prIndex) const { return *FListaEmpre[prIndex].second; }
   const TDadosUnidImob& GetDadosUnidImob(int prIndex) const { return *FListaUnidImob[prIndex].second; }
@@ -415,7 +613,15 @@ protected:
   bool FBarraDoChamador = false;
   // Import objects of the pass (owned).
   TImportacaoSpedProducaoConjunta* FImportacaoProducaoConjunta = nullptr;
+  // Managers and import objects of the pass (all owned by the importer), in creation order.
+  std::vector<TComponent*> FObjetosPassagem;
   void LiberaObjetosPassagem();
+  void CriaGerenciadores();
+  template <class T>
+  T* Guarda(T* prObjeto) {
+    FObjetosPassagem.push_back(prObjeto);
+    return prObjeto;
+  }
 
   // The query of a lookup (the registry lookups of the F200 lines run here).
   virtual std::vector<std::vector<Variant>> ConsultaCadastro(const TTextoSQL& prSQL);

@@ -1,0 +1,529 @@
+// The managers and import objects of each pass of the SPED importer, the review list, the flushing
+// of the buffers (the CheckWrite family) and the attended end of a pass.
+
+#include <algorithm>
+
+#include "core/uTCADPRO_VINCDBMGR.h"
+#include "core/uTERCEIROMGR.h"
+#include "core/uUnidadeMedidaDBMGR.h"
+#include "entries/headers/NaturezaOperacao.h"
+#include "entries/headers/OKA_BASE_TCADINFCOM.h"
+#include "entries/headers/Observacao.h"
+#include "entries/headers/uLancamentoEntradaDB.h"
+#include "entries/headers/uLancamentoSaidaDB.h"
+#include "entries/headers/uLancamentoServicoDB.h"
+#include "entries/headers/uOKA_EMP_TMOVDEMAISDOC_F100.h"
+#include "import/uCadastrosCombustivelDBMGR.h"
+#include "entries/installments/uMovParEntDBMGR.h"
+#include "entries/installments/uMovParSaiDBMGR.h"
+#include "import/uImportacaoLancamentoEntSai.h"
+#include "import/uBlocoKDBMGR.h"
+#include "import/uImportacaoBlocoK.h"
+#include "import/uImportacaoProducaoConjunta.h"
+#include "import/uImportacaoSpedMGR.h"
+#include "import/uImportacaoSpedProducaoConjunta.h"
+#include "import/uMovimentosBloco1DBMGR.h"
+#include "import/uProducaoConjuntaDBMGR.h"
+#include "platform/enlace/servidor/TabelaPadrao.h"
+#include "platform/kvt/Dialogos.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/PackagesUtil.h"
+#include "platform/kvt/StatusProcesso.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/ImportacaoCadProdutos.h"
+#include "platform/kvt/dao/ImportacaoCadTerceiros.h"
+#include "platform/kvt/dao/TERCEIRO_REFMGR.h"
+#include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/vcl/CheckBox_Padrao_KVT.h"
+#include "platform/vcl/Forms.h"
+#include "redz/uOKA_BASE_TCADMAQMRCDBMGR.h"
+#include "redz/uOKA_BASE_TEQUIPASATDBMGR.h"
+#include "redz/uOKA_EMP_TDOCECFDBMGR.h"
+#include "redz/uOKA_EMP_TMOVC480_1250DBMGR.h"
+#include "redz/uOKA_EMP_TREDZC425ALIQDBMGR.h"
+#include "redz/uOKA_EMP_TREDZC425ALIQISSDBMGR.h"
+#include "redz/uOKA_EMP_TREDZC425DBMGR.h"
+#include "redz/uOKA_EMP_TREDZC490DBMGR.h"
+#include "redz/uOKA_EMP_TREDZDBMGR.h"
+#include "redz/uOKA_EMP_TREDZVARALIQDBMGR.h"
+#include "redz/uOKA_EMP_TREDZVARCFOPDBMGR.h"
+
+namespace escrita {
+
+namespace uImportacaoSpedMGRGravadores_ {
+
+// Packets of the session tables and the exits' commit quantity.
+constexpr int cPacoteSessao = 2000;
+constexpr int cPacoteInfComplementar = 4000;
+constexpr int cPacoteSaidas = 5000;
+constexpr int cCommitSaidas = 3000;
+
+// Panels of the review screen.
+constexpr const char* cBotaoItensNF = "spItensNF";
+
+// Node texts of the managers that set none themselves.
+constexpr const char* cTituloEquipSat = "Equipamento SAT CF-e";
+constexpr const char* cTituloMaqMRC = "Máquina MRC";
+constexpr const char* cTituloDemaisDoc = "Lançamentos de demais documentos";
+
+constexpr const char* cTelaRevisao = "TfrImportacaoSpedTreeView";
+constexpr const char* cSemDados = "Não há dados a serem importados!";
+
+void DefineTitulo(TDAOFactory* prDAO, const char* prTitulo) {
+  if (prDAO->GetDescricaoTreeViewImportacao().empty()) prDAO->SetDescricaoTreeViewImportacao(prTitulo);
+}
+
+// The manager and, recursively, its details in session mode.
+void JuntaSessao(TDAOFactory* prDAO, std::vector<TDAOFactory*>& prLista) {
+  if (!prDAO || !prDAO->GetHugeFileForTpIntegracao()) return;
+  if (std::find(prLista.begin(), prLista.end(), prDAO) == prLista.end()) prLista.push_back(prDAO);
+  for (TDAOFactory* f : prDAO->GetAggregates()) JuntaSessao(f, prLista);
+}
+
+}  // namespace uImportacaoSpedMGRGravadores_
+
+using namespace uImportacaoSpedMGRGravadores_;
+
+// ---- Creation ------------------------------------------------------------------------------------
+
+void TImportacaoSpedMGR::LiberaObjetosPassagem() {
+  // The lists of the run name only objects of the pass that is ending.
+  auto wTira = [this](std::vector<TDAOFactory*>& prLista) {
+    prLista.erase(std::remove_if(prLista.begin(), prLista.end(),
+                                 [this](TDAOFactory* d) {
+                                   for (TComponent* c = d; c; c = c->Owner())
+                                     if (c == FImportacaoProducaoConjunta ||
+                                         std::find(FObjetosPassagem.begin(), FObjetosPassagem.end(), c) !=
+                                             FObjetosPassagem.end())
+                                       return true;
+                                   return false;
+                                 }),
+                  prLista.end());
+  };
+  wTira(FListaDAO);
+  wTira(FListaSessao);
+  wTira(FListaDAODependentes);
+  wTira(FListaDAOInconsistencias);
+  FBotoes.clear();
+  // Freed in the reverse order of creation; a manager may free on its own what it made on the
+  // importer, so only the ones still owned here are freed.
+  while (!FObjetosPassagem.empty()) {
+    TComponent* c = FObjetosPassagem.back();
+    FObjetosPassagem.pop_back();
+    bool wVivo = false;
+    for (int i = 0; i < ComponentCount() && !wVivo; ++i) wVivo = Components(i) == c;
+    if (wVivo) delete c;
+  }
+  FNaturezaOperacaoDAO = nullptr;
+  FObservacaoDAO = nullptr;
+  FOKA_BASE_TCADINFCOMDAO = nullptr;
+  FUnidadeMedidaDAO = nullptr;
+  FParticipanteDAO = nullptr;
+  FRefParticipanteDAO = nullptr;
+  FCadPro_VincDAO = nullptr;
+  FLancamentoEntradaDAO = nullptr;
+  FLancamentoSaidaDAO = nullptr;
+  FLancamentoServicoDAO = nullptr;
+  FEquipSatCFeDAO = nullptr;
+  FOKA_BASE_TCADMAQMRCDAO = nullptr;
+  FOKA_EMP_TREDZDAO = nullptr;
+  FOKA_EMP_TMOVDEMAISDOC_F100MGR = nullptr;
+  FOKA_EMP_TMOVINVDAO = nullptr;
+  FOKA_EMP_TCADTANQUEDAO = nullptr;
+  FOKA_EMP_TCADBOMBADAO = nullptr;
+  FOKA_EMP_TCADBICODAO = nullptr;
+  FOKA_EMP_TMOVCOMBDAO = nullptr;
+  FOKA_EMP_TMOVOPECARTAO = nullptr;
+  FOKA_EMP_TMOVOPECARTAO1601 = nullptr;
+  FImportacaoK200 = nullptr;
+  FImportacaoK210 = nullptr;
+  FImportacaoK220 = nullptr;
+  FImportacaoK230K250 = nullptr;
+  FImportacaoK260 = nullptr;
+  FImportacaoK270 = nullptr;
+  FImportacaoK280 = nullptr;
+  for (TPacoteSped* p : {&FPacoteObservacao, &FPacoteInfComp, &FPacoteUnidadeMedida, &FPacoteProduto, &FPacoteRedZ,
+                         &FPacoteLanSai, &FPacoteMaqMrc, &FPacoteEquipSatCfe})
+    *p = TPacoteSped();
+  delete FImportacaoProducaoConjunta;
+  FImportacaoProducaoConjunta = nullptr;
+  FImportacaoObservacao.reset();
+  FImportacaoCadTerceiros = nullptr;
+  FImportacaoCadProdutos = nullptr;
+  FImportacaoLancamentoEntrada = nullptr;
+  FImportacaoLancamentoSaida = nullptr;
+  FMovParEntDAO = nullptr;
+  FMovParSaiDAO = nullptr;
+}
+
+void TImportacaoSpedMGR::CriaGerenciadores() {
+  // Managers make some of their companions on their owner (the importer): those belong to the pass
+  // as well, and are freed with it.
+  struct TRecolhe {
+    TImportacaoSpedMGR* I;
+    std::vector<TComponent*> FAntes;
+    explicit TRecolhe(TImportacaoSpedMGR* prI) : I(prI) {
+      for (int i = 0; i < I->ComponentCount(); ++i) FAntes.push_back(I->Components(i));
+    }
+    ~TRecolhe() {
+      for (int i = 0; i < I->ComponentCount(); ++i) {
+        TComponent* c = I->Components(i);
+        if (std::find(FAntes.begin(), FAntes.end(), c) == FAntes.end() &&
+            std::find(I->FObjetosPassagem.begin(), I->FObjetosPassagem.end(), c) == I->FObjetosPassagem.end())
+          I->FObjetosPassagem.push_back(c);
+      }
+    }
+  } wRecolhe(this);
+  const bool wPulvo = FTipoImportacaoAutomatica == tiaPulvo;
+  // Natures of operation (the first node of the review, never a reason to open it).
+  FNaturezaOperacaoDAO = Guarda(TNaturezaOperacaoMGR::CreateMGR(this, false, true));
+  // Observations and complementary information: staged in their session tables.
+  FObservacaoDAO = Guarda(TObservacaoMGR::CreateMgr(this, false, true, true));
+  FOKA_BASE_TCADINFCOMDAO = Guarda(TOKA_BASE_TCADINFCOMMGR::CreateMgr(this, false, true, true));
+  FOKA_BASE_TCADINFCOMDAO->SetTipoBuscaInfCom(tbCodInfCom);
+  FOKA_BASE_TCADINFCOMDAO->SetImportarCadastro(GetCheckBoxChecked(FEditCkInfComplementares));
+  FOKA_BASE_TCADINFCOMDAO->SetCodEmpImportacao(FCodEmp);
+  // Registries kept in memory until the review confirms them.
+  FUnidadeMedidaDAO =
+      Guarda(CriaMgrTabela<TUnidadeMedidaMGR>(this, LigacaoTabela("TUNIDADEMEDIDA", false, true, false, "", "tbTUNIDADEMEDIDA")));
+  FParticipanteDAO =
+      Guarda(CriaMgrTabela<TTERCEIROMGR>(this, LigacaoTabela("TTERCEIRO", false, true, false, "", "tbTerceiro")));
+  FRefParticipanteDAO = TTERCEIRO_REFMGR::CreateMgr(FParticipanteDAO, false, true);
+  FCadPro_VincDAO =
+      Guarda(CriaMgrTabela<TCADPRO_VINCMGR>(this, LigacaoTabela("TCADPRO_VINC", false, true, false, "", "TBTCADPRO_VINC")));
+  // The registries the block-0 writers search: every participant and unit; products are looked up
+  // one by one.
+  FParticipanteDAO->CommandText("select * from TTERCEIRO");
+  FUnidadeMedidaDAO->CommandText("select * from TUNIDADEMEDIDA");
+  FCadPro_VincDAO->CommandText("select * from TCADPRO_VINC where BDCODEMP = -1");
+  FImportacaoCadTerceiros = Guarda(new TImportacaoCadTerceiros(this));
+  FImportacaoCadTerceiros->FDAOTerceiro = FParticipanteDAO;
+  FImportacaoCadTerceiros->FDAOTerceiro_Ref = FRefParticipanteDAO;
+  FImportacaoCadProdutos = Guarda(new TImportacaoCadProdutos(this));
+  FImportacaoCadProdutos->SetDAOProduto(FCadPro_VincDAO);
+  FImportacaoCadProdutos->SetDAOUnidadeMedida(FUnidadeMedidaDAO);
+  FImportacaoCadProdutos->SetDAOTerceiro(FParticipanteDAO);
+  FCodigosParticipantesArquivo.clear();
+  // Entries: import mode without a session table; blocked outside the period.
+  FLancamentoEntradaDAO = Guarda(TLancamentoEntradaMGR::CreateMgr(this, false, true, false));
+  FLancamentoEntradaDAO->SetDataIniBloqueio(GetDataIni());
+  FLancamentoEntradaDAO->SetDataFimBloqueio(GetDataFim());
+  FLancamentoEntradaDAO->SetCodEmpresa(FCodEmp);
+  FLancamentoEntradaDAO->FIsSpedFile = true;
+  FLancamentoEntradaDAO->SetIsPulvoKVT(wPulvo);
+  FBotoes[FLancamentoEntradaDAO] = cBotaoItensNF;
+  // Exits: staged in their session table.
+  FLancamentoSaidaDAO = Guarda(TLancamentoSaidaMGR::CreateMgr(this, false, true, true));
+  if (FLancamentoSaidaDAO->GetPacketRecords() <= 0) FLancamentoSaidaDAO->ConfiguraHugeFileForTpIntegracao(cPacoteSaidas);
+  FQuantidadeCommitSaidas = cCommitSaidas;
+  FLancamentoSaidaDAO->SetCodEmpresa(FCodEmp);
+  FLancamentoSaidaDAO->FIsSpedFile = true;
+  FLancamentoSaidaDAO->SetIsPulvoKVT(wPulvo);
+  FBotoes[FLancamentoSaidaDAO] = cBotaoItensNF;
+  // Installments of entries and exits, and the header writers.
+  FMovParEntDAO = TMovParEntMGR::CreateMgr(FLancamentoEntradaDAO, false, false, true);
+  FMovParSaiDAO = TMovParSaiMGR::CreateMgr(FLancamentoSaidaDAO, false, false, true, true);
+  FImportacaoLancamentoEntrada = Guarda(new TImportacaoLancamentoEntrada(this));
+  FImportacaoLancamentoEntrada->SetDAOLancamento(FLancamentoEntradaDAO);
+  FImportacaoLancamentoEntrada->SetDAOTerceiro(FParticipanteDAO);
+  FImportacaoLancamentoEntrada->SetDAOMovPar(FMovParEntDAO);
+  FImportacaoLancamentoEntrada->SetInconsistencias(GetInconsistenciasKVT());
+  FImportacaoLancamentoSaida = Guarda(new TImportacaoLancamentoSaida(this));
+  FImportacaoLancamentoSaida->SetDAOLancamento(FLancamentoSaidaDAO);
+  FImportacaoLancamentoSaida->SetDAOTerceiro(FParticipanteDAO);
+  FImportacaoLancamentoSaida->SetDAOMovPar(FMovParSaiDAO);
+  FImportacaoLancamentoSaida->SetInconsistencias(GetInconsistenciasKVT());
+  // Services.
+  FLancamentoServicoDAO = Guarda(TLancamentoServicoMGR::CreateMgr(this, false, true));
+  FLancamentoServicoDAO->SetCodEmpresa(FCodEmp);
+  FLancamentoServicoDAO->FIsSpedFile = true;
+  FLancamentoServicoDAO->SetIsPulvoKVT(wPulvo);
+  FBotoes[FLancamentoServicoDAO] = cBotaoItensNF;
+  // SAT equipment, cash-register machines and their readings: session tables of 2000.
+  FEquipSatCFeDAO = Guarda(TOKA_BASE_TEQUIPASATMGR::CreateMgr(this, false, true, true));
+  DefineTitulo(FEquipSatCFeDAO, cTituloEquipSat);
+  FOKA_BASE_TCADMAQMRCDAO = Guarda(TOKA_BASE_TCADMAQMRCMGR::CreateMGR(this, false, true, true));
+  DefineTitulo(FOKA_BASE_TCADMAQMRCDAO, cTituloMaqMRC);
+  FOKA_EMP_TREDZDAO = Guarda(TOKA_EMP_TREDZMGR::CreateMGR(this, false, true, true));
+  for (TDAOFactory* d : {static_cast<TDAOFactory*>(FEquipSatCFeDAO), static_cast<TDAOFactory*>(FOKA_BASE_TCADMAQMRCDAO),
+                         static_cast<TDAOFactory*>(FOKA_EMP_TREDZDAO)})
+    if (d->GetPacketRecords() <= 0) d->ConfiguraHugeFileForTpIntegracao(cPacoteSessao);
+  // Inventory, fuel registries and movements, card operations.
+  FOKA_EMP_TMOVINVDAO = Guarda(TOKA_EMP_TMOVINVMGR::CreateMgr(this, false, true));
+  FOKA_EMP_TCADTANQUEDAO = Guarda(TOKA_EMP_TCADTANQUEMGR::CreateMgr(this, false, 1));
+  FOKA_EMP_TCADBOMBADAO = Guarda(TOKA_EMP_TCADBOMBAMGR::CreateMgr(this, false, 1));
+  FOKA_EMP_TCADBICODAO = Guarda(TOKA_EMP_TCADBICOMGR::CreateMgr(this, false, 1));
+  FOKA_EMP_TMOVCOMBDAO = Guarda(TOKA_EMP_TMOVCOMBMGR::CreateMgr(this, false, true));
+  FOKA_EMP_TMOVOPECARTAO = Guarda(TOKA_EMP_TMOVOPECARTAOMGR::CreateMgr(this, false, true));
+  FOKA_EMP_TMOVOPECARTAO1601 = Guarda(TOKA_EMP_TMOVOPECARTAO1601MGR::CreateMgr(this, false, true));
+  // Block K (joint production below, with its handlers).
+  FImportacaoK200 = Guarda(new TImportacaoK200(this));
+  FImportacaoK210 = Guarda(new TImportacaoK210(this));
+  FImportacaoK220 = Guarda(new TImportacaoK220(this));
+  FImportacaoK230K250 = Guarda(new TImportacaoK230K250(this));
+  FImportacaoK260 = Guarda(new TImportacaoK260(this));
+  FImportacaoK270 = Guarda(new TImportacaoK270(this, nullptr));
+  FImportacaoK280 = Guarda(new TImportacaoK280(this, nullptr));
+  // Other documents (F100).
+  FOKA_EMP_TMOVDEMAISDOC_F100MGR = Guarda(TOKA_EMP_TMOVDEMAISDOC_F100MGR::CreateMgr(this, false, true));
+  DefineTitulo(FOKA_EMP_TMOVDEMAISDOC_F100MGR, cTituloDemaisDoc);
+  FImportacaoObservacao = std::make_unique<TImportacaoObservacao>();
+  FImportacaoObservacao->SetObservacaoMGR(FObservacaoDAO);
+  // The buffers of the CheckWrite family.
+  FPacoteObservacao.FDAO = FObservacaoDAO;
+  FPacoteInfComp.FDAO = FOKA_BASE_TCADINFCOMDAO;
+  FPacoteUnidadeMedida.FDAO = FUnidadeMedidaDAO;
+  FPacoteProduto.FDAO = FCadPro_VincDAO;
+  FPacoteRedZ.FDAO = FOKA_EMP_TREDZDAO;
+  FPacoteLanSai.FDAO = FLancamentoSaidaDAO;
+  FPacoteMaqMrc.FDAO = FOKA_BASE_TCADMAQMRCDAO;
+  FPacoteEquipSatCfe.FDAO = FEquipSatCFeDAO;
+}
+
+void TImportacaoSpedMGR::CriaDAONodos() {
+  GetDadosSpedTrovo();
+  LiberaObjetosPassagem();
+  CriaGerenciadores();
+  LeParametrosEmpresa();
+  FImportacaoProducaoConjunta = new TImportacaoSpedProducaoConjunta(this);
+  FImportacaoProducaoConjunta->Registra();
+  SetAggregates();
+  SetListaSessaoDAO();
+  PreencherFListaDAO();
+  TImportacao_EmpresaDataIniFim_Torvane_MGR::CriaDAONodos();
+}
+
+void TImportacaoSpedMGR::SetAggregates() {
+  if (FParticipanteDAO && FRefParticipanteDAO) {
+    FParticipanteDAO->AddAggregateDAO(FRefParticipanteDAO);
+    FRefParticipanteDAO->SetMasterFields("BDCODTER");
+  }
+  if (FLancamentoEntradaDAO && FMovParEntDAO) FLancamentoEntradaDAO->AddAggregateDAO(FMovParEntDAO);
+  if (FLancamentoSaidaDAO && FMovParSaiDAO) FLancamentoSaidaDAO->AddAggregateDAO(FMovParSaiDAO);
+  AggregateRedZ();
+}
+
+void TImportacaoSpedMGR::AggregateRedZ() {
+  TOKA_EMP_TREDZMGR* z = FOKA_EMP_TREDZDAO;
+  if (!z) return;
+  const std::vector<TDAOFactory*> wAntes = z->GetAggregates();
+  for (TDAOFactory* f : wAntes) z->RemoveAggregateDAO(f);
+  auto wLiga = [](TDAOFactory* prPai, std::initializer_list<TDAOFactory*> prFilhos) {
+    if (!prPai) return;
+    for (TDAOFactory* f : prFilhos)
+      if (f) prPai->AddAggregateDAO(f);
+  };
+  TOKA_EMP_TREDZVARALIQMGR* wAliq = z->GetOKA_EMP_TREDZVARALIQ();
+  TOKA_EMP_TREDZVARALIQISSMGR* wAliqISS = z->GetOKA_EMP_TREDZVARALIQISS();
+  TOKA_EMP_TDOCECFMGR* wDocEcf = z->GetDAODocECF();
+  TOKA_EMP_TREDZVARCFOPMGR* wCfop = z->GetOKA_EMP_TREDZVARCFOP();
+  wLiga(z, {z->GetDAORedZC425(), wAliq, wDocEcf, z->GetDAORedZC490(), wCfop, wAliqISS});
+  if (wAliq) wLiga(wAliq, {wAliq->GetDAORedZC425AliqICMS()});
+  if (wDocEcf) wLiga(wDocEcf, {wDocEcf->GetDAOItemDocECF()});
+  if (wAliqISS) wLiga(wAliqISS, {wAliqISS->GetDAORedZC425AliqISS()});
+  if (wDocEcf && wDocEcf->GetDAOItemDocECF()) wLiga(wDocEcf->GetDAOItemDocECF(), {wDocEcf->GetDAOItemDocECF()->GetDAOC480()});
+}
+
+std::vector<TDAOFactory*> TImportacaoSpedMGR::GetGerenciadoresBlocoK() const {
+  if (!FImportacaoK200) return {};
+  return {FImportacaoK200->GetOKA_EMP_TMOVK200(),     FImportacaoK210->GetOKA_EMP_TMOVK210(),
+          FImportacaoK220->GetOKA_EMP_TMOVESTOQUEK220(), FImportacaoK230K250->GetOKA_EMP_TMOVK230_K250(),
+          FImportacaoK260->GetOKA_EMP_TMOVK260(),     FImportacaoK270->GetOKA_EMP_TMOVK270(),
+          FImportacaoK280->GetOKA_EMP_TMOVK280()};
+}
+
+std::vector<TDAOFactory*> TImportacaoSpedMGR::GetDetalhesBlocoK() const {
+  if (!FImportacaoK200) return {};
+  return {FImportacaoK210->GetOKA_EMP_TMOVK210()->GetOKA_EMP_TMOVK215(),
+          FImportacaoK230K250->GetOKA_EMP_TMOVK230_K250()->GetOKA_EMP_TMOVOSINSUMOSK235_K255(),
+          FImportacaoK260->GetOKA_EMP_TMOVK260()->GetOKA_EMP_TMOVK265(),
+          FImportacaoK270->GetOKA_EMP_TMOVK270()->GetOKA_EMP_TMOVK275()};
+}
+
+std::string TImportacaoSpedMGR::GetBotao(const TDAOFactory* prDAO) const {
+  const auto i = FBotoes.find(prDAO);
+  return i == FBotoes.end() ? std::string() : i->second;
+}
+
+void TImportacaoSpedMGR::SetListaSessaoDAO() {
+  std::vector<TDAOFactory*> wLista;
+  for (TDAOFactory* d : {static_cast<TDAOFactory*>(FObservacaoDAO), static_cast<TDAOFactory*>(FOKA_BASE_TCADINFCOMDAO),
+                         static_cast<TDAOFactory*>(FLancamentoSaidaDAO), static_cast<TDAOFactory*>(FEquipSatCFeDAO),
+                         static_cast<TDAOFactory*>(FOKA_BASE_TCADMAQMRCDAO), static_cast<TDAOFactory*>(FOKA_EMP_TREDZDAO)})
+    JuntaSessao(d, wLista);
+  // Joint production: each header with its produced-item and consumed-input rows, which have no
+  // header of their own in the review but would be left behind without it.
+  for (TDAOFactory* d : GetGerenciadoresBlocoK()) JuntaSessao(d, wLista);
+  for (TDAOFactory* d : GetDetalhesBlocoK()) JuntaSessao(d, wLista);
+  if (FImportacaoProducaoConjunta)
+    for (TOKA_EMP_TMOVK290_K300MGR* k :
+         {static_cast<TOKA_EMP_TMOVK290_K300MGR*>(FImportacaoProducaoConjunta->GetImportacaoK290()->GetOKA_EMP_TMOVK290()),
+          static_cast<TOKA_EMP_TMOVK290_K300MGR*>(FImportacaoProducaoConjunta->GetImportacaoK300()->GetOKA_EMP_TMOVK300())})
+      for (TDAOFactory* d : {static_cast<TDAOFactory*>(k), static_cast<TDAOFactory*>(k->GetDaoItemProduzido()),
+                             static_cast<TDAOFactory*>(k->GetDaoInsumoConsumido())})
+        JuntaSessao(d, wLista);
+  for (TDAOFactory* d : wLista)
+    if (std::find(FListaSessao.begin(), FListaSessao.end(), d) == FListaSessao.end()) FListaSessao.push_back(d);
+}
+
+void TImportacaoSpedMGR::PreencherFListaDAO() {
+  FListaDAO.clear();
+  auto wCom = [this](TCheckBox_Padrao_KVT* prOpcao, std::initializer_list<TDAOFactory*> prDAOs) {
+    if (!GetCheckBoxChecked(prOpcao)) return;
+    for (TDAOFactory* d : prDAOs)
+      if (d) FListaDAO.push_back(d);
+  };
+  // 1. The natures, always, without a node of their own.
+  FNaturezaOperacaoDAO->SetCriarNodoTreeView(false);
+  FListaDAO.push_back(FNaturezaOperacaoDAO);
+  wCom(FEditCkProdutos, {FUnidadeMedidaDAO, FCadPro_VincDAO});
+  wCom(FEditCkParticipantes, {FParticipanteDAO});
+  wCom(FEditCkInfComplementares, {FOKA_BASE_TCADINFCOMDAO});
+  wCom(FEditCkObservacoes, {FObservacaoDAO});
+  wCom(FEditckSaida, {FEquipSatCFeDAO});
+  wCom(FEditckEntrada, {FLancamentoEntradaDAO});
+  wCom(FEditckSaida, {FLancamentoSaidaDAO});
+  wCom(FEditckMRC, {FOKA_BASE_TCADMAQMRCDAO, FOKA_EMP_TREDZDAO});
+  wCom(FEditckInventario, {FOKA_EMP_TMOVINVDAO});
+  wCom(FEditckCombustivel, {FOKA_EMP_TCADTANQUEDAO, FOKA_EMP_TCADBOMBADAO, FOKA_EMP_TCADBICODAO, FOKA_EMP_TMOVCOMBDAO});
+  wCom(FEditckOpeCartao, {FOKA_EMP_TMOVOPECARTAO, FOKA_EMP_TMOVOPECARTAO1601});
+  if (GetCheckBoxChecked(FEditCkProdutoEstoque))
+    for (TDAOFactory* d : GetGerenciadoresBlocoK()) FListaDAO.push_back(d);
+  if (FImportacaoProducaoConjunta)
+    wCom(FEditCkProdutoEstoque, {FImportacaoProducaoConjunta->GetImportacaoK290()->GetOKA_EMP_TMOVK290(),
+                                 FImportacaoProducaoConjunta->GetImportacaoK300()->GetOKA_EMP_TMOVK300()});
+  if (GetCheckBoxChecked(FEditCkServico) || FConsideraMod99) FListaDAO.push_back(FLancamentoServicoDAO);
+  wCom(FEditckDemaisDoc, {FOKA_EMP_TMOVDEMAISDOC_F100MGR});
+}
+
+// ---- Flushing ------------------------------------------------------------------------------------
+
+int TImportacaoSpedMGR::QtdEncenados(TDAOFactory* prDAO) {
+  if (!prDAO) return 0;
+  int n = prDAO->RecordCount();
+  if (prDAO->GetHugeFileForTpIntegracao() && prDAO->GetSessaoImp() > 0 && !prDAO->GetTableName().empty()) {
+    TTextoSQL w("SELECT COUNT(*) FROM ");
+    w.Identificador(prDAO->GetTableName()) << " WHERE BDSESSAO = " << prDAO->GetSessaoImp();
+    n += TConexaoBanco::Atual().ValorSQL(w.Texto()).AsInteger();
+  }
+  return n;
+}
+
+bool TImportacaoSpedMGR::EnviaPacote(TPacoteSped& prPacote, bool prForce, TModoPacote prModo, int prChave) {
+  TDAOFactory* d = prPacote.FDAO;
+  if (!d) return false;
+  // Rows kept for the review are not sent before the user confirms them.
+  if (!d->GetHugeFileForTpIntegracao()) return false;
+  if (!prForce) {
+    const int wPacote = d->GetPacketRecords();
+    switch (prModo) {
+      case mpSimples:
+        if (d->IsEmpty() || prPacote.FContador < wPacote) return false;
+        break;
+      case mpSemTesteVazio:
+        if (prPacote.FContador < wPacote) return false;
+        break;
+      case mpExato:
+        if (prPacote.FContador != wPacote) return false;
+        break;
+      case mpDocumento: {
+        const int wAnterior = prPacote.FChaveAnterior;
+        prPacote.FChaveAnterior = prChave;
+        if (wAnterior <= 0 || prPacote.FContador < wPacote || prChave == wAnterior) return false;
+        break;
+      }
+    }
+  } else if (prModo == mpSimples && d->IsEmpty()) {
+    bool wDetalhes = false;
+    for (TDAOFactory* f : d->GetAggregates()) wDetalhes = wDetalhes || !f->IsEmpty();
+    if (!wDetalhes) return false;
+  }
+  prPacote.FContador = 0;
+  // The details staged with the manager go with it, then all are emptied.
+  std::vector<TDAOFactory*> wDetalhes;
+  JuntaSessao(d, wDetalhes);
+  for (auto i = wDetalhes.rbegin(); i != wDetalhes.rend(); ++i) (*i)->CommitRetanning();
+  for (TDAOFactory* f : wDetalhes) f->pLimparDao();
+  if (FStatus) FStatus->ProcessMessages();
+  return true;
+}
+
+void TImportacaoSpedMGR::CheckWriteObservacao(bool prForce) {
+  if (!prForce) ++FPacoteObservacao.FContador;
+  EnviaPacote(FPacoteObservacao, prForce, mpSemTesteVazio);
+}
+
+void TImportacaoSpedMGR::CheckWriteInformacaoComplementar(bool prForce) {
+  if (!prForce) ++FPacoteInfComp.FContador;
+  EnviaPacote(FPacoteInfComp, prForce, mpSemTesteVazio);
+}
+
+void TImportacaoSpedMGR::CheckWriteUnidadeMedida(bool prForce) {
+  if (FUnidadeMedidaDAO) FPacoteUnidadeMedida.FContador = FUnidadeMedidaDAO->RecordCount();
+  EnviaPacote(FPacoteUnidadeMedida, prForce, mpSimples);
+}
+
+void TImportacaoSpedMGR::CheckWriteProduto(bool prForce) { EnviaPacote(FPacoteProduto, prForce, mpExato); }
+
+void TImportacaoSpedMGR::CheckWriteReducaoZ(bool prForce) { EnviaPacote(FPacoteRedZ, prForce, mpSemTesteVazio); }
+
+void TImportacaoSpedMGR::CheckWriteLancamentoSaida(bool prForce, int prChave) {
+  if (!prForce) ++FPacoteLanSai.FContador;
+  EnviaPacote(FPacoteLanSai, prForce, mpDocumento, prChave);
+}
+
+void TImportacaoSpedMGR::CheckWriteCadMaqMRC(bool prForce) { EnviaPacote(FPacoteMaqMrc, prForce, mpSimples); }
+
+void TImportacaoSpedMGR::CheckWriteEquipSatCfe(bool prForce) {
+  EnviaPacote(FPacoteEquipSatCfe, prForce, mpSemTesteVazio);
+}
+
+void TImportacaoSpedMGR::CheckWrite() {
+  if (FStatus) {
+    FStatus->setProcessCaption("Gravando dados restantes na base de dados, aguarde...");
+    FStatus->ProcessMessages();
+  }
+  CheckWriteObservacao(true);
+  CheckWriteInformacaoComplementar(true);
+  CheckWriteUnidadeMedida(true);
+  CheckWriteProduto(true);
+  CheckWriteReducaoZ(true);
+  CheckWriteLancamentoSaida(true);
+  if (FImportacaoProducaoConjunta) {
+    FImportacaoProducaoConjunta->CheckWriteK290(true);
+    FImportacaoProducaoConjunta->CheckWriteK300(true);
+  }
+  CheckWriteCadMaqMRC(true);
+  CheckWriteEquipSatCfe(true);
+}
+
+// ---- Attended end of a pass ------------------------------------------------------------------------
+
+void TImportacaoSpedMGR::ChamaProcessoTreeView() {
+  if (FOKA_EMP_TMOVDEMAISDOC_F100MGR) FOKA_EMP_TMOVDEMAISDOC_F100MGR->SetIndexFieldNamesProperty("");
+  CheckWriteCadMaqMRC(true);
+  CheckWriteReducaoZ(true);
+  AggregateRedZ();
+  // Session-mode managers hold no rows once flushed: their staged rows are counted where they are.
+  bool wVazia = true;
+  for (size_t i = 1; i < FListaDAO.size() && wVazia; ++i) wVazia = QtdEncenados(FListaDAO[i]) == 0;
+  if (wVazia) {
+    Aviso(cSemDados, mtInformation);
+    return;
+  }
+  FImportacaoVazia = false;
+  const TObjetoTela Vazio(static_cast<TComponent*>(nullptr));
+  const std::vector<TObjetoTela> wObjetos = {TObjetoTela::Inteiro(FCodEmp), TObjetoTela(GetInconsistenciasKVT()),
+                                             TObjetoTela(static_cast<TComponent*>(this)), Vazio,
+                                             TObjetoTela::Inteiro(FEMP_EXP_REG_D300 ? 1 : 0),
+                                             TObjetoTela::Inteiro(FAmbienteAgendador ? 1 : 0)};
+  TComponent* wDono = GetDonoExecucao() ? GetDonoExecucao() : Owner();
+  if (wDono && !dynamic_cast<TForm*>(wDono) && wDono->Owner()) wDono = wDono->Owner();
+  std::vector<TComponent*> wDAOs(FListaDAO.begin(), FListaDAO.end());
+  TPackagesUtil::CarregaFormParamsObjListaDAO(cTelaRevisao, wDono, wDAOs, wObjetos,
+                                              wDAOs.empty() ? nullptr : wDAOs.front());
+}
+
+}  // namespace escrita
