@@ -19,6 +19,7 @@
 
 namespace escrita {
 
+class TDAOFactory;
 class TEmpresasMGR;
 class TImportacaoItemLancamentoEntSai;
 class TOKA_BASE_TPLANOACOESAJUSTEMGR;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "plans/uOKA_BASE_TPLANOACOESCATPadrao.h"
 #include "core/uUtil_YK.h"
 #include "entries/accounting/uOKA_BASE_TPLANOACOESCCAUTO.h"
 #include "entries/headers/NaturezaOperacao.h"

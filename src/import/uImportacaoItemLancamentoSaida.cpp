@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "plans/uOKA_BASE_TPLANOACOESCATPadrao.h"
 #include "core/uCnaeDBMGR.h"
 #include "core/uUtil_YK.h"
 #include "entries/accounting/uOKA_BASE_TPLANOACOESCCAUTO.h"

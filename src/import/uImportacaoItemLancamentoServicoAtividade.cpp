@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "import/uImportacaoItemLancamentoServico.h"
+#include "entries/items/uLancamentoItemPadraoDB.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/String_KVT.h"
 #include "platform/kvt/dao/AtividadeMunicipalMGR.h"

@@ -1,5 +1,6 @@
 #include "import/uImportacaoMovItemC590.h"
 
+#include "entries/items/uLancamentoItemPadraoDB.h"
 #include "entries/items/uImportacaoItemLancamentoPadrao.h"
 #include "import/uImportacaoD100Padrao.h"
 #include "import/uImportacaoRegistroPadrao.h"

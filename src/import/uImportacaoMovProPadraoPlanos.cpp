@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/uOKA_BASE_TACOESINCONSDBMGR.h"
+#include "entries/items/uOKA_EMP_TMOVPROPADRAOC177.h"
 #include "core/uTCADPRO_VINCDBMGR.h"
 #include "core/uUfDBMGR.h"
 #include "entries/headers/NaturezaOperacao.h"

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/kvt/dao/Conexao.h"
 #include "core/uOKA_BASE_TTABCODPOSDBMGR.h"
 #include "core/uTCADPRO_VINCDBMGR.h"
 #include "core/uTERCEIROMGR.h"

@@ -1,5 +1,6 @@
 #include "import/uUtilImportacao_Variantes_Treeview.h"
 
+#include "entries/headers/uLancamentoSaidaDB.h"
 #include "entries/headers/uLancamentoEntSaiMGR.h"
 #include "entries/headers/uLancamentoServicoDB.h"
 #include "entries/headers/uOKA_EMP_TMOVDEMAISDOC_F100.h"

@@ -6,6 +6,7 @@
 
 #include "core/uClasses_YK.h"
 #include "core/uUfDBMGR.h"
+#include "entries/headers/NaturezaOperacao.h"
 #include "entries/headers/Observacao.h"
 #include "entries/headers/uLancamentoEntradaDB.h"
 #include "entries/taxes/OKA_EMP_TMOVDADOSTRIBUTARIOS.h"
