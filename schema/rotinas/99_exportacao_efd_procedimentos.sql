@@ -169,6 +169,21 @@ BEGIN
     DO SUSPEND;
 END^
 
+-- The observation an analytic row names (its code when registered, else null) and the code that
+-- names it in the file (0460): its export code, else its code; empty without observation.
+CREATE OR ALTER PROCEDURE SP_EXPORTA_C_OBSERVACAO (OBS INTEGER)
+RETURNS (BDCODOBS INTEGER, BDCODEXP VARCHAR(60))
+AS
+BEGIN
+  BDCODOBS = NULL;
+  BDCODEXP = '';
+  IF (OBS IS NOT NULL) THEN
+    SELECT FIRST 1 O.BDCODOBS, SPED_TEXTO(COALESCE(NULLIF(TRIM(O.BDCODEXP), ''), O.BDCODOBS))
+      FROM OKA_BASE_TOBSERVACAO O WHERE O.BDCODOBS = :OBS
+      INTO :BDCODOBS, :BDCODEXP;
+  BDCODEXP = COALESCE(BDCODEXP, '');
+END^
+
 -- Block C: the C100 family. Arguments: company, first and last day, referential plan, validate
 -- option ('True'/'False'), the run, service documents ('TRUE'/'FALSE'), segregation session, 1 unless
 -- the consultation of entries runs the export, and whether own-issued documents get C170.
@@ -262,11 +277,21 @@ AS
   DECLARE VARIABLE G_ST NUMERIC(18, 4);
   DECLARE VARIABLE G_RED NUMERIC(18, 4);
   DECLARE VARIABLE G_IPI NUMERIC(18, 4);
+  DECLARE VARIABLE G_OBS INTEGER;
+  DECLARE VARIABLE WPERFIL INTEGER;
+  DECLARE VARIABLE WCODNAT INTEGER;
+  DECLARE VARIABLE WCODOBS INTEGER;
+  DECLARE VARIABLE WOBSEXP VARCHAR(60);
 BEGIN
   WVALIDA = UPPER(COALESCE(V, '')) = 'TRUE';
   WC170PROPRIA = UPPER(COALESCE(C, '')) = 'TRUE';
   WSEGREGA = COALESCE(RDB$GET_CONTEXT('USER_SESSION', 'W_SEGREGACAO_FISCAL'), 'FALSE') = 'TRUE';
   WANO = EXTRACT(YEAR FROM I);
+  -- The company's profile at the period: natures of operation (0400, COD_NAT) are not declared
+  -- under profile C.
+  SELECT FIRST 1 BDPERFILSPED FROM SP_CONSULTAEMPRESAS_SIS(EXTRACT(YEAR FROM :F) * 100 + EXTRACT(MONTH FROM :F), :E, NULL)
+    INTO :WPERFIL;
+  WPERFIL = COALESCE(WPERFIL, 0);
   FOR SELECT D.DIR, D.BDCHAVE, D.BDCODTER, D.MODELO, D.BDCODSITNF, D.BDSERIE, D.BDNUMDOCINI, D.BDCHAVENFE,
              D.BDDATAEMISSAO, D.DTES, D.BDVALORNOTA, D.BDDESCONTONOTA, D.BDCONDPGTO, D.BDEMITENTE, D.BDINDFRETE,
              D.BDVLRFRETE, D.BDVLRSEGURO, D.BDVLROUTDESP, D.BDVLRABATNT, D.BDVLRTOTPISST, D.BDVLRTOTCOFINSST
@@ -379,10 +404,15 @@ BEGIN
             VALUES (:A, :WSEQINCO, :WDIR, :WCHAVE, :L_ORDEM, :L_ORDEMPRO, 2, 'C170');
           END
           IF (WCODITEM IS NULL AND L_PROD IS NOT NULL) THEN WCODITEM = CAST(L_PROD AS VARCHAR(60));
+          -- The item's nature of operation, when registered (declared in 0400).
+          WCODNAT = NULL;
+          IF (WPERFIL <> 2 AND L_NAT IS NOT NULL AND EXISTS (SELECT 1 FROM OKA_BASE_TNATOP N WHERE N.BDCODNAT = :L_NAT)) THEN
+            WCODNAT = L_NAT;
           WLINHA = '|C170|' || WNUMITEM || '|' || COALESCE(WCODITEM, '') || '|' || COALESCE(WDESCR, '') || '|' ||
                    SPED_VALOR(L_QTD, 5) || '|' || COALESCE(SPED_TEXTO(WUNID), '') || '|' || SPED_VALOR(L_VLITEM, 2) ||
                    '|' || SPED_VALOR(L_VLDESC, 2) || '|' || IIF(UPPER(COALESCE(L_MOVFIS, 'TRUE')) = 'FALSE', '1', '0') ||
-                   '|' || SPED_CST_ICMS(L_CST) || '|' || COALESCE(L_NAT / 1000, '') || '||' || SPED_VALOR(L_BC, 2) ||
+                   '|' || SPED_CST_ICMS(L_CST) || '|' || COALESCE(L_NAT / 1000, '') || '|' || COALESCE(WCODNAT, '') ||
+                   '|' || SPED_VALOR(L_BC, 2) ||
                    '|' || SPED_VALOR(L_ALIQ, 2) || '|' || SPED_VALOR(L_ICMS, 2) || '|' || SPED_VALOR(L_BCST, 2) ||
                    '|' || SPED_VALOR(L_ALIQST, 2) || '|' || SPED_VALOR(L_ST, 2) || '||' || SPED_CST_IPI(L_CSTIPI) ||
                    '||' || SPED_VALOR(L_BCIPI, 2) || '|' || SPED_VALOR(L_ALIQIPI, 2) || '|' || SPED_VALOR(L_IPI, 2) ||
@@ -391,8 +421,9 @@ BEGIN
                    '|' || SPED_VALOR(L_ALIQCOF, 4) || '|||' || SPED_VALOR(L_COF, 2) || '||' ||
                    IIF(WANO >= 2019, SPED_VALOR(L_ABAT, 2) || '|', '');
           WSEQ = WSEQ + 1;
-          INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA, BDCODPROD, BDPRODSER, BDCODFATCON, BDCHAVE)
-          VALUES (:A, :WSEQ, 'C170', :WLINHA, :L_PROD, '0', :L_FAT, :WCHAVE);
+          INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA, BDCODPROD, BDPRODSER, BDCODFATCON, BDCODNAT,
+                                        BDCHAVE)
+          VALUES (:A, :WSEQ, 'C170', :WLINHA, :L_PROD, '0', :L_FAT, :WCODNAT, :WCHAVE);
         END
       END
 
@@ -405,35 +436,40 @@ BEGIN
                    SUM(L.BDBCICMS), SUM(L.BDVLRICMS), SUM(L.BDBCST), SUM(L.BDVLRST),
                    SUM(IIF(COALESCE(L.BDREDBCICMS, 0) > 0,
                            COALESCE(L.BDVLRITEM, 0) - COALESCE(L.BDVLRDESC, 0) - COALESCE(L.BDBCICMS, 0), 0)),
-                   SUM(L.BDVLRIPI)
+                   SUM(L.BDVLRIPI), MIN(L.BDCODOBS)
               FROM SP_EXPORTA_C_LINHAS(:E, :WDIR, :WCHAVE) L
              GROUP BY 1, 2, 3
              ORDER BY 1, 2, 3
-              INTO :G_CST, :G_CFOP, :G_ALIQ, :G_OPR, :G_BC, :G_ICMS, :G_BCST, :G_ST, :G_RED, :G_IPI
+              INTO :G_CST, :G_CFOP, :G_ALIQ, :G_OPR, :G_BC, :G_ICMS, :G_BCST, :G_ST, :G_RED, :G_IPI, :G_OBS
         DO
         BEGIN
+          EXECUTE PROCEDURE SP_EXPORTA_C_OBSERVACAO(:G_OBS) RETURNING_VALUES :WCODOBS, :WOBSEXP;
           WLINHA = '|C190|' || G_CST || '|' || COALESCE(G_CFOP, '') || '|' || SPED_VALOR(G_ALIQ, 2) || '|' ||
                    SPED_VALOR(G_OPR, 2) || '|' || SPED_VALOR(G_BC, 2) || '|' || SPED_VALOR(G_ICMS, 2) || '|' ||
                    SPED_VALOR(G_BCST, 2) || '|' || SPED_VALOR(G_ST, 2) || '|' || SPED_VALOR(G_RED, 2) || '|' ||
-                   SPED_VALOR(G_IPI, 2) || '||';
+                   SPED_VALOR(G_IPI, 2) || '|' || WOBSEXP || '|';
           WSEQ = WSEQ + 1;
-          INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA, BDCHAVE) VALUES (:A, :WSEQ, 'C190', :WLINHA, :WCHAVE);
+          INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA, BDCODOBS, BDCHAVE)
+          VALUES (:A, :WSEQ, 'C190', :WLINHA, :WCODOBS, :WCHAVE);
         END
       ELSE
         FOR SELECT SPED_CST_ICMS(T.BDCODCSTICMS) AS CST, T.BDCODNAT / 1000 AS CFOP, COALESCE(T.BDALIQICMS, 0) AS ALIQ,
                    SUM(T.BDVLRCONTAB), SUM(T.BDBASEICMS), SUM(T.BDVLRICMS), SUM(T.BDBASEST), SUM(T.BDVLRST),
-                   SUM(T.BDVLRIPI)
+                   SUM(T.BDVLRIPI), MIN(T.BDCODOBS)
               FROM SP_EXPORTA_C_ITENS(:E, :WDIR, :WCHAVE) T
              GROUP BY 1, 2, 3
              ORDER BY 1, 2, 3
-              INTO :G_CST, :G_CFOP, :G_ALIQ, :G_OPR, :G_BC, :G_ICMS, :G_BCST, :G_ST, :G_IPI
+              INTO :G_CST, :G_CFOP, :G_ALIQ, :G_OPR, :G_BC, :G_ICMS, :G_BCST, :G_ST, :G_IPI, :G_OBS
         DO
         BEGIN
+          EXECUTE PROCEDURE SP_EXPORTA_C_OBSERVACAO(:G_OBS) RETURNING_VALUES :WCODOBS, :WOBSEXP;
           WLINHA = '|C190|' || G_CST || '|' || COALESCE(G_CFOP, '') || '|' || SPED_VALOR(G_ALIQ, 2) || '|' ||
                    SPED_VALOR(G_OPR, 2) || '|' || SPED_VALOR(G_BC, 2) || '|' || SPED_VALOR(G_ICMS, 2) || '|' ||
-                   SPED_VALOR(G_BCST, 2) || '|' || SPED_VALOR(G_ST, 2) || '|0,00|' || SPED_VALOR(G_IPI, 2) || '||';
+                   SPED_VALOR(G_BCST, 2) || '|' || SPED_VALOR(G_ST, 2) || '|0,00|' || SPED_VALOR(G_IPI, 2) || '|' ||
+                   WOBSEXP || '|';
           WSEQ = WSEQ + 1;
-          INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA, BDCHAVE) VALUES (:A, :WSEQ, 'C190', :WLINHA, :WCHAVE);
+          INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA, BDCODOBS, BDCHAVE)
+          VALUES (:A, :WSEQ, 'C190', :WLINHA, :WCODOBS, :WCHAVE);
         END
     END
   END
