@@ -12,12 +12,14 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/DAOFactory.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/EstruturaEfd.h"
@@ -131,6 +133,17 @@ TEST_F(ExportarEfdIcmsIpiComando, ImportedEntriesGiveTheirC100FamilyAndRegistrie
 
   Parametros(1, 202301);
   Parametros(2, 202301, 2);  // participants named by CNPJ/CPF
+  // The nature of the imported items, registered as the natures registry saves it.
+  {
+    std::unique_ptr<TDAOFactory> n(
+        TDAOFactory::Create(nullptr, "dmYKCadastro", "tbNaturezaOperacao", "OKA_BASE_TNATOP", 0, tpTable, ""));
+    n->CommandText("select * from OKA_BASE_TNATOP where BDCODNAT = 1102000");
+    if (n->IsEmpty()) n->Append();
+    else n->Edit();
+    n->FN("BDCODNAT").SetAsInteger(1102000);
+    n->FN("BDNOMENAT").SetAsString("Compra para revenda | mercadoria");
+    n->Post();
+  }
   const std::string wPrimeiro = Exporta(1, "2024-03-01", "2024-03-31", "efd1.txt");
   // C001 with data right before the first C100; three documents, four lines each, one C190 each.
   const auto wLinhas = teste::LinhasEfd(wPrimeiro);
@@ -144,6 +157,10 @@ TEST_F(ExportarEfdIcmsIpiComando, ImportedEntriesGiveTheirC100FamilyAndRegistrie
   EXPECT_EQ(Registro(wPrimeiro, "0150").size(), 1u);
   EXPECT_EQ(Registro(wPrimeiro, "9900").size() > 0, true);
   EXPECT_NE(std::find(wLinhas.begin(), wLinhas.end(), "|9900|C170|12|"), wLinhas.end());
+  // Every item names its nature of operation (COD_NAT), declared once in 0400 (the structural check
+  // finds a nature not declared).
+  for (const auto& l : Registro(wPrimeiro, "C170")) EXPECT_NE(l.find("|1102000|"), std::string::npos) << l;
+  EXPECT_EQ(Registro(wPrimeiro, "0400"), std::vector<std::string>{"|0400|1102000|Compra para revenda  mercadoria|"});
   // Each C100's amount is the sum of its C170 values (no discount, freight or taxes outside the items).
   for (const auto& l : Registro(wPrimeiro, "C100")) EXPECT_EQ(l.substr(0, 12), "|C100|0|1|1|") << l;
   // A block B without data in SP, no procedure rows left behind.

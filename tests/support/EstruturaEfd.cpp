@@ -139,7 +139,7 @@ std::vector<std::string> ProblemasEstruturaEfd(const std::string& prBytes) {
   std::map<char, std::string> wIndicador;
   std::map<char, int> wEncerramento;
   std::vector<std::string> wPilha(5);
-  std::set<std::string> wParticipantes, wItens, wUnidades;
+  std::set<std::string> wParticipantes, wItens, wUnidades, wNaturezas, wObservacoes;
   std::map<std::string, int> w9900;
   int wQtd9990 = -1, wQtd9999 = -1;
   int wUltimoBloco = -1;
@@ -181,6 +181,8 @@ std::vector<std::string> ProblemasEstruturaEfd(const std::string& prBytes) {
     else if (wReg != "0000" && wReg != "9999") ++wLinhasDadosBloco[wBloco];
     if (wReg == "0150") wParticipantes.insert(c[1]);
     if (wReg == "0190") wUnidades.insert(c[1]);
+    if (wReg == "0400") wNaturezas.insert(c[1]);
+    if (wReg == "0460") wObservacoes.insert(c[1]);
     if (wReg == "0200") {
       wItens.insert(c[1]);
       if (c.size() > 5 && !wUnidades.count(c[5])) Problema(n, "0200 com unidade " + c[5] + " não declarada no 0190");
@@ -190,7 +192,11 @@ std::vector<std::string> ProblemasEstruturaEfd(const std::string& prBytes) {
     if (wReg == "C170" && c.size() > 5) {
       if (!wItens.count(c[2])) Problema(n, "C170 com item " + c[2] + " não declarado no 0200");
       if (!wUnidades.count(c[5])) Problema(n, "C170 com unidade " + c[5] + " não declarada no 0190");
+      if (c.size() > 11 && !c[11].empty() && !wNaturezas.count(c[11]))
+        Problema(n, "C170 com natureza " + c[11] + " não declarada no 0400");
     }
+    if (wReg == "C190" && c.size() > 11 && !c[11].empty() && !wObservacoes.count(c[11]))
+      Problema(n, "C190 com observação " + c[11] + " não declarada no 0460");
     if (wReg == "9900" && c.size() > 2) w9900[c[1]] = std::stoi(c[2]);
     if (wReg == "9990" && c.size() > 1) wQtd9990 = std::stoi(c[1]);
     if (wReg == "9999" && c.size() > 1) wQtd9999 = std::stoi(c[1]);
