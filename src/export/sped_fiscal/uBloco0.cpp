@@ -35,6 +35,14 @@ std::string Endereco(const std::string& prLogradouro, const std::string& prEnder
   return TBlocoPadrao::SetTiraPaip(prEndereco);
 }
 
+// A product's bar code as the file takes it: only a code of digits ("SEM GTIN" and other texts the
+// registry may hold leave the field empty).
+std::string CodigoBarras(const std::string& prEAN) {
+  const std::string w = Trim(prEAN);
+  if (w.empty() || w.find_first_not_of("0123456789") != std::string::npos) return std::string();
+  return w;
+}
+
 // The name of a kind of area of the file's cost centres.
 std::string NomeAreaCC(int prCC) {
   switch (prCC) {
@@ -272,7 +280,7 @@ void TBloco0::GetREG0190_0200() {
     const Currency wAliq = g->FN("BDALIQICMS").IsNull() ? Currency() : g->FN("BDALIQICMS").AsCurrency();
     std::vector<std::string> c{wCodigo,
                                GetASCIIChars(SetTiraPaip(g->CampoTexto("BDDESCPROD"))),
-                               Trim(g->CampoTexto("BDCODIGOEAN")),
+                               CodigoBarras(g->CampoTexto("BDCODIGOEAN")),
                                "",
                                wUnid,
                                wTipo,

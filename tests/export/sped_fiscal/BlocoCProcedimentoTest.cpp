@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "entries/headers/Observacao.h"
+#include "entries/items/uLancamentoItemEntradaDB.h"
 #include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
 #include "export/sped_fiscal/uExportacaoSpedDBMGR.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
@@ -152,6 +154,55 @@ TEST_F(BlocoCProcedimento, TypedEntryAndExitGiveTheirC100AndC190AndTheInvalidKey
   EXPECT_TRUE(teste::VinculosTemDono(FBanco.Conexao()));
   const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
   EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+}
+
+
+TEST_F(BlocoCProcedimento, AnalyticRowNamesItsItemsObservationDeclaredOnce) {
+  // An entry whose first item carries an observation (saved through the registry and the item's
+  // manager): its C190 names the observation by its export code, 0460 declares it; the other
+  // company's document without observation names none.
+  teste::TCenarioLivros c(FBanco.Conexao());
+  auto wEntrada = teste::TCenarioLivros::DocumentoPadrao();
+  wEntrada.Modelo = 1;
+  c.Grava(wEntrada);
+  Parametros(teste::TCenarioLivros::cEmpresa);
+  Parametros(teste::TCenarioLivros::cEmpresaDestino);
+  TComponent wDono(nullptr);
+  auto* o = TObservacaoMGR::CreateMgr(&wDono, true, false, false);
+  o->CommandText("select * from OKA_BASE_TOBSERVACAO where 1 = 0");
+  o->Append();
+  o->SetCODOBS(21);
+  o->SetCODEMP(teste::TCenarioLivros::cEmpresa);
+  o->SetCODEXP("OBS21");
+  o->SetNOMEOBS("Diferimento | parcial");
+  o->Post();
+  auto* i = TLancamentoItemEntradaMGR::CreateMgr(&wDono, true);
+  i->CommandText("select * from OKA_EMP_TMOVENTITENS where BDCODEMP = " + std::to_string(teste::TCenarioLivros::cEmpresa) +
+                 " and BDCHAVE = " + std::to_string(wEntrada.Chave) + " and BDORDEM = 1");
+  ASSERT_FALSE(i->IsEmpty());
+  i->Edit();
+  i->FN("BDCODOBS").SetAsInteger(21);
+  i->Post();
+
+  const std::string wArquivo = Exporta(teste::TCenarioLivros::cEmpresa, true);
+  const auto wC = BlocoC(wArquivo);
+  ASSERT_EQ(wC.size(), 4u) << ::testing::PrintToString(wC);
+  EXPECT_EQ(wC[2], "|C190||1102|0,00|1500,00|0,00|0,00|0,00|0,00|0,00|0,00|OBS21|");
+  std::vector<std::string> w0460;
+  for (const auto& l : teste::LinhasEfd(wArquivo))
+    if (l.rfind("|0460|", 0) == 0) w0460.push_back(l);
+  EXPECT_EQ(w0460, std::vector<std::string>{"|0460|OBS21|Diferimento  parcial|"});
+  EXPECT_EQ(Exporta(teste::TCenarioLivros::cEmpresa, true), wArquivo);
+  // An observation without export code is named by its code, in C190 and in 0460 alike.
+  FBanco.Conexao().ExecSQL("update OKA_BASE_TOBSERVACAO set BDCODEXP = '' where BDCODOBS = 21");
+  const std::string wSemExp = Exporta(teste::TCenarioLivros::cEmpresa, true);
+  EXPECT_EQ(BlocoC(wSemExp)[2], "|C190||1102|0,00|1500,00|0,00|0,00|0,00|0,00|0,00|0,00|21|");
+  EXPECT_EQ(BlocoC(Exporta(teste::TCenarioLivros::cEmpresaDestino, true)),
+            (std::vector<std::string>{"|C001|1|", "|C990|2|"}));
+  EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+  EXPECT_TRUE(teste::VinculosTemDono(FBanco.Conexao()));
+  const auto wOrfaos = teste::OrfaosDocumentos(FBanco.Conexao());
+  EXPECT_TRUE(wOrfaos.empty()) << teste::DescreveOrfaos(wOrfaos);
 }
 
 }  // namespace BlocoCProcedimentoTest_

@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -460,6 +461,39 @@ TEST_F(Bloco0Empresa, ArquivoNaCodificacaoDoLeiaute) {
   for (size_t p = wBytes.find('\n'); p != std::string::npos; p = wBytes.find('\n', p + 1)) ASSERT_EQ(wBytes[p - 1], '\r');
 }
 
+
+TEST_F(Bloco0Empresa, CodigoDeBarrasSoDeDigitos) {
+  // Products of the registry with their bar codes, linked to the company.
+  std::unique_ptr<TDAOFactory> p(TDAOFactory::Create(nullptr, "dmYKCadastro", "tbTCADPRO", "TCADPRO", 0, tpTable, ""));
+  p->CommandText("select * from TCADPRO where 1 = 0");
+  struct TCaso {
+    int Cod;
+    const char* EAN;
+    const char* Esperado;
+  };
+  const TCaso wCasos[] = {{1, "7891234567895", "7891234567895"}, {2, " 78912345678 ", "78912345678"},
+                          {3, "SEM GTIN", ""}, {4, "789-123", ""}, {5, "", ""}};
+  for (const TCaso& c : wCasos) {
+    p->Append();
+    p->FieldByName("BDCODPROD").SetAsInteger(c.Cod);
+    p->FieldByName("BDDESCRICAOUNICA").SetAsString("Produto " + std::to_string(c.Cod));
+    p->FieldByName("BDCODIGOEAN").SetAsString(c.EAN);
+    p->Post();
+    X("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODSAIDA) values (7, '" + std::to_string(c.Cod) +
+      "', 'Produto', 'P" + std::to_string(c.Cod) + "')");
+  }
+  const auto w = Bloco(EncodeDate(2024, 3, 1), ceNormal, [&](TGuardaCodigos& g) {
+    for (const TCaso& c : wCasos) g.SetSearchPro(c.Cod, "P" + std::to_string(c.Cod), "0");
+  });
+  std::map<std::string, std::string> wBarras;
+  for (const std::string& l : w)
+    if (l.rfind("|0200|", 0) == 0) {
+      const auto a = l.find('|', 6), b = l.find('|', a + 1), d = l.find('|', b + 1);
+      wBarras[l.substr(6, a - 6)] = l.substr(b + 1, d - b - 1);
+    }
+  for (const TCaso& c : wCasos) EXPECT_EQ(wBarras["P" + std::to_string(c.Cod)], c.Esperado) << c.EAN;
+  EXPECT_EQ(wBarras.size(), std::size(wCasos));
+}
 
 // ---- goods, natures, texts, observations, accounts and cost centres
 
