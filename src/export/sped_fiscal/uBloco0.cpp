@@ -311,6 +311,7 @@ void TBloco0::GetREG0190_0200() {
                         "||");
       }
     }
+    if (!wDoRegistro) GetREG0220(p->Codigo, w0200);
     if (wGera0221 && !Trim(g->CampoTexto("BDCODSAIDA")).empty()) {
       // The product's atomic items; a resale product without any is its own atomic item.
       const std::string wProd = Trim(g->CampoTexto("BDCODPROD"));
@@ -327,6 +328,30 @@ void TBloco0::GetREG0190_0200() {
   }
   GetREG0190();
   for (const std::string& l : w0200) AddLinha(FListaBloco0, l);
+}
+
+void TBloco0::GetREG0220(int prCodProd, std::vector<std::string>& prLinhas) {
+  // Only products of which a line named a conversion factor (the keeper's "product.factor" keys).
+  const TListaCodigosSped& wFatores = *FGuardaCodigos->FListaFatCon;
+  bool wTem = false;
+  for (int i = 0; i < wFatores.Count() && !wTem; ++i)
+    wTem = static_cast<const TListaFatCon*>(wFatores.Objects(i))->CodPro == prCodProd;
+  if (!wTem) return;
+  const bool wCodBarra = YearOf(FDaoPrivado->GetDataIni()) > 2021;
+  std::unique_ptr<TSQLMGR> f(TSQLMGR::CreateMgr(nullptr));
+  TTextoSQL w(" select FAT.BDCODEMP, fat.bdcodprod, um.bdapeunimed, fat.bdfatorconver, fat.BDCODFATCON, FAT.BDCODIGOEAN "
+              "FROM TFATCONV fat LEFT OUTER JOIN tunidademedida UM ON (UM.bdcodunimed = FAT.BDCODUNIMED) "
+              "where FAT.BDCODEMP = ");
+  w << FDaoPrivado->GetCodEmp() << " AND FAT.BDCODPROD = " << prCodProd << " ORDER BY FAT.BDCODFATCON";
+  f->CommandText(w.Texto());
+  for (f->First(); !f->Eof(); f->Next()) {
+    if (wFatores.IndexOf(IntToStr(prCodProd) + "." + IntToStr(f->CampoInteiro("BDCODFATCON"))) < 0) continue;
+    const std::string wUnid = Trim(f->CampoTexto("BDAPEUNIMED"));
+    if (!wUnid.empty()) FGuardaCodigos->SetSearchUM(wUnid);
+    std::string wLinha = "|0220|" + SetTiraPaip(wUnid) + "|" + FormatFloat("#0.000000", f->FN("BDFATORCONVER").AsFloat()) + "|";
+    if (wCodBarra) wLinha += CodigoBarras(f->CampoTexto("BDCODIGOEAN")) + "|";
+    prLinhas.push_back(wLinha);
+  }
 }
 
 void TBloco0::ValidaREG0200(TDAOFactory& prPro, const std::string& prCodigo, const std::string& prTitulo) {

@@ -495,6 +495,59 @@ TEST_F(Bloco0Empresa, CodigoDeBarrasSoDeDigitos) {
   EXPECT_EQ(wBarras.size(), std::size(wCasos));
 }
 
+TEST_F(Bloco0Empresa, FatoresDeConversaoNomeadosPelasLinhas) {
+  // A product with three conversion factors (two named by the lines), saved through the factors'
+  // data object; the other company's factor of the same product is not this file's.
+  X("insert into TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED, BDDESCUNIMED) values (91, 'KG', 'Quilograma')");
+  X("insert into TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED, BDDESCUNIMED) values (92, 'CX', 'Caixa')");
+  X("insert into TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED, BDDESCUNIMED) values (93, 'PC', 'Peça')");
+  X("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODSAIDA, BDCODUNIMED) values (7, '2', 'Parafuso', "
+    "'P2', 91)");
+  std::unique_ptr<TDAOFactory> f(TDAOFactory::Create(nullptr, "dmYKCadastro", "tbTFATCONV", "TFATCONV", 0, tpTable, ""));
+  f->CommandText("select * from TFATCONV where 1 = 0");
+  struct TFator {
+    int Emp, Fat, Unid;
+    double Fator;
+    const char* EAN;
+  };
+  for (const TFator& c : {TFator{7, 1, 92, 12, "7891234567895"}, TFator{7, 2, 93, 0.5, "SEM GTIN"},
+                          TFator{7, 3, 92, 24, ""}, TFator{8, 1, 93, 99, ""}}) {
+    f->Append();
+    f->FN("BDCODEMP").SetAsInteger(c.Emp);
+    f->FN("BDCODPROD").SetAsInteger(2);
+    f->FN("BDCODFATCON").SetAsInteger(c.Fat);
+    f->FN("BDCODUNIMED").SetAsInteger(c.Unid);
+    f->FN("BDFATORCONVER").SetAsFloat(c.Fator);
+    f->FN("BDCODIGOEAN").SetAsString(c.EAN);
+    f->Post();
+  }
+  auto Coleta = [](TGuardaCodigos& g) {
+    g.SetSearchPro(2, "P2", "0");
+    g.SetSearchFatCon(2, 2);
+    g.SetSearchFatCon(2, 1);
+  };
+  struct TCaso {
+    TDateTime Inicio;
+    std::vector<std::string> Linhas;
+  };
+  const std::vector<TCaso> wCasos{
+      {EncodeDate(2021, 12, 1),
+       {"|0190|CX|Caixa|", "|0190|KG|Quilograma|", "|0190|PC|Peça|", "|0200|P2|Parafuso|||KG|00|||||||",
+        "|0220|CX|12,000000|", "|0220|PC|0,500000|"}},
+      // From 2022 with the bar code (only a code of digits).
+      {EncodeDate(2022, 1, 1),
+       {"|0190|CX|Caixa|", "|0190|KG|Quilograma|", "|0190|PC|Peça|", "|0200|P2|Parafuso|||KG|00|||||||",
+        "|0220|CX|12,000000|7891234567895|", "|0220|PC|0,500000||"}},
+  };
+  for (const TCaso& c : wCasos) {
+    SCOPED_TRACE(FormatDateTime("yyyy-mm-dd", c.Inicio));
+    std::vector<std::string> w;
+    for (const std::string& l : Bloco(c.Inicio, ceNormal, Coleta))
+      if (l.rfind("|0190|", 0) == 0 || l.rfind("|0200|", 0) == 0 || l.rfind("|0220|", 0) == 0) w.push_back(l);
+    EXPECT_EQ(w, c.Linhas);
+  }
+}
+
 // ---- goods, natures, texts, observations, accounts and cost centres
 
 class Bloco0Cadastros : public Bloco0Empresa {
