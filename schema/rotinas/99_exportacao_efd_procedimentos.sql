@@ -3,9 +3,10 @@
 -- produces, numbered in file order (BDSEQ), with the codes the line names; problems, under the
 -- validate option only, go to TEXPORTACAO_SPED_INCO against TINCONSISTENCIAS_SPED. Block C writes
 -- the C100 family of the goods documents (models 01, 04, 55 and 65) of the period, entries first,
--- each document by date, number and key; C170 of documents the company issued only with C 'TRUE'.
+-- each document by date, number and key; C170 of documents the company issued only with C 'TRUE';
+-- then, under profile A, the C350 family of the company's consumer sales notes (model 02).
 -- The other procedures have their arguments and write no line yet. Exercised by
--- tests/app/ExportarEfdIcmsIpiComandoTest.cpp.
+-- tests/app/ExportarEfdIcmsIpiComandoTest.cpp and tests/export/sped_fiscal/BlocoCProcedimentoTest.cpp.
 
 SET TERM ^ ;
 
@@ -184,7 +185,7 @@ BEGIN
   BDCODEXP = COALESCE(BDCODEXP, '');
 END^
 
--- Block C: the C100 family. Arguments: company, first and last day, referential plan, validate
+-- Block C: the C100 family, then the C350 family under profile A. Arguments: company, first and last day, referential plan, validate
 -- option ('True'/'False'), the run, service documents ('TRUE'/'FALSE'), segregation session, 1 unless
 -- the consultation of entries runs the export, and whether own-issued documents get C170.
 CREATE OR ALTER PROCEDURE SP_EXPORTA_BLOCOC (E INTEGER, I DATE, F DATE, P INTEGER, V VARCHAR(5), A VARCHAR(30),
@@ -282,6 +283,8 @@ AS
   DECLARE VARIABLE WCODNAT INTEGER;
   DECLARE VARIABLE WCODOBS INTEGER;
   DECLARE VARIABLE WOBSEXP VARCHAR(60);
+  DECLARE VARIABLE WSUBSERIE VARCHAR(5);
+  DECLARE VARIABLE WCNPJCPF VARCHAR(200);
 BEGIN
   WVALIDA = UPPER(COALESCE(V, '')) = 'TRUE';
   WC170PROPRIA = UPPER(COALESCE(C, '')) = 'TRUE';
@@ -471,6 +474,101 @@ BEGIN
           INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA, BDCODOBS, BDCHAVE)
           VALUES (:A, :WSEQ, 'C190', :WLINHA, :WCODOBS, :WCHAVE);
         END
+    END
+  END
+
+  -- C350 family: the consumer sales notes (model 02) the company issued, under profile A only (the
+  -- other profiles summarise them in C300), by date, number and key; cancelled notes are not told.
+  IF (WPERFIL = 0) THEN
+  FOR SELECT H.BDCHAVE, H.BDCODTER, H.BDSERIE, H.BDSUBSERIE, H.BDNUMDOCINI, H.BDDATAEMISSAO, H.BDVALORNOTA,
+             H.BDDESCONTONOTA
+        FROM OKA_EMP_TMOVSAI H
+       WHERE H.BDCODEMP = :E AND H.BDDATAEMISSAO BETWEEN :I AND :F AND H.BDMODELO = 2
+         AND COALESCE(H.BDCODSITNF, 0) NOT IN (2, 3, 4, 5)
+         AND (:WSEGREGA = FALSE OR EXISTS (SELECT 1 FROM TMP_CHAVE_SEGREG_CFOP T
+                                            WHERE T.BDCODEMP = H.BDCODEMP AND T.BDCHAVE = H.BDCHAVE))
+       ORDER BY H.BDDATAEMISSAO, H.BDNUMDOCINI, H.BDCHAVE
+        INTO :WCHAVE, :WCODTER, :WSERIE, :WSUBSERIE, :WNUMERO, :WDTDOC, :WVLDOC, :WVLDESCNOTA
+  DO
+  BEGIN
+    SELECT COUNT(*), SUM(L.BDVLRITEM), SUM(L.BDVLRDESC), SUM(L.BDVLRPIS), SUM(L.BDVLRCOFINS)
+      FROM SP_EXPORTA_C_LINHAS(:E, 1, :WCHAVE) L
+      INTO :WQTDLINHAS, :WVLMERC, :WVLDESC, :WPIS, :WCOF;
+    IF (WQTDLINHAS = 0) THEN
+      SELECT SUM(T.BDVLRCONTAB) - COALESCE(SUM(T.BDVLRIPI), 0) - COALESCE(SUM(T.BDVLRST), 0), 0, SUM(T.BDVLRPIS),
+             SUM(T.BDVLRCOFINS)
+        FROM SP_EXPORTA_C_ITENS(:E, 1, :WCHAVE) T
+        INTO :WVLMERC, :WVLDESC, :WPIS, :WCOF;
+    IF (COALESCE(WVLDESCNOTA, 0) <> 0) THEN WVLDESC = WVLDESCNOTA;
+    -- The consumer's CNPJ or CPF when the note names one.
+    WCNPJCPF = '';
+    IF (WCODTER IS NOT NULL) THEN
+      SELECT FIRST 1 S.RESULT FROM TTERCEIRO T CROSS JOIN SP_TIRATODOSSINAIS(T.BDCGCTER) S WHERE T.BDCODTER = :WCODTER
+        INTO :WCNPJCPF;
+    IF (CHAR_LENGTH(COALESCE(WCNPJCPF, '')) NOT IN (11, 14)) THEN WCNPJCPF = '';
+    WLINHA = '|C350|' || SPED_TEXTO(WSERIE) || '|' || SPED_TEXTO(WSUBSERIE) || '|' || SPED_TEXTO(WNUMERO) || '|' ||
+             SPED_DATA(WDTDOC) || '|' || WCNPJCPF || '|' || SPED_VALOR(WVLMERC, 2) || '|' || SPED_VALOR(WVLDOC, 2) ||
+             '|' || SPED_VALOR(WVLDESC, 2) || '|' || SPED_VALOR(WPIS, 2) || '|' || SPED_VALOR(WCOF, 2) || '||';
+    WSEQ = WSEQ + 1;
+    INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA, BDCHAVE) VALUES (:A, :WSEQ, 'C350', :WLINHA, :WCHAVE);
+
+    -- C370: the note's product lines.
+    WNUMITEM = 0;
+    FOR SELECT L.BDORDEM, L.BDORDEMPRO, L.BDCODPROD, L.BDQTD, L.BDVLRITEM, L.BDVLRDESC
+          FROM SP_EXPORTA_C_LINHAS(:E, 1, :WCHAVE) L
+          INTO :L_ORDEM, :L_ORDEMPRO, :L_PROD, :L_QTD, :L_VLITEM, :L_VLDESC
+    DO
+    BEGIN
+      WNUMITEM = WNUMITEM + 1;
+      WCODITEM = NULL;
+      WUNID = NULL;
+      IF (L_PROD IS NOT NULL) THEN
+        SELECT FIRST 1 NULLIF(TRIM(V.BDCODSAIDA), ''), TRIM(U.BDAPEUNIMED)
+          FROM TCADPRO_VINC V LEFT JOIN TUNIDADEMEDIDA U ON U.BDCODUNIMED = V.BDCODUNIMED
+         WHERE V.BDCODEMP = :E AND V.BDCODPROD = CAST(:L_PROD AS VARCHAR(60))
+          INTO :WCODITEM, :WUNID;
+      ELSE IF (WVALIDA) THEN
+      BEGIN
+        WSEQINCO = WSEQINCO + 1;
+        INSERT INTO TEXPORTACAO_SPED_INCO (BDID, BDSEQ, BDMOVIMENTO, BDCHAVE, BDORDEM, BDORDEMAUX, BDCODINCO, BDREG)
+        VALUES (:A, :WSEQINCO, 1, :WCHAVE, :L_ORDEM, :L_ORDEMPRO, 2, 'C370');
+      END
+      IF (WCODITEM IS NULL AND L_PROD IS NOT NULL) THEN WCODITEM = CAST(L_PROD AS VARCHAR(60));
+      WLINHA = '|C370|' || WNUMITEM || '|' || COALESCE(WCODITEM, '') || '|' || SPED_VALOR(L_QTD, 5) || '|' ||
+               COALESCE(SPED_TEXTO(WUNID), '') || '|' || SPED_VALOR(L_VLITEM, 2) || '|' || SPED_VALOR(L_VLDESC, 2) || '|';
+      WSEQ = WSEQ + 1;
+      INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA, BDCODPROD, BDPRODSER, BDCHAVE)
+      VALUES (:A, :WSEQ, 'C370', :WLINHA, :L_PROD, '0', :WCHAVE);
+    END
+
+    -- C390: the note's amounts by CST, CFOP and rate, from its product lines or else its items.
+    FOR SELECT X.CST, X.CFOP, X.ALIQ, SUM(X.OPR), SUM(X.BC), SUM(X.ICMS), SUM(X.RED), MIN(X.OBS)
+          FROM (SELECT SPED_CST_ICMS(L.BDCODCSTICMS) AS CST, L.BDCODNAT / 1000 AS CFOP, COALESCE(L.BDALIQICMS, 0) AS ALIQ,
+                       COALESCE(L.BDVLRITEM, 0) - COALESCE(L.BDVLRDESC, 0) + COALESCE(L.BDVLRFRETE, 0) +
+                       COALESCE(L.BDVLRSEGURO, 0) + COALESCE(L.BDVLRDESPACESSORIA, 0) + COALESCE(L.BDVLRST, 0) +
+                       COALESCE(L.BDVLRIPI, 0) AS OPR, L.BDBCICMS AS BC, L.BDVLRICMS AS ICMS,
+                       IIF(COALESCE(L.BDREDBCICMS, 0) > 0,
+                           COALESCE(L.BDVLRITEM, 0) - COALESCE(L.BDVLRDESC, 0) - COALESCE(L.BDBCICMS, 0), 0) AS RED,
+                       L.BDCODOBS AS OBS
+                  FROM SP_EXPORTA_C_LINHAS(:E, 1, :WCHAVE) L
+                 WHERE :WQTDLINHAS > 0
+                UNION ALL
+                SELECT SPED_CST_ICMS(T.BDCODCSTICMS), T.BDCODNAT / 1000, COALESCE(T.BDALIQICMS, 0), T.BDVLRCONTAB,
+                       T.BDBASEICMS, T.BDVLRICMS, 0, T.BDCODOBS
+                  FROM SP_EXPORTA_C_ITENS(:E, 1, :WCHAVE) T
+                 WHERE :WQTDLINHAS = 0) X
+         GROUP BY 1, 2, 3
+         ORDER BY 1, 2, 3
+          INTO :G_CST, :G_CFOP, :G_ALIQ, :G_OPR, :G_BC, :G_ICMS, :G_RED, :G_OBS
+    DO
+    BEGIN
+      EXECUTE PROCEDURE SP_EXPORTA_C_OBSERVACAO(:G_OBS) RETURNING_VALUES :WCODOBS, :WOBSEXP;
+      WLINHA = '|C390|' || G_CST || '|' || COALESCE(G_CFOP, '') || '|' || SPED_VALOR(G_ALIQ, 2) || '|' ||
+               SPED_VALOR(G_OPR, 2) || '|' || SPED_VALOR(G_BC, 2) || '|' || SPED_VALOR(G_ICMS, 2) || '|' ||
+               SPED_VALOR(G_RED, 2) || '|' || WOBSEXP || '|';
+      WSEQ = WSEQ + 1;
+      INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA, BDCODOBS, BDCHAVE)
+      VALUES (:A, :WSEQ, 'C390', :WLINHA, :WCODOBS, :WCHAVE);
     END
   END
 END^

@@ -49,6 +49,9 @@ const std::map<std::string, TRegistroLayout>& Layout() {
       {"C100", {2, "C001", {{2009, 29}}}},
       {"C170", {3, "C100", {{2009, 37}, {2019, 38}}}},
       {"C190", {3, "C100", {{2009, 12}}}},
+      {"C350", {2, "C001", {{2009, 12}}}},
+      {"C370", {3, "C350", {{2009, 7}}}},
+      {"C390", {3, "C350", {{2009, 9}}}},
       {"C990", {1, "", {{2009, 2}}}},
       {"D001", {1, "", {{2009, 2}}}},
       {"D990", {1, "", {{2009, 2}}}},
@@ -195,6 +198,12 @@ std::vector<std::string> ProblemasEstruturaEfd(const std::string& prBytes) {
       if (c.size() > 11 && !c[11].empty() && !wNaturezas.count(c[11]))
         Problema(n, "C170 com natureza " + c[11] + " não declarada no 0400");
     }
+    if (wReg == "C370" && c.size() > 4) {
+      if (!wItens.count(c[2])) Problema(n, "C370 com item " + c[2] + " não declarado no 0200");
+      if (!wUnidades.count(c[4])) Problema(n, "C370 com unidade " + c[4] + " não declarada no 0190");
+    }
+    if (wReg == "C390" && c.size() > 8 && !c[8].empty() && !wObservacoes.count(c[8]))
+      Problema(n, "C390 com observação " + c[8] + " não declarada no 0460");
     if (wReg == "C190" && c.size() > 11 && !c[11].empty() && !wObservacoes.count(c[11]))
       Problema(n, "C190 com observação " + c[11] + " não declarada no 0460");
     if (wReg == "9900" && c.size() > 2) w9900[c[1]] = std::stoi(c[2]);

@@ -205,5 +205,38 @@ TEST_F(BlocoCProcedimento, AnalyticRowNamesItsItemsObservationDeclaredOnce) {
   EXPECT_TRUE(wOrfaos.empty()) << teste::DescreveOrfaos(wOrfaos);
 }
 
+TEST_F(BlocoCProcedimento, ConsumerSalesNoteOfModel02GivesC350UnderProfileAOnly) {
+  // An exit of model 02 typed on the exit screen: under profile A its C350 with the C390 of its
+  // items (no product lines, no C370); under profile B nothing from the procedure; cancelled, nothing.
+  teste::TCenarioLivros c(FBanco.Conexao());
+  auto wSaida = teste::TCenarioLivros::SaidaPadrao();
+  wSaida.Modelo = 2;
+  c.Grava(wSaida);
+  Parametros(teste::TCenarioLivros::cEmpresa);
+  Parametros(teste::TCenarioLivros::cEmpresaDestino);
+  auto Perfil = [&](int p) {
+    FBanco.Conexao().ExecSQL("update TEMPRESAS set BDPERFILSPED = " + std::to_string(p) +
+                             " where BDCODEMP = " + std::to_string(teste::TCenarioLivros::cEmpresa));
+  };
+  Perfil(0);
+  const std::string wA = Exporta(teste::TCenarioLivros::cEmpresa, true);
+  const std::vector<std::string> wEsperado{
+      "|C001|0|", "|C350|||" + wSaida.Numero + "|05032024||1500,00|1500,00|0,00|0,00|0,00||",
+      "|C390||5102|0,00|1500,00|0,00|0,00|0,00||", "|C990|4|"};
+  EXPECT_EQ(BlocoC(wA), wEsperado);
+  EXPECT_EQ(Exporta(teste::TCenarioLivros::cEmpresa, true), wA);
+  EXPECT_EQ(BlocoC(Exporta(teste::TCenarioLivros::cEmpresaDestino, true)),
+            (std::vector<std::string>{"|C001|1|", "|C990|2|"}));
+  Perfil(1);
+  EXPECT_EQ(BlocoC(Exporta(teste::TCenarioLivros::cEmpresa, true)), (std::vector<std::string>{"|C001|1|", "|C990|2|"}));
+  Perfil(0);
+  c.Cancela(wSaida);
+  EXPECT_EQ(BlocoC(Exporta(teste::TCenarioLivros::cEmpresa, true)), (std::vector<std::string>{"|C001|1|", "|C990|2|"}));
+  EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+  EXPECT_TRUE(teste::VinculosTemDono(FBanco.Conexao()));
+  const auto wOrfaos = teste::OrfaosDocumentos(FBanco.Conexao());
+  EXPECT_TRUE(wOrfaos.empty()) << teste::DescreveOrfaos(wOrfaos);
+}
+
 }  // namespace BlocoCProcedimentoTest_
 }  // namespace escrita
