@@ -13,6 +13,7 @@
 
 #include "entries/headers/Observacao.h"
 #include "entries/items/uLancamentoItemEntradaDB.h"
+#include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
 #include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
 #include "export/sped_fiscal/uExportacaoSpedDBMGR.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
@@ -232,6 +233,61 @@ TEST_F(BlocoCProcedimento, ConsumerSalesNoteOfModel02GivesC350UnderProfileAOnly)
   Perfil(0);
   c.Cancela(wSaida);
   EXPECT_EQ(BlocoC(Exporta(teste::TCenarioLivros::cEmpresa, true)), (std::vector<std::string>{"|C001|1|", "|C990|2|"}));
+  EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+  EXPECT_TRUE(teste::VinculosTemDono(FBanco.Conexao()));
+  const auto wOrfaos = teste::OrfaosDocumentos(FBanco.Conexao());
+  EXPECT_TRUE(wOrfaos.empty()) << teste::DescreveOrfaos(wOrfaos);
+}
+
+TEST_F(BlocoCProcedimento, ConsumerSalesNoteLinesGiveC370WithTheirProductsDeclared) {
+  // The model 02 exit with product lines saved through the exit lines' manager: one C370 per line in
+  // item and line order, the products and their unit declared in block 0, C390 from the lines.
+  teste::TCenarioLivros c(FBanco.Conexao());
+  auto wSaida = teste::TCenarioLivros::SaidaPadrao();
+  wSaida.Modelo = 2;
+  c.Grava(wSaida);
+  Parametros(teste::TCenarioLivros::cEmpresa);
+  const int e = teste::TCenarioLivros::cEmpresa;
+  FBanco.Conexao().ExecSQL("update TEMPRESAS set BDPERFILSPED = 0 where BDCODEMP = " + std::to_string(e));
+  FBanco.Conexao().ExecSQL("insert into TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED, BDDESCUNIMED) values (91, 'KG', "
+                           "'Quilograma')");
+  for (int p : {2, 3})
+    FBanco.Conexao().ExecSQL("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODSAIDA, BDCODUNIMED) "
+                             "values (" + std::to_string(e) + ", '" + std::to_string(p) + "', 'Produto " +
+                             std::to_string(p) + "', 'P" + std::to_string(p) + "', 91)");
+  {
+    TComponent wDono(nullptr);
+    auto* m = TOKA_EMP_TMOVPROSAIMGR::CreateMGR(&wDono, true, false, false, false);
+    m->CommandText("select * from OKA_EMP_TMOVPROSAI where 1 = 0");
+    struct TLinha {
+      int Ordem, OrdemPro, Prod;
+      double Qtd;
+      const char* Valor;
+    };
+    for (const TLinha& l : {TLinha{2, 1, 2, 2, "500"}, TLinha{1, 1, 2, 3, "600"}, TLinha{1, 2, 3, 1, "400"}}) {
+      m->Append();
+      m->FN("BDCODEMP").SetAsInteger(e);
+      m->FN("BDCHAVE").SetAsInteger(wSaida.Chave);
+      m->FN("BDORDEM").SetAsInteger(l.Ordem);
+      m->FN("BDORDEMPRO").SetAsInteger(l.OrdemPro);
+      m->FN("BDCODPROD").SetAsInteger(l.Prod);
+      m->FN("BDQTDITEM").SetAsFloat(l.Qtd);
+      m->FN("BDVLRITEM").SetAsCurrency(Currency(std::stod(l.Valor)));
+      m->Post();
+    }
+  }
+  const std::string wArquivo = Exporta(e, true);
+  EXPECT_EQ(BlocoC(wArquivo),
+            (std::vector<std::string>{"|C001|0|",
+                                      "|C350|||" + wSaida.Numero + "|05032024||1500,00|1500,00|0,00|0,00|0,00||",
+                                      "|C370|1|P2|3,00000|KG|600,00|0,00|", "|C370|2|P3|1,00000|KG|400,00|0,00|",
+                                      "|C370|3|P2|2,00000|KG|500,00|0,00|",
+                                      "|C390||5102|0,00|1500,00|0,00|0,00|0,00||", "|C990|7|"}));
+  std::vector<std::string> w0;
+  for (const auto& l : teste::LinhasEfd(wArquivo))
+    if (l.rfind("|0190|", 0) == 0 || l.rfind("|0200|", 0) == 0) w0.push_back(l.substr(0, 12));
+  EXPECT_EQ(w0, (std::vector<std::string>{"|0190|KG|Qui", "|0200|P2|Pro", "|0200|P3|Pro"}));
+  EXPECT_EQ(Exporta(e, true), wArquivo);
   EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
   EXPECT_TRUE(teste::VinculosTemDono(FBanco.Conexao()));
   const auto wOrfaos = teste::OrfaosDocumentos(FBanco.Conexao());
