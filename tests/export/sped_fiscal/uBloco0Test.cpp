@@ -106,6 +106,19 @@ protected:
     X("insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDCODPLAPADRAO) values (7, 202001, 3)");
   }
   void X(const std::string& prSQL) { FBanco.Conexao().ExecSQL(prSQL); }
+  // The company's export parameters in force from prRef, saved as the parameter screen saves them,
+  // with the values prCampos sets.
+  void Parametros(int prRef, const std::function<void(TOKA_INT_TSPEDICMSMGR&)>& prCampos) {
+    TComponent wDono(nullptr);
+    auto* m = TOKA_INT_TSPEDICMSMGR::CreateMgr(&wDono, true);
+    m->CommandText("select * from OKA_INT_TSPEDICMS where 1 = 0");
+    m->Append();
+    m->SetCODEMP(7);
+    m->SetCODIGO(m->GetChaveServidor(7, 0));
+    m->SetREFERENCIA(prRef);
+    prCampos(*m);
+    m->Post();
+  }
 
   // Block 0 of company 7 for a month, as the container builds it after the other blocks.
   std::vector<std::string> Bloco(TDateTime prIni, TContextoExportacaoSped prContexto = ceNormal,
@@ -256,17 +269,7 @@ TEST_F(Bloco0Empresa, ParticipantesEAlteracoesDoMesAnterior) {
 
 TEST_F(Bloco0Empresa, DescricoesAnterioresEItensAtomicos) {
   // Parameters with 0221 on, saved as the parameter screen saves them.
-  {
-    TComponent wDono(nullptr);
-    auto* m = TOKA_INT_TSPEDICMSMGR::CreateMgr(&wDono, true);
-    m->CommandText("select * from OKA_INT_TSPEDICMS where 1 = 0");
-    m->Append();
-    m->SetCODEMP(7);
-    m->SetCODIGO(m->GetChaveServidor(7, 0));
-    m->SetREFERENCIA(202301);
-    m->FN("BDGERAR0221").SetAsBoolean(true);
-    m->Post();
-  }
+  Parametros(202301, [](TOKA_INT_TSPEDICMSMGR& m) { m.FN("BDGERAR0221").SetAsBoolean(true); });
   X("insert into TTIPO_SERVICO (BDTIPOSER, BDDESCSER, BDTIPOITEMEXP) values (1, 'Mercadoria para revenda', '00')");
   X("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODSAIDA, BDCODTIPOSER) values (7, '1', 'Caixa', 'CX1', 1)");
   X("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODSAIDA, BDCODTIPOSER) values (7, '2', 'Kit', 'KIT', 1)");
@@ -616,15 +619,7 @@ protected:
   }
   // The account-code mode of the file from 2020, saved as the parameter screen saves it.
   void ModoConta(const char* prModo) {
-    TComponent wDono(nullptr);
-    auto* m = TOKA_INT_TSPEDICMSMGR::CreateMgr(&wDono, true);
-    m->CommandText("select * from OKA_INT_TSPEDICMS where 1 = 0");
-    m->Append();
-    m->SetCODEMP(7);
-    m->SetCODIGO(m->GetChaveServidor(7, 0));
-    m->SetREFERENCIA(202001);
-    m->FN("BDTIPOEXPCONTA").SetAsString(prModo);
-    m->Post();
+    Parametros(202001, [&](TOKA_INT_TSPEDICMSMGR& m) { m.FN("BDTIPOEXPCONTA").SetAsString(prModo); });
   }
   static std::vector<std::string> Registros(const std::vector<std::string>& prLinhas,
                                             std::initializer_list<const char*> prRegs) {
