@@ -345,6 +345,13 @@ TEST(EstruturaEfdConferencia, FindsEachFaultOfASoundFile) {
       {"quebra LF", wLF, "quebra de linha que não é CR LF"},
       {"9900 errado", w9900, "9900 de C170 diz 2, há 1"},
       {"UTF-8", Troca(6, "|0200|P1|Produção|||UN|00|22021000||22||||"), "texto em UTF-8"},
+      {"natureza não declarada",
+       Troca(10, "|C170|1|P1|Produto|1,00000|UN|10,00|0,00|0|000|1102|1102000|0,00|0,00|0,00|0,00|0,00|0,00||||0,00|"
+                 "0,00|0,00||0,00|0,0000|||0,00||0,00|0,0000|||0,00||0,00|"),
+       "C170 com natureza 1102000 não declarada no 0400"},
+      {"observação não declarada", Troca(11, "|C190|000|1102|0,00|10,00|0,00|0,00|0,00|0,00|0,00|0,00|OBS1|"),
+       "C190 com observação OBS1 não declarada no 0460"},
+      {"item de C370 não declarado", Troca(10, "|C370|1|P9|1,00000|UN|10,00|0,00|"), "C370 com item P9 não declarado no 0200"},
   };
   for (const TCaso& c : wCasos) {
     const auto p = teste::ProblemasEstruturaEfd(c.Arquivo);
