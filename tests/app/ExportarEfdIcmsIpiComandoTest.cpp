@@ -351,6 +351,9 @@ TEST(EstruturaEfdConferencia, FindsEachFaultOfASoundFile) {
        "C170 com natureza 1102000 não declarada no 0400"},
       {"observação não declarada", Troca(11, "|C190|000|1102|0,00|10,00|0,00|0,00|0,00|0,00|0,00|0,00|OBS1|"),
        "C190 com observação OBS1 não declarada no 0460"},
+      {"conta de bem não declarada", Troca(6, "|0300|1|1|Torno||1201|48|"), "0300 com conta 1201 não declarada no 0500"},
+      {"centro de custo não declarado", Troca(6, "|0305|31|Usinagem|120|"),
+       "0305 com centro de custo 31 não declarado no 0600"},
       {"item de C370 não declarado", Troca(10, "|C370|1|P9|1,00000|UN|10,00|0,00|"), "C370 com item P9 não declarado no 0200"},
   };
   for (const TCaso& c : wCasos) {

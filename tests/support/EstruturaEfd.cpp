@@ -142,7 +142,9 @@ std::vector<std::string> ProblemasEstruturaEfd(const std::string& prBytes) {
   std::map<char, std::string> wIndicador;
   std::map<char, int> wEncerramento;
   std::vector<std::string> wPilha(5);
-  std::set<std::string> wParticipantes, wItens, wUnidades, wNaturezas, wObservacoes;
+  std::set<std::string> wParticipantes, wItens, wUnidades, wNaturezas, wObservacoes, wContas, wCentros;
+  // Accounts (0300) and cost centres (0305) are declared after the goods that name them (0500, 0600).
+  std::vector<std::pair<size_t, std::string>> wContasUsadas, wCentrosUsados;
   std::map<std::string, int> w9900;
   int wQtd9990 = -1, wQtd9999 = -1;
   int wUltimoBloco = -1;
@@ -185,6 +187,10 @@ std::vector<std::string> ProblemasEstruturaEfd(const std::string& prBytes) {
     if (wReg == "0150") wParticipantes.insert(c[1]);
     if (wReg == "0190") wUnidades.insert(c[1]);
     if (wReg == "0400") wNaturezas.insert(c[1]);
+    if (wReg == "0300" && c.size() > 5 && !c[5].empty()) wContasUsadas.emplace_back(n, c[5]);
+    if (wReg == "0305" && c.size() > 1) wCentrosUsados.emplace_back(n, c[1]);
+    if (wReg == "0500" && c.size() > 5) wContas.insert(c[5]);
+    if (wReg == "0600" && c.size() > 2) wCentros.insert(c[2]);
     if (wReg == "0460") wObservacoes.insert(c[1]);
     if (wReg == "0200") {
       wItens.insert(c[1]);
@@ -210,6 +216,10 @@ std::vector<std::string> ProblemasEstruturaEfd(const std::string& prBytes) {
     if (wReg == "9990" && c.size() > 1) wQtd9990 = std::stoi(c[1]);
     if (wReg == "9999" && c.size() > 1) wQtd9999 = std::stoi(c[1]);
   }
+  for (const auto& [n, wConta] : wContasUsadas)
+    if (!wContas.count(wConta)) Problema(n, "0300 com conta " + wConta + " não declarada no 0500");
+  for (const auto& [n, wCentro] : wCentrosUsados)
+    if (!wCentros.count(wCentro)) Problema(n, "0305 com centro de custo " + wCentro + " não declarado no 0600");
   for (const auto& [wBloco, wQtdLinhas] : wLinhasBloco) {
     const std::string b(1, wBloco);
     if (wBloco == '9') {
