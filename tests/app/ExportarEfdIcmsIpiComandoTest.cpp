@@ -179,6 +179,13 @@ TEST_F(ExportarEfdIcmsIpiComando, ImportedEntriesGiveTheirC100FamilyAndRegistrie
   EXPECT_EQ(Registro(wOutra, "0150")[0].substr(0, 21), "|0150|12345678000190|");
   EXPECT_EQ(Registro(wOutra, "C100")[0].substr(0, 25), "|C100|0|1|12345678000190|");
   // A month without documents: C001 without data and C990 2.
+  // Under profile C the items name no nature and 0400 is not written.
+  FBanco.Conexao().ExecSQL("update TEMPRESAS set BDPERFILSPED = 2 where BDCODEMP = 1");
+  const std::string wPerfilC = Exporta(1, "2024-03-01", "2024-03-31", "efd1-c.txt");
+  EXPECT_TRUE(Registro(wPerfilC, "0400").empty());
+  ASSERT_EQ(Registro(wPerfilC, "C170").size(), 12u);
+  for (const auto& l : Registro(wPerfilC, "C170")) EXPECT_EQ(l.find("|1102000|"), std::string::npos) << l;
+  FBanco.Conexao().ExecSQL("update TEMPRESAS set BDPERFILSPED = 0 where BDCODEMP = 1");
   const std::string wVazio = Exporta(1, "2024-04-01", "2024-04-30", "efd1-abr.txt");
   EXPECT_EQ(Registro(wVazio, "C001"), std::vector<std::string>{"|C001|1|"});
   EXPECT_EQ(Registro(wVazio, "C990"), std::vector<std::string>{"|C990|2|"});
