@@ -590,6 +590,8 @@ protected:
                           TBem{7, 2, "Prensa", 0, 5, N, N, N, N, N, N, ""},
                           TBem{7, 3, "Motor da prensa", 1, N, 2, 1301, N, N, N, N, ""},
                           TBem{7, 4, "Empilhadeira", 0, 1, N, N, N, N, 2, 60, "Carga"},
+                          TBem{7, 5, "Esteira", 0, 1, N, N, N, N, 0, N, ""},
+                          TBem{7, 6, "Balança", 0, 1, N, N, N, N, -3, N, ""},
                           TBem{8, 1, "Bem de outra empresa", 0, 2, N, 1201, N, N, N, N, ""}}) {
       b->Append();
       b->FN("BDCODEMP").SetAsInteger(g.Emp);
@@ -684,6 +686,18 @@ TEST_F(Bloco0Cadastros, CentroDeCustoDoBemSemPlanoPelaAtividade) {
     });
     EXPECT_EQ(Registros(w, {"0300", "0305", "0500", "0600"}), c.Linhas);
   }
+}
+
+TEST_F(Bloco0Cadastros, CentroDeCustoPeloTipoDeArea) {
+  // The kind of area of the file plus one (0: the operational area); a negative kind as it stands,
+  // under the name of the remaining areas.
+  const auto w = Bloco(EncodeDate(2024, 3, 1), ceNormal, [](TGuardaCodigos& g) {
+    g.SetSearchBem(5);
+    g.SetSearchBem(6);
+  });
+  EXPECT_EQ(Registros(w, {"0305", "0600"}),
+            (std::vector<std::string>{"|0305|1|||", "|0305|-3|||", "|0600|01032024|-3|área de apoio à produção|",
+                                      "|0600|01032024|1|área operacional|"}));
 }
 
 TEST_F(Bloco0Cadastros, NaturezasTextosEObservacoes) {
