@@ -3,9 +3,10 @@
 -- produces, numbered in file order (BDSEQ), with the codes the line names; problems, under the
 -- validate option only, go to TEXPORTACAO_SPED_INCO against TINCONSISTENCIAS_SPED. Block C writes
 -- the C100 family of the goods documents (models 01, 04, 55 and 65) of the period, entries first,
--- each document by date, number and key; C170 of documents the company issued only with C 'TRUE'.
+-- each document by date, number and key; C170 of documents the company issued only with C 'TRUE';
+-- then, under profile A, the C350 family of the company's consumer sales notes (model 02).
 -- The other procedures have their arguments and write no line yet. Exercised by
--- tests/app/ExportarEfdIcmsIpiComandoTest.cpp.
+-- tests/app/ExportarEfdIcmsIpiComandoTest.cpp and tests/export/sped_fiscal/BlocoCProcedimentoTest.cpp.
 
 SET TERM ^ ;
 
@@ -169,7 +170,22 @@ BEGIN
     DO SUSPEND;
 END^
 
--- Block C: the C100 family. Arguments: company, first and last day, referential plan, validate
+-- The observation an analytic row names (its code when registered, else null) and the code that
+-- names it in the file (0460): its export code, else its code; empty without observation.
+CREATE OR ALTER PROCEDURE SP_EXPORTA_C_OBSERVACAO (OBS INTEGER)
+RETURNS (BDCODOBS INTEGER, BDCODEXP VARCHAR(60))
+AS
+BEGIN
+  BDCODOBS = NULL;
+  BDCODEXP = '';
+  IF (OBS IS NOT NULL) THEN
+    SELECT FIRST 1 O.BDCODOBS, SPED_TEXTO(COALESCE(NULLIF(TRIM(O.BDCODEXP), ''), O.BDCODOBS))
+      FROM OKA_BASE_TOBSERVACAO O WHERE O.BDCODOBS = :OBS
+      INTO :BDCODOBS, :BDCODEXP;
+  BDCODEXP = COALESCE(BDCODEXP, '');
+END^
+
+-- Block C: the C100 family, then the C350 family under profile A. Arguments: company, first and last day, referential plan, validate
 -- option ('True'/'False'), the run, service documents ('TRUE'/'FALSE'), segregation session, 1 unless
 -- the consultation of entries runs the export, and whether own-issued documents get C170.
 CREATE OR ALTER PROCEDURE SP_EXPORTA_BLOCOC (E INTEGER, I DATE, F DATE, P INTEGER, V VARCHAR(5), A VARCHAR(30),
@@ -262,11 +278,23 @@ AS
   DECLARE VARIABLE G_ST NUMERIC(18, 4);
   DECLARE VARIABLE G_RED NUMERIC(18, 4);
   DECLARE VARIABLE G_IPI NUMERIC(18, 4);
+  DECLARE VARIABLE G_OBS INTEGER;
+  DECLARE VARIABLE WPERFIL INTEGER;
+  DECLARE VARIABLE WCODNAT INTEGER;
+  DECLARE VARIABLE WCODOBS INTEGER;
+  DECLARE VARIABLE WOBSEXP VARCHAR(60);
+  DECLARE VARIABLE WSUBSERIE VARCHAR(5);
+  DECLARE VARIABLE WCNPJCPF VARCHAR(200);
 BEGIN
   WVALIDA = UPPER(COALESCE(V, '')) = 'TRUE';
   WC170PROPRIA = UPPER(COALESCE(C, '')) = 'TRUE';
   WSEGREGA = COALESCE(RDB$GET_CONTEXT('USER_SESSION', 'W_SEGREGACAO_FISCAL'), 'FALSE') = 'TRUE';
   WANO = EXTRACT(YEAR FROM I);
+  -- The company's profile at the period: natures of operation (0400, COD_NAT) are not declared
+  -- under profile C.
+  SELECT FIRST 1 BDPERFILSPED FROM SP_CONSULTAEMPRESAS_SIS(EXTRACT(YEAR FROM :F) * 100 + EXTRACT(MONTH FROM :F), :E, NULL)
+    INTO :WPERFIL;
+  WPERFIL = COALESCE(WPERFIL, 0);
   FOR SELECT D.DIR, D.BDCHAVE, D.BDCODTER, D.MODELO, D.BDCODSITNF, D.BDSERIE, D.BDNUMDOCINI, D.BDCHAVENFE,
              D.BDDATAEMISSAO, D.DTES, D.BDVALORNOTA, D.BDDESCONTONOTA, D.BDCONDPGTO, D.BDEMITENTE, D.BDINDFRETE,
              D.BDVLRFRETE, D.BDVLRSEGURO, D.BDVLROUTDESP, D.BDVLRABATNT, D.BDVLRTOTPISST, D.BDVLRTOTCOFINSST
@@ -379,10 +407,15 @@ BEGIN
             VALUES (:A, :WSEQINCO, :WDIR, :WCHAVE, :L_ORDEM, :L_ORDEMPRO, 2, 'C170');
           END
           IF (WCODITEM IS NULL AND L_PROD IS NOT NULL) THEN WCODITEM = CAST(L_PROD AS VARCHAR(60));
+          -- The item's nature of operation, when registered (declared in 0400).
+          WCODNAT = NULL;
+          IF (WPERFIL <> 2 AND L_NAT IS NOT NULL AND EXISTS (SELECT 1 FROM OKA_BASE_TNATOP N WHERE N.BDCODNAT = :L_NAT)) THEN
+            WCODNAT = L_NAT;
           WLINHA = '|C170|' || WNUMITEM || '|' || COALESCE(WCODITEM, '') || '|' || COALESCE(WDESCR, '') || '|' ||
                    SPED_VALOR(L_QTD, 5) || '|' || COALESCE(SPED_TEXTO(WUNID), '') || '|' || SPED_VALOR(L_VLITEM, 2) ||
                    '|' || SPED_VALOR(L_VLDESC, 2) || '|' || IIF(UPPER(COALESCE(L_MOVFIS, 'TRUE')) = 'FALSE', '1', '0') ||
-                   '|' || SPED_CST_ICMS(L_CST) || '|' || COALESCE(L_NAT / 1000, '') || '||' || SPED_VALOR(L_BC, 2) ||
+                   '|' || SPED_CST_ICMS(L_CST) || '|' || COALESCE(L_NAT / 1000, '') || '|' || COALESCE(WCODNAT, '') ||
+                   '|' || SPED_VALOR(L_BC, 2) ||
                    '|' || SPED_VALOR(L_ALIQ, 2) || '|' || SPED_VALOR(L_ICMS, 2) || '|' || SPED_VALOR(L_BCST, 2) ||
                    '|' || SPED_VALOR(L_ALIQST, 2) || '|' || SPED_VALOR(L_ST, 2) || '||' || SPED_CST_IPI(L_CSTIPI) ||
                    '||' || SPED_VALOR(L_BCIPI, 2) || '|' || SPED_VALOR(L_ALIQIPI, 2) || '|' || SPED_VALOR(L_IPI, 2) ||
@@ -391,8 +424,9 @@ BEGIN
                    '|' || SPED_VALOR(L_ALIQCOF, 4) || '|||' || SPED_VALOR(L_COF, 2) || '||' ||
                    IIF(WANO >= 2019, SPED_VALOR(L_ABAT, 2) || '|', '');
           WSEQ = WSEQ + 1;
-          INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA, BDCODPROD, BDPRODSER, BDCODFATCON, BDCHAVE)
-          VALUES (:A, :WSEQ, 'C170', :WLINHA, :L_PROD, '0', :L_FAT, :WCHAVE);
+          INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA, BDCODPROD, BDPRODSER, BDCODFATCON, BDCODNAT,
+                                        BDCHAVE)
+          VALUES (:A, :WSEQ, 'C170', :WLINHA, :L_PROD, '0', :L_FAT, :WCODNAT, :WCHAVE);
         END
       END
 
@@ -405,36 +439,136 @@ BEGIN
                    SUM(L.BDBCICMS), SUM(L.BDVLRICMS), SUM(L.BDBCST), SUM(L.BDVLRST),
                    SUM(IIF(COALESCE(L.BDREDBCICMS, 0) > 0,
                            COALESCE(L.BDVLRITEM, 0) - COALESCE(L.BDVLRDESC, 0) - COALESCE(L.BDBCICMS, 0), 0)),
-                   SUM(L.BDVLRIPI)
+                   SUM(L.BDVLRIPI), MIN(L.BDCODOBS)
               FROM SP_EXPORTA_C_LINHAS(:E, :WDIR, :WCHAVE) L
              GROUP BY 1, 2, 3
              ORDER BY 1, 2, 3
-              INTO :G_CST, :G_CFOP, :G_ALIQ, :G_OPR, :G_BC, :G_ICMS, :G_BCST, :G_ST, :G_RED, :G_IPI
+              INTO :G_CST, :G_CFOP, :G_ALIQ, :G_OPR, :G_BC, :G_ICMS, :G_BCST, :G_ST, :G_RED, :G_IPI, :G_OBS
         DO
         BEGIN
+          EXECUTE PROCEDURE SP_EXPORTA_C_OBSERVACAO(:G_OBS) RETURNING_VALUES :WCODOBS, :WOBSEXP;
           WLINHA = '|C190|' || G_CST || '|' || COALESCE(G_CFOP, '') || '|' || SPED_VALOR(G_ALIQ, 2) || '|' ||
                    SPED_VALOR(G_OPR, 2) || '|' || SPED_VALOR(G_BC, 2) || '|' || SPED_VALOR(G_ICMS, 2) || '|' ||
                    SPED_VALOR(G_BCST, 2) || '|' || SPED_VALOR(G_ST, 2) || '|' || SPED_VALOR(G_RED, 2) || '|' ||
-                   SPED_VALOR(G_IPI, 2) || '||';
+                   SPED_VALOR(G_IPI, 2) || '|' || WOBSEXP || '|';
           WSEQ = WSEQ + 1;
-          INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA, BDCHAVE) VALUES (:A, :WSEQ, 'C190', :WLINHA, :WCHAVE);
+          INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA, BDCODOBS, BDCHAVE)
+          VALUES (:A, :WSEQ, 'C190', :WLINHA, :WCODOBS, :WCHAVE);
         END
       ELSE
         FOR SELECT SPED_CST_ICMS(T.BDCODCSTICMS) AS CST, T.BDCODNAT / 1000 AS CFOP, COALESCE(T.BDALIQICMS, 0) AS ALIQ,
                    SUM(T.BDVLRCONTAB), SUM(T.BDBASEICMS), SUM(T.BDVLRICMS), SUM(T.BDBASEST), SUM(T.BDVLRST),
-                   SUM(T.BDVLRIPI)
+                   SUM(T.BDVLRIPI), MIN(T.BDCODOBS)
               FROM SP_EXPORTA_C_ITENS(:E, :WDIR, :WCHAVE) T
              GROUP BY 1, 2, 3
              ORDER BY 1, 2, 3
-              INTO :G_CST, :G_CFOP, :G_ALIQ, :G_OPR, :G_BC, :G_ICMS, :G_BCST, :G_ST, :G_IPI
+              INTO :G_CST, :G_CFOP, :G_ALIQ, :G_OPR, :G_BC, :G_ICMS, :G_BCST, :G_ST, :G_IPI, :G_OBS
         DO
         BEGIN
+          EXECUTE PROCEDURE SP_EXPORTA_C_OBSERVACAO(:G_OBS) RETURNING_VALUES :WCODOBS, :WOBSEXP;
           WLINHA = '|C190|' || G_CST || '|' || COALESCE(G_CFOP, '') || '|' || SPED_VALOR(G_ALIQ, 2) || '|' ||
                    SPED_VALOR(G_OPR, 2) || '|' || SPED_VALOR(G_BC, 2) || '|' || SPED_VALOR(G_ICMS, 2) || '|' ||
-                   SPED_VALOR(G_BCST, 2) || '|' || SPED_VALOR(G_ST, 2) || '|0,00|' || SPED_VALOR(G_IPI, 2) || '||';
+                   SPED_VALOR(G_BCST, 2) || '|' || SPED_VALOR(G_ST, 2) || '|0,00|' || SPED_VALOR(G_IPI, 2) || '|' ||
+                   WOBSEXP || '|';
           WSEQ = WSEQ + 1;
-          INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA, BDCHAVE) VALUES (:A, :WSEQ, 'C190', :WLINHA, :WCHAVE);
+          INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA, BDCODOBS, BDCHAVE)
+          VALUES (:A, :WSEQ, 'C190', :WLINHA, :WCODOBS, :WCHAVE);
         END
+    END
+  END
+
+  -- C350 family: the consumer sales notes (model 02) the company issued, under profile A only (the
+  -- other profiles summarise them in C300), by date, number and key; cancelled notes are not told.
+  IF (WPERFIL = 0) THEN
+  FOR SELECT H.BDCHAVE, H.BDCODTER, H.BDSERIE, H.BDSUBSERIE, H.BDNUMDOCINI, H.BDDATAEMISSAO, H.BDVALORNOTA,
+             H.BDDESCONTONOTA
+        FROM OKA_EMP_TMOVSAI H
+       WHERE H.BDCODEMP = :E AND H.BDDATAEMISSAO BETWEEN :I AND :F AND H.BDMODELO = 2
+         AND COALESCE(H.BDCODSITNF, 0) NOT IN (2, 3, 4, 5)
+         AND (:WSEGREGA = FALSE OR EXISTS (SELECT 1 FROM TMP_CHAVE_SEGREG_CFOP T
+                                            WHERE T.BDCODEMP = H.BDCODEMP AND T.BDCHAVE = H.BDCHAVE))
+       ORDER BY H.BDDATAEMISSAO, H.BDNUMDOCINI, H.BDCHAVE
+        INTO :WCHAVE, :WCODTER, :WSERIE, :WSUBSERIE, :WNUMERO, :WDTDOC, :WVLDOC, :WVLDESCNOTA
+  DO
+  BEGIN
+    SELECT COUNT(*), SUM(L.BDVLRITEM), SUM(L.BDVLRDESC), SUM(L.BDVLRPIS), SUM(L.BDVLRCOFINS)
+      FROM SP_EXPORTA_C_LINHAS(:E, 1, :WCHAVE) L
+      INTO :WQTDLINHAS, :WVLMERC, :WVLDESC, :WPIS, :WCOF;
+    IF (WQTDLINHAS = 0) THEN
+      SELECT SUM(T.BDVLRCONTAB) - COALESCE(SUM(T.BDVLRIPI), 0) - COALESCE(SUM(T.BDVLRST), 0), 0, SUM(T.BDVLRPIS),
+             SUM(T.BDVLRCOFINS)
+        FROM SP_EXPORTA_C_ITENS(:E, 1, :WCHAVE) T
+        INTO :WVLMERC, :WVLDESC, :WPIS, :WCOF;
+    IF (COALESCE(WVLDESCNOTA, 0) <> 0) THEN WVLDESC = WVLDESCNOTA;
+    -- The consumer's CNPJ or CPF when the note names one.
+    WCNPJCPF = '';
+    IF (WCODTER IS NOT NULL) THEN
+      SELECT FIRST 1 S.RESULT FROM TTERCEIRO T CROSS JOIN SP_TIRATODOSSINAIS(T.BDCGCTER) S WHERE T.BDCODTER = :WCODTER
+        INTO :WCNPJCPF;
+    IF (CHAR_LENGTH(COALESCE(WCNPJCPF, '')) NOT IN (11, 14)) THEN WCNPJCPF = '';
+    WLINHA = '|C350|' || SPED_TEXTO(WSERIE) || '|' || SPED_TEXTO(WSUBSERIE) || '|' || SPED_TEXTO(WNUMERO) || '|' ||
+             SPED_DATA(WDTDOC) || '|' || WCNPJCPF || '|' || SPED_VALOR(WVLMERC, 2) || '|' || SPED_VALOR(WVLDOC, 2) ||
+             '|' || SPED_VALOR(WVLDESC, 2) || '|' || SPED_VALOR(WPIS, 2) || '|' || SPED_VALOR(WCOF, 2) || '||';
+    WSEQ = WSEQ + 1;
+    INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA, BDCHAVE) VALUES (:A, :WSEQ, 'C350', :WLINHA, :WCHAVE);
+
+    -- C370: the note's product lines.
+    WNUMITEM = 0;
+    FOR SELECT L.BDORDEM, L.BDORDEMPRO, L.BDCODPROD, L.BDQTD, L.BDVLRITEM, L.BDVLRDESC
+          FROM SP_EXPORTA_C_LINHAS(:E, 1, :WCHAVE) L
+          INTO :L_ORDEM, :L_ORDEMPRO, :L_PROD, :L_QTD, :L_VLITEM, :L_VLDESC
+    DO
+    BEGIN
+      WNUMITEM = WNUMITEM + 1;
+      WCODITEM = NULL;
+      WUNID = NULL;
+      IF (L_PROD IS NOT NULL) THEN
+        SELECT FIRST 1 NULLIF(TRIM(V.BDCODSAIDA), ''), TRIM(U.BDAPEUNIMED)
+          FROM TCADPRO_VINC V LEFT JOIN TUNIDADEMEDIDA U ON U.BDCODUNIMED = V.BDCODUNIMED
+         WHERE V.BDCODEMP = :E AND V.BDCODPROD = CAST(:L_PROD AS VARCHAR(60))
+          INTO :WCODITEM, :WUNID;
+      ELSE IF (WVALIDA) THEN
+      BEGIN
+        WSEQINCO = WSEQINCO + 1;
+        INSERT INTO TEXPORTACAO_SPED_INCO (BDID, BDSEQ, BDMOVIMENTO, BDCHAVE, BDORDEM, BDORDEMAUX, BDCODINCO, BDREG)
+        VALUES (:A, :WSEQINCO, 1, :WCHAVE, :L_ORDEM, :L_ORDEMPRO, 2, 'C370');
+      END
+      IF (WCODITEM IS NULL AND L_PROD IS NOT NULL) THEN WCODITEM = CAST(L_PROD AS VARCHAR(60));
+      WLINHA = '|C370|' || WNUMITEM || '|' || COALESCE(WCODITEM, '') || '|' || SPED_VALOR(L_QTD, 5) || '|' ||
+               COALESCE(SPED_TEXTO(WUNID), '') || '|' || SPED_VALOR(L_VLITEM, 2) || '|' || SPED_VALOR(L_VLDESC, 2) || '|';
+      WSEQ = WSEQ + 1;
+      INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA, BDCODPROD, BDPRODSER, BDCHAVE)
+      VALUES (:A, :WSEQ, 'C370', :WLINHA, :L_PROD, '0', :WCHAVE);
+    END
+
+    -- C390: the note's amounts by CST, CFOP and rate, from its product lines or else its items.
+    FOR SELECT X.CST, X.CFOP, X.ALIQ, SUM(X.OPR), SUM(X.BC), SUM(X.ICMS), SUM(X.RED), MIN(X.OBS)
+          FROM (SELECT SPED_CST_ICMS(L.BDCODCSTICMS) AS CST, L.BDCODNAT / 1000 AS CFOP, COALESCE(L.BDALIQICMS, 0) AS ALIQ,
+                       COALESCE(L.BDVLRITEM, 0) - COALESCE(L.BDVLRDESC, 0) + COALESCE(L.BDVLRFRETE, 0) +
+                       COALESCE(L.BDVLRSEGURO, 0) + COALESCE(L.BDVLRDESPACESSORIA, 0) + COALESCE(L.BDVLRST, 0) +
+                       COALESCE(L.BDVLRIPI, 0) AS OPR, L.BDBCICMS AS BC, L.BDVLRICMS AS ICMS,
+                       IIF(COALESCE(L.BDREDBCICMS, 0) > 0,
+                           COALESCE(L.BDVLRITEM, 0) - COALESCE(L.BDVLRDESC, 0) - COALESCE(L.BDBCICMS, 0), 0) AS RED,
+                       L.BDCODOBS AS OBS
+                  FROM SP_EXPORTA_C_LINHAS(:E, 1, :WCHAVE) L
+                 WHERE :WQTDLINHAS > 0
+                UNION ALL
+                SELECT SPED_CST_ICMS(T.BDCODCSTICMS), T.BDCODNAT / 1000, COALESCE(T.BDALIQICMS, 0), T.BDVLRCONTAB,
+                       T.BDBASEICMS, T.BDVLRICMS, 0, T.BDCODOBS
+                  FROM SP_EXPORTA_C_ITENS(:E, 1, :WCHAVE) T
+                 WHERE :WQTDLINHAS = 0) X
+         GROUP BY 1, 2, 3
+         ORDER BY 1, 2, 3
+          INTO :G_CST, :G_CFOP, :G_ALIQ, :G_OPR, :G_BC, :G_ICMS, :G_RED, :G_OBS
+    DO
+    BEGIN
+      EXECUTE PROCEDURE SP_EXPORTA_C_OBSERVACAO(:G_OBS) RETURNING_VALUES :WCODOBS, :WOBSEXP;
+      WLINHA = '|C390|' || G_CST || '|' || COALESCE(G_CFOP, '') || '|' || SPED_VALOR(G_ALIQ, 2) || '|' ||
+               SPED_VALOR(G_OPR, 2) || '|' || SPED_VALOR(G_BC, 2) || '|' || SPED_VALOR(G_ICMS, 2) || '|' ||
+               SPED_VALOR(G_RED, 2) || '|' || WOBSEXP || '|';
+      WSEQ = WSEQ + 1;
+      INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA, BDCODOBS, BDCHAVE)
+      VALUES (:A, :WSEQ, 'C390', :WLINHA, :WCODOBS, :WCHAVE);
     END
   END
 END^

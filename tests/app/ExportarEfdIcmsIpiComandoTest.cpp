@@ -12,12 +12,14 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/DAOFactory.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/EstruturaEfd.h"
@@ -131,6 +133,17 @@ TEST_F(ExportarEfdIcmsIpiComando, ImportedEntriesGiveTheirC100FamilyAndRegistrie
 
   Parametros(1, 202301);
   Parametros(2, 202301, 2);  // participants named by CNPJ/CPF
+  // The nature of the imported items, registered as the natures registry saves it.
+  {
+    std::unique_ptr<TDAOFactory> n(
+        TDAOFactory::Create(nullptr, "dmYKCadastro", "tbNaturezaOperacao", "OKA_BASE_TNATOP", 0, tpTable, ""));
+    n->CommandText("select * from OKA_BASE_TNATOP where BDCODNAT = 1102000");
+    if (n->IsEmpty()) n->Append();
+    else n->Edit();
+    n->FN("BDCODNAT").SetAsInteger(1102000);
+    n->FN("BDNOMENAT").SetAsString("Compra para revenda | mercadoria");
+    n->Post();
+  }
   const std::string wPrimeiro = Exporta(1, "2024-03-01", "2024-03-31", "efd1.txt");
   // C001 with data right before the first C100; three documents, four lines each, one C190 each.
   const auto wLinhas = teste::LinhasEfd(wPrimeiro);
@@ -144,6 +157,10 @@ TEST_F(ExportarEfdIcmsIpiComando, ImportedEntriesGiveTheirC100FamilyAndRegistrie
   EXPECT_EQ(Registro(wPrimeiro, "0150").size(), 1u);
   EXPECT_EQ(Registro(wPrimeiro, "9900").size() > 0, true);
   EXPECT_NE(std::find(wLinhas.begin(), wLinhas.end(), "|9900|C170|12|"), wLinhas.end());
+  // Every item names its nature of operation (COD_NAT), declared once in 0400 (the structural check
+  // finds a nature not declared).
+  for (const auto& l : Registro(wPrimeiro, "C170")) EXPECT_NE(l.find("|1102000|"), std::string::npos) << l;
+  EXPECT_EQ(Registro(wPrimeiro, "0400"), std::vector<std::string>{"|0400|1102000|Compra para revenda  mercadoria|"});
   // Each C100's amount is the sum of its C170 values (no discount, freight or taxes outside the items).
   for (const auto& l : Registro(wPrimeiro, "C100")) EXPECT_EQ(l.substr(0, 12), "|C100|0|1|1|") << l;
   // A block B without data in SP, no procedure rows left behind.
@@ -162,6 +179,13 @@ TEST_F(ExportarEfdIcmsIpiComando, ImportedEntriesGiveTheirC100FamilyAndRegistrie
   EXPECT_EQ(Registro(wOutra, "0150")[0].substr(0, 21), "|0150|12345678000190|");
   EXPECT_EQ(Registro(wOutra, "C100")[0].substr(0, 25), "|C100|0|1|12345678000190|");
   // A month without documents: C001 without data and C990 2.
+  // Under profile C the items name no nature and 0400 is not written.
+  FBanco.Conexao().ExecSQL("update TEMPRESAS set BDPERFILSPED = 2 where BDCODEMP = 1");
+  const std::string wPerfilC = Exporta(1, "2024-03-01", "2024-03-31", "efd1-c.txt");
+  EXPECT_TRUE(Registro(wPerfilC, "0400").empty());
+  ASSERT_EQ(Registro(wPerfilC, "C170").size(), 12u);
+  for (const auto& l : Registro(wPerfilC, "C170")) EXPECT_EQ(l.find("|1102000|"), std::string::npos) << l;
+  FBanco.Conexao().ExecSQL("update TEMPRESAS set BDPERFILSPED = 0 where BDCODEMP = 1");
   const std::string wVazio = Exporta(1, "2024-04-01", "2024-04-30", "efd1-abr.txt");
   EXPECT_EQ(Registro(wVazio, "C001"), std::vector<std::string>{"|C001|1|"});
   EXPECT_EQ(Registro(wVazio, "C990"), std::vector<std::string>{"|C990|2|"});
@@ -328,6 +352,16 @@ TEST(EstruturaEfdConferencia, FindsEachFaultOfASoundFile) {
       {"quebra LF", wLF, "quebra de linha que não é CR LF"},
       {"9900 errado", w9900, "9900 de C170 diz 2, há 1"},
       {"UTF-8", Troca(6, "|0200|P1|Produção|||UN|00|22021000||22||||"), "texto em UTF-8"},
+      {"natureza não declarada",
+       Troca(10, "|C170|1|P1|Produto|1,00000|UN|10,00|0,00|0|000|1102|1102000|0,00|0,00|0,00|0,00|0,00|0,00||||0,00|"
+                 "0,00|0,00||0,00|0,0000|||0,00||0,00|0,0000|||0,00||0,00|"),
+       "C170 com natureza 1102000 não declarada no 0400"},
+      {"observação não declarada", Troca(11, "|C190|000|1102|0,00|10,00|0,00|0,00|0,00|0,00|0,00|0,00|OBS1|"),
+       "C190 com observação OBS1 não declarada no 0460"},
+      {"conta de bem não declarada", Troca(6, "|0300|1|1|Torno||1201|48|"), "0300 com conta 1201 não declarada no 0500"},
+      {"centro de custo não declarado", Troca(6, "|0305|31|Usinagem|120|"),
+       "0305 com centro de custo 31 não declarado no 0600"},
+      {"item de C370 não declarado", Troca(10, "|C370|1|P9|1,00000|UN|10,00|0,00|"), "C370 com item P9 não declarado no 0200"},
   };
   for (const TCaso& c : wCasos) {
     const auto p = teste::ProblemasEstruturaEfd(c.Arquivo);

@@ -49,6 +49,9 @@ const std::map<std::string, TRegistroLayout>& Layout() {
       {"C100", {2, "C001", {{2009, 29}}}},
       {"C170", {3, "C100", {{2009, 37}, {2019, 38}}}},
       {"C190", {3, "C100", {{2009, 12}}}},
+      {"C350", {2, "C001", {{2009, 12}}}},
+      {"C370", {3, "C350", {{2009, 7}}}},
+      {"C390", {3, "C350", {{2009, 9}}}},
       {"C990", {1, "", {{2009, 2}}}},
       {"D001", {1, "", {{2009, 2}}}},
       {"D990", {1, "", {{2009, 2}}}},
@@ -139,7 +142,9 @@ std::vector<std::string> ProblemasEstruturaEfd(const std::string& prBytes) {
   std::map<char, std::string> wIndicador;
   std::map<char, int> wEncerramento;
   std::vector<std::string> wPilha(5);
-  std::set<std::string> wParticipantes, wItens, wUnidades;
+  std::set<std::string> wParticipantes, wItens, wUnidades, wNaturezas, wObservacoes, wContas, wCentros;
+  // Accounts (0300) and cost centres (0305) are declared after the goods that name them (0500, 0600).
+  std::vector<std::pair<size_t, std::string>> wContasUsadas, wCentrosUsados;
   std::map<std::string, int> w9900;
   int wQtd9990 = -1, wQtd9999 = -1;
   int wUltimoBloco = -1;
@@ -181,6 +186,12 @@ std::vector<std::string> ProblemasEstruturaEfd(const std::string& prBytes) {
     else if (wReg != "0000" && wReg != "9999") ++wLinhasDadosBloco[wBloco];
     if (wReg == "0150") wParticipantes.insert(c[1]);
     if (wReg == "0190") wUnidades.insert(c[1]);
+    if (wReg == "0400") wNaturezas.insert(c[1]);
+    if (wReg == "0300" && c.size() > 5 && !c[5].empty()) wContasUsadas.emplace_back(n, c[5]);
+    if (wReg == "0305" && c.size() > 1) wCentrosUsados.emplace_back(n, c[1]);
+    if (wReg == "0500" && c.size() > 5) wContas.insert(c[5]);
+    if (wReg == "0600" && c.size() > 2) wCentros.insert(c[2]);
+    if (wReg == "0460") wObservacoes.insert(c[1]);
     if (wReg == "0200") {
       wItens.insert(c[1]);
       if (c.size() > 5 && !wUnidades.count(c[5])) Problema(n, "0200 com unidade " + c[5] + " não declarada no 0190");
@@ -190,11 +201,25 @@ std::vector<std::string> ProblemasEstruturaEfd(const std::string& prBytes) {
     if (wReg == "C170" && c.size() > 5) {
       if (!wItens.count(c[2])) Problema(n, "C170 com item " + c[2] + " não declarado no 0200");
       if (!wUnidades.count(c[5])) Problema(n, "C170 com unidade " + c[5] + " não declarada no 0190");
+      if (c.size() > 11 && !c[11].empty() && !wNaturezas.count(c[11]))
+        Problema(n, "C170 com natureza " + c[11] + " não declarada no 0400");
     }
+    if (wReg == "C370" && c.size() > 4) {
+      if (!wItens.count(c[2])) Problema(n, "C370 com item " + c[2] + " não declarado no 0200");
+      if (!wUnidades.count(c[4])) Problema(n, "C370 com unidade " + c[4] + " não declarada no 0190");
+    }
+    if (wReg == "C390" && c.size() > 8 && !c[8].empty() && !wObservacoes.count(c[8]))
+      Problema(n, "C390 com observação " + c[8] + " não declarada no 0460");
+    if (wReg == "C190" && c.size() > 11 && !c[11].empty() && !wObservacoes.count(c[11]))
+      Problema(n, "C190 com observação " + c[11] + " não declarada no 0460");
     if (wReg == "9900" && c.size() > 2) w9900[c[1]] = std::stoi(c[2]);
     if (wReg == "9990" && c.size() > 1) wQtd9990 = std::stoi(c[1]);
     if (wReg == "9999" && c.size() > 1) wQtd9999 = std::stoi(c[1]);
   }
+  for (const auto& [n, wConta] : wContasUsadas)
+    if (!wContas.count(wConta)) Problema(n, "0300 com conta " + wConta + " não declarada no 0500");
+  for (const auto& [n, wCentro] : wCentrosUsados)
+    if (!wCentros.count(wCentro)) Problema(n, "0305 com centro de custo " + wCentro + " não declarado no 0600");
   for (const auto& [wBloco, wQtdLinhas] : wLinhasBloco) {
     const std::string b(1, wBloco);
     if (wBloco == '9') {

@@ -35,6 +35,45 @@ std::string Endereco(const std::string& prLogradouro, const std::string& prEnder
   return TBlocoPadrao::SetTiraPaip(prEndereco);
 }
 
+// A product's bar code as the file takes it: only a code of digits ("SEM GTIN" and other texts the
+// registry may hold leave the field empty).
+std::string CodigoBarras(const std::string& prEAN) {
+  const std::string w = Trim(prEAN);
+  if (w.empty() || w.find_first_not_of("0123456789") != std::string::npos) return std::string();
+  return w;
+}
+
+// The name of a kind of area of the file's cost centres.
+std::string NomeAreaCC(int prCC) {
+  switch (prCC) {
+    case 1: return "área operacional";
+    case 2:
+    case 5: return "área administrativa";
+    case 3: return "área produtiva";
+    default: return "área de apoio à produção";
+  }
+}
+
+// The number of instalments of a good's ICMS credit by its appropriation split.
+std::string NumeroParcelas(int prDividir) {
+  switch (prDividir) {
+    case 0: return "48";
+    case 1: return "12";
+    case 2: return "1";
+    case 3: return "24";
+    case 4: return "36";
+    default: return std::string();
+  }
+}
+
+// The company's account-code mode ("0" to "3"; "0" without parameters).
+std::string ModoConta(TDaoAgregadoSped* prDao) {
+  TOKA_INT_TSPEDICMSMGR* c = prDao->GetConfExpSped();
+  if (!c || c->IsEmpty()) return "0";
+  const std::string w = Trim(c->FN("BDTIPOEXPCONTA").AsString());
+  return w.empty() ? std::string("0") : w;
+}
+
 }  // namespace uBloco0_
 
 using namespace uBloco0_;
@@ -65,6 +104,18 @@ void TBloco0::Registros(TDaoAgregadoSped* DaoAgSped, TfrStatusProcesso* prStatus
   GetREG0150();
   Passo(" Reg:0190");
   GetREG0190_0200();
+  Passo(" Reg:0300");
+  GetREG0300();
+  Passo(" Reg:0400");
+  GetREG0400();
+  Passo(" Reg:0450");
+  GetREG0450();
+  Passo(" Reg:0460");
+  GetREG0460();
+  Passo(" Reg:0500");
+  GetREG0500();
+  Passo(" Reg:0600");
+  GetREG0600();
   Passo(" Reg:0990");
   GetREG0990();
 }
@@ -229,7 +280,7 @@ void TBloco0::GetREG0190_0200() {
     const Currency wAliq = g->FN("BDALIQICMS").IsNull() ? Currency() : g->FN("BDALIQICMS").AsCurrency();
     std::vector<std::string> c{wCodigo,
                                GetASCIIChars(SetTiraPaip(g->CampoTexto("BDDESCPROD"))),
-                               Trim(g->CampoTexto("BDCODIGOEAN")),
+                               CodigoBarras(g->CampoTexto("BDCODIGOEAN")),
                                "",
                                wUnid,
                                wTipo,
@@ -260,6 +311,7 @@ void TBloco0::GetREG0190_0200() {
                         "||");
       }
     }
+    if (!wDoRegistro) GetREG0220(p->Codigo, w0200);
     if (wGera0221 && !Trim(g->CampoTexto("BDCODSAIDA")).empty()) {
       // The product's atomic items; a resale product without any is its own atomic item.
       const std::string wProd = Trim(g->CampoTexto("BDCODPROD"));
@@ -276,6 +328,30 @@ void TBloco0::GetREG0190_0200() {
   }
   GetREG0190();
   for (const std::string& l : w0200) AddLinha(FListaBloco0, l);
+}
+
+void TBloco0::GetREG0220(int prCodProd, std::vector<std::string>& prLinhas) {
+  // Only products of which a line named a conversion factor (the keeper's "product.factor" keys).
+  const TListaCodigosSped& wFatores = *FGuardaCodigos->FListaFatCon;
+  bool wTem = false;
+  for (int i = 0; i < wFatores.Count() && !wTem; ++i)
+    wTem = static_cast<const TListaFatCon*>(wFatores.Objects(i))->CodPro == prCodProd;
+  if (!wTem) return;
+  const bool wCodBarra = YearOf(FDaoPrivado->GetDataIni()) > 2021;
+  std::unique_ptr<TSQLMGR> f(TSQLMGR::CreateMgr(nullptr));
+  TTextoSQL w(" select FAT.BDCODEMP, fat.bdcodprod, um.bdapeunimed, fat.bdfatorconver, fat.BDCODFATCON, FAT.BDCODIGOEAN "
+              "FROM TFATCONV fat LEFT OUTER JOIN tunidademedida UM ON (UM.bdcodunimed = FAT.BDCODUNIMED) "
+              "where FAT.BDCODEMP = ");
+  w << FDaoPrivado->GetCodEmp() << " AND FAT.BDCODPROD = " << prCodProd << " ORDER BY FAT.BDCODFATCON";
+  f->CommandText(w.Texto());
+  for (f->First(); !f->Eof(); f->Next()) {
+    if (wFatores.IndexOf(IntToStr(prCodProd) + "." + IntToStr(f->CampoInteiro("BDCODFATCON"))) < 0) continue;
+    const std::string wUnid = Trim(f->CampoTexto("BDAPEUNIMED"));
+    if (!wUnid.empty()) FGuardaCodigos->SetSearchUM(wUnid);
+    std::string wLinha = "|0220|" + SetTiraPaip(wUnid) + "|" + FormatFloat("#0.000000", f->FN("BDFATORCONVER").AsFloat()) + "|";
+    if (wCodBarra) wLinha += CodigoBarras(f->CampoTexto("BDCODIGOEAN")) + "|";
+    prLinhas.push_back(wLinha);
+  }
 }
 
 void TBloco0::ValidaREG0200(TDAOFactory& prPro, const std::string& prCodigo, const std::string& prTitulo) {
@@ -338,6 +414,172 @@ void TBloco0::GetREG0190() {
     else if (wDesc == Trim(g->CampoTexto("BDAPEUNIMED")))
       FInconsistencia->Add_Informativo("Descrição da unidade de medida : " + wCod + " idêntica ao código!", wTitulo, true);
     if (wCod == "0") FInconsistencia->Add_Informativo("Unidade de medida : " + wCod + " - Sem cadastro!", wTitulo, true);
+  }
+}
+
+// ---- goods, natures, texts, observations, accounts and cost centres
+
+bool TBloco0::GetDaoBem() {
+  const TListaCodigosSped& wBens = *FGuardaCodigos->FListaBem;
+  if (FGuardaCodigos->GetWhereBem().empty()) return false;
+  TDAOFactory* g = FDaoPrivado->NovoDAOGER();
+  const std::string wModo = ModoConta(FDaoPrivado);
+  const int wPlanoRef = TDAOFactory::CampoInteiro(FDaoPrivado->GetDAOEmpresa(), "BDCODPLAPADRAOREF");
+  const int wRef = DateToRef(FDaoPrivado->GetDataIni());
+  TTextoSQL w("SELECT TBEM.BDCODBEM, TBEM.BDTIPOBEM, TBEM.BDNOMBEM, TBEM.BDCODORIGBEM, TBEM.BDDATORIAQUIBEM, "
+              "TBEM.BDCODPLAPADRAO, TBEM.BDCODTPLA, TBEM.BDDIVIDIRBEM, TBEM.BDCODCENTRO, TBEM.BDCODTPCC, "
+              "TBEM.BDCODCCSPED, TBEM.BDFUNCIONALIDADE, TBEM.BDVIDAUTIL, CDL.BDCTALON, COALESCE(CDLE.BDANO, 0) AS BDANO, "
+              "CDLE.BDCODTPLAREF, CDLE.BDCODPLAPADRAOREF, ");
+  if (wModo == "1") w << "COALESCE(NULLIF(TRIM(CDL.BDCTALON), ''), CDL.BDCTALON)";
+  else if (wModo == "2") w << "COALESCE(CDL.BDAPELIDO, '')";
+  else if (wModo == "3") w << "COALESCE(CDLEP.BDCTALON, '0')";
+  else w << "COALESCE(CAST(CDL.BDCODTPLA AS VARCHAR(60)), CDL.BDCTALON)";
+  w << " AS BDEXPCTA FROM (SELECT * FROM VW_EMPRESAS_TBEM B WHERE B.BDCODEMP = " << FDaoPrivado->GetCodEmp()
+    << " AND B.BDCODBEM IN (";
+  for (int i = 0; i < wBens.Count(); ++i) {
+    if (i > 0) w << ", ";
+    w << static_cast<const TListaBem*>(wBens.Objects(i))->Codigo;
+  }
+  w << ")) TBEM LEFT OUTER JOIN PLANOS_TPLA CDL ON (TBEM.BDCODPLAPADRAO = CDL.BDCODPLAPADRAO AND "
+       "TBEM.BDCODTPLA = CDL.BDCODTPLA) "
+       "LEFT OUTER JOIN PLANOS_TPLA_ECF CDLE ON (CDLE.BDCODPLAPADRAOREF = "
+    << wPlanoRef
+    << " AND CDLE.BDCODPLAPADRAO = TBEM.BDCODPLAPADRAO AND CDLE.BDCODTPLA = TBEM.BDCODTPLA AND CDLE.BDANO = "
+       "(SELECT MAX(X.BDANO) FROM PLANOS_TPLA_ECF X WHERE X.BDCODPLAPADRAOREF = "
+    << wPlanoRef
+    << " AND X.BDCODPLAPADRAO = TBEM.BDCODPLAPADRAO AND X.BDCODTPLA = TBEM.BDCODTPLA AND X.BDANO * 100 + 1 <= "
+    << wRef
+    << ")) LEFT OUTER JOIN PLANOS_TPLA_ECF_PADRAO CDLEP ON (CDLE.BDCODPLAPADRAOREF = CDLEP.BDCODPLAPADRAOREF AND "
+       "CDLE.BDCODTPLAREF = CDLEP.BDCODTPLAREF) ORDER BY TBEM.BDCODBEM";
+  g->CommandText(w.Texto());
+  // The company's cost-centre types, for the names of the goods' cost centres.
+  if (!FDAOCC) FDAOCC = TSQLMGR::CreateMgr(this);
+  TTextoSQL c("select * from CENTROS_TPCC where BDCODCENTRO = ");
+  c << FDaoPrivado->GetCodPlanoCC();
+  FDAOCC->CommandText(c.Texto());
+  return true;
+}
+
+void TBloco0::GetREG0300() {
+  if (!GetDaoBem()) return;
+  TDAOFactory* g = FDaoPrivado->GetDAOGER();
+  const bool wModoRef = ModoConta(FDaoPrivado) == "3";
+  for (g->First(); !g->Eof(); g->Next()) {
+    std::string wConta = Trim(g->CampoTexto("BDEXPCTA"));
+    if (wModoRef && wConta == "0") wConta.clear();
+    // The good's account, for 0500: the year of its ECF mapping, else the year it was acquired.
+    const int wAno = g->CampoInteiro("BDANO");
+    const std::string wAnoConta =
+        wAno != 0 ? IntToStr(wAno)
+                  : (g->FN("BDDATORIAQUIBEM").IsNull() ? std::string() : IntToStr(YearOf(g->FN("BDDATORIAQUIBEM").AsDateTime())));
+    FGuardaCodigos->fGuardaCODCTA(Trim(g->CampoTexto("BDCODTPLA")), wAnoConta, Trim(g->CampoTexto("BDCODPLAPADRAO")),
+                                  Trim(g->CampoTexto("BDCODTPLAREF")), Trim(g->CampoTexto("BDCODPLAPADRAOREF")),
+                                  Trim(g->CampoTexto("BDCTALON")), "0300", g->CampoInteiro("BDCODBEM"), std::string());
+    Linha("0300", {IntToStr(g->CampoInteiro("BDCODBEM")), IntToStr(g->CampoInteiro("BDTIPOBEM") + 1),
+                   SetTiraPaip(g->CampoTexto("BDNOMBEM")), Trim(g->CampoTexto("BDCODORIGBEM")), wConta,
+                   NumeroParcelas(g->CampoInteiro("BDDIVIDIRBEM"))});
+    if (g->CampoInteiro("BDTIPOBEM") == 0) GetREG0305(*g);
+  }
+}
+
+void TBloco0::GetREG0305(TDAOFactory& prBem) {
+  int wPlano = 0;
+  int wCC = 0;
+  std::string wNome;
+  if (prBem.CampoInteiro("BDCODCENTRO") > 0 && prBem.CampoInteiro("BDCODTPCC") > 0) {
+    wPlano = prBem.CampoInteiro("BDCODCENTRO");
+    wCC = prBem.CampoInteiro("BDCODTPCC");
+    for (FDAOCC->First(); !FDAOCC->Eof(); FDAOCC->Next())
+      if (FDAOCC->CampoInteiro("BDCODTPCC") == wCC) {
+        wNome = Trim(FDAOCC->CampoTexto("BDNOMCTA"));
+        break;
+      }
+  } else {
+    // The kind of area of the file: its index plus one, else the administrative area of an
+    // industrial (5) or other (2) company. A negative index is written as it stands.
+    if (prBem.FN("BDCODCCSPED").IsNull()) wCC = FDaoPrivado->GetAtividade() == 0 ? 5 : 2;
+    else wCC = prBem.CampoInteiro("BDCODCCSPED") >= 0 ? prBem.CampoInteiro("BDCODCCSPED") + 1
+                                                      : prBem.CampoInteiro("BDCODCCSPED");
+    wNome = NomeAreaCC(wCC);
+  }
+  FGuardaCodigos->SetSearchCC(wPlano, wCC, wNome);
+  Linha("0305", {IntToStr(wCC), SetTiraPaip(prBem.CampoTexto("BDFUNCIONALIDADE")),
+                 prBem.FN("BDVIDAUTIL").IsNull() ? std::string() : IntToStr(prBem.CampoInteiro("BDVIDAUTIL"))});
+}
+
+void TBloco0::GetREG0400() {
+  if (FDaoPrivado->GetPerfil() == 2) return;
+  FWhere = FGuardaCodigos->GetWhereNaturezaOperacao();
+  if (Trim(FWhere).empty()) return;
+  TDAOFactory* g = FDaoPrivado->NovoDAOGER();
+  // The condition the keeper describes, from its codes.
+  const TListaCodigosSped& wNat = *FGuardaCodigos->FListaNat;
+  TTextoSQL w("select BDCODNAT, BDNOMENAT from OKA_BASE_TNATOP where BDCODNAT IN (");
+  for (int i = 0; i < wNat.Count(); ++i) {
+    if (i > 0) w << ", ";
+    w << static_cast<const TListaNatureza*>(wNat.Objects(i))->CFOP;
+  }
+  w << ") order by BDCODNAT";
+  g->CommandText(w.Texto());
+  for (g->First(); !g->Eof(); g->Next())
+    Linha("0400", {IntToStr(g->CampoInteiro("BDCODNAT")), SetTiraPaip(g->CampoTexto("BDNOMENAT"))});
+}
+
+void TBloco0::GetREG0450() {
+  const TListaCodigosSped& wTextos = *FGuardaCodigos->FListaInfCom;
+  if (wTextos.Count() == 0) return;
+  FGuardaCodigos->SetDadosTMP_OKA_BASE_TCADINFCOM();
+  TDAOFactory* g = FDaoPrivado->NovoDAOGER();
+  g->CommandText(" select i.* from (SELECT C.BDORDEMINFCOM, C.BDCODINFCOM, "
+                 "CAST(SUBSTRING(C.BDDESCINFCOM FROM 1 FOR 255) AS VARCHAR(255)) AS BDDESCINFCOM, C.BDCODEMP, "
+                 "C.BDCODTIPO FROM OKA_BASE_TCADINFCOM C INNER JOIN TMP_OKA_BASE_TCADINFCOM_EXP T ON "
+                 "(T.BDORDEMINFCOM = C.BDORDEMINFCOM)) i ");
+  std::map<int, std::pair<std::string, std::string>> wPorOrdem;
+  for (g->First(); !g->Eof(); g->Next())
+    wPorOrdem.emplace(g->CampoInteiro("BDORDEMINFCOM"),
+                      std::make_pair(Trim(g->CampoTexto("BDCODINFCOM")), g->CampoTexto("BDDESCINFCOM")));
+  for (int i = 0; i < wTextos.Count(); ++i) {
+    const auto* t = static_cast<const TListaInfCom*>(wTextos.Objects(i));
+    const auto f = wPorOrdem.find(t->Ordem);
+    if (f == wPorOrdem.end()) continue;
+    Linha("0450", {f->second.first, SetTiraPaip(Trim(Copy(f->second.second, 1, 255)), true)});
+  }
+}
+
+void TBloco0::GetREG0460() {
+  if (FGuardaCodigos->FListaObs->Count() == 0) return;
+  FGuardaCodigos->SetDadosTMP_OKA_BASE_TOBSERVACAO();
+  TDAOFactory* g = FDaoPrivado->NovoDAOGER();
+  // The observation's export code names it in the file (its code when it has none, as the block C
+  // lines name it).
+  g->CommandText("  select O.BDCODOBS, O.BDNOMEOBS, COALESCE(NULLIF(TRIM(O.BDCODEXP), ''), CAST(O.BDCODOBS AS "
+                 "VARCHAR(60))) AS BDCODEXP from TMP_OKA_BASE_TOBSERVACAO_EXP TMP "
+                 " INNER JOIN OKA_BASE_TOBSERVACAO O ON (O.bdcodobs = TMP.BDCODOBS) order by O.BDCODOBS");
+  for (g->First(); !g->Eof(); g->Next())
+    Linha("0460", {SetTiraPaip(g->CampoTexto("BDCODEXP")), SetTiraPaip(g->CampoTexto("BDNOMEOBS"))});
+}
+
+void TBloco0::GetREG0500() {
+  if (!FListaCodigosConta || FListaCodigosConta->Lista().Count() == 0) return;
+  TDAOFactory* e = FDaoPrivado->GetDAOEmpresa();
+  const TDateTime wIni = FDaoPrivado->GetDataIni();
+  TDAOFactory* g = FDaoPrivado->NovoDAOGER();
+  g->CommandText(FListaCodigosConta->GetDaoCodigosContasContab(TDAOFactory::CampoInteiro(e, "BDCODEMP"),
+                                                               TDAOFactory::CampoTexto(e, "BDCNPJEMP"), DateToRef(wIni)));
+  for (g->First(); !g->Eof(); g->Next())
+    Linha("0500", {g->FN("BDDATACADCTA").IsNull() ? FormatDateTime("ddmmyyyy", wIni)
+                                                  : FormatDateTime("ddmmyyyy", g->FN("BDDATACADCTA").AsDateTime()),
+                   Trim(g->CampoTexto("COD_NAT_CC")), Trim(g->CampoTexto("IND_CTA")), IntToStr(g->CampoInteiro("NIVEL")),
+                   Trim(g->CampoTexto("BDCTALON")), SetTiraPaip(g->CampoTexto("NOME_CTA"))});
+  FDaoPrivado->NovoDAOGER();
+}
+
+void TBloco0::GetREG0600() {
+  const TListaCodigosSped& wLista = *FGuardaCodigos->FListaCC;
+  const std::string wDataAlt = FormatDateTime("ddmmyyyy", FDaoPrivado->GetDataIni());
+  for (int i = 0; i < wLista.Count(); ++i) {
+    const auto* c = static_cast<const TListaCC*>(wLista.Objects(i));
+    Linha("0600", {wDataAlt, IntToStr(c->Codigo), SetTiraPaip(c->FDesc)});
   }
 }
 

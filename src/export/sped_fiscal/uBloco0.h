@@ -47,14 +47,34 @@ private:
   void GetREG0190_0200();
   // The units collected, in their order (0190), each with its registry description.
   void GetREG0190();
+  // The conversion factors (0220) of a product that the lines named, with their units collected; the
+  // bar code from 2022.
+  void GetREG0220(int prCodProd, std::vector<std::string>& prLinhas);
   // The checks of a product row written in 0200 (validate option only).
   void ValidaREG0200(TDAOFactory& prPro, const std::string& prCodigo, const std::string& prTitulo);
+  // Goods of the fixed-asset control the other blocks named (0300), each good acquired whole with
+  // its cost centre and use (0305); their accounts and cost centres are collected for 0500 and 0600.
+  void GetREG0300();
+  void GetREG0305(TDAOFactory& prBem);
+  // The query of the goods collected into the general data set (false when none was collected).
+  bool GetDaoBem();
+  // Natures of operation (0400), never under profile C.
+  void GetREG0400();
+  // Complementary-information texts (0450), in the keeper's order.
+  void GetREG0450();
+  // Observations (0460).
+  void GetREG0460();
+  // Accounts (0500) collected by the other registers.
+  void GetREG0500();
+  // Cost centres (0600) collected by 0305.
+  void GetREG0600();
   void GetREG0990();
   // Adds "|" + prReg + "|" + each field + "|" to the block.
   void Linha(const char* prReg, const std::vector<std::string>& prCampos);
 
   TStringList FListaBloco0;
   TGuardaCodigo* FListaCodigosConta = nullptr;  // handed
+  TDAOFactory* FDAOCC = nullptr;                // the company's cost-centre types (owned, child)
 };
 
 }  // namespace escrita

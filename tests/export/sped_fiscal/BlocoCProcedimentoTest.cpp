@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "entries/headers/Observacao.h"
+#include "entries/items/uLancamentoItemEntradaDB.h"
+#include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
 #include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
 #include "export/sped_fiscal/uExportacaoSpedDBMGR.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
@@ -152,6 +155,143 @@ TEST_F(BlocoCProcedimento, TypedEntryAndExitGiveTheirC100AndC190AndTheInvalidKey
   EXPECT_TRUE(teste::VinculosTemDono(FBanco.Conexao()));
   const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
   EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+}
+
+
+TEST_F(BlocoCProcedimento, AnalyticRowNamesItsItemsObservationDeclaredOnce) {
+  // An entry whose first item carries an observation (saved through the registry and the item's
+  // manager): its C190 names the observation by its export code, 0460 declares it; the other
+  // company's document without observation names none.
+  teste::TCenarioLivros c(FBanco.Conexao());
+  auto wEntrada = teste::TCenarioLivros::DocumentoPadrao();
+  wEntrada.Modelo = 1;
+  c.Grava(wEntrada);
+  Parametros(teste::TCenarioLivros::cEmpresa);
+  Parametros(teste::TCenarioLivros::cEmpresaDestino);
+  TComponent wDono(nullptr);
+  auto* o = TObservacaoMGR::CreateMgr(&wDono, true, false, false);
+  o->CommandText("select * from OKA_BASE_TOBSERVACAO where 1 = 0");
+  o->Append();
+  o->SetCODOBS(21);
+  o->SetCODEMP(teste::TCenarioLivros::cEmpresa);
+  o->SetCODEXP("OBS21");
+  o->SetNOMEOBS("Diferimento | parcial");
+  o->Post();
+  auto* i = TLancamentoItemEntradaMGR::CreateMgr(&wDono, true);
+  i->CommandText("select * from OKA_EMP_TMOVENTITENS where BDCODEMP = " + std::to_string(teste::TCenarioLivros::cEmpresa) +
+                 " and BDCHAVE = " + std::to_string(wEntrada.Chave) + " and BDORDEM = 1");
+  ASSERT_FALSE(i->IsEmpty());
+  i->Edit();
+  i->FN("BDCODOBS").SetAsInteger(21);
+  i->Post();
+
+  const std::string wArquivo = Exporta(teste::TCenarioLivros::cEmpresa, true);
+  const auto wC = BlocoC(wArquivo);
+  ASSERT_EQ(wC.size(), 4u) << ::testing::PrintToString(wC);
+  EXPECT_EQ(wC[2], "|C190||1102|0,00|1500,00|0,00|0,00|0,00|0,00|0,00|0,00|OBS21|");
+  std::vector<std::string> w0460;
+  for (const auto& l : teste::LinhasEfd(wArquivo))
+    if (l.rfind("|0460|", 0) == 0) w0460.push_back(l);
+  EXPECT_EQ(w0460, std::vector<std::string>{"|0460|OBS21|Diferimento  parcial|"});
+  EXPECT_EQ(Exporta(teste::TCenarioLivros::cEmpresa, true), wArquivo);
+  // An observation without export code is named by its code, in C190 and in 0460 alike.
+  FBanco.Conexao().ExecSQL("update OKA_BASE_TOBSERVACAO set BDCODEXP = '' where BDCODOBS = 21");
+  const std::string wSemExp = Exporta(teste::TCenarioLivros::cEmpresa, true);
+  EXPECT_EQ(BlocoC(wSemExp)[2], "|C190||1102|0,00|1500,00|0,00|0,00|0,00|0,00|0,00|0,00|21|");
+  EXPECT_EQ(BlocoC(Exporta(teste::TCenarioLivros::cEmpresaDestino, true)),
+            (std::vector<std::string>{"|C001|1|", "|C990|2|"}));
+  EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+  EXPECT_TRUE(teste::VinculosTemDono(FBanco.Conexao()));
+  const auto wOrfaos = teste::OrfaosDocumentos(FBanco.Conexao());
+  EXPECT_TRUE(wOrfaos.empty()) << teste::DescreveOrfaos(wOrfaos);
+}
+
+TEST_F(BlocoCProcedimento, ConsumerSalesNoteOfModel02GivesC350UnderProfileAOnly) {
+  // An exit of model 02 typed on the exit screen: under profile A its C350 with the C390 of its
+  // items (no product lines, no C370); under profile B nothing from the procedure; cancelled, nothing.
+  teste::TCenarioLivros c(FBanco.Conexao());
+  auto wSaida = teste::TCenarioLivros::SaidaPadrao();
+  wSaida.Modelo = 2;
+  c.Grava(wSaida);
+  Parametros(teste::TCenarioLivros::cEmpresa);
+  Parametros(teste::TCenarioLivros::cEmpresaDestino);
+  auto Perfil = [&](int p) {
+    FBanco.Conexao().ExecSQL("update TEMPRESAS set BDPERFILSPED = " + std::to_string(p) +
+                             " where BDCODEMP = " + std::to_string(teste::TCenarioLivros::cEmpresa));
+  };
+  Perfil(0);
+  const std::string wA = Exporta(teste::TCenarioLivros::cEmpresa, true);
+  const std::vector<std::string> wEsperado{
+      "|C001|0|", "|C350|||" + wSaida.Numero + "|05032024||1500,00|1500,00|0,00|0,00|0,00||",
+      "|C390||5102|0,00|1500,00|0,00|0,00|0,00||", "|C990|4|"};
+  EXPECT_EQ(BlocoC(wA), wEsperado);
+  EXPECT_EQ(Exporta(teste::TCenarioLivros::cEmpresa, true), wA);
+  EXPECT_EQ(BlocoC(Exporta(teste::TCenarioLivros::cEmpresaDestino, true)),
+            (std::vector<std::string>{"|C001|1|", "|C990|2|"}));
+  Perfil(1);
+  EXPECT_EQ(BlocoC(Exporta(teste::TCenarioLivros::cEmpresa, true)), (std::vector<std::string>{"|C001|1|", "|C990|2|"}));
+  Perfil(0);
+  c.Cancela(wSaida);
+  EXPECT_EQ(BlocoC(Exporta(teste::TCenarioLivros::cEmpresa, true)), (std::vector<std::string>{"|C001|1|", "|C990|2|"}));
+  EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+  EXPECT_TRUE(teste::VinculosTemDono(FBanco.Conexao()));
+  const auto wOrfaos = teste::OrfaosDocumentos(FBanco.Conexao());
+  EXPECT_TRUE(wOrfaos.empty()) << teste::DescreveOrfaos(wOrfaos);
+}
+
+TEST_F(BlocoCProcedimento, ConsumerSalesNoteLinesGiveC370WithTheirProductsDeclared) {
+  // The model 02 exit with product lines saved through the exit lines' manager: one C370 per line in
+  // item and line order, the products and their unit declared in block 0, C390 from the lines.
+  teste::TCenarioLivros c(FBanco.Conexao());
+  auto wSaida = teste::TCenarioLivros::SaidaPadrao();
+  wSaida.Modelo = 2;
+  c.Grava(wSaida);
+  Parametros(teste::TCenarioLivros::cEmpresa);
+  const int e = teste::TCenarioLivros::cEmpresa;
+  FBanco.Conexao().ExecSQL("update TEMPRESAS set BDPERFILSPED = 0 where BDCODEMP = " + std::to_string(e));
+  FBanco.Conexao().ExecSQL("insert into TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED, BDDESCUNIMED) values (91, 'KG', "
+                           "'Quilograma')");
+  for (int p : {2, 3})
+    FBanco.Conexao().ExecSQL("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODSAIDA, BDCODUNIMED) "
+                             "values (" + std::to_string(e) + ", '" + std::to_string(p) + "', 'Produto " +
+                             std::to_string(p) + "', 'P" + std::to_string(p) + "', 91)");
+  {
+    TComponent wDono(nullptr);
+    auto* m = TOKA_EMP_TMOVPROSAIMGR::CreateMGR(&wDono, true, false, false, false);
+    m->CommandText("select * from OKA_EMP_TMOVPROSAI where 1 = 0");
+    struct TLinha {
+      int Ordem, OrdemPro, Prod;
+      double Qtd;
+      const char* Valor;
+    };
+    for (const TLinha& l : {TLinha{2, 1, 2, 2, "500"}, TLinha{1, 1, 2, 3, "600"}, TLinha{1, 2, 3, 1, "400"}}) {
+      m->Append();
+      m->FN("BDCODEMP").SetAsInteger(e);
+      m->FN("BDCHAVE").SetAsInteger(wSaida.Chave);
+      m->FN("BDORDEM").SetAsInteger(l.Ordem);
+      m->FN("BDORDEMPRO").SetAsInteger(l.OrdemPro);
+      m->FN("BDCODPROD").SetAsInteger(l.Prod);
+      m->FN("BDQTDITEM").SetAsFloat(l.Qtd);
+      m->FN("BDVLRITEM").SetAsCurrency(Currency(std::stod(l.Valor)));
+      m->Post();
+    }
+  }
+  const std::string wArquivo = Exporta(e, true);
+  EXPECT_EQ(BlocoC(wArquivo),
+            (std::vector<std::string>{"|C001|0|",
+                                      "|C350|||" + wSaida.Numero + "|05032024||1500,00|1500,00|0,00|0,00|0,00||",
+                                      "|C370|1|P2|3,00000|KG|600,00|0,00|", "|C370|2|P3|1,00000|KG|400,00|0,00|",
+                                      "|C370|3|P2|2,00000|KG|500,00|0,00|",
+                                      "|C390||5102|0,00|1500,00|0,00|0,00|0,00||", "|C990|7|"}));
+  std::vector<std::string> w0;
+  for (const auto& l : teste::LinhasEfd(wArquivo))
+    if (l.rfind("|0190|", 0) == 0 || l.rfind("|0200|", 0) == 0) w0.push_back(l.substr(0, 12));
+  EXPECT_EQ(w0, (std::vector<std::string>{"|0190|KG|Qui", "|0200|P2|Pro", "|0200|P3|Pro"}));
+  EXPECT_EQ(Exporta(e, true), wArquivo);
+  EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+  EXPECT_TRUE(teste::VinculosTemDono(FBanco.Conexao()));
+  const auto wOrfaos = teste::OrfaosDocumentos(FBanco.Conexao());
+  EXPECT_TRUE(wOrfaos.empty()) << teste::DescreveOrfaos(wOrfaos);
 }
 
 }  // namespace BlocoCProcedimentoTest_

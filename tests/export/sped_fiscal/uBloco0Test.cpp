@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -29,7 +30,9 @@
 #include "platform/vcl/CheckBox_Padrao_KVT.h"
 #include "platform/vcl/Edit_Date_Padrao_KVT.h"
 #include "platform/vcl/StdCtrls.h"
+#include "core/uEmpresas_BemMGR.h"
 #include "core/uTERCEIROMGR.h"
+#include "entries/headers/Observacao.h"
 #include "platform/kvt/dao/TERCEIRO_REFMGR.h"
 #include "support/BancoTeste.h"
 
@@ -103,6 +106,19 @@ protected:
     X("insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDCODPLAPADRAO) values (7, 202001, 3)");
   }
   void X(const std::string& prSQL) { FBanco.Conexao().ExecSQL(prSQL); }
+  // The company's export parameters in force from prRef, saved as the parameter screen saves them,
+  // with the values prCampos sets.
+  void Parametros(int prRef, const std::function<void(TOKA_INT_TSPEDICMSMGR&)>& prCampos) {
+    TComponent wDono(nullptr);
+    auto* m = TOKA_INT_TSPEDICMSMGR::CreateMgr(&wDono, true);
+    m->CommandText("select * from OKA_INT_TSPEDICMS where 1 = 0");
+    m->Append();
+    m->SetCODEMP(7);
+    m->SetCODIGO(m->GetChaveServidor(7, 0));
+    m->SetREFERENCIA(prRef);
+    prCampos(*m);
+    m->Post();
+  }
 
   // Block 0 of company 7 for a month, as the container builds it after the other blocks.
   std::vector<std::string> Bloco(TDateTime prIni, TContextoExportacaoSped prContexto = ceNormal,
@@ -253,17 +269,7 @@ TEST_F(Bloco0Empresa, ParticipantesEAlteracoesDoMesAnterior) {
 
 TEST_F(Bloco0Empresa, DescricoesAnterioresEItensAtomicos) {
   // Parameters with 0221 on, saved as the parameter screen saves them.
-  {
-    TComponent wDono(nullptr);
-    auto* m = TOKA_INT_TSPEDICMSMGR::CreateMgr(&wDono, true);
-    m->CommandText("select * from OKA_INT_TSPEDICMS where 1 = 0");
-    m->Append();
-    m->SetCODEMP(7);
-    m->SetCODIGO(m->GetChaveServidor(7, 0));
-    m->SetREFERENCIA(202301);
-    m->FN("BDGERAR0221").SetAsBoolean(true);
-    m->Post();
-  }
+  Parametros(202301, [](TOKA_INT_TSPEDICMSMGR& m) { m.FN("BDGERAR0221").SetAsBoolean(true); });
   X("insert into TTIPO_SERVICO (BDTIPOSER, BDDESCSER, BDTIPOITEMEXP) values (1, 'Mercadoria para revenda', '00')");
   X("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODSAIDA, BDCODTIPOSER) values (7, '1', 'Caixa', 'CX1', 1)");
   X("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODSAIDA, BDCODTIPOSER) values (7, '2', 'Kit', 'KIT', 1)");
@@ -456,6 +462,305 @@ TEST_F(Bloco0Empresa, ArquivoNaCodificacaoDoLeiaute) {
   EXPECT_EQ(wBytes.substr(wBytes.size() - 2), "\r\n");
   // No line feed without its carriage return.
   for (size_t p = wBytes.find('\n'); p != std::string::npos; p = wBytes.find('\n', p + 1)) ASSERT_EQ(wBytes[p - 1], '\r');
+}
+
+
+TEST_F(Bloco0Empresa, CodigoDeBarrasSoDeDigitos) {
+  // Products of the registry with their bar codes, linked to the company.
+  std::unique_ptr<TDAOFactory> p(TDAOFactory::Create(nullptr, "dmYKCadastro", "tbTCADPRO", "TCADPRO", 0, tpTable, ""));
+  p->CommandText("select * from TCADPRO where 1 = 0");
+  struct TCaso {
+    int Cod;
+    const char* EAN;
+    const char* Esperado;
+  };
+  const TCaso wCasos[] = {{1, "7891234567895", "7891234567895"}, {2, " 78912345678 ", "78912345678"},
+                          {3, "SEM GTIN", ""}, {4, "789-123", ""}, {5, "", ""}};
+  for (const TCaso& c : wCasos) {
+    p->Append();
+    p->FieldByName("BDCODPROD").SetAsInteger(c.Cod);
+    p->FieldByName("BDDESCRICAOUNICA").SetAsString("Produto " + std::to_string(c.Cod));
+    p->FieldByName("BDCODIGOEAN").SetAsString(c.EAN);
+    p->Post();
+    X("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODSAIDA) values (7, '" + std::to_string(c.Cod) +
+      "', 'Produto', 'P" + std::to_string(c.Cod) + "')");
+  }
+  const auto w = Bloco(EncodeDate(2024, 3, 1), ceNormal, [&](TGuardaCodigos& g) {
+    for (const TCaso& c : wCasos) g.SetSearchPro(c.Cod, "P" + std::to_string(c.Cod), "0");
+  });
+  std::map<std::string, std::string> wBarras;
+  for (const std::string& l : w)
+    if (l.rfind("|0200|", 0) == 0) {
+      const auto a = l.find('|', 6), b = l.find('|', a + 1), d = l.find('|', b + 1);
+      wBarras[l.substr(6, a - 6)] = l.substr(b + 1, d - b - 1);
+    }
+  for (const TCaso& c : wCasos) EXPECT_EQ(wBarras["P" + std::to_string(c.Cod)], c.Esperado) << c.EAN;
+  EXPECT_EQ(wBarras.size(), std::size(wCasos));
+}
+
+TEST_F(Bloco0Empresa, FatoresDeConversaoNomeadosPelasLinhas) {
+  // A product with three conversion factors (two named by the lines), saved through the factors'
+  // data object; the other company's factor of the same product is not this file's.
+  X("insert into TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED, BDDESCUNIMED) values (91, 'KG', 'Quilograma')");
+  X("insert into TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED, BDDESCUNIMED) values (92, 'CX', 'Caixa')");
+  X("insert into TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED, BDDESCUNIMED) values (93, 'PC', 'Peça')");
+  X("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODSAIDA, BDCODUNIMED) values (7, '2', 'Parafuso', "
+    "'P2', 91)");
+  std::unique_ptr<TDAOFactory> f(TDAOFactory::Create(nullptr, "dmYKCadastro", "tbTFATCONV", "TFATCONV", 0, tpTable, ""));
+  f->CommandText("select * from TFATCONV where 1 = 0");
+  struct TFator {
+    int Emp, Fat, Unid;
+    double Fator;
+    const char* EAN;
+  };
+  for (const TFator& c : {TFator{7, 1, 92, 12, "7891234567895"}, TFator{7, 2, 93, 0.5, "SEM GTIN"},
+                          TFator{7, 3, 92, 24, ""}, TFator{8, 1, 93, 99, ""}}) {
+    f->Append();
+    f->FN("BDCODEMP").SetAsInteger(c.Emp);
+    f->FN("BDCODPROD").SetAsInteger(2);
+    f->FN("BDCODFATCON").SetAsInteger(c.Fat);
+    f->FN("BDCODUNIMED").SetAsInteger(c.Unid);
+    f->FN("BDFATORCONVER").SetAsFloat(c.Fator);
+    f->FN("BDCODIGOEAN").SetAsString(c.EAN);
+    f->Post();
+  }
+  auto Coleta = [](TGuardaCodigos& g) {
+    g.SetSearchPro(2, "P2", "0");
+    g.SetSearchFatCon(2, 2);
+    g.SetSearchFatCon(2, 1);
+  };
+  struct TCaso {
+    TDateTime Inicio;
+    std::vector<std::string> Linhas;
+  };
+  const std::vector<TCaso> wCasos{
+      {EncodeDate(2021, 12, 1),
+       {"|0190|CX|Caixa|", "|0190|KG|Quilograma|", "|0190|PC|Peça|", "|0200|P2|Parafuso|||KG|00|||||||",
+        "|0220|CX|12,000000|", "|0220|PC|0,500000|"}},
+      // From 2022 with the bar code (only a code of digits).
+      {EncodeDate(2022, 1, 1),
+       {"|0190|CX|Caixa|", "|0190|KG|Quilograma|", "|0190|PC|Peça|", "|0200|P2|Parafuso|||KG|00|||||||",
+        "|0220|CX|12,000000|7891234567895|", "|0220|PC|0,500000||"}},
+  };
+  for (const TCaso& c : wCasos) {
+    SCOPED_TRACE(FormatDateTime("yyyy-mm-dd", c.Inicio));
+    std::vector<std::string> w;
+    for (const std::string& l : Bloco(c.Inicio, ceNormal, Coleta))
+      if (l.rfind("|0190|", 0) == 0 || l.rfind("|0200|", 0) == 0 || l.rfind("|0220|", 0) == 0) w.push_back(l);
+    EXPECT_EQ(w, c.Linhas);
+  }
+}
+
+// ---- goods, natures, texts, observations, accounts and cost centres
+
+class Bloco0Cadastros : public Bloco0Empresa {
+protected:
+  void SetUp() override {
+    Bloco0Empresa::SetUp();
+    // The company's chart (3), its referential plan (9) and cost-centre plan (4) from 2020.
+    X("update TEMPRESAS_REF set BDCODCENTROS = 4, BDCODPLAPADRAOREF = 9 where BDCODEMP = 7");
+    X("insert into CENTROS_TPCC (BDCODCENTRO, BDCODTPCC, BDNOMCTA, BDTIPCTA) values (4, 31, 'Linha | de montagem', 1)");
+    X("insert into PLANOS_TPLA (BDCODPLAPADRAO, BDCODTPLA, BDNOMTPLA, BDAPELIDO, BDGRUPOCTA, BDCTALON, BDTIPCTA) "
+      "values (3, 1201, 'Máquinas', 'MAQ', 0, '1.2.01', 1)");
+    X("insert into PLANOS_TPLA (BDCODPLAPADRAO, BDCODTPLA, BDNOMTPLA, BDAPELIDO, BDGRUPOCTA, BDCTALON, BDTIPCTA) "
+      "values (3, 1301, 'Resultado', 'RES', 5, '3.01', 1)");
+    // Account 1201 mapped for 2023 and again for 2025 (after the period): 2023 holds in 2024.
+    X("insert into PLANOS_TPLA_ECF (BDANO, BDCODPLAPADRAO, BDCODTPLA, BDCODPLAPADRAOREF, BDCODTPLAREF) values "
+      "(2023, 3, 1201, 9, 555)");
+    X("insert into PLANOS_TPLA_ECF (BDANO, BDCODPLAPADRAO, BDCODTPLA, BDCODPLAPADRAOREF, BDCODTPLAREF) values "
+      "(2025, 3, 1201, 9, 556)");
+    X("insert into PLANOS_TPLA_ECF_PADRAO (BDCODPLAPADRAOREF, BDCODTPLAREF, BDNOMCTA, BDTIPCTA, BDCTALON) values "
+      "(9, 555, 'Máquinas e equipamentos', 1, '1.01.02.01')");
+    X("insert into PLANOS_TPLA_ECF_PADRAO (BDCODPLAPADRAOREF, BDCODTPLAREF, BDNOMCTA, BDTIPCTA, BDCTALON) values "
+      "(9, 556, 'Outra conta', 1, '1.09')");
+    // The goods, through the goods registry and their ICMS cards.
+    struct TBem {
+      int Emp, Cod;
+      const char* Nome;
+      int Tipo, Dividir, Orig, Conta, Centro, TipoCC, KindCC, Vida;
+      const char* Func;
+    };
+    const int N = -1;  // not given
+    std::unique_ptr<TEmpresas_BemMGR> b(TEmpresas_BemMGR::CreateMgr(nullptr, true));
+    b->CommandText("select * from EMPRESAS_TBEM where 1 = 0");
+    std::unique_ptr<TDAOFactory> o(
+        TDAOFactory::Create(nullptr, "dmYKEmpresaCadastro", "tbOKA_EMP_TBEM", "OKA_EMP_TBEM", 0, tpTable, ""));
+    o->CommandText("select * from OKA_EMP_TBEM where 1 = 0");
+    for (const TBem& g : {TBem{7, 1, "Torno | CNC", 0, 2, N, 1201, 4, 31, N, 120, "Usinagem"},
+                          TBem{7, 2, "Prensa", 0, 5, N, N, N, N, N, N, ""},
+                          TBem{7, 3, "Motor da prensa", 1, N, 2, 1301, N, N, N, N, ""},
+                          TBem{7, 4, "Empilhadeira", 0, 1, N, N, N, N, 2, 60, "Carga"},
+                          TBem{7, 5, "Esteira", 0, 1, N, N, N, N, 0, N, ""},
+                          TBem{7, 6, "Balança", 0, 1, N, N, N, N, -3, N, ""},
+                          TBem{8, 1, "Bem de outra empresa", 0, 2, N, 1201, N, N, N, N, ""}}) {
+      b->Append();
+      b->FN("BDCODEMP").SetAsInteger(g.Emp);
+      b->FN("BDCODBEM").SetAsInteger(g.Cod);
+      b->FN("BDNOMBEM").SetAsString(g.Nome);
+      b->FN("BDTIPOBEM").SetAsInteger(g.Tipo);
+      b->FN("BDDATORIAQUIBEM").SetAsDateTime(EncodeDate(2021, 5, 10));
+      auto Int = [&](const char* prCampo, int prValor) {
+        if (prValor != N) b->FN(prCampo).SetAsInteger(prValor);
+      };
+      Int("BDCODORIGBEM", g.Orig);
+      if (g.Conta != N) b->FN("BDCODPLAPADRAO").SetAsInteger(3);
+      Int("BDCODTPLA", g.Conta);
+      Int("BDCODCENTRO", g.Centro);
+      Int("BDCODTPCC", g.TipoCC);
+      Int("BDCODCCSPED", g.KindCC);
+      Int("BDVIDAUTIL", g.Vida);
+      b->FN("BDFUNCIONALIDADE").SetAsString(g.Func);
+      b->Post();
+      if (g.Dividir == N) continue;
+      o->Append();
+      o->FN("BDCODEMP").SetAsInteger(g.Emp);
+      o->FN("BDCODBEM").SetAsInteger(g.Cod);
+      o->FN("BDDIVIDIRBEM").SetAsInteger(g.Dividir);
+      o->Post();
+    }
+  }
+  // The account-code mode of the file from 2020, saved as the parameter screen saves it.
+  void ModoConta(const char* prModo) {
+    Parametros(202001, [&](TOKA_INT_TSPEDICMSMGR& m) { m.FN("BDTIPOEXPCONTA").SetAsString(prModo); });
+  }
+  static std::vector<std::string> Registros(const std::vector<std::string>& prLinhas,
+                                            std::initializer_list<const char*> prRegs) {
+    std::vector<std::string> w;
+    for (const std::string& l : prLinhas)
+      for (const char* r : prRegs)
+        if (l.rfind(std::string("|") + r + "|", 0) == 0) w.push_back(l);
+    return w;
+  }
+};
+
+TEST_F(Bloco0Cadastros, BensComUsoContasECentrosDeCusto) {
+  // The goods block G would name (9 is not in the registry), by the file's account-code mode.
+  auto Coleta = [](TGuardaCodigos& g) {
+    for (int c : {4, 1, 9, 3, 2}) g.SetSearchBem(c);
+  };
+  struct TCaso {
+    const char* Modo;
+    std::vector<std::string> Linhas;
+  };
+  const std::vector<TCaso> wCasos{
+      {"0",
+       {"|0300|1|1|Torno  CNC||1201|1|", "|0305|31|Usinagem|120|", "|0300|2|1|Prensa||||", "|0305|2|||",
+        "|0300|3|2|Motor da prensa|2|1301|48|", "|0300|4|1|Empilhadeira|||12|", "|0305|3|Carga|60|",
+        "|0500|01032024|01|A|3|1201|Máquinas e equipamentos|", "|0500|01032024|09|A|2|1301|Resultado|",
+        "|0600|01032024|2|área administrativa|", "|0600|01032024|3|área produtiva|",
+        "|0600|01032024|31|Linha  de montagem|"}},
+      // The referential account of the ECF plan; the account without mapping is written empty.
+      {"3",
+       {"|0300|1|1|Torno  CNC||1.01.02.01|1|", "|0305|31|Usinagem|120|", "|0300|2|1|Prensa||||", "|0305|2|||",
+        "|0300|3|2|Motor da prensa|2||48|", "|0300|4|1|Empilhadeira|||12|", "|0305|3|Carga|60|",
+        "|0500|01032024|01|A|3|1.01.02.01|Máquinas e equipamentos|", "|0600|01032024|2|área administrativa|",
+        "|0600|01032024|3|área produtiva|", "|0600|01032024|31|Linha  de montagem|"}},
+  };
+  for (const TCaso& c : wCasos) {
+    SCOPED_TRACE(std::string("modo ") + c.Modo);
+    if (std::string(c.Modo) != "0") ModoConta(c.Modo);
+    // Twice: the work tables the second run fills again give the same lines.
+    for (int wVez = 0; wVez < 2; ++wVez) {
+      const auto w = Bloco(EncodeDate(2024, 3, 1), ceNormal, Coleta);
+      EXPECT_EQ(Registros(w, {"0300", "0305", "0500", "0600"}), c.Linhas) << "execução " << wVez + 1;
+      EXPECT_EQ(w.back(), "|0990|" + std::to_string(w.size()) + "|");
+    }
+  }
+}
+
+TEST_F(Bloco0Cadastros, CentroDeCustoDoBemSemPlanoPelaAtividade) {
+  // A good without plan and type nor kind of area: the administrative area, 5 in an industrial
+  // company and 2 in any other; and without any good collected, no 0300, 0305 or 0600.
+  struct TCaso {
+    int Atividade;
+    bool Coleta;
+    std::vector<std::string> Linhas;
+  };
+  for (const TCaso& c : {TCaso{0, true, {"|0300|2|1|Prensa||||", "|0305|5|||", "|0600|01032024|5|área administrativa|"}},
+                         TCaso{1, true, {"|0300|2|1|Prensa||||", "|0305|2|||", "|0600|01032024|2|área administrativa|"}},
+                         TCaso{0, false, {}}}) {
+    SCOPED_TRACE(c.Atividade);
+    X("update TEMPRESAS set BDATIVIDADESPED = " + std::to_string(c.Atividade) + " where BDCODEMP = 7");
+    const auto w = Bloco(EncodeDate(2024, 3, 1), ceNormal, [&](TGuardaCodigos& g) {
+      if (c.Coleta) g.SetSearchBem(2);
+    });
+    EXPECT_EQ(Registros(w, {"0300", "0305", "0500", "0600"}), c.Linhas);
+  }
+}
+
+TEST_F(Bloco0Cadastros, CentroDeCustoPeloTipoDeArea) {
+  // The kind of area of the file plus one (0: the operational area); a negative kind as it stands,
+  // under the name of the remaining areas.
+  const auto w = Bloco(EncodeDate(2024, 3, 1), ceNormal, [](TGuardaCodigos& g) {
+    g.SetSearchBem(5);
+    g.SetSearchBem(6);
+  });
+  EXPECT_EQ(Registros(w, {"0305", "0600"}),
+            (std::vector<std::string>{"|0305|1|||", "|0305|-3|||", "|0600|01032024|-3|área de apoio à produção|",
+                                      "|0600|01032024|1|área operacional|"}));
+}
+
+TEST_F(Bloco0Cadastros, NaturezasTextosEObservacoes) {
+  // Registries saved through their data objects: two natures, two texts (one with a pipe and longer
+  // than the field), two observations (one without export code).
+  TComponent wDono(nullptr);
+  std::unique_ptr<TDAOFactory> n(
+      TDAOFactory::Create(nullptr, "dmYKCadastro", "tbNaturezaOperacao", "OKA_BASE_TNATOP", 0, tpTable, ""));
+  n->CommandText("select * from OKA_BASE_TNATOP where 1 = 0");
+  for (const auto& [wCod, wNome] : {std::pair{5102000, "Venda | de mercadoria"}, std::pair{1102000, "Compra para revenda"}}) {
+    n->Append();
+    n->FN("BDCODNAT").SetAsInteger(wCod);
+    n->FN("BDNOMENAT").SetAsString(wNome);
+    n->Post();
+  }
+  std::unique_ptr<TDAOFactory> t(
+      TDAOFactory::Create(nullptr, "dmYKCadastro", "tbOKA_BASE_TCADINFCOM", "OKA_BASE_TCADINFCOM", 0, tpTable, ""));
+  t->CommandText("select * from OKA_BASE_TCADINFCOM where 1 = 0");
+  const std::string wLongo = "Início|fim " + std::string(300, 'x');
+  for (const auto& [wOrdem, wCod, wTexto] : {std::tuple{10, "INF1", wLongo}, std::tuple{11, "INF2", std::string(" Curto ")}}) {
+    t->Append();
+    t->FN("BDORDEMINFCOM").SetAsInteger(wOrdem);
+    t->FN("BDCODINFCOM").SetAsString(wCod);
+    t->FN("BDDESCINFCOM").SetAsString(wTexto);
+    t->Post();
+  }
+  auto* o = TObservacaoMGR::CreateMgr(&wDono, true, false, false);
+  o->CommandText("select * from OKA_BASE_TOBSERVACAO where 1 = 0");
+  for (const auto& [wCod, wExp, wNome] : {std::tuple{21, "OBS21", "Diferimento | parcial"}, std::tuple{22, "", "Sem código"}}) {
+    o->Append();
+    o->SetCODOBS(wCod);
+    o->SetCODEMP(7);
+    o->SetCODEXP(wExp);
+    o->SetNOMEOBS(wNome);
+    o->Post();
+  }
+  auto Coleta = [](TGuardaCodigos& g) {
+    g.SetSearchNatureza(5102000);
+    g.SetSearchNatureza(1102000);
+    g.SetSearchNatureza(9999000);  // not registered
+    g.SetSearchInfCom("INF2", 11);
+    g.SetSearchInfCom("INF1", 10);
+    g.SetSearchInfCom("INF9", 99);  // not registered
+    g.SetSearchObs(22);
+    g.SetSearchObs(21);
+  };
+  const std::string w0450 = "|0450|INF1|Início±fim " + std::string(244, 'x') + "|";
+  struct TCaso {
+    int Perfil;
+    std::vector<std::string> Linhas;
+  };
+  const std::vector<TCaso> wCasos{
+      {0,
+       {"|0400|1102000|Compra para revenda|", "|0400|5102000|Venda  de mercadoria|", w0450, "|0450|INF2|Curto|",
+        "|0460|OBS21|Diferimento  parcial|", "|0460|22|Sem código|"}},
+      // Profile C declares no nature.
+      {2, {w0450, "|0450|INF2|Curto|", "|0460|OBS21|Diferimento  parcial|", "|0460|22|Sem código|"}},
+  };
+  for (const TCaso& c : wCasos) {
+    SCOPED_TRACE(c.Perfil);
+    X("update TEMPRESAS set BDPERFILSPED = " + std::to_string(c.Perfil) + " where BDCODEMP = 7");
+    EXPECT_EQ(Registros(Bloco(EncodeDate(2024, 3, 1), ceNormal, Coleta), {"0400", "0450", "0460"}), c.Linhas);
+  }
 }
 
 }  // namespace uBloco0Test_

@@ -1,0 +1,189 @@
+// Export of the EFD ICMS/IPI file over generated periods: on a fresh database a company with 100
+// products receives, in March and in April 2024, incoming notes of ten product lines each (the
+// given number of product lines in March, four times as many in April), stored in one statement
+// each; each month is then exported as the export screen runs it. Each run prints its time, the
+// file's lines per second and the memory the process holds before and after it, and at the end the
+// peak; every file is checked to hold one C170 per product line and no run row is left behind.
+//
+//   escrita_bench_exportacao_efd [product lines of the first month] [database file]
+//
+// Without a database file a new one is created (and removed) in the temporary folder.
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "BenchComum.h"
+#include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
+#include "export/sped_fiscal/uExportacaoSpedDBMGR.h"
+#include "platform/kvt/Dialogos.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/Instalador.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/vcl/CheckBox_Padrao_KVT.h"
+#include "platform/vcl/Edit_Date_Padrao_KVT.h"
+#include "platform/vcl/StdCtrls.h"
+
+using namespace escrita;
+namespace fs = std::filesystem;
+
+namespace ExportacaoEfdIcmsIpiBench_ {
+
+double Segundos(std::chrono::steady_clock::time_point prInicio) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - prInicio).count();
+}
+
+double MemoriaMB() {
+  std::ifstream f("/proc/self/statm");
+  long wPaginas = 0, wResidentes = 0;
+  f >> wPaginas >> wResidentes;
+  return static_cast<double>(wResidentes) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+double PicoMB() {
+  rusage w{};
+  getrusage(RUSAGE_SELF, &w);
+  return static_cast<double>(w.ru_maxrss) / 1024.0;
+}
+
+// The company, its participant, units, products and export parameters.
+void PreparaEmpresa(TConexaoBanco& c) {
+  c.ExecSQL("insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDPERFILSPED) values (1, 'Empresa', "
+            "'11.222.333/0001-81', 0)");
+  c.ExecSQL("insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDCODPLAPADRAO) values (1, 202401, 3)");
+  c.ExecSQL("insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER) values (45, 'Fornecedor', '11.444.777/0001-61')");
+  c.ExecSQL("insert into TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED, BDDESCUNIMED) values (91, 'KG', 'Quilograma')");
+  c.ExecSQL("execute block as declare i integer = 1; begin while (i <= 100) do begin "
+            "insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODSAIDA, BDCODUNIMED) values "
+            "(1, :i, 'Produto ' || :i, 'P' || :i, 91); i = i + 1; end end");
+  TComponent wDono(nullptr);
+  auto* m = TOKA_INT_TSPEDICMSMGR::CreateMgr(&wDono, true);
+  m->CommandText("select * from OKA_INT_TSPEDICMS where 1 = 0");
+  m->Append();
+  m->SetCODEMP(1);
+  m->SetCODIGO(m->GetChaveServidor(1, 0));
+  m->SetREFERENCIA(202401);
+  m->SetTIPOEXPCODPART(0);
+  m->Post();
+}
+
+// prLinhas product lines of the month (ten per note, one item each), keys from prPrimeiraChave.
+void PreparaMes(TConexaoBanco& c, int prMes, int prLinhas, int prPrimeiraChave) {
+  const int wNotas = (prLinhas + 9) / 10;
+  c.ExecSQL("execute block as declare i integer = 0; declare k integer; declare p integer; begin "
+            "while (i < " + std::to_string(wNotas) + ") do begin k = " + std::to_string(prPrimeiraChave) + " + i; "
+            "insert into OKA_EMP_TMOVENT (BDCODEMP, BDCHAVE, BDCODTER, BDMODELO, BDEMITENTE, BDNUMDOCINI, "
+            "BDDATAENTRADAENT, BDDATAEMISSAO, BDCONDPGTO, BDCODSITNF, BDVALORNOTA) values (1, :k, 45, 1, 1, :k, "
+            "dateadd(mod(:i, 28) day to date '2024-" + std::to_string(prMes) + "-01'), "
+            "dateadd(mod(:i, 28) day to date '2024-" + std::to_string(prMes) + "-01'), 0, 0, 1000); "
+            "insert into OKA_EMP_TMOVENTITENS (BDCODEMP, BDCHAVE, BDORDEM, BDCODNAT, BDVLRCONTAB) values "
+            "(1, :k, 1, 1102000, 1000); p = 1; "
+            "while (p <= 10 and i * 10 + p <= " + std::to_string(prLinhas) + ") do begin "
+            "insert into OKA_EMP_TMOVPROENT (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMPRO, BDCODPROD, BDQTDITEM, BDVLRITEM, "
+            "BDBCICMS, BDALIQICMS, BDVLRICMS) values (1, :k, 1, :p, 1 + mod(:i * 10 + :p, 100), 2, 100, 100, 18, 18); "
+            "p = p + 1; end i = i + 1; end end");
+}
+
+struct TMedida {
+  double Segundos = 0, MemoriaAntes = 0, MemoriaDepois = 0;
+  long Linhas = 0, C170 = 0;
+};
+
+TMedida Exporta(TConexaoBanco& c, int prMes, const fs::path& prPasta) {
+  TMedida w;
+  w.MemoriaAntes = MemoriaMB();
+  TRespondedorRoteiro wDialogos;
+  TInstalaRespondedor wInstala(wDialogos);
+  std::string wArquivo;
+  {
+    auto wTela = std::make_unique<TComponent>(nullptr);
+    auto* wEmp = new TEdit_Codigo_Search_KVT(wTela.get());
+    wEmp->SetMultiplaSelecao(true);
+    wEmp->SetSelecionados({1});
+    auto* wPasta = new TEdit(wTela.get());
+    wPasta->SetText(prPasta.string());
+    auto* wIni = new TEdit_Date_Padrao_KVT(wTela.get());
+    wIni->SetData(EncodeDate(2024, static_cast<unsigned short>(prMes), 1));
+    auto* wFim = new TEdit_Date_Padrao_KVT(wTela.get());
+    wFim->SetData(DateOf(EndOfTheMonth(EncodeDate(2024, static_cast<unsigned short>(prMes), 1))));
+    auto* wValidar = new TCheckBox_Padrao_KVT(wTela.get());
+    wValidar->SetChecked(false);
+    auto* wLista = new TInconsistencias_KVT(wTela.get());
+    TExportacaoSpedDBMGR* e = TExportacaoSpedDBMGR::CreateMgr(wTela.get());
+    e->SetCodEmp(wEmp);
+    e->SetArquivo(wPasta);
+    e->SetDataIni(wIni);
+    e->SetDataFim(wFim);
+    e->SetValidarExportacao(wValidar);
+    e->SetInconsistencia(wLista);
+    const auto t0 = std::chrono::steady_clock::now();
+    e->Execute();
+    w.Segundos = Segundos(t0);
+    if (e->GetArquivosGravados().size() != 1) throw Exception("A exportação não gravou o arquivo.");
+    wArquivo = e->GetArquivosGravados().front();
+  }
+  w.MemoriaDepois = MemoriaMB();
+  std::ifstream f(wArquivo, std::ios::binary);
+  std::string l;
+  while (std::getline(f, l)) {
+    ++w.Linhas;
+    if (l.rfind("|C170|", 0) == 0) ++w.C170;
+  }
+  fs::remove(wArquivo);
+  if (c.ValorSQL("select count(*) from TEXPORTACAO_SPED").AsInt64() != 0)
+    throw Exception("Linhas da execução ficaram na tabela de exportação.");
+  return w;
+}
+
+void Imprime(const char* prTitulo, const TMedida& w, int prLinhasProduto) {
+  std::printf("%s: %d linhas de produto, %ld linhas no arquivo em %.2f s, %.0f linhas/s, memória %.1f -> %.1f MB\n",
+              prTitulo, prLinhasProduto, w.Linhas, w.Segundos, w.Linhas / w.Segundos, w.MemoriaAntes, w.MemoriaDepois);
+  if (w.C170 != prLinhasProduto)
+    throw Exception("O arquivo tem " + std::to_string(w.C170) + " C170 para " + std::to_string(prLinhasProduto) +
+                    " linhas de produto.");
+}
+
+}  // namespace ExportacaoEfdIcmsIpiBench_
+
+int main(int argc, char** argv) {
+  using namespace ExportacaoEfdIcmsIpiBench_;
+  const int wLinhas = argc > 1 ? std::atoi(argv[1]) : 100000;
+  std::string wBanco = argc > 2 ? argv[2] : "";
+  const bool wTemporario = wBanco.empty();
+  const fs::path wPasta = fs::temp_directory_path() / ("escrita-bench-efd-" + std::to_string(::getpid()));
+  const int wRet = bench::Roda("escrita_bench_exportacao_efd", [&]() {
+    if (wLinhas <= 0) throw Exception("Número de linhas de produto inválido: informe um número positivo.");
+    if (wTemporario) {
+      wBanco = (fs::temp_directory_path() / ("escrita-bench-efd-" + std::to_string(::getpid()) + ".fdb")).string();
+      bench::RegistraTemporario(wBanco);
+      CriaBancoComSchema(wBanco, ESCRITA_SCHEMA_DIR);
+    }
+    fs::create_directories(wPasta);
+    TConexaoBanco wCon;
+    wCon.Conecta(wBanco);
+    TConexaoBanco::DefineAtual(&wCon);
+    const auto t0 = std::chrono::steady_clock::now();
+    PreparaEmpresa(wCon);
+    PreparaMes(wCon, 3, wLinhas, 1);
+    PreparaMes(wCon, 4, 4 * wLinhas, 1000000);
+    std::printf("períodos gerados em %.2f s\n", Segundos(t0));
+    Imprime("março", Exporta(wCon, 3, wPasta), wLinhas);
+    Imprime("abril (quatro vezes maior)", Exporta(wCon, 4, wPasta), 4 * wLinhas);
+    std::printf("pico de memória: %.1f MB\n", PicoMB());
+    TConexaoBanco::DefineAtual(nullptr);
+    wCon.Desconecta();
+  });
+  std::error_code ec;
+  fs::remove_all(wPasta, ec);
+  if (wTemporario && !wBanco.empty()) fs::remove(wBanco, ec);
+  return wRet;
+}
