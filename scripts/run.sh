@@ -12,7 +12,7 @@ if [ $# -gt 0 ]; then
   exec "$build/app/escrita/escrita" "$@"
 fi
 # The main job: the default database, a demonstration company, NF-e files the program writes
-# itself imported and confirmed, and what was stored.
+# itself imported and confirmed, what was stored, and the month's EFD ICMS/IPI file of the entries.
 escrita="$build/app/escrita/escrita"
 "$escrita" banco criar
 if ! "$escrita" empresa listar | grep -Eq '^ *1 '; then
@@ -21,3 +21,6 @@ fi
 "$escrita" gerar nfe --empresa 1 --quantidade 20 --pasta "$ESCRITA_HOME/notas-demo"
 "$escrita" importar nfe --empresa 1 "$ESCRITA_HOME/notas-demo" </dev/null
 "$escrita" banco info
+"$escrita" empresa sped-icms-ipi --codigo 1 --desde 202301
+"$escrita" exportar efd-icms-ipi --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 \
+  --saida "$ESCRITA_HOME/efd-icms-ipi-202403.txt" | tail -n 1

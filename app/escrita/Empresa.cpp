@@ -1,7 +1,10 @@
 // Subcommands about the companies an office keeps: "escrita empresa criar|listar|alterar". They write
 // the host's rows of a company: its row of TEMPRESAS (code, name, CNPJ, state, city, IE), its registry
 // row of TEMPRESAS_REF and, when its city is not yet in the city table, the city's row.
+// "escrita empresa sped-icms-ipi" saves the company's EFD ICMS/IPI export parameters in force from a
+// month, as the parameter screen saves them.
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <iomanip>
@@ -11,6 +14,7 @@
 #include <vector>
 
 #include "Comandos.h"
+#include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
@@ -335,6 +339,52 @@ int Alterar(const TValoresOpcoes& prOpcoes) {
   return 0;
 }
 
+// The EFD ICMS/IPI export parameters of a company in force from a month (AAAAMM): a new row of the
+// parameter table, keyed by the server, with the participant-code mode given (0 by default).
+int ParametrosSpedIcmsIpi(const TValoresOpcoes& prOpcoes) {
+  const int wCodigo = Codigo(prOpcoes.at("--codigo"));
+  const std::string& wDesde = prOpcoes.at("--desde");
+  const int wReferencia = std::all_of(wDesde.begin(), wDesde.end(), [](unsigned char c) { return std::isdigit(c); }) &&
+                                  wDesde.size() == 6
+                              ? std::stoi(wDesde)
+                              : 0;
+  if (wReferencia / 100 < 1900 || wReferencia % 100 < 1 || wReferencia % 100 > 12)
+    throw EUsoComando("Mês inválido em --desde: \"" + wDesde + "\" (use AAAAMM, por exemplo 202403).");
+  int wModo = 0;
+  if (auto it = prOpcoes.find("--modo-participante"); it != prOpcoes.end()) {
+    if (it->second != "0" && it->second != "1" && it->second != "2")
+      throw EUsoComando("Modo do código do participante inválido: \"" + it->second + "\" (use 0, 1 ou 2).");
+    wModo = std::stoi(it->second);
+  }
+  TConexaoBanco wCon;
+  ConectaBancoAtual(wCon, prOpcoes);
+  // The manager works on the process's connection.
+  TConexaoBanco::DefineAtual(&wCon);
+  struct TLiberaConexao {
+    ~TLiberaConexao() { TConexaoBanco::DefineAtual(nullptr); }
+  } wLibera;
+  auto e = EmpresaGravada(wCon, wCodigo);
+  if (!e) throw Exception("Empresa inexistente: " + std::to_string(wCodigo) + ". Use \"escrita empresa criar\".");
+  TComponent wDono(nullptr);
+  auto* m = TOKA_INT_TSPEDICMSMGR::CreateMgr(&wDono, true);
+  TTextoSQL w("select * from OKA_INT_TSPEDICMS where BDCODEMP = ");
+  w << wCodigo << " and BDREFERENCIA = " << wReferencia;
+  m->CommandText(w.Texto());
+  if (m->IsEmpty()) {
+    m->Append();
+    m->SetCODEMP(wCodigo);
+    m->SetCODIGO(m->GetChaveServidor(wCodigo, 0));
+    m->SetREFERENCIA(wReferencia);
+  } else {
+    m->Edit();
+  }
+  m->SetTIPOEXPCODPART(wModo);
+  m->Post();
+  std::cout << "Parâmetros da EFD ICMS/IPI da empresa " << wCodigo << " gravados, a partir de " << wDesde.substr(4, 2)
+            << "/" << wDesde.substr(0, 4) << ".\n";
+  return 0;
+}
+
 }  // namespace empresa
 
 TGrupoComandos ComandosEmpresa() {
@@ -363,6 +413,13 @@ TGrupoComandos ComandosEmpresa() {
                          {"--municipio", "Código IBGE do município (7 dígitos; \"\" o tira)"},
                          wBanco},
                         empresa::Alterar});
+  w.Comandos.push_back({"sped-icms-ipi",
+                        "Grava os parâmetros da EFD ICMS/IPI da empresa a partir de um mês",
+                        {{"--codigo", "Código da empresa", true},
+                         {"--desde", "Mês de início (AAAAMM)", true},
+                         {"--modo-participante", "Código do participante no arquivo: 0, 1 ou 2 (padrão 0)"},
+                         wBanco},
+                        empresa::ParametrosSpedIcmsIpi});
   return w;
 }
 

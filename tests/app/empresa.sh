@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# "escrita empresa criar|listar|alterar" end to end on a copy of the tests' template database: the
-# rows a creation writes, what listar shows, what alterar changes, and each refused command line
-# (one Portuguese line, exit 2 for values the command cannot take, 1 for a refused operation) with
-# nothing written.
+# "escrita empresa criar|listar|alterar|sped-icms-ipi" end to end on a copy of the tests' template
+# database: the rows a creation writes, what listar shows, what alterar changes, the export parameters
+# sped-icms-ipi saves, and each refused command line (one Portuguese line, exit 2 for values the
+# command cannot take, 1 for a refused operation) with nothing written.
 set -u
 escrita=$1
 modelo=$2
@@ -115,6 +115,29 @@ roda empresa listar
 roda empresa listar --banco "$dir/nao-existe.fdb"
 [[ $rc -eq 1 && $out == *"Banco de dados inexistente: $dir/nao-existe.fdb"* ]] || falha "banco inexistente ($rc): $out"
 uma_linha "$out"
+# --- sped-icms-ipi: the export parameters in force from a month; the same month again keeps one row -
+roda empresa sped-icms-ipi --codigo 1 --desde 202301
+[[ $rc -eq 0 && $out == "Parâmetros da EFD ICMS/IPI da empresa 1 gravados, a partir de 01/2023." ]] ||
+  falha "sped-icms-ipi ($rc): $out"
+roda empresa sped-icms-ipi --codigo 1 --desde 202301 --modo-participante 2
+[ $rc -eq 0 ] || falha "sped-icms-ipi de novo ($rc): $out"
+roda banco info
+[[ $out == *"  OKA_INT_TSPEDICMS: 1 registro(s)"* ]] || falha "sped-icms-ipi gravou outra linha: $out"
+antes=$(retrato)
+# shellcheck disable=SC2089,SC2090
+for args in "empresa sped-icms-ipi --codigo 1 --desde 2023|Mês inválido em --desde: \"2023\"" \
+            "empresa sped-icms-ipi --codigo 1 --desde 202313|Mês inválido em --desde" \
+            "empresa sped-icms-ipi --codigo 1 --desde 202301 --modo-participante 3|Modo do código do participante inválido" \
+            "empresa sped-icms-ipi --codigo 1|falta a opção --desde"; do
+  # shellcheck disable=SC2086,SC2090
+  roda ${args%%|*}
+  [[ $rc -eq 2 && $out == "escrita: ${args#*|}"* ]] || falha "\"${args%%|*}\" ($rc): $out"
+  uma_linha "$out"
+done
+roda empresa sped-icms-ipi --codigo 9 --desde 202301
+[[ $rc -eq 1 && $out == "escrita: Empresa inexistente: 9."* ]] || falha "sped-icms-ipi inexistente ($rc): $out"
+[ "$(retrato)" = "$antes" ] || falha "um sped-icms-ipi recusado gravou"
+
 # A program whose schema has a file the database lacks: the database is refused, naming the update.
 novo=$(mktemp -d "$dir/schema.XXXX")
 cp -r "$schema"/. "$novo/"
