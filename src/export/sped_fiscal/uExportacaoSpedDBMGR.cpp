@@ -317,12 +317,28 @@ bool TExportacaoSpedDBMGR::ExportaEmpresa(TDAOFactory& prEmpresa, int& prQtdArqu
       TBlocoPadrao::SetStringList(*wLista, wC->GetListaBlocoC());
     }
     if (wNormal) {
+      TBlocoE* wE = FBLOCO->GetBlocoE();
+      FStatus->setPrimaryStatusLabel(wRotulo + " - Carregando ICMS, aguarde ...");
+      wAgr->SetDaoICMS();
       FStatus->setPrimaryStatusProgress(12);
+      FStatus->setPrimaryStatusLabel(wRotulo + " - Carregando ICMS ST, aguarde ...");
+      wAgr->SetDaoICMSST();
+      FStatus->setPrimaryStatusProgress(13);
+      FStatus->setPrimaryStatusLabel(wRotulo + " - Carregando IPI, aguarde ...");
+      FStatus->setPrimaryStatusProgress(14);
+      FStatus->setPrimaryStatusLabel(wRotulo + " - Carregando ICMS diferencial de alíquota, aguarde ...");
+      wAgr->SetDaoICMSDifAliq();
       FStatus->setPrimaryStatusProgress(15);
+      TStringListWriter wLinhasIPI;
+      ExportaBlocoEExternalFile(wLinhasIPI);
       FStatus->setPrimaryStatusLabel(wRotulo + " - Exportando bloco E, aguarde ...");
-      FBLOCO->GetBlocoE()->GetREGE001(wAgr, 0);
+      wE->GetREGE001(wAgr, wAgr->GetDAOICMS()->RecordCount() + wLinhasIPI.Count());
       FStatus->setPrimaryStatusProgress(16);
-      FBLOCO->GetBlocoE()->GetREGE990();
+      wE->GetREGE100();
+      wE->GetREGE200();
+      if (DataIni() >= EncodeDate(2016, 1, 1)) wE->GetREGE300();
+      for (int i = 0; i < wLinhasIPI.Count(); ++i) wE->GetListaBlocoE().Add(std::string(wLinhasIPI.Strings(i)));
+      wE->GetREGE990();
     }
     if (DataIni() >= EncodeDate(2016, 1, 1)) {
       FStatus->setPrimaryStatusLabel(wRotulo + " - Exportando bloco K, aguarde ...");
@@ -423,6 +439,19 @@ void TExportacaoSpedDBMGR::ExportaBlocoCExternalFile(const Variant& prCodPlaPadr
   ExportaLinhasExecucao(FBLOCO->GetBlocoC()->GetListaBlocoC());
   SetDeleteTableExportacao();
   if (Validar()) GetInconsistenciasExternalFile();
+}
+
+void TExportacaoSpedDBMGR::ExportaBlocoEExternalFile(TStringListWriter& prLinhas) {
+  RodaProcedimento(" - Apuração do IPI (E500...), aguarde ...", [&](TTextoSQL& w) {
+    w << "EXECUTE PROCEDURE SP_EXPORTA_BLOCOE(" << FCodEmpAtual << ", ";
+    w.Data(DataIni()) << ", ";
+    w.Data(DataFim()) << ", ";
+    w.Literal(FExternalFile->FNomeArquivo) << ", " << IndiceItem(FPeriodoApuracao) << ")";
+  });
+  SetSearchBlocoSP();
+  SetSomaRegistros();
+  ExportaLinhasExecucao(prLinhas);
+  SetDeleteTableExportacao();
 }
 
 void TExportacaoSpedDBMGR::RodaProcedimento(const std::string& prRotulo,

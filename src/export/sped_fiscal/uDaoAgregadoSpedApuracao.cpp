@@ -1,0 +1,278 @@
+// The data sets of the assessments of block E (own ICMS, ICMS-ST and DIFAL/FCP per state), of the
+// CIAP of block G and of the inventory of block H, loaded by the aggregate for its company and period.
+//
+// Every detail set is ordered by the key of its master, so that a writer positions on the first row
+// of a key (SearchKey) and reads while the key holds.
+
+#include <memory>
+#include <vector>
+
+#include "export/sped_fiscal/uDaoAgregadoSped.h"
+#include "platform/kvt/dao/SQLMGR.h"
+#include "platform/kvt/dao/TERCEIRO_EMPMGR.h"
+#include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/StringList.h"
+#include "platform/rtl/StrUtils.h"
+
+namespace escrita {
+
+namespace uDaoAgregadoSpedApuracao_ {
+
+void LiberaDao(TDAOFactory*& prDao) {
+  delete prDao;
+  prDao = nullptr;
+}
+
+// A new read-only query over the statement, owned by prDono.
+TDAOFactory* AbreConsulta(TComponent* prDono, const TTextoSQL& prSQL) {
+  TDAOFactory* w = TSQLMGR::CreateMgr(prDono);
+  w->CommandText(prSQL.Texto());
+  w->First();
+  return w;
+}
+
+int ContaLinhas(const TTextoSQL& prSQL) {
+  std::unique_ptr<TDAOFactory> w(TSQLMGR::CreateMgr(nullptr));
+  w->CommandText(prSQL.Texto());
+  return w->FN("BDQTD").AsInteger();
+}
+
+// The quadro of the SPED ICMS configuration whose type is described beginning with prTipo (12
+// characters: "01.02 - E210", "01.05 - E310"), as a sub-select.
+TTextoSQL QuadroDoTipo(const char* prTipo) {
+  TTextoSQL w("(SELECT FIRST 1 Q.BDCODQICMSSPED FROM OKA_BASE_TCONFICMSSPEDQ Q JOIN OKA_BASE_TCONFFEFTIPOQUADRO T "
+              "ON T.BDCODTIPO = Q.BDCODTIPO WHERE SUBSTRING(T.BDDESCCONFTIPO FROM 1 FOR 12) = ");
+  w.Literal(prTipo) << " ORDER BY Q.BDCODQICMSSPED)";
+  return w;
+}
+
+}  // namespace uDaoAgregadoSpedApuracao_
+
+using namespace uDaoAgregadoSpedApuracao_;
+
+// ---- own ICMS ---------------------------------------------------------------------------------------
+
+void TDaoAgregadoSped::SetDaoICMS() {
+  for (TDAOFactory** w : {&FDaoE112, &FDaoE113, &FDaoE111, &FDaoE115, &FDaoE116, &FDAOICMS}) LiberaDao(*w);
+  FQtdE111SemApuracao = FQtdE116SemApuracao = 0;
+  const int wRefIni = DateToRef(FDataIni);
+  const int wRefFim = DateToRef(FDataFim);
+
+  // The worksheet's E110 values; a field carries the formula valid in the period only (a field with
+  // two formulas of different validity would give two values).
+  TTextoSQL w("SELECT R.*, F.BDNUMITEM FROM OKA_EMP_TICMSSPEDGERREG R "
+              "JOIN OKA_BASE_TCONFICMSSPEDQ Q ON Q.BDCODQICMSSPED = R.BDCODQICMSSPED "
+              "JOIN OKA_EMP_TICMSSPEDGER G ON G.BDCODEMP = R.BDCODEMP AND G.BDCODPERIODO = R.BDCODPERIODO "
+              "AND G.BDREFERENCIA = R.BDREFERENCIA "
+              "JOIN OKA_BASE_TCONFICMSSPEDFORM F ON F.BDCODCONFICMSSPED = G.BDCODCONFICMSSPED "
+              "AND F.BDCODQICMSSPED = Q.BDCODQICMSSPED AND F.BDNUMCAMPOICMSSPED = R.BDNUMCAMPO "
+              "AND (F.BDINIVALIDADE IS NULL OR F.BDINIVALIDADE <= R.BDREFERENCIA) "
+              "AND (F.BDFIMVALIDADE IS NULL OR F.BDFIMVALIDADE >= R.BDREFERENCIA) "
+              "WHERE Q.BDCLASSIFICACAO = '01.01' AND R.BDREFERENCIA BETWEEN ");
+  w << wRefIni << " AND " << wRefFim << " AND R.BDCODEMP = " << FCodEmp
+    << " ORDER BY R.BDREFERENCIA, F.BDNUMITEM, R.BDNUMCAMPO";
+  FDAOICMS = AbreConsulta(this, w);
+  if (FDAOICMS->IsEmpty()) {
+    TTextoSQL c1("SELECT COUNT(*) AS BDQTD FROM OKA_EMP_TAJUICMSE111 WHERE BDCODEMP = ");
+    c1 << FCodEmp << " AND BDREFERENCIA = " << wRefIni;
+    FQtdE111SemApuracao = ContaLinhas(c1);
+    TTextoSQL c2("SELECT COUNT(*) AS BDQTD FROM OKA_EMP_TAJUICMSE116 WHERE BDCODEMP = ");
+    c2 << FCodEmp << " AND BDREFERENCIA = " << wRefIni;
+    FQtdE116SemApuracao = ContaLinhas(c2);
+    return;
+  }
+
+  // Adjustments: an adjustment whose code is missing from the code table is read (its code empty)
+  // so that the block can tell it.
+  TTextoSQL w111("SELECT A.BDCODEMP, A.BDORDEME111220, A.BDCODAJUICMS, A.BDREFERENCIA, A.BDDESCCOMP, A.BDVLRAJU, "
+                 "T.BDCODAJUPAD FROM OKA_EMP_TAJUICMSE111 A LEFT JOIN OKA_BASE_TTABAJUICMS T "
+                 "ON T.BDCODAJUICMS = A.BDCODAJUICMS WHERE A.BDCODEMP = ");
+  w111 << FCodEmp << " AND A.BDREFERENCIA = " << wRefIni << " ORDER BY A.BDORDEME111220";
+  FDaoE111 = AbreConsulta(this, w111);
+
+  // Declaratory values: descriptions beginning with four digits are summed under that prefix.
+  TTextoSQL w115("SELECT X.BDCODEMP, X.BDREFERENCIA, SUM(X.BDVLRINFADI) AS BDVLRINFADI, X.BDCODINFAD52, "
+                 "X.BDDESCINFADI, X.BDPREFIXONAT, MIN(X.BDORDEME115) AS BDORDEME115 FROM (SELECT E.BDCODEMP, "
+                 "E.BDREFERENCIA, E.BDVLRINFADI, I.BDCODINFAD52, E.BDORDEME115, "
+                 "CASE WHEN SUBSTRING(E.BDDESCINFADI FROM 1 FOR 4) SIMILAR TO '[0-9]{4}' THEN NULL "
+                 "ELSE E.BDDESCINFADI END AS BDDESCINFADI, "
+                 "CASE WHEN SUBSTRING(E.BDDESCINFADI FROM 1 FOR 4) SIMILAR TO '[0-9]{4}' "
+                 "THEN SUBSTRING(E.BDDESCINFADI FROM 1 FOR 4) ELSE CAST(E.BDORDEME115 AS VARCHAR(20)) END "
+                 "AS BDPREFIXONAT FROM OKA_EMP_TAJUICMSE115 E LEFT JOIN OKA_BASE_TTABINFAD52 I "
+                 "ON I.BDORDEM52 = E.BDORDEM52 WHERE E.BDCODEMP = ");
+  w115 << FCodEmp << " AND E.BDREFERENCIA = " << wRefIni
+       << ") X GROUP BY X.BDCODEMP, X.BDREFERENCIA, X.BDCODINFAD52, X.BDDESCINFADI, X.BDPREFIXONAT "
+          "ORDER BY 7";
+  FDaoE115 = AbreConsulta(this, w115);
+
+  // Obligations: one whose obligation code is missing from the code table is read all the same.
+  TTextoSQL w116("SELECT O.BDCODEMP, O.BDORDEME116250, O.BDCODREC, R.BDCODRECOF, R.BDCODUF AS BDCODREC_CODUF, "
+                 "C.BDICMSRECEXP, O.BDREFERENCIA, O.BDDATAVCTO, O.BDVLRICMSREC, O.BDNRPROC, O.BDORIGEMPROC, "
+                 "O.BDDESCPROC, O.BDDESCCOMP, O.BDCLAVENC, O.BDCODICMSREC FROM OKA_EMP_TAJUICMSE116 O "
+                 "LEFT JOIN TCODREC R ON R.BDCODREC = O.BDCODREC "
+                 "LEFT JOIN OKA_BASE_TTABCODICMSREC C ON C.BDCODICMSREC = O.BDCODICMSREC WHERE O.BDCODEMP = ");
+  w116 << FCodEmp << " AND O.BDREFERENCIA = " << wRefIni << " ORDER BY O.BDORDEME116250";
+  FDaoE116 = AbreConsulta(this, w116);
+
+  if (FDaoE111->IsEmpty()) return;
+  TTextoSQL w112("SELECT P.* FROM OKA_EMP_TAJUICMSE112 P JOIN OKA_EMP_TAJUICMSE111 A ON A.BDCODEMP = P.BDCODEMP "
+                 "AND A.BDORDEME111220 = P.BDORDEME111220 WHERE P.BDCODEMP = ");
+  w112 << FCodEmp << " AND A.BDREFERENCIA = " << wRefIni << " ORDER BY P.BDCODEMP, P.BDORDEME111220, P.BDORDEME112230";
+  FDaoE112 = AbreConsulta(this, w112);
+  TTextoSQL w113("SELECT E113.BDCODEMP, E113.BDORDEME111220, E113.BDORDEME113240, E113.BDCODTER, D.BDDOCFIS, "
+                 "E113.BDCODPROD, E113.BDNUMDOC, E113.BDSERIE, E113.BDSUBSERIE, E113.BDVLRAJUSTE, E113.BDDATAEMISAO, "
+                 "V.BDCODSAIDA, T.BDCGCTER, T.BDIETER, TerEmp.BDCODIGOARQUIVO, E113.BDCHAVENFE "
+                 "FROM OKA_EMP_TAJUICMSE113 E113 JOIN OKA_EMP_TAJUICMSE111 A ON A.BDCODEMP = E113.BDCODEMP "
+                 "AND A.BDORDEME111220 = E113.BDORDEME111220 "
+                 "LEFT JOIN OKA_BASE_TTABDOCFIS D ON D.BDCODDOCFIS = E113.BDCODDOCFIS "
+                 "LEFT JOIN TCADPRO_VINC V ON V.BDCODEMP = E113.BDCODEMP "
+                 "AND V.BDCODPROD = CAST(E113.BDCODPROD AS VARCHAR(60)) "
+                 "LEFT JOIN VW_TTERCEIRO_SIMPLES T ON T.BDCODTER = E113.BDCODTER");
+  w113 << TTERCEIRO_EMPMGR::getSQLParticipanteEmp(FCodEmp, wRefIni, "E113") << " WHERE E113.BDCODEMP = " << FCodEmp
+       << " AND A.BDREFERENCIA = " << wRefIni
+       << " ORDER BY E113.BDCODEMP, E113.BDORDEME111220, E113.BDORDEME113240";
+  FDaoE113 = AbreConsulta(this, w113);
+}
+
+// ---- ICMS-ST per state ------------------------------------------------------------------------------
+
+void TDaoAgregadoSped::SetDaoICMSST() {
+  for (TDAOFactory** w : {&FDaoE230, &FDaoE240, &FDaoE220, &FDaoE250, &FDaoE210, &FDAOICMSST}) LiberaDao(*w);
+  const int wRefIni = DateToRef(FDataIni);
+  const int wRefFim = DateToRef(FDataFim);
+  const TTextoSQL wQuadro = QuadroDoTipo("01.02 - E210");
+
+  TTextoSQL w("SELECT X.BDCODEMP, X.BDREFERENCIA, X.BDSIGLAUF, X.BDCODUF FROM (SELECT S.BDCODEMP, S.BDREFERENCIA, "
+              "U.BDSIGLAUF, U.BDCODUF FROM OKA_EMP_TICMSSPEDSTUF S JOIN TUF U ON U.BDCODUF = S.BDCODUF "
+              "WHERE S.BDCODEMP = ");
+  w << FCodEmp << " AND S.BDCODQICMSSPED = " << wQuadro << " AND S.BDREFERENCIA BETWEEN " << wRefIni << " AND "
+    << wRefFim << " UNION ALL SELECT C.BDCODEMP, " << wRefIni
+    << ", U.BDSIGLAUF, C.BDCODUFCONSUB FROM OKA_EMP_TCONSUB C LEFT JOIN TUF U ON U.BDCODUF = C.BDCODUFCONSUB "
+       "WHERE C.BDCODEMP = "
+    << FCodEmp
+    << ") X GROUP BY X.BDCODEMP, X.BDREFERENCIA, X.BDSIGLAUF, X.BDCODUF ORDER BY X.BDREFERENCIA, X.BDSIGLAUF";
+  FDAOICMSST = AbreConsulta(this, w);
+  if (FDAOICMSST->IsEmpty()) return;
+
+  TTextoSQL w210("SELECT S.BDNUMCAMPO, S.BDCODEMP, S.BDREFERENCIA, U.BDSIGLAUF, S.BDVALOR FROM OKA_EMP_TICMSSPEDSTUF S "
+                 "JOIN TUF U ON U.BDCODUF = S.BDCODUF WHERE S.BDCODEMP = ");
+  w210 << FCodEmp << " AND S.BDCODQICMSSPED = " << wQuadro << " AND S.BDREFERENCIA BETWEEN " << wRefIni << " AND "
+       << wRefFim << " ORDER BY S.BDCODEMP, S.BDREFERENCIA, U.BDSIGLAUF, S.BDNUMCAMPO";
+  FDaoE210 = AbreConsulta(this, w210);
+
+  TTextoSQL w220("SELECT A.BDCODEMP, A.BDREFERENCIA, U.BDSIGLAUF, A.BDCODUF, A.BDORDEME111220, T.BDCODAJUST, "
+                 "A.BDDESCCOMP, A.BDVLRAJU, A.BDCODAJUICMS FROM OKA_EMP_TAJUICMSSTE220 A "
+                 "LEFT JOIN OKA_BASE_TTABAJUICMSST T ON T.BDCODAJUICMSST = A.BDCODAJUICMS "
+                 "JOIN TUF U ON U.BDCODUF = A.BDCODUF WHERE A.BDCODEMP = ");
+  w220 << FCodEmp << " AND A.BDREFERENCIA = " << wRefIni
+       << " ORDER BY A.BDCODEMP, A.BDREFERENCIA, U.BDSIGLAUF, A.BDORDEME111220";
+  FDaoE220 = AbreConsulta(this, w220);
+
+  TTextoSQL w250("SELECT O.BDCODEMP, O.BDREFERENCIA, U.BDSIGLAUF, O.BDORDEME116250, R.BDCODRECOF AS BDCODREC, "
+                 "R.BDCODRECOF, R.BDCODUF AS BDCODREC_CODUF, O.BDCODUF, C.BDICMSRECEXP, O.BDDATAVCTO, "
+                 "O.BDVLRICMSREC, O.BDNRPROC, O.BDORIGEMPROC, O.BDDESCPROC, O.BDDESCCOMP, O.BDCLAVENC, "
+                 "O.BDCODICMSREC, O.BDCODREC AS BDCODRECINT FROM OKA_EMP_TAJUICMSSTE250 O "
+                 "LEFT JOIN OKA_BASE_TTABCODICMSREC C ON C.BDCODICMSREC = O.BDCODICMSREC "
+                 "JOIN TUF U ON U.BDCODUF = O.BDCODUF LEFT JOIN TCODREC R ON R.BDCODREC = O.BDCODREC "
+                 "WHERE O.BDCODEMP = ");
+  w250 << FCodEmp << " AND O.BDREFERENCIA = " << wRefIni
+       << " ORDER BY O.BDCODEMP, O.BDREFERENCIA, U.BDSIGLAUF, O.BDORDEME116250";
+  FDaoE250 = AbreConsulta(this, w250);
+
+  if (FDaoE220->IsEmpty()) return;
+  TTextoSQL w230("SELECT P.* FROM OKA_EMP_TAJUICMSSTE230 P JOIN OKA_EMP_TAJUICMSSTE220 A ON A.BDCODEMP = P.BDCODEMP "
+                 "AND A.BDORDEME111220 = P.BDORDEME111220 WHERE P.BDCODEMP = ");
+  w230 << FCodEmp << " AND A.BDREFERENCIA = " << wRefIni << " ORDER BY P.BDCODEMP, P.BDORDEME111220, P.BDORDEME112230";
+  FDaoE230 = AbreConsulta(this, w230);
+  TTextoSQL w240("SELECT E240.BDCODEMP, E240.BDORDEME111220, E240.BDORDEME113240, E240.BDCODTER, D.BDDOCFIS, "
+                 "E240.BDCODPROD, E240.BDNUMDOC, E240.BDSERIE, E240.BDSUBSERIE, E240.BDVLRAJUSTE, E240.BDDATAEMISAO, "
+                 "V.BDCODSAIDA, T.BDCGCTER, T.BDIETER, TerEmp.BDCODIGOARQUIVO, E240.BDCHAVENFE "
+                 "FROM OKA_EMP_TAJUICMSSTE240 E240 JOIN OKA_EMP_TAJUICMSSTE220 A ON A.BDCODEMP = E240.BDCODEMP "
+                 "AND A.BDORDEME111220 = E240.BDORDEME111220 "
+                 "LEFT JOIN OKA_BASE_TTABDOCFIS D ON D.BDCODDOCFIS = E240.BDCODDOCFIS "
+                 "LEFT JOIN TCADPRO_VINC V ON V.BDCODEMP = E240.BDCODEMP "
+                 "AND V.BDCODPROD = CAST(E240.BDCODPROD AS VARCHAR(60)) "
+                 "LEFT JOIN VW_TTERCEIRO_SIMPLES T ON T.BDCODTER = E240.BDCODTER");
+  w240 << TTERCEIRO_EMPMGR::getSQLParticipanteEmp(FCodEmp, wRefIni, "E240") << " WHERE E240.BDCODEMP = " << FCodEmp
+       << " AND A.BDREFERENCIA = " << wRefIni
+       << " ORDER BY E240.BDCODEMP, E240.BDORDEME111220, E240.BDORDEME113240";
+  FDaoE240 = AbreConsulta(this, w240);
+}
+
+// ---- DIFAL/FCP per state ----------------------------------------------------------------------------
+
+void TDaoAgregadoSped::SetDaoICMSDifAliq() {
+  for (TDAOFactory** w : {&FDaoE312, &FDaoE313, &FDaoE311, &FDaoE316, &FDaoE310, &FDaoICMSDifAliq}) LiberaDao(*w);
+  const int wRefIni = DateToRef(FDataIni);
+  const int wRefFim = DateToRef(FDataFim);
+  // The quadro of the period's layout that has a formula valid in the period.
+  TTextoSQL wQuadro("(SELECT FIRST 1 Q.BDCODQICMSSPED FROM OKA_BASE_TCONFICMSSPEDQ Q JOIN OKA_BASE_TCONFFEFTIPOQUADRO T "
+                    "ON T.BDCODTIPO = Q.BDCODTIPO WHERE SUBSTRING(T.BDDESCCONFTIPO FROM 1 FOR 12) = ");
+  wQuadro.Literal(wRefIni < 201701 ? "01.04 - E310" : "01.05 - E310")
+      << " AND EXISTS (SELECT 1 FROM OKA_BASE_TCONFICMSSPEDFORM F WHERE F.BDCODQICMSSPED = Q.BDCODQICMSSPED "
+         "AND (F.BDINIVALIDADE IS NULL OR F.BDINIVALIDADE <= "
+      << wRefIni << ") AND (F.BDFIMVALIDADE IS NULL OR F.BDFIMVALIDADE >= " << wRefFim
+      << ")) ORDER BY Q.BDCODQICMSSPED)";
+
+  TTextoSQL w("SELECT X.BDCODEMP, MAX(X.BDCODQICMSSPED) AS BDCODQICMSSPED, MAX(X.BDCODPERIODO) AS BDCODPERIODO, "
+              "X.BDREFERENCIA, X.BDCODUF, X.BDSIGLAUF FROM (SELECT S.BDCODEMP, S.BDCODQICMSSPED, S.BDCODPERIODO, "
+              "S.BDREFERENCIA, S.BDCODUF, U.BDSIGLAUF FROM OKA_EMP_TICMSSPEDSTUF S LEFT JOIN TUF U "
+              "ON U.BDCODUF = S.BDCODUF WHERE S.BDCODEMP = ");
+  w << FCodEmp << " AND S.BDCODQICMSSPED = " << wQuadro << " AND S.BDREFERENCIA BETWEEN " << wRefIni << " AND "
+    << wRefFim << " UNION ALL SELECT C.BDCODEMP, NULL, NULL, " << wRefIni
+    << ", C.BDCODUFCONSUB, U.BDSIGLAUF FROM OKA_EMP_TCONSUB C LEFT JOIN TUF U ON U.BDCODUF = C.BDCODUFCONSUB "
+       "WHERE C.BDCODEMP = "
+    << FCodEmp << ") X GROUP BY X.BDCODEMP, X.BDREFERENCIA, X.BDCODUF, X.BDSIGLAUF ORDER BY X.BDCODUF, X.BDREFERENCIA";
+  FDaoICMSDifAliq = AbreConsulta(this, w);
+  if (FDaoICMSDifAliq->IsEmpty()) return;
+
+  TTextoSQL w310("SELECT S.BDCODEMP, S.BDCODQICMSSPED, S.BDCODPERIODO, S.BDREFERENCIA, S.BDNUMCAMPO, S.BDCODUF, "
+                 "S.BDVALOR, U.BDSIGLAUF FROM OKA_EMP_TICMSSPEDSTUF S LEFT JOIN TUF U ON U.BDCODUF = S.BDCODUF "
+                 "WHERE S.BDCODEMP = ");
+  w310 << FCodEmp << " AND S.BDCODQICMSSPED = " << wQuadro << " AND S.BDREFERENCIA BETWEEN " << wRefIni << " AND "
+       << wRefFim << " ORDER BY S.BDCODEMP, S.BDCODUF, S.BDREFERENCIA, S.BDNUMCAMPO";
+  FDaoE310 = AbreConsulta(this, w310);
+  if (FDaoE310->IsEmpty()) return;
+
+  TTextoSQL w311("SELECT A.BDCODEMP, A.BDORDEME111220, A.BDCODUF, T.BDCODAJUST, A.BDDESCCOMP, A.BDVLRAJU, "
+                 "A.BDCODAJUICMS FROM OKA_EMP_TAJUICMSSTE311 A LEFT JOIN OKA_BASE_TTABAJUICMSST T "
+                 "ON T.BDCODAJUICMSST = A.BDCODAJUICMS WHERE A.BDCODEMP = ");
+  w311 << FCodEmp << " AND A.BDREFERENCIA BETWEEN " << wRefIni << " AND " << wRefFim
+       << " ORDER BY A.BDCODEMP, A.BDCODUF, A.BDORDEME111220";
+  FDaoE311 = AbreConsulta(this, w311);
+
+  TTextoSQL w316("SELECT O.BDCODEMP, O.BDORDEME116250, O.BDCODUF, C.BDICMSRECEXP, O.BDVLRICMSREC, O.BDDATAVCTO, "
+                 "R.BDCODRECOF, R.BDCODUF AS BDCODREC_CODUF, COALESCE(CAST(O.BDCLAVENC AS VARCHAR(10)), '') "
+                 "AS BDCLAVENC, O.BDNRPROC, O.BDORIGEMPROC, O.BDDESCPROC, O.BDDESCCOMP, O.BDREFERENCIA, U.BDSIGLAUF, "
+                 "O.BDCODREC, O.BDCODICMSREC FROM OKA_EMP_TAJUICMSSTE316 O "
+                 "LEFT JOIN OKA_BASE_TTABCODICMSREC C ON C.BDCODICMSREC = O.BDCODICMSREC "
+                 "LEFT JOIN TCODREC R ON R.BDCODREC = O.BDCODREC LEFT JOIN TUF U ON U.BDCODUF = O.BDCODUF "
+                 "WHERE O.BDCODEMP = ");
+  w316 << FCodEmp << " AND O.BDREFERENCIA BETWEEN " << wRefIni << " AND " << wRefFim
+       << " ORDER BY O.BDCODEMP, O.BDCODUF, O.BDORDEME116250";
+  FDaoE316 = AbreConsulta(this, w316);
+
+  if (FDaoE311->IsEmpty()) return;
+  // Process data and documents of the period's adjustments.
+  TTextoSQL w312("SELECT P.* FROM OKA_EMP_TAJUICMSSTE312 P JOIN OKA_EMP_TAJUICMSSTE311 A ON A.BDCODEMP = P.BDCODEMP "
+                 "AND A.BDORDEME111220 = P.BDORDEME111220 WHERE P.BDCODEMP = ");
+  w312 << FCodEmp << " AND A.BDREFERENCIA BETWEEN " << wRefIni << " AND " << wRefFim
+       << " ORDER BY P.BDCODEMP, P.BDORDEME111220, P.BDORDEME112230";
+  FDaoE312 = AbreConsulta(this, w312);
+  TTextoSQL w313("SELECT E313.BDCODEMP, E313.BDORDEME111220, E313.BDORDEME113240, E313.BDCODTER, T.BDCGCTER, "
+                 "T.BDIETER, D.BDDOCFIS, E313.BDSERIE, E313.BDSUBSERIE, E313.BDNUMDOC, E313.BDCHAVENFE, "
+                 "E313.BDDATAEMISAO, E313.BDCODPROD, V.BDCODSAIDA, E313.BDVLRAJUSTE, TerEmp.BDCODIGOARQUIVO "
+                 "FROM OKA_EMP_TAJUICMSSTE313 E313 JOIN OKA_EMP_TAJUICMSSTE311 A ON A.BDCODEMP = E313.BDCODEMP "
+                 "AND A.BDORDEME111220 = E313.BDORDEME111220 "
+                 "LEFT JOIN VW_TTERCEIRO_SIMPLES T ON T.BDCODTER = E313.BDCODTER "
+                 "LEFT JOIN OKA_BASE_TTABDOCFIS D ON D.BDCODDOCFIS = E313.BDCODDOCFIS "
+                 "LEFT JOIN TCADPRO_VINC V ON V.BDCODEMP = E313.BDCODEMP "
+                 "AND V.BDCODPROD = CAST(E313.BDCODPROD AS VARCHAR(60))");
+  w313 << TTERCEIRO_EMPMGR::getSQLParticipanteEmp(FCodEmp, wRefIni, "E313") << " WHERE E313.BDCODEMP = " << FCodEmp
+       << " AND A.BDREFERENCIA BETWEEN " << wRefIni << " AND " << wRefFim
+       << " ORDER BY E313.BDCODEMP, E313.BDORDEME111220, E313.BDORDEME113240";
+  FDaoE313 = AbreConsulta(this, w313);
+}
+
+}  // namespace escrita
