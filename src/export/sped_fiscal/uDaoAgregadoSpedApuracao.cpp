@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "export/sped_fiscal/uBlocoH.h"
 #include "export/sped_fiscal/uDaoAgregadoSped.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/kvt/dao/TERCEIRO_EMPMGR.h"
@@ -14,6 +15,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
 
 namespace escrita {
 
@@ -273,6 +275,55 @@ void TDaoAgregadoSped::SetDaoICMSDifAliq() {
        << " AND A.BDREFERENCIA BETWEEN " << wRefIni << " AND " << wRefFim
        << " ORDER BY E313.BDCODEMP, E313.BDORDEME111220, E313.BDORDEME113240";
   FDaoE313 = AbreConsulta(this, w313);
+}
+
+// ---- inventory --------------------------------------------------------------------------------------
+
+void TDaoAgregadoSped::SetDaoMovInv(TStringList* prListaInventario) {
+  LiberaDao(FDAOMovInv);
+  const bool wTemData = !FDataInventario.IsEmpty();
+  const std::string wDataOpcoes = wTemData ? FormatDateTime("dd/mm/yyyy", FDataInventario) : std::string();
+  // The inventories: the options' one and the listed ones; the first entry of a reference decides
+  // its date and motive.
+  std::vector<const TListaDadosInventario*> wLista;
+  if (prListaInventario)
+    for (int i = 0; i < prListaInventario->Count(); ++i)
+      if (auto* e = dynamic_cast<const TListaDadosInventario*>(prListaInventario->Objects(i))) wLista.push_back(e);
+  TTextoSQL wData, wMotivo;
+  if (wLista.empty()) {
+    wData.Literal(wDataOpcoes);
+    wMotivo << FMotivoInventario;
+  } else {
+    wData << "CASE";
+    wMotivo << "CASE";
+    for (const TListaDadosInventario* e : wLista) {
+      wData << " WHEN INV.BDREFINV = " << StrToIntDef(Trim(e->Referencia), 0) << " THEN ";
+      wData.Literal(e->Data);
+      wMotivo << " WHEN INV.BDREFINV = " << StrToIntDef(Trim(e->Referencia), 0) << " THEN " << e->Motivo;
+    }
+    wData << " ELSE ";
+    wData.Literal(wDataOpcoes) << " END";
+    wMotivo << " ELSE " << FMotivoInventario << " END";
+  }
+  TTextoSQL wRefs;
+  wRefs << (wTemData ? DateToRef(FDataInventario) : 0);
+  for (const TListaDadosInventario* e : wLista) wRefs << ", " << StrToIntDef(Trim(e->Referencia), 0);
+
+  TTextoSQL w("SELECT INV.BDCHAVE, INV.BDCODPOSSE, INV.BDCODPROD, INV.BDCODTER, INV.BDVLRICMSOP, INV.BDVLRICMSST, "
+              "INV.BDVLRFCP, INV.BDVLRBCICMSST, INV.BDREFINV, INV.BDQTDINV, INV.BDVLRUNITINV, INV.BDVLRITEMIR, "
+              "INV.BDCODCSTICMS, INV.BDBASEICMS, INV.BDVLRICMS, O.BDNOMEOBS, C.BDCONTACTA, V.BDCODSAIDA, "
+              "U.BDAPEUNIMED, T.BDCGCTER, T.BDIETER, TerEmp.BDCODIGOARQUIVO, CST.BDCSTICMS, ");
+  w << wData << " AS BDDATAINV, " << wMotivo
+    << " AS BDMOTIVOINV FROM OKA_EMP_TMOVINV INV "
+       "LEFT JOIN OKA_BASE_TOBSERVACAO O ON O.BDCODOBS = INV.BDCODOBS "
+       "LEFT JOIN OKA_BASE_TTABCTA C ON C.BDCODCTA = INV.BDCODCTA "
+       "LEFT JOIN TCADPRO_VINC V ON V.BDCODEMP = INV.BDCODEMP AND V.BDCODPROD = CAST(INV.BDCODPROD AS VARCHAR(60)) "
+       "LEFT JOIN TUNIDADEMEDIDA U ON U.BDCODUNIMED = V.BDCODUNIMED "
+       "LEFT JOIN OKA_BASE_TTABCSTICMS CST ON CST.BDCODCSTICMS = INV.BDCODCSTICMS "
+       "LEFT JOIN VW_TTERCEIRO_SIMPLES T ON T.BDCODTER = INV.BDCODTER"
+    << TTERCEIRO_EMPMGR::getSQLParticipanteEmp(FCodEmp, DateToRef(FDataIni), "INV") << " WHERE INV.BDCODEMP = " << FCodEmp
+    << " AND INV.BDREFINV IN (" << wRefs << ") ORDER BY INV.BDREFINV, INV.BDCHAVE";
+  FDAOMovInv = AbreConsulta(this, w);
 }
 
 }  // namespace escrita

@@ -69,7 +69,7 @@ bool TExportacaoSpedDBMGR::Inicializa() {
   FInconsistencia = nullptr;
   FBLOCO = nullptr;
   delete FListaInventario;
-  FListaInventario = new TStringList;
+  FListaInventario = new TStringList(true);  // owns its TListaDadosInventario
   FContexto = ceNormal;
   return true;
 }
@@ -285,11 +285,17 @@ bool TExportacaoSpedDBMGR::ExportaEmpresa(TDAOFactory& prEmpresa, int& prQtdArqu
     FStatus->setPrimaryStatusLabel(wRotulo + " - Carregando inventário, aguarde ...");
     FStatus->setPrimaryStatusProgress(6);
     TBlocoH* wH = FBLOCO->GetBlocoH();
+    wAgr->SetDaoMovInv(FListaInventario);
+    const int wLinhasInventario = wAgr->GetDAOMovInv()->RecordCount();
     if ((FDataInventario && !FDataInventario->GetData().IsEmpty()) || FListaInventario->Count() > 0) {
       FStatus->setPrimaryStatusLabel(wRotulo + " - Exportando bloco H, aguarde ...");
       FStatus->setPrimaryStatusProgress(7);
+      wH->GetREGH001(wAgr, wLinhasInventario);
+      wH->GetREGH010();
+    } else {
+      wH->GetREGH001(wAgr, wLinhasInventario);
+      if (wH->GetExportaH005Vazio()) wH->GetREGH005("3112" + IntToStr(YearOf(DataIni()) - 1), -1);
     }
-    wH->GetREGH001(wAgr, 0);
     wH->GetREGH990();
 
     // Step 14: blocks G and 1, outside segregation.

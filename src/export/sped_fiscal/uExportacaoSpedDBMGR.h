@@ -61,7 +61,8 @@ public:
   const std::string& GetArquivoSegregacao() const { return FArquivoSegregacao; }
   int GetSessaoSegregacao() const { return FSessaoSegregacao; }
   TContextoExportacaoSped GetContexto() const { return FContexto; }
-  // The inventories chosen on the screen (owned; filled by the host).
+  // The inventories chosen on the screen (owned, with the TListaDadosInventario of each entry;
+  // filled by the host).
   TStringList* GetListaInventario() const { return FListaInventario; }
   // The container of the company being exported (null between companies).
   TBloco* GetBloco() const { return FBLOCO; }
