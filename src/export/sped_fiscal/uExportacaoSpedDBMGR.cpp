@@ -605,10 +605,12 @@ void TExportacaoSpedDBMGR::ExportaLinhasExecucao(TStringListWriter& prLista) {
   for (wSQL->First(); !wSQL->Eof(); wSQL->Next()) {
     std::string wLinha = wSQL->FN("BDLINHA").AsString();
     if (Trim(wLinha).empty()) continue;
-    if (wTrocaParticipante && wSQL->FN("BDREG").AsString() == "C100" && !wSQL->FN("BDCODTER").IsNull()) {
-      // |C100|IND_OPER|IND_EMIT|COD_PART|...: the fourth field.
+    const std::string wReg = wSQL->FN("BDREG").AsString();
+    if (wTrocaParticipante && (wReg == "C100" || wReg == "E531") && !wSQL->FN("BDCODTER").IsNull()) {
+      // |C100|IND_OPER|IND_EMIT|COD_PART|...: the fourth field; |E531|COD_PART|...: the second.
+      const int wAntes = wReg == "C100" ? 3 : 1;
       size_t a = 0;
-      for (int i = 0; i < 3 && a != std::string::npos; ++i) a = wLinha.find('|', a + 1);
+      for (int i = 0; i < wAntes && a != std::string::npos; ++i) a = wLinha.find('|', a + 1);
       const size_t b = a == std::string::npos ? a : wLinha.find('|', a + 1);
       if (b != std::string::npos)
         wLinha = wLinha.substr(0, a + 1) + wBloco->getCodParticipanteExp(*wSQL.Get(), "BDCGCTER", "BDIETER") +

@@ -17,6 +17,8 @@
 #include "assessment/adjustments/uOKA_EMP_TAJUICMSE116DBMGR.h"
 #include "assessment/adjustments/uOKA_EMP_TAJUICMSSTE220DBMGR.h"
 #include "assessment/adjustments/uOKA_EMP_TAJUICMSSTE311DBMGR.h"
+#include "assessment/adjustments/uOKA_EMP_TAJUSTEIPIE530DBMGR.h"
+#include "assessment/engine/uOKA_EMP_TIPIGERDBMGR.h"
 #include "assessment/subassessment/uOKA_BASE_TCONFICMSSPEDDBMGR.h"
 #include "assessment/subassessment/uOKA_EMP_TICMSSPEDGERREGDBMGR.h"
 #include "assessment/subassessment/uOKA_EMP_TICMSSPEDSTUFDBMGR.h"
@@ -29,6 +31,7 @@
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/StringList.h"
 #include "platform/vcl/CheckBox_Padrao_KVT.h"
 #include "platform/vcl/Edit_Date_Padrao_KVT.h"
 #include "platform/vcl/StdCtrls.h"
@@ -502,6 +505,87 @@ TEST_F(BlocoEApuracao, DifalPerStateInStateCodeOrderWithTheMessageOfThePeriod) {
   // 2015-12: no E300 at all.
   ValoresUF(cEmp, 201512, cQDifal16, cMG, wMG16);
   for (const auto& l : Bloco(Exporta(cEmp, 2015, 12), 'E')) EXPECT_NE(l.rfind("|E300|", 0), 0u) << l;
+  Conferir();
+}
+
+TEST_F(BlocoEApuracao, IPIWorksheetGivesE500ToE531AfterE300CountedIntoE001) {
+  teste::TCenarioLivros c(FBanco.Conexao());
+  Parametros(cEmp);
+  Parametros(cOutra);
+  // The IPI plan of the company (host record and configuration registries) and its seven values.
+  Exec("update TEMPRESAS set BDCODCONFIPI = 1 where BDCODEMP = 7");
+  Exec("insert into OKA_BASE_TCONFIPI (BDCODCONFIPI, BDDESCIPI, BDSOMARFILIAISIPI) values (1, 'IPI', 'FALSE')");
+  Exec("insert into OKA_BASE_TCONFIPIQ (BDCODQIPI, BDDESCQIPI, BDCLASSIFICACAO, BDTIPO) values (1, 'Apuração', '01', 1)");
+  for (int k = 1; k <= 7; ++k) {
+    TTextoSQL w("insert into OKA_BASE_TCONFIPIFORM (BDCODCONFIPI, BDCODQIPI, BDNUMCAMPOIPI, BDNUMITEM, BDFORMULAIPI) "
+                "values (1, 1, ");
+    w << 10 * k << ", " << 8 - k << ", ";
+    w.Literal(std::to_string(k)) << ")";
+    Exec(w.Texto());
+  }
+  {
+    auto* p = TOKA_EMP_TIPIGERMGR::CreateMgr(FDono.get(), true);
+    p->SetEmpresas({cEmp});
+    p->SetRefIni(202403);
+    p->SetInconsistencia(new TInconsistencias_KVT(FDono.get()));
+    p->SetPerApu(taMensal);
+    p->SetTipoTotalIPI(ttMensal);
+    auto* wCombo = new TComboBox(FDono.get());
+    wCombo->Items()->Add("Mensal");
+    wCombo->SetItemIndex(0);
+    p->SetComboPeriodo(wCombo);
+    p->Execute(FDono.get());
+  }
+  ASSERT_EQ(FBanco.Conexao().ValorSQL("select count(*) from OKA_EMP_TIPIGERREG where BDCODEMP = 7").AsInt64Def(), 7);
+  // An adjustment of the reference with one document, as the adjustment screen saves it.
+  Exec("insert into OKA_BASE_TTABCODAJUAPUIPI (BDCODAJU, BDDEBCRED, BDDESC) values (101, 1, 'Estorno de débito')");
+  {
+    std::unique_ptr<TOKA_EMP_TAJUSTEIPIE530MGR> m(TOKA_EMP_TAJUSTEIPIE530MGR::CreateMgr(nullptr, true));
+    m->Append();
+    m->SetCODEMP(cEmp);
+    m->SetCHAVE(1);
+    m->FieldByName("BDREFERENCIA").SetAsInteger(202403);
+    m->SetCODAJU(101);
+    m->SetVALOR(80.5);
+    m->SetINDORIGEM(4);
+    m->SetNUMDOC("PROC|1");
+    m->SetDESCAJU("Estorno");
+    m->Post();
+    auto* d = m->GetDAOAjusteIPIE531();
+    d->Append();
+    d->SetCODTER(teste::TCenarioLivros::cParticipante);
+    d->SetCODDOCFIS(55);
+    d->SetSERIE("1");
+    d->SetNUMDOC(500);
+    d->SetDATAEMISSAO(EncodeDate(2024, 3, 4));
+    d->SetCODPROD(9);
+    d->SetVLRAJUSTE(Currency::Parse("40.25"));
+    d->SetCHAVENFE(cChave55);
+    d->Post();
+    m->CommitRetanning();
+  }
+  Substituto(cEmp, cSP);
+  const std::string wPart = std::to_string(teste::TCenarioLivros::cParticipante);
+  const std::vector<std::string> wEsperado{"|E001|0|",
+                                           "|E200|SP|01032024|31032024|",
+                                           "|E210|0|" + Zeros(13),
+                                           "|E300|SP|01032024|31032024|",
+                                           "|E310|0|" + Zeros(20),
+                                           "|E500|0|01032024|31032024|",
+                                           // Item order 1 is the field 70 (value 7).
+                                           "|E520|7,00|6,00|5,00|4,00|3,00|2,00|1,00|",
+                                           "|E530|1|80,50|101|9|PROC1|Estorno|",
+                                           "|E531|" + wPart + "|55|1||500|04032024|9|40,25|" + cChave55 + "|",
+                                           "|E990|10|"};
+  const std::string wArquivo = Exporta(cEmp, 2024, 3);
+  EXPECT_EQ(Bloco(wArquivo, 'E'), wEsperado);
+  // The document's participant and item are declared by block 0.
+  EXPECT_NE(wArquivo.find("|0150|" + wPart + "|"), std::string::npos);
+  EXPECT_EQ(Bloco(Exporta(cEmp, 2024, 3), 'E'), wEsperado);
+  // Another company without IPI worksheet: no procedure line.
+  EXPECT_EQ(Bloco(Exporta(cOutra, 2024, 3), 'E'), (std::vector<std::string>{"|E001|1|", "|E990|2|"}));
+  // The run's rows of the work table are gone.
+  EXPECT_EQ(FBanco.Conexao().ValorSQL("select count(*) from TEXPORTACAO_SPED").AsInt64Def(), 0);
   Conferir();
 }
 
