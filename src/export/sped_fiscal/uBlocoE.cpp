@@ -5,6 +5,7 @@
 #include "core/uClasses_YK.h"
 #include "export/sped_fiscal/uDaoAgregadoSped.h"
 #include "export/sped_fiscal/uGuardaCodigos.h"
+#include "export/sped_fiscal/uPercorreChave.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/DAOFactory.h"
 #include "platform/kvt/dao/EmpresasMGR.h"
@@ -47,27 +48,6 @@ std::string ZeroCampos(int prQtd) {
   std::string w;
   for (int i = 0; i < prQtd; ++i) w += "0,00|";
   return w;
-}
-
-// Walks the rows of prDao that carry the key (the set is ordered by those columns), calling prFaz on
-// each.
-template <class TFaz>
-void ParaCada(TDAOFactory* prDao, const std::string& prCampos, const std::vector<Variant>& prValores, TFaz prFaz) {
-  if (!prDao || prDao->IsEmpty()) return;
-  if (!prDao->SearchKey(prCampos, prValores)) return;
-  std::vector<std::string> wCampos;
-  size_t a = 0;
-  while (a <= prCampos.size()) {
-    const size_t b = prCampos.find(';', a);
-    wCampos.push_back(prCampos.substr(a, b == std::string::npos ? std::string::npos : b - a));
-    if (b == std::string::npos) break;
-    a = b + 1;
-  }
-  for (; !prDao->Eof(); prDao->Next()) {
-    for (size_t i = 0; i < wCampos.size(); ++i)
-      if (prDao->FN(wCampos[i]).AsString() != prValores[i].AsString()) return;
-    prFaz(*prDao);
-  }
 }
 
 }  // namespace uBlocoE_
@@ -168,7 +148,7 @@ void TBlocoE::GetREGE111() {
 }
 
 void TBlocoE::GetREGE112(const Variant& prOrdem) {
-  ParaCada(FDaoPrivado->GetDaoE112(), "BDCODEMP;BDORDEME111220", {Variant(FDaoPrivado->GetCodEmp()), prOrdem},
+  PercorreChave(FDaoPrivado->GetDaoE112(), "BDCODEMP;BDORDEME111220", {Variant(FDaoPrivado->GetCodEmp()), prOrdem},
            [&](TDAOFactory& d) {
              Escreve("E112", {Texto(d.FN("BDNRDA")), Trim(VerificaRefNumProc(d.FN("BDNRPROC").AsString())),
                               OrigemProcesso(d.FN("BDINDPROC")), Limpo(d.FN("BDDESPROC")),
@@ -178,7 +158,7 @@ void TBlocoE::GetREGE112(const Variant& prOrdem) {
 
 void TBlocoE::GetREGE113(const Variant& prOrdem) {
   const bool wComChave = FDaoPrivado->GetDataIni() > EncodeDate(2016, 12, 31);
-  ParaCada(FDaoPrivado->GetDaoE113(), "BDCODEMP;BDORDEME111220", {Variant(FDaoPrivado->GetCodEmp()), prOrdem},
+  PercorreChave(FDaoPrivado->GetDaoE113(), "BDCODEMP;BDORDEME111220", {Variant(FDaoPrivado->GetCodEmp()), prOrdem},
            [&](TDAOFactory& d) {
              const std::string wModelo = Texto(d.FN("BDDOCFIS"));
              const bool wConsumidor = wModelo == "63" || wModelo == "65";
@@ -264,7 +244,7 @@ void TBlocoE::GetREGE210() {
                                     wUF->FN("BDSIGLAUF").AsVariant()};
   std::vector<std::string> c{"1"};
   double wRecolher = 0;
-  ParaCada(FDaoPrivado->GetDaoE210(), "BDCODEMP;BDREFERENCIA;BDSIGLAUF", wChave, [&](TDAOFactory& d) {
+  PercorreChave(FDaoPrivado->GetDaoE210(), "BDCODEMP;BDREFERENCIA;BDSIGLAUF", wChave, [&](TDAOFactory& d) {
     if (c.size() == 11) wRecolher = d.FN("BDVALOR").AsFloat();  // field 13: ST to pay
     c.push_back(Valor(d.FN("BDVALOR")));
   });
@@ -273,7 +253,7 @@ void TBlocoE::GetREGE210() {
     return;
   }
   bool wTemE250 = false;
-  ParaCada(FDaoPrivado->GetDaoE250(), "BDCODEMP;BDREFERENCIA;BDSIGLAUF", wChave, [&](TDAOFactory&) { wTemE250 = true; });
+  PercorreChave(FDaoPrivado->GetDaoE250(), "BDCODEMP;BDREFERENCIA;BDSIGLAUF", wChave, [&](TDAOFactory&) { wTemE250 = true; });
   if (wRecolher > 0 && !wTemE250)
     Informa("Obrigações de ICMS ST a recolher - Apuração do Sped Fiscal com valor a recolher. Não foi lançado o "
             "imposto correspondente a " +
@@ -287,7 +267,7 @@ void TBlocoE::GetREGE210() {
 
 void TBlocoE::GetREGE220() {
   TDAOFactory* wUF = FDaoPrivado->GetDAOICMSST();
-  ParaCada(FDaoPrivado->GetDaoE220(), "BDCODEMP;BDREFERENCIA;BDSIGLAUF",
+  PercorreChave(FDaoPrivado->GetDaoE220(), "BDCODEMP;BDREFERENCIA;BDSIGLAUF",
            {wUF->FN("BDCODEMP").AsVariant(), wUF->FN("BDREFERENCIA").AsVariant(), wUF->FN("BDSIGLAUF").AsVariant()},
            [&](TDAOFactory& d) {
              if (d.FN("BDCODAJUST").IsNull())
@@ -304,7 +284,7 @@ void TBlocoE::GetREGE220() {
 }
 
 void TBlocoE::GetREGE230(const Variant& prOrdem) {
-  ParaCada(FDaoPrivado->GetDaoE230(), "BDCODEMP;BDORDEME111220", {Variant(FDaoPrivado->GetCodEmp()), prOrdem},
+  PercorreChave(FDaoPrivado->GetDaoE230(), "BDCODEMP;BDORDEME111220", {Variant(FDaoPrivado->GetCodEmp()), prOrdem},
            [&](TDAOFactory& d) {
              Escreve("E230", {Texto(d.FN("BDNRDA")), Trim(VerificaRefNumProc(d.FN("BDNRPROC").AsString())),
                               OrigemProcesso(d.FN("BDINDPROC")), Limpo(d.FN("BDDESPROC")),
@@ -314,7 +294,7 @@ void TBlocoE::GetREGE230(const Variant& prOrdem) {
 
 void TBlocoE::GetREGE240(const Variant& prOrdem) {
   const bool wComChave = FDaoPrivado->GetDataIni() > EncodeDate(2016, 12, 31);
-  ParaCada(FDaoPrivado->GetDaoE240(), "BDCODEMP;BDORDEME111220", {Variant(FDaoPrivado->GetCodEmp()), prOrdem},
+  PercorreChave(FDaoPrivado->GetDaoE240(), "BDCODEMP;BDORDEME111220", {Variant(FDaoPrivado->GetCodEmp()), prOrdem},
            [&](TDAOFactory& d) {
              FGuardaCodigos->SetSearchParticipante(d.FN("BDCODTER").AsInteger(), 0);
              const std::string wPart = getCodParticipanteExp(d, "BDCGCTER", "BDIETER");
@@ -347,7 +327,7 @@ void TBlocoE::GetREGE240(const Variant& prOrdem) {
 void TBlocoE::GetREGE250() {
   TDAOFactory* wUF = FDaoPrivado->GetDAOICMSST();
   const bool wMes = DateToRef(FDaoPrivado->GetDataIni()) >= 201101;
-  ParaCada(FDaoPrivado->GetDaoE250(), "BDCODEMP;BDREFERENCIA;BDSIGLAUF",
+  PercorreChave(FDaoPrivado->GetDaoE250(), "BDCODEMP;BDREFERENCIA;BDSIGLAUF",
            {wUF->FN("BDCODEMP").AsVariant(), wUF->FN("BDREFERENCIA").AsVariant(), wUF->FN("BDSIGLAUF").AsVariant()},
            [&](TDAOFactory& d) {
              if (d.FN("BDICMSRECEXP").IsNull() || d.FN("BDCODRECOF").IsNull())
@@ -388,7 +368,7 @@ void TBlocoE::GetREGE310() {
   std::vector<std::string> c{"1"};
   bool wComValor = false;
   int wRefUltimo = 0;
-  ParaCada(FDaoPrivado->GetDaoE310(), "BDCODEMP;BDCODUF;BDREFERENCIA",
+  PercorreChave(FDaoPrivado->GetDaoE310(), "BDCODEMP;BDCODUF;BDREFERENCIA",
            {wUF->FN("BDCODEMP").AsVariant(), wUF->FN("BDCODUF").AsVariant(), wUF->FN("BDREFERENCIA").AsVariant()},
            [&](TDAOFactory& d) {
              const int wRef = d.FN("BDREFERENCIA").AsInteger();
@@ -409,7 +389,7 @@ void TBlocoE::GetREGE310() {
 
 void TBlocoE::GetREGE311() {
   TDAOFactory* wUF = FDaoPrivado->GetDaoE300();
-  ParaCada(FDaoPrivado->GetDaoE311(), "BDCODEMP;BDCODUF", {wUF->FN("BDCODEMP").AsVariant(), wUF->FN("BDCODUF").AsVariant()},
+  PercorreChave(FDaoPrivado->GetDaoE311(), "BDCODEMP;BDCODUF", {wUF->FN("BDCODEMP").AsVariant(), wUF->FN("BDCODUF").AsVariant()},
            [&](TDAOFactory& d) {
              Escreve("E311", {Limpo(d.FN("BDCODAJUST")), Limpo(d.FN("BDDESCCOMP")), Valor(d.FN("BDVLRAJU"))});
              const Variant wOrdem = d.FN("BDORDEME111220").AsVariant();
@@ -419,7 +399,7 @@ void TBlocoE::GetREGE311() {
 }
 
 void TBlocoE::GetREGE312(const Variant& prOrdem) {
-  ParaCada(FDaoPrivado->GetDaoE312(), "BDCODEMP;BDORDEME111220", {Variant(FDaoPrivado->GetCodEmp()), prOrdem},
+  PercorreChave(FDaoPrivado->GetDaoE312(), "BDCODEMP;BDORDEME111220", {Variant(FDaoPrivado->GetCodEmp()), prOrdem},
            [&](TDAOFactory& d) {
              Escreve("E312", {Limpo(d.FN("BDNRDA")), Trim(VerificaRefNumProc(d.FN("BDNRPROC").AsString())),
                               OrigemProcesso(d.FN("BDINDPROC")), Limpo(d.FN("BDDESPROC")),
@@ -428,7 +408,7 @@ void TBlocoE::GetREGE312(const Variant& prOrdem) {
 }
 
 void TBlocoE::GetREGE313(const Variant& prOrdem) {
-  ParaCada(FDaoPrivado->GetDaoE313(), "BDCODEMP;BDORDEME111220", {Variant(FDaoPrivado->GetCodEmp()), prOrdem},
+  PercorreChave(FDaoPrivado->GetDaoE313(), "BDCODEMP;BDORDEME111220", {Variant(FDaoPrivado->GetCodEmp()), prOrdem},
            [&](TDAOFactory& d) {
              FGuardaCodigos->SetSearchParticipante(d.FN("BDCODTER").AsInteger(), 0);
              const std::string wPart = getCodParticipanteExp(d, "BDCGCTER", "BDIETER");
@@ -442,7 +422,7 @@ void TBlocoE::GetREGE313(const Variant& prOrdem) {
 void TBlocoE::GetREGE316(bool prE310ComValor, const std::string& prSiglaUF, int prRefUltimoValor) {
   TDAOFactory* wUF = FDaoPrivado->GetDaoE300();
   bool wAchou = false;
-  ParaCada(FDaoPrivado->GetDaoE316(), "BDCODEMP;BDCODUF", {wUF->FN("BDCODEMP").AsVariant(), wUF->FN("BDCODUF").AsVariant()},
+  PercorreChave(FDaoPrivado->GetDaoE316(), "BDCODEMP;BDCODUF", {wUF->FN("BDCODEMP").AsVariant(), wUF->FN("BDCODUF").AsVariant()},
            [&](TDAOFactory& d) {
              wAchou = true;
              Escreve("E316", {Texto(d.FN("BDICMSRECEXP")), Valor(d.FN("BDVLRICMSREC")), Data(d.FN("BDDATAVCTO")),

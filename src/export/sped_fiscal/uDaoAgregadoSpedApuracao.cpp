@@ -277,6 +277,87 @@ void TDaoAgregadoSped::SetDaoICMSDifAliq() {
   FDaoE313 = AbreConsulta(this, w313);
 }
 
+// ---- CIAP -------------------------------------------------------------------------------------------
+
+void TDaoAgregadoSped::SetDaoCIAP() {
+  for (TDAOFactory** w : {&FDAOG140, &FDAOG130, &FDAOG126, &FDAOG125, &FDAOBlocoG}) LiberaDao(*w);
+  const int wRefIni = DateToRef(FDataIni);
+  const int wRefFim = DateToRef(FDataFim);
+
+  // The worksheet's values in field order.
+  TTextoSQL w("SELECT BDCODPERIODO, BDCODEMP, BDREFERENCIA, BDCODQCIAP, BDNUMCAMPO, BDVALOR FROM OKA_EMP_TCIAPGERREG "
+              "WHERE BDCODEMP = ");
+  w << FCodEmp << " AND BDREFERENCIA BETWEEN " << wRefIni << " AND " << wRefFim
+    << " ORDER BY BDREFERENCIA, BDCODQCIAP, BDNUMCAMPO";
+  FDAOBlocoG = AbreConsulta(this, w);
+
+  // The assets moved in the period, one row per movement, by asset.
+  TTextoSQL w125("SELECT B.BDCODEMP, M.BDREFERENCIA, B.BDCODBEM, M.BDDATAMOV, M.BDNUMPARCELA, M.BDVALOR, M.BDTIPO, "
+                 "O.BDVALICMSBEM, O.BDVLRICMSST, O.BDVLRICMSFRETE, O.BDVLRICMSDIFALIQ, B.BDNOMBEM "
+                 "FROM EMPRESAS_TBEM B LEFT JOIN OKA_EMP_TBEM O ON O.BDCODEMP = B.BDCODEMP AND O.BDCODBEM = B.BDCODBEM "
+                 "JOIN (SELECT X.BDCODEMP, X.BDCODBEM, X.BDREFERENCIA, X.BDDATAMOV, X.BDNUMPARCELA, X.BDVALOR, "
+                 "X.BDNUMCAMPO, T.BDTIPO FROM OKA_EMP_TCIAPMOVBEM X JOIN OKA_BASE_TTABTIPOMOVCIAP T "
+                 "ON T.BDCODTIPOMOV = X.BDCODTIPOMOV WHERE X.BDCODEMP = ");
+  w125 << FCodEmp << " AND X.BDREFERENCIA BETWEEN " << wRefIni << " AND " << wRefFim
+       << ") M ON M.BDCODEMP = B.BDCODEMP AND M.BDCODBEM = B.BDCODBEM WHERE B.BDCODEMP = " << FCodEmp
+       << " ORDER BY B.BDCODBEM, M.BDDATAMOV, M.BDNUMCAMPO";
+  FDAOG125 = AbreConsulta(this, w125);
+
+  TTextoSQL w126("SELECT BDCODEMP, BDPERIODO AS BDREFERENCIA, BDCODOUTCREDCIAP, BDCODBEM, BDPERCREDITADO, BDNUMPARCELA, "
+                 "BDVALPARICMS FROM OKA_EMP_TMOVOUTCREDCIAP WHERE BDCODEMP = ");
+  w126 << FCodEmp << " AND BDPERIODO BETWEEN " << wRefIni << " AND " << wRefFim
+       << " ORDER BY BDCODEMP, BDPERIODO, BDCODBEM, BDCODOUTCREDCIAP";
+  FDAOG126 = AbreConsulta(this, w126);
+
+  // The assets of the period that came in or went out by a document (movement kinds 2, 3, 5, 7), each
+  // with its first reference of such a movement.
+  TTextoSQL wBens("(SELECT BDCODEMP, BDCODBEM, MIN(BDREFERENCIA) AS BDREFERENCIA FROM OKA_EMP_TCIAPMOVBEM "
+                  "WHERE BDCODTIPOMOV IN (2, 3, 5, 7) AND BDCODEMP = ");
+  wBens << FCodEmp << " AND BDREFERENCIA BETWEEN " << wRefIni << " AND " << wRefFim << " GROUP BY 1, 2)";
+  // One row per document and asset (a document of several items of one asset is one G130).
+  auto wDocumentos = [&](bool prSaida) {
+    TTextoSQL d("SELECT DISTINCT CA.BDCODEMP, CA.BDREFERENCIA, ");
+    d << (prSaida ? TTextoSQL("'S'") : TTextoSQL("'E'"))
+      << " AS BDMOV, H.BDCHAVE, H.BDCODTER, H.BDDATAEMISSAO, H.BDMODELO, ML.BDMODELOSTR, H.BDSERIE, H.BDNUMDOCINI, "
+         "COALESCE(H.BDEMITENTE, "
+      << (prSaida ? 0 : 1) << ") AS BDEMITENTE, CA.BDCODBEM, H.BDCHAVENFE, B.BDNOMBEM, B.BDNUMDOCARREC FROM " << wBens
+      << " CA JOIN " << (prSaida ? TTextoSQL("OKA_EMP_TMOVSAIVINCBEM") : TTextoSQL("OKA_EMP_TMOVENTVINCBEM"))
+      << " V ON V.BDCODEMP = CA.BDCODEMP AND V.BDCODBEM = CA.BDCODBEM JOIN "
+      << (prSaida ? TTextoSQL("OKA_EMP_TMOVSAI") : TTextoSQL("OKA_EMP_TMOVENT"))
+      << " H ON H.BDCODEMP = V.BDCODEMP AND H.BDCHAVE = V.BDCHAVE "
+         "LEFT JOIN OKA_BASE_TTABMODELOLAN ML ON ML.BDMODELO = H.BDMODELO "
+         "LEFT JOIN EMPRESAS_TBEM B ON B.BDCODEMP = CA.BDCODEMP AND B.BDCODBEM = CA.BDCODBEM";
+    return d;
+  };
+  TTextoSQL w130("SELECT D.*, T.BDCGCTER, T.BDIETER, TerEmp.BDCODIGOARQUIVO FROM (");
+  w130 << wDocumentos(true) << " UNION " << wDocumentos(false)
+       << ") D LEFT JOIN VW_TTERCEIRO_SIMPLES T ON T.BDCODTER = D.BDCODTER"
+       << TTERCEIRO_EMPMGR::getSQLParticipanteEmp(FCodEmp, wRefIni, "D")
+       << " ORDER BY D.BDCODEMP, D.BDREFERENCIA, D.BDCODBEM, D.BDMOV, D.BDCHAVE";
+  FDAOG130 = AbreConsulta(this, w130);
+
+  // The product lines of each such document, under the document and asset.
+  auto wItens = [&](bool prSaida) {
+    TTextoSQL d("SELECT CA.BDCODEMP, CA.BDREFERENCIA, ");
+    d << (prSaida ? TTextoSQL("'S'") : TTextoSQL("'E'"))
+      << " AS BDMOV, P.BDCHAVE, P.BDORDEM, P.BDORDEMPRO, P.BDCODPROD, VC.BDCODSAIDA, CA.BDCODBEM, P.BDQTDITEM, "
+         "U.BDAPEUNIMED, O.BDVLRICMSDIFALIQ, O.BDVLRICMSFRETE, O.BDVALICMSBEM, O.BDVLRICMSST FROM "
+      << wBens << " CA JOIN (SELECT DISTINCT BDCODEMP, BDCHAVE, BDCODBEM FROM "
+      << (prSaida ? TTextoSQL("OKA_EMP_TMOVSAIVINCBEM") : TTextoSQL("OKA_EMP_TMOVENTVINCBEM"))
+      << ") V ON V.BDCODEMP = CA.BDCODEMP AND V.BDCODBEM = CA.BDCODBEM JOIN "
+      << (prSaida ? TTextoSQL("OKA_EMP_TMOVPROSAI") : TTextoSQL("OKA_EMP_TMOVPROENT"))
+      << " P ON P.BDCODEMP = V.BDCODEMP AND P.BDCHAVE = V.BDCHAVE "
+         "LEFT JOIN TCADPRO_VINC VC ON VC.BDCODEMP = P.BDCODEMP AND VC.BDCODPROD = CAST(P.BDCODPROD AS VARCHAR(60)) "
+         "LEFT JOIN TUNIDADEMEDIDA U ON U.BDCODUNIMED = VC.BDCODUNIMED "
+         "LEFT JOIN OKA_EMP_TBEM O ON O.BDCODEMP = CA.BDCODEMP AND O.BDCODBEM = CA.BDCODBEM";
+    return d;
+  };
+  TTextoSQL w140("SELECT * FROM (");
+  w140 << wItens(true) << " UNION ALL " << wItens(false)
+       << ") I ORDER BY I.BDCODEMP, I.BDREFERENCIA, I.BDCODBEM, I.BDMOV, I.BDCHAVE, I.BDORDEM, I.BDORDEMPRO";
+  FDAOG140 = AbreConsulta(this, w140);
+}
+
 // ---- inventory --------------------------------------------------------------------------------------
 
 void TDaoAgregadoSped::SetDaoMovInv(TStringList* prListaInventario) {

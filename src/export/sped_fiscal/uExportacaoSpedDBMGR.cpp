@@ -302,7 +302,9 @@ bool TExportacaoSpedDBMGR::ExportaEmpresa(TDAOFactory& prEmpresa, int& prQtdArqu
     if (wNormal) {
       FStatus->setPrimaryStatusLabel(wRotulo + " - Exportando bloco G, aguarde ...");
       FStatus->setPrimaryStatusProgress(8);
-      FBLOCO->GetBlocoG()->GetREGG001(wAgr, 0);
+      wAgr->SetDaoCIAP();
+      FBLOCO->GetBlocoG()->GetREGG001(wAgr, wAgr->GetDAOBlocoG()->RecordCount());
+      FBLOCO->GetBlocoG()->GetREGG110();
       FBLOCO->GetBlocoG()->GetREGG990();
       FStatus->setPrimaryStatusLabel(wRotulo + " - Exportando outras informações - bloco 1, aguarde ...");
       FBLOCO->GetBloco1()->Registros(wAgr, wConf);
