@@ -22,6 +22,9 @@
 #include "assessment/subassessment/uOKA_BASE_TCONFICMSSPEDDBMGR.h"
 #include "assessment/subassessment/uOKA_EMP_TICMSSPEDGERREGDBMGR.h"
 #include "assessment/subassessment/uOKA_EMP_TICMSSPEDSTUFDBMGR.h"
+#include "entries/headers/uLancamentoEntradaDB.h"
+#include "entries/items/uLancamentoItemEntradaDB.h"
+#include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
 #include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
 #include "entries/taxes/uOKA_EMP_TAJUICMSE115.h"
 #include "export/sped_fiscal/uExportacaoSpedDBMGR.h"
@@ -564,6 +567,44 @@ TEST_F(BlocoEApuracao, IPIWorksheetGivesE500ToE531AfterE300CountedIntoE001) {
     d->Post();
     m->CommitRetanning();
   }
+  // An entry of the month with a product line of IPI (CST 00), saved as the entry screens save it.
+  Exec("insert into TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED, BDDESCUNIMED) values (91, 'UN', 'Unidade')");
+  Exec("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODUNIMED) values (7, '701', 'Chapa', 91)");
+  {
+    auto* H = TLancamentoEntradaMGR::CreateMgr(FDono.get(), true);
+    H->CommandText("select * from OKA_EMP_TMOVENT where 1 = 0");
+    H->Append();
+    H->FN("BDCODEMP").SetAsInteger(cEmp);
+    H->FN("BDCHAVE").SetAsInteger(80);
+    H->FN("BDNUMDOCINI").SetAsString("80");
+    H->FN("BDMODELO").SetAsInteger(1);
+    H->FN("BDCODTER").SetAsInteger(teste::TCenarioLivros::cParticipante);
+    H->FN("BDDATAEMISSAO").SetAsDateTime(EncodeDate(2024, 3, 4));
+    H->FN("BDDATAENTRADAENT").SetAsDateTime(EncodeDate(2024, 3, 6));
+    H->FN("BDVALORNOTA").SetAsCurrency(Currency::Parse("1100"));
+    H->Post();
+    auto* I = TLancamentoItemEntradaMGR::CreateMgr(FDono.get(), true);
+    I->Append();
+    I->FN("BDCODEMP").SetAsInteger(cEmp);
+    I->FN("BDCHAVE").SetAsInteger(80);
+    I->FN("BDORDEM").SetAsInteger(1);
+    I->FN("BDCODNAT").SetAsInteger(1101000);
+    I->FN("BDVLRCONTAB").SetAsCurrency(Currency::Parse("1100"));
+    I->Post();
+    auto* P = TOKA_EMP_TMOVPROENTMGR::CreateMgr(FDono.get(), true);
+    P->Append();
+    P->FN("BDCODEMP").SetAsInteger(cEmp);
+    P->FN("BDCHAVE").SetAsInteger(80);
+    P->FN("BDORDEM").SetAsInteger(1);
+    P->FN("BDORDEMPRO").SetAsInteger(1);
+    P->FN("BDCODPROD").SetAsInteger(701);
+    P->FN("BDQTDITEM").SetAsFloat(10);
+    P->FN("BDVLRITEM").SetAsCurrency(Currency::Parse("1000"));
+    P->FN("BDCODCSTIPI").SetAsInteger(0);
+    P->FN("BDBCIPI").SetAsCurrency(Currency::Parse("1000"));
+    P->FN("BDVLRIPI").SetAsCurrency(Currency::Parse("100"));
+    P->Post();
+  }
   Substituto(cEmp, cSP);
   const std::string wPart = std::to_string(teste::TCenarioLivros::cParticipante);
   const std::vector<std::string> wEsperado{"|E001|0|",
@@ -572,11 +613,12 @@ TEST_F(BlocoEApuracao, IPIWorksheetGivesE500ToE531AfterE300CountedIntoE001) {
                                            "|E300|SP|01032024|31032024|",
                                            "|E310|0|" + Zeros(20),
                                            "|E500|0|01032024|31032024|",
+                                           "|E510|1101|00|1100,00|1000,00|100,00|",
                                            // Item order 1 is the field 70 (value 7).
                                            "|E520|7,00|6,00|5,00|4,00|3,00|2,00|1,00|",
                                            "|E530|1|80,50|101|9|PROC1|Estorno|",
                                            "|E531|" + wPart + "|55|1||500|04032024|9|40,25|" + cChave55 + "|",
-                                           "|E990|10|"};
+                                           "|E990|11|"};
   const std::string wArquivo = Exporta(cEmp, 2024, 3);
   EXPECT_EQ(Bloco(wArquivo, 'E'), wEsperado);
   // The document's participant and item are declared by block 0.
@@ -586,6 +628,95 @@ TEST_F(BlocoEApuracao, IPIWorksheetGivesE500ToE531AfterE300CountedIntoE001) {
   EXPECT_EQ(Bloco(Exporta(cOutra, 2024, 3), 'E'), (std::vector<std::string>{"|E001|1|", "|E990|2|"}));
   // The run's rows of the work table are gone.
   EXPECT_EQ(FBanco.Conexao().ValorSQL("select count(*) from TEXPORTACAO_SPED").AsInt64Def(), 0);
+  Conferir();
+}
+
+TEST_F(BlocoEApuracao, AdjustmentsPerStateCarryTheirProcessAndDocumentsByTheLayoutOfThePeriod) {
+  teste::TCenarioLivros c(FBanco.Conexao());
+  Parametros(cEmp);
+  const std::string wPart = std::to_string(teste::TCenarioLivros::cParticipante);
+  const std::string wChave65 = "35170111222333000181650010000000011000000018";
+  for (int wRef : {201612, 201701}) {
+    SCOPED_TRACE(wRef);
+    std::vector<std::pair<int, double>> wST, wDifal;
+    for (int f = 3; f <= 15; ++f) wST.push_back({f, 0.0});
+    for (int f = 3; f <= 22; ++f) wDifal.push_back({f, 0.0});
+    ValoresUF(cEmp, wRef, cQST, cSP, wST);
+    ValoresUF(cEmp, wRef, wRef < 201701 ? cQDifal16 : cQDifal17, cSP, wDifal);
+    auto wDoc = [&](auto* d, int prModelo, const std::string& prChave) {
+      d->Append();
+      d->SetCODTER(teste::TCenarioLivros::cParticipante);
+      d->SetCODDOCFIS(prModelo);
+      d->SetCODPROD(501);
+      d->SetNUMDOC(77);
+      d->SetSERIE("1");
+      d->SetVLRAJUSTE(10);
+      d->SetDATAEMISAO(EncodeDate(wRef / 100, wRef % 100, 2));
+      d->SetCHAVENFE(Variant(prChave));
+      d->Post();
+    };
+    auto wProc = [&](auto* p, int prOrigem) {
+      p->Append();
+      p->FN("BDNRDA").SetAsString("DA1");
+      p->FN("BDNRPROC").SetAsString("P1");
+      p->FN("BDINDPROC").SetAsInteger(prOrigem);
+      p->FN("BDDESPROC").SetAsString("Proc");
+      p->Post();
+    };
+    {
+      std::unique_ptr<TOKA_EMP_TAJUICMSSTE220MGR> m(TOKA_EMP_TAJUICMSSTE220MGR::CreateMGR(nullptr, true));
+      m->Append();
+      m->SetCODEMP(cEmp);
+      m->SetORDEME111220(m->GetOrdemAjusteICMSSTE220_Integracao(cEmp, 1));
+      m->SetREFERENCIA(wRef);
+      m->FN("BDCODUF").SetAsInteger(cSP);
+      m->SetCODAJUICMS(10);
+      m->SetDESCCOMP("Ajuste ST");
+      m->SetVLRAJU(7);
+      m->Post();
+      wProc(m->GetDAOAjusteICMSSTE230(), 2);
+      wDoc(m->GetDAOAjusteICMSSTE240(), 55, cChave55);
+      wDoc(m->GetDAOAjusteICMSSTE240(), 65, wChave65);
+      m->CommitRetanning();
+    }
+    {
+      std::unique_ptr<TOKA_EMP_TAJUICMSSTE311MGR> m(TOKA_EMP_TAJUICMSSTE311MGR::CreateMgr(nullptr, true));
+      m->Append();
+      m->SetCODEMP(cEmp);
+      m->SetORDEME111220(m->GetOrdemLancamentoE311(cEmp, 0));
+      m->SetREFERENCIA(wRef);
+      m->SetCODUF(cSP);
+      m->SetCODAJUICMS(10);
+      m->SetDESCCOMP("Difal|mes");
+      m->SetVLRAJU(3);
+      m->Post();
+      wProc(m->GetDAOAjusteICMSSTE312(), 0);
+      wProc(m->GetDAOAjusteICMSSTE312(), 3);
+      wDoc(m->GetDAOAjusteICMSSTE313(), 65, wChave65);
+      m->CommitRetanning();
+    }
+    const auto wLinhas = Bloco(Exporta(cEmp, wRef / 100, wRef % 100), 'E');
+    const std::string wData = "02" + std::string(wRef % 100 < 10 ? "0" : "") + std::to_string(wRef % 100) +
+                              std::to_string(wRef / 100);
+    std::vector<std::string> wAjustes;
+    for (const auto& l : wLinhas)
+      if (l.rfind("|E22", 0) == 0 || l.rfind("|E23", 0) == 0 || l.rfind("|E24", 0) == 0 || l.rfind("|E31", 0) == 0)
+        wAjustes.push_back(l);
+    const bool wChave = wRef >= 201701;
+    const std::vector<std::string> wEsperado{
+        "|E220|SP150001|Ajuste ST|7,00|",
+        "|E230|DA1|P1|2|Proc||",
+        "|E240|" + wPart + "|55|1||77|" + wData + "|501|10,00|" + (wChave ? cChave55 + "|" : ""),
+        // Unlike E113, a model 65 document of E240 has no key.
+        "|E240|" + wPart + "|65|1||77|" + wData + "|501|10,00|" + (wChave ? "|" : ""),
+        "|E310|1|" + Zeros(20),
+        "|E311|SP150001|Difalmes|3,00|",
+        "|E312|DA1|P1|0|Proc||",
+        "|E312|DA1|P1|9|Proc||",
+        // E313 always carries its key, whatever the model and period; no item code without output code.
+        "|E313|" + wPart + "|65|1||77|" + wChave65 + "|" + wData + "||10,00|"};
+    EXPECT_EQ(wAjustes, wEsperado);
+  }
   Conferir();
 }
 
