@@ -147,50 +147,55 @@ void TBlocoE::GetREGE111() {
   }
 }
 
-void TBlocoE::GetREGE112(const Variant& prOrdem) {
-  PercorreChave(FDaoPrivado->GetDaoE112(), "BDCODEMP;BDORDEME111220", {Variant(FDaoPrivado->GetCodEmp()), prOrdem},
-           [&](TDAOFactory& d) {
-             Escreve("E112", {Texto(d.FN("BDNRDA")), Trim(VerificaRefNumProc(d.FN("BDNRPROC").AsString())),
-                              OrigemProcesso(d.FN("BDINDPROC")), Limpo(d.FN("BDDESPROC")),
-                              Limpo(d.FN("BDDESCCOMP"))});
-           });
+void TBlocoE::EscreveProcessos(const std::string& prReg, TDAOFactory* prDao, const Variant& prOrdem) {
+  PercorreChave(prDao, "BDCODEMP;BDORDEME111220", {Variant(FDaoPrivado->GetCodEmp()), prOrdem}, [&](TDAOFactory& d) {
+    Escreve(prReg, {Limpo(d.FN("BDNRDA")), Trim(VerificaRefNumProc(d.FN("BDNRPROC").AsString())),
+                    OrigemProcesso(d.FN("BDINDPROC")), Limpo(d.FN("BDDESPROC")), Limpo(d.FN("BDDESCCOMP"))});
+  });
 }
 
-void TBlocoE::GetREGE113(const Variant& prOrdem) {
+void TBlocoE::GetREGE112(const Variant& prOrdem) { EscreveProcessos("E112", FDaoPrivado->GetDaoE112(), prOrdem); }
+
+// The documents of an adjustment (E113 under E111, E240 under E220). E113 leaves the participant of
+// a consumer's note (models 63 and 65) empty and carries its key; E240 has no such exception.
+void TBlocoE::EscreveDocumentos(bool prE113, TDAOFactory* prDao, const Variant& prOrdem) {
   const bool wComChave = FDaoPrivado->GetDataIni() > EncodeDate(2016, 12, 31);
-  PercorreChave(FDaoPrivado->GetDaoE113(), "BDCODEMP;BDORDEME111220", {Variant(FDaoPrivado->GetCodEmp()), prOrdem},
-           [&](TDAOFactory& d) {
-             const std::string wModelo = Texto(d.FN("BDDOCFIS"));
-             const bool wConsumidor = wModelo == "63" || wModelo == "65";
-             std::string wPart;
-             if (!wConsumidor) {
-               FGuardaCodigos->SetSearchParticipante(d.FN("BDCODTER").AsInteger(), 0);
-               wPart = getCodParticipanteExp(d, "BDCGCTER", "BDIETER");
-             }
-             const std::string wSaida = Texto(d.FN("BDCODSAIDA"));
-             FGuardaCodigos->SetSearchPro(d.FN("BDCODPROD").AsInteger(), wSaida, "");
-             std::vector<std::string> c{wPart,
-                                        wModelo,
-                                        Texto(d.FN("BDSERIE")),
-                                        Texto(d.FN("BDSUBSERIE")),
-                                        Texto(d.FN("BDNUMDOC")),
-                                        Data(d.FN("BDDATAEMISAO")),
-                                        wSaida.empty() ? Texto(d.FN("BDCODPROD")) : wSaida,
-                                        Valor(d.FN("BDVLRAJUSTE"))};
-             if (wComChave) {
-               std::string wChave;
-               if (wConsumidor || (!d.FN("BDDOCFIS").IsNull() && VerificaBDDOCFIS(wModelo))) {
-                 wChave = Chave(d.FN("BDCHAVENFE"));
-                 if (!TChaveNFE::ValidarChaveNFE(wChave))
-                   Informa("Lançamento ordem E111: " + d.FN("BDORDEME111220").AsString() + ", ordem E113: " +
-                               d.FN("BDORDEME113240").AsString() + " - Chave NFE inválida!",
-                           "Registro E113 - Documentos fiscais referenciados nos ajustes de ICMS");
-               }
-               c.push_back(wChave);
-             }
-             Escreve("E113", c);
-           });
+  PercorreChave(prDao, "BDCODEMP;BDORDEME111220", {Variant(FDaoPrivado->GetCodEmp()), prOrdem}, [&](TDAOFactory& d) {
+    const std::string wModelo = Texto(d.FN("BDDOCFIS"));
+    const bool wConsumidor = prE113 && (wModelo == "63" || wModelo == "65");
+    std::string wPart;
+    if (!wConsumidor) {
+      FGuardaCodigos->SetSearchParticipante(d.FN("BDCODTER").AsInteger(), 0);
+      wPart = getCodParticipanteExp(d, "BDCGCTER", "BDIETER");
+    }
+    const std::string wSaida = Texto(d.FN("BDCODSAIDA"));
+    FGuardaCodigos->SetSearchPro(d.FN("BDCODPROD").AsInteger(), wSaida, "");
+    std::vector<std::string> c{wPart,
+                               wModelo,
+                               Texto(d.FN("BDSERIE")),
+                               Texto(d.FN("BDSUBSERIE")),
+                               Texto(d.FN("BDNUMDOC")),
+                               Data(d.FN("BDDATAEMISAO")),
+                               wSaida.empty() ? Texto(d.FN("BDCODPROD")) : wSaida,
+                               Valor(d.FN("BDVLRAJUSTE"))};
+    if (wComChave) {
+      std::string wChave;
+      if (wConsumidor || (!d.FN("BDDOCFIS").IsNull() && VerificaBDDOCFIS(wModelo))) {
+        wChave = Chave(d.FN("BDCHAVENFE"));
+        if (!TChaveNFE::ValidarChaveNFE(wChave))
+          Informa(std::string(prE113 ? "Lançamento ordem E111: " : "Lançamento ordem E220: ") +
+                      d.FN("BDORDEME111220").AsString() + (prE113 ? ", ordem E113: " : ", ordem E240: ") +
+                      d.FN("BDORDEME113240").AsString() + " - Chave NFE inválida!",
+                  prE113 ? "Registro E113 - Documentos fiscais referenciados nos ajustes de ICMS"
+                         : "Registro E240 - Documentos fiscais referenciados nos ajustes de ICMS ST");
+      }
+      c.push_back(wChave);
+    }
+    Escreve(prE113 ? "E113" : "E240", c);
+  });
 }
+
+void TBlocoE::GetREGE113(const Variant& prOrdem) { EscreveDocumentos(true, FDaoPrivado->GetDaoE113(), prOrdem); }
 
 void TBlocoE::GetREGE115() {
   TDAOFactory* w = FDaoPrivado->GetDaoE115();
@@ -283,46 +288,9 @@ void TBlocoE::GetREGE220() {
            });
 }
 
-void TBlocoE::GetREGE230(const Variant& prOrdem) {
-  PercorreChave(FDaoPrivado->GetDaoE230(), "BDCODEMP;BDORDEME111220", {Variant(FDaoPrivado->GetCodEmp()), prOrdem},
-           [&](TDAOFactory& d) {
-             Escreve("E230", {Texto(d.FN("BDNRDA")), Trim(VerificaRefNumProc(d.FN("BDNRPROC").AsString())),
-                              OrigemProcesso(d.FN("BDINDPROC")), Limpo(d.FN("BDDESPROC")),
-                              Limpo(d.FN("BDDESCCOMP"))});
-           });
-}
+void TBlocoE::GetREGE230(const Variant& prOrdem) { EscreveProcessos("E230", FDaoPrivado->GetDaoE230(), prOrdem); }
 
-void TBlocoE::GetREGE240(const Variant& prOrdem) {
-  const bool wComChave = FDaoPrivado->GetDataIni() > EncodeDate(2016, 12, 31);
-  PercorreChave(FDaoPrivado->GetDaoE240(), "BDCODEMP;BDORDEME111220", {Variant(FDaoPrivado->GetCodEmp()), prOrdem},
-           [&](TDAOFactory& d) {
-             FGuardaCodigos->SetSearchParticipante(d.FN("BDCODTER").AsInteger(), 0);
-             const std::string wPart = getCodParticipanteExp(d, "BDCGCTER", "BDIETER");
-             const std::string wModelo = Texto(d.FN("BDDOCFIS"));
-             const std::string wSaida = Texto(d.FN("BDCODSAIDA"));
-             FGuardaCodigos->SetSearchPro(d.FN("BDCODPROD").AsInteger(), wSaida, "");
-             std::vector<std::string> c{wPart,
-                                        wModelo,
-                                        Texto(d.FN("BDSERIE")),
-                                        Texto(d.FN("BDSUBSERIE")),
-                                        Texto(d.FN("BDNUMDOC")),
-                                        Data(d.FN("BDDATAEMISAO")),
-                                        wSaida.empty() ? Texto(d.FN("BDCODPROD")) : wSaida,
-                                        Valor(d.FN("BDVLRAJUSTE"))};
-             if (wComChave) {
-               std::string wChave;
-               if (VerificaBDDOCFIS(wModelo)) {
-                 wChave = Chave(d.FN("BDCHAVENFE"));
-                 if (!TChaveNFE::ValidarChaveNFE(wChave))
-                   Informa("Lançamento ordem E220: " + d.FN("BDORDEME111220").AsString() + ", ordem E240: " +
-                               d.FN("BDORDEME113240").AsString() + " - Chave NFE inválida!",
-                           "Registro E240 - Documentos fiscais referenciados nos ajustes de ICMS ST");
-               }
-               c.push_back(wChave);
-             }
-             Escreve("E240", c);
-           });
-}
+void TBlocoE::GetREGE240(const Variant& prOrdem) { EscreveDocumentos(false, FDaoPrivado->GetDaoE240(), prOrdem); }
 
 void TBlocoE::GetREGE250() {
   TDAOFactory* wUF = FDaoPrivado->GetDAOICMSST();
@@ -398,14 +366,7 @@ void TBlocoE::GetREGE311() {
            });
 }
 
-void TBlocoE::GetREGE312(const Variant& prOrdem) {
-  PercorreChave(FDaoPrivado->GetDaoE312(), "BDCODEMP;BDORDEME111220", {Variant(FDaoPrivado->GetCodEmp()), prOrdem},
-           [&](TDAOFactory& d) {
-             Escreve("E312", {Limpo(d.FN("BDNRDA")), Trim(VerificaRefNumProc(d.FN("BDNRPROC").AsString())),
-                              OrigemProcesso(d.FN("BDINDPROC")), Limpo(d.FN("BDDESPROC")),
-                              Limpo(d.FN("BDDESCCOMP"))});
-           });
-}
+void TBlocoE::GetREGE312(const Variant& prOrdem) { EscreveProcessos("E312", FDaoPrivado->GetDaoE312(), prOrdem); }
 
 void TBlocoE::GetREGE313(const Variant& prOrdem) {
   PercorreChave(FDaoPrivado->GetDaoE313(), "BDCODEMP;BDORDEME111220", {Variant(FDaoPrivado->GetCodEmp()), prOrdem},

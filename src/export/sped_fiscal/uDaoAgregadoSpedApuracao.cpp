@@ -49,6 +49,33 @@ TTextoSQL QuadroDoTipo(const char* prTipo) {
   return w;
 }
 
+// The process rows of the reference's adjustments (E112 under E111, E230 under E220), by adjustment.
+TTextoSQL ConsultaProcessos(bool prST, int prEmp, int prRef) {
+  TTextoSQL w("SELECT P.* FROM ");
+  w << (prST ? TTextoSQL("OKA_EMP_TAJUICMSSTE230") : TTextoSQL("OKA_EMP_TAJUICMSE112")) << " P JOIN "
+    << (prST ? TTextoSQL("OKA_EMP_TAJUICMSSTE220") : TTextoSQL("OKA_EMP_TAJUICMSE111"))
+    << " A ON A.BDCODEMP = P.BDCODEMP AND A.BDORDEME111220 = P.BDORDEME111220 WHERE P.BDCODEMP = " << prEmp
+    << " AND A.BDREFERENCIA = " << prRef << " ORDER BY P.BDCODEMP, P.BDORDEME111220, P.BDORDEME112230";
+  return w;
+}
+
+// The documents of the reference's adjustments (E113 under E111, E240 under E220), by adjustment,
+// with the model code, the product's output code and the participant's identification.
+TTextoSQL ConsultaDocumentos(bool prST, int prEmp, int prRef) {
+  TTextoSQL w("SELECT D.BDCODEMP, D.BDORDEME111220, D.BDORDEME113240, D.BDCODTER, M.BDDOCFIS, D.BDCODPROD, "
+              "D.BDNUMDOC, D.BDSERIE, D.BDSUBSERIE, D.BDVLRAJUSTE, D.BDDATAEMISAO, V.BDCODSAIDA, T.BDCGCTER, "
+              "T.BDIETER, TerEmp.BDCODIGOARQUIVO, D.BDCHAVENFE FROM ");
+  w << (prST ? TTextoSQL("OKA_EMP_TAJUICMSSTE240") : TTextoSQL("OKA_EMP_TAJUICMSE113")) << " D JOIN "
+    << (prST ? TTextoSQL("OKA_EMP_TAJUICMSSTE220") : TTextoSQL("OKA_EMP_TAJUICMSE111"))
+    << " A ON A.BDCODEMP = D.BDCODEMP AND A.BDORDEME111220 = D.BDORDEME111220 "
+       "LEFT JOIN OKA_BASE_TTABDOCFIS M ON M.BDCODDOCFIS = D.BDCODDOCFIS "
+       "LEFT JOIN TCADPRO_VINC V ON V.BDCODEMP = D.BDCODEMP AND V.BDCODPROD = CAST(D.BDCODPROD AS VARCHAR(60)) "
+       "LEFT JOIN VW_TTERCEIRO_SIMPLES T ON T.BDCODTER = D.BDCODTER"
+    << TTERCEIRO_EMPMGR::getSQLParticipanteEmp(prEmp, prRef, "D") << " WHERE D.BDCODEMP = " << prEmp
+    << " AND A.BDREFERENCIA = " << prRef << " ORDER BY D.BDCODEMP, D.BDORDEME111220, D.BDORDEME113240";
+  return w;
+}
+
 }  // namespace uDaoAgregadoSpedApuracao_
 
 using namespace uDaoAgregadoSpedApuracao_;
@@ -118,23 +145,8 @@ void TDaoAgregadoSped::SetDaoICMS() {
   FDaoE116 = AbreConsulta(this, w116);
 
   if (FDaoE111->IsEmpty()) return;
-  TTextoSQL w112("SELECT P.* FROM OKA_EMP_TAJUICMSE112 P JOIN OKA_EMP_TAJUICMSE111 A ON A.BDCODEMP = P.BDCODEMP "
-                 "AND A.BDORDEME111220 = P.BDORDEME111220 WHERE P.BDCODEMP = ");
-  w112 << FCodEmp << " AND A.BDREFERENCIA = " << wRefIni << " ORDER BY P.BDCODEMP, P.BDORDEME111220, P.BDORDEME112230";
-  FDaoE112 = AbreConsulta(this, w112);
-  TTextoSQL w113("SELECT E113.BDCODEMP, E113.BDORDEME111220, E113.BDORDEME113240, E113.BDCODTER, D.BDDOCFIS, "
-                 "E113.BDCODPROD, E113.BDNUMDOC, E113.BDSERIE, E113.BDSUBSERIE, E113.BDVLRAJUSTE, E113.BDDATAEMISAO, "
-                 "V.BDCODSAIDA, T.BDCGCTER, T.BDIETER, TerEmp.BDCODIGOARQUIVO, E113.BDCHAVENFE "
-                 "FROM OKA_EMP_TAJUICMSE113 E113 JOIN OKA_EMP_TAJUICMSE111 A ON A.BDCODEMP = E113.BDCODEMP "
-                 "AND A.BDORDEME111220 = E113.BDORDEME111220 "
-                 "LEFT JOIN OKA_BASE_TTABDOCFIS D ON D.BDCODDOCFIS = E113.BDCODDOCFIS "
-                 "LEFT JOIN TCADPRO_VINC V ON V.BDCODEMP = E113.BDCODEMP "
-                 "AND V.BDCODPROD = CAST(E113.BDCODPROD AS VARCHAR(60)) "
-                 "LEFT JOIN VW_TTERCEIRO_SIMPLES T ON T.BDCODTER = E113.BDCODTER");
-  w113 << TTERCEIRO_EMPMGR::getSQLParticipanteEmp(FCodEmp, wRefIni, "E113") << " WHERE E113.BDCODEMP = " << FCodEmp
-       << " AND A.BDREFERENCIA = " << wRefIni
-       << " ORDER BY E113.BDCODEMP, E113.BDORDEME111220, E113.BDORDEME113240";
-  FDaoE113 = AbreConsulta(this, w113);
+  FDaoE112 = AbreConsulta(this, ConsultaProcessos(false, FCodEmp, wRefIni));
+  FDaoE113 = AbreConsulta(this, ConsultaDocumentos(false, FCodEmp, wRefIni));
 }
 
 // ---- ICMS-ST per state ------------------------------------------------------------------------------
@@ -183,23 +195,8 @@ void TDaoAgregadoSped::SetDaoICMSST() {
   FDaoE250 = AbreConsulta(this, w250);
 
   if (FDaoE220->IsEmpty()) return;
-  TTextoSQL w230("SELECT P.* FROM OKA_EMP_TAJUICMSSTE230 P JOIN OKA_EMP_TAJUICMSSTE220 A ON A.BDCODEMP = P.BDCODEMP "
-                 "AND A.BDORDEME111220 = P.BDORDEME111220 WHERE P.BDCODEMP = ");
-  w230 << FCodEmp << " AND A.BDREFERENCIA = " << wRefIni << " ORDER BY P.BDCODEMP, P.BDORDEME111220, P.BDORDEME112230";
-  FDaoE230 = AbreConsulta(this, w230);
-  TTextoSQL w240("SELECT E240.BDCODEMP, E240.BDORDEME111220, E240.BDORDEME113240, E240.BDCODTER, D.BDDOCFIS, "
-                 "E240.BDCODPROD, E240.BDNUMDOC, E240.BDSERIE, E240.BDSUBSERIE, E240.BDVLRAJUSTE, E240.BDDATAEMISAO, "
-                 "V.BDCODSAIDA, T.BDCGCTER, T.BDIETER, TerEmp.BDCODIGOARQUIVO, E240.BDCHAVENFE "
-                 "FROM OKA_EMP_TAJUICMSSTE240 E240 JOIN OKA_EMP_TAJUICMSSTE220 A ON A.BDCODEMP = E240.BDCODEMP "
-                 "AND A.BDORDEME111220 = E240.BDORDEME111220 "
-                 "LEFT JOIN OKA_BASE_TTABDOCFIS D ON D.BDCODDOCFIS = E240.BDCODDOCFIS "
-                 "LEFT JOIN TCADPRO_VINC V ON V.BDCODEMP = E240.BDCODEMP "
-                 "AND V.BDCODPROD = CAST(E240.BDCODPROD AS VARCHAR(60)) "
-                 "LEFT JOIN VW_TTERCEIRO_SIMPLES T ON T.BDCODTER = E240.BDCODTER");
-  w240 << TTERCEIRO_EMPMGR::getSQLParticipanteEmp(FCodEmp, wRefIni, "E240") << " WHERE E240.BDCODEMP = " << FCodEmp
-       << " AND A.BDREFERENCIA = " << wRefIni
-       << " ORDER BY E240.BDCODEMP, E240.BDORDEME111220, E240.BDORDEME113240";
-  FDaoE240 = AbreConsulta(this, w240);
+  FDaoE230 = AbreConsulta(this, ConsultaProcessos(true, FCodEmp, wRefIni));
+  FDaoE240 = AbreConsulta(this, ConsultaDocumentos(true, FCodEmp, wRefIni));
 }
 
 // ---- DIFAL/FCP per state ----------------------------------------------------------------------------

@@ -42,12 +42,11 @@
 #include "support/CenarioLivros.h"
 #include "support/ConferenciaLivros.h"
 #include "support/EstruturaEfd.h"
+#include "export/sped_fiscal/ExportacaoEfdTeste.h"
 #include "support/OrfaosDocumentos.h"
 
 namespace escrita {
 namespace BlocoEApuracaoTest_ {
-
-namespace fs = std::filesystem;
 
 constexpr int cEmp = teste::TCenarioLivros::cEmpresa;
 constexpr int cOutra = teste::TCenarioLivros::cEmpresaDestino;
@@ -58,18 +57,10 @@ constexpr int cTipoE110 = 14, cTipoST = 15, cTipoDifal16 = 89, cTipoDifal17 = 90
 constexpr int cSP = 26, cPR = 18, cMG = 11, cRJ = 19;
 const std::string cChave55 = "35170111222333000181550010000000011000000015";
 
-class BlocoEApuracao : public ::testing::Test {
+class BlocoEApuracao : public TExportacaoEfdTeste {
 protected:
-  teste::TBancoTeste FBanco;
-  std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
-  fs::path FPasta = fs::temp_directory_path() / ("bloco_e_apur_" + std::to_string(::getpid()));
-  std::vector<std::string> FMensagens;
-
-  void Exec(const std::string& s) { FBanco.Conexao().ExecSQL(s); }
-
   void SetUp() override {
-    fs::remove_all(FPasta);
-    fs::create_directories(FPasta);
+    TExportacaoEfdTeste::SetUp();
     // Registries of the configuration screens (quadro types and quadros have no manager).
     Exec("insert into OKA_BASE_TCONFFEFTIPOQUADRO (BDCODTIPO, BDDESCCONFTIPO) values (14, '01.01 - E110 - Apuração')");
     Exec("insert into OKA_BASE_TCONFFEFTIPOQUADRO (BDCODTIPO, BDDESCCONFTIPO) values (15, '01.02 - E210 - ST por UF')");
@@ -114,22 +105,6 @@ protected:
     for (int c = 3; c <= 15; ++c) wFormula(cQST, c);
     for (int c = 3; c <= 22; ++c) wFormula(cQDifal16, c);
     for (int c = 3; c <= 22; ++c) wFormula(cQDifal17, c);
-  }
-  void TearDown() override {
-    std::error_code e;
-    fs::remove_all(FPasta, e);
-  }
-
-  void Parametros(int prEmpresa) {
-    TComponent wDono(nullptr);
-    auto* m = TOKA_INT_TSPEDICMSMGR::CreateMgr(&wDono, true);
-    m->CommandText("select * from OKA_INT_TSPEDICMS where 1 = 0");
-    m->Append();
-    m->SetCODEMP(prEmpresa);
-    m->SetCODIGO(m->GetChaveServidor(prEmpresa, 0));
-    m->SetREFERENCIA(201001);
-    m->SetTIPOEXPCODPART(0);
-    m->Post();
   }
 
   // The generated worksheet of the own ICMS: its header and one value per E110 field (fields 2 to
@@ -262,56 +237,6 @@ protected:
     m->Post();
   }
 
-  // The file of the company for the month, exported from the export screen's controls with the
-  // validate option.
-  std::string Exporta(int prEmpresa, int prAno, int prMes, bool prEstruturaConfere = true) {
-    TComponent wTela(nullptr);
-    auto* wEmp = new TEdit_Codigo_Search_KVT(&wTela);
-    wEmp->SetMultiplaSelecao(true);
-    wEmp->SetSelecionados({prEmpresa});
-    auto* wPasta = new TEdit(&wTela);
-    wPasta->SetText(FPasta.string());
-    auto* wIni = new TEdit_Date_Padrao_KVT(&wTela);
-    wIni->SetData(EncodeDate(prAno, prMes, 1));
-    auto* wFim = new TEdit_Date_Padrao_KVT(&wTela);
-    wFim->SetData(EncodeDate(prAno, prMes, DaysInAMonth(prAno, prMes)));
-    auto* wValidar = new TCheckBox_Padrao_KVT(&wTela);
-    wValidar->SetChecked(true);
-    auto* wLista = new TInconsistencias_KVT(&wTela);
-    TExportacaoSpedDBMGR* wExp = TExportacaoSpedDBMGR::CreateMgr(&wTela);
-    wExp->SetCodEmp(wEmp);
-    wExp->SetArquivo(wPasta);
-    wExp->SetDataIni(wIni);
-    wExp->SetDataFim(wFim);
-    wExp->SetValidarExportacao(wValidar);
-    wExp->SetInconsistencia(wLista);
-    wExp->Execute();
-    FMensagens.clear();
-    for (const TItemInconsistencia& i : wLista->Itens()) FMensagens.push_back(i.FTitulo + " | " + i.FMensagem);
-    EXPECT_EQ(wExp->GetArquivosGravados().size(), 1u);
-    if (wExp->GetArquivosGravados().empty()) return std::string();
-    std::ifstream f(wExp->GetArquivosGravados().front(), std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    if (prEstruturaConfere) EXPECT_EQ(teste::ProblemasEstruturaEfd(s.str()), std::vector<std::string>{}) << s.str();
-    fs::remove(wExp->GetArquivosGravados().front());
-    return s.str();
-  }
-  static std::vector<std::string> Bloco(const std::string& prArquivo, char prBloco) {
-    std::vector<std::string> w;
-    for (const auto& l : teste::LinhasEfd(prArquivo))
-      if (l.size() > 1 && l[1] == prBloco) w.push_back(l);
-    return w;
-  }
-  int Mensagens(const std::string& prTrecho) const {
-    int n = 0;
-    for (const auto& m : FMensagens) n += m.find(prTrecho) != std::string::npos;
-    return n;
-  }
-  void Conferir() {
-    EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
-    EXPECT_TRUE(teste::VinculosTemDono(FBanco.Conexao()));
-  }
 };
 
 std::string Zeros(int n) {

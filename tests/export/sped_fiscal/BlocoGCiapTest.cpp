@@ -34,45 +34,20 @@
 #include "support/CenarioLivros.h"
 #include "support/ConferenciaLivros.h"
 #include "support/EstruturaEfd.h"
+#include "export/sped_fiscal/ExportacaoEfdTeste.h"
 #include "support/OrfaosDocumentos.h"
 
 namespace escrita {
 namespace BlocoGCiapTest_ {
-
-namespace fs = std::filesystem;
 
 constexpr int cEmp = teste::TCenarioLivros::cEmpresa;
 constexpr int cOutra = teste::TCenarioLivros::cEmpresaDestino;
 constexpr int cBem = 10;      // bought with entry 70, two product lines linked to it
 constexpr int cBaixado = 11;  // written off, no document
 
-class BlocoGCiap : public ::testing::Test {
+class BlocoGCiap : public TExportacaoEfdTeste {
 protected:
-  teste::TBancoTeste FBanco;
-  std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
-  fs::path FPasta = fs::temp_directory_path() / ("bloco_g_ciap_" + std::to_string(::getpid()));
-  std::vector<std::string> FMensagens;
 
-  void Exec(const std::string& s) { FBanco.Conexao().ExecSQL(s); }
-  void SetUp() override {
-    fs::remove_all(FPasta);
-    fs::create_directories(FPasta);
-  }
-  void TearDown() override {
-    std::error_code e;
-    fs::remove_all(FPasta, e);
-  }
-  void Parametros(int prEmpresa) {
-    TComponent wDono(nullptr);
-    auto* m = TOKA_INT_TSPEDICMSMGR::CreateMgr(&wDono, true);
-    m->CommandText("select * from OKA_INT_TSPEDICMS where 1 = 0");
-    m->Append();
-    m->SetCODEMP(prEmpresa);
-    m->SetCODIGO(m->GetChaveServidor(prEmpresa, 0));
-    m->SetREFERENCIA(201001);
-    m->SetTIPOEXPCODPART(0);
-    m->Post();
-  }
 
   // The assets of the host's registry with their ICMS, the entry that brought asset 10 in (two
   // product lines, both linked to it), and the month's worksheet, movements and other credit.
@@ -177,50 +152,8 @@ protected:
     O->Post();
   }
 
-  std::vector<std::string> Exporta(int prEmpresa, int prAno, int prMes) {
-    TComponent wTela(nullptr);
-    auto* wEmp = new TEdit_Codigo_Search_KVT(&wTela);
-    wEmp->SetMultiplaSelecao(true);
-    wEmp->SetSelecionados({prEmpresa});
-    auto* wPasta = new TEdit(&wTela);
-    wPasta->SetText(FPasta.string());
-    auto* wIni = new TEdit_Date_Padrao_KVT(&wTela);
-    wIni->SetData(EncodeDate(prAno, prMes, 1));
-    auto* wFim = new TEdit_Date_Padrao_KVT(&wTela);
-    wFim->SetData(EncodeDate(prAno, prMes, DaysInAMonth(prAno, prMes)));
-    auto* wValidar = new TCheckBox_Padrao_KVT(&wTela);
-    wValidar->SetChecked(true);
-    auto* wLista = new TInconsistencias_KVT(&wTela);
-    TExportacaoSpedDBMGR* wExp = TExportacaoSpedDBMGR::CreateMgr(&wTela);
-    wExp->SetCodEmp(wEmp);
-    wExp->SetArquivo(wPasta);
-    wExp->SetDataIni(wIni);
-    wExp->SetDataFim(wFim);
-    wExp->SetValidarExportacao(wValidar);
-    wExp->SetInconsistencia(wLista);
-    wExp->Execute();
-    FMensagens.clear();
-    for (const TItemInconsistencia& i : wLista->Itens()) FMensagens.push_back(i.FTitulo + " | " + i.FMensagem);
-    EXPECT_EQ(wExp->GetArquivosGravados().size(), 1u);
-    if (wExp->GetArquivosGravados().empty()) return {};
-    std::ifstream f(wExp->GetArquivosGravados().front(), std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    fs::remove(wExp->GetArquivosGravados().front());
-    EXPECT_EQ(teste::ProblemasEstruturaEfd(s.str()), std::vector<std::string>{}) << s.str();
-    std::vector<std::string> w;
-    for (const auto& l : teste::LinhasEfd(s.str()))
-      if (l.rfind("|G", 0) == 0) w.push_back(l);
-    return w;
-  }
-  int Mensagens(const std::string& prTrecho) const {
-    int n = 0;
-    for (const auto& m : FMensagens) n += m.find(prTrecho) != std::string::npos;
-    return n;
-  }
-  void Conferir() {
-    EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
-    EXPECT_TRUE(teste::VinculosTemDono(FBanco.Conexao()));
+  std::vector<std::string> ExportaG(int prEmpresa, int prAno, int prMes) {
+    return Bloco(Exporta(prEmpresa, prAno, prMes), 'G');
   }
 };
 
@@ -240,14 +173,14 @@ TEST_F(BlocoGCiap, From2020OneG130PerDocumentWithItsOwnItemsAndTheExtendedFields
       "|G140|2|602|2|UN|480|12,5|0|0|",
       "|G125|11|05012020|BA|||||||",
       "|G990|9|"};
-  EXPECT_EQ(Exporta(cEmp, 2020, 1), wEsperado);
+  EXPECT_EQ(ExportaG(cEmp, 2020, 1), wEsperado);
   // The written-off asset has no document: told, and the export goes on.
   EXPECT_EQ(Mensagens("Registro G130 - Apuração CIAP | O bem do ativo permanente: 11 - Prensa não possui a nota "
                       "fiscal de entrada vinculada ao sistema!"),
             1);
-  EXPECT_EQ(Exporta(cEmp, 2020, 1), wEsperado);
+  EXPECT_EQ(ExportaG(cEmp, 2020, 1), wEsperado);
   // Another company without worksheet: the block without data.
-  EXPECT_EQ(Exporta(cOutra, 2020, 1), (std::vector<std::string>{"|G001|1|", "|G990|2|"}));
+  EXPECT_EQ(ExportaG(cOutra, 2020, 1), (std::vector<std::string>{"|G001|1|", "|G990|2|"}));
   Conferir();
 }
 
@@ -255,7 +188,7 @@ TEST_F(BlocoGCiap, In2019TheDocumentAndItemLinesKeepTheOlderLayout) {
   teste::TCenarioLivros c(FBanco.Conexao());
   Parametros(cEmp);
   Cenario(201912);
-  const auto wLinhas = Exporta(cEmp, 2019, 12);
+  const auto wLinhas = ExportaG(cEmp, 2019, 12);
   const std::string wPart = std::to_string(teste::TCenarioLivros::cParticipante);
   std::vector<std::string> w130e140;
   for (const auto& l : wLinhas)
@@ -264,7 +197,7 @@ TEST_F(BlocoGCiap, In2019TheDocumentAndItemLinesKeepTheOlderLayout) {
                                                  "|G140|2|602|"}));
   // Without worksheet values in the period the movements give nothing.
   Exec("delete from OKA_EMP_TCIAPGERREG");
-  EXPECT_EQ(Exporta(cEmp, 2019, 12), (std::vector<std::string>{"|G001|1|", "|G990|2|"}));
+  EXPECT_EQ(ExportaG(cEmp, 2019, 12), (std::vector<std::string>{"|G001|1|", "|G990|2|"}));
   Conferir();
 }
 

@@ -29,11 +29,10 @@
 #include "support/CenarioLivros.h"
 #include "support/ConferenciaLivros.h"
 #include "support/EstruturaEfd.h"
+#include "export/sped_fiscal/ExportacaoEfdTeste.h"
 
 namespace escrita {
 namespace BlocoHInventarioTest_ {
-
-namespace fs = std::filesystem;
 
 constexpr int cEmp = teste::TCenarioLivros::cEmpresa;
 constexpr int cRS = teste::TCenarioLivros::cEmpresaDestino;  // moved to Rio Grande do Sul below
@@ -46,37 +45,9 @@ struct TItemInv {
   double Base = 0, ICMS = 0;
 };
 
-struct TInventarioLista {
-  std::string Data;
-  std::string Referencia;
-  int Motivo;
-};
-
-class BlocoHInventario : public ::testing::Test {
+class BlocoHInventario : public TExportacaoEfdTeste {
 protected:
-  teste::TBancoTeste FBanco;
-  fs::path FPasta = fs::temp_directory_path() / ("bloco_h_inv_" + std::to_string(::getpid()));
-  std::vector<std::string> FMensagens;
 
-  void SetUp() override {
-    fs::remove_all(FPasta);
-    fs::create_directories(FPasta);
-  }
-  void TearDown() override {
-    std::error_code e;
-    fs::remove_all(FPasta, e);
-  }
-  void Parametros(int prEmpresa) {
-    TComponent wDono(nullptr);
-    auto* m = TOKA_INT_TSPEDICMSMGR::CreateMgr(&wDono, true);
-    m->CommandText("select * from OKA_INT_TSPEDICMS where 1 = 0");
-    m->Append();
-    m->SetCODEMP(prEmpresa);
-    m->SetCODIGO(m->GetChaveServidor(prEmpresa, 0));
-    m->SetREFERENCIA(201001);
-    m->SetTIPOEXPCODPART(0);
-    m->Post();
-  }
   // The inventory of a reference, typed on the inventory screen.
   void Inventario(int prEmp, int prRef, const std::vector<TItemInv>& prItens) {
     std::unique_ptr<TOKA_EMP_TMOVINVMGR> m(TOKA_EMP_TMOVINVMGR::CreateMgr(nullptr, true));
@@ -104,61 +75,16 @@ protected:
 
   // Block H of the company's file for the month, with the options' inventory date (empty: none),
   // motive and list.
-  std::vector<std::string> Exporta(int prEmpresa, int prAno, int prMes, TDateTime prDataInv, int prMotivo,
-                                   const std::vector<TInventarioLista>& prLista = {}) {
-    TComponent wTela(nullptr);
-    auto* wEmp = new TEdit_Codigo_Search_KVT(&wTela);
-    wEmp->SetMultiplaSelecao(true);
-    wEmp->SetSelecionados({prEmpresa});
-    auto* wPasta = new TEdit(&wTela);
-    wPasta->SetText(FPasta.string());
-    auto* wIni = new TEdit_Date_Padrao_KVT(&wTela);
-    wIni->SetData(EncodeDate(prAno, prMes, 1));
-    auto* wFim = new TEdit_Date_Padrao_KVT(&wTela);
-    wFim->SetData(EncodeDate(prAno, prMes, DaysInAMonth(prAno, prMes)));
-    auto* wDataInv = new TEdit_Date_Padrao_KVT(&wTela);
-    wDataInv->SetData(prDataInv);
-    auto* wMotivo = new TComboBox(&wTela);
-    for (int i = 1; i <= 6; ++i) wMotivo->Items()->Add(std::to_string(i));
-    wMotivo->SetItemIndex(prMotivo);
-    auto* wValidar = new TCheckBox_Padrao_KVT(&wTela);
-    wValidar->SetChecked(true);
-    auto* wLista = new TInconsistencias_KVT(&wTela);
-    TExportacaoSpedDBMGR* wExp = TExportacaoSpedDBMGR::CreateMgr(&wTela);
-    wExp->SetCodEmp(wEmp);
-    wExp->SetArquivo(wPasta);
-    wExp->SetDataIni(wIni);
-    wExp->SetDataFim(wFim);
-    wExp->SetDataInventario(wDataInv);
-    wExp->SetMotivoInventario(wMotivo);
-    wExp->SetValidarExportacao(wValidar);
-    wExp->SetInconsistencia(wLista);
-    for (const auto& e : prLista) {
-      auto* d = new TListaDadosInventario;
-      d->Data = e.Data;
-      d->Referencia = e.Referencia;
-      d->Motivo = e.Motivo;
-      wExp->GetListaInventario()->AddObject(e.Data, d);
-    }
-    wExp->Execute();
-    FMensagens.clear();
-    for (const TItemInconsistencia& i : wLista->Itens()) FMensagens.push_back(i.FTitulo + " | " + i.FMensagem);
-    EXPECT_EQ(wExp->GetArquivosGravados().size(), 1u);
-    if (wExp->GetArquivosGravados().empty()) return {};
-    std::ifstream f(wExp->GetArquivosGravados().front(), std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    fs::remove(wExp->GetArquivosGravados().front());
-    EXPECT_EQ(teste::ProblemasEstruturaEfd(s.str()), std::vector<std::string>{}) << s.str();
-    std::vector<std::string> w;
-    for (const auto& l : teste::LinhasEfd(s.str()))
-      if (l.rfind("|H", 0) == 0) w.push_back(l);
-    return w;
-  }
-  int Mensagens(const std::string& prTrecho) const {
-    int n = 0;
-    for (const auto& m : FMensagens) n += m.find(prTrecho) != std::string::npos;
-    return n;
+  std::vector<std::string> ExportaH(int prEmpresa, int prAno, int prMes, TDateTime prDataInv, int prMotivo,
+                                    const std::vector<TInventarioListaTeste>& prLista = {}) {
+    TOpcoesExportacaoEfdTeste o;
+    o.Empresa = prEmpresa;
+    o.Ano = prAno;
+    o.Mes = prMes;
+    o.DataInventario = prDataInv;
+    o.MotivoInventario = prMotivo;
+    o.Inventarios = prLista;
+    return Bloco(ExportaArquivo(o), 'H');
   }
 };
 
@@ -175,10 +101,10 @@ TEST_F(BlocoHInventario, WithoutInventoryFebruaryDeclaresTheYearEndAndOtherMonth
   };
   for (const TCaso& k : wCasos) {
     SCOPED_TRACE(k.Mes);
-    EXPECT_EQ(Exporta(cEmp, 2024, k.Mes, TDateTime(), 0), k.Esperado);
+    EXPECT_EQ(ExportaH(cEmp, 2024, k.Mes, TDateTime(), 0), k.Esperado);
   }
   // February with an inventory date but no rows: an H005 without items at that date.
-  EXPECT_EQ(Exporta(cEmp, 2024, 2, EncodeDate(2023, 12, 31), 0),
+  EXPECT_EQ(ExportaH(cEmp, 2024, 2, EncodeDate(2023, 12, 31), 0),
             (std::vector<std::string>{"|H001|0|", "|H005|31122023|0,00|01|", "|H990|3|"}));
   EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
 }
@@ -191,7 +117,7 @@ TEST_F(BlocoHInventario, OneInventoryListedUnderTwoMotivesRepeatsItsItemsWithThe
   // 2,000 x 1,005 = 2,01; 3,000 x 0,333333 = 0,999999: the total 3,009999 is written 3,01.
   Inventario(cRS, 202312, {{501, 2, 1.005, 1, 0, 100, 18}, {502, 3, 0.333333, 2}});
   Inventario(cEmp, 202312, {{501, 1, 1}});
-  const std::vector<TInventarioLista> wLista{{"31/12/2023", "202312", 0}, {"31.12.2023", "202312", 5}};
+  const std::vector<TInventarioListaTeste> wLista{{"31/12/2023", "202312", 0}, {"31.12.2023", "202312", 5}};
   const std::vector<std::string> wEsperado{
       "|H001|0|",
       "|H005|31122023|3,01|01|",
@@ -204,14 +130,14 @@ TEST_F(BlocoHInventario, OneInventoryListedUnderTwoMotivesRepeatsItsItemsWithThe
       "|H010|502||3,000|0,333333|1,00|1||||1,00|",
       "|H030|0,500000|1,250000|0,125000|0,000000|",
       "|H990|11|"};
-  const auto wH = Exporta(cRS, 2024, 2, TDateTime(), 0, wLista);
+  const auto wH = ExportaH(cRS, 2024, 2, TDateTime(), 0, wLista);
   EXPECT_EQ(wH, wEsperado);
   // The H020 without CST but with a base is told, once.
   EXPECT_EQ(Mensagens("Registro H020 - Código de CST não informado | CST de ICMS não informado na chave"), 1);
-  EXPECT_EQ(Exporta(cRS, 2024, 2, TDateTime(), 0, wLista), wEsperado);
+  EXPECT_EQ(ExportaH(cRS, 2024, 2, TDateTime(), 0, wLista), wEsperado);
 
   // Outside RS the motive 01 has no H020; the other company keeps its own rows.
-  const auto wOutra = Exporta(cEmp, 2024, 2, TDateTime(), 0, wLista);
+  const auto wOutra = ExportaH(cEmp, 2024, 2, TDateTime(), 0, wLista);
   EXPECT_EQ(wOutra, (std::vector<std::string>{"|H001|0|", "|H005|31122023|1,00|01|",
                                                "|H010|501||1,000|1,000000|1,00|0||||1,00|",
                                                "|H005|31122023|1,00|06|",
@@ -225,12 +151,12 @@ TEST_F(BlocoHInventario, TheOptionsInventoryByLayoutYearAndMotiveTwo) {
   Parametros(cEmp);
   Inventario(cEmp, 201412, {{501, 1, 2, 1, 0, 10, 1}});
   // 2014: no VL_ITEM_IR; motive index 1 (02) asks for the H020, told without CST.
-  EXPECT_EQ(Exporta(cEmp, 2014, 12, EncodeDate(2014, 12, 31), 1),
+  EXPECT_EQ(ExportaH(cEmp, 2014, 12, EncodeDate(2014, 12, 31), 1),
             (std::vector<std::string>{"|H001|0|", "|H005|31122014|2,00|02|", "|H010|501||1,000|2,000000|2,00|0||||",
                                       "|H020||10,00|1,00|", "|H990|5|"}));
   EXPECT_EQ(Mensagens("CST de ICMS não informado"), 1);
   // 2015-01-01: the field is there.
-  const auto w2015 = Exporta(cEmp, 2015, 1, EncodeDate(2014, 12, 31), 0);
+  const auto w2015 = ExportaH(cEmp, 2015, 1, EncodeDate(2014, 12, 31), 0);
   EXPECT_EQ(w2015.at(2), "|H010|501||1,000|2,000000|2,00|0||||2,00|");
   EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
 }
