@@ -76,6 +76,16 @@ TTextoSQL ConsultaDocumentos(bool prST, int prEmp, int prRef) {
   return w;
 }
 
+// The company's account-code mode of the export parameters in force at the reference.
+std::string ModoExportacaoConta(int prEmp, int prRef) {
+  std::unique_ptr<TDAOFactory> q(TSQLMGR::CreateMgr(nullptr));
+  q->SetCompentencia(prRef);
+  TTextoSQL w("SELECT BDTIPOEXPCONTA FROM VW_INT_SPEDICMS_REF WHERE BDCODEMP = ");
+  w << prEmp;
+  q->CommandText(w.Texto());
+  return q->IsEmpty() ? std::string() : Trim(q->FN("BDTIPOEXPCONTA").AsString());
+}
+
 }  // namespace uDaoAgregadoSpedApuracao_
 
 using namespace uDaoAgregadoSpedApuracao_;
@@ -387,14 +397,31 @@ void TDaoAgregadoSped::SetDaoMovInv(TStringList* prListaInventario) {
   wRefs << (wTemData ? DateToRef(FDataInventario) : 0);
   for (const TListaDadosInventario* e : wLista) wRefs << ", " << StrToIntDef(Trim(e->Referencia), 0);
 
+  // The account written, by the account-code mode of the export parameters: the row's chart account,
+  // the chart's long code or nickname; otherwise the account code, and from 2014 the referential
+  // account's long code when there is one.
+  const std::string wModo = ModoExportacaoConta(FCodEmp, DateToRef(FDataIni));
+  TTextoSQL wConta;
+  if (wModo == "0")
+    wConta << "CAST(INV.BDCODTPLA AS VARCHAR(60))";
+  else if (wModo == "1")
+    wConta << "CAST(PL.BDCTALON AS VARCHAR(60))";
+  else if (wModo == "2")
+    wConta << "CAST(PL.BDAPELIDO AS VARCHAR(60))";
+  else
+    wConta << "IIF(INV.BDREFINV <= 201312, C.BDCONTACTA, COALESCE(CAST(R.BDCTALON AS VARCHAR(60)), C.BDCONTACTA))";
+
   TTextoSQL w("SELECT INV.BDCHAVE, INV.BDCODPOSSE, INV.BDCODPROD, INV.BDCODTER, INV.BDVLRICMSOP, INV.BDVLRICMSST, "
               "INV.BDVLRFCP, INV.BDVLRBCICMSST, INV.BDREFINV, INV.BDQTDINV, INV.BDVLRUNITINV, INV.BDVLRITEMIR, "
-              "INV.BDCODCSTICMS, INV.BDBASEICMS, INV.BDVLRICMS, O.BDNOMEOBS, C.BDCONTACTA, V.BDCODSAIDA, "
+              "INV.BDCODCSTICMS, INV.BDBASEICMS, INV.BDVLRICMS, O.BDNOMEOBS, V.BDCODSAIDA, "
               "U.BDAPEUNIMED, T.BDCGCTER, T.BDIETER, TerEmp.BDCODIGOARQUIVO, CST.BDCSTICMS, ");
-  w << wData << " AS BDDATAINV, " << wMotivo
+  w << wConta << " AS BDCONTACTA, " << wData << " AS BDDATAINV, " << wMotivo
     << " AS BDMOTIVOINV FROM OKA_EMP_TMOVINV INV "
        "LEFT JOIN OKA_BASE_TOBSERVACAO O ON O.BDCODOBS = INV.BDCODOBS "
        "LEFT JOIN OKA_BASE_TTABCTA C ON C.BDCODCTA = INV.BDCODCTA "
+       "LEFT JOIN PLANOS_TPLA PL ON PL.BDCODPLAPADRAO = INV.BDCODPLAPADRAO AND PL.BDCODTPLA = INV.BDCODTPLA "
+       "LEFT JOIN PLANOS_TPLA_ECF_PADRAO R ON R.BDCODPLAPADRAOREF = INV.BDCODPLAPADRAOREF "
+       "AND R.BDCODTPLAREF = INV.BDCODTPLAREF "
        "LEFT JOIN TCADPRO_VINC V ON V.BDCODEMP = INV.BDCODEMP AND V.BDCODPROD = CAST(INV.BDCODPROD AS VARCHAR(60)) "
        "LEFT JOIN TUNIDADEMEDIDA U ON U.BDCODUNIMED = V.BDCODUNIMED "
        "LEFT JOIN OKA_BASE_TTABCSTICMS CST ON CST.BDCODCSTICMS = INV.BDCODCSTICMS "

@@ -43,6 +43,7 @@ struct TItemInv {
   int Posse = 1;
   int CST = 0;  // 0: none
   double Base = 0, ICMS = 0;
+  int Conta = 0;  // the chart account of the row (0: none)
 };
 
 class BlocoHInventario : public TExportacaoEfdTeste {
@@ -65,6 +66,10 @@ protected:
       if (i.CST) m->SetCODCSTICMS(i.CST);
       m->SetBASEICMS(Currency(i.Base));
       m->SetVLRICMS(Currency(i.ICMS));
+      if (i.Conta) {
+        m->SetCODPLAPADRAO(1);
+        m->SetCODTPLA(i.Conta);
+      }
       m->SetVLRICMSOP(0.5);
       m->SetVLRBCICMSST(1.25);
       m->SetVLRICMSST(0.125);
@@ -149,15 +154,16 @@ TEST_F(BlocoHInventario, OneInventoryListedUnderTwoMotivesRepeatsItsItemsWithThe
 TEST_F(BlocoHInventario, TheOptionsInventoryByLayoutYearAndMotiveTwo) {
   teste::TCenarioLivros c(FBanco.Conexao());
   Parametros(cEmp);
-  Inventario(cEmp, 201412, {{501, 1, 2, 1, 0, 10, 1}});
-  // 2014: no VL_ITEM_IR; motive index 1 (02) asks for the H020, told without CST.
+  Inventario(cEmp, 201412, {{501, 1, 2, 1, 0, 10, 1, 1101}});
+  // 2014: no VL_ITEM_IR; motive index 1 (02) asks for the H020, told without CST. The account is the
+  // row's chart account (the parameters' account-code mode 0).
   EXPECT_EQ(ExportaH(cEmp, 2014, 12, EncodeDate(2014, 12, 31), 1),
-            (std::vector<std::string>{"|H001|0|", "|H005|31122014|2,00|02|", "|H010|501||1,000|2,000000|2,00|0||||",
+            (std::vector<std::string>{"|H001|0|", "|H005|31122014|2,00|02|", "|H010|501||1,000|2,000000|2,00|0|||1101|",
                                       "|H020||10,00|1,00|", "|H990|5|"}));
   EXPECT_EQ(Mensagens("CST de ICMS não informado"), 1);
   // 2015-01-01: the field is there.
   const auto w2015 = ExportaH(cEmp, 2015, 1, EncodeDate(2014, 12, 31), 0);
-  EXPECT_EQ(w2015.at(2), "|H010|501||1,000|2,000000|2,00|0||||2,00|");
+  EXPECT_EQ(w2015.at(2), "|H010|501||1,000|2,000000|2,00|0|||1101|2,00|");
   EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
 }
 
