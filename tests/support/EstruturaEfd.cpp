@@ -172,7 +172,7 @@ std::vector<std::string> ProblemasEstruturaEfd(const std::string& prBytes) {
   std::map<char, int> wLinhasDadosBloco;
   std::map<char, std::string> wIndicador;
   std::map<char, int> wEncerramento;
-  std::vector<std::string> wPilha(6);
+  std::vector<std::string> wPilha(5);
   std::set<std::string> wParticipantes, wItens, wUnidades;
   std::map<std::string, int> w9900;
   int wQtd9990 = -1, wQtd9999 = -1;
@@ -205,6 +205,7 @@ std::vector<std::string> ProblemasEstruturaEfd(const std::string& prBytes) {
       if (wReg != "0000" && wReg.substr(1) != "001") Problema(n, "o bloco " + std::string(1, wBloco) + " não abre com " + wBloco + "001");
     }
     const int wNivel = r->second.Nivel;
+    if (static_cast<size_t>(wNivel) >= wPilha.size()) wPilha.resize(wNivel + 1);  // the deepest registers (E112, G140)
     if (*r->second.Pai && (wNivel < 1 || wPilha[wNivel - 1] != r->second.Pai))
       Problema(n, wReg + " sem o registro pai " + r->second.Pai + " antes");
     wPilha[wNivel] = wReg;
