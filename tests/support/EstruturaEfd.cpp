@@ -14,7 +14,7 @@ namespace EstruturaEfd_ {
 struct TRegistroLayout {
   int Nivel;
   const char* Pai;
-  std::vector<std::pair<int, int>> CamposDesde;  // (year, fields), ascending
+  std::vector<std::pair<int, int>> CamposDesde;  // (year or YYYYMM, fields), ascending
 };
 
 const std::map<std::string, TRegistroLayout>& Layout() {
@@ -56,10 +56,43 @@ const std::map<std::string, TRegistroLayout>& Layout() {
       {"D001", {1, "", {{2009, 2}}}},
       {"D990", {1, "", {{2009, 2}}}},
       {"E001", {1, "", {{2009, 2}}}},
+      {"E100", {2, "E001", {{2009, 3}}}},
+      {"E110", {3, "E100", {{2009, 15}}}},
+      {"E111", {4, "E110", {{2009, 4}}}},
+      {"E112", {5, "E111", {{2009, 6}}}},
+      {"E113", {5, "E111", {{2009, 9}, {2017, 10}}}},
+      {"E115", {4, "E110", {{2009, 4}}}},
+      {"E116", {4, "E110", {{2009, 9}, {201102, 10}}}},
+      {"E200", {2, "E001", {{2009, 4}}}},
+      {"E210", {3, "E200", {{2009, 15}}}},
+      {"E220", {4, "E210", {{2009, 4}}}},
+      {"E230", {5, "E220", {{2009, 6}}}},
+      {"E240", {5, "E220", {{2009, 9}, {2017, 10}}}},
+      {"E250", {4, "E210", {{2009, 9}, {2011, 10}}}},
+      {"E300", {2, "E001", {{2016, 4}}}},
+      {"E310", {3, "E300", {{2016, 22}}}},
+      {"E311", {4, "E310", {{2016, 4}}}},
+      {"E312", {5, "E311", {{2016, 6}}}},
+      {"E313", {5, "E311", {{2016, 10}}}},
+      {"E316", {4, "E310", {{2016, 10}}}},
+      {"E500", {2, "E001", {{2009, 4}}}},
+      {"E510", {3, "E500", {{2009, 6}}}},
+      {"E520", {3, "E500", {{2009, 8}}}},
+      {"E530", {4, "E520", {{2009, 7}}}},
+      {"E531", {5, "E530", {{2009, 9}, {2017, 10}}}},
       {"E990", {1, "", {{2009, 2}}}},
       {"G001", {1, "", {{2009, 2}}}},
+      {"G110", {2, "G001", {{2009, 10}}}},
+      {"G125", {3, "G110", {{2009, 10}}}},
+      {"G126", {4, "G125", {{2009, 9}}}},
+      {"G130", {4, "G125", {{2009, 8}, {2020, 9}}}},
+      {"G140", {5, "G130", {{2009, 3}, {2020, 9}}}},
       {"G990", {1, "", {{2009, 2}}}},
       {"H001", {1, "", {{2009, 2}}}},
+      {"H005", {2, "H001", {{2009, 4}}}},
+      {"H010", {3, "H005", {{2009, 10}, {2015, 11}}}},
+      {"H020", {4, "H010", {{2009, 4}}}},
+      {"H030", {4, "H010", {{2009, 5}}}},
       {"H990", {1, "", {{2009, 2}}}},
       {"K001", {1, "", {{2016, 2}}}},
       {"K010", {2, "K001", {{2023, 2}}}},
@@ -130,11 +163,12 @@ std::vector<std::string> ProblemasEstruturaEfd(const std::string& prBytes) {
   }
   const std::vector<std::string> wLinhas = LinhasEfd(prBytes);
   if (wLinhas.empty()) return {"arquivo vazio"};
-  int wAno = 0;
+  int wAno = 0, wRef = 0;
   {
     const auto c = Campos(wLinhas[0]);
     if (c.size() < 4 || c[0] != "0000" || c[3].size() != 8) return {"a primeira linha não é um 0000"};
     wAno = std::stoi(c[3].substr(4, 4));
+    wRef = wAno * 100 + std::stoi(c[3].substr(2, 2));
   }
   std::map<std::string, int> wQtd;
   std::map<char, int> wLinhasBloco;
@@ -164,7 +198,7 @@ std::vector<std::string> ProblemasEstruturaEfd(const std::string& prBytes) {
     ++wQtd[wReg];
     int wEsperados = -1;
     for (const auto& [wDesde, wCampos] : r->second.CamposDesde)
-      if (wAno >= wDesde) wEsperados = wCampos;
+      if ((wDesde > 9999 ? wRef : wAno) >= wDesde) wEsperados = wCampos;
     if (wEsperados < 0) Problema(n, wReg + " não existe no leiaute de " + std::to_string(wAno));
     else if (static_cast<int>(c.size()) != wEsperados)
       Problema(n, wReg + " com " + std::to_string(c.size()) + " campos, esperados " + std::to_string(wEsperados));
@@ -176,6 +210,7 @@ std::vector<std::string> ProblemasEstruturaEfd(const std::string& prBytes) {
       if (wReg != "0000" && wReg.substr(1) != "001") Problema(n, "o bloco " + std::string(1, wBloco) + " não abre com " + wBloco + "001");
     }
     const int wNivel = r->second.Nivel;
+    if (static_cast<size_t>(wNivel) >= wPilha.size()) wPilha.resize(wNivel + 1);  // the deepest registers (E112, G140)
     if (*r->second.Pai && (wNivel < 1 || wPilha[wNivel - 1] != r->second.Pai))
       Problema(n, wReg + " sem o registro pai " + r->second.Pai + " antes");
     wPilha[wNivel] = wReg;

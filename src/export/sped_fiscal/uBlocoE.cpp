@@ -2,17 +2,403 @@
 
 #include "export/sped_fiscal/uBlocoE.h"
 
+#include "core/uClasses_YK.h"
+#include "export/sped_fiscal/uDaoAgregadoSped.h"
+#include "export/sped_fiscal/uGuardaCodigos.h"
+#include "export/sped_fiscal/uPercorreChave.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/dao/DAOFactory.h"
+#include "platform/kvt/dao/EmpresasMGR.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
+
 namespace escrita {
+
+namespace uBlocoE_ {
+
+// Values of the E110 of every layout (VL_TOT_DEBITOS to DEB_ESP).
+constexpr int cCamposE110 = 14;
+// Zero lines of a state without values.
+constexpr int cCamposE210 = 13;
+constexpr int cCamposE310 = 20;
+
+std::string Valor(TField& prCampo) { return FormatFloat("#0.00", prCampo.AsFloat()); }
+std::string Data(TField& prCampo) {
+  return prCampo.IsNull() ? std::string() : FormatDateTime("ddmmyyyy", prCampo.AsDateTime());
+}
+std::string Texto(TField& prCampo) { return Trim(prCampo.AsString()); }
+std::string Limpo(TField& prCampo) { return TBlocoPadrao::SetTiraPaip(prCampo.AsString()); }
+// MMYYYY of a YYYYMM reference.
+std::string MesAno(TField& prCampo) {
+  const std::string w = Trim(prCampo.AsString());
+  return w.size() >= 6 ? w.substr(4, 2) + w.substr(0, 4) : std::string();
+}
+// Process origin of an adjustment: 3 (other) is written 9.
+std::string OrigemProcesso(TField& prCampo) {
+  if (prCampo.IsNull()) return std::string();
+  const int w = prCampo.AsInteger();
+  return w == 3 ? "9" : IntToStr(w);
+}
+// The revenue code the file carries for an obligation: the official code of its revenue code.
+std::string CodReceitaExportacao(TDAOFactory& prDao) { return Trim(prDao.FN("BDCODRECOF").AsString()); }
+std::string ClasseVencimento(TField& prCampo) { return prCampo.IsNull() ? std::string() : Trim(prCampo.AsString()); }
+std::string Chave(TField& prCampo) { return Trim(TiraTodosSinais(prCampo.AsString())); }
+std::string ZeroCampos(int prQtd) {
+  std::string w;
+  for (int i = 0; i < prQtd; ++i) w += "0,00|";
+  return w;
+}
+
+}  // namespace uBlocoE_
+
+using namespace uBlocoE_;
 
 TBlocoE::TBlocoE(TComponent* AOwner, TContaReg* prContaReg, TGuardaCodigos* prCodigos, bool prValidarExportacao)
     : TBlocoPadrao(AOwner, prContaReg, prCodigos, prValidarExportacao) {}
 
+bool TBlocoE::VerificaBDDOCFIS(const std::string& prDocFis) {
+  return prDocFis == "55" || prDocFis == "57" || prDocFis == "67" || prDocFis == "63";
+}
+
+void TBlocoE::Escreve(const std::string& prReg, const std::vector<std::string>& prCampos) {
+  std::string w = "|" + prReg + "|";
+  for (const std::string& c : prCampos) w += c + "|";
+  AddLinha(FListaBlocoE, w);
+}
+
+void TBlocoE::Informa(const std::string& prMensagem, const std::string& prTitulo) {
+  if (FValidarExportacao && FInconsistencia) FInconsistencia->Add_Informativo(prMensagem, PrefixoEmpresa() + prTitulo, true);
+}
+
 void TBlocoE::GetREGE001(TDaoAgregadoSped* DaoAgSped, int prNumReg) {
   FDaoPrivado = DaoAgSped;
-  AddLinha(FListaBlocoE, LinhaAbertura("E001", prNumReg > 0));
+  FNumRegE001 = prNumReg;
+  FE001 = true;
   FReader = true;
 }
 
-void TBlocoE::GetREGE990() { AddLinha(FListaBlocoE, LinhaEncerramento("E990", FListaBlocoE.Count() + 1)); }
+void TBlocoE::GetREGE990() {
+  if (FE001) {
+    FListaBlocoE.Insert(0, LinhaAbertura("E001", FNumRegE001 > 0 || FListaBlocoE.Count() > 0));
+    FContaReg->SetSomaReg("E001", 1);
+    FE001 = false;
+  }
+  AddLinha(FListaBlocoE, LinhaEncerramento("E990", FListaBlocoE.Count() + 1));
+}
+
+// ---- own ICMS ---------------------------------------------------------------------------------------
+
+void TBlocoE::GetREGE100() {
+  TDAOFactory* wICMS = FDaoPrivado->GetDAOICMS();
+  const int wLinhasICMS = wICMS ? wICMS->RecordCount() : 0;
+  if (wLinhasICMS == 0) {
+    // Without worksheet the file would carry adjustments, obligations or the IPI without E100/E110.
+    const int wProcedimento = FNumRegE001 - wLinhasICMS;
+    if (FDaoPrivado->GetQtdE111SemApuracao() > 0 || FDaoPrivado->GetQtdE116SemApuracao() > 0 || wProcedimento > 0)
+      Informa("Apuração do ICMS do Sped Fiscal não gerada no período: o bloco E tem ajustes (E111), obrigações "
+              "(E116) ou a apuração do IPI, mas ficará sem os registros E100 e E110. Gere a apuração antes de "
+              "exportar.",
+              "Registro E110 - Apuração do ICMS - Operações próprias");
+    return;
+  }
+  Escreve("E100", {FormatDateTime("ddmmyyyy", FDaoPrivado->GetDataIni()),
+                   FormatDateTime("ddmmyyyy", FDaoPrivado->GetDataFim())});
+  GetREGE110();
+}
+
+void TBlocoE::GetREGE110() {
+  TDAOFactory* wICMS = FDaoPrivado->GetDAOICMS();
+  std::vector<std::string> wCampos;
+  double wRecolher = 0;
+  for (wICMS->First(); !wICMS->Eof(); wICMS->Next()) {
+    if (wCampos.size() == 11) wRecolher = wICMS->FN("BDVALOR").AsFloat();  // field 13: ICMS to pay
+    wCampos.push_back(Valor(wICMS->FN("BDVALOR")));
+  }
+  if (static_cast<int>(wCampos.size()) != cCamposE110)
+    Informa("Apuração do Sped Fiscal com " + IntToStr(static_cast<int>(wCampos.size())) +
+                " valores no quadro do E110; o leiaute do período pede " + IntToStr(cCamposE110) +
+                ". Revise a configuração da apuração e gere-a novamente.",
+            "Registro E110 - Apuração do ICMS - Operações próprias");
+  TDAOFactory* wE116 = FDaoPrivado->GetDaoE116();
+  if (wRecolher > 0 && (!wE116 || wE116->IsEmpty()))
+    Informa("Obrigações de ICMS a recolher - Apuração do Sped Fiscal com valor a recolher. Não foi lançado o "
+            "imposto correspondente no menu \"Lançamentos/Sped Fiscal/Ajustes ICMS/E116: Obrigações do ICMS a "
+            "recolher...\"",
+            "Registro E116 - Obrigações do ICMS a recolher");
+  Escreve("E110", wCampos);
+  GetREGE111();
+  GetREGE115();
+  GetREGE116();
+}
+
+void TBlocoE::GetREGE111() {
+  TDAOFactory* w = FDaoPrivado->GetDaoE111();
+  if (!w) return;
+  for (w->First(); !w->Eof(); w->Next()) {
+    if (w->FN("BDCODAJUPAD").IsNull())
+      Informa("Lançamento ordem E111: " + w->FN("BDORDEME111220").AsString() +
+                  " - Código de ajuste não encontrado na tabela de códigos de ajuste do ICMS; o E111 sai sem código!",
+              "Registro E111 - Ajuste/Benefício/Incentivo da apuração do ICMS");
+    Escreve("E111", {Texto(w->FN("BDCODAJUPAD")), Limpo(w->FN("BDDESCCOMP")), Valor(w->FN("BDVLRAJU"))});
+    const Variant wOrdem = w->FN("BDORDEME111220").AsVariant();
+    GetREGE112(wOrdem);
+    GetREGE113(wOrdem);
+  }
+}
+
+void TBlocoE::EscreveProcessos(const std::string& prReg, TDAOFactory* prDao, const Variant& prOrdem) {
+  PercorreChave(prDao, "BDCODEMP;BDORDEME111220", {Variant(FDaoPrivado->GetCodEmp()), prOrdem}, [&](TDAOFactory& d) {
+    Escreve(prReg, {Limpo(d.FN("BDNRDA")), Trim(VerificaRefNumProc(d.FN("BDNRPROC").AsString())),
+                    OrigemProcesso(d.FN("BDINDPROC")), Limpo(d.FN("BDDESPROC")), Limpo(d.FN("BDDESCCOMP"))});
+  });
+}
+
+void TBlocoE::GetREGE112(const Variant& prOrdem) { EscreveProcessos("E112", FDaoPrivado->GetDaoE112(), prOrdem); }
+
+// The documents of an adjustment (E113 under E111, E240 under E220). E113 leaves the participant of
+// a consumer's note (models 63 and 65) empty and carries its key; E240 has no such exception.
+void TBlocoE::EscreveDocumentos(bool prE113, TDAOFactory* prDao, const Variant& prOrdem) {
+  const bool wComChave = FDaoPrivado->GetDataIni() > EncodeDate(2016, 12, 31);
+  PercorreChave(prDao, "BDCODEMP;BDORDEME111220", {Variant(FDaoPrivado->GetCodEmp()), prOrdem}, [&](TDAOFactory& d) {
+    const std::string wModelo = Texto(d.FN("BDDOCFIS"));
+    const bool wConsumidor = prE113 && (wModelo == "63" || wModelo == "65");
+    std::string wPart;
+    if (!wConsumidor) {
+      FGuardaCodigos->SetSearchParticipante(d.FN("BDCODTER").AsInteger(), 0);
+      wPart = getCodParticipanteExp(d, "BDCGCTER", "BDIETER");
+    }
+    const std::string wSaida = Texto(d.FN("BDCODSAIDA"));
+    FGuardaCodigos->SetSearchPro(d.FN("BDCODPROD").AsInteger(), wSaida, "");
+    std::vector<std::string> c{wPart,
+                               wModelo,
+                               Texto(d.FN("BDSERIE")),
+                               Texto(d.FN("BDSUBSERIE")),
+                               Texto(d.FN("BDNUMDOC")),
+                               Data(d.FN("BDDATAEMISAO")),
+                               wSaida.empty() ? Texto(d.FN("BDCODPROD")) : wSaida,
+                               Valor(d.FN("BDVLRAJUSTE"))};
+    if (wComChave) {
+      std::string wChave;
+      if (wConsumidor || (!d.FN("BDDOCFIS").IsNull() && VerificaBDDOCFIS(wModelo))) {
+        wChave = Chave(d.FN("BDCHAVENFE"));
+        if (!TChaveNFE::ValidarChaveNFE(wChave))
+          Informa(std::string(prE113 ? "Lançamento ordem E111: " : "Lançamento ordem E220: ") +
+                      d.FN("BDORDEME111220").AsString() + (prE113 ? ", ordem E113: " : ", ordem E240: ") +
+                      d.FN("BDORDEME113240").AsString() + " - Chave NFE inválida!",
+                  prE113 ? "Registro E113 - Documentos fiscais referenciados nos ajustes de ICMS"
+                         : "Registro E240 - Documentos fiscais referenciados nos ajustes de ICMS ST");
+      }
+      c.push_back(wChave);
+    }
+    Escreve(prE113 ? "E113" : "E240", c);
+  });
+}
+
+void TBlocoE::GetREGE113(const Variant& prOrdem) { EscreveDocumentos(true, FDaoPrivado->GetDaoE113(), prOrdem); }
+
+void TBlocoE::GetREGE115() {
+  TDAOFactory* w = FDaoPrivado->GetDaoE115();
+  if (!w) return;
+  for (w->First(); !w->Eof(); w->Next()) {
+    const std::string wCodigo = Texto(w->FN("BDCODINFAD52"));
+    if (wCodigo.empty()) continue;
+    const std::string wDesc =
+        w->FN("BDDESCINFADI").IsNull() ? Texto(w->FN("BDPREFIXONAT")) : Limpo(w->FN("BDDESCINFADI"));
+    Escreve("E115", {wCodigo, Valor(w->FN("BDVLRINFADI")), wDesc});
+  }
+}
+
+void TBlocoE::GetREGE116() {
+  TDAOFactory* w = FDaoPrivado->GetDaoE116();
+  if (!w) return;
+  for (w->First(); !w->Eof(); w->Next()) {
+    if (w->FN("BDICMSRECEXP").IsNull())
+      Informa("Lançamento ordem E116: " + w->FN("BDORDEME116250").AsString() +
+                  " - Código da obrigação não encontrado na tabela de obrigações do ICMS a recolher; o E116 sai sem "
+                  "código!",
+              "Registro E116 - Obrigações do ICMS a recolher");
+    std::vector<std::string> c{Texto(w->FN("BDICMSRECEXP")),
+                               Valor(w->FN("BDVLRICMSREC")),
+                               Data(w->FN("BDDATAVCTO")),
+                               CodReceitaExportacao(*w) + ClasseVencimento(w->FN("BDCLAVENC")),
+                               Trim(VerificaRefNumProc(Texto(w->FN("BDNRPROC")))),
+                               w->FN("BDORIGEMPROC").AsInteger() == -1 ? std::string() : OrigemProcesso(w->FN("BDORIGEMPROC")),
+                               Limpo(w->FN("BDDESCPROC")),
+                               Limpo(w->FN("BDDESCCOMP"))};
+    if (w->FN("BDREFERENCIA").AsInteger() > 201101) c.push_back(MesAno(w->FN("BDREFERENCIA")));
+    Escreve("E116", c);
+  }
+}
+
+// ---- ICMS-ST per state ------------------------------------------------------------------------------
+
+void TBlocoE::GetREGE200() {
+  TDAOFactory* w = FDaoPrivado->GetDAOICMSST();
+  if (!w) return;
+  for (w->First(); !w->Eof(); w->Next()) {
+    Escreve("E200", {Texto(w->FN("BDSIGLAUF")), FormatDateTime("ddmmyyyy", FDaoPrivado->GetDataIni()),
+                     FormatDateTime("ddmmyyyy", FDaoPrivado->GetDataFim())});
+    GetREGE210();
+  }
+}
+
+void TBlocoE::GetREGE210() {
+  TDAOFactory* wUF = FDaoPrivado->GetDAOICMSST();
+  const std::vector<Variant> wChave{wUF->FN("BDCODEMP").AsVariant(), wUF->FN("BDREFERENCIA").AsVariant(),
+                                    wUF->FN("BDSIGLAUF").AsVariant()};
+  std::vector<std::string> c{"1"};
+  double wRecolher = 0;
+  PercorreChave(FDaoPrivado->GetDaoE210(), "BDCODEMP;BDREFERENCIA;BDSIGLAUF", wChave, [&](TDAOFactory& d) {
+    if (c.size() == 11) wRecolher = d.FN("BDVALOR").AsFloat();  // field 13: ST to pay
+    c.push_back(Valor(d.FN("BDVALOR")));
+  });
+  if (c.size() == 1) {
+    AddLinha(FListaBlocoE, "|E210|0|" + ZeroCampos(cCamposE210));
+    return;
+  }
+  bool wTemE250 = false;
+  PercorreChave(FDaoPrivado->GetDaoE250(), "BDCODEMP;BDREFERENCIA;BDSIGLAUF", wChave, [&](TDAOFactory&) { wTemE250 = true; });
+  if (wRecolher > 0 && !wTemE250)
+    Informa("Obrigações de ICMS ST a recolher - Apuração do Sped Fiscal com valor a recolher. Não foi lançado o "
+            "imposto correspondente a " +
+                Texto(wUF->FN("BDSIGLAUF")) +
+                " no menu \"Lançamentos/Sped Fiscal/Ajustes de ICMS ST/E250: obrigações do ICMS ST a recolher...\"",
+            "Registro E250 - Obrigações do ICMS ST a recolher");
+  Escreve("E210", c);
+  GetREGE220();
+  GetREGE250();
+}
+
+void TBlocoE::GetREGE220() {
+  TDAOFactory* wUF = FDaoPrivado->GetDAOICMSST();
+  PercorreChave(FDaoPrivado->GetDaoE220(), "BDCODEMP;BDREFERENCIA;BDSIGLAUF",
+           {wUF->FN("BDCODEMP").AsVariant(), wUF->FN("BDREFERENCIA").AsVariant(), wUF->FN("BDSIGLAUF").AsVariant()},
+           [&](TDAOFactory& d) {
+             if (d.FN("BDCODAJUST").IsNull())
+               Informa("Lançamento ordem E220: " + d.FN("BDORDEME111220").AsString() +
+                           " - Código de ajuste não encontrado na tabela de códigos de ajuste do ICMS ST; o E220 sai "
+                           "sem código!",
+                       "Registro E220 - Ajuste/Benefício/Incentivo da apuração do ICMS ST");
+             Escreve("E220", {Texto(d.FN("BDCODAJUST")), Limpo(d.FN("BDDESCCOMP")), Valor(d.FN("BDVLRAJU"))});
+             const Variant wOrdem = d.FN("BDORDEME111220").AsVariant();
+             // The detail walks move other sets only; this one keeps its row.
+             GetREGE230(wOrdem);
+             GetREGE240(wOrdem);
+           });
+}
+
+void TBlocoE::GetREGE230(const Variant& prOrdem) { EscreveProcessos("E230", FDaoPrivado->GetDaoE230(), prOrdem); }
+
+void TBlocoE::GetREGE240(const Variant& prOrdem) { EscreveDocumentos(false, FDaoPrivado->GetDaoE240(), prOrdem); }
+
+void TBlocoE::GetREGE250() {
+  TDAOFactory* wUF = FDaoPrivado->GetDAOICMSST();
+  const bool wMes = DateToRef(FDaoPrivado->GetDataIni()) >= 201101;
+  PercorreChave(FDaoPrivado->GetDaoE250(), "BDCODEMP;BDREFERENCIA;BDSIGLAUF",
+           {wUF->FN("BDCODEMP").AsVariant(), wUF->FN("BDREFERENCIA").AsVariant(), wUF->FN("BDSIGLAUF").AsVariant()},
+           [&](TDAOFactory& d) {
+             if (d.FN("BDICMSRECEXP").IsNull() || d.FN("BDCODRECOF").IsNull())
+               Informa("Lançamento ordem E250: " + d.FN("BDORDEME116250").AsString() +
+                           " - Código da obrigação ou código de receita não encontrado nas tabelas; o E250 sai sem "
+                           "ele!",
+                       "Registro E250 - Obrigações do ICMS ST a recolher");
+             const std::string wProc = Trim(VerificaRefNumProc(Texto(d.FN("BDNRPROC"))));
+             std::vector<std::string> c{Texto(d.FN("BDICMSRECEXP")),
+                                        Valor(d.FN("BDVLRICMSREC")),
+                                        Data(d.FN("BDDATAVCTO")),
+                                        CodReceitaExportacao(d) + ClasseVencimento(d.FN("BDCLAVENC")),
+                                        wProc,
+                                        wProc.empty() || d.FN("BDORIGEMPROC").AsInteger() == -1
+                                            ? std::string()
+                                            : OrigemProcesso(d.FN("BDORIGEMPROC")),
+                                        Limpo(d.FN("BDDESCPROC")),
+                                        Limpo(d.FN("BDDESCCOMP"))};
+             if (wMes) c.push_back(MesAno(d.FN("BDREFERENCIA")));
+             Escreve("E250", c);
+           });
+}
+
+// ---- DIFAL/FCP per state ----------------------------------------------------------------------------
+
+void TBlocoE::GetREGE300() {
+  TDAOFactory* w = FDaoPrivado->GetDaoE300();
+  if (!w) return;
+  for (w->First(); !w->Eof(); w->Next()) {
+    Escreve("E300", {Texto(w->FN("BDSIGLAUF")), FormatDateTime("ddmmyyyy", FDaoPrivado->GetDataIni()),
+                     FormatDateTime("ddmmyyyy", FDaoPrivado->GetDataFim())});
+    GetREGE310();
+  }
+}
+
+void TBlocoE::GetREGE310() {
+  TDAOFactory* wUF = FDaoPrivado->GetDaoE300();
+  std::vector<std::string> c{"1"};
+  bool wComValor = false;
+  int wRefUltimo = 0;
+  PercorreChave(FDaoPrivado->GetDaoE310(), "BDCODEMP;BDCODUF;BDREFERENCIA",
+           {wUF->FN("BDCODEMP").AsVariant(), wUF->FN("BDCODUF").AsVariant(), wUF->FN("BDREFERENCIA").AsVariant()},
+           [&](TDAOFactory& d) {
+             const int wRef = d.FN("BDREFERENCIA").AsInteger();
+             const int wCampo = d.FN("BDNUMCAMPO").AsInteger();
+             const bool wDecide = wRef <= 201612 ? wCampo == 10 : (wCampo == 8 || wCampo == 18);
+             if (wDecide && d.FN("BDVALOR").AsFloat() > 0) wComValor = true;
+             wRefUltimo = wRef;
+             c.push_back(Valor(d.FN("BDVALOR")));
+           });
+  if (c.size() == 1) {
+    AddLinha(FListaBlocoE, "|E310|0|" + ZeroCampos(cCamposE310));
+    return;
+  }
+  Escreve("E310", c);
+  GetREGE311();
+  GetREGE316(wComValor, Texto(wUF->FN("BDSIGLAUF")), wRefUltimo);
+}
+
+void TBlocoE::GetREGE311() {
+  TDAOFactory* wUF = FDaoPrivado->GetDaoE300();
+  PercorreChave(FDaoPrivado->GetDaoE311(), "BDCODEMP;BDCODUF", {wUF->FN("BDCODEMP").AsVariant(), wUF->FN("BDCODUF").AsVariant()},
+           [&](TDAOFactory& d) {
+             Escreve("E311", {Limpo(d.FN("BDCODAJUST")), Limpo(d.FN("BDDESCCOMP")), Valor(d.FN("BDVLRAJU"))});
+             const Variant wOrdem = d.FN("BDORDEME111220").AsVariant();
+             GetREGE312(wOrdem);
+             GetREGE313(wOrdem);
+           });
+}
+
+void TBlocoE::GetREGE312(const Variant& prOrdem) { EscreveProcessos("E312", FDaoPrivado->GetDaoE312(), prOrdem); }
+
+void TBlocoE::GetREGE313(const Variant& prOrdem) {
+  PercorreChave(FDaoPrivado->GetDaoE313(), "BDCODEMP;BDORDEME111220", {Variant(FDaoPrivado->GetCodEmp()), prOrdem},
+           [&](TDAOFactory& d) {
+             FGuardaCodigos->SetSearchParticipante(d.FN("BDCODTER").AsInteger(), 0);
+             const std::string wPart = getCodParticipanteExp(d, "BDCGCTER", "BDIETER");
+             FGuardaCodigos->SetSearchPro(d.FN("BDCODPROD").AsInteger(), Texto(d.FN("BDCODSAIDA")), "");
+             Escreve("E313", {wPart, Limpo(d.FN("BDDOCFIS")), Limpo(d.FN("BDSERIE")), Limpo(d.FN("BDSUBSERIE")),
+                              Limpo(d.FN("BDNUMDOC")), Chave(d.FN("BDCHAVENFE")), Data(d.FN("BDDATAEMISAO")),
+                              Texto(d.FN("BDCODSAIDA")), Valor(d.FN("BDVLRAJUSTE"))});
+           });
+}
+
+void TBlocoE::GetREGE316(bool prE310ComValor, const std::string& prSiglaUF, int prRefUltimoValor) {
+  TDAOFactory* wUF = FDaoPrivado->GetDaoE300();
+  bool wAchou = false;
+  PercorreChave(FDaoPrivado->GetDaoE316(), "BDCODEMP;BDCODUF", {wUF->FN("BDCODEMP").AsVariant(), wUF->FN("BDCODUF").AsVariant()},
+           [&](TDAOFactory& d) {
+             wAchou = true;
+             Escreve("E316", {Texto(d.FN("BDICMSRECEXP")), Valor(d.FN("BDVLRICMSREC")), Data(d.FN("BDDATAVCTO")),
+                              CodReceitaExportacao(d) + Trim(d.FN("BDCLAVENC").AsString()),
+                              Trim(VerificaRefNumProc(Texto(d.FN("BDNRPROC")))),
+                              d.FN("BDORIGEMPROC").AsInteger() == -1 ? std::string() : OrigemProcesso(d.FN("BDORIGEMPROC")),
+                              Limpo(d.FN("BDDESCPROC")), Limpo(d.FN("BDDESCCOMP")), MesAno(d.FN("BDREFERENCIA"))});
+           });
+  if (!wAchou && prE310ComValor)
+    Informa(std::string(prRefUltimoValor < 201701 ? "Obrigações de ICMS ST a recolher" : "Obrigações de ICMS Difal/FCP a recolher") +
+                " - Apuração do Sped Fiscal com valor a recolher. Não foi lançado o imposto correspondente a " +
+                prSiglaUF +
+                " no menu \"Lançamentos/Sped Fiscal/Ajustes de ICMS Difal/E316: Obrigações do ICMS Difal a "
+                "recolher...\"",
+            "Registro E316 - Obrigações do ICMS Difal a recolher");
+}
 
 }  // namespace escrita

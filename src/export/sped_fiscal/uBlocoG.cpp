@@ -2,15 +2,143 @@
 
 #include "export/sped_fiscal/uBlocoG.h"
 
+#include "export/sped_fiscal/uDaoAgregadoSped.h"
+#include "export/sped_fiscal/uGuardaCodigos.h"
+#include "export/sped_fiscal/uPercorreChave.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/dao/DAOFactory.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
+
 namespace escrita {
+
+namespace uBlocoG_ {
+
+std::string ValorG(TField& prCampo) { return FormatFloat("#0.00", prCampo.AsFloat()); }
+std::string TextoG(TField& prCampo) { return Trim(prCampo.AsString()); }
+// A number as its plain text (decimal comma, the decimals it has).
+std::string NumeroG(TField& prCampo) { return prCampo.IsNull() ? std::string() : FloatToStr(prCampo.AsFloat()); }
+
+}  // namespace uBlocoG_
+
+using namespace uBlocoG_;
 
 TBlocoG::TBlocoG(TComponent* AOwner, TContaReg* prContaReg, TGuardaCodigos* prCodigos, bool prValidarExportacao)
     : TBlocoPadrao(AOwner, prContaReg, prCodigos, prValidarExportacao) {}
+
+void TBlocoG::Escreve(const std::string& prReg, const std::vector<std::string>& prCampos) {
+  std::string w = "|" + prReg + "|";
+  for (const std::string& c : prCampos) w += c + "|";
+  AddLinha(FListaBlocoG, w);
+}
 
 void TBlocoG::GetREGG001(TDaoAgregadoSped* DaoAgSped, int prNumReg) {
   FDaoPrivado = DaoAgSped;
   AddLinha(FListaBlocoG, LinhaAbertura("G001", prNumReg > 0));
   FReader = true;
+}
+
+void TBlocoG::GetREGG110() {
+  TDAOFactory* w = FDaoPrivado->GetDAOBlocoG();
+  if (!w || w->IsEmpty()) return;
+  std::vector<std::string> c{FormatDateTime("ddmmyyyy", FDaoPrivado->GetDataIni()),
+                             FormatDateTime("ddmmyyyy", FDaoPrivado->GetDataFim())};
+  FDadosG110.clear();
+  for (w->First(); !w->Eof(); w->Next()) {
+    const double v = w->FN("BDVALOR").AsFloat();
+    FDadosG110.push_back(v);
+    // Field 5 is the share of taxed and exported outputs.
+    c.push_back(FormatFloat(w->FN("BDNUMCAMPO").AsInteger() == 5 ? "#0.00000000" : "#0.00", v));
+  }
+  Escreve("G110", c);
+  GetREGG125();
+}
+
+void TBlocoG::GetREGG125() {
+  TDAOFactory* w = FDaoPrivado->GetDAOG125();
+  if (!w) return;
+  for (w->First(); !w->Eof(); w->Next()) {
+    FGuardaCodigos->SetSearchBem(w->FN("BDCODBEM").AsInteger());
+    const std::string wTipo = TextoG(w->FN("BDTIPO"));
+    if (wTipo.empty()) continue;  // an asset without movement in the period: declared only
+    std::vector<std::string> c{TextoG(w->FN("BDCODBEM")), w->FN("BDDATAMOV").IsNull() ? std::string() : FormatDateTime("ddmmyyyy", w->FN("BDDATAMOV").AsDateTime()), wTipo};
+    if (UpperCase(wTipo) == "BA") {
+      c.insert(c.end(), 6, std::string());
+    } else {
+      for (const char* n : {"BDVALICMSBEM", "BDVLRICMSST", "BDVLRICMSFRETE", "BDVLRICMSDIFALIQ"}) c.push_back(ValorG(w->FN(n)));
+      c.push_back(TextoG(w->FN("BDNUMPARCELA")));
+      c.push_back(ValorG(w->FN("BDVALOR")));
+    }
+    Escreve("G125", c);
+    GetREGG126();
+    GetREGG130();
+  }
+}
+
+void TBlocoG::GetREGG126() {
+  TDAOFactory* m = FDaoPrivado->GetDAOG125();
+  // The period's G110 values repeated; a value the worksheet lacks is written empty.
+  auto wG110 = [this](size_t prIndice, const char* prFormato) {
+    return prIndice < FDadosG110.size() ? FormatFloat(prFormato, FDadosG110[prIndice]) : std::string();
+  };
+  PercorreChave(FDaoPrivado->GetDAOG126(), "BDCODEMP;BDREFERENCIA;BDCODBEM",
+                {m->FN("BDCODEMP").AsVariant(), m->FN("BDREFERENCIA").AsVariant(), m->FN("BDCODBEM").AsVariant()},
+                [&](TDAOFactory& d) {
+                  const int wRef = d.FN("BDPERCREDITADO").AsInteger();
+                  const TDateTime wIni = EncodeDate(wRef / 100, wRef % 100 ? wRef % 100 : 1, 1);
+                  Escreve("G126", {FormatDateTime("ddmmyyyy", wIni), FormatDateTime("ddmmyyyy", EndOfTheMonth(wIni)),
+                                   TextoG(d.FN("BDNUMPARCELA")), ValorG(d.FN("BDVALPARICMS")), wG110(2, "#0.00"),
+                                   wG110(3, "#0.00"), wG110(4, "#0.00000000"), wG110(6, "#0.00")});
+                });
+}
+
+void TBlocoG::GetREGG130() {
+  TDAOFactory* m = FDaoPrivado->GetDAOG125();
+  bool wAchou = false;
+  const bool wNumDA = DateToRef(FDaoPrivado->GetDataIni()) >= 202001;
+  PercorreChave(FDaoPrivado->GetDAOG130(), "BDCODEMP;BDREFERENCIA;BDCODBEM",
+                {m->FN("BDCODEMP").AsVariant(), m->FN("BDREFERENCIA").AsVariant(), m->FN("BDCODBEM").AsVariant()},
+                [&](TDAOFactory& d) {
+                  wAchou = true;
+                  const std::string wPart = Trim(getCodParticipanteExp(d, "BDCGCTER", "BDIETER"));
+                  FGuardaCodigos->SetSearchParticipante(d.FN("BDCODTER").AsInteger(), 0);
+                  std::string wModelo = TextoG(d.FN("BDMODELOSTR"));
+                  while (wModelo.size() < 2) wModelo = "0" + wModelo;
+                  std::vector<std::string> c{TextoG(d.FN("BDEMITENTE")),
+                                             wPart,
+                                             wModelo,
+                                             TextoG(d.FN("BDSERIE")),
+                                             TextoG(d.FN("BDNUMDOCINI")),
+                                             Trim(TiraTodosSinais(d.FN("BDCHAVENFE").AsString())),
+                                             d.FN("BDDATAEMISSAO").IsNull() ? std::string() : FormatDateTime("ddmmyyyy", d.FN("BDDATAEMISSAO").AsDateTime())};
+                  if (d.FN("BDREFERENCIA").AsInteger() >= 202001 && wNumDA) c.push_back(TextoG(d.FN("BDNUMDOCARREC")));
+                  Escreve("G130", c);
+                  GetREGG140();
+                });
+  if (!wAchou && FValidarExportacao && FInconsistencia)
+    FInconsistencia->Add_Informativo("O bem do ativo permanente: " + m->FN("BDCODBEM").AsString() + " - " +
+                                         m->FN("BDNOMBEM").AsString() +
+                                         " não possui a nota fiscal de entrada vinculada ao sistema!",
+                                     FDaoPrivado->fInconsistenciaEmpresa() + "Registro G130 - Apuração CIAP", true);
+}
+
+void TBlocoG::GetREGG140() {
+  TDAOFactory* d130 = FDaoPrivado->GetDAOG130();
+  const bool wCompleto = FDaoPrivado->GetDataIni() >= EncodeDate(2020, 1, 1);
+  PercorreChave(FDaoPrivado->GetDAOG140(), "BDCODEMP;BDREFERENCIA;BDCODBEM;BDMOV;BDCHAVE",
+                {d130->FN("BDCODEMP").AsVariant(), d130->FN("BDREFERENCIA").AsVariant(), d130->FN("BDCODBEM").AsVariant(),
+                 d130->FN("BDMOV").AsVariant(), d130->FN("BDCHAVE").AsVariant()},
+                [&](TDAOFactory& d) {
+                  const std::string wSaida = TextoG(d.FN("BDCODSAIDA"));
+                  FGuardaCodigos->SetSearchPro(d.FN("BDCODPROD").AsInteger(), wSaida, "");
+                  std::vector<std::string> c{TextoG(d.FN("BDORDEMPRO")), wSaida.empty() ? TextoG(d.FN("BDCODPROD")) : wSaida};
+                  if (wCompleto)
+                    for (const char* n : {"BDQTDITEM", "BDAPEUNIMED", "BDVALICMSBEM", "BDVLRICMSST", "BDVLRICMSFRETE",
+                                          "BDVLRICMSDIFALIQ"})
+                      c.push_back(std::string(n) == "BDAPEUNIMED" ? TextoG(d.FN(n)) : NumeroG(d.FN(n)));
+                  Escreve("G140", c);
+                });
 }
 
 void TBlocoG::GetREGG990() { AddLinha(FListaBlocoG, LinhaEncerramento("G990", FListaBlocoG.Count() + 1)); }

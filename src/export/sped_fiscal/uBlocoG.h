@@ -1,5 +1,9 @@
 #pragma once
-// TBlocoG: block G of the EFD ICMS/IPI file (CIAP credit of fixed assets).
+// TBlocoG: block G of the EFD ICMS/IPI file (CIAP credit of fixed assets): G110 with the period's
+// worksheet values, under it one G125 per movement of each asset with its other credits (G126), the
+// documents that brought the asset in or took it out (G130) and their items (G140).
+
+#include <vector>
 
 #include "export/sped_fiscal/uBlocoPadrao.h"
 
@@ -13,12 +17,21 @@ public:
 
   // Remembers the aggregate and writes G001 (indicator 0 when prNumReg > 0).
   void GetREGG001(TDaoAgregadoSped* DaoAgSped, int prNumReg);
+  // G110 and everything under it; nothing when the period has no worksheet values.
+  void GetREGG110();
   // G990 at the end of the block's list with its lines, G990 included.
   void GetREGG990();
 
   TStringList& GetListaBlocoG() { return FListaBlocoG; }
 
 private:
+  void GetREGG125();
+  void GetREGG126();
+  void GetREGG130();
+  void GetREGG140();
+  void Escreve(const std::string& prReg, const std::vector<std::string>& prCampos);
+
+  std::vector<double> FDadosG110;
   TStringList FListaBlocoG;
 };
 

@@ -16,6 +16,7 @@ namespace escrita {
 class TCidadeMGR;
 class TEmpresasMGR;
 class TOKA_INT_TSPEDICMSMGR;
+class TStringList;
 class TStringListSQL;
 
 // The documents' product lines.
@@ -147,6 +148,53 @@ public:
   bool GetBlocoD() const { return FBlocoD; }
   void SetBlocoD(bool prBlocoD) { FBlocoD = prBlocoD; }
 
+  // ---- assessments of block E, CIAP of block G, inventory of block H -----------------------------
+  // The own ICMS assessment of the period: the generated worksheet's E110 values in item order
+  // (GetDAOICMS) and, only when there are values, the adjustments (E111, with their process data
+  // E112 and documents E113 by company and adjustment order), the declaratory values E115 and the
+  // obligations E116. Without worksheet the E111 and E116 rows of the reference are only counted
+  // (GetQtdE111SemApuracao, GetQtdE116SemApuracao), for the block's message.
+  void SetDaoICMS();
+  TDAOFactory* GetDAOICMS() const { return FDAOICMS; }
+  TDAOFactory* GetDaoE111() const { return FDaoE111; }
+  TDAOFactory* GetDaoE112() const { return FDaoE112; }
+  TDAOFactory* GetDaoE113() const { return FDaoE113; }
+  TDAOFactory* GetDaoE115() const { return FDaoE115; }
+  TDAOFactory* GetDaoE116() const { return FDaoE116; }
+  int GetQtdE111SemApuracao() const { return FQtdE111SemApuracao; }
+  int GetQtdE116SemApuracao() const { return FQtdE116SemApuracao; }
+  // The ICMS-ST assessment per state: the states (worksheet values of the ST quadro, or a substitute
+  // registration) by reference and abbreviation, their values, adjustments (E220, with E230 and E240)
+  // and obligations (E250).
+  void SetDaoICMSST();
+  TDAOFactory* GetDAOICMSST() const { return FDAOICMSST; }
+  TDAOFactory* GetDaoE210() const { return FDaoE210; }
+  TDAOFactory* GetDaoE220() const { return FDaoE220; }
+  TDAOFactory* GetDaoE230() const { return FDaoE230; }
+  TDAOFactory* GetDaoE240() const { return FDaoE240; }
+  TDAOFactory* GetDaoE250() const { return FDaoE250; }
+  // The rate-differential and poverty-fund assessment per state: states by state code, values,
+  // adjustments (E311, with E312 and E313) and obligations (E316).
+  void SetDaoICMSDifAliq();
+  TDAOFactory* GetDaoE300() const { return FDaoICMSDifAliq; }
+  TDAOFactory* GetDaoE310() const { return FDaoE310; }
+  TDAOFactory* GetDaoE311() const { return FDaoE311; }
+  TDAOFactory* GetDaoE312() const { return FDaoE312; }
+  TDAOFactory* GetDaoE313() const { return FDaoE313; }
+  TDAOFactory* GetDaoE316() const { return FDaoE316; }
+  // The CIAP of the period: the worksheet values by field, the assets' movements, their other
+  // credits, the documents linked to the assets and those documents' items.
+  void SetDaoCIAP();
+  TDAOFactory* GetDAOBlocoG() const { return FDAOBlocoG; }
+  TDAOFactory* GetDAOG125() const { return FDAOG125; }
+  TDAOFactory* GetDAOG126() const { return FDAOG126; }
+  TDAOFactory* GetDAOG130() const { return FDAOG130; }
+  TDAOFactory* GetDAOG140() const { return FDAOG140; }
+  // The inventory rows of the options' date and of the listed inventories (entries of the export's
+  // inventory list, see TListaDadosInventario), by reference and key, with each row's date and motive.
+  void SetDaoMovInv(TStringList* prListaInventario);
+  TDAOFactory* GetDAOMovInv() const { return FDAOMovInv; }
+
 protected:
   TContextoExportacaoSped FContexto = ceNormal;
   int FCodEmp = 0;
@@ -194,6 +242,28 @@ protected:
   TDAOFactory* FDAOINCENTFISCAIS = nullptr;
   TDAOFactory* FDAOBlocoG = nullptr;
   TDAOFactory* FDAOBlocoK = nullptr;
+  // Children of the assessments, the CIAP and the inventory (owned, component children).
+  TDAOFactory* FDaoE111 = nullptr;
+  TDAOFactory* FDaoE112 = nullptr;
+  TDAOFactory* FDaoE113 = nullptr;
+  TDAOFactory* FDaoE115 = nullptr;
+  TDAOFactory* FDaoE116 = nullptr;
+  int FQtdE111SemApuracao = 0;
+  int FQtdE116SemApuracao = 0;
+  TDAOFactory* FDaoE210 = nullptr;
+  TDAOFactory* FDaoE220 = nullptr;
+  TDAOFactory* FDaoE230 = nullptr;
+  TDAOFactory* FDaoE240 = nullptr;
+  TDAOFactory* FDaoE250 = nullptr;
+  TDAOFactory* FDaoE310 = nullptr;
+  TDAOFactory* FDaoE311 = nullptr;
+  TDAOFactory* FDaoE312 = nullptr;
+  TDAOFactory* FDaoE313 = nullptr;
+  TDAOFactory* FDaoE316 = nullptr;
+  TDAOFactory* FDAOG125 = nullptr;
+  TDAOFactory* FDAOG126 = nullptr;
+  TDAOFactory* FDAOG130 = nullptr;
+  TDAOFactory* FDAOG140 = nullptr;
 
 private:
   // The main query of the entries (prSaida false) or of the exits.

@@ -69,7 +69,7 @@ bool TExportacaoSpedDBMGR::Inicializa() {
   FInconsistencia = nullptr;
   FBLOCO = nullptr;
   delete FListaInventario;
-  FListaInventario = new TStringList;
+  FListaInventario = new TStringList(true);  // owns its TListaDadosInventario
   FContexto = ceNormal;
   return true;
 }
@@ -285,18 +285,26 @@ bool TExportacaoSpedDBMGR::ExportaEmpresa(TDAOFactory& prEmpresa, int& prQtdArqu
     FStatus->setPrimaryStatusLabel(wRotulo + " - Carregando inventário, aguarde ...");
     FStatus->setPrimaryStatusProgress(6);
     TBlocoH* wH = FBLOCO->GetBlocoH();
+    wAgr->SetDaoMovInv(FListaInventario);
+    const int wLinhasInventario = wAgr->GetDAOMovInv()->RecordCount();
     if ((FDataInventario && !FDataInventario->GetData().IsEmpty()) || FListaInventario->Count() > 0) {
       FStatus->setPrimaryStatusLabel(wRotulo + " - Exportando bloco H, aguarde ...");
       FStatus->setPrimaryStatusProgress(7);
+      wH->GetREGH001(wAgr, wLinhasInventario);
+      wH->GetREGH010();
+    } else {
+      wH->GetREGH001(wAgr, wLinhasInventario);
+      if (wH->GetExportaH005Vazio()) wH->GetREGH005("3112" + IntToStr(YearOf(DataIni()) - 1), -1);
     }
-    wH->GetREGH001(wAgr, 0);
     wH->GetREGH990();
 
     // Step 14: blocks G and 1, outside segregation.
     if (wNormal) {
       FStatus->setPrimaryStatusLabel(wRotulo + " - Exportando bloco G, aguarde ...");
       FStatus->setPrimaryStatusProgress(8);
-      FBLOCO->GetBlocoG()->GetREGG001(wAgr, 0);
+      wAgr->SetDaoCIAP();
+      FBLOCO->GetBlocoG()->GetREGG001(wAgr, wAgr->GetDAOBlocoG()->RecordCount());
+      FBLOCO->GetBlocoG()->GetREGG110();
       FBLOCO->GetBlocoG()->GetREGG990();
       FStatus->setPrimaryStatusLabel(wRotulo + " - Exportando outras informações - bloco 1, aguarde ...");
       FBLOCO->GetBloco1()->Registros(wAgr, wConf);
@@ -317,12 +325,28 @@ bool TExportacaoSpedDBMGR::ExportaEmpresa(TDAOFactory& prEmpresa, int& prQtdArqu
       TBlocoPadrao::SetStringList(*wLista, wC->GetListaBlocoC());
     }
     if (wNormal) {
+      TBlocoE* wE = FBLOCO->GetBlocoE();
+      FStatus->setPrimaryStatusLabel(wRotulo + " - Carregando ICMS, aguarde ...");
+      wAgr->SetDaoICMS();
       FStatus->setPrimaryStatusProgress(12);
+      FStatus->setPrimaryStatusLabel(wRotulo + " - Carregando ICMS ST, aguarde ...");
+      wAgr->SetDaoICMSST();
+      FStatus->setPrimaryStatusProgress(13);
+      FStatus->setPrimaryStatusLabel(wRotulo + " - Carregando IPI, aguarde ...");
+      FStatus->setPrimaryStatusProgress(14);
+      FStatus->setPrimaryStatusLabel(wRotulo + " - Carregando ICMS diferencial de alíquota, aguarde ...");
+      wAgr->SetDaoICMSDifAliq();
       FStatus->setPrimaryStatusProgress(15);
+      TStringListWriter wLinhasIPI;
+      ExportaBlocoEExternalFile(wLinhasIPI);
       FStatus->setPrimaryStatusLabel(wRotulo + " - Exportando bloco E, aguarde ...");
-      FBLOCO->GetBlocoE()->GetREGE001(wAgr, 0);
+      wE->GetREGE001(wAgr, wAgr->GetDAOICMS()->RecordCount() + wLinhasIPI.Count());
       FStatus->setPrimaryStatusProgress(16);
-      FBLOCO->GetBlocoE()->GetREGE990();
+      wE->GetREGE100();
+      wE->GetREGE200();
+      if (DataIni() >= EncodeDate(2016, 1, 1)) wE->GetREGE300();
+      for (int i = 0; i < wLinhasIPI.Count(); ++i) wE->GetListaBlocoE().Add(std::string(wLinhasIPI.Strings(i)));
+      wE->GetREGE990();
     }
     if (DataIni() >= EncodeDate(2016, 1, 1)) {
       FStatus->setPrimaryStatusLabel(wRotulo + " - Exportando bloco K, aguarde ...");
@@ -423,6 +447,19 @@ void TExportacaoSpedDBMGR::ExportaBlocoCExternalFile(const Variant& prCodPlaPadr
   ExportaLinhasExecucao(FBLOCO->GetBlocoC()->GetListaBlocoC());
   SetDeleteTableExportacao();
   if (Validar()) GetInconsistenciasExternalFile();
+}
+
+void TExportacaoSpedDBMGR::ExportaBlocoEExternalFile(TStringListWriter& prLinhas) {
+  RodaProcedimento(" - Apuração do IPI (E500...), aguarde ...", [&](TTextoSQL& w) {
+    w << "EXECUTE PROCEDURE SP_EXPORTA_BLOCOE(" << FCodEmpAtual << ", ";
+    w.Data(DataIni()) << ", ";
+    w.Data(DataFim()) << ", ";
+    w.Literal(FExternalFile->FNomeArquivo) << ", " << IndiceItem(FPeriodoApuracao) << ")";
+  });
+  SetSearchBlocoSP();
+  SetSomaRegistros();
+  ExportaLinhasExecucao(prLinhas);
+  SetDeleteTableExportacao();
 }
 
 void TExportacaoSpedDBMGR::RodaProcedimento(const std::string& prRotulo,
@@ -570,10 +607,12 @@ void TExportacaoSpedDBMGR::ExportaLinhasExecucao(TStringListWriter& prLista) {
   for (wSQL->First(); !wSQL->Eof(); wSQL->Next()) {
     std::string wLinha = wSQL->FN("BDLINHA").AsString();
     if (Trim(wLinha).empty()) continue;
-    if (wTrocaParticipante && wSQL->FN("BDREG").AsString() == "C100" && !wSQL->FN("BDCODTER").IsNull()) {
-      // |C100|IND_OPER|IND_EMIT|COD_PART|...: the fourth field.
+    const std::string wReg = wSQL->FN("BDREG").AsString();
+    if (wTrocaParticipante && (wReg == "C100" || wReg == "E531") && !wSQL->FN("BDCODTER").IsNull()) {
+      // |C100|IND_OPER|IND_EMIT|COD_PART|...: the fourth field; |E531|COD_PART|...: the second.
+      const int wAntes = wReg == "C100" ? 3 : 1;
       size_t a = 0;
-      for (int i = 0; i < 3 && a != std::string::npos; ++i) a = wLinha.find('|', a + 1);
+      for (int i = 0; i < wAntes && a != std::string::npos; ++i) a = wLinha.find('|', a + 1);
       const size_t b = a == std::string::npos ? a : wLinha.find('|', a + 1);
       if (b != std::string::npos)
         wLinha = wLinha.substr(0, a + 1) + wBloco->getCodParticipanteExp(*wSQL.Get(), "BDCGCTER", "BDIETER") +

@@ -61,7 +61,8 @@ public:
   const std::string& GetArquivoSegregacao() const { return FArquivoSegregacao; }
   int GetSessaoSegregacao() const { return FSessaoSegregacao; }
   TContextoExportacaoSped GetContexto() const { return FContexto; }
-  // The inventories chosen on the screen (owned; filled by the host).
+  // The inventories chosen on the screen (owned, with the TListaDadosInventario of each entry;
+  // filled by the host).
   TStringList* GetListaInventario() const { return FListaInventario; }
   // The container of the company being exported (null between companies).
   TBloco* GetBloco() const { return FBLOCO; }
@@ -92,6 +93,9 @@ private:
   void ExportaBlocoBExternalFile();
   // Block C's procedure (the C100 family) with the company's referential plan.
   void ExportaBlocoCExternalFile(const Variant& prCodPlaPadraoRef);
+  // Block E's procedure (the IPI part, E500 on) with the assessment-period index: its lines into
+  // prLinhas, counted and with their codes collected.
+  void ExportaBlocoEExternalFile(TStringListWriter& prLinhas);
   // ---- the steps shared by the procedure runs (the run's rows of TEXPORTACAO_SPED)
   // Whether the run produced a line whose register satisfies the step's condition.
   bool ExisteRegistroExecucao(const char* prCondicao);
