@@ -65,7 +65,7 @@ TRotasBuscaWeb::TRota TRotasBuscaWeb::Rota(bool prMarcador) const {
 
 bool TRotasBuscaWeb::Resultado(TRota prRota, bool prOk, bool prErroConexao) {
   bool wRepete = false;
-  if (prRota == rwNavegador) ++FTentativasNavegador;
+  if (prRota == rwNavegador && !FPelaContagem) ++FTentativasNavegador;
   if (prRota == rwHTTP) {
     if (prOk) FTentativasNavegador = 0;
     else if (!prErroConexao) {
@@ -86,10 +86,12 @@ bool TRotasBuscaWeb::Resultado(TRota prRota, bool prOk, bool prErroConexao) {
 
 void TRotasBuscaWeb::FimChave(bool prOk) {
   if (!prOk) return;
-  if (FTentativasNavegador >= cTentativasNavegador) {
-    if (FContagem > 0) FTentativasNavegador = 0;
+  // The keys of a countdown are not attempts of their own: the countdown runs out.
+  if (FTentativasNavegador >= cTentativasNavegador && FContagem == 0) {
+    FTentativasNavegador = 0;
     FContagem = cChavesNavegador;
   }
+  FPelaContagem = FContagem > 0;
   if (FContagem > 0) {
     FForcado = true;
     --FContagem;
@@ -157,7 +159,7 @@ void TImportacaoMovEntSaiWebMGR::LiberaDAO() {
   for (auto it = FCriados.rbegin(); it != FCriados.rend(); ++it) delete *it;
   FCriados.clear();
   FLancamentoEntradaDAO = FLancamentoEntradaCancDAO = nullptr;
-  FLancamentoSaidaDAO = FLancamentoSaidaCancDAO = nullptr;
+  FLancamentoSaidaDAO = FLancamentoSaidaCancDAO = FLancamentoInutDAO = nullptr;
   FLancamentoItemEntradaDAO = nullptr;
   FMovParEntDAO = nullptr;
   FMovParSaiDAO = nullptr;
@@ -229,6 +231,8 @@ void TImportacaoMovEntSaiWebMGR::CriaDAONodos() {
   FLancamentoSaidaCancDAO->SetDescricaoTreeViewImportacao("Lançamentos de saída cancelados");
   FLancamentoSaidaCancDAO->FGravarImportacaoTmpNaBase = false;
   FLancamentoEntradaDAO->SetSessaoCanc(FLancamentoSaidaCancDAO->GetSessaoImp());
+  FLancamentoInutDAO = wGuarda(TLancamentoSaidaMGR::CreateMgr(this, true, true, true));
+  FLancamentoInutDAO->SetDescricaoTreeViewImportacao("Lançamentos inutilizados");
 
   FMovParEntDAO = TMovParEntMGR::CreateMgr(FLancamentoEntradaDAO, true, false, true);
   FLancamentoEntradaDAO->AddAggregateDAO(FMovParEntDAO);
@@ -271,7 +275,9 @@ void TImportacaoMovEntSaiWebMGR::AdicionaNotaCancelada(const std::string& prChav
   if (!FCdsNotaCancelada) InicializaVariaveis();
   TClientDataSet* C = FCdsNotaCancelada;
   C->Append();
-  C->SetValue("BDSESSAO", Variant(FLancamentoSaidaDAO ? FLancamentoSaidaDAO->GetSessaoImp() : 0));
+  // Cancellations go under the cancelled exits' session, voided ranges under the voided exits'.
+  TLancamentoSaidaMGR* wSessao = prChave == "INUT" ? FLancamentoInutDAO : FLancamentoSaidaCancDAO;
+  C->SetValue("BDSESSAO", Variant(wSessao ? wSessao->GetSessaoImp() : 0));
   C->SetValue("bdCHAVENFE", Variant(prChave == "INUT" ? prChave : SoNumeros(prChave)));
   if (prDataCanc.Value > 0) C->SetValue("bdDATACANC", Variant(prDataCanc));
   C->SetValue("bdMODELO", Variant(prModelo));
@@ -284,7 +290,8 @@ void TImportacaoMovEntSaiWebMGR::AdicionaNotaCancelada(const std::string& prChav
 std::vector<TDAOFactory*> TImportacaoMovEntSaiWebMGR::GetListaDAOImportacao() {
   std::vector<TDAOFactory*> r;
   for (TDAOFactory* d : std::initializer_list<TDAOFactory*>{FDAOTerceiro, FLancamentoEntradaDAO, FLancamentoSaidaDAO,
-                                                            FLancamentoEntradaCancDAO, FLancamentoSaidaCancDAO})
+                                                            FLancamentoEntradaCancDAO, FLancamentoSaidaCancDAO,
+                                                            FLancamentoInutDAO})
     if (d) r.push_back(d);
   return r;
 }
@@ -341,6 +348,7 @@ bool TImportacaoMovEntSaiWebMGR::BuscaChave(size_t prIndice, TRotasBuscaWeb::TRo
       Atencao(wChave + " : Certificado digital não possui permissão para acessar a consulta completa");
       return false;
     }
+    prErroConexao = p.Situacao == TPaginaNFe::spErroConexao;
     if (p.Situacao != TPaginaNFe::spLida) return false;
     FPaginaAtual = std::move(p);
     return true;
@@ -582,11 +590,12 @@ void TImportacaoMovEntSaiWebMGR::CancelarInutilizarLancamentos() {
   }
   if (!wTem) return;
   const int wSessaoCanc = FLancamentoSaidaCancDAO ? FLancamentoSaidaCancDAO->GetSessaoImp() : 0;
-  std::unique_ptr<TStringList> wServidor =
-      CancelarInutilizarLancamentosBD(this, tiWeb, FLancamentoSaidaDAO->GetSessaoImp(), FCodEmp, wSessaoCanc, 0);
-  {
+  const int wSessaoInut = FLancamentoInutDAO ? FLancamentoInutDAO->GetSessaoImp() : 0;
+  std::unique_ptr<TStringList> wServidor = CancelarInutilizarLancamentosBD(
+      this, tiWeb, FLancamentoSaidaDAO->GetSessaoImp(), FCodEmp, wSessaoCanc, wSessaoInut);
+  for (int s : {wSessaoCanc, wSessaoInut}) {
     TTextoSQL d("DELETE FROM TMP_OKA_EMP_TCANC_INUT_TEMP WHERE BDSESSAO = ");
-    d << FLancamentoSaidaDAO->GetSessaoImp();
+    d << s;
     con.ExecSQL(d.Texto());
   }
   // A cancellation is told once, when neither side found its note: matched by its key.
@@ -600,11 +609,12 @@ void TImportacaoMovEntSaiWebMGR::CancelarInutilizarLancamentos() {
     const std::string k = ChaveDaMensagem(m);
     if (wServidorChaves.count(k) && wDitas.insert(k).second) Atencao(m);
   }
-  if (FLancamentoSaidaCancDAO) {
+  // The cancelled and voided exits the server staged, for the review.
+  for (TLancamentoSaidaMGR* M : {FLancamentoSaidaCancDAO, FLancamentoInutDAO}) {
+    if (!M) continue;
     TTextoSQL q("SELECT * FROM ");
-    q.Identificador(TDAOFactory::NomeTabelaSessao(FLancamentoSaidaCancDAO->GetTableNamePhysicist()))
-        << " WHERE BDSESSAO = " << FLancamentoSaidaCancDAO->GetSessaoImp();
-    FLancamentoSaidaCancDAO->CommandText(q.Texto());
+    q.Identificador(TDAOFactory::NomeTabelaSessao(M->GetTableNamePhysicist())) << " WHERE BDSESSAO = " << M->GetSessaoImp();
+    M->CommandText(q.Texto());
   }
 }
 

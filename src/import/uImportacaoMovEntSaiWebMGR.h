@@ -65,7 +65,8 @@ public:
 // The route choice of the key loop, kept apart from any clock or page so that it can be followed
 // step by step: a failed HTTP fetch without connection error sends the same key to the browser;
 // more than 5 consecutive connection errors send the next keys to the browser; more than 50 end the
-// loop; a success after 3 or more browser attempts keeps the browser for the next 16 keys.
+// loop; a success after 3 or more browser attempts keeps the browser for the next 16 keys (keys
+// of that countdown are not counted as attempts, so it runs out).
 class TRotasBuscaWeb {
 public:
   enum TRota { rwNenhuma, rwHTTP, rwNavegador };
@@ -97,6 +98,7 @@ private:
   int FErrosConexao = 0;
   int FTentativasNavegador = 0;
   int FContagem = 0;
+  bool FPelaContagem = false;
 };
 
 // One item of the key list the host shows: its caption is the key ("ok-" + key once imported).
@@ -185,6 +187,7 @@ public:
   TLancamentoSaidaMGR* FLancamentoSaidaDAO = nullptr;
   TLancamentoEntradaMGR* FLancamentoEntradaCancDAO = nullptr;
   TLancamentoSaidaMGR* FLancamentoSaidaCancDAO = nullptr;
+  TLancamentoSaidaMGR* FLancamentoInutDAO = nullptr;
   TLancamentoItemEntradaMGR* FLancamentoItemEntradaDAO = nullptr;
   TMovParEntMGR* FMovParEntDAO = nullptr;
   TMovParSaiMGR* FMovParSaiDAO = nullptr;
