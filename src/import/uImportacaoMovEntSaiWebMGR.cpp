@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -17,6 +18,9 @@
 #include "entries/items/uLancamentoItemEntradaDB.h"
 #include "import/uImportacaoItemLancamentoEntrada.h"
 #include "import/uImportacaoLancamentoEntSai.h"
+#include "import/uImportacaoLancamentoPadrao.h"
+#include "platform/kvt/RegistrosParcelamento.h"
+#include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/StatusProcesso.h"
@@ -328,7 +332,8 @@ bool TImportacaoMovEntSaiWebMGR::BuscaChave(size_t prIndice, TRotasBuscaWeb::TRo
       return false;
     }
     if (r.Situacao != TResultadoBuscaWeb::rbLida) {
-      if (!r.Mensagem.empty()) Atencao(wChave + " : " + r.Mensagem);
+      if (!r.Mensagem.empty()) GravaLog(r.Mensagem);
+      if (!r.Mensagem.empty() && r.Situacao != TResultadoBuscaWeb::rbErroConexao) Atencao(wChave + " : " + r.Mensagem);
       return false;
     }
     FPaginaAtual = r.Pagina;
@@ -451,7 +456,64 @@ void TImportacaoMovEntSaiWebMGR::Execute() {
   if (!FCancelado) SetDadosFinais();
 }
 
-void TImportacaoMovEntSaiWebMGR::SetDadosFinais() { CancelarInutilizarLancamentos(); }
+void TImportacaoMovEntSaiWebMGR::SetDadosFinais() {
+  GeraParcelasAutomaticas();
+  CancelarInutilizarLancamentos();
+}
+
+void TImportacaoMovEntSaiWebMGR::GeraParcelasAutomaticas() {
+  TTextoSQL w("SELECT BDLANCAPARCELAAUTO, BDMANTERPARCELAS FROM TEMPRESAS WHERE BDCODEMP = ");
+  w << FCodEmp;
+  const auto l = TConexaoBanco::Atual().ConsultaSQL(w.Texto());
+  auto wVerdadeiro = [](const Variant& v) {
+    const std::string t = UpperCase(Trim(v.AsStringDef()));
+    return t == "TRUE" || t == "1" || t == "S";
+  };
+  if (l.empty() || !wVerdadeiro(l[0][0])) return;
+  if (FStatus) FStatus->setPrimaryStatusLabel("Gerando parcelas conforme configuração da empresa, aguarde...");
+  // The entries of the run not cancelled; the exits are in their session: the database makes theirs.
+  if (FImportacaoLancEnt && FLancamentoEntradaDAO && !FLancamentoEntradaDAO->IsEmpty() && !wVerdadeiro(l[0][1])) {
+    TStringListImportacao wLista;
+    TLancamentoEntradaMGR* E = FLancamentoEntradaDAO;
+    for (E->First(); !E->Eof(); E->Next()) {
+      if (E->FN("BDCODSITNF").AsInteger() == 2) continue;
+      TDadosCabecalhoSLImportacao h;
+      h.CODEMP = E->FN("BDCODEMP").AsInteger();
+      h.CHAVE = E->FN("BDCHAVE").AsInteger();
+      h.NUMDOC = E->FN("BDNUMDOCINI").AsString();
+      h.VALORNOTA = E->FN("BDVALORNOTA").AsCurrency();
+      h.DATA = E->FN("BDDATAEMISSAO").AsDateTime();
+      wLista.AddLancamento(h);
+    }
+    FImportacaoLancEnt->SetDadosParcelamentoAutomatico(FCodEmp, &wLista, FStatus, nullptr);
+  }
+  if (FImportacaoLancSai && FLancamentoSaidaDAO)
+    FImportacaoLancSai->SetDadosParcelamentoAutomatico(FCodEmp, nullptr, FStatus, nullptr);
+}
+
+void TImportacaoMovEntSaiWebMGR::GravaLog(const std::string& prTexto) {
+  namespace fs = std::filesystem;
+  // Written only when the file was created by hand in the data folder (a support switch).
+  const fs::path wArq = fs::path(TAmbiente::GetPastaDados()) / "temp" / "_LogImp.txt";
+  if (!fs::is_regular_file(wArq)) return;
+  std::vector<std::string> wLinhas;
+  {
+    std::ifstream f(wArq);
+    for (std::string l; std::getline(f, l);) wLinhas.push_back(l);
+  }
+  wLinhas.emplace_back();
+  if (wLinhas.size() >= 5000) wLinhas.clear();
+  const std::string wTraco(88, '-');
+  const TDateTime wAgora = Now();
+  wLinhas.push_back(wTraco);
+  wLinhas.push_back("Chave acesso.: " + FChaveNFe_CteAtual);
+  wLinhas.push_back("Data.........: " + FormatDateTime("dd/mm/yyyy", wAgora));
+  wLinhas.push_back("Hora.........: " + FormatDateTime("hh:nn:ss", wAgora));
+  wLinhas.push_back("Erro.........: " + prTexto);
+  wLinhas.push_back(wTraco);
+  std::ofstream f(wArq, std::ios::trunc);
+  for (const std::string& l : wLinhas) f << l << "\n";
+}
 
 // ---- stored keys ------------------------------------------------------------------------------------
 

@@ -175,6 +175,9 @@ public:
 
   // ---- Batches ------------------------------------------------------------------------------------
   void CheckWriteLancamentoSaida(bool prForce, bool prCabecalhoNF);
+  // The run's log of portal failures: "<data folder>/temp/_LogImp.txt", written only when it
+  // exists (emptied at 5,000 lines); the key and the failure, never a certificate or a password.
+  void GravaLog(const std::string& prTexto);
   virtual void CheckWrite() { CheckWriteLancamentoSaida(true, false); }
 
   // ---- Import interface (review) ----------------------------------------------------------------
@@ -223,6 +226,8 @@ protected:
   virtual TModeloPortal GetModelo() { return TModeloPortal::Nenhum; }
   virtual TTipoDFeWeb GetTipoDFe() { return TTipoDFeWeb::ttdNFe; }
   virtual void SetDadosFinais();
+  // The company's automatic installments of the run's entries and exits (when it asks for them).
+  void GeraParcelasAutomaticas();
 
   void Informa(const std::string& prMensagem);
   void Atencao(const std::string& prMensagem);

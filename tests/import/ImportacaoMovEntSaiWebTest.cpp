@@ -107,6 +107,8 @@ public:
   bool FLevanta = false;
   std::set<int> FPassa5;
   std::vector<std::string> FCarregadas;
+  // Event key -> the key of the note it cancels.
+  std::map<std::string, std::string> FChavesEvento;
 
   void LeEmpresaPublico() { LeEmpresa(); }
 
@@ -114,6 +116,34 @@ protected:
   void CarregaDAO() override {
     if (FLevanta) throw std::runtime_error("falha do passo");
     FCarregadas.push_back(FChaveNFe_CteAtual);
+    // A cancellation event of a note: nothing but its cancellation row.
+    if (FPaginaAtual.GetCampo("Evento", 1) == "Cancelamento") {
+      const auto it = FChavesEvento.find(FChaveNFe_CteAtual);
+      AdicionaNotaCancelada(it == FChavesEvento.end() ? FChaveNFe_CteAtual : it->second, EncodeDate(2024, 3, 22));
+      return;
+    }
+    if (FPaginaAtual.GetCampo("Tipo da Operação", 1) == "1 - Saída") {
+      FTipoNFe = tnSaida;
+      auto* S = FImportacaoLancSai;
+      S->InicializaVariaveis();
+      S->SetCodEmpLay(FCodEmp);
+      S->SetNumDocIniLay(Variant(std::stoi(FPaginaAtual.GetCampo("Número", 1))));
+      S->SetNumDocFimLay(Variant(std::stoi(FPaginaAtual.GetCampo("Número", 1))));
+      S->SetDataEmissaoLay(EncodeDate(2024, 3, 6));
+      S->SetDataSaidaLay(EncodeDate(2024, 3, 6));
+      S->SetEspecieLay("NFE");
+      S->SetSerieLay("1");
+      S->SetModeloLay("55");
+      S->SetAltCodTerLay(0);
+      S->SetCNPJTerLay("12345678000190");
+      S->SetRefLanLay(202403);
+      S->SetCodSitNFLay(0);
+      S->SetChaveNFeLay(FChaveNFe_CteAtual);
+      S->SetRegistro(false, false);
+      CheckWriteLancamentoSaida(false, true);
+      return;
+    }
+    FTipoNFe = tnEntrada;
     auto* E = FImportacaoLancEnt;
     E->InicializaVariaveis();
     E->SetCodEmpLay(FCodEmp);
@@ -130,6 +160,7 @@ protected:
     FLancamentoEntradaDAO->Post();
   }
   bool fVerificaNotaCancelada() override {
+    // Exits of the company are cancelled by the server step (their cancellation row).
     if (FPaginaAtual.GetCampo("Situação", 1) != "Cancelada") return false;
     AdicionaNotaCancelada(FChaveNFe_CteAtual, EncodeDate(2024, 3, 20));
     return true;
@@ -515,6 +546,77 @@ TEST_F(ImportacaoMovEntSaiWeb, CFOPAsTheCompanySeesIt) {
   EXPECT_TRUE(w->GetNFeMesmaEmpresa(" 11.111.111/0001-91 "));
   EXPECT_FALSE(w->GetNFeMesmaEmpresa("12.345.678/0001-90"));
   EXPECT_FALSE(w2->GetNFeMesmaEmpresa(""));
+}
+
+}  // namespace ImportacaoMovEntSaiWebTest_
+
+namespace ImportacaoMovEntSaiWebTest_ {
+
+TResultadoBuscaWeb Saida(int n, bool prCancelada = false) {
+  TResultadoBuscaWeb r = Lida(n);
+  r.Pagina.Campos.push_back({1, "Tipo da Operação", "1 - Saída"});
+  if (prCancelada) r.Pagina.Campos.push_back({1, "Situação", "Cancelada"});
+  return r;
+}
+
+TEST_F(ImportacaoMovEntSaiWeb, ExitsStagedInTheSessionAndCancelledByTheServerStep) {
+  auto Saidas = [this] {
+    std::vector<std::string> r;
+    for (const auto& l : Con().ConsultaSQL(
+             "select BDCODEMP, BDNUMDOCINI, BDCHAVENFE, BDCODSITNF from OKA_EMP_TMOVSAI order by BDCODEMP, BDNUMDOCINI"))
+      r.push_back(l[0].AsString() + "|" + l[1].AsString() + "|" + l[2].AsStringDef() + "|" + l[3].AsStringDef());
+    return r;
+  };
+  // First run: one exit and one entry, confirmed.
+  Lista({30, 31});
+  FPortal.FRespostas[Chave(30)] = {Saida(30)};
+  FPortal.FRespostas[Chave(31)] = {Lida(31)};
+  {
+    std::unique_ptr<TImportadorWebDeTeste> w(Importador(1));
+    w->Execute();
+    Confirma(w.get());
+  }
+  EXPECT_EQ(Saidas(), (std::vector<std::string>{"1|30|" + Chave(30) + "|0"}));
+  EXPECT_EQ(Entradas(), (std::vector<std::string>{"1|31|" + Chave(31) + "|0"}));
+  ConfereLivros();
+
+  // Second run: the host's filter takes both keys out; their cancellation events come in the
+  // run; the stored notes are cancelled, nothing is doubled, nothing is reported as not found.
+  FInc.Clear();
+  Lista({30, 31, 32, 33});
+  for (int n : {32, 33}) {
+    TResultadoBuscaWeb r;
+    r.Situacao = TResultadoBuscaWeb::rbLida;
+    r.Pagina.Situacao = TPaginaNFe::spLida;
+    r.Pagina.Campos = {{1, "Evento", "Cancelamento"}};
+    FPortal.FRespostas[Chave(n)] = {r};
+  }
+  {
+    std::unique_ptr<TImportadorWebDeTeste> w(Importador(1));
+    EXPECT_EQ(w->DeletarChavesJaLancadas(), 2);
+    // The events name the stored notes (as the portal's event pages do).
+    w->FChavesEvento = {{Chave(32), Chave(30)}, {Chave(33), Chave(31)}};
+    w->Execute();
+    for (const auto& m : Mensagens()) EXPECT_EQ(m.find("não localizada"), std::string::npos) << m;
+    Confirma(w.get());
+  }
+  EXPECT_EQ(Saidas(), (std::vector<std::string>{"1|30|" + Chave(30) + "|2"}));
+  EXPECT_EQ(Entradas(), (std::vector<std::string>{"1|31|" + Chave(31) + "|2"}));
+  ConfereLivros();
+
+  // Another company meets the same exit cancelled in its run: its own staged exit is the one
+  // cancelled; the first company's stays as it is.
+  FInc.Clear();
+  Lista({30});
+  FPortal.FRespostas[Chave(30)] = {Saida(30, true)};
+  {
+    std::unique_ptr<TImportadorWebDeTeste> w(Importador(2));
+    w->Execute();
+    for (const auto& m : Mensagens()) EXPECT_EQ(m.find("não localizada"), std::string::npos) << m;
+    Confirma(w.get(), 2);
+  }
+  EXPECT_EQ(Saidas(), (std::vector<std::string>{"1|30|" + Chave(30) + "|2", "2|30|" + Chave(30) + "|2"}));
+  ConfereLivros();
 }
 
 }  // namespace ImportacaoMovEntSaiWebTest_
