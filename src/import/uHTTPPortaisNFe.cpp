@@ -110,6 +110,16 @@ std::string THTTP_SEFAZCE_NFe::GetEndereco() const { return Configuracao(GetNome
 
 std::string THTTP_RN_NFeCTe_KVT::GetEndereco() const { return Configuracao(GetNomeConfiguracao()); }
 
+std::string ParametroURL(const std::string& prURL, const std::string& prNome) {
+  if (prNome.empty()) return {};
+  const std::string wChave = prNome + "=";
+  const size_t i = prURL.find(wChave);
+  if (i == std::string::npos) return {};
+  const size_t wIni = i + wChave.size();
+  const size_t f = prURL.find('&', wIni);
+  return prURL.substr(wIni, f == std::string::npos ? std::string::npos : f - wIni);
+}
+
 // ---- S@t SC -------------------------------------------------------------------------------------------
 
 TDadosConsultaNFeSAT DadosConsultaSATDasConfiguracoes() {

@@ -107,6 +107,10 @@ private:
   TSiteConsulta FSite;
 };
 
+// The value of parameter prNome of a page address: the text after the first "prNome=" up to the
+// next "&" or the end; empty when the address has none.
+std::string ParametroURL(const std::string& prURL, const std::string& prNome);
+
 // ---- S@t SC -------------------------------------------------------------------------------------------
 
 // A query of the S@t SC system. Login and password come from the settings ESCRITA_SAT_SC_USUARIO

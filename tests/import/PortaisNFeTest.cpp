@@ -283,6 +283,22 @@ TEST_F(PortaisNFe, TheRunImportsThroughTheClientAndLeavesUntrustedKeys) {
   }
 }
 
+TEST(ParametroURL, ValueUpToTheNextAmpersand) {
+  struct TCaso {
+    const char* URL;
+    const char* Nome;
+    const char* Esperado;
+  };
+  const TCaso cCasos[] = {
+      {"https://p/consultaCompleta.aspx?tipo=1&lp=ABC123&x=2", "lp", "ABC123"},
+      {"https://p/consultaCompleta.aspx?lp=ABC123", "lp", "ABC123"},
+      {"https://p/consultaCompleta.aspx?lp=&x=2", "lp", ""},
+      {"https://p/consultaCompleta.aspx?tipo=1", "lp", ""},
+      {"https://p/a?lp=1&lp=2", "lp", "1"},
+  };
+  for (const TCaso& c : cCasos) EXPECT_EQ(ParametroURL(c.URL, c.Nome), c.Esperado) << c.URL;
+}
+
 // ---- S@t SC ---------------------------------------------------------------------------------------------
 
 class TControladoraSATTeste : public TControlaChromium_SAT_SC {
