@@ -31,7 +31,8 @@ struct TCampoPaginaNFe {
 // The fields of the portal page of one key.
 class TPaginaNFe {
 public:
-  enum TSituacao { spLida, spCaptcha, spCertificado, spSemDados };
+  // spErroConexao: the portal could not be reached (the web import counts these).
+  enum TSituacao { spLida, spCaptcha, spCertificado, spSemDados, spErroConexao };
   TSituacao Situacao = spSemDados;
   std::vector<TCampoPaginaNFe> Campos;
 
