@@ -10,7 +10,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-utils firebird3.0-server
   libxml2-dev nlohmann-json3-dev libfmt-dev libcli11-dev
-  zlib1g-dev libzip-dev libssl-dev libcurl4-openssl-dev libcpp-httplib-dev
+  zlib1g-dev libzip-dev libssl-dev libcurl4-openssl-dev libcpp-httplib-dev openssl
 )
 
 missing=()
