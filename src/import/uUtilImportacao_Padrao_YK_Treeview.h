@@ -129,6 +129,10 @@ public:
                         bool prZeraFlag);
 
 protected:
+  // The new exits staged in the exits node's session (those that replace no stored exit) take keys
+  // of the server, per company, and every staged table of the exits' tree follows them. Every
+  // variant calls it in its key step, before the review writes the session.
+  void ChaveiaSessaoSaidas();
   // The company's plan of inconsistency actions applied to every node.
   void SetDaoInconsistencia() override;
   void GetAposInconsistencia() override;

@@ -35,8 +35,6 @@ protected:
   void SetOnLineAposChaveServidor() override;
 
 private:
-  // The new exits staged in the exits node's session take keys of the server (their trees follow).
-  void ChaveiaSessaoSaidas();
   // The Simples Nacional rows of the entry items, rebuilt for every note not cancelled.
   void RefazProcessoSimplesNacional();
   // The company of the run: the company edit's, else the run's.

@@ -492,7 +492,6 @@ void TXMLImportCTe::SetDadosFinais() {
     w << FLancamentoSaidaDAO->GetSessaoImp() << ", 'SAI', 'FALSE')";
     con.ExecSQL(w.Texto());
   }
-  ChavesServidorSaidas();
 }
 
 void TXMLImportCTe::ReChaveiaParticipantesSaidas(TDAOFactory* prParticipantes) {
@@ -508,30 +507,6 @@ void TXMLImportCTe::ReChaveiaParticipantesSaidas(TDAOFactory* prParticipantes) {
     u << wNova << " WHERE BDSESSAO = " << wSessao << " AND BDCODEMP = " << l[0].AsInteger()
       << " AND BDCHAVE = " << l[1].AsInteger();
     con.ExecSQL(u.Texto());
-  }
-}
-
-void TXMLImportCTe::ChavesServidorSaidas() {
-  if (!FLancamentoSaidaDAO || FLancamentoSaidaDAO->GetSessaoImp() <= 0) return;
-  // The session's keys are the run's own sequence: each new exit takes a key of the server, which
-  // the commit writes it under (its session rows follow it by the session key).
-  TConexaoBanco& con = TConexaoBanco::Atual();
-  const int wSessao = FLancamentoSaidaDAO->GetSessaoImp();
-  TTextoSQL q("SELECT BDCODEMP, BDCHAVE FROM TMP_OKA_EMP_TMOVSAI_TEMP WHERE BDSESSAO = ");
-  q << wSessao << " AND BDEDITCHAVE IS NULL ORDER BY BDCODEMP, BDCHAVE";
-  const auto l = con.ConsultaSQL(q.Texto());
-  for (size_t i = 0; i < l.size();) {
-    const int wEmp = l[i][0].AsInteger();
-    size_t j = i;
-    while (j < l.size() && l[j][0].AsInteger() == wEmp) ++j;
-    const int n = static_cast<int>(j - i);
-    int wChave = TLancamentoSaidaMGR::GetChaveLancamento(wEmp, 0, n) - n + 1;
-    for (; i < j; ++i) {
-      TTextoSQL u("UPDATE TMP_OKA_EMP_TMOVSAI_TEMP SET BDEDITCHAVE = ");
-      u << wChave++ << " WHERE BDSESSAO = " << wSessao << " AND BDCODEMP = " << wEmp << " AND BDCHAVE = "
-        << l[i][1].AsInteger();
-      con.ExecSQL(u.Texto());
-    }
   }
 }
 

@@ -152,8 +152,6 @@ public:
   // The final step of a run (after the loop, before the review): the server step of cancellations
   // and voided ranges, then the session's repeated documents leave it.
   void SetDadosFinais();
-  // Each new exit of the session takes its key of the server.
-  void ChavesServidorSaidas();
   // The session's exits of participants new in the run take the keys the review gave them.
   void ReChaveiaParticipantesSaidas(TDAOFactory* prParticipantes);
 

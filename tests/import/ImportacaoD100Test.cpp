@@ -2,7 +2,7 @@
 // then its D100 values through the writer of its side, the run confirmed with the server's keys; the
 // same document twice in a run and again in a second run, another company; the freight indicator by
 // issue date, rates that are not summed, the registries looked up, the cities, the D101 line and the
-// documents that write nothing.
+// documents that write nothing; session exits of two runs and companies keyed by the review.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +15,7 @@
 #include "entries/sped/uOKA_EMP_TD100.h"
 #include "import/uImportacaoD100Padrao.h"
 #include "import/uImportacaoLancamentoEntSai.h"
+#include "import/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
@@ -25,6 +26,13 @@
 using namespace escrita;
 
 namespace ImportacaoD100Test_ {
+
+// The review's key step alone, as the confirmation runs it.
+class TRevisaoChaves : public TUtilImportacao_Padrao_YK_Treeview {
+public:
+  using TUtilImportacao_Padrao_YK_Treeview::TUtilImportacao_Padrao_YK_Treeview;
+  void Chaves() { GetChaveServidor(); }
+};
 
 Currency M(const char* v) { return Currency::Parse(v); }
 
@@ -268,6 +276,66 @@ TEST_F(ImportacaoD100, BulkExitsRevenueNatureD101LineAndDocumentsThatWriteNothin
   EXPECT_EQ(Linhas("SAI"), (std::vector<std::string>{wLinha, wLinha}));
   EXPECT_EQ(FBanco.Conexao().ConsultaSQL("select BDVLRICMS_UF_DEST, BDCODNATREC from OKA_EMP_TD100SAI")[0][1].AsString(),
             "90");
+}
+
+}  // namespace ImportacaoD100Test_
+
+namespace ImportacaoD100Test_ {
+
+// Exits staged in a session by the writers, keyed by the plain review's key step: each run's new
+// exits of each company take keys of the server past those stored by the run before, their D100
+// rows follow them, nothing stored is overwritten.
+TEST_F(ImportacaoD100, SessionExitsOfEveryRunAndCompanyTakeServerKeysInTheReview) {
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    auto* wSessao = new TComponent(FDono.get());
+    auto* H = TLancamentoSaidaMGR::CreateMgr(wSessao, false, true, true);
+    H->SetSessaoImp(H->GetSessaoHugeFile());
+    H->SetDescricaoTreeViewImportacao(nodo::cSaidas);
+    auto* D = TOKA_EMP_TD100SAIMGR::CreateMgr(wSessao, false, true, true);
+    D->SetSessaoImp(H->GetSessaoImp());
+    H->AddAggregateDAO(D);
+    H->SetDAONotasExistentes(Variant(1), "");
+    auto* w = new TImportacaoLancamentoSaida(wSessao);
+    w->SetDAOLancamento(H);
+    TImportacaoD100Sai d(wSessao);
+    d.SetDAOD100(D);
+    d.SetDAOLancPadrao(H);
+    // Run 1: numbers 300, 301 of company 1 and 400 of company 2; run 2: 310, 311 and 410.
+    for (const auto& [e, n] : std::vector<std::pair<int, int>>{{1, 300}, {1, 301}, {2, 400}}) {
+      const int wNumero = n + (wRun - 1) * 10;
+      Conhecimento(w, e, wNumero);
+      const int k = w->GetChaveLancamento();
+      d.InicializaVariaveis();
+      d.SetCodEmpLay(e);
+      d.SetChaveLay(k);
+      d.SetDataEmi(EncodeDate(2024, 3, 5));
+      d.SetIndFreteLay(1);
+      d.SetVLR_FCP_UF_DESTLay(wNumero);
+      d.SetRegistro();
+      ASSERT_TRUE(D->SearchKey("BDCODEMP;BDCHAVE", {Variant(e), Variant(k)})) << wNumero;
+    }
+    H->CommitRetanning();
+    D->CommitRetanning();
+    auto* r = new TRevisaoChaves(wSessao);
+    r->SetListaDAO({H});
+    r->Chaves();
+    ASSERT_TRUE(H->GravaTemporarioNaBase()) << H->GetErroGravacao();
+    ConfereLivros();
+    delete wSessao;
+  }
+  // Each exit with its own D100 (its FCP carries its number), keys distinct per company.
+  std::vector<std::string> wLinhas;
+  for (const auto& l : FBanco.Conexao().ConsultaSQL(
+           "select m.BDCODEMP || '|' || m.BDNUMDOCINI || '|' || cast(d.BDVLR_FCP_UF_DEST as integer) from "
+           "OKA_EMP_TD100SAI d join OKA_EMP_TMOVSAI m on m.BDCODEMP = d.BDCODEMP and m.BDCHAVE = d.BDCHAVE "
+           "order by m.BDCODEMP, m.BDNUMDOCINI"))
+    wLinhas.push_back(l[0].AsString());
+  EXPECT_EQ(wLinhas, (std::vector<std::string>{"1|300|300", "1|301|301", "1|310|310", "1|311|311", "2|400|400",
+                                               "2|410|410"}));
+  EXPECT_EQ(FBanco.Conexao().ValorSQL("select count(distinct BDCODEMP * 100000 + BDCHAVE) from OKA_EMP_TMOVSAI")
+                .AsInteger(),
+            6);
+  EXPECT_EQ(FBanco.Conexao().ValorSQL("select count(*) from TMP_OKA_EMP_TMOVSAI_TEMP").AsInteger(), 0);
 }
 
 }  // namespace ImportacaoD100Test_

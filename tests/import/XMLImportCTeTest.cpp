@@ -257,6 +257,64 @@ TEST_F(XMLImportCTe, AnEntryAndAnExitAreStoredWithTheirRegistersOnceAcrossRunsAn
   ConfereLivros();
 }
 
+// New exits of a later run take keys of the server in the review's key step, past those of the first
+// run, with their D100/D130 rows under them; across a packet flush too, and for another company.
+TEST_F(XMLImportCTe, NewExitsOfEachRunTakeTheirOwnKeysWithTheirRegisters) {
+  auto wSaida = [](const std::string& prEmit, int prNumero, const std::string& prValor) {
+    TCTe c;
+    c.Emit = prEmit;
+    c.Dest = cCliente;
+    c.Rem = cTransp;
+    c.Numero = prNumero;
+    c.Toma = 0;
+    c.CFOP = "5353";
+    c.Valor = prValor;
+    c.Componentes = "<Comp><xNome>FRETE PESO</xNome><vComp>" + prValor + "</vComp></Comp>";
+    c.ICMS = "<ICMS00><CST>00</CST><vBC>" + prValor + "</vBC><pICMS>12.00</pICMS><vICMS>1.00</vICMS></ICMS00>";
+    return Documento(c);
+  };
+  struct TRodada {
+    int Empresa;
+    std::vector<std::pair<int, std::string>> Saidas;  // number, value
+    int Pacote;
+    int EsperadasEmp1, EsperadasEmp2;
+  };
+  const TRodada cRodadas[] = {
+      {1, {{30, "10.00"}, {31, "11.00"}}, 0, 2, 0},
+      {1, {{32, "12.00"}, {33, "13.00"}, {34, "14.00"}}, 1, 5, 0},  // flushed after each exit
+      {2, {{40, "20.00"}, {41, "21.00"}}, 0, 5, 2},
+      {2, {{42, "22.00"}}, 0, 5, 3},
+  };
+  for (const auto& r : cRodadas) {
+    std::vector<std::string> wTextos;
+    for (const auto& [n, v] : r.Saidas) wTextos.push_back(wSaida(r.Empresa == 1 ? cEmpresa : cOutra, n, v));
+    TXMLImportCTe* i = Importa(r.Empresa, wTextos, r.Pacote);
+    ASSERT_NE(i, nullptr);
+    EXPECT_FALSE(Tem(Mensagens(i), "Falha")) << r.Saidas.front().first;
+    EXPECT_EQ(Conta("OKA_EMP_TMOVSAI where BDCODEMP = 1"), r.EsperadasEmp1) << r.Saidas.front().first;
+    EXPECT_EQ(Conta("OKA_EMP_TMOVSAI where BDCODEMP = 2"), r.EsperadasEmp2) << r.Saidas.front().first;
+    ConfereLivros();
+  }
+  // Each stored exit keeps its own document: its number, value, D100 and net freight under its key.
+  for (int e : {1, 2}) {
+    const auto l = FBanco.Conexao().ConsultaSQL(
+        "select h.BDCHAVE, h.BDNUMDOCINI, i.BDVLRCONTAB, (select count(*) from OKA_EMP_TD100SAI d where d.BDCODEMP = "
+        "h.BDCODEMP and d.BDCHAVE = h.BDCHAVE), (select max(c.BDVLRLIQFRETE) from OKA_EMP_TD130COMPCON c where "
+        "c.BDCODEMP = h.BDCODEMP and c.BDCHAVE = h.BDCHAVE) from OKA_EMP_TMOVSAI h join OKA_EMP_TMOVSAIITENS i on "
+        "i.BDCODEMP = h.BDCODEMP and i.BDCHAVE = h.BDCHAVE where h.BDCODEMP = " + std::to_string(e) +
+        " order by h.BDNUMDOCINI");
+    for (const auto& w : l) {
+      const int n = w[1].AsInteger();
+      const double v = (e == 1 ? 10 : 20) + (n - (e == 1 ? 30 : 40));
+      EXPECT_DOUBLE_EQ(w[2].AsFloatDef(), v) << e << " " << n;
+      EXPECT_EQ(w[3].AsInteger(), 1) << e << " " << n;
+      EXPECT_DOUBLE_EQ(w[4].AsFloatDef(), v) << e << " " << n;
+    }
+    EXPECT_EQ(l.size(), e == 1 ? 5u : 3u);
+  }
+  EXPECT_EQ(Conta("OKA_EMP_TD100SAI"), 8);
+}
+
 TEST_F(XMLImportCTe, EventsCancelTheRunsAndOnlyCancellationEventsDoSo) {
   TCTe a;
   a.Emit = cEmpresa;
