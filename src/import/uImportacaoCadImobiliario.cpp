@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "import/uCONTRATO_IMOBILIARIODBMGR.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/TextoSQL.h"
@@ -180,6 +181,33 @@ void TImportacaoCadUnidadeImobiliaria::SetRegistro() {
   d.Post();
 }
 
+void TImportacaoCadContratoImobiliario::InicializaVariaveis() {
+  FCodEmp = FChave = FCodEmpreendimento = FCodUnidade = FCodVendedor = FCodComprador = -1;
+  FNomeEmpreendimento = FDescricaoUnidade = FNomeVendedor = FCNPJVendedor = FNomeComprador = FCNPJComprador = FNumero =
+      FNatureza = FDescricao = "#";
+  FData = TDateTime(-1.0);
+  FValor = FComissao = cCadNaoInformado;
+}
+
+void TImportacaoCadContratoImobiliario::SetRegistro() {
+  if (!FDao) return;
+  TDAOFactory& d = *FDao;
+  d.Append();
+  CadInteiro(d, "BDCODEMP", FCodEmp);
+  CadInteiro(d, "BDCHAVE", FChave);
+  CadInteiro(d, "BDCODEMPREENDIMENTO", FCodEmpreendimento);
+  CadInteiro(d, "BDCODIGOUNIIMOB", FCodUnidade);
+  CadInteiro(d, "BDCODVENDEDOR", FCodVendedor);
+  CadInteiro(d, "BDCODCOMPRADOR", FCodComprador);
+  CadTexto(d, "BDNRCONTRATO", FNumero);
+  if (FData.Value > 0) d.FN("BDDATACONTRATO").SetAsDateTime(FData);
+  CadTexto(d, "BDNATUREZATRANSACAO", FNatureza);
+  CadValor(d, "BDVLRCONTRATO", FValor);
+  CadValor(d, "BDVLRCOMISSAO", FComissao);
+  CadTexto(d, "BDDESCCOMP", FDescricao);
+  d.Post();
+}
+
 // ---- the file imports ------------------------------------------------------------------------------
 
 TImportacaoCadEmpreendimentoMGR::~TImportacaoCadEmpreendimentoMGR() = default;
@@ -318,6 +346,80 @@ void TImportacaoCadUnidadeImobiliariaMGR::PreencheRegistro(int /*prChaveSeq*/) {
       r.SetContratoAlien(GetBoolArray(23));
     }
   }
+  r.SetRegistro();
+}
+
+TImportacaoCadContratoImobMGR::~TImportacaoCadContratoImobMGR() = default;
+
+TImportacaoCadContratoImobMGR* TImportacaoCadContratoImobMGR::CreateMgr(TComponent* prOwner) {
+  return CriaDAO<TImportacaoCadContratoImobMGR>(prOwner, "dmKVTConsulta", "TBSQL", "TSQL", 0, tpTable, "");
+}
+
+void TImportacaoCadContratoImobMGR::CriaDAONodos() {
+  FDescricaoImportacao = "contratos imobiliários";
+  FRegistro.reset();
+  TImportacaoEmpreendimentoPadraoMGR::CriaDAONodos();
+  auto* wMgr = TCONTRATO_IMOBILIARIOMGR::CreateMgrImportacao(this);
+  FDAO = wMgr;
+  FRegistro = std::make_unique<TImportacaoCadContratoImobiliario>();
+  FRegistro->setDaoCadContratoImobiliario(wMgr);
+}
+
+bool TImportacaoCadContratoImobMGR::VinculoUnidade(int prEmpre, int prUnidade) {
+  FEmpreendimento.clear();
+  FUnidadeImob.clear();
+  TTextoSQL w("select first 1 e.BDNOMEEMPRE, u.BDDESCRICAO from OKA_BASE_TCADUNIDIMOBILIARIA u inner join "
+              "OKA_EMP_TCADEMPREENDIMENTO e on (e.BDCODEMP = u.BDCODEMP and e.BDCODEMPREENDIMENTO = "
+              "u.BDCODEMPREENDIMENTO) where u.BDCODEMP = ");
+  w << FCodEmp << " and u.BDCODEMPREENDIMENTO = " << prEmpre << " and u.BDCODIGOUNIIMOB = " << prUnidade;
+  const auto l = Conexao().ConsultaSQL(w.Texto());
+  if (l.empty()) return false;
+  FEmpreendimento = l[0][0].IsNull() ? std::string() : l[0][0].AsString();
+  FUnidadeImob = l[0][1].IsNull() ? std::string() : l[0][1].AsString();
+  return true;
+}
+
+void TImportacaoCadContratoImobMGR::PreencheRegistro(int prChaveSeq) {
+  TImportacaoCadContratoImobiliario& r = *FRegistro;
+  r.InicializaVariaveis();
+  r.setCodEmp(FCodEmp);
+  // The line's number is the contract's key in the session; confirmation gives the final key.
+  r.setCodContratoImobLay(prChaveSeq);
+  const int wEmpre = GetIntArray(1), wUnidade = GetIntArray(2);
+  const Currency wValor = GetCurrArray(8), wComissao = GetCurrArray(9);
+  if (GetLinhaComErro()) return;
+  if (!VinculoUnidade(wEmpre, wUnidade)) {
+    Recusa("", "Empreendimento: " + std::to_string(wEmpre) + " e unidade imobiliária: " + std::to_string(wUnidade) +
+                   " não vinculados");
+    return;
+  }
+  r.setCodEmpreendimentoLay(wEmpre);
+  r.setNomeEmpreendimento(FEmpreendimento);
+  r.setCodUnidadeImobiliariaLay(wUnidade);
+  r.setDescricaoUnidade(FUnidadeImob);
+  const TDadosTerceiro* v = GetStrArray(3) != "#" ? GetTerceiro(GetStrArray(3)) : nullptr;
+  if (!v) return Recusa("", "Vendedor/Locador não encontrado");
+  r.setCodVendedor(v->FCodigo);
+  r.setNomeVendedor(v->FNome);
+  r.setCNPJ_CPFVendedorLay(v->FCNPJ);
+  const TDadosTerceiro* c = GetStrArray(4) != "#" ? GetTerceiro(GetStrArray(4)) : nullptr;
+  if (!c) return Recusa("", "Comprador/Locatário não encontrado");
+  r.setCodComprador(c->FCodigo);
+  r.setNomeComprador(c->FNome);
+  r.setCNPJ_CPFCompradorLay(c->FCNPJ);
+  if (GetStrArray(5) == "#") return Recusa("", "Número do contrato não pode ser vazio");
+  r.setNumeroContratoLay(GetStrArray(5));
+  if (GetStrArray(6) == "#") return Recusa("", "Registro: " + std::to_string(prChaveSeq) + ": Data não informada");
+  const TDateTime wData = GetDateArray(6);
+  if (!(wData.Value > 0))
+    return Recusa("", "Registro: " + std::to_string(prChaveSeq) + ": Formato de data inválido");
+  r.setDataContratoLay(wData);
+  const std::string wNatureza = GetStrArray(7);
+  if (wNatureza == "#") return Recusa("", "Natureza de transação não pode ser vazia");
+  r.setNaturezaTransacaoLay(wNatureza == "1" ? "0" : wNatureza == "2" ? "1" : wNatureza);
+  if (GetStrArray(8) != "#") r.setValorContratoLay(wValor);
+  if (GetStrArray(9) != "#") r.setValorComissaoLay(wComissao);
+  r.setDescricaoComplementarLay(GetStrArray(10));
   r.SetRegistro();
 }
 

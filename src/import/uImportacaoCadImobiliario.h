@@ -133,6 +133,43 @@ private:
   Currency FAREA, FAREACONSTRUIDA, FFRACIDEAL;
 };
 
+class TCONTRATO_IMOBILIARIOMGR;
+
+// Import record of real-estate contracts.
+class TImportacaoCadContratoImobiliario {
+public:
+  TImportacaoCadContratoImobiliario() { InicializaVariaveis(); }
+  void setDaoCadContratoImobiliario(TCONTRATO_IMOBILIARIOMGR* prDao) { FDao = prDao; }
+  void InicializaVariaveis();
+  void setCodEmp(int v) { FCodEmp = v; }
+  void setCodContratoImobLay(int v) { FChave = v; }
+  void setCodEmpreendimentoLay(int v) { FCodEmpreendimento = v; }
+  void setNomeEmpreendimento(const std::string& v) { FNomeEmpreendimento = v; }
+  void setCodUnidadeImobiliariaLay(int v) { FCodUnidade = v; }
+  void setDescricaoUnidade(const std::string& v) { FDescricaoUnidade = v; }
+  void setCodVendedor(int v) { FCodVendedor = v; }
+  void setNomeVendedor(const std::string& v) { FNomeVendedor = v; }
+  void setCNPJ_CPFVendedorLay(const std::string& v) { FCNPJVendedor = v; }
+  void setCodComprador(int v) { FCodComprador = v; }
+  void setNomeComprador(const std::string& v) { FNomeComprador = v; }
+  void setCNPJ_CPFCompradorLay(const std::string& v) { FCNPJComprador = v; }
+  void setNumeroContratoLay(const std::string& v) { FNumero = v; }
+  void setDataContratoLay(TDateTime v) { FData = v; }
+  void setNaturezaTransacaoLay(const std::string& v) { FNatureza = v; }
+  void setValorContratoLay(Currency v) { FValor = v; }
+  void setValorComissaoLay(Currency v) { FComissao = v; }
+  void setDescricaoComplementarLay(const std::string& v) { FDescricao = v; }
+  void SetRegistro();
+
+private:
+  TCONTRATO_IMOBILIARIOMGR* FDao = nullptr;
+  int FCodEmp, FChave, FCodEmpreendimento, FCodUnidade, FCodVendedor, FCodComprador;
+  std::string FNomeEmpreendimento, FDescricaoUnidade, FNomeVendedor, FCNPJVendedor, FNomeComprador, FCNPJComprador,
+      FNumero, FNatureza, FDescricao;
+  TDateTime FData;
+  Currency FValor, FComissao;
+};
+
 class TImportacaoCadEmpreendimentoMGR : public TImportacaoEmpreendimentoPadraoMGR {
   KVT_CLASS(TImportacaoCadEmpreendimentoMGR, TImportacaoEmpreendimentoPadraoMGR)
 
@@ -165,6 +202,25 @@ private:
   std::unique_ptr<TImportacaoCadUnidadeImobiliaria> FRegistro;
   // The company's RET option, read once per run (-1: not yet read).
   int FOptanteRET = -1;
+};
+
+class TImportacaoCadContratoImobMGR : public TImportacaoEmpreendimentoPadraoMGR {
+  KVT_CLASS(TImportacaoCadContratoImobMGR, TImportacaoEmpreendimentoPadraoMGR)
+
+public:
+  using TImportacaoEmpreendimentoPadraoMGR::TImportacaoEmpreendimentoPadraoMGR;
+  ~TImportacaoCadContratoImobMGR() override;
+  static TImportacaoCadContratoImobMGR* CreateMgr(TComponent* prOwner);
+  void CriaDAONodos() override;
+
+protected:
+  void PreencheRegistro(int prChaveSeq) override;
+
+private:
+  // Whether the company's unit prUnidade belongs to development prEmpre (names kept for the record).
+  bool VinculoUnidade(int prEmpre, int prUnidade);
+  std::unique_ptr<TImportacaoCadContratoImobiliario> FRegistro;
+  std::string FEmpreendimento, FUnidadeImob;
 };
 
 }  // namespace escrita

@@ -176,6 +176,8 @@ const std::vector<TRegraChave>& Regras() {
       // Developments of a file import: the line numbers were session keys only.
       {"Empreendimentos imobiliários", "BDCODEMPREENDIMENTO", false,
        [](TComponent*, TDAOFactory*, int e, int q) { return PrimeiraChaveReservada("Empreendimento", e, q); }},
+      {"Contratos imobiliários", "BDCHAVE", false,
+       [](TComponent*, TDAOFactory*, int e, int q) { return PrimeiraChaveReservada("ContratoImob", e, q); }},
   };
   return r;
 }
@@ -404,7 +406,7 @@ void TUtilImportacao_Padrao_YK_Treeview::GetChaveServidor() {
       static const char* const cSemEmpresa[] = {nodo::cObservacoes, nodo::cInfComplementares, nodo::cBicos,
                                                 nodo::cProdutosEntrada, nodo::cProdutosSaida, nodo::cFatoresConversao,
                                                 "Empreendimentos imobiliários", "Unidades imobiliárias",
-                                                "Contrato imobiliário", nodo::cOperacoesImob, nodo::cPagamentosImob,
+                                                "Contratos imobiliários", nodo::cOperacoesImob, nodo::cPagamentosImob,
                                                 nodo::cCustoIncorrido, nodo::cBens};
       bool wIsento = false;
       for (const char* c : cSemEmpresa) wIsento = wIsento || MesmaDescricao(d->GetDescricaoTreeViewImportacao(), c);

@@ -256,5 +256,51 @@ TEST_F(CadastroImobImport, TheRETPositionsAreReadOnlyForACompanyThatOptsAndAUnit
   Livros();
 }
 
+TEST_F(CadastroImobImport, ContractsAreRefusedForEachMissingLinkAndStoredUnderNewKeysEveryRun) {
+  Empreendimentos(1);
+  Importa<TImportacaoCadUnidadeImobiliariaMGR>(1, {Unidade("Residencial A", "A1"), Unidade("Residencial A", "A2"),
+                                                   Unidade("Residencial B", "B1")});
+  const std::string t = "11.222.333/0001-81";
+  struct {
+    std::string Linha;
+    const char* Erro;
+  } wCasos[] = {
+      {"x,3,1," + t + "," + t + ",C-1,15032024,2,1000.00,50.00,obs", nullptr},
+      {"x,3,2," + t + "," + t + ",C-2,16032024,3,2000.00,,", nullptr},
+      {"x,3,1," + t + "," + t + ",C-3,17032024,1,", nullptr},
+      // Unit 2 exists, but in development 3.
+      {"x,8,2," + t + "," + t + ",C-4,15032024,2,1.00", "Empreendimento: 8 e unidade imobiliária: 2 não vinculados"},
+      {"x,3,1,99.999.999/0001-91," + t + ",C-5,15032024,2", "Vendedor/Locador não encontrado"},
+      {"x,3,1," + t + ",99.999.999/0001-91,C-6,15032024,2", "Comprador/Locatário não encontrado"},
+      {"x,3,1," + t + "," + t + ",,15032024,2", "Número do contrato não pode ser vazio"},
+      {"x,3,1," + t + "," + t + ",C-8,,2", "Registro: 8: Data não informada"},
+      {"x,3,1," + t + "," + t + ",C-9,15032024,", "Natureza de transação não pode ser vazia"},
+  };
+  std::vector<std::string> wArquivo, wEsperados;
+  for (const auto& c : wCasos) {
+    wArquivo.push_back(c.Linha);
+    if (c.Erro) wEsperados.push_back(c.Erro);
+  }
+  auto* w = Importa<TImportacaoCadContratoImobMGR>(1, wArquivo);
+  EXPECT_EQ(Erros(w), wEsperados);
+  const std::string wSQL = "select BDNRCONTRATO, BDCODEMPREENDIMENTO, BDCODIGOUNIIMOB, BDCODVENDEDOR, BDCODCOMPRADOR, "
+                           "BDDATACONTRATO, BDNATUREZATRANSACAO, BDVLRCONTRATO, BDVLRCOMISSAO, BDDESCCOMP from "
+                           "TCONTRATO_IMOBILIARIO where BDCODEMP = ";
+  // Nature "1" is stored as "0", "2" as "1", any other as it stands.
+  const std::vector<std::string> wGravadas = {"C-1|3|1|45|45|15/03/2024|1|1000|50|obs",
+                                              "C-2|3|2|45|45|16/03/2024|3|2000|-|-",
+                                              "C-3|3|1|45|45|17/03/2024|0|-|-|-"};
+  EXPECT_EQ(Linhas(wSQL + "1 order by BDNRCONTRATO"), wGravadas);
+  // A second run of the file adds the three contracts again under keys of their own.
+  Importa<TImportacaoCadContratoImobMGR>(1, wArquivo);
+  EXPECT_EQ(Linhas("select count(distinct BDCHAVE) from TCONTRATO_IMOBILIARIO where BDCODEMP = 1"),
+            (std::vector<std::string>{"6"}));
+  // Another company has no such units: every line is refused and nothing is written for it.
+  auto* o = Importa<TImportacaoCadContratoImobMGR>(2, {wCasos[0].Linha}, false);
+  EXPECT_EQ(Erros(o), (std::vector<std::string>{"Empreendimento: 3 e unidade imobiliária: 1 não vinculados"}));
+  EXPECT_TRUE(Linhas(wSQL + "2").empty());
+  Livros();
+}
+
 }  // namespace cadastro_imobiliario_import_test
 }  // namespace escrita
