@@ -200,8 +200,8 @@ void TImportacaoCadContratoImobiliario::SetRegistro() {
   CadInteiro(d, "BDCODVENDEDOR", FCodVendedor);
   CadInteiro(d, "BDCODCOMPRADOR", FCodComprador);
   CadTexto(d, "BDNRCONTRATO", FNumero);
-  if (FData.Value > 0) d.FN("BDDATACONTRATO").SetAsDateTime(FData);
-  CadTexto(d, "BDNATUREZATRANSACAO", FNatureza);
+  if (FData.Value > 0) d.FN("BDDTCONTRATO").SetAsDateTime(FData);
+  CadTexto(d, "BDNATTRANS", FNatureza);
   CadValor(d, "BDVLRCONTRATO", FValor);
   CadValor(d, "BDVLRCOMISSAO", FComissao);
   CadTexto(d, "BDDESCCOMP", FDescricao);

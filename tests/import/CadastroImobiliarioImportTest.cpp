@@ -284,7 +284,7 @@ TEST_F(CadastroImobImport, ContractsAreRefusedForEachMissingLinkAndStoredUnderNe
   auto* w = Importa<TImportacaoCadContratoImobMGR>(1, wArquivo);
   EXPECT_EQ(Erros(w), wEsperados);
   const std::string wSQL = "select BDNRCONTRATO, BDCODEMPREENDIMENTO, BDCODIGOUNIIMOB, BDCODVENDEDOR, BDCODCOMPRADOR, "
-                           "BDDATACONTRATO, BDNATUREZATRANSACAO, BDVLRCONTRATO, BDVLRCOMISSAO, BDDESCCOMP from "
+                           "BDDTCONTRATO, BDNATTRANS, BDVLRCONTRATO, BDVLRCOMISSAO, BDDESCCOMP from "
                            "TCONTRATO_IMOBILIARIO where BDCODEMP = ";
   // Nature "1" is stored as "0", "2" as "1", any other as it stands.
   const std::vector<std::string> wGravadas = {"C-1|3|1|45|45|15/03/2024|1|1000|50|obs",
