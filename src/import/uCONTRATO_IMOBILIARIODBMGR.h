@@ -1,6 +1,7 @@
 #pragma once
-// Real-estate contracts (TCONTRATO_IMOBILIARIO), read only: company, key, contract number and the
-// closing date (empty while the contract is open).
+// Real-estate contracts (TCONTRATO_IMOBILIARIO): company, key, contract number and the closing date
+// (empty while the contract is open). Read by the document imports; written only through the
+// import session of a contracts file.
 
 #include "platform/enlace/servidor/TabelaPadrao.h"
 
@@ -27,6 +28,8 @@ public:
   // Bound to the read-only data module whatever prCad says (nothing is written through it);
   // dataset "tbTCONTRATO_IMOBILIARIO".
   static TCONTRATO_IMOBILIARIOMGR* CreateMgr(TComponent* prOwner, bool prCad = false);
+  // The import session of a contracts file (new contracts take their keys at confirmation).
+  static TCONTRATO_IMOBILIARIOMGR* CreateMgrImportacao(TComponent* prOwner);
 };
 
 }  // namespace escrita

@@ -27,6 +27,7 @@
 #include "import/uMovimentosBloco1DBMGR.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/enlace/servidor/BloqueioLancamento_KVT.h"
+#include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/enlace/servidor/SessaoUsuario.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Dialogos.h"
@@ -172,6 +173,11 @@ const std::vector<TRegraChave>& Regras() {
       // As many equipment codes as rows (one per request would leave the second row unreserved).
       {nodo::cEquipamentoSat, "BDCODEQUIPSAT", false,
        [](TComponent*, TDAOFactory*, int e, int q) { return TOKA_BASE_TEQUIPASATMGR::GetCODEQUIPSAT_Servidor(e, 0, q); }},
+      // Developments of a file import: the line numbers were session keys only.
+      {"Empreendimentos imobiliários", "BDCODEMPREENDIMENTO", false,
+       [](TComponent*, TDAOFactory*, int e, int q) { return PrimeiraChaveReservada("Empreendimento", e, q); }},
+      {"Contratos imobiliários", "BDCHAVE", false,
+       [](TComponent*, TDAOFactory*, int e, int q) { return PrimeiraChaveReservada("ContratoImob", e, q); }},
   };
   return r;
 }
@@ -196,6 +202,56 @@ const char* ColunaDataLancamento(const std::string& prTabela) {
   if (SameText(prTabela, "OKA_EMP_TMOVENT")) return "BDDATAENTRADAENT";
   if (SameText(prTabela, "OKA_EMP_TMOVSAI")) return "BDDATASAIDA";
   return "BDDATAEMISSAO";
+}
+
+// Property units of a file import: their session numbers restart at 1 in every run, so each new
+// unit takes the next code of its development after the stored ones, in the order staged.
+void ChaveUnidadesImob(TDAOFactory* prDAO) {
+  struct TUnidade {
+    std::vector<Variant> PK;
+    int Emp, Empre, Codigo;
+  };
+  std::vector<TUnidade> wUnidades;
+  for (prDAO->First(); !prDAO->Eof(); prDAO->Next()) {
+    const TField* wMarca = prDAO->FindField("BDINCONSISTENTE");
+    const std::string wMarcado = wMarca && !wMarca->IsNull() ? Trim(wMarca->AsString()) : std::string();
+    if (!wMarcado.empty() && wMarcado != "0") continue;
+    wUnidades.push_back({{prDAO->FN("BDCODEMP").AsVariant(), prDAO->FN("BDCODEMPREENDIMENTO").AsVariant(),
+                          prDAO->FN("BDCODIGOUNIIMOB").AsVariant()},
+                         Inteiro(prDAO, "BDCODEMP"), Inteiro(prDAO, "BDCODEMPREENDIMENTO"),
+                         Inteiro(prDAO, "BDCODIGOUNIIMOB")});
+  }
+  std::map<std::pair<int, int>, int> wProximo;
+  // Every new code is first moved out of the way of the session numbers still to be renumbered.
+  std::vector<std::pair<std::vector<Variant>, int>> wNovos;
+  for (const TUnidade& u : wUnidades) {
+    auto p = wProximo.find({u.Emp, u.Empre});
+    if (p == wProximo.end()) {
+      TTextoSQL w("select coalesce(max(BDCODIGOUNIIMOB), 0) from OKA_BASE_TCADUNIDIMOBILIARIA where BDCODEMP = ");
+      w << u.Emp << " and BDCODEMPREENDIMENTO = " << u.Empre;
+      p = wProximo.emplace(std::make_pair(u.Emp, u.Empre),
+                           static_cast<int>(TConexaoBanco::Atual().ValorSQL(w.Texto()).AsInt64Def()) + 1)
+              .first;
+    }
+    wNovos.emplace_back(u.PK, p->second++);
+  }
+  const std::string wIndice = prDAO->GetIndexFieldNamesProperty();
+  const char* const cPK = "BDCODEMP;BDCODEMPREENDIMENTO;BDCODIGOUNIIMOB";
+  prDAO->SetIndexFieldNamesProperty(cPK);
+  for (auto& [wPK, wCodigo] : wNovos)
+    if (prDAO->SearchKey(cPK, wPK)) {
+      prDAO->Edit();
+      prDAO->FN("BDCODIGOUNIIMOB").SetAsInteger(-wCodigo);
+      prDAO->Post();
+      wPK[2] = Variant(-wCodigo);
+    }
+  for (auto& [wPK, wCodigo] : wNovos)
+    if (prDAO->SearchKey(cPK, wPK)) {
+      prDAO->Edit();
+      prDAO->FN("BDCODIGOUNIIMOB").SetAsInteger(wCodigo);
+      prDAO->Post();
+    }
+  prDAO->SetIndexFieldNamesProperty(wIndice);
 }
 
 const char* ProcessoBloqueio(const std::string& prTabela) {
@@ -309,6 +365,10 @@ bool TUtilImportacao_Padrao_YK_Treeview::ChaveNodo(TDAOFactory* prDAO) {
     GetChaveServidorPagamentoImob(prDAO);
     return true;
   }
+  if (MesmaDescricao(wDesc, "Unidades imobiliárias")) {
+    ChaveUnidadesImob(prDAO);
+    return true;
+  }
   const TRegraChave* r = RegraDe(wDesc);
   if (!r) return false;
   const int wTotal = prDAO->RecordCount();
@@ -367,8 +427,8 @@ void TUtilImportacao_Padrao_YK_Treeview::GetChaveServidor() {
     for (TDAOFactory* d : wNodos) {
       static const char* const cSemEmpresa[] = {nodo::cObservacoes, nodo::cInfComplementares, nodo::cBicos,
                                                 nodo::cProdutosEntrada, nodo::cProdutosSaida, nodo::cFatoresConversao,
-                                                "Empreendimentos imobiliários", "Unidade imobiliária",
-                                                "Contrato imobiliário", nodo::cOperacoesImob, nodo::cPagamentosImob,
+                                                "Empreendimentos imobiliários", "Unidades imobiliárias",
+                                                "Contratos imobiliários", nodo::cOperacoesImob, nodo::cPagamentosImob,
                                                 nodo::cCustoIncorrido, nodo::cBens};
       bool wIsento = false;
       for (const char* c : cSemEmpresa) wIsento = wIsento || MesmaDescricao(d->GetDescricaoTreeViewImportacao(), c);

@@ -211,6 +211,10 @@ const std::vector<TChaveTabela> cChaves = {
     {"OKA_EMP_TRESMOVDIARIO", "OKA_EMP_TRESMOVDIARIO", "BDCODIGO", "BDCODEMP"},
     // Developers of a company's real-estate developments.
     {"OKA_EMP_TCADINCORPORADORA", "OKA_EMP_TCADINCORPORADORA", "BDCODINCORP", "BDCODEMP"},
+    // Codes of a company's real-estate developments given at the confirmation of their import.
+    {"Empreendimento", "OKA_EMP_TCADEMPREENDIMENTO", "BDCODEMPREENDIMENTO", "BDCODEMP"},
+    // Keys of a company's real-estate contracts given at the confirmation of their import.
+    {"ContratoImob", "TCONTRATO_IMOBILIARIO", "BDCHAVE", "BDCODEMP"},
 };
 
 bool SequenciaExiste(TConexaoBanco& prConexao, const std::string& prSequencia) {
