@@ -373,6 +373,8 @@ void TXMLImportNFe::CriaDAO() {
   CriaDAOComplementos();
   // SPED complements of the notes.
   CriaDAOSped();
+  // Electricity and communication notes.
+  CriaDAOEnergiaComunicacao();
 }
 
 // ---- batches ---------------------------------------------------------------------------------------
