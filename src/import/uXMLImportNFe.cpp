@@ -397,6 +397,7 @@ void TXMLImportNFe::CheckWriteLancamentoSaida(bool prForce, bool prDepoisCabecal
   };
   wDesce(LancamentoSaidaDAO);
   for (TDAOFactory* f : wFilhos) f->CommitRetanning();
+  GravaItensEnergiaComunicacao();
   LancamentoSaidaDAO->CommitRetanning();
   for (TDAOFactory* f : wFilhos) f->pLimparDao();
   LancamentoSaidaDAO->pLimparDao();

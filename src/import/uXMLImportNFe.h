@@ -472,6 +472,9 @@ public:
   // each line (prEntrada: the entry writer wrote it).
   void IniciaEnergiaComunicacao();
   void LinhaEnergiaComunicacao(TImportacaoMovProPadrao* prImportacaoMovPro, bool prEntrada);
+  // The C510/D510 rows of the exit product lines (children kept apart from the aggregates) written
+  // to the session with the exit packet and dropped.
+  void GravaItensEnergiaComunicacao();
 
 private:
   void LiberaDAO();

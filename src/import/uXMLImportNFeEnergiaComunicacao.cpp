@@ -113,4 +113,14 @@ void TXMLImportNFe::LinhaEnergiaComunicacao(TImportacaoMovProPadrao* prImportaca
   }
 }
 
+void TXMLImportNFe::GravaItensEnergiaComunicacao() {
+  auto* S = ImportacaoMovProSai ? dynamic_cast<TOKA_EMP_TMOVPROSAIMGR*>(ImportacaoMovProSai->GetDAOMovProd()) : nullptr;
+  if (!S) return;
+  for (TDAOFactory* d : {static_cast<TDAOFactory*>(S->GetDAOC510()), static_cast<TDAOFactory*>(S->GetDAOD510())})
+    if (d && d->GetHugeFileForTpIntegracao()) {
+      d->CommitRetanning();
+      d->pLimparDao();
+    }
+}
+
 }  // namespace escrita

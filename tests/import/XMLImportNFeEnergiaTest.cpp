@@ -246,3 +246,44 @@ TEST_F(XMLImportNFeEnergia, TheNF3eScreenRefusesANoteOfAnotherModel) {
   EXPECT_EQ(FBanco.Conexao().ValorSQL("select count(*) from OKA_EMP_TC500ENT").AsInteger(), 0);
   ConfereLivros();
 }
+
+// Notes the company issued are exits through the session: the NF3e's C500 row (consumption, the
+// group-590 line as other deductions with its PIS subtracted) and a C510 row per line (a class
+// 5xxxxxx is a return, found in the class table); the NFCom's D500 row (payment 1 without
+// indPrePago) and a D510 row per line. The same files again store nothing more; another company
+// issuing its own notes gets its own rows.
+TEST_F(XMLImportNFeEnergia, ExitsWriteTheirDocumentAndItemRowsThroughTheSession) {
+  const std::vector<TLinhaEnergia> cLinhas = {{"0600101", "5253", "2", "100.00", "00", "100.00", "1.65", "1.65"},
+                                              {"5900101", "5253", "2", "30.00", "00", "30.00", "1.65", "0.50"},
+                                              {"5000101", "5253", "2", "20.00", "00", "20.00", "0.00", "0.00"}};
+  auto Guardado = [&](int prEmp) {
+    std::vector<std::string> r;
+    for (const auto& l : Registros("OKA_EMP_TC500SAI", "OKA_EMP_TMOVSAI",
+                                   "c.BDVLRCONSFOR, c.BDDEDUCOES, c.BDVLRPIS, c.BDCODTIPOCLI", prEmp))
+      r.push_back("C500 " + l);
+    for (const auto& l : Registros("OKA_EMP_TENEGAS", "OKA_EMP_TMOVSAI", "c.BDORDEMPRO, c.BDCODCLAENETEL, c.BDDEVOLUCAO",
+                                   prEmp))
+      r.push_back("C510 " + l);
+    for (const auto& l : Registros("OKA_EMP_TD500SAI", "OKA_EMP_TMOVSAI", "c.BDFORMA_PAGAMENTO, c.BDFINALIDADE", prEmp))
+      r.push_back("D500 " + l);
+    for (const auto& l : Registros("OKA_EMP_TENETELE", "OKA_EMP_TMOVSAI", "c.BDORDEMPRO, c.BDINDREC", prEmp))
+      r.push_back("D510 " + l);
+    return r;
+  };
+  const std::vector<std::string> wNotas = {NotaEnergia("66", cEmpresa, cDistribuidora, 800, cLinhas),
+                                           NotaEnergia("62", cEmpresa, cDistribuidora, 810, {cLinhas[0]})};
+  const std::vector<std::string> cEsperado = {"C500 800|100|30,00|-0,5|-", "C510 800|1|-|FALSE",
+                                              "C510 800|2|-|TRUE",         "C510 800|3|5000101|TRUE",
+                                              "D500 810|1|0",              "D510 810|1|0"};
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    Importa(1, wNotas);
+    EXPECT_EQ(Guardado(1), cEsperado) << wRun;
+    for (const char* t : {"TMP_OKA_EMP_TMOVSAI_TEMP", "TMP_OKA_EMP_TENEGAS_TEMP", "TMP_OKA_EMP_TENETELE_TEMP"})
+      EXPECT_EQ(FBanco.Conexao().ValorSQL(std::string("select count(*) from ") + t).AsInteger(), 0) << t;
+    ConfereLivros();
+  }
+  Importa(2, {NotaEnergia("66", cOutra, cDistribuidora, 900, {cLinhas[0]})});
+  EXPECT_EQ(Guardado(2), (std::vector<std::string>{"C500 900|100|-|-|-", "C510 900|1|-|FALSE"}));
+  EXPECT_EQ(Guardado(1), cEsperado);
+  ConfereLivros();
+}
