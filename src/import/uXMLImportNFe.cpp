@@ -373,6 +373,8 @@ void TXMLImportNFe::CriaDAO() {
   CriaDAOComplementos();
   // SPED complements of the notes.
   CriaDAOSped();
+  // Electricity and communication notes.
+  CriaDAOEnergiaComunicacao();
 }
 
 // ---- batches ---------------------------------------------------------------------------------------
@@ -395,6 +397,7 @@ void TXMLImportNFe::CheckWriteLancamentoSaida(bool prForce, bool prDepoisCabecal
   };
   wDesce(LancamentoSaidaDAO);
   for (TDAOFactory* f : wFilhos) f->CommitRetanning();
+  GravaItensEnergiaComunicacao();
   LancamentoSaidaDAO->CommitRetanning();
   for (TDAOFactory* f : wFilhos) f->pLimparDao();
   LancamentoSaidaDAO->pLimparDao();

@@ -82,6 +82,13 @@ class TOKA_EMP_TMOVENTINFCOMMGR;
 class TOKA_EMP_TMOVSAIINFCOMMGR;
 class TOKA_EMP_TMOVENTOPIMPMGR;
 class TOKA_EMP_TMOVENTFUNRURALMGR;
+class TOKA_EMP_TC500ENTDBMGR;
+class TOKA_EMP_TC500SAIDBMGR;
+class TOKA_EMP_TC590TOTENTMGR;
+class TOKA_EMP_TD500ENTDBMGR;
+class TOKA_EMP_TD500SAIDBMGR;
+class TOKA_EMP_TD590TOTENTMGR;
+class TComplementosNF3eNFCom;
 
 // A row of the nested IBS/CBS group table: product-dataset field, element tag, enclosing group.
 struct TCampoExcecaoGetPai {
@@ -444,6 +451,30 @@ public:
   Currency GetVlrDifalTotal() const { return FvlrDifalTotal; }
   int GetOrdemDocRef() const { return FOrdemDocRef; }
   int GetCodConfICMSSped() const { return FCodConfICMSSped; }
+
+  // ---- Electricity (model 66) and communication (model 62) notes ------------------------------
+  // Their document and analytic rows: entries under the entry headers, exits in the exits' session
+  // (made by CriaDAOEnergiaComunicacao at the end of CriaDAO; the writers and the complements unit
+  // freed with the SPED writers).
+  TOKA_EMP_TC500ENTDBMGR* C500EntDAO = nullptr;
+  TOKA_EMP_TC500SAIDBMGR* C500SaiDAO = nullptr;
+  TOKA_EMP_TC590TOTENTMGR* C590EntDAO = nullptr;
+  TOKA_EMP_TD500ENTDBMGR* D500EntDAO = nullptr;
+  TOKA_EMP_TD500SAIDBMGR* D500SaiDAO = nullptr;
+  TOKA_EMP_TD590TOTENTMGR* D590EntDAO = nullptr;
+  TComplementosNF3eNFCom* ComplementosNF3eNFCom = nullptr;
+  void CriaDAOEnergiaComunicacao();
+  // "66" or "62" for a note of those models, "" for any other.
+  std::string ModeloEnergiaComunicacao() const;
+  // Whether the screen may import the note (the NF3e screen only model 66; another is told).
+  bool NotaPermitidaNaTela();
+  // Before the product lines of the header just written (the rate rule starts again) and after
+  // each line (prEntrada: the entry writer wrote it).
+  void IniciaEnergiaComunicacao();
+  void LinhaEnergiaComunicacao(TImportacaoMovProPadrao* prImportacaoMovPro, bool prEntrada);
+  // The C510/D510 rows of the exit product lines (children kept apart from the aggregates) written
+  // to the session with the exit packet and dropped.
+  void GravaItensEnergiaComunicacao();
 
 private:
   void LiberaDAO();

@@ -14,6 +14,7 @@
 #include "import/uImportacaoItemLancamentoSaida.h"
 #include "import/uImportacaoLancamentoEntSai.h"
 #include "import/uImportacaoMovProPadrao.h"
+#include "import/uComplementosNF3eNFCom.h"
 #include "import/uXMLImportNFe.h"
 #include "platform/kvt/dao/ClientDataSet.h"
 #include "platform/kvt/dao/Conexao.h"
@@ -106,7 +107,7 @@ void TXMLImportNFe::CarregaDAOProdutos() {
     P->SetCodEmpLay(FCodEmp);
     P->SetDescProdLay(wDescricao);
     P->SetApelidoLay(CortaTextoUtf8(wDescricao, 30));
-    P->SetApeUnimedLay(D->AsString("bdUN"));
+    P->SetApeUnimedLay(TComplementosNF3eNFCom::UnidadeNF3e(ModeloEnergiaComunicacao(), D->AsString("bdUN")));
     P->SetNCMProdLay(StrToIntDef(Trim(D->AsString("bdNCM")), 0));
     P->SetCodTipoLay(107);
     P->SetCodigoEANLay(D->AsString("bdEAN"));
@@ -186,6 +187,7 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
     TField* f = P ? P->FindField(prColuna) : nullptr;
     return f && f->Size() > 0 ? CortaTextoUtf8(prTexto, f->Size()) : prTexto;
   };
+  IniciaEnergiaComunicacao();
   for (D->First(); !D->Eof(); D->Next()) {
     W->InicializaVariaveis();
     W->SetCodEmpLay(FCodEmp);
@@ -361,6 +363,7 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
         P->Post();
       }
     }
+    LinhaEnergiaComunicacao(W, wEntrada);
     if (!wEntrada) CheckWriteLancamentoSaida(false, false);
   }
   W->SetVlrAbatimentoC100Lay(wTotAbatimento);

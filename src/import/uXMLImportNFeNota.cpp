@@ -276,6 +276,7 @@ void TXMLImportNFe::SetDados() {
               false, "", true, true);
       return;
     }
+  if (!NotaPermitidaNaTela()) return;
   // An anonymous consumer of an NFC-e is no participant.
   if (FNodeNF_dest && Texto(FNodeNF_ide, "mod") != "55" && !FImportaNfce) {
     const TXMLX_Node* wCNPJ = FNodeNF_dest->GetChildByName("CNPJ");

@@ -1,0 +1,289 @@
+// Electricity (NF3e) and communication (NFCom) notes imported through the facade as the host runs
+// it: the entry's document row takes the first positive PIS/COFINS rate (not their sum) with the
+// bases and values of its lines summed and an analytic row per ICMS situation; the exit's document
+// row and its item rows go through the session; a note of another model from the NF3e screen is
+// told and nothing is written. Second runs and another company; ledger and orphan checks.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "import/uImportacaoPadraoYK.h"
+#include "import/uXMLImportNFe.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/PackagesUtil.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/rtl/StrUtils.h"
+#include "support/BancoTeste.h"
+#include "support/ConferenciaLivros.h"
+#include "support/OrfaosDocumentos.h"
+
+using namespace escrita;
+
+namespace XMLImportNFeEnergiaTest_ {
+
+const char* const cEmpresa = "11222333000181";  // company 1
+const char* const cOutra = "44555666000172";    // company 2
+const char* const cDistribuidora = "12345678000190";
+
+std::string ChaveModelo(const std::string& prEmit, const char* prModelo, int prNumero) {
+  char n[16];
+  snprintf(n, sizeof n, "%09d", prNumero);
+  std::string k = "3524" + std::string("03") + prEmit + prModelo + "001" + n + "1" + "12345678";
+  int s = 0, p = 2;
+  for (int i = static_cast<int>(k.size()) - 1; i >= 0; --i) {
+    s += (k[static_cast<size_t>(i)] - '0') * p;
+    p = p == 9 ? 2 : p + 1;
+  }
+  const int r = s % 11;
+  return k + std::to_string(r < 2 ? 0 : 11 - r);
+}
+
+// A line of an electricity or communication note: class, CFOP, unit, value, ICMS CST, ICMS base,
+// PIS/COFINS rate and value (base = value).
+struct TLinhaEnergia {
+  const char* Classe;
+  const char* CFOP;
+  const char* Unidade;
+  const char* Valor;
+  const char* CST;
+  const char* BaseICMS;
+  const char* Aliq;
+  const char* PIS;
+};
+
+// A note of model prModelo ("66" NF3e, "62" NFCom) of prEmit to prDest with its lines.
+std::string NotaEnergia(const char* prModelo, const std::string& prEmit, const std::string& prDest, int prNumero,
+                        const std::vector<TLinhaEnergia>& prLinhas, const char* prModeloIde = nullptr) {
+  const bool wNF3e = std::string(prModelo) == "66";
+  const std::string k = ChaveModelo(prEmit, prModelo, prNumero);
+  const std::string wRaiz = wNF3e ? "NF3e" : "NFCom", wNs = wNF3e ? "nf3e" : "nfcom";
+  auto parte = [&](const char* tag, const char* end, const std::string& doc) {
+    return std::string("<") + tag + "><CNPJ>" + doc + "</CNPJ><xNome>Parte " + doc + "</xNome><" + end +
+           "><xLgr>Rua A</xLgr><nro>1</nro><xBairro>Centro</xBairro><cMun>3550308</cMun><xMun>São Paulo</xMun>"
+           "<UF>SP</UF><CEP>01001000</CEP><cPais>1058</cPais></" + end + "><IE>123</IE>" +
+           (std::string(tag) == "dest" ? "<indIEDest>1</indIEDest>" : "") + "</" + tag + ">";
+  };
+  std::string wDet;
+  int n = 0;
+  Currency wTotal;
+  for (const auto& l : prLinhas) {
+    wTotal += Currency::Parse(l.Valor);
+    const std::string wPIS = std::string("<vBC>") + l.Valor + "</vBC><p%s>" + l.Aliq + "</p%s><v%s>" + l.PIS + "</v%s>";
+    auto tributo = [&](const char* t) {
+      std::string r = "<" + std::string(t) + "><CST>01</CST>" + wPIS + "</" + t + ">";
+      for (size_t p; (p = r.find("%s")) != std::string::npos;) r.replace(p, 2, t);
+      return r;
+    };
+    wDet += "<det nItem=\"" + std::to_string(++n) + "\">" + (wNF3e ? "<detItem>" : "") + "<prod><cProd>E" +
+            std::to_string(n) + "</cProd><xProd>Item " + std::to_string(n) + "</xProd><cClass>" + l.Classe +
+            "</cClass><CFOP>" + l.CFOP + "</CFOP>" + (wNF3e ? "<uMed>" : "<uMed>") + l.Unidade +
+            "</uMed><qFaturada>1</qFaturada><vItem>" + l.Valor + "</vItem><vProd>" + l.Valor +
+            "</vProd></prod><imposto><ICMS" + l.CST + "><CST>" + l.CST + "</CST><vBC>" + l.BaseICMS +
+            "</vBC><pICMS>18.00</pICMS><vICMS>0.00</vICMS></ICMS" + l.CST + ">" + tributo("PIS") +
+            tributo("COFINS") + "</imposto>" + (wNF3e ? "</detItem>" : "") + "</det>";
+  }
+  const std::string wValor = wTotal.ToFixed(2);
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><" + wRaiz + "Proc xmlns=\"http://www.portalfiscal.inf.br/" + wNs +
+         "\"><" + wRaiz + "><inf" + wRaiz + " Id=\"" + wRaiz + k + "\" versao=\"1.00\"><ide><cUF>35</cUF><mod>" +
+         (prModeloIde ? prModeloIde : prModelo) + "</mod><serie>1</serie><nNF>" + std::to_string(prNumero) +
+         "</nNF><dhEmi>2024-03-05T10:00:00-03:00</dhEmi><cMunFG>3550308</cMunFG>" +
+         (wNF3e ? "<finNF3e>1</finNF3e>" : "<finNFCom>0</finNFCom><tpFat>0</tpFat>") + "</ide>" +
+         parte("emit", "enderEmit", prEmit) + parte("dest", "enderDest", prDest) +
+         (wNF3e ? "<NFdet>" + wDet + "</NFdet>" : wDet) + "<total><vProd>" + wValor + "</vProd><ICMSTot><vBC>0</vBC>"
+         "</ICMSTot><vNF>" + wValor + "</vNF></total></inf" + wRaiz + "></" + wRaiz + "><prot" + wRaiz +
+         "><infProt><ch" + wRaiz + ">" + k + "</ch" + wRaiz + "><dhRecbto>2024-03-05T11:00:00-03:00</dhRecbto>"
+         "<cStat>100</cStat></infProt></prot" + wRaiz + "></" + wRaiz + "Proc>";
+}
+
+class XMLImportNFeEnergia : public ::testing::Test {
+protected:
+  teste::TBancoTeste FBanco;
+  std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
+  std::filesystem::path FPasta;
+  int FArquivo = 0;
+  std::unique_ptr<TImportacaoPadraoYK> FFachada;
+
+  void SQL(const std::string& s) { FBanco.Conexao().ExecSQL(s); }
+
+  void SetUp() override {
+    char wModelo[] = "/tmp/nfeenergiaXXXXXX";
+    FPasta = mkdtemp(wModelo);
+    TPackagesUtil::RemoveTodasTelas();
+    SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3550308, 'São Paulo', 26, 3550308)");
+    for (const auto& [e, c] : {std::pair{1, cEmpresa}, std::pair{2, cOutra}})
+      SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODCID, BDCODUF) VALUES (" + std::to_string(e) +
+          ", 'Empresa', '" + c + "', 3550308, 26)");
+    for (const char* m : {"62", "66"}) {
+      SQL(std::string("INSERT INTO OKA_BASE_TTABMODELOLAN (BDMODELO, BDMODELOSTR) VALUES (") + m + ", '" + m + "')");
+      SQL(std::string("INSERT INTO OKA_BASE_TVINCMODESP (BDMODELO, BDESPECIE) VALUES (") + m + ", 'NF')");
+    }
+    SQL("INSERT INTO OKA_BASE_TTABCSTPIS (BDCODCSTPIS, BDCSTPIS) VALUES (1, '01')");
+    SQL("INSERT INTO OKA_BASE_TTABCSTCOF (BDCODCSTCOF, BDCSTCOF) VALUES (1, '01')");
+    SQL("INSERT INTO OKA_BASE_TTABCSTICMS (BDCODCSTICMS, BDCSTICMS, BDDESCRICAO) VALUES (500, '000', 'Tributada')");
+    SQL("INSERT INTO OKA_BASE_TTABCSTICMS (BDCODCSTICMS, BDCSTICMS, BDDESCRICAO) VALUES (520, '020', 'Reduzida')");
+    SQL("INSERT INTO OKA_BASE_TTABCLASSENETEL (BDCODCLAENETEL, BDDESCLAENETEL, BDMODELO) VALUES (5000101, "
+        "'Devolução', 66)");
+  }
+  void TearDown() override {
+    TPackagesUtil::RemoveTodasTelas();
+    std::filesystem::remove_all(FPasta);
+  }
+
+  // One unattended run of the facade of kind prTipo for the company, confirmed by the review.
+  TXMLImportNFe* Importa(int prEmp, const std::vector<std::string>& prTextos, TTipoDocumentoXML prTipo = tdNFe) {
+    auto* f = new TImportacaoPadraoYK(FDono.get(), prTipo);
+    f->FCodEmp = prEmp;
+    f->FTipoImportacaoAutomatica = tiaTrovo;
+    f->FChamarTreeview = false;
+    for (const auto& t : prTextos) {
+      const auto p = FPasta / ("f" + std::to_string(++FArquivo) + ".xml");
+      std::ofstream(p, std::ios::binary) << t;
+      f->FDiretorioArquivos.push_back({p.string(), nullptr});
+    }
+    EXPECT_TRUE(f->IniciaProcesso());
+    FFachada.reset(f);
+    return dynamic_cast<TXMLImportNFe*>(f->GetImportadorCriado());
+  }
+
+  static std::vector<std::string> Mensagens(TXMLImportNFe* i) {
+    std::vector<std::string> r;
+    if (i)
+      for (const auto& it : i->GetInconsistenciasKVT()->Itens()) r.push_back(it.FMensagem);
+    return r;
+  }
+
+  std::vector<std::string> Linhas(const std::string& prSQL) {
+    std::vector<std::string> r;
+    for (const auto& l : FBanco.Conexao().ConsultaSQL(prSQL)) {
+      std::string w;
+      for (size_t i = 0; i < l.size(); ++i)
+        w += (i ? "|" : "") + (l[i].IsNull() ? std::string("-")
+                                             : l[i].VarType() == TVarType::Currency ? l[i].AsCurrency().ToFixed(2)
+                                                                                    : l[i].AsString());
+      r.push_back(w);
+    }
+    return r;
+  }
+
+  // The company's rows of a document table joined to its header (number first), in order.
+  std::vector<std::string> Registros(const char* prTabela, const char* prCabecalho, const char* prColunas, int prEmp) {
+    return Linhas(std::string("select h.BDNUMDOCINI, ") + prColunas + " from " + prTabela + " c join " + prCabecalho +
+                  " h on h.BDCODEMP = c.BDCODEMP and h.BDCHAVE = c.BDCHAVE where c.BDCODEMP = " + std::to_string(prEmp) +
+                  " order by 1, 2, 3");
+  }
+
+  void ConfereLivros() {
+    EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+    EXPECT_TRUE(teste::VinculosTemDono(FBanco.Conexao()));
+    const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
+    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+  }
+};
+
+}  // namespace XMLImportNFeEnergiaTest_
+
+using namespace XMLImportNFeEnergiaTest_;
+
+// An NF3e entry of three lines with rates 0, 1.65, 1.65: its C500 row has the rate 1.65 (never
+// 3.30) and the summed bases and values; its C590 rows one per situation and rate, CST "20" with
+// value − base as non-taxed amount. An NFCom entry of the same run: its D500 row by the same rule
+// and its D590 rows. A second run of the same files writes nothing more; another company its own.
+TEST_F(XMLImportNFeEnergia, EntriesWriteTheirDocumentAndAnalyticRowsOnce) {
+  const std::vector<TLinhaEnergia> cLinhas = {{"0600101", "1253", "2", "100.00", "20", "80.00", "0.00", "0.00"},
+                                              {"0600101", "1253", "2", "200.00", "00", "200.00", "1.65", "3.30"},
+                                              {"0600101", "1253", "2", "50.00", "00", "50.00", "1.65", "0.83"}};
+  const std::string wNF3e = NotaEnergia("66", cDistribuidora, cEmpresa, 500, cLinhas);
+  const std::string wNFCom = NotaEnergia("62", cDistribuidora, cEmpresa, 510, {cLinhas[1], cLinhas[2]});
+  auto Confere = [&](int prEmp, int prNum) {
+    const std::vector<std::string> c500 = {std::to_string(prNum) + "|1,65|350|4,13|1,65|350|4,13"};
+    const std::vector<std::string> d500 = {std::to_string(prNum + 10) + "|1,65|250|4,13"};
+    EXPECT_EQ(Registros("OKA_EMP_TC500ENT", "OKA_EMP_TMOVENT",
+                        "c.BDALIQ_PIS, c.BDVL_BC_PIS, c.BDVLRPIS, c.BDALIQ_COF, c.BDVL_BC_COF, c.BDVLRCOFINS", prEmp),
+              c500);
+    EXPECT_EQ(Registros("OKA_EMP_TD500ENT", "OKA_EMP_TMOVENT", "c.BDALIQ_PIS, c.BDVL_BC_PIS, c.BDVLRPIS", prEmp), d500);
+  };
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    TXMLImportNFe* i = Importa(1, {wNF3e, wNFCom});
+    // The only attentions: the new participant (first run), the stored notes (second run).
+    for (const auto& m : Mensagens(i))
+      EXPECT_TRUE(m.find(wRun == 1 ? "participante não existente" : "já lançada nas entradas") != std::string::npos)
+          << wRun << ": " << m;
+    Confere(1, 500);
+    const auto wC590 = Registros("OKA_EMP_TC590TOTENT", "OKA_EMP_TMOVENT",
+                                 "c.BDCODCSTICMS, c.BDVLROPERACAO, c.BDBCICMS, c.BDVLRNTRIBICMS", 1);
+    EXPECT_EQ(wC590, (std::vector<std::string>{"500|500|250|250|0", "500|520|100|80|20"})) << wRun;
+    EXPECT_EQ(Registros("OKA_EMP_TD590TOTENT", "OKA_EMP_TMOVENT", "c.BDCODCSTICMS, c.BDVLROPERACAO, c.BDBCICMS", 1),
+              (std::vector<std::string>{"510|500|250|250"}))
+        << wRun;
+    ConfereLivros();
+  }
+  // Another company: its own rows, company 1's untouched.
+  Importa(2, {NotaEnergia("66", cDistribuidora, cOutra, 600, cLinhas), NotaEnergia("62", cDistribuidora, cOutra, 610,
+                                                                                    {cLinhas[1], cLinhas[2]})});
+  Confere(2, 600);
+  Confere(1, 500);
+  ConfereLivros();
+}
+
+// From the NF3e screen a note whose model is not 66 is told and nothing of it is written; from the
+// NF-e screen the same file is read.
+TEST_F(XMLImportNFeEnergia, TheNF3eScreenRefusesANoteOfAnotherModel) {
+  const std::string wNota =
+      NotaEnergia("66", cDistribuidora, cEmpresa, 700, {{"0600101", "1253", "1", "10.00", "00", "10.00", "0", "0"}}, "55");
+  TXMLImportNFe* i = Importa(1, {wNota}, tdNF3e);
+  const auto m = Mensagens(i);
+  ASSERT_EQ(m.size(), 1u);
+  EXPECT_EQ(m[0].substr(0, 7), "Arquivo");
+  EXPECT_NE(m[0].find(" não corresponde a uma nota NF3-e!"), std::string::npos) << m[0];
+  EXPECT_EQ(FBanco.Conexao().ValorSQL("select count(*) from OKA_EMP_TMOVENT").AsInteger(), 0);
+  EXPECT_EQ(FBanco.Conexao().ValorSQL("select count(*) from OKA_EMP_TC500ENT").AsInteger(), 0);
+  ConfereLivros();
+}
+
+// Notes the company issued are exits through the session: the NF3e's C500 row (consumption, the
+// group-590 line as other deductions with its PIS subtracted) and a C510 row per line (a class
+// 5xxxxxx is a return, found in the class table); the NFCom's D500 row (payment 1 without
+// indPrePago) and a D510 row per line. The same files again store nothing more; another company
+// issuing its own notes gets its own rows.
+TEST_F(XMLImportNFeEnergia, ExitsWriteTheirDocumentAndItemRowsThroughTheSession) {
+  const std::vector<TLinhaEnergia> cLinhas = {{"0600101", "5253", "2", "100.00", "00", "100.00", "1.65", "1.65"},
+                                              {"5900101", "5253", "2", "30.00", "00", "30.00", "1.65", "0.50"},
+                                              {"5000101", "5253", "2", "20.00", "00", "20.00", "0.00", "0.00"}};
+  auto Guardado = [&](int prEmp) {
+    std::vector<std::string> r;
+    for (const auto& l : Registros("OKA_EMP_TC500SAI", "OKA_EMP_TMOVSAI",
+                                   "c.BDVLRCONSFOR, c.BDDEDUCOES, c.BDVLRPIS, c.BDCODTIPOCLI", prEmp))
+      r.push_back("C500 " + l);
+    for (const auto& l : Registros("OKA_EMP_TENEGAS", "OKA_EMP_TMOVSAI", "c.BDORDEMPRO, c.BDCODCLAENETEL, c.BDDEVOLUCAO",
+                                   prEmp))
+      r.push_back("C510 " + l);
+    for (const auto& l : Registros("OKA_EMP_TD500SAI", "OKA_EMP_TMOVSAI", "c.BDFORMA_PAGAMENTO, c.BDFINALIDADE", prEmp))
+      r.push_back("D500 " + l);
+    for (const auto& l : Registros("OKA_EMP_TENETELE", "OKA_EMP_TMOVSAI", "c.BDORDEMPRO, c.BDINDREC", prEmp))
+      r.push_back("D510 " + l);
+    return r;
+  };
+  const std::vector<std::string> wNotas = {NotaEnergia("66", cEmpresa, cDistribuidora, 800, cLinhas),
+                                           NotaEnergia("62", cEmpresa, cDistribuidora, 810, {cLinhas[0]})};
+  const std::vector<std::string> cEsperado = {"C500 800|100|30,00|-0,5|-", "C510 800|1|-|FALSE",
+                                              "C510 800|2|-|TRUE",         "C510 800|3|5000101|TRUE",
+                                              "D500 810|1|0",              "D510 810|1|0"};
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    Importa(1, wNotas);
+    EXPECT_EQ(Guardado(1), cEsperado) << wRun;
+    for (const char* t : {"TMP_OKA_EMP_TMOVSAI_TEMP", "TMP_OKA_EMP_TENEGAS_TEMP", "TMP_OKA_EMP_TENETELE_TEMP"})
+      EXPECT_EQ(FBanco.Conexao().ValorSQL(std::string("select count(*) from ") + t).AsInteger(), 0) << t;
+    ConfereLivros();
+  }
+  Importa(2, {NotaEnergia("66", cOutra, cDistribuidora, 900, {cLinhas[0]})});
+  EXPECT_EQ(Guardado(2), (std::vector<std::string>{"C500 900|100|-|-|-", "C510 900|1|-|FALSE"}));
+  EXPECT_EQ(Guardado(1), cEsperado);
+  ConfereLivros();
+}
