@@ -6,6 +6,7 @@
 #include "entries/sped/uOKA_EMP_TC100.h"
 #include "import/uImportacaoC100Padrao.h"
 #include "import/uImportacaoLancamentoEntSai.h"
+#include "entries/headers/uLancamentoSaidaDB.h"
 #include "import/uImportacaoSpedMGR.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
@@ -126,6 +127,9 @@ void TImportacaoSpedMGR::SetDadosC100() {
   if (FIsServicoC100 || r->FChave <= 0) return;
   TImportacaoC100Padrao* c = wIndOper != 0 ? static_cast<TImportacaoC100Padrao*>(FImportacaoC100Sai.get())
                                            : static_cast<TImportacaoC100Padrao*>(FImportacaoC100Ent.get());
+  // The exits' complement rows share their headers' import session.
+  if (wIndOper != 0 && FC100SaiDAO && FLancamentoSaidaDAO && FC100SaiDAO->GetSessaoImp() == 0)
+    FC100SaiDAO->SetSessaoImp(FLancamentoSaidaDAO->GetSessaoImp());
   if (c) {
     c->InicializaVariaveis();
     c->SetCodEmpLay(FCodEmp);
@@ -156,7 +160,11 @@ void TImportacaoSpedMGR::SetDadosC101() {
   c->SetVLR_FCP_UF_DESTLay(GetValorExt(Campo(2)));
   c->SetVLRICMS_UF_DESTLay(GetValorExt(Campo(3)));
   c->SetVLRICMS_UF_REMLay(GetValorExt(Campo(4)));
-  c->SetRegistroC101();
+  // A document whose C100 line had nothing to keep has no row yet: the C101 totals make it (the
+  // writer still holds the C100 values of the document, none of which counted).
+  TOKA_EMP_TC100MGR* d = c->GetDAOC100();
+  if (d && d->SearchKeyPos("BDCODEMP;BDCHAVE", {Variant(FCodEmp), Variant(r->FChave)})) c->SetRegistroC101();
+  else c->SetRegistro();
   if (r->FIndOper == 1) FVLRICMS_UF_DESTLay = GetValorCurr(Campo(3));
 }
 

@@ -75,7 +75,7 @@ std::vector<std::string> Arquivo(const std::string& prCNPJ) {
           // Extemporaneous entry dated before the period, freight and PIS on its complement row.
           C100("0", "F1", "55", "01", "10", Chave(10), "05022024", "100,00", "0", {{18, "7,50"}, {17, "1"}, {26, "1,65"}}),
           // Extemporaneous exit ("07") before the period.
-          C100("1", "F1", "55", "07", "20", Chave(20), "10022024", "50,00", "1"),
+          C100("1", "F1", "55", "07", "20", Chave(20), "10022024", "50,00", "1", {{18, "5,00"}}),
           // Cancelled exit outside the period.
           C100("1", "F1", "55", "02", "21", Chave(21), "10012024", "0", "0"),
           // Consumer note with payment indicator 9 and its DIFAL totals.
@@ -180,10 +180,11 @@ protected:
 };
 
 TEST_F(ImportacaoSpedC100, DocumentsOfTheFileBecomeEntriesAndExitsByTheirDatesAndSituations) {
-  const std::vector<std::string> wEntradas = {"10|2024-02-05|2024-03-31|1|0|45|7.50|1|1.65"};
+  // Freight indicator 1 is kept in the module's code of the 2018 layout (10).
+  const std::vector<std::string> wEntradas = {"10|2024-02-05|2024-03-31|1|0|45|7,5|10|1,65"};
   const std::vector<std::string> wSaidas = {"20|2024-03-31|2024-03-31|7|1|null|null|null",
                                             "21|2024-01-10|2024-01-10|2|0|null|null|null",
-                                            "22|2024-03-15|2024-03-15|0|2|80.00|3.30|1.10",
+                                            "22|2024-03-15|2024-03-15|0|2|80|3,3|1,1",
                                             "123|2024-03-16|2024-03-16|0|0|null|null|null"};
   struct TCaso {
     const char* FNome;
@@ -227,15 +228,25 @@ TEST_F(ImportacaoSpedC100, ASecondRunFindsTheStoredKeysAndWritesNothingForThem) 
     TInconsistencias_KVT* l = w->GetInconsistenciasKVT();
     w->Execute();
     int wAvisos = 0;
-    for (int k = 0; k < l->Count(); ++k)
-      if (l->Texto(k).find("não importada, a mesma já se encontra na base!") != std::string::npos) ++wAvisos;
+    for (const std::string& t : l->LinhasExibicao())
+      if (t.find("não importada, a mesma já se encontra na base!") != std::string::npos) ++wAvisos;
     EXPECT_EQ(wAvisos, 4);
   }
+  // Nothing doubled and nothing overwritten: the exit without access key is found stored too.
   EXPECT_EQ(Entradas(1), wEntradas);
-  // The exit without access key is the only one written again.
-  const auto wDepois = Saidas(1);
-  EXPECT_EQ(wDepois.size(), 5u);
-  EXPECT_EQ(std::count(wDepois.begin(), wDepois.end(), wSaidas.back()), 2);
+  EXPECT_EQ(Saidas(1), wSaidas);
+  ConfereLivros();
+  // New exits of a later file take keys of their own beside the stored ones.
+  std::vector<std::string> wNovo = Arquivo("12345678000195");
+  wNovo.insert(wNovo.end() - 2, C100("1", "F1", "55", "00", "30", Chave(30), "20032024", "12,00", "0", {{18, "1,00"}}));
+  wNovo.insert(wNovo.end() - 2, C100("1", "F1", "01", "00", "124", "", "21032024", "13,00", "0"));
+  Importador(1, Grava(wNovo))->Execute();
+  std::vector<std::string> wEsperadas = wSaidas;
+  wEsperadas.insert(wEsperadas.begin() + 3, "30|2024-03-20|2024-03-20|0|0|null|null|null");
+  wEsperadas.push_back("124|2024-03-21|2024-03-21|0|0|null|null|null");
+  EXPECT_EQ(Saidas(1), wEsperadas);
+  EXPECT_EQ(Entradas(1), wEntradas);
+  EXPECT_EQ(Con().ValorSQL("SELECT COUNT(DISTINCT BDCHAVE) FROM OKA_EMP_TMOVSAI WHERE BDCODEMP = 1").AsInteger(), 6);
   ConfereLivros();
 }
 
