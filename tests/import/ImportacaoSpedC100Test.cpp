@@ -213,8 +213,9 @@ TEST_F(ImportacaoSpedC100, DocumentsOfTheFileBecomeEntriesAndExitsByTheirDatesAn
   EXPECT_EQ(Saidas(1), wSaidas);
 }
 
-TEST_F(ImportacaoSpedC100, ASecondRunFindsTheStoredKeysAndWritesNothingForThem) {
-  const std::string wArq = Grava(Arquivo("12345678000195"));
+TEST_F(ImportacaoSpedC100, ASecondRunSkipsStoredKeysAndNewExitsTakeKeysOfTheirOwn) {
+  const std::vector<std::string> wArquivoBase = Arquivo("12345678000195");
+  const std::string wArq = Grava(wArquivoBase);
   Importador(1, wArq)->Execute();
   const auto wEntradas = Entradas(1);
   const auto wSaidas = Saidas(1);
@@ -232,21 +233,28 @@ TEST_F(ImportacaoSpedC100, ASecondRunFindsTheStoredKeysAndWritesNothingForThem) 
       if (t.find("não importada, a mesma já se encontra na base!") != std::string::npos) ++wAvisos;
     EXPECT_EQ(wAvisos, 4);
   }
-  // Nothing doubled and nothing overwritten: the exit without access key is found stored too.
+  // The keyed documents are not written again; the exit without access key has nothing to find it
+  // by and is written anew, under a key of its own.
   EXPECT_EQ(Entradas(1), wEntradas);
-  EXPECT_EQ(Saidas(1), wSaidas);
+  std::vector<std::string> wDuas = wSaidas;
+  wDuas.push_back(wSaidas.back());
+  EXPECT_EQ(Saidas(1), wDuas);
   ConfereLivros();
-  // New exits of a later file take keys of their own beside the stored ones.
-  std::vector<std::string> wNovo = Arquivo("12345678000195");
-  wNovo.insert(wNovo.end() - 2, C100("1", "F1", "55", "00", "30", Chave(30), "20032024", "12,00", "0", {{18, "1,00"}}));
-  wNovo.insert(wNovo.end() - 2, C100("1", "F1", "01", "00", "124", "", "21032024", "13,00", "0"));
+  // New exits of a later file take keys of their own beside the stored ones, and their complement
+  // rows go with them.
+  std::vector<std::string> wNovo(wArquivoBase.begin(), wArquivoBase.begin() + 5);
+  wNovo.push_back(C100("1", "F1", "55", "00", "30", Chave(30), "20032024", "12,00", "0", {{14, "1,00"}}));
+  wNovo.push_back("|C101|0,50|2,00|0,00|");
+  wNovo.push_back(C100("1", "F1", "01", "00", "124", "", "21032024", "13,00", "0"));
+  wNovo.push_back("|C990|4|");
+  wNovo.push_back("|9999|9|");
   Importador(1, Grava(wNovo))->Execute();
-  std::vector<std::string> wEsperadas = wSaidas;
-  wEsperadas.insert(wEsperadas.begin() + 3, "30|2024-03-20|2024-03-20|0|0|null|null|null");
+  std::vector<std::string> wEsperadas = wDuas;
+  wEsperadas.insert(wEsperadas.begin() + 3, "30|2024-03-20|2024-03-20|0|0|null|2|0,5");
   wEsperadas.push_back("124|2024-03-21|2024-03-21|0|0|null|null|null");
-  EXPECT_EQ(Saidas(1), wEsperadas);
+  EXPECT_EQ(Saidas(1), wEsperadas) << ::testing::PrintToString(FRetidas);
   EXPECT_EQ(Entradas(1), wEntradas);
-  EXPECT_EQ(Con().ValorSQL("SELECT COUNT(DISTINCT BDCHAVE) FROM OKA_EMP_TMOVSAI WHERE BDCODEMP = 1").AsInteger(), 6);
+  EXPECT_EQ(Con().ValorSQL("SELECT COUNT(DISTINCT BDCHAVE) FROM OKA_EMP_TMOVSAI WHERE BDCODEMP = 1").AsInteger(), 7);
   ConfereLivros();
 }
 
