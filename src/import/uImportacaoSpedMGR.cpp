@@ -1,4 +1,5 @@
 #include "import/uImportacaoSpedMGR.h"
+#include "import/uImportacaoC100Padrao.h"
 
 #include <unistd.h>
 
@@ -91,6 +92,9 @@ TImportacaoSpedMGR::TImportacaoSpedMGR(TComponent* prOwner) : TImportacao_Empres
   SetHandlerRegistro("0200", [this] { SetDadosProdutos(); });
   SetHandlerRegistro("0400", [this] { SetDadosNaturezaOperacao(); });
   SetHandlerRegistro("0460", [this] { SetDadosObservacoes(); });
+  // Goods documents.
+  SetHandlerRegistro("C100", [this] { SetDadosC100(); });
+  SetHandlerRegistro("C101", [this] { SetDadosC101(); });
 }
 
 TImportacaoSpedMGR::~TImportacaoSpedMGR() {

@@ -73,6 +73,10 @@ class TOKA_EMP_TMOVOPECARTAOMGR;
 class TOKA_EMP_TMOVOPECARTAO1601MGR;
 class TImportacaoCadProdutos;
 class TImportacaoObservacao;
+class TImportacaoC100Ent;
+class TImportacaoC100Sai;
+class TOKA_EMP_TC100ENTMGR;
+class TOKA_EMP_TC100SAIMGR;
 
 enum TTipoSped : int { SpedICMS = 0, SpedEFD = 1 };
 
@@ -360,6 +364,28 @@ public:
   // and FIndOpUltNota the side. Before an exit the exits' buffer may be flushed: never inside a
   // document, since the call names the new document.
   void SetDadosLancamento(bool prValidaExtemporanea);
+  // C100 (uImportacaoSpedMGRC100.cpp): the current document from the line, the import decision
+  // (period, side option, stored key), its header written through SetDadosLancamento and, for goods,
+  // the C100 complement row of its side. Child lines test DocumentoImportado.
+  void SetDadosC100();
+  // C101: the DIFAL and FCP totals onto the C100 complement row of an imported document.
+  void SetDadosC101();
+  // The current document was written by its C100 (not skipped, not a stored key, not ignored).
+  bool DocumentoImportado() const;
+  // The exits staged in the session take keys reserved by the server (their session rows with them):
+  // the writer's provisional keys would meet stored exits at the commit. Exits marked as edits of
+  // stored ones keep theirs.
+  void ChaveiaSaidasSessao();
+  // Per-document state of the C100 handler.
+  bool FIsServicoC100 = false, FLancouItemC100Serv = false, FNotIsValido = false, FPossuiProdutos = false;
+  int FOrdemObs = 0, FContRateio = 0;
+  std::string FChaveC190;
+  Currency FTotFreteProd, FTotDespAcessorias, FTotVlrFCP, FVlrContabTotal, FVlrDespTotal, FVLRICMS_UF_DESTLay;
+  // The C100 complement managers (details of the headers of their side) and writers of the pass.
+  TOKA_EMP_TC100ENTMGR* FC100EntDAO = nullptr;
+  TOKA_EMP_TC100SAIMGR* FC100SaiDAO = nullptr;
+  std::unique_ptr<TImportacaoC100Ent> FImportacaoC100Ent;
+  std::unique_ptr<TImportacaoC100Sai> FImportacaoC100Sai;
   // C190: the operation value (field 5) added to the total of company;key;nature (the CFOP of
   // field 3 padded to seven digits) of the current document's side.
   void SetTotalizadorCFOP();

@@ -19,6 +19,8 @@
 #include "import/uImportacaoLancamentoEntSai.h"
 #include "import/uBlocoKDBMGR.h"
 #include "import/uImportacaoBlocoK.h"
+#include "import/uImportacaoC100Padrao.h"
+#include "entries/sped/uOKA_EMP_TC100.h"
 #include "import/uImportacaoProducaoConjunta.h"
 #include "import/uImportacaoSpedMGR.h"
 #include "import/uImportacaoSpedProducaoConjunta.h"
@@ -89,6 +91,11 @@ using namespace uImportacaoSpedMGRGravadores_;
 // ---- Creation ------------------------------------------------------------------------------------
 
 void TImportacaoSpedMGR::LiberaObjetosPassagem() {
+  // The C100 writers borrow the managers of the pass.
+  FImportacaoC100Ent.reset();
+  FImportacaoC100Sai.reset();
+  FC100EntDAO = nullptr;
+  FC100SaiDAO = nullptr;
   // The lists of the run name only objects of the pass that is ending.
   auto wTira = [this](std::vector<TDAOFactory*>& prLista) {
     prLista.erase(std::remove_if(prLista.begin(), prLista.end(),
@@ -235,6 +242,18 @@ void TImportacaoSpedMGR::CriaGerenciadores() {
   FImportacaoLancamentoSaida->SetDAOTerceiro(FParticipanteDAO);
   FImportacaoLancamentoSaida->SetDAOMovPar(FMovParSaiDAO);
   FImportacaoLancamentoSaida->SetInconsistencias(GetInconsistenciasKVT());
+  // The C100 complement rows hang on the headers of their side (entries held for the review, exits
+  // in their session with their headers).
+  FC100EntDAO = TOKA_EMP_TC100ENTMGR::CreateMgr(FLancamentoEntradaDAO, true, true);
+  FLancamentoEntradaDAO->AddAggregateDAO(FC100EntDAO);
+  FC100SaiDAO = TOKA_EMP_TC100SAIMGR::CreateMgr(FLancamentoSaidaDAO, true, true, true);
+  FLancamentoSaidaDAO->AddAggregateDAO(FC100SaiDAO);
+  FImportacaoC100Ent = std::make_unique<TImportacaoC100Ent>(this);
+  FImportacaoC100Ent->SetDAOC100(FC100EntDAO);
+  FImportacaoC100Ent->SetDAOLancPadrao(FLancamentoEntradaDAO);
+  FImportacaoC100Sai = std::make_unique<TImportacaoC100Sai>(this);
+  FImportacaoC100Sai->SetDAOC100(FC100SaiDAO);
+  FImportacaoC100Sai->SetDAOLancPadrao(FLancamentoSaidaDAO);
   // Services.
   FLancamentoServicoDAO = Guarda(TLancamentoServicoMGR::CreateMgr(this, false, true));
   FLancamentoServicoDAO->SetCodEmpresa(FCodEmp);
@@ -506,6 +525,7 @@ void TImportacaoSpedMGR::ChamaProcessoTreeView() {
   CheckWriteCadMaqMRC(true);
   CheckWriteReducaoZ(true);
   AggregateRedZ();
+  ChaveiaSaidasSessao();
   // Session-mode managers hold no rows once flushed: their staged rows are counted where they are.
   bool wVazia = true;
   for (size_t i = 1; i < FListaDAO.size() && wVazia; ++i) wVazia = QtdEncenados(FListaDAO[i]) == 0;

@@ -831,16 +831,21 @@ TEST_F(ImportacaoSpedGravadores, DocumentHeadersAreWrittenByTheirSideAndKeepThei
     // Exits are in their session; the cancelled one without participant got the default one.
     TDAOFactory* s = w->FLancamentoSaidaDAO;
     // (staged exits carry their participant's document and are linked by it).
-    const auto l = Con().ConsultaSQL("SELECT BDCHAVE, BDCNPJ, BDALTCODTER FROM TMP_OKA_EMP_TMOVSAI_TEMP WHERE BDSESSAO = " +
+    // Before the review they took keys reserved by the server in place of the writer's provisional
+    // ones, so they are found by number.
+    const auto l = Con().ConsultaSQL("SELECT BDNUMDOCINI, BDCNPJ, BDALTCODTER, BDCHAVE FROM TMP_OKA_EMP_TMOVSAI_TEMP "
+                                     "WHERE BDSESSAO = " +
                                      std::to_string(s->GetSessaoImp()) + " ORDER BY BDCHAVE");
     ASSERT_EQ(l.size(), 2u) << wEmpresa;
-    std::map<int, std::string> wDocSaida;
+    std::map<std::string, std::string> wDocSaida;
     for (const auto& r : l) {
-      wDocSaida[r[0].AsInteger()] = r[1].AsStringDef();
+      wDocSaida[Trim(r[0].AsStringDef())] = r[1].AsStringDef();
       EXPECT_EQ(r[2].AsInteger(), 1);
+      EXPECT_GT(r[3].AsInteger(), 0);
     }
-    EXPECT_EQ(wDocSaida[wVistos[1].FChave], "11.222.333/0001-81");
-    EXPECT_EQ(wDocSaida[wVistos[2].FChave], "00.000.000/0001-91");
+    EXPECT_NE(l[0][3].AsInteger(), l[1][3].AsInteger());
+    EXPECT_EQ(wDocSaida["20"], "11.222.333/0001-81");
+    EXPECT_EQ(wDocSaida["21"], "00.000.000/0001-91");
     // The C190 values per document and nature of its side.
     auto wTotal = [](TLancamentoPadraoMGR* m, const std::string& k) {
       TStringList* L = m->GetTotalizadorCFOP();

@@ -1,0 +1,191 @@
+// The goods document of the SPED importer: C100 fills the current-document record, decides whether
+// the document is imported, writes its header and its C100 complement row; C101 adds the DIFAL and
+// FCP totals to that row.
+
+#include "core/uClasses_YK.h"
+#include "entries/sped/uOKA_EMP_TC100.h"
+#include "import/uImportacaoC100Padrao.h"
+#include "import/uImportacaoLancamentoEntSai.h"
+#include "entries/headers/uLancamentoSaidaDB.h"
+#include "import/uImportacaoSpedMGR.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace escrita {
+
+namespace uImportacaoSpedMGRC100_ {
+
+// An integer field of the line: its value, or prPadrao when blank or not a whole number.
+int Inteiro(const std::string& prTexto, int prPadrao) {
+  const std::string t = Trim(prTexto);
+  if (t.empty() || t.find_first_not_of("0123456789") != std::string::npos || t.size() > 9) return prPadrao;
+  return std::atoi(t.c_str());
+}
+
+}  // namespace uImportacaoSpedMGRC100_
+
+using namespace uImportacaoSpedMGRC100_;
+
+bool TImportacaoSpedMGR::DocumentoImportado() const {
+  const TLancamentoEntSaiFields* r = FLancamentoEntSaiFields;
+  return r && !FNotIsValido && r->FLancarNF && !r->FNotaDuplicada && (r->FIndOper == 0 || r->FIndOper == 1) &&
+         r->FChave > 0;
+}
+
+void TImportacaoSpedMGR::SetDadosC100() {
+  TLancamentoEntSaiFields* r = FLancamentoEntSaiFields;
+  if (!r) return;
+  for (TImportacaoLancamentoEntSai* w : {static_cast<TImportacaoLancamentoEntSai*>(FImportacaoLancamentoEntrada),
+                                         static_cast<TImportacaoLancamentoEntSai*>(FImportacaoLancamentoSaida)})
+    if (w) {
+      w->SetIsSegregacao(false);
+      w->SetManterParticipanteSegreg(false);
+    }
+  const std::string wOper = Trim(Campo(2)), wModelo = Trim(Campo(5)), wSit = Trim(Campo(6));
+  FIsServicoC100 = FConsideraMod99 && wModelo == "99";
+  FLancouItemC100Serv = false;
+  FNotIsValido = false;
+  FPossuiAjusteAntecipacao = false;
+  FVlrFCP = FVlrBCICMSC190 = FTotFreteProd = FTotDespAcessorias = FTotVlrFCP = Currency();
+  FVlrContabTotal = FVlrDespTotal = FVLRICMS_UF_DESTLay = Currency();
+  FContRateio = 0;
+  GetDadosProdutos();
+  r->LimpaLancamentoEntSaiFields();
+  // The fields of the line, from the field array (the look-ahead moved only the second reader).
+  std::vector<std::string> wCampos;
+  for (int i = 0; i <= 29; ++i) wCampos.push_back(Campo(i));
+  const TDateTime wDataRegistro = GetDataRegistro(wCampos);
+  const int wIndOper = Inteiro(wOper, -1), wCodSit = Inteiro(wSit, -1);
+  r->FLancarNF = GetLancarNF(wIndOper, wCodSit, true, wDataRegistro);
+  r->FNotaDuplicada = r->FLancarNF && !Trim(Campo(9)).empty() && GetChaveDuplicada(Trim(Campo(9)));
+  if (!r->FLancarNF || r->FNotaDuplicada) {
+    // The children see a document that is not imported.
+    r->FIndOper = -1;
+    return;
+  }
+  SetParticipanteAtual(Trim(Campo(4)), wModelo);
+  FPossuiProdutos = false;
+  FOrdemObs = 0;
+  FOrdemIC = 0;
+  FChaveC190.clear();
+  r->FCodTer = FCodTerAtu;
+  if (r->FCodTer == 0) {
+    r->FCodTer = GetEditCodigoValor(FEditCodTerMod2);
+    if (r->FCodTer > 0) {
+      TTextoSQL q("SELECT BDNOMETER, BDSIGLAUF, BDCGCTER FROM TTERCEIRO WHERE BDCODTER = ");
+      q << r->FCodTer;
+      const auto l = TConexaoBanco::Atual().ConsultaSQL(q.Texto());
+      if (!l.empty()) {
+        FNomeTer = l[0][0].AsStringDef();
+        FSiglaUFTer = l[0][1].AsStringDef();
+        FCGCTerAtu = l[0][2].AsStringDef();
+      }
+    } else {
+      r->FCodTer = -1;
+    }
+  }
+  r->FNumDocIni = r->FNumDocFim = Inteiro(Campo(8), -1);
+  r->FModelo = Campo(5);
+  r->FEspecie = GetEspecieTabela(Campo(5));
+  r->FSerie = Campo(7);
+  r->FEmitente = Inteiro(Campo(3), -1);
+  r->FCodSitNF = wCodSit;
+  r->FIndOper = wIndOper;
+  // Extemporaneous documents take the end of the period: incoming "01"; outgoing "01" and "07".
+  const bool wSaidaExtemporanea = wOper == "1" && (wSit == "01" || wSit == "07");
+  if (wOper == "0" && wSit == "01") r->FDataEntSai = FDataFim;
+  else if (!wSaidaExtemporanea) r->FDataEntSai = wDataRegistro;
+  else r->FDataEntSai = FDataFim;
+  r->FDataEmissao = !Trim(Campo(10)).empty() && !wSaidaExtemporanea ? GetDataFormatada(Trim(Campo(10))) : r->FDataEntSai;
+  r->FChaveNFE = Trim(Campo(9)).empty() ? std::string() : TChaveNFE::GetMask(Trim(Campo(9)));
+  r->FVlrFrete = GetValorCurr(Campo(18));
+  r->FAltCodTer = FAltCodTer;
+  r->FNomeTer = FNomeTer;
+  r->FSiglaUFTer = FSiglaUFTer.empty() ? std::string("#") : FSiglaUFTer;
+  if (r->FCodTer > 0) {
+    r->FCGCTer = FCGCTerAtu;
+    r->FIETer = FIETerAtu;
+  }
+  r->FCONDPGTO = Inteiro(Campo(13), -1);
+  if (r->FCONDPGTO == 9) r->FCONDPGTO = 2;
+  r->FDescontoNota = GetValorCurr(Campo(14));
+  r->FVlrContab = GetValorCurr(Campo(16));
+  r->FVlrTotDoc = GetValorCurr(Campo(12));
+  r->FVlrOutDespAc = GetValorCurr(Campo(20));
+  r->FCodTerLay = Trim(Campo(4));
+  if (wOper == "1" && wModelo == "65") r->FVALORNOTA = GetValorCurr(Campo(12));
+  SetDadosLancamento(true);
+  // The key of every row of the document: the access key's digits, else side, model, series,
+  // number and the date as the file writes it.
+  const std::string wDigitos = TiraTodosSinais(r->FChaveNFE);
+  r->FChaveSped = !wDigitos.empty() ? "DFE=" + wDigitos
+                                    : std::string("NOTA=#") + (wIndOper == 0 ? "ENT" : "SAI") + "#" + r->FModelo + "#" +
+                                          r->FSerie + "#" + IntToStr(r->FNumDocIni) + "#" + Campo(10) + "#";
+  if (FIsServicoC100 || r->FChave <= 0) return;
+  TImportacaoC100Padrao* c = wIndOper != 0 ? static_cast<TImportacaoC100Padrao*>(FImportacaoC100Sai.get())
+                                           : static_cast<TImportacaoC100Padrao*>(FImportacaoC100Ent.get());
+  // The exits' complement rows share their headers' import session.
+  if (wIndOper != 0 && FC100SaiDAO && FLancamentoSaidaDAO && FC100SaiDAO->GetSessaoImp() == 0)
+    FC100SaiDAO->SetSessaoImp(FLancamentoSaidaDAO->GetSessaoImp());
+  if (c) {
+    c->InicializaVariaveis();
+    c->SetCodEmpLay(FCodEmp);
+    c->SetChaveLay(r->FChave);
+    c->SetVLRABANTLay(GetValorCurr(Campo(15)));
+    c->SetIndFreteLay(Inteiro(Campo(17), -1));
+    c->SetVlrFreteLay(GetValorCurr(Campo(18)));
+    c->SetVlrSeguroLay(GetValorCurr(Campo(19)));
+    c->SetVlrOutDespLay(GetValorCurr(Campo(20)));
+    c->SetVlrTotPISLay(GetValorCurr(Campo(26)));
+    c->SetVlrTotCofinsLay(GetValorCurr(Campo(27)));
+    c->SetVlrTotPISSTLay(GetValorCurr(Campo(28)));
+    c->SetVlrTotCofinsSTLay(GetValorCurr(Campo(29)));
+    c->SetRegistro();
+  }
+  // Later child lines (the reference month of C177) see the file's date.
+  r->FDataEntSai = wDataRegistro;
+}
+
+void TImportacaoSpedMGR::SetDadosC101() {
+  if (!DocumentoImportado()) return;
+  const TLancamentoEntSaiFields* r = FLancamentoEntSaiFields;
+  TImportacaoC100Padrao* c = r->FIndOper == 1 ? static_cast<TImportacaoC100Padrao*>(FImportacaoC100Sai.get())
+                                              : static_cast<TImportacaoC100Padrao*>(FImportacaoC100Ent.get());
+  if (!c) return;
+  c->SetCodEmpLay(FCodEmp);
+  c->SetChaveLay(r->FChave);
+  c->SetVLR_FCP_UF_DESTLay(GetValorExt(Campo(2)));
+  c->SetVLRICMS_UF_DESTLay(GetValorExt(Campo(3)));
+  c->SetVLRICMS_UF_REMLay(GetValorExt(Campo(4)));
+  // A document whose C100 line had nothing to keep has no row yet: the C101 totals make it (the
+  // writer still holds the C100 values of the document, none of which counted).
+  TOKA_EMP_TC100MGR* d = c->GetDAOC100();
+  if (d && d->SearchKeyPos("BDCODEMP;BDCHAVE", {Variant(FCodEmp), Variant(r->FChave)})) c->SetRegistroC101();
+  else c->SetRegistro();
+  if (r->FIndOper == 1) FVLRICMS_UF_DESTLay = GetValorCurr(Campo(3));
+}
+
+void TImportacaoSpedMGR::ChaveiaSaidasSessao() {
+  TLancamentoSaidaMGR* S = FLancamentoSaidaDAO;
+  if (!S || !S->GetHugeFileForTpIntegracao() || S->GetSessaoImp() <= 0) return;
+  TConexaoBanco& c = TConexaoBanco::Atual();
+  TTextoSQL w("SELECT BDCODEMP, COUNT(*) FROM TMP_OKA_EMP_TMOVSAI_TEMP WHERE BDSESSAO = ");
+  w << S->GetSessaoImp() << " AND BDEDITCHAVE IS NULL GROUP BY BDCODEMP";
+  for (const auto& l : c.ConsultaSQL(w.Texto())) {
+    const int wEmp = l[0].AsInteger(), wQtd = static_cast<int>(l[1].AsInt64Def());
+    if (wQtd <= 0) continue;
+    // The server answers the highest key of the block.
+    const int wPrimeira = TLancamentoSaidaMGR::GetChaveLancamento(wEmp, 0, wQtd) - wQtd + 1;
+    if (wPrimeira <= 0)
+      throw Exception("O servidor não reservou chaves para os lançamentos de saída da empresa " + std::to_string(wEmp) +
+                      ".");
+    TTextoSQL e("EXECUTE PROCEDURE SP_CHAVEIA_SESSAO_SAIDA(");
+    e << S->GetSessaoImp() << ", " << wEmp << ", " << wPrimeira << ")";
+    c.ExecSQL(e.Texto());
+  }
+}
+
+}  // namespace escrita
