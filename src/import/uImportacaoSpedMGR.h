@@ -372,10 +372,6 @@ public:
   void SetDadosC101();
   // The current document was written by its C100 (not skipped, not a stored key, not ignored).
   bool DocumentoImportado() const;
-  // The exits staged in the session take keys reserved by the server (their session rows with them):
-  // the writer's provisional keys would meet stored exits at the commit. Exits marked as edits of
-  // stored ones keep theirs.
-  void ChaveiaSaidasSessao();
   // Per-document state of the C100 handler.
   bool FIsServicoC100 = false, FLancouItemC100Serv = false, FNotIsValido = false, FPossuiProdutos = false;
   int FOrdemObs = 0, FContRateio = 0;

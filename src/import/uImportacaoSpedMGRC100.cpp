@@ -168,24 +168,4 @@ void TImportacaoSpedMGR::SetDadosC101() {
   if (r->FIndOper == 1) FVLRICMS_UF_DESTLay = GetValorCurr(Campo(3));
 }
 
-void TImportacaoSpedMGR::ChaveiaSaidasSessao() {
-  TLancamentoSaidaMGR* S = FLancamentoSaidaDAO;
-  if (!S || !S->GetHugeFileForTpIntegracao() || S->GetSessaoImp() <= 0) return;
-  TConexaoBanco& c = TConexaoBanco::Atual();
-  TTextoSQL w("SELECT BDCODEMP, COUNT(*) FROM TMP_OKA_EMP_TMOVSAI_TEMP WHERE BDSESSAO = ");
-  w << S->GetSessaoImp() << " AND BDEDITCHAVE IS NULL GROUP BY BDCODEMP";
-  for (const auto& l : c.ConsultaSQL(w.Texto())) {
-    const int wEmp = l[0].AsInteger(), wQtd = static_cast<int>(l[1].AsInt64Def());
-    if (wQtd <= 0) continue;
-    // The server answers the highest key of the block.
-    const int wPrimeira = TLancamentoSaidaMGR::GetChaveLancamento(wEmp, 0, wQtd) - wQtd + 1;
-    if (wPrimeira <= 0)
-      throw Exception("O servidor não reservou chaves para os lançamentos de saída da empresa " + std::to_string(wEmp) +
-                      ".");
-    TTextoSQL e("EXECUTE PROCEDURE SP_CHAVEIA_SESSAO_SAIDA(");
-    e << S->GetSessaoImp() << ", " << wEmp << ", " << wPrimeira << ")";
-    c.ExecSQL(e.Texto());
-  }
-}
-
 }  // namespace escrita

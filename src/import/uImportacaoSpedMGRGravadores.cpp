@@ -525,7 +525,6 @@ void TImportacaoSpedMGR::ChamaProcessoTreeView() {
   CheckWriteCadMaqMRC(true);
   CheckWriteReducaoZ(true);
   AggregateRedZ();
-  ChaveiaSaidasSessao();
   // Session-mode managers hold no rows once flushed: their staged rows are counted where they are.
   bool wVazia = true;
   for (size_t i = 1; i < FListaDAO.size() && wVazia; ++i) wVazia = QtdEncenados(FListaDAO[i]) == 0;
