@@ -50,6 +50,10 @@ class TImportacaoItemLancamentoSaida;
 class TImportacaoMovProPadrao;
 class TImportacaoMovProEnt;
 class TImportacaoMovProSai;
+class TLancamentoServicoMGR;
+class TLancamentoItemServicoMGR;
+class TImportacaoLancamentoServico;
+class TImportacaoItemLancamentoServico;
 class TImportacaoCadProdutos;
 class TNaturezaOperacaoMGR;
 class TStringListChavesNFEOutrasInfo;
@@ -235,6 +239,20 @@ public:
   // The links of goods entries and exits to their service entries (not owned; none: no link known).
   TDAOFactory* FVinculosServicoEnt = nullptr;
   TDAOFactory* FVinculosServicoSai = nullptr;
+  // The service entry of the current service line (prCdsProduto positioned on it) of the note the
+  // line's writer wrote: the service header of the document found or appended, one service item,
+  // the link to the goods entry or exit; a line met before in the run writes no item and no link.
+  void SetImportacaoLancamentoServico(TImportacaoMovProPadrao* prImportacaoMovPro, TClientDataSet* prCdsProduto);
+  // After a written line: its service entry when the line is a service and the plan allows
+  // conjugated notes.
+  void LancaServicoDaLinha(TImportacaoMovProPadrao* prImportacaoMovPro, int prCodNat);
+  // Service headers (import mode, written by the review after the goods), their items,
+  // withholdings and links, and their writers (CriaDAO; in FCriados).
+  void CriaDAOServicos();
+  TLancamentoServicoMGR* LancamentoServicoDAO = nullptr;
+  TLancamentoItemServicoMGR* LancamentoItemServicoDAO = nullptr;
+  TImportacaoLancamentoServico* ImportacaoLancamentoServico = nullptr;
+  TImportacaoItemLancamentoServico* ImportacaoItemServico = nullptr;
 
   // ---- Run -----------------------------------------------------------------------------------
   void ImportaArquivos() override;

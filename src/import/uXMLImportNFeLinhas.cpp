@@ -361,6 +361,8 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
         P->Post();
       }
     }
+    // A service line of a conjugated note also becomes a service entry.
+    LancaServicoDaLinha(W, wNat);
     if (!wEntrada) CheckWriteLancamentoSaida(false, false);
   }
   W->SetVlrAbatimentoC100Lay(wTotAbatimento);
