@@ -246,6 +246,9 @@ public:
   // After a written line: its service entry when the line is a service and the plan allows
   // conjugated notes.
   void LancaServicoDaLinha(TImportacaoMovProPadrao* prImportacaoMovPro, int prCodNat);
+  // A service entry of the company (prTipLan 0 issued, 1 received) carrying the note's access key
+  // is stored.
+  bool ServicoGuardado(int prCodEmp, const std::string& prChaveNFe, int prTipLan);
   // Service headers (import mode, written by the review after the goods), their items,
   // withholdings and links, and their writers (CriaDAO; in FCriados).
   void CriaDAOServicos();

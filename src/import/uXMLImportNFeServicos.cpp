@@ -14,6 +14,8 @@
 #include "import/uImportacaoLancamentoServico.h"
 #include "import/uImportacaoMovProPadrao.h"
 #include "import/uXMLImportNFe.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/TextoSQL.h"
 #include "platform/kvt/dao/ClientDataSet.h"
 #include "platform/kvt/dao/DAOFactory.h"
 
@@ -88,6 +90,17 @@ void TXMLImportNFe::LancaServicoDaLinha(TImportacaoMovProPadrao* prImportacaoMov
   if (IsNFeComServico(prCodNat)) SetImportacaoLancamentoServico(prImportacaoMovPro, FCDSProdutos);
 }
 
+bool TXMLImportNFe::ServicoGuardado(int prCodEmp, const std::string& prChaveNFe, int prTipLan) {
+  std::string wDigitos;
+  for (char c : prChaveNFe)
+    if (c >= '0' && c <= '9') wDigitos += c;
+  if (wDigitos.size() != 44 || !LancamentoServicoDAO) return false;
+  TTextoSQL w("select count(*) from OKA_EMP_TMOVSER s where s.BDCODEMP = ");
+  w << prCodEmp << " and s.BDTIPLAN = " << prTipLan << " and s.BDCHAVENFE_MOD55 = ";
+  w.Literal(wDigitos);
+  return LancamentoServicoDAO->Conexao().ValorSQL(w.Texto()).AsInt64Def() > 0;
+}
+
 void TXMLImportNFe::SetImportacaoLancamentoServico(TImportacaoMovProPadrao* prImportacaoMovPro,
                                                    TClientDataSet* prCdsProduto) {
   TImportacaoLancamentoServico* S = ImportacaoLancamentoServico;
@@ -101,6 +114,9 @@ void TXMLImportNFe::SetImportacaoLancamentoServico(TImportacaoMovProPadrao* prIm
       wSaida ? static_cast<TImportacaoItemLancamentoEntSai*>(ImportacaoItemSaida) : ImportacaoItemEntrada;
   if (!H || !I) return;
   const int wOrigem = wSaida ? 135 : 153;
+  // A note whose service entry is already stored for the company (an exit imported again, which
+  // the session drops at the confirm) gets no second one.
+  if (ServicoGuardado(H->GetCODEMP_Lay(), H->GetChaveNFeLay(), wSaida ? 0 : 1)) return;
   S->InicializaVariaveis();
   S->SetTIPLANLay(wSaida ? 0 : 1);
   S->SetCodTipoLay(wOrigem);
