@@ -249,6 +249,16 @@ public:
   // A service entry of the company (prTipLan 0 issued, 1 received) carrying the note's access key
   // is stored.
   bool ServicoGuardado(int prCodEmp, const std::string& prChaveNFe, int prTipLan);
+  // ---- DIFAL share of the lines ------------------------------------------------------------
+  // The note's DIFAL total for the side written (exits: the destination's share, entries: the
+  // issuer's state's), known before the lines.
+  void SetDifalTotalNota(bool prEntrada);
+  // The accounting value of the current row of the products dataset: products, freight, expenses,
+  // insurance, IPI, ST and FCP-ST, less discount and relieved ICMS.
+  static Currency GetValorContabilProduto(TClientDataSet* prCdsProduto);
+  // The line's share of the note's DIFAL total: its value over the note's total (four decimals)
+  // times the DIFAL total (two decimals); 0 when the note's total is 0.
+  static Currency GetDescontoIcmsDifalLinha(Currency prValorLinha, Currency prTotalNota, Currency prDifalTotal);
   // Service headers (import mode, written by the review after the goods), their items,
   // withholdings and links, and their writers (CriaDAO; in FCriados).
   void CriaDAOServicos();

@@ -155,6 +155,8 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
   const bool wEntrada = W == static_cast<TImportacaoMovProPadrao*>(ImportacaoMovProEnt);
   TOKA_EMP_TMOVPROPADRAOMGR* P = W->GetDAOMovProd();
   LeOpcoesLinhas();
+  // The note's DIFAL total first: each line takes its share of it.
+  SetDifalTotalNota(wEntrada);
   W->SetIsCBENEFSCLay(false);
   Currency wTotFrete, wTotSeguro, wTotFCPST, wTotAbatimento, wTotDescProd;
   // The kind of the note written (its own model: a row of the other side is no part of it).
@@ -346,6 +348,11 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
     wTotAbatimento += wAbatimento;
     W->SetcClassLay(Trim(D->AsString("BDCCLASS")));
     W->SetindDevolucao(Trim(D->AsString("BDINDDEVOLUCAO")));
+    // The line's share of the note's DIFAL (none on NFCom notes).
+    if (P)
+      P->SetDescontoIcmsDifal(wNFCom ? Currency()
+                                     : GetDescontoIcmsDifalLinha(GetValorContabilProduto(D), wTotal("bdVLRTOTALNF"),
+                                                                 FvlrDifalTotal));
     W->SetDAOUnidadeMedida(nullptr);
     W->SetRegistro(true, true, false);
     // The line names the registry's product of the file's code.

@@ -22,6 +22,7 @@
 #include "import/uUtilImportacao_Variantes_Treeview.h"
 #include "import/uXMLImportNFe.h"
 #include "import/uImportacaoMovProPadrao.h"
+#include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
 #include "entries/headers/uTOL_OKA_EMP_TMOVENT_SER.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
@@ -871,6 +872,51 @@ TEST_F(XMLImportNFeSessao, AConjugatedNoteStoresItsServiceEntryLinkedToTheGoods)
   EXPECT_EQ(wOutra[1].substr(0, 10), "982|0|135|");
   EXPECT_EQ(wOutra[1].substr(10, 2), "2|") << wOutra[1];
   EXPECT_EQ(Servicos(1), cEsperado);
+  ConfereLivros();
+}
+
+// The DIFAL share of a line: its value over the note's total, four decimals, times the note's
+// DIFAL, two decimals; a note of total 0 gives none (and divides by nothing).
+TEST_F(XMLImportNFeSessao, TheDifalShareOfALine) {
+  const struct {
+    double Linha, Total, Difal, Parte;
+  } cCasos[] = {{60, 100, 10, 6},       {40, 100, 10, 4},   {33.33, 100, 10, 3.33}, {1, 3, 10, 3.33},
+                {50, 0, 10, 0},         {50, 100, 0, 0},    {0, 100, 10, 0},        {-10, 100, 10, -1},
+                {100, 100, 12.346, 12.35}};
+  for (const auto& c : cCasos)
+    EXPECT_EQ(TXMLImportNFe::GetDescontoIcmsDifalLinha(Currency(c.Linha), Currency(c.Total), Currency(c.Difal)),
+              Currency(c.Parte))
+        << c.Linha << "/" << c.Total << " of " << c.Difal;
+}
+
+// Through the import: the lines of an exit take their share of the destination's DIFAL and those of
+// an entry of the issuer state's, known before the lines (the last line's share is what the
+// product-line manager holds at the end); a note without DIFAL, or of total 0, gives none.
+TEST_F(XMLImportNFeSessao, TheLinesOfANoteTakeTheirShareOfItsDifal) {
+  const std::vector<TLinhaNota> cLinhas = {{"A1", "6102", "1", "60.00", "0.00", ""}, {"B2", "6102", "1", "40.00", "0.00", ""}};
+  auto ComDifal = [](std::string n, const char* prTag, const char* prValor) {
+    const auto p = n.find("<vNF>");
+    return n.insert(p, std::string("<") + prTag + ">" + prValor + "</" + prTag + ">");
+  };
+  auto Parte = [](TXMLImportNFe* i, bool prEntrada) {
+    TImportacaoMovProPadrao* W = prEntrada ? static_cast<TImportacaoMovProPadrao*>(i->ImportacaoMovProEnt)
+                                           : static_cast<TImportacaoMovProPadrao*>(i->ImportacaoMovProSai);
+    return W->GetDAOMovProd()->GetDescontoIcmsDifal();
+  };
+  TXMLImportNFe* i = Importa(1, {ComDifal(NotaLinhas(cEmpresa, cFornecedor, 990, cLinhas, "0.00", "100.00"),
+                                          "vICMSUFDest", "10.00")});
+  ASSERT_NE(i, nullptr);
+  EXPECT_EQ(Parte(i, false), Currency(4));
+  EXPECT_EQ(SaidasGuardadas(1)[0], "990|100,00|0");
+  ConfereLivros();
+  i = Importa(1, {ComDifal(NotaLinhas(cFornecedor, cEmpresa, 991, cLinhas, "0.00", "100.00"), "vICMSUFRemet", "3.00")});
+  EXPECT_EQ(Parte(i, true), Currency(1.2));
+  ConfereLivros();
+  // The destination's DIFAL is not an entry's; no DIFAL; a note of total 0.
+  i = Importa(2, {ComDifal(NotaLinhas(cFornecedor, cOutra, 992, cLinhas, "0.00", "100.00"), "vICMSUFDest", "10.00")});
+  EXPECT_EQ(Parte(i, true), Currency());
+  i = Importa(2, {ComDifal(NotaLinhas(cOutra, cFornecedor, 993, cLinhas, "0.00", "0.00"), "vICMSUFDest", "10.00")});
+  EXPECT_EQ(Parte(i, false), Currency());
   ConfereLivros();
 }
 
