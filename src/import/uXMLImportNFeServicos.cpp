@@ -178,25 +178,19 @@ void TXMLImportNFe::SetImportacaoLancamentoServico(TImportacaoMovProPadrao* prIm
   if (VerificaDuplicidade(prImportacaoMovPro, wEmp, wChaveLan, wChaveSer, P->GetRecNo())) return;
   T->SetRegistro(false, true, false, false);
 
-  if (wSaida) {
-    TTOL_OKA_EMP_TMOVSAI_SERMGR* V = L->GetTOL_OKA_EMP_TMOVSAI_SERMGR();
-    if (V && !V->SearchKey("BDCODEMP;BDCHAVESAI;BDCHAVESER", {Variant(wEmp), Variant(wChaveLan), Variant(wChaveSer)})) {
-      V->Append();
-      V->SetCODEMP(wEmp);
-      V->SetCHAVESAI(wChaveLan);
-      V->SetCHAVESER(wChaveSer);
-      V->Post();
-    }
-  } else {
-    TTOL_OKA_EMP_TMOVENT_SERMGR* V = L->GetTOL_OKA_EMP_TMOVENT_SERMGR();
-    if (V && !V->SearchKey("BDCODEMP;BDCHAVEENT;BDCHAVESER", {Variant(wEmp), Variant(wChaveLan), Variant(wChaveSer)})) {
-      V->Append();
-      V->SetCODEMP(wEmp);
-      V->SetCHAVEENT(wChaveLan);
-      V->SetCHAVESER(wChaveSer);
-      V->Post();
-    }
-  }
+  // The link, once per pair of keys; the exits' setter also keeps the first key it got.
+  auto wLiga = [&](auto* V, const char* prCampos, auto prSetChaveLan) {
+    if (!V || V->SearchKey(prCampos, {Variant(wEmp), Variant(wChaveLan), Variant(wChaveSer)})) return;
+    V->Append();
+    V->SetCODEMP(wEmp);
+    (V->*prSetChaveLan)(wChaveLan);
+    V->SetCHAVESER(wChaveSer);
+    V->Post();
+  };
+  if (wSaida)
+    wLiga(L->GetTOL_OKA_EMP_TMOVSAI_SERMGR(), "BDCODEMP;BDCHAVESAI;BDCHAVESER", &TTOL_OKA_EMP_TMOVSAI_SER::SetCHAVESAI);
+  else
+    wLiga(L->GetTOL_OKA_EMP_TMOVENT_SERMGR(), "BDCODEMP;BDCHAVEENT;BDCHAVESER", &TTOL_OKA_EMP_TMOVENT_SER::SetCHAVEENT);
 }
 
 }  // namespace escrita
