@@ -38,6 +38,8 @@ public:
   void SetCIFFOBLay(int v) { FCIFFOBLay = v; }
   void SetCONSUFINALLay(int v) { FCONSUFINALLay = v; }
   void SetOPINTERNALay(bool v) { FOPINTERNALay = v; }
+  int GetModeloLancamento() const { return FModeloLancamento; }
+  int GetCodSitNFLay() const { return FCodSitNFLay; }
 
 protected:
   // The header's withholdings (deduction and withholding children made when missing); only values

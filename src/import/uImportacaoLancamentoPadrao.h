@@ -180,6 +180,21 @@ public:
   int GetCodTerResolvido() const { return FCodTer > 0 ? FCodTer : -1; }
   const std::string& GetCNPJTer() const { return FCNPJTer; }
   int GetCodCidTer() const { return FCodCid; }
+  // The note's header values as given (a service entry of the same note copies them).
+  const Variant& GetNumDocIniLay() const { return FNumDocIniLay; }
+  const Variant& GetNumDocFimLay() const { return FNumDocFimLay; }
+  TDateTime GetDataEmissaoLay() const { return FDataEmissaoLay; }
+  const std::string& GetSerieLay() const { return FSerieLay; }
+  const std::string& GetEspecieLay() const { return FEspecieLay; }
+  int GetAltCodTerLay() const { return FAltCodTerLay; }
+  TDateTime GetDataCancLay() const { return FDataCancLay; }
+  const std::string& GetChaveNFeLay() const { return FChaveNFeLay; }
+  int GetCondPgtoLay() const { return FCondPgtoLay; }
+  Currency GetVLRRETPISLay() const { return FVLRRETPISLay; }
+  Currency GetVLRRETCOFINSLay() const { return FVLRRETCOFINSLay; }
+  Currency GetVLRRETCSOCIALLay() const { return FVLRRETCSOCIALLay; }
+  Currency GetVLRRETIRLay() const { return FVLRRETIRLay; }
+  Currency GetVLRISSRETLay() const { return FVLRISSRETLay; }
 
   // ---- company, parameters, installments ---------------------------------------------------------
   // The company record of the layout company (read from TEMPRESAS when the company changes).

@@ -153,6 +153,7 @@ void TUtilImportacao_NFe_Treeview::AjustaChavesImportacaoTOL_SER(const std::stri
   TDAOFactory* wOutro = wSaida ? static_cast<TDAOFactory*>(wSer->GetTOL_OKA_EMP_TMOVENT_SERMGR())
                                : static_cast<TDAOFactory*>(wSer->GetTOL_OKA_EMP_TMOVSAI_SERMGR());
   const char* wColuna = wSaida ? "BDCHAVESAI" : "BDCHAVEENT";
+  TDAOFactory* wOutroMov = PesquisaDAONodo(wSaida ? nodo::cEntradas : nodo::cSaidas);
   if (!wLink) return;
   if (!wMov->GetHugeFileForTpIntegracao()) {
     if (wLink->IsEmpty() || wMov->GetQtdChavesImportacao() == 0 || wSer->GetQtdChavesImportacao() == 0) return;
@@ -166,8 +167,10 @@ void TUtilImportacao_NFe_Treeview::AjustaChavesImportacaoTOL_SER(const std::stri
         wLink->FN(wColuna).SetAsInteger(wMovNovo);
         wLink->FN("BDCHAVESER").SetAsInteger(wServicoNovo);
         wLink->Post();
-      } else if (wOutro && !wOutro->IsEmpty() && wOutro->SearchKey("BDCHAVESER", {Variant(wAntigo)})) {
-        // Linked only to the other movement: the service does not belong to this run's notes.
+      } else if (!wOutroMov && wOutro && !wOutro->IsEmpty() && wOutro->SearchKey("BDCHAVESER", {Variant(wAntigo)})) {
+        // Linked only to the other movement, which has no notes in this run: the service does not
+        // belong to this run's notes. (With the other movement's notes in the run the service is
+        // one of theirs; its link there may already hold the server's key.)
         if (wSer->SearchKey("BDCHAVE", {Variant(wServicoNovo)})) SetDAOBDInconsistente(wSer, 2);
       }
     }

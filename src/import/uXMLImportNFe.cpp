@@ -111,7 +111,7 @@ void TXMLImportNFe::SetModelo(TTipoDocumentoXML prModelo) {
 std::vector<TDAOFactory*> TXMLImportNFe::GetListaDAOImportacao() {
   std::vector<TDAOFactory*> r;
   for (TDAOFactory* d : std::initializer_list<TDAOFactory*>{TerceiroDAO, UnidadeMedidaDAO, ProdutoDAO, LancamentoEntradaDAO, LancamentoSaidaDAO,
-                                                            LancamentoInutDAO})
+                                                            LancamentoInutDAO, LancamentoServicoDAO})
     if (d) r.push_back(d);
   return r;
 }
@@ -194,6 +194,11 @@ void TXMLImportNFe::LiberaDAO() {
   ImportacaoC113Sai = nullptr;
   ImportacaoC120 = nullptr;
   ImportacaoFunRural = nullptr;
+  LancamentoServicoDAO = nullptr;
+  LancamentoItemServicoDAO = nullptr;
+  ImportacaoLancamentoServico = nullptr;
+  ImportacaoItemServico = nullptr;
+  FVinculosServicoEnt = FVinculosServicoSai = nullptr;
 }
 
 void TXMLImportNFe::ExecutaSqlAuxiliares() {
@@ -375,6 +380,8 @@ void TXMLImportNFe::CriaDAO() {
   CriaDAOSped();
   // Electricity and communication notes.
   CriaDAOEnergiaComunicacao();
+  // Service entries of the service lines of conjugated notes.
+  CriaDAOServicos();
 }
 
 // ---- batches ---------------------------------------------------------------------------------------

@@ -50,6 +50,10 @@ class TImportacaoItemLancamentoSaida;
 class TImportacaoMovProPadrao;
 class TImportacaoMovProEnt;
 class TImportacaoMovProSai;
+class TLancamentoServicoMGR;
+class TLancamentoItemServicoMGR;
+class TImportacaoLancamentoServico;
+class TImportacaoItemLancamentoServico;
 class TImportacaoCadProdutos;
 class TNaturezaOperacaoMGR;
 class TStringListChavesNFEOutrasInfo;
@@ -242,6 +246,33 @@ public:
   // The links of goods entries and exits to their service entries (not owned; none: no link known).
   TDAOFactory* FVinculosServicoEnt = nullptr;
   TDAOFactory* FVinculosServicoSai = nullptr;
+  // The service entry of the current service line (prCdsProduto positioned on it) of the note the
+  // line's writer wrote: the service header of the document found or appended, one service item,
+  // the link to the goods entry or exit; a line met before in the run writes no item and no link.
+  void SetImportacaoLancamentoServico(TImportacaoMovProPadrao* prImportacaoMovPro, TClientDataSet* prCdsProduto);
+  // After a written line: its service entry when the line is a service and the plan allows
+  // conjugated notes.
+  void LancaServicoDaLinha(TImportacaoMovProPadrao* prImportacaoMovPro, int prCodNat);
+  // A service entry of the company (prTipLan 0 issued, 1 received) carrying the note's access key
+  // is stored.
+  bool ServicoGuardado(int prCodEmp, const std::string& prChaveNFe, int prTipLan);
+  // ---- DIFAL share of the lines ------------------------------------------------------------
+  // The note's DIFAL total for the side written (exits: the destination's share, entries: the
+  // issuer's state's), known before the lines.
+  void SetDifalTotalNota(bool prEntrada);
+  // The accounting value of the current row of the products dataset: products, freight, expenses,
+  // insurance, IPI, ST and FCP-ST, less discount and relieved ICMS.
+  static Currency GetValorContabilProduto(TClientDataSet* prCdsProduto);
+  // The line's share of the note's DIFAL total: its value over the note's total (four decimals)
+  // times the DIFAL total (two decimals); 0 when the note's total is 0.
+  static Currency GetDescontoIcmsDifalLinha(Currency prValorLinha, Currency prTotalNota, Currency prDifalTotal);
+  // Service headers (import mode, written by the review after the goods), their items,
+  // withholdings and links, and their writers (CriaDAO; in FCriados).
+  void CriaDAOServicos();
+  TLancamentoServicoMGR* LancamentoServicoDAO = nullptr;
+  TLancamentoItemServicoMGR* LancamentoItemServicoDAO = nullptr;
+  TImportacaoLancamentoServico* ImportacaoLancamentoServico = nullptr;
+  TImportacaoItemLancamentoServico* ImportacaoItemServico = nullptr;
 
   // ---- Run -----------------------------------------------------------------------------------
   void ImportaArquivos() override;

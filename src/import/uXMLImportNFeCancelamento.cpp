@@ -489,7 +489,7 @@ bool TXMLImportNFe::ExisteRegistroParaImportar() {
             wInut = Qtd(LancamentoInutDAO);
   // The participants manager also holds the registered ones: only those it staged count.
   const bool r = (TerceiroDAO && TerceiroDAO->GetQtdPendentes() > 0) || Qtd(LancamentoEntradaDAO) > 0 || Qtd(LancamentoEntradaCancDAO) > 0 ||
-                 wSaidas > 0 || wSaidasCanc > 0 || wInut > 0;
+                 wSaidas > 0 || wSaidasCanc > 0 || wInut > 0 || Qtd(LancamentoServicoDAO) > 0;
   AddLogProcesso("Quantidade LancamentoEntradaDAO: " + std::to_string(Qtd(LancamentoEntradaDAO)));
   AddLogProcesso("Quantidade LancamentoEntradaCancDAO: " + std::to_string(Qtd(LancamentoEntradaCancDAO)));
   AddLogProcesso("Quantidade LancamentoSaidaDAO: " + std::to_string(wSaidas));
@@ -509,6 +509,8 @@ std::vector<TDAOFactory*> TXMLImportNFe::PreencheListaDao() {
   if (LancamentoSaidaDAO) r.push_back(LancamentoSaidaDAO);
   if (LancamentoSaidaCancDAO && !LancamentoSaidaCancDAO->IsEmpty()) r.push_back(LancamentoSaidaCancDAO);
   if (LancamentoInutDAO && !LancamentoInutDAO->IsEmpty()) r.push_back(LancamentoInutDAO);
+  // Service entries of conjugated notes, after the goods they link to.
+  if (LancamentoServicoDAO && !LancamentoServicoDAO->IsEmpty()) r.push_back(LancamentoServicoDAO);
   return r;
 }
 

@@ -156,6 +156,8 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
   const bool wEntrada = W == static_cast<TImportacaoMovProPadrao*>(ImportacaoMovProEnt);
   TOKA_EMP_TMOVPROPADRAOMGR* P = W->GetDAOMovProd();
   LeOpcoesLinhas();
+  // The note's DIFAL total first: each line takes its share of it.
+  SetDifalTotalNota(wEntrada);
   W->SetIsCBENEFSCLay(false);
   Currency wTotFrete, wTotSeguro, wTotFCPST, wTotAbatimento, wTotDescProd;
   // The kind of the note written (its own model: a row of the other side is no part of it).
@@ -348,6 +350,11 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
     wTotAbatimento += wAbatimento;
     W->SetcClassLay(Trim(D->AsString("BDCCLASS")));
     W->SetindDevolucao(Trim(D->AsString("BDINDDEVOLUCAO")));
+    // The line's share of the note's DIFAL (none on NFCom notes).
+    if (P)
+      P->SetDescontoIcmsDifal(wNFCom ? Currency()
+                                     : GetDescontoIcmsDifalLinha(GetValorContabilProduto(D), wTotal("bdVLRTOTALNF"),
+                                                                 FvlrDifalTotal));
     W->SetDAOUnidadeMedida(nullptr);
     W->SetRegistro(true, true, false);
     // The line names the registry's product of the file's code.
@@ -364,6 +371,8 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
       }
     }
     LinhaEnergiaComunicacao(W, wEntrada);
+    // A service line of a conjugated note also becomes a service entry.
+    LancaServicoDaLinha(W, wNat);
     if (!wEntrada) CheckWriteLancamentoSaida(false, false);
   }
   W->SetVlrAbatimentoC100Lay(wTotAbatimento);

@@ -2,8 +2,20 @@
 // the service nature of their items and the test of a service line already met in the run.
 #include <string>
 
+#include "entries/headers/NaturezaOperacao.h"
+#include "entries/headers/uLancamentoServicoDB.h"
+#include "entries/headers/uTOL_OKA_EMP_TMOVENT_SER.h"
+#include "entries/headers/uTOL_OKA_EMP_TMOVSAI_SER.h"
+#include "entries/installments/uRetencaoServicoDBMGR.h"
+#include "entries/items/uLancamentoItemServicoDB.h"
+#include "import/uImportacaoItemLancamentoEntSai.h"
+#include "import/uImportacaoItemLancamentoServico.h"
+#include "import/uImportacaoLancamentoEntSai.h"
+#include "import/uImportacaoLancamentoServico.h"
 #include "import/uImportacaoMovProPadrao.h"
 #include "import/uXMLImportNFe.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/TextoSQL.h"
 #include "platform/kvt/dao/ClientDataSet.h"
 #include "platform/kvt/dao/DAOFactory.h"
 
@@ -43,6 +55,142 @@ bool TXMLImportNFe::VerificaDuplicidade(TImportacaoMovProPadrao* prImportacaoMov
                    {Variant(prCodEmp), Variant(prChaveLan), Variant(prChaveSer)});
   FListaNotas.insert(wChave);
   return wRepetido;
+}
+
+void TXMLImportNFe::CriaDAOServicos() {
+  auto wGuarda = [this](auto* prObjeto) {
+    FCriados.push_back(prObjeto);
+    return prObjeto;
+  };
+  LancamentoServicoDAO = wGuarda(TLancamentoServicoMGR::CreateMgr(this, true, true));
+  LancamentoServicoDAO->SetDAONotasExistentes(Variant(FCodEmp), "");
+  LancamentoItemServicoDAO = TLancamentoItemServicoMGR::CreateMgr(LancamentoServicoDAO, true, true);
+  LancamentoServicoDAO->AddAggregateDAO(LancamentoItemServicoDAO);
+  LancamentoItemServicoDAO->SetDAONaturezaOperacao(NaturezaDAO);
+  // Only the run's withholdings: a provisional key of the run may be a stored entry's.
+  auto* R = TRetencaoServicoMGR::CreateMgr(LancamentoServicoDAO, false, true);
+  TRetencaoServicoMGR::AbreSomenteImportados(R);
+  LancamentoServicoDAO->AddAggregateDAO(R);
+  FVinculosServicoSai = LancamentoServicoDAO->GetTOL_OKA_EMP_TMOVSAI_SERMGR();
+  FVinculosServicoEnt = LancamentoServicoDAO->GetTOL_OKA_EMP_TMOVENT_SERMGR();
+  ImportacaoLancamentoServico = wGuarda(new TImportacaoLancamentoServico(this));
+  ImportacaoLancamentoServico->SetDAOLancamento(LancamentoServicoDAO);
+  ImportacaoLancamentoServico->SetDAOTerceiro(TerceiroDAO);
+  ImportacaoLancamentoServico->SetInconsistencias(GetInconsistenciasKVT());
+  ImportacaoItemServico = wGuarda(new TImportacaoItemLancamentoServico(this));
+  ImportacaoItemServico->SetDAOItem(LancamentoItemServicoDAO);
+  ImportacaoItemServico->SetDAOLancPadrao(LancamentoServicoDAO);
+}
+
+void TXMLImportNFe::LancaServicoDaLinha(TImportacaoMovProPadrao* prImportacaoMovPro, int prCodNat) {
+  TField* f = FAcoesInconsistencia && FAcoesInconsistencia->Active() && !FAcoesInconsistencia->IsEmpty()
+                  ? FAcoesInconsistencia->FindField("BDSEMIMPORTCONJU")
+                  : nullptr;
+  if (f && !f->IsNull() && UpperCase(Trim(f->AsString())) == "TRUE") return;
+  if (IsNFeComServico(prCodNat)) SetImportacaoLancamentoServico(prImportacaoMovPro, FCDSProdutos);
+}
+
+bool TXMLImportNFe::ServicoGuardado(int prCodEmp, const std::string& prChaveNFe, int prTipLan) {
+  std::string wDigitos;
+  for (char c : prChaveNFe)
+    if (c >= '0' && c <= '9') wDigitos += c;
+  if (wDigitos.size() != 44 || !LancamentoServicoDAO) return false;
+  TTextoSQL w("select count(*) from OKA_EMP_TMOVSER s where s.BDCODEMP = ");
+  w << prCodEmp << " and s.BDTIPLAN = " << prTipLan << " and s.BDCHAVENFE_MOD55 = ";
+  w.Literal(wDigitos);
+  return LancamentoServicoDAO->Conexao().ValorSQL(w.Texto()).AsInt64Def() > 0;
+}
+
+void TXMLImportNFe::SetImportacaoLancamentoServico(TImportacaoMovProPadrao* prImportacaoMovPro,
+                                                   TClientDataSet* prCdsProduto) {
+  TImportacaoLancamentoServico* S = ImportacaoLancamentoServico;
+  TImportacaoItemLancamentoServico* T = ImportacaoItemServico;
+  TClientDataSet* P = prCdsProduto;
+  if (!S || !T || !LancamentoServicoDAO || !P || P->IsEmpty()) return;
+  const bool wSaida = prImportacaoMovPro && prImportacaoMovPro->InheritsFrom("TImportacaoMovProSai");
+  TImportacaoLancamentoEntSai* H = wSaida ? static_cast<TImportacaoLancamentoEntSai*>(ImportacaoLancamentoSaida)
+                                          : ImportacaoLancamentoEntrada;
+  TImportacaoItemLancamentoEntSai* I =
+      wSaida ? static_cast<TImportacaoItemLancamentoEntSai*>(ImportacaoItemSaida) : ImportacaoItemEntrada;
+  if (!H || !I) return;
+  const int wOrigem = wSaida ? 135 : 153;
+  // A note whose service entry is already stored for the company (an exit imported again, which
+  // the session drops at the confirm) gets no second one.
+  if (ServicoGuardado(H->GetCODEMP_Lay(), H->GetChaveNFeLay(), wSaida ? 0 : 1)) return;
+  S->InicializaVariaveis();
+  S->SetTIPLANLay(wSaida ? 0 : 1);
+  S->SetCodTipoLay(wOrigem);
+  S->SetCodEmpLay(H->GetCODEMP_Lay());
+  S->SetNumDocIniLay(H->GetNumDocIniLay());
+  S->SetNumDocFimLay(H->GetNumDocFimLay());
+  S->SetDataEmissaoLay(H->GetDataEmissaoLay());
+  S->SetDT_EXE_SERVLay(H->GetDataEmissaoLay());
+  S->SetSerieLay(H->GetSerieLay());
+  S->SetEspecieLay(H->GetEspecieLay());
+  S->SetCodTerLay(H->GetCODTER_Lay());
+  S->SetAltCodTerLay(H->GetAltCodTerLay());
+  S->SetModeloLancamento(H->GetModeloLancamento());
+  S->SetChaveNFe55Lay(H->GetChaveNFeLay());
+  S->SetCondPgtoLay(H->GetCondPgtoLay());
+  if (H->GetDataCancLay().Value <= 0) {
+    S->SetCODSITNFLay(H->GetCodSitNFLay());
+  } else {
+    S->SetDataCancLay(H->GetDataCancLay());
+    S->SetCODSITNFLay(2);
+  }
+  TDAOFactory* wCabecalho = H->GetDAOLancPadrao();
+  if (TField* c = wCabecalho ? wCabecalho->FindField("BDCODCID") : nullptr)
+    S->SetCODCIDLay(c->AsInteger());
+  else
+    S->SetCODCIDLay(H->GetCodCidTer());
+  S->SetVLRRETPISLay(H->GetVLRRETPISLay());
+  S->SetVLRRETCOFINSLay(H->GetVLRRETCOFINSLay());
+  S->SetVLRRETCSOCIALLay(H->GetVLRRETCSOCIALLay());
+  S->SetVLRRETIRLay(H->GetVLRRETIRLay());
+  S->SetVLRRETISSLay(H->GetVLRISSRETLay());
+  S->SetRegistro(false, false);
+  TLancamentoServicoMGR* L = LancamentoServicoDAO;
+  if (L->IsEmpty()) return;
+  if (TField* st = L->FindField("BDCODSTATUSLAN"); st && st->AsInteger() != 2) {
+    L->Edit();
+    st->SetAsInteger(2);
+    L->Post();
+  }
+  const int wChaveSer = L->FN("BDCHAVE").AsInteger();
+  const int wEmp = H->GetCODEMP_Lay();
+  const int wChaveLan = H->GetChaveLancamento() > 0 ? H->GetChaveLancamento() : FChaveNota;
+
+  T->InicializaVariaveis();
+  T->SetCodEmpLay(I->GetCodEmpLay());
+  T->SetChaveLay(wChaveSer);
+  T->SetCodNatLay(GetCFOPServico(I->GetCodNatLay()));
+  T->SetCodTipoLay(wOrigem);
+  T->SetVlrContabLay(I->GetVlrContabLay());
+  T->SetDescontoLay(I->GetDescontoLay());
+  T->SetVlrPISLay(I->GetVlrPISLay());
+  T->SetVlrCofinsLay(I->GetVlrCofinsLay());
+  T->SetVLRIRSERLay(H->GetVLRRETIRLay());
+  if (P->AsCurrency("BDISS_BC") != Currency()) T->SetBCISSSERLay(P->AsCurrency("BDISS_BC"));
+  if (P->AsCurrency("BDISS_ALIQ") != Currency()) T->SetALIQREDISSSERLay(P->AsCurrency("BDISS_ALIQ"));
+  if (P->AsCurrency("BDISS_ISS") != Currency()) T->SetVLRISSSERLay(P->AsCurrency("BDISS_ISS"));
+  if (!Trim(P->AsString("BDISS_ATIV")).empty()) T->SetCODMUNATVMLay(P->AsString("BDISS_ATIV"));
+  // In the order the duplicate test defines: company, goods key, service key, line.
+  if (VerificaDuplicidade(prImportacaoMovPro, wEmp, wChaveLan, wChaveSer, P->GetRecNo())) return;
+  T->SetRegistro(false, true, false, false);
+
+  // The link, once per pair of keys; the exits' setter also keeps the first key it got.
+  auto wLiga = [&](auto* V, const char* prCampos, auto prSetChaveLan) {
+    if (!V || V->SearchKey(prCampos, {Variant(wEmp), Variant(wChaveLan), Variant(wChaveSer)})) return;
+    V->Append();
+    V->SetCODEMP(wEmp);
+    (V->*prSetChaveLan)(wChaveLan);
+    V->SetCHAVESER(wChaveSer);
+    V->Post();
+  };
+  if (wSaida)
+    wLiga(L->GetTOL_OKA_EMP_TMOVSAI_SERMGR(), "BDCODEMP;BDCHAVESAI;BDCHAVESER", &TTOL_OKA_EMP_TMOVSAI_SER::SetCHAVESAI);
+  else
+    wLiga(L->GetTOL_OKA_EMP_TMOVENT_SERMGR(), "BDCODEMP;BDCHAVEENT;BDCHAVESER", &TTOL_OKA_EMP_TMOVENT_SER::SetCHAVEENT);
 }
 
 }  // namespace escrita

@@ -3,6 +3,7 @@
 // an entry with an import declaration, and the Funrural row of a rural producer's note. The managers
 // hang on the header managers of the run, so the review writes them with their headers.
 
+#include <cmath>
 #include <string>
 
 #include "core/uClasses_YK.h"
@@ -178,6 +179,30 @@ void TXMLImportNFe::SetDadosDifal(TObject* prObjImportacao) {
   } else if (dynamic_cast<TImportacaoC100Ent*>(W) && wRem > Currency()) {
     FvlrDifalTotal = wRem;
   }
+}
+
+void TXMLImportNFe::SetDifalTotalNota(bool prEntrada) {
+  FvlrDifalTotal = Currency();
+  const TXMLX_Node* T = FNodeNF_InfNfe ? PesquisaNodeDoc(FNodeNF_InfNfe, "total") : nullptr;
+  const TXMLX_Node* I = T ? PesquisaNodeDoc(T, "ICMSTot") : nullptr;
+  if (!I) return;
+  const Currency v = MoedaNo(I, prEntrada ? "vICMSUFRemet" : "vICMSUFDest");
+  if (v > Currency()) FvlrDifalTotal = v;
+}
+
+Currency TXMLImportNFe::GetValorContabilProduto(TClientDataSet* D) {
+  if (!D || D->IsEmpty()) return Currency();
+  Currency v;
+  for (const char* c : {"bdVLRPROD", "bdVLRFRETE", "bdVLRDESPESAS", "bdVLRSEGURO", "bdVLRIPI", "bdVLRST", "bdVLRFCPST"})
+    v += D->AsCurrency(c);
+  return v - D->AsCurrency("bdVLRDESC") - D->AsCurrency("bdVLRABATNT");
+}
+
+Currency TXMLImportNFe::GetDescontoIcmsDifalLinha(Currency prValorLinha, Currency prTotalNota, Currency prDifalTotal) {
+  // A note of total 0 has no share to give (no division by it).
+  if (prTotalNota == Currency() || prDifalTotal == Currency()) return Currency();
+  const double wFracao = std::round(prValorLinha.ToDouble() / prTotalNota.ToDouble() * 10000.0) / 10000.0;
+  return RoundCurrency(Currency(wFracao) * prDifalTotal, 2);
 }
 
 void TXMLImportNFe::SetDadosC110(TOKA_EMP_TMOVENTSAIINFCOMDBMGR* M) {

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
 #include "core/uOKA_BASE_TTABCSTDBMGR.h"
 #include "core/uTCADPRO_VINCDBMGR.h"
 #include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
@@ -316,8 +317,9 @@ void TOKA_BASE_TPLANOACOESTROCAMGR::AplicaPasseMovProd(
   c.VlrBCICMS = MoedaProd(L, "BDBCICMS");
   c.VlrICMSMONO = MoedaProd(L, "BDVLRICMSMONO");
   c.VlrICMSMONORETANT = MoedaProd(L, "BDVLRICMSMONORETANT");
-  // The product-line manager keeps no DIFAL discount of its own at import: none is taken off.
-  c.VlrICMSDIFAL = z;
+  // The DIFAL discount the importer gave the product-line manager for the line (none elsewhere).
+  auto* wMovPro = dynamic_cast<TOKA_EMP_TMOVPROPADRAOMGR*>(L);
+  c.VlrICMSDIFAL = wMovPro ? wMovPro->GetDescontoIcmsDifal() : z;
   c.VlrQtd = TemColunaProd(L, "BDQTDITEM") ? Currency(L->FieldByName("BDQTDITEM").AsFloat()).ToString('.') : "0";
   auto wBase = [&](const char* b, TImpostoTroca t, const char* a, const char* vl, TDAOFactory* item = nullptr,
                    Currency icms = Currency(), Currency ipi = Currency()) {

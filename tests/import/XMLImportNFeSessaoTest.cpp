@@ -22,6 +22,7 @@
 #include "import/uUtilImportacao_Variantes_Treeview.h"
 #include "import/uXMLImportNFe.h"
 #include "import/uImportacaoMovProPadrao.h"
+#include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
 #include "entries/headers/uTOL_OKA_EMP_TMOVENT_SER.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
@@ -795,6 +796,128 @@ TEST_F(XMLImportNFeSessao, ServiceLinesOfAConjugatedNote) {
   TImportacaoMovProSai wSai(&wDono);
   EXPECT_FALSE(i->VerificaDuplicidade(&wSai, 1, 23, 4, 1));
   EXPECT_FALSE(i->VerificaDuplicidade(&wSai, 1, 23, 4, 1));
+}
+
+// A conjugated note: a goods line and a service line with its ISSQN group (prCFOPServico, base,
+// rate, value); prProtocolo 101 makes a cancelled note.
+std::string NotaConjugada(const std::string& prEmit, const std::string& prDest, int prNumero, const char* prCFOPServico,
+                          const std::string& prProtocolo = "100") {
+  std::string w = NotaLinhas(prEmit, prDest, prNumero,
+                             {{"A1", "5102", "1", "100.00", "0.00", ""}, {"S1", prCFOPServico, "1", "50.00", "0.00", ""}},
+                             "0.00", "150.00");
+  const std::string cISS = "<ISSQN><vBC>50.00</vBC><vAliq>5.00</vAliq><vISSQN>2.50</vISSQN><cMunFG>3550308</cMunFG>"
+                           "<cListServ>14.01</cListServ><indISS>1</indISS><indIncentivo>2</indIncentivo></ISSQN>";
+  const auto d2 = w.find("<det nItem=\"2\">");
+  const auto i2 = w.find("</imposto>", d2);
+  w.insert(i2, cISS);
+  if (prProtocolo != "100") {
+    const auto a = w.find("<cStat>"), b = w.find("</cStat>");
+    w = w.substr(0, a + 7) + prProtocolo + w.substr(b);
+  }
+  return w;
+}
+
+// The service line of a conjugated note becomes a service entry (issued for an exit, received for an
+// entry) with one item of the service nature and its ISS, linked to the goods entry or exit, and
+// the goods side keeps both lines; stored by the confirm with the link pointing at the stored keys.
+// The same file again adds nothing; another company gets its own; a cancelled exit gives a
+// cancelled service entry.
+TEST_F(XMLImportNFeSessao, AConjugatedNoteStoresItsServiceEntryLinkedToTheGoods) {
+  auto Servicos = [&](int prEmp) {
+    const std::string e = std::to_string(prEmp);
+    std::vector<std::string> r;
+    for (const auto& l : Linhas("select s.BDNUMDOCINI, s.BDTIPLAN, s.BDCODTIPO, s.BDCODSITNF, s.BDCODSTATUSLAN, "
+                                "s.BDCHAVENFE_MOD55, i.BDCODNAT, i.BDVLRCONTAB, i.BDBCISSSER, i.BDALIQREDISSSER, "
+                                "i.BDVLRISSSER from OKA_EMP_TMOVSER s join OKA_EMP_TMOVSERITENS i on i.BDCODEMP = "
+                                "s.BDCODEMP and i.BDCHAVE = s.BDCHAVE where s.BDCODEMP = " + e + " order by 1, 2, 7"))
+      r.push_back(l);
+    // Each link names a stored goods document of the same number and a stored service entry.
+    for (const auto& l : Linhas("select 'SAI', h.BDNUMDOCINI, s.BDNUMDOCINI from TOL_OKA_EMP_TMOVSAI_SER v join "
+                                "OKA_EMP_TMOVSAI h on h.BDCODEMP = v.BDCODEMP and h.BDCHAVE = v.BDCHAVESAI join "
+                                "OKA_EMP_TMOVSER s on s.BDCODEMP = v.BDCODEMP and s.BDCHAVE = v.BDCHAVESER where "
+                                "v.BDCODEMP = " + e + " union all select 'ENT', h.BDNUMDOCINI, s.BDNUMDOCINI from "
+                                "TOL_OKA_EMP_TMOVENT_SER v join OKA_EMP_TMOVENT h on h.BDCODEMP = v.BDCODEMP and "
+                                "h.BDCHAVE = v.BDCHAVEENT join OKA_EMP_TMOVSER s on s.BDCODEMP = v.BDCODEMP and "
+                                "s.BDCHAVE = v.BDCHAVESER where v.BDCODEMP = " + e + " order by 1, 2"))
+      r.push_back(l);
+    r.push_back("links " + std::to_string(Conta("TOL_OKA_EMP_TMOVSAI_SER where BDCODEMP = " + e)) + "/" +
+                std::to_string(Conta("TOL_OKA_EMP_TMOVENT_SER where BDCODEMP = " + e)));
+    return r;
+  };
+  const std::string wSaida = NotaConjugada(cEmpresa, cFornecedor, 980, "5933");
+  const std::string wEntrada = NotaConjugada(cFornecedor, cEmpresa, 981, "5933");
+  TXMLImportNFe* i = Importa(1, {wSaida, wEntrada});
+  ASSERT_NE(i, nullptr);
+  for (const auto& m : Mensagens(i)) EXPECT_EQ(m.find("fora do padrão"), std::string::npos) << m;
+  const std::string kS = Chave(cEmpresa, 980), kE = Chave(cFornecedor, 981);
+  const std::vector<std::string> cEsperado = {
+      "980|0|135|0|2|" + kS + "|5933000|50,00|50,00|5,00|2,50",
+      "981|1|153|0|2|" + kE + "|1933000|50,00|50,00|5,00|2,50",
+      "ENT|981|981", "SAI|980|980", "links 1/1"};
+  EXPECT_EQ(Servicos(1), cEsperado);
+  // The goods side keeps both lines.
+  EXPECT_EQ(Linhas("select i.BDCODNAT, i.BDVLRCONTAB from OKA_EMP_TMOVSAIITENS i where i.BDCODEMP = 1 order by 1"),
+            (std::vector<std::string>{"5102000|100,00", "5933000|50,00"}));
+  EXPECT_EQ(Conta("TMP_OKA_EMP_TMOVSAI_TEMP"), 0);
+  ConfereLivros();
+  // Again: already stored, nothing new.
+  Importa(1, {wSaida, wEntrada});
+  EXPECT_EQ(Servicos(1), cEsperado);
+  ConfereLivros();
+  // Another company, its own issued note with 5933999 and a cancelled one.
+  Importa(2, {NotaConjugada(cOutra, cFornecedor, 980, "5933"), NotaConjugada(cOutra, cFornecedor, 982, "5933", "101")});
+  const auto wOutra = Servicos(2);
+  ASSERT_GE(wOutra.size(), 2u);
+  EXPECT_EQ(wOutra[0], "980|0|135|0|2|" + Chave(cOutra, 980) + "|5933000|50,00|50,00|5,00|2,50");
+  EXPECT_EQ(wOutra[1].substr(0, 10), "982|0|135|");
+  EXPECT_EQ(wOutra[1].substr(10, 2), "2|") << wOutra[1];
+  EXPECT_EQ(Servicos(1), cEsperado);
+  ConfereLivros();
+}
+
+// The DIFAL share of a line: its value over the note's total, four decimals, times the note's
+// DIFAL, two decimals; a note of total 0 gives none (and divides by nothing).
+TEST_F(XMLImportNFeSessao, TheDifalShareOfALine) {
+  const struct {
+    double Linha, Total, Difal, Parte;
+  } cCasos[] = {{60, 100, 10, 6},       {40, 100, 10, 4},   {33.33, 100, 10, 3.33}, {1, 3, 10, 3.33},
+                {50, 0, 10, 0},         {50, 100, 0, 0},    {0, 100, 10, 0},        {-10, 100, 10, -1},
+                {100, 100, 12.346, 12.35}};
+  for (const auto& c : cCasos)
+    EXPECT_EQ(TXMLImportNFe::GetDescontoIcmsDifalLinha(Currency(c.Linha), Currency(c.Total), Currency(c.Difal)),
+              Currency(c.Parte))
+        << c.Linha << "/" << c.Total << " of " << c.Difal;
+}
+
+// Through the import: the lines of an exit take their share of the destination's DIFAL and those of
+// an entry of the issuer state's, known before the lines (the last line's share is what the
+// product-line manager holds at the end); a note without DIFAL, or of total 0, gives none.
+TEST_F(XMLImportNFeSessao, TheLinesOfANoteTakeTheirShareOfItsDifal) {
+  const std::vector<TLinhaNota> cLinhas = {{"A1", "6102", "1", "60.00", "0.00", ""}, {"B2", "6102", "1", "40.00", "0.00", ""}};
+  auto ComDifal = [](std::string n, const char* prTag, const char* prValor) {
+    const auto p = n.find("<vNF>");
+    return n.insert(p, std::string("<") + prTag + ">" + prValor + "</" + prTag + ">");
+  };
+  auto Parte = [](TXMLImportNFe* i, bool prEntrada) {
+    TImportacaoMovProPadrao* W = prEntrada ? static_cast<TImportacaoMovProPadrao*>(i->ImportacaoMovProEnt)
+                                           : static_cast<TImportacaoMovProPadrao*>(i->ImportacaoMovProSai);
+    return W->GetDAOMovProd()->GetDescontoIcmsDifal();
+  };
+  TXMLImportNFe* i = Importa(1, {ComDifal(NotaLinhas(cEmpresa, cFornecedor, 990, cLinhas, "0.00", "100.00"),
+                                          "vICMSUFDest", "10.00")});
+  ASSERT_NE(i, nullptr);
+  EXPECT_EQ(Parte(i, false), Currency(4));
+  EXPECT_EQ(SaidasGuardadas(1)[0], "990|100,00|0");
+  ConfereLivros();
+  i = Importa(1, {ComDifal(NotaLinhas(cFornecedor, cEmpresa, 991, cLinhas, "0.00", "100.00"), "vICMSUFRemet", "3.00")});
+  EXPECT_EQ(Parte(i, true), Currency(1.2));
+  ConfereLivros();
+  // The destination's DIFAL is not an entry's; no DIFAL; a note of total 0.
+  i = Importa(2, {ComDifal(NotaLinhas(cFornecedor, cOutra, 992, cLinhas, "0.00", "100.00"), "vICMSUFDest", "10.00")});
+  EXPECT_EQ(Parte(i, true), Currency());
+  i = Importa(2, {ComDifal(NotaLinhas(cOutra, cFornecedor, 993, cLinhas, "0.00", "0.00"), "vICMSUFDest", "10.00")});
+  EXPECT_EQ(Parte(i, false), Currency());
+  ConfereLivros();
 }
 
 }  // namespace XMLImportNFeSessaoTest_

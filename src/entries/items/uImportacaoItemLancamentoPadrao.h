@@ -192,6 +192,8 @@ public:
   int GetChaveLay() const { return FChaveLay; }
   int GetCodNatLay() const { return FCodNatLay; }
   Currency GetVlrContabLay() const { return FVlrContabLay; }
+  Currency GetVlrPISLay() const { return FVlrPISLay; }
+  Currency GetVlrCofinsLay() const { return FVlrCofinsLay; }
   int GetChaveLancamento() const { return FChaveLancamento; }
   int GetOrdemLancamento() const { return FOrdemLancamento; }
   TStateDAO GetStateDAOGerado() const { return FStateDAOGerado; }

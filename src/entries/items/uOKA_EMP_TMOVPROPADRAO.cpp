@@ -78,6 +78,7 @@ bool TOKA_EMP_TMOVPROPADRAOMGR::Inicializa() {
   TOKA_EMP_TMOVPROPADRAO::Inicializa();
   FValorContab = 0;
   FValorDesconto = 0;
+  FDescontoIcmsDifal = Currency();
   FCFOP = 0;
   FNotaComplementar = false;
   FTrataCST_060 = false;

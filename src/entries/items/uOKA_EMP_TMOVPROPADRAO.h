@@ -244,6 +244,10 @@ public:
   void SetValorContab(double prValor) { FValorContab = prValor; }
   double GetValorContab() const { return FValorContab; }
   void SetValorDesconto(double prValor) { FValorDesconto = prValor; }
+  // The rate-differential ICMS discount of the line being written (its share of the note's DIFAL),
+  // given by the NF-e importer before each line; read by the plans' base composition.
+  void SetDescontoIcmsDifal(Currency prValor) { FDescontoIcmsDifal = prValor; }
+  Currency GetDescontoIcmsDifal() const { return FDescontoIcmsDifal; }
   void SetCFOP(int prCFOP) { FCFOP = prCFOP; }
   int GetCFOP() const { return FCFOP; }
   void SetNotaComplementar(bool prValor) { FNotaComplementar = prValor; }
@@ -383,6 +387,7 @@ protected:
 
   double FValorContab = 0;
   double FValorDesconto = 0;
+  Currency FDescontoIcmsDifal;
   int FCFOP = 0;
   bool FNotaComplementar = false;
   bool FTrataCST_060 = false;
