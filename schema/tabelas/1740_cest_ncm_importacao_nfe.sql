@@ -1,4 +1,4 @@
--- CEST registry (tax-substitution specification codes) and the ICMS rate withheld by substitution of
+-- CEST registry (the codes of goods under tax substitution) and the ICMS rate withheld by substitution of
 -- an NCM: the NF-e import looks a note's CEST up by its classification without points and takes the
 -- withheld rate of a line's NCM when the line gives none.
 
