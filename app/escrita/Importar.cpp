@@ -196,6 +196,34 @@ std::string DocumentoDaOcorrencia(const TItemInconsistencia& prItem) {
   return "M|" + prItem.FMensagem;
 }
 
+// The end of an unattended document import: the one-line summary, then one line per finding (with
+// the file it came from, unless the message names it). Refused: each finding that kept its document
+// out; inconsistent: each other document with findings, counted once however many it has. Exit 0 only
+// when nothing was refused.
+int ResumoImportacao(const TInconsistencias_KVT* prOcorrencias, bool (*prRecusado)(const std::string&),
+                     size_t prArquivos, long long prImportados) {
+  int wRecusados = 0;
+  std::set<std::string> wInconsistentes;
+  std::vector<std::string> wLinhas;
+  if (prOcorrencias)
+    for (const auto& it : prOcorrencias->Itens()) {
+      if (prRecusado(it.FMensagem))
+        ++wRecusados;
+      else
+        wInconsistentes.insert(DocumentoDaOcorrencia(it));
+      std::string wLinha = StringReplace(it.FMensagem, "\n", " ", {rfReplaceAll});
+      if (it.FJSON && it.FJSON->is_object() && it.FJSON->contains("Arquivo") && (*it.FJSON)["Arquivo"].is_string()) {
+        const std::string a = std::filesystem::path((*it.FJSON)["Arquivo"].get<std::string>()).filename().string();
+        if (!a.empty() && wLinha.find(a) == std::string::npos) wLinha = a + ": " + wLinha;
+      }
+      wLinhas.push_back(wLinha);
+    }
+  std::cout << "Arquivos lidos: " << prArquivos << "; documentos importados: " << prImportados
+            << "; inconsistentes: " << wInconsistentes.size() << "; recusados: " << wRecusados << "\n";
+  for (const auto& l : wLinhas) std::cout << l << "\n";
+  return wRecusados == 0 ? 0 : cSaidaErro;
+}
+
 int NFe(const TValoresOpcoes& prOpcoes) {
   const std::string wTexto = Trim(prOpcoes.at("--empresa"));
   int wEmp = 0;
@@ -232,29 +260,8 @@ int NFe(const TValoresOpcoes& prOpcoes) {
     std::cerr << "escrita: importação cancelada: nada foi gravado.\n";
     return cSaidaErro;
   }
-  // Refused: one per finding that kept its document out; inconsistent: each other document with
-  // findings of the review, counted once however many it has.
-  int wRecusados = 0;
-  std::set<std::string> wInconsistentes;
-  std::vector<std::string> wLinhas;
-  if (wImp)
-    for (const auto& it : wImp->GetInconsistenciasKVT()->Itens()) {
-      if (Recusado(it.FMensagem))
-        ++wRecusados;
-      else
-        wInconsistentes.insert(DocumentoDaOcorrencia(it));
-      // The file the finding came from, unless the message names it.
-      std::string wLinha = StringReplace(it.FMensagem, "\n", " ", {rfReplaceAll});
-      if (it.FJSON && it.FJSON->is_object() && it.FJSON->contains("Arquivo") && (*it.FJSON)["Arquivo"].is_string()) {
-        const std::string a = std::filesystem::path((*it.FJSON)["Arquivo"].get<std::string>()).filename().string();
-        if (!a.empty() && wLinha.find(a) == std::string::npos) wLinha = a + ": " + wLinha;
-      }
-      wLinhas.push_back(wLinha);
-    }
-  std::cout << "Arquivos lidos: " << wArquivos.size() << "; documentos importados: " << (wDocumentos() - wAntes)
-            << "; inconsistentes: " << wInconsistentes.size() << "; recusados: " << wRecusados << "\n";
-  for (const auto& l : wLinhas) std::cout << l << "\n";
-  return wRecusados == 0 ? 0 : cSaidaErro;
+  return ResumoImportacao(wImp ? wImp->GetInconsistenciasKVT() : nullptr, Recusado, wArquivos.size(),
+                          wDocumentos() - wAntes);
 }
 
 
@@ -350,24 +357,8 @@ int CTe(const TValoresOpcoes& prOpcoes) {
     std::cerr << "escrita: importação cancelada: nada foi gravado.\n";
     return cSaidaErro;
   }
-  int wRecusados = 0;
-  std::set<std::string> wInconsistentes;
-  std::vector<std::string> wLinhas;
-  if (wImp)
-    for (const auto& it : wImp->GetInconsistenciasKVT()->Itens()) {
-      if (RecusadoCTe(it.FMensagem)) ++wRecusados;
-      else wInconsistentes.insert(it.FMensagem.substr(0, it.FMensagem.find(':')));
-      std::string wLinha = StringReplace(it.FMensagem, "\n", " ", {rfReplaceAll});
-      if (it.FJSON && it.FJSON->is_object() && it.FJSON->contains("Arquivo") && (*it.FJSON)["Arquivo"].is_string()) {
-        const std::string a = std::filesystem::path((*it.FJSON)["Arquivo"].get<std::string>()).filename().string();
-        if (!a.empty() && wLinha.find(a) == std::string::npos) wLinha = a + ": " + wLinha;
-      }
-      wLinhas.push_back(wLinha);
-    }
-  std::cout << "Arquivos lidos: " << wArquivos.size() << "; documentos importados: " << (wDocumentos() - wAntes)
-            << "; inconsistentes: " << wInconsistentes.size() << "; recusados: " << wRecusados << "\n";
-  for (const auto& l : wLinhas) std::cout << l << "\n";
-  return wRecusados == 0 ? 0 : cSaidaErro;
+  return ResumoImportacao(wImp ? wImp->GetInconsistenciasKVT() : nullptr, RecusadoCTe, wArquivos.size(),
+                          wDocumentos() - wAntes);
 }
 
 }  // namespace importar

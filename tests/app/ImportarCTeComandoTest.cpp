@@ -104,6 +104,10 @@ TEST_F(ImportarCTeComando, FilesAreStoredAHostileOneIsRefusedAndASecondRunAddsNo
   EXPECT_NE(s.find("Arquivos lidos: 2; documentos importados: 2; "), std::string::npos) << s;
   EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVENTITENS where BDCODEMP = 1 and BDCODNAT = 2353000"), 2);
   ConfereLivros();
+  // The same files again: nothing new, each document told once and counted once.
+  EXPECT_EQ(Escrita("importar cte --empresa 1 " + EmAspasCTe(wPasta.string()), s), 0) << s;
+  EXPECT_NE(s.find("Arquivos lidos: 2; documentos importados: 0; inconsistentes: 2; recusados: 0"), std::string::npos)
+      << s;
   // A period ending before the documents' issue: nothing more is stored, nothing is refused.
   Grava(wPasta / "c4.xml", CTeComando("12345678000190", "11222333000181", 4));
   EXPECT_EQ(Escrita("importar cte --empresa 1 --inicio 01/02/2024 --fim 29/02/2024 " +
