@@ -4,6 +4,7 @@
 // names, and the message of a file without data.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -58,7 +59,7 @@ protected:
   std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
   TRespondedorRoteiro FRespostas;
   TInstalaRespondedor FInstala{FRespostas};
-  std::string FArquivo = ::testing::TempDir() + "empreendimento_padrao.csv";
+  std::string FArquivo = ::testing::TempDir() + std::to_string(::getpid()) + "_empreendimento_padrao.csv";
   void Exec(const std::string& s) { FBanco.Conexao().ExecSQL(s); }
   void TearDown() override { std::remove(FArquivo.c_str()); }
   TLeitorEmpreendimentoTeste* Le(const std::vector<std::string>& prLinhas) {

@@ -3,6 +3,7 @@
 // imported again updating (not doubling) the operations, and another company's run.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -34,7 +35,7 @@ protected:
   std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
   TRespondedorRoteiro FRespostas;
   TInstalaRespondedor FInstala{FRespostas};
-  std::string FArquivo = ::testing::TempDir() + "operacoes_imob.csv";
+  std::string FArquivo = ::testing::TempDir() + std::to_string(::getpid()) + "_operacoes_imob.csv";
   TConexaoBanco& Con() { return FBanco.Conexao(); }
   void Exec(const std::string& s) { Con().ExecSQL(s); }
   int64_t Valor(const std::string& s) { return Con().ValorSQL(s).AsInt64Def(); }
