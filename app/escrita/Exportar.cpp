@@ -11,7 +11,10 @@
 #include <vector>
 
 #include "Comandos.h"
+#include "export/imobiliario/uExportacaoDAIMGR.h"
+#include "export/imobiliario/uExportacaoDimobMGR.h"
 #include "export/sped_fiscal/uExportacaoSpedDBMGR.h"
+#include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
@@ -225,6 +228,131 @@ int EfdIcmsIpi(const TValoresOpcoes& prOpcoes) {
   return 0;
 }
 
+// "sim"/"não" of an option (absent: prPadrao).
+bool LeSimNao(const TValoresOpcoes& prOpcoes, const std::string& prOpcao, bool prPadrao) {
+  if (!prOpcoes.count(prOpcao)) return prPadrao;
+  const std::string v = AnsiUpperCase(Trim(prOpcoes.at(prOpcao)));
+  if (v == "S" || v == "SIM") return true;
+  if (v == "N" || v == "NAO" || v == "NÃO") return false;
+  throw EUsoComando("Valor de " + prOpcao + " inválido: \"" + v + "\" (sim ou não).");
+}
+
+// The process's connection to the database of the options, the companies checked.
+struct TConexaoExportacao {
+  TConexaoBanco Con;
+  TConexaoExportacao(const TValoresOpcoes& prOpcoes, const std::vector<int>& prEmpresas) {
+    ConectaBancoAtual(Con, prOpcoes);
+    TConexaoBanco::DefineAtual(&Con);
+    for (int wCod : prEmpresas) {
+      TTextoSQL w("SELECT COUNT(*) FROM TEMPRESAS WHERE BDCODEMP = ");
+      w << wCod;
+      if (Con.ValorSQL(w.Texto()).AsInt64() == 0)
+        throw Exception("Empresa inexistente: " + IntToStr(wCod) + ". Use \"escrita empresa criar\".");
+    }
+  }
+  ~TConexaoExportacao() { TConexaoBanco::DefineAtual(nullptr); }
+};
+
+// The folder of --pasta (default: the current one), which must exist.
+std::string LePasta(const TValoresOpcoes& prOpcoes) {
+  namespace fs = std::filesystem;
+  const fs::path w = fs::absolute(fs::path(prOpcoes.count("--pasta") ? prOpcoes.at("--pasta") : std::string(".")));
+  std::error_code e;
+  if (!fs::is_directory(w, e)) throw Exception("Pasta inexistente: " + w.string() + ".");
+  return w.string();
+}
+
+// The messages the export showed, one line each.
+struct TMensagensExportacao : TRespondedorDialogo {
+  TRespondedorDialogo* FAnterior;
+  TMensagensExportacao() : FAnterior(SetRespondedorDialogo(this)) {}
+  ~TMensagensExportacao() override { SetRespondedorDialogo(FAnterior); }
+  TModalResult Responde(const TDialogo& prDialogo) override {
+    std::cout << StringReplace(prDialogo.FMensagem, "\r", " ", {rfReplaceAll}) << "\n";
+    return mrOk;
+  }
+  void MostraInconsistencias(const TInconsistencias_KVT&, const std::string&) override {}
+};
+
+int Dai(const TValoresOpcoes& prOpcoes) {
+  int wCod = 0;
+  const std::string wTextoEmp = Trim(prOpcoes.at("--empresa"));
+  if (!TryStrToInt(wTextoEmp, wCod) || wCod <= 0) throw EUsoComando("Código de empresa inválido: \"" + wTextoEmp + "\".");
+  const TDateTime wIni = LeDataIso("--inicio", prOpcoes.at("--inicio"));
+  const TDateTime wFim = LeDataIso("--fim", prOpcoes.at("--fim"));
+  if (wFim < wIni) throw EUsoComando("Período inválido: o início vem depois do fim.");
+  const bool wFiliais = LeSimNao(prOpcoes, "--filiais", false);
+  const std::string wPasta = LePasta(prOpcoes);
+  TConexaoExportacao wCon(prOpcoes, {wCod});
+  TComponent wTela(nullptr);
+  auto* wEdEmp = new TEdit_Codigo_Search_KVT(&wTela);
+  wEdEmp->SetValor(wCod);
+  auto* wEdIni = new TEdit_Date_Padrao_KVT(&wTela);
+  wEdIni->SetData(wIni);
+  auto* wEdFim = new TEdit_Date_Padrao_KVT(&wTela);
+  wEdFim->SetData(wFim);
+  auto* wEdPasta = new TEdit(&wTela);
+  wEdPasta->SetText(wPasta);
+  auto* wExp = TExportacaoDAIMGR::CreateMgr(&wTela);
+  wExp->SetCodEmp(wEdEmp);
+  wExp->SetDataIni(wEdIni);
+  wExp->SetDataFim(wEdFim);
+  wExp->SetArquivo(wEdPasta);
+  wExp->SetMatrizFilial(wFiliais);
+  {
+    TMensagensExportacao wMensagens;
+    wExp->Execute();
+  }
+  const std::string wPeriodo = FormatDateTime("dd/mm/yyyy", wIni) + " a " + FormatDateTime("dd/mm/yyyy", wFim);
+  if (wExp->GetArquivoGravado().empty()) {
+    std::cout << "DAI da empresa " << wCod << ", " << wPeriodo << ": nenhum arquivo gravado.\n";
+    return cSaidaErro;
+  }
+  std::cout << "DAI da empresa " << wCod << ", " << wPeriodo << ": " << wExp->GetArquivoGravado() << " gravado.\n";
+  return 0;
+}
+
+int Dimob(const TValoresOpcoes& prOpcoes) {
+  const std::vector<int> wEmpresas = LeEmpresas(prOpcoes.at("--empresa"));
+  int wAno = 0;
+  const std::string wTextoAno = Trim(prOpcoes.at("--ano"));
+  if (!TryStrToInt(wTextoAno, wAno) || wAno < 2009 || wAno > 2099 || wTextoAno.size() != 4)
+    throw EUsoComando("Ano inválido: \"" + wTextoAno + "\" (use AAAA, de 2009 em diante).");
+  const std::string wRecibo = prOpcoes.count("--retifica") ? Trim(prOpcoes.at("--retifica")) : std::string();
+  if (prOpcoes.count("--retifica") && wRecibo.empty()) throw EUsoComando("Recibo da declaração retificada vazio.");
+  const std::string wPasta = LePasta(prOpcoes);
+  TConexaoExportacao wCon(prOpcoes, wEmpresas);
+  TComponent wTela(nullptr);
+  auto* wEdEmp = new TEdit_Codigo_Search_KVT(&wTela);
+  wEdEmp->SetMultiplaSelecao(true);
+  wEdEmp->SetSelecionados(wEmpresas);
+  auto* wEdIni = new TEdit_Date_Padrao_KVT(&wTela);
+  wEdIni->SetData(EncodeDate(wAno, 1, 1));
+  auto* wEdPasta = new TEdit(&wTela);
+  wEdPasta->SetText(wPasta);
+  auto* wChRetif = new TCheckBox_Padrao_KVT(&wTela);
+  wChRetif->SetChecked(!wRecibo.empty());
+  auto* wEdRecibo = new TEdit(&wTela);
+  wEdRecibo->SetText(wRecibo);
+  auto* wExp = TExportacaoDimobMGR::CreateMgr(&wTela);
+  wExp->SetCodEmp(wEdEmp);
+  wExp->SetDataIni(wEdIni);
+  wExp->SetArquivo(wEdPasta);
+  wExp->SetDeclRetif(wChRetif);
+  wExp->SetNumRecibo(wEdRecibo);
+  try {
+    TMensagensExportacao wMensagens;
+    wExp->Execute();
+  } catch (const std::exception& e) {
+    for (const std::string& a : wExp->GetArquivosGravados()) std::cout << "Arquivo gravado: " << a << "\n";
+    throw;
+  }
+  for (const std::string& a : wExp->GetArquivosGravados()) std::cout << "Arquivo gravado: " << a << "\n";
+  std::cout << "DIMOB " << wAno << ": " << wExp->GetArquivosGravados().size() << " arquivo(s) gravado(s) de "
+            << wEmpresas.size() << " empresa(s).\n";
+  return 0;
+}
+
 }  // namespace exportar
 
 TGrupoComandos ComandosExportar() {
@@ -245,6 +373,23 @@ TGrupoComandos ComandosExportar() {
                          {"--saida", "Arquivo a gravar", true},
                          {"--banco", cDescricaoBanco}},
                         exportar::EfdIcmsIpi});
+  w.Comandos.push_back({"dai",
+                        "Grava o arquivo DAI da cidade de São Paulo com os contratos imobiliários do período",
+                        {{"--empresa", "Código da empresa", true},
+                         {"--inicio", "Primeiro dia do período: AAAA-MM-DD", true},
+                         {"--fim", "Último dia do período: AAAA-MM-DD", true},
+                         {"--pasta", "Pasta onde gravar o arquivo (padrão: a pasta atual)"},
+                         {"--filiais", "sim: inclui as filiais da empresa (padrão: não)"},
+                         {"--banco", cDescricaoBanco}},
+                        exportar::Dai});
+  w.Comandos.push_back({"dimob",
+                        "Grava a declaração DIMOB de cada empresa no ano",
+                        {{"--empresa", "Código da empresa, ou códigos separados por vírgula", true},
+                         {"--ano", "Ano da declaração: AAAA", true},
+                         {"--pasta", "Pasta onde gravar os arquivos (padrão: a pasta atual)"},
+                         {"--retifica", "Recibo da declaração que esta retifica"},
+                         {"--banco", cDescricaoBanco}},
+                        exportar::Dimob});
   return w;
 }
 

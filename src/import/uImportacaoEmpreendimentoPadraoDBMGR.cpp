@@ -22,6 +22,19 @@ std::string SemAspas(const std::string& s) {
   return w;
 }
 
+// The comma-separated fields of a line; a comma between double quotes belongs to its field
+// ("1.234,56" quoted is one amount). The quotes stay in the field: the readers remove them.
+std::vector<std::string> CamposCSV(const std::string& prLinha) {
+  std::vector<std::string> w(1);
+  bool wAspas = false;
+  for (char c : prLinha) {
+    if (c == '"') wAspas = !wAspas;
+    if (c == ',' && !wAspas) w.emplace_back();
+    else w.back() += c;
+  }
+  return w;
+}
+
 std::string DigitosEmpre(const std::string& s) {
   std::string w;
   for (char c : s)
@@ -81,7 +94,7 @@ void TImportacaoEmpreendimentoPadraoMGR::Execute() {
       if (Cancelado()) break;
       const std::string& wLinha = FSLArquivo[i];
       if (Trim(wLinha).empty()) continue;
-      FArrCampos = SplitCamposLinha(wLinha, ',');
+      FArrCampos = CamposCSV(wLinha);
       FLinhaComErro = false;
       FLinhaAtual = ++wSeq;
       PreencheRegistro(wSeq);

@@ -5,6 +5,7 @@
 #include "entries/accounting/uOKA_EMP_TMOVOPIMOBILIARIA_F200DBMGR.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/SysUtils.h"
@@ -139,6 +140,16 @@ void TImportacaoLancamentoOperImobiliariaCustoArquivoMGR::PreencheRegistro(int /
   r.SetORDEMPGTOLay(o->FOrdem);
   const std::string wContador = std::to_string(o->FChave) + "." + std::to_string(o->FOrdem);
   if (wPagamento < FDataIni || FDataFim < wPagamento) return Recusa(wPrefixo, " - Data do pagamento fora do filtro informado!");
+  // A cost of that payment already stored with these amounts is this line imported before:
+  // importing the file again adds nothing.
+  {
+    TTextoSQL w("SELECT COUNT(*) FROM ");
+    w.Identificador(FDAO->GetTableNamePhysicist());
+    w << " WHERE BDCODEMP = " << FCodEmp << " AND BDCHAVE = " << o->FChave << " AND BDORDEMPGTO = " << o->FOrdem
+      << " AND BDVLRCUSTO = " << wCusto << " AND COALESCE(BDVLREXCLUSAO, 0) = " << wExclusao;
+    if (Conexao().ValorSQL(w.Texto()).AsInt64Def() > 0)
+      return Recusa(wPrefixo, " - Custo já lançado no pagamento da operação imobiliária!");
+  }
   r.SetORDEMCUSTOLay(GetOrdemSeq(wContador));
   ConsomeOrdem(wContador);
   r.SetVLRCUSTOLay(wCusto);

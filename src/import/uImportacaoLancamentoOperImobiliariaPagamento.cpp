@@ -254,6 +254,17 @@ void TImportacaoLancamentoOperImobiliariaPagamentosMGR::PreencheRegistro(int /*p
   const std::string wContador = std::to_string(o->FChave) + "." + o->FNumCont;
   if (!(wPagamento.Value > 0) || wPagamento < FDataIni || FDataFim < wPagamento)
     return Recusa(wPrefixo, " - Data do pagamento fora do filtro informado!");
+  // A payment of the operation already stored with this date and amount received is this line
+  // imported before: importing the file again adds nothing.
+  {
+    TTextoSQL w("SELECT COUNT(*) FROM OKA_EMP_TMOVOPIMOBI_F200_PGTO WHERE BDCODEMP = ");
+    w << FCodEmp << " AND BDCHAVE = " << o->FChave << " AND BDDATAPGTO = ";
+    w.Data(wPagamento);
+    if (GetStrArray(10) != "#") w << " AND BDVLRTOTRECPAR = " << wLidos[1];
+    else w << " AND BDVLRTOTRECPAR IS NULL";
+    if (Conexao().ValorSQL(w.Texto()).AsInt64Def() > 0)
+      return Recusa(wPrefixo, " - Pagamento já lançado na operação imobiliária!");
+  }
   r.SetORDEMPGTOLay(GetOrdemSeq(wContador));
   ConsomeOrdem(wContador);
   r.SetDATAPGTOLay(wPagamento);

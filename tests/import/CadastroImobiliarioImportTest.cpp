@@ -4,6 +4,7 @@
 // company that opts, errors of a line that leave the run going, and the address and phone splits.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -30,7 +31,7 @@ protected:
   std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
   TRespondedorRoteiro FRespostas;
   TInstalaRespondedor FInstala{FRespostas};
-  std::string FArquivo = ::testing::TempDir() + "cadastro_imob.csv";
+  std::string FArquivo = ::testing::TempDir() + std::to_string(::getpid()) + "_cadastro_imob.csv";
   TConexaoBanco& Con() { return FBanco.Conexao(); }
   void Exec(const std::string& s) { Con().ExecSQL(s); }
   void TearDown() override { std::remove(FArquivo.c_str()); }

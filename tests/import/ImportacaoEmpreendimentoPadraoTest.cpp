@@ -4,6 +4,7 @@
 // names, and the message of a file without data.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -58,7 +59,7 @@ protected:
   std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
   TRespondedorRoteiro FRespostas;
   TInstalaRespondedor FInstala{FRespostas};
-  std::string FArquivo = ::testing::TempDir() + "empreendimento_padrao.csv";
+  std::string FArquivo = ::testing::TempDir() + std::to_string(::getpid()) + "_empreendimento_padrao.csv";
   void Exec(const std::string& s) { FBanco.Conexao().ExecSQL(s); }
   void TearDown() override { std::remove(FArquivo.c_str()); }
   TLeitorEmpreendimentoTeste* Le(const std::vector<std::string>& prLinhas) {
@@ -105,6 +106,8 @@ TEST_F(ImportacaoEmpreendimentoPadrao, ATextThatIsNotWhatThePositionHoldsIsAnErr
       {"a,,12,,0524", "4|a|-1|12.00|-1|-1", false},     // a four-character reference is none
       {"a,,,31022024,", "5|a|-1|0.00|0|-1|erro", true}, // 31 February
       {"a,,,,132024", "6|a|-1|0.00|-1|-1", false},      // month 13
+      // A quoted comma stays in its field: the amount, then the reference in its place.
+      {"a,,\"1.234,56\",,052024", "7|a|-1|1234.56|-1|202405", false},
   };
   std::vector<std::string> wLinhas;
   for (const auto& c : wCasos) wLinhas.push_back(c.Linha);

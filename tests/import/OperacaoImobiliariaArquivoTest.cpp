@@ -3,7 +3,9 @@
 // imported again updating (not doubling) the operations, and another company's run.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -33,7 +35,7 @@ protected:
   std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
   TRespondedorRoteiro FRespostas;
   TInstalaRespondedor FInstala{FRespostas};
-  std::string FArquivo = ::testing::TempDir() + "operacoes_imob.csv";
+  std::string FArquivo = ::testing::TempDir() + std::to_string(::getpid()) + "_operacoes_imob.csv";
   TConexaoBanco& Con() { return FBanco.Conexao(); }
   void Exec(const std::string& s) { Con().ExecSQL(s); }
   int64_t Valor(const std::string& s) { return Con().ValorSQL(s).AsInt64Def(); }
@@ -237,6 +239,19 @@ TEST_F(OperacaoImobArquivo, PaymentsFindTheirOperationAndTakeRunningOrdersInside
             3);
   EXPECT_EQ(Valor("select sum(BDVLRTOTRECPAR) from OKA_EMP_TMOVOPIMOBI_F200_PGTO where BDCODEMP = 1"), 160);
   Livros();
+  // The same file again: each payment stored is told and nothing is staged or added.
+  auto* w2 = TImportacaoLancamentoOperImobiliariaPagamentosMGR::CreateMgr(FDono.get());
+  const auto wErros2 = Executa(w2);
+  EXPECT_EQ(wErros2.size(), 8u);
+  EXPECT_EQ(std::count_if(wErros2.begin(), wErros2.end(),
+                          [](const std::string& e) {
+                            return e.find(" - Pagamento já lançado na operação imobiliária!") != std::string::npos;
+                          }),
+            4);
+  EXPECT_TRUE(w2->GetPagamentos()->IsEmpty());
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVOPIMOBI_F200_PGTO where BDCODEMP = 1"), 4);
+  EXPECT_EQ(Valor("select sum(BDVLRTOTRECPAR) from OKA_EMP_TMOVOPIMOBI_F200_PGTO where BDCODEMP = 1"), 160);
+  Livros();
 }
 
 // ---- costs ------------------------------------------------------------------------------------------
@@ -300,7 +315,25 @@ TEST_F(OperacaoImobArquivo, CostsHangOnThePaymentOfTheirDateWithBasesOfCostLessE
     // Two costs of the first payment take 1 and 2; the second payment's starts at 1 again.
     EXPECT_EQ(wEncenados, (std::vector<std::string>{"1|1|800.00|800.00", "1|2|300.00|300.00", "2|1|100.00|100.00"}))
         << wTipo;
+    // Confirmed, then the same file again: the stored costs are told and nothing more is added.
+    auto* u = new TUtilImportacao_Padrao_YK_Treeview(w.get());
+    u->SetListaDAO({w->GetDAO()});
+    u->SetSemTela(true);
+    ASSERT_TRUE(u->ExecutaImportacao()) << wTipo;
+    const std::string wTabela = wTipo == 205 ? "OKA_EMP_TMOVOPIMOBCUSINCOR" : "OKA_EMP_TMOVOPIMOBCUSORCA";
+    EXPECT_EQ(Valor("select count(*) from " + wTabela + " where BDCODEMP = 1"), 3) << wTipo;
+    std::unique_ptr<TImportacaoLancamentoOperImobiliariaCustoArquivoMGR> w2;
+    if (wTipo == 205)
+      w2.reset(TImportacaoLancamentoOperImobiliariaF205MGR::CreateMgr(nullptr));
+    else
+      w2.reset(TImportacaoLancamentoOperImobiliariaF210MGR::CreateMgr(nullptr));
+    const auto wErros2 = Executa(w2.get());
+    EXPECT_EQ(wErros2.size(), 5u) << wTipo;
+    EXPECT_NE(wErros2[0].find(" - Custo já lançado no pagamento da operação imobiliária!"), std::string::npos) << wTipo;
+    EXPECT_TRUE(w2->GetDAO()->IsEmpty()) << wTipo;
+    EXPECT_EQ(Valor("select count(*) from " + wTabela + " where BDCODEMP = 1"), 3) << wTipo;
   }
+  Livros();
 }
 
 }  // namespace operacao_imob_arquivo_test

@@ -1,0 +1,104 @@
+#include "export/imobiliario/uSQLRelatorioRET.h"
+
+#include "platform/kvt/dao/SQLMGR.h"
+#include "platform/kvt/dao/TextoSQL.h"
+
+namespace escrita {
+
+TSQLRelatorioRET::TSQLRelatorioRET(TComponent* prOwner) {
+  FDAORET = TSQLMGR::CreateMgr(prOwner);
+  FDAORETSOMA = TSQLMGR::CreateMgr(prOwner);
+  FDAORETDETALHAMENTO = TSQLMGR::CreateMgr(prOwner);
+}
+
+TSQLRelatorioRET::~TSQLRelatorioRET() {
+  delete FDAORET;
+  delete FDAORETSOMA;
+  delete FDAORETDETALHAMENTO;
+}
+
+void TSQLRelatorioRET::SetDAORET(TSQLMGR* p) {
+  if (p == FDAORET) return;
+  delete FDAORET;
+  FDAORET = p;
+}
+void TSQLRelatorioRET::SetDAORETSOMA(TSQLMGR* p) {
+  if (p == FDAORETSOMA) return;
+  delete FDAORETSOMA;
+  FDAORETSOMA = p;
+}
+void TSQLRelatorioRET::SetDAORETDETALHAMENTO(TSQLMGR* p) {
+  if (p == FDAORETDETALHAMENTO) return;
+  delete FDAORETDETALHAMENTO;
+  FDAORETDETALHAMENTO = p;
+}
+
+void TSQLRelatorioRET::Restricao(TTextoSQL& prSQL) const {
+  prSQL << " WHERE T.BDREFERENCIA BETWEEN " << FRefIni << " AND " << FRefFim;
+  if (FCodEmp.empty()) return;
+  prSQL << " AND T.BDCODEMP IN (";
+  for (size_t i = 0; i < FCodEmp.size(); ++i) {
+    if (i) prSQL << ", ";
+    prSQL << FCodEmp[i];
+  }
+  prSQL << ")";
+}
+
+TTextoSQL TSQLRelatorioRET::GetSQL() const {
+  TTextoSQL w(
+      "SELECT (COALESCE(C.BDCODRECOF, '') || ' - ' || COALESCE(T.BDVARIACAO, '')) AS BDCODREC, "
+      "T.BDVLRRECORIGINAL, T.BDVLRRECFIN, T.BDVLRDESCONTO, T.BDVLRDISTRADO, T.BDALIQUOTA, T.BDVALOR, T.BDCODEMP, "
+      "T.BDCNPJINCORP, T.BDREFERENCIA, T.BDBASECALCULO "
+      "FROM OKA_EMP_TRET1800TOT T LEFT JOIN TCODREC C ON (C.BDCODREC = T.BDCODREC)");
+  Restricao(w);
+  w << " ORDER BY T.BDCODEMP, T.BDCODREC";
+  return w;
+}
+
+TTextoSQL TSQLRelatorioRET::GetSQLSoma() const {
+  // One rate column: the sum of the rates would mean nothing.
+  TTextoSQL w(
+      "SELECT T.BDCNPJINCORP, T.BDALIQUOTA, SUM(T.BDVLRRECORIGINAL) AS BDVLRRECORIGINAL, "
+      "SUM(T.BDVLRRECFIN) AS BDVLRRECFIN, SUM(T.BDVLRDESCONTO) AS BDVLRDESCONTO, "
+      "SUM(T.BDVLRDISTRADO) AS BDVLRDISTRATO, SUM(T.BDBASECALCULO) AS BDBASECALCULO, SUM(T.BDVALOR) AS BDVALOR "
+      "FROM OKA_EMP_TRET1800TOT T");
+  Restricao(w);
+  w << " GROUP BY T.BDALIQUOTA, T.BDCNPJINCORP";
+  return w;
+}
+
+TTextoSQL TSQLRelatorioRET::GetDetalhamento() const {
+  TTextoSQL w("SELECT ");
+  if (!FDetalhamento) w << "FIRST 0 ";
+  w << "(COALESCE(C.BDCODRECOF, '') || ' - ' || COALESCE(U.BDVARIACAO, '')) AS BDCODREC, T.BDVLRRECORIGINAL, "
+       "((COALESCE(U.BDVLRRECORIG, 0) + COALESCE(U.BDVLRRECFIN, 0)) - "
+       "(COALESCE(U.BDVLRDESC, 0) + COALESCE(U.BDVLRDISTCONS, 0))) AS BDBASECALCULO, "
+       "T.BDVALOR, T.BDCODEMP, O.BDCHAVE, E.BDNOMEEMPRE, E.BDTELEFONE, UN.BDDESCRICAO, T.BDCNPJINCORP, "
+       "U.BDVLRINIVENDIDO, U.BDCODEMP AS BDFILIAL, T.BDREFERENCIA, TER.BDCGCTER, O.BDNRCONTRATO "
+       "FROM OKA_EMP_TRET1800TOT T "
+       "LEFT JOIN OKA_EMP_TRET1800UNID U ON (U.BDCHAVETOT = T.BDCHAVETOT AND U.BDCODMATRIZ = T.BDCODEMP AND "
+       "U.BDREFERENCIA = T.BDREFERENCIA) "
+       "LEFT JOIN OKA_EMP_TMOVOPIMOBILIARIA_F200 O ON (O.BDCODEMP = U.BDCODEMP AND O.BDCHAVE = U.BDCHAVE) "
+       "LEFT JOIN OKA_EMP_TCADEMPREENDIMENTO E ON (E.BDCODEMP = O.BDCODEMP AND "
+       "E.BDCODEMPREENDIMENTO = O.BDCODEMPREENDIMENTO) "
+       "LEFT JOIN OKA_BASE_TCADUNIDIMOBILIARIA UN ON (UN.BDCODEMP = O.BDCODEMP AND "
+       "UN.BDCODEMPREENDIMENTO = O.BDCODEMPREENDIMENTO AND UN.BDCODIGOUNIIMOB = O.BDCODIGOUNIIMOB) "
+       "LEFT JOIN TCODREC C ON (C.BDCODREC = T.BDCODREC) "
+       "LEFT JOIN TTERCEIRO TER ON (TER.BDCODTER = O.BDCODTER)";
+  Restricao(w);
+  w << " ORDER BY T.BDCODEMP, T.BDCODREC";
+  return w;
+}
+
+void TSQLRelatorioRET::Execute() {
+  FDAORET->CommandText(GetSQL().Texto());
+  FDAORETSOMA->CommandText(GetSQLSoma().Texto());
+  FDAORETDETALHAMENTO->CommandText(GetDetalhamento().Texto());
+  const char* wLigacao = "BDCODEMP;BDCODREC;BDCNPJINCORP;BDREFERENCIA";
+  FDAORET->SetIndexFieldNamesProperty(wLigacao);
+  FDAORET->SetMasterFields(wLigacao);
+  FDAORETDETALHAMENTO->SetIndexFieldNamesProperty(wLigacao);
+  FDAORETDETALHAMENTO->SetMasterFields(wLigacao);
+}
+
+}  // namespace escrita

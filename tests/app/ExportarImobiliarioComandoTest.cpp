@@ -1,0 +1,133 @@
+// "escrita exportar dimob" and "escrita exportar dai" as a user runs them: the DIMOB file of each
+// company of the year from its operations, a second run writing the same files, a DAI run without
+// contracts that writes nothing, and the refused command lines.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "entries/accounting/uOKA_EMP_TMOVOPIMOBILIARIA_F200DBMGR.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/rtl/DateTime.h"
+#include "support/BancoTeste.h"
+#include "support/ConferenciaLivros.h"
+#include "support/OrfaosDocumentos.h"
+
+namespace escrita {
+namespace ExportarImobiliarioComandoTest_ {
+
+std::string EmAspasImob(const std::string& prTexto) {
+  std::string w = "'";
+  for (char c : prTexto) w += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return w + "'";
+}
+
+class ExportarImobiliarioComando : public ::testing::Test {
+protected:
+  teste::TBancoTeste FBanco;
+  std::filesystem::path FPasta;
+
+  void Exec(const std::string& s) { FBanco.Conexao().ExecSQL(s); }
+  void SetUp() override {
+    char wModelo[] = "/tmp/imobcmdXXXXXX";
+    FPasta = mkdtemp(wModelo);
+    Exec("insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) values (10, 'São Paulo', 26, 3550308)");
+    for (int e : {1, 2}) {
+      Exec("insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODCID) values (" + std::to_string(e) +
+           ", 'Incorporadora', '11.222.333/0001-81', 10)");
+      Exec("insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDCODPLAPADRAO, BDCODHIST) values (" + std::to_string(e) +
+           ", 202401, 3, 4)");
+      Exec("insert into OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDCODPLANOONLINE) values (" +
+           std::to_string(e) + ", 202401, 8)");
+      Exec("insert into OKA_EMP_TCADEMPREENDIMENTO (BDCODEMP, BDCODEMPREENDIMENTO, BDNOMEEMPRE) values (" +
+           std::to_string(e) + ", 3, 'Residencial Sol')");
+      Exec("insert into OKA_BASE_TCADUNIDIMOBILIARIA (BDCODEMP, BDCODEMPREENDIMENTO, BDCODIGOUNIIMOB, BDDESCRICAO) "
+           "values (" + std::to_string(e) + ", 3, 7, 'Apto 101')");
+    }
+    Exec("insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER) values (45, 'Comprador Um', '111.444.777-35')");
+    Exec("insert into OKA_BASE_TTABTIPOOPF200 (BDCODTIPOOPER, BDDESCRICAO, BDTIPOOPERIMOB, BDTIPOOPEREXP) "
+         "values (90, 'Venda a prazo 2', 2, '02')");
+    Exec("insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, BDCONTACREDPROV, "
+         "BDCONTADEBPGTO, BDCONTACREDPGTO) values (1, 8, 'OPEIMOB(2)', 101, 201, 0, 250)");
+    // An operation of company 1, typed through its manager.
+    TComponent wDono(nullptr);
+    auto* o = TOKA_EMP_TMOVOPIMOBILIARIA_F200MGR::CreateMgr(&wDono, true);
+    o->Open();
+    o->Append();
+    o->SetCODEMP(1);
+    o->SetCHAVE(10);
+    o->SetCODEMPREENDIMENTO(3);
+    o->SetCODIGOUNIIMOB(7);
+    o->SetCODTER(45);
+    o->SetTIPOOPERIMOB(2);
+    o->SetNRCONTRATO("C-10");
+    o->SetDATACONTRATO(EncodeDate(2024, 3, 10));
+    o->SetVLRINCIALVENDA(Currency(1200));
+    o->Post();
+  }
+  void TearDown() override { std::filesystem::remove_all(FPasta); }
+
+  int Escrita(const std::string& prArgs, std::string& prSaida) {
+    const std::string wComando = EmAspasImob(ESCRITA_EXECUTAVEL) + " " + prArgs + " --banco " +
+                                 EmAspasImob(FBanco.Arquivo()) + " 2>&1";
+    FBanco.Conexao().Desconecta();
+    prSaida.clear();
+    int wStatus = -1;
+    if (FILE* p = ::popen(wComando.c_str(), "r")) {
+      char wBuf[512];
+      size_t n;
+      while ((n = std::fread(wBuf, 1, sizeof wBuf, p)) > 0) prSaida.append(wBuf, n);
+      wStatus = ::pclose(p);
+    }
+    FBanco.Conexao().Conecta(FBanco.Arquivo());
+    return WIFEXITED(wStatus) ? WEXITSTATUS(wStatus) : -1;
+  }
+  std::string Le(const std::filesystem::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+  }
+};
+
+TEST_F(ExportarImobiliarioComando, DimobWritesEachCompanysFileAndDaiWithoutContractsWritesNone) {
+  std::string s;
+  const std::string wPasta = " --pasta " + EmAspasImob(FPasta.string());
+  ASSERT_EQ(Escrita("exportar dimob --empresa 1,2 --ano 2024" + wPasta, s), 0) << s;
+  EXPECT_NE(s.find("Exportação realizada com sucesso!"), std::string::npos) << s;
+  EXPECT_NE(s.find("DIMOB 2024: 2 arquivo(s) gravado(s) de 2 empresa(s)."), std::string::npos) << s;
+  const std::string wArquivo = Le(FPasta / "DIMOB_000001_2024.txt");
+  EXPECT_EQ(wArquivo, "R02|11222333000181|2024|C-10|10032024|11144477735|Comprador Um|120000|3|7|\r\n");
+  EXPECT_EQ(Le(FPasta / "DIMOB_000002_2024.txt"), "");
+  // A rectifying declaration of the same year replaces the file with the same lines.
+  ASSERT_EQ(Escrita("exportar dimob --empresa 1 --ano 2024 --retifica \"12'3\"" + wPasta, s), 0) << s;
+  EXPECT_EQ(Le(FPasta / "DIMOB_000001_2024.txt"), wArquivo);
+
+  // No contract in the period: the message, no file, exit 1.
+  EXPECT_EQ(Escrita("exportar dai --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --filiais sim" + wPasta, s), 1);
+  EXPECT_NE(s.find("Não há dados para serem exportados!"), std::string::npos) << s;
+  EXPECT_NE(s.find("nenhum arquivo gravado"), std::string::npos) << s;
+  EXPECT_FALSE(std::filesystem::exists(FPasta / "DAI_SP_000001_202403.txt"));
+
+  // Refused command lines.
+  EXPECT_EQ(Escrita("exportar dimob --empresa 1 --ano 24" + wPasta, s), 2) << s;
+  EXPECT_EQ(Escrita("exportar dai --empresa 1 --inicio 2024-03-31 --fim 2024-03-01" + wPasta, s), 2) << s;
+  EXPECT_EQ(Escrita("exportar dai --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --filiais talvez" + wPasta, s), 2)
+      << s;
+  EXPECT_EQ(Escrita("exportar dimob --empresa 9 --ano 2024" + wPasta, s), 1) << s;
+  EXPECT_NE(s.find("Empresa inexistente: 9."), std::string::npos) << s;
+  EXPECT_EQ(Escrita("exportar dimob --empresa 1 --ano 2024 --pasta /nao/existe", s), 1) << s;
+  EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+  EXPECT_TRUE(teste::VinculosTemDono(FBanco.Conexao()));
+  EXPECT_TRUE(teste::OrfaosDocumentos(FBanco.Conexao()).empty());
+}
+
+}  // namespace ExportarImobiliarioComandoTest_
+}  // namespace escrita

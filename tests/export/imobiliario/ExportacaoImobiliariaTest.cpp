@@ -1,0 +1,550 @@
+// The real-estate outputs: the city's DAI file of the contracts a company and its branches signed,
+// the DIMOB files of each company, and the data of the operations report (units held, returning,
+// leaving, held at the end; payments) and of the RET assessment report.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "entries/accounting/uOKA_EMP_TMOVOPIMOBILIARIA_F200DBMGR.h"
+#include "entries/accounting/uLancamentoOnlineEmpImobF200DBMGR.h"
+#include "export/imobiliario/uExportacaoDAIMGR.h"
+#include "export/imobiliario/uExportacaoDimobMGR.h"
+#include "export/imobiliario/uSQLRelOperImob.h"
+#include "export/imobiliario/uSQLRelatorioRET.h"
+#include "import/uImportacaoCadImobiliario.h"
+#include "import/uUtilImportacao_Padrao_YK_Treeview.h"
+#include "platform/kvt/Dialogos.h"
+#include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
+#include "platform/kvt/dao/ClientDataSet.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/SQLMGR.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/vcl/CheckBox_Padrao_KVT.h"
+#include "platform/vcl/ControlesPadrao_KVT.h"
+#include "platform/vcl/Edit_Date_Padrao_KVT.h"
+#include "platform/vcl/StdCtrls.h"
+#include "support/BancoTeste.h"
+#include "support/ConferenciaLivros.h"
+#include "support/OrfaosDocumentos.h"
+
+namespace escrita {
+namespace exportacao_imobiliaria_test {
+
+namespace fs = std::filesystem;
+
+std::string LeArquivo(const std::string& prNome) {
+  std::ifstream f(prNome, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
+// The lines of a CR LF file (each line must end with CR LF).
+std::vector<std::string> LinhasCRLF(const std::string& prConteudo) {
+  std::vector<std::string> w;
+  size_t a = 0;
+  for (size_t p = prConteudo.find("\r\n"); p != std::string::npos; p = prConteudo.find("\r\n", a)) {
+    w.push_back(prConteudo.substr(a, p - a));
+    a = p + 2;
+  }
+  EXPECT_EQ(a, prConteudo.size()) << "conteúdo depois da última quebra de linha";
+  return w;
+}
+
+class ExportacaoImob : public ::testing::Test {
+protected:
+  teste::TBancoTeste FBanco;
+  std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
+  TRespondedorRoteiro FRespostas;
+  TInstalaRespondedor FInstala{FRespostas};
+  fs::path FPasta = fs::path(::testing::TempDir()) / ("imob_" + std::to_string(::getpid()));
+  std::string FArquivo = (FPasta / "cadastro.csv").string();
+
+  TConexaoBanco& Con() { return FBanco.Conexao(); }
+  void Exec(const std::string& s) { Con().ExecSQL(s); }
+  void SetUp() override {
+    fs::remove_all(FPasta);
+    fs::create_directories(FPasta);
+    // São Paulo and another city.
+    Exec("insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) values (10, 'São Paulo', 26, 3550308)");
+    Exec("insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) values (20, 'Campinas', 26, 3509502)");
+    Exec("insert into OKA_BASE_TTABTIPOEMPREF200 (BDTIPOEMPREEND, BDDESCRICAO, BDTIPOEMPREENDEXP) "
+         "values (4, 'Residencial', '01')");
+    Exec("insert into OKA_BASE_TTABNATEMPREEND (BDCODNATEMPREEND, BDCODNATEMPREXP) values (5, '02')");
+    Exec("insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER) values (45, 'Comprador Um', '11.222.333/0001-81')");
+    Exec("insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER) values (46, 'Compradora Dois', '123.456.789-09')");
+  }
+  void TearDown() override { fs::remove_all(FPasta); }
+
+  // A company of the registry with its row in force.
+  void Empresa(int prCod, const std::string& prNome, const std::string& prCNPJ, int prCidade, int prMatriz = 0) {
+    TTextoSQL w("insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODCID, BDCODMATRIZ) values (");
+    w << prCod << ", ";
+    w.Literal(prNome) << ", ";
+    w.Literal(prCNPJ) << ", " << prCidade << ", " << prMatriz << ")";
+    Exec(w.Texto());
+    Exec("insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDCODPLAPADRAO, BDCODHIST) values (" + std::to_string(prCod) +
+         ", 202401, 3, 4)");
+    Exec("insert into OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDCODPLANOONLINE) values (" +
+         std::to_string(prCod) + ", 202401, 8)");
+  }
+  // A development typed through its registry's manager.
+  void Empreendimento(int prEmp, int prCod, const char* prNome, int prCidade, int prSituacao) {
+    auto* d = TOKA_EMP_TCADEMPREENDIMENTOMGR::CreateMgr(FDono.get(), true);
+    d->Open();
+    d->Append();
+    d->FN("BDCODEMP").SetAsInteger(prEmp);
+    d->FN("BDCODEMPREENDIMENTO").SetAsInteger(prCod);
+    d->FN("BDNOMEEMPRE").SetAsString(prNome);
+    d->FN("BDTIPOEMPREEND").SetAsInteger(4);
+    d->FN("BDCODNATEMPREEND").SetAsInteger(5);
+    d->FN("BDLOGRADOURO").SetAsString("Rua");
+    d->FN("BDENDERECO").SetAsString("das Flores");
+    d->FN("BDNURMERO").SetAsString("10A");
+    d->FN("BDCOMPLEMENTO").SetAsString("Torre 1");
+    d->FN("BDBAIRRO").SetAsString("Centro");
+    d->FN("BDCEP").SetAsString("01001-000");
+    d->FN("BDCODCID").SetAsInteger(prCidade);
+    d->FN("BDSITUACAO").SetAsInteger(prSituacao);
+    d->FN("BDCODTIPO").SetAsInteger(3);
+    d->FN("BDANOCONCLUSAO").SetAsInteger(2020);
+    d->FN("BDAREATERRENO").SetAsCurrency(Currency::Parse("2.5"));
+    d->Post();
+    delete d;
+  }
+  // Units and contracts from the files the office receives, confirmed through the review.
+  template <class T>
+  void Importa(int prEmp, const std::vector<std::string>& prLinhas) {
+    std::ofstream f(FArquivo, std::ios::binary);
+    for (const auto& l : prLinhas) f << l << "\r\n";
+    f.close();
+    auto* w = T::CreateMgr(FDono.get());
+    w->SetCodEmp(prEmp);
+    w->SetArquivo(FArquivo);
+    w->Execute();
+    auto* u = new TUtilImportacao_Padrao_YK_Treeview(w);
+    u->SetListaDAO({w->GetDAO()});
+    u->SetSemTela(true);
+    ASSERT_TRUE(u->ExecutaImportacao());
+    ASSERT_EQ(w->GetInconsistencias()->Count(), 0) << w->GetInconsistencias()->Items(0).FMensagem;
+  }
+  static std::string Unidade(const std::string& prEmpre, const std::string& prDescricao) {
+    return prEmpre + ",01,02," + prDescricao + ",Rua das Flores,10,Centro,10,01001000,1,11.222.333/0001-81," +
+           "1234.5,bloco 2,1,2,1,80.5,0.125,u@x.com,(11) 5555-1234,,,,";
+  }
+  // A contract line: development, unit, the buyer, number, date ddmmyyyy, nature as the file
+  // gives it ("1" is stored 0), value.
+  static std::string Contrato(int prEmpre, int prUnidade, const std::string& prNumero, const std::string& prData,
+                              const std::string& prNatureza, const std::string& prValor) {
+    const std::string t = "11.222.333/0001-81";
+    return "x," + std::to_string(prEmpre) + "," + std::to_string(prUnidade) + "," + t + "," + t + "," + prNumero +
+           "," + prData + "," + prNatureza + "," + prValor + ",,";
+  }
+  void Iptu(int prEmp, int prEmpre, int prUnid, const char* prNumero, bool prPrincipal) {
+    TTextoSQL w("insert into OKA_EMP_TIPTUNIDIMOB (BDCODEMP, BDCODEMPREENDIMENTO, BDCODIGOUNIIMOB, BDNRIPTU, "
+                "BDIPTUPRINCIPAL) values (");
+    w << prEmp << ", " << prEmpre << ", " << prUnid << ", ";
+    w.Literal(prNumero) << ", ";
+    w.Literal(prPrincipal ? "TRUE" : "FALSE") << ")";
+    Exec(w.Texto());
+  }
+  void Livros() {
+    EXPECT_TRUE(teste::LivrosConferem(Con()));
+    EXPECT_TRUE(teste::VinculosTemDono(Con()));
+    EXPECT_TRUE(teste::OrfaosDocumentos(Con()).empty());
+  }
+  std::vector<std::string> Mensagens() const {
+    std::vector<std::string> w;
+    for (const TDialogo& d : FRespostas.Dialogos()) w.push_back(d.FMensagem);
+    return w;
+  }
+
+  // The DAI screen: company, dates, folder, branch option.
+  std::string ExportaDAI(int prEmp, bool prFiliais, TDateTime prIni, TDateTime prFim) {
+    TComponent wTela(nullptr);
+    auto* wEmp = new TEdit_Codigo_Search_KVT(&wTela);
+    wEmp->SetValor(prEmp);
+    auto* wIni = new TEdit_Date_Padrao_KVT(&wTela);
+    wIni->SetData(prIni);
+    auto* wFim = new TEdit_Date_Padrao_KVT(&wTela);
+    wFim->SetData(prFim);
+    auto* wDir = new TEdit(&wTela);
+    wDir->SetText(FPasta.string() + "/");
+    auto* x = TExportacaoDAIMGR::CreateMgr(&wTela);
+    x->SetCodEmp(wEmp);
+    x->SetDataIni(wIni);
+    x->SetDataFim(wFim);
+    x->SetArquivo(wDir);
+    x->SetMatrizFilial(prFiliais);
+    x->SetDataGeracao(EncodeDate(2024, 4, 5));
+    x->Execute();
+    return x->GetArquivoGravado();
+  }
+};
+
+// ---- DAI ---------------------------------------------------------------------------------------
+
+TEST(ExportacaoDAIRegistros, FieldsAreFilledToTheirWidths) {
+  TRegistro00 e;
+  e.SetRAZAO_SOCIAL(std::string(100, 'A') + std::string(20, 'B'));
+  EXPECT_EQ(e.FRAZAO_SOCIAL, std::string(100, 'A'));
+  e.SetCPF_CNPJ("123.456.789-09");
+  EXPECT_EQ(e.FIND_PF_PJ + e.FCPF_CNPJ, "1" "00012345678909");
+  e.SetCPF_CNPJ("11.222.333/0001-81");
+  EXPECT_EQ(e.FIND_PF_PJ + e.FCPF_CNPJ, "2" "11222333000181");
+  TRegistro10 c;
+  c.SetCOD_NATUREZA(0);
+  c.SetCOD_SITUACAO(9);
+  c.SetVALOR_TRANSACAO("1234567890123");  // longer than its width: whole
+  c.SetBAIRRO("");
+  EXPECT_EQ(c.FCOD_NATUREZA + "|" + c.FCOD_SITUACAO + "|" + c.FVALOR_TRANSACAO, "1|10|1234567890123");
+  EXPECT_EQ(c.FBAIRRO, std::string(50, ' '));
+  TRegistros00 r;
+  r.SetCodEmp(1234567);
+  r.SetDataFim(EncodeDate(2024, 12, 31));
+  EXPECT_EQ(r.NomeArquivo(), "DAI_SP_1234567_202412.txt");
+}
+
+TEST_F(ExportacaoImob, TheDAIFileOfAHeadOfficeAndItsBranchHasItsFixedWidthRecordsInOrder) {
+  const std::string wNomeLongo = "Incorporadora " + std::string(86, 'X');  // the column's 100 characters
+  Empresa(1, wNomeLongo, "11.222.333/0001-81", 10);
+  Empresa(2, "Filial São", "123.456.789-09", 10, 1);
+  Empresa(3, "Outra", "33.333.333/0001-91", 10);
+  Empreendimento(1, 3, "Residencial A", 10, 9);
+  Empreendimento(2, 5, "Residencial B", 10, 0);
+  Empreendimento(3, 3, "Residencial C", 10, 0);
+  Importa<TImportacaoCadUnidadeImobiliariaMGR>(1, {Unidade("Residencial A", "A1")});
+  Importa<TImportacaoCadUnidadeImobiliariaMGR>(2, {Unidade("Residencial B", "B1")});
+  Importa<TImportacaoCadUnidadeImobiliariaMGR>(3, {Unidade("Residencial C", "C1")});
+  // Company 1: a sale of 1500.00 of nature "1" (stored 0) in March, another after the period.
+  Importa<TImportacaoCadContratoImobMGR>(1, {Contrato(3, 1, "C-1", "15032024", "1", "1500.00"),
+                                             Contrato(3, 1, "C-2", "01042024", "2", "10.00")});
+  Importa<TImportacaoCadContratoImobMGR>(2, {Contrato(5, 1, "F-1", "20032024", "3", "99.99")});
+  // Another company's contract, not a branch of company 1.
+  Importa<TImportacaoCadContratoImobMGR>(3, {Contrato(3, 1, "O-1", "20032024", "2", "5.00")});
+  Iptu(1, 3, 1, "12345678901", true);
+  Iptu(1, 3, 1, "222", false);
+  Iptu(1, 3, 1, "333", false);
+
+  const std::string wArquivo = ExportaDAI(1, true, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31));
+  EXPECT_EQ(fs::path(wArquivo).filename().string(), "DAI_SP_000001_202403.txt");
+  EXPECT_EQ(Mensagens(), (std::vector<std::string>{"Exportação concluída com sucesso!"}));
+  const std::string wConteudo = LeArquivo(wArquivo);
+  const std::vector<std::string> l = LinhasCRLF(wConteudo);
+  ASSERT_EQ(l.size(), 6u);
+  // 00: CNPJ, the name, head office, the generation's year and month.
+  EXPECT_EQ(l[0], "00" "2" "11222333000181" + wNomeLongo + "1" "202404");
+  // 10: nature 0 → "1", situation 9 → "10" (one character more), value in cents, the address,
+  // areas with two decimals, the ideal fraction with four.
+  const std::string wEndereco = std::string(100 - 14, ' ') + "Rua das Flores";
+  const std::string w10 = "10" "15032024" "1" "10" "12345678901" "000000150000" "01001000" + wEndereco +
+                          std::string(17, ' ') + "10A" + std::string(43, ' ') + "Torre 1" + std::string(44, ' ') +
+                          "Centro" "03" "000000008050" "000000123450" "2020" "000000000250" "001" "002" "001" "01250";
+  EXPECT_EQ(l[1], w10);
+  EXPECT_EQ(l[1].size(), 320u);
+  EXPECT_EQ(l[2], "20" "00000000222");
+  EXPECT_EQ(l[3], "20" "00000000333");
+  // The branch: a CPF ("1", three leading zeros), its short name right-aligned (Windows-1252: one
+  // byte for "ã"), its own contract of nature "3" → "4", no IPTU number.
+  EXPECT_EQ(l[4], "00" "1" "00012345678909" + std::string(90, ' ') + "Filial S\xE3o" "2" "202404");
+  EXPECT_EQ(l[5].substr(0, 2 + 8 + 1 + 1 + 11 + 12), "10" "20032024" "4" "1" "00000000000" "000000009999");
+  // A second export writes the same file again.
+  EXPECT_EQ(LeArquivo(ExportaDAI(1, true, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31))), wConteudo);
+  // Without the branch option only the head office.
+  EXPECT_EQ(LinhasCRLF(LeArquivo(ExportaDAI(1, false, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31)))).size(), 4u);
+  Livros();
+}
+
+TEST_F(ExportacaoImob, OutsideTheCityOnlyItsDevelopmentsCountForEveryCompanyAndNoContractWritesNoFile) {
+  Empresa(3, "Fora", "33.333.333/0001-91", 20);
+  Empresa(4, "Filial de fora", "44.444.444/0001-91", 20, 3);
+  Empresa(5, "Na cidade", "55.555.555/0001-91", 10);
+  Empreendimento(3, 1, "Na cidade", 10, 0);
+  Empreendimento(3, 2, "Em Campinas", 20, 0);
+  Empreendimento(4, 1, "Na cidade", 10, 0);
+  Empreendimento(4, 2, "Em Campinas", 20, 0);
+  for (int e : {3, 4}) {
+    Importa<TImportacaoCadUnidadeImobiliariaMGR>(e, {Unidade("Na cidade", "U1"), Unidade("Em Campinas", "U2")});
+    Importa<TImportacaoCadContratoImobMGR>(e, {Contrato(1, 1, "SP-" + std::to_string(e), "10032024", "2", "1.00"),
+                                               Contrato(2, 1, "CP-" + std::to_string(e), "11032024", "2", "2.00")});
+  }
+  // The head office's contract in the city is found first; its branch's contract in Campinas
+  // stays out all the same.
+  const std::vector<std::string> l =
+      LinhasCRLF(LeArquivo(ExportaDAI(3, true, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31))));
+  ASSERT_EQ(l.size(), 4u);
+  EXPECT_EQ(l[0].substr(0, 2), "00");
+  EXPECT_EQ(l[1].substr(0, 10), "1010032024");
+  EXPECT_EQ(l[2].substr(0, 2), "00");
+  EXPECT_EQ(l[3].substr(0, 10), "1010032024");
+
+  // A company of the city without contracts in the period: the message and no file.
+  FRespostas = TRespondedorRoteiro();
+  EXPECT_EQ(ExportaDAI(5, true, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31)), "");
+  EXPECT_EQ(Mensagens(), (std::vector<std::string>{"Não há dados para serem exportados!"}));
+  EXPECT_FALSE(fs::exists(FPasta / "DAI_SP_000005_202403.txt"));
+  // Only contracts outside the city: no file either.
+  EXPECT_EQ(ExportaDAI(3, false, EncodeDate(2024, 3, 11), EncodeDate(2024, 3, 31)), "");
+}
+
+// ---- DIMOB -------------------------------------------------------------------------------------
+
+class ExportacaoDimob : public ExportacaoImob {
+protected:
+  void SetUp() override {
+    ExportacaoImob::SetUp();
+    Exec("insert into OKA_BASE_TTABTIPOOPF200 (BDCODTIPOOPER, BDDESCRICAO, BDTIPOOPERIMOB, BDTIPOOPEREXP) "
+         "values (90, 'Venda a prazo 2', 2, '02')");
+    Exec("insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, BDCONTACREDPROV, "
+         "BDCONTADEBPGTO, BDCONTACREDPGTO) values (1, 8, 'OPEIMOB(2)', 101, 201, 0, 250)");
+    Exec("insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, BDCONTACREDPROV, "
+         "BDCONTADEBPGTO, BDCONTACREDPGTO) values (5, 8, 'PGTOIMOB', 0, 0, 150, 0)");
+  }
+  // An operation of the unit typed through its manager.
+  void Operacao(int prEmp, int prChave, int prUnidade, TDateTime prContrato, const char* prValor,
+                TDateTime prDistrato = TDateTime(), int prTer = 45) {
+    auto* o = TOKA_EMP_TMOVOPIMOBILIARIA_F200MGR::CreateMgr(FDono.get(), true);
+    o->Open();
+    o->Append();
+    o->SetCODEMP(prEmp);
+    o->SetCHAVE(prChave);
+    o->SetCODEMPREENDIMENTO(3);
+    o->SetCODIGOUNIIMOB(prUnidade);
+    o->SetCODTER(prTer);
+    o->SetTIPOOPERIMOB(2);
+    o->SetNRCONTRATO("C-" + std::to_string(prChave));
+    o->SetDATACONTRATO(prContrato);
+    if (prDistrato.Value > 0) o->SetDATADISTRATO(prDistrato);
+    o->SetVLRINCIALVENDA(Currency::Parse(prValor));
+    o->Post();
+    delete o;
+  }
+  void Pagamento(int prEmp, int prChave, int prOrdem, TDateTime prData, const char* prRecebido, const char* prJuros) {
+    auto* m = TOKA_EMP_TMOVOPIMOBI_F200_PGTOMGR::CreateMgr(FDono.get(), true);
+    m->Open();
+    m->Append();
+    m->SetCODEMP(prEmp);
+    m->SetCHAVE(prChave);
+    m->SetORDEMPGTO(prOrdem);
+    m->SetDATAPGTO(prData);
+    m->SetVLRORIGPARCELA(Currency::Parse("100.00"));
+    m->SetVLRTOTRECPAR(Currency::Parse(prRecebido));
+    m->SetJUROSPAR(Currency::Parse(prJuros));
+    m->SetCODPLANOONLINE(8);
+    m->SetCHAVEPLANOONLINE(5);
+    m->Post();
+    delete m;
+  }
+  std::vector<std::string> ExportaDimob(const std::vector<int>& prEmpresas, TDateTime prIni, TDateTime prEvento,
+                                        const std::string& prRecibo, const std::string& prPasta) {
+    TComponent wTela(nullptr);
+    auto* wEmp = new TEdit_Codigo_Search_KVT(&wTela);
+    wEmp->SetMultiplaSelecao(true);
+    wEmp->SetSelecionados(prEmpresas);
+    auto* wIni = new TEdit_Date_Padrao_KVT(&wTela);
+    wIni->SetData(prIni);
+    auto* wDir = new TEdit(&wTela);
+    wDir->SetText(prPasta);
+    auto* wRetif = new TCheckBox_Padrao_KVT(&wTela);
+    wRetif->SetChecked(!prRecibo.empty());
+    auto* wRecibo = new TEdit(&wTela);
+    wRecibo->SetText(prRecibo);
+    auto* wEvento = new TEdit_Date_Padrao_KVT(&wTela);
+    if (prEvento.Value > 0) wEvento->SetData(prEvento);
+    auto* wTipo = new TComboBox(&wTela);
+    auto* x = TExportacaoDimobMGR::CreateMgr(&wTela);
+    x->SetCodEmp(wEmp);
+    x->SetDataIni(wIni);
+    x->SetArquivo(wDir);
+    x->SetDeclRetif(wRetif);
+    x->SetNumRecibo(wRecibo);
+    x->SetDataEvento(wEvento);
+    x->SetSituacaoEvento(wTipo);
+    x->Execute();
+    return x->GetArquivosGravados();
+  }
+};
+
+TEST_F(ExportacaoDimob, EachCompanyGetsTheFileOfItsYearWithOneLinePerOperation) {
+  Empresa(1, "Incorporadora", "11.222.333/0001-81", 10);
+  Empresa(2, "Outra", "22.222.222/0001-91", 10);
+  for (int e : {1, 2}) {
+    Empreendimento(e, 3, "Residencial", 10, 0);
+    Importa<TImportacaoCadUnidadeImobiliariaMGR>(e, {Unidade("Residencial", "U1"), Unidade("Residencial", "U2")});
+  }
+  Operacao(1, 10, 1, EncodeDate(2024, 3, 10), "1500.55");
+  Operacao(1, 11, 2, EncodeDate(2024, 1, 5), "99.00", TDateTime(), 46);
+  Operacao(1, 12, 1, EncodeDate(2023, 12, 31), "7.00");
+  // A start date in June, an event date and a receipt with a quote: the year is the start's.
+  const std::vector<std::string> w =
+      ExportaDimob({1, 2}, EncodeDate(2024, 6, 15), EncodeDate(2024, 12, 31), "12'34", FPasta.string() + "/");
+  ASSERT_EQ(w.size(), 2u);
+  EXPECT_EQ(w[0], (FPasta / "DIMOB_000001_2024.txt").string());
+  EXPECT_EQ(w[1], (FPasta / "DIMOB_000002_2024.txt").string());
+  EXPECT_EQ(LinhasCRLF(LeArquivo(w[0])),
+            (std::vector<std::string>{"R02|11222333000181|2024|C-11|05012024|12345678909|Compradora Dois|9900|3|2|",
+                                      "R02|11222333000181|2024|C-10|10032024|11222333000181|Comprador Um|150055|3|1|"}));
+  // Company 2 has no operation in the year: its file is empty.
+  EXPECT_EQ(LeArquivo(w[1]), "");
+  EXPECT_EQ(Mensagens(), (std::vector<std::string>{"Exportação realizada com sucesso!"}));
+  // Without an event date, and a second run over the same files.
+  EXPECT_EQ(ExportaDimob({1}, EncodeDate(2024, 1, 1), TDateTime(), "", FPasta.string()).size(), 1u);
+  EXPECT_EQ(LinhasCRLF(LeArquivo(w[0])).size(), 2u);
+  Livros();
+}
+
+// ---- operations report -------------------------------------------------------------------------
+
+TEST_F(ExportacaoDimob, TheOperationsReportFollowsEachUnitThroughThePeriod) {
+  Empresa(1, "Incorporadora", "11.222.333/0001-81", 10);
+  Empresa(2, "Outra", "22.222.222/0001-91", 10);
+  Empreendimento(1, 3, "Residencial", 10, 0);
+  Empreendimento(2, 3, "Residencial", 10, 0);
+  Importa<TImportacaoCadUnidadeImobiliariaMGR>(
+      1, {Unidade("Residencial", "nunca vendida"), Unidade("Residencial", "vendida antes"),
+          Unidade("Residencial", "vendida no periodo"), Unidade("Residencial", "distrato no periodo"),
+          Unidade("Residencial", "distrato antes")});
+  Importa<TImportacaoCadUnidadeImobiliariaMGR>(2, {Unidade("Residencial", "da outra")});
+  const TDateTime wIni = EncodeDate(2024, 3, 1), wFim = EncodeDate(2024, 3, 31);
+  Operacao(1, 20, 2, EncodeDate(2024, 1, 10), "100.00");
+  Operacao(1, 21, 3, EncodeDate(2024, 3, 10), "200.00");
+  Operacao(1, 22, 4, EncodeDate(2024, 1, 10), "300.00", EncodeDate(2024, 3, 20));
+  Operacao(1, 23, 5, EncodeDate(2023, 6, 10), "400.00", EncodeDate(2023, 9, 1));
+  // Two payments of one operation on one day, another on another day.
+  Pagamento(1, 21, 1, EncodeDate(2024, 3, 15), "50.00", "1.00");
+  Pagamento(1, 21, 2, EncodeDate(2024, 3, 15), "25.00", "0.50");
+  Pagamento(1, 21, 3, EncodeDate(2024, 3, 16), "10.00", "0.00");
+  Pagamento(1, 21, 4, EncodeDate(2024, 4, 1), "99.00", "0.00");
+
+  TComponent wTela(nullptr);
+  auto* wModelo = new TRadioGroup_Padrao_KVT(&wTela);
+  wModelo->SetItemIndex(0);
+  auto* wEmp = new TEdit_Codigo_Search_KVT(&wTela);
+  wEmp->SetMultiplaSelecao(true);
+  wEmp->SetSelecionados({1, 2});
+  auto* wDtIni = new TEdit_Date_Padrao_KVT(&wTela);
+  wDtIni->SetData(wIni);
+  auto* wDtFim = new TEdit_Date_Padrao_KVT(&wTela);
+  wDtFim->SetData(wFim);
+  auto* wEmpre = new TEdit_Codigo_Search_KVT(&wTela);
+  TSQLRelOperImob r(&wTela);
+  r.SetrgModelo(wModelo);
+  r.SetedCodEmp(wEmp);
+  r.SetdtDataInicial(wDtIni);
+  r.SetdtDataFinal(wDtFim);
+  r.SetedCodEmpreendimento(wEmpre);
+  auto Unidades = [](TClientDataSet* d) {
+    std::vector<std::string> w;
+    for (d->First(); !d->Eof(); d->Next())
+      w.push_back(d->AsString("BDCODEMP") + ":" + d->AsString("BDDESCRICAO"));
+    std::sort(w.begin(), w.end());
+    return w;
+  };
+  r.MontaSql();
+  // Held at the start: never sold, sold in the period, the sale cancelled before the period (the
+  // unit came back then); company 2's unit too.
+  EXPECT_EQ(Unidades(r.GetClientDataSetSaldoInicial()),
+            (std::vector<std::string>{"1:distrato antes", "1:nunca vendida", "1:vendida no periodo", "2:da outra"}));
+  EXPECT_EQ(Unidades(r.GetClientDataSetEntNoPeriodo()), (std::vector<std::string>{"1:distrato no periodo"}));
+  EXPECT_EQ(Unidades(r.GetClientDataSetSaiNoPeriodo()),
+            (std::vector<std::string>{"1:distrato no periodo", "1:vendida no periodo"}));
+  EXPECT_EQ(Unidades(r.GetClientDataSetSaiFinalPer()), (std::vector<std::string>{"1:distrato antes",
+                                                                                 "1:distrato no periodo",
+                                                                                 "1:nunca vendida", "2:da outra"}));
+  r.GetClientDataSetSaiNoPeriodo()->Locate("BDDESCRICAO", {Variant(std::string("vendida no periodo"))});
+  EXPECT_EQ(r.GetClientDataSetSaiNoPeriodo()->AsString("BDNOMETER"), "Comprador Um");
+  EXPECT_EQ(r.GetClientDataSetSaiNoPeriodo()->AsCurrency("BDVLRINCIALVENDA").ToFixed(2), "200,00");
+  // A development filter restricts the movements, not the balance of two companies.
+  wEmpre->SetValor(99);
+  r.MontaSql();
+  EXPECT_EQ(r.GetClientDataSetSaldoInicial()->RecordCount(), 4);
+  EXPECT_EQ(r.GetClientDataSetSaiNoPeriodo()->RecordCount(), 0);
+  wEmpre->SetValor(0);
+
+  // Payments: one row per operation and day, summed.
+  wModelo->SetItemIndex(1);
+  r.MontaSql();
+  EXPECT_EQ(r.GetClientDataSetSaldoInicial()->RecordCount(), 0);
+  std::vector<std::string> wPagamentos;
+  TClientDataSet* p = r.GetClientDataSetOperImob();
+  for (p->First(); !p->Eof(); p->Next())
+    wPagamentos.push_back(FormatDateTime("dd/mm", p->Value("BDDATAPGTO").AsDateTime()) + " " +
+                          p->AsCurrency("BDVLRTOTRECPAR").ToFixed(2) + " " + p->AsCurrency("BDJUROSPAR").ToFixed(2));
+  std::sort(wPagamentos.begin(), wPagamentos.end());
+  EXPECT_EQ(wPagamentos, (std::vector<std::string>{"15/03 75,00 1,50", "16/03 10,00 0,00"}));
+  // No company selected: empty datasets, no query.
+  wEmp->SetSelecionados({});
+  r.MontaSql();
+  EXPECT_TRUE(r.GetClientDataSetOperImob()->IsEmpty());
+  Livros();
+}
+
+// ---- RET report --------------------------------------------------------------------------------
+
+TEST_F(ExportacaoImob, TheRETReportSumsByDeveloperAndRateAndGivesItsDetailOnlyWhenAsked) {
+  Exec("insert into TCODREC (BDCODREC, BDDESCREC, BDCODRECOF) values (7, 'RET', '4095')");
+  struct {
+    int Emp, Chave, Ref;
+    const char* CNPJ;
+    const char* Base;
+  } wTotais[] = {{1, 1, 202403, "11.111.111/0001-11", "1000.00"},
+                 {1, 2, 202403, "11.111.111/0001-11", "500.00"},
+                 {2, 1, 202403, "22.222.222/0001-22", "300.00"},
+                 {1, 3, 202405, "11.111.111/0001-11", "900.00"}};
+  for (const auto& t : wTotais) {
+    TTextoSQL w("insert into OKA_EMP_TRET1800TOT (BDCODEMP, BDCHAVETOT, BDREFERENCIA, BDCODREC, BDVARIACAO, "
+                "BDCNPJINCORP, BDVLRRECORIGINAL, BDVLRRECFIN, BDVLRDESCONTO, BDVLRDISTRADO, BDBASECALCULO, BDALIQUOTA, "
+                "BDVALOR) values (");
+    w << t.Emp << ", " << t.Chave << ", " << t.Ref << ", 7, ";
+    w.Literal("01") << ", ";
+    w.Literal(t.CNPJ) << ", " << Currency::Parse(t.Base) << ", 0, 0, 0, " << Currency::Parse(t.Base) << ", "
+                      << Currency::Parse("4") << ", " << Currency::Parse(t.Base) / Currency(25) << ")";
+    Exec(w.Texto());
+  }
+  Exec("insert into OKA_EMP_TRET1800UNID (BDCODMATRIZ, BDCHAVETOT, BDREFERENCIA, BDCODEMP, BDCHAVE, BDVARIACAO, "
+       "BDVLRRECORIG, BDVLRRECFIN, BDVLRDESC, BDVLRDISTCONS, BDVLRINIVENDIDO) values (1, 1, 202403, 1, 10, '01', "
+       "800, 50, 20, 30, 5000)");
+  TComponent wDono(nullptr);
+  TSQLRelatorioRET r(&wDono);
+  r.SetRefIni(202403);
+  r.SetRefFim(202404);
+  r.Execute();
+  // Every company when none is chosen.
+  EXPECT_EQ(r.GetDAORET()->RecordCount(), 3);
+  EXPECT_EQ(r.GetDAORET()->FN("BDCODREC").AsString(), "4095 - 01");
+  // Sums: one row per developer and rate; the rate as it is.
+  std::vector<std::string> wSomas;
+  TSQLMGR* s = r.GetDAORETSOMA();
+  for (s->First(); !s->Eof(); s->Next())
+    wSomas.push_back(s->FN("BDCNPJINCORP").AsString() + " " + s->FN("BDALIQUOTA").AsCurrency().ToFixed(2) + " " +
+                     s->FN("BDBASECALCULO").AsCurrency().ToFixed(2) + " " + s->FN("BDVALOR").AsCurrency().ToFixed(2));
+  std::sort(wSomas.begin(), wSomas.end());
+  EXPECT_EQ(wSomas, (std::vector<std::string>{"11.111.111/0001-11 4,00 1500,00 60,00",
+                                              "22.222.222/0001-22 4,00 300,00 12,00"}));
+  // Detail off: its columns and no rows.
+  EXPECT_EQ(r.GetDAORETDETALHAMENTO()->RecordCount(), 0);
+  EXPECT_NE(r.GetDAORETDETALHAMENTO()->FindField("BDFILIAL"), nullptr);
+  // Detail on, company 1 only: the unit's base is revenue plus financial less discount and
+  // cancellation.
+  r.SetCodEmp({1});
+  r.SetDetalhamento(true);
+  r.Execute();
+  EXPECT_EQ(r.GetDAORET()->RecordCount(), 2);
+  TSQLMGR* d = r.GetDAORETDETALHAMENTO();
+  std::vector<std::string> wDetalhe;
+  for (d->First(); !d->Eof(); d->Next())
+    wDetalhe.push_back(d->FN("BDFILIAL").AsString() + " " + d->FN("BDBASECALCULO").AsCurrency().ToFixed(2) + " " +
+                       d->FN("BDVLRINIVENDIDO").AsString());
+  std::sort(wDetalhe.begin(), wDetalhe.end());
+  // The total without units keeps its row with nothing of a unit.
+  EXPECT_EQ(wDetalhe, (std::vector<std::string>{" 0,00 ", "1 800,00 5000"}));
+}
+
+}  // namespace exportacao_imobiliaria_test
+}  // namespace escrita
