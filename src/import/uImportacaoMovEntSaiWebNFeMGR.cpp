@@ -140,6 +140,10 @@ void TImportacaoMovEntSaiWebNFeMGR::CarregaDAO() {
     f << wXML;
     if (!f) throw Exception("Documento da NF-e " + wChave + " não gravado na pasta temporária.");
   }
+  if (L.GetValor("Valor Retido Previdência Social", 5) > Currency() &&
+      L.GetValor("Base de Cálculo Previdência Social", 5) == Currency())
+    Atencao("Funrural da nota " + wChave +
+            " não lançado: a nota não informa a base de cálculo da Previdência Social.");
   FArquivos.push_back(wArq.string());
   FDocumentos.push_back(wXML);
   FNotaCancelada = L.GetSituacaoNota() == 2;

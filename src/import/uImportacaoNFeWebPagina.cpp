@@ -459,8 +459,10 @@ bool TLeitorPaginaNFe::MontaXML(std::string& prXML, std::string& prErro) const {
        Tag("vNF", Numero(GetValor("Valor Total da Nota", 5))) + "</ICMSTot>";
   std::string wRet = T("vRetPIS", "Valor Retido PIS") + T("vRetCOFINS", "Valor Retido COFINS") +
                      T("vRetCSLL", "Valor Retido CSLL") + T("vBCIRRF", "Base de Cálculo IRRF") +
-                     T("vIRRF", "Valor Retido IRRF") + T("vBCRetPrev", "Base de Cálculo Previdência Social") +
-                     T("vRetPrev", "Valor Retido Previdência Social");
+                     T("vIRRF", "Valor Retido IRRF");
+  // The Social Security withheld only with its base (without one no Funrural rate can be told).
+  if (GetValor("Base de Cálculo Previdência Social", 5) > Currency())
+    wRet += T("vBCRetPrev", "Base de Cálculo Previdência Social") + T("vRetPrev", "Valor Retido Previdência Social");
   if (!wRet.empty()) x += "<retTrib>" + wRet + "</retTrib>";
   x += "</total><transp>" + Tag("modFrete", Digitos(GetCampo("Modalidade do Frete", 6), 1)) + "</transp>" + wCobr;
   if (const std::string d = GetCampo("Descrição", 8); !d.empty()) x += "<infAdic>" + Tag("infCpl", d) + "</infAdic>";

@@ -58,7 +58,7 @@ public:
   static std::string DataLoteXML(const std::string& prTexto);
 
   // The note as an nfeProc document (protocol status 100, 101 when cancelled with the cancellation
-  // moment as its receipt, 302 when denied). False, with the reason in prErro, when a date the page
+  // moment as its receipt, 302 when denied); the Social Security withheld goes only with its base. False, with the reason in prErro, when a date the page
   // shows (issue, entry or exit, cancellation, due date) is not a date.
   bool MontaXML(std::string& prXML, std::string& prErro) const;
 

@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -74,6 +75,9 @@ struct TNota {
   std::string DataCancelamento;
   std::string Descricao;
   std::string Emissao = "05/03/2024 10:00:00-03:00";
+  std::vector<std::string> Referencias;  // referenced access keys
+  std::string BaseFunRural, ValorFunRural;
+  bool Servico = false;  // a service item "S1" of 50,00 with ISS 5 % (2,50), CFOP 5933
 };
 
 std::string Ponto(std::string v) {
@@ -132,6 +136,24 @@ TPaginaNFe Pagina(const TNota& n) {
       add(4, "Valor do ICMS Normal" + s, r.ICMS);
     }
   }
+  if (n.Servico) {
+    const std::string s = "(" + std::to_string(++i) + ")";
+    add(4, "Código do Produto" + s, "S1");
+    add(4, "Descrição" + s, "Serviço S1");
+    add(4, "CFOP" + s, "5933");
+    add(4, "Unidade Comercial" + s, "UN");
+    add(4, "Qtd." + s, "1,0000");
+    add(4, "Valor(R$)" + s, "50,00");
+    add(4, "Base de Cálculo ISSQN" + s, "50,00");
+    add(4, "Alíquota ISSQN" + s, "5,00");
+    add(4, "Valor ISSQN" + s, "2,50");
+    add(4, "Município ISSQN" + s, "3550308");
+    add(4, "Serviço ISSQN" + s, "14.01");
+    add(4, "Indicador da exigibilidade do ISS ISSQN" + s, "1");
+    add(4, "Indicador de Incentivo Fiscal ISSQN" + s, "2");
+  }
+  if (!n.BaseFunRural.empty()) add(5, "Base de Cálculo Previdência Social", n.BaseFunRural);
+  if (!n.ValorFunRural.empty()) add(5, "Valor Retido Previdência Social", n.ValorFunRural);
   add(5, "Valor Total dos Produtos", "0");
   if (!n.Desconto.empty()) add(5, "Valor Total dos Descontos", n.Desconto);
   add(5, "Valor Total da Nota", n.Total);
@@ -145,7 +167,15 @@ TPaginaNFe Pagina(const TNota& n) {
     add(7, "Valor" + s, v);
   }
   if (!n.Descricao.empty()) add(8, "Descrição", n.Descricao);
+  i = 0;
+  for (const std::string& k : n.Referencias) add(8, "Chave de Acesso(" + std::to_string(++i) + ")", k);
   return p;
+}
+
+std::string Referencias(const TNota& n) {
+  std::string r;
+  for (const std::string& k : n.Referencias) r += "<NFref><refNFe>" + k + "</refNFe></NFref>";
+  return r;
 }
 
 std::string XML(const TNota& n) {
@@ -159,7 +189,7 @@ std::string XML(const TNota& n) {
                   "<infNFe Id=\"NFe" + k + "\" versao=\"4.00\"><ide><cUF>35</cUF><natOp>Venda</natOp><indPag>" +
                   (n.Parcelas.empty() ? "0" : "1") + "</indPag><mod>55</mod><serie>1</serie><nNF>" +
                   std::to_string(n.Numero) + "</nNF><dhEmi>2024-03-05T10:00:00-03:00</dhEmi><tpNF>" + n.Tipo +
-                  "</tpNF><idDest>1</idDest><finNFe>1</finNFe><indFinal>0</indFinal></ide>" +
+                  "</tpNF><idDest>1</idDest><finNFe>1</finNFe><indFinal>0</indFinal>" + Referencias(n) + "</ide>" +
                   parte("emit", "enderEmit", n.Emit) + parte("dest", "enderDest", n.Dest);
   int i = 0;
   for (const TProduto& r : n.Produtos) {
@@ -172,8 +202,17 @@ std::string XML(const TNota& n) {
            "</pICMS><vICMS>" + Ponto(r.ICMS) + "</vICMS></ICMS00></ICMS>";
     x += "</imposto></det>";
   }
+  if (n.Servico)
+    x += "<det nItem=\"" + std::to_string(++i) + "\"><prod><cProd>S1</cProd><xProd>Serviço S1</xProd><CFOP>5933</CFOP>"
+         "<uCom>UN</uCom><qCom>1</qCom><vProd>50.00</vProd></prod><imposto><ISSQN><vBC>50.00</vBC><vAliq>5.00</vAliq>"
+         "<vISSQN>2.50</vISSQN><cMunFG>3550308</cMunFG><cListServ>14.01</cListServ><indISS>1</indISS>"
+         "<indIncentivo>2</indIncentivo></ISSQN></imposto></det>";
+  std::string wRet;
+  if (!n.BaseFunRural.empty()) wRet += "<vBCRetPrev>" + Ponto(n.BaseFunRural) + "</vBCRetPrev>";
+  if (!n.ValorFunRural.empty()) wRet += "<vRetPrev>" + Ponto(n.ValorFunRural) + "</vRetPrev>";
+  if (!wRet.empty()) wRet = "<retTrib>" + wRet + "</retTrib>";
   x += "<total><ICMSTot>" + (n.Desconto.empty() ? "" : "<vDesc>" + Ponto(n.Desconto) + "</vDesc>") + "<vNF>" +
-       Ponto(n.Total) + "</vNF></ICMSTot></total><transp><modFrete>9</modFrete></transp>";
+       Ponto(n.Total) + "</vNF></ICMSTot>" + wRet + "</total><transp><modFrete>9</modFrete></transp>";
   if (!n.Parcelas.empty()) {
     x += "<cobr><fat><nFat>" + std::to_string(n.Numero) + "</nFat></fat>";
     i = 0;
@@ -268,14 +307,17 @@ protected:
     auto w = Importador(prEmp);
     w->DeletarChavesJaLancadas();
     w->Execute();
-    if (prConfirma && w->ExisteRegistroParaImportar()) {
-      auto* u = new TUtilImportacao_NFe_Treeview(w.get());
-      u->SetListaDAO(w->GetListaDAOImportacao());
-      u->SetCodEmp(prEmp);
-      u->SetInconsistencias(&FInc);
-      EXPECT_TRUE(u->ExecutaImportacao());
-    }
+    if (prConfirma) Confirma(*w, prEmp);
     return w;
+  }
+  // The NF-e review confirms what the run staged.
+  void Confirma(TImportacaoMovEntSaiWebNFeMGR& prImp, int prEmp) {
+    if (!prImp.ExisteRegistroParaImportar()) return;
+    auto* u = new TUtilImportacao_NFe_Treeview(&prImp);
+    u->SetListaDAO(prImp.GetListaDAOImportacao());
+    u->SetCodEmp(prEmp);
+    u->SetInconsistencias(&FInc);
+    EXPECT_TRUE(u->ExecutaImportacao());
   }
 
   // The same notes from their files through the import facade, confirmed by the review.
@@ -324,6 +366,28 @@ protected:
     return r;
   }
 
+  // The SPED complements, Funrural and service entries of a company's stored entries.
+  std::vector<std::string> Complementos(int prEmp) {
+    const std::string e = std::to_string(prEmp);
+    const std::string j = " join OKA_EMP_TMOVENT h on h.BDCODEMP = c.BDCODEMP and h.BDCHAVE = c.BDCHAVE where c.BDCODEMP = ";
+    std::vector<std::string> r;
+    for (const std::string& q :
+         {"select 'C110', h.BDNUMDOCINI, c.BDORDEMIC, c.BDDESCCOMPIC from OKA_EMP_TMOVENTINFCOM c" + j,
+          "select 'C113', h.BDNUMDOCINI, c.BDORDEMIC, c.BDORDEMDOCFREF, c.BDCHAVENFE, c.BDCODDOCFIS from "
+          "OKA_EMP_TMOVENTDOCFREF c" + j,
+          "select 'C100', h.BDNUMDOCINI, count(*) from OKA_EMP_TC100ENT c" + j + e + " group by 1, 2 --",
+          "select 'FUN', h.BDNUMDOCINI, c.BDVLRBC, c.BDALIQFPAS, c.BDVLRFPAS, c.BDALIQFUNRURAL, c.BDVLRFUNRURAL from "
+          "OKA_EMP_TMOVENTFUNRURAL c" + j,
+          std::string("select 'SER', s.BDNUMDOCINI, s.BDTIPLAN, s.BDCODTIPO, s.BDCODSITNF, i.BDCODNAT, i.BDVLRCONTAB, "
+                      "i.BDBCISSSER, i.BDVLRISSSER from OKA_EMP_TMOVSER s join OKA_EMP_TMOVSERITENS i on i.BDCODEMP = "
+                      "s.BDCODEMP and i.BDCHAVE = s.BDCHAVE where s.BDCODEMP = "),
+          std::string("select 'LIG', h.BDNUMDOCINI, s.BDNUMDOCINI from TOL_OKA_EMP_TMOVENT_SER v join OKA_EMP_TMOVENT h on "
+                      "h.BDCODEMP = v.BDCODEMP and h.BDCHAVE = v.BDCHAVEENT join OKA_EMP_TMOVSER s on s.BDCODEMP = "
+                      "v.BDCODEMP and s.BDCHAVE = v.BDCHAVESER where v.BDCODEMP = ")})
+      for (const auto& l : Linhas(q + e + " order by 1, 2, 3")) r.push_back(l);
+    return r;
+  }
+
   std::vector<std::string> Mensagens() const {
     std::vector<std::string> r;
     for (const auto& i : FInc.Itens()) r.push_back(i.FMensagem);
@@ -368,6 +432,58 @@ TEST_F(ImportacaoNFeWeb, ANoteByKeyGivesTheRowsOfItsFileAndASecondRunAddsNothing
   EXPECT_EQ(Linhas("select BDVALORNOTA from OKA_EMP_TMOVENT where BDCODEMP = 1"), std::vector<std::string>{"90,00"});
   EXPECT_EQ(Linhas("select BDVLRITEM from OKA_EMP_TMOVPROENT where BDCODEMP = 1 order by BDORDEMPRO"),
             (std::vector<std::string>{"60,00", "40,00"}));
+  ConfereLivros();
+}
+
+TEST_F(ImportacaoNFeWeb, ComplementsFunruralAndServicesAreTheRowsOfTheFile) {
+  SQL("UPDATE TEMPRESAS SET BDCODCONFICMSSPED = 1");
+  SQL("INSERT INTO OKA_BASE_TTABDOCFIS (BDCODDOCFIS, BDDOCFIS, BDDESCDOCFIS) VALUES (21, '55', 'Nota Fiscal "
+      "Eletrônica')");
+  auto Nota = [](const std::string& prDest) {
+    TNota n = NotaDeCompra(prDest, 550);
+    n.Produtos[1].CFOP = "5405";
+    n.Descricao = "Pedido 123 entregue no depósito";
+    n.Referencias = {Chave(cFornecedor, 901), Chave(cFornecedor, 902), Chave(cFornecedor, 903)};
+    n.BaseFunRural = "10.000,00";
+    n.ValorFunRural = "150,00";
+    n.Servico = true;
+    n.Total = "140,00";
+    return n;
+  };
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    Importa(1, {Nota(cEmpresa)});
+    ConfereLivros();
+  }
+  ImportaXML(2, {Nota(cOutra)});
+  const auto wPorChave = Complementos(1);
+  EXPECT_EQ(wPorChave, Complementos(2));
+  EXPECT_EQ(Entradas(1), Entradas(2));
+  // Three referenced keys in order; the Funrural split; the discount over two item lines.
+  int wC113 = 0;
+  for (const auto& l : wPorChave) wC113 += l.rfind("C113|", 0) == 0;
+  EXPECT_EQ(wC113, 3);
+  EXPECT_NE(std::find(wPorChave.begin(), wPorChave.end(), "FUN|550|10000,00|0,20|20,00|1,30|130,00"), wPorChave.end());
+  // The note's discount spread over its three item lines (goods of two natures and the service):
+  // they add up to the note's 140,00.
+  EXPECT_EQ(Linhas("select BDVLRCONTAB from OKA_EMP_TMOVENTITENS where BDCODEMP = 1 order by BDCODNAT"),
+            (std::vector<std::string>{"56,00", "37,33", "46,67"}));
+  EXPECT_EQ(Linhas("select BDVALORNOTA from OKA_EMP_TMOVENT where BDCODEMP = 1"), std::vector<std::string>{"140,00"});
+  EXPECT_NE(std::find(wPorChave.begin(), wPorChave.end(), "SER|550|1|153|0|1933000|50,00|50,00|2,50"), wPorChave.end());
+  EXPECT_NE(std::find(wPorChave.begin(), wPorChave.end(), "C110|550|1|Pedido 123 entregue no depósito"), wPorChave.end());
+  ConfereLivros();
+}
+
+TEST_F(ImportacaoNFeWeb, AFunruralValueWithoutItsBaseIsToldAndWritesNoRow) {
+  TNota n = NotaDeCompra(cEmpresa, 560);
+  n.ValorFunRural = "150,00";
+  auto w = Importa(1, {n}, false);
+  const auto m = Mensagens();
+  Confirma(*w, 1);
+  EXPECT_EQ(Conta("OKA_EMP_TMOVENT where BDCODEMP = 1"), 1);
+  EXPECT_EQ(Conta("OKA_EMP_TMOVENTFUNRURAL"), 0);
+  EXPECT_NE(std::find_if(m.begin(), m.end(),
+                         [](const std::string& s) { return s.find("não lançado: a nota não informa a base") != std::string::npos; }),
+            m.end());
   ConfereLivros();
 }
 
