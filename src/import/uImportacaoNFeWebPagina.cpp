@@ -410,13 +410,14 @@ bool TLeitorPaginaNFe::MontaXML(std::string& prXML, std::string& prErro) const {
   if (wSituacao == 2 && !wData(GetDataCancelamento(), "Data de cancelamento", wCanc, wCancD)) return false;
   std::string wCobr;
   const int wCond = fGetCondPgto();
-  for (int n = 1; !GetCampoItem("Valor(", n, 7).empty(); ++n) {
+  // Installments only of a sale on credit (a cash sale keeps none, whatever its billing tab shows).
+  for (int n = 1; wCond == 1 && !GetCampoItem("Valor(", n, 7).empty(); ++n) {
     std::string wVenc, wVencD;
     if (!wData(GetCampoItem("Vencimento(", n, 7), "Data de vencimento", wVenc, wVencD)) return false;
     wCobr += "<dup>" + Tag("nDup", GetCampoItem("Número(", n, 7)) + Tag("dVenc", wVencD) +
              Tag("vDup", Numero(GetValorItem("Valor(", n, 7))) + "</dup>";
   }
-  if (!wCobr.empty() || !GetCampo("Número", 7).empty())
+  if (wCond == 1 && (!wCobr.empty() || !GetCampo("Número", 7).empty()))
     wCobr = "<cobr><fat>" + Tag("nFat", GetCampo("Número", 7)) + "</fat>" + wCobr + "</cobr>";
 
   const std::string wModelo = SoNumeros(GetCampo("Modelo", 1)).empty() && wChave.size() == 44 ? wChave.substr(20, 2)

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "core/uClasses_YK.h"
 #include "import/uCarregaDadosOutrasInfoNFEPadrao.h"
 #include "import/uImportacaoMovEntSaiWebNFeMGR.h"
 #include "import/uImportacaoNFeWebPagina.h"
@@ -575,7 +576,79 @@ TEST_F(ImportacaoNFeWeb, NotesOutOfThePeriodAreSkippedAndDatesThatAreNotDatesAre
   EXPECT_TRUE(wPedidos.empty());
 }
 
+TEST_F(ImportacaoNFeWeb, ASelfIssuedNoteIsAnEntryTooOnlyWhenAskedAndInstallmentsStayWithTheirNote) {
+  // The company's note to itself; two suppliers' notes of the same number.
+  TNota wPropria = NotaDeCompra(cEmpresa, 570);
+  wPropria.Emit = cEmpresa;
+  TNota wA = NotaDeCompra(cEmpresa, 580), wB = NotaDeCompra(cEmpresa, 580);
+  wB.Emit = "98765432000198";
+  wB.Parcelas = {{"10/04/2024", "90,00"}};
+  for (bool wTambemEntrada : {false, true}) {
+    FLista.clear();
+    TNota n = wPropria;
+    n.Numero += wTambemEntrada;
+    FPortal.FPaginas[Chave(n.Emit, n.Numero)] = Pagina(n);
+    FLista.push_back({Chave(n.Emit, n.Numero)});
+    auto w = Importador(1);
+    w->LancEntEmissaoPropria = wTambemEntrada;
+    w->DeletarChavesJaLancadas();
+    w->Execute();
+    Confirma(*w, 1);
+    const std::string wNum = "'" + std::to_string(n.Numero) + "'";
+    EXPECT_EQ(Conta("OKA_EMP_TMOVSAI where BDCODEMP = 1 and BDNUMDOCINI = " + wNum), 1) << wTambemEntrada;
+    EXPECT_EQ(Conta("OKA_EMP_TMOVENT where BDCODEMP = 1 and BDNUMDOCINI = " + wNum), wTambemEntrada ? 1 : 0);
+    ConfereLivros();
+  }
+  Importa(1, {wA, wB});
+  EXPECT_EQ(Linhas("select t.BDCGCTER, count(*), sum(p.BDVALORPAR) from OKA_EMP_TMOVENTPAR p join OKA_EMP_TMOVENT h on "
+                   "h.BDCODEMP = p.BDCODEMP and h.BDCHAVE = p.BDCHAVE join TTERCEIRO t on t.BDCODTER = h.BDCODTER "
+                   "where h.BDNUMDOCINI = '580' group by 1 order by 1"),
+            (std::vector<std::string>{"12.345.678/0001-90|3|90,00", "98.765.432/0001-98|1|90,00"}));
+  // Exit and entry keys are stored in one form (the 44 digits), which the stored-key filter reads:
+  // the same keys again are all filtered out.
+  std::vector<std::string> wGuardadas;
+  for (const auto& l : Linhas("select BDCHAVENFE from OKA_EMP_TMOVSAI union all select BDCHAVENFE from OKA_EMP_TMOVENT")) {
+    EXPECT_EQ(l, SoNumeros(l));
+    EXPECT_EQ(l.size(), 44u);
+    wGuardadas.push_back(l);
+  }
+  ASSERT_EQ(wGuardadas.size(), 5u);
+  FLista.clear();
+  for (const auto& k : wGuardadas) FLista.push_back({TChaveNFE::GetMask(k)});
+  auto w = Importador(1);
+  EXPECT_EQ(w->DeletarChavesJaLancadas(), 5);
+  EXPECT_TRUE(FLista.empty());
+  ConfereLivros();
+}
+
 // ---- the page reader ----------------------------------------------------------------------
+
+TEST(LeitorPaginaNFe, TheProductsEndAtTheFirstGapAndACashSaleHasNoInstallments) {
+  TNota n = NotaDeCompra(cEmpresa, 1);
+  n.Parcelas = {{"05/04/2024", "90,00"}};
+  TPaginaNFe p = Pagina(n);
+  // A third product at position 4: positions 1 and 2 are read.
+  p.Campos.push_back({4, "Código do Produto(4)", "D4"});
+  p.Campos.push_back({4, "Valor(R$)(4)", "10,00"});
+  for (auto& c : p.Campos)
+    if (c.Nome == "Forma de Pagamento") c.Valor = "0 - Pagamento à vista";
+  std::string x, e;
+  ASSERT_TRUE(TLeitorPaginaNFe(p).MontaXML(x, e)) << e;
+  auto Conta = [&](const std::string& t) {
+    int r = 0;
+    for (auto i = x.find(t); i != std::string::npos; i = x.find(t, i + 1)) ++r;
+    return r;
+  };
+  EXPECT_EQ(Conta("<det "), 2);
+  EXPECT_EQ(Conta("<dup>"), 0);
+  EXPECT_EQ(Conta("<indPag>0</indPag>"), 1);
+  // On credit the billing rows are the installments.
+  for (auto& c : p.Campos)
+    if (c.Nome == "Forma de Pagamento") c.Valor = "";
+  ASSERT_TRUE(TLeitorPaginaNFe(p).MontaXML(x, e)) << e;
+  EXPECT_EQ(Conta("<dup>"), 1);
+  EXPECT_EQ(Conta("<indPag>1</indPag>"), 1);
+}
 
 TEST(LeitorPaginaNFe, CaptionsPositionsAndConversions) {
   TPaginaNFe p;
