@@ -144,6 +144,13 @@ void TImportacaoMovEntSaiWebNFeMGR::CarregaDAO() {
       L.GetValor("Base de Cálculo Previdência Social", 5) == Currency())
     Atencao("Funrural da nota " + wChave +
             " não lançado: a nota não informa a base de cálculo da Previdência Social.");
+  // A discount over items of no value cannot be spread over them: the note keeps it and it is told.
+  if (L.GetValor("Valor Total dos Descontos", 5) > Currency()) {
+    Currency wItens;
+    for (int n = 1, q = L.GetQtdProdutos(); n <= q; ++n) wItens += L.GetValorItem("Valor(R$)(", n);
+    if (wItens == Currency())
+      Atencao("Desconto da nota " + wChave + " não rateado nos itens: os itens da nota não têm valor.");
+  }
   FArquivos.push_back(wArq.string());
   FDocumentos.push_back(wXML);
   FNotaCancelada = L.GetSituacaoNota() == 2;

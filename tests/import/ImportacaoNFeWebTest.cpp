@@ -574,6 +574,27 @@ TEST_F(ImportacaoNFeWeb, NotesOutOfThePeriodAreSkippedAndDatesThatAreNotDatesAre
   TPackagesUtil::RegistraTela("TfrImportacaoNFeTreeView", [&](const TPedidoTela& p) { wPedidos.push_back(p); });
   w->ChamaProcessoTreeView();
   EXPECT_TRUE(wPedidos.empty());
+  ASSERT_FALSE(FRoteiro.Dialogos().empty());
+  EXPECT_EQ(FRoteiro.Dialogos().back().FMensagem, "Não há dados a serem importados!");
+  EXPECT_FALSE(FRoteiro.ListasMostradas().empty());
+}
+
+TEST_F(ImportacaoNFeWeb, ADiscountOverItemsOfNoValueIsToldAndNotSpread) {
+  TNota n = NotaDeCompra(cEmpresa, 590);
+  n.Produtos = {{"A1", "5102", "1,0000", "0,00", "", "", "", ""}, {"B2", "5102", "1,0000", "0,00", "", "", "", ""}};
+  n.Desconto = "10,00";
+  n.Total = "0,00";
+  n.Parcelas.clear();
+  auto w = Importa(1, {n}, false);
+  const auto m = Mensagens();
+  Confirma(*w, 1);
+  EXPECT_EQ(m, std::vector<std::string>{"Desconto da nota " + Pagina(n).GetCampo("Chave de Acesso", 1) +
+                                         " não rateado nos itens: os itens da nota não têm valor."});
+  // The header keeps the page's discount, as the note's file gives it.
+  EXPECT_EQ(Linhas("select BDVALORNOTA, BDDESCONTONOTA from OKA_EMP_TMOVENT where BDCODEMP = 1"),
+            std::vector<std::string>{"0,00|10,00"});
+  EXPECT_EQ(Linhas("select BDVLRCONTAB from OKA_EMP_TMOVENTITENS where BDCODEMP = 1"), std::vector<std::string>{"0,00"});
+  ConfereLivros();
 }
 
 TEST_F(ImportacaoNFeWeb, ASelfIssuedNoteIsAnEntryTooOnlyWhenAskedAndInstallmentsStayWithTheirNote) {
