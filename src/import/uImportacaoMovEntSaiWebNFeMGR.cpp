@@ -8,6 +8,7 @@
 #include "core/uOKA_BASE_TACOESINCONSDBMGR.h"
 #include "import/uCarregaDadosOutrasInfoNFEPadrao.h"
 #include "import/uImportacaoNFeWebPagina.h"
+#include "import/uImportacaoTransferencias.h"
 #include "import/uXMLImportNFe.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
@@ -163,10 +164,10 @@ void TImportacaoMovEntSaiWebNFeMGR::SetDadosFinais() {
     FImportadorNFe = I;
     I->SetEmpresa(FCodEmp);
     I->SetModelo(tdNFe);
-    I->FEditDataIni = FEditIniNFe = new TEditData(I);
-    I->FEditDataFin = FEditFimNFe = new TEditData(I);
-    FEditIniNFe->SetData(GetDataIniPeriodo());
-    FEditFimNFe->SetData(GetDataFimPeriodo());
+    if (!I->FEditDataIni) I->FEditDataIni = new TEditData(I);
+    if (!I->FEditDataFin) I->FEditDataFin = new TEditData(I);
+    I->FEditDataIni->SetData(GetDataIniPeriodo());
+    I->FEditDataFin->SetData(GetDataFimPeriodo());
     if (FDataRefEnt.Value > 0) I->SetDataRefEnt(FDataRefEnt);
     I->FLancEntEmissaoPropria = LancEntEmissaoPropria;
     I->SetAcoesInconsistenciaDAO(FAcoes);
@@ -201,6 +202,8 @@ bool TImportacaoMovEntSaiWebNFeMGR::ExisteRegistroParaImportar() {
 void TImportacaoMovEntSaiWebNFeMGR::ChamaProcessoTreeView() {
   if (ExisteRegistroParaImportar()) {
     FImportadorNFe->ChamaProcessoTreeView();
+    // Notes exchanged with other companies of the database are offered to them afterwards.
+    if (Owner() && FImportacaoTransferencias) FImportacaoTransferencias->Executar();
     return;
   }
   DlgInfOk(cMsgSemDadosImportacao);

@@ -61,7 +61,8 @@ public:
   std::vector<TDAOFactory*> GetListaDAOImportacao() override;
   // Whether the run staged anything; after the referenced-note step.
   bool ExisteRegistroParaImportar();
-  // Opens the host's review, or tells "Não há dados a serem importados!" when nothing was staged.
+  // Opens the host's review and then offers the collected transfers to the other companies; tells
+  // "Não há dados a serem importados!" (and shows the run's list) when nothing was staged.
   void ChamaProcessoTreeView();
   // The documents of the run's notes (tests read them).
   const std::vector<std::string>& GetDocumentosGerados() const { return FDocumentos; }
@@ -88,8 +89,6 @@ private:
   TFontePaginasNFe* FFonteReferenciadas = nullptr;
   TOKA_BASE_TACOESINCONSMGR* FAcoes = nullptr;
   TXMLImportNFe* FImportadorNFe = nullptr;
-  TEditData* FEditIniNFe = nullptr;
-  TEditData* FEditFimNFe = nullptr;
   std::filesystem::path FPastaRun;
   std::vector<std::string> FArquivos;
   std::vector<std::string> FDocumentos;

@@ -22,6 +22,7 @@
 #include "import/uImportacaoMovEntSaiWebNFeMGR.h"
 #include "import/uImportacaoNFeWebPagina.h"
 #include "import/uImportacaoPadraoYK.h"
+#include "import/uImportacaoTransferencias.h"
 #include "import/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "import/uUtilImportacao_Variantes_Treeview.h"
 #include "import/uXMLImportNFe.h"
@@ -76,6 +77,7 @@ struct TNota {
   std::string DataCancelamento;
   std::string Descricao;
   std::string Emissao = "05/03/2024 10:00:00-03:00";
+  std::string Natureza = "Venda";
   std::vector<std::string> Referencias;  // referenced access keys
   std::string BaseFunRural, ValorFunRural;
   bool Servico = false;  // a service item "S1" of 50,00 with ISS 5 % (2,50), CFOP 5933
@@ -102,7 +104,7 @@ TPaginaNFe Pagina(const TNota& n) {
   add(1, "Tipo da Operação", n.Tipo + " - " + (n.Tipo == "0" ? "Entrada" : "Saída"));
   add(1, "Destino da operação", "1 - Operação interna");
   add(1, "Consumidor final", "0 - Normal");
-  add(1, "Natureza da Operação", "Venda");
+  add(1, "Natureza da Operação", n.Natureza);
   add(1, "Situação", n.Situacao);
   if (!n.DataCancelamento.empty()) add(1, "Data/Hora do Cancelamento", n.DataCancelamento);
   add(1, "Forma de Pagamento", n.Parcelas.empty() ? "0 - Pagamento à vista" : "1 - Pagamento a prazo");
@@ -187,7 +189,7 @@ std::string XML(const TNota& n) {
            "<UF>SP</UF><CEP>01001000</CEP><cPais>1058</cPais><xPais>Brasil</xPais></" + end + "><IE>123</IE></" + tag + ">";
   };
   std::string x = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\"><NFe>"
-                  "<infNFe Id=\"NFe" + k + "\" versao=\"4.00\"><ide><cUF>35</cUF><natOp>Venda</natOp><indPag>" +
+                  "<infNFe Id=\"NFe" + k + "\" versao=\"4.00\"><ide><cUF>35</cUF><natOp>" + n.Natureza + "</natOp><indPag>" +
                   (n.Parcelas.empty() ? "0" : "1") + "</indPag><mod>55</mod><serie>1</serie><nNF>" +
                   std::to_string(n.Numero) + "</nNF><dhEmi>2024-03-05T10:00:00-03:00</dhEmi><tpNF>" + n.Tipo +
                   "</tpNF><idDest>1</idDest><finNFe>1</finNFe><indFinal>0</indFinal>" + Referencias(n) + "</ide>" +
@@ -577,6 +579,36 @@ TEST_F(ImportacaoNFeWeb, NotesOutOfThePeriodAreSkippedAndDatesThatAreNotDatesAre
   ASSERT_FALSE(FRoteiro.Dialogos().empty());
   EXPECT_EQ(FRoteiro.Dialogos().back().FMensagem, "Não há dados a serem importados!");
   EXPECT_FALSE(FRoteiro.ListasMostradas().empty());
+}
+
+TEST_F(ImportacaoNFeWeb, ATransferFromAnotherCompanyOfTheDatabaseIsCollectedAndOffered) {
+  SQL("INSERT INTO TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDIEEMP) VALUES (1, 202403, '111')");
+  SQL("INSERT INTO TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDIEEMP) VALUES (2, 202403, '123')");
+  SQL("UPDATE TEMPRESAS SET BDIEEMP = '111' WHERE BDCODEMP = 1");
+  SQL("UPDATE TEMPRESAS SET BDIEEMP = '123' WHERE BDCODEMP = 2");
+  SQL("INSERT INTO TPARGER (BDCODIGO, BDLANCTRANSF) VALUES (1, 'TRUE')");
+  std::vector<TPedidoTela> wPedidos;
+  TPackagesUtil::RegistraTela("TfrImportacaoNFeTreeView", [&](const TPedidoTela& p) { wPedidos.push_back(p); });
+  int wNumero = 620;
+  for (const char* wNatureza : {"Venda de mercadoria", "TRANSFERÊNCIA de mercadoria"}) {
+    auto* d = new TImportacaoTransferencias(FDono.get());
+    TNota n = NotaDeCompra(cEmpresa, ++wNumero);
+    n.Emit = cOutra;
+    n.Natureza = wNatureza;
+    FLista = {{Chave(n.Emit, n.Numero)}};
+    FPortal.FPaginas[Chave(n.Emit, n.Numero)] = Pagina(n);
+    auto w = Importador(1);
+    w->SetImportacaoTransferencias(d);
+    w->Execute();
+    const size_t wAntes = FRoteiro.Dialogos().size();
+    FRoteiro.AddResposta(mrNo);
+    w->ChamaProcessoTreeView();
+    const bool wTransf = wNatureza[0] == 'T';
+    EXPECT_EQ(d->GetDados()->RecordCount(), wTransf ? 1 : 0) << wNatureza;
+    // The review is opened; the transfer question is asked only with something collected.
+    EXPECT_EQ(wPedidos.size(), wTransf ? 2u : 1u);
+    EXPECT_EQ(FRoteiro.Dialogos().size() > wAntes, wTransf) << wNatureza;
+  }
 }
 
 TEST_F(ImportacaoNFeWeb, ADiscountOverItemsOfNoValueIsToldAndNotSpread) {
