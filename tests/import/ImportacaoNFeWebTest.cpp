@@ -505,13 +505,25 @@ TEST_F(ImportacaoNFeWeb, AnotherCompanyAndAnExitEachOnTheirSide) {
   ConfereLivros();
 }
 
-TEST_F(ImportacaoNFeWeb, ACancelledNoteIsStoredCancelled) {
-  TNota n = NotaDeCompra(cEmpresa, 520);
-  n.Situacao = "Cancelada";
-  n.DataCancelamento = "20/03/2024 09:00:00-03:00";
-  Importa(1, {n});
-  EXPECT_EQ(Linhas("select BDCODSITNF from OKA_EMP_TMOVENT where BDCODEMP = 1 and BDNUMDOCINI = '520'"),
-            std::vector<std::string>{"2"});
+TEST_F(ImportacaoNFeWeb, CancelledDeniedAndWalkInNotes) {
+  SQL("INSERT INTO TPARGER (BDCODIGO, BDNAOIMPORTAAVULSA) VALUES (1, 'TRUE')");
+  TNota wCancelada = NotaDeCompra(cEmpresa, 520), wDenegada = NotaDeCompra(cEmpresa, 521),
+        wAvulsa = NotaDeCompra(cEmpresa, 522);
+  wCancelada.Situacao = "Cancelada";
+  wCancelada.DataCancelamento = "20/03/2024 09:00:00-03:00";
+  wDenegada.Situacao = "Uso Denegado";
+  TPaginaNFe p = Pagina(wAvulsa);
+  p.Campos.push_back({1, "Processo", "Nota fiscal avulsa"});
+  FPortal.FPaginas[Chave(wAvulsa.Emit, wAvulsa.Numero)] = p;
+  FLista = {{Chave(wAvulsa.Emit, wAvulsa.Numero)}};
+  auto w = Importador(1);
+  w->Execute();
+  EXPECT_EQ(Mensagens(), std::vector<std::string>{"Nota não importada: nota fiscal avulsa " +
+                                                  Chave(wAvulsa.Emit, wAvulsa.Numero)});
+  EXPECT_FALSE(w->ExisteRegistroParaImportar());
+  Importa(1, {wCancelada, wDenegada});
+  EXPECT_EQ(Linhas("select BDNUMDOCINI, BDCODSITNF from OKA_EMP_TMOVENT where BDCODEMP = 1 order by 1"),
+            (std::vector<std::string>{"520|2", "521|4"}));
   ConfereLivros();
 }
 
