@@ -476,6 +476,43 @@ TEST_F(ImportacaoNFeWeb, ComplementsFunruralAndServicesAreTheRowsOfTheFile) {
   ConfereLivros();
 }
 
+// The portal's pages of referenced notes, each asked for recorded (none has data here).
+class TPaginasReferenciadasDeTeste : public TFontePaginasNFe {
+public:
+  std::vector<std::string> FChamadas;
+  TPaginaNFe Busca(const std::string& prChave) override {
+    FChamadas.push_back(prChave);
+    return TPaginaNFe();
+  }
+};
+
+TEST_F(ImportacaoNFeWeb, UnattendedTheReferencedNotesAreFetchedAsThePlanSays) {
+  SQL("UPDATE TEMPRESAS SET BDCODCONFICMSSPED = 1, BDCODPLANOINCONS = 7");
+  SQL("INSERT INTO OKA_BASE_TACOESINCONS (BDCODPLANOINCONS, BDIMPNFEREFER) VALUES (7, 'FALSE')");
+  SQL("INSERT INTO OKA_BASE_TTABDOCFIS (BDCODDOCFIS, BDDOCFIS, BDDESCDOCFIS) VALUES (21, '55', 'Nota Fiscal "
+      "Eletrônica')");
+  int wNumero = 640;
+  for (const char* wPlano : {"FALSE", "TRUE"}) {
+    SQL(std::string("UPDATE OKA_BASE_TACOESINCONS SET BDIMPNFEREFER = '") + wPlano + "'");
+    TNota n = NotaDeCompra(cEmpresa, ++wNumero);
+    n.Referencias = {Chave(cFornecedor, 901), Chave(cFornecedor, 902)};
+    n.Descricao = "Devolução das notas 901 e 902";
+    TPaginasReferenciadasDeTeste wFonte;
+    FLista = {{Chave(n.Emit, n.Numero)}};
+    FPortal.FPaginas[Chave(n.Emit, n.Numero)] = Pagina(n);
+    auto w = Importador(1);
+    w->SetFontePaginasReferenciadas(&wFonte);
+    w->Execute();
+    EXPECT_TRUE(w->ExisteRegistroParaImportar());
+    EXPECT_EQ(wFonte.FChamadas.size(), wPlano[0] == 'T' ? 2u : 0u) << wPlano;
+    Confirma(*w, 1);
+    EXPECT_EQ(Conta("OKA_EMP_TMOVENTDOCFREF c join OKA_EMP_TMOVENT h on h.BDCODEMP = c.BDCODEMP and h.BDCHAVE = "
+                    "c.BDCHAVE where h.BDNUMDOCINI = '" + std::to_string(n.Numero) + "'"),
+              2);
+    ConfereLivros();
+  }
+}
+
 TEST_F(ImportacaoNFeWeb, AFunruralValueWithoutItsBaseIsToldAndWritesNoRow) {
   TNota n = NotaDeCompra(cEmpresa, 560);
   n.ValorFunRural = "150,00";
