@@ -1,0 +1,797 @@
+// The NF-e import by access key as the host drives it: a key list, the company and period, a
+// portal client standing for the national portal (pages written here as caption lists), Execute
+// and the NF-e review. A note read by key and the same note read from its XML file give the same
+// rows; a second run over stored keys adds nothing; another company; a cancelled note; the side
+// of a note; dates the page shows that are not dates. Ledger and orphan checks after each
+// confirmed scenario.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/uClasses_YK.h"
+#include "import/uCarregaDadosOutrasInfoNFEPadrao.h"
+#include "import/uImportacaoMovEntSaiWebNFeMGR.h"
+#include "import/uImportacaoNFeWebPagina.h"
+#include "import/uImportacaoPadraoYK.h"
+#include "import/uImportacaoTransferencias.h"
+#include "import/uUtilImportacao_Padrao_YK_Treeview.h"
+#include "import/uUtilImportacao_Variantes_Treeview.h"
+#include "import/uXMLImportNFe.h"
+#include "platform/kvt/Dialogos.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/PackagesUtil.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/vcl/uEditData.h"
+#include "support/BancoTeste.h"
+#include "support/ConferenciaLivros.h"
+#include "support/OrfaosDocumentos.h"
+
+using namespace escrita;
+namespace fs = std::filesystem;
+
+namespace ImportacaoNFeWebTest_ {
+
+const char* const cEmpresa = "11222333000181";  // company 1
+const char* const cOutra = "44555666000172";    // company 2
+const char* const cFornecedor = "12345678000190";
+
+std::string Chave(const std::string& prEmit, int prNumero) {
+  char n[16];
+  snprintf(n, sizeof n, "%09d", prNumero);
+  std::string k = "3524" + std::string("03") + prEmit + "55" + "001" + n + "1" + "12345678";
+  int s = 0, p = 2;
+  for (int i = static_cast<int>(k.size()) - 1; i >= 0; --i) {
+    s += (k[static_cast<size_t>(i)] - '0') * p;
+    p = p == 9 ? 2 : p + 1;
+  }
+  const int r = s % 11;
+  return k + std::to_string(r < 2 ? 0 : 11 - r);
+}
+
+// One product of a note: code, CFOP, quantity, value, discount, ICMS base/rate/value ("" none).
+struct TProduto {
+  std::string Codigo, CFOP, Qtd, Valor, Desconto, BC, Aliq, ICMS;
+};
+
+// A note of prEmit to prDest as the portal shows it, and the same note as its XML file.
+struct TNota {
+  std::string Emit, Dest;
+  int Numero = 0;
+  std::string Tipo = "1";  // operation type: 1 outgoing, 0 incoming
+  std::vector<TProduto> Produtos;
+  std::string Desconto;  // note discount, Brazilian format
+  std::string Total;
+  std::vector<std::pair<std::string, std::string>> Parcelas;  // due date (dd/mm/yyyy), value
+  std::string Situacao = "Autorizada";
+  std::string DataCancelamento;
+  std::string Descricao;
+  std::string Emissao = "05/03/2024 10:00:00-03:00";
+  std::string Natureza = "Venda";
+  std::vector<std::string> Referencias;  // referenced access keys
+  std::string BaseFunRural, ValorFunRural;
+  bool Servico = false;  // a service item "S1" of 50,00 with ISS 5 % (2,50), CFOP 5933
+};
+
+std::string Ponto(std::string v) {
+  std::string r;
+  for (char c : v)
+    if (c == ',') r += '.';
+    else if (c != '.') r += c;
+  return r;
+}
+
+TPaginaNFe Pagina(const TNota& n) {
+  TPaginaNFe p;
+  p.Situacao = TPaginaNFe::spLida;
+  const std::string k = Chave(n.Emit, n.Numero);
+  auto add = [&](int a, const std::string& c, const std::string& v) { p.Campos.push_back({a, c, v}); };
+  add(1, "Chave de Acesso", k.substr(0, 4) + " " + k.substr(4, 4) + " " + k.substr(8));
+  add(1, "Modelo", "55");
+  add(1, "Série", "1");
+  add(1, "Número", std::to_string(n.Numero));
+  add(1, "Data de emissão", n.Emissao);
+  add(1, "Tipo da Operação", n.Tipo + " - " + (n.Tipo == "0" ? "Entrada" : "Saída"));
+  add(1, "Destino da operação", "1 - Operação interna");
+  add(1, "Consumidor final", "0 - Normal");
+  add(1, "Natureza da Operação", n.Natureza);
+  add(1, "Situação", n.Situacao);
+  if (!n.DataCancelamento.empty()) add(1, "Data/Hora do Cancelamento", n.DataCancelamento);
+  add(1, "Forma de Pagamento", n.Parcelas.empty() ? "0 - Pagamento à vista" : "1 - Pagamento a prazo");
+  for (int a : {2, 3}) {
+    const std::string d = a == 2 ? n.Emit : n.Dest;
+    add(a, "CNPJ", d.substr(0, 2) + "." + d.substr(2, 3) + "." + d.substr(5, 3) + "/" + d.substr(8, 4) + "-" + d.substr(12));
+    add(a, "Nome / Razão Social", "Parte " + d);
+    add(a, "Endereço", "Rua A");
+    add(a, "Bairro / Distrito", "Centro");
+    add(a, "Município", "3550308 - São Paulo");
+    add(a, "UF", "SP");
+    add(a, "CEP", "01001-000");
+    add(a, "País", "1058 - Brasil");
+    add(a, "Inscrição Estadual", "123");
+  }
+  int i = 0;
+  for (const TProduto& r : n.Produtos) {
+    const std::string s = "(" + std::to_string(++i) + ")";
+    add(4, "Código do Produto" + s, r.Codigo);
+    add(4, "Descrição" + s, "Produto " + r.Codigo);
+    add(4, "Código NCM" + s, "22021000");
+    add(4, "CFOP" + s, r.CFOP);
+    add(4, "Unidade Comercial" + s, "UN");
+    add(4, "Qtd." + s, r.Qtd);
+    add(4, "Valor(R$)" + s, r.Valor);
+    if (!r.Desconto.empty()) add(4, "Valor do Desconto" + s, r.Desconto);
+    add(4, "Origem da Mercadoria" + s, "0 - Nacional");
+    if (!r.ICMS.empty()) {
+      add(4, "Tributação do ICMS" + s, "00 - Tributada integralmente");
+      add(4, "Base de Cálculo do ICMS Normal" + s, r.BC);
+      add(4, "Alíquota do ICMS Normal" + s, r.Aliq);
+      add(4, "Valor do ICMS Normal" + s, r.ICMS);
+    }
+  }
+  if (n.Servico) {
+    const std::string s = "(" + std::to_string(++i) + ")";
+    add(4, "Código do Produto" + s, "S1");
+    add(4, "Descrição" + s, "Serviço S1");
+    add(4, "CFOP" + s, "5933");
+    add(4, "Unidade Comercial" + s, "UN");
+    add(4, "Qtd." + s, "1,0000");
+    add(4, "Valor(R$)" + s, "50,00");
+    add(4, "Base de Cálculo ISSQN" + s, "50,00");
+    add(4, "Alíquota ISSQN" + s, "5,00");
+    add(4, "Valor ISSQN" + s, "2,50");
+    add(4, "Município ISSQN" + s, "3550308");
+    add(4, "Serviço ISSQN" + s, "14.01");
+    add(4, "Indicador da exigibilidade do ISS ISSQN" + s, "1");
+    add(4, "Indicador de Incentivo Fiscal ISSQN" + s, "2");
+  }
+  if (!n.BaseFunRural.empty()) add(5, "Base de Cálculo Previdência Social", n.BaseFunRural);
+  if (!n.ValorFunRural.empty()) add(5, "Valor Retido Previdência Social", n.ValorFunRural);
+  add(5, "Valor Total dos Produtos", "0");
+  if (!n.Desconto.empty()) add(5, "Valor Total dos Descontos", n.Desconto);
+  add(5, "Valor Total da Nota", n.Total);
+  add(6, "Modalidade do Frete", "9 - Sem Ocorrência de Transporte");
+  if (!n.Parcelas.empty()) add(7, "Número", std::to_string(n.Numero));
+  i = 0;
+  for (const auto& [d, v] : n.Parcelas) {
+    const std::string s = "(" + std::to_string(++i) + ")";
+    add(7, "Número" + s, "00" + std::to_string(i));
+    add(7, "Vencimento" + s, d);
+    add(7, "Valor" + s, v);
+  }
+  if (!n.Descricao.empty()) add(8, "Descrição", n.Descricao);
+  i = 0;
+  for (const std::string& k : n.Referencias) add(8, "Chave de Acesso(" + std::to_string(++i) + ")", k);
+  return p;
+}
+
+std::string Referencias(const TNota& n) {
+  std::string r;
+  for (const std::string& k : n.Referencias) r += "<NFref><refNFe>" + k + "</refNFe></NFref>";
+  return r;
+}
+
+std::string XML(const TNota& n) {
+  const std::string k = Chave(n.Emit, n.Numero);
+  auto parte = [&](const char* tag, const char* end, const std::string& doc) {
+    return std::string("<") + tag + "><CNPJ>" + doc + "</CNPJ><xNome>Parte " + doc + "</xNome><" + end +
+           "><xLgr>Rua A</xLgr><xBairro>Centro</xBairro><cMun>3550308</cMun><xMun>São Paulo</xMun>"
+           "<UF>SP</UF><CEP>01001000</CEP><cPais>1058</cPais><xPais>Brasil</xPais></" + end + "><IE>123</IE></" + tag + ">";
+  };
+  std::string x = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\"><NFe>"
+                  "<infNFe Id=\"NFe" + k + "\" versao=\"4.00\"><ide><cUF>35</cUF><natOp>" + n.Natureza + "</natOp><indPag>" +
+                  (n.Parcelas.empty() ? "0" : "1") + "</indPag><mod>55</mod><serie>1</serie><nNF>" +
+                  std::to_string(n.Numero) + "</nNF><dhEmi>2024-03-05T10:00:00-03:00</dhEmi><tpNF>" + n.Tipo +
+                  "</tpNF><idDest>1</idDest><finNFe>1</finNFe><indFinal>0</indFinal>" + Referencias(n) + "</ide>" +
+                  parte("emit", "enderEmit", n.Emit) + parte("dest", "enderDest", n.Dest);
+  int i = 0;
+  for (const TProduto& r : n.Produtos) {
+    x += "<det nItem=\"" + std::to_string(++i) + "\"><prod><cProd>" + r.Codigo + "</cProd><xProd>Produto " + r.Codigo +
+         "</xProd><NCM>22021000</NCM><CFOP>" + r.CFOP + "</CFOP><uCom>UN</uCom><qCom>" + Ponto(r.Qtd) + "</qCom><vProd>" +
+         Ponto(r.Valor) + "</vProd>" + (r.Desconto.empty() ? "" : "<vDesc>" + Ponto(r.Desconto) + "</vDesc>") +
+         "</prod><imposto>";
+    if (!r.ICMS.empty())
+      x += "<ICMS><ICMS00><orig>0</orig><CST>00</CST><vBC>" + Ponto(r.BC) + "</vBC><pICMS>" + Ponto(r.Aliq) +
+           "</pICMS><vICMS>" + Ponto(r.ICMS) + "</vICMS></ICMS00></ICMS>";
+    x += "</imposto></det>";
+  }
+  if (n.Servico)
+    x += "<det nItem=\"" + std::to_string(++i) + "\"><prod><cProd>S1</cProd><xProd>Serviço S1</xProd><CFOP>5933</CFOP>"
+         "<uCom>UN</uCom><qCom>1</qCom><vProd>50.00</vProd></prod><imposto><ISSQN><vBC>50.00</vBC><vAliq>5.00</vAliq>"
+         "<vISSQN>2.50</vISSQN><cMunFG>3550308</cMunFG><cListServ>14.01</cListServ><indISS>1</indISS>"
+         "<indIncentivo>2</indIncentivo></ISSQN></imposto></det>";
+  std::string wRet;
+  if (!n.BaseFunRural.empty()) wRet += "<vBCRetPrev>" + Ponto(n.BaseFunRural) + "</vBCRetPrev>";
+  if (!n.ValorFunRural.empty()) wRet += "<vRetPrev>" + Ponto(n.ValorFunRural) + "</vRetPrev>";
+  if (!wRet.empty()) wRet = "<retTrib>" + wRet + "</retTrib>";
+  x += "<total><ICMSTot>" + (n.Desconto.empty() ? "" : "<vDesc>" + Ponto(n.Desconto) + "</vDesc>") + "<vNF>" +
+       Ponto(n.Total) + "</vNF></ICMSTot>" + wRet + "</total><transp><modFrete>9</modFrete></transp>";
+  if (!n.Parcelas.empty()) {
+    x += "<cobr><fat><nFat>" + std::to_string(n.Numero) + "</nFat></fat>";
+    i = 0;
+    for (const auto& [d, v] : n.Parcelas)
+      x += "<dup><nDup>00" + std::to_string(++i) + "</nDup><dVenc>" + d.substr(6, 4) + "-" + d.substr(3, 2) + "-" +
+           d.substr(0, 2) + "</dVenc><vDup>" + Ponto(v) + "</vDup></dup>";
+    x += "</cobr>";
+  }
+  if (!n.Descricao.empty()) x += "<infAdic><infCpl>" + n.Descricao + "</infCpl></infAdic>";
+  return x + "</infNFe></NFe><protNFe><infProt><chNFe>" + k +
+         "</chNFe><dhRecbto>2024-03-05T11:00:00-03:00</dhRecbto><cStat>100</cStat></infProt></protNFe></nfeProc>";
+}
+
+// The portal client: the page of each key given; any other key has no page.
+class TPortalNFeDeTeste : public TFonteBuscaWeb {
+public:
+  std::map<std::string, TPaginaNFe> FPaginas;
+  TResultadoBuscaWeb Busca(const std::string& prChave, std::chrono::milliseconds) override {
+    TResultadoBuscaWeb r;
+    auto it = FPaginas.find(SoNumeros(prChave));
+    if (it == FPaginas.end()) return r;
+    r.Situacao = TResultadoBuscaWeb::rbLida;
+    r.Pagina = it->second;
+    return r;
+  }
+};
+
+class ImportacaoNFeWeb : public ::testing::Test {
+protected:
+  teste::TBancoTeste FBanco;
+  std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
+  TRespondedorRoteiro FRoteiro;
+  std::unique_ptr<TInstalaRespondedor> FInstala;
+  TInconsistencias_KVT FInc{nullptr};
+  TPortalNFeDeTeste FPortal;
+  std::vector<TItemChaveWeb> FLista;
+  fs::path FPasta;
+  int FArquivo = 0;
+
+  TConexaoBanco& Con() { return FBanco.Conexao(); }
+  void SQL(const std::string& s) { Con().ExecSQL(s); }
+  int Conta(const std::string& s) { return static_cast<int>(Con().ValorSQL("select count(*) from " + s).AsInt64Def()); }
+
+  void SetUp() override {
+    char wModelo[] = "/tmp/nfewebXXXXXX";
+    FPasta = mkdtemp(wModelo);
+    TPackagesUtil::RemoveTodasTelas();
+    FInstala = std::make_unique<TInstalaRespondedor>(FRoteiro);
+    FRoteiro.SetOkAutomatico(true);
+    SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3550308, 'São Paulo', 26, 3550308)");
+    SQL(std::string("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODCID, BDCODUF) VALUES (1, 'Empresa', '") +
+        cEmpresa + "', 3550308, 26)");
+    SQL(std::string("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODCID, BDCODUF) VALUES (2, 'Outra', '") +
+        cOutra + "', 3550308, 26)");
+    SQL("INSERT INTO OKA_BASE_TTABMODELOLAN (BDMODELO, BDMODELOSTR) VALUES (55, '55')");
+    SQL("INSERT INTO OKA_BASE_TVINCMODESP (BDMODELO, BDESPECIE) VALUES (55, 'NFE')");
+  }
+  void TearDown() override {
+    TPackagesUtil::RemoveTodasTelas();
+    fs::remove_all(FPasta);
+  }
+
+  void ConfereLivros() {
+    EXPECT_TRUE(teste::LivrosConferem(Con()));
+    EXPECT_TRUE(teste::VinculosTemDono(Con()));
+    const auto o = teste::OrfaosDocumentos(Con());
+    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+  }
+
+  std::unique_ptr<TImportacaoMovEntSaiWebNFeMGR> Importador(int prEmp) {
+    std::unique_ptr<TImportacaoMovEntSaiWebNFeMGR> w(TImportacaoMovEntSaiWebNFeMGR::CreateMgr(FDono.get()));
+    w->SetEmpresa(prEmp);
+    w->FEditDataIni->SetData(EncodeDate(2024, 3, 1));
+    w->FEditDataFin->SetData(EncodeDate(2024, 3, 31));
+    w->SetListaChaves(&FLista);
+    w->SetInconsistencias(&FInc);
+    w->SetIgnoraCertificado(true);
+    w->SetFonteHTTP(&FPortal);
+    w->SetTipoImportacaoAutomatica(tiaTrovo);
+    return w;
+  }
+
+  // The host's run over the notes' keys: stored keys filtered, Execute, the review confirms.
+  std::unique_ptr<TImportacaoMovEntSaiWebNFeMGR> Importa(int prEmp, const std::vector<TNota>& prNotas,
+                                                         bool prConfirma = true) {
+    FLista.clear();
+    for (const TNota& n : prNotas) {
+      const std::string k = Chave(n.Emit, n.Numero);
+      FPortal.FPaginas[k] = Pagina(n);
+      FLista.push_back({k});
+    }
+    auto w = Importador(prEmp);
+    w->DeletarChavesJaLancadas();
+    w->Execute();
+    if (prConfirma) Confirma(*w, prEmp);
+    return w;
+  }
+  // The NF-e review confirms what the run staged.
+  void Confirma(TImportacaoMovEntSaiWebNFeMGR& prImp, int prEmp) {
+    if (!prImp.ExisteRegistroParaImportar()) return;
+    auto* u = new TUtilImportacao_NFe_Treeview(&prImp);
+    u->SetListaDAO(prImp.GetListaDAOImportacao());
+    u->SetCodEmp(prEmp);
+    u->SetInconsistencias(&FInc);
+    EXPECT_TRUE(u->ExecutaImportacao());
+  }
+
+  // The same notes from their files through the import facade, confirmed by the review.
+  void ImportaXML(int prEmp, const std::vector<TNota>& prNotas) {
+    auto* f = new TImportacaoPadraoYK(FDono.get(), tdNFe);
+    std::unique_ptr<TImportacaoPadraoYK> wDono(f);
+    f->FCodEmp = prEmp;
+    f->FTipoImportacaoAutomatica = tiaTrovo;
+    f->FChamarTreeview = false;
+    for (const TNota& n : prNotas) {
+      const auto p = FPasta / ("f" + std::to_string(++FArquivo) + ".xml");
+      std::ofstream(p, std::ios::binary) << XML(n);
+      f->FDiretorioArquivos.push_back({p.string(), nullptr});
+    }
+    EXPECT_TRUE(f->IniciaProcesso());
+  }
+
+  std::vector<std::string> Linhas(const std::string& prSQL) {
+    std::vector<std::string> r;
+    for (const auto& l : Con().ConsultaSQL(prSQL)) {
+      std::string w;
+      for (size_t i = 0; i < l.size(); ++i)
+        w += (i ? "|" : "") + (l[i].IsNull() ? std::string("-")
+                                             : l[i].VarType() == TVarType::Currency ? l[i].AsCurrency().ToFixed(2)
+                                                                                    : l[i].AsString());
+      r.push_back(w);
+    }
+    return r;
+  }
+
+  // A company's stored entries with what hangs on them, without the company's own codes.
+  std::vector<std::string> Entradas(int prEmp) {
+    const std::string e = std::to_string(prEmp);
+    std::vector<std::string> r;
+    for (const char* q :
+         {"select h.BDNUMDOCINI, h.BDSERIE, h.BDMODELO, h.BDVALORNOTA, h.BDDESCONTONOTA, h.BDCODSITNF, h.BDCHAVENFE, "
+          "h.BDCONDPGTO, h.BDDATAEMISSAO from OKA_EMP_TMOVENT h where h.BDCODEMP = ",
+          "select h.BDNUMDOCINI, i.BDORDEM, i.BDCODNAT, i.BDVLRCONTAB, i.BDBASEICMS, i.BDALIQICMS, i.BDVLRICMS from "
+          "OKA_EMP_TMOVENTITENS i join OKA_EMP_TMOVENT h on h.BDCODEMP = i.BDCODEMP and h.BDCHAVE = i.BDCHAVE where "
+          "i.BDCODEMP = ",
+          "select h.BDNUMDOCINI, p.BDORDEM, p.BDORDEMPRO, p.BDQTDITEM, p.BDVLRITEM, p.BDVLRDESC from OKA_EMP_TMOVPROENT p "
+          "join OKA_EMP_TMOVENT h on h.BDCODEMP = p.BDCODEMP and h.BDCHAVE = p.BDCHAVE where p.BDCODEMP = ",
+          "select h.BDNUMDOCINI, p.BDORDEMPAR, p.BDPARCELAPAR, p.BDVALORPAR, p.BDDATAVENCTOPAR from OKA_EMP_TMOVENTPAR p "
+          "join OKA_EMP_TMOVENT h on h.BDCODEMP = p.BDCODEMP and h.BDCHAVE = p.BDCHAVE where p.BDCODEMP = "})
+      for (const auto& l : Linhas(std::string(q) + e + " order by 1, 2, 3")) r.push_back(l);
+    return r;
+  }
+
+  // The SPED complements, Funrural and service entries of a company's stored entries.
+  std::vector<std::string> Complementos(int prEmp) {
+    const std::string e = std::to_string(prEmp);
+    const std::string j = " join OKA_EMP_TMOVENT h on h.BDCODEMP = c.BDCODEMP and h.BDCHAVE = c.BDCHAVE where c.BDCODEMP = ";
+    std::vector<std::string> r;
+    for (const std::string& q :
+         {"select 'C110', h.BDNUMDOCINI, c.BDORDEMIC, c.BDDESCCOMPIC from OKA_EMP_TMOVENTINFCOM c" + j,
+          "select 'C113', h.BDNUMDOCINI, c.BDORDEMIC, c.BDORDEMDOCFREF, c.BDCHAVENFE, c.BDCODDOCFIS from "
+          "OKA_EMP_TMOVENTDOCFREF c" + j,
+          "select 'C100', h.BDNUMDOCINI, count(*) from OKA_EMP_TC100ENT c" + j + e + " group by 1, 2 --",
+          "select 'FUN', h.BDNUMDOCINI, c.BDVLRBC, c.BDALIQFPAS, c.BDVLRFPAS, c.BDALIQFUNRURAL, c.BDVLRFUNRURAL from "
+          "OKA_EMP_TMOVENTFUNRURAL c" + j,
+          std::string("select 'SER', s.BDNUMDOCINI, s.BDTIPLAN, s.BDCODTIPO, s.BDCODSITNF, i.BDCODNAT, i.BDVLRCONTAB, "
+                      "i.BDBCISSSER, i.BDVLRISSSER from OKA_EMP_TMOVSER s join OKA_EMP_TMOVSERITENS i on i.BDCODEMP = "
+                      "s.BDCODEMP and i.BDCHAVE = s.BDCHAVE where s.BDCODEMP = "),
+          std::string("select 'LIG', h.BDNUMDOCINI, s.BDNUMDOCINI from TOL_OKA_EMP_TMOVENT_SER v join OKA_EMP_TMOVENT h on "
+                      "h.BDCODEMP = v.BDCODEMP and h.BDCHAVE = v.BDCHAVEENT join OKA_EMP_TMOVSER s on s.BDCODEMP = "
+                      "v.BDCODEMP and s.BDCHAVE = v.BDCHAVESER where v.BDCODEMP = ")})
+      for (const auto& l : Linhas(q + e + " order by 1, 2, 3")) r.push_back(l);
+    return r;
+  }
+
+  std::vector<std::string> Mensagens() const {
+    std::vector<std::string> r;
+    for (const auto& i : FInc.Itens()) r.push_back(i.FMensagem);
+    return r;
+  }
+};
+
+TNota NotaDeCompra(const std::string& prDest, int prNumero) {
+  TNota n;
+  n.Emit = cFornecedor;
+  n.Dest = prDest;
+  n.Numero = prNumero;
+  n.Produtos = {{"A1", "5102", "2,0000", "60,00", "", "60,00", "18,00", "10,80"},
+                {"B2", "5102", "1,0000", "40,00", "", "40,00", "12,00", "4,80"}};
+  n.Desconto = "10,00";
+  n.Total = "90,00";
+  n.Parcelas = {{"05/04/2024", "30,00"}, {"05/05/2024", "30,00"}, {"05/06/2024", "30,00"}};
+  return n;
+}
+
+TEST_F(ImportacaoNFeWeb, ANoteByKeyGivesTheRowsOfItsFileAndASecondRunAddsNothing) {
+  const TNota wNota = NotaDeCompra(cEmpresa, 501);
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    FInc.Clear();
+    auto w = Importa(1, {wNota});
+    EXPECT_EQ(Conta("OKA_EMP_TMOVENT where BDCODEMP = 1"), 1) << wRun;
+    EXPECT_EQ(Conta("OKA_EMP_TMOVENTPAR where BDCODEMP = 1"), 3) << wRun;
+    EXPECT_EQ(Conta("OKA_EMP_TMOVPROENT where BDCODEMP = 1"), 2) << wRun;
+    // The list keeps only keys not imported: none.
+    EXPECT_TRUE(FLista.empty()) << wRun;
+    ConfereLivros();
+  }
+  // The same note addressed to company 2, read from its file there.
+  TNota wOutra = NotaDeCompra(cOutra, 501);
+  ImportaXML(2, {wOutra});
+  const auto wPorChave = Entradas(1), wPorArquivo = Entradas(2);
+  ASSERT_FALSE(wPorChave.empty());
+  EXPECT_EQ(wPorChave, wPorArquivo);
+  // The products of one CFOP make one item line; the note's discount leaves it at the note's 90,00.
+  const auto wItens = Linhas("select BDVLRCONTAB from OKA_EMP_TMOVENTITENS where BDCODEMP = 1 order by BDORDEM");
+  EXPECT_EQ(wItens, (std::vector<std::string>{"90,00"}));
+  EXPECT_EQ(Linhas("select BDVALORNOTA from OKA_EMP_TMOVENT where BDCODEMP = 1"), std::vector<std::string>{"90,00"});
+  EXPECT_EQ(Linhas("select BDVLRITEM from OKA_EMP_TMOVPROENT where BDCODEMP = 1 order by BDORDEMPRO"),
+            (std::vector<std::string>{"60,00", "40,00"}));
+  ConfereLivros();
+}
+
+TEST_F(ImportacaoNFeWeb, ComplementsFunruralAndServicesAreTheRowsOfTheFile) {
+  SQL("UPDATE TEMPRESAS SET BDCODCONFICMSSPED = 1");
+  SQL("INSERT INTO OKA_BASE_TTABDOCFIS (BDCODDOCFIS, BDDOCFIS, BDDESCDOCFIS) VALUES (21, '55', 'Nota Fiscal "
+      "Eletrônica')");
+  auto Nota = [](const std::string& prDest) {
+    TNota n = NotaDeCompra(prDest, 550);
+    n.Produtos[1].CFOP = "5405";
+    n.Descricao = "Pedido 123 entregue no depósito";
+    n.Referencias = {Chave(cFornecedor, 901), Chave(cFornecedor, 902), Chave(cFornecedor, 903)};
+    n.BaseFunRural = "10.000,00";
+    n.ValorFunRural = "150,00";
+    n.Servico = true;
+    n.Total = "140,00";
+    return n;
+  };
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    Importa(1, {Nota(cEmpresa)});
+    ConfereLivros();
+  }
+  ImportaXML(2, {Nota(cOutra)});
+  const auto wPorChave = Complementos(1);
+  EXPECT_EQ(wPorChave, Complementos(2));
+  EXPECT_EQ(Entradas(1), Entradas(2));
+  // Three referenced keys in order; the Funrural split; the discount over two item lines.
+  int wC113 = 0;
+  for (const auto& l : wPorChave) wC113 += l.rfind("C113|", 0) == 0;
+  EXPECT_EQ(wC113, 3);
+  EXPECT_NE(std::find(wPorChave.begin(), wPorChave.end(), "FUN|550|10000,00|0,20|20,00|1,30|130,00"), wPorChave.end());
+  // The note's discount spread over its three item lines (goods of two natures and the service):
+  // they add up to the note's 140,00.
+  EXPECT_EQ(Linhas("select BDVLRCONTAB from OKA_EMP_TMOVENTITENS where BDCODEMP = 1 order by BDCODNAT"),
+            (std::vector<std::string>{"56,00", "37,33", "46,67"}));
+  EXPECT_EQ(Linhas("select BDVALORNOTA from OKA_EMP_TMOVENT where BDCODEMP = 1"), std::vector<std::string>{"140,00"});
+  EXPECT_NE(std::find(wPorChave.begin(), wPorChave.end(), "SER|550|1|153|0|1933000|50,00|50,00|2,50"), wPorChave.end());
+  EXPECT_NE(std::find(wPorChave.begin(), wPorChave.end(), "C110|550|1|Pedido 123 entregue no depósito"), wPorChave.end());
+  ConfereLivros();
+}
+
+// The portal's pages of referenced notes, each asked for recorded (none has data here).
+class TPaginasReferenciadasDeTeste : public TFontePaginasNFe {
+public:
+  std::vector<std::string> FChamadas;
+  TPaginaNFe Busca(const std::string& prChave) override {
+    FChamadas.push_back(prChave);
+    return TPaginaNFe();
+  }
+};
+
+TEST_F(ImportacaoNFeWeb, UnattendedTheReferencedNotesAreFetchedAsThePlanSays) {
+  SQL("UPDATE TEMPRESAS SET BDCODCONFICMSSPED = 1, BDCODPLANOINCONS = 7");
+  SQL("INSERT INTO OKA_BASE_TACOESINCONS (BDCODPLANOINCONS, BDIMPNFEREFER) VALUES (7, 'FALSE')");
+  SQL("INSERT INTO OKA_BASE_TTABDOCFIS (BDCODDOCFIS, BDDOCFIS, BDDESCDOCFIS) VALUES (21, '55', 'Nota Fiscal "
+      "Eletrônica')");
+  int wNumero = 640;
+  for (const char* wPlano : {"FALSE", "TRUE"}) {
+    SQL(std::string("UPDATE OKA_BASE_TACOESINCONS SET BDIMPNFEREFER = '") + wPlano + "'");
+    TNota n = NotaDeCompra(cEmpresa, ++wNumero);
+    n.Referencias = {Chave(cFornecedor, 901), Chave(cFornecedor, 902)};
+    n.Descricao = "Devolução das notas 901 e 902";
+    TPaginasReferenciadasDeTeste wFonte;
+    FLista = {{Chave(n.Emit, n.Numero)}};
+    FPortal.FPaginas[Chave(n.Emit, n.Numero)] = Pagina(n);
+    auto w = Importador(1);
+    w->SetFontePaginasReferenciadas(&wFonte);
+    w->Execute();
+    EXPECT_TRUE(w->ExisteRegistroParaImportar());
+    EXPECT_EQ(wFonte.FChamadas.size(), wPlano[0] == 'T' ? 2u : 0u) << wPlano;
+    Confirma(*w, 1);
+    EXPECT_EQ(Conta("OKA_EMP_TMOVENTDOCFREF c join OKA_EMP_TMOVENT h on h.BDCODEMP = c.BDCODEMP and h.BDCHAVE = "
+                    "c.BDCHAVE where h.BDNUMDOCINI = '" + std::to_string(n.Numero) + "'"),
+              2);
+    ConfereLivros();
+  }
+}
+
+TEST_F(ImportacaoNFeWeb, AFunruralValueWithoutItsBaseIsToldAndWritesNoRow) {
+  TNota n = NotaDeCompra(cEmpresa, 560);
+  n.ValorFunRural = "150,00";
+  auto w = Importa(1, {n}, false);
+  const auto m = Mensagens();
+  Confirma(*w, 1);
+  EXPECT_EQ(Conta("OKA_EMP_TMOVENT where BDCODEMP = 1"), 1);
+  EXPECT_EQ(Conta("OKA_EMP_TMOVENTFUNRURAL"), 0);
+  EXPECT_NE(std::find_if(m.begin(), m.end(),
+                         [](const std::string& s) { return s.find("não lançado: a nota não informa a base") != std::string::npos; }),
+            m.end());
+  ConfereLivros();
+}
+
+TEST_F(ImportacaoNFeWeb, AnotherCompanyAndAnExitEachOnTheirSide) {
+  TNota wVenda = NotaDeCompra(cOutra, 610);
+  wVenda.Emit = cEmpresa;  // company 1 sells to company 2
+  Importa(1, {wVenda});
+  Importa(2, {wVenda});
+  EXPECT_EQ(Conta("OKA_EMP_TMOVSAI where BDCODEMP = 1 and BDNUMDOCINI = '610'"), 1);
+  EXPECT_EQ(Conta("OKA_EMP_TMOVENT where BDCODEMP = 1"), 0);
+  EXPECT_EQ(Conta("OKA_EMP_TMOVENT where BDCODEMP = 2 and BDNUMDOCINI = '610'"), 1);
+  EXPECT_EQ(Conta("OKA_EMP_TMOVSAIITENS where BDCODEMP = 1"), 1);
+  EXPECT_EQ(Conta("OKA_EMP_TMOVPROSAI where BDCODEMP = 1"), 2);
+  EXPECT_EQ(Conta("OKA_EMP_TMOVSAIPAR where BDCODEMP = 1"), 3);
+  EXPECT_EQ(Conta("TMP_OKA_EMP_TMOVSAI_TEMP"), 0);
+  ConfereLivros();
+}
+
+TEST_F(ImportacaoNFeWeb, CancelledDeniedAndWalkInNotes) {
+  SQL("INSERT INTO TPARGER (BDCODIGO, BDNAOIMPORTAAVULSA) VALUES (1, 'TRUE')");
+  TNota wCancelada = NotaDeCompra(cEmpresa, 520), wDenegada = NotaDeCompra(cEmpresa, 521),
+        wAvulsa = NotaDeCompra(cEmpresa, 522);
+  wCancelada.Situacao = "Cancelada";
+  wCancelada.DataCancelamento = "20/03/2024 09:00:00-03:00";
+  wDenegada.Situacao = "Uso Denegado";
+  TPaginaNFe p = Pagina(wAvulsa);
+  p.Campos.push_back({1, "Processo", "Nota fiscal avulsa"});
+  FPortal.FPaginas[Chave(wAvulsa.Emit, wAvulsa.Numero)] = p;
+  FLista = {{Chave(wAvulsa.Emit, wAvulsa.Numero)}};
+  auto w = Importador(1);
+  w->Execute();
+  EXPECT_EQ(Mensagens(), std::vector<std::string>{"Nota não importada: nota fiscal avulsa " +
+                                                  Chave(wAvulsa.Emit, wAvulsa.Numero)});
+  EXPECT_FALSE(w->ExisteRegistroParaImportar());
+  Importa(1, {wCancelada, wDenegada});
+  EXPECT_EQ(Linhas("select BDNUMDOCINI, BDCODSITNF from OKA_EMP_TMOVENT where BDCODEMP = 1 order by 1"),
+            (std::vector<std::string>{"520|2", "521|4"}));
+  ConfereLivros();
+}
+
+TEST_F(ImportacaoNFeWeb, TheSideOfANoteFollowsTheCompanyAndTheOperationType) {
+  SQL("INSERT INTO OKA_BASE_TACOESINCONS (BDCODPLANOINCONS, BDIMPORTARSAIDATER) VALUES (7, 'FALSE')");
+  SQL("UPDATE TEMPRESAS SET BDCODPLANOINCONS = 7 WHERE BDCODEMP = 1");
+  struct TCaso {
+    const char* Emit;
+    const char* Dest;
+    const char* Tipo;
+    bool SaidaTerceiro;
+    TTipoImpNota Esperado;
+  };
+  const TCaso cCasos[] = {
+      {cEmpresa, cFornecedor, "0", false, tnEntrada},  // own incoming note
+      {cEmpresa, cFornecedor, "1", false, tnSaida},
+      {cFornecedor, cEmpresa, "1", false, tnEntrada},
+      {cFornecedor, cEmpresa, "0", false, tnNenhum},  // a third party's incoming note
+      {cFornecedor, cEmpresa, "0", true, tnSaida},
+      {cFornecedor, cOutra, "1", false, tnNenhum},
+  };
+  for (const TCaso& c : cCasos) {
+    SQL(std::string("UPDATE OKA_BASE_TACOESINCONS SET BDIMPORTARSAIDATER = '") + (c.SaidaTerceiro ? "TRUE" : "FALSE") +
+        "'");
+    TNota n = NotaDeCompra(c.Dest, 1);
+    n.Emit = c.Emit;
+    n.Tipo = c.Tipo;
+    const TPaginaNFe p = Pagina(n);
+    auto w = Importador(1);
+    FLista.clear();
+    w->Execute();  // reads the company and its plan
+    EXPECT_EQ(w->GetTipoNFe(TLeitorPaginaNFe(p)), c.Esperado) << c.Emit << " " << c.Dest << " " << c.Tipo;
+    EXPECT_EQ(w->FEmissaoTerceiro, c.SaidaTerceiro && c.Esperado == tnSaida);
+  }
+  // A note of neither side is told and not imported.
+  FInc.Clear();
+  TNota n = NotaDeCompra(cOutra, 530);
+  Importa(1, {n});
+  const auto m = Mensagens();
+  ASSERT_FALSE(m.empty());
+  EXPECT_EQ(m.back(), "Nota não importada: nota " + Pagina(n).GetCampo("Chave de Acesso", 1) +
+                          " diferente do CNPJ da empresa '" + cEmpresa + "'");
+  EXPECT_EQ(Conta("OKA_EMP_TMOVENT"), 0);
+}
+
+TEST_F(ImportacaoNFeWeb, NotesOutOfThePeriodAreSkippedAndDatesThatAreNotDatesAreTold) {
+  TNota wDepois = NotaDeCompra(cEmpresa, 540);
+  wDepois.Emissao = "01/04/2024 10:00:00";
+  TNota wVencimento = NotaDeCompra(cEmpresa, 541);
+  wVencimento.Parcelas[1].first = "31/02/2024";
+  TNota wEmissao = NotaDeCompra(cEmpresa, 542);
+  wEmissao.Emissao = "05/13/2024";
+  auto w = Importa(1, {wDepois, wVencimento, wEmissao});
+  EXPECT_EQ(Conta("OKA_EMP_TMOVENT"), 0);
+  EXPECT_FALSE(w->ExisteRegistroParaImportar());
+  const auto m = Mensagens();
+  ASSERT_EQ(m.size(), 2u);
+  EXPECT_NE(m[0].find("Data de vencimento inválida (\"31/02/2024\")"), std::string::npos) << m[0];
+  EXPECT_NE(m[1].find("data de emissão inválida"), std::string::npos) << m[1];
+  // Nothing staged: the host is told so and no review is opened.
+  std::vector<TPedidoTela> wPedidos;
+  TPackagesUtil::RegistraTela("TfrImportacaoNFeTreeView", [&](const TPedidoTela& p) { wPedidos.push_back(p); });
+  w->ChamaProcessoTreeView();
+  EXPECT_TRUE(wPedidos.empty());
+  ASSERT_FALSE(FRoteiro.Dialogos().empty());
+  EXPECT_EQ(FRoteiro.Dialogos().back().FMensagem, "Não há dados a serem importados!");
+  EXPECT_FALSE(FRoteiro.ListasMostradas().empty());
+}
+
+TEST_F(ImportacaoNFeWeb, ATransferFromAnotherCompanyOfTheDatabaseIsCollectedAndOffered) {
+  SQL("INSERT INTO TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDIEEMP) VALUES (1, 202403, '111')");
+  SQL("INSERT INTO TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDIEEMP) VALUES (2, 202403, '123')");
+  SQL("UPDATE TEMPRESAS SET BDIEEMP = '111' WHERE BDCODEMP = 1");
+  SQL("UPDATE TEMPRESAS SET BDIEEMP = '123' WHERE BDCODEMP = 2");
+  SQL("INSERT INTO TPARGER (BDCODIGO, BDLANCTRANSF) VALUES (1, 'TRUE')");
+  std::vector<TPedidoTela> wPedidos;
+  TPackagesUtil::RegistraTela("TfrImportacaoNFeTreeView", [&](const TPedidoTela& p) { wPedidos.push_back(p); });
+  int wNumero = 620;
+  for (const char* wNatureza : {"Venda de mercadoria", "TRANSFERÊNCIA de mercadoria"}) {
+    auto* d = new TImportacaoTransferencias(FDono.get());
+    TNota n = NotaDeCompra(cEmpresa, ++wNumero);
+    n.Emit = cOutra;
+    n.Natureza = wNatureza;
+    FLista = {{Chave(n.Emit, n.Numero)}};
+    FPortal.FPaginas[Chave(n.Emit, n.Numero)] = Pagina(n);
+    auto w = Importador(1);
+    w->SetImportacaoTransferencias(d);
+    w->Execute();
+    const size_t wAntes = FRoteiro.Dialogos().size();
+    FRoteiro.AddResposta(mrNo);
+    w->ChamaProcessoTreeView();
+    const bool wTransf = wNatureza[0] == 'T';
+    EXPECT_EQ(d->GetDados()->RecordCount(), wTransf ? 1 : 0) << wNatureza;
+    // The review is opened; the transfer question is asked only with something collected.
+    EXPECT_EQ(wPedidos.size(), wTransf ? 2u : 1u);
+    EXPECT_EQ(FRoteiro.Dialogos().size() > wAntes, wTransf) << wNatureza;
+  }
+}
+
+TEST_F(ImportacaoNFeWeb, ADiscountOverItemsOfNoValueIsToldAndNotSpread) {
+  TNota n = NotaDeCompra(cEmpresa, 590);
+  n.Produtos = {{"A1", "5102", "1,0000", "0,00", "", "", "", ""}, {"B2", "5102", "1,0000", "0,00", "", "", "", ""}};
+  n.Desconto = "10,00";
+  n.Total = "0,00";
+  n.Parcelas.clear();
+  auto w = Importa(1, {n}, false);
+  const auto m = Mensagens();
+  Confirma(*w, 1);
+  EXPECT_EQ(m, std::vector<std::string>{"Desconto da nota " + Pagina(n).GetCampo("Chave de Acesso", 1) +
+                                         " não rateado nos itens: os itens da nota não têm valor."});
+  // The header keeps the page's discount, as the note's file gives it.
+  EXPECT_EQ(Linhas("select BDVALORNOTA, BDDESCONTONOTA from OKA_EMP_TMOVENT where BDCODEMP = 1"),
+            std::vector<std::string>{"0,00|10,00"});
+  EXPECT_EQ(Linhas("select BDVLRCONTAB from OKA_EMP_TMOVENTITENS where BDCODEMP = 1"), std::vector<std::string>{"0,00"});
+  ConfereLivros();
+}
+
+TEST_F(ImportacaoNFeWeb, ASelfIssuedNoteIsAnEntryTooOnlyWhenAskedAndInstallmentsStayWithTheirNote) {
+  // The company's note to itself; two suppliers' notes of the same number.
+  TNota wPropria = NotaDeCompra(cEmpresa, 570);
+  wPropria.Emit = cEmpresa;
+  TNota wA = NotaDeCompra(cEmpresa, 580), wB = NotaDeCompra(cEmpresa, 580);
+  wB.Emit = "98765432000198";
+  wB.Parcelas = {{"10/04/2024", "90,00"}};
+  for (bool wTambemEntrada : {false, true}) {
+    FLista.clear();
+    TNota n = wPropria;
+    n.Numero += wTambemEntrada;
+    FPortal.FPaginas[Chave(n.Emit, n.Numero)] = Pagina(n);
+    FLista.push_back({Chave(n.Emit, n.Numero)});
+    auto w = Importador(1);
+    w->LancEntEmissaoPropria = wTambemEntrada;
+    w->DeletarChavesJaLancadas();
+    w->Execute();
+    Confirma(*w, 1);
+    const std::string wNum = "'" + std::to_string(n.Numero) + "'";
+    EXPECT_EQ(Conta("OKA_EMP_TMOVSAI where BDCODEMP = 1 and BDNUMDOCINI = " + wNum), 1) << wTambemEntrada;
+    EXPECT_EQ(Conta("OKA_EMP_TMOVENT where BDCODEMP = 1 and BDNUMDOCINI = " + wNum), wTambemEntrada ? 1 : 0);
+    ConfereLivros();
+  }
+  Importa(1, {wA, wB});
+  EXPECT_EQ(Linhas("select t.BDCGCTER, count(*), sum(p.BDVALORPAR) from OKA_EMP_TMOVENTPAR p join OKA_EMP_TMOVENT h on "
+                   "h.BDCODEMP = p.BDCODEMP and h.BDCHAVE = p.BDCHAVE join TTERCEIRO t on t.BDCODTER = h.BDCODTER "
+                   "where h.BDNUMDOCINI = '580' group by 1 order by 1"),
+            (std::vector<std::string>{"12.345.678/0001-90|3|90,00", "98.765.432/0001-98|1|90,00"}));
+  // Exit and entry keys are stored in one form (the 44 digits), which the stored-key filter reads:
+  // the same keys again are all filtered out.
+  std::vector<std::string> wGuardadas;
+  for (const auto& l : Linhas("select BDCHAVENFE from OKA_EMP_TMOVSAI union all select BDCHAVENFE from OKA_EMP_TMOVENT")) {
+    EXPECT_EQ(l, SoNumeros(l));
+    EXPECT_EQ(l.size(), 44u);
+    wGuardadas.push_back(l);
+  }
+  ASSERT_EQ(wGuardadas.size(), 5u);
+  FLista.clear();
+  for (const auto& k : wGuardadas) FLista.push_back({TChaveNFE::GetMask(k)});
+  auto w = Importador(1);
+  EXPECT_EQ(w->DeletarChavesJaLancadas(), 5);
+  EXPECT_TRUE(FLista.empty());
+  ConfereLivros();
+}
+
+// ---- the page reader ----------------------------------------------------------------------
+
+TEST(LeitorPaginaNFe, TheProductsEndAtTheFirstGapAndACashSaleHasNoInstallments) {
+  TNota n = NotaDeCompra(cEmpresa, 1);
+  n.Parcelas = {{"05/04/2024", "90,00"}};
+  TPaginaNFe p = Pagina(n);
+  // A third product at position 4: positions 1 and 2 are read.
+  p.Campos.push_back({4, "Código do Produto(4)", "D4"});
+  p.Campos.push_back({4, "Valor(R$)(4)", "10,00"});
+  for (auto& c : p.Campos)
+    if (c.Nome == "Forma de Pagamento") c.Valor = "0 - Pagamento à vista";
+  std::string x, e;
+  ASSERT_TRUE(TLeitorPaginaNFe(p).MontaXML(x, e)) << e;
+  auto Conta = [&](const std::string& t) {
+    int r = 0;
+    for (auto i = x.find(t); i != std::string::npos; i = x.find(t, i + 1)) ++r;
+    return r;
+  };
+  EXPECT_EQ(Conta("<det "), 2);
+  EXPECT_EQ(Conta("<dup>"), 0);
+  EXPECT_EQ(Conta("<indPag>0</indPag>"), 1);
+  // On credit the billing rows are the installments.
+  for (auto& c : p.Campos)
+    if (c.Nome == "Forma de Pagamento") c.Valor = "";
+  ASSERT_TRUE(TLeitorPaginaNFe(p).MontaXML(x, e)) << e;
+  EXPECT_EQ(Conta("<dup>"), 1);
+  EXPECT_EQ(Conta("<indPag>1</indPag>"), 1);
+}
+
+TEST(LeitorPaginaNFe, CaptionsPositionsAndConversions) {
+  TPaginaNFe p;
+  p.Campos = {{1, "Forma de Pagamento", ""},
+              {7, "Número", "12"},
+              {4, "Tributação do ICMS(1)", ""},
+              {4, "Código de Situação da Operação(1)", "102 - Sem crédito"},
+              {4, "Tributação do ICMS(2)", "00 - Tributada"},
+              {4, "Origem da Mercadoria(2)", "2 - Estrangeira"},
+              {4, "Tributação do ICMS(3)", "40 - Isenta"},
+              {4, "Origem da Mercadoria(3)", "1 - Estrangeira"},
+              {4, "Valor do Desconto(1)", "1.234,56"},
+              {4, "Valor do Desconto(2)", "abc"},
+              {4, "Valor do FCP retido por Substituição Tributária(1)", "0,00"},
+              {4, "Valor do Fundo de Combate à Pobreza (FCP)(1)", "3,21"}};
+  const TLeitorPaginaNFe L(p);
+  EXPECT_EQ(L.fGetCondPgto(), 1);
+  bool s = false;
+  EXPECT_EQ(L.GetSituacaoICMS(1, s), "102");
+  EXPECT_TRUE(s);
+  EXPECT_EQ(L.GetSituacaoICMS(2, s), "200");
+  EXPECT_FALSE(s);
+  EXPECT_EQ(L.GetSituacaoICMS(3, s), "140");
+  EXPECT_EQ(L.GetValorItem("Valor do Desconto(", 1), Currency::Parse("1234,56"));
+  EXPECT_EQ(L.GetValorItem("Valor do Desconto(", 2), Currency());
+  EXPECT_EQ(L.GetValorFCP(1), Currency::Parse("3,21"));
+  // A caption with a blank before "(" is another caption.
+  EXPECT_EQ(L.GetCampo("Valor do Desconto (1)", 4), "");
+  TPaginaNFe q;
+  q.Campos = {{1, "Forma de Pagamento", "1 - a prazo"}};
+  EXPECT_EQ(TLeitorPaginaNFe(q).fGetCondPgto(), 1);
+  q.Campos = {{1, "Forma de Pagamento", ""}};
+  EXPECT_EQ(TLeitorPaginaNFe(q).fGetCondPgto(), 0);
+  // Batch dates: year first, then day first; four digits are no date.
+  EXPECT_EQ(TLeitorPaginaNFe::DataLoteXML("2024-03-05"), "2024-03-05");
+  EXPECT_EQ(TLeitorPaginaNFe::DataLoteXML("05/03/2024"), "2024-03-05");
+  EXPECT_EQ(TLeitorPaginaNFe::DataLoteXML("2024"), "");
+  std::string dh, d;
+  EXPECT_TRUE(TLeitorPaginaNFe::DataXML("05/03/2024 10:20:30-02:00", dh, d));
+  EXPECT_EQ(dh, "2024-03-05T10:20:30-02:00");
+  EXPECT_FALSE(TLeitorPaginaNFe::DataXML("32/03/2024", dh, d));
+}
+
+}  // namespace ImportacaoNFeWebTest_
