@@ -457,6 +457,7 @@ void TXMLImportNFe::SetDadosFinais() {
   if (FSomenteLeitura || !FCriaNodos) return;
   CancelarInutilizarLancamentos();
   FinalizaComplementos();
+  FinalizaObservacoes();
   BeforeAtualizarTabelasTemporarias();
 }
 
