@@ -261,4 +261,28 @@ TEST_F(XMLImportNFeObservacoes, OnlyTheLinesThePlanFitsGetAnAdjustment) {
   }
 }
 
+// A normal-SPED company of Santa Catarina buying from a Simples Nacional supplier: the lines' credits
+// 10.00, none and 5.50 become one observation of origin 100 with one adjustment of 15.50 under the
+// state's code for the issue month (order 2: the second credited line); no plan is needed. A
+// company without EFD framing 3 gets none. A second run adds nothing.
+TEST_F(XMLImportNFeObservacoes, SimplesNacionalCreditOfANormalSpedCompany) {
+  SQL("UPDATE TEMPRESAS SET BDCODUF = (SELECT BDCODUF FROM TUF WHERE BDSIGLAUF = 'SC'), BDCODENQFED = 3");
+  SQL("UPDATE TEMPRESAS SET BDCODENQFED = 1 WHERE BDCODEMP = 2");
+  const std::vector<TProdutoObs> wProdutos = {{"A1", "500.00", "", "", "", "10.00"},
+                                              {"B2", "50.00", "", "", "", "0.00"},
+                                              {"C3", "275.00", "", "", "", "5.50"}};
+  for (int wRun = 1; wRun <= 2; ++wRun)
+    for (int wEmp : {1, 2}) {
+      ASSERT_NE(Importa(wEmp, {NotaObs(cFornecedor, wEmp == 1 ? cEmpresa : cOutra, 520, wProdutos, "825.00")}), nullptr);
+      ConfereLivros();
+    }
+  const auto wObs = Observacoes(1, false);
+  ASSERT_EQ(wObs.size(), 1u);
+  EXPECT_EQ(wObs[0].substr(0, 6), "520|1|");
+  EXPECT_EQ(wObs[0].substr(wObs[0].rfind('|')), "|100");
+  EXPECT_EQ(Ajustes(1, false), (std::vector<std::string>{"520|1|2|SC10000099|-|-|15,5"}));
+  EXPECT_TRUE(Observacoes(2, false).empty());
+  EXPECT_TRUE(Ajustes(2, false).empty());
+}
+
 }  // namespace XMLImportNFeObservacoesTest_
