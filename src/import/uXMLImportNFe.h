@@ -536,6 +536,9 @@ public:
   bool GeraAntecipacaoC195C197();
   // The end of the run: C195 of exits, then of entries.
   void FinalizaObservacoes();
+  // A company in the Simples Nacional: the revenue bases of the session's exits rebuilt from its
+  // configuration plan (the end of the run, before the review).
+  void CriaLancamentosSimplesNacional();
 
 private:
   void LiberaDAO();

@@ -458,6 +458,7 @@ void TXMLImportNFe::SetDadosFinais() {
   CancelarInutilizarLancamentos();
   FinalizaComplementos();
   FinalizaObservacoes();
+  CriaLancamentosSimplesNacional();
   BeforeAtualizarTabelasTemporarias();
 }
 

@@ -285,4 +285,32 @@ TEST_F(XMLImportNFeObservacoes, SimplesNacionalCreditOfANormalSpedCompany) {
   EXPECT_TRUE(Ajustes(2, false).empty());
 }
 
+// A company in the Simples Nacional (framing 1, commerce) selling under a configuration plan where
+// nature 5102000 is preponderant of activity 1: its exits' items are stored with their revenue base
+// rows of that configuration; a company outside it (framing 4) with none. A second run of the same
+// exit leaves the session and adds nothing.
+TEST_F(XMLImportNFeObservacoes, SimplesNacionalBasesOfTheRunsExits) {
+  SQL("UPDATE TEMPRESAS SET BDCODENQFED = 1, BDCOMERCIO = 'TRUE' WHERE BDCODEMP = 1");
+  SQL("UPDATE TEMPRESAS SET BDCODENQFED = 4, BDCOMERCIO = 'TRUE' WHERE BDCODEMP = 2");
+  SQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (5102000, '5102')");
+  SQL("INSERT INTO OKA_BASE_TNATOPCONFSN (BDCODPLANOCONFSN, BDCODNAT, BDCODATIVSIMPNAC, BDCODCONFSN, BDCODBASESN, "
+      "BDPREPONDERANTE) VALUES (1, 5102000, 1, 5, 1, 'TRUE')");
+  const std::vector<TProdutoObs> wProdutos = {{"A1", "100.00", "100.00", "18.00", "18.00"},
+                                              {"B2", "50.00", "50.00", "12.00", "6.00"}};
+  for (int wRun = 1; wRun <= 2; ++wRun)
+    for (int wEmp : {1, 2}) {
+      ASSERT_NE(Importa(wEmp, {NotaObs(wEmp == 1 ? cEmpresa : cOutra, cFornecedor, 730, wProdutos, "150.00")}), nullptr);
+      ConfereLivros();
+    }
+  auto wBases = [&](int prEmp) {
+    return Linhas("select h.BDNUMDOCINI, s.BDORDEM, s.BDCODATIVSIMPNAC, s.BDCODCONFSN, s.BDCODBASESN from "
+                  "OKA_EMP_TMOVSAISN s join OKA_EMP_TMOVSAI h on h.BDCODEMP = s.BDCODEMP and h.BDCHAVE = s.BDCHAVE "
+                  "where s.BDCODEMP = " + std::to_string(prEmp) + " order by 1, 2");
+  };
+  EXPECT_EQ(Linhas("select count(*) from OKA_EMP_TMOVSAIITENS where BDCODEMP = 1"), (std::vector<std::string>{"1"}));
+  EXPECT_EQ(wBases(1), (std::vector<std::string>{"730|1|1|5|1"}));
+  EXPECT_TRUE(wBases(2).empty());
+  EXPECT_EQ(Linhas("select count(*) from TMP_OKA_EMP_TMOVSAISN_TEMP"), (std::vector<std::string>{"0"}));
+}
+
 }  // namespace XMLImportNFeObservacoesTest_
