@@ -359,6 +359,10 @@ void TImportacaoC195Padrao::LancaNovoRegistro(bool, bool prSetaFirstLancamento, 
   bool wExcluiu = false;
   ParaCadaLinha(wEmp, wChave, [&] {
     PreparaC197();
+    // The plans' flags of this line: left as they are they tell the line some other writer matched
+    // last (for exits in a run, never this one).
+    if (FDAOAcoesTroca)
+      FDAOAcoesTroca->FiltraPlanosLinha([this](TParametroFiltroTroca& p) { PreencheParametroFiltroTroca(p); });
     if (!ExisteTroca()) return;
     if ((!wExcluiu || prSetaFirstLancamento) && O->Owner()) {
       ExcluiObservacoes(wEmp, wChave, [&](int t) {

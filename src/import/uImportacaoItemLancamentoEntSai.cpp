@@ -224,7 +224,8 @@ void TImportacaoItemLancamentoEntSai::PreencheParametroFiltroTroca(TParametroFil
   const bool wCab = LocalizaCabecalho();
   if (wCab) {
     prParametro.SetiMODELO(TDAOFactory::CampoInteiro(H, "BDMODELO"));
-    prParametro.SetsSERIE(TDAOFactory::CampoTexto(H, "BDSERIEORIGINAL"));
+    // Headers staged in an exits session have no working column for the file's series: theirs is it.
+    prParametro.SetsSERIE(TDAOFactory::CampoTexto(H, H->FindField("BDSERIEORIGINAL") ? "BDSERIEORIGINAL" : "BDSERIE"));
   }
   prParametro.SetcALIQICMSFIL(Moeda("BDALIQICMS"));
   if (wCab) {

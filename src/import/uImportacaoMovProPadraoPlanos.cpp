@@ -433,7 +433,8 @@ void TImportacaoMovProPadrao::PreencheParametroFiltroTroca(TParametroFiltroTroca
   if (wCab) {
     prParametro.SetiMODELO(TDAOFactory::CampoInteiro(H, "BDMODELO"));
     prParametro.SetsESPECIE(Trim(TDAOFactory::CampoTexto(H, "BDESPECIE")));
-    prParametro.SetsSERIE(Trim(TDAOFactory::CampoTexto(H, "BDSERIEORIGINAL")));
+    // Headers staged in an exits session have no working column for the file's series: theirs is it.
+    prParametro.SetsSERIE(Trim(TDAOFactory::CampoTexto(H, H->FindField("BDSERIEORIGINAL") ? "BDSERIEORIGINAL" : "BDSERIE")));
     if (H->FindField("BDCONDPGTO")) prParametro.SetiCONDPGTOFIL(TDAOFactory::CampoInteiro(H, "BDCONDPGTO"));
   }
   const int wNat = TDAOFactory::CampoInteiro(P, "BDCODNAT");

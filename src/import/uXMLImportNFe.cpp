@@ -199,6 +199,10 @@ void TXMLImportNFe::LiberaDAO() {
   ImportacaoLancamentoServico = nullptr;
   ImportacaoItemServico = nullptr;
   FVinculosServicoEnt = FVinculosServicoSai = nullptr;
+  C195EntDAO = C595EntDAO = nullptr;
+  C195SaiDAO = C595SaiDAO = nullptr;
+  ImportacaoC195 = nullptr;
+  ImportacaoC197 = nullptr;
 }
 
 void TXMLImportNFe::ExecutaSqlAuxiliares() {
@@ -382,6 +386,8 @@ void TXMLImportNFe::CriaDAO() {
   CriaDAOEnergiaComunicacao();
   // Service entries of the service lines of conjugated notes.
   CriaDAOServicos();
+  // Observations and adjustments of the notes.
+  CriaDAOObservacoes();
 }
 
 // ---- batches ---------------------------------------------------------------------------------------
@@ -615,6 +621,7 @@ bool TXMLImportNFe::ImportaArquivo(size_t prIndice) {
       FNodeNF_InfNfe = wRaiz;
       SetDados();
       SetDadosSpedNota();
+      SetDadosObservacoesNota();
       if (FTipoImportacaoAutomatica != tiaPulvo && wArq.FDados && !GetNumeroNFe().empty())
         wArq.FDados->wChaveNFE_cte = TChaveNFE::GetMask(GetNumeroNFe());
     }

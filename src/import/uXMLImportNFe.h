@@ -93,6 +93,10 @@ class TOKA_EMP_TD500ENTDBMGR;
 class TOKA_EMP_TD500SAIDBMGR;
 class TOKA_EMP_TD590TOTENTMGR;
 class TComplementosNF3eNFCom;
+class TOKA_EMP_TC195ENTMGR;
+class TOKA_EMP_TC195SAIMGR;
+class TImportacaoC195Padrao;
+class TImportacaoC197Padrao;
 
 // A row of the nested IBS/CBS group table: product-dataset field, element tag, enclosing group.
 struct TCampoExcecaoGetPai {
@@ -506,6 +510,35 @@ public:
   // The C510/D510 rows of the exit product lines (children kept apart from the aggregates) written
   // to the session with the exit packet and dropped.
   void GravaItensEnergiaComunicacao();
+
+  // ---- Observations and adjustments of a note (C195/C197, C595/C597 of utility models) ---------
+  // Managers made by CriaDAOObservacoes at the end of CriaDAO: those of entries hang on the entry
+  // headers (written with them by the review), those of exits on the exit headers in the exits'
+  // session (flushed with their packet); the C595 ones are second instances on the same tables.
+  TOKA_EMP_TC195ENTMGR* C195EntDAO = nullptr;
+  TOKA_EMP_TC195SAIMGR* C195SaiDAO = nullptr;
+  TOKA_EMP_TC195ENTMGR* C595EntDAO = nullptr;
+  TOKA_EMP_TC195SAIMGR* C595SaiDAO = nullptr;
+  TImportacaoC195Padrao* ImportacaoC195 = nullptr;
+  TImportacaoC197Padrao* ImportacaoC197 = nullptr;
+  void CriaDAOObservacoes();
+  // After the lines of the note SetDados wrote: its C595 observations for models 6, 28, 29 and 66,
+  // its C195 ones otherwise (the side of the note).
+  void SetDadosObservacoesNota();
+  // The exchange plans' observation of the note of the side (prEntrada) with one adjustment per
+  // line; for entries also the Simples Nacional credit (normal-SPED companies) and the RS
+  // anticipation. prDadosFinais (end of the run): only the adjustments' products are linked, and the
+  // entry steps run again for the first entry held.
+  void SetDadosC195(bool prEntrada, bool prDadosFinais);
+  void SetDadosC595(bool prEntrada);
+  // RS company with an EFD ICMS/IPI configuration and an entry dated from 2023 on: the entry
+  // writer's anticipation rows are handed to the C195 writer.
+  bool GeraAntecipacaoC195C197();
+  // The end of the run: C195 of exits, then of entries.
+  void FinalizaObservacoes();
+  // A company in the Simples Nacional: the revenue bases of the session's exits rebuilt from its
+  // configuration plan (the end of the run, before the review).
+  void CriaLancamentosSimplesNacional();
 
 private:
   void LiberaDAO();

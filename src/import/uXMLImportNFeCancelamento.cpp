@@ -457,6 +457,8 @@ void TXMLImportNFe::SetDadosFinais() {
   if (FSomenteLeitura || !FCriaNodos) return;
   CancelarInutilizarLancamentos();
   FinalizaComplementos();
+  FinalizaObservacoes();
+  CriaLancamentosSimplesNacional();
   BeforeAtualizarTabelasTemporarias();
 }
 

@@ -639,6 +639,10 @@ public:
   // append or edit state takes the observation of the matched rows that carry one for its kind.
   void SetDadosSpedC195(TDAOFactory* prDAO, const TPreencheParametroFiltroTroca& prPreencherParametro);
   void SetDadosSpedD195(TDAOFactory* prDAO, const TPreencheParametroFiltroTroca& prPreencherParametro);
+  // Matches the line the filler describes against every plan of the list and applies nothing: the
+  // register flags (PossuiDadosC195C197/C595C597, the groupings) then tell that line's actions, not
+  // those of whatever line was matched last.
+  void FiltraPlanosLinha(const TPreencheParametroFiltroTroca& prPreencherParametro);
   // An adjustment row (prDaoC197, a C197 manager: C597 when it says so) in append or edit state
   // takes rate, base, other amount, ICMS, code, benefit and text of the matched rows; the inputs
   // come from the product line prDAO when it is the entry's, else from the item line prDaoItem. A

@@ -54,6 +54,10 @@ void TOKA_BASE_TPLANOACOESTROCAMGR::SetDadosSpedC195(TDAOFactory* prDAO,
   });
 }
 
+void TOKA_BASE_TPLANOACOESTROCAMGR::FiltraPlanosLinha(const TPreencheParametroFiltroTroca& prPreencherParametro) {
+  PercorrePlanosItemLanc(tltAmbos, "", prPreencherParametro, nullptr, [](int, TParametroFiltroTroca&) { return true; });
+}
+
 void TOKA_BASE_TPLANOACOESTROCAMGR::SetDadosSpedD195(TDAOFactory* prDAO,
                                                      const TPreencheParametroFiltroTroca& prPreencherParametro) {
   if (!prDAO) return;

@@ -16,6 +16,8 @@
 
 #include "import/uImportacaoPadraoYK.h"
 #include "import/uXMLImportNFe.h"
+#include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
+#include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/dao/Conexao.h"
@@ -286,4 +288,54 @@ TEST_F(XMLImportNFeEnergia, ExitsWriteTheirDocumentAndItemRowsThroughTheSession)
   EXPECT_EQ(Guardado(2), (std::vector<std::string>{"C500 900|100|-|-|-", "C510 900|1|-|FALSE"}));
   EXPECT_EQ(Guardado(1), cEsperado);
   ConfereLivros();
+}
+
+// An NF3e under an exchange plan carrying C595/C597 data gets its observation as a C595 row (origin
+// 144) with the plan's adjustments as C597 rows of the same tables, and no C195 observation. A
+// second run adds nothing; company 2 gets its own. Entries and, through the exits' session, exits.
+TEST_F(XMLImportNFeEnergia, UtilityNotesGetTheirObservationsAsC595) {
+  TAmbiente::SetReferenciaAtual(202403);
+  SQL("INSERT INTO OKA_BASE_TOBSERVACAO (BDCODOBS, BDNOMEOBS, BDTIPOOBS) VALUES (901, 'Plano', 0)");
+  SQL("INSERT INTO OKA_BASE_TTABCODAJU (BDCODAJU, BDCODAJUPAD, BDDESCAJU, BDDATAINI) VALUES (601, 'SP10090721', "
+      "'Ajuste', '2000-01-01')");
+  for (int e : {1, 2})
+    SQL("insert into OKA_EMP_TPLANOTROCA (BDCODEMP, BDCODPLATROCA, BDREFINI, BDORDEM) values (" + std::to_string(e) +
+        ", 9, 202001, 1)");
+  {
+    auto* m = TOKA_BASE_TPLANOACOESTROCAMGR::CreateMgr(FDono.get(), true, false);
+    m->CommandText("select * from OKA_BASE_TPLANOACOESTROCA where 1 = 0");
+    m->Append();
+    m->SetCODPLATROCA(9);
+    m->SetCHAVE(1);
+    m->SetTIPOLAN(tltAmbos);
+    m->SetSERIE("1");
+    m->SetCODOBSC595(901);
+    m->SetCODAJUC597(601);
+    m->AtualizaQtdFiltro();
+    m->Post();
+  }
+  const std::vector<TLinhaEnergia> cLinhas = {{"0600101", "1253", "2", "200.00", "00", "200.00", "1.65", "3.30"},
+                                              {"0600101", "1253", "2", "50.00", "00", "50.00", "1.65", "0.83"}};
+  auto Observacoes = [&](int prEmp, const char* prLado) {
+    const std::string l = prLado;
+    return Linhas("select h.BDNUMDOCINI, o.BDORDEMOBS, o.BDCODOBS, o.BDCODTIPO, o.BDTIPOOPERACAO, (select count(*) from "
+                  "OKA_EMP_TC197" + l + " a where a.BDCODEMP = o.BDCODEMP and a.BDCHAVE = o.BDCHAVE and a.BDORDEMOBS = "
+                  "o.BDORDEMOBS) from OKA_EMP_TC195" + l + " o join OKA_EMP_TMOV" + l + " h on h.BDCODEMP = o.BDCODEMP "
+                  "and h.BDCHAVE = o.BDCHAVE where o.BDCODEMP = " + std::to_string(prEmp) + " order by 1, 2");
+  };
+  for (int wRun = 1; wRun <= 2; ++wRun)
+    for (int wEmp : {1, 2}) {
+      const std::string wEmpresa = wEmp == 1 ? cEmpresa : cOutra;
+      Importa(wEmp, {NotaEnergia("66", cDistribuidora, wEmpresa, 520, cLinhas),
+                     NotaEnergia("66", wEmpresa, cDistribuidora, 820, cLinhas)});
+      ConfereLivros();
+    }
+  for (int wEmp : {1, 2}) {
+    const auto wEnt = Observacoes(wEmp, "ENT");
+    const auto wSai = Observacoes(wEmp, "SAI");
+    // Entries' adjustments of one code and rate merge (no product of their own); exits keep one per
+    // product code.
+    EXPECT_EQ(wEnt, (std::vector<std::string>{"520|1|901|144|C595|1"})) << wEmp;
+    EXPECT_EQ(wSai, (std::vector<std::string>{"820|1|901|144|C595|2"})) << wEmp;
+  }
 }

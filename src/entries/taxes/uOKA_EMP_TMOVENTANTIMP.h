@@ -136,6 +136,7 @@ public:
   void SetUFEMP(const std::string& p) { FUFEMP = p; }
   void SetDataEmissao(TDateTime p) { FDataEmissao = p; }
   void SetDAOAntImposto(TOKA_EMP_TMOVENTANTIMPMGR* p) { FDAOAntImposto = p; }
+  TOKA_EMP_TMOVENTANTIMPMGR* GetDAOAntImposto() const { return FDAOAntImposto; }
 
   void SetRegistro();
 
