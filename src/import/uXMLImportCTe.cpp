@@ -103,6 +103,13 @@ void TXMLImportCTe::LiberaDAO() {
   ImportacaoMovIBSCBSSai = nullptr;
   ImportacaoAntecipacaoImposto = nullptr;
   ImportacaoAntecipacaoImpostoPR = nullptr;
+  ObservacaoDAO = nullptr;
+  D195EntDAO = nullptr;
+  D195SaiDAO = nullptr;
+  MovParEntDAO = nullptr;
+  MovParSaiDAO = nullptr;
+  DeducaoEntDAO = DeducaoSaiDAO = nullptr;
+  ImportacaoDeducaoEnt = ImportacaoDeducaoSai = nullptr;
   FClassTrib.clear();
   FClassTribLida = false;
 }
@@ -135,6 +142,18 @@ void TXMLImportCTe::ExecutaSqlAuxiliares() {
     a << FCodEmp;
     const auto r = c.ConsultaSQL(a.Texto());
     FCalcAntICMS = !r.empty() && OpcaoLigada(r[0][0]);
+  }
+  FLancaParcelaAuto = FManterParcelas = FSimplesNacional = false;
+  {
+    TTextoSQL e("SELECT BDLANCAPARCELAAUTO, BDMANTERPARCELAS, BDCODENQFED FROM TEMPRESAS WHERE BDCODEMP = ");
+    e << FCodEmp;
+    const auto r = c.ConsultaSQL(e.Texto());
+    if (!r.empty()) {
+      FLancaParcelaAuto = OpcaoLigada(r[0][0]);
+      FManterParcelas = OpcaoLigada(r[0][1]);
+      const int wEnq = r[0][2].IsNull() ? 0 : r[0][2].AsInteger();
+      FSimplesNacional = wEnq == 1 || wEnq == 2;
+    }
   }
   FEntNaoImpCTeTom = false;
   if (FAcoesInconsistencia && FAcoesInconsistencia->Active() && FAcoesInconsistencia->RecordCount() > 0)
@@ -290,6 +309,7 @@ void TXMLImportCTe::CriaDAO() {
   ImportacaoD162Sai = wGuarda(new TImportacaoMovSaiD162(this));
   ImportacaoD162Sai->SetDAOD162(D162DAO);
   ImportacaoD162Sai->SetImportacaoD160(ImportacaoD160Sai);
+  CriaDAOComplementos();
 }
 
 // ---- batches ---------------------------------------------------------------------------------------
@@ -303,6 +323,7 @@ void TXMLImportCTe::CheckWriteLancamentoSaida(bool prForce) {
   std::vector<TDAOFactory*> wFilhos;
   for (TDAOFactory* f : FLancamentoSaidaDAO->GetAggregates())
     if (f->GetHugeFileForTpIntegracao()) wFilhos.push_back(f);
+  for (TDAOFactory* f : FilhosSessaoSaidas()) wFilhos.push_back(f);
   FLancamentoSaidaDAO->CommitRetanning();
   for (TDAOFactory* f : wFilhos) f->CommitRetanning();
   for (TDAOFactory* f : wFilhos) f->pLimparDao();
@@ -361,6 +382,7 @@ void TXMLImportCTe::ImportaArquivos() {
   if (FSomenteLeitura || FCancelado) return;
   SetDadosNotasCanceladas();
   CheckWrite();
+  GeraParcelasAutomaticas();
   LiberaXMLDoc();
   SetDadosFinais();
 }
@@ -462,6 +484,7 @@ bool TXMLImportCTe::ExisteRegistroParaImportar() {
 std::vector<TDAOFactory*> TXMLImportCTe::PreencheListaDao() {
   std::vector<TDAOFactory*> r;
   if (TerceiroDAO) r.push_back(TerceiroDAO);
+  if (ObservacaoDAO && !ObservacaoDAO->IsEmpty()) r.push_back(ObservacaoDAO);
   if (LancamentoEntradaDAO) r.push_back(LancamentoEntradaDAO);
   if (FLancamentoSaidaDAO) r.push_back(FLancamentoSaidaDAO);
   for (TDAOFactory* d : std::initializer_list<TDAOFactory*>{LancamentoEntradaCancDAO, LancamentoSaidaCancDAO, LancamentoInutDAO})
@@ -492,6 +515,7 @@ void TXMLImportCTe::SetDadosFinais() {
     w << FLancamentoSaidaDAO->GetSessaoImp() << ", 'SAI', 'FALSE')";
     con.ExecSQL(w.Texto());
   }
+  CriaLancamentosSimplesNacional();
 }
 
 void TXMLImportCTe::ReChaveiaParticipantesSaidas(TDAOFactory* prParticipantes) {

@@ -72,6 +72,13 @@ class TImportacaoAntecipacaoPR;
 class TImportacaoMovIBSCBSEnt;
 class TImportacaoMovIBSCBSSai;
 class TDAOFactory;
+class TObservacaoMGR;
+class TOKA_EMP_TD195ENTMGR;
+class TOKA_EMP_TD195SAIMGR;
+class TMovParEntMGR;
+class TMovParSaiMGR;
+class TImportacaoDeducaoPadrao;
+class TOKA_EMP_TMOVDEDPADRAOMGR;
 
 // A file of the import list, with the access key of the document it holds (scheduler documents).
 struct TArquivoImportacaoCTe {
@@ -251,6 +258,27 @@ public:
   TOKA_EMP_TMOVSAICTRMGR* SintegraCTRDAO = nullptr;
   TOKA_EMP_TMOVSAICARTRMGR* SintegraCarTrDAO = nullptr;
   TImportacaoMovSaiCarTr* ImportacaoCarTrSai = nullptr;
+  // Observations and their D195/D197 rows (the state plans of the item lines write them): the
+  // entries' below their headers, the exits' in the exits' session; installments of both sides;
+  // the INSS deductions of both sides and their writers.
+  TObservacaoMGR* ObservacaoDAO = nullptr;
+  TOKA_EMP_TD195ENTMGR* D195EntDAO = nullptr;
+  TOKA_EMP_TD195SAIMGR* D195SaiDAO = nullptr;
+  TMovParEntMGR* MovParEntDAO = nullptr;
+  TMovParSaiMGR* MovParSaiDAO = nullptr;
+  TOKA_EMP_TMOVDEDPADRAOMGR* DeducaoEntDAO = nullptr;
+  TOKA_EMP_TMOVDEDPADRAOMGR* DeducaoSaiDAO = nullptr;
+  TImportacaoDeducaoPadrao* ImportacaoDeducaoEnt = nullptr;
+  TImportacaoDeducaoPadrao* ImportacaoDeducaoSai = nullptr;
+  // The INSS withheld of the document (infTribFed/vINSS) on the header just written, with the
+  // header's base as INSS base; posted with the header.
+  void SetDadosRetencao(bool prEntrada);
+  // After the loop and the last flush: the company's automatic installments (entries, then exits).
+  void GeraParcelasAutomaticas();
+  // A Simples Nacional company: the base rows of the session's exits (the entries' are written
+  // with their item lines).
+  void CriaLancamentosSimplesNacional();
+
   // The toll of the Sintegra data: the components named "PEDAGIO" (accents and case aside).
   Currency GetVlrPedagioCTR() const;
 
@@ -293,6 +321,9 @@ private:
   void SetDadosCargaTransportadaSintegra();
   // Takes back every row the current document wrote (a document that raised).
   void DesfazDocumento();
+  void CriaDAOComplementos();
+  // The session managers flushed with the exits' packet that are not children of the exit header.
+  std::vector<TDAOFactory*> FilhosSessaoSaidas() const;
   std::string GetEspecieTabela(const std::string& prModelo);
 
   int FCodEmp = 0;
@@ -320,6 +351,9 @@ private:
   bool FEntNaoImpCTeTom = false;
   bool FZeraCancelada = false;
   bool FApenasProtocolada = false;
+  bool FLancaParcelaAuto = false;
+  bool FManterParcelas = false;
+  bool FSimplesNacional = false;
 
   // Work dataset of the run's cancellations and voided ranges.
   TClientDataSet* FCdsNotaCancelada = nullptr;

@@ -12,6 +12,11 @@
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "entries/items/uLancamentoItemEntradaDB.h"
 #include "entries/items/uLancamentoItemSaidaDB.h"
+#include "entries/installments/uMovParEntDBMGR.h"
+#include "entries/installments/uMovParSaiDBMGR.h"
+#include "entries/installments/uOKA_EMP_TMOVDEDPADRAO.h"
+#include "entries/items/uOKA_EMP_TMOVPADRAOSN.h"
+#include "entries/sped/uOKA_EMP_TD195.h"
 #include "entries/sped/uOKA_EMP_TD100.h"
 #include "entries/sped/uOKA_EMP_TD130COMPLCON.h"
 #include "entries/sped/OKA_EMP_TMOVSAICTR.h"
@@ -467,6 +472,7 @@ bool TXMLImportCTe::SetDadosNotaEntrada() {
   E->SetRegistro(false, false);
   FChaveNotaEnt = E->GetChaveLancamento();
   if (FChaveNotaEnt > 0) FEscritos.push_back({LancamentoEntradaDAO, FChaveNotaEnt});
+  SetDadosRetencao(true);
   return FChaveNotaEnt > 0;
 }
 
@@ -509,6 +515,7 @@ bool TXMLImportCTe::SetDadosNotaSaida() {
     FLancamentoSaidaDAO->Post();
   }
   if (FChaveNotaSai > 0) FEscritos.push_back({FLancamentoSaidaDAO, FChaveNotaSai});
+  SetDadosRetencao(false);
   return FChaveNotaSai > 0;
 }
 
@@ -922,10 +929,15 @@ void TXMLImportCTe::DesfazDocumento() {
     if (H == LancamentoEntradaDAO)
       wFilhos = {LancamentoItemEntradaDAO, D100EntDAO,
                  LancamentoItemEntradaDAO ? LancamentoItemEntradaDAO->GetOKA_EMP_TMOVENTANTIMPMGR() : nullptr,
-                 LancamentoItemEntradaDAO ? LancamentoItemEntradaDAO->GetAntecipacaoPR() : nullptr};
+                 LancamentoItemEntradaDAO ? LancamentoItemEntradaDAO->GetAntecipacaoPR() : nullptr,
+                 LancamentoItemEntradaDAO ? LancamentoItemEntradaDAO->GetSimplesNacional() : nullptr,
+                 D195EntDAO ? D195EntDAO->GetDAOOutrasObrigacoesTributaveis() : nullptr, D195EntDAO, MovParEntDAO,
+                 DeducaoEntDAO};
     else
       wFilhos = {LancamentoItemSaidaDAO, D100SaiDAO, D130DAO, D160DAO, D162DAO,
-                 SintegraCTRDAO, SintegraCarTrDAO};
+                 SintegraCTRDAO, SintegraCarTrDAO,
+                 D195SaiDAO ? D195SaiDAO->GetDAOOutrasObrigacoesTributaveis() : nullptr, D195SaiDAO, MovParSaiDAO,
+                 DeducaoSaiDAO};
     for (TDAOFactory* f : wFilhos)
       if (f)
         while (f->SearchKey("BDCODEMP;BDCHAVE", {Variant(FCodEmp), Variant(k)})) f->Delete();

@@ -1,0 +1,136 @@
+// Complements of the CT-e import's documents: observations and their D195/D197 rows, installments,
+// INSS deductions and Simples Nacional bases.
+
+#include <initializer_list>
+
+#include "entries/headers/Observacao.h"
+#include "entries/headers/uLancamentoEntradaDB.h"
+#include "entries/headers/uLancamentoSaidaDB.h"
+#include "entries/installments/uMovParEntDBMGR.h"
+#include "entries/installments/uMovParSaiDBMGR.h"
+#include "entries/installments/uOKA_EMP_TMOVDEDPADRAO.h"
+#include "entries/items/uLancamentoItemEntradaDB.h"
+#include "entries/items/uLancamentoItemSaidaDB.h"
+#include "entries/items/uOKA_EMP_TMOVPADRAOSN.h"
+#include "entries/sped/uOKA_EMP_TD195.h"
+#include "import/uImportacaoDeducaoPadrao.h"
+#include "import/uImportacaoItemLancamentoEntrada.h"
+#include "import/uImportacaoItemLancamentoSaida.h"
+#include "import/uImportacaoLancamentoEntSai.h"
+#include "import/uParcelasAutomaticasImportacao.h"
+#include "import/uXMLImportCTe.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/StatusProcesso.h"
+#include "platform/kvt/XMLX.h"
+#include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
+#include "platform/vcl/Edit_Date_Padrao_KVT.h"
+#include "simples/uAtualizacaoBasesSNDBMGR.h"
+
+namespace escrita {
+
+void TXMLImportCTe::CriaDAOComplementos() {
+  auto wGuarda = [this](auto* prObjeto) {
+    FCriados.push_back(prObjeto);
+    return prObjeto;
+  };
+  const int wSessao = FLancamentoSaidaDAO->GetSessaoImp();
+
+  // Observations of the run (staged); the item lines' state plans write the D195/D197 rows with them.
+  ObservacaoDAO = wGuarda(TObservacaoMGR::CreateMgr(this, false, true, true));
+  ImportacaoItemEntrada->SetDAOObservacao(ObservacaoDAO);
+  ImportacaoItemSaida->SetDAOObservacao(ObservacaoDAO);
+  D195EntDAO = TOKA_EMP_TD195ENTMGR::CreateMGR(LancamentoEntradaDAO, true, true);
+  D195EntDAO->SetDAOObservacao(ObservacaoDAO);
+  LancamentoEntradaDAO->AddAggregateDAO(D195EntDAO);
+  D195SaiDAO = TOKA_EMP_TD195SAIMGR::CreateMGR(FLancamentoSaidaDAO, true, true, true);
+  D195SaiDAO->SetDAOObservacao(ObservacaoDAO);
+  FLancamentoSaidaDAO->AddAggregateDAO(D195SaiDAO);
+  D195SaiDAO->SetSessaoImp(wSessao);
+  if (TDAOFactory* j = D195SaiDAO->GetDAOOutrasObrigacoesTributaveis()) j->SetSessaoImp(wSessao);
+
+  // Installments: the entries' below their headers, the exits' in the exits' session.
+  MovParEntDAO = TMovParEntMGR::CreateMgr(LancamentoEntradaDAO, true, false, true);
+  LancamentoEntradaDAO->AddAggregateDAO(MovParEntDAO);
+  MovParSaiDAO = TMovParSaiMGR::CreateMgr(FLancamentoSaidaDAO, true, false, true, true);
+  FLancamentoSaidaDAO->AddAggregateDAO(MovParSaiDAO);
+  MovParSaiDAO->SetSessaoImp(wSessao);
+  ImportacaoLancamentoEntrada->SetDAOMovPar(MovParEntDAO);
+  ImportacaoLancamentoSaida->SetDAOMovPar(MovParSaiDAO);
+
+  // INSS deductions: the header managers' own (posted by the run, not with their header).
+  DeducaoEntDAO = static_cast<TOKA_EMP_TMOVDEDPADRAOMGR*>(LancamentoEntradaDAO->GetDaoAgregado("TOKA_EMP_TMOVENTDEDMGR"));
+  DeducaoSaiDAO = static_cast<TOKA_EMP_TMOVDEDPADRAOMGR*>(FLancamentoSaidaDAO->GetDaoAgregado("TOKA_EMP_TMOVSAIDEDMGR"));
+  if (DeducaoSaiDAO && DeducaoSaiDAO->GetHugeFileForTpIntegracao()) DeducaoSaiDAO->SetSessaoImp(wSessao);
+  ImportacaoDeducaoEnt = wGuarda(new TImportacaoDeducaoPadrao(this));
+  ImportacaoDeducaoEnt->SetDAOLan(LancamentoEntradaDAO);
+  ImportacaoDeducaoEnt->SetDAODeducao(DeducaoEntDAO);
+  ImportacaoDeducaoSai = wGuarda(new TImportacaoDeducaoPadrao(this));
+  ImportacaoDeducaoSai->SetDAOLan(FLancamentoSaidaDAO);
+  ImportacaoDeducaoSai->SetDAODeducao(DeducaoSaiDAO);
+}
+
+std::vector<TDAOFactory*> TXMLImportCTe::FilhosSessaoSaidas() const {
+  std::vector<TDAOFactory*> r;
+  if (D195SaiDAO)
+    if (TDAOFactory* j = D195SaiDAO->GetDAOOutrasObrigacoesTributaveis())
+      if (j->GetHugeFileForTpIntegracao()) r.push_back(j);
+  return r;
+}
+
+void TXMLImportCTe::SetDadosRetencao(bool prEntrada) {
+  TImportacaoDeducaoPadrao* W = prEntrada ? ImportacaoDeducaoEnt : ImportacaoDeducaoSai;
+  TDAOFactory* D = prEntrada ? DeducaoEntDAO : DeducaoSaiDAO;
+  const int wChave = prEntrada ? FChaveNotaEnt : FChaveNotaSai;
+  const TXMLX_Node* wTrib = FNodeCTe_imp ? PesquisaNodeDoc(FNodeCTe_imp, "infTribFed") : nullptr;
+  if (!W || !D || wChave <= 0 || !wTrib) return;
+  const Currency wINSS = MoedaCTe(wTrib, "vINSS");
+  if (wINSS.Raw() <= 0) return;
+  if (!prEntrada) ImportacaoLancamentoSaida->SetRetINSS(wINSS);
+  // An exit written before (a document stored already) keeps its deduction.
+  if (!prEntrada && FSaidaExistia) return;
+  // The INSS base is the header's base.
+  const Currency wBase = prEntrada ? ImportacaoLancamentoEntrada->GetVlrBC() : ImportacaoLancamentoSaida->GetVlrBC();
+  W->InicializaVariaveis();
+  W->SetCodEmpLay(FCodEmp);
+  W->SetChaveLay(wChave);
+  W->SetRetINSS(wINSS);
+  W->SetModelo(TextoCTe(FNodeCTe_ide, "mod"));
+  if (wBase.Raw() > 0) W->SetVlrBaseINSS(wBase);
+  W->SetRegistro();
+  if (W->GravaRegistro() && (D->GetState() == sdInsertDAO || D->GetState() == sdEditDAO)) D->Post();
+}
+
+void TXMLImportCTe::GeraParcelasAutomaticas() {
+  if (FSomenteLeitura) return;
+  TParcelasAutomaticasImportacao p;
+  p.CodEmp = FCodEmp;
+  p.LancaParcelaAuto = FLancaParcelaAuto;
+  p.ManterParcelas = FManterParcelas;
+  p.EscritorEntradas = ImportacaoLancamentoEntrada;
+  p.Entradas = LancamentoEntradaDAO;
+  p.EscritorSaidas = ImportacaoLancamentoSaida;
+  p.TemSaidas = FLancamentoSaidaDAO && FLancamentoSaidaDAO->GetSessaoImp() > 0;
+  p.Status = FStatus;
+  p.Gera();
+}
+
+void TXMLImportCTe::CriaLancamentosSimplesNacional() {
+  if (!FSimplesNacional || !FLancamentoSaidaDAO || FLancamentoSaidaDAO->GetSessaoImp() <= 0) return;
+  if (FStatus) FStatus->setPrimaryStatusLabel("Gerando bases do simples nacional...");
+  TComponent wDono(nullptr);
+  auto* wEmp = new TEdit_Codigo_Search_KVT(&wDono);
+  wEmp->SetValor(FCodEmp);
+  auto* wIni = new TEdit_Date_Padrao_KVT(&wDono);
+  auto* wFim = new TEdit_Date_Padrao_KVT(&wDono);
+  wIni->SetData(GetDataIniPeriodo());
+  wFim->SetData(GetDataFimPeriodo());
+  TAtualizacaoBasesSNSaidaMGR* m = TAtualizacaoBasesSNSaidaMGR::CreateMgr(&wDono, true);
+  m->SetEditCodEmp(wEmp);
+  m->SetEditDataIni(wIni);
+  m->SetEditDataFin(wFim);
+  m->SetSessaoImp(FLancamentoSaidaDAO->GetSessaoImp());
+  m->SetInconsistencias(GetInconsistenciasKVT());
+  m->Execute();
+}
+
+}  // namespace escrita
