@@ -323,7 +323,6 @@ void TXMLImportCTe::CheckWriteLancamentoSaida(bool prForce) {
   std::vector<TDAOFactory*> wFilhos;
   for (TDAOFactory* f : FLancamentoSaidaDAO->GetAggregates())
     if (f->GetHugeFileForTpIntegracao()) wFilhos.push_back(f);
-  for (TDAOFactory* f : FilhosSessaoSaidas()) wFilhos.push_back(f);
   FLancamentoSaidaDAO->CommitRetanning();
   for (TDAOFactory* f : wFilhos) f->CommitRetanning();
   for (TDAOFactory* f : wFilhos) f->pLimparDao();

@@ -322,8 +322,6 @@ private:
   // Takes back every row the current document wrote (a document that raised).
   void DesfazDocumento();
   void CriaDAOComplementos();
-  // The session managers flushed with the exits' packet that are not children of the exit header.
-  std::vector<TDAOFactory*> FilhosSessaoSaidas() const;
   std::string GetEspecieTabela(const std::string& prModelo);
 
   int FCodEmp = 0;

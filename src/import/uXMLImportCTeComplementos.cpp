@@ -23,6 +23,7 @@
 #include "platform/kvt/StatusProcesso.h"
 #include "platform/kvt/XMLX.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
+#include "platform/kvt/dao/ObjListaDAOConsulta.h"
 #include "platform/vcl/Edit_Date_Padrao_KVT.h"
 #include "simples/uAtualizacaoBasesSNDBMGR.h"
 
@@ -57,8 +58,17 @@ void TXMLImportCTe::CriaDAOComplementos() {
   ImportacaoLancamentoEntrada->SetDAOMovPar(MovParEntDAO);
   ImportacaoLancamentoSaida->SetDAOMovPar(MovParSaiDAO);
 
-  // INSS deductions: the header managers' own (posted by the run, not with their header).
+  // The entry items' Simples Nacional rows (written with each line) read the company's
+  // configuration and the natures through the run's query list.
+  if (TOKA_EMP_TMOVPADRAOSNMGR* sn = LancamentoItemEntradaDAO->GetSimplesNacional()) {
+    auto* wLista = wGuarda(new TObjListaDAOConsulta(this));
+    sn->SetObjListaDaoConsulta(wLista);
+  }
+
+  // INSS deductions: the header managers' own. The entries' is saved with its header when the review
+  // confirms (the manager leaves it to the entry screen otherwise).
   DeducaoEntDAO = static_cast<TOKA_EMP_TMOVDEDPADRAOMGR*>(LancamentoEntradaDAO->GetDaoAgregado("TOKA_EMP_TMOVENTDEDMGR"));
+  if (DeducaoEntDAO) DeducaoEntDAO->SetPostAggregate(true);
   DeducaoSaiDAO = static_cast<TOKA_EMP_TMOVDEDPADRAOMGR*>(FLancamentoSaidaDAO->GetDaoAgregado("TOKA_EMP_TMOVSAIDEDMGR"));
   if (DeducaoSaiDAO && DeducaoSaiDAO->GetHugeFileForTpIntegracao()) DeducaoSaiDAO->SetSessaoImp(wSessao);
   ImportacaoDeducaoEnt = wGuarda(new TImportacaoDeducaoPadrao(this));
@@ -67,14 +77,6 @@ void TXMLImportCTe::CriaDAOComplementos() {
   ImportacaoDeducaoSai = wGuarda(new TImportacaoDeducaoPadrao(this));
   ImportacaoDeducaoSai->SetDAOLan(FLancamentoSaidaDAO);
   ImportacaoDeducaoSai->SetDAODeducao(DeducaoSaiDAO);
-}
-
-std::vector<TDAOFactory*> TXMLImportCTe::FilhosSessaoSaidas() const {
-  std::vector<TDAOFactory*> r;
-  if (D195SaiDAO)
-    if (TDAOFactory* j = D195SaiDAO->GetDAOOutrasObrigacoesTributaveis())
-      if (j->GetHugeFileForTpIntegracao()) r.push_back(j);
-  return r;
 }
 
 void TXMLImportCTe::SetDadosRetencao(bool prEntrada) {

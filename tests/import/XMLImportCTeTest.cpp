@@ -21,6 +21,8 @@
 #include "platform/kvt/controles/ComboBox_Padrao_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/DateTime.h"
+#include "plans/uOKA_BASE_TPLANOACOESCATPadrao.h"
+#include "platform/kvt/dao/TextoSQL.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/OrfaosDocumentos.h"
@@ -33,6 +35,7 @@ const char* const cEmpresa = "11222333000181";  // company 1
 const char* const cOutra = "44555666000172";    // company 2
 const char* const cTransp = "12345678000190";   // a carrier
 const char* const cCliente = "98765432000110";  // a customer
+const char* const cTerceira = "55666777000163";  // company 3
 
 std::string ChaveCTe(const std::string& prEmit, int prNumero, const char* prModelo = "57") {
   char n[16];
@@ -75,6 +78,7 @@ struct TCTe {
   std::string Toma4;  // CNPJ of another taker (toma4)
   std::string UFEmit = "SP";
   std::string ICMS = "<ICMS00><CST>00</CST><vBC>150.00</vBC><pICMS>12.00</pICMS><vICMS>18.00</vICMS></ICMS00>";
+  std::string INSS;  // vINSS of infTribFed ("" without the group)
 };
 
 std::string Parte(const char* prTag, const char* prEnd, const std::string& prDoc, const std::string& prUF = "SP") {
@@ -98,7 +102,8 @@ std::string Documento(const TCTe& c) {
          "<UFIni>SP</UFIni><cMunFim>3509502</cMunFim><xMunFim>SP - Campinas</xMunFim><UFFim>SP</UFFim>" + wToma +
          "</ide>" + Parte("emit", "enderEmit", c.Emit, c.UFEmit) + Parte("rem", "enderReme", c.Rem) + Parte("dest", "enderDest", c.Dest) +
          "<vPrest><vTPrest>" + c.Valor + "</vTPrest><vRec>" + c.Valor + "</vRec>" + c.Componentes + "</vPrest>"
-         "<imp><ICMS>" + c.ICMS + "</ICMS></imp>"
+         "<imp><ICMS>" + c.ICMS + "</ICMS>" + (c.INSS.empty() ? "" : "<infTribFed><vINSS>" + c.INSS + "</vINSS></infTribFed>") +
+         "</imp>"
          "<infCTeNorm><infCarga><vCarga>1000.00</vCarga>" + c.Carga + "</infCarga><infDoc>" + wDocs +
          "</infDoc></infCTeNorm></infCte></CTe><protCTe><infProt><chCTe>" + k +
          "</chCTe><dhRecbto>" + c.Data + "T11:00:00-03:00</dhRecbto><cStat>" + c.Status +
@@ -614,6 +619,200 @@ TEST_F(XMLImportCTe, ABadFileLeavesNothingAndTheLoopGoesOn) {
   EXPECT_EQ(Conta("OKA_EMP_TMOVENT where BDCODEMP = 1"), 1);
   EXPECT_EQ(Texto("select BDNUMDOCINI from OKA_EMP_TMOVENT where BDCODEMP = 1"), "42");
   ConfereLivros();
+}
+
+// Rows of a query as "a|b|c" texts.
+std::vector<std::string> LinhasCTe(TConexaoBanco& c, const std::string& prSQL) {
+  std::vector<std::string> r;
+  for (const auto& l : c.ConsultaSQL(prSQL)) {
+    std::string w;
+    for (size_t k = 0; k < l.size(); ++k) w += (k ? "|" : "") + (l[k].IsNull() ? std::string("-") : l[k].AsString());
+    r.push_back(w);
+  }
+  return r;
+}
+
+// The INSS withheld of a CT-e (infTribFed) becomes the deduction row of its entry or exit, with the
+// header's base; the exits' through the session across a flush after every exit; a second run adds
+// none and another company keeps its own.
+TEST_F(XMLImportCTe, TheWithheldINSSIsTheDeductionOfTheEntryOrExitOnce) {
+  TCTe wEnt;
+  wEnt.Numero = 50;
+  wEnt.INSS = "16.50";
+  auto wSaida = [](const std::string& prEmit, int prNumero, const char* prINSS) {
+    TCTe c;
+    c.Emit = prEmit;
+    c.Dest = cCliente;
+    c.Rem = cTransp;
+    c.Numero = prNumero;
+    c.Toma = 0;
+    c.CFOP = "5353";
+    c.INSS = prINSS;
+    return Documento(c);
+  };
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    Importa(1, {Documento(wEnt), wSaida(cEmpresa, 51, "5.00"), wSaida(cEmpresa, 52, ""), wSaida(cEmpresa, 53, "0.00")},
+            1);
+    EXPECT_EQ(Conta("OKA_EMP_TMOVSAI where BDCODEMP = 1"), 3) << wRun;
+    EXPECT_EQ(Conta("TMP_OKA_EMP_TMOVSAIDED_TEMP"), 0) << wRun;
+    ConfereLivros();
+  }
+  Importa(2, {wSaida(cOutra, 51, "7.00")});
+  ConfereLivros();
+  auto& c = FBanco.Conexao();
+  EXPECT_EQ(LinhasCTe(c, "select h.BDCODEMP, h.BDNUMDOCINI, cast(d.BDRETINSS as numeric(15, 2)), cast(d.BDVLRBASEINSS "
+                         "as numeric(15, 2)) from OKA_EMP_TMOVENTDED d join OKA_EMP_TMOVENT h on h.BDCODEMP = d.BDCODEMP "
+                         "and h.BDCHAVE = d.BDCHAVE order by 1, 2"),
+            (std::vector<std::string>{"1|50|16,5|150"}));
+  EXPECT_EQ(LinhasCTe(c, "select h.BDCODEMP, h.BDNUMDOCINI, cast(d.BDRETINSS as numeric(15, 2)), cast(d.BDVLRBASEINSS "
+                         "as numeric(15, 2)) from OKA_EMP_TMOVSAIDED d join OKA_EMP_TMOVSAI h on h.BDCODEMP = d.BDCODEMP "
+                         "and h.BDCHAVE = d.BDCHAVE order by 1, 2"),
+            (std::vector<std::string>{"1|51|5|150", "2|51|7|150"}));
+}
+
+// With the company's automatic installments the plan's installments follow the document's value on
+// entries and on the session's exits; a cancelled entry gets none, a second run adds none and a
+// company without the option gets none.
+TEST_F(XMLImportCTe, AutomaticInstallmentsOfTheCompanysPlan) {
+  SQL("UPDATE TEMPRESAS SET BDLANCAPARCELAAUTO = 'TRUE', BDCODIGOPLA = 3 WHERE BDCODEMP = 1");
+  SQL("INSERT INTO TPLANO_PAGAMENTO (BDCODIGOPLA, BDDESCRICAOPLA, BDQTDPARCELAS, BDNUMDIAS) VALUES (3, '2x', 2, 30)");
+  TCTe wEnt;
+  wEnt.Numero = 60;
+  TCTe wCanc = wEnt;
+  wCanc.Numero = 61;
+  wCanc.Status = "101";
+  TCTe wSai;
+  wSai.Emit = cEmpresa;
+  wSai.Dest = cCliente;
+  wSai.Rem = cTransp;
+  wSai.Numero = 62;
+  wSai.Toma = 0;
+  wSai.CFOP = "5353";
+  wSai.Valor = "99.99";
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    Importa(1, {Documento(wEnt), Documento(wCanc), Documento(wSai)});
+    EXPECT_EQ(Conta("TMP_OKA_EMP_TMOVSAIPAR_TEMP"), 0) << wRun;
+    ConfereLivros();
+  }
+  TCTe wOutra = wSai;
+  wOutra.Emit = cOutra;
+  Importa(2, {Documento(wOutra)});
+  ConfereLivros();
+  auto& c = FBanco.Conexao();
+  auto Parcelas = [&](const char* prCab, const char* prPar) {
+    return LinhasCTe(c, std::string("select h.BDCODEMP, h.BDNUMDOCINI, p.BDORDEMPAR, cast(p.BDVALORPAR as numeric(15, 2)) "
+                                    "from ") + prPar + " p join " + prCab + " h on h.BDCODEMP = p.BDCODEMP and "
+                                    "h.BDCHAVE = p.BDCHAVE order by 1, 2, 3");
+  };
+  EXPECT_EQ(Parcelas("OKA_EMP_TMOVENT", "OKA_EMP_TMOVENTPAR"), (std::vector<std::string>{"1|60|1|75", "1|60|2|75"}));
+  EXPECT_EQ(Parcelas("OKA_EMP_TMOVSAI", "OKA_EMP_TMOVSAIPAR"), (std::vector<std::string>{"1|62|1|49,99", "1|62|2|50"}));
+}
+
+// A company of the state plan: its action writes the observation and the adjustment of each CT-e's
+// item line, D195/D197 below the entry and, through the session across a flush, below the exits;
+// a second run adds nothing, another company without the plan gets none.
+TEST_F(XMLImportCTe, TheStatePlanWritesTheD195AndD197OfEntriesAndExits) {
+  SQL("INSERT INTO OKA_BASE_TOBSERVACAO (BDCODOBS, BDNOMEOBS, BDTIPOOBS) VALUES (901, 'Observação', 0)");
+  SQL("INSERT INTO OKA_BASE_TTABCODAJU (BDCODAJU, BDCODAJUPAD, BDDESCAJU) VALUES (501, 'SP10090718', 'Ajuste')");
+  int wPlano = 0;
+  {
+    auto* p = TOKA_BASE_TPLANOCATSPMGR::CreateMgr(FDono.get(), true);
+    TTextoSQL w("select * from ");
+    w.Identificador(p->TabelaPlano()) << " where 1 = 0";
+    p->CommandText(w.Texto());
+    p->Append();
+    wPlano = p->GetChaveServidor(0, 1);
+    p->SetCODPLACAT(wPlano);
+    p->SetDESCRICAO("SP");
+    p->SetPLANODEFAULT_Bool(false);
+    p->SetREADONLY_Bool(false);
+    p->Post();
+    auto* a = TOKA_BASE_TPLANOACOESCATSPMGR::CreateMgr(FDono.get(), true);
+    TTextoSQL l("select * from ");
+    l.Identificador(a->TabelaAcoes()) << " where 1 = 0";
+    a->CommandText(l.Texto());
+    a->Append();
+    a->SetCODPLACAT(wPlano);
+    a->SetCHAVE(a->GetChaveServidor(wPlano, 0, 1));
+    a->SetMOVIMENTO(0);
+    a->FieldByName("BDCODOBSC195").SetAsInteger(901);
+    a->FieldByName("BDCODAJUC197").SetAsInteger(501);
+    a->FieldByName("BDSUMPROD").SetAsString("TRUE");
+    a->FieldByName("BDTIPCALC").SetAsInteger(0);
+    a->Post();
+  }
+  SQL("UPDATE TEMPRESAS SET BDCODPLACATSP = " + std::to_string(wPlano) + " WHERE BDCODEMP = 1");
+  TCTe wEnt;
+  wEnt.Numero = 70;
+  auto wSaida = [](const std::string& prEmit, int prNumero) {
+    TCTe c;
+    c.Emit = prEmit;
+    c.Dest = cCliente;
+    c.Rem = cTransp;
+    c.Numero = prNumero;
+    c.Toma = 0;
+    c.CFOP = "5353";
+    return Documento(c);
+  };
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    Importa(1, {Documento(wEnt), wSaida(cEmpresa, 71), wSaida(cEmpresa, 72)}, 1);
+    EXPECT_EQ(Conta("TMP_OKA_EMP_TD195SAI_TEMP"), 0) << wRun;
+    EXPECT_EQ(Conta("TMP_OKA_EMP_TD197SAI_TEMP"), 0) << wRun;
+    ConfereLivros();
+  }
+  Importa(2, {wSaida(cOutra, 71)});
+  ConfereLivros();
+  auto& c = FBanco.Conexao();
+  auto Linhas = [&](const char* prCab, const char* prObs, const char* prAju) {
+    return LinhasCTe(c, std::string("select h.BDCODEMP, h.BDNUMDOCINI, o.BDCODOBS, j.BDCODAJU, cast(j.BDVLRICMS as "
+                                    "numeric(15, 2)) from ") + prObs + " o join " + prCab + " h on h.BDCODEMP = o.BDCODEMP "
+                                    "and h.BDCHAVE = o.BDCHAVE left join " + prAju + " j on j.BDCODEMP = o.BDCODEMP and "
+                                    "j.BDCHAVE = o.BDCHAVE and j.BDORDEMOBS = o.BDORDEMOBS order by 1, 2");
+  };
+  EXPECT_EQ(Linhas("OKA_EMP_TMOVENT", "OKA_EMP_TD195ENT", "OKA_EMP_TD197ENT"),
+            (std::vector<std::string>{"1|70|901|501|150"}));
+  EXPECT_EQ(Linhas("OKA_EMP_TMOVSAI", "OKA_EMP_TD195SAI", "OKA_EMP_TD197SAI"),
+            (std::vector<std::string>{"1|71|901|501|150", "1|72|901|501|150"}));
+}
+
+// A Simples Nacional company: the exits' base rows are written in the session and reach the stored
+// exits with them, the entries' with their item lines; once across two runs.
+TEST_F(XMLImportCTe, ASimplesNacionalCompanysDocumentsGetTheirBaseRows) {
+  SQL(std::string("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODCID, BDCODUF, BDCODCONFICMSSPED, "
+                  "BDCODENQFED, BDCOMERCIO, BDSERVICO, BDCODPLANOCONFSN) VALUES (3, 'Simples', '") + cTerceira +
+      "', 3550308, 26, 1, 1, 'TRUE', 'TRUE', 1)");
+  for (int n : {5353000, 2353000}) {
+    SQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (" + std::to_string(n) + ", '" +
+        std::to_string(n / 1000) + "')");
+    SQL("INSERT INTO OKA_BASE_TNATOPCONFSN (BDCODPLANOCONFSN, BDCODNAT, BDCODATIVSIMPNAC, BDCODCONFSN, BDCODBASESN, "
+        "BDPREPONDERANTE) VALUES (1, " + std::to_string(n) + ", 1, 3, 1, 'TRUE')");
+    SQL("INSERT INTO OKA_BASE_TNATOPCONFSN_TRIB (BDCODPLANOCONFSN, BDCODNAT, BDCODATIVSIMPNAC, BDCODCONFSN, "
+        "BDORDEMTRIB, BDCODIMPOSTO, BDCODTIPOIMPOSTO) VALUES (1, " + std::to_string(n) + ", 1, 3, 1, 4, 2)");
+  }
+  TCTe wEnt;
+  wEnt.Dest = cTerceira;
+  wEnt.Numero = 80;
+  TCTe wSai;
+  wSai.Emit = cTerceira;
+  wSai.Dest = cCliente;
+  wSai.Rem = cTransp;
+  wSai.Numero = 81;
+  wSai.Toma = 0;
+  wSai.CFOP = "5353";
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    Importa(3, {Documento(wEnt), Documento(wSai)});
+    EXPECT_EQ(Conta("TMP_OKA_EMP_TMOVSAISN_TEMP"), 0) << wRun;
+    ConfereLivros();
+  }
+  auto& c = FBanco.Conexao();
+  EXPECT_EQ(LinhasCTe(c, "select h.BDNUMDOCINI, s.BDORDEM, s.BDCODBASESN, cast(s.BDVLRBASE as numeric(15, 2)) from "
+                         "OKA_EMP_TMOVSAISN s join OKA_EMP_TMOVSAI h on h.BDCODEMP = s.BDCODEMP and h.BDCHAVE = s.BDCHAVE "
+                         "where s.BDCODEMP = 3"),
+            (std::vector<std::string>{"81|1|1|150"}));
+  EXPECT_EQ(LinhasCTe(c, "select h.BDNUMDOCINI, s.BDORDEM, s.BDCODBASESN, cast(s.BDVLRBASE as numeric(15, 2)) from "
+                         "OKA_EMP_TMOVENTSN s join OKA_EMP_TMOVENT h on h.BDCODEMP = s.BDCODEMP and h.BDCHAVE = s.BDCHAVE "
+                         "where s.BDCODEMP = 3"),
+            (std::vector<std::string>{"80|1|1|150"}));
 }
 
 TEST(XMLImportCTeRegras, CitiesCFOPsFreightIndicatorsAndPhones) {
