@@ -158,6 +158,9 @@ void TXMLImportCTe::ExecutaSqlAuxiliares() {
   FEntNaoImpCTeTom = false;
   if (FAcoesInconsistencia && FAcoesInconsistencia->Active() && FAcoesInconsistencia->RecordCount() > 0)
     if (TField* f = FAcoesInconsistencia->FindField("BDENTNAOIMPCTETOM")) FEntNaoImpCTeTom = OpcaoLigada(f->AsVariant());
+  FImportaNFeReferenciada = false;
+  if (FAcoesInconsistencia && FAcoesInconsistencia->Active() && FAcoesInconsistencia->RecordCount() > 0)
+    if (TField* f = FAcoesInconsistencia->FindField("BDIMPNFEREFER")) FImportaNFeReferenciada = OpcaoLigada(f->AsVariant());
 }
 
 void TXMLImportCTe::CriaDAO() {
@@ -364,6 +367,7 @@ void TXMLImportCTe::ImportaArquivos() {
   ExecutaSqlAuxiliares();
   FArquivosLidos = 0;
   FContSaidas = 0;
+  FChavesCarga = std::make_unique<TStringListChavesNFEOutrasInfo>();
   if (FCriaNodos) {
     AddLogProcesso("CriaDAO");
     CriaDAO();
@@ -381,6 +385,7 @@ void TXMLImportCTe::ImportaArquivos() {
   if (FSomenteLeitura || FCancelado) return;
   SetDadosNotasCanceladas();
   CheckWrite();
+  BuscarDadosCargaNFe();
   GeraParcelasAutomaticas();
   LiberaXMLDoc();
   SetDadosFinais();
@@ -401,6 +406,7 @@ bool TXMLImportCTe::ImportaArquivo(size_t prIndice) {
   }
   FEscritos.clear();
   FEscritosIBSCBS.clear();
+  FChavesCargaDoc.clear();
   try {
     {
       std::ifstream wTeste(FNomeArquivo, std::ios::binary);

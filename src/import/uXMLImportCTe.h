@@ -78,6 +78,8 @@ class TOKA_EMP_TD195SAIMGR;
 class TMovParEntMGR;
 class TMovParSaiMGR;
 class TImportacaoDeducaoPadrao;
+class TFontePaginasNFe;
+class TStringListChavesNFEOutrasInfo;
 class TOKA_EMP_TMOVDEDPADRAOMGR;
 
 // A file of the import list, with the access key of the document it holds (scheduler documents).
@@ -121,6 +123,12 @@ public:
   TDateTime GetDataRefEnt() const { return FDataRefEnt; }
   // Exit headers held before they are flushed to the session (2500).
   void SetPacoteSaidas(int prQtd) { FPacoteSaidas = prQtd > 0 ? prQtd : 2500; }
+  // The NF-e portal's pages for the cargo the exits carry (borrowed; none: the portal is not reached).
+  void SetFontePaginasNFe(TFontePaginasNFe* prFonte) { FFontePaginasNFe = prFonte; }
+  // The host answers "não" to the cargo question (the command line).
+  void SetRecusaBuscaCargaNFe(bool prRecusa) { FRecusaBuscaCarga = prRecusa; }
+  // The NF-e keys the run's exits carry (D162 or Sintegra cargo rows), for the cargo fetch.
+  TStringListChavesNFEOutrasInfo* GetListaChavesCarga() const { return FChavesCarga.get(); }
   // The configured actions on inconsistencies (not owned).
   void SetAcoesInconsistenciaDAO(TDAOFactory* prDAO) { FAcoesInconsistencia = prDAO; }
 
@@ -273,6 +281,9 @@ public:
   // The INSS withheld of the document (infTribFed/vINSS) on the header just written, with the
   // header's base as INSS base; posted with the header.
   void SetDadosRetencao(bool prEntrada);
+  // After the last flush: the cargo of the carried NF-e completed from the portal's pages, when the
+  // run's plan (unattended) or the user (interactive) asks for it.
+  void BuscarDadosCargaNFe();
   // After the loop and the last flush: the company's automatic installments (entries, then exits).
   void GeraParcelasAutomaticas();
   // A Simples Nacional company: the base rows of the session's exits (the entries' are written
@@ -322,6 +333,8 @@ private:
   // Takes back every row the current document wrote (a document that raised).
   void DesfazDocumento();
   void CriaDAOComplementos();
+  // Records a carried NF-e (masked key) of the current exit for the cargo fetch.
+  void AdicionaChaveCarga(const std::string& prChaveNFe, int prOrdemD160, int prSessao);
   std::string GetEspecieTabela(const std::string& prModelo);
 
   int FCodEmp = 0;
@@ -352,6 +365,12 @@ private:
   bool FLancaParcelaAuto = false;
   bool FManterParcelas = false;
   bool FSimplesNacional = false;
+  bool FImportaNFeReferenciada = false;
+  bool FRecusaBuscaCarga = false;
+  TFontePaginasNFe* FFontePaginasNFe = nullptr;
+  std::unique_ptr<TStringListChavesNFEOutrasInfo> FChavesCarga;
+  // The list strings the current document added (taken back when it raises).
+  std::vector<std::string> FChavesCargaDoc;
 
   // Work dataset of the run's cancellations and voided ranges.
   TClientDataSet* FCdsNotaCancelada = nullptr;

@@ -3,6 +3,9 @@
 
 #include <initializer_list>
 
+#include <memory>
+
+#include "core/uClasses_YK.h"
 #include "entries/headers/Observacao.h"
 #include "entries/headers/uLancamentoEntradaDB.h"
 #include "entries/headers/uLancamentoSaidaDB.h"
@@ -12,13 +15,18 @@
 #include "entries/items/uLancamentoItemEntradaDB.h"
 #include "entries/items/uLancamentoItemSaidaDB.h"
 #include "entries/items/uOKA_EMP_TMOVPADRAOSN.h"
+#include "entries/sped/uOKA_EMP_TD160CARGATRANS.h"
 #include "entries/sped/uOKA_EMP_TD195.h"
+#include "entries/sped/uOKA_EMP_TMOVSAICARTR.h"
+#include "import/uCarregaDadosCargaTranportadaNFE.h"
 #include "import/uImportacaoDeducaoPadrao.h"
 #include "import/uImportacaoItemLancamentoEntrada.h"
 #include "import/uImportacaoItemLancamentoSaida.h"
 #include "import/uImportacaoLancamentoEntSai.h"
+#include "import/uImportacaoMovSaiD160.h"
 #include "import/uParcelasAutomaticasImportacao.h"
 #include "import/uXMLImportCTe.h"
+#include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/StatusProcesso.h"
 #include "platform/kvt/XMLX.h"
@@ -133,6 +141,62 @@ void TXMLImportCTe::CriaLancamentosSimplesNacional() {
   m->SetSessaoImp(FLancamentoSaidaDAO->GetSessaoImp());
   m->SetInconsistencias(GetInconsistenciasKVT());
   m->Execute();
+}
+
+void TXMLImportCTe::AdicionaChaveCarga(const std::string& prChaveNFe, int prOrdemD160, int prSessao) {
+  if (!FChavesCarga) return;
+  auto d = std::make_unique<TDadosChavesNFEOutrasInfo>();
+  d->SetSessao(prSessao);
+  d->SetCodEmp(FCodEmp);
+  d->SetChave(FChaveNotaSai);
+  d->SetOrdemD160(prOrdemD160);
+  d->SetChaveNFE(prChaveNFe);
+  d->SetChaveCTE(TChaveNFE::GetMask(GetNumeroCTe()));
+  const std::string wLista = TStringListChavesNFEOutrasInfo::GetChaveLista(*d);
+  if (FChavesCarga->AddDados(d)) FChavesCargaDoc.push_back(wLista);
+}
+
+void TXMLImportCTe::BuscarDadosCargaNFe() {
+  if (!FChavesCarga || FChavesCarga->Count() == 0 || FSomenteLeitura || FRecusaBuscaCarga) return;
+  const bool wAutomatica = FTipoImportacaoAutomatica == tiaPulvo || FTipoImportacaoAutomatica == tiaTrovo ||
+                           FTipoImportacaoAutomatica == tiaIntegracaoArquivosCliente;
+  if (wAutomatica) {
+    if (!FImportaNFeReferenciada) return;
+  } else if (MessageDlgKVT("Deseja buscar os dados da carga transportada a partir do site da NF-e?", mtConfirmation,
+                           TMsgDlgButtons{mbYes, mbNo}, 0, {"&Sim", "&Não"}) != mrYes) {
+    return;
+  }
+  if (!FFontePaginasNFe) {
+    GetInconsistenciasKVT()->Add_Atencao(
+        "Os dados da carga transportada não foram buscados: a consulta ao portal da NF-e não está disponível.", false,
+        "", ciNenhum, nullptr);
+    return;
+  }
+  // The exits' rows are in their session by now: the loader reaches them through managers of the
+  // session tables of their own (the run's are children of flushed parents and show none of them).
+  const int wSessao = FLancamentoSaidaDAO ? FLancamentoSaidaDAO->GetSessaoImp() : 0;
+  TComponent wDono(nullptr);
+  auto* wD162 = TOKA_EMP_TD162DOCFISMGR::CreateMGR(&wDono, true, false, true, true);
+  wD162->SetSessaoImp(wSessao);
+  auto* wCarTr = TOKA_EMP_TMOVSAICARTRMGR::CreateMgr(&wDono, true, false, true, true);
+  wCarTr->SetSessaoImp(wSessao);
+  TImportacaoMovSaiD160 wEscritorD160(&wDono);
+  TImportacaoMovSaiD162 wEscritorD162(&wDono);
+  wEscritorD162.SetDAOD162(wD162);
+  wEscritorD162.SetImportacaoD160(&wEscritorD160);
+  TImportacaoMovSaiCarTr wEscritorCarTr(&wDono);
+  wEscritorCarTr.SetDAOCarTr(wCarTr);
+  wEscritorCarTr.SetDAOTerceiro(TerceiroDAO);
+  TCarregaDadosCargaTranportadaNFE c(Owner());
+  c.SetInconsistencias(GetInconsistenciasKVT());
+  c.SetListaChaves(FChavesCarga.get());
+  c.SetImportacaoSped(FSpedICMS);
+  c.SetImportacaoCarga(&wEscritorD162, &wEscritorCarTr);
+  c.SetCaptchaManual(FQuebraCaptcha);
+  c.SetCNPJEmpresa(FCNPJEmpresa);
+  c.SetImportacaoPulvoKVT(FTipoImportacaoAutomatica == tiaPulvo);
+  c.SetFontePaginas(FFontePaginasNFe);
+  c.Execute();
 }
 
 }  // namespace escrita

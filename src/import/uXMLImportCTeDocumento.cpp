@@ -41,6 +41,7 @@
 #include "platform/rtl/CorteTexto.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/StrUtils.h"
+#include "platform/rtl/StringList.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace escrita {
@@ -711,6 +712,7 @@ void TXMLImportCTe::SetDadosCargaTransportadaD162() {
     W->SetCodDocFisLay("55");
     W->SetChaveNFELay(TChaveNFE::GetMask(k));
     W->SetRegistro();
+    AdicionaChaveCarga(TChaveNFE::GetMask(k), FOrdemCarTrans, D162DAO->GetSessaoImp());
     ++wLinhas;
   };
   auto NotaPapel = [&](const TXMLX_Node* n) {
@@ -891,6 +893,7 @@ void TXMLImportCTe::SetDadosCargaTransportadaSintegra() {
     W->SetModelNotaLay(55);
     W->SetChaveNFELay(TChaveNFE::GetMask(k));
     W->SetRegistro();
+    AdicionaChaveCarga(TChaveNFE::GetMask(k), 0, SintegraCarTrDAO ? SintegraCarTrDAO->GetSessaoImp() : 0);
     ++wLinhas;
   };
   auto NotaPapel = [&](const TXMLX_Node* n) {
@@ -948,6 +951,12 @@ void TXMLImportCTe::DesfazDocumento() {
     if (TDAOFactory* d = w->GetOKA_EMP_TMOV_IBSCBS_PADRAOMGR())
       while (d->SearchKey("BDCODEMP;BDCHAVE", {Variant(FCodEmp), Variant(k)})) d->Delete();
   FEscritosIBSCBS.clear();
+  if (FChavesCarga && !FChavesCargaDoc.empty()) {
+    TStringList wDoc;
+    for (const auto& c : FChavesCargaDoc) wDoc.Add(c);
+    FChavesCarga->RemoverStrings(wDoc);
+  }
+  FChavesCargaDoc.clear();
 }
 
 }  // namespace escrita

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "import/uCarregaDadosOutrasInfoNFEPadrao.h"
 #include "import/uImportacaoItemLancamentoSaida.h"
 #include "import/uImportacaoPadraoYK.h"
 #include "import/uXMLImportCTe.h"
@@ -175,7 +176,7 @@ protected:
 
   // One unattended run of the facade for the company over the files, confirmed by the review.
   TXMLImportCTe* Importa(int prEmp, const std::vector<std::string>& prTextos, int prPacote = 0, int prTer = 0,
-                         int prCFOP = 0) {
+                         int prCFOP = 0, TFontePaginasNFe* prPaginas = nullptr) {
     FFachada.reset();
     auto* f = new TImportacaoPadraoYK(FDono.get(), tdCTe);
     f->FCodEmp = prEmp;
@@ -194,6 +195,7 @@ protected:
     if (prPacote > 0) i->SetPacoteSaidas(prPacote);
     i->SetEditCodTer(prTer);
     i->SetEditCodNat(prCFOP);
+    i->SetFontePaginasNFe(prPaginas);
     f->IniciaProcesso();
     FFachada.reset(f);
     return i;
@@ -813,6 +815,47 @@ TEST_F(XMLImportCTe, ASimplesNacionalCompanysDocumentsGetTheirBaseRows) {
                          "OKA_EMP_TMOVENTSN s join OKA_EMP_TMOVENT h on h.BDCODEMP = s.BDCODEMP and h.BDCHAVE = s.BDCHAVE "
                          "where s.BDCODEMP = 3"),
             (std::vector<std::string>{"80|1|1|150"}));
+}
+
+// With the plan's option an unattended run completes the D162 row of each carried NF-e from the
+// portal's page (the exits already flushed to the session); a page asking for a captcha is told and
+// its row kept; without the option nothing is fetched; a second run finds the exits stored.
+TEST_F(XMLImportCTe, TheCargoOfCarriedNFeIsCompletedFromThePortalsPagesWithThePlansOption) {
+  SQL("INSERT INTO OKA_BASE_TACOESINCONS (BDCODPLANOINCONS, BDDESCRICAO, BDIMPNFEREFER) VALUES (6, 'Plano', 'TRUE')");
+  SQL("UPDATE TEMPRESAS SET BDCODPLANOINCONS = 6 WHERE BDCODEMP = 1");
+  const std::filesystem::path wPaginas = FPasta / "paginas";
+  std::filesystem::create_directories(wPaginas);
+  std::ofstream(wPaginas / (NFeChave(5) + ".txt"))
+      << "1|Modelo|55\n1|Data de emissão|01/03/2024\n1|Série|2\n1|Número|555\n5|Valor Total da NFe|1.234,56\n"
+         "6|Quantidade|3\n6|Peso Bruto|10,5\n6|Peso Líquido|9,25\n";
+  std::ofstream(wPaginas / (NFeChave(6) + ".txt")) << "captcha\n";
+  TFontePaginasSalvas wFonte(wPaginas.string());
+  auto wSaida = [](const std::string& prEmit, int prNumero, const std::string& prNFe) {
+    TCTe c;
+    c.Emit = prEmit;
+    c.Dest = cCliente;
+    c.Rem = cTransp;
+    c.Numero = prNumero;
+    c.Toma = 0;
+    c.CFOP = "5353";
+    c.NFes = {prNFe};
+    return Documento(c);
+  };
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    TXMLImportCTe* i =
+        Importa(1, {wSaida(cEmpresa, 90, NFeChave(5)), wSaida(cEmpresa, 91, NFeChave(6))}, 1, 0, 0, &wFonte);
+    EXPECT_EQ(Tem(Mensagens(i), "Chave " + NFeChave(6) + ": o portal da NF-e pediu captcha"), wRun == 1) << wRun;
+    EXPECT_EQ(Conta("TMP_OKA_EMP_TD162DOCFIS_TEMP"), 0) << wRun;
+    ConfereLivros();
+  }
+  Importa(2, {wSaida(cOutra, 90, NFeChave(5))}, 0, 0, 0, &wFonte);
+  ConfereLivros();
+  auto& c = FBanco.Conexao();
+  EXPECT_EQ(LinhasCTe(c, "select h.BDCODEMP, h.BDNUMDOCINI, d.BDSERIE, d.BDNRDOC, d.BDDTDOC, d.BDVLRDOC, d.BDQTDVOL, "
+                         "d.BDPESOBRUTO, d.BDPESOLIQ from OKA_EMP_TD162DOCFIS d join OKA_EMP_TMOVSAI h on h.BDCODEMP = "
+                         "d.BDCODEMP and h.BDCHAVE = d.BDCHAVE order by 1, 2"),
+            (std::vector<std::string>{"1|90|2|555|01/03/2024|1234,56|3|10,5|9,25", "1|91|-|-|-|-|0|0|0",
+                                      "2|90|-|-|-|-|0|0|0"}));
 }
 
 TEST(XMLImportCTeRegras, CitiesCFOPsFreightIndicatorsAndPhones) {
