@@ -103,7 +103,6 @@ void TXMLImportCTe::LiberaDAO() {
   ImportacaoMovIBSCBSSai = nullptr;
   ImportacaoAntecipacaoImposto = nullptr;
   ImportacaoAntecipacaoImpostoPR = nullptr;
-  ObservacaoDAO = nullptr;
   D195EntDAO = nullptr;
   D195SaiDAO = nullptr;
   MovParEntDAO = nullptr;
@@ -489,7 +488,6 @@ bool TXMLImportCTe::ExisteRegistroParaImportar() {
 std::vector<TDAOFactory*> TXMLImportCTe::PreencheListaDao() {
   std::vector<TDAOFactory*> r;
   if (TerceiroDAO) r.push_back(TerceiroDAO);
-  if (ObservacaoDAO && !ObservacaoDAO->IsEmpty()) r.push_back(ObservacaoDAO);
   if (LancamentoEntradaDAO) r.push_back(LancamentoEntradaDAO);
   if (FLancamentoSaidaDAO) r.push_back(FLancamentoSaidaDAO);
   for (TDAOFactory* d : std::initializer_list<TDAOFactory*>{LancamentoEntradaCancDAO, LancamentoSaidaCancDAO, LancamentoInutDAO})

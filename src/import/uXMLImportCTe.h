@@ -72,7 +72,6 @@ class TImportacaoAntecipacaoPR;
 class TImportacaoMovIBSCBSEnt;
 class TImportacaoMovIBSCBSSai;
 class TDAOFactory;
-class TObservacaoMGR;
 class TOKA_EMP_TD195ENTMGR;
 class TOKA_EMP_TD195SAIMGR;
 class TMovParEntMGR;
@@ -266,10 +265,9 @@ public:
   TOKA_EMP_TMOVSAICTRMGR* SintegraCTRDAO = nullptr;
   TOKA_EMP_TMOVSAICARTRMGR* SintegraCarTrDAO = nullptr;
   TImportacaoMovSaiCarTr* ImportacaoCarTrSai = nullptr;
-  // Observations and their D195/D197 rows (the state plans of the item lines write them): the
-  // entries' below their headers, the exits' in the exits' session; installments of both sides;
-  // the INSS deductions of both sides and their writers.
-  TObservacaoMGR* ObservacaoDAO = nullptr;
+  // D195/D197 rows (the state plans of the item lines write them): the entries' below their
+  // headers, the exits' in the exits' session; installments of both sides; the INSS deductions of
+  // both sides and their writers.
   TOKA_EMP_TD195ENTMGR* D195EntDAO = nullptr;
   TOKA_EMP_TD195SAIMGR* D195SaiDAO = nullptr;
   TMovParEntMGR* MovParEntDAO = nullptr;

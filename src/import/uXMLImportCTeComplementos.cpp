@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "core/uClasses_YK.h"
-#include "entries/headers/Observacao.h"
 #include "entries/headers/uLancamentoEntradaDB.h"
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "entries/installments/uMovParEntDBMGR.h"
@@ -44,15 +43,11 @@ void TXMLImportCTe::CriaDAOComplementos() {
   };
   const int wSessao = FLancamentoSaidaDAO->GetSessaoImp();
 
-  // Observations of the run (staged); the item lines' state plans write the D195/D197 rows with them.
-  ObservacaoDAO = wGuarda(TObservacaoMGR::CreateMgr(this, false, true, true));
-  ImportacaoItemEntrada->SetDAOObservacao(ObservacaoDAO);
-  ImportacaoItemSaida->SetDAOObservacao(ObservacaoDAO);
+  // D195/D197 rows: the item lines' state plans write them under the registered observations their
+  // actions name.
   D195EntDAO = TOKA_EMP_TD195ENTMGR::CreateMGR(LancamentoEntradaDAO, true, true);
-  D195EntDAO->SetDAOObservacao(ObservacaoDAO);
   LancamentoEntradaDAO->AddAggregateDAO(D195EntDAO);
   D195SaiDAO = TOKA_EMP_TD195SAIMGR::CreateMGR(FLancamentoSaidaDAO, true, true, true);
-  D195SaiDAO->SetDAOObservacao(ObservacaoDAO);
   FLancamentoSaidaDAO->AddAggregateDAO(D195SaiDAO);
   D195SaiDAO->SetSessaoImp(wSessao);
   if (TDAOFactory* j = D195SaiDAO->GetDAOOutrasObrigacoesTributaveis()) j->SetSessaoImp(wSessao);

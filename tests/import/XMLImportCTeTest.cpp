@@ -111,6 +111,18 @@ std::string Documento(const TCTe& c) {
          "</cStat></infProt></protCTe></cteProc>";
 }
 
+// A CT-e issued by prEmit to a customer, the carrier sending (an exit of the issuer).
+TCTe SaidaEmitida(const std::string& prEmit, int prNumero) {
+  TCTe c;
+  c.Emit = prEmit;
+  c.Dest = cCliente;
+  c.Rem = cTransp;
+  c.Numero = prNumero;
+  c.Toma = 0;
+  c.CFOP = "5353";
+  return c;
+}
+
 std::string Evento(const std::string& prChave, const std::string& prTipo = "110111") {
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><procEventoCTe xmlns=\"http://www.portalfiscal.inf.br/cte\">"
          "<eventoCTe><infEvento><chCTe>" + prChave + "</chCTe><dhEvento>2024-03-20T09:00:00-03:00</dhEvento><tpEvento>" +
@@ -642,13 +654,7 @@ TEST_F(XMLImportCTe, TheWithheldINSSIsTheDeductionOfTheEntryOrExitOnce) {
   wEnt.Numero = 50;
   wEnt.INSS = "16.50";
   auto wSaida = [](const std::string& prEmit, int prNumero, const char* prINSS) {
-    TCTe c;
-    c.Emit = prEmit;
-    c.Dest = cCliente;
-    c.Rem = cTransp;
-    c.Numero = prNumero;
-    c.Toma = 0;
-    c.CFOP = "5353";
+    TCTe c = SaidaEmitida(prEmit, prNumero);
     c.INSS = prINSS;
     return Documento(c);
   };
@@ -683,13 +689,7 @@ TEST_F(XMLImportCTe, AutomaticInstallmentsOfTheCompanysPlan) {
   TCTe wCanc = wEnt;
   wCanc.Numero = 61;
   wCanc.Status = "101";
-  TCTe wSai;
-  wSai.Emit = cEmpresa;
-  wSai.Dest = cCliente;
-  wSai.Rem = cTransp;
-  wSai.Numero = 62;
-  wSai.Toma = 0;
-  wSai.CFOP = "5353";
+  TCTe wSai = SaidaEmitida(cEmpresa, 62);
   wSai.Valor = "99.99";
   for (int wRun = 1; wRun <= 2; ++wRun) {
     Importa(1, {Documento(wEnt), Documento(wCanc), Documento(wSai)});
@@ -716,14 +716,14 @@ TEST_F(XMLImportCTe, AutomaticInstallmentsOfTheCompanysPlan) {
 TEST_F(XMLImportCTe, TheStatePlanWritesTheD195AndD197OfEntriesAndExits) {
   SQL("INSERT INTO OKA_BASE_TOBSERVACAO (BDCODOBS, BDNOMEOBS, BDTIPOOBS) VALUES (901, 'Observação', 0)");
   SQL("INSERT INTO OKA_BASE_TTABCODAJU (BDCODAJU, BDCODAJUPAD, BDDESCAJU) VALUES (501, 'SP10090718', 'Ajuste')");
-  int wPlano = 0;
-  {
+  // A plan with one action: the registered observation 901 and the adjustment 501.
+  auto wPlanoCAT = [&]() {
     auto* p = TOKA_BASE_TPLANOCATSPMGR::CreateMgr(FDono.get(), true);
     TTextoSQL w("select * from ");
     w.Identificador(p->TabelaPlano()) << " where 1 = 0";
     p->CommandText(w.Texto());
     p->Append();
-    wPlano = p->GetChaveServidor(0, 1);
+    const int wPlano = p->GetChaveServidor(0, 1);
     p->SetCODPLACAT(wPlano);
     p->SetDESCRICAO("SP");
     p->SetPLANODEFAULT_Bool(false);
@@ -742,20 +742,13 @@ TEST_F(XMLImportCTe, TheStatePlanWritesTheD195AndD197OfEntriesAndExits) {
     a->FieldByName("BDSUMPROD").SetAsString("TRUE");
     a->FieldByName("BDTIPCALC").SetAsInteger(0);
     a->Post();
-  }
+    return wPlano;
+  };
+  const int wPlano = wPlanoCAT();
   SQL("UPDATE TEMPRESAS SET BDCODPLACATSP = " + std::to_string(wPlano) + " WHERE BDCODEMP = 1");
   TCTe wEnt;
   wEnt.Numero = 70;
-  auto wSaida = [](const std::string& prEmit, int prNumero) {
-    TCTe c;
-    c.Emit = prEmit;
-    c.Dest = cCliente;
-    c.Rem = cTransp;
-    c.Numero = prNumero;
-    c.Toma = 0;
-    c.CFOP = "5353";
-    return Documento(c);
-  };
+  auto wSaida = [](const std::string& prEmit, int prNumero) { return Documento(SaidaEmitida(prEmit, prNumero)); };
   for (int wRun = 1; wRun <= 2; ++wRun) {
     Importa(1, {Documento(wEnt), wSaida(cEmpresa, 71), wSaida(cEmpresa, 72)}, 1);
     EXPECT_EQ(Conta("TMP_OKA_EMP_TD195SAI_TEMP"), 0) << wRun;
@@ -794,13 +787,7 @@ TEST_F(XMLImportCTe, ASimplesNacionalCompanysDocumentsGetTheirBaseRows) {
   TCTe wEnt;
   wEnt.Dest = cTerceira;
   wEnt.Numero = 80;
-  TCTe wSai;
-  wSai.Emit = cTerceira;
-  wSai.Dest = cCliente;
-  wSai.Rem = cTransp;
-  wSai.Numero = 81;
-  wSai.Toma = 0;
-  wSai.CFOP = "5353";
+  TCTe wSai = SaidaEmitida(cTerceira, 81);
   for (int wRun = 1; wRun <= 2; ++wRun) {
     Importa(3, {Documento(wEnt), Documento(wSai)});
     EXPECT_EQ(Conta("TMP_OKA_EMP_TMOVSAISN_TEMP"), 0) << wRun;
@@ -831,13 +818,7 @@ TEST_F(XMLImportCTe, TheCargoOfCarriedNFeIsCompletedFromThePortalsPagesWithThePl
   std::ofstream(wPaginas / (NFeChave(6) + ".txt")) << "captcha\n";
   TFontePaginasSalvas wFonte(wPaginas.string());
   auto wSaida = [](const std::string& prEmit, int prNumero, const std::string& prNFe) {
-    TCTe c;
-    c.Emit = prEmit;
-    c.Dest = cCliente;
-    c.Rem = cTransp;
-    c.Numero = prNumero;
-    c.Toma = 0;
-    c.CFOP = "5353";
+    TCTe c = SaidaEmitida(prEmit, prNumero);
     c.NFes = {prNFe};
     return Documento(c);
   };
