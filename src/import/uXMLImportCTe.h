@@ -331,6 +331,9 @@ private:
   // Takes back every row the current document wrote (a document that raised).
   void DesfazDocumento();
   void CriaDAOComplementos();
+  // A D195 row the state plans left without observation (an action that generates its own, which
+  // this import does not register) goes with its D197 rows, and the document tells it.
+  void DescartaD195SemObservacao(TDAOFactory* prD195, int prChave);
   // Records a carried NF-e (masked key) of the current exit for the cargo fetch.
   void AdicionaChaveCarga(const std::string& prChaveNFe, int prOrdemD160, int prSessao);
   std::string GetEspecieTabela(const std::string& prModelo);

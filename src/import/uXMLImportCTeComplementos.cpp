@@ -82,6 +82,37 @@ void TXMLImportCTe::CriaDAOComplementos() {
   ImportacaoDeducaoSai->SetDAODeducao(DeducaoSaiDAO);
 }
 
+void TXMLImportCTe::DescartaD195SemObservacao(TDAOFactory* prD195, int prChave) {
+  if (!prD195 || prChave <= 0 || !prD195->Active()) return;
+  TDAOFactory* wAjustes = static_cast<TOKA_EMP_TD195PADRAOMGR*>(prD195)->GetDAOOutrasObrigacoesTributaveis();
+  bool wDescartou = false;
+  while (prD195->SearchKey("BDCODEMP;BDCHAVE", {Variant(FCodEmp), Variant(prChave)})) {
+    int wOrdem = -1;
+    bool wSemObs = false;
+    for (prD195->SearchKey("BDCODEMP;BDCHAVE", {Variant(FCodEmp), Variant(prChave)});
+         !prD195->Eof() && TDAOFactory::CampoInteiro(prD195, "BDCODEMP") == FCodEmp &&
+         TDAOFactory::CampoInteiro(prD195, "BDCHAVE") == prChave;
+         prD195->Next()) {
+      TField* f = prD195->FindField("BDCODOBS");
+      if (f && (f->IsNull() || f->AsInteger() <= 0)) {
+        wOrdem = TDAOFactory::CampoInteiro(prD195, "BDORDEMOBS");
+        wSemObs = true;
+        break;
+      }
+    }
+    if (!wSemObs) break;
+    if (wAjustes)
+      while (wAjustes->SearchKey("BDCODEMP;BDCHAVE;BDORDEMOBS", {Variant(FCodEmp), Variant(prChave), Variant(wOrdem)}))
+        wAjustes->Delete();
+    if (prD195->SearchKey("BDCODEMP;BDCHAVE;BDORDEMOBS", {Variant(FCodEmp), Variant(prChave), Variant(wOrdem)}))
+      prD195->Delete();
+    wDescartou = true;
+  }
+  if (wDescartou)
+    Atencao("CT-e '" + GetNumeroCTe() + "': a observação que o plano estadual gera não é cadastrada nesta importação; "
+            "o D195/D197 do documento não foi lançado.");
+}
+
 void TXMLImportCTe::SetDadosRetencao(bool prEntrada) {
   TImportacaoDeducaoPadrao* W = prEntrada ? ImportacaoDeducaoEnt : ImportacaoDeducaoSai;
   TDAOFactory* D = prEntrada ? DeducaoEntDAO : DeducaoSaiDAO;

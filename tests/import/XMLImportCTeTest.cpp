@@ -716,8 +716,9 @@ TEST_F(XMLImportCTe, AutomaticInstallmentsOfTheCompanysPlan) {
 TEST_F(XMLImportCTe, TheStatePlanWritesTheD195AndD197OfEntriesAndExits) {
   SQL("INSERT INTO OKA_BASE_TOBSERVACAO (BDCODOBS, BDNOMEOBS, BDTIPOOBS) VALUES (901, 'Observação', 0)");
   SQL("INSERT INTO OKA_BASE_TTABCODAJU (BDCODAJU, BDCODAJUPAD, BDDESCAJU) VALUES (501, 'SP10090718', 'Ajuste')");
-  // A plan with one action: the registered observation 901 and the adjustment 501.
-  auto wPlanoCAT = [&]() {
+  // A plan with one action: the registered observation 901, or with prGera the plan's own; the
+  // adjustment 501.
+  auto wPlanoCAT = [&](bool prGera) {
     auto* p = TOKA_BASE_TPLANOCATSPMGR::CreateMgr(FDono.get(), true);
     TTextoSQL w("select * from ");
     w.Identificador(p->TabelaPlano()) << " where 1 = 0";
@@ -737,14 +738,17 @@ TEST_F(XMLImportCTe, TheStatePlanWritesTheD195AndD197OfEntriesAndExits) {
     a->SetCODPLACAT(wPlano);
     a->SetCHAVE(a->GetChaveServidor(wPlano, 0, 1));
     a->SetMOVIMENTO(0);
-    a->FieldByName("BDCODOBSC195").SetAsInteger(901);
+    if (prGera)
+      a->FieldByName("BDGERAROBSERVACAO").SetAsString("TRUE");
+    else
+      a->FieldByName("BDCODOBSC195").SetAsInteger(901);
     a->FieldByName("BDCODAJUC197").SetAsInteger(501);
     a->FieldByName("BDSUMPROD").SetAsString("TRUE");
     a->FieldByName("BDTIPCALC").SetAsInteger(0);
     a->Post();
     return wPlano;
   };
-  const int wPlano = wPlanoCAT();
+  const int wPlano = wPlanoCAT(false);
   SQL("UPDATE TEMPRESAS SET BDCODPLACATSP = " + std::to_string(wPlano) + " WHERE BDCODEMP = 1");
   TCTe wEnt;
   wEnt.Numero = 70;
@@ -756,6 +760,13 @@ TEST_F(XMLImportCTe, TheStatePlanWritesTheD195AndD197OfEntriesAndExits) {
     ConfereLivros();
   }
   Importa(2, {wSaida(cOutra, 71)});
+  ConfereLivros();
+  // An action that generates its own observation: the exit is stored without a D195 left without
+  // observation, and the document tells it.
+  SQL("UPDATE TEMPRESAS SET BDCODPLACATSP = " + std::to_string(wPlanoCAT(true)) + " WHERE BDCODEMP = 2");
+  TXMLImportCTe* i = Importa(2, {wSaida(cOutra, 73)}, 1);
+  EXPECT_TRUE(Tem(Mensagens(i), "o D195/D197 do documento não foi lançado"));
+  EXPECT_EQ(Conta("OKA_EMP_TMOVSAI where BDCODEMP = 2"), 2);
   ConfereLivros();
   auto& c = FBanco.Conexao();
   auto Linhas = [&](const char* prCab, const char* prObs, const char* prAju) {
