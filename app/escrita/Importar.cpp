@@ -351,6 +351,8 @@ int CTe(const TValoresOpcoes& prOpcoes) {
     // The screen's participant and nature, for voided ranges.
     wImp->SetEditCodTer(wTer);
     wImp->SetEditCodNat(wCFOP);
+    // The command does not reach the NF-e portal: the cargo question is answered "não".
+    wImp->SetRecusaBuscaCargaNFe(true);
   }
   f->IniciaProcesso();
   if (wImp && wImp->GetCanceladoKVT()) {

@@ -103,6 +103,12 @@ void TXMLImportCTe::LiberaDAO() {
   ImportacaoMovIBSCBSSai = nullptr;
   ImportacaoAntecipacaoImposto = nullptr;
   ImportacaoAntecipacaoImpostoPR = nullptr;
+  D195EntDAO = nullptr;
+  D195SaiDAO = nullptr;
+  MovParEntDAO = nullptr;
+  MovParSaiDAO = nullptr;
+  DeducaoEntDAO = DeducaoSaiDAO = nullptr;
+  ImportacaoDeducaoEnt = ImportacaoDeducaoSai = nullptr;
   FClassTrib.clear();
   FClassTribLida = false;
 }
@@ -136,9 +142,24 @@ void TXMLImportCTe::ExecutaSqlAuxiliares() {
     const auto r = c.ConsultaSQL(a.Texto());
     FCalcAntICMS = !r.empty() && OpcaoLigada(r[0][0]);
   }
+  FLancaParcelaAuto = FManterParcelas = FSimplesNacional = false;
+  {
+    TTextoSQL e("SELECT BDLANCAPARCELAAUTO, BDMANTERPARCELAS, BDCODENQFED FROM TEMPRESAS WHERE BDCODEMP = ");
+    e << FCodEmp;
+    const auto r = c.ConsultaSQL(e.Texto());
+    if (!r.empty()) {
+      FLancaParcelaAuto = OpcaoLigada(r[0][0]);
+      FManterParcelas = OpcaoLigada(r[0][1]);
+      const int wEnq = r[0][2].IsNull() ? 0 : r[0][2].AsInteger();
+      FSimplesNacional = wEnq == 1 || wEnq == 2;
+    }
+  }
   FEntNaoImpCTeTom = false;
   if (FAcoesInconsistencia && FAcoesInconsistencia->Active() && FAcoesInconsistencia->RecordCount() > 0)
     if (TField* f = FAcoesInconsistencia->FindField("BDENTNAOIMPCTETOM")) FEntNaoImpCTeTom = OpcaoLigada(f->AsVariant());
+  FImportaNFeReferenciada = false;
+  if (FAcoesInconsistencia && FAcoesInconsistencia->Active() && FAcoesInconsistencia->RecordCount() > 0)
+    if (TField* f = FAcoesInconsistencia->FindField("BDIMPNFEREFER")) FImportaNFeReferenciada = OpcaoLigada(f->AsVariant());
 }
 
 void TXMLImportCTe::CriaDAO() {
@@ -290,6 +311,7 @@ void TXMLImportCTe::CriaDAO() {
   ImportacaoD162Sai = wGuarda(new TImportacaoMovSaiD162(this));
   ImportacaoD162Sai->SetDAOD162(D162DAO);
   ImportacaoD162Sai->SetImportacaoD160(ImportacaoD160Sai);
+  CriaDAOComplementos();
 }
 
 // ---- batches ---------------------------------------------------------------------------------------
@@ -344,6 +366,7 @@ void TXMLImportCTe::ImportaArquivos() {
   ExecutaSqlAuxiliares();
   FArquivosLidos = 0;
   FContSaidas = 0;
+  FChavesCarga = std::make_unique<TStringListChavesNFEOutrasInfo>();
   if (FCriaNodos) {
     AddLogProcesso("CriaDAO");
     CriaDAO();
@@ -361,6 +384,8 @@ void TXMLImportCTe::ImportaArquivos() {
   if (FSomenteLeitura || FCancelado) return;
   SetDadosNotasCanceladas();
   CheckWrite();
+  BuscarDadosCargaNFe();
+  GeraParcelasAutomaticas();
   LiberaXMLDoc();
   SetDadosFinais();
 }
@@ -380,6 +405,7 @@ bool TXMLImportCTe::ImportaArquivo(size_t prIndice) {
   }
   FEscritos.clear();
   FEscritosIBSCBS.clear();
+  FChavesCargaDoc.clear();
   try {
     {
       std::ifstream wTeste(FNomeArquivo, std::ios::binary);
@@ -492,6 +518,7 @@ void TXMLImportCTe::SetDadosFinais() {
     w << FLancamentoSaidaDAO->GetSessaoImp() << ", 'SAI', 'FALSE')";
     con.ExecSQL(w.Texto());
   }
+  CriaLancamentosSimplesNacional();
 }
 
 void TXMLImportCTe::ReChaveiaParticipantesSaidas(TDAOFactory* prParticipantes) {

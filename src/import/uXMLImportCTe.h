@@ -72,6 +72,14 @@ class TImportacaoAntecipacaoPR;
 class TImportacaoMovIBSCBSEnt;
 class TImportacaoMovIBSCBSSai;
 class TDAOFactory;
+class TOKA_EMP_TD195ENTMGR;
+class TOKA_EMP_TD195SAIMGR;
+class TMovParEntMGR;
+class TMovParSaiMGR;
+class TImportacaoDeducaoPadrao;
+class TFontePaginasNFe;
+class TStringListChavesNFEOutrasInfo;
+class TOKA_EMP_TMOVDEDPADRAOMGR;
 
 // A file of the import list, with the access key of the document it holds (scheduler documents).
 struct TArquivoImportacaoCTe {
@@ -114,6 +122,12 @@ public:
   TDateTime GetDataRefEnt() const { return FDataRefEnt; }
   // Exit headers held before they are flushed to the session (2500).
   void SetPacoteSaidas(int prQtd) { FPacoteSaidas = prQtd > 0 ? prQtd : 2500; }
+  // The NF-e portal's pages for the cargo the exits carry (borrowed; none: the portal is not reached).
+  void SetFontePaginasNFe(TFontePaginasNFe* prFonte) { FFontePaginasNFe = prFonte; }
+  // The host answers "não" to the cargo question (the command line).
+  void SetRecusaBuscaCargaNFe(bool prRecusa) { FRecusaBuscaCarga = prRecusa; }
+  // The NF-e keys the run's exits carry (D162 or Sintegra cargo rows), for the cargo fetch.
+  TStringListChavesNFEOutrasInfo* GetListaChavesCarga() const { return FChavesCarga.get(); }
   // The configured actions on inconsistencies (not owned).
   void SetAcoesInconsistenciaDAO(TDAOFactory* prDAO) { FAcoesInconsistencia = prDAO; }
 
@@ -251,6 +265,29 @@ public:
   TOKA_EMP_TMOVSAICTRMGR* SintegraCTRDAO = nullptr;
   TOKA_EMP_TMOVSAICARTRMGR* SintegraCarTrDAO = nullptr;
   TImportacaoMovSaiCarTr* ImportacaoCarTrSai = nullptr;
+  // D195/D197 rows (the state plans of the item lines write them): the entries' below their
+  // headers, the exits' in the exits' session; installments of both sides; the INSS deductions of
+  // both sides and their writers.
+  TOKA_EMP_TD195ENTMGR* D195EntDAO = nullptr;
+  TOKA_EMP_TD195SAIMGR* D195SaiDAO = nullptr;
+  TMovParEntMGR* MovParEntDAO = nullptr;
+  TMovParSaiMGR* MovParSaiDAO = nullptr;
+  TOKA_EMP_TMOVDEDPADRAOMGR* DeducaoEntDAO = nullptr;
+  TOKA_EMP_TMOVDEDPADRAOMGR* DeducaoSaiDAO = nullptr;
+  TImportacaoDeducaoPadrao* ImportacaoDeducaoEnt = nullptr;
+  TImportacaoDeducaoPadrao* ImportacaoDeducaoSai = nullptr;
+  // The INSS withheld of the document (infTribFed/vINSS) on the header just written, with the
+  // header's base as INSS base; posted with the header.
+  void SetDadosRetencao(bool prEntrada);
+  // After the last flush: the cargo of the carried NF-e completed from the portal's pages, when the
+  // run's plan (unattended) or the user (interactive) asks for it.
+  void BuscarDadosCargaNFe();
+  // After the loop and the last flush: the company's automatic installments (entries, then exits).
+  void GeraParcelasAutomaticas();
+  // A Simples Nacional company: the base rows of the session's exits (the entries' are written
+  // with their item lines).
+  void CriaLancamentosSimplesNacional();
+
   // The toll of the Sintegra data: the components named "PEDAGIO" (accents and case aside).
   Currency GetVlrPedagioCTR() const;
 
@@ -293,6 +330,12 @@ private:
   void SetDadosCargaTransportadaSintegra();
   // Takes back every row the current document wrote (a document that raised).
   void DesfazDocumento();
+  void CriaDAOComplementos();
+  // A D195 row the state plans left without observation (an action that generates its own, which
+  // this import does not register) goes with its D197 rows, and the document tells it.
+  void DescartaD195SemObservacao(TDAOFactory* prD195, int prChave);
+  // Records a carried NF-e (masked key) of the current exit for the cargo fetch.
+  void AdicionaChaveCarga(const std::string& prChaveNFe, int prOrdemD160, int prSessao);
   std::string GetEspecieTabela(const std::string& prModelo);
 
   int FCodEmp = 0;
@@ -320,6 +363,15 @@ private:
   bool FEntNaoImpCTeTom = false;
   bool FZeraCancelada = false;
   bool FApenasProtocolada = false;
+  bool FLancaParcelaAuto = false;
+  bool FManterParcelas = false;
+  bool FSimplesNacional = false;
+  bool FImportaNFeReferenciada = false;
+  bool FRecusaBuscaCarga = false;
+  TFontePaginasNFe* FFontePaginasNFe = nullptr;
+  std::unique_ptr<TStringListChavesNFEOutrasInfo> FChavesCarga;
+  // The list strings the current document added (taken back when it raises).
+  std::vector<std::string> FChavesCargaDoc;
 
   // Work dataset of the run's cancellations and voided ranges.
   TClientDataSet* FCdsNotaCancelada = nullptr;

@@ -12,6 +12,11 @@
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "entries/items/uLancamentoItemEntradaDB.h"
 #include "entries/items/uLancamentoItemSaidaDB.h"
+#include "entries/installments/uMovParEntDBMGR.h"
+#include "entries/installments/uMovParSaiDBMGR.h"
+#include "entries/installments/uOKA_EMP_TMOVDEDPADRAO.h"
+#include "entries/items/uOKA_EMP_TMOVPADRAOSN.h"
+#include "entries/sped/uOKA_EMP_TD195.h"
 #include "entries/sped/uOKA_EMP_TD100.h"
 #include "entries/sped/uOKA_EMP_TD130COMPLCON.h"
 #include "entries/sped/OKA_EMP_TMOVSAICTR.h"
@@ -36,6 +41,7 @@
 #include "platform/rtl/CorteTexto.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/StrUtils.h"
+#include "platform/rtl/StringList.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace escrita {
@@ -467,6 +473,7 @@ bool TXMLImportCTe::SetDadosNotaEntrada() {
   E->SetRegistro(false, false);
   FChaveNotaEnt = E->GetChaveLancamento();
   if (FChaveNotaEnt > 0) FEscritos.push_back({LancamentoEntradaDAO, FChaveNotaEnt});
+  SetDadosRetencao(true);
   return FChaveNotaEnt > 0;
 }
 
@@ -509,6 +516,7 @@ bool TXMLImportCTe::SetDadosNotaSaida() {
     FLancamentoSaidaDAO->Post();
   }
   if (FChaveNotaSai > 0) FEscritos.push_back({FLancamentoSaidaDAO, FChaveNotaSai});
+  SetDadosRetencao(false);
   return FChaveNotaSai > 0;
 }
 
@@ -549,6 +557,7 @@ void TXMLImportCTe::SetDadosItem(TImportacaoItemLancamentoEntSai* prItem, int pr
     }
   SetDadosItem_IBS_CBS(prItem, FIBSCBS);
   prItem->SetRegistro(true, true, false, false);
+  DescartaD195SemObservacao(prEntrada ? static_cast<TDAOFactory*>(D195EntDAO) : D195SaiDAO, prChave);
   if (prEntrada) {
     Currency wBase, wAliq, wICMS;
     if (const TXMLX_Node* wICMSG = PesquisaNodeDoc(FNodeCTe_imp, "ICMS"))
@@ -704,6 +713,7 @@ void TXMLImportCTe::SetDadosCargaTransportadaD162() {
     W->SetCodDocFisLay("55");
     W->SetChaveNFELay(TChaveNFE::GetMask(k));
     W->SetRegistro();
+    AdicionaChaveCarga(TChaveNFE::GetMask(k), FOrdemCarTrans, D162DAO->GetSessaoImp());
     ++wLinhas;
   };
   auto NotaPapel = [&](const TXMLX_Node* n) {
@@ -884,6 +894,7 @@ void TXMLImportCTe::SetDadosCargaTransportadaSintegra() {
     W->SetModelNotaLay(55);
     W->SetChaveNFELay(TChaveNFE::GetMask(k));
     W->SetRegistro();
+    AdicionaChaveCarga(TChaveNFE::GetMask(k), 0, SintegraCarTrDAO ? SintegraCarTrDAO->GetSessaoImp() : 0);
     ++wLinhas;
   };
   auto NotaPapel = [&](const TXMLX_Node* n) {
@@ -922,10 +933,15 @@ void TXMLImportCTe::DesfazDocumento() {
     if (H == LancamentoEntradaDAO)
       wFilhos = {LancamentoItemEntradaDAO, D100EntDAO,
                  LancamentoItemEntradaDAO ? LancamentoItemEntradaDAO->GetOKA_EMP_TMOVENTANTIMPMGR() : nullptr,
-                 LancamentoItemEntradaDAO ? LancamentoItemEntradaDAO->GetAntecipacaoPR() : nullptr};
+                 LancamentoItemEntradaDAO ? LancamentoItemEntradaDAO->GetAntecipacaoPR() : nullptr,
+                 LancamentoItemEntradaDAO ? LancamentoItemEntradaDAO->GetSimplesNacional() : nullptr,
+                 D195EntDAO ? D195EntDAO->GetDAOOutrasObrigacoesTributaveis() : nullptr, D195EntDAO, MovParEntDAO,
+                 DeducaoEntDAO};
     else
       wFilhos = {LancamentoItemSaidaDAO, D100SaiDAO, D130DAO, D160DAO, D162DAO,
-                 SintegraCTRDAO, SintegraCarTrDAO};
+                 SintegraCTRDAO, SintegraCarTrDAO,
+                 D195SaiDAO ? D195SaiDAO->GetDAOOutrasObrigacoesTributaveis() : nullptr, D195SaiDAO, MovParSaiDAO,
+                 DeducaoSaiDAO};
     for (TDAOFactory* f : wFilhos)
       if (f)
         while (f->SearchKey("BDCODEMP;BDCHAVE", {Variant(FCodEmp), Variant(k)})) f->Delete();
@@ -936,6 +952,12 @@ void TXMLImportCTe::DesfazDocumento() {
     if (TDAOFactory* d = w->GetOKA_EMP_TMOV_IBSCBS_PADRAOMGR())
       while (d->SearchKey("BDCODEMP;BDCHAVE", {Variant(FCodEmp), Variant(k)})) d->Delete();
   FEscritosIBSCBS.clear();
+  if (FChavesCarga && !FChavesCargaDoc.empty()) {
+    TStringList wDoc;
+    for (const auto& c : FChavesCargaDoc) wDoc.Add(c);
+    FChavesCarga->RemoverStrings(wDoc);
+  }
+  FChavesCargaDoc.clear();
 }
 
 }  // namespace escrita

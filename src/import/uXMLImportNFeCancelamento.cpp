@@ -15,6 +15,7 @@
 #include "entries/headers/uUtil_YKCancelamento.h"
 #include "entries/installments/uMovParEntDBMGR.h"
 #include "import/uImportacaoLancamentoEntSai.h"
+#include "import/uParcelasAutomaticasImportacao.h"
 #include "import/uXMLImportNFe.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
@@ -430,26 +431,16 @@ void TXMLImportNFe::CancelarInutilizarLancamentos() {
 void TXMLImportNFe::GeraParcelasAutomaticas() {
   if (!FLancaParcelaAuto || FSomenteLeitura) return;
   AddLogPulvo("Iniciando parcelamento automático");
-  // The entries writer replaces the installments it is given: it runs only when the note's own
-  // were not read (the company does not keep them).
-  if (ImportacaoLancamentoEntrada && LancamentoEntradaDAO && !LancamentoEntradaDAO->IsEmpty() && !FManterParcelas) {
-    TStringListImportacao wLista;
-    TLancamentoEntradaMGR* E = LancamentoEntradaDAO;
-    for (E->First(); !E->Eof(); E->Next()) {
-      if (E->FN("BDCODSITNF").AsInteger() == 2) continue;
-      TDadosCabecalhoSLImportacao h;
-      h.CODEMP = E->FN("BDCODEMP").AsInteger();
-      h.CHAVE = E->FN("BDCHAVE").AsInteger();
-      h.NUMDOC = E->FN("BDNUMDOCINI").AsString();
-      h.VALORNOTA = E->FN("BDVALORNOTA").AsCurrency();
-      h.DATA = E->FN("BDDATAEMISSAO").AsDateTime();
-      wLista.AddLancamento(h);
-    }
-    ImportacaoLancamentoEntrada->SetDadosParcelamentoAutomatico(FCodEmp, &wLista, FStatus, nullptr);
-  }
-  // The exits are in their session: the database generates theirs.
-  if (ImportacaoLancamentoSaida && LancamentoSaidaDAO)
-    ImportacaoLancamentoSaida->SetDadosParcelamentoAutomatico(FCodEmp, nullptr, FStatus, nullptr);
+  TParcelasAutomaticasImportacao p;
+  p.CodEmp = FCodEmp;
+  p.LancaParcelaAuto = FLancaParcelaAuto;
+  p.ManterParcelas = FManterParcelas;
+  p.EscritorEntradas = ImportacaoLancamentoEntrada;
+  p.Entradas = LancamentoEntradaDAO;
+  p.EscritorSaidas = ImportacaoLancamentoSaida;
+  p.TemSaidas = LancamentoSaidaDAO != nullptr;
+  p.Status = FStatus;
+  p.Gera();
   AddLogPulvo("Finalizou parcelamento automático");
 }
 

@@ -137,5 +137,39 @@ TEST_F(ImportarCTeComando, FilesAreStoredAHostileOneIsRefusedAndASecondRunAddsNo
   EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVENT"), 2);
 }
 
+// The command does not reach the NF-e portal: with the plan's option to complete carried NF-e on,
+// its cargo question is answered "não" and nothing about the portal is told; the exit keeps the
+// carried NF-e as the file gives it.
+TEST_F(ImportarCTeComando, TheCargoQuestionIsAnsweredNo) {
+  std::string s;
+  ASSERT_EQ(Escrita("empresa criar --codigo 1 --nome Demo --cnpj 11222333000181 --uf SP --municipio 3550308", s), 0) << s;
+  FBanco.Conexao().ExecSQL(
+      "INSERT INTO OKA_BASE_TACOESINCONS (BDCODPLANOINCONS, BDDESCRICAO, BDIMPNFEREFER) VALUES (7, 'Plano', 'TRUE')");
+  FBanco.Conexao().ExecSQL("UPDATE TEMPRESAS SET BDCODPLANOINCONS = 7 WHERE BDCODEMP = 1");
+  std::string wNFe = "35240398765432000110550010000000071123456780";
+  {
+    std::string k = wNFe.substr(0, 43);
+    int t = 0, p = 2;
+    for (int i = static_cast<int>(k.size()) - 1; i >= 0; --i) {
+      t += (k[static_cast<size_t>(i)] - '0') * p;
+      p = p == 9 ? 2 : p + 1;
+    }
+    wNFe = k + std::to_string(t % 11 < 2 ? 0 : 11 - t % 11);
+  }
+  std::string wCTe = CTeComando("11222333000181", "98765432000110", 5);
+  wCTe.replace(wCTe.find("<CFOP>6353</CFOP>"), 17, "<CFOP>5353</CFOP>");
+  wCTe.replace(wCTe.find("<toma>3</toma>"), 14, "<toma>0</toma>");
+  wCTe.insert(wCTe.find("</infCte>"), "<infCTeNorm><infCarga><vCarga>10.00</vCarga></infCarga><infDoc><infNFe><chave>" +
+                                         wNFe + "</chave></infNFe></infDoc></infCTeNorm>");
+  Grava(FPasta / "carga.xml", wCTe);
+  EXPECT_EQ(Escrita("importar cte --empresa 1 " + EmAspasCTe((FPasta / "carga.xml").string()), s), 0) << s;
+  EXPECT_EQ(s.find("portal"), std::string::npos) << s;
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVSAI where BDCODEMP = 1"), 1);
+  EXPECT_EQ(Valor("select (select count(*) from OKA_EMP_TMOVSAICARTR) + (select count(*) from OKA_EMP_TD162DOCFIS) "
+                  "from RDB$DATABASE"),
+            1);
+  ConfereLivros();
+}
+
 }  // namespace ImportarCTeComandoTest_
 }  // namespace escrita

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "import/uCarregaDadosOutrasInfoNFEPadrao.h"
 #include "import/uImportacaoItemLancamentoSaida.h"
 #include "import/uImportacaoPadraoYK.h"
 #include "import/uXMLImportCTe.h"
@@ -21,6 +22,8 @@
 #include "platform/kvt/controles/ComboBox_Padrao_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/DateTime.h"
+#include "plans/uOKA_BASE_TPLANOACOESCATPadrao.h"
+#include "platform/kvt/dao/TextoSQL.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/OrfaosDocumentos.h"
@@ -33,6 +36,7 @@ const char* const cEmpresa = "11222333000181";  // company 1
 const char* const cOutra = "44555666000172";    // company 2
 const char* const cTransp = "12345678000190";   // a carrier
 const char* const cCliente = "98765432000110";  // a customer
+const char* const cTerceira = "55666777000163";  // company 3
 
 std::string ChaveCTe(const std::string& prEmit, int prNumero, const char* prModelo = "57") {
   char n[16];
@@ -75,6 +79,7 @@ struct TCTe {
   std::string Toma4;  // CNPJ of another taker (toma4)
   std::string UFEmit = "SP";
   std::string ICMS = "<ICMS00><CST>00</CST><vBC>150.00</vBC><pICMS>12.00</pICMS><vICMS>18.00</vICMS></ICMS00>";
+  std::string INSS;  // vINSS of infTribFed ("" without the group)
 };
 
 std::string Parte(const char* prTag, const char* prEnd, const std::string& prDoc, const std::string& prUF = "SP") {
@@ -98,11 +103,24 @@ std::string Documento(const TCTe& c) {
          "<UFIni>SP</UFIni><cMunFim>3509502</cMunFim><xMunFim>SP - Campinas</xMunFim><UFFim>SP</UFFim>" + wToma +
          "</ide>" + Parte("emit", "enderEmit", c.Emit, c.UFEmit) + Parte("rem", "enderReme", c.Rem) + Parte("dest", "enderDest", c.Dest) +
          "<vPrest><vTPrest>" + c.Valor + "</vTPrest><vRec>" + c.Valor + "</vRec>" + c.Componentes + "</vPrest>"
-         "<imp><ICMS>" + c.ICMS + "</ICMS></imp>"
+         "<imp><ICMS>" + c.ICMS + "</ICMS>" + (c.INSS.empty() ? "" : "<infTribFed><vINSS>" + c.INSS + "</vINSS></infTribFed>") +
+         "</imp>"
          "<infCTeNorm><infCarga><vCarga>1000.00</vCarga>" + c.Carga + "</infCarga><infDoc>" + wDocs +
          "</infDoc></infCTeNorm></infCte></CTe><protCTe><infProt><chCTe>" + k +
          "</chCTe><dhRecbto>" + c.Data + "T11:00:00-03:00</dhRecbto><cStat>" + c.Status +
          "</cStat></infProt></protCTe></cteProc>";
+}
+
+// A CT-e issued by prEmit to a customer, the carrier sending (an exit of the issuer).
+TCTe SaidaEmitida(const std::string& prEmit, int prNumero) {
+  TCTe c;
+  c.Emit = prEmit;
+  c.Dest = cCliente;
+  c.Rem = cTransp;
+  c.Numero = prNumero;
+  c.Toma = 0;
+  c.CFOP = "5353";
+  return c;
 }
 
 std::string Evento(const std::string& prChave, const std::string& prTipo = "110111") {
@@ -170,7 +188,7 @@ protected:
 
   // One unattended run of the facade for the company over the files, confirmed by the review.
   TXMLImportCTe* Importa(int prEmp, const std::vector<std::string>& prTextos, int prPacote = 0, int prTer = 0,
-                         int prCFOP = 0) {
+                         int prCFOP = 0, TFontePaginasNFe* prPaginas = nullptr) {
     FFachada.reset();
     auto* f = new TImportacaoPadraoYK(FDono.get(), tdCTe);
     f->FCodEmp = prEmp;
@@ -189,6 +207,7 @@ protected:
     if (prPacote > 0) i->SetPacoteSaidas(prPacote);
     i->SetEditCodTer(prTer);
     i->SetEditCodNat(prCFOP);
+    i->SetFontePaginasNFe(prPaginas);
     f->IniciaProcesso();
     FFachada.reset(f);
     return i;
@@ -614,6 +633,221 @@ TEST_F(XMLImportCTe, ABadFileLeavesNothingAndTheLoopGoesOn) {
   EXPECT_EQ(Conta("OKA_EMP_TMOVENT where BDCODEMP = 1"), 1);
   EXPECT_EQ(Texto("select BDNUMDOCINI from OKA_EMP_TMOVENT where BDCODEMP = 1"), "42");
   ConfereLivros();
+}
+
+// Rows of a query as "a|b|c" texts.
+std::vector<std::string> LinhasCTe(TConexaoBanco& c, const std::string& prSQL) {
+  std::vector<std::string> r;
+  for (const auto& l : c.ConsultaSQL(prSQL)) {
+    std::string w;
+    for (size_t k = 0; k < l.size(); ++k) w += (k ? "|" : "") + (l[k].IsNull() ? std::string("-") : l[k].AsString());
+    r.push_back(w);
+  }
+  return r;
+}
+
+// The INSS withheld of a CT-e (infTribFed) becomes the deduction row of its entry or exit, with the
+// header's base; the exits' through the session across a flush after every exit; a second run adds
+// none and another company keeps its own.
+TEST_F(XMLImportCTe, TheWithheldINSSIsTheDeductionOfTheEntryOrExitOnce) {
+  TCTe wEnt;
+  wEnt.Numero = 50;
+  wEnt.INSS = "16.50";
+  auto wSaida = [](const std::string& prEmit, int prNumero, const char* prINSS) {
+    TCTe c = SaidaEmitida(prEmit, prNumero);
+    c.INSS = prINSS;
+    return Documento(c);
+  };
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    Importa(1, {Documento(wEnt), wSaida(cEmpresa, 51, "5.00"), wSaida(cEmpresa, 52, ""), wSaida(cEmpresa, 53, "0.00")},
+            1);
+    EXPECT_EQ(Conta("OKA_EMP_TMOVSAI where BDCODEMP = 1"), 3) << wRun;
+    EXPECT_EQ(Conta("TMP_OKA_EMP_TMOVSAIDED_TEMP"), 0) << wRun;
+    ConfereLivros();
+  }
+  Importa(2, {wSaida(cOutra, 51, "7.00")});
+  ConfereLivros();
+  auto& c = FBanco.Conexao();
+  EXPECT_EQ(LinhasCTe(c, "select h.BDCODEMP, h.BDNUMDOCINI, cast(d.BDRETINSS as numeric(15, 2)), cast(d.BDVLRBASEINSS "
+                         "as numeric(15, 2)) from OKA_EMP_TMOVENTDED d join OKA_EMP_TMOVENT h on h.BDCODEMP = d.BDCODEMP "
+                         "and h.BDCHAVE = d.BDCHAVE order by 1, 2"),
+            (std::vector<std::string>{"1|50|16,5|150"}));
+  EXPECT_EQ(LinhasCTe(c, "select h.BDCODEMP, h.BDNUMDOCINI, cast(d.BDRETINSS as numeric(15, 2)), cast(d.BDVLRBASEINSS "
+                         "as numeric(15, 2)) from OKA_EMP_TMOVSAIDED d join OKA_EMP_TMOVSAI h on h.BDCODEMP = d.BDCODEMP "
+                         "and h.BDCHAVE = d.BDCHAVE order by 1, 2"),
+            (std::vector<std::string>{"1|51|5|150", "2|51|7|150"}));
+}
+
+// With the company's automatic installments the plan's installments follow the document's value on
+// entries and on the session's exits; a cancelled entry gets none, a second run adds none and a
+// company without the option gets none.
+TEST_F(XMLImportCTe, AutomaticInstallmentsOfTheCompanysPlan) {
+  SQL("UPDATE TEMPRESAS SET BDLANCAPARCELAAUTO = 'TRUE', BDCODIGOPLA = 3 WHERE BDCODEMP = 1");
+  SQL("INSERT INTO TPLANO_PAGAMENTO (BDCODIGOPLA, BDDESCRICAOPLA, BDQTDPARCELAS, BDNUMDIAS) VALUES (3, '2x', 2, 30)");
+  TCTe wEnt;
+  wEnt.Numero = 60;
+  TCTe wCanc = wEnt;
+  wCanc.Numero = 61;
+  wCanc.Status = "101";
+  TCTe wSai = SaidaEmitida(cEmpresa, 62);
+  wSai.Valor = "99.99";
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    Importa(1, {Documento(wEnt), Documento(wCanc), Documento(wSai)});
+    EXPECT_EQ(Conta("TMP_OKA_EMP_TMOVSAIPAR_TEMP"), 0) << wRun;
+    ConfereLivros();
+  }
+  TCTe wOutra = wSai;
+  wOutra.Emit = cOutra;
+  Importa(2, {Documento(wOutra)});
+  ConfereLivros();
+  auto& c = FBanco.Conexao();
+  auto Parcelas = [&](const char* prCab, const char* prPar) {
+    return LinhasCTe(c, std::string("select h.BDCODEMP, h.BDNUMDOCINI, p.BDORDEMPAR, cast(p.BDVALORPAR as numeric(15, 2)) "
+                                    "from ") + prPar + " p join " + prCab + " h on h.BDCODEMP = p.BDCODEMP and "
+                                    "h.BDCHAVE = p.BDCHAVE order by 1, 2, 3");
+  };
+  EXPECT_EQ(Parcelas("OKA_EMP_TMOVENT", "OKA_EMP_TMOVENTPAR"), (std::vector<std::string>{"1|60|1|75", "1|60|2|75"}));
+  EXPECT_EQ(Parcelas("OKA_EMP_TMOVSAI", "OKA_EMP_TMOVSAIPAR"), (std::vector<std::string>{"1|62|1|49,99", "1|62|2|50"}));
+}
+
+// A company of the state plan: its action writes the observation and the adjustment of each CT-e's
+// item line, D195/D197 below the entry and, through the session across a flush, below the exits;
+// a second run adds nothing, another company without the plan gets none.
+TEST_F(XMLImportCTe, TheStatePlanWritesTheD195AndD197OfEntriesAndExits) {
+  SQL("INSERT INTO OKA_BASE_TOBSERVACAO (BDCODOBS, BDNOMEOBS, BDTIPOOBS) VALUES (901, 'Observação', 0)");
+  SQL("INSERT INTO OKA_BASE_TTABCODAJU (BDCODAJU, BDCODAJUPAD, BDDESCAJU) VALUES (501, 'SP10090718', 'Ajuste')");
+  // A plan with one action: the registered observation 901, or with prGera the plan's own; the
+  // adjustment 501.
+  auto wPlanoCAT = [&](bool prGera) {
+    auto* p = TOKA_BASE_TPLANOCATSPMGR::CreateMgr(FDono.get(), true);
+    TTextoSQL w("select * from ");
+    w.Identificador(p->TabelaPlano()) << " where 1 = 0";
+    p->CommandText(w.Texto());
+    p->Append();
+    const int wPlano = p->GetChaveServidor(0, 1);
+    p->SetCODPLACAT(wPlano);
+    p->SetDESCRICAO("SP");
+    p->SetPLANODEFAULT_Bool(false);
+    p->SetREADONLY_Bool(false);
+    p->Post();
+    auto* a = TOKA_BASE_TPLANOACOESCATSPMGR::CreateMgr(FDono.get(), true);
+    TTextoSQL l("select * from ");
+    l.Identificador(a->TabelaAcoes()) << " where 1 = 0";
+    a->CommandText(l.Texto());
+    a->Append();
+    a->SetCODPLACAT(wPlano);
+    a->SetCHAVE(a->GetChaveServidor(wPlano, 0, 1));
+    a->SetMOVIMENTO(0);
+    if (prGera)
+      a->FieldByName("BDGERAROBSERVACAO").SetAsString("TRUE");
+    else
+      a->FieldByName("BDCODOBSC195").SetAsInteger(901);
+    a->FieldByName("BDCODAJUC197").SetAsInteger(501);
+    a->FieldByName("BDSUMPROD").SetAsString("TRUE");
+    a->FieldByName("BDTIPCALC").SetAsInteger(0);
+    a->Post();
+    return wPlano;
+  };
+  const int wPlano = wPlanoCAT(false);
+  SQL("UPDATE TEMPRESAS SET BDCODPLACATSP = " + std::to_string(wPlano) + " WHERE BDCODEMP = 1");
+  TCTe wEnt;
+  wEnt.Numero = 70;
+  auto wSaida = [](const std::string& prEmit, int prNumero) { return Documento(SaidaEmitida(prEmit, prNumero)); };
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    Importa(1, {Documento(wEnt), wSaida(cEmpresa, 71), wSaida(cEmpresa, 72)}, 1);
+    EXPECT_EQ(Conta("TMP_OKA_EMP_TD195SAI_TEMP"), 0) << wRun;
+    EXPECT_EQ(Conta("TMP_OKA_EMP_TD197SAI_TEMP"), 0) << wRun;
+    ConfereLivros();
+  }
+  Importa(2, {wSaida(cOutra, 71)});
+  ConfereLivros();
+  // An action that generates its own observation: the exit is stored without a D195 left without
+  // observation, and the document tells it.
+  SQL("UPDATE TEMPRESAS SET BDCODPLACATSP = " + std::to_string(wPlanoCAT(true)) + " WHERE BDCODEMP = 2");
+  TXMLImportCTe* i = Importa(2, {wSaida(cOutra, 73)}, 1);
+  EXPECT_TRUE(Tem(Mensagens(i), "o D195/D197 do documento não foi lançado"));
+  EXPECT_EQ(Conta("OKA_EMP_TMOVSAI where BDCODEMP = 2"), 2);
+  ConfereLivros();
+  auto& c = FBanco.Conexao();
+  auto Linhas = [&](const char* prCab, const char* prObs, const char* prAju) {
+    return LinhasCTe(c, std::string("select h.BDCODEMP, h.BDNUMDOCINI, o.BDCODOBS, j.BDCODAJU, cast(j.BDVLRICMS as "
+                                    "numeric(15, 2)) from ") + prObs + " o join " + prCab + " h on h.BDCODEMP = o.BDCODEMP "
+                                    "and h.BDCHAVE = o.BDCHAVE left join " + prAju + " j on j.BDCODEMP = o.BDCODEMP and "
+                                    "j.BDCHAVE = o.BDCHAVE and j.BDORDEMOBS = o.BDORDEMOBS order by 1, 2");
+  };
+  EXPECT_EQ(Linhas("OKA_EMP_TMOVENT", "OKA_EMP_TD195ENT", "OKA_EMP_TD197ENT"),
+            (std::vector<std::string>{"1|70|901|501|150"}));
+  EXPECT_EQ(Linhas("OKA_EMP_TMOVSAI", "OKA_EMP_TD195SAI", "OKA_EMP_TD197SAI"),
+            (std::vector<std::string>{"1|71|901|501|150", "1|72|901|501|150"}));
+}
+
+// A Simples Nacional company: the exits' base rows are written in the session and reach the stored
+// exits with them, the entries' with their item lines; once across two runs.
+TEST_F(XMLImportCTe, ASimplesNacionalCompanysDocumentsGetTheirBaseRows) {
+  SQL(std::string("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODCID, BDCODUF, BDCODCONFICMSSPED, "
+                  "BDCODENQFED, BDCOMERCIO, BDSERVICO, BDCODPLANOCONFSN) VALUES (3, 'Simples', '") + cTerceira +
+      "', 3550308, 26, 1, 1, 'TRUE', 'TRUE', 1)");
+  for (int n : {5353000, 2353000}) {
+    SQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (" + std::to_string(n) + ", '" +
+        std::to_string(n / 1000) + "')");
+    SQL("INSERT INTO OKA_BASE_TNATOPCONFSN (BDCODPLANOCONFSN, BDCODNAT, BDCODATIVSIMPNAC, BDCODCONFSN, BDCODBASESN, "
+        "BDPREPONDERANTE) VALUES (1, " + std::to_string(n) + ", 1, 3, 1, 'TRUE')");
+    SQL("INSERT INTO OKA_BASE_TNATOPCONFSN_TRIB (BDCODPLANOCONFSN, BDCODNAT, BDCODATIVSIMPNAC, BDCODCONFSN, "
+        "BDORDEMTRIB, BDCODIMPOSTO, BDCODTIPOIMPOSTO) VALUES (1, " + std::to_string(n) + ", 1, 3, 1, 4, 2)");
+  }
+  TCTe wEnt;
+  wEnt.Dest = cTerceira;
+  wEnt.Numero = 80;
+  TCTe wSai = SaidaEmitida(cTerceira, 81);
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    Importa(3, {Documento(wEnt), Documento(wSai)});
+    EXPECT_EQ(Conta("TMP_OKA_EMP_TMOVSAISN_TEMP"), 0) << wRun;
+    ConfereLivros();
+  }
+  auto& c = FBanco.Conexao();
+  EXPECT_EQ(LinhasCTe(c, "select h.BDNUMDOCINI, s.BDORDEM, s.BDCODBASESN, cast(s.BDVLRBASE as numeric(15, 2)) from "
+                         "OKA_EMP_TMOVSAISN s join OKA_EMP_TMOVSAI h on h.BDCODEMP = s.BDCODEMP and h.BDCHAVE = s.BDCHAVE "
+                         "where s.BDCODEMP = 3"),
+            (std::vector<std::string>{"81|1|1|150"}));
+  EXPECT_EQ(LinhasCTe(c, "select h.BDNUMDOCINI, s.BDORDEM, s.BDCODBASESN, cast(s.BDVLRBASE as numeric(15, 2)) from "
+                         "OKA_EMP_TMOVENTSN s join OKA_EMP_TMOVENT h on h.BDCODEMP = s.BDCODEMP and h.BDCHAVE = s.BDCHAVE "
+                         "where s.BDCODEMP = 3"),
+            (std::vector<std::string>{"80|1|1|150"}));
+}
+
+// With the plan's option an unattended run completes the D162 row of each carried NF-e from the
+// portal's page (the exits already flushed to the session); a page asking for a captcha is told and
+// its row kept; without the option nothing is fetched; a second run finds the exits stored.
+TEST_F(XMLImportCTe, TheCargoOfCarriedNFeIsCompletedFromThePortalsPagesWithThePlansOption) {
+  SQL("INSERT INTO OKA_BASE_TACOESINCONS (BDCODPLANOINCONS, BDDESCRICAO, BDIMPNFEREFER) VALUES (6, 'Plano', 'TRUE')");
+  SQL("UPDATE TEMPRESAS SET BDCODPLANOINCONS = 6 WHERE BDCODEMP = 1");
+  const std::filesystem::path wPaginas = FPasta / "paginas";
+  std::filesystem::create_directories(wPaginas);
+  std::ofstream(wPaginas / (NFeChave(5) + ".txt"))
+      << "1|Modelo|55\n1|Data de emissão|01/03/2024\n1|Série|2\n1|Número|555\n5|Valor Total da NFe|1.234,56\n"
+         "6|Quantidade|3\n6|Peso Bruto|10,5\n6|Peso Líquido|9,25\n";
+  std::ofstream(wPaginas / (NFeChave(6) + ".txt")) << "captcha\n";
+  TFontePaginasSalvas wFonte(wPaginas.string());
+  auto wSaida = [](const std::string& prEmit, int prNumero, const std::string& prNFe) {
+    TCTe c = SaidaEmitida(prEmit, prNumero);
+    c.NFes = {prNFe};
+    return Documento(c);
+  };
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    TXMLImportCTe* i =
+        Importa(1, {wSaida(cEmpresa, 90, NFeChave(5)), wSaida(cEmpresa, 91, NFeChave(6))}, 1, 0, 0, &wFonte);
+    EXPECT_EQ(Tem(Mensagens(i), "Chave " + NFeChave(6) + ": o portal da NF-e pediu captcha"), wRun == 1) << wRun;
+    EXPECT_EQ(Conta("TMP_OKA_EMP_TD162DOCFIS_TEMP"), 0) << wRun;
+    ConfereLivros();
+  }
+  Importa(2, {wSaida(cOutra, 90, NFeChave(5))}, 0, 0, 0, &wFonte);
+  ConfereLivros();
+  auto& c = FBanco.Conexao();
+  EXPECT_EQ(LinhasCTe(c, "select h.BDCODEMP, h.BDNUMDOCINI, d.BDSERIE, d.BDNRDOC, d.BDDTDOC, d.BDVLRDOC, d.BDQTDVOL, "
+                         "d.BDPESOBRUTO, d.BDPESOLIQ from OKA_EMP_TD162DOCFIS d join OKA_EMP_TMOVSAI h on h.BDCODEMP = "
+                         "d.BDCODEMP and h.BDCHAVE = d.BDCHAVE order by 1, 2"),
+            (std::vector<std::string>{"1|90|2|555|01/03/2024|1234,56|3|10,5|9,25", "1|91|-|-|-|-|0|0|0",
+                                      "2|90|-|-|-|-|0|0|0"}));
 }
 
 TEST(XMLImportCTeRegras, CitiesCFOPsFreightIndicatorsAndPhones) {
