@@ -125,6 +125,9 @@ void TImportacaoMovEntSaiWebCTeMGR::CriaDAONodos() {
   LeDadosEmpresa();
   TLancamentoEntradaMGR* E = FLancamentoEntradaDAO;
   TLancamentoSaidaMGR* S = FLancamentoSaidaDAO;
+  // The run's cities (the transport registers name theirs by IBGE code or by name and state).
+  E->SetDAONotasExistentes(Variant(FCodEmp), "");
+  S->SetDAONotasExistentes(Variant(FCodEmp), "");
 
   // Natures of the item writers; the exits' items in the session.
   FNaturezaDAO = wGuarda(TNaturezaOperacaoMGR::CreateMGR(this, false));
@@ -523,7 +526,7 @@ void TImportacaoMovEntSaiWebCTeMGR::SetDadosItens() {
   I->SetSerieLay(Trim(Campo("[1] Série")));
   I->SetModeloLay(FModelo);
   I->SetEspecieLay(GetEspecieTabela(FModelo));
-  I->SetCNPJLay(FParticipante.CNPJ);
+  I->SetCNPJLay(SoNumeros(FParticipante.CNPJ));
   I->SetRegistro(true, true, false, false);
   if (wEntrada) SetAntecipacaoImpostoCTe(I);
 }

@@ -345,6 +345,8 @@ std::string TListaPaginaCTe::GetCNPJ(TTipoCNPJ prTipo) const {
   return {};
 }
 
+bool TListaPaginaCTe::TemNumero() const { return !Trim(GetCampoSL("[1] Número")).empty(); }
+
 TPaginaNFe TListaPaginaCTe::Pagina() const {
   TPaginaNFe p;
   p.Situacao = TemNumero() ? TPaginaNFe::spLida : TPaginaNFe::spSemDados;

@@ -39,7 +39,7 @@ public:
   // no CNPJ).
   std::string GetCNPJ(TTipoCNPJ prTipo) const;
   // The page carries the document: "[1] Número" has a value.
-  bool TemNumero() const { return !Trim(GetCampoSL("[1] Número")).empty(); }
+  bool TemNumero() const;
 
   // The list as page fields and back.
   TPaginaNFe Pagina() const;
