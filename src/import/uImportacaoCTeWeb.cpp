@@ -323,10 +323,58 @@ void TImportacaoMovEntSaiWebCTeMGR::SetDadosParticipante() {
 
 // ---- one CT-e -----------------------------------------------------------------------------------------
 
+void TImportacaoMovEntSaiWebCTeMGR::Execute() {
+  FChavesFalhas.clear();
+  TImportacaoMovEntSaiWebMGR::Execute();
+  // A CT-e that could not be written stays in the list with the keys not imported.
+  if (FListaChaves)
+    for (const std::string& k : FChavesFalhas) FListaChaves->push_back({k});
+}
+
+void TImportacaoMovEntSaiWebCTeMGR::DesfazDocumento() {
+  const bool wEntrada = FTipoNFe == tnEntrada;
+  TDAOFactory* H = wEntrada ? static_cast<TDAOFactory*>(FLancamentoEntradaDAO) : FLancamentoSaidaDAO;
+  std::vector<TDAOFactory*> wTodos{FLancamentoEntradaDAO, FLancamentoSaidaDAO, FLancamentoItemEntradaDAO,
+                                   FLancamentoItemSaidaDAO, FOKA_EMP_TD100ENTDAO, FOKA_EMP_TD100SAIDAO, FD130DAO,
+                                   FD160DAO, FD162DAO, FSintegraCTRDAO, FSintegraCarTrDAO};
+  // A row left half-written by the step that raised.
+  for (TDAOFactory* d : wTodos)
+    if (d && (d->GetState() == sdEditDAO || d->GetState() == sdInsertDAO)) d->Cancel();
+  if (FChaveNota <= 0) return;
+  std::vector<TDAOFactory*> wFilhos;
+  if (wEntrada)
+    wFilhos = {FLancamentoItemEntradaDAO, FOKA_EMP_TD100ENTDAO,
+               FLancamentoItemEntradaDAO ? FLancamentoItemEntradaDAO->GetOKA_EMP_TMOVENTANTIMPMGR() : nullptr,
+               FLancamentoItemEntradaDAO ? FLancamentoItemEntradaDAO->GetAntecipacaoPR() : nullptr};
+  else
+    wFilhos = {FLancamentoItemSaidaDAO, FOKA_EMP_TD100SAIDAO, FD130DAO, FD160DAO, FD162DAO, FSintegraCTRDAO,
+               FSintegraCarTrDAO};
+  for (TDAOFactory* f : wFilhos)
+    if (f)
+      while (f->SearchKey("BDCODEMP;BDCHAVE", {Variant(FCodEmp), Variant(FChaveNota)})) f->Delete();
+  if (H && H->SearchKey("BDCODEMP;BDCHAVE", {Variant(FCodEmp), Variant(FChaveNota)})) H->Delete();
+  // Its NF-e keys leave the cargo queue.
+  for (int i = FStringListChavesNFECarga->Count() - 1; i >= 0; --i)
+    if (TDadosChavesNFEOutrasInfo* d = FStringListChavesNFECarga->Dados(i); d && d->GetChave() == FChaveNota)
+      FStringListChavesNFECarga->Delete(i);
+}
+
 void TImportacaoMovEntSaiWebCTeMGR::CarregaDAO() {
-  FSLRetorno = TListaPaginaCTe::DaPagina(FPaginaAtual);
   FNotaEscrita = false;
   FChaveNota = 0;
+  try {
+    CarregaCTe();
+  } catch (const std::exception& e) {
+    // Nothing of the CT-e is kept; the run goes on with the next key.
+    DesfazDocumento();
+    FNotaEscrita = false;
+    FChavesFalhas.push_back(Trim(FChaveNFe_CteAtual));
+    Atencao("CT-e '" + SoNumeros(FChaveNFe_CteAtual) + "' não importado: " + e.what());
+  }
+}
+
+void TImportacaoMovEntSaiWebCTeMGR::CarregaCTe() {
+  FSLRetorno = TListaPaginaCTe::DaPagina(FPaginaAtual);
   FTipoNFe = GetTipoNFe();
   if (FTipoNFe == tnNenhum) {
     if (FInconsistencias)
@@ -344,6 +392,11 @@ void TImportacaoMovEntSaiWebCTeMGR::CarregaDAO() {
 bool TImportacaoMovEntSaiWebCTeMGR::SetDadosNotas() {
   const bool wEntrada = FTipoNFe == tnEntrada;
   const TDateTime wEmissao = DataEmissao();
+  if (wEmissao.Value <= 0) {
+    std::string t = Campo("[1] Data de emissão");
+    if (Trim(t).empty()) t = Campo("[1] Data Emissão");
+    throw Exception("data de emissão ilegível na página ('" + Trim(t) + "').");
+  }
   const TDateTime wIni = GetDataIniPeriodo(), wFim = GetDataFimPeriodo();
   // Entries before the period come in with the entry-reference date; exits only inside it.
   if (wIni.Value > 0 && wIni.Value > wEmissao.Value && (!wEntrada || FDataRefEnt.Value <= 0)) return false;

@@ -51,6 +51,9 @@ public:
   explicit TImportacaoMovEntSaiWebCTeMGR(TComponent* prOwner);
   ~TImportacaoMovEntSaiWebCTeMGR() override;
 
+  // The base's run; the keys of CT-e that raised while they were written stay in the list.
+  void Execute() override;
+
   // The national portal's CT-e query pages (for the host) and the number of tab elements.
   static std::string GetURLcompleta();
   static std::string GetURLprincipal();
@@ -128,6 +131,9 @@ private:
   };
 
   void LeDadosEmpresa();
+  void CarregaCTe();
+  // Takes back every row the current CT-e wrote (one that raised).
+  void DesfazDocumento();
   TParticipanteWeb SetParticipante(int prAba);
   void SetDadosParticipante();
   bool SetDadosNotas();
@@ -167,6 +173,7 @@ private:
   TFontePaginasNFe* FFonteCarga = nullptr;
   bool FCaptchaNFeManual = false;
   std::vector<TObject*> FCriadosCTe;
+  std::vector<std::string> FChavesFalhas;
 
   // Company data of the run.
   bool FSpedICMS = false;

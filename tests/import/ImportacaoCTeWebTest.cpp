@@ -452,4 +452,28 @@ TEST_F(ImportacaoCTeWeb, ACompanyWithoutSpedKeepsTheSintegraDataAndEveryPaperNot
   ConfereLivros();
 }
 
+TEST_F(ImportacaoCTeWeb, ACTeThatCannotBeWrittenLeavesNothingStaysInTheListAndTheRunGoesOn) {
+  TPaginaCTe a;  // a series longer than its column
+  a.Numero = 50;
+  TPaginaCTe b;  // an issue date that is no date
+  b.Numero = 51;
+  b.Data = "xx/03/2024";
+  TPaginaCTe c;
+  c.Numero = 52;
+  for (const auto* p : {&a, &b, &c}) Publica(*p);
+  std::string wHtml = Html(a);
+  const std::string wSerie = "<td>57</td><td>1</td>";
+  wHtml.replace(wHtml.find(wSerie), wSerie.size(), "<td>57</td><td>1234567890123</td>");
+  FPortal->FPaginas[a.Chave()] = wHtml;
+  Importa(1, {a.Chave(), b.Chave(), c.Chave()});
+  EXPECT_EQ(Linhas("select BDNUMDOCINI from OKA_EMP_TMOVENT where BDCODEMP = 1"), std::vector<std::string>{"52"});
+  EXPECT_EQ(Conta("OKA_EMP_TMOVENTITENS") + Conta("OKA_EMP_TD100ENT"), 2);
+  std::vector<std::string> wFicaram;
+  for (const auto& t : FLista) wFicaram.push_back(t.Caption);
+  EXPECT_EQ(wFicaram, (std::vector<std::string>{a.Chave(), b.Chave()}));
+  EXPECT_TRUE(Tem("CT-e '" + a.Chave() + "' não importado")) << Mensagens();
+  EXPECT_TRUE(Tem("data de emissão ilegível na página ('xx/03/2024')")) << Mensagens();
+  ConfereLivros();
+}
+
 }  // namespace ImportacaoCTeWebTest_
