@@ -5,8 +5,11 @@
 // the second run over the same keys; another company; ledger and orphan checks.
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -15,6 +18,10 @@
 #include "core/uClasses_YK.h"
 #include "import/uHTTPPortaisNFe.h"
 #include "import/uImportacaoCTeWeb.h"
+#include "import/uImportacaoPadraoYK.h"
+#include "import/uXMLImportCTe.h"
+#include "platform/kvt/PackagesUtil.h"
+#include "platform/kvt/controles/ComboBox_Padrao_KVT.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
@@ -473,6 +480,110 @@ TEST_F(ImportacaoCTeWeb, ACTeThatCannotBeWrittenLeavesNothingStaysInTheListAndTh
   EXPECT_EQ(wFicaram, (std::vector<std::string>{a.Chave(), b.Chave()}));
   EXPECT_TRUE(Tem("CT-e '" + a.Chave() + "' não importado")) << Mensagens();
   EXPECT_TRUE(Tem("data de emissão ilegível na página ('xx/03/2024')")) << Mensagens();
+  ConfereLivros();
+}
+
+// The same two CT-e as files of the transport-document import (company 1) and by their keys
+// (company 3, a branch of the same CNPJ): the stored rows are the same, company and keys aside.
+std::string ParteXML(const char* prTag, const char* prEnd, const std::string& prDoc) {
+  return std::string("<") + prTag + "><CNPJ>" + prDoc + "</CNPJ><IE>123456</IE><xNome>Parte</xNome><" + prEnd +
+         "><xLgr>Rua A</xLgr><nro>1</nro><xBairro>Centro</xBairro><cMun>3550308</cMun><xMun>São Paulo</xMun>"
+         "<UF>SP</UF></" + prEnd + "></" + prTag + ">";
+}
+std::string XML(const TPaginaCTe& c, int prToma, const std::string& prValor) {
+  std::string wDocs;
+  for (const auto& n : c.NFes) wDocs += "<infNFe><chave>" + n + "</chave></infNFe>";
+  std::string wComp;
+  for (const auto& [n, v] : c.Componentes)
+    wComp += "<Comp><xNome>" + n + "</xNome><vComp>" + StringReplace(StringReplace(v, ".", "", {rfReplaceAll}), ",", ".", {rfReplaceAll}) + "</vComp></Comp>";
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\"><CTe>"
+         "<infCte Id=\"CTe" + c.Chave() + "\" versao=\"4.00\"><ide><cUF>35</cUF><CFOP>" + c.CFOP +
+         "</CFOP><natOp>Frete</natOp><mod>57</mod><serie>1</serie><nCT>" + std::to_string(c.Numero) +
+         "</nCT><dhEmi>2024-03-05T10:00:00-03:00</dhEmi><tpCTe>0</tpCTe><cMunIni>3550308</cMunIni>"
+         "<xMunIni>São Paulo</xMunIni><UFIni>SP</UFIni><cMunFim>3509502</cMunFim><xMunFim>Campinas</xMunFim>"
+         "<UFFim>SP</UFFim><toma3><toma>" + std::to_string(prToma) + "</toma></toma3></ide>" +
+         ParteXML("emit", "enderEmit", c.Emit) + ParteXML("rem", "enderReme", c.Rem) + ParteXML("dest", "enderDest", c.Dest) +
+         "<vPrest><vTPrest>" + prValor + "</vTPrest><vRec>" + prValor + "</vRec>" + wComp + "</vPrest><imp><ICMS><ICMS00>"
+         "<CST>00</CST><vBC>" + prValor + "</vBC><pICMS>12.00</pICMS><vICMS>18.00</vICMS></ICMS00></ICMS></imp>"
+         "<infCTeNorm><infCarga><vCarga>1000.00</vCarga></infCarga><infDoc>" + wDocs + "</infDoc></infCTeNorm></infCte>"
+         "</CTe><protCTe><infProt><chCTe>" + c.Chave() + "</chCTe><cStat>100</cStat></infProt></protCTe></cteProc>";
+}
+
+TEST_F(ImportacaoCTeWeb, TheSameCTeByItsFileAndByItsKeyGivesTheSameRows) {
+  SQL(std::string("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODCID, BDCODUF, BDCODCONFICMSSPED) VALUES "
+                  "(3, 'Filial', '") + cEmpresa + "', 3550308, 26, 1)");
+  TPaginaCTe e;  // taken by the company, the sender pays
+  e.Numero = 60;
+  e.Relacao = "0 - Remetente";
+  e.Toma = cCliente;
+  e.Valor = e.Base = "150,00";
+  e.Aliq = "12,00";
+  e.ICMS = "18,00";
+  e.Componentes = {{"FRETE PESO", "100,00"}, {"PEDAGIO", "20,00"}, {"OUTROS", "30,00"}};
+  TPaginaCTe s = e;  // issued by the company to a customer who takes it
+  s.Emit = cEmpresa;
+  s.Rem = cTransp;
+  s.Dest = s.Toma = cCliente;
+  s.Relacao = "3 - Destinatário";
+  s.Numero = 61;
+  s.CFOP = "5353";
+  s.NFes = {NFeChave(7), NFeChave(8)};
+
+  // By the files, unattended, confirmed by the review.
+  TPackagesUtil::RemoveTodasTelas();
+  {
+    char wModelo[] = "/tmp/ctewebxmlXXXXXX";
+    const std::filesystem::path wPasta = mkdtemp(wModelo);
+    auto f = std::make_unique<TImportacaoPadraoYK>(FDono.get(), tdCTe);
+    f->FCodEmp = 1;
+    f->FTipoImportacaoAutomatica = tiaTrovo;
+    f->FChamarTreeview = false;
+    TComboBox_Padrao_KVT* wCombos[2];
+    for (auto*& c : wCombos) {
+      c = new TComboBox_Padrao_KVT(f.get());
+      c->Items()->Add("CIF");
+      c->Items()->Add("FOB");
+      c->SetItemIndex(-1);
+    }
+    f->SetEditModFreteEnt(wCombos[0]);
+    f->SetEditModFreteSai(wCombos[1]);
+    int n = 0;
+    for (const auto& [c, t] : {std::pair{&e, 0}, std::pair{&s, 3}}) {
+      const auto p = wPasta / ("c" + std::to_string(++n) + ".xml");
+      std::ofstream(p, std::ios::binary) << XML(*c, t, "150.00");
+      f->FDiretorioArquivos.push_back({p.string(), nullptr});
+    }
+    ASSERT_NE(dynamic_cast<TXMLImportCTe*>(f->GetImportadorCriado()), nullptr);
+    f->IniciaProcesso();
+    f.reset();
+    std::filesystem::remove_all(wPasta);
+  }
+  TPackagesUtil::RemoveTodasTelas();
+  ASSERT_EQ(Conta("OKA_EMP_TMOVENT where BDCODEMP = 1") + Conta("OKA_EMP_TMOVSAI where BDCODEMP = 1"), 2);
+  // By the keys.
+  Publica(e);
+  Publica(s);
+  Importa(3, {e.Chave(), s.Chave()});
+  EXPECT_TRUE(FLista.empty()) << Mensagens();
+
+  const std::vector<std::string> wConsultas = {
+      "select h.BDNUMDOCINI, h.BDSERIE, h.BDMODELO, h.BDESPECIE, h.BDDATAEMISSAO, h.BDCHAVENFE, h.BDCODSITNF, "
+      "t.BDCGCTER from OKA_EMP_TMOVENT h join TTERCEIRO t on t.BDCODTER = h.BDCODTER where h.BDCODEMP = ?",
+      "select h.BDNUMDOCINI, h.BDSERIE, h.BDMODELO, h.BDESPECIE, h.BDDATAEMISSAO, h.BDCHAVENFE, h.BDCODSITNF, "
+      "t.BDCGCTER from OKA_EMP_TMOVSAI h join TTERCEIRO t on t.BDCODTER = h.BDCODTER where h.BDCODEMP = ?",
+      "select BDCODNAT, BDVLRCONTAB, BDBASEICMS, BDALIQICMS, BDVLRICMS from OKA_EMP_TMOVENTITENS where BDCODEMP = ?",
+      "select BDCODNAT, BDVLRCONTAB, BDBASEICMS, BDALIQICMS, BDVLRICMS from OKA_EMP_TMOVSAIITENS where BDCODEMP = ?",
+      // (the file import leaves the D100 cities unset: only the key import fills them)
+      "select BDINDFRETE, BDTIPOCTE from OKA_EMP_TD100ENT where BDCODEMP = ?",
+      "select BDINDFRETE, BDTIPOCTE from OKA_EMP_TD100SAI where BDCODEMP = ?",
+      "select BDVLRLIQFRETE, BDVLRPEDAGIO, BDVLRTOTALFRETE from OKA_EMP_TD130COMPCON where BDCODEMP = ?",
+      "select count(*) from OKA_EMP_TD160CARGATRANS where BDCODEMP = ?",
+      "select BDCODDOCFIS, BDCHAVENFE from OKA_EMP_TD162DOCFIS where BDCODEMP = ? order by BDCHAVENFE"};
+  for (const std::string& q : wConsultas) {
+    const auto wArquivo = Linhas(StringReplace(q, "?", "1", {}));
+    EXPECT_FALSE(wArquivo.empty()) << q;
+    EXPECT_EQ(wArquivo, Linhas(StringReplace(q, "?", "3", {}))) << q;
+  }
   ConfereLivros();
 }
 
