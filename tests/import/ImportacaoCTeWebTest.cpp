@@ -110,7 +110,8 @@ struct TPaginaCTe {
   std::vector<std::pair<std::string, std::string>> Medidas{{"PESO BRUTO", "2.000,0000"}};
   std::vector<std::pair<std::string, std::string>> Eventos;  // event, date
   std::string Cancelamento;                                  // "Data/Hora do Cancelamento"
-  std::string Chave() const { return ChaveCTe(Emit, Numero); }
+  const char* Modelo = "57";                                 // of the key
+  std::string Chave() const { return ChaveCTe(Emit, Numero, Modelo); }
 };
 
 std::string Html(const TPaginaCTe& c) {
@@ -480,6 +481,45 @@ TEST_F(ImportacaoCTeWeb, ACTeThatCannotBeWrittenLeavesNothingStaysInTheListAndTh
   EXPECT_EQ(wFicaram, (std::vector<std::string>{a.Chave(), b.Chave()}));
   EXPECT_TRUE(Tem("CT-e '" + a.Chave() + "' não importado")) << Mensagens();
   EXPECT_TRUE(Tem("data de emissão ilegível na página ('xx/03/2024')")) << Mensagens();
+  ConfereLivros();
+}
+
+TEST_F(ImportacaoCTeWeb, TheSideFollowsTheCompanysRoleAndItsOptions) {
+  SQL("UPDATE TEMPRESAS SET BDIMPORTARCTESAI = 'TRUE' WHERE BDCODEMP = 1");
+  TPaginaCTe a;  // an annulment the company issued: an entry of the taker
+  a.Emit = cEmpresa;
+  a.Rem = cTransp;
+  a.Dest = a.Toma = cCliente;
+  a.Numero = 70;
+  a.CFOP = "1206";
+  TPaginaCTe b;  // nobody of the page is the company: a subcontracted exit with the option
+  b.Dest = b.Toma = cCliente;
+  b.Numero = 71;
+  b.CFOP = "5353";
+  TPaginaCTe c;  // a CT-e OS by its key's model digits
+  c.Numero = 72;
+  c.Modelo = "67";
+  SQL("INSERT INTO OKA_BASE_TTABMODELOLAN (BDMODELO, BDMODELOSTR) VALUES (67, '67')");
+  for (const auto* p : {&a, &b, &c}) Publica(*p);
+  Importa(1, {a.Chave(), b.Chave(), c.Chave()});
+  EXPECT_TRUE(FLista.empty()) << Mensagens();
+  EXPECT_EQ(Linhas("select h.BDNUMDOCINI, h.BDMODELO, h.BDEMITENTE, t.BDCGCTER, i.BDCODNAT from OKA_EMP_TMOVENT h join "
+                   "TTERCEIRO t on t.BDCODTER = h.BDCODTER join OKA_EMP_TMOVENTITENS i on i.BDCODEMP = h.BDCODEMP and "
+                   "i.BDCHAVE = h.BDCHAVE where h.BDCODEMP = 1 order by h.BDNUMDOCINI"),
+            (std::vector<std::string>{"70|57|1|" + CNPJMascara(cCliente) + "|1206000",
+                                      "72|67|1|" + CNPJMascara(cTransp) + "|2353000"}));
+  EXPECT_EQ(Linhas("select h.BDNUMDOCINI, h.BDCODSITNF, h.BDEMITENTE, t.BDCGCTER from OKA_EMP_TMOVSAI h join TTERCEIRO t "
+                   "on t.BDCODTER = h.BDCODTER where h.BDCODEMP = 1"),
+            std::vector<std::string>{"71|8|1|" + CNPJMascara(cCliente)});
+  ConfereLivros();
+  // Without the option the same CT-e is not the company's.
+  SQL("UPDATE TEMPRESAS SET BDIMPORTARCTESAI = 'FALSE' WHERE BDCODEMP = 1");
+  TPaginaCTe d = b;
+  d.Numero = 73;
+  Publica(d);
+  Importa(1, {d.Chave()});
+  EXPECT_TRUE(Tem("O CT-e '" + d.Chave() + "' foi ignorado, pois não é referente a empresa 1")) << Mensagens();
+  EXPECT_EQ(Conta("OKA_EMP_TMOVSAI where BDNUMDOCINI = 73"), 0);
   ConfereLivros();
 }
 
