@@ -17,7 +17,6 @@
 #include "entries/sped/uOKA_EMP_TMOVSAICARTR.h"
 #include "entries/taxes/uOKA_EMP_TMOVENTANTIMP.h"
 #include "entries/taxes/uOKA_EMP_TMOVENTANTPR.h"
-#include "import/uCarregaDadosCargaTranportadaNFE.h"
 #include "import/uImportacaoD100Padrao.h"
 #include "import/uImportacaoItemLancamentoEntrada.h"
 #include "import/uImportacaoItemLancamentoSaida.h"
@@ -84,7 +83,7 @@ std::string TImportacaoMovEntSaiWebCTeMGR::GetURLprincipal() {
 
 void TImportacaoMovEntSaiWebCTeMGR::LeDadosEmpresa() {
   TConexaoBanco& c = TConexaoBanco::Atual();
-  FSpedICMS = FImportarCTeSai = FCalcAntICMS = FSomaFreteContab = false;
+  FSpedICMS = FImportarCTeSai = FCalcAntICMS = false;
   FAntecipICMSCT = 2;
   const TDateTime wRef = GetDataIniPeriodo().Value > 0 ? GetDataIniPeriodo() : Now();
   TTextoSQL w("SELECT SP.BDCODCONFICMSSPED, SP.BDIMPORTARCTESAI, SP.BDANTECIPICMSCT FROM SP_CONSULTAEMPRESAS_SIS(");
@@ -95,19 +94,10 @@ void TImportacaoMovEntSaiWebCTeMGR::LeDadosEmpresa() {
     FImportarCTeSai = LigadaCTeWeb(l[0][1]);
     FAntecipICMSCT = l[0][2].IsNull() ? 2 : l[0][2].AsInteger();
   }
-  TTextoSQL a("SELECT BDCALCANTICMS, BDSOMFREVLRCONTAB FROM VW_OKA_BASE_TEMPPARINTEG WHERE BDCODEMP = ");
+  TTextoSQL a("SELECT BDCALCANTICMS FROM VW_OKA_BASE_TEMPPARINTEG WHERE BDCODEMP = ");
   a << FCodEmp;
-  try {
-    const auto r = c.ConsultaSQL(a.Texto());
-    FCalcAntICMS = !r.empty() && LigadaCTeWeb(r[0][0]);
-    FSomaFreteContab = !r.empty() && LigadaCTeWeb(r[0][1]);
-  } catch (const std::exception&) {
-    // A base without the freight column: only the computing flag.
-    TTextoSQL b("SELECT BDCALCANTICMS FROM VW_OKA_BASE_TEMPPARINTEG WHERE BDCODEMP = ");
-    b << FCodEmp;
-    const auto r = c.ConsultaSQL(b.Texto());
-    FCalcAntICMS = !r.empty() && LigadaCTeWeb(r[0][0]);
-  }
+  const auto r = c.ConsultaSQL(a.Texto());
+  FCalcAntICMS = !r.empty() && LigadaCTeWeb(r[0][0]);
   FEntNaoImpCTeTom = false;
   if (FAcoesInconsistencia && FAcoesInconsistencia->Active() && FAcoesInconsistencia->RecordCount() > 0)
     if (TField* f = FAcoesInconsistencia->FindField("BDENTNAOIMPCTETOM")) FEntNaoImpCTeTom = LigadaCTeWeb(f->AsVariant());
@@ -642,20 +632,10 @@ void TImportacaoMovEntSaiWebCTeMGR::SetDadosFinais() {
 
 void TImportacaoMovEntSaiWebCTeMGR::BuscarDadosCargaNFE() {
   if (!FStringListChavesNFECarga || FStringListChavesNFECarga->Count() == 0 || !FFonteCarga) return;
-  if (MessageDlgKVT("Deseja buscar os dados da carga transportada a partir do site da NF-e?", mtInformation,
-                    TMsgDlgButtons{mbYes, mbNo}, 0, {"&Sim", "&Não"}) != mrYes)
-    return;
-  // The exits' session rows were flushed: the loader completes them there.
-  CheckWrite();
-  TCarregaDadosCargaTranportadaNFE wCarga(this);
-  wCarga.SetInconsistencias(FInconsistencias);
-  wCarga.SetListaChaves(FStringListChavesNFECarga.get());
-  wCarga.SetImportacaoSped(FSpedICMS);
-  wCarga.SetImportacaoCarga(FImportacaoD162Sai, FImportacaoCarTrSai);
-  wCarga.SetCaptchaManual(FCaptchaNFeManual);
-  wCarga.SetCNPJEmpresa(FCNPJ_Empresa_atual);
-  wCarga.SetFontePaginas(FFonteCarga);
-  wCarga.Execute();
+  // The carried-document rows of the run are already in the exits' session, where the completion
+  // does not find them (it would write each note a second time): the notes keep their keys only.
+  Informa("Busca dos dados da carga transportada no site da NF-e não disponível para CT-e importados por chave: "
+          "as notas transportadas ficam só com a chave de acesso.");
 }
 
 void TImportacaoMovEntSaiWebCTeMGR::ReChaveiaParticipantesSaidas(TDAOFactory* prParticipantes) {

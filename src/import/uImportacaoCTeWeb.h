@@ -181,7 +181,6 @@ private:
   bool FEntNaoImpCTeTom = false;
   int FAntecipICMSCT = 2;
   bool FCalcAntICMS = false;
-  bool FSomaFreteContab = false;
 
   // The current CT-e.
   int FTipoAbaTer = 0;

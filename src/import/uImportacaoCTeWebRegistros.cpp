@@ -223,7 +223,8 @@ void TImportacaoMovEntSaiWebCTeMGR::FilaChaveNFe(int prSessao, int prOrdemD160, 
   d->SetCodEmp(FCodEmp);
   d->SetChave(FChaveNota);
   d->SetOrdemD160(prOrdemD160);
-  d->SetChaveNFE(prChave.substr(0, 44));
+  // Masked, as the carried-document rows hold it (the completion finds its row by it).
+  d->SetChaveNFE(TChaveNFE::GetMask(prChave.substr(0, 44)));
   d->SetChaveCTE(SoNumeros(FChaveNFe_CteAtual));
   FStringListChavesNFECarga->AddDados(std::move(d));
 }

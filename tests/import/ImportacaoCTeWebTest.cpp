@@ -83,9 +83,9 @@ std::string Aba(const std::string& prId, const std::string& prConteudo) {
   return "<div id=\"" + prId + "\"><fieldset><legend>Aba " + prId + "</legend>" + prConteudo + "</fieldset></div>";
 }
 std::string Parte(const std::string& prCNPJ, const std::string& prNome, const std::string& prExtraRotulo = "",
-                  const std::string& prExtraValor = "") {
+                  const std::string& prExtraValor = "", const std::string& prUF = "SP") {
   std::vector<std::string> r{"Nome / Razão Social", "CNPJ", "Inscrição Estadual", "UF", "Município", "País"};
-  std::vector<std::string> v{prNome, prCNPJ.empty() ? "" : CNPJMascara(prCNPJ), "123456", "SP", "3550308 - São Paulo",
+  std::vector<std::string> v{prNome, prCNPJ.empty() ? "" : CNPJMascara(prCNPJ), "123456", prUF, "3550308 - São Paulo",
                              "1058 - BRASIL"};
   if (!prExtraRotulo.empty()) {
     r.push_back(prExtraRotulo);
@@ -111,6 +111,7 @@ struct TPaginaCTe {
   std::vector<std::pair<std::string, std::string>> Eventos;  // event, date
   std::string Cancelamento;                                  // "Data/Hora do Cancelamento"
   const char* Modelo = "57";                                 // of the key
+  std::string UFEmit = "SP";
   std::string Chave() const { return ChaveCTe(Emit, Numero, Modelo); }
 };
 
@@ -138,7 +139,7 @@ std::string Html(const TPaginaCTe& c) {
     for (const auto& [n, d] : c.Eventos) e.push_back({n, d});
     wEventos = "<div id=\"DadosRecebimento\">" + Tabela({"Evento", "Data/Hora"}, e) + "</div>";
   }
-  return "<html><body><div class=\"GeralXslt\">" + Aba("aba_nft_0", wCTe) + Aba("aba_nft_1", Parte(c.Emit, "Emitente")) +
+  return "<html><body><div class=\"GeralXslt\">" + Aba("aba_nft_0", wCTe) + Aba("aba_nft_1", Parte(c.Emit, "Emitente", "", "", c.UFEmit)) +
          Aba("aba_nft_3", Parte(c.Toma, "Tomador", "Relação com a carga", c.Relacao)) +
          Aba("aba_nft_4", Parte(c.Rem, "Remetente")) + Aba("aba_nft_5", Parte(c.Dest, "Destinatário")) +
          Aba("aba_nft_7", wTotais) + Aba("aba_nft_9", wCarga) + wEventos + "</div></body></html>";
@@ -520,6 +521,91 @@ TEST_F(ImportacaoCTeWeb, TheSideFollowsTheCompanysRoleAndItsOptions) {
   Importa(1, {d.Chave()});
   EXPECT_TRUE(Tem("O CT-e '" + d.Chave() + "' foi ignorado, pois não é referente a empresa 1")) << Mensagens();
   EXPECT_EQ(Conta("OKA_EMP_TMOVSAI where BDNUMDOCINI = 73"), 0);
+  ConfereLivros();
+}
+
+TEST_F(ImportacaoCTeWeb, TheAnticipationOfAnEntryFollowsTheCompanysOptionAndTheNature) {
+  SQL("UPDATE TUF SET BDALIQINT = 18");
+  SQL("UPDATE TEMPRESAS SET BDCALCANTICMS = 'TRUE' WHERE BDCODEMP = 1");
+  SQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDANTICMS) VALUES (2353000, 'TRUE')");
+  SQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDANTICMS) VALUES (2352000, 'FALSE')");
+  SQL("INSERT INTO TEMPRESAS_REF (BDCODEMP, BDREFEMP) VALUES (1, 202401)");
+  SQL("DELETE FROM TUF_ALIQEXT");
+  SQL("INSERT INTO TUF_ALIQEXT (BDCODUF, BDCODUFDEST, BDALIQ_ORIGEM) SELECT O.BDCODUF, D.BDCODUF, 12 FROM TUF O, TUF D "
+      "WHERE O.BDCODUF <> D.BDCODUF");
+  struct TCaso {
+    const char* Opcao;  // BDANTECIPICMSCT
+    const char* CFOP;
+    int Interna, PR;  // rows written
+  };
+  int n = 110;
+  for (const TCaso& c : std::vector<TCaso>{{"2", "6353", 0, 0}, {"1", "6353", 1, 0}, {"0", "6353", 0, 1},
+                                           {"1", "6352", 0, 0}, {"0", "6352", 0, 0}}) {
+    SQL(std::string("UPDATE TEMPRESAS SET BDANTECIPICMSCT = ") + c.Opcao + " WHERE BDCODEMP = 1");
+    TPaginaCTe d;
+    d.Numero = ++n;
+    d.CFOP = c.CFOP;
+    d.UFEmit = "RJ";
+    Publica(d);
+    Importa(1, {d.Chave()});
+    const std::string w = " a join OKA_EMP_TMOVENT h on (h.BDCODEMP = a.BDCODEMP and h.BDCHAVE = a.BDCHAVE) where "
+                          "h.BDNUMDOCINI = '" + std::to_string(n) + "'";
+    EXPECT_EQ(Conta("OKA_EMP_TMOVENTANTIMP" + w), c.Interna) << c.Opcao << " " << c.CFOP;
+    EXPECT_EQ(Conta("OKA_EMP_TMOVENTANTPR" + w), c.PR) << c.Opcao << " " << c.CFOP;
+    ConfereLivros();
+  }
+}
+
+// The NF-e portal's pages of the carried notes.
+class TFonteNFeCargaRoteiro : public TFontePaginasNFe {
+public:
+  std::vector<std::string> FChamadas;
+  TPaginaNFe Busca(const std::string& prChave) override {
+    FChamadas.push_back(prChave);
+    TPaginaNFe p;
+    p.Situacao = TPaginaNFe::spLida;
+    const std::string n = std::to_string(std::stoi(prChave.substr(25, 9)));
+    p.Campos = {{1, "Modelo", "55"}, {1, "Data de emissão", "04/03/2024"}, {1, "Série", "1"}, {1, "Número", n},
+                {5, "Valor Total da NFe", "1.000,00"}, {6, "Quantidade", "3"}, {6, "Peso Bruto", "150,000"},
+                {6, "Peso Líquido", "140,000"}};
+    return p;
+  }
+};
+
+// The completion of the carried notes from the NF-e portal cannot reach the rows this run staged
+// in its session: it is not run (the rows would be written twice), and the user is told so.
+TEST_F(ImportacaoCTeWeb, TheCarriedNotesAreNotWrittenTwiceByTheCompletion) {
+  TPaginaCTe s;
+  s.Emit = cEmpresa;
+  s.Rem = cTransp;
+  s.Dest = s.Toma = cCliente;
+  s.Numero = 80;
+  s.CFOP = "5353";
+  s.NFes = {NFeChave(11), NFeChave(12)};
+  Publica(s);
+  TFonteNFeCargaRoteiro wNFe;
+  FLista = {{s.Chave()}};
+  auto w = std::make_unique<TImportacaoMovEntSaiWebCTeMGR>(FDono.get());
+  w->SetEmpresa(1);
+  w->FEditDataIni->SetData(EncodeDate(2024, 3, 1));
+  w->FEditDataFin->SetData(EncodeDate(2024, 3, 31));
+  w->SetListaChaves(&FLista);
+  w->SetInconsistencias(&FInc);
+  w->SetIgnoraCertificado(true);
+  w->SetFonteHTTP(FPortal);
+  w->SetFontePaginasCarga(&wNFe);
+  w->Execute();
+  EXPECT_TRUE(wNFe.FChamadas.empty());
+  bool wAvisou = false;
+  for (const auto& i : FInc.Itens())
+    wAvisou = wAvisou || i.FMensagem.find("dados da carga transportada") != std::string::npos;
+  EXPECT_TRUE(wAvisou);
+  auto* u = new TUtilImportacao_CTeWeb_Treeview(w.get(), w.get());
+  u->SetListaDAO(w->GetListaDAOImportacao());
+  u->SetCodEmp(1);
+  u->SetInconsistencias(&FInc);
+  ASSERT_TRUE(u->ExecutaImportacao());
+  EXPECT_EQ(Conta("OKA_EMP_TD162DOCFIS where BDCODEMP = 1"), 2);
   ConfereLivros();
 }
 
