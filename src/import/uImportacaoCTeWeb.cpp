@@ -313,8 +313,43 @@ void TImportacaoMovEntSaiWebCTeMGR::SetDadosParticipante() {
 
 // ---- one CT-e -----------------------------------------------------------------------------------------
 
+namespace uImportacaoCTeWeb_ {
+
+// The portal client of a run: a page read without the CT-e number is a failure that names why.
+class TFonteBuscaWebCTe : public TFonteBuscaWeb {
+public:
+  explicit TFonteBuscaWebCTe(TFonteBuscaWeb* prFonte) : FFonte(prFonte) {}
+  TResultadoBuscaWeb Busca(const std::string& prChave, std::chrono::milliseconds prLimite) override {
+    TResultadoBuscaWeb r = FFonte->Busca(prChave, prLimite);
+    if (r.Situacao == TResultadoBuscaWeb::rbLida && !TListaPaginaCTe::DaPagina(r.Pagina).TemNumero()) {
+      r.Situacao = TResultadoBuscaWeb::rbFalha;
+      r.Pagina.Situacao = TPaginaNFe::spSemDados;
+    }
+    if (r.Situacao == TResultadoBuscaWeb::rbFalha && r.Mensagem.empty())
+      r.Mensagem = "Página do CT-e sem o número do documento.";
+    return r;
+  }
+  void Certificado(const TCertificadoEmpresa* prCertificado) override { FFonte->Certificado(prCertificado); }
+
+private:
+  TFonteBuscaWeb* FFonte;
+};
+
+}  // namespace uImportacaoCTeWeb_
+
 void TImportacaoMovEntSaiWebCTeMGR::Execute() {
   FChavesFalhas.clear();
+  std::unique_ptr<TFonteBuscaWebCTe> wFonte;
+  TFonteBuscaWeb* wOriginal = FFonteHTTP;
+  if (FFonteHTTP) {
+    wFonte = std::make_unique<TFonteBuscaWebCTe>(FFonteHTTP);
+    FFonteHTTP = wFonte.get();
+  }
+  struct TRestaura {
+    TFonteBuscaWeb*& F;
+    TFonteBuscaWeb* O;
+    ~TRestaura() { F = O; }
+  } wRestaura{FFonteHTTP, wOriginal};
   TImportacaoMovEntSaiWebMGR::Execute();
   // A CT-e that could not be written stays in the list with the keys not imported.
   if (FListaChaves)

@@ -474,12 +474,19 @@ TEST_F(ImportacaoCTeWeb, ACTeThatCannotBeWrittenLeavesNothingStaysInTheListAndTh
   const std::string wSerie = "<td>57</td><td>1</td>";
   wHtml.replace(wHtml.find(wSerie), wSerie.size(), "<td>57</td><td>1234567890123</td>");
   FPortal->FPaginas[a.Chave()] = wHtml;
-  Importa(1, {a.Chave(), b.Chave(), c.Chave()});
+  TPaginaCTe d;  // a page without the document's number
+  d.Numero = 53;
+  std::string wSemNumero = Html(d);
+  const std::string wNumero = "<td>1</td><td>53</td>";
+  wSemNumero.replace(wSemNumero.find(wNumero), wNumero.size(), "<td>1</td><td></td>");
+  FPortal->FPaginas[d.Chave()] = wSemNumero;
+  Importa(1, {a.Chave(), b.Chave(), c.Chave(), d.Chave()});
   EXPECT_EQ(Linhas("select BDNUMDOCINI from OKA_EMP_TMOVENT where BDCODEMP = 1"), std::vector<std::string>{"52"});
+  EXPECT_TRUE(Tem(d.Chave() + " : Página do CT-e sem o número do documento.")) << Mensagens();
   EXPECT_EQ(Conta("OKA_EMP_TMOVENTITENS") + Conta("OKA_EMP_TD100ENT"), 2);
   std::vector<std::string> wFicaram;
   for (const auto& t : FLista) wFicaram.push_back(t.Caption);
-  EXPECT_EQ(wFicaram, (std::vector<std::string>{a.Chave(), b.Chave()}));
+  EXPECT_EQ(wFicaram, (std::vector<std::string>{d.Chave(), a.Chave(), b.Chave()}));
   EXPECT_TRUE(Tem("CT-e '" + a.Chave() + "' não importado")) << Mensagens();
   EXPECT_TRUE(Tem("data de emissão ilegível na página ('xx/03/2024')")) << Mensagens();
   ConfereLivros();
