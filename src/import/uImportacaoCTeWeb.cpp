@@ -403,7 +403,8 @@ void TImportacaoMovEntSaiWebCTeMGR::CarregaCTe() {
   FTipoNFe = GetTipoNFe();
   if (FTipoNFe == tnNenhum) {
     if (FInconsistencias)
-      FInconsistencias->Add_Atencao("O CT-e '" + Campo("[1] Chave de acesso") +
+      FInconsistencias->Add_Atencao("O CT-e '" + (Campo("[1] Chave de acesso").empty() ? SoNumeros(FChaveNFe_CteAtual)
+                                                                                       : Campo("[1] Chave de acesso")) +
                                         "' foi ignorado, pois não é referente a empresa " + std::to_string(FCodEmp),
                                     true, "", ciNaoMostrar);
     return;
@@ -426,7 +427,9 @@ bool TImportacaoMovEntSaiWebCTeMGR::SetDadosNotas() {
   // Entries before the period come in with the entry-reference date; exits only inside it.
   if (wIni.Value > 0 && wIni.Value > wEmissao.Value && (!wEntrada || FDataRefEnt.Value <= 0)) return false;
   if (wFim.Value > 0 && wFim.Value < wEmissao.Value) return false;
-  const std::string wChave = SoNumeros(Campo("[1] Chave de acesso"));
+  // The page's key; a page of the browser route without it is the key of the list.
+  std::string wChave = SoNumeros(Campo("[1] Chave de acesso"));
+  if (wChave.empty()) wChave = SoNumeros(FChaveNFe_CteAtual);
   FModelo = wChave.size() >= 22 && wChave.substr(20, 2) == "67" ? "67" : "57";
 
   TImportacaoLancamentoEntSai* H = nullptr;

@@ -563,6 +563,45 @@ TEST_F(ImportacaoCTeWeb, TheAnticipationOfAnEntryFollowsTheCompanysOptionAndTheN
   }
 }
 
+// The browser route hands the page list over as fields (here without the key's line).
+class TNavegadorCTeRoteiro : public TFontePaginasNFe {
+public:
+  std::map<std::string, TPaginaNFe> FPaginas;
+  TPaginaNFe Busca(const std::string& prChave) override {
+    const auto it = FPaginas.find(prChave);
+    return it == FPaginas.end() ? TPaginaNFe() : it->second;
+  }
+};
+
+TEST_F(ImportacaoCTeWeb, APageOfTheBrowserRouteIsImportedUnderTheKeyOfTheList) {
+  TPaginaCTe e;
+  e.Numero = 90;
+  TListaPaginaCTe L = Le(Html(e), "");
+  L.Linhas.erase(L.Linhas.begin() + 1);
+  TNavegadorCTeRoteiro wNavegador;
+  wNavegador.FPaginas[e.Chave()] = L.Pagina();
+  FLista = {{e.Chave()}};
+  auto w = std::make_unique<TImportacaoMovEntSaiWebCTeMGR>(FDono.get());
+  w->SetEmpresa(1);
+  w->FEditDataIni->SetData(EncodeDate(2024, 3, 1));
+  w->FEditDataFin->SetData(EncodeDate(2024, 3, 31));
+  w->SetListaChaves(&FLista);
+  w->SetInconsistencias(&FInc);
+  w->SetBuscarPortalNacional(false);
+  w->SetForcaNavegador(true);
+  w->SetFonteNavegador(&wNavegador);
+  w->Execute();
+  EXPECT_TRUE(FLista.empty());
+  auto* u = new TUtilImportacao_CTeWeb_Treeview(w.get(), w.get());
+  u->SetListaDAO(w->GetListaDAOImportacao());
+  u->SetCodEmp(1);
+  u->SetInconsistencias(&FInc);
+  ASSERT_TRUE(u->ExecutaImportacao());
+  EXPECT_EQ(Linhas("select BDNUMDOCINI, BDCHAVENFE from OKA_EMP_TMOVENT where BDCODEMP = 1"),
+            std::vector<std::string>{"90|" + e.Chave()});
+  ConfereLivros();
+}
+
 // The NF-e portal's pages of the carried notes.
 class TFonteNFeCargaRoteiro : public TFontePaginasNFe {
 public:
