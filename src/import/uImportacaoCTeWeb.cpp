@@ -17,6 +17,7 @@
 #include "entries/sped/uOKA_EMP_TMOVSAICARTR.h"
 #include "entries/taxes/uOKA_EMP_TMOVENTANTIMP.h"
 #include "entries/taxes/uOKA_EMP_TMOVENTANTPR.h"
+#include "import/uCarregaDadosCargaTranportadaNFE.h"
 #include "import/uImportacaoD100Padrao.h"
 #include "import/uImportacaoItemLancamentoEntrada.h"
 #include "import/uImportacaoItemLancamentoSaida.h"
@@ -670,10 +671,32 @@ void TImportacaoMovEntSaiWebCTeMGR::SetDadosFinais() {
 
 void TImportacaoMovEntSaiWebCTeMGR::BuscarDadosCargaNFE() {
   if (!FStringListChavesNFECarga || FStringListChavesNFECarga->Count() == 0 || !FFonteCarga) return;
-  // The carried-document rows of the run are already in the exits' session, where the completion
-  // does not find them (it would write each note a second time): the notes keep their keys only.
-  Informa("Busca dos dados da carga transportada no site da NF-e não disponível para CT-e importados por chave: "
-          "as notas transportadas ficam só com a chave de acesso.");
+  if (MessageDlgKVT("Deseja buscar os dados da carga transportada a partir do site da NF-e?", mtInformation,
+                    TMsgDlgButtons{mbYes, mbNo}, 0, {"&Sim", "&Não"}) != mrYes)
+    return;
+  // The rows of the carried documents are in the exits' session and their headers no longer held:
+  // the completion opens each row by its key, seen whatever the current header.
+  std::vector<TDAOFactory*> wSuspensos;
+  for (TDAOFactory* d : std::initializer_list<TDAOFactory*>{FD162DAO, FSintegraCarTrDAO})
+    if (d && d->GetParent() && !d->GetLigacaoMestreSuspensa()) {
+      d->SetLigacaoMestreSuspensa(true);
+      wSuspensos.push_back(d);
+    }
+  struct TReliga {
+    std::vector<TDAOFactory*>& L;
+    ~TReliga() {
+      for (TDAOFactory* d : L) d->SetLigacaoMestreSuspensa(false);
+    }
+  } wReliga{wSuspensos};
+  TCarregaDadosCargaTranportadaNFE wCarga(this);
+  wCarga.SetInconsistencias(FInconsistencias);
+  wCarga.SetListaChaves(FStringListChavesNFECarga.get());
+  wCarga.SetImportacaoSped(FSpedICMS);
+  wCarga.SetImportacaoCarga(FImportacaoD162Sai, FImportacaoCarTrSai);
+  wCarga.SetCaptchaManual(FCaptchaNFeManual);
+  wCarga.SetCNPJEmpresa(FCNPJ_Empresa_atual);
+  wCarga.SetFontePaginas(FFonteCarga);
+  wCarga.Execute();
 }
 
 void TImportacaoMovEntSaiWebCTeMGR::ReChaveiaParticipantesSaidas(TDAOFactory* prParticipantes) {

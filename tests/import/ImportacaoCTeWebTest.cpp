@@ -618,41 +618,43 @@ public:
   }
 };
 
-// The completion of the carried notes from the NF-e portal cannot reach the rows this run staged
-// in its session: it is not run (the rows would be written twice), and the user is told so.
-TEST_F(ImportacaoCTeWeb, TheCarriedNotesAreNotWrittenTwiceByTheCompletion) {
-  TPaginaCTe s;
-  s.Emit = cEmpresa;
-  s.Rem = cTransp;
-  s.Dest = s.Toma = cCliente;
-  s.Numero = 80;
-  s.CFOP = "5353";
-  s.NFes = {NFeChave(11), NFeChave(12)};
-  Publica(s);
-  TFonteNFeCargaRoteiro wNFe;
-  FLista = {{s.Chave()}};
-  auto w = std::make_unique<TImportacaoMovEntSaiWebCTeMGR>(FDono.get());
-  w->SetEmpresa(1);
-  w->FEditDataIni->SetData(EncodeDate(2024, 3, 1));
-  w->FEditDataFin->SetData(EncodeDate(2024, 3, 31));
-  w->SetListaChaves(&FLista);
-  w->SetInconsistencias(&FInc);
-  w->SetIgnoraCertificado(true);
-  w->SetFonteHTTP(FPortal);
-  w->SetFontePaginasCarga(&wNFe);
-  w->Execute();
-  EXPECT_TRUE(wNFe.FChamadas.empty());
-  bool wAvisou = false;
-  for (const auto& i : FInc.Itens())
-    wAvisou = wAvisou || i.FMensagem.find("dados da carga transportada") != std::string::npos;
-  EXPECT_TRUE(wAvisou);
-  auto* u = new TUtilImportacao_CTeWeb_Treeview(w.get(), w.get());
-  u->SetListaDAO(w->GetListaDAOImportacao());
-  u->SetCodEmp(1);
-  u->SetInconsistencias(&FInc);
-  ASSERT_TRUE(u->ExecutaImportacao());
-  EXPECT_EQ(Conta("OKA_EMP_TD162DOCFIS where BDCODEMP = 1"), 2);
-  ConfereLivros();
+// The carried notes completed from the NF-e portal when the user asks: the rows staged for them are
+// completed, none is added; answering no leaves them as they are.
+TEST_F(ImportacaoCTeWeb, TheCarriedNotesAreCompletedFromTheNFePortalWhenTheUserAsks) {
+  for (const TModalResult wResposta : {mrNo, mrYes}) {
+    TPaginaCTe s;
+    s.Emit = cEmpresa;
+    s.Rem = cTransp;
+    s.Dest = s.Toma = cCliente;
+    s.Numero = wResposta == mrYes ? 80 : 81;
+    s.CFOP = "5353";
+    s.NFes = wResposta == mrYes ? std::vector<std::string>{NFeChave(11), NFeChave(12)}
+                                : std::vector<std::string>{NFeChave(13), NFeChave(14)};
+    Publica(s);
+    TFonteNFeCargaRoteiro wNFe;
+    FLista = {{s.Chave()}};
+    auto w = std::make_unique<TImportacaoMovEntSaiWebCTeMGR>(FDono.get());
+    w->SetEmpresa(1);
+    w->FEditDataIni->SetData(EncodeDate(2024, 3, 1));
+    w->FEditDataFin->SetData(EncodeDate(2024, 3, 31));
+    w->SetListaChaves(&FLista);
+    w->SetInconsistencias(&FInc);
+    w->SetIgnoraCertificado(true);
+    w->SetFonteHTTP(FPortal);
+    w->SetFontePaginasCarga(&wNFe);
+    FRoteiro.AddResposta(wResposta);
+    w->Execute();
+    EXPECT_EQ(wNFe.FChamadas.size(), wResposta == mrYes ? 2u : 0u);
+    auto* u = new TUtilImportacao_CTeWeb_Treeview(w.get(), w.get());
+    u->SetListaDAO(w->GetListaDAOImportacao());
+    u->SetCodEmp(1);
+    u->SetInconsistencias(&FInc);
+    ASSERT_TRUE(u->ExecutaImportacao());
+    ConfereLivros();
+  }
+  EXPECT_EQ(Linhas("select coalesce(BDNRDOC, 0), coalesce(BDVLRDOC, 0), coalesce(BDPESOBRUTO, 0) from OKA_EMP_TD162DOCFIS "
+                   "where BDCODEMP = 1 order by BDCHAVENFE"),
+            (std::vector<std::string>{"11|1000|150", "12|1000|150", "0|0|0", "0|0|0"}));
 }
 
 // The same two CT-e as files of the transport-document import (company 1) and by their keys
