@@ -79,18 +79,18 @@ void PorTagHTML(TNoHTML n, const std::string& prTag, std::vector<TNoHTML>& prLis
 bool ContemHTML(const std::string& prTexto, const char* prTrecho) { return prTexto.find(prTrecho) != std::string::npos; }
 
 // How a tab reader writes its tables and which header texts switch its lists on.
-enum class TLeitor { Simples, Remetente, Rodoviario, Carga, Informacoes, Totais, Generico, Eventos };
+enum class TLeitorAbaCTe { Simples, Remetente, Rodoviario, Carga, Informacoes, Totais, Generico, Eventos };
 
 class TLeitorTabelas {
 public:
-  TLeitorTabelas(std::vector<std::string>& prLinhas, std::string prPrefixo, TLeitor prLeitor)
+  TLeitorTabelas(std::vector<std::string>& prLinhas, std::string prPrefixo, TLeitorAbaCTe prLeitor)
       : L(prLinhas), P(std::move(prPrefixo)), FLeitor(prLeitor) {}
 
   // Walks the tables that are direct children of the tab; true when one had a body.
   bool Le(TNoHTML prAba) {
     bool wCorpo = false;
     for (TNoHTML c : FilhosHTML(prAba)) {
-      if (FLeitor == TLeitor::Carga) {
+      if (FLeitor == TLeitorAbaCTe::Carga) {
         const std::string id = MaiusculasHTML(AtributoHTML(c, "id"));
         if (id == "TBNFE" || id == "TBNF") c = CaminhoNotas(c);
         if (!c) continue;
@@ -126,25 +126,25 @@ public:
 private:
   std::vector<std::string>& L;
   std::string P;
-  TLeitor FLeitor;
+  TLeitorAbaCTe FLeitor;
   bool FLista = false;
   std::vector<std::string> H, V;
 
   bool TemSecoes() const {
-    return FLeitor == TLeitor::Generico || FLeitor == TLeitor::Remetente || FLeitor == TLeitor::Rodoviario ||
-           FLeitor == TLeitor::Totais || FLeitor == TLeitor::Carga;
+    return FLeitor == TLeitorAbaCTe::Generico || FLeitor == TLeitorAbaCTe::Remetente || FLeitor == TLeitorAbaCTe::Rodoviario ||
+           FLeitor == TLeitorAbaCTe::Totais || FLeitor == TLeitorAbaCTe::Carga;
   }
 
   void DefineLista(const std::string& t) {
     switch (FLeitor) {
-      case TLeitor::Remetente: FLista = ContemHTML(t, "NOTAS FISCAIS"); break;
-      case TLeitor::Rodoviario: FLista = ContemHTML(t, "VEÍCULOS") || ContemHTML(t, "MOTORISTAS"); break;
-      case TLeitor::Carga:
+      case TLeitorAbaCTe::Remetente: FLista = ContemHTML(t, "NOTAS FISCAIS"); break;
+      case TLeitorAbaCTe::Rodoviario: FLista = ContemHTML(t, "VEÍCULOS") || ContemHTML(t, "MOTORISTAS"); break;
+      case TLeitorAbaCTe::Carga:
         FLista = ContemHTML(t, "QUANTIDADES") || ContemHTML(t, "NOTAS FISCAIS") || ContemHTML(t, "CONTAINERS") ||
                  ContemHTML(t, "VEÍCULOS NOVOS") || ContemHTML(t, "DE OUTROS DOCUMENTOS") || ContemHTML(t, "SEGURO DA CARGA");
         break;
-      case TLeitor::Totais: FLista = ContemHTML(t, "COMPONENTES"); break;
-      case TLeitor::Generico: FLista = ContemHTML(t, "SITUAÇÃO ATUAL"); break;
+      case TLeitorAbaCTe::Totais: FLista = ContemHTML(t, "COMPONENTES"); break;
+      case TLeitorAbaCTe::Generico: FLista = ContemHTML(t, "SITUAÇÃO ATUAL"); break;
       default: break;
     }
   }
@@ -161,7 +161,7 @@ private:
 
   void Celula(TNoHTML c) {
     const std::string t = TagHTML(c);
-    if (FLeitor == TLeitor::Generico) {
+    if (FLeitor == TLeitorAbaCTe::Generico) {
       if (t == "TR") {
         for (TNoHTML f : FilhosHTML(c))
           if (TagHTML(f) == "TH" || TagHTML(f) == "TD") H.push_back(TextoHTML(f));
@@ -242,14 +242,14 @@ private:
 
   void Escreve() {
     switch (FLeitor) {
-      case TLeitor::Simples: Simples(false); break;
-      case TLeitor::Remetente: FLista ? EmLista(false) : Simples(true); break;
-      case TLeitor::Rodoviario:
-      case TLeitor::Carga: FLista ? EmLista(false) : Simples(false); break;
-      case TLeitor::Informacoes: V.size() > H.size() ? EmLista(false) : Simples(false); break;
-      case TLeitor::Totais: FLista ? Componentes() : Simples(false); break;
-      case TLeitor::Eventos: EmLista(false); break;
-      case TLeitor::Generico:
+      case TLeitorAbaCTe::Simples: Simples(false); break;
+      case TLeitorAbaCTe::Remetente: FLista ? EmLista(false) : Simples(true); break;
+      case TLeitorAbaCTe::Rodoviario:
+      case TLeitorAbaCTe::Carga: FLista ? EmLista(false) : Simples(false); break;
+      case TLeitorAbaCTe::Informacoes: V.size() > H.size() ? EmLista(false) : Simples(false); break;
+      case TLeitorAbaCTe::Totais: FLista ? Componentes() : Simples(false); break;
+      case TLeitorAbaCTe::Eventos: EmLista(false); break;
+      case TLeitorAbaCTe::Generico:
         if (H.empty()) break;
         if (V.size() % H.size() == 0 && V.size() > H.size()) {
           for (size_t j = 0; j < V.size(); ++j) Linha(P, Rotulo(j % H.size(), static_cast<int>(j / H.size()) + 1), V[j]);
@@ -263,7 +263,7 @@ private:
   }
 };
 
-bool LeAbaHTML(std::vector<std::string>& L, TNoHTML prAba, const std::string& prPrefixo, TLeitor prLeitor) {
+bool LeAbaHTML(std::vector<std::string>& L, TNoHTML prAba, const std::string& prPrefixo, TLeitorAbaCTe prLeitor) {
   if (!prAba) return false;
   TLeitorTabelas(L, prPrefixo, prLeitor).Le(prAba);
   return true;
@@ -394,34 +394,34 @@ TListaPaginaCTe LePaginaCTe(const std::string& prHTML, const std::string& prChav
   if (!wDoc) return r;
   TNoHTML wRaiz = xmlDocGetRootElement(wDoc.get());
   auto Elemento = [wRaiz](const char* prId) { return PorIdHTML(wRaiz, prId); };
-  if (TNoHTML c = Elemento("cte")) LeAbaHTML(L, c, "[1] ", TLeitor::Generico);
-  else LeAbaHTML(L, Elemento("aba_nft_0"), "[1] ", TLeitor::Generico);
+  if (TNoHTML c = Elemento("cte")) LeAbaHTML(L, c, "[1] ", TLeitorAbaCTe::Generico);
+  else LeAbaHTML(L, Elemento("aba_nft_0"), "[1] ", TLeitorAbaCTe::Generico);
   if (!r.TemNumero()) {
     L.resize(2);
     return r;
   }
   if (TNoHTML os = Elemento("cteos")) {
-    LeAbaHTML(L, os, "[1] ", TLeitor::Generico);
+    LeAbaHTML(L, os, "[1] ", TLeitorAbaCTe::Generico);
     if (prCTeOS) *prCTeOS = true;
   }
   struct TAba {
     const char* Nome;
-    TLeitor Leitor;
+    TLeitorAbaCTe Leitor;
     int AbaNomeada;
     std::vector<const char*> Numeradas;
     int AbaNumerada;
   };
   const TAba wAbas[] = {
-      {"emitente", TLeitor::Simples, 2, {"aba_nft_1"}, 2},
-      {"expedidor", TLeitor::Simples, 10, {"aba_nft_2"}, 10},
-      {"tomador", TLeitor::Simples, 3, {"aba_nft_3"}, 3},
-      {"remetente", TLeitor::Remetente, 4, {"aba_nft_4"}, 4},
-      {"destinatario", TLeitor::Simples, 5, {"aba_nft_5", "aba_nft_3"}, 5},
-      {"totais", TLeitor::Totais, 7, {"aba_nft_7"}, 6},
-      {"carga", TLeitor::Carga, 8, {"aba_nft_9"}, 7},
-      {"rodoviario", TLeitor::Rodoviario, 9, {"aba_nft_11"}, 8},
-      {"informacoes_adicionais", TLeitor::Informacoes, 10, {"aba_nft_17"}, 9},
-      {"recebedor", TLeitor::Simples, 11, {"aba_nft_6"}, 11},
+      {"emitente", TLeitorAbaCTe::Simples, 2, {"aba_nft_1"}, 2},
+      {"expedidor", TLeitorAbaCTe::Simples, 10, {"aba_nft_2"}, 10},
+      {"tomador", TLeitorAbaCTe::Simples, 3, {"aba_nft_3"}, 3},
+      {"remetente", TLeitorAbaCTe::Remetente, 4, {"aba_nft_4"}, 4},
+      {"destinatario", TLeitorAbaCTe::Simples, 5, {"aba_nft_5", "aba_nft_3"}, 5},
+      {"totais", TLeitorAbaCTe::Totais, 7, {"aba_nft_7"}, 6},
+      {"carga", TLeitorAbaCTe::Carga, 8, {"aba_nft_9"}, 7},
+      {"rodoviario", TLeitorAbaCTe::Rodoviario, 9, {"aba_nft_11"}, 8},
+      {"informacoes_adicionais", TLeitorAbaCTe::Informacoes, 10, {"aba_nft_17"}, 9},
+      {"recebedor", TLeitorAbaCTe::Simples, 11, {"aba_nft_6"}, 11},
   };
   for (const TAba& a : wAbas) {
     if (TNoHTML n = Elemento(a.Nome)) {
@@ -429,13 +429,13 @@ TListaPaginaCTe LePaginaCTe(const std::string& prHTML, const std::string& prChav
       continue;
     }
     for (const char* id : a.Numeradas)
-      if (LeAbaHTML(L, Elemento(id), TListaPaginaCTe::GetAbaType_for_Nr(a.AbaNumerada), TLeitor::Generico)) break;
+      if (LeAbaHTML(L, Elemento(id), TListaPaginaCTe::GetAbaType_for_Nr(a.AbaNumerada), TLeitorAbaCTe::Generico)) break;
   }
   // Receipt events: the first section with a table.
   std::vector<TNoHTML> wDivs;
   PorTagHTML(wRaiz, "DIV", wDivs);
   for (TNoHTML d : wDivs)
-    if (MaiusculasHTML(AtributoHTML(d, "id")) == "DADOSRECEBIMENTO" && TLeitorTabelas(L, "[1] ", TLeitor::Eventos).Le(d)) break;
+    if (MaiusculasHTML(AtributoHTML(d, "id")) == "DADOSRECEBIMENTO" && TLeitorTabelas(L, "[1] ", TLeitorAbaCTe::Eventos).Le(d)) break;
   return r;
 }
 
