@@ -23,6 +23,7 @@
 
 #include "entries/headers/uLancamentoEntradaDB.h"
 #include "import/uHTTPPortaisNFe.h"
+#include "import/uImportacaoCTeWebPagina.h"
 #include "import/uImportacaoLancamentoEntSai.h"
 #include "import/uImportacaoMovEntSaiWebMGR.h"
 #include "platform/kvt/Ambiente.h"
@@ -363,6 +364,33 @@ TEST(ConsultaChavesSAT, FoldersPerQueryAndFilesNeverReplaced) {
   }
   TAmbiente::SetPastaDados(wAnterior);
   fs::remove_all(wDados);
+}
+
+// The CT-e query site's client made a CT-e one: the page comes over verified TLS, is cleaned of its
+// frames and read into the CT-e page list; a page without the document's number is not read.
+TEST_F(PortaisNFe, TheCTeClientReadsTheCleanedPageIntoItsList) {
+  auto Aba = [](const char* prId, const char* prRotulo, const char* prValor) {
+    return std::string("<div id=\"") + prId + "\"><fieldset><legend>Aba</legend><table><tbody><tr><th>" + prRotulo +
+           "</th></tr><tr><td>" + prValor + "</td></tr></tbody></table></fieldset></div>";
+  };
+  auto s = ServidorConfiavel(false);
+  s->Responde("<html><body><div class=\"GeralXslt\">" + Aba("aba_nft_0", "Número", "77") +
+              Aba("aba_nft_1", "CNPJ", "12.345.678/0001-90") + "</div></body></html>");
+  s->Inicia();
+  ::setenv("ESCRITA_PORTAL_CTE_RN", s->Endereco().c_str(), 1);
+  THTTP_RN_NFeCTe_KVT c(nullptr, scCTe);
+  ConfiguraClienteCTe(c);
+  const auto r = c.Busca(cChave, std::chrono::milliseconds(5000));
+  ASSERT_EQ(r.Situacao, TResultadoBuscaWeb::rbLida) << r.Mensagem;
+  const TListaPaginaCTe L = TListaPaginaCTe::DaPagina(r.Pagina);
+  EXPECT_EQ(L.GetCampoSL("[1] Número"), "77");
+  EXPECT_EQ(L.GetCampoSL("[1] Chave de acesso"), cChave);
+  EXPECT_EQ(L.GetCNPJ(tcEmit), "12.345.678/0001-90");
+  auto v = ServidorConfiavel(false);
+  v->Responde("<html><body>" + Aba("aba_nft_0", "Série", "1") + "</body></html>");
+  v->Inicia();
+  ::setenv("ESCRITA_PORTAL_CTE_RN", v->Endereco().c_str(), 1);
+  EXPECT_EQ(c.Busca(cChave, std::chrono::milliseconds(5000)).Situacao, TResultadoBuscaWeb::rbFalha);
 }
 
 }  // namespace PortaisNFeTest_
