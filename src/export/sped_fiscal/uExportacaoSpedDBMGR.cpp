@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <memory>
+#include <ostream>
 
 #include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
 #include "export/sped_fiscal/uBloco.h"
@@ -43,6 +45,11 @@ namespace uExportacaoSpedDBMGR_ {
 
 // Positions of the primary bar.
 constexpr int wQdtPosBarra = 19;
+// Rows of a run read back at a time (the memory of the read-back does not grow with the period).
+constexpr int wLinhasPorLeitura = 5000;
+
+// Raised when the run is cancelled while the file is being written: the file is then left out.
+struct TEscritaCancelada {};
 
 int IndiceItem(const TComboBox* prCombo) { return prCombo ? prCombo->ItemIndex() : -1; }
 
@@ -200,6 +207,8 @@ bool TExportacaoSpedDBMGR::ExportaEmpresa(TDAOFactory& prEmpresa, int& prQtdArqu
   FCodEmpAtual = prEmpresa.FN("BDCODEMP").AsInteger();
   const std::string wEmp = IntToStr(FCodEmpAtual);
   delete FBLOCO;
+  FLinhasDiscoB.reset();
+  FLinhasDiscoC.reset();
   FBLOCO = new TBloco(this, IndiceItem(FFinalidade), IndiceItem(FPeriodoApuracao), IndiceItem(FMotivoInventario),
                       DataIni(), DataFim(), FDataInventario ? FDataInventario->GetData() : TDateTime(), FCodEmpAtual,
                       FInconsistencia, Validar(), FContexto);
@@ -253,6 +262,7 @@ bool TExportacaoSpedDBMGR::ExportaEmpresa(TDAOFactory& prEmpresa, int& prQtdArqu
 
   // Step 8: without parameters in force at the end date nothing is written (outside segregation).
   const bool wTemConfiguracao = wConf->existeConfiguracao(FCodEmpAtual, DataFim());
+  bool wMontou = false;  // every block was built: the file is assembled as it is written
   if (wTemConfiguracao || !wNormal) {
     // Step 9: participant-code mode, block B.
     FBLOCO->SetCodigoTipoExp(wConf->getCodigoTipoExp(FCodEmpAtual, DataFim()));
@@ -317,7 +327,8 @@ bool TExportacaoSpedDBMGR::ExportaEmpresa(TDAOFactory& prEmpresa, int& prQtdArqu
     wC->GetREGC001(wAgr, 0, true);
     FStatus->setPrimaryStatusProgress(10);
     FStatus->setPrimaryStatusProgress(11);
-    wC->GetREGC001(wAgr, wC->GetListaBlocoC().Count() + wC->GetListaBlocoC300().Count() +
+    wC->GetREGC001(wAgr, wC->GetListaBlocoC().Count() + (FLinhasDiscoC ? FLinhasDiscoC->Count() : 0) +
+                             wC->GetListaBlocoC300().Count() +
                              wC->GetListaBlocoC400().Count() + wC->GetListaBlocoC500().Count() +
                              wC->GetListaBlocoC800().Count());
     for (TStringListWriter* wLista : {&wC->GetListaBlocoC300(), &wC->GetListaBlocoC400(), &wC->GetListaBlocoC500(),
@@ -356,16 +367,15 @@ bool TExportacaoSpedDBMGR::ExportaEmpresa(TDAOFactory& prEmpresa, int& prQtdArqu
     }
     FStatus->setPrimaryStatusLabel(wRotulo + " - Exportando registros cadastrais - bloco 0, aguarde ...");
     FBLOCO->GetBloco0()->Registros(wAgr, FStatus, nullptr);
-    MontaArquivo();
+    wMontou = true;
   }
 
   // Step 16: the file of the company. A run cancelled while the company was being built writes no
   // file for it (and the walk stops after it).
-  TStringListWriter* wArquivo = FBLOCO->GetListaGer();
   if (FStatus->getCancel()) {
     FSucesso = false;
     FEmpresasNaoGravadas.push_back(FCodEmpAtual);
-  } else if (wArquivo->Count() > 0) {
+  } else if (wMontou) {
     ++prQtdArquivos;
     if (wNormal) {
       FileName = GetNomeArquivo(".TXT");
@@ -382,12 +392,18 @@ bool TExportacaoSpedDBMGR::ExportaEmpresa(TDAOFactory& prEmpresa, int& prQtdArqu
   }
   delete FBLOCO;
   FBLOCO = nullptr;
+  FLinhasDiscoB.reset();
+  FLinhasDiscoC.reset();
   return true;
 }
 
 bool TExportacaoSpedDBMGR::GravaArquivo(int prCodEmp) {
-  bool wGravou = SalvarArquivo(nullptr, FileName, true);
-  if (wGravou) wGravou = SalvarArquivo(FBLOCO->GetListaGer(), FileName, true);
+  bool wGravou = false;
+  try {
+    wGravou = SalvarArquivoPorPartes(FileName, [this](std::ostream& prSaida) { MontaArquivo(prSaida); });
+  } catch (const TEscritaCancelada&) {
+    wGravou = false;
+  }
   if (!wGravou) {
     FSucesso = false;
     FEmpresasNaoGravadas.push_back(prCodEmp);
@@ -420,7 +436,8 @@ void TExportacaoSpedDBMGR::ExportaBlocoBExternalFile() {
   SetAberturaBlocoB();
   SetSearchBlocoSP();
   SetSomaRegistros();
-  ExportaLinhasExecucao(wB->GetListaBlocoB());
+  FLinhasDiscoB = std::make_unique<TLinhasEmDisco>();
+  ExportaLinhasExecucao(wB->GetListaBlocoB(), FLinhasDiscoB.get());
   SetDeleteTableExportacao();
 }
 
@@ -444,7 +461,8 @@ void TExportacaoSpedDBMGR::ExportaBlocoCExternalFile(const Variant& prCodPlaPadr
   SetAberturaBlocoC100();
   SetSearchBlocoSP();
   SetSomaRegistros();
-  ExportaLinhasExecucao(FBLOCO->GetBlocoC()->GetListaBlocoC());
+  FLinhasDiscoC = std::make_unique<TLinhasEmDisco>();
+  ExportaLinhasExecucao(FBLOCO->GetBlocoC()->GetListaBlocoC(), FLinhasDiscoC.get());
   SetDeleteTableExportacao();
   if (Validar()) GetInconsistenciasExternalFile();
 }
@@ -591,34 +609,55 @@ void TExportacaoSpedDBMGR::SetSomaRegistros() {
     FBLOCO->GetContaReg()->SetSomaReg(wSQL->FN("BDREG").AsString(), wSQL->FN("BDQTDREG").AsInteger());
 }
 
-void TExportacaoSpedDBMGR::ExportaLinhasExecucao(TStringListWriter& prLista) {
+void TExportacaoSpedDBMGR::ExportaLinhasExecucao(TStringListWriter& prLista, TLinhasEmDisco* prDisco) {
   // The participant of a C100 is written by the file's participant-code mode, by the same routine as
   // its 0150 (the procedure writes the participant's code).
   TBlocoPadrao* wBloco = FBLOCO->GetBlocoC();
   const bool wTrocaParticipante = wBloco->GetTipoExpCodPart() != 0;
+  // Lines bound for the disk pass through a writer of the file's code page, as the file's own
+  // lines do, so their bytes are the ones the file would hold.
+  TStringListWriter wPagina(nullptr, prLista.Encoding());
+  TStringListWriter wBytes(nullptr, FBLOCO->GetListaGer()->Encoding());
+  auto Descarrega = [&](TStringListWriter& prLinhas) {
+    wBytes.AddStrings(prLinhas);
+    prLinhas.Clear();
+    prDisco->Acrescenta(wBytes);
+  };
+  if (prDisco) Descarrega(prLista);
+  TStringListWriter& wDestino = prDisco ? wPagina : prLista;
   TSQLMGRDoPool wSQL;
-  TTextoSQL w("SELECT E.BDLINHA, E.BDREG, E.BDCODTER, T.BDCGCTER, T.BDIETER, TerEmp.BDCODIGOARQUIVO "
-              "FROM TEXPORTACAO_SPED E LEFT JOIN TTERCEIRO T ON T.BDCODTER = E.BDCODTER");
-  w << TTERCEIRO_EMPMGR::getSQLParticipanteEmp(FCodEmpAtual, DateToRef(DataIni()), "E");
-  w << " WHERE E.BDID = ";
-  w.Literal(FExternalFile->FNomeArquivo);
-  w << " ORDER BY E.BDSEQ";
-  wSQL->CommandText(w.Texto());
-  for (wSQL->First(); !wSQL->Eof(); wSQL->Next()) {
-    std::string wLinha = wSQL->FN("BDLINHA").AsString();
-    if (Trim(wLinha).empty()) continue;
-    const std::string wReg = wSQL->FN("BDREG").AsString();
-    if (wTrocaParticipante && (wReg == "C100" || wReg == "E531") && !wSQL->FN("BDCODTER").IsNull()) {
-      // |C100|IND_OPER|IND_EMIT|COD_PART|...: the fourth field; |E531|COD_PART|...: the second.
-      const int wAntes = wReg == "C100" ? 3 : 1;
-      size_t a = 0;
-      for (int i = 0; i < wAntes && a != std::string::npos; ++i) a = wLinha.find('|', a + 1);
-      const size_t b = a == std::string::npos ? a : wLinha.find('|', a + 1);
-      if (b != std::string::npos)
-        wLinha = wLinha.substr(0, a + 1) + wBloco->getCodParticipanteExp(*wSQL.Get(), "BDCGCTER", "BDIETER") +
-                 wLinha.substr(b);
+  // Read in slices by sequence: the rows of one slice are held at a time.
+  for (int wUltima = std::numeric_limits<int>::min();;) {
+    TTextoSQL w("SELECT FIRST ");
+    w << wLinhasPorLeitura
+      << " E.BDSEQ, E.BDLINHA, E.BDREG, E.BDCODTER, T.BDCGCTER, T.BDIETER, TerEmp.BDCODIGOARQUIVO "
+         "FROM TEXPORTACAO_SPED E LEFT JOIN TTERCEIRO T ON T.BDCODTER = E.BDCODTER";
+    w << TTERCEIRO_EMPMGR::getSQLParticipanteEmp(FCodEmpAtual, DateToRef(DataIni()), "E");
+    w << " WHERE E.BDID = ";
+    w.Literal(FExternalFile->FNomeArquivo);
+    w << " AND E.BDSEQ > " << wUltima << " ORDER BY E.BDSEQ";
+    wSQL->CommandText(w.Texto());
+    int wLidas = 0;
+    for (wSQL->First(); !wSQL->Eof(); wSQL->Next()) {
+      ++wLidas;
+      wUltima = wSQL->FN("BDSEQ").AsInteger();
+      std::string wLinha = wSQL->FN("BDLINHA").AsString();
+      if (Trim(wLinha).empty()) continue;
+      const std::string wReg = wSQL->FN("BDREG").AsString();
+      if (wTrocaParticipante && (wReg == "C100" || wReg == "E531") && !wSQL->FN("BDCODTER").IsNull()) {
+        // |C100|IND_OPER|IND_EMIT|COD_PART|...: the fourth field; |E531|COD_PART|...: the second.
+        const int wAntes = wReg == "C100" ? 3 : 1;
+        size_t a = 0;
+        for (int i = 0; i < wAntes && a != std::string::npos; ++i) a = wLinha.find('|', a + 1);
+        const size_t b = a == std::string::npos ? a : wLinha.find('|', a + 1);
+        if (b != std::string::npos)
+          wLinha = wLinha.substr(0, a + 1) + wBloco->getCodParticipanteExp(*wSQL.Get(), "BDCGCTER", "BDIETER") +
+                   wLinha.substr(b);
+      }
+      wDestino.Add(wLinha);
     }
-    prLista.Add(wLinha);
+    if (prDisco) Descarrega(wPagina);
+    if (wLidas < wLinhasPorLeitura) break;
   }
 }
 
@@ -694,8 +733,22 @@ std::string TExportacaoSpedDBMGR::TituloProblemaProcedimento(const std::string& 
   return "Bloco principal não informado";
 }
 
-void TExportacaoSpedDBMGR::MontaArquivo() {
+void TExportacaoSpedDBMGR::MontaArquivo(std::ostream& prSaida) {
+  // The blocks' lines pass through the general writer, which is emptied into the file before the
+  // lines kept on disk are copied after them: the file is never held whole.
   TStringListWriter& wArquivo = *FBLOCO->GetListaGer();
+  int wGravadas = 0;
+  auto Descarrega = [&]() {
+    wGravadas += wArquivo.Count();
+    wArquivo.SaveToStream(prSaida);
+  };
+  auto CopiaDisco = [&](TLinhasEmDisco* prDisco) {
+    if (!prDisco) return;
+    Descarrega();
+    prDisco->CopiaPara(prSaida);
+    wGravadas += prDisco->Count();
+  };
+  auto Disco = [](const std::unique_ptr<TLinhasEmDisco>& prDisco) { return prDisco ? prDisco->Count() : 0; };
   TDaoAgregadoSped* wAgr = FBLOCO->GetDaoAgregadoSped();
   const std::string wRotulo = "Empresa: " + IntToStr(FCodEmpAtual);
   // 1: block 0.
@@ -704,13 +757,15 @@ void TExportacaoSpedDBMGR::MontaArquivo() {
   // 2: block B and B990 (only when the period carries it).
   TBlocoB* wB = FBLOCO->GetBlocoB();
   if (wB->GetExportaBlocoB()) {
+    CopiaDisco(FLinhasDiscoB.get());
     TBlocoPadrao::SetStringList(wB->GetListaBlocoB(), wArquivo);
-    wB->GetREGB990(wArquivo);
+    wB->GetREGB990(wArquivo, Disco(FLinhasDiscoB));
   }
   // 3: block C and C990.
   TBlocoC* wC = FBLOCO->GetBlocoC();
+  CopiaDisco(FLinhasDiscoC.get());
   TBlocoPadrao::SetStringList(wC->GetListaBlocoC(), wArquivo);
-  wC->GetREGC990(wArquivo);
+  wC->GetREGC990(wArquivo, Disco(FLinhasDiscoC));
   // 4: block D with its lists, then D990.
   TBlocoD* wD = FBLOCO->GetBlocoD();
   wD->GetREGD001(wAgr, wD->GetListaBlocoD().Count() + wD->GetListaBlocoD350().Count() +
@@ -735,7 +790,9 @@ void TExportacaoSpedDBMGR::MontaArquivo() {
   TBloco9* w9 = FBLOCO->GetBloco9();
   w9->GetRegistros();
   TBlocoPadrao::SetStringList(w9->GetListaBloco9(), wArquivo, true);
-  w9->GetREG9999(wArquivo, wArquivo.Count() + 1);
+  w9->GetREG9999(wArquivo, wGravadas + wArquivo.Count() + 1);
+  if (FStatus->getCancel()) throw TEscritaCancelada{};
+  Descarrega();
 }
 
 }  // namespace escrita

@@ -58,6 +58,35 @@ bool SalvarArquivo(TStringListWriter* prLista, const std::string& prArquivo, boo
   return true;
 }
 
+bool SalvarArquivoPorPartes(const std::string& prArquivo, const std::function<void(std::ostream&)>& prEscreve) {
+  namespace fs = std::filesystem;
+  std::error_code wErro;
+  const fs::path wCaminho(prArquivo);
+  const fs::path wPasta = wCaminho.has_parent_path() ? wCaminho.parent_path() : fs::path(".");
+  if (wCaminho.filename().empty() || !fs::is_directory(wPasta, wErro)) return false;
+  const std::string wTemporario =
+      SalvarArquivo_::CriaArquivoUnico((wPasta / ("." + wCaminho.filename().string() + ".")).string(), ".parcial");
+  try {
+    {
+      std::ofstream wSaida(wTemporario, std::ios::binary | std::ios::trunc);
+      if (!wSaida) throw Exception("Não foi possível criar o arquivo \"" + wTemporario + "\".");
+      prEscreve(wSaida);
+      wSaida.flush();
+      wSaida.close();
+      if (wSaida.fail())
+        throw Exception("Não foi possível gravar o arquivo \"" + prArquivo + "\": falha ao escrever no disco.");
+    }
+    fs::rename(wTemporario, wCaminho);
+  } catch (const fs::filesystem_error& e) {
+    fs::remove(wTemporario, wErro);
+    throw Exception("Não foi possível gravar o arquivo \"" + prArquivo + "\": " + e.code().message() + ".");
+  } catch (...) {
+    fs::remove(wTemporario, wErro);
+    throw;
+  }
+  return true;
+}
+
 bool ApagarArquivo(const std::string& prArquivo) {
   std::error_code wErro;
   return std::filesystem::remove(prArquivo, wErro);
