@@ -288,6 +288,7 @@ AS
   DECLARE VARIABLE WSUBSERIE VARCHAR(5);
   DECLARE VARIABLE WCNPJCPF VARCHAR(200);
   DECLARE VARIABLE WSEQC100 INTEGER;
+  DECLARE VARIABLE WUNIDFAT VARCHAR(6);
   -- The last code looked up in each code table and its text (the lines of a period repeat few).
   DECLARE VARIABLE K_CST INTEGER;
   DECLARE VARIABLE K_CSTTXT VARCHAR(3);
@@ -430,6 +431,17 @@ BEGIN
             VALUES (:A, :WSEQINCO, :WDIR, :WCHAVE, :L_ORDEM, :L_ORDEMPRO, 2, 'C170');
           END
           IF (WCODITEM IS NULL AND L_PROD IS NOT NULL) THEN WCODITEM = CAST(L_PROD AS VARCHAR(60));
+          -- A line under a conversion factor of its product is in the factor's unit (declared with the
+          -- factor's 0220); without one, or when the factor names no unit, in the product's.
+          IF (L_FAT IS NOT NULL AND L_PROD IS NOT NULL) THEN
+          BEGIN
+            WUNIDFAT = NULL;
+            SELECT FIRST 1 TRIM(U.BDAPEUNIMED)
+              FROM TFATCONV X JOIN TUNIDADEMEDIDA U ON U.BDCODUNIMED = X.BDCODUNIMED
+             WHERE X.BDCODEMP = :E AND X.BDCODPROD = :L_PROD AND X.BDCODFATCON = :L_FAT
+              INTO :WUNIDFAT;
+            IF (COALESCE(WUNIDFAT, '') <> '') THEN WUNID = WUNIDFAT;
+          END
           -- The item's nature of operation, when registered (declared in 0400).
           IF (NOT K_NATOK OR L_NAT IS DISTINCT FROM K_NAT) THEN
           BEGIN
