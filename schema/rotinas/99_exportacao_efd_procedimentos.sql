@@ -542,7 +542,11 @@ BEGIN
 
       -- C190: the document's amounts by CST, CFOP and rate, in the text order of that key.
       IF (WQTDLINHAS > 0) THEN
-        FOR SELECT SPED_CST_ICMS(L.BDCODCSTICMS) AS CST, L.BDCODNAT / 1000 AS CFOP, COALESCE(L.BDALIQICMS, 0) AS ALIQ,
+        -- (the CST text as SPED_CST_ICMS gives it, read by a join: one call per line was a large part
+        -- of the time)
+        FOR SELECT IIF(L.BDCODCSTICMS IS NULL, '',
+                       SUBSTRING(COALESCE(NULLIF(TRIM(TC.BDCSTICMS), ''), LPAD(L.BDCODCSTICMS, 3, '0')) FROM 1 FOR 3)) AS CST,
+                   L.BDCODNAT / 1000 AS CFOP, COALESCE(L.BDALIQICMS, 0) AS ALIQ,
                    SUM(COALESCE(L.BDVLRITEM, 0) - COALESCE(L.BDVLRDESC, 0) + COALESCE(L.BDVLRFRETE, 0) +
                        COALESCE(L.BDVLRSEGURO, 0) + COALESCE(L.BDVLRDESPACESSORIA, 0) + COALESCE(L.BDVLRST, 0) +
                        COALESCE(L.BDVLRIPI, 0)),
@@ -551,6 +555,7 @@ BEGIN
                            COALESCE(L.BDVLRITEM, 0) - COALESCE(L.BDVLRDESC, 0) - COALESCE(L.BDBCICMS, 0), 0)),
                    SUM(L.BDVLRIPI), MIN(L.BDCODOBS)
               FROM SP_EXPORTA_C_LINHAS(:E, :WDIR, :WCHAVE) L
+              LEFT JOIN OKA_BASE_TTABCSTICMS TC ON TC.BDCODCSTICMS = L.BDCODCSTICMS
              GROUP BY 1, 2, 3
              ORDER BY 1, 2, 3
               INTO :G_CST, :G_CFOP, :G_ALIQ, :G_OPR, :G_BC, :G_ICMS, :G_BCST, :G_ST, :G_RED, :G_IPI, :G_OBS

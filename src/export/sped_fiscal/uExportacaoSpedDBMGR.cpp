@@ -629,10 +629,15 @@ void TExportacaoSpedDBMGR::ExportaLinhasExecucao(TStringListWriter& prLista, TLi
   // Read in slices by sequence: the rows of one slice are held at a time.
   for (int wUltima = std::numeric_limits<int>::min();;) {
     TTextoSQL w("SELECT FIRST ");
-    w << wLinhasPorLeitura
-      << " E.BDSEQ, E.BDLINHA, E.BDREG, E.BDCODTER, T.BDCGCTER, T.BDIETER, TerEmp.BDCODIGOARQUIVO "
-         "FROM TEXPORTACAO_SPED E LEFT JOIN TTERCEIRO T ON T.BDCODTER = E.BDCODTER";
-    w << TTERCEIRO_EMPMGR::getSQLParticipanteEmp(FCodEmpAtual, DateToRef(DataIni()), "E");
+    w << wLinhasPorLeitura << " E.BDSEQ, E.BDLINHA, E.BDREG";
+    // The participant's data only when its code is rewritten.
+    if (wTrocaParticipante) {
+      w << ", E.BDCODTER, T.BDCGCTER, T.BDIETER, TerEmp.BDCODIGOARQUIVO FROM TEXPORTACAO_SPED E "
+           "LEFT JOIN TTERCEIRO T ON T.BDCODTER = E.BDCODTER";
+      w << TTERCEIRO_EMPMGR::getSQLParticipanteEmp(FCodEmpAtual, DateToRef(DataIni()), "E");
+    } else {
+      w << " FROM TEXPORTACAO_SPED E";
+    }
     w << " WHERE E.BDID = ";
     w.Literal(FExternalFile->FNomeArquivo);
     w << " AND E.BDSEQ > " << wUltima << " ORDER BY E.BDSEQ";
