@@ -8,67 +8,30 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
-#include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
-#include "export/sped_fiscal/uExportacaoSpedDBMGR.h"
-#include "platform/kvt/Inconsistencias_KVT.h"
-#include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
-#include "platform/kvt/dao/Conexao.h"
-#include "platform/rtl/DateTime.h"
-#include "platform/vcl/CheckBox_Padrao_KVT.h"
-#include "platform/vcl/Edit_Date_Padrao_KVT.h"
-#include "platform/vcl/StdCtrls.h"
-#include "support/BancoTeste.h"
+#include "export/sped_fiscal/ExportacaoEfdTeste.h"
 #include "support/CenarioLivros.h"
-#include "support/ConferenciaLivros.h"
-#include "support/EstruturaEfd.h"
 #include "support/OrfaosDocumentos.h"
 
 namespace escrita {
 namespace ExportacaoEfdPeriodoGrandeTest_ {
 
-namespace fs = std::filesystem;
-
 // Product lines of each of the two documents (together past one read slice of 5,000 rows).
 constexpr int cLinhasPorDocumento = 2600;
 
-class ExportacaoEfdPeriodoGrande : public ::testing::Test {
+class ExportacaoEfdPeriodoGrande : public TExportacaoEfdTeste {
 protected:
-  teste::TBancoTeste FBanco;
-  fs::path FPasta = fs::temp_directory_path() / ("efd_periodo_grande_" + std::to_string(::getpid()));
-
-  void SetUp() override {
-    fs::remove_all(FPasta);
-    fs::create_directories(FPasta);
-  }
-  void TearDown() override {
-    std::error_code e;
-    fs::remove_all(FPasta, e);
-  }
-  void Parametros(int prEmpresa) {
-    TComponent wDono(nullptr);
-    auto* m = TOKA_INT_TSPEDICMSMGR::CreateMgr(&wDono, true);
-    m->CommandText("select * from OKA_INT_TSPEDICMS where 1 = 0");
-    m->Append();
-    m->SetCODEMP(prEmpresa);
-    m->SetCODIGO(m->GetChaveServidor(prEmpresa, 0));
-    m->SetREFERENCIA(202301);
-    m->SetTIPOEXPCODPART(0);
-    m->Post();
-  }
   void Produtos(int prEmpresa) {
-    FBanco.Conexao().ExecSQL("update or insert into TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED, BDDESCUNIMED) values "
-                             "(91, 'KG', 'Quilograma') matching (BDCODUNIMED)");
+    Exec("update or insert into TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED, BDDESCUNIMED) values (91, 'KG', "
+         "'Quilograma') matching (BDCODUNIMED)");
     for (int p = 1; p <= 3; ++p)
-      FBanco.Conexao().ExecSQL("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODSAIDA, BDCODUNIMED) "
-                               "values (" + std::to_string(prEmpresa) + ", '" + std::to_string(p) + "', 'Produto " +
-                               std::to_string(p) + "', 'P" + std::to_string(p) + "', 91)");
+      Exec("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODSAIDA, BDCODUNIMED) values (" +
+           std::to_string(prEmpresa) + ", '" + std::to_string(p) + "', 'Produto " + std::to_string(p) + "', 'P" +
+           std::to_string(p) + "', 91)");
   }
   // prLinhas product lines of the entry, over its two items, saved through the lines' manager: line
   // i (from 1) of item 1 + i % 2, product 1 + i % 3, value i,01.
@@ -90,38 +53,13 @@ protected:
       m->Post();
     }
   }
-  // The file of the company for March 2024, exported from the export screen's controls.
-  std::string Exporta(int prEmpresa) {
-    TComponent wTela(nullptr);
-    auto* wEmp = new TEdit_Codigo_Search_KVT(&wTela);
-    wEmp->SetMultiplaSelecao(true);
-    wEmp->SetSelecionados({prEmpresa});
-    auto* wPasta = new TEdit(&wTela);
-    wPasta->SetText(FPasta.string());
-    auto* wIni = new TEdit_Date_Padrao_KVT(&wTela);
-    wIni->SetData(EncodeDate(2024, 3, 1));
-    auto* wFim = new TEdit_Date_Padrao_KVT(&wTela);
-    wFim->SetData(EncodeDate(2024, 3, 31));
-    auto* wValidar = new TCheckBox_Padrao_KVT(&wTela);
-    wValidar->SetChecked(true);
-    auto* wLista = new TInconsistencias_KVT(&wTela);
-    TExportacaoSpedDBMGR* wExp = TExportacaoSpedDBMGR::CreateMgr(&wTela);
-    wExp->SetCodEmp(wEmp);
-    wExp->SetArquivo(wPasta);
-    wExp->SetDataIni(wIni);
-    wExp->SetDataFim(wFim);
-    wExp->SetValidarExportacao(wValidar);
-    wExp->SetInconsistencia(wLista);
-    wExp->Execute();
-    EXPECT_TRUE(wExp->GetSucesso());
-    EXPECT_EQ(wExp->GetArquivosGravados().size(), 1u);
-    if (wExp->GetArquivosGravados().empty()) return std::string();
-    std::ifstream f(wExp->GetArquivosGravados().front(), std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    EXPECT_EQ(teste::ProblemasEstruturaEfd(s.str()), std::vector<std::string>{});
+  // The company's file of March 2024 (structural check passed), with nothing left behind: no run row
+  // and nothing in the folder once the file is read and removed.
+  std::string ExportaMarco(int prEmpresa) {
+    const std::string w = Exporta(prEmpresa, 2024, 3);
     EXPECT_EQ(FBanco.Conexao().ValorSQL("select count(*) from TEXPORTACAO_SPED").AsInt64(), 0);
-    return s.str();
+    EXPECT_TRUE(std::filesystem::is_empty(FPasta));
+    return w;
   }
   static std::vector<std::string> Campos(const std::string& prLinha) {
     std::vector<std::string> w;
@@ -158,7 +96,7 @@ TEST_F(ExportacaoEfdPeriodoGrande, EveryLineOnceInOrderPastOneReadSlice) {
   Parametros(e);
   Parametros(o);
 
-  const std::string wArquivo = Exporta(e);
+  const std::string wArquivo = ExportaMarco(e);
   // C170 in file order: per document numbered from 1, item 1's lines (even i) before item 2's, each
   // line once.
   std::vector<std::string> wC170Esperado, wC170;
@@ -191,14 +129,11 @@ TEST_F(ExportacaoEfdPeriodoGrande, EveryLineOnceInOrderPastOneReadSlice) {
   EXPECT_NE(wArquivo.find("|9900|C170|" + std::to_string(2 * cLinhasPorDocumento) + "|\r\n"), std::string::npos);
   EXPECT_NE(wArquivo.find("|C990|" + std::to_string(2 * cLinhasPorDocumento + 6) + "|\r\n"), std::string::npos);
 
-  // Again: the same bytes, and only the file in the folder.
-  EXPECT_EQ(Exporta(e), wArquivo);
-  int wNaPasta = 0;
-  for (auto it = fs::directory_iterator(FPasta); it != fs::directory_iterator(); ++it) ++wNaPasta;
-  EXPECT_EQ(wNaPasta, 1);
+  // Again: the same bytes.
+  EXPECT_EQ(ExportaMarco(e), wArquivo);
 
   // The other company: no document of the first.
-  const std::string wOutra = Exporta(o);
+  const std::string wOutra = ExportaMarco(o);
   EXPECT_EQ(wOutra.find("|C170|"), std::string::npos);
   EXPECT_NE(wOutra.find("|C001|1|"), std::string::npos);
 
