@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <functional>
 #include <limits>
+#include <map>
 #include <memory>
 #include <ostream>
+#include <set>
 
 #include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
 #include "export/sped_fiscal/uBloco.h"
@@ -435,7 +437,6 @@ void TExportacaoSpedDBMGR::ExportaBlocoBExternalFile() {
   });
   SetAberturaBlocoB();
   SetSearchBlocoSP();
-  SetSomaRegistros();
   FLinhasDiscoB = std::make_unique<TLinhasEmDisco>();
   ExportaLinhasExecucao(wB->GetListaBlocoB(), FLinhasDiscoB.get());
   SetDeleteTableExportacao();
@@ -460,7 +461,6 @@ void TExportacaoSpedDBMGR::ExportaBlocoCExternalFile(const Variant& prCodPlaPadr
   });
   SetAberturaBlocoC100();
   SetSearchBlocoSP();
-  SetSomaRegistros();
   FLinhasDiscoC = std::make_unique<TLinhasEmDisco>();
   ExportaLinhasExecucao(FBLOCO->GetBlocoC()->GetListaBlocoC(), FLinhasDiscoC.get());
   SetDeleteTableExportacao();
@@ -475,7 +475,6 @@ void TExportacaoSpedDBMGR::ExportaBlocoEExternalFile(TStringListWriter& prLinhas
     w.Literal(FExternalFile->FNomeArquivo) << ", " << IndiceItem(FPeriodoApuracao) << ")";
   });
   SetSearchBlocoSP();
-  SetSomaRegistros();
   ExportaLinhasExecucao(prLinhas);
   SetDeleteTableExportacao();
 }
@@ -521,8 +520,6 @@ void TExportacaoSpedDBMGR::SetAberturaBlocoC100() {
 
 void TExportacaoSpedDBMGR::SetSearchBlocoSP() {
   TGuardaCodigos* wCod = FBLOCO->GetListaCodigos();
-  TOKA_INT_TSPEDICMSMGR* wConf = FBLOCO->GetConfExpSped();
-  const bool wE310 = !wConf->IsEmpty() && wConf->FN("BDEXPE310").AsBoolean();
   TSQLMGRDoPool wSQL;
   auto Consulta = [&](TTextoSQL w) {
     w.Literal(FExternalFile->FNomeArquivo);
@@ -540,30 +537,7 @@ void TExportacaoSpedDBMGR::SetSearchBlocoSP() {
       wCod->SetSearchPro(wSQL->FN("BDCODPROD").AsInteger(), Trim(wSQL->FN("BDCODSAIDA").AsString()),
                          wSQL->FN("BDPRODSER").AsString());
   }
-  // 2: participants (the city only when the E310 mode is on), and auxiliary participants.
-  {
-    TTextoSQL w("SELECT E.BDCODTER, ");
-    if (wE310) w << "COALESCE(E.BDCODCID, 0)";
-    else w << "0";
-    w << " AS BDCODCID FROM TEXPORTACAO_SPED E WHERE E.BDCODTER IS NOT NULL AND E.BDID = ";
-    w = Consulta(w);
-    w << " GROUP BY 1, 2 UNION SELECT E.BDCODTERAUX, 0 FROM TEXPORTACAO_SPED E WHERE E.BDCODTERAUX IS NOT NULL AND "
-         "E.BDID = ";
-    w = Consulta(w);
-    wSQL->CommandText(w.Texto());
-    for (wSQL->First(); !wSQL->Eof(); wSQL->Next())
-      wCod->SetSearchParticipante(wSQL->FN("BDCODTER").AsInteger(), wSQL->FN("BDCODCID").AsInteger());
-  }
-  // 3 and 4: observations and natures.
-  {
-    TTextoSQL w("SELECT DISTINCT E.BDCODOBS FROM TEXPORTACAO_SPED E WHERE E.BDCODOBS IS NOT NULL AND E.BDID = ");
-    wSQL->CommandText(Consulta(w).Texto());
-    for (wSQL->First(); !wSQL->Eof(); wSQL->Next()) wCod->SetSearchObs(wSQL->FN("BDCODOBS").AsInteger());
-    TTextoSQL n("SELECT DISTINCT E.BDCODNAT FROM TEXPORTACAO_SPED E WHERE E.BDCODNAT IS NOT NULL AND E.BDID = ");
-    wSQL->CommandText(Consulta(n).Texto());
-    for (wSQL->First(); !wSQL->Eof(); wSQL->Next()) wCod->SetSearchNatureza(wSQL->FN("BDCODNAT").AsInteger());
-  }
-  // 5: complementary information, in the order of the lines that name it.
+  // 2: complementary information, in the order of the lines that name it.
   {
     TTextoSQL w("SELECT E.BDCODINFCOM, E.BDORDEMINFCOM FROM TEXPORTACAO_SPED E WHERE E.BDCODINFCOM IS NOT NULL AND "
                 "E.BDORDEMINFCOM IS NOT NULL AND E.BDID = ");
@@ -573,15 +547,7 @@ void TExportacaoSpedDBMGR::SetSearchBlocoSP() {
     for (wSQL->First(); !wSQL->Eof(); wSQL->Next())
       wCod->SetSearchInfCom(wSQL->FN("BDCODINFCOM").AsString(), wSQL->FN("BDORDEMINFCOM").AsInteger());
   }
-  // 6: conversion factors of the products.
-  {
-    TTextoSQL w("SELECT DISTINCT E.BDCODPROD, E.BDCODFATCON FROM TEXPORTACAO_SPED E WHERE E.BDCODFATCON IS NOT NULL "
-                "AND E.BDCODPROD IS NOT NULL AND E.BDID = ");
-    wSQL->CommandText(Consulta(w).Texto());
-    for (wSQL->First(); !wSQL->Eof(); wSQL->Next())
-      wCod->SetSearchFatCon(wSQL->FN("BDCODPROD").AsInteger(), wSQL->FN("BDCODFATCON").AsInteger());
-  }
-  // 7: accounts, by account and plan (this run's rows only).
+  // 3: accounts, by account and plan (this run's rows only).
   {
     TTextoSQL w("SELECT E.BDCREDITO, E.BDCODPLAPADRAO, MIN(E.BDANOCREDITO) AS BDANOCREDITO, MIN(E.BDCREDITOREF) AS "
                 "BDCREDITOREF, MIN(E.BDCREDITOPLAPADRAOREF) AS BDCREDITOPLAPADRAOREF, MIN(E.BDCTALON) AS BDCTALON, "
@@ -597,16 +563,6 @@ void TExportacaoSpedDBMGR::SetSearchBlocoSP() {
                           wSQL->FN("BDCREDITOPLAPADRAOREF").AsString(), wSQL->FN("BDCTALON").AsString(),
                           wSQL->FN("BDREG").AsString(), wSQL->FN("BDCHAVE").AsInteger(), "");
   }
-}
-
-void TExportacaoSpedDBMGR::SetSomaRegistros() {
-  TSQLMGRDoPool wSQL;
-  TTextoSQL w(" SELECT TRIM(E.BDREG) BDREG, COUNT(E.BDREG) BDQTDREG  FROM TEXPORTACAO_SPED E  WHERE E.BDID = ");
-  w.Literal(FExternalFile->FNomeArquivo);
-  w << " GROUP BY E.BDREG  ORDER BY E.BDREG";
-  wSQL->CommandText(w.Texto());
-  for (wSQL->First(); !wSQL->Eof(); wSQL->Next())
-    FBLOCO->GetContaReg()->SetSomaReg(wSQL->FN("BDREG").AsString(), wSQL->FN("BDQTDREG").AsInteger());
 }
 
 void TExportacaoSpedDBMGR::ExportaLinhasExecucao(TStringListWriter& prLista, TLinhasEmDisco* prDisco) {
@@ -625,14 +581,24 @@ void TExportacaoSpedDBMGR::ExportaLinhasExecucao(TStringListWriter& prLista, TLi
   };
   if (prDisco) Descarrega(prLista);
   TStringListWriter& wDestino = prDisco ? wPagina : prLista;
+  // Gathered in the same pass: the lines by register (for 9900) and the codes they name, for the
+  // code keeper: participants (with the city only when the E310 mode is on) and auxiliary ones,
+  // observations, natures and the products' conversion factors.
+  TOKA_INT_TSPEDICMSMGR* wConf = FBLOCO->GetConfExpSped();
+  const bool wE310 = !wConf->IsEmpty() && wConf->FN("BDEXPE310").AsBoolean();
+  std::map<std::string, int> wPorRegistro;
+  std::set<std::pair<int, int>> wParticipantes, wFatores;
+  std::set<int> wObservacoes, wNaturezas;
   TSQLMGRDoPool wSQL;
   // Read in slices by sequence: the rows of one slice are held at a time.
   for (int wUltima = std::numeric_limits<int>::min();;) {
     TTextoSQL w("SELECT FIRST ");
-    w << wLinhasPorLeitura << " E.BDSEQ, E.BDLINHA, E.BDREG";
+    w << wLinhasPorLeitura
+      << " E.BDSEQ, E.BDLINHA, E.BDREG, E.BDCODTER, E.BDCODCID, E.BDCODTERAUX, E.BDCODOBS, E.BDCODNAT, E.BDCODPROD, "
+         "E.BDCODFATCON";
     // The participant's data only when its code is rewritten.
     if (wTrocaParticipante) {
-      w << ", E.BDCODTER, T.BDCGCTER, T.BDIETER, TerEmp.BDCODIGOARQUIVO FROM TEXPORTACAO_SPED E "
+      w << ", T.BDCGCTER, T.BDIETER, TerEmp.BDCODIGOARQUIVO FROM TEXPORTACAO_SPED E "
            "LEFT JOIN TTERCEIRO T ON T.BDCODTER = E.BDCODTER";
       w << TTERCEIRO_EMPMGR::getSQLParticipanteEmp(FCodEmpAtual, DateToRef(DataIni()), "E");
     } else {
@@ -646,9 +612,17 @@ void TExportacaoSpedDBMGR::ExportaLinhasExecucao(TStringListWriter& prLista, TLi
     for (wSQL->First(); !wSQL->Eof(); wSQL->Next()) {
       ++wLidas;
       wUltima = wSQL->FN("BDSEQ").AsInteger();
+      const std::string wReg = wSQL->FN("BDREG").AsString();
+      ++wPorRegistro[Trim(wReg)];
+      if (!wSQL->FN("BDCODTER").IsNull())
+        wParticipantes.emplace(wSQL->FN("BDCODTER").AsInteger(), wE310 ? wSQL->FN("BDCODCID").AsInteger() : 0);
+      if (!wSQL->FN("BDCODTERAUX").IsNull()) wParticipantes.emplace(wSQL->FN("BDCODTERAUX").AsInteger(), 0);
+      if (!wSQL->FN("BDCODOBS").IsNull()) wObservacoes.insert(wSQL->FN("BDCODOBS").AsInteger());
+      if (!wSQL->FN("BDCODNAT").IsNull()) wNaturezas.insert(wSQL->FN("BDCODNAT").AsInteger());
+      if (!wSQL->FN("BDCODFATCON").IsNull() && !wSQL->FN("BDCODPROD").IsNull())
+        wFatores.emplace(wSQL->FN("BDCODPROD").AsInteger(), wSQL->FN("BDCODFATCON").AsInteger());
       std::string wLinha = wSQL->FN("BDLINHA").AsString();
       if (Trim(wLinha).empty()) continue;
-      const std::string wReg = wSQL->FN("BDREG").AsString();
       if (wTrocaParticipante && (wReg == "C100" || wReg == "E531") && !wSQL->FN("BDCODTER").IsNull()) {
         // |C100|IND_OPER|IND_EMIT|COD_PART|...: the fourth field; |E531|COD_PART|...: the second.
         const int wAntes = wReg == "C100" ? 3 : 1;
@@ -664,6 +638,12 @@ void TExportacaoSpedDBMGR::ExportaLinhasExecucao(TStringListWriter& prLista, TLi
     if (prDisco) Descarrega(wPagina);
     if (wLidas < wLinhasPorLeitura) break;
   }
+  for (const auto& [wReg, wQtd] : wPorRegistro) FBLOCO->GetContaReg()->SetSomaReg(wReg, wQtd);
+  TGuardaCodigos* wCod = FBLOCO->GetListaCodigos();
+  for (const auto& [wTer, wCid] : wParticipantes) wCod->SetSearchParticipante(wTer, wCid);
+  for (int wObs : wObservacoes) wCod->SetSearchObs(wObs);
+  for (int wNat : wNaturezas) wCod->SetSearchNatureza(wNat);
+  for (const auto& [wPro, wFat] : wFatores) wCod->SetSearchFatCon(wPro, wFat);
 }
 
 void TExportacaoSpedDBMGR::SetDeleteTableExportacao() {

@@ -104,13 +104,13 @@ private:
   bool ExisteRegistroExecucao(const char* prCondicao);
   void SetAberturaBlocoB();
   void SetAberturaBlocoC100();
-  // The codes the run's lines name, into the code keeper.
+  // The codes of the run's lines that need the database, into the code keeper: products with their
+  // exit code, complementary information in its order, accounts.
   void SetSearchBlocoSP();
-  // The run's lines by register, into the counter.
-  void SetSomaRegistros();
-  // The run's lines, in their order, appended to prLista (not counted again); with prDisco, the
-  // lines prLista already holds and then the run's go to the disk instead (prLista is left empty,
-  // for the block's later lines).
+  // The run's lines, in their order, appended to prLista; with prDisco, the lines prLista already
+  // holds and then the run's go to the disk instead (prLista is left empty, for the block's later
+  // lines). The same pass counts the lines by register and gives the keeper the other codes they
+  // name (participants, observations, natures, conversion factors).
   void ExportaLinhasExecucao(TStringListWriter& prLista, TLinhasEmDisco* prDisco = nullptr);
   void SetDeleteTableExportacao();
   // The run's problems (at most the runner's limit) as messages; the ones shown are removed.
