@@ -350,8 +350,11 @@ void TBloco0::GetREG0220(int prCodProd, std::vector<std::string>& prLinhas) {
   f->CommandText(w.Texto());
   for (f->First(); !f->Eof(); f->Next()) {
     if (wFatores.IndexOf(IntToStr(prCodProd) + "." + IntToStr(f->CampoInteiro("BDCODFATCON"))) < 0) continue;
+    // A factor without unit declares nothing (UNID_CONV is required; the lines under it are told in
+    // the product's unit).
     const std::string wUnid = Trim(f->CampoTexto("BDAPEUNIMED"));
-    if (!wUnid.empty()) FGuardaCodigos->SetSearchUM(wUnid);
+    if (wUnid.empty()) continue;
+    FGuardaCodigos->SetSearchUM(wUnid);
     std::string wLinha = "|0220|" + SetTiraPaip(wUnid) + "|" + FormatFloat("#0.000000", f->FN("BDFATORCONVER").AsFloat()) + "|";
     if (wCodBarra) wLinha += CodigoBarras(f->CampoTexto("BDCODIGOEAN")) + "|";
     prLinhas.push_back(wLinha);

@@ -300,7 +300,8 @@ TEST_F(BlocoCProcedimento, LineUnderAConversionFactorIsInTheFactorsUnit) {
   // An entry with three product lines saved through the entry lines' manager: one under factor 1 of
   // its product (a box of 12), one under factor 2 (a factor without unit) and one without factor. The
   // first is told in boxes, declared in 0190 and by the factor's 0220; the others in the product's
-  // unit. The other company's factor 1 of the same product (in pieces) is not this file's.
+  // unit, and the factor without unit declares nothing (UNID_CONV is required). The other company's
+  // factor 1 of the same product (in pieces) is not this file's.
   teste::TCenarioLivros c(FBanco.Conexao());
   auto wEntrada = teste::TCenarioLivros::DocumentoPadrao();
   wEntrada.Modelo = 1;
@@ -356,7 +357,7 @@ TEST_F(BlocoCProcedimento, LineUnderAConversionFactorIsInTheFactorsUnit) {
       for (int i = 0; i < 5; ++i) a = l.find('|', a + 1);
       wUnidades.push_back(l.substr(a + 1, l.find('|', a + 1) - a - 1));
     }
-    if (l.rfind("|0190|", 0) == 0 || l.rfind("|0220|CX|", 0) == 0) w0.push_back(l);
+    if (l.rfind("|0190|", 0) == 0 || l.rfind("|0220|", 0) == 0) w0.push_back(l);
   }
   EXPECT_EQ(wUnidades, (std::vector<std::string>{"CX", "KG", "KG"}));
   EXPECT_EQ(w0, (std::vector<std::string>{"|0190|CX|Caixa|", "|0190|KG|Quilograma|", "|0220|CX|12,000000||"}));
