@@ -185,8 +185,8 @@ BEGIN
   BDCODEXP = COALESCE(BDCODEXP, '');
 END^
 
--- The block procedures write each value as SPED_VALOR would, in place (a function call per field
--- was most of the time of a large period).
+-- The block procedures write each value as SPED_VALOR would, and the texts of each product line as
+-- SPED_TEXTO would, in place (a function call per field was most of the time of a large period).
 -- Block C: the C100 family, then the C350 family under profile A. Arguments: company, first and last day, referential plan, validate
 -- option ('True'/'False'), the run, service documents ('TRUE'/'FALSE'), segregation session, 1 unless
 -- the consultation of entries runs the export, and whether own-issued documents get C170.
@@ -420,7 +420,8 @@ BEGIN
           WDESCR = '';
           WUNID = NULL;
           IF (L_PROD IS NOT NULL) THEN
-            SELECT FIRST 1 NULLIF(TRIM(V.BDCODSAIDA), ''), SPED_TEXTO(V.BDDESCPROD), TRIM(U.BDAPEUNIMED)
+            SELECT FIRST 1 NULLIF(TRIM(V.BDCODSAIDA), ''),
+                   TRIM(SUBSTRING(REPLACE(COALESCE(V.BDDESCPROD, ''), '|', '') FROM 1 FOR 255)), TRIM(U.BDAPEUNIMED)
               FROM TCADPRO_VINC V LEFT JOIN TUNIDADEMEDIDA U ON U.BDCODUNIMED = V.BDCODUNIMED
              WHERE V.BDCODEMP = :E AND V.BDCODPROD = CAST(:L_PROD AS VARCHAR(60))
               INTO :WCODITEM, :WDESCR, :WUNID;
@@ -478,7 +479,7 @@ BEGIN
           END
           WLINHA = '|C170|' || WNUMITEM || '|' || COALESCE(WCODITEM, '') || '|' || COALESCE(WDESCR, '') || '|' ||
                    REPLACE(CAST(CAST(COALESCE(L_QTD, 0) AS NUMERIC(18, 5)) AS VARCHAR(30)), '.', ',') || '|' ||
-                   COALESCE(SPED_TEXTO(WUNID), '') || '|' ||
+                   TRIM(SUBSTRING(REPLACE(COALESCE(WUNID, ''), '|', '') FROM 1 FOR 255)) || '|' ||
                    REPLACE(CAST(CAST(COALESCE(L_VLITEM, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
                    REPLACE(CAST(CAST(COALESCE(L_VLDESC, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
                    IIF(UPPER(COALESCE(L_MOVFIS, 'TRUE')) = 'FALSE', '1', '0') || '|' || K_CSTTXT || '|' ||
@@ -666,7 +667,7 @@ BEGIN
       IF (WCODITEM IS NULL AND L_PROD IS NOT NULL) THEN WCODITEM = CAST(L_PROD AS VARCHAR(60));
       WLINHA = '|C370|' || WNUMITEM || '|' || COALESCE(WCODITEM, '') || '|' ||
                REPLACE(CAST(CAST(COALESCE(L_QTD, 0) AS NUMERIC(18, 5)) AS VARCHAR(30)), '.', ',') || '|' ||
-               COALESCE(SPED_TEXTO(WUNID), '') || '|' ||
+               TRIM(SUBSTRING(REPLACE(COALESCE(WUNID, ''), '|', '') FROM 1 FOR 255)) || '|' ||
                REPLACE(CAST(CAST(COALESCE(L_VLITEM, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
                REPLACE(CAST(CAST(COALESCE(L_VLDESC, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|';
       WSEQ = WSEQ + 1;
