@@ -185,6 +185,8 @@ BEGIN
   BDCODEXP = COALESCE(BDCODEXP, '');
 END^
 
+-- The block procedures write each value as SPED_VALOR would, and the texts of each product line as
+-- SPED_TEXTO would, in place (a function call per field was most of the time of a large period).
 -- Block C: the C100 family, then the C350 family under profile A. Arguments: company, first and last day, referential plan, validate
 -- option ('True'/'False'), the run, service documents ('TRUE'/'FALSE'), segregation session, 1 unless
 -- the consultation of entries runs the export, and whether own-issued documents get C170.
@@ -285,6 +287,24 @@ AS
   DECLARE VARIABLE WOBSEXP VARCHAR(60);
   DECLARE VARIABLE WSUBSERIE VARCHAR(5);
   DECLARE VARIABLE WCNPJCPF VARCHAR(200);
+  DECLARE VARIABLE WSEQC100 INTEGER;
+  DECLARE VARIABLE WUNIDFAT VARCHAR(6);
+  -- The last code looked up in each code table and its text (the lines of a period repeat few).
+  DECLARE VARIABLE K_CST INTEGER;
+  DECLARE VARIABLE K_CSTTXT VARCHAR(3);
+  DECLARE VARIABLE K_CSTOK BOOLEAN = FALSE;
+  DECLARE VARIABLE K_IPI INTEGER;
+  DECLARE VARIABLE K_IPITXT VARCHAR(2);
+  DECLARE VARIABLE K_IPIOK BOOLEAN = FALSE;
+  DECLARE VARIABLE K_PIS INTEGER;
+  DECLARE VARIABLE K_PISTXT VARCHAR(2);
+  DECLARE VARIABLE K_PISOK BOOLEAN = FALSE;
+  DECLARE VARIABLE K_COF INTEGER;
+  DECLARE VARIABLE K_COFTXT VARCHAR(2);
+  DECLARE VARIABLE K_COFOK BOOLEAN = FALSE;
+  DECLARE VARIABLE K_NAT INTEGER;
+  DECLARE VARIABLE K_NATCOD INTEGER;
+  DECLARE VARIABLE K_NATOK BOOLEAN = FALSE;
 BEGIN
   WVALIDA = UPPER(COALESCE(V, '')) = 'TRUE';
   WC170PROPRIA = UPPER(COALESCE(C, '')) = 'TRUE';
@@ -351,34 +371,28 @@ BEGIN
     END
     ELSE
     BEGIN
-      SELECT COUNT(*), SUM(L.BDVLRITEM), SUM(L.BDVLRDESC), SUM(L.BDBCICMS), SUM(L.BDVLRICMS), SUM(L.BDBCST),
-             SUM(L.BDVLRST), SUM(L.BDVLRIPI), SUM(L.BDVLRPIS), SUM(L.BDVLRCOFINS)
-        FROM SP_EXPORTA_C_LINHAS(:E, :WDIR, :WCHAVE) L
-        INTO :WQTDLINHAS, :WVLMERC, :WVLDESC, :WBC, :WICMS, :WBCST, :WST, :WIPI, :WPIS, :WCOF;
-      IF (WQTDLINHAS = 0) THEN
-        SELECT SUM(T.BDVLRCONTAB) - COALESCE(SUM(T.BDVLRIPI), 0) - COALESCE(SUM(T.BDVLRST), 0), 0, SUM(T.BDBASEICMS),
-               SUM(T.BDVLRICMS), SUM(T.BDBASEST), SUM(T.BDVLRST), SUM(T.BDVLRIPI), SUM(T.BDVLRPIS), SUM(T.BDVLRCOFINS)
-          FROM SP_EXPORTA_C_ITENS(:E, :WDIR, :WCHAVE) T
-          INTO :WVLMERC, :WVLDESC, :WBC, :WICMS, :WBCST, :WST, :WIPI, :WPIS, :WCOF;
-      IF (COALESCE(WVLDESCNOTA, 0) <> 0) THEN WVLDESC = WVLDESCNOTA;
-      WLINHA = '|C100|' || WDIR || '|' || IIF(WPROPRIA, '0', '1') || '|' || COALESCE(WCODTER, '') || '|' ||
-               LPAD(WMODELO, 2, '0') || '|' || LPAD(WSIT, 2, '0') || '|' || SPED_TEXTO(WSERIE) || '|' ||
-               SPED_TEXTO(WNUMERO) || '|' || SPED_TEXTO(WCHAVENFE) || '|' || SPED_DATA(WDTDOC) || '|' ||
-               SPED_DATA(WDTES) || '|' || SPED_VALOR(WVLDOC, 2) || '|' ||
-               IIF(WCONDPGTO IN (0, 1), WCONDPGTO, 2) || '|' || SPED_VALOR(WVLDESC, 2) || '|' ||
-               SPED_VALOR(WVLABAT, 2) || '|' || SPED_VALOR(WVLMERC, 2) || '|' ||
-               IIF(WINDFRT IN (0, 1, 2, 3, 4), WINDFRT, 9) || '|' || SPED_VALOR(WVLFRT, 2) || '|' ||
-               SPED_VALOR(WVLSEG, 2) || '|' || SPED_VALOR(WVLOUT, 2) || '|' || SPED_VALOR(WBC, 2) || '|' ||
-               SPED_VALOR(WICMS, 2) || '|' || SPED_VALOR(WBCST, 2) || '|' || SPED_VALOR(WST, 2) || '|' ||
-               SPED_VALOR(WIPI, 2) || '|' || SPED_VALOR(WPIS, 2) || '|' || SPED_VALOR(WCOF, 2) || '|' ||
-               SPED_VALOR(WVLPISST, 2) || '|' || SPED_VALOR(WVLCOFST, 2) || '|';
+      -- The C100 keeps its place before its C170 lines and is written after them, with the amounts
+      -- they summed in the same pass (without C170, summed apart).
       WSEQ = WSEQ + 1;
-      INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA, BDCODTER, BDCHAVE)
-      VALUES (:A, :WSEQ, 'C100', :WLINHA, :WCODTER, :WCHAVE);
-
-      -- C170: every product line of a third party's document; of the company's own only when asked.
-      IF (NOT WPROPRIA OR WC170PROPRIA) THEN
+      WSEQC100 = WSEQ;
+      WQTDLINHAS = 0;
+      WVLMERC = 0;
+      WVLDESC = 0;
+      WBC = 0;
+      WICMS = 0;
+      WBCST = 0;
+      WST = 0;
+      WIPI = 0;
+      WPIS = 0;
+      WCOF = 0;
+      IF (WPROPRIA AND NOT WC170PROPRIA) THEN
+        SELECT COUNT(*), SUM(L.BDVLRITEM), SUM(L.BDVLRDESC), SUM(L.BDBCICMS), SUM(L.BDVLRICMS), SUM(L.BDBCST),
+               SUM(L.BDVLRST), SUM(L.BDVLRIPI), SUM(L.BDVLRPIS), SUM(L.BDVLRCOFINS)
+          FROM SP_EXPORTA_C_LINHAS(:E, :WDIR, :WCHAVE) L
+          INTO :WQTDLINHAS, :WVLMERC, :WVLDESC, :WBC, :WICMS, :WBCST, :WST, :WIPI, :WPIS, :WCOF;
+      ELSE
       BEGIN
+        -- C170: every product line of a third party's document; of the company's own only when asked.
         WNUMITEM = 0;
         FOR SELECT L.BDORDEM, L.BDORDEMPRO, L.BDCODPROD, L.BDQTD, L.BDVLRITEM, L.BDVLRDESC, L.BDMOVFISICO,
                    L.BDCODCSTICMS, L.BDCODNAT, L.BDBCICMS, L.BDALIQICMS, L.BDVLRICMS, L.BDBCST, L.BDALIQST, L.BDVLRST,
@@ -391,12 +405,23 @@ BEGIN
                    :L_BCPIS, :L_ALIQPIS, :L_PIS, :L_CSTCOF, :L_BCCOF, :L_ALIQCOF, :L_COF, :L_ABAT, :L_FAT
         DO
         BEGIN
+          WQTDLINHAS = WQTDLINHAS + 1;
+          WVLMERC = WVLMERC + COALESCE(L_VLITEM, 0);
+          WVLDESC = WVLDESC + COALESCE(L_VLDESC, 0);
+          WBC = WBC + COALESCE(L_BC, 0);
+          WICMS = WICMS + COALESCE(L_ICMS, 0);
+          WBCST = WBCST + COALESCE(L_BCST, 0);
+          WST = WST + COALESCE(L_ST, 0);
+          WIPI = WIPI + COALESCE(L_IPI, 0);
+          WPIS = WPIS + COALESCE(L_PIS, 0);
+          WCOF = WCOF + COALESCE(L_COF, 0);
           WNUMITEM = WNUMITEM + 1;
           WCODITEM = NULL;
           WDESCR = '';
           WUNID = NULL;
           IF (L_PROD IS NOT NULL) THEN
-            SELECT FIRST 1 NULLIF(TRIM(V.BDCODSAIDA), ''), SPED_TEXTO(V.BDDESCPROD), TRIM(U.BDAPEUNIMED)
+            SELECT FIRST 1 NULLIF(TRIM(V.BDCODSAIDA), ''),
+                   TRIM(SUBSTRING(REPLACE(COALESCE(V.BDDESCPROD, ''), '|', '') FROM 1 FOR 255)), TRIM(U.BDAPEUNIMED)
               FROM TCADPRO_VINC V LEFT JOIN TUNIDADEMEDIDA U ON U.BDCODUNIMED = V.BDCODUNIMED
              WHERE V.BDCODEMP = :E AND V.BDCODPROD = CAST(:L_PROD AS VARCHAR(60))
               INTO :WCODITEM, :WDESCR, :WUNID;
@@ -407,32 +432,122 @@ BEGIN
             VALUES (:A, :WSEQINCO, :WDIR, :WCHAVE, :L_ORDEM, :L_ORDEMPRO, 2, 'C170');
           END
           IF (WCODITEM IS NULL AND L_PROD IS NOT NULL) THEN WCODITEM = CAST(L_PROD AS VARCHAR(60));
+          -- A line under a conversion factor of its product is in the factor's unit (declared with the
+          -- factor's 0220); without one, or when the factor names no unit, in the product's.
+          IF (L_FAT IS NOT NULL AND L_PROD IS NOT NULL) THEN
+          BEGIN
+            WUNIDFAT = NULL;
+            SELECT FIRST 1 TRIM(U.BDAPEUNIMED)
+              FROM TFATCONV X JOIN TUNIDADEMEDIDA U ON U.BDCODUNIMED = X.BDCODUNIMED
+             WHERE X.BDCODEMP = :E AND X.BDCODPROD = :L_PROD AND X.BDCODFATCON = :L_FAT
+              INTO :WUNIDFAT;
+            IF (COALESCE(WUNIDFAT, '') <> '') THEN WUNID = WUNIDFAT;
+          END
           -- The item's nature of operation, when registered (declared in 0400).
-          WCODNAT = NULL;
-          IF (WPERFIL <> 2 AND L_NAT IS NOT NULL AND EXISTS (SELECT 1 FROM OKA_BASE_TNATOP N WHERE N.BDCODNAT = :L_NAT)) THEN
-            WCODNAT = L_NAT;
+          IF (NOT K_NATOK OR L_NAT IS DISTINCT FROM K_NAT) THEN
+          BEGIN
+            K_NATCOD = NULL;
+            IF (WPERFIL <> 2 AND L_NAT IS NOT NULL AND EXISTS (SELECT 1 FROM OKA_BASE_TNATOP N WHERE N.BDCODNAT = :L_NAT)) THEN
+              K_NATCOD = L_NAT;
+            K_NAT = L_NAT;
+            K_NATOK = TRUE;
+          END
+          WCODNAT = K_NATCOD;
+          IF (NOT K_CSTOK OR L_CST IS DISTINCT FROM K_CST) THEN
+          BEGIN
+            K_CSTTXT = SPED_CST_ICMS(L_CST);
+            K_CST = L_CST;
+            K_CSTOK = TRUE;
+          END
+          IF (NOT K_IPIOK OR L_CSTIPI IS DISTINCT FROM K_IPI) THEN
+          BEGIN
+            K_IPITXT = SPED_CST_IPI(L_CSTIPI);
+            K_IPI = L_CSTIPI;
+            K_IPIOK = TRUE;
+          END
+          IF (NOT K_PISOK OR L_CSTPIS IS DISTINCT FROM K_PIS) THEN
+          BEGIN
+            K_PISTXT = SPED_CST_PIS(L_CSTPIS);
+            K_PIS = L_CSTPIS;
+            K_PISOK = TRUE;
+          END
+          IF (NOT K_COFOK OR L_CSTCOF IS DISTINCT FROM K_COF) THEN
+          BEGIN
+            K_COFTXT = SPED_CST_PIS(L_CSTCOF);
+            K_COF = L_CSTCOF;
+            K_COFOK = TRUE;
+          END
           WLINHA = '|C170|' || WNUMITEM || '|' || COALESCE(WCODITEM, '') || '|' || COALESCE(WDESCR, '') || '|' ||
-                   SPED_VALOR(L_QTD, 5) || '|' || COALESCE(SPED_TEXTO(WUNID), '') || '|' || SPED_VALOR(L_VLITEM, 2) ||
-                   '|' || SPED_VALOR(L_VLDESC, 2) || '|' || IIF(UPPER(COALESCE(L_MOVFIS, 'TRUE')) = 'FALSE', '1', '0') ||
-                   '|' || SPED_CST_ICMS(L_CST) || '|' || COALESCE(L_NAT / 1000, '') || '|' || COALESCE(WCODNAT, '') ||
-                   '|' || SPED_VALOR(L_BC, 2) ||
-                   '|' || SPED_VALOR(L_ALIQ, 2) || '|' || SPED_VALOR(L_ICMS, 2) || '|' || SPED_VALOR(L_BCST, 2) ||
-                   '|' || SPED_VALOR(L_ALIQST, 2) || '|' || SPED_VALOR(L_ST, 2) || '||' || SPED_CST_IPI(L_CSTIPI) ||
-                   '||' || SPED_VALOR(L_BCIPI, 2) || '|' || SPED_VALOR(L_ALIQIPI, 2) || '|' || SPED_VALOR(L_IPI, 2) ||
-                   '|' || SPED_CST_PIS(L_CSTPIS) || '|' || SPED_VALOR(L_BCPIS, 2) || '|' || SPED_VALOR(L_ALIQPIS, 4) ||
-                   '|||' || SPED_VALOR(L_PIS, 2) || '|' || SPED_CST_PIS(L_CSTCOF) || '|' || SPED_VALOR(L_BCCOF, 2) ||
-                   '|' || SPED_VALOR(L_ALIQCOF, 4) || '|||' || SPED_VALOR(L_COF, 2) || '||' ||
-                   IIF(WANO >= 2019, SPED_VALOR(L_ABAT, 2) || '|', '');
+                   REPLACE(CAST(CAST(COALESCE(L_QTD, 0) AS NUMERIC(18, 5)) AS VARCHAR(30)), '.', ',') || '|' ||
+                   TRIM(SUBSTRING(REPLACE(COALESCE(WUNID, ''), '|', '') FROM 1 FOR 255)) || '|' ||
+                   REPLACE(CAST(CAST(COALESCE(L_VLITEM, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
+                   REPLACE(CAST(CAST(COALESCE(L_VLDESC, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
+                   IIF(UPPER(COALESCE(L_MOVFIS, 'TRUE')) = 'FALSE', '1', '0') || '|' || K_CSTTXT || '|' ||
+                   COALESCE(L_NAT / 1000, '') || '|' || COALESCE(WCODNAT, '') || '|' ||
+                   REPLACE(CAST(CAST(COALESCE(L_BC, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
+                   REPLACE(CAST(CAST(COALESCE(L_ALIQ, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
+                   REPLACE(CAST(CAST(COALESCE(L_ICMS, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
+                   REPLACE(CAST(CAST(COALESCE(L_BCST, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
+                   REPLACE(CAST(CAST(COALESCE(L_ALIQST, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
+                   REPLACE(CAST(CAST(COALESCE(L_ST, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '||' ||
+                   K_IPITXT || '||' ||
+                   REPLACE(CAST(CAST(COALESCE(L_BCIPI, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
+                   REPLACE(CAST(CAST(COALESCE(L_ALIQIPI, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
+                   REPLACE(CAST(CAST(COALESCE(L_IPI, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
+                   K_PISTXT || '|' ||
+                   REPLACE(CAST(CAST(COALESCE(L_BCPIS, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
+                   REPLACE(CAST(CAST(COALESCE(L_ALIQPIS, 0) AS NUMERIC(18, 4)) AS VARCHAR(30)), '.', ',') || '|||' ||
+                   REPLACE(CAST(CAST(COALESCE(L_PIS, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
+                   K_COFTXT || '|' ||
+                   REPLACE(CAST(CAST(COALESCE(L_BCCOF, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
+                   REPLACE(CAST(CAST(COALESCE(L_ALIQCOF, 0) AS NUMERIC(18, 4)) AS VARCHAR(30)), '.', ',') || '|||' ||
+                   REPLACE(CAST(CAST(COALESCE(L_COF, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '||' ||
+                   IIF(WANO >= 2019,
+                       REPLACE(CAST(CAST(COALESCE(L_ABAT, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|', '');
           WSEQ = WSEQ + 1;
           INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA, BDCODPROD, BDPRODSER, BDCODFATCON, BDCODNAT,
                                         BDCHAVE)
           VALUES (:A, :WSEQ, 'C170', :WLINHA, :L_PROD, '0', :L_FAT, :WCODNAT, :WCHAVE);
         END
       END
+      IF (WQTDLINHAS = 0) THEN
+        SELECT SUM(T.BDVLRCONTAB) - COALESCE(SUM(T.BDVLRIPI), 0) - COALESCE(SUM(T.BDVLRST), 0), 0, SUM(T.BDBASEICMS),
+               SUM(T.BDVLRICMS), SUM(T.BDBASEST), SUM(T.BDVLRST), SUM(T.BDVLRIPI), SUM(T.BDVLRPIS), SUM(T.BDVLRCOFINS)
+          FROM SP_EXPORTA_C_ITENS(:E, :WDIR, :WCHAVE) T
+          INTO :WVLMERC, :WVLDESC, :WBC, :WICMS, :WBCST, :WST, :WIPI, :WPIS, :WCOF;
+      IF (COALESCE(WVLDESCNOTA, 0) <> 0) THEN WVLDESC = WVLDESCNOTA;
+      WLINHA = '|C100|' || WDIR || '|' || IIF(WPROPRIA, '0', '1') || '|' || COALESCE(WCODTER, '') || '|' ||
+               LPAD(WMODELO, 2, '0') || '|' || LPAD(WSIT, 2, '0') || '|' || SPED_TEXTO(WSERIE) || '|' ||
+               SPED_TEXTO(WNUMERO) || '|' || SPED_TEXTO(WCHAVENFE) || '|' || SPED_DATA(WDTDOC) || '|' ||
+               SPED_DATA(WDTES) || '|' ||
+               REPLACE(CAST(CAST(COALESCE(WVLDOC, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
+               IIF(WCONDPGTO IN (0, 1), WCONDPGTO, 2) || '|' ||
+               REPLACE(CAST(CAST(COALESCE(WVLDESC, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
+               REPLACE(CAST(CAST(COALESCE(WVLABAT, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
+               REPLACE(CAST(CAST(COALESCE(WVLMERC, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
+               IIF(WINDFRT IN (0, 1, 2, 3, 4), WINDFRT, 9) || '|' ||
+               REPLACE(CAST(CAST(COALESCE(WVLFRT, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
+               REPLACE(CAST(CAST(COALESCE(WVLSEG, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
+               REPLACE(CAST(CAST(COALESCE(WVLOUT, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
+               REPLACE(CAST(CAST(COALESCE(WBC, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
+               REPLACE(CAST(CAST(COALESCE(WICMS, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
+               REPLACE(CAST(CAST(COALESCE(WBCST, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
+               REPLACE(CAST(CAST(COALESCE(WST, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
+               REPLACE(CAST(CAST(COALESCE(WIPI, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
+               REPLACE(CAST(CAST(COALESCE(WPIS, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
+               REPLACE(CAST(CAST(COALESCE(WCOF, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
+               REPLACE(CAST(CAST(COALESCE(WVLPISST, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
+               REPLACE(CAST(CAST(COALESCE(WVLCOFST, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|';
+      INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA, BDCODTER, BDCHAVE)
+      VALUES (:A, :WSEQC100, 'C100', :WLINHA, :WCODTER, :WCHAVE);
 
       -- C190: the document's amounts by CST, CFOP and rate, in the text order of that key.
       IF (WQTDLINHAS > 0) THEN
-        FOR SELECT SPED_CST_ICMS(L.BDCODCSTICMS) AS CST, L.BDCODNAT / 1000 AS CFOP, COALESCE(L.BDALIQICMS, 0) AS ALIQ,
+        -- (the CST text as SPED_CST_ICMS gives it, read by a join: one call per line was a large part
+        -- of the time)
+        FOR SELECT IIF(L.BDCODCSTICMS IS NULL, '',
+                       SUBSTRING(COALESCE(NULLIF(TRIM(TC.BDCSTICMS), ''), LPAD(L.BDCODCSTICMS, 3, '0')) FROM 1 FOR 3)) AS CST,
+                   L.BDCODNAT / 1000 AS CFOP, COALESCE(L.BDALIQICMS, 0) AS ALIQ,
                    SUM(COALESCE(L.BDVLRITEM, 0) - COALESCE(L.BDVLRDESC, 0) + COALESCE(L.BDVLRFRETE, 0) +
                        COALESCE(L.BDVLRSEGURO, 0) + COALESCE(L.BDVLRDESPACESSORIA, 0) + COALESCE(L.BDVLRST, 0) +
                        COALESCE(L.BDVLRIPI, 0)),
@@ -441,16 +556,23 @@ BEGIN
                            COALESCE(L.BDVLRITEM, 0) - COALESCE(L.BDVLRDESC, 0) - COALESCE(L.BDBCICMS, 0), 0)),
                    SUM(L.BDVLRIPI), MIN(L.BDCODOBS)
               FROM SP_EXPORTA_C_LINHAS(:E, :WDIR, :WCHAVE) L
+              LEFT JOIN OKA_BASE_TTABCSTICMS TC ON TC.BDCODCSTICMS = L.BDCODCSTICMS
              GROUP BY 1, 2, 3
              ORDER BY 1, 2, 3
               INTO :G_CST, :G_CFOP, :G_ALIQ, :G_OPR, :G_BC, :G_ICMS, :G_BCST, :G_ST, :G_RED, :G_IPI, :G_OBS
         DO
         BEGIN
           EXECUTE PROCEDURE SP_EXPORTA_C_OBSERVACAO(:G_OBS) RETURNING_VALUES :WCODOBS, :WOBSEXP;
-          WLINHA = '|C190|' || G_CST || '|' || COALESCE(G_CFOP, '') || '|' || SPED_VALOR(G_ALIQ, 2) || '|' ||
-                   SPED_VALOR(G_OPR, 2) || '|' || SPED_VALOR(G_BC, 2) || '|' || SPED_VALOR(G_ICMS, 2) || '|' ||
-                   SPED_VALOR(G_BCST, 2) || '|' || SPED_VALOR(G_ST, 2) || '|' || SPED_VALOR(G_RED, 2) || '|' ||
-                   SPED_VALOR(G_IPI, 2) || '|' || WOBSEXP || '|';
+          WLINHA = '|C190|' || G_CST || '|' || COALESCE(G_CFOP, '') || '|' ||
+                   REPLACE(CAST(CAST(COALESCE(G_ALIQ, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
+                   REPLACE(CAST(CAST(COALESCE(G_OPR, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
+                   REPLACE(CAST(CAST(COALESCE(G_BC, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
+                   REPLACE(CAST(CAST(COALESCE(G_ICMS, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
+                   REPLACE(CAST(CAST(COALESCE(G_BCST, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
+                   REPLACE(CAST(CAST(COALESCE(G_ST, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
+                   REPLACE(CAST(CAST(COALESCE(G_RED, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
+                   REPLACE(CAST(CAST(COALESCE(G_IPI, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
+                   WOBSEXP || '|';
           WSEQ = WSEQ + 1;
           INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA, BDCODOBS, BDCHAVE)
           VALUES (:A, :WSEQ, 'C190', :WLINHA, :WCODOBS, :WCHAVE);
@@ -466,9 +588,14 @@ BEGIN
         DO
         BEGIN
           EXECUTE PROCEDURE SP_EXPORTA_C_OBSERVACAO(:G_OBS) RETURNING_VALUES :WCODOBS, :WOBSEXP;
-          WLINHA = '|C190|' || G_CST || '|' || COALESCE(G_CFOP, '') || '|' || SPED_VALOR(G_ALIQ, 2) || '|' ||
-                   SPED_VALOR(G_OPR, 2) || '|' || SPED_VALOR(G_BC, 2) || '|' || SPED_VALOR(G_ICMS, 2) || '|' ||
-                   SPED_VALOR(G_BCST, 2) || '|' || SPED_VALOR(G_ST, 2) || '|0,00|' || SPED_VALOR(G_IPI, 2) || '|' ||
+          WLINHA = '|C190|' || G_CST || '|' || COALESCE(G_CFOP, '') || '|' ||
+                   REPLACE(CAST(CAST(COALESCE(G_ALIQ, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
+                   REPLACE(CAST(CAST(COALESCE(G_OPR, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
+                   REPLACE(CAST(CAST(COALESCE(G_BC, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
+                   REPLACE(CAST(CAST(COALESCE(G_ICMS, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
+                   REPLACE(CAST(CAST(COALESCE(G_BCST, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
+                   REPLACE(CAST(CAST(COALESCE(G_ST, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|0,00|' ||
+                   REPLACE(CAST(CAST(COALESCE(G_IPI, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
                    WOBSEXP || '|';
           WSEQ = WSEQ + 1;
           INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA, BDCODOBS, BDCHAVE)
@@ -507,8 +634,12 @@ BEGIN
         INTO :WCNPJCPF;
     IF (CHAR_LENGTH(COALESCE(WCNPJCPF, '')) NOT IN (11, 14)) THEN WCNPJCPF = '';
     WLINHA = '|C350|' || SPED_TEXTO(WSERIE) || '|' || SPED_TEXTO(WSUBSERIE) || '|' || SPED_TEXTO(WNUMERO) || '|' ||
-             SPED_DATA(WDTDOC) || '|' || WCNPJCPF || '|' || SPED_VALOR(WVLMERC, 2) || '|' || SPED_VALOR(WVLDOC, 2) ||
-             '|' || SPED_VALOR(WVLDESC, 2) || '|' || SPED_VALOR(WPIS, 2) || '|' || SPED_VALOR(WCOF, 2) || '||';
+             SPED_DATA(WDTDOC) || '|' || WCNPJCPF || '|' ||
+             REPLACE(CAST(CAST(COALESCE(WVLMERC, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
+             REPLACE(CAST(CAST(COALESCE(WVLDOC, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
+             REPLACE(CAST(CAST(COALESCE(WVLDESC, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
+             REPLACE(CAST(CAST(COALESCE(WPIS, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
+             REPLACE(CAST(CAST(COALESCE(WCOF, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '||';
     WSEQ = WSEQ + 1;
     INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA, BDCHAVE) VALUES (:A, :WSEQ, 'C350', :WLINHA, :WCHAVE);
 
@@ -534,8 +665,11 @@ BEGIN
         VALUES (:A, :WSEQINCO, 1, :WCHAVE, :L_ORDEM, :L_ORDEMPRO, 2, 'C370');
       END
       IF (WCODITEM IS NULL AND L_PROD IS NOT NULL) THEN WCODITEM = CAST(L_PROD AS VARCHAR(60));
-      WLINHA = '|C370|' || WNUMITEM || '|' || COALESCE(WCODITEM, '') || '|' || SPED_VALOR(L_QTD, 5) || '|' ||
-               COALESCE(SPED_TEXTO(WUNID), '') || '|' || SPED_VALOR(L_VLITEM, 2) || '|' || SPED_VALOR(L_VLDESC, 2) || '|';
+      WLINHA = '|C370|' || WNUMITEM || '|' || COALESCE(WCODITEM, '') || '|' ||
+               REPLACE(CAST(CAST(COALESCE(L_QTD, 0) AS NUMERIC(18, 5)) AS VARCHAR(30)), '.', ',') || '|' ||
+               TRIM(SUBSTRING(REPLACE(COALESCE(WUNID, ''), '|', '') FROM 1 FOR 255)) || '|' ||
+               REPLACE(CAST(CAST(COALESCE(L_VLITEM, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
+               REPLACE(CAST(CAST(COALESCE(L_VLDESC, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|';
       WSEQ = WSEQ + 1;
       INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA, BDCODPROD, BDPRODSER, BDCHAVE)
       VALUES (:A, :WSEQ, 'C370', :WLINHA, :L_PROD, '0', :WCHAVE);
@@ -563,9 +697,13 @@ BEGIN
     DO
     BEGIN
       EXECUTE PROCEDURE SP_EXPORTA_C_OBSERVACAO(:G_OBS) RETURNING_VALUES :WCODOBS, :WOBSEXP;
-      WLINHA = '|C390|' || G_CST || '|' || COALESCE(G_CFOP, '') || '|' || SPED_VALOR(G_ALIQ, 2) || '|' ||
-               SPED_VALOR(G_OPR, 2) || '|' || SPED_VALOR(G_BC, 2) || '|' || SPED_VALOR(G_ICMS, 2) || '|' ||
-               SPED_VALOR(G_RED, 2) || '|' || WOBSEXP || '|';
+      WLINHA = '|C390|' || G_CST || '|' || COALESCE(G_CFOP, '') || '|' ||
+               REPLACE(CAST(CAST(COALESCE(G_ALIQ, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
+               REPLACE(CAST(CAST(COALESCE(G_OPR, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
+               REPLACE(CAST(CAST(COALESCE(G_BC, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
+               REPLACE(CAST(CAST(COALESCE(G_ICMS, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
+               REPLACE(CAST(CAST(COALESCE(G_RED, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' || WOBSEXP ||
+               '|';
       WSEQ = WSEQ + 1;
       INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA, BDCODOBS, BDCHAVE)
       VALUES (:A, :WSEQ, 'C390', :WLINHA, :WCODOBS, :WCHAVE);
@@ -672,8 +810,10 @@ BEGIN
         INTO :WCFOP, :WCST, :WCONT, :WBC, :WIPI
   DO
   BEGIN
-    WLINHA = '|E510|' || COALESCE(WCFOP, '') || '|' || SPED_CST_IPI(WCST) || '|' || SPED_VALOR(WCONT, 2) || '|' ||
-             SPED_VALOR(WBC, 2) || '|' || SPED_VALOR(WIPI, 2) || '|';
+    WLINHA = '|E510|' || COALESCE(WCFOP, '') || '|' || SPED_CST_IPI(WCST) || '|' ||
+             REPLACE(CAST(CAST(COALESCE(WCONT, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
+             REPLACE(CAST(CAST(COALESCE(WBC, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
+             REPLACE(CAST(CAST(COALESCE(WIPI, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|';
     WSEQ = WSEQ + 1;
     INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA) VALUES (:A, :WSEQ, 'E510', :WLINHA);
   END
@@ -685,7 +825,7 @@ BEGIN
        ORDER BY C.BDNUMITEM, R.BDNUMCAMPO
         INTO :WVALOR
   DO
-    WLINHA = WLINHA || SPED_VALOR(WVALOR, 2) || '|';
+    WLINHA = WLINHA || REPLACE(CAST(CAST(COALESCE(WVALOR, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|';
   WSEQ = WSEQ + 1;
   INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA) VALUES (:A, :WSEQ, 'E520', :WLINHA);
 
@@ -698,9 +838,10 @@ BEGIN
         INTO :WCHAVE, :WDEBCRED, :WCODAJU, :WVALOR, :WINDDOC, :WNUMDOC, :WDESC
   DO
   BEGIN
-    WLINHA = '|E530|' || COALESCE(WDEBCRED, '') || '|' || SPED_VALOR(WVALOR, 2) || '|' ||
-             COALESCE(LPAD(WCODAJU, 3, '0'), '') || '|' || COALESCE(WINDDOC, '') || '|' || SPED_TEXTO(WNUMDOC) ||
-             '|' || SPED_TEXTO(WDESC) || '|';
+    WLINHA = '|E530|' || COALESCE(WDEBCRED, '') || '|' ||
+             REPLACE(CAST(CAST(COALESCE(WVALOR, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
+             COALESCE(LPAD(WCODAJU, 3, '0'), '') || '|' || COALESCE(WINDDOC, '') || '|' || SPED_TEXTO(WNUMDOC) || '|' ||
+             SPED_TEXTO(WDESC) || '|';
     WSEQ = WSEQ + 1;
     INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA, BDCHAVE) VALUES (:A, :WSEQ, 'E530', :WLINHA, :WCHAVE);
     FOR SELECT D.BDCODTER, M.BDDOCFIS, D.BDSERIE, D.BDSUBSERIE, D.BDNUMDOC, D.BDDATAEMISSAO, D.BDCODPROD,
@@ -716,7 +857,8 @@ BEGIN
       IF (WCODITEM IS NULL AND WPROD IS NOT NULL) THEN WCODITEM = CAST(WPROD AS VARCHAR(60));
       WLINHA = '|E531|' || COALESCE(WCODTER, '') || '|' || SPED_TEXTO(WMODELO) || '|' || SPED_TEXTO(WSERIE) || '|' ||
                SPED_TEXTO(WSUBSERIE) || '|' || COALESCE(WNUMERO, '') || '|' || SPED_DATA(WDATA) || '|' ||
-               COALESCE(WCODITEM, '') || '|' || SPED_VALOR(WAJUSTE, 2) || '|' ||
+               COALESCE(WCODITEM, '') || '|' ||
+               REPLACE(CAST(CAST(COALESCE(WAJUSTE, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
                IIF(WANO >= 2017, SPED_TEXTO(WCHAVENFE) || '|', '');
       WSEQ = WSEQ + 1;
       INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA, BDCODTER, BDCODPROD, BDPRODSER, BDCHAVE)

@@ -221,8 +221,9 @@ void TBloco0::GetREG0190_0200() {
                 "P.BDCODIGOEAN, V.BDNCMPROD, V.BDALIQICMS, COALESCE(V.BDCODUNIMED, 0) AS BDCODUNIMED, U.BDAPEUNIMED, "
                 "COALESCE(V.BDCODTIPOSER, P.BDCODTIPOSER) AS BDCODTIPOSER, T.BDTIPOITEMEXP AS BDTIPOSER, G.BDGENERO, "
                 "S.BDSERVICO, COALESCE(V.BDCODSER, P.BDCODSER) AS BDCODSER, COALESCE(V.BDCODGEN, P.BDCODGEN) AS "
-                "BDCODGEN, N.BDCLASSIFICACAO, C.BDCLASSCEST FROM TCADPRO_VINC V "
+                "BDCODGEN, N.BDCLASSIFICACAO, C.BDCLASSCEST, F.BDREGEXP FROM TCADPRO_VINC V "
                 "LEFT JOIN TCADPRO P ON CAST(P.BDCODPROD AS VARCHAR(60)) = V.BDCODPROD "
+                "LEFT JOIN OKA_BASE_TTABCOMBANP F ON F.BDCODCOMBANP = COALESCE(V.BDCODCOMBANP, P.BDCODCOMBANP) "
                 "LEFT JOIN TUNIDADEMEDIDA U ON U.BDCODUNIMED = V.BDCODUNIMED "
                 "LEFT JOIN TTIPO_SERVICO T ON T.BDTIPOSER = COALESCE(V.BDCODTIPOSER, P.BDCODTIPOSER) "
                 "LEFT JOIN TGENEROPRO G ON G.BDCODGEN = COALESCE(V.BDCODGEN, P.BDCODGEN) "
@@ -311,6 +312,9 @@ void TBloco0::GetREG0190_0200() {
                         "||");
       }
     }
+    // 0206: the product's fuel code, when it names one the fuel table knows.
+    if (!wDoRegistro && !Trim(g->CampoTexto("BDREGEXP")).empty())
+      w0200.push_back("|0206|" + SetTiraPaip(Trim(g->CampoTexto("BDREGEXP"))) + "|");
     if (!wDoRegistro) GetREG0220(p->Codigo, w0200);
     if (wGera0221 && !Trim(g->CampoTexto("BDCODSAIDA")).empty()) {
       // The product's atomic items; a resale product without any is its own atomic item.
@@ -346,8 +350,11 @@ void TBloco0::GetREG0220(int prCodProd, std::vector<std::string>& prLinhas) {
   f->CommandText(w.Texto());
   for (f->First(); !f->Eof(); f->Next()) {
     if (wFatores.IndexOf(IntToStr(prCodProd) + "." + IntToStr(f->CampoInteiro("BDCODFATCON"))) < 0) continue;
+    // A factor without unit declares nothing (UNID_CONV is required; the lines under it are told in
+    // the product's unit).
     const std::string wUnid = Trim(f->CampoTexto("BDAPEUNIMED"));
-    if (!wUnid.empty()) FGuardaCodigos->SetSearchUM(wUnid);
+    if (wUnid.empty()) continue;
+    FGuardaCodigos->SetSearchUM(wUnid);
     std::string wLinha = "|0220|" + SetTiraPaip(wUnid) + "|" + FormatFloat("#0.000000", f->FN("BDFATORCONVER").AsFloat()) + "|";
     if (wCodBarra) wLinha += CodigoBarras(f->CampoTexto("BDCODIGOEAN")) + "|";
     prLinhas.push_back(wLinha);

@@ -17,9 +17,9 @@ void TBlocoB::GetREGB470() {
   AddLinha(FListaBlocoB, "|B470|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|");
 }
 
-void TBlocoB::GetREGB990(TStringListWriter& prStr) {
+void TBlocoB::GetREGB990(TStringListWriter& prStr, int prLinhasEmDisco) {
   if (!FExportaBlocoB) return;
-  AddLinha(prStr, LinhaEncerramento("B990", FListaBlocoB.Count() + 1));
+  AddLinha(prStr, LinhaEncerramento("B990", FListaBlocoB.Count() + prLinhasEmDisco + 1));
 }
 
 }  // namespace escrita

@@ -22,7 +22,8 @@ public:
   // The fixed B470 of the Federal District from 2023: fourteen zero values.
   void GetREGB470();
   // B990 into prStr with the block's lines + 1; nothing when the block is not exported.
-  void GetREGB990(TStringListWriter& prStr);
+  // prLinhasEmDisco: the block's lines kept outside the list (the ones the database produced).
+  void GetREGB990(TStringListWriter& prStr, int prLinhasEmDisco = 0);
 
   TStringListWriter& GetListaBlocoB() { return FListaBlocoB; }
 

@@ -14,8 +14,8 @@ void TBlocoC::GetREGC001(TDaoAgregadoSped* DaoAgSped, int prNumReg, bool prsair)
   FReader = true;
 }
 
-void TBlocoC::GetREGC990(TStringListWriter& prStr) {
-  AddLinha(prStr, LinhaEncerramento("C990", FListaBlocoC.Count() + 1));
+void TBlocoC::GetREGC990(TStringListWriter& prStr, int prLinhasEmDisco) {
+  AddLinha(prStr, LinhaEncerramento("C990", FListaBlocoC.Count() + prLinhasEmDisco + 1));
 }
 
 }  // namespace escrita

@@ -18,7 +18,8 @@ public:
   // prNumReg > 0) at the current end of the main list; later calls write nothing.
   void GetREGC001(TDaoAgregadoSped* DaoAgSped, int prNumReg, bool prsair = false);
   // C990 into prStr with the main list's lines + 1.
-  void GetREGC990(TStringListWriter& prStr);
+  // prLinhasEmDisco: the block's lines kept outside the list (the ones the database produced).
+  void GetREGC990(TStringListWriter& prStr, int prLinhasEmDisco = 0);
 
   TStringListWriter& GetListaBlocoC() { return FListaBlocoC; }
   TStringListWriter& GetListaBlocoC300() { return FListaBlocoC300; }

@@ -4,7 +4,11 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
+#include <map>
 #include <memory>
+#include <ostream>
+#include <set>
 
 #include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
 #include "export/sped_fiscal/uBloco.h"
@@ -43,6 +47,11 @@ namespace uExportacaoSpedDBMGR_ {
 
 // Positions of the primary bar.
 constexpr int wQdtPosBarra = 19;
+// Rows of a run read back at a time (the memory of the read-back does not grow with the period).
+constexpr int wLinhasPorLeitura = 5000;
+
+// Raised when the run is cancelled while the file is being written: the file is then left out.
+struct TEscritaCancelada {};
 
 int IndiceItem(const TComboBox* prCombo) { return prCombo ? prCombo->ItemIndex() : -1; }
 
@@ -200,6 +209,8 @@ bool TExportacaoSpedDBMGR::ExportaEmpresa(TDAOFactory& prEmpresa, int& prQtdArqu
   FCodEmpAtual = prEmpresa.FN("BDCODEMP").AsInteger();
   const std::string wEmp = IntToStr(FCodEmpAtual);
   delete FBLOCO;
+  FLinhasDiscoB.reset();
+  FLinhasDiscoC.reset();
   FBLOCO = new TBloco(this, IndiceItem(FFinalidade), IndiceItem(FPeriodoApuracao), IndiceItem(FMotivoInventario),
                       DataIni(), DataFim(), FDataInventario ? FDataInventario->GetData() : TDateTime(), FCodEmpAtual,
                       FInconsistencia, Validar(), FContexto);
@@ -253,6 +264,7 @@ bool TExportacaoSpedDBMGR::ExportaEmpresa(TDAOFactory& prEmpresa, int& prQtdArqu
 
   // Step 8: without parameters in force at the end date nothing is written (outside segregation).
   const bool wTemConfiguracao = wConf->existeConfiguracao(FCodEmpAtual, DataFim());
+  bool wMontou = false;  // every block was built: the file is assembled as it is written
   if (wTemConfiguracao || !wNormal) {
     // Step 9: participant-code mode, block B.
     FBLOCO->SetCodigoTipoExp(wConf->getCodigoTipoExp(FCodEmpAtual, DataFim()));
@@ -317,7 +329,8 @@ bool TExportacaoSpedDBMGR::ExportaEmpresa(TDAOFactory& prEmpresa, int& prQtdArqu
     wC->GetREGC001(wAgr, 0, true);
     FStatus->setPrimaryStatusProgress(10);
     FStatus->setPrimaryStatusProgress(11);
-    wC->GetREGC001(wAgr, wC->GetListaBlocoC().Count() + wC->GetListaBlocoC300().Count() +
+    wC->GetREGC001(wAgr, wC->GetListaBlocoC().Count() + (FLinhasDiscoC ? FLinhasDiscoC->Count() : 0) +
+                             wC->GetListaBlocoC300().Count() +
                              wC->GetListaBlocoC400().Count() + wC->GetListaBlocoC500().Count() +
                              wC->GetListaBlocoC800().Count());
     for (TStringListWriter* wLista : {&wC->GetListaBlocoC300(), &wC->GetListaBlocoC400(), &wC->GetListaBlocoC500(),
@@ -356,16 +369,15 @@ bool TExportacaoSpedDBMGR::ExportaEmpresa(TDAOFactory& prEmpresa, int& prQtdArqu
     }
     FStatus->setPrimaryStatusLabel(wRotulo + " - Exportando registros cadastrais - bloco 0, aguarde ...");
     FBLOCO->GetBloco0()->Registros(wAgr, FStatus, nullptr);
-    MontaArquivo();
+    wMontou = true;
   }
 
   // Step 16: the file of the company. A run cancelled while the company was being built writes no
   // file for it (and the walk stops after it).
-  TStringListWriter* wArquivo = FBLOCO->GetListaGer();
   if (FStatus->getCancel()) {
     FSucesso = false;
     FEmpresasNaoGravadas.push_back(FCodEmpAtual);
-  } else if (wArquivo->Count() > 0) {
+  } else if (wMontou) {
     ++prQtdArquivos;
     if (wNormal) {
       FileName = GetNomeArquivo(".TXT");
@@ -382,12 +394,18 @@ bool TExportacaoSpedDBMGR::ExportaEmpresa(TDAOFactory& prEmpresa, int& prQtdArqu
   }
   delete FBLOCO;
   FBLOCO = nullptr;
+  FLinhasDiscoB.reset();
+  FLinhasDiscoC.reset();
   return true;
 }
 
 bool TExportacaoSpedDBMGR::GravaArquivo(int prCodEmp) {
-  bool wGravou = SalvarArquivo(nullptr, FileName, true);
-  if (wGravou) wGravou = SalvarArquivo(FBLOCO->GetListaGer(), FileName, true);
+  bool wGravou = false;
+  try {
+    wGravou = SalvarArquivoPorPartes(FileName, [this](std::ostream& prSaida) { MontaArquivo(prSaida); });
+  } catch (const TEscritaCancelada&) {
+    wGravou = false;
+  }
   if (!wGravou) {
     FSucesso = false;
     FEmpresasNaoGravadas.push_back(prCodEmp);
@@ -419,8 +437,8 @@ void TExportacaoSpedDBMGR::ExportaBlocoBExternalFile() {
   });
   SetAberturaBlocoB();
   SetSearchBlocoSP();
-  SetSomaRegistros();
-  ExportaLinhasExecucao(wB->GetListaBlocoB());
+  FLinhasDiscoB = std::make_unique<TLinhasEmDisco>();
+  ExportaLinhasExecucao(wB->GetListaBlocoB(), FLinhasDiscoB.get());
   SetDeleteTableExportacao();
 }
 
@@ -443,8 +461,8 @@ void TExportacaoSpedDBMGR::ExportaBlocoCExternalFile(const Variant& prCodPlaPadr
   });
   SetAberturaBlocoC100();
   SetSearchBlocoSP();
-  SetSomaRegistros();
-  ExportaLinhasExecucao(FBLOCO->GetBlocoC()->GetListaBlocoC());
+  FLinhasDiscoC = std::make_unique<TLinhasEmDisco>();
+  ExportaLinhasExecucao(FBLOCO->GetBlocoC()->GetListaBlocoC(), FLinhasDiscoC.get());
   SetDeleteTableExportacao();
   if (Validar()) GetInconsistenciasExternalFile();
 }
@@ -457,7 +475,6 @@ void TExportacaoSpedDBMGR::ExportaBlocoEExternalFile(TStringListWriter& prLinhas
     w.Literal(FExternalFile->FNomeArquivo) << ", " << IndiceItem(FPeriodoApuracao) << ")";
   });
   SetSearchBlocoSP();
-  SetSomaRegistros();
   ExportaLinhasExecucao(prLinhas);
   SetDeleteTableExportacao();
 }
@@ -503,8 +520,6 @@ void TExportacaoSpedDBMGR::SetAberturaBlocoC100() {
 
 void TExportacaoSpedDBMGR::SetSearchBlocoSP() {
   TGuardaCodigos* wCod = FBLOCO->GetListaCodigos();
-  TOKA_INT_TSPEDICMSMGR* wConf = FBLOCO->GetConfExpSped();
-  const bool wE310 = !wConf->IsEmpty() && wConf->FN("BDEXPE310").AsBoolean();
   TSQLMGRDoPool wSQL;
   auto Consulta = [&](TTextoSQL w) {
     w.Literal(FExternalFile->FNomeArquivo);
@@ -522,30 +537,7 @@ void TExportacaoSpedDBMGR::SetSearchBlocoSP() {
       wCod->SetSearchPro(wSQL->FN("BDCODPROD").AsInteger(), Trim(wSQL->FN("BDCODSAIDA").AsString()),
                          wSQL->FN("BDPRODSER").AsString());
   }
-  // 2: participants (the city only when the E310 mode is on), and auxiliary participants.
-  {
-    TTextoSQL w("SELECT E.BDCODTER, ");
-    if (wE310) w << "COALESCE(E.BDCODCID, 0)";
-    else w << "0";
-    w << " AS BDCODCID FROM TEXPORTACAO_SPED E WHERE E.BDCODTER IS NOT NULL AND E.BDID = ";
-    w = Consulta(w);
-    w << " GROUP BY 1, 2 UNION SELECT E.BDCODTERAUX, 0 FROM TEXPORTACAO_SPED E WHERE E.BDCODTERAUX IS NOT NULL AND "
-         "E.BDID = ";
-    w = Consulta(w);
-    wSQL->CommandText(w.Texto());
-    for (wSQL->First(); !wSQL->Eof(); wSQL->Next())
-      wCod->SetSearchParticipante(wSQL->FN("BDCODTER").AsInteger(), wSQL->FN("BDCODCID").AsInteger());
-  }
-  // 3 and 4: observations and natures.
-  {
-    TTextoSQL w("SELECT DISTINCT E.BDCODOBS FROM TEXPORTACAO_SPED E WHERE E.BDCODOBS IS NOT NULL AND E.BDID = ");
-    wSQL->CommandText(Consulta(w).Texto());
-    for (wSQL->First(); !wSQL->Eof(); wSQL->Next()) wCod->SetSearchObs(wSQL->FN("BDCODOBS").AsInteger());
-    TTextoSQL n("SELECT DISTINCT E.BDCODNAT FROM TEXPORTACAO_SPED E WHERE E.BDCODNAT IS NOT NULL AND E.BDID = ");
-    wSQL->CommandText(Consulta(n).Texto());
-    for (wSQL->First(); !wSQL->Eof(); wSQL->Next()) wCod->SetSearchNatureza(wSQL->FN("BDCODNAT").AsInteger());
-  }
-  // 5: complementary information, in the order of the lines that name it.
+  // 2: complementary information, in the order of the lines that name it.
   {
     TTextoSQL w("SELECT E.BDCODINFCOM, E.BDORDEMINFCOM FROM TEXPORTACAO_SPED E WHERE E.BDCODINFCOM IS NOT NULL AND "
                 "E.BDORDEMINFCOM IS NOT NULL AND E.BDID = ");
@@ -555,15 +547,7 @@ void TExportacaoSpedDBMGR::SetSearchBlocoSP() {
     for (wSQL->First(); !wSQL->Eof(); wSQL->Next())
       wCod->SetSearchInfCom(wSQL->FN("BDCODINFCOM").AsString(), wSQL->FN("BDORDEMINFCOM").AsInteger());
   }
-  // 6: conversion factors of the products.
-  {
-    TTextoSQL w("SELECT DISTINCT E.BDCODPROD, E.BDCODFATCON FROM TEXPORTACAO_SPED E WHERE E.BDCODFATCON IS NOT NULL "
-                "AND E.BDCODPROD IS NOT NULL AND E.BDID = ");
-    wSQL->CommandText(Consulta(w).Texto());
-    for (wSQL->First(); !wSQL->Eof(); wSQL->Next())
-      wCod->SetSearchFatCon(wSQL->FN("BDCODPROD").AsInteger(), wSQL->FN("BDCODFATCON").AsInteger());
-  }
-  // 7: accounts, by account and plan (this run's rows only).
+  // 3: accounts, by account and plan (this run's rows only).
   {
     TTextoSQL w("SELECT E.BDCREDITO, E.BDCODPLAPADRAO, MIN(E.BDANOCREDITO) AS BDANOCREDITO, MIN(E.BDCREDITOREF) AS "
                 "BDCREDITOREF, MIN(E.BDCREDITOPLAPADRAOREF) AS BDCREDITOPLAPADRAOREF, MIN(E.BDCTALON) AS BDCTALON, "
@@ -581,45 +565,85 @@ void TExportacaoSpedDBMGR::SetSearchBlocoSP() {
   }
 }
 
-void TExportacaoSpedDBMGR::SetSomaRegistros() {
-  TSQLMGRDoPool wSQL;
-  TTextoSQL w(" SELECT TRIM(E.BDREG) BDREG, COUNT(E.BDREG) BDQTDREG  FROM TEXPORTACAO_SPED E  WHERE E.BDID = ");
-  w.Literal(FExternalFile->FNomeArquivo);
-  w << " GROUP BY E.BDREG  ORDER BY E.BDREG";
-  wSQL->CommandText(w.Texto());
-  for (wSQL->First(); !wSQL->Eof(); wSQL->Next())
-    FBLOCO->GetContaReg()->SetSomaReg(wSQL->FN("BDREG").AsString(), wSQL->FN("BDQTDREG").AsInteger());
-}
-
-void TExportacaoSpedDBMGR::ExportaLinhasExecucao(TStringListWriter& prLista) {
+void TExportacaoSpedDBMGR::ExportaLinhasExecucao(TStringListWriter& prLista, TLinhasEmDisco* prDisco) {
   // The participant of a C100 is written by the file's participant-code mode, by the same routine as
   // its 0150 (the procedure writes the participant's code).
   TBlocoPadrao* wBloco = FBLOCO->GetBlocoC();
   const bool wTrocaParticipante = wBloco->GetTipoExpCodPart() != 0;
+  // Lines bound for the disk pass through a writer of the file's code page, as the file's own
+  // lines do, so their bytes are the ones the file would hold.
+  TStringListWriter wPagina(nullptr, prLista.Encoding());
+  TStringListWriter wBytes(nullptr, FBLOCO->GetListaGer()->Encoding());
+  auto Descarrega = [&](TStringListWriter& prLinhas) {
+    wBytes.AddStrings(prLinhas);
+    prLinhas.Clear();
+    prDisco->Acrescenta(wBytes);
+  };
+  if (prDisco) Descarrega(prLista);
+  TStringListWriter& wDestino = prDisco ? wPagina : prLista;
+  // Gathered in the same pass: the lines by register (for 9900) and the codes they name, for the
+  // code keeper: participants (with the city only when the E310 mode is on) and auxiliary ones,
+  // observations, natures and the products' conversion factors.
+  TOKA_INT_TSPEDICMSMGR* wConf = FBLOCO->GetConfExpSped();
+  const bool wE310 = !wConf->IsEmpty() && wConf->FN("BDEXPE310").AsBoolean();
+  std::map<std::string, int> wPorRegistro;
+  std::set<std::pair<int, int>> wParticipantes, wFatores;
+  std::set<int> wObservacoes, wNaturezas;
   TSQLMGRDoPool wSQL;
-  TTextoSQL w("SELECT E.BDLINHA, E.BDREG, E.BDCODTER, T.BDCGCTER, T.BDIETER, TerEmp.BDCODIGOARQUIVO "
-              "FROM TEXPORTACAO_SPED E LEFT JOIN TTERCEIRO T ON T.BDCODTER = E.BDCODTER");
-  w << TTERCEIRO_EMPMGR::getSQLParticipanteEmp(FCodEmpAtual, DateToRef(DataIni()), "E");
-  w << " WHERE E.BDID = ";
-  w.Literal(FExternalFile->FNomeArquivo);
-  w << " ORDER BY E.BDSEQ";
-  wSQL->CommandText(w.Texto());
-  for (wSQL->First(); !wSQL->Eof(); wSQL->Next()) {
-    std::string wLinha = wSQL->FN("BDLINHA").AsString();
-    if (Trim(wLinha).empty()) continue;
-    const std::string wReg = wSQL->FN("BDREG").AsString();
-    if (wTrocaParticipante && (wReg == "C100" || wReg == "E531") && !wSQL->FN("BDCODTER").IsNull()) {
-      // |C100|IND_OPER|IND_EMIT|COD_PART|...: the fourth field; |E531|COD_PART|...: the second.
-      const int wAntes = wReg == "C100" ? 3 : 1;
-      size_t a = 0;
-      for (int i = 0; i < wAntes && a != std::string::npos; ++i) a = wLinha.find('|', a + 1);
-      const size_t b = a == std::string::npos ? a : wLinha.find('|', a + 1);
-      if (b != std::string::npos)
-        wLinha = wLinha.substr(0, a + 1) + wBloco->getCodParticipanteExp(*wSQL.Get(), "BDCGCTER", "BDIETER") +
-                 wLinha.substr(b);
+  // Read in slices by sequence: the rows of one slice are held at a time.
+  for (int wUltima = std::numeric_limits<int>::min();;) {
+    TTextoSQL w("SELECT FIRST ");
+    w << wLinhasPorLeitura
+      << " E.BDSEQ, E.BDLINHA, E.BDREG, E.BDCODTER, E.BDCODCID, E.BDCODTERAUX, E.BDCODOBS, E.BDCODNAT, E.BDCODPROD, "
+         "E.BDCODFATCON";
+    // The participant's data only when its code is rewritten.
+    if (wTrocaParticipante) {
+      w << ", T.BDCGCTER, T.BDIETER, TerEmp.BDCODIGOARQUIVO FROM TEXPORTACAO_SPED E "
+           "LEFT JOIN TTERCEIRO T ON T.BDCODTER = E.BDCODTER";
+      w << TTERCEIRO_EMPMGR::getSQLParticipanteEmp(FCodEmpAtual, DateToRef(DataIni()), "E");
+    } else {
+      w << " FROM TEXPORTACAO_SPED E";
     }
-    prLista.Add(wLinha);
+    w << " WHERE E.BDID = ";
+    w.Literal(FExternalFile->FNomeArquivo);
+    w << " AND E.BDSEQ > " << wUltima << " ORDER BY E.BDSEQ";
+    wSQL->CommandText(w.Texto());
+    int wLidas = 0;
+    for (wSQL->First(); !wSQL->Eof(); wSQL->Next()) {
+      ++wLidas;
+      wUltima = wSQL->FN("BDSEQ").AsInteger();
+      const std::string wReg = wSQL->FN("BDREG").AsString();
+      ++wPorRegistro[Trim(wReg)];
+      if (!wSQL->FN("BDCODTER").IsNull())
+        wParticipantes.emplace(wSQL->FN("BDCODTER").AsInteger(), wE310 ? wSQL->FN("BDCODCID").AsInteger() : 0);
+      if (!wSQL->FN("BDCODTERAUX").IsNull()) wParticipantes.emplace(wSQL->FN("BDCODTERAUX").AsInteger(), 0);
+      if (!wSQL->FN("BDCODOBS").IsNull()) wObservacoes.insert(wSQL->FN("BDCODOBS").AsInteger());
+      if (!wSQL->FN("BDCODNAT").IsNull()) wNaturezas.insert(wSQL->FN("BDCODNAT").AsInteger());
+      if (!wSQL->FN("BDCODFATCON").IsNull() && !wSQL->FN("BDCODPROD").IsNull())
+        wFatores.emplace(wSQL->FN("BDCODPROD").AsInteger(), wSQL->FN("BDCODFATCON").AsInteger());
+      std::string wLinha = wSQL->FN("BDLINHA").AsString();
+      if (Trim(wLinha).empty()) continue;
+      if (wTrocaParticipante && (wReg == "C100" || wReg == "E531") && !wSQL->FN("BDCODTER").IsNull()) {
+        // |C100|IND_OPER|IND_EMIT|COD_PART|...: the fourth field; |E531|COD_PART|...: the second.
+        const int wAntes = wReg == "C100" ? 3 : 1;
+        size_t a = 0;
+        for (int i = 0; i < wAntes && a != std::string::npos; ++i) a = wLinha.find('|', a + 1);
+        const size_t b = a == std::string::npos ? a : wLinha.find('|', a + 1);
+        if (b != std::string::npos)
+          wLinha = wLinha.substr(0, a + 1) + wBloco->getCodParticipanteExp(*wSQL.Get(), "BDCGCTER", "BDIETER") +
+                   wLinha.substr(b);
+      }
+      wDestino.Add(wLinha);
+    }
+    if (prDisco) Descarrega(wPagina);
+    if (wLidas < wLinhasPorLeitura) break;
   }
+  for (const auto& [wReg, wQtd] : wPorRegistro) FBLOCO->GetContaReg()->SetSomaReg(wReg, wQtd);
+  TGuardaCodigos* wCod = FBLOCO->GetListaCodigos();
+  for (const auto& [wTer, wCid] : wParticipantes) wCod->SetSearchParticipante(wTer, wCid);
+  for (int wObs : wObservacoes) wCod->SetSearchObs(wObs);
+  for (int wNat : wNaturezas) wCod->SetSearchNatureza(wNat);
+  for (const auto& [wPro, wFat] : wFatores) wCod->SetSearchFatCon(wPro, wFat);
 }
 
 void TExportacaoSpedDBMGR::SetDeleteTableExportacao() {
@@ -694,8 +718,22 @@ std::string TExportacaoSpedDBMGR::TituloProblemaProcedimento(const std::string& 
   return "Bloco principal não informado";
 }
 
-void TExportacaoSpedDBMGR::MontaArquivo() {
+void TExportacaoSpedDBMGR::MontaArquivo(std::ostream& prSaida) {
+  // The blocks' lines pass through the general writer, which is emptied into the file before the
+  // lines kept on disk are copied after them: the file is never held whole.
   TStringListWriter& wArquivo = *FBLOCO->GetListaGer();
+  int wGravadas = 0;
+  auto Descarrega = [&]() {
+    wGravadas += wArquivo.Count();
+    wArquivo.SaveToStream(prSaida);
+  };
+  auto CopiaDisco = [&](TLinhasEmDisco* prDisco) {
+    if (!prDisco) return;
+    Descarrega();
+    prDisco->CopiaPara(prSaida);
+    wGravadas += prDisco->Count();
+  };
+  auto Disco = [](const std::unique_ptr<TLinhasEmDisco>& prDisco) { return prDisco ? prDisco->Count() : 0; };
   TDaoAgregadoSped* wAgr = FBLOCO->GetDaoAgregadoSped();
   const std::string wRotulo = "Empresa: " + IntToStr(FCodEmpAtual);
   // 1: block 0.
@@ -704,13 +742,15 @@ void TExportacaoSpedDBMGR::MontaArquivo() {
   // 2: block B and B990 (only when the period carries it).
   TBlocoB* wB = FBLOCO->GetBlocoB();
   if (wB->GetExportaBlocoB()) {
+    CopiaDisco(FLinhasDiscoB.get());
     TBlocoPadrao::SetStringList(wB->GetListaBlocoB(), wArquivo);
-    wB->GetREGB990(wArquivo);
+    wB->GetREGB990(wArquivo, Disco(FLinhasDiscoB));
   }
   // 3: block C and C990.
   TBlocoC* wC = FBLOCO->GetBlocoC();
+  CopiaDisco(FLinhasDiscoC.get());
   TBlocoPadrao::SetStringList(wC->GetListaBlocoC(), wArquivo);
-  wC->GetREGC990(wArquivo);
+  wC->GetREGC990(wArquivo, Disco(FLinhasDiscoC));
   // 4: block D with its lists, then D990.
   TBlocoD* wD = FBLOCO->GetBlocoD();
   wD->GetREGD001(wAgr, wD->GetListaBlocoD().Count() + wD->GetListaBlocoD350().Count() +
@@ -735,7 +775,9 @@ void TExportacaoSpedDBMGR::MontaArquivo() {
   TBloco9* w9 = FBLOCO->GetBloco9();
   w9->GetRegistros();
   TBlocoPadrao::SetStringList(w9->GetListaBloco9(), wArquivo, true);
-  w9->GetREG9999(wArquivo, wArquivo.Count() + 1);
+  w9->GetREG9999(wArquivo, wGravadas + wArquivo.Count() + 1);
+  if (FStatus->getCancel()) throw TEscritaCancelada{};
+  Descarrega();
 }
 
 }  // namespace escrita

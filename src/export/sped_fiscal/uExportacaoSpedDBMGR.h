@@ -7,10 +7,13 @@
 // and names the file apart.
 
 #include <functional>
+#include <iosfwd>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "export/sped_fiscal/uContextoExportacaoSped.h"
+#include "export/sped_fiscal/uLinhasEmDisco.h"
 #include "platform/enlace/TipoMovimento.h"
 #include "export/uIntegracao_Empresa_DataIniFim_DBMGR.h"
 #include "platform/rtl/DateTime.h"
@@ -101,12 +104,14 @@ private:
   bool ExisteRegistroExecucao(const char* prCondicao);
   void SetAberturaBlocoB();
   void SetAberturaBlocoC100();
-  // The codes the run's lines name, into the code keeper.
+  // The codes of the run's lines that need the database, into the code keeper: products with their
+  // exit code, complementary information in its order, accounts.
   void SetSearchBlocoSP();
-  // The run's lines by register, into the counter.
-  void SetSomaRegistros();
-  // The run's lines, in their order, appended to prLista (not counted again).
-  void ExportaLinhasExecucao(TStringListWriter& prLista);
+  // The run's lines, in their order, appended to prLista; with prDisco, the lines prLista already
+  // holds and then the run's go to the disk instead (prLista is left empty, for the block's later
+  // lines). The same pass counts the lines by register and gives the keeper the other codes they
+  // name (participants, observations, natures, conversion factors).
+  void ExportaLinhasExecucao(TStringListWriter& prLista, TLinhasEmDisco* prDisco = nullptr);
   void SetDeleteTableExportacao();
   // The run's problems (at most the runner's limit) as messages; the ones shown are removed.
   void GetInconsistenciasExternalFile();
@@ -125,9 +130,11 @@ public:
                                       TInconsistencias_KVT& prLista);
 
 private:
-  // Assembles the file of the company in the container's general writer.
-  void MontaArquivo();
-  // Writes the company's file; false (and the company named) when it could not be saved.
+  // Writes the file of the company into prSaida, block after block (the lines the database
+  // produced copied from the disk in their place).
+  void MontaArquivo(std::ostream& prSaida);
+  // Writes the company's file (whole or not at all); false (and the company named) when it could
+  // not be saved.
   bool GravaArquivo(int prCodEmp);
   std::string Diretorio() const;
   TDateTime DataIni() const;
@@ -148,6 +155,10 @@ private:
   TContextoExportacaoSped FContexto = ceNormal;
   bool FFinalizouBarra = false;
   TBloco* FBLOCO = nullptr;                           // owned while a company runs
+  // The lines of blocks B and C that the database produced, from the block's first line to the
+  // last line of the procedure (owned while a company runs; null when the procedure did not run).
+  std::unique_ptr<TLinhasEmDisco> FLinhasDiscoB;
+  std::unique_ptr<TLinhasEmDisco> FLinhasDiscoC;
   TExternalFile* FExternalFile = nullptr;             // owned
   TfrStatusProcesso* FStatus = nullptr;               // owned while a run lasts
   int FCodEmpAtual = 0;

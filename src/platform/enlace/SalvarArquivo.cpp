@@ -32,6 +32,27 @@ std::string CriaArquivoUnico(const std::string& prPrefixo, const std::string& pr
   return std::string(wNome.data());
 }
 
+// Writes prArquivo (in an existing folder) through a new temporary file beside it: prGrava writes
+// the temporary, which is then renamed over the final name; any failure removes the temporary and
+// raises.
+void GravaPorTemporario(const std::filesystem::path& prCaminho, const std::filesystem::path& prPasta,
+                        const std::function<void(const std::string&)>& prGrava) {
+  namespace fs = std::filesystem;
+  std::error_code wErro;
+  const std::string wTemporario =
+      CriaArquivoUnico((prPasta / ("." + prCaminho.filename().string() + ".")).string(), ".parcial");
+  try {
+    prGrava(wTemporario);
+    fs::rename(wTemporario, prCaminho);
+  } catch (const fs::filesystem_error& e) {
+    fs::remove(wTemporario, wErro);
+    throw Exception("Não foi possível gravar o arquivo \"" + prCaminho.string() + "\": " + e.code().message() + ".");
+  } catch (...) {
+    fs::remove(wTemporario, wErro);
+    throw;
+  }
+}
+
 }  // namespace SalvarArquivo_
 
 bool SalvarArquivo(TStringListWriter* prLista, const std::string& prArquivo, bool prSubstituir) {
@@ -43,18 +64,26 @@ bool SalvarArquivo(TStringListWriter* prLista, const std::string& prArquivo, boo
     if (wCaminho.filename().empty() || !fs::is_directory(wPasta, wErro)) return false;
     return prSubstituir || !fs::exists(wCaminho, wErro);
   }
-  const std::string wTemporario =
-      SalvarArquivo_::CriaArquivoUnico((wPasta / ("." + wCaminho.filename().string() + ".")).string(), ".parcial");
-  try {
-    prLista->SaveToFile(wTemporario);
-    fs::rename(wTemporario, wCaminho);
-  } catch (const fs::filesystem_error& e) {
-    fs::remove(wTemporario, wErro);
-    throw Exception("Não foi possível gravar o arquivo \"" + prArquivo + "\": " + e.code().message() + ".");
-  } catch (...) {
-    fs::remove(wTemporario, wErro);
-    throw;
-  }
+  SalvarArquivo_::GravaPorTemporario(wCaminho, wPasta,
+                                     [&](const std::string& prTemporario) { prLista->SaveToFile(prTemporario); });
+  return true;
+}
+
+bool SalvarArquivoPorPartes(const std::string& prArquivo, const std::function<void(std::ostream&)>& prEscreve) {
+  namespace fs = std::filesystem;
+  std::error_code wErro;
+  const fs::path wCaminho(prArquivo);
+  const fs::path wPasta = wCaminho.has_parent_path() ? wCaminho.parent_path() : fs::path(".");
+  if (wCaminho.filename().empty() || !fs::is_directory(wPasta, wErro)) return false;
+  SalvarArquivo_::GravaPorTemporario(wCaminho, wPasta, [&](const std::string& prTemporario) {
+    std::ofstream wSaida(prTemporario, std::ios::binary | std::ios::trunc);
+    if (!wSaida) throw Exception("Não foi possível criar o arquivo \"" + prTemporario + "\".");
+    prEscreve(wSaida);
+    wSaida.flush();
+    wSaida.close();
+    if (wSaida.fail())
+      throw Exception("Não foi possível gravar o arquivo \"" + prArquivo + "\": falha ao escrever no disco.");
+  });
   return true;
 }
 

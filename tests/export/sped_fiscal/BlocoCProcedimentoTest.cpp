@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/DAOFactory.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/vcl/CheckBox_Padrao_KVT.h"
 #include "platform/vcl/Edit_Date_Padrao_KVT.h"
@@ -287,6 +289,78 @@ TEST_F(BlocoCProcedimento, ConsumerSalesNoteLinesGiveC370WithTheirProductsDeclar
   for (const auto& l : teste::LinhasEfd(wArquivo))
     if (l.rfind("|0190|", 0) == 0 || l.rfind("|0200|", 0) == 0) w0.push_back(l.substr(0, 12));
   EXPECT_EQ(w0, (std::vector<std::string>{"|0190|KG|Qui", "|0200|P2|Pro", "|0200|P3|Pro"}));
+  EXPECT_EQ(Exporta(e, true), wArquivo);
+  EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+  EXPECT_TRUE(teste::VinculosTemDono(FBanco.Conexao()));
+  const auto wOrfaos = teste::OrfaosDocumentos(FBanco.Conexao());
+  EXPECT_TRUE(wOrfaos.empty()) << teste::DescreveOrfaos(wOrfaos);
+}
+
+TEST_F(BlocoCProcedimento, LineUnderAConversionFactorIsInTheFactorsUnit) {
+  // An entry with three product lines saved through the entry lines' manager: one under factor 1 of
+  // its product (a box of 12), one under factor 2 (a factor without unit) and one without factor. The
+  // first is told in boxes, declared in 0190 and by the factor's 0220; the others in the product's
+  // unit, and the factor without unit declares nothing (UNID_CONV is required). The other company's
+  // factor 1 of the same product (in pieces) is not this file's.
+  teste::TCenarioLivros c(FBanco.Conexao());
+  auto wEntrada = teste::TCenarioLivros::DocumentoPadrao();
+  wEntrada.Modelo = 1;
+  c.Grava(wEntrada);
+  const int e = teste::TCenarioLivros::cEmpresa;
+  Parametros(e);
+  for (const char* u : {"(91, 'KG', 'Quilograma')", "(92, 'CX', 'Caixa')", "(93, 'PC', 'Peça')"})
+    FBanco.Conexao().ExecSQL(std::string("insert into TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED, BDDESCUNIMED) values ") +
+                             u);
+  FBanco.Conexao().ExecSQL("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODSAIDA, BDCODUNIMED) "
+                           "values (" + std::to_string(e) + ", '2', 'Parafuso', 'P2', 91)");
+  {
+    std::unique_ptr<TDAOFactory> f(
+        TDAOFactory::Create(nullptr, "dmYKCadastro", "tbTFATCONV", "TFATCONV", 0, tpTable, ""));
+    f->CommandText("select * from TFATCONV where 1 = 0");
+    struct TFator {
+      int Emp, Fat, Unid;
+      double Fator;
+    };
+    for (const TFator& x : {TFator{e, 1, 92, 12}, TFator{e, 2, 0, 3}, TFator{e + 1, 1, 93, 99}}) {
+      f->Append();
+      f->FN("BDCODEMP").SetAsInteger(x.Emp);
+      f->FN("BDCODPROD").SetAsInteger(2);
+      f->FN("BDCODFATCON").SetAsInteger(x.Fat);
+      if (x.Unid) f->FN("BDCODUNIMED").SetAsInteger(x.Unid);
+      f->FN("BDFATORCONVER").SetAsFloat(x.Fator);
+      f->Post();
+    }
+  }
+  {
+    TComponent wDono(nullptr);
+    auto* m = TOKA_EMP_TMOVPROENTMGR::CreateMGR(&wDono, true, false, false);
+    m->CommandText("select * from OKA_EMP_TMOVPROENT where 1 = 0");
+    for (int wFator : {1, 2, 0}) {
+      m->Append();
+      m->FN("BDCODEMP").SetAsInteger(e);
+      m->FN("BDCHAVE").SetAsInteger(wEntrada.Chave);
+      m->FN("BDORDEM").SetAsInteger(1);
+      m->FN("BDORDEMPRO").SetAsInteger(m->RecordCount());
+      m->FN("BDCODPROD").SetAsInteger(2);
+      m->FN("BDQTDITEM").SetAsFloat(2);
+      m->FN("BDVLRITEM").SetAsCurrency(Currency(100));
+      if (wFator) m->FN("BDCODFATCON").SetAsInteger(wFator);
+      m->Post();
+    }
+  }
+  const std::string wArquivo = Exporta(e, true);
+  std::vector<std::string> wUnidades, w0;
+  for (const auto& l : teste::LinhasEfd(wArquivo)) {
+    if (l.rfind("|C170|", 0) == 0) {
+      // |C170|NUM_ITEM|COD_ITEM|DESCR_COMPL|QTD|UNID|
+      size_t a = 0;
+      for (int i = 0; i < 5; ++i) a = l.find('|', a + 1);
+      wUnidades.push_back(l.substr(a + 1, l.find('|', a + 1) - a - 1));
+    }
+    if (l.rfind("|0190|", 0) == 0 || l.rfind("|0220|", 0) == 0) w0.push_back(l);
+  }
+  EXPECT_EQ(wUnidades, (std::vector<std::string>{"CX", "KG", "KG"}));
+  EXPECT_EQ(w0, (std::vector<std::string>{"|0190|CX|Caixa|", "|0190|KG|Quilograma|", "|0220|CX|12,000000||"}));
   EXPECT_EQ(Exporta(e, true), wArquivo);
   EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
   EXPECT_TRUE(teste::VinculosTemDono(FBanco.Conexao()));

@@ -498,6 +498,43 @@ TEST_F(Bloco0Empresa, CodigoDeBarrasSoDeDigitos) {
   EXPECT_EQ(wBarras.size(), std::size(wCasos));
 }
 
+TEST_F(Bloco0Empresa, CombustivelDoProdutoDaVinculacaoOuDoCadastro) {
+  // Products of the registry, linked to the company: the fuel code of the link takes precedence over
+  // the registry's; a code the fuel table lacks and a product without one give no 0206.
+  X("insert into OKA_BASE_TTABCOMBANP (BDCODCOMBANP, BDREGEXP, BDDESCRICAO) values (1, '320102001', 'Gasolina')");
+  X("insert into OKA_BASE_TTABCOMBANP (BDCODCOMBANP, BDREGEXP, BDDESCRICAO) values (2, '820101001', 'Diesel')");
+  std::unique_ptr<TDAOFactory> p(TDAOFactory::Create(nullptr, "dmYKCadastro", "tbTCADPRO", "TCADPRO", 0, tpTable, ""));
+  p->CommandText("select * from TCADPRO where 1 = 0");
+  struct TCaso {
+    int Cod, Cadastro, Vinculo;  // fuel codes (0: none)
+    std::vector<std::string> Linhas;
+  };
+  const TCaso wCasos[] = {{1, 1, 0, {"|0200|P1|", "|0206|320102001|"}},
+                          {2, 1, 2, {"|0200|P2|", "|0206|820101001|"}},
+                          {3, 0, 9, {"|0200|P3|"}},
+                          {4, 0, 0, {"|0200|P4|"}}};
+  for (const TCaso& c : wCasos) {
+    p->Append();
+    p->FieldByName("BDCODPROD").SetAsInteger(c.Cod);
+    p->FieldByName("BDDESCRICAOUNICA").SetAsString("Produto " + std::to_string(c.Cod));
+    if (c.Cadastro) p->FieldByName("BDCODCOMBANP").SetAsInteger(c.Cadastro);
+    p->Post();
+    X("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODSAIDA, BDCODCOMBANP) values (7, '" +
+      std::to_string(c.Cod) + "', 'Produto', 'P" + std::to_string(c.Cod) + "', " +
+      (c.Vinculo ? std::to_string(c.Vinculo) : std::string("null")) + ")");
+  }
+  const auto w = Bloco(EncodeDate(2024, 3, 1), ceNormal, [&](TGuardaCodigos& g) {
+    for (const TCaso& c : wCasos) g.SetSearchPro(c.Cod, "P" + std::to_string(c.Cod), "0");
+  });
+  std::vector<std::string> wObtidas, wEsperadas;
+  for (const std::string& l : w) {
+    if (l.rfind("|0200|", 0) == 0) wObtidas.push_back(l.substr(0, l.find('|', 6) + 1));
+    if (l.rfind("|0206|", 0) == 0) wObtidas.push_back(l);
+  }
+  for (const TCaso& c : wCasos) wEsperadas.insert(wEsperadas.end(), c.Linhas.begin(), c.Linhas.end());
+  EXPECT_EQ(wObtidas, wEsperadas);
+}
+
 TEST_F(Bloco0Empresa, FatoresDeConversaoNomeadosPelasLinhas) {
   // A product with three conversion factors (two named by the lines), saved through the factors'
   // data object; the other company's factor of the same product is not this file's.

@@ -77,6 +77,37 @@ TEST(SalvarArquivo, FalhaNaoDeixaArquivoParcial) {
   EXPECT_TRUE(fs::is_directory(p.Caminho / "SPED.TXT"));
 }
 
+// A file written piece by piece: missing folder refused before anything is written; the content
+// appears only whole; a writer that fails half-way (or a cancel raised by it) leaves the previous
+// file as it was and no temporary beside it.
+TEST(SalvarArquivo, PorPartesSoAparecePronto) {
+  TPastaTeste p;
+  const std::string wArquivo = (p.Caminho / "SPED.TXT").string();
+  bool wChamou = false;
+  EXPECT_FALSE(SalvarArquivoPorPartes((p.Caminho / "nao_existe" / "SPED.TXT").string(),
+                                      [&](std::ostream&) { wChamou = true; }));
+  EXPECT_FALSE(wChamou);
+
+  EXPECT_TRUE(SalvarArquivoPorPartes(wArquivo, [&](std::ostream& o) {
+    o << "|0000|\r\n";
+    EXPECT_FALSE(fs::exists(wArquivo));  // not under its name while being written
+    o << "|9999|2|\r\n";
+  }));
+  EXPECT_EQ(Le(wArquivo), "|0000|\r\n|9999|2|\r\n");
+  EXPECT_EQ(p.Quantos(), 1);
+
+  struct TInterrompida {};
+  EXPECT_THROW(SalvarArquivoPorPartes(wArquivo,
+                                      [](std::ostream& o) {
+                                        o << "|0000|novo\r\n";
+                                        throw Exception("falha no meio");
+                                      }),
+               Exception);
+  EXPECT_THROW(SalvarArquivoPorPartes(wArquivo, [](std::ostream&) { throw TInterrompida{}; }), TInterrompida);
+  EXPECT_EQ(Le(wArquivo), "|0000|\r\n|9999|2|\r\n");
+  EXPECT_EQ(p.Quantos(), 1);
+}
+
 TEST(SalvarArquivo, NomesTemporariosExclusivos) {
   TPastaTeste p;
   TAmbiente::SetPastaDados(p.Caminho.string());
