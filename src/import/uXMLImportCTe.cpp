@@ -206,6 +206,9 @@ void TXMLImportCTe::CriaDAO() {
   LancamentoEntradaDAO->SetSessaoCanc(LancamentoSaidaCancDAO->GetSessaoImp());
   LancamentoInutDAO = wGuarda(TLancamentoSaidaMGR::CreateMgr(this, true, true, true));
   LancamentoInutDAO->SetDescricaoTreeViewImportacao("Lançamentos inutilizados");
+  // The run's cities: the transport registers name theirs by IBGE code.
+  LancamentoEntradaDAO->SetDAONotasExistentes(Variant(FCodEmp), "");
+  FLancamentoSaidaDAO->SetDAONotasExistentes(Variant(FCodEmp), "");
 
   // The run's cancellations and voided ranges.
   delete FCdsNotaCancelada;

@@ -747,9 +747,8 @@ TEST_F(ImportacaoCTeWeb, TheSameCTeByItsFileAndByItsKeyGivesTheSameRows) {
       "t.BDCGCTER from OKA_EMP_TMOVSAI h join TTERCEIRO t on t.BDCODTER = h.BDCODTER where h.BDCODEMP = ?",
       "select BDCODNAT, BDVLRCONTAB, BDBASEICMS, BDALIQICMS, BDVLRICMS from OKA_EMP_TMOVENTITENS where BDCODEMP = ?",
       "select BDCODNAT, BDVLRCONTAB, BDBASEICMS, BDALIQICMS, BDVLRICMS from OKA_EMP_TMOVSAIITENS where BDCODEMP = ?",
-      // (the file import leaves the D100 cities unset: only the key import fills them)
-      "select BDINDFRETE, BDTIPOCTE from OKA_EMP_TD100ENT where BDCODEMP = ?",
-      "select BDINDFRETE, BDTIPOCTE from OKA_EMP_TD100SAI where BDCODEMP = ?",
+      "select BDINDFRETE, BDTIPOCTE, BDCIDORIGEM, BDCIDDEST from OKA_EMP_TD100ENT where BDCODEMP = ?",
+      "select BDINDFRETE, BDTIPOCTE, BDCIDORIGEM, BDCIDDEST from OKA_EMP_TD100SAI where BDCODEMP = ?",
       "select BDVLRLIQFRETE, BDVLRPEDAGIO, BDVLRTOTALFRETE from OKA_EMP_TD130COMPCON where BDCODEMP = ?",
       "select count(*) from OKA_EMP_TD160CARGATRANS where BDCODEMP = ?",
       "select BDCODDOCFIS, BDCHAVENFE from OKA_EMP_TD162DOCFIS where BDCODEMP = ? order by BDCHAVENFE"};
