@@ -6,6 +6,9 @@
 #define CPPHTTPLIB_OPENSSL_SUPPORT
 #include <httplib.h>
 #include <nlohmann/json.hpp>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -124,9 +127,15 @@ private:
 
 // A port of 127.0.0.1 where nothing listens (a service that is stopped).
 inline int PortaFechada() {
-  httplib::Server t;
-  const int p = t.bind_to_any_port("127.0.0.1");
-  return p;  // the socket closes with t
+  const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t n = sizeof(a);
+  ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof(a));
+  ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &n);
+  ::close(s);  // bound, never listening: connections are refused at once
+  return ntohs(a.sin_port);
 }
 
 }  // namespace escrita::teste
