@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/uClasses_YK.h"
+#include "entries/sped/OKA_EMP_TMOVSAIINFCOM.h"
 #include "entries/sped/uOKA_EMP_TD160CARGATRANS.h"
 #include "import/uComplementaDadosCargaTranportadaNFE.h"
 #include "platform/kvt/Dialogos.h"
@@ -181,6 +182,59 @@ TEST_F(ComplementaDadosCargaNFe, ARefusedBatchWritesNothingAndIsToldWithTheDatab
   EXPECT_GT(m->GetMensagemFinal().size(), std::string("Erro na importação dos dados complementares!\nErro: ").size());
   EXPECT_EQ(Documentos(), "1:-1:null:-1:-:-1.0000:-1.0000:-1.0000:-1.0000:-1.0000;2:-1:null:-1:-:-1.0000:-1.0000:-1.0000:-1.0000:-1.0000;3:-1:null:-1:-:-1.0000:-1.0000:-1.0000:-1.0000:-1.0000")
       << "the first statement was rolled back with the second";
+  ConfereLivros();
+}
+
+TEST_F(ComplementaDadosCargaNFe, ReferencedDocumentsByIssuer) {
+  // Two referenced NF-e of the stored exit, as its screen saves them: one issued by the company,
+  // one by another CNPJ.
+  const int wChave = Con().ValorSQL("select BDCHAVE from OKA_EMP_TMOVSAI where BDNUMDOCINI = 101").AsInteger();
+  auto* r = TOKA_EMP_TMOVSAIDOCFREFMGR::CreateMGR(FDono.get(), true);
+  r->CommandText("select * from OKA_EMP_TMOVSAIDOCFREF where BDCODEMP is null");
+  int wOrdem = 0;
+  for (const std::string& k : {K1, K2}) {
+    r->Append();
+    r->FN("BDCODEMP").SetAsInteger(cEmp);
+    r->FN("BDCHAVE").SetAsInteger(wChave);
+    r->FN("BDORDEMIC").SetAsInteger(1);
+    r->FN("BDORDEMDOCFREF").SetAsInteger(++wOrdem);
+    r->FN("BDSERIE").SetAsString("7");
+    r->FN("BDCHAVENFE").SetAsString(TChaveNFE::GetMask(k));
+    r->Post();
+  }
+  r->CommitRetanning();
+  FFonte.FPaginas[K1] = Pagina("", "1234");  // empty series: the stored one stays
+  FFonte.FPaginas[K1].Campos[6].Valor = "11.222.333/0001-81";  // issued by the company
+  FFonte.FPaginas[K2] = Pagina("3", "456");   // issued by participant 61
+  Con().ExecSQL("insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER) values (61, 'Emitente', '98.765.432/0001-98')");
+
+  std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
+  q->CommandText(TComplementaDadosOutrasInfoNFE::GetSqlListaChavesNFe(cEmp, EncodeDate(2024, 2, 1), TDateTime(), true,
+                                                                      true, true));
+  TStringListChavesNFEOutrasInfo wLista;
+  for (q->First(); !q->Eof(); q->Next()) {
+    auto d = std::make_unique<TDadosChavesNFEOutrasInfo>();
+    d->SetCodEmp(q->FN("BDCODEMP").AsInteger());
+    d->SetChave(q->FN("BDCHAVE").AsInteger());
+    d->SetChaveNFE(q->FN("BDCHAVENFE").AsString());
+    d->SetOrdem(q->FN("BDORDEMDOCFREF").AsInteger());
+    d->SetOrdemC110(q->FN("BDORDEMIC").AsInteger());
+    d->SetMovimento(q->FN("BDMOVIMENTO").AsInteger());
+    wLista.AddDados(std::move(d));
+  }
+  EXPECT_EQ(wLista.Count(), 2);
+  TComplementaDadosOutrasInfoNFE m(FDono.get());
+  m.SetListaChaves(&wLista);
+  m.SetFontePaginas(&FFonte);
+  m.SetImportacaoSped(true);
+  m.SetIsImportacaoC113(true);
+  m.SetCNPJEmpresa("11.222.333/0001-81");
+  m.Executa();
+  EXPECT_EQ(m.GetMensagemFinal(), "Importação dos dados complementares finalizado!");
+  EXPECT_EQ(Texto("select list(BDORDEMDOCFREF || ':' || BDSERIE || ':' || BDNUMDOC || ':' || BDDTEMISSAO || ':' || "
+                  "coalesce(BDINDOPER, -1) || ':' || coalesce(BDINDEMIT, -1) || ':' || coalesce(BDCODTER, 0), ';') from "
+                  "(select * from OKA_EMP_TMOVSAIDOCFREF order by BDORDEMDOCFREF)"),
+            "1:7:1234:2024-02-10:1:0:" + std::to_string(teste::TCenarioLivros::cParticipante) + ";2:3:456:2024-02-10:0:1:61");
   ConfereLivros();
 }
 
