@@ -22,9 +22,6 @@ namespace uConsultaPulvoDBMGR_ {
 
 using json = nlohmann::json;
 
-const char* const cMsgServicoParado =
-    "O serviço do Pulvo está parado, por este motivo, não é possível efetuar o processo. É necessário ativar o "
-    "serviço no servidor. Se o problema continuar, entre em contato com o suporte técnico.";
 const char* const cMsgErro = "Erro ao enviar solicitação para o Pulvo. Verifique se o Pulvo está atualizado";
 
 // The text of a key of a service object ("" when the object lacks it or holds null).
@@ -251,7 +248,7 @@ void TConsultaPulvoMGR::CarregaDadosProcessos(bool prErrosRecentes) {
     SetIndexFieldNamesProperty("BDDATAHORA");
     First();
   } catch (const EPulvoSemConexao&) {
-    FMensagemFalha = cMsgServicoParado;
+    FMensagemFalha = cMsgServicoPulvoParado;
   } catch (const Exception&) {
     FMensagemFalha = cMsgErro;
   }

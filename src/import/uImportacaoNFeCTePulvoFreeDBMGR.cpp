@@ -48,9 +48,6 @@ const char* const cImportacaoVazia =
     " - Importar os XMLs baixados pelo Pulvo para dentro da base do RAMSO.(não foram encontrados documentos a serem "
     "importados)@";
 
-const char* const cMsgServicoParado =
-    "O serviço do Pulvo está parado, por este motivo, não é possível efetuar o processo. É necessário ativar o "
-    "serviço no servidor. Se o problema continuar, entre em contato com o suporte técnico.";
 
 // Process codes of a step by model (-1: the step does not run for the model).
 struct TCodigosModelo {
@@ -248,7 +245,7 @@ bool PedeAoServico(TComponent* prDono, int prCodEmp, const std::function<void(TM
     prPedido(*c);
     return true;
   } catch (const EPulvoSemConexao&) {
-    DlgInfOk(cMsgServicoParado);
+    DlgInfOk(cMsgServicoPulvoParado);
   } catch (const Exception& e) {
     DlgWarOk(std::string("Problema ao enviar solicitação para o pulvo!\n") + e.what());
   }

@@ -23,6 +23,11 @@ public:
   using Exception::Exception;
 };
 
+// What the user is told when the service cannot be reached.
+inline constexpr const char* cMsgServicoPulvoParado =
+    "O serviço do Pulvo está parado, por este motivo, não é possível efetuar o processo. É necessário ativar o "
+    "serviço no servidor. Se o problema continuar, entre em contato com o suporte técnico.";
+
 class TMetodosPulvoKVTServiceClient {
 public:
   virtual ~TMetodosPulvoKVTServiceClient() = default;
