@@ -40,6 +40,12 @@ public:
   void AdicionaEmpresa(int prCodEmp, const std::string& prDataIni) override {
     R.Chamadas.push_back("empresa " + std::to_string(prCodEmp) + " " + prDataIni);
   }
+  std::string RecebeChavesAcessoVisual(int, int, const std::string&, const std::string&, const std::string&) override {
+    return {};
+  }
+  void AdicionaChaveNFEVisual(int, const std::string&) override {}
+  std::string GetConteudoTabela(const std::string&) override { return {}; }
+  std::string GetProcessosPulvo(bool, int, const std::string&, const std::string&, int, int, int) override { return {}; }
   TRegistroChamadas& R;
 };
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "platform/enlace/MetodosPulvoKVTHTTPS.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace escrita {
@@ -10,7 +11,7 @@ namespace escrita {
 namespace MetodosPulvoKVT_ {
 
 TConfMetodosRemotosPulvoKVT::TFabrica& Fabrica() {
-  static TConfMetodosRemotosPulvoKVT::TFabrica w;
+  static TConfMetodosRemotosPulvoKVT::TFabrica w = &TMetodosPulvoKVTHTTPS::Cria;
   return w;
 }
 

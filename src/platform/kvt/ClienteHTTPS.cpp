@@ -30,7 +30,14 @@ bool TClienteHTTPS::EnderecoSeguro(const std::string& prURL) {
   return LowerCase(Trim(prURL)).rfind("https://", 0) == 0;
 }
 
-TRespostaHTTPS TClienteHTTPS::Get(const std::string& prURL) const {
+TRespostaHTTPS TClienteHTTPS::Get(const std::string& prURL) const { return Executa(prURL, TPedido{}); }
+
+TRespostaHTTPS TClienteHTTPS::Post(const std::string& prURL, const std::string& prCorpo, const std::string& prTipo,
+                                   const std::string* prUsuario, const std::string* prSenha) const {
+  return Executa(prURL, TPedido{&prCorpo, &prTipo, prUsuario, prSenha});
+}
+
+TRespostaHTTPS TClienteHTTPS::Executa(const std::string& prURL, const TPedido& prPedido) const {
   TRespostaHTTPS r;
   if (!EnderecoSeguro(prURL)) {
     r.Resultado = TRespostaHTTPS::rhRecusada;
@@ -51,8 +58,28 @@ TRespostaHTTPS TClienteHTTPS::Get(const std::string& prURL) const {
   curl_easy_setopt(c, CURLOPT_URL, Trim(prURL).c_str());
   curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "https");
   curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-  curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(c, CURLOPT_MAXREDIRS, 5L);
+  curl_slist* wCabecalhos = nullptr;
+  struct TLiberaCabecalhos {
+    curl_slist*& L;
+    ~TLiberaCabecalhos() { curl_slist_free_all(L); }
+  } wLiberaCabecalhos{wCabecalhos};
+  if (prPedido.Corpo) {
+    curl_easy_setopt(c, CURLOPT_POST, 1L);
+    curl_easy_setopt(c, CURLOPT_POSTFIELDS, prPedido.Corpo->data());
+    curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(prPedido.Corpo->size()));
+    wCabecalhos = curl_slist_append(wCabecalhos, ("Content-Type: " + *prPedido.Tipo).c_str());
+    wCabecalhos = curl_slist_append(wCabecalhos, "Expect:");
+    curl_easy_setopt(c, CURLOPT_HTTPHEADER, wCabecalhos);
+    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
+    if (prPedido.Usuario && !prPedido.Usuario->empty()) {
+      curl_easy_setopt(c, CURLOPT_HTTPAUTH, static_cast<long>(CURLAUTH_BASIC));
+      curl_easy_setopt(c, CURLOPT_USERNAME, prPedido.Usuario->c_str());
+      curl_easy_setopt(c, CURLOPT_PASSWORD, prPedido.Senha ? prPedido.Senha->c_str() : "");
+    }
+  } else {
+    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(c, CURLOPT_MAXREDIRS, 5L);
+  }
   curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
   curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);

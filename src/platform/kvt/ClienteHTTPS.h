@@ -36,11 +36,23 @@ public:
   }
 
   TRespostaHTTPS Get(const std::string& prURL) const;
+  // Sends prCorpo (of type prTipo) once: no redirect is followed and nothing is sent again, so a
+  // request that starts work on the server never runs twice. prUsuario/prSenha (when given) go to
+  // the TLS session as basic authentication only.
+  TRespostaHTTPS Post(const std::string& prURL, const std::string& prCorpo, const std::string& prTipo,
+                      const std::string* prUsuario = nullptr, const std::string* prSenha = nullptr) const;
 
   // Is the address an https one?
   static bool EnderecoSeguro(const std::string& prURL);
 
 private:
+  struct TPedido {
+    const std::string* Corpo = nullptr;
+    const std::string* Tipo = nullptr;
+    const std::string* Usuario = nullptr;
+    const std::string* Senha = nullptr;
+  };
+  TRespostaHTTPS Executa(const std::string& prURL, const TPedido& prPedido) const;
   const std::string* FPKCS12 = nullptr;
   const std::string* FSenha = nullptr;
 };
