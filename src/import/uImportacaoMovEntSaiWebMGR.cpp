@@ -19,6 +19,7 @@
 #include "import/uImportacaoItemLancamentoEntrada.h"
 #include "import/uImportacaoLancamentoEntSai.h"
 #include "import/uImportacaoLancamentoPadrao.h"
+#include "import/uParcelasAutomaticasImportacao.h"
 #include "platform/kvt/RegistrosParcelamento.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Dialogos.h"
@@ -471,24 +472,16 @@ void TImportacaoMovEntSaiWebMGR::GeraParcelasAutomaticas() {
   };
   if (l.empty() || !wVerdadeiro(l[0][0])) return;
   if (FStatus) FStatus->setPrimaryStatusLabel("Gerando parcelas conforme configuração da empresa, aguarde...");
-  // The entries of the run not cancelled; the exits are in their session: the database makes theirs.
-  if (FImportacaoLancEnt && FLancamentoEntradaDAO && !FLancamentoEntradaDAO->IsEmpty() && !wVerdadeiro(l[0][1])) {
-    TStringListImportacao wLista;
-    TLancamentoEntradaMGR* E = FLancamentoEntradaDAO;
-    for (E->First(); !E->Eof(); E->Next()) {
-      if (E->FN("BDCODSITNF").AsInteger() == 2) continue;
-      TDadosCabecalhoSLImportacao h;
-      h.CODEMP = E->FN("BDCODEMP").AsInteger();
-      h.CHAVE = E->FN("BDCHAVE").AsInteger();
-      h.NUMDOC = E->FN("BDNUMDOCINI").AsString();
-      h.VALORNOTA = E->FN("BDVALORNOTA").AsCurrency();
-      h.DATA = E->FN("BDDATAEMISSAO").AsDateTime();
-      wLista.AddLancamento(h);
-    }
-    FImportacaoLancEnt->SetDadosParcelamentoAutomatico(FCodEmp, &wLista, FStatus, nullptr);
-  }
-  if (FImportacaoLancSai && FLancamentoSaidaDAO)
-    FImportacaoLancSai->SetDadosParcelamentoAutomatico(FCodEmp, nullptr, FStatus, nullptr);
+  TParcelasAutomaticasImportacao p;
+  p.CodEmp = FCodEmp;
+  p.LancaParcelaAuto = true;
+  p.ManterParcelas = wVerdadeiro(l[0][1]);
+  p.EscritorEntradas = FImportacaoLancEnt;
+  p.Entradas = FLancamentoEntradaDAO;
+  p.EscritorSaidas = FImportacaoLancSai;
+  p.TemSaidas = FLancamentoSaidaDAO != nullptr;
+  p.Status = FStatus;
+  p.Gera();
 }
 
 void TImportacaoMovEntSaiWebMGR::GravaLog(const std::string& prTexto) {
