@@ -95,6 +95,9 @@ TImportacaoSpedMGR::TImportacaoSpedMGR(TComponent* prOwner) : TImportacao_Empres
   // Goods documents.
   SetHandlerRegistro("C100", [this] { SetDadosC100(); });
   SetHandlerRegistro("C101", [this] { SetDadosC101(); });
+  SetHandlerRegistro("C170", [this] { SetDadosC170(); });
+  SetHandlerRegistro("C190", [this] { SetDadosC190(); });
+  SetHandlerRegistro("C191", [this] { SetDadosC191(); });
 }
 
 TImportacaoSpedMGR::~TImportacaoSpedMGR() {

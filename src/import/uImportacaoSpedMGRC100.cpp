@@ -71,6 +71,10 @@ void TImportacaoSpedMGR::SetDadosC100() {
   FOrdemObs = 0;
   FOrdemIC = 0;
   FChaveC190.clear();
+  FImportacaoC190Padrao = nullptr;
+  FPrimeiroItemDocumento = true;
+  FDescontoSemTotalAvisado = false;
+  FVlrAbatimentoNT = GetValorCurr(Campo(15));
   r->FCodTer = FCodTerAtu;
   if (r->FCodTer == 0) {
     r->FCodTer = GetEditCodigoValor(FEditCodTerMod2);

@@ -58,6 +58,17 @@ void TImportacaoSpedMGR::LeParametrosEmpresa() {
   auto wVerdade = [](const Variant& v) { return !v.IsNull() && SameText(Trim(v.AsStringDef()), "TRUE"); };
   FLancaProdEnt = !r.empty() && wVerdade(r[0][0]);
   FLancaProdSai = !r.empty() && wVerdade(r[0][1]);
+  // The C190 rows' reductions and ICMS values.
+  TTextoSQL e("SELECT BDCODENQFED, BDREDBCICMSENT, BDREDBCICMSSAI, BDIMPORTARVALORESICMSSN FROM TEMPRESAS WHERE "
+              "BDCODEMP = ");
+  e << FCodEmp;
+  const auto x = c.ConsultaSQL(e.Texto());
+  auto wMoeda = [](const Variant& v) { return v.IsNull() ? Currency() : v.AsCurrency(); };
+  const int wEnq = x.empty() || x[0][0].IsNull() ? 0 : static_cast<int>(x[0][0].AsInt64Def());
+  FEmpresaSimples = wEnq == 1 || wEnq == 2;
+  FRedBCICMSEnt = x.empty() ? Currency() : wMoeda(x[0][1]);
+  FRedBCICMSSai = x.empty() ? Currency() : wMoeda(x[0][2]);
+  FImportarValICMSSN = !FEmpresaSimples || (!x.empty() && wVerdade(x[0][3]));
 }
 
 // ---- 0150 -----------------------------------------------------------------------------------------
