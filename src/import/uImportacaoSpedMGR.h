@@ -448,6 +448,8 @@ public:
   Currency FVlrAbatimentoNT;
   // The next discount share is the document's first; the document's zero-total discount was reported.
   bool FPrimeiroItemDocumento = false, FDescontoSemTotalAvisado = false;
+  // The note discount shared among the current document's item lines.
+  Currency FDescontoDocumento;
   // Company parameters of the C190 rows: Simples Nacional, the ICMS base reductions of entries and
   // exits, whether ICMS values are imported.
   bool FEmpresaSimples = false, FImportarValICMSSN = true;

@@ -319,19 +319,21 @@ void TImportacaoSpedMGR::SetAjustaValorDesconto(TLancamentoPadraoMGR* prCabecalh
     return;
   }
   f->FDESCONTO = wDescontoNota();
-  const Currency D = f->FDESCONTO;
   // The first item line of the document starts the shares (a document is started by its C100:
-  // entries and exits have key sequences of their own).
+  // entries and exits have key sequences of their own) and fixes the discount shared: the item
+  // writers add each line's discount to the header's unless it is marked adjusted.
   if (FPrimeiroItemDocumento) {
     FPrimeiroItemDocumento = false;
     FTotDescCFOP = z;
-    if (wLevaDesonerado && FVlrAbatimentoNT > z) {
-      f->FDESCONTO = f->FDESCONTO + FVlrAbatimentoNT;
-      prCabecalhos->Edit();
-      prCabecalhos->FieldByName("BDDESCONTONOTA").SetAsCurrency(f->FDESCONTO);
-      prCabecalhos->Post();
-    }
+    if (wLevaDesonerado && FVlrAbatimentoNT > z) f->FDESCONTO = f->FDESCONTO + FVlrAbatimentoNT;
+    prCabecalhos->Edit();
+    prCabecalhos->FieldByName("BDDESCONTONOTA").SetAsCurrency(f->FDESCONTO);
+    if (TField* a = prCabecalhos->FindField("BDDESCONTOAJUSTO")) a->SetAsString("TRUE");
+    prCabecalhos->Post();
+    FDescontoDocumento = f->FDESCONTO;
   }
+  f->FDESCONTO = FDescontoDocumento;
+  const Currency D = f->FDESCONTO;
   if (D <= z) return;
   if (r->FVlrTotDoc == z) {
     // Nothing to share a discount by: the document waits in the review for the user.
@@ -354,7 +356,7 @@ void TImportacaoSpedMGR::SetAjustaValorDesconto(TLancamentoPadraoMGR* prCabecalh
   }
   const Currency wPerc = RoundCurrency(f->FVLRCONTAB * Currency(100) / r->FVlrTotDoc, 4);
   Currency wLinha = RoundCurrency(f->FDESCONTO * wPerc / Currency(100), 2);
-  const Currency wNota = wDescontoNota();
+  const Currency wNota = FDescontoDocumento;
   if (wNota <= FTotDescCFOP + wLinha) wLinha = wNota - FTotDescCFOP;
   f->FDESCONTO = wLinha;
   FTotDescCFOP += wLinha;
@@ -412,6 +414,17 @@ void TImportacaoSpedMGR::SetDadosC190() {
       f->FVLRICMS_UF_DESTLay = RoundCurrency(RoundCurrency(f->FVLRCONTAB / r->FVlrContab, 4) * FVLRICMS_UF_DESTLay, 2);
     if (!FIsServicoC100) SetAjustaValorDesconto(wCab, wProd);
     SetDadosItemLancamento(true);
+    // Headers that cannot be marked adjusted (the exits' session rows) had the line's discount added
+    // by the item writer: the note keeps the discount the lines share.
+    if (!FIsServicoC100 && !FPrimeiroItemDocumento && !wCab->FindField("BDDESCONTOAJUSTO") &&
+        wCab->SearchKeyPos("BDCODEMP;BDCHAVE", {Variant(FCodEmp), Variant(r->FChave)})) {
+      const TField* d = wCab->FindField("BDDESCONTONOTA");
+      if (d && (d->IsNull() ? z : d->AsCurrency()) != FDescontoDocumento) {
+        wCab->Edit();
+        wCab->FieldByName("BDDESCONTONOTA").SetAsCurrency(FDescontoDocumento);
+        wCab->Post();
+      }
+    }
     const std::string wModelo = Trim(r->FModelo);
     if (r->FCodSitNF == 6 || (r->FEmitente == 0 && (wModelo == "55" || wModelo == "65")) ||
         (r->FCodSitNF == 8 && wModelo == "01")) {
