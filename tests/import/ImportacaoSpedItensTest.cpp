@@ -15,9 +15,11 @@
 #include <vector>
 
 #include "import/uImportacaoSpedMGR.h"
+#include "import/uImportacaoSpedSemTela.h"
 #include "import/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
+#include "platform/kvt/StatusProcesso.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/CheckBox_Padrao_KVT.h"
@@ -267,6 +269,43 @@ TEST_F(ImportacaoSpedItens, ASecondRunOfTheFileAddsNoLines) {
   EXPECT_EQ(Itens("OKA_EMP_TMOVSAI", "OKA_EMP_TMOVSAIITENS", 1), cItensSaida);
   EXPECT_EQ(C190Saidas(1), cC190Saida);
   EXPECT_EQ(Notas(1), cNotas);
+  ConfereLivros();
+}
+
+TEST_F(ImportacaoSpedItens, ARunWithoutScreenStoresItsDocumentsAndACancelledOneNothing) {
+  TPackagesUtil::RemoveTela(cTelaSped);
+  const std::string wArq = Grava(Arquivo("12345678000195"));
+  TComponent wDono(nullptr);
+  {
+    // Cancelled while the fourth document is read: the exits flushed to the session before go too.
+    TfrStatusProcesso* wBarra = TfrStatusProcesso::createStatusProcess(&wDono, tspSingleProgressCancel);
+    TImportacaoSpedSemTela w(1, wArq, wBarra);
+    w.SetAntesDeLer([wBarra](TImportacaoSpedMGR& prImp) {
+      TImportacaoSpedMGR* i = &prImp;
+      i->SetHandlerRegistro("C100", [i, wBarra] {
+        i->SetDadosC100();
+        if (i->FLancamentoEntSaiFields->FNumDocIni == 11 && !i->GetVerificaNotasLancadas()) {
+          i->CheckWriteLancamentoSaida(true);
+          wBarra->Cancela();
+        }
+      });
+    });
+    EXPECT_TRUE(w.Executa().FCancelada);
+  }
+  EXPECT_EQ(Itens("OKA_EMP_TMOVENT", "OKA_EMP_TMOVENTITENS", 1), std::vector<std::string>{});
+  EXPECT_EQ(Itens("OKA_EMP_TMOVSAI", "OKA_EMP_TMOVSAIITENS", 1), std::vector<std::string>{});
+  EXPECT_EQ(Con().ValorSQL("SELECT COUNT(*) FROM OKA_EMP_TMOVSAI").AsInteger(), 0);
+  // The same file to its end: what the attended run stores.
+  TfrStatusProcesso* wBarra = TfrStatusProcesso::createStatusProcess(&wDono, tspSingleProgressCancel);
+  TImportacaoSpedSemTela w(1, wArq, wBarra);
+  const TResultadoSpedSemTela r = w.Executa();
+  EXPECT_FALSE(r.FCancelada);
+  EXPECT_EQ(r.FLinhasLidas, 24);
+  EXPECT_EQ(Itens("OKA_EMP_TMOVENT", "OKA_EMP_TMOVENTITENS", 1), cItensEntrada);
+  EXPECT_EQ(Itens("OKA_EMP_TMOVSAI", "OKA_EMP_TMOVSAIITENS", 1), cItensSaida);
+  EXPECT_EQ(C190Saidas(1), cC190Saida);
+  EXPECT_EQ(Notas(1), cNotas);
+  ASSERT_EQ(r.FRetidas.size(), 1u) << ::testing::PrintToString(r.FRetidas);
   ConfereLivros();
 }
 
