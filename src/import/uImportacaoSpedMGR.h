@@ -478,6 +478,8 @@ public:
   std::map<std::string, int> FCodigosParticipantesArquivo;
   int FCodTerAtu = 0, FCodCidTer = 0, FCODOBS = 0, FAltCodTer = 0;
   std::string FCGCTerAtu, FIETerAtu, FNomeTer, FSiglaUFTer;
+  // The state of each city the run's participants named.
+  std::map<int, std::string> FSiglasUFCidades;
   bool FUFIsMG = false;
   TImportacaoCadTerceiros* FImportacaoCadTerceiros = nullptr;
   TImportacaoCadProdutos* FImportacaoCadProdutos = nullptr;
