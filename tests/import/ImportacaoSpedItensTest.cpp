@@ -1,7 +1,8 @@
 // Item lines of the goods documents of a SPED file, read through the importer and confirmed through
 // the review without a screen: C190 lines of documents without items (discount shares, C190 rows
 // of own issues with the company's base reduction, C191 FCP), C170 items corrected by their C190,
-// a document whose discount has no total to be shared by, a second run and another company.
+// product lines of a company that launches them, a document whose discount has no total to be
+// shared by, a run without a screen (cancelled, then whole), a second run and another company.
 
 #include <gtest/gtest.h>
 
@@ -307,6 +308,46 @@ TEST_F(ImportacaoSpedItens, ARunWithoutScreenStoresItsDocumentsAndACancelledOneN
   EXPECT_EQ(Notas(1), cNotas);
   ASSERT_EQ(r.FRetidas.size(), 1u) << ::testing::PrintToString(r.FRetidas);
   ConfereLivros();
+}
+
+TEST_F(ImportacaoSpedItens, ExitItemsBecomeProductLinesOfTheirProductsWhenTheCompanyLaunchesThem) {
+  SQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) VALUES (1, 202401, "
+      "'FALSE', 'TRUE')");
+  std::vector<std::string> wLinhas = {"|0000|017|0|01032024|31032024|EMPRESA TESTE|12345678000195||SP|123|3550308||A|1|",
+                                      "|0001|0|",
+                                      "|0150|F1|FORNECEDOR CADASTRADO|1058|11222333000181||111|3550308||RUA A|1||CENTRO|",
+                                      "|0190|UN|UNIDADE|",
+                                      "|0200|P1|PRODUTO UM||||UN|00|22030000||||",
+                                      "|0200|P2|PRODUTO DOIS||||UN|00|22030000||||",
+                                      "|0990|6|",
+                                      "|C001|0|",
+                                      C100("1", "0", "30", Chave(30), "120,00", "110,00", "0"),
+                                      C170("1", "P1", "60,00", "5102"),
+                                      C170("2", "P2", "50,00", "5.102"),
+                                      C190("000", "5102", "18,00", "120,00", "110,00", "19,80"),
+                                      "|C990|5|",
+                                      "|9999|15|"};
+  for (int wVez = 0; wVez < 2; ++wVez) {
+    auto w = Importador(1, Grava(wLinhas));
+    // Every option on, product lines too.
+    for (auto& c : FCaixas) c->SetChecked(true);
+    if (wVez == 1) {
+      w->SetVerificaNotasLancadas(true);
+      w->Execute();
+      w->SetVerificaNotasLancadas(false);
+    }
+    w->Execute();
+    // The line of 5102 takes the value of its C190 (the product lines carry no FCP); each item its
+    // product line, of its product.
+    EXPECT_EQ(Itens("OKA_EMP_TMOVSAI", "OKA_EMP_TMOVSAIITENS", 1), std::vector<std::string>{"30|5102000|120|0|0"})
+        << wVez;
+    EXPECT_EQ(Linhas("SELECT CAST(P.BDVLRITEM AS NUMERIC(18,2)), C.BDCODSAIDA FROM OKA_EMP_TMOVPROSAI P LEFT JOIN "
+                     "TCADPRO_VINC C ON C.BDCODEMP = P.BDCODEMP AND C.BDCODPROD = P.BDCODPROD WHERE P.BDCODEMP = 1 "
+                     "ORDER BY 1"),
+              (std::vector<std::string>{"50|P2", "60|P1"}))
+        << wVez;
+    ConfereLivros();
+  }
 }
 
 }  // namespace ImportacaoSpedItensTest_
