@@ -350,4 +350,24 @@ TEST_F(ImportacaoSpedItens, ExitItemsBecomeProductLinesOfTheirProductsWhenTheCom
   }
 }
 
+TEST_F(ImportacaoSpedItens, FindingsOfALateExitNameItByTheKeyItsRowsCarry) {
+  // An extemporaneous exit without access key: issued, for the books, at the period's end.
+  std::string wLinha = Linha({"C100", "1", "0", "F1", "01", "07", "1", "40", "", "10022024", "10022024", "50,00", "0",
+                              "0", "0", "50,00", "9", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"});
+  auto w = Importador(1, Grava({"|0000|017|0|01032024|31032024|EMPRESA TESTE|12345678000195||SP|123|3550308||A|1|",
+                                "|0001|0|", "|0150|F1|FORNECEDOR CADASTRADO|1058|11222333000181||111|3550308||RUA A|1||CENTRO|",
+                                "|0990|3|", "|C001|0|", wLinha, C190("000", "5102", "0", "50,00", "0", "0"), "|C990|4|",
+                                "|9999|10|"}));
+  TImportacaoSpedMGR* i = w.get();
+  std::vector<std::string> wChaves;
+  w->SetHandlerRegistro("C190", [i, &wChaves] {
+    i->SetDadosC190();
+    wChaves = {i->FLancamentoEntSaiFields->FChaveSped, i->GetChaveSpedLan()};
+  });
+  w->Execute();
+  EXPECT_EQ(wChaves, (std::vector<std::string>{"NOTA=#SAI#01#1#40#10022024#", "NOTA=#SAI#01#1#40#10022024#"}));
+  EXPECT_EQ(Itens("OKA_EMP_TMOVSAI", "OKA_EMP_TMOVSAIITENS", 1), std::vector<std::string>{"40|5102000|50|0|null"});
+  ConfereLivros();
+}
+
 }  // namespace ImportacaoSpedItensTest_
