@@ -1,6 +1,6 @@
 // Subcommands that import files into the database: "escrita importar depara-cfop", "escrita
-// importar plano-troca", "escrita importar nfe" and "escrita importar cte". Each reads its
-// file with a progress bar (Ctrl-C cancels and nothing is written), confirms the staged rows as the
+// importar plano-troca", "escrita importar nfe", "escrita importar cte" and "escrita importar sped".
+// Each reads its file with a progress bar (Ctrl-C cancels and nothing is written), confirms the staged rows as the
 // review screen would, prints the findings and a one-line summary, and answers the exit code.
 
 #include <algorithm>
@@ -13,6 +13,8 @@
 #include "Comandos.h"
 #include "core/uOKA_BASE_TPLATROCADBMGR.h"
 #include "import/uImportacaoPadraoYK.h"
+#include "import/uImportacaoSpedMGR.h"
+#include "import/uImportacaoSpedSemTela.h"
 #include "import/uXMLImportCTe.h"
 #include "import/uXMLImportNFe.h"
 #include "plans/uImportacaoPlanoDeParaDBMGR.h"
@@ -23,6 +25,7 @@
 
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
+#include "platform/kvt/StatusProcesso.h"
 #include "platform/kvt/controles/ComboBox_Padrao_KVT.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/vcl/uEditData.h"
@@ -201,7 +204,7 @@ std::string DocumentoDaOcorrencia(const TItemInconsistencia& prItem) {
 // out; inconsistent: each other document with findings, counted once however many it has. Exit 0 only
 // when nothing was refused.
 int ResumoImportacao(const TInconsistencias_KVT* prOcorrencias, bool (*prRecusado)(const std::string&),
-                     size_t prArquivos, long long prImportados) {
+                     size_t prArquivos, long long prImportados, const char* prLidos = "Arquivos lidos") {
   int wRecusados = 0;
   std::set<std::string> wInconsistentes;
   std::vector<std::string> wLinhas;
@@ -218,7 +221,7 @@ int ResumoImportacao(const TInconsistencias_KVT* prOcorrencias, bool (*prRecusad
       }
       wLinhas.push_back(wLinha);
     }
-  std::cout << "Arquivos lidos: " << prArquivos << "; documentos importados: " << prImportados
+  std::cout << prLidos << ": " << prArquivos << "; documentos importados: " << prImportados
             << "; inconsistentes: " << wInconsistentes.size() << "; recusados: " << wRecusados << "\n";
   for (const auto& l : wLinhas) std::cout << l << "\n";
   return wRecusados == 0 ? 0 : cSaidaErro;
@@ -363,6 +366,52 @@ int CTe(const TValoresOpcoes& prOpcoes) {
                           wDocumentos() - wAntes);
 }
 
+// ---- importar sped ---------------------------------------------------------------------------------
+
+// A finding of the SPED import that kept a line (or the file) out of the run: the message names the
+// line.
+bool RecusadoSped(const std::string& prMensagem) {
+  for (const char* t : {"Arquivo com formato inválido", "falha na estrutura do arquivo", "não pertence a esta empresa",
+                        "Arquivo sem registro 0000", "Erro ao extrair dados"})
+    if (prMensagem.find(t) != std::string::npos) return true;
+  return false;
+}
+
+int Sped(const TValoresOpcoes& prOpcoes) {
+  const int wEmp = CodigoComandoCTe(prOpcoes, "--empresa", "Código de empresa");
+  if (wEmp < 1) throw EUsoComando("Código de empresa inválido.");
+  const std::vector<std::string> wArquivos = ArgumentosDados(prOpcoes);
+  if (wArquivos.size() != 1) throw EUsoComando("Informe um arquivo SPED.");
+
+  TConexaoBanco wCon;
+  ConectaBancoAtual(wCon, prOpcoes);
+  TConexaoBanco::DefineAtual(&wCon);
+  struct TRestaura {
+    ~TRestaura() { TConexaoBanco::DefineAtual(nullptr); }
+  } wRestaura;
+  if (wCon.ValorSQL("select count(*) from TEMPRESAS where BDCODEMP = " + std::to_string(wEmp)).AsInt64Def() == 0)
+    throw Exception("Empresa " + std::to_string(wEmp) + " não cadastrada: nada foi importado.");
+  auto wDocumentos = [&]() {
+    const std::string e = std::to_string(wEmp);
+    return wCon.ValorSQL("select count(*) from OKA_EMP_TMOVENT where BDCODEMP = " + e).AsInt64Def() +
+           wCon.ValorSQL("select count(*) from OKA_EMP_TMOVSAI where BDCODEMP = " + e).AsInt64Def();
+  };
+  const long long wAntes = wDocumentos();
+  TComponent wDono(nullptr);
+  TfrStatusProcesso* wBarra = TfrStatusProcesso::createStatusProcess(&wDono, tspSingleProgressCancel);
+  TImportacaoSpedSemTela wImportacao(wEmp, wArquivos.front(), wBarra);
+  const TResultadoSpedSemTela r = wImportacao.Executa();
+  wBarra->Finalize();
+  if (r.FCancelada) {
+    std::cerr << "escrita: importação cancelada: nada foi gravado.\n";
+    return cSaidaErro;
+  }
+  const int wSaida = ResumoImportacao(wImportacao.GetImportador()->GetInconsistenciasKVT(), RecusadoSped,
+                                      static_cast<size_t>(r.FLinhasLidas), wDocumentos() - wAntes, "Linhas lidas");
+  for (const std::string& l : r.FRetidas) std::cout << l << "\n";
+  return wSaida;
+}
+
 }  // namespace importar
 
 TGrupoComandos ComandosImportar() {
@@ -396,6 +445,10 @@ TGrupoComandos ComandosImportar() {
                          {"--participante", "Participante das faixas inutilizadas"},
                          {"--cfop", "CFOP das faixas inutilizadas"}},
                         importar::CTe, "Arquivos XML ou pastas (as pastas, pelos seus arquivos .xml)"});
+  w.Comandos.push_back({"sped",
+                        "Importa um arquivo SPED (EFD ICMS/IPI ou EFD Contribuições) para os lançamentos de uma empresa",
+                        {{"--banco", cDescricaoBanco}, {"--empresa", "Código da empresa", true}},
+                        importar::Sped, "Arquivo SPED"});
   return w;
 }
 

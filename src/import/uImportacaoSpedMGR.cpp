@@ -95,6 +95,9 @@ TImportacaoSpedMGR::TImportacaoSpedMGR(TComponent* prOwner) : TImportacao_Empres
   // Goods documents.
   SetHandlerRegistro("C100", [this] { SetDadosC100(); });
   SetHandlerRegistro("C101", [this] { SetDadosC101(); });
+  SetHandlerRegistro("C170", [this] { SetDadosC170(); });
+  SetHandlerRegistro("C190", [this] { SetDadosC190(); });
+  SetHandlerRegistro("C191", [this] { SetDadosC191(); });
 }
 
 TImportacaoSpedMGR::~TImportacaoSpedMGR() {
@@ -230,6 +233,9 @@ std::vector<std::string> TImportacaoSpedMGR::GetRegKVT(const std::string& prRegi
 std::string TImportacaoSpedMGR::GetChaveSpedLan() const {
   const TLancamentoEntSaiFields* L = FLancamentoEntSaiFields;
   if (!L) return std::string();
+  // The key the document's rows carry, once its C100 set it (an extemporaneous exit's issue date is
+  // the period's end, its key keeps the file's date).
+  if (!L->FChaveSped.empty()) return L->FChaveSped;
   const std::string wDigitos = TiraTodosSinais(L->FChaveNFE == "#" ? std::string() : L->FChaveNFE);
   if (!wDigitos.empty()) return "DFE=" + wDigitos;
   return std::string("NOTA=#") + (L->FIndOper == 1 ? "SAI" : "ENT") + "#" + L->FModelo + "#" + L->FSerie + "#" +

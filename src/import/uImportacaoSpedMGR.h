@@ -77,6 +77,20 @@ class TImportacaoC100Ent;
 class TImportacaoC100Sai;
 class TOKA_EMP_TC100ENTMGR;
 class TOKA_EMP_TC100SAIMGR;
+class TLancamentoItemEntradaMGR;
+class TLancamentoItemSaidaMGR;
+class TImportacaoItemLancamentoEntrada;
+class TImportacaoItemLancamentoSaida;
+class TImportacaoItemLancamentoEntSai;
+class TImportacaoMovProEnt;
+class TImportacaoMovProSai;
+class TImportacaoMovProPadrao;
+class TImportacaoC190Padrao;
+class TImportacaoC190ENT;
+class TImportacaoC190SAI;
+class TOKA_EMP_TC190ENTMGR;
+class TOKA_EMP_TC190SAIMGR;
+class TLancamentoPadraoMGR;
 
 enum TTipoSped : int { SpedICMS = 0, SpedEFD = 1 };
 
@@ -382,6 +396,64 @@ public:
   TOKA_EMP_TC100SAIMGR* FC100SaiDAO = nullptr;
   std::unique_ptr<TImportacaoC100Ent> FImportacaoC100Ent;
   std::unique_ptr<TImportacaoC100Sai> FImportacaoC100Sai;
+  // ---- Item lines of the documents (uImportacaoSpedMGRItens.cpp) ----
+  // The fiscal item line of FLancamentoItemEntSaiFields written through the item writer of the
+  // current document's side (nothing for another side); FORDEM then holds the order written.
+  void SetDadosItemLancamento(bool prVlrContabAjustado);
+  // C170: the item of a goods document, as a product line (product lines of the side) or as a
+  // fiscal item line.
+  void SetDadosC170();
+  // The product line of FLancamentoProdutosFields written through the product-line writer of the
+  // document's side (which writes the item line of its nature with it), tied to the registry's
+  // product of the file's item code; FORDEM and FORDEMPRO then hold the line written.
+  void SetDadosLancamentoProdutos();
+  // C190: an item line (documents without product lines, with its C190 row for the documents whose
+  // rows are kept) or the correction of the item line of its nature (documents with product lines).
+  void SetDadosC190();
+  // C191: the FCP of the last C190 row of a document without product lines.
+  void SetDadosC191();
+  // The share of the note discount on the current item line (FDESCONTO), the remainder on the line
+  // that reaches the total. A document total of 0 with a discount shares nothing: the document is
+  // marked inconsistent (staged, never stored by the review).
+  void SetAjustaValorDesconto(TLancamentoPadraoMGR* prCabecalhos, TImportacaoMovProPadrao* prProdutos);
+  // The C190 row's base (prBase true) or ICMS with the company's base reduction of the side.
+  Currency SetRedBCICMSCadEmp(Currency prVlrOperacao, Currency prAliquota, Currency prBase, Currency prICMS,
+                              bool prBase2);
+  // The nature code of a CFOP text: punctuation removed, padded on the right with "0" to seven
+  // digits (0 when not a number).
+  static int GetNaturezaCFOP(const std::string& prCFOP);
+  // The item managers and writers of a pass (part of CriaGerenciadores).
+  void CriaGerenciadoresItens();
+  // The item and product-line managers and writers of the pass (items hang on their headers; the
+  // exits' in the exits' session).
+  TLancamentoItemEntradaMGR* FLancamentoItemEntradaDAO = nullptr;
+  TLancamentoItemSaidaMGR* FLancamentoItemSaidaDAO = nullptr;
+  TImportacaoItemLancamentoEntrada* FImportacaoItemLancamentoEntrada = nullptr;
+  TImportacaoItemLancamentoSaida* FImportacaoItemLancamentoSaida = nullptr;
+  TImportacaoMovProEnt* FImportacaoMovProEnt = nullptr;
+  TImportacaoMovProSai* FImportacaoMovProSai = nullptr;
+  TOKA_EMP_TC190ENTMGR* FC190EntDAO = nullptr;
+  TOKA_EMP_TC190SAIMGR* FC190SaiDAO = nullptr;
+  std::unique_ptr<TImportacaoC190ENT> FImportacaoC190Ent;
+  std::unique_ptr<TImportacaoC190SAI> FImportacaoC190Sai;
+  // The C190 writer of the last C190 row of the current document (for C191); none after a C190
+  // that wrote no row.
+  TImportacaoC190Padrao* FImportacaoC190Padrao = nullptr;
+  std::string FParametroC195;
+  // Discount already shared among the current document's item lines.
+  Currency FTotDescCFOP;
+  // The entry key of the last entry that received an item line.
+  int FChaveAnt = 0;
+  // The C100's non-taxed rebate (field 15) of the current document.
+  Currency FVlrAbatimentoNT;
+  // The next discount share is the document's first; the document's zero-total discount was reported.
+  bool FPrimeiroItemDocumento = false, FDescontoSemTotalAvisado = false;
+  // The note discount shared among the current document's item lines.
+  Currency FDescontoDocumento;
+  // Company parameters of the C190 rows: Simples Nacional, the ICMS base reductions of entries and
+  // exits, whether ICMS values are imported.
+  bool FEmpresaSimples = false, FImportarValICMSSN = true;
+  Currency FRedBCICMSEnt, FRedBCICMSSai;
   // C190: the operation value (field 5) added to the total of company;key;nature (the CFOP of
   // field 3 padded to seven digits) of the current document's side.
   void SetTotalizadorCFOP();
@@ -406,6 +478,8 @@ public:
   std::map<std::string, int> FCodigosParticipantesArquivo;
   int FCodTerAtu = 0, FCodCidTer = 0, FCODOBS = 0, FAltCodTer = 0;
   std::string FCGCTerAtu, FIETerAtu, FNomeTer, FSiglaUFTer;
+  // The state of each city the run's participants named.
+  std::map<int, std::string> FSiglasUFCidades;
   bool FUFIsMG = false;
   TImportacaoCadTerceiros* FImportacaoCadTerceiros = nullptr;
   TImportacaoCadProdutos* FImportacaoCadProdutos = nullptr;

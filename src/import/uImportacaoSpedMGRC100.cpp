@@ -71,6 +71,10 @@ void TImportacaoSpedMGR::SetDadosC100() {
   FOrdemObs = 0;
   FOrdemIC = 0;
   FChaveC190.clear();
+  FImportacaoC190Padrao = nullptr;
+  FPrimeiroItemDocumento = true;
+  FDescontoSemTotalAvisado = false;
+  FVlrAbatimentoNT = GetValorCurr(Campo(15));
   r->FCodTer = FCodTerAtu;
   if (r->FCodTer == 0) {
     r->FCodTer = GetEditCodigoValor(FEditCodTerMod2);
@@ -117,13 +121,13 @@ void TImportacaoSpedMGR::SetDadosC100() {
   r->FVlrOutDespAc = GetValorCurr(Campo(20));
   r->FCodTerLay = Trim(Campo(4));
   if (wOper == "1" && wModelo == "65") r->FVALORNOTA = GetValorCurr(Campo(12));
-  SetDadosLancamento(true);
-  // The key of every row of the document: the access key's digits, else side, model, series,
-  // number and the date as the file writes it.
+  // The key of every row of the document (and of the findings about it): the access key's digits,
+  // else side, model, series, number and the date as the file writes it.
   const std::string wDigitos = TiraTodosSinais(r->FChaveNFE);
   r->FChaveSped = !wDigitos.empty() ? "DFE=" + wDigitos
                                     : std::string("NOTA=#") + (wIndOper == 0 ? "ENT" : "SAI") + "#" + r->FModelo + "#" +
                                           r->FSerie + "#" + IntToStr(r->FNumDocIni) + "#" + Campo(10) + "#";
+  SetDadosLancamento(true);
   if (FIsServicoC100 || r->FChave <= 0) return;
   TImportacaoC100Padrao* c = wIndOper != 0 ? static_cast<TImportacaoC100Padrao*>(FImportacaoC100Sai.get())
                                            : static_cast<TImportacaoC100Padrao*>(FImportacaoC100Ent.get());

@@ -2,6 +2,7 @@
 // document, of the SPED importer.
 
 #include <algorithm>
+#include <map>
 
 #include "core/uTCADPRO_VINCDBMGR.h"
 #include "core/uTERCEIROMGR.h"
@@ -58,6 +59,17 @@ void TImportacaoSpedMGR::LeParametrosEmpresa() {
   auto wVerdade = [](const Variant& v) { return !v.IsNull() && SameText(Trim(v.AsStringDef()), "TRUE"); };
   FLancaProdEnt = !r.empty() && wVerdade(r[0][0]);
   FLancaProdSai = !r.empty() && wVerdade(r[0][1]);
+  // The C190 rows' reductions and ICMS values.
+  TTextoSQL e("SELECT BDCODENQFED, BDREDBCICMSENT, BDREDBCICMSSAI, BDIMPORTARVALORESICMSSN FROM TEMPRESAS WHERE "
+              "BDCODEMP = ");
+  e << FCodEmp;
+  const auto x = c.ConsultaSQL(e.Texto());
+  auto wMoeda = [](const Variant& v) { return v.IsNull() ? Currency() : v.AsCurrency(); };
+  const int wEnq = x.empty() || x[0][0].IsNull() ? 0 : static_cast<int>(x[0][0].AsInt64Def());
+  FEmpresaSimples = wEnq == 1 || wEnq == 2;
+  FRedBCICMSEnt = x.empty() ? Currency() : wMoeda(x[0][1]);
+  FRedBCICMSSai = x.empty() ? Currency() : wMoeda(x[0][2]);
+  FImportarValICMSSN = !FEmpresaSimples || (!x.empty() && wVerdade(x[0][3]));
 }
 
 // ---- 0150 -----------------------------------------------------------------------------------------
@@ -166,12 +178,14 @@ void TImportacaoSpedMGR::SetDadosObservacoes() {
 
 namespace uImportacaoSpedMGRCadastros_ {
 
-std::string SiglaUFCidade(int prCodCid) {
+// The state of a city, looked up once a run (prCache: the answers of the run).
+std::string SiglaUFCidade(int prCodCid, std::map<int, std::string>& prCache) {
   if (prCodCid <= 0) return {};
+  if (auto i = prCache.find(prCodCid); i != prCache.end()) return i->second;
   TTextoSQL w("SELECT UF.BDSIGLAUF FROM TCIDADE C JOIN TUF UF ON UF.BDCODUF = C.BDCODUF WHERE C.BDCODCID = ");
   w << prCodCid;
   const Variant v = TConexaoBanco::Atual().ValorSQL(w.Texto());
-  return v.IsNull() ? std::string() : Trim(v.AsStringDef());
+  return prCache[prCodCid] = v.IsNull() ? std::string() : Trim(v.AsStringDef());
 }
 
 }  // namespace uImportacaoSpedMGRCadastros_
@@ -190,7 +204,7 @@ void TImportacaoSpedMGR::SetParticipanteAtual(const std::string& prCodPart, cons
     FAltCodTer = 1;
     FNomeTer = TDAOFactory::CampoTexto(t, "BDNOMETER");
     FCodCidTer = TDAOFactory::CampoInteiro(t, "BDCODCID");
-    FSiglaUFTer = SiglaUFCidade(FCodCidTer);
+    FSiglaUFTer = SiglaUFCidade(FCodCidTer, FSiglasUFCidades);
     if (prComIE) FIETerAtu = TDAOFactory::CampoTexto(t, "BDIETER");
     return true;
   };
@@ -212,7 +226,7 @@ void TImportacaoSpedMGR::SetParticipanteAtual(const std::string& prCodPart, cons
         FAltCodTer = 1;
         FNomeTer = Trim(l[0][1].AsStringDef());
         FCodCidTer = l[0][2].IsNull() ? 0 : static_cast<int>(l[0][2].AsInt64Def());
-        FSiglaUFTer = SiglaUFCidade(FCodCidTer);
+        FSiglaUFTer = SiglaUFCidade(FCodCidTer, FSiglasUFCidades);
         FIETerAtu = Trim(l[0][3].AsStringDef());
       }
     }
@@ -261,7 +275,7 @@ void TImportacaoSpedMGR::SetParticipanteAtualCNPJ(const std::string& prCNPJ) {
     FAltCodTer = 1;
     FNomeTer = TDAOFactory::CampoTexto(t, "BDNOMETER");
     FCodCidTer = TDAOFactory::CampoInteiro(t, "BDCODCID");
-    FSiglaUFTer = SiglaUFCidade(FCodCidTer);
+    FSiglaUFTer = SiglaUFCidade(FCodCidTer, FSiglasUFCidades);
     return true;
   };
   const std::string wDoc = Trim(prCNPJ);

@@ -94,6 +94,17 @@ void TImportacaoSpedMGR::LiberaObjetosPassagem() {
   // The C100 writers borrow the managers of the pass.
   FImportacaoC100Ent.reset();
   FImportacaoC100Sai.reset();
+  FImportacaoC190Ent.reset();
+  FImportacaoC190Sai.reset();
+  FImportacaoC190Padrao = nullptr;
+  FC190EntDAO = nullptr;
+  FC190SaiDAO = nullptr;
+  FLancamentoItemEntradaDAO = nullptr;
+  FLancamentoItemSaidaDAO = nullptr;
+  FImportacaoItemLancamentoEntrada = nullptr;
+  FImportacaoItemLancamentoSaida = nullptr;
+  FImportacaoMovProEnt = nullptr;
+  FImportacaoMovProSai = nullptr;
   FC100EntDAO = nullptr;
   FC100SaiDAO = nullptr;
   // The lists of the run name only objects of the pass that is ending.
@@ -254,6 +265,7 @@ void TImportacaoSpedMGR::CriaGerenciadores() {
   FImportacaoC100Sai = std::make_unique<TImportacaoC100Sai>(this);
   FImportacaoC100Sai->SetDAOC100(FC100SaiDAO);
   FImportacaoC100Sai->SetDAOLancPadrao(FLancamentoSaidaDAO);
+  CriaGerenciadoresItens();
   // Services.
   FLancamentoServicoDAO = Guarda(TLancamentoServicoMGR::CreateMgr(this, false, true));
   FLancamentoServicoDAO->SetCodEmpresa(FCodEmp);

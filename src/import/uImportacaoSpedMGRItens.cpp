@@ -1,0 +1,623 @@
+// The item lines of the SPED importer's goods documents: the fiscal item line written through the
+// item writer of the document's side, the C170 and C175 items, the C190 analytic lines (item lines,
+// C190 rows, the note discount shared among the lines, the company's base reduction) and C191.
+
+#include <cctype>
+#include <set>
+
+#include "entries/headers/NaturezaOperacao.h"
+#include "entries/headers/uLancamentoEntradaDB.h"
+#include "entries/headers/uLancamentoPadraoMGR.h"
+#include "entries/headers/uLancamentoSaidaDB.h"
+#include "entries/items/uLancamentoItemEntradaDB.h"
+#include "entries/items/uLancamentoItemSaidaDB.h"
+#include "entries/sped/uOKA_EMP_TC190.h"
+#include "entries/sped/uOKA_EMP_TC100.h"
+#include "import/uImportacaoC190Padrao.h"
+#include "import/uImportacaoItemLancamentoEntrada.h"
+#include "import/uImportacaoItemLancamentoSaida.h"
+#include "import/uImportacaoMovProPadrao.h"
+#include "import/uImportacaoSpedMGR.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/dao/DAOFactory.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/StringList.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace escrita {
+
+namespace uImportacaoSpedMGRItens_ {
+
+// A value given (the -1 marker and negatives count as nothing).
+Currency Positivo(Currency prValor) { return prValor > Currency(0) ? prValor : Currency(); }
+
+// The situation codes whose ICMS base may differ from the accounting value.
+bool BaseDiferentePermitida(int prCST) {
+  static const std::set<int> cCodigos{10, 20, 30, 40, 41, 50, 51, 60, 61, 70, 90};
+  return cCodigos.count(prCST) > 0;
+}
+
+// The situation code of an item line: "090" when the base differs from the accounting value and the
+// code's last two digits do not allow it; a code without digits stays.
+std::string CSTValidaAjustada(const std::string& prCST, Currency prBase, Currency prVlrCont) {
+  std::string d;
+  for (char c : prCST)
+    if (std::isdigit(static_cast<unsigned char>(c))) d += c;
+  if (d.empty()) return prCST;
+  if (d.size() > 2) d = d.substr(d.size() - 2);
+  if (prBase != prVlrCont && !BaseDiferentePermitida(std::atoi(d.c_str()))) return "090";
+  return prCST;
+}
+
+// The ICMS base of the line as read, completed with IPI and ST unless the accounting value already
+// exceeds the base by them; for exits, a difference of exactly the IPI puts the IPI back.
+Currency BaseOriginal(const TLancamentoItemEntSaiFields& f, bool prSaida) {
+  const Currency wBase = Positivo(f.FBaseImcsOriginal), wIPI = Positivo(f.FIPIOriginal), wST = Positivo(f.FSTOriginal);
+  Currency d;
+  if (wBase > Currency(0)) d = Positivo(Positivo(f.FVlrContOriginal) - wBase);
+  if (d <= Currency(0) || wIPI + wST <= Currency(0)) return wBase + wIPI + wST;
+  if (prSaida && d == wIPI) return wBase + wIPI;
+  return wBase;
+}
+
+}  // namespace uImportacaoSpedMGRItens_
+
+using namespace uImportacaoSpedMGRItens_;
+
+int TImportacaoSpedMGR::GetNaturezaCFOP(const std::string& prCFOP) {
+  std::string d;
+  for (char c : Trim(prCFOP))
+    if (!std::ispunct(static_cast<unsigned char>(c))) d += c;
+  if (d.empty() || d.size() > 7 || d.find_first_not_of("0123456789") != std::string::npos) return 0;
+  d.append(7 - d.size(), '0');
+  return std::atoi(d.c_str());
+}
+
+void TImportacaoSpedMGR::CriaGerenciadoresItens() {
+  // The natures the item writers read.
+  TNaturezaOperacaoMGR* N = Guarda(TNaturezaOperacaoMGR::CreateMGR(this, false));
+  N->CommandText("select * from OKA_BASE_TNATOP");
+  auto wProdutos = [](TLancamentoItemPadraoMGR* prItem) {
+    return dynamic_cast<TOKA_EMP_TMOVPROPADRAOMGR*>(prItem->GetDaoAgregado("TOKA_EMP_TMOVPROPADRAOMGR"));
+  };
+  // Entries: items, their product lines and C190 rows held with the headers for the review.
+  FLancamentoItemEntradaDAO = TLancamentoItemEntradaMGR::CreateMgr(FLancamentoEntradaDAO, true, true);
+  FLancamentoEntradaDAO->AddAggregateDAO(FLancamentoItemEntradaDAO);
+  FLancamentoItemEntradaDAO->SetDAONaturezaOperacao(N);
+  FC190EntDAO = TOKA_EMP_TC190ENTMGR::CreateMgr(FLancamentoItemEntradaDAO, true, true);
+  FLancamentoItemEntradaDAO->AddAggregateDAO(FC190EntDAO);
+  FImportacaoItemLancamentoEntrada = Guarda(new TImportacaoItemLancamentoEntrada(this));
+  FImportacaoItemLancamentoEntrada->SetDAOItem(FLancamentoItemEntradaDAO);
+  FImportacaoItemLancamentoEntrada->SetDAOLancPadrao(FLancamentoEntradaDAO);
+  FImportacaoMovProEnt = Guarda(new TImportacaoMovProEnt(this));
+  FImportacaoMovProEnt->SetDAOMovProd(wProdutos(FLancamentoItemEntradaDAO));
+  FImportacaoMovProEnt->SetImportacaoItemPadrao(FImportacaoItemLancamentoEntrada);
+  FImportacaoMovProEnt->SetDAOUnidadeMedida(nullptr);
+  // Exits: items, product lines and C190 rows in the exits' session, flushed with their headers.
+  FLancamentoItemSaidaDAO = TLancamentoItemSaidaMGR::CreateMgr(FLancamentoSaidaDAO, true, true, true);
+  FLancamentoSaidaDAO->AddAggregateDAO(FLancamentoItemSaidaDAO);
+  FLancamentoItemSaidaDAO->SetDAONaturezaOperacao(N);
+  FLancamentoItemSaidaDAO->CommandText(TLancamentoItemSaidaMGR::GetSQLImportacao(true));
+  if (TDAOFactory* p = FLancamentoItemSaidaDAO->GetDaoAgregado("TOKA_EMP_TMOVPROSAIMGR"))
+    p->CommandText(TOKA_EMP_TMOVPROSAIMGR::GetSQLImportacaoSessao());
+  FC190SaiDAO = TOKA_EMP_TC190SAIMGR::CreateMgr(FLancamentoItemSaidaDAO, true, true, true);
+  FLancamentoItemSaidaDAO->AddAggregateDAO(FC190SaiDAO);
+  {
+    std::function<void(TComponent*)> wSessao = [&](TComponent* prDono) {
+      if (auto* d = dynamic_cast<TDAOFactory*>(prDono); d && d->GetHugeFileForTpIntegracao())
+        d->SetSessaoImp(FLancamentoSaidaDAO->GetSessaoImp());
+      for (int k = 0; k < prDono->ComponentCount(); ++k) wSessao(prDono->Components(k));
+    };
+    wSessao(FLancamentoItemSaidaDAO);
+  }
+  FImportacaoItemLancamentoSaida = Guarda(new TImportacaoItemLancamentoSaida(this));
+  FImportacaoItemLancamentoSaida->SetDAOItem(FLancamentoItemSaidaDAO);
+  FImportacaoItemLancamentoSaida->SetDAOLancPadrao(FLancamentoSaidaDAO);
+  FImportacaoMovProSai = Guarda(new TImportacaoMovProSai(this));
+  FImportacaoMovProSai->SetDAOMovProd(wProdutos(FLancamentoItemSaidaDAO));
+  FImportacaoMovProSai->SetImportacaoItemPadrao(FImportacaoItemLancamentoSaida);
+  FImportacaoMovProSai->SetDAOUnidadeMedida(nullptr);
+  FImportacaoMovProEnt->SetLevaICMSDesoneradoNoDesconto(topEntrada, FAcoesInconsistenciaDAO, -1);
+  FImportacaoMovProSai->SetLevaICMSDesoneradoNoDesconto(topSaida, FAcoesInconsistenciaDAO, -1);
+  // The C190 writers of both sides.
+  FImportacaoC190Ent = std::make_unique<TImportacaoC190ENT>(this);
+  FImportacaoC190Ent->SetDAOC190(FC190EntDAO);
+  FImportacaoC190Ent->SetImportacaoMovItem(FImportacaoItemLancamentoEntrada);
+  FImportacaoC190Sai = std::make_unique<TImportacaoC190SAI>(this);
+  FImportacaoC190Sai->SetDAOC190(FC190SaiDAO);
+  FImportacaoC190Sai->SetImportacaoMovItem(FImportacaoItemLancamentoSaida);
+}
+
+// ---- The item line --------------------------------------------------------------------------------
+
+void TImportacaoSpedMGR::SetDadosItemLancamento(bool prVlrContabAjustado) {
+  TLancamentoItemEntSaiFields* f = FLancamentoItemEntSaiFields;
+  TLancamentoEntSaiFields* r = FLancamentoEntSaiFields;
+  // Service documents are written by the service importer; a side other than entry or exit has no
+  // item writer.
+  if (!f || !r || FIsServicoC100 || (r->FIndOper != 0 && r->FIndOper != 1)) return;
+  const bool wSaida = r->FIndOper == 1;
+  TImportacaoItemLancamentoEntSai* w =
+      wSaida ? static_cast<TImportacaoItemLancamentoEntSai*>(FImportacaoItemLancamentoSaida)
+             : static_cast<TImportacaoItemLancamentoEntSai*>(FImportacaoItemLancamentoEntrada);
+  if (!w) return;
+  w->InicializaVariaveis();
+  w->SetCodEmpLay(FCodEmp);
+  w->SetChaveLay(f->FChave);
+  w->SetCodNatLay(f->FCODNAT);
+  w->SetAliqICMSLay(f->FALIQICMS);
+  w->SetAliqSTLay(f->FALIQST);
+  w->SetBaseICMSLay(f->FBASEICMS);
+  w->SetBaseIPILay(f->FBASEIPI);
+  w->SetBaseSTLay(f->FBASEST);
+  w->SetIsentasICMSLay(f->FISENTASICMS);
+  w->SetIsentasIPILay(f->FISENTASIPI);
+  w->SetOutrasICMSLay(f->FOUTRASICMS);
+  w->SetOutrasIPILay(f->FOUTRASIPI);
+  w->SetVlrIPILay(f->FVLRIPI);
+  // An entry's ST of a nature that is no return was withheld on entry.
+  TImportacaoItemLancamentoEntrada* e = wSaida ? nullptr : FImportacaoItemLancamentoEntrada;
+  if (e && f->FVLRST > Currency(0) && !e->getNaturezaDevolucao(f->FCODNAT, FCodEmp)) {
+    e->SetICMSRetEntLay(f->FVLRST);
+    e->SetLancDadosMVA(true);
+    e->SetMVARetido(true);
+  } else {
+    w->SetVlrSTLay(f->FVLRST);
+  }
+  w->SetVlrICMSLay(f->FVLRICMS);
+  w->SetVlrContabLay(f->FVLRCONTAB);
+  w->SetDescontoLay(f->FDESCONTO);
+  w->SetVlrFrete(f->FVLRFRETE);
+  if (!f->FCODOBS.IsNull()) w->SetCodObsLay(f->FCODOBS.AsInteger());
+  w->SetAltCodObsLay(f->FAltCodOBS);
+  if (f->FCSTICMS != "#") {
+    f->FCSTICMS = CSTValidaAjustada(f->FCSTICMS, BaseOriginal(*f, wSaida), Positivo(f->FVlrContOriginal));
+    w->SetCSTICMSLay(f->FCSTICMS);
+  }
+  if (wSaida) FImportacaoItemLancamentoSaida->SetVLRICMS_UF_DESTLay(f->FVLRICMS_UF_DESTLay);
+  w->SetRegistro(!FPossuiProdutos, wSaida || prVlrContabAjustado, false, true);
+  if (e) e->SetLancDadosMVA(false);
+  // The order of the line the writer wrote (or added to).
+  f->FORDEM = w->GetOrdemLancamento();
+  if (!wSaida) FChaveAnt = r->FChave;
+  else CheckWriteLancamentoSaida(false, FDocumentosEscritos);
+}
+
+// ---- C170 and C175 --------------------------------------------------------------------------------
+
+void TImportacaoSpedMGR::SetDadosC170() {
+  if (!DocumentoImportado() || !FLancamentoItemEntSaiFields || !FLancamentoProdutosFields) return;
+  const bool wOpcaoProdutos = GetCheckBoxChecked(FEditckLancamentoProduto);
+  // Companies of MG without product lines take their items from the C190 lines.
+  if (!wOpcaoProdutos && FUFIsMG) return;
+  const TLancamentoEntSaiFields* r = FLancamentoEntSaiFields;
+  TImportacaoItemLancamentoEntSai* wItem =
+      r->FIndOper != 0 ? static_cast<TImportacaoItemLancamentoEntSai*>(FImportacaoItemLancamentoSaida)
+                       : static_cast<TImportacaoItemLancamentoEntSai*>(FImportacaoItemLancamentoEntrada);
+  if (wItem) wItem->SetImportaDapi(false);
+  FPossuiProdutos = true;
+  TLancamentoItemEntSaiFields* f = FLancamentoItemEntSaiFields;
+  TLancamentoProdutosFields* p = FLancamentoProdutosFields;
+  f->LimpaLancamentoItemEntSaiFields();
+  p->LimpaLancamentoProdutosFields();
+  int wNat = 0;
+  if (FConsideraCFOPCampo12C170 && Trim(Campo(12)).size() > 3) wNat = GetNaturezaCFOP(Campo(12));
+  if (wNat == 0) wNat = GetNaturezaCFOP(Campo(11));
+  if (wOpcaoProdutos && GetLancaProdutos(r->FIndOper)) {
+    FLancouItemC100Serv = false;
+    p->FChave = r->FChave;
+    p->FCODNAT = wNat;
+    p->FCODNATPRODARQ = Campo(11);
+    p->FORDEMPRODARQ = Campo(2);
+    p->FCODPRODARQ = Campo(3);
+    p->FMOVFISICO = Trim(Campo(9)) == "0" ? "TRUE" : "FALSE";
+    p->FCSTICMS = Campo(10);
+    p->FCSTCOF = Campo(31);
+    p->FCSTPIS = Campo(25);
+    if (!Trim(Campo(20)).empty()) p->FCODEXPCSTIPI = std::atoi(Trim(Campo(20)).c_str());
+    p->FQTDITEM = GetValorCurr(Campo(5));
+    p->FVLRITEM = GetValorCurr(Campo(7));
+    p->FVLRDESC = GetValorCurr(Campo(8));
+    p->FBCICMS = GetValorCurr(Campo(13));
+    p->FBCPIS = GetValorCurr(Campo(26));
+    p->FBCST = GetValorCurr(Campo(16));
+    p->FBCIPI = GetValorCurr(Campo(22));
+    p->FBCCOFINS = GetValorCurr(Campo(32));
+    p->FVLRFCP = FVlrFCP;
+    p->FALIQICMS = GetValorCurr(Campo(14));
+    p->FALIQPIS = GetValorCurr(Campo(27));
+    p->FALIQST = GetValorCurr(Campo(17));
+    p->FALIQIPI = GetValorCurr(Campo(23));
+    p->FALIQCOFINS = GetValorCurr(Campo(33));
+    p->FVLRICMS = GetValorCurr(Campo(15));
+    p->FVLRPIS = GetValorCurr(Campo(30));
+    p->FVLRST = GetValorCurr(Campo(18));
+    p->FVLRIPI = GetValorCurr(Campo(24));
+    p->FVLRCOFINS = GetValorCurr(Campo(36));
+    p->FCHAVESPED = r->FChaveSped;
+    p->FPISCOFQTD = "FALSE";
+    const Currency z;
+    if (GetValorCurr(Campo(28)) > z && GetValorCurr(Campo(29)) > z && GetValorCurr(Campo(30)) > z) {
+      p->FPISCOFQTD = "TRUE";
+      p->FBCPIS = GetValorCurr(Campo(28));
+      p->FALIQPIS = GetValorCurr(Campo(29));
+      p->FVLRPIS = GetValorCurr(Campo(30));
+    }
+    if (GetValorCurr(Campo(34)) > z && GetValorCurr(Campo(35)) > z && GetValorCurr(Campo(36)) > z) {
+      p->FPISCOFQTD = "TRUE";
+      p->FBCCOFINS = GetValorCurr(Campo(34));
+      p->FALIQCOFINS = GetValorCurr(Campo(35));
+      p->FVLRCOFINS = GetValorCurr(Campo(36));
+    }
+    p->FAPEUNIMED = Campo(6);
+    SetLancaUnidadeMedida(Campo(6));
+    p->FVLRABATNT = GetValorCurr(Campo(38));
+    p->FCODNATREC = 0;
+    if (FCadPro_VincDAO && FCadPro_VincDAO->Active() && FCadPro_VincDAO->FindField("BDCODNATBCREC") &&
+        FCadPro_VincDAO->SearchKey("BDCODEMP;BDCODSAIDA", {Variant(FCodEmp), Variant(GetCodigoItemArquivo(Trim(Campo(3))))}))
+      p->FCODNATREC = StrToIntDef(Trim(FCadPro_VincDAO->CampoTexto("BDCODNATBCREC")), 0);
+    SetDadosLancamentoProdutos();
+    return;
+  }
+  f->FChave = r->FChave;
+  f->FCODNAT = wNat;
+  f->FALIQICMS = GetValorCurr(Campo(14));
+  f->FALIQST = GetValorCurr(Campo(17));
+  f->FBASEICMS = GetValorCurr(Campo(13));
+  f->FBASEIPI = GetValorCurr(Campo(22));
+  f->FBASEST = GetValorCurr(Campo(16));
+  f->FVLRIPI = GetValorCurr(Campo(24));
+  f->FVLRST = GetValorCurr(Campo(18));
+  f->FVLRICMS = GetValorCurr(Campo(15));
+  f->FVLRCONTAB = GetValorCurr(Campo(7));
+  f->FDESCONTO = GetValorCurr(Campo(8));
+  f->FVLRICMS_UF_DESTLay = Currency();
+  f->FVlrContOriginal = f->FVLRCONTAB;
+  f->FBaseImcsOriginal = f->FBASEICMS;
+  f->FIPIOriginal = f->FVLRIPI;
+  f->FSTOriginal = f->FVLRST;
+  SetDadosItemLancamento(false);
+}
+
+// ---- C190 and C191 --------------------------------------------------------------------------------
+
+Currency TImportacaoSpedMGR::SetRedBCICMSCadEmp(Currency prVlrOperacao, Currency prAliquota, Currency prBase,
+                                                Currency prICMS, bool prBase2) {
+  const int wOper = FLancamentoEntSaiFields ? FLancamentoEntSaiFields->FIndOper : -1;
+  const Currency R = wOper == 0 ? FRedBCICMSEnt : wOper == 1 ? FRedBCICMSSai : Currency();
+  const Currency z, cem(100);
+  if (FEmpresaSimples || R <= z || prBase <= z) return prBase2 ? prBase : prICMS;
+  const Currency wBase = prVlrOperacao * (Currency(1) - R / cem);
+  if (prBase2) return wBase;
+  return prAliquota > z ? wBase * prAliquota / cem : prICMS;
+}
+
+void TImportacaoSpedMGR::SetAjustaValorDesconto(TLancamentoPadraoMGR* prCabecalhos, TImportacaoMovProPadrao* prProdutos) {
+  TLancamentoItemEntSaiFields* f = FLancamentoItemEntSaiFields;
+  TLancamentoEntSaiFields* r = FLancamentoEntSaiFields;
+  if (!f || !r || !prCabecalhos ||
+      !prCabecalhos->SearchKeyPos("BDCODEMP;BDCHAVE", {Variant(FCodEmp), Variant(f->FChave)}))
+    return;
+  const Currency z;
+  auto wDescontoNota = [&] {
+    const TField* c = prCabecalhos->FindField("BDDESCONTONOTA");
+    return c && !c->IsNull() ? c->AsCurrency() : Currency();
+  };
+  const bool wLevaDesonerado = prProdutos && prProdutos->GetLevaICMSDesoneradoNoDesconto();
+  if (FPossuiProdutos) {
+    // Incoming documents with product lines: the discounts of their item lines, one per nature,
+    // make the note's.
+    const std::string wBusca = std::to_string(FCodEmp) + ";" + std::to_string(f->FChave) + ";" + std::to_string(f->FCODNAT);
+    const TStringList* L = prCabecalhos->GetTotalizadorCFOP();
+    TDAOFactory* I = FLancamentoItemEntradaDAO;
+    if (!wLevaDesonerado || (L && L->IndexOf(wBusca) >= 0) || !I) return;
+    const TField* d = I->FindField("BDDESCONTO");
+    const Currency wLinha = d && !d->IsNull() ? d->AsCurrency() : Currency();
+    prCabecalhos->Edit();
+    prCabecalhos->FieldByName("BDDESCONTONOTA").SetAsCurrency(FChaveAnt == f->FChave ? wDescontoNota() + wLinha : wLinha);
+    prCabecalhos->Post();
+    return;
+  }
+  f->FDESCONTO = wDescontoNota();
+  // The first item line of the document starts the shares (a document is started by its C100:
+  // entries and exits have key sequences of their own) and fixes the discount shared: the item
+  // writers add each line's discount to the header's unless it is marked adjusted.
+  if (FPrimeiroItemDocumento) {
+    FPrimeiroItemDocumento = false;
+    FTotDescCFOP = z;
+    if (wLevaDesonerado && FVlrAbatimentoNT > z) f->FDESCONTO = f->FDESCONTO + FVlrAbatimentoNT;
+    prCabecalhos->Edit();
+    prCabecalhos->FieldByName("BDDESCONTONOTA").SetAsCurrency(f->FDESCONTO);
+    if (TField* a = prCabecalhos->FindField("BDDESCONTOAJUSTO")) a->SetAsString("TRUE");
+    prCabecalhos->Post();
+    FDescontoDocumento = f->FDESCONTO;
+  }
+  f->FDESCONTO = FDescontoDocumento;
+  const Currency D = f->FDESCONTO;
+  if (D <= z) return;
+  if (r->FVlrTotDoc == z) {
+    // Nothing to share a discount by: the document waits in the review for the user.
+    f->FDESCONTO = z;
+    if (!FDescontoSemTotalAvisado) {
+      FDescontoSemTotalAvisado = true;
+      TListaPK wPK;
+      wPK.Add("BDCODEMP", Variant(FCodEmp));
+      wPK.Add("BDCHAVE", Variant(f->FChave));
+      GetInconsistenciasKVT()->Add_Erro("Documento " + IntToStr(r->FNumDocIni) +
+                                            " com desconto e valor total zero: o desconto não foi distribuído nos itens.",
+                                        false, &wPK);
+      if (prCabecalhos->FindField("BDINCONSISTENTE")) {
+        prCabecalhos->Edit();
+        prCabecalhos->FieldByName("BDINCONSISTENTE").SetAsInteger(1);
+        prCabecalhos->Post();
+      }
+    }
+    return;
+  }
+  const Currency wPerc = RoundCurrency(f->FVLRCONTAB * Currency(100) / r->FVlrTotDoc, 4);
+  Currency wLinha = RoundCurrency(f->FDESCONTO * wPerc / Currency(100), 2);
+  const Currency wNota = FDescontoDocumento;
+  if (wNota <= FTotDescCFOP + wLinha) wLinha = wNota - FTotDescCFOP;
+  f->FDESCONTO = wLinha;
+  FTotDescCFOP += wLinha;
+}
+
+void TImportacaoSpedMGR::SetDadosC190() {
+  if (!DocumentoImportado() || FLancouItemC100Serv || !FLancamentoItemEntSaiFields) return;
+  TLancamentoEntSaiFields* r = FLancamentoEntSaiFields;
+  TLancamentoItemEntSaiFields* f = FLancamentoItemEntSaiFields;
+  const bool wSaida = r->FIndOper == 1;
+  TImportacaoItemLancamentoEntSai* wItem =
+      wSaida ? static_cast<TImportacaoItemLancamentoEntSai*>(FImportacaoItemLancamentoSaida)
+             : static_cast<TImportacaoItemLancamentoEntSai*>(FImportacaoItemLancamentoEntrada);
+  TLancamentoPadraoMGR* wCab = wSaida ? static_cast<TLancamentoPadraoMGR*>(FLancamentoSaidaDAO)
+                                      : static_cast<TLancamentoPadraoMGR*>(FLancamentoEntradaDAO);
+  TImportacaoMovProPadrao* wProd = wSaida ? static_cast<TImportacaoMovProPadrao*>(FImportacaoMovProSai)
+                                          : static_cast<TImportacaoMovProPadrao*>(FImportacaoMovProEnt);
+  if (!wItem || !wCab) return;
+  wItem->SetImportaDapi(true);
+  wItem->SetImportaDapi_NaoLancarRepetidos(FPossuiProdutos);
+  FImportacaoC190Padrao = nullptr;
+  const int wNat = GetNaturezaCFOP(Campo(3));
+  const Currency wVlrOper = GetValorCurr(Campo(5)), z;
+  auto wObservacao = [this](int& prCodigo, int& prAlt, std::string& prTexto) {
+    prCodigo = prAlt = 0;
+    return SetCodigoObservacao(prCodigo, prAlt, Campo(12), prTexto);
+  };
+  if (!FPossuiProdutos || FIsServicoC100) {
+    f->LimpaLancamentoItemEntSaiFields();
+    f->FChave = r->FChave;
+    f->FCODNAT = wNat;
+    f->FALIQICMS = GetValorCurr(Campo(4));
+    f->FBASEICMS = GetValorCurr(Campo(6));
+    f->FBASEST = GetValorCurr(Campo(8));
+    f->FVLRIPI = GetValorCurr(Campo(11));
+    f->FVLRST = GetValorCurr(Campo(9));
+    f->FVLRICMS = GetValorCurr(Campo(7));
+    f->FVLRCONTAB = wVlrOper;
+    f->FVlrContOriginal = f->FVLRCONTAB;
+    f->FBaseImcsOriginal = f->FBASEICMS;
+    f->FIPIOriginal = f->FVLRIPI;
+    f->FSTOriginal = f->FVLRST;
+    if (f->FVLRIPI > z) f->FBASEIPI = f->FVLRCONTAB - f->FVLRST - f->FVLRIPI;
+    int wCodObs = 0, wAltObs = 0;
+    std::string wTextoObs;
+    if (wObservacao(wCodObs, wAltObs, wTextoObs)) {
+      f->FCODOBS = Variant(wCodObs);
+      f->FAltCodOBS = wAltObs;
+      f->FNOMEOBS = wTextoObs;
+    }
+    f->FCSTICMS = Campo(2);
+    // The line's share of the document's DIFAL.
+    f->FVLRICMS_UF_DESTLay = z;
+    if (f->FVLRCONTAB != z && r->FVlrContab != z)
+      f->FVLRICMS_UF_DESTLay = RoundCurrency(RoundCurrency(f->FVLRCONTAB / r->FVlrContab, 4) * FVLRICMS_UF_DESTLay, 2);
+    if (!FIsServicoC100) SetAjustaValorDesconto(wCab, wProd);
+    SetDadosItemLancamento(true);
+    // Headers that cannot be marked adjusted (the exits' session rows) had the line's discount added
+    // by the item writer: the note keeps the discount the lines share.
+    if (!FIsServicoC100 && !FPrimeiroItemDocumento && !wCab->FindField("BDDESCONTOAJUSTO") &&
+        wCab->SearchKeyPos("BDCODEMP;BDCHAVE", {Variant(FCodEmp), Variant(r->FChave)})) {
+      const TField* d = wCab->FindField("BDDESCONTONOTA");
+      if (d && (d->IsNull() ? z : d->AsCurrency()) != FDescontoDocumento) {
+        wCab->Edit();
+        wCab->FieldByName("BDDESCONTONOTA").SetAsCurrency(FDescontoDocumento);
+        wCab->Post();
+      }
+    }
+    const std::string wModelo = Trim(r->FModelo);
+    if (r->FCodSitNF == 6 || (r->FEmitente == 0 && (wModelo == "55" || wModelo == "65")) ||
+        (r->FCodSitNF == 8 && wModelo == "01")) {
+      TImportacaoC190Padrao* c = wSaida ? static_cast<TImportacaoC190Padrao*>(FImportacaoC190Sai.get())
+                                        : static_cast<TImportacaoC190Padrao*>(FImportacaoC190Ent.get());
+      if (c) {
+        c->InicializaVariaveis();
+        c->SetCODEMP_Lay(FCodEmp);
+        c->SetCHAVE_Lay(r->FChave);
+        c->SetORDEM_Lay(f->FORDEM);
+        c->SetCST(Campo(2));
+        c->SetVLROPER_Lay(wVlrOper);
+        const Currency wAliq = GetValorCurr(Campo(4)), wBase = GetValorCurr(Campo(6)), wICMS = GetValorCurr(Campo(7));
+        if (FImportarValICMSSN) {
+          c->SetALIQICMS_Lay(wAliq);
+          c->SetVLRBCICMS_Lay(SetRedBCICMSCadEmp(wVlrOper, wAliq, wBase, wICMS, true));
+          c->SetVLRICMS_Lay(SetRedBCICMSCadEmp(wVlrOper, wAliq, wBase, wICMS, false));
+        } else {
+          c->SetALIQICMS_Lay(z);
+          c->SetVLRBCICMS_Lay(z);
+          c->SetVLRICMS_Lay(z);
+        }
+        c->SetVLRBCICMSST_Lay(GetValorCurr(Campo(8)));
+        c->SetVLRICMSST_Lay(GetValorCurr(Campo(9)));
+        c->SetVLRREDBC_Lay(GetValorCurr(Campo(10)));
+        c->SetVLRIPI_Lay(GetValorCurr(Campo(11)));
+        if (wObservacao(wCodObs, wAltObs, wTextoObs)) {
+          c->SetCODOBS_Lay(wCodObs);
+          c->SetAltCodOBS_Lay(wAltObs);
+          c->SetNOMEOBS_Lay(wTextoObs);
+        }
+        c->SetChaveSped(r->FChaveSped);
+        FParametroC195 = std::to_string(FCodEmp) + ";" + std::to_string(r->FChave);
+        c->SetRegistro();
+        FImportacaoC190Padrao = c;
+      }
+    }
+  } else {
+    // The item line the product lines (or items) of this nature made takes the C190 value.
+    TDAOFactory* I = wSaida ? static_cast<TDAOFactory*>(FLancamentoItemSaidaDAO)
+                            : static_cast<TDAOFactory*>(FLancamentoItemEntradaDAO);
+    const bool wAchou = !FConsideraCFOPCampo12C170 && I &&
+                        I->SearchKeyPos("BDCODEMP;BDCHAVE;BDCODNATORIGINAL",
+                                        {Variant(FCodEmp), Variant(r->FChave), Variant(wNat)});
+    if (wAchou) {
+      const bool wTrocou = wItem->GetListaTrocas() && wItem->GetListaTrocas()->GetEfetuouTroca(FCodEmp, r->FChave);
+      if (wTrocou) {
+        if (wCab->SearchKeyPos("BDCODEMP;BDCHAVE", {Variant(FCodEmp), Variant(r->FChave)}) &&
+            wCab->FindField("BDTOTVALC190")) {
+          const TField* t = wCab->FindField("BDTOTVALC190");
+          const Currency wTotal = t->IsNull() ? z : t->AsCurrency();
+          wCab->Edit();
+          wCab->FieldByName("BDTOTVALC190").SetAsCurrency(wTotal + wVlrOper);
+          wCab->Post();
+        }
+      } else {
+        f->LimpaLancamentoItemEntSaiFields();
+        f->FChave = r->FChave;
+        f->FCODNAT = wNat;
+        f->FVLRCONTAB = wVlrOper;
+        f->FVLRICMS_UF_DESTLay = z;
+        const std::string wChave = std::to_string(FCodEmp) + std::to_string(r->FChave) + std::to_string(wNat);
+        if (FChaveC190 != wChave) {
+          const std::string wBusca =
+              std::to_string(FCodEmp) + ";" + std::to_string(r->FChave) + ";" + std::to_string(wNat);
+          const TStringList* L = wCab->GetTotalizadorCFOP();
+          if (!L || L->IndexOf(wBusca) < 0) {
+            I->Edit();
+            I->FieldByName("BDVLRCONTAB").SetAsCurrency(z);
+            I->Post();
+          }
+          if (FChaveC190.empty() && wCab->SearchKeyPos("BDCODEMP;BDCHAVE", {Variant(FCodEmp), Variant(r->FChave)})) {
+            wCab->Edit();
+            wCab->FieldByName("BDVALORNOTA").SetAsCurrency(z);
+            wCab->Post();
+          }
+          if (!wSaida) SetAjustaValorDesconto(wCab, wProd);
+        }
+        FChaveC190 = wChave;
+        f->FCSTICMS = Campo(2);
+        f->FVlrContOriginal = wVlrOper;
+        f->FBaseImcsOriginal = GetValorCurr(Campo(6));
+        f->FIPIOriginal = GetValorCurr(Campo(11));
+        f->FSTOriginal = GetValorCurr(Campo(9));
+        SetDadosItemLancamento(true);
+      }
+    }
+    SetTotalizadorCFOP();
+  }
+  wItem->SetImportaDapi(false);
+  wItem->SetImportaDapi_NaoLancarRepetidos(false);
+  FParametroC195.clear();
+}
+
+void TImportacaoSpedMGR::SetDadosC191() {
+  if (!DocumentoImportado() || !FImportacaoC190Padrao || FPossuiProdutos) return;
+  const TLancamentoEntSaiFields* r = FLancamentoEntSaiFields;
+  const bool wSaida = r->FIndOper == 1;
+  TDAOFactory* C = wSaida ? static_cast<TDAOFactory*>(FC190SaiDAO) : static_cast<TDAOFactory*>(FC190EntDAO);
+  const int wOrdem = FLancamentoItemEntSaiFields->FORDEM;
+  const Currency wFCP = GetValorCurr(Campo(2));
+  if (!C || !C->SearchKeyPos("BDCODEMP;BDCHAVE;BDORDEM;BDCODIGO",
+                             {Variant(FCodEmp), Variant(r->FChave), Variant(wOrdem),
+                              Variant(FImportacaoC190Padrao->GetCodigoRegistro())}))
+    return;
+  const TField* c = C->FindField("BDFCPRETIDO");
+  if (c && !c->IsNull() && c->AsCurrency() > Currency(0)) return;
+  C->Edit();
+  C->FieldByName("BDFCPRETIDO").SetAsCurrency(wFCP);
+  C->Post();
+  TDAOFactory* I = wSaida ? static_cast<TDAOFactory*>(FLancamentoItemSaidaDAO)
+                          : static_cast<TDAOFactory*>(FLancamentoItemEntradaDAO);
+  if (I && I->FindField("BDVLRFCP") &&
+      I->SearchKeyPos("BDCODEMP;BDCHAVE;BDORDEM", {Variant(FCodEmp), Variant(r->FChave), Variant(wOrdem)})) {
+    I->Edit();
+    I->FieldByName("BDVLRFCP").SetAsCurrency(wFCP);
+    I->Post();
+  }
+}
+
+// ---- The product line -----------------------------------------------------------------------------
+
+void TImportacaoSpedMGR::SetDadosLancamentoProdutos() {
+  TLancamentoProdutosFields* p = FLancamentoProdutosFields;
+  const TLancamentoEntSaiFields* r = FLancamentoEntSaiFields;
+  if (!p || !r || (r->FIndOper != 0 && r->FIndOper != 1)) return;
+  const bool wEntrada = r->FIndOper == 0;
+  TImportacaoMovProPadrao* W = wEntrada ? static_cast<TImportacaoMovProPadrao*>(FImportacaoMovProEnt)
+                                        : static_cast<TImportacaoMovProPadrao*>(FImportacaoMovProSai);
+  if (!W) return;
+  W->InicializaVariaveis();
+  W->SetCodEmpLay(FCodEmp);
+  W->SetChaveLay(p->FChave);
+  W->SetCodNatLay(p->FCODNAT);
+  W->SetOrigemProduto(wEntrada ? topEntrada : topSaida);
+  W->SetCodProdArqLay(GetCodigoItemArquivo(Trim(p->FCODPRODARQ)));
+  W->SetCodNatProdArqLay(p->FCODNATPRODARQ);
+  W->SetOrdemProdArqLay(p->FORDEMPRODARQ);
+  W->SetApeUniMed(p->FAPEUNIMED);
+  W->SetMovFisicoLay(p->FMOVFISICO);
+  if (p->FCSTICMS != "#") W->SetCSTICMSLay(p->FCSTICMS);
+  if (p->FCSTCOF != "#") W->SetCSTCOFLay(p->FCSTCOF);
+  if (p->FCSTPIS != "#") W->SetCSTPISLay(p->FCSTPIS);
+  if (p->FCODEXPCSTIPI >= 0) W->SetCSTIPILay(p->FCODEXPCSTIPI);
+  W->SetQtdItemLay(p->FQTDITEM.ToDouble());
+  W->SetVlrItemLay(p->FVLRITEM);
+  W->SetVlrDescLay(p->FVLRDESC);
+  W->SetBCICMSLay(p->FBCICMS);
+  W->SetBCPISLay(p->FBCPIS);
+  W->SetBCSTLay(p->FBCST);
+  W->SetBCIPILay(p->FBCIPI);
+  W->SetBCCofinsLay(p->FBCCOFINS);
+  W->SetVLRFCPLay(p->FVLRFCP);
+  W->SetAliqICMSLay(p->FALIQICMS);
+  W->SetAliqPISLay(p->FALIQPIS);
+  W->SetAliqSTLay(p->FALIQST);
+  W->SetAliqIPILay(p->FALIQIPI);
+  W->SetAliqCofinsLay(p->FALIQCOFINS);
+  W->SetVlrICMSLay(p->FVLRICMS);
+  W->SetVlrPISLay(p->FVLRPIS);
+  W->SetVlrSTLay(p->FVLRST);
+  W->SetVlrIPILay(p->FVLRIPI);
+  W->SetVlrCofinsLay(p->FVLRCOFINS);
+  W->SetVLRABATNTLay(p->FVLRABATNT);
+  W->SetChaveSped(p->FCHAVESPED);
+  W->SetPISCOFQTDLay(p->FPISCOFQTD);
+  if (p->FCODNATREC > 0) W->SetCODNATREC2(p->FCODNATREC);
+  W->SetNomeTerLay(r->FNomeTer);
+  W->SetCNPJTerLay(r->FCGCTer);
+  if (r->FSiglaUFTer != "#") W->SetUFTerLay(r->FSiglaUFTer);
+  W->SetDAOUnidadeMedida(nullptr);
+  W->SetRegistro(true, true, false);
+  p->FORDEM = W->GetOrdemLay();
+  p->FORDEMPRO = W->GetOrdemProLay();
+  if (FLancamentoItemEntSaiFields) FLancamentoItemEntSaiFields->FORDEM = p->FORDEM;
+  // The line names the registry's product of the file's item code (staged by its 0200 line, or
+  // stored before).
+  TOKA_EMP_TMOVPROPADRAOMGR* P = wEntrada ? dynamic_cast<TOKA_EMP_TMOVPROPADRAOMGR*>(
+                                                FLancamentoItemEntradaDAO->GetDaoAgregado("TOKA_EMP_TMOVPROPADRAOMGR"))
+                                          : dynamic_cast<TOKA_EMP_TMOVPROPADRAOMGR*>(
+                                                FLancamentoItemSaidaDAO->GetDaoAgregado("TOKA_EMP_TMOVPROPADRAOMGR"));
+  const std::string wCodigo = GetCodigoItemArquivo(Trim(p->FCODPRODARQ));
+  if (W->GetNovaLinha() && P && P->FindField("BDCODPROD") && FCadPro_VincDAO && FCadPro_VincDAO->Active() &&
+      FCadPro_VincDAO->SearchKey("BDCODEMP;BDCODSAIDA", {Variant(FCodEmp), Variant(wCodigo)})) {
+    const int wProd = StrToIntDef(Trim(FCadPro_VincDAO->CampoTexto("BDCODPROD")), 0);
+    if (wProd > 0 && P->SearchKey("BDCODEMP;BDCHAVE;BDORDEM;BDORDEMPRO",
+                                  {Variant(FCodEmp), Variant(p->FChave), Variant(p->FORDEM), Variant(p->FORDEMPRO)})) {
+      P->Edit();
+      P->FieldByName("BDCODPROD").SetAsInteger(wProd);
+      P->Post();
+    }
+  }
+  if (!wEntrada) CheckWriteLancamentoSaida(false, FDocumentosEscritos);
+}
+
+}  // namespace escrita

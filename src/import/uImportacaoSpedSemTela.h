@@ -1,0 +1,47 @@
+#pragma once
+// A SPED file imported without a screen (command line, benchmarks): the importer of the company with
+// every option on, the period of the file's 0000 line, progress on the frame handed, and the review
+// confirmed without a screen at the end (consistent documents stored, inconsistent ones left staged).
+// A cancelled run stores nothing: its staged rows are dropped.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace escrita {
+
+class TComponent;
+class TfrStatusProcesso;
+class TImportacaoSpedMGR;
+
+struct TResultadoSpedSemTela {
+  int FLinhasLidas = 0;
+  bool FCancelada = false;
+  // One line per document the review left staged (or why it confirmed nothing).
+  std::vector<std::string> FRetidas;
+};
+
+class TImportacaoSpedSemTela {
+public:
+  // prStatus: the progress frame of the caller (not owned; none shows nothing).
+  TImportacaoSpedSemTela(int prCodEmp, const std::string& prArquivo, TfrStatusProcesso* prStatus = nullptr);
+  ~TImportacaoSpedSemTela();
+  // Raises with the reason when the file cannot be read or its first line is no 0000 line.
+  TResultadoSpedSemTela Executa();
+  // Called with the importer once its options are set, before it reads the file.
+  void SetAntesDeLer(std::function<void(TImportacaoSpedMGR&)> prAntes) { FAntesDeLer = std::move(prAntes); }
+  // The importer of the run (its findings stay with it until the object goes).
+  TImportacaoSpedMGR* GetImportador() const { return FImportador; }
+
+private:
+  int FCodEmp;
+  std::string FArquivo;
+  TfrStatusProcesso* FStatus;
+  std::unique_ptr<TComponent> FDono;
+  std::vector<std::unique_ptr<TComponent>> FOpcoes;
+  TImportacaoSpedMGR* FImportador = nullptr;
+  std::function<void(TImportacaoSpedMGR&)> FAntesDeLer;
+};
+
+}  // namespace escrita
