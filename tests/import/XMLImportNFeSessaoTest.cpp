@@ -920,4 +920,45 @@ TEST_F(XMLImportNFeSessao, TheLinesOfANoteTakeTheirShareOfItsDifal) {
   ConfereLivros();
 }
 
+
+// Participants the run registers are the run's own: an entry and the service entries of conjugated
+// notes that name them are not inconsistent in the review, and every document is stored with the
+// participant of its CNPJ. Again (all stored) and for another company with a participant of its own.
+TEST_F(XMLImportNFeSessao, HeadersOfARunSeeTheParticipantsItRegisters) {
+  const char* const cCliente = "99888777000166";
+  auto Participantes = [&](int prEmp) {
+    const std::string e = std::to_string(prEmp);
+    return Linhas("select 'SER', h.BDNUMDOCINI, h.BDTIPLAN, t.BDCGCTER from OKA_EMP_TMOVSER h join TTERCEIRO t on "
+                  "t.BDCODTER = h.BDCODTER where h.BDCODEMP = " + e + " union all select 'ENT', h.BDNUMDOCINI, 1, "
+                  "t.BDCGCTER from OKA_EMP_TMOVENT h join TTERCEIRO t on t.BDCODTER = h.BDCODTER where h.BDCODEMP = " +
+                  e + " union all select 'SAI', h.BDNUMDOCINI, 0, t.BDCGCTER from OKA_EMP_TMOVSAI h join TTERCEIRO t "
+                  "on t.BDCODTER = h.BDCODTER where h.BDCODEMP = " + e + " order by 1, 2");
+  };
+  auto SemParticipanteInconsistente = [](TXMLImportNFe* i) {
+    for (const auto& m : Mensagens(i)) EXPECT_EQ(m.find("participante"), std::string::npos) << m;
+  };
+  const std::vector<std::string> wNotas = {NotaConjugada(cFornecedor, cEmpresa, 990, "5933"),
+                                           NotaConjugada(cEmpresa, cCliente, 991, "5933")};
+  const std::vector<std::string> cEsperado = {"ENT|990|1|12.345.678/0001-90", "SAI|991|0|99.888.777/0001-66",
+                                              "SER|990|1|12.345.678/0001-90", "SER|991|0|99.888.777/0001-66"};
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    TXMLImportNFe* i = Importa(1, wNotas);
+    ASSERT_NE(i, nullptr);
+    SemParticipanteInconsistente(i);
+    EXPECT_EQ(Participantes(1), cEsperado) << wVez;
+    EXPECT_EQ(Conta("TTERCEIRO"), 2) << wVez;
+    ConfereLivros();
+  }
+  // Another company: its supplier is new to the database, the customer already stored.
+  TXMLImportNFe* i = Importa(2, {NotaConjugada("55666777000199", cOutra, 992, "5933"),
+                                 NotaConjugada(cOutra, cCliente, 993, "5933")});
+  ASSERT_NE(i, nullptr);
+  SemParticipanteInconsistente(i);
+  EXPECT_EQ(Participantes(2), (std::vector<std::string>{"ENT|992|1|55.666.777/0001-99", "SAI|993|0|99.888.777/0001-66",
+                                                        "SER|992|1|55.666.777/0001-99", "SER|993|0|99.888.777/0001-66"}));
+  EXPECT_EQ(Participantes(1), cEsperado);
+  EXPECT_EQ(Conta("TTERCEIRO"), 3);
+  ConfereLivros();
+}
+
 }  // namespace XMLImportNFeSessaoTest_
