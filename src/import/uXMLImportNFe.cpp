@@ -382,6 +382,8 @@ void TXMLImportNFe::CriaDAO() {
   CriaDAOEnergiaComunicacao();
   // Service entries of the service lines of conjugated notes.
   CriaDAOServicos();
+  // IBS/CBS rows of the sides kept without product lines.
+  CriaDAOIBSCBS();
 }
 
 // ---- batches ---------------------------------------------------------------------------------------

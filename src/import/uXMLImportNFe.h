@@ -421,6 +421,22 @@ public:
   TImportacaoMovIBSCBSEnt* ImportacaoMovIBSCBSEnt = nullptr;
   TImportacaoMovIBSCBSSai* ImportacaoMovIBSCBSSai = nullptr;
   bool FImportacaoSemProduto = false;
+  // The sides kept without product lines (either sets FImportacaoSemProduto): a company without an
+  // ICMS SPED configuration whose parameter of the side (BDLANPROENT, BDLANPROSAI) is not "TRUE",
+  // and entries imported for NF3e or NFCom. Their item lines get IBS/CBS rows; the product lines
+  // the writer builds them from are not kept (CriaDAOIBSCBS, at the end of CriaDAO).
+  bool FSemProdutoEnt = false, FSemProdutoSai = false;
+  void CriaDAOIBSCBS();
+  // The item order of the first line of each nature of a header, for the whole run: key the side
+  // ("ENT"/"SAI"), "|", the header key, ".", the line's bdCFOP (an own issue writes both sides of one
+  // note, whose header keys may be equal numbers).
+  std::map<std::string, int> FListaOrdensItem;
+  static std::string ChaveOrdemItem(bool prEntrada, int prChave, const std::string& prCFOP);
+  // One IBS/CBS row per row of the products dataset for the header just written, through the side's
+  // IBS/CBS writer: ordered by the item order of its nature and a counter of the note's rows; a row
+  // without classification code writes nothing (the counter still advances). Not for a header found
+  // stored, unless its manager re-checks stored notes.
+  void CarregaDAOLancamentoSemProduto(bool prEntrada, TImportacaoMovProPadrao* prImportacaoMovPro);
   // Transport data of fuel notes of São Paulo companies (entries under their headers, exits in the
   // run's session), written after the installments of the header.
   TDAOFactory* LancEntDadosGRFDAO = nullptr;

@@ -1,8 +1,10 @@
 // The products of an NF-e into the product registry, and its product lines (with their item lines)
 // under the header just written.
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "core/uClasses_YK.h"
 #include "core/uTCADPRO_VINCDBMGR.h"
 #include "entries/headers/NaturezaOperacao.h"
 #include "entries/headers/uLancamentoEntradaDB.h"
@@ -189,6 +191,10 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
     TField* f = P ? P->FindField(prColuna) : nullptr;
     return f && f->Size() > 0 ? CortaTextoUtf8(prTexto, f->Size()) : prTexto;
   };
+  auto wMoedaLinha = [D](const char* prCampo) {
+    return D->TemCampo(prCampo) ? D->AsCurrency(prCampo) : Currency();
+  };
+  std::vector<TCamposAliq_IBS_CBS_IS> wAliquotas;
   IniciaEnergiaComunicacao();
   for (D->First(); !D->Eof(); D->Next()) {
     W->InicializaVariaveis();
@@ -256,6 +262,19 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
     W->SetBCIPILay(D->AsCurrency("bdBASEIPI"));
     W->SetBCCofinsLay(D->AsCurrency("bdBASECOFINS"));
     W->SetBCISSQNLay(D->AsCurrency("bdBASEISS"));
+    // IBS, CBS and IS: each value from the row's column of its name.
+    auto wTexto = [D](const char* prCampo) {
+      return D->TemCampo(prCampo) ? Trim(D->AsString(prCampo)) : std::string();
+    };
+    W->SetIBS_CBS_DESCCLASSTRIBLay(wTexto("BDIBS_CBS_CODCCLASSTRIB"));
+    W->SetIBS_CBS_CST(wTexto("BDIBS_CBS_CST"));
+#define NFE_LINHA_IBS_CBS(Nome) W->Set##Nome(wMoedaLinha("BD" #Nome));
+    MOVPRO_IBS_CBS(NFE_LINHA_IBS_CBS)
+#undef NFE_LINHA_IBS_CBS
+    W->SetIBS_PRES_COD_CRED(wTexto("BDIBS_PRES_COD_CRED"));
+    W->SetCBS_PRES_COD_CRED(wTexto("BDCBS_PRES_COD_CRED"));
+    W->SetIS_CODCCLASSTRIB(wTexto("BDIS_CODCCLASSTRIB"));
+    W->SetIS_UN_TRIB(wTexto("BDIS_UN_TRIB"));
     // ICMS: the Simples Nacional credit of the issuer, the monophasic ICMS retained earlier, or the
     // line's own.
     const std::string wCSTICMS = Trim(D->AsString("bdICMSCST"));
@@ -357,6 +376,8 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
                                                                  FvlrDifalTotal));
     W->SetDAOUnidadeMedida(nullptr);
     W->SetRegistro(true, true, false);
+    // The item order of the header's first line of this nature (the IBS/CBS rows are ordered by it).
+    FListaOrdensItem.emplace(ChaveOrdemItem(wEntrada, FChaveNota, c), W->GetOrdemLay());
     // The line names the registry's product of the file's code.
     if (W->GetNovaLinha() && P && ProdutoDAO && ProdutoDAO->Active() &&
         ProdutoDAO->SearchKey("BDCODEMP;BDCODSAIDA", {Variant(FCodEmp), Variant(D->AsString("bdCODPRO"))}) &&
@@ -374,10 +395,50 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
     // A service line of a conjugated note also becomes a service entry.
     LancaServicoDaLinha(W, wNat);
     if (!wEntrada) CheckWriteLancamentoSaida(false, false);
+    // The line's IBS, CBS and IS rates, for the item lines after the last product line.
+    TCamposAliq_IBS_CBS_IS a;
+    a.FCodEmp = FCodEmp;
+    a.FChave = FChaveNota;
+    a.FOrdem = W->GetOrdemLay();
+    a.FCodNat = wNat;
+    if (P && P->SearchKey("BDCODEMP;BDCHAVE;BDORDEM;BDORDEMPRO", {Variant(FCodEmp), Variant(FChaveNota),
+                                                                 Variant(W->GetOrdemLay()), Variant(W->GetOrdemProLay())})) {
+      auto m = [P](const char* prCampo) {
+        TField* f = P->FindField(prCampo);
+        return f && !f->IsNull() ? f->AsCurrency() : Currency();
+      };
+      if (TField* n = P->FindField("BDCODNAT"); n && !n->IsNull()) a.FCodNat = n->AsInteger();
+      a.FAliqCBS = m("BDIBS_CBS_ALIQ_CBS");
+      a.FAliqIBSMun = m("BDIBS_MUN_ALIQ_MUNICIP");
+      a.FAliqIBSUF = m("BDIBS_UF_ALIQ_UF");
+      a.FVlrBaseIS = m("BDIS_BASE");
+      a.FVlrBaseIS_Espec = m("BDIS_BASE_ESPECIFICO");
+      a.FAliqIS = m("BDIS_ALIQUOTA");
+      a.FAliqIS_Espec = m("BDIS_ALIQUOTA_ESPECIFICO");
+    }
+    a.FIBS_CBS_BASE = wMoedaLinha("BDIBS_CBS_BASE");
+    wAliquotas.push_back(a);
   }
   W->SetVlrAbatimentoC100Lay(wTotAbatimento);
   W->AtualizaValoresC100();
   DescontoNota(W, wTotDescProd, wNF3e, W->GetIsCBENEFSCLay() ? wTotAbatimento : Currency(-1));
+  // The item lines of the header: their ICMS rates, then their IBS, CBS and IS rates by line.
+  TImportacaoItemLancamentoEntSai* wItem = wEntrada ? static_cast<TImportacaoItemLancamentoEntSai*>(ImportacaoItemEntrada)
+                                                    : ImportacaoItemSaida;
+  if (wItem) {
+    wItem->SetVarAliquotaICMS();
+    wItem->VerifAliq_IBS_CBS_IS(wAliquotas);
+  }
+  // A side kept without product lines: its IBS/CBS rows; the product lines are not kept.
+  if (wEntrada ? FSemProdutoEnt : FSemProdutoSai) {
+    CarregaDAOLancamentoSemProduto(wEntrada, W);
+    // Nor the rows below them (NF3e and NFCom item rows, original taxes ...).
+    std::function<void(TDAOFactory*)> wEsvazia = [&](TDAOFactory* prDAO) {
+      for (TDAOFactory* f : prDAO->GetAggregates()) wEsvazia(f);
+      prDAO->EmptyDataSetDao();
+    };
+    if (P) wEsvazia(P);
+  }
 }
 
 void TXMLImportNFe::DescontoNota(TImportacaoMovProPadrao* prImportacaoMovPro, Currency prDescontoProdutos, bool prNF3e,

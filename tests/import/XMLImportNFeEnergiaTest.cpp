@@ -120,6 +120,10 @@ protected:
     for (const auto& [e, c] : {std::pair{1, cEmpresa}, std::pair{2, cOutra}})
       SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODCID, BDCODUF) VALUES (" + std::to_string(e) +
           ", 'Empresa', '" + c + "', 3550308, 26)");
+    // Both companies keep product lines on both sides.
+    for (int e : {1, 2})
+      SQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) VALUES (" +
+          std::to_string(e) + ", 190001, 'TRUE', 'TRUE')");
     for (const char* m : {"62", "66"}) {
       SQL(std::string("INSERT INTO OKA_BASE_TTABMODELOLAN (BDMODELO, BDMODELOSTR) VALUES (") + m + ", '" + m + "')");
       SQL(std::string("INSERT INTO OKA_BASE_TVINCMODESP (BDMODELO, BDESPECIE) VALUES (") + m + ", 'NF')");
