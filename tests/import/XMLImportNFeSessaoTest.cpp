@@ -965,4 +965,90 @@ TEST_F(XMLImportNFeSessao, HeadersOfARunSeeTheParticipantsItRegisters) {
   ConfereLivros();
 }
 
+// The IBS/CBS group of an item: classification, base, state, municipal and CBS rates and values (no
+// effective rates: the rows take the current ones).
+std::string ComIBSCBS(std::string prNota, int prItem, const char* prClasse, const char* prBase, const char* prUF,
+                      const char* prMun, const char* prCBS) {
+  const auto d = prNota.find("<det nItem=\"" + std::to_string(prItem) + "\">");
+  const auto i = prNota.find("</imposto>", d);
+  auto g = [](const char* prTag, const char* prAliq, const char* prValor, const char* v) {
+    return std::string("<") + prTag + "><" + prAliq + ">" + v + "</" + prAliq + "><" + prValor + ">" + v + "</" + prValor +
+           "></" + prTag + ">";
+  };
+  return prNota.insert(i, std::string("<IBSCBS><CST>000</CST><cClassTrib>") + prClasse + "</cClassTrib><gIBSCBS><vBC>" +
+                              prBase + "</vBC>" + g("gIBSUF", "pIBSUF", "vIBSUF", prUF) +
+                              g("gIBSMun", "pIBSMun", "vIBSMun", prMun) + g("gCBS", "pCBS", "vCBS", prCBS) +
+                              "</gIBSCBS></IBSCBS>");
+}
+
+// A company without ICMS SPED configuration keeps product lines on a side only when its parameter
+// of that side says "TRUE" (any case): here entries do ("true") and exits do not ("False"). The exit's
+// item lines get one IBS/CBS row per product that has a classification, ordered by the item line of
+// its nature and the product's place in the note, the rate applied being the current one; its
+// product lines (and what hangs below them) are not kept. Again: nothing new. Another company
+// without parameters keeps no product lines on either side.
+TEST_F(XMLImportNFeSessao, SidesWithoutProductLinesGetIBSCBSRowsOfTheirItemLines) {
+  SQL("UPDATE OKA_EMP_TPARLANCAMENTOS SET BDLANPROENT = 'true', BDLANPROSAI = 'False' WHERE BDCODEMP = 1");
+  SQL("DELETE FROM OKA_EMP_TPARLANCAMENTOS WHERE BDCODEMP = 2");
+  SQL("INSERT INTO OKA_BASE_TCLASSTRIB (BDCCLASSTRIB, BDCODCCLASSTRIB, BDCOD_CST_IBS_CBS) VALUES ('000001', '11', '200')");
+  auto wNota = [](const std::string& prEmit, const std::string& prDest, int prNumero) {
+    std::string n = NotaLinhas(prEmit, prDest, prNumero,
+                               {{"A1", "5102", "1", "100.00", "0.00", ""}, {"B2", "5102", "1", "50.00", "0.00", ""},
+                                {"C3", "5405", "2", "30.00", "0.00", ""}},
+                               "0.00", "180.00");
+    n = ComIBSCBS(n, 1, "000001", "100.00", "0.10", "0.05", "0.90");
+    return ComIBSCBS(n, 3, "999999", "30.00", "0.10", "0.05", "0.90");
+  };
+  auto IBSCBS = [&](const char* prLado, int prEmp) {
+    const std::string l = prLado, e = std::to_string(prEmp);
+    return Linhas("select h.BDNUMDOCINI, i.BDCODNAT, r.BDORDEMLAN, r.BDCCLASSTRIB, r.BDCST, r.BDBASECALCULO, "
+                  "r.BDIBS_UF_ALIQ_APLICADA, r.BDIBS_UF_VALOR, r.BDIBS_MUN_ALIQ_APLICADA, r.BDIBS_MUN_VALOR, "
+                  "r.BDCBS_ALIQ_APLICADA, r.BDCBS_VALOR from OKA_EMP_TMOV" + l + "_IBSCBS r join OKA_EMP_TMOV" + l +
+                  " h on h.BDCODEMP = r.BDCODEMP and h.BDCHAVE = r.BDCHAVE join OKA_EMP_TMOV" + l + "ITENS i on "
+                  "i.BDCODEMP = r.BDCODEMP and i.BDCHAVE = r.BDCHAVE and i.BDORDEM = r.BDORDEM where r.BDCODEMP = " +
+                  e + " order by 1, 3");
+  };
+  auto Itens = [&](const char* prLado, int prEmp) {
+    const std::string l = prLado;
+    return Linhas("select h.BDNUMDOCINI, i.BDCODNAT, i.BDVLRCONTAB from OKA_EMP_TMOV" + l + "ITENS i join OKA_EMP_TMOV" +
+                  l + " h on h.BDCODEMP = i.BDCODEMP and h.BDCHAVE = i.BDCHAVE where i.BDCODEMP = " +
+                  std::to_string(prEmp) + " order by 1, 2");
+  };
+  const std::string cCliente = "99888777000166";
+  const std::vector<std::string> wArquivos = {wNota(cFornecedor, cEmpresa, 1201), wNota(cEmpresa, cCliente, 1202)};
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    TXMLImportNFe* i = Importa(1, wArquivos);
+    ASSERT_NE(i, nullptr);
+    EXPECT_FALSE(i->FSemProdutoEnt);
+    EXPECT_TRUE(i->FSemProdutoSai);
+    EXPECT_TRUE(i->FImportacaoSemProduto);
+    // The entry keeps its three product lines and gets no IBS/CBS rows.
+    EXPECT_EQ(Conta("OKA_EMP_TMOVPROENT where BDCODEMP = 1"), 3) << wVez;
+    EXPECT_EQ(Conta("OKA_EMP_TMOVENT_IBSCBS where BDCODEMP = 1"), 0) << wVez;
+    EXPECT_EQ(Itens("ENT", 1), (std::vector<std::string>{"1201|1102000|150,00", "1201|1403000|30,00"})) << wVez;
+    // The exit: item lines as ever, IBS/CBS rows of products 1 and 3, no product lines.
+    EXPECT_EQ(Itens("SAI", 1), (std::vector<std::string>{"1202|5102000|150,00", "1202|5405000|30,00"})) << wVez;
+    EXPECT_EQ(IBSCBS("SAI", 1),
+              (std::vector<std::string>{"1202|5102000|1|11|200|100,00|0,10|0,10|0,05|0,05|0,90|0,90",
+                                        "1202|5405000|3|-|-|30,00|0,10|0,10|0,05|0,05|0,90|0,90"}))
+        << wVez;
+    EXPECT_EQ(Conta("OKA_EMP_TMOVPROSAI where BDCODEMP = 1"), 0) << wVez;
+    EXPECT_EQ(Conta("TMP_OKA_EMP_TMOVSAI_IBSCBS_TEMP"), 0) << wVez;
+    ConfereLivros();
+  }
+  // Another company: both sides without product lines, the same rows whichever side.
+  TXMLImportNFe* i = Importa(2, {wNota(cFornecedor, cOutra, 1301), wNota(cOutra, cCliente, 1302)});
+  ASSERT_NE(i, nullptr);
+  EXPECT_TRUE(i->FSemProdutoEnt);
+  EXPECT_TRUE(i->FSemProdutoSai);
+  EXPECT_EQ(Conta("OKA_EMP_TMOVPROENT where BDCODEMP = 2") + Conta("OKA_EMP_TMOVPROSAI where BDCODEMP = 2"), 0);
+  EXPECT_EQ(IBSCBS("ENT", 2), (std::vector<std::string>{"1301|1102000|1|11|200|100,00|0,10|0,10|0,05|0,05|0,90|0,90",
+                                                        "1301|1403000|3|-|-|30,00|0,10|0,10|0,05|0,05|0,90|0,90"}));
+  EXPECT_EQ(IBSCBS("SAI", 2), (std::vector<std::string>{"1302|5102000|1|11|200|100,00|0,10|0,10|0,05|0,05|0,90|0,90",
+                                                        "1302|5405000|3|-|-|30,00|0,10|0,10|0,05|0,05|0,90|0,90"}));
+  EXPECT_EQ(Itens("ENT", 2), (std::vector<std::string>{"1301|1102000|150,00", "1301|1403000|30,00"}));
+  EXPECT_EQ(Conta("OKA_EMP_TMOVSAI_IBSCBS where BDCODEMP = 1"), 2);
+  ConfereLivros();
+}
+
 }  // namespace XMLImportNFeSessaoTest_
