@@ -620,6 +620,21 @@ private:
   bool FVendaCoop = false, FICMSMono = false, FImportarValoresICMSSN = false;
   int FCodEnqFed = 0;
   std::map<std::string, int> FOrdensCBENEF;
+  // The company computes the substituted ST of its incoming lines (BDCALCSTIMPSUB), with its rate
+  // (BDSTRET; 0 or below: the NCM's).
+  bool FCalcSTImpSub = false;
+  Currency FSTRet;
+
+public:
+  // The substituted ST of an incoming line from the ST retained earlier (base, rate) and the product
+  // value: base = retained base - (product - retained base x rate) x 100 / (100 - rate), value =
+  // base x rate. All zero when the value is not above 0 or the rate is 100 % or more.
+  struct TSTSubstituido {
+    Currency Base, Aliquota, Valor;
+  };
+  static TSTSubstituido CalculaSTSubstituido(Currency prBCSTRet, Currency prAliquota, Currency prVlrProd);
+  // Its rate: the line's retained one, else the company's (BDSTRET above 0), else the NCM's.
+  Currency GetAliquotaSTSubstituido(Currency prAliqSTRet, int prNCM);
 };
 
 }  // namespace escrita

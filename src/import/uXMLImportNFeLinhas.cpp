@@ -82,7 +82,11 @@ void TXMLImportNFe::LeOpcoesLinhas() {
   FOpcoesLinhasLidas = true;
   FVendaCoop = FICMSMono = FImportarValoresICMSSN = false;
   FCodEnqFed = 0;
-  TTextoSQL w("SELECT BDVENDACOOP, BDICMSMONO, BDIMPORTARVALORESICMSSN, BDCODENQFED FROM TEMPRESAS WHERE BDCODEMP = ");
+  FCalcSTImpSub = false;
+  FSTRet = Currency();
+  TTextoSQL w(
+      "SELECT BDVENDACOOP, BDICMSMONO, BDIMPORTARVALORESICMSSN, BDCODENQFED, BDCALCSTIMPSUB, BDSTRET FROM TEMPRESAS "
+      "WHERE BDCODEMP = ");
   w << FCodEmp;
   const auto l = TConexaoBanco::Atual().ConsultaSQL(w.Texto());
   if (l.empty()) return;
@@ -91,6 +95,32 @@ void TXMLImportNFe::LeOpcoesLinhas() {
   FICMSMono = b(l[0][1]);
   FImportarValoresICMSSN = b(l[0][2]);
   FCodEnqFed = l[0][3].IsNull() ? 0 : l[0][3].AsInteger();
+  FCalcSTImpSub = b(l[0][4]);
+  FSTRet = l[0][5].IsNull() ? Currency() : l[0][5].AsCurrency();
+}
+
+Currency TXMLImportNFe::GetAliquotaSTSubstituido(Currency prAliqSTRet, int prNCM) {
+  // The line's retained rate, else the company's, else its NCM's.
+  if (prAliqSTRet != Currency()) return prAliqSTRet;
+  if (FSTRet > Currency()) return FSTRet;
+  if (DAONCM && DAONCM->SearchKey("BDNCMPROD", {Variant(prNCM)})) return DAONCM->FN("BDALIQICMSSTRET").AsCurrency();
+  return Currency();
+}
+
+TXMLImportNFe::TSTSubstituido TXMLImportNFe::CalculaSTSubstituido(Currency prBCSTRet, Currency prAliquota,
+                                                                 Currency prVlrProd) {
+  const Currency Z, cCem(100);
+  // A rate of 100 % or more leaves no part of the product outside the ST: nothing is substituted
+  // (the formula would divide by 100 - rate).
+  if (prAliquota >= cCem) return TSTSubstituido{};
+  TSTSubstituido r;
+  r.Aliquota = prAliquota;
+  const Currency x = prBCSTRet * prAliquota / cCem;
+  const Currency y = (prVlrProd - x) * cCem / (cCem - prAliquota);
+  r.Base = RoundCurrency(prBCSTRet - y, 4);
+  r.Valor = RoundCurrency(r.Base * prAliquota / cCem, 4);
+  if (r.Valor <= Z) return TSTSubstituido{};
+  return r;
 }
 
 void TXMLImportNFe::CarregaDAOProdutos() {
@@ -349,6 +379,47 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
     W->SetIPIDevolLay(D->AsCurrency("bdIPIDEVOL"));
     W->SetOrdemProOrigLay(D->AsInteger("bdORDEMPROORIG"));
     W->SetCodCest(Trim(D->AsString("BDCEST")));
+    W->SetImpostoImportacaoLay(wMoedaLinha("BDSOMAIIVLRCONT"));
+    W->SetVlrAFRMMLay(wMoedaLinha("BDVLRAFRMM"));
+    // Effective ICMS, ST and FCP retained earlier, monophasic ICMS, presumed credit: each from the
+    // row's column of the same name.
+    for (const auto& [wSetter, wColuna] :
+         std::initializer_list<std::pair<void (TImportacaoMovProPadrao::*)(Currency), const char*>>{
+             {&TImportacaoMovProPadrao::SetBCICMSEFETLay, "BDBCICMSEFET"},
+             {&TImportacaoMovProPadrao::SetALIQICMSEFETLay, "BDALIQICMSEFET"},
+             {&TImportacaoMovProPadrao::SetVLRICMSEFETLay, "BDVLRICMSEFET"},
+             {&TImportacaoMovProPadrao::SetBCICMSSTRETLay, "BDBCICMSSTRET"},
+             {&TImportacaoMovProPadrao::SetALIQIMCSSTRETLay, "BDALIQIMCSSTRET"},
+             {&TImportacaoMovProPadrao::SetVLRICMSSTRETLay, "BDVLRICMSSTRET"},
+             {&TImportacaoMovProPadrao::SetBCFCPSTRETLay, "BDBCFCPSTRET"},
+             {&TImportacaoMovProPadrao::SetALIQFCPSTRETLay, "BDALIQFCPSTRET"},
+             {&TImportacaoMovProPadrao::SetVLRFCPSTRETLay, "BDVLRFCPSTRET"},
+             {&TImportacaoMovProPadrao::SetBCICMSMonoLay, "BDBCICMSMONO"},
+             {&TImportacaoMovProPadrao::SetAliqICMSMonoLay, "BDALIQICMSMONO"},
+             {&TImportacaoMovProPadrao::SetVlrICMSMonoLay, "BDVLRICMSMONO"},
+             {&TImportacaoMovProPadrao::SetBCICMSMonoRetLay, "BDBCICMSMONORET"},
+             {&TImportacaoMovProPadrao::SetAliqICMSMonoRetLay, "BDALIQICMSMONORET"},
+             {&TImportacaoMovProPadrao::SetVlrICMSMonoRetLay, "BDVLRICMSMONORET"},
+             {&TImportacaoMovProPadrao::SetBCICMSMonoDifLay, "BDBCICMSMONODIF"},
+             {&TImportacaoMovProPadrao::SetAliqICMSMonoDifLay, "BDALIQICMSMONODIF"},
+             {&TImportacaoMovProPadrao::SetVlrICMSMonoDifLay, "BDVLRICMSMONODIF"},
+             {&TImportacaoMovProPadrao::SetBCICMSMonoRetAntLay, "BDBCICMSMONORETANT"},
+             {&TImportacaoMovProPadrao::SetAliqICMSMonoRetAntLay, "BDALIQICMSMONORETANT"},
+             {&TImportacaoMovProPadrao::SetVlrICMSMonoRetAntLay, "BDVLRICMSMONORETANT"},
+             {&TImportacaoMovProPadrao::SetALIQCREDPRESUMIDOLay, "BDALIQCREDPRESUMIDO"},
+             {&TImportacaoMovProPadrao::SetVLRCREDPRESUMIDOLay, "BDVLRCREDPRESUMIDO"},
+             {&TImportacaoMovProPadrao::SetVlrICMSSTDesoneradoLay, "BDVLRICMSSTDESON"}})
+      if (D->TemCampo(wColuna)) (W->*wSetter)(D->AsCurrency(wColuna));
+    // Substituted ST of an entry line, for a company that computes it.
+    if (wEntrada && FCalcSTImpSub) {
+      const TSTSubstituido st = CalculaSTSubstituido(
+          wMoedaLinha("BDBCICMSSTRET"),
+          GetAliquotaSTSubstituido(wMoedaLinha("BDALIQIMCSSTRET"), StrToIntDef(Trim(D->AsString("bdNCM")), 0)),
+          D->AsCurrency("bdVLRPROD"));
+      W->SetBCSTSUBSTITUIDOLay(st.Base);
+      W->SetALIQSTSUBSTITUIDOLay(st.Aliquota);
+      W->SetVLRSTSUBSTITUIDOLay(st.Valor);
+    }
     // Simples Nacional rate and credit, presumed credit, relief.
     W->SetAliqSN(D->AsCurrency("BDCREDSN"));
     W->SetCODCREDPRESLay(GetCodCBENEF(D->AsString("BDCODCREDPRES"), FUFEmpresa));

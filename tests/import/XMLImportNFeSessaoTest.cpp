@@ -1051,4 +1051,60 @@ TEST_F(XMLImportNFeSessao, SidesWithoutProductLinesGetIBSCBSRowsOfTheirItemLines
   ConfereLivros();
 }
 
+// The substituted ST of an incoming line: base = retained base - (product - retained base x rate) x
+// 100 / (100 - rate), value = base x rate; a rate of 100 % or more (the formula would divide by
+// zero), or a value not above 0, substitutes nothing.
+TEST_F(XMLImportNFeSessao, TheSubstitutedSTOfAnIncomingLine) {
+  const struct {
+    double Base, Aliquota, Produto, BaseSub, AliqSub, ValorSub;
+  } cCasos[] = {{150, 18, 100, 60.9756, 18, 10.9756}, {150, 100, 100, 0, 0, 0}, {150, 120, 100, 0, 0, 0},
+                {100, 18, 100, 0, 0, 0},              {50, 0, 100, 0, 0, 0},    {0, 18, 100, 0, 0, 0}};
+  for (const auto& c : cCasos) {
+    const auto r = TXMLImportNFe::CalculaSTSubstituido(Currency(c.Base), Currency(c.Aliquota), Currency(c.Produto));
+    EXPECT_EQ(r.Base, Currency(c.BaseSub)) << c.Base << "/" << c.Aliquota;
+    EXPECT_EQ(r.Aliquota, Currency(c.AliqSub)) << c.Base << "/" << c.Aliquota;
+    EXPECT_EQ(r.Valor, Currency(c.ValorSub)) << c.Base << "/" << c.Aliquota;
+  }
+}
+
+// Through the import: a company that computes it gets the substituted ST on its entry's product
+// lines, the rate from the line, else from its NCM; a rate of 100 % gives none; a company without
+// the option gets none. A second run stores nothing again.
+TEST_F(XMLImportNFeSessao, EntriesOfACompanyThatComputesItCarryTheSubstitutedST) {
+  SQL("UPDATE TEMPRESAS SET BDCALCSTIMPSUB = 'TRUE', BDSTRET = 0 WHERE BDCODEMP = 1");
+  SQL("INSERT INTO TNCM (BDNCMPROD, BDALIQICMSSTRET) VALUES (22021000, 12)");
+  auto wNota = [](const std::string& prEmit, const std::string& prDest, int prNumero) {
+    std::string n = NotaLinhas(prEmit, prDest, prNumero,
+                               {{"A1", "5405", "1", "100.00", "0.00", ""}, {"B2", "5405", "1", "50.00", "0.00", ""},
+                                {"C3", "5405", "1", "10.00", "0.00", ""}},
+                               "0.00", "160.00");
+    const char* const cRetido[] = {"<vBCSTRet>150.00</vBCSTRet><pST>18.00</pST><vICMSSTRet>27.00</vICMSSTRet>",
+                                   "<vBCSTRet>80.00</vBCSTRet><pST>0.00</pST><vICMSSTRet>9.60</vICMSSTRet>",
+                                   "<vBCSTRet>20.00</vBCSTRet><pST>100.00</pST><vICMSSTRet>20.00</vICMSSTRet>"};
+    for (int k = 1; k <= 3; ++k) {
+      const auto d = n.find("<det nItem=\"" + std::to_string(k) + "\">");
+      n.insert(n.find("</imposto>", d), std::string("<ICMS><ICMS60><orig>0</orig><CST>60</CST>") + cRetido[k - 1] +
+                                            "</ICMS60></ICMS>");
+    }
+    return n;
+  };
+  auto Substituido = [&](int prEmp) {
+    return Linhas("select p.BDORDEMPRO, p.BDBCSTSUBSTITUIDO, p.BDALIQSTSUBSTITUIDO, p.BDVLRSTSUBSTITUIDO from "
+                  "OKA_EMP_TMOVPROENT p where p.BDCODEMP = " + std::to_string(prEmp) + " order by 1");
+  };
+  // Line 2: x = 80 x 12 % = 9.60, y = (50 - 9.60) x 100 / 88 = 45.9091, base 34.0909, value 4.0909.
+  const std::vector<std::string> cEsperado = {"1|60,98|18,00|10,98", "2|34,09|12,00|4,09", "3|0,00|0,00|0,00"};
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    ASSERT_NE(Importa(1, {wNota(cFornecedor, cEmpresa, 1401)}), nullptr);
+    EXPECT_EQ(Substituido(1), cEsperado) << wVez;
+    EXPECT_EQ(Valor("select cast(sum(BDVLRSTSUBSTITUIDO) * 10000 as integer) from OKA_EMP_TMOVPROENT where BDCODEMP = 1"),
+              150665) << wVez;
+    ConfereLivros();
+  }
+  ASSERT_NE(Importa(2, {wNota(cFornecedor, cOutra, 1401)}), nullptr);
+  EXPECT_EQ(Substituido(2), (std::vector<std::string>{"1|-|-|-", "2|-|-|-", "3|-|-|-"}));
+  EXPECT_EQ(Substituido(1), cEsperado);
+  ConfereLivros();
+}
+
 }  // namespace XMLImportNFeSessaoTest_
