@@ -466,14 +466,29 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
     // A service line of a conjugated note also becomes a service entry.
     LancaServicoDaLinha(W, wNat);
     if (!wEntrada) CheckWriteLancamentoSaida(false, false);
+    const bool wLinhaEscrita =
+        P && P->SearchKey("BDCODEMP;BDCHAVE;BDORDEM;BDORDEMPRO",
+                          {Variant(FCodEmp), Variant(FChaveNota), Variant(W->GetOrdemLay()), Variant(W->GetOrdemProLay())});
+    // The product's service type: that of the nature written on the line (1 when it gives none).
+    if (TField* n = wLinhaEscrita ? P->FindField("BDCODNAT") : nullptr;
+        n && !n->IsNull() && NaturezaDAO && ProdutoDAO && ProdutoDAO->FindField("BDCODTIPOSER") &&
+        NaturezaDAO->SearchKey("BDCODNAT", {Variant(n->AsInteger())}) &&
+        ProdutoDAO->SearchKey("BDCODEMP;BDCODSAIDA", {Variant(FCodEmp), Variant(D->AsString("bdCODPRO"))})) {
+      TField* t = NaturezaDAO->FindField("BDCODTIPOSER");
+      const int wTipo = t && !t->IsNull() && t->AsInteger() != 0 ? t->AsInteger() : 1;
+      if (ProdutoDAO->FieldByName("BDCODTIPOSER").IsNull() || ProdutoDAO->FieldByName("BDCODTIPOSER").AsInteger() != wTipo) {
+        ProdutoDAO->Edit();
+        ProdutoDAO->FieldByName("BDCODTIPOSER").SetAsInteger(wTipo);
+        ProdutoDAO->Post();
+      }
+    }
     // The line's IBS, CBS and IS rates, for the item lines after the last product line.
     TCamposAliq_IBS_CBS_IS a;
     a.FCodEmp = FCodEmp;
     a.FChave = FChaveNota;
     a.FOrdem = W->GetOrdemLay();
     a.FCodNat = wNat;
-    if (P && P->SearchKey("BDCODEMP;BDCHAVE;BDORDEM;BDORDEMPRO", {Variant(FCodEmp), Variant(FChaveNota),
-                                                                 Variant(W->GetOrdemLay()), Variant(W->GetOrdemProLay())})) {
+    if (wLinhaEscrita) {
       auto m = [P](const char* prCampo) {
         TField* f = P->FindField(prCampo);
         return f && !f->IsNull() ? f->AsCurrency() : Currency();

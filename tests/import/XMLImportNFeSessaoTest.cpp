@@ -1107,4 +1107,28 @@ TEST_F(XMLImportNFeSessao, EntriesOfACompanyThatComputesItCarryTheSubstitutedST)
   ConfereLivros();
 }
 
+// A product takes the service type of the nature its line is written with, 1 when the nature gives
+// none; stored with the new product, kept on a second run, each company's own product.
+TEST_F(XMLImportNFeSessao, AProductTakesTheServiceTypeOfItsLinesNature) {
+  SQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO, BDCODTIPOSER) VALUES (1102000, '1102', 7)");
+  SQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO, BDCODTIPOSER) VALUES (1403000, '1403', 0)");
+  const std::string wNota = NotaLinhas(cFornecedor, cEmpresa, 1501,
+                                       {{"A1", "5102", "1", "100.00", "0.00", ""}, {"B2", "5405", "1", "50.00", "0.00", ""}},
+                                       "0.00", "150.00");
+  auto Tipos = [&](int prEmp) {
+    return Linhas("select BDCODSAIDA, BDCODTIPOSER from TCADPRO_VINC where BDCODEMP = " + std::to_string(prEmp) +
+                  " order by 1");
+  };
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    ASSERT_NE(Importa(1, {wNota}), nullptr);
+    EXPECT_EQ(Tipos(1), (std::vector<std::string>{"A1|7", "B2|1"})) << wVez;
+    ConfereLivros();
+  }
+  ASSERT_NE(Importa(2, {NotaLinhas(cFornecedor, cOutra, 1501, {{"A1", "5405", "1", "10.00", "0.00", ""}}, "0.00", "10.00")}),
+            nullptr);
+  EXPECT_EQ(Tipos(2), (std::vector<std::string>{"A1|1"}));
+  EXPECT_EQ(Tipos(1), (std::vector<std::string>{"A1|7", "B2|1"}));
+  ConfereLivros();
+}
+
 }  // namespace XMLImportNFeSessaoTest_
