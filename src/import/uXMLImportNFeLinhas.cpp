@@ -24,6 +24,7 @@
 #include "platform/kvt/dao/ImportacaoCadProdutos.h"
 #include "platform/kvt/XMLX.h"
 #include "platform/rtl/CorteTexto.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -420,6 +421,9 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
       W->SetALIQSTSUBSTITUIDOLay(st.Aliquota);
       W->SetVLRSTSUBSTITUIDOLay(st.Valor);
     }
+    // The import's period, when its dates were given.
+    if (FEditDataIni && GetDataIniPeriodo().Value > 0) W->SetRefImp(DateToRef(GetDataIniPeriodo()));
+    if (FEditDataFin && GetDataFimPeriodo().Value > 0) W->SetRefFim(DateToRef(GetDataFimPeriodo()));
     // Simples Nacional rate and credit, presumed credit, relief.
     W->SetAliqSN(D->AsCurrency("BDCREDSN"));
     W->SetCODCREDPRESLay(GetCodCBENEF(D->AsString("BDCODCREDPRES"), FUFEmpresa));
