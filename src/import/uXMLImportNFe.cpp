@@ -388,6 +388,8 @@ void TXMLImportNFe::CriaDAO() {
   CriaDAOServicos();
   // Observations and adjustments of the notes.
   CriaDAOObservacoes();
+  // IBS/CBS rows of the sides kept without product lines.
+  CriaDAOIBSCBS();
 }
 
 // ---- batches ---------------------------------------------------------------------------------------

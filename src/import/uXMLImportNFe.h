@@ -425,6 +425,22 @@ public:
   TImportacaoMovIBSCBSEnt* ImportacaoMovIBSCBSEnt = nullptr;
   TImportacaoMovIBSCBSSai* ImportacaoMovIBSCBSSai = nullptr;
   bool FImportacaoSemProduto = false;
+  // The sides kept without product lines (either sets FImportacaoSemProduto): a company without an
+  // ICMS SPED configuration whose parameter of the side (BDLANPROENT, BDLANPROSAI) is not "TRUE",
+  // and entries imported for NF3e or NFCom. Their item lines get IBS/CBS rows; the product lines
+  // the writer builds them from are not kept (CriaDAOIBSCBS, at the end of CriaDAO).
+  bool FSemProdutoEnt = false, FSemProdutoSai = false;
+  void CriaDAOIBSCBS();
+  // The item order of the first line of each nature of a header, for the whole run: key the side
+  // ("ENT"/"SAI"), "|", the header key, ".", the line's bdCFOP (an own issue writes both sides of one
+  // note, whose header keys may be equal numbers).
+  std::map<std::string, int> FListaOrdensItem;
+  static std::string ChaveOrdemItem(bool prEntrada, int prChave, const std::string& prCFOP);
+  // One IBS/CBS row per row of the products dataset for the header just written, through the side's
+  // IBS/CBS writer: ordered by the item order of its nature and a counter of the note's rows; a row
+  // without classification code writes nothing (the counter still advances). Not for a header found
+  // stored, unless its manager re-checks stored notes.
+  void CarregaDAOLancamentoSemProduto(bool prEntrada, TImportacaoMovProPadrao* prImportacaoMovPro);
   // Transport data of fuel notes of São Paulo companies (entries under their headers, exits in the
   // run's session), written after the installments of the header.
   TDAOFactory* LancEntDadosGRFDAO = nullptr;
@@ -637,6 +653,21 @@ private:
   bool FVendaCoop = false, FICMSMono = false, FImportarValoresICMSSN = false;
   int FCodEnqFed = 0;
   std::map<std::string, int> FOrdensCBENEF;
+  // The company computes the substituted ST of its incoming lines (BDCALCSTIMPSUB), with its rate
+  // (BDSTRET; 0 or below: the NCM's).
+  bool FCalcSTImpSub = false;
+  Currency FSTRet;
+
+public:
+  // The substituted ST of an incoming line from the ST retained earlier (base, rate) and the product
+  // value: base = retained base - (product - retained base x rate) x 100 / (100 - rate), value =
+  // base x rate. All zero when the value is not above 0 or the rate is 100 % or more.
+  struct TSTSubstituido {
+    Currency Base, Aliquota, Valor;
+  };
+  static TSTSubstituido CalculaSTSubstituido(Currency prBCSTRet, Currency prAliquota, Currency prVlrProd);
+  // Its rate: the line's retained one, else the company's (BDSTRET above 0), else the NCM's.
+  Currency GetAliquotaSTSubstituido(Currency prAliqSTRet, int prNCM);
 };
 
 }  // namespace escrita

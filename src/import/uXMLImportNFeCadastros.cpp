@@ -164,12 +164,10 @@ void TXMLImportNFe::CriaDAOComplementos() {
   if (ImportacaoItemEntrada) ImportacaoItemEntrada->SetDAOObservacao(ObservacaoDAO);
   if (ImportacaoItemSaida) ImportacaoItemSaida->SetDAOObservacao(ObservacaoDAO);
 
-  // IBS/CBS: the classification registry and the writers of notes kept without product lines.
+  // IBS/CBS: the classification registry.
   ClassTribDAO = wGuarda(TOKA_BASE_TCLASSTRIBMGR::CreateMgr(this, false));
   ClassTribDAO->CommandText("SELECT BDCCLASSTRIB, BDCODCCLASSTRIB, BDCOD_CST_IBS_CBS FROM OKA_BASE_TCLASSTRIB");
-  ImportacaoMovIBSCBSEnt = wGuarda(new TImportacaoMovIBSCBSEnt(this));
-  ImportacaoMovIBSCBSSai = wGuarda(new TImportacaoMovIBSCBSSai(this));
-  FImportacaoSemProduto = false;
+  // (The IBS/CBS writers own managers of the item trees: CriaDAOIBSCBS makes them.)
 
   // Transport data: entries' rows below their headers, exits' in the exits' session.
   LancEntDadosGRFDAO = LancSaiDadosGRFDAO = nullptr;

@@ -1,8 +1,10 @@
 // The products of an NF-e into the product registry, and its product lines (with their item lines)
 // under the header just written.
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "core/uClasses_YK.h"
 #include "core/uTCADPRO_VINCDBMGR.h"
 #include "entries/headers/NaturezaOperacao.h"
 #include "entries/headers/uLancamentoEntradaDB.h"
@@ -22,6 +24,7 @@
 #include "platform/kvt/dao/ImportacaoCadProdutos.h"
 #include "platform/kvt/XMLX.h"
 #include "platform/rtl/CorteTexto.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -80,7 +83,11 @@ void TXMLImportNFe::LeOpcoesLinhas() {
   FOpcoesLinhasLidas = true;
   FVendaCoop = FICMSMono = FImportarValoresICMSSN = false;
   FCodEnqFed = 0;
-  TTextoSQL w("SELECT BDVENDACOOP, BDICMSMONO, BDIMPORTARVALORESICMSSN, BDCODENQFED FROM TEMPRESAS WHERE BDCODEMP = ");
+  FCalcSTImpSub = false;
+  FSTRet = Currency();
+  TTextoSQL w(
+      "SELECT BDVENDACOOP, BDICMSMONO, BDIMPORTARVALORESICMSSN, BDCODENQFED, BDCALCSTIMPSUB, BDSTRET FROM TEMPRESAS "
+      "WHERE BDCODEMP = ");
   w << FCodEmp;
   const auto l = TConexaoBanco::Atual().ConsultaSQL(w.Texto());
   if (l.empty()) return;
@@ -89,6 +96,32 @@ void TXMLImportNFe::LeOpcoesLinhas() {
   FICMSMono = b(l[0][1]);
   FImportarValoresICMSSN = b(l[0][2]);
   FCodEnqFed = l[0][3].IsNull() ? 0 : l[0][3].AsInteger();
+  FCalcSTImpSub = b(l[0][4]);
+  FSTRet = l[0][5].IsNull() ? Currency() : l[0][5].AsCurrency();
+}
+
+Currency TXMLImportNFe::GetAliquotaSTSubstituido(Currency prAliqSTRet, int prNCM) {
+  // The line's retained rate, else the company's, else its NCM's.
+  if (prAliqSTRet != Currency()) return prAliqSTRet;
+  if (FSTRet > Currency()) return FSTRet;
+  if (DAONCM && DAONCM->SearchKey("BDNCMPROD", {Variant(prNCM)})) return DAONCM->FN("BDALIQICMSSTRET").AsCurrency();
+  return Currency();
+}
+
+TXMLImportNFe::TSTSubstituido TXMLImportNFe::CalculaSTSubstituido(Currency prBCSTRet, Currency prAliquota,
+                                                                 Currency prVlrProd) {
+  const Currency Z, cCem(100);
+  // A rate of 100 % or more leaves no part of the product outside the ST: nothing is substituted
+  // (the formula would divide by 100 - rate).
+  if (prAliquota >= cCem) return TSTSubstituido{};
+  TSTSubstituido r;
+  r.Aliquota = prAliquota;
+  const Currency x = prBCSTRet * prAliquota / cCem;
+  const Currency y = (prVlrProd - x) * cCem / (cCem - prAliquota);
+  r.Base = RoundCurrency(prBCSTRet - y, 4);
+  r.Valor = RoundCurrency(r.Base * prAliquota / cCem, 4);
+  if (r.Valor <= Z) return TSTSubstituido{};
+  return r;
 }
 
 void TXMLImportNFe::CarregaDAOProdutos() {
@@ -189,6 +222,10 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
     TField* f = P ? P->FindField(prColuna) : nullptr;
     return f && f->Size() > 0 ? CortaTextoUtf8(prTexto, f->Size()) : prTexto;
   };
+  auto wMoedaLinha = [D](const char* prCampo) {
+    return D->TemCampo(prCampo) ? D->AsCurrency(prCampo) : Currency();
+  };
+  std::vector<TCamposAliq_IBS_CBS_IS> wAliquotas;
   IniciaEnergiaComunicacao();
   for (D->First(); !D->Eof(); D->Next()) {
     W->InicializaVariaveis();
@@ -256,6 +293,19 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
     W->SetBCIPILay(D->AsCurrency("bdBASEIPI"));
     W->SetBCCofinsLay(D->AsCurrency("bdBASECOFINS"));
     W->SetBCISSQNLay(D->AsCurrency("bdBASEISS"));
+    // IBS, CBS and IS: each value from the row's column of its name.
+    auto wTexto = [D](const char* prCampo) {
+      return D->TemCampo(prCampo) ? Trim(D->AsString(prCampo)) : std::string();
+    };
+    W->SetIBS_CBS_DESCCLASSTRIBLay(wTexto("BDIBS_CBS_CODCCLASSTRIB"));
+    W->SetIBS_CBS_CST(wTexto("BDIBS_CBS_CST"));
+#define NFE_LINHA_IBS_CBS(Nome) W->Set##Nome(wMoedaLinha("BD" #Nome));
+    MOVPRO_IBS_CBS(NFE_LINHA_IBS_CBS)
+#undef NFE_LINHA_IBS_CBS
+    W->SetIBS_PRES_COD_CRED(wTexto("BDIBS_PRES_COD_CRED"));
+    W->SetCBS_PRES_COD_CRED(wTexto("BDCBS_PRES_COD_CRED"));
+    W->SetIS_CODCCLASSTRIB(wTexto("BDIS_CODCCLASSTRIB"));
+    W->SetIS_UN_TRIB(wTexto("BDIS_UN_TRIB"));
     // ICMS: the Simples Nacional credit of the issuer, the monophasic ICMS retained earlier, or the
     // line's own.
     const std::string wCSTICMS = Trim(D->AsString("bdICMSCST"));
@@ -330,6 +380,50 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
     W->SetIPIDevolLay(D->AsCurrency("bdIPIDEVOL"));
     W->SetOrdemProOrigLay(D->AsInteger("bdORDEMPROORIG"));
     W->SetCodCest(Trim(D->AsString("BDCEST")));
+    W->SetImpostoImportacaoLay(wMoedaLinha("BDSOMAIIVLRCONT"));
+    W->SetVlrAFRMMLay(wMoedaLinha("BDVLRAFRMM"));
+    // Effective ICMS, ST and FCP retained earlier, monophasic ICMS, presumed credit: each from the
+    // row's column of the same name.
+    for (const auto& [wSetter, wColuna] :
+         std::initializer_list<std::pair<void (TImportacaoMovProPadrao::*)(Currency), const char*>>{
+             {&TImportacaoMovProPadrao::SetBCICMSEFETLay, "BDBCICMSEFET"},
+             {&TImportacaoMovProPadrao::SetALIQICMSEFETLay, "BDALIQICMSEFET"},
+             {&TImportacaoMovProPadrao::SetVLRICMSEFETLay, "BDVLRICMSEFET"},
+             {&TImportacaoMovProPadrao::SetBCICMSSTRETLay, "BDBCICMSSTRET"},
+             {&TImportacaoMovProPadrao::SetALIQIMCSSTRETLay, "BDALIQIMCSSTRET"},
+             {&TImportacaoMovProPadrao::SetVLRICMSSTRETLay, "BDVLRICMSSTRET"},
+             {&TImportacaoMovProPadrao::SetBCFCPSTRETLay, "BDBCFCPSTRET"},
+             {&TImportacaoMovProPadrao::SetALIQFCPSTRETLay, "BDALIQFCPSTRET"},
+             {&TImportacaoMovProPadrao::SetVLRFCPSTRETLay, "BDVLRFCPSTRET"},
+             {&TImportacaoMovProPadrao::SetBCICMSMonoLay, "BDBCICMSMONO"},
+             {&TImportacaoMovProPadrao::SetAliqICMSMonoLay, "BDALIQICMSMONO"},
+             {&TImportacaoMovProPadrao::SetVlrICMSMonoLay, "BDVLRICMSMONO"},
+             {&TImportacaoMovProPadrao::SetBCICMSMonoRetLay, "BDBCICMSMONORET"},
+             {&TImportacaoMovProPadrao::SetAliqICMSMonoRetLay, "BDALIQICMSMONORET"},
+             {&TImportacaoMovProPadrao::SetVlrICMSMonoRetLay, "BDVLRICMSMONORET"},
+             {&TImportacaoMovProPadrao::SetBCICMSMonoDifLay, "BDBCICMSMONODIF"},
+             {&TImportacaoMovProPadrao::SetAliqICMSMonoDifLay, "BDALIQICMSMONODIF"},
+             {&TImportacaoMovProPadrao::SetVlrICMSMonoDifLay, "BDVLRICMSMONODIF"},
+             {&TImportacaoMovProPadrao::SetBCICMSMonoRetAntLay, "BDBCICMSMONORETANT"},
+             {&TImportacaoMovProPadrao::SetAliqICMSMonoRetAntLay, "BDALIQICMSMONORETANT"},
+             {&TImportacaoMovProPadrao::SetVlrICMSMonoRetAntLay, "BDVLRICMSMONORETANT"},
+             {&TImportacaoMovProPadrao::SetALIQCREDPRESUMIDOLay, "BDALIQCREDPRESUMIDO"},
+             {&TImportacaoMovProPadrao::SetVLRCREDPRESUMIDOLay, "BDVLRCREDPRESUMIDO"},
+             {&TImportacaoMovProPadrao::SetVlrICMSSTDesoneradoLay, "BDVLRICMSSTDESON"}})
+      if (D->TemCampo(wColuna)) (W->*wSetter)(D->AsCurrency(wColuna));
+    // Substituted ST of an entry line, for a company that computes it.
+    if (wEntrada && FCalcSTImpSub) {
+      const TSTSubstituido st = CalculaSTSubstituido(
+          wMoedaLinha("BDBCICMSSTRET"),
+          GetAliquotaSTSubstituido(wMoedaLinha("BDALIQIMCSSTRET"), StrToIntDef(Trim(D->AsString("bdNCM")), 0)),
+          D->AsCurrency("bdVLRPROD"));
+      W->SetBCSTSUBSTITUIDOLay(st.Base);
+      W->SetALIQSTSUBSTITUIDOLay(st.Aliquota);
+      W->SetVLRSTSUBSTITUIDOLay(st.Valor);
+    }
+    // The import's period, when its dates were given.
+    if (FEditDataIni && GetDataIniPeriodo().Value > 0) W->SetRefImp(DateToRef(GetDataIniPeriodo()));
+    if (FEditDataFin && GetDataFimPeriodo().Value > 0) W->SetRefFim(DateToRef(GetDataFimPeriodo()));
     // Simples Nacional rate and credit, presumed credit, relief.
     W->SetAliqSN(D->AsCurrency("BDCREDSN"));
     W->SetCODCREDPRESLay(GetCodCBENEF(D->AsString("BDCODCREDPRES"), FUFEmpresa));
@@ -357,6 +451,8 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
                                                                  FvlrDifalTotal));
     W->SetDAOUnidadeMedida(nullptr);
     W->SetRegistro(true, true, false);
+    // The item order of the header's first line of this nature (the IBS/CBS rows are ordered by it).
+    FListaOrdensItem.emplace(ChaveOrdemItem(wEntrada, FChaveNota, c), W->GetOrdemLay());
     // The line names the registry's product of the file's code.
     if (W->GetNovaLinha() && P && ProdutoDAO && ProdutoDAO->Active() &&
         ProdutoDAO->SearchKey("BDCODEMP;BDCODSAIDA", {Variant(FCodEmp), Variant(D->AsString("bdCODPRO"))}) &&
@@ -374,10 +470,65 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
     // A service line of a conjugated note also becomes a service entry.
     LancaServicoDaLinha(W, wNat);
     if (!wEntrada) CheckWriteLancamentoSaida(false, false);
+    const bool wLinhaEscrita =
+        P && P->SearchKey("BDCODEMP;BDCHAVE;BDORDEM;BDORDEMPRO",
+                          {Variant(FCodEmp), Variant(FChaveNota), Variant(W->GetOrdemLay()), Variant(W->GetOrdemProLay())});
+    // The product's service type: that of the nature written on the line (1 when it gives none).
+    if (TField* n = wLinhaEscrita ? P->FindField("BDCODNAT") : nullptr;
+        n && !n->IsNull() && NaturezaDAO && ProdutoDAO && ProdutoDAO->FindField("BDCODTIPOSER") &&
+        NaturezaDAO->SearchKey("BDCODNAT", {Variant(n->AsInteger())}) &&
+        ProdutoDAO->SearchKey("BDCODEMP;BDCODSAIDA", {Variant(FCodEmp), Variant(D->AsString("bdCODPRO"))})) {
+      TField* t = NaturezaDAO->FindField("BDCODTIPOSER");
+      const int wTipo = t && !t->IsNull() && t->AsInteger() != 0 ? t->AsInteger() : 1;
+      if (ProdutoDAO->FieldByName("BDCODTIPOSER").IsNull() || ProdutoDAO->FieldByName("BDCODTIPOSER").AsInteger() != wTipo) {
+        ProdutoDAO->Edit();
+        ProdutoDAO->FieldByName("BDCODTIPOSER").SetAsInteger(wTipo);
+        ProdutoDAO->Post();
+      }
+    }
+    // The line's IBS, CBS and IS rates, for the item lines after the last product line.
+    TCamposAliq_IBS_CBS_IS a;
+    a.FCodEmp = FCodEmp;
+    a.FChave = FChaveNota;
+    a.FOrdem = W->GetOrdemLay();
+    a.FCodNat = wNat;
+    if (wLinhaEscrita) {
+      auto m = [P](const char* prCampo) {
+        TField* f = P->FindField(prCampo);
+        return f && !f->IsNull() ? f->AsCurrency() : Currency();
+      };
+      if (TField* n = P->FindField("BDCODNAT"); n && !n->IsNull()) a.FCodNat = n->AsInteger();
+      a.FAliqCBS = m("BDIBS_CBS_ALIQ_CBS");
+      a.FAliqIBSMun = m("BDIBS_MUN_ALIQ_MUNICIP");
+      a.FAliqIBSUF = m("BDIBS_UF_ALIQ_UF");
+      a.FVlrBaseIS = m("BDIS_BASE");
+      a.FVlrBaseIS_Espec = m("BDIS_BASE_ESPECIFICO");
+      a.FAliqIS = m("BDIS_ALIQUOTA");
+      a.FAliqIS_Espec = m("BDIS_ALIQUOTA_ESPECIFICO");
+    }
+    a.FIBS_CBS_BASE = wMoedaLinha("BDIBS_CBS_BASE");
+    wAliquotas.push_back(a);
   }
   W->SetVlrAbatimentoC100Lay(wTotAbatimento);
   W->AtualizaValoresC100();
   DescontoNota(W, wTotDescProd, wNF3e, W->GetIsCBENEFSCLay() ? wTotAbatimento : Currency(-1));
+  // The item lines of the header: their ICMS rates, then their IBS, CBS and IS rates by line.
+  TImportacaoItemLancamentoEntSai* wItem = wEntrada ? static_cast<TImportacaoItemLancamentoEntSai*>(ImportacaoItemEntrada)
+                                                    : ImportacaoItemSaida;
+  if (wItem) {
+    wItem->SetVarAliquotaICMS();
+    wItem->VerifAliq_IBS_CBS_IS(wAliquotas);
+  }
+  // A side kept without product lines: its IBS/CBS rows; the product lines are not kept.
+  if (wEntrada ? FSemProdutoEnt : FSemProdutoSai) {
+    CarregaDAOLancamentoSemProduto(wEntrada, W);
+    // Nor the rows below them (NF3e and NFCom item rows, original taxes ...).
+    std::function<void(TDAOFactory*)> wEsvazia = [&](TDAOFactory* prDAO) {
+      for (TDAOFactory* f : prDAO->GetAggregates()) wEsvazia(f);
+      prDAO->EmptyDataSetDao();
+    };
+    if (P) wEsvazia(P);
+  }
 }
 
 void TXMLImportNFe::DescontoNota(TImportacaoMovProPadrao* prImportacaoMovPro, Currency prDescontoProdutos, bool prNF3e,

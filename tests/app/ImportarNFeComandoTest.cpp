@@ -73,6 +73,11 @@ TEST_F(ImportarNFeComando, GeneratedNotesAreStoredHostileFilesToldAndASecondRunA
   std::string s;
   ASSERT_EQ(Escrita("empresa criar --codigo 1 --nome Demo --cnpj 11222333000181 --uf SP --municipio 3550308", s), 0) << s;
   ASSERT_EQ(Escrita("empresa criar --codigo 2 --nome Outra --cnpj 11444777000161 --uf SP --municipio 3550308", s), 0) << s;
+  // Both keep product lines of their entries (companies without an ICMS SPED configuration keep them
+  // only by their parameter).
+  for (int e : {1, 2})
+    FBanco.Conexao().ExecSQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) "
+                             "VALUES (" + std::to_string(e) + ", 190001, 'TRUE', 'TRUE')");
   const auto wNotas = FPasta / "notas";
   ASSERT_EQ(Escrita("gerar nfe --empresa 1 --quantidade 3 --itens 10 --pasta " + EmAspasNFe(wNotas.string()), s), 0) << s;
   ASSERT_EQ(Escrita("gerar nfe --empresa 2 --quantidade 1 --inicio 50 --pasta " + EmAspasNFe((FPasta / "outra").string()), s),

@@ -272,6 +272,10 @@ protected:
         cOutra + "', 3550308, 26)");
     SQL("INSERT INTO OKA_BASE_TTABMODELOLAN (BDMODELO, BDMODELOSTR) VALUES (55, '55')");
     SQL("INSERT INTO OKA_BASE_TVINCMODESP (BDMODELO, BDESPECIE) VALUES (55, 'NFE')");
+    // Both companies keep product lines on both sides.
+    for (const char* e : {"1", "2"})
+      SQL(std::string("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) VALUES (") +
+          e + ", 190001, 'TRUE', 'TRUE')");
   }
   void TearDown() override {
     TPackagesUtil::RemoveTodasTelas();

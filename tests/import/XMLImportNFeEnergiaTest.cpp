@@ -47,8 +47,8 @@ std::string ChaveModelo(const std::string& prEmit, const char* prModelo, int prN
   return k + std::to_string(r < 2 ? 0 : 11 - r);
 }
 
-// A line of an electricity or communication note: class, CFOP, unit, value, ICMS CST, ICMS base,
-// PIS/COFINS rate and value (base = value).
+// A line of an electricity or communication note: class, CFOP ("" for none given), unit, value, ICMS
+// CST, ICMS base, PIS/COFINS rate and value (base = value).
 struct TLinhaEnergia {
   const char* Classe;
   const char* CFOP;
@@ -85,7 +85,7 @@ std::string NotaEnergia(const char* prModelo, const std::string& prEmit, const s
     };
     wDet += "<det nItem=\"" + std::to_string(++n) + "\">" + (wNF3e ? "<detItem>" : "") + "<prod><cProd>E" +
             std::to_string(n) + "</cProd><xProd>Item " + std::to_string(n) + "</xProd><cClass>" + l.Classe +
-            "</cClass><CFOP>" + l.CFOP + "</CFOP>" + (wNF3e ? "<uMed>" : "<uMed>") + l.Unidade +
+            "</cClass>" + (*l.CFOP ? std::string("<CFOP>") + l.CFOP + "</CFOP>" : std::string()) + (wNF3e ? "<uMed>" : "<uMed>") + l.Unidade +
             "</uMed><qFaturada>1</qFaturada><vItem>" + l.Valor + "</vItem><vProd>" + l.Valor +
             "</vProd></prod><imposto><ICMS" + l.CST + "><CST>" + l.CST + "</CST><vBC>" + l.BaseICMS +
             "</vBC><pICMS>18.00</pICMS><vICMS>0.00</vICMS></ICMS" + l.CST + ">" + tributo("PIS") +
@@ -122,6 +122,10 @@ protected:
     for (const auto& [e, c] : {std::pair{1, cEmpresa}, std::pair{2, cOutra}})
       SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODCID, BDCODUF) VALUES (" + std::to_string(e) +
           ", 'Empresa', '" + c + "', 3550308, 26)");
+    // Both companies keep product lines on both sides.
+    for (int e : {1, 2})
+      SQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) VALUES (" +
+          std::to_string(e) + ", 190001, 'TRUE', 'TRUE')");
     for (const char* m : {"62", "66"}) {
       SQL(std::string("INSERT INTO OKA_BASE_TTABMODELOLAN (BDMODELO, BDMODELOSTR) VALUES (") + m + ", '" + m + "')");
       SQL(std::string("INSERT INTO OKA_BASE_TVINCMODESP (BDMODELO, BDESPECIE) VALUES (") + m + ", 'NF')");
@@ -213,10 +217,9 @@ TEST_F(XMLImportNFeEnergia, EntriesWriteTheirDocumentAndAnalyticRowsOnce) {
   };
   for (int wRun = 1; wRun <= 2; ++wRun) {
     TXMLImportNFe* i = Importa(1, {wNF3e, wNFCom});
-    // The only attentions: the new participant (first run), the stored notes (second run).
+    // The only attentions: the stored notes (second run); the new participant is the run's own.
     for (const auto& m : Mensagens(i))
-      EXPECT_TRUE(m.find(wRun == 1 ? "participante não existente" : "já lançada nas entradas") != std::string::npos)
-          << wRun << ": " << m;
+      EXPECT_TRUE(wRun == 2 && m.find("já lançada nas entradas") != std::string::npos) << wRun << ": " << m;
     Confere(1, 500);
     const auto wC590 = Registros("OKA_EMP_TC590TOTENT", "OKA_EMP_TMOVENT",
                                  "c.BDCODCSTICMS, c.BDVLROPERACAO, c.BDBCICMS, c.BDVLRNTRIBICMS", 1);
@@ -338,4 +341,34 @@ TEST_F(XMLImportNFeEnergia, UtilityNotesGetTheirObservationsAsC595) {
     EXPECT_EQ(wEnt, (std::vector<std::string>{"520|1|901|144|C595|1"})) << wEmp;
     EXPECT_EQ(wSai, (std::vector<std::string>{"820|1|901|144|C595|2"})) << wEmp;
   }
+}
+
+// An electricity note's item that gives no CFOP (no element, or an empty one) takes the previous
+// line's nature, else the next line's that has one, with the side's first digit; a note without any
+// CFOP takes the digit of the participant's state followed by zeros. Again: nothing more stored.
+TEST_F(XMLImportNFeEnergia, ItemsWithoutCFOPTakeTheNatureOfTheirNeighbours) {
+  auto L = [](const char* prCFOP, const char* prValor) {
+    return TLinhaEnergia{"0600101", prCFOP, "2", prValor, "00", prValor, "0.00", "0.00"};
+  };
+  const std::vector<std::string> wNotas = {
+      NotaEnergia("66", cEmpresa, cDistribuidora, 1100, {L("", "10.00"), L("5258", "20.00")}),
+      NotaEnergia("66", cEmpresa, cDistribuidora, 1101, {L("5258", "30.00"), L("", "40.00")}),
+      NotaEnergia("66", cDistribuidora, cEmpresa, 1102, {L("", "50.00"), L("", "60.00")})};
+  const std::vector<std::string> cEsperado = {"SAI|1100|5258000|30,00", "SAI|1101|5258000|70,00",
+                                              "ENT|1102|1000000|110,00"};
+  auto Itens = [&](int prEmp) {
+    const std::string e = std::to_string(prEmp);
+    return Linhas("select 'SAI', h.BDNUMDOCINI, i.BDCODNAT, i.BDVLRCONTAB from OKA_EMP_TMOVSAIITENS i join OKA_EMP_TMOVSAI "
+                  "h on h.BDCODEMP = i.BDCODEMP and h.BDCHAVE = i.BDCHAVE where i.BDCODEMP = " + e + " union all select "
+                  "'ENT', h.BDNUMDOCINI, i.BDCODNAT, i.BDVLRCONTAB from OKA_EMP_TMOVENTITENS i join OKA_EMP_TMOVENT h on "
+                  "h.BDCODEMP = i.BDCODEMP and h.BDCHAVE = i.BDCHAVE where i.BDCODEMP = " + e + " order by 2, 3");
+  };
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    Importa(1, wNotas);
+    EXPECT_EQ(Itens(1), cEsperado) << wRun;
+    ConfereLivros();
+  }
+  Importa(2, {NotaEnergia("66", cOutra, cDistribuidora, 1100, {L("", "10.00"), L("5258", "20.00")})});
+  EXPECT_EQ(Itens(2), (std::vector<std::string>{"SAI|1100|5258000|30,00"}));
+  ConfereLivros();
 }

@@ -400,8 +400,10 @@ TEST_F(XMLImportNFeParticipante, LookupsOfARunAreMadeOnceAndReadAgainEveryRun) {
   EXPECT_EQ(i->DAOUF->FN("BDSIGLAUF").AsString(), "SP");
   EXPECT_TRUE(i->CidadeSql->SearchKey("BDCODCID", {Variant(77)}));
   EXPECT_TRUE(i->ClassTribDAO->Active());
+  // A company without ICMS SPED configuration nor product-line parameters keeps no product lines:
+  // its item lines get IBS/CBS rows.
   EXPECT_NE(i->ImportacaoMovIBSCBSEnt, nullptr);
-  EXPECT_FALSE(i->FImportacaoSemProduto);
+  EXPECT_TRUE(i->FImportacaoSemProduto);
   // A second run of the same importer keeps its lookups and reads them again.
   TCESTMGR* wCEST = i->DAOCEST;
   SQL("INSERT INTO TCEST (BDCODCEST, BDCLASSCEST) VALUES (6, '01.002.00')");

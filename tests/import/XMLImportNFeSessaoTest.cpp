@@ -154,6 +154,10 @@ protected:
         cOutra + "', 3550308, 26)");
     SQL("INSERT INTO OKA_BASE_TTABMODELOLAN (BDMODELO, BDMODELOSTR) VALUES (55, '55')");
     SQL("INSERT INTO OKA_BASE_TVINCMODESP (BDMODELO, BDESPECIE) VALUES (55, 'NFE')");
+    // Both companies keep product lines on both sides (a test may say otherwise).
+    for (int e : {1, 2})
+      SQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) VALUES (" +
+          std::to_string(e) + ", 190001, 'TRUE', 'TRUE')");
   }
   void TearDown() override {
     TPackagesUtil::RemoveTodasTelas();
@@ -917,6 +921,213 @@ TEST_F(XMLImportNFeSessao, TheLinesOfANoteTakeTheirShareOfItsDifal) {
   EXPECT_EQ(Parte(i, true), Currency());
   i = Importa(2, {ComDifal(NotaLinhas(cOutra, cFornecedor, 993, cLinhas, "0.00", "0.00"), "vICMSUFDest", "10.00")});
   EXPECT_EQ(Parte(i, false), Currency());
+  ConfereLivros();
+}
+
+
+// Participants the run registers are the run's own: an entry and the service entries of conjugated
+// notes that name them are not inconsistent in the review, and every document is stored with the
+// participant of its CNPJ. Again (all stored) and for another company with a participant of its own.
+TEST_F(XMLImportNFeSessao, HeadersOfARunSeeTheParticipantsItRegisters) {
+  const char* const cCliente = "99888777000166";
+  auto Participantes = [&](int prEmp) {
+    const std::string e = std::to_string(prEmp);
+    return Linhas("select 'SER', h.BDNUMDOCINI, h.BDTIPLAN, t.BDCGCTER from OKA_EMP_TMOVSER h join TTERCEIRO t on "
+                  "t.BDCODTER = h.BDCODTER where h.BDCODEMP = " + e + " union all select 'ENT', h.BDNUMDOCINI, 1, "
+                  "t.BDCGCTER from OKA_EMP_TMOVENT h join TTERCEIRO t on t.BDCODTER = h.BDCODTER where h.BDCODEMP = " +
+                  e + " union all select 'SAI', h.BDNUMDOCINI, 0, t.BDCGCTER from OKA_EMP_TMOVSAI h join TTERCEIRO t "
+                  "on t.BDCODTER = h.BDCODTER where h.BDCODEMP = " + e + " order by 1, 2");
+  };
+  auto SemParticipanteInconsistente = [](TXMLImportNFe* i) {
+    for (const auto& m : Mensagens(i)) EXPECT_EQ(m.find("participante"), std::string::npos) << m;
+  };
+  const std::vector<std::string> wNotas = {NotaConjugada(cFornecedor, cEmpresa, 990, "5933"),
+                                           NotaConjugada(cEmpresa, cCliente, 991, "5933")};
+  const std::vector<std::string> cEsperado = {"ENT|990|1|12.345.678/0001-90", "SAI|991|0|99.888.777/0001-66",
+                                              "SER|990|1|12.345.678/0001-90", "SER|991|0|99.888.777/0001-66"};
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    TXMLImportNFe* i = Importa(1, wNotas);
+    ASSERT_NE(i, nullptr);
+    SemParticipanteInconsistente(i);
+    EXPECT_EQ(Participantes(1), cEsperado) << wVez;
+    EXPECT_EQ(Conta("TTERCEIRO"), 2) << wVez;
+    ConfereLivros();
+  }
+  // Another company: its supplier is new to the database, the customer already stored.
+  TXMLImportNFe* i = Importa(2, {NotaConjugada("55666777000199", cOutra, 992, "5933"),
+                                 NotaConjugada(cOutra, cCliente, 993, "5933")});
+  ASSERT_NE(i, nullptr);
+  SemParticipanteInconsistente(i);
+  EXPECT_EQ(Participantes(2), (std::vector<std::string>{"ENT|992|1|55.666.777/0001-99", "SAI|993|0|99.888.777/0001-66",
+                                                        "SER|992|1|55.666.777/0001-99", "SER|993|0|99.888.777/0001-66"}));
+  EXPECT_EQ(Participantes(1), cEsperado);
+  EXPECT_EQ(Conta("TTERCEIRO"), 3);
+  ConfereLivros();
+}
+
+// The IBS/CBS group of an item: classification, base, state, municipal and CBS rates and values (no
+// effective rates: the rows take the current ones).
+std::string ComIBSCBS(std::string prNota, int prItem, const char* prClasse, const char* prBase, const char* prUF,
+                      const char* prMun, const char* prCBS) {
+  const auto d = prNota.find("<det nItem=\"" + std::to_string(prItem) + "\">");
+  const auto i = prNota.find("</imposto>", d);
+  auto g = [](const char* prTag, const char* prAliq, const char* prValor, const char* v) {
+    return std::string("<") + prTag + "><" + prAliq + ">" + v + "</" + prAliq + "><" + prValor + ">" + v + "</" + prValor +
+           "></" + prTag + ">";
+  };
+  return prNota.insert(i, std::string("<IBSCBS><CST>000</CST><cClassTrib>") + prClasse + "</cClassTrib><gIBSCBS><vBC>" +
+                              prBase + "</vBC>" + g("gIBSUF", "pIBSUF", "vIBSUF", prUF) +
+                              g("gIBSMun", "pIBSMun", "vIBSMun", prMun) + g("gCBS", "pCBS", "vCBS", prCBS) +
+                              "</gIBSCBS></IBSCBS>");
+}
+
+// A company without ICMS SPED configuration keeps product lines on a side only when its parameter
+// of that side says "TRUE" (any case): here entries do ("true") and exits do not ("False"). The exit's
+// item lines get one IBS/CBS row per product that has a classification, ordered by the item line of
+// its nature and the product's place in the note, the rate applied being the current one; its
+// product lines (and what hangs below them) are not kept. Again: nothing new. Another company
+// without parameters keeps no product lines on either side.
+TEST_F(XMLImportNFeSessao, SidesWithoutProductLinesGetIBSCBSRowsOfTheirItemLines) {
+  SQL("UPDATE OKA_EMP_TPARLANCAMENTOS SET BDLANPROENT = 'true', BDLANPROSAI = 'False' WHERE BDCODEMP = 1");
+  SQL("DELETE FROM OKA_EMP_TPARLANCAMENTOS WHERE BDCODEMP = 2");
+  SQL("INSERT INTO OKA_BASE_TCLASSTRIB (BDCCLASSTRIB, BDCODCCLASSTRIB, BDCOD_CST_IBS_CBS) VALUES ('000001', '11', '200')");
+  auto wNota = [](const std::string& prEmit, const std::string& prDest, int prNumero) {
+    std::string n = NotaLinhas(prEmit, prDest, prNumero,
+                               {{"A1", "5102", "1", "100.00", "0.00", ""}, {"B2", "5102", "1", "50.00", "0.00", ""},
+                                {"C3", "5405", "2", "30.00", "0.00", ""}},
+                               "0.00", "180.00");
+    n = ComIBSCBS(n, 1, "000001", "100.00", "0.10", "0.05", "0.90");
+    return ComIBSCBS(n, 3, "999999", "30.00", "0.10", "0.05", "0.90");
+  };
+  auto IBSCBS = [&](const char* prLado, int prEmp) {
+    const std::string l = prLado, e = std::to_string(prEmp);
+    return Linhas("select h.BDNUMDOCINI, i.BDCODNAT, r.BDORDEMLAN, r.BDCCLASSTRIB, r.BDCST, r.BDBASECALCULO, "
+                  "r.BDIBS_UF_ALIQ_APLICADA, r.BDIBS_UF_VALOR, r.BDIBS_MUN_ALIQ_APLICADA, r.BDIBS_MUN_VALOR, "
+                  "r.BDCBS_ALIQ_APLICADA, r.BDCBS_VALOR from OKA_EMP_TMOV" + l + "_IBSCBS r join OKA_EMP_TMOV" + l +
+                  " h on h.BDCODEMP = r.BDCODEMP and h.BDCHAVE = r.BDCHAVE join OKA_EMP_TMOV" + l + "ITENS i on "
+                  "i.BDCODEMP = r.BDCODEMP and i.BDCHAVE = r.BDCHAVE and i.BDORDEM = r.BDORDEM where r.BDCODEMP = " +
+                  e + " order by 1, 3");
+  };
+  auto Itens = [&](const char* prLado, int prEmp) {
+    const std::string l = prLado;
+    return Linhas("select h.BDNUMDOCINI, i.BDCODNAT, i.BDVLRCONTAB from OKA_EMP_TMOV" + l + "ITENS i join OKA_EMP_TMOV" +
+                  l + " h on h.BDCODEMP = i.BDCODEMP and h.BDCHAVE = i.BDCHAVE where i.BDCODEMP = " +
+                  std::to_string(prEmp) + " order by 1, 2");
+  };
+  const std::string cCliente = "99888777000166";
+  const std::vector<std::string> wArquivos = {wNota(cFornecedor, cEmpresa, 1201), wNota(cEmpresa, cCliente, 1202)};
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    TXMLImportNFe* i = Importa(1, wArquivos);
+    ASSERT_NE(i, nullptr);
+    EXPECT_FALSE(i->FSemProdutoEnt);
+    EXPECT_TRUE(i->FSemProdutoSai);
+    EXPECT_TRUE(i->FImportacaoSemProduto);
+    // The entry keeps its three product lines and gets no IBS/CBS rows.
+    EXPECT_EQ(Conta("OKA_EMP_TMOVPROENT where BDCODEMP = 1"), 3) << wVez;
+    EXPECT_EQ(Conta("OKA_EMP_TMOVENT_IBSCBS where BDCODEMP = 1"), 0) << wVez;
+    EXPECT_EQ(Itens("ENT", 1), (std::vector<std::string>{"1201|1102000|150,00", "1201|1403000|30,00"})) << wVez;
+    // The exit: item lines as ever, IBS/CBS rows of products 1 and 3, no product lines.
+    EXPECT_EQ(Itens("SAI", 1), (std::vector<std::string>{"1202|5102000|150,00", "1202|5405000|30,00"})) << wVez;
+    EXPECT_EQ(IBSCBS("SAI", 1),
+              (std::vector<std::string>{"1202|5102000|1|11|200|100,00|0,10|0,10|0,05|0,05|0,90|0,90",
+                                        "1202|5405000|3|-|-|30,00|0,10|0,10|0,05|0,05|0,90|0,90"}))
+        << wVez;
+    EXPECT_EQ(Conta("OKA_EMP_TMOVPROSAI where BDCODEMP = 1"), 0) << wVez;
+    EXPECT_EQ(Conta("TMP_OKA_EMP_TMOVSAI_IBSCBS_TEMP"), 0) << wVez;
+    ConfereLivros();
+  }
+  // Another company: both sides without product lines, the same rows whichever side.
+  TXMLImportNFe* i = Importa(2, {wNota(cFornecedor, cOutra, 1301), wNota(cOutra, cCliente, 1302)});
+  ASSERT_NE(i, nullptr);
+  EXPECT_TRUE(i->FSemProdutoEnt);
+  EXPECT_TRUE(i->FSemProdutoSai);
+  EXPECT_EQ(Conta("OKA_EMP_TMOVPROENT where BDCODEMP = 2") + Conta("OKA_EMP_TMOVPROSAI where BDCODEMP = 2"), 0);
+  EXPECT_EQ(IBSCBS("ENT", 2), (std::vector<std::string>{"1301|1102000|1|11|200|100,00|0,10|0,10|0,05|0,05|0,90|0,90",
+                                                        "1301|1403000|3|-|-|30,00|0,10|0,10|0,05|0,05|0,90|0,90"}));
+  EXPECT_EQ(IBSCBS("SAI", 2), (std::vector<std::string>{"1302|5102000|1|11|200|100,00|0,10|0,10|0,05|0,05|0,90|0,90",
+                                                        "1302|5405000|3|-|-|30,00|0,10|0,10|0,05|0,05|0,90|0,90"}));
+  EXPECT_EQ(Itens("ENT", 2), (std::vector<std::string>{"1301|1102000|150,00", "1301|1403000|30,00"}));
+  EXPECT_EQ(Conta("OKA_EMP_TMOVSAI_IBSCBS where BDCODEMP = 1"), 2);
+  ConfereLivros();
+}
+
+// The substituted ST of an incoming line: base = retained base - (product - retained base x rate) x
+// 100 / (100 - rate), value = base x rate; a rate of 100 % or more (the formula would divide by
+// zero), or a value not above 0, substitutes nothing.
+TEST_F(XMLImportNFeSessao, TheSubstitutedSTOfAnIncomingLine) {
+  const struct {
+    double Base, Aliquota, Produto, BaseSub, AliqSub, ValorSub;
+  } cCasos[] = {{150, 18, 100, 60.9756, 18, 10.9756}, {150, 100, 100, 0, 0, 0}, {150, 120, 100, 0, 0, 0},
+                {100, 18, 100, 0, 0, 0},              {50, 0, 100, 0, 0, 0},    {0, 18, 100, 0, 0, 0}};
+  for (const auto& c : cCasos) {
+    const auto r = TXMLImportNFe::CalculaSTSubstituido(Currency(c.Base), Currency(c.Aliquota), Currency(c.Produto));
+    EXPECT_EQ(r.Base, Currency(c.BaseSub)) << c.Base << "/" << c.Aliquota;
+    EXPECT_EQ(r.Aliquota, Currency(c.AliqSub)) << c.Base << "/" << c.Aliquota;
+    EXPECT_EQ(r.Valor, Currency(c.ValorSub)) << c.Base << "/" << c.Aliquota;
+  }
+}
+
+// Through the import: a company that computes it gets the substituted ST on its entry's product
+// lines, the rate from the line, else from its NCM; a rate of 100 % gives none; a company without
+// the option gets none. A second run stores nothing again.
+TEST_F(XMLImportNFeSessao, EntriesOfACompanyThatComputesItCarryTheSubstitutedST) {
+  SQL("UPDATE TEMPRESAS SET BDCALCSTIMPSUB = 'TRUE', BDSTRET = 0 WHERE BDCODEMP = 1");
+  SQL("INSERT INTO TNCM (BDNCMPROD, BDALIQICMSSTRET) VALUES (22021000, 12)");
+  auto wNota = [](const std::string& prEmit, const std::string& prDest, int prNumero) {
+    std::string n = NotaLinhas(prEmit, prDest, prNumero,
+                               {{"A1", "5405", "1", "100.00", "0.00", ""}, {"B2", "5405", "1", "50.00", "0.00", ""},
+                                {"C3", "5405", "1", "10.00", "0.00", ""}},
+                               "0.00", "160.00");
+    const char* const cRetido[] = {"<vBCSTRet>150.00</vBCSTRet><pST>18.00</pST><vICMSSTRet>27.00</vICMSSTRet>",
+                                   "<vBCSTRet>80.00</vBCSTRet><pST>0.00</pST><vICMSSTRet>9.60</vICMSSTRet>",
+                                   "<vBCSTRet>20.00</vBCSTRet><pST>100.00</pST><vICMSSTRet>20.00</vICMSSTRet>"};
+    for (int k = 1; k <= 3; ++k) {
+      const auto d = n.find("<det nItem=\"" + std::to_string(k) + "\">");
+      n.insert(n.find("</imposto>", d), std::string("<ICMS><ICMS60><orig>0</orig><CST>60</CST>") + cRetido[k - 1] +
+                                            "</ICMS60></ICMS>");
+    }
+    return n;
+  };
+  auto Substituido = [&](int prEmp) {
+    return Linhas("select p.BDORDEMPRO, p.BDBCSTSUBSTITUIDO, p.BDALIQSTSUBSTITUIDO, p.BDVLRSTSUBSTITUIDO from "
+                  "OKA_EMP_TMOVPROENT p where p.BDCODEMP = " + std::to_string(prEmp) + " order by 1");
+  };
+  // Line 2: x = 80 x 12 % = 9.60, y = (50 - 9.60) x 100 / 88 = 45.9091, base 34.0909, value 4.0909.
+  const std::vector<std::string> cEsperado = {"1|60,98|18,00|10,98", "2|34,09|12,00|4,09", "3|0,00|0,00|0,00"};
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    ASSERT_NE(Importa(1, {wNota(cFornecedor, cEmpresa, 1401)}), nullptr);
+    EXPECT_EQ(Substituido(1), cEsperado) << wVez;
+    EXPECT_EQ(Valor("select cast(sum(BDVLRSTSUBSTITUIDO) * 10000 as integer) from OKA_EMP_TMOVPROENT where BDCODEMP = 1"),
+              150665) << wVez;
+    ConfereLivros();
+  }
+  ASSERT_NE(Importa(2, {wNota(cFornecedor, cOutra, 1401)}), nullptr);
+  EXPECT_EQ(Substituido(2), (std::vector<std::string>{"1|-|-|-", "2|-|-|-", "3|-|-|-"}));
+  EXPECT_EQ(Substituido(1), cEsperado);
+  ConfereLivros();
+}
+
+// A product takes the service type of the nature its line is written with, 1 when the nature gives
+// none; stored with the new product, kept on a second run, each company's own product.
+TEST_F(XMLImportNFeSessao, AProductTakesTheServiceTypeOfItsLinesNature) {
+  SQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO, BDCODTIPOSER) VALUES (1102000, '1102', 7)");
+  SQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO, BDCODTIPOSER) VALUES (1403000, '1403', 0)");
+  const std::string wNota = NotaLinhas(cFornecedor, cEmpresa, 1501,
+                                       {{"A1", "5102", "1", "100.00", "0.00", ""}, {"B2", "5405", "1", "50.00", "0.00", ""}},
+                                       "0.00", "150.00");
+  auto Tipos = [&](int prEmp) {
+    return Linhas("select BDCODSAIDA, BDCODTIPOSER from TCADPRO_VINC where BDCODEMP = " + std::to_string(prEmp) +
+                  " order by 1");
+  };
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    ASSERT_NE(Importa(1, {wNota}), nullptr);
+    EXPECT_EQ(Tipos(1), (std::vector<std::string>{"A1|7", "B2|1"})) << wVez;
+    ConfereLivros();
+  }
+  ASSERT_NE(Importa(2, {NotaLinhas(cFornecedor, cOutra, 1501, {{"A1", "5405", "1", "10.00", "0.00", ""}}, "0.00", "10.00")}),
+            nullptr);
+  EXPECT_EQ(Tipos(2), (std::vector<std::string>{"A1|1"}));
+  EXPECT_EQ(Tipos(1), (std::vector<std::string>{"A1|7", "B2|1"}));
   ConfereLivros();
 }
 

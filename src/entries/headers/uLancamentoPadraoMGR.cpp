@@ -14,6 +14,7 @@
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/Escopos.h"
 #include "platform/kvt/dao/SQLMGR.h"
+#include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/Encoding.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/StringList.h"
@@ -483,11 +484,54 @@ void TLancamentoPadraoMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT* pr
                          GetChaveSped());
 }
 
+namespace uLancamentoPadraoMGR_ {
+
+// A participant staged by the same run: a participants manager of the run (under the same root
+// owner) holds its row in memory, not yet in the database nor in the session table. Valid when
+// found (and, with a CNPJ given, of that CNPJ); its state from the row, else from its city. Every
+// manager's position is kept.
+bool ParticipanteDaExecucao(TComponent* prRaiz, int prCodTer, const std::string& prCNPJ, int& prCodUF) {
+  if (!prRaiz) return false;
+  if (auto* d = dynamic_cast<TDAOFactory*>(prRaiz); d && d->ClassNameIs("TTERCEIROMGR") && d->Active() &&
+                                                    d->FindField("BDCODTER")) {
+    const int wRecNo = d->GetRecNo();
+    bool wAchou = false;
+    for (d->First(); !d->Eof() && !wAchou; d->Next()) {
+      if (d->FieldByName("BDCODTER").AsInteger() != prCodTer) continue;
+      if (TField* i = d->FindField("BDINCONSISTENTE"); i && !i->IsNull() && i->AsInteger() != 0) continue;
+      TField* c = d->FindField("BDCGCTER");
+      if (!SoNumeros(prCNPJ).empty() && (!c || SoNumeros(c->AsString()) != SoNumeros(prCNPJ))) continue;
+      wAchou = true;
+      TField* u = d->FindField("BDCODUF");
+      prCodUF = u && !u->IsNull() ? u->AsInteger() : 0;
+      if (TField* cid = d->FindField("BDCODCID"); prCodUF <= 0 && cid && !cid->IsNull()) {
+        TTextoSQL w("SELECT BDCODUF FROM TCIDADE WHERE BDCODCID = ");
+        w << cid->AsInteger();
+        prCodUF = static_cast<int>(TConexaoBanco::Atual().ValorSQL(w.Texto()).AsInt64Def());
+      }
+    }
+    if (wRecNo > 0) d->SetRecNo(wRecNo);
+    if (wAchou) return true;
+  }
+  for (int k = 0; k < prRaiz->ComponentCount(); ++k)
+    if (ParticipanteDaExecucao(prRaiz->Components(k), prCodTer, prCNPJ, prCodUF)) return true;
+  return false;
+}
+
+}  // namespace uLancamentoPadraoMGR_
+
 bool TLancamentoPadraoMGR::fParticipanteInconsistente(int prCodTer) {
   auto wProxy = TDataSnapUtil::CriaMetodosClient<TKVTMetodosClient>(&Conexao());
   std::string wCNPJ;
   if (FisNFCe)
     if (TField* f = FindField("BDCNPJ")) wCNPJ = f->AsString();
+  // An import's header (an entry, a service of a conjugated note) may name a participant the run
+  // registered: it is found in the run's participants before the database and the session table.
+  TComponent* wRaiz = this;
+  while (wRaiz->Owner()) wRaiz = wRaiz->Owner();
+  if (FTypePost == tpIntegracao && wRaiz != this &&
+      uLancamentoPadraoMGR_::ParticipanteDaExecucao(wRaiz, prCodTer, wCNPJ, FCODUFTer))
+    return false;
   const std::string wResposta = wProxy->GetParticipanteIsValido(prCodTer, GetSessaoTable("TTERCEIROMGR"), wCNPJ);
   return !TKVTMetodosClient::LeParticipanteValido(wResposta, &FCODUFTer);
 }
