@@ -416,12 +416,23 @@ void TDaoAgregadoSped::SetDaoMovInv(TStringList* prListaInventario) {
     wConta << "CAST(PL.BDAPELIDO AS VARCHAR(60))";
   else
     wConta << "IIF(INV.BDREFINV <= 201312, C.BDCONTACTA, COALESCE(CAST(R.BDCTALON AS VARCHAR(60)), C.BDCONTACTA))";
+  // Whether the account written is the row's chart account as register 0500 writes it in the same
+  // mode (the chart account, its long code or nickname; in mode 3 the referential account from 2014).
+  TTextoSQL wContaPlano("IIF(INV.BDCODTPLA IS NOT NULL AND INV.BDCODPLAPADRAO IS NOT NULL");
+  if (wModo == "3")
+    wContaPlano << " AND INV.BDREFINV > 201312 AND R.BDCTALON IS NOT NULL";
+  else if (wModo != "0" && wModo != "1" && wModo != "2")
+    wContaPlano << " AND 1 = 0";
+  wContaPlano << ", 1, 0)";
 
   TTextoSQL w("SELECT INV.BDCHAVE, INV.BDCODPOSSE, INV.BDCODPROD, INV.BDCODTER, INV.BDVLRICMSOP, INV.BDVLRICMSST, "
               "INV.BDVLRFCP, INV.BDVLRBCICMSST, INV.BDREFINV, INV.BDQTDINV, INV.BDVLRUNITINV, INV.BDVLRITEMIR, "
               "INV.BDCODCSTICMS, INV.BDBASEICMS, INV.BDVLRICMS, O.BDNOMEOBS, V.BDCODSAIDA, "
               "U.BDAPEUNIMED, T.BDCGCTER, T.BDIETER, TerEmp.BDCODIGOARQUIVO, CST.BDCSTICMS, ");
-  w << wConta << " AS BDCONTACTA, " << wData << " AS BDDATAINV, " << wMotivo
+  w << wConta << " AS BDCONTACTA, " << wContaPlano
+    << " AS BDCONTAPLANO, INV.BDCODTPLA, INV.BDCODPLAPADRAO, INV.BDCODTPLAREF, INV.BDCODPLAPADRAOREF, "
+       "CAST(PL.BDCTALON AS VARCHAR(60)) AS BDCTALONPLANO, "
+    << wData << " AS BDDATAINV, " << wMotivo
     << " AS BDMOTIVOINV FROM OKA_EMP_TMOVINV INV "
        "LEFT JOIN OKA_BASE_TOBSERVACAO O ON O.BDCODOBS = INV.BDCODOBS "
        "LEFT JOIN OKA_BASE_TTABCTA C ON C.BDCODCTA = INV.BDCODCTA "

@@ -167,5 +167,40 @@ TEST_F(BlocoHInventario, TheOptionsInventoryByLayoutYearAndMotiveTwo) {
   EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
 }
 
+TEST_F(BlocoHInventario, TheChartAccountOfTheItemsIsDeclaredInRegister0500) {
+  teste::TCenarioLivros c(FBanco.Conexao());
+  Parametros(cEmp);
+  Parametros(cRS);
+  // The chart's accounts (the chart registry of the host).
+  Exec("insert into PLANOS_TPLA (BDCODPLAPADRAO, BDCODTPLA, BDNOMTPLA, BDAPELIDO, BDGRUPOCTA, BDCTALON, BDTIPCTA) "
+       "values (1, 1101, 'Estoque de mercadorias', 'EST', 0, '1.1.3.01', 1)");
+  Exec("insert into PLANOS_TPLA (BDCODPLAPADRAO, BDCODTPLA, BDNOMTPLA, BDAPELIDO, BDGRUPOCTA, BDCTALON, BDTIPCTA) "
+       "values (1, 1102, 'Estoque de terceiros', 'TER', 0, '1.1.3.02', 1)");
+  // Two items of one account and one without account; the other company's item of the second account.
+  Inventario(cEmp, 201412, {{501, 1, 2, 1, 0, 0, 0, 1101}, {502, 2, 1, 1, 0, 0, 0, 1101}, {503, 1, 1}});
+  Inventario(cRS, 201412, {{501, 1, 2, 1, 0, 0, 0, 1102}});
+  auto wContas = [&](int prEmp) {
+    TOpcoesExportacaoEfdTeste o;
+    o.Empresa = prEmp;
+    o.Ano = 2015;
+    o.Mes = 1;
+    o.DataInventario = EncodeDate(2014, 12, 31);
+    o.MotivoInventario = 0;
+    const std::string wArquivo = ExportaArquivo(o);
+    std::vector<std::string> w;
+    for (const std::string& l : Bloco(wArquivo, '0'))
+      if (l.rfind("|0500|", 0) == 0) w.push_back(l);
+    int wH010 = 0;
+    for (const std::string& l : Bloco(wArquivo, 'H')) wH010 += l.rfind("|H010|", 0) == 0;
+    EXPECT_EQ(wH010, prEmp == cEmp ? 3 : 1);
+    return w;
+  };
+  const std::vector<std::string> wEsperado{"|0500|01012015|01|A|4|1101|Estoque de mercadorias|"};
+  EXPECT_EQ(wContas(cEmp), wEsperado);
+  EXPECT_EQ(wContas(cEmp), wEsperado);
+  EXPECT_EQ(wContas(cRS), (std::vector<std::string>{"|0500|01012015|01|A|4|1102|Estoque de terceiros|"}));
+  EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+}
+
 }  // namespace BlocoHInventarioTest_
 }  // namespace escrita
