@@ -657,35 +657,44 @@ TEST_F(BlocoEApuracao, ConfigurationPlanWritesTheFormulasOfTheCompanysStateBefor
   teste::TCenarioLivros c(FBanco.Conexao());
   Parametros(cEmp);
   Parametros(cOutra);
-  Exec("update TEMPRESAS set BDCODUF = " + std::to_string(cSP) + " where BDCODEMP = " + std::to_string(cEmp));
-  Exec("update TEMPRESAS set BDCODUF = 23 where BDCODEMP = " + std::to_string(cOutra));  // RS
+  for (int wEmp : {cEmp, cOutra})
+    Exec("update TEMPRESAS set BDCODUF = " + std::to_string(cSP) + " where BDCODEMP = " + std::to_string(wEmp));
   Exec("insert into OKA_BASE_TTABINFAD52 (BDORDEM52, BDCODINFAD52, BDDESCRICAO) values (2, 'SP000010', 'Folha')");
-  Exec("insert into OKA_BASE_TTABINFAD52 (BDORDEM52, BDCODINFAD52, BDDESCRICAO) values (3, 'SP000011', 'Empregados')");
-  Exec("insert into OKA_BASE_TTABINFAD52 (BDORDEM52, BDCODINFAD52, BDDESCRICAO) values (4, 'RS000050', 'Faturamento')");
-  // The default plan (the companies have none of their own): payroll and employees under codes of SP,
-  // revenue under a code of RS; a plan not default that nobody uses.
+  Exec("insert into OKA_BASE_TTABINFAD52 (BDORDEM52, BDCODINFAD52, BDDESCRICAO) values (3, 'RS000011', 'Empregados')");
+  Exec("insert into OKA_BASE_TTABINFAD52 (BDORDEM52, BDCODINFAD52, BDDESCRICAO) values (4, 'SP000012', 'Faturamento')");
+  // The default plan (the companies have none of their own): payroll and revenue (the sales of the
+  // period) under codes of SP, employees under a code of RS; a plan not default that nobody uses yet.
   const std::string wColunas = "insert into OKA_BASE_TPLAIMPE115 (BDCODPLAE115, BDDESCRICAO, BDPLANODEFAULT, BDEXECPLANO, "
                                "BDVALFOLHA, BDFATURAMENTO, BDNUMEMPREGADOS, BDORD52VALFOLHA, BDORD52FAT, BDORD52NUMEMPRE) ";
-  Exec(wColunas + "values (1, 'Padrão', 'TRUE', 0, '1000 + 234.567', '900 + 99.5', '11 + 1', 2, 4, 3)");
-  Exec(wColunas + "values (8, 'Próprio', 'FALSE', 0, '50', '60', '70', 2, 4, 3)");
+  Exec(wColunas + "values (1, 'Padrão', 'TRUE', 0, '1000 + 234.567', 'NATSAI(''BDVLRCONTAB'')', '11 + 1', 2, 4, 3)");
+  Exec(wColunas + "values (8, 'Próprio', 'FALSE', 0, '50', '60', '70', 2, 3, 4)");
+  // The company's sales: 1500,00 in March, another exit in April.
+  c.Grava(teste::TCenarioLivros::SaidaPadrao());
+  auto wAbril = teste::TCenarioLivros::SaidaPadrao();
+  wAbril.Chave = 26;
+  wAbril.Numero = "26";
+  wAbril.Data = EncodeDate(2024, 4, 5);
+  c.Grava(wAbril);
   Apuracao(cEmp, 202403, std::vector<double>(14, 0.0));
   Apuracao(cOutra, 202403, std::vector<double>(14, 0.0));
   GravaE116(cEmp, 202403, 0);
   GravaE115(cEmp, 202403, 100, "5102 venda de mercadorias");
 
-  // SP company: payroll at two decimals, employees without decimals, empty description; the RS code
-  // is left out; then the typed value.
-  const std::vector<std::string> wSP{"|E115|SP000010|1234,57||", "|E115|SP000011|12||", "|E115|SP000001|100,00|5102|"};
+  // Payroll and revenue at two decimals with an empty description, the RS code left out; then the
+  // typed value.
+  const std::vector<std::string> wSP{"|E115|SP000010|1234,57||", "|E115|SP000012|1500,00||",
+                                     "|E115|SP000001|100,00|5102|"};
   const std::string wArquivo = Exporta(cEmp, 2024, 3);
   EXPECT_EQ(LinhasE115(Bloco(wArquivo, 'E')), wSP) << wArquivo;
   EXPECT_EQ(LinhasE115(Bloco(Exporta(cEmp, 2024, 3), 'E')), wSP);
-  // RS company: only the revenue.
-  EXPECT_EQ(LinhasE115(Bloco(Exporta(cOutra, 2024, 3), 'E')), std::vector<std::string>{"|E115|RS000050|999,50||"});
+  // The other company: its own sales (none).
+  EXPECT_EQ(LinhasE115(Bloco(Exporta(cOutra, 2024, 3), 'E')),
+            (std::vector<std::string>{"|E115|SP000010|1234,57||", "|E115|SP000012|0,00||"}));
 
-  // The company's own plan replaces the default.
+  // The company's own plan replaces the default: employees without decimals.
   Exec("update TEMPRESAS set BDCODPLAE115 = 8 where BDCODEMP = " + std::to_string(cEmp));
   EXPECT_EQ(LinhasE115(Bloco(Exporta(cEmp, 2024, 3), 'E')),
-            (std::vector<std::string>{"|E115|SP000010|50,00||", "|E115|SP000011|70||", "|E115|SP000001|100,00|5102|"}));
+            (std::vector<std::string>{"|E115|SP000010|50,00||", "|E115|SP000012|70||", "|E115|SP000001|100,00|5102|"}));
   // Without worksheet no E100/E110, and so no plan values.
   EXPECT_TRUE(LinhasE115(Bloco(Exporta(cEmp, 2024, 4), 'E')).empty());
   Conferir();
