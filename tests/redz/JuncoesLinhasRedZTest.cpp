@@ -31,7 +31,7 @@ protected:
     // A company of state 23 with plan 7: two actions on 5102000 (one of them of the IPI field, which
     // a Redução Z line never generates), one on the generic 5405000, none on 6102000.
     Exec("insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODUF, BDCODPLAE115) values (903, 'RS', 23, 7)");
-    Exec("insert into OKA_BASE_TPLAIMPE115 values (7, 'Plano', 'FALSE', 0)");
+    Exec("insert into OKA_BASE_TPLAIMPE115 (BDCODPLAE115, BDDESCRICAO, BDPLANODEFAULT, BDEXECPLANO) values (7, 'Plano', 'FALSE', 0)");
     Exec("insert into OKA_BASE_TTABINFAD52 (BDORDEM52, BDCODCAMPOGIARS, BDCODINFAD52) values (3001, 5, 'RS1')");
     Exec("insert into OKA_BASE_TTABINFAD52 (BDORDEM52, BDCODCAMPOGIARS, BDCODINFAD52) values (3002, 1, 'RS2')");
     Exec("insert into OKA_BASE_TTABINFAD52 (BDORDEM52, BDCODCAMPOGIARS, BDCODINFAD52) values (3003, 4, 'RS3')");

@@ -356,7 +356,7 @@ void TCenarioLivros::ImportaEmLote(const TDocumentoCenario& prDoc, bool prSubsti
 
 void TCenarioLivros::RegistraPlanoE115() {
   auto x = [&](const char* s) { FConexao.ExecSQL(s); };
-  x("insert into OKA_BASE_TPLAIMPE115 values (5, 'Plano', 'FALSE', 0)");
+  x("insert into OKA_BASE_TPLAIMPE115 (BDCODPLAE115, BDDESCRICAO, BDPLANODEFAULT, BDEXECPLANO) values (5, 'Plano', 'FALSE', 0)");
   x("insert into OKA_BASE_TTABINFAD52 (BDORDEM52, BDCODCAMPOGIARS, BDCODINFAD52, BDDESCRICAO) values "
     "(1002, 5, 'RS000002', 'Contábil')");
   TTextoSQL a("insert into OKA_BASE_TACOESIMPE115 (BDCODPLAE115, BDCHAVE, BDORDEM52, BDCODUF, BDCODNAT, BDINFCOMP) "

@@ -2,6 +2,8 @@
 
 #include "export/sped_fiscal/uBlocoE.h"
 
+#include <memory>
+
 #include "core/uClasses_YK.h"
 #include "export/sped_fiscal/uDaoAgregadoSped.h"
 #include "export/sped_fiscal/uGuardaCodigos.h"
@@ -9,6 +11,9 @@
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/DAOFactory.h"
 #include "platform/kvt/dao/EmpresasMGR.h"
+#include "platform/kvt/dao/ParserFormulaKVT.h"
+#include "platform/kvt/dao/SQLMGR.h"
+#include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
@@ -44,6 +49,16 @@ std::string OrigemProcesso(TField& prCampo) {
 std::string CodReceitaExportacao(TDAOFactory& prDao) { return Trim(prDao.FN("BDCODRECOF").AsString()); }
 std::string ClasseVencimento(TField& prCampo) { return prCampo.IsNull() ? std::string() : Trim(prCampo.AsString()); }
 std::string Chave(TField& prCampo) { return Trim(TiraTodosSinais(prCampo.AsString())); }
+// The values an E115 plan computes: formula column, format of its value.
+struct TValorPlanoE115 {
+  const char* Coluna;
+  const char* Formato;
+};
+constexpr TValorPlanoE115 cValoresPlanoE115[] = {
+    {"BDVALFOLHA", "#0.00"}, {"BDFATURAMENTO", "#0.00"}, {"BDNUMEMPREGADOS", "#0"}};
+// The reference's period kind of the formula engine (month).
+constexpr int cPerApuMensal = 6;
+
 std::string ZeroCampos(int prQtd) {
   std::string w;
   for (int i = 0; i < prQtd; ++i) w += "0,00|";
@@ -198,14 +213,62 @@ void TBlocoE::EscreveDocumentos(bool prE113, TDAOFactory* prDao, const Variant& 
 void TBlocoE::GetREGE113(const Variant& prOrdem) { EscreveDocumentos(true, FDaoPrivado->GetDaoE113(), prOrdem); }
 
 void TBlocoE::GetREGE115() {
+  PreencheConfiguracaoimportacaoE115();
   TDAOFactory* w = FDaoPrivado->GetDaoE115();
   if (!w) return;
   for (w->First(); !w->Eof(); w->Next()) {
-    const std::string wCodigo = Texto(w->FN("BDCODINFAD52"));
-    if (wCodigo.empty()) continue;
     const std::string wDesc =
         w->FN("BDDESCINFADI").IsNull() ? Texto(w->FN("BDPREFIXONAT")) : Limpo(w->FN("BDDESCINFADI"));
-    Escreve("E115", {wCodigo, Valor(w->FN("BDVLRINFADI")), wDesc});
+    PreencheE115(Texto(w->FN("BDCODINFAD52")), w->FN("BDVLRINFADI").AsFloat(), wDesc, "#0.00");
+  }
+}
+
+void TBlocoE::PreencheE115(const std::string& prCodigo, double prValor, const std::string& prDescricao,
+                           const std::string& prFormato) {
+  if (Trim(prCodigo).empty()) return;
+  Escreve("E115", {Trim(prCodigo), FormatFloat(prFormato, prValor), Trim(prDescricao)});
+}
+
+// The company's E115 plan (its registry's plan when it has one, else the default plan): each of its
+// payroll, revenue and employee formulas whose code is of the company's state is evaluated for the
+// company and the worksheet's reference and written under that code.
+void TBlocoE::PreencheConfiguracaoimportacaoE115() {
+  TDAOFactory* wICMS = FDaoPrivado->GetDAOICMS();
+  if (!wICMS || wICMS->IsEmpty()) return;
+  const int wEmp = FDaoPrivado->CodEmpEmpresa();
+  const std::string wUF = Trim(TDAOFactory::CampoTexto(FDaoPrivado->GetDAOEmpresa(), "BDSIGLAUF"));
+  std::unique_ptr<TDAOFactory> q(TSQLMGR::CreateMgr(nullptr));
+  TTextoSQL wEmpresa("SELECT BDCODPLAE115 FROM TEMPRESAS WHERE BDCODEMP = ");
+  wEmpresa << wEmp;
+  q->CommandText(wEmpresa.Texto());
+  const int wPlano = q->IsEmpty() || q->FN("BDCODPLAE115").IsNull() ? 0 : q->FN("BDCODPLAE115").AsInteger();
+
+  TTextoSQL w("SELECT FIRST 1 E115.BDVALFOLHA, E115.BDFATURAMENTO, E115.BDNUMEMPREGADOS, "
+              "FOLHA.BDCODINFAD52 AS BDVALFOLHACODIGO, FAT.BDCODINFAD52 AS BDFATURAMENTOCODIGO, "
+              "EMPRE.BDCODINFAD52 AS BDNUMEMPREGADOSCODIGO FROM OKA_BASE_TPLAIMPE115 E115 "
+              "LEFT JOIN OKA_BASE_TTABINFAD52 FOLHA ON FOLHA.BDORDEM52 = E115.BDORD52VALFOLHA "
+              "LEFT JOIN OKA_BASE_TTABINFAD52 FAT ON FAT.BDORDEM52 = E115.BDORD52FAT "
+              "LEFT JOIN OKA_BASE_TTABINFAD52 EMPRE ON EMPRE.BDORDEM52 = E115.BDORD52NUMEMPRE WHERE ");
+  if (wPlano >= 1)
+    w << "E115.BDCODPLAE115 = " << wPlano;
+  else
+    w << "E115.BDPLANODEFAULT = 'TRUE'";
+  w << " ORDER BY E115.BDCODPLAE115";
+  q->CommandText(w.Texto());
+  if (q->IsEmpty() || wUF.empty()) return;
+
+  wICMS->First();
+  const std::string wRef = Trim(wICMS->FN("BDREFERENCIA").AsString());
+  std::unique_ptr<TParserYK> wParser;
+  for (const TValorPlanoE115& v : cValoresPlanoE115) {
+    const std::string wCodigo = Trim(q->FN(std::string(v.Coluna) + "CODIGO").AsString());
+    const std::string wFormula = Trim(q->FN(v.Coluna).AsString());
+    if (wCodigo.size() < 2 || wCodigo.substr(0, 2) != wUF || wFormula.empty()) continue;
+    if (!wParser) wParser = std::make_unique<TParserYK>(nullptr);
+    const Variant wValor =
+        wParser->Execute(wFormula, wEmp, wRef, FormatDateTime("dd/mm/yyyy", FDaoPrivado->GetDataIni()),
+                         FormatDateTime("dd/mm/yyyy", FDaoPrivado->GetDataFim()), cPerApuMensal, "", "");
+    PreencheE115(wCodigo, wValor.AsFloatDef(), "", v.Formato);
   }
 }
 

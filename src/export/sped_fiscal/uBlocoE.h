@@ -42,6 +42,11 @@ private:
   void GetREGE112(const Variant& prOrdem);
   void GetREGE113(const Variant& prOrdem);
   void GetREGE115();
+  // One E115 line (nothing without a code; the value in prFormato).
+  void PreencheE115(const std::string& prCodigo, double prValor, const std::string& prDescricao,
+                    const std::string& prFormato);
+  // The E115 values of the company's configuration plan.
+  void PreencheConfiguracaoimportacaoE115();
   void GetREGE116();
   void GetREGE210();
   void GetREGE220();

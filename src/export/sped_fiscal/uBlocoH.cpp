@@ -119,6 +119,13 @@ void TBlocoH::ExportaBlocoH(TStringList& prGrupo, int prMotivo) {
     FGuardaCodigos->SetSearchParticipante(d.FN("BDCODTER").AsInteger(), 0);
     wPart = getCodParticipanteExp(d, "BDCGCTER", "BDIETER");
   }
+  const std::string wConta = Trim(d.FN("BDCONTACTA").AsString());
+  // The chart account written is declared in register 0500 (year of the inventory's reference).
+  if (!wConta.empty() && d.FN("BDCONTAPLANO").AsInteger() == 1)
+    FGuardaCodigos->fGuardaCODCTA(Trim(d.FN("BDCODTPLA").AsString()), IntToStr(d.FN("BDREFINV").AsInteger() / 100),
+                                  Trim(d.FN("BDCODPLAPADRAO").AsString()), Trim(d.FN("BDCODTPLAREF").AsString()),
+                                  Trim(d.FN("BDCODPLAPADRAOREF").AsString()), Trim(d.FN("BDCTALONPLANO").AsString()),
+                                  "H010", d.FN("BDCHAVE").AsInteger(), wConta);
   const long double wItem = static_cast<long double>(d.FN("BDVLRUNITINV").AsFloat()) * d.FN("BDQTDINV").AsFloat();
   std::vector<std::string> c{wSaida.empty() ? Trim(d.FN("BDCODPROD").AsString()) : wSaida,
                              wUnid,
@@ -128,7 +135,7 @@ void TBlocoH::ExportaBlocoH(TStringList& prGrupo, int prMotivo) {
                              IntToStr(d.FN("BDCODPOSSE").AsInteger() - 1),
                              wPart,
                              SetTiraPaip(d.FN("BDNOMEOBS").AsString()),
-                             Trim(d.FN("BDCONTACTA").AsString())};
+                             wConta};
   if (FormatDateTime("yyyymmdd", FDaoPrivado->GetDataIni()) >= "20150101")
     c.push_back(FormatFloat("#0.00", d.FN("BDVLRITEMIR").AsFloat()));
   Escreve(prGrupo, "H010", c);

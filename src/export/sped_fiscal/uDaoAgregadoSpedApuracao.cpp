@@ -298,16 +298,22 @@ void TDaoAgregadoSped::SetDaoCIAP() {
     << " ORDER BY BDREFERENCIA, BDCODQCIAP, BDNUMCAMPO";
   FDAOBlocoG = AbreConsulta(this, w);
 
-  // The assets moved in the period, one row per movement, by asset.
-  TTextoSQL w125("SELECT B.BDCODEMP, M.BDREFERENCIA, B.BDCODBEM, M.BDDATAMOV, M.BDNUMPARCELA, M.BDVALOR, M.BDTIPO, "
-                 "O.BDVALICMSBEM, O.BDVLRICMSST, O.BDVLRICMSFRETE, O.BDVLRICMSDIFALIQ, B.BDNOMBEM "
-                 "FROM EMPRESAS_TBEM B LEFT JOIN OKA_EMP_TBEM O ON O.BDCODEMP = B.BDCODEMP AND O.BDCODBEM = B.BDCODBEM "
-                 "JOIN (SELECT X.BDCODEMP, X.BDCODBEM, X.BDREFERENCIA, X.BDDATAMOV, X.BDNUMPARCELA, X.BDVALOR, "
+  // The assets of the company's asset view moved in the period, and the origin assets of those, one
+  // row per movement of the period, by asset; an asset without movement in the period (an origin
+  // asset) gives one row with the movement columns null, so that block 0 declares it.
+  TTextoSQL wMovidos("SELECT X.BDCODBEM FROM OKA_EMP_TCIAPMOVBEM X WHERE X.BDCODEMP = ");
+  wMovidos << FCodEmp << " AND X.BDREFERENCIA BETWEEN " << wRefIni << " AND " << wRefFim;
+  TTextoSQL w125("SELECT B.BDCODEMP, M.BDREFERENCIA, B.BDCODBEM, B.BDCODORIGBEM, M.BDDATAMOV, M.BDNUMPARCELA, "
+                 "M.BDVALOR, M.BDTIPO, O.BDVALICMSBEM, O.BDVLRICMSST, O.BDVLRICMSFRETE, O.BDVLRICMSDIFALIQ, B.BDNOMBEM "
+                 "FROM VW_EMPRESAS_TBEM B LEFT JOIN OKA_EMP_TBEM O ON O.BDCODEMP = B.BDCODEMP AND O.BDCODBEM = B.BDCODBEM "
+                 "LEFT JOIN (SELECT X.BDCODEMP, X.BDCODBEM, X.BDREFERENCIA, X.BDDATAMOV, X.BDNUMPARCELA, X.BDVALOR, "
                  "X.BDNUMCAMPO, T.BDTIPO FROM OKA_EMP_TCIAPMOVBEM X JOIN OKA_BASE_TTABTIPOMOVCIAP T "
                  "ON T.BDCODTIPOMOV = X.BDCODTIPOMOV WHERE X.BDCODEMP = ");
   w125 << FCodEmp << " AND X.BDREFERENCIA BETWEEN " << wRefIni << " AND " << wRefFim
        << ") M ON M.BDCODEMP = B.BDCODEMP AND M.BDCODBEM = B.BDCODBEM WHERE B.BDCODEMP = " << FCodEmp
-       << " ORDER BY B.BDCODBEM, M.BDDATAMOV, M.BDNUMCAMPO";
+       << " AND (B.BDCODBEM IN (" << wMovidos << ") OR B.BDCODBEM IN (SELECT F.BDCODORIGBEM FROM VW_EMPRESAS_TBEM F "
+       << "WHERE F.BDCODEMP = " << FCodEmp << " AND F.BDCODORIGBEM IS NOT NULL AND F.BDCODBEM IN (" << wMovidos
+       << "))) ORDER BY B.BDCODBEM, M.BDDATAMOV, M.BDNUMCAMPO";
   FDAOG125 = AbreConsulta(this, w125);
 
   TTextoSQL w126("SELECT BDCODEMP, BDPERIODO AS BDREFERENCIA, BDCODOUTCREDCIAP, BDCODBEM, BDPERCREDITADO, BDNUMPARCELA, "
@@ -410,12 +416,23 @@ void TDaoAgregadoSped::SetDaoMovInv(TStringList* prListaInventario) {
     wConta << "CAST(PL.BDAPELIDO AS VARCHAR(60))";
   else
     wConta << "IIF(INV.BDREFINV <= 201312, C.BDCONTACTA, COALESCE(CAST(R.BDCTALON AS VARCHAR(60)), C.BDCONTACTA))";
+  // Whether the account written is the row's chart account as register 0500 writes it in the same
+  // mode (the chart account, its long code or nickname; in mode 3 the referential account from 2014).
+  TTextoSQL wContaPlano("IIF(INV.BDCODTPLA IS NOT NULL AND INV.BDCODPLAPADRAO IS NOT NULL");
+  if (wModo == "3")
+    wContaPlano << " AND INV.BDREFINV > 201312 AND R.BDCTALON IS NOT NULL";
+  else if (wModo != "0" && wModo != "1" && wModo != "2")
+    wContaPlano << " AND 1 = 0";
+  wContaPlano << ", 1, 0)";
 
   TTextoSQL w("SELECT INV.BDCHAVE, INV.BDCODPOSSE, INV.BDCODPROD, INV.BDCODTER, INV.BDVLRICMSOP, INV.BDVLRICMSST, "
               "INV.BDVLRFCP, INV.BDVLRBCICMSST, INV.BDREFINV, INV.BDQTDINV, INV.BDVLRUNITINV, INV.BDVLRITEMIR, "
               "INV.BDCODCSTICMS, INV.BDBASEICMS, INV.BDVLRICMS, O.BDNOMEOBS, V.BDCODSAIDA, "
               "U.BDAPEUNIMED, T.BDCGCTER, T.BDIETER, TerEmp.BDCODIGOARQUIVO, CST.BDCSTICMS, ");
-  w << wConta << " AS BDCONTACTA, " << wData << " AS BDDATAINV, " << wMotivo
+  w << wConta << " AS BDCONTACTA, " << wContaPlano
+    << " AS BDCONTAPLANO, INV.BDCODTPLA, INV.BDCODPLAPADRAO, INV.BDCODTPLAREF, INV.BDCODPLAPADRAOREF, "
+       "CAST(PL.BDCTALON AS VARCHAR(60)) AS BDCTALONPLANO, "
+    << wData << " AS BDDATAINV, " << wMotivo
     << " AS BDMOTIVOINV FROM OKA_EMP_TMOVINV INV "
        "LEFT JOIN OKA_BASE_TOBSERVACAO O ON O.BDCODOBS = INV.BDCODOBS "
        "LEFT JOIN OKA_BASE_TTABCTA C ON C.BDCODCTA = INV.BDCODCTA "

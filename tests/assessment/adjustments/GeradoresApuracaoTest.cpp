@@ -370,7 +370,7 @@ TEST_F(GeradoresApuracao, E115RowOfAnImportActionAndItsDescription) {
   for (const auto& c : cCasos)
     EXPECT_EQ(TTOL_OKA_EMP_TAPUE115MGR::DescricaoAcao(c.Natureza, c.Complemento), c.Descricao) << c.Natureza;
 
-  SQL("INSERT INTO OKA_BASE_TPLAIMPE115 VALUES (5, 'Plano', 'FALSE', 0)");
+  SQL("INSERT INTO OKA_BASE_TPLAIMPE115 (BDCODPLAE115, BDDESCRICAO, BDPLANODEFAULT, BDEXECPLANO) VALUES (5, 'Plano', 'FALSE', 0)");
   SQL("INSERT INTO OKA_BASE_TACOESIMPE115 (BDCODPLAE115, BDCHAVE, BDORDEM52, BDCODUF, BDCODNAT, BDINFCOMP) "
       "VALUES (5, 1, 501, 24, 12, '5102 vendas')");
   std::unique_ptr<TOKA_BASE_TACOESIMPE115MGR> wAcoes(TOKA_BASE_TACOESIMPE115MGR::CreateMgr(nullptr, true));

@@ -263,7 +263,7 @@ TEST_F(OcorrenciasGIASPItemEntrada, ALineFlaggedInconsistentLosesOnlyItsOwnStage
 
 TEST_F(OcorrenciasGIASPItemEntrada, ImportedItemsOfARioGrandeDoSulCompanyStageTheirE115RowsOnTheManagersTheirCreateMgrMakes) {
   SQL("insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODUF, BDCODPLAE115) values (7, 'RS', 23, 5)");
-  SQL("insert into OKA_BASE_TPLAIMPE115 values (5, 'Plano', 'FALSE', 0)");
+  SQL("insert into OKA_BASE_TPLAIMPE115 (BDCODPLAE115, BDDESCRICAO, BDPLANODEFAULT, BDEXECPLANO) values (5, 'Plano', 'FALSE', 0)");
   SQL("insert into OKA_BASE_TTABINFAD52 (BDORDEM52, BDCODCAMPOGIARS, BDCODINFAD52, BDDESCRICAO) values "
       "(1002, 5, 'RS000002', 'Contábil')");
   for (const char* wNat : {"1102000", "5102000"})

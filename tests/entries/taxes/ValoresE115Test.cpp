@@ -42,8 +42,8 @@ protected:
   void SetUp() override {
     Exec("insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODUF, BDCODPLAE115) values (901, 'RS', 23, 0)");
     Exec("insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODUF, BDCODPLAE115) values (902, 'SP', 26, 0)");
-    Exec("insert into OKA_BASE_TPLAIMPE115 values (5, 'Padrão', 'TRUE', 0)");
-    Exec("insert into OKA_BASE_TPLAIMPE115 values (6, 'Parado', 'FALSE', 1)");
+    Exec("insert into OKA_BASE_TPLAIMPE115 (BDCODPLAE115, BDDESCRICAO, BDPLANODEFAULT, BDEXECPLANO) values (5, 'Padrão', 'TRUE', 0)");
+    Exec("insert into OKA_BASE_TPLAIMPE115 (BDCODPLAE115, BDDESCRICAO, BDPLANODEFAULT, BDEXECPLANO) values (6, 'Parado', 'FALSE', 1)");
     Exec("insert into OKA_BASE_TTABINFAD52 (BDORDEM52, BDCODCAMPOGIARS, BDCODINFAD52, BDDESCRICAO) values "
          "(1001, 1, 'RS000001', 'IPI')");
     Exec("insert into OKA_BASE_TTABINFAD52 (BDORDEM52, BDCODCAMPOGIARS, BDCODINFAD52, BDDESCRICAO) values "

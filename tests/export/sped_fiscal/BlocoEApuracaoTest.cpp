@@ -645,5 +645,60 @@ TEST_F(BlocoEApuracao, AdjustmentsPerStateCarryTheirProcessAndDocumentsByTheLayo
   Conferir();
 }
 
+// The E115 lines of a block.
+std::vector<std::string> LinhasE115(const std::vector<std::string>& prBloco) {
+  std::vector<std::string> w;
+  for (const std::string& l : prBloco)
+    if (l.rfind("|E115|", 0) == 0) w.push_back(l);
+  return w;
+}
+
+TEST_F(BlocoEApuracao, ConfigurationPlanWritesTheFormulasOfTheCompanysStateBeforeTheTypedValues) {
+  teste::TCenarioLivros c(FBanco.Conexao());
+  Parametros(cEmp);
+  Parametros(cOutra);
+  for (int wEmp : {cEmp, cOutra})
+    Exec("update TEMPRESAS set BDCODUF = " + std::to_string(cSP) + " where BDCODEMP = " + std::to_string(wEmp));
+  Exec("insert into OKA_BASE_TTABINFAD52 (BDORDEM52, BDCODINFAD52, BDDESCRICAO) values (2, 'SP000010', 'Folha')");
+  Exec("insert into OKA_BASE_TTABINFAD52 (BDORDEM52, BDCODINFAD52, BDDESCRICAO) values (3, 'RS000011', 'Empregados')");
+  Exec("insert into OKA_BASE_TTABINFAD52 (BDORDEM52, BDCODINFAD52, BDDESCRICAO) values (4, 'SP000012', 'Faturamento')");
+  // The default plan (the companies have none of their own): payroll and revenue (the sales of the
+  // period) under codes of SP, employees under a code of RS; a plan not default that nobody uses yet.
+  const std::string wColunas = "insert into OKA_BASE_TPLAIMPE115 (BDCODPLAE115, BDDESCRICAO, BDPLANODEFAULT, BDEXECPLANO, "
+                               "BDVALFOLHA, BDFATURAMENTO, BDNUMEMPREGADOS, BDORD52VALFOLHA, BDORD52FAT, BDORD52NUMEMPRE) ";
+  Exec(wColunas + "values (1, 'Padrão', 'TRUE', 0, '1000 + 234.567', 'NATSAI(''BDVLRCONTAB'')', '11 + 1', 2, 4, 3)");
+  Exec(wColunas + "values (8, 'Próprio', 'FALSE', 0, '50', '60', '70', 2, 3, 4)");
+  // The company's sales: 1500,00 in March, another exit in April.
+  c.Grava(teste::TCenarioLivros::SaidaPadrao());
+  auto wAbril = teste::TCenarioLivros::SaidaPadrao();
+  wAbril.Chave = 26;
+  wAbril.Numero = "26";
+  wAbril.Data = EncodeDate(2024, 4, 5);
+  c.Grava(wAbril);
+  Apuracao(cEmp, 202403, std::vector<double>(14, 0.0));
+  Apuracao(cOutra, 202403, std::vector<double>(14, 0.0));
+  GravaE116(cEmp, 202403, 0);
+  GravaE115(cEmp, 202403, 100, "5102 venda de mercadorias");
+
+  // Payroll and revenue at two decimals with an empty description, the RS code left out; then the
+  // typed value.
+  const std::vector<std::string> wSP{"|E115|SP000010|1234,57||", "|E115|SP000012|1500,00||",
+                                     "|E115|SP000001|100,00|5102|"};
+  const std::string wArquivo = Exporta(cEmp, 2024, 3);
+  EXPECT_EQ(LinhasE115(Bloco(wArquivo, 'E')), wSP) << wArquivo;
+  EXPECT_EQ(LinhasE115(Bloco(Exporta(cEmp, 2024, 3), 'E')), wSP);
+  // The other company: its own sales (none).
+  EXPECT_EQ(LinhasE115(Bloco(Exporta(cOutra, 2024, 3), 'E')),
+            (std::vector<std::string>{"|E115|SP000010|1234,57||", "|E115|SP000012|0,00||"}));
+
+  // The company's own plan replaces the default: employees without decimals.
+  Exec("update TEMPRESAS set BDCODPLAE115 = 8 where BDCODEMP = " + std::to_string(cEmp));
+  EXPECT_EQ(LinhasE115(Bloco(Exporta(cEmp, 2024, 3), 'E')),
+            (std::vector<std::string>{"|E115|SP000010|50,00||", "|E115|SP000012|70||", "|E115|SP000001|100,00|5102|"}));
+  // Without worksheet no E100/E110, and so no plan values.
+  EXPECT_TRUE(LinhasE115(Bloco(Exporta(cEmp, 2024, 4), 'E')).empty());
+  Conferir();
+}
+
 }  // namespace BlocoEApuracaoTest_
 }  // namespace escrita

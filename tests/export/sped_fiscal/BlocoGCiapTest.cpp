@@ -7,15 +7,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "assessment/assets/uOKA_EMP_TCIAPGERDBMGR.h"
 #include "assessment/assets/uOKA_EMP_TMOVOUTCREDCIAPDBMGR.h"
+#include "core/uEmpresas_BemMGR.h"
 #include "entries/headers/uLancamentoEntradaDB.h"
 #include "entries/items/uLancamentoItemEntradaDB.h"
 #include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
@@ -198,6 +201,49 @@ TEST_F(BlocoGCiap, In2019TheDocumentAndItemLinesKeepTheOlderLayout) {
   // Without worksheet values in the period the movements give nothing.
   Exec("delete from OKA_EMP_TCIAPGERREG");
   EXPECT_EQ(ExportaG(cEmp, 2019, 12), (std::vector<std::string>{"|G001|1|", "|G990|2|"}));
+  Conferir();
+}
+
+TEST_F(BlocoGCiap, TheOriginAssetOfAMovedAssetIsDeclaredInBlock0WithoutLinesOfItsOwn) {
+  teste::TCenarioLivros c(FBanco.Conexao());
+  Parametros(cEmp);
+  Parametros(cOutra);
+  Cenario(202001);
+  // The production line asset 10 belongs to, an asset nothing refers to, and the other company's asset
+  // of the same code as the production line, through the host's goods register.
+  std::unique_ptr<TEmpresas_BemMGR> B(TEmpresas_BemMGR::CreateMgr(nullptr, true));
+  B->CommandText("select * from EMPRESAS_TBEM where 1 = 0");
+  for (const auto& [wEmp, wBem, wNome] : std::vector<std::tuple<int, int, std::string>>{
+           {cEmp, 20, "Linha de produção"}, {cEmp, 30, "Veículo"}, {cOutra, 20, "Outra linha"}}) {
+    B->Append();
+    B->SetCODEMP(wEmp);
+    B->SetCODBEM(wBem);
+    B->SetNOMBEM(wNome);
+    B->Post();
+  }
+  B->CommandText("select * from EMPRESAS_TBEM where BDCODEMP = " + std::to_string(cEmp) + " and BDCODBEM = 10");
+  B->Edit();
+  B->FN("BDCODORIGBEM").SetAsInteger(20);
+  B->Post();
+
+  auto wLinhas0300 = [](const std::vector<std::string>& prBloco0) {
+    std::vector<std::string> w;
+    for (const auto& l : prBloco0)
+      if (l.rfind("|0300|", 0) == 0) w.push_back(l.substr(0, l.find('|', 6) + 1));
+    return w;
+  };
+  for (int wVez = 0; wVez < 2; ++wVez) {
+    const std::string wArquivo = Exporta(cEmp, 2020, 1);
+    // Block G as without the origin: the origin asset has no movement of its own.
+    const auto wG = Bloco(wArquivo, 'G');
+    EXPECT_EQ(std::count_if(wG.begin(), wG.end(), [](const std::string& l) { return l.rfind("|G125|", 0) == 0; }), 2);
+    EXPECT_EQ(wG.back(), "|G990|9|");
+    // The moved assets and the origin are declared; the asset nothing refers to is not.
+    EXPECT_EQ(wLinhas0300(Bloco(wArquivo, '0')), (std::vector<std::string>{"|0300|10|", "|0300|11|", "|0300|20|"}))
+        << wArquivo;
+  }
+  // The other company moves nothing: nothing declared, whatever its register holds.
+  EXPECT_TRUE(wLinhas0300(Bloco(Exporta(cOutra, 2020, 1), '0')).empty());
   Conferir();
 }
 

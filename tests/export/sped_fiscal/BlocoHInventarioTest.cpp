@@ -167,5 +167,82 @@ TEST_F(BlocoHInventario, TheOptionsInventoryByLayoutYearAndMotiveTwo) {
   EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
 }
 
+TEST_F(BlocoHInventario, TheChartAccountOfTheItemsIsDeclaredInRegister0500) {
+  teste::TCenarioLivros c(FBanco.Conexao());
+  Parametros(cEmp);
+  Parametros(cRS);
+  // The chart's accounts (the chart registry of the host).
+  Exec("insert into PLANOS_TPLA (BDCODPLAPADRAO, BDCODTPLA, BDNOMTPLA, BDAPELIDO, BDGRUPOCTA, BDCTALON, BDTIPCTA) "
+       "values (1, 1101, 'Estoque de mercadorias', 'EST', 0, '1.1.3.01', 1)");
+  Exec("insert into PLANOS_TPLA (BDCODPLAPADRAO, BDCODTPLA, BDNOMTPLA, BDAPELIDO, BDGRUPOCTA, BDCTALON, BDTIPCTA) "
+       "values (1, 1102, 'Estoque de terceiros', 'TER', 0, '1.1.3.02', 1)");
+  // Two items of one account and one without account; the other company's item of the second account.
+  Inventario(cEmp, 201412, {{501, 1, 2, 1, 0, 0, 0, 1101}, {502, 2, 1, 1, 0, 0, 0, 1101}, {503, 1, 1}});
+  Inventario(cRS, 201412, {{501, 1, 2, 1, 0, 0, 0, 1102}});
+  auto wContas = [&](int prEmp) {
+    TOpcoesExportacaoEfdTeste o;
+    o.Empresa = prEmp;
+    o.Ano = 2015;
+    o.Mes = 1;
+    o.DataInventario = EncodeDate(2014, 12, 31);
+    o.MotivoInventario = 0;
+    const std::string wArquivo = ExportaArquivo(o);
+    std::vector<std::string> w;
+    for (const std::string& l : Bloco(wArquivo, '0'))
+      if (l.rfind("|0500|", 0) == 0) w.push_back(l);
+    int wH010 = 0;
+    for (const std::string& l : Bloco(wArquivo, 'H')) wH010 += l.rfind("|H010|", 0) == 0;
+    EXPECT_EQ(wH010, prEmp == cEmp ? 3 : 1);
+    return w;
+  };
+  const std::vector<std::string> wEsperado{"|0500|01012015|01|A|4|1101|Estoque de mercadorias|"};
+  EXPECT_EQ(wContas(cEmp), wEsperado);
+  EXPECT_EQ(wContas(cEmp), wEsperado);
+  EXPECT_EQ(wContas(cRS), (std::vector<std::string>{"|0500|01012015|01|A|4|1102|Estoque de terceiros|"}));
+
+  // In the other account-code modes the code of H010 is the code of 0500: the chart's long code
+  // (mode 1), the referential account (mode 3, the rows given a referential account).
+  Exec("insert into PLANOS_TPLA_ECF_PADRAO (BDCODPLAPADRAOREF, BDCODTPLAREF, BDNOMCTA, BDTIPCTA, BDCTALON) "
+       "values (10, 77, 'Estoques (referencial)', 1, '1.01.03.01')");
+  auto wCampo = [](const std::string& prLinha, size_t prCampo) {
+    std::vector<std::string> w;
+    std::stringstream ss(prLinha);
+    for (std::string f; std::getline(ss, f, '|');) w.push_back(f);
+    return prCampo < w.size() ? w[prCampo] : std::string();
+  };
+  for (const auto& [wModo, wCodigo] : std::vector<std::pair<std::string, std::string>>{{"1", "1.1.3.01"}, {"3", "1.01.03.01"}}) {
+    SCOPED_TRACE("modo " + wModo);
+    std::unique_ptr<TOKA_INT_TSPEDICMSMGR> p(TOKA_INT_TSPEDICMSMGR::CreateMgr(nullptr, true));
+    p->CommandText("select * from OKA_INT_TSPEDICMS where BDCODEMP = " + std::to_string(cEmp));
+    p->Edit();
+    p->FN("BDTIPOEXPCONTA").SetAsString(wModo);
+    p->Post();
+    if (wModo == "3") {
+      std::unique_ptr<TOKA_EMP_TMOVINVMGR> m(TOKA_EMP_TMOVINVMGR::CreateMgr(nullptr, true));
+      m->CommandText("select * from OKA_EMP_TMOVINV where BDCODEMP = " + std::to_string(cEmp) + " and BDCODTPLA = 1101");
+      for (m->First(); !m->Eof(); m->Next()) {
+        m->Edit();
+        m->FN("BDCODPLAPADRAOREF").SetAsInteger(10);
+        m->FN("BDCODTPLAREF").SetAsInteger(77);
+        m->Post();
+      }
+    }
+    const auto w0500 = wContas(cEmp);
+    ASSERT_EQ(w0500.size(), 1u);
+    EXPECT_EQ(wCampo(w0500[0], 6), wCodigo) << w0500[0];
+    TOpcoesExportacaoEfdTeste o;
+    o.Empresa = cEmp;
+    o.Ano = 2015;
+    o.Mes = 1;
+    o.DataInventario = EncodeDate(2014, 12, 31);
+    o.MotivoInventario = 0;
+    std::vector<std::string> wContasH010;
+    for (const std::string& l : Bloco(ExportaArquivo(o), 'H'))
+      if (l.rfind("|H010|", 0) == 0) wContasH010.push_back(wCampo(l, 10));
+    EXPECT_EQ(wContasH010, (std::vector<std::string>{wCodigo, wCodigo, ""}));
+  }
+  EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+}
+
 }  // namespace BlocoHInventarioTest_
 }  // namespace escrita
