@@ -83,6 +83,8 @@ void TSQLRelSTRS1250::Execute() {
                      FDAOProdutoDados})
     w->EmptyDataSetDao();
   SetDados();
+  // The link columns exist only once the list was opened (no product list without a kind checked).
+  if (!FDAOProdutoDados->Active()) return;
   if (FDAOProdutoDados->RecordCount() > 0) FDAOProdutoDados->SetIndexFieldNamesProperty("BDCODEMP;BDREFERENCIA");
   FDAOProdutoDados->SetMasterFields("BDCODEMP;BDREFERENCIA");
 }

@@ -40,8 +40,8 @@ class TSQLRelSTRS1250 : public TComponent {
 
   // Empties the nine data sets and opens the queries of the checked kinds: each kind's records of
   // the company and references with its product's output code and document data, the motive
-  // summary (with "motivo" checked), the product lists; the company/reference list is then indexed
-  // (when it has rows) and linked by "BDCODEMP;BDREFERENCIA". A company, product or motive whose
+  // summary (with "motivo" checked), the product lists; the company/reference list, when it was
+  // opened, is then indexed (when it has rows) and linked by "BDCODEMP;BDREFERENCIA". A company, product or motive whose
   // text is not a whole number matches nothing.
   void Execute();
 
