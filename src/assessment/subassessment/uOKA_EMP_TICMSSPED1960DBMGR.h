@@ -32,6 +32,9 @@ class TOKA_EMP_TICMSSPED_PADRAO : public TPlanilhaICMSSPEDPadraoMGR {
                                       TTipoPerApuracao prPerApu, TDateTime prDtIni, TDateTime prDtFim,
                                       const std::string& prWhereEmp, bool prValidacao);
   void GravaResultCompletaCalculo(TParserFormulaKVT*) {}
+  // The row of the current field and value (company, period, reference, field, value rounded to
+  // four places), with the sub-assessment, the quadro and the register's own columns; posted.
+  void Gravar() override;
   // The sub-assessments of the configuration table in force for the company at the reference
   // (distinct, by code), none when its parameter set does not export the incentive registers.
   std::vector<int> SubApuracoesVigentes(int prEmp, int prRef);
@@ -41,6 +44,8 @@ class TOKA_EMP_TICMSSPED_PADRAO : public TPlanilhaICMSSPEDPadraoMGR {
   const std::string& GetNomeTabela() const { return FNomeTabela; }
 
  protected:
+  // The register's own columns of the row being written (1975: the rate band).
+  virtual void GravaColunasRegistro() {}
   // Evaluates every loaded formula for every sub-assessment, writing one row each; with prBanda, the
   // formula of field 1 is replaced by the band's number.
   void CalculaSubApuracoes(TParserFormulaKVT* prParser, const std::string& prBanda = std::string());
@@ -63,9 +68,7 @@ class TOKA_EMP_TICMSSPED_PADRAO : public TPlanilhaICMSSPEDPadraoMGR {
        0; CreateMgrFirst0 with post mode 3. */                                                            \
     static TOKA_EMP_TICMSSPED##Reg##MGR* CreateMgr(TComponent* prOwner, bool prCad);                     \
     static TOKA_EMP_TICMSSPED##Reg##MGR* CreateMgrFirst0(TComponent* prOwner, bool prCad);               \
-    bool Inicializa() override;                                                                           \
-    /* The row of the current field and value, with the sub-assessment and quadro; posted. */           \
-    void Gravar() override;
+    bool Inicializa() override;
 
 KVT_REGISTRO_INCENTIVO_MGR(1960)
 };
@@ -75,6 +78,7 @@ KVT_REGISTRO_INCENTIVO_MGR(1970)
 
 KVT_REGISTRO_INCENTIVO_MGR(1975)
   KVT_COLUNA_CURRENCY(ALIQICMS)
+  void GravaColunasRegistro() override;
   // The base run once per rate band of cFaixaAliq, after one removal of the earlier rows.
   void CalculaCompletaCalculo(TParserFormulaKVT* prParser, int Conf, int Emp, int Ref, TTipoPerApuracao prPerApu,
                               TDateTime prDtIni, TDateTime prDtFim, const std::string& prWhereEmp,
