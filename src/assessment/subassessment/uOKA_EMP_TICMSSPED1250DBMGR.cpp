@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/kvt/StatusProcesso.h"
+#include "platform/kvt/dao/Escopos.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
 
@@ -45,25 +46,26 @@ void TOKA_EMP_TICMSSPED1250MGR::CalculaCompletaCalculo(int /*prConf*/, int prEmp
                                                        TDateTime /*prDtFim*/, const std::string& /*prWhereEmp*/,
                                                        bool /*prValidacao*/) {
   auto wLista = std::make_unique<TStringListSQL>();
-  TSQLMGR* wSQL = getSQLMgr_do_Pool();
+  TSQLMGRDoPool wSQL;
   TComponent* wDonoStatus = Owner() ? Owner()->Owner() : nullptr;
   std::unique_ptr<TfrStatusProcesso> wStatus(TfrStatusProcesso::createStatusProcess(wDonoStatus, cTipoStatus1250));
-  try {
+  // The frame is closed on both ways out; the pooled manager goes back with its scope.
+  struct TFechaStatus {
+    TfrStatusProcesso* F;
+    ~TFechaStatus() {
+      if (F) F->Finalize();
+    }
+  } wFecha{wStatus.get()};
+  if (wStatus) {
     wStatus->setPrimaryStatusLabel(
         "Caro cliente, conforme configuração do plano de ação do 1250, o sistema irá apurar automaticamente ");
     wStatus->setSecondaryStatusLabel(
         "os registros e poderá demorar de acordo com a movimentação da empresa, aguarde uns instantes...");
-    TTextoSQL wExec("EXECUTE PROCEDURE SP_APLICA_PLANO_1250 (");
-    wExec << GetSessaoHugeFile() << ", " << prEmp << ", " << prRef << ");";
-    wLista->Add(wExec.Texto());
-    wSQL->CommandText(wLista->GetSQL(), eaExecute);
-  } catch (...) {
-    devolveSQLMgr_Pool(wSQL);
-    wStatus->Finalize();
-    throw;
   }
-  devolveSQLMgr_Pool(wSQL);
-  wStatus->Finalize();
+  TTextoSQL wExec("EXECUTE PROCEDURE SP_APLICA_PLANO_1250 (");
+  wExec << GetSessaoHugeFile() << ", " << prEmp << ", " << prRef << ");";
+  wLista->Add(wExec.Texto());
+  wSQL->CommandText(wLista->GetSQL(), eaExecute);
 }
 
 // ---- 1255 ---------------------------------------------------------------------------------------
