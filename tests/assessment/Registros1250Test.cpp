@@ -356,6 +356,54 @@ TEST_F(Registros1250, ThePlanGivesThe1255ValuesPerMotiveThe1250SumsAndTheProduct
   ConfereLivros();
 }
 
+TEST_F(Registros1250, AReturnReceivedCountsUnderItsOwnMotiveByTheEntryDate) {
+  // The exit of the scenario and an entry (a return of a sale, C181) of the same month: the entry's
+  // product line saved through the entry lines' manager, its C181 record by the import's writer.
+  teste::TCenarioLivros c(Con());
+  Saida(c, teste::TCenarioLivros::SaidaPadrao(), cEmp, {cRegistros[2]});
+  const auto wEntrada = teste::TCenarioLivros::DocumentoPadrao();
+  c.Grava(wEntrada);
+  {
+    TComponent wDono(nullptr);
+    auto* m = TOKA_EMP_TMOVPROENTMGR::CreateMGR(&wDono, true, false, false);
+    m->CommandText("select * from OKA_EMP_TMOVPROENT where 1 = 0");
+    m->Append();
+    m->FN("BDCODEMP").SetAsInteger(cEmp);
+    m->FN("BDCHAVE").SetAsInteger(wEntrada.Chave);
+    m->FN("BDORDEM").SetAsInteger(1);
+    m->FN("BDORDEMPRO").SetAsInteger(1);
+    m->FN("BDCODPROD").SetAsInteger(4);
+    m->FN("BDQTDITEM").SetAsFloat(1);
+    m->FN("BDVLRITEM").SetAsCurrency(Currency(100));
+    m->FN("BDCODCSTICMS").SetAsInteger(cCSTST);
+    m->Post();
+    auto* c181 = TOKA_EMP_TMOVC181_1250MGR::CreateMgr(&wDono, true, true);
+    TImportacaoLancamentoC181 w(&wDono);
+    w.SetDaoMov1250(c181);
+    w.InicializaVariaveis();
+    w.SetCodEmpLay(cEmp);
+    w.SetChaveLay(wEntrada.Chave);
+    w.SetOrdemLay(1);
+    w.SetOrdemProLay(1);
+    w.SetCodProdLay(4);
+    w.SetQtdConvertida(1);
+    w.SetVlrUnitICMSSTCompl(0.75);
+    w.SetCodMotivoLay("RS100002");
+    w.SetRegistro();
+    c181->CommitRetanning();
+  }
+  ASSERT_EQ(Inteiro("select count(*) from OKA_EMP_TICMSSPED_1250_C181 where BDCODEMP = 7 and BDREFERENCIA = 202403"),
+            1);
+  Configura(cEmp, Plano());
+  Aplica(cEmp);
+  EXPECT_EQ(Resultado(cEmp),
+            (std::vector<std::string>{"1250 2 VL_CREDITO_ICMS_OP 0", "1250 3 VL_ICMS_ST_REST 3",
+                                      "1250 4 VL_FCP_ST_REST 0", "1250 5 VL_ICMS_ST_COMPL 0,75",
+                                      "1250 6 VL_FCP_ST_COMPL 0", "1255 58 3 0", "1255 58 4 3", "1255 58 5 0",
+                                      "1255 58 6 0,75", "1255 58 7 0", "PROD 4 -"}));
+  ConfereLivros();
+}
+
 TEST_F(Registros1250, WithoutPlanNothingStaysAndWithoutRecalculationTheStoredRowsStay) {
   teste::TCenarioLivros c(Con());
   Saida(c, teste::TCenarioLivros::SaidaPadrao(), cEmp, cRegistros);
