@@ -1,6 +1,6 @@
 #pragma once
 // Framework controls the report managers take from their screens: the description panel, the
-// radio group of options and the file-path edit.
+// radio group of options, the radio button and the file-path edit.
 
 #include <string>
 #include <vector>
@@ -27,6 +27,13 @@ public:
 
 private:
   int FItemIndex = -1;
+};
+
+// A radio button of the framework: the screen keeps the buttons of a group exclusive; the managers
+// read and set its state.
+class TRadioButton_Padrao_KVT : public TCheckBox {
+  KVT_CLASS(TRadioButton_Padrao_KVT, TCheckBox)
+  using TCheckBox::TCheckBox;
 };
 
 // An edit holding the path of a file or folder.

@@ -215,6 +215,13 @@ const std::vector<TChaveTabela> cChaves = {
     {"Empreendimento", "OKA_EMP_TCADEMPREENDIMENTO", "BDCODEMPREENDIMENTO", "BDCODEMP"},
     // Keys of a company's real-estate contracts given at the confirmation of their import.
     {"ContratoImob", "TCONTRATO_IMOBILIARIO", "BDCHAVE", "BDCODEMP"},
+    // Codes of the 1250 plans and keys of their rows (unique in the table, so also in their plan).
+    {"PlaConf1250", "OKA_BASE_TPLACONF1250", "BDCODPLANCONF1200", ""},
+    {"PlanoAcoesConf1250", "OKA_BASE_TPLANOACOESCONF1250", "BDCHAVE", ""},
+    // Rows of a company's fiscal-incentive configurations (their order is kept equal to BDCHAVE).
+    {"SpedIcmsConf1960", "OKA_INT_TSPEDICMSCONF1960", "BDCHAVE", "BDCODEMP"},
+    {"SpedIcmsConf1970", "OKA_INT_TSPEDICMSCONF1970", "BDCHAVE", "BDCODEMP"},
+    {"SpedIcmsConf1980", "OKA_INT_TSPEDICMSCONF1980", "BDCHAVE", "BDCODEMP"},
 };
 
 bool SequenciaExiste(TConexaoBanco& prConexao, const std::string& prSequencia) {

@@ -173,6 +173,22 @@ public:
   int GetChave_OKA_INT_TSPEDICMSCONF1900(int prEmpresa, int /*prChave*/, int prQtd, int /*prCodigo*/) {
     return ReservaChaves("SpedIcmsConf1900", prEmpresa, prQtd);
   }
+  // Codes of the 1250 plans and keys of their rows; the current key and plan are not needed.
+  KVT_METODO_CHAVE_BASE(GetChave_OKA_BASE_TPLACONF1250, "PlaConf1250")
+  int GetChave_OKA_BASE_TPLANOACOESCONF1250(int /*prChave*/, int /*prCodPlan*/, int prQtd) {
+    return ReservaChaves("PlanoAcoesConf1250", 0, prQtd);
+  }
+  // Orders of the rows of a company's fiscal-incentive configurations (1960, 1970, 1980); the
+  // current key and the parameter set are not needed for the block.
+  int GetChave_OKA_INT_TSPEDICMSCONF1960(int prEmpresa, int /*prChave*/, int prQtd, int /*prCodigo*/) {
+    return ReservaChaves("SpedIcmsConf1960", prEmpresa, prQtd);
+  }
+  int GetChave_OKA_INT_TSPEDICMSCONF1970(int prEmpresa, int /*prChave*/, int prQtd, int /*prCodigo*/) {
+    return ReservaChaves("SpedIcmsConf1970", prEmpresa, prQtd);
+  }
+  int GetChave_OKA_INT_TSPEDICMSCONF1980(int prEmpresa, int /*prChave*/, int prQtd, int /*prCodigo*/) {
+    return ReservaChaves("SpedIcmsConf1980", prEmpresa, prQtd);
+  }
   // Server checks of a session's staged 1921, 1923 and 1926 rows: each replaces its own kind of
   // the session's findings in OKA_INCON_TBLOCO1900 (rules in MetodosSubApuracao.cpp). The 1923
   // check first links the documents' participants (registered, else staged in prSessaoTerceiros).
