@@ -119,7 +119,7 @@ void TImportacaoSpedMGR::SetLancaUnidadeMedida(const std::string& prApelido, con
   U->Append();
   U->FieldByName("BDCODUNIMED").SetAsInteger(wMaior + 1);
   U->FieldByName("BDAPEUNIMED").SetAsString(CortaTextoUtf8(wSigla, 5));
-  const std::string wDescricao = UpperCase(Trim(prDescricao));
+  const std::string wDescricao = AnsiUpperCase(Trim(prDescricao));
   if (TField* f = U->FindField("BDDESCUNIMED")) f->SetAsString(CortaTextoUtf8(wDescricao.empty() ? wSigla : wDescricao, f->Size()));
   U->Post();
 }
@@ -136,8 +136,8 @@ void TImportacaoSpedMGR::SetDadosProdutos() {
   p->SetCodEmpLay(FCodEmp);
   const TDateTime d = GetDataIni();
   p->SetRefProdLay(YearOf(d) * 100 + MonthOf(d));
-  p->SetDescProdLay(UpperCase(Campo(3)));
-  p->SetApelidoLay(UpperCase(Campo(3)));
+  p->SetDescProdLay(AnsiUpperCase(Campo(3)));
+  p->SetApelidoLay(AnsiUpperCase(Campo(3)));
   p->SetApeUnimedLay(UpperCase(Campo(6)));
   SetLancaUnidadeMedida(Campo(6));
   const int wNCM = Inteiro(Campo(8)), wEx = Inteiro(Campo(9));

@@ -45,10 +45,12 @@ protected:
   }
   void TearDown() override { std::filesystem::remove_all(FPasta); }
 
-  int Escrita(const std::string& prArgs, std::string& prSaida) {
+  int Escrita(const std::string& prArgs, std::string& prSaida) { return Escrita(FBanco, prArgs, prSaida); }
+  // The command on the database of prBanco (the test's own connection released meanwhile).
+  int Escrita(teste::TBancoTeste& prBanco, const std::string& prArgs, std::string& prSaida) {
     const std::string wComando = EmAspasEfd(ESCRITA_EXECUTAVEL) + " " + prArgs + " --banco " +
-                                 EmAspasEfd(FBanco.Arquivo()) + " 2>&1";
-    FBanco.Conexao().Desconecta();
+                                 EmAspasEfd(prBanco.Arquivo()) + " 2>&1";
+    prBanco.Conexao().Desconecta();
     prSaida.clear();
     int wStatus = -1;
     if (FILE* p = ::popen(wComando.c_str(), "r")) {
@@ -57,7 +59,7 @@ protected:
       while ((n = std::fread(wBuf, 1, sizeof wBuf, p)) > 0) prSaida.append(wBuf, n);
       wStatus = ::pclose(p);
     }
-    FBanco.Conexao().Conecta(FBanco.Arquivo());
+    prBanco.Conexao().Conecta(prBanco.Arquivo());
     return WIFEXITED(wStatus) ? WEXITSTATUS(wStatus) : -1;
   }
   std::string Le(const std::filesystem::path& p) {
@@ -208,6 +210,78 @@ std::string ComDigitoEfd(const std::string& prChave43) {
   int d = 11 - wSoma % 11;
   if (d >= 10) d = 0;
   return prChave43 + std::to_string(d);
+}
+
+// The lines of a Windows-1252 file with the 0200 and C170 lines upper-cased (accented letters too).
+std::string DescricoesMaiusculas(const std::string& prArquivo) {
+  std::string w;
+  size_t a = 0;
+  while (a < prArquivo.size()) {
+    size_t b = prArquivo.find('\n', a);
+    b = b == std::string::npos ? prArquivo.size() : b + 1;
+    std::string l = prArquivo.substr(a, b - a);
+    if (l.rfind("|0200|", 0) == 0 || l.rfind("|C170|", 0) == 0)
+      for (char& c : l) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if ((u >= 'a' && u <= 'z') || (u >= 0xE0 && u <= 0xFE && u != 0xF7)) c = static_cast<char>(u - 0x20);
+      }
+    w += l;
+    a = b;
+  }
+  return w;
+}
+
+// The file of a period imported by "escrita importar sped" into another database holding the same
+// company without entries, then exported again: the same file, byte for byte.
+TEST_F(ExportarEfdIcmsIpiComando, AFileImportedIntoAnotherDatabaseExportsAgainTheSameFile) {
+  std::string s;
+  teste::TBancoTeste wOutro;
+  for (teste::TBancoTeste* b : {&FBanco, &wOutro}) {
+    ASSERT_EQ(Escrita(*b, "empresa criar --codigo 1 --nome Demo --cnpj 11222333000181 --uf SP --municipio 3550308", s),
+              0)
+        << s;
+    b->Conexao().ExecSQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) "
+                         "VALUES (1, 190001, 'TRUE', 'TRUE')");
+    ASSERT_EQ(Escrita(*b, "empresa sped-icms-ipi --codigo 1 --desde 202301", s), 0) << s;
+  }
+  ASSERT_EQ(Escrita("gerar nfe --empresa 1 --quantidade 3 --itens 4 --pasta " + EmAspasEfd((FPasta / "n1").string()), s), 0)
+      << s;
+  ASSERT_EQ(Escrita("importar nfe --empresa 1 " + EmAspasEfd((FPasta / "n1").string()), s), 0) << s;
+  const std::string wIda = Exporta(1, "2024-03-01", "2024-03-31", "ida.txt");
+  ASSERT_EQ(Registro(wIda, "C100").size(), 3u);
+  ASSERT_EQ(Registro(wIda, "C170").size(), 12u);
+
+  const int wImportou = Escrita(wOutro, "importar sped --empresa 1 " + EmAspasEfd((FPasta / "ida.txt").string()), s);
+  EXPECT_NE(s.find("documentos importados: 3"), std::string::npos) << s;
+  EXPECT_LE(wImportou, 1) << s;
+  const auto wVolta = FPasta / "volta.txt";
+  ASSERT_EQ(Escrita(wOutro,
+                    "exportar efd-icms-ipi --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --saida " +
+                        EmAspasEfd(wVolta.string()),
+                    s),
+            0)
+      << s;
+  const std::string wVoltaTexto = Le(wVolta);
+  EXPECT_EQ(teste::ProblemasEstruturaEfd(wVoltaTexto), std::vector<std::string>{});
+  // The one difference: the file import registers products with their descriptions upper-cased,
+  // accents included (0200 and the C170 that name them); every other byte is the same.
+  EXPECT_EQ(wVoltaTexto, DescricoesMaiusculas(wIda));
+  EXPECT_NE(wVoltaTexto.find("|0200|P1|PRODUTO DE DEMONSTRA\xC7\xC3O 1|"), std::string::npos);
+  // Imported a second time, nothing changes.
+  Escrita(wOutro, "importar sped --empresa 1 " + EmAspasEfd((FPasta / "ida.txt").string()), s);
+  EXPECT_NE(s.find("documentos importados: 0"), std::string::npos) << s;
+  ASSERT_EQ(Escrita(wOutro,
+                    "exportar efd-icms-ipi --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --saida " +
+                        EmAspasEfd(wVolta.string()),
+                    s),
+            0)
+      << s;
+  EXPECT_EQ(Le(wVolta), wVoltaTexto);
+  for (teste::TBancoTeste* b : {&FBanco, &wOutro}) {
+    EXPECT_TRUE(teste::LivrosConferem(b->Conexao()));
+    EXPECT_TRUE(teste::VinculosTemDono(b->Conexao()));
+    EXPECT_TRUE(teste::OrfaosDocumentos(b->Conexao()).empty());
+  }
 }
 
 TEST_F(ExportarEfdIcmsIpiComando, AnOwnIssuedExitHasItsC100WithoutC170) {
