@@ -42,6 +42,9 @@ private:
 
 namespace uDFeEstruturaBase_ {
 
+// The layouts, field by field in the order the host's reports expect. A layout shared by two
+// datasets (LocalRetirada and LocalEntrega; Expedidor, Recebedor and Remetente; the BP-e and NF3e
+// issuers) is written once and named by each.
 constexpr TCampoDFe cNFeIdentificacao[] = {
     {"Id", ftString, 44}, {"Chave", ftString, 60}, {"cUF", ftString, 2}, {"cNF", ftString, 9},
     {"NatOp", ftString, 80}, {"IndPag", ftString, 1}, {"Mod_", ftString, 2}, {"Serie", ftString, 3},
