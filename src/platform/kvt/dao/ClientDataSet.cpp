@@ -26,7 +26,13 @@ void TClientDataSet::ClearFieldDefs() {
 }
 
 void TClientDataSet::AddFieldDef(const std::string& prNome, TFieldType prTipo, int prTamanho) {
-  FCampos.push_back({UpperCase(prNome), prTipo, prTamanho});
+  FCampos.push_back({UpperCase(prNome), prNome, prTipo, prTamanho});
+}
+
+const TClientDataSet::TCampo& TClientDataSet::Campo(int prIndice) const {
+  if (prIndice < 0 || prIndice >= FieldCount())
+    throw Exception("Índice de campo fora do intervalo (" + std::to_string(prIndice) + ") no conjunto de dados " + Name() + ".");
+  return FCampos[static_cast<size_t>(prIndice)];
 }
 
 void TClientDataSet::CreateDataSet() {

@@ -33,6 +33,14 @@ public:
   bool Active() const { return FAtivo; }
   int FieldCount() const { return static_cast<int>(FCampos.size()); }
   bool TemCampo(std::string_view prNome) const { return IndiceCampo(prNome) >= 0; }
+  // Definition of field prIndice (0-based, in the order defined): the name as it was given, its
+  // type and its size (characters of a string, 0 when the type has none).
+  const std::string& FieldName(int prIndice) const { return Campo(prIndice).Definido; }
+  TFieldType FieldType(int prIndice) const { return Campo(prIndice).Tipo; }
+  int FieldSize(int prIndice) const { return Campo(prIndice).Tamanho; }
+  // The change log is not kept here (rows are never reverted); the flag is kept for the host.
+  void SetLogChanges(bool prLog) { FLogChanges = prLog; }
+  bool LogChanges() const { return FLogChanges; }
 
   // ";"-separated fields the rows are kept ordered by; with prUnico a row of an existing key is
   // refused at Post (Exception naming the key).
@@ -80,7 +88,8 @@ public:
 
 private:
   struct TCampo {
-    std::string Nome;
+    std::string Nome;      // upper case, as fields are looked up
+    std::string Definido;  // as given to AddFieldDef
     TFieldType Tipo;
     int Tamanho;
   };
@@ -96,7 +105,9 @@ private:
   bool FEof = true;
   std::shared_ptr<std::vector<Variant>> FEditando;  // the row being appended or edited
   bool FNovo = false;
+  bool FLogChanges = true;
 
+  const TCampo& Campo(int prIndice) const;
   int IndiceCampo(std::string_view prNome) const;
   int CampoObrigatorio(std::string_view prNome) const;
   const std::vector<Variant>* LinhaAtual() const;

@@ -34,7 +34,7 @@ enum TTipoLigacaoHugeFile : int { ltNenhum, ltInteger, ltAutoInc };
 
 enum TFieldType : int {
   ftUnknown, ftString, ftSmallint, ftInteger, ftLargeint, ftFloat, ftCurrency, ftDate, ftTime,
-  ftDateTime, ftBoolean, ftMemo, ftBlob
+  ftDateTime, ftBoolean, ftMemo, ftBlob, ftGraphic
 };
 
 // Options of SearchKey.
