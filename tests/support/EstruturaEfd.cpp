@@ -52,6 +52,12 @@ const std::map<std::string, TRegistroLayout>& Layout() {
       {"C350", {2, "C001", {{2009, 12}}}},
       {"C370", {3, "C350", {{2009, 7}}}},
       {"C390", {3, "C350", {{2009, 9}}}},
+      {"C500", {2, "C001", {{2009, 27}, {2020, 33}, {202201, 40}}}},
+      {"C510", {3, "C500", {{2009, 22}}}},
+      {"C590", {3, "C500", {{2009, 11}}}},
+      {"C591", {4, "C590", {{2020, 3}}}},
+      {"C595", {3, "C500", {{2009, 3}}}},
+      {"C597", {4, "C595", {{2009, 8}}}},
       {"C990", {1, "", {{2009, 2}}}},
       {"D001", {1, "", {{2009, 2}}}},
       {"D990", {1, "", {{2009, 2}}}},
@@ -245,6 +251,14 @@ std::vector<std::string> ProblemasEstruturaEfd(const std::string& prBytes) {
     }
     if (wReg == "C390" && c.size() > 8 && !c[8].empty() && !wObservacoes.count(c[8]))
       Problema(n, "C390 com observação " + c[8] + " não declarada no 0460");
+    if (wReg == "C500" && c.size() > 3 && !c[3].empty() && !wParticipantes.count(c[3]))
+      Problema(n, "C500 com participante " + c[3] + " não declarado no 0150");
+    if (wReg == "C590" && c.size() > 10 && !c[10].empty() && !wObservacoes.count(c[10]))
+      Problema(n, "C590 com observação " + c[10] + " não declarada no 0460");
+    if (wReg == "C595" && c.size() > 1 && !wObservacoes.count(c[1]))
+      Problema(n, "C595 com observação " + c[1] + " não declarada no 0460");
+    if (wReg == "C597" && c.size() > 3 && !c[3].empty() && !wItens.count(c[3]))
+      Problema(n, "C597 com item " + c[3] + " não declarado no 0200");
     if (wReg == "C190" && c.size() > 11 && !c[11].empty() && !wObservacoes.count(c[11]))
       Problema(n, "C190 com observação " + c[11] + " não declarada no 0460");
     if (wReg == "9900" && c.size() > 2) w9900[c[1]] = std::stoi(c[2]);

@@ -2,7 +2,99 @@
 
 #include "export/sped_fiscal/uBlocoC.h"
 
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "export/sped_fiscal/uDaoAgregadoSped.h"
+#include "export/sped_fiscal/uGuardaCodigos.h"
+#include "export/sped_fiscal/uPercorreChave.h"
+#include "platform/kvt/dao/DAOFactory.h"
+#include "platform/rtl/Currency.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
+
 namespace escrita {
+
+namespace uBlocoC_ {
+
+// One analytic total of a utility document, by CST, CFOP and rate.
+struct TRegistroTipoC590D590 {
+  std::string CST_ICMS;
+  std::string CFOP;
+  Currency ALIQ_ICMS;
+  Currency VL_OPR;
+  Currency VL_BC_ICMS;
+  Currency VL_ICMS;
+  Currency VL_BC_ICMS_ST;
+  Currency VL_ICMS_ST;
+  Currency VL_RED_BC;
+  int COD_OBS = 0;
+  std::string COD_OBS_EXP;
+};
+
+// The document while its item lines are read.
+struct TRegistroC500 {
+  std::string MOVIMENTO, IND_EMIT, COD_PART, COD_MOD, COD_SIT, SER, SUB_Subserie, COD_CONS, NUM_DOC, DT_DOC, DT_E_S;
+  Currency VL_DOC, VL_DESC, VL_FORN, VL_SERV_NT, VL_TERC, VL_DA, VL_BC_ICMS, VL_ICMS, VL_BC_ICMS_ST, VL_ICMS_ST;
+  std::string COD_INF;
+  Currency VL_PIS, VL_COFINS;
+  std::string TP_LIGACAO, COD_GRUPO_TENSAO, CHV_DOCe, FIN_DOCe, CHV_DOCe_REF, IND_DEST, COD_MUN_DEST, COD_CTA;
+  int MODELO = 0;
+  std::string SERIE;
+  int DOCUMENTO = 0;
+  int PERIODO = 0;
+  Currency ENERGIAINJETADA, OUTRASDEDUCOES;
+  // The document's FCP (C591), as stored with its analytic rows.
+  Currency VL_FCP_OP, VL_FCP_ST;
+};
+
+std::string ValorC(Currency prValor) { return FormatFloat("#0.00", prValor.ToDouble()); }
+Currency MoedaC(TDAOFactory& prDao, const char* prCampo) {
+  TField* f = prDao.FindField(prCampo);
+  return f && !f->IsNull() ? f->AsCurrency() : Currency();
+}
+std::string TextoC(TDAOFactory& prDao, const char* prCampo) {
+  TField* f = prDao.FindField(prCampo);
+  return f ? Trim(f->AsString()) : std::string();
+}
+int InteiroC(TDAOFactory& prDao, const char* prCampo) {
+  TField* f = prDao.FindField(prCampo);
+  return f && !f->IsNull() ? f->AsInteger() : 0;
+}
+std::string DataC(TDAOFactory& prDao, const char* prCampo) {
+  TField* f = prDao.FindField(prCampo);
+  return f && !f->IsNull() ? FormatDateTime("ddmmyyyy", f->AsDateTime()) : std::string();
+}
+std::string ZeroEsquerda(const std::string& prTexto, int prTamanho) {
+  return prTexto.empty() ? prTexto : PadLeft(prTexto, prTamanho, '0');
+}
+// Cents of an amount, rounded half away from zero.
+int64_t CentavosC(Currency prValor) { return static_cast<int64_t>(std::llround(prValor.ToDouble() * 100.0)); }
+std::string CentavosTexto(int64_t prCentavos) { return ValorC(Currency(static_cast<double>(prCentavos) / 100.0)); }
+
+// The document's FCP amount apportioned over its analytic lines by their operation values (the
+// last line takes the remainder; without operation values the last line takes it all): the share
+// of each line in cents.
+std::vector<int64_t> RateiaFCP(int64_t prTotal, const std::vector<int64_t>& prPesos) {
+  std::vector<int64_t> w(prPesos.size(), 0);
+  if (w.empty()) return w;
+  int64_t wSoma = 0;
+  for (int64_t p : prPesos) wSoma += p;
+  int64_t wDado = 0;
+  for (size_t i = 0; i + 1 < w.size(); ++i) {
+    if (wSoma != 0)
+      w[i] = static_cast<int64_t>(std::llround(static_cast<long double>(prTotal) * prPesos[i] / wSoma));
+    wDado += w[i];
+  }
+  w.back() = prTotal - wDado;
+  return w;
+}
+
+}  // namespace uBlocoC_
 
 TBlocoC::TBlocoC(TComponent* AOwner, TContaReg* prContaReg, TGuardaCodigos* prCodigos, bool prValidarExportacao)
     : TBlocoPadrao(AOwner, prContaReg, prCodigos, prValidarExportacao) {}
@@ -16,6 +108,200 @@ void TBlocoC::GetREGC001(TDaoAgregadoSped* DaoAgSped, int prNumReg, bool prsair)
 
 void TBlocoC::GetREGC990(TStringListWriter& prStr, int prLinhasEmDisco) {
   AddLinha(prStr, LinhaEncerramento("C990", FListaBlocoC.Count() + prLinhasEmDisco + 1));
+}
+
+}  // namespace escrita
+
+namespace escrita {
+
+void TBlocoC::GetREGC500() {
+  namespace n = uBlocoC_;
+  TDaoLan* wLan = FDaoPrivado->GetDAOLan();
+  if (!wLan || wLan->Eof()) return;
+  const bool wSaida = FMOV == tmSaidas;
+  const std::string wEmp = wLan->FN("BDCODEMP").AsString();
+  const std::string wChave = wLan->FN("BDCHAVE").AsString();
+  // The layout of the file's period: its reference decides the 202201 fields (a document's own
+  // reference when it has one), the document's year the 2020 fields.
+  const int wRefPeriodo = DateToRef(FDaoPrivado->GetDataIni());
+  n::TRegistroC500 r;
+  std::map<std::string, n::TRegistroTipoC590D590> wTotais;  // key: CST, CFOP, rate with two decimals
+  bool wTemFCP = false;
+  int wRef = 0;
+  int wAno = 0;
+  int wModelo = 0;
+  int wSituacao = 0;
+  std::string wModeloStr;
+  int wCodTer = 0;
+  int wOrdemInfCom = 0;
+  for (; !wLan->Eof() && wLan->FN("BDCODEMP").AsString() == wEmp && wLan->FN("BDCHAVE").AsString() == wChave;
+       wLan->Next()) {
+    TDAOFactory& d = *wLan;
+    wModeloStr = n::TextoC(d, "BDMODELOSTR");
+    wModelo = n::InteiroC(d, "BDMODELO");
+    if (wModeloStr.empty() && wModelo) wModeloStr = IntToStr(wModelo);
+    wSituacao = n::InteiroC(d, "BDCODSITNF");
+    wAno = n::InteiroC(d, "BDANOEMISSAO");
+    wRef = n::InteiroC(d, "BDREFLAN");
+    if (wRef == 0) wRef = wRefPeriodo;
+    wCodTer = n::InteiroC(d, "BDCODTER");
+    const bool w66 = wModeloStr == "66";
+    r.MOVIMENTO = wSaida ? "1" : "0";
+    r.IND_EMIT = n::TextoC(d, "BDEMITENTE");
+    r.IND_DEST = n::TextoC(d, "BDIND_DEST");
+    if (!w66 || !(r.IND_DEST != "1" && wSaida))
+      r.COD_PART = SetTiraPaip(getCodParticipanteExp(d, "BDCGCTER", "BDIETER"));
+    else
+      r.COD_PART.clear();
+    r.COD_MOD = PadLeft(wModeloStr, 2, '0');
+    r.COD_SIT = PadLeft(IntToStr(wSituacao), 2, '0');
+    r.SER = SetTiraPaip(n::TextoC(d, "BDSERIE"));
+    r.SUB_Subserie = SetTiraPaip(n::TextoC(d, "BDSUBSERIE"));
+    r.COD_CONS = w66 ? std::string() : n::ZeroEsquerda(n::TextoC(d, "bdcodcons"), 2);
+    r.NUM_DOC = IntToStr(n::InteiroC(d, "BDNUMDOCINI"));
+    r.DT_DOC = n::DataC(d, "BDDATAEMISSAO");
+    r.DT_E_S = n::DataC(d, wSaida ? "BDDATAEMISSAO" : "BDDATAENTRADAENT");
+    r.VL_FORN = n::MoedaC(d, "BDVLRCONSFOR");
+    r.VL_TERC = n::MoedaC(d, "BDVLRCOBTER");
+    r.VL_DA = n::MoedaC(d, "BDVLRDESPACE");
+    r.VL_PIS = n::MoedaC(d, "BDVLRPIS_C500");
+    r.VL_COFINS = n::MoedaC(d, "BDVLRCOFINS_C500");
+    r.COD_INF = SetTiraPaip(n::TextoC(d, "bdcodinfcom_c500"));
+    wOrdemInfCom = n::InteiroC(d, "BDORDEMINFCOM_C500");
+    r.TP_LIGACAO = w66 || d.FN("BDTIPOLIGACAO").IsNull() ? std::string() : IntToStr(n::InteiroC(d, "BDTIPOLIGACAO") + 1);
+    r.COD_GRUPO_TENSAO = n::ZeroEsquerda(n::TextoC(d, "BDCODTENSAO"), 2);
+    r.VL_DESC = n::MoedaC(d, "BDDESCONTO");
+    if (wModelo == 66) r.VL_SERV_NT += n::MoedaC(d, "BDISENTASICMS") + n::MoedaC(d, "BDOUTRASICMS");
+    r.VL_BC_ICMS += n::MoedaC(d, "BDBASEICMS");
+    r.VL_ICMS += n::MoedaC(d, "BDVLRICMS");
+    r.VL_BC_ICMS_ST += n::MoedaC(d, "BDBASEST");
+    r.VL_ICMS_ST += n::MoedaC(d, "BDVLRST");
+    r.CHV_DOCe = Trim(SoNumeros(n::TextoC(d, "BDCHAVENFE")));
+    r.COD_MUN_DEST = n::TextoC(d, "BDCOD_MUN_DEST");
+    if (wRef < 202201 && w66) {
+      r.IND_DEST.clear();
+      r.COD_MUN_DEST.clear();
+    }
+    r.FIN_DOCe = n::TextoC(d, "BDFIN_DOCe");
+    // The item line's stored analytic rows (the product-line source is not kept for these documents).
+    const std::string wOrdemItem = d.FN("BDORDEM").AsString();
+    PercorreChave(wLan->DaoC590(), "BDCODEMP;BDCHAVE;BDORDEM",
+                  {Variant(wEmp), Variant(wChave), Variant(wOrdemItem)}, [&](TDAOFactory& t) {
+      const std::string wCST = Trim(t.FN("BDCSTICMS").AsString());
+      const std::string wCFOP = Copy(n::TextoC(d, "BDCODNAT"), 1, 4);
+      const Currency wAliq = n::MoedaC(t, "BDALIQICMS");
+      // Keyed by the rate with two decimals, zero-padded so that the text order is the rate's order.
+      const std::string wChaveTot = wCST + "|" + wCFOP + "|" + FormatFloat("000000.00", wAliq.ToDouble());
+      auto [it, wNovo] = wTotais.try_emplace(wChaveTot);
+      n::TRegistroTipoC590D590& x = it->second;
+      if (wNovo) {
+        x.CST_ICMS = wCST;
+        x.CFOP = wCFOP;
+        x.ALIQ_ICMS = wAliq;
+        x.COD_OBS = n::InteiroC(t, "BDCODOBS");
+        x.COD_OBS_EXP = SetTiraPaip(n::TextoC(t, "BDCODEXP"));
+      }
+      x.VL_OPR += n::MoedaC(t, "BDVLROPERACAO");
+      x.VL_BC_ICMS += n::MoedaC(t, "BDBCICMS");
+      x.VL_ICMS += n::MoedaC(t, "BDVLRICMS");
+      x.VL_BC_ICMS_ST += n::MoedaC(t, "BDBCICMSST");
+      x.VL_ICMS_ST += n::MoedaC(t, "BDVLRICMSST");
+      x.VL_RED_BC += n::MoedaC(t, "BDVLRNTRIBICMS");
+      if (!wTemFCP) {
+        r.VL_FCP_OP = n::MoedaC(t, "BDVL_FCP_OP");
+        r.VL_FCP_ST = n::MoedaC(t, "BDVL_FCP_ST");
+        wTemFCP = true;
+      }
+    });
+    r.COD_CTA = SetTiraPaip(n::TextoC(d, "bdCONTACTA"));
+    if (!r.COD_CTA.empty() && FGuardaCodigos)
+      FGuardaCodigos->fGuardaCODCTA(n::TextoC(d, "BDCREDITO"), n::TextoC(d, "BDANOCREDITO"),
+                                    n::TextoC(d, "BDCODPLAPADRAO"), n::TextoC(d, "BDCREDITOREF"),
+                                    n::TextoC(d, "BDCREDITOPLAPADRAOREF"), n::TextoC(d, "BDCTALON"), "C500",
+                                    n::InteiroC(d, "BDCHAVE"), n::TextoC(d, "BDCODCTA"));
+    r.PERIODO = n::InteiroC(d, "BDPERIODO");
+    r.MODELO = n::InteiroC(d, "BDMODELO_C500");
+    r.SERIE = SetTiraPaip(n::TextoC(d, "BDSERIE_C500"));
+    r.DOCUMENTO = n::InteiroC(d, "BDNUMDOC");
+    r.CHV_DOCe_REF = Trim(SoNumeros(n::TextoC(d, "BDCHAVENFE_C500")));
+    r.ENERGIAINJETADA = n::MoedaC(d, "BDENERGIAINJETADA");
+    r.OUTRASDEDUCOES = n::MoedaC(d, "BDDEDUCOES");
+    if (wRef < 202201)
+      r.VL_DOC += n::MoedaC(d, "BDVLRCONTAB");
+    else
+      r.VL_DOC = r.VL_FORN + r.VL_DA + r.VL_SERV_NT + r.VL_TERC - (r.VL_DESC + r.ENERGIAINJETADA + r.OUTRASDEDUCOES);
+  }
+  if (!wLan->Eof()) wLan->Prior();
+  // The layout of the period: 2020 adds fields 28 to 33, 202201 fields 34 to 40.
+  const bool w2020 = wAno >= 2020;
+  const bool w2022 = wRef >= 202201;
+  const bool wCancelado = wSituacao >= 2 && wSituacao <= 5;
+  std::vector<std::string> c;
+  if (wCancelado) {
+    c = {r.MOVIMENTO, r.IND_EMIT, "", r.COD_MOD, r.COD_SIT, r.SER, "", "", r.NUM_DOC, r.DT_DOC};
+    c.resize(26);
+    if (w2020) {
+      c.push_back(wModeloStr == "66" ? r.CHV_DOCe : std::string());
+      c.resize(32);
+    }
+    if (w2022) c.resize(39);
+  } else {
+    if (!r.COD_PART.empty() && FGuardaCodigos && wCodTer) FGuardaCodigos->SetSearchParticipante(wCodTer, 0);
+    c = {r.MOVIMENTO, r.IND_EMIT, r.COD_PART, r.COD_MOD, r.COD_SIT, r.SER, r.SUB_Subserie, r.COD_CONS, r.NUM_DOC,
+         r.DT_DOC, r.DT_E_S};
+    for (Currency v : {r.VL_DOC, r.VL_DESC, r.VL_FORN, r.VL_SERV_NT, r.VL_TERC, r.VL_DA, r.VL_BC_ICMS, r.VL_ICMS,
+                       r.VL_BC_ICMS_ST, r.VL_ICMS_ST})
+      c.push_back(n::ValorC(v));
+    c.push_back(r.COD_INF);
+    if (!r.COD_INF.empty() && FGuardaCodigos) FGuardaCodigos->SetSearchInfCom(r.COD_INF, wOrdemInfCom);
+    c.push_back(n::ValorC(r.VL_PIS));
+    c.push_back(n::ValorC(r.VL_COFINS));
+    c.push_back(r.TP_LIGACAO);
+    c.push_back(r.COD_GRUPO_TENSAO);
+    if (w2020) {
+      c.push_back(r.CHV_DOCe);
+      c.push_back(r.FIN_DOCe);
+      c.push_back(w2022 ? r.CHV_DOCe_REF : std::string());
+      c.push_back(w2022 && !wSaida ? std::string() : r.IND_DEST);
+      c.push_back(w2022 && !wSaida ? std::string() : r.COD_MUN_DEST);
+      c.push_back(r.COD_CTA);
+    }
+    if (w2022) {
+      c.push_back(r.MODELO == 0 ? std::string() : PadLeft(IntToStr(r.MODELO), 2, '0'));
+      c.push_back("");  // HASH_DOC_REF
+      c.push_back(r.SERIE);
+      c.push_back(r.DOCUMENTO == 0 ? std::string() : IntToStr(r.DOCUMENTO));
+      const std::string wPer = IntToStr(r.PERIODO);
+      c.push_back(r.PERIODO == 0 || r.MODELO == 66 || wPer.size() != 6 ? std::string()
+                                                                          : wPer.substr(4, 2) + wPer.substr(0, 4));
+      c.push_back(n::ValorC(r.ENERGIAINJETADA));
+      c.push_back(n::ValorC(r.OUTRASDEDUCOES));
+    }
+  }
+  std::string wLinha = "|C500|";
+  for (const std::string& x : c) wLinha += x + "|";
+  AddLinha(FListaBlocoC500, wLinha);
+  if (wCancelado) return;
+
+  // C590 in key order, each followed by its C591: the document's FCP (NF3e from 2020) written once in
+  // total, apportioned over the lines by their operation values.
+  std::vector<int64_t> wPesos;
+  for (const auto& [k, x] : wTotais) wPesos.push_back(n::CentavosC(x.VL_OPR));
+  const bool wC591 = wAno >= 2020 && wModelo == 66 && (!r.VL_FCP_OP.IsZero() || !r.VL_FCP_ST.IsZero());
+  const std::vector<int64_t> wFcpOp = n::RateiaFCP(n::CentavosC(r.VL_FCP_OP), wPesos);
+  const std::vector<int64_t> wFcpSt = n::RateiaFCP(n::CentavosC(r.VL_FCP_ST), wPesos);
+  size_t i = 0;
+  for (const auto& [k, x] : wTotais) {
+    std::string l = "|C590|" + TiraTodosSinais(x.CST_ICMS) + "|" + x.CFOP + "|";
+    for (Currency v : {x.ALIQ_ICMS, x.VL_OPR, x.VL_BC_ICMS, x.VL_ICMS, x.VL_BC_ICMS_ST, x.VL_ICMS_ST, x.VL_RED_BC})
+      l += n::ValorC(v) + "|";
+    l += x.COD_OBS_EXP + "|";
+    AddLinha(FListaBlocoC500, l);
+    if (x.COD_OBS && FGuardaCodigos) FGuardaCodigos->SetSearchObs(x.COD_OBS);
+    if (wC591 && (wFcpOp[i] != 0 || wFcpSt[i] != 0))
+      AddLinha(FListaBlocoC500, "|C591|" + n::CentavosTexto(wFcpOp[i]) + "|" + n::CentavosTexto(wFcpSt[i]) + "|");
+    ++i;
+  }
 }
 
 }  // namespace escrita

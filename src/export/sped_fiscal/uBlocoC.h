@@ -21,6 +21,11 @@ public:
   // prLinhasEmDisco: the block's lines kept outside the list (the ones the database produced).
   void GetREGC990(TStringListWriter& prStr, int prLinhasEmDisco = 0);
 
+  // One utility document (models 06, 28, 29, 66) of the documents' data set of the pass: its C500
+  // and, unless it is cancelled, its C590 analytic lines with their C591, into the C500 list. On
+  // entry the cursor is on the document's first item line; on return on its last one.
+  void GetREGC500();
+
   TStringListWriter& GetListaBlocoC() { return FListaBlocoC; }
   TStringListWriter& GetListaBlocoC300() { return FListaBlocoC300; }
   TStringListWriter& GetListaBlocoC400() { return FListaBlocoC400; }

@@ -99,6 +99,10 @@ private:
   // Block E's procedure (the IPI part, E500 on) with the assessment-period index: its lines into
   // prLinhas, counted and with their codes collected.
   void ExportaBlocoEExternalFile(TStringListWriter& prLinhas);
+  // The utility documents (models 06, 28, 29, 66) of the pass: block C opened with data, each
+  // document's C500 group written by block C and followed by the lines of the database's C500
+  // procedure for it (its observations), in the C500 list.
+  void ExportaDocumentosC500(bool prSaida, const Variant& prCodPlaPadraoRef);
   // ---- the steps shared by the procedure runs (the run's rows of TEXPORTACAO_SPED)
   // Whether the run produced a line whose register satisfies the step's condition.
   bool ExisteRegistroExecucao(const char* prCondicao);

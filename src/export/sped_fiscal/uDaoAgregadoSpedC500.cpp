@@ -1,0 +1,41 @@
+// The stored C590 analytic rows of the utility documents (C500 family), loaded by the aggregate for
+// its company and period beside the documents' data set.
+
+#include "export/sped_fiscal/uDaoAgregadoSped.h"
+#include "platform/kvt/dao/SQLMGR.h"
+#include "platform/kvt/dao/TextoSQL.h"
+
+namespace escrita {
+
+void TDaoAgregadoSped::SetDaoC590Entrada() { AbreC590(false); }
+
+void TDaoAgregadoSped::SetDaoC590Saida() { AbreC590(true); }
+
+void TDaoAgregadoSped::AbreC590(bool prSaida) {
+  if (!FDAOLan) return;
+  delete FDAOLan->DaoC590();
+  FDAOLan->SetDaoC590(nullptr);
+  const TTextoSQL wDoc = prSaida ? TTextoSQL("OKA_EMP_TMOVSAI") : TTextoSQL("OKA_EMP_TMOVENT");
+  const TTextoSQL wData = prSaida ? TTextoSQL("h.BDDATAEMISSAO") : TTextoSQL("h.BDDATAENTRADAENT");
+  TTextoSQL w("SELECT t.BDCODEMP, t.BDCHAVE, t.BDORDEM, t.BDORDEMTOT, cst.BDCSTICMS, t.BDALIQICMS, t.BDVLROPERACAO, "
+              "t.BDBCICMS, t.BDVLRICMS, t.BDBCICMSST, t.BDVLRICMSST, t.BDVLRNTRIBICMS, c5.BDVL_FCP_OP, "
+              "c5.BDVL_FCP_ST, h.BDMODELO, EXTRACT(YEAR FROM ");
+  w << wData << ") AS BDANOEMISSAO, it.BDCODOBS, "
+       "COALESCE(NULLIF(TRIM(o.BDCODEXP), ''), CAST(o.BDCODOBS AS VARCHAR(60))) AS BDCODEXP FROM "
+    << (prSaida ? TTextoSQL("OKA_EMP_TC590TOTSAI") : TTextoSQL("OKA_EMP_TC590TOTENT")) << " t JOIN " << wDoc
+    << " h ON (h.BDCODEMP = t.BDCODEMP AND h.BDCHAVE = t.BDCHAVE) JOIN " << wDoc
+    << "ITENS it ON (it.BDCODEMP = t.BDCODEMP AND it.BDCHAVE = t.BDCHAVE AND it.BDORDEM = t.BDORDEM) "
+       "LEFT JOIN OKA_BASE_TTABCSTICMS cst ON (cst.BDCODCSTICMS = t.BDCODCSTICMS) LEFT JOIN "
+    << (prSaida ? TTextoSQL("OKA_EMP_TC500SAI") : TTextoSQL("OKA_EMP_TC500ENT"))
+    << " c5 ON (c5.BDCODEMP = t.BDCODEMP AND c5.BDCHAVE = t.BDCHAVE) "
+       "LEFT JOIN OKA_BASE_TOBSERVACAO o ON (o.BDCODOBS = it.BDCODOBS) WHERE t.BDCODEMP = "
+    << FCodEmp << " AND " << wData << " BETWEEN ";
+  w.Data(FDataIni) << " AND ";
+  w.Data(FDataFim) << " ORDER BY t.BDCODEMP, t.BDCHAVE, t.BDORDEM, t.BDORDEMTOT";
+  TDAOFactory* wDao = TSQLMGR::CreateMgr(FDAOLan);
+  wDao->CommandText(w.Texto());
+  wDao->First();
+  FDAOLan->SetDaoC590(wDao);
+}
+
+}  // namespace escrita
