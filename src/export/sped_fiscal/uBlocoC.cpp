@@ -114,10 +114,10 @@ void TBlocoC::GetREGC990(TStringListWriter& prStr, int prLinhasEmDisco) {
 
 namespace escrita {
 
-void TBlocoC::GetREGC500() {
+bool TBlocoC::GetREGC500() {
   namespace n = uBlocoC_;
   TDaoLan* wLan = FDaoPrivado->GetDAOLan();
-  if (!wLan || wLan->Eof()) return;
+  if (!wLan || wLan->Eof()) return false;
   const bool wSaida = FMOV == tmSaidas;
   const std::string wEmp = wLan->FN("BDCODEMP").AsString();
   const std::string wChave = wLan->FN("BDCHAVE").AsString();
@@ -281,7 +281,7 @@ void TBlocoC::GetREGC500() {
   std::string wLinha = "|C500|";
   for (const std::string& x : c) wLinha += x + "|";
   AddLinha(FListaBlocoC500, wLinha);
-  if (wCancelado) return;
+  if (wCancelado) return false;
 
   // C590 in key order, each followed by its C591: the document's FCP (NF3e from 2020) written once in
   // total, apportioned over the lines by their operation values.
@@ -302,6 +302,7 @@ void TBlocoC::GetREGC500() {
       AddLinha(FListaBlocoC500, "|C591|" + n::CentavosTexto(wFcpOp[i]) + "|" + n::CentavosTexto(wFcpSt[i]) + "|");
     ++i;
   }
+  return true;
 }
 
 }  // namespace escrita

@@ -23,8 +23,9 @@ public:
 
   // One utility document (models 06, 28, 29, 66) of the documents' data set of the pass: its C500
   // and, unless it is cancelled, its C590 analytic lines with their C591, into the C500 list. On
-  // entry the cursor is on the document's first item line; on return on its last one.
-  void GetREGC500();
+  // entry the cursor is on the document's first item line; on return on its last one. False for a
+  // cancelled, denied or voided document (its line alone: no child follows it).
+  bool GetREGC500();
 
   TStringListWriter& GetListaBlocoC() { return FListaBlocoC; }
   TStringListWriter& GetListaBlocoC300() { return FListaBlocoC300; }

@@ -495,7 +495,7 @@ void TExportacaoSpedDBMGR::ExportaDocumentosC500(bool prSaida, const Variant& pr
   for (wLan->First(); !wLan->Eof(); wLan->Next()) {
     wC->GetREGC001(wAgr, 1);
     const int wChave = wLan->FN("BDCHAVE").AsInteger();
-    wC->GetREGC500();
+    if (!wC->GetREGC500()) continue;
     RodaProcedimento(" - Documentos de energia, água e gás (C500...), aguarde ...", [&](TTextoSQL& w) {
       w << "EXECUTE PROCEDURE SP_EXPORTA_BLOCOC500(" << FCodEmpAtual << ", ";
       w.Data(DataIni()) << ", ";

@@ -13,6 +13,7 @@
 #include "entries/headers/Observacao.h"
 #include "entries/sped/uOKA_EMP_TC500ENTDBMGR.h"
 #include "entries/sped/uOKA_EMP_TC500SAIDBMGR.h"
+#include "entries/sped/uOKA_EMP_TC195.h"
 #include "entries/sped/uOKA_EMP_TC590TOT.h"
 #include "export/sped_fiscal/ExportacaoEfdTeste.h"
 #include "platform/rtl/Currency.h"
@@ -143,6 +144,78 @@ TEST_F(BlocoCUtilidades, EnergyBillAndNF3eGiveTheirC500WithTotalsAndTheFcpOnceIn
   // Again: the same bytes; the other company has none of it.
   EXPECT_EQ(Exporta(C::cEmpresa, 2024, 3), wArquivo);
   EXPECT_TRUE(LinhasC5(Exporta(C::cEmpresaDestino, 2024, 3)).empty());
+  Conferir();
+}
+
+TEST_F(BlocoCUtilidades, CancelledBillIsItsLineAloneAndTheNF3eObservationAndAdjustmentFollowIt) {
+  C c(FBanco.Conexao());
+  auto wSaida = C::SaidaPadrao();
+  wSaida.Modelo = 6;
+  auto wEntrada = C::DocumentoPadrao();
+  wEntrada.Modelo = 66;
+  c.Grava(wSaida);
+  c.Grava(wEntrada);
+  Parametros(C::cEmpresa);
+  Parametros(C::cEmpresaDestino);
+  // Reference data: the state adjustment code.
+  Exec("insert into OKA_BASE_TTABCODAJU (BDCODAJU, BDCODUF, BDCODAJUPAD) values (61, 24, 'SC10000001')");
+
+  TComponent wDono(nullptr);
+  Totais(TOKA_EMP_TC590TOTSAIMGR::CreateMgr(&wDono, true), wSaida.Chave, {{1, 18, 1000, 1000, 180}});
+  Totais(TOKA_EMP_TC590TOTENTMGR::CreateMGR(&wDono, true), wEntrada.Chave, {{1, 18, 300, 300, 54}});
+  auto* o = TObservacaoMGR::CreateMgr(&wDono, true, false, false);
+  o->CommandText("select * from OKA_BASE_TOBSERVACAO where 1 = 0");
+  o->Append();
+  o->SetCODOBS(21);
+  o->SetCODEMP(C::cEmpresa);
+  o->SetCODEXP("OBS21");
+  o->SetNOMEOBS("Leitura estimada");
+  o->Post();
+  for (bool wSai : {false, true}) {
+    const int wChave = wSai ? wSaida.Chave : wEntrada.Chave;
+    TDAOFactory* ob = wSai ? static_cast<TDAOFactory*>(TOKA_EMP_TC195SAIMGR::CreateMGR(&wDono, true, false))
+                           : TOKA_EMP_TC195ENTMGR::CreateMGR(&wDono, true, false);
+    ob->Append();
+    ob->FieldByName("BDCODEMP").SetAsInteger(C::cEmpresa);
+    ob->FieldByName("BDCHAVE").SetAsInteger(wChave);
+    ob->FieldByName("BDORDEM").SetAsInteger(1);
+    ob->FieldByName("BDORDEMOBS").SetAsInteger(1);
+    ob->FieldByName("BDCODOBS").SetAsInteger(21);
+    ob->FieldByName("BDDESCCOMPL").SetAsString("Leitura | de março");
+    ob->Post();
+    ob->CommitRetanning();
+    TDAOFactory* a = wSai ? static_cast<TDAOFactory*>(Toka_emp_tc197saiMGR::CreateMGR(&wDono, true, false))
+                          : Toka_emp_tc197entMGR::CreateMGR(&wDono, true, false);
+    a->Append();
+    a->FieldByName("BDCODEMP").SetAsInteger(C::cEmpresa);
+    a->FieldByName("BDCHAVE").SetAsInteger(wChave);
+    a->FieldByName("BDORDEMOBS").SetAsInteger(1);
+    a->FieldByName("BDORDEMOUTOBR").SetAsInteger(1);
+    a->FieldByName("BDCODAJU").SetAsInteger(61);
+    a->FieldByName("BDBICMS").SetAsFloat(300);
+    a->FieldByName("BDALIQICMS").SetAsFloat(2);
+    a->FieldByName("BDVLRICMS").SetAsFloat(6);
+    a->Post();
+    a->CommitRetanning();
+  }
+  // The energy bill is found cancelled by the import.
+  c.Cancela(wSaida);
+  Conferir();
+  EXPECT_TRUE(teste::OrfaosDocumentos(FBanco.Conexao()).empty())
+      << teste::DescreveOrfaos(teste::OrfaosDocumentos(FBanco.Conexao()));
+
+  const std::string wArquivo = Exporta(C::cEmpresa, 2024, 3);
+  const std::vector<std::string> wC5 = LinhasC5(wArquivo);
+  ASSERT_EQ(wC5.size(), 5u) << wArquivo;
+  EXPECT_EQ(wC5[1], "|C590|000|1102|18,00|300,00|300,00|54,00|0,00|0,00|0,00||");
+  // The file's single-byte text, the pipe of the stored text taken out.
+  EXPECT_EQ(wC5[2], "|C595|OBS21|Leitura  de mar\xE7o|");
+  EXPECT_EQ(wC5[3], "|C597|SC10000001|||300,00|2,00|6,00|0,00|");
+  // Only fields 2, 3, 5, 6, 7, 10 and 11 of a cancelled document (the typed bill has no issuer
+  // indicator nor series), 40 fields from 2022; no C590 and no C595 under it.
+  EXPECT_EQ(wC5[4], "|C500|1|||06|02||||25|05032024|" + std::string(29, '|'));
+  EXPECT_EQ(Campos(wC5[4]).size(), 40u);
+  EXPECT_EQ(Exporta(C::cEmpresa, 2024, 3), wArquivo);
   Conferir();
 }
 
