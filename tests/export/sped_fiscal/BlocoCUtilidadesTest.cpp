@@ -219,5 +219,46 @@ TEST_F(BlocoCUtilidades, CancelledBillIsItsLineAloneAndTheNF3eObservationAndAdju
   Conferir();
 }
 
+TEST_F(BlocoCUtilidades, LayoutOfTheYearGivesTheFieldsAndTheDocumentValueOfItsTime) {
+  // The same energy bill in 2019 (27 fields), 2021 (33, VL_DOC the sum of the accounting values) and
+  // 2022 (40, VL_DOC from its components); rates of one item line in one total.
+  struct TCaso {
+    int Ano;
+    size_t Campos;
+    const char* VlDoc;
+  };
+  C c(FBanco.Conexao());
+  Parametros(C::cEmpresa);
+  int wChave = 40;
+  for (const TCaso& k : {TCaso{2019, 27, "1500,00"}, TCaso{2021, 33, "1500,00"}, TCaso{2022, 40, "1200,00"}}) {
+    SCOPED_TRACE(k.Ano);
+    auto wSaida = C::SaidaPadrao();
+    wSaida.Modelo = 6;
+    wSaida.Chave = ++wChave;
+    wSaida.Numero = std::to_string(wChave);
+    wSaida.Data = EncodeDate(k.Ano, 3, 5);
+    c.Grava(wSaida);
+    TComponent wDono(nullptr);
+    auto* m = TOKA_EMP_TC500SAIDBMGR::CreateMgr(&wDono, true);
+    m->CommandText("select * from OKA_EMP_TC500SAI where 1 = 0");
+    m->Append();
+    m->SetCODEMP(C::cEmpresa);
+    m->SetCHAVE(wSaida.Chave);
+    m->SetVLRCONSFOR(1300);
+    m->SetOutrasDeducoes(Currency(100));
+    m->Post();
+    m->CommitRetanning();
+    Totais(TOKA_EMP_TC590TOTSAIMGR::CreateMgr(&wDono, true), wSaida.Chave, {{2, 18, 500, 500, 90}});
+    Conferir();
+    const std::string wArquivo = Exporta(C::cEmpresa, k.Ano, 3);
+    const std::vector<std::string> wC5 = LinhasC5(wArquivo);
+    ASSERT_EQ(wC5.size(), 2u) << wArquivo;
+    EXPECT_EQ(Campos(wC5[0]).size(), k.Campos) << wC5[0];
+    EXPECT_EQ(Campos(wC5[0])[12], k.VlDoc) << wC5[0];
+    EXPECT_EQ(wC5[1], "|C590|000|5102|18,00|500,00|500,00|90,00|0,00|0,00|0,00||");
+    EXPECT_EQ(Exporta(C::cEmpresa, k.Ano, 3), wArquivo);
+  }
+}
+
 }  // namespace BlocoCUtilidadesTest_
 }  // namespace escrita
