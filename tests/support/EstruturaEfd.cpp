@@ -58,6 +58,10 @@ const std::map<std::string, TRegistroLayout>& Layout() {
       {"C591", {4, "C590", {{2020, 3}}}},
       {"C595", {3, "C500", {{2009, 3}}}},
       {"C597", {4, "C595", {{2009, 8}}}},
+      {"C800", {2, "C001", {{2012, 17}}}},
+      {"C850", {3, "C800", {{2012, 8}}}},
+      {"C860", {2, "C001", {{2012, 6}}}},
+      {"C890", {3, "C860", {{2012, 8}}}},
       {"C990", {1, "", {{2009, 2}}}},
       {"D001", {1, "", {{2009, 2}}}},
       {"D990", {1, "", {{2009, 2}}}},
@@ -255,6 +259,8 @@ std::vector<std::string> ProblemasEstruturaEfd(const std::string& prBytes) {
       Problema(n, "C500 com participante " + c[3] + " não declarado no 0150");
     if (wReg == "C590" && c.size() > 10 && !c[10].empty() && !wObservacoes.count(c[10]))
       Problema(n, "C590 com observação " + c[10] + " não declarada no 0460");
+    if (wReg == "C850" && c.size() > 7 && !c[7].empty() && !wObservacoes.count(c[7]))
+      Problema(n, "C850 com observação " + c[7] + " não declarada no 0460");
     if (wReg == "C595" && c.size() > 1 && !wObservacoes.count(c[1]))
       Problema(n, "C595 com observação " + c[1] + " não declarada no 0460");
     if (wReg == "C597" && c.size() > 3 && !c[3].empty() && !wItens.count(c[3]))

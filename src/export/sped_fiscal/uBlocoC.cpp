@@ -5,13 +5,18 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "export/sped_fiscal/uDaoAgregadoSped.h"
 #include "export/sped_fiscal/uGuardaCodigos.h"
 #include "export/sped_fiscal/uPercorreChave.h"
+#include "platform/kvt/VerificaoNotasCanceladas.h"
 #include "platform/kvt/dao/DAOFactory.h"
+#include "platform/kvt/dao/Escopos.h"
+#include "platform/kvt/dao/SQLMGR.h"
+#include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/StrUtils.h"
@@ -91,6 +96,85 @@ std::vector<int64_t> RateiaFCP(int64_t prTotal, const std::vector<int64_t>& prPe
     wDado += w[i];
   }
   w.back() = prTotal - wDado;
+  return w;
+}
+
+// The CF-e SAT rows of a company and period (model 59 exits by emission date), one row per CF-e (or
+// per day and SAT device) x CFOP x CST x rate, from the product lines of its item lines; prPerfilA:
+// also each CF-e's observation, recipient and totals, cancelled ones included (the others: the
+// first and last number of the device's day, cancelled ones outside the sums).
+TTextoSQL SqlC800(int prCodEmp, TDateTime prIni, TDateTime prFim, bool prPerfilA) {
+  auto Periodo = [&](TTextoSQL& w) {
+    w << "s.BDCODEMP = " << prCodEmp << " AND s.BDMODELO = 59 AND s.BDDATAEMISSAO BETWEEN ";
+    w.Data(prIni) << " AND ";
+    w.Data(prFim);
+  };
+  const TTextoSQL wLiq("COALESCE(p.BDVLRITEM, 0) + COALESCE(p.BDVLRDESPACESSORIA, 0) + COALESCE(p.BDVLRFRETE, 0) - "
+                       "COALESCE(p.BDVLRDESC, 0)");
+  TTextoSQL w;
+  if (prPerfilA) {
+    // With product lines: the sums of the CF-e's lines; its totals over all of them.
+    w << "SELECT s.BDCODEMP, s.BDCHAVE, IIF(s.BDCODSITNF = 6, 0, s.BDCODSITNF) AS BDCODSITNF, s.BDNUMDOCINI, "
+         "s.BDDATAEMISSAO, s.BDVALORNOTA, s.BDCNPJDESTCFE, s.BDCHAVENFE, it.BDCODNAT / 1000 AS BDCFOP, it.BDCODOBS, "
+         "t.BDCGCTER, q.BDNRSERIE, p.BDALIQICMS, cst.BDCSTICMS, SUM(p.BDVLRITEM) AS BDVLRITEM, "
+         "SUM(p.BDVLRICMS) AS BDVLRICMS, SUM(p.BDBCICMS) AS BDBASEICMS, SUM("
+      << wLiq
+      << ") AS BDVLRLIQ, tot.BDVLRPISTOTAL, tot.BDVLRCOFINSTOTAL, tot.BDVLRDESCTOTAL, tot.BDVLRITEMTOTAL, "
+         "tot.BDVLRDESPACESSORIATOTAL, tot.BDVLRICMSTOTAL, CAST(0 AS NUMERIC(18, 4)) AS BDVLRPISSTTOTAL, "
+         "CAST(0 AS NUMERIC(18, 4)) AS BDVLRCOFINSSTTOTAL "
+         "FROM OKA_EMP_TMOVSAI s JOIN OKA_EMP_TMOVSAIITENS it ON (it.BDCODEMP = s.BDCODEMP AND it.BDCHAVE = s.BDCHAVE) "
+         "JOIN OKA_EMP_TMOVPROSAI p ON (p.BDCODEMP = it.BDCODEMP AND p.BDCHAVE = it.BDCHAVE AND p.BDORDEM = it.BDORDEM) "
+         "JOIN (SELECT x.BDCODEMP, x.BDCHAVE, SUM(x.BDVLRPIS) AS BDVLRPISTOTAL, SUM(x.BDVLRCOFINS) AS BDVLRCOFINSTOTAL, "
+         "SUM(x.BDVLRDESC) AS BDVLRDESCTOTAL, SUM(x.BDVLRITEM) AS BDVLRITEMTOTAL, SUM(x.BDVLRDESPACESSORIA) AS "
+         "BDVLRDESPACESSORIATOTAL, SUM(x.BDVLRICMS) AS BDVLRICMSTOTAL FROM OKA_EMP_TMOVPROSAI x WHERE x.BDCODEMP = "
+      << prCodEmp
+      << " GROUP BY 1, 2) tot ON (tot.BDCODEMP = s.BDCODEMP AND tot.BDCHAVE = s.BDCHAVE) "
+         "LEFT JOIN TTERCEIRO t ON (t.BDCODTER = s.BDCODTER) "
+         "LEFT JOIN OKA_BASE_TEQUIPASAT q ON (q.BDCODEMP = s.BDCODEMP AND q.BDCODEQUIPSAT = s.BDCODEQUIPSAT) "
+         "LEFT JOIN OKA_BASE_TTABCSTICMS cst ON (cst.BDCODCSTICMS = p.BDCODCSTICMS) WHERE ";
+    Periodo(w);
+    w << " GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 19, 20, 21, 22, 23, 24, 25, 26";
+    // Without product lines: the C850 rows stored with its item lines; its totals from the header.
+    w << " UNION ALL SELECT s.BDCODEMP, s.BDCHAVE, IIF(s.BDCODSITNF = 6, 0, s.BDCODSITNF), s.BDNUMDOCINI, "
+         "s.BDDATAEMISSAO, s.BDVALORNOTA, s.BDCNPJDESTCFE, s.BDCHAVENFE, it.BDCODNAT / 1000, it.BDCODOBS, "
+         "s.BDCNPJDESTCFE, q.BDNRSERIE, c8.BDALIQICMS, cst.BDCSTICMS, SUM(c8.BDVLROPER), SUM(c8.BDVLRICMS), "
+         "SUM(c8.BDVLRBCICMS), SUM(c8.BDVLROPER), s.BDVLRTOTPIS, s.BDVLRTOTCOFINS, s.BDDESCONTONOTA, "
+         "(SELECT SUM(y.BDVLROPER) FROM OKA_EMP_TC850SAI y WHERE y.BDCODEMP = s.BDCODEMP AND y.BDCHAVE = s.BDCHAVE), "
+         "s.BDVLRTOTOUT, "
+         "(SELECT SUM(y.BDVLRICMS) FROM OKA_EMP_TC850SAI y WHERE y.BDCODEMP = s.BDCODEMP AND y.BDCHAVE = s.BDCHAVE), "
+         "s.BDVLRTOTPISST, s.BDVLRTOTCOFINSST "
+         "FROM OKA_EMP_TMOVSAI s JOIN OKA_EMP_TMOVSAIITENS it ON (it.BDCODEMP = s.BDCODEMP AND it.BDCHAVE = s.BDCHAVE) "
+         "LEFT JOIN OKA_EMP_TC850SAI c8 ON (c8.BDCODEMP = it.BDCODEMP AND c8.BDCHAVE = it.BDCHAVE AND "
+         "c8.BDORDEM = it.BDORDEM) "
+         "LEFT JOIN OKA_BASE_TEQUIPASAT q ON (q.BDCODEMP = s.BDCODEMP AND q.BDCODEQUIPSAT = s.BDCODEQUIPSAT) "
+         "LEFT JOIN OKA_BASE_TTABCSTICMS cst ON (cst.BDCODCSTICMS = c8.BDCODCSTICMS) WHERE ";
+    Periodo(w);
+    w << " AND NOT EXISTS (SELECT 1 FROM OKA_EMP_TMOVPROSAI z WHERE z.BDCODEMP = s.BDCODEMP AND z.BDCHAVE = s.BDCHAVE)"
+         " GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 19, 20, 21, 22, 23, 24, 25, 26"
+         " ORDER BY 5, 4, 12, 2, 9, 14, 13";
+    return w;
+  }
+  w << "SELECT s.BDCODEMP, s.BDDATAEMISSAO, q.BDNRSERIE, s.BDCODEQUIPSAT, "
+       "(SELECT MIN(m.BDNUMDOCINI) FROM OKA_EMP_TMOVSAI m WHERE m.BDCODEMP = s.BDCODEMP AND m.BDMODELO = 59 AND "
+       "m.BDDATAEMISSAO = s.BDDATAEMISSAO AND m.BDCODEQUIPSAT IS NOT DISTINCT FROM s.BDCODEQUIPSAT) AS BDNUMDOCINI, "
+       "(SELECT MAX(m.BDNUMDOCINI) FROM OKA_EMP_TMOVSAI m WHERE m.BDCODEMP = s.BDCODEMP AND m.BDMODELO = 59 AND "
+       "m.BDDATAEMISSAO = s.BDDATAEMISSAO AND m.BDCODEQUIPSAT IS NOT DISTINCT FROM s.BDCODEQUIPSAT) AS BDNUMDOCFIM, "
+       "it.BDCODNAT / 1000 AS BDCFOP, p.BDALIQICMS, cst.BDCSTICMS, SUM(p.BDBCICMS) AS BDBASEICMS, "
+       "SUM(p.BDVLRITEM) AS BDVLRITEM, SUM(p.BDVLRICMS) AS BDVLRICMS, SUM("
+    << wLiq
+    << ") AS BDVLRLIQ, COUNT(p.BDORDEMPRO) AS BDQTDPRO "
+       "FROM OKA_EMP_TMOVSAI s LEFT JOIN OKA_EMP_TMOVSAIITENS it ON (it.BDCODEMP = s.BDCODEMP AND it.BDCHAVE = s.BDCHAVE) "
+       "LEFT JOIN OKA_EMP_TMOVPROSAI p ON (p.BDCODEMP = it.BDCODEMP AND p.BDCHAVE = it.BDCHAVE AND p.BDORDEM = it.BDORDEM) "
+       "LEFT JOIN OKA_BASE_TEQUIPASAT q ON (q.BDCODEMP = s.BDCODEMP AND q.BDCODEQUIPSAT = s.BDCODEQUIPSAT) "
+       "LEFT JOIN OKA_BASE_TTABCSTICMS cst ON (cst.BDCODCSTICMS = p.BDCODCSTICMS) WHERE ";
+  Periodo(w);
+  w << " AND COALESCE(s.BDCODSITNF, 0) NOT IN (";
+  const std::vector<int>& wCanc = TVerificaoNotasCanceladas::GetCodCanceladas();
+  for (size_t i = 0; i < wCanc.size(); ++i) {
+    if (i) w << ", ";
+    w << wCanc[i];
+  }
+  w << ") GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9 ORDER BY 2, 3, 4, 7, 9, 8";
   return w;
 }
 
@@ -303,6 +387,82 @@ bool TBlocoC::GetREGC500() {
     ++i;
   }
   return true;
+}
+
+}  // namespace escrita
+
+namespace escrita {
+
+void TBlocoC::GetREGC800Modelo59(int prCodEmp, TDaoAgregadoSped* prDaoSped) {
+  namespace n = uBlocoC_;
+  if (!prDaoSped) return;
+  const int wPerfil = prDaoSped->GetPerfil();
+  if (wPerfil < 0 || wPerfil > 2) return;
+  const bool wPerfilA = wPerfil == 0;
+  std::unique_ptr<TDAOFactory> d(TSQLMGR::CreateMgr(nullptr));
+  d->CommandText(n::SqlC800(prCodEmp, prDaoSped->GetDataIni(), prDaoSped->GetDataFim(), wPerfilA).Texto());
+  auto Escreve = [&](const std::vector<std::string>& prCampos) {
+    std::string w = "|";
+    for (const std::string& c : prCampos) w += c + "|";
+    AddLinha(FListaBlocoC800, w);
+  };
+  auto Analitica = [&](const char* prReg, std::string prObs) {
+    Escreve({prReg, n::TextoC(*d, "BDCSTICMS"), Copy(n::TextoC(*d, "BDCFOP"), 1, 4), n::ValorC(n::MoedaC(*d, "BDALIQICMS")),
+             n::ValorC(n::MoedaC(*d, "BDVLRLIQ")), n::ValorC(n::MoedaC(*d, "BDBASEICMS")),
+             n::ValorC(n::MoedaC(*d, "BDVLRICMS")), prObs});
+  };
+  d->First();
+  if (wPerfilA) {
+    while (!d->Eof()) {
+      const std::string wChave = d->FN("BDCHAVE").AsString();
+      const int wSit = n::InteiroC(*d, "BDCODSITNF");
+      const bool wCancelado = wSit >= 2 && wSit <= 5;
+      const TDateTime wData = d->FN("BDDATAEMISSAO").AsDateTime();
+      std::string wDoc = TiraTodosSinais(n::TextoC(*d, "BDCNPJDESTCFE"));
+      if (wDoc.empty()) wDoc = TiraTodosSinais(n::TextoC(*d, "BDCGCTER"));
+      wDoc = fRetornaCPF_CNPJ_Branco(wDoc);
+      auto V = [&](const char* prCampo) { return wCancelado ? std::string() : n::ValorC(n::MoedaC(*d, prCampo)); };
+      Escreve({"C800", "59", PadLeft(IntToStr(wSit), 2, '0'), n::TextoC(*d, "BDNUMDOCINI"),
+               wCancelado ? std::string() : FormatDateTime("ddmmyyyy", wData), V("BDVALORNOTA"), V("BDVLRPISTOTAL"),
+               V("BDVLRCOFINSTOTAL"), wCancelado || YearOf(wData) >= 2023 ? std::string() : wDoc,
+               SetTiraPaip(n::TextoC(*d, "BDNRSERIE")), Trim(SoNumeros(n::TextoC(*d, "BDCHAVENFE"))),
+               V("BDVLRDESCTOTAL"), V("BDVLRITEMTOTAL"), V("BDVLRDESPACESSORIATOTAL"), V("BDVLRICMSTOTAL"),
+               V("BDVLRPISSTTOTAL"), V("BDVLRCOFINSSTTOTAL")});
+      for (; !d->Eof() && d->FN("BDCHAVE").AsString() == wChave; d->Next()) {
+        // A CF-e without analytic values (no product line nor stored row) writes no empty C850.
+        if (wCancelado || n::TextoC(*d, "BDCSTICMS").empty()) continue;
+        // The observation by its export code, declared in 0460.
+        const int wObs = n::InteiroC(*d, "BDCODOBS");
+        std::string wCodObs;
+        if (wObs != 0) {
+          TSQLMGRDoPool q;
+          TTextoSQL wq("SELECT COALESCE(NULLIF(TRIM(BDCODEXP), ''), CAST(BDCODOBS AS VARCHAR(60))) AS BDCODEXP "
+                       "FROM OKA_BASE_TOBSERVACAO WHERE BDCODOBS = ");
+          wq << wObs;
+          q->CommandText(wq.Texto());
+          if (!q->IsEmpty()) {
+            wCodObs = SetTiraPaip(q->FN("BDCODEXP").AsString());
+            if (FGuardaCodigos) FGuardaCodigos->SetSearchObs(wObs);
+          }
+        }
+        Analitica("C850", wCodObs);
+      }
+    }
+    return;
+  }
+  while (!d->Eof()) {
+    const std::string wDia = d->FN("BDDATAEMISSAO").AsString();
+    const std::string wEquip = d->FN("BDCODEQUIPSAT").AsString();
+    Escreve({"C860", "59", SetTiraPaip(n::TextoC(*d, "BDNRSERIE")),
+             FormatDateTime("ddmmyyyy", d->FN("BDDATAEMISSAO").AsDateTime()), n::TextoC(*d, "BDNUMDOCINI"),
+             n::TextoC(*d, "BDNUMDOCFIM")});
+    for (; !d->Eof() && d->FN("BDDATAEMISSAO").AsString() == wDia && d->FN("BDCODEQUIPSAT").AsString() == wEquip;
+         d->Next()) {
+      // CF-e without product lines give no analytic line with an empty CST.
+      if (n::InteiroC(*d, "BDQTDPRO") == 0 || n::TextoC(*d, "BDCSTICMS").empty()) continue;
+      Analitica("C890", "");
+    }
+  }
 }
 
 }  // namespace escrita

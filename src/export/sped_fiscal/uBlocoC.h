@@ -27,6 +27,11 @@ public:
   // cancelled, denied or voided document (its line alone: no child follows it).
   bool GetREGC500();
 
+  // The company's CF-e SAT (model 59) exits of the period into the C800 list: under profile A one
+  // C800 per CF-e with its C850 lines, under profiles B and C one C860 per SAT device and day with
+  // its C890 lines.
+  void GetREGC800Modelo59(int prCodEmp, TDaoAgregadoSped* prDaoSped);
+
   TStringListWriter& GetListaBlocoC() { return FListaBlocoC; }
   TStringListWriter& GetListaBlocoC300() { return FListaBlocoC300; }
   TStringListWriter& GetListaBlocoC400() { return FListaBlocoC400; }

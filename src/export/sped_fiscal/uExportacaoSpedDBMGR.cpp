@@ -287,6 +287,8 @@ bool TExportacaoSpedDBMGR::ExportaEmpresa(TDAOFactory& prEmpresa, int& prQtdArqu
     FBLOCO->GetBlocoC()->SetMOV(tmSaidas);
     FBLOCO->GetBlocoD()->SetMOV(tmSaidas);
     ExportaDocumentosC500(true, wDadosEmp->FN("bdCODPLAPADRAOREF").AsVariant());
+    // The CF-e SAT of the period (C800 or C860 families), outside segregation.
+    if (wNormal) FBLOCO->GetBlocoC()->GetREGC800Modelo59(FCodEmpAtual, wAgr);
     FStatus->setPrimaryStatusProgress(5);
 
     // Step 13: inventory and block H.
