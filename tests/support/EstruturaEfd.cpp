@@ -49,6 +49,9 @@ const std::map<std::string, TRegistroLayout>& Layout() {
       {"C100", {2, "C001", {{2009, 29}}}},
       {"C170", {3, "C100", {{2009, 37}, {2019, 38}}}},
       {"C190", {3, "C100", {{2009, 12}}}},
+      {"C300", {2, "C001", {{2009, 11}}}},
+      {"C320", {3, "C300", {{2009, 9}}}},
+      {"C321", {4, "C320", {{2009, 10}}}},
       {"C350", {2, "C001", {{2009, 12}}}},
       {"C370", {3, "C350", {{2009, 7}}}},
       {"C390", {3, "C350", {{2009, 9}}}},
@@ -248,6 +251,10 @@ std::vector<std::string> ProblemasEstruturaEfd(const std::string& prBytes) {
       if (!wUnidades.count(c[5])) Problema(n, "C170 com unidade " + c[5] + " não declarada no 0190");
       if (c.size() > 11 && !c[11].empty() && !wNaturezas.count(c[11]))
         Problema(n, "C170 com natureza " + c[11] + " não declarada no 0400");
+    }
+    if (wReg == "C321" && c.size() > 3) {
+      if (!wItens.count(c[1])) Problema(n, "C321 com item " + c[1] + " não declarado no 0200");
+      if (!c[3].empty() && !wUnidades.count(c[3])) Problema(n, "C321 com unidade " + c[3] + " não declarada no 0190");
     }
     if (wReg == "C370" && c.size() > 4) {
       if (!wItens.count(c[2])) Problema(n, "C370 com item " + c[2] + " não declarado no 0200");

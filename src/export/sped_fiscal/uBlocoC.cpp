@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <tuple>
 #include <memory>
 #include <string>
 #include <vector>
@@ -178,10 +179,36 @@ TTextoSQL SqlC800(int prCodEmp, TDateTime prIni, TDateTime prFim, bool prPerfilA
   return w;
 }
 
+struct TRegistroTipoC321 {
+  std::string COD_ITEM, UNID;
+  Currency QTD, VL_ITEM, VL_DESC, VL_BC_ICMS, VL_ICMS, VL_PIS, VL_COFINS;
+};
+struct TRegistroTipoC320 {
+  std::string CST_ICMS, CFOP;
+  Currency ALIQ_ICMS, VL_OPR, VL_BC_ICMS, VL_ICMS, VL_RED_BC;
+  std::map<std::string, TRegistroTipoC321> REG321;  // by product code
+};
+struct TRegistroTipoC300 {
+  std::string COD_MOD, SER, subser;
+  int NUM_DOC_INI = 0, NUM_DOC_FIN = 0;
+  TDateTime DT_DOC;
+  Currency VL_DOC, VL_PIS, VL_COFINS;
+  // By CST, whole nature code and rate with two decimals.
+  std::map<std::tuple<std::string, std::string, int64_t>, TRegistroTipoC320> REG320;
+};
+
 }  // namespace uBlocoC_
+
+// The summaries by day, series, sub-series and first and last number (a typed key: the day in date
+// order, numbers in numeric order).
+struct TResumoC300 {
+  std::map<std::tuple<int, std::string, std::string, int, int>, uBlocoC_::TRegistroTipoC300> C300;
+};
 
 TBlocoC::TBlocoC(TComponent* AOwner, TContaReg* prContaReg, TGuardaCodigos* prCodigos, bool prValidarExportacao)
     : TBlocoPadrao(AOwner, prContaReg, prCodigos, prValidarExportacao) {}
+
+TBlocoC::~TBlocoC() = default;
 
 void TBlocoC::GetREGC001(TDaoAgregadoSped* DaoAgSped, int prNumReg, bool prsair) {
   FDaoPrivado = DaoAgSped;
@@ -463,6 +490,97 @@ void TBlocoC::GetREGC800Modelo59(int prCodEmp, TDaoAgregadoSped* prDaoSped) {
       Analitica("C890", "");
     }
   }
+}
+
+}  // namespace escrita
+
+namespace escrita {
+
+void TBlocoC::SetMontaListaREGC300(TDAOFactory* prProdutos) {
+  namespace n = uBlocoC_;
+  TDaoLan* wLan = FDaoPrivado ? FDaoPrivado->GetDAOLan() : nullptr;
+  if (!wLan || wLan->Eof()) return;
+  if (!FResumoC300) FResumoC300 = std::make_unique<TResumoC300>();
+  TDAOFactory& d = *wLan;
+  const TDateTime wData = d.FN("BDDATAEMISSAO").AsDateTime();
+  auto wChave = std::make_tuple(static_cast<int>(std::floor(wData.Value)), n::TextoC(d, "BDSERIE"), n::TextoC(d, "BDSUBSERIE"),
+                                n::InteiroC(d, "BDNUMDOCINI"), n::InteiroC(d, "BDNUMDOCFIM"));
+  auto [it, wNovo] = FResumoC300->C300.try_emplace(wChave);
+  n::TRegistroTipoC300& r = it->second;
+  if (wNovo) {
+    r.COD_MOD = n::TextoC(d, "BDMODELOSTR");
+    if (r.COD_MOD.empty()) r.COD_MOD = n::TextoC(d, "BDMODELO");
+    r.SER = std::get<1>(wChave);
+    r.subser = std::get<2>(wChave);
+    r.NUM_DOC_INI = std::get<3>(wChave);
+    r.NUM_DOC_FIN = std::get<4>(wChave);
+    r.DT_DOC = wData;
+    r.VL_PIS = n::MoedaC(d, "BDVLRTOTPIS");
+    r.VL_COFINS = n::MoedaC(d, "BDVLRTOTCOFINS");
+  }
+  r.VL_DOC += n::MoedaC(d, "BDVLRCONTAB");
+  const std::string wNat = n::TextoC(d, "BDCODNAT");
+  PercorreChave(prProdutos, "BDCODEMP;BDCHAVE;BDORDEM",
+                {d.FN("BDCODEMP").AsVariant(), d.FN("BDCHAVE").AsVariant(), d.FN("BDORDEM").AsVariant()},
+                [&](TDAOFactory& p) {
+    const Currency wAliq = n::MoedaC(p, "BDALIQICMS");
+    const Currency wOpr = n::MoedaC(p, "BDVLRITEM") + n::MoedaC(p, "BDVLRDESPACESSORIA");
+    const Currency wBase = n::MoedaC(p, "BDBCICMS");
+    const Currency wICMS = n::MoedaC(p, "BDVLRICMS");
+    const std::string wCST = n::TextoC(p, "BDCSTICMS");
+    n::TRegistroTipoC320& x = r.REG320[std::make_tuple(wCST, wNat, n::CentavosC(wAliq))];
+    if (x.CFOP.empty()) {
+      x.CST_ICMS = wCST;
+      x.CFOP = wNat;
+      x.ALIQ_ICMS = wAliq;
+    }
+    x.VL_OPR += wOpr;
+    x.VL_BC_ICMS += wBase;
+    x.VL_ICMS += wICMS;
+    x.VL_RED_BC += wOpr - wBase;
+    const int wProd = n::InteiroC(p, "BDCODPROD");
+    const std::string wSaida = n::TextoC(p, "BDCODSAIDA");
+    if (FGuardaCodigos) FGuardaCodigos->SetSearchPro(wProd, wSaida, "");
+    n::TRegistroTipoC321& y = x.REG321[IntToStr(wProd)];
+    if (y.COD_ITEM.empty()) {
+      y.COD_ITEM = SetTiraPaip(wSaida.empty() ? IntToStr(wProd) : wSaida);
+      y.UNID = SetTiraPaip(n::TextoC(p, "BDAPEUNIMED"));
+      if (!y.UNID.empty() && FGuardaCodigos) FGuardaCodigos->SetSearchUM(y.UNID);
+    }
+    y.QTD += n::MoedaC(p, "BDQTDITEM");
+    y.VL_ITEM += wOpr;
+    y.VL_DESC += n::MoedaC(p, "BDVLRDESC");
+    y.VL_BC_ICMS += wBase;
+    y.VL_ICMS += wICMS;
+    y.VL_PIS += n::MoedaC(p, "BDVLRPIS");
+    y.VL_COFINS += n::MoedaC(p, "BDVLRCOFINS");
+  });
+}
+
+void TBlocoC::GetREGC300() {
+  namespace n = uBlocoC_;
+  if (!FResumoC300) return;
+  const bool wPerfilC = FDaoPrivado && FDaoPrivado->GetPerfil() == 2;
+  auto Escreve = [&](const std::vector<std::string>& prCampos) {
+    std::string w = "|";
+    for (const std::string& c : prCampos) w += c + "|";
+    AddLinha(FListaBlocoC300, w);
+  };
+  for (const auto& [k, r] : FResumoC300->C300) {
+    Escreve({"C300", PadLeft(r.COD_MOD, 2, '0'), SetTiraPaip(r.SER), SetTiraPaip(r.subser), IntToStr(r.NUM_DOC_INI),
+             IntToStr(r.NUM_DOC_FIN), FormatDateTime("ddmmyyyy", r.DT_DOC), n::ValorC(r.VL_DOC), n::ValorC(r.VL_PIS),
+             n::ValorC(r.VL_COFINS), ""});
+    for (const auto& [k2, x] : r.REG320) {
+      Escreve({"C320", TiraTodosSinais(x.CST_ICMS), Copy(x.CFOP, 1, 4), n::ValorC(x.ALIQ_ICMS), n::ValorC(x.VL_OPR),
+               n::ValorC(x.VL_BC_ICMS), n::ValorC(x.VL_ICMS), n::ValorC(x.VL_RED_BC), ""});
+      if (wPerfilC) continue;
+      for (const auto& [k3, y] : x.REG321)
+        Escreve({"C321", y.COD_ITEM, FormatFloat("#0.00", y.QTD.ToDouble()), y.UNID, n::ValorC(y.VL_ITEM),
+                 n::ValorC(y.VL_DESC), n::ValorC(y.VL_BC_ICMS), n::ValorC(y.VL_ICMS), n::ValorC(y.VL_PIS),
+                 n::ValorC(y.VL_COFINS)});
+    }
+  }
+  FResumoC300.reset();
 }
 
 }  // namespace escrita

@@ -116,6 +116,10 @@ public:
   // on the documents' data set (GetDAOLan()->DaoC590()).
   void SetDaoC590Entrada();
   void SetDaoC590Saida();
+  // The product lines of the period's exits of the given models, with the product's exit code and
+  // unit and the CST text, ordered by company, key, item line and line; owned by the documents' data
+  // set (null without it).
+  TDAOFactory* NovoDaoProdutosSaida(const std::vector<int>& prModelos);
   // The statement of the last document data set opened.
   const std::string& GetSQL() const { return FSQL; }
 

@@ -38,4 +38,30 @@ void TDaoAgregadoSped::AbreC590(bool prSaida) {
   FDAOLan->SetDaoC590(wDao);
 }
 
+TDAOFactory* TDaoAgregadoSped::NovoDaoProdutosSaida(const std::vector<int>& prModelos) {
+  if (!FDAOLan || prModelos.empty()) return nullptr;
+  TTextoSQL w("SELECT p.BDCODEMP, p.BDCHAVE, p.BDORDEM, p.BDORDEMPRO, p.BDCODPROD, "
+              "(SELECT MIN(NULLIF(TRIM(v.BDCODSAIDA), '')) FROM TCADPRO_VINC v WHERE v.BDCODEMP = p.BDCODEMP AND "
+              "v.BDCODPROD = CAST(p.BDCODPROD AS VARCHAR(60))) AS BDCODSAIDA, "
+              "(SELECT FIRST 1 TRIM(u.BDAPEUNIMED) FROM TCADPRO_VINC v JOIN TUNIDADEMEDIDA u ON "
+              "u.BDCODUNIMED = v.BDCODUNIMED WHERE v.BDCODEMP = p.BDCODEMP AND "
+              "v.BDCODPROD = CAST(p.BDCODPROD AS VARCHAR(60))) AS BDAPEUNIMED, p.BDQTDITEM, p.BDVLRITEM, "
+              "p.BDVLRDESPACESSORIA, p.BDVLRDESC, p.BDBCICMS, p.BDALIQICMS, p.BDVLRICMS, p.BDVLRPIS, p.BDVLRCOFINS, "
+              "cst.BDCSTICMS FROM OKA_EMP_TMOVPROSAI p JOIN OKA_EMP_TMOVSAI h ON (h.BDCODEMP = p.BDCODEMP AND "
+              "h.BDCHAVE = p.BDCHAVE) LEFT JOIN OKA_BASE_TTABCSTICMS cst ON (cst.BDCODCSTICMS = p.BDCODCSTICMS) "
+              "WHERE p.BDCODEMP = ");
+  w << FCodEmp << " AND h.BDMODELO IN (";
+  for (size_t i = 0; i < prModelos.size(); ++i) {
+    if (i) w << ", ";
+    w << prModelos[i];
+  }
+  w << ") AND h.BDDATAEMISSAO BETWEEN ";
+  w.Data(FDataIni) << " AND ";
+  w.Data(FDataFim) << " ORDER BY p.BDCODEMP, p.BDCHAVE, p.BDORDEM, p.BDORDEMPRO";
+  TDAOFactory* wDao = TSQLMGR::CreateMgr(FDAOLan);
+  wDao->CommandText(w.Texto());
+  wDao->First();
+  return wDao;
+}
+
 }  // namespace escrita

@@ -287,6 +287,7 @@ bool TExportacaoSpedDBMGR::ExportaEmpresa(TDAOFactory& prEmpresa, int& prQtdArqu
     FBLOCO->GetBlocoC()->SetMOV(tmSaidas);
     FBLOCO->GetBlocoD()->SetMOV(tmSaidas);
     ExportaDocumentosC500(true, wDadosEmp->FN("bdCODPLAPADRAOREF").AsVariant());
+    ExportaNotasConsumidorC300();
     // The CF-e SAT of the period (C800 or C860 families), outside segregation.
     if (wNormal) FBLOCO->GetBlocoC()->GetREGC800Modelo59(FCodEmpAtual, wAgr);
     FStatus->setPrimaryStatusProgress(5);
@@ -514,6 +515,21 @@ void TExportacaoSpedDBMGR::ExportaDocumentosC500(bool prSaida, const Variant& pr
     ExportaLinhasExecucao(wC->GetListaBlocoC500());
     SetDeleteTableExportacao();
   }
+}
+
+void TExportacaoSpedDBMGR::ExportaNotasConsumidorC300() {
+  TDaoAgregadoSped* wAgr = FBLOCO->GetDaoAgregadoSped();
+  if (wAgr->GetPerfil() != 1 && wAgr->GetPerfil() != 2) return;
+  TBlocoC* wC = FBLOCO->GetBlocoC();
+  wAgr->SetDAOLancamentoModelos(true, {2});
+  TDaoLan* wLan = wAgr->GetDAOLan();
+  if (!wLan || wLan->IsEmpty()) return;
+  TDAOFactory* wProdutos = wAgr->NovoDaoProdutosSaida({2});
+  for (wLan->First(); !wLan->Eof(); wLan->Next()) {
+    wC->GetREGC001(wAgr, 1);
+    wC->SetMontaListaREGC300(wProdutos);
+  }
+  wC->GetREGC300();
 }
 
 void TExportacaoSpedDBMGR::RodaProcedimento(const std::string& prRotulo,

@@ -103,6 +103,9 @@ private:
   // document's C500 group written by block C and followed by the lines of the database's C500
   // procedure for it (its observations), in the C500 list.
   void ExportaDocumentosC500(bool prSaida, const Variant& prCodPlaPadraoRef);
+  // Profiles B and C: the period's consumer sales notes (model 02) summarised by day, series and
+  // number range into block C's C300 list.
+  void ExportaNotasConsumidorC300();
   // ---- the steps shared by the procedure runs (the run's rows of TEXPORTACAO_SPED)
   // Whether the run produced a line whose register satisfies the step's condition.
   bool ExisteRegistroExecucao(const char* prCondicao);
