@@ -503,8 +503,11 @@ void TBlocoC::SetMontaListaREGC300(TDAOFactory* prProdutos) {
   if (!FResumoC300) FResumoC300 = std::make_unique<TResumoC300>();
   TDAOFactory& d = *wLan;
   const TDateTime wData = d.FN("BDDATAEMISSAO").AsDateTime();
-  auto wChave = std::make_tuple(static_cast<int>(std::floor(wData.Value)), n::TextoC(d, "BDSERIE"), n::TextoC(d, "BDSUBSERIE"),
-                                n::InteiroC(d, "BDNUMDOCINI"), n::InteiroC(d, "BDNUMDOCFIM"));
+  // A note without a last number is a range of one note.
+  const int wIni = n::InteiroC(d, "BDNUMDOCINI");
+  const int wFim = n::InteiroC(d, "BDNUMDOCFIM");
+  auto wChave = std::make_tuple(static_cast<int>(std::floor(wData.Value)), n::TextoC(d, "BDSERIE"),
+                                n::TextoC(d, "BDSUBSERIE"), wIni, wFim == 0 ? wIni : wFim);
   auto [it, wNovo] = FResumoC300->C300.try_emplace(wChave);
   n::TRegistroTipoC300& r = it->second;
   if (wNovo) {

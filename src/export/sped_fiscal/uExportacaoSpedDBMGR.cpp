@@ -447,21 +447,26 @@ void TExportacaoSpedDBMGR::ExportaBlocoBExternalFile() {
   SetDeleteTableExportacao();
 }
 
-void TExportacaoSpedDBMGR::ExportaBlocoCExternalFile(const Variant& prCodPlaPadraoRef) {
+void TExportacaoSpedDBMGR::ArgumentosBlocoC(TTextoSQL& w, const Variant& prCodPlaPadraoRef) {
   TOKA_INT_TSPEDICMSMGR* wConf = FBLOCO->GetConfExpSped();
   const bool wSer = !wConf->IsEmpty() && wConf->FN("BDEXPSER").AsBoolean();
+  w << FCodEmpAtual << ", ";
+  w.Data(DataIni()) << ", ";
+  w.Data(DataFim()) << ", ";
+  if (prCodPlaPadraoRef.IsNull()) w << "NULL";
+  else w << prCodPlaPadraoRef.AsInteger();
+  w << ", ";
+  w.Literal(Validar() ? "True" : "False") << ", ";
+  w.Literal(FExternalFile->FNomeArquivo) << ", ";
+  w.Literal(wSer ? "TRUE" : "FALSE") << ", " << FSessaoSegregacao << ", ";
+}
+
+void TExportacaoSpedDBMGR::ExportaBlocoCExternalFile(const Variant& prCodPlaPadraoRef) {
   const bool wC170 = FExportarC170EmissaoPropria && FExportarC170EmissaoPropria->GetChecked();
   RodaProcedimento(" - Lançamentos de entrada e saída (C100...), aguarde ...", [&](TTextoSQL& w) {
-    w << "EXECUTE PROCEDURE SP_EXPORTA_BLOCOC(" << FCodEmpAtual << ", ";
-    w.Data(DataIni()) << ", ";
-    w.Data(DataFim()) << ", ";
-    if (prCodPlaPadraoRef.IsNull()) w << "NULL";
-    else w << prCodPlaPadraoRef.AsInteger();
-    w << ", ";
-    w.Literal(Validar() ? "True" : "False") << ", ";
-    w.Literal(FExternalFile->FNomeArquivo) << ", ";
-    w.Literal(wSer ? "TRUE" : "FALSE") << ", " << FSessaoSegregacao << ", "
-      << (FContexto == ceSegregacaoConsultaLancamentos ? 0 : 1) << ", ";
+    w << "EXECUTE PROCEDURE SP_EXPORTA_BLOCOC(";
+    ArgumentosBlocoC(w, prCodPlaPadraoRef);
+    w << (FContexto == ceSegregacaoConsultaLancamentos ? 0 : 1) << ", ";
     w.Literal(wC170 ? "TRUE" : "FALSE") << ")";
   });
   SetAberturaBlocoC100();
@@ -492,23 +497,15 @@ void TExportacaoSpedDBMGR::ExportaDocumentosC500(bool prSaida, const Variant& pr
   else wAgr->SetDaoC590Entrada();
   TDaoLan* wLan = wAgr->GetDAOLan();
   if (!wLan || wLan->IsEmpty()) return;
-  TOKA_INT_TSPEDICMSMGR* wConf = FBLOCO->GetConfExpSped();
-  const bool wSer = !wConf->IsEmpty() && wConf->FN("BDEXPSER").AsBoolean();
   const bool wC170 = FExportarC170EmissaoPropria && FExportarC170EmissaoPropria->GetChecked();
   for (wLan->First(); !wLan->Eof(); wLan->Next()) {
     wC->GetREGC001(wAgr, 1);
     const int wChave = wLan->FN("BDCHAVE").AsInteger();
     if (!wC->GetREGC500()) continue;
     RodaProcedimento(" - Documentos de energia, água e gás (C500...), aguarde ...", [&](TTextoSQL& w) {
-      w << "EXECUTE PROCEDURE SP_EXPORTA_BLOCOC500(" << FCodEmpAtual << ", ";
-      w.Data(DataIni()) << ", ";
-      w.Data(DataFim()) << ", ";
-      if (prCodPlaPadraoRef.IsNull()) w << "NULL";
-      else w << prCodPlaPadraoRef.AsInteger();
-      w << ", ";
-      w.Literal(Validar() ? "True" : "False") << ", ";
-      w.Literal(FExternalFile->FNomeArquivo) << ", ";
-      w.Literal(wSer ? "TRUE" : "FALSE") << ", " << FSessaoSegregacao << ", " << (prSaida ? 1 : 0) << ", ";
+      w << "EXECUTE PROCEDURE SP_EXPORTA_BLOCOC500(";
+      ArgumentosBlocoC(w, prCodPlaPadraoRef);
+      w << (prSaida ? 1 : 0) << ", ";
       w.Literal(wC170 ? "TRUE" : "FALSE") << ", " << wChave << ")";
     });
     SetSearchBlocoSP();

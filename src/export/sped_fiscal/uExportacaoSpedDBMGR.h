@@ -96,6 +96,9 @@ private:
   void ExportaBlocoBExternalFile();
   // Block C's procedure (the C100 family) with the company's referential plan.
   void ExportaBlocoCExternalFile(const Variant& prCodPlaPadraoRef);
+  // The arguments the block C procedures share, up to the segregation session and its comma:
+  // company, period, referential plan, validate option, run, service documents, session.
+  void ArgumentosBlocoC(TTextoSQL& w, const Variant& prCodPlaPadraoRef);
   // Block E's procedure (the IPI part, E500 on) with the assessment-period index: its lines into
   // prLinhas, counted and with their codes collected.
   void ExportaBlocoEExternalFile(TStringListWriter& prLinhas);
