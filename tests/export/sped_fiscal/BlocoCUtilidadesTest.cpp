@@ -103,6 +103,7 @@ TEST_F(BlocoCUtilidades, EnergyBillAndNF3eGiveTheirC500WithTotalsAndTheFcpOnceIn
     m->SetVLRCONSFOR(1500);
     m->SetVLRCOBTER(10);
     m->SetTIPOLIGACAO(0);
+    m->SetVL_FCP_OP(Currency(5));  // an energy bill of model 06 never writes C591
     m->Post();
     m->CommitRetanning();
   }
@@ -144,7 +145,10 @@ TEST_F(BlocoCUtilidades, EnergyBillAndNF3eGiveTheirC500WithTotalsAndTheFcpOnceIn
   // Again: the same bytes; the other company has none of it.
   EXPECT_EQ(Exporta(C::cEmpresa, 2024, 3), wArquivo);
   EXPECT_TRUE(LinhasC5(Exporta(C::cEmpresaDestino, 2024, 3)).empty());
+  // The bill saved again on its screen keeps its utility data: the same file.
+  c.GravaDeNovo(wSaida);
   Conferir();
+  EXPECT_EQ(LinhasC5(Exporta(C::cEmpresa, 2024, 3)), wC5);
 }
 
 TEST_F(BlocoCUtilidades, CancelledBillIsItsLineAloneAndTheNF3eObservationAndAdjustmentFollowIt) {
