@@ -127,9 +127,10 @@ TTextoSQL SqlC800(int prCodEmp, TDateTime prIni, TDateTime prFim, bool prPerfilA
          "JOIN OKA_EMP_TMOVPROSAI p ON (p.BDCODEMP = it.BDCODEMP AND p.BDCHAVE = it.BDCHAVE AND p.BDORDEM = it.BDORDEM) "
          "JOIN (SELECT x.BDCODEMP, x.BDCHAVE, SUM(x.BDVLRPIS) AS BDVLRPISTOTAL, SUM(x.BDVLRCOFINS) AS BDVLRCOFINSTOTAL, "
          "SUM(x.BDVLRDESC) AS BDVLRDESCTOTAL, SUM(x.BDVLRITEM) AS BDVLRITEMTOTAL, SUM(x.BDVLRDESPACESSORIA) AS "
-         "BDVLRDESPACESSORIATOTAL, SUM(x.BDVLRICMS) AS BDVLRICMSTOTAL FROM OKA_EMP_TMOVPROSAI x WHERE x.BDCODEMP = "
-      << prCodEmp
-      << " GROUP BY 1, 2) tot ON (tot.BDCODEMP = s.BDCODEMP AND tot.BDCHAVE = s.BDCHAVE) "
+         "BDVLRDESPACESSORIATOTAL, SUM(x.BDVLRICMS) AS BDVLRICMSTOTAL FROM OKA_EMP_TMOVPROSAI x JOIN OKA_EMP_TMOVSAI s "
+         "ON (s.BDCODEMP = x.BDCODEMP AND s.BDCHAVE = x.BDCHAVE) WHERE ";
+    Periodo(w);
+    w << " GROUP BY 1, 2) tot ON (tot.BDCODEMP = s.BDCODEMP AND tot.BDCHAVE = s.BDCHAVE) "
          "LEFT JOIN TTERCEIRO t ON (t.BDCODTER = s.BDCODTER) "
          "LEFT JOIN OKA_BASE_TEQUIPASAT q ON (q.BDCODEMP = s.BDCODEMP AND q.BDCODEQUIPSAT = s.BDCODEQUIPSAT) "
          "LEFT JOIN OKA_BASE_TTABCSTICMS cst ON (cst.BDCODCSTICMS = p.BDCODCSTICMS) WHERE ";
@@ -440,6 +441,7 @@ void TBlocoC::GetREGC800Modelo59(int prCodEmp, TDaoAgregadoSped* prDaoSped) {
   };
   d->First();
   if (wPerfilA) {
+    std::map<int, std::string> wCodigosObs;  // observation -> its code in the file
     while (!d->Eof()) {
       const std::string wChave = d->FN("BDCHAVE").AsString();
       const int wSit = n::InteiroC(*d, "BDCODSITNF");
@@ -461,7 +463,9 @@ void TBlocoC::GetREGC800Modelo59(int prCodEmp, TDaoAgregadoSped* prDaoSped) {
         // The observation by its export code, declared in 0460.
         const int wObs = n::InteiroC(*d, "BDCODOBS");
         std::string wCodObs;
-        if (wObs != 0) {
+        if (auto c = wCodigosObs.find(wObs); c != wCodigosObs.end()) {
+          wCodObs = c->second;
+        } else if (wObs != 0) {
           TSQLMGRDoPool q;
           TTextoSQL wq("SELECT COALESCE(NULLIF(TRIM(BDCODEXP), ''), CAST(BDCODOBS AS VARCHAR(60))) AS BDCODEXP "
                        "FROM OKA_BASE_TOBSERVACAO WHERE BDCODOBS = ");
@@ -471,6 +475,7 @@ void TBlocoC::GetREGC800Modelo59(int prCodEmp, TDaoAgregadoSped* prDaoSped) {
             wCodObs = SetTiraPaip(q->FN("BDCODEXP").AsString());
             if (FGuardaCodigos) FGuardaCodigos->SetSearchObs(wObs);
           }
+          wCodigosObs[wObs] = wCodObs;
         }
         Analitica("C850", wCodObs);
       }

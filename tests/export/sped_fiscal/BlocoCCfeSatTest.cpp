@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "entries/headers/Observacao.h"
 #include "entries/headers/uLancamentoSaidaDB.h"
+#include "entries/items/uLancamentoItemSaidaDB.h"
 #include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
 #include "export/sped_fiscal/ExportacaoEfdTeste.h"
 #include "platform/rtl/Currency.h"
@@ -99,6 +101,22 @@ TEST_F(BlocoCCfeSat, ProfileAWritesEachCfeAndProfileBEachDeviceDay) {
   const auto wCancelado = Cfe(c, 26, 2, "00000000000", {300});
   Cfe(c, 27, 2, "00000000000", {200});
   c.Cancela(wCancelado);
+  // The first CF-e's item carries an observation: its C850 names it by its export code (0460).
+  auto* o = TObservacaoMGR::CreateMgr(&FPosse, true, false, false);
+  o->CommandText("select * from OKA_BASE_TOBSERVACAO where 1 = 0");
+  o->Append();
+  o->SetCODOBS(21);
+  o->SetCODEMP(C::cEmpresa);
+  o->SetCODEXP("OBS21");
+  o->SetNOMEOBS("Venda ao consumidor");
+  o->Post();
+  auto* i = TLancamentoItemSaidaMGR::CreateMgr(&FPosse, true);
+  i->CommandText("select * from OKA_EMP_TMOVSAIITENS where BDCODEMP = " + std::to_string(C::cEmpresa) +
+                 " and BDCHAVE = 25 and BDORDEM = 1");
+  ASSERT_FALSE(i->IsEmpty());
+  i->Edit();
+  i->FN("BDCODOBS").SetAsInteger(21);
+  i->Post();
   Conferir();
   EXPECT_TRUE(teste::OrfaosDocumentos(FBanco.Conexao()).empty())
       << teste::DescreveOrfaos(teste::OrfaosDocumentos(FBanco.Conexao()));
@@ -109,7 +127,8 @@ TEST_F(BlocoCCfeSat, ProfileAWritesEachCfeAndProfileBEachDeviceDay) {
   ASSERT_EQ(wC8.size(), 5u) << wA;
   EXPECT_EQ(wC8[0].substr(0, 37), "|C800|59|00|25|05032022|1500,00|0,00|") << wC8[0];
   EXPECT_NE(wC8[0].find("|12345678000195|900001|" + Chave(25) + "|"), std::string::npos) << wC8[0];
-  EXPECT_EQ(wC8[1], "|C850|000|5102|18,00|1500,00|1500,00|270,00||");
+  EXPECT_EQ(wC8[1], "|C850|000|5102|18,00|1500,00|1500,00|270,00|OBS21|");
+  EXPECT_NE(wA.find("|0460|OBS21|Venda ao consumidor|"), std::string::npos);
   EXPECT_EQ(wC8[2], "|C800|59|02|26||||||900002|" + Chave(26) + "|||||||");
   // An all-zero recipient is no recipient.
   EXPECT_NE(wC8[3].find("|0,00||900002|"), std::string::npos) << wC8[3];
