@@ -12,6 +12,7 @@
 #include "entries/headers/Observacao.h"
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "entries/items/uLancamentoItemSaidaDB.h"
+#include "entries/sped/uOKA_EMP_TC190.h"
 #include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
 #include "export/sped_fiscal/ExportacaoEfdTeste.h"
 #include "platform/rtl/Currency.h"
@@ -101,6 +102,23 @@ TEST_F(BlocoCCfeSat, ProfileAWritesEachCfeAndProfileBEachDeviceDay) {
   const auto wCancelado = Cfe(c, 26, 2, "00000000000", {300});
   Cfe(c, 27, 2, "00000000000", {200});
   c.Cancela(wCancelado);
+  // A CF-e without product lines: its analytic row stored on its item line's C850 screen.
+  Cfe(c, 28, 1, "", {});
+  {
+    auto* a = TOKA_EMP_TC850SAIMGR::CreateMgr(&FPosse, true, false, false);
+    a->Append();
+    a->FN("BDCODEMP").SetAsInteger(C::cEmpresa);
+    a->FN("BDCHAVE").SetAsInteger(28);
+    a->FN("BDORDEM").SetAsInteger(1);
+    a->FN("BDCODIGO").SetAsInteger(1);
+    a->FN("BDCODCSTICMS").SetAsInteger(1);
+    a->FN("BDALIQICMS").SetAsFloat(12);
+    a->FN("BDVLROPER").SetAsFloat(80);
+    a->FN("BDVLRBCICMS").SetAsFloat(80);
+    a->FN("BDVLRICMS").SetAsFloat(9.6);
+    a->Post();
+    a->CommitRetanning();
+  }
   // The first CF-e's item carries an observation: its C850 names it by its export code (0460).
   auto* o = TObservacaoMGR::CreateMgr(&FPosse, true, false, false);
   o->CommandText("select * from OKA_BASE_TOBSERVACAO where 1 = 0");
@@ -124,7 +142,7 @@ TEST_F(BlocoCCfeSat, ProfileAWritesEachCfeAndProfileBEachDeviceDay) {
   Perfil(0);
   const std::string wA = Exporta(C::cEmpresa, 2022, 3);
   const std::vector<std::string> wC8 = LinhasC8(wA);
-  ASSERT_EQ(wC8.size(), 5u) << wA;
+  ASSERT_EQ(wC8.size(), 7u) << wA;
   EXPECT_EQ(wC8[0].substr(0, 37), "|C800|59|00|25|05032022|1500,00|0,00|") << wC8[0];
   EXPECT_NE(wC8[0].find("|12345678000195|900001|" + Chave(25) + "|"), std::string::npos) << wC8[0];
   EXPECT_EQ(wC8[1], "|C850|000|5102|18,00|1500,00|1500,00|270,00|OBS21|");
@@ -133,13 +151,18 @@ TEST_F(BlocoCCfeSat, ProfileAWritesEachCfeAndProfileBEachDeviceDay) {
   // An all-zero recipient is no recipient.
   EXPECT_NE(wC8[3].find("|0,00||900002|"), std::string::npos) << wC8[3];
   EXPECT_EQ(wC8[4], "|C850|000|5102|18,00|200,00|200,00|36,00||");
+  // Without product lines: the values of its stored analytic row.
+  EXPECT_EQ(wC8[5], "|C800|59|00|28|05032022|1500,00|0,00|0,00||900001|" + Chave(28) +
+                        "|0,00|80,00|0,00|9,60|0,00|0,00|");
+  EXPECT_EQ(wC8[6], "|C850|000|5102|12,00|80,00|80,00|9,60||");
   EXPECT_EQ(Exporta(C::cEmpresa, 2022, 3), wA);
 
   // Profile B: one C860 per device and day, the range of the device's numbers (the cancelled one
-  // counted), its values without the cancelled CF-e.
+  // counted), its values without the cancelled CF-e; the CF-e without product lines adds no empty
+  // analytic line.
   Perfil(1);
   const std::string wB = Exporta(C::cEmpresa, 2022, 3);
-  EXPECT_EQ(LinhasC8(wB), (std::vector<std::string>{"|C860|59|900001|05032022|25|25|",
+  EXPECT_EQ(LinhasC8(wB), (std::vector<std::string>{"|C860|59|900001|05032022|25|28|",
                                                     "|C890|000|5102|18,00|1500,00|1500,00|270,00||",
                                                     "|C860|59|900002|05032022|26|27|",
                                                     "|C890|000|5102|18,00|200,00|200,00|36,00||"}))
