@@ -103,8 +103,8 @@ private:
   // prLinhas, counted and with their codes collected.
   void ExportaBlocoEExternalFile(TStringListWriter& prLinhas);
   // The utility documents (models 06, 28, 29, 66) of the pass: block C opened with data, each
-  // document's C500 group written by block C and followed by the lines of the database's C500
-  // procedure for it (its observations), in the C500 list.
+  // document's C500 group written by block C and, unless the document is cancelled, followed by the
+  // lines of the database's C500 procedure for it (its observations), in the C500 list.
   void ExportaDocumentosC500(bool prSaida, const Variant& prCodPlaPadraoRef);
   // Profiles B and C: the period's consumer sales notes (model 02) summarised by day, series and
   // number range into block C's C300 list.

@@ -45,14 +45,15 @@ protected:
     q->CommitRetanning();
   }
 
-  // A CF-e of 5 March 2022 of the SAT device, with its recipient and one product line per value
-  // (18 % of ICMS, CST 000) on item 1.
-  teste::TDocumentoCenario Cfe(C& c, int prChave, int prEquip, const std::string& prDest, std::vector<double> prValores) {
+  // A CF-e of 5 March of the year (2022 unless told) of the SAT device, with its recipient and one
+  // product line per value (18 % of ICMS, CST 000) on item 1.
+  teste::TDocumentoCenario Cfe(C& c, int prChave, int prEquip, const std::string& prDest, std::vector<double> prValores,
+                               int prAno = 2022) {
     auto d = C::SaidaPadrao();
     d.Modelo = 59;
     d.Chave = prChave;
     d.Numero = std::to_string(prChave);
-    d.Data = EncodeDate(2022, 3, 5);
+    d.Data = EncodeDate(prAno, 3, 5);
     c.Grava(d);
     auto* h = TLancamentoSaidaMGR::CreateMgr(&FPosse, true);
     h->CommandText("select * from OKA_EMP_TMOVSAI where BDCODEMP = " + std::to_string(C::cEmpresa) +
@@ -168,6 +169,13 @@ TEST_F(BlocoCCfeSat, ProfileAWritesEachCfeAndProfileBEachDeviceDay) {
                                                     "|C890|000|5102|18,00|200,00|200,00|36,00||"}))
       << wB;
   EXPECT_TRUE(LinhasC8(Exporta(C::cEmpresaDestino, 2022, 3)).empty());
+
+  // From 2023 the recipient is no longer told.
+  Perfil(0);
+  Cfe(c, 29, 1, "12345678000195", {100}, 2023);
+  const std::vector<std::string> w2023 = LinhasC8(Exporta(C::cEmpresa, 2023, 3));
+  ASSERT_EQ(w2023.size(), 2u);
+  EXPECT_EQ(w2023[0].substr(0, 50), "|C800|59|00|29|05032023|1500,00|0,00|0,00||900001|") << w2023[0];
   Conferir();
 }
 
