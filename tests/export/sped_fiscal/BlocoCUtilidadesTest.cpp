@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "entries/headers/Observacao.h"
@@ -63,6 +64,32 @@ protected:
     m->CommitRetanning();
   }
 
+  // The company's energy bill (model 06, an exit) and the NF3e it received (model 66), saved on the
+  // entry screens, with the export parameters of the company and of the other one.
+  std::pair<teste::TDocumentoCenario, teste::TDocumentoCenario> ContaENF3e(C& c) {
+    auto wSaida = C::SaidaPadrao();
+    wSaida.Modelo = 6;
+    auto wEntrada = C::DocumentoPadrao();
+    wEntrada.Modelo = 66;
+    c.Grava(wSaida);
+    c.Grava(wEntrada);
+    Parametros(C::cEmpresa);
+    Parametros(C::cEmpresaDestino);
+    return {wSaida, wEntrada};
+  }
+  // The exit's C500 row as its screen saves it, with the values prValores sets.
+  template <class TValores>
+  void C500Saida(int prChave, TValores prValores) {
+    TComponent wDono(nullptr);
+    auto* m = TOKA_EMP_TC500SAIDBMGR::CreateMgr(&wDono, true);
+    m->CommandText("select * from OKA_EMP_TC500SAI where 1 = 0");
+    m->Append();
+    m->SetCODEMP(C::cEmpresa);
+    m->SetCHAVE(prChave);
+    prValores(*m);
+    m->Post();
+    m->CommitRetanning();
+  }
   static std::vector<std::string> LinhasC5(const std::string& prArquivo) {
     std::vector<std::string> w;
     for (const auto& l : teste::LinhasEfd(prArquivo))
@@ -84,29 +111,15 @@ protected:
 
 TEST_F(BlocoCUtilidades, EnergyBillAndNF3eGiveTheirC500WithTotalsAndTheFcpOnceInTotal) {
   C c(FBanco.Conexao());
-  auto wSaida = C::SaidaPadrao();
-  wSaida.Modelo = 6;
-  auto wEntrada = C::DocumentoPadrao();
-  wEntrada.Modelo = 66;
-  c.Grava(wSaida);
-  c.Grava(wEntrada);
-  Parametros(C::cEmpresa);
-  Parametros(C::cEmpresaDestino);
+  const auto [wSaida, wEntrada] = ContaENF3e(c);
 
   TComponent wDono(nullptr);
-  {
-    auto* m = TOKA_EMP_TC500SAIDBMGR::CreateMgr(&wDono, true);
-    m->CommandText("select * from OKA_EMP_TC500SAI where 1 = 0");
-    m->Append();
-    m->SetCODEMP(C::cEmpresa);
-    m->SetCHAVE(wSaida.Chave);
-    m->SetVLRCONSFOR(1500);
-    m->SetVLRCOBTER(10);
-    m->SetTIPOLIGACAO(0);
-    m->SetVL_FCP_OP(Currency(5));  // an energy bill of model 06 never writes C591
-    m->Post();
-    m->CommitRetanning();
-  }
+  C500Saida(wSaida.Chave, [](TOKA_EMP_TC500SAIDBMGR& m) {
+    m.SetVLRCONSFOR(1500);
+    m.SetVLRCOBTER(10);
+    m.SetTIPOLIGACAO(0);
+    m.SetVL_FCP_OP(Currency(5));  // an energy bill of model 06 never writes C591
+  });
   {
     auto* m = TOKA_EMP_TC500ENTDBMGR::CreateMgr(&wDono, true);
     m->CommandText("select * from OKA_EMP_TC500ENT where 1 = 0");
@@ -153,14 +166,7 @@ TEST_F(BlocoCUtilidades, EnergyBillAndNF3eGiveTheirC500WithTotalsAndTheFcpOnceIn
 
 TEST_F(BlocoCUtilidades, CancelledBillIsItsLineAloneAndTheNF3eObservationAndAdjustmentFollowIt) {
   C c(FBanco.Conexao());
-  auto wSaida = C::SaidaPadrao();
-  wSaida.Modelo = 6;
-  auto wEntrada = C::DocumentoPadrao();
-  wEntrada.Modelo = 66;
-  c.Grava(wSaida);
-  c.Grava(wEntrada);
-  Parametros(C::cEmpresa);
-  Parametros(C::cEmpresaDestino);
+  const auto [wSaida, wEntrada] = ContaENF3e(c);
   // Reference data: the state adjustment code.
   Exec("insert into OKA_BASE_TTABCODAJU (BDCODAJU, BDCODUF, BDCODAJUPAD) values (61, 24, 'SC10000001')");
 
@@ -243,15 +249,10 @@ TEST_F(BlocoCUtilidades, LayoutOfTheYearGivesTheFieldsAndTheDocumentValueOfItsTi
     wSaida.Data = EncodeDate(k.Ano, 3, 5);
     c.Grava(wSaida);
     TComponent wDono(nullptr);
-    auto* m = TOKA_EMP_TC500SAIDBMGR::CreateMgr(&wDono, true);
-    m->CommandText("select * from OKA_EMP_TC500SAI where 1 = 0");
-    m->Append();
-    m->SetCODEMP(C::cEmpresa);
-    m->SetCHAVE(wSaida.Chave);
-    m->SetVLRCONSFOR(1300);
-    m->SetOutrasDeducoes(Currency(100));
-    m->Post();
-    m->CommitRetanning();
+    C500Saida(wSaida.Chave, [](TOKA_EMP_TC500SAIDBMGR& m) {
+      m.SetVLRCONSFOR(1300);
+      m.SetOutrasDeducoes(Currency(100));
+    });
     Totais(TOKA_EMP_TC590TOTSAIMGR::CreateMgr(&wDono, true), wSaida.Chave, {{2, 18, 500, 500, 90}});
     Conferir();
     const std::string wArquivo = Exporta(C::cEmpresa, k.Ano, 3);
