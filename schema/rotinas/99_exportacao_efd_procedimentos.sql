@@ -717,13 +717,6 @@ AS
 BEGIN
 END^
 
--- Utility documents of one document (C500 family): its arguments; no line yet.
-CREATE OR ALTER PROCEDURE SP_EXPORTA_BLOCOC500 (E INTEGER, I DATE, F DATE, P INTEGER, V VARCHAR(5), A VARCHAR(30),
-                                                S VARCHAR(5), G INTEGER, SAIDA INTEGER, C VARCHAR(5), CHAVE INTEGER)
-AS
-BEGIN
-END^
-
 -- Block D (D100 family): its arguments; no line yet.
 CREATE OR ALTER PROCEDURE SP_EXPORTA_BLOCOD (E INTEGER, I DATE, F DATE, P INTEGER, V VARCHAR(5), A VARCHAR(30))
 AS

@@ -49,9 +49,22 @@ const std::map<std::string, TRegistroLayout>& Layout() {
       {"C100", {2, "C001", {{2009, 29}}}},
       {"C170", {3, "C100", {{2009, 37}, {2019, 38}}}},
       {"C190", {3, "C100", {{2009, 12}}}},
+      {"C300", {2, "C001", {{2009, 11}}}},
+      {"C320", {3, "C300", {{2009, 9}}}},
+      {"C321", {4, "C320", {{2009, 10}}}},
       {"C350", {2, "C001", {{2009, 12}}}},
       {"C370", {3, "C350", {{2009, 7}}}},
       {"C390", {3, "C350", {{2009, 9}}}},
+      {"C500", {2, "C001", {{2009, 27}, {2020, 33}, {202201, 40}}}},
+      {"C510", {3, "C500", {{2009, 22}}}},
+      {"C590", {3, "C500", {{2009, 11}}}},
+      {"C591", {4, "C590", {{2020, 3}}}},
+      {"C595", {3, "C500", {{2009, 3}}}},
+      {"C597", {4, "C595", {{2009, 8}}}},
+      {"C800", {2, "C001", {{2012, 17}}}},
+      {"C850", {3, "C800", {{2012, 8}}}},
+      {"C860", {2, "C001", {{2012, 6}}}},
+      {"C890", {3, "C860", {{2012, 8}}}},
       {"C990", {1, "", {{2009, 2}}}},
       {"D001", {1, "", {{2009, 2}}}},
       {"D990", {1, "", {{2009, 2}}}},
@@ -239,12 +252,26 @@ std::vector<std::string> ProblemasEstruturaEfd(const std::string& prBytes) {
       if (c.size() > 11 && !c[11].empty() && !wNaturezas.count(c[11]))
         Problema(n, "C170 com natureza " + c[11] + " não declarada no 0400");
     }
+    if (wReg == "C321" && c.size() > 3) {
+      if (!wItens.count(c[1])) Problema(n, "C321 com item " + c[1] + " não declarado no 0200");
+      if (!c[3].empty() && !wUnidades.count(c[3])) Problema(n, "C321 com unidade " + c[3] + " não declarada no 0190");
+    }
     if (wReg == "C370" && c.size() > 4) {
       if (!wItens.count(c[2])) Problema(n, "C370 com item " + c[2] + " não declarado no 0200");
       if (!wUnidades.count(c[4])) Problema(n, "C370 com unidade " + c[4] + " não declarada no 0190");
     }
     if (wReg == "C390" && c.size() > 8 && !c[8].empty() && !wObservacoes.count(c[8]))
       Problema(n, "C390 com observação " + c[8] + " não declarada no 0460");
+    if (wReg == "C500" && c.size() > 3 && !c[3].empty() && !wParticipantes.count(c[3]))
+      Problema(n, "C500 com participante " + c[3] + " não declarado no 0150");
+    if (wReg == "C590" && c.size() > 10 && !c[10].empty() && !wObservacoes.count(c[10]))
+      Problema(n, "C590 com observação " + c[10] + " não declarada no 0460");
+    if (wReg == "C850" && c.size() > 7 && !c[7].empty() && !wObservacoes.count(c[7]))
+      Problema(n, "C850 com observação " + c[7] + " não declarada no 0460");
+    if (wReg == "C595" && c.size() > 1 && !wObservacoes.count(c[1]))
+      Problema(n, "C595 com observação " + c[1] + " não declarada no 0460");
+    if (wReg == "C597" && c.size() > 3 && !c[3].empty() && !wItens.count(c[3]))
+      Problema(n, "C597 com item " + c[3] + " não declarado no 0200");
     if (wReg == "C190" && c.size() > 11 && !c[11].empty() && !wObservacoes.count(c[11]))
       Problema(n, "C190 com observação " + c[11] + " não declarada no 0460");
     if (wReg == "9900" && c.size() > 2) w9900[c[1]] = std::stoi(c[2]);

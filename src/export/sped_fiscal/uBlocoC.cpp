@@ -2,10 +2,214 @@
 
 #include "export/sped_fiscal/uBlocoC.h"
 
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <tuple>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "export/sped_fiscal/uDaoAgregadoSped.h"
+#include "export/sped_fiscal/uGuardaCodigos.h"
+#include "export/sped_fiscal/uPercorreChave.h"
+#include "platform/kvt/VerificaoNotasCanceladas.h"
+#include "platform/kvt/dao/DAOFactory.h"
+#include "platform/kvt/dao/Escopos.h"
+#include "platform/kvt/dao/SQLMGR.h"
+#include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/Currency.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
+
 namespace escrita {
+
+namespace uBlocoC_ {
+
+// One analytic total of a utility document, by CST, CFOP and rate.
+struct TRegistroTipoC590D590 {
+  std::string CST_ICMS;
+  std::string CFOP;
+  Currency ALIQ_ICMS;
+  Currency VL_OPR;
+  Currency VL_BC_ICMS;
+  Currency VL_ICMS;
+  Currency VL_BC_ICMS_ST;
+  Currency VL_ICMS_ST;
+  Currency VL_RED_BC;
+  int COD_OBS = 0;
+  std::string COD_OBS_EXP;
+};
+
+// The document while its item lines are read.
+struct TRegistroC500 {
+  std::string MOVIMENTO, IND_EMIT, COD_PART, COD_MOD, COD_SIT, SER, SUB_Subserie, COD_CONS, NUM_DOC, DT_DOC, DT_E_S;
+  Currency VL_DOC, VL_DESC, VL_FORN, VL_SERV_NT, VL_TERC, VL_DA, VL_BC_ICMS, VL_ICMS, VL_BC_ICMS_ST, VL_ICMS_ST;
+  std::string COD_INF;
+  Currency VL_PIS, VL_COFINS;
+  std::string TP_LIGACAO, COD_GRUPO_TENSAO, CHV_DOCe, FIN_DOCe, CHV_DOCe_REF, IND_DEST, COD_MUN_DEST, COD_CTA;
+  int MODELO = 0;
+  std::string SERIE;
+  int DOCUMENTO = 0;
+  int PERIODO = 0;
+  Currency ENERGIAINJETADA, OUTRASDEDUCOES;
+  // The document's FCP (C591), as stored with its analytic rows.
+  Currency VL_FCP_OP, VL_FCP_ST;
+};
+
+std::string ValorC(Currency prValor) { return FormatFloat("#0.00", prValor.ToDouble()); }
+Currency MoedaC(TDAOFactory& prDao, const char* prCampo) {
+  TField* f = prDao.FindField(prCampo);
+  return f && !f->IsNull() ? f->AsCurrency() : Currency();
+}
+std::string TextoC(TDAOFactory& prDao, const char* prCampo) {
+  TField* f = prDao.FindField(prCampo);
+  return f ? Trim(f->AsString()) : std::string();
+}
+int InteiroC(TDAOFactory& prDao, const char* prCampo) {
+  TField* f = prDao.FindField(prCampo);
+  return f && !f->IsNull() ? f->AsInteger() : 0;
+}
+std::string DataC(TDAOFactory& prDao, const char* prCampo) {
+  TField* f = prDao.FindField(prCampo);
+  return f && !f->IsNull() ? FormatDateTime("ddmmyyyy", f->AsDateTime()) : std::string();
+}
+std::string ZeroEsquerda(const std::string& prTexto, int prTamanho) {
+  return prTexto.empty() ? prTexto : PadLeft(prTexto, prTamanho, '0');
+}
+// Cents of an amount, rounded half away from zero.
+int64_t CentavosC(Currency prValor) { return static_cast<int64_t>(std::llround(prValor.ToDouble() * 100.0)); }
+std::string CentavosTexto(int64_t prCentavos) { return ValorC(Currency(static_cast<double>(prCentavos) / 100.0)); }
+
+// The document's FCP amount apportioned over its analytic lines by their operation values (the
+// last line takes the remainder; without operation values the last line takes it all): the share
+// of each line in cents.
+std::vector<int64_t> RateiaFCP(int64_t prTotal, const std::vector<int64_t>& prPesos) {
+  std::vector<int64_t> w(prPesos.size(), 0);
+  if (w.empty()) return w;
+  int64_t wSoma = 0;
+  for (int64_t p : prPesos) wSoma += p;
+  int64_t wDado = 0;
+  for (size_t i = 0; i + 1 < w.size(); ++i) {
+    if (wSoma != 0)
+      w[i] = static_cast<int64_t>(std::llround(static_cast<long double>(prTotal) * prPesos[i] / wSoma));
+    wDado += w[i];
+  }
+  w.back() = prTotal - wDado;
+  return w;
+}
+
+// The CF-e SAT rows of a company and period (model 59 exits by emission date), one row per CF-e (or
+// per day and SAT device) x CFOP x CST x rate, from the product lines of its item lines; prPerfilA:
+// also each CF-e's observation, recipient and totals, cancelled ones included (the others: the
+// first and last number of the device's day, cancelled ones outside the sums).
+TTextoSQL SqlC800(int prCodEmp, TDateTime prIni, TDateTime prFim, bool prPerfilA) {
+  auto Periodo = [&](TTextoSQL& w) {
+    w << "s.BDCODEMP = " << prCodEmp << " AND s.BDMODELO = 59 AND s.BDDATAEMISSAO BETWEEN ";
+    w.Data(prIni) << " AND ";
+    w.Data(prFim);
+  };
+  const TTextoSQL wLiq("COALESCE(p.BDVLRITEM, 0) + COALESCE(p.BDVLRDESPACESSORIA, 0) + COALESCE(p.BDVLRFRETE, 0) - "
+                       "COALESCE(p.BDVLRDESC, 0)");
+  TTextoSQL w;
+  if (prPerfilA) {
+    // With product lines: the sums of the CF-e's lines; its totals over all of them.
+    w << "SELECT s.BDCODEMP, s.BDCHAVE, IIF(s.BDCODSITNF = 6, 0, s.BDCODSITNF) AS BDCODSITNF, s.BDNUMDOCINI, "
+         "s.BDDATAEMISSAO, s.BDVALORNOTA, s.BDCNPJDESTCFE, s.BDCHAVENFE, it.BDCODNAT / 1000 AS BDCFOP, it.BDCODOBS, "
+         "t.BDCGCTER, q.BDNRSERIE, p.BDALIQICMS, cst.BDCSTICMS, SUM(p.BDVLRITEM) AS BDVLRITEM, "
+         "SUM(p.BDVLRICMS) AS BDVLRICMS, SUM(p.BDBCICMS) AS BDBASEICMS, SUM("
+      << wLiq
+      << ") AS BDVLRLIQ, tot.BDVLRPISTOTAL, tot.BDVLRCOFINSTOTAL, tot.BDVLRDESCTOTAL, tot.BDVLRITEMTOTAL, "
+         "tot.BDVLRDESPACESSORIATOTAL, tot.BDVLRICMSTOTAL, CAST(0 AS NUMERIC(18, 4)) AS BDVLRPISSTTOTAL, "
+         "CAST(0 AS NUMERIC(18, 4)) AS BDVLRCOFINSSTTOTAL "
+         "FROM OKA_EMP_TMOVSAI s JOIN OKA_EMP_TMOVSAIITENS it ON (it.BDCODEMP = s.BDCODEMP AND it.BDCHAVE = s.BDCHAVE) "
+         "JOIN OKA_EMP_TMOVPROSAI p ON (p.BDCODEMP = it.BDCODEMP AND p.BDCHAVE = it.BDCHAVE AND p.BDORDEM = it.BDORDEM) "
+         "JOIN (SELECT x.BDCODEMP, x.BDCHAVE, SUM(x.BDVLRPIS) AS BDVLRPISTOTAL, SUM(x.BDVLRCOFINS) AS BDVLRCOFINSTOTAL, "
+         "SUM(x.BDVLRDESC) AS BDVLRDESCTOTAL, SUM(x.BDVLRITEM) AS BDVLRITEMTOTAL, SUM(x.BDVLRDESPACESSORIA) AS "
+         "BDVLRDESPACESSORIATOTAL, SUM(x.BDVLRICMS) AS BDVLRICMSTOTAL FROM OKA_EMP_TMOVPROSAI x JOIN OKA_EMP_TMOVSAI s "
+         "ON (s.BDCODEMP = x.BDCODEMP AND s.BDCHAVE = x.BDCHAVE) WHERE ";
+    Periodo(w);
+    w << " GROUP BY 1, 2) tot ON (tot.BDCODEMP = s.BDCODEMP AND tot.BDCHAVE = s.BDCHAVE) "
+         "LEFT JOIN TTERCEIRO t ON (t.BDCODTER = s.BDCODTER) "
+         "LEFT JOIN OKA_BASE_TEQUIPASAT q ON (q.BDCODEMP = s.BDCODEMP AND q.BDCODEQUIPSAT = s.BDCODEQUIPSAT) "
+         "LEFT JOIN OKA_BASE_TTABCSTICMS cst ON (cst.BDCODCSTICMS = p.BDCODCSTICMS) WHERE ";
+    Periodo(w);
+    w << " GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 19, 20, 21, 22, 23, 24, 25, 26";
+    // Without product lines: the C850 rows stored with its item lines; its totals from the header.
+    w << " UNION ALL SELECT s.BDCODEMP, s.BDCHAVE, IIF(s.BDCODSITNF = 6, 0, s.BDCODSITNF), s.BDNUMDOCINI, "
+         "s.BDDATAEMISSAO, s.BDVALORNOTA, s.BDCNPJDESTCFE, s.BDCHAVENFE, it.BDCODNAT / 1000, it.BDCODOBS, "
+         "s.BDCNPJDESTCFE, q.BDNRSERIE, c8.BDALIQICMS, cst.BDCSTICMS, SUM(c8.BDVLROPER), SUM(c8.BDVLRICMS), "
+         "SUM(c8.BDVLRBCICMS), SUM(c8.BDVLROPER), s.BDVLRTOTPIS, s.BDVLRTOTCOFINS, s.BDDESCONTONOTA, "
+         "(SELECT SUM(y.BDVLROPER) FROM OKA_EMP_TC850SAI y WHERE y.BDCODEMP = s.BDCODEMP AND y.BDCHAVE = s.BDCHAVE), "
+         "s.BDVLRTOTOUT, "
+         "(SELECT SUM(y.BDVLRICMS) FROM OKA_EMP_TC850SAI y WHERE y.BDCODEMP = s.BDCODEMP AND y.BDCHAVE = s.BDCHAVE), "
+         "s.BDVLRTOTPISST, s.BDVLRTOTCOFINSST "
+         "FROM OKA_EMP_TMOVSAI s JOIN OKA_EMP_TMOVSAIITENS it ON (it.BDCODEMP = s.BDCODEMP AND it.BDCHAVE = s.BDCHAVE) "
+         "LEFT JOIN OKA_EMP_TC850SAI c8 ON (c8.BDCODEMP = it.BDCODEMP AND c8.BDCHAVE = it.BDCHAVE AND "
+         "c8.BDORDEM = it.BDORDEM) "
+         "LEFT JOIN OKA_BASE_TEQUIPASAT q ON (q.BDCODEMP = s.BDCODEMP AND q.BDCODEQUIPSAT = s.BDCODEQUIPSAT) "
+         "LEFT JOIN OKA_BASE_TTABCSTICMS cst ON (cst.BDCODCSTICMS = c8.BDCODCSTICMS) WHERE ";
+    Periodo(w);
+    w << " AND NOT EXISTS (SELECT 1 FROM OKA_EMP_TMOVPROSAI z WHERE z.BDCODEMP = s.BDCODEMP AND z.BDCHAVE = s.BDCHAVE)"
+         " GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 19, 20, 21, 22, 23, 24, 25, 26"
+         " ORDER BY 5, 4, 12, 2, 9, 14, 13";
+    return w;
+  }
+  w << "SELECT s.BDCODEMP, s.BDDATAEMISSAO, q.BDNRSERIE, s.BDCODEQUIPSAT, "
+       "(SELECT MIN(m.BDNUMDOCINI) FROM OKA_EMP_TMOVSAI m WHERE m.BDCODEMP = s.BDCODEMP AND m.BDMODELO = 59 AND "
+       "m.BDDATAEMISSAO = s.BDDATAEMISSAO AND m.BDCODEQUIPSAT IS NOT DISTINCT FROM s.BDCODEQUIPSAT) AS BDNUMDOCINI, "
+       "(SELECT MAX(m.BDNUMDOCINI) FROM OKA_EMP_TMOVSAI m WHERE m.BDCODEMP = s.BDCODEMP AND m.BDMODELO = 59 AND "
+       "m.BDDATAEMISSAO = s.BDDATAEMISSAO AND m.BDCODEQUIPSAT IS NOT DISTINCT FROM s.BDCODEQUIPSAT) AS BDNUMDOCFIM, "
+       "it.BDCODNAT / 1000 AS BDCFOP, p.BDALIQICMS, cst.BDCSTICMS, SUM(p.BDBCICMS) AS BDBASEICMS, "
+       "SUM(p.BDVLRITEM) AS BDVLRITEM, SUM(p.BDVLRICMS) AS BDVLRICMS, SUM("
+    << wLiq
+    << ") AS BDVLRLIQ, COUNT(p.BDORDEMPRO) AS BDQTDPRO "
+       "FROM OKA_EMP_TMOVSAI s LEFT JOIN OKA_EMP_TMOVSAIITENS it ON (it.BDCODEMP = s.BDCODEMP AND it.BDCHAVE = s.BDCHAVE) "
+       "LEFT JOIN OKA_EMP_TMOVPROSAI p ON (p.BDCODEMP = it.BDCODEMP AND p.BDCHAVE = it.BDCHAVE AND p.BDORDEM = it.BDORDEM) "
+       "LEFT JOIN OKA_BASE_TEQUIPASAT q ON (q.BDCODEMP = s.BDCODEMP AND q.BDCODEQUIPSAT = s.BDCODEQUIPSAT) "
+       "LEFT JOIN OKA_BASE_TTABCSTICMS cst ON (cst.BDCODCSTICMS = p.BDCODCSTICMS) WHERE ";
+  Periodo(w);
+  w << " AND COALESCE(s.BDCODSITNF, 0) NOT IN (";
+  const std::vector<int>& wCanc = TVerificaoNotasCanceladas::GetCodCanceladas();
+  for (size_t i = 0; i < wCanc.size(); ++i) {
+    if (i) w << ", ";
+    w << wCanc[i];
+  }
+  w << ") GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9 ORDER BY 2, 3, 4, 7, 9, 8";
+  return w;
+}
+
+struct TRegistroTipoC321 {
+  std::string COD_ITEM, UNID;
+  Currency QTD, VL_ITEM, VL_DESC, VL_BC_ICMS, VL_ICMS, VL_PIS, VL_COFINS;
+};
+struct TRegistroTipoC320 {
+  std::string CST_ICMS, CFOP;
+  Currency ALIQ_ICMS, VL_OPR, VL_BC_ICMS, VL_ICMS, VL_RED_BC;
+  std::map<std::string, TRegistroTipoC321> REG321;  // by product code
+};
+struct TRegistroTipoC300 {
+  std::string COD_MOD, SER, subser;
+  int NUM_DOC_INI = 0, NUM_DOC_FIN = 0;
+  TDateTime DT_DOC;
+  Currency VL_DOC, VL_PIS, VL_COFINS;
+  // By CST, whole nature code and rate with two decimals.
+  std::map<std::tuple<std::string, std::string, int64_t>, TRegistroTipoC320> REG320;
+};
+
+}  // namespace uBlocoC_
+
+// The summaries by day, series, sub-series and first and last number (a typed key: the day in date
+// order, numbers in numeric order).
+struct TResumoC300 {
+  std::map<std::tuple<int, std::string, std::string, int, int>, uBlocoC_::TRegistroTipoC300> C300;
+};
 
 TBlocoC::TBlocoC(TComponent* AOwner, TContaReg* prContaReg, TGuardaCodigos* prCodigos, bool prValidarExportacao)
     : TBlocoPadrao(AOwner, prContaReg, prCodigos, prValidarExportacao) {}
+
+TBlocoC::~TBlocoC() = default;
 
 void TBlocoC::GetREGC001(TDaoAgregadoSped* DaoAgSped, int prNumReg, bool prsair) {
   FDaoPrivado = DaoAgSped;
@@ -16,6 +220,375 @@ void TBlocoC::GetREGC001(TDaoAgregadoSped* DaoAgSped, int prNumReg, bool prsair)
 
 void TBlocoC::GetREGC990(TStringListWriter& prStr, int prLinhasEmDisco) {
   AddLinha(prStr, LinhaEncerramento("C990", FListaBlocoC.Count() + prLinhasEmDisco + 1));
+}
+
+}  // namespace escrita
+
+namespace escrita {
+
+bool TBlocoC::GetREGC500() {
+  namespace n = uBlocoC_;
+  TDaoLan* wLan = FDaoPrivado->GetDAOLan();
+  if (!wLan || wLan->Eof()) return false;
+  const bool wSaida = FMOV == tmSaidas;
+  const std::string wEmp = wLan->FN("BDCODEMP").AsString();
+  const std::string wChave = wLan->FN("BDCHAVE").AsString();
+  // The layout of the file's period: its reference decides the 202201 fields (a document's own
+  // reference when it has one), the document's year the 2020 fields.
+  const int wRefPeriodo = DateToRef(FDaoPrivado->GetDataIni());
+  n::TRegistroC500 r;
+  std::map<std::string, n::TRegistroTipoC590D590> wTotais;  // key: CST, CFOP, rate with two decimals
+  bool wTemFCP = false;
+  int wRef = 0;
+  int wAno = 0;
+  int wModelo = 0;
+  int wSituacao = 0;
+  std::string wModeloStr;
+  int wCodTer = 0;
+  int wOrdemInfCom = 0;
+  for (; !wLan->Eof() && wLan->FN("BDCODEMP").AsString() == wEmp && wLan->FN("BDCHAVE").AsString() == wChave;
+       wLan->Next()) {
+    TDAOFactory& d = *wLan;
+    wModeloStr = n::TextoC(d, "BDMODELOSTR");
+    wModelo = n::InteiroC(d, "BDMODELO");
+    if (wModeloStr.empty() && wModelo) wModeloStr = IntToStr(wModelo);
+    wSituacao = n::InteiroC(d, "BDCODSITNF");
+    wAno = n::InteiroC(d, "BDANOEMISSAO");
+    wRef = n::InteiroC(d, "BDREFLAN");
+    if (wRef == 0) wRef = wRefPeriodo;
+    wCodTer = n::InteiroC(d, "BDCODTER");
+    const bool w66 = wModeloStr == "66";
+    r.MOVIMENTO = wSaida ? "1" : "0";
+    r.IND_EMIT = n::TextoC(d, "BDEMITENTE");
+    r.IND_DEST = n::TextoC(d, "BDIND_DEST");
+    if (!w66 || !(r.IND_DEST != "1" && wSaida))
+      r.COD_PART = SetTiraPaip(getCodParticipanteExp(d, "BDCGCTER", "BDIETER"));
+    else
+      r.COD_PART.clear();
+    r.COD_MOD = PadLeft(wModeloStr, 2, '0');
+    r.COD_SIT = PadLeft(IntToStr(wSituacao), 2, '0');
+    r.SER = SetTiraPaip(n::TextoC(d, "BDSERIE"));
+    r.SUB_Subserie = SetTiraPaip(n::TextoC(d, "BDSUBSERIE"));
+    r.COD_CONS = w66 ? std::string() : n::ZeroEsquerda(n::TextoC(d, "bdcodcons"), 2);
+    r.NUM_DOC = IntToStr(n::InteiroC(d, "BDNUMDOCINI"));
+    r.DT_DOC = n::DataC(d, "BDDATAEMISSAO");
+    r.DT_E_S = n::DataC(d, wSaida ? "BDDATAEMISSAO" : "BDDATAENTRADAENT");
+    r.VL_FORN = n::MoedaC(d, "BDVLRCONSFOR");
+    r.VL_TERC = n::MoedaC(d, "BDVLRCOBTER");
+    r.VL_DA = n::MoedaC(d, "BDVLRDESPACE");
+    r.VL_PIS = n::MoedaC(d, "BDVLRPIS_C500");
+    r.VL_COFINS = n::MoedaC(d, "BDVLRCOFINS_C500");
+    r.COD_INF = SetTiraPaip(n::TextoC(d, "bdcodinfcom_c500"));
+    wOrdemInfCom = n::InteiroC(d, "BDORDEMINFCOM_C500");
+    r.TP_LIGACAO = w66 || d.FN("BDTIPOLIGACAO").IsNull() ? std::string() : IntToStr(n::InteiroC(d, "BDTIPOLIGACAO") + 1);
+    r.COD_GRUPO_TENSAO = n::ZeroEsquerda(n::TextoC(d, "BDCODTENSAO"), 2);
+    r.VL_DESC = n::MoedaC(d, "BDDESCONTO");
+    if (wModelo == 66) r.VL_SERV_NT += n::MoedaC(d, "BDISENTASICMS") + n::MoedaC(d, "BDOUTRASICMS");
+    r.VL_BC_ICMS += n::MoedaC(d, "BDBASEICMS");
+    r.VL_ICMS += n::MoedaC(d, "BDVLRICMS");
+    r.VL_BC_ICMS_ST += n::MoedaC(d, "BDBASEST");
+    r.VL_ICMS_ST += n::MoedaC(d, "BDVLRST");
+    r.CHV_DOCe = Trim(SoNumeros(n::TextoC(d, "BDCHAVENFE")));
+    r.COD_MUN_DEST = n::TextoC(d, "BDCOD_MUN_DEST");
+    if (wRef < 202201 && w66) {
+      r.IND_DEST.clear();
+      r.COD_MUN_DEST.clear();
+    }
+    r.FIN_DOCe = n::TextoC(d, "BDFIN_DOCe");
+    // The item line's stored analytic rows (the product-line source is not kept for these documents).
+    const std::string wOrdemItem = d.FN("BDORDEM").AsString();
+    PercorreChave(wLan->DaoC590(), "BDCODEMP;BDCHAVE;BDORDEM",
+                  {Variant(wEmp), Variant(wChave), Variant(wOrdemItem)}, [&](TDAOFactory& t) {
+      const std::string wCST = Trim(t.FN("BDCSTICMS").AsString());
+      const std::string wCFOP = Copy(n::TextoC(d, "BDCODNAT"), 1, 4);
+      const Currency wAliq = n::MoedaC(t, "BDALIQICMS");
+      // Keyed by the rate with two decimals, zero-padded so that the text order is the rate's order.
+      const std::string wChaveTot = wCST + "|" + wCFOP + "|" + FormatFloat("000000.00", wAliq.ToDouble());
+      auto [it, wNovo] = wTotais.try_emplace(wChaveTot);
+      n::TRegistroTipoC590D590& x = it->second;
+      if (wNovo) {
+        x.CST_ICMS = wCST;
+        x.CFOP = wCFOP;
+        x.ALIQ_ICMS = wAliq;
+        x.COD_OBS = n::InteiroC(t, "BDCODOBS");
+        x.COD_OBS_EXP = SetTiraPaip(n::TextoC(t, "BDCODEXP"));
+      }
+      x.VL_OPR += n::MoedaC(t, "BDVLROPERACAO");
+      x.VL_BC_ICMS += n::MoedaC(t, "BDBCICMS");
+      x.VL_ICMS += n::MoedaC(t, "BDVLRICMS");
+      x.VL_BC_ICMS_ST += n::MoedaC(t, "BDBCICMSST");
+      x.VL_ICMS_ST += n::MoedaC(t, "BDVLRICMSST");
+      x.VL_RED_BC += n::MoedaC(t, "BDVLRNTRIBICMS");
+      if (!wTemFCP) {
+        r.VL_FCP_OP = n::MoedaC(t, "BDVL_FCP_OP");
+        r.VL_FCP_ST = n::MoedaC(t, "BDVL_FCP_ST");
+        wTemFCP = true;
+      }
+    });
+    r.COD_CTA = SetTiraPaip(n::TextoC(d, "bdCONTACTA"));
+    if (!r.COD_CTA.empty() && FGuardaCodigos)
+      FGuardaCodigos->fGuardaCODCTA(n::TextoC(d, "BDCREDITO"), n::TextoC(d, "BDANOCREDITO"),
+                                    n::TextoC(d, "BDCODPLAPADRAO"), n::TextoC(d, "BDCREDITOREF"),
+                                    n::TextoC(d, "BDCREDITOPLAPADRAOREF"), n::TextoC(d, "BDCTALON"), "C500",
+                                    n::InteiroC(d, "BDCHAVE"), n::TextoC(d, "BDCODCTA"));
+    r.PERIODO = n::InteiroC(d, "BDPERIODO");
+    r.MODELO = n::InteiroC(d, "BDMODELO_C500");
+    r.SERIE = SetTiraPaip(n::TextoC(d, "BDSERIE_C500"));
+    r.DOCUMENTO = n::InteiroC(d, "BDNUMDOC");
+    r.CHV_DOCe_REF = Trim(SoNumeros(n::TextoC(d, "BDCHAVENFE_C500")));
+    r.ENERGIAINJETADA = n::MoedaC(d, "BDENERGIAINJETADA");
+    r.OUTRASDEDUCOES = n::MoedaC(d, "BDDEDUCOES");
+    if (wRef < 202201)
+      r.VL_DOC += n::MoedaC(d, "BDVLRCONTAB");
+    else
+      r.VL_DOC = r.VL_FORN + r.VL_DA + r.VL_SERV_NT + r.VL_TERC - (r.VL_DESC + r.ENERGIAINJETADA + r.OUTRASDEDUCOES);
+  }
+  if (!wLan->Eof()) wLan->Prior();
+  // The layout of the period: 2020 adds fields 28 to 33, 202201 fields 34 to 40.
+  const bool w2020 = wAno >= 2020;
+  const bool w2022 = wRef >= 202201;
+  const bool wCancelado = wSituacao >= 2 && wSituacao <= 5;
+  std::vector<std::string> c;
+  if (wCancelado) {
+    c = {r.MOVIMENTO, r.IND_EMIT, "", r.COD_MOD, r.COD_SIT, r.SER, "", "", r.NUM_DOC, r.DT_DOC};
+    c.resize(26);
+    if (w2020) {
+      c.push_back(wModeloStr == "66" ? r.CHV_DOCe : std::string());
+      c.resize(32);
+    }
+    if (w2022) c.resize(39);
+  } else {
+    if (!r.COD_PART.empty() && FGuardaCodigos && wCodTer) FGuardaCodigos->SetSearchParticipante(wCodTer, 0);
+    c = {r.MOVIMENTO, r.IND_EMIT, r.COD_PART, r.COD_MOD, r.COD_SIT, r.SER, r.SUB_Subserie, r.COD_CONS, r.NUM_DOC,
+         r.DT_DOC, r.DT_E_S};
+    for (Currency v : {r.VL_DOC, r.VL_DESC, r.VL_FORN, r.VL_SERV_NT, r.VL_TERC, r.VL_DA, r.VL_BC_ICMS, r.VL_ICMS,
+                       r.VL_BC_ICMS_ST, r.VL_ICMS_ST})
+      c.push_back(n::ValorC(v));
+    c.push_back(r.COD_INF);
+    if (!r.COD_INF.empty() && FGuardaCodigos) FGuardaCodigos->SetSearchInfCom(r.COD_INF, wOrdemInfCom);
+    c.push_back(n::ValorC(r.VL_PIS));
+    c.push_back(n::ValorC(r.VL_COFINS));
+    c.push_back(r.TP_LIGACAO);
+    c.push_back(r.COD_GRUPO_TENSAO);
+    if (w2020) {
+      c.push_back(r.CHV_DOCe);
+      c.push_back(r.FIN_DOCe);
+      c.push_back(w2022 ? r.CHV_DOCe_REF : std::string());
+      c.push_back(w2022 && !wSaida ? std::string() : r.IND_DEST);
+      c.push_back(w2022 && !wSaida ? std::string() : r.COD_MUN_DEST);
+      c.push_back(r.COD_CTA);
+    }
+    if (w2022) {
+      c.push_back(r.MODELO == 0 ? std::string() : PadLeft(IntToStr(r.MODELO), 2, '0'));
+      c.push_back("");  // HASH_DOC_REF
+      c.push_back(r.SERIE);
+      c.push_back(r.DOCUMENTO == 0 ? std::string() : IntToStr(r.DOCUMENTO));
+      const std::string wPer = IntToStr(r.PERIODO);
+      c.push_back(r.PERIODO == 0 || r.MODELO == 66 || wPer.size() != 6 ? std::string()
+                                                                          : wPer.substr(4, 2) + wPer.substr(0, 4));
+      c.push_back(n::ValorC(r.ENERGIAINJETADA));
+      c.push_back(n::ValorC(r.OUTRASDEDUCOES));
+    }
+  }
+  std::string wLinha = "|C500|";
+  for (const std::string& x : c) wLinha += x + "|";
+  AddLinha(FListaBlocoC500, wLinha);
+  if (wCancelado) return false;
+
+  // C590 in key order, each followed by its C591: the document's FCP (NF3e from 2020) written once in
+  // total, apportioned over the lines by their operation values.
+  std::vector<int64_t> wPesos;
+  for (const auto& [k, x] : wTotais) wPesos.push_back(n::CentavosC(x.VL_OPR));
+  const bool wC591 = wAno >= 2020 && wModelo == 66 && (!r.VL_FCP_OP.IsZero() || !r.VL_FCP_ST.IsZero());
+  const std::vector<int64_t> wFcpOp = n::RateiaFCP(n::CentavosC(r.VL_FCP_OP), wPesos);
+  const std::vector<int64_t> wFcpSt = n::RateiaFCP(n::CentavosC(r.VL_FCP_ST), wPesos);
+  size_t i = 0;
+  for (const auto& [k, x] : wTotais) {
+    std::string l = "|C590|" + TiraTodosSinais(x.CST_ICMS) + "|" + x.CFOP + "|";
+    for (Currency v : {x.ALIQ_ICMS, x.VL_OPR, x.VL_BC_ICMS, x.VL_ICMS, x.VL_BC_ICMS_ST, x.VL_ICMS_ST, x.VL_RED_BC})
+      l += n::ValorC(v) + "|";
+    l += x.COD_OBS_EXP + "|";
+    AddLinha(FListaBlocoC500, l);
+    if (x.COD_OBS && FGuardaCodigos) FGuardaCodigos->SetSearchObs(x.COD_OBS);
+    if (wC591 && (wFcpOp[i] != 0 || wFcpSt[i] != 0))
+      AddLinha(FListaBlocoC500, "|C591|" + n::CentavosTexto(wFcpOp[i]) + "|" + n::CentavosTexto(wFcpSt[i]) + "|");
+    ++i;
+  }
+  return true;
+}
+
+}  // namespace escrita
+
+namespace escrita {
+
+void TBlocoC::GetREGC800Modelo59(int prCodEmp, TDaoAgregadoSped* prDaoSped) {
+  namespace n = uBlocoC_;
+  if (!prDaoSped) return;
+  const int wPerfil = prDaoSped->GetPerfil();
+  if (wPerfil < 0 || wPerfil > 2) return;
+  const bool wPerfilA = wPerfil == 0;
+  std::unique_ptr<TDAOFactory> d(TSQLMGR::CreateMgr(nullptr));
+  d->CommandText(n::SqlC800(prCodEmp, prDaoSped->GetDataIni(), prDaoSped->GetDataFim(), wPerfilA).Texto());
+  auto Escreve = [&](const std::vector<std::string>& prCampos) {
+    std::string w = "|";
+    for (const std::string& c : prCampos) w += c + "|";
+    AddLinha(FListaBlocoC800, w);
+  };
+  auto Analitica = [&](const char* prReg, std::string prObs) {
+    Escreve({prReg, n::TextoC(*d, "BDCSTICMS"), Copy(n::TextoC(*d, "BDCFOP"), 1, 4), n::ValorC(n::MoedaC(*d, "BDALIQICMS")),
+             n::ValorC(n::MoedaC(*d, "BDVLRLIQ")), n::ValorC(n::MoedaC(*d, "BDBASEICMS")),
+             n::ValorC(n::MoedaC(*d, "BDVLRICMS")), prObs});
+  };
+  d->First();
+  if (wPerfilA) {
+    std::map<int, std::string> wCodigosObs;  // observation -> its code in the file
+    while (!d->Eof()) {
+      const std::string wChave = d->FN("BDCHAVE").AsString();
+      const int wSit = n::InteiroC(*d, "BDCODSITNF");
+      const bool wCancelado = wSit >= 2 && wSit <= 5;
+      const TDateTime wData = d->FN("BDDATAEMISSAO").AsDateTime();
+      std::string wDoc = TiraTodosSinais(n::TextoC(*d, "BDCNPJDESTCFE"));
+      if (wDoc.empty()) wDoc = TiraTodosSinais(n::TextoC(*d, "BDCGCTER"));
+      wDoc = fRetornaCPF_CNPJ_Branco(wDoc);
+      auto V = [&](const char* prCampo) { return wCancelado ? std::string() : n::ValorC(n::MoedaC(*d, prCampo)); };
+      Escreve({"C800", "59", PadLeft(IntToStr(wSit), 2, '0'), n::TextoC(*d, "BDNUMDOCINI"),
+               wCancelado ? std::string() : FormatDateTime("ddmmyyyy", wData), V("BDVALORNOTA"), V("BDVLRPISTOTAL"),
+               V("BDVLRCOFINSTOTAL"), wCancelado || YearOf(wData) >= 2023 ? std::string() : wDoc,
+               SetTiraPaip(n::TextoC(*d, "BDNRSERIE")), Trim(SoNumeros(n::TextoC(*d, "BDCHAVENFE"))),
+               V("BDVLRDESCTOTAL"), V("BDVLRITEMTOTAL"), V("BDVLRDESPACESSORIATOTAL"), V("BDVLRICMSTOTAL"),
+               V("BDVLRPISSTTOTAL"), V("BDVLRCOFINSSTTOTAL")});
+      for (; !d->Eof() && d->FN("BDCHAVE").AsString() == wChave; d->Next()) {
+        // A CF-e without analytic values (no product line nor stored row) writes no empty C850.
+        if (wCancelado || n::TextoC(*d, "BDCSTICMS").empty()) continue;
+        // The observation by its export code, declared in 0460.
+        const int wObs = n::InteiroC(*d, "BDCODOBS");
+        std::string wCodObs;
+        if (auto c = wCodigosObs.find(wObs); c != wCodigosObs.end()) {
+          wCodObs = c->second;
+        } else if (wObs != 0) {
+          TSQLMGRDoPool q;
+          TTextoSQL wq("SELECT COALESCE(NULLIF(TRIM(BDCODEXP), ''), CAST(BDCODOBS AS VARCHAR(60))) AS BDCODEXP "
+                       "FROM OKA_BASE_TOBSERVACAO WHERE BDCODOBS = ");
+          wq << wObs;
+          q->CommandText(wq.Texto());
+          if (!q->IsEmpty()) {
+            wCodObs = SetTiraPaip(q->FN("BDCODEXP").AsString());
+            if (FGuardaCodigos) FGuardaCodigos->SetSearchObs(wObs);
+          }
+          wCodigosObs[wObs] = wCodObs;
+        }
+        Analitica("C850", wCodObs);
+      }
+    }
+    return;
+  }
+  while (!d->Eof()) {
+    const std::string wDia = d->FN("BDDATAEMISSAO").AsString();
+    const std::string wEquip = d->FN("BDCODEQUIPSAT").AsString();
+    Escreve({"C860", "59", SetTiraPaip(n::TextoC(*d, "BDNRSERIE")),
+             FormatDateTime("ddmmyyyy", d->FN("BDDATAEMISSAO").AsDateTime()), n::TextoC(*d, "BDNUMDOCINI"),
+             n::TextoC(*d, "BDNUMDOCFIM")});
+    for (; !d->Eof() && d->FN("BDDATAEMISSAO").AsString() == wDia && d->FN("BDCODEQUIPSAT").AsString() == wEquip;
+         d->Next()) {
+      // CF-e without product lines give no analytic line with an empty CST.
+      if (n::InteiroC(*d, "BDQTDPRO") == 0 || n::TextoC(*d, "BDCSTICMS").empty()) continue;
+      Analitica("C890", "");
+    }
+  }
+}
+
+}  // namespace escrita
+
+namespace escrita {
+
+void TBlocoC::SetMontaListaREGC300(TDAOFactory* prProdutos) {
+  namespace n = uBlocoC_;
+  TDaoLan* wLan = FDaoPrivado ? FDaoPrivado->GetDAOLan() : nullptr;
+  if (!wLan || wLan->Eof()) return;
+  if (!FResumoC300) FResumoC300 = std::make_unique<TResumoC300>();
+  TDAOFactory& d = *wLan;
+  const TDateTime wData = d.FN("BDDATAEMISSAO").AsDateTime();
+  // A note without a last number is a range of one note.
+  const int wIni = n::InteiroC(d, "BDNUMDOCINI");
+  const int wFim = n::InteiroC(d, "BDNUMDOCFIM");
+  auto wChave = std::make_tuple(static_cast<int>(std::floor(wData.Value)), n::TextoC(d, "BDSERIE"),
+                                n::TextoC(d, "BDSUBSERIE"), wIni, wFim == 0 ? wIni : wFim);
+  auto [it, wNovo] = FResumoC300->C300.try_emplace(wChave);
+  n::TRegistroTipoC300& r = it->second;
+  if (wNovo) {
+    r.COD_MOD = n::TextoC(d, "BDMODELOSTR");
+    if (r.COD_MOD.empty()) r.COD_MOD = n::TextoC(d, "BDMODELO");
+    r.SER = std::get<1>(wChave);
+    r.subser = std::get<2>(wChave);
+    r.NUM_DOC_INI = std::get<3>(wChave);
+    r.NUM_DOC_FIN = std::get<4>(wChave);
+    r.DT_DOC = wData;
+    r.VL_PIS = n::MoedaC(d, "BDVLRTOTPIS");
+    r.VL_COFINS = n::MoedaC(d, "BDVLRTOTCOFINS");
+  }
+  r.VL_DOC += n::MoedaC(d, "BDVLRCONTAB");
+  const std::string wNat = n::TextoC(d, "BDCODNAT");
+  PercorreChave(prProdutos, "BDCODEMP;BDCHAVE;BDORDEM",
+                {d.FN("BDCODEMP").AsVariant(), d.FN("BDCHAVE").AsVariant(), d.FN("BDORDEM").AsVariant()},
+                [&](TDAOFactory& p) {
+    const Currency wAliq = n::MoedaC(p, "BDALIQICMS");
+    const Currency wOpr = n::MoedaC(p, "BDVLRITEM") + n::MoedaC(p, "BDVLRDESPACESSORIA");
+    const Currency wBase = n::MoedaC(p, "BDBCICMS");
+    const Currency wICMS = n::MoedaC(p, "BDVLRICMS");
+    const std::string wCST = n::TextoC(p, "BDCSTICMS");
+    n::TRegistroTipoC320& x = r.REG320[std::make_tuple(wCST, wNat, n::CentavosC(wAliq))];
+    if (x.CFOP.empty()) {
+      x.CST_ICMS = wCST;
+      x.CFOP = wNat;
+      x.ALIQ_ICMS = wAliq;
+    }
+    x.VL_OPR += wOpr;
+    x.VL_BC_ICMS += wBase;
+    x.VL_ICMS += wICMS;
+    x.VL_RED_BC += wOpr - wBase;
+    const int wProd = n::InteiroC(p, "BDCODPROD");
+    const std::string wSaida = n::TextoC(p, "BDCODSAIDA");
+    if (FGuardaCodigos) FGuardaCodigos->SetSearchPro(wProd, wSaida, "");
+    n::TRegistroTipoC321& y = x.REG321[IntToStr(wProd)];
+    if (y.COD_ITEM.empty()) {
+      y.COD_ITEM = SetTiraPaip(wSaida.empty() ? IntToStr(wProd) : wSaida);
+      y.UNID = SetTiraPaip(n::TextoC(p, "BDAPEUNIMED"));
+      if (!y.UNID.empty() && FGuardaCodigos) FGuardaCodigos->SetSearchUM(y.UNID);
+    }
+    y.QTD += n::MoedaC(p, "BDQTDITEM");
+    y.VL_ITEM += wOpr;
+    y.VL_DESC += n::MoedaC(p, "BDVLRDESC");
+    y.VL_BC_ICMS += wBase;
+    y.VL_ICMS += wICMS;
+    y.VL_PIS += n::MoedaC(p, "BDVLRPIS");
+    y.VL_COFINS += n::MoedaC(p, "BDVLRCOFINS");
+  });
+}
+
+void TBlocoC::GetREGC300() {
+  namespace n = uBlocoC_;
+  if (!FResumoC300) return;
+  const bool wPerfilC = FDaoPrivado && FDaoPrivado->GetPerfil() == 2;
+  auto Escreve = [&](const std::vector<std::string>& prCampos) {
+    std::string w = "|";
+    for (const std::string& c : prCampos) w += c + "|";
+    AddLinha(FListaBlocoC300, w);
+  };
+  for (const auto& [k, r] : FResumoC300->C300) {
+    Escreve({"C300", PadLeft(r.COD_MOD, 2, '0'), SetTiraPaip(r.SER), SetTiraPaip(r.subser), IntToStr(r.NUM_DOC_INI),
+             IntToStr(r.NUM_DOC_FIN), FormatDateTime("ddmmyyyy", r.DT_DOC), n::ValorC(r.VL_DOC), n::ValorC(r.VL_PIS),
+             n::ValorC(r.VL_COFINS), ""});
+    for (const auto& [k2, x] : r.REG320) {
+      Escreve({"C320", TiraTodosSinais(x.CST_ICMS), Copy(x.CFOP, 1, 4), n::ValorC(x.ALIQ_ICMS), n::ValorC(x.VL_OPR),
+               n::ValorC(x.VL_BC_ICMS), n::ValorC(x.VL_ICMS), n::ValorC(x.VL_RED_BC), ""});
+      if (wPerfilC) continue;
+      for (const auto& [k3, y] : x.REG321)
+        Escreve({"C321", y.COD_ITEM, FormatFloat("#0.00", y.QTD.ToDouble()), y.UNID, n::ValorC(y.VL_ITEM),
+                 n::ValorC(y.VL_DESC), n::ValorC(y.VL_BC_ICMS), n::ValorC(y.VL_ICMS), n::ValorC(y.VL_PIS),
+                 n::ValorC(y.VL_COFINS)});
+    }
+  }
+  FResumoC300.reset();
 }
 
 }  // namespace escrita

@@ -3,16 +3,22 @@
 // list, C300, C400, C500 and C800, and the D350 list of block D that the cash-register walk fills
 // in block D mode.
 
+#include <memory>
+
 #include "export/sped_fiscal/uBlocoPadrao.h"
 #include "platform/enlace/StringListWriter.h"
 
 namespace escrita {
+
+class TDAOFactory;
+struct TResumoC300;
 
 class TBlocoC : public TBlocoPadrao {
   KVT_CLASS(TBlocoC, TBlocoPadrao)
 
 public:
   TBlocoC(TComponent* AOwner, TContaReg* prContaReg, TGuardaCodigos* prCodigos, bool prValidarExportacao);
+  ~TBlocoC() override;
 
   // Remembers the aggregate; unless prsair, the first call of the run writes C001 (indicator 0 when
   // prNumReg > 0) at the current end of the main list; later calls write nothing.
@@ -20,6 +26,23 @@ public:
   // C990 into prStr with the main list's lines + 1.
   // prLinhasEmDisco: the block's lines kept outside the list (the ones the database produced).
   void GetREGC990(TStringListWriter& prStr, int prLinhasEmDisco = 0);
+
+  // One utility document (models 06, 28, 29, 66) of the documents' data set of the pass: its C500
+  // and, unless it is cancelled, its C590 analytic lines with their C591, into the C500 list. On
+  // entry the cursor is on the document's first item line; on return on its last one. False for a
+  // cancelled, denied or voided document (its line alone: no child follows it).
+  bool GetREGC500();
+
+  // The company's CF-e SAT (model 59) exits of the period into the C800 list: under profile A one
+  // C800 per CF-e with its C850 lines, under profiles B and C one C860 per SAT device and day with
+  // its C890 lines.
+  void GetREGC800Modelo59(int prCodEmp, TDaoAgregadoSped* prDaoSped);
+
+  // Adds the current row of the exits' data set (a consumer sales note of model 02, one row per item
+  // line) and its product lines in prProdutos (ordered by company, key, item line; null: none) to
+  // the daily summaries; GetREGC300 writes them into the C300 list (C321 not under profile C).
+  void SetMontaListaREGC300(TDAOFactory* prProdutos);
+  void GetREGC300();
 
   TStringListWriter& GetListaBlocoC() { return FListaBlocoC; }
   TStringListWriter& GetListaBlocoC300() { return FListaBlocoC300; }
@@ -37,6 +60,7 @@ private:
   TStringListWriter FListaBlocoC500;
   TStringListWriter FListaBlocoC800;
   TStringListWriter* FListaBlocoD350 = nullptr;  // handed
+  std::unique_ptr<TResumoC300> FResumoC300;     // the consumer notes' summaries, made on first use
 };
 
 }  // namespace escrita

@@ -245,7 +245,11 @@ void TDaoAgregadoSped::SetDAOLancamentoSaida() {
   AbreLancamentos(true);
 }
 
-void TDaoAgregadoSped::AbreLancamentos(bool prSaida) {
+void TDaoAgregadoSped::SetDAOLancamentoModelos(bool prSaida, const std::vector<int>& prModelos) {
+  AbreLancamentos(prSaida, &prModelos);
+}
+
+void TDaoAgregadoSped::AbreLancamentos(bool prSaida, const std::vector<int>* prModelos) {
   Libera(FDAOLan);
   const TTextoSQL wDoc = prSaida ? TTextoSQL("sai") : TTextoSQL("ent");
   const TTextoSQL wData = prSaida ? TTextoSQL("BDDATAEMISSAO") : TTextoSQL("BDDATAENTRADAENT");
@@ -262,7 +266,16 @@ void TDaoAgregadoSped::AbreLancamentos(bool prSaida) {
       if (TField* f = FConfExpSped->FindField("BDREGD695")) wRegD695 = f->AsBoolean();
     if (FPerfil == 1 || (FPerfil == 0 && wRegD695)) wFiltro << ", 21, 22";
   }
-  wFiltro << ") AND " << wDoc << "." << wData << " BETWEEN ";
+  wFiltro << ")";
+  if (prModelos && !prModelos->empty()) {
+    wFiltro << " AND " << wDoc << ".BDMODELO IN (";
+    for (size_t i = 0; i < prModelos->size(); ++i) {
+      if (i) wFiltro << ", ";
+      wFiltro << (*prModelos)[i];
+    }
+    wFiltro << ")";
+  }
+  wFiltro << " AND " << wDoc << "." << wData << " BETWEEN ";
   wFiltro.Data(FDataIni) << " AND ";
   wFiltro.Data(FDataFim);
 

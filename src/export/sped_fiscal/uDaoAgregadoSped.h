@@ -5,6 +5,7 @@
 // Also the holders of the document data sets (TDaoLan, TDaoPar, TDaoPro).
 
 #include <string>
+#include <vector>
 
 #include "export/sped_fiscal/uContextoExportacaoSped.h"
 #include "platform/kvt/dao/DAOFactory.h"
@@ -107,6 +108,18 @@ public:
   // other per-pass data sets first.
   void SetDAOLancamentoSaida();
   TDaoLan* GetDAOLan() const { return FDAOLan; }
+  // The entries (or exits) of the period of the given models only, as the loaders above read them
+  // (the utility documents of the C500 walk); the documents held are replaced, nothing else is freed.
+  void SetDAOLancamentoModelos(bool prSaida, const std::vector<int>& prModelos);
+  // The stored C590 rows of the period's entries (exits), ordered by company, key, item line and
+  // total, with the document's C500 FCP amounts, model, year and the item line's observation; kept
+  // on the documents' data set (GetDAOLan()->DaoC590()).
+  void SetDaoC590Entrada();
+  void SetDaoC590Saida();
+  // The product lines of the period's exits of the given models, with the product's exit code and
+  // unit and the CST text, ordered by company, key, item line and line; owned by the documents' data
+  // set (null without it).
+  TDAOFactory* NovoDaoProdutosSaida(const std::vector<int>& prModelos);
   // The statement of the last document data set opened.
   const std::string& GetSQL() const { return FSQL; }
 
@@ -267,7 +280,8 @@ protected:
 
 private:
   // The main query of the entries (prSaida false) or of the exits.
-  void AbreLancamentos(bool prSaida);
+  void AbreLancamentos(bool prSaida, const std::vector<int>* prModelos = nullptr);
+  void AbreC590(bool prSaida);
 };
 
 }  // namespace escrita

@@ -275,6 +275,7 @@ bool TExportacaoSpedDBMGR::ExportaEmpresa(TDAOFactory& prEmpresa, int& prQtdArqu
     // Step 10: entries pass.
     FStatus->setPrimaryStatusLabel(wRotulo + " - Lançamentos de entrada, aguarde ...");
     FStatus->setSecondaryStatusLabel("Carregando lançamentos de entrada, aguarde ...");
+    if (wNormal) ExportaDocumentosC500(false, wDadosEmp->FN("bdCODPLAPADRAOREF").AsVariant());
     // Step 11: exits pass, after a cancellation during the entries ends the run.
     if (Cancelado()) {
       SetFinalizaSped();
@@ -285,6 +286,10 @@ bool TExportacaoSpedDBMGR::ExportaEmpresa(TDAOFactory& prEmpresa, int& prQtdArqu
     FStatus->setPrimaryStatusProgress(4);
     FBLOCO->GetBlocoC()->SetMOV(tmSaidas);
     FBLOCO->GetBlocoD()->SetMOV(tmSaidas);
+    ExportaDocumentosC500(true, wDadosEmp->FN("bdCODPLAPADRAOREF").AsVariant());
+    ExportaNotasConsumidorC300();
+    // The CF-e SAT of the period (C800 or C860 families), outside segregation.
+    if (wNormal) FBLOCO->GetBlocoC()->GetREGC800Modelo59(FCodEmpAtual, wAgr);
     FStatus->setPrimaryStatusProgress(5);
 
     // Step 13: inventory and block H.
@@ -442,21 +447,26 @@ void TExportacaoSpedDBMGR::ExportaBlocoBExternalFile() {
   SetDeleteTableExportacao();
 }
 
-void TExportacaoSpedDBMGR::ExportaBlocoCExternalFile(const Variant& prCodPlaPadraoRef) {
+void TExportacaoSpedDBMGR::ArgumentosBlocoC(TTextoSQL& w, const Variant& prCodPlaPadraoRef) {
   TOKA_INT_TSPEDICMSMGR* wConf = FBLOCO->GetConfExpSped();
   const bool wSer = !wConf->IsEmpty() && wConf->FN("BDEXPSER").AsBoolean();
+  w << FCodEmpAtual << ", ";
+  w.Data(DataIni()) << ", ";
+  w.Data(DataFim()) << ", ";
+  if (prCodPlaPadraoRef.IsNull()) w << "NULL";
+  else w << prCodPlaPadraoRef.AsInteger();
+  w << ", ";
+  w.Literal(Validar() ? "True" : "False") << ", ";
+  w.Literal(FExternalFile->FNomeArquivo) << ", ";
+  w.Literal(wSer ? "TRUE" : "FALSE") << ", " << FSessaoSegregacao << ", ";
+}
+
+void TExportacaoSpedDBMGR::ExportaBlocoCExternalFile(const Variant& prCodPlaPadraoRef) {
   const bool wC170 = FExportarC170EmissaoPropria && FExportarC170EmissaoPropria->GetChecked();
   RodaProcedimento(" - Lançamentos de entrada e saída (C100...), aguarde ...", [&](TTextoSQL& w) {
-    w << "EXECUTE PROCEDURE SP_EXPORTA_BLOCOC(" << FCodEmpAtual << ", ";
-    w.Data(DataIni()) << ", ";
-    w.Data(DataFim()) << ", ";
-    if (prCodPlaPadraoRef.IsNull()) w << "NULL";
-    else w << prCodPlaPadraoRef.AsInteger();
-    w << ", ";
-    w.Literal(Validar() ? "True" : "False") << ", ";
-    w.Literal(FExternalFile->FNomeArquivo) << ", ";
-    w.Literal(wSer ? "TRUE" : "FALSE") << ", " << FSessaoSegregacao << ", "
-      << (FContexto == ceSegregacaoConsultaLancamentos ? 0 : 1) << ", ";
+    w << "EXECUTE PROCEDURE SP_EXPORTA_BLOCOC(";
+    ArgumentosBlocoC(w, prCodPlaPadraoRef);
+    w << (FContexto == ceSegregacaoConsultaLancamentos ? 0 : 1) << ", ";
     w.Literal(wC170 ? "TRUE" : "FALSE") << ")";
   });
   SetAberturaBlocoC100();
@@ -477,6 +487,46 @@ void TExportacaoSpedDBMGR::ExportaBlocoEExternalFile(TStringListWriter& prLinhas
   SetSearchBlocoSP();
   ExportaLinhasExecucao(prLinhas);
   SetDeleteTableExportacao();
+}
+
+void TExportacaoSpedDBMGR::ExportaDocumentosC500(bool prSaida, const Variant& prCodPlaPadraoRef) {
+  TDaoAgregadoSped* wAgr = FBLOCO->GetDaoAgregadoSped();
+  TBlocoC* wC = FBLOCO->GetBlocoC();
+  wAgr->SetDAOLancamentoModelos(prSaida, {6, 28, 29, 66});
+  if (prSaida) wAgr->SetDaoC590Saida();
+  else wAgr->SetDaoC590Entrada();
+  TDaoLan* wLan = wAgr->GetDAOLan();
+  if (!wLan || wLan->IsEmpty()) return;
+  const bool wC170 = FExportarC170EmissaoPropria && FExportarC170EmissaoPropria->GetChecked();
+  for (wLan->First(); !wLan->Eof(); wLan->Next()) {
+    wC->GetREGC001(wAgr, 1);
+    const int wChave = wLan->FN("BDCHAVE").AsInteger();
+    if (!wC->GetREGC500()) continue;
+    RodaProcedimento(" - Documentos de energia, água e gás (C500...), aguarde ...", [&](TTextoSQL& w) {
+      w << "EXECUTE PROCEDURE SP_EXPORTA_BLOCOC500(";
+      ArgumentosBlocoC(w, prCodPlaPadraoRef);
+      w << (prSaida ? 1 : 0) << ", ";
+      w.Literal(wC170 ? "TRUE" : "FALSE") << ", " << wChave << ")";
+    });
+    SetSearchBlocoSP();
+    ExportaLinhasExecucao(wC->GetListaBlocoC500());
+    SetDeleteTableExportacao();
+  }
+}
+
+void TExportacaoSpedDBMGR::ExportaNotasConsumidorC300() {
+  TDaoAgregadoSped* wAgr = FBLOCO->GetDaoAgregadoSped();
+  if (wAgr->GetPerfil() != 1 && wAgr->GetPerfil() != 2) return;
+  TBlocoC* wC = FBLOCO->GetBlocoC();
+  wAgr->SetDAOLancamentoModelos(true, {2});
+  TDaoLan* wLan = wAgr->GetDAOLan();
+  if (!wLan || wLan->IsEmpty()) return;
+  TDAOFactory* wProdutos = wAgr->NovoDaoProdutosSaida({2});
+  for (wLan->First(); !wLan->Eof(); wLan->Next()) {
+    wC->GetREGC001(wAgr, 1);
+    wC->SetMontaListaREGC300(wProdutos);
+  }
+  wC->GetREGC300();
 }
 
 void TExportacaoSpedDBMGR::RodaProcedimento(const std::string& prRotulo,

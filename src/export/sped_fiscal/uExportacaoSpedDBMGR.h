@@ -96,9 +96,19 @@ private:
   void ExportaBlocoBExternalFile();
   // Block C's procedure (the C100 family) with the company's referential plan.
   void ExportaBlocoCExternalFile(const Variant& prCodPlaPadraoRef);
+  // The arguments the block C procedures share, up to the segregation session and its comma:
+  // company, period, referential plan, validate option, run, service documents, session.
+  void ArgumentosBlocoC(TTextoSQL& w, const Variant& prCodPlaPadraoRef);
   // Block E's procedure (the IPI part, E500 on) with the assessment-period index: its lines into
   // prLinhas, counted and with their codes collected.
   void ExportaBlocoEExternalFile(TStringListWriter& prLinhas);
+  // The utility documents (models 06, 28, 29, 66) of the pass: block C opened with data, each
+  // document's C500 group written by block C and, unless the document is cancelled, followed by the
+  // lines of the database's C500 procedure for it (its observations), in the C500 list.
+  void ExportaDocumentosC500(bool prSaida, const Variant& prCodPlaPadraoRef);
+  // Profiles B and C: the period's consumer sales notes (model 02) summarised by day, series and
+  // number range into block C's C300 list.
+  void ExportaNotasConsumidorC300();
   // ---- the steps shared by the procedure runs (the run's rows of TEXPORTACAO_SPED)
   // Whether the run produced a line whose register satisfies the step's condition.
   bool ExisteRegistroExecucao(const char* prCondicao);

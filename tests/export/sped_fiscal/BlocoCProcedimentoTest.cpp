@@ -210,7 +210,8 @@ TEST_F(BlocoCProcedimento, AnalyticRowNamesItsItemsObservationDeclaredOnce) {
 
 TEST_F(BlocoCProcedimento, ConsumerSalesNoteOfModel02GivesC350UnderProfileAOnly) {
   // An exit of model 02 typed on the exit screen: under profile A its C350 with the C390 of its
-  // items (no product lines, no C370); under profile B nothing from the procedure; cancelled, nothing.
+  // items (no product lines, no C370); under profile B nothing from the procedure (the day's C300
+  // summary instead); cancelled, nothing.
   teste::TCenarioLivros c(FBanco.Conexao());
   auto wSaida = teste::TCenarioLivros::SaidaPadrao();
   wSaida.Modelo = 2;
@@ -230,8 +231,12 @@ TEST_F(BlocoCProcedimento, ConsumerSalesNoteOfModel02GivesC350UnderProfileAOnly)
   EXPECT_EQ(Exporta(teste::TCenarioLivros::cEmpresa, true), wA);
   EXPECT_EQ(BlocoC(Exporta(teste::TCenarioLivros::cEmpresaDestino, true)),
             (std::vector<std::string>{"|C001|1|", "|C990|2|"}));
+  // Under profile B no C350: the note is in the day's summary (a note without product lines gives
+  // no C320; without a last number its range is the note alone).
   Perfil(1);
-  EXPECT_EQ(BlocoC(Exporta(teste::TCenarioLivros::cEmpresa, true)), (std::vector<std::string>{"|C001|1|", "|C990|2|"}));
+  EXPECT_EQ(BlocoC(Exporta(teste::TCenarioLivros::cEmpresa, true)),
+            (std::vector<std::string>{"|C001|0|", "|C300|02|||" + wSaida.Numero + "|" + wSaida.Numero +
+                                                      "|05032024|1500,00|0,00|0,00||", "|C990|3|"}));
   Perfil(0);
   c.Cancela(wSaida);
   EXPECT_EQ(BlocoC(Exporta(teste::TCenarioLivros::cEmpresa, true)), (std::vector<std::string>{"|C001|1|", "|C990|2|"}));
