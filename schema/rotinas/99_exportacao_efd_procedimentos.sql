@@ -5,7 +5,8 @@
 -- the C100 family of the goods documents (models 01, 04, 55 and 65) of the period, entries first,
 -- each document by date, number and key; C170 of documents the company issued only with C 'TRUE';
 -- then, under profile A, the C350 family of the company's consumer sales notes (model 02).
--- The other procedures have their arguments and write no line yet. Exercised by
+-- Block D's transport documents are in 99_exportacao_efd_transporte.sql. The other procedures have
+-- their arguments and write no line yet. Exercised by
 -- tests/app/ExportarEfdIcmsIpiComandoTest.cpp and tests/export/sped_fiscal/BlocoCProcedimentoTest.cpp.
 
 SET TERM ^ ;
@@ -720,12 +721,6 @@ END^
 -- Utility documents of one document (C500 family): its arguments; no line yet.
 CREATE OR ALTER PROCEDURE SP_EXPORTA_BLOCOC500 (E INTEGER, I DATE, F DATE, P INTEGER, V VARCHAR(5), A VARCHAR(30),
                                                 S VARCHAR(5), G INTEGER, SAIDA INTEGER, C VARCHAR(5), CHAVE INTEGER)
-AS
-BEGIN
-END^
-
--- Block D (D100 family): its arguments; no line yet.
-CREATE OR ALTER PROCEDURE SP_EXPORTA_BLOCOD (E INTEGER, I DATE, F DATE, P INTEGER, V VARCHAR(5), A VARCHAR(30))
 AS
 BEGIN
 END^

@@ -54,6 +54,9 @@ const std::map<std::string, TRegistroLayout>& Layout() {
       {"C390", {3, "C350", {{2009, 9}}}},
       {"C990", {1, "", {{2009, 2}}}},
       {"D001", {1, "", {{2009, 2}}}},
+      {"D100", {2, "D001", {{2009, 23}, {2018, 25}}}},
+      {"D101", {3, "D100", {{2016, 4}}}},
+      {"D190", {3, "D100", {{2009, 9}}}},
       {"D990", {1, "", {{2009, 2}}}},
       {"E001", {1, "", {{2009, 2}}}},
       {"E100", {2, "E001", {{2009, 3}}}},
@@ -233,6 +236,8 @@ std::vector<std::string> ProblemasEstruturaEfd(const std::string& prBytes) {
     }
     if (wReg == "C100" && c.size() > 3 && !c[3].empty() && !wParticipantes.count(c[3]))
       Problema(n, "C100 com participante " + c[3] + " não declarado no 0150");
+    if (wReg == "D100" && c.size() > 3 && !c[3].empty() && !wParticipantes.count(c[3]))
+      Problema(n, "D100 com participante " + c[3] + " não declarado no 0150");
     if (wReg == "C170" && c.size() > 5) {
       if (!wItens.count(c[2])) Problema(n, "C170 com item " + c[2] + " não declarado no 0200");
       if (!wUnidades.count(c[5])) Problema(n, "C170 com unidade " + c[5] + " não declarada no 0190");
