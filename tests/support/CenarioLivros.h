@@ -59,6 +59,7 @@ struct TDocumentoCenario {
   // The document's model and access key (0 and empty: not given).
   int Modelo = 0;
   std::string ChaveNFe;
+  std::string Serie;  // empty: not given
 };
 
 class TCenarioLivros {

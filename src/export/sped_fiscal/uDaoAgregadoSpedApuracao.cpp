@@ -431,4 +431,24 @@ void TDaoAgregadoSped::SetDaoMovInv(TStringList* prListaInventario) {
   FDAOMovInv = AbreConsulta(this, w);
 }
 
+void TDaoAgregadoSped::SetDaoD600(bool prConsolidado) {
+  LiberaDao(FDAOD610);
+  LiberaDao(FDAOD600);
+  if (!prConsolidado) return;
+  // The numbers compared as numbers (a text "9" is not above "25").
+  TTextoSQL w("SELECT BDMODELO, COALESCE(TRIM(BDSERIE), '') AS BDSERIE, MIN(NUMERO) AS BDDOCINI, "
+              "MAX(NUMERO) AS BDDOCFIM, MIN(BDDATAEMISSAO) AS BDDATAINI, MAX(BDDATAEMISSAO) AS BDDATAFIM "
+              "FROM (SELECT BDMODELO, BDSERIE, BDDATAEMISSAO, IIF(TRIM(BDNUMDOCINI) SIMILAR TO '[0-9]{1,18}', "
+              "CAST(TRIM(BDNUMDOCINI) AS BIGINT), NULL) AS NUMERO FROM OKA_EMP_TMOVSAI WHERE BDCODEMP = ");
+  w << FCodEmp << " AND BDMODELO IN (21, 22) AND BDDATAEMISSAO BETWEEN ";
+  w.Data(FDataIni) << " AND ";
+  w.Data(FDataFim) << ") X GROUP BY 1, 2 ORDER BY 1, 2";
+  FDAOD600 = AbreConsulta(this, w);
+  TTextoSQL w696("SELECT * FROM OKA_SP_SPED_D696(");
+  w696 << FCodEmp << ", ";
+  w696.Data(FDataIni) << ", ";
+  w696.Data(FDataFim) << ")";
+  FDAOD610 = AbreConsulta(this, w696);
+}
+
 }  // namespace escrita

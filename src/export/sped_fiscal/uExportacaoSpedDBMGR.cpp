@@ -288,6 +288,12 @@ bool TExportacaoSpedDBMGR::ExportaEmpresa(TDAOFactory& prEmpresa, int& prQtdArqu
     FBLOCO->GetBlocoC()->SetMOV(tmSaidas);
     FBLOCO->GetBlocoD()->SetMOV(tmSaidas);
     FStatus->setPrimaryStatusProgress(5);
+    // Step 12: the telecom exits (models 21 and 22) consolidated in the D695 form under profiles A and
+    // B when the parameters ask for it (profile C never; the D600 form is not written yet).
+    if (wNormal && wAgr->GetPerfil() != 2 && wAgr->GetRegD695()) {
+      wAgr->SetDaoD600(true);
+      FBLOCO->GetBlocoD()->GetREGD695(wAgr);
+    }
 
     // Step 13: inventory and block H.
     if (Cancelado()) {

@@ -1,0 +1,119 @@
+// The consolidated telecom exits (models 21 and 22) of block D in the D695 form: one D695 per model
+// and series with its number range compared as numbers and its dates, the master file of the month's
+// Convênio 115/03 delivery chosen by the model and series in its name (none of them: empty name and
+// hash and one message), the D696 analytic lines; profile C and parameters without the D695 option
+// write none; a second export byte-equal; another company none; the books stay whole.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "export/sped_fiscal/ExportacaoEfdTeste.h"
+#include "support/CenarioLivros.h"
+#include "support/OrfaosDocumentos.h"
+
+namespace escrita {
+namespace BlocoDTelecomTest_ {
+
+class BlocoDTelecom : public TExportacaoEfdTeste {
+protected:
+  // The company's parameters in force from 2010 with the D695 option as given.
+  void ParametrosD695(int prEmpresa, bool prD695) {
+    TComponent wDono(nullptr);
+    auto* m = TOKA_INT_TSPEDICMSMGR::CreateMgr(&wDono, true);
+    m->CommandText("select * from OKA_INT_TSPEDICMS where 1 = 0");
+    m->Append();
+    m->SetCODEMP(prEmpresa);
+    m->SetCODIGO(m->GetChaveServidor(prEmpresa, 0));
+    m->SetREFERENCIA(201001);
+    m->SetTIPOEXPCODPART(0);
+    m->FN("BDREGD695").SetAsBoolean(prD695);
+    m->Post();
+  }
+  void Perfil(int prEmpresa, int prPerfil) {
+    Exec("update TEMPRESAS set BDPERFILSPED = " + std::to_string(prPerfil) +
+         " where BDCODEMP = " + std::to_string(prEmpresa));
+  }
+  static teste::TDocumentoCenario Telecom(int prChave, const std::string& prNumero, int prModelo,
+                                          const std::string& prSerie, int prDia) {
+    auto d = teste::TCenarioLivros::SaidaPadrao();
+    d.Chave = prChave;
+    d.Numero = prNumero;
+    d.Modelo = prModelo;
+    d.Serie = prSerie;
+    d.Data = EncodeDate(2024, 3, prDia);
+    return d;
+  }
+  void ConfereTudo() {
+    Conferir();
+    const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
+    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+  }
+};
+
+TEST_F(BlocoDTelecom, ExitsOfModels21And22GiveD695ByModelAndSeriesWithTheirMasterFile) {
+  constexpr int cEmp = teste::TCenarioLivros::cEmpresa;
+  teste::TCenarioLivros c(FBanco.Conexao());
+  c.Grava(Telecom(25, "25", 22, "1", 5));
+  c.Grava(Telecom(26, "9", 22, "1", 12));
+  c.Grava(Telecom(27, "27", 21, "", 5));
+  ConfereTudo();
+  ParametrosD695(cEmp, true);
+  ParametrosD695(teste::TCenarioLivros::cEmpresaDestino, true);
+  Perfil(cEmp, 1);
+  // What the Convênio 115/03 export wrote for March: files of model 22 series 1 and 2 (the latter
+  // last in the table's order), none of model 21; a file of February of model 22 series 1.
+  const std::string wNome221 = "SP11222333000181221  U  2403N01M.001";
+  const std::string wNome222 = "SP11222333000181222  U  2403N01M.001";
+  Exec("insert into OKA_EMP_TDADOSD695 (BDCODEMP, BDREFERENCIA, BDNOMEARQ, BDHASH) values (7, 202403, '" + wNome221 +
+       "', 'HASH221')");
+  Exec("insert into OKA_EMP_TDADOSD695 (BDCODEMP, BDREFERENCIA, BDNOMEARQ, BDHASH) values (7, 202403, '" + wNome222 +
+       "', 'HASH222')");
+  Exec("insert into OKA_EMP_TDADOSD695 (BDCODEMP, BDREFERENCIA, BDNOMEARQ, BDHASH) values (7, 202402, "
+       "'SP11222333000181221  U  2402N01M.001', 'HASHFEV')");
+
+  const std::string wArquivo = Exporta(cEmp, 2024, 3);
+  const std::vector<std::string> wEsperado{
+      "|D001|0|",
+      // Model 21 has no file in the month's delivery: name and hash stay empty.
+      "|D695|21||27|27|05032024|05032024|||",
+      "|D696||5102|0,00|1500,00|0,00|0,00|0,00|0,00|0,00||",
+      // Numbers 9 and 25: the range from 9.
+      "|D695|22|1|9|25|05032024|12032024|" + wNome221 + "|HASH221|",
+      "|D696||5102|0,00|3000,00|0,00|0,00|0,00|0,00|0,00||",
+      "|D990|6|"};
+  EXPECT_EQ(Bloco(wArquivo, 'D'), wEsperado);
+  for (const char* l : {"|9900|D695|2|", "|9900|D696|2|"}) EXPECT_NE(wArquivo.find(l), std::string::npos) << l;
+  EXPECT_EQ(Mensagens("Não foi realizada exportação do convênio 115"), 1) << ::testing::PrintToString(FMensagens);
+  EXPECT_EQ(Mensagens("Registro D695 - Consolidação da prestação de serviços"), 1);
+  EXPECT_EQ(Mensagens("possui produtos sem CST de ICMS informada."), 2);
+  // The consolidated exits are not goods documents either.
+  EXPECT_EQ(Bloco(wArquivo, 'C'), (std::vector<std::string>{"|C001|1|", "|C990|2|"}));
+
+  // A second export: the same bytes; another company: nothing of the first one's.
+  EXPECT_EQ(Exporta(cEmp, 2024, 3), wArquivo);
+  EXPECT_EQ(Bloco(Exporta(teste::TCenarioLivros::cEmpresaDestino, 2024, 3), 'D'),
+            (std::vector<std::string>{"|D001|1|", "|D990|2|"}));
+
+  // Profile A with the option: the same D695 lines; profile C: none.
+  Perfil(cEmp, 0);
+  EXPECT_EQ(Bloco(Exporta(cEmp, 2024, 3), 'D'), wEsperado);
+  Perfil(cEmp, 2);
+  EXPECT_EQ(Bloco(Exporta(cEmp, 2024, 3), 'D'), (std::vector<std::string>{"|D001|1|", "|D990|2|"}));
+  ConfereTudo();
+}
+
+TEST_F(BlocoDTelecom, ParametersWithoutTheOptionWriteNoD695) {
+  constexpr int cEmp = teste::TCenarioLivros::cEmpresa;
+  teste::TCenarioLivros c(FBanco.Conexao());
+  c.Grava(Telecom(25, "25", 22, "1", 5));
+  ParametrosD695(cEmp, false);
+  Perfil(cEmp, 0);
+  EXPECT_EQ(Bloco(Exporta(cEmp, 2024, 3), 'D'), (std::vector<std::string>{"|D001|1|", "|D990|2|"}));
+  EXPECT_EQ(Mensagens("convênio 115"), 0);
+  ConfereTudo();
+}
+
+}  // namespace BlocoDTelecomTest_
+}  // namespace escrita
