@@ -2,10 +2,13 @@
 
 #include "export/sped_fiscal/uBlocoD.h"
 
+#include <map>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "export/sped_fiscal/uDaoAgregadoSped.h"
+#include "export/sped_fiscal/uGuardaCodigos.h"
 #include "export/sped_fiscal/uPercorreChave.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/DAOFactory.h"
@@ -45,6 +48,87 @@ void TBlocoD::GetREGD001(TDaoAgregadoSped* DaoAgSped, int prNumReg) {
 
 void TBlocoD::GetREGD990(TStringListWriter& prStr) {
   AddLinha(prStr, LinhaEncerramento("D990", FListaBlocoD.Count() + 1));
+}
+
+void TBlocoD::GetREGD600(TDaoAgregadoSped* DaoAgSped) {
+  FDaoPrivado = DaoAgSped;
+  TDAOFactory* wGrupos = DaoAgSped->GetDAOD600();
+  if (!wGrupos || wGrupos->IsEmpty()) return;
+  const std::string wPrefixo = DaoAgSped->fInconsistenciaEmpresa();
+  const std::string wTitulo610 = wPrefixo + "Registro D610 - Itens do documento consolidado";
+  // The D690 totals of a group by CST, CFOP and rate, in that order.
+  struct TTotal690 {
+    double Opr = 0, Bc = 0, Icms = 0, BcSt = 0, St = 0;
+  };
+  for (wGrupos->First(); !wGrupos->Eof(); wGrupos->Next()) {
+    double wDesc = 0, wBc = 0, wIcms = 0, wPis = 0, wCofins = 0;
+    std::vector<std::string> wSLD610;
+    std::map<std::tuple<std::string, std::string, double>, TTotal690> w690;
+    std::vector<Variant> wChave;
+    for (const char* c : {"BDMODELO", "BDCODIBGE", "BDSERIE", "BDSUBSERIE", "BDCODEXP", "BDDATAEMISSAO"})
+      wChave.push_back(wGrupos->FN(c).AsVariant());
+    PercorreChave(DaoAgSped->GetDAOD610(), "BDMODELO;BDCODIBGE;BDSERIE;BDSUBSERIE;BDCODEXP;BDDATAEMISSAO", wChave,
+                  [&](TDAOFactory& d) {
+                    const std::string wSaida = Trim(d.FN("BDCODSAIDA").AsString());
+                    const int wProd = d.FN("BDCODPROD").AsInteger();
+                    if (wSaida.empty() && wProd == 0) {
+                      if (FValidarExportacao && FInconsistencia)
+                        FInconsistencia->Add_Informativo("Lançamento de saída chave: " + d.FN("BDCHAVES").AsString() +
+                                                             " - sem produtos lançados.",
+                                                         wTitulo610, true);
+                      return;
+                    }
+                    FGuardaCodigos->SetSearchPro(wProd, wSaida, std::string());
+                    const std::string wClasse = Trim(d.FN("BDCLASSENETEL").AsString());
+                    if (FValidarExportacao && wClasse.empty() && FInconsistencia)
+                      FInconsistencia->Add_Informativo("Lançamento de saída chave: " + d.FN("BDCHAVES").AsString() +
+                                                           " - possui itens sem classificação do item informada.",
+                                                       wTitulo610, true);
+                    const std::string wUnid = Trim(d.FN("BDAPEUNIMED").AsString());
+                    if (!wUnid.empty()) FGuardaCodigos->SetSearchUM(wUnid);
+                    const std::string wCst = Trim(d.FN("BDCSTICMS").AsString());
+                    const std::string wCfop = d.FN("BDCODNAT").AsString();
+                    wSLD610.push_back(LinhaD(
+                        "D610", {SetTiraPaip(wClasse), SetTiraPaip(wSaida.empty() ? IntToStr(wProd) : wSaida),
+                                 FloatToStr(d.FN("BDQTDITEM").AsFloat()), SetTiraPaip(wUnid),
+                                 ValorD(d.FN("BDVLRITEM")), ValorD(d.FN("BDVLRDESC")), wCst, wCfop,
+                                 ValorD(d.FN("BDALIQICMS")), ValorD(d.FN("BDBCICMS")), ValorD(d.FN("BDVLRICMS")),
+                                 ValorD(d.FN("BDBCST")), ValorD(d.FN("BDVLRST")), "0,00", ValorD(d.FN("BDVLRPRODPIS")),
+                                 ValorD(d.FN("BDVLRPRODCOFINS")), ""}));
+                    wDesc += d.FN("BDVLRDESC").AsFloat();
+                    wBc += d.FN("BDBCICMS").AsFloat();
+                    wIcms += d.FN("BDVLRICMS").AsFloat();
+                    wPis += d.FN("BDVLRPRODPIS").AsFloat();
+                    wCofins += d.FN("BDVLRPRODCOFINS").AsFloat();
+                    TTotal690& t = w690[{UpperCase(wCst), UpperCase(wCfop), d.FN("BDALIQICMS").AsFloat()}];
+                    t.Opr += d.FN("BDVLRITEM").AsFloat() + d.FN("BDVLRDESPACESSORIA").AsFloat();
+                    t.Bc += d.FN("BDBCICMS").AsFloat();
+                    t.Icms += d.FN("BDVLRICMS").AsFloat();
+                    t.BcSt += d.FN("BDBCST").AsFloat();
+                    t.St += d.FN("BDVLRST").AsFloat();
+                  });
+    const std::string wClasseCons = Trim(wGrupos->FN("BDCODEXP").AsString());
+    if (FValidarExportacao && wClasseCons.empty() && FInconsistencia)
+      FInconsistencia->Add_Informativo("Lançamento de saída chave: " + wGrupos->FN("BDCHAVES").AsString() +
+                                           " - código de classe de consumo não informado.",
+                                       wPrefixo + "Registro D600 - Consolidação da prestação de serviços", true);
+    const int wMun = wGrupos->FN("BDCODIBGE").AsInteger();
+    auto Valor = [](double v) { return FormatFloat("#0.00", v); };
+    AddLinha(FListaBlocoD600,
+             LinhaD("D600", {PadLeft(IntToStr(wGrupos->FN("BDMODELO").AsInteger()), 2, '0'),
+                             wMun > 0 ? IntToStr(wMun) : std::string(),
+                             SetTiraPaip(Trim(wGrupos->FN("BDSERIE").AsString())),
+                             SetTiraPaip(Trim(wGrupos->FN("BDSUBSERIE").AsString())), SetTiraPaip(wClasseCons),
+                             IntToStr(wGrupos->FN("BDQUANTIDADE").AsInteger()), DataD(wGrupos->FN("BDDATAEMISSAO")),
+                             ValorD(wGrupos->FN("BDVALORNOTA")), Valor(wDesc), ValorD(wGrupos->FN("BDVLRSER")),
+                             ValorD(wGrupos->FN("BDVLRSERNTRIB")), ValorD(wGrupos->FN("BDVLRCOBTERC")),
+                             ValorD(wGrupos->FN("BDVLROUTDESP")), Valor(wBc), Valor(wIcms), Valor(wPis),
+                             Valor(wCofins)}));
+    for (const std::string& l : wSLD610) AddLinha(FListaBlocoD600, l);
+    for (const auto& [k, t] : w690)
+      AddLinha(FListaBlocoD600, LinhaD("D690", {std::get<0>(k), std::get<1>(k), Valor(std::get<2>(k)), Valor(t.Opr),
+                                                Valor(t.Bc), Valor(t.Icms), Valor(t.BcSt), Valor(t.St), "0,00", ""}));
+  }
 }
 
 void TBlocoD::GetREGD695(TDaoAgregadoSped* DaoAgSped) {

@@ -22,6 +22,10 @@ public:
   void GetREGD001(TDaoAgregadoSped* DaoAgSped, int prNumReg);
   // D990 into prStr with the main list's lines + 1.
   void GetREGD990(TStringListWriter& prStr);
+  // The consolidated telecom exits in the D600 form (the aggregate's SetDaoD600(false) loaded): one
+  // D600 per group with its D610 item lines and its D690 totals by CST, CFOP and rate; into the
+  // D600 list.
+  void GetREGD600(TDaoAgregadoSped* DaoAgSped);
   // The consolidated telecom exits in the D695 form (the aggregate's SetDaoD600(true) loaded): one
   // D695 per model and series, naming the master file of the Convênio 115/03 delivery of its month,
   // with its D696 analytic lines; into the D600 list.

@@ -199,7 +199,7 @@ public:
   // The consolidated telecom exits (models 21 and 22) of the period. Consolidated (D695 form): one
   // row per model and series with the smallest and largest number and the first and last emission
   // date (GetDAOD600), and the analytic rows of OKA_SP_SPED_D696 in model and series order
-  // (GetDAOD610). The per-group form (D600) loads nothing yet.
+  // (GetDAOD610). Per group (D600 form): the rows of OKA_SP_SPED_D600 and OKA_SP_SPED_D610.
   void SetDaoD600(bool prConsolidado);
   TDAOFactory* GetDAOD600() const { return FDAOD600; }
   TDAOFactory* GetDAOD610() const { return FDAOD610; }

@@ -434,7 +434,17 @@ void TDaoAgregadoSped::SetDaoMovInv(TStringList* prListaInventario) {
 void TDaoAgregadoSped::SetDaoD600(bool prConsolidado) {
   LiberaDao(FDAOD610);
   LiberaDao(FDAOD600);
-  if (!prConsolidado) return;
+  if (!prConsolidado) {
+    auto Periodo = [this](TTextoSQL w) {
+      w << FCodEmp << ", ";
+      w.Data(FDataIni) << ", ";
+      w.Data(FDataFim) << ")";
+      return AbreConsulta(this, w);
+    };
+    FDAOD600 = Periodo(TTextoSQL("SELECT * FROM OKA_SP_SPED_D600("));
+    FDAOD610 = Periodo(TTextoSQL("SELECT * FROM OKA_SP_SPED_D610("));
+    return;
+  }
   // The numbers compared as numbers (a text "9" is not above "25").
   TTextoSQL w("SELECT BDMODELO, COALESCE(TRIM(BDSERIE), '') AS BDSERIE, MIN(NUMERO) AS BDDOCINI, "
               "MAX(NUMERO) AS BDDOCFIM, MIN(BDDATAEMISSAO) AS BDDATAINI, MAX(BDDATAEMISSAO) AS BDDATAFIM "

@@ -288,11 +288,17 @@ bool TExportacaoSpedDBMGR::ExportaEmpresa(TDAOFactory& prEmpresa, int& prQtdArqu
     FBLOCO->GetBlocoC()->SetMOV(tmSaidas);
     FBLOCO->GetBlocoD()->SetMOV(tmSaidas);
     FStatus->setPrimaryStatusProgress(5);
-    // Step 12: the telecom exits (models 21 and 22) consolidated in the D695 form under profiles A and
-    // B when the parameters ask for it (profile C never; the D600 form is not written yet).
-    if (wNormal && wAgr->GetPerfil() != 2 && wAgr->GetRegD695()) {
-      wAgr->SetDaoD600(true);
-      FBLOCO->GetBlocoD()->GetREGD695(wAgr);
+    // Step 12: the telecom exits (models 21 and 22) consolidated: in the D695 form under profiles A
+    // and B when the parameters ask for it, in the D600 form under profile B otherwise (profile C
+    // never; profile A without the option writes them one by one).
+    if (wNormal && wAgr->GetPerfil() != 2) {
+      if (wAgr->GetRegD695()) {
+        wAgr->SetDaoD600(true);
+        FBLOCO->GetBlocoD()->GetREGD695(wAgr);
+      } else if (wAgr->GetPerfil() == 1) {
+        wAgr->SetDaoD600(false);
+        FBLOCO->GetBlocoD()->GetREGD600(wAgr);
+      }
     }
 
     // Step 13: inventory and block H.

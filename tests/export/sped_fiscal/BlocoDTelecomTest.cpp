@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
 #include "export/sped_fiscal/ExportacaoEfdTeste.h"
 #include "support/CenarioLivros.h"
 #include "support/OrfaosDocumentos.h"
@@ -112,6 +113,75 @@ TEST_F(BlocoDTelecom, ParametersWithoutTheOptionWriteNoD695) {
   Perfil(cEmp, 0);
   EXPECT_EQ(Bloco(Exporta(cEmp, 2024, 3), 'D'), (std::vector<std::string>{"|D001|1|", "|D990|2|"}));
   EXPECT_EQ(Mensagens("convênio 115"), 0);
+  ConfereTudo();
+}
+
+TEST_F(BlocoDTelecom, ProfileBWithoutTheOptionGivesD600GroupsWithD610AndD690) {
+  constexpr int cEmp = teste::TCenarioLivros::cEmpresa;
+  teste::TCenarioLivros c(FBanco.Conexao());
+  // Two exits of the 5th (one with product lines, one without) and one of the 12th, of model 22
+  // series 1: two groups.
+  c.Grava(Telecom(25, "25", 22, "1", 5));
+  c.Grava(Telecom(26, "26", 22, "1", 5));
+  c.Grava(Telecom(27, "27", 22, "1", 12));
+  ParametrosD695(cEmp, false);
+  ParametrosD695(teste::TCenarioLivros::cEmpresaDestino, false);
+  Perfil(cEmp, 1);
+  Exec("insert into TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED, BDDESCUNIMED) values (91, 'KG', 'Quilograma')");
+  for (int p : {2, 3})
+    Exec("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODSAIDA, BDCODUNIMED) values (7, '" +
+         std::to_string(p) + "', 'Produto " + std::to_string(p) + "', 'P" + std::to_string(p) + "', 91)");
+  {
+    // The first exit's product lines through the exit lines' manager: one per item, of one CST,
+    // CFOP and rate, the second with an accessory expense.
+    TComponent wDono(nullptr);
+    auto* m = TOKA_EMP_TMOVPROSAIMGR::CreateMGR(&wDono, true, false, false, false);
+    m->CommandText("select * from OKA_EMP_TMOVPROSAI where 1 = 0");
+    struct TLinha {
+      int Ordem, Prod;
+      double Qtd, Valor, Icms, Despesa;
+    };
+    for (const TLinha& l : {TLinha{1, 2, 3, 600, 108, 0}, TLinha{2, 3, 1, 400, 72, 10}}) {
+      m->Append();
+      m->FN("BDCODEMP").SetAsInteger(cEmp);
+      m->FN("BDCHAVE").SetAsInteger(25);
+      m->FN("BDORDEM").SetAsInteger(l.Ordem);
+      m->FN("BDORDEMPRO").SetAsInteger(1);
+      m->FN("BDCODPROD").SetAsInteger(l.Prod);
+      m->FN("BDQTDITEM").SetAsFloat(l.Qtd);
+      m->FN("BDVLRITEM").SetAsCurrency(Currency(l.Valor));
+      m->FN("BDBCICMS").SetAsCurrency(Currency(l.Valor));
+      m->FN("BDALIQICMS").SetAsCurrency(Currency(18));
+      m->FN("BDVLRICMS").SetAsCurrency(Currency(l.Icms));
+      m->FN("BDVLRDESPACESSORIA").SetAsCurrency(Currency(l.Despesa));
+      m->Post();
+    }
+  }
+  ConfereTudo();
+
+  const std::string wArquivo = Exporta(cEmp, 2024, 3);
+  const std::vector<std::string> wEsperado{
+      "|D001|0|",
+      "|D600|22||1|||2|05032024|3000,00|0,00|0,00|0,00|0,00|0,00|1000,00|180,00|0,00|0,00|",
+      "|D610||P2|3|KG|600,00|0,00||5102|18,00|600,00|108,00|0,00|0,00|0,00|0,00|0,00||",
+      "|D610||P3|1|KG|400,00|0,00||5102|18,00|400,00|72,00|0,00|0,00|0,00|0,00|0,00||",
+      // One total for the CST, CFOP and rate: the items and the accessory expense.
+      "|D690||5102|18,00|1010,00|1000,00|180,00|0,00|0,00|0,00||",
+      // The exit without product lines: its group has zero sums and neither D610 nor D690.
+      "|D600|22||1|||1|12032024|1500,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|",
+      "|D990|7|"};
+  EXPECT_EQ(Bloco(wArquivo, 'D'), wEsperado);
+  EXPECT_EQ(Mensagens("sem produtos lançados."), 2) << ::testing::PrintToString(FMensagens);
+  EXPECT_EQ(Mensagens("possui itens sem classificação do item informada."), 2);
+  EXPECT_EQ(Mensagens("código de classe de consumo não informado."), 2);
+  // The products and unit of the D610 lines are declared in block 0.
+  std::vector<std::string> w0;
+  for (const auto& l : teste::LinhasEfd(wArquivo))
+    if (l.rfind("|0190|", 0) == 0 || l.rfind("|0200|", 0) == 0) w0.push_back(l.substr(0, 9));
+  EXPECT_EQ(w0, (std::vector<std::string>{"|0190|KG|", "|0200|P2|", "|0200|P3|"}));
+  EXPECT_EQ(Exporta(cEmp, 2024, 3), wArquivo);
+  EXPECT_EQ(Bloco(Exporta(teste::TCenarioLivros::cEmpresaDestino, 2024, 3), 'D'),
+            (std::vector<std::string>{"|D001|1|", "|D990|2|"}));
   ConfereTudo();
 }
 
