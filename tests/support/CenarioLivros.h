@@ -60,6 +60,7 @@ struct TDocumentoCenario {
   int Modelo = 0;
   std::string ChaveNFe;
   std::string Serie;  // empty: not given
+  int Situacao = 0;   // the document's situation code (0 regular, 2 cancelled...)
 };
 
 class TCenarioLivros {

@@ -93,5 +93,60 @@ TEST_F(BlocoDTransporte, TakenAndIssuedCteGiveD100WithD190AndOpenTheBlock) {
   ConfereTudo();
 }
 
+TEST_F(BlocoDTransporte, IssuedCteComplementGivesCitiesAndD101AndACancelledOneItsIdentificationOnly) {
+  constexpr int cEmp = teste::TCenarioLivros::cEmpresa;
+  teste::TCenarioLivros c(FBanco.Conexao());
+  auto wSaida = teste::TCenarioLivros::SaidaPadrao();
+  wSaida.Modelo = 57;
+  wSaida.Serie = "1";
+  auto wCancelada = teste::TCenarioLivros::SaidaPadrao();
+  wCancelada.Chave = 26;
+  wCancelada.Numero = "26";
+  wCancelada.Modelo = 57;
+  wCancelada.Serie = "1";
+  wCancelada.Situacao = 2;
+  c.Grava(wSaida);
+  c.Grava(wCancelada);
+  // The cities of the complement (registry rows) and the issued CT-e's complement as its screen
+  // saves it: key, cities and the rate differential of a consumer of another state.
+  Exec("insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) values (901, 'Origem', 26, 3550308)");
+  Exec("insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) values (902, 'Destino', 19, 3304557)");
+  const std::string wChave = "35240311222333000181570010000000251000000259";
+  {
+    TComponent wDono(nullptr);
+    auto* m = TOKA_EMP_TD100SAIMGR::CreateMgr(&wDono, true);
+    m->Append();
+    m->SetCODEMP(cEmp);
+    m->SetCHAVE(wSaida.Chave);
+    m->SetCHAVECTE(wChave);
+    m->SetTIPOCTE(0);
+    m->SetINDFRETE(Variant(0));
+    m->SetCIDORIGEM(Variant(901));
+    m->SetCIDDEST(Variant(902));
+    m->SetVLR_FCP_UF_DEST(15);
+    m->SetVLRICMS_UF_DEST(60);
+    m->SetVLRICMS_UF_REM(0);
+    m->Post();
+  }
+  ConfereTudo();
+  Parametros(cEmp);
+
+  const std::string wArquivo = Exporta(cEmp, 2024, 3);
+  const std::vector<std::string> wEsperado{
+      "|D001|0|",
+      "|D100|1|0||57|00|1||25|" + wChave + "|05032024|05032024|0||1500,00|0,00|0|1500,00|0,00|0,00|0,00|||"
+      "3550308|3304557|",
+      "|D101|15,00|60,00|0,00|",
+      "|D190||5102|0,00|1500,00|0,00|0,00|0,00||",
+      // Cancelled: the identification only, no child.
+      "|D100|1|0||57|02|1||26|||||||||||||||||",
+      "|D990|6|"};
+  EXPECT_EQ(Bloco(wArquivo, 'D'), wEsperado);
+  // The cancelled document is not told for its participant.
+  EXPECT_EQ(Mensagens("Registro D100", "Participante não informado"), 1) << ::testing::PrintToString(FMensagens);
+  EXPECT_EQ(Exporta(cEmp, 2024, 3), wArquivo);
+  ConfereTudo();
+}
+
 }  // namespace BlocoDTransporteTest_
 }  // namespace escrita
