@@ -334,6 +334,7 @@ bool TExportacaoSpedDBMGR::ExportaEmpresa(TDAOFactory& prEmpresa, int& prQtdArqu
       FBLOCO->GetBlocoG()->GetREGG990();
       FStatus->setPrimaryStatusLabel(wRotulo + " - Exportando outras informações - bloco 1, aguarde ...");
       FBLOCO->GetBloco1()->Registros(wAgr, wConf);
+      ExportaBloco1900ExternalFile();
       FBLOCO->GetBloco1()->SetAberturaEncerramentoBloco1();
       FStatus->setPrimaryStatusProgress(9);
     }
@@ -482,7 +483,7 @@ void TExportacaoSpedDBMGR::ExportaBlocoCExternalFile(const Variant& prCodPlaPadr
 }
 
 void TExportacaoSpedDBMGR::ExportaBlocoDExternalFile(const Variant& prCodPlaPadraoRef) {
-  RodaProcedimento(" - Lançamentos de transporte (D100...), aguarde ...", [&](TTextoSQL& w) {
+  RodaProcedimento(" - Lançamentos de entrada e saída (D100...), aguarde ...", [&](TTextoSQL& w) {
     w << "EXECUTE PROCEDURE SP_EXPORTA_BLOCOD(" << FCodEmpAtual << ", ";
     w.Data(DataIni()) << ", ";
     w.Data(DataFim()) << ", ";
@@ -498,6 +499,26 @@ void TExportacaoSpedDBMGR::ExportaBlocoDExternalFile(const Variant& prCodPlaPadr
   ExportaLinhasExecucao(FBLOCO->GetBlocoD()->GetListaBlocoD400());
   SetDeleteTableExportacao();
   if (Validar()) GetInconsistenciasExternalFile();
+}
+
+void TExportacaoSpedDBMGR::ExportaBloco1900ExternalFile() {
+  // Only when the company's parameters ask for the sub-assessments; the lines replace block 1's
+  // 1900 list and come after every other line of the block.
+  TOKA_INT_TSPEDICMSMGR* wConf = FBLOCO->GetConfExpSped();
+  TField* wExp1900 = wConf->IsEmpty() ? nullptr : wConf->FindField("BDEXP1900");
+  if (!wExp1900 || !wExp1900->AsBoolean()) return;
+  RodaProcedimento(" - Sub-apuração de ICMS (1900...), aguarde ...", [&](TTextoSQL& w) {
+    w << "EXECUTE PROCEDURE SP_EXPORTA_BLOCO1900(" << FCodEmpAtual << ", ";
+    w.Data(DataIni()) << ", ";
+    w.Data(DataFim()) << ", ";
+    w.Literal(Validar() ? "True" : "False") << ", ";
+    w.Literal(FExternalFile->FNomeArquivo) << ")";
+  });
+  SetSearchBlocoSP();
+  TStringListWriter& wLista = FBLOCO->GetBloco1()->GetListaBloco1900();
+  wLista.Clear();
+  ExportaLinhasExecucao(wLista);
+  SetDeleteTableExportacao();
 }
 
 void TExportacaoSpedDBMGR::ExportaBlocoEExternalFile(TStringListWriter& prLinhas) {

@@ -97,6 +97,7 @@ private:
   // Block C's procedure (the C100 family) with the company's referential plan.
   void ExportaBlocoCExternalFile(const Variant& prCodPlaPadraoRef);
   void ExportaBlocoDExternalFile(const Variant& prCodPlaPadraoRef);
+  void ExportaBloco1900ExternalFile();
   // Block E's procedure (the IPI part, E500 on) with the assessment-period index: its lines into
   // prLinhas, counted and with their codes collected.
   void ExportaBlocoEExternalFile(TStringListWriter& prLinhas);
