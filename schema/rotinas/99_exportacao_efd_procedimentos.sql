@@ -5,8 +5,8 @@
 -- the C100 family of the goods documents (models 01, 04, 55 and 65) of the period, entries first,
 -- each document by date, number and key; C170 of documents the company issued only with C 'TRUE';
 -- then, under profile A, the C350 family of the company's consumer sales notes (model 02).
--- Block D's transport documents are in 99_exportacao_efd_transporte.sql. The other procedures have
--- their arguments and write no line yet. Exercised by
+-- Block D's transport documents and block 1's sub-assessments are in 99_exportacao_efd_registros_d_1.sql.
+-- The other procedures have their arguments and write no line yet. Exercised by
 -- tests/app/ExportarEfdIcmsIpiComandoTest.cpp and tests/export/sped_fiscal/BlocoCProcedimentoTest.cpp.
 
 SET TERM ^ ;

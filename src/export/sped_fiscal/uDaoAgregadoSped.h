@@ -201,6 +201,16 @@ public:
   // date (GetDAOD600), and the analytic rows of OKA_SP_SPED_D696 in model and series order
   // (GetDAOD610). Per group (D600 form): the rows of OKA_SP_SPED_D600 and OKA_SP_SPED_D610.
   void SetDaoD600(bool prConsolidado);
+  // The exports of the period (1100: the export rows by export date, with the country's federal
+  // code), the exit documents of one export (1105; linked to an exit entry or typed on the row) and
+  // the documents of goods bought for export under one of them (1110; likewise, with the
+  // participant's data for the file's participant-code mode). Each loader frees its previous set.
+  void SetDaoMovEXP();
+  void SetDaoMovEXPNFSAI(int prChave);
+  void SetDaoMovEXPINDIRETA(int prChave, int prOrdem);
+  TDAOFactory* GetDAOMovEXP() const { return FDAOMovEXP; }
+  TDAOFactory* GetDAOMovEXPNFSAI() const { return FDAOMovEXPNFSAI; }
+  TDAOFactory* GetDAOMovEXPINDIRETA() const { return FDAOMovEXPINDIRETA; }
   TDAOFactory* GetDAOD600() const { return FDAOD600; }
   TDAOFactory* GetDAOD610() const { return FDAOD610; }
 

@@ -9,7 +9,8 @@
 -- Under the validate option ('True') a document without participant and a CT-e without a valid
 -- key go to TEXPORTACAO_SPED_INCO under D100. Exercised by
 -- tests/export/sped_fiscal/BlocoDTransporteTest.cpp. The consolidated telecom exits (models 21 and 22)
--- of the D600 and D695 forms are read by the selectable procedures at the end (BlocoDTelecomTest.cpp).
+-- of the D600 and D695 forms are read by the selectable procedures after it (BlocoDTelecomTest.cpp);
+-- block 1's ICMS sub-assessments (1900 family) come last (Bloco1SubApuracaoTest.cpp).
 
 SET TERM ^ ;
 
