@@ -868,10 +868,4 @@ AS
 BEGIN
 END^
 
--- Sub-assessments of ICMS (1900 family): its arguments; no line yet.
-CREATE OR ALTER PROCEDURE SP_EXPORTA_BLOCO1900 (E INTEGER, I DATE, F DATE, V VARCHAR(5), A VARCHAR(30))
-AS
-BEGIN
-END^
-
 SET TERM ; ^

@@ -121,17 +121,7 @@ TEST_F(Bloco1Exportacoes, ExportsWithTheirDocumentsDepthFirst) {
 
   // Parameters from March with participants by their CNPJ: the 1110 participant is the code 0150
   // declares, not the registry code.
-  {
-    TComponent wDono(nullptr);
-    auto* m = TOKA_INT_TSPEDICMSMGR::CreateMgr(&wDono, true);
-    m->CommandText("select * from OKA_INT_TSPEDICMS where 1 = 0");
-    m->Append();
-    m->SetCODEMP(cEmp);
-    m->SetCODIGO(m->GetChaveServidor(cEmp, 0));
-    m->SetREFERENCIA(202403);
-    m->SetTIPOEXPCODPART(1);
-    m->Post();
-  }
+  ParametrosCom(cEmp, 202403, [](TOKA_INT_TSPEDICMSMGR& m) { m.SetTIPOEXPCODPART(1); });
   std::string w1110, w0150;
   for (const auto& l : teste::LinhasEfd(Exporta(cEmp, 2024, 3))) {
     if (l.rfind("|1110|", 0) == 0) w1110 = l.substr(6, l.find('|', 6) - 6);

@@ -24,16 +24,7 @@ protected:
   // The companies as the host registers them.
   teste::TCenarioLivros FCenario{FBanco.Conexao()};
   void ParametrosSub(int prEmpresa, bool prExp1900) {
-    TComponent wDono(nullptr);
-    auto* m = TOKA_INT_TSPEDICMSMGR::CreateMgr(&wDono, true);
-    m->CommandText("select * from OKA_INT_TSPEDICMS where 1 = 0");
-    m->Append();
-    m->SetCODEMP(prEmpresa);
-    m->SetCODIGO(m->GetChaveServidor(prEmpresa, 0));
-    m->SetREFERENCIA(201001);
-    m->SetTIPOEXPCODPART(0);
-    m->FN("BDEXP1900").SetAsBoolean(prExp1900);
-    m->Post();
+    ParametrosCom(prEmpresa, 201001, [&](TOKA_INT_TSPEDICMSMGR& m) { m.FN("BDEXP1900").SetAsBoolean(prExp1900); });
   }
   // Sub-assessment 3 of March 2024: worksheet fields 1 (100), 8 (40.555) and 10 (59.44), one
   // adjustment with one process, one obligation; sub-assessment 4 only an adjustment.

@@ -21,16 +21,7 @@ class BlocoDTelecom : public TExportacaoEfdTeste {
 protected:
   // The company's parameters in force from 2010 with the D695 option as given.
   void ParametrosD695(int prEmpresa, bool prD695) {
-    TComponent wDono(nullptr);
-    auto* m = TOKA_INT_TSPEDICMSMGR::CreateMgr(&wDono, true);
-    m->CommandText("select * from OKA_INT_TSPEDICMS where 1 = 0");
-    m->Append();
-    m->SetCODEMP(prEmpresa);
-    m->SetCODIGO(m->GetChaveServidor(prEmpresa, 0));
-    m->SetREFERENCIA(201001);
-    m->SetTIPOEXPCODPART(0);
-    m->FN("BDREGD695").SetAsBoolean(prD695);
-    m->Post();
+    ParametrosCom(prEmpresa, 201001, [&](TOKA_INT_TSPEDICMSMGR& m) { m.FN("BDREGD695").SetAsBoolean(prD695); });
   }
   void Perfil(int prEmpresa, int prPerfil) {
     Exec("update TEMPRESAS set BDPERFILSPED = " + std::to_string(prPerfil) +
