@@ -148,5 +148,35 @@ TEST_F(BlocoDTransporte, IssuedCteComplementGivesCitiesAndD101AndACancelledOneIt
   ConfereTudo();
 }
 
+TEST_F(BlocoDTransporte, BeforeTheirLayoutD100HasNoCitiesAndNoD101IsWritten) {
+  // An issued CT-e of 2015 with cities and rate-differential values in its complement: the D100 of
+  // the older layout (23 fields, checked by the structural check) and no D101.
+  constexpr int cEmp = teste::TCenarioLivros::cEmpresa;
+  teste::TCenarioLivros c(FBanco.Conexao());
+  auto wSaida = teste::TCenarioLivros::SaidaPadrao();
+  wSaida.Modelo = 57;
+  wSaida.Data = EncodeDate(2015, 3, 5);
+  c.Grava(wSaida);
+  Exec("insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) values (901, 'Origem', 26, 3550308)");
+  {
+    TComponent wDono(nullptr);
+    auto* m = TOKA_EMP_TD100SAIMGR::CreateMgr(&wDono, true);
+    m->Append();
+    m->SetCODEMP(cEmp);
+    m->SetCHAVE(wSaida.Chave);
+    m->SetCIDORIGEM(Variant(901));
+    m->SetCIDDEST(Variant(901));
+    m->SetVLR_FCP_UF_DEST(15);
+    m->Post();
+  }
+  Parametros(cEmp);
+  EXPECT_EQ(Bloco(Exporta(cEmp, 2015, 3), 'D'),
+            (std::vector<std::string>{"|D001|0|",
+                                      "|D100|1|0||57|00|||25||05032015|05032015|||1500,00|0,00|9|1500,00|0,00|0,00|"
+                                      "0,00|||",
+                                      "|D190||5102|0,00|1500,00|0,00|0,00|0,00||", "|D990|4|"}));
+  ConfereTudo();
+}
+
 }  // namespace BlocoDTransporteTest_
 }  // namespace escrita
