@@ -5,6 +5,7 @@
 -- the C100 family of the goods documents (models 01, 04, 55 and 65) of the period, entries first,
 -- each document by date, number and key; C170 of documents the company issued only with C 'TRUE';
 -- then, under profile A, the C350 family of the company's consumer sales notes (model 02).
+-- Block D's transport documents and block 1's sub-assessments are in 99_exportacao_efd_registros_d_1.sql.
 -- The other procedures have their arguments and write no line yet. Exercised by
 -- tests/app/ExportarEfdIcmsIpiComandoTest.cpp and tests/export/sped_fiscal/BlocoCProcedimentoTest.cpp.
 
@@ -717,12 +718,6 @@ AS
 BEGIN
 END^
 
--- Block D (D100 family): its arguments; no line yet.
-CREATE OR ALTER PROCEDURE SP_EXPORTA_BLOCOD (E INTEGER, I DATE, F DATE, P INTEGER, V VARCHAR(5), A VARCHAR(30))
-AS
-BEGIN
-END^
-
 -- Block D (D700 family): its arguments; no line yet.
 CREATE OR ALTER PROCEDURE SP_EXPORTA_BLOCOD_D700 (E INTEGER, I DATE, F DATE, A VARCHAR(30))
 AS
@@ -862,12 +857,6 @@ END^
 
 -- Block K: its arguments (the K010 indicator last); no line yet.
 CREATE OR ALTER PROCEDURE SP_EXPORTA_BLOCOK (E INTEGER, I DATE, F DATE, V VARCHAR(5), A VARCHAR(30), K010 INTEGER)
-AS
-BEGIN
-END^
-
--- Sub-assessments of ICMS (1900 family): its arguments; no line yet.
-CREATE OR ALTER PROCEDURE SP_EXPORTA_BLOCO1900 (E INTEGER, I DATE, F DATE, V VARCHAR(5), A VARCHAR(30))
 AS
 BEGIN
 END^

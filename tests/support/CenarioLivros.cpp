@@ -167,9 +167,10 @@ void PreencheCabecalho(TDAOFactory* H, const TDocumentoCenario& prDoc) {
     H->FN(prDoc.Saida ? "BDDATAEMISSAO" : "BDDATAENTRADAENT").SetAsDateTime(prDoc.Data);
   }
   H->FN("BDCONDPGTO").SetAsInteger(0);
-  H->FN("BDCODSITNF").SetAsInteger(0);
+  H->FN("BDCODSITNF").SetAsInteger(prDoc.Situacao);
   if (prDoc.Modelo > 0) H->FN("BDMODELO").SetAsInteger(prDoc.Modelo);
   if (!prDoc.ChaveNFe.empty()) H->FN("BDCHAVENFE").SetAsString(prDoc.ChaveNFe);
+  if (!prDoc.Serie.empty()) H->FN("BDSERIE").SetAsString(prDoc.Serie);
   Currency wTotal;
   for (const TItemCenario& i : prDoc.Itens) wTotal += Currency::Parse(i.Valor);
   H->FN("BDVALORNOTA").SetAsCurrency(wTotal);

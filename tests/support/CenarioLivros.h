@@ -59,6 +59,8 @@ struct TDocumentoCenario {
   // The document's model and access key (0 and empty: not given).
   int Modelo = 0;
   std::string ChaveNFe;
+  std::string Serie;  // empty: not given
+  int Situacao = 0;   // the document's situation code (0 regular, 2 cancelled...)
 };
 
 class TCenarioLivros {

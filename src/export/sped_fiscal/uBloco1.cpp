@@ -3,10 +3,27 @@
 #include "export/sped_fiscal/uBloco1.h"
 
 #include "export/sped_fiscal/uDaoAgregadoSped.h"
+#include "export/sped_fiscal/uGuardaCodigos.h"
+#include "platform/kvt/dao/DAOFactory.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/StrUtils.h"
 
 namespace escrita {
+
+namespace uBloco1_ {
+
+std::string Data1(TField& prCampo) {
+  return prCampo.IsNull() ? std::string() : FormatDateTime("ddmmyyyy", prCampo.AsDateTime());
+}
+std::string Texto1(TField& prCampo) { return TBlocoPadrao::SetTiraPaip(Trim(prCampo.AsString())); }
+std::string Modelo1(TField& prCampo) {
+  const std::string w = Trim(prCampo.AsString());
+  return w.empty() ? w : PadLeft(w, 2, '0');
+}
+
+}  // namespace uBloco1_
+
+using namespace uBloco1_;
 
 TBloco1::TBloco1(TComponent* AOwner, TContaReg* prContaReg, TGuardaCodigos* prCodigos, bool prValidarExportacao)
     : TBlocoPadrao(AOwner, prContaReg, prCodigos, prValidarExportacao) {
@@ -16,6 +33,64 @@ TBloco1::TBloco1(TComponent* AOwner, TContaReg* prContaReg, TGuardaCodigos* prCo
 
 void TBloco1::Registros(TDaoAgregadoSped* DaoAgSped, TOKA_INT_TSPEDICMSMGR* /*prConfSped*/) {
   FDaoPrivado = DaoAgSped;
+  GetREG1100();
+}
+
+void TBloco1::Escreve(const std::string& prReg, const std::vector<std::string>& prCampos) {
+  std::string w = "|" + prReg + "|";
+  for (const std::string& c : prCampos) w += c + "|";
+  AddLinha(FListaBloco1Interna, w);
+}
+
+void TBloco1::GetREG1100() {
+  FDaoPrivado->SetDaoMovEXP();
+  TDAOFactory* w = FDaoPrivado->GetDAOMovEXP();
+  for (w->First(); !w->Eof(); w->Next()) {
+    Escreve("1100", {Texto1(w->FN("BDRELACIONAMENTO")), Texto1(w->FN("BDNUMDECLARACAO")),
+                     Data1(w->FN("BDDATADECLARACAO")), Texto1(w->FN("BDNATEXP")), Texto1(w->FN("BDNUMREGISTRO")),
+                     Data1(w->FN("BDDATAREGISTRO")), Texto1(w->FN("BDNUMCONHECIMENTO")),
+                     Data1(w->FN("BDDATACONHECIMENTO")), Data1(w->FN("BDDATAEXP")), Modelo1(w->FN("BDORDEMDOCCARGA")),
+                     Texto1(w->FN("BDCODFED"))});
+    AddReg1010("1100");
+    GetREG1105(w->FN("BDCHAVE").AsInteger());
+  }
+}
+
+void TBloco1::GetREG1105(int prChave) {
+  FDaoPrivado->SetDaoMovEXPNFSAI(prChave);
+  TDAOFactory* w = FDaoPrivado->GetDAOMovEXPNFSAI();
+  for (w->First(); !w->Eof(); w->Next()) {
+    const std::string wModelo = Modelo1(w->FN("BDMODELO"));
+    const std::string wSaida = Trim(w->FN("BDCODSAIDA").AsString());
+    const bool wTemProduto = !w->FN("BDCODPROD").IsNull();
+    if (wTemProduto) FGuardaCodigos->SetSearchPro(w->FN("BDCODPROD").AsInteger(), wSaida, std::string());
+    const std::string wItem = !wSaida.empty() ? wSaida : (wTemProduto ? w->FN("BDCODPROD").AsString() : std::string());
+    Escreve("1105", {wModelo, Texto1(w->FN("BDSERIE")), Texto1(w->FN("BDNUMDOCINI")),
+                     wModelo == "55" || wModelo == "65" ? Trim(TiraTodosSinais(w->FN("BDCHAVENFE").AsString()))
+                                                        : std::string(),
+                     Data1(w->FN("BDDATAEMISSAO")), SetTiraPaip(wItem)});
+    GetREG1110(prChave, w->FN("BDORDEM").AsInteger());
+  }
+}
+
+void TBloco1::GetREG1110(int prChave, int prOrdem) {
+  FDaoPrivado->SetDaoMovEXPINDIRETA(prChave, prOrdem);
+  TDAOFactory* w = FDaoPrivado->GetDAOMovEXPINDIRETA();
+  for (w->First(); !w->Eof(); w->Next()) {
+    // The participant as 0150 writes it, by the file's participant-code mode.
+    std::string wPart;
+    if (!w->FN("BDCODTER").IsNull()) {
+      FGuardaCodigos->SetSearchParticipante(w->FN("BDCODTER").AsInteger(), 0);
+      wPart = getCodParticipanteExp(*w, "BDCGCTER", "BDIETER");
+    }
+    const std::string wUnid = Trim(w->FN("BDAPEUNIMED").AsString());
+    if (!wUnid.empty()) FGuardaCodigos->SetSearchUM(wUnid);
+    Escreve("1110", {SetTiraPaip(wPart), Modelo1(w->FN("BDMODELO")), Texto1(w->FN("BDSERIE")),
+                     Texto1(w->FN("BDNUMDOCINI")), Data1(w->FN("BDDATAEMISSAO")),
+                     Trim(TiraTodosSinais(w->FN("BDCHAVENFE").AsString())), Texto1(w->FN("BDNUMMEMO")),
+                     w->FN("BDQUANTIDADE").IsNull() ? std::string() : FloatToStr(w->FN("BDQUANTIDADE").AsFloat()),
+                     SetTiraPaip(wUnid)});
+  }
 }
 
 void TBloco1::AddRegistro(const std::string& prLinha) { FListaBloco1Interna.Add(prLinha); }

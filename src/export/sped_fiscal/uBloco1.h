@@ -5,6 +5,9 @@
 #include "export/sped_fiscal/uBlocoPadrao.h"
 #include "platform/enlace/StringListWriter.h"
 
+#include <string>
+#include <vector>
+
 namespace escrita {
 
 class TOKA_INT_TSPEDICMSMGR;
@@ -32,10 +35,19 @@ public:
   void GetREG1990();
   void BeforeFecharBloco1();
 
+  // Exports (1100), each followed by its exit documents (1105), each of those by the documents of
+  // goods bought for export (1110).
+  void GetREG1100();
+
   TStringListWriter& GetListaBloco1() { return FListaBloco1; }
   TStringListWriter& GetListaBloco1900() { return FListaBloco1900; }
 
 private:
+  void GetREG1105(int prChave);
+  void GetREG1110(int prChave, int prOrdem);
+  // A finished line: counted and kept among the block's lines.
+  void Escreve(const std::string& prReg, const std::vector<std::string>& prCampos);
+
   TStringListWriter FListaBloco1;
   TStringList FListaBloco1Interna;
   TStringListWriter FListaBloco1900;

@@ -5,7 +5,11 @@
 #include "export/sped_fiscal/uBlocoPadrao.h"
 #include "platform/enlace/StringListWriter.h"
 
+#include <string>
+
 namespace escrita {
+
+class TDAOFactory;
 
 class TBlocoD : public TBlocoPadrao {
   KVT_CLASS(TBlocoD, TBlocoPadrao)
@@ -18,6 +22,14 @@ public:
   void GetREGD001(TDaoAgregadoSped* DaoAgSped, int prNumReg);
   // D990 into prStr with the main list's lines + 1.
   void GetREGD990(TStringListWriter& prStr);
+  // The consolidated telecom exits in the D600 form (the aggregate's SetDaoD600(false) loaded): one
+  // D600 per group with its D610 item lines and its D690 totals by CST, CFOP and rate; into the
+  // D600 list.
+  void GetREGD600(TDaoAgregadoSped* DaoAgSped);
+  // The consolidated telecom exits in the D695 form (the aggregate's SetDaoD600(true) loaded): one
+  // D695 per model and series, naming the master file of the Convênio 115/03 delivery of its month,
+  // with its D696 analytic lines; into the D600 list.
+  void GetREGD695(TDaoAgregadoSped* DaoAgSped);
 
   TStringListWriter& GetListaBlocoD() { return FListaBlocoD; }
   TStringListWriter& GetListaBlocoD350() { return FListaBlocoD350; }
@@ -27,6 +39,10 @@ public:
   TStringListWriter& GetListaBLocoD700() { return FListaBLocoD700; }
 
 private:
+  // The master file of the current D695 group (model and series of prGrupo's row) and its hash:
+  // empty, with a message, when the month's delivery has no file of that model and series.
+  std::string getArquivoMestre(TDAOFactory& prGrupo, std::string& prHash);
+
   TStringListWriter FListaBlocoD;
   TStringListWriter FListaBlocoD350;
   TStringListWriter FListaBlocoD400;

@@ -207,9 +207,17 @@ void TDaoAgregadoSped::SetDestroyDaoLan(bool prFreeTotal) {
   Libera(FDAO1250);
   Libera(FDAO1255);
   Libera(FDAOBlocoK);
+  Libera(FDAOD600);
+  Libera(FDAOD610);
   Libera(FDaoICMSDifAliq);
   Libera(FDAO1200);
   Libera(FDAO1210);
+}
+
+bool TDaoAgregadoSped::GetRegD695() const {
+  if (!FConfExpSped || FConfExpSped->IsEmpty()) return false;
+  TField* f = FConfExpSped->FindField("BDREGD695");
+  return f && f->AsBoolean();
 }
 
 int TDaoAgregadoSped::CodEmpEmpresa() const {
@@ -261,10 +269,7 @@ void TDaoAgregadoSped::AbreLancamentos(bool prSaida, const std::vector<int>* prM
           << ".BDMODELO, 0) NOT IN (1, 4, 55, 65, 100, 7, 8, 9, 10, 11, 26, 27, 57, 67, 800, 63";
   if (prSaida) {
     wFiltro << ", 59";
-    bool wRegD695 = false;
-    if (FConfExpSped && !FConfExpSped->IsEmpty())
-      if (TField* f = FConfExpSped->FindField("BDREGD695")) wRegD695 = f->AsBoolean();
-    if (FPerfil == 1 || (FPerfil == 0 && wRegD695)) wFiltro << ", 21, 22";
+    if (FPerfil == 1 || (FPerfil == 0 && GetRegD695())) wFiltro << ", 21, 22";
   }
   wFiltro << ")";
   if (prModelos && !prModelos->empty()) {

@@ -157,6 +157,8 @@ public:
   // The export configuration of the company (handed, not owned).
   TOKA_INT_TSPEDICMSMGR* GetConfExpSped() const { return FConfExpSped; }
   void SetConfExpSped(TOKA_INT_TSPEDICMSMGR* prConf) { FConfExpSped = prConf; }
+  // The parameters ask for the D695 form of the telecom exits (models 21 and 22).
+  bool GetRegD695() const;
   // The cash-register loader works for block D (set by the driver around the D350 family).
   bool GetBlocoD() const { return FBlocoD; }
   void SetBlocoD(bool prBlocoD) { FBlocoD = prBlocoD; }
@@ -207,6 +209,23 @@ public:
   // inventory list, see TListaDadosInventario), by reference and key, with each row's date and motive.
   void SetDaoMovInv(TStringList* prListaInventario);
   TDAOFactory* GetDAOMovInv() const { return FDAOMovInv; }
+  // The consolidated telecom exits (models 21 and 22) of the period. Consolidated (D695 form): one
+  // row per model and series with the smallest and largest number and the first and last emission
+  // date (GetDAOD600), and the analytic rows of OKA_SP_SPED_D696 in model and series order
+  // (GetDAOD610). Per group (D600 form): the rows of OKA_SP_SPED_D600 and OKA_SP_SPED_D610.
+  void SetDaoD600(bool prConsolidado);
+  // The exports of the period (1100: the export rows by export date, with the country's federal
+  // code), the exit documents of one export (1105; linked to an exit entry or typed on the row) and
+  // the documents of goods bought for export under one of them (1110; likewise, with the
+  // participant's data for the file's participant-code mode). Each loader frees its previous set.
+  void SetDaoMovEXP();
+  void SetDaoMovEXPNFSAI(int prChave);
+  void SetDaoMovEXPINDIRETA(int prChave, int prOrdem);
+  TDAOFactory* GetDAOMovEXP() const { return FDAOMovEXP; }
+  TDAOFactory* GetDAOMovEXPNFSAI() const { return FDAOMovEXPNFSAI; }
+  TDAOFactory* GetDAOMovEXPINDIRETA() const { return FDAOMovEXPINDIRETA; }
+  TDAOFactory* GetDAOD600() const { return FDAOD600; }
+  TDAOFactory* GetDAOD610() const { return FDAOD610; }
 
 protected:
   TContextoExportacaoSped FContexto = ceNormal;
@@ -255,6 +274,8 @@ protected:
   TDAOFactory* FDAOINCENTFISCAIS = nullptr;
   TDAOFactory* FDAOBlocoG = nullptr;
   TDAOFactory* FDAOBlocoK = nullptr;
+  TDAOFactory* FDAOD600 = nullptr;
+  TDAOFactory* FDAOD610 = nullptr;
   // Children of the assessments, the CIAP and the inventory (owned, component children).
   TDAOFactory* FDaoE111 = nullptr;
   TDAOFactory* FDaoE112 = nullptr;

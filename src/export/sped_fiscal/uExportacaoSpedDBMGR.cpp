@@ -271,6 +271,8 @@ bool TExportacaoSpedDBMGR::ExportaEmpresa(TDAOFactory& prEmpresa, int& prQtdArqu
     ExportaBlocoBExternalFile();
     // Step 9b: the block C procedure (the C100 family of the period's documents).
     ExportaBlocoCExternalFile(wDadosEmp->FN("bdCODPLAPADRAOREF").AsVariant());
+    // Step 9c: the block D procedure (the D100 family of the period's transport documents).
+    ExportaBlocoDExternalFile(wDadosEmp->FN("bdCODPLAPADRAOREF").AsVariant());
 
     // Step 10: entries pass.
     FStatus->setPrimaryStatusLabel(wRotulo + " - Lançamentos de entrada, aguarde ...");
@@ -291,6 +293,18 @@ bool TExportacaoSpedDBMGR::ExportaEmpresa(TDAOFactory& prEmpresa, int& prQtdArqu
     // The CF-e SAT of the period (C800 or C860 families), outside segregation.
     if (wNormal) FBLOCO->GetBlocoC()->GetREGC800Modelo59(FCodEmpAtual, wAgr);
     FStatus->setPrimaryStatusProgress(5);
+    // Step 12: the telecom exits (models 21 and 22) consolidated: in the D695 form under profiles A
+    // and B when the parameters ask for it, in the D600 form under profile B otherwise (profile C
+    // never; profile A without the option writes them one by one).
+    if (wNormal && wAgr->GetPerfil() != 2) {
+      if (wAgr->GetRegD695()) {
+        wAgr->SetDaoD600(true);
+        FBLOCO->GetBlocoD()->GetREGD695(wAgr);
+      } else if (wAgr->GetPerfil() == 1) {
+        wAgr->SetDaoD600(false);
+        FBLOCO->GetBlocoD()->GetREGD600(wAgr);
+      }
+    }
 
     // Step 13: inventory and block H.
     if (Cancelado()) {
@@ -325,6 +339,7 @@ bool TExportacaoSpedDBMGR::ExportaEmpresa(TDAOFactory& prEmpresa, int& prQtdArqu
       FBLOCO->GetBlocoG()->GetREGG990();
       FStatus->setPrimaryStatusLabel(wRotulo + " - Exportando outras informações - bloco 1, aguarde ...");
       FBLOCO->GetBloco1()->Registros(wAgr, wConf);
+      ExportaBloco1900ExternalFile();
       FBLOCO->GetBloco1()->SetAberturaEncerramentoBloco1();
       FStatus->setPrimaryStatusProgress(9);
     }
@@ -477,6 +492,45 @@ void TExportacaoSpedDBMGR::ExportaBlocoCExternalFile(const Variant& prCodPlaPadr
   if (Validar()) GetInconsistenciasExternalFile();
 }
 
+void TExportacaoSpedDBMGR::ExportaBlocoDExternalFile(const Variant& prCodPlaPadraoRef) {
+  RodaProcedimento(" - Lançamentos de entrada e saída (D100...), aguarde ...", [&](TTextoSQL& w) {
+    w << "EXECUTE PROCEDURE SP_EXPORTA_BLOCOD(" << FCodEmpAtual << ", ";
+    w.Data(DataIni()) << ", ";
+    w.Data(DataFim()) << ", ";
+    if (prCodPlaPadraoRef.IsNull()) w << "NULL";
+    else w << prCodPlaPadraoRef.AsInteger();
+    w << ", ";
+    w.Literal(Validar() ? "True" : "False") << ", ";
+    w.Literal(FExternalFile->FNomeArquivo) << ")";
+  });
+  // A D100 opens block D with data (the first call of the run decides D001).
+  if (ExisteRegistroExecucao("D100")) FBLOCO->GetBlocoD()->GetREGD001(FBLOCO->GetDaoAgregadoSped(), 1);
+  SetSearchBlocoSP();
+  ExportaLinhasExecucao(FBLOCO->GetBlocoD()->GetListaBlocoD400());
+  SetDeleteTableExportacao();
+  if (Validar()) GetInconsistenciasExternalFile();
+}
+
+void TExportacaoSpedDBMGR::ExportaBloco1900ExternalFile() {
+  // Only when the company's parameters ask for the sub-assessments; the lines replace block 1's
+  // 1900 list and come after every other line of the block.
+  TOKA_INT_TSPEDICMSMGR* wConf = FBLOCO->GetConfExpSped();
+  TField* wExp1900 = wConf->IsEmpty() ? nullptr : wConf->FindField("BDEXP1900");
+  if (!wExp1900 || !wExp1900->AsBoolean()) return;
+  RodaProcedimento(" - Sub-apuração de ICMS (1900...), aguarde ...", [&](TTextoSQL& w) {
+    w << "EXECUTE PROCEDURE SP_EXPORTA_BLOCO1900(" << FCodEmpAtual << ", ";
+    w.Data(DataIni()) << ", ";
+    w.Data(DataFim()) << ", ";
+    w.Literal(Validar() ? "True" : "False") << ", ";
+    w.Literal(FExternalFile->FNomeArquivo) << ")";
+  });
+  SetSearchBlocoSP();
+  TStringListWriter& wLista = FBLOCO->GetBloco1()->GetListaBloco1900();
+  wLista.Clear();
+  ExportaLinhasExecucao(wLista);
+  SetDeleteTableExportacao();
+}
+
 void TExportacaoSpedDBMGR::ExportaBlocoEExternalFile(TStringListWriter& prLinhas) {
   RodaProcedimento(" - Apuração do IPI (E500...), aguarde ...", [&](TTextoSQL& w) {
     w << "EXECUTE PROCEDURE SP_EXPORTA_BLOCOE(" << FCodEmpAtual << ", ";
@@ -557,6 +611,7 @@ bool TExportacaoSpedDBMGR::ExisteRegistroExecucao(const char* prCondicao) {
   w << " AND ";
   if (std::string_view(prCondicao) == "B") w << "BDREG STARTING WITH 'B'";
   else if (std::string_view(prCondicao) == "C100") w << "(BDREG = 'C100' OR BDREG = 'C350')";
+  else if (std::string_view(prCondicao) == "D100") w << "BDREG = 'D100'";
   else throw Exception("Condição de abertura desconhecida.");
   wSQL->CommandText(w.Texto());
   return wSQL->FN("BDQTD").AsInteger() > 0;
@@ -673,9 +728,10 @@ void TExportacaoSpedDBMGR::ExportaLinhasExecucao(TStringListWriter& prLista, TLi
         wFatores.emplace(wSQL->FN("BDCODPROD").AsInteger(), wSQL->FN("BDCODFATCON").AsInteger());
       std::string wLinha = wSQL->FN("BDLINHA").AsString();
       if (Trim(wLinha).empty()) continue;
-      if (wTrocaParticipante && (wReg == "C100" || wReg == "E531") && !wSQL->FN("BDCODTER").IsNull()) {
-        // |C100|IND_OPER|IND_EMIT|COD_PART|...: the fourth field; |E531|COD_PART|...: the second.
-        const int wAntes = wReg == "C100" ? 3 : 1;
+      if (wTrocaParticipante && (wReg == "C100" || wReg == "E531" || wReg == "D100") &&
+          !wSQL->FN("BDCODTER").IsNull()) {
+        // |C100|IND_OPER|IND_EMIT|COD_PART|... (and D100): the fourth field; |E531|COD_PART|...: the second.
+        const int wAntes = wReg == "E531" ? 1 : 3;
         size_t a = 0;
         for (int i = 0; i < wAntes && a != std::string::npos; ++i) a = wLinha.find('|', a + 1);
         const size_t b = a == std::string::npos ? a : wLinha.find('|', a + 1);

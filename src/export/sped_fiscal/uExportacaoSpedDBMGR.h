@@ -99,6 +99,8 @@ private:
   // The arguments the block C procedures share, up to the segregation session and its comma:
   // company, period, referential plan, validate option, run, service documents, session.
   void ArgumentosBlocoC(TTextoSQL& w, const Variant& prCodPlaPadraoRef);
+  void ExportaBlocoDExternalFile(const Variant& prCodPlaPadraoRef);
+  void ExportaBloco1900ExternalFile();
   // Block E's procedure (the IPI part, E500 on) with the assessment-period index: its lines into
   // prLinhas, counted and with their codes collected.
   void ExportaBlocoEExternalFile(TStringListWriter& prLinhas);

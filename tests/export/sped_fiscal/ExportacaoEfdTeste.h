@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -151,6 +152,20 @@ protected:
     int n = 0;
     for (const auto& m : FMensagens) n += m.find(prTrecho) != std::string::npos;
     return n;
+  }
+  // The company's export parameters in force from prReferencia, participants by their code, with
+  // the columns prAjusta sets (a test's options).
+  void ParametrosCom(int prEmpresa, int prReferencia, const std::function<void(TOKA_INT_TSPEDICMSMGR&)>& prAjusta) {
+    TComponent wDono(nullptr);
+    auto* m = TOKA_INT_TSPEDICMSMGR::CreateMgr(&wDono, true);
+    m->CommandText("select * from OKA_INT_TSPEDICMS where 1 = 0");
+    m->Append();
+    m->SetCODEMP(prEmpresa);
+    m->SetCODIGO(m->GetChaveServidor(prEmpresa, 0));
+    m->SetREFERENCIA(prReferencia);
+    m->SetTIPOEXPCODPART(0);
+    prAjusta(*m);
+    m->Post();
   }
   // The books and the links stay whole.
   void Conferir() {
