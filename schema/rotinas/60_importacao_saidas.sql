@@ -8,8 +8,11 @@ SET TERM ^ ;
 
 -- Copies the staged rows of a session table into its table (the columns both have), for the
 -- consistent exits of the session (a staged row that edits an exit takes that exit's key, and the
--- exit's former rows are removed first), then empties the session's rows of the staged table.
-CREATE OR ALTER PROCEDURE SP_COPIA_SESSAO_SAIDA (PTABELA VARCHAR(63), PSESSAOTAB VARCHAR(63), PSESSAO INTEGER)
+-- exit's former rows are removed first), then empties the session's rows of the staged table; with
+-- PMANTEM 1 (a review without a screen) only the rows copied leave it, and the inconsistent ones stay
+-- staged for a later run, as the rows of the other imports do.
+CREATE OR ALTER PROCEDURE SP_COPIA_SESSAO_SAIDA (PTABELA VARCHAR(63), PSESSAOTAB VARCHAR(63), PSESSAO INTEGER,
+  PMANTEM SMALLINT = 0)
 AS
   DECLARE VARIABLE wColuna VARCHAR(63);
   DECLARE VARIABLE wColunas VARCHAR(8000) = '';
@@ -37,7 +40,12 @@ BEGIN
     || 'C.BDCHAVESESSAO)';
   IF (wColunas <> '') THEN
     EXECUTE STATEMENT 'INSERT INTO ' || PTABELA || ' (' || wColunas || ') SELECT ' || wOrigem || wDe;
-  EXECUTE STATEMENT 'DELETE FROM ' || PSESSAOTAB || ' WHERE BDSESSAO = ' || PSESSAO;
+  IF (COALESCE(PMANTEM, 0) = 1) THEN
+    EXECUTE STATEMENT 'DELETE FROM ' || PSESSAOTAB || ' S WHERE S.BDSESSAO = ' || PSESSAO
+      || ' AND COALESCE(S.BDINCONSISTENTE, 0) = 0 AND EXISTS (SELECT 1 FROM TMP_COMMIT_IMP_SAIDA C WHERE '
+      || 'C.BDSESSAO = S.BDSESSAO AND C.BDCODEMP = S.BDCODEMP AND C.BDCHAVESESSAO = S.BDCHAVE)';
+  ELSE
+    EXECUTE STATEMENT 'DELETE FROM ' || PSESSAOTAB || ' WHERE BDSESSAO = ' || PSESSAO;
 END^
 
 -- Commit of the staged exits of a session: the consistent
@@ -46,8 +54,9 @@ END^
 -- with their postings and values, apportionment lines, Simples Nacional rows, complements); then
 -- the staged rows of every table the registry marks as copied by the commit, and the exits
 -- themselves, are copied. The staged rows of the session leave their tables, so a second call
--- copies nothing.
-CREATE OR ALTER PROCEDURE SP_COMMIT_IMP_SAIDA (PSESSAO INTEGER, PSESSAOTER INTEGER, PSESSAOPRO INTEGER)
+-- copies nothing; with PMANTEM 1 the inconsistent exits stay staged with their rows.
+CREATE OR ALTER PROCEDURE SP_COMMIT_IMP_SAIDA (PSESSAO INTEGER, PSESSAOTER INTEGER, PSESSAOPRO INTEGER,
+  PMANTEM SMALLINT = 0)
 AS
   DECLARE VARIABLE wTabela VARCHAR(63);
   DECLARE VARIABLE wSessaoTab VARCHAR(63);
@@ -72,9 +81,9 @@ BEGIN
     IF (COALESCE(wProc, '') <> '') THEN
       EXECUTE STATEMENT 'EXECUTE PROCEDURE ' || wProc || '(' || PSESSAO || ')';
     ELSE
-      EXECUTE PROCEDURE SP_COPIA_SESSAO_SAIDA(:wTabela, :wSessaoTab, :PSESSAO);
+      EXECUTE PROCEDURE SP_COPIA_SESSAO_SAIDA(:wTabela, :wSessaoTab, :PSESSAO, :PMANTEM);
   END
-  EXECUTE PROCEDURE SP_COPIA_SESSAO_SAIDA('OKA_EMP_TMOVSAI', 'TMP_OKA_EMP_TMOVSAI_TEMP', :PSESSAO);
+  EXECUTE PROCEDURE SP_COPIA_SESSAO_SAIDA('OKA_EMP_TMOVSAI', 'TMP_OKA_EMP_TMOVSAI_TEMP', :PSESSAO, :PMANTEM);
 END^
 
 SET TERM ; ^

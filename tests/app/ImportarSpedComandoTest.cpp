@@ -138,5 +138,40 @@ TEST_F(ImportarSpedComando, AFileIsStoredOnceForItsCompanyAndALineOutOfPlaceIsRe
   EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVENT"), 2);
 }
 
+// An exit whose discount cannot be shared (document total 0) is held inconsistent by the review: a run
+// without a screen stores the other documents and keeps the exit staged (the session's rows live as long
+// as the connection), told on one line, as it does with entries; a second run and another company's run
+// store nothing of it.
+TEST_F(ImportarSpedComando, AnInconsistentExitIsHeldAndToldAndTheOthersAreStored) {
+  std::string s;
+  ASSERT_EQ(Escrita("empresa criar --codigo 1 --nome Demo --cnpj 11222333000181 --uf SP --municipio 3550308", s), 0) << s;
+  ASSERT_EQ(Escrita("empresa criar --codigo 2 --nome Outra --cnpj 11444777000161 --uf SP --municipio 3550308", s), 0) << s;
+  auto Arquivo = [&](const std::string& prNome, const std::string& prCNPJ) {
+    return Grava(prNome, ArquivoSped(prCNPJ, {"|C100|1|0|F1|55|00|1|30|35240311222333000181550010000000301000000030|"
+                                              "08032024|08032024|0|0|5,00|0|0|9|0|0|0|0|0|0|0|0|0|0|0|0|",
+                                              "|C190|000|5102|0|40,00|0|0|0|0|0|0||"}));
+  };
+  const std::vector<std::string> wEsperadas = {"C190|18|300", "E|1102000|120", "S|5102000|300"};
+  const std::string wArq = Arquivo("empresa1.txt", "11222333000181");
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    EXPECT_EQ(Escrita("importar sped --empresa 1 " + EmAspasSped(wArq), s), 0) << s;
+    EXPECT_NE(s.find(wRun == 1 ? "documentos importados: 2; " : "documentos importados: 0; "), std::string::npos) << s;
+    EXPECT_NE(s.find("Documento 30 com desconto e valor total zero"), std::string::npos) << s;
+    EXPECT_NE(s.find("Lançamentos de saída: 1 documento(s) inconsistente(s) mantido(s) na importação."),
+              std::string::npos)
+        << s;
+    EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVSAI where BDNUMDOCINI = 30"), 0);
+    EXPECT_EQ(Linhas(1), wEsperadas) << s;
+    ConfereLivros();
+  }
+  EXPECT_EQ(Escrita("importar sped --empresa 2 " + EmAspasSped(Arquivo("empresa2.txt", "11444777000161")), s), 0) << s;
+  EXPECT_NE(s.find("documentos importados: 2; "), std::string::npos) << s;
+  EXPECT_NE(s.find("1 documento(s) inconsistente(s) mantido(s) na importação."), std::string::npos) << s;
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVSAI where BDNUMDOCINI = 30"), 0);
+  EXPECT_EQ(Linhas(2), wEsperadas) << s;
+  EXPECT_EQ(Linhas(1), wEsperadas);
+  ConfereLivros();
+}
+
 }  // namespace ImportarSpedComandoTest_
 }  // namespace escrita

@@ -370,4 +370,51 @@ TEST_F(ImportacaoSpedItens, FindingsOfALateExitNameItByTheKeyItsRowsCarry) {
   ConfereLivros();
 }
 
+// An exit the review holds inconsistent (total 0 with a discount) stays staged with its item line after a
+// run without a screen, on the run's connection, as entries stay in memory; the consistent exit is
+// stored. A second run of the file stores nothing twice and holds the exit again in its own session;
+// another company's run holds its own and leaves the first company's staged rows alone.
+TEST_F(ImportacaoSpedItens, AnInconsistentExitStaysStagedWithItsItemAfterARunWithoutScreen) {
+  TPackagesUtil::RemoveTela(cTelaSped);
+  auto Arquivo = [&](const std::string& prCNPJ) {
+    return Grava({"|0000|017|0|01032024|31032024|EMPRESA TESTE|" + prCNPJ + "||SP|123|3550308||A|1|", "|0001|0|",
+                  "|0150|F1|FORNECEDOR CADASTRADO|1058|11222333000181||111|3550308||RUA A|1||CENTRO|", "|0990|3|",
+                  "|C001|0|", C100("1", "0", "30", Chave(30), "120,00", "120,00", "0"),
+                  C190("000", "5102", "18,00", "120,00", "120,00", "21,60"),
+                  C100("1", "0", "31", Chave(31), "0", "0", "5,00"), C190("000", "5102", "0", "40,00", "0", "0"),
+                  "|C990|6|", "|9999|11|"});
+  };
+  // The staged exits of a company: number, inconsistent mark, item lines, staged exits of the company.
+  auto Encenadas = [&](int prEmp) {
+    return Linhas("SELECT CAST(H.BDNUMDOCINI AS INTEGER), H.BDINCONSISTENTE, (SELECT COUNT(*) FROM "
+                  "TMP_OKA_EMP_TMOVSAIITENS_TEMP I WHERE I.BDSESSAO = H.BDSESSAO AND I.BDCODEMP = H.BDCODEMP AND "
+                  "I.BDCHAVE = H.BDCHAVE), COUNT(*) OVER () FROM TMP_OKA_EMP_TMOVSAI_TEMP H WHERE H.BDCODEMP = " +
+                  std::to_string(prEmp) + " ORDER BY H.BDSESSAO");
+  };
+  TComponent wDono(nullptr);
+  auto Executa = [&](int prEmp, const std::string& prArq) {
+    TImportacaoSpedSemTela w(prEmp, prArq, TfrStatusProcesso::createStatusProcess(&wDono, tspSingleProgressCancel));
+    const TResultadoSpedSemTela r = w.Executa();
+    EXPECT_FALSE(r.FCancelada);
+    return r.FRetidas;
+  };
+  const std::string wRetida = "Lançamentos de saída: 1 documento(s) inconsistente(s) mantido(s) na importação.";
+  const std::string wArq = Arquivo("12345678000195");
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    EXPECT_EQ(Executa(1, wArq), std::vector<std::string>{wRetida});
+    EXPECT_EQ(Itens("OKA_EMP_TMOVSAI", "OKA_EMP_TMOVSAIITENS", 1), std::vector<std::string>{"30|5102000|120|0|null"});
+    EXPECT_EQ(Notas(1), std::vector<std::string>{"S|30|0"});
+    std::vector<std::string> wEsperadas;
+    for (int k = 0; k < wRun; ++k) wEsperadas.push_back("31|1|1|" + std::to_string(wRun));
+    EXPECT_EQ(Encenadas(1), wEsperadas);
+    ConfereLivros();
+  }
+  EXPECT_EQ(Executa(4, Arquivo("98765432000198")), std::vector<std::string>{wRetida});
+  EXPECT_EQ(Notas(4), std::vector<std::string>{"S|30|0"});
+  EXPECT_EQ(Encenadas(4), std::vector<std::string>{"31|1|1|1"});
+  EXPECT_EQ(Encenadas(1), (std::vector<std::string>{"31|1|1|2", "31|1|1|2"}));
+  EXPECT_EQ(Notas(1), std::vector<std::string>{"S|30|0"});
+  ConfereLivros();
+}
+
 }  // namespace ImportacaoSpedItensTest_

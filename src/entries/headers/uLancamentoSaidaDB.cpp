@@ -322,8 +322,10 @@ std::vector<std::string> TLancamentoSaidaMGR::GetScriptGravacao() {
   const std::string S = std::to_string(GetSessaoImp());
   const std::string wSessaoTer = std::to_string(GetSessaoTable("TTERCEIROMGR"));
   std::vector<std::string> wScript;
+  // A review without a screen leaves the inconsistent exits staged, with their rows, for a later run.
   wScript.push_back("EXECUTE PROCEDURE SP_COMMIT_IMP_SAIDA(" + S + ", " + wSessaoTer + ", " +
-                    std::to_string(GetSessaoTable("TCADPRO_VINCMGR")) + ")");
+                    std::to_string(GetSessaoTable("TCADPRO_VINCMGR")) + ", " +
+                    (GetMantemInconsistentesNaSessao() ? "1" : "0") + ")");
   const int wEmpSessao = static_cast<int>(
       saida::Inteiro(C, "select first 1 BDCODEMP from TMP_OKA_EMP_TMOVSAI_TEMP where BDSESSAO = " + S));
   // Each books the staged postings go to (each company's own, an SCP company's) gets its blocks of
