@@ -761,24 +761,47 @@ TEST_F(XMLImportCTe, TheStatePlanWritesTheD195AndD197OfEntriesAndExits) {
   }
   Importa(2, {wSaida(cOutra, 71)});
   ConfereLivros();
-  // An action that generates its own observation: the exit is stored without a D195 left without
-  // observation, and the document tells it.
+  // An action that generates its own observation: at the confirmation the observation of the line's
+  // CFOP reaches the registry once and the D195 of the entry and of the exit (through the session,
+  // across a flush) name it by its registry code; a second run reuses it.
   SQL("UPDATE TEMPRESAS SET BDCODPLACATSP = " + std::to_string(wPlanoCAT(true)) + " WHERE BDCODEMP = 2");
-  TXMLImportCTe* i = Importa(2, {wSaida(cOutra, 73)}, 1);
-  EXPECT_TRUE(Tem(Mensagens(i), "o D195/D197 do documento não foi lançado"));
+  TCTe wEnt2;
+  wEnt2.Dest = cOutra;
+  wEnt2.Numero = 74;
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    TXMLImportCTe* i = Importa(2, {Documento(wEnt2), wSaida(cOutra, 73)}, 1);
+    EXPECT_FALSE(Tem(Mensagens(i), "o D195/D197 do documento não foi lançado")) << wRun;
+    EXPECT_EQ(Conta("TMP_OKA_EMP_TD195SAI_TEMP"), 0) << wRun;
+    ConfereLivros();
+  }
   EXPECT_EQ(Conta("OKA_EMP_TMOVSAI where BDCODEMP = 2"), 2);
-  ConfereLivros();
   auto& c = FBanco.Conexao();
+  auto Geradas = [&](const char* prCab, const char* prObs) {
+    return LinhasCTe(c, std::string("select h.BDCODEMP, h.BDNUMDOCINI, r.BDCODEXP, r.BDNOMEOBS from ") + prObs +
+                            " o join " + prCab + " h on h.BDCODEMP = o.BDCODEMP and h.BDCHAVE = o.BDCHAVE join "
+                            "OKA_BASE_TOBSERVACAO r on r.BDCODOBS = o.BDCODOBS where o.BDCODEMP = 2 order by 1, 2");
+  };
+  EXPECT_EQ(Geradas("OKA_EMP_TMOVENT", "OKA_EMP_TD195ENT"),
+            (std::vector<std::string>{"2|74|CT2353|Observação para CFOP 2353"}));
+  EXPECT_EQ(Geradas("OKA_EMP_TMOVSAI", "OKA_EMP_TD195SAI"),
+            (std::vector<std::string>{"2|73|CT5353|Observação para CFOP 5353"}));
+  EXPECT_EQ(LinhasCTe(c, "select BDCODEXP, count(*) from OKA_BASE_TOBSERVACAO where BDCODEXP starting with 'CT' "
+                         "group by 1 order by 1"),
+            (std::vector<std::string>{"CT2353|1", "CT5353|1"}));
   auto Linhas = [&](const char* prCab, const char* prObs, const char* prAju) {
     return LinhasCTe(c, std::string("select h.BDCODEMP, h.BDNUMDOCINI, o.BDCODOBS, j.BDCODAJU, cast(j.BDVLRICMS as "
                                     "numeric(15, 2)) from ") + prObs + " o join " + prCab + " h on h.BDCODEMP = o.BDCODEMP "
                                     "and h.BDCHAVE = o.BDCHAVE left join " + prAju + " j on j.BDCODEMP = o.BDCODEMP and "
                                     "j.BDCHAVE = o.BDCHAVE and j.BDORDEMOBS = o.BDORDEMOBS order by 1, 2");
   };
+  auto Codigo = [&c](const char* prExp) {
+    return c.ValorSQL(std::string("select BDCODOBS from OKA_BASE_TOBSERVACAO where BDCODEXP = '") + prExp + "'")
+        .AsStringDef();
+  };
   EXPECT_EQ(Linhas("OKA_EMP_TMOVENT", "OKA_EMP_TD195ENT", "OKA_EMP_TD197ENT"),
-            (std::vector<std::string>{"1|70|901|501|150"}));
+            (std::vector<std::string>{"1|70|901|501|150", "2|74|" + Codigo("CT2353") + "|501|150"}));
   EXPECT_EQ(Linhas("OKA_EMP_TMOVSAI", "OKA_EMP_TD195SAI", "OKA_EMP_TD197SAI"),
-            (std::vector<std::string>{"1|71|901|501|150", "1|72|901|501|150"}));
+            (std::vector<std::string>{"1|71|901|501|150", "1|72|901|501|150", "2|73|" + Codigo("CT5353") + "|501|150"}));
 }
 
 // A Simples Nacional company: the exits' base rows are written in the session and reach the stored
