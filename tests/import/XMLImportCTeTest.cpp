@@ -718,7 +718,7 @@ TEST_F(XMLImportCTe, TheStatePlanWritesTheD195AndD197OfEntriesAndExits) {
   SQL("INSERT INTO OKA_BASE_TTABCODAJU (BDCODAJU, BDCODAJUPAD, BDDESCAJU) VALUES (501, 'SP10090718', 'Ajuste')");
   // A plan with one action: the registered observation 901, or with prGera the plan's own; the
   // adjustment 501.
-  auto wPlanoCAT = [&](bool prGera) {
+  auto wPlanoCAT = [&](bool prGera, int prCodObsSaidas = 0) {
     auto* p = TOKA_BASE_TPLANOCATSPMGR::CreateMgr(FDono.get(), true);
     TTextoSQL w("select * from ");
     w.Identificador(p->TabelaPlano()) << " where 1 = 0";
@@ -745,7 +745,21 @@ TEST_F(XMLImportCTe, TheStatePlanWritesTheD195AndD197OfEntriesAndExits) {
     a->FieldByName("BDCODAJUC197").SetAsInteger(501);
     a->FieldByName("BDSUMPROD").SetAsString("TRUE");
     a->FieldByName("BDTIPCALC").SetAsInteger(0);
+    // prCodObsSaidas: the action is the entries' and a second one names that registered
+    // observation for the exits.
+    if (prCodObsSaidas > 0) a->SetMOVIMENTO(1);
     a->Post();
+    if (prCodObsSaidas > 0) {
+      a->Append();
+      a->SetCODPLACAT(wPlano);
+      a->SetCHAVE(a->GetChaveServidor(wPlano, 0, 1));
+      a->SetMOVIMENTO(2);
+      a->FieldByName("BDCODOBSC195").SetAsInteger(prCodObsSaidas);
+      a->FieldByName("BDCODAJUC197").SetAsInteger(501);
+      a->FieldByName("BDSUMPROD").SetAsString("TRUE");
+      a->FieldByName("BDTIPCALC").SetAsInteger(0);
+      a->Post();
+    }
     return wPlano;
   };
   const int wPlano = wPlanoCAT(false);
@@ -788,6 +802,24 @@ TEST_F(XMLImportCTe, TheStatePlanWritesTheD195AndD197OfEntriesAndExits) {
   EXPECT_EQ(LinhasCTe(c, "select BDCODEXP, count(*) from OKA_BASE_TOBSERVACAO where BDCODEXP starting with 'CT' "
                          "group by 1 order by 1"),
             (std::vector<std::string>{"CT2353|1", "CT5353|1"}));
+  // A registered observation whose code equals the run's first provisional one keeps its code on
+  // the exit while the entry's generated one takes its registry code.
+  SQL("UPDATE OR INSERT INTO OKA_BASE_TOBSERVACAO (BDCODOBS, BDNOMEOBS, BDTIPOOBS) VALUES (1, 'Registrada', 0) "
+      "MATCHING (BDCODOBS)");
+  SQL("UPDATE TEMPRESAS SET BDCODPLACATSP = " + std::to_string(wPlanoCAT(true, 1)) + " WHERE BDCODEMP = 2");
+  TCTe wEnt3 = wEnt2;
+  wEnt3.Numero = 75;
+  Importa(2, {Documento(wEnt3), wSaida(cOutra, 76)}, 1);
+  ConfereLivros();
+  auto Codigos = [&](const char* prCab, const char* prObs, int prNumero) {
+    return LinhasCTe(c, std::string("select o.BDCODOBS from ") + prObs + " o join " + prCab +
+                            " h on h.BDCODEMP = o.BDCODEMP and h.BDCHAVE = o.BDCHAVE where o.BDCODEMP = 2 and "
+                            "h.BDNUMDOCINI = '" + std::to_string(prNumero) + "'");
+  };
+  EXPECT_EQ(Codigos("OKA_EMP_TMOVSAI", "OKA_EMP_TD195SAI", 76), (std::vector<std::string>{"1"}));
+  EXPECT_EQ(Codigos("OKA_EMP_TMOVENT", "OKA_EMP_TD195ENT", 75),
+            (std::vector<std::string>{c.ValorSQL("select BDCODOBS from OKA_BASE_TOBSERVACAO where BDCODEXP = 'CT2353'")
+                                          .AsStringDef()}));
   auto Linhas = [&](const char* prCab, const char* prObs, const char* prAju) {
     return LinhasCTe(c, std::string("select h.BDCODEMP, h.BDNUMDOCINI, o.BDCODOBS, j.BDCODAJU, cast(j.BDVLRICMS as "
                                     "numeric(15, 2)) from ") + prObs + " o join " + prCab + " h on h.BDCODEMP = o.BDCODEMP "
@@ -799,9 +831,11 @@ TEST_F(XMLImportCTe, TheStatePlanWritesTheD195AndD197OfEntriesAndExits) {
         .AsStringDef();
   };
   EXPECT_EQ(Linhas("OKA_EMP_TMOVENT", "OKA_EMP_TD195ENT", "OKA_EMP_TD197ENT"),
-            (std::vector<std::string>{"1|70|901|501|150", "2|74|" + Codigo("CT2353") + "|501|150"}));
+            (std::vector<std::string>{"1|70|901|501|150", "2|74|" + Codigo("CT2353") + "|501|150",
+                                      "2|75|" + Codigo("CT2353") + "|501|150"}));
   EXPECT_EQ(Linhas("OKA_EMP_TMOVSAI", "OKA_EMP_TD195SAI", "OKA_EMP_TD197SAI"),
-            (std::vector<std::string>{"1|71|901|501|150", "1|72|901|501|150", "2|73|" + Codigo("CT5353") + "|501|150"}));
+            (std::vector<std::string>{"1|71|901|501|150", "1|72|901|501|150", "2|73|" + Codigo("CT5353") + "|501|150",
+                                      "2|76|1|501|150"}));
 }
 
 // A Simples Nacional company: the exits' base rows are written in the session and reach the stored
