@@ -335,6 +335,10 @@ void TImportacaoD195Padrao::LancaNovoRegistro(bool) {
     if (wItens) wItens->SetRecNo(wItem);
     P->SetRecNo(wLinha);
     c.SetDAOD197(O.GetDAOOutrasObrigacoesTributaveis());
+    // The plans' flags of this line: left as they are they tell the line the product-line writer
+    // matched last.
+    if (FDAOAcoesTroca)
+      FDAOAcoesTroca->FiltraPlanosLinha([this](TParametroFiltroTroca& p) { PreencheParametroFiltroTroca(p); });
     if (!ExisteTroca()) continue;
     if (wSped && !wExcluiu) {
       ExcluiObservacoesArquivo(wEmp, wChave);

@@ -222,8 +222,10 @@ void TUtilImportacao_CTe_Treeview::GetAposInconsistencia() {
 
 void TUtilImportacao_CTe_Treeview::GetAposChaveServidor() {
   TUtilImportacao_Padrao_YK_Treeview::GetAposChaveServidor();
-  if (TXMLImportCTe* i = ImportadorCTeDaFachada(FImportacaoPadrao))
+  if (TXMLImportCTe* i = ImportadorCTeDaFachada(FImportacaoPadrao)) {
     i->ReChaveiaParticipantesSaidas(PesquisaDAONodo(nodo::cParticipantes));
+    i->GravaObservacoesGeradas();
+  }
 }
 
 void TUtilImportacao_CTe_Treeview::GetAntesFinalizarProcesso() {

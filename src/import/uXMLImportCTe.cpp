@@ -10,6 +10,7 @@
 #include "core/uOKA_BASE_TVINCMODESPDBMGR.h"
 #include "core/uTERCEIROMGR.h"
 #include "entries/headers/NaturezaOperacao.h"
+#include "entries/headers/Observacao.h"
 #include "entries/headers/uLancamentoEntradaDB.h"
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "entries/items/uLancamentoItemEntradaDB.h"
@@ -105,6 +106,7 @@ void TXMLImportCTe::LiberaDAO() {
   ImportacaoAntecipacaoImpostoPR = nullptr;
   D195EntDAO = nullptr;
   D195SaiDAO = nullptr;
+  ObservacaoDAO = nullptr;
   MovParEntDAO = nullptr;
   MovParSaiDAO = nullptr;
   DeducaoEntDAO = DeducaoSaiDAO = nullptr;

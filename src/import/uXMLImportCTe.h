@@ -74,6 +74,7 @@ class TImportacaoMovIBSCBSSai;
 class TDAOFactory;
 class TOKA_EMP_TD195ENTMGR;
 class TOKA_EMP_TD195SAIMGR;
+class TObservacaoMGR;
 class TMovParEntMGR;
 class TMovParSaiMGR;
 class TImportacaoDeducaoPadrao;
@@ -168,6 +169,9 @@ public:
   void SetDadosFinais();
   // The session's exits of participants new in the run take the keys the review gave them.
   void ReChaveiaParticipantesSaidas(TDAOFactory* prParticipantes);
+  // At the confirmation: the observations the plans generated go to the registry and the D195 rows
+  // of both sides that name them take their registry codes.
+  void GravaObservacoesGeradas();
 
   // ---- One document --------------------------------------------------------------------------
   void ExtraiDados();
@@ -270,6 +274,7 @@ public:
   // both sides and their writers.
   TOKA_EMP_TD195ENTMGR* D195EntDAO = nullptr;
   TOKA_EMP_TD195SAIMGR* D195SaiDAO = nullptr;
+  TObservacaoMGR* ObservacaoDAO = nullptr;
   TMovParEntMGR* MovParEntDAO = nullptr;
   TMovParSaiMGR* MovParSaiDAO = nullptr;
   TOKA_EMP_TMOVDEDPADRAOMGR* DeducaoEntDAO = nullptr;
@@ -334,6 +339,8 @@ private:
   // A D195 row the state plans left without observation (an action that generates its own, which
   // this import does not register) goes with its D197 rows, and the document tells it.
   void DescartaD195SemObservacao(TDAOFactory* prD195, int prChave);
+  // Marks the document's D195 rows that name an observation the plan generated in this run.
+  void MarcaObservacoesGeradas(TDAOFactory* prD195, int prChave);
   // Records a carried NF-e (masked key) of the current exit for the cargo fetch.
   void AdicionaChaveCarga(const std::string& prChaveNFe, int prOrdemD160, int prSessao);
   std::string GetEspecieTabela(const std::string& prModelo);

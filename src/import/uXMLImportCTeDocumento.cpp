@@ -558,6 +558,7 @@ void TXMLImportCTe::SetDadosItem(TImportacaoItemLancamentoEntSai* prItem, int pr
   SetDadosItem_IBS_CBS(prItem, FIBSCBS);
   prItem->SetRegistro(true, true, false, false);
   DescartaD195SemObservacao(prEntrada ? static_cast<TDAOFactory*>(D195EntDAO) : D195SaiDAO, prChave);
+  MarcaObservacoesGeradas(prEntrada ? static_cast<TDAOFactory*>(D195EntDAO) : D195SaiDAO, prChave);
   if (prEntrada) {
     Currency wBase, wAliq, wICMS;
     if (const TXMLX_Node* wICMSG = PesquisaNodeDoc(FNodeCTe_imp, "ICMS"))

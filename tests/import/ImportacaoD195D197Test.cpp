@@ -97,7 +97,8 @@ protected:
 
   // The exchange plan: for the lines of series 1 an observation of the transport documents (D195)
   // with the goods one (C195) that marks the plan as carrying observation data.
-  void PlanoObservacao() {
+  // prAliquota: only the lines of that ICMS rate.
+  void PlanoObservacao(const char* prAliquota = nullptr) {
     auto* m = TOKA_BASE_TPLANOACOESTROCAMGR::CreateMgr(FDono.get(), true, false);
     m->CommandText("select * from OKA_BASE_TPLANOACOESTROCA where 1 = 0");
     m->Append();
@@ -107,6 +108,7 @@ protected:
     m->SetSERIE("1");
     m->FieldByName("BDCODOBSC195").SetAsVariant(Variant("902"));
     m->FieldByName("BDCODOBSD195").SetAsVariant(Variant("901"));
+    if (prAliquota) m->SetALIQICMSFIL(M(prAliquota));
     m->AtualizaQtdFiltro();
     m->Post();
   }
@@ -396,6 +398,34 @@ TEST_F(ImportacaoD195D197, PlansObservationWithOneAdjustmentPerRate) {
   EXPECT_EQ(Observacoes(1, 500), (std::vector<std::string>{"1|902|103|-"}));
   EXPECT_EQ(Ajustes(1, 500), (std::vector<std::string>{"1|1|-|-|-|-|1|-"}));
   FimExecucao();
+}
+
+// A plan that fits only the lines of rate 12: whichever line the product-line writer matched last,
+// only the fitting lines get an adjustment (the two of rate 12 summed into one) and a document whose
+// last line does not fit still gets its observation. Two documents of each order, a second run and
+// another company.
+TEST_F(ImportacaoD195D197, OnlyTheLinesThePlanFitsGetAnAdjustment) {
+  PlanoObservacao("12");
+  const std::vector<TLinhaD195> wUltimaCabe{{"100", "12", "12", "A"}, {"50", "7", "3.5", "B"}, {"10", "12", "1.2", "C"}};
+  const std::vector<TLinhaD195> wUltimaNaoCabe{{"50", "7", "3.5", "A"}, {"100", "12", "12", "B"}, {"10", "7", "0.7", "C"}};
+  for (int wRun = 1; wRun <= 2; ++wRun)
+    for (int wEmp : {1, 2}) {
+      SCOPED_TRACE("run " + std::to_string(wRun) + " company " + std::to_string(wEmp));
+      NovaExecucao(wEmp);
+      const int wNumero = 600 + 10 * wRun;
+      for (const auto& [wDoc, wLinhas] : {std::pair{wNumero, wUltimaCabe}, std::pair{wNumero + 1, wUltimaNaoCabe}}) {
+        const int k = Documento(wEmp, wDoc, wLinhas);
+        ASSERT_TRUE(H->SearchKey("BDCODEMP;BDCHAVE", {Variant(wEmp), Variant(k)}));
+        ASSERT_TRUE(I->SearchKey("BDCODEMP;BDCHAVE", {Variant(wEmp), Variant(k)}));
+        FD195->LancaNovoRegistro(false);
+      }
+      Confirma();
+      EXPECT_EQ(Observacoes(wEmp, wNumero), (std::vector<std::string>{"1|901|144|-"}));
+      EXPECT_EQ(Ajustes(wEmp, wNumero), (std::vector<std::string>{"1|1|-|-|110|12|13,2|-"}));
+      EXPECT_EQ(Observacoes(wEmp, wNumero + 1), (std::vector<std::string>{"1|901|144|-"}));
+      EXPECT_EQ(Ajustes(wEmp, wNumero + 1), (std::vector<std::string>{"1|1|-|-|100|12|12|-"}));
+      FimExecucao();
+    }
 }
 
 // A bulk exits session: the file's observation with four adjustments, two of one rate and code,

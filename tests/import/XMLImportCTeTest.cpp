@@ -718,7 +718,7 @@ TEST_F(XMLImportCTe, TheStatePlanWritesTheD195AndD197OfEntriesAndExits) {
   SQL("INSERT INTO OKA_BASE_TTABCODAJU (BDCODAJU, BDCODAJUPAD, BDDESCAJU) VALUES (501, 'SP10090718', 'Ajuste')");
   // A plan with one action: the registered observation 901, or with prGera the plan's own; the
   // adjustment 501.
-  auto wPlanoCAT = [&](bool prGera) {
+  auto wPlanoCAT = [&](bool prGera, int prCodObsSaidas = 0) {
     auto* p = TOKA_BASE_TPLANOCATSPMGR::CreateMgr(FDono.get(), true);
     TTextoSQL w("select * from ");
     w.Identificador(p->TabelaPlano()) << " where 1 = 0";
@@ -745,7 +745,21 @@ TEST_F(XMLImportCTe, TheStatePlanWritesTheD195AndD197OfEntriesAndExits) {
     a->FieldByName("BDCODAJUC197").SetAsInteger(501);
     a->FieldByName("BDSUMPROD").SetAsString("TRUE");
     a->FieldByName("BDTIPCALC").SetAsInteger(0);
+    // prCodObsSaidas: the action is the entries' and a second one names that registered
+    // observation for the exits.
+    if (prCodObsSaidas > 0) a->SetMOVIMENTO(1);
     a->Post();
+    if (prCodObsSaidas > 0) {
+      a->Append();
+      a->SetCODPLACAT(wPlano);
+      a->SetCHAVE(a->GetChaveServidor(wPlano, 0, 1));
+      a->SetMOVIMENTO(2);
+      a->FieldByName("BDCODOBSC195").SetAsInteger(prCodObsSaidas);
+      a->FieldByName("BDCODAJUC197").SetAsInteger(501);
+      a->FieldByName("BDSUMPROD").SetAsString("TRUE");
+      a->FieldByName("BDTIPCALC").SetAsInteger(0);
+      a->Post();
+    }
     return wPlano;
   };
   const int wPlano = wPlanoCAT(false);
@@ -761,24 +775,67 @@ TEST_F(XMLImportCTe, TheStatePlanWritesTheD195AndD197OfEntriesAndExits) {
   }
   Importa(2, {wSaida(cOutra, 71)});
   ConfereLivros();
-  // An action that generates its own observation: the exit is stored without a D195 left without
-  // observation, and the document tells it.
+  // An action that generates its own observation: at the confirmation the observation of the line's
+  // CFOP reaches the registry once and the D195 of the entry and of the exit (through the session,
+  // across a flush) name it by its registry code; a second run reuses it.
   SQL("UPDATE TEMPRESAS SET BDCODPLACATSP = " + std::to_string(wPlanoCAT(true)) + " WHERE BDCODEMP = 2");
-  TXMLImportCTe* i = Importa(2, {wSaida(cOutra, 73)}, 1);
-  EXPECT_TRUE(Tem(Mensagens(i), "o D195/D197 do documento não foi lançado"));
+  TCTe wEnt2;
+  wEnt2.Dest = cOutra;
+  wEnt2.Numero = 74;
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    TXMLImportCTe* i = Importa(2, {Documento(wEnt2), wSaida(cOutra, 73)}, 1);
+    EXPECT_FALSE(Tem(Mensagens(i), "o D195/D197 do documento não foi lançado")) << wRun;
+    EXPECT_EQ(Conta("TMP_OKA_EMP_TD195SAI_TEMP"), 0) << wRun;
+    ConfereLivros();
+  }
   EXPECT_EQ(Conta("OKA_EMP_TMOVSAI where BDCODEMP = 2"), 2);
-  ConfereLivros();
   auto& c = FBanco.Conexao();
+  auto Geradas = [&](const char* prCab, const char* prObs) {
+    return LinhasCTe(c, std::string("select h.BDCODEMP, h.BDNUMDOCINI, r.BDCODEXP, r.BDNOMEOBS from ") + prObs +
+                            " o join " + prCab + " h on h.BDCODEMP = o.BDCODEMP and h.BDCHAVE = o.BDCHAVE join "
+                            "OKA_BASE_TOBSERVACAO r on r.BDCODOBS = o.BDCODOBS where o.BDCODEMP = 2 order by 1, 2");
+  };
+  EXPECT_EQ(Geradas("OKA_EMP_TMOVENT", "OKA_EMP_TD195ENT"),
+            (std::vector<std::string>{"2|74|CT2353|Observação para CFOP 2353"}));
+  EXPECT_EQ(Geradas("OKA_EMP_TMOVSAI", "OKA_EMP_TD195SAI"),
+            (std::vector<std::string>{"2|73|CT5353|Observação para CFOP 5353"}));
+  EXPECT_EQ(LinhasCTe(c, "select BDCODEXP, count(*) from OKA_BASE_TOBSERVACAO where BDCODEXP starting with 'CT' "
+                         "group by 1 order by 1"),
+            (std::vector<std::string>{"CT2353|1", "CT5353|1"}));
+  // A registered observation whose code equals the run's first provisional one keeps its code on
+  // the exit while the entry's generated one takes its registry code.
+  SQL("UPDATE OR INSERT INTO OKA_BASE_TOBSERVACAO (BDCODOBS, BDNOMEOBS, BDTIPOOBS) VALUES (1, 'Registrada', 0) "
+      "MATCHING (BDCODOBS)");
+  SQL("UPDATE TEMPRESAS SET BDCODPLACATSP = " + std::to_string(wPlanoCAT(true, 1)) + " WHERE BDCODEMP = 2");
+  TCTe wEnt3 = wEnt2;
+  wEnt3.Numero = 75;
+  Importa(2, {Documento(wEnt3), wSaida(cOutra, 76)}, 1);
+  ConfereLivros();
+  auto Codigos = [&](const char* prCab, const char* prObs, int prNumero) {
+    return LinhasCTe(c, std::string("select o.BDCODOBS from ") + prObs + " o join " + prCab +
+                            " h on h.BDCODEMP = o.BDCODEMP and h.BDCHAVE = o.BDCHAVE where o.BDCODEMP = 2 and "
+                            "h.BDNUMDOCINI = '" + std::to_string(prNumero) + "'");
+  };
+  EXPECT_EQ(Codigos("OKA_EMP_TMOVSAI", "OKA_EMP_TD195SAI", 76), (std::vector<std::string>{"1"}));
+  EXPECT_EQ(Codigos("OKA_EMP_TMOVENT", "OKA_EMP_TD195ENT", 75),
+            (std::vector<std::string>{c.ValorSQL("select BDCODOBS from OKA_BASE_TOBSERVACAO where BDCODEXP = 'CT2353'")
+                                          .AsStringDef()}));
   auto Linhas = [&](const char* prCab, const char* prObs, const char* prAju) {
     return LinhasCTe(c, std::string("select h.BDCODEMP, h.BDNUMDOCINI, o.BDCODOBS, j.BDCODAJU, cast(j.BDVLRICMS as "
                                     "numeric(15, 2)) from ") + prObs + " o join " + prCab + " h on h.BDCODEMP = o.BDCODEMP "
                                     "and h.BDCHAVE = o.BDCHAVE left join " + prAju + " j on j.BDCODEMP = o.BDCODEMP and "
                                     "j.BDCHAVE = o.BDCHAVE and j.BDORDEMOBS = o.BDORDEMOBS order by 1, 2");
   };
+  auto Codigo = [&c](const char* prExp) {
+    return c.ValorSQL(std::string("select BDCODOBS from OKA_BASE_TOBSERVACAO where BDCODEXP = '") + prExp + "'")
+        .AsStringDef();
+  };
   EXPECT_EQ(Linhas("OKA_EMP_TMOVENT", "OKA_EMP_TD195ENT", "OKA_EMP_TD197ENT"),
-            (std::vector<std::string>{"1|70|901|501|150"}));
+            (std::vector<std::string>{"1|70|901|501|150", "2|74|" + Codigo("CT2353") + "|501|150",
+                                      "2|75|" + Codigo("CT2353") + "|501|150"}));
   EXPECT_EQ(Linhas("OKA_EMP_TMOVSAI", "OKA_EMP_TD195SAI", "OKA_EMP_TD197SAI"),
-            (std::vector<std::string>{"1|71|901|501|150", "1|72|901|501|150"}));
+            (std::vector<std::string>{"1|71|901|501|150", "1|72|901|501|150", "2|73|" + Codigo("CT5353") + "|501|150",
+                                      "2|76|1|501|150"}));
 }
 
 // A Simples Nacional company: the exits' base rows are written in the session and reach the stored
