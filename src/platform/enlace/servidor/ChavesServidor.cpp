@@ -215,6 +215,8 @@ const std::vector<TChaveTabela> cChaves = {
     {"Empreendimento", "OKA_EMP_TCADEMPREENDIMENTO", "BDCODEMPREENDIMENTO", "BDCODEMP"},
     // Keys of a company's real-estate contracts given at the confirmation of their import.
     {"ContratoImob", "TCONTRATO_IMOBILIARIO", "BDCHAVE", "BDCODEMP"},
+    // ICMS credit controls (1200) of a company; their uses (1210) are numbered inside them.
+    {"OKA_EMP_TICMSSPED1200", "OKA_EMP_TICMSSPED1200", "BDCHAVE", "BDCODEMP"},
 };
 
 bool SequenciaExiste(TConexaoBanco& prConexao, const std::string& prSequencia) {
