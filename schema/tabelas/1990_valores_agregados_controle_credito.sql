@@ -38,8 +38,8 @@ CREATE TABLE OKA_BASE_TDIPAMSP (
 -- The item codes of register 1400 are read per state.
 CREATE INDEX IX_OKA_BASE_TTABCODITEM1400_UF ON OKA_BASE_TTABCODITEM1400 (BDCODUF);
 
--- The participant work table of the 1400 generation keeps each participant's city.
-ALTER TABLE TMP_TERCEIRO_TROCA ADD BDCODCID INTEGER;
+-- The company's nature indicator (1: the kind whose outgoing goods, type 2, enter register 1400).
+ALTER TABLE TEMPRESAS ADD BDINDNATPJ INTEGER;
 
 -- ICMS credit control (1200) and its uses (1210).
 ALTER TABLE OKA_EMP_TICMSSPED1200
