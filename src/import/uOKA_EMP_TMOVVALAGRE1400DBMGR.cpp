@@ -278,4 +278,18 @@ void TOKA_INT_TSPEDICMSCONF1400MGR::Show(TComponent* prSender) {
                                       {TObjetoTela(this), TObjetoTela(FEditCodEmp), TObjetoTela(FEditCodigo)});
 }
 
+// ---- item codes of the states -----------------------------------------------------------------------
+
+TOKA_BASE_TTABCODITEM1400MGR* TOKA_BASE_TTABCODITEM1400MGR::CreateMgr(TComponent* prOwner, bool prCad) {
+  return CriaMgrTabela<TOKA_BASE_TTABCODITEM1400MGR>(
+      prOwner, LigacaoTabela("OKA_BASE_TTABCODITEM1400", prCad, false, false, "", "tbOKA_BASE_TTABCODITEM1400"));
+}
+
+void TOKA_BASE_TTABCODITEM1400MGR::getConsulta(int prCodUF) {
+  TTextoSQL w("select i.*, u.BDSIGLAUF from OKA_BASE_TTABCODITEM1400 i left outer join TUF u on (u.BDCODUF = "
+              "i.BDCODUF) where i.BDCODUF = ");
+  w << prCodUF << " order by i.BDORDEMITEM1400";
+  CommandText(w.Texto(), eaOpen);
+}
+
 }  // namespace escrita

@@ -84,4 +84,31 @@ private:
   TComponent* FEditCodigo = nullptr;
 };
 
+// The item codes of register 1400 of each state.
+class TOKA_BASE_TTABCODITEM1400 : public TDAOFactory {
+  KVT_CLASS(TOKA_BASE_TTABCODITEM1400, TDAOFactory)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TDAOFactory)
+
+  KVT_COLUNA_INTEGER(ORDEMITEM1400)
+  KVT_COLUNA_INTEGER(CODUF)
+  KVT_COLUNA_STRING(CODEXPITEM1400)
+  KVT_COLUNA_STRING(DESCRICAO)
+  KVT_COLUNA_DATA(DATAINI)
+  KVT_COLUNA_DATA(DATAFIN)
+};
+
+class TOKA_BASE_TTABCODITEM1400MGR : public TOKA_BASE_TTABCODITEM1400 {
+  KVT_CLASS(TOKA_BASE_TTABCODITEM1400MGR, TOKA_BASE_TTABCODITEM1400)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TOKA_BASE_TTABCODITEM1400)
+
+  // "tbOKA_BASE_TTABCODITEM1400" on "dmYKCadastro" (prCad) or "dmYKConsulta", post type 0.
+  static TOKA_BASE_TTABCODITEM1400MGR* CreateMgr(TComponent* prOwner, bool prCad);
+  // The items of state prCodUF with the state's abbreviation bdSIGLAUF.
+  void getConsulta(int prCodUF);
+};
+
 }  // namespace escrita

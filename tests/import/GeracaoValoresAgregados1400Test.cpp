@@ -10,6 +10,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "entries/headers/NaturezaOperacao.h"
@@ -242,6 +243,32 @@ TEST_F(GeracaoValoresAgregados1400, TheWalkTotalsIntoTheClosingRowAndARerunRepla
             0);
   EXPECT_EQ(Linhas(2).size(), 1u);
   Confere();
+
+  // The consultation names the city and the kind of each row.
+  std::unique_ptr<TOKA_EMP_TMOVVALAGRE1400MGR> c(TOKA_EMP_TMOVVALAGRE1400MGR::CreateMgr(nullptr, false));
+  c->getConsulta(1);
+  ASSERT_EQ(c->RecordCount(), 5);
+  ASSERT_TRUE(c->SearchKey("BDCODTIPOVALAGRE", {Variant(1)}));
+  EXPECT_EQ(c->FieldByName("bddescvalagre").AsString(), "1 - Aquisições de produtor rural");
+  EXPECT_EQ(c->FieldByName("bdnomcid").AsString(), "Campinas");
+}
+
+TEST_F(GeracaoValoresAgregados1400, TheItemCodesAreListedPerState) {
+  auto* i = TOKA_BASE_TTABCODITEM1400MGR::CreateMgr(FDono.get(), true);
+  i->CommandText("select * from OKA_BASE_TTABCODITEM1400 where 1 = 0");
+  for (auto [ordem, uf, codigo] : std::vector<std::tuple<int, int, const char*>>{{3, 26, "SP000203"}, {4, 19, "RJ000001"}}) {
+    i->Append();
+    i->SetORDEMITEM1400(ordem);
+    i->SetCODUF(uf);
+    i->SetCODEXPITEM1400(codigo);
+    i->SetDATAINI(EncodeDate(2020, 1, 1));
+    i->Post();
+  }
+  std::unique_ptr<TOKA_BASE_TTABCODITEM1400MGR> c(TOKA_BASE_TTABCODITEM1400MGR::CreateMgr(nullptr, false));
+  c->getConsulta(26);
+  ASSERT_EQ(c->RecordCount(), 1);
+  EXPECT_EQ(c->FieldByName("BDCODEXPITEM1400").AsString(), "SP000203");
+  EXPECT_EQ(c->FieldByName("BDSIGLAUF").AsString(), "SP");
 }
 
 TEST_F(GeracaoValoresAgregados1400, KindsFollowTheirRulesAndAnUnknownKindEndsTheWalkReported) {
