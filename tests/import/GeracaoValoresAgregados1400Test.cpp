@@ -14,11 +14,7 @@
 #include <vector>
 
 #include "entries/headers/NaturezaOperacao.h"
-#include "entries/headers/uLancamentoEntradaDB.h"
-#include "entries/headers/uLancamentoSaidaDB.h"
-#include "entries/items/uLancamentoItemEntradaDB.h"
-#include "entries/items/uLancamentoItemSaidaDB.h"
-#include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
+#include "DocumentosProdutoTeste.h"
 #include "import/uOKA_EMP_TMOVVALAGRE1400DBMGR.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/dao/Conexao.h"
@@ -79,73 +75,35 @@ protected:
 
   // An incoming entry of a rural producer: one item (ICMS base, exempt) with product lines.
   void Entrada(int prEmp, int prDia, const char* prBase, const char* prIsentas, const std::vector<int>& prProdutos) {
-    const int wChave = ++FChave;
-    const TDateTime wData = EncodeDate(2024, 3, prDia);
-    auto* h = TLancamentoEntradaMGR::CreateMgr(FDono.get(), true, false);
-    h->CommandText("select * from OKA_EMP_TMOVENT where 1 = 0");
-    h->Append();
-    h->SetCODEMP(prEmp);
-    h->SetCHAVE(wChave);
-    h->FN("BDNUMDOCINI").SetAsString(std::to_string(wChave));
-    h->FN("BDDATAENTRADAENT").SetAsDateTime(wData);
-    h->FN("BDDATAEMISSAO").SetAsDateTime(wData);
-    h->FN("BDCONDPGTO").SetAsInteger(0);
-    h->FN("BDCODSITNF").SetAsInteger(0);
-    h->FN("BDMODELO").SetAsInteger(55);
-    h->FN("BDCODTER").SetAsInteger(45);
-    h->FN("BDREFLAN").SetAsInteger(202403);
-    h->Post();
-    auto* i = TLancamentoItemEntradaMGR::CreateMgr(h, true, false);
-    i->Inicializa();
-    i->SetDataLan(wData);
-    i->CommandText("select * from OKA_EMP_TMOVENTITENS where 1 = 0");
-    i->Append();
-    i->SetCODEMP(prEmp);
-    i->SetCHAVE(wChave);
-    i->SetORDEM(1);
-    i->FN("BDCODNAT").SetAsInteger(1101000);
-    i->FN("BDBASEICMS").SetAsCurrency(Currency::Parse(prBase));
-    i->FN("BDISENTASICMS").SetAsCurrency(Currency::Parse(prIsentas));
-    i->SetVLRCONTAB(Currency::Parse(prBase) + Currency::Parse(prIsentas));
-    i->Post();
-    auto* p = TOKA_EMP_TMOVPROENTMGR::CreateMgr(FDono.get(), true);
-    int wOrdem = 0;
-    for (int prod : prProdutos) {
-      p->Append();
-      p->SetCODEMP(prEmp);
-      p->SetCHAVE(wChave);
-      p->SetORDEM(1);
-      p->SetORDEMPRO(++wOrdem);
-      p->FN("BDCODPROD").SetAsInteger(prod);
-      p->Post();
-    }
+    teste::TDocProduto d;
+    d.Emp = prEmp;
+    d.Chave = ++FChave;
+    d.Dia = prDia;
+    d.Ter = 45;
+    teste::TLinhaDocProduto i;
+    i.Natureza = 1101000;
+    i.Base = prBase;
+    i.Isentas = prIsentas;
+    i.Valor = "0";
+    for (int p : prProdutos) i.Produtos.push_back({p, "1"});
+    d.Itens.push_back(i);
+    teste::GravaEntradaDocProduto(*FDono, d);
   }
 
-  // An exit of goods (nature 5102000, DIPAM 2.2) to participant prTer of accounting value prValor.
+  // An exit of goods (nature 5102000, DIPAM 2.2) to participant prTer of accounting value and ICMS
+  // base prValor.
   void Saida(int prEmp, int prTer, const char* prValor) {
-    const int wChave = ++FChave;
-    auto* h = TLancamentoSaidaMGR::CreateMgr(FDono.get(), true);
-    h->CommandText("select * from OKA_EMP_TMOVSAI where 1 = 0");
-    h->Append();
-    h->FN("BDCODEMP").SetAsInteger(prEmp);
-    h->FN("BDCHAVE").SetAsInteger(wChave);
-    h->FN("BDNUMDOCINI").SetAsString(std::to_string(wChave));
-    h->FN("BDDATAEMISSAO").SetAsDateTime(EncodeDate(2024, 3, 10));
-    h->FN("BDREFLAN").SetAsInteger(202403);
-    h->FN("BDCONDPGTO").SetAsInteger(0);
-    h->FN("BDCODSITNF").SetAsInteger(0);
-    h->FN("BDMODELO").SetAsInteger(55);
-    h->FN("BDCODTER").SetAsInteger(prTer);
-    h->Post();
-    auto* i = TLancamentoItemSaidaMGR::CreateMgr(FDono.get(), true);
-    i->Append();
-    i->FN("BDCODEMP").SetAsInteger(prEmp);
-    i->FN("BDCHAVE").SetAsInteger(wChave);
-    i->FN("BDORDEM").SetAsInteger(1);
-    i->FN("BDCODNAT").SetAsInteger(5102000);
-    i->FN("BDVLRCONTAB").SetAsCurrency(Currency::Parse(prValor));
-    i->FN("BDBASEICMS").SetAsCurrency(Currency::Parse(prValor));
-    i->Post();
+    teste::TDocProduto d;
+    d.Emp = prEmp;
+    d.Chave = ++FChave;
+    d.Dia = 10;
+    d.Ter = prTer;
+    teste::TLinhaDocProduto i;
+    i.Natureza = 5102000;
+    i.Valor = prValor;
+    i.Base = prValor;
+    d.Itens.push_back(i);
+    teste::GravaSaidaDocProduto(*FDono, d);
   }
 
   // The configuration rows of the company's parameter set 3, typed on its screen: (type, item or

@@ -10,11 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "entries/headers/uLancamentoEntradaDB.h"
-#include "entries/headers/uLancamentoSaidaDB.h"
-#include "entries/items/uLancamentoItemEntradaDB.h"
-#include "entries/items/uLancamentoItemSaidaDB.h"
-#include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
+#include "DocumentosProdutoTeste.h"
 #include "import/uInventarioAutomaticoDAO.h"
 #include "import/uMovimentosBloco1DBMGR.h"
 #include "platform/enlace/servidor/SessaoUsuario.h"
@@ -57,82 +53,31 @@ protected:
 
   // An incoming entry of day prDia of March 2024 (situation prSituacao) with one item per line.
   void Entrada(int prEmp, int prDia, const std::vector<TLinhaInv>& prLinhas, int prSituacao = 0) {
-    const int wChave = ++FChave;
-    const TDateTime wData = EncodeDate(2024, 3, prDia);
-    auto* h = TLancamentoEntradaMGR::CreateMgr(FDono.get(), true, false);
-    h->CommandText("select * from OKA_EMP_TMOVENT where 1 = 0");
-    h->Append();
-    h->SetCODEMP(prEmp);
-    h->SetCHAVE(wChave);
-    h->FN("BDNUMDOCINI").SetAsString(std::to_string(wChave));
-    h->FN("BDDATAENTRADAENT").SetAsDateTime(wData);
-    h->FN("BDDATAEMISSAO").SetAsDateTime(wData);
-    h->FN("BDCONDPGTO").SetAsInteger(0);
-    h->FN("BDCODSITNF").SetAsInteger(prSituacao);
-    h->FN("BDESPECIE").SetAsString("NF");
-    h->FN("BDMODELO").SetAsInteger(55);
-    h->Post();
-    auto* i = TLancamentoItemEntradaMGR::CreateMgr(h, true, false);
-    i->Inicializa();
-    i->SetDataLan(wData);
-    i->CommandText("select * from OKA_EMP_TMOVENTITENS where 1 = 0");
-    auto* p = TOKA_EMP_TMOVPROENTMGR::CreateMgr(FDono.get(), true);
-    int wOrdem = 0;
-    for (const TLinhaInv& l : prLinhas) {
-      i->Append();
-      i->SetCODEMP(prEmp);
-      i->SetCHAVE(wChave);
-      i->SetORDEM(++wOrdem);
-      i->FN("BDCODNAT").SetAsInteger(l.Natureza);
-      i->SetVLRCONTAB(Currency::Parse(l.Valor));
-      i->Post();
-      p->Append();
-      p->SetCODEMP(prEmp);
-      p->SetCHAVE(wChave);
-      p->SetORDEM(wOrdem);
-      p->SetORDEMPRO(1);
-      p->FN("BDCODPROD").SetAsInteger(l.Prod);
-      p->FN("BDQTDITEM").SetAsFloat(Currency::Parse(l.Qtd).ToDouble());
-      p->SetVLRITEM(Currency::Parse(l.Valor));
-      p->Post();
-    }
+    teste::GravaEntradaDocProduto(*FDono, Documento(prEmp, prDia, prLinhas, prSituacao));
   }
 
   // An exit of day prDia of March 2024 with one item per line.
   void Saida(int prEmp, int prDia, const std::vector<TLinhaInv>& prLinhas) {
-    const int wChave = ++FChave;
-    auto* h = TLancamentoSaidaMGR::CreateMgr(FDono.get(), true);
-    h->CommandText("select * from OKA_EMP_TMOVSAI where 1 = 0");
-    h->Append();
-    h->FN("BDCODEMP").SetAsInteger(prEmp);
-    h->FN("BDCHAVE").SetAsInteger(wChave);
-    h->FN("BDNUMDOCINI").SetAsString(std::to_string(wChave));
-    h->FN("BDDATAEMISSAO").SetAsDateTime(EncodeDate(2024, 3, prDia));
-    h->FN("BDCONDPGTO").SetAsInteger(0);
-    h->FN("BDCODSITNF").SetAsInteger(0);
-    h->FN("BDMODELO").SetAsInteger(55);
-    h->Post();
-    auto* i = TLancamentoItemSaidaMGR::CreateMgr(FDono.get(), true);
-    auto* p = TOKA_EMP_TMOVPROSAIMGR::CreateMgr(FDono.get(), true);
-    int wOrdem = 0;
+    auto d = Documento(prEmp, prDia, prLinhas, 0);
+    for (auto& i : d.Itens)
+      if (i.Natureza == 1102000) i.Natureza = 5102000;
+    teste::GravaSaidaDocProduto(*FDono, d);
+  }
+
+  teste::TDocProduto Documento(int prEmp, int prDia, const std::vector<TLinhaInv>& prLinhas, int prSituacao) {
+    teste::TDocProduto d;
+    d.Emp = prEmp;
+    d.Chave = ++FChave;
+    d.Dia = prDia;
+    d.Situacao = prSituacao;
     for (const TLinhaInv& l : prLinhas) {
-      i->Append();
-      i->FN("BDCODEMP").SetAsInteger(prEmp);
-      i->FN("BDCHAVE").SetAsInteger(wChave);
-      i->FN("BDORDEM").SetAsInteger(++wOrdem);
-      i->FN("BDCODNAT").SetAsInteger(l.Natureza == 1102000 ? 5102000 : l.Natureza);
-      i->FN("BDVLRCONTAB").SetAsCurrency(Currency::Parse(l.Valor));
-      i->Post();
-      p->Append();
-      p->SetCODEMP(prEmp);
-      p->SetCHAVE(wChave);
-      p->SetORDEM(wOrdem);
-      p->SetORDEMPRO(1);
-      p->FN("BDCODPROD").SetAsInteger(l.Prod);
-      p->FN("BDQTDITEM").SetAsFloat(Currency::Parse(l.Qtd).ToDouble());
-      p->SetVLRITEM(Currency::Parse(l.Valor));
-      p->Post();
+      teste::TLinhaDocProduto i;
+      i.Natureza = l.Natureza;
+      i.Valor = l.Valor;
+      i.Produtos = {{l.Prod, l.Qtd}};
+      d.Itens.push_back(i);
     }
+    return d;
   }
 
   // An inventory row typed on the inventory screen.
