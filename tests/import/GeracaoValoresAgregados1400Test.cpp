@@ -267,5 +267,22 @@ TEST_F(GeracaoValoresAgregados1400, AMonthWithoutDocumentsEndsEmptyWithItsWarnin
   Confere();
 }
 
+TEST_F(GeracaoValoresAgregados1400, ARefusedWriteLeavesTheMonthAsItWas) {
+  Configura(1, {{1, 3, 9}, {8, 4, 0}});
+  Entrada(1, 5, "80", "20", {9});
+  ASSERT_TRUE(Gera(1));
+  const auto wAntes = Linhas(1);
+  ASSERT_EQ(wAntes.size(), 2u);
+  // The database refuses the closing row: the deletion and the other rows are undone with it.
+  SQL("CREATE EXCEPTION E_TESTE_1400 'recusado'");
+  SQL("CREATE TRIGGER T_TESTE_1400 FOR OKA_EMP_TMOVVALAGRE1400 BEFORE INSERT AS BEGIN "
+      "IF (NEW.BDORDEMITEM1400 = 15) THEN EXCEPTION E_TESTE_1400; END");
+  Entrada(1, 6, "5", "0", {9});
+  EXPECT_FALSE(Gera(1));
+  EXPECT_EQ(FRoteiro.Dialogos().back().FTipo, mtError);
+  EXPECT_EQ(Linhas(1), wAntes);
+  Confere();
+}
+
 }  // namespace GeracaoValoresAgregados1400Test_
 }  // namespace escrita
