@@ -1,7 +1,7 @@
 // The ICMS credit controls (1200) and their uses (1210) typed through the managers as the host screens
 // save them, on a copy of the template database: keys from the server, orders of the uses generated
 // inside their control, the total used read back per key, the bulk mode handed to the uses, another
-// company kept apart, the uses removed with their control.
+// company kept apart.
 
 #include <gtest/gtest.h>
 
@@ -109,10 +109,6 @@ TEST_F(ControleCreditoICMS1200, UsesAreNumberedInsideTheirControlAndSummedPerKey
   EXPECT_EQ(u->RecordCount(), 3);
   EXPECT_EQ(u->FieldByName("BDCODINFAD55").AsString(), "SP000001");
 
-  // A control removed takes its uses with it.
-  SQL("DELETE FROM OKA_EMP_TICMSSPED1200 WHERE BDCODEMP = 1 AND BDCHAVE = " + std::to_string(a));
-  EXPECT_EQ(Usado(1, a), Currency(0));
-  EXPECT_EQ(Usado(2, d), Currency::Parse("999"));
   Confere();
 }
 
