@@ -222,6 +222,8 @@ const std::vector<TChaveTabela> cChaves = {
     {"SpedIcmsConf1960", "OKA_INT_TSPEDICMSCONF1960", "BDCHAVE", "BDCODEMP"},
     {"SpedIcmsConf1970", "OKA_INT_TSPEDICMSCONF1970", "BDCHAVE", "BDCODEMP"},
     {"SpedIcmsConf1980", "OKA_INT_TSPEDICMSCONF1980", "BDCHAVE", "BDCODEMP"},
+    // ICMS credit controls (1200) of a company; their uses (1210) are numbered inside them.
+    {"OKA_EMP_TICMSSPED1200", "OKA_EMP_TICMSSPED1200", "BDCHAVE", "BDCODEMP"},
 };
 
 bool SequenciaExiste(TConexaoBanco& prConexao, const std::string& prSequencia) {

@@ -438,6 +438,8 @@ public:
   KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TRESMOVDIARIO, "OKA_EMP_TRESMOVDIARIO")
   // Codes of a company's developers (highest of the block).
   KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TCADINCORPORADORA, "OKA_EMP_TCADINCORPORADORA")
+  // Keys of a company's ICMS credit controls of register 1200 (highest of the block).
+  KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TICMSSPED1200, "OKA_EMP_TICMSSPED1200")
 };
 
 class TKVTMetodosClient : public TMetodosClientPadrao {
