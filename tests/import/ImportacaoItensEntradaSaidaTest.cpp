@@ -264,13 +264,13 @@ TEST_F(ImportacaoItensEntradaSaida, IBSCBSAndISRatesOfMergedLines) {
   for (int wRun = 1; wRun <= 2; ++wRun) {
     NovaExecucao(false);
     std::vector<TCamposAliq_IBS_CBS_IS> wLista;
-    struct TProduto {
+    struct TProdutoAliqTeste {
       int Nat;
       const char *CBS, *Base, *BaseIS, *AliqIS, *BaseISEsp, *AliqISEsp;
     };
-    auto wNota = [&](int prEmp, int prNumero, std::initializer_list<TProduto> prProdutos) {
+    auto wNota = [&](int prEmp, int prNumero, std::initializer_list<TProdutoAliqTeste> prProdutos) {
       const int k = Cabecalho(prEmp, prNumero);
-      for (const TProduto& p : prProdutos) {
+      for (const TProdutoAliqTeste& p : prProdutos) {
         Entrada(prEmp, k, p.Nat, "50", [&](auto& w) {
           w.SetCBSAliq(M(p.CBS));
           w.SetISBase(M(p.BaseIS));

@@ -60,7 +60,7 @@ std::string Chave(const std::string& prEmit, int prNumero) {
 }
 
 // One product of a note: code, CFOP, quantity, value, discount, ICMS base/rate/value ("" none).
-struct TProduto {
+struct TProdutoPaginaTeste {
   std::string Codigo, CFOP, Qtd, Valor, Desconto, BC, Aliq, ICMS;
 };
 
@@ -69,7 +69,7 @@ struct TNota {
   std::string Emit, Dest;
   int Numero = 0;
   std::string Tipo = "1";  // operation type: 1 outgoing, 0 incoming
-  std::vector<TProduto> Produtos;
+  std::vector<TProdutoPaginaTeste> Produtos;
   std::string Desconto;  // note discount, Brazilian format
   std::string Total;
   std::vector<std::pair<std::string, std::string>> Parcelas;  // due date (dd/mm/yyyy), value
@@ -121,7 +121,7 @@ TPaginaNFe Pagina(const TNota& n) {
     add(a, "Inscrição Estadual", "123");
   }
   int i = 0;
-  for (const TProduto& r : n.Produtos) {
+  for (const TProdutoPaginaTeste& r : n.Produtos) {
     const std::string s = "(" + std::to_string(++i) + ")";
     add(4, "Código do Produto" + s, r.Codigo);
     add(4, "Descrição" + s, "Produto " + r.Codigo);
@@ -195,7 +195,7 @@ std::string XML(const TNota& n) {
                   "</tpNF><idDest>1</idDest><finNFe>1</finNFe><indFinal>0</indFinal>" + Referencias(n) + "</ide>" +
                   parte("emit", "enderEmit", n.Emit) + parte("dest", "enderDest", n.Dest);
   int i = 0;
-  for (const TProduto& r : n.Produtos) {
+  for (const TProdutoPaginaTeste& r : n.Produtos) {
     x += "<det nItem=\"" + std::to_string(++i) + "\"><prod><cProd>" + r.Codigo + "</cProd><xProd>Produto " + r.Codigo +
          "</xProd><NCM>22021000</NCM><CFOP>" + r.CFOP + "</CFOP><uCom>UN</uCom><qCom>" + Ponto(r.Qtd) + "</qCom><vProd>" +
          Ponto(r.Valor) + "</vProd>" + (r.Desconto.empty() ? "" : "<vDesc>" + Ponto(r.Desconto) + "</vDesc>") +
