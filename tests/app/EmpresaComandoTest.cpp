@@ -18,17 +18,12 @@
 #include "platform/enlace/servidor/SessaoUsuario.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "app/ComandoTeste.h"
 #include "support/BancoTeste.h"
 
 using namespace escrita;
 
 namespace {
-
-std::string EmAspas(const std::string& prTexto) {
-  std::string w = "'";
-  for (char c : prTexto) w += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return w + "'";
-}
 
 class EmpresaComando : public ::testing::Test {
 protected:
@@ -41,21 +36,10 @@ protected:
   // Runs the command line on the test's database and answers its exit code; the test's connection
   // lets go of the file meanwhile (an embedded database is opened by one program at a time).
   int Escrita(const std::vector<std::string>& prArgs, std::string* prSaida = nullptr) {
-    std::string wComando = EmAspas(ESCRITA_EXECUTAVEL);
-    for (const auto& a : prArgs) wComando += " " + EmAspas(a);
-    wComando += " --banco " + EmAspas(FBanco.Arquivo()) + " 2>&1";
-    FBanco.Conexao().Desconecta();
     std::string wSaida;
-    int wStatus = -1;
-    if (FILE* p = ::popen(wComando.c_str(), "r")) {
-      char wBuf[512];
-      size_t n;
-      while ((n = std::fread(wBuf, 1, sizeof wBuf, p)) > 0) wSaida.append(wBuf, n);
-      wStatus = ::pclose(p);
-    }
-    FBanco.Conexao().Conecta(FBanco.Arquivo());
+    const int w = teste::ExecutaEscrita(FBanco, teste::ArgumentosShell(prArgs), wSaida);
     if (prSaida) *prSaida = wSaida;
-    return WIFEXITED(wStatus) ? WEXITSTATUS(wStatus) : -1;
+    return w;
   }
   void Cria(const std::vector<std::string>& prArgs) {
     std::vector<std::string> w{"empresa", "criar"};

@@ -14,6 +14,7 @@
 
 #include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "app/ComandoTeste.h"
 #include "support/BancoTeste.h"
 #include "support/EstruturaEfd.h"
 
@@ -22,12 +23,6 @@ using namespace escrita;
 namespace ExportarEfdIcmsComandoTest_ {
 
 namespace fs = std::filesystem;
-
-std::string EmAspasExportar(const std::string& prTexto) {
-  std::string w = "'";
-  for (char c : prTexto) w += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return w + "'";
-}
 
 class ExportarEfdIcmsComando : public ::testing::Test {
 protected:
@@ -46,21 +41,10 @@ protected:
   // Runs the command line on the test's database (the test's connection lets go of the file
   // meanwhile) and answers its exit code.
   int Escrita(const std::vector<std::string>& prArgs, std::string* prSaida) {
-    std::string wComando = EmAspasExportar(ESCRITA_EXECUTAVEL);
-    for (const auto& a : prArgs) wComando += " " + EmAspasExportar(a);
-    wComando += " --banco " + EmAspasExportar(FBanco.Arquivo()) + " 2>&1";
-    FBanco.Conexao().Desconecta();
     std::string wSaida;
-    int wStatus = -1;
-    if (FILE* p = ::popen(wComando.c_str(), "r")) {
-      char wBuf[512];
-      size_t n;
-      while ((n = std::fread(wBuf, 1, sizeof wBuf, p)) > 0) wSaida.append(wBuf, n);
-      wStatus = ::pclose(p);
-    }
-    FBanco.Conexao().Conecta(FBanco.Arquivo());
-    *prSaida = wSaida;
-    return WIFEXITED(wStatus) ? WEXITSTATUS(wStatus) : -1;
+    const int w = teste::ExecutaEscrita(FBanco, teste::ArgumentosShell(prArgs), wSaida);
+    if (prSaida) *prSaida = wSaida;
+    return w;
   }
 };
 

@@ -20,6 +20,7 @@
 #include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/DAOFactory.h"
+#include "app/ComandoTeste.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/EstruturaEfd.h"
@@ -27,12 +28,6 @@
 
 namespace escrita {
 namespace ExportarEfdIcmsIpiComandoTest_ {
-
-std::string EmAspasEfd(const std::string& prTexto) {
-  std::string w = "'";
-  for (char c : prTexto) w += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return w + "'";
-}
 
 class ExportarEfdIcmsIpiComando : public ::testing::Test {
 protected:
@@ -48,19 +43,7 @@ protected:
   int Escrita(const std::string& prArgs, std::string& prSaida) { return Escrita(FBanco, prArgs, prSaida); }
   // The command on the database of prBanco (the test's own connection released meanwhile).
   int Escrita(teste::TBancoTeste& prBanco, const std::string& prArgs, std::string& prSaida) {
-    const std::string wComando = EmAspasEfd(ESCRITA_EXECUTAVEL) + " " + prArgs + " --banco " +
-                                 EmAspasEfd(prBanco.Arquivo()) + " 2>&1";
-    prBanco.Conexao().Desconecta();
-    prSaida.clear();
-    int wStatus = -1;
-    if (FILE* p = ::popen(wComando.c_str(), "r")) {
-      char wBuf[512];
-      size_t n;
-      while ((n = std::fread(wBuf, 1, sizeof wBuf, p)) > 0) prSaida.append(wBuf, n);
-      wStatus = ::pclose(p);
-    }
-    prBanco.Conexao().Conecta(prBanco.Arquivo());
-    return WIFEXITED(wStatus) ? WEXITSTATUS(wStatus) : -1;
+    return teste::ExecutaEscrita(prBanco, prArgs, prSaida);
   }
   std::string Le(const std::filesystem::path& p) {
     std::ifstream f(p, std::ios::binary);
@@ -86,7 +69,7 @@ protected:
     std::string s;
     const auto wArquivo = FPasta / prNome;
     const int wSaida = Escrita("exportar efd-icms-ipi --empresa " + std::to_string(prEmpresa) + " --inicio " + prInicio +
-                                   " --fim " + prFim + " --saida " + EmAspasEfd(wArquivo.string()),
+                                   " --fim " + prFim + " --saida " + teste::EmAspasShell(wArquivo.string()),
                                s);
     EXPECT_EQ(wSaida, 0) << s;
     EXPECT_NE(s.find(" gravado; registros: "), std::string::npos) << s;
@@ -118,20 +101,20 @@ TEST_F(ExportarEfdIcmsIpiComando, ImportedEntriesGiveTheirC100FamilyAndRegistrie
   for (int e : {1, 2})
     FBanco.Conexao().ExecSQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) "
                              "VALUES (" + std::to_string(e) + ", 190001, 'TRUE', 'TRUE')");
-  ASSERT_EQ(Escrita("gerar nfe --empresa 1 --quantidade 3 --itens 4 --pasta " + EmAspasEfd((FPasta / "n1").string()), s), 0)
+  ASSERT_EQ(Escrita("gerar nfe --empresa 1 --quantidade 3 --itens 4 --pasta " + teste::EmAspasShell((FPasta / "n1").string()), s), 0)
       << s;
   ASSERT_EQ(Escrita("gerar nfe --empresa 2 --quantidade 1 --itens 2 --inicio 50 --pasta " +
-                        EmAspasEfd((FPasta / "n2").string()),
+                        teste::EmAspasShell((FPasta / "n2").string()),
                     s),
             0)
       << s;
-  ASSERT_EQ(Escrita("importar nfe --empresa 1 " + EmAspasEfd((FPasta / "n1").string()), s), 0) << s;
-  ASSERT_EQ(Escrita("importar nfe --empresa 2 " + EmAspasEfd((FPasta / "n2").string()), s), 0) << s;
+  ASSERT_EQ(Escrita("importar nfe --empresa 1 " + teste::EmAspasShell((FPasta / "n1").string()), s), 0) << s;
+  ASSERT_EQ(Escrita("importar nfe --empresa 2 " + teste::EmAspasShell((FPasta / "n2").string()), s), 0) << s;
   ConfereLivros();
 
   // Without parameters: exit 1, nothing at the path given.
   EXPECT_EQ(Escrita("exportar efd-icms-ipi --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --saida " +
-                        EmAspasEfd((FPasta / "sem.txt").string()),
+                        teste::EmAspasShell((FPasta / "sem.txt").string()),
                     s),
             1)
       << s;
@@ -244,20 +227,20 @@ TEST_F(ExportarEfdIcmsIpiComando, AFileImportedIntoAnotherDatabaseExportsAgainTh
                          "VALUES (1, 190001, 'TRUE', 'TRUE')");
     ASSERT_EQ(Escrita(*b, "empresa sped-icms-ipi --codigo 1 --desde 202301", s), 0) << s;
   }
-  ASSERT_EQ(Escrita("gerar nfe --empresa 1 --quantidade 3 --itens 4 --pasta " + EmAspasEfd((FPasta / "n1").string()), s), 0)
+  ASSERT_EQ(Escrita("gerar nfe --empresa 1 --quantidade 3 --itens 4 --pasta " + teste::EmAspasShell((FPasta / "n1").string()), s), 0)
       << s;
-  ASSERT_EQ(Escrita("importar nfe --empresa 1 " + EmAspasEfd((FPasta / "n1").string()), s), 0) << s;
+  ASSERT_EQ(Escrita("importar nfe --empresa 1 " + teste::EmAspasShell((FPasta / "n1").string()), s), 0) << s;
   const std::string wIda = Exporta(1, "2024-03-01", "2024-03-31", "ida.txt");
   ASSERT_EQ(Registro(wIda, "C100").size(), 3u);
   ASSERT_EQ(Registro(wIda, "C170").size(), 12u);
 
-  const int wImportou = Escrita(wOutro, "importar sped --empresa 1 " + EmAspasEfd((FPasta / "ida.txt").string()), s);
+  const int wImportou = Escrita(wOutro, "importar sped --empresa 1 " + teste::EmAspasShell((FPasta / "ida.txt").string()), s);
   EXPECT_NE(s.find("documentos importados: 3"), std::string::npos) << s;
   EXPECT_LE(wImportou, 1) << s;
   const auto wVolta = FPasta / "volta.txt";
   ASSERT_EQ(Escrita(wOutro,
                     "exportar efd-icms-ipi --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --saida " +
-                        EmAspasEfd(wVolta.string()),
+                        teste::EmAspasShell(wVolta.string()),
                     s),
             0)
       << s;
@@ -268,11 +251,11 @@ TEST_F(ExportarEfdIcmsIpiComando, AFileImportedIntoAnotherDatabaseExportsAgainTh
   EXPECT_EQ(wVoltaTexto, DescricoesMaiusculas(wIda));
   EXPECT_NE(wVoltaTexto.find("|0200|P1|PRODUTO DE DEMONSTRA\xC7\xC3O 1|"), std::string::npos);
   // Imported a second time, nothing changes.
-  Escrita(wOutro, "importar sped --empresa 1 " + EmAspasEfd((FPasta / "ida.txt").string()), s);
+  Escrita(wOutro, "importar sped --empresa 1 " + teste::EmAspasShell((FPasta / "ida.txt").string()), s);
   EXPECT_NE(s.find("documentos importados: 0"), std::string::npos) << s;
   ASSERT_EQ(Escrita(wOutro,
                     "exportar efd-icms-ipi --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --saida " +
-                        EmAspasEfd(wVolta.string()),
+                        teste::EmAspasShell(wVolta.string()),
                     s),
             0)
       << s;
@@ -289,7 +272,7 @@ TEST_F(ExportarEfdIcmsIpiComando, AnOwnIssuedExitHasItsC100WithoutC170) {
   ASSERT_EQ(Escrita("empresa criar --codigo 1 --nome Cliente --cnpj 11222333000181 --uf SP --municipio 3550308", s), 0) << s;
   ASSERT_EQ(Escrita("empresa criar --codigo 2 --nome Emitente --cnpj 11444777000161 --uf SP --municipio 3550308", s), 0)
       << s;
-  ASSERT_EQ(Escrita("gerar nfe --empresa 1 --quantidade 1 --itens 3 --pasta " + EmAspasEfd((FPasta / "n").string()), s), 0)
+  ASSERT_EQ(Escrita("gerar nfe --empresa 1 --quantidade 1 --itens 3 --pasta " + teste::EmAspasShell((FPasta / "n").string()), s), 0)
       << s;
   // The note issued by company 2 instead: its CNPJ as the issuer's, in the key too.
   std::string wNota = Le(FPasta / "n" / "nfe-1.xml");
@@ -302,7 +285,7 @@ TEST_F(ExportarEfdIcmsIpiComando, AnOwnIssuedExitHasItsC100WithoutC170) {
     for (size_t p = wNota.find(de); p != std::string::npos; p = wNota.find(de, p + para.size())) wNota.replace(p, de.size(), para);
   std::filesystem::create_directories(FPasta / "propria");
   std::ofstream(FPasta / "propria" / "nfe-propria.xml", std::ios::binary) << wNota;
-  ASSERT_EQ(Escrita("importar nfe --empresa 2 " + EmAspasEfd((FPasta / "propria").string()), s), 0) << s;
+  ASSERT_EQ(Escrita("importar nfe --empresa 2 " + teste::EmAspasShell((FPasta / "propria").string()), s), 0) << s;
   ASSERT_EQ(FBanco.Conexao().ValorSQL("select count(*) from OKA_EMP_TMOVSAI where BDCODEMP = 2").AsInt64(), 1) << s;
   ConfereLivros();
   Parametros(2, 202301);
@@ -347,7 +330,7 @@ TEST_F(ExportarEfdIcmsIpiComando, BlockBByStateAndPeriod) {
 TEST_F(ExportarEfdIcmsIpiComando, RefusedCommandLines) {
   std::string s;
   ASSERT_EQ(Escrita("empresa criar --codigo 5 --nome Demo --cnpj 11222333000181 --uf SP --municipio 3550308", s), 0) << s;
-  const std::string wArq = EmAspasEfd((FPasta / "x.txt").string());
+  const std::string wArq = teste::EmAspasShell((FPasta / "x.txt").string());
   struct TCaso {
     std::string Args;
     int Saida;
@@ -360,7 +343,7 @@ TEST_F(ExportarEfdIcmsIpiComando, RefusedCommandLines) {
       {"--empresa 5 --inicio 2024-02-01 --fim 2024-02-30 --saida " + wArq, 2, "Data inválida em --fim"},
       {"--empresa x --inicio 2024-03-01 --fim 2024-03-31 --saida " + wArq, 2, "Código de empresa inválido"},
       {"--empresa 6 --inicio 2024-03-01 --fim 2024-03-31 --saida " + wArq, 1, "Empresa inexistente: 6."},
-      {"--empresa 5 --inicio 2024-03-01 --fim 2024-03-31 --saida " + EmAspasEfd((FPasta / "nao" / "x.txt").string()), 1,
+      {"--empresa 5 --inicio 2024-03-01 --fim 2024-03-31 --saida " + teste::EmAspasShell((FPasta / "nao" / "x.txt").string()), 1,
        "Pasta inexistente"},
       {"--empresa 5 --inicio 2024-03-01 --fim 2024-03-31", 2, "falta a opção --saida"},
   };

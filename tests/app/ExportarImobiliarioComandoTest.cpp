@@ -16,18 +16,13 @@
 #include "entries/accounting/uOKA_EMP_TMOVOPIMOBILIARIA_F200DBMGR.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/DateTime.h"
+#include "app/ComandoTeste.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/OrfaosDocumentos.h"
 
 namespace escrita {
 namespace ExportarImobiliarioComandoTest_ {
-
-std::string EmAspasImob(const std::string& prTexto) {
-  std::string w = "'";
-  for (char c : prTexto) w += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return w + "'";
-}
 
 class ExportarImobiliarioComando : public ::testing::Test {
 protected:
@@ -75,19 +70,7 @@ protected:
   void TearDown() override { std::filesystem::remove_all(FPasta); }
 
   int Escrita(const std::string& prArgs, std::string& prSaida) {
-    const std::string wComando = EmAspasImob(ESCRITA_EXECUTAVEL) + " " + prArgs + " --banco " +
-                                 EmAspasImob(FBanco.Arquivo()) + " 2>&1";
-    FBanco.Conexao().Desconecta();
-    prSaida.clear();
-    int wStatus = -1;
-    if (FILE* p = ::popen(wComando.c_str(), "r")) {
-      char wBuf[512];
-      size_t n;
-      while ((n = std::fread(wBuf, 1, sizeof wBuf, p)) > 0) prSaida.append(wBuf, n);
-      wStatus = ::pclose(p);
-    }
-    FBanco.Conexao().Conecta(FBanco.Arquivo());
-    return WIFEXITED(wStatus) ? WEXITSTATUS(wStatus) : -1;
+    return teste::ExecutaEscrita(FBanco, prArgs, prSaida);
   }
   std::string Le(const std::filesystem::path& p) {
     std::ifstream f(p, std::ios::binary);
@@ -99,7 +82,7 @@ protected:
 
 TEST_F(ExportarImobiliarioComando, DimobWritesEachCompanysFileAndDaiWithoutContractsWritesNone) {
   std::string s;
-  const std::string wPasta = " --pasta " + EmAspasImob(FPasta.string());
+  const std::string wPasta = " --pasta " + teste::EmAspasShell(FPasta.string());
   ASSERT_EQ(Escrita("exportar dimob --empresa 1,2 --ano 2024" + wPasta, s), 0) << s;
   EXPECT_NE(s.find("Exportação realizada com sucesso!"), std::string::npos) << s;
   EXPECT_NE(s.find("DIMOB 2024: 2 arquivo(s) gravado(s) de 2 empresa(s)."), std::string::npos) << s;

@@ -12,18 +12,13 @@
 #include <string>
 
 #include "platform/kvt/dao/Conexao.h"
+#include "app/ComandoTeste.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/OrfaosDocumentos.h"
 
 namespace escrita {
 namespace ImportarCTeComandoTest_ {
-
-std::string EmAspasCTe(const std::string& prTexto) {
-  std::string w = "'";
-  for (char c : prTexto) w += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return w + "'";
-}
 
 std::string ChaveComando(const std::string& prEmit, int prNumero) {
   char n[16];
@@ -68,19 +63,7 @@ protected:
   void TearDown() override { std::filesystem::remove_all(FPasta); }
 
   int Escrita(const std::string& prArgs, std::string& prSaida) {
-    const std::string wComando = EmAspasCTe(ESCRITA_EXECUTAVEL) + " " + prArgs + " --banco " +
-                                 EmAspasCTe(FBanco.Arquivo()) + " 2>&1";
-    FBanco.Conexao().Desconecta();
-    prSaida.clear();
-    int wStatus = -1;
-    if (FILE* p = ::popen(wComando.c_str(), "r")) {
-      char wBuf[512];
-      size_t n;
-      while ((n = std::fread(wBuf, 1, sizeof wBuf, p)) > 0) prSaida.append(wBuf, n);
-      wStatus = ::pclose(p);
-    }
-    FBanco.Conexao().Conecta(FBanco.Arquivo());
-    return WIFEXITED(wStatus) ? WEXITSTATUS(wStatus) : -1;
+    return teste::ExecutaEscrita(FBanco, prArgs, prSaida);
   }
   void Grava(const std::filesystem::path& p, const std::string& prTexto) { std::ofstream(p, std::ios::binary) << prTexto; }
   long long Valor(const std::string& prSQL) { return FBanco.Conexao().ValorSQL(prSQL).AsInt64Def(); }
@@ -100,18 +83,18 @@ TEST_F(ImportarCTeComando, FilesAreStoredAHostileOneIsRefusedAndASecondRunAddsNo
   std::filesystem::create_directories(wPasta);
   Grava(wPasta / "c1.xml", CTeComando("12345678000190", "11222333000181", 1));
   Grava(wPasta / "c2.xml", CTeComando("12345678000190", "11222333000181", 2));
-  EXPECT_EQ(Escrita("importar cte --empresa 1 " + EmAspasCTe(wPasta.string()), s), 0) << s;
+  EXPECT_EQ(Escrita("importar cte --empresa 1 " + teste::EmAspasShell(wPasta.string()), s), 0) << s;
   EXPECT_NE(s.find("Arquivos lidos: 2; documentos importados: 2; "), std::string::npos) << s;
   EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVENTITENS where BDCODEMP = 1 and BDCODNAT = 2353000"), 2);
   ConfereLivros();
   // The same files again: nothing new, each document told once and counted once.
-  EXPECT_EQ(Escrita("importar cte --empresa 1 " + EmAspasCTe(wPasta.string()), s), 0) << s;
+  EXPECT_EQ(Escrita("importar cte --empresa 1 " + teste::EmAspasShell(wPasta.string()), s), 0) << s;
   EXPECT_NE(s.find("Arquivos lidos: 2; documentos importados: 0; inconsistentes: 2; recusados: 0"), std::string::npos)
       << s;
   // A period ending before the documents' issue: nothing more is stored, nothing is refused.
   Grava(wPasta / "c4.xml", CTeComando("12345678000190", "11222333000181", 4));
   EXPECT_EQ(Escrita("importar cte --empresa 1 --inicio 01/02/2024 --fim 29/02/2024 " +
-                        EmAspasCTe((wPasta / "c4.xml").string()),
+                        teste::EmAspasShell((wPasta / "c4.xml").string()),
                     s),
             0) << s;
   EXPECT_NE(s.find("documentos importados: 0; "), std::string::npos) << s;
@@ -119,21 +102,21 @@ TEST_F(ImportarCTeComando, FilesAreStoredAHostileOneIsRefusedAndASecondRunAddsNo
   // A hostile file beside them: told, exit 1, nothing of it stored; the others are not stored twice.
   const std::string wBoa = CTeComando("12345678000190", "11222333000181", 3);
   Grava(wPasta / "h1-truncada.xml", wBoa.substr(0, wBoa.size() / 2));
-  EXPECT_EQ(Escrita("importar cte --empresa 1 " + EmAspasCTe(wPasta.string()), s), 1) << s;
+  EXPECT_EQ(Escrita("importar cte --empresa 1 " + teste::EmAspasShell(wPasta.string()), s), 1) << s;
   EXPECT_NE(s.find("h1-truncada.xml"), std::string::npos) << s;
   EXPECT_NE(s.find("documentos importados: 0; "), std::string::npos) << s;
   EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVENT where BDCODEMP = 1"), 2);
   // The other company: foreign documents, refused.
   std::filesystem::remove(wPasta / "h1-truncada.xml");
-  EXPECT_EQ(Escrita("importar cte --empresa 2 " + EmAspasCTe(wPasta.string()), s), 1) << s;
+  EXPECT_EQ(Escrita("importar cte --empresa 2 " + teste::EmAspasShell(wPasta.string()), s), 1) << s;
   EXPECT_NE(s.find("foi ignorado, pois não é referente a empresa 2"), std::string::npos) << s;
   EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVENT where BDCODEMP = 2"), 0);
   ConfereLivros();
   // Bad command lines write nothing.
-  EXPECT_EQ(Escrita("importar cte --empresa x " + EmAspasCTe(wPasta.string()), s), 2) << s;
-  EXPECT_EQ(Escrita("importar cte --empresa 1 --inicio 2024-02-30 --fim 2024-03-31 " + EmAspasCTe(wPasta.string()), s), 2)
+  EXPECT_EQ(Escrita("importar cte --empresa x " + teste::EmAspasShell(wPasta.string()), s), 2) << s;
+  EXPECT_EQ(Escrita("importar cte --empresa 1 --inicio 2024-02-30 --fim 2024-03-31 " + teste::EmAspasShell(wPasta.string()), s), 2)
       << s;
-  EXPECT_EQ(Escrita("importar cte --empresa 9 " + EmAspasCTe(wPasta.string()), s), 1) << s;
+  EXPECT_EQ(Escrita("importar cte --empresa 9 " + teste::EmAspasShell(wPasta.string()), s), 1) << s;
   EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVENT"), 2);
 }
 
@@ -162,7 +145,7 @@ TEST_F(ImportarCTeComando, TheCargoQuestionIsAnsweredNo) {
   wCTe.insert(wCTe.find("</infCte>"), "<infCTeNorm><infCarga><vCarga>10.00</vCarga></infCarga><infDoc><infNFe><chave>" +
                                          wNFe + "</chave></infNFe></infDoc></infCTeNorm>");
   Grava(FPasta / "carga.xml", wCTe);
-  EXPECT_EQ(Escrita("importar cte --empresa 1 " + EmAspasCTe((FPasta / "carga.xml").string()), s), 0) << s;
+  EXPECT_EQ(Escrita("importar cte --empresa 1 " + teste::EmAspasShell((FPasta / "carga.xml").string()), s), 0) << s;
   EXPECT_EQ(s.find("portal"), std::string::npos) << s;
   EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVSAI where BDCODEMP = 1"), 1);
   EXPECT_EQ(Valor("select (select count(*) from OKA_EMP_TMOVSAICARTR) + (select count(*) from OKA_EMP_TD162DOCFIS) "

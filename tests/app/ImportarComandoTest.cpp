@@ -18,16 +18,11 @@
 #include "core/uTERCEIROMGR.h"
 #include "entries/headers/NaturezaOperacao.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "app/ComandoTeste.h"
 #include "support/BancoTeste.h"
 
 namespace escrita {
 namespace ImportarComandoTest {
-
-std::string EmAspas(const std::string& prTexto) {
-  std::string w = "'";
-  for (char c : prTexto) w += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return w + "'";
-}
 
 class ImportarComando : public ::testing::Test {
 protected:
@@ -57,20 +52,7 @@ protected:
   // Runs the command line on the test's database (the test's connection lets go of the file
   // meanwhile) and answers its exit code.
   int Escrita(const std::vector<std::string>& prArgs, std::string& prSaida) {
-    std::string wComando = EmAspas(ESCRITA_EXECUTAVEL) + " importar " + FSubcomando;
-    for (const auto& a : prArgs) wComando += " " + EmAspas(a);
-    wComando += " --banco " + EmAspas(FBanco.Arquivo()) + " 2>&1";
-    FBanco.Conexao().Desconecta();
-    prSaida.clear();
-    int wStatus = -1;
-    if (FILE* p = ::popen(wComando.c_str(), "r")) {
-      char wBuf[512];
-      size_t n;
-      while ((n = std::fread(wBuf, 1, sizeof wBuf, p)) > 0) prSaida.append(wBuf, n);
-      wStatus = ::pclose(p);
-    }
-    FBanco.Conexao().Conecta(FBanco.Arquivo());
-    return WIFEXITED(wStatus) ? WEXITSTATUS(wStatus) : -1;
+    return teste::ExecutaEscrita(FBanco, "importar " + FSubcomando + " " + teste::ArgumentosShell(prArgs), prSaida);
   }
   // Plan|from|to|movement|filters|participant of every stored row, in plan and key order.
   std::vector<std::string> Linhas() {

@@ -14,18 +14,13 @@
 #include <vector>
 
 #include "platform/kvt/dao/Conexao.h"
+#include "app/ComandoTeste.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/OrfaosDocumentos.h"
 
 namespace escrita {
 namespace ImportarNFeComandoTest_ {
-
-std::string EmAspasNFe(const std::string& prTexto) {
-  std::string w = "'";
-  for (char c : prTexto) w += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return w + "'";
-}
 
 class ImportarNFeComando : public ::testing::Test {
 protected:
@@ -39,19 +34,7 @@ protected:
   void TearDown() override { std::filesystem::remove_all(FPasta); }
 
   int Escrita(const std::string& prArgs, std::string& prSaida) {
-    const std::string wComando = EmAspasNFe(ESCRITA_EXECUTAVEL) + " " + prArgs + " --banco " +
-                                 EmAspasNFe(FBanco.Arquivo()) + " 2>&1";
-    FBanco.Conexao().Desconecta();
-    prSaida.clear();
-    int wStatus = -1;
-    if (FILE* p = ::popen(wComando.c_str(), "r")) {
-      char wBuf[512];
-      size_t n;
-      while ((n = std::fread(wBuf, 1, sizeof wBuf, p)) > 0) prSaida.append(wBuf, n);
-      wStatus = ::pclose(p);
-    }
-    FBanco.Conexao().Conecta(FBanco.Arquivo());
-    return WIFEXITED(wStatus) ? WEXITSTATUS(wStatus) : -1;
+    return teste::ExecutaEscrita(FBanco, prArgs, prSaida);
   }
   std::string Le(const std::filesystem::path& p) {
     std::ifstream f(p, std::ios::binary);
@@ -79,8 +62,8 @@ TEST_F(ImportarNFeComando, GeneratedNotesAreStoredHostileFilesToldAndASecondRunA
     FBanco.Conexao().ExecSQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) "
                              "VALUES (" + std::to_string(e) + ", 190001, 'TRUE', 'TRUE')");
   const auto wNotas = FPasta / "notas";
-  ASSERT_EQ(Escrita("gerar nfe --empresa 1 --quantidade 3 --itens 10 --pasta " + EmAspasNFe(wNotas.string()), s), 0) << s;
-  ASSERT_EQ(Escrita("gerar nfe --empresa 2 --quantidade 1 --inicio 50 --pasta " + EmAspasNFe((FPasta / "outra").string()), s),
+  ASSERT_EQ(Escrita("gerar nfe --empresa 1 --quantidade 3 --itens 10 --pasta " + teste::EmAspasShell(wNotas.string()), s), 0) << s;
+  ASSERT_EQ(Escrita("gerar nfe --empresa 2 --quantidade 1 --inicio 50 --pasta " + teste::EmAspasShell((FPasta / "outra").string()), s),
             0) << s;
   // Hostile files, each made from a good note.
   const std::string wBoa = Le(wNotas / "nfe-1.xml");
@@ -104,7 +87,7 @@ TEST_F(ImportarNFeComando, GeneratedNotesAreStoredHostileFilesToldAndASecondRunA
   }
   std::filesystem::copy_file(FPasta / "outra" / "nfe-50.xml", wNotas / "h5-outra-empresa.xml");
 
-  EXPECT_EQ(Escrita("importar nfe --empresa 1 " + EmAspasNFe(wNotas.string()), s), 1) << s;
+  EXPECT_EQ(Escrita("importar nfe --empresa 1 " + teste::EmAspasShell(wNotas.string()), s), 1) << s;
   EXPECT_NE(s.find("Arquivos lidos: 8; documentos importados: 3; "), std::string::npos) << s;
   EXPECT_NE(s.find("; recusados: 5\n"), std::string::npos) << s;
   for (const char* f : {"h1-truncada.xml", "h2-namespace.xml", "h3-sem-det.xml", "h4-digito.xml", "h5-outra-empresa"})
@@ -140,8 +123,8 @@ TEST_F(ImportarNFeComando, GeneratedNotesAreStoredHostileFilesToldAndASecondRunA
   ConfereLivros();
 
   // The same notes again: each told as stored, nothing new, exit 0.
-  EXPECT_EQ(Escrita("importar nfe --empresa 1 " + EmAspasNFe((wNotas / "nfe-1.xml").string()) + " " +
-                        EmAspasNFe((wNotas / "nfe-2.xml").string()),
+  EXPECT_EQ(Escrita("importar nfe --empresa 1 " + teste::EmAspasShell((wNotas / "nfe-1.xml").string()) + " " +
+                        teste::EmAspasShell((wNotas / "nfe-2.xml").string()),
                     s),
             0) << s;
   // Two documents told, each counted.
@@ -151,14 +134,14 @@ TEST_F(ImportarNFeComando, GeneratedNotesAreStoredHostileFilesToldAndASecondRunA
   EXPECT_EQ(Guardado(), wGuardado);
   EXPECT_EQ(Valor("select count(*) from TCADPRO_VINC where BDCODEMP = 1"), 10);
   // The other company imports its own note; company 1's rows stay.
-  EXPECT_EQ(Escrita("importar nfe --empresa 2 " + EmAspasNFe((FPasta / "outra").string()), s), 0) << s;
+  EXPECT_EQ(Escrita("importar nfe --empresa 2 " + teste::EmAspasShell((FPasta / "outra").string()), s), 0) << s;
   EXPECT_NE(s.find("documentos importados: 1; "), std::string::npos) << s;
   EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVPROENT where BDCODEMP = 2"), 10);
   ConfereLivros();
 
   // Bad command lines write nothing.
-  EXPECT_EQ(Escrita("importar nfe --empresa x " + EmAspasNFe(wNotas.string()), s), 2) << s;
-  EXPECT_EQ(Escrita("importar nfe --empresa 9 " + EmAspasNFe(wNotas.string()), s), 1) << s;
+  EXPECT_EQ(Escrita("importar nfe --empresa x " + teste::EmAspasShell(wNotas.string()), s), 2) << s;
+  EXPECT_EQ(Escrita("importar nfe --empresa 9 " + teste::EmAspasShell(wNotas.string()), s), 1) << s;
   EXPECT_NE(s.find("Empresa 9 não cadastrada"), std::string::npos) << s;
   EXPECT_EQ(Escrita("importar nfe --empresa 1", s), 2) << s;
   EXPECT_EQ(Guardado().size(), 4u);
@@ -170,14 +153,14 @@ TEST_F(ImportarNFeComando, ACancelledRunStoresNothing) {
   std::string s;
   ASSERT_EQ(Escrita("empresa criar --codigo 1 --nome Demo --cnpj 11222333000181 --uf SP --municipio 3550308", s), 0) << s;
   const auto wNotas = FPasta / "muitas";
-  ASSERT_EQ(Escrita("gerar nfe --empresa 1 --quantidade 200 --itens 10 --pasta " + EmAspasNFe(wNotas.string()), s), 0) << s;
+  ASSERT_EQ(Escrita("gerar nfe --empresa 1 --quantidade 200 --itens 10 --pasta " + teste::EmAspasShell(wNotas.string()), s), 0) << s;
   // The command in the background, interrupted after a second.
-  const std::string wComando = EmAspasNFe(ESCRITA_EXECUTAVEL) + " importar nfe --empresa 1 " +
-                               EmAspasNFe(wNotas.string()) + " --banco " + EmAspasNFe(FBanco.Arquivo());
+  const std::string wComando = teste::EmAspasShell(ESCRITA_EXECUTAVEL) + " importar nfe --empresa 1 " +
+                               teste::EmAspasShell(wNotas.string()) + " --banco " + teste::EmAspasShell(FBanco.Arquivo());
   FBanco.Conexao().Desconecta();
   s.clear();
   int wStatus = -1;
-  const std::string wShell = "sh -c " + EmAspasNFe(wComando + " & p=$!; sleep 1; kill -INT $p; wait $p; echo \"rc=$?\"") +
+  const std::string wShell = "sh -c " + teste::EmAspasShell(wComando + " & p=$!; sleep 1; kill -INT $p; wait $p; echo \"rc=$?\"") +
                              " 2>&1";
   if (FILE* p = ::popen(wShell.c_str(), "r")) {
     char wBuf[512];

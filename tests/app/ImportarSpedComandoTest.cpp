@@ -14,18 +14,13 @@
 #include <vector>
 
 #include "platform/kvt/dao/Conexao.h"
+#include "app/ComandoTeste.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/OrfaosDocumentos.h"
 
 namespace escrita {
 namespace ImportarSpedComandoTest_ {
-
-std::string EmAspasSped(const std::string& prTexto) {
-  std::string w = "'";
-  for (char c : prTexto) w += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return w + "'";
-}
 
 // The file of a company (its CNPJ): an incoming NF-e with two items of 1102 whose C190 gives 120,00,
 // an own exit with its C190 line; prExtra goes before the end of block C.
@@ -60,19 +55,7 @@ protected:
   void TearDown() override { std::filesystem::remove_all(FPasta); }
 
   int Escrita(const std::string& prArgs, std::string& prSaida) {
-    const std::string wComando = EmAspasSped(ESCRITA_EXECUTAVEL) + " " + prArgs + " --banco " +
-                                 EmAspasSped(FBanco.Arquivo()) + " 2>&1";
-    FBanco.Conexao().Desconecta();
-    prSaida.clear();
-    int wStatus = -1;
-    if (FILE* p = ::popen(wComando.c_str(), "r")) {
-      char wBuf[512];
-      size_t n;
-      while ((n = std::fread(wBuf, 1, sizeof wBuf, p)) > 0) prSaida.append(wBuf, n);
-      wStatus = ::pclose(p);
-    }
-    FBanco.Conexao().Conecta(FBanco.Arquivo());
-    return WIFEXITED(wStatus) ? WEXITSTATUS(wStatus) : -1;
+    return teste::ExecutaEscrita(FBanco, prArgs, prSaida);
   }
   std::string Grava(const std::string& prNome, const std::vector<std::string>& prLinhas) {
     const auto p = FPasta / prNome;
@@ -110,31 +93,31 @@ TEST_F(ImportarSpedComando, AFileIsStoredOnceForItsCompanyAndALineOutOfPlaceIsRe
   ASSERT_EQ(Escrita("empresa criar --codigo 2 --nome Outra --cnpj 11444777000161 --uf SP --municipio 3550308", s), 0) << s;
   const std::vector<std::string> wEsperadas = {"C190|18|300", "E|1102000|120", "S|5102000|300"};
   const std::string wArq = Grava("empresa1.txt", ArquivoSped("11222333000181"));
-  EXPECT_EQ(Escrita("importar sped --empresa 1 " + EmAspasSped(wArq), s), 0) << s;
+  EXPECT_EQ(Escrita("importar sped --empresa 1 " + teste::EmAspasShell(wArq), s), 0) << s;
   EXPECT_NE(s.find("Linhas lidas: 13; documentos importados: 2; "), std::string::npos) << s;
   EXPECT_EQ(Linhas(1), wEsperadas) << s;
   ConfereLivros();
   // The same file again: its documents are there; nothing is written twice.
-  EXPECT_EQ(Escrita("importar sped --empresa 1 " + EmAspasSped(wArq), s), 0) << s;
+  EXPECT_EQ(Escrita("importar sped --empresa 1 " + teste::EmAspasShell(wArq), s), 0) << s;
   EXPECT_NE(s.find("documentos importados: 0; "), std::string::npos) << s;
   EXPECT_EQ(Linhas(1), wEsperadas);
   // Another company's file: refused, nothing stored for the company run.
-  EXPECT_EQ(Escrita("importar sped --empresa 2 " + EmAspasSped(wArq), s), 1) << s;
+  EXPECT_EQ(Escrita("importar sped --empresa 2 " + teste::EmAspasShell(wArq), s), 1) << s;
   EXPECT_NE(s.find("não pertence a esta empresa"), std::string::npos) << s;
   EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVENT where BDCODEMP = 2"), 0);
   // The second company's own file, with a line out of place: the line is told with its number and
   // the exit code says so; the documents are stored as the first company's.
   const std::string wOutra = Grava("empresa2.txt", ArquivoSped("11444777000161", {"|D410|55|1|1|1|01032024|10,00|0|0|0|"}));
-  EXPECT_EQ(Escrita("importar sped --empresa 2 " + EmAspasSped(wOutra), s), 1) << s;
+  EXPECT_EQ(Escrita("importar sped --empresa 2 " + teste::EmAspasShell(wOutra), s), 1) << s;
   EXPECT_NE(s.find("na linha 12"), std::string::npos) << s;
   EXPECT_NE(s.find("recusados: 1"), std::string::npos) << s;
   EXPECT_EQ(Linhas(2), wEsperadas) << s;
   EXPECT_EQ(Linhas(1), wEsperadas);
   ConfereLivros();
   // Bad command lines write nothing.
-  EXPECT_EQ(Escrita("importar sped --empresa x " + EmAspasSped(wArq), s), 2) << s;
-  EXPECT_EQ(Escrita("importar sped --empresa 9 " + EmAspasSped(wArq), s), 1) << s;
-  EXPECT_EQ(Escrita("importar sped --empresa 1 " + EmAspasSped((FPasta / "nenhum.txt").string()), s), 1) << s;
+  EXPECT_EQ(Escrita("importar sped --empresa x " + teste::EmAspasShell(wArq), s), 2) << s;
+  EXPECT_EQ(Escrita("importar sped --empresa 9 " + teste::EmAspasShell(wArq), s), 1) << s;
+  EXPECT_EQ(Escrita("importar sped --empresa 1 " + teste::EmAspasShell((FPasta / "nenhum.txt").string()), s), 1) << s;
   EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVENT"), 2);
 }
 
@@ -154,7 +137,7 @@ TEST_F(ImportarSpedComando, AnInconsistentExitIsHeldAndToldAndTheOthersAreStored
   const std::vector<std::string> wEsperadas = {"C190|18|300", "E|1102000|120", "S|5102000|300"};
   const std::string wArq = Arquivo("empresa1.txt", "11222333000181");
   for (int wRun = 1; wRun <= 2; ++wRun) {
-    EXPECT_EQ(Escrita("importar sped --empresa 1 " + EmAspasSped(wArq), s), 0) << s;
+    EXPECT_EQ(Escrita("importar sped --empresa 1 " + teste::EmAspasShell(wArq), s), 0) << s;
     EXPECT_NE(s.find(wRun == 1 ? "documentos importados: 2; " : "documentos importados: 0; "), std::string::npos) << s;
     EXPECT_NE(s.find("Documento 30 com desconto e valor total zero"), std::string::npos) << s;
     EXPECT_NE(s.find("Lançamentos de saída: 1 documento(s) inconsistente(s) mantido(s) na importação."),
@@ -164,7 +147,7 @@ TEST_F(ImportarSpedComando, AnInconsistentExitIsHeldAndToldAndTheOthersAreStored
     EXPECT_EQ(Linhas(1), wEsperadas) << s;
     ConfereLivros();
   }
-  EXPECT_EQ(Escrita("importar sped --empresa 2 " + EmAspasSped(Arquivo("empresa2.txt", "11444777000161")), s), 0) << s;
+  EXPECT_EQ(Escrita("importar sped --empresa 2 " + teste::EmAspasShell(Arquivo("empresa2.txt", "11444777000161")), s), 0) << s;
   EXPECT_NE(s.find("documentos importados: 2; "), std::string::npos) << s;
   EXPECT_NE(s.find("1 documento(s) inconsistente(s) mantido(s) na importação."), std::string::npos) << s;
   EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVSAI where BDNUMDOCINI = 30"), 0);

@@ -1,0 +1,50 @@
+#pragma once
+// The command-line host as the app tests run it: the program of the build on a test's database,
+// its standard output and errors read back, its exit code answered.
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/kvt/dao/Conexao.h"
+#include "support/BancoTeste.h"
+
+namespace escrita::teste {
+
+// The text between single quotes for the shell (a quote inside closes, escapes and reopens).
+inline std::string EmAspasShell(const std::string& prTexto) {
+  std::string w = "'";
+  for (char c : prTexto) w += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return w + "'";
+}
+
+// Runs "escrita <prArgs> --banco <the database of prBanco>" (prArgs quoted by the caller where
+// needed) and answers its exit code (-1 when it did not end normally), its output and errors in
+// prSaida. The test's connection lets go of the file meanwhile: an embedded database is opened by
+// one program at a time.
+inline int ExecutaEscrita(TBancoTeste& prBanco, const std::string& prArgs, std::string& prSaida) {
+  const std::string wComando = EmAspasShell(ESCRITA_EXECUTAVEL) + " " + prArgs + " --banco " +
+                               EmAspasShell(prBanco.Arquivo()) + " 2>&1";
+  prBanco.Conexao().Desconecta();
+  prSaida.clear();
+  int wStatus = -1;
+  if (FILE* p = ::popen(wComando.c_str(), "r")) {
+    char wBuf[512];
+    size_t n;
+    while ((n = std::fread(wBuf, 1, sizeof wBuf, p)) > 0) prSaida.append(wBuf, n);
+    wStatus = ::pclose(p);
+  }
+  prBanco.Conexao().Conecta(prBanco.Arquivo());
+  return WIFEXITED(wStatus) ? WEXITSTATUS(wStatus) : -1;
+}
+
+// The arguments, each quoted for the shell, separated by blanks.
+inline std::string ArgumentosShell(const std::vector<std::string>& prArgs) {
+  std::string w;
+  for (const auto& a : prArgs) w += (w.empty() ? "" : " ") + EmAspasShell(a);
+  return w;
+}
+
+}  // namespace escrita::teste
