@@ -227,6 +227,32 @@ int ResumoImportacao(const TInconsistencias_KVT* prOcorrencias, bool (*prRecusad
   return wRecusados == 0 ? 0 : cSaidaErro;
 }
 
+// The database of the options as the process's connection for the run of one company, which must
+// be registered; the company's stored documents (entries and exits) counted before and after.
+class TConexaoImportacao {
+public:
+  TConexaoImportacao(const TValoresOpcoes& prOpcoes, int prEmp) : FEmp(prEmp) {
+    ConectaBancoAtual(FCon, prOpcoes);
+    TConexaoBanco::DefineAtual(&FCon);
+    if (FCon.ValorSQL("select count(*) from TEMPRESAS where BDCODEMP = " + std::to_string(FEmp)).AsInt64Def() == 0) {
+      TConexaoBanco::DefineAtual(nullptr);
+      throw Exception("Empresa " + std::to_string(FEmp) + " não cadastrada: nada foi importado.");
+    }
+  }
+  ~TConexaoImportacao() { TConexaoBanco::DefineAtual(nullptr); }
+  TConexaoImportacao(const TConexaoImportacao&) = delete;
+  TConexaoImportacao& operator=(const TConexaoImportacao&) = delete;
+  long long Documentos() {
+    const std::string e = std::to_string(FEmp);
+    return FCon.ValorSQL("select count(*) from OKA_EMP_TMOVENT where BDCODEMP = " + e).AsInt64Def() +
+           FCon.ValorSQL("select count(*) from OKA_EMP_TMOVSAI where BDCODEMP = " + e).AsInt64Def();
+  }
+
+private:
+  TConexaoBanco FCon;
+  int FEmp;
+};
+
 int NFe(const TValoresOpcoes& prOpcoes) {
   const std::string wTexto = Trim(prOpcoes.at("--empresa"));
   int wEmp = 0;
@@ -235,20 +261,8 @@ int NFe(const TValoresOpcoes& prOpcoes) {
     throw EUsoComando("Código de empresa inválido: \"" + prOpcoes.at("--empresa") + "\".");
   const std::vector<std::string> wArquivos = ArquivosNFe(ArgumentosDados(prOpcoes));
 
-  TConexaoBanco wCon;
-  ConectaBancoAtual(wCon, prOpcoes);
-  TConexaoBanco::DefineAtual(&wCon);
-  struct TRestaura {
-    ~TRestaura() { TConexaoBanco::DefineAtual(nullptr); }
-  } wRestaura;
-  if (wCon.ValorSQL("select count(*) from TEMPRESAS where BDCODEMP = " + std::to_string(wEmp)).AsInt64Def() == 0)
-    throw Exception("Empresa " + std::to_string(wEmp) + " não cadastrada: nada foi importado.");
-  auto wDocumentos = [&]() {
-    const std::string e = std::to_string(wEmp);
-    return wCon.ValorSQL("select count(*) from OKA_EMP_TMOVENT where BDCODEMP = " + e).AsInt64Def() +
-           wCon.ValorSQL("select count(*) from OKA_EMP_TMOVSAI where BDCODEMP = " + e).AsInt64Def();
-  };
-  const long long wAntes = wDocumentos();
+  TConexaoImportacao wCon(prOpcoes, wEmp);
+  const long long wAntes = wCon.Documentos();
 
   // Unattended: the review confirms what the run staged, unless the run was cancelled.
   TComponent wDono(nullptr);
@@ -264,7 +278,7 @@ int NFe(const TValoresOpcoes& prOpcoes) {
     return cSaidaErro;
   }
   return ResumoImportacao(wImp ? wImp->GetInconsistenciasKVT() : nullptr, Recusado, wArquivos.size(),
-                          wDocumentos() - wAntes);
+                          wCon.Documentos() - wAntes);
 }
 
 
@@ -315,20 +329,8 @@ int CTe(const TValoresOpcoes& prOpcoes) {
   const int wCFOP = CodigoComandoCTe(prOpcoes, "--cfop", "CFOP");
   const std::vector<std::string> wArquivos = ArquivosNFe(ArgumentosDados(prOpcoes));
 
-  TConexaoBanco wCon;
-  ConectaBancoAtual(wCon, prOpcoes);
-  TConexaoBanco::DefineAtual(&wCon);
-  struct TRestaura {
-    ~TRestaura() { TConexaoBanco::DefineAtual(nullptr); }
-  } wRestaura;
-  if (wCon.ValorSQL("select count(*) from TEMPRESAS where BDCODEMP = " + std::to_string(wEmp)).AsInt64Def() == 0)
-    throw Exception("Empresa " + std::to_string(wEmp) + " não cadastrada: nada foi importado.");
-  auto wDocumentos = [&]() {
-    const std::string e = std::to_string(wEmp);
-    return wCon.ValorSQL("select count(*) from OKA_EMP_TMOVENT where BDCODEMP = " + e).AsInt64Def() +
-           wCon.ValorSQL("select count(*) from OKA_EMP_TMOVSAI where BDCODEMP = " + e).AsInt64Def();
-  };
-  const long long wAntes = wDocumentos();
+  TConexaoImportacao wCon(prOpcoes, wEmp);
+  const long long wAntes = wCon.Documentos();
 
   // Unattended: the review confirms what the run staged; the freight modes are the documents' own.
   TComponent wDono(nullptr);
@@ -363,7 +365,7 @@ int CTe(const TValoresOpcoes& prOpcoes) {
     return cSaidaErro;
   }
   return ResumoImportacao(wImp ? wImp->GetInconsistenciasKVT() : nullptr, RecusadoCTe, wArquivos.size(),
-                          wDocumentos() - wAntes);
+                          wCon.Documentos() - wAntes);
 }
 
 // ---- importar sped ---------------------------------------------------------------------------------
@@ -383,20 +385,8 @@ int Sped(const TValoresOpcoes& prOpcoes) {
   const std::vector<std::string> wArquivos = ArgumentosDados(prOpcoes);
   if (wArquivos.size() != 1) throw EUsoComando("Informe um arquivo SPED.");
 
-  TConexaoBanco wCon;
-  ConectaBancoAtual(wCon, prOpcoes);
-  TConexaoBanco::DefineAtual(&wCon);
-  struct TRestaura {
-    ~TRestaura() { TConexaoBanco::DefineAtual(nullptr); }
-  } wRestaura;
-  if (wCon.ValorSQL("select count(*) from TEMPRESAS where BDCODEMP = " + std::to_string(wEmp)).AsInt64Def() == 0)
-    throw Exception("Empresa " + std::to_string(wEmp) + " não cadastrada: nada foi importado.");
-  auto wDocumentos = [&]() {
-    const std::string e = std::to_string(wEmp);
-    return wCon.ValorSQL("select count(*) from OKA_EMP_TMOVENT where BDCODEMP = " + e).AsInt64Def() +
-           wCon.ValorSQL("select count(*) from OKA_EMP_TMOVSAI where BDCODEMP = " + e).AsInt64Def();
-  };
-  const long long wAntes = wDocumentos();
+  TConexaoImportacao wCon(prOpcoes, wEmp);
+  const long long wAntes = wCon.Documentos();
   TComponent wDono(nullptr);
   TfrStatusProcesso* wBarra = TfrStatusProcesso::createStatusProcess(&wDono, tspSingleProgressCancel);
   TImportacaoSpedSemTela wImportacao(wEmp, wArquivos.front(), wBarra);
@@ -407,7 +397,7 @@ int Sped(const TValoresOpcoes& prOpcoes) {
     return cSaidaErro;
   }
   const int wSaida = ResumoImportacao(wImportacao.GetImportador()->GetInconsistenciasKVT(), RecusadoSped,
-                                      static_cast<size_t>(r.FLinhasLidas), wDocumentos() - wAntes, "Linhas lidas");
+                                      static_cast<size_t>(r.FLinhasLidas), wCon.Documentos() - wAntes, "Linhas lidas");
   for (const std::string& l : r.FRetidas) std::cout << l << "\n";
   return wSaida;
 }
