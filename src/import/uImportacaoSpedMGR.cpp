@@ -98,6 +98,20 @@ TImportacaoSpedMGR::TImportacaoSpedMGR(TComponent* prOwner) : TImportacao_Empres
   SetHandlerRegistro("C170", [this] { SetDadosC170(); });
   SetHandlerRegistro("C190", [this] { SetDadosC190(); });
   SetHandlerRegistro("C191", [this] { SetDadosC191(); });
+  // Document complements C110 to C197 and D195/D197.
+
+  // Utility and transport documents (C500 to C597, D100 to D190, D500 to D590).
+
+  // Cash-register machines, readings and their items (C400 to C490, D350 to D390).
+
+  // Consumer notes, passenger tickets and SAT coupons (C300 to C390, D300 to D420, C800, C850).
+
+  // Assessments, sub-assessments, inventory and card operations (E100 to E316, 1900 to 1926, H005 to H030, 1600, 1601).
+
+  // Block 0 complements, fixed assets, CIAP and block 1 (0210, 0220, 0221, 0300, 0305, 0450, G125 to G140, 1100 to 1370).
+
+  // Service documents, other documents and real-estate operations (A100 to A170, F100, F200).
+
 }
 
 TImportacaoSpedMGR::~TImportacaoSpedMGR() {

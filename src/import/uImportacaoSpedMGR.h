@@ -649,6 +649,20 @@ public:
   const TDadosUnidImob& GetDadosUnidImob(int prIndex) const { return *FListaUnidImob[prIndex].second; }
   const TDadosLanOperImob& GetDadosLanOperImob(int prIndex) const { return *FListaLanOperImob[prIndex].second; }
 
+  // ---- Document complements C110 to C197 and D195/D197 (uImportacaoSpedMGRComplementos.cpp) ----
+
+  // ---- Utility and transport documents (C500 to C597, D100 to D190, D500 to D590) (uImportacaoSpedMGRUtilidades.cpp) ----
+
+  // ---- Cash-register machines, readings and their items (C400 to C490, D350 to D390) (uImportacaoSpedMGRReducaoZ.cpp) ----
+
+  // ---- Consumer notes, passenger tickets and SAT coupons (C300 to C390, D300 to D420, C800, C850) (uImportacaoSpedMGRConsumidor.cpp) ----
+
+  // ---- Assessments, sub-assessments, inventory and card operations (E100 to E316, 1900 to 1926, H005 to H030, 1600, 1601) (uImportacaoSpedMGRApuracao.cpp) ----
+
+  // ---- Block 0 complements, fixed assets, CIAP and block 1 (0210, 0220, 0221, 0300, 0305, 0450, G125 to G140, 1100 to 1370) (uImportacaoSpedMGRBloco1.cpp) ----
+
+  // ---- Service documents, other documents and real-estate operations (A100 to A170, F100, F200) (uImportacaoSpedMGRContribuicoes.cpp) ----
+
 protected:
   void Notification(TComponent* prComponent, TOperation prOperation) override;
   // Start of each pass: counters, flags and the records of the current document made anew.

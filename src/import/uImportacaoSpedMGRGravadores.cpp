@@ -311,6 +311,19 @@ void TImportacaoSpedMGR::CriaGerenciadores() {
   FPacoteLanSai.FDAO = FLancamentoSaidaDAO;
   FPacoteMaqMrc.FDAO = FOKA_BASE_TCADMAQMRCDAO;
   FPacoteEquipSatCfe.FDAO = FEquipSatCFeDAO;
+  // Document complements C110 to C197 and D195/D197.
+
+  // Utility and transport documents.
+
+  // Cash-register machines, readings and their items.
+
+  // Consumer notes, passenger tickets and SAT coupons.
+
+  // Assessments, sub-assessments, inventory and card operations.
+
+  // Block 0 complements, fixed assets, CIAP and block 1.
+
+  // Service documents, other documents and real-estate operations.
 }
 
 void TImportacaoSpedMGR::CriaDAONodos() {
@@ -395,6 +408,20 @@ void TImportacaoSpedMGR::SetListaSessaoDAO() {
       for (TDAOFactory* d : {static_cast<TDAOFactory*>(k), static_cast<TDAOFactory*>(k->GetDaoItemProduzido()),
                              static_cast<TDAOFactory*>(k->GetDaoInsumoConsumido())})
         JuntaSessao(d, wLista);
+  // Document complements C110 to C197 and D195/D197.
+
+  // Utility and transport documents.
+
+  // Cash-register machines, readings and their items.
+
+  // Consumer notes, passenger tickets and SAT coupons.
+
+  // Assessments, sub-assessments, inventory and card operations.
+
+  // Block 0 complements, fixed assets, CIAP and block 1.
+
+  // Service documents, other documents and real-estate operations.
+
   for (TDAOFactory* d : wLista)
     if (std::find(FListaSessao.begin(), FListaSessao.end(), d) == FListaSessao.end()) FListaSessao.push_back(d);
 }
@@ -427,6 +454,19 @@ void TImportacaoSpedMGR::PreencherFListaDAO() {
                                  FImportacaoProducaoConjunta->GetImportacaoK300()->GetOKA_EMP_TMOVK300()});
   if (GetCheckBoxChecked(FEditCkServico) || FConsideraMod99) FListaDAO.push_back(FLancamentoServicoDAO);
   wCom(FEditckDemaisDoc, {FOKA_EMP_TMOVDEMAISDOC_F100MGR});
+  // Document complements C110 to C197 and D195/D197.
+
+  // Utility and transport documents.
+
+  // Cash-register machines, readings and their items.
+
+  // Consumer notes, passenger tickets and SAT coupons.
+
+  // Assessments, sub-assessments, inventory and card operations.
+
+  // Block 0 complements, fixed assets, CIAP and block 1.
+
+  // Service documents, other documents and real-estate operations.
 }
 
 // ---- Flushing ------------------------------------------------------------------------------------
@@ -528,6 +568,19 @@ void TImportacaoSpedMGR::CheckWrite() {
   }
   CheckWriteCadMaqMRC(true);
   CheckWriteEquipSatCfe(true);
+  // Document complements C110 to C197 and D195/D197.
+
+  // Utility and transport documents.
+
+  // Cash-register machines, readings and their items.
+
+  // Consumer notes, passenger tickets and SAT coupons.
+
+  // Assessments, sub-assessments, inventory and card operations.
+
+  // Block 0 complements, fixed assets, CIAP and block 1.
+
+  // Service documents, other documents and real-estate operations.
 }
 
 // ---- Attended end of a pass ------------------------------------------------------------------------
