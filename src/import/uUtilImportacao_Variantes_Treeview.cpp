@@ -199,6 +199,7 @@ void TUtilImportacao_NFe_Treeview::GetAposChaveServidor() {
       ReChaveia(GetDAOAgregado(d, "TCadPro_PartMGR"), wPart, {{"BDCODTER", "BDALTCODTER"}}, true);
     }
   }
+  if (TXMLImportNFe* i = ImportadorNFeDaFachada(FImportacaoPadrao)) i->GravaObservacoesGeradas();
 }
 
 void TUtilImportacao_NFe_Treeview::SetOnLineAposChaveServidor() {

@@ -339,8 +339,6 @@ private:
   // A D195 row the state plans left without observation (an action that generates its own, which
   // this import does not register) goes with its D197 rows, and the document tells it.
   void DescartaD195SemObservacao(TDAOFactory* prD195, int prChave);
-  // Marks the document's D195 rows that name an observation the plan generated in this run.
-  void MarcaObservacoesGeradas(TDAOFactory* prD195, int prChave);
   // Records a carried NF-e (masked key) of the current exit for the cargo fetch.
   void AdicionaChaveCarga(const std::string& prChaveNFe, int prOrdemD160, int prSessao);
   std::string GetEspecieTabela(const std::string& prModelo);

@@ -24,6 +24,7 @@
 #include "import/uImportacaoItemLancamentoSaida.h"
 #include "import/uImportacaoLancamentoEntSai.h"
 #include "import/uImportacaoMovSaiD160.h"
+#include "import/uObservacoesGeradasImportacao.h"
 #include "import/uParcelasAutomaticasImportacao.h"
 #include "import/uXMLImportCTe.h"
 #include "platform/kvt/Dialogos.h"
@@ -57,11 +58,7 @@ void TXMLImportCTe::CriaDAOComplementos() {
   // The observations an action generates, staged in the run's session: the review merges them into
   // the registry and gives the D195 rows that name them their registry codes.
   ObservacaoDAO = TObservacaoMGR::CreateMgr(this, false, true, true);
-  ObservacaoDAO->SetSessaoImp(wSessao);
-  // Open (empty) so that the plans' rows take their columns, the session's among them.
-  TTextoSQL wVazia("select * from ");
-  wVazia.Identificador(ObservacaoDAO->GetTableName()) << " where 1 = 0";
-  ObservacaoDAO->CommandText(wVazia.Texto());
+  PreparaObservacoesGeradas(*ObservacaoDAO, wSessao);
   for (TOKA_EMP_TD195PADRAOMGR* d : std::initializer_list<TOKA_EMP_TD195PADRAOMGR*>{D195EntDAO, D195SaiDAO})
     d->SetDAOObservacao(ObservacaoDAO);
   // The entries' rows are still in memory at the confirmation; the exits' are in their session.
@@ -99,37 +96,10 @@ void TXMLImportCTe::CriaDAOComplementos() {
   ImportacaoDeducaoSai->SetDAODeducao(DeducaoSaiDAO);
 }
 
-void TXMLImportCTe::MarcaObservacoesGeradas(TDAOFactory* prD195, int prChave) {
-  if (!prD195 || prChave <= 0 || !prD195->Active() || !prD195->FindField("BDALTCODOBS")) return;
-  // A row the plan gave a generated observation carries its provisional code (1); any other keeps
-  // its code as it is (0): a registered code may equal a provisional one.
-  for (int r = 1; r <= prD195->RecordCount(); ++r) {
-    prD195->SetRecNo(r);
-    if (TDAOFactory::CampoInteiro(prD195, "BDCODEMP") != FCodEmp || TDAOFactory::CampoInteiro(prD195, "BDCHAVE") != prChave)
-      continue;
-    TField& f = prD195->FieldByName("BDALTCODOBS");
-    const int wMarca = f.IsNull() ? 1 : 0;
-    if (!f.IsNull() && f.AsInteger() == wMarca) continue;
-    prD195->Edit();
-    prD195->FieldByName("BDALTCODOBS").SetAsInteger(wMarca);
-    prD195->Post();
-  }
-}
-
 void TXMLImportCTe::GravaObservacoesGeradas() {
-  if (!ObservacaoDAO || FSomenteLeitura) return;
-  if (ObservacaoDAO->GetQtdPendentes() == 0 && ObservacaoDAO->IsEmpty()) return;
-  // The staged observations merge into the registry (each keeps its registry code in the session)
-  // and the entries' rows in memory take their codes.
-  ObservacaoDAO->AtualizarDadosServidor(false);
-  const int wSessao = FLancamentoSaidaDAO ? FLancamentoSaidaDAO->GetSessaoImp() : 0;
-  if (wSessao <= 0) return;
-  TTextoSQL w("UPDATE TMP_OKA_EMP_TD195SAI_TEMP d SET d.BDALTCODOBS = 0, d.BDCODOBS = (SELECT FIRST 1 o.BDEDITCHAVE "
-              "FROM TMP_OKA_BASE_TOBSERVACAO_TEMP o WHERE o.BDSESSAO = ");
-  w << ObservacaoDAO->GetSessaoImp() << " AND o.BDCODOBS = d.BDCODOBS) WHERE d.BDSESSAO = " << wSessao
-    << " AND d.BDALTCODOBS = 1 AND EXISTS (SELECT 1 FROM TMP_OKA_BASE_TOBSERVACAO_TEMP o WHERE o.BDSESSAO = "
-    << ObservacaoDAO->GetSessaoImp() << " AND o.BDCODOBS = d.BDCODOBS AND o.BDEDITCHAVE > 0)";
-  TConexaoBanco::Atual().ExecSQL(w.Texto());
+  if (FSomenteLeitura) return;
+  escrita::GravaObservacoesGeradas(ObservacaoDAO, FLancamentoSaidaDAO ? FLancamentoSaidaDAO->GetSessaoImp() : 0,
+                                   "TMP_OKA_EMP_TD195SAI_TEMP");
 }
 
 void TXMLImportCTe::DescartaD195SemObservacao(TDAOFactory* prD195, int prChave) {

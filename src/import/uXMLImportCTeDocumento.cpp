@@ -31,6 +31,7 @@
 #include "import/uImportacaoItemLancamentoSaida.h"
 #include "import/uImportacaoLancamentoEntSai.h"
 #include "import/uImportacaoMovSaiD160.h"
+#include "import/uObservacoesGeradasImportacao.h"
 #include "import/uXMLImportCTe.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/XMLX.h"
@@ -558,7 +559,7 @@ void TXMLImportCTe::SetDadosItem(TImportacaoItemLancamentoEntSai* prItem, int pr
   SetDadosItem_IBS_CBS(prItem, FIBSCBS);
   prItem->SetRegistro(true, true, false, false);
   DescartaD195SemObservacao(prEntrada ? static_cast<TDAOFactory*>(D195EntDAO) : D195SaiDAO, prChave);
-  MarcaObservacoesGeradas(prEntrada ? static_cast<TDAOFactory*>(D195EntDAO) : D195SaiDAO, prChave);
+  MarcaObservacoesGeradas(prEntrada ? static_cast<TDAOFactory*>(D195EntDAO) : D195SaiDAO, FCodEmp, prChave);
   if (prEntrada) {
     Currency wBase, wAliq, wICMS;
     if (const TXMLX_Node* wICMSG = PesquisaNodeDoc(FNodeCTe_imp, "ICMS"))

@@ -622,6 +622,7 @@ bool TXMLImportNFe::ImportaArquivo(size_t prIndice) {
       AddLogProcesso(SameText(wRaiz->FTagName, "infNFCom") ? "Tag : infNFCom" : "Tag: infNFe");
       FNodeNF_InfNfe = wRaiz;
       SetDados();
+      MarcaObservacoesGeradasNota();
       SetDadosSpedNota();
       SetDadosObservacoesNota();
       if (FTipoImportacaoAutomatica != tiaPulvo && wArq.FDados && !GetNumeroNFe().empty())

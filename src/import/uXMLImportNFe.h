@@ -538,6 +538,12 @@ public:
   TImportacaoC195Padrao* ImportacaoC195 = nullptr;
   TImportacaoC197Padrao* ImportacaoC197 = nullptr;
   void CriaDAOObservacoes();
+  // Right after the lines of the note SetDados wrote (before any other observation row of the note):
+  // its C195/C595 rows that name an observation the plans generated are marked.
+  void MarcaObservacoesGeradasNota();
+  // At the confirmation: the observations the plans generated go to the registry and the C195/C595
+  // rows of both sides that name them take their registry codes.
+  void GravaObservacoesGeradas();
   // After the lines of the note SetDados wrote: its C595 observations for models 6, 28, 29 and 66,
   // its C195 ones otherwise (the side of the note).
   void SetDadosObservacoesNota();

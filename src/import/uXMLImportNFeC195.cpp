@@ -22,6 +22,7 @@
 #include "import/uImportacaoC197Padrao.h"
 #include "import/uImportacaoItemLancamentoEntrada.h"
 #include "import/uImportacaoMovProPadrao.h"
+#include "import/uObservacoesGeradasImportacao.h"
 #include "import/uXMLImportNFe.h"
 #include "platform/kvt/XMLX.h"
 #include "platform/rtl/StrUtils.h"
@@ -72,6 +73,13 @@ void TXMLImportNFe::CriaDAOObservacoes() {
   for (TOKA_EMP_TC195PADRAOMGR* d : std::initializer_list<TOKA_EMP_TC195PADRAOMGR*>{C195EntDAO, C595EntDAO, C195SaiDAO,
                                                                                     C595SaiDAO})
     d->SetDAOObservacao(ObservacaoDAO);
+  // The observations an action generates are staged in the exits' session; the entries' rows are
+  // still in memory at the confirmation, the exits' in their session.
+  if (ObservacaoDAO) {
+    PreparaObservacoesGeradas(*ObservacaoDAO, LancamentoSaidaDAO->GetSessaoImp());
+    ObservacaoDAO->AddListaDaoDependentes(C195EntDAO);
+    ObservacaoDAO->AddListaDaoDependentes(C595EntDAO);
+  }
 
   ImportacaoC197 = wGuarda(new TImportacaoC197Padrao(this));
   ImportacaoC197->SetDAOAcoesTroca(AcoesTrocaDAO);
@@ -82,6 +90,19 @@ void TXMLImportNFe::CriaDAOObservacoes() {
   ImportacaoC195->SetObservacaoDAO(ObservacaoDAO);
   ImportacaoC195->SetImportacaoC197(ImportacaoC197);
   ImportacaoC195->SetDAOAcoesTroca(AcoesTrocaDAO);
+}
+
+void TXMLImportNFe::MarcaObservacoesGeradasNota() {
+  if (FChaveNota <= 0 || (FTipoNFe != tnEntrada && FTipoNFe != tnSaida)) return;
+  const bool wEntrada = FTipoNFe == tnEntrada;
+  for (TDAOFactory* d : {wEntrada ? static_cast<TDAOFactory*>(C195EntDAO) : C195SaiDAO,
+                         wEntrada ? static_cast<TDAOFactory*>(C595EntDAO) : C595SaiDAO})
+    MarcaObservacoesGeradas(d, FCodEmp, FChaveNota);
+}
+
+void TXMLImportNFe::GravaObservacoesGeradas() {
+  escrita::GravaObservacoesGeradas(ObservacaoDAO, LancamentoSaidaDAO ? LancamentoSaidaDAO->GetSessaoImp() : 0,
+                                   "TMP_OKA_EMP_TC195SAI_TEMP");
 }
 
 void TXMLImportNFe::SetDadosObservacoesNota() {

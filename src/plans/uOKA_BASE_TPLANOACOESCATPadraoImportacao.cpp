@@ -9,6 +9,7 @@
 #include "entries/items/uOKA_EMP_TMOVPROPADRAOC177.h"
 #include "entries/sped/uOKA_EMP_TC195.h"
 #include "entries/sped/uOKA_EMP_TD195.h"
+#include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
@@ -46,6 +47,16 @@ TLancamentoPadraoMGR* Cabecalho(TDAOFactory* prMov) {
   for (TDAOFactory* p = prMov ? prMov->GetParent() : nullptr; p; p = p->GetParent())
     if (auto* h = dynamic_cast<TLancamentoPadraoMGR*>(p)) return h;
   return nullptr;
+}
+
+// The state of the company of the entry: its row of the header's company list when the header has
+// one (its current row may be another company's), else the registry's.
+std::string UFEmpresa(TLancamentoPadraoMGR* prCab, int prEmp) {
+  if (TDAOFactory* e = prCab ? prCab->GetDaoEmpresas() : nullptr)
+    if (e->Active() && e->SearchKeyPos("BDCODEMP", {Variant(prEmp)})) return UpperCase(Trim(Texto(e, "BDSIGLAUF")));
+  TTextoSQL w("SELECT u.BDSIGLAUF FROM TEMPRESAS e JOIN TUF u ON u.BDCODUF = e.BDCODUF WHERE e.BDCODEMP = ");
+  w << prEmp;
+  return UpperCase(Trim(TConexaoBanco::Atual().ValorSQL(w.Texto()).AsStringDef()));
 }
 
 }  // namespace uOKA_BASE_TPLANOACOESCATPadraoImportacao_
@@ -152,7 +163,7 @@ void TOKA_BASE_TPLANOACOESCATPadrao::AplicaAcoesMovProd(TDAOFactory* prDAOMov, T
     L.Cabecalho = Cabecalho(prDAOMov);
     if (c195 && L.Cabecalho && !wCFOP.empty()) {
       const std::string wUFTer = UpperCase(Trim(Texto(L.Cabecalho, "BDSIGLAUFTER")));
-      const std::string wUFEmp = UpperCase(Trim(Texto(L.Cabecalho->GetDaoEmpresas(), "BDSIGLAUF")));
+      const std::string wUFEmp = UFEmpresa(L.Cabecalho, L.Emp);
       if (wUFTer == "EX")
         wCFOP[0] = L.Saida ? '7' : '3';
       else if (wUFTer != wUFEmp)

@@ -17,11 +17,13 @@
 #include "core/uClasses_YK.h"
 #include "import/uImportacaoPadraoYK.h"
 #include "import/uXMLImportNFe.h"
+#include "plans/uOKA_BASE_TPLANOACOESCATPadrao.h"
 #include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/TextoSQL.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/OrfaosDocumentos.h"
@@ -311,6 +313,74 @@ TEST_F(XMLImportNFeObservacoes, SimplesNacionalBasesOfTheRunsExits) {
   EXPECT_EQ(wBases(1), (std::vector<std::string>{"730|1|1|5|1"}));
   EXPECT_TRUE(wBases(2).empty());
   EXPECT_EQ(Linhas("select count(*) from TMP_OKA_EMP_TMOVSAISN_TEMP"), (std::vector<std::string>{"0"}));
+}
+
+// A company of the state plan whose action generates its own observation: at the confirmation the
+// observation of each line's CFOP reaches the registry once, and the C195 of the entry and of the
+// exit (through the exits' session) name it by its registry code, with the action's adjustment. A
+// second run reuses it; company 2, without the plan, gets none.
+TEST_F(XMLImportNFeObservacoes, AnObservationThePlanGeneratesIsStoredAndNamedByTheC195) {
+  SQL("INSERT INTO OKA_BASE_TTABCODAJU (BDCODAJU, BDCODAJUPAD, BDDESCAJU) VALUES (501, 'SP10090718', 'Ajuste')");
+  auto* p = TOKA_BASE_TPLANOCATSPMGR::CreateMgr(FDono.get(), true);
+  TTextoSQL w("select * from ");
+  w.Identificador(p->TabelaPlano()) << " where 1 = 0";
+  p->CommandText(w.Texto());
+  p->Append();
+  const int wPlano = p->GetChaveServidor(0, 1);
+  p->SetCODPLACAT(wPlano);
+  p->SetDESCRICAO("SP");
+  p->SetPLANODEFAULT_Bool(false);
+  p->SetREADONLY_Bool(false);
+  p->Post();
+  auto* a = TOKA_BASE_TPLANOACOESCATSPMGR::CreateMgr(FDono.get(), true);
+  TTextoSQL l("select * from ");
+  l.Identificador(a->TabelaAcoes()) << " where 1 = 0";
+  a->CommandText(l.Texto());
+  a->Append();
+  a->SetCODPLACAT(wPlano);
+  a->SetCHAVE(a->GetChaveServidor(wPlano, 0, 1));
+  a->SetMOVIMENTO(0);
+  a->FieldByName("BDGERAROBSERVACAO").SetAsString("TRUE");
+  a->FieldByName("BDCODAJUC197").SetAsInteger(501);
+  a->FieldByName("BDSUMPROD").SetAsString("TRUE");
+  a->FieldByName("BDTIPCALC").SetAsInteger(0);
+  a->Post();
+  SQL("UPDATE TEMPRESAS SET BDCODPLACATSP = " + std::to_string(wPlano) + " WHERE BDCODEMP = 1");
+  SQL("UPDATE TEMPRESAS SET BDCODUF = (SELECT BDCODUF FROM TUF WHERE BDSIGLAUF = 'SP')");
+  const std::vector<TProdutoObs> wProdutos = {{"A1", "100.00", "100.00", "18.00", "18.00"},
+                                              {"B2", "50.00", "50.00", "12.00", "6.00"}};
+  for (int wRun = 1; wRun <= 2; ++wRun)
+    for (int wEmp : {1, 2}) {
+      const std::string wCNPJ = wEmp == 1 ? cEmpresa : cOutra;
+      ASSERT_NE(Importa(wEmp, {NotaObs(cFornecedor, wCNPJ, 540 + wRun, wProdutos, "150.00"),
+                               NotaObs(wCNPJ, cFornecedor, 740 + wRun, wProdutos, "150.00")}),
+                nullptr);
+      ConfereLivros();
+    }
+  auto Geradas = [&](const char* prLado) {
+    const std::string s = prLado;
+    return Linhas("select h.BDNUMDOCINI, r.BDCODEXP, r.BDNOMEOBS from OKA_EMP_TC195" + s + " o join OKA_EMP_TMOV" + s +
+                  " h on h.BDCODEMP = o.BDCODEMP and h.BDCHAVE = o.BDCHAVE join OKA_BASE_TOBSERVACAO r on r.BDCODOBS = "
+                  "o.BDCODOBS where o.BDCODEMP = 1 order by 1");
+  };
+  EXPECT_EQ(Geradas("ENT"), (std::vector<std::string>{"541|CT1102|Observação para CFOP 1102",
+                                                      "542|CT1102|Observação para CFOP 1102"}));
+  EXPECT_EQ(Geradas("SAI"), (std::vector<std::string>{"741|CT5102|Observação para CFOP 5102",
+                                                      "742|CT5102|Observação para CFOP 5102"}));
+  EXPECT_EQ(Linhas("select BDCODEXP, count(*) from OKA_BASE_TOBSERVACAO where BDCODEXP starting with 'CT' group by 1 "
+                   "order by 1"),
+            (std::vector<std::string>{"CT1102|1", "CT5102|1"}));
+  EXPECT_EQ(Linhas("select count(*) from OKA_EMP_TC195ENT o where BDCODEMP = 1 and not exists (select 1 from "
+                   "OKA_BASE_TOBSERVACAO r where r.BDCODOBS = o.BDCODOBS)"),
+            (std::vector<std::string>{"0"}));
+  // The action sums the note's products: one adjustment per note.
+  for (const char* t : {"OKA_EMP_TC197ENT", "OKA_EMP_TC197SAI"})
+    EXPECT_EQ(Linhas(std::string("select count(*) from ") + t + " where BDCODEMP = 1"), (std::vector<std::string>{"2"}))
+        << t;
+  EXPECT_TRUE(Observacoes(2, false).empty());
+  EXPECT_TRUE(Observacoes(2, true).empty());
+  for (const char* t : {"TMP_OKA_EMP_TC195SAI_TEMP", "TMP_OKA_BASE_TOBSERVACAO_TEMP"})
+    EXPECT_EQ(Linhas(std::string("select count(*) from ") + t), (std::vector<std::string>{"0"})) << t;
 }
 
 }  // namespace XMLImportNFeObservacoesTest_
