@@ -245,7 +245,7 @@ TEST_F(Registros1250, PlansRowsAndLinksAreKeyedByTheServerAndListedByTypedFilter
   p->GetConsulta(0);
   EXPECT_EQ(p->RecordCount(), 2);
 
-  Exec("insert into OKA_BASE_TTABMODELOLAN (BDMODELO, BDMODELOSTR) values (55, '55')");
+  Exec("update or insert into OKA_BASE_TTABMODELOLAN (BDMODELO, BDMODELOSTR) values (55, '55')");
   auto* l = TOKA_BASE_TPLANOACOESCONF1250MGR::CreateMgr(FDono.get(), false);
   l->getConsulta(wOutro);
   ASSERT_EQ(l->RecordCount(), 1);

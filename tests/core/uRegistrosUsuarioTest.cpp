@@ -43,11 +43,14 @@ TEST(ModelosDocumento, TranslationBetweenModelTextAndCode) {
 }
 
 TEST_F(RegistrosUsuario, ModelComboListsModelsInPaddedOrderWithoutMovementFour) {
-  Exec("INSERT INTO OKA_BASE_TTABMODELOLAN VALUES (55, '55', 1)");
-  Exec("INSERT INTO OKA_BASE_TTABMODELOLAN VALUES (1, '1', 1)");
-  Exec("INSERT INTO OKA_BASE_TTABMODELOLAN VALUES (100, '1B', 1)");
-  Exec("INSERT INTO OKA_BASE_TTABMODELOLAN VALUES (201, '2E', 1)");
-  Exec("INSERT INTO OKA_BASE_TTABMODELOLAN VALUES (65, '65', 4)");
+  // Only these models and links (the database comes with every model and the species of some).
+  Exec("DELETE FROM OKA_BASE_TTABMODELOLAN");
+  Exec("DELETE FROM OKA_BASE_TVINCMODESP");
+  Exec("UPDATE OR INSERT INTO OKA_BASE_TTABMODELOLAN VALUES (55, '55', 1)");
+  Exec("UPDATE OR INSERT INTO OKA_BASE_TTABMODELOLAN VALUES (1, '1', 1)");
+  Exec("UPDATE OR INSERT INTO OKA_BASE_TTABMODELOLAN VALUES (100, '1B', 1)");
+  Exec("UPDATE OR INSERT INTO OKA_BASE_TTABMODELOLAN VALUES (201, '2E', 1)");
+  Exec("UPDATE OR INSERT INTO OKA_BASE_TTABMODELOLAN VALUES (65, '65', 4)");
   TComboBox_Loockup_Padrao_KVT wCombo(nullptr);
   TOKA_BASE_TTABMODELOLANMGR::SetEditLoockupModelo(&wCombo, "");
   EXPECT_EQ(wCombo.Name(), "cbModelo");
@@ -64,7 +67,7 @@ TEST_F(RegistrosUsuario, ModelComboListsModelsInPaddedOrderWithoutMovementFour) 
   auto* wCheio = TOKA_BASE_TTABMODELOLANMGR::CreateMgr(FDono.get(), false, true);
   EXPECT_EQ(wCheio->RecordCount(), 5);
 
-  Exec("INSERT INTO OKA_BASE_TVINCMODESP VALUES (201, 'NFCEE')");
+  Exec("UPDATE OR INSERT INTO OKA_BASE_TVINCMODESP VALUES (201, 'NFCEE')");
   auto* wEsp = TOKA_BASE_TVINCMODESPMGR::CreateMgr(FDono.get(), false);
   EXPECT_EQ(wEsp->GetEspecieModelo("2e"), "NFCEE");
   EXPECT_EQ(wEsp->GetEspecieModelo("55"), "");

@@ -63,7 +63,7 @@ protected:
     SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID) VALUES (2, 'Outra', 3550308)");
     SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (45, 'Fornecedor', "
         "'12.345.678/0001-90', 3550308)");
-    SQL("INSERT INTO OKA_BASE_TTABMODELOLAN (BDMODELO, BDMODELOSTR) VALUES (55, '55')");
+    SQL("UPDATE OR INSERT INTO OKA_BASE_TTABMODELOLAN (BDMODELO, BDMODELOSTR) VALUES (55, '55')");
     SQL("INSERT INTO OKA_BASE_TTABDOCFIS (BDCODDOCFIS, BDDOCFIS, BDDESCDOCFIS) VALUES (21, '55', 'Nota Fiscal "
         "Eletrônica')");
     FPasta = fs::temp_directory_path() / ("paginas_nfe_" + std::to_string(::getpid()));
@@ -192,7 +192,7 @@ TEST_F(CarregaDadosReferenciados, C113RowsCompletedFromPages) {
 // A CT-e's D162 row staged with volumes 3 and weight 10 takes exactly the page's volumes and
 // weights (not their sums), the page's total as document and goods value; another company alike.
 TEST_F(CarregaDadosReferenciados, D162TakesThePagesVolumes) {
-  SQL("INSERT INTO OKA_BASE_TTABMODELOLAN (BDMODELO, BDMODELOSTR) VALUES (57, '57')");
+  SQL("UPDATE OR INSERT INTO OKA_BASE_TTABMODELOLAN (BDMODELO, BDMODELOSTR) VALUES (57, '57')");
   Pagina(cTerceiro, {"1|Modelo|55", "1|Série|2", "1|Número|456", "1|Data de emissão|04/03/2024",
                      "5|Valor Total da NFe|1.234,56", "6|Quantidade|7", "6|Peso Bruto|25,5", "6|Peso Líquido|20"});
   auto* wSessao = new TComponent(FDono.get());

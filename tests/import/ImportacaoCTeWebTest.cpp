@@ -215,8 +215,8 @@ protected:
                     "(1, 'Empresa', '") + cEmpresa + "', 3550308, 26, 1)");
     SQL(std::string("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODCID, BDCODUF, BDCODCONFICMSSPED) VALUES "
                     "(2, 'Outra', '") + cOutra + "', 3550308, 26, 1)");
-    SQL("INSERT INTO OKA_BASE_TTABMODELOLAN (BDMODELO, BDMODELOSTR) VALUES (57, '57')");
-    SQL("INSERT INTO OKA_BASE_TVINCMODESP (BDMODELO, BDESPECIE) VALUES (57, 'CTE')");
+    SQL("UPDATE OR INSERT INTO OKA_BASE_TTABMODELOLAN (BDMODELO, BDMODELOSTR) VALUES (57, '57')");
+    SQL("UPDATE OR INSERT INTO OKA_BASE_TVINCMODESP (BDMODELO, BDESPECIE) VALUES (57, 'CTE')");
     SQL("INSERT INTO OKA_BASE_TTABDOCFIS (BDCODDOCFIS, BDDOCFIS) VALUES (55, '55')");
   }
 
@@ -507,7 +507,7 @@ TEST_F(ImportacaoCTeWeb, TheSideFollowsTheCompanysRoleAndItsOptions) {
   TPaginaCTe c;  // a CT-e OS by its key's model digits
   c.Numero = 72;
   c.Modelo = "67";
-  SQL("INSERT INTO OKA_BASE_TTABMODELOLAN (BDMODELO, BDMODELOSTR) VALUES (67, '67')");
+  SQL("UPDATE OR INSERT INTO OKA_BASE_TTABMODELOLAN (BDMODELO, BDMODELOSTR) VALUES (67, '67')");
   for (const auto* p : {&a, &b, &c}) Publica(*p);
   Importa(1, {a.Chave(), b.Chave(), c.Chave()});
   EXPECT_TRUE(FLista.empty()) << Mensagens();

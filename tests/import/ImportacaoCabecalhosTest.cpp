@@ -57,7 +57,7 @@ protected:
         "'12.345.678/0001-90', 4106902)");
     SQL("INSERT INTO TPARGER (BDCODIGO, BDZERANFCANCELADA) VALUES (1, 'TRUE')");
     for (const char* m : {"(55, '55')", "(1, '01')", "(65, '65')"})
-      SQL(std::string("INSERT INTO OKA_BASE_TTABMODELOLAN (BDMODELO, BDMODELOSTR) VALUES ") + m);
+      SQL(std::string("UPDATE OR INSERT INTO OKA_BASE_TTABMODELOLAN (BDMODELO, BDMODELOSTR) VALUES ") + m);
   }
 
   // A note of participant 45 (looked up in the database), value 100.00 unless told.

@@ -64,7 +64,7 @@ protected:
     SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (45, 'Fornecedor', "
         "'12.345.678/0001-90', 3550308)");
     for (const char* m : {"55", "57"})
-      SQL(std::string("INSERT INTO OKA_BASE_TTABMODELOLAN (BDMODELO, BDMODELOSTR) VALUES (") + m + ", '" + m + "')");
+      SQL(std::string("UPDATE OR INSERT INTO OKA_BASE_TTABMODELOLAN (BDMODELO, BDMODELOSTR) VALUES (") + m + ", '" + m + "')");
     SQL("INSERT INTO OKA_BASE_TTABOPDAPI (BDCODOPDAPI, BDDESCOPDAPI) VALUES (1, 'Compras')");
     SQL("INSERT INTO OKA_BASE_TTABOPDAPI (BDCODOPDAPI, BDDESCOPDAPI) VALUES (4, 'Devoluções')");
     // 1403 of tax substitution with DAPI operation 1, 1411 with 4; 1102 without substitution.

@@ -192,7 +192,7 @@ protected:
     SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID) VALUES (2, 'Outra', 3550308)");
     SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (45, 'Fornecedor', "
         "'12.345.678/0001-90', 3550308)");
-    SQL("INSERT INTO OKA_BASE_TTABMODELOLAN (BDMODELO, BDMODELOSTR) VALUES (55, '55')");
+    SQL("UPDATE OR INSERT INTO OKA_BASE_TTABMODELOLAN (BDMODELO, BDMODELOSTR) VALUES (55, '55')");
     FCertificado = fs::temp_directory_path() / ("cert_web_" + std::to_string(::getpid()) + ".p12");
     std::ofstream(FCertificado, std::ios::binary) << "PKCS12-DE-TESTE";
     ::setenv("ESCRITA_CERTIFICADO", FCertificado.c_str(), 1);

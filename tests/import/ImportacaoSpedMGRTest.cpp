@@ -775,8 +775,8 @@ TEST_F(ImportacaoSped, AnArchivedPeriodIsReportedAndNothingIsRead) {
 }
 
 TEST_F(ImportacaoSped, TheCallersFrameAndFindingsServeTheRunAndModelsGiveTheirSpecies) {
-  SQL("INSERT INTO OKA_BASE_TTABMODELOLAN (BDMODELO, BDMODELOSTR) VALUES (59, '59')");
-  SQL("INSERT INTO OKA_BASE_TVINCMODESP VALUES (59, 'CFE')");
+  SQL("UPDATE OR INSERT INTO OKA_BASE_TTABMODELOLAN (BDMODELO, BDMODELOSTR) VALUES (59, '59')");
+  SQL("UPDATE OR INSERT INTO OKA_BASE_TVINCMODESP VALUES (59, 'CFE')");
   auto* wLista = new TInconsistencias_KVT(FDono.get());
   auto* wBarra = TfrStatusProcesso::createStatusProcess(FDono.get());
   auto* w = Importador(Arquivo({Abertura(), "|C100|0|a|", "", "|9999|1|"}));
@@ -784,7 +784,7 @@ TEST_F(ImportacaoSped, TheCallersFrameAndFindingsServeTheRunAndModelsGiveTheirSp
   w->SetProgressBar(wBarra);
   std::vector<std::string> wEspecies;
   w->SetHandlerRegistro("C100", [&, w] {
-    wEspecies = {w->GetEspecieTabela("59"), w->GetEspecieTabela("55")};
+    wEspecies = {w->GetEspecieTabela("59"), w->GetEspecieTabela("06")};
     EXPECT_EQ(w->GetStatus(), wBarra);
   });
   w->Execute();

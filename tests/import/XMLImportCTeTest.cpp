@@ -170,8 +170,8 @@ protected:
                     "(1, 'Empresa', '") + cEmpresa + "', 3550308, 26, 1)");
     SQL(std::string("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODCID, BDCODUF, BDCODCONFICMSSPED) VALUES "
                     "(2, 'Outra', '") + cOutra + "', 3550308, 26, 1)");
-    SQL("INSERT INTO OKA_BASE_TTABMODELOLAN (BDMODELO, BDMODELOSTR) VALUES (57, '57')");
-    SQL("INSERT INTO OKA_BASE_TVINCMODESP (BDMODELO, BDESPECIE) VALUES (57, 'CTE')");
+    SQL("UPDATE OR INSERT INTO OKA_BASE_TTABMODELOLAN (BDMODELO, BDMODELOSTR) VALUES (57, '57')");
+    SQL("UPDATE OR INSERT INTO OKA_BASE_TVINCMODESP (BDMODELO, BDESPECIE) VALUES (57, 'CTE')");
     SQL("INSERT INTO OKA_BASE_TTABDOCFIS (BDCODDOCFIS, BDDOCFIS) VALUES (55, '55')");
   }
   void TearDown() override {
@@ -541,7 +541,7 @@ TEST_F(XMLImportCTe, ASimplifiedCTeHasAD130RowPerDetWithItsOwnComponentsAndTwoNF
 }
 
 TEST_F(XMLImportCTe, TicketsOfTheCompanyAreExitsAndASubstitutionCancelsTheSubstitutedOne) {
-  SQL("INSERT INTO OKA_BASE_TTABMODELOLAN (BDMODELO, BDMODELOSTR) VALUES (63, '63')");
+  SQL("UPDATE OR INSERT INTO OKA_BASE_TTABMODELOLAN (BDMODELO, BDMODELOSTR) VALUES (63, '63')");
   const std::string wSubstituido = ChaveCTe(cEmpresa, 100, "63");
   TXMLImportCTe* i = Importa(1, {BPe(cEmpresa, 101, "2"), BPe(cTransp, 102), BPe(cEmpresa, 103, "1", "3", wSubstituido),
                                  BPe(cEmpresa, 104)},

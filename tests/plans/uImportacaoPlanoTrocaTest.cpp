@@ -52,8 +52,8 @@ protected:
     SQL("insert into OKA_BASE_TTABCSTCOF (BDCODCSTCOF, BDCSTCOF) values (41, '01')");
     SQL("insert into OKA_BASE_TTABCSTCOF (BDCODCSTCOF, BDCSTCOF) values (42, '50')");
     SQL("insert into OKA_BASE_TTABCSTCOF (BDCODCSTCOF, BDCSTCOF) values (43, '06')");
-    SQL("insert into OKA_BASE_TTABMODELOLAN (BDMODELO, BDMODELOSTR) values (55, '55')");
-    SQL("insert into OKA_BASE_TTABMODELOLAN (BDMODELO, BDMODELOSTR) values (100, '1B')");
+    SQL("update or insert into OKA_BASE_TTABMODELOLAN (BDMODELO, BDMODELOSTR) values (55, '55')");
+    SQL("update or insert into OKA_BASE_TTABMODELOLAN (BDMODELO, BDMODELOSTR) values (100, '1B')");
     SQL("insert into OKA_BASE_TNATBCPISCOFINS (BDCODNATBC) values (13)");
     SQL("insert into OKA_BASE_TTAB_NATREC (BDCODNATREC, BDNATREC, BDCST) values (901, 105, '04')");
     SQL("insert into OKA_BASE_TTAB_NATREC (BDCODNATREC, BDNATREC, BDCST) values (902, 105, '06')");

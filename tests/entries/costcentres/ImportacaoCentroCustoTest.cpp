@@ -47,7 +47,7 @@ protected:
       Exec(std::string("insert into CENTROS_TPCC (BDCODCENTRO, BDCODTPCC, BDNOMCTA, BDTIPCTA) values ") + c);
     Exec("insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDIETER) values (7, 'Loja', '12.345.678/0001-90', "
          "'ISENTO')");
-    Exec("insert into OKA_BASE_TTABMODELOLAN (BDMODELO, BDMODELOSTR) values (55, '55')");
+    Exec("update or insert into OKA_BASE_TTABMODELOLAN (BDMODELO, BDMODELOSTR) values (55, '55')");
     Exec("insert into OKA_EMP_TMOVSAI (BDCODEMP, BDCHAVE, BDCODTER, BDNUMDOCINI, BDSERIE, BDESPECIE, BDMODELO, "
          "BDDATAEMISSAO) values (1, 1520, 7, '123', '1', 'NF', 55, '2024-03-10')");
     Exec("insert into OKA_EMP_TMOVSAIITENS (BDCODEMP, BDCHAVE, BDORDEM, BDCODNAT, BDVLRCONTAB) values "

@@ -149,6 +149,8 @@ TEST_F(RessarcimentoFixture_1250, LoadingAC180ShowsQuantityUnitValueAndOwnIcmsOn
 }
 
 TEST_F(RessarcimentoFixture_1250, SavingAC181WithABlankNumberStoresZeroAndTheModelByItsText) {
+  // A model whose code is not its text (the database's own model 55 set aside).
+  Exec("DELETE FROM OKA_BASE_TTABMODELOLAN WHERE BDMODELOSTR = '55'");
   Exec("UPDATE OR INSERT INTO OKA_BASE_TTABMODELOLAN (BDMODELO, BDMODELOSTR) VALUES (31, '55') MATCHING (BDMODELO)");
   auto* c = Mestre(TOKA_EMP_TMOVC181_1250MGR::CreateMgr(FDono.get(), true, false));
   c->CommandText("select * from OKA_EMP_TMOVC181_1250 where bdCODEMP is null");
