@@ -77,6 +77,8 @@ void TImportacaoSpedMGR::CriaGerenciadoresBloco1() {
     if (TOKA_EMP_TCADLACREMGR* l = FOKA_EMP_TCADBOMBADAO->GetOKA_EMP_TCADLACREDBMGR()) l->SetDAOLacresExistentes(FCodEmp);
   }
   if (FOKA_EMP_TCADBICODAO) FOKA_EMP_TCADBICODAO->SetDAOExistentes(FCodEmp);
+  // A day of a tank stored before is told by the review and not stored twice.
+  if (FOKA_EMP_TMOVCOMBDAO) FOKA_EMP_TMOVCOMBDAO->SetDaoMovExistentes(FCodEmp, GetDataIni(), GetDataFim());
   // The stored tanks with their fuel's item code (the file names fuels by it).
   FTanquesExistentes.clear();
   TTextoSQL t("SELECT T.BDCODTANQUE, T.BDNUMERO, T.BDCODPROD, T.BDCAPTANQUE, T.BDAPELIDO, P.BDCODSAIDA, "
@@ -326,8 +328,10 @@ void TImportacaoSpedMGR::SetDados1360() {
   ++FCodLacre;
   l->Append();
   l->SetCODEMP(FCodEmp);
-  l->SetCODBOMBA(FCodBomba);
-  l->SetCODLACRE(FCodLacre);
+  // A seal of a stored pump names that pump (as its nozzles do): the review re-points only the
+  // seals of new pumps.
+  l->SetCODBOMBA(FEditChaveBomba > 0 ? FEditChaveBomba : FCodBomba);
+  l->SetCODLACRE(wEdit > 0 ? wEdit : FCodLacre);
   l->SetNUMERO(Campo(2));
   const TDateTime d = GetDataFormatada(Campo(3));
   if (DataDadaBloco1(d)) l->SetDTLACRACAO(d);

@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <iostream>
+#include <ostream>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -189,6 +189,10 @@ protected:
   struct TPosto {
     std::vector<std::string> FTanques, FBombas, FBicos, FMovimentos, FVendas;
     bool operator==(const TPosto&) const = default;
+    friend void PrintTo(const TPosto& p, std::ostream* os) {
+      for (const auto* v : {&p.FTanques, &p.FBombas, &p.FBicos, &p.FMovimentos, &p.FVendas})
+        *os << ::testing::PrintToString(*v) << "\n";
+    }
   };
   TPosto Posto(int prEmp) {
     const std::string e = std::to_string(prEmp);
@@ -249,12 +253,10 @@ TEST_F(ImportacaoSpedBloco1, AStationsDayIsStoredOnceOnItsRegistryAndAgainWithou
                                            {"another company", 4, "98765432000198"}}) {
     FRetidas.clear();
     SCOPED_TRACE(c.FNome);
-    std::cerr << c.FNome << std::endl;
     auto w = Importador(c.FEmpresa, Grava(Arquivo(Abertura(c.FCNPJ, "01032024", "31032024"), DiaDoPosto())));
     w->Execute();
-    EXPECT_EQ(Posto(c.FEmpresa), wEsperado) << c.FNome << "\n"
-                                             << ::testing::PrintToString(Posto(c.FEmpresa).FVendas) << "\n"
-                                             << ::testing::PrintToString(Mensagens(*w));
+    EXPECT_EQ(Posto(c.FEmpresa), wEsperado) << ::testing::PrintToString(Mensagens(*w)) << "\n"
+                                             << ::testing::PrintToString(FRetidas);
     ConfereLivros();
   }
   // The other company's run left the first one's rows as they were.
