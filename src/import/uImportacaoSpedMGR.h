@@ -664,8 +664,8 @@ public:
   // CriaGerenciadores): the stored tanks, pumps, seals and nozzles of the company loaded for the
   // lookups and the review.
   void CriaGerenciadoresBloco1();
-  // The session managers of the exports (declarations, invoices, indirect exports), and the one of
-  // them the review shows.
+  // The session managers of the exports (declarations, invoices, indirect exports); the review
+  // confirms the three together.
   std::vector<TDAOFactory*> GetSessaoBloco1() const;
   std::vector<TDAOFactory*> GetExportacoesBloco1() const;
   // 0450: the complementary information text (its first 255 characters, trimmed) under the file's

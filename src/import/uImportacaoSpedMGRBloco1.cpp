@@ -112,10 +112,7 @@ std::vector<TDAOFactory*> TImportacaoSpedMGR::GetSessaoBloco1() const {
   return {FImportacaoNFExp1100->GetOKA_EMP_TMOVEXPMGR(), r->GetDao1105(), r->GetImportacao1110()->GetDao1110()};
 }
 
-std::vector<TDAOFactory*> TImportacaoSpedMGR::GetExportacoesBloco1() const {
-  if (!FImportacaoNFExp1100) return {};
-  return {FImportacaoNFExp1100->GetOKA_EMP_TMOVEXPMGR()};
-}
+std::vector<TDAOFactory*> TImportacaoSpedMGR::GetExportacoesBloco1() const { return GetSessaoBloco1(); }
 
 // ---- 0450 ------------------------------------------------------------------------------------------
 

@@ -356,6 +356,10 @@ TEST_F(ImportacaoSpedBloco1, ANozzleOfATankNoMovementNamedIsToldAndNotStored) {
 
 TEST_F(ImportacaoSpedBloco1, ExportsAndComplementaryInformationAreStoredWithTheFilesValues) {
   SQL("INSERT INTO TPAIS (BDCODPAIS, BDDESCPAIS, BDCODSPED) VALUES (105, 'PAIS CENTO E CINCO', 105)");
+  // The exported items are registered products of the company (the review checks the link
+  // against the stored registry).
+  SQL("INSERT INTO TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODSAIDA) VALUES (1, 701, 'GASOLINA COMUM', 'GAS')");
+  SQL("INSERT INTO TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODSAIDA) VALUES (1, 702, 'OLEO DIESEL', 'DIE')");
   const std::string wLonga(300, 'x');
   const std::string wChave = "35240312345678000195550010000000101000000016";
   const std::vector<std::string> wAbertura = [&] {
@@ -372,18 +376,19 @@ TEST_F(ImportacaoSpedBloco1, ExportsAndComplementaryInformationAreStoredWithTheF
       "|1105|01|1|11|" + wChave + "|06032024|DIE|"})));
   w->Execute();
   const auto wMsg = Mensagens(*w);
-  EXPECT_EQ(Linhas("SELECT BDCODTIPO, BDNUMDECLARACAO, BDNATEXP, BDNUMREGISTRO, BDNUMCONHECIMENTO, BDCODPAIS, "
-                   "CAST(BDDATAEXP AS VARCHAR(10)) FROM OKA_EMP_TMOVEXP WHERE BDCODEMP = 1"),
-            (std::vector<std::string>{"1|DE123|0|RE9|CH1|105|2024-03-20"}))
+  // The bill-of-lading type written 01 is 1; the country written 0105 is the one of code 105.
+  EXPECT_EQ(Linhas("SELECT BDRELACIONAMENTO, BDNUMDECLARACAO, BDNATEXP, BDNUMREGISTRO, BDNUMCONHECIMENTO, "
+                   "BDORDEMDOCCARGA, BDCODPAIS, CAST(BDDATAEXP AS VARCHAR(10)) FROM OKA_EMP_TMOVEXP WHERE BDCODEMP = 1"),
+            (std::vector<std::string>{"0|DE123|0|RE9|CH1|1|105|2024-03-20"}))
       << ::testing::PrintToString(wMsg);
   // A document of model 01 keeps no access key.
   EXPECT_EQ(Linhas("SELECT E.BDORDEM, E.BDMODELO, E.BDNUMDOC, E.BDCHAVENFE, CAST(E.BDDATAEMISSAO AS VARCHAR(10)) FROM "
                    "OKA_EMP_TMOVEXPNFSAI E WHERE E.BDCODEMP = 1 ORDER BY E.BDORDEM"),
-            (std::vector<std::string>{"1|55|10|" + wChave + "|2024-03-05", "2|01|11|null|2024-03-06"}));
+            (std::vector<std::string>{"1|55|10|" + wChave + "|2024-03-05", "2|1|11|null|2024-03-06"}));
   // 12,5 as a quantity; an empty one is not stored.
   EXPECT_EQ(Linhas("SELECT BDORDEM, BDORDEMED, BDCODTER, BDMODELO, BDNUMDOC, CAST(BDQUANTIDADE AS NUMERIC(18,2)), "
                    "BDCHAVENFE FROM OKA_EMP_TMOVEXPINDIRETA WHERE BDCODEMP = 1 ORDER BY BDORDEMED"),
-            (std::vector<std::string>{"1|1|45|55|900|12,5|" + wChave, "1|2|45|01|901|null|null"}));
+            (std::vector<std::string>{"1|1|45|55|900|12,5|" + wChave, "1|2|45|1|901|null|null"}));
   // The complementary text cut to its first 255 characters, trimmed.
   EXPECT_EQ(Linhas("SELECT BDDESCINFCOM FROM OKA_BASE_TCADINFCOM"), (std::vector<std::string>{wLonga.substr(0, 253)}));
   ConfereLivros();
