@@ -664,6 +664,13 @@ public:
   // CriaGerenciadores): the stored tanks, pumps, seals and nozzles of the company loaded for the
   // lookups and the review.
   void CriaGerenciadoresBloco1();
+  // 0220: a conversion factor of the product of the preceding 0200 (its unit registered when
+  // new); without unit or factor a message and no row.
+  void SetDados0220();
+  // The conversion factors of the run (TFATCONV, held for the review with the products) and their
+  // import object.
+  TDAOFactory* FFatConvDAO = nullptr;
+  class TIMPORTACAO_FATCONV* FImportacaoFatConv = nullptr;
   // The session managers of the exports (declarations, invoices, indirect exports); the review
   // confirms the three together.
   std::vector<TDAOFactory*> GetSessaoBloco1() const;

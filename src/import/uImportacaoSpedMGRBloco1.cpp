@@ -24,8 +24,11 @@
 #include "platform/kvt/String_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/DAOFactory.h"
+#include "platform/kvt/dao/ImportacaoCadProdutos.h"
+#include "platform/kvt/dao/ImportacaoFatConv.h"
 #include "platform/kvt/dao/ObjListaDAOConsulta.h"
 #include "platform/kvt/dao/TextoSQL.h"
+#include "platform/enlace/servidor/TabelaPadrao.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
@@ -63,6 +66,12 @@ void TImportacaoSpedMGR::CriaGerenciadoresBloco1() {
   // Exports: the three records on one session.
   FImportacaoNFExp1100 = Guarda(new TImportacaoNFExp1100(this));
   FImportacaoNFExp1100->GetImportacao1105()->GetImportacao1110()->SetDAOTerceiro(FParticipanteDAO);
+  // Conversion factors of block 0, held for the review with the products.
+  FFatConvDAO = Guarda(CriaMgrTabela<TDAOFactory>(this, LigacaoTabela("TFATCONV", false, true, false, "", "tbTFATCONV")));
+  FFatConvDAO->CommandText("select * from TFATCONV where BDCODEMP = -1");
+  FImportacaoFatConv = Guarda(new TIMPORTACAO_FATCONV(this));
+  FImportacaoFatConv->SetDAOFatConv(FFatConvDAO);
+  FImportacaoFatConv->SetDAOUnidadeMedida(FUnidadeMedidaDAO);
   // Complementary information of block 0.
   FImportacaoInfComplementar = std::make_shared<TImportacaoInfComplementar>(FOKA_BASE_TCADINFCOMDAO);
   // The fuel registries share one consultation list, so that nozzles are checked against the
@@ -113,6 +122,37 @@ std::vector<TDAOFactory*> TImportacaoSpedMGR::GetSessaoBloco1() const {
 }
 
 std::vector<TDAOFactory*> TImportacaoSpedMGR::GetExportacoesBloco1() const { return GetSessaoBloco1(); }
+
+// ---- 0220 ------------------------------------------------------------------------------------------
+
+void TImportacaoSpedMGR::SetDados0220() {
+  if (!FImportacaoFatConv || !FImportacaoCadProdutos) return;
+  const std::string wCodigo = FImportacaoCadProdutos->GetCodProdArq();
+  // 1. Unit and factor are both needed.
+  const bool wSemUnidade = Trim(Campo(2)).empty(), wSemFator = Trim(Campo(3)).empty();
+  if (wSemUnidade || wSemFator) {
+    std::string wParte = wSemUnidade ? "unidade de medida" : "";
+    if (wSemFator) wParte += std::string(wSemUnidade ? " e " : "") + "fator de conversão";
+    const char* wSufixo = wSemUnidade && wSemFator ? " não informados" : " não informado";
+    if (FInconsistencias)
+      FInconsistencias->Add_Atencao("Registro 0220 código do produto \"" + wCodigo + "\": " + wParte + wSufixo +
+                                    ", registro não será importado.");
+    return;
+  }
+  // 2. to 4.
+  ++FOrdem0220;
+  TIMPORTACAO_FATCONV& r = *FImportacaoFatConv;
+  r.InicializaVariaveis();
+  r.SetCodEmpLay(FCodEmp);
+  r.SetCodProdLay(FImportacaoCadProdutos->GetCodProdResolvido());
+  r.SetCodSaidaLay(wCodigo);
+  r.SetApeUniMedLay(UpperCase(Trim(Campo(2))));
+  SetLancaUnidadeMedida(Campo(2));
+  r.SetFatorConverLay(GetValorCurr(Campo(3)));
+  if (wRefArquivo / 100 > 2021) r.SetCodEANLay(Trim(Campo(4)));
+  r.SetCodFatConLay(FOrdem0220);
+  r.SetRegistro();
+}
 
 // ---- 0450 ------------------------------------------------------------------------------------------
 

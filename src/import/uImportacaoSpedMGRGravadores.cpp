@@ -467,6 +467,7 @@ void TImportacaoSpedMGR::PreencherFListaDAO() {
   // Assessments, sub-assessments, inventory and card operations.
 
   // Block 0 complements, fixed assets, CIAP and block 1.
+  if (GetCheckBoxChecked(FEditCkProdutos) && FFatConvDAO) FListaDAO.push_back(FFatConvDAO);
   if (GetCheckBoxChecked(FEdit1100))
     for (TDAOFactory* d : GetExportacoesBloco1()) FListaDAO.push_back(d);
 

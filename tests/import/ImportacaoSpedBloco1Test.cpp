@@ -352,6 +352,54 @@ TEST_F(ImportacaoSpedBloco1, ANozzleOfATankNoMovementNamedIsToldAndNotStored) {
   ConfereLivros();
 }
 
+// ---- Conversion factors ---------------------------------------------------------------------------------
+
+TEST_F(ImportacaoSpedBloco1, ConversionFactorsOfEachProductAreNumberedUnderItAndStoredOnce) {
+  struct TCaso {
+    const char* FNome;
+    std::string FIni, FFim;
+    int FEmpresa;
+    // Factors stored: item code, factor code, unit, factor, barcode.
+    std::vector<std::string> FFatores;
+  };
+  const std::vector<std::string> wCorpo = {"|0220|CX|12,000000|7890000000017|", "|0220|PC|6,000000||",
+                                           "|0220|||", "|0220|FD||"};
+  auto wArquivo = [&](const std::string& prCNPJ, const std::string& prIni, const std::string& prFim) {
+    std::vector<std::string> a = Abertura(prCNPJ, prIni, prFim);
+    // Two factors under gasoline, one under diesel, which numbers its own from 1 again.
+    a.insert(a.begin() + 5, wCorpo.begin(), wCorpo.end());
+    a.insert(a.begin() + 5 + wCorpo.size() + 1, "|0220|CX|20,000000||");
+    return Arquivo(a, {});
+  };
+  const std::vector<TCaso> wCasos = {
+      {"a file of 2024", "01032024", "31032024", 1,
+       {"DIE|1|CX|20|null", "GAS|1|CX|12|7890000000017", "GAS|2|PC|6|null"}},
+      {"the same file again", "01032024", "31032024", 1,
+       {"DIE|1|CX|20|null", "GAS|1|CX|12|7890000000017", "GAS|2|PC|6|null"}},
+      // Before 2022 the barcode of the factor is not read.
+      {"another company in 2021", "01122021", "31122021", 4, {"DIE|1|CX|20|null", "GAS|1|CX|12|null", "GAS|2|PC|6|null"}},
+  };
+  for (const TCaso& c : wCasos) {
+    SCOPED_TRACE(c.FNome);
+    const std::string wCNPJ = c.FEmpresa == 1 ? "12345678000195" : "98765432000198";
+    auto w = Importador(c.FEmpresa, Grava(wArquivo(wCNPJ, c.FIni, c.FFim)), TImportacaoSpedMGR::GetDataFormatada(c.FIni),
+                        TImportacaoSpedMGR::GetDataFormatada(c.FFim));
+    w->Execute();
+    EXPECT_EQ(Linhas("SELECT P.BDCODSAIDA, F.BDCODFATCON, U.BDAPEUNIMED, CAST(F.BDFATORCONVER AS NUMERIC(18,2)), "
+                     "F.BDCODIGOEAN FROM TFATCONV F JOIN TCADPRO_VINC P ON P.BDCODEMP = F.BDCODEMP AND P.BDCODPROD = "
+                     "F.BDCODPROD JOIN TUNIDADEMEDIDA U ON U.BDCODUNIMED = F.BDCODUNIMED WHERE F.BDCODEMP = " +
+                     std::to_string(c.FEmpresa) + " ORDER BY 1, 2"),
+              c.FFatores)
+        << ::testing::PrintToString(Mensagens(*w));
+    const auto wMsg = Mensagens(*w);
+    EXPECT_TRUE(Contem(wMsg, "Registro 0220 código do produto \"GAS\": unidade de medida e fator de conversão não "
+                             "informados, registro não será importado."));
+    EXPECT_TRUE(Contem(wMsg, "Registro 0220 código do produto \"GAS\": fator de conversão não informado, registro "
+                             "não será importado."));
+    ConfereLivros();
+  }
+}
+
 // ---- Exports and complementary information --------------------------------------------------------------
 
 TEST_F(ImportacaoSpedBloco1, ExportsAndComplementaryInformationAreStoredWithTheFilesValues) {
