@@ -418,6 +418,10 @@ namespace escrita {
 void TOKA_EMP_TCADTANQUEMGR::RTTI_AposImportacao() { SubstituiExistentes(*this, "OKA_EMP_TCADTANQUE", {"BDCODTANQUE"}); }
 void TOKA_EMP_TCADBOMBAMGR::RTTI_AposImportacao() {
   SubstituiExistentes(*this, "OKA_EMP_TCADBOMBA", {"BDCODBOMBA"});
+  // A staged seal that names a stored one of its stored pump makes way for it as well (it is
+  // written under the stored code, whichever path writes it).
+  if (FOKA_EMP_TCADLACREDBMGR && FOKA_EMP_TCADLACREDBMGR->GetTypePost() == tpIntegracao)
+    SubstituiExistentes(*FOKA_EMP_TCADLACREDBMGR, "OKA_EMP_TCADLACRE", {"BDCODBOMBA", "BDCODLACRE"});
   // The seals go with the pumps written. When every pump of the run stays as stored, the new seals
   // of those pumps are written here, or they would be lost.
   TOKA_EMP_TCADLACREMGR* l = FOKA_EMP_TCADLACREDBMGR;

@@ -109,6 +109,17 @@ TImportacaoSpedMGR::TImportacaoSpedMGR(TComponent* prOwner) : TImportacao_Empres
   // Assessments, sub-assessments, inventory and card operations (E100 to E316, 1900 to 1926, H005 to H030, 1600, 1601).
 
   // Block 0 complements, fixed assets, CIAP and block 1 (0210, 0220, 0221, 0300, 0305, 0450, G125 to G140, 1100 to 1370).
+  SetHandlerRegistro("0220", [this] { SetDados0220(); });
+  SetHandlerRegistro("0450", [this] { SetDados0450(); });
+  SetHandlerRegistro("1100", [this] { SetDados1100(); });
+  SetHandlerRegistro("1105", [this] { SetDados1105(); });
+  SetHandlerRegistro("1110", [this] { SetDados1110(); });
+  SetHandlerRegistro("1300", [this] { SetDados1300(); });
+  SetHandlerRegistro("1310", [this] { SetDados1310(); });
+  SetHandlerRegistro("1320", [this] { SetDados1320(); });
+  SetHandlerRegistro("1350", [this] { SetDados1350(); });
+  SetHandlerRegistro("1360", [this] { SetDados1360(); });
+  SetHandlerRegistro("1370", [this] { SetDados1370(); });
 
   // Service documents, other documents and real-estate operations (A100 to A170, F100, F200).
 

@@ -660,6 +660,71 @@ public:
   // ---- Assessments, sub-assessments, inventory and card operations (E100 to E316, 1900 to 1926, H005 to H030, 1600, 1601) (uImportacaoSpedMGRApuracao.cpp) ----
 
   // ---- Block 0 complements, fixed assets, CIAP and block 1 (0210, 0220, 0221, 0300, 0305, 0450, G125 to G140, 1100 to 1370) (uImportacaoSpedMGRBloco1.cpp) ----
+  // The export and fuel managers and records of a pass, their counters back at 0 (part of
+  // CriaGerenciadores): the stored tanks, pumps, seals and nozzles of the company loaded for the
+  // lookups and the review.
+  void CriaGerenciadoresBloco1();
+  // 0220: a conversion factor of the product of the preceding 0200 (its unit registered when
+  // new); without unit or factor a message and no row.
+  void SetDados0220();
+  // The conversion factors of the run (TFATCONV, held for the review with the products) and their
+  // import object.
+  TDAOFactory* FFatConvDAO = nullptr;
+  class TIMPORTACAO_FATCONV* FImportacaoFatConv = nullptr;
+  // The session managers of the exports (declarations, invoices, indirect exports); the review
+  // confirms the three together.
+  std::vector<TDAOFactory*> GetSessaoBloco1() const;
+  std::vector<TDAOFactory*> GetExportacoesBloco1() const;
+  // 0450: the complementary information text (its first 255 characters, trimmed) under the file's
+  // code, staged once per text.
+  void SetDados0450();
+  // 1100, 1105, 1110: an export declaration, its invoices and their indirect exports, numbered by
+  // the run (declaration key, invoice order, indirect order) and staged on one session.
+  void SetDados1100();
+  void SetDados1105();
+  void SetDados1110();
+  // 1300: the fuel of the day (its product by the file's item code) and the movement date.
+  void SetDados1300();
+  // 1310: the tank of the line resolved or staged (SetDadosTanques), then its day's movement.
+  void SetDados1310();
+  // 1320: one nozzle's sales of the tank movement, kept until the end of the file.
+  void SetDados1320();
+  // 1350, 1360: a pump under the run's next provisional code, and its seals.
+  void SetDados1350();
+  void SetDados1360();
+  // 1370: a nozzle of the current pump on the staged tank of its number; a number no staged tank
+  // has gives a finding and no row.
+  void SetDados1370();
+  // The tank of the current 1310 (FCadTanquesFields): one staged tank per company, number and
+  // fuel; an existing tank of the company gives its code; a number reused for another fuel after
+  // the end of use of the first starts a new period of use.
+  void SetDadosTanques();
+  // The kept 1320 lines as sales rows of their movements, each on the nozzle of its number.
+  void SetDadosVolumeVendas();
+  // One kept 1320 line.
+  struct TVolumeVendas1320 {
+    int FCodEmp = 0, FChave = 0, FChaveVendas = 0, FCodTanque = 0, FCodBico = 0, FNumInter = 0;
+    std::string FMotivoInter, FNomTecnico, FCPFTecnico, FCNPJEmp;
+    double FLeituraIni = 0, FLeituraFim = 0, FAfericoes = 0, FVolVendas = 0;
+  };
+  std::vector<TVolumeVendas1320> FCdsVolumeVendas1320;
+  // A stored tank of the company, with its fuel's item code.
+  struct TTanqueExistente {
+    int FCodTanque = 0, FNumero = 0, FCodProd = 0, FCapTanque = 0;
+    std::string FApelido, FCodSaida;
+    TDateTime FDtInicioUso = TDateTime(-1.0), FDtFimUso = TDateTime(-1.0);
+  };
+  std::vector<TTanqueExistente> FTanquesExistentes;
+  // The company's plan of inconsistency actions lets the import update stored tanks (no plan: yes).
+  bool FAtualizaTanques = true;
+  class TImportacaoNFExp1100* FImportacaoNFExp1100 = nullptr;
+  // Shared, not unique: its type stays incomplete where the importer is destroyed.
+  std::shared_ptr<class TImportacaoInfComplementar> FImportacaoInfComplementar;
+  class TObjListaDAOConsulta* FListaConsultaCombustivel = nullptr;
+  int FChave1100 = 0, FOrdem1105 = 0, FOrdem1110 = 0, FChave1310 = 0, FChave1320 = 0, FCodBomba = 0, FCodLacre = 0,
+      FCodTanque = 0, FOrdVincProTanque = 0;
+  // The existing pump the current 1350 stands for (0 when new).
+  int FEditChaveBomba = 0;
 
   // ---- Service documents, other documents and real-estate operations (A100 to A170, F100, F200) (uImportacaoSpedMGRContribuicoes.cpp) ----
 

@@ -322,6 +322,7 @@ void TImportacaoSpedMGR::CriaGerenciadores() {
   // Assessments, sub-assessments, inventory and card operations.
 
   // Block 0 complements, fixed assets, CIAP and block 1.
+  CriaGerenciadoresBloco1();
 
   // Service documents, other documents and real-estate operations.
 }
@@ -419,6 +420,7 @@ void TImportacaoSpedMGR::SetListaSessaoDAO() {
   // Assessments, sub-assessments, inventory and card operations.
 
   // Block 0 complements, fixed assets, CIAP and block 1.
+  for (TDAOFactory* d : GetSessaoBloco1()) JuntaSessao(d, wLista);
 
   // Service documents, other documents and real-estate operations.
 
@@ -465,6 +467,9 @@ void TImportacaoSpedMGR::PreencherFListaDAO() {
   // Assessments, sub-assessments, inventory and card operations.
 
   // Block 0 complements, fixed assets, CIAP and block 1.
+  if (GetCheckBoxChecked(FEditCkProdutos) && FFatConvDAO) FListaDAO.push_back(FFatConvDAO);
+  if (GetCheckBoxChecked(FEdit1100))
+    for (TDAOFactory* d : GetExportacoesBloco1()) FListaDAO.push_back(d);
 
   // Service documents, other documents and real-estate operations.
 }
@@ -579,6 +584,8 @@ void TImportacaoSpedMGR::CheckWrite() {
   // Assessments, sub-assessments, inventory and card operations.
 
   // Block 0 complements, fixed assets, CIAP and block 1.
+  // The sales of the nozzles, kept until the whole file was read.
+  SetDadosVolumeVendas();
 
   // Service documents, other documents and real-estate operations.
 }

@@ -119,6 +119,12 @@ void TOKA_EMP_TMOVCOMBMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT* pr
     prLista->Add_Atencao("Movimento de combustível existente - chave " + wChave + ", tanque " +
                              std::to_string(wTanque) + ", data " + DateToStr(GetDATAMOV()),
                          false, &wPK, ciRegistroDuplicado);
+    // The stored day stays as it is: a second import of the file does not store it twice.
+    if (TField* m = FindField("BDINCONSISTENTE")) {
+      Edit();
+      m->SetAsInteger(2);
+      Post();
+    }
     return;
   }
   const TField* fIncons = FindField("BDINCONSISTENTE");

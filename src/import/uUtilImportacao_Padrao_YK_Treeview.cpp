@@ -706,6 +706,15 @@ void TUtilImportacao_Padrao_YK_Treeview::SetAposChaveServidorMovComb(TDAOFactory
   if (!wVendas || wVendas->IsEmpty()) return;
   TDAOFactory* wBombas = PesquisaDAONodo(nodo::cBombas);
   TDAOFactory* wBicos = PesquisaDAONodo(nodo::cBicos);
+  // Every movement's sales, not only those of the movement the cursor is on.
+  struct TTodasVendas {
+    TDAOFactory* D;
+    bool FSuspensa;
+    explicit TTodasVendas(TDAOFactory* prD) : D(prD), FSuspensa(prD->GetLigacaoMestreSuspensa()) {
+      D->SetLigacaoMestreSuspensa(true);
+    }
+    ~TTodasVendas() { D->SetLigacaoMestreSuspensa(FSuspensa); }
+  } wTodas(wVendas);
   for (wVendas->First(); !wVendas->Eof(); wVendas->Next()) {
     // The nozzle's text key is read before the row changes.
     const std::string wChaveBico = wVendas->FN("BDCODTANQUE").AsString() + "-" + wVendas->FN("BDCODBOMBA").AsString() +

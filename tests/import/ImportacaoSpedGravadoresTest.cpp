@@ -295,10 +295,12 @@ TEST_F(ImportacaoSpedGravadores, TheReviewListFollowsTheOptions) {
             i->GetGerenciadoresBlocoK()[4], i->GetGerenciadoresBlocoK()[5], i->GetGerenciadoresBlocoK()[6],
             i->GetImportacaoProducaoConjunta()->GetImportacaoK290()->GetOKA_EMP_TMOVK290(),
             i->GetImportacaoProducaoConjunta()->GetImportacaoK300()->GetOKA_EMP_TMOVK300(), i->FLancamentoServicoDAO,
-            i->FOKA_EMP_TMOVDEMAISDOC_F100MGR};
+            i->FOKA_EMP_TMOVDEMAISDOC_F100MGR, i->FFatConvDAO, i->GetSessaoBloco1()[0], i->GetSessaoBloco1()[1],
+            i->GetSessaoBloco1()[2]};
   };
   const std::vector<TCaso> wCasos = {
-      {"FEditCkProdutos", [](TImportacaoSpedMGR* i) -> TLista { return {i->FUnidadeMedidaDAO, i->FCadPro_VincDAO}; }},
+      {"FEditCkProdutos",
+       [](TImportacaoSpedMGR* i) -> TLista { return {i->FUnidadeMedidaDAO, i->FCadPro_VincDAO, i->FFatConvDAO}; }},
       {"FEditCkParticipantes", [](TImportacaoSpedMGR* i) -> TLista { return {i->FParticipanteDAO}; }},
       {"FEditCkInfComplementares", [](TImportacaoSpedMGR* i) -> TLista { return {i->FOKA_BASE_TCADINFCOMDAO}; }},
       {"FEditCkObservacoes", [](TImportacaoSpedMGR* i) -> TLista { return {i->FObservacaoDAO}; }},
@@ -321,6 +323,7 @@ TEST_F(ImportacaoSpedGravadores, TheReviewListFollowsTheOptions) {
        }},
       {"FEditCkServico", [](TImportacaoSpedMGR* i) -> TLista { return {i->FLancamentoServicoDAO}; }},
       {"FEditckDemaisDoc", [](TImportacaoSpedMGR* i) -> TLista { return {i->FOKA_EMP_TMOVDEMAISDOC_F100MGR}; }},
+      {"FEdit1100", [](TImportacaoSpedMGR* i) -> TLista { return i->GetSessaoBloco1(); }},
   };
   auto wCheia = Importador(1);
   wCheia->CriaDAONodos();
