@@ -324,6 +324,7 @@ void TImportacaoSpedMGR::CriaGerenciadores() {
   // Block 0 complements, fixed assets, CIAP and block 1.
 
   // Service documents, other documents and real-estate operations.
+  CriaGerenciadoresContribuicoes();
 }
 
 void TImportacaoSpedMGR::CriaDAONodos() {

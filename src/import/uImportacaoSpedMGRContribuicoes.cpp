@@ -1,0 +1,403 @@
+// The registers of an EFD Contribuições file that become entries of their own: the service
+// documents of block A (A100 with its A110, A120 and A170 lines) as service entries, the other
+// documents and operations of F100 as other-document entries, and the real-estate operations of
+// F200 with the period's payment.
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "core/uOKA_BASE_TAB_BC_CREDDBMGR.h"
+#include "core/uOKA_BASE_TAB_IND_ORIG_CREDDBMGR.h"
+#include "core/uTCADPRO_VINCDBMGR.h"
+#include "core/uTERCEIROMGR.h"
+#include "entries/headers/NaturezaOperacao.h"
+#include "entries/headers/uLancamentoServicoDB.h"
+#include "entries/headers/uOKA_BASE_TCADTIPODEMDOCDBMGR.h"
+#include "entries/headers/uOKA_EMP_TMOVDEMAISDOC_F100.h"
+#include "entries/items/uLancamentoItemServicoDB.h"
+#include "entries/items/uOKA_EMP_TA170.h"
+#include "entries/sped/uOKA_EMP_TA110A120.h"
+#include "import/uImportacaoA110.h"
+#include "import/uImportacaoA120.h"
+#include "import/uImportacaoA170.h"
+#include "import/uImportacaoDemaisDocumentos.h"
+#include "import/uImportacaoItemLancamentoServico.h"
+#include "import/uImportacaoLancamentoServico.h"
+#include "import/uImportacaoSpedMGR.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/VerificaoNotasCanceladas.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/DateTime_KVT.h"
+#include "platform/kvt/dao/ImportacaoCadProdutos.h"
+#include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace escrita {
+
+namespace uImportacaoSpedMGRContribuicoes_ {
+
+// A field's digits as a number (0 when it has none or is not one).
+int InteiroCampo(const std::string& prTexto) { return StrToIntDef(Trim(prTexto), 0); }
+
+// The state of a participant of the registry, through its city.
+std::string SiglaUFParticipante(int prCodTer) {
+  if (prCodTer <= 0) return {};
+  TTextoSQL w("SELECT UF.BDSIGLAUF FROM TTERCEIRO T JOIN TCIDADE C ON C.BDCODCID = T.BDCODCID JOIN TUF UF ON "
+              "UF.BDCODUF = C.BDCODUF WHERE T.BDCODTER = ");
+  w << prCodTer;
+  const Variant v = TConexaoBanco::Atual().ValorSQL(w.Texto());
+  return v.IsNull() ? std::string() : Trim(v.AsStringDef());
+}
+
+}  // namespace uImportacaoSpedMGRContribuicoes_
+
+using namespace uImportacaoSpedMGRContribuicoes_;
+
+// ---- Managers and writers --------------------------------------------------------------------------
+
+void TImportacaoSpedMGR::CriaGerenciadoresContribuicoes() {
+  FImportouA100 = false;
+  FImportacaoA170 = nullptr;
+  FEmpresaLida = false;
+  FRCF200 = 0;
+  FOKA_BASE_TCADTIPODEMDOC = nullptr;
+  // Service items, with their A170 rows, and the A110 and A120 complements, held with the headers
+  // for the review.
+  FLancamentoItemServicoDAO = TLancamentoItemServicoMGR::CreateMgr(FLancamentoServicoDAO, true, true);
+  FLancamentoServicoDAO->AddAggregateDAO(FLancamentoItemServicoDAO);
+  TNaturezaOperacaoMGR* N = Guarda(TNaturezaOperacaoMGR::CreateMGR(this, false));
+  N->CommandText("select * from OKA_BASE_TNATOP");
+  FLancamentoItemServicoDAO->SetDAONaturezaOperacao(N);
+  FOKA_EMP_TA110DAO = TOKA_EMP_TA110MGR::CreateMgr(FLancamentoServicoDAO, false, true);
+  FOKA_EMP_TA110DAO->SetDAOCadInfComplementares(FOKA_BASE_TCADINFCOMDAO);
+  FLancamentoServicoDAO->AddAggregateDAO(FOKA_EMP_TA110DAO);
+  FOKA_EMP_TA120DAO = TOKA_EMP_TA120MGR::CreateMgr(FLancamentoServicoDAO, false, true);
+  FLancamentoServicoDAO->AddAggregateDAO(FOKA_EMP_TA120DAO);
+  FImportacaoLancamentoServico = Guarda(new TImportacaoLancamentoServico(this));
+  FImportacaoLancamentoServico->SetDAOLancamento(FLancamentoServicoDAO);
+  FImportacaoLancamentoServico->SetDAOTerceiro(FParticipanteDAO);
+  FImportacaoLancamentoServico->SetInconsistencias(GetInconsistenciasKVT());
+  FImportacaoItemLancamentoServico = Guarda(new TImportacaoItemLancamentoServico(this));
+  FImportacaoItemLancamentoServico->SetDAOItem(FLancamentoItemServicoDAO);
+  FImportacaoItemLancamentoServico->SetDAOLancPadrao(FLancamentoServicoDAO);
+  FImportacaoItemLancamentoServico->SetInconsistencias(GetInconsistenciasKVT());
+  FImportacaoItemLancamentoServico->SetDaoProduto(FCadPro_VincDAO);
+  FImportacaoItemLancamentoServico->SetDAOTerceiro(FParticipanteDAO);
+  FImportacaoItemLancamentoServico->SetDAOUnidadeMedida(FUnidadeMedidaDAO);
+  FImportacaoItemLancamentoServico->SetImportacaoCadProdutos(FImportacaoCadProdutos);
+  // The item writer's A170 writer exists from the start: the A100 gives it the product origin.
+  FImportacaoItemLancamentoServico->SetObjetosImportacaoA170();
+  FImportacaoA110 = std::make_shared<TImportacaoA110>();
+  FImportacaoA110->SetDAOA110(FOKA_EMP_TA110DAO);
+  FImportacaoA120 = std::make_shared<TImportacaoA120>();
+  FImportacaoA120->SetDAOA120(FOKA_EMP_TA120DAO);
+  // Other documents.
+  FImportacaoDemaisDocumentos = Guarda(new TImportacaoDemaisDocumentos(this));
+  FImportacaoDemaisDocumentos->SetDAOLancamento(FOKA_EMP_TMOVDEMAISDOC_F100MGR);
+  FImportacaoDemaisDocumentos->SetDAOTerceiro(FParticipanteDAO);
+  FImportacaoDemaisDocumentos->SetInconsistencias(GetInconsistenciasKVT());
+}
+
+// ---- Block A ---------------------------------------------------------------------------------------
+
+int TImportacaoSpedMGR::GetTipoLan() const {
+  const std::string t = Trim(Campo(2));
+  return !t.empty() && StrToIntDef(TiraTodosSinais(t), -1) == 0 ? 1 : 0;
+}
+
+int TImportacaoSpedMGR::GetCondPgto() const {
+  const int w = StrToIntDef(TiraTodosSinais(Trim(Campo(13))), -1);
+  return w == 0 ? 0 : w == 1 ? 1 : 2;
+}
+
+int TImportacaoSpedMGR::GetCFOP(int prTipoLan) {
+  if (!FEmpresaLida) {
+    FEmpresaLida = true;
+    TTextoSQL w("SELECT UF.BDSIGLAUF, E.BDCODCID FROM TEMPRESAS E LEFT OUTER JOIN TUF UF ON UF.BDCODUF = E.BDCODUF "
+                "WHERE E.BDCODEMP = ");
+    w << FCodEmp;
+    const auto l = TConexaoBanco::Atual().ConsultaSQL(w.Texto());
+    FSiglaUFEmp = l.empty() ? std::string() : UpperCase(Trim(l[0][0].AsStringDef()));
+    FCodCidEmp = l.empty() || l[0][1].IsNull() ? 0 : static_cast<int>(l[0][1].AsInt64Def());
+  }
+  const std::string wUF = UpperCase(Trim(FSiglaUFTer));
+  int wPrefixo = 0;
+  if (wUF == "EX")
+    wPrefixo = 3;
+  else if (wUF == FSiglaUFEmp)
+    wPrefixo = 1;
+  else
+    wPrefixo = 2;
+  int wNat = 0;
+  if (prTipoLan == 1)
+    wNat = wPrefixo * 1000000 + 933000;
+  else if (prTipoLan == 0)
+    wNat = (wPrefixo + 4) * 1000000 + 933000;
+  if (wNat == 0 || !FImportacaoItemLancamentoServico) return wNat;
+  TNaturezaOperacaoMGR* N = FImportacaoItemLancamentoServico->GetDAONaturezaOperacao();
+  if (N && N->Active() && !N->IsEmpty() && !N->SearchKey("BDCODNAT", {Variant(wNat)})) return 0;
+  return wNat;
+}
+
+void TImportacaoSpedMGR::SetDadosA100() {
+  FImportouA100 = false;
+  TImportacaoLancamentoServico* S = FImportacaoLancamentoServico;
+  TImportacaoItemLancamentoServico* T = FImportacaoItemLancamentoServico;
+  if (!S || !T || !FLancamentoServicoDAO || !FLancamentoEntSaiFields) return;
+  // 1
+  std::vector<std::string> wCampos;
+  for (int i = 0; i <= 21; ++i) wCampos.push_back(Campo(i));
+  const TDateTime wData = GetDataRegistro(wCampos);
+  const int wSit = InteiroCampo(Campo(5));
+  FLancamentoEntSaiFields->FLancarNF = GetLancarNF(2, wSit, false, wData);
+  if (!FLancamentoEntSaiFields->FLancarNF) return;
+  // 2
+  SetParticipanteAtual(Trim(Campo(4)), std::string());
+  // 3
+  const int wTipoLan = GetTipoLan();
+  S->InicializaVariaveis();
+  S->SetCodEmpLay(FCodEmp);
+  S->SetTIPLANLay(wTipoLan);
+  if (FCodTerAtu > 0) S->SetCodTerLay(FCodTerAtu);
+  S->SetAltCodTerLay(FAltCodTer);
+  if (!FCGCTerAtu.empty() && FCodTerAtu > 0) S->SetCNPJTerLay(FCGCTerAtu);
+  S->SetEspecieLay(GetEditStringText(FEditServicoEspecie));
+  S->SetCODSITNFLay(wSit);
+  S->SetSerieLay(Campo(6));
+  S->SetSubSerieLay(Campo(7));
+  S->SetNumDocIniLay(Variant(Trim(Campo(8))));
+  S->SetNumDocFimLay(Variant(Trim(Campo(8))));
+  S->SetChaveNFeLay(Campo(9));
+  S->SetDT_EXE_SERVLay(wData);
+  const TDateTime wEmissao = Trim(Campo(10)).empty() ? wData : GetDataFormatada(Campo(10));
+  S->SetDataEmissaoLay(wEmissao);
+  S->SetCondPgtoLay(GetCondPgto());
+  S->SetDescontoNotaLay(GetValorCurr(Campo(14)));
+  S->SetVLRRETPISLay(GetValorCurr(Campo(19)));
+  S->SetVLRRETCOFINSLay(GetValorCurr(Campo(20)));
+  if (FCodCidTer < 1) GetCFOP(-1);  // reads the company's city and state
+  S->SetCODCIDLay(FCodCidTer >= 1 ? FCodCidTer : FCodCidEmp);
+  S->SetCodTipoLay(GetCodTipoSped());
+  // 4: a cancelled document without participant takes the default one, whose state then counts.
+  if (TVerificaoNotasCanceladas::IsCancelada(wSit) && FCodTerAtu < 1 && GetEditCodigoValor(FEditCodTerNotasCanc) > 0) {
+    const int wPadrao = GetEditCodigoValor(FEditCodTerNotasCanc);
+    S->SetCodTerLay(wPadrao);
+    S->SetAltCodTerLay(0);
+    FSiglaUFTer = SiglaUFParticipante(wPadrao);
+  }
+  // 5
+  if (FIDPulvo > 0) S->SetIDPulvo(FIDPulvo);
+  SetDataBloqueio(wEmissao);
+  S->SetRegistro(false, false);
+  TLancamentoServicoMGR* L = FLancamentoServicoDAO;
+  if (L->IsEmpty()) return;
+  const int wChave = L->FieldByName("BDCHAVE").AsInteger();
+  const TDateTime wEmissaoLinha = L->FieldByName("BDDATAEMISSAO").IsNull() ? wEmissao
+                                                                             : L->FieldByName("BDDATAEMISSAO").AsDateTime();
+  // 6
+  T->InicializaVariaveis();
+  T->SetCodEmpLay(FCodEmp);
+  T->SetChaveLay(wChave);
+  T->SetREFLANATVM(TDateTime_KVT::GetAnoMes(wEmissaoLinha));
+  T->SetCodNatLay(GetCFOP(wTipoLan));
+  T->SetVlrContabLay(GetValorCurr(Campo(12)));
+  T->SetBCISSSERLay(GetValorCurr(Campo(15)));
+  T->SetVlrPISLay(GetValorCurr(Campo(16)));
+  T->SetVlrCofinsLay(GetValorCurr(Campo(18)));
+  T->SetVLRISSSERLay(GetValorCurr(Campo(21)));
+  T->SetProdutoUmAUm(false);
+  if (TImportacaoA170* A = T->GetImportacaoA170()) A->SetOrigemProd(wTipoLan == 1 ? topSaida : topEntrada);
+  T->SetRegistro(true, true, false, false);
+  FLancamentoEntSaiFields->FChave = wChave;
+  // 7
+  FImportouA100 = true;
+}
+
+void TImportacaoSpedMGR::SetDadosA110() {
+  if (!FImportouA100 || !FImportacaoA110 || !FLancamentoItemServicoDAO || FLancamentoItemServicoDAO->IsEmpty()) return;
+  TImportacaoA110& A = *FImportacaoA110;
+  A.InicializaVariaveis();
+  A.SetCodEmpLay(FCodEmp);
+  A.SetChaveLay(FLancamentoItemServicoDAO->FieldByName("BDCHAVE").AsInteger());
+  A.SetCodInfCompLay(Campo(2));
+  A.SetTxt_ComplLay(Trim(Campo(3)));
+  A.SetRegistro();
+}
+
+void TImportacaoSpedMGR::SetDadosA120() {
+  if (!FImportouA100 || !FImportacaoA120 || !FLancamentoItemServicoDAO || FLancamentoItemServicoDAO->IsEmpty()) return;
+  TImportacaoA120& A = *FImportacaoA120;
+  A.InicializaVariaveis();
+  A.SetCodEmpLay(FCodEmp);
+  A.SetChaveLay(FLancamentoItemServicoDAO->FieldByName("BDCHAVE").AsInteger());
+  A.SetVl_Tot_ServLay(GetValorCurr(Campo(2)));
+  A.SetVl_BC_PISLay(GetValorCurr(Campo(3)));
+  A.SetVl_PIS_IMPLay(GetValorCurr(Campo(4)));
+  A.SetDt_Pag_PISLay(GetDataFormatada(Campo(5)));
+  A.SetVl_BC_CofinsLay(GetValorCurr(Campo(6)));
+  A.SetVl_Cofins_IMPLay(GetValorCurr(Campo(7)));
+  A.SetDt_Pag_CofinsLay(GetDataFormatada(Campo(8)));
+  A.SetLoc_Exe_ServLay(InteiroCampo(Campo(9)));
+  A.SetRegistro();
+}
+
+void TImportacaoSpedMGR::SetDadosA170() {
+  TLancamentoItemServicoMGR* I = FLancamentoItemServicoDAO;
+  if (!FImportouA100 || !I || I->IsEmpty() || !FImportacaoItemLancamentoServico) return;
+  // 1
+  if (!FImportacaoA170) {
+    FImportacaoA170 = FImportacaoItemLancamentoServico->GetImportacaoA170();
+    if (FImportacaoA170 && !FImportacaoA170->GetImportacaoItemServico())
+      FImportacaoA170->SetImportacaoItemServico(FImportacaoItemLancamentoServico);
+  }
+  TImportacaoA170* A = FImportacaoA170;
+  if (!A) return;
+  // 2
+  A->InicializaVariaveis();
+  A->SetCodEmpLay(FCodEmp);
+  A->SetChaveLay(I->FieldByName("BDCHAVE").AsInteger());
+  A->SetOrdemLay(I->FieldByName("BDORDEM").AsInteger());
+  A->SetNUM_ITEMLay(InteiroCampo(Campo(2)));
+  // 3: the product the file's 0200 registered under the item code.
+  const std::string wCodigo = GetCodigoItemArquivo(Trim(Campo(3)));
+  if (FCadPro_VincDAO && FCadPro_VincDAO->Active() &&
+      FCadPro_VincDAO->SearchKey("BDCODEMP;BDCODSAIDA", {Variant(FCodEmp), Variant(wCodigo)})) {
+    const int wProd = StrToIntDef(Trim(FCadPro_VincDAO->CampoTexto("BDCODPROD")), 0);
+    A->SetCodProdLay(wProd);
+    A->SetCodProdVincLay(wProd);
+    A->SetCodProdArqLay(FCadPro_VincDAO->CampoTexto("BDCODSAIDA"));
+    A->SetDescProdLay(FCadPro_VincDAO->CampoTexto("BDDESCPROD"));
+    if (FCadPro_VincDAO->FindField("BDCODIGOEAN")) A->SetCodigoEAN(FCadPro_VincDAO->CampoTexto("BDCODIGOEAN"));
+    A->SetAltCodProdLay(1);
+  }
+  // 4
+  A->SetDescr_ComplLay(Trim(Campo(4)));
+  A->SetVl_ItemLay(GetValorCurr(Campo(5)));
+  A->SetVl_DescLay(GetValorCurr(Campo(6)));
+  // 5: codes of the tables; a code not found leaves its column unset.
+  if (TOKA_EMP_TA170MGR* M = I->GetOKA_EMP_TA170MGR()) {
+    if (!M->GetDAOTAB_BC_CRED()) M->SetDaoTAB_BC_CREDExistentes();
+    if (!M->GetDAOTAB_IND_ORIG_CRED()) M->SetDaoTAB_IND_ORIGExistentes();
+    if (!M->GetDAOTTABCSTPIS()) M->SetDaoTABCSTPISExistentes();
+    if (!M->GetDAOTTABCSTCOF()) M->SetDaoTABCSTCOFExistentes();
+    auto wBusca = [](TDAOFactory* prTabela, const char* prCampo, const std::string& prValor, const char* prCodigo,
+                     int& prAchado) {
+      const std::string v = Trim(prValor);
+      if (!prTabela || v.empty() || StrToIntDef(v, -1) < 0) return false;
+      if (!prTabela->Active()) return false;
+      if (!prTabela->SearchKey(prCampo, {Variant(StrToIntDef(v, -1))})) return false;
+      prAchado = TDAOFactory::CampoInteiro(prTabela, prCodigo);
+      return true;
+    };
+    int c = 0;
+    if (wBusca(M->GetDAOTAB_BC_CRED(), "BDNAT_BC_CRED_EXP", Campo(7), "BDNAT_BC_CRED", c)) A->SetNat_BC_CredLay(c);
+    if (wBusca(M->GetDAOTAB_IND_ORIG_CRED(), "BDINDICADOR", Campo(8), "BDIND_ORIG_CRED", c)) A->SetInd_Orig_CredLay(c);
+    if (wBusca(M->GetDAOTTABCSTPIS(), "BDCODCSTPIS", Campo(9), "BDCODCSTPIS", c)) A->SetCodCSTPISLay(c);
+    if (wBusca(M->GetDAOTTABCSTCOF(), "BDCODCSTCOF", Campo(13), "BDCODCSTCOF", c)) A->SetCodCSTCOFLay(c);
+  }
+  // 6
+  A->SetVl_BC_PISLay(GetValorCurr(Campo(10)));
+  A->SetAliq_PISLay(GetValorCurr(Campo(11)));
+  A->SetVl_PISLay(GetValorCurr(Campo(12)));
+  A->SetVl_BC_CofinsLay(GetValorCurr(Campo(14)));
+  A->SetAliq_CofinsLay(GetValorCurr(Campo(15)));
+  A->SetVl_CofinsLay(GetValorCurr(Campo(16)));
+  A->SetRegistro();
+}
+
+// ---- F100 ------------------------------------------------------------------------------------------
+
+void TImportacaoSpedMGR::SetDadosF100() {
+  TImportacaoDemaisDocumentos* D = FImportacaoDemaisDocumentos;
+  if (!D || !FOKA_EMP_TMOVDEMAISDOC_F100MGR || !FLancamentoEntSaiFields) return;
+  // 1
+  if (!FOKA_BASE_TCADTIPODEMDOC) {
+    FOKA_BASE_TCADTIPODEMDOC = Guarda(TOKA_BASE_TCADTIPODEMDOCMGR::CreateMgr(this, false));
+    FOKA_BASE_TCADTIPODEMDOC->CommandText(" Select * from OKA_BASE_TCADTIPODEMDOC ");
+  }
+  TOKA_BASE_TCADTIPODEMDOCMGR* T = FOKA_BASE_TCADTIPODEMDOC;
+  // 2
+  D->InicializaVariaveis();
+  // 3
+  const TDateTime wData = Trim(Campo(5)).empty() ? GetDataFim() : GetDataFormatada(Campo(5));
+  // 4
+  const int wIndOper = InteiroCampo(Campo(2));
+  const bool wNoPeriodo = !(wData < GetDataIni()) && !(GetDataFim() < wData);
+  FLancamentoEntSaiFields->FLancarNF =
+      wNoPeriodo || FIgnoraData || (wData < GetDataFim() && Trim(Campo(2)) == "0");
+  if (!FLancamentoEntSaiFields->FLancarNF) return;
+  // 5
+  D->SetCodEmpLay(FCodEmp);
+  D->SetIND_OPER_Lay(wIndOper + 1);
+  // 6
+  std::string wDescricao = Campo(19);
+  int wTipo = -1;
+  D->SetDESCCODTIPODOC_Lay(wDescricao);
+  if (!Trim(wDescricao).empty()) {
+    bool wAchou = false;
+    for (T->First(); !T->Eof() && !wAchou; T->Next())
+      if (SameText(Trim(T->CampoTexto("BDDESCRICAO")), Trim(wDescricao))) {
+        wAchou = true;
+        wTipo = TDAOFactory::CampoInteiro(T, "BDCODTIPODOC");
+      }
+    if (wAchou) {
+      D->SetCODTIPODOC_Lay(wTipo);
+    } else {
+      wDescricao.clear();
+      D->SetDESCCODTIPODOC_Lay(wDescricao);
+    }
+  }
+  if (wTipo < 1) {
+    TEdit* e = wIndOper == 0 ? FEditAquisicao : wIndOper == 1 ? FEditSujeitoPag : FEditNaoSujeitoPag;
+    wTipo = StrToIntDef(GetEditStringText(e), -1);
+    if (wTipo >= 0) D->SetCODTIPODOC_Lay(wTipo);
+  }
+  // 7
+  if (wTipo >= 0 && T->SearchKey("BDCODTIPODOC", {Variant(wTipo)})) {
+    auto wVerdade = [T](const char* c) { return T->FindField(c) && SameText(Trim(T->CampoTexto(c)), "TRUE"); };
+    D->SetNAOCONTABILIZA_Lay(wVerdade("BDNAOCONTABILIZA"));
+    D->SetAUTONOMO_Lay(wVerdade("BDAUTONOMO"));
+    D->SetCONTABAUTOFOLHA_Lay(wVerdade("BDCONTABAUTOFOLHA"));
+    if (Trim(wDescricao).empty()) D->SetDESCCODTIPODOC_Lay(T->CampoTexto("BDDESCRICAO"));
+  }
+  // 8
+  D->SetCodProdArq(Campo(4));
+  D->SetDT_OPER_Lay(wData);
+  D->SetVL_OPER_Lay(GetValorCurr(Campo(6)));
+  D->SetNumDocIniLay(Variant(std::string()));
+  D->SetNumDocFimLay(Variant(std::string()));
+  // 9
+  if (!Trim(Campo(3)).empty()) {
+    SetParticipanteAtual(Trim(Campo(3)), std::string());
+    if (FCodTerAtu > 0) {
+      D->SetCodTerLay(FCodTerAtu);
+      D->SetAltCodTerLay(FAltCodTer);
+      if (!FCGCTerAtu.empty()) D->SetCNPJTerLay(FCGCTerAtu);
+    }
+  }
+  // 10
+  auto wInteiro = [this](int i) { return StrToIntDef(Trim(Campo(i)), -1); };
+  if (wInteiro(7) >= 0) D->SetCODCSTPIS_Lay(wInteiro(7));
+  D->SetVL_BC_PIS_Lay(GetValorCurr(Campo(8)));
+  D->SetALIQ_PIS_Lay(GetValorCurr(Campo(9)));
+  D->SetVLR_PIS_Lay(GetValorCurr(Campo(10)));
+  if (wInteiro(11) >= 0) D->SetCODCSTCOF_Lay(wInteiro(11));
+  D->SetVL_BC_COFINS_Lay(GetValorCurr(Campo(12)));
+  D->SetALIQ_COFINS_Lay(GetValorCurr(Campo(13)));
+  D->SetVLR_COFINS_Lay(GetValorCurr(Campo(14)));
+  if (wInteiro(15) >= 0) D->SetNAT_BC_CRED_Lay(wInteiro(15));
+  // The credit origin as the file gives it (0 domestic market, 1 import).
+  if (wInteiro(16) >= 0) D->IND_ORIG_CRED = wInteiro(16);
+  D->SetDESC_DOC_OPER_Lay(Campo(19));
+  D->SetNaoImportaContrato(true);
+  D->SetPAGAMENTO_Lay("V");
+  D->SetCodTipoLay(GetCodTipoSped());
+  D->SetRegistro(false, false);
+}
+
+// ---- F200 ------------------------------------------------------------------------------------------
+
+void TImportacaoSpedMGR::SetDadosF200() {}
+
+}  // namespace escrita
