@@ -6,8 +6,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "core/uOKA_BASE_TAB_BC_CREDDBMGR.h"
-#include "core/uOKA_BASE_TAB_IND_ORIG_CREDDBMGR.h"
 #include "core/uTCADPRO_VINCDBMGR.h"
 #include "core/uTERCEIROMGR.h"
 #include "entries/headers/NaturezaOperacao.h"
@@ -48,6 +46,23 @@ std::string SiglaUFParticipante(int prCodTer) {
   w << prCodTer;
   const Variant v = TConexaoBanco::Atual().ValorSQL(w.Texto());
   return v.IsNull() ? std::string() : Trim(v.AsStringDef());
+}
+
+// The code of the row of a code table whose column prCampo holds the field's number: false when
+// the field is no number or no row has it.
+bool CodigoTabela(const char* prTabela, const char* prCampo, const std::string& prValor, const char* prCodigo,
+                  int& prAchado) {
+  const std::string v = Trim(prValor);
+  const int n = StrToIntDef(v, -1);
+  if (v.empty() || n < 0) return false;
+  TTextoSQL w("SELECT FIRST 1 ");
+  w.Identificador(prCodigo) << " FROM ";
+  w.Identificador(prTabela) << " WHERE ";
+  w.Identificador(prCampo) << " = " << n << " ORDER BY 1";
+  const Variant r = TConexaoBanco::Atual().ValorSQL(w.Texto());
+  if (r.IsNull()) return false;
+  prAchado = static_cast<int>(r.AsInt64Def());
+  return true;
 }
 
 }  // namespace uImportacaoSpedMGRContribuicoes_
@@ -276,26 +291,12 @@ void TImportacaoSpedMGR::SetDadosA170() {
   A->SetVl_ItemLay(GetValorCurr(Campo(5)));
   A->SetVl_DescLay(GetValorCurr(Campo(6)));
   // 5: codes of the tables; a code not found leaves its column unset.
-  if (TOKA_EMP_TA170MGR* M = I->GetOKA_EMP_TA170MGR()) {
-    if (!M->GetDAOTAB_BC_CRED()) M->SetDaoTAB_BC_CREDExistentes();
-    if (!M->GetDAOTAB_IND_ORIG_CRED()) M->SetDaoTAB_IND_ORIGExistentes();
-    if (!M->GetDAOTTABCSTPIS()) M->SetDaoTABCSTPISExistentes();
-    if (!M->GetDAOTTABCSTCOF()) M->SetDaoTABCSTCOFExistentes();
-    auto wBusca = [](TDAOFactory* prTabela, const char* prCampo, const std::string& prValor, const char* prCodigo,
-                     int& prAchado) {
-      const std::string v = Trim(prValor);
-      if (!prTabela || v.empty() || StrToIntDef(v, -1) < 0) return false;
-      if (!prTabela->Active()) return false;
-      if (!prTabela->SearchKey(prCampo, {Variant(StrToIntDef(v, -1))})) return false;
-      prAchado = TDAOFactory::CampoInteiro(prTabela, prCodigo);
-      return true;
-    };
-    int c = 0;
-    if (wBusca(M->GetDAOTAB_BC_CRED(), "BDNAT_BC_CRED_EXP", Campo(7), "BDNAT_BC_CRED", c)) A->SetNat_BC_CredLay(c);
-    if (wBusca(M->GetDAOTAB_IND_ORIG_CRED(), "BDINDICADOR", Campo(8), "BDIND_ORIG_CRED", c)) A->SetInd_Orig_CredLay(c);
-    if (wBusca(M->GetDAOTTABCSTPIS(), "BDCODCSTPIS", Campo(9), "BDCODCSTPIS", c)) A->SetCodCSTPISLay(c);
-    if (wBusca(M->GetDAOTTABCSTCOF(), "BDCODCSTCOF", Campo(13), "BDCODCSTCOF", c)) A->SetCodCSTCOFLay(c);
-  }
+  int c = 0;
+  if (CodigoTabela("OKA_BASE_TAB_BC_CRED", "BDNAT_BC_CRED_EXP", Campo(7), "BDNAT_BC_CRED", c)) A->SetNat_BC_CredLay(c);
+  if (CodigoTabela("OKA_BASE_TAB_IND_ORIG_CRED", "BDINDICADOR", Campo(8), "BDIND_ORIG_CRED", c))
+    A->SetInd_Orig_CredLay(c);
+  if (CodigoTabela("OKA_BASE_TTABCSTPIS", "BDCODCSTPIS", Campo(9), "BDCODCSTPIS", c)) A->SetCodCSTPISLay(c);
+  if (CodigoTabela("OKA_BASE_TTABCSTCOF", "BDCODCSTCOF", Campo(13), "BDCODCSTCOF", c)) A->SetCodCSTCOFLay(c);
   // 6
   A->SetVl_BC_PISLay(GetValorCurr(Campo(10)));
   A->SetAliq_PISLay(GetValorCurr(Campo(11)));

@@ -105,6 +105,15 @@ protected:
         "'22.333.444/0001-72', 3550308)");
     SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (47, 'Tomador do exterior', "
         "'33.444.555/0001-63', 9999999)");
+    // The code tables of the A170 lines: internal codes told apart from the file's.
+    SQL("INSERT INTO OKA_BASE_TTABCSTPIS (BDCODCSTPIS, BDCSTPIS) VALUES (50, '50')");
+    SQL("INSERT INTO OKA_BASE_TTABCSTCOF (BDCODCSTCOF, BDCSTCOF) VALUES (50, '50')");
+    SQL("INSERT INTO OKA_BASE_TAB_BC_CRED (BDNAT_BC_CRED, BDNAT_BC_CRED_EXP) VALUES (31, 1)");
+    SQL("INSERT INTO OKA_BASE_TAB_IND_ORIG_CRED (BDIND_ORIG_CRED, BDINDICADOR) VALUES (7, 0)");
+    // Both companies keep product lines: the file's 0200 items are registered.
+    for (int e : {1, 4})
+      SQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) VALUES (" +
+          std::to_string(e) + ", 202401, 'TRUE', 'TRUE')");
     TPackagesUtil::RegistraTela(cTelaSped, ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", &FRetidas));
   }
   void TearDown() override {
@@ -186,9 +195,9 @@ protected:
                           "A.BDCODEMP AND S.BDCHAVE = A.BDCHAVE WHERE A.BDCODEMP = " + e + " ORDER BY 2"))
       r.push_back(l);
     for (auto& l : Linhas("SELECT 'A170', S.BDNUMDOCINI, A.BDNUM_ITEM, A.BDDESCR_COMPL, CAST(A.BDVL_ITEM AS "
-                          "NUMERIC(18,2)), CAST(A.BDVL_PIS AS NUMERIC(18,2)), CASE WHEN A.BDCODPROD > 0 THEN 'produto' "
-                          "ELSE 'sem produto' END FROM OKA_EMP_TA170 A JOIN OKA_EMP_TMOVSER S ON S.BDCODEMP = "
-                          "A.BDCODEMP AND S.BDCHAVE = A.BDCHAVE WHERE A.BDCODEMP = " + e + " ORDER BY 2, 3"))
+                          "NUMERIC(18,2)), CAST(A.BDVL_PIS AS NUMERIC(18,2)), A.BDCODCSTPIS, A.BDCODCSTCOF, A.BDNAT_BC_CRED, A.BDIND_ORIG_CRED, P.BDCODSAIDA FROM "
+                          "OKA_EMP_TA170 A JOIN OKA_EMP_TMOVSER S ON S.BDCODEMP = A.BDCODEMP AND S.BDCHAVE = A.BDCHAVE "
+                          "LEFT JOIN TCADPRO_VINC P ON P.BDCODEMP = A.BDCODEMP AND P.BDCODPROD = A.BDCODPROD WHERE A.BDCODEMP = " + e + " ORDER BY 2, 3"))
       r.push_back(l);
     return r;
   }
@@ -244,7 +253,7 @@ TEST_F(ImportacaoSpedContribuicoes, ServiceDocumentsBecomeServiceEntriesByTheSta
       "103|0|46|0|0|2024-03-31|2024-03-31|NFSE|3550308|104|5933000|200|0|0",
       "104|1|45|2|0|2024-03-15|2024-03-15|NFSE|3550308|104|2933000|0|0|0"};
   const std::vector<std::string> wComplementos = {"A110|101|1|Serviço tomado do Rio", "A120|101|1000|2024-03-10|1",
-                                                  "A170|101|1|Consultoria mensal|1000|16,5|produto"};
+                                                  "A170|101|1|Consultoria mensal|1000|16,5|50|50|31|7|S1"};
   struct TCaso {
     const char* FNome;
     int FEmpresa;
