@@ -681,8 +681,6 @@ public:
   void SetDadosA170();
   // F100: the other document or operation as an other-document entry.
   void SetDadosF100();
-  // F200: the real-estate operation (new, or the stored one updated) and the period's payment.
-  void SetDadosF200();
   // Kind of service entry of the current A100: 1 taken (field 2 is 0), else 0 rendered.
   int GetTipoLan() const;
   // Payment condition of the current A100 (field 13): 0, 1, anything else 2.
@@ -690,7 +688,7 @@ public:
   // The service nature from the states of the company and the participant and the kind; 0 for
   // another kind, or when the item manager's natures are loaded and hold none of that code.
   int GetCFOP(int prTipoLan);
-  // The managers and writers of the block A, F100 and F200 registers (part of CriaGerenciadores).
+  // The managers and writers of the block A and F100 registers (part of CriaGerenciadores).
   void CriaGerenciadoresContribuicoes();
   bool FImportouA100 = false;
   TLancamentoItemServicoMGR* FLancamentoItemServicoDAO = nullptr;
@@ -709,7 +707,6 @@ public:
   bool FEmpresaLida = false;
   TImportacaoDemaisDocumentos* FImportacaoDemaisDocumentos = nullptr;
   TOKA_BASE_TCADTIPODEMDOCMGR* FOKA_BASE_TCADTIPODEMDOC = nullptr;
-  int FRCF200 = 0;
 
 protected:
   void Notification(TComponent* prComponent, TOperation prOperation) override;

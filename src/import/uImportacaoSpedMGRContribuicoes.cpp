@@ -1,7 +1,6 @@
 // The registers of an EFD Contribuições file that become entries of their own: the service
 // documents of block A (A100 with its A110, A120 and A170 lines) as service entries, the other
-// documents and operations of F100 as other-document entries, and the real-estate operations of
-// F200 with the period's payment.
+// documents and operations of F100 as other-document entries.
 
 #include <algorithm>
 #include <cstdlib>
@@ -65,6 +64,22 @@ bool CodigoTabela(const char* prTabela, const char* prCampo, const std::string& 
   return true;
 }
 
+// A service entry of the company stored with that kind, number, series, participant (none when
+// not above 0) and issue date.
+bool ServicoGuardado(int prCodEmp, int prTipoLan, const std::string& prNumero, const std::string& prSerie, int prCodTer,
+                     TDateTime prEmissao) {
+  TTextoSQL w("SELECT COUNT(*) FROM OKA_EMP_TMOVSER S WHERE S.BDCODEMP = ");
+  w << prCodEmp << " AND S.BDTIPLAN = " << prTipoLan << " AND S.BDNUMDOCINI = ";
+  w.Literal(prNumero);
+  w << " AND COALESCE(S.BDSERIE, '') = ";
+  w.Literal(prSerie);
+  w << " AND S.BDDATAEMISSAO = ";
+  w.Data(prEmissao);
+  if (prCodTer > 0)
+    w << " AND S.BDCODTER = " << prCodTer;
+  return TConexaoBanco::Atual().ValorSQL(w.Texto()).AsInt64Def() > 0;
+}
+
 }  // namespace uImportacaoSpedMGRContribuicoes_
 
 using namespace uImportacaoSpedMGRContribuicoes_;
@@ -75,7 +90,6 @@ void TImportacaoSpedMGR::CriaGerenciadoresContribuicoes() {
   FImportouA100 = false;
   FImportacaoA170 = nullptr;
   FEmpresaLida = false;
-  FRCF200 = 0;
   FOKA_BASE_TCADTIPODEMDOC = nullptr;
   // Service items, with their A170 rows, and the A110 and A120 complements, held with the headers
   // for the review.
@@ -169,8 +183,16 @@ void TImportacaoSpedMGR::SetDadosA100() {
   if (!FLancamentoEntSaiFields->FLancarNF) return;
   // 2
   SetParticipanteAtual(Trim(Campo(4)), std::string());
-  // 3
   const int wTipoLan = GetTipoLan();
+  // A document the company has stored already (a second run of the same file) is not written again.
+  if (ServicoGuardado(FCodEmp, wTipoLan, Trim(Campo(8)), Trim(Campo(6)), FCodTerAtu,
+                      Trim(Campo(10)).empty() ? wData : GetDataFormatada(Campo(10)))) {
+    FLancamentoEntSaiFields->FLancarNF = false;
+    FInconsistencias->Add_Atencao("Documento de serviço " + Trim(Campo(8)) +
+                                  " não importado, o mesmo já se encontra na base!");
+    return;
+  }
+  // 3
   S->InicializaVariaveis();
   S->SetCodEmpLay(FCodEmp);
   S->SetTIPLANLay(wTipoLan);
@@ -334,8 +356,8 @@ void TImportacaoSpedMGR::SetDadosF100() {
   // 6
   std::string wDescricao = Campo(19);
   int wTipo = -1;
-  D->SetDESCCODTIPODOC_Lay(wDescricao);
   if (!Trim(wDescricao).empty()) {
+    D->SetDESCCODTIPODOC_Lay(wDescricao);
     bool wAchou = false;
     for (T->First(); !T->Eof() && !wAchou; T->Next())
       if (SameText(Trim(T->CampoTexto("BDDESCRICAO")), Trim(wDescricao))) {
@@ -390,15 +412,11 @@ void TImportacaoSpedMGR::SetDadosF100() {
   if (wInteiro(15) >= 0) D->SetNAT_BC_CRED_Lay(wInteiro(15));
   // The credit origin as the file gives it (0 domestic market, 1 import).
   if (wInteiro(16) >= 0) D->IND_ORIG_CRED = wInteiro(16);
-  D->SetDESC_DOC_OPER_Lay(Campo(19));
+  if (!Trim(Campo(19)).empty()) D->SetDESC_DOC_OPER_Lay(Campo(19));
   D->SetNaoImportaContrato(true);
   D->SetPAGAMENTO_Lay("V");
   D->SetCodTipoLay(GetCodTipoSped());
   D->SetRegistro(false, false);
 }
-
-// ---- F200 ------------------------------------------------------------------------------------------
-
-void TImportacaoSpedMGR::SetDadosF200() {}
 
 }  // namespace escrita

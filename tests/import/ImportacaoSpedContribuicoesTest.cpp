@@ -271,3 +271,65 @@ TEST_F(ImportacaoSpedContribuicoes, ServiceDocumentsBecomeServiceEntriesByTheSta
 }
 
 }  // namespace ImportacaoSpedContribuicoesTest_
+
+namespace ImportacaoSpedContribuicoesTest_ {
+
+TEST_F(ImportacaoSpedContribuicoes, ASecondRunOfTheSameFileAddsNoServiceEntry) {
+  const std::string wArq = Grava(Arquivo("12345678000195", ComCNPJ(LinhasServicos(), "12345678000195")));
+  Importador(1, wArq)->Execute();
+  const auto wServicos = Servicos(1);
+  const auto wComplementos = Complementos(1);
+  ASSERT_EQ(wServicos.size(), 4u);
+  FRetidas.clear();
+  Importador(1, wArq)->Execute();
+  EXPECT_EQ(Servicos(1), wServicos) << ::testing::PrintToString(FRetidas);
+  EXPECT_EQ(Complementos(1), wComplementos);
+  ConfereLivros();
+}
+
+// An F100 line: indicator, participant, date, value, CST of PIS, PIS, credit base, credit origin and
+// description; the COFINS fields repeat the PIS ones.
+std::string F100(const std::string& prInd, const std::string& prPart, const std::string& prData,
+                 const std::string& prValor, const std::string& prCredito, const std::string& prOrigem,
+                 const std::string& prDescricao) {
+  return "|F100|" + prInd + "|" + prPart + "|S1|" + prData + "|" + prValor + "|50|" + prValor + "|1,65|1,65|50|" +
+         prValor + "|7,60|7,60|" + prCredito + "|" + prOrigem + "|||" + prDescricao + "|";
+}
+
+TEST_F(ImportacaoSpedContribuicoes, OtherDocumentsBecomeOtherDocumentEntriesByIndicatorDateAndType) {
+  SQL("INSERT INTO OKA_BASE_TCADTIPODEMDOC (BDCODTIPODOC, BDDESCRICAO) VALUES (5, 'Aluguel')");
+  SQL("INSERT INTO OKA_BASE_TCADTIPODEMDOC (BDCODTIPODOC, BDDESCRICAO) VALUES (6, 'Receita de serviços')");
+  const std::vector<std::string> wLinhas = {
+      "|F001|0|", "|F010|CNPJ|",
+      // An acquisition dated before the period is imported; its type found by description.
+      F100("0", "F1", "10022024", "100,00", "04", "0", "Aluguel"),
+      // A revenue dated before the period is not.
+      F100("1", "F1", "10022024", "200,00", "", "", "Aluguel"),
+      // A revenue without a registered description takes the option's type of its operation; the
+      // credit origin of import is kept.
+      F100("1", "F2", "15032024", "300,00", "", "1", "Venda avulsa"),
+      // No date: the period's end; no participant.
+      F100("2", "", "", "400,00", "", "", ""),
+      "|F990|6|"};
+  const std::vector<std::string> wEsperadas = {"2024-02-10|1|45|5|50|100|1,65|4|0|Aluguel",
+                                               "2024-03-15|2|46|6|50|300|1,65|null|1|Venda avulsa",
+                                               "2024-03-31|3|null|6|50|400|1,65|null|null|null"};
+  for (int wEmp : {1, 4}) {
+    const std::string wCNPJ = wEmp == 1 ? "12345678000195" : "98765432000198";
+    std::vector<std::string> l = wLinhas;
+    l[1] = "|F010|" + wCNPJ + "|";
+    auto w = Importador(wEmp, Grava(Arquivo(wCNPJ, l)));
+    auto* wSujeito = Controle<TEdit>();
+    wSujeito->SetText("6");
+    w->SetEditSujeitoPag(wSujeito);
+    auto* wNaoSujeito = Controle<TEdit>();
+    wNaoSujeito->SetText("6");
+    w->SetEditNaoSujeitoPag(wNaoSujeito);
+    w->Execute();
+    EXPECT_EQ(DemaisDocumentos(wEmp), wEsperadas) << wEmp;
+    EXPECT_TRUE(FRetidas.empty()) << FRetidas.front();
+    ConfereLivros();
+  }
+}
+
+}  // namespace ImportacaoSpedContribuicoesTest_
