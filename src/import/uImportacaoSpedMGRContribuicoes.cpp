@@ -64,6 +64,24 @@ bool CodigoTabela(const char* prTabela, const char* prCampo, const std::string& 
   return true;
 }
 
+// The internal code of the CST table row whose CST (prCampoCST) is the field's number.
+bool CodigoCST(const char* prTabela, const char* prCodigo, const char* prCampoCST, const std::string& prValor,
+               int& prAchado) {
+  const std::string v = Trim(prValor);
+  const int n = StrToIntDef(v, -1);
+  if (v.empty() || n < 0) return false;
+  TTextoSQL w("SELECT ");
+  w.Identificador(prCodigo) << ", ";
+  w.Identificador(prCampoCST) << " FROM ";
+  w.Identificador(prTabela) << " ORDER BY 1";
+  for (const auto& l : TConexaoBanco::Atual().ConsultaSQL(w.Texto()))
+    if (!l[0].IsNull() && !l[1].IsNull() && StrToIntDef(Trim(l[1].AsStringDef()), -1) == n) {
+      prAchado = static_cast<int>(l[0].AsInt64Def());
+      return true;
+    }
+  return false;
+}
+
 // A service entry of the company stored with that kind, number, series, participant (none when
 // not above 0) and issue date.
 bool ServicoGuardado(int prCodEmp, int prTipoLan, const std::string& prNumero, const std::string& prSerie, int prCodTer,
@@ -317,8 +335,9 @@ void TImportacaoSpedMGR::SetDadosA170() {
   if (CodigoTabela("OKA_BASE_TAB_BC_CRED", "BDNAT_BC_CRED_EXP", Campo(7), "BDNAT_BC_CRED", c)) A->SetNat_BC_CredLay(c);
   if (CodigoTabela("OKA_BASE_TAB_IND_ORIG_CRED", "BDINDICADOR", Campo(8), "BDIND_ORIG_CRED", c))
     A->SetInd_Orig_CredLay(c);
-  if (CodigoTabela("OKA_BASE_TTABCSTPIS", "BDCODCSTPIS", Campo(9), "BDCODCSTPIS", c)) A->SetCodCSTPISLay(c);
-  if (CodigoTabela("OKA_BASE_TTABCSTCOF", "BDCODCSTCOF", Campo(13), "BDCODCSTCOF", c)) A->SetCodCSTCOFLay(c);
+  // The situation codes by the CST as the file writes it: the tables' internal codes are their own.
+  if (CodigoCST("OKA_BASE_TTABCSTPIS", "BDCODCSTPIS", "BDCSTPIS", Campo(9), c)) A->SetCodCSTPISLay(c);
+  if (CodigoCST("OKA_BASE_TTABCSTCOF", "BDCODCSTCOF", "BDCSTCOF", Campo(13), c)) A->SetCodCSTCOFLay(c);
   // 6
   A->SetVl_BC_PISLay(GetValorCurr(Campo(10)));
   A->SetAliq_PISLay(GetValorCurr(Campo(11)));

@@ -106,8 +106,10 @@ protected:
     SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (47, 'Tomador do exterior', "
         "'33.444.555/0001-63', 9999999)");
     // The code tables of the A170 lines: internal codes told apart from the file's.
-    SQL("INSERT INTO OKA_BASE_TTABCSTPIS (BDCODCSTPIS, BDCSTPIS) VALUES (50, '50')");
-    SQL("INSERT INTO OKA_BASE_TTABCSTCOF (BDCODCSTCOF, BDCSTCOF) VALUES (50, '50')");
+    SQL("INSERT INTO OKA_BASE_TTABCSTPIS (BDCODCSTPIS, BDCSTPIS) VALUES (50, '49')");
+    SQL("INSERT INTO OKA_BASE_TTABCSTPIS (BDCODCSTPIS, BDCSTPIS) VALUES (150, '50')");
+    SQL("INSERT INTO OKA_BASE_TTABCSTCOF (BDCODCSTCOF, BDCSTCOF) VALUES (50, '49')");
+    SQL("INSERT INTO OKA_BASE_TTABCSTCOF (BDCODCSTCOF, BDCSTCOF) VALUES (250, '50')");
     SQL("INSERT INTO OKA_BASE_TAB_BC_CRED (BDNAT_BC_CRED, BDNAT_BC_CRED_EXP) VALUES (31, 1)");
     SQL("INSERT INTO OKA_BASE_TAB_IND_ORIG_CRED (BDIND_ORIG_CRED, BDINDICADOR) VALUES (7, 0)");
     // Both companies keep product lines: the file's 0200 items are registered.
@@ -253,7 +255,7 @@ TEST_F(ImportacaoSpedContribuicoes, ServiceDocumentsBecomeServiceEntriesByTheSta
       "103|0|46|0|0|2024-03-31|2024-03-31|NFSE|3550308|104|5933000|200|0|0",
       "104|1|45|2|0|2024-03-15|2024-03-15|NFSE|3550308|104|2933000|0|0|0"};
   const std::vector<std::string> wComplementos = {"A110|101|1|Serviço tomado do Rio", "A120|101|1000|2024-03-10|1",
-                                                  "A170|101|1|Consultoria mensal|1000|16,5|50|50|31|7|S1"};
+                                                  "A170|101|1|Consultoria mensal|1000|16,5|150|250|31|7|S1"};
   struct TCaso {
     const char* FNome;
     int FEmpresa;
