@@ -116,6 +116,7 @@ TImportacaoSpedMGR::TImportacaoSpedMGR(TComponent* prOwner) : TImportacao_Empres
   SetHandlerRegistro("A120", [this] { SetDadosA120(); });
   SetHandlerRegistro("A170", [this] { SetDadosA170(); });
   SetHandlerRegistro("F100", [this] { SetDadosF100(); });
+  SetHandlerRegistro("F200", [this] { SetDadosF200(); });
 
 }
 

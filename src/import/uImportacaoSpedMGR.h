@@ -101,6 +101,10 @@ class TImportacaoA120;
 class TImportacaoA170;
 class TImportacaoDemaisDocumentos;
 class TOKA_BASE_TCADTIPODEMDOCMGR;
+class TOKA_EMP_TMOVOPIMOBILIARIA_F200MGR;
+class TOKA_EMP_TMOVOPIMOBI_F200_PGTOMGR;
+class TImportacaoLancamentoOperImobiliaria;
+class TImportacaoLancamentoOperImobiliariaPagamento;
 
 enum TTipoSped : int { SpedICMS = 0, SpedEFD = 1 };
 
@@ -681,6 +685,8 @@ public:
   void SetDadosA170();
   // F100: the other document or operation as an other-document entry.
   void SetDadosF100();
+  // F200: the real-estate operation (new, or the stored one it updates) and the period's payment.
+  void SetDadosF200();
   // Kind of service entry of the current A100: 1 taken (field 2 is 0), else 0 rendered.
   int GetTipoLan() const;
   // Payment condition of the current A100 (field 13): 0, 1, anything else 2.
@@ -688,7 +694,7 @@ public:
   // The service nature from the states of the company and the participant and the kind; 0 for
   // another kind, or when the item manager's natures are loaded and hold none of that code.
   int GetCFOP(int prTipoLan);
-  // The managers and writers of the block A and F100 registers (part of CriaGerenciadores).
+  // The managers and writers of the block A, F100 and F200 registers (part of CriaGerenciadores).
   void CriaGerenciadoresContribuicoes();
   bool FImportouA100 = false;
   TLancamentoItemServicoMGR* FLancamentoItemServicoDAO = nullptr;
@@ -707,6 +713,15 @@ public:
   bool FEmpresaLida = false;
   TImportacaoDemaisDocumentos* FImportacaoDemaisDocumentos = nullptr;
   TOKA_BASE_TCADTIPODEMDOCMGR* FOKA_BASE_TCADTIPODEMDOC = nullptr;
+  // Real-estate operations and their payments (F200): managers of the pass and their records.
+  TOKA_EMP_TMOVOPIMOBILIARIA_F200MGR* FOperacoesImobDAO = nullptr;
+  TOKA_EMP_TMOVOPIMOBI_F200_PGTOMGR* FPagamentosImobDAO = nullptr;
+  std::shared_ptr<TImportacaoLancamentoOperImobiliaria> FImportacaoOperImob;
+  std::shared_ptr<TImportacaoLancamentoOperImobiliariaPagamento> FImportacaoPagtoOperImob;
+  // F200 lines of the run: the provisional key of a new operation.
+  int FRCF200 = 0;
+  // The company's highest stored operation key (read on the first F200 of a pass).
+  int FChaveBaseF200 = -1;
 
 protected:
   void Notification(TComponent* prComponent, TOperation prOperation) override;

@@ -1,6 +1,7 @@
 // The registers of an EFD Contribuições file that become entries of their own: the service
 // documents of block A (A100 with its A110, A120 and A170 lines) as service entries, the other
-// documents and operations of F100 as other-document entries.
+// documents and operations of F100 as other-document entries, and the real-estate operations of
+// F200 with the period's payment.
 
 #include <algorithm>
 #include <cstdlib>
@@ -18,7 +19,11 @@
 #include "import/uImportacaoA120.h"
 #include "import/uImportacaoA170.h"
 #include "import/uImportacaoDemaisDocumentos.h"
+#include "entries/accounting/uLancamentoOnlineEmpImobF200DBMGR.h"
+#include "entries/accounting/uOKA_EMP_TMOVOPIMOBILIARIA_F200DBMGR.h"
 #include "import/uImportacaoItemLancamentoServico.h"
+#include "import/uImportacaoLancamentoOperImobiliaria.h"
+#include "import/uImportacaoLancamentoOperImobiliariaPagamento.h"
 #include "import/uImportacaoLancamentoServico.h"
 #include "import/uImportacaoSpedMGR.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
@@ -144,6 +149,20 @@ void TImportacaoSpedMGR::CriaGerenciadoresContribuicoes() {
   FImportacaoDemaisDocumentos->SetDAOLancamento(FOKA_EMP_TMOVDEMAISDOC_F100MGR);
   FImportacaoDemaisDocumentos->SetDAOTerceiro(FParticipanteDAO);
   FImportacaoDemaisDocumentos->SetInconsistencias(GetInconsistenciasKVT());
+  // Real-estate operations and their payments, staged for the review.
+  FRCF200 = 0;
+  FChaveBaseF200 = -1;
+  FOperacoesImobDAO = Guarda(TOKA_EMP_TMOVOPIMOBILIARIA_F200MGR::CreateMgr(this, false, true));
+  FOperacoesImobDAO->SetCODTIPOIMPORTACAOLAY(GetCodTipoSped());
+  FOperacoesImobDAO->SetImportacaoLay(true);
+  FPagamentosImobDAO = Guarda(TOKA_EMP_TMOVOPIMOBI_F200_PGTOMGR::CreateMgr(this, false, true));
+  FImportacaoOperImob = std::make_shared<TImportacaoLancamentoOperImobiliaria>();
+  FImportacaoOperImob->SetDaoLancamentoOperImobiliaria(FOperacoesImobDAO);
+  FImportacaoOperImob->Inicializa(this);
+  FImportacaoPagtoOperImob = std::make_shared<TImportacaoLancamentoOperImobiliariaPagamento>();
+  FImportacaoPagtoOperImob->SetDaoPagamentoOperImobiliaria(FPagamentosImobDAO);
+  FImportacaoPagtoOperImob->SetCODEMPLay(FCodEmp);
+  FImportacaoPagtoOperImob->Inicializa(this);
 }
 
 // ---- Block A ---------------------------------------------------------------------------------------
@@ -436,6 +455,144 @@ void TImportacaoSpedMGR::SetDadosF100() {
   D->SetPAGAMENTO_Lay("V");
   D->SetCodTipoLay(GetCodTipoSped());
   D->SetRegistro(false, false);
+}
+
+// ---- F200 ------------------------------------------------------------------------------------------
+
+void TImportacaoSpedMGR::SetDadosF200() {
+  TImportacaoLancamentoOperImobiliaria* O = FImportacaoOperImob.get();
+  TImportacaoLancamentoOperImobiliariaPagamento* P = FImportacaoPagtoOperImob.get();
+  if (!O || !P || !FOperacoesImobDAO) return;
+  // 1
+  ++FRCF200;
+  O->InicializaVariaveis();
+  P->InicializaVariaveis();
+  // 3
+  // The provisional key of a new operation is above the company's stored ones, so that its payment
+  // is told from a stored operation's when the review gives the operation its key.
+  if (FChaveBaseF200 < 0) {
+    TTextoSQL q("SELECT MAX(BDCHAVE) FROM OKA_EMP_TMOVOPIMOBILIARIA_F200 WHERE BDCODEMP = ");
+    q << FCodEmp;
+    const Variant v = TConexaoBanco::Atual().ValorSQL(q.Texto());
+    FChaveBaseF200 = v.IsNull() ? 0 : static_cast<int>(v.AsInt64Def());
+  }
+  O->SetCODEMPLay(FCodEmp);
+  O->SetCHAVELay(FChaveBaseF200 + FRCF200);
+  O->SetNOMEMPREENDIMENTO(Campo(4));
+  // 4
+  const int wEmpre = GetIndexEmpre(Campo(4), Campo(3), Campo(21));
+  if (wEmpre >= 0) {
+    const TDadosEmpre& e = GetDadosEmpre(wEmpre);
+    O->SetCODEMPREENDIMENTOLay(e.FCodigo);
+    O->SetNOMEMPREENDIMENTO(e.FNome);
+    P->SetCodEmpreendLay(e.FCodigo);
+    P->SetNOMEMPREENDIMENTO(e.FNome);
+  }
+  // 5
+  O->SetNOMEUNIDIMOB(Campo(5));
+  const int wUnid = GetIndexUnidImob(Campo(5), wEmpre >= 0 ? GetDadosEmpre(wEmpre).FCodigo : 0);
+  if (wUnid >= 0) {
+    const TDadosUnidImob& u = GetDadosUnidImob(wUnid);
+    O->SetCODIGOUNIIMOBLay(u.FCodigo);
+    O->SetNOMEUNIDIMOB(u.FNome);
+    P->SetCodUnidImobLay(u.FCodigo);
+    P->SetNOMEUNIDIMOB(u.FNome);
+  }
+  // 6
+  const int wTipoOper = StrToIntDef(Trim(Campo(2)), -1);
+  const TDateTime wContrato = GetDataFormatada(Campo(8));
+  O->SetTIPOOPERIMOBLay(wTipoOper);
+  O->SetNRCONTRATOLay(Campo(6));
+  O->SetDATACONTRATOLay(wContrato);
+  O->SetCNPJTer(Campo(7));
+  // 7
+  const int wTer = GetIndexCodTer(Campo(7));
+  if (wTer >= 0) {
+    const TDadosTerceiro& t = GetDadosTerceiro(wTer);
+    O->SetCODTERLay(t.FCodigo);
+    O->SetNomeTer(t.FNome);
+    O->SetCNPJTer(t.FCNPJ);
+    P->SetNomeTer(t.FNome);
+    P->SetCNPJTer(t.FCNPJ);
+  }
+  // 8
+  if (!Trim(Campo(22)).empty()) O->SetINFCOMPLEMENTARLay(Campo(22));
+  O->SetVLRINCIALVENDALay(GetValorCurr(Campo(9)));
+  P->SetNRCONTRATOLay(Campo(6));
+  P->SetTIPOOPERIMOBLay(wTipoOper);
+  // 9
+  FOperacoesImobDAO->SetCODTIPOIMPORTACAOLAY(GetCodTipoSped());
+  P->SetCODTIPOIMPORTACAOLAY(GetCodTipoSped());
+  O->SetCODTIPOLay(GetCodTipoSped());
+  // 10: the stored operation of the development, unit, acquirer, contract date and number.
+  const int wOper = GetIndexLanOperImob(wEmpre, wUnid, TDateTime(-1.0), Campo(7), wContrato, Campo(6));
+  const bool wNova = wOper < 0;
+  int wOrdemArmazenada = 0;
+  if (wNova) {
+    O->SetRegistro();
+  } else {
+    const TDadosLanOperImob& d = GetDadosLanOperImob(wOper);
+    O->SetCHAVELay(d.FChave);
+    P->SetTIPOCONTABILIZACAOLay(d.BDTIPOCONTABILIZACAO);
+    O->SetTipoContabilizacaoLay(d.BDTIPOCONTABILIZACAO);
+    O->SetExisteLancamentoLay(true);
+    O->SetTIPOOPERIMOBLay(d.FTIPOOPERIMOB);
+    O->SetNRCONTRATOLay(d.FNumCont);
+    O->SetDATACONTRATOLay(d.BDDATACONTRATO);
+    if (d.FCODTERLay > 0) O->SetCODTERLay(d.FCODTERLay);
+    if (!d.BDINFCOMPLEMENTAR.empty()) O->SetINFCOMPLEMENTARLay(d.BDINFCOMPLEMENTAR);
+    O->SetVLRINCIALVENDALay(d.BDVLRINCIALVENDA);
+    if (d.bdQTDPARCELAS > 0) O->SetQTDPARCELASLay(d.bdQTDPARCELAS);
+    O->SetVLRPARCELALay(d.BDVLRPARCELA);
+    O->SetVLRCOMISSAOLay(d.BDVLRCOMISSAO);
+    if (d.BDCODTIPO > 0) O->SetCODTIPOLay(d.BDCODTIPO);
+    O->SetQtdCUBIniLay(d.bdQtdCUBIni);
+    O->SetQtdCUBParLay(d.BDQtdCUBPar);
+    wOrdemArmazenada = d.FOrdem;
+    O->SetRegistro();
+  }
+  // 11: the payment of the period's last day.
+  P->SetCODEMPLay(FCodEmp);
+  P->SetTIPOCONTABILIZACAOLay(O->GetTipoContabilizacaoLay());
+  const TDateTime wFim = GetDataFim();
+  const TDateTime wUltimoDia = TDateTime(IncMonth(EncodeDate(YearOf(wFim), MonthOf(wFim), 1), 1).Value - 1);
+  const int wPagto = GetIndexLanOperImob(wEmpre, wUnid, wUltimoDia, Campo(7), wContrato, Campo(6));
+  if (wPagto < 0) {
+    const int wChave = FOperacoesImobDAO->IsEmpty() ? 0 : FOperacoesImobDAO->FieldByName("BDCHAVE").AsInteger();
+    if (wChave < 1) {
+      FInconsistencias->Add_Erro("Lançamento de operação imobiliária não encontrado! Empreendimento:" + Campo(4) +
+                                 " - Unidade imobiliária:" + Campo(5) + " - Número contrato:" + Campo(6) +
+                                 " - Data contrato:" + FormatDateTime("dd/mm/yyyy", wContrato) +
+                                 " - Participante: " + std::to_string(O->GetCODTERLay()));
+      return;
+    }
+    P->SetCHAVELay(wChave);
+    P->SetORDEMPGTOLay(wNova ? 1 : wOrdemArmazenada + 1);
+  } else {
+    // The payment of the period is stored already (the same file again): the review would add it a
+    // second time under a new order, so it is told and not written.
+    FInconsistencias->Add_Atencao("Empreendimento:" + Campo(4) + " - Unidade imobiliária:" + Campo(5) +
+                                  " - Número contrato:" + Campo(6) + " - Pagamento já lançado na operação imobiliária!");
+    return;
+  }
+  // 12
+  const std::string& f = FDataFinalImportacao;
+  P->SetDATAPGTOLay(f.size() == 10 ? EncodeDate(std::atoi(f.substr(6, 4).c_str()), std::atoi(f.substr(3, 2).c_str()),
+                                                std::atoi(f.substr(0, 2).c_str()))
+                                   : wFim);
+  P->SetVLRORIGPARCELALay(O->GetVLRPARCELALay());
+  P->SetVLRATUALUNIDADELay(O->GetVLRINCIALVENDALay());
+  P->SetVLRTOTRECPARLay(GetValorCurr(Campo(11)));
+  auto wInteiro = [this](int i) { return StrToIntDef(Trim(Campo(i)), -1); };
+  if (wInteiro(12) >= 0) P->SetCODCSTPISLay(wInteiro(12));
+  P->SetBASEPISLay(GetValorCurr(Campo(13)));
+  P->SetALIQPISLay(GetValorCurr(Campo(14)));
+  P->SetVLRPISLay(GetValorCurr(Campo(15)));
+  if (wInteiro(16) >= 0) P->SetCODCSTCOFLay(wInteiro(16));
+  P->SetBASECOFINSLay(GetValorCurr(Campo(17)));
+  P->SetALIQCOFINSLay(GetValorCurr(Campo(18)));
+  P->SetVLRCOFINSLay(GetValorCurr(Campo(19)));
+  P->SetRegistro();
 }
 
 }  // namespace escrita

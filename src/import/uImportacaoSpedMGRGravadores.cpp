@@ -468,6 +468,7 @@ void TImportacaoSpedMGR::PreencherFListaDAO() {
   // Block 0 complements, fixed assets, CIAP and block 1.
 
   // Service documents, other documents and real-estate operations.
+  wCom(FF200OperacoesImobiliarias, {FOperacoesImobDAO, FPagamentosImobDAO});
 }
 
 // ---- Flushing ------------------------------------------------------------------------------------

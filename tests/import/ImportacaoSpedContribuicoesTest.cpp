@@ -335,3 +335,79 @@ TEST_F(ImportacaoSpedContribuicoes, OtherDocumentsBecomeOtherDocumentEntriesByIn
 }
 
 }  // namespace ImportacaoSpedContribuicoesTest_
+
+namespace ImportacaoSpedContribuicoesTest_ {
+
+// An F200 sale of unit "Apto 101" of "Residencial Sol" to participant 45 under contract C-1 of
+// 10/03/2024, with the period's amount received.
+std::string F200(const std::string& prRecebido, const std::string& prPIS) {
+  return "|F200|01|01|Residencial Sol|Apto 101|C-1|11222333000181|10032024|250000,00|0,00|" + prRecebido + "|01|" +
+         prRecebido + "|0,65|" + prPIS + "|01|" + prRecebido + "|3,00|0,00|4,00|02|Venda na planta|";
+}
+
+TEST_F(ImportacaoSpedContribuicoes, ARealEstateSaleIsStoredOnceWithOnePaymentPerPeriod) {
+  SQL("INSERT INTO OKA_BASE_TTABTIPOEMPREF200 (BDTIPOEMPREEND, BDTIPOEMPREENDEXP) VALUES (4, '01')");
+  SQL("INSERT INTO OKA_BASE_TTABNATEMPREEND (BDCODNATEMPREEND, BDCODNATEMPREXP) VALUES (5, '02')");
+  SQL("INSERT INTO OKA_BASE_TTABTIPOOPF200 (BDCODTIPOOPER, BDDESCRICAO, BDTIPOOPERIMOB, BDTIPOOPEREXP) VALUES (90, "
+      "'Venda a prazo', 2, '01')");
+  SQL("INSERT INTO OKA_BASE_TTABCSTPIS (BDCODCSTPIS, BDCSTPIS) VALUES (101, '01')");
+  SQL("INSERT INTO OKA_BASE_TTABCSTCOF (BDCODCSTCOF, BDCSTCOF) VALUES (201, '01')");
+  for (int e : {1, 4}) {
+    const std::string c = std::to_string(e);
+    SQL("UPDATE OKA_EMP_TPARLANCAMENTOS SET BDCODPLANOONLINE = 8 WHERE BDCODEMP = " + c);
+    SQL("INSERT INTO OKA_EMP_TCADEMPREENDIMENTO (BDCODEMP, BDCODEMPREENDIMENTO, BDNOMEEMPRE, BDTIPOEMPREEND, "
+        "BDCODNATEMPREEND) VALUES (" + c + ", 3, 'Residencial Sol', 4, 5)");
+    SQL("INSERT INTO OKA_BASE_TCADUNIDIMOBILIARIA (BDCODEMP, BDCODEMPREENDIMENTO, BDCODIGOUNIIMOB, BDDESCRICAO) VALUES (" +
+        c + ", 3, 7, 'Apto 101')");
+  }
+  SQL("INSERT INTO TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, BDCONTACREDPROV) VALUES "
+      "(1, 8, 'OPEIMOB(2)', 101, 201)");
+  SQL("INSERT INTO TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPGTO, BDCLASSIFBUSCA) VALUES "
+      "(5, 8, 'PGTOIMOB', 150, '01.001.000000002.000000001.A1')");
+  auto Operacoes = [this](int prEmp) {
+    return Linhas("SELECT O.BDCODEMPREENDIMENTO, O.BDCODIGOUNIIMOB, O.BDNRCONTRATO, CAST(O.BDDATACONTRATO AS "
+                  "VARCHAR(10)), O.BDCODTER, O.BDTIPOOPERIMOB, CAST(O.BDVLRINCIALVENDA AS NUMERIC(18,2)), O.BDCODTIPO, "
+                  "O.BDINFCOMPLEMENTAR FROM OKA_EMP_TMOVOPIMOBILIARIA_F200 O WHERE O.BDCODEMP = " +
+                  std::to_string(prEmp));
+  };
+  // The payments with the operation they belong to, in the order the server numbered them.
+  auto Pagamentos = [this](int prEmp) {
+    return Linhas("SELECT O.BDNRCONTRATO, CAST(P.BDDATAPGTO AS VARCHAR(10)), CAST(P.BDVLRTOTRECPAR AS "
+                  "NUMERIC(18,2)), CAST(P.BDVLRPIS AS NUMERIC(18,2)), P.BDCODCSTPIS, P.BDCODCSTCOF FROM "
+                  "OKA_EMP_TMOVOPIMOBI_F200_PGTO P LEFT JOIN OKA_EMP_TMOVOPIMOBILIARIA_F200 O ON O.BDCODEMP = "
+                  "P.BDCODEMP AND O.BDCHAVE = P.BDCHAVE WHERE P.BDCODEMP = " +
+                  std::to_string(prEmp) + " ORDER BY P.BDORDEMPGTO");
+  };
+  const std::vector<std::string> wOperacao = {"3|7|C-1|2024-03-10|45|2|250000|104|Venda na planta"};
+  for (int wEmp : {1, 4}) {
+    const std::string wCNPJ = wEmp == 1 ? "12345678000195" : "98765432000198";
+    auto wArquivo = [&](const std::string& prIni, const std::string& prFim, const std::string& prRecebido,
+                        const std::string& prPIS) {
+      std::vector<std::string> l = Arquivo(wCNPJ, {"|F001|0|", "|F010|" + wCNPJ + "|", F200(prRecebido, prPIS), "|F990|4|"});
+      l[0] = "|0000|006|0|||" + prIni + "|" + prFim + "|EMPRESA TESTE|" + wCNPJ + "|SP|3550308||00|1|";
+      return Grava(l);
+    };
+    // March: the new operation with its first payment.
+    Importador(wEmp, wArquivo("01032024", "31032024", "10000,00", "65,00"))->Execute();
+    EXPECT_EQ(Operacoes(wEmp), wOperacao) << ::testing::PrintToString(FRetidas);
+    EXPECT_EQ(Pagamentos(wEmp), (std::vector<std::string>{"C-1|2024-03-31|10000|65|101|201"}));
+    // The same file again: the payment of the period's last day is found, nothing is added.
+    Importador(wEmp, wArquivo("01032024", "31032024", "10000,00", "65,00"))->Execute();
+    EXPECT_EQ(Operacoes(wEmp), wOperacao);
+    EXPECT_EQ(Pagamentos(wEmp), (std::vector<std::string>{"C-1|2024-03-31|10000|65|101|201"}));
+    // April: the stored operation takes the next payment.
+    auto w = Importador(wEmp, wArquivo("01042024", "30042024", "12000,00", "78,00"));
+    w->SetDataIni(EncodeDate(2024, 4, 1));
+    w->SetDataFim(EncodeDate(2024, 4, 30));
+    w->Execute();
+    EXPECT_EQ(Operacoes(wEmp), wOperacao);
+    EXPECT_EQ(Pagamentos(wEmp), (std::vector<std::string>{"C-1|2024-03-31|10000|65|101|201",
+                                                          "C-1|2024-04-30|12000|78|101|201"}))
+        << ::testing::PrintToString(FRetidas);
+    EXPECT_EQ(Con().ValorSQL("SELECT COUNT(DISTINCT BDORDEMPGTO) FROM OKA_EMP_TMOVOPIMOBI_F200_PGTO WHERE BDCODEMP = " +
+                             std::to_string(wEmp)).AsInteger(), 2);
+    ConfereLivros();
+  }
+}
+
+}  // namespace ImportacaoSpedContribuicoesTest_
