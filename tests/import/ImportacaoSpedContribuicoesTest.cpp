@@ -15,12 +15,18 @@
 #include <string>
 #include <vector>
 
+#include "entries/headers/NaturezaOperacao.h"
+#include "entries/headers/uLancamentoServicoDB.h"
+#include "entries/items/uLancamentoItemServicoDB.h"
+#include "import/uImportacaoItemLancamentoServico.h"
+#include "import/uImportacaoLancamentoServico.h"
 #include "import/uImportacaoSpedMGR.h"
 #include "import/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/CheckBox_Padrao_KVT.h"
@@ -408,6 +414,76 @@ TEST_F(ImportacaoSpedContribuicoes, ARealEstateSaleIsStoredOnceWithOnePaymentPer
                              std::to_string(wEmp)).AsInteger(), 2);
     ConfereLivros();
   }
+}
+
+}  // namespace ImportacaoSpedContribuicoesTest_
+
+namespace ImportacaoSpedContribuicoesTest_ {
+
+// The service taken of document 101, read from the file into company 1, and the same service given
+// to the service writers as a service-note import gives them, into company 4 and confirmed with the
+// server's keys: the header and item columns both paths write are the same.
+TEST_F(ImportacaoSpedContribuicoes, AServiceOfTheFileIsStoredAsTheServiceNoteImportStoresIt) {
+  Importador(1, Grava(Arquivo("12345678000195", ComCNPJ(LinhasServicos(), "12345678000195"))))->Execute();
+  {
+    auto* wSessao = new TComponent(FDono.get());
+    auto* H = TLancamentoServicoMGR::CreateMgr(wSessao, true, true);
+    auto* I = TLancamentoItemServicoMGR::CreateMgr(H, true, true);
+    H->AddAggregateDAO(I);
+    auto* N = TNaturezaOperacaoMGR::CreateMGR(wSessao, false);
+    N->CommandText("select * from OKA_BASE_TNATOP");
+    I->SetDAONaturezaOperacao(N);
+    auto* C = new TImportacaoLancamentoServico(wSessao);
+    C->SetDAOLancamento(H);
+    C->SetInconsistencias(new TInconsistencias_KVT(wSessao));
+    C->InicializaVariaveis();
+    C->SetCodEmpLay(4);
+    C->SetTIPLANLay(1);
+    C->SetCodTerLay(45);
+    C->SetAltCodTerLay(0);
+    C->SetCNPJTerLay("11.222.333/0001-81");
+    C->SetEspecieLay("NFSE");
+    C->SetCODSITNFLay(0);
+    C->SetSerieLay("A");
+    C->SetNumDocIniLay(Variant(std::string("101")));
+    C->SetNumDocFimLay(Variant(std::string("101")));
+    C->SetDT_EXE_SERVLay(EncodeDate(2024, 3, 6));
+    C->SetDataEmissaoLay(EncodeDate(2024, 3, 5));
+    C->SetCondPgtoLay(1);
+    C->SetCODCIDLay(3304557);
+    C->SetCodTipoLay(104);
+    C->SetRegistro(false, false);
+    const int wChave = H->FN("BDCHAVE").AsInteger();
+    auto* T = new TImportacaoItemLancamentoServico(wSessao);
+    T->SetDAOItem(I);
+    T->SetDAOLancPadrao(H);
+    T->InicializaVariaveis();
+    T->SetCodEmpLay(4);
+    T->SetChaveLay(wChave);
+    T->SetCodNatLay(2933000);
+    T->SetVlrContabLay(Currency::Parse("1000"));
+    T->SetBCISSSERLay(Currency::Parse("1000"));
+    T->SetVlrPISLay(Currency::Parse("16.5"));
+    T->SetVlrCofinsLay(Currency::Parse("76"));
+    T->SetVLRISSSERLay(Currency::Parse("50"));
+    T->SetRegistro(true, true, false, false);
+    ASSERT_TRUE(H->SearchKey("BDCODEMP;BDCHAVE", {Variant(4), Variant(wChave)}));
+    TUtilImportacao_Padrao_Treeview::SetChaveServidor(H, H->GetChaveLancamento(4, 0, 1));
+    H->CommitRetanning();
+  }
+  auto Servico = [this](int prEmp) {
+    return Linhas("SELECT S.BDTIPLAN, S.BDCODTER, S.BDESPECIE, S.BDSERIE, S.BDNUMDOCINI, S.BDNUMDOCFIM, CAST(S.BDDATAEMISSAO "
+                  "AS VARCHAR(10)), CAST(S.BDDT_EXE_SERV AS VARCHAR(10)), S.BDCONDPGTO, S.BDCODSITNF, S.BDCODCID, "
+                  "S.BDCODTIPO, S.BDCODSTATUSLAN, CAST(S.BDVALORNOTA AS NUMERIC(18,2)), I.BDORDEM, I.BDCODNAT, "
+                  "CAST(I.BDVLRCONTAB AS NUMERIC(18,2)), CAST(I.BDBCISSSER AS NUMERIC(18,2)), CAST(I.BDVLRISSSER AS "
+                  "NUMERIC(18,2)), CAST(I.BDVLRPIS AS NUMERIC(18,2)), CAST(I.BDVLRCOFINS AS NUMERIC(18,2)) FROM "
+                  "OKA_EMP_TMOVSER S JOIN OKA_EMP_TMOVSERITENS I ON I.BDCODEMP = S.BDCODEMP AND I.BDCHAVE = S.BDCHAVE "
+                  "WHERE S.BDCODEMP = " + std::to_string(prEmp) + " AND S.BDNUMDOCINI = '101'");
+  };
+  const auto wNota = Servico(4);
+  ASSERT_EQ(wNota.size(), 1u);
+  EXPECT_EQ(Servico(1), wNota);
+  ConfereLivros();
 }
 
 }  // namespace ImportacaoSpedContribuicoesTest_
