@@ -50,6 +50,7 @@ public:
   int GetNum_Item() const { return FNumItem; }
   // The service item writer the rows belong to (handed): its header and item managers are read.
   void SetImportacaoItemServico(TImportacaoItemLancamentoPadrao* prItem) { FImportacaoItemServico = prItem; }
+  TImportacaoItemLancamentoPadrao* GetImportacaoItemServico() const { return FImportacaoItemServico; }
   void SetTPARGERMGR(TTPARGERMGR* prDAO) { FParGerDado = prDAO; }
   void SetOwner(TComponent* prOwner) { FOwner = prOwner; }
   // The exchange plans of the company for services on the row being written (left in edit state).

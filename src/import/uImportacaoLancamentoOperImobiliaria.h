@@ -55,6 +55,10 @@ public:
   Currency GetQtdCUBParLay() const { return FQtdCUBParLay; }
   void SetSCPLay(int v) { FSCPLay = v; }
   void SetTipoContabilizacaoLay(int v) { FTipoContabilizacaoLay = v; }
+  int GetTipoContabilizacaoLay() const { return FTipoContabilizacaoLay; }
+  Currency GetVLRPARCELALay() const { return FVLRPARCELALay; }
+  Currency GetVLRINCIALVENDALay() const { return FVLRINCIALVENDALay; }
+  int GetCODTERLay() const { return FCODTERLay; }
   // The values update the operation stored under the key given.
   void SetExisteLancamentoLay(bool v) { FExisteLancamentoLay = v; }
   void SetDistratoVlrEntrada(bool v) { FDistratoVlrEntrada = v; }

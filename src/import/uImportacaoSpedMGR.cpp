@@ -122,6 +122,12 @@ TImportacaoSpedMGR::TImportacaoSpedMGR(TComponent* prOwner) : TImportacao_Empres
   SetHandlerRegistro("1370", [this] { SetDados1370(); });
 
   // Service documents, other documents and real-estate operations (A100 to A170, F100, F200).
+  SetHandlerRegistro("A100", [this] { SetDadosA100(); });
+  SetHandlerRegistro("A110", [this] { SetDadosA110(); });
+  SetHandlerRegistro("A120", [this] { SetDadosA120(); });
+  SetHandlerRegistro("A170", [this] { SetDadosA170(); });
+  SetHandlerRegistro("F100", [this] { SetDadosF100(); });
+  SetHandlerRegistro("F200", [this] { SetDadosF200(); });
 
 }
 

@@ -91,6 +91,20 @@ class TImportacaoC190SAI;
 class TOKA_EMP_TC190ENTMGR;
 class TOKA_EMP_TC190SAIMGR;
 class TLancamentoPadraoMGR;
+class TLancamentoItemServicoMGR;
+class TOKA_EMP_TA110MGR;
+class TOKA_EMP_TA120MGR;
+class TImportacaoLancamentoServico;
+class TImportacaoItemLancamentoServico;
+class TImportacaoA110;
+class TImportacaoA120;
+class TImportacaoA170;
+class TImportacaoDemaisDocumentos;
+class TOKA_BASE_TCADTIPODEMDOCMGR;
+class TOKA_EMP_TMOVOPIMOBILIARIA_F200MGR;
+class TOKA_EMP_TMOVOPIMOBI_F200_PGTOMGR;
+class TImportacaoLancamentoOperImobiliaria;
+class TImportacaoLancamentoOperImobiliariaPagamento;
 
 enum TTipoSped : int { SpedICMS = 0, SpedEFD = 1 };
 
@@ -727,6 +741,52 @@ public:
   int FEditChaveBomba = 0;
 
   // ---- Service documents, other documents and real-estate operations (A100 to A170, F100, F200) (uImportacaoSpedMGRContribuicoes.cpp) ----
+  // A100: the service document as a service entry (header and one item line) when its date and the
+  // services option let it in; its children are written only then.
+  void SetDadosA100();
+  // A110, A120, A170: rows under the service entry of the last A100 imported.
+  void SetDadosA110();
+  void SetDadosA120();
+  void SetDadosA170();
+  // F100: the other document or operation as an other-document entry.
+  void SetDadosF100();
+  // F200: the real-estate operation (new, or the stored one it updates) and the period's payment.
+  void SetDadosF200();
+  // Kind of service entry of the current A100: 1 taken (field 2 is 0), else 0 rendered.
+  int GetTipoLan() const;
+  // Payment condition of the current A100 (field 13): 0, 1, anything else 2.
+  int GetCondPgto() const;
+  // The service nature from the states of the company and the participant and the kind; 0 for
+  // another kind, or when the item manager's natures are loaded and hold none of that code.
+  int GetCFOP(int prTipoLan);
+  // The managers and writers of the block A, F100 and F200 registers (part of CriaGerenciadores).
+  void CriaGerenciadoresContribuicoes();
+  bool FImportouA100 = false;
+  TLancamentoItemServicoMGR* FLancamentoItemServicoDAO = nullptr;
+  TOKA_EMP_TA110MGR* FOKA_EMP_TA110DAO = nullptr;
+  TOKA_EMP_TA120MGR* FOKA_EMP_TA120DAO = nullptr;
+  TImportacaoLancamentoServico* FImportacaoLancamentoServico = nullptr;
+  TImportacaoItemLancamentoServico* FImportacaoItemLancamentoServico = nullptr;
+  // Shared: their type is complete only where they are made.
+  std::shared_ptr<TImportacaoA110> FImportacaoA110;
+  std::shared_ptr<TImportacaoA120> FImportacaoA120;
+  // Borrowed from the service item writer on the first A170.
+  TImportacaoA170* FImportacaoA170 = nullptr;
+  // The company's state and city (read once per pass).
+  std::string FSiglaUFEmp;
+  int FCodCidEmp = 0;
+  bool FEmpresaLida = false;
+  TImportacaoDemaisDocumentos* FImportacaoDemaisDocumentos = nullptr;
+  TOKA_BASE_TCADTIPODEMDOCMGR* FOKA_BASE_TCADTIPODEMDOC = nullptr;
+  // Real-estate operations and their payments (F200): managers of the pass and their records.
+  TOKA_EMP_TMOVOPIMOBILIARIA_F200MGR* FOperacoesImobDAO = nullptr;
+  TOKA_EMP_TMOVOPIMOBI_F200_PGTOMGR* FPagamentosImobDAO = nullptr;
+  std::shared_ptr<TImportacaoLancamentoOperImobiliaria> FImportacaoOperImob;
+  std::shared_ptr<TImportacaoLancamentoOperImobiliariaPagamento> FImportacaoPagtoOperImob;
+  // F200 lines of the run: the provisional key of a new operation.
+  int FRCF200 = 0;
+  // The company's highest stored operation key (read on the first F200 of a pass).
+  int FChaveBaseF200 = -1;
 
 protected:
   void Notification(TComponent* prComponent, TOperation prOperation) override;

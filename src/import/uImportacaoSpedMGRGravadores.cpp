@@ -325,6 +325,7 @@ void TImportacaoSpedMGR::CriaGerenciadores() {
   CriaGerenciadoresBloco1();
 
   // Service documents, other documents and real-estate operations.
+  CriaGerenciadoresContribuicoes();
 }
 
 void TImportacaoSpedMGR::CriaDAONodos() {
@@ -472,6 +473,7 @@ void TImportacaoSpedMGR::PreencherFListaDAO() {
     for (TDAOFactory* d : GetExportacoesBloco1()) FListaDAO.push_back(d);
 
   // Service documents, other documents and real-estate operations.
+  wCom(FF200OperacoesImobiliarias, {FOperacoesImobDAO, FPagamentosImobDAO});
 }
 
 // ---- Flushing ------------------------------------------------------------------------------------

@@ -447,6 +447,30 @@ void TUtilImportacao_Padrao_YK_Treeview::GetChaveServidor() {
   if (wTemRegra && FCodEmp <= 0)
     throw Exception("Importação sem empresa: nenhum registro informa a empresa, a confirmação foi cancelada.");
   for (TDAOFactory* d : wNodos) ChaveNodo(d);
+  // The posting links of operations new to the session follow their operations' keys.
+  if (TDAOFactory* wOperacoes = PesquisaDAONodo(nodo::cOperacoesImob))
+    for (TDAOFactory* o : wOperacoes->FListaDAOOnLine)
+      if (o && o->InheritsFrom("TTOL_OKA_EMP_TMOVOPIMOB_F200MGR")) ReChaveiaOperacaoImob(o, "BDCHAVELAN", *wOperacoes);
+}
+
+void TUtilImportacao_Padrao_YK_Treeview::ReChaveiaOperacaoImob(TDAOFactory* prAlvo, const char* prCampo,
+                                                              TDAOFactory& prOperacoes) {
+  if (!prAlvo || prAlvo->IsEmpty() || prOperacoes.GetQtdChavesImportacao() == 0) return;
+  // Each row once, by the key it was staged with (a new key may be another row's staged one).
+  std::vector<std::pair<int, int>> wNovas;
+  int n = 0;
+  for (prAlvo->First(); !prAlvo->Eof(); prAlvo->Next(), ++n) {
+    TField* f = prAlvo->FindField(prCampo);
+    int wNova = 0;
+    if (f && !f->IsNull() && prOperacoes.GetChaveImportacao(f->AsString(), wNova) && wNova > 0 && wNova != f->AsInteger())
+      wNovas.emplace_back(n, wNova);
+  }
+  for (const auto& [wLinha, wNova] : wNovas) {
+    prAlvo->SetRecNo(wLinha + 1);
+    prAlvo->Edit();
+    prAlvo->FN(prCampo).SetAsInteger(wNova);
+    prAlvo->Post();
+  }
 }
 
 void TUtilImportacao_Padrao_YK_Treeview::GetChaveServidorBico(TDAOFactory* prDAO) {
@@ -548,6 +572,12 @@ void TUtilImportacao_Padrao_YK_Treeview::GetChaveServidorPagamentoImob(TDAOFacto
   TDAOFactory* wLink = nullptr;
   for (TDAOFactory* o : prDAO->FListaDAOOnLine)
     if (o && o->InheritsFrom("TTOL_OKA_EMP_TMOVOPIMOBI_F200_PGMGR")) wLink = o;
+  // A payment of an operation new to the session, and its posting links, carry the operation's
+  // provisional key: they take the key the operation got in this review.
+  if (TDAOFactory* wOperacoes = PesquisaDAONodo(nodo::cOperacoesImob)) {
+    ReChaveiaOperacaoImob(prDAO, "BDCHAVE", *wOperacoes);
+    if (wLink) ReChaveiaOperacaoImob(wLink, "BDCHAVELAN", *wOperacoes);
+  }
   // Runs of equal operation key, in the rows' order; each run's unnumbered rows ask for orders.
   struct TCorrida {
     int Emp, Chave, Qtd;

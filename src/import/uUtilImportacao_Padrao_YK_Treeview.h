@@ -84,6 +84,9 @@ public:
   // Payment orders of real-estate operations, one request per run of rows of an operation (its link
   // rows of postings numbered alike).
   void GetChaveServidorPagamentoImob(TDAOFactory* prDAO);
+  // Rows of payments or posting links staged under an operation's provisional key (prCampo) take
+  // the key prOperacoes got for it in this review.
+  static void ReChaveiaOperacaoImob(TDAOFactory* prAlvo, const char* prCampo, TDAOFactory& prOperacoes);
   // The on-line accounting of items and entries after keys (the short form of the NF-e run).
   static void SetOnLineAposChaveServidorCP(std::vector<TDAOFactory*>& prLista, TComponent* prOwner);
   // Voided note numbers: the stored entries named by the rows of "Lançamentos inutilizados" take

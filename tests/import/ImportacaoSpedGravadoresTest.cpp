@@ -20,6 +20,8 @@
 #include "core/uTCADPRO_VINCDBMGR.h"
 #include "core/uTERCEIROMGR.h"
 #include "core/uUnidadeMedidaDBMGR.h"
+#include "entries/accounting/uLancamentoOnlineEmpImobF200DBMGR.h"
+#include "entries/accounting/uOKA_EMP_TMOVOPIMOBILIARIA_F200DBMGR.h"
 #include "entries/headers/NaturezaOperacao.h"
 #include "entries/headers/OKA_BASE_TCADINFCOM.h"
 #include "entries/headers/Observacao.h"
@@ -296,7 +298,7 @@ TEST_F(ImportacaoSpedGravadores, TheReviewListFollowsTheOptions) {
             i->GetImportacaoProducaoConjunta()->GetImportacaoK290()->GetOKA_EMP_TMOVK290(),
             i->GetImportacaoProducaoConjunta()->GetImportacaoK300()->GetOKA_EMP_TMOVK300(), i->FLancamentoServicoDAO,
             i->FOKA_EMP_TMOVDEMAISDOC_F100MGR, i->FFatConvDAO, i->GetSessaoBloco1()[0], i->GetSessaoBloco1()[1],
-            i->GetSessaoBloco1()[2]};
+            i->GetSessaoBloco1()[2], i->FOperacoesImobDAO, i->FPagamentosImobDAO};
   };
   const std::vector<TCaso> wCasos = {
       {"FEditCkProdutos",
@@ -324,6 +326,8 @@ TEST_F(ImportacaoSpedGravadores, TheReviewListFollowsTheOptions) {
       {"FEditCkServico", [](TImportacaoSpedMGR* i) -> TLista { return {i->FLancamentoServicoDAO}; }},
       {"FEditckDemaisDoc", [](TImportacaoSpedMGR* i) -> TLista { return {i->FOKA_EMP_TMOVDEMAISDOC_F100MGR}; }},
       {"FEdit1100", [](TImportacaoSpedMGR* i) -> TLista { return i->GetSessaoBloco1(); }},
+      {"FF200OperacoesImobiliarias",
+       [](TImportacaoSpedMGR* i) -> TLista { return {i->FOperacoesImobDAO, i->FPagamentosImobDAO}; }},
   };
   auto wCheia = Importador(1);
   wCheia->CriaDAONodos();

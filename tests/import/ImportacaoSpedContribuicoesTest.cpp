@@ -1,0 +1,489 @@
+// The registers of an EFD Contribuições file that become entries of their own, read through the
+// importer and confirmed through the review without a screen: service documents of block A (A100
+// with its A110, A120 and A170 lines) as service entries with their natures, payment conditions and
+// dates; other documents of F100 as other-document entries; a second run of the same file and
+// another company.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "entries/headers/NaturezaOperacao.h"
+#include "entries/headers/uLancamentoServicoDB.h"
+#include "entries/items/uLancamentoItemServicoDB.h"
+#include "import/uImportacaoItemLancamentoServico.h"
+#include "import/uImportacaoLancamentoServico.h"
+#include "import/uImportacaoSpedMGR.h"
+#include "import/uUtilImportacao_Padrao_YK_Treeview.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/PackagesUtil.h"
+#include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/vcl/CheckBox_Padrao_KVT.h"
+#include "platform/vcl/StdCtrls.h"
+#include "support/BancoTeste.h"
+#include "support/ConferenciaLivros.h"
+#include "support/OrfaosDocumentos.h"
+
+using namespace escrita;
+
+namespace ImportacaoSpedContribuicoesTest_ {
+
+const char* const cTelaSped = "TfrImportacaoSpedTreeView";
+
+// An A100 line: kind (0 taken, 1 rendered), participant, situation, number, document and execution
+// dates, value, payment indicator, then amounts of fields 14 to 21 by number.
+std::string A100(const std::string& prOper, const std::string& prPart, const std::string& prSit,
+                 const std::string& prNum, const std::string& prDataDoc, const std::string& prDataExe,
+                 const std::string& prValor, const std::string& prPgto, const std::map<int, std::string>& prValores = {}) {
+  std::vector<std::string> f(22);
+  f[1] = "A100";
+  f[2] = prOper;
+  f[3] = prOper == "0" ? "1" : "0";
+  f[4] = prPart;
+  f[5] = prSit;
+  f[6] = "A";
+  f[8] = prNum;
+  f[10] = prDataDoc;
+  f[11] = prDataExe;
+  f[12] = prValor;
+  f[13] = prPgto;
+  for (const auto& [i, v] : prValores) f[i] = v;
+  std::string l;
+  for (size_t i = 0; i < f.size(); ++i) l += (i ? "|" : "") + f[i];
+  return l + "|";
+}
+
+// The file of March 2024 of a company: its 0000 in the EFD Contribuições layout, then the lines.
+std::vector<std::string> Arquivo(const std::string& prCNPJ, const std::vector<std::string>& prLinhas) {
+  std::vector<std::string> w = {"|0000|006|0|||01032024|31032024|EMPRESA TESTE|" + prCNPJ + "|SP|3550308||00|1|",
+                                "|0001|0|",
+                                "|0150|F1|PRESTADOR DO RIO|1058|11222333000181|||3304557||RUA A|1||CENTRO|",
+                                "|0150|F2|PRESTADOR DE SAO PAULO|1058|22333444000172|||3550308||RUA B|2||CENTRO|",
+                                "|0150|F3|TOMADOR DO EXTERIOR|1058|33444555000163|||9999999||RUA C|3||CENTRO|",
+                                "|0200|S1|SERVICO DE CONSULTORIA||||09|||||",
+                                "|0990|7|"};
+  w.insert(w.end(), prLinhas.begin(), prLinhas.end());
+  w.push_back("|9999|" + std::to_string(w.size() + 1) + "|");
+  return w;
+}
+
+class ImportacaoSpedContribuicoes : public ::testing::Test {
+protected:
+  teste::TBancoTeste FBanco;
+  std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
+  std::vector<std::string> FArquivos;
+  std::vector<std::unique_ptr<TCheckBox_Padrao_KVT>> FCaixas;
+  std::vector<std::unique_ptr<TComponent>> FEdits;
+  std::vector<std::string> FRetidas;
+
+  TConexaoBanco& Con() { return FBanco.Conexao(); }
+  void SQL(const std::string& s) { Con().ExecSQL(s); }
+  std::string UF(const char* prSigla) {
+    return Con().ValorSQL(std::string("SELECT BDCODUF FROM TUF WHERE BDSIGLAUF = '") + prSigla + "'").AsStringDef();
+  }
+
+  void SetUp() override {
+    const std::string wSP = UF("SP"), wRJ = UF("RJ"), wEX = UF("EX");
+    ASSERT_FALSE(wSP.empty());
+    ASSERT_FALSE(wRJ.empty());
+    ASSERT_FALSE(wEX.empty());
+    SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3550308, 'São Paulo', " + wSP + ", 3550308)");
+    SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3304557, 'Rio de Janeiro', " + wRJ +
+        ", 3304557)");
+    SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (9999999, 'Exterior', " + wEX + ", 9999999)");
+    for (const char* e : {"(1, 'Matriz', '12.345.678/0001-95')", "(4, 'Outra', '98.765.432/0001-98')"})
+      SQL(std::string("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODCID, BDCODUF) VALUES ") +
+          std::string(e).substr(0, std::string(e).size() - 1) + ", 3550308, " + wSP + ")");
+    SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (45, 'Prestador do Rio', "
+        "'11.222.333/0001-81', 3304557)");
+    SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (46, 'Prestador de São Paulo', "
+        "'22.333.444/0001-72', 3550308)");
+    SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (47, 'Tomador do exterior', "
+        "'33.444.555/0001-63', 9999999)");
+    // The code tables of the A170 lines: internal codes told apart from the file's.
+    SQL("INSERT INTO OKA_BASE_TTABCSTPIS (BDCODCSTPIS, BDCSTPIS) VALUES (50, '49')");
+    SQL("INSERT INTO OKA_BASE_TTABCSTPIS (BDCODCSTPIS, BDCSTPIS) VALUES (150, '50')");
+    SQL("INSERT INTO OKA_BASE_TTABCSTCOF (BDCODCSTCOF, BDCSTCOF) VALUES (50, '49')");
+    SQL("INSERT INTO OKA_BASE_TTABCSTCOF (BDCODCSTCOF, BDCSTCOF) VALUES (250, '50')");
+    SQL("INSERT INTO OKA_BASE_TAB_BC_CRED (BDNAT_BC_CRED, BDNAT_BC_CRED_EXP) VALUES (31, 1)");
+    SQL("INSERT INTO OKA_BASE_TAB_IND_ORIG_CRED (BDIND_ORIG_CRED, BDINDICADOR) VALUES (7, 0)");
+    // Both companies keep product lines: the file's 0200 items are registered.
+    for (int e : {1, 4})
+      SQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) VALUES (" +
+          std::to_string(e) + ", 202401, 'TRUE', 'TRUE')");
+    TPackagesUtil::RegistraTela(cTelaSped, ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", &FRetidas));
+  }
+  void TearDown() override {
+    TPackagesUtil::RemoveTela(cTelaSped);
+    for (const std::string& a : FArquivos) std::filesystem::remove(a);
+  }
+
+  std::string Grava(const std::vector<std::string>& prLinhas) {
+    const std::string wNome =
+        (std::filesystem::temp_directory_path() /
+         ("sped-contrib-" + std::to_string(::getpid()) + "-" + std::to_string(FArquivos.size()) + ".txt"))
+            .string();
+    std::ofstream o(wNome, std::ios::binary);
+    for (const std::string& l : prLinhas) o << l << "\r\n";
+    FArquivos.push_back(wNome);
+    return wNome;
+  }
+
+  template <class T>
+  T* Controle() {
+    FEdits.push_back(std::make_unique<T>(nullptr));
+    return static_cast<T*>(FEdits.back().get());
+  }
+
+  // An attended EFD Contribuições run of March 2024 with every option on; the review confirms
+  // without a screen. Cancelled documents without participant take participant 45.
+  std::unique_ptr<TImportacaoSpedMGR> Importador(int prEmpresa, const std::string& prArquivo) {
+    auto w = std::make_unique<TImportacaoSpedMGR>(FDono.get());
+    w->Inicializa();
+    w->SetTipoSped(SpedEFD);
+    w->SetIsSpedContribuicoes(true);
+    w->SetEmpresa(prEmpresa);
+    w->SetDataIni(EncodeDate(2024, 3, 1));
+    w->SetDataFim(EncodeDate(2024, 3, 31));
+    w->SetArquivo(prArquivo);
+#define ESCRITA_LIGA_CONTRIB(Campo, Setter)                             \
+  {                                                                     \
+    FCaixas.push_back(std::make_unique<TCheckBox_Padrao_KVT>(nullptr)); \
+    FCaixas.back()->SetChecked(true);                                   \
+    w->Setter(FCaixas.back().get());                                    \
+  }
+    ESCRITA_OPCOES_SPED(ESCRITA_LIGA_CONTRIB)
+#undef ESCRITA_LIGA_CONTRIB
+    auto* wCanc = Controle<TEdit_Codigo_Search_KVT>();
+    wCanc->SetText("45");
+    w->SetEditCodTerNotasCanc(wCanc);
+    auto* wEspecie = Controle<TEdit>();
+    wEspecie->SetText("NFSE");
+    w->SetEditServicoEspecie(wEspecie);
+    w->SetInconsistenciaKVT(new TInconsistencias_KVT(w.get()));
+    return w;
+  }
+
+  std::vector<std::string> Linhas(const std::string& prSQL) {
+    std::vector<std::string> r;
+    for (const auto& l : Con().ConsultaSQL(prSQL)) {
+      std::string s;
+      for (size_t i = 0; i < l.size(); ++i) s += (i ? "|" : "") + (l[i].IsNull() ? std::string("null") : l[i].AsStringDef());
+      r.push_back(s);
+    }
+    return r;
+  }
+  // Service entries of a company with their item line, one text per document, by number.
+  std::vector<std::string> Servicos(int prEmp) {
+    return Linhas("SELECT S.BDNUMDOCINI, S.BDTIPLAN, S.BDCODTER, S.BDCODSITNF, S.BDCONDPGTO, CAST(S.BDDATAEMISSAO AS "
+                  "VARCHAR(10)), CAST(S.BDDT_EXE_SERV AS VARCHAR(10)), S.BDESPECIE, S.BDCODCID, S.BDCODTIPO, "
+                  "I.BDCODNAT, CAST(I.BDVLRCONTAB AS NUMERIC(18,2)), CAST(I.BDVLRPIS AS NUMERIC(18,2)), "
+                  "CAST(I.BDVLRISSSER AS NUMERIC(18,2)) FROM OKA_EMP_TMOVSER S LEFT JOIN OKA_EMP_TMOVSERITENS I ON "
+                  "I.BDCODEMP = S.BDCODEMP AND I.BDCHAVE = S.BDCHAVE WHERE S.BDCODEMP = " +
+                  std::to_string(prEmp) + " ORDER BY S.BDNUMDOCINI, I.BDORDEM");
+  }
+  // The block A complements of a company's service entries, by document number.
+  std::vector<std::string> Complementos(int prEmp) {
+    const std::string e = std::to_string(prEmp);
+    auto r = Linhas("SELECT 'A110', S.BDNUMDOCINI, A.BDORDEMA110, A.BDTXT_COMPL FROM OKA_EMP_TA110 A JOIN OKA_EMP_TMOVSER S "
+                    "ON S.BDCODEMP = A.BDCODEMP AND S.BDCHAVE = A.BDCHAVE WHERE A.BDCODEMP = " + e + " ORDER BY 2, 3");
+    for (auto& l : Linhas("SELECT 'A120', S.BDNUMDOCINI, CAST(A.BDVL_TOT_SERV AS NUMERIC(18,2)), CAST(A.BDDT_PAG_PIS AS "
+                          "VARCHAR(10)), A.BDLOC_EXE_SERV FROM OKA_EMP_TA120 A JOIN OKA_EMP_TMOVSER S ON S.BDCODEMP = "
+                          "A.BDCODEMP AND S.BDCHAVE = A.BDCHAVE WHERE A.BDCODEMP = " + e + " ORDER BY 2"))
+      r.push_back(l);
+    for (auto& l : Linhas("SELECT 'A170', S.BDNUMDOCINI, A.BDNUM_ITEM, A.BDDESCR_COMPL, CAST(A.BDVL_ITEM AS "
+                          "NUMERIC(18,2)), CAST(A.BDVL_PIS AS NUMERIC(18,2)), A.BDCODCSTPIS, A.BDCODCSTCOF, A.BDNAT_BC_CRED, A.BDIND_ORIG_CRED, P.BDCODSAIDA FROM "
+                          "OKA_EMP_TA170 A JOIN OKA_EMP_TMOVSER S ON S.BDCODEMP = A.BDCODEMP AND S.BDCHAVE = A.BDCHAVE "
+                          "LEFT JOIN TCADPRO_VINC P ON P.BDCODEMP = A.BDCODEMP AND P.BDCODPROD = A.BDCODPROD WHERE A.BDCODEMP = " + e + " ORDER BY 2, 3"))
+      r.push_back(l);
+    return r;
+  }
+  std::vector<std::string> DemaisDocumentos(int prEmp) {
+    return Linhas("SELECT CAST(D.BDDT_OPER AS VARCHAR(10)), D.BDIND_OPER, D.BDCODTER, D.BDCODTIPODOC, D.BDCODCSTPIS, "
+                  "CAST(D.BDVL_OPER AS NUMERIC(18,2)), CAST(D.BDVLR_PIS AS NUMERIC(18,2)), D.BDNAT_BC_CRED, "
+                  "D.BDIND_ORIG_CRED, D.BDDESC_DOC_OPER FROM OKA_EMP_TMOVDEMAISDOC_F100 D WHERE D.BDCODEMP = " +
+                  std::to_string(prEmp) + " ORDER BY D.BDDT_OPER, D.BDVL_OPER");
+  }
+
+  void ConfereLivros() {
+    EXPECT_TRUE(teste::LivrosConferem(Con()));
+    EXPECT_TRUE(teste::VinculosTemDono(Con()));
+    const auto o = teste::OrfaosDocumentos(Con());
+    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+  }
+};
+
+// The service documents of the fixture: natures by the participant's state and the kind, payment
+// conditions, dates, a cancelled one without participant and one outside the period.
+std::vector<std::string> LinhasServicos() {
+  return {"|A001|0|",
+          "|A010|" + std::string("CNPJ") + "|",
+          // Taken from another state (RJ), paid in instalments; with its complements and item.
+          A100("0", "F1", "00", "101", "05032024", "06032024", "1000,00", "1",
+               {{15, "1000,00"}, {16, "16,50"}, {18, "76,00"}, {21, "50,00"}}),
+          "|A110|INF1|Serviço tomado do Rio|",
+          "|A120|1000,00|1000,00|16,50|10032024|1000,00|76,00|10032024|1|",
+          "|A170|1|S1|Consultoria mensal|1000,00|0,00|01|0|50|1000,00|1,65|16,50|50|1000,00|7,60|76,00||",
+          // Rendered abroad, payment indicator 9.
+          A100("1", "F3", "00", "102", "10032024", "10032024", "500,00", "9"),
+          // Rendered in the company's state, without dates: the period's end.
+          A100("1", "F2", "00", "103", "", "", "200,00", "0"),
+          // Cancelled, without participant: the default participant (RJ) drives the nature.
+          A100("0", "", "02", "104", "15032024", "15032024", "0,00", "0"),
+          // Outside the period: skipped with its children.
+          A100("0", "F1", "00", "105", "10022024", "10022024", "70,00", "0"),
+          "|A110|INF2|Não importado|",
+          "|A170|1|S1|Não importado|70,00|0,00|||50|70,00|1,65|1,16|50|70,00|7,60|5,32||",
+          "|A990|12|"};
+}
+
+std::vector<std::string> ComCNPJ(std::vector<std::string> prLinhas, const std::string& prCNPJ) {
+  for (std::string& l : prLinhas)
+    if (l == "|A010|CNPJ|") l = "|A010|" + prCNPJ + "|";
+  return prLinhas;
+}
+
+TEST_F(ImportacaoSpedContribuicoes, ServiceDocumentsBecomeServiceEntriesByTheStatesOfCompanyAndParticipant) {
+  const std::vector<std::string> wServicos = {
+      "101|1|45|0|1|2024-03-05|2024-03-06|NFSE|3304557|104|2933000|1000|16,5|50",
+      "102|0|47|0|2|2024-03-10|2024-03-10|NFSE|9999999|104|7933000|500|0|0",
+      "103|0|46|0|0|2024-03-31|2024-03-31|NFSE|3550308|104|5933000|200|0|0",
+      "104|1|45|2|0|2024-03-15|2024-03-15|NFSE|3550308|104|2933000|0|0|0"};
+  const std::vector<std::string> wComplementos = {"A110|101|1|Serviço tomado do Rio", "A120|101|1000|2024-03-10|1",
+                                                  "A170|101|1|Consultoria mensal|1000|16,5|150|250|31|7|S1"};
+  struct TCaso {
+    const char* FNome;
+    int FEmpresa;
+    std::string FCNPJ;
+  };
+  for (const TCaso& c : std::vector<TCaso>{{"matriz", 1, "12345678000195"}, {"outra empresa", 4, "98765432000198"}}) {
+    auto w = Importador(c.FEmpresa, Grava(Arquivo(c.FCNPJ, ComCNPJ(LinhasServicos(), c.FCNPJ))));
+    w->Execute();
+    EXPECT_EQ(Servicos(c.FEmpresa), wServicos) << c.FNome;
+    EXPECT_EQ(Complementos(c.FEmpresa), wComplementos) << c.FNome;
+    EXPECT_TRUE(FRetidas.empty()) << FRetidas.front();
+    ConfereLivros();
+  }
+  EXPECT_EQ(Servicos(1), wServicos);
+}
+
+}  // namespace ImportacaoSpedContribuicoesTest_
+
+namespace ImportacaoSpedContribuicoesTest_ {
+
+TEST_F(ImportacaoSpedContribuicoes, ASecondRunOfTheSameFileAddsNoServiceEntry) {
+  const std::string wArq = Grava(Arquivo("12345678000195", ComCNPJ(LinhasServicos(), "12345678000195")));
+  Importador(1, wArq)->Execute();
+  const auto wServicos = Servicos(1);
+  const auto wComplementos = Complementos(1);
+  ASSERT_EQ(wServicos.size(), 4u);
+  FRetidas.clear();
+  Importador(1, wArq)->Execute();
+  EXPECT_EQ(Servicos(1), wServicos) << ::testing::PrintToString(FRetidas);
+  EXPECT_EQ(Complementos(1), wComplementos);
+  ConfereLivros();
+}
+
+// An F100 line: indicator, participant, date, value, CST of PIS, PIS, credit base, credit origin and
+// description; the COFINS fields repeat the PIS ones.
+std::string F100(const std::string& prInd, const std::string& prPart, const std::string& prData,
+                 const std::string& prValor, const std::string& prCredito, const std::string& prOrigem,
+                 const std::string& prDescricao) {
+  return "|F100|" + prInd + "|" + prPart + "|S1|" + prData + "|" + prValor + "|50|" + prValor + "|1,65|1,65|50|" +
+         prValor + "|7,60|7,60|" + prCredito + "|" + prOrigem + "|||" + prDescricao + "|";
+}
+
+TEST_F(ImportacaoSpedContribuicoes, OtherDocumentsBecomeOtherDocumentEntriesByIndicatorDateAndType) {
+  SQL("INSERT INTO OKA_BASE_TCADTIPODEMDOC (BDCODTIPODOC, BDDESCRICAO) VALUES (5, 'Aluguel')");
+  SQL("INSERT INTO OKA_BASE_TCADTIPODEMDOC (BDCODTIPODOC, BDDESCRICAO) VALUES (6, 'Receita de serviços')");
+  const std::vector<std::string> wLinhas = {
+      "|F001|0|", "|F010|CNPJ|",
+      // An acquisition dated before the period is imported; its type found by description.
+      F100("0", "F1", "10022024", "100,00", "04", "0", "Aluguel"),
+      // A revenue dated before the period is not.
+      F100("1", "F1", "10022024", "200,00", "", "", "Aluguel"),
+      // A revenue without a registered description takes the option's type of its operation; the
+      // credit origin of import is kept.
+      F100("1", "F2", "15032024", "300,00", "", "1", "Venda avulsa"),
+      // No date: the period's end; no participant.
+      F100("2", "", "", "400,00", "", "", ""),
+      "|F990|6|"};
+  const std::vector<std::string> wEsperadas = {"2024-02-10|1|45|5|50|100|1,65|4|0|Aluguel",
+                                               "2024-03-15|2|46|6|50|300|1,65|null|1|Venda avulsa",
+                                               "2024-03-31|3|null|6|50|400|1,65|null|null|null"};
+  for (int wEmp : {1, 4}) {
+    const std::string wCNPJ = wEmp == 1 ? "12345678000195" : "98765432000198";
+    std::vector<std::string> l = wLinhas;
+    l[1] = "|F010|" + wCNPJ + "|";
+    auto w = Importador(wEmp, Grava(Arquivo(wCNPJ, l)));
+    auto* wSujeito = Controle<TEdit>();
+    wSujeito->SetText("6");
+    w->SetEditSujeitoPag(wSujeito);
+    auto* wNaoSujeito = Controle<TEdit>();
+    wNaoSujeito->SetText("6");
+    w->SetEditNaoSujeitoPag(wNaoSujeito);
+    w->Execute();
+    EXPECT_EQ(DemaisDocumentos(wEmp), wEsperadas) << wEmp;
+    EXPECT_TRUE(FRetidas.empty()) << FRetidas.front();
+    ConfereLivros();
+  }
+}
+
+}  // namespace ImportacaoSpedContribuicoesTest_
+
+namespace ImportacaoSpedContribuicoesTest_ {
+
+// An F200 sale of unit "Apto 101" of "Residencial Sol" to participant 45 under contract C-1 of
+// 10/03/2024, with the period's amount received.
+std::string F200(const std::string& prRecebido, const std::string& prPIS) {
+  return "|F200|01|01|Residencial Sol|Apto 101|C-1|11222333000181|10032024|250000,00|0,00|" + prRecebido + "|01|" +
+         prRecebido + "|0,65|" + prPIS + "|01|" + prRecebido + "|3,00|0,00|4,00|02|Venda na planta|";
+}
+
+TEST_F(ImportacaoSpedContribuicoes, ARealEstateSaleIsStoredOnceWithOnePaymentPerPeriod) {
+  SQL("INSERT INTO OKA_BASE_TTABTIPOEMPREF200 (BDTIPOEMPREEND, BDTIPOEMPREENDEXP) VALUES (4, '01')");
+  SQL("INSERT INTO OKA_BASE_TTABNATEMPREEND (BDCODNATEMPREEND, BDCODNATEMPREXP) VALUES (5, '02')");
+  SQL("INSERT INTO OKA_BASE_TTABTIPOOPF200 (BDCODTIPOOPER, BDDESCRICAO, BDTIPOOPERIMOB, BDTIPOOPEREXP) VALUES (90, "
+      "'Venda a prazo', 2, '01')");
+  SQL("INSERT INTO OKA_BASE_TTABCSTPIS (BDCODCSTPIS, BDCSTPIS) VALUES (101, '01')");
+  SQL("INSERT INTO OKA_BASE_TTABCSTCOF (BDCODCSTCOF, BDCSTCOF) VALUES (201, '01')");
+  for (int e : {1, 4}) {
+    const std::string c = std::to_string(e);
+    SQL("UPDATE OKA_EMP_TPARLANCAMENTOS SET BDCODPLANOONLINE = 8 WHERE BDCODEMP = " + c);
+    SQL("INSERT INTO OKA_EMP_TCADEMPREENDIMENTO (BDCODEMP, BDCODEMPREENDIMENTO, BDNOMEEMPRE, BDTIPOEMPREEND, "
+        "BDCODNATEMPREEND) VALUES (" + c + ", 3, 'Residencial Sol', 4, 5)");
+    SQL("INSERT INTO OKA_BASE_TCADUNIDIMOBILIARIA (BDCODEMP, BDCODEMPREENDIMENTO, BDCODIGOUNIIMOB, BDDESCRICAO) VALUES (" +
+        c + ", 3, 7, 'Apto 101')");
+  }
+  SQL("INSERT INTO TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, BDCONTACREDPROV) VALUES "
+      "(1, 8, 'OPEIMOB(2)', 101, 201)");
+  SQL("INSERT INTO TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPGTO, BDCLASSIFBUSCA) VALUES "
+      "(5, 8, 'PGTOIMOB', 150, '01.001.000000002.000000001.A1')");
+  auto Operacoes = [this](int prEmp) {
+    return Linhas("SELECT O.BDCODEMPREENDIMENTO, O.BDCODIGOUNIIMOB, O.BDNRCONTRATO, CAST(O.BDDATACONTRATO AS "
+                  "VARCHAR(10)), O.BDCODTER, O.BDTIPOOPERIMOB, CAST(O.BDVLRINCIALVENDA AS NUMERIC(18,2)), O.BDCODTIPO, "
+                  "O.BDINFCOMPLEMENTAR FROM OKA_EMP_TMOVOPIMOBILIARIA_F200 O WHERE O.BDCODEMP = " +
+                  std::to_string(prEmp));
+  };
+  // The payments with the operation they belong to, in the order the server numbered them.
+  auto Pagamentos = [this](int prEmp) {
+    return Linhas("SELECT O.BDNRCONTRATO, CAST(P.BDDATAPGTO AS VARCHAR(10)), CAST(P.BDVLRTOTRECPAR AS "
+                  "NUMERIC(18,2)), CAST(P.BDVLRPIS AS NUMERIC(18,2)), P.BDCODCSTPIS, P.BDCODCSTCOF FROM "
+                  "OKA_EMP_TMOVOPIMOBI_F200_PGTO P LEFT JOIN OKA_EMP_TMOVOPIMOBILIARIA_F200 O ON O.BDCODEMP = "
+                  "P.BDCODEMP AND O.BDCHAVE = P.BDCHAVE WHERE P.BDCODEMP = " +
+                  std::to_string(prEmp) + " ORDER BY P.BDORDEMPGTO");
+  };
+  const std::vector<std::string> wOperacao = {"3|7|C-1|2024-03-10|45|2|250000|104|Venda na planta"};
+  for (int wEmp : {1, 4}) {
+    const std::string wCNPJ = wEmp == 1 ? "12345678000195" : "98765432000198";
+    auto wArquivo = [&](const std::string& prIni, const std::string& prFim, const std::string& prRecebido,
+                        const std::string& prPIS) {
+      std::vector<std::string> l = Arquivo(wCNPJ, {"|F001|0|", "|F010|" + wCNPJ + "|", F200(prRecebido, prPIS), "|F990|4|"});
+      l[0] = "|0000|006|0|||" + prIni + "|" + prFim + "|EMPRESA TESTE|" + wCNPJ + "|SP|3550308||00|1|";
+      return Grava(l);
+    };
+    // March: the new operation with its first payment.
+    Importador(wEmp, wArquivo("01032024", "31032024", "10000,00", "65,00"))->Execute();
+    EXPECT_EQ(Operacoes(wEmp), wOperacao) << ::testing::PrintToString(FRetidas);
+    EXPECT_EQ(Pagamentos(wEmp), (std::vector<std::string>{"C-1|2024-03-31|10000|65|101|201"}));
+    // The same file again: the payment of the period's last day is found, nothing is added.
+    Importador(wEmp, wArquivo("01032024", "31032024", "10000,00", "65,00"))->Execute();
+    EXPECT_EQ(Operacoes(wEmp), wOperacao);
+    EXPECT_EQ(Pagamentos(wEmp), (std::vector<std::string>{"C-1|2024-03-31|10000|65|101|201"}));
+    // April: the stored operation takes the next payment.
+    auto w = Importador(wEmp, wArquivo("01042024", "30042024", "12000,00", "78,00"));
+    w->SetDataIni(EncodeDate(2024, 4, 1));
+    w->SetDataFim(EncodeDate(2024, 4, 30));
+    w->Execute();
+    EXPECT_EQ(Operacoes(wEmp), wOperacao);
+    EXPECT_EQ(Pagamentos(wEmp), (std::vector<std::string>{"C-1|2024-03-31|10000|65|101|201",
+                                                          "C-1|2024-04-30|12000|78|101|201"}))
+        << ::testing::PrintToString(FRetidas);
+    EXPECT_EQ(Con().ValorSQL("SELECT COUNT(DISTINCT BDORDEMPGTO) FROM OKA_EMP_TMOVOPIMOBI_F200_PGTO WHERE BDCODEMP = " +
+                             std::to_string(wEmp)).AsInteger(), 2);
+    ConfereLivros();
+  }
+}
+
+}  // namespace ImportacaoSpedContribuicoesTest_
+
+namespace ImportacaoSpedContribuicoesTest_ {
+
+// The service taken of document 101, read from the file into company 1, and the same service given
+// to the service writers as a service-note import gives them, into company 4 and confirmed with the
+// server's keys: the header and item columns both paths write are the same.
+TEST_F(ImportacaoSpedContribuicoes, AServiceOfTheFileIsStoredAsTheServiceNoteImportStoresIt) {
+  Importador(1, Grava(Arquivo("12345678000195", ComCNPJ(LinhasServicos(), "12345678000195"))))->Execute();
+  {
+    auto* wSessao = new TComponent(FDono.get());
+    auto* H = TLancamentoServicoMGR::CreateMgr(wSessao, true, true);
+    auto* I = TLancamentoItemServicoMGR::CreateMgr(H, true, true);
+    H->AddAggregateDAO(I);
+    auto* N = TNaturezaOperacaoMGR::CreateMGR(wSessao, false);
+    N->CommandText("select * from OKA_BASE_TNATOP");
+    I->SetDAONaturezaOperacao(N);
+    auto* C = new TImportacaoLancamentoServico(wSessao);
+    C->SetDAOLancamento(H);
+    C->SetInconsistencias(new TInconsistencias_KVT(wSessao));
+    C->InicializaVariaveis();
+    C->SetCodEmpLay(4);
+    C->SetTIPLANLay(1);
+    C->SetCodTerLay(45);
+    C->SetAltCodTerLay(0);
+    C->SetCNPJTerLay("11.222.333/0001-81");
+    C->SetEspecieLay("NFSE");
+    C->SetCODSITNFLay(0);
+    C->SetSerieLay("A");
+    C->SetNumDocIniLay(Variant(std::string("101")));
+    C->SetNumDocFimLay(Variant(std::string("101")));
+    C->SetDT_EXE_SERVLay(EncodeDate(2024, 3, 6));
+    C->SetDataEmissaoLay(EncodeDate(2024, 3, 5));
+    C->SetCondPgtoLay(1);
+    C->SetCODCIDLay(3304557);
+    C->SetCodTipoLay(104);
+    C->SetRegistro(false, false);
+    const int wChave = H->FN("BDCHAVE").AsInteger();
+    auto* T = new TImportacaoItemLancamentoServico(wSessao);
+    T->SetDAOItem(I);
+    T->SetDAOLancPadrao(H);
+    T->InicializaVariaveis();
+    T->SetCodEmpLay(4);
+    T->SetChaveLay(wChave);
+    T->SetCodNatLay(2933000);
+    T->SetVlrContabLay(Currency::Parse("1000"));
+    T->SetBCISSSERLay(Currency::Parse("1000"));
+    T->SetVlrPISLay(Currency::Parse("16.5"));
+    T->SetVlrCofinsLay(Currency::Parse("76"));
+    T->SetVLRISSSERLay(Currency::Parse("50"));
+    T->SetRegistro(true, true, false, false);
+    ASSERT_TRUE(H->SearchKey("BDCODEMP;BDCHAVE", {Variant(4), Variant(wChave)}));
+    TUtilImportacao_Padrao_Treeview::SetChaveServidor(H, H->GetChaveLancamento(4, 0, 1));
+    H->CommitRetanning();
+  }
+  auto Servico = [this](int prEmp) {
+    return Linhas("SELECT S.BDTIPLAN, S.BDCODTER, S.BDESPECIE, S.BDSERIE, S.BDNUMDOCINI, S.BDNUMDOCFIM, CAST(S.BDDATAEMISSAO "
+                  "AS VARCHAR(10)), CAST(S.BDDT_EXE_SERV AS VARCHAR(10)), S.BDCONDPGTO, S.BDCODSITNF, S.BDCODCID, "
+                  "S.BDCODTIPO, S.BDCODSTATUSLAN, CAST(S.BDVALORNOTA AS NUMERIC(18,2)), I.BDORDEM, I.BDCODNAT, "
+                  "CAST(I.BDVLRCONTAB AS NUMERIC(18,2)), CAST(I.BDBCISSSER AS NUMERIC(18,2)), CAST(I.BDVLRISSSER AS "
+                  "NUMERIC(18,2)), CAST(I.BDVLRPIS AS NUMERIC(18,2)), CAST(I.BDVLRCOFINS AS NUMERIC(18,2)) FROM "
+                  "OKA_EMP_TMOVSER S JOIN OKA_EMP_TMOVSERITENS I ON I.BDCODEMP = S.BDCODEMP AND I.BDCHAVE = S.BDCHAVE "
+                  "WHERE S.BDCODEMP = " + std::to_string(prEmp) + " AND S.BDNUMDOCINI = '101'");
+  };
+  const auto wNota = Servico(4);
+  ASSERT_EQ(wNota.size(), 1u);
+  EXPECT_EQ(Servico(1), wNota);
+  ConfereLivros();
+}
+
+}  // namespace ImportacaoSpedContribuicoesTest_
