@@ -6,6 +6,8 @@
 #include "core/uTCADPRO_VINCDBMGR.h"
 #include "core/uTERCEIROMGR.h"
 #include "core/uUnidadeMedidaDBMGR.h"
+#include "entries/accounting/uLancamentoOnlineEmpImobF200DBMGR.h"
+#include "entries/accounting/uOKA_EMP_TMOVOPIMOBILIARIA_F200DBMGR.h"
 #include "entries/headers/NaturezaOperacao.h"
 #include "entries/headers/OKA_BASE_TCADINFCOM.h"
 #include "entries/headers/Observacao.h"
