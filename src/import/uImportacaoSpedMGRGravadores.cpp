@@ -314,6 +314,7 @@ void TImportacaoSpedMGR::CriaGerenciadores() {
   // Document complements C110 to C197 and D195/D197.
 
   // Utility and transport documents.
+  CriaGerenciadoresUtilidades();
 
   // Cash-register machines, readings and their items.
 

@@ -1,0 +1,740 @@
+// The utility and transport documents of the SPED importer: electricity, water and gas notes (C500
+// with their items C510 and analytic lines C590), communication notes (D500, D510, D590) and
+// transport documents (D100 with D101, the road and cargo complements D110 to D162 and the analytic
+// line D190). Each header line becomes an entry or exit header with its register row; items and
+// analytic lines become fiscal item lines (or product lines) and analytic rows. Entries' rows hang
+// on the entry headers (written by the review), exits' rows in the exits' session with their
+// headers; the transport complements exist for exits only.
+
+#include <algorithm>
+
+#include "entries/headers/uLancamentoEntradaDB.h"
+#include "entries/headers/uLancamentoSaidaDB.h"
+#include "entries/sped/uOKA_EMP_TC500ENTDBMGR.h"
+#include "entries/sped/uOKA_EMP_TC500SAIDBMGR.h"
+#include "entries/sped/uOKA_EMP_TC590TOT.h"
+#include "entries/sped/uOKA_EMP_TCOMPLCOND120.h"
+#include "entries/sped/uOKA_EMP_TD100.h"
+#include "entries/sped/uOKA_EMP_TD110SAI.h"
+#include "entries/sped/uOKA_EMP_TD130COMPLCON.h"
+#include "entries/sped/uOKA_EMP_TD160CARGATRANS.h"
+#include "entries/sped/uOKA_EMP_TD500ENTDBMGR.h"
+#include "entries/sped/uOKA_EMP_TD500SAIDBMGR.h"
+#include "import/uImportacaoC500Padrao.h"
+#include "import/uImportacaoD100Padrao.h"
+#include "import/uImportacaoD500Padrao.h"
+#include "import/uImportacaoItemLancamentoEntrada.h"
+#include "import/uImportacaoItemLancamentoSaida.h"
+#include "import/uImportacaoMovItemC590.h"
+#include "import/uImportacaoMovSaiD110.h"
+#include "import/uImportacaoMovSaiD160.h"
+#include "import/uImportacaoSpedMGR.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace escrita {
+
+namespace uImportacaoSpedMGRUtilidades_ {
+
+// An integer field of the line: its value, or prPadrao when blank or not a whole number.
+int InteiroCampo(const std::string& prTexto, int prPadrao) {
+  const std::string t = Trim(prTexto);
+  if (t.empty() || t.find_first_not_of("0123456789") != std::string::npos || t.size() > 9) return prPadrao;
+  return std::atoi(t.c_str());
+}
+
+// The value of an extension line: base × rate / 100 at four places.
+Currency ValorExtensao(Currency prBase, Currency prAliquota) {
+  return RoundCurrency(prBase * prAliquota / Currency(100), 4);
+}
+
+// A vehicle plate as the registers keep it: "ABC-1234" (empty when the field is).
+std::string PlacaVeiculo(const std::string& prCampo) {
+  const std::string t = Trim(prCampo);
+  if (t.empty()) return std::string();
+  return t.substr(0, 3) + "-" + (t.size() > 3 ? t.substr(3, 4) : std::string());
+}
+
+// The freight indicator of a transport register: "9" (no freight) is the module's 3.
+int IndicadorFrete(const std::string& prCampo) {
+  const int i = InteiroCampo(prCampo, -1);
+  return i == 9 ? 3 : i;
+}
+
+// Field prIndice of an extension line split as read (empty when absent).
+std::string CampoExtensao(const std::vector<std::string>& prCampos, size_t prIndice) {
+  return prIndice < prCampos.size() ? prCampos[prIndice] : std::string();
+}
+
+}  // namespace uImportacaoSpedMGRUtilidades_
+
+using namespace uImportacaoSpedMGRUtilidades_;
+
+// ---- Managers and writers of a pass ---------------------------------------------------------------
+
+void TImportacaoSpedMGR::CriaGerenciadoresUtilidades() {
+  // The writers of the pass before borrowed managers already freed.
+  FObjetosUtilidades.clear();
+  TLancamentoEntradaMGR* E = FLancamentoEntradaDAO;
+  TLancamentoSaidaMGR* S = FLancamentoSaidaDAO;
+  if (!E || !S) return;
+  // The cities the transport writers look their IBGE codes up in.
+  E->SetDAONotasExistentes(Variant(FCodEmp), "");
+  S->SetDAONotasExistentes(Variant(FCodEmp), "");
+  auto wGuarda = [this](auto* prObjeto) {
+    FObjetosUtilidades.emplace_back(prObjeto);
+    return prObjeto;
+  };
+  // Entries: under the entry headers, written with them by the review.
+  FC500EntDAO = TOKA_EMP_TC500ENTDBMGR::CreateMgr(E, true, true);
+  FC590EntDAO = TOKA_EMP_TC590TOTENTMGR::CreateMGR(E, true, true);
+  FD500EntDAO = TOKA_EMP_TD500ENTDBMGR::CreateMgr(E, true, true);
+  FD590EntDAO = TOKA_EMP_TD590TOTENTMGR::CreateMGR(E, true, true);
+  FD100EntDAO = TOKA_EMP_TD100ENTMGR::CreateMgr(E, true, true);
+  E->AddAggregateDAO({FC500EntDAO, FC590EntDAO, FD500EntDAO, FD590EntDAO, FD100EntDAO});
+  // Exits: in the exits' session, flushed with their headers.
+  FC500SaiDAO = TOKA_EMP_TC500SAIDBMGR::CreateMgr(S, true, true, true);
+  FC590SaiDAO = TOKA_EMP_TC590TOTSAIMGR::CreateMgr(S, true, true, true);
+  FD500SaiDAO = TOKA_EMP_TD500SAIDBMGR::CreateMgr(S, true, true, true);
+  FD100SaiDAO = TOKA_EMP_TD100SAIMGR::CreateMgr(S, true, true, true);
+  S->AddAggregateDAO({FC500SaiDAO, FC590SaiDAO, FD500SaiDAO, FD100SaiDAO});
+  TOKA_EMP_TD130COMPLCONMGR* wD130 = FD100SaiDAO->GetDAOComplConhecRodCargas();
+  TOKA_EMP_TD160CARGATRANSMGR* wD160 = FD100SaiDAO->GetDAOD160CargaTrans();
+  TOKA_EMP_TD162DOCFISMGR* wD162 = wD160 ? wD160->GetDAOD162() : nullptr;
+  TOKA_EMP_TD110SAIMGR* wD110 = FD100SaiDAO->GetDAOItensServicoTranporte();
+  FD120DAO = TOKA_EMP_TCOMPLCOND120MGR::CreateMGR(S, true, true, true);
+  for (TDAOFactory* d : std::initializer_list<TDAOFactory*>{wD130, wD160, wD162, wD110, FD120DAO})
+    if (d) S->AddAggregateDAO(d);
+  for (TDAOFactory* d : S->GetAggregates())
+    if (d->GetHugeFileForTpIntegracao()) d->SetSessaoImp(S->GetSessaoImp());
+
+  FImportacaoC500Ent = wGuarda(new TImportacaoC500Ent());
+  FImportacaoC500Ent->SetDAOC500(FC500EntDAO);
+  FImportacaoC500Ent->SetDAOLancPadrao(E);
+  FImportacaoC500Sai = wGuarda(new TImportacaoC500Sai());
+  FImportacaoC500Sai->SetDAOC500(FC500SaiDAO);
+  FImportacaoC500Sai->SetDAOLancPadrao(S);
+  FImportacaoC590Ent = wGuarda(new TImportacaoMovItemEntC590());
+  FImportacaoC590Ent->SetDAOC590(FC590EntDAO);
+  FImportacaoC590Ent->SetImportacaoMovItemEnt(FImportacaoItemLancamentoEntrada);
+  FImportacaoC590Sai = wGuarda(new TImportacaoMovItemSaiC590());
+  FImportacaoC590Sai->SetDAOC590(FC590SaiDAO);
+  FImportacaoC590Sai->SetImportacaoMovItemSai(FImportacaoItemLancamentoSaida);
+  FImportacaoD500Ent = wGuarda(new TImportacaoD500Ent());
+  FImportacaoD500Ent->SetDAOD500(FD500EntDAO);
+  FImportacaoD500Ent->SetDAOLancPadrao(E);
+  FImportacaoD500Ent->SetDAOInfCompl(FOKA_BASE_TCADINFCOMDAO);
+  FImportacaoD500Sai = wGuarda(new TImportacaoD500Sai());
+  FImportacaoD500Sai->SetDAOD500(FD500SaiDAO);
+  FImportacaoD500Sai->SetDAOLancPadrao(S);
+  FImportacaoD500Sai->SetDAOInfCompl(FOKA_BASE_TCADINFCOMDAO);
+  FImportacaoD590Ent = wGuarda(new TImportacaoMovItemEntD590());
+  FImportacaoD590Ent->SetDAOD590(FD590EntDAO);
+  FImportacaoD590Ent->SetImportacaoMovItemEnt(FImportacaoItemLancamentoEntrada);
+  FImportacaoD100Ent = wGuarda(new TImportacaoD100Ent());
+  FImportacaoD100Ent->SetDAOD100(FD100EntDAO);
+  FImportacaoD100Ent->SetDAOLancPadrao(E);
+  FImportacaoD100Ent->SetDAOInfCompl(FOKA_BASE_TCADINFCOMDAO);
+  FImportacaoD100Sai = wGuarda(new TImportacaoD100Sai());
+  FImportacaoD100Sai->SetDAOD100(FD100SaiDAO);
+  FImportacaoD100Sai->SetDAOLancPadrao(S);
+  FImportacaoD100Sai->SetDAOInfCompl(FOKA_BASE_TCADINFCOMDAO);
+  FImportacaoD110 = wGuarda(new TImportacaoMovSaiD110());
+  FImportacaoD110->SetDAOD110(wD110);
+  FImportacaoD110->SetDAOProduto(FCadPro_VincDAO);
+  FImportacaoD110->SetDAOLancPadrao(S);
+  FImportacaoD120 = wGuarda(new TImportacaoMovSaiD120());
+  FImportacaoD120->SetDAOD120(FD120DAO);
+  FImportacaoD120->SetDAOLancPadrao(S);
+  FImportacaoD130 = wGuarda(new TImportacaoMovSaiD130());
+  FImportacaoD130->SetDAOD130(wD130);
+  FImportacaoD130->SetDAOLancPadrao(S);
+  FImportacaoD130->SetDAOTerceiro(FParticipanteDAO);
+  FImportacaoD160 = wGuarda(new TImportacaoMovSaiD160());
+  FImportacaoD160->SetDAOD160(wD160);
+  FImportacaoD160->SetDAOLancPadrao(S);
+  FImportacaoD160->SetDAOTerceiro(FParticipanteDAO);
+  FImportacaoD162 = wGuarda(new TImportacaoMovSaiD162());
+  FImportacaoD162->SetDAOD162(wD162);
+  FImportacaoD162->SetImportacaoD160(FImportacaoD160);
+  FOrdemD110 = FOrdemCarTrans = wOrdemSeqD130 = 0;
+}
+
+// ---- Headers ----------------------------------------------------------------------------------------
+
+void TImportacaoSpedMGR::IniciaDocumentoUtilidade(int prIndOper, int prCodSit, TDateTime prDataPeriodo,
+                                                  const std::string& prChaveAcesso) {
+  TLancamentoEntSaiFields* r = FLancamentoEntSaiFields;
+  FIsServicoC100 = false;
+  FLancouItemC100Serv = false;
+  FNotIsValido = false;
+  FPossuiProdutos = false;
+  FPrimeiroItemDocumento = true;
+  FDescontoSemTotalAvisado = false;
+  FVlrAbatimentoNT = Currency();
+  FVLRICMS_UF_DESTLay = Currency();
+  r->LimpaLancamentoEntSaiFields();
+  r->FLancarNF = GetLancarNF(prIndOper, prCodSit, false, prDataPeriodo);
+  r->FNotaDuplicada = r->FLancarNF && !Trim(prChaveAcesso).empty() && GetChaveDuplicada(Trim(prChaveAcesso));
+  // The children see a document that is not imported.
+  if (!r->FLancarNF || r->FNotaDuplicada) r->FIndOper = -1;
+}
+
+void TImportacaoSpedMGR::SetParticipantePadraoModelo() {
+  const int wCod = GetEditCodigoValor(FEditCodTerMod2);
+  if (wCod <= 0) return;
+  TTextoSQL q("SELECT BDNOMETER, BDSIGLAUF, BDCGCTER FROM TTERCEIRO WHERE BDCODTER = ");
+  q << wCod;
+  const auto l = TConexaoBanco::Atual().ConsultaSQL(q.Texto());
+  FCodTerAtu = wCod;
+  FAltCodTer = 0;
+  if (!l.empty()) {
+    FNomeTer = Trim(l[0][0].AsStringDef());
+    FSiglaUFTer = Trim(l[0][1].AsStringDef());
+    FCGCTerAtu = Trim(l[0][2].AsStringDef());
+  }
+}
+
+std::string TImportacaoSpedMGR::ChaveSpedUtilidade(const std::string& prData) const {
+  const TLancamentoEntSaiFields* r = FLancamentoEntSaiFields;
+  const std::string wDigitos = r->FChaveNFE == "#" ? std::string() : TiraTodosSinais(r->FChaveNFE);
+  if (!wDigitos.empty()) return "DFE=" + wDigitos;
+  std::string k = std::string("NOTA=#") + (r->FIndOper == 0 ? "ENT" : "SAI") + "#" + r->FModelo + "#" + r->FSerie +
+                  "#" + IntToStr(r->FNumDocIni) + "#" + prData + "#";
+  k.erase(std::remove(k.begin(), k.end(), ' '), k.end());
+  return k;
+}
+
+void TImportacaoSpedMGR::GravaCabecalhoUtilidade(int prCampoNumero, int prCampoEmissao, int prCampoEntSai) {
+  TLancamentoEntSaiFields* r = FLancamentoEntSaiFields;
+  r->FCodTer = FCodTerAtu > 0 ? FCodTerAtu : -1;
+  r->FNumDocIni = r->FNumDocFim = InteiroCampo(Campo(prCampoNumero), -1);
+  r->FModelo = Trim(Campo(5));
+  r->FEspecie = GetEspecieTabela(r->FModelo);
+  if (r->FEspecie.empty()) r->FEspecie = "#";
+  r->FSerie = Campo(7);
+  r->FSubSerie = Campo(8);
+  r->FEmitente = InteiroCampo(Campo(3), -1);
+  r->FCodSitNF = InteiroCampo(Campo(6), -1);
+  r->FIndOper = InteiroCampo(Campo(2), -1);
+  r->FCONDPGTO = 0;
+  const std::string wEmi = Trim(Campo(prCampoEmissao)), wEntSai = Trim(Campo(prCampoEntSai));
+  r->FDataEmissao = !wEmi.empty() ? GetDataFormatada(wEmi) : TDateTime(-1.0);
+  r->FDataEntSai = !wEntSai.empty() ? GetDataFormatada(wEntSai) : r->FDataEmissao;
+  r->FAltCodTer = FAltCodTer;
+  r->FNomeTer = FNomeTer;
+  r->FSiglaUFTer = FSiglaUFTer.empty() ? std::string("#") : FSiglaUFTer;
+  if (r->FCodTer > 0) {
+    r->FCGCTer = FCGCTerAtu;
+    r->FIETer = FIETerAtu;
+  }
+}
+
+// ---- C500 to C590 -----------------------------------------------------------------------------------
+
+void TImportacaoSpedMGR::SetDadosC500() {
+  TLancamentoEntSaiFields* r = FLancamentoEntSaiFields;
+  if (!r) return;
+  FOrdemObs = 0;
+  const int wOper = InteiroCampo(Campo(2), -1);
+  const std::string wChave = FArrCampos.size() > 28 ? Trim(Campo(28)) : std::string();
+  const std::string wData = Trim(Campo(wOper == 1 ? 11 : 12));
+  IniciaDocumentoUtilidade(wOper, InteiroCampo(Campo(6), -1), wData.empty() ? TDateTime(-1.0) : GetDataFormatada(wData),
+                           wChave);
+  if (r->FIndOper < 0) return;
+  SetParticipanteAtual(Trim(Campo(4)), Trim(Campo(5)));
+  std::string wCodTerLay = Trim(Campo(4));
+  if (FCodTerAtu <= 0) {
+    SetParticipantePadraoModelo();
+    wCodTerLay = IntToStr(GetEditCodigoValor(FEditCodTerMod2));
+  }
+  GravaCabecalhoUtilidade(10, 11, 12);
+  r->FCodTerLay = wCodTerLay;
+  if (!wChave.empty()) r->FChaveNFE = TChaveNFE::GetMask(wChave);
+  r->FChaveSped = ChaveSpedUtilidade(Campo(11));
+  SetDadosLancamento(false);
+  if (r->FChave <= 0) return;
+  FIndOpUltNotaC500 = wOper != 0 ? 1 : 0;
+  TImportacaoC500Padrao* c = wOper != 0 ? static_cast<TImportacaoC500Padrao*>(FImportacaoC500Sai)
+                                        : static_cast<TImportacaoC500Padrao*>(FImportacaoC500Ent);
+  if (!c) return;
+  c->InicializaVariaveis();
+  c->SetCodEmpLay(FCodEmp);
+  c->SetChaveLay(r->FChave);
+  c->SetCodTensaoLay(InteiroCampo(Campo(27), -1));
+  c->SetOrdemInfComLay(Campo(23));
+  c->SetOrdemConsLay(InteiroCampo(Campo(9), -1));
+  c->SetVlrCobTerLay(GetValorCurr(Campo(17)));
+  c->SetVlrConsForLay(GetValorCurr(Campo(15)));
+  c->SetVlrDespAceLay(GetValorCurr(Campo(18)));
+  c->SetVlrPISLay(GetValorCurr(Campo(24)));
+  c->SetVl_PISLay(GetValorCurr(Campo(24)));
+  c->SetVlrCofinsLay(GetValorCurr(Campo(25)));
+  c->SetVl_CofinsLay(GetValorCurr(Campo(25)));
+  const int wLigacao = InteiroCampo(Campo(26), -1);
+  c->SetTipoLigacaoLay(wLigacao > 0 ? wLigacao - 1 : -1);
+  if (FArrCampos.size() > 29) {
+    const int wFin = InteiroCampo(Campo(29), -1);
+    c->SetFinDocELay(wFin >= 0 ? IntToStr(wFin) : std::string());
+    if (!Trim(Campo(30)).empty()) c->SetChvDocERefLay(TChaveNFE::GetMask(Trim(Campo(30))));
+    const int wDest = InteiroCampo(Campo(31), -1);
+    c->SetIndDestLay(wDest >= 0 ? IntToStr(wDest) : std::string());
+    c->SetCodMunDestLay(InteiroCampo(Campo(32), -1));
+    c->SetCodCtaLay(std::string());
+  }
+  if (FArrCampos.size() > 35) {
+    c->SetModelo(InteiroCampo(Campo(34), -1));
+    c->SetHASHDOCREF(std::string());
+    c->SetSerie(Campo(36));
+    c->SetDocumento(InteiroCampo(Campo(37), -1));
+    const std::string p = Trim(Campo(38));
+    if (p.size() == 6 && InteiroCampo(p, -1) > 0) c->SetPeriodo(InteiroCampo(p.substr(2, 4) + p.substr(0, 2), -1));
+    c->SetEnergiaInjetada(GetValorCurr(Campo(39)));
+    c->SetOutrasDeducoes(GetValorCurr(Campo(40)));
+  }
+  // The system's own PIS and COFINS extension lines; COFINS only after a PIS line.
+  const std::vector<std::string> wPIS = GetRegKVT("C590_KVT_PIS");
+  if (!wPIS.empty()) {
+    const Currency b = GetValorCurr(CampoExtensao(wPIS, 3)), a = GetValorCurr(CampoExtensao(wPIS, 4));
+    c->SetCodCSTPISLay(CampoExtensao(wPIS, 2));
+    c->SetVl_BC_PISLay(b);
+    c->SetAliq_PISLay(a);
+    c->SetVl_PISLay(ValorExtensao(b, a));
+    const std::vector<std::string> wCof = GetRegKVT("C590_KVT_Cofins");
+    if (!wCof.empty()) {
+      const Currency bc = GetValorCurr(CampoExtensao(wCof, 3)), ac = GetValorCurr(CampoExtensao(wCof, 4));
+      c->SetCodCSTCofinsLay(CampoExtensao(wCof, 2));
+      c->SetVl_BC_CofinsLay(bc);
+      c->SetAliq_CofinsLay(ac);
+      c->SetVl_CofinsLay(ValorExtensao(bc, ac));
+    }
+  }
+  c->SetRegistro();
+}
+
+void TImportacaoSpedMGR::SetDadosItemUtilidade(bool prComST) {
+  TLancamentoEntSaiFields* r = FLancamentoEntSaiFields;
+  TLancamentoItemEntSaiFields* f = FLancamentoItemEntSaiFields;
+  TLancamentoProdutosFields* p = FLancamentoProdutosFields;
+  FPossuiProdutos = true;
+  if (!DocumentoImportado() || !f || !p) return;
+  f->LimpaLancamentoItemEntSaiFields();
+  p->LimpaLancamentoProdutosFields();
+  const int wNat = GetNaturezaCFOP(Campo(10));
+  if (GetCheckBoxChecked(FEditckLancamentoProduto) && GetLancaProdutos(r->FIndOper)) {
+    p->FChave = r->FChave;
+    p->FCODNAT = wNat;
+    p->FCODNATPRODARQ = Campo(10);
+    p->FORDEMPRODARQ = Campo(2);
+    p->FCODPRODARQ = Campo(3);
+    p->FMOVFISICO = "TRUE";
+    p->FCSTICMS = Campo(9);
+    p->FQTDITEM = GetValorCurr(Campo(5));
+    p->FVLRITEM = GetValorCurr(Campo(7));
+    p->FVLRDESC = GetValorCurr(Campo(8));
+    p->FBCICMS = GetValorCurr(Campo(11));
+    p->FALIQICMS = GetValorCurr(Campo(12));
+    p->FVLRICMS = GetValorCurr(Campo(13));
+    p->FVLRPIS = GetValorCurr(Campo(prComST ? 19 : 18));
+    p->FVLRCOFINS = GetValorCurr(Campo(prComST ? 20 : 19));
+    p->FCHAVESPED = r->FChaveSped;
+    p->FAPEUNIMED = Campo(6);
+    SetLancaUnidadeMedida(Campo(6));
+    SetDadosLancamentoProdutos();
+    return;
+  }
+  f->FChave = r->FChave;
+  f->FCODNAT = wNat;
+  f->FALIQICMS = GetValorCurr(Campo(12));
+  f->FBASEICMS = GetValorCurr(Campo(11));
+  f->FVLRICMS = GetValorCurr(Campo(13));
+  f->FVLRCONTAB = GetValorCurr(Campo(7));
+  f->FVLRICMS_UF_DESTLay = Currency();
+  if (prComST) {
+    f->FVLRST = GetValorCurr(Campo(16));
+    f->FVlrContOriginal = f->FVLRCONTAB;
+    f->FBaseImcsOriginal = f->FBASEICMS;
+    f->FIPIOriginal = Currency();
+    f->FSTOriginal = f->FVLRST;
+  }
+  SetDadosItemLancamento(false);
+}
+
+void TImportacaoSpedMGR::SetDadosC510() { SetDadosItemUtilidade(true); }
+
+void TImportacaoSpedMGR::SetDadosAnaliticoUtilidade(bool prComST) {
+  TLancamentoEntSaiFields* r = FLancamentoEntSaiFields;
+  TLancamentoItemEntSaiFields* f = FLancamentoItemEntSaiFields;
+  if (!DocumentoImportado() || !f) return;
+  const bool wSaida = r->FIndOper == 1;
+  TImportacaoItemLancamentoEntSai* wItem =
+      wSaida ? static_cast<TImportacaoItemLancamentoEntSai*>(FImportacaoItemLancamentoSaida)
+             : static_cast<TImportacaoItemLancamentoEntSai*>(FImportacaoItemLancamentoEntrada);
+  int wOrdem = -1;
+  if (!FPossuiProdutos) {
+    f->LimpaLancamentoItemEntSaiFields();
+    f->FChave = r->FChave;
+    f->FCODNAT = GetNaturezaCFOP(Campo(3));
+    f->FALIQICMS = GetValorCurr(Campo(4));
+    f->FBASEICMS = GetValorCurr(Campo(6));
+    f->FVLRICMS = GetValorCurr(Campo(7));
+    f->FVLRCONTAB = GetValorCurr(Campo(5));
+    f->FCSTICMS = Trim(Campo(2));
+    f->FVLRICMS_UF_DESTLay = Currency();
+    if (prComST) {
+      f->FVLRST = GetValorCurr(Campo(9));
+      f->FVlrContOriginal = f->FVLRCONTAB;
+      f->FBaseImcsOriginal = f->FBASEICMS;
+      f->FIPIOriginal = Currency();
+      f->FSTOriginal = f->FVLRST;
+    }
+    int wCodObs = 0, wAltObs = 0;
+    std::string wTextoObs;
+    if (SetCodigoObservacao(wCodObs, wAltObs, Campo(11), wTextoObs)) {
+      f->FCODOBS = Variant(wCodObs);
+      f->FAltCodOBS = wAltObs;
+      f->FNOMEOBS = wTextoObs;
+    }
+    if (wItem) wItem->SetImportaDapi(true);
+    SetDadosItemLancamento(true);
+    if (wItem) wItem->SetImportaDapi(false);
+    wOrdem = f->FORDEM;
+  }
+  const Currency wAliq = GetValorCurr(Campo(4)), wOper = GetValorCurr(Campo(5)), wBase = GetValorCurr(Campo(6)),
+                 wICMS = GetValorCurr(Campo(7));
+  const Currency wBaseRed = SetRedBCICMSCadEmp(wOper, wAliq, wBase, wICMS, true);
+  const Currency wICMSRed = SetRedBCICMSCadEmp(wOper, wAliq, wBase, wICMS, false);
+  TImportacaoMovItemTotaisPadrao* t = nullptr;
+  if (prComST) {
+    if (wSaida && FImportacaoC590Sai) {
+      FImportacaoC590Sai->InicializaVariaveis();
+      FImportacaoC590Sai->SetBcICMS_STLay(GetValorCurr(Campo(8)));
+      FImportacaoC590Sai->SetVlrICMS_STLay(GetValorCurr(Campo(9)));
+      t = FImportacaoC590Sai;
+    } else if (!wSaida && FImportacaoC590Ent) {
+      FImportacaoC590Ent->InicializaVariaveis();
+      FImportacaoC590Ent->SetBcICMS_STLay(GetValorCurr(Campo(8)));
+      FImportacaoC590Ent->SetVlrICMS_STLay(GetValorCurr(Campo(9)));
+      t = FImportacaoC590Ent;
+    }
+  } else if (!wSaida && FImportacaoD590Ent) {
+    // The only D590 table is the entries': an exit's analytic line keeps its item line only.
+    FImportacaoD590Ent->InicializaVariaveis();
+    FImportacaoD590Ent->SetBcICMS_UFLay(GetValorCurr(Campo(8)));
+    FImportacaoD590Ent->SetVlrICMS_UFLay(GetValorCurr(Campo(9)));
+    t = FImportacaoD590Ent;
+  }
+  if (!t) return;
+  t->SetCodEmpLay(FCodEmp);
+  t->SetChaveLay(r->FChave);
+  t->SetCodCSTICMSLay(Trim(Campo(2)));
+  t->SetAliqICMSLay(wAliq);
+  t->SetVlrOperacaoLay(wOper);
+  t->SetBcICMSLay(wBaseRed);
+  t->SetVlrICMSLay(wICMSRed);
+  t->SetVlrNTribICMSLay(GetValorCurr(Campo(10)));
+  if (wOrdem < 1) t->SetCodNatLay(GetNaturezaCFOP(Campo(3)));
+  else t->SetOrdemLay(wOrdem);
+  if (t == FImportacaoC590Sai) FImportacaoC590Sai->SetRegistro();
+  else if (t == FImportacaoC590Ent) FImportacaoC590Ent->SetRegistro();
+  else FImportacaoD590Ent->SetRegistro(false);
+}
+
+void TImportacaoSpedMGR::SetDadosC590() { SetDadosAnaliticoUtilidade(true); }
+
+// ---- D500 to D590 -----------------------------------------------------------------------------------
+
+void TImportacaoSpedMGR::SetDadosD500() {
+  TLancamentoEntSaiFields* r = FLancamentoEntSaiFields;
+  if (!r) return;
+  const int wOper = InteiroCampo(Campo(2), -1);
+  const std::string wData = Trim(Campo(wOper == 1 ? 10 : 11));
+  IniciaDocumentoUtilidade(wOper, InteiroCampo(Campo(6), -1), wData.empty() ? TDateTime(-1.0) : GetDataFormatada(wData),
+                           std::string());
+  if (r->FIndOper < 0) return;
+  FOrdemTF = 0;
+  SetParticipanteAtual(Trim(Campo(4)), Trim(Campo(5)));
+  GravaCabecalhoUtilidade(9, 10, 11);
+  r->FCGCTer.clear();
+  r->FCodTerLay = Trim(Campo(4));
+  r->FChaveSped = ChaveSpedUtilidade(Campo(10));
+  SetDadosLancamento(false);
+  if (r->FChave <= 0) return;
+  TImportacaoD500Padrao* d = wOper == 0   ? static_cast<TImportacaoD500Padrao*>(FImportacaoD500Ent)
+                             : wOper == 1 ? static_cast<TImportacaoD500Padrao*>(FImportacaoD500Sai)
+                                          : nullptr;
+  if (!d) return;
+  d->InicializaVariaveis();
+  d->SetCodEmpLay(FCodEmp);
+  d->SetChaveLay(r->FChave);
+  d->SetOrdemInfComLay(Campo(20));
+  if (GetCodTipoSped() == 103) {
+    const int t = InteiroCampo(Campo(24), -1);
+    if (t > 0) d->SetTipoAssinanteLay(t - 1);
+  }
+  d->SetVlrSerLay(GetValorCurr(Campo(14)));
+  d->SetVlrSerNaoTribLay(GetValorCurr(Campo(15)));
+  d->SetVlrCobTercLay(GetValorCurr(Campo(16)));
+  d->SetVlrOutDespLay(GetValorCurr(Campo(17)));
+  d->SetVlrPISLay(GetValorCurr(Campo(21)));
+  d->SetVlrCofinsLay(GetValorCurr(Campo(22)));
+  const std::vector<std::string> wPIS = GetRegKVT("D590_KVT_PIS");
+  if (!wPIS.empty()) {
+    const Currency b = GetValorCurr(CampoExtensao(wPIS, 3)), a = GetValorCurr(CampoExtensao(wPIS, 4));
+    d->SetCSTPISLay(CampoExtensao(wPIS, 2));
+    d->SetVl_BC_PISLay(b);
+    d->SetAliq_PISLay(a);
+    d->SetVl_PISLay(ValorExtensao(b, a));
+    const std::vector<std::string> wCof = GetRegKVT("D590_KVT_Cofins");
+    if (!wCof.empty()) {
+      const Currency bc = GetValorCurr(CampoExtensao(wCof, 3)), ac = GetValorCurr(CampoExtensao(wCof, 4));
+      d->SetCSTCofLay(CampoExtensao(wCof, 2));
+      d->SetVl_BC_CofLay(bc);
+      d->SetAliq_CofLay(ac);
+      d->SetVl_CofLay(ValorExtensao(bc, ac));
+    }
+  }
+  d->SetRegistro();
+}
+
+void TImportacaoSpedMGR::SetDadosD510() { SetDadosItemUtilidade(false); }
+
+void TImportacaoSpedMGR::SetDadosD590() { SetDadosAnaliticoUtilidade(false); }
+
+// ---- D100 to D190 -----------------------------------------------------------------------------------
+
+void TImportacaoSpedMGR::SetDadosD100() {
+  TLancamentoEntSaiFields* r = FLancamentoEntSaiFields;
+  if (!r) return;
+  FOrdemObs = 0;
+  wOrdemSeqD130 = 0;
+  FOrdemD110 = FOrdemCarTrans = 0;
+  const int wOper = InteiroCampo(Campo(2), -1);
+  const std::string wData = Trim(Campo(wOper == 1 ? 11 : 12));
+  IniciaDocumentoUtilidade(wOper, InteiroCampo(Campo(6), -1), wData.empty() ? FDataFim : GetDataFormatada(wData),
+                           Trim(Campo(10)));
+  if (r->FIndOper < 0) return;
+  const std::string wModelo = Trim(Campo(5));
+  SetParticipanteAtual(Trim(Campo(4)), wModelo);
+  if (FCodTerAtu <= 0 && wModelo == "63") SetParticipantePadraoModelo();
+  GravaCabecalhoUtilidade(9, 11, 12);
+  // Without either date the document takes the period's end.
+  if (r->FDataEmissao.Value <= 0) r->FDataEmissao = !Trim(Campo(12)).empty() ? GetDataFormatada(Trim(Campo(12))) : FDataFim;
+  if (r->FDataEntSai.Value <= 0) r->FDataEntSai = r->FDataEmissao;
+  if (!Trim(Campo(10)).empty()) r->FChaveNFE = TChaveNFE::GetMask(Trim(Campo(10)));
+  r->FDescontoNota = GetValorCurr(Campo(16));
+  r->FCodTerLay = Trim(Campo(4)).empty() && wModelo == "63" && FCodTerAtu > 0 ? IntToStr(FCodTerAtu) : Trim(Campo(4));
+  r->FChaveSped = ChaveSpedUtilidade(Campo(11));
+  SetDadosLancamento(false);
+  if (r->FChave <= 0) return;
+  TImportacaoD100Padrao* d = wOper == 0   ? static_cast<TImportacaoD100Padrao*>(FImportacaoD100Ent)
+                             : wOper == 1 ? static_cast<TImportacaoD100Padrao*>(FImportacaoD100Sai)
+                                          : nullptr;
+  if (!d) return;
+  d->InicializaVariaveis();
+  d->SetCodEmpLay(FCodEmp);
+  d->SetChaveLay(r->FChave);
+  d->SetOrdemInfComLay(Campo(22));
+  d->SetTipoCTeLay(InteiroCampo(Campo(13), -1));
+  d->SetIndFreteLay(IndicadorFrete(Campo(17)));
+  d->SetDataEmi(Trim(Campo(11)).empty() ? TDateTime(-1.0) : GetDataFormatada(Trim(Campo(11))));
+  if (!Trim(Campo(14)).empty()) d->SetChaveCTeRefLay(TChaveNFE::GetMask(Trim(Campo(14))));
+  if (FArrCampos.size() > 25) {
+    d->SetCIDORIGEMIBGELay(InteiroCampo(Campo(24), -1));
+    d->SetCIDDESTIBGELay(InteiroCampo(Campo(25), -1));
+  }
+  const std::vector<std::string> wPIS = GetRegKVT("D190_KVT_PIS");
+  if (!wPIS.empty()) {
+    const Currency b = GetValorCurr(CampoExtensao(wPIS, 3)), a = GetValorCurr(CampoExtensao(wPIS, 4));
+    d->SetCSTPISLay(CampoExtensao(wPIS, 2));
+    d->SetVlr_BC_PISLay(b);
+    d->SetAliq_PISLay(a);
+    d->SetVlrPISLay(ValorExtensao(b, a));
+    const std::vector<std::string> wCof = GetRegKVT("D190_KVT_Cofins");
+    if (!wCof.empty()) {
+      const Currency bc = GetValorCurr(CampoExtensao(wCof, 3)), ac = GetValorCurr(CampoExtensao(wCof, 4));
+      d->SetCSTCofLay(CampoExtensao(wCof, 2));
+      d->SetVlr_BC_CofLay(bc);
+      d->SetAliq_CofLay(ac);
+      d->SetVlrCofinsLay(ValorExtensao(bc, ac));
+    }
+  }
+  d->SetRegistro();
+}
+
+void TImportacaoSpedMGR::SetDadosD101() {
+  if (!DocumentoImportado()) return;
+  TImportacaoD100Padrao* d = FLancamentoEntSaiFields->FIndOper == 1
+                                 ? static_cast<TImportacaoD100Padrao*>(FImportacaoD100Sai)
+                                 : static_cast<TImportacaoD100Padrao*>(FImportacaoD100Ent);
+  if (!d) return;
+  d->SetCodEmpLay(FCodEmp);
+  d->SetChaveLay(FLancamentoEntSaiFields->FChave);
+  d->SetVLR_FCP_UF_DESTLay(GetValorExt(Campo(2)));
+  d->SetVLRICMS_UF_DESTLay(GetValorExt(Campo(3)));
+  d->SetVLRICMS_UF_REMLay(GetValorExt(Campo(4)));
+  d->SetRegistroD101();
+}
+
+bool TImportacaoSpedMGR::SaidaTransporteImportada() const {
+  return DocumentoImportado() && FLancamentoEntSaiFields->FIndOper == 1;
+}
+
+void TImportacaoSpedMGR::SetDadosD110() {
+  if (!SaidaTransporteImportada() || !FImportacaoD110) return;
+  TImportacaoMovSaiD110* w = FImportacaoD110;
+  w->InicializaVariaveis();
+  w->SetCodEmpLay(FCodEmp);
+  w->SetChaveLay(FLancamentoEntSaiFields->FChave);
+  w->SetVlrSerlay(GetValorCurr(Campo(4)));
+  w->SetOutValLay(GetValorCurr(Campo(5)));
+  w->SetCodProdArqLay(GetCodigoItemArquivo(Trim(Campo(3))));
+  w->SetRegistro();
+  FOrdemD110 = w->OrdemST();
+}
+
+void TImportacaoSpedMGR::SetDadosD120() {
+  if (!SaidaTransporteImportada() || !FImportacaoD120) return;
+  TImportacaoMovSaiD120* w = FImportacaoD120;
+  w->InicializaVariaveis();
+  w->SetCodEmpLay(FCodEmp);
+  w->SetChaveLay(FLancamentoEntSaiFields->FChave);
+  w->SetOrdemSTLay(FOrdemD110);
+  if (const int o = InteiroCampo(Campo(2), -1); o > 0) w->SetCodCidOrigemLay(o);
+  if (const int d = InteiroCampo(Campo(3), -1); d > 0) w->SetCodCidDestinoLay(d);
+  if (const std::string p = PlacaVeiculo(Campo(4)); !p.empty()) w->SetPlacaVeiculoLay(p);
+  w->SetUF_Lay(Trim(Campo(5)));
+  w->SetRegistro();
+}
+
+void TImportacaoSpedMGR::SetDadosD130() {
+  if (!SaidaTransporteImportada() || !FImportacaoD130) return;
+  TImportacaoMovSaiD130* w = FImportacaoD130;
+  ++wOrdemSeqD130;
+  w->InicializaVariaveis();
+  w->SetCodEmpLay(FCodEmp);
+  w->SetChaveLay(FLancamentoEntSaiFields->FChave);
+  w->Setordem(wOrdemSeqD130);
+  if (!Trim(Campo(2)).empty()) {
+    SetParticipanteAtual(Trim(Campo(2)), std::string());
+    if (FCodTerAtu > 0) {
+      w->SetCodTerConsignatarioLay(FCodTerAtu);
+      w->SetAltCodTerConsignatarioLay(FAltCodTer);
+      w->SetCNPJConsignatarioLay(FCGCTerAtu);
+      w->SetIETerConsignatarioLay(FIETerAtu);
+    }
+  }
+  if (!Trim(Campo(3)).empty()) {
+    SetParticipanteAtual(Trim(Campo(3)), std::string());
+    if (FCodTerAtu > 0) {
+      w->SetCodTerRedespachanteLay(FCodTerAtu);
+      w->SetAltCodTerRedespachanteLay(FAltCodTer);
+      w->SetCNPJRedespachanteLay(FCGCTerAtu);
+      w->SetIETerRedespachanteLay(FIETerAtu);
+    }
+  }
+  if (const int o = InteiroCampo(Campo(5), -1); o > 0) w->SetCodCidOrigemLay(o);
+  if (const int d = InteiroCampo(Campo(6), -1); d > 0) w->SetCodCidDestinoLay(d);
+  w->SetIndFreteRedLay(IndicadorFrete(Campo(4)));
+  if (const std::string p = PlacaVeiculo(Campo(7)); !p.empty()) w->SetPlacaIdLay(p);
+  w->SetUF_Lay(Trim(Campo(14)));
+  w->SetVlrLiqFreteLay(GetValorCurr(Campo(8)));
+  w->SetVlrSECCAT_Lay(GetValorCurr(Campo(9)));
+  w->SetVlrDespachoLay(GetValorCurr(Campo(10)));
+  w->SetVlrPedagioLay(GetValorCurr(Campo(11)));
+  w->SetVlrOutValLay(GetValorCurr(Campo(12)));
+  w->SetVlrTotalFreteLay(GetValorCurr(Campo(13)));
+  w->SetRegistro();
+}
+
+void TImportacaoSpedMGR::SetDadosD160() {
+  if (!SaidaTransporteImportada() || !FImportacaoD160) return;
+  TImportacaoMovSaiD160* w = FImportacaoD160;
+  w->InicializaVariaveis();
+  w->SetCodEmpLay(FCodEmp);
+  w->SetChaveLay(FLancamentoEntSaiFields->FChave);
+  w->SetNrDespachoLay(Campo(2));
+  w->SetCodCidRemetenteLay(InteiroCampo(Campo(5), -1));
+  w->SetCodCidDestinatarioLay(InteiroCampo(Campo(8), -1));
+  w->SetCNPJRemetenteLay(Trim(Campo(3)));
+  w->SetAltCodTerRemetenteLay(GetAltCodTer(Trim(Campo(3))));
+  w->SetCNPJTerDestinatarioLay(Trim(Campo(6)));
+  w->SetAltCodTerDestinatarioLay(GetAltCodTer(Trim(Campo(6))));
+  w->SetIETerRemetenteLay(Campo(4));
+  w->SetIETerDestinatarioLay(Campo(7));
+  w->SetRegistro();
+  FOrdemCarTrans = w->OrdemD160();
+}
+
+void TImportacaoSpedMGR::SetDadosD161() {
+  if (!SaidaTransporteImportada() || !FImportacaoD160 || FOrdemCarTrans <= 0) return;
+  TImportacaoMovSaiD160* w = FImportacaoD160;
+  w->InicializaVariaveis();
+  w->SetCodEmpLay(FCodEmp);
+  w->SetChaveLay(FLancamentoEntSaiFields->FChave);
+  w->SetOrdemD160Lay(FOrdemCarTrans);
+  w->SetCodCidColetaLay(InteiroCampo(Campo(5), -1));
+  w->SetCodCidEntregaLay(InteiroCampo(Campo(8), -1));
+  w->SetCodTranLay(InteiroCampo(Campo(2), -1));
+  w->SetCNPJTerColetaLay(Trim(Campo(3)));
+  w->SetAltCodTerColetaLay(GetAltCodTer(Trim(Campo(3))));
+  w->SetCNPJTerEntregaLay(Trim(Campo(6)));
+  w->SetAltCodTerEntregaLay(GetAltCodTer(Trim(Campo(6))));
+  w->SetRegistro();
+}
+
+void TImportacaoSpedMGR::SetDadosD162() {
+  if (!SaidaTransporteImportada() || !FImportacaoD162 || FOrdemCarTrans <= 0) return;
+  TImportacaoMovSaiD162* w = FImportacaoD162;
+  w->InicializaVariaveis();
+  w->SetCodEmpLay(FCodEmp);
+  w->SetChaveLay(FLancamentoEntSaiFields->FChave);
+  w->SetOrdemCarTransLay(FOrdemCarTrans);
+  w->SetCodDocFisLay(Trim(Campo(2)));
+  w->SetSerieLay(Campo(3));
+  w->SetNrDocLay(InteiroCampo(Campo(4), -1));
+  if (!Trim(Campo(5)).empty()) w->SetDtDocLay(GetDataFormatada(Trim(Campo(5))));
+  w->SetVlrDocLay(GetValorCurr(Campo(6)));
+  w->SetVlrMerLay(GetValorCurr(Campo(7)));
+  w->SetQtdVolLay(GetValorCurr(Campo(8)));
+  w->SetPesoBrutoLay(GetValorCurr(Campo(9)));
+  w->SetPesoLiqLay(GetValorCurr(Campo(10)));
+  w->SetRegistro();
+}
+
+void TImportacaoSpedMGR::SetDadosD190() {
+  TLancamentoEntSaiFields* r = FLancamentoEntSaiFields;
+  TLancamentoItemEntSaiFields* f = FLancamentoItemEntSaiFields;
+  if (!DocumentoImportado() || !f) return;
+  f->LimpaLancamentoItemEntSaiFields();
+  TImportacaoItemLancamentoEntSai* wItem =
+      r->FIndOper != 0 ? static_cast<TImportacaoItemLancamentoEntSai*>(FImportacaoItemLancamentoSaida)
+                       : static_cast<TImportacaoItemLancamentoEntSai*>(FImportacaoItemLancamentoEntrada);
+  if (wItem) wItem->SetImportaDapi(true);
+  f->FChave = r->FChave;
+  f->FCODNAT = GetNaturezaCFOP(Campo(3));
+  f->FALIQICMS = GetValorCurr(Campo(4));
+  f->FBASEICMS = GetValorCurr(Campo(6));
+  f->FVLRICMS = GetValorCurr(Campo(7));
+  f->FVLRCONTAB = GetValorCurr(Campo(5));
+  f->FISENTASICMS = GetValorCurr(Campo(8));
+  f->FCSTICMS = Campo(2);
+  f->FVLRICMS_UF_DESTLay = Currency();
+  int wCodObs = 0, wAltObs = 0;
+  std::string wTextoObs;
+  if (SetCodigoObservacao(wCodObs, wAltObs, Campo(9), wTextoObs)) {
+    f->FCODOBS = Variant(wCodObs);
+    f->FAltCodOBS = wAltObs;
+    f->FNOMEOBS = wTextoObs;
+  }
+  f->FVlrContOriginal = f->FVLRCONTAB;
+  f->FBaseImcsOriginal = f->FBASEICMS;
+  f->FIPIOriginal = Currency();
+  f->FSTOriginal = Currency();
+  SetDadosItemLancamento(true);
+  if (wItem) wItem->SetImportaDapi(false);
+}
+
+}  // namespace escrita
