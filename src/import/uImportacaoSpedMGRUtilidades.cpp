@@ -179,13 +179,15 @@ void TImportacaoSpedMGR::IniciaDocumentoUtilidade(int prIndOper, int prCodSit, T
   r->FLancarNF = GetLancarNF(prIndOper, prCodSit, false, prDataPeriodo);
   r->FNotaDuplicada = r->FLancarNF && !Trim(prChaveAcesso).empty() && GetChaveDuplicada(Trim(prChaveAcesso));
   // The children see a document that is not imported.
-  if (!r->FLancarNF || r->FNotaDuplicada) r->FIndOper = -1;
+  r->FIndOper = !r->FLancarNF || r->FNotaDuplicada ? -1 : prIndOper;
 }
 
 void TImportacaoSpedMGR::SetParticipantePadraoModelo() {
   const int wCod = GetEditCodigoValor(FEditCodTerMod2);
   if (wCod <= 0) return;
-  TTextoSQL q("SELECT BDNOMETER, BDSIGLAUF, BDCGCTER FROM TTERCEIRO WHERE BDCODTER = ");
+  // The registry keeps the participant's state through its city.
+  TTextoSQL q("SELECT T.BDNOMETER, U.BDSIGLAUF, T.BDCGCTER, T.BDIETER FROM TTERCEIRO T LEFT JOIN TCIDADE C ON "
+              "C.BDCODCID = T.BDCODCID LEFT JOIN TUF U ON U.BDCODUF = C.BDCODUF WHERE T.BDCODTER = ");
   q << wCod;
   const auto l = TConexaoBanco::Atual().ConsultaSQL(q.Texto());
   FCodTerAtu = wCod;
@@ -194,6 +196,7 @@ void TImportacaoSpedMGR::SetParticipantePadraoModelo() {
     FNomeTer = Trim(l[0][0].AsStringDef());
     FSiglaUFTer = Trim(l[0][1].AsStringDef());
     FCGCTerAtu = Trim(l[0][2].AsStringDef());
+    FIETerAtu = Trim(l[0][3].AsStringDef());
   }
 }
 
@@ -539,7 +542,9 @@ void TImportacaoSpedMGR::SetDadosD100() {
   d->SetOrdemInfComLay(Campo(22));
   d->SetTipoCTeLay(InteiroCampo(Campo(13), -1));
   d->SetIndFreteLay(IndicadorFrete(Campo(17)));
-  d->SetDataEmi(Trim(Campo(11)).empty() ? TDateTime(-1.0) : GetDataFormatada(Trim(Campo(11))));
+  // The writer codes the freight indicator by the layout of the document's date: without DT_DOC
+  // the date the header took (a not-given date would read as a date of 1899).
+  d->SetDataEmi(Trim(Campo(11)).empty() ? r->FDataEmissao : GetDataFormatada(Trim(Campo(11))));
   if (!Trim(Campo(14)).empty()) d->SetChaveCTeRefLay(TChaveNFE::GetMask(Trim(Campo(14))));
   if (FArrCampos.size() > 25) {
     d->SetCIDORIGEMIBGELay(InteiroCampo(Campo(24), -1));
