@@ -694,6 +694,13 @@ public:
   void SetDadosItemUtilidade(bool prComST);
   void SetDadosAnaliticoUtilidade(bool prComST);
   bool SaidaTransporteImportada() const;
+  // C510 / D510 of an exit whose item became a product line: the item's class (when the registry
+  // has it) and revenue indicator under that line; flushed to the session at the end of each pass.
+  TDAOFactory* GetDAOComplementoItemUtilidade(bool prC510) const;
+  void SetDadosComplementoItemUtilidade(bool prC510);
+  void GravaComplementosItensUtilidade();
+  // Classes of the registry by code: found, description.
+  std::map<int, std::pair<bool, std::string>> FClassesEneTel;
   int FOrdemTF = 0, wOrdemSeqD130 = 0, FOrdemD110 = 0, FOrdemCarTrans = 0;
   class TOKA_EMP_TC500ENTDBMGR* FC500EntDAO = nullptr;
   class TOKA_EMP_TC500SAIDBMGR* FC500SaiDAO = nullptr;

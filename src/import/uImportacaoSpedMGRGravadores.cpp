@@ -572,6 +572,7 @@ void TImportacaoSpedMGR::CheckWrite() {
   // Document complements C110 to C197 and D195/D197.
 
   // Utility and transport documents.
+  GravaComplementosItensUtilidade();
 
   // Cash-register machines, readings and their items.
 

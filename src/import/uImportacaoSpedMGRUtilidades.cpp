@@ -10,8 +10,10 @@
 
 #include "entries/headers/uLancamentoEntradaDB.h"
 #include "entries/headers/uLancamentoSaidaDB.h"
+#include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
 #include "entries/sped/uOKA_EMP_TC500ENTDBMGR.h"
 #include "entries/sped/uOKA_EMP_TC500SAIDBMGR.h"
+#include "entries/sped/uOKA_EMP_TC510_D510DBMGR.h"
 #include "entries/sped/uOKA_EMP_TC590TOT.h"
 #include "entries/sped/uOKA_EMP_TCOMPLCOND120.h"
 #include "entries/sped/uOKA_EMP_TD100.h"
@@ -26,6 +28,7 @@
 #include "import/uImportacaoItemLancamentoEntrada.h"
 #include "import/uImportacaoItemLancamentoSaida.h"
 #include "import/uImportacaoMovItemC590.h"
+#include "import/uImportacaoMovProPadrao.h"
 #include "import/uImportacaoMovSaiD110.h"
 #include "import/uImportacaoMovSaiD160.h"
 #include "import/uImportacaoSpedMGR.h"
@@ -346,6 +349,9 @@ void TImportacaoSpedMGR::SetDadosItemUtilidade(bool prComST) {
     p->FAPEUNIMED = Campo(6);
     SetLancaUnidadeMedida(Campo(6));
     SetDadosLancamentoProdutos();
+    // The item's class and revenue indicator go with the exit's product line (items that are no
+    // product lines have no row to hang on).
+    if (r->FIndOper == 1) SetDadosComplementoItemUtilidade(prComST);
     return;
   }
   f->FChave = r->FChave;
@@ -363,6 +369,52 @@ void TImportacaoSpedMGR::SetDadosItemUtilidade(bool prComST) {
     f->FSTOriginal = f->FVLRST;
   }
   SetDadosItemLancamento(false);
+}
+
+TDAOFactory* TImportacaoSpedMGR::GetDAOComplementoItemUtilidade(bool prC510) const {
+  auto* P = FImportacaoMovProSai ? dynamic_cast<TOKA_EMP_TMOVPROSAIMGR*>(FImportacaoMovProSai->GetDAOMovProd()) : nullptr;
+  if (!P) return nullptr;
+  return prC510 ? static_cast<TDAOFactory*>(P->GetDAOC510()) : static_cast<TDAOFactory*>(P->GetDAOD510());
+}
+
+void TImportacaoSpedMGR::SetDadosComplementoItemUtilidade(bool prC510) {
+  TDAOFactory* d = GetDAOComplementoItemUtilidade(prC510);
+  const TLancamentoProdutosFields* p = FLancamentoProdutosFields;
+  if (!d || !p || p->FORDEM <= 0 || p->FORDEMPRO <= 0) return;
+  d->Append();
+  if (TField* f = d->FindField("BDSESSAO")) f->SetAsInteger(FLancamentoSaidaDAO->GetSessaoImp());
+  d->FieldByName("BDCODEMP").SetAsInteger(FCodEmp);
+  d->FieldByName("BDCHAVE").SetAsInteger(p->FChave);
+  d->FieldByName("BDORDEM").SetAsInteger(p->FORDEM);
+  d->FieldByName("BDORDEMPRO").SetAsInteger(p->FORDEMPRO);
+  // The consumption class of the registry (looked up once per code of the run).
+  const int wClasse = InteiroCampo(Campo(4), -1);
+  if (wClasse >= 0) {
+    auto i = FClassesEneTel.find(wClasse);
+    if (i == FClassesEneTel.end()) {
+      TTextoSQL q("SELECT BDDESCLAENETEL FROM OKA_BASE_TTABCLASSENETEL WHERE BDCODCLAENETEL = ");
+      q << wClasse;
+      const auto l = TConexaoBanco::Atual().ConsultaSQL(q.Texto());
+      i = FClassesEneTel.emplace(wClasse, std::make_pair(!l.empty(), l.empty() ? std::string() : l[0][0].AsStringDef())).first;
+    }
+    if (i->second.first) {
+      d->FieldByName("BDCODCLAENETEL").SetAsInteger(wClasse);
+      GravaColunaRevisao(*d, "BDDESCLAENETEL", Variant(i->second.second));
+    }
+  }
+  // The revenue indicator: C510 keeps the file's; D510 codes "9" (other revenues) as 6.
+  int wIndRec = InteiroCampo(Campo(prC510 ? 17 : 16), 0);
+  if (!prC510 && wIndRec == 9) wIndRec = 6;
+  d->FieldByName("BDINDREC").SetAsInteger(wIndRec);
+  d->Post();
+}
+
+void TImportacaoSpedMGR::GravaComplementosItensUtilidade() {
+  for (bool c510 : {true, false})
+    if (TDAOFactory* d = GetDAOComplementoItemUtilidade(c510); d && d->GetHugeFileForTpIntegracao() && !d->IsEmpty()) {
+      d->CommitRetanning();
+      d->pLimparDao();
+    }
 }
 
 void TImportacaoSpedMGR::SetDadosC510() { SetDadosItemUtilidade(true); }

@@ -277,7 +277,7 @@ const std::vector<std::string> cD162 = {"700|1|1|null|4567|1000|900|3|10,5|10"};
 
 class ImportacaoSpedUtilidadesLinhas : public ImportacaoSpedUtilidades {
 protected:
-  std::vector<std::string> C500(int e) {
+  std::vector<std::string> LinhasC500(int e) {
     const char* c = "T.BDTIPOLIGACAO, CAST(T.BDVLRCONSFOR AS NUMERIC(18,2)), CAST(T.BDVLRCOBTER AS NUMERIC(18,2)), "
                     "CAST(T.BDVLRDESPACE AS NUMERIC(18,2)), CAST(T.BDVL_BC_PIS AS NUMERIC(18,2)), T.BDVL_PIS, T.BDVL_COF, "
                     "T.BDCODCIDDEST, T.BDMODELO, T.BDNUMDOC, T.BDPERIODO, CAST(T.BDENERGIAINJETADA AS NUMERIC(18,2)), "
@@ -329,7 +329,7 @@ protected:
   void ConfereTudo(int e, const char* prCaso) {
     EXPECT_EQ(Cabecalhos(e), cCabecalhos) << prCaso;
     EXPECT_EQ(Itens(e), cItens) << prCaso;
-    EXPECT_EQ(C500(e), cC500) << prCaso;
+    EXPECT_EQ(LinhasC500(e), cC500) << prCaso;
     EXPECT_EQ(Analiticos(e), cAnaliticos) << prCaso;
     EXPECT_EQ(D500(e), cD500) << prCaso;
     EXPECT_EQ(D100(e), cD100) << prCaso;
@@ -380,8 +380,8 @@ TEST_F(ImportacaoSpedUtilidadesLinhas, ASecondRunSkipsTheKeyedDocumentsAndTheOth
   EXPECT_EQ(Linhas("SELECT CAST(BDNUMDOCINI AS INTEGER), COUNT(*) FROM OKA_EMP_TMOVENT WHERE BDCODEMP = 1 GROUP BY 1 "
                    "ORDER BY 1"),
             (std::vector<std::string>{"500|1", "702|1", "900|2"}));
-  EXPECT_EQ(C500(1)[0], cC500[0]);
-  EXPECT_EQ(C500(1).size(), 3u);
+  EXPECT_EQ(LinhasC500(1)[0], cC500[0]);
+  EXPECT_EQ(LinhasC500(1).size(), 3u);
   EXPECT_EQ(D130(1), (std::vector<std::string>{"700|1|3|ABC-1234|100|5|105", "700|2|0|null|50|null|50",
                                               "701|1|1|null|40|null|40", "701|1|1|null|40|null|40"}));
   EXPECT_EQ(D160(1), cD160);
@@ -389,6 +389,65 @@ TEST_F(ImportacaoSpedUtilidadesLinhas, ASecondRunSkipsTheKeyedDocumentsAndTheOth
   EXPECT_EQ(Con().ValorSQL("SELECT COUNT(*) FROM OKA_EMP_TD100SAI WHERE BDCODEMP = 1").AsInteger(), 3);
   EXPECT_EQ(Con().ValorSQL("SELECT COUNT(*) FROM OKA_EMP_TC590TOTSAI WHERE BDCODEMP = 1").AsInteger(), 2);
   ConfereLivros();
+}
+
+TEST_F(ImportacaoSpedUtilidadesLinhas, ExitItemsBecomeProductLinesWithTheirClassAndRevenueIndicator) {
+  SQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) VALUES (1, 202401, "
+      "'FALSE', 'TRUE')");
+  SQL("INSERT INTO OKA_BASE_TTABCLASSENETEL (BDCODCLAENETEL, BDDESCLAENETEL) VALUES (101, 'Residencial')");
+  auto wItem = [](const char* prReg, const char* prItem, const char* prValor, const char* prCFOP, const char* prIndRec,
+                  bool prC510) {
+    return Registro(prReg, prC510 ? 21 : 20,
+                    {{2, "1"}, {3, prItem}, {4, "101"}, {5, "1"}, {6, "UN"}, {7, prValor}, {8, "0"}, {9, "000"},
+                     {10, prCFOP}, {11, prValor}, {12, "18,00"}, {13, "0"}, {prC510 ? 17 : 16, prIndRec}});
+  };
+  const std::vector<std::string> wLinhas = {
+      "|0000|017|0|01032024|31032024|EMPRESA TESTE|12345678000195||SP|123|3550308||A|1|",
+      "|0001|0|",
+      "|0150|F1|FORNECEDOR CADASTRADO|1058|11222333000181||111|3550308||RUA A|1||CENTRO|",
+      "|0190|UN|UNIDADE|",
+      "|0200|E1|ENERGIA||||UN|00|27160000||||",
+      "|0200|T1|TELEFONIA||||UN|00|00000000||||",
+      "|0990|6|",
+      "|C001|0|",
+      C500("1", "510", "10032024", "90,00", false),
+      wItem("C510", "E1", "90,00", "5253", "9", true),
+      Analitico("C590", "000", "5253", "18,00", "90,00", "16,20"),
+      "|C990|4|",
+      "|D001|0|",
+      Registro("D500", 24, {{2, "1"}, {3, "0"}, {4, "F1"}, {5, "22"}, {6, "00"}, {7, "1"}, {9, "910"},
+                            {10, "12032024"}, {11, "12032024"}, {12, "70,00"}, {14, "70,00"}, {24, "1"}}),
+      wItem("D510", "T1", "70,00", "5303", "9", false),
+      Analitico("D590", "000", "5303", "18,00", "70,00", "12,60"),
+      "|D990|4|",
+      "|9999|18|"};
+  for (int n : {5303000})
+    if (Con().ValorSQL("SELECT COUNT(*) FROM OKA_BASE_TNATOP WHERE BDCODNAT = " + std::to_string(n)).AsInteger() == 0)
+      SQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (" + std::to_string(n) + ", '5303')");
+  const std::string wArq = Grava(wLinhas);
+  for (int wVez = 0; wVez < 2; ++wVez) {
+    auto w = Importador(1, wArq);
+    for (auto& c : FCaixas) c->SetChecked(true);
+    w->Execute();
+    const int wCopias = wVez + 1;
+    // Each item its product line; C510 keeps its revenue indicator 9, D510 codes it 6.
+    std::vector<std::string> wC510, wD510, wC590;
+    for (int i = 0; i < wCopias; ++i) {
+      wC510.push_back("510|101|9");
+      wD510.push_back("910|101|6");
+      // The analytic row of a document whose items are product lines names the nature, not an order.
+      wC590.push_back("510|1|90|16,2");
+    }
+    EXPECT_EQ(DoDocumento("OKA_EMP_TMOVSAI", "OKA_EMP_TENEGAS", "T.BDCODCLAENETEL, T.BDINDREC", 1), wC510) << wVez;
+    EXPECT_EQ(DoDocumento("OKA_EMP_TMOVSAI", "OKA_EMP_TENETELE", "T.BDCODCLAENETEL, T.BDINDREC", 1), wD510) << wVez;
+    EXPECT_EQ(DoDocumento("OKA_EMP_TMOVSAI", "OKA_EMP_TC590TOTSAI",
+                          "T.BDORDEM, CAST(T.BDVLROPERACAO AS NUMERIC(18,2)), CAST(T.BDVLRICMS AS NUMERIC(18,2))", 1),
+              wC590)
+        << wVez;
+    EXPECT_EQ(Con().ValorSQL("SELECT COUNT(*) FROM OKA_EMP_TMOVPROSAI WHERE BDCODEMP = 1").AsInteger(), 2 * wCopias);
+    EXPECT_TRUE(FRetidas.empty()) << ::testing::PrintToString(FRetidas);
+    ConfereLivros();
+  }
 }
 
 }  // namespace ImportacaoSpedUtilidadesTest_
