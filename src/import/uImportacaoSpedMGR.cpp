@@ -104,6 +104,8 @@ TImportacaoSpedMGR::TImportacaoSpedMGR(TComponent* prOwner) : TImportacao_Empres
   SetHandlerRegistro("C500", [this] { SetDadosC500(); });
   SetHandlerRegistro("C510", [this] { SetDadosC510(); });
   SetHandlerRegistro("C590", [this] { SetDadosC590(); });
+  SetHandlerRegistro("C595", [this] { SetDadosC595(); });
+  SetHandlerRegistro("C597", [this] { SetDadosC597(); });
   SetHandlerRegistro("D500", [this] { SetDadosD500(); });
   SetHandlerRegistro("D510", [this] { SetDadosD510(); });
   SetHandlerRegistro("D590", [this] { SetDadosD590(); });

@@ -701,6 +701,17 @@ public:
   void GravaComplementosItensUtilidade();
   // Classes of the registry by code: found, description.
   std::map<int, std::pair<bool, std::string>> FClassesEneTel;
+  // C595: the observation of a utility document (EFD ICMS/IPI files), after one the plans wrote
+  // for the document; C597: its adjustments (an attention finding without a C595 before it).
+  void SetDadosC595();
+  void SetDadosC597();
+  void LigaObservacaoUtilidade();
+  int FOrdemOutObr = 0;
+  bool FIgnoraC597 = false;
+  class TOKA_EMP_TC195ENTMGR* FC595EntDAO = nullptr;
+  class TOKA_EMP_TC195SAIMGR* FC595SaiDAO = nullptr;
+  class TImportacaoC195Padrao* FImportacaoC595 = nullptr;
+  class TImportacaoC197Padrao* FImportacaoC597 = nullptr;
   int FOrdemTF = 0, wOrdemSeqD130 = 0, FOrdemD110 = 0, FOrdemCarTrans = 0;
   class TOKA_EMP_TC500ENTDBMGR* FC500EntDAO = nullptr;
   class TOKA_EMP_TC500SAIDBMGR* FC500SaiDAO = nullptr;

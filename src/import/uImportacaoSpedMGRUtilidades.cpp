@@ -7,10 +7,13 @@
 // headers; the transport complements exist for exits only.
 
 #include <algorithm>
+#include <functional>
 
 #include "entries/headers/uLancamentoEntradaDB.h"
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
+#include "entries/headers/Observacao.h"
+#include "entries/sped/uOKA_EMP_TC195.h"
 #include "entries/sped/uOKA_EMP_TC500ENTDBMGR.h"
 #include "entries/sped/uOKA_EMP_TC500SAIDBMGR.h"
 #include "entries/sped/uOKA_EMP_TC510_D510DBMGR.h"
@@ -22,6 +25,8 @@
 #include "entries/sped/uOKA_EMP_TD160CARGATRANS.h"
 #include "entries/sped/uOKA_EMP_TD500ENTDBMGR.h"
 #include "entries/sped/uOKA_EMP_TD500SAIDBMGR.h"
+#include "import/uImportacaoC195Padrao.h"
+#include "import/uImportacaoC197Padrao.h"
 #include "import/uImportacaoC500Padrao.h"
 #include "import/uImportacaoD100Padrao.h"
 #include "import/uImportacaoD500Padrao.h"
@@ -32,6 +37,7 @@
 #include "import/uImportacaoMovSaiD110.h"
 #include "import/uImportacaoMovSaiD160.h"
 #include "import/uImportacaoSpedMGR.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
@@ -110,8 +116,23 @@ void TImportacaoSpedMGR::CriaGerenciadoresUtilidades() {
   FD120DAO = TOKA_EMP_TCOMPLCOND120MGR::CreateMGR(S, true, true, true);
   for (TDAOFactory* d : std::initializer_list<TDAOFactory*>{wD130, wD160, wD162, wD110, FD120DAO})
     if (d) S->AddAggregateDAO(d);
-  for (TDAOFactory* d : S->GetAggregates())
-    if (d->GetHugeFileForTpIntegracao()) d->SetSessaoImp(S->GetSessaoImp());
+  // The observations of the utility documents (C595) and their adjustments (C597): second
+  // observation managers of each side in the C595 mode.
+  FC595EntDAO = TOKA_EMP_TC195ENTMGR::CreateMGR(E, true, true);
+  FC595EntDAO->SetTipoOperacao(tpC595C597);
+  E->AddAggregateDAO(FC595EntDAO);
+  FC595SaiDAO = TOKA_EMP_TC195SAIMGR::CreateMGR(S, true, true, true);
+  FC595SaiDAO->SetTipoOperacao(tpC595C597);
+  S->AddAggregateDAO(FC595SaiDAO);
+  for (TOKA_EMP_TC195PADRAOMGR* d : {static_cast<TOKA_EMP_TC195PADRAOMGR*>(FC595EntDAO),
+                                     static_cast<TOKA_EMP_TC195PADRAOMGR*>(FC595SaiDAO)})
+    d->SetDAOObservacao(FObservacaoDAO);
+  // Every session manager under the exits (and their children) carries the exits' session.
+  std::function<void(TComponent*)> wSessao = [&](TComponent* prDono) {
+    if (auto* d = dynamic_cast<TDAOFactory*>(prDono); d && d->GetHugeFileForTpIntegracao()) d->SetSessaoImp(S->GetSessaoImp());
+    for (int k = 0; k < prDono->ComponentCount(); ++k) wSessao(prDono->Components(k));
+  };
+  for (TDAOFactory* d : S->GetAggregates()) wSessao(d);
 
   FImportacaoC500Ent = wGuarda(new TImportacaoC500Ent());
   FImportacaoC500Ent->SetDAOC500(FC500EntDAO);
@@ -162,7 +183,16 @@ void TImportacaoSpedMGR::CriaGerenciadoresUtilidades() {
   FImportacaoD162 = wGuarda(new TImportacaoMovSaiD162());
   FImportacaoD162->SetDAOD162(wD162);
   FImportacaoD162->SetImportacaoD160(FImportacaoD160);
+  FImportacaoC597 = wGuarda(new TImportacaoC197Padrao());
+  FImportacaoC597->SetDAOCAPRO_VINC(FCadPro_VincDAO);
+  FImportacaoC595 = wGuarda(new TImportacaoC195Padrao());
+  FImportacaoC595->SetImportacaoItemEntrada(FLancamentoItemEntradaDAO);
+  FImportacaoC595->SetImportacaoItemSaida(FLancamentoItemSaidaDAO);
+  FImportacaoC595->SetObservacaoDAO(FObservacaoDAO);
+  FImportacaoC595->SetImportacaoC197(FImportacaoC597);
   FOrdemD110 = FOrdemCarTrans = wOrdemSeqD130 = 0;
+  FOrdemOutObr = 0;
+  FIgnoraC597 = false;
 }
 
 // ---- Headers ----------------------------------------------------------------------------------------
@@ -498,6 +528,90 @@ void TImportacaoSpedMGR::SetDadosAnaliticoUtilidade(bool prComST) {
 }
 
 void TImportacaoSpedMGR::SetDadosC590() { SetDadosAnaliticoUtilidade(true); }
+
+// ---- C595 and C597 ----------------------------------------------------------------------------------
+
+void TImportacaoSpedMGR::LigaObservacaoUtilidade() {
+  const bool wEntrada = FLancamentoEntSaiFields->FIndOper == 0;
+  TOKA_EMP_TC195PADRAOMGR* O = wEntrada ? static_cast<TOKA_EMP_TC195PADRAOMGR*>(FC595EntDAO)
+                                        : static_cast<TOKA_EMP_TC195PADRAOMGR*>(FC595SaiDAO);
+  TImportacaoMovProPadrao* W = wEntrada ? static_cast<TImportacaoMovProPadrao*>(FImportacaoMovProEnt)
+                                        : static_cast<TImportacaoMovProPadrao*>(FImportacaoMovProSai);
+  TDAOFactory* P = W ? W->GetDAOMovProd() : nullptr;
+  TDAOFactory* I = wEntrada ? static_cast<TDAOFactory*>(FLancamentoItemEntradaDAO)
+                            : static_cast<TDAOFactory*>(FLancamentoItemSaidaDAO);
+  FImportacaoC595->SetDaoC195(O);
+  FImportacaoC595->SetDaoMovPro(P);
+  FImportacaoC595->SetImportacaoMovPro(W);
+  FImportacaoC597->SetDAOC197(O ? O->GetDAOOutrasObrigacoesTributaveis() : nullptr);
+  FImportacaoC597->SetDaoMovPro(P);
+  FImportacaoC597->SetDaoItem(I);
+  FImportacaoC597->SetDAOC195(O);
+  FImportacaoC597->SetOrigemProduto(wEntrada ? topEntrada : topSaida);
+  FImportacaoC597->SetImportacaoMovPro(W);
+}
+
+void TImportacaoSpedMGR::SetDadosC595() {
+  if (!DocumentoImportado() || !FImportacaoC595 || !FImportacaoC597) return;
+  TLancamentoEntSaiFields* r = FLancamentoEntSaiFields;
+  FImportacaoC595->InicializaVariaveis();
+  ++FOrdemObs;
+  FOrdemOutObr = 0;
+  FIgnoraC597 = false;
+  LigaObservacaoUtilidade();
+  TOKA_EMP_TC195PADRAOMGR* O = r->FIndOper == 0 ? static_cast<TOKA_EMP_TC195PADRAOMGR*>(FC595EntDAO)
+                                                : static_cast<TOKA_EMP_TC195PADRAOMGR*>(FC595SaiDAO);
+  if (!O) return;
+  // An observation the plans wrote for the document holds its adjustments: the file's give way.
+  if (O->Active() && !O->IsEmpty() && TDAOFactory::CampoInteiro(O, "BDCODEMP") == FCodEmp &&
+      TDAOFactory::CampoInteiro(O, "BDCHAVE") == r->FChave && TDAOFactory::CampoInteiro(O, "BDORDEMOBS") > 0) {
+    const int wTipo = TDAOFactory::CampoInteiro(O, "BDCODTIPO");
+    if (wTipo == 144 || wTipo == 147 || wTipo == 149 || wTipo == 167) {
+      FIgnoraC597 = true;
+      return;
+    }
+    FOrdemObs = TDAOFactory::CampoInteiro(O, "BDORDEMOBS") + 1;
+  }
+  TImportacaoC195Padrao* c = FImportacaoC595;
+  c->SetCODEMP_Lay(FCodEmp);
+  c->SetCHAVE_Lay(r->FChave);
+  c->SetORDEMOBS_Lay(FOrdemObs);
+  c->SetCODEXP_Lay(Campo(2));
+  c->SetDESCCOMPL_Lay(Trim(Campo(3).substr(0, 255)));
+  c->SetTIPOOPERACAO_Lay("C595");
+  c->SetChaveSped(r->FChaveSped);
+  c->SetDAOAcoesTroca(nullptr);
+  c->SetRegistro(FPossuiProdutos, GetCheckBoxChecked(FEditCkObservacoes));
+}
+
+void TImportacaoSpedMGR::SetDadosC597() {
+  if (!DocumentoImportado() || FIgnoraC597 || !FImportacaoC597) return;
+  TLancamentoEntSaiFields* r = FLancamentoEntSaiFields;
+  if (FOrdemObs == 0) {
+    GetInconsistenciasKVT()->Add_Atencao("Registro C595 não encontrado para o C597 na chave " + IntToStr(r->FChave) +
+                                             (r->FIndOper == 0 ? " das entradas" : " das saídas") +
+                                             ", registro não será importado",
+                                         false, r->FChaveSped);
+    return;
+  }
+  TImportacaoC197Padrao* c = FImportacaoC597;
+  c->InicializaVariaveis();
+  ++FOrdemOutObr;
+  LigaObservacaoUtilidade();
+  c->SetCODEMP_Lay(FCodEmp);
+  c->SetCHAVE_Lay(r->FChave);
+  c->SetORDEMOBS_Lay(FOrdemObs);
+  c->SetORDEMOUTOBR_Lay(FOrdemOutObr);
+  c->SetCODITEM_Lay(Campo(4));
+  c->SetCODAJUPAD_Lay(Campo(2));
+  c->SetDESCCOMPL_Lay(Trim(Campo(3).substr(0, 255)));
+  c->SetBICMS_Lay(GetValorCurr(Campo(5)));
+  c->SetALIQICMS_Lay(GetValorCurr(Campo(6)));
+  c->SetVLRICMS_Lay(GetValorCurr(Campo(7)));
+  c->SetOUTVLR_Lay(GetValorCurr(Campo(8)));
+  c->SetChaveSped(r->FChaveSped);
+  c->SetRegistro(GetLancaProdutos(r->FIndOper));
+}
 
 // ---- D500 to D590 -----------------------------------------------------------------------------------
 

@@ -214,7 +214,7 @@ protected:
                                        const std::string& prColunas, int prEmp) {
     return Linhas("SELECT CAST(H.BDNUMDOCINI AS INTEGER), " + prColunas + " FROM " + prTabela + " T JOIN " +
                   prCabecalho + " H ON H.BDCODEMP = T.BDCODEMP AND H.BDCHAVE = T.BDCHAVE WHERE T.BDCODEMP = " +
-                  std::to_string(prEmp) + " ORDER BY 1, 2");
+                  std::to_string(prEmp) + " ORDER BY 1, 2, 3");
   }
   std::vector<std::string> Cabecalhos(int prEmp) {
     const std::string e = std::to_string(prEmp);
@@ -446,6 +446,59 @@ TEST_F(ImportacaoSpedUtilidadesLinhas, ExitItemsBecomeProductLinesWithTheirClass
         << wVez;
     EXPECT_EQ(Con().ValorSQL("SELECT COUNT(*) FROM OKA_EMP_TMOVPROSAI WHERE BDCODEMP = 1").AsInteger(), 2 * wCopias);
     EXPECT_TRUE(FRetidas.empty()) << ::testing::PrintToString(FRetidas);
+    ConfereLivros();
+  }
+}
+
+TEST_F(ImportacaoSpedUtilidadesLinhas, ObservationsOfUtilityDocumentsCarryTheirAdjustmentsInOrder) {
+  auto wC597 = [](const char* prCodigo, const char* prICMS) {
+    return Registro("C597", 8, {{2, prCodigo}, {3, "AJUSTE"}, {5, "100,00"}, {6, "18,00"}, {7, prICMS}, {8, "0"}});
+  };
+  const std::vector<std::string> wLinhas = {
+      "|0000|017|0|01032024|31032024|EMPRESA TESTE|12345678000195||SP|123|3550308||A|1|",
+      "|0001|0|",
+      "|0150|F1|FORNECEDOR CADASTRADO|1058|11222333000181||111|3550308||RUA A|1||CENTRO|",
+      "|0460|OB1|OBSERVACAO DA CONTA DE ENERGIA|",
+      "|0990|4|",
+      "|C001|0|",
+      C500("0", "520", "05032024", "100,00", false),
+      Analitico("C590", "000", "1253", "18,00", "100,00", "18,00"),
+      "|C595|OB1|COMPLEMENTO DA OBSERVACAO|",
+      wC597("SP10090001", "18,00"),
+      wC597("SP10090002", "2,00"),
+      "|C595|OB1|SEGUNDA|",
+      wC597("SP10090003", "1,00"),
+      // An adjustment without its observation is told and left out.
+      C500("1", "521", "10032024", "50,00", false),
+      Analitico("C590", "000", "5253", "18,00", "50,00", "9,00"),
+      wC597("SP10090004", "9,00"),
+      "|C990|12|",
+      "|9999|18|"};
+  for (int wVez = 0; wVez < 2; ++wVez) {
+    auto w = Importador(wVez == 0 ? 1 : 4, Grava(wVez == 0 ? wLinhas : [&] {
+      std::vector<std::string> o = wLinhas;
+      o[0] = "|0000|017|0|01032024|31032024|EMPRESA TESTE|98765432000198||SP|123|3550308||A|1|";
+      return o;
+    }()));
+    TInconsistencias_KVT* l = w->GetInconsistenciasKVT();
+    w->Execute();
+    const int e = wVez == 0 ? 1 : 4;
+    EXPECT_EQ(DoDocumento("OKA_EMP_TMOVENT", "OKA_EMP_TC195ENT", "T.BDORDEMOBS, T.BDDESCCOMPL, T.BDTIPOOPERACAO", e),
+              (std::vector<std::string>{"520|1|COMPLEMENTO DA OBSERVACAO|C595", "520|2|SEGUNDA|C595"}))
+        << e;
+    EXPECT_EQ(DoDocumento("OKA_EMP_TMOVENT", "OKA_EMP_TC197ENT",
+                          "T.BDORDEMOBS, T.BDORDEMOUTOBR, CAST(T.BDBICMS AS NUMERIC(18,2)), CAST(T.BDVLRICMS AS "
+                          "NUMERIC(18,2))",
+                          e),
+              (std::vector<std::string>{"520|1|1|100|18", "520|1|2|100|2", "520|2|1|100|1"}))
+        << e;
+    EXPECT_EQ(Con().ValorSQL("SELECT COUNT(*) FROM OKA_EMP_TC197SAI WHERE BDCODEMP = " + std::to_string(e)).AsInteger(), 0);
+    int wAvisos = 0;
+    for (const std::string& t : l->LinhasExibicao())
+      if (t.find("Registro C595 não encontrado para o C597 na chave ") != std::string::npos &&
+          t.find(" das saídas, registro não será importado") != std::string::npos)
+        ++wAvisos;
+    EXPECT_EQ(wAvisos, 1) << ::testing::PrintToString(l->LinhasExibicao());
     ConfereLivros();
   }
 }
