@@ -108,6 +108,7 @@ TImportacaoSpedMGR::TImportacaoSpedMGR(TComponent* prOwner) : TImportacao_Empres
   SetHandlerRegistro("C597", [this] { SetDadosC597(); });
   SetHandlerRegistro("D500", [this] { SetDadosD500(); });
   SetHandlerRegistro("D510", [this] { SetDadosD510(); });
+  SetHandlerRegistro("D530", [this] { SetDadosD530(); });
   SetHandlerRegistro("D590", [this] { SetDadosD590(); });
   SetHandlerRegistro("D100", [this] { SetDadosD100(); });
   SetHandlerRegistro("D101", [this] { SetDadosD101(); });

@@ -666,6 +666,8 @@ public:
   // (by item order, or by nature for a document with product lines); D590 rows exist for entries.
   void SetDadosC590();
   void SetDadosD590();
+  // D530: a billed terminal of a communication exit, numbered per document.
+  void SetDadosD530();
   // D500 (communication): header, D500 row and its PIS/COFINS extension lines.
   void SetDadosD500();
   // D100 (transport): header (without dates the period's end; model 63 without participant the

@@ -25,6 +25,7 @@
 #include "entries/sped/uOKA_EMP_TD160CARGATRANS.h"
 #include "entries/sped/uOKA_EMP_TD500ENTDBMGR.h"
 #include "entries/sped/uOKA_EMP_TD500SAIDBMGR.h"
+#include "entries/sped/uOKA_EMP_TD530SAIDBMGR.h"
 #include "import/uImportacaoC195Padrao.h"
 #include "import/uImportacaoC197Padrao.h"
 #include "import/uImportacaoC500Padrao.h"
@@ -666,6 +667,37 @@ void TImportacaoSpedMGR::SetDadosD500() {
     }
   }
   d->SetRegistro();
+}
+
+void TImportacaoSpedMGR::SetDadosD530() {
+  // The billed terminals are kept for exits (the table hangs on the exits' D500 rows).
+  if (!DocumentoImportado() || FLancamentoEntSaiFields->FIndOper != 1 || !FD500SaiDAO) return;
+  TDAOFactory* d = FD500SaiDAO->DAOTerminalFaturado();
+  if (!d) return;
+  ++FOrdemTF;
+  d->Append();
+  if (TField* f = d->FindField("BDSESSAO")) f->SetAsInteger(FLancamentoSaidaDAO->GetSessaoImp());
+  d->FieldByName("BDCODEMP").SetAsInteger(FCodEmp);
+  d->FieldByName("BDCHAVE").SetAsInteger(FLancamentoEntSaiFields->FChave);
+  d->FieldByName("BDORDEMTF").SetAsInteger(FOrdemTF);
+  const int wServico = InteiroCampo(Campo(2), -1);
+  if (wServico >= 0) {
+    TTextoSQL q("SELECT BDCODTIPOSER, BDDESCTIPOSER FROM OKA_BASE_TTABTIPOSERTF WHERE BDCODEXPSER = ");
+    q << wServico;
+    const auto l = TConexaoBanco::Atual().ConsultaSQL(q.Texto());
+    if (!l.empty()) {
+      d->FieldByName("BDCODTIPOSER").SetAsInteger(static_cast<int>(l[0][0].AsInt64Def()));
+      GravaColunaRevisao(*d, "BDCODEXPSER", Variant(wServico));
+      GravaColunaRevisao(*d, "BDDESCTIPOSER", Variant(l[0][1].AsStringDef()));
+    }
+  }
+  if (!Trim(Campo(3)).empty()) d->FieldByName("BDDATAINISER").SetAsDateTime(GetDataFormatada(Trim(Campo(3))));
+  if (!Trim(Campo(4)).empty()) d->FieldByName("BDDATAFIMSER").SetAsDateTime(GetDataFormatada(Trim(Campo(4))));
+  const std::string p = Trim(Campo(5));
+  if (p.size() == 6 && InteiroCampo(p, -1) > 0) d->FieldByName("BDPERIODOSER").SetAsInteger(InteiroCampo(p.substr(2, 4) + p.substr(0, 2), -1));
+  d->FieldByName("BDCODAREATER").SetAsString(Trim(Campo(6)));
+  d->FieldByName("BDINDTER").SetAsString(Trim(Campo(7)));
+  d->Post();
 }
 
 void TImportacaoSpedMGR::SetDadosD510() { SetDadosItemUtilidade(false); }

@@ -395,6 +395,7 @@ TEST_F(ImportacaoSpedUtilidadesLinhas, ExitItemsBecomeProductLinesWithTheirClass
   SQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) VALUES (1, 202401, "
       "'FALSE', 'TRUE')");
   SQL("INSERT INTO OKA_BASE_TTABCLASSENETEL (BDCODCLAENETEL, BDDESCLAENETEL) VALUES (101, 'Residencial')");
+  SQL("INSERT INTO OKA_BASE_TTABTIPOSERTF (BDCODTIPOSER, BDCODEXPSER, BDDESCTIPOSER) VALUES (31, 1, 'Telefonia fixa')");
   auto wItem = [](const char* prReg, const char* prItem, const char* prValor, const char* prCFOP, const char* prIndRec,
                   bool prC510) {
     return Registro(prReg, prC510 ? 21 : 20,
@@ -418,9 +419,11 @@ TEST_F(ImportacaoSpedUtilidadesLinhas, ExitItemsBecomeProductLinesWithTheirClass
       Registro("D500", 24, {{2, "1"}, {3, "0"}, {4, "F1"}, {5, "22"}, {6, "00"}, {7, "1"}, {9, "910"},
                             {10, "12032024"}, {11, "12032024"}, {12, "70,00"}, {14, "70,00"}, {24, "1"}}),
       wItem("D510", "T1", "70,00", "5303", "9", false),
+      "|D530|1|01032024|31032024|032024|11|99998888|",
+      "|D530|7|01032024|31032024||11|99997777|",
       Analitico("D590", "000", "5303", "18,00", "70,00", "12,60"),
-      "|D990|4|",
-      "|9999|18|"};
+      "|D990|6|",
+      "|9999|20|"};
   for (int n : {5303000})
     if (Con().ValorSQL("SELECT COUNT(*) FROM OKA_BASE_TNATOP WHERE BDCODNAT = " + std::to_string(n)).AsInteger() == 0)
       SQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (" + std::to_string(n) + ", '5303')");
@@ -431,8 +434,12 @@ TEST_F(ImportacaoSpedUtilidadesLinhas, ExitItemsBecomeProductLinesWithTheirClass
     w->Execute();
     const int wCopias = wVez + 1;
     // Each item its product line; C510 keeps its revenue indicator 9, D510 codes it 6.
-    std::vector<std::string> wC510, wD510, wC590;
+    std::vector<std::string> wC510, wD510, wC590, wD530;
     for (int i = 0; i < wCopias; ++i) {
+      // Billed terminals in order; the service type by its exported code (7 is not registered), the
+      // fiscal period 032024 as 202403.
+      wD530.insert(wD530.begin(), "910|1|31|2024-03-01|2024-03-31|202403|11|99998888");
+      wD530.push_back("910|2|null|2024-03-01|2024-03-31|null|11|99997777");
       wC510.push_back("510|101|9");
       wD510.push_back("910|101|6");
       // The analytic row of a document whose items are product lines names the nature, not an order.
@@ -443,6 +450,12 @@ TEST_F(ImportacaoSpedUtilidadesLinhas, ExitItemsBecomeProductLinesWithTheirClass
     EXPECT_EQ(DoDocumento("OKA_EMP_TMOVSAI", "OKA_EMP_TC590TOTSAI",
                           "T.BDORDEM, CAST(T.BDVLROPERACAO AS NUMERIC(18,2)), CAST(T.BDVLRICMS AS NUMERIC(18,2))", 1),
               wC590)
+        << wVez;
+    EXPECT_EQ(DoDocumento("OKA_EMP_TMOVSAI", "OKA_EMP_TD530SAI",
+                          "T.BDORDEMTF, T.BDCODTIPOSER, CAST(T.BDDATAINISER AS VARCHAR(10)), CAST(T.BDDATAFIMSER AS "
+                          "VARCHAR(10)), T.BDPERIODOSER, T.BDCODAREATER, T.BDINDTER",
+                          1),
+              wD530)
         << wVez;
     EXPECT_EQ(Con().ValorSQL("SELECT COUNT(*) FROM OKA_EMP_TMOVPROSAI WHERE BDCODEMP = 1").AsInteger(), 2 * wCopias);
     EXPECT_TRUE(FRetidas.empty()) << ::testing::PrintToString(FRetidas);
