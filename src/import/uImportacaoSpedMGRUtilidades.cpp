@@ -78,6 +78,23 @@ std::string CampoExtensao(const std::vector<std::string>& prCampos, size_t prInd
   return prIndice < prCampos.size() ? prCampos[prIndice] : std::string();
 }
 
+// The system's own PIS and COFINS extension lines after a header line: each is consumed only when
+// the next line is exactly that register (COFINS only after a PIS line); prGrava receives CST, base,
+// rate and the value base × rate / 100 of each line consumed.
+template <class FPIS, class FCofins>
+void LeExtensoesPISCofins(TImportacaoSpedMGR& prImportador, const char* prPIS, const char* prCofins, FPIS prGravaPIS,
+                          FCofins prGravaCofins) {
+  auto wLe = [&](const char* prRegistro, auto& prGrava) {
+    const std::vector<std::string> c = prImportador.GetRegKVT(prRegistro);
+    if (c.empty()) return false;
+    const Currency b = TImportacaoSpedMGR::GetValorCurr(CampoExtensao(c, 3)),
+                   a = TImportacaoSpedMGR::GetValorCurr(CampoExtensao(c, 4));
+    prGrava(CampoExtensao(c, 2), b, a, ValorExtensao(b, a));
+    return true;
+  };
+  if (wLe(prPIS, prGravaPIS)) wLe(prCofins, prGravaCofins);
+}
+
 }  // namespace uImportacaoSpedMGRUtilidades_
 
 using namespace uImportacaoSpedMGRUtilidades_;
@@ -331,23 +348,20 @@ void TImportacaoSpedMGR::SetDadosC500() {
     c->SetEnergiaInjetada(GetValorCurr(Campo(39)));
     c->SetOutrasDeducoes(GetValorCurr(Campo(40)));
   }
-  // The system's own PIS and COFINS extension lines; COFINS only after a PIS line.
-  const std::vector<std::string> wPIS = GetRegKVT("C590_KVT_PIS");
-  if (!wPIS.empty()) {
-    const Currency b = GetValorCurr(CampoExtensao(wPIS, 3)), a = GetValorCurr(CampoExtensao(wPIS, 4));
-    c->SetCodCSTPISLay(CampoExtensao(wPIS, 2));
-    c->SetVl_BC_PISLay(b);
-    c->SetAliq_PISLay(a);
-    c->SetVl_PISLay(ValorExtensao(b, a));
-    const std::vector<std::string> wCof = GetRegKVT("C590_KVT_Cofins");
-    if (!wCof.empty()) {
-      const Currency bc = GetValorCurr(CampoExtensao(wCof, 3)), ac = GetValorCurr(CampoExtensao(wCof, 4));
-      c->SetCodCSTCofinsLay(CampoExtensao(wCof, 2));
-      c->SetVl_BC_CofinsLay(bc);
-      c->SetAliq_CofinsLay(ac);
-      c->SetVl_CofinsLay(ValorExtensao(bc, ac));
-    }
-  }
+  LeExtensoesPISCofins(
+      *this, "C590_KVT_PIS", "C590_KVT_Cofins",
+      [c](const std::string& prCST, Currency prBase, Currency prAliq, Currency prValor) {
+        c->SetCodCSTPISLay(prCST);
+        c->SetVl_BC_PISLay(prBase);
+        c->SetAliq_PISLay(prAliq);
+        c->SetVl_PISLay(prValor);
+      },
+      [c](const std::string& prCST, Currency prBase, Currency prAliq, Currency prValor) {
+        c->SetCodCSTCofinsLay(prCST);
+        c->SetVl_BC_CofinsLay(prBase);
+        c->SetAliq_CofinsLay(prAliq);
+        c->SetVl_CofinsLay(prValor);
+      });
   c->SetRegistro();
 }
 
@@ -650,22 +664,20 @@ void TImportacaoSpedMGR::SetDadosD500() {
   d->SetVlrOutDespLay(GetValorCurr(Campo(17)));
   d->SetVlrPISLay(GetValorCurr(Campo(21)));
   d->SetVlrCofinsLay(GetValorCurr(Campo(22)));
-  const std::vector<std::string> wPIS = GetRegKVT("D590_KVT_PIS");
-  if (!wPIS.empty()) {
-    const Currency b = GetValorCurr(CampoExtensao(wPIS, 3)), a = GetValorCurr(CampoExtensao(wPIS, 4));
-    d->SetCSTPISLay(CampoExtensao(wPIS, 2));
-    d->SetVl_BC_PISLay(b);
-    d->SetAliq_PISLay(a);
-    d->SetVl_PISLay(ValorExtensao(b, a));
-    const std::vector<std::string> wCof = GetRegKVT("D590_KVT_Cofins");
-    if (!wCof.empty()) {
-      const Currency bc = GetValorCurr(CampoExtensao(wCof, 3)), ac = GetValorCurr(CampoExtensao(wCof, 4));
-      d->SetCSTCofLay(CampoExtensao(wCof, 2));
-      d->SetVl_BC_CofLay(bc);
-      d->SetAliq_CofLay(ac);
-      d->SetVl_CofLay(ValorExtensao(bc, ac));
-    }
-  }
+  LeExtensoesPISCofins(
+      *this, "D590_KVT_PIS", "D590_KVT_Cofins",
+      [d](const std::string& prCST, Currency prBase, Currency prAliq, Currency prValor) {
+        d->SetCSTPISLay(prCST);
+        d->SetVl_BC_PISLay(prBase);
+        d->SetAliq_PISLay(prAliq);
+        d->SetVl_PISLay(prValor);
+      },
+      [d](const std::string& prCST, Currency prBase, Currency prAliq, Currency prValor) {
+        d->SetCSTCofLay(prCST);
+        d->SetVl_BC_CofLay(prBase);
+        d->SetAliq_CofLay(prAliq);
+        d->SetVl_CofLay(prValor);
+      });
   d->SetRegistro();
 }
 
@@ -748,22 +760,20 @@ void TImportacaoSpedMGR::SetDadosD100() {
     d->SetCIDORIGEMIBGELay(InteiroCampo(Campo(24), -1));
     d->SetCIDDESTIBGELay(InteiroCampo(Campo(25), -1));
   }
-  const std::vector<std::string> wPIS = GetRegKVT("D190_KVT_PIS");
-  if (!wPIS.empty()) {
-    const Currency b = GetValorCurr(CampoExtensao(wPIS, 3)), a = GetValorCurr(CampoExtensao(wPIS, 4));
-    d->SetCSTPISLay(CampoExtensao(wPIS, 2));
-    d->SetVlr_BC_PISLay(b);
-    d->SetAliq_PISLay(a);
-    d->SetVlrPISLay(ValorExtensao(b, a));
-    const std::vector<std::string> wCof = GetRegKVT("D190_KVT_Cofins");
-    if (!wCof.empty()) {
-      const Currency bc = GetValorCurr(CampoExtensao(wCof, 3)), ac = GetValorCurr(CampoExtensao(wCof, 4));
-      d->SetCSTCofLay(CampoExtensao(wCof, 2));
-      d->SetVlr_BC_CofLay(bc);
-      d->SetAliq_CofLay(ac);
-      d->SetVlrCofinsLay(ValorExtensao(bc, ac));
-    }
-  }
+  LeExtensoesPISCofins(
+      *this, "D190_KVT_PIS", "D190_KVT_Cofins",
+      [d](const std::string& prCST, Currency prBase, Currency prAliq, Currency prValor) {
+        d->SetCSTPISLay(prCST);
+        d->SetVlr_BC_PISLay(prBase);
+        d->SetAliq_PISLay(prAliq);
+        d->SetVlrPISLay(prValor);
+      },
+      [d](const std::string& prCST, Currency prBase, Currency prAliq, Currency prValor) {
+        d->SetCSTCofLay(prCST);
+        d->SetVlr_BC_CofLay(prBase);
+        d->SetAliq_CofLay(prAliq);
+        d->SetVlrCofinsLay(prValor);
+      });
   d->SetRegistro();
 }
 
