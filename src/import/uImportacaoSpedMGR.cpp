@@ -101,6 +101,24 @@ TImportacaoSpedMGR::TImportacaoSpedMGR(TComponent* prOwner) : TImportacao_Empres
   // Document complements C110 to C197 and D195/D197.
 
   // Utility and transport documents (C500 to C597, D100 to D190, D500 to D590).
+  SetHandlerRegistro("C500", [this] { SetDadosC500(); });
+  SetHandlerRegistro("C510", [this] { SetDadosC510(); });
+  SetHandlerRegistro("C590", [this] { SetDadosC590(); });
+  SetHandlerRegistro("C595", [this] { SetDadosC595(); });
+  SetHandlerRegistro("C597", [this] { SetDadosC597(); });
+  SetHandlerRegistro("D500", [this] { SetDadosD500(); });
+  SetHandlerRegistro("D510", [this] { SetDadosD510(); });
+  SetHandlerRegistro("D530", [this] { SetDadosD530(); });
+  SetHandlerRegistro("D590", [this] { SetDadosD590(); });
+  SetHandlerRegistro("D100", [this] { SetDadosD100(); });
+  SetHandlerRegistro("D101", [this] { SetDadosD101(); });
+  SetHandlerRegistro("D110", [this] { SetDadosD110(); });
+  SetHandlerRegistro("D120", [this] { SetDadosD120(); });
+  SetHandlerRegistro("D130", [this] { SetDadosD130(); });
+  SetHandlerRegistro("D160", [this] { SetDadosD160(); });
+  SetHandlerRegistro("D161", [this] { SetDadosD161(); });
+  SetHandlerRegistro("D162", [this] { SetDadosD162(); });
+  SetHandlerRegistro("D190", [this] { SetDadosD190(); });
 
   // Cash-register machines, readings and their items (C400 to C490, D350 to D390).
 

@@ -666,6 +666,95 @@ public:
   // ---- Document complements C110 to C197 and D195/D197 (uImportacaoSpedMGRComplementos.cpp) ----
 
   // ---- Utility and transport documents (C500 to C597, D100 to D190, D500 to D590) (uImportacaoSpedMGRUtilidades.cpp) ----
+  // The managers and writers of a pass (part of CriaGerenciadores): C500, C590, D500, D590 and D100
+  // under the entry headers; their exit forms and the transport complements in the exits' session.
+  void CriaGerenciadoresUtilidades();
+  // C500 (electricity, water, gas): the header of the document (a participant not found takes the
+  // default participant of model documents), its C500 row with the layout's optional tail and the
+  // PIS/COFINS extension lines that follow it.
+  void SetDadosC500();
+  // C510 / D510: a product line (product lines of the side) or a fiscal item line.
+  void SetDadosC510();
+  void SetDadosD510();
+  // C590 / D590: the fiscal item line of a document without product lines and the analytic row
+  // (by item order, or by nature for a document with product lines); D590 rows exist for entries.
+  void SetDadosC590();
+  void SetDadosD590();
+  // D530: a billed terminal of a communication exit, numbered per document.
+  void SetDadosD530();
+  // D500 (communication): header, D500 row and its PIS/COFINS extension lines.
+  void SetDadosD500();
+  // D100 (transport): header (without dates the period's end; model 63 without participant the
+  // default one), D100 row and extension lines; D101 the DIFAL values onto that row.
+  void SetDadosD100();
+  void SetDadosD101();
+  // D110 to D162: the road and cargo complements of an imported exit (numbered per document).
+  void SetDadosD110();
+  void SetDadosD120();
+  void SetDadosD130();
+  void SetDadosD160();
+  void SetDadosD161();
+  void SetDadosD162();
+  // D190: the fiscal item line of the analytic line.
+  void SetDadosD190();
+  // Start of a header line: the per-document state cleared and the import decision (period date,
+  // side option, stored access key); a document not imported has side -1.
+  void IniciaDocumentoUtilidade(int prIndOper, int prCodSit, TDateTime prDataPeriodo, const std::string& prChaveAcesso);
+  // The default participant of model documents as the current participant (none when not set).
+  void SetParticipantePadraoModelo();
+  // The header record from fields 2 to 8, the number, issue and entry/exit date fields.
+  void GravaCabecalhoUtilidade(int prCampoNumero, int prCampoEmissao, int prCampoEntSai);
+  // The document's SPED key: "DFE=" + key digits, else "NOTA=#" side, model, series, number and
+  // the date as written, blanks removed.
+  std::string ChaveSpedUtilidade(const std::string& prData) const;
+  void SetDadosItemUtilidade(bool prComST);
+  void SetDadosAnaliticoUtilidade(bool prComST);
+  bool SaidaTransporteImportada() const;
+  // C510 / D510 of an exit whose item became a product line: the item's class (when the registry
+  // has it) and revenue indicator under that line; flushed to the session at the end of each pass.
+  TDAOFactory* GetDAOComplementoItemUtilidade(bool prC510) const;
+  void SetDadosComplementoItemUtilidade(bool prC510);
+  void GravaComplementosItensUtilidade();
+  // Classes of the registry by code: found, description.
+  std::map<int, std::pair<bool, std::string>> FClassesEneTel;
+  // C595: the observation of a utility document (EFD ICMS/IPI files), after one the plans wrote
+  // for the document; C597: its adjustments (an attention finding without a C595 before it).
+  void SetDadosC595();
+  void SetDadosC597();
+  void LigaObservacaoUtilidade();
+  int FOrdemOutObr = 0;
+  bool FIgnoraC597 = false;
+  class TOKA_EMP_TC195ENTMGR* FC595EntDAO = nullptr;
+  class TOKA_EMP_TC195SAIMGR* FC595SaiDAO = nullptr;
+  class TImportacaoC195Padrao* FImportacaoC595 = nullptr;
+  class TImportacaoC197Padrao* FImportacaoC597 = nullptr;
+  int FOrdemTF = 0, wOrdemSeqD130 = 0, FOrdemD110 = 0, FOrdemCarTrans = 0;
+  class TOKA_EMP_TC500ENTDBMGR* FC500EntDAO = nullptr;
+  class TOKA_EMP_TC500SAIDBMGR* FC500SaiDAO = nullptr;
+  class TOKA_EMP_TC590TOTENTMGR* FC590EntDAO = nullptr;
+  class TOKA_EMP_TC590TOTSAIMGR* FC590SaiDAO = nullptr;
+  class TOKA_EMP_TD500ENTDBMGR* FD500EntDAO = nullptr;
+  class TOKA_EMP_TD500SAIDBMGR* FD500SaiDAO = nullptr;
+  class TOKA_EMP_TD590TOTENTMGR* FD590EntDAO = nullptr;
+  class TOKA_EMP_TD100ENTMGR* FD100EntDAO = nullptr;
+  class TOKA_EMP_TD100SAIMGR* FD100SaiDAO = nullptr;
+  class TOKA_EMP_TCOMPLCOND120MGR* FD120DAO = nullptr;
+  // The writers of the pass (owned by FObjetosUtilidades; declared here by their class keys).
+  std::vector<std::unique_ptr<TObject>> FObjetosUtilidades;
+  class TImportacaoC500Ent* FImportacaoC500Ent = nullptr;
+  class TImportacaoC500Sai* FImportacaoC500Sai = nullptr;
+  class TImportacaoMovItemEntC590* FImportacaoC590Ent = nullptr;
+  class TImportacaoMovItemSaiC590* FImportacaoC590Sai = nullptr;
+  class TImportacaoD500Ent* FImportacaoD500Ent = nullptr;
+  class TImportacaoD500Sai* FImportacaoD500Sai = nullptr;
+  class TImportacaoMovItemEntD590* FImportacaoD590Ent = nullptr;
+  class TImportacaoD100Ent* FImportacaoD100Ent = nullptr;
+  class TImportacaoD100Sai* FImportacaoD100Sai = nullptr;
+  class TImportacaoMovSaiD110* FImportacaoD110 = nullptr;
+  class TImportacaoMovSaiD120* FImportacaoD120 = nullptr;
+  class TImportacaoMovSaiD130* FImportacaoD130 = nullptr;
+  class TImportacaoMovSaiD160* FImportacaoD160 = nullptr;
+  class TImportacaoMovSaiD162* FImportacaoD162 = nullptr;
 
   // ---- Cash-register machines, readings and their items (C400 to C490, D350 to D390) (uImportacaoSpedMGRReducaoZ.cpp) ----
 

@@ -74,6 +74,7 @@ bool TImportacaoSpedMGR::SetDados(int prLinha, std::string& prRegAnterior, std::
   if (FVerificaNotasLancadas) {
     if (wReg == "C100") InsereChavesTemp(TChaveNFE::GetMask(GetCampo(9)));
     if (wReg == "D100") InsereChavesTemp(TChaveNFE::GetMask(GetCampo(10)));
+    if (wReg == "C500" && FArrCampos.size() > 28) InsereChavesTemp(TChaveNFE::GetMask(GetCampo(28)));
     if (wReg == "C800" && FTipoSped == SpedICMS) InsereChavesTemp(TChaveNFE::GetMask(GetCampo(11)));
     prRegAnterior = wReg;
     return true;

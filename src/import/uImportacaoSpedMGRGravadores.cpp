@@ -316,6 +316,7 @@ void TImportacaoSpedMGR::CriaGerenciadores() {
   // Document complements C110 to C197 and D195/D197.
 
   // Utility and transport documents.
+  CriaGerenciadoresUtilidades();
 
   // Cash-register machines, readings and their items.
 
@@ -580,6 +581,7 @@ void TImportacaoSpedMGR::CheckWrite() {
   // Document complements C110 to C197 and D195/D197.
 
   // Utility and transport documents.
+  GravaComplementosItensUtilidade();
 
   // Cash-register machines, readings and their items.
 
