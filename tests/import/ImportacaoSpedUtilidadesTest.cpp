@@ -157,7 +157,7 @@ protected:
     // The document models of the file and their species.
     for (const auto& [wModelo, wEspecie] : std::vector<std::pair<int, const char*>>{
              {6, "NFEE"}, {22, "NFST"}, {57, "CTE"}, {63, "BPE"}})
-      SQL("INSERT INTO OKA_BASE_TVINCMODESP (BDMODELO, BDESPECIE) VALUES (" + std::to_string(wModelo) + ", '" +
+      SQL("UPDATE OR INSERT INTO OKA_BASE_TVINCMODESP (BDMODELO, BDESPECIE) VALUES (" + std::to_string(wModelo) + ", '" +
           wEspecie + "')");
     FPadraoModelo->SetValor(46);
     TPackagesUtil::RegistraTela(cTelaSped, ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", &FRetidas));
