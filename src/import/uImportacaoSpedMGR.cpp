@@ -306,6 +306,8 @@ void TImportacaoSpedMGR::LiberaRecords() {
 void TImportacaoSpedMGR::IniciarVariaveis() {
   FOrdemIC = FOrdem0210 = FOrdem0220 = FOrdem0221 = 0;
   FIndOpUltNota = FIndOpUltNotaC500 = -1;
+  FCodSitNFAnt = 0;
+  FDataUltLanc = TDateTime(0.0);
   FMRCDuplicada = FIsSpedfiscal = false;
   FImportandoUniMed = true;
   LiberaRecords();

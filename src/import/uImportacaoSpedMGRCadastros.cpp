@@ -191,9 +191,12 @@ std::string SiglaUFCidade(int prCodCid, std::map<int, std::string>& prCache) {
 }  // namespace uImportacaoSpedMGRCadastros_
 
 void TImportacaoSpedMGR::SetParticipanteAtual(const std::string& prCodPart, const std::string& prModelo) {
+  // Nothing of the participant of the document before stays (its CNPJ and registration neither).
   FAltCodTer = FCodTerAtu = FCodCidTer = 0;
   FNomeTer.clear();
   FSiglaUFTer.clear();
+  FCGCTerAtu.clear();
+  FIETerAtu.clear();
   const std::string wCodigo = Trim(prCodPart);
   // The registry row of a participant code (staged or stored) becomes the current participant.
   auto wAssume = [this](int prCodTer, bool prComIE) {
@@ -266,6 +269,8 @@ void TImportacaoSpedMGR::SetParticipanteAtualCNPJ(const std::string& prCNPJ) {
   FAltCodTer = FCodTerAtu = FCodCidTer = 0;
   FNomeTer.clear();
   FSiglaUFTer.clear();
+  FCGCTerAtu.clear();
+  FIETerAtu.clear();
   TDAOFactory* t = FParticipanteDAO;
   if (!t) return;
   auto wAssume = [this, t](const std::string& prDocumento) {
