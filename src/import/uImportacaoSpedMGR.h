@@ -730,6 +730,7 @@ protected:
   // The file handed as lines (not a capture-service run): kept for the readers.
   std::string FArq;             // temporary copy of a capture-service run
   std::string FPastaTemporaria; // its private folder
+  bool FCopiaFalhou = false;     // the copy of the list handed failed: the next run imports nothing
   bool FListaCarregada = false;
   std::vector<std::string> FLinhasLista;
   std::set<std::string> FChavesD410;
