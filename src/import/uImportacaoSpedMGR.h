@@ -319,6 +319,9 @@ public:
   // The managers of the pass in session mode, with their details in session mode: a run that fails
   // drops their rows (DescartaSessao).
   void SetListaSessaoDAO() override;
+  // The data objects whose rows name registry rows of the run: the observations' (their codes are
+  // replaced by the final ones at confirmation).
+  void SetListaDAODependentes() override;
 
   // ---- Managers of a pass (owned; made anew by each CriaDAONodos) ----
   TNaturezaOperacaoMGR* FNaturezaOperacaoDAO = nullptr;

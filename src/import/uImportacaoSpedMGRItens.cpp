@@ -6,6 +6,7 @@
 #include <set>
 
 #include "entries/headers/NaturezaOperacao.h"
+#include "entries/headers/Observacao.h"
 #include "entries/headers/uLancamentoEntradaDB.h"
 #include "entries/headers/uLancamentoPadraoMGR.h"
 #include "entries/headers/uLancamentoSaidaDB.h"
@@ -89,6 +90,8 @@ void TImportacaoSpedMGR::CriaGerenciadoresItens() {
   FImportacaoItemLancamentoEntrada = Guarda(new TImportacaoItemLancamentoEntrada(this));
   FImportacaoItemLancamentoEntrada->SetDAOItem(FLancamentoItemEntradaDAO);
   FImportacaoItemLancamentoEntrada->SetDAOLancPadrao(FLancamentoEntradaDAO);
+  // The item lines find the observation of their code among the run's (staged) ones.
+  FImportacaoItemLancamentoEntrada->SetDAOObservacao(FObservacaoDAO);
   FImportacaoMovProEnt = Guarda(new TImportacaoMovProEnt(this));
   FImportacaoMovProEnt->SetDAOMovProd(wProdutos(FLancamentoItemEntradaDAO));
   FImportacaoMovProEnt->SetImportacaoItemPadrao(FImportacaoItemLancamentoEntrada);
@@ -113,6 +116,7 @@ void TImportacaoSpedMGR::CriaGerenciadoresItens() {
   FImportacaoItemLancamentoSaida = Guarda(new TImportacaoItemLancamentoSaida(this));
   FImportacaoItemLancamentoSaida->SetDAOItem(FLancamentoItemSaidaDAO);
   FImportacaoItemLancamentoSaida->SetDAOLancPadrao(FLancamentoSaidaDAO);
+  FImportacaoItemLancamentoSaida->SetDAOObservacao(FObservacaoDAO);
   FImportacaoMovProSai = Guarda(new TImportacaoMovProSai(this));
   FImportacaoMovProSai->SetDAOMovProd(wProdutos(FLancamentoItemSaidaDAO));
   FImportacaoMovProSai->SetImportacaoItemPadrao(FImportacaoItemLancamentoSaida);

@@ -467,3 +467,43 @@ TEST_F(ImportacaoSpedHandlers, AListHandedIsImportedAndACopyThatFailsImportsNoth
 }
 
 }  // namespace ImportacaoSpedHandlersTest_
+
+namespace ImportacaoSpedHandlersTest_ {
+
+// ---- Observations ----------------------------------------------------------------------------------
+
+// The 0460 observations named by the analytic lines reach the item lines with the code the
+// observation is stored under, the second time and for another company too; codes continue after
+// the observations the company has.
+TEST_F(ImportacaoSpedHandlers, ItemLinesNameTheirObservationsByTheStoredCode) {
+  for (const auto& [wEmp, wCNPJ] : std::vector<std::pair<int, std::string>>{{1, "12345678000195"},
+                                                                            {1, "12345678000195"},
+                                                                            {4, "98765432000198"}}) {
+    const int wNum = 200 + static_cast<int>(FArquivos.size());
+    auto w = Importador(wEmp, Grava({Abertura(wCNPJ), "|0001|0|",
+                                     "|0150|F1|FORNECEDOR CADASTRADO|1058|11222333000181||111|3550308||RUA A|1||CENTRO|",
+                                     "|0460|OB" + std::to_string(wNum) + "|OBSERVACAO DO ARQUIVO " + std::to_string(wNum) + "|",
+                                     "|0990|4|", "|C001|0|",
+                                     C100("0", "1", "F1", "00", std::to_string(wNum), Chave(wNum), "05032024", "100,00",
+                                          "100,00"),
+                                     Linha({"C190", "000", "1102", "18,00", "100,00", "100,00", "18,00", "0", "0", "0",
+                                            "0", "OB" + std::to_string(wNum)}),
+                                     C100("1", "0", "F1", "00", std::to_string(wNum), Chave(wNum + 500), "05032024",
+                                          "100,00", "100,00"),
+                                     Linha({"C190", "000", "5102", "18,00", "100,00", "100,00", "18,00", "0", "0", "0",
+                                            "0", "OB" + std::to_string(wNum)}),
+                                     "|C990|6|", "|9999|13|"}));
+    w->Execute();
+    for (const char* wLado : {"ENT", "SAI"}) {
+      const std::string wSQL = std::string("SELECT O.BDNOMEOBS FROM OKA_EMP_TMOV") + wLado + "ITENS I JOIN OKA_EMP_TMOV" +
+                               wLado + " H ON H.BDCODEMP = I.BDCODEMP AND H.BDCHAVE = I.BDCHAVE LEFT JOIN "
+                               "OKA_BASE_TOBSERVACAO O ON O.BDCODEMP = I.BDCODEMP AND O.BDCODOBS = I.BDCODOBS WHERE "
+                               "I.BDCODEMP = " + std::to_string(wEmp) + " AND H.BDNUMDOCINI = " + std::to_string(wNum);
+      EXPECT_EQ(Linhas(wSQL), std::vector<std::string>{"OBSERVACAO DO ARQUIVO " + std::to_string(wNum)})
+          << wNum << wLado;
+    }
+    ConfereLivros();
+  }
+}
+
+}  // namespace ImportacaoSpedHandlersTest_
