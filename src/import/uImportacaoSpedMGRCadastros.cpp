@@ -168,7 +168,12 @@ void TImportacaoSpedMGR::SetDadosObservacoes() {
   o.SetNomeObsLay(Campo(3));
   o.SetTipoObsLay(0);
   o.SetCodTipoLay(GetCodTipoSped());
-  // The code: the next after the highest one of the registry and of this run.
+  // The provisional codes of a pass continue after the highest code of the observations of origin
+  // 147 (the codes the confirmation replaces by the final ones).
+  if (FObservacaoDAO->GetSequencialObservacao() == 0) {
+    const Variant m = TConexaoBanco::Atual().ValorSQL("SELECT MAX(BDCODOBS) FROM OKA_BASE_TOBSERVACAO WHERE BDCODTIPO = 147");
+    if (!m.IsNull() && m.AsInt64Def() > 0) FObservacaoDAO->SetSequencialObservacao(static_cast<int>(m.AsInt64Def()));
+  }
   o.SetRegistro();
   FCODOBS = o.GetCodObsLay();
   CheckWriteObservacao(false);

@@ -476,6 +476,9 @@ namespace ImportacaoSpedHandlersTest_ {
 // observation is stored under, the second time and for another company too; codes continue after
 // the observations the company has.
 TEST_F(ImportacaoSpedHandlers, ItemLinesNameTheirObservationsByTheStoredCode) {
+  // An observation another import (origin 147) stored.
+  SQL("INSERT INTO OKA_BASE_TOBSERVACAO (BDCODOBS, BDCODEMP, BDNOMEOBS, BDTIPOOBS, BDCODTIPO) VALUES (40, 1, 'OUTRA "
+      "IMPORTACAO', 0, 147)");
   for (const auto& [wEmp, wCNPJ] : std::vector<std::pair<int, std::string>>{{1, "12345678000195"},
                                                                             {1, "12345678000195"},
                                                                             {4, "98765432000198"}}) {
@@ -493,7 +496,14 @@ TEST_F(ImportacaoSpedHandlers, ItemLinesNameTheirObservationsByTheStoredCode) {
                                      Linha({"C190", "000", "5102", "18,00", "100,00", "100,00", "18,00", "0", "0", "0",
                                             "0", "OB" + std::to_string(wNum)}),
                                      "|C990|6|", "|9999|13|"}));
+    TImportacaoSpedMGR* i = w.get();
+    std::vector<int> wCodigos;
+    w->SetHandlerRegistro("0460", [i, &wCodigos] {
+      i->SetDadosObservacoes();
+      wCodigos.push_back(i->FCODOBS);
+    });
     w->Execute();
+    EXPECT_EQ(wCodigos, std::vector<int>{41}) << wNum;
     for (const char* wLado : {"ENT", "SAI"}) {
       const std::string wSQL = std::string("SELECT O.BDNOMEOBS FROM OKA_EMP_TMOV") + wLado + "ITENS I JOIN OKA_EMP_TMOV" +
                                wLado + " H ON H.BDCODEMP = I.BDCODEMP AND H.BDCHAVE = I.BDCHAVE LEFT JOIN "
