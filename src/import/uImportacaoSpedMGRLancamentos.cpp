@@ -1,6 +1,8 @@
 // The document header of the SPED importer's document registers written through the entry and exit
 // writers, and the per-nature totals of its analytic lines.
 
+#include <cctype>
+
 #include "entries/headers/uLancamentoEntradaDB.h"
 #include "entries/headers/uLancamentoPadraoMGR.h"
 #include "entries/headers/uLancamentoSaidaDB.h"
@@ -172,7 +174,10 @@ void TImportacaoSpedMGR::SetTotalizadorCFOP() {
   TLancamentoPadraoMGR* m = r->FIndOper == 0   ? static_cast<TLancamentoPadraoMGR*>(FLancamentoEntradaDAO)
                             : r->FIndOper == 1 ? static_cast<TLancamentoPadraoMGR*>(FLancamentoSaidaDAO)
                                                : nullptr;
-  const std::string wCFOP = Trim(Campo(3));
+  // The CFOP without its punctuation ("5.102" and "5102" alike).
+  std::string wCFOP;
+  for (char c : Trim(Campo(3)))
+    if (!std::ispunct(static_cast<unsigned char>(c))) wCFOP += c;
   if (!m || wCFOP.empty() || wCFOP.find_first_not_of("0123456789") != std::string::npos || wCFOP.size() > 7) return;
   if (!m->GetTotalizadorCFOP()) m->SetTotalizadorCFOP(new TStringList(true));
   TStringList* L = m->GetTotalizadorCFOP();

@@ -12,10 +12,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "entries/headers/uLancamentoPadraoMGR.h"
+#include "entries/headers/uLancamentoSaidaDB.h"
 #include "import/uImportacaoSpedMGR.h"
 #include "import/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
@@ -24,6 +27,7 @@
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/controles/MaskEdit_Search.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/rtl/StringList.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/CheckBox_Padrao_KVT.h"
 #include "support/BancoTeste.h"
@@ -513,6 +517,45 @@ TEST_F(ImportacaoSpedHandlers, ItemLinesNameTheirObservationsByTheStoredCode) {
           << wNum << wLado;
     }
     ConfereLivros();
+  }
+}
+
+}  // namespace ImportacaoSpedHandlersTest_
+
+namespace ImportacaoSpedHandlersTest_ {
+
+// Two C190 lines of one CFOP, written with and without its punctuation, add under one key of the
+// document's side; another document keeps its own.
+TEST_F(ImportacaoSpedHandlers, AnalyticTotalsAddUpByCompanyDocumentAndNature) {
+  for (int wEmp : {1, 4}) {
+    auto w = Importador(wEmp, Grava({Abertura(wEmp == 1 ? "12345678000195" : "98765432000198"), "|0001|0|",
+                                     "|0150|F1|FORNECEDOR CADASTRADO|1058|11222333000181||111|3550308||RUA A|1||CENTRO|",
+                                     "|0990|3|", "|C001|0|",
+                                     C100("1", "0", "F1", "00", "300", Chave(300), "05032024", "150,00", "150,00"),
+                                     C190("000", "5102", "18,00", "100,00", "100,00"),
+                                     C190("000", "5.102", "12,00", "50,00", "50,00"),
+                                     C100("1", "0", "F1", "00", "301", Chave(301), "05032024", "30,00", "30,00"),
+                                     C190("000", "5102", "18,00", "30,00", "30,00"), "|C990|6|", "|9999|11|"}));
+    TImportacaoSpedMGR* i = w.get();
+    std::vector<int> wChaves;
+    w->SetHandlerRegistro("C100", [i, &wChaves] {
+      i->SetDadosC100();
+      wChaves.push_back(i->FLancamentoEntSaiFields->FChave);
+    });
+    std::map<std::string, std::string> wTotais;
+    w->SetHandlerRegistro("C190", [i, &wTotais] {
+      i->SetTotalizadorCFOP();
+      const TStringList* L = i->FLancamentoSaidaDAO->GetTotalizadorCFOP();
+      ASSERT_NE(L, nullptr);
+      for (int k = 0; k < L->Count(); ++k)
+        wTotais[(*L)[k]] = CurrToStr(dynamic_cast<TItemTotCFOP*>(L->Objects(k))->FTotal);
+    });
+    w->Execute();
+    ASSERT_EQ(wChaves.size(), 2u);
+    const std::string e = std::to_string(wEmp) + ";";
+    EXPECT_EQ(wTotais, (std::map<std::string, std::string>{{e + std::to_string(wChaves[0]) + ";5102000", "150"},
+                                                           {e + std::to_string(wChaves[1]) + ";5102000", "30"}}))
+        << wEmp;
   }
 }
 
