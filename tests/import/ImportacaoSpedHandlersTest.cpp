@@ -560,3 +560,49 @@ TEST_F(ImportacaoSpedHandlers, AnalyticTotalsAddUpByCompanyDocumentAndNature) {
 }
 
 }  // namespace ImportacaoSpedHandlersTest_
+
+namespace ImportacaoSpedHandlersTest_ {
+
+// A Simples Nacional company that does not import the ICMS values: the product line takes the base
+// reduction of its nature when the nature has its own, else the company's of exits; a company that
+// imports them gets none from the configuration.
+TEST_F(ImportacaoSpedHandlers, ProductLinesTakeTheNaturesReductionElseTheCompanysOnlyWithoutImportedValues) {
+  SQL("UPDATE OKA_BASE_TNATOP SET BDUTILIZAREDBCICMSNAT = 'TRUE', BDREDBCICMSNAT = 30 WHERE BDCODNAT = 5102000");
+  if (Con().ValorSQL("SELECT COUNT(*) FROM OKA_BASE_TNATOP WHERE BDCODNAT = 5405000").AsInteger() == 0)
+    SQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (5405000, '5405')");
+  struct TCaso {
+    int FEmpresa;
+    std::string FCNPJ, FImporta;
+    std::vector<std::string> FEsperado;
+  };
+  for (const TCaso& c : std::vector<TCaso>{{1, "12345678000195", "FALSE", {"1|30", "2|20"}},
+                                           {1, "12345678000195", "FALSE", {"1|30", "2|20"}},
+                                           {4, "98765432000198", "TRUE", {"1|null", "2|null"}}}) {
+    SQL("UPDATE TEMPRESAS SET BDCODENQFED = 1, BDREDBCICMSSAI = 20, BDIMPORTARVALORESICMSSN = '" + c.FImporta +
+        "' WHERE BDCODEMP = " + std::to_string(c.FEmpresa));
+    if (Con().ValorSQL("SELECT COUNT(*) FROM OKA_EMP_TPARLANCAMENTOS WHERE BDCODEMP = " + std::to_string(c.FEmpresa))
+            .AsInteger() == 0)
+      SQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) VALUES (" +
+          std::to_string(c.FEmpresa) + ", 202401, 'FALSE', 'TRUE')");
+    auto w = Importador(c.FEmpresa, Grava({Abertura(c.FCNPJ), "|0001|0|",
+                                           "|0150|F1|FORNECEDOR CADASTRADO|1058|11222333000181||111|3550308||RUA A|1||CENTRO|",
+                                           "|0190|UN|UNIDADE|", "|0200|P1|PRODUTO UM|||UN|00|22030000|||||",
+                                           "|0990|5|", "|C001|0|",
+                                           C100("1", "0", "F1", "00", "400", Chave(400), "05032024", "200,00", "200,00"),
+                                           C170("1", "P1", "100,00", "000", "5102", "100,00", "18,00"),
+                                           C170("2", "P1", "100,00", "060", "5405", "0", "0"),
+                                           C190("000", "5102", "18,00", "100,00", "100,00"),
+                                           C190("060", "5405", "0", "100,00", "0"), "|C990|6|", "|9999|13|"}));
+    w->SetVerificaNotasLancadas(true);
+    w->Execute();
+    w->SetVerificaNotasLancadas(false);
+    w->Execute();
+    EXPECT_EQ(Linhas("SELECT P.BDORDEMPRO + P.BDORDEM - 1, CAST(P.BDREDBCICMS AS NUMERIC(18,2)) FROM OKA_EMP_TMOVPROSAI "
+                     "P WHERE P.BDCODEMP = " + std::to_string(c.FEmpresa) + " ORDER BY 1"),
+              c.FEsperado)
+        << c.FEmpresa << c.FImporta;
+    ConfereLivros();
+  }
+}
+
+}  // namespace ImportacaoSpedHandlersTest_
