@@ -284,6 +284,13 @@ void TImportacaoMovProPadrao::SetRegistro(bool prAplicaPlanos, bool /*prImportaI
   if (FDtLancamento.Value > 0) wPoe("BDDATALANC", Variant(FDtLancamento));
   wTexto("BDIDTROCACFOP", FIDTrocaCFOPLay);
   wTexto("BDCODIGOEAN", FCodigoEan);
+  if (TextoMovPro(FCodCest)) {
+    // The product's CEST (its digits) on the line.
+    std::string wDigitos;
+    for (char c : FCodCest)
+      if (c >= '0' && c <= '9') wDigitos += c;
+    if (!wDigitos.empty() && wDigitos.size() < 10) wPoe("BDCODCEST", Variant(std::stoi(wDigitos)));
+  }
   if (!P->FindField("BDORIGEMPROD"))
     throw Exception("Programador, o campo BDORIGEMPROD deve existir como campo virtual em todos os daos que são "
                     "dependentes do produto!");

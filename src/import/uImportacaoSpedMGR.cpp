@@ -341,6 +341,8 @@ void TImportacaoSpedMGR::LiberaRecords() {
 void TImportacaoSpedMGR::IniciarVariaveis() {
   FOrdemIC = FOrdem0210 = FOrdem0220 = FOrdem0221 = 0;
   FIndOpUltNota = FIndOpUltNotaC500 = -1;
+  FCodSitNFAnt = 0;
+  FDataUltLanc = TDateTime(0.0);
   FMRCDuplicada = FIsSpedfiscal = false;
   FImportandoUniMed = true;
   LiberaRecords();
@@ -458,18 +460,34 @@ bool TImportacaoSpedMGR::TemConfiguracao1900NaEmpresa(int prCodSubApu) {
 }
 
 void TImportacaoSpedMGR::InsereChavesTemp(const std::string& prChave) {
-  if (prChave.empty()) return;
+  if (Trim(prChave).empty()) return;
+  // Only an access key of 44 digits can name a stored document; any other is told with its line.
+  const std::string wDigitos = Trim(TiraTodosSinais(prChave));
+  if (wDigitos.size() != 44 || wDigitos.find_first_not_of("0123456789") != std::string::npos) {
+    FInconsistencias->Add_Atencao("Chave de acesso inválida na linha " + IntToStr(FLinhaAtual) + ": '" + wDigitos +
+                                  "'. A chave não foi verificada.");
+    return;
+  }
   FChavesInsercao.push_back(prChave);
 }
 
 void TImportacaoSpedMGR::VerificaChavesLancadas() {
   TConexaoBanco& C = TConexaoBanco::Atual();
-  {
+  FChavesNFeDuplicada.clear();
+  try {
     TEscopoTransacao wTransacao(C);
-    for (const std::string& k : FChavesInsercao) {
-      TTextoSQL w("INSERT INTO TMP_OKA_EMP_TCHAVESNFE (BDCHAVENFE, BDCODEMP) VALUES (");
-      w.Literal(k) << ", " << FCodEmp << ")";
-      C.ExecSQL(w.Texto());
+    {
+      // The file's keys through one insert prepared once, each key a bound value.
+      std::unique_ptr<TDAOFactory> T(
+          TDAOFactory::CriaDAO<TDAOFactory>(nullptr, "", "", "TMP_OKA_EMP_TCHAVESNFE", 0, tpIntegracao, ""));
+      T->CommandText("SELECT FIRST 0 BDCHAVENFE, BDCODEMP FROM TMP_OKA_EMP_TCHAVESNFE");
+      for (const std::string& k : FChavesInsercao) {
+        T->Append();
+        T->FieldByName("BDCHAVENFE").SetAsString(k);
+        T->FieldByName("BDCODEMP").SetAsInteger(FCodEmp);
+        T->Post();
+      }
+      T->CommitRetanning();
     }
     // Entries and exits keep the key's digits; the work table holds it masked.
     C.ExecSQL(
@@ -477,11 +495,15 @@ void TImportacaoSpedMGR::VerificaChavesLancadas() {
         "S.BDCODEMP = T.BDCODEMP AND S.BDCHAVENFE IN (T.BDCHAVENFE, REPLACE(REPLACE(REPLACE(T.BDCHAVENFE, '-', ''), "
         "'.', ''), '/', ''))) AND NOT EXISTS (SELECT 1 FROM OKA_EMP_TMOVENT E WHERE E.BDCODEMP = T.BDCODEMP AND "
         "E.BDCHAVENFE IN (T.BDCHAVENFE, REPLACE(REPLACE(REPLACE(T.BDCHAVENFE, '-', ''), '.', ''), '/', '')))");
-    FChavesNFeDuplicada.clear();
     for (const auto& r : C.ConsultaSQL("SELECT BDCHAVENFE, BDCODEMP FROM TMP_OKA_EMP_TCHAVESNFE"))
       FChavesNFeDuplicada.insert(TChaveNFE::GetMask(r[0].AsString()));
     C.ExecSQL("DELETE FROM TMP_OKA_EMP_TCHAVESNFE");
     wTransacao.Commit();
+  } catch (const std::exception& e) {
+    // A check that did not run found nothing: the run stops instead of importing the keys again.
+    FChavesInsercao.clear();
+    FChavesNFeDuplicada.clear();
+    throw Exception(std::string("Não foi possível verificar as chaves já lançadas: ") + e.what());
   }
   FChavesInsercao.clear();
 }
@@ -497,6 +519,7 @@ void TImportacaoSpedMGR::RemoveTemporario() {
 }
 
 void TImportacaoSpedMGR::SetListaArquivos(const std::vector<std::string>& prLinhas, int prIDPulvo) {
+  FCopiaFalhou = false;
   if (FTipoImportacaoAutomatica == tiaPulvo) FIDPulvo = prIDPulvo;
   const std::string wNomeSped = GetArquivo();
   if ((FTipoImportacaoAutomatica == tiaTrovo || FTipoImportacaoAutomatica == tiaIntegracaoArquivosCliente) &&
@@ -517,6 +540,10 @@ void TImportacaoSpedMGR::SetListaArquivos(const std::vector<std::string>& prLinh
       if (!o) throw Exception("gravação falhou");
       SetArquivo(FArq);
     } catch (const std::exception& e) {
+      // Nothing of a file that was not copied whole is imported: its run ends at once.
+      RemoveTemporario();
+      SetArquivo(std::string());
+      FCopiaFalhou = true;
       FInconsistencias->Add_Atencao(std::string("Não foi possível salvar ou carregar o arquivo corretamente.") + e.what());
     }
     return;
@@ -573,6 +600,11 @@ void TImportacaoSpedMGR::SetCamposLinha(const std::string& prLinha) { FArrCampos
 void TImportacaoSpedMGR::Execute() {
   using namespace uImportacaoSpedMGR_;
   if (FInconsistencias == nullptr) FInconsistencias = new TInconsistencias_KVT(this);
+  // The file handed could not be copied (told then): there is nothing to import.
+  if (FCopiaFalhou) {
+    FCopiaFalhou = false;
+    return;
+  }
   // 1. An archived period is reported, never imported.
   if (PeriodoArquivado()) return;
   // 2. Segregation runs; the look-ahead starts from the top of the file.

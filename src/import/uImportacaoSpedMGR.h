@@ -333,6 +333,9 @@ public:
   // The managers of the pass in session mode, with their details in session mode: a run that fails
   // drops their rows (DescartaSessao).
   void SetListaSessaoDAO() override;
+  // The data objects whose rows name registry rows of the run: the observations' (their codes are
+  // replaced by the final ones at confirmation).
+  void SetListaDAODependentes() override;
 
   // ---- Managers of a pass (owned; made anew by each CriaDAONodos) ----
   TNaturezaOperacaoMGR* FNaturezaOperacaoDAO = nullptr;
@@ -400,6 +403,10 @@ public:
   void SetDadosC101();
   // The current document was written by its C100 (not skipped, not a stored key, not ignored).
   bool DocumentoImportado() const;
+  // Situation of the last header written (0 before any) and the issue date of the last one that
+  // counts as issued (a cancelled document without dates takes it).
+  int FCodSitNFAnt = 0;
+  TDateTime FDataUltLanc;
   // Per-document state of the C100 handler.
   bool FIsServicoC100 = false, FLancouItemC100Serv = false, FNotIsValido = false, FPossuiProdutos = false;
   int FOrdemObs = 0, FContRateio = 0;
@@ -426,6 +433,17 @@ public:
   void SetDadosC190();
   // C191: the FCP of the last C190 row of a document without product lines.
   void SetDadosC191();
+  // The share of a document amount on the current product line: prLinha added to prVlrTot, except on
+  // the document's last line (FContRateio reaching prQnt, or FQtdeProd when prQnt is 0), which
+  // takes prTotal minus the shares given (prVlrTot then starts again at 0).
+  Currency AjustaValoresTotais(Currency& prVlrTot, int prQnt, Currency prLinha, Currency prTotal);
+  // The key of a product line's FCP: situation code, the first four digits of the CFOP and the rate
+  // (as a number, "18,00" and "18" alike), the same for the C170 lines and their C190.
+  static std::string ChaveRateioFCP(const std::string& prCST, const std::string& prCFOP, const std::string& prAliq);
+  // Freight, insurance and other expenses of the current C100 (shared among its product lines).
+  Currency FVlrFreteC100, FVlrSeguroC100, FVlrOutDespC100;
+  // The FCP of each key of the current document: lines given so far and the FCP they took.
+  std::map<std::string, std::pair<int, Currency>> FRateioFCP;
   // The share of the note discount on the current item line (FDESCONTO), the remainder on the line
   // that reaches the total. A document total of 0 with a discount shares nothing: the document is
   // marked inconsistent (staged, never stored by the review).
@@ -929,6 +947,7 @@ protected:
   // The file handed as lines (not a capture-service run): kept for the readers.
   std::string FArq;             // temporary copy of a capture-service run
   std::string FPastaTemporaria; // its private folder
+  bool FCopiaFalhou = false;     // the copy of the list handed failed: the next run imports nothing
   bool FListaCarregada = false;
   std::vector<std::string> FLinhasLista;
   std::set<std::string> FChavesD410;

@@ -9,6 +9,7 @@
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "import/uImportacaoSpedMGR.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/VerificaoNotasCanceladas.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
@@ -52,6 +53,10 @@ void TImportacaoSpedMGR::SetDadosC100() {
   FVlrFCP = FVlrBCICMSC190 = FTotFreteProd = FTotDespAcessorias = FTotVlrFCP = Currency();
   FVlrContabTotal = FVlrDespTotal = FVLRICMS_UF_DESTLay = Currency();
   FContRateio = 0;
+  FRateioFCP.clear();
+  FVlrFreteC100 = GetValorCurr(Campo(18));
+  FVlrSeguroC100 = GetValorCurr(Campo(19));
+  FVlrOutDespC100 = GetValorCurr(Campo(20));
   GetDadosProdutos();
   r->LimpaLancamentoEntSaiFields();
   // The fields of the line, from the field array (the look-ahead moved only the second reader).
@@ -104,6 +109,9 @@ void TImportacaoSpedMGR::SetDadosC100() {
   else if (!wSaidaExtemporanea) r->FDataEntSai = wDataRegistro;
   else r->FDataEntSai = FDataFim;
   r->FDataEmissao = !Trim(Campo(10)).empty() && !wSaidaExtemporanea ? GetDataFormatada(Trim(Campo(10))) : r->FDataEntSai;
+  // A cancelled document without dates: its header takes the date of the last document that counts.
+  if (TVerificaoNotasCanceladas::IsCancelada(wCodSit) && Trim(Campo(10)).empty() && Trim(Campo(11)).empty())
+    r->FDataEmissao = r->FDataEntSai = TDateTime(-1.0);
   r->FChaveNFE = Trim(Campo(9)).empty() ? std::string() : TChaveNFE::GetMask(Trim(Campo(9)));
   r->FVlrFrete = GetValorCurr(Campo(18));
   r->FAltCodTer = FAltCodTer;

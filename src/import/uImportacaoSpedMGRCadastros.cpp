@@ -168,7 +168,12 @@ void TImportacaoSpedMGR::SetDadosObservacoes() {
   o.SetNomeObsLay(Campo(3));
   o.SetTipoObsLay(0);
   o.SetCodTipoLay(GetCodTipoSped());
-  // The code: the next after the highest one of the registry and of this run.
+  // The provisional codes of a pass continue after the highest code of the observations of origin
+  // 147 (the codes the confirmation replaces by the final ones).
+  if (FObservacaoDAO->GetSequencialObservacao() == 0) {
+    const Variant m = TConexaoBanco::Atual().ValorSQL("SELECT MAX(BDCODOBS) FROM OKA_BASE_TOBSERVACAO WHERE BDCODTIPO = 147");
+    if (!m.IsNull() && m.AsInt64Def() > 0) FObservacaoDAO->SetSequencialObservacao(static_cast<int>(m.AsInt64Def()));
+  }
   o.SetRegistro();
   FCODOBS = o.GetCodObsLay();
   CheckWriteObservacao(false);
@@ -191,9 +196,12 @@ std::string SiglaUFCidade(int prCodCid, std::map<int, std::string>& prCache) {
 }  // namespace uImportacaoSpedMGRCadastros_
 
 void TImportacaoSpedMGR::SetParticipanteAtual(const std::string& prCodPart, const std::string& prModelo) {
+  // Nothing of the participant of the document before stays (its CNPJ and registration neither).
   FAltCodTer = FCodTerAtu = FCodCidTer = 0;
   FNomeTer.clear();
   FSiglaUFTer.clear();
+  FCGCTerAtu.clear();
+  FIETerAtu.clear();
   const std::string wCodigo = Trim(prCodPart);
   // The registry row of a participant code (staged or stored) becomes the current participant.
   auto wAssume = [this](int prCodTer, bool prComIE) {
@@ -266,6 +274,8 @@ void TImportacaoSpedMGR::SetParticipanteAtualCNPJ(const std::string& prCNPJ) {
   FAltCodTer = FCodTerAtu = FCodCidTer = 0;
   FNomeTer.clear();
   FSiglaUFTer.clear();
+  FCGCTerAtu.clear();
+  FIETerAtu.clear();
   TDAOFactory* t = FParticipanteDAO;
   if (!t) return;
   auto wAssume = [this, t](const std::string& prDocumento) {

@@ -4,8 +4,13 @@
 #include "import/uBlocoKDBMGR.h"
 #include "import/uCadastrosCombustivelDBMGR.h"
 #include "import/uImportacaoBlocoK.h"
-#include "platform/enlace/servidor/MetodosClient.h"
+#include "entries/headers/Observacao.h"
+#include "entries/items/uLancamentoItemEntradaDB.h"
+#include "entries/items/uLancamentoItemSaidaDB.h"
+#include "entries/sped/uOKA_EMP_TC190.h"
 #include "import/uImportacaoSpedMGR.h"
+#include "import/uMovimentosBloco1DBMGR.h"
+#include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/DAOFactory.h"
 #include "platform/kvt/dao/TextoSQL.h"
@@ -14,6 +19,17 @@
 #include "redz/uOKA_EMP_TREDZVARALIQDBMGR.h"
 
 namespace escrita {
+
+void TImportacaoSpedMGR::SetListaDAODependentes() {
+  TImportacao_EmpresaDataIniFim_Torvane_MGR::SetListaDAODependentes();
+  // The rows that name an observation staged by the run take its final code when the observations
+  // are confirmed (the run's codes are provisional).
+  if (FObservacaoDAO)
+    for (TDAOFactory* d : {static_cast<TDAOFactory*>(FLancamentoItemEntradaDAO),
+                           static_cast<TDAOFactory*>(FLancamentoItemSaidaDAO), static_cast<TDAOFactory*>(FC190EntDAO),
+                           static_cast<TDAOFactory*>(FOKA_EMP_TMOVINVDAO)})
+      if (d) FObservacaoDAO->AddListaDaoDependentes(d);
+}
 
 void TImportacaoSpedMGR::AjustaDataFimTanque(TDAOFactory& prTanques) {
   prTanques.SetIndexFieldNamesProperty("BDCODEMP;BDNUMERO");

@@ -5,6 +5,8 @@
 // numbers match whole (trimmed, any case, folded by the database's UPPER on both sides), never a
 // containing text, and a text that answers more than one row is reported instead of taking the first.
 
+#include <cmath>
+
 #include "core/uClasses_YK.h"
 #include "import/uImportacaoSpedMGR.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
@@ -65,6 +67,23 @@ int TImportacaoSpedMGR::GetCodigoBico(int prCodTanque, int prCodBomba) {
 
 // ---- Look-ahead over a C100 document ------------------------------------------------------------
 
+std::string TImportacaoSpedMGR::ChaveRateioFCP(const std::string& prCST, const std::string& prCFOP,
+                                               const std::string& prAliq) {
+  std::string wCFOP;
+  for (char c : prCFOP)
+    if (c >= '0' && c <= '9') wCFOP += c;
+  // The rate as its shortest decimal text with a comma.
+  const long long v = std::llround(GetValorCurr(prAliq).ToDouble() * 10000.0);
+  std::string wAliq = std::to_string(v / 10000);
+  if (long long f = v % 10000; f != 0) {
+    std::string d = std::to_string(f);
+    d = std::string(4 - d.size(), '0') + d;
+    while (!d.empty() && d.back() == '0') d.pop_back();
+    wAliq += "," + d;
+  }
+  return Trim(prCST) + "." + wCFOP.substr(0, 4) + "." + wAliq;
+}
+
 void TImportacaoSpedMGR::GetDadosProdutos() {
   using namespace uImportacaoSpedMGRConsultas_;
   // 1.
@@ -97,14 +116,14 @@ void TImportacaoSpedMGR::GetDadosProdutos() {
     if (wReg == "C170") {  // d.
       ++FQtdeProd;
       wTemC170 = true;
-      const std::string wChave = CampoDe(c, 10) + "." + CampoDe(c, 11) + "." + CampoDe(c, 14);
+      const std::string wChave = ChaveRateioFCP(CampoDe(c, 10), CampoDe(c, 11), CampoDe(c, 14));
       auto& wLista = FListaDadosC191[wChave];
       if (wLista.empty())
         wLista.push_back("1");
       else
         wLista.front() = std::to_string(std::atoi(wLista.front().c_str()) + 1);
     } else if (wReg == "C190" && wTemC170) {  // e.
-      wChaveC190 = CampoDe(c, 2) + "." + CampoDe(c, 3) + "." + CampoDe(c, 4);
+      wChaveC190 = ChaveRateioFCP(CampoDe(c, 2), CampoDe(c, 3), CampoDe(c, 4));
       FVlrBCICMSC190 = GetValorCurr(CampoDe(c, 6));
     } else if (wReg == "C191" && wTemC170) {  // f.
       FVlrFCP = FVlrFCP + GetValorCurr(CampoDe(c, 2));

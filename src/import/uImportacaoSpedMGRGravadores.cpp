@@ -339,6 +339,7 @@ void TImportacaoSpedMGR::CriaDAONodos() {
   FImportacaoProducaoConjunta = new TImportacaoSpedProducaoConjunta(this);
   FImportacaoProducaoConjunta->Registra();
   SetAggregates();
+  SetListaDAODependentes();
   SetListaSessaoDAO();
   PreencherFListaDAO();
   TImportacao_EmpresaDataIniFim_Torvane_MGR::CriaDAONodos();

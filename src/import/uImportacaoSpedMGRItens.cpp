@@ -6,6 +6,7 @@
 #include <set>
 
 #include "entries/headers/NaturezaOperacao.h"
+#include "entries/headers/Observacao.h"
 #include "entries/headers/uLancamentoEntradaDB.h"
 #include "entries/headers/uLancamentoPadraoMGR.h"
 #include "entries/headers/uLancamentoSaidaDB.h"
@@ -89,6 +90,8 @@ void TImportacaoSpedMGR::CriaGerenciadoresItens() {
   FImportacaoItemLancamentoEntrada = Guarda(new TImportacaoItemLancamentoEntrada(this));
   FImportacaoItemLancamentoEntrada->SetDAOItem(FLancamentoItemEntradaDAO);
   FImportacaoItemLancamentoEntrada->SetDAOLancPadrao(FLancamentoEntradaDAO);
+  // The item lines find the observation of their code among the run's (staged) ones.
+  FImportacaoItemLancamentoEntrada->SetDAOObservacao(FObservacaoDAO);
   FImportacaoMovProEnt = Guarda(new TImportacaoMovProEnt(this));
   FImportacaoMovProEnt->SetDAOMovProd(wProdutos(FLancamentoItemEntradaDAO));
   FImportacaoMovProEnt->SetImportacaoItemPadrao(FImportacaoItemLancamentoEntrada);
@@ -113,6 +116,7 @@ void TImportacaoSpedMGR::CriaGerenciadoresItens() {
   FImportacaoItemLancamentoSaida = Guarda(new TImportacaoItemLancamentoSaida(this));
   FImportacaoItemLancamentoSaida->SetDAOItem(FLancamentoItemSaidaDAO);
   FImportacaoItemLancamentoSaida->SetDAOLancPadrao(FLancamentoSaidaDAO);
+  FImportacaoItemLancamentoSaida->SetDAOObservacao(FObservacaoDAO);
   FImportacaoMovProSai = Guarda(new TImportacaoMovProSai(this));
   FImportacaoMovProSai->SetDAOMovProd(wProdutos(FLancamentoItemSaidaDAO));
   FImportacaoMovProSai->SetImportacaoItemPadrao(FImportacaoItemLancamentoSaida);
@@ -547,6 +551,17 @@ void TImportacaoSpedMGR::SetDadosC191() {
 
 // ---- The product line -----------------------------------------------------------------------------
 
+Currency TImportacaoSpedMGR::AjustaValoresTotais(Currency& prVlrTot, int prQnt, Currency prLinha, Currency prTotal) {
+  const int N = prQnt > 0 ? prQnt : FQtdeProd;
+  if (FContRateio == N) {
+    const Currency w = prTotal - prVlrTot;
+    prVlrTot = Currency();
+    return w;
+  }
+  prVlrTot += prLinha;
+  return prLinha;
+}
+
 void TImportacaoSpedMGR::SetDadosLancamentoProdutos() {
   TLancamentoProdutosFields* p = FLancamentoProdutosFields;
   const TLancamentoEntSaiFields* r = FLancamentoEntSaiFields;
@@ -555,6 +570,46 @@ void TImportacaoSpedMGR::SetDadosLancamentoProdutos() {
   TImportacaoMovProPadrao* W = wEntrada ? static_cast<TImportacaoMovProPadrao*>(FImportacaoMovProEnt)
                                         : static_cast<TImportacaoMovProPadrao*>(FImportacaoMovProSai);
   if (!W) return;
+  const Currency z;
+  ++FContRateio;
+  // The base the document's freight and expenses are shared by: the goods, without the other
+  // expenses when the document total is the goods value.
+  Currency B = r->FVlrContab;
+  if (RoundCurrency(r->FVlrTotDoc, 2) == RoundCurrency(r->FVlrContab, 2)) B = r->FVlrContab - r->FVlrOutDespAc;
+  auto wParte = [&](Currency prTotal, Currency prBase) {
+    // Without a base to share by, each line's share is 0 and the last line takes the whole amount.
+    return prBase > z ? RoundCurrency(prTotal * p->FVLRITEM / prBase, 2) : z;
+  };
+  // The FCP of the C191 lines of the line's C190, shared among the lines of its key (CST, CFOP,
+  // rate) by their ICMS base: each key keeps its own count and sum, the key's last line the rest.
+  Currency wFCP;
+  {
+    const std::string wChave = ChaveRateioFCP(p->FCSTICMS, p->FCODNATPRODARQ, CurrToStr(p->FALIQICMS));
+    int n = 0;
+    Currency F, BC;
+    if (auto it = FListaDadosC191.find(wChave); it != FListaDadosC191.end() && !it->second.empty()) {
+      const std::string& t = it->second.front();
+      const size_t a = t.find('|'), b = t.find("||");
+      n = StrToIntDef(t.substr(0, a), 0);
+      if (a != std::string::npos && b != std::string::npos && b > a) {
+        F = GetValorCurr(t.substr(a + 1, b - a - 1));
+        BC = GetValorCurr(t.substr(b + 2));
+      }
+    }
+    if (F > z && BC > z && n > 0) {
+      auto& [wDados, wSoma] = FRateioFCP[wChave];
+      ++wDados;
+      const Currency wLinha = RoundCurrency(F * p->FBCICMS / BC, 2);
+      if (wDados >= n) {
+        wFCP = F - wSoma;
+        wSoma = z;
+        wDados = 0;
+      } else {
+        wFCP = wLinha;
+        wSoma += wLinha;
+      }
+    }
+  }
   W->InicializaVariaveis();
   W->SetCodEmpLay(FCodEmp);
   W->SetChaveLay(p->FChave);
@@ -577,6 +632,7 @@ void TImportacaoSpedMGR::SetDadosLancamentoProdutos() {
   W->SetBCSTLay(p->FBCST);
   W->SetBCIPILay(p->FBCIPI);
   W->SetBCCofinsLay(p->FBCCOFINS);
+  p->FVLRFCP = wFCP;
   W->SetVLRFCPLay(p->FVLRFCP);
   W->SetAliqICMSLay(p->FALIQICMS);
   W->SetAliqPISLay(p->FALIQPIS);
@@ -595,6 +651,24 @@ void TImportacaoSpedMGR::SetDadosLancamentoProdutos() {
   W->SetNomeTerLay(r->FNomeTer);
   W->SetCNPJTerLay(r->FCGCTer);
   if (r->FSiglaUFTer != "#") W->SetUFTerLay(r->FSiglaUFTer);
+  // The document's freight and other expenses by the line's share of the base, the last line the
+  // remainder; insurance by its share of the goods, without adjustment.
+  if (FVlrFreteC100 > z) W->SetVlrFreteLay(AjustaValoresTotais(FTotFreteProd, 0, wParte(FVlrFreteC100, B), FVlrFreteC100));
+  if (FVlrSeguroC100 > z) W->SetVlrSeguroLay(wParte(FVlrSeguroC100, r->FVlrContab));
+  if (FVlrOutDespC100 > z)
+    W->SetVlrDespAcessoriaLay(AjustaValoresTotais(FTotDespAcessorias, 0, wParte(FVlrOutDespC100, B), FVlrOutDespC100));
+  if (!Trim(p->FORDEMPRODARQ).empty()) W->SetOrdemProOrigLay(StrToIntDef(Trim(p->FORDEMPRODARQ), 0));
+  // NCM and EX code of the item's 0200 line, and the registry's description, EAN and CEST of the
+  // product (staged by that line or stored before), for both sides.
+  const std::string wCodigoItem = GetCodigoItemArquivo(Trim(p->FCODPRODARQ));
+  if (auto it = FListaNCM.find(wCodigoItem); it != FListaNCM.end() && it->second > 0) W->SetNCM(it->second);
+  if (auto it = FListaCodEx.find(wCodigoItem); it != FListaCodEx.end() && it->second > 0) W->SetCodEx(it->second);
+  if (FCadPro_VincDAO && FCadPro_VincDAO->Active() &&
+      FCadPro_VincDAO->SearchKey("BDCODEMP;BDCODSAIDA", {Variant(FCodEmp), Variant(wCodigoItem)})) {
+    if (const std::string d = FCadPro_VincDAO->CampoTexto("BDDESCPROD"); !d.empty()) W->SetDescProdArqLay(d);
+    W->SetCodigoEan(FCadPro_VincDAO->CampoTexto("BDCODIGOEAN"));
+    if (const int c = FCadPro_VincDAO->CampoInteiro("BDCODCEST"); c > 0) W->SetCodCest(std::to_string(c));
+  }
   W->SetDAOUnidadeMedida(nullptr);
   W->SetRegistro(true, true, false);
   p->FORDEM = W->GetOrdemLay();
@@ -615,6 +689,25 @@ void TImportacaoSpedMGR::SetDadosLancamentoProdutos() {
       P->Edit();
       P->FieldByName("BDCODPROD").SetAsInteger(wProd);
       P->Post();
+    }
+  }
+  // The base reduction of the nature (else the company's) on the staged line, for a company that
+  // does not import the ICMS values as read.
+  if (!FImportarValICMSSN && W->GetNovaLinha() && P &&
+      P->SearchKey("BDCODEMP;BDCHAVE;BDORDEM;BDORDEMPRO",
+                   {Variant(FCodEmp), Variant(p->FChave), Variant(p->FORDEM), Variant(p->FORDEMPRO)})) {
+    TLancamentoItemPadraoMGR* I = wEntrada ? static_cast<TLancamentoItemPadraoMGR*>(FLancamentoItemEntradaDAO)
+                                           : static_cast<TLancamentoItemPadraoMGR*>(FLancamentoItemSaidaDAO);
+    TNaturezaOperacaoMGR* N = I ? I->GetDAONaturezaOperacao() : nullptr;
+    if (N && N->SearchKey("BDCODNAT", {Variant(p->FCODNAT)}) && P->FindField("BDREDBCICMS")) {
+      Currency wRed(-1);
+      if (N->FieldByName("BDUTILIZAREDBCICMSNAT").AsBoolean()) wRed = N->CampoMoeda("BDREDBCICMSNAT");
+      else wRed = wEntrada ? FRedBCICMSEnt : FRedBCICMSSai;
+      if (wRed >= z) {
+        P->Edit();
+        P->FieldByName("BDREDBCICMS").SetAsCurrency(wRed);
+        P->Post();
+      }
     }
   }
   if (!wEntrada) CheckWriteLancamentoSaida(false, FDocumentosEscritos);

@@ -478,7 +478,10 @@ TEST_F(ImportacaoSped, TheKeyCheckKeepsAQuotedKeyOneValue) {
   auto* w = Importador("");
   w->InsereChavesTemp("");
   EXPECT_TRUE(w->FChavesInsercao.empty());
+  // A text that is no access key is told and never reaches the work table; a key goes as a bound value.
   w->InsereChavesTemp("abc'); DELETE FROM TEMPRESAS; --");
+  EXPECT_TRUE(w->FChavesInsercao.empty());
+  w->InsereChavesTemp("35240312345678000195550010000000101000000019");
   EXPECT_EQ(w->FChavesInsercao.size(), 1u);
   w->VerificaChavesLancadas();
   EXPECT_TRUE(w->FChavesNFeDuplicada.empty());

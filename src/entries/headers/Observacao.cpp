@@ -8,6 +8,7 @@
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/ObjListaDAOConsulta.h"
+#include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -217,6 +218,19 @@ void TObservacaoMGR::VincularObservacaoLancamento() {
   TVinculoLancamentoObservacaoServidor wVinculo(GetSessaoImp(), FTipoVinculoObservacao);
   for (TDAOFactory* d : FListaDaoDependentes) wVinculo.AddDaoAtualizaDados(d);
   wVinculo.Vincular();
+  // Dependents staged in a session table of their own (rows no longer held in memory) take the
+  // final code of each provisional one there.
+  if (FTipoVinculoObservacao == tvoCodigo && GetSessaoImp() > 0)
+    for (TDAOFactory* d : FListaDaoDependentes) {
+      if (!d || !d->GetHugeFileForTpIntegracao() || d->GetSessaoImp() <= 0 || !d->FindField("BDCODOBS")) continue;
+      const std::string wTabela = TDAOFactory::NomeTabelaSessao(d->GetTableNamePhysicist());
+      TTextoSQL w("UPDATE ");
+      w.Identificador(wTabela) << " T SET T.BDCODOBS = (SELECT FIRST 1 O.BDEDITCHAVE FROM TMP_OKA_BASE_TOBSERVACAO_TEMP O "
+                                  "WHERE O.BDSESSAO = " << GetSessaoImp() << " AND O.BDCODOBS = T.BDCODOBS) WHERE T.BDSESSAO = "
+                               << d->GetSessaoImp() << " AND EXISTS (SELECT 1 FROM TMP_OKA_BASE_TOBSERVACAO_TEMP O WHERE "
+                                  "O.BDSESSAO = " << GetSessaoImp() << " AND O.BDCODOBS = T.BDCODOBS AND O.BDEDITCHAVE > 0)";
+      Conexao().ExecSQL(w.Texto());
+    }
   FVinculouObs = true;
 }
 

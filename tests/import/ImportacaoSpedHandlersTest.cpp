@@ -1,0 +1,608 @@
+// Document headers, product lines, participants and the key check of the SPED importer, on small
+// files written here, run through the importer as the host runs it and confirmed through the
+// review without a screen: the shares of a document's freight, insurance, expenses and FCP over its
+// product lines, the CEST of the product and the product of a quoted item code; cancelled documents
+// with the default participant, date and nature; the participant of each document resolved anew;
+// the check of keys already entered; a second run and another company.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "entries/headers/uLancamentoPadraoMGR.h"
+#include "entries/headers/uLancamentoSaidaDB.h"
+#include "import/uImportacaoSpedMGR.h"
+#include "import/uUtilImportacao_Padrao_YK_Treeview.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/PackagesUtil.h"
+#include "platform/kvt/TipoImportacaoAutomatica.h"
+#include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
+#include "platform/kvt/controles/MaskEdit_Search.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/rtl/StringList.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/vcl/CheckBox_Padrao_KVT.h"
+#include "support/BancoTeste.h"
+#include "support/ConferenciaLivros.h"
+#include "support/OrfaosDocumentos.h"
+
+using namespace escrita;
+
+namespace ImportacaoSpedHandlersTest_ {
+
+const char* const cTelaSped = "TfrImportacaoSpedTreeView";
+
+std::string Linha(const std::vector<std::string>& prCampos) {
+  std::string l;
+  for (const std::string& c : prCampos) l += "|" + c;
+  return l + "|";
+}
+
+std::string Chave(int prNumero) {
+  std::string n = std::to_string(prNumero);
+  return "3524031234567800019555001" + std::string(9 - n.size(), '0') + n + "1000000001";
+}
+
+// A C100 line: side, issuer, participant, situation, number, key, date, document total, goods,
+// freight, insurance and other expenses.
+std::string C100(const std::string& prOper, const std::string& prEmit, const std::string& prPart,
+                 const std::string& prSit, const std::string& prNum, const std::string& prChave,
+                 const std::string& prData, const std::string& prTotal, const std::string& prMerc,
+                 const std::string& prFrete = "0", const std::string& prSeguro = "0", const std::string& prOutras = "0") {
+  return Linha({"C100", prOper, prEmit, prPart, "55", prSit, "1", prNum, prChave, prData, prData, prTotal, "0", "0",
+                "0", prMerc, "0", prFrete, prSeguro, prOutras, "0", "0", "0", "0", "0", "0", "0", "0", "0"});
+}
+
+// A C170 line: item number, item code, value, CST, CFOP, ICMS base and rate.
+std::string C170(const std::string& prNum, const std::string& prItem, const std::string& prValor,
+                 const std::string& prCST, const std::string& prCFOP, const std::string& prBase,
+                 const std::string& prAliq) {
+  std::vector<std::string> f(38);
+  f[0] = "C170";
+  f[1] = prNum;
+  f[2] = prItem;
+  f[3] = "ITEM";
+  f[4] = "1";
+  f[5] = "UN";
+  f[6] = prValor;
+  f[7] = "0";
+  f[8] = "0";
+  f[9] = prCST;
+  f[10] = prCFOP;
+  f[12] = prBase;
+  f[13] = prAliq;
+  f[14] = "0";
+  return Linha(f);
+}
+
+std::string C190(const std::string& prCST, const std::string& prCFOP, const std::string& prAliq,
+                 const std::string& prValor, const std::string& prBase) {
+  return Linha({"C190", prCST, prCFOP, prAliq, prValor, prBase, "0", "0", "0", "0", "0", ""});
+}
+
+std::string Abertura(const std::string& prCNPJ) {
+  return "|0000|017|0|01032024|31032024|EMPRESA TESTE|" + prCNPJ + "||SP|123|3550308||A|1|";
+}
+
+class ImportacaoSpedHandlers : public ::testing::Test {
+protected:
+  teste::TBancoTeste FBanco;
+  std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
+  std::vector<std::string> FArquivos;
+  std::vector<std::unique_ptr<TCheckBox_Padrao_KVT>> FCaixas;
+  std::vector<std::string> FRetidas;
+
+  TConexaoBanco& Con() { return FBanco.Conexao(); }
+  void SQL(const std::string& s) { Con().ExecSQL(s); }
+
+  void SetUp() override {
+    SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3550308, 'São Paulo', 26, 3550308)");
+    SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCODUF, BDCNPJEMP) VALUES (1, 'Matriz', 3550308, 26, "
+        "'12.345.678/0001-95')");
+    SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCODUF, BDCNPJEMP) VALUES (4, 'Outra', 3550308, 26, "
+        "'98.765.432/0001-98')");
+    SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDIETER, BDCODCID) VALUES (45, 'Fornecedor "
+        "cadastrado', '11.222.333/0001-81', '111', 3550308)");
+    SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDIETER, BDCODCID) VALUES (46, 'Notas canceladas', "
+        "'55.666.777/0001-10', '222', 3550308)");
+    for (int n : {1102000, 5102000})
+      if (Con().ValorSQL("SELECT COUNT(*) FROM OKA_BASE_TNATOP WHERE BDCODNAT = " + std::to_string(n)).AsInteger() == 0)
+        SQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (" + std::to_string(n) + ", '" +
+            std::to_string(n / 1000) + "')");
+    TPackagesUtil::RegistraTela(cTelaSped, ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", &FRetidas));
+  }
+  void TearDown() override {
+    TPackagesUtil::RemoveTela(cTelaSped);
+    for (const std::string& a : FArquivos) std::filesystem::remove(a);
+  }
+
+  std::string Grava(const std::vector<std::string>& prLinhas) {
+    const std::string wNome =
+        (std::filesystem::temp_directory_path() /
+         ("sped-handlers-" + std::to_string(::getpid()) + "-" + std::to_string(FArquivos.size()) + ".txt"))
+            .string();
+    std::ofstream o(wNome, std::ios::binary);
+    for (const std::string& l : prLinhas) o << l << "\r\n";
+    FArquivos.push_back(wNome);
+    return wNome;
+  }
+
+  // An attended run of March 2024 with every option on; the review confirms without a screen.
+  std::unique_ptr<TImportacaoSpedMGR> Importador(int prEmpresa, const std::string& prArquivo) {
+    auto w = std::make_unique<TImportacaoSpedMGR>(FDono.get());
+    w->Inicializa();
+    w->SetEmpresa(prEmpresa);
+    w->SetDataIni(EncodeDate(2024, 3, 1));
+    w->SetDataFim(EncodeDate(2024, 3, 31));
+    w->SetArquivo(prArquivo);
+#define ESCRITA_LIGA_HANDLERS(Campo, Setter)                            \
+  {                                                                     \
+    FCaixas.push_back(std::make_unique<TCheckBox_Padrao_KVT>(nullptr)); \
+    FCaixas.back()->SetChecked(true);                                   \
+    w->Setter(FCaixas.back().get());                                    \
+  }
+    ESCRITA_OPCOES_SPED(ESCRITA_LIGA_HANDLERS)
+#undef ESCRITA_LIGA_HANDLERS
+    w->SetInconsistenciaKVT(new TInconsistencias_KVT(w.get()));
+    return w;
+  }
+
+  std::vector<std::string> Linhas(const std::string& prSQL) {
+    std::vector<std::string> r;
+    for (const auto& l : Con().ConsultaSQL(prSQL)) {
+      std::string s;
+      for (size_t i = 0; i < l.size(); ++i)
+        s += (i ? "|" : "") + (l[i].IsNull() ? std::string("null") : l[i].AsStringDef());
+      r.push_back(s);
+    }
+    return r;
+  }
+  // Product lines of a company: number, item order, freight, insurance, expenses, FCP, CEST and the
+  // item code of the product.
+  std::vector<std::string> Produtos(const char* prCabecalho, const char* prProdutos, int prEmp) {
+    return Linhas(std::string("SELECT CAST(H.BDNUMDOCINI AS INTEGER), P.BDORDEMPRO, CAST(P.BDVLRFRETE AS "
+                              "NUMERIC(18,2)), CAST(P.BDVLRSEGURO AS NUMERIC(18,2)), CAST(P.BDVLRDESPACESSORIA AS "
+                              "NUMERIC(18,2)), CAST(P.BDVLRFCP AS NUMERIC(18,2)), P.BDCODCEST, C.BDCODSAIDA FROM ") +
+                  prProdutos + " P JOIN " + prCabecalho +
+                  " H ON H.BDCODEMP = P.BDCODEMP AND H.BDCHAVE = P.BDCHAVE LEFT JOIN TCADPRO_VINC C ON C.BDCODEMP = "
+                  "P.BDCODEMP AND C.BDCODPROD = P.BDCODPROD WHERE P.BDCODEMP = " +
+                  std::to_string(prEmp) + " ORDER BY 1, P.BDORDEM, 2");
+  }
+
+  void ConfereLivros() {
+    EXPECT_TRUE(teste::LivrosConferem(Con()));
+    EXPECT_TRUE(teste::VinculosTemDono(Con()));
+    const auto o = teste::OrfaosDocumentos(Con());
+    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+  }
+};
+
+// ---- Product lines ---------------------------------------------------------------------------------
+
+std::vector<std::string> ArquivoProdutos(const std::string& prCNPJ) {
+  return {Abertura(prCNPJ),
+          "|0001|0|",
+          "|0150|F1|FORNECEDOR CADASTRADO|1058|11222333000181||111|3550308||RUA A|1||CENTRO|",
+          "|0190|UN|UNIDADE|",
+          "|0200|P1|PRODUTO UM|7891234567895||UN|00|22030000||||0|0100100|",
+          "|0200|P2|PRODUTO DOIS|||UN|00|22030000|||||",
+          "|0200|\"P3\"|PRODUTO TRES|||UN|00|22030000|||||",
+          "|0990|7|",
+          "|C001|0|",
+          // Freight 10,00 and insurance 10,00 over three lines of 100,00.
+          C100("0", "1", "F1", "00", "50", Chave(50), "05032024", "320,00", "300,00", "10,00", "10,00"),
+          C170("1", "P1", "100,00", "000", "1102", "100,00", "18,00"),
+          C170("2", "P2", "100,00", "000", "1102", "100,00", "18,00"),
+          C170("3", "\"P3\"", "100,00", "000", "1102", "100,00", "18,00"),
+          C190("000", "1102", "18,00", "320,00", "300,00"),
+          // No goods to share the freight by: the last line takes it whole.
+          C100("0", "1", "F1", "00", "51", Chave(51), "05032024", "10,00", "0", "10,00"),
+          C170("1", "P2", "0", "000", "1102", "0", "0"),
+          C170("2", "P2", "0", "000", "1102", "0", "0"),
+          C190("000", "1102", "0", "10,00", "0"),
+          // Document total equal to the goods: other expenses of 30,00 leave the base (270,00).
+          C100("1", "0", "F1", "00", "60", Chave(60), "06032024", "300,00", "300,00", "0", "0", "30,00"),
+          C170("1", "P1", "100,00", "000", "5102", "100,00", "18,00"),
+          C170("2", "P2", "100,00", "000", "5102", "100,00", "18,00"),
+          C170("3", "P2", "100,00", "000", "5102", "100,00", "18,00"),
+          C190("000", "5102", "18,00", "300,00", "300,00"),
+          // FCP 5,00 of a one-line key, then 10,00 of a two-line key (bases 100,00 and 50,00).
+          C100("1", "0", "F1", "00", "61", Chave(61), "06032024", "250,00", "250,00"),
+          C170("1", "P1", "100,00", "000", "5102", "100,00", "18"),
+          C170("2", "P2", "100,00", "000", "5102", "100,00", "12,00"),
+          C170("3", "P2", "50,00", "000", "5102", "50,00", "12,00"),
+          C190("000", "5102", "18,00", "100,00", "100,00"),
+          "|C191|5,00|0|0|",
+          C190("000", "5102", "12,00", "150,00", "150,00"),
+          "|C191|10,00|0|0|",
+          "|C990|24|",
+          "|9999|34|"};
+}
+
+const std::vector<std::string> cProdutosEntrada = {
+    "50|1|3,33|3,33|null|0|100100|P1", "50|2|3,33|3,33|null|0|null|P2", "50|3|3,34|3,33|null|0|null|P3",
+    "51|1|0|null|null|0|null|P2",      "51|2|10|null|null|0|null|P2"};
+const std::vector<std::string> cProdutosSaida = {
+    "60|1|null|null|11,11|0|100100|P1", "60|2|null|null|11,11|0|null|P2", "60|3|null|null|7,78|0|null|P2",
+    "61|1|null|null|null|5|100100|P1",  "61|2|null|null|null|6,67|null|P2", "61|3|null|null|null|3,33|null|P2"};
+
+TEST_F(ImportacaoSpedHandlers, ProductLinesShareTheDocumentsAmountsTwiceAndForAnotherCompany) {
+  for (int e : {1, 4})
+    SQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) VALUES (" +
+        std::to_string(e) + ", 202401, 'TRUE', 'TRUE')");
+  struct TCaso {
+    int FEmpresa;
+    std::string FCNPJ;
+  };
+  for (const TCaso& c : std::vector<TCaso>{{1, "12345678000195"}, {1, "12345678000195"}, {4, "98765432000198"}}) {
+    const std::string wArq = Grava(ArquivoProdutos(c.FCNPJ));
+    {
+      // As the host: the keys first, then the file.
+      auto w = Importador(c.FEmpresa, wArq);
+      w->SetVerificaNotasLancadas(true);
+      w->Execute();
+      w->SetVerificaNotasLancadas(false);
+      w->Execute();
+    }
+    EXPECT_EQ(Produtos("OKA_EMP_TMOVENT", "OKA_EMP_TMOVPROENT", c.FEmpresa), cProdutosEntrada) << c.FEmpresa;
+    EXPECT_EQ(Produtos("OKA_EMP_TMOVSAI", "OKA_EMP_TMOVPROSAI", c.FEmpresa), cProdutosSaida) << c.FEmpresa;
+    ConfereLivros();
+  }
+  EXPECT_EQ(Produtos("OKA_EMP_TMOVSAI", "OKA_EMP_TMOVPROSAI", 1), cProdutosSaida);
+}
+
+// ---- Document headers ------------------------------------------------------------------------------
+
+TEST_F(ImportacaoSpedHandlers, CancelledDocumentsTakeTheDefaultParticipantDateAndNature) {
+  auto Arquivo = [&](const std::string& prCNPJ) {
+    return Grava({Abertura(prCNPJ), "|0001|0|",
+                  "|0150|F1|FORNECEDOR CADASTRADO|1058|11222333000181||111|3550308||RUA A|1||CENTRO|", "|0990|3|",
+                  "|C001|0|", C100("1", "0", "F1", "00", "70", Chave(70), "05032024", "100,00", "100,00"),
+                  C190("000", "5102", "18,00", "100,00", "100,00"),
+                  // Cancelled without participant nor dates: an exit and an entry.
+                  C100("1", "0", "", "02", "71", Chave(71), "", "0", "0"),
+                  C100("0", "0", "", "02", "72", Chave(72), "", "0", "0"),
+                  // A late exit of February: issued, for the books, at the period's end, cancelled on its date.
+                  C100("1", "0", "F1", "01", "73", Chave(73), "10022024", "50,00", "50,00"),
+                  C190("000", "5102", "18,00", "50,00", "50,00"), "|C990|8|", "|9999|13|"});
+  };
+  // Side, number, participant, issue date, cancellation date; item lines: number, nature.
+  auto Cabecalhos = [&](int prEmp) {
+    const std::string e = std::to_string(prEmp);
+    return Linhas("SELECT 'E', CAST(BDNUMDOCINI AS INTEGER), BDCODTER, BDDATAEMISSAO, BDDATACANC, BDCODSITNF FROM "
+                  "OKA_EMP_TMOVENT WHERE BDCODEMP = " + e + " UNION ALL SELECT 'S', CAST(BDNUMDOCINI AS INTEGER), "
+                  "BDCODTER, BDDATAEMISSAO, BDDATACANC, BDCODSITNF FROM OKA_EMP_TMOVSAI WHERE BDCODEMP = " + e +
+                  " ORDER BY 1, 2");
+  };
+  auto Itens = [&](int prEmp) {
+    const std::string e = std::to_string(prEmp);
+    return Linhas("SELECT CAST(H.BDNUMDOCINI AS INTEGER), I.BDCODNAT FROM OKA_EMP_TMOVENTITENS I JOIN OKA_EMP_TMOVENT H "
+                  "ON H.BDCODEMP = I.BDCODEMP AND H.BDCHAVE = I.BDCHAVE WHERE I.BDCODEMP = " + e +
+                  " UNION ALL SELECT CAST(H.BDNUMDOCINI AS INTEGER), I.BDCODNAT FROM OKA_EMP_TMOVSAIITENS I JOIN "
+                  "OKA_EMP_TMOVSAI H ON H.BDCODEMP = I.BDCODEMP AND H.BDCHAVE = I.BDCHAVE WHERE I.BDCODEMP = " + e +
+                  " ORDER BY 1, 2");
+  };
+  const std::vector<std::string> cCabecalhos = {
+      "E|72|46|05/03/2024|null|2", "S|70|45|05/03/2024|null|0", "S|71|46|05/03/2024|null|2",
+      "S|73|45|31/03/2024|10/02/2024|1"};
+  const std::vector<std::string> cItens = {"70|5102000", "71|5102000", "72|1102000", "73|5102000"};
+  struct TCaso {
+    int FEmpresa;
+    std::string FCNPJ;
+  };
+  for (const TCaso& c : std::vector<TCaso>{{1, "12345678000195"}, {1, "12345678000195"}, {4, "98765432000198"}}) {
+    auto w = Importador(c.FEmpresa, Arquivo(c.FCNPJ));
+    TEdit_Codigo_Search_KVT wCanceladas(nullptr);
+    wCanceladas.SetText("46");
+    w->SetEditCodTerNotasCanc(&wCanceladas);
+    TMaskEdit_Search wNatureza(nullptr);
+    wNatureza.SetText("5102000");
+    w->SetEditCodNatNotasCanc(&wNatureza);
+    w->SetVerificaNotasLancadas(true);
+    w->Execute();
+    w->SetVerificaNotasLancadas(false);
+    w->Execute();
+    EXPECT_EQ(Linhas("SELECT CAST(BDCODCID AS INTEGER) FROM OKA_EMP_TMOVSAI WHERE BDCODEMP = " +
+                     std::to_string(c.FEmpresa) + " AND BDNUMDOCINI = 71"),
+              std::vector<std::string>{"3550308"});
+    EXPECT_EQ(Cabecalhos(c.FEmpresa), cCabecalhos) << c.FEmpresa;
+    EXPECT_EQ(Itens(c.FEmpresa), cItens) << c.FEmpresa;
+    ConfereLivros();
+  }
+}
+
+// ---- Participants --------------------------------------------------------------------------------
+
+// The participant of each document is resolved anew: one not found after one found keeps neither its
+// CNPJ nor its registration; the first 0150 line of a code names it, a line without CNPJ and CPF is
+// registered without document; a model 65 note without participant takes the one of its edit, or
+// none when the edit is empty.
+TEST_F(ImportacaoSpedHandlers, EachDocumentResolvesItsParticipantAnew) {
+  struct TVisto {
+    int FCod;
+    std::string FCNPJ, FIE;
+    bool operator==(const TVisto&) const = default;
+  };
+  for (bool wEdit65 : {true, false}) {
+    auto w = Importador(1, Grava({Abertura("12345678000195"), "|0001|0|",
+                                  "|0150|F1|FORNECEDOR CADASTRADO|1058|11222333000181||111|3550308||RUA A|1||CENTRO|",
+                                  "|0150|F1|OUTRO DO MESMO CODIGO|1058|99888777000166||999|3550308||RUA B|2||CENTRO|",
+                                  "|0150|F9|SEM DOCUMENTO|1058|||||||||", "|0990|5|", "|C001|0|",
+                                  "|C100|0|1|F1|55|00|1|1||05032024|05032024|0|",
+                                  "|C100|0|1|NAO|55|00|1|2||05032024|05032024|0|",
+                                  "|C100|1|0||65|00|1|3||05032024|05032024|0|", "|C990|4|", "|9999|11|"}));
+    TEdit_Codigo_Search_KVT e65(nullptr);
+    if (wEdit65) e65.SetText("46");
+    w->SetEditCodTerModelo65(&e65);
+    TImportacaoSpedMGR* i = w.get();
+    std::vector<TVisto> wVistos;
+    w->SetHandlerRegistro("C100", [i, &wVistos] {
+      i->SetParticipanteAtual(i->Campo(4), i->Campo(5));
+      wVistos.push_back({i->FCodTerAtu, i->FCGCTerAtu, i->FIETerAtu});
+    });
+    w->Execute();
+    const std::vector<TVisto> wEsperado = {{45, "11.222.333/0001-81", "111"}, {0, "", ""},
+                                           wEdit65 ? TVisto{46, "55.666.777/0001-10", "222"} : TVisto{0, "", ""}};
+    EXPECT_EQ(wVistos, wEsperado) << wEdit65;
+    EXPECT_EQ(w->FParticipantesImportados["F1"], "11.222.333/0001-81");
+    EXPECT_EQ(w->FParticipantesImportadosIE["F1"], "111");
+    EXPECT_EQ(w->FParticipantesImportados["F9"], "");
+  }
+}
+
+// ---- Key check -----------------------------------------------------------------------------------
+
+TEST_F(ImportacaoSpedHandlers, TheKeyCheckFindsExactlyTheStoredKeysAndTellsAMalformedOneByItsLine) {
+  const std::vector<std::string> wLinhas = {
+      Abertura("12345678000195"), "|0001|0|",
+      "|0150|F1|FORNECEDOR CADASTRADO|1058|11222333000181||111|3550308||RUA A|1||CENTRO|", "|0990|3|", "|C001|0|",
+      C100("1", "0", "F1", "00", "80", Chave(80), "05032024", "100,00", "100,00"),
+      C190("000", "5102", "18,00", "100,00", "100,00"),
+      C100("0", "1", "F1", "00", "81", "12345", "05032024", "100,00", "100,00"),
+      C190("000", "1102", "18,00", "100,00", "100,00"), "|C990|6|", "|9999|11|"};
+  const std::string wArq = Grava(wLinhas);
+  auto Verifica = [&](int prEmp) {
+    auto w = Importador(prEmp, wArq);
+    w->SetVerificaNotasLancadas(true);
+    w->Execute();
+    std::vector<std::string> wAvisos;
+    for (const std::string& t : w->GetInconsistenciasKVT()->LinhasExibicao())
+      if (t.find("Chave de acesso inválida") != std::string::npos) wAvisos.push_back(t);
+    EXPECT_EQ(Con().ValorSQL("SELECT COUNT(*) FROM TMP_OKA_EMP_TCHAVESNFE").AsInteger(), 0);
+    return std::make_pair(std::vector<std::string>(w->FChavesNFeDuplicada.begin(), w->FChavesNFeDuplicada.end()),
+                          wAvisos.size());
+  };
+  // Nothing entered yet: no key is found, the malformed one is told (line 8).
+  auto [wAntes, wAvisosAntes] = Verifica(1);
+  EXPECT_TRUE(wAntes.empty());
+  EXPECT_EQ(wAvisosAntes, 1u);
+  bool wLinha8 = false;
+  {
+    auto w = Importador(1, wArq);
+    w->SetVerificaNotasLancadas(true);
+    w->Execute();
+    for (const std::string& t : w->GetInconsistenciasKVT()->LinhasExibicao())
+      wLinha8 = wLinha8 || t.find("linha 8: '12345'") != std::string::npos;
+  }
+  EXPECT_TRUE(wLinha8);
+  // The file stored: exactly its exit's key is found, for that company only.
+  Importador(1, wArq)->Execute();
+  auto [wDepois, wAvisosDepois] = Verifica(1);
+  EXPECT_EQ(wDepois, std::vector<std::string>{TChaveNFE::GetMask(Chave(80))});
+  EXPECT_EQ(wAvisosDepois, 1u);
+  std::vector<std::string> wOutra = wLinhas;
+  wOutra[0] = Abertura("98765432000198");
+  const std::string wArqOutra = Grava(wOutra);
+  auto w4 = Importador(4, wArqOutra);
+  w4->SetVerificaNotasLancadas(true);
+  w4->Execute();
+  EXPECT_TRUE(w4->FChavesNFeDuplicada.empty());
+  ConfereLivros();
+}
+
+TEST_F(ImportacaoSpedHandlers, AKeyCheckThatCannotRunFailsTheRunAndImportsNothing) {
+  auto w = Importador(1, Grava({Abertura("12345678000195"), "|0001|0|", "|0990|2|", "|C001|0|",
+                                C100("1", "0", "", "00", "90", Chave(90), "05032024", "100,00", "100,00"),
+                                C190("000", "5102", "18,00", "100,00", "100,00"), "|C990|4|", "|9999|9|"}));
+  // The work table is gone: the check cannot run.
+  SQL("DROP TABLE TMP_OKA_EMP_TCHAVESNFE");
+  // A scheduler run: the failure goes to the findings instead of a dialog.
+  w->setTipoImportacaoAutomatica(tiaTrovo);
+  w->SetVerificaNotasLancadas(true);
+  w->Execute();
+  bool wFalha = false;
+  for (const std::string& t : w->GetInconsistenciasKVT()->LinhasExibicao())
+    wFalha = wFalha || t.find("Não foi possível verificar as chaves já lançadas") != std::string::npos;
+  EXPECT_TRUE(wFalha) << ::testing::PrintToString(w->GetInconsistenciasKVT()->LinhasExibicao());
+  EXPECT_TRUE(w->FChavesNFeDuplicada.empty());
+  EXPECT_EQ(Con().ValorSQL("SELECT COUNT(*) FROM OKA_EMP_TMOVSAI").AsInteger(), 0);
+}
+
+// ---- Out-of-period dates and the file list --------------------------------------------------------
+
+TEST_F(ImportacaoSpedHandlers, DatesOutsideThePeriodWidenTheBlockedRange) {
+  auto w = Importador(1, Grava({Abertura("12345678000195")}));
+  for (const TDateTime d : {EncodeDate(2024, 2, 28), EncodeDate(2024, 2, 29), EncodeDate(2024, 3, 15)})
+    w->SetDataBloqueio(d);
+  EXPECT_EQ(w->GetDataInicioBloqueio(), EncodeDate(2024, 2, 29));
+  EXPECT_EQ(w->GetDataFinalBloqueio().Value, 0.0);
+  w->SetDataBloqueio(EncodeDate(2024, 4, 3));
+  w->SetDataBloqueio(EncodeDate(2024, 4, 2));
+  EXPECT_EQ(w->GetDataFinalBloqueio(), EncodeDate(2024, 4, 2));
+}
+
+TEST_F(ImportacaoSpedHandlers, AListHandedIsImportedAndACopyThatFailsImportsNothing) {
+  const std::vector<std::string> wLinhas = {
+      Abertura("12345678000195"), "|0001|0|", "|0990|2|", "|C001|0|",
+      C100("1", "0", "", "00", "95", Chave(95), "05032024", "100,00", "100,00"),
+      C190("000", "5102", "18,00", "100,00", "100,00"), "|C990|4|", "|9999|9|"};
+  auto Saidas = [&] { return Con().ValorSQL("SELECT COUNT(*) FROM OKA_EMP_TMOVSAI WHERE BDNUMDOCINI = 95").AsInteger(); };
+  {
+    // A capture-service run whose copy cannot be written: told, nothing imported.
+    const char* wAntes = std::getenv("TMPDIR");
+    const std::string wGuarda = wAntes ? wAntes : "";
+    ::setenv("TMPDIR", "/inexistente/pasta", 1);
+    auto w = Importador(1, std::string());
+    w->setTipoImportacaoAutomatica(tiaPulvo);
+    w->SetListaArquivos(wLinhas, 7);
+    if (wAntes) ::setenv("TMPDIR", wGuarda.c_str(), 1);
+    else ::unsetenv("TMPDIR");
+    w->Execute();
+    bool wAviso = false;
+    for (const std::string& t : w->GetInconsistenciasKVT()->LinhasExibicao())
+      wAviso = wAviso || t.find("Não foi possível salvar ou carregar o arquivo corretamente.") != std::string::npos;
+    EXPECT_TRUE(wAviso);
+    EXPECT_EQ(Saidas(), 0);
+  }
+  // An attended run of the lines handed: imported once.
+  auto w = Importador(1, std::string());
+  w->SetListaArquivos(wLinhas);
+  w->Execute();
+  EXPECT_EQ(Saidas(), 1);
+  ConfereLivros();
+}
+
+}  // namespace ImportacaoSpedHandlersTest_
+
+namespace ImportacaoSpedHandlersTest_ {
+
+// ---- Observations ----------------------------------------------------------------------------------
+
+// The 0460 observations named by the analytic lines reach the item lines with the code the
+// observation is stored under, the second time and for another company too; codes continue after
+// the observations the company has.
+TEST_F(ImportacaoSpedHandlers, ItemLinesNameTheirObservationsByTheStoredCode) {
+  // An observation another import (origin 147) stored.
+  SQL("INSERT INTO OKA_BASE_TOBSERVACAO (BDCODOBS, BDCODEMP, BDNOMEOBS, BDTIPOOBS, BDCODTIPO) VALUES (40, 1, 'OUTRA "
+      "IMPORTACAO', 0, 147)");
+  for (const auto& [wEmp, wCNPJ] : std::vector<std::pair<int, std::string>>{{1, "12345678000195"},
+                                                                            {1, "12345678000195"},
+                                                                            {4, "98765432000198"}}) {
+    const int wNum = 200 + static_cast<int>(FArquivos.size());
+    auto w = Importador(wEmp, Grava({Abertura(wCNPJ), "|0001|0|",
+                                     "|0150|F1|FORNECEDOR CADASTRADO|1058|11222333000181||111|3550308||RUA A|1||CENTRO|",
+                                     "|0460|OB" + std::to_string(wNum) + "|OBSERVACAO DO ARQUIVO " + std::to_string(wNum) + "|",
+                                     "|0990|4|", "|C001|0|",
+                                     C100("0", "1", "F1", "00", std::to_string(wNum), Chave(wNum), "05032024", "100,00",
+                                          "100,00"),
+                                     Linha({"C190", "000", "1102", "18,00", "100,00", "100,00", "18,00", "0", "0", "0",
+                                            "0", "OB" + std::to_string(wNum)}),
+                                     C100("1", "0", "F1", "00", std::to_string(wNum), Chave(wNum + 500), "05032024",
+                                          "100,00", "100,00"),
+                                     Linha({"C190", "000", "5102", "18,00", "100,00", "100,00", "18,00", "0", "0", "0",
+                                            "0", "OB" + std::to_string(wNum)}),
+                                     "|C990|6|", "|9999|13|"}));
+    TImportacaoSpedMGR* i = w.get();
+    std::vector<int> wCodigos;
+    w->SetHandlerRegistro("0460", [i, &wCodigos] {
+      i->SetDadosObservacoes();
+      wCodigos.push_back(i->FCODOBS);
+    });
+    w->Execute();
+    EXPECT_EQ(wCodigos, std::vector<int>{41}) << wNum;
+    for (const char* wLado : {"ENT", "SAI"}) {
+      const std::string wSQL = std::string("SELECT O.BDNOMEOBS FROM OKA_EMP_TMOV") + wLado + "ITENS I JOIN OKA_EMP_TMOV" +
+                               wLado + " H ON H.BDCODEMP = I.BDCODEMP AND H.BDCHAVE = I.BDCHAVE LEFT JOIN "
+                               "OKA_BASE_TOBSERVACAO O ON O.BDCODEMP = I.BDCODEMP AND O.BDCODOBS = I.BDCODOBS WHERE "
+                               "I.BDCODEMP = " + std::to_string(wEmp) + " AND H.BDNUMDOCINI = " + std::to_string(wNum);
+      EXPECT_EQ(Linhas(wSQL), std::vector<std::string>{"OBSERVACAO DO ARQUIVO " + std::to_string(wNum)})
+          << wNum << wLado;
+    }
+    ConfereLivros();
+  }
+}
+
+}  // namespace ImportacaoSpedHandlersTest_
+
+namespace ImportacaoSpedHandlersTest_ {
+
+// Two C190 lines of one CFOP, written with and without its punctuation, add under one key of the
+// document's side; another document keeps its own.
+TEST_F(ImportacaoSpedHandlers, AnalyticTotalsAddUpByCompanyDocumentAndNature) {
+  for (int wEmp : {1, 4}) {
+    auto w = Importador(wEmp, Grava({Abertura(wEmp == 1 ? "12345678000195" : "98765432000198"), "|0001|0|",
+                                     "|0150|F1|FORNECEDOR CADASTRADO|1058|11222333000181||111|3550308||RUA A|1||CENTRO|",
+                                     "|0990|3|", "|C001|0|",
+                                     C100("1", "0", "F1", "00", "300", Chave(300), "05032024", "150,00", "150,00"),
+                                     C190("000", "5102", "18,00", "100,00", "100,00"),
+                                     C190("000", "5.102", "12,00", "50,00", "50,00"),
+                                     C100("1", "0", "F1", "00", "301", Chave(301), "05032024", "30,00", "30,00"),
+                                     C190("000", "5102", "18,00", "30,00", "30,00"), "|C990|6|", "|9999|11|"}));
+    TImportacaoSpedMGR* i = w.get();
+    std::vector<int> wChaves;
+    w->SetHandlerRegistro("C100", [i, &wChaves] {
+      i->SetDadosC100();
+      wChaves.push_back(i->FLancamentoEntSaiFields->FChave);
+    });
+    std::map<std::string, std::string> wTotais;
+    w->SetHandlerRegistro("C190", [i, &wTotais] {
+      i->SetTotalizadorCFOP();
+      const TStringList* L = i->FLancamentoSaidaDAO->GetTotalizadorCFOP();
+      ASSERT_NE(L, nullptr);
+      for (int k = 0; k < L->Count(); ++k)
+        wTotais[(*L)[k]] = CurrToStr(dynamic_cast<TItemTotCFOP*>(L->Objects(k))->FTotal);
+    });
+    w->Execute();
+    ASSERT_EQ(wChaves.size(), 2u);
+    const std::string e = std::to_string(wEmp) + ";";
+    EXPECT_EQ(wTotais, (std::map<std::string, std::string>{{e + std::to_string(wChaves[0]) + ";5102000", "150"},
+                                                           {e + std::to_string(wChaves[1]) + ";5102000", "30"}}))
+        << wEmp;
+  }
+}
+
+}  // namespace ImportacaoSpedHandlersTest_
+
+namespace ImportacaoSpedHandlersTest_ {
+
+// A Simples Nacional company that does not import the ICMS values: the product line takes the base
+// reduction of its nature when the nature has its own, else the company's of exits; a company that
+// imports them gets none from the configuration.
+TEST_F(ImportacaoSpedHandlers, ProductLinesTakeTheNaturesReductionElseTheCompanysOnlyWithoutImportedValues) {
+  SQL("UPDATE OKA_BASE_TNATOP SET BDUTILIZAREDBCICMSNAT = 'TRUE', BDREDBCICMSNAT = 30 WHERE BDCODNAT = 5102000");
+  if (Con().ValorSQL("SELECT COUNT(*) FROM OKA_BASE_TNATOP WHERE BDCODNAT = 5405000").AsInteger() == 0)
+    SQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (5405000, '5405')");
+  struct TCaso {
+    int FEmpresa;
+    std::string FCNPJ, FImporta;
+    std::vector<std::string> FEsperado;
+  };
+  for (const TCaso& c : std::vector<TCaso>{{1, "12345678000195", "FALSE", {"1|30", "2|20"}},
+                                           {1, "12345678000195", "FALSE", {"1|30", "2|20"}},
+                                           {4, "98765432000198", "TRUE", {"1|null", "2|null"}}}) {
+    SQL("UPDATE TEMPRESAS SET BDCODENQFED = 1, BDREDBCICMSSAI = 20, BDIMPORTARVALORESICMSSN = '" + c.FImporta +
+        "' WHERE BDCODEMP = " + std::to_string(c.FEmpresa));
+    if (Con().ValorSQL("SELECT COUNT(*) FROM OKA_EMP_TPARLANCAMENTOS WHERE BDCODEMP = " + std::to_string(c.FEmpresa))
+            .AsInteger() == 0)
+      SQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) VALUES (" +
+          std::to_string(c.FEmpresa) + ", 202401, 'FALSE', 'TRUE')");
+    auto w = Importador(c.FEmpresa, Grava({Abertura(c.FCNPJ), "|0001|0|",
+                                           "|0150|F1|FORNECEDOR CADASTRADO|1058|11222333000181||111|3550308||RUA A|1||CENTRO|",
+                                           "|0190|UN|UNIDADE|", "|0200|P1|PRODUTO UM|||UN|00|22030000|||||",
+                                           "|0990|5|", "|C001|0|",
+                                           C100("1", "0", "F1", "00", "400", Chave(400), "05032024", "200,00", "200,00"),
+                                           C170("1", "P1", "100,00", "000", "5102", "100,00", "18,00"),
+                                           C170("2", "P1", "100,00", "060", "5405", "0", "0"),
+                                           C190("000", "5102", "18,00", "100,00", "100,00"),
+                                           C190("060", "5405", "0", "100,00", "0"), "|C990|6|", "|9999|13|"}));
+    w->SetVerificaNotasLancadas(true);
+    w->Execute();
+    w->SetVerificaNotasLancadas(false);
+    w->Execute();
+    EXPECT_EQ(Linhas("SELECT P.BDORDEMPRO + P.BDORDEM - 1, CAST(P.BDREDBCICMS AS NUMERIC(18,2)) FROM OKA_EMP_TMOVPROSAI "
+                     "P WHERE P.BDCODEMP = " + std::to_string(c.FEmpresa) + " ORDER BY 1"),
+              c.FEsperado)
+        << c.FEmpresa << c.FImporta;
+    ConfereLivros();
+  }
+}
+
+}  // namespace ImportacaoSpedHandlersTest_
