@@ -318,6 +318,7 @@ void TImportacaoSpedMGR::CriaGerenciadores() {
   // Cash-register machines, readings and their items.
 
   // Consumer notes, passenger tickets and SAT coupons.
+  CriaGerenciadoresConsumidor();
 
   // Assessments, sub-assessments, inventory and card operations.
 
@@ -415,6 +416,7 @@ void TImportacaoSpedMGR::SetListaSessaoDAO() {
   // Cash-register machines, readings and their items.
 
   // Consumer notes, passenger tickets and SAT coupons.
+  for (TDAOFactory* d : GetGerenciadoresBilhetes()) JuntaSessao(d, wLista);
 
   // Assessments, sub-assessments, inventory and card operations.
 
@@ -461,6 +463,8 @@ void TImportacaoSpedMGR::PreencherFListaDAO() {
   // Cash-register machines, readings and their items.
 
   // Consumer notes, passenger tickets and SAT coupons.
+  if (GetCheckBoxChecked(FEditckSaida))
+    for (TDAOFactory* d : GetGerenciadoresBilhetes()) FListaDAO.push_back(d);
 
   // Assessments, sub-assessments, inventory and card operations.
 
@@ -575,6 +579,7 @@ void TImportacaoSpedMGR::CheckWrite() {
   // Cash-register machines, readings and their items.
 
   // Consumer notes, passenger tickets and SAT coupons.
+  CheckWriteBilhetes(true);
 
   // Assessments, sub-assessments, inventory and card operations.
 
