@@ -660,11 +660,11 @@ public:
   // the participant is the default one of model documents.
   void SetDadosC300();
   void SetDadosC350();
-  // C320 / C390: the analytic line prepared (C320) or written (C390: the note's held items as
-  // product lines when products are launched, else the item line).
+  // C320 / C390: the analytic line prepared for its items or written as the item line when products
+  // are not launched (C390: the note's held items as product lines when they are).
   void SetDadosC320();
   void SetDadosC390();
-  // C321: the summary's item as a product line, or the C320 line written once more.
+  // C321: the summary's item as a product line of its C320 (nothing without product lines).
   void SetDadosC321();
   // C370: an item held for the note's C390 (products launched only); C380: its ST complement, held
   // with it and written after its product line (written at once without product lines).

@@ -271,6 +271,10 @@ void TImportacaoSpedMGR::SetDadosC320() {
     f->FAltCodOBS = wAlt;
     f->FNOMEOBS = wTexto;
   }
+  // Without product lines the analytic line of a summary is its item line, written once (written
+  // again by each C321, the line counted its value once per item; without C321 it was lost).
+  if (UpperCase(Trim(Campo(1))) == "C320" && !(GetCheckBoxChecked(FEditckLancamentoProduto) && GetLancaProdutos(1)))
+    SetDadosItemLancamento(false);
 }
 
 void TImportacaoSpedMGR::SetDadosC321() {
@@ -294,9 +298,6 @@ void TImportacaoSpedMGR::SetDadosC321() {
     p->FVLRCOFINS = GetValorCurr(Campo(10));
     p->FCHAVESPED = FLancamentoEntSaiFields->FChaveSped;
     SetDadosLancamentoProdutos();
-  } else {
-    // Each item writes the analytic line of its C320 once more.
-    SetDadosItemLancamento(false);
   }
 }
 

@@ -182,6 +182,10 @@ std::vector<std::string> ArquivoModelo02(const std::string& prCNPJ) {
           "|C300|02|1||100|150|15032024|200,00|1,00|2,00||",
           "|C320|000|5102|18,00|200,00|200,00|36,00|0||",
           "|C321|P1|4|UN|200,00|0|200,00|36,00|1,00|2,00|",
+          // An analytic line of two items: its value counts once.
+          "|C320|060|5405|0|100,00|0|0|0||",
+          "|C321|P1|1|UN|60,00|0|0|0|0|0|",
+          "|C321|P2|1|UN|40,00|0|0|0|0|0|",
           // A summary outside the period: nothing of it.
           "|C300|02|1||200|210|15022024|70,00|0|0||",
           "|C320|000|5102|18,00|70,00|70,00|12,60|0||",
@@ -193,13 +197,13 @@ std::vector<std::string> ArquivoModelo02(const std::string& prCNPJ) {
           "|C370|2|P2|1|UN|20,00|0|",
           "|C380|00|1|UN|20|0|3|0|0|0|0|0|0|0|",
           "|C390|000|5102|18,00|50,00|50,00|9,00|0||",
-          "|C990|14|",
-          "|9999|22|"};
+          "|C990|17|",
+          "|9999|25|"};
 }
 
 TEST_F(ImportacaoSpedConsumidor, Model02NotesBecomeExitsOfTheDefaultParticipantWithTheirItemLines) {
   const std::vector<std::string> wNotas = {"100|2|45|0|1|2", "500|2|45|0|0,5|1"};
-  const std::vector<std::string> wItens = {"100|5102000|200|200|36", "500|5102000|50|50|9"};
+  const std::vector<std::string> wItens = {"100|5102000|200|200|36", "100|5405000|100|0|0", "500|5102000|50|50|9"};
   for (const auto& [wEmp, wCNPJ] : std::vector<std::pair<int, std::string>>{{1, "12345678000195"}, {4, "98765432000198"}}) {
     FRetidas.clear();
     auto w = Importador(wEmp, Grava(ArquivoModelo02(wCNPJ)));
@@ -234,10 +238,10 @@ TEST_F(ImportacaoSpedConsumidor, EachC380OfANoteHangsOnTheProductLineOfItsOwnIte
     auto w = Importador(wEmp, Grava(ArquivoModelo02(wCNPJ)));
     w->Execute();
     EXPECT_EQ(C380(wEmp), wEsperadas) << wEmp << Avisos(*w);
-    // The summary's item is a product line of its analytic line's nature too.
+    // The summary's items are product lines of their analytic lines' natures too.
     EXPECT_EQ(Valor("SELECT COUNT(*) FROM OKA_EMP_TMOVPROSAI P JOIN OKA_EMP_TMOVSAI H ON H.BDCODEMP = P.BDCODEMP AND "
                     "H.BDCHAVE = P.BDCHAVE WHERE H.BDNUMDOCINI = 100 AND P.BDCODEMP = " + std::to_string(wEmp)),
-              1);
+              3);
     ConfereLivros();
   }
   EXPECT_EQ(C380(1), wEsperadas);
@@ -318,6 +322,31 @@ TEST_F(ImportacaoSpedConsumidor, ASummaryWithoutTotalSharesNothingAndSaysSo) {
   EXPECT_EQ(Valor("SELECT COUNT(*) FROM OKA_EMP_TD420SAI"), 0);
   EXPECT_NE(Avisos(*w).find("Registro D420 do município 3509502 não importado"), std::string::npos) << Avisos(*w);
   EXPECT_EQ(Valor("SELECT COUNT(*) FROM OKA_EMP_TMOVSAI WHERE BDCODEMP = 1"), 2);
+  ConfereLivros();
+}
+
+TEST_F(ImportacaoSpedConsumidor, ConsolidatedTicketsOfACompanyWithTheD300ParameterAndNoSummaryOfIt) {
+  SQL("INSERT INTO OKA_INT_TSPEDICMS (BDCODEMP, BDCODIGO, BDREFERENCIA, BDEXP_REG_D300) VALUES (1, 1, 202401, TRUE)");
+  auto w = Importador(1, Grava({Cabecalho("12345678000195"), "|0001|0|", "|0990|2|", "|D001|0|",
+                                "|D300|13|1||10|12|000|5357|12,00|10032024|300,00|0|280,00|10,00|10,00|300,00|36,00|0|||",
+                                "|D301|11|", "|D310|3509502|300,00|250,00|30,00|",
+                                // The summary form is not the company's: nothing of it.
+                                "|D400||13|00|1||R1|10032024|200,00|0|0|200,00|0|0|0||",
+                                D410(1, "100,00", "100,00", "100,00", "12,00"), "|D420|3509502|100,00|100,00|12,00|",
+                                "|D990|8|", "|9999|12|"}));
+  w->Execute();
+  EXPECT_EQ(Itens(1), std::vector<std::string>{"10|5357000|300|300|36"}) << Avisos(*w);
+  EXPECT_EQ(Linhas("SELECT CAST(H.BDNUMDOCFIM AS INTEGER), CAST(T.BDVLR_SERV AS NUMERIC(18,2)), CAST(T.BDVLR_SEGURO AS "
+                   "NUMERIC(18,2)), CAST(T.BDVLR_OUT_DESP AS NUMERIC(18,2)) FROM OKA_EMP_TD400SAI T JOIN OKA_EMP_TMOVSAI H "
+                   "ON H.BDCODEMP = T.BDCODEMP AND H.BDCHAVE = T.BDCHAVE"),
+            std::vector<std::string>{"12|280|10|10"});
+  EXPECT_EQ(Linhas("SELECT BDNUMDOC FROM OKA_EMP_TD411SAI"), std::vector<std::string>{"11"});
+  // The municipality's rate is its ICMS over its base.
+  EXPECT_EQ(Linhas("SELECT BDCODCID, CAST(BDVLRSERCOMP AS NUMERIC(18,2)), CAST(BDBASEICMS AS NUMERIC(18,2)), "
+                   "CAST(BDALIQICMS AS NUMERIC(18,2)) FROM OKA_EMP_TD420SAI"),
+            std::vector<std::string>{"77|300|250|12"});
+  EXPECT_NE(Avisos(*w).find("O registro D400 na linha 8"), std::string::npos);
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM OKA_EMP_TRESMOVDIARIO"), 0);
   ConfereLivros();
 }
 
