@@ -656,6 +656,12 @@ public:
   // ---- Cash-register machines, readings and their items (C400 to C490, D350 to D390) (uImportacaoSpedMGRReducaoZ.cpp) ----
 
   // ---- Consumer notes, passenger tickets and SAT coupons (C300 to C390, D300 to D420, C800, C850) (uImportacaoSpedMGRConsumidor.cpp) ----
+  // The current document from the line: an exit of prModelo, situation 0, issued by the company,
+  // of the default participant of model documents, series and sub-series at prCampoSerie and the
+  // next field, numbers and date at the fields given; false (the document not imported) when its
+  // date is outside the period or exits are not imported.
+  bool IniciaDocumentoModelo(const std::string& prModelo, int prCampoSerie, int prCampoNumIni, int prCampoNumFim,
+                             int prCampoData);
   // C300 / C350: the model-02 exit of a daily summary or of a single note, with its PIS/COFINS row;
   // the participant is the default one of model documents.
   void SetDadosC300();

@@ -168,28 +168,30 @@ TParticipanteModelo ParticipanteModelo(int prCodigo) {
 
 // ---- C300 to C390 -------------------------------------------------------------------------------------
 
-void TImportacaoSpedMGR::SetDadosC300() {
+bool TImportacaoSpedMGR::IniciaDocumentoModelo(const std::string& prModelo, int prCampoSerie, int prCampoNumIni,
+                                               int prCampoNumFim, int prCampoData) {
   TLancamentoEntSaiFields* r = FLancamentoEntSaiFields;
-  if (!r) return;
-  r->LimpaLancamentoEntSaiFields();
+  if (!r) return false;
   FIsServicoC100 = FNotIsValido = FPossuiProdutos = false;
   FListaProdC370.clear();
-  const TDateTime wData = GetDataFormatada(Trim(Campo(7)));
+  r->LimpaLancamentoEntSaiFields();
+  const std::string wDataTexto = Trim(Campo(prCampoData));
+  const TDateTime wData = GetDataFormatada(wDataTexto);
   r->FLancarNF = GetLancarNF(1, 0, false, wData);
   if (!r->FLancarNF) {
     r->FIndOper = -1;
-    return;
+    return false;
   }
   const TParticipanteModelo p = ParticipanteModelo(GetEditCodigoValor(FEditCodTerMod2));
   FAltCodTer = 0;
   r->FCodTer = p.FCodigo;
   r->FCGCTer = p.FCNPJ;
-  r->FNumDocIni = StrToIntDef(Trim(Campo(5)), -1);
-  r->FNumDocFim = StrToIntDef(Trim(Campo(6)), -1);
-  r->FModelo = Trim(Campo(2));
-  r->FEspecie = GetEspecieTabela(r->FModelo);
-  r->FSerie = Campo(3);
-  r->FSubSerie = Campo(4);
+  r->FNumDocIni = StrToIntDef(Trim(Campo(prCampoNumIni)), -1);
+  r->FNumDocFim = StrToIntDef(Trim(Campo(prCampoNumFim)), -1);
+  r->FModelo = prModelo;
+  r->FEspecie = GetEspecieTabela(prModelo);
+  r->FSerie = Campo(prCampoSerie);
+  r->FSubSerie = Campo(prCampoSerie + 1);
   r->FEmitente = 0;
   r->FCodSitNF = 0;
   r->FIndOper = 1;
@@ -197,58 +199,32 @@ void TImportacaoSpedMGR::SetDadosC300() {
   r->FAltCodTer = 0;
   r->FNomeTer = p.FNome;
   r->FSiglaUFTer = p.FUF.empty() ? std::string("#") : p.FUF;
-  r->FChaveSped = "NOTA=#SAI#" + r->FModelo + "#" + r->FSerie + "#" + IntToStr(r->FNumDocIni) + "#" + Trim(Campo(7)) + "#";
+  std::string wChave = "NOTA=#SAI#" + prModelo + "#" + r->FSerie + "#" + IntToStr(r->FNumDocIni) + "#" + wDataTexto + "#";
+  wChave.erase(std::remove(wChave.begin(), wChave.end(), ' '), wChave.end());
+  r->FChaveSped = wChave;
+  return true;
+}
+
+void TImportacaoSpedMGR::SetDadosC300() {
+  // C300 (summary): model 2, series 3, numbers 5 and 6, date 7, PIS 9, COFINS 10; C350 (single
+  // note, whose register has no model field: always model 02): series 2, number 4, date 5, PIS 10,
+  // COFINS 11.
+  const bool wResumo = UpperCase(Trim(Campo(1))) == "C300";
+  const bool wImportado = wResumo ? IniciaDocumentoModelo(Trim(Campo(2)), 3, 5, 6, 7) : IniciaDocumentoModelo("02", 2, 4, 4, 5);
+  if (!wImportado) return;
+  TLancamentoEntSaiFields* r = FLancamentoEntSaiFields;
   SetDadosLancamento(false);
   if (r->FChave <= 0 || !FC300350SaiDAO) return;
   FC300350SaiDAO->Append();
   FC300350SaiDAO->SetCODEMP(FCodEmp);
   FC300350SaiDAO->SetCHAVE(r->FChave);
-  FC300350SaiDAO->SetVLRTOTPIS(GetValorExt(Campo(9)));
-  FC300350SaiDAO->SetVLRTOTCOFINS(GetValorExt(Campo(10)));
+  FC300350SaiDAO->SetVLRTOTPIS(GetValorExt(Campo(wResumo ? 9 : 10)));
+  FC300350SaiDAO->SetVLRTOTCOFINS(GetValorExt(Campo(wResumo ? 10 : 11)));
   TRegistroImportacao::GravaSessao(*FC300350SaiDAO);
   FC300350SaiDAO->Post();
 }
 
-void TImportacaoSpedMGR::SetDadosC350() {
-  TLancamentoEntSaiFields* r = FLancamentoEntSaiFields;
-  if (!r) return;
-  r->LimpaLancamentoEntSaiFields();
-  FIsServicoC100 = FNotIsValido = FPossuiProdutos = false;
-  FListaProdC370.clear();
-  const TDateTime wData = GetDataFormatada(Trim(Campo(5)));
-  r->FLancarNF = GetLancarNF(1, 0, false, wData);
-  if (!r->FLancarNF) {
-    r->FIndOper = -1;
-    return;
-  }
-  const TParticipanteModelo p = ParticipanteModelo(GetEditCodigoValor(FEditCodTerMod2));
-  FAltCodTer = 0;
-  r->FCodTer = p.FCodigo;
-  r->FCGCTer = p.FCNPJ;
-  r->FNumDocIni = r->FNumDocFim = StrToIntDef(Trim(Campo(4)), -1);
-  // The single note's register has no model field: always model 02.
-  r->FModelo = "02";
-  r->FEspecie = GetEspecieTabela("02");
-  r->FSerie = Campo(2);
-  r->FSubSerie = Campo(3);
-  r->FEmitente = 0;
-  r->FCodSitNF = 0;
-  r->FIndOper = 1;
-  r->FDataEmissao = r->FDataEntSai = wData;
-  r->FAltCodTer = FAltCodTer;
-  r->FNomeTer = p.FNome;
-  r->FSiglaUFTer = p.FUF.empty() ? std::string("#") : p.FUF;
-  r->FChaveSped = "NOTA=#SAI#02#" + r->FSerie + "#" + IntToStr(r->FNumDocIni) + "#" + Trim(Campo(5)) + "#";
-  SetDadosLancamento(false);
-  if (r->FChave <= 0 || !FC300350SaiDAO) return;
-  FC300350SaiDAO->Append();
-  FC300350SaiDAO->SetCODEMP(FCodEmp);
-  FC300350SaiDAO->SetCHAVE(r->FChave);
-  FC300350SaiDAO->SetVLRTOTPIS(GetValorExt(Campo(10)));
-  FC300350SaiDAO->SetVLRTOTCOFINS(GetValorExt(Campo(11)));
-  TRegistroImportacao::GravaSessao(*FC300350SaiDAO);
-  FC300350SaiDAO->Post();
-}
+void TImportacaoSpedMGR::SetDadosC350() { SetDadosC300(); }
 
 void TImportacaoSpedMGR::SetDadosC320() {
   if (!DocumentoImportado() || !FLancamentoItemEntSaiFields) return;
@@ -392,40 +368,12 @@ void TImportacaoSpedMGR::SetDadosD300() {
   TLancamentoItemEntSaiFields* f = FLancamentoItemEntSaiFields;
   if (!r || !f) return;
   const bool wD300 = UpperCase(Trim(Campo(1))) == "D300";
-  FPossuiProdutos = false;
-  FIsServicoC100 = FNotIsValido = false;
-  r->LimpaLancamentoEntSaiFields();
-  const std::string wDataTexto = Trim(Campo(wD300 ? 10 : 7));
-  const TDateTime wData = GetDataFormatada(wDataTexto);
-  r->FLancarNF = GetLancarNF(1, 0, false, wData);
-  if (!r->FLancarNF) {
-    r->FIndOper = -1;
-    return;
-  }
   // The default participant of model documents (the current participant of the run belongs to the
   // document read before).
-  const TParticipanteModelo p = ParticipanteModelo(GetEditCodigoValor(FEditCodTerMod2));
-  r->FCodTer = p.FCodigo;
-  r->FCGCTer = p.FCNPJ;
-  r->FNumDocIni = StrToIntDef(Trim(Campo(5)), -1);
-  r->FNumDocFim = StrToIntDef(Trim(Campo(6)), -1);
-  r->FModelo = Trim(Campo(2));
-  r->FEspecie = GetEspecieTabela(r->FModelo);
-  r->FSerie = Campo(3);
-  r->FSubSerie = Campo(4);
-  r->FEmitente = 0;
-  r->FCodSitNF = 0;
-  r->FIndOper = 1;
-  r->FDataEmissao = r->FDataEntSai = wData;
+  if (!IniciaDocumentoModelo(Trim(Campo(2)), 3, 5, 6, wD300 ? 10 : 7)) return;
   r->FCONDPGTO = 0;
-  r->FAltCodTer = 0;
-  r->FNomeTer = p.FNome;
-  r->FSiglaUFTer = p.FUF.empty() ? std::string("#") : p.FUF;
   r->FVlrContab = GetValorCurr(Campo(11));
   r->FDescontoNota = GetValorCurr(Campo(12));
-  std::string wChaveSped = "NOTA=#SAI#" + r->FModelo + "#" + r->FSerie + "#" + IntToStr(r->FNumDocIni) + "#" + wDataTexto + "#";
-  wChaveSped.erase(std::remove(wChaveSped.begin(), wChaveSped.end(), ' '), wChaveSped.end());
-  r->FChaveSped = wChaveSped;
   SetDadosLancamento(false);
   if (r->FChave <= 0) return;
   f->LimpaLancamentoItemEntSaiFields();
