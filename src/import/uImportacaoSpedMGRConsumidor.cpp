@@ -600,7 +600,9 @@ void TImportacaoSpedMGR::SetDadosC800() {
   r->FNumDocIni = r->FNumDocFim = InteiroCampo(Campo(4));
   r->FDataEmissao = r->FDataEntSai = wData;
   r->FChaveNFE = Trim(Campo(11)).empty() ? std::string() : TChaveNFE::GetMask(Trim(Campo(11)));
-  r->FChaveSped = "DFE=" + TiraTodosSinais(Trim(Campo(11)));
+  const std::string wDigitos = TiraTodosSinais(Trim(Campo(11)));
+  r->FChaveSped = !wDigitos.empty() ? "DFE=" + wDigitos
+                                    : "NOTA=#SAI#" + wModelo + "##" + IntToStr(r->FNumDocIni) + "#" + Trim(Campo(5)) + "#";
   ++FDocumentosEscritos;
   CheckWriteLancamentoSaida(false, FDocumentosEscritos);
   const std::string wDoc = TiraTodosSinais(Trim(Campo(9)));
