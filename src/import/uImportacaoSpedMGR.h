@@ -698,6 +698,9 @@ public:
   void CriaGerenciadoresConsumidor();
   // The ticket managers of the pass (rows of the exits' session), for the review and the flush.
   std::vector<TDAOFactory*> GetGerenciadoresBilhetes() const;
+  // The managers of the group whose staged rows a failed run drops: the ticket managers and the
+  // C380 rows of the exits' product lines (no detail of them).
+  std::vector<TDAOFactory*> GetSessaoConsumidor() const;
   // An item of a C350 note held until its C390, with its C380 lines.
   struct TProdutosC170 {
     std::string FCodItem;

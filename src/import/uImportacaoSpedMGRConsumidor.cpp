@@ -123,6 +123,12 @@ std::vector<TDAOFactory*> TImportacaoSpedMGR::GetGerenciadoresBilhetes() const {
   return {FRMDDAO, FD400SaiDAO, FD411SaiDAO, FD420SaiDAO};
 }
 
+std::vector<TDAOFactory*> TImportacaoSpedMGR::GetSessaoConsumidor() const {
+  std::vector<TDAOFactory*> l = GetGerenciadoresBilhetes();
+  if (FImportacaoC380 && FImportacaoC380->GetDaoMov1250()) l.push_back(FImportacaoC380->GetDaoMov1250());
+  return l;
+}
+
 void TImportacaoSpedMGR::CheckWriteBilhetes(bool prForce) {
   if (!prForce || !FD400SaiDAO) return;
   for (TDAOFactory* d : GetGerenciadoresBilhetes()) {

@@ -416,7 +416,7 @@ void TImportacaoSpedMGR::SetListaSessaoDAO() {
   // Cash-register machines, readings and their items.
 
   // Consumer notes, passenger tickets and SAT coupons.
-  for (TDAOFactory* d : GetGerenciadoresBilhetes()) JuntaSessao(d, wLista);
+  for (TDAOFactory* d : GetSessaoConsumidor()) JuntaSessao(d, wLista);
 
   // Assessments, sub-assessments, inventory and card operations.
 
