@@ -443,9 +443,12 @@ TEST_F(ImportacaoSpedConsumidor, SatCouponsTheirEquipmentAndC850RowsForEachCompa
 
 // A cancelled coupon is imported whatever its date: one before the period widens the locked range;
 // with the general parameter that zeroes cancelled notes its totals and its line's values are 0; a
-// regular coupon keeps its PIS/COFINS and the buyer's CPF.
+// regular coupon keeps its PIS/COFINS and is its registered buyer's.
 TEST_F(ImportacaoSpedConsumidor, ACancelledCouponBeforeThePeriodWidensTheLockedRangeAndIsZeroed) {
   SQL("INSERT INTO TPARGER (BDCODIGO, BDZERANFCANCELADA) VALUES (1, 'TRUE')");
+  // The buyer of the regular coupon is registered: the coupon is its.
+  SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (46, 'Comprador', '123.456.789-09', "
+      "3550308)");
   auto w = Importador(1, Grava({Cabecalho("12345678000195"), "|0001|0|", "|0990|2|", "|C001|0|",
                                 C800("02", 2001, "15022024", "10,00", "", "900000009"),
                                 "|C850|000|5102|18,00|10,00|10,00|1,80||",
@@ -455,8 +458,8 @@ TEST_F(ImportacaoSpedConsumidor, ACancelledCouponBeforeThePeriodWidensTheLockedR
   EXPECT_EQ(w->GetDataInicioBloqueio().Value, EncodeDate(2024, 2, 15).Value);
   EXPECT_EQ(w->GetDataFinalBloqueio().Value, 0);
   EXPECT_EQ(Linhas("SELECT CAST(BDNUMDOCINI AS INTEGER), CAST(BDVLRTOTPIS AS NUMERIC(18,2)), CAST(BDVLRTOTCOFINS AS "
-                   "NUMERIC(18,2)), BDCNPJDESTCFE FROM OKA_EMP_TMOVSAI ORDER BY 1"),
-            (std::vector<std::string>{"2001|0|0|11222333000181", "2002|0,65|3|12345678909"}))
+                   "NUMERIC(18,2)), BDCNPJDESTCFE, BDCODTER FROM OKA_EMP_TMOVSAI ORDER BY 1"),
+            (std::vector<std::string>{"2001|0|0|11222333000181|45", "2002|0,65|3|12345678909|46"}))
       << Avisos(*w);
   EXPECT_EQ(Itens(1), (std::vector<std::string>{"2001|5949000|0|0|0", "2002|5102000|10|10|1,8"}));
   EXPECT_EQ(Linhas("SELECT CAST(H.BDNUMDOCINI AS INTEGER) FROM OKA_EMP_TC850SAI C JOIN OKA_EMP_TMOVSAI H ON H.BDCODEMP = "
