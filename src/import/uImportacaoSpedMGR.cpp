@@ -123,6 +123,22 @@ TImportacaoSpedMGR::TImportacaoSpedMGR(TComponent* prOwner) : TImportacao_Empres
   // Cash-register machines, readings and their items (C400 to C490, D350 to D390).
 
   // Consumer notes, passenger tickets and SAT coupons (C300 to C390, D300 to D420, C800, C850).
+  SetHandlerRegistro("C300", [this] { SetDadosC300(); });
+  SetHandlerRegistro("C320", [this] { SetDadosC320(); });
+  SetHandlerRegistro("C321", [this] { SetDadosC321(); });
+  SetHandlerRegistro("C350", [this] { SetDadosC350(); });
+  SetHandlerRegistro("C370", [this] { SetDadosC370(); });
+  SetHandlerRegistro("C380", [this] { SetDadosC380(); });
+  SetHandlerRegistro("C390", [this] { SetDadosC390(); });
+  SetHandlerRegistro("D300", [this] { SetDadosD300(); });
+  SetHandlerRegistro("D301", [this] { SetDadosD301(); });
+  SetHandlerRegistro("D310", [this] { SetDadosD310(); });
+  SetHandlerRegistro("D400", [this] { SetDadosD400(); });
+  SetHandlerRegistro("D410", [this] { SetDadosD410(); });
+  SetHandlerRegistro("D411", [this] { SetDadosD301(); });
+  SetHandlerRegistro("D420", [this] { SetDadosD420(); });
+  SetHandlerRegistro("C800", [this] { SetDadosC800(); });
+  SetHandlerRegistro("C850", [this] { SetDadosC850(); });
 
   // Assessments, sub-assessments, inventory and card operations (E100 to E316, 1900 to 1926, H005 to H030, 1600, 1601).
 

@@ -777,6 +777,84 @@ public:
   // ---- Cash-register machines, readings and their items (C400 to C490, D350 to D390) (uImportacaoSpedMGRReducaoZ.cpp) ----
 
   // ---- Consumer notes, passenger tickets and SAT coupons (C300 to C390, D300 to D420, C800, C850) (uImportacaoSpedMGRConsumidor.cpp) ----
+  // The current document from the line: an exit of prModelo, situation 0, issued by the company,
+  // of the default participant of model documents, series and sub-series at prCampoSerie and the
+  // next field, numbers and date at the fields given; false (the document not imported) when its
+  // date is outside the period or exits are not imported.
+  bool IniciaDocumentoModelo(const std::string& prModelo, int prCampoSerie, int prCampoNumIni, int prCampoNumFim,
+                             int prCampoData);
+  // C300 / C350: the model-02 exit of a daily summary or of a single note, with its PIS/COFINS row;
+  // the participant is the default one of model documents.
+  void SetDadosC300();
+  void SetDadosC350();
+  // C320 / C390: the analytic line prepared for its items or written as the item line when products
+  // are not launched (C390: the note's held items as product lines when they are).
+  void SetDadosC320();
+  void SetDadosC390();
+  // C321: the summary's item as a product line of its C320 (nothing without product lines).
+  void SetDadosC321();
+  // C370: an item held for the note's C390 (products launched only); C380: its ST complement, held
+  // with it and written after its product line (written at once without product lines).
+  void SetDadosC370();
+  void SetDadosC380();
+  // D300 / D410: the ticket exit with its item line and ticket values; D301 / D411 cancelled
+  // numbers; D310 the municipality of a D300; D400 the daily movement summary; D420 the summary's
+  // values by municipality shared among its documents.
+  void SetDadosD300();
+  void SetDadosD301();
+  void SetDadosD310();
+  void SetDadosD400();
+  void SetDadosD410();
+  void SetDadosD420();
+  // C800: the CF-e SAT exit (a cancelled one with one item line of the cancelled-notes nature);
+  // C850 its item line and, for regular model-59 coupons, its C850 row.
+  void SetDadosC800();
+  void SetDadosC850();
+  // The SAT equipment of the current C800 line: found among this run's (its start moved back to an
+  // earlier coupon), else staged from the stored registry's row of the serial number, else new
+  // under a code above every stored and staged one of the company. Answers its code.
+  int SetDadosMaquinaSATCFe(TDateTime prDataCupom);
+  // The managers and writers of the group (part of CriaGerenciadores; the writers are owned through
+  // shared pointers, whose deleters are made where the classes are complete).
+  void CriaGerenciadoresConsumidor();
+  // The ticket managers of the pass (rows of the exits' session), for the review and the flush.
+  std::vector<TDAOFactory*> GetGerenciadoresBilhetes() const;
+  // The managers of the group whose staged rows a failed run drops: the ticket managers and the
+  // C380 rows of the exits' product lines (no detail of them).
+  std::vector<TDAOFactory*> GetSessaoConsumidor() const;
+  // An item of a C350 note held until its C390, with its C380 lines.
+  struct TProdutosC170 {
+    std::string FCodItem;
+    Currency FQtd, FVlrItem, FVlrDesc;
+    std::vector<std::vector<std::string>> FLinhasC380;
+  };
+  std::vector<TProdutosC170> FListaProdC370;
+  // The imported D410 documents of the current D400 summary, in the order read, and its total.
+  std::vector<std::pair<int, TReg410>> FDocumentosD410;
+  Currency FVlrTotalD400;
+  // Group state of the current coupon.
+  bool FCupomCancelado = false;
+  int FRcEquipSatCfe = 0;
+  class TOKA_EMP_TC300350SAIMGR* FC300350SaiDAO = nullptr;
+  class TOKA_EMP_TD400SAIMGR* FD400SaiDAO = nullptr;
+  class TOKA_EMP_TD411SAIMGR* FD411SaiDAO = nullptr;
+  class TOKA_EMP_TD420SAIMGR* FD420SaiDAO = nullptr;
+  class TOKA_EMP_TRESMOVDIARIOMGR* FRMDDAO = nullptr;
+  class TOKA_EMP_TRESMOVDIARIOMGR* FRMDBancoDAO = nullptr;
+  class TOKA_EMP_TC850SAIMGR* FC850SaiDAO = nullptr;
+  std::shared_ptr<class TImportacaoD400Padrao> FImportacaoD400;
+  std::shared_ptr<class TImportacaoD411Padrao> FImportacaoD411;
+  std::shared_ptr<class TImportacaoD420Padrao> FImportacaoD420;
+  std::shared_ptr<class TImportacaoRMDPadrao> FImportacaoRMD;
+  std::shared_ptr<class TImportacaoC850SAI> FImportacaoLancamentoC850SAI;
+  std::shared_ptr<class TImportacaoLancamentoC380> FImportacaoC380;
+  class TTPARGERMGR* FParGerConsumidor = nullptr;
+  TPacoteSped FPacoteBilhetes;
+  // Flushes the ticket managers, the daily movement summaries and the C380 rows of the exits'
+  // product lines to their sessions (prForce: whatever they hold); the ticket rows take their exit's
+  // final key in BDEDITCHAVE when the exits' session is committed, and their managers copy them
+  // under it afterwards.
+  void CheckWriteBilhetes(bool prForce);
 
   // ---- Assessments, sub-assessments, inventory and card operations (E100 to E316, 1900 to 1926, H005 to H030, 1600, 1601) (uImportacaoSpedMGRApuracao.cpp) ----
 

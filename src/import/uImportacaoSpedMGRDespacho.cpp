@@ -167,7 +167,7 @@ bool TImportacaoSpedMGR::Despacha(int prLinha, const std::string& R, std::string
   } else if (Em(R, {"D410", "D411", "D420"})) {
     if (FEMP_EXP_REG_D300) return true;
     const std::string& A = prRegAnterior;
-    const bool wOrdem = R == "D410"   ? Em(A, {"D400", "D410"})
+    const bool wOrdem = R == "D410"   ? Em(A, {"D400", "D410", "D411"})
                         : R == "D411" ? Em(A, {"D410", "D411"})
                                       : Em(A, {"D410", "D411", "D420"});
     if (!wOrdem) return false;

@@ -321,6 +321,7 @@ void TImportacaoSpedMGR::CriaGerenciadores() {
   // Cash-register machines, readings and their items.
 
   // Consumer notes, passenger tickets and SAT coupons.
+  CriaGerenciadoresConsumidor();
 
   // Assessments, sub-assessments, inventory and card operations.
 
@@ -421,6 +422,7 @@ void TImportacaoSpedMGR::SetListaSessaoDAO() {
   // Cash-register machines, readings and their items.
 
   // Consumer notes, passenger tickets and SAT coupons.
+  for (TDAOFactory* d : GetSessaoConsumidor()) JuntaSessao(d, wLista);
 
   // Assessments, sub-assessments, inventory and card operations.
 
@@ -468,6 +470,8 @@ void TImportacaoSpedMGR::PreencherFListaDAO() {
   // Cash-register machines, readings and their items.
 
   // Consumer notes, passenger tickets and SAT coupons.
+  if (GetCheckBoxChecked(FEditckSaida))
+    for (TDAOFactory* d : GetGerenciadoresBilhetes()) FListaDAO.push_back(d);
 
   // Assessments, sub-assessments, inventory and card operations.
 
@@ -587,6 +591,7 @@ void TImportacaoSpedMGR::CheckWrite() {
   // Cash-register machines, readings and their items.
 
   // Consumer notes, passenger tickets and SAT coupons.
+  CheckWriteBilhetes(true);
 
   // Assessments, sub-assessments, inventory and card operations.
 

@@ -288,7 +288,7 @@ TEST_F(ImportacaoSpedGravadores, TheReviewListFollowsTheOptions) {
   };
   // Every manager of the list, in its order, with every option on.
   auto wTodos = [](TImportacaoSpedMGR* i) -> TLista {
-    return {i->FNaturezaOperacaoDAO, i->FUnidadeMedidaDAO, i->FCadPro_VincDAO, i->FParticipanteDAO,
+    TLista l = {i->FNaturezaOperacaoDAO, i->FUnidadeMedidaDAO, i->FCadPro_VincDAO, i->FParticipanteDAO,
             i->FOKA_BASE_TCADINFCOMDAO, i->FObservacaoDAO, i->FEquipSatCFeDAO, i->FLancamentoEntradaDAO,
             i->FLancamentoSaidaDAO, i->FOKA_BASE_TCADMAQMRCDAO, i->FOKA_EMP_TREDZDAO, i->FOKA_EMP_TMOVINVDAO,
             i->FOKA_EMP_TCADTANQUEDAO, i->FOKA_EMP_TCADBOMBADAO, i->FOKA_EMP_TCADBICODAO, i->FOKA_EMP_TMOVCOMBDAO,
@@ -297,8 +297,14 @@ TEST_F(ImportacaoSpedGravadores, TheReviewListFollowsTheOptions) {
             i->GetGerenciadoresBlocoK()[4], i->GetGerenciadoresBlocoK()[5], i->GetGerenciadoresBlocoK()[6],
             i->GetImportacaoProducaoConjunta()->GetImportacaoK290()->GetOKA_EMP_TMOVK290(),
             i->GetImportacaoProducaoConjunta()->GetImportacaoK300()->GetOKA_EMP_TMOVK300(), i->FLancamentoServicoDAO,
-            i->FOKA_EMP_TMOVDEMAISDOC_F100MGR, i->FFatConvDAO, i->GetSessaoBloco1()[0], i->GetSessaoBloco1()[1],
-            i->GetSessaoBloco1()[2], i->FOperacoesImobDAO, i->FPagamentosImobDAO};
+            i->FOKA_EMP_TMOVDEMAISDOC_F100MGR};
+    // The groups' managers after them, in the order of their marked places.
+    for (TDAOFactory* d : i->GetGerenciadoresBilhetes()) l.push_back(d);
+    for (TDAOFactory* d : {i->FFatConvDAO, i->GetSessaoBloco1()[0], i->GetSessaoBloco1()[1], i->GetSessaoBloco1()[2]})
+      l.push_back(d);
+    for (TDAOFactory* d : {static_cast<TDAOFactory*>(i->FOperacoesImobDAO), static_cast<TDAOFactory*>(i->FPagamentosImobDAO)})
+      l.push_back(d);
+    return l;
   };
   const std::vector<TCaso> wCasos = {
       {"FEditCkProdutos",
@@ -306,7 +312,12 @@ TEST_F(ImportacaoSpedGravadores, TheReviewListFollowsTheOptions) {
       {"FEditCkParticipantes", [](TImportacaoSpedMGR* i) -> TLista { return {i->FParticipanteDAO}; }},
       {"FEditCkInfComplementares", [](TImportacaoSpedMGR* i) -> TLista { return {i->FOKA_BASE_TCADINFCOMDAO}; }},
       {"FEditCkObservacoes", [](TImportacaoSpedMGR* i) -> TLista { return {i->FObservacaoDAO}; }},
-      {"FEditckSaida", [](TImportacaoSpedMGR* i) -> TLista { return {i->FEquipSatCFeDAO, i->FLancamentoSaidaDAO}; }},
+      {"FEditckSaida",
+       [](TImportacaoSpedMGR* i) -> TLista {
+         TLista l = {i->FEquipSatCFeDAO, i->FLancamentoSaidaDAO};
+         for (TDAOFactory* d : i->GetGerenciadoresBilhetes()) l.push_back(d);
+         return l;
+       }},
       {"FEditckEntrada", [](TImportacaoSpedMGR* i) -> TLista { return {i->FLancamentoEntradaDAO}; }},
       {"FEditckMRC", [](TImportacaoSpedMGR* i) -> TLista { return {i->FOKA_BASE_TCADMAQMRCDAO, i->FOKA_EMP_TREDZDAO}; }},
       {"FEditckInventario", [](TImportacaoSpedMGR* i) -> TLista { return {i->FOKA_EMP_TMOVINVDAO}; }},
