@@ -216,6 +216,10 @@ void TImportacaoSpedMGR::SetDataBloqueio(TDateTime prData) {
 
 // ---- Value functions ---------------------------------------------------------------------------
 
+int TImportacaoSpedMGR::GetValorInt(const std::string& prTexto, int prPadrao) {
+  return StrToIntDef(Trim(prTexto), prPadrao);
+}
+
 Currency TImportacaoSpedMGR::GetValorCurr(const std::string& prTexto) {
   Currency w;
   const std::string t = Trim(prTexto);

@@ -575,6 +575,8 @@ public:
 
   // ---- Value functions shared by the handlers ----
   static Currency GetValorCurr(const std::string& prTexto);
+  // An integer field of the line; prPadrao when blank or no whole number.
+  static int GetValorInt(const std::string& prTexto, int prPadrao = 0);
   static double GetValorExt(const std::string& prTexto);
   // ddmmyyyy; blank gives -1. A text that is no valid date raises.
   static TDateTime GetDataFormatada(const std::string& prTexto);

@@ -43,7 +43,6 @@ namespace escrita {
 namespace uImportacaoSpedMGRConsumidor_ {
 
 // An integer field: its value, 0 when blank or not a whole number.
-int InteiroCampo(const std::string& prTexto) { return StrToIntDef(Trim(prTexto), 0); }
 
 // A floating value of the file (decimal comma), 0 when not a number.
 double RealCampo(const std::string& prTexto) {
@@ -433,7 +432,7 @@ void TImportacaoSpedMGR::SetDadosD301() {
   w.InicializaVariaveis();
   w.setCODEMPLay(FCodEmp);
   w.setCHAVELay(FLancamentoEntSaiFields->FChave);
-  w.setNUMDOCLay(InteiroCampo(Campo(2)));
+  w.setNUMDOCLay(TImportacaoSpedMGR::GetValorInt(Campo(2)));
   w.SetRegistro();
 }
 
@@ -444,7 +443,7 @@ void TImportacaoSpedMGR::SetDadosD310() {
   w.InicializaVariaveis();
   w.setCODEMPLay(FCodEmp);
   w.setCHAVELay(FLancamentoEntSaiFields->FChave);
-  w.setCODCIDLay(InteiroCampo(Campo(2)));
+  w.setCODCIDLay(TImportacaoSpedMGR::GetValorInt(Campo(2)));
   w.setVLRSERCOMPLay(GetValorCurr(Campo(3)));
   w.setBASEICMSLay(wBase);
   w.setVLRICMSLay(wICMS);
@@ -507,7 +506,7 @@ void TImportacaoSpedMGR::SetDadosD420() {
     w.InicializaVariaveis();
     w.setCODEMPLay(FCodEmp);
     w.setCHAVELay(wChave);
-    w.setCODCIDLay(InteiroCampo(Campo(2)));
+    w.setCODCIDLay(TImportacaoSpedMGR::GetValorInt(Campo(2)));
     w.setVLRSERCOMPLay(S);
     w.setBASEICMSLay(B);
     w.setVLRICMSLay(I);
@@ -589,7 +588,7 @@ void TImportacaoSpedMGR::SetDadosC800() {
   if (!r || !w) return;
   r->LimpaLancamentoEntSaiFields();
   FIsServicoC100 = FNotIsValido = FPossuiProdutos = false;
-  const int wSit = InteiroCampo(Campo(3));
+  const int wSit = TImportacaoSpedMGR::GetValorInt(Campo(3));
   FCupomCancelado = TVerificaoNotasCanceladas::IsCancelada(wSit);
   // A coupon without date is issued, for the books, at the period's end.
   const TDateTime wData = Trim(Campo(5)).empty() ? FDataFim : GetDataFormatada(Trim(Campo(5)));
@@ -603,7 +602,7 @@ void TImportacaoSpedMGR::SetDadosC800() {
   r->FIndOper = 1;
   r->FModelo = wModelo;
   r->FCodSitNF = wSit;
-  r->FNumDocIni = r->FNumDocFim = InteiroCampo(Campo(4));
+  r->FNumDocIni = r->FNumDocFim = TImportacaoSpedMGR::GetValorInt(Campo(4));
   r->FDataEmissao = r->FDataEntSai = wData;
   r->FChaveNFE = Trim(Campo(11)).empty() ? std::string() : TChaveNFE::GetMask(Trim(Campo(11)));
   const std::string wDigitos = TiraTodosSinais(Trim(Campo(11)));

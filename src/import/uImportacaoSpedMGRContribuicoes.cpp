@@ -40,7 +40,6 @@ namespace escrita {
 namespace uImportacaoSpedMGRContribuicoes_ {
 
 // A field's digits as a number (0 when it has none or is not one).
-int InteiroCampo(const std::string& prTexto) { return StrToIntDef(Trim(prTexto), 0); }
 
 // The state of a participant of the registry, through its city.
 std::string SiglaUFParticipante(int prCodTer) {
@@ -215,7 +214,7 @@ void TImportacaoSpedMGR::SetDadosA100() {
   std::vector<std::string> wCampos;
   for (int i = 0; i <= 21; ++i) wCampos.push_back(Campo(i));
   const TDateTime wData = GetDataRegistro(wCampos);
-  const int wSit = InteiroCampo(Campo(5));
+  const int wSit = TImportacaoSpedMGR::GetValorInt(Campo(5));
   FLancamentoEntSaiFields->FLancarNF = GetLancarNF(2, wSit, false, wData);
   if (!FLancamentoEntSaiFields->FLancarNF) return;
   // 2
@@ -312,7 +311,7 @@ void TImportacaoSpedMGR::SetDadosA120() {
   A.SetVl_BC_CofinsLay(GetValorCurr(Campo(6)));
   A.SetVl_Cofins_IMPLay(GetValorCurr(Campo(7)));
   A.SetDt_Pag_CofinsLay(GetDataFormatada(Campo(8)));
-  A.SetLoc_Exe_ServLay(InteiroCampo(Campo(9)));
+  A.SetLoc_Exe_ServLay(TImportacaoSpedMGR::GetValorInt(Campo(9)));
   A.SetRegistro();
 }
 
@@ -332,7 +331,7 @@ void TImportacaoSpedMGR::SetDadosA170() {
   A->SetCodEmpLay(FCodEmp);
   A->SetChaveLay(I->FieldByName("BDCHAVE").AsInteger());
   A->SetOrdemLay(I->FieldByName("BDORDEM").AsInteger());
-  A->SetNUM_ITEMLay(InteiroCampo(Campo(2)));
+  A->SetNUM_ITEMLay(TImportacaoSpedMGR::GetValorInt(Campo(2)));
   // 3: the product the file's 0200 registered under the item code.
   const std::string wCodigo = GetCodigoItemArquivo(Trim(Campo(3)));
   if (FCadPro_VincDAO && FCadPro_VincDAO->Active() &&
@@ -383,7 +382,7 @@ void TImportacaoSpedMGR::SetDadosF100() {
   // 3
   const TDateTime wData = Trim(Campo(5)).empty() ? GetDataFim() : GetDataFormatada(Campo(5));
   // 4
-  const int wIndOper = InteiroCampo(Campo(2));
+  const int wIndOper = TImportacaoSpedMGR::GetValorInt(Campo(2));
   const bool wNoPeriodo = !(wData < GetDataIni()) && !(GetDataFim() < wData);
   FLancamentoEntSaiFields->FLancarNF =
       wNoPeriodo || FIgnoraData || (wData < GetDataFim() && Trim(Campo(2)) == "0");

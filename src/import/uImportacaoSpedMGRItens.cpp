@@ -5,6 +5,7 @@
 #include <cctype>
 #include <set>
 
+#include "core/uTCADPRO_VINCDBMGR.h"
 #include "entries/headers/NaturezaOperacao.h"
 #include "entries/headers/Observacao.h"
 #include "entries/headers/uLancamentoEntradaDB.h"

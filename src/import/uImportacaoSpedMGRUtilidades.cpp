@@ -50,12 +50,6 @@ namespace escrita {
 
 namespace uImportacaoSpedMGRUtilidades_ {
 
-// An integer field of the line: its value, or prPadrao when blank or not a whole number.
-int InteiroCampo(const std::string& prTexto, int prPadrao) {
-  const std::string t = Trim(prTexto);
-  if (t.empty() || t.find_first_not_of("0123456789") != std::string::npos || t.size() > 9) return prPadrao;
-  return std::atoi(t.c_str());
-}
 
 // The value of an extension line: base × rate / 100 at four places.
 Currency ValorExtensao(Currency prBase, Currency prAliquota) {
@@ -71,7 +65,7 @@ std::string PlacaVeiculo(const std::string& prCampo) {
 
 // The freight indicator of a transport register: "9" (no freight) is the module's 3.
 int IndicadorFrete(const std::string& prCampo) {
-  const int i = InteiroCampo(prCampo, -1);
+  const int i = TImportacaoSpedMGR::GetValorInt(prCampo, -1);
   return i == 9 ? 3 : i;
 }
 
@@ -266,15 +260,15 @@ std::string TImportacaoSpedMGR::ChaveSpedUtilidade(const std::string& prData) co
 void TImportacaoSpedMGR::GravaCabecalhoUtilidade(int prCampoNumero, int prCampoEmissao, int prCampoEntSai) {
   TLancamentoEntSaiFields* r = FLancamentoEntSaiFields;
   r->FCodTer = FCodTerAtu > 0 ? FCodTerAtu : -1;
-  r->FNumDocIni = r->FNumDocFim = InteiroCampo(Campo(prCampoNumero), -1);
+  r->FNumDocIni = r->FNumDocFim = TImportacaoSpedMGR::GetValorInt(Campo(prCampoNumero), -1);
   r->FModelo = Trim(Campo(5));
   r->FEspecie = GetEspecieTabela(r->FModelo);
   if (r->FEspecie.empty()) r->FEspecie = "#";
   r->FSerie = Campo(7);
   r->FSubSerie = Campo(8);
-  r->FEmitente = InteiroCampo(Campo(3), -1);
-  r->FCodSitNF = InteiroCampo(Campo(6), -1);
-  r->FIndOper = InteiroCampo(Campo(2), -1);
+  r->FEmitente = TImportacaoSpedMGR::GetValorInt(Campo(3), -1);
+  r->FCodSitNF = TImportacaoSpedMGR::GetValorInt(Campo(6), -1);
+  r->FIndOper = TImportacaoSpedMGR::GetValorInt(Campo(2), -1);
   r->FCONDPGTO = 0;
   const std::string wEmi = Trim(Campo(prCampoEmissao)), wEntSai = Trim(Campo(prCampoEntSai));
   r->FDataEmissao = !wEmi.empty() ? GetDataFormatada(wEmi) : TDateTime(-1.0);
@@ -294,10 +288,10 @@ void TImportacaoSpedMGR::SetDadosC500() {
   TLancamentoEntSaiFields* r = FLancamentoEntSaiFields;
   if (!r) return;
   FOrdemObs = 0;
-  const int wOper = InteiroCampo(Campo(2), -1);
+  const int wOper = TImportacaoSpedMGR::GetValorInt(Campo(2), -1);
   const std::string wChave = FArrCampos.size() > 28 ? Trim(Campo(28)) : std::string();
   const std::string wData = Trim(Campo(wOper == 1 ? 11 : 12));
-  IniciaDocumentoUtilidade(wOper, InteiroCampo(Campo(6), -1), wData.empty() ? TDateTime(-1.0) : GetDataFormatada(wData),
+  IniciaDocumentoUtilidade(wOper, TImportacaoSpedMGR::GetValorInt(Campo(6), -1), wData.empty() ? TDateTime(-1.0) : GetDataFormatada(wData),
                            wChave);
   if (r->FIndOper < 0) return;
   SetParticipanteAtual(Trim(Campo(4)), Trim(Campo(5)));
@@ -319,9 +313,9 @@ void TImportacaoSpedMGR::SetDadosC500() {
   c->InicializaVariaveis();
   c->SetCodEmpLay(FCodEmp);
   c->SetChaveLay(r->FChave);
-  c->SetCodTensaoLay(InteiroCampo(Campo(27), -1));
+  c->SetCodTensaoLay(TImportacaoSpedMGR::GetValorInt(Campo(27), -1));
   c->SetOrdemInfComLay(Campo(23));
-  c->SetOrdemConsLay(InteiroCampo(Campo(9), -1));
+  c->SetOrdemConsLay(TImportacaoSpedMGR::GetValorInt(Campo(9), -1));
   c->SetVlrCobTerLay(GetValorCurr(Campo(17)));
   c->SetVlrConsForLay(GetValorCurr(Campo(15)));
   c->SetVlrDespAceLay(GetValorCurr(Campo(18)));
@@ -329,24 +323,24 @@ void TImportacaoSpedMGR::SetDadosC500() {
   c->SetVl_PISLay(GetValorCurr(Campo(24)));
   c->SetVlrCofinsLay(GetValorCurr(Campo(25)));
   c->SetVl_CofinsLay(GetValorCurr(Campo(25)));
-  const int wLigacao = InteiroCampo(Campo(26), -1);
+  const int wLigacao = TImportacaoSpedMGR::GetValorInt(Campo(26), -1);
   c->SetTipoLigacaoLay(wLigacao > 0 ? wLigacao - 1 : -1);
   if (FArrCampos.size() > 29) {
-    const int wFin = InteiroCampo(Campo(29), -1);
+    const int wFin = TImportacaoSpedMGR::GetValorInt(Campo(29), -1);
     c->SetFinDocELay(wFin >= 0 ? IntToStr(wFin) : std::string());
     if (!Trim(Campo(30)).empty()) c->SetChvDocERefLay(TChaveNFE::GetMask(Trim(Campo(30))));
-    const int wDest = InteiroCampo(Campo(31), -1);
+    const int wDest = TImportacaoSpedMGR::GetValorInt(Campo(31), -1);
     c->SetIndDestLay(wDest >= 0 ? IntToStr(wDest) : std::string());
-    c->SetCodMunDestLay(InteiroCampo(Campo(32), -1));
+    c->SetCodMunDestLay(TImportacaoSpedMGR::GetValorInt(Campo(32), -1));
     c->SetCodCtaLay(std::string());
   }
   if (FArrCampos.size() > 35) {
-    c->SetModelo(InteiroCampo(Campo(34), -1));
+    c->SetModelo(TImportacaoSpedMGR::GetValorInt(Campo(34), -1));
     c->SetHASHDOCREF(std::string());
     c->SetSerie(Campo(36));
-    c->SetDocumento(InteiroCampo(Campo(37), -1));
+    c->SetDocumento(TImportacaoSpedMGR::GetValorInt(Campo(37), -1));
     const std::string p = Trim(Campo(38));
-    if (p.size() == 6 && InteiroCampo(p, -1) > 0) c->SetPeriodo(InteiroCampo(p.substr(2, 4) + p.substr(0, 2), -1));
+    if (p.size() == 6 && TImportacaoSpedMGR::GetValorInt(p, -1) > 0) c->SetPeriodo(TImportacaoSpedMGR::GetValorInt(p.substr(2, 4) + p.substr(0, 2), -1));
     c->SetEnergiaInjetada(GetValorCurr(Campo(39)));
     c->SetOutrasDeducoes(GetValorCurr(Campo(40)));
   }
@@ -435,7 +429,7 @@ void TImportacaoSpedMGR::SetDadosComplementoItemUtilidade(bool prC510) {
   d->FieldByName("BDORDEM").SetAsInteger(p->FORDEM);
   d->FieldByName("BDORDEMPRO").SetAsInteger(p->FORDEMPRO);
   // The consumption class of the registry (looked up once per code of the run).
-  const int wClasse = InteiroCampo(Campo(4), -1);
+  const int wClasse = TImportacaoSpedMGR::GetValorInt(Campo(4), -1);
   if (wClasse >= 0) {
     auto i = FClassesEneTel.find(wClasse);
     if (i == FClassesEneTel.end()) {
@@ -450,7 +444,7 @@ void TImportacaoSpedMGR::SetDadosComplementoItemUtilidade(bool prC510) {
     }
   }
   // The revenue indicator: C510 keeps the file's; D510 codes "9" (other revenues) as 6.
-  int wIndRec = InteiroCampo(Campo(prC510 ? 17 : 16), 0);
+  int wIndRec = TImportacaoSpedMGR::GetValorInt(Campo(prC510 ? 17 : 16), 0);
   if (!prC510 && wIndRec == 9) wIndRec = 6;
   d->FieldByName("BDINDREC").SetAsInteger(wIndRec);
   d->Post();
@@ -635,9 +629,9 @@ void TImportacaoSpedMGR::SetDadosC597() {
 void TImportacaoSpedMGR::SetDadosD500() {
   TLancamentoEntSaiFields* r = FLancamentoEntSaiFields;
   if (!r) return;
-  const int wOper = InteiroCampo(Campo(2), -1);
+  const int wOper = TImportacaoSpedMGR::GetValorInt(Campo(2), -1);
   const std::string wData = Trim(Campo(wOper == 1 ? 10 : 11));
-  IniciaDocumentoUtilidade(wOper, InteiroCampo(Campo(6), -1), wData.empty() ? TDateTime(-1.0) : GetDataFormatada(wData),
+  IniciaDocumentoUtilidade(wOper, TImportacaoSpedMGR::GetValorInt(Campo(6), -1), wData.empty() ? TDateTime(-1.0) : GetDataFormatada(wData),
                            std::string());
   if (r->FIndOper < 0) return;
   FOrdemTF = 0;
@@ -657,7 +651,7 @@ void TImportacaoSpedMGR::SetDadosD500() {
   d->SetChaveLay(r->FChave);
   d->SetOrdemInfComLay(Campo(20));
   if (GetCodTipoSped() == 103) {
-    const int t = InteiroCampo(Campo(24), -1);
+    const int t = TImportacaoSpedMGR::GetValorInt(Campo(24), -1);
     if (t > 0) d->SetTipoAssinanteLay(t - 1);
   }
   d->SetVlrSerLay(GetValorCurr(Campo(14)));
@@ -694,7 +688,7 @@ void TImportacaoSpedMGR::SetDadosD530() {
   d->FieldByName("BDCODEMP").SetAsInteger(FCodEmp);
   d->FieldByName("BDCHAVE").SetAsInteger(FLancamentoEntSaiFields->FChave);
   d->FieldByName("BDORDEMTF").SetAsInteger(FOrdemTF);
-  const int wServico = InteiroCampo(Campo(2), -1);
+  const int wServico = TImportacaoSpedMGR::GetValorInt(Campo(2), -1);
   if (wServico >= 0) {
     TTextoSQL q("SELECT BDCODTIPOSER, BDDESCTIPOSER FROM OKA_BASE_TTABTIPOSERTF WHERE BDCODEXPSER = ");
     q << wServico;
@@ -708,7 +702,7 @@ void TImportacaoSpedMGR::SetDadosD530() {
   if (!Trim(Campo(3)).empty()) d->FieldByName("BDDATAINISER").SetAsDateTime(GetDataFormatada(Trim(Campo(3))));
   if (!Trim(Campo(4)).empty()) d->FieldByName("BDDATAFIMSER").SetAsDateTime(GetDataFormatada(Trim(Campo(4))));
   const std::string p = Trim(Campo(5));
-  if (p.size() == 6 && InteiroCampo(p, -1) > 0) d->FieldByName("BDPERIODOSER").SetAsInteger(InteiroCampo(p.substr(2, 4) + p.substr(0, 2), -1));
+  if (p.size() == 6 && TImportacaoSpedMGR::GetValorInt(p, -1) > 0) d->FieldByName("BDPERIODOSER").SetAsInteger(TImportacaoSpedMGR::GetValorInt(p.substr(2, 4) + p.substr(0, 2), -1));
   d->FieldByName("BDCODAREATER").SetAsString(Trim(Campo(6)));
   d->FieldByName("BDINDTER").SetAsString(Trim(Campo(7)));
   d->Post();
@@ -726,9 +720,9 @@ void TImportacaoSpedMGR::SetDadosD100() {
   FOrdemObs = 0;
   wOrdemSeqD130 = 0;
   FOrdemD110 = FOrdemCarTrans = 0;
-  const int wOper = InteiroCampo(Campo(2), -1);
+  const int wOper = TImportacaoSpedMGR::GetValorInt(Campo(2), -1);
   const std::string wData = Trim(Campo(wOper == 1 ? 11 : 12));
-  IniciaDocumentoUtilidade(wOper, InteiroCampo(Campo(6), -1), wData.empty() ? FDataFim : GetDataFormatada(wData),
+  IniciaDocumentoUtilidade(wOper, TImportacaoSpedMGR::GetValorInt(Campo(6), -1), wData.empty() ? FDataFim : GetDataFormatada(wData),
                            Trim(Campo(10)));
   if (r->FIndOper < 0) return;
   const std::string wModelo = Trim(Campo(5));
@@ -752,15 +746,15 @@ void TImportacaoSpedMGR::SetDadosD100() {
   d->SetCodEmpLay(FCodEmp);
   d->SetChaveLay(r->FChave);
   d->SetOrdemInfComLay(Campo(22));
-  d->SetTipoCTeLay(InteiroCampo(Campo(13), -1));
+  d->SetTipoCTeLay(TImportacaoSpedMGR::GetValorInt(Campo(13), -1));
   d->SetIndFreteLay(IndicadorFrete(Campo(17)));
   // The writer codes the freight indicator by the layout of the document's date: without DT_DOC
   // the date the header took (a not-given date would read as a date of 1899).
   d->SetDataEmi(Trim(Campo(11)).empty() ? r->FDataEmissao : GetDataFormatada(Trim(Campo(11))));
   if (!Trim(Campo(14)).empty()) d->SetChaveCTeRefLay(TChaveNFE::GetMask(Trim(Campo(14))));
   if (FArrCampos.size() > 25) {
-    d->SetCIDORIGEMIBGELay(InteiroCampo(Campo(24), -1));
-    d->SetCIDDESTIBGELay(InteiroCampo(Campo(25), -1));
+    d->SetCIDORIGEMIBGELay(TImportacaoSpedMGR::GetValorInt(Campo(24), -1));
+    d->SetCIDDESTIBGELay(TImportacaoSpedMGR::GetValorInt(Campo(25), -1));
   }
   LeExtensoesPISCofins(
       *this, "D190_KVT_PIS", "D190_KVT_Cofins",
@@ -817,8 +811,8 @@ void TImportacaoSpedMGR::SetDadosD120() {
   w->SetCodEmpLay(FCodEmp);
   w->SetChaveLay(FLancamentoEntSaiFields->FChave);
   w->SetOrdemSTLay(FOrdemD110);
-  if (const int o = InteiroCampo(Campo(2), -1); o > 0) w->SetCodCidOrigemLay(o);
-  if (const int d = InteiroCampo(Campo(3), -1); d > 0) w->SetCodCidDestinoLay(d);
+  if (const int o = TImportacaoSpedMGR::GetValorInt(Campo(2), -1); o > 0) w->SetCodCidOrigemLay(o);
+  if (const int d = TImportacaoSpedMGR::GetValorInt(Campo(3), -1); d > 0) w->SetCodCidDestinoLay(d);
   if (const std::string p = PlacaVeiculo(Campo(4)); !p.empty()) w->SetPlacaVeiculoLay(p);
   w->SetUF_Lay(Trim(Campo(5)));
   w->SetRegistro();
@@ -850,8 +844,8 @@ void TImportacaoSpedMGR::SetDadosD130() {
       w->SetIETerRedespachanteLay(FIETerAtu);
     }
   }
-  if (const int o = InteiroCampo(Campo(5), -1); o > 0) w->SetCodCidOrigemLay(o);
-  if (const int d = InteiroCampo(Campo(6), -1); d > 0) w->SetCodCidDestinoLay(d);
+  if (const int o = TImportacaoSpedMGR::GetValorInt(Campo(5), -1); o > 0) w->SetCodCidOrigemLay(o);
+  if (const int d = TImportacaoSpedMGR::GetValorInt(Campo(6), -1); d > 0) w->SetCodCidDestinoLay(d);
   w->SetIndFreteRedLay(IndicadorFrete(Campo(4)));
   if (const std::string p = PlacaVeiculo(Campo(7)); !p.empty()) w->SetPlacaIdLay(p);
   w->SetUF_Lay(Trim(Campo(14)));
@@ -871,8 +865,8 @@ void TImportacaoSpedMGR::SetDadosD160() {
   w->SetCodEmpLay(FCodEmp);
   w->SetChaveLay(FLancamentoEntSaiFields->FChave);
   w->SetNrDespachoLay(Campo(2));
-  w->SetCodCidRemetenteLay(InteiroCampo(Campo(5), -1));
-  w->SetCodCidDestinatarioLay(InteiroCampo(Campo(8), -1));
+  w->SetCodCidRemetenteLay(TImportacaoSpedMGR::GetValorInt(Campo(5), -1));
+  w->SetCodCidDestinatarioLay(TImportacaoSpedMGR::GetValorInt(Campo(8), -1));
   w->SetCNPJRemetenteLay(Trim(Campo(3)));
   w->SetAltCodTerRemetenteLay(GetAltCodTer(Trim(Campo(3))));
   w->SetCNPJTerDestinatarioLay(Trim(Campo(6)));
@@ -890,9 +884,9 @@ void TImportacaoSpedMGR::SetDadosD161() {
   w->SetCodEmpLay(FCodEmp);
   w->SetChaveLay(FLancamentoEntSaiFields->FChave);
   w->SetOrdemD160Lay(FOrdemCarTrans);
-  w->SetCodCidColetaLay(InteiroCampo(Campo(5), -1));
-  w->SetCodCidEntregaLay(InteiroCampo(Campo(8), -1));
-  w->SetCodTranLay(InteiroCampo(Campo(2), -1));
+  w->SetCodCidColetaLay(TImportacaoSpedMGR::GetValorInt(Campo(5), -1));
+  w->SetCodCidEntregaLay(TImportacaoSpedMGR::GetValorInt(Campo(8), -1));
+  w->SetCodTranLay(TImportacaoSpedMGR::GetValorInt(Campo(2), -1));
   w->SetCNPJTerColetaLay(Trim(Campo(3)));
   w->SetAltCodTerColetaLay(GetAltCodTer(Trim(Campo(3))));
   w->SetCNPJTerEntregaLay(Trim(Campo(6)));
@@ -909,7 +903,7 @@ void TImportacaoSpedMGR::SetDadosD162() {
   w->SetOrdemCarTransLay(FOrdemCarTrans);
   w->SetCodDocFisLay(Trim(Campo(2)));
   w->SetSerieLay(Campo(3));
-  w->SetNrDocLay(InteiroCampo(Campo(4), -1));
+  w->SetNrDocLay(TImportacaoSpedMGR::GetValorInt(Campo(4), -1));
   if (!Trim(Campo(5)).empty()) w->SetDtDocLay(GetDataFormatada(Trim(Campo(5))));
   w->SetVlrDocLay(GetValorCurr(Campo(6)));
   w->SetVlrMerLay(GetValorCurr(Campo(7)));
