@@ -316,6 +316,7 @@ void TImportacaoSpedMGR::CriaGerenciadores() {
   // Utility and transport documents.
 
   // Cash-register machines, readings and their items.
+  CriaGerenciadoresReducaoZ();
 
   // Consumer notes, passenger tickets and SAT coupons.
 
@@ -573,6 +574,7 @@ void TImportacaoSpedMGR::CheckWrite() {
   // Utility and transport documents.
 
   // Cash-register machines, readings and their items.
+  SetAjusteDadosReducaoZ();
 
   // Consumer notes, passenger tickets and SAT coupons.
 
