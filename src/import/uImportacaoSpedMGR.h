@@ -694,7 +694,6 @@ public:
       FNumTotC425AliqISS = 0, FOrdemVarCFOP = 0, FOrdemTot = 0, FNumTotC425 = 0, FOrdemDocECF = 0, FOrdemC490 = 0;
   Currency FAliqICMSRedZVarAliq, FAliqISSRedZVarAliq;
   bool FGeraC490Empresa = false;
-  int FLanBCICMSIseOut = -1;
   // The latest stored reading found by SetSqlMaiorDataMRC (owned by the pass).
   TOKA_EMP_TREDZMGR* FSqlRedZ = nullptr;
   // The writers of the readings' rows (made with the pass).

@@ -116,11 +116,10 @@ void TImportacaoSpedMGR::CriaGerenciadoresReducaoZ() {
   g.FC470.SetInconsistencias_KVT(GetInconsistenciasKVT());
   g.FC480.SetDaoMov1250(z->GetDAODocECF()->GetDAOItemDocECF()->GetDAOC480());
   // The company's settings the handlers read.
-  TTextoSQL w("SELECT BDGERAC490, BDLANBCICMSISEOUT FROM TEMPRESAS WHERE BDCODEMP = ");
+  TTextoSQL w("SELECT BDGERAC490 FROM TEMPRESAS WHERE BDCODEMP = ");
   w << FCodEmp;
   const auto l = TConexaoBanco::Atual().ConsultaSQL(w.Texto());
   FGeraC490Empresa = !l.empty() && !l[0][0].IsNull() && SameText(Trim(l[0][0].AsStringDef()), "TRUE");
-  FLanBCICMSIseOut = l.empty() || l[0][1].IsNull() ? -1 : static_cast<int>(l[0][1].AsInt64Def());
 }
 
 // ---- C400 / D350 ----------------------------------------------------------------------------------
@@ -190,7 +189,9 @@ void TImportacaoSpedMGR::SetDadosReducaoZ() {
   // The reading before goes to the session with every row under it, before this one begins.
   CheckWriteReducaoZ(false);
   FChaveMRCAnt = FChaveMRC;
-  ++FChaveMRC;
+  // The reading's key comes from the server: a key counted from 1 in each run would meet the
+  // company's stored readings at the confirmation (the whole commit would fail).
+  FChaveMRC = z->GetChaveRedZ(FCodEmp, 0);
   LancouLRPisCof = false;
   const int wCRO = RZSped::Inteiro(Campo(3)), wCRZ = RZSped::Inteiro(Campo(4));
   const Currency wGT = GetValorCurr(Campo(6)), wBruta = GetValorCurr(Campo(7));
