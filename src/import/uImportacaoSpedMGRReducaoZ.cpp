@@ -114,7 +114,12 @@ void TImportacaoSpedMGR::CriaGerenciadoresReducaoZ() {
   g.FC470.SetDAOProduto(FCadPro_VincDAO);
   g.FC470.SetDAOCadMaqMRC(FOKA_BASE_TCADMAQMRCDAO);
   g.FC470.SetInconsistencias_KVT(GetInconsistenciasKVT());
-  g.FC480.SetDaoMov1250(z->GetDAODocECF()->GetDAOItemDocECF()->GetDAOC480());
+  // The ST complements of the coupon items go to the session of their items (made without one,
+  // they were staged under session 0: neither confirmed with their reading nor dropped with a
+  // failed run).
+  TOKA_EMP_TITEMDOCECFMGR* wItens = z->GetDAODocECF()->GetDAOItemDocECF();
+  if (wItens->GetDAOC480()->GetSessaoImp() <= 0) wItens->GetDAOC480()->SetSessaoImp(wItens->GetSessaoImp());
+  g.FC480.SetDaoMov1250(wItens->GetDAOC480());
   // The company's settings the handlers read.
   TTextoSQL w("SELECT BDGERAC490 FROM TEMPRESAS WHERE BDCODEMP = ");
   w << FCodEmp;
@@ -338,20 +343,12 @@ void TImportacaoSpedMGR::SetVariasCFOPS(TDAOFactory* prDao, int prCodNat, Curren
     prDao->FN("BDCODNAT").SetAsInteger(prCodNat);
     prDao->Post();
   }
-  const bool wTemCidade = prDao->FindField("BDCODCID") != nullptr;
-  const int wCidade = TDAOFactory::CampoInteiro(prDao, "BDCODCID");
-  const bool wParametros = wCabecalho || (!FGeraC490Empresa && wTemCidade && wCidade < 1);
-  int wNat = prCodNat;
-  Currency wAliq = prAliqICMS;
-  if (!wCabecalho && !wISS) {
-    wNat = TDAOFactory::CampoInteiro(prDao, "BDCODNAT");
-    wAliq = TDAOFactory::CampoMoeda(prDao, "BDALIQTOT");
-  }
-  if (!wParametros) {
-    wNat = TDAOFactory::CampoInteiro(prDao, "BDCODNAT");
-    if (wNat < 1 && wISS) wNat = RZSped::cNatServico;
-    wAliq = TDAOFactory::CampoMoeda(prDao, "BDALIQTOT");
-  }
+  // The item rows (C425 and D370 in their three forms) may hold several lines merged: a line's own
+  // values come as parameters, never the row's sums, or a merged row would be counted again.
+  const bool wItem = prDao->FindField("BDVLRACU") != nullptr;
+  const bool wParametros = wCabecalho || wItem;
+  const int wNat = wCabecalho || wISS ? prCodNat : TDAOFactory::CampoInteiro(prDao, "BDCODNAT");
+  const Currency wAliq = wCabecalho || wISS ? prAliqICMS : TDAOFactory::CampoMoeda(prDao, "BDALIQTOT");
   // The line of the reading, nature and rate, as the writer finds it.
   const Currency wAliqBusca = wAliq > Currency() ? wAliq : Currency();
   bool wExiste = L->SearchKeyPos("BDCHAVE;BDCODNAT;BDALIQICMS",
@@ -362,28 +359,19 @@ void TImportacaoSpedMGR::SetVariasCFOPS(TDAOFactory* prDao, int prCodNat, Curren
   w.SetCHAVE_Lay(FChaveMRC);
   w.SetCODNAT_Lay(wNat);
   w.SetALIQICMS_Lay(wAliq);
-  if (wParametros) {
+  if (wISS) {
+    w.SetBASEISS_Lay(prBaseICMS);
+    w.SetVLRISS_Lay(prVlrICMS);
+  } else if (wParametros) {
     w.SetBASEICMS_Lay(prBaseICMS);
     w.SetVLRICMS_Lay(prVlrICMS);
   } else {
-    if (prDao->FindField("BDBASEICMS"))
-      w.SetBASEICMS_Lay(TDAOFactory::CampoMoeda(prDao, "BDBASEICMS"));
-    else
-      w.SetBASEISS_Lay(TDAOFactory::CampoMoeda(prDao, "BDBASEISS"));
-    if (prDao->FindField("BDVLRICMS"))
-      w.SetVLRICMS_Lay(TDAOFactory::CampoMoeda(prDao, "BDVLRICMS"));
-    else
-      w.SetVLRISS_Lay(TDAOFactory::CampoMoeda(prDao, "BDVLRISS"));
+    w.SetBASEICMS_Lay(TDAOFactory::CampoMoeda(prDao, "BDBASEICMS"));
+    w.SetVLRICMS_Lay(TDAOFactory::CampoMoeda(prDao, "BDVLRICMS"));
   }
   if (wNat == RZSped::cNatST) w.SetOUTRASICMS_Lay(prOutrasICMS);
-  Currency wContab;
-  if (prVlrCont > Currency())
-    wContab = prVlrCont - (wExiste ? TDAOFactory::CampoMoeda(L, "BDVLRCONTAB") : Currency());
-  else if (FGeraC490Empresa || (wTemCidade && wCidade > 0) || prDao->FindField("BDVLRACU"))
-    wContab = TDAOFactory::CampoMoeda(prDao, "BDVLRACU");
-  else
-    wContab = TDAOFactory::CampoMoeda(prDao, "BDVLROPER");
-  w.SetVLRCONTAB_Lay(wContab);
+  w.SetVLRCONTAB_Lay(prVlrCont > Currency() || wItem || wCabecalho ? prVlrCont
+                                                                   : TDAOFactory::CampoMoeda(prDao, "BDVLROPER"));
   if (!wExiste) {
     ++FOrdemVarCFOP;
     w.SetORDEMVARCFOP_Lay(FOrdemVarCFOP);
@@ -565,7 +553,7 @@ void TImportacaoSpedMGR::SetDadosC425() {
   w.SetRegistro();
   if (FGeraC490Empresa || wD370) {
     TOKA_EMP_TREDZMGR* z = FOKA_EMP_TREDZDAO;
-    const Currency wContab = FLancouRedZISSQN ? z->CampoMoeda("BDISSQN") : Currency();
+    const Currency wContab = FLancouRedZISSQN ? z->CampoMoeda("BDISSQN") : GetValorCurr(Campo(wD370 ? 3 : 5));
     const Currency wOutras = FLancouRedZISSQN ? z->CampoMoeda("BDNAOINCIDISS") : Currency();
     SetVariasCFOPS(w.GetDAOC425(), w.GetCodNatLay(), w.GetBaseICMSLay(), w.GetAliqICMSLay(), w.GetVlrICMSLay(), wOutras,
                    wContab, "");
@@ -577,33 +565,35 @@ void TImportacaoSpedMGR::SetDadosC425Aliq() {
   TGravadoresReducaoZ& g = *FGravadoresRedZ;
   TImportacaoRedZC425Aliq& w = g.FC425Aliq;
   const bool wD370 = UpperCase(Campo(1)) == "D370";
+  // A company that builds its C490 rows, and every D370 line: the rate row comes from the items,
+  // each line's value at the totalizer's rate. It is written (or found) first, so that the item
+  // goes under it: merged into the product's row of that rate, else numbered next.
   const bool wRefaz = FGeraC490Empresa || wD370;
+  const int wNumTot = wD370 && FNumTotC425Aliq == 0 ? 1 : FNumTotC425Aliq;
+  int wOrdemICMS = FOrdemICMSRedZ;
+  const Currency wValor = ArredondaKVT(GetValorCurr(Campo(wD370 ? 3 : 5)), 2);
+  if (wRefaz && wValor > Currency()) {
+    const Currency wAliq = ArredondaKVT(FAliqICMSRedZVarAliq, 4);
+    TImportacaoVarAliqRedZ& t = g.FVarAliq;
+    t.InicializaVariaveis();
+    t.SetCodEmpLay(FCodEmp);
+    t.SetChaveMRCLay(FChaveMRC);
+    t.SetBaseICMSLay(wValor);
+    t.SetAliqICMSLay(wAliq);
+    t.SetVlrICMSLay(ArredondaKVT(wValor * wAliq / Currency(100), 2));
+    if (t.SetRegistro()) ++FNumTotC425Aliq;
+    wOrdemICMS = t.GetOrdemICMSLay();
+  }
   w.InicializaVariaveis();
   w.SetOrdemTotLay(1);
-  w.SetOrdemICMSLay(wRefaz ? 0 : FOrdemICMSRedZ);
-  w.SetNumTotLay(wD370 && FNumTotC425Aliq == 0 ? 1 : FNumTotC425Aliq);
+  w.SetOrdemICMSLay(wOrdemICMS);
+  w.SetNumTotLay(wNumTot);
   RZSped::ComumC425(*this, w, true);
   w.SetAliqICMSVarAliqLay(FAliqICMSRedZVarAliq);
   w.SetRegistro();
-  if (!wRefaz) return;
-  // The rate row is rebuilt from the row just written, and the row moves under it: merged into the
-  // product's row of that rate when there is one, else numbered next under the rate.
-  TDAOFactory* d = w.GetDAOC425();
-  const Currency wBase = ArredondaKVT(TDAOFactory::CampoMoeda(d, "BDBASEICMS"), 2);
-  const Currency wAliq = ArredondaKVT(TDAOFactory::CampoMoeda(d, "BDALIQTOT"), 4);
-  if (d->GetState() != sdInsertDAO && d->GetRecNo() > 0) d->Delete();
-  TImportacaoVarAliqRedZ& t = g.FVarAliq;
-  t.InicializaVariaveis();
-  t.SetCodEmpLay(FCodEmp);
-  t.SetChaveMRCLay(FChaveMRC);
-  t.SetBaseICMSLay(wBase);
-  t.SetAliqICMSLay(wAliq);
-  t.SetVlrICMSLay(ArredondaKVT(wBase * wAliq / Currency(100), 2));
-  if (t.SetRegistro()) ++FNumTotC425Aliq;
-  w.SetOrdemICMSLay(t.GetOrdemICMSLay());
-  w.SetRegistro();
-  SetVariasCFOPS(d, w.GetCodNatLay(), w.GetBaseICMSLay(), w.GetAliqICMSLay(), w.GetVlrICMSLay(), Currency(), Currency(),
-                 "");
+  if (wRefaz)
+    SetVariasCFOPS(w.GetDAOC425(), w.GetCodNatLay(), w.GetBaseICMSLay(), w.GetAliqICMSLay(), w.GetVlrICMSLay(),
+                   Currency(), GetValorCurr(Campo(wD370 ? 3 : 5)), "");
 }
 
 void TImportacaoSpedMGR::SetDadosC425AliqISS() {
@@ -618,8 +608,8 @@ void TImportacaoSpedMGR::SetDadosC425AliqISS() {
   w.SetAliqISSVarAliqLay(FAliqISSRedZVarAliq);
   w.SetRegistro();
   if (FGeraC490Empresa || wD370)
-    SetVariasCFOPS(w.GetDAOC425(), RZSped::cNatServico, w.GetBaseISSLay(), FAliqISSRedZVarAliq, w.GetVlrISSLay(), Currency(),
-                   Currency(), "");
+    SetVariasCFOPS(w.GetDAOC425(), RZSped::cNatServico, w.GetBaseISSLay(), FAliqISSRedZVarAliq, w.GetVlrISSLay(),
+                   Currency(), GetValorCurr(Campo(wD370 ? 3 : 5)), "");
 }
 
 // ---- C460 / C470 / C480 ---------------------------------------------------------------------------

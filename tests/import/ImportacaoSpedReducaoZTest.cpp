@@ -292,4 +292,112 @@ TEST_F(ImportacaoSpedReducaoZ, ReadingsOfTheFileContinueTheStoredCouponsAndAreRe
   EXPECT_EQ(LinhasCFOP(1), wCFOP);
 }
 
+// Profile A: the coupons of a reading with their items and the ST complement of the second item; a
+// cancelled coupon without date takes the reading's date. Another company gets its own rows.
+TEST_F(ImportacaoSpedReducaoZ, CouponsOfAProfileACompanyKeepTheirItemsAndComplements) {
+  SQL("UPDATE TEMPRESAS SET BDPERFILSPED = 0");
+  const std::vector<std::string> wLinhas = {"|C400|2D|ECF-IF|SERIE-C|3|",
+                                            "|C405|10032024|1|5|500|2000,00|150,00|",
+                                            "|C420|I1|150,00|||",
+                                            "|C460|2D|00|401|10032024|100,00|1,65|7,60|||",
+                                            "|C470|P1|1|0|UN|60,00|000|5102|18,00|0,99|4,56|",
+                                            "|C470|P1|2|0|UN|40,00|060|5405|0|0,66|3,04|",
+                                            "|C480|SP10|2|UN|20|0|0|0|5|0|5|0|0|0|",
+                                            "|C460|2D|02|402||0|0|0|||",
+                                            "|C490|040|5102|0|150,00|0|0||"};
+  for (const auto& [wEmp, wCNPJ] : std::vector<std::pair<int, std::string>>{{1, "12345678000195"}, {4, "98765432000198"}}) {
+    SCOPED_TRACE(wEmp);
+    Marco(wEmp, Grava(Arquivo(wCNPJ, "01032024", "31032024", wLinhas, "A")))->Execute();
+    EXPECT_TRUE(FRetidas.empty()) << FRetidas.front();
+    const std::string e = std::to_string(wEmp);
+    EXPECT_EQ(Linhas("SELECT D.BDORDEMDOCECF, D.BDNUMDOCCOO, CAST(D.BDDATAEMI AS VARCHAR(10)), D.BDCODSITNF, "
+                     "CAST(D.BDVALTOT AS NUMERIC(18,2)), CAST(D.BDVALPIS AS NUMERIC(18,2)) FROM OKA_EMP_TDOCECF D "
+                     "WHERE D.BDCODEMP = " + e + " ORDER BY 1"),
+              (std::vector<std::string>{"1|401|2024-03-10|0|100|1,65", "2|402|2024-03-10|2|0|0"}));
+    EXPECT_EQ(Linhas("SELECT I.BDORDEMDOCECF, I.BDORDEMITEM, I.BDCODNAT, CAST(I.BDQTDITEM AS NUMERIC(18,2)), "
+                     "CAST(I.BDVLRTOTPRO AS NUMERIC(18,2)), CAST(I.BDVLRICMS AS NUMERIC(18,2)) FROM OKA_EMP_TITEMDOCECF I "
+                     "WHERE I.BDCODEMP = " + e + " ORDER BY 1, 2"),
+              (std::vector<std::string>{"1|1|5102000|1|60|10,8", "1|2|5405000|2|40|0"}));
+    EXPECT_EQ(Linhas("SELECT C.BDORDEMDOCECF, C.BDORDEMITEM, CAST(C.BDQTDCONVERTIDA AS NUMERIC(18,2)), "
+                     "CAST(C.BDVLRUNITICMSSTESTOQUE AS NUMERIC(18,2)) FROM OKA_EMP_TMOVC480_1250 C WHERE C.BDCODEMP = " +
+                     e + " ORDER BY 1, 2"),
+              (std::vector<std::string>{"1|2|2|5"}));
+    EXPECT_EQ(Leituras(wEmp), (std::vector<std::string>{"SERIE-C|2024-03-10|1|5|500|1|500|150|2000|null|150|null"}));
+    ConfereLivros();
+  }
+}
+
+// The partial totalizer codes and the reading column each reaches (any case); a code without
+// column (FS1) adds nothing; the item of I1 keeps totalizer number 1.
+TEST_F(ImportacaoSpedReducaoZ, PartialTotalizersReachTheirColumnsOfTheReading) {
+  struct TCaso {
+    const char* FCodigo;
+    const char* FValor;
+    const char* FColuna;
+    const char* FGravado;
+  };
+  const std::vector<TCaso> wCasos = {
+      {"I1", "10,00", "BDISENTASICMS", "10"},      {"IS1", "20,00", "BDISENTASISS", "20"},
+      {"FS1", "30,00", nullptr, nullptr},          {"NS1", "40,00", "BDNAOINCIDISS", "40"},
+      {"N1", "5,00", "BDNAOINCIDICMS", "5"},       {"F1", "6,00", "BDSTICMS", "6"},
+      {"OPNF", "7,00", "BDVALOPNFISCAIS", "7"},    {"DT", "1,00", "BDVALDESCICMS", "1"},
+      {"ds", "2,00", "BDVALDESCISSQN", "2"},       {"AT", "3,00", "BDVALACREICMS", "3"},
+      {"CAN-S", "4,00", "BDVALCANCISSQN", "4"},    {"IOF", "0,50", "BDVALIOF", "0,5"},
+      {"can-o", "0,25", "BDVALCANCOPNFISCAIS", "0,25"}};
+  std::vector<std::string> wLinhas = {"|C400|2D|ECF-IF|SERIE-T|9|", "|C405|12032024|1|3|90|900,00|128,75|"};
+  for (const TCaso& c : wCasos) {
+    wLinhas.push_back(Linha({"C420", c.FCodigo, c.FValor, "", ""}));
+    if (std::string(c.FCodigo) == "I1") wLinhas.push_back("|C425|P1|1|UN|10,00|0|0|");
+  }
+  Marco(1, Grava(Arquivo("12345678000195", "01032024", "31032024", wLinhas)))->Execute();
+  EXPECT_TRUE(FRetidas.empty()) << FRetidas.front();
+  for (const TCaso& c : wCasos) {
+    if (!c.FColuna) continue;
+    EXPECT_EQ(Linhas(std::string("SELECT CAST(") + c.FColuna + " AS NUMERIC(18,2)) FROM OKA_EMP_TREDZ WHERE BDCODEMP = 1"),
+              (std::vector<std::string>{c.FGravado}))
+        << c.FCodigo;
+  }
+  EXPECT_EQ(Linhas("SELECT BDORDEMTOT, BDNUMTOT, CAST(BDVLRACU AS NUMERIC(18,2)) FROM OKA_EMP_TREDZC425 WHERE BDCODEMP = 1"),
+            (std::vector<std::string>{"6|1|10"}));
+  ConfereLivros();
+}
+
+// Company 1 builds its C490 rows itself: its taxed totalizer writes no rate row, the items rebuild
+// it and the second line of the product merges into the first one's row; its per-CFOP line comes
+// from the items. Company 4 takes the rate row from the totalizer and the per-CFOP line from the
+// C490: both end with the same rows. Transport tickets (D350 machine kind 3): the D365 totalizer
+// writes no rate row, the D370 line of a city rebuilds it and feeds the per-CFOP line, the D390
+// line keeps no analytic row.
+TEST_F(ImportacaoSpedReducaoZ, ItemsRebuildTheRateRowsWhenTheCompanyBuildsItsAnalyticRows) {
+  SQL("UPDATE TEMPRESAS SET BDGERAC490 = 'TRUE' WHERE BDCODEMP = 1");
+  const std::vector<std::string> wLinhas = {"|C400|2D|ECF-IF|SERIE-G|4|",
+                                            "|C405|15032024|1|7|70|700,00|100,00|",
+                                            "|C420|01T1800|100,00|01||",
+                                            "|C425|P1|1|UN|60,00|0|0|",
+                                            "|C425|P1|1|UN|40,00|0|0|",
+                                            "|C490|000|5102|18,00|100,00|100,00|18,00||",
+                                            "|D350|2E|ECF-BIL|SERIE-D|5|",
+                                            "|D355|16032024|1|2|20|300,00|50,00|",
+                                            "|D365|01T1200|50,00|01||",
+                                            "|D370|3550308|50,00|5|50,00|6,00|",
+                                            "|D390|000|5357|12,00|50,00|0|0|0|50,00|6,00||"};
+  for (const auto& [wEmp, wCNPJ] : std::vector<std::pair<int, std::string>>{{1, "12345678000195"}, {4, "98765432000198"}}) {
+    SCOPED_TRACE(wEmp);
+    Marco(wEmp, Grava(Arquivo(wCNPJ, "01032024", "31032024", wLinhas)))->Execute();
+    EXPECT_TRUE(FRetidas.empty()) << FRetidas.front();
+    // A rate row written by the totalizer as well would hold 200,00 (and the ticket's 100,00).
+    EXPECT_EQ(Detalhes(wEmp), (std::vector<std::string>{"ALIQ|2024-03-15|1|100|18|18", "ALIQ|2024-03-16|1|50|12|6",
+                                                         "C425ALIQ|2024-03-15|1|1|1|2|100|0|0",
+                                                         "C425ALIQ|2024-03-16|1|1|1|5|50|null|null",
+                                                         "C490|2024-03-15|1|5102000|18|100|100|18"}));
+    EXPECT_EQ(LinhasCFOP(wEmp), (std::vector<std::string>{
+                                    "2024-03-15|SERIE-G|1|5102000|18|100|18|null|null|100|null|null|0",
+                                    "2024-03-16|SERIE-D|1|5357000|12|50|6|null|null|50|null|null|0"}));
+    EXPECT_EQ(Linhas("SELECT BDNRMAQ, BDTIPOMAQ FROM OKA_BASE_TCADMAQMRC WHERE BDCODEMP = " + std::to_string(wEmp) +
+                     " ORDER BY 1"),
+              (std::vector<std::string>{"4|0", "5|3"}));
+    ConfereLivros();
+  }
+}
+
 }  // namespace ImportacaoSpedReducaoZTest_
