@@ -155,11 +155,13 @@ void TImportacaoSpedMGR::SetDadosMaquinaMRC(int prTipoMaq) {
   m->SetDAOMaqMRCExistentes(Variant(FCodEmp));
   TOKA_BASE_TCADMAQMRCMGR* e = m->GetDAOMaqMRCExistentes();
   const bool wExiste = e && e->SearchKey("BDNRMAQ;BDSERIEMAQ", {Variant(wNr), Variant(wSerie)});
-  FOrdemMaq = wExiste ? e->GetORDEMMAQ() : FSeqOrdemMaq;
+  // A new machine takes its order from the server: an order counted from 1 in the file would be a
+  // stored machine's, and its readings would be confirmed under that other machine.
+  FOrdemMaq = wExiste ? e->GetORDEMMAQ() : m->GetOrdem_MaquinaMRC(FCodEmp);
   FAltOrdemMaq = wExiste ? 0 : 1;
   m->Append();
   m->SetCODEMP(FCodEmp);
-  m->SetORDEMMAQ(FSeqOrdemMaq);
+  m->SetORDEMMAQ(FOrdemMaq);
   m->SetNRMAQ(wNr);
   m->SetSERIEMAQ(wSerie);
   m->SetTIPOMAQ(prTipoMaq >= 0 ? prTipoMaq : RZSped::Inteiro(GetEditStringText(FEditTIPOMAQMRC)));

@@ -17,6 +17,10 @@
 
 #include "import/uImportacaoRedZ60I.h"
 #include "import/uImportacaoSpedMGR.h"
+#include "import/uImportacaoSpedSemTela.h"
+#include "platform/kvt/Ambiente.h"
+#include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
+#include "platform/vcl/StdCtrls.h"
 #include "import/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
@@ -398,6 +402,71 @@ TEST_F(ImportacaoSpedReducaoZ, ItemsRebuildTheRateRowsWhenTheCompanyBuildsItsAna
               (std::vector<std::string>{"4|0", "5|3"}));
     ConfereLivros();
   }
+}
+
+// A run without anyone to answer (the command's run) never asks for the first coupon: a machine new
+// to the database starts at 1. A new machine declared before a stored one keeps its readings apart
+// from the stored machine's, each continuing its own coupons. The cash-register options reach the
+// machines (kind, species, series: the stored machine's too) and the per-CFOP lines (participant,
+// payment condition, observation).
+TEST_F(ImportacaoSpedReducaoZ, AnUnattendedRunStartsNewMachinesAtOneAndKeepsEachMachineApart) {
+  SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDIETER, BDCODCID) VALUES (45, 'Consumidor final', "
+      "'11.222.333/0001-81', '111', 3550308)");
+  FProximoCupom = 41;
+  Importador(1,
+             Grava(Arquivo("12345678000195", "01022024", "29022024",
+                           {"|C400|2D|ECF-IF|SERIE-X|8|", "|C405|28022024|1|9|120|10000,00|50,00|", "|C420|I1|50,00|||",
+                            "|C490|040|5102|0|50,00|0|0||"})),
+             EncodeDate(2024, 2, 1), EncodeDate(2024, 2, 29))
+      ->Execute();
+  ASSERT_EQ(FPerguntas, (std::vector<std::string>{"8@28/02/2024"}));
+  FPerguntas.clear();
+  const std::string wArq = Grava(Arquivo("12345678000195", "01032024", "31032024",
+                                         {"|C400|2D|ECF-IF|SERIE-N|3|", "|C405|05032024|1|1|25|300,00|300,00|",
+                                          "|C420|I1|300,00|||", "|C490|040|5102|0|300,00|0|0||",
+                                          "|C400|2D|ECF-IF|SERIE-X|8|", "|C405|05032024|1|10|150|10100,00|100,00|",
+                                          "|C420|I1|100,00|||", "|C490|040|5102|0|100,00|0|0||"}));
+  TEdit_Codigo_Search_KVT wTer(nullptr);
+  wTer.SetText("45");
+  TEdit wCond(nullptr), wObs(nullptr), wEspecie(nullptr), wSerie(nullptr), wTipo(nullptr);
+  wCond.SetText("1");
+  wObs.SetText("CUPONS DO DIA");
+  wEspecie.SetText("CF");
+  wSerie.SetText("U");
+  wTipo.SetText("2");
+  TImportacaoSpedSemTela w(1, wArq);
+  w.SetAntesDeLer([&](TImportacaoSpedMGR& i) {
+    i.SetEditCODTERMRC(&wTer);
+    i.SetEditCONDPGTOMRC(&wCond);
+    i.SetEditOBSERVACAOMRC(&wObs);
+    i.SetEditEspecieMRC(&wEspecie);
+    i.SetEditSerieMRC(&wSerie);
+    i.SetEditTIPOMAQMRC(&wTipo);
+  });
+  const bool wAntes = TAmbiente::GetDesassistido();
+  TAmbiente::SetDesassistido(true);
+  TResultadoSpedSemTela r;
+  try {
+    r = w.Executa();
+  } catch (...) {
+    TAmbiente::SetDesassistido(wAntes);
+    throw;
+  }
+  TAmbiente::SetDesassistido(wAntes);
+  EXPECT_TRUE(r.FRetidas.empty()) << r.FRetidas.front();
+  EXPECT_TRUE(FPerguntas.empty());
+  EXPECT_EQ(Leituras(1), (std::vector<std::string>{"SERIE-N|2024-03-05|1|1|25|1|25|300|300|null|300|null",
+                                                   "SERIE-X|2024-02-28|1|9|120|41|120|50|10000|null|50|null",
+                                                   "SERIE-X|2024-03-05|1|10|150|121|150|100|10100|null|100|null"}));
+  EXPECT_EQ(Linhas("SELECT BDNRMAQ, BDSERIEMAQ, BDTIPOMAQ, BDESPECIE, BDSERIE FROM OKA_BASE_TCADMAQMRC WHERE BDCODEMP = 1 "
+                   "ORDER BY 1"),
+            (std::vector<std::string>{"3|SERIE-N|2|CF|U", "8|SERIE-X|2|CF|U"}));
+  EXPECT_EQ(Linhas("SELECT CAST(Z.BDDATAREDZ AS VARCHAR(10)), V.BDCODTER, V.BDCONDPGTO, V.BDOBSERVACAO FROM "
+                   "OKA_EMP_TREDZVARCFOP V JOIN OKA_EMP_TREDZ Z ON Z.BDCODEMP = V.BDCODEMP AND Z.BDCHAVE = V.BDCHAVE "
+                   "WHERE V.BDCODEMP = 1 ORDER BY 1, 2"),
+            (std::vector<std::string>{"2024-02-28|null|0|null", "2024-03-05|45|1|CUPONS DO DIA",
+                                      "2024-03-05|45|1|CUPONS DO DIA"}));
+  ConfereLivros();
 }
 
 }  // namespace ImportacaoSpedReducaoZTest_
