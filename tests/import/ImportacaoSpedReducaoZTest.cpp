@@ -332,7 +332,8 @@ TEST_F(ImportacaoSpedReducaoZ, CouponsOfAProfileACompanyKeepTheirItemsAndComplem
 }
 
 // The partial totalizer codes and the reading column each reaches (any case); a code without
-// column (FS1) adds nothing; the item of I1 keeps totalizer number 1.
+// column (FS1) adds nothing; the item of I1 keeps totalizer number 1; a taxed ISS totalizer goes
+// to its rate row with its item.
 TEST_F(ImportacaoSpedReducaoZ, PartialTotalizersReachTheirColumnsOfTheReading) {
   struct TCaso {
     const char* FCodigo;
@@ -353,6 +354,9 @@ TEST_F(ImportacaoSpedReducaoZ, PartialTotalizersReachTheirColumnsOfTheReading) {
     wLinhas.push_back(Linha({"C420", c.FCodigo, c.FValor, "", ""}));
     if (std::string(c.FCodigo) == "I1") wLinhas.push_back("|C425|P1|1|UN|10,00|0|0|");
   }
+  // A taxed ISS totalizer: its rate row at 5,00 and its item under it, nothing on the reading.
+  wLinhas.push_back("|C420|01S0500|200,00|01||");
+  wLinhas.push_back("|C425|P1|4|UN|200,00|0|0|");
   Marco(1, Grava(Arquivo("12345678000195", "01032024", "31032024", wLinhas)))->Execute();
   EXPECT_TRUE(FRetidas.empty()) << FRetidas.front();
   for (const TCaso& c : wCasos) {
@@ -363,6 +367,14 @@ TEST_F(ImportacaoSpedReducaoZ, PartialTotalizersReachTheirColumnsOfTheReading) {
   }
   EXPECT_EQ(Linhas("SELECT BDORDEMTOT, BDNUMTOT, CAST(BDVLRACU AS NUMERIC(18,2)) FROM OKA_EMP_TREDZC425 WHERE BDCODEMP = 1"),
             (std::vector<std::string>{"6|1|10"}));
+  EXPECT_EQ(Linhas("SELECT BDORDEMISS, CAST(BDBASEISS AS NUMERIC(18,2)), CAST(BDALIQISS AS NUMERIC(18,2)), CAST(BDVLRISS "
+                   "AS NUMERIC(18,2)) FROM OKA_EMP_TREDZVARALIQISS WHERE BDCODEMP = 1"),
+            (std::vector<std::string>{"1|200|5|10"}));
+  EXPECT_EQ(Linhas("SELECT BDORDEMISS, BDORDEMC425, CAST(BDQTDACU AS NUMERIC(18,2)), CAST(BDVLRACU AS NUMERIC(18,2)) "
+                   "FROM OKA_EMP_TREDZC425ALIQISS WHERE BDCODEMP = 1"),
+            (std::vector<std::string>{"1|1|4|200"}));
+  EXPECT_EQ(Linhas("SELECT CAST(BDISSQN AS NUMERIC(18,2)) FROM OKA_EMP_TREDZ WHERE BDCODEMP = 1"),
+            (std::vector<std::string>{"null"}));
   ConfereLivros();
 }
 
