@@ -654,8 +654,12 @@ public:
   // ---- Utility and transport documents (C500 to C597, D100 to D190, D500 to D590) (uImportacaoSpedMGRUtilidades.cpp) ----
 
   // ---- Cash-register machines, readings and their items (C400 to C490, D350 to D390) (uImportacaoSpedMGRReducaoZ.cpp) ----
+  // The cash-register options: the edits of the machine kind and of the payment condition hold the
+  // item index of their choice as text (payment 0 cash, 1 term, 2 other); species, series and
+  // observation text as typed; the participant and observation codes of the per-CFOP lines.
   // C400 (prTipoMaq -1: the machine kind of the options) and D350 (3): the current machine, staged
-  // once per file (a second declaration is reported and its readings skipped).
+  // once per file (a second declaration is reported and its readings skipped); a machine new to
+  // the company takes its order from the server.
   void SetDadosMaquinaMRC(int prTipoMaq);
   // C405/D355: a reading of the period staged under the next session key of the current machine;
   // a reading of a stored machine with the stored reading's date, CRO and CRZ replaces it.
