@@ -121,6 +121,18 @@ TImportacaoSpedMGR::TImportacaoSpedMGR(TComponent* prOwner) : TImportacao_Empres
   SetHandlerRegistro("D190", [this] { SetDadosD190(); });
 
   // Cash-register machines, readings and their items (C400 to C490, D350 to D390).
+  SetHandlerRegistro("C400", [this] { SetDadosMaquinaMRC(-1); });
+  SetHandlerRegistro("D350", [this] { SetDadosMaquinaMRC(3); });
+  for (const char* r : {"C405", "D355"}) SetHandlerRegistro(r, [this] { SetDadosReducaoZ(); });
+  for (const char* r : {"C420", "D365"}) SetHandlerRegistro(r, [this] { SetDadosTotalizadoresReducaoZ(); });
+  SetHandlerRegistro("C425", [this] { SetDadosC425(); });
+  SetHandlerRegistro("C425Aliq", [this] { SetDadosC425Aliq(); });
+  SetHandlerRegistro("C425AliqISS", [this] { SetDadosC425AliqISS(); });
+  SetHandlerRegistro("C460", [this] { SetDadosDocECF(); });
+  SetHandlerRegistro("C470", [this] { SetDadosItemDocECF(); });
+  SetHandlerRegistro("C480", [this] { SetDadosC480(); });
+  SetHandlerRegistro("C490", [this] { SetDadosC490(false); });
+  SetHandlerRegistro("D390", [this] { SetDadosC490(true); });
 
   // Consumer notes, passenger tickets and SAT coupons (C300 to C390, D300 to D420, C800, C850).
   SetHandlerRegistro("C300", [this] { SetDadosC300(); });

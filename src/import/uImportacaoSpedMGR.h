@@ -777,6 +777,55 @@ public:
   class TImportacaoMovSaiD162* FImportacaoD162 = nullptr;
 
   // ---- Cash-register machines, readings and their items (C400 to C490, D350 to D390) (uImportacaoSpedMGRReducaoZ.cpp) ----
+  // The cash-register options: the edits of the machine kind and of the payment condition hold the
+  // item index of their choice as text (payment 0 cash, 1 term, 2 other); species, series and
+  // observation text as typed; the participant and observation codes of the per-CFOP lines.
+  // C400 (prTipoMaq -1: the machine kind of the options) and D350 (3): the current machine, staged
+  // once per file (a second declaration is reported and its readings skipped); a machine new to
+  // the company takes its order from the server.
+  void SetDadosMaquinaMRC(int prTipoMaq);
+  // C405/D355: a reading of the period staged under the next session key of the current machine;
+  // a reading of a stored machine with the stored reading's date, CRO and CRZ replaces it.
+  void SetDadosReducaoZ();
+  // C420/D365: the partial totalizer's value onto the reading (taxed totalizers: rate rows).
+  void SetDadosTotalizadoresReducaoZ();
+  void SetDadosVariasAliquotasICMSRedZ();
+  void SetDadosVariasAliquotasISSRedZ();
+  // The reading's per-CFOP line of a nature and rate, from the parameters or from the source row
+  // of prDao (C425 rows, rate rows, C490 rows, the reading itself).
+  void SetVariasCFOPS(TDAOFactory* prDao, int prCodNat, Currency prBaseICMS, Currency prAliqICMS, Currency prVlrICMS,
+                      Currency prOutrasICMS, Currency prVlrCont, const std::string& prCSTICMS);
+  // The latest stored reading of a machine before a date into FSqlRedZ (date, final grand total,
+  // first and last coupon).
+  void SetSqlMaiorDataMRC(int prOrdemMaq, TDateTime prDataBase);
+  // The reading column of the current line's partial totalizer code (field 2), empty when none;
+  // sets FOrdemTot and FNumTotC425.
+  std::string GetFieldNameTotalizadorParcial();
+  // First and last coupon numbers of the staged readings, machine by machine, after the stored
+  // readings (or from 1 in an unattended run, else from the number the user gives); the machine's
+  // initial grand total. Runs once per pass, over the session rows.
+  void SetAjusteDadosReducaoZ();
+  // C425/D370 in their three forms, C460, C470, C480, C490 (prD390: a D390 line, which keeps no row).
+  void SetDadosC425();
+  void SetDadosC425Aliq();
+  void SetDadosC425AliqISS();
+  void SetDadosDocECF();
+  void SetDadosItemDocECF();
+  void SetDadosC480();
+  void SetDadosC490(bool prD390);
+  void CriaGerenciadoresReducaoZ();
+  int FSeqOrdemMaq = 0, FOrdemMaq = 0, FAltOrdemMaq = 0, FNrMaq = 0;
+  std::string FSerieMaq, FDescTot;
+  bool FImportarMRC = false, LancouLRPisCof = false, FLancouRedZISSQN = false, FAjusteRedZFeito = false;
+  int FChaveMRC = 0, FChaveMRCAnt = 0, FOrdemICMSRedZ = 0, FOrdemISSRedZ = 0, FNumTotC425Aliq = 0,
+      FNumTotC425AliqISS = 0, FOrdemVarCFOP = 0, FOrdemTot = 0, FNumTotC425 = 0, FOrdemDocECF = 0, FOrdemC490 = 0;
+  Currency FAliqICMSRedZVarAliq, FAliqISSRedZVarAliq;
+  bool FGeraC490Empresa = false;
+  // The latest stored reading found by SetSqlMaiorDataMRC (owned by the pass).
+  TOKA_EMP_TREDZMGR* FSqlRedZ = nullptr;
+  // The writers of the readings' rows (made with the pass).
+  struct TGravadoresReducaoZ;
+  std::shared_ptr<TGravadoresReducaoZ> FGravadoresRedZ;
 
   // ---- Consumer notes, passenger tickets and SAT coupons (C300 to C390, D300 to D420, C800, C850) (uImportacaoSpedMGRConsumidor.cpp) ----
   // The current document from the line: an exit of prModelo, situation 0, issued by the company,

@@ -319,6 +319,7 @@ void TImportacaoSpedMGR::CriaGerenciadores() {
   CriaGerenciadoresUtilidades();
 
   // Cash-register machines, readings and their items.
+  CriaGerenciadoresReducaoZ();
 
   // Consumer notes, passenger tickets and SAT coupons.
   CriaGerenciadoresConsumidor();
@@ -589,6 +590,7 @@ void TImportacaoSpedMGR::CheckWrite() {
   GravaComplementosItensUtilidade();
 
   // Cash-register machines, readings and their items.
+  SetAjusteDadosReducaoZ();
 
   // Consumer notes, passenger tickets and SAT coupons.
   CheckWriteBilhetes(true);
