@@ -650,6 +650,52 @@ public:
   const TDadosLanOperImob& GetDadosLanOperImob(int prIndex) const { return *FListaLanOperImob[prIndex].second; }
 
   // ---- Document complements C110 to C197 and D195/D197 (uImportacaoSpedMGRComplementos.cpp) ----
+  // C110: the complementary information of the current document (text cut to 5,000 characters);
+  // C111 to C116 hang on the last C110 of the document (without one: an attention, no row).
+  void SetDadosC110();
+  void SetDadosC111();
+  void SetDadosC112();
+  void SetDadosC113();
+  void SetDadosC114();
+  void SetDadosC115();
+  void SetDadosC116();
+  // C120: the import document of an incoming document.
+  void SetDadosC120();
+  // C140 keeps the title of the C141 installments that follow; C141 writes one installment.
+  void SetDadosC140();
+  void SetDadosC141();
+  // C160: the carrier, plate, volumes and weights of an exit.
+  void SetDadosC160();
+  // C195/D195: an observation of the current document, numbered after those its manager holds for
+  // it; C197/D197: an adjustment of the last observation (without one: an attention, no row).
+  void SetDadosC195();
+  void SetDadosC197();
+  void SetDadosD195();
+  void SetDadosD197();
+  // The managers and writers of the complements (part of CriaGerenciadores): the managers hang on
+  // the headers of their side (the exits' in the exits' session), the writers are the pass's.
+  void CriaGerenciadoresComplementos();
+  int FOrdemProRef = 0, FOrdemDocAref = 0, FOrdemDocFRef = 0, FOrdemCupRef = 0, FOrdemLocCol = 0,
+      FOrdemCupomRef = 0, FOrdemParC141 = 0, FOrdemOutObr = 0;
+  std::string FInd_Tit, FDesc_Tit, FNum_Tit;
+  class TOKA_EMP_TMOVENTINFCOMMGR* FInfComEntDAO = nullptr;
+  class TOKA_EMP_TMOVSAIINFCOMMGR* FInfComSaiDAO = nullptr;
+  class TOKA_EMP_TMOVENTOPIMPMGR* FOpImpEntDAO = nullptr;
+  class TOKA_EMP_TMOVSAIVLTRANMGR* FVolTranSaiDAO = nullptr;
+  class TOKA_EMP_TC195ENTMGR* FOKA_EMP_TC195ENTDAO = nullptr;
+  class TOKA_EMP_TC195SAIMGR* FOKA_EMP_TC195SAIDAO = nullptr;
+  class TOKA_EMP_TD195ENTMGR* FOKA_EMP_TD195ENTDAO = nullptr;
+  class TOKA_EMP_TD195SAIMGR* FOKA_EMP_TD195SAIDAO = nullptr;
+  class TImportacaoC113Ent* FImportacaoC113Ent = nullptr;
+  class TImportacaoC113Sai* FImportacaoC113Sai = nullptr;
+  class TImportacaoMovEntC120* FImportacaoC120 = nullptr;
+  class TImportacaoMovSaiC160* FImportacaoC160 = nullptr;
+  class TImportacaoC195Padrao* FImportacaoC195 = nullptr;
+  class TImportacaoC197Padrao* FImportacaoC197 = nullptr;
+  class TImportacaoD195Padrao* FImportacaoD195 = nullptr;
+  class TImportacaoD197Padrao* FImportacaoD197 = nullptr;
+  // The writers above (owned; made anew each pass).
+  std::vector<std::unique_ptr<TObject>> FEscritoresComplementos;
 
   // ---- Utility and transport documents (C500 to C597, D100 to D190, D500 to D590) (uImportacaoSpedMGRUtilidades.cpp) ----
 
