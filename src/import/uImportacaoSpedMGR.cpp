@@ -110,6 +110,15 @@ TImportacaoSpedMGR::TImportacaoSpedMGR(TComponent* prOwner) : TImportacao_Empres
   SetHandlerRegistro("C140", [this] { SetDadosC140(); });
   SetHandlerRegistro("C141", [this] { SetDadosC141(); });
   SetHandlerRegistro("C160", [this] { SetDadosC160(); });
+  SetHandlerRegistro("C171", [this] { SetDadosC171(); });
+  SetHandlerRegistro("C173", [this] { SetDadosC173(); });
+  SetHandlerRegistro("C176", [this] { SetDadosC176(); });
+  SetHandlerRegistro("C177", [this] { SetDadosC177(); });
+  SetHandlerRegistro("C178", [this] { SetDadosC178(); });
+  SetHandlerRegistro("C180", [this] { SetDadosC180(); });
+  SetHandlerRegistro("C181", [this] { SetDadosC181(); });
+  SetHandlerRegistro("C185", [this] { SetDadosC185(); });
+  SetHandlerRegistro("C186", [this] { SetDadosC186(); });
   SetHandlerRegistro("C195", [this] { SetDadosC195(); });
   SetHandlerRegistro("C197", [this] { SetDadosC197(); });
   SetHandlerRegistro("D195", [this] { SetDadosD195(); });

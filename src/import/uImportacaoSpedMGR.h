@@ -696,6 +696,28 @@ public:
   class TImportacaoD197Padrao* FImportacaoD197 = nullptr;
   // The writers above (owned; made anew each pass).
   std::vector<std::unique_ptr<TObject>> FEscritoresComplementos;
+  // C171 to C186: rows of the product line the last C170 wrote (FLancamentoProdutosFields' FORDEM
+  // and FORDEMPRO), written through the satellites of the side's product-line manager, which go to
+  // the review and the exits' session with the product lines.
+  void SetDadosC171();
+  void SetDadosC173();
+  void SetDadosC176();
+  void SetDadosC177();
+  void SetDadosC178();
+  void SetDadosC180();
+  void SetDadosC181();
+  void SetDadosC185();
+  void SetDadosC186();
+  class TImportacaoC171* FImportacaoC171 = nullptr;
+  class TImportacaoLancamentoC173* FImportacaoC173Ent = nullptr;
+  class TImportacaoLancamentoC173* FImportacaoC173Sai = nullptr;
+  class TImportacaoLancamentoC176* FImportacaoC176 = nullptr;
+  class TImportacaoLancamentoC180* FImportacaoC180 = nullptr;
+  class TImportacaoLancamentoC181* FImportacaoC181 = nullptr;
+  class TImportacaoLancamentoC185* FImportacaoC185 = nullptr;
+  class TImportacaoLancamentoC186* FImportacaoC186 = nullptr;
+  // The product-line writers above (owned; made anew each pass).
+  std::vector<std::shared_ptr<void>> FEscritoresProdutos;
 
   // ---- Utility and transport documents (C500 to C597, D100 to D190, D500 to D590) (uImportacaoSpedMGRUtilidades.cpp) ----
 

@@ -8,8 +8,19 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 #include "core/uClasses_YK.h"
+#include "core/uOKA_BASE_TTABMODELOLANDBMGR.h"
+#include "entries/items/uOKA_EMP_TC171ENT.h"
+#include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
+#include "entries/items/uOKA_EMP_TMOVPROPADRAOC177.h"
+#include "entries/items/uOKA_EMP_TMOVPROSAIC178.h"
+#include "entries/items/uOKA_EMP_TOPMEDPADRAO.h"
+#include "entries/sped/uImportacaoLancamento1250.h"
+#include "entries/sped/uOKA_EMP_TMOVC180_C380_1250DBMGR.h"
+#include "entries/sped/uOKA_EMP_TMOVSTC176DBMGR.h"
+#include "entries/sped/uOKA_INT_TSPEDICMSCONFPADRAODBMGR.h"
 #include "entries/headers/uLancamentoEntradaDB.h"
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "entries/installments/uMovParEntDBMGR.h"
@@ -102,6 +113,28 @@ std::string DocumentoFormatado(const std::string& prTexto) {
   return t.empty() ? t : TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(t);
 }
 
+// An integer or amount of a product-line complement: -1 (not given) when blank or not a number.
+int InteiroOuNada(const std::string& prTexto) { return InteiroCampo(prTexto, -1); }
+Currency MoedaOuNada(const std::string& prTexto) {
+  const std::string t = Trim(prTexto);
+  if (t.empty() || t.find_first_not_of("0123456789,.-") != std::string::npos) return Currency(-1);
+  return TImportacaoSpedMGR::GetValorCurr(t);
+}
+double RealOuNada(const std::string& prTexto) { return MoedaOuNada(prTexto).ToDouble(); }
+TDateTime DataOuNada(const std::string& prTexto) {
+  const std::string t = Trim(prTexto);
+  return t.empty() ? TDateTime(-1.0) : TImportacaoSpedMGR::GetDataFormatada(t);
+}
+
+// The state abbreviation of a company (empty when unknown).
+std::string SiglaUFEmpresa(int prCodEmp) {
+  TTextoSQL q("SELECT U.BDSIGLAUF FROM TEMPRESAS E JOIN TCIDADE C ON C.BDCODCID = E.BDCODCID JOIN TUF U ON "
+              "U.BDCODUF = C.BDCODUF WHERE E.BDCODEMP = ");
+  q << prCodEmp;
+  const auto l = Consulta(q);
+  return l.empty() ? std::string() : Trim(l[0].AsStringDef());
+}
+
 // Whether the company keeps the file's C197/D197 after a state adjustment-code plan: its registry
 // mark "TRUE" (a database without the mark keeps none).
 bool MantemAjustesAposPlano(int prCodEmp) {
@@ -170,6 +203,50 @@ void TImportacaoSpedMGR::CriaGerenciadoresComplementos() {
   FImportacaoD195->SetImportacaoItemSaida(FLancamentoItemSaidaDAO);
   FImportacaoD195->SetObservacaoDAO(FObservacaoDAO);
   FImportacaoD195->SetImportacaoD197(FImportacaoD197);
+  // The product lines' satellites go to the review and the exits' session with their lines.
+  FEscritoresProdutos.clear();
+  auto* PE = dynamic_cast<TOKA_EMP_TMOVPROENTMGR*>(FImportacaoMovProEnt ? FImportacaoMovProEnt->GetDAOMovProd() : nullptr);
+  auto* PS = dynamic_cast<TOKA_EMP_TMOVPROSAIMGR*>(FImportacaoMovProSai ? FImportacaoMovProSai->GetDAOMovProd() : nullptr);
+  auto wLiga = [](TDAOFactory* prDono, std::initializer_list<TDAOFactory*> prSatelites) {
+    for (TDAOFactory* d : prSatelites)
+      if (d && std::find(prDono->GetAggregates().begin(), prDono->GetAggregates().end(), d) == prDono->GetAggregates().end())
+        prDono->AddAggregateDAO(d);
+  };
+  auto wGuarda = [this](auto* prEscritor) {
+    FEscritoresProdutos.emplace_back(std::shared_ptr<std::remove_pointer_t<decltype(prEscritor)>>(prEscritor));
+    return prEscritor;
+  };
+  FImportacaoC171 = nullptr;
+  FImportacaoC173Ent = FImportacaoC173Sai = nullptr;
+  FImportacaoC176 = nullptr;
+  FImportacaoC180 = nullptr;
+  FImportacaoC181 = nullptr;
+  FImportacaoC185 = nullptr;
+  FImportacaoC186 = nullptr;
+  if (PE) {
+    wLiga(PE, {PE->GetDAOC171(), PE->GetDAOOperacoesMedicamentos(), PE->GetDAOC177(), PE->GetDAOC180(), PE->GetDAOC181()});
+    FImportacaoC171 = wGuarda(new TImportacaoC171(this));
+    FImportacaoC171->SetDAOC171(PE->GetDAOC171());
+    FImportacaoC173Ent = wGuarda(new TImportacaoLancamentoC173(this));
+    FImportacaoC173Ent->setDaoC173(PE->GetDAOOperacoesMedicamentos());
+    FImportacaoC180 = wGuarda(new TImportacaoLancamentoC180(this));
+    FImportacaoC180->SetDaoMov1250(PE->GetDAOC180());
+    FImportacaoC181 = wGuarda(new TImportacaoLancamentoC181(this));
+    FImportacaoC181->SetDaoMov1250(PE->GetDAOC181());
+  }
+  if (PS) {
+    wLiga(PS, {PS->GetDAOOperacoesMedicamentos(), PS->GetDAOC176(), PS->GetDAOC177(), PS->GetDAOC178(), PS->GetDAOC185(),
+               PS->GetDAOC186()});
+    SessaoDasSaidas(PS, FLancamentoSaidaDAO->GetSessaoImp());
+    FImportacaoC173Sai = wGuarda(new TImportacaoLancamentoC173(this));
+    FImportacaoC173Sai->setDaoC173(PS->GetDAOOperacoesMedicamentos());
+    FImportacaoC176 = wGuarda(new TImportacaoLancamentoC176(this));
+    FImportacaoC176->SetDAOC176(PS->GetDAOC176());
+    FImportacaoC185 = wGuarda(new TImportacaoLancamentoC185(this));
+    FImportacaoC185->SetDaoMov1250(PS->GetDAOC185());
+    FImportacaoC186 = wGuarda(new TImportacaoLancamentoC186(this));
+    FImportacaoC186->SetDaoMov1250(PS->GetDAOC186());
+  }
   FOrdemProRef = FOrdemDocAref = FOrdemDocFRef = FOrdemCupRef = FOrdemLocCol = FOrdemCupomRef = 0;
   FOrdemParC141 = FOrdemOutObr = 0;
   FInd_Tit.clear();
@@ -662,6 +739,323 @@ void TImportacaoSpedMGR::SetDadosD197() {
   W->SetOUTVLR_Lay(GetValorCurr(Campo(8)));
   W->SetChaveSped(r->FChaveSped);
   W->SetRegistro(GetLancaProdutos(r->FIndOper));
+}
+
+// ---- C171 to C186 ---------------------------------------------------------------------------------
+
+void TImportacaoSpedMGR::SetDadosC171() {
+  const TLancamentoEntSaiFields* r = FLancamentoEntSaiFields;
+  if (!DocumentoImportado() || r->FIndOper != 0 || (Trim(r->FModelo) != "01" && Trim(r->FModelo) != "55") ||
+      !FImportacaoC171 || !FPossuiProdutos)
+    return;
+  TImportacaoC171* W = FImportacaoC171;
+  W->Inicializa();
+  W->SetCodEmpLay(FCodEmp);
+  W->SetChaveLay(r->FChave);
+  W->SetOrdemLay(FLancamentoProdutosFields->FORDEM);
+  W->SetOrdemProLay(FLancamentoProdutosFields->FORDEMPRO);
+  W->SetNumTanqueLay(InteiroOuNada(Campo(2)));
+  W->SetQtdeVolumeLay(MoedaOuNada(Campo(3)));
+  W->SetChaveSped(r->FChaveSped);
+  W->SetRegistro();
+}
+
+void TImportacaoSpedMGR::SetDadosC173() {
+  const TLancamentoEntSaiFields* r = FLancamentoEntSaiFields;
+  if (!DocumentoImportado() || !FPossuiProdutos) return;
+  TImportacaoLancamentoC173* W = r->FIndOper == 0 ? FImportacaoC173Ent : FImportacaoC173Sai;
+  if (!W) return;
+  W->InicializaVariaveis();
+  W->setCodEmpLay(FCodEmp);
+  W->setChaveLay(r->FChave);
+  W->setOrdemLay(FLancamentoProdutosFields->FORDEM);
+  W->setOrdemProLay(FLancamentoProdutosFields->FORDEMPRO);
+  W->setNrLoteLay(Trim(Campo(2)));
+  W->setQtdItemLay(MoedaOuNada(Campo(3)));
+  W->setDtFabMedLay(DataOuNada(Campo(4)));
+  W->setDtValMedLay(DataOuNada(Campo(5)));
+  W->setIndTipoMedLay(InteiroOuNada(Campo(6)));
+  W->setTipoMedLay(InteiroOuNada(Campo(7)));
+  W->setVlrMaxMedLay(MoedaOuNada(Campo(8)));
+  W->SetRegistro();
+}
+
+void TImportacaoSpedMGR::SetDadosC176() {
+  const TLancamentoEntSaiFields* r = FLancamentoEntSaiFields;
+  if (!DocumentoImportado() || r->FIndOper != 1 || !FImportacaoC176 || !FPossuiProdutos) return;
+  TImportacaoLancamentoC176* W = FImportacaoC176;
+  W->InicializaVariaveis();
+  W->SetCodEmpLay(FCodEmp);
+  W->SetChaveLay(r->FChave);
+  W->SetOrdemLay(FLancamentoProdutosFields->FORDEM);
+  W->SetOrdemProLay(FLancamentoProdutosFields->FORDEMPRO);
+  W->SetModeloLay(TOKA_BASE_TTABMODELOLANMGR::GetCodigoModelo(Trim(Campo(2))));
+  W->SetNum_Doc_Ult_ELay(InteiroOuNada(Campo(3)));
+  W->SetSer_Ult_ELay(Trim(Campo(4)));
+  W->SetDt_Ult_ELay(DataOuNada(Campo(5)));
+  SetParticipanteAtual(Trim(Campo(6)), r->FModelo);
+  W->SetCodTerLay(FCodTerAtu);
+  W->SetNomeTerLay(FNomeTer);
+  W->SetCgcTerLay(FCGCTerAtu);
+  W->SetIETerLay(FIETerAtu);
+  W->SetQuant_Ult_ELay(MoedaOuNada(Campo(7)));
+  W->SetVL_UNIT_ULT_ELay(MoedaOuNada(Campo(8)));
+  W->SetVL_UNIT_BC_STLay(MoedaOuNada(Campo(9)));
+  // The fields of the 2017 layout only for files of 2017 on.
+  if (FImportando2017) {
+    auto wMascara = [](const std::string& prChave) {
+      const std::string t = Trim(prChave);
+      return t.empty() ? t : TChaveNFE::GetMask(t);
+    };
+    W->SetCHAVE_NFE_ULT_ELay(wMascara(Campo(10)));
+    W->SetNUM_ITEM_ULT_ELay(InteiroOuNada(Campo(11)));
+    W->SetVL_UNIT_BC_ICMS_ULT_ELay(MoedaOuNada(Campo(12)));
+    W->SetALIQ_ICMS_ULT_ELay(MoedaOuNada(Campo(13)));
+    W->SetVL_UNIT_LIM_BC_ICMS_ULT_ELay(MoedaOuNada(Campo(14)));
+    W->SetVL_UNIT_ICMS_ULT_ELay(MoedaOuNada(Campo(15)));
+    W->SetALIQ_ST_ULT_ELay(MoedaOuNada(Campo(16)));
+    W->SetVL_UNIT_RESLay(MoedaOuNada(Campo(17)));
+    W->SetCOD_RESP_RETLay(InteiroOuNada(Campo(18)));
+    W->SetCodMotresLay(InteiroOuNada(Campo(19)));
+    W->SetCHAVE_NFE_RETLay(wMascara(Campo(20)));
+    if (!Trim(Campo(21)).empty()) {
+      SetParticipanteAtual(Trim(Campo(21)), r->FModelo);
+      W->SetCodTerNFeLay(FCodTerAtu);
+      W->SetNomeTerNFeLay(FNomeTer);
+      W->SetCGCTerNFeLay(FCGCTerAtu);
+      W->SetIETerNFeLay(FIETerAtu);
+    } else if (!FIETerAtu.empty() && FIETerAtu != "#") {
+      W->SetIETerLay(FIETerAtu);
+    }
+    W->SetSER_NFE_RETLay(Trim(Campo(22)));
+    W->SetNUM_NFE_RETLay(InteiroOuNada(Campo(23)));
+    W->SetITEM_NFE_RETLay(Currency(InteiroOuNada(Campo(24))));
+    W->SetCOD_DALay(InteiroOuNada(Campo(25)));
+    W->SetNUM_DALay(Trim(Campo(26)));
+    // Field 27 only when the line carries it (its layout has one field more).
+    if (FArrCampos.size() > 28) W->SetVL_UNIT_RES_FCP_ST_Lay(MoedaOuNada(Campo(27)));
+  }
+  W->SetRegistro();
+}
+
+void TImportacaoSpedMGR::SetDadosC177() {
+  const TLancamentoEntSaiFields* r = FLancamentoEntSaiFields;
+  if (!DocumentoImportado() || !FPossuiProdutos) return;
+  TImportacaoMovProPadrao* P = r->FIndOper == 0 ? static_cast<TImportacaoMovProPadrao*>(FImportacaoMovProEnt)
+                                                : static_cast<TImportacaoMovProPadrao*>(FImportacaoMovProSai);
+  TOKA_EMP_TMOVPROPADRAOMGR* L = P ? P->GetDAOMovProd() : nullptr;
+  TOKA_EMP_TMOVPROPADRAOC177MGR* M = L ? L->GetDAOC177() : nullptr;
+  if (!M || M->GetAplicouPlanoC177()) return;
+  const int wOrdem = FLancamentoProdutosFields->FORDEM, wOrdemPro = FLancamentoProdutosFields->FORDEMPRO;
+  const std::string wRef = r->FDataEntSai.Value > 0 ? FormatDateTime("yyyymm", r->FDataEntSai) : std::string();
+  const std::string wCodigo = Trim(Campo(2));
+  const std::string wPrefixo = "Registro C177 chave: " + IntToStr(r->FChave) + ", ordem: " + IntToStr(wOrdem) +
+                               ", ordem do produto: " + IntToStr(wOrdemPro);
+  if (M->GetHugeFileForTpIntegracao() && M->GetSessaoImp() == 0) M->SetSessaoImp(FLancamentoSaidaDAO->GetSessaoImp());
+  M->Append();
+  if (M->GetHugeFileForTpIntegracao()) M->SetSESSAO(M->GetSessaoImp());
+  M->FN("BDCODEMP").SetAsInteger(FCodEmp);
+  M->FN("BDCHAVE").SetAsInteger(r->FChave);
+  M->FN("BDORDEM").SetAsInteger(wOrdem);
+  M->FN("BDORDEMPRO").SetAsInteger(wOrdemPro);
+  const int wMesEmissao = r->FDataEmissao.Value > 0 ? std::atoi(FormatDateTime("yyyymm", r->FDataEmissao).c_str()) : 0;
+  if (wMesEmissao < 201901) {
+    // The layout of the IPI seal.
+    if (!wCodigo.empty()) {
+      TTextoSQL q("SELECT BDCODSELOIPI, BDDESCSELOIPI FROM OKA_BASE_TTABSELOIPI WHERE BDCODSELOIPI = ");
+      q << InteiroCampo(wCodigo, -1);
+      const auto l = Consulta(q);
+      if (l.empty()) {
+        FInconsistencias->Add_Informativo(wPrefixo + " - Código selo IPI \"" + wCodigo + "\" não registrado!");
+        M->Cancel();
+        return;
+      }
+      M->SetCODSELOIPI(l[0].AsInteger());
+      TextoNaColuna(M, "BDDESCSELOIPI", l[1].AsStringDef());
+    }
+    if (InteiroCampo(Campo(3), -1) >= 0) M->SetQTDSELOIPI(InteiroCampo(Campo(3), -1));
+    M->Post();
+    return;
+  }
+  // The item information code of table 5.6.
+  if (wCodigo.empty()) {
+    M->Post();
+    return;
+  }
+  TTextoSQL q("SELECT BDORDEM56, BDDESCRICAO FROM OKA_BASE_TTABINFAD56 WHERE BDCODINFAD56 = ");
+  q.Literal(wCodigo);
+  const auto l = Consulta(q);
+  if (l.empty()) {
+    FInconsistencias->Add_Informativo(wPrefixo + " - Código de informação adicional \"" + wCodigo + "\" não registrada!");
+    M->Cancel();
+    return;
+  }
+  M->SetCODINFAD(l[0].AsInteger());
+  TextoNaColuna(M, "BDDESCCODINFAD", l[1].AsStringDef());
+  InteiroNaColuna(M, "BDORDEM56", l[0].AsInteger());
+  const std::string wEmpresa = IntToStr(FCodEmp);
+  if (SiglaUFEmpresa(FCodEmp) == "PE" && TOKA_INT_TSPEDICMSCONFPADRAOMGR::VerificaConfCodAju(wCodigo, wRef, wEmpresa)) {
+    M->SetOPEINCENTIVADA(true);
+    M->SetPERCREDPRESUMIDO(
+        TOKA_INT_TSPEDICMSCONFPADRAOMGR::GetAliquotaCredConf(wCodigo, wRef, r->FIndOper == 0, wEmpresa).ToDouble());
+    M->Post();
+    return;
+  }
+  FInconsistencias->Add_Informativo(wPrefixo + " - Código de informação adicional \"" + wCodigo +
+                                    "\" não configurada nos Incentivos Fiscais!");
+  M->Cancel();
+}
+
+void TImportacaoSpedMGR::SetDadosC178() {
+  const TLancamentoEntSaiFields* r = FLancamentoEntSaiFields;
+  if (!DocumentoImportado() || !FPossuiProdutos || !FImportacaoMovProSai) return;
+  auto* PS = dynamic_cast<TOKA_EMP_TMOVPROSAIMGR*>(FImportacaoMovProSai->GetDAOMovProd());
+  TOKA_EMP_TMOVPROSAIC178MGR* M = PS ? PS->GetDAOC178() : nullptr;
+  if (!M) return;
+  if (M->GetHugeFileForTpIntegracao() && M->GetSessaoImp() == 0) M->SetSessaoImp(FLancamentoSaidaDAO->GetSessaoImp());
+  M->Append();
+  if (M->GetHugeFileForTpIntegracao()) M->SetSESSAO(M->GetSessaoImp());
+  M->FN("BDCODEMP").SetAsInteger(FCodEmp);
+  M->FN("BDCHAVE").SetAsInteger(r->FChave);
+  M->FN("BDORDEM").SetAsInteger(FLancamentoProdutosFields->FORDEM);
+  M->FN("BDORDEMPRO").SetAsInteger(FLancamentoProdutosFields->FORDEMPRO);
+  TTextoSQL q("SELECT BDORDEMCLAIPI, BDCODCLASSEIPI, BDDESCCLASSEIPI FROM OKA_BASE_TTABCLASSEIPI WHERE BDCODCLASSEIPI = ");
+  q.Literal(Trim(Campo(2)));
+  if (const auto l = Consulta(q); !l.empty()) {
+    M->SetORDEMCLAIPI(l[0].AsInteger());
+    TextoNaColuna(M, "BDCODCLASSEIPI", l[1].AsStringDef());
+    TextoNaColuna(M, "BDDESCCLASSEIPI", l[2].AsStringDef());
+  }
+  M->SetVLRUNIDADE(GetValorExt(Campo(3)));
+  M->SetQTDUNIDADE(GetValorExt(Campo(4)));
+  M->Post();
+}
+
+void TImportacaoSpedMGR::SetDadosC180() {
+  if (!DocumentoImportado() || !FImportacaoC180 || !FPossuiProdutos) return;
+  TImportacaoLancamentoC180* W = FImportacaoC180;
+  W->InicializaVariaveis();
+  W->SetCodEmpLay(FCodEmp);
+  W->SetChaveLay(FLancamentoEntSaiFields->FChave);
+  W->SetOrdemLay(FLancamentoProdutosFields->FORDEM);
+  W->SetOrdemProLay(FLancamentoProdutosFields->FORDEMPRO);
+  W->SetRespRetencao(InteiroOuNada(Campo(2)));
+  W->SetQtdConvertida(RealOuNada(Campo(3)));
+  W->SetUnidMedidaLay(Trim(Campo(4)));
+  W->SetVlrUnitConvert(RealOuNada(Campo(5)));
+  W->SetVlrUnitICMSOP(RealOuNada(Campo(6)));
+  W->SetBCUnitICMSST(RealOuNada(Campo(7)));
+  W->SetVlrUnitICMSST(RealOuNada(Campo(8)));
+  W->SetVlrUnitFCPST(RealOuNada(Campo(9)));
+  W->SetCodArrecadacao(InteiroOuNada(Campo(10)));
+  W->SetNumDocArrecad(Trim(Campo(11)));
+  W->SetRegistro();
+}
+
+void TImportacaoSpedMGR::SetDadosC181() {
+  if (!DocumentoImportado() || !FImportacaoC181 || !FPossuiProdutos) return;
+  TImportacaoLancamentoC181* W = FImportacaoC181;
+  W->InicializaVariaveis();
+  W->SetCodEmpLay(FCodEmp);
+  W->SetChaveLay(FLancamentoEntSaiFields->FChave);
+  W->SetOrdemLay(FLancamentoProdutosFields->FORDEM);
+  W->SetOrdemProLay(FLancamentoProdutosFields->FORDEMPRO);
+  W->SetCodMotivoLay(Trim(Campo(2)));
+  W->SetQtdConvertida(RealOuNada(Campo(3)));
+  W->SetUnidMedidaLay(Trim(Campo(4)));
+  W->SetModelo(TOKA_BASE_TTABMODELOLANMGR::GetCodigoModelo(Trim(Campo(5))));
+  W->SetSerie(Trim(Campo(6)));
+  W->SetSerieMaq(Trim(Campo(7)));
+  W->SetNumDoc(InteiroOuNada(Campo(8)));
+  W->SetChaveNFE(Trim(Campo(9)).empty() ? std::string() : TChaveNFE::GetMask(Trim(Campo(9))));
+  W->SetDtEmissao(DataOuNada(Campo(10)));
+  W->SetOrdemProdOrig(InteiroOuNada(Campo(11)));
+  W->SetVlrUnitConvert(RealOuNada(Campo(12)));
+  W->SetVlrUnitICMSOPEstoq(RealOuNada(Campo(13)));
+  W->SetVlrUnitICMSSTEstoq(RealOuNada(Campo(14)));
+  W->SetVlrUnitFCPSTEstoq(RealOuNada(Campo(15)));
+  W->SetVlrUnitICMSEfetivo(RealOuNada(Campo(16)));
+  W->SetVlrUnitICMSOP(RealOuNada(Campo(17)));
+  W->SetVlrUnitICMSSTRestit(RealOuNada(Campo(18)));
+  W->SetVlrUnitFCPSTRestit(RealOuNada(Campo(19)));
+  W->SetVlrUnitICMSSTCompl(RealOuNada(Campo(20)));
+  W->SetVlrUnitFCPSTCompl(RealOuNada(Campo(21)));
+  W->SetRegistro();
+}
+
+void TImportacaoSpedMGR::SetDadosC185() {
+  const TLancamentoEntSaiFields* r = FLancamentoEntSaiFields;
+  if (!DocumentoImportado() || r->FIndOper != 1 || !FImportacaoC185) return;
+  if (!FPossuiProdutos) {
+    FInconsistencias->Add_Informativo("Lançamento de saída chave " + IntToStr(r->FChave) + " produto " +
+                                      FLancamentoProdutosFields->FCODPRODARQ +
+                                      ": Registro C185 não importado por não conter o C170 correspondente.");
+    return;
+  }
+  // The product line of the item number, CFOP and item code the line names (as the C170 wrote them);
+  // else the last one.
+  int wOrdem = FLancamentoProdutosFields->FORDEM, wOrdemPro = FLancamentoProdutosFields->FORDEMPRO;
+  if (FImportacaoMovProSai) {
+    FImportacaoMovProSai->SetCodEmpLay(FCodEmp);
+    FImportacaoMovProSai->SetChaveLay(r->FChave);
+    if (const TOrdemProd* o = FImportacaoMovProSai->GetOrdemListaOrdensArq(
+            Campo(2), Campo(5), GetCodigoItemArquivo(Trim(Campo(3))))) {
+      wOrdem = o->Ordem;
+      wOrdemPro = o->OrdemPro;
+    }
+  }
+  TImportacaoLancamentoC185* W = FImportacaoC185;
+  W->InicializaVariaveis();
+  W->SetCodEmpLay(FCodEmp);
+  W->SetChaveLay(r->FChave);
+  W->SetOrdemLay(wOrdem);
+  W->SetOrdemProLay(wOrdemPro);
+  W->SetCodMotivoLay(Trim(Campo(6)));
+  W->SetQtdConvertida(RealOuNada(Campo(7)));
+  W->SetUnidMedidaLay(Trim(Campo(8)));
+  W->SetVlrUnitConvert(RealOuNada(Campo(9)));
+  W->SetVlrUnitICMSEfetivo(RealOuNada(Campo(10)));
+  W->SetVlrUnitICMSOP(RealOuNada(Campo(11)));
+  W->SetVlrUnitICMSOPEstoq(RealOuNada(Campo(12)));
+  W->SetVlrUnitICMSSTEstoq(RealOuNada(Campo(13)));
+  W->SetVlrUnitFCPSTEstoq(RealOuNada(Campo(14)));
+  W->SetVlrUnitICMSSTRestit(RealOuNada(Campo(15)));
+  W->SetVlrUnitFCPSTRestit(RealOuNada(Campo(16)));
+  W->SetVlrUnitICMSSTCompl(RealOuNada(Campo(17)));
+  W->SetVlrUnitFCPSTCompl(RealOuNada(Campo(18)));
+  W->SetRegistro();
+}
+
+void TImportacaoSpedMGR::SetDadosC186() {
+  const TLancamentoEntSaiFields* r = FLancamentoEntSaiFields;
+  if (!DocumentoImportado() || !FImportacaoC186) return;
+  if (!FPossuiProdutos) {
+    FInconsistencias->Add_Informativo("Lançamento de saída chave " + IntToStr(r->FChave) + " produto " +
+                                      FLancamentoProdutosFields->FCODPRODARQ +
+                                      ": Registro C186 não importado por não conter o C170 correspondente.");
+    return;
+  }
+  TImportacaoLancamentoC186* W = FImportacaoC186;
+  W->InicializaVariaveis();
+  W->SetCodEmpLay(FCodEmp);
+  W->SetChaveLay(r->FChave);
+  W->SetOrdemLay(FLancamentoProdutosFields->FORDEM);
+  W->SetOrdemProLay(FLancamentoProdutosFields->FORDEMPRO);
+  W->SetCodMotivoLay(Trim(Campo(6)));
+  W->SetQtdConvertida(RealOuNada(Campo(7)));
+  W->SetUnidMedidaLay(Trim(Campo(8)));
+  W->SetModelo(TOKA_BASE_TTABMODELOLANMGR::GetCodigoModelo(Trim(Campo(9))));
+  W->SetSerie(Trim(Campo(10)));
+  W->SetNumDoc(InteiroOuNada(Campo(11)));
+  W->SetChaveNFE(Trim(Campo(12)).empty() ? std::string() : TChaveNFE::GetMask(Trim(Campo(12))));
+  W->SetDtEmissao(DataOuNada(Campo(13)));
+  W->SetOrdemProdOrig(InteiroOuNada(Campo(14)));
+  W->SetVlrUnitConvert(RealOuNada(Campo(15)));
+  W->SetVlrUnitICMSOP(RealOuNada(Campo(16)));
+  W->SetBCUnitICMSST(RealOuNada(Campo(17)));
+  W->SetVlrUnitICMSST(RealOuNada(Campo(18)));
+  W->SetVlrUnitFCPST(RealOuNada(Campo(19)));
+  W->SetRegistro();
 }
 
 }  // namespace escrita

@@ -299,4 +299,99 @@ TEST_F(ImportacaoSpedComplementos, ASecondRunOfTheFileAddsNoComplements) {
   ConfereLivros();
 }
 
+// A C170 line: item number, item code, value and CFOP.
+std::string C170(const std::string& prNum, const std::string& prItem, const std::string& prValor,
+                 const std::string& prCFOP) {
+  std::vector<std::string> f(38);
+  f[0] = "C170";
+  f[1] = prNum;
+  f[2] = prItem;
+  f[3] = "ITEM " + prItem;
+  f[4] = "1";
+  f[5] = "UN";
+  f[6] = prValor;
+  f[7] = "0";
+  f[8] = "0";
+  f[9] = "000";
+  f[10] = prCFOP;
+  f[12] = prValor;
+  f[13] = "18,00";
+  f[14] = "0";
+  return Linha(f);
+}
+
+TEST_F(ImportacaoSpedComplementos, ProductLineComplementsHangOnTheLineTheyNameAndAreStored) {
+  SQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) VALUES (1, 202401, "
+      "'TRUE', 'TRUE')");
+  SQL("INSERT INTO OKA_BASE_TTABINFAD56 (BDORDEM56, BDCODINFAD56, BDDESCRICAO) VALUES (9001, 'PE000001', 'Incentivo')");
+  const std::vector<std::string> wLinhas = {
+      "|0000|017|0|01032024|31032024|EMPRESA TESTE|12345678000195||SP|123|3550308||A|1|",
+      "|0001|0|",
+      "|0150|F1|FORNECEDOR CADASTRADO|1058|11222333000181||111|3550308||RUA A|1||CENTRO|",
+      "|0190|UN|UNIDADE|",
+      "|0200|P1|PRODUTO UM||||UN|00|22030000||||",
+      "|0200|P2|PRODUTO DOIS||||UN|00|22030000||||",
+      "|0990|6|",
+      "|C001|0|",
+      // An entry: a tank and a medicine batch on its line, and an information code outside PE.
+      C100("0", "10", Chave(10), "05032024", "60,00"),
+      C170("1", "P1", "60,00", "1102"),
+      Linha({"C171", "3", "1500,5"}),
+      Linha({"C173", "LOTE-1", "2", "01012024", "31122025", "0", "1", "30,00"}),
+      Linha({"C177", "PE000001", ""}),
+      C190("1102", "60,00"),
+      // An exit of two lines: the last line's C176 and C186, and a C185 of the first line.
+      C100("1", "20", Chave(20), "06032024", "110,00"),
+      C170("1", "P1", "60,00", "5102"),
+      C170("2", "P2", "50,00", "5102"),
+      Linha({"C176", "55", "77", "1", "01022024", "F1", "2", "10,00", "12,00"}),
+      Linha({"C173", "LOTE-2", "1", "01012024", "31122025", "0", "1", "25,00"}),
+      Linha({"C185", "1", "P1", "000", "5102", "1", "1", "UN", "60", "10", "10", "0", "0", "0", "0", "0", "0", "0"}),
+      Linha({"C186", "2", "P2", "000", "5102", "1", "1", "UN", "55", "1", "99", Chave(99), "01022024", "1", "50", "9", "0",
+             "0", "0"}),
+      C190("5102", "110,00"),
+      "|C990|16|",
+      "|9999|24|"};
+  for (int wVez = 0; wVez < 2; ++wVez) {
+    auto w = Importador(1, Grava(wLinhas));
+    for (auto& c : FCaixas) c->SetChecked(true);
+    TInconsistencias_KVT* l = w->GetInconsistenciasKVT();
+    if (wVez == 1) {
+      w->SetVerificaNotasLancadas(true);
+      w->Execute();
+      w->SetVerificaNotasLancadas(false);
+    }
+    w->Execute();
+    // Each row with the item code of the product line it hangs on.
+    auto wDaLinha = [this](const char* prProdutos, const char* prTabela, const std::string& prColunas) {
+      return Linhas(std::string("SELECT C.BDCODSAIDA, ") + prColunas + " FROM " + prTabela + " T JOIN " + prProdutos +
+                    " P ON P.BDCODEMP = T.BDCODEMP AND P.BDCHAVE = T.BDCHAVE AND P.BDORDEM = T.BDORDEM AND P.BDORDEMPRO = "
+                    "T.BDORDEMPRO JOIN TCADPRO_VINC C ON C.BDCODEMP = P.BDCODEMP AND C.BDCODPROD = P.BDCODPROD WHERE "
+                    "T.BDCODEMP = 1 ORDER BY 1, 2");
+    };
+    EXPECT_EQ(wDaLinha("OKA_EMP_TMOVPROENT", "OKA_EMP_TC171ENT", "T.BDNUMTANQUE, CAST(T.BDQTDEVOLUME AS NUMERIC(18,1))"),
+              std::vector<std::string>{"P1|3|1500,5"}) << wVez;
+    EXPECT_EQ(wDaLinha("OKA_EMP_TMOVPROENT", "OKA_EMP_TOPMEDENT", "T.BDNRLOTE, CAST(T.BDVLRMAXMED AS NUMERIC(18,2))"),
+              std::vector<std::string>{"P1|LOTE-1|30"}) << wVez;
+    EXPECT_EQ(wDaLinha("OKA_EMP_TMOVPROSAI", "OKA_EMP_TOPMEDSAI", "T.BDNRLOTE, CAST(T.BDVLRMAXMED AS NUMERIC(18,2))"),
+              std::vector<std::string>{"P2|LOTE-2|25"}) << wVez;
+    EXPECT_EQ(wDaLinha("OKA_EMP_TMOVPROSAI", "OKA_EMP_TMOVSTC176", "T.BDNUM_DOC_ULT_E, T.BDCODTER"),
+              std::vector<std::string>{"P2|77|45"}) << wVez;
+    EXPECT_EQ(wDaLinha("OKA_EMP_TMOVPROSAI", "OKA_EMP_TMOVC185_1250", "CAST(T.BDQTDCONVERTIDA AS NUMERIC(18,2))"),
+              std::vector<std::string>{"P1|1"}) << wVez;
+    EXPECT_EQ(wDaLinha("OKA_EMP_TMOVPROSAI", "OKA_EMP_TMOVC186_1250", "CAST(T.BDQTDCONVERTIDA AS NUMERIC(18,2))"),
+              std::vector<std::string>{"P2|1"}) << wVez;
+    // The information code of a company outside PE is told and not stored.
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM OKA_EMP_TMOVPROENTC177"), 0);
+    if (wVez == 0) {
+      int wAvisos = 0;
+      for (const std::string& t : l->LinhasExibicao())
+        if (t.find("\"PE000001\" não configurada nos Incentivos Fiscais!") != std::string::npos) ++wAvisos;
+      EXPECT_EQ(wAvisos, 1) << ::testing::PrintToString(l->LinhasExibicao());
+    }
+    EXPECT_TRUE(FRetidas.empty()) << ::testing::PrintToString(FRetidas);
+    ConfereLivros();
+  }
+}
+
 }  // namespace ImportacaoSpedComplementosTest_
