@@ -718,6 +718,16 @@ public:
   class TImportacaoLancamentoC186* FImportacaoC186 = nullptr;
   // The product-line writers above (owned; made anew each pass).
   std::vector<std::shared_ptr<void>> FEscritoresProdutos;
+  // The final-data step, after the lines of the file were read (unattended runs, from Finaliza):
+  // the last document's rate variations, the F100 product links, the item writers' completion,
+  // the Simples Nacional bases and the automatic cost-centre plan of the Redução Z readings.
+  void SetDadosFinais() override;
+  // The Simples Nacional bases of the session's exits and readings (through their updaters).
+  void CriaLancamentosSimplesNacional();
+  // Whether the current incoming document of an RS company with an ICMS SPED configuration, entered
+  // from 01/01/2023 on, gets the anticipation adjustments; when it does, the C195/C197 writers are
+  // prepared with the entry product writer's anticipation rows and managers.
+  bool GeraAntecipacaoC195C197();
 
   // ---- Utility and transport documents (C500 to C597, D100 to D190, D500 to D590) (uImportacaoSpedMGRUtilidades.cpp) ----
 

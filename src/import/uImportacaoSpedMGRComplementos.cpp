@@ -44,6 +44,16 @@
 #include "import/uImportacaoMovProPadrao.h"
 #include "import/uImportacaoMovSaiC160.h"
 #include "import/uImportacaoSpedMGR.h"
+#include "entries/costcentres/uOKA_EMP_TMOVCCPORTIPO.h"
+#include "entries/headers/uOKA_EMP_TMOVDEMAISDOC_F100.h"
+#include "entries/taxes/uOKA_EMP_TMOVENTANTIMP.h"
+#include "entries/taxes/uOKA_EMP_TMOVENTANTPR.h"
+#include "platform/kvt/StatusProcesso.h"
+#include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
+#include "platform/vcl/Edit_Date_Padrao_KVT.h"
+#include "redz/uOKA_EMP_TREDZDBMGR.h"
+#include "redz/uOKA_EMP_TREDZVARCFOPDBMGR.h"
+#include "simples/uAtualizacaoBasesSNDBMGR.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/VerificaoNotasCanceladas.h"
 #include "platform/kvt/dao/TPARGERMGR.h"
@@ -128,8 +138,8 @@ TDateTime DataOuNada(const std::string& prTexto) {
 
 // The state abbreviation of a company (empty when unknown).
 std::string SiglaUFEmpresa(int prCodEmp) {
-  TTextoSQL q("SELECT U.BDSIGLAUF FROM TEMPRESAS E JOIN TCIDADE C ON C.BDCODCID = E.BDCODCID JOIN TUF U ON "
-              "U.BDCODUF = C.BDCODUF WHERE E.BDCODEMP = ");
+  TTextoSQL q("SELECT U.BDSIGLAUF FROM TEMPRESAS E LEFT JOIN TCIDADE C ON C.BDCODCID = E.BDCODCID JOIN TUF U ON "
+              "U.BDCODUF = COALESCE(E.BDCODUF, C.BDCODUF) WHERE E.BDCODEMP = ");
   q << prCodEmp;
   const auto l = Consulta(q);
   return l.empty() ? std::string() : Trim(l[0].AsStringDef());
@@ -1056,6 +1066,102 @@ void TImportacaoSpedMGR::SetDadosC186() {
   W->SetVlrUnitICMSST(RealOuNada(Campo(18)));
   W->SetVlrUnitFCPST(RealOuNada(Campo(19)));
   W->SetRegistro();
+}
+
+// ---- Final data, Simples Nacional bases, RS anticipation -------------------------------------------
+
+void TImportacaoSpedMGR::SetDadosFinais() {
+  TImportacao_EmpresaDataIniFim_Torvane_MGR::SetDadosFinais();
+  // The rate variations of the last document (those of the other side were completed when their
+  // document was followed by another one).
+  const int wOper = FLancamentoEntSaiFields ? FLancamentoEntSaiFields->FIndOper : -1;
+  TImportacaoItemLancamentoEntSai* wItens =
+      wOper != 0 && wOper != -1 ? static_cast<TImportacaoItemLancamentoEntSai*>(FImportacaoItemLancamentoSaida)
+                                : static_cast<TImportacaoItemLancamentoEntSai*>(FImportacaoItemLancamentoEntrada);
+  if (wItens && wOper >= 0) wItens->SetVarAliquotaICMS();
+  // Other documents take the products of their lines.
+  if (FOKA_EMP_TMOVDEMAISDOC_F100MGR && !FOKA_EMP_TMOVDEMAISDOC_F100MGR->IsEmpty())
+    FOKA_EMP_TMOVDEMAISDOC_F100MGR->VinculaProdutos(FCadPro_VincDAO);
+  // The item writers' own completion.
+  if (FImportacaoItemLancamentoEntrada) FImportacaoItemLancamentoEntrada->SetDadosFinaisImportacao(FCodEmp);
+  if (FImportacaoItemLancamentoSaida) FImportacaoItemLancamentoSaida->SetDadosFinaisImportacao(FCodEmp);
+  if (FEmpresaSimples) {
+    if (FStatus) FStatus->setPrimaryStatusLabel("Gerando bases do simples nacional...");
+    CriaLancamentosSimplesNacional();
+  }
+  // The automatic cost-centre plan of the readings: runs without a screen (no owner, or an owner
+  // without one) and those of the CFOP segregation screen only.
+  TOKA_EMP_TREDZVARCFOPMGR* wCfop = FOKA_EMP_TREDZDAO ? FOKA_EMP_TREDZDAO->GetOKA_EMP_TREDZVARCFOP() : nullptr;
+  TOKA_EMP_TMOVCCREDZMGR* wCC = wCfop ? wCfop->GetOKA_EMP_TMOVCCPADRAO() : nullptr;
+  const bool wDono = !Owner() || !Owner()->Owner() || Owner()->Owner()->ClassName() == "TfrConsultaSegregacaoCFOP";
+  if (wCC && wDono && FOKA_EMP_TREDZDAO->GetSessaoImp() > 0) {
+    if (FStatus) FStatus->setPrimaryStatusLabel("Aplicando plano de CC automático...");
+    wCC->AplicaPlanoCCAutoPeloBanco(TConexaoBanco::Atual(), FCodEmp, GetDataIni(), FOKA_EMP_TREDZDAO->GetSessaoImp(), 0, 0,
+                                    false, false, nullptr);
+  }
+}
+
+void TImportacaoSpedMGR::CriaLancamentosSimplesNacional() {
+  if (FCodEmp <= 0) return;
+  auto wAtualiza = [this](TAtualizacaoBasesSNPadraoMGR* prAtualizacao, int prSessao) {
+    std::unique_ptr<TAtualizacaoBasesSNPadraoMGR> m(prAtualizacao);
+    // The company and the run's dates as the update reads them (its own edits, freed with it).
+    auto* wEmp = new TEdit_Codigo_Search_KVT(m.get());
+    wEmp->SetValor(FCodEmp);
+    auto* wIni = new TEdit_Date_Padrao_KVT(m.get());
+    auto* wFin = new TEdit_Date_Padrao_KVT(m.get());
+    wIni->SetData(GetDataIni());
+    wFin->SetData(GetDataFim());
+    m->SetEditCodEmp(wEmp);
+    m->SetEditDataIni(wIni);
+    m->SetEditDataFin(wFin);
+    m->SetSessaoImp(prSessao);
+    m->SetInconsistencias(GetInconsistenciasKVT());
+    m->Execute();
+  };
+  if (FLancamentoSaidaDAO && FLancamentoSaidaDAO->GetSessaoImp() > 0)
+    wAtualiza(TAtualizacaoBasesSNSaidaMGR::CreateMgr(this, true), FLancamentoSaidaDAO->GetSessaoImp());
+  if (FOKA_EMP_TREDZDAO && FOKA_EMP_TREDZDAO->GetSessaoImp() > 0)
+    wAtualiza(TAtualizacaoBasesSNReducaoZMGR::CreateMgr(this, true), FOKA_EMP_TREDZDAO->GetSessaoImp());
+}
+
+bool TImportacaoSpedMGR::GeraAntecipacaoC195C197() {
+  if (!FImportacaoC195 || !FImportacaoC197 || !FImportacaoMovProEnt || !FLancamentoEntradaDAO) return false;
+  if (SiglaUFEmpresa(FCodEmp) != "RS") return false;
+  {
+    // A configuration of 0 counts as one; only none (null) does not.
+    TTextoSQL q("SELECT BDCODCONFICMSSPED FROM TEMPRESAS WHERE BDCODEMP = ");
+    q << FCodEmp;
+    const auto l = Consulta(q);
+    if (l.empty() || l[0].IsNull()) return false;
+  }
+  // The entry date of the current incoming document, as its header holds it.
+  const TLancamentoEntSaiFields* r = FLancamentoEntSaiFields;
+  if (!r || r->FIndOper != 0 || r->FChave <= 0 ||
+      !FLancamentoEntradaDAO->SearchKey("BDCODEMP;BDCHAVE", {Variant(FCodEmp), Variant(r->FChave)}))
+    return false;
+  const TDateTime wEntrada = TDAOFactory::CampoData(FLancamentoEntradaDAO, "BDDATAENTRADAENT");
+  if (wEntrada.Value < EncodeDate(2023, 1, 1).Value) return false;
+  TImportacaoC195Padrao* C = FImportacaoC195;
+  if (TImportacaoAntecipacaoPR* a = FImportacaoMovProEnt->GetImportacaoAntecipacaoImpostoPR();
+      a && a->GetDAOAntecipacao() && !a->GetDAOAntecipacao()->IsEmpty())
+    C->SetImportacaoAntecipacaoPR(a);
+  if (TImportacaoAntecipacaoImposto* a = FImportacaoMovProEnt->GetImportacaoAntecipacaoImposto();
+      a && a->GetDAOAntImposto() && !a->GetDAOAntImposto()->IsEmpty())
+    C->SetImportacaoAntecipacaoImp(a->GetDAOAntImposto());
+  C->SetImpItemLancEntrada(FImportacaoItemLancamentoEntrada);
+  C->SetDaoC195(FOKA_EMP_TC195ENTDAO);
+  C->SetDaoMovPro(FImportacaoMovProEnt->GetDAOMovProd());
+  C->SetDaoItem(FLancamentoItemEntradaDAO);
+  C->SetDaoLancPadrao(FLancamentoEntradaDAO);
+  TImportacaoC197Padrao* J = FImportacaoC197;
+  J->SetDAOC197(FOKA_EMP_TC195ENTDAO->GetDAOOutrasObrigacoesTributaveis());
+  J->SetDaoMovPro(FImportacaoMovProEnt->GetDAOMovProd());
+  J->SetDaoItem(FLancamentoItemEntradaDAO);
+  J->SetOrigemProduto(topEntrada);
+  C->SetImportacaoC197(J);
+  C->SetImportacaoMovPro(FImportacaoMovProEnt);
+  return true;
 }
 
 }  // namespace escrita

@@ -394,4 +394,46 @@ TEST_F(ImportacaoSpedComplementos, ProductLineComplementsHangOnTheLineTheyNameAn
   }
 }
 
+TEST_F(ImportacaoSpedComplementos, OnlyAnRSCompanyWithAConfigurationPreparesTheAnticipationOfEntriesFrom2023) {
+  SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCODUF, BDCNPJEMP, BDCODCONFICMSSPED) VALUES (7, 'Gaúcha', "
+      "3550308, 23, '11.111.111/0001-91', 0)");
+  SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCODUF, BDCNPJEMP) VALUES (8, 'Gaúcha sem configuração', "
+      "3550308, 23, '22.222.222/0001-91')");
+  SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCODUF, BDCNPJEMP, BDCODCONFICMSSPED) VALUES (9, 'Paulista', "
+      "3550308, 26, '33.333.333/0001-91', 0)");
+  struct TCaso {
+    int FEmpresa;
+    std::string FCNPJ, FInicio, FFim, FData;
+    bool FPrepara;
+  };
+  const std::vector<TCaso> wCasos = {{7, "11111111000191", "01012023", "31012023", "01012023", true},
+                                     {7, "11111111000191", "01122022", "31122022", "31122022", false},
+                                     {8, "22222222000191", "01012023", "31012023", "01012023", false},
+                                     {9, "33333333000191", "01012023", "31012023", "01012023", false}};
+  for (const TCaso& c : wCasos) {
+    const std::vector<std::string> wLinhas = {
+        "|0000|017|0|" + c.FInicio + "|" + c.FFim + "|EMPRESA TESTE|" + c.FCNPJ + "||RS|123|3550308||A|1|",
+        "|0001|0|",
+        "|0150|F1|FORNECEDOR CADASTRADO|1058|11222333000181||111|3550308||RUA A|1||CENTRO|",
+        "|0990|3|",
+        "|C001|0|",
+        C100("0", "10", Chave(10), c.FData, "100,00"),
+        C190("1102", "100,00"),
+        "|C990|3|",
+        "|9999|9|"};
+    auto w = Importador(c.FEmpresa, Grava(wLinhas));
+    const int wAno = std::stoi(c.FInicio.substr(4)), wMes = std::stoi(c.FInicio.substr(2, 2));
+    w->SetDataIni(EncodeDate(wAno, wMes, 1));
+    w->SetDataFim(EncodeDate(wAno, wMes, 31));
+    TImportacaoSpedMGR* i = w.get();
+    std::vector<bool> wRespostas;
+    w->SetHandlerRegistro("C190", [i, &wRespostas] {
+      i->SetDadosC190();
+      wRespostas.push_back(i->GeraAntecipacaoC195C197());
+    });
+    w->Execute();
+    EXPECT_EQ(wRespostas, std::vector<bool>{c.FPrepara}) << c.FEmpresa << " " << c.FData;
+  }
+}
+
 }  // namespace ImportacaoSpedComplementosTest_
