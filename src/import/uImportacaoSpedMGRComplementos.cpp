@@ -702,15 +702,32 @@ void TImportacaoSpedMGR::SetDadosC197() {
   TField* wNaoTrib = I->FindField("BDVALNTRIBST");
   if (!wBaseST || !wNaoTrib) return;
   Currency wRetida = Currency(-1), wBaseAnterior, wNaoTribAnterior;
-  if (TField* f = I->FindField("BDICMSRETENT"); f && f->AsCurrency() > Currency()) wRetida = wBaseST->AsCurrency();
+  TImportacaoItemLancamentoEntrada* wEscritor = FImportacaoItemLancamentoEntrada;
+  if (TField* f = I->FindField("BDICMSRETENT"); f && f->AsCurrency() > Currency()) {
+    wRetida = wBaseST->AsCurrency();
+    if (wEscritor) wEscritor->SetBaseSTRetido(wRetida);
+  }
+  // The adjustments after the first of the observation add onto what the line holds.
   if (FOrdemOutObr > 1) {
     wBaseAnterior = wBaseST->AsCurrency();
     wNaoTribAnterior = wNaoTrib->AsCurrency();
   }
   I->Edit();
-  wBaseST->SetAsCurrency(GetValorCurr(Campo(5)) + wBaseAnterior);
-  wNaoTrib->SetAsCurrency(GetValorCurr(Campo(7)) + wNaoTribAnterior);
-  if (wRetida >= Currency()) wBaseST->SetAsCurrency(wRetida);
+  wBaseST->SetAsCurrency(GetValorCurr(Campo(5)));
+  wNaoTrib->SetAsCurrency(GetValorCurr(Campo(7)));
+  I->Post();
+  if (wEscritor) {
+    wEscritor->SetMVARetido(false);
+    wEscritor->LancarMVA(false, wCodigo == "MG71000501");
+  }
+  // The MVA rows may move the manager: the line is found again.
+  if (!I->SearchKey("BDCODEMP;BDCHAVE;BDORDEM", {Variant(FCodEmp), Variant(r->FChave), Variant(wUltima)})) return;
+  I->Edit();
+  if (FOrdemOutObr > 1) {
+    I->FN("BDBASEST").SetAsCurrency(GetValorCurr(Campo(5)) + wBaseAnterior);
+    I->FN("BDVALNTRIBST").SetAsCurrency(GetValorCurr(Campo(7)) + wNaoTribAnterior);
+  }
+  if (wRetida >= Currency()) I->FN("BDBASEST").SetAsCurrency(wRetida);
   I->Post();
 }
 

@@ -436,4 +436,67 @@ TEST_F(ImportacaoSpedComplementos, OnlyAnRSCompanyWithAConfigurationPreparesTheA
   }
 }
 
+TEST_F(ImportacaoSpedComplementos, MinasGeraisSTAdjustmentsMoveOntoTheEntrysLastItemLine) {
+  SQL("INSERT INTO TUF (BDCODUF, BDSIGLAUF) SELECT 11, 'MG' FROM RDB$DATABASE WHERE NOT EXISTS (SELECT 1 FROM TUF "
+      "WHERE BDCODUF = 11)");
+  SQL("UPDATE TEMPRESAS SET BDCODUF = 11 WHERE BDCODEMP = 1");
+  struct TCaso {
+    const char* FNome;
+    std::vector<std::string> FAjustes;
+    std::string FLinha;  // ST base and non-taxed ST of the last item line
+  };
+  auto wAjuste = [](const char* prCodigo, const char* prBase, const char* prValor) {
+    return Linha({"C197", prCodigo, "Ajuste", "", prBase, "18,00", prValor, "0"});
+  };
+  const std::vector<TCaso> wCasos = {
+      {"two adjustments of one observation add up",
+       {wAjuste("MG71010501", "100,00", "10,00"), wAjuste("mg71010501", "50,00", "5,00")},
+       "150|15"},
+      {"another code leaves the line", {wAjuste("MG10000001", "100,00", "10,00")}, "0|0"},
+      {"a code without base nor value leaves the line", {wAjuste("MG71000501", "0", "0")}, "0|0"}};
+  int wNumero = 30;
+  for (const TCaso& c : wCasos) {
+    std::vector<std::string> wLinhas = {"|0000|017|0|01032024|31032024|EMPRESA TESTE|12345678000195||MG|123|3550308||A|1|",
+                                        "|0001|0|",
+                                        "|0150|F1|FORNECEDOR CADASTRADO|1058|11222333000181||111|3550308||RUA A|1||CENTRO|",
+                                        "|0460|OB1|OBSERVACAO DO ARQUIVO|",
+                                        "|0990|4|",
+                                        "|C001|0|",
+                                        C100("0", std::to_string(++wNumero), Chave(wNumero), "05032024", "100,00"),
+                                        C190("1403", "100,00"),
+                                        Linha({"C195", "OB1", "Substituição tributária"})};
+    wLinhas.insert(wLinhas.end(), c.FAjustes.begin(), c.FAjustes.end());
+    wLinhas.push_back("|C990|5|");
+    wLinhas.push_back("|9999|11|");
+    Importador(1, Grava(wLinhas))->Execute();
+    EXPECT_EQ(Linhas("SELECT CAST(COALESCE(I.BDBASEST, 0) AS NUMERIC(18,2)), CAST(COALESCE(I.BDVALNTRIBST, 0) AS "
+                     "NUMERIC(18,2)) FROM OKA_EMP_TMOVENTITENS I JOIN OKA_EMP_TMOVENT H ON H.BDCODEMP = I.BDCODEMP AND "
+                     "H.BDCHAVE = I.BDCHAVE WHERE H.BDNUMDOCINI = " + std::to_string(wNumero)),
+              std::vector<std::string>{c.FLinha})
+        << c.FNome;
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM OKA_EMP_TC197ENT T JOIN OKA_EMP_TMOVENT H ON H.BDCODEMP = T.BDCODEMP AND "
+                    "H.BDCHAVE = T.BDCHAVE WHERE H.BDNUMDOCINI = " + std::to_string(wNumero)),
+              static_cast<int>(c.FAjustes.size()))
+        << c.FNome;
+    EXPECT_TRUE(FRetidas.empty()) << ::testing::PrintToString(FRetidas);
+    ConfereLivros();
+  }
+}
+
+TEST_F(ImportacaoSpedComplementos, ACouponNumberThatIsNoNumberStopsTheRunAndStoresNothing) {
+  std::vector<std::string> wLinhas = Arquivo("12345678000195");
+  for (std::string& l : wLinhas)
+    if (l.rfind("|C116|", 0) == 0) l = Linha({"C116", "59", "900001", Chave(777), "3A1", "03032024"});
+  auto w = Importador(1, Grava(wLinhas));
+  TInconsistencias_KVT* l = w->GetInconsistenciasKVT();
+  w->Execute();
+  bool wErro = false;
+  for (const std::string& t : l->LinhasExibicao()) wErro = wErro || t.find("3A1") != std::string::npos;
+  EXPECT_TRUE(wErro) << ::testing::PrintToString(l->LinhasExibicao());
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM OKA_EMP_TMOVENT"), 0);
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM OKA_EMP_TMOVSAI"), 0);
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVSAIINFCOM_TEMP"), 0);
+  ConfereLivros();
+}
+
 }  // namespace ImportacaoSpedComplementosTest_
