@@ -728,6 +728,9 @@ public:
   // from 01/01/2023 on, gets the anticipation adjustments; when it does, the C195/C197 writers are
   // prepared with the entry product writer's anticipation rows and managers.
   bool GeraAntecipacaoC195C197();
+  // Unattended completion: the application server links the participants of the staged collection
+  // and delivery places (C115) and of the ST reimbursement rows (C176) of the exits' session.
+  void VinculaParticipantesComplementos();
 
   // ---- Utility and transport documents (C500 to C597, D100 to D190, D500 to D590) (uImportacaoSpedMGRUtilidades.cpp) ----
 

@@ -1181,4 +1181,11 @@ bool TImportacaoSpedMGR::GeraAntecipacaoC195C197() {
   return true;
 }
 
+void TImportacaoSpedMGR::VinculaParticipantesComplementos() {
+  if (TOKA_EMP_TMOVSAILOCCOLMGR* c = FInfComSaiDAO ? FInfComSaiDAO->GetDAOLocalColeta() : nullptr; c && c->GetSessaoImp() > 0)
+    c->VincularParticipante();
+  auto* PS = dynamic_cast<TOKA_EMP_TMOVPROSAIMGR*>(FImportacaoMovProSai ? FImportacaoMovProSai->GetDAOMovProd() : nullptr);
+  if (TOKA_EMP_TMOVSTC176MGR* c = PS ? PS->GetDAOC176() : nullptr; c && c->GetSessaoImp() > 0) c->VincularParticipanteRetencao();
+}
+
 }  // namespace escrita
