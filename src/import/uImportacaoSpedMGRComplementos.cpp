@@ -12,28 +12,32 @@
 
 #include "core/uClasses_YK.h"
 #include "core/uOKA_BASE_TTABMODELOLANDBMGR.h"
+#include "entries/costcentres/uOKA_EMP_TMOVCCPORTIPO.h"
+#include "entries/headers/uLancamentoEntradaDB.h"
+#include "entries/headers/uLancamentoSaidaDB.h"
+#include "entries/headers/uOKA_EMP_TMOVDEMAISDOC_F100.h"
+#include "entries/installments/uMovParEntDBMGR.h"
+#include "entries/installments/uMovParSaiDBMGR.h"
+#include "entries/items/uLancamentoItemEntradaDB.h"
+#include "entries/items/uLancamentoItemSaidaDB.h"
 #include "entries/items/uOKA_EMP_TC171ENT.h"
 #include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
 #include "entries/items/uOKA_EMP_TMOVPROPADRAOC177.h"
 #include "entries/items/uOKA_EMP_TMOVPROSAIC178.h"
 #include "entries/items/uOKA_EMP_TOPMEDPADRAO.h"
-#include "entries/sped/uImportacaoLancamento1250.h"
-#include "entries/sped/uOKA_EMP_TMOVC180_C380_1250DBMGR.h"
-#include "entries/sped/uOKA_EMP_TMOVSTC176DBMGR.h"
-#include "entries/sped/uOKA_INT_TSPEDICMSCONFPADRAODBMGR.h"
-#include "entries/headers/uLancamentoEntradaDB.h"
-#include "entries/headers/uLancamentoSaidaDB.h"
-#include "entries/installments/uMovParEntDBMGR.h"
-#include "entries/installments/uMovParSaiDBMGR.h"
-#include "entries/items/uLancamentoItemEntradaDB.h"
-#include "entries/items/uLancamentoItemSaidaDB.h"
 #include "entries/sped/OKA_EMP_TMOVCUPOMREF_PADRAO.h"
 #include "entries/sped/OKA_EMP_TMOVCUPREF_PADRAO.h"
 #include "entries/sped/OKA_EMP_TMOVSAIINFCOM.h"
+#include "entries/sped/uImportacaoLancamento1250.h"
 #include "entries/sped/uOKA_EMP_TC195.h"
 #include "entries/sped/uOKA_EMP_TD195.h"
+#include "entries/sped/uOKA_EMP_TMOVC180_C380_1250DBMGR.h"
 #include "entries/sped/uOKA_EMP_TMOVENTOPIMP.h"
 #include "entries/sped/uOKA_EMP_TMOVSAIVLTRAN.h"
+#include "entries/sped/uOKA_EMP_TMOVSTC176DBMGR.h"
+#include "entries/sped/uOKA_INT_TSPEDICMSCONFPADRAODBMGR.h"
+#include "entries/taxes/uOKA_EMP_TMOVENTANTIMP.h"
+#include "entries/taxes/uOKA_EMP_TMOVENTANTPR.h"
 #include "import/uImportacaoC113Padrao.h"
 #include "import/uImportacaoC195Padrao.h"
 #include "import/uImportacaoC197Padrao.h"
@@ -44,26 +48,22 @@
 #include "import/uImportacaoMovProPadrao.h"
 #include "import/uImportacaoMovSaiC160.h"
 #include "import/uImportacaoSpedMGR.h"
-#include "entries/costcentres/uOKA_EMP_TMOVCCPORTIPO.h"
-#include "entries/headers/uOKA_EMP_TMOVDEMAISDOC_F100.h"
-#include "entries/taxes/uOKA_EMP_TMOVENTANTIMP.h"
-#include "entries/taxes/uOKA_EMP_TMOVENTANTPR.h"
-#include "platform/kvt/StatusProcesso.h"
-#include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
-#include "platform/vcl/Edit_Date_Padrao_KVT.h"
-#include "redz/uOKA_EMP_TREDZDBMGR.h"
-#include "redz/uOKA_EMP_TREDZVARCFOPDBMGR.h"
-#include "simples/uAtualizacaoBasesSNDBMGR.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
-#include "platform/kvt/VerificaoNotasCanceladas.h"
-#include "platform/kvt/dao/TPARGERMGR.h"
+#include "platform/kvt/StatusProcesso.h"
 #include "platform/kvt/String_KVT.h"
+#include "platform/kvt/VerificaoNotasCanceladas.h"
+#include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/DAOFactory.h"
+#include "platform/kvt/dao/TPARGERMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/CorteTexto.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/vcl/Edit_Date_Padrao_KVT.h"
+#include "redz/uOKA_EMP_TREDZDBMGR.h"
+#include "redz/uOKA_EMP_TREDZVARCFOPDBMGR.h"
+#include "simples/uAtualizacaoBasesSNDBMGR.h"
 
 namespace escrita {
 
@@ -104,7 +104,8 @@ void DataNaColuna(TDAOFactory* prDAO, const char* prColuna, const std::string& p
 }
 
 void TextoNaColuna(TDAOFactory* prDAO, const char* prColuna, const std::string& prTexto) {
-  if (TField* f = prDAO->FindField(prColuna)) f->SetAsString(f->Size() > 0 ? CortaTextoUtf8(prTexto, f->Size()) : prTexto);
+  if (TField* f = prDAO->FindField(prColuna))
+    f->SetAsString(f->Size() > 0 ? CortaTextoUtf8(prTexto, f->Size()) : prTexto);
 }
 
 void InteiroNaColuna(TDAOFactory* prDAO, const char* prColuna, int prValor) {
@@ -138,8 +139,9 @@ TDateTime DataOuNada(const std::string& prTexto) {
 
 // The state abbreviation of a company (empty when unknown).
 std::string SiglaUFEmpresa(int prCodEmp) {
-  TTextoSQL q("SELECT U.BDSIGLAUF FROM TEMPRESAS E LEFT JOIN TCIDADE C ON C.BDCODCID = E.BDCODCID JOIN TUF U ON "
-              "U.BDCODUF = COALESCE(E.BDCODUF, C.BDCODUF) WHERE E.BDCODEMP = ");
+  TTextoSQL q(
+      "SELECT U.BDSIGLAUF FROM TEMPRESAS E LEFT JOIN TCIDADE C ON C.BDCODCID = E.BDCODCID JOIN TUF U ON "
+      "U.BDCODUF = COALESCE(E.BDCODUF, C.BDCODUF) WHERE E.BDCODEMP = ");
   q << prCodEmp;
   const auto l = Consulta(q);
   return l.empty() ? std::string() : Trim(l[0].AsStringDef());
@@ -148,13 +150,51 @@ std::string SiglaUFEmpresa(int prCodEmp) {
 // Whether the company keeps the file's C197/D197 after a state adjustment-code plan: its registry
 // mark "TRUE" (a database without the mark keeps none).
 bool MantemAjustesAposPlano(int prCodEmp) {
-  TTextoSQL c("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'TEMPRESAS' AND "
-              "RDB$FIELD_NAME = 'BDMANTERC197CATSP'");
+  TTextoSQL c(
+      "SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'TEMPRESAS' AND "
+      "RDB$FIELD_NAME = 'BDMANTERC197CATSP'");
   if (TConexaoBanco::Atual().ValorSQL(c.Texto()).AsInteger() == 0) return false;
   TTextoSQL q("SELECT BDMANTERC197CATSP FROM TEMPRESAS WHERE BDCODEMP = ");
   q << prCodEmp;
   const auto l = Consulta(q);
   return !l.empty() && SameText(Trim(l[0].AsStringDef()), "TRUE");
+}
+
+// The row identity of an ST reimbursement writer: reset, company, entry key and product line.
+void Inicia1250(TImportacaoLancamento1250& prEscritor, int prCodEmp, int prChave, int prOrdem, int prOrdemPro) {
+  prEscritor.InicializaVariaveis();
+  prEscritor.SetCodEmpLay(prCodEmp);
+  prEscritor.SetChaveLay(prChave);
+  prEscritor.SetOrdemLay(prOrdem);
+  prEscritor.SetOrdemProLay(prOrdemPro);
+}
+
+// The order of the next observation of an entry: after the one the manager stands on when it is
+// the entry's (the file's observations follow those the entry already holds).
+int OrdemObservacao(TDAOFactory* prObservacoes, int prCodEmp, int prChave, int prOrdem) {
+  if (!prObservacoes || prObservacoes->IsEmpty() || TDAOFactory::CampoInteiro(prObservacoes, "BDCODEMP") != prCodEmp ||
+      TDAOFactory::CampoInteiro(prObservacoes, "BDCHAVE") != prChave)
+    return prOrdem;
+  const int wAtual = TDAOFactory::CampoInteiro(prObservacoes, "BDORDEMOBS");
+  return wAtual > 0 ? std::max(prOrdem, wAtual + 1) : prOrdem;
+}
+
+// The values of a C197/D197 line handed to its writer (both writers take the same setters).
+template <class T>
+void ValoresAjuste(T& prEscritor, const TImportacaoSpedMGR& prImp, int prCodEmp, int prChave, int prOrdemObs,
+                   int prOrdemOutObr, const std::string& prChaveSped) {
+  prEscritor.SetCODEMP_Lay(prCodEmp);
+  prEscritor.SetCHAVE_Lay(prChave);
+  prEscritor.SetORDEMOBS_Lay(prOrdemObs);
+  prEscritor.SetORDEMOUTOBR_Lay(prOrdemOutObr);
+  prEscritor.SetCODITEM_Lay(Trim(prImp.Campo(4)));
+  prEscritor.SetCODAJUPAD_Lay(Trim(prImp.Campo(2)));
+  prEscritor.SetDESCCOMPL_Lay(Trim(CortaTextoUtf8(prImp.Campo(3), cTamanhoDescricao)));
+  prEscritor.SetBICMS_Lay(TImportacaoSpedMGR::GetValorCurr(prImp.Campo(5)));
+  prEscritor.SetALIQICMS_Lay(TImportacaoSpedMGR::GetValorCurr(prImp.Campo(6)));
+  prEscritor.SetVLRICMS_Lay(TImportacaoSpedMGR::GetValorCurr(prImp.Campo(7)));
+  prEscritor.SetOUTVLR_Lay(TImportacaoSpedMGR::GetValorCurr(prImp.Campo(8)));
+  prEscritor.SetChaveSped(prChaveSped);
 }
 
 }  // namespace uImportacaoSpedMGRComplementos_
@@ -215,11 +255,14 @@ void TImportacaoSpedMGR::CriaGerenciadoresComplementos() {
   FImportacaoD195->SetImportacaoD197(FImportacaoD197);
   // The product lines' satellites go to the review and the exits' session with their lines.
   FEscritoresProdutos.clear();
-  auto* PE = dynamic_cast<TOKA_EMP_TMOVPROENTMGR*>(FImportacaoMovProEnt ? FImportacaoMovProEnt->GetDAOMovProd() : nullptr);
-  auto* PS = dynamic_cast<TOKA_EMP_TMOVPROSAIMGR*>(FImportacaoMovProSai ? FImportacaoMovProSai->GetDAOMovProd() : nullptr);
+  auto* PE =
+      dynamic_cast<TOKA_EMP_TMOVPROENTMGR*>(FImportacaoMovProEnt ? FImportacaoMovProEnt->GetDAOMovProd() : nullptr);
+  auto* PS =
+      dynamic_cast<TOKA_EMP_TMOVPROSAIMGR*>(FImportacaoMovProSai ? FImportacaoMovProSai->GetDAOMovProd() : nullptr);
   auto wLiga = [](TDAOFactory* prDono, std::initializer_list<TDAOFactory*> prSatelites) {
     for (TDAOFactory* d : prSatelites)
-      if (d && std::find(prDono->GetAggregates().begin(), prDono->GetAggregates().end(), d) == prDono->GetAggregates().end())
+      if (d &&
+          std::find(prDono->GetAggregates().begin(), prDono->GetAggregates().end(), d) == prDono->GetAggregates().end())
         prDono->AddAggregateDAO(d);
   };
   auto wGuarda = [this](auto* prEscritor) {
@@ -234,7 +277,8 @@ void TImportacaoSpedMGR::CriaGerenciadoresComplementos() {
   FImportacaoC185 = nullptr;
   FImportacaoC186 = nullptr;
   if (PE) {
-    wLiga(PE, {PE->GetDAOC171(), PE->GetDAOOperacoesMedicamentos(), PE->GetDAOC177(), PE->GetDAOC180(), PE->GetDAOC181()});
+    wLiga(PE,
+          {PE->GetDAOC171(), PE->GetDAOOperacoesMedicamentos(), PE->GetDAOC177(), PE->GetDAOC180(), PE->GetDAOC181()});
     FImportacaoC171 = wGuarda(new TImportacaoC171(this));
     FImportacaoC171->SetDAOC171(PE->GetDAOC171());
     FImportacaoC173Ent = wGuarda(new TImportacaoLancamentoC173(this));
@@ -245,8 +289,8 @@ void TImportacaoSpedMGR::CriaGerenciadoresComplementos() {
     FImportacaoC181->SetDaoMov1250(PE->GetDAOC181());
   }
   if (PS) {
-    wLiga(PS, {PS->GetDAOOperacoesMedicamentos(), PS->GetDAOC176(), PS->GetDAOC177(), PS->GetDAOC178(), PS->GetDAOC185(),
-               PS->GetDAOC186()});
+    wLiga(PS, {PS->GetDAOOperacoesMedicamentos(), PS->GetDAOC176(), PS->GetDAOC177(), PS->GetDAOC178(),
+               PS->GetDAOC185(), PS->GetDAOC186()});
     SessaoDasSaidas(PS, FLancamentoSaidaDAO->GetSessaoImp());
     FImportacaoC173Sai = wGuarda(new TImportacaoLancamentoC173(this));
     FImportacaoC173Sai->setDaoC173(PS->GetDAOOperacoesMedicamentos());
@@ -282,8 +326,10 @@ void TImportacaoSpedMGR::SetDadosC110() {
   M->FN("BDORDEMINFCOM").SetAsInteger(0);
   if (TField* f = M->FindField("BDCODINFCOM")) {
     // The file's code of the complementary information (0450), kept as read on the staged row.
-    if (f->DataType() == ftString) f->SetAsString(Trim(Campo(2)));
-    else if (InteiroCampo(Campo(2), -1) >= 0) f->SetAsInteger(InteiroCampo(Campo(2), -1));
+    if (f->DataType() == ftString)
+      f->SetAsString(Trim(Campo(2)));
+    else if (InteiroCampo(Campo(2), -1) >= 0)
+      f->SetAsInteger(InteiroCampo(Campo(2), -1));
   }
   // Characters, not bytes: the cut never splits an accented letter.
   M->FN("BDDESCCOMPIC").SetAsString(Trim(CortaTextoUtf8(Campo(3), cTamanhoInfCom)));
@@ -342,8 +388,8 @@ void TImportacaoSpedMGR::SetDadosC112() {
 void TImportacaoSpedMGR::SetDadosC113() {
   if (!DocumentoImportado() || !PodeLancarC11X("C113")) return;
   const bool wEntrada = FLancamentoEntSaiFields->FIndOper == 0;
-  TImportacaoC113Padrao* W =
-      wEntrada ? static_cast<TImportacaoC113Padrao*>(FImportacaoC113Ent) : static_cast<TImportacaoC113Padrao*>(FImportacaoC113Sai);
+  TImportacaoC113Padrao* W = wEntrada ? static_cast<TImportacaoC113Padrao*>(FImportacaoC113Ent)
+                                      : static_cast<TImportacaoC113Padrao*>(FImportacaoC113Sai);
   if (!W) return;
   const std::string wPart = Trim(Campo(4));
   if (!wPart.empty()) SetParticipanteAtual(wPart, FLancamentoEntSaiFields->FModelo);
@@ -529,11 +575,16 @@ void TImportacaoSpedMGR::SetDadosC141() {
   if (wVencimento.Value > 0) P->SetDATAVENCTOPAR(wVencimento);
   P->SetVALORPAR(GetValorCurr(Campo(4)));
   P->SetVALORBRUTO(GetValorCurr(Campo(4)));
-  if (FInd_Tit == "00") P->SetDUPLICATAPAR(FNum_Tit);
-  else if (FInd_Tit == "01") P->SetCHEQUEPAR(FNum_Tit);
-  else if (FInd_Tit == "02") P->SetPROMISSPAR(FNum_Tit);
-  else if (FInd_Tit == "03") P->SetRECIBOPAR(FNum_Tit);
-  else if (FInd_Tit == "99") P->SetOUTROSPAR(FNum_Tit);
+  if (FInd_Tit == "00")
+    P->SetDUPLICATAPAR(FNum_Tit);
+  else if (FInd_Tit == "01")
+    P->SetCHEQUEPAR(FNum_Tit);
+  else if (FInd_Tit == "02")
+    P->SetPROMISSPAR(FNum_Tit);
+  else if (FInd_Tit == "03")
+    P->SetRECIBOPAR(FNum_Tit);
+  else if (FInd_Tit == "99")
+    P->SetOUTROSPAR(FNum_Tit);
   P->Post();
 }
 
@@ -548,7 +599,8 @@ void TImportacaoSpedMGR::SetDadosC160() {
   if (const auto i = FParticipantesImportados.find(wPart); !wPart.empty() && i != FParticipantesImportados.end())
     W->SetCNPJTerLay(i->second);
   const std::string wPlaca = Trim(Campo(3));
-  if (!wPlaca.empty()) W->SetPlacaIdLay(wPlaca.substr(0, 3) + "-" + (wPlaca.size() > 3 ? wPlaca.substr(3, 4) : std::string()));
+  if (!wPlaca.empty())
+    W->SetPlacaIdLay(wPlaca.substr(0, 3) + "-" + (wPlaca.size() > 3 ? wPlaca.substr(3, 4) : std::string()));
   W->SetQtdVolTranLay(GetValorCurr(Campo(4)));
   W->SetPesoBrutoLay(GetValorCurr(Campo(5)));
   W->SetPesoLiquidoLay(GetValorCurr(Campo(6)));
@@ -574,10 +626,7 @@ void TImportacaoSpedMGR::SetDadosC195() {
   W->SetImportacaoMovPro(wEntrada ? static_cast<TImportacaoMovProPadrao*>(FImportacaoMovProEnt)
                                   : static_cast<TImportacaoMovProPadrao*>(FImportacaoMovProSai));
   if (!O) return;
-  // The file's observations follow those the entry already holds.
-  if (!O->IsEmpty() && TDAOFactory::CampoInteiro(O, "BDCODEMP") == FCodEmp &&
-      TDAOFactory::CampoInteiro(O, "BDCHAVE") == r->FChave && TDAOFactory::CampoInteiro(O, "BDORDEMOBS") > 0)
-    FOrdemObs = std::max(FOrdemObs, TDAOFactory::CampoInteiro(O, "BDORDEMOBS") + 1);
+  FOrdemObs = OrdemObservacao(O, FCodEmp, r->FChave, FOrdemObs);
   W->SetCODEMP_Lay(FCodEmp);
   W->SetCHAVE_Lay(r->FChave);
   W->SetORDEMOBS_Lay(FOrdemObs);
@@ -602,9 +651,7 @@ void TImportacaoSpedMGR::SetDadosD195() {
                                   : static_cast<TImportacaoMovProPadrao*>(FImportacaoMovProSai));
   W->SetOrigemProd(wEntrada ? topEntrada : topSaida);
   if (!O) return;
-  if (!O->IsEmpty() && TDAOFactory::CampoInteiro(O, "BDCODEMP") == FCodEmp &&
-      TDAOFactory::CampoInteiro(O, "BDCHAVE") == r->FChave && TDAOFactory::CampoInteiro(O, "BDORDEMOBS") > 0)
-    FOrdemObs = std::max(FOrdemObs, TDAOFactory::CampoInteiro(O, "BDORDEMOBS") + 1);
+  FOrdemObs = OrdemObservacao(O, FCodEmp, r->FChave, FOrdemObs);
   W->SetCODEMP_Lay(FCodEmp);
   W->SetCHAVE_Lay(r->FChave);
   W->SetORDEMOBS_Lay(FOrdemObs);
@@ -633,13 +680,15 @@ void TImportacaoSpedMGR::SetDadosC197() {
   // only those after the matched row).
   if (wEntrada && J && !J->IsEmpty() && J->GetAjuAut() && O->GetAjuAut()) {
     const int wCodAju = O->GetCodAju(Trim(Campo(2)));
-    if (wCodAju > 0 && J->SearchKey("BDCODEMP;BDCHAVE;BDCODAJU", {Variant(FCodEmp), Variant(r->FChave), Variant(wCodAju)})) {
+    if (wCodAju > 0 &&
+        J->SearchKey("BDCODEMP;BDCHAVE;BDCODAJU", {Variant(FCodEmp), Variant(r->FChave), Variant(wCodAju)})) {
       const int wOrdem = TDAOFactory::CampoInteiro(J, "BDORDEMOBS");
       if (O->SearchKey("BDCODEMP;BDCHAVE;BDORDEMOBS", {Variant(FCodEmp), Variant(r->FChave), Variant(wOrdem)}) &&
           TDAOFactory::CampoInteiro(O, "BDCODTIPO") == cTipoDiferencialAliquota) {
         auto wApaga = [&](TDAOFactory* prDAO) {
           if (!prDAO) return;
-          while (prDAO->SearchKey("BDCODEMP;BDCHAVE;BDORDEMOBS", {Variant(FCodEmp), Variant(r->FChave), Variant(wOrdem)}))
+          while (
+              prDAO->SearchKey("BDCODEMP;BDCHAVE;BDORDEMOBS", {Variant(FCodEmp), Variant(r->FChave), Variant(wOrdem)}))
             prDAO->Delete();
         };
         wApaga(J);
@@ -663,13 +712,7 @@ void TImportacaoSpedMGR::SetDadosC197() {
   W->SetDAOC195(O);
   W->SetImportacaoMovPro(wProdutos);
   W->SetOrigemProduto(topSaida);
-  W->SetCODEMP_Lay(FCodEmp);
-  W->SetCHAVE_Lay(r->FChave);
-  W->SetORDEMOBS_Lay(FOrdemObs);
-  W->SetORDEMOUTOBR_Lay(FOrdemOutObr);
-  W->SetCODITEM_Lay(Trim(Campo(4)));
-  W->SetCODAJUPAD_Lay(Trim(Campo(2)));
-  W->SetDESCCOMPL_Lay(Trim(CortaTextoUtf8(Campo(3), cTamanhoDescricao)));
+  ValoresAjuste(*W, *this, FCodEmp, r->FChave, FOrdemObs, FOrdemOutObr, r->FChaveSped);
   Currency wBase = GetValorCurr(Campo(5)), wAliq = GetValorCurr(Campo(6)), wICMS = GetValorCurr(Campo(7)),
            wOutros = GetValorCurr(Campo(8));
   // A cancelled note of a company that zeroes cancelled notes keeps its adjustments without values.
@@ -681,7 +724,6 @@ void TImportacaoSpedMGR::SetDadosC197() {
   W->SetALIQICMS_Lay(wAliq);
   W->SetVLRICMS_Lay(wICMS);
   W->SetOUTVLR_Lay(wOutros);
-  W->SetChaveSped(r->FChaveSped);
   W->SetRegistro(GetLancaProdutos(r->FIndOper));
   // Two ST codes of Minas Gerais move their base and non-taxed value onto the entry's last item line.
   const std::string wCodigo = AnsiUpperCase(Trim(Campo(2)));
@@ -696,7 +738,8 @@ void TImportacaoSpedMGR::SetDadosC197() {
     if (TDAOFactory::CampoInteiro(I, "BDCODEMP") == FCodEmp && TDAOFactory::CampoInteiro(I, "BDCHAVE") == r->FChave)
       wUltima = std::max(wUltima, TDAOFactory::CampoInteiro(I, "BDORDEM"));
   }
-  if (wUltima <= 0 || !I->SearchKey("BDCODEMP;BDCHAVE;BDORDEM", {Variant(FCodEmp), Variant(r->FChave), Variant(wUltima)}))
+  if (wUltima <= 0 ||
+      !I->SearchKey("BDCODEMP;BDCHAVE;BDORDEM", {Variant(FCodEmp), Variant(r->FChave), Variant(wUltima)}))
     return;
   TField* wBaseST = I->FindField("BDBASEST");
   TField* wNaoTrib = I->FindField("BDVALNTRIBST");
@@ -753,18 +796,7 @@ void TImportacaoSpedMGR::SetDadosD197() {
   W->SetDaoMovPro(wProdutos ? wProdutos->GetDAOMovProd() : nullptr);
   W->SetDAOD195(O);
   W->SetOrigemProd(wEntrada ? topEntrada : topSaida);
-  W->SetCODEMP_Lay(FCodEmp);
-  W->SetCHAVE_Lay(r->FChave);
-  W->SetORDEMOBS_Lay(FOrdemObs);
-  W->SetORDEMOUTOBR_Lay(FOrdemOutObr);
-  W->SetCODITEM_Lay(Trim(Campo(4)));
-  W->SetCODAJUPAD_Lay(Trim(Campo(2)));
-  W->SetDESCCOMPL_Lay(Trim(CortaTextoUtf8(Campo(3), cTamanhoDescricao)));
-  W->SetBICMS_Lay(GetValorCurr(Campo(5)));
-  W->SetALIQICMS_Lay(GetValorCurr(Campo(6)));
-  W->SetVLRICMS_Lay(GetValorCurr(Campo(7)));
-  W->SetOUTVLR_Lay(GetValorCurr(Campo(8)));
-  W->SetChaveSped(r->FChaveSped);
+  ValoresAjuste(*W, *this, FCodEmp, r->FChave, FOrdemObs, FOrdemOutObr, r->FChaveSped);
   W->SetRegistro(GetLancaProdutos(r->FIndOper));
 }
 
@@ -913,7 +945,8 @@ void TImportacaoSpedMGR::SetDadosC177() {
   q.Literal(wCodigo);
   const auto l = Consulta(q);
   if (l.empty()) {
-    FInconsistencias->Add_Informativo(wPrefixo + " - Código de informação adicional \"" + wCodigo + "\" não registrada!");
+    FInconsistencias->Add_Informativo(wPrefixo + " - Código de informação adicional \"" + wCodigo +
+                                      "\" não registrada!");
     M->Cancel();
     return;
   }
@@ -946,7 +979,8 @@ void TImportacaoSpedMGR::SetDadosC178() {
   M->FN("BDCHAVE").SetAsInteger(r->FChave);
   M->FN("BDORDEM").SetAsInteger(FLancamentoProdutosFields->FORDEM);
   M->FN("BDORDEMPRO").SetAsInteger(FLancamentoProdutosFields->FORDEMPRO);
-  TTextoSQL q("SELECT BDORDEMCLAIPI, BDCODCLASSEIPI, BDDESCCLASSEIPI FROM OKA_BASE_TTABCLASSEIPI WHERE BDCODCLASSEIPI = ");
+  TTextoSQL q(
+      "SELECT BDORDEMCLAIPI, BDCODCLASSEIPI, BDDESCCLASSEIPI FROM OKA_BASE_TTABCLASSEIPI WHERE BDCODCLASSEIPI = ");
   q.Literal(Trim(Campo(2)));
   if (const auto l = Consulta(q); !l.empty()) {
     M->SetORDEMCLAIPI(l[0].AsInteger());
@@ -961,11 +995,8 @@ void TImportacaoSpedMGR::SetDadosC178() {
 void TImportacaoSpedMGR::SetDadosC180() {
   if (!DocumentoImportado() || !FImportacaoC180 || !FPossuiProdutos) return;
   TImportacaoLancamentoC180* W = FImportacaoC180;
-  W->InicializaVariaveis();
-  W->SetCodEmpLay(FCodEmp);
-  W->SetChaveLay(FLancamentoEntSaiFields->FChave);
-  W->SetOrdemLay(FLancamentoProdutosFields->FORDEM);
-  W->SetOrdemProLay(FLancamentoProdutosFields->FORDEMPRO);
+  Inicia1250(*W, FCodEmp, FLancamentoEntSaiFields->FChave, FLancamentoProdutosFields->FORDEM,
+             FLancamentoProdutosFields->FORDEMPRO);
   W->SetRespRetencao(InteiroOuNada(Campo(2)));
   W->SetQtdConvertida(RealOuNada(Campo(3)));
   W->SetUnidMedidaLay(Trim(Campo(4)));
@@ -982,11 +1013,8 @@ void TImportacaoSpedMGR::SetDadosC180() {
 void TImportacaoSpedMGR::SetDadosC181() {
   if (!DocumentoImportado() || !FImportacaoC181 || !FPossuiProdutos) return;
   TImportacaoLancamentoC181* W = FImportacaoC181;
-  W->InicializaVariaveis();
-  W->SetCodEmpLay(FCodEmp);
-  W->SetChaveLay(FLancamentoEntSaiFields->FChave);
-  W->SetOrdemLay(FLancamentoProdutosFields->FORDEM);
-  W->SetOrdemProLay(FLancamentoProdutosFields->FORDEMPRO);
+  Inicia1250(*W, FCodEmp, FLancamentoEntSaiFields->FChave, FLancamentoProdutosFields->FORDEM,
+             FLancamentoProdutosFields->FORDEMPRO);
   W->SetCodMotivoLay(Trim(Campo(2)));
   W->SetQtdConvertida(RealOuNada(Campo(3)));
   W->SetUnidMedidaLay(Trim(Campo(4)));
@@ -1025,18 +1053,14 @@ void TImportacaoSpedMGR::SetDadosC185() {
   if (FImportacaoMovProSai) {
     FImportacaoMovProSai->SetCodEmpLay(FCodEmp);
     FImportacaoMovProSai->SetChaveLay(r->FChave);
-    if (const TOrdemProd* o = FImportacaoMovProSai->GetOrdemListaOrdensArq(
-            Campo(2), Campo(5), GetCodigoItemArquivo(Trim(Campo(3))))) {
+    if (const TOrdemProd* o =
+            FImportacaoMovProSai->GetOrdemListaOrdensArq(Campo(2), Campo(5), GetCodigoItemArquivo(Trim(Campo(3))))) {
       wOrdem = o->Ordem;
       wOrdemPro = o->OrdemPro;
     }
   }
   TImportacaoLancamentoC185* W = FImportacaoC185;
-  W->InicializaVariaveis();
-  W->SetCodEmpLay(FCodEmp);
-  W->SetChaveLay(r->FChave);
-  W->SetOrdemLay(wOrdem);
-  W->SetOrdemProLay(wOrdemPro);
+  Inicia1250(*W, FCodEmp, r->FChave, wOrdem, wOrdemPro);
   W->SetCodMotivoLay(Trim(Campo(6)));
   W->SetQtdConvertida(RealOuNada(Campo(7)));
   W->SetUnidMedidaLay(Trim(Campo(8)));
@@ -1063,11 +1087,7 @@ void TImportacaoSpedMGR::SetDadosC186() {
     return;
   }
   TImportacaoLancamentoC186* W = FImportacaoC186;
-  W->InicializaVariaveis();
-  W->SetCodEmpLay(FCodEmp);
-  W->SetChaveLay(r->FChave);
-  W->SetOrdemLay(FLancamentoProdutosFields->FORDEM);
-  W->SetOrdemProLay(FLancamentoProdutosFields->FORDEMPRO);
+  Inicia1250(*W, FCodEmp, r->FChave, FLancamentoProdutosFields->FORDEM, FLancamentoProdutosFields->FORDEMPRO);
   W->SetCodMotivoLay(Trim(Campo(6)));
   W->SetQtdConvertida(RealOuNada(Campo(7)));
   W->SetUnidMedidaLay(Trim(Campo(8)));
@@ -1113,8 +1133,8 @@ void TImportacaoSpedMGR::SetDadosFinais() {
   const bool wDono = !Owner() || !Owner()->Owner() || Owner()->Owner()->ClassName() == "TfrConsultaSegregacaoCFOP";
   if (wCC && wDono && FOKA_EMP_TREDZDAO->GetSessaoImp() > 0) {
     if (FStatus) FStatus->setPrimaryStatusLabel("Aplicando plano de CC automático...");
-    wCC->AplicaPlanoCCAutoPeloBanco(TConexaoBanco::Atual(), FCodEmp, GetDataIni(), FOKA_EMP_TREDZDAO->GetSessaoImp(), 0, 0,
-                                    false, false, nullptr);
+    wCC->AplicaPlanoCCAutoPeloBanco(TConexaoBanco::Atual(), FCodEmp, GetDataIni(), FOKA_EMP_TREDZDAO->GetSessaoImp(), 0,
+                                    0, false, false, nullptr);
   }
 }
 
@@ -1182,10 +1202,13 @@ bool TImportacaoSpedMGR::GeraAntecipacaoC195C197() {
 }
 
 void TImportacaoSpedMGR::VinculaParticipantesComplementos() {
-  if (TOKA_EMP_TMOVSAILOCCOLMGR* c = FInfComSaiDAO ? FInfComSaiDAO->GetDAOLocalColeta() : nullptr; c && c->GetSessaoImp() > 0)
+  if (TOKA_EMP_TMOVSAILOCCOLMGR* c = FInfComSaiDAO ? FInfComSaiDAO->GetDAOLocalColeta() : nullptr;
+      c && c->GetSessaoImp() > 0)
     c->VincularParticipante();
-  auto* PS = dynamic_cast<TOKA_EMP_TMOVPROSAIMGR*>(FImportacaoMovProSai ? FImportacaoMovProSai->GetDAOMovProd() : nullptr);
-  if (TOKA_EMP_TMOVSTC176MGR* c = PS ? PS->GetDAOC176() : nullptr; c && c->GetSessaoImp() > 0) c->VincularParticipanteRetencao();
+  auto* PS =
+      dynamic_cast<TOKA_EMP_TMOVPROSAIMGR*>(FImportacaoMovProSai ? FImportacaoMovProSai->GetDAOMovProd() : nullptr);
+  if (TOKA_EMP_TMOVSTC176MGR* c = PS ? PS->GetDAOC176() : nullptr; c && c->GetSessaoImp() > 0)
+    c->VincularParticipanteRetencao();
 }
 
 }  // namespace escrita
