@@ -99,6 +99,30 @@ TImportacaoSpedMGR::TImportacaoSpedMGR(TComponent* prOwner) : TImportacao_Empres
   SetHandlerRegistro("C190", [this] { SetDadosC190(); });
   SetHandlerRegistro("C191", [this] { SetDadosC191(); });
   // Document complements C110 to C197 and D195/D197.
+  SetHandlerRegistro("C110", [this] { SetDadosC110(); });
+  SetHandlerRegistro("C111", [this] { SetDadosC111(); });
+  SetHandlerRegistro("C112", [this] { SetDadosC112(); });
+  SetHandlerRegistro("C113", [this] { SetDadosC113(); });
+  SetHandlerRegistro("C114", [this] { SetDadosC114(); });
+  SetHandlerRegistro("C115", [this] { SetDadosC115(); });
+  SetHandlerRegistro("C116", [this] { SetDadosC116(); });
+  SetHandlerRegistro("C120", [this] { SetDadosC120(); });
+  SetHandlerRegistro("C140", [this] { SetDadosC140(); });
+  SetHandlerRegistro("C141", [this] { SetDadosC141(); });
+  SetHandlerRegistro("C160", [this] { SetDadosC160(); });
+  SetHandlerRegistro("C171", [this] { SetDadosC171(); });
+  SetHandlerRegistro("C173", [this] { SetDadosC173(); });
+  SetHandlerRegistro("C176", [this] { SetDadosC176(); });
+  SetHandlerRegistro("C177", [this] { SetDadosC177(); });
+  SetHandlerRegistro("C178", [this] { SetDadosC178(); });
+  SetHandlerRegistro("C180", [this] { SetDadosC180(); });
+  SetHandlerRegistro("C181", [this] { SetDadosC181(); });
+  SetHandlerRegistro("C185", [this] { SetDadosC185(); });
+  SetHandlerRegistro("C186", [this] { SetDadosC186(); });
+  SetHandlerRegistro("C195", [this] { SetDadosC195(); });
+  SetHandlerRegistro("C197", [this] { SetDadosC197(); });
+  SetHandlerRegistro("D195", [this] { SetDadosD195(); });
+  SetHandlerRegistro("D197", [this] { SetDadosD197(); });
 
   // Utility and transport documents (C500 to C597, D100 to D190, D500 to D590).
   SetHandlerRegistro("C500", [this] { SetDadosC500(); });

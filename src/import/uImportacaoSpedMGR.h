@@ -684,6 +684,89 @@ public:
   const TDadosLanOperImob& GetDadosLanOperImob(int prIndex) const { return *FListaLanOperImob[prIndex].second; }
 
   // ---- Document complements C110 to C197 and D195/D197 (uImportacaoSpedMGRComplementos.cpp) ----
+  // C110: the complementary information of the current document (text cut to 5,000 characters);
+  // C111 to C116 hang on the last C110 of the document (without one: an attention, no row).
+  void SetDadosC110();
+  void SetDadosC111();
+  void SetDadosC112();
+  void SetDadosC113();
+  void SetDadosC114();
+  void SetDadosC115();
+  void SetDadosC116();
+  // C120: the import document of an incoming document.
+  void SetDadosC120();
+  // C140 keeps the title of the C141 installments that follow; C141 writes one installment.
+  void SetDadosC140();
+  void SetDadosC141();
+  // C160: the carrier, plate, volumes and weights of an exit.
+  void SetDadosC160();
+  // C195/D195: an observation of the current document, numbered after those its manager holds for
+  // it; C197/D197: an adjustment of the last observation (without one: an attention, no row).
+  void SetDadosC195();
+  void SetDadosC197();
+  void SetDadosD195();
+  void SetDadosD197();
+  // The managers and writers of the complements (part of CriaGerenciadores): the managers hang on
+  // the headers of their side (the exits' in the exits' session), the writers are the pass's.
+  void CriaGerenciadoresComplementos();
+  // Orders of the children of the last C110 and of the installments of the last C140; the order of
+  // the adjustment inside the last C195/D195 (0 at each of them).
+  int FOrdemProRef = 0, FOrdemDocAref = 0, FOrdemDocFRef = 0, FOrdemCupRef = 0, FOrdemLocCol = 0,
+      FOrdemCupomRef = 0, FOrdemParC141 = 0, FOrdemOutObrC197 = 0;
+  std::string FInd_Tit, FDesc_Tit, FNum_Tit;
+  class TOKA_EMP_TMOVENTINFCOMMGR* FInfComEntDAO = nullptr;
+  class TOKA_EMP_TMOVSAIINFCOMMGR* FInfComSaiDAO = nullptr;
+  class TOKA_EMP_TMOVENTOPIMPMGR* FOpImpEntDAO = nullptr;
+  class TOKA_EMP_TMOVSAIVLTRANMGR* FVolTranSaiDAO = nullptr;
+  class TOKA_EMP_TC195ENTMGR* FOKA_EMP_TC195ENTDAO = nullptr;
+  class TOKA_EMP_TC195SAIMGR* FOKA_EMP_TC195SAIDAO = nullptr;
+  class TOKA_EMP_TD195ENTMGR* FOKA_EMP_TD195ENTDAO = nullptr;
+  class TOKA_EMP_TD195SAIMGR* FOKA_EMP_TD195SAIDAO = nullptr;
+  class TImportacaoC113Ent* FImportacaoC113Ent = nullptr;
+  class TImportacaoC113Sai* FImportacaoC113Sai = nullptr;
+  class TImportacaoMovEntC120* FImportacaoC120 = nullptr;
+  class TImportacaoMovSaiC160* FImportacaoC160 = nullptr;
+  class TImportacaoC195Padrao* FImportacaoC195 = nullptr;
+  class TImportacaoC197Padrao* FImportacaoC197 = nullptr;
+  class TImportacaoD195Padrao* FImportacaoD195 = nullptr;
+  class TImportacaoD197Padrao* FImportacaoD197 = nullptr;
+  // The writers above (owned; made anew each pass).
+  std::vector<std::unique_ptr<TObject>> FEscritoresComplementos;
+  // C171 to C186: rows of the product line the last C170 wrote (FLancamentoProdutosFields' FORDEM
+  // and FORDEMPRO), written through the satellites of the side's product-line manager, which go to
+  // the review and the exits' session with the product lines.
+  void SetDadosC171();
+  void SetDadosC173();
+  void SetDadosC176();
+  void SetDadosC177();
+  void SetDadosC178();
+  void SetDadosC180();
+  void SetDadosC181();
+  void SetDadosC185();
+  void SetDadosC186();
+  class TImportacaoC171* FImportacaoC171 = nullptr;
+  class TImportacaoLancamentoC173* FImportacaoC173Ent = nullptr;
+  class TImportacaoLancamentoC173* FImportacaoC173Sai = nullptr;
+  class TImportacaoLancamentoC176* FImportacaoC176 = nullptr;
+  class TImportacaoLancamentoC180* FImportacaoC180 = nullptr;
+  class TImportacaoLancamentoC181* FImportacaoC181 = nullptr;
+  class TImportacaoLancamentoC185* FImportacaoC185 = nullptr;
+  class TImportacaoLancamentoC186* FImportacaoC186 = nullptr;
+  // The product-line writers above (owned; made anew each pass).
+  std::vector<std::shared_ptr<void>> FEscritoresProdutos;
+  // The final-data step, after the lines of the file were read (unattended runs, from Finaliza):
+  // the last document's rate variations, the F100 product links, the item writers' completion,
+  // the Simples Nacional bases and the automatic cost-centre plan of the Redução Z readings.
+  void SetDadosFinais() override;
+  // The Simples Nacional bases of the session's exits and readings (through their updaters).
+  void CriaLancamentosSimplesNacional();
+  // Whether the current incoming document of an RS company with an ICMS SPED configuration, entered
+  // from 01/01/2023 on, gets the anticipation adjustments; when it does, the C195/C197 writers are
+  // prepared with the entry product writer's anticipation rows and managers.
+  bool GeraAntecipacaoC195C197();
+  // Unattended completion: the application server links the participants of the staged collection
+  // and delivery places (C115) and of the ST reimbursement rows (C176) of the exits' session.
+  void VinculaParticipantesComplementos();
 
   // ---- Utility and transport documents (C500 to C597, D100 to D190, D500 to D590) (uImportacaoSpedMGRUtilidades.cpp) ----
   // The managers and writers of a pass (part of CriaGerenciadores): C500, C590, D500, D590 and D100

@@ -74,6 +74,7 @@ void TImportacaoSpedMGR::CarregaRegistrosDaosHugeFile() {
       if (TOKA_EMP_TREDZC425ALIQMGR* c = a->GetDAORedZC425AliqICMS()) c->AjustaDiferencaValores();
   }
   if (FOKA_EMP_TCADTANQUEDAO) AjustaDataFimTanque(*FOKA_EMP_TCADTANQUEDAO);
+  VinculaParticipantesComplementos();
 }
 
 }  // namespace escrita

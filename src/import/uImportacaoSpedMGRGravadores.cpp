@@ -314,6 +314,7 @@ void TImportacaoSpedMGR::CriaGerenciadores() {
   FPacoteMaqMrc.FDAO = FOKA_BASE_TCADMAQMRCDAO;
   FPacoteEquipSatCfe.FDAO = FEquipSatCFeDAO;
   // Document complements C110 to C197 and D195/D197.
+  CriaGerenciadoresComplementos();
 
   // Utility and transport documents.
   CriaGerenciadoresUtilidades();

@@ -153,8 +153,6 @@ std::string TYKMetodosClient::GetObjetoVincPart(const std::string& prRequisicao)
   return wResposta.dump();
 }
 
-void TYKMetodosClient::VincularParticipantesC115(int) {}
-
 void TYKMetodosClient::SetInconsistenciasImpLancSai(int, int, int, int, int, bool, bool, int, bool) {}
 
 // ---- TKVTMetodosClient -----------------------------------------------------------------------

@@ -248,8 +248,10 @@ public:
   // The participants of an answer, in its order; text that is not such an answer raises.
   static std::vector<TParticipanteVinculado> LeRespostaVincPart(const std::string& prResposta);
 
-  // Links the participants of the staged rows of an import session of register C115.
-  // Least behaviour: the staged rows are left as the import wrote them (no linking rule is stated).
+  // Links the participants of the staged collection and delivery places (C115) of session prSessao
+  // (MetodosTransporte.cpp), as D130 below, with their state registrations: the collection party
+  // (BDCODTERCOLETA by BDCNPJCOLETA, BDNOMETERCOLETA and BDIETERCOLETA, marker BDALTCODTERCOLETA)
+  // and the delivery party (the same columns with ENTREGA).
   void VincularParticipantesC115(int prSessao);
   // Link the participants of the staged rows of import session prSessao (MetodosTransporte.cpp), as
   // VinculaParticipanteRetC176 does without a state registration: a code whose marker is 1 takes

@@ -1,5 +1,6 @@
 // Methods of the application server for the transport records of exits: the linking of the
-// participants of staged D130, D160 and transport-data (GRF) rows.
+// participants of staged D130, D160, transport-data (GRF) and collection and delivery place (C115)
+// rows.
 
 #include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/enlace/servidor/VinculoParticipantesSessao.h"
@@ -29,6 +30,13 @@ void TYKMetodosClient::VincularParticipantesGRF(int prSessao, const std::string&
                                        {{"BDCODTERSAI", "BDALTCODTERSAI", "BDCNPJ", "BDNOMETERSAI", ""},
                                         {"BDCODTERENT", "BDALTCODTERENT", "BDCNPJ2", "BDNOMETERENT", ""},
                                         {"BDCODTERTRANS", "BDALTCODTERTRANS", "BDCNPJ3", "BDNOMETERTRANS", ""}});
+}
+
+void TYKMetodosClient::VincularParticipantesC115(int prSessao) {
+  servidor::VinculaParticipantesSessao(
+      Conexao(), "TMP_OKA_EMP_TMOVSAILOCCOL_TEMP", prSessao,
+      {{"BDCODTERCOLETA", "BDALTCODTERCOLETA", "BDCNPJCOLETA", "BDNOMETERCOLETA", "BDIETERCOLETA"},
+       {"BDCODTERENTREGA", "BDALTCODTERENTREGA", "BDCNPJENTREGA", "BDNOMETERENTREGA", "BDIETERENTREGA"}});
 }
 
 }  // namespace escrita

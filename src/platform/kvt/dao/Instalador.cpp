@@ -171,13 +171,23 @@ void CriaCopiaTabela(TConexaoBanco& prCon, const std::string& prTabela, const st
   auto wColunasTipos = ColunasTiposTabela(prCon, wFisica);
   if (prCon.ExisteTabela(wNovoFisico)) {
     // A copy made before its table gained columns gets them (routines name the copies in static
-    // SQL, so a copy is never dropped and made again).
+    // SQL, so a copy is never dropped and made again), and a text column its table widened is
+    // widened in the copy too (else a long text staged there would not fit).
     std::vector<std::string> wTem;
     for (auto& l : prCon.ConsultaSQL("SELECT RDB$FIELD_NAME FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = '" +
                                      wNovoFisico + "'"))
       wTem.push_back(Trim(l[0].AsString()));
-    for (const auto& [c, wTipo] : wColunasTipos)
-      if (std::find(wTem.begin(), wTem.end(), c) == wTem.end()) prCon.ExecSQL("ALTER TABLE " + wNovoFisico + " ADD " + c + " " + wTipo);
+    const auto wTiposCopia = ColunasTiposTabela(prCon, wNovoFisico);
+    for (const auto& [c, wTipo] : wColunasTipos) {
+      if (std::find(wTem.begin(), wTem.end(), c) == wTem.end()) {
+        prCon.ExecSQL("ALTER TABLE " + wNovoFisico + " ADD " + c + " " + wTipo);
+        continue;
+      }
+      for (const auto& [cc, wTipoCopia] : wTiposCopia)
+        if (cc == c && wTipoCopia != wTipo && wTipo.rfind("VARCHAR(", 0) == 0 && wTipoCopia.rfind("VARCHAR(", 0) == 0 &&
+            std::atoi(wTipo.c_str() + 8) > std::atoi(wTipoCopia.c_str() + 8))
+          prCon.ExecSQL("ALTER TABLE " + wNovoFisico + " ALTER COLUMN " + c + " TYPE " + wTipo);
+    }
     return;
   }
   std::vector<std::string> wColunas;

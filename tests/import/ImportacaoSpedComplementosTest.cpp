@@ -1,0 +1,502 @@
+// The complements of goods documents read from a SPED file and confirmed through the review without
+// a screen: complementary information with its processes, collection documents, referenced
+// documents, coupons, places and CF-e, import documents, installments, transport volumes, and the
+// observations and adjustments of the document; children without their parent, children of a
+// skipped document, a second run of the file and another company.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "import/uImportacaoSpedMGR.h"
+#include "import/uUtilImportacao_Padrao_YK_Treeview.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/PackagesUtil.h"
+#include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/vcl/CheckBox_Padrao_KVT.h"
+#include "support/BancoTeste.h"
+#include "support/ConferenciaLivros.h"
+#include "support/OrfaosDocumentos.h"
+
+using namespace escrita;
+
+namespace ImportacaoSpedComplementosTest_ {
+
+const char* const cTelaSped = "TfrImportacaoSpedTreeView";
+
+std::string Linha(const std::vector<std::string>& prCampos) {
+  std::string l;
+  for (const std::string& c : prCampos) l += "|" + c;
+  return l + "|";
+}
+
+// A C100 line: side, number, access key, date and total (model 55, normal situation).
+std::string C100(const std::string& prOper, const std::string& prNum, const std::string& prChave,
+                 const std::string& prData, const std::string& prTotal) {
+  return Linha({"C100", prOper, prOper == "1" ? "0" : "1", "F1", "55", "00", "1", prNum, prChave, prData, prData,
+                prTotal, "0", "0", "0", prTotal, "9", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"});
+}
+
+std::string C190(const std::string& prCFOP, const std::string& prValor) {
+  return Linha({"C190", "000", prCFOP, "0", prValor, "0", "0", "0", "0", "0", "0", ""});
+}
+
+std::string Chave(int prNumero) {
+  std::string n = std::to_string(prNumero);
+  return "3524031234567800019555001" + std::string(9 - n.size(), '0') + n + "1000000001";
+}
+
+// 6,000 characters, accented letters among them (the cut counts characters, not bytes).
+std::string TextoLongo() {
+  std::string t;
+  for (int i = 0; i < 600; ++i) t += "Informação";
+  return t;
+}
+
+std::vector<std::string> Arquivo(const std::string& prCNPJ) {
+  return {"|0000|017|0|01032024|31032024|EMPRESA TESTE|" + prCNPJ + "||SP|123|3550308||A|1|",
+          "|0001|0|",
+          "|0150|F1|FORNECEDOR CADASTRADO|1058|11222333000181||111|3550308||RUA A|1||CENTRO|",
+          "|0460|OB1|OBSERVACAO DO ARQUIVO|",
+          "|0990|4|",
+          "|C001|0|",
+          // An entry with every complement of its side.
+          C100("0", "10", Chave(10), "05032024", "100,00"),
+          Linha({"C110", "", TextoLongo()}),
+          Linha({"C111", "123456", "9"}),
+          Linha({"C112", "0", "SP", "DA-77", "AUT-1", "12,34", "10032024", "09032024"}),
+          Linha({"C113", "0", "1", "F1", "55", "1", "", "555", "01022024", Chave(555)}),
+          Linha({"C114", "2D", "SER-9", "3", "4567", "02032024"}),
+          Linha({"C116", "59", "900001", Chave(777), "321", "03032024"}),
+          Linha({"C120", "0", "DI-123", "1,10", "2,20", "DRAW-1"}),
+          Linha({"C140", "0", "00", "DUPLICATAS", "DUP-10", "2", "100,00"}),
+          Linha({"C141", "1", "10042024", "60,00"}),
+          Linha({"C141", "2", "10052024", "40,00"}),
+          Linha({"C195", "OB1", "  Observação da entrada  "}),
+          Linha({"C197", "SP90090278", "Ajuste um", "", "100,00", "18,00", "18,00", "0"}),
+          Linha({"C197", "SP90090278", "Ajuste dois", "", "50,00", "18,00", "9,00", "0"}),
+          Linha({"C195", "OB1", "Segunda observação"}),
+          C190("1102", "100,00"),
+          // An exit: places, volumes, a second C110 whose children count from 1 again.
+          C100("1", "20", Chave(20), "06032024", "200,00"),
+          Linha({"C110", "", "Primeira"}),
+          Linha({"C111", "P-1", "1"}),
+          Linha({"C110", "", "Segunda"}),
+          Linha({"C111", "P-2", "2"}),
+          Linha({"C115", "0", "11222333000181", "", "12345678909", "3550308", "", "", "", "3304557"}),
+          Linha({"C160", "F1", "ABC1234", "3", "10,5", "9,5", "SP"}),
+          Linha({"C195", "OB1", "Observação da saída"}),
+          Linha({"C197", "SP90090278", "Ajuste da saída", "", "200,00", "12,00", "24,00", "0"}),
+          C190("5102", "200,00"),
+          // An exit whose children have no parent: two attentions, no rows.
+          C100("1", "21", Chave(21), "07032024", "30,00"),
+          Linha({"C111", "P-9", "0"}),
+          Linha({"C197", "SP90090278", "Sem observação", "", "1,00", "1,00", "0,01", "0"}),
+          C190("5102", "30,00"),
+          // An entry outside the period: skipped with its children, without a word about them.
+          C100("0", "11", Chave(11), "05022024", "40,00"),
+          Linha({"C110", "", "Fora"}),
+          Linha({"C111", "X", "1"}),
+          Linha({"C195", "OB1", "Fora"}),
+          "|C990|39|",
+          "|9999|45|"};
+}
+
+class ImportacaoSpedComplementos : public ::testing::Test {
+protected:
+  teste::TBancoTeste FBanco;
+  std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
+  std::vector<std::string> FArquivos;
+  std::vector<std::unique_ptr<TCheckBox_Padrao_KVT>> FCaixas;
+  std::vector<std::string> FRetidas;
+
+  TConexaoBanco& Con() { return FBanco.Conexao(); }
+  void SQL(const std::string& s) { Con().ExecSQL(s); }
+  int Conta(const std::string& s) { return Con().ValorSQL(s).AsInteger(); }
+
+  void SetUp() override {
+    SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3550308, 'São Paulo', 26, 3550308)");
+    SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3304557, 'Rio de Janeiro', 19, 3304557)");
+    SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCNPJEMP) VALUES (1, 'Matriz', 3550308, "
+        "'12.345.678/0001-95')");
+    SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCNPJEMP) VALUES (4, 'Outra', 3550308, "
+        "'98.765.432/0001-98')");
+    SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDIETER, BDCODCID) VALUES (45, 'Fornecedor "
+        "cadastrado', '11.222.333/0001-81', '111', 3550308)");
+    if (Conta("SELECT COUNT(*) FROM OKA_BASE_TTABDOCFIS WHERE BDDOCFIS = '2D'") == 0)
+      SQL("INSERT INTO OKA_BASE_TTABDOCFIS (BDCODDOCFIS, BDDOCFIS, BDDESCDOCFIS) VALUES (902, '2D', 'Cupom fiscal')");
+    for (int n : {1102000, 5102000})
+      if (Conta("SELECT COUNT(*) FROM OKA_BASE_TNATOP WHERE BDCODNAT = " + std::to_string(n)) == 0)
+        SQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (" + std::to_string(n) + ", '" +
+            std::to_string(n / 1000) + "')");
+    TPackagesUtil::RegistraTela(cTelaSped, ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", &FRetidas));
+  }
+  void TearDown() override {
+    TPackagesUtil::RemoveTela(cTelaSped);
+    for (const std::string& a : FArquivos) std::filesystem::remove(a);
+  }
+
+  std::string Grava(const std::vector<std::string>& prLinhas) {
+    const std::string wNome = (std::filesystem::temp_directory_path() /
+                               ("sped-compl-" + std::to_string(::getpid()) + "-" + std::to_string(FArquivos.size()) + ".txt"))
+                                  .string();
+    std::ofstream o(wNome, std::ios::binary);
+    for (const std::string& l : prLinhas) o << l << "\r\n";
+    FArquivos.push_back(wNome);
+    return wNome;
+  }
+
+  // An attended run of March 2024 with every option on but product lines; the review confirms
+  // without a screen.
+  std::unique_ptr<TImportacaoSpedMGR> Importador(int prEmpresa, const std::string& prArquivo) {
+    auto w = std::make_unique<TImportacaoSpedMGR>(FDono.get());
+    w->Inicializa();
+    w->SetEmpresa(prEmpresa);
+    w->SetDataIni(EncodeDate(2024, 3, 1));
+    w->SetDataFim(EncodeDate(2024, 3, 31));
+    w->SetArquivo(prArquivo);
+#define ESCRITA_LIGA_COMPL(Campo, Setter)                                              \
+  {                                                                                    \
+    FCaixas.push_back(std::make_unique<TCheckBox_Padrao_KVT>(nullptr));                \
+    FCaixas.back()->SetChecked(std::string(#Campo) != "FEditckLancamentoProduto");     \
+    w->Setter(FCaixas.back().get());                                                   \
+  }
+    ESCRITA_OPCOES_SPED(ESCRITA_LIGA_COMPL)
+#undef ESCRITA_LIGA_COMPL
+    w->SetInconsistenciaKVT(new TInconsistencias_KVT(w.get()));
+    return w;
+  }
+
+  std::vector<std::string> Linhas(const std::string& prSQL) {
+    std::vector<std::string> r;
+    for (const auto& l : Con().ConsultaSQL(prSQL)) {
+      std::string s;
+      for (size_t i = 0; i < l.size(); ++i) s += (i ? "|" : "") + (l[i].IsNull() ? std::string("null") : l[i].AsStringDef());
+      r.push_back(s);
+    }
+    return r;
+  }
+  // Rows of a complement table of a company joined to its document: the document's number first.
+  std::vector<std::string> Filhos(const char* prCabecalho, const char* prTabela, const std::string& prColunas, int prEmp) {
+    return Linhas(std::string("SELECT CAST(H.BDNUMDOCINI AS INTEGER), ") + prColunas + " FROM " + prTabela +
+                  " T JOIN " + prCabecalho + " H ON H.BDCODEMP = T.BDCODEMP AND H.BDCHAVE = T.BDCHAVE WHERE T.BDCODEMP = " +
+                  std::to_string(prEmp) + " ORDER BY 1, 2, 3");
+  }
+
+  // Everything the file stores for a company, table by table.
+  std::map<std::string, std::vector<std::string>> Complementos(int prEmp) {
+    std::map<std::string, std::vector<std::string>> m;
+    const char* E = "OKA_EMP_TMOVENT";
+    const char* S = "OKA_EMP_TMOVSAI";
+    m["C110E"] = Filhos(E, "OKA_EMP_TMOVENTINFCOM", "T.BDORDEMIC, CHAR_LENGTH(T.BDDESCCOMPIC), SUBSTRING(T.BDDESCCOMPIC FROM 4991 FOR 10)", prEmp);
+    m["C110S"] = Filhos(S, "OKA_EMP_TMOVSAIINFCOM", "T.BDORDEMIC, T.BDDESCCOMPIC", prEmp);
+    m["C111E"] = Filhos(E, "OKA_EMP_TMOVENTPROREF", "T.BDORDEMIC, T.BDORDEMPROREF, T.BDNUMPROC, T.BDINDPROCESSO", prEmp);
+    m["C111S"] = Filhos(S, "OKA_EMP_TMOVSAIPROREF", "T.BDORDEMIC, T.BDORDEMPROREF, T.BDNUMPROC, T.BDINDPROCESSO", prEmp);
+    m["C112E"] = Filhos(E, "OKA_EMP_TMOVENTDOCAREF",
+                        "T.BDORDEMDOCAREF, T.BDMODCODDA, T.BDCODUF, T.BDNUMDA, T.BDCODAUT, CAST(T.BDVLRDA AS NUMERIC(18,2)), "
+                        "CAST(T.BDDTVCTO AS VARCHAR(10)), CAST(T.BDDTPGTO AS VARCHAR(10))", prEmp);
+    m["C113E"] = Filhos(E, "OKA_EMP_TMOVENTDOCFREF", "T.BDORDEMDOCFREF, T.BDINDOPER, T.BDINDEMIT, T.BDCODTER, T.BDSERIE, "
+                        "T.BDNUMDOC, CAST(T.BDDTEMISSAO AS VARCHAR(10)), T.BDCHAVENFE", prEmp);
+    m["C114E"] = Filhos(E, "OKA_EMP_TMOVENTCUPREF", "T.BDORDEMCUPREF, T.BDCODDOCFIS, T.BDNRSERCAIXA, T.BDNUMCAIXA, "
+                        "T.BDNUMDOC, CAST(T.BDDTDOC AS VARCHAR(10))", prEmp);
+    m["C116E"] = Filhos(E, "OKA_EMP_TMOVENTCUPOMREF", "T.BDORDEMCUPOM, T.BDMODELO, T.BDCODEQUIPSAT, T.BDCHAVECFE, "
+                        "T.BDNUMCUPOM, CAST(T.BDDATADOC AS VARCHAR(10))", prEmp);
+    m["C115S"] = Filhos(S, "OKA_EMP_TMOVSAILOCCOL", "T.BDORDEMLOCCOL, T.BDCODTERCOLETA, T.BDCODCIDCOLETA, T.BDCODTERENTREGA, "
+                        "T.BDCODCIDENTREGA", prEmp);
+    m["C120E"] = Filhos(E, "OKA_EMP_TMOVENTOPIMP", "T.BDNUMDOCIMP, T.BDNUMDRAW, CAST(T.BDVLRPAGOPIS AS NUMERIC(18,2)), "
+                        "CAST(T.BDVLRPAGOCOFINS AS NUMERIC(18,2))", prEmp);
+    m["C141E"] = Filhos(E, "OKA_EMP_TMOVENTPAR", "T.BDORDEMPAR, T.BDPARCELAPAR, CAST(T.BDDATAVENCTOPAR AS VARCHAR(10)), "
+                        "CAST(T.BDVALORPAR AS NUMERIC(18,2)), T.BDDUPLICATAPAR", prEmp);
+    m["C160S"] = Filhos(S, "OKA_EMP_TMOVSAIVLTRAN", "T.BDPLACAID, T.BDCODUF, T.BDQTDVOLTRAN, T.BDPESOBRUTO, T.BDPESOLIQUIDO", prEmp);
+    m["C195E"] = Filhos(E, "OKA_EMP_TC195ENT", "T.BDORDEMOBS, T.BDDESCCOMPL", prEmp);
+    m["C195S"] = Filhos(S, "OKA_EMP_TC195SAI", "T.BDORDEMOBS, T.BDDESCCOMPL", prEmp);
+    m["C197E"] = Filhos(E, "OKA_EMP_TC197ENT", "T.BDORDEMOBS, T.BDORDEMOUTOBR, T.BDDESCCOMPL, CAST(T.BDBICMS AS NUMERIC(18,2)), "
+                        "CAST(T.BDVLRICMS AS NUMERIC(18,2))", prEmp);
+    m["C197S"] = Filhos(S, "OKA_EMP_TC197SAI", "T.BDORDEMOBS, T.BDORDEMOUTOBR, T.BDDESCCOMPL, CAST(T.BDBICMS AS NUMERIC(18,2)), "
+                        "CAST(T.BDVLRICMS AS NUMERIC(18,2))", prEmp);
+    return m;
+  }
+
+  void ConfereLivros() {
+    EXPECT_TRUE(teste::LivrosConferem(Con()));
+    EXPECT_TRUE(teste::VinculosTemDono(Con()));
+    const auto o = teste::OrfaosDocumentos(Con());
+    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+  }
+};
+
+const std::map<std::string, std::vector<std::string>> cEsperados = {
+    {"C110E", {"10|1|5000|Informação"}},
+    {"C110S", {"20|1|Primeira", "20|2|Segunda"}},
+    {"C111E", {"10|1|1|123456|4"}},
+    {"C111S", {"20|1|1|P-1|1", "20|2|1|P-2|2"}},
+    {"C112E", {"10|1|0|26|DA-77|AUT-1|12,34|2024-03-10|2024-03-09"}},
+    {"C113E", {"10|1|0|1|45|1|555|2024-02-01|" + TChaveNFE::GetMask(Chave(555))}},
+    {"C114E", {"10|1|902|SER-9|3|4567|2024-03-02"}},
+    {"C116E", {"10|1|59|900001|" + TChaveNFE::GetMask(Chave(777)) + "|321|2024-03-03"}},
+    {"C115S", {"20|1|45|3550308|null|3304557"}},
+    {"C120E", {"10|DI-123|DRAW-1|1,1|2,2"}},
+    {"C141E", {"10|1|1|2024-04-10|60|DUP-10", "10|2|2|2024-05-10|40|DUP-10"}},
+    {"C160S", {"20|ABC-1234|26|3|10,5|9,5"}},
+    {"C195E", {"10|1|Observação da entrada", "10|2|Segunda observação"}},
+    {"C195S", {"20|1|Observação da saída"}},
+    {"C197E", {"10|1|1|Ajuste um|100|18", "10|1|2|Ajuste dois|50|9"}},
+    {"C197S", {"20|1|1|Ajuste da saída|200|24"}}};
+
+TEST_F(ImportacaoSpedComplementos, ComplementsOfTheDocumentsAreStoredWithTheirDocumentsForEachCompany) {
+  struct TCaso {
+    const char* FNome;
+    int FEmpresa;
+    std::string FCNPJ;
+  };
+  for (const TCaso& c : std::vector<TCaso>{{"matriz", 1, "12345678000195"}, {"outra empresa", 4, "98765432000198"}}) {
+    auto w = Importador(c.FEmpresa, Grava(Arquivo(c.FCNPJ)));
+    TInconsistencias_KVT* l = w->GetInconsistenciasKVT();
+    w->Execute();
+    const auto m = Complementos(c.FEmpresa);
+    for (const auto& [k, v] : cEsperados) {
+      const auto i = m.find(k);
+      EXPECT_EQ(i == m.end() ? std::vector<std::string>{} : i->second, v) << c.FNome << " " << k;
+    }
+    EXPECT_TRUE(FRetidas.empty()) << ::testing::PrintToString(FRetidas);
+    // The children without parent are told, those of the skipped entry are not.
+    std::vector<std::string> wAvisos;
+    for (const std::string& t : l->LinhasExibicao())
+      if (t.find("sem registro C110 anterior") != std::string::npos || t.find("não encontrado para o") != std::string::npos)
+        wAvisos.push_back(t);
+    EXPECT_EQ(wAvisos.size(), 2u) << ::testing::PrintToString(wAvisos);
+    ConfereLivros();
+  }
+  // The other company's run left the first one's rows as they were.
+  const auto m = Complementos(1);
+  for (const auto& [k, v] : cEsperados) EXPECT_EQ(m.at(k), v) << k;
+}
+
+TEST_F(ImportacaoSpedComplementos, ASecondRunOfTheFileAddsNoComplements) {
+  const std::string wArq = Grava(Arquivo("12345678000195"));
+  Importador(1, wArq)->Execute();
+  const auto wAntes = Complementos(1);
+  {
+    auto w = Importador(1, wArq);
+    w->SetVerificaNotasLancadas(true);
+    w->Execute();
+    w->SetVerificaNotasLancadas(false);
+    w->Execute();
+  }
+  EXPECT_EQ(Complementos(1), wAntes);
+  EXPECT_EQ(Complementos(1).at("C197E"), cEsperados.at("C197E"));
+  ConfereLivros();
+}
+
+// A C170 line: item number, item code, value and CFOP.
+std::string C170(const std::string& prNum, const std::string& prItem, const std::string& prValor,
+                 const std::string& prCFOP) {
+  std::vector<std::string> f(38);
+  f[0] = "C170";
+  f[1] = prNum;
+  f[2] = prItem;
+  f[3] = "ITEM " + prItem;
+  f[4] = "1";
+  f[5] = "UN";
+  f[6] = prValor;
+  f[7] = "0";
+  f[8] = "0";
+  f[9] = "000";
+  f[10] = prCFOP;
+  f[12] = prValor;
+  f[13] = "18,00";
+  f[14] = "0";
+  return Linha(f);
+}
+
+TEST_F(ImportacaoSpedComplementos, ProductLineComplementsHangOnTheLineTheyNameAndAreStored) {
+  SQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) VALUES (1, 202401, "
+      "'TRUE', 'TRUE')");
+  SQL("INSERT INTO OKA_BASE_TTABINFAD56 (BDORDEM56, BDCODINFAD56, BDDESCRICAO) VALUES (9001, 'PE000001', 'Incentivo')");
+  const std::vector<std::string> wLinhas = {
+      "|0000|017|0|01032024|31032024|EMPRESA TESTE|12345678000195||SP|123|3550308||A|1|",
+      "|0001|0|",
+      "|0150|F1|FORNECEDOR CADASTRADO|1058|11222333000181||111|3550308||RUA A|1||CENTRO|",
+      "|0190|UN|UNIDADE|",
+      "|0200|P1|PRODUTO UM||||UN|00|22030000||||",
+      "|0200|P2|PRODUTO DOIS||||UN|00|22030000||||",
+      "|0990|6|",
+      "|C001|0|",
+      // An entry: a tank and a medicine batch on its line, and an information code outside PE.
+      C100("0", "10", Chave(10), "05032024", "60,00"),
+      C170("1", "P1", "60,00", "1102"),
+      Linha({"C171", "3", "1500,5"}),
+      Linha({"C173", "LOTE-1", "2", "01012024", "31122025", "0", "1", "30,00"}),
+      Linha({"C177", "PE000001", ""}),
+      C190("1102", "60,00"),
+      // An exit of two lines: the last line's C176 and C186, and a C185 of the first line.
+      C100("1", "20", Chave(20), "06032024", "110,00"),
+      C170("1", "P1", "60,00", "5102"),
+      C170("2", "P2", "50,00", "5102"),
+      Linha({"C176", "55", "77", "1", "01022024", "F1", "2", "10,00", "12,00"}),
+      Linha({"C173", "LOTE-2", "1", "01012024", "31122025", "0", "1", "25,00"}),
+      Linha({"C185", "1", "P1", "000", "5102", "1", "1", "UN", "60", "10", "10", "0", "0", "0", "0", "0", "0", "0"}),
+      Linha({"C186", "2", "P2", "000", "5102", "1", "1", "UN", "55", "1", "99", Chave(99), "01022024", "1", "50", "9", "0",
+             "0", "0"}),
+      C190("5102", "110,00"),
+      "|C990|16|",
+      "|9999|24|"};
+  for (int wVez = 0; wVez < 2; ++wVez) {
+    auto w = Importador(1, Grava(wLinhas));
+    for (auto& c : FCaixas) c->SetChecked(true);
+    TInconsistencias_KVT* l = w->GetInconsistenciasKVT();
+    if (wVez == 1) {
+      w->SetVerificaNotasLancadas(true);
+      w->Execute();
+      w->SetVerificaNotasLancadas(false);
+    }
+    w->Execute();
+    // Each row with the item code of the product line it hangs on.
+    auto wDaLinha = [this](const char* prProdutos, const char* prTabela, const std::string& prColunas) {
+      return Linhas(std::string("SELECT C.BDCODSAIDA, ") + prColunas + " FROM " + prTabela + " T JOIN " + prProdutos +
+                    " P ON P.BDCODEMP = T.BDCODEMP AND P.BDCHAVE = T.BDCHAVE AND P.BDORDEM = T.BDORDEM AND P.BDORDEMPRO = "
+                    "T.BDORDEMPRO JOIN TCADPRO_VINC C ON C.BDCODEMP = P.BDCODEMP AND C.BDCODPROD = P.BDCODPROD WHERE "
+                    "T.BDCODEMP = 1 ORDER BY 1, 2");
+    };
+    EXPECT_EQ(wDaLinha("OKA_EMP_TMOVPROENT", "OKA_EMP_TC171ENT", "T.BDNUMTANQUE, CAST(T.BDQTDEVOLUME AS NUMERIC(18,1))"),
+              std::vector<std::string>{"P1|3|1500,5"}) << wVez;
+    EXPECT_EQ(wDaLinha("OKA_EMP_TMOVPROENT", "OKA_EMP_TOPMEDENT", "T.BDNRLOTE, CAST(T.BDVLRMAXMED AS NUMERIC(18,2))"),
+              std::vector<std::string>{"P1|LOTE-1|30"}) << wVez;
+    EXPECT_EQ(wDaLinha("OKA_EMP_TMOVPROSAI", "OKA_EMP_TOPMEDSAI", "T.BDNRLOTE, CAST(T.BDVLRMAXMED AS NUMERIC(18,2))"),
+              std::vector<std::string>{"P2|LOTE-2|25"}) << wVez;
+    EXPECT_EQ(wDaLinha("OKA_EMP_TMOVPROSAI", "OKA_EMP_TMOVSTC176", "T.BDNUM_DOC_ULT_E, T.BDCODTER"),
+              std::vector<std::string>{"P2|77|45"}) << wVez;
+    EXPECT_EQ(wDaLinha("OKA_EMP_TMOVPROSAI", "OKA_EMP_TMOVC185_1250", "CAST(T.BDQTDCONVERTIDA AS NUMERIC(18,2))"),
+              std::vector<std::string>{"P1|1"}) << wVez;
+    EXPECT_EQ(wDaLinha("OKA_EMP_TMOVPROSAI", "OKA_EMP_TMOVC186_1250", "CAST(T.BDQTDCONVERTIDA AS NUMERIC(18,2))"),
+              std::vector<std::string>{"P2|1"}) << wVez;
+    // The information code of a company outside PE is told and not stored.
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM OKA_EMP_TMOVPROENTC177"), 0);
+    if (wVez == 0) {
+      int wAvisos = 0;
+      for (const std::string& t : l->LinhasExibicao())
+        if (t.find("\"PE000001\" não configurada nos Incentivos Fiscais!") != std::string::npos) ++wAvisos;
+      EXPECT_EQ(wAvisos, 1) << ::testing::PrintToString(l->LinhasExibicao());
+    }
+    EXPECT_TRUE(FRetidas.empty()) << ::testing::PrintToString(FRetidas);
+    ConfereLivros();
+  }
+}
+
+TEST_F(ImportacaoSpedComplementos, OnlyAnRSCompanyWithAConfigurationPreparesTheAnticipationOfEntriesFrom2023) {
+  SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCODUF, BDCNPJEMP, BDCODCONFICMSSPED) VALUES (7, 'Gaúcha', "
+      "3550308, 23, '11.111.111/0001-91', 0)");
+  SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCODUF, BDCNPJEMP) VALUES (8, 'Gaúcha sem configuração', "
+      "3550308, 23, '22.222.222/0001-91')");
+  SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCODUF, BDCNPJEMP, BDCODCONFICMSSPED) VALUES (9, 'Paulista', "
+      "3550308, 26, '33.333.333/0001-91', 0)");
+  struct TCaso {
+    int FEmpresa;
+    std::string FCNPJ, FInicio, FFim, FData;
+    bool FPrepara;
+  };
+  const std::vector<TCaso> wCasos = {{7, "11111111000191", "01012023", "31012023", "01012023", true},
+                                     {7, "11111111000191", "01122022", "31122022", "31122022", false},
+                                     {8, "22222222000191", "01012023", "31012023", "01012023", false},
+                                     {9, "33333333000191", "01012023", "31012023", "01012023", false}};
+  for (const TCaso& c : wCasos) {
+    const std::vector<std::string> wLinhas = {
+        "|0000|017|0|" + c.FInicio + "|" + c.FFim + "|EMPRESA TESTE|" + c.FCNPJ + "||RS|123|3550308||A|1|",
+        "|0001|0|",
+        "|0150|F1|FORNECEDOR CADASTRADO|1058|11222333000181||111|3550308||RUA A|1||CENTRO|",
+        "|0990|3|",
+        "|C001|0|",
+        C100("0", "10", Chave(10), c.FData, "100,00"),
+        C190("1102", "100,00"),
+        "|C990|3|",
+        "|9999|9|"};
+    auto w = Importador(c.FEmpresa, Grava(wLinhas));
+    const int wAno = std::stoi(c.FInicio.substr(4)), wMes = std::stoi(c.FInicio.substr(2, 2));
+    w->SetDataIni(EncodeDate(wAno, wMes, 1));
+    w->SetDataFim(EncodeDate(wAno, wMes, 31));
+    TImportacaoSpedMGR* i = w.get();
+    std::vector<bool> wRespostas;
+    w->SetHandlerRegistro("C190", [i, &wRespostas] {
+      i->SetDadosC190();
+      wRespostas.push_back(i->GeraAntecipacaoC195C197());
+    });
+    w->Execute();
+    EXPECT_EQ(wRespostas, std::vector<bool>{c.FPrepara}) << c.FEmpresa << " " << c.FData;
+  }
+}
+
+TEST_F(ImportacaoSpedComplementos, MinasGeraisSTAdjustmentsMoveOntoTheEntrysLastItemLine) {
+  SQL("INSERT INTO TUF (BDCODUF, BDSIGLAUF) SELECT 11, 'MG' FROM RDB$DATABASE WHERE NOT EXISTS (SELECT 1 FROM TUF "
+      "WHERE BDCODUF = 11)");
+  SQL("UPDATE TEMPRESAS SET BDCODUF = 11 WHERE BDCODEMP = 1");
+  struct TCaso {
+    const char* FNome;
+    std::vector<std::string> FAjustes;
+    std::string FLinha;  // ST base and non-taxed ST of the last item line
+  };
+  auto wAjuste = [](const char* prCodigo, const char* prBase, const char* prValor) {
+    return Linha({"C197", prCodigo, "Ajuste", "", prBase, "18,00", prValor, "0"});
+  };
+  const std::vector<TCaso> wCasos = {
+      {"two adjustments of one observation add up",
+       {wAjuste("MG71010501", "100,00", "10,00"), wAjuste("mg71010501", "50,00", "5,00")},
+       "150|15"},
+      {"another code leaves the line", {wAjuste("MG10000001", "100,00", "10,00")}, "0|0"},
+      {"a code without base nor value leaves the line", {wAjuste("MG71000501", "0", "0")}, "0|0"}};
+  int wNumero = 30;
+  for (const TCaso& c : wCasos) {
+    std::vector<std::string> wLinhas = {"|0000|017|0|01032024|31032024|EMPRESA TESTE|12345678000195||MG|123|3550308||A|1|",
+                                        "|0001|0|",
+                                        "|0150|F1|FORNECEDOR CADASTRADO|1058|11222333000181||111|3550308||RUA A|1||CENTRO|",
+                                        "|0460|OB1|OBSERVACAO DO ARQUIVO|",
+                                        "|0990|4|",
+                                        "|C001|0|",
+                                        C100("0", std::to_string(++wNumero), Chave(wNumero), "05032024", "100,00"),
+                                        C190("1403", "100,00"),
+                                        Linha({"C195", "OB1", "Substituição tributária"})};
+    wLinhas.insert(wLinhas.end(), c.FAjustes.begin(), c.FAjustes.end());
+    wLinhas.push_back("|C990|5|");
+    wLinhas.push_back("|9999|11|");
+    Importador(1, Grava(wLinhas))->Execute();
+    EXPECT_EQ(Linhas("SELECT CAST(COALESCE(I.BDBASEST, 0) AS NUMERIC(18,2)), CAST(COALESCE(I.BDVALNTRIBST, 0) AS "
+                     "NUMERIC(18,2)) FROM OKA_EMP_TMOVENTITENS I JOIN OKA_EMP_TMOVENT H ON H.BDCODEMP = I.BDCODEMP AND "
+                     "H.BDCHAVE = I.BDCHAVE WHERE H.BDNUMDOCINI = " + std::to_string(wNumero)),
+              std::vector<std::string>{c.FLinha})
+        << c.FNome;
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM OKA_EMP_TC197ENT T JOIN OKA_EMP_TMOVENT H ON H.BDCODEMP = T.BDCODEMP AND "
+                    "H.BDCHAVE = T.BDCHAVE WHERE H.BDNUMDOCINI = " + std::to_string(wNumero)),
+              static_cast<int>(c.FAjustes.size()))
+        << c.FNome;
+    EXPECT_TRUE(FRetidas.empty()) << ::testing::PrintToString(FRetidas);
+    ConfereLivros();
+  }
+}
+
+TEST_F(ImportacaoSpedComplementos, ACouponNumberThatIsNoNumberStopsTheRunAndStoresNothing) {
+  std::vector<std::string> wLinhas = Arquivo("12345678000195");
+  for (std::string& l : wLinhas)
+    if (l.rfind("|C116|", 0) == 0) l = Linha({"C116", "59", "900001", Chave(777), "3A1", "03032024"});
+  auto w = Importador(1, Grava(wLinhas));
+  TInconsistencias_KVT* l = w->GetInconsistenciasKVT();
+  w->Execute();
+  bool wErro = false;
+  for (const std::string& t : l->LinhasExibicao()) wErro = wErro || t.find("3A1") != std::string::npos;
+  EXPECT_TRUE(wErro) << ::testing::PrintToString(l->LinhasExibicao());
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM OKA_EMP_TMOVENT"), 0);
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM OKA_EMP_TMOVSAI"), 0);
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVSAIINFCOM_TEMP"), 0);
+  ConfereLivros();
+}
+
+}  // namespace ImportacaoSpedComplementosTest_
