@@ -320,6 +320,7 @@ void TImportacaoSpedMGR::CriaGerenciadores() {
   // Consumer notes, passenger tickets and SAT coupons.
 
   // Assessments, sub-assessments, inventory and card operations.
+  CriaGerenciadoresApuracao();
 
   // Block 0 complements, fixed assets, CIAP and block 1.
 
@@ -417,6 +418,7 @@ void TImportacaoSpedMGR::SetListaSessaoDAO() {
   // Consumer notes, passenger tickets and SAT coupons.
 
   // Assessments, sub-assessments, inventory and card operations.
+  SetListaSessaoDAOApuracao(wLista);
 
   // Block 0 complements, fixed assets, CIAP and block 1.
 
@@ -463,6 +465,7 @@ void TImportacaoSpedMGR::PreencherFListaDAO() {
   // Consumer notes, passenger tickets and SAT coupons.
 
   // Assessments, sub-assessments, inventory and card operations.
+  PreencherFListaDAOApuracao();
 
   // Block 0 complements, fixed assets, CIAP and block 1.
 
@@ -577,6 +580,7 @@ void TImportacaoSpedMGR::CheckWrite() {
   // Consumer notes, passenger tickets and SAT coupons.
 
   // Assessments, sub-assessments, inventory and card operations.
+  CheckWriteApuracao();
 
   // Block 0 complements, fixed assets, CIAP and block 1.
 
