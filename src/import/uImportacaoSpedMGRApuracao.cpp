@@ -249,6 +249,10 @@ void TImportacaoSpedMGR::PreencherFListaDAOApuracao() {
   for (TDAOFactory* d : std::initializer_list<TDAOFactory*>{
            FOKA_EMP_TAJUICMSE115DAO, FOKA_EMP_TAJUICMSE116DAO, FOKA_EMP_TAJUICMSSTE220DAO, FOKA_EMP_TAJUICMSSTE250DAO,
            FOKA_EMP_TAJUICMSSTE316DAO, FImportacao1921 ? FImportacao1921->GetDAO1921() : nullptr,
+           // Their own checks resolve the processes' and documents' rows (participants, products);
+           // they are written with their adjustment.
+           FImportacao1921 ? FImportacao1921->GetDAO1921()->GetDAO1922() : nullptr,
+           FImportacao1921 ? FImportacao1921->GetDAO1921()->GetDAO1923() : nullptr,
            FImportacao1926 ? FImportacao1926->GetDAO1926() : nullptr})
     if (d) FListaDAO.push_back(d);
 }

@@ -114,6 +114,10 @@ protected:
         "recolher')");
     SQL("INSERT INTO OKA_BASE_TTABINFAD52 (BDORDEM52, BDCODINFAD52, BDDESCRICAO) VALUES (5, 'SP500001', 'Valor "
         "declarado')");
+    SQL("INSERT INTO OKA_BASE_TTABCODPOS (BDCODPOSSE, BDDESCPOSSE, BDCODPOSSEEX) VALUES (1, 'Do informante', '0')");
+    SQL("INSERT INTO OKA_BASE_TTABCODPOS (BDCODPOSSE, BDDESCPOSSE, BDCODPOSSEEX) VALUES (2, 'Com terceiros', '1')");
+    SQL("INSERT INTO OKA_BASE_TTABCODPOS (BDCODPOSSE, BDDESCPOSSE, BDCODPOSSEEX) VALUES (3, 'De terceiros', '2')");
+    SQL("INSERT INTO OKA_BASE_TTABCSTICMS (BDCODCSTICMS, BDCSTICMS, BDDESCRICAO) VALUES (7, '000', 'Tributada')");
     // A revenue code whose table key differs from its official code.
     SQL("INSERT INTO TCODREC (BDCODREC, BDDESCREC, BDCODRECOF, BDCODUF) VALUES (77, 'ICMS SP', '103-1', 26)");
     SQL("INSERT INTO TCODREC (BDCODREC, BDDESCREC, BDCODRECOF, BDCODUF) VALUES (1031, 'Outra tabela', '999-9', 26)");
@@ -279,6 +283,142 @@ TEST_F(ImportacaoSpedApuracao, DeclaredValuesOfAPeriodOutsideTheFileAreLeftOutAn
                                            "|E990|6|"};
   Importador(1, Grava(Junta(Abertura("12345678000195"), wBloco)))->Execute();
   EXPECT_EQ(BlocoE(1), (std::vector<std::string>{"E111:6|202403|FEVEREIRO|1|103", "E116:2|77|202402|2024-03-09|3|101"}));
+  ConfereLivros();
+}
+
+TEST_F(ImportacaoSpedApuracao, SubAssessmentsOfTheConfiguredTypesOnlyWithTheirAdjustmentsOrders) {
+  // Company 1 keeps sub-assessment 4; type 3 is configured for no company.
+  SQL("INSERT INTO OKA_INT_TSPEDICMSCONF1900 (BDCODEMP, BDCODIGO, BDORDEMCONF1900, BDCODSUBAPU) VALUES (1, 1, 1, 4)");
+  SQL("INSERT INTO OKA_INT_TSPEDICMSCONF1900 (BDCODEMP, BDCODIGO, BDORDEMCONF1900, BDCODSUBAPU) VALUES (4, 1, 1, 4)");
+  const std::vector<std::string> wBloco1 = {
+      "|1001|0|",
+      "|1900|3|SUB TRES|",
+      "|1910|01032024|31032024|",
+      "|1921|SP000001|NAO CONFIGURADA|9,00|",
+      "|1926|000|9,00|09042024|103-1|||||032024|",
+      "|1900|4|SUB QUATRO|",
+      "|1910|01032024|31032024|",
+      "|1921|SP000001|PRIMEIRO|10,00|",
+      "|1922|DOC|123|9|DP|DC|",
+      "|1923|F1|55|1||77|05032024|P1|4,00||",
+      "|1921|SP000001|SEGUNDO|20,00|",
+      "|1923||55|1||78|06032024|P2|6,00||",
+      "|1926|000|30,00|09042024|103-1|||||032024|",
+      // No start date: the adjustment takes reference 0, outside its code's validity, and the review
+      // keeps it out.
+      "|1900|4|SUB QUATRO|",
+      "|1910||31032024|",
+      "|1921|SP000001|SEM DATA|5,00|",
+      "|1990|19|"};
+  struct TCaso {
+    int FEmpresa;
+    std::string FCNPJ;
+  };
+  const std::vector<std::string> wAjustes = {"4|202403|PRIMEIRO|10", "4|202403|SEGUNDO|20"};
+  const std::vector<std::string> wProcessos = {"PRIMEIRO|1|123|3"};
+  const std::vector<std::string> wDocumentos = {"PRIMEIRO|1|45|77|4", "SEGUNDO|1|null|78|6"};
+  for (const TCaso& c : std::vector<TCaso>{{1, "12345678000195"}, {4, "98765432000198"}}) {
+    SCOPED_TRACE(c.FEmpresa);
+    const std::string E = std::to_string(c.FEmpresa);
+    auto w = Importador(c.FEmpresa, Grava(Junta(Abertura(c.FCNPJ), wBloco1)));
+    TImportacaoSpedMGR* i = w.get();
+    std::vector<int> wReferencias;
+    w->SetHandlerRegistro("1921", [i, &wReferencias] {
+      i->SetDados1921();
+      if (i->FCodSubApuracao != 0) wReferencias.push_back(i->FReferenciaBloco1900);
+    });
+    w->Execute();
+    // The lines of type 3 reach no writer.
+    EXPECT_EQ(wReferencias, (std::vector<int>{202403, 202403, 0}));
+    const auto a = Achados(*w);
+    EXPECT_TRUE(Tem(a, "A empresa não está configurada com o tipo de sub-apuração 3- Apuração 1, esses registros não "
+                       "serão importados."))
+        << ::testing::PrintToString(a);
+    EXPECT_EQ(Linhas("SELECT BDCODSUBAPU, BDREFERENCIA, BDDESCCOMP, CAST(BDVALOR AS NUMERIC(18,2)) FROM "
+                     "OKA_EMP_TMOVAJU1921 WHERE BDCODEMP = " + E + " ORDER BY BDORDEM1921"),
+              wAjustes)
+        << ::testing::PrintToString(FRetidas);
+    // The process and the documents hang on the adjustment read before them.
+    EXPECT_EQ(Linhas("SELECT A.BDDESCCOMP, P.BDORDEM1922, P.BDNUMPROC, P.BDINDPROC FROM OKA_EMP_TMOVAJU1922 P JOIN "
+                     "OKA_EMP_TMOVAJU1921 A ON A.BDCODEMP = P.BDCODEMP AND A.BDORDEM1921 = P.BDORDEM1921 WHERE "
+                     "P.BDCODEMP = " + E + " ORDER BY P.BDORDEM1921"),
+              wProcessos);
+    EXPECT_EQ(Linhas("SELECT A.BDDESCCOMP, D.BDORDEM1923, D.BDCODTER, D.BDNUMDOC, CAST(D.BDVALOR AS NUMERIC(18,2)) FROM "
+                     "OKA_EMP_TMOVAJU1923 D JOIN OKA_EMP_TMOVAJU1921 A ON A.BDCODEMP = D.BDCODEMP AND A.BDORDEM1921 = "
+                     "D.BDORDEM1921 WHERE D.BDCODEMP = " + E + " ORDER BY D.BDORDEM1921, D.BDORDEM1923"),
+              wDocumentos);
+    EXPECT_EQ(Linhas("SELECT BDCODSUBAPU, BDREFERENCIA, CAST(BDVALOR AS NUMERIC(18,2)) FROM OKA_EMP_TMOVAJU1926 WHERE "
+                     "BDCODEMP = " + E),
+              (std::vector<std::string>{"4|202403|30"}));
+    EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM OKA_EMP_TMOVAJU1921 WHERE BDCODSUBAPU = 3"), 0);
+    ConfereLivros();
+  }
+  EXPECT_EQ(Linhas("SELECT BDCODSUBAPU, BDREFERENCIA, BDDESCCOMP, CAST(BDVALOR AS NUMERIC(18,2)) FROM "
+                   "OKA_EMP_TMOVAJU1921 WHERE BDCODEMP = 1 ORDER BY BDORDEM1921"),
+            wAjustes);
+}
+
+TEST_F(ImportacaoSpedApuracao, InventoryItemsReadTheirH020AndH030AndTheLineAfterIsDispatched) {
+  const std::vector<std::string> wBlocoH = {
+      "|H001|0|",
+      "|H005|31122023|300,00|01|",
+      // With its ICMS and ST values; the H010 after the H030 is dispatched as usual.
+      "|H010|P1|UN|10,000|12,500000|125,00|0||||1,00|",
+      "|H020|000|125,00|22,50|",
+      "|H030|1,10|2,20|3,30|4,40|",
+      // Held by a third party (indicator 2): possession 3; followed at once by another H010.
+      "|H010|P2|UN|5,000|10,000000|50,00|2|F1|||0,00|",
+      // Straight to H030; the H020 after it is dispatched on its own and changes nothing.
+      "|H010|P1|UN|1,000|75,000000|75,00|1|F1|||0,00|",
+      "|H030|0,50|0,60|0,70|0,80|",
+      "|H020|090|1,00|1,00|",
+      "|H990|9|"};
+  const std::vector<std::string> wEsperados = {
+      "202312|10|12,5|125|1|null|7|125|22,5|1,1|2,2|3,3|4,4",
+      "202312|1|75|75|2|45|null|null|null|0,5|0,6|0,7|0,8",
+      "202312|5|10|50|3|45|null|null|null|null|null|null|null"};
+  auto wInventario = [this](int prEmp) {
+    return Linhas("SELECT BDREFINV, CAST(BDQTDINV AS NUMERIC(18,2)), BDVLRUNITINV, CAST(BDVLRTOTALINV AS NUMERIC(18,2)), "
+                  "BDCODPOSSE, BDCODTER, BDCODCSTICMS, CAST(BDBASEICMS AS NUMERIC(18,2)), CAST(BDVLRICMS AS NUMERIC(18,2)), "
+                  "BDVLRICMSOP, BDVLRBCICMSST, BDVLRICMSST, BDVLRFCP FROM OKA_EMP_TMOVINV WHERE BDCODEMP = " +
+                  std::to_string(prEmp) + " ORDER BY BDCODPOSSE, BDQTDINV DESC");
+  };
+  struct TCaso {
+    int FEmpresa;
+    std::string FCNPJ;
+  };
+  for (const TCaso& c : std::vector<TCaso>{{1, "12345678000195"}, {4, "98765432000198"}}) {
+    SCOPED_TRACE(c.FEmpresa);
+    Importador(c.FEmpresa, Grava(Junta(Abertura(c.FCNPJ), wBlocoH)))->Execute();
+    EXPECT_EQ(wInventario(c.FEmpresa), wEsperados) << ::testing::PrintToString(FRetidas);
+    ConfereLivros();
+  }
+  EXPECT_EQ(wInventario(1), wEsperados);
+}
+
+TEST_F(ImportacaoSpedApuracao, CardOperationsByParticipantAndByPaymentInstitution) {
+  const std::vector<std::string> wBloco1 = {
+      "|1001|0|",
+      "|1600|F1|100,00|50,00|",
+      // An institution the file does not declare: its error, no row.
+      "|1601|XX|F1|1,00|2,00|3,00|",
+      "|1601|IP1|F1|10,00|20,00|30,00|",
+      // Without intermediary.
+      "|1601|IP1||4,00|5,00|9,00|",
+      "|1990|6|"};
+  const std::string wArq = Grava(Junta(Abertura("12345678000195"), wBloco1));
+  auto w = Importador(1, wArq);
+  w->Execute();
+  const auto a = Achados(*w);
+  EXPECT_TRUE(Tem(a, "Registro 1601 participante \"XX\": Participante não encontrado ou inconsistente!"))
+      << ::testing::PrintToString(a);
+  EXPECT_EQ(Linhas("SELECT BDCODTER, BDREFERENCIA, BDVLRCREDITO, BDVLRDEBITO FROM OKA_EMP_TMOVOPECARTAO WHERE BDCODEMP = 1"),
+            (std::vector<std::string>{"45|202403|100|50"}))
+      << ::testing::PrintToString(FRetidas);
+  EXPECT_EQ(Linhas("SELECT BDCODPARIP, BDCODPARIT, BDREFERENCIA, CAST(BDVLRVENDAS AS NUMERIC(18,2)), CAST(BDVLRSERVICO AS "
+                   "NUMERIC(18,2)), CAST(BDVLRTOTAL AS NUMERIC(18,2)) FROM OKA_EMP_TMOVOPECARTAO1601 WHERE BDCODEMP = 1 "
+                   "ORDER BY BDVLRTOTAL"),
+            (std::vector<std::string>{"46|null|202403|4|5|9", "46|45|202403|10|20|30"}));
   ConfereLivros();
 }
 
