@@ -702,13 +702,19 @@ public:
   // the assessment option) and the forced CheckWrite (then the 1921 codes, with the option).
   void SetListaSessaoDAOApuracao(std::vector<TDAOFactory*>& prLista);
   void PreencherFListaDAOApuracao();
+  // These managers of the review list in its order: E111 (unless prSoDaOpcao), then those of the
+  // assessment option.
+  std::vector<TDAOFactory*> GetGerenciadoresApuracao(bool prSoDaOpcao) const;
   void CheckWriteApuracao();
   // A code of the file found in a code table: key (0 when not registered), code and description.
   struct TCodigoArquivo {
     int FChave = 0;
     std::string FCodigo, FDescricao;
+    int FClasse = -1;  // the due-date class written after a revenue code, -1 when none
   };
-  // The revenue code of an obligation by the official code of the file (the company's state first).
+  // The revenue code of an obligation by the official code of the file (the company's state first):
+  // the code as written, else the code followed by its due-date class (as the EFD export writes it),
+  // else the same digits.
   TCodigoArquivo GetCodigoReceitaArquivo(const std::string& prCodigo);
   // The obligation code of the file (OKA_BASE_TTABCODICMSREC.BDICMSRECEXP).
   TCodigoArquivo GetCodigoObrigacaoArquivo(const std::string& prCodigo);

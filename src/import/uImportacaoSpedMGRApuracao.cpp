@@ -243,9 +243,9 @@ void TImportacaoSpedMGR::SetListaSessaoDAOApuracao(std::vector<TDAOFactory*>& pr
   wJunta(FOKA_EMP_TAJUICMSE115DAO);
 }
 
-void TImportacaoSpedMGR::PreencherFListaDAOApuracao() {
-  if (FOKA_EMP_TAJUICMSE111DAO) FListaDAO.push_back(FOKA_EMP_TAJUICMSE111DAO);
-  if (!GetCheckBoxChecked(FEditckApurICMS)) return;
+std::vector<TDAOFactory*> TImportacaoSpedMGR::GetGerenciadoresApuracao(bool prSoDaOpcao) const {
+  std::vector<TDAOFactory*> w;
+  if (!prSoDaOpcao && FOKA_EMP_TAJUICMSE111DAO) w.push_back(FOKA_EMP_TAJUICMSE111DAO);
   for (TDAOFactory* d : std::initializer_list<TDAOFactory*>{
            FOKA_EMP_TAJUICMSE115DAO, FOKA_EMP_TAJUICMSE116DAO, FOKA_EMP_TAJUICMSSTE220DAO, FOKA_EMP_TAJUICMSSTE250DAO,
            FOKA_EMP_TAJUICMSSTE316DAO, FImportacao1921 ? FImportacao1921->GetDAO1921() : nullptr,
@@ -254,7 +254,14 @@ void TImportacaoSpedMGR::PreencherFListaDAOApuracao() {
            FImportacao1921 ? FImportacao1921->GetDAO1921()->GetDAO1922() : nullptr,
            FImportacao1921 ? FImportacao1921->GetDAO1921()->GetDAO1923() : nullptr,
            FImportacao1926 ? FImportacao1926->GetDAO1926() : nullptr})
-    if (d) FListaDAO.push_back(d);
+    if (d) w.push_back(d);
+  return w;
+}
+
+void TImportacaoSpedMGR::PreencherFListaDAOApuracao() {
+  if (FOKA_EMP_TAJUICMSE111DAO) FListaDAO.push_back(FOKA_EMP_TAJUICMSE111DAO);
+  if (!GetCheckBoxChecked(FEditckApurICMS)) return;
+  for (TDAOFactory* d : GetGerenciadoresApuracao(true)) FListaDAO.push_back(d);
 }
 
 void TImportacaoSpedMGR::CheckWriteApuracao() {
@@ -272,18 +279,53 @@ TImportacaoSpedMGR::TCodigoArquivo TImportacaoSpedMGR::GetCodigoReceitaArquivo(c
   const std::string wTexto = Trim(prCodigo);
   const std::string wDigitos = DigitosApuracao(wTexto);
   if (wDigitos.empty()) return r;
-  // The official code as written, else the same digits; a code of the company's state first.
-  TTextoSQL w("SELECT FIRST 1 R.BDCODREC, R.BDDESCREC, R.BDCODRECOF FROM TCODREC R LEFT JOIN TUF U ON U.BDCODUF = "
-              "R.BDCODUF WHERE TRIM(R.BDCODRECOF) = ");
-  w.Literal(wTexto) << " OR REPLACE(REPLACE(REPLACE(TRIM(R.BDCODRECOF), '-', ''), '.', ''), '/', '') = ";
-  w.Literal(wDigitos) << " ORDER BY CASE WHEN TRIM(R.BDCODRECOF) = ";
-  w.Literal(wTexto) << " THEN 0 ELSE 1 END, CASE WHEN U.BDSIGLAUF = ";
-  w.Literal(FUFEmpresaApuracao) << " THEN 0 ELSE 1 END, R.BDCODREC";
-  const auto l = TConexaoBanco::Atual().ConsultaSQL(w.Texto());
-  if (l.empty()) return r;
-  r.FChave = l[0][0].AsInteger();
-  r.FDescricao = l[0][1].IsNull() ? std::string() : l[0][1].AsString();
-  r.FCodigo = l[0][2].IsNull() ? std::string() : l[0][2].AsString();
+  auto wAssume = [&r](const std::vector<Variant>& l) {
+    r.FChave = l[0].AsInteger();
+    r.FDescricao = l[1].IsNull() ? std::string() : l[1].AsString();
+    r.FCodigo = l[2].IsNull() ? std::string() : Trim(l[2].AsString());
+  };
+  auto wConsulta = [this](TTextoSQL prCondicao, bool prMaisLongo) {
+    TTextoSQL w("SELECT R.BDCODREC, R.BDDESCREC, R.BDCODRECOF FROM TCODREC R LEFT JOIN TUF U ON U.BDCODUF = R.BDCODUF "
+                "WHERE ");
+    w << prCondicao;
+    w << " ORDER BY ";
+    if (prMaisLongo) w << "CHAR_LENGTH(TRIM(R.BDCODRECOF)) DESC, ";
+    w << "CASE WHEN U.BDSIGLAUF = ";
+    w.Literal(FUFEmpresaApuracao) << " THEN 0 ELSE 1 END, R.BDCODREC";
+    return TConexaoBanco::Atual().ConsultaSQL(w.Texto());
+  };
+  // 1. The official code as written (a code of the company's state first).
+  {
+    TTextoSQL c("TRIM(R.BDCODRECOF) = ");
+    c.Literal(wTexto);
+    const auto l = wConsulta(c, false);
+    if (!l.empty()) {
+      wAssume(l[0]);
+      return r;
+    }
+  }
+  // 2. The official code followed by the due-date class, as the EFD export writes it.
+  {
+    TTextoSQL c("TRIM(R.BDCODRECOF) <> '' AND CHAR_LENGTH(TRIM(R.BDCODRECOF)) < ");
+    c << static_cast<int>(wTexto.size()) << " AND ";
+    c.Literal(wTexto) << " STARTING WITH TRIM(R.BDCODRECOF)";
+    for (const auto& l : wConsulta(c, true)) {
+      const std::string wOficial = l[2].IsNull() ? std::string() : Trim(l[2].AsString());
+      const std::string wResto = wTexto.substr(std::min(wOficial.size(), wTexto.size()));
+      int wClasse = 0;
+      if (wResto.empty() || wResto.size() > 2 || DigitosApuracao(wResto) != wResto || !TryStrToInt(wResto, wClasse)) continue;
+      wAssume(l);
+      r.FClasse = wClasse;
+      return r;
+    }
+  }
+  // 3. The same digits, whatever the signs.
+  {
+    TTextoSQL c("REPLACE(REPLACE(REPLACE(TRIM(R.BDCODRECOF), '-', ''), '.', ''), '/', '') = ");
+    c.Literal(wDigitos);
+    const auto l = wConsulta(c, false);
+    if (!l.empty()) wAssume(l[0]);
+  }
   return r;
 }
 
@@ -467,6 +509,7 @@ void TImportacaoSpedMGR::SetDadosE116() {
   if (wReceita.FChave > 0) {
     PoeApuracao(d, "bdDESCREC", Variant(wReceita.FDescricao));
     d->SetCODREC(wReceita.FChave);
+    if (wReceita.FClasse >= 0) d->SetCLAVENC(wReceita.FClasse);
   }
   if (wObrigacao.FChave > 0) {
     d->SetCODICMSREC(wObrigacao.FChave);
@@ -606,6 +649,7 @@ void TImportacaoSpedMGR::SetDadosE250() {
   if (wReceita.FChave > 0) {
     PoeApuracao(d, "bdDESCREC", Variant(wReceita.FDescricao));
     d->SetCODREC(wReceita.FChave);
+    if (wReceita.FClasse >= 0) d->SetCLAVENC(wReceita.FClasse);
   }
   if (wObrigacao.FChave > 0) {
     d->SetCODICMSREC(wObrigacao.FChave);
@@ -670,6 +714,7 @@ void TImportacaoSpedMGR::SetDadosE316() {
   if (wReceita.FChave > 0) {
     PoeApuracao(d, "bdDESCREC", Variant(wReceita.FDescricao));
     d->SetCODREC(wReceita.FChave);
+    if (wReceita.FClasse >= 0) d->SetCLAVENC(wReceita.FClasse);
   }
   if (wObrigacao.FChave > 0) {
     d->SetCODICMSREC(wObrigacao.FChave);

@@ -297,6 +297,13 @@ TEST_F(ImportacaoSpedGravadores, TheReviewListFollowsTheOptions) {
             i->GetImportacaoProducaoConjunta()->GetImportacaoK300()->GetOKA_EMP_TMOVK300(), i->FLancamentoServicoDAO,
             i->FOKA_EMP_TMOVDEMAISDOC_F100MGR};
   };
+  // The assessment managers follow (E111 whatever the options).
+  auto wTodosBase = wTodos;
+  auto wTodosComApuracao = [wTodosBase](TImportacaoSpedMGR* i) -> TLista {
+    TLista l = wTodosBase(i);
+    for (TDAOFactory* d : i->GetGerenciadoresApuracao(false)) l.push_back(d);
+    return l;
+  };
   const std::vector<TCaso> wCasos = {
       {"FEditCkProdutos", [](TImportacaoSpedMGR* i) -> TLista { return {i->FUnidadeMedidaDAO, i->FCadPro_VincDAO}; }},
       {"FEditCkParticipantes", [](TImportacaoSpedMGR* i) -> TLista { return {i->FParticipanteDAO}; }},
@@ -321,25 +328,26 @@ TEST_F(ImportacaoSpedGravadores, TheReviewListFollowsTheOptions) {
        }},
       {"FEditCkServico", [](TImportacaoSpedMGR* i) -> TLista { return {i->FLancamentoServicoDAO}; }},
       {"FEditckDemaisDoc", [](TImportacaoSpedMGR* i) -> TLista { return {i->FOKA_EMP_TMOVDEMAISDOC_F100MGR}; }},
+      {"FEditckApurICMS", [](TImportacaoSpedMGR* i) -> TLista { return i->GetGerenciadoresApuracao(true); }},
   };
   auto wCheia = Importador(1);
   wCheia->CriaDAONodos();
   // Every option on: the natures first (without a node), then the others in the list's order.
-  EXPECT_EQ(wCheia->GetListaDAOImportacao(), wTodos(wCheia.get()));
+  EXPECT_EQ(wCheia->GetListaDAOImportacao(), wTodosComApuracao(wCheia.get()));
   EXPECT_FALSE(wCheia->FNaturezaOperacaoDAO->GetCriarNodoTreeView());
   for (const TCaso& c : wCasos) {
     auto w = Importador(1, "", {c.FOpcao});
     w->CriaDAONodos();
     TLista wEsperada;
     const TLista wSomem = c.FSomem(w.get());
-    for (TDAOFactory* d : wTodos(w.get()))
+    for (TDAOFactory* d : wTodosComApuracao(w.get()))
       if (std::find(wSomem.begin(), wSomem.end(), d) == wSomem.end()) wEsperada.push_back(d);
     EXPECT_EQ(w->GetListaDAOImportacao(), wEsperada) << c.FOpcao;
     // Services also come with model 99 considered.
     if (std::string(c.FOpcao) == "FEditCkServico") {
       w->SetConsideraMod99(true);
       w->CriaDAONodos();
-      EXPECT_EQ(w->GetListaDAOImportacao(), wTodos(w.get())) << c.FOpcao;
+      EXPECT_EQ(w->GetListaDAOImportacao(), wTodosComApuracao(w.get())) << c.FOpcao;
     }
   }
 }
