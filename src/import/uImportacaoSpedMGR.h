@@ -728,8 +728,8 @@ public:
   int FREFE200 = 0, FCODUFE300 = 0;
   int FCodSubApuracao = 0, FReferenciaBloco1900 = 0, FChave1921 = 0;
   int FRefH010 = 0;
-  // The last E111 / E220 was stored by an earlier import (its children are not staged).
-  bool FE111Armazenado = false, FE220Armazenado = false;
+  // The last E111 / E220 / 1921 was stored by an earlier import (its children are not staged).
+  bool FE111Armazenado = false, FE220Armazenado = false, F1921Armazenado = false;
   std::string FUFEmpresaApuracao;
   class TOKA_EMP_TAJUICMSE111MGR* FOKA_EMP_TAJUICMSE111DAO = nullptr;
   class TOKA_EMP_TAJUICMSE116MGR* FOKA_EMP_TAJUICMSE116DAO = nullptr;

@@ -145,6 +145,7 @@ void TImportacaoSpedMGR::CriaGerenciadoresApuracao() {
   FUFE200.clear();
   FREFE200 = FCODUFE300 = 0;
   FCodSubApuracao = FReferenciaBloco1900 = FChave1921 = 0;
+  FE111Armazenado = FE220Armazenado = F1921Armazenado = false;
   FRefH010 = 0;
   {
     TTextoSQL w("SELECT U.BDSIGLAUF FROM TEMPRESAS E LEFT JOIN TCIDADE C ON C.BDCODCID = E.BDCODCID JOIN TUF U ON "
@@ -743,6 +744,23 @@ void TImportacaoSpedMGR::SetDados1910() {
 
 void TImportacaoSpedMGR::SetDados1921() {
   if (FCodSubApuracao == 0 || !FImportacao1921) return;
+  F1921Armazenado = false;
+  // The same adjustment of a file imported before is not staged again, nor its processes and
+  // documents (stored with it).
+  {
+    TTextoSQL q("SELECT FIRST 1 1 FROM OKA_EMP_TMOVAJU1921 T LEFT JOIN OKA_BASE_TTABAJUICMS A ON A.BDCODAJUICMS = "
+                "T.BDCODAJUICMS WHERE T.BDCODEMP = ");
+    q << FCodEmp << " AND T.BDCODSUBAPU = " << FCodSubApuracao << " AND COALESCE(T.BDREFERENCIA, 0) = "
+      << FReferenciaBloco1900 << " AND T.BDCODTIPO = " << cTipoSpedICMS << " AND COALESCE(A.BDCODAJUPAD, '') = ";
+    q.Literal(Trim(Campo(2))) << " AND COALESCE(T.BDDESCCOMP, '') = ";
+    q.Literal(Campo(3)) << " AND ABS(COALESCE(T.BDVALOR, 0) - " << GetValorCurr(Campo(4)) << ") < 0.005";
+    if (ExisteApuracao(q)) {
+      F1921Armazenado = true;
+      FInconsistencias->Add_Atencao("Registro 1921 linha " + IntToStr(FLinhaAtual) +
+                                    ": ajuste já existente na base, não será importado novamente.");
+      return;
+    }
+  }
   TImportacaoAjuste1921& w = *FImportacao1921;
   w.InicializaVariaveis();
   w.SetCodEmpLay(FCodEmp);
@@ -758,7 +776,7 @@ void TImportacaoSpedMGR::SetDados1921() {
 }
 
 void TImportacaoSpedMGR::SetDados1922() {
-  if (FCodSubApuracao == 0 || !FImportacao1921 || FChave1921 <= 0) return;
+  if (FCodSubApuracao == 0 || !FImportacao1921 || FChave1921 <= 0 || F1921Armazenado) return;
   TImportacaoAjuste1922& w = *FImportacao1921->GetImportacao1922();
   w.InicializaVariaveis();
   w.SetCodEmpLay(FCodEmp);
@@ -774,7 +792,7 @@ void TImportacaoSpedMGR::SetDados1922() {
 }
 
 void TImportacaoSpedMGR::SetDados1923() {
-  if (FCodSubApuracao == 0 || !FImportacao1921 || FChave1921 <= 0) return;
+  if (FCodSubApuracao == 0 || !FImportacao1921 || FChave1921 <= 0 || F1921Armazenado) return;
   SetParticipanteAtual(Campo(2), std::string());
   TImportacaoAjuste1923& w = *FImportacao1921->GetImportacao1923();
   w.InicializaVariaveis();
@@ -800,6 +818,25 @@ void TImportacaoSpedMGR::SetDados1923() {
 
 void TImportacaoSpedMGR::SetDados1926() {
   if (FCodSubApuracao == 0 || !FImportacao1926) return;
+  {
+    const TDateTime wVencimento = GetDataFormatada(Trim(Campo(4)));
+    TTextoSQL q("SELECT FIRST 1 1 FROM OKA_EMP_TMOVAJU1926 T LEFT JOIN OKA_BASE_TTABCODICMSREC C ON C.BDCODICMSREC = "
+                "T.BDCODICMSREC WHERE T.BDCODEMP = ");
+    q << FCodEmp << " AND T.BDCODSUBAPU = " << FCodSubApuracao << " AND COALESCE(T.BDREFERENCIA, 0) = "
+      << RefMesAnoApuracao(Campo(10)) << " AND COALESCE(TRIM(C.BDICMSRECEXP), '') = ";
+    q.Literal(Trim(Campo(2))) << " AND ABS(COALESCE(T.BDVALOR, 0) - " << GetValorCurr(Campo(3)) << ") < 0.005 AND ";
+    if (wVencimento.Value > 0) {
+      q << "T.BDDTVENCIMENTO = ";
+      q.Data(wVencimento);
+    } else {
+      q << "T.BDDTVENCIMENTO IS NULL";
+    }
+    if (ExisteApuracao(q)) {
+      FInconsistencias->Add_Atencao("Registro 1926 linha " + IntToStr(FLinhaAtual) +
+                                    ": obrigação já existente na base, não será importada novamente.");
+      return;
+    }
+  }
   TImportacaoAjuste1926& w = *FImportacao1926;
   w.InicializaVariaveis();
   w.SetCodEmpLay(FCodEmp);
@@ -884,6 +921,27 @@ void TImportacaoSpedMGR::SetDados1600() {
   if (!w) return;
   const int wAnterior = FCodTerAtu;
   SetParticipanteAtual(Campo(2), std::string());
+  // The same operations of a file imported before are not staged again (the participant compared by
+  // its CPF/CNPJ: a participant staged by this run has no final code yet).
+  {
+    TTextoSQL q("SELECT FIRST 1 1 FROM OKA_EMP_TMOVOPECARTAO O LEFT JOIN TTERCEIRO T ON T.BDCODTER = O.BDCODTER WHERE "
+                "O.BDCODEMP = ");
+    q << FCodEmp << " AND O.BDREFERENCIA = " << wRefArquivo;
+    if (FCodTerAtu > 0) {
+      q << " AND TRIM(T.BDCGCTER) = ";
+      q.Literal(Trim(FCGCTerAtu));
+    } else {
+      q << " AND O.BDCODTER IS NULL";
+    }
+    q << " AND ABS(COALESCE(O.BDVLRCREDITO, 0) - " << GetValorCurr(Campo(3))
+      << ") < 0.005 AND ABS(COALESCE(O.BDVLRDEBITO, 0) - " << GetValorCurr(Campo(4)) << ") < 0.005";
+    if (ExisteApuracao(q)) {
+      FInconsistencias->Add_Atencao("Registro 1600 linha " + IntToStr(FLinhaAtual) +
+                                    ": operação já existente na base, não será importada novamente.");
+      FCodTerAtu = wAnterior;
+      return;
+    }
+  }
   w->InicializaVariaveis();
   w->SetCodEmpLay(FCodEmp);
   w->SetCodTerLay(FCodTerAtu);
@@ -920,6 +978,29 @@ void TImportacaoSpedMGR::SetDados1601() {
   } else {
     w->FCodParITLay = 0;
     w->FAltCodParITLay = 0;
+  }
+  // The same operations of a file imported before are not staged again (participants compared by
+  // their CPF/CNPJ).
+  {
+    TTextoSQL q("SELECT FIRST 1 1 FROM OKA_EMP_TMOVOPECARTAO1601 O JOIN TTERCEIRO I ON I.BDCODTER = O.BDCODPARIP LEFT "
+                "JOIN TTERCEIRO T ON T.BDCODTER = O.BDCODPARIT WHERE O.BDCODEMP = ");
+    q << FCodEmp << " AND O.BDREFERENCIA = " << wRefArquivo << " AND TRIM(I.BDCGCTER) = ";
+    q.Literal(Trim(w->FCNPJTerIP));
+    if (w->FCodParITLay > 0) {
+      q << " AND TRIM(T.BDCGCTER) = ";
+      q.Literal(Trim(w->FCNPJTerIT));
+    } else {
+      q << " AND COALESCE(O.BDCODPARIT, 0) <= 0";
+    }
+    q << " AND ABS(COALESCE(O.BDVLRVENDAS, 0) - " << GetValorCurr(Campo(4))
+      << ") < 0.005 AND ABS(COALESCE(O.BDVLRSERVICO, 0) - " << GetValorCurr(Campo(5))
+      << ") < 0.005 AND ABS(COALESCE(O.BDVLRTOTAL, 0) - " << GetValorCurr(Campo(6)) << ") < 0.005";
+    if (ExisteApuracao(q)) {
+      FInconsistencias->Add_Atencao("Registro 1601 linha " + IntToStr(FLinhaAtual) +
+                                    ": operação já existente na base, não será importada novamente.");
+      FCodTerAtu = wInstituicao;
+      return;
+    }
   }
   w->FRefLay = wRefArquivo;
   w->FVlrVendasLay = GetValorCurr(Campo(4));

@@ -352,6 +352,12 @@ TEST_F(ImportacaoSpedApuracao, SubAssessmentsOfTheConfiguredTypesOnlyWithTheirAd
               (std::vector<std::string>{"4|202403|30"}));
     EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM OKA_EMP_TMOVAJU1921 WHERE BDCODSUBAPU = 3"), 0);
     ConfereLivros();
+    Importador(c.FEmpresa, Grava(Junta(Abertura(c.FCNPJ), wBloco1)))->Execute();
+    EXPECT_EQ(Linhas("SELECT BDCODSUBAPU, BDREFERENCIA, BDDESCCOMP, CAST(BDVALOR AS NUMERIC(18,2)) FROM "
+                     "OKA_EMP_TMOVAJU1921 WHERE BDCODEMP = " + E + " ORDER BY BDORDEM1921"),
+              wAjustes)
+        << "second run";
+    EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM OKA_EMP_TMOVAJU1926 WHERE BDCODEMP = " + E), 1) << "second run";
   }
   EXPECT_EQ(Linhas("SELECT BDCODSUBAPU, BDREFERENCIA, BDDESCCOMP, CAST(BDVALOR AS NUMERIC(18,2)) FROM "
                    "OKA_EMP_TMOVAJU1921 WHERE BDCODEMP = 1 ORDER BY BDORDEM1921"),
@@ -389,7 +395,8 @@ TEST_F(ImportacaoSpedApuracao, InventoryItemsReadTheirH020AndH030AndTheLineAfter
   };
   for (const TCaso& c : std::vector<TCaso>{{1, "12345678000195"}, {4, "98765432000198"}}) {
     SCOPED_TRACE(c.FEmpresa);
-    Importador(c.FEmpresa, Grava(Junta(Abertura(c.FCNPJ), wBlocoH)))->Execute();
+    const std::string wArq = Grava(Junta(Abertura(c.FCNPJ), wBlocoH));
+    Importador(c.FEmpresa, wArq)->Execute();
     EXPECT_EQ(wInventario(c.FEmpresa), wEsperados) << ::testing::PrintToString(FRetidas);
     ConfereLivros();
   }
@@ -419,6 +426,10 @@ TEST_F(ImportacaoSpedApuracao, CardOperationsByParticipantAndByPaymentInstitutio
                    "NUMERIC(18,2)), CAST(BDVLRTOTAL AS NUMERIC(18,2)) FROM OKA_EMP_TMOVOPECARTAO1601 WHERE BDCODEMP = 1 "
                    "ORDER BY BDVLRTOTAL"),
             (std::vector<std::string>{"46|null|202403|4|5|9", "46|45|202403|10|20|30"}));
+  // The same file again.
+  Importador(1, wArq)->Execute();
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM OKA_EMP_TMOVOPECARTAO WHERE BDCODEMP = 1"), 1);
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM OKA_EMP_TMOVOPECARTAO1601 WHERE BDCODEMP = 1"), 2);
   ConfereLivros();
 }
 
