@@ -720,6 +720,18 @@ public:
   TCodigoArquivo GetCodigoObrigacaoArquivo(const std::string& prCodigo);
   // The state of an abbreviation, 0 when none.
   int GetCodigoUF(const std::string& prSigla);
+  // E116/E250 (E316 through PoeCodigosObrigacao): the obligation of the line appended under the next
+  // order with its codes and values, not posted; false (told) when an earlier import stored it.
+  bool SetDadosObrigacao(class TOKA_EMP_TAJUICMSE116_TAJUICMSSTE250MGR* prDAO, const char* prRegistro,
+                         const char* prTabela, int& prOrdem, int prUF);
+  // E112/E230 (appended and posted) and E113/E240 (appended with the columns they share, not posted)
+  // under their adjustment.
+  void PoeProcessoAjuste(class TOKA_EMP_TAJUICMSE112_TAJUICMSSTE230MGR* prDAO, int prOrdemAjuste, int prOrdem,
+                         int prOrigemVazia);
+  void PoeDocumentoAjuste(class TOKA_EMP_TAJUICMSE113_TAJUICMSSTE240MGR* prDAO, int prOrdemAjuste, int prOrdem,
+                          int prVinculo);
+  void PoeCodigosObrigacao(class TOKA_EMP_TAJUICMSE116_TAJUICMSSTE250MGR* prDAO, const TCodigoArquivo& prReceita,
+                           const TCodigoArquivo& prObrigacao);
   TDateTime FDataIniE100 = TDateTime(-1.0);
   bool FImportaRegE100 = false;
   int FOrdemE111 = 0, FOrdemE112 = 0, FOrdemE113 = 0, FOrdemE116 = 0, FOrdemE220 = 0, FOrdemE230 = 0, FOrdemE240 = 0,

@@ -413,21 +413,53 @@ void TImportacaoSpedMGR::SetDadosE111() {
   d->Post();
 }
 
-void TImportacaoSpedMGR::SetDadosE112() {
-  TOKA_EMP_TAJUICMSE111MGR* m = FOKA_EMP_TAJUICMSE111DAO;
-  if (!m || FOrdemE111 <= 0 || FE111Armazenado) return;
-  TOKA_EMP_TAJUICMSE112MGR* d = m->GetDAOAjusteICMSE112();
-  ++FOrdemE112;
+void TImportacaoSpedMGR::PoeProcessoAjuste(TOKA_EMP_TAJUICMSE112_TAJUICMSSTE230MGR* prDAO, int prOrdemAjuste,
+                                           int prOrdem, int prOrigemVazia) {
+  TOKA_EMP_TAJUICMSE112_TAJUICMSSTE230MGR* d = prDAO;
   d->Append();
   d->SetCODEMP(FCodEmp);
-  d->SetORDEME111220(FOrdemE111);
-  d->SetORDEME112230(FOrdemE112);
+  d->SetORDEME111220(prOrdemAjuste);
+  d->SetORDEME112230(prOrdem);
   d->SetNRDA(Campo(2));
   d->SetNRPROC(Campo(3));
-  d->SetINDPROC(OrigemProcessoApuracao(Campo(4), 1));
+  d->SetINDPROC(OrigemProcessoApuracao(Campo(4), prOrigemVazia));
   d->SetDESPROC(Campo(5));
   d->SetDESCCOMP(Campo(6));
   d->Post();
+}
+
+void TImportacaoSpedMGR::PoeDocumentoAjuste(TOKA_EMP_TAJUICMSE113_TAJUICMSSTE240MGR* prDAO, int prOrdemAjuste,
+                                            int prOrdem, int prVinculo) {
+  TOKA_EMP_TAJUICMSE113_TAJUICMSSTE240MGR* d = prDAO;
+  d->Append();
+  d->SetCODEMP(FCodEmp);
+  d->SetORDEME111220(prOrdemAjuste);
+  d->SetORDEME113240(prOrdem);
+  if (FCodTerAtu > 0) d->SetCODTER(FCodTerAtu);
+  PoeApuracao(d, "BDORDVINCPRO", Variant(prVinculo));
+  {
+    TTextoSQL w("SELECT FIRST 1 BDCODDOCFIS, BDDOCFIS, BDDESCDOCFIS FROM OKA_BASE_TTABDOCFIS WHERE BDDOCFIS = ");
+    w.Literal(Trim(Campo(3))) << " ORDER BY BDCODDOCFIS";
+    const auto l = TConexaoBanco::Atual().ConsultaSQL(w.Texto());
+    if (!l.empty()) {
+      d->SetCODDOCFIS(l[0][0].AsInteger());
+      PoeApuracao(d, "BDDOCFIS", l[0][1]);
+      PoeApuracao(d, "BDDESCDOCFIS", l[0][2]);
+    }
+  }
+  d->SetSERIE(Campo(4));
+  d->SetSUBSERIE(Campo(5));
+  d->SetNUMDOC(InteiroApuracao(Campo(6), 0));
+  d->SetDATAEMISAO(GetDataFormatada(Trim(Campo(7))));
+  d->SetVLRAJUSTE(GetValorCurr(Campo(9)).ToDouble());
+  if (!Trim(Campo(10)).empty()) d->SetCHAVENFE(Variant(TChaveNFE::GetMask(Trim(Campo(10)))));
+  PoeApuracao(d, "bdALTCODTER", Variant(FAltCodTer));
+}
+
+void TImportacaoSpedMGR::SetDadosE112() {
+  TOKA_EMP_TAJUICMSE111MGR* m = FOKA_EMP_TAJUICMSE111DAO;
+  if (!m || FOrdemE111 <= 0 || FE111Armazenado) return;
+  PoeProcessoAjuste(m->GetDAOAjusteICMSE112(), FOrdemE111, ++FOrdemE112, 1);
 }
 
 void TImportacaoSpedMGR::SetDadosE113() {
@@ -435,29 +467,9 @@ void TImportacaoSpedMGR::SetDadosE113() {
   if (!m || FOrdemE111 <= 0 || FE111Armazenado) return;
   SetParticipanteAtual(Campo(2), std::string());
   TOKA_EMP_TAJUICMSE113MGR* d = m->GetDAOAjusteICMSE113();
-  ++FOrdemE113;
-  ++FORDVINCPROE113;
-  d->Append();
-  d->SetCODEMP(FCodEmp);
-  d->SetORDEME111220(FOrdemE111);
-  d->SetORDEME113240(FOrdemE113);
-  if (FCodTerAtu > 0) d->SetCODTER(FCodTerAtu);
-  PoeApuracao(d, "BDORDVINCPRO", Variant(FORDVINCPROE113));
-  {
-    TTextoSQL w("SELECT FIRST 1 BDCODDOCFIS FROM OKA_BASE_TTABDOCFIS WHERE BDDOCFIS = ");
-    w.Literal(Trim(Campo(3))) << " ORDER BY BDCODDOCFIS";
-    const Variant v = TConexaoBanco::Atual().ValorSQL(w.Texto());
-    if (!v.IsNull()) d->SetCODDOCFIS(v.AsInteger());
-  }
+  PoeDocumentoAjuste(d, FOrdemE111, ++FOrdemE113, ++FORDVINCPROE113);
   PoeApuracao(d, "BDORIGEMPROD", Variant(2));
   PoeApuracao(d, "BDCODSAIDA", Variant(Campo(8)));
-  d->SetNUMDOC(InteiroApuracao(Campo(6), 0));
-  d->SetSERIE(Campo(4));
-  d->SetSUBSERIE(Campo(5));
-  d->SetVLRAJUSTE(GetValorCurr(Campo(9)).ToDouble());
-  d->SetDATAEMISAO(GetDataFormatada(Trim(Campo(7))));
-  PoeApuracao(d, "bdALTCODTER", Variant(FAltCodTer));
-  if (!Trim(Campo(10)).empty()) d->SetCHAVENFE(Variant(TChaveNFE::GetMask(Trim(Campo(10)))));
   d->Post();
 }
 
@@ -491,32 +503,23 @@ void TImportacaoSpedMGR::SetDadosE115() {
   CheckWriteE115(false);
 }
 
-void TImportacaoSpedMGR::SetDadosE116() {
-  TOKA_EMP_TAJUICMSE116MGR* d = FOKA_EMP_TAJUICMSE116DAO;
-  if (!d) return;
+bool TImportacaoSpedMGR::SetDadosObrigacao(TOKA_EMP_TAJUICMSE116_TAJUICMSSTE250MGR* prDAO, const char* prRegistro,
+                                           const char* prTabela, int& prOrdem, int prUF) {
   // The revenue code by the official code the file writes (the export writes it back the same).
   const TCodigoArquivo wReceita = GetCodigoReceitaArquivo(Campo(5));
   const TCodigoArquivo wObrigacao = GetCodigoObrigacaoArquivo(Campo(2));
-  if (ObrigacaoArmazenadaApuracao("OKA_EMP_TAJUICMSE116", FCodEmp, RefMesAnoApuracao(Campo(10)), wObrigacao.FChave,
-                                  wReceita.FChave, GetDataFormatada(Trim(Campo(4))), GetValorCurr(Campo(3)), 0)) {
-    FInconsistencias->Add_Atencao("Registro E116 linha " + IntToStr(FLinhaAtual) +
+  if (ObrigacaoArmazenadaApuracao(prTabela, FCodEmp, RefMesAnoApuracao(Campo(10)), wObrigacao.FChave, wReceita.FChave,
+                                  GetDataFormatada(Trim(Campo(4))), GetValorCurr(Campo(3)), prUF)) {
+    FInconsistencias->Add_Atencao(std::string("Registro ") + prRegistro + " linha " + IntToStr(FLinhaAtual) +
                                   ": obrigação já existente na base, não será importada novamente.");
-    return;
+    return false;
   }
-  ++FOrdemE116;
+  TOKA_EMP_TAJUICMSE116_TAJUICMSSTE250MGR* d = prDAO;
+  ++prOrdem;
   d->Append();
   d->SetCODEMP(FCodEmp);
-  d->SetORDEME116250(FOrdemE116);
-  if (wReceita.FChave > 0) {
-    PoeApuracao(d, "bdDESCREC", Variant(wReceita.FDescricao));
-    d->SetCODREC(wReceita.FChave);
-    if (wReceita.FClasse >= 0) d->SetCLAVENC(wReceita.FClasse);
-  }
-  if (wObrigacao.FChave > 0) {
-    d->SetCODICMSREC(wObrigacao.FChave);
-    PoeApuracao(d, "bdICMSRECEXP", Variant(wObrigacao.FCodigo));
-    PoeApuracao(d, "bdDESCICMSREC", Variant(wObrigacao.FDescricao));
-  }
+  d->SetORDEME116250(prOrdem);
+  PoeCodigosObrigacao(d, wReceita, wObrigacao);
   d->SetREFERENCIA(RefMesAnoApuracao(Campo(10)));
   d->SetDATAVCTO(GetDataFormatada(Trim(Campo(4))));
   d->SetVLRICMSREC(GetValorCurr(Campo(3)).ToDouble());
@@ -524,6 +527,26 @@ void TImportacaoSpedMGR::SetDadosE116() {
   d->SetORIGEMPROC(OrigemProcessoApuracao(Campo(7), 0));
   d->SetDESCPROC(Campo(8));
   d->SetDESCCOMP(Campo(9));
+  return true;
+}
+
+void TImportacaoSpedMGR::PoeCodigosObrigacao(TOKA_EMP_TAJUICMSE116_TAJUICMSSTE250MGR* prDAO,
+                                             const TCodigoArquivo& prReceita, const TCodigoArquivo& prObrigacao) {
+  if (prReceita.FChave > 0) {
+    PoeApuracao(prDAO, "bdDESCREC", Variant(prReceita.FDescricao));
+    prDAO->SetCODREC(prReceita.FChave);
+    if (prReceita.FClasse >= 0) prDAO->SetCLAVENC(prReceita.FClasse);
+  }
+  if (prObrigacao.FChave > 0) {
+    prDAO->SetCODICMSREC(prObrigacao.FChave);
+    PoeApuracao(prDAO, "bdICMSRECEXP", Variant(prObrigacao.FCodigo));
+    PoeApuracao(prDAO, "bdDESCICMSREC", Variant(prObrigacao.FDescricao));
+  }
+}
+
+void TImportacaoSpedMGR::SetDadosE116() {
+  TOKA_EMP_TAJUICMSE116MGR* d = FOKA_EMP_TAJUICMSE116DAO;
+  if (!d || !SetDadosObrigacao(d, "E116", "OKA_EMP_TAJUICMSE116", FOrdemE116, 0)) return;
   d->SetCODTIPO(cTipoObrigacaoE116);
   d->Post();
 }
@@ -583,87 +606,25 @@ void TImportacaoSpedMGR::SetDadosE220() {
 void TImportacaoSpedMGR::SetDadosE230() {
   TOKA_EMP_TAJUICMSSTE220MGR* m = FOKA_EMP_TAJUICMSSTE220DAO;
   if (!m || FOrdemE220 <= 0 || FE220Armazenado) return;
-  TOKA_EMP_TAJUICMSSTE230MGR* d = m->GetDAOAjusteICMSSTE230();
-  ++FOrdemE230;
-  d->Append();
-  d->SetCODEMP(FCodEmp);
-  d->SetORDEME111220(FOrdemE220);
-  d->SetORDEME112230(FOrdemE230);
-  d->SetNRDA(Campo(2));
-  d->SetNRPROC(Campo(3));
-  d->SetINDPROC(OrigemProcessoApuracao(Campo(4), 0));
-  d->SetDESPROC(Campo(5));
-  d->SetDESCCOMP(Campo(6));
-  d->Post();
+  PoeProcessoAjuste(m->GetDAOAjusteICMSSTE230(), FOrdemE220, ++FOrdemE230, 0);
 }
 
+// Field 8 (the item) is not read.
 void TImportacaoSpedMGR::SetDadosE240() {
   TOKA_EMP_TAJUICMSSTE220MGR* m = FOKA_EMP_TAJUICMSSTE220DAO;
   if (!m || FOrdemE220 <= 0 || FE220Armazenado) return;
   TOKA_EMP_TAJUICMSSTE240MGR* d = m->GetDAOAjusteICMSSTE240();
   ++FOrdemE240;
   SetParticipanteAtual(Campo(2), std::string());
-  ++FORDVINCPROE240;
-  d->Append();
-  d->SetCODEMP(FCodEmp);
-  d->SetORDEME111220(FOrdemE220);
-  d->SetORDEME113240(FOrdemE240);
-  if (FCodTerAtu > 0) d->SetCODTER(FCodTerAtu);
-  PoeApuracao(d, "BDORDVINCPRO", Variant(FORDVINCPROE240));
-  {
-    TTextoSQL w("SELECT FIRST 1 BDCODDOCFIS, BDDOCFIS, BDDESCDOCFIS FROM OKA_BASE_TTABDOCFIS WHERE BDDOCFIS = ");
-    w.Literal(Trim(Campo(3))) << " ORDER BY BDCODDOCFIS";
-    const auto l = TConexaoBanco::Atual().ConsultaSQL(w.Texto());
-    if (!l.empty()) {
-      d->SetCODDOCFIS(l[0][0].AsInteger());
-      PoeApuracao(d, "BDDOCFIS", l[0][1]);
-      PoeApuracao(d, "BDDESCDOCFIS", l[0][2]);
-    }
-  }
-  d->SetSERIE(Campo(4));
-  d->SetSUBSERIE(Campo(5));
-  d->SetNUMDOC(InteiroApuracao(Campo(6), 0));
-  d->SetDATAEMISAO(GetDataFormatada(Trim(Campo(7))));
-  if (!Trim(Campo(10)).empty()) d->SetCHAVENFE(Variant(TChaveNFE::GetMask(Trim(Campo(10)))));
-  d->SetVLRAJUSTE(GetValorCurr(Campo(9)).ToDouble());
-  PoeApuracao(d, "bdALTCODTER", Variant(FAltCodTer));
+  PoeDocumentoAjuste(d, FOrdemE220, FOrdemE240, ++FORDVINCPROE240);
   PoeApuracao(d, "bdNOMETER", Variant(FNomeTer));
   d->Post();
 }
 
 void TImportacaoSpedMGR::SetDadosE250() {
   TOKA_EMP_TAJUICMSSTE250MGR* d = FOKA_EMP_TAJUICMSSTE250DAO;
-  if (!d) return;
-  const TCodigoArquivo wReceita = GetCodigoReceitaArquivo(Campo(5));
-  const TCodigoArquivo wObrigacao = GetCodigoObrigacaoArquivo(Campo(2));
   const int wUF = GetCodigoUF(FUFE200);
-  if (ObrigacaoArmazenadaApuracao("OKA_EMP_TAJUICMSSTE250", FCodEmp, RefMesAnoApuracao(Campo(10)), wObrigacao.FChave,
-                                  wReceita.FChave, GetDataFormatada(Trim(Campo(4))), GetValorCurr(Campo(3)), wUF)) {
-    FInconsistencias->Add_Atencao("Registro E250 linha " + IntToStr(FLinhaAtual) +
-                                  ": obrigação já existente na base, não será importada novamente.");
-    return;
-  }
-  ++FOrdemE250;
-  d->Append();
-  d->SetCODEMP(FCodEmp);
-  d->SetORDEME116250(FOrdemE250);
-  if (wReceita.FChave > 0) {
-    PoeApuracao(d, "bdDESCREC", Variant(wReceita.FDescricao));
-    d->SetCODREC(wReceita.FChave);
-    if (wReceita.FClasse >= 0) d->SetCLAVENC(wReceita.FClasse);
-  }
-  if (wObrigacao.FChave > 0) {
-    d->SetCODICMSREC(wObrigacao.FChave);
-    PoeApuracao(d, "bdICMSRECEXP", Variant(wObrigacao.FCodigo));
-    PoeApuracao(d, "bdDESCICMSREC", Variant(wObrigacao.FDescricao));
-  }
-  d->SetREFERENCIA(RefMesAnoApuracao(Campo(10)));
-  d->SetDATAVCTO(GetDataFormatada(Trim(Campo(4))));
-  d->SetVLRICMSREC(GetValorCurr(Campo(3)).ToDouble());
-  d->SetNRPROC(Campo(6));
-  d->SetORIGEMPROC(OrigemProcessoApuracao(Campo(7), 0));
-  d->SetDESCPROC(Campo(8));
-  d->SetDESCCOMP(Campo(9));
+  if (!d || !SetDadosObrigacao(d, "E250", "OKA_EMP_TAJUICMSSTE250", FOrdemE250, wUF)) return;
   if (wUF > 0) PoeApuracao(d, "BDCODUF", Variant(wUF));
   d->Post();
 }
@@ -712,16 +673,7 @@ void TImportacaoSpedMGR::SetDadosE316() {
   d->SetDESCCOMP(Campo(9));
   d->SetREFERENCIA(RefMesAnoApuracao(Campo(10)));
   // The revenue code only as registered (the file's number is no key of the revenue codes).
-  if (wReceita.FChave > 0) {
-    PoeApuracao(d, "bdDESCREC", Variant(wReceita.FDescricao));
-    d->SetCODREC(wReceita.FChave);
-    if (wReceita.FClasse >= 0) d->SetCLAVENC(wReceita.FClasse);
-  }
-  if (wObrigacao.FChave > 0) {
-    d->SetCODICMSREC(wObrigacao.FChave);
-    PoeApuracao(d, "bdICMSRECEXP", Variant(wObrigacao.FCodigo));
-    PoeApuracao(d, "bdDESCICMSREC", Variant(wObrigacao.FDescricao));
-  }
+  PoeCodigosObrigacao(d, wReceita, wObrigacao);
   if (FCODUFE300 > 0) d->SetCODUF(FCODUFE300);
   d->Post();
 }
