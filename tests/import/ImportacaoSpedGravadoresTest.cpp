@@ -297,13 +297,6 @@ TEST_F(ImportacaoSpedGravadores, TheReviewListFollowsTheOptions) {
             i->GetImportacaoProducaoConjunta()->GetImportacaoK300()->GetOKA_EMP_TMOVK300(), i->FLancamentoServicoDAO,
             i->FOKA_EMP_TMOVDEMAISDOC_F100MGR};
   };
-  // The assessment managers follow (E111 whatever the options).
-  auto wTodosBase = wTodos;
-  auto wTodosComApuracao = [wTodosBase](TImportacaoSpedMGR* i) -> TLista {
-    TLista l = wTodosBase(i);
-    for (TDAOFactory* d : i->GetGerenciadoresApuracao(false)) l.push_back(d);
-    return l;
-  };
   const std::vector<TCaso> wCasos = {
       {"FEditCkProdutos", [](TImportacaoSpedMGR* i) -> TLista { return {i->FUnidadeMedidaDAO, i->FCadPro_VincDAO}; }},
       {"FEditCkParticipantes", [](TImportacaoSpedMGR* i) -> TLista { return {i->FParticipanteDAO}; }},
@@ -328,14 +321,24 @@ TEST_F(ImportacaoSpedGravadores, TheReviewListFollowsTheOptions) {
        }},
       {"FEditCkServico", [](TImportacaoSpedMGR* i) -> TLista { return {i->FLancamentoServicoDAO}; }},
       {"FEditckDemaisDoc", [](TImportacaoSpedMGR* i) -> TLista { return {i->FOKA_EMP_TMOVDEMAISDOC_F100MGR}; }},
-      {"FEditckApurICMS", [](TImportacaoSpedMGR* i) -> TLista { return i->GetGerenciadoresApuracao(true); }},
   };
   auto wCheia = Importador(1);
   wCheia->CriaDAONodos();
+  // The assessment managers follow the other documents (F100), E111 whatever the options.
+  auto wTodosComApuracao = [&wTodos](TImportacaoSpedMGR* i) -> TLista {
+    TLista l = wTodos(i);
+    auto p = std::find(l.begin(), l.end(), static_cast<TDAOFactory*>(i->FOKA_EMP_TMOVDEMAISDOC_F100MGR));
+    const TLista a = i->GetGerenciadoresApuracao(false);
+    l.insert(p == l.end() ? p : p + 1, a.begin(), a.end());
+    return l;
+  };
+  std::vector<TCaso> wCasosComApuracao = wCasos;
+  wCasosComApuracao.push_back(
+      {"FEditckApurICMS", [](TImportacaoSpedMGR* i) -> TLista { return i->GetGerenciadoresApuracao(true); }});
   // Every option on: the natures first (without a node), then the others in the list's order.
   EXPECT_EQ(wCheia->GetListaDAOImportacao(), wTodosComApuracao(wCheia.get()));
   EXPECT_FALSE(wCheia->FNaturezaOperacaoDAO->GetCriarNodoTreeView());
-  for (const TCaso& c : wCasos) {
+  for (const TCaso& c : wCasosComApuracao) {
     auto w = Importador(1, "", {c.FOpcao});
     w->CriaDAONodos();
     TLista wEsperada;
