@@ -37,8 +37,8 @@ namespace escrita {
 namespace uImportacaoSpedMGRApuracao_ {
 
 // The origin of the rows read from an EFD ICMS/IPI file, and of its obligations E116.
-constexpr int cTipoSpedICMS = 103;
-constexpr int cTipoObrigacaoE116 = 101;
+constexpr int cTipoApuracaoSpedICMS = 103;
+constexpr int cTipoApuracaoObrigacaoE116 = 101;
 
 // The digits of a text.
 std::string DigitosApuracao(const std::string& prTexto) {
@@ -389,7 +389,7 @@ void TImportacaoSpedMGR::SetDadosE111() {
   // documents (stored with it).
   {
     TTextoSQL w("SELECT FIRST 1 1 FROM OKA_EMP_TAJUICMSE111 WHERE BDCODEMP = ");
-    w << FCodEmp << " AND BDCODTIPO = " << cTipoSpedICMS << " AND BDREFERENCIA = " << wRefArquivo
+    w << FCodEmp << " AND BDCODTIPO = " << cTipoApuracaoSpedICMS << " AND BDREFERENCIA = " << wRefArquivo
       << " AND BDCODAJUICMS IS NOT DISTINCT FROM ";
     ChaveOuNuloApuracao(w, wCodAju);
     w << " AND COALESCE(BDDESCCOMP, '') = ";
@@ -409,7 +409,7 @@ void TImportacaoSpedMGR::SetDadosE111() {
   d->SetREFERENCIA(wRefArquivo);
   d->SetDESCCOMP(Campo(3));
   d->SetVLRAJU(GetValorCurr(Campo(4)).ToDouble());
-  d->SetCODTIPO(cTipoSpedICMS);
+  d->SetCODTIPO(cTipoApuracaoSpedICMS);
   d->Post();
 }
 
@@ -547,7 +547,7 @@ void TImportacaoSpedMGR::PoeCodigosObrigacao(TOKA_EMP_TAJUICMSE116_TAJUICMSSTE25
 void TImportacaoSpedMGR::SetDadosE116() {
   TOKA_EMP_TAJUICMSE116MGR* d = FOKA_EMP_TAJUICMSE116DAO;
   if (!d || !SetDadosObrigacao(d, "E116", "OKA_EMP_TAJUICMSE116", FOrdemE116, 0)) return;
-  d->SetCODTIPO(cTipoObrigacaoE116);
+  d->SetCODTIPO(cTipoApuracaoObrigacaoE116);
   d->Post();
 }
 
@@ -662,7 +662,7 @@ void TImportacaoSpedMGR::SetDadosE316() {
   d->Append();
   d->SetCODEMP(FCodEmp);
   d->SetORDEME116250(FOrdemE316);
-  d->SetCODTIPO(cTipoSpedICMS);
+  d->SetCODTIPO(cTipoApuracaoSpedICMS);
   d->SetCODICMSREC(wObrigacaoNumero);
   d->SetVLRICMSREC(wValor);
   d->SetDATAVCTO(GetDataFormatada(Trim(Campo(4))));
@@ -703,7 +703,7 @@ void TImportacaoSpedMGR::SetDados1921() {
     TTextoSQL q("SELECT FIRST 1 1 FROM OKA_EMP_TMOVAJU1921 T LEFT JOIN OKA_BASE_TTABAJUICMS A ON A.BDCODAJUICMS = "
                 "T.BDCODAJUICMS WHERE T.BDCODEMP = ");
     q << FCodEmp << " AND T.BDCODSUBAPU = " << FCodSubApuracao << " AND COALESCE(T.BDREFERENCIA, 0) = "
-      << FReferenciaBloco1900 << " AND T.BDCODTIPO = " << cTipoSpedICMS << " AND COALESCE(A.BDCODAJUPAD, '') = ";
+      << FReferenciaBloco1900 << " AND T.BDCODTIPO = " << cTipoApuracaoSpedICMS << " AND COALESCE(A.BDCODAJUPAD, '') = ";
     q.Literal(Trim(Campo(2))) << " AND COALESCE(T.BDDESCCOMP, '') = ";
     q.Literal(Campo(3)) << " AND ABS(COALESCE(T.BDVALOR, 0) - " << GetValorCurr(Campo(4)) << ") < 0.005";
     if (ExisteApuracao(q)) {
@@ -721,7 +721,7 @@ void TImportacaoSpedMGR::SetDados1921() {
   w.SetDescCompLay(Campo(3));
   w.SetValorLay(GetValorCurr(Campo(4)));
   w.SetReferenciaLay(FReferenciaBloco1900);
-  w.SetCodTipoLay(cTipoSpedICMS);
+  w.SetCodTipoLay(cTipoApuracaoSpedICMS);
   w.SetRegistro();
   FChave1921 = w.GetOrdem1921();
   CheckWrite1921(false);
