@@ -177,6 +177,20 @@ TImportacaoSpedMGR::TImportacaoSpedMGR(TComponent* prOwner) : TImportacao_Empres
   SetHandlerRegistro("C850", [this] { SetDadosC850(); });
 
   // Assessments, sub-assessments, inventory and card operations (E100 to E316, 1900 to 1926, H005 to H030, 1600, 1601).
+  for (const auto& [wReg, wHandler] : std::initializer_list<std::pair<const char*, void (TImportacaoSpedMGR::*)()>>{
+           {"E100", &TImportacaoSpedMGR::SetDadosE100}, {"E111", &TImportacaoSpedMGR::SetDadosE111},
+           {"E112", &TImportacaoSpedMGR::SetDadosE112}, {"E113", &TImportacaoSpedMGR::SetDadosE113},
+           {"E115", &TImportacaoSpedMGR::SetDadosE115}, {"E116", &TImportacaoSpedMGR::SetDadosE116},
+           {"E200", &TImportacaoSpedMGR::SetDadosE200}, {"E220", &TImportacaoSpedMGR::SetDadosE220},
+           {"E230", &TImportacaoSpedMGR::SetDadosE230}, {"E240", &TImportacaoSpedMGR::SetDadosE240},
+           {"E250", &TImportacaoSpedMGR::SetDadosE250}, {"E300", &TImportacaoSpedMGR::SetDadosE300},
+           {"E316", &TImportacaoSpedMGR::SetDadosE316}, {"1900", &TImportacaoSpedMGR::SetDados1900},
+           {"1910", &TImportacaoSpedMGR::SetDados1910}, {"1921", &TImportacaoSpedMGR::SetDados1921},
+           {"1922", &TImportacaoSpedMGR::SetDados1922}, {"1923", &TImportacaoSpedMGR::SetDados1923},
+           {"1926", &TImportacaoSpedMGR::SetDados1926}, {"H005", &TImportacaoSpedMGR::SetDadosH005},
+           {"H010", &TImportacaoSpedMGR::SetDadosH010}, {"1600", &TImportacaoSpedMGR::SetDados1600},
+           {"1601", &TImportacaoSpedMGR::SetDados1601}})
+    SetHandlerRegistro(wReg, [this, h = wHandler] { (this->*h)(); });
 
   // Block 0 complements, fixed assets, CIAP and block 1 (0210, 0220, 0221, 0300, 0305, 0450, G125 to G140, 1100 to 1370).
   SetHandlerRegistro("0220", [this] { SetDados0220(); });

@@ -991,6 +991,105 @@ public:
   void CheckWriteBilhetes(bool prForce);
 
   // ---- Assessments, sub-assessments, inventory and card operations (E100 to E316, 1900 to 1926, H005 to H030, 1600, 1601) (uImportacaoSpedMGRApuracao.cpp) ----
+  // E100: the start of the ICMS period and whether it lies inside the file's period.
+  void SetDadosE100();
+  // E111 to E116: the ICMS adjustments with their processes and documents, the declared values (only
+  // for a period inside the file's) and the obligations, staged for the review.
+  void SetDadosE111();
+  void SetDadosE112();
+  void SetDadosE113();
+  void SetDadosE115();
+  void SetDadosE116();
+  // E200 to E250: the ICMS-ST period of a state, its adjustments (processes, documents) and
+  // obligations.
+  void SetDadosE200();
+  void SetDadosE220();
+  void SetDadosE230();
+  void SetDadosE240();
+  void SetDadosE250();
+  // E300/E316: the DIFAL/FCP period of a state and its obligations (one without revenue code is
+  // told and skipped).
+  void SetDadosE300();
+  void SetDadosE316();
+  // 1900 to 1926: the sub-assessments of the types the company has configured (another type is told
+  // once and its lines skipped).
+  void SetDados1900();
+  void SetDados1910();
+  void SetDados1921();
+  void SetDados1922();
+  void SetDados1923();
+  void SetDados1926();
+  // H005/H010: the inventory date and each item with its H020 and H030 read ahead.
+  void SetDadosH005();
+  void SetDadosH010();
+  // 1600/1601: card operations per participant, and per payment institution and intermediary.
+  void SetDados1600();
+  void SetDados1601();
+  // The managers and writers of these registers (part of CriaGerenciadores) and their buffers.
+  void CriaGerenciadoresApuracao();
+  void CheckWrite1921(bool prForce);
+  void CheckWrite1923(bool prForce);
+  void CheckWrite1926(bool prForce);
+  void CheckWriteE115(bool prForce);
+  // Their parts of SetListaSessaoDAO, PreencherFListaDAO (E111 whatever the options, the others with
+  // the assessment option) and the forced CheckWrite (then the 1921 codes, with the option).
+  void SetListaSessaoDAOApuracao(std::vector<TDAOFactory*>& prLista);
+  void PreencherFListaDAOApuracao();
+  // These managers of the review list in its order: E111 (unless prSoDaOpcao), then those of the
+  // assessment option.
+  std::vector<TDAOFactory*> GetGerenciadoresApuracao(bool prSoDaOpcao) const;
+  void CheckWriteApuracao();
+  // A code of the file found in a code table: key (0 when not registered), code and description.
+  struct TCodigoArquivo {
+    int FChave = 0;
+    std::string FCodigo, FDescricao;
+    int FClasse = -1;  // the due-date class written after a revenue code, -1 when none
+  };
+  // The revenue code of an obligation by the official code of the file (the company's state first):
+  // the code as written, else the code followed by its due-date class (as the EFD export writes it),
+  // else the same digits.
+  TCodigoArquivo GetCodigoReceitaArquivo(const std::string& prCodigo);
+  // The obligation code of the file (OKA_BASE_TTABCODICMSREC.BDICMSRECEXP).
+  TCodigoArquivo GetCodigoObrigacaoArquivo(const std::string& prCodigo);
+  // The state of an abbreviation, 0 when none.
+  int GetCodigoUF(const std::string& prSigla);
+  // E116/E250 (E316 through PoeCodigosObrigacao): the obligation of the line appended under the next
+  // order with its codes and values, not posted; false (told) when an earlier import stored it.
+  bool SetDadosObrigacao(class TOKA_EMP_TAJUICMSE116_TAJUICMSSTE250MGR* prDAO, const char* prRegistro,
+                         const char* prTabela, int& prOrdem, int prUF);
+  // E112/E230 (appended and posted) and E113/E240 (appended with the columns they share, not posted)
+  // under their adjustment.
+  void PoeProcessoAjuste(class TOKA_EMP_TAJUICMSE112_TAJUICMSSTE230MGR* prDAO, int prOrdemAjuste, int prOrdem,
+                         int prOrigemVazia);
+  void PoeDocumentoAjuste(class TOKA_EMP_TAJUICMSE113_TAJUICMSSTE240MGR* prDAO, int prOrdemAjuste, int prOrdem,
+                          int prVinculo);
+  void PoeCodigosObrigacao(class TOKA_EMP_TAJUICMSE116_TAJUICMSSTE250MGR* prDAO, const TCodigoArquivo& prReceita,
+                           const TCodigoArquivo& prObrigacao);
+  TDateTime FDataIniE100 = TDateTime(-1.0);
+  bool FImportaRegE100 = false;
+  int FOrdemE111 = 0, FOrdemE112 = 0, FOrdemE113 = 0, FOrdemE116 = 0, FOrdemE220 = 0, FOrdemE230 = 0, FOrdemE240 = 0,
+      FOrdemE250 = 0, FOrdemE316 = 0, FORDVINCPROE113 = 0, FORDVINCPROE240 = 0;
+  std::string FUFE200;
+  int FREFE200 = 0, FCODUFE300 = 0;
+  int FCodSubApuracao = 0, FReferenciaBloco1900 = 0, FChave1921 = 0;
+  int FRefH010 = 0;
+  // The last E111 / E220 / 1921 was stored by an earlier import (its children are not staged).
+  bool FE111Armazenado = false, FE220Armazenado = false, F1921Armazenado = false;
+  std::string FUFEmpresaApuracao;
+  class TOKA_EMP_TAJUICMSE111MGR* FOKA_EMP_TAJUICMSE111DAO = nullptr;
+  class TOKA_EMP_TAJUICMSE116MGR* FOKA_EMP_TAJUICMSE116DAO = nullptr;
+  class TOKA_EMP_TAJUICMSSTE220MGR* FOKA_EMP_TAJUICMSSTE220DAO = nullptr;
+  class TOKA_EMP_TAJUICMSSTE250MGR* FOKA_EMP_TAJUICMSSTE250DAO = nullptr;
+  class TOKA_EMP_TAJUICMSSTE316MGR* FOKA_EMP_TAJUICMSSTE316DAO = nullptr;
+  class TOKA_EMP_TAJUICMSE115MGR* FOKA_EMP_TAJUICMSE115DAO = nullptr;
+  // The E115 writer of the pass (freed with the pass by a holder among its objects).
+  class TImportacaoE115* FImportacaoE115 = nullptr;
+  class TImportacaoAjuste1921* FImportacao1921 = nullptr;
+  class TImportacaoAjuste1926* FImportacao1926 = nullptr;
+  class TImportacaoLancamentoInventario* FImportacaoLancamentoInventario = nullptr;
+  class TImportacaoOperacaoCartao* FImportacaoOperacaoCartao = nullptr;
+  class TImportacaoOperacaoCartao1601* FImportacaoOperacaoCartao1601 = nullptr;
+  TPacoteSped FPacote1921, FPacote1926, FPacoteE115;
 
   // ---- Block 0 complements, fixed assets, CIAP and block 1 (0210, 0220, 0221, 0300, 0305, 0450, G125 to G140, 1100 to 1370) (uImportacaoSpedMGRBloco1.cpp) ----
   // The export and fuel managers and records of a pass, their counters back at 0 (part of

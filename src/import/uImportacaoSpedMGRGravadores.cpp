@@ -326,6 +326,7 @@ void TImportacaoSpedMGR::CriaGerenciadores() {
   CriaGerenciadoresConsumidor();
 
   // Assessments, sub-assessments, inventory and card operations.
+  CriaGerenciadoresApuracao();
 
   // Block 0 complements, fixed assets, CIAP and block 1.
   CriaGerenciadoresBloco1();
@@ -427,6 +428,7 @@ void TImportacaoSpedMGR::SetListaSessaoDAO() {
   for (TDAOFactory* d : GetSessaoConsumidor()) JuntaSessao(d, wLista);
 
   // Assessments, sub-assessments, inventory and card operations.
+  SetListaSessaoDAOApuracao(wLista);
 
   // Block 0 complements, fixed assets, CIAP and block 1.
   for (TDAOFactory* d : GetSessaoBloco1()) JuntaSessao(d, wLista);
@@ -476,6 +478,7 @@ void TImportacaoSpedMGR::PreencherFListaDAO() {
     for (TDAOFactory* d : GetGerenciadoresBilhetes()) FListaDAO.push_back(d);
 
   // Assessments, sub-assessments, inventory and card operations.
+  PreencherFListaDAOApuracao();
 
   // Block 0 complements, fixed assets, CIAP and block 1.
   if (GetCheckBoxChecked(FEditCkProdutos) && FFatConvDAO) FListaDAO.push_back(FFatConvDAO);
@@ -597,6 +600,7 @@ void TImportacaoSpedMGR::CheckWrite() {
   CheckWriteBilhetes(true);
 
   // Assessments, sub-assessments, inventory and card operations.
+  CheckWriteApuracao();
 
   // Block 0 complements, fixed assets, CIAP and block 1.
   // The sales of the nozzles, kept until the whole file was read.

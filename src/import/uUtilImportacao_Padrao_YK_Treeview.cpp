@@ -178,6 +178,14 @@ const std::vector<TRegraChave>& Regras() {
        [](TComponent*, TDAOFactory*, int e, int q) { return PrimeiraChaveReservada("Empreendimento", e, q); }},
       {"Contratos imobiliários", "BDCHAVE", false,
        [](TComponent*, TDAOFactory*, int e, int q) { return PrimeiraChaveReservada("ContratoImob", e, q); }},
+      // DIFAL/FCP obligations of a SPED file.
+      {"E316 - Obrigações ICMS Difal a recolher/FCP", "BDORDEME116250", false,
+       [](TComponent* d, TDAOFactory* n, int e, int q) {
+         return Primeira(Pergunta<TOKA_EMP_TAJUICMSSTE316MGR>(
+                             d, n, [](TComponent* o) { return TOKA_EMP_TAJUICMSSTE316MGR::CreateMgr(o, false); },
+                             [e, q](TOKA_EMP_TAJUICMSSTE316MGR* m) { return m->GetOrdemLancamentoE316(e, 0, q); }),
+                         q);
+       }},
   };
   return r;
 }

@@ -342,22 +342,33 @@ TEST_F(ImportacaoSpedGravadores, TheReviewListFollowsTheOptions) {
   };
   auto wCheia = Importador(1);
   wCheia->CriaDAONodos();
+  // The assessment managers follow the other documents (F100), E111 whatever the options.
+  auto wTodosComApuracao = [&wTodos](TImportacaoSpedMGR* i) -> TLista {
+    TLista l = wTodos(i);
+    auto p = std::find(l.begin(), l.end(), static_cast<TDAOFactory*>(i->FOKA_EMP_TMOVDEMAISDOC_F100MGR));
+    const TLista a = i->GetGerenciadoresApuracao(false);
+    l.insert(p == l.end() ? p : p + 1, a.begin(), a.end());
+    return l;
+  };
+  std::vector<TCaso> wCasosComApuracao = wCasos;
+  wCasosComApuracao.push_back(
+      {"FEditckApurICMS", [](TImportacaoSpedMGR* i) -> TLista { return i->GetGerenciadoresApuracao(true); }});
   // Every option on: the natures first (without a node), then the others in the list's order.
-  EXPECT_EQ(wCheia->GetListaDAOImportacao(), wTodos(wCheia.get()));
+  EXPECT_EQ(wCheia->GetListaDAOImportacao(), wTodosComApuracao(wCheia.get()));
   EXPECT_FALSE(wCheia->FNaturezaOperacaoDAO->GetCriarNodoTreeView());
-  for (const TCaso& c : wCasos) {
+  for (const TCaso& c : wCasosComApuracao) {
     auto w = Importador(1, "", {c.FOpcao});
     w->CriaDAONodos();
     TLista wEsperada;
     const TLista wSomem = c.FSomem(w.get());
-    for (TDAOFactory* d : wTodos(w.get()))
+    for (TDAOFactory* d : wTodosComApuracao(w.get()))
       if (std::find(wSomem.begin(), wSomem.end(), d) == wSomem.end()) wEsperada.push_back(d);
     EXPECT_EQ(w->GetListaDAOImportacao(), wEsperada) << c.FOpcao;
     // Services also come with model 99 considered.
     if (std::string(c.FOpcao) == "FEditCkServico") {
       w->SetConsideraMod99(true);
       w->CriaDAONodos();
-      EXPECT_EQ(w->GetListaDAOImportacao(), wTodos(w.get())) << c.FOpcao;
+      EXPECT_EQ(w->GetListaDAOImportacao(), wTodosComApuracao(w.get())) << c.FOpcao;
     }
   }
 }

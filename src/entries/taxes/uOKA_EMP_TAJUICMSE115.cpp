@@ -124,7 +124,8 @@ void TOKA_EMP_TAJUICMSE115MGR::GetInconsistenciaHugeFile(TInconsistencias_KVT* p
   TOKA_EMP_TAJUICMSE115::GetInconsistenciaHugeFile(prLista);
   CommitRetanning();
   TYKMetodosClient wCliente(&Conexao());
-  wCliente.SetInconsistenciasOKA_EMP_TAJUICMSE115(GetSessaoImp(), GetRefMicro());
+  wCliente.SetInconsistenciasOKA_EMP_TAJUICMSE115(GetSessaoImp(),
+                                                  FReferenciaConferencia > 0 ? FReferenciaConferencia : GetRefMicro());
 }
 
 void TOKA_EMP_TAJUICMSE115MGR::SetUpdateRegHugeFileForTpIntegracao(const std::string& prCampo,

@@ -56,8 +56,11 @@ public:
   // Writes the last packet and copies the consistent staged rows with SP_GRAVA_AJUSTE_E115; false
   // (with GetErroGravacao) when the procedure fails.
   bool GravaTemporarioNaBase() override;
-  // The framework's checks, then the server's check of the session's rows.
+  // The framework's checks, then the server's check of the session's rows: a row of a reference other
+  // than the one of the check (the one set here, else the user's working reference) is refused.
   void GetInconsistenciaHugeFile(TInconsistencias_KVT* prLista) override;
+  // The reference the staged rows are checked against (an import of a file: its period's).
+  void SetReferenciaConferencia(int prReferencia) { FReferenciaConferencia = prReferencia; }
   void SetUpdateRegHugeFileForTpIntegracao(const std::string& prCampo, const Variant& prValor,
                                            TTipoLigacaoHugeFile prTipo) override;
   // Removes the session's staged rows without findings (exactly those the procedure copied).
@@ -70,6 +73,7 @@ public:
 private:
   TOKA_BASE_TTABINFAD52MGR* FDaoInfAd52 = nullptr;  // owned in huge-file mode (component child)
   std::set<int> FTratadas;
+  int FReferenciaConferencia = 0;
 };
 
 class TOKA_BASE_TACOESIMPE115 : public TDAOFactory {
