@@ -213,6 +213,7 @@ TImportacaoSpedMGR::TImportacaoSpedMGR(TComponent* prOwner) : TImportacao_Empres
   SetHandlerRegistro("F100", [this] { SetDadosF100(); });
   SetHandlerRegistro("F200", [this] { SetDadosF200(); });
 
+  // Block K (K200 to K280).
 }
 
 TImportacaoSpedMGR::~TImportacaoSpedMGR() {

@@ -1206,6 +1206,8 @@ public:
   // The company's highest stored operation key (read on the first F200 of a pass).
   int FChaveBaseF200 = -1;
 
+  // ---- Block K (K200 to K280) (uImportacaoSpedMGRBlocoK.cpp) ----
+
 protected:
   void Notification(TComponent* prComponent, TOperation prOperation) override;
   // Start of each pass: counters, flags and the records of the current document made anew.

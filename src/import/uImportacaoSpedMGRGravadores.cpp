@@ -333,6 +333,8 @@ void TImportacaoSpedMGR::CriaGerenciadores() {
 
   // Service documents, other documents and real-estate operations.
   CriaGerenciadoresContribuicoes();
+
+  // Block K.
 }
 
 void TImportacaoSpedMGR::CriaDAONodos() {
@@ -435,6 +437,8 @@ void TImportacaoSpedMGR::SetListaSessaoDAO() {
 
   // Service documents, other documents and real-estate operations.
 
+  // Block K.
+
   for (TDAOFactory* d : wLista)
     if (std::find(FListaSessao.begin(), FListaSessao.end(), d) == FListaSessao.end()) FListaSessao.push_back(d);
 }
@@ -487,6 +491,8 @@ void TImportacaoSpedMGR::PreencherFListaDAO() {
 
   // Service documents, other documents and real-estate operations.
   wCom(FF200OperacoesImobiliarias, {FOperacoesImobDAO, FPagamentosImobDAO});
+
+  // Block K.
 }
 
 // ---- Flushing ------------------------------------------------------------------------------------
@@ -607,6 +613,8 @@ void TImportacaoSpedMGR::CheckWrite() {
   SetDadosVolumeVendas();
 
   // Service documents, other documents and real-estate operations.
+
+  // Block K.
 }
 
 // ---- Attended end of a pass ------------------------------------------------------------------------
