@@ -342,12 +342,13 @@ TEST_F(ImportacaoSpedGravadores, TheReviewListFollowsTheOptions) {
   };
   auto wCheia = Importador(1);
   wCheia->CriaDAONodos();
-  // The assessment managers follow the other documents (F100), E111 whatever the options.
+  // The assessment managers follow the consumer documents' (their group's marked place comes next), E111
+  // whatever the options.
   auto wTodosComApuracao = [&wTodos](TImportacaoSpedMGR* i) -> TLista {
     TLista l = wTodos(i);
-    auto p = std::find(l.begin(), l.end(), static_cast<TDAOFactory*>(i->FOKA_EMP_TMOVDEMAISDOC_F100MGR));
+    auto p = std::find(l.begin(), l.end(), static_cast<TDAOFactory*>(i->FFatConvDAO));
     const TLista a = i->GetGerenciadoresApuracao(false);
-    l.insert(p == l.end() ? p : p + 1, a.begin(), a.end());
+    l.insert(p, a.begin(), a.end());
     return l;
   };
   std::vector<TCaso> wCasosComApuracao = wCasos;
