@@ -290,6 +290,9 @@ bool TExportacaoSpedDBMGR::ExportaEmpresa(TDAOFactory& prEmpresa, int& prQtdArqu
     FBLOCO->GetBlocoD()->SetMOV(tmSaidas);
     ExportaDocumentosC500(true, wDadosEmp->FN("bdCODPLAPADRAOREF").AsVariant());
     ExportaNotasConsumidorC300();
+    // The cash-register readings (C400 family, then the passenger tickets' D350 family), outside
+    // segregation.
+    if (wNormal) ExportaReducoesZ();
     // The CF-e SAT of the period (C800 or C860 families), outside segregation.
     if (wNormal) FBLOCO->GetBlocoC()->GetREGC800Modelo59(FCodEmpAtual, wAgr);
     FStatus->setPrimaryStatusProgress(5);
@@ -565,6 +568,27 @@ void TExportacaoSpedDBMGR::ExportaDocumentosC500(bool prSaida, const Variant& pr
     SetSearchBlocoSP();
     ExportaLinhasExecucao(wC->GetListaBlocoC500());
     SetDeleteTableExportacao();
+  }
+}
+
+void TExportacaoSpedDBMGR::ExportaReducoesZ() {
+  TDaoAgregadoSped* wAgr = FBLOCO->GetDaoAgregadoSped();
+  TBlocoC* wC = FBLOCO->GetBlocoC();
+  struct TFimBlocoD {
+    TDaoAgregadoSped* A;
+    TBlocoC* C;
+    ~TFimBlocoD() {
+      A->SetBlocoD(false);
+      C->SetListaBlocoD350(nullptr);
+    }
+  } wFim{wAgr, wC};
+  for (const bool wBlocoD : {false, true}) {
+    wAgr->SetBlocoD(wBlocoD);
+    wAgr->SetDaoC400MRC();
+    if (wAgr->GetDAOMRC()->IsEmpty()) continue;
+    if (wBlocoD) wC->SetListaBlocoD350(&FBLOCO->GetBlocoD()->GetListaBlocoD350());
+    else wC->GetREGC001(wAgr, 1);
+    wC->GetREGC400(FStatus, wBlocoD);
   }
 }
 
