@@ -586,6 +586,7 @@ void TExportacaoSpedDBMGR::ExportaReducoesZ() {
     wAgr->SetBlocoD(wBlocoD);
     wAgr->SetDaoC400MRC();
     if (wAgr->GetDAOMRC()->IsEmpty()) continue;
+    wC->SetDaoPrivado(wAgr);
     if (wBlocoD) wC->SetListaBlocoD350(&FBLOCO->GetBlocoD()->GetListaBlocoD350());
     else wC->GetREGC001(wAgr, 1);
     wC->GetREGC400(FStatus, wBlocoD);
