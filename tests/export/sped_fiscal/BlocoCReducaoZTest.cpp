@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "entries/headers/Observacao.h"
 #include "export/sped_fiscal/ExportacaoEfdTeste.h"
 #include "platform/kvt/dao/DAOFactory.h"
 #include "platform/rtl/Currency.h"
@@ -102,11 +103,23 @@ protected:
       Grava(TOKA_EMP_TREDZC425MGR::CreateMgr(&FPosse, true, false, false, false), "OKA_EMP_TREDZC425", c);
     }
   }
-  void Analitico(int prChave, int prOrdem, int prCST, double prAliq, double prValor, double prBase) {
-    Grava(TOKA_EMP_TREDZC490MGR::CreateMGR(&FPosse, true, false, false), "OKA_EMP_TREDZC490",
-          {{"BDCODEMP", C::cEmpresa}, {"BDCHAVE", prChave}, {"BDORDEMTOT", prOrdem}, {"BDCODNAT", C::cNaturezaSaida},
-           {"BDCODCSTICMS", prCST}, {"BDALIQTOT", prAliq}, {"BDVLROPER", prValor}, {"BDBASEICMS", prBase},
-           {"BDVLRICMS", prBase * prAliq / 100}}, true);
+  void Analitico(int prChave, int prOrdem, int prCST, double prAliq, double prValor, double prBase, int prObs = 0) {
+    TColunasRedZ c{{"BDCODEMP", C::cEmpresa}, {"BDCHAVE", prChave}, {"BDORDEMTOT", prOrdem},
+                   {"BDCODNAT", C::cNaturezaSaida}, {"BDCODCSTICMS", prCST}, {"BDALIQTOT", prAliq},
+                   {"BDVLROPER", prValor}, {"BDBASEICMS", prBase}, {"BDVLRICMS", prBase * prAliq / 100}};
+    if (prObs) c.push_back({"BDCODOBS", prObs});
+    Grava(TOKA_EMP_TREDZC490MGR::CreateMGR(&FPosse, true, false, false), "OKA_EMP_TREDZC490", c, true);
+  }
+  // An observation of the registry with its export code.
+  void Observacao(int prCodigo, const char* prCodExp) {
+    auto* o = TObservacaoMGR::CreateMgr(&FPosse, true, false, false);
+    o->CommandText("select * from OKA_BASE_TOBSERVACAO where 1 = 0");
+    o->Append();
+    o->SetCODOBS(prCodigo);
+    o->SetCODEMP(C::cEmpresa);
+    o->SetCODEXP(prCodExp);
+    o->SetNOMEOBS("Venda por equipamento");
+    o->Post();
   }
   void Documento(int prChave, int prOrdem, int prCOO, int prSituacao, double prTotal) {
     Grava(TOKA_EMP_TDOCECFMGR::CreateMGR(&FPosse, true, false, false, false), "OKA_EMP_TDOCECF",
@@ -152,7 +165,8 @@ TEST_F(BlocoCReducaoZ, ProfileBWritesSummariesUnderTheirTotalsAndTheStoredAnalyt
   Resumo(1, 1, 1, 2, 3, 100, 1, 18);
   Resumo(1, 0, 6, 1, 2, 50, 2, 0);
   Analitico(1, 1, 1, 18, 250, 250);
-  Analitico(1, 2, 2, 0, 50, 0);
+  Observacao(21, "OBS21");
+  Analitico(1, 2, 2, 0, 50, 0, 21);
   // A second reading of the machine with gross sale 0 and CRO 12: its own C405, no C410.
   Leitura(2, 1, 6, 12, 8, 160, "0");
   // A passenger-ticket reading and a reading of a machine that is not registered.
@@ -173,12 +187,13 @@ TEST_F(BlocoCReducaoZ, ProfileBWritesSummariesUnderTheirTotalsAndTheStoredAnalyt
       "|C420|I1|50,00|||",
       "|C425|P2|2,000|KG|50,00|0,50|2,25|",
       "|C490|000|5102|18,00|250,00|250,00|45,00||",
-      "|C490|040|5102|0,00|50,00|0,00|0,00||",
+      "|C490|040|5102|0,00|50,00|0,00|0,00|OBS21|",
       "|C405|06032024|12|8|160|10000,00|0,00|",
   };
   EXPECT_EQ(C4(a), w) << a;
   EXPECT_NE(a.find("|0200|P2|"), std::string::npos);
   EXPECT_NE(a.find("|0190|KG|"), std::string::npos);
+  EXPECT_NE(a.find("|0460|OBS21|Venda por equipamento|"), std::string::npos);
   // The ticket machine's reading goes to block D (profile B: no D370), the unregistered to none.
   EXPECT_EQ(D3(a), (std::vector<std::string>{"|D350|2E|4|TK05|5|", "|D355|05032024|1|1|10|10000,00|80,00|"})) << a;
   EXPECT_EQ(Exporta(C::cEmpresa, 2024, 3), a);
@@ -192,6 +207,34 @@ TEST_F(BlocoCReducaoZ, ProfileBWritesSummariesUnderTheirTotalsAndTheStoredAnalyt
             (std::vector<std::string>{"|C490|000|5102|18,00|250,00|250,00|45,00||",
                                       "|C490|040|5102|0,00|50,00|0,00|0,00||"}));
   Conferir();
+}
+
+// Profile B: a rate without item summary writes its total (and the exempt total once) without
+// C425; a machine of the same number with another series opens its own C400.
+TEST_F(BlocoCReducaoZ, ProfileBRateWithoutSummaryAndAMachineOfAnotherSeries) {
+  C c(FBanco.Conexao());
+  Parametros(C::cEmpresa);
+  Maquina(1, 1, "BE01", 2);
+  Maquina(3, 1, "BE02", 2);
+  Leitura(5, 1, 7, 40, 9, 77, "100", {{"BDISENTASICMS", Currency(20)}});
+  Aliquota(5, 1, 12, 80);
+  Aliquota(5, 2, 4.5, 0);
+  Leitura(6, 3, 8, 1, 1, 5, "10");
+  Perfil(1);
+  const std::string a = Exporta(C::cEmpresa, 2024, 3);
+  const std::vector<std::string> w{
+      "|C400|2D|3|BE01|1|",
+      "|C405|07032024|40|9|77|10000,00|100,00|",
+      "|C410|0,00|0,00|",
+      "|C420|I1|20,00|||",
+      "|C420|T0450|0,00|0||",
+      "|C420|T1200|80,00|0||",
+      "|C400|2D|3|BE02|1|",
+      "|C405|08032024|1|1|5|10000,00|10,00|",
+      "|C410|0,00|0,00|",
+  };
+  EXPECT_EQ(C4(a), w) << a;
+  EXPECT_EQ(Exporta(C::cEmpresa, 2024, 3), a);
 }
 
 // Profile A: the partial totals and the ICMS rates of the reading (its ISS rate adds no "T0000"),
