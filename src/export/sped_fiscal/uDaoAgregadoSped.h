@@ -133,6 +133,11 @@ public:
   // on the documents' data set (GetDAOLan()->DaoC590()).
   void SetDaoC590Entrada();
   void SetDaoC590Saida();
+  // The product lines of the period's utility documents (models 06, 28, 29, 66) of the entries (or
+  // exits), with the product's exit code and unit, the conversion factor's unit, the CST text, the
+  // item line's observation and, for exits, the item's class, revenue indicator and return mark;
+  // ordered by company, key, item line and line; kept on the documents' data set (DAOPro()).
+  void SetDaoProdutosC500(bool prSaida);
   // The product lines of the period's exits of the given models, with the product's exit code and
   // unit and the CST text, ordered by company, key, item line and line; owned by the documents' data
   // set (null without it).

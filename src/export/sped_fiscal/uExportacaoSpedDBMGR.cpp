@@ -552,6 +552,7 @@ void TExportacaoSpedDBMGR::ExportaDocumentosC500(bool prSaida, const Variant& pr
   wAgr->SetDAOLancamentoModelos(prSaida, {6, 28, 29, 66});
   if (prSaida) wAgr->SetDaoC590Saida();
   else wAgr->SetDaoC590Entrada();
+  wAgr->SetDaoProdutosC500(prSaida);
   TDaoLan* wLan = wAgr->GetDAOLan();
   if (!wLan || wLan->IsEmpty()) return;
   const bool wC170 = FExportarC170EmissaoPropria && FExportarC170EmissaoPropria->GetChecked();
