@@ -65,7 +65,7 @@ const std::map<std::string, TRegistroLayout>& Layout() {
       {"C480", {6, "C470", {{2023, 16}}}},
       {"C490", {4, "C405", {{2009, 8}}}},
       {"C500", {2, "C001", {{2009, 27}, {2020, 33}, {202201, 40}}}},
-      {"C510", {3, "C500", {{2009, 22}}}},
+      {"C510", {3, "C500", {{2009, 21}}}},
       {"C590", {3, "C500", {{2009, 11}}}},
       {"C591", {4, "C590", {{2020, 3}}}},
       {"C595", {3, "C500", {{2009, 3}}}},
@@ -293,9 +293,10 @@ std::vector<std::string> ProblemasEstruturaEfd(const std::string& prBytes) {
       if (!wItens.count(c[2])) Problema(n, "C370 com item " + c[2] + " não declarado no 0200");
       if (!wUnidades.count(c[4])) Problema(n, "C370 com unidade " + c[4] + " não declarada no 0190");
     }
-    if ((wReg == "C425" || wReg == "C470") && c.size() > 4) {
-      if (!wItens.count(c[1])) Problema(n, wReg + " com item " + c[1] + " não declarado no 0200");
-      const std::string& wUnid = c[wReg == "C425" ? 3 : 4];
+    if ((wReg == "C425" || wReg == "C470" || wReg == "C510") && c.size() > 5) {
+      const std::string& wItem = c[wReg == "C510" ? 2 : 1];
+      if (!wItens.count(wItem)) Problema(n, wReg + " com item " + wItem + " não declarado no 0200");
+      const std::string& wUnid = c[wReg == "C425" ? 3 : wReg == "C470" ? 4 : 5];
       if (!wUnid.empty() && !wUnidades.count(wUnid)) Problema(n, wReg + " com unidade " + wUnid + " não declarada no 0190");
     }
     if (wReg == "C490" && c.size() > 7 && !c[7].empty() && !wObservacoes.count(c[7]))
