@@ -290,11 +290,12 @@ TEST_F(BlocoCReducaoZ, ProfileAWritesTheDocumentsAndSumsTheirItems) {
 }
 
 // Profile C: no C410 nor C425; without analytic rows the reading's exempt total and its rates give
-// the analytic totals, in the text order of their keys.
+// the analytic totals, in the text order of their keys. A pipe in the machine's series does not
+// shift the fields.
 TEST_F(BlocoCReducaoZ, ProfileCBuildsTheAnalyticTotalsFromTheReading) {
   C c(FBanco.Conexao());
   Parametros(C::cEmpresa);
-  Maquina(1, 1, "BE01", 2);
+  Maquina(1, 1, "BE|01", 2);
   Leitura(1, 1, 5, 3, 7, 99, "330", {{"BDISENTASICMS", Currency(30)}});
   Aliquota(1, 1, 7, 100);
   Aliquota(1, 2, 18, 200);
