@@ -35,6 +35,7 @@ using TColunasRedZ = std::vector<std::pair<const char*, Variant>>;
 class BlocoCReducaoZ : public TExportacaoEfdTeste {
 protected:
   TComponent FPosse{nullptr};
+  int FEmp = C::cEmpresa;  // the company the helpers save for
 
   void SetUp() override {
     TExportacaoEfdTeste::SetUp();
@@ -47,10 +48,11 @@ protected:
     Exec("update or insert into OKA_BASE_TTABINFAD57 (BDORDEM57, BDCODAJUR, BDDESCAJUR) values (1, 'SP100', "
          "'Restituição') matching (BDORDEM57)");
     Exec("insert into TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED, BDDESCUNIMED) values (91, 'KG', 'Quilograma')");
-    for (int p : {2, 3})
-      Exec("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODSAIDA, BDCODUNIMED) values (" +
-           std::to_string(C::cEmpresa) + ", '" + std::to_string(p) + "', 'Produto " + std::to_string(p) + "', 'P" +
-           std::to_string(p) + "', 91)");
+    for (int e : {C::cEmpresa, C::cEmpresaDestino})
+      for (int p : {2, 3})
+        Exec("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODSAIDA, BDCODUNIMED) values (" +
+             std::to_string(e) + ", '" + std::to_string(p) + "', 'Produto " + std::to_string(p) + "', 'P" +
+             std::to_string(p) + "', 91)");
   }
 
   // One row through its manager, as the screen posts it (the rows a screen keeps in memory until it
@@ -64,13 +66,13 @@ protected:
   }
   void Maquina(int prOrdem, int prNumero, const char* prSerie, int prTipo) {
     Grava(TOKA_BASE_TCADMAQMRCMGR::CreateMGR(&FPosse, true, false, false), "OKA_BASE_TCADMAQMRC",
-          {{"BDCODEMP", C::cEmpresa}, {"BDORDEMMAQ", prOrdem}, {"BDNRMAQ", prNumero}, {"BDSERIEMAQ", prSerie},
+          {{"BDCODEMP", FEmp}, {"BDORDEMMAQ", prOrdem}, {"BDNRMAQ", prNumero}, {"BDSERIEMAQ", prSerie},
            {"BDTIPOMAQ", prTipo}, {"BDVALGTINI", 1000.0}});
   }
   // A reading of March 2024 of the machine, with its partial totals.
   void Leitura(int prChave, int prMaq, int prDia, int prCRO, int prCRZ, int prCOO, const char* prVendaBruta,
                const TColunasRedZ& prTotais = {}) {
-    TColunasRedZ c{{"BDCODEMP", C::cEmpresa}, {"BDCHAVE", prChave},     {"BDORDEMMAQ", prMaq},
+    TColunasRedZ c{{"BDCODEMP", FEmp}, {"BDCHAVE", prChave},     {"BDORDEMMAQ", prMaq},
                    {"BDDATAREDZ", EncodeDate(2024, 3, prDia)},          {"BDPOSCRO", prCRO},
                    {"BDPOSCRZ", prCRZ},       {"BDNUMCOO", prCOO},      {"BDNUMCUPINI", 100},
                    {"BDNUMCUPFIN", 150},      {"BDVALGTFINAL", Currency(10000)},
@@ -80,18 +82,18 @@ protected:
   }
   void Aliquota(int prChave, int prOrdem, double prAliq, double prBase) {
     Grava(TOKA_EMP_TREDZVARALIQMGR::CreateMgr(&FPosse, true, false, false, false), "OKA_EMP_TREDZVARALIQ",
-          {{"BDCODEMP", C::cEmpresa}, {"BDCHAVE", prChave}, {"BDORDEMICMS", prOrdem}, {"BDALIQICMS", Currency(prAliq)},
+          {{"BDCODEMP", FEmp}, {"BDCHAVE", prChave}, {"BDORDEMICMS", prOrdem}, {"BDALIQICMS", Currency(prAliq)},
            {"BDBASEICMS", Currency(prBase)}, {"BDVLRICMS", Currency(prBase * prAliq / 100)}}, true);
   }
   void AliquotaISS(int prChave, double prAliq, double prBase) {
     Grava(TOKA_EMP_TREDZVARALIQISSMGR::CreateMgr(&FPosse, true, false, false, false), "OKA_EMP_TREDZVARALIQISS",
-          {{"BDCODEMP", C::cEmpresa}, {"BDCHAVE", prChave}, {"BDORDEMISS", 1}, {"BDALIQISS", Currency(prAliq)},
+          {{"BDCODEMP", FEmp}, {"BDCHAVE", prChave}, {"BDORDEMISS", 1}, {"BDALIQISS", Currency(prAliq)},
            {"BDBASEISS", Currency(prBase)}, {"BDVLRISS", Currency(prBase * prAliq / 100)}}, true);
   }
   // An item summary under an ICMS rate row (taxed) or without one (prOrdemICMS 0).
   void Resumo(int prChave, int prOrdemICMS, int prTot, int prOrdem, int prProd, double prValor, int prCST,
               double prAliq) {
-    TColunasRedZ c{{"BDCODEMP", C::cEmpresa}, {"BDCHAVE", prChave},   {"BDORDEMTOT", prTot},
+    TColunasRedZ c{{"BDCODEMP", FEmp}, {"BDCHAVE", prChave},   {"BDORDEMTOT", prTot},
                    {"BDORDEMC425", prOrdem},  {"BDCODPROD", prProd},   {"BDQTDACU", 2.0},
                    {"BDVLRACU", prValor},     {"BDCODNAT", C::cNaturezaSaida}, {"BDCODCSTICMS", prCST},
                    {"BDALIQTOT", prAliq},     {"BDBASEICMS", prAliq > 0 ? prValor : 0.0},
@@ -104,7 +106,7 @@ protected:
     }
   }
   void Analitico(int prChave, int prOrdem, int prCST, double prAliq, double prValor, double prBase, int prObs = 0) {
-    TColunasRedZ c{{"BDCODEMP", C::cEmpresa}, {"BDCHAVE", prChave}, {"BDORDEMTOT", prOrdem},
+    TColunasRedZ c{{"BDCODEMP", FEmp}, {"BDCHAVE", prChave}, {"BDORDEMTOT", prOrdem},
                    {"BDCODNAT", C::cNaturezaSaida}, {"BDCODCSTICMS", prCST}, {"BDALIQTOT", prAliq},
                    {"BDVLROPER", prValor}, {"BDBASEICMS", prBase}, {"BDVLRICMS", prBase * prAliq / 100}};
     if (prObs) c.push_back({"BDCODOBS", prObs});
@@ -116,21 +118,21 @@ protected:
     o->CommandText("select * from OKA_BASE_TOBSERVACAO where 1 = 0");
     o->Append();
     o->SetCODOBS(prCodigo);
-    o->SetCODEMP(C::cEmpresa);
+    o->SetCODEMP(FEmp);
     o->SetCODEXP(prCodExp);
     o->SetNOMEOBS("Venda por equipamento");
     o->Post();
   }
   void Documento(int prChave, int prOrdem, int prCOO, int prSituacao, double prTotal) {
     Grava(TOKA_EMP_TDOCECFMGR::CreateMGR(&FPosse, true, false, false, false), "OKA_EMP_TDOCECF",
-          {{"BDCODEMP", C::cEmpresa}, {"BDCHAVE", prChave}, {"BDORDEMDOCECF", prOrdem}, {"BDCODDOCFIS", 90},
+          {{"BDCODEMP", FEmp}, {"BDCHAVE", prChave}, {"BDORDEMDOCECF", prOrdem}, {"BDCODDOCFIS", 90},
            {"BDCODSITNF", prSituacao}, {"BDNUMDOCCOO", prCOO}, {"BDDATAEMI", EncodeDate(2024, 3, 5)},
            {"BDVALTOT", prTotal}, {"BDVALPIS", 0.0}, {"BDVALCOFINS", 0.0}});
   }
   void Item(int prChave, int prDoc, int prOrdem, int prProd, int prCST, double prAliq, double prValor, double prQtd,
             double prCanc) {
     Grava(TOKA_EMP_TITEMDOCECFMGR::CreateMGR(&FPosse, true, false, false, false), "OKA_EMP_TITEMDOCECF",
-          {{"BDCODEMP", C::cEmpresa}, {"BDCHAVE", prChave}, {"BDORDEMDOCECF", prDoc}, {"BDORDEMITEM", prOrdem},
+          {{"BDCODEMP", FEmp}, {"BDCHAVE", prChave}, {"BDORDEMDOCECF", prDoc}, {"BDORDEMITEM", prOrdem},
            {"BDCODPROD", prProd}, {"BDCODNAT", C::cNaturezaSaida}, {"BDCODCSTICMS", prCST}, {"BDQTDITEM", prQtd},
            {"BDQTDITEMCAN", prCanc}, {"BDVLRTOTPRO", prValor}, {"BDALIQICMS", prAliq}, {"BDVLRPIS", 0.0},
            {"BDVLRCOFINS", 0.0}});
@@ -172,7 +174,16 @@ TEST_F(BlocoCReducaoZ, ProfileBWritesSummariesUnderTheirTotalsAndTheStoredAnalyt
   // A passenger-ticket reading and a reading of a machine that is not registered.
   Leitura(3, 2, 5, 1, 1, 10, "80");
   Leitura(4, 9, 5, 1, 1, 10, "90");
+  // The other company's reading under the same key, with a rate and a stored row of its own.
+  FEmp = C::cEmpresaDestino;
+  Maquina(1, 7, "XX07", 2);
+  Leitura(1, 1, 5, 1, 1, 10, "40");
+  Aliquota(1, 1, 25, 40);
+  Resumo(1, 1, 1, 1, 2, 40, 1, 25);
+  Analitico(1, 1, 1, 25, 40, 40);
+  FEmp = C::cEmpresa;
   Perfil(1);
+  Exec("update TEMPRESAS set BDPERFILSPED = 1 where BDCODEMP = " + std::to_string(C::cEmpresaDestino));
   Conferir();
 
   const std::string a = Exporta(C::cEmpresa, 2024, 3);
@@ -197,7 +208,12 @@ TEST_F(BlocoCReducaoZ, ProfileBWritesSummariesUnderTheirTotalsAndTheStoredAnalyt
   // The ticket machine's reading goes to block D (profile B: no D370), the unregistered to none.
   EXPECT_EQ(D3(a), (std::vector<std::string>{"|D350|2E|4|TK05|5|", "|D355|05032024|1|1|10|10000,00|80,00|"})) << a;
   EXPECT_EQ(Exporta(C::cEmpresa, 2024, 3), a);
-  EXPECT_TRUE(C4(Exporta(C::cEmpresaDestino, 2024, 3)).empty());
+  // The other company writes its own reading only.
+  const std::vector<std::string> wOutra = C4(Exporta(C::cEmpresaDestino, 2024, 3));
+  EXPECT_EQ(wOutra, (std::vector<std::string>{"|C400|2D|3|XX07|7|", "|C405|05032024|1|1|10|10000,00|40,00|",
+                                              "|C410|0,00|0,00|", "|C420|T2500|40,00|0||",
+                                              "|C425|P2|2,000|KG|40,00|0,50|2,25|",
+                                              "|C490|000|5102|25,00|40,00|40,00|10,00||"}));
 
   // Built from the summaries (the company's option), the analytic totals are the groups' own.
   Perfil(1, true);
