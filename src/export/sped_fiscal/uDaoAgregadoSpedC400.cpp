@@ -139,7 +139,14 @@ void TDaoAgregadoSped::SetDaoC400MRC() {
     FiltroLeiturasMRC(w, true);
     w << " ORDER BY 1, 27, 3, 6, 7, 29, 30, 2, 28, 40, 36, 35, 32, 43";
   } else {
-    // One row per item summary group (a reading without groups: one row with them null).
+    // One row per item summary group (a reading without groups: one row with them null). Each
+    // source reads only the readings of the period.
+    auto DoPeriodo = [&](TTextoSQL& q, const TTextoSQL& prAlias) {
+      q << " JOIN OKA_EMP_TREDZ rp ON (rp.BDCODEMP = " << prAlias << ".BDCODEMP AND rp.BDCHAVE = " << prAlias
+        << ".BDCHAVE AND rp.BDDATAREDZ BETWEEN ";
+      q.Data(FDataIni) << " AND ";
+      q.Data(FDataFim) << ")";
+    };
     TTextoSQL g;
     g << "SELECT g.BDCODEMP, g.BDCHAVE, g.BDCODPROD, g.BDALIQ, g.BDORDEMTOT, g.BDCODCID, MIN(g.BDORDEMC425) AS "
          "BDORDEMC425, MIN(g.BDORDEMTOT) AS BDORDEMTOTC425, SUM(g.BDQTDACU) AS BDQTDACUC425, SUM(g.BDVLRACU) AS "
@@ -150,18 +157,22 @@ void TDaoAgregadoSped::SetDaoC400MRC() {
                    TTextoSQL("a.BDCODNAT"), TTextoSQL("a.BDCODCSTICMS"), TTextoSQL("a.BDALIQTOT"), TTextoSQL("a.BDBASEICMS"), TTextoSQL("a.BDVLRICMS"), TTextoSQL("a.BDCODOBS"), TTextoSQL("a"),
                    TTextoSQL("0"));
     g << "FROM OKA_EMP_TREDZVARALIQ x LEFT JOIN OKA_EMP_TREDZC425ALIQ a ON (a.BDCODEMP = x.BDCODEMP AND "
-         "a.BDCHAVE = x.BDCHAVE AND a.BDORDEMICMS = x.BDORDEMICMS) WHERE x.BDCODEMP = "
-      << FCodEmp << " UNION ALL ";
+         "a.BDCHAVE = x.BDCHAVE AND a.BDORDEMICMS = x.BDORDEMICMS)";
+    DoPeriodo(g, TTextoSQL("x"));
+    g << " WHERE x.BDCODEMP = " << FCodEmp << " UNION ALL ";
     n::FonteGrupos(g, TTextoSQL("x.BDORDEMTOT"), TTextoSQL("x.BDVLRACU"), TTextoSQL("0"), TTextoSQL("x.BDCODNAT"), TTextoSQL("x.BDCODCSTICMS"), TTextoSQL("x.BDALIQTOT"),
                    TTextoSQL("x.BDBASEICMS"), TTextoSQL("x.BDVLRICMS"), TTextoSQL("x.BDCODOBS"), TTextoSQL("x"), TTextoSQL("0"));
-    g << "FROM OKA_EMP_TREDZC425 x WHERE x.BDCODEMP = " << FCodEmp << " UNION ALL ";
+    g << "FROM OKA_EMP_TREDZC425 x";
+    DoPeriodo(g, TTextoSQL("x"));
+    g << " WHERE x.BDCODEMP = " << FCodEmp << " UNION ALL ";
     n::FonteGrupos(g, TTextoSQL("COALESCE(a.BDORDEMTOT, 999)"), TTextoSQL("COALESCE(a.BDVLRACU, x.BDBASEISS)"), TTextoSQL("x.BDALIQISS"), TTextoSQL("a.BDCODNAT"),
                    TTextoSQL("(SELECT MIN(z.BDCODCSTICMS) FROM OKA_EMP_TREDZC490 z WHERE z.BDCODEMP = x.BDCODEMP AND "
                    "z.BDCHAVE = x.BDCHAVE AND z.BDCODNAT = 5933000)"),
                    TTextoSQL("a.BDALIQTOT"), TTextoSQL("a.BDBASEISS"), TTextoSQL("a.BDVLRISS"), TTextoSQL("a.BDCODOBS"), TTextoSQL("a"), TTextoSQL("x.BDBASEISS"));
     g << "FROM OKA_EMP_TREDZVARALIQISS x LEFT JOIN OKA_EMP_TREDZC425ALIQISS a ON (a.BDCODEMP = x.BDCODEMP AND "
-         "a.BDCHAVE = x.BDCHAVE AND a.BDORDEMISS = x.BDORDEMISS) WHERE x.BDCODEMP = "
-      << FCodEmp << ") g GROUP BY g.BDCODEMP, g.BDCHAVE, g.BDCODPROD, g.BDALIQ, g.BDORDEMTOT, g.BDCODCID";
+         "a.BDCHAVE = x.BDCHAVE AND a.BDORDEMISS = x.BDORDEMISS)";
+    DoPeriodo(g, TTextoSQL("x"));
+    g << " WHERE x.BDCODEMP = " << FCodEmp << ") g GROUP BY g.BDCODEMP, g.BDCHAVE, g.BDCODPROD, g.BDALIQ, g.BDORDEMTOT, g.BDCODCID";
     w << ", G.BDORDEMC425, G.BDORDEMTOTC425, G.BDCODPROD AS BDCODPRODC425, G.BDQTDACUC425, G.BDVLRACUC425, "
          "G.BDVLRPISC425, G.BDVLRCOFINSC425, G.BDALIQ AS BDALIQICMSC425, G.BDCODCID AS BDCODCIDC425, "
          "CAST(0 AS NUMERIC(18, 4)) AS BDISSQN, IIF(COALESCE(G.BDBASEISSC425, 0) > 0, G.BDALIQ, 0) AS BDALIQISSQN, "
@@ -191,9 +202,9 @@ void TDaoAgregadoSped::SetDaoC400MRC() {
            "COALESCE(NULLIF(TRIM(o.BDCODEXP), ''), CAST(o.BDCODOBS AS VARCHAR(60))) AS BDCODEXP, z.BDCODOBS, "
            "SUM(z.BDVLROPER) AS BDVLROPER, SUM(z.BDBASEICMS) AS BDBASEICMS, SUM(z.BDVLRICMS) AS BDVLRICMS "
            "FROM OKA_EMP_TREDZC490 z LEFT JOIN OKA_BASE_TTABCSTICMS cst ON (cst.BDCODCSTICMS = z.BDCODCSTICMS) "
-           "LEFT JOIN OKA_BASE_TOBSERVACAO o ON (o.BDCODOBS = z.BDCODOBS) WHERE z.BDCODEMP = "
-        << FCodEmp
-        << " GROUP BY 1, 2, 3, 4, 5, 6, 7) Z ON (Z.BDCODEMP = MRC.BDCODEMP AND Z.BDCHAVE = MRC.BDCHAVE) WHERE ";
+           "LEFT JOIN OKA_BASE_TOBSERVACAO o ON (o.BDCODOBS = z.BDCODOBS)";
+      DoPeriodo(w, TTextoSQL("z"));
+      w << " WHERE z.BDCODEMP = " << FCodEmp << " GROUP BY 1, 2, 3, 4, 5, 6, 7) Z ON (Z.BDCODEMP = MRC.BDCODEMP AND Z.BDCHAVE = MRC.BDCHAVE) WHERE ";
     }
     FiltroLeiturasMRC(w, true);
     // Machine, series, type, initial total, date, CRO, CRZ, totalizer order, rate, item order; then
