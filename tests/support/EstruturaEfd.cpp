@@ -55,8 +55,17 @@ const std::map<std::string, TRegistroLayout>& Layout() {
       {"C350", {2, "C001", {{2009, 12}}}},
       {"C370", {3, "C350", {{2009, 7}}}},
       {"C390", {3, "C350", {{2009, 9}}}},
+      {"C400", {2, "C001", {{2009, 5}}}},
+      {"C405", {3, "C400", {{2009, 7}}}},
+      {"C410", {4, "C405", {{2009, 3}}}},
+      {"C420", {4, "C405", {{2009, 5}}}},
+      {"C425", {5, "C420", {{2009, 7}}}},
+      {"C460", {4, "C405", {{2009, 10}}}},
+      {"C470", {5, "C460", {{2009, 11}}}},
+      {"C480", {6, "C470", {{2023, 16}}}},
+      {"C490", {4, "C405", {{2009, 8}}}},
       {"C500", {2, "C001", {{2009, 27}, {2020, 33}, {202201, 40}}}},
-      {"C510", {3, "C500", {{2009, 22}}}},
+      {"C510", {3, "C500", {{2009, 21}}}},
       {"C590", {3, "C500", {{2009, 11}}}},
       {"C591", {4, "C590", {{2020, 3}}}},
       {"C595", {3, "C500", {{2009, 3}}}},
@@ -70,6 +79,11 @@ const std::map<std::string, TRegistroLayout>& Layout() {
       {"D100", {2, "D001", {{2009, 23}, {2018, 25}}}},
       {"D101", {3, "D100", {{2016, 4}}}},
       {"D190", {3, "D100", {{2009, 9}}}},
+      {"D350", {2, "D001", {{2009, 5}}}},
+      {"D355", {3, "D350", {{2009, 7}}}},
+      {"D365", {4, "D355", {{2009, 5}}}},
+      {"D370", {5, "D365", {{2009, 6}}}},
+      {"D390", {4, "D355", {{2009, 11}}}},
       {"D600", {2, "D001", {{2009, 18}}}},
       {"D610", {3, "D600", {{2009, 18}}}},
       {"D690", {3, "D600", {{2009, 11}}}},
@@ -279,6 +293,16 @@ std::vector<std::string> ProblemasEstruturaEfd(const std::string& prBytes) {
       if (!wItens.count(c[2])) Problema(n, "C370 com item " + c[2] + " não declarado no 0200");
       if (!wUnidades.count(c[4])) Problema(n, "C370 com unidade " + c[4] + " não declarada no 0190");
     }
+    if ((wReg == "C425" || wReg == "C470" || wReg == "C510") && c.size() > 5) {
+      const std::string& wItem = c[wReg == "C510" ? 2 : 1];
+      if (!wItens.count(wItem)) Problema(n, wReg + " com item " + wItem + " não declarado no 0200");
+      const std::string& wUnid = c[wReg == "C425" ? 3 : wReg == "C470" ? 4 : 5];
+      if (!wUnid.empty() && !wUnidades.count(wUnid)) Problema(n, wReg + " com unidade " + wUnid + " não declarada no 0190");
+    }
+    if (wReg == "C490" && c.size() > 7 && !c[7].empty() && !wObservacoes.count(c[7]))
+      Problema(n, "C490 com observação " + c[7] + " não declarada no 0460");
+    if (wReg == "D390" && c.size() > 10 && !c[10].empty() && !wObservacoes.count(c[10]))
+      Problema(n, "D390 com observação " + c[10] + " não declarada no 0460");
     if (wReg == "C390" && c.size() > 8 && !c[8].empty() && !wObservacoes.count(c[8]))
       Problema(n, "C390 com observação " + c[8] + " não declarada no 0460");
     if (wReg == "C500" && c.size() > 3 && !c[3].empty() && !wParticipantes.count(c[3]))

@@ -58,6 +58,27 @@ struct TRegistroC500 {
   Currency VL_FCP_OP, VL_FCP_ST;
 };
 
+// One item line of a utility document (C510).
+struct TRegistroC510 {
+  std::string COD_ITEM, COD_CLASS, UNID, CST_ICMS, CFOP, IND_REC;
+  Currency QTD, VL_ITEM, VL_DESC, VL_BC_ICMS, ALIQ_ICMS, VL_ICMS, VL_BC_ICMS_ST, ALIQ_ST, VL_ICMS_ST, VL_PIS, VL_COFINS;
+};
+
+// The document's analytic total of a CST, CFOP and rate (keyed by the rate with two decimals,
+// zero-padded so that the text order is the rate's order); made with the first row's values.
+TRegistroTipoC590D590& TotalC590(std::map<std::string, TRegistroTipoC590D590>& prTotais, const std::string& prCST,
+                                 const std::string& prCFOP, Currency prAliq, int prObs, const std::string& prObsExp) {
+  auto [it, wNovo] = prTotais.try_emplace(prCST + "|" + prCFOP + "|" + FormatFloat("000000.00", prAliq.ToDouble()));
+  if (wNovo) {
+    it->second.CST_ICMS = prCST;
+    it->second.CFOP = prCFOP;
+    it->second.ALIQ_ICMS = prAliq;
+    it->second.COD_OBS = prObs;
+    it->second.COD_OBS_EXP = prObsExp;
+  }
+  return it->second;
+}
+
 std::string ValorC(Currency prValor) { return FormatFloat("#0.00", prValor.ToDouble()); }
 Currency MoedaC(TDAOFactory& prDao, const char* prCampo) {
   TField* f = prDao.FindField(prCampo);
@@ -238,6 +259,7 @@ bool TBlocoC::GetREGC500() {
   const int wRefPeriodo = DateToRef(FDaoPrivado->GetDataIni());
   n::TRegistroC500 r;
   std::map<std::string, n::TRegistroTipoC590D590> wTotais;  // key: CST, CFOP, rate with two decimals
+  std::map<int, n::TRegistroC510> wItensC510;                // by item number, in numeric order
   bool wTemFCP = false;
   int wRef = 0;
   int wAno = 0;
@@ -295,24 +317,64 @@ bool TBlocoC::GetREGC500() {
       r.COD_MUN_DEST.clear();
     }
     r.FIN_DOCe = n::TextoC(d, "BDFIN_DOCe");
-    // The item line's stored analytic rows (the product-line source is not kept for these documents).
     const std::string wOrdemItem = d.FN("BDORDEM").AsString();
+    const std::string wCFOPItem = Copy(n::TextoC(d, "BDCODNAT"), 1, 4);
+    // The item line's product lines: its C510 items (exits of models 06, 28 and 29) and its analytic
+    // totals; without product lines, its stored analytic rows.
+    bool wTemProdutos = false;
+    PercorreChave(wLan->DAOPro(), "BDCODEMP;BDCHAVE;BDORDEM",
+                  {Variant(wEmp), Variant(wChave), Variant(wOrdemItem)}, [&](TDAOFactory& p) {
+      wTemProdutos = true;
+      const std::string wCST = n::TextoC(p, "BDCSTICMS");
+      const Currency wAliq = n::MoedaC(p, "BDALIQICMS");
+      n::TRegistroTipoC590D590& x = n::TotalC590(wTotais, wCST, wCFOPItem, wAliq, n::InteiroC(p, "BDCODOBS"),
+                                                  SetTiraPaip(n::TextoC(p, "BDCODEXP")));
+      x.VL_OPR += n::MoedaC(p, "BDVLRITEM") + n::MoedaC(p, "BDVLRDESPACESSORIA") + n::MoedaC(p, "BDVLRIPI") +
+                  n::MoedaC(p, "BDVLRST");
+      x.VL_BC_ICMS += n::MoedaC(p, "BDBCICMS");
+      x.VL_ICMS += n::MoedaC(p, "BDVLRICMS");
+      x.VL_BC_ICMS_ST += n::MoedaC(p, "BDBCST");
+      x.VL_ICMS_ST += n::MoedaC(p, "BDVLRST");
+      x.VL_RED_BC += n::MoedaC(p, "BDREDBCICMS");
+      if (!wSaida || (wModelo != 6 && wModelo != 28 && wModelo != 29)) return;
+      const int wProd = n::InteiroC(p, "BDCODPROD");
+      const std::string wCodSaida = n::TextoC(p, "BDCODSAIDA");
+      if (FGuardaCodigos) FGuardaCodigos->SetSearchPro(wProd, wCodSaida, "");
+      n::TRegistroC510 y;
+      y.COD_ITEM = SetTiraPaip(wCodSaida.empty() ? IntToStr(wProd) : wCodSaida);
+      y.COD_CLASS = p.FN("BDCODCLAENETELGAS").IsNull() ? std::string()
+                                                      : PadLeft(IntToStr(n::InteiroC(p, "BDCODCLAENETELGAS")), 4, '0');
+      y.QTD = n::MoedaC(p, "BDQTDITEM");
+      y.UNID = SetTiraPaip(n::TextoC(p, "BDAPEUNIMEDFAT"));
+      if (y.UNID.empty()) y.UNID = SetTiraPaip(n::TextoC(p, "BDAPEUNIMED"));
+      if (!y.UNID.empty() && FGuardaCodigos) FGuardaCodigos->SetSearchUM(y.UNID);
+      // A returned item carries its value as the discount.
+      if (UpperCase(n::TextoC(p, "BDDEVOLUCAO")) == "TRUE") {
+        y.VL_DESC = n::MoedaC(p, "BDVLRITEM");
+      } else {
+        y.VL_ITEM = n::MoedaC(p, "BDVLRITEM");
+        y.VL_DESC = n::MoedaC(p, "BDVLRDESC");
+      }
+      y.CST_ICMS = wCST;
+      y.CFOP = wCFOPItem;
+      y.VL_BC_ICMS = n::MoedaC(p, "BDBCICMS");
+      y.ALIQ_ICMS = wAliq;
+      y.VL_ICMS = n::MoedaC(p, "BDVLRICMS");
+      y.VL_BC_ICMS_ST = n::MoedaC(p, "BDBCST");
+      y.ALIQ_ST = n::MoedaC(p, "BDALIQST");
+      y.VL_ICMS_ST = n::MoedaC(p, "BDVLRST");
+      y.IND_REC = p.FN("BDINDRECGAS").IsNull() ? std::string() : IntToStr(n::InteiroC(p, "BDINDRECGAS"));
+      y.VL_PIS = n::MoedaC(p, "BDVLRPIS");
+      y.VL_COFINS = n::MoedaC(p, "BDVLRCOFINS");
+      const int wNum = static_cast<int>(wItensC510.size()) + 1;
+      wItensC510.emplace(wNum, std::move(y));
+    });
+    if (!wTemProdutos)
     PercorreChave(wLan->DaoC590(), "BDCODEMP;BDCHAVE;BDORDEM",
                   {Variant(wEmp), Variant(wChave), Variant(wOrdemItem)}, [&](TDAOFactory& t) {
-      const std::string wCST = Trim(t.FN("BDCSTICMS").AsString());
-      const std::string wCFOP = Copy(n::TextoC(d, "BDCODNAT"), 1, 4);
-      const Currency wAliq = n::MoedaC(t, "BDALIQICMS");
-      // Keyed by the rate with two decimals, zero-padded so that the text order is the rate's order.
-      const std::string wChaveTot = wCST + "|" + wCFOP + "|" + FormatFloat("000000.00", wAliq.ToDouble());
-      auto [it, wNovo] = wTotais.try_emplace(wChaveTot);
-      n::TRegistroTipoC590D590& x = it->second;
-      if (wNovo) {
-        x.CST_ICMS = wCST;
-        x.CFOP = wCFOP;
-        x.ALIQ_ICMS = wAliq;
-        x.COD_OBS = n::InteiroC(t, "BDCODOBS");
-        x.COD_OBS_EXP = SetTiraPaip(n::TextoC(t, "BDCODEXP"));
-      }
+      n::TRegistroTipoC590D590& x =
+          n::TotalC590(wTotais, Trim(t.FN("BDCSTICMS").AsString()), wCFOPItem, n::MoedaC(t, "BDALIQICMS"),
+                       n::InteiroC(t, "BDCODOBS"), SetTiraPaip(n::TextoC(t, "BDCODEXP")));
       x.VL_OPR += n::MoedaC(t, "BDVLROPERACAO");
       x.VL_BC_ICMS += n::MoedaC(t, "BDBCICMS");
       x.VL_ICMS += n::MoedaC(t, "BDVLRICMS");
@@ -394,6 +456,19 @@ bool TBlocoC::GetREGC500() {
   for (const std::string& x : c) wLinha += x + "|";
   AddLinha(FListaBlocoC500, wLinha);
   if (wCancelado) return false;
+
+  // C510 items in numeric order (not under profile C, whose products still reach block 0).
+  if (FDaoPrivado->GetPerfil() != 2) {
+    for (const auto& [wNum, y] : wItensC510) {
+      std::string l = "|C510|" + IntToStr(wNum) + "|" + y.COD_ITEM + "|" + y.COD_CLASS + "|" +
+                      FormatFloat("#0.000", y.QTD.ToDouble()) + "|" + y.UNID + "|" + n::ValorC(y.VL_ITEM) + "|" +
+                      n::ValorC(y.VL_DESC) + "|" + y.CST_ICMS + "|" + y.CFOP + "|";
+      for (Currency v : {y.VL_BC_ICMS, y.ALIQ_ICMS, y.VL_ICMS, y.VL_BC_ICMS_ST, y.ALIQ_ST, y.VL_ICMS_ST})
+        l += n::ValorC(v) + "|";
+      l += y.IND_REC + "|" + r.COD_PART + "|" + n::ValorC(y.VL_PIS) + "|" + n::ValorC(y.VL_COFINS) + "||";
+      AddLinha(FListaBlocoC500, l);
+    }
+  }
 
   // C590 in key order, each followed by its C591: the document's FCP (NF3e from 2020) written once in
   // total, apportioned over the lines by their operation values.

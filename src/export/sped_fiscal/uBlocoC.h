@@ -4,14 +4,19 @@
 // in block D mode.
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "export/sped_fiscal/uBlocoPadrao.h"
 #include "platform/enlace/StringListWriter.h"
+#include "platform/rtl/Currency.h"
 
 namespace escrita {
 
 class TDAOFactory;
+class TfrStatusProcesso;
 struct TResumoC300;
+struct TPercursoC400;
 
 class TBlocoC : public TBlocoPadrao {
   KVT_CLASS(TBlocoC, TBlocoPadrao)
@@ -44,6 +49,11 @@ public:
   void SetMontaListaREGC300(TDAOFactory* prProdutos);
   void GetREGC300();
 
+  // The cash-register readings of the aggregate's Redução Z data set (TDaoAgregadoSped::SetDaoC400MRC),
+  // walked once: with prBlocoD false the C400 family into the C400 list, with prBlocoD true the D350
+  // family into block D's D350 list (handed with SetListaBlocoD350). prStatus may be null.
+  void GetREGC400(TfrStatusProcesso* prStatus, bool prBlocoD);
+
   TStringListWriter& GetListaBlocoC() { return FListaBlocoC; }
   TStringListWriter& GetListaBlocoC300() { return FListaBlocoC300; }
   TStringListWriter& GetListaBlocoC400() { return FListaBlocoC400; }
@@ -54,6 +64,24 @@ public:
   void SetListaBlocoD350(TStringListWriter* prLista) { FListaBlocoD350 = prLista; }
 
 private:
+  // Steps of the readings walk, on the current row of the readings' data set.
+  bool GetNovaChaveC400() const;
+  bool GetNovaChaveC405() const;
+  void GetREGC405();
+  void GetREGC410();
+  void GetREGC420(bool prNovaLeitura);
+  bool GetExportaC425(int prTipo, Currency prAliqICMS) const;
+  void pIncluiREGC420(const std::string& prCodigo, const std::string& prNrTot, Currency prValor);
+  void GetREGC425();
+  void GetREGC460();
+  void GetREGC470();
+  void GetREGC480();
+  void SetREGC490();
+  void GetREGC490();
+  void SetREGC490Lan();
+  void GetREGC490Lan();
+  void AddLinhaC400(const std::vector<std::string>& prCampos);
+
   TStringListWriter FListaBlocoC;
   TStringListWriter FListaBlocoC300;
   TStringListWriter FListaBlocoC400;
@@ -61,6 +89,7 @@ private:
   TStringListWriter FListaBlocoC800;
   TStringListWriter* FListaBlocoD350 = nullptr;  // handed
   std::unique_ptr<TResumoC300> FResumoC300;     // the consumer notes' summaries, made on first use
+  TPercursoC400* FPercurso = nullptr;           // the readings walk's state, while it lasts (owned by the walk)
 };
 
 }  // namespace escrita

@@ -19,6 +19,7 @@ class TEmpresasMGR;
 class TOKA_INT_TSPEDICMSMGR;
 class TStringList;
 class TStringListSQL;
+class TTextoSQL;
 
 // The documents' product lines.
 class TDaoPro : public TDAOFactory {
@@ -77,6 +78,22 @@ private:
   TDAOFactory* FSource = nullptr;
 };
 
+// The cash-register readings of a block run (C400 or D350 family), one row per reading and item
+// summary group (or per ECF document item under profile A), with the readings' totals by rate.
+class TDaoC400MRC : public TDAOFactory {
+  KVT_CLASS(TDaoC400MRC, TDAOFactory)
+
+public:
+  using TDAOFactory::TDAOFactory;
+  bool Inicializa() override;
+  int CountReg() const { return FCountReg; }
+  void SetCountReg(int prCount) { FCountReg = prCount; }
+  TDAOFactory* FDaoAliq = nullptr;  // the totals by rate (ICMS and ISS parts); owned (component child)
+
+private:
+  int FCountReg = 0;
+};
+
 class TDaoAgregadoSped : public TComponent {
   KVT_CLASS(TDaoAgregadoSped, TComponent)
 
@@ -116,12 +133,26 @@ public:
   // on the documents' data set (GetDAOLan()->DaoC590()).
   void SetDaoC590Entrada();
   void SetDaoC590Saida();
+  // The product lines of the period's utility documents (models 06, 28, 29, 66) of the entries (or
+  // exits), with the product's exit code and unit, the conversion factor's unit, the CST text, the
+  // item line's observation and, for exits, the item's class, revenue indicator and return mark;
+  // ordered by company, key, item line and line; kept on the documents' data set (DAOPro()).
+  void SetDaoProdutosC500(bool prSaida);
   // The product lines of the period's exits of the given models, with the product's exit code and
   // unit and the CST text, ordered by company, key, item line and line; owned by the documents' data
   // set (null without it).
   TDAOFactory* NovoDaoProdutosSaida(const std::vector<int>& prModelos);
   // The statement of the last document data set opened.
   const std::string& GetSQL() const { return FSQL; }
+
+  // The company's cash-register readings of the period for the block C run (machines of any type
+  // but passenger tickets) or, when GetBlocoD(), for the block D run (passenger tickets only): under
+  // profile A in block C one row per ECF document item, else one row per item summary group with the
+  // reading's analytic totals; readings without a machine row are read by neither run.
+  void SetDaoC400MRC();
+  TDaoC400MRC* GetDAOMRC() const { return FDAOMRC; }
+  // The number of readings the run reads.
+  int GetQtdChaveMRC();
 
   // The general-purpose query of block 0: frees the one held and places a new empty SQL manager
   // there (owned by the aggregate), for the step that asks.
@@ -254,7 +285,7 @@ protected:
   TDAOFactory* FDAOPROREF = nullptr;
   TDAOFactory* FDAOUNIMED = nullptr;
   TDaoLan* FDAOLan = nullptr;
-  TDAOFactory* FDAOMRC = nullptr;
+  TDaoC400MRC* FDAOMRC = nullptr;
   TDAOFactory* FDAOICMS = nullptr;
   TDAOFactory* FDAOICMSST = nullptr;
   TDAOFactory* FDaoICMSDifAliq = nullptr;
@@ -303,6 +334,8 @@ private:
   // The main query of the entries (prSaida false) or of the exits.
   void AbreLancamentos(bool prSaida, const std::vector<int>* prModelos = nullptr);
   void AbreC590(bool prSaida);
+  // The common filter of the readings of the run (alias MRC, machine MAQ).
+  void FiltroLeiturasMRC(TTextoSQL& prSQL, bool prComMaquina) const;
 };
 
 }  // namespace escrita

@@ -38,6 +38,47 @@ void TDaoAgregadoSped::AbreC590(bool prSaida) {
   FDAOLan->SetDaoC590(wDao);
 }
 
+void TDaoAgregadoSped::SetDaoProdutosC500(bool prSaida) {
+  if (!FDAOLan) return;
+  delete FDAOLan->DAOPro();
+  FDAOLan->SetDAOPro(nullptr);
+  const TTextoSQL wDoc = prSaida ? TTextoSQL("OKA_EMP_TMOVSAI") : TTextoSQL("OKA_EMP_TMOVENT");
+  const TTextoSQL wData = prSaida ? TTextoSQL("h.BDDATAEMISSAO") : TTextoSQL("h.BDDATAENTRADAENT");
+  TTextoSQL w("SELECT p.BDCODEMP, p.BDCHAVE, p.BDORDEM, p.BDORDEMPRO, p.BDCODPROD, "
+              "(SELECT MIN(NULLIF(TRIM(v.BDCODSAIDA), '')) FROM TCADPRO_VINC v WHERE v.BDCODEMP = p.BDCODEMP AND "
+              "v.BDCODPROD = CAST(p.BDCODPROD AS VARCHAR(60))) AS BDCODSAIDA, "
+              "(SELECT FIRST 1 TRIM(u.BDAPEUNIMED) FROM TCADPRO_VINC v JOIN TUNIDADEMEDIDA u ON "
+              "u.BDCODUNIMED = v.BDCODUNIMED WHERE v.BDCODEMP = p.BDCODEMP AND "
+              "v.BDCODPROD = CAST(p.BDCODPROD AS VARCHAR(60))) AS BDAPEUNIMED, uf.BDAPEUNIMED AS BDAPEUNIMEDFAT, "
+              "p.BDQTDITEM, p.BDVLRITEM, p.BDVLRDESC, p.BDVLRDESPACESSORIA, p.BDVLRIPI, p.BDBCICMS, p.BDALIQICMS, "
+              "p.BDVLRICMS, p.BDBCST, p.BDALIQST, p.BDVLRST, p.BDREDBCICMS, p.BDVLRPIS, p.BDVLRCOFINS, "
+              "cst.BDCSTICMS, it.BDCODOBS, "
+              "COALESCE(NULLIF(TRIM(o.BDCODEXP), ''), CAST(o.BDCODOBS AS VARCHAR(60))) AS BDCODEXP, ");
+  if (prSaida)
+    w << "eg.BDCODCLAENETEL AS BDCODCLAENETELGAS, eg.BDINDREC AS BDINDRECGAS, eg.BDDEVOLUCAO ";
+  else
+    w << "CAST(NULL AS INTEGER) AS BDCODCLAENETELGAS, CAST(NULL AS INTEGER) AS BDINDRECGAS, "
+         "CAST(NULL AS VARCHAR(5)) AS BDDEVOLUCAO ";
+  w << "FROM " << (prSaida ? TTextoSQL("OKA_EMP_TMOVPROSAI") : TTextoSQL("OKA_EMP_TMOVPROENT")) << " p JOIN " << wDoc
+    << " h ON (h.BDCODEMP = p.BDCODEMP AND h.BDCHAVE = p.BDCHAVE) JOIN " << wDoc
+    << "ITENS it ON (it.BDCODEMP = p.BDCODEMP AND it.BDCHAVE = p.BDCHAVE AND it.BDORDEM = p.BDORDEM) "
+       "LEFT JOIN OKA_BASE_TTABCSTICMS cst ON (cst.BDCODCSTICMS = p.BDCODCSTICMS) "
+       "LEFT JOIN OKA_BASE_TOBSERVACAO o ON (o.BDCODOBS = it.BDCODOBS) "
+       "LEFT JOIN TFATCONV fc ON (fc.BDCODEMP = p.BDCODEMP AND fc.BDCODPROD = p.BDCODPROD AND "
+       "fc.BDCODFATCON = p.BDCODFATCON) LEFT JOIN TUNIDADEMEDIDA uf ON (uf.BDCODUNIMED = fc.BDCODUNIMED) ";
+  if (prSaida)
+    w << "LEFT JOIN OKA_EMP_TENEGAS eg ON (eg.BDCODEMP = p.BDCODEMP AND eg.BDCHAVE = p.BDCHAVE AND "
+         "eg.BDORDEM = p.BDORDEM AND eg.BDORDEMPRO = p.BDORDEMPRO) ";
+  w << "WHERE p.BDCODEMP = " << FCodEmp << " AND h.BDMODELO IN (6, 28, 29, 66) AND " << wData << " BETWEEN ";
+  w.Data(FDataIni) << " AND ";
+  w.Data(FDataFim) << " ORDER BY p.BDCODEMP, p.BDCHAVE, p.BDORDEM, p.BDORDEMPRO";
+  auto* wDao = TDAOFactory::CriaDAO<TDaoPro>(FDAOLan, "dmYKEmpresaConsulta", prSaida ? "tbProdutoSaida" : "tbProdutoEntrada",
+                                             prSaida ? "OKA_EMP_TMOVPROSAI" : "OKA_EMP_TMOVPROENT", 0, tpTable, "");
+  wDao->CommandText(w.Texto());
+  wDao->First();
+  FDAOLan->SetDAOPro(wDao);
+}
+
 TDAOFactory* TDaoAgregadoSped::NovoDaoProdutosSaida(const std::vector<int>& prModelos) {
   if (!FDAOLan || prModelos.empty()) return nullptr;
   TTextoSQL w("SELECT p.BDCODEMP, p.BDCHAVE, p.BDORDEM, p.BDORDEMPRO, p.BDCODPROD, "

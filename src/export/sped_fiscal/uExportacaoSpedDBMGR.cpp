@@ -290,6 +290,9 @@ bool TExportacaoSpedDBMGR::ExportaEmpresa(TDAOFactory& prEmpresa, int& prQtdArqu
     FBLOCO->GetBlocoD()->SetMOV(tmSaidas);
     ExportaDocumentosC500(true, wDadosEmp->FN("bdCODPLAPADRAOREF").AsVariant());
     ExportaNotasConsumidorC300();
+    // The cash-register readings (C400 family, then the passenger tickets' D350 family), outside
+    // segregation.
+    if (wNormal) ExportaReducoesZ();
     // The CF-e SAT of the period (C800 or C860 families), outside segregation.
     if (wNormal) FBLOCO->GetBlocoC()->GetREGC800Modelo59(FCodEmpAtual, wAgr);
     FStatus->setPrimaryStatusProgress(5);
@@ -549,6 +552,7 @@ void TExportacaoSpedDBMGR::ExportaDocumentosC500(bool prSaida, const Variant& pr
   wAgr->SetDAOLancamentoModelos(prSaida, {6, 28, 29, 66});
   if (prSaida) wAgr->SetDaoC590Saida();
   else wAgr->SetDaoC590Entrada();
+  wAgr->SetDaoProdutosC500(prSaida);
   TDaoLan* wLan = wAgr->GetDAOLan();
   if (!wLan || wLan->IsEmpty()) return;
   const bool wC170 = FExportarC170EmissaoPropria && FExportarC170EmissaoPropria->GetChecked();
@@ -565,6 +569,28 @@ void TExportacaoSpedDBMGR::ExportaDocumentosC500(bool prSaida, const Variant& pr
     SetSearchBlocoSP();
     ExportaLinhasExecucao(wC->GetListaBlocoC500());
     SetDeleteTableExportacao();
+  }
+}
+
+void TExportacaoSpedDBMGR::ExportaReducoesZ() {
+  TDaoAgregadoSped* wAgr = FBLOCO->GetDaoAgregadoSped();
+  TBlocoC* wC = FBLOCO->GetBlocoC();
+  struct TFimBlocoD {
+    TDaoAgregadoSped* A;
+    TBlocoC* C;
+    ~TFimBlocoD() {
+      A->SetBlocoD(false);
+      C->SetListaBlocoD350(nullptr);
+    }
+  } wFim{wAgr, wC};
+  for (const bool wBlocoD : {false, true}) {
+    wAgr->SetBlocoD(wBlocoD);
+    wAgr->SetDaoC400MRC();
+    if (wAgr->GetDAOMRC()->IsEmpty()) continue;
+    wC->SetDaoPrivado(wAgr);
+    if (wBlocoD) wC->SetListaBlocoD350(&FBLOCO->GetBlocoD()->GetListaBlocoD350());
+    else wC->GetREGC001(wAgr, 1);
+    wC->GetREGC400(FStatus, wBlocoD);
   }
 }
 

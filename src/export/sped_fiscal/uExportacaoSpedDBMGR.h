@@ -111,6 +111,9 @@ private:
   // Profiles B and C: the period's consumer sales notes (model 02) summarised by day, series and
   // number range into block C's C300 list.
   void ExportaNotasConsumidorC300();
+  // The company's cash-register readings of the period: the C400 family into block C's C400 list,
+  // then the passenger tickets' D350 family into block D's D350 list.
+  void ExportaReducoesZ();
   // ---- the steps shared by the procedure runs (the run's rows of TEXPORTACAO_SPED)
   // Whether the run produced a line whose register satisfies the step's condition.
   bool ExisteRegistroExecucao(const char* prCondicao);
