@@ -70,6 +70,10 @@ const std::map<std::string, TRegistroLayout>& Layout() {
       {"D100", {2, "D001", {{2009, 23}, {2018, 25}}}},
       {"D101", {3, "D100", {{2016, 4}}}},
       {"D190", {3, "D100", {{2009, 9}}}},
+      {"D500", {2, "D001", {{2009, 24}}}},
+      {"D510", {3, "D500", {{2009, 20}}}},
+      {"D530", {3, "D500", {{2009, 7}}}},
+      {"D590", {3, "D500", {{2009, 11}}}},
       {"D600", {2, "D001", {{2009, 18}}}},
       {"D610", {3, "D600", {{2009, 18}}}},
       {"D690", {3, "D600", {{2009, 11}}}},
@@ -265,6 +269,12 @@ std::vector<std::string> ProblemasEstruturaEfd(const std::string& prBytes) {
       Problema(n, "C100 com participante " + c[3] + " não declarado no 0150");
     if (wReg == "D100" && c.size() > 3 && !c[3].empty() && !wParticipantes.count(c[3]))
       Problema(n, "D100 com participante " + c[3] + " não declarado no 0150");
+    if (wReg == "D500" && c.size() > 3 && !c[3].empty() && !wParticipantes.count(c[3]))
+      Problema(n, "D500 com participante " + c[3] + " não declarado no 0150");
+    if (wReg == "D510" && c.size() > 5) {
+      if (!wItens.count(c[2])) Problema(n, "D510 com item " + c[2] + " não declarado no 0200");
+      if (!c[5].empty() && !wUnidades.count(c[5])) Problema(n, "D510 com unidade " + c[5] + " não declarada no 0190");
+    }
     if (wReg == "C170" && c.size() > 5) {
       if (!wItens.count(c[2])) Problema(n, "C170 com item " + c[2] + " não declarado no 0200");
       if (!wUnidades.count(c[5])) Problema(n, "C170 com unidade " + c[5] + " não declarada no 0190");

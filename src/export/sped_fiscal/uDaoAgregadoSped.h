@@ -116,6 +116,17 @@ public:
   // on the documents' data set (GetDAOLan()->DaoC590()).
   void SetDaoC590Entrada();
   void SetDaoC590Saida();
+  // The telecom documents (D500 family, uDaoAgregadoSpedD500.cpp), kept on the documents' data set:
+  // the billed terminals of the period's exits with the service type's export code, by company, key
+  // and order (DaoD530Sai); the stored D590 rows of the period's entries with their CST text, by
+  // company, key, item line and total (DaoD590Ent).
+  void SetDaoD530Sai();
+  void SetDaoD590Entrada();
+  // The product lines of the period's telecom exits (models 21 and 22) with the product's exit code
+  // and unit, the item classification (the line's, else the document's D500 row) and revenue type,
+  // and the CST text (the line's, else the item line's), ordered by company, key, item line and line;
+  // owned by the documents' data set (null without it).
+  TDAOFactory* NovoDaoProdutosD510();
   // The product lines of the period's exits of the given models, with the product's exit code and
   // unit and the CST text, ordered by company, key, item line and line; owned by the documents' data
   // set (null without it).

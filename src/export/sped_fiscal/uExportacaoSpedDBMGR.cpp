@@ -278,6 +278,7 @@ bool TExportacaoSpedDBMGR::ExportaEmpresa(TDAOFactory& prEmpresa, int& prQtdArqu
     FStatus->setPrimaryStatusLabel(wRotulo + " - Lançamentos de entrada, aguarde ...");
     FStatus->setSecondaryStatusLabel("Carregando lançamentos de entrada, aguarde ...");
     if (wNormal) ExportaDocumentosC500(false, wDadosEmp->FN("bdCODPLAPADRAOREF").AsVariant());
+    if (wNormal) ExportaDocumentosD500(false);
     // Step 11: exits pass, after a cancellation during the entries ends the run.
     if (Cancelado()) {
       SetFinalizaSped();
@@ -289,6 +290,7 @@ bool TExportacaoSpedDBMGR::ExportaEmpresa(TDAOFactory& prEmpresa, int& prQtdArqu
     FBLOCO->GetBlocoC()->SetMOV(tmSaidas);
     FBLOCO->GetBlocoD()->SetMOV(tmSaidas);
     ExportaDocumentosC500(true, wDadosEmp->FN("bdCODPLAPADRAOREF").AsVariant());
+    ExportaDocumentosD500(true);
     ExportaNotasConsumidorC300();
     // The CF-e SAT of the period (C800 or C860 families), outside segregation.
     if (wNormal) FBLOCO->GetBlocoC()->GetREGC800Modelo59(FCodEmpAtual, wAgr);
@@ -566,6 +568,28 @@ void TExportacaoSpedDBMGR::ExportaDocumentosC500(bool prSaida, const Variant& pr
     ExportaLinhasExecucao(wC->GetListaBlocoC500());
     SetDeleteTableExportacao();
   }
+}
+
+void TExportacaoSpedDBMGR::ExportaDocumentosD500(bool prSaida) {
+  TDaoAgregadoSped* wAgr = FBLOCO->GetDaoAgregadoSped();
+  TBlocoD* wD = FBLOCO->GetBlocoD();
+  wAgr->SetDAOLancamentoModelos(prSaida, {21, 22});
+  TDaoLan* wLan = wAgr->GetDAOLan();
+  if (!wLan || wLan->IsEmpty()) return;
+  TDAOFactory* wProdutos = nullptr;
+  if (prSaida) {
+    wProdutos = wAgr->NovoDaoProdutosD510();
+    wAgr->SetDaoD530Sai();
+  } else {
+    wAgr->SetDaoD590Entrada();
+  }
+  wD->SetDaoProdutosD500(wProdutos);
+  for (wLan->First(); !wLan->Eof(); wLan->Next()) {
+    ValidaSitNFEntSai(*wLan, prSaida ? tmSaidas : tmEntradas);
+    wD->GetREGD001(wAgr, 1);
+    wD->GetREGD500();
+  }
+  wD->SetDaoProdutosD500(nullptr);
 }
 
 void TExportacaoSpedDBMGR::ExportaNotasConsumidorC300() {
