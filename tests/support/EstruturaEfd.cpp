@@ -127,6 +127,10 @@ const std::map<std::string, TRegistroLayout>& Layout() {
       {"1100", {2, "1001", {{2009, 12}}}},
       {"1105", {3, "1100", {{2009, 7}}}},
       {"1110", {4, "1105", {{2009, 10}}}},
+      {"1600", {2, "1001", {{2009, 4}}}},
+      {"1601", {2, "1001", {{2022, 6}}}},
+      {"1700", {2, "1001", {{2009, 8}}}},
+      {"1710", {3, "1700", {{2009, 3}}}},
       {"1900", {2, "1001", {{2009, 3}}}},
       {"1910", {3, "1900", {{2009, 3}}}},
       {"1920", {4, "1910", {{2009, 13}}}},
@@ -275,6 +279,10 @@ std::vector<std::string> ProblemasEstruturaEfd(const std::string& prBytes) {
       if (!wItens.count(c[2])) Problema(n, "D510 com item " + c[2] + " não declarado no 0200");
       if (!c[5].empty() && !wUnidades.count(c[5])) Problema(n, "D510 com unidade " + c[5] + " não declarada no 0190");
     }
+    if ((wReg == "1600" || wReg == "1601") && c.size() > 1 && !c[1].empty() && !wParticipantes.count(c[1]))
+      Problema(n, wReg + " com participante " + c[1] + " não declarado no 0150");
+    if (wReg == "1601" && c.size() > 2 && !c[2].empty() && !wParticipantes.count(c[2]))
+      Problema(n, "1601 com participante " + c[2] + " não declarado no 0150");
     if (wReg == "C170" && c.size() > 5) {
       if (!wItens.count(c[2])) Problema(n, "C170 com item " + c[2] + " não declarado no 0200");
       if (!wUnidades.count(c[5])) Problema(n, "C170 com unidade " + c[5] + " não declarada no 0190");

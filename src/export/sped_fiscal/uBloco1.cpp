@@ -34,6 +34,9 @@ TBloco1::TBloco1(TComponent* AOwner, TContaReg* prContaReg, TGuardaCodigos* prCo
 void TBloco1::Registros(TDaoAgregadoSped* DaoAgSped, TOKA_INT_TSPEDICMSMGR* /*prConfSped*/) {
   FDaoPrivado = DaoAgSped;
   GetREG1100();
+  GetREG1600();
+  GetREG1601();
+  GetREG1700();
 }
 
 void TBloco1::Escreve(const std::string& prReg, const std::vector<std::string>& prCampos) {

@@ -39,6 +39,13 @@ public:
   // goods bought for export (1110).
   void GetREG1100();
 
+  // Card totals by participant (1600, periods before 2022; 1601 from 202201) and the documents used
+  // in the period (1700, each followed by its 1710 when the document is cancelled)
+  // (uBloco1Cartoes.cpp).
+  void GetREG1600();
+  void GetREG1601();
+  void GetREG1700();
+
   TStringListWriter& GetListaBloco1() { return FListaBloco1; }
   TStringListWriter& GetListaBloco1900() { return FListaBloco1900; }
 

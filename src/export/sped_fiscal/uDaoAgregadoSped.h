@@ -232,6 +232,17 @@ public:
   void SetDaoMovEXP();
   void SetDaoMovEXPNFSAI(int prChave);
   void SetDaoMovEXPINDIRETA(int prChave, int prOrdem);
+  // Block 1's card operations and documents used (uDaoAgregadoSpedBloco1.cpp). 1600: the card totals
+  // of the period's references summed by reference and participant, with the participant's data for
+  // the file's participant-code mode; 1601 (references from 202201): the rows as stored. Each takes
+  // the general-purpose slot (GetDAOGER), freeing what it held, and returns it opened.
+  TDAOFactory* GetDao1600();
+  TDAOFactory* GetDao1601();
+  // The exits of the period with a talon, by talon key, with the talon's authorisation and the device
+  // type's export code (GetDAODocUtiliz); FreeDaoDocUtiliz frees it.
+  void SetDaoDocUtiliz();
+  TDAOFactory* GetDAODocUtiliz() const { return FDAODocUtiliz; }
+  void FreeDaoDocUtiliz();
   TDAOFactory* GetDAOMovEXP() const { return FDAOMovEXP; }
   TDAOFactory* GetDAOMovEXPNFSAI() const { return FDAOMovEXPNFSAI; }
   TDAOFactory* GetDAOMovEXPINDIRETA() const { return FDAOMovEXPINDIRETA; }

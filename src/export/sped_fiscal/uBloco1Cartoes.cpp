@@ -1,0 +1,96 @@
+// Block 1: card and payment-institution totals (1600, 1601) and the fiscal documents used (1700, 1710).
+
+#include <map>
+#include <memory>
+
+#include "export/sped_fiscal/uBloco1.h"
+#include "export/sped_fiscal/uDaoAgregadoSped.h"
+#include "export/sped_fiscal/uGuardaCodigos.h"
+#include "platform/kvt/VerificaoNotasCanceladas.h"
+#include "platform/kvt/dao/DAOFactory.h"
+#include "platform/kvt/dao/SQLMGR.h"
+#include "platform/kvt/dao/TERCEIRO_EMPMGR.h"
+#include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace escrita {
+
+namespace uBloco1Cartoes_ {
+
+std::string ValorCartao(TField& prCampo) {
+  return FormatFloat("#0.00", prCampo.IsNull() ? 0.0 : prCampo.AsCurrency().ToDouble());
+}
+std::string TextoCartao(TField& prCampo) { return TBlocoPadrao::SetTiraPaip(Trim(prCampo.AsString())); }
+
+}  // namespace uBloco1Cartoes_
+
+using namespace uBloco1Cartoes_;
+
+void TBloco1::GetREG1600() {
+  TDAOFactory* w = FDaoPrivado->GetDao1600();
+  // From 2022 the totals go in 1601.
+  if (w->IsEmpty() || YearOf(FDaoPrivado->GetDataIni()) >= 2022) return;
+  for (w->First(); !w->Eof(); w->Next()) {
+    std::string wPart;
+    if (!w->FN("BDCODTER").IsNull()) {
+      FGuardaCodigos->SetSearchParticipante(w->FN("BDCODTER").AsInteger(), 0);
+      wPart = SetTiraPaip(getCodParticipanteExp(*w, "BDCGCTER", "BDIETER"));
+    }
+    Escreve("1600", {wPart, ValorCartao(w->FN("BDVLRCREDITO")), ValorCartao(w->FN("BDVLRDEBITO"))});
+    AddReg1010("1600");
+  }
+}
+
+void TBloco1::GetREG1601() {
+  TDAOFactory* w = FDaoPrivado->GetDao1601();
+  if (w->IsEmpty()) return;
+  // The participants of the rows (institution and intermediary) with their data, so that both are
+  // written as 0150 writes them, by the file's participant-code mode.
+  const int wEmp = FDaoPrivado->GetCodEmp();
+  TTextoSQL q("SELECT ter.BDCODTER, ter.BDCGCTER, ter.BDIETER, TerEmp.BDCODIGOARQUIVO FROM VW_TTERCEIRO_SIMPLES ter");
+  q << TTERCEIRO_EMPMGR::getSQLParticipanteEmp(wEmp, DateToRef(FDaoPrivado->GetDataIni()), "ter")
+    << " WHERE ter.BDCODTER IN (SELECT c.BDCODPARIP FROM OKA_EMP_TMOVOPECARTAO1601 c WHERE c.BDCODEMP = " << wEmp
+    << " UNION SELECT c.BDCODPARIT FROM OKA_EMP_TMOVOPECARTAO1601 c WHERE c.BDCODEMP = " << wEmp << ")";
+  std::unique_ptr<TDAOFactory> wTer(TSQLMGR::CreateMgr(nullptr));
+  wTer->CommandText(q.Texto());
+  std::map<int, std::string> wCodigos;
+  for (wTer->First(); !wTer->Eof(); wTer->Next())
+    wCodigos[wTer->FN("BDCODTER").AsInteger()] = SetTiraPaip(getCodParticipanteExp(*wTer, "BDCGCTER", "BDIETER"));
+  auto Participante = [&](TField& prCampo) -> std::string {
+    if (prCampo.IsNull()) return std::string();
+    const int wCod = prCampo.AsInteger();
+    FGuardaCodigos->SetSearchParticipante(wCod, 0);
+    auto it = wCodigos.find(wCod);
+    return it == wCodigos.end() ? IntToStr(wCod) : it->second;
+  };
+  for (w->First(); !w->Eof(); w->Next()) {
+    Escreve("1601", {Participante(w->FN("BDCODPARIP")), Participante(w->FN("BDCODPARIT")),
+                     ValorCartao(w->FN("BDVLRVENDAS")), ValorCartao(w->FN("BDVLRSERVICO")),
+                     ValorCartao(w->FN("BDVLRTOTAL"))});
+    AddReg1010("1601");
+  }
+}
+
+void TBloco1::GetREG1700() {
+  FDaoPrivado->SetDaoDocUtiliz();
+  TDAOFactory* w = FDaoPrivado->GetDAODocUtiliz();
+  for (w->First(); !w->Eof(); w->Next()) {
+    const std::string wDisp = Trim(w->FN("BDCODEXPORTAR").AsString());
+    std::string wModelo = Trim(w->FN("BDMODELOSTR").AsString());
+    if (wModelo.empty() && !w->FN("BDMODELO").IsNull()) wModelo = IntToStr(w->FN("BDMODELO").AsInteger());
+    const std::string wIni = TextoCartao(w->FN("BDNUMDOCINI"));
+    // A document without a last number is a range of itself.
+    std::string wFim = TextoCartao(w->FN("BDNUMDOCFIM"));
+    if (wFim.empty()) wFim = wIni;
+    Escreve("1700", {wDisp.empty() ? wDisp : PadLeft(wDisp, 2, '0'), wModelo.empty() ? wModelo : PadLeft(wModelo, 2, '0'),
+                     TextoCartao(w->FN("BDSERIE")), TextoCartao(w->FN("BDSUBSERIE")), wIni, wFim,
+                     TextoCartao(w->FN("BDAUTORIZ"))});
+    AddReg1010("1700");
+    if (TVerificaoNotasCanceladas::IsCancelada(w->FN("BDCODSITNF").AsInteger())) Escreve("1710", {wIni, wFim});
+  }
+  FDaoPrivado->FreeDaoDocUtiliz();
+}
+
+}  // namespace escrita
