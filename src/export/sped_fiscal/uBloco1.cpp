@@ -4,6 +4,8 @@
 
 #include "export/sped_fiscal/uDaoAgregadoSped.h"
 #include "export/sped_fiscal/uGuardaCodigos.h"
+#include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/DAOFactory.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/StrUtils.h"
@@ -31,9 +33,21 @@ TBloco1::TBloco1(TComponent* AOwner, TContaReg* prContaReg, TGuardaCodigos* prCo
   FRegistrosExportados.SetDuplicates(dupIgnore);
 }
 
-void TBloco1::Registros(TDaoAgregadoSped* DaoAgSped, TOKA_INT_TSPEDICMSMGR* /*prConfSped*/) {
+void TBloco1::Registros(TDaoAgregadoSped* DaoAgSped, TOKA_INT_TSPEDICMSMGR* prConfSped) {
   FDaoPrivado = DaoAgSped;
   GetREG1100();
+  // The incentive registers, when the parameters ask for them; with validation, none stored says so.
+  TField* wIncent = prConfSped && !prConfSped->IsEmpty() ? prConfSped->FindField("BDEXPINCENTFISCAIS") : nullptr;
+  if (wIncent && wIncent->AsBoolean()) {
+    FDaoPrivado->SetDaoIncentFiscais();
+    const bool wTem = !FDaoPrivado->GetDao1960()->IsEmpty() || !FDaoPrivado->GetDao1970()->IsEmpty() ||
+                      !FDaoPrivado->GetDao1975()->IsEmpty() || !FDaoPrivado->GetDao1980()->IsEmpty();
+    if (!FValidarExportacao || wTem)
+      GetRegIncentFiscais();
+    else if (FInconsistencia)
+      FInconsistencia->Add_Informativo("Empresa: " + IntToStr(FDaoPrivado->GetCodEmp()) +
+                                       ". Sem registros da GIAF apurados (1960/1970/1975/1980)!");
+  }
   GetREG1600();
   GetREG1601();
   GetREG1700();

@@ -46,6 +46,10 @@ public:
   void GetREG1601();
   void GetREG1700();
 
+  // The fiscal-incentive sub-assessments of the aggregate's SetDaoIncentFiscais: 1960, 1970 each with
+  // its 1975 import rates, 1980 (uBloco1Cartoes.cpp).
+  void GetRegIncentFiscais();
+
   TStringListWriter& GetListaBloco1() { return FListaBloco1; }
   TStringListWriter& GetListaBloco1900() { return FListaBloco1900; }
 

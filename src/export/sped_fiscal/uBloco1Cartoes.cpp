@@ -24,6 +24,14 @@ std::string ValorCartao(TField& prCampo) {
 }
 std::string TextoCartao(TField& prCampo) { return TBlocoPadrao::SetTiraPaip(Trim(prCampo.AsString())); }
 
+// IND_AP: the sub-assessment code with two digits.
+std::string IndAp(TDAOFactory& prDao) { return PadLeft(Trim(prDao.FN("BDCODSUBAPU").AsString()), 2, '0'); }
+std::vector<std::string> Valores(TDAOFactory& prDao, std::vector<std::string> prCampos,
+                                 const std::vector<const char*>& prColunas) {
+  for (const char* c : prColunas) prCampos.push_back(ValorCartao(prDao.FN(c)));
+  return prCampos;
+}
+
 }  // namespace uBloco1Cartoes_
 
 using namespace uBloco1Cartoes_;
@@ -70,6 +78,33 @@ void TBloco1::GetREG1601() {
                      ValorCartao(w->FN("BDVLRVENDAS")), ValorCartao(w->FN("BDVLRSERVICO")),
                      ValorCartao(w->FN("BDVLRTOTAL"))});
     AddReg1010("1601");
+  }
+}
+
+void TBloco1::GetRegIncentFiscais() {
+  TDAOFactory* w60 = FDaoPrivado->GetDao1960();
+  for (w60->First(); !w60->Eof(); w60->Next()) {
+    Escreve("1960", Valores(*w60, {IndAp(*w60)}, {"G1_01", "G1_02", "G1_03", "G1_04", "G1_05", "G1_06", "G1_07",
+                                                   "G1_08", "G1_09", "G1_10", "G1_11"}));
+    AddReg1010("1960");
+  }
+  TDAOFactory* w70 = FDaoPrivado->GetDao1970();
+  TDAOFactory* w75 = FDaoPrivado->GetDao1975();
+  for (w70->First(); !w70->Eof(); w70->Next()) {
+    Escreve("1970", Valores(*w70, {IndAp(*w70)}, {"G3_01", "G3_02", "G3_03", "G3_04", "G3_05", "G3_06", "G3_07",
+                                                   "G3_T", "G3_08", "G3_09"}));
+    // The import rates of the same sub-assessment, right under it.
+    const std::string wSub = w70->FN("BDCODSUBAPU").AsString();
+    for (w75->First(); !w75->Eof(); w75->Next())
+      if (w75->FN("BDCODSUBAPU").AsString() == wSub)
+        Escreve("1975", Valores(*w75, {ValorCartao(w75->FN("ALIQ_IMP_BASE"))}, {"G3_10", "G3_11", "G3_12"}));
+    AddReg1010("1970");
+  }
+  TDAOFactory* w80 = FDaoPrivado->GetDao1980();
+  for (w80->First(); !w80->Eof(); w80->Next()) {
+    Escreve("1980", Valores(*w80, {IndAp(*w80)}, {"G4_01", "G4_02", "G4_03", "G4_04", "G4_05", "G4_06", "G4_07",
+                                                   "G4_08", "G4_09", "G4_10", "G4_11", "G4_12"}));
+    AddReg1010("1980");
   }
 }
 

@@ -243,6 +243,14 @@ public:
   void SetDaoDocUtiliz();
   TDAOFactory* GetDAODocUtiliz() const { return FDAODocUtiliz; }
   void FreeDaoDocUtiliz();
+  // The fiscal-incentive sub-assessments (1960, 1970 with 1975, 1980) of the reference of the period's
+  // start only: per sub-assessment (1975 also per import rate) the stored values pivoted into one
+  // column per field (G1_01.., G3_01.., G4_01..), in sub-assessment (and rate) order.
+  void SetDaoIncentFiscais();
+  TDAOFactory* GetDao1960() const { return FDao1960; }
+  TDAOFactory* GetDao1970() const { return FDao1970; }
+  TDAOFactory* GetDao1975() const { return FDao1975; }
+  TDAOFactory* GetDao1980() const { return FDao1980; }
   TDAOFactory* GetDAOMovEXP() const { return FDAOMovEXP; }
   TDAOFactory* GetDAOMovEXPNFSAI() const { return FDAOMovEXPNFSAI; }
   TDAOFactory* GetDAOMovEXPINDIRETA() const { return FDAOMovEXPINDIRETA; }
@@ -294,6 +302,10 @@ protected:
   TDAOFactory* FDAO1200 = nullptr;
   TDAOFactory* FDAO1210 = nullptr;
   TDAOFactory* FDAOINCENTFISCAIS = nullptr;
+  TDAOFactory* FDao1960 = nullptr;
+  TDAOFactory* FDao1970 = nullptr;
+  TDAOFactory* FDao1975 = nullptr;
+  TDAOFactory* FDao1980 = nullptr;
   TDAOFactory* FDAOBlocoG = nullptr;
   TDAOFactory* FDAOBlocoK = nullptr;
   TDAOFactory* FDAOD600 = nullptr;

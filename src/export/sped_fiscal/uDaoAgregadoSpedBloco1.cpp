@@ -7,6 +7,17 @@
 
 namespace escrita {
 
+namespace uDaoAgregadoSpedBloco1_ {
+
+// The SUM of the values of field prCampo as column prColuna.
+void ColunaCampo(TTextoSQL& w, int prCampo, const std::string& prPrefixo, const std::string& prSufixo) {
+  w << ", SUM(CASE WHEN t.BDNUMCAMPO = " << prCampo << " THEN t.BDVALOR ELSE 0 END) AS ";
+  w.Identificador(prPrefixo + prSufixo);
+}
+std::string Dois(int prN) { return (prN < 10 ? "0" : "") + std::to_string(prN); }
+
+}  // namespace uDaoAgregadoSpedBloco1_
+
 TDAOFactory* TDaoAgregadoSped::GetDao1600() {
   TDAOFactory* wDao = NovoDAOGER();
   TTextoSQL w("SELECT c.BDCODEMP, c.BDREFERENCIA, c.BDCODTER, SUM(c.BDVLRDEBITO) AS BDVLRDEBITO, "
@@ -46,6 +57,47 @@ void TDaoAgregadoSped::SetDaoDocUtiliz() {
   FDAODocUtiliz = TSQLMGR::CreateMgr(this);
   FDAODocUtiliz->CommandText(w.Texto());
   FDAODocUtiliz->First();
+}
+
+void TDaoAgregadoSped::SetDaoIncentFiscais() {
+  namespace n = uDaoAgregadoSpedBloco1_;
+  for (TDAOFactory** d : {&FDao1960, &FDao1970, &FDao1975, &FDao1980}) {
+    delete *d;
+    *d = nullptr;
+  }
+  const int wRef = DateToRef(FDataIni);
+  auto Abre = [&](TTextoSQL& w, const TTextoSQL& prTabela, const TTextoSQL& prGrupo) {
+    w << " FROM " << prTabela << " t WHERE t.BDCODEMP = " << FCodEmp << " AND t.BDREFERENCIA = " << wRef
+      << " GROUP BY t.BDCODEMP, t.BDREFERENCIA, t.BDCODSUBAPU" << prGrupo << " ORDER BY t.BDCODSUBAPU" << prGrupo;
+    TDAOFactory* wDao = TSQLMGR::CreateMgr(this);
+    wDao->CommandText(w.Texto());
+    wDao->First();
+    return wDao;
+  };
+  {
+    TTextoSQL w("SELECT t.BDCODEMP, t.BDREFERENCIA, t.BDCODSUBAPU");
+    for (int c = 1; c <= 11; ++c) n::ColunaCampo(w, c, "G1_", n::Dois(c));
+    FDao1960 = Abre(w, TTextoSQL("OKA_EMP_TICMSSPED1960"), TTextoSQL());
+  }
+  {
+    // Field 8 is the total of the import rows (G3_T); 9 and 10 the last two values.
+    TTextoSQL w("SELECT t.BDCODEMP, t.BDREFERENCIA, t.BDCODSUBAPU");
+    for (int c = 1; c <= 7; ++c) n::ColunaCampo(w, c, "G3_", n::Dois(c));
+    n::ColunaCampo(w, 8, "G3_", "T");
+    n::ColunaCampo(w, 9, "G3_", "08");
+    n::ColunaCampo(w, 10, "G3_", "09");
+    FDao1970 = Abre(w, TTextoSQL("OKA_EMP_TICMSSPED1970"), TTextoSQL());
+  }
+  {
+    TTextoSQL w("SELECT t.BDCODEMP, t.BDREFERENCIA, t.BDCODSUBAPU, t.BDALIQICMS, t.BDALIQICMS AS ALIQ_IMP_BASE");
+    for (int c = 2; c <= 4; ++c) n::ColunaCampo(w, c, "G3_", n::Dois(c + 8));
+    FDao1975 = Abre(w, TTextoSQL("OKA_EMP_TICMSSPED1975"), TTextoSQL(", t.BDALIQICMS"));
+  }
+  {
+    TTextoSQL w("SELECT t.BDCODEMP, t.BDREFERENCIA, t.BDCODSUBAPU");
+    for (int c = 1; c <= 12; ++c) n::ColunaCampo(w, c, "G4_", n::Dois(c));
+    FDao1980 = Abre(w, TTextoSQL("OKA_EMP_TICMSSPED1980"), TTextoSQL());
+  }
 }
 
 void TDaoAgregadoSped::FreeDaoDocUtiliz() {
