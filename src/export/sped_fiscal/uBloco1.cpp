@@ -36,6 +36,18 @@ TBloco1::TBloco1(TComponent* AOwner, TContaReg* prContaReg, TGuardaCodigos* prCo
 void TBloco1::Registros(TDaoAgregadoSped* DaoAgSped, TOKA_INT_TSPEDICMSMGR* prConfSped) {
   FDaoPrivado = DaoAgSped;
   GetREG1100();
+  GetREG1200();
+  GetREG1250();
+  // The values added by municipality, when the parameters ask for them; with validation, none says so.
+  TField* w1400 = prConfSped && !prConfSped->IsEmpty() ? prConfSped->FindField("BDEXP1400") : nullptr;
+  if (w1400 && w1400->AsBoolean()) {
+    FDaoPrivado->SetDao1400();
+    if (!FValidarExportacao || !FDaoPrivado->GetDao1400()->IsEmpty())
+      GetREG1400();
+    else if (FInconsistencia)
+      FInconsistencia->Add_Informativo("Empresa: " + IntToStr(FDaoPrivado->GetCodEmp()) +
+                                       ". Sem lançamentos de valor agregado - 1400!");
+  }
   // The incentive registers, when the parameters ask for them; with validation, none stored says so.
   TField* wIncent = prConfSped && !prConfSped->IsEmpty() ? prConfSped->FindField("BDEXPINCENTFISCAIS") : nullptr;
   if (wIncent && wIncent->AsBoolean()) {

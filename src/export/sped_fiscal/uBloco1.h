@@ -46,6 +46,12 @@ public:
   void GetREG1601();
   void GetREG1700();
 
+  // Transferable credits (1200, each followed by its uses 1210), the ST reimbursement totals (1250) and
+  // their motives (1255, only under a 1250), the values added by municipality (1400)
+  // (uBloco1Cartoes.cpp).
+  void GetREG1200();
+  void GetREG1250();
+  void GetREG1400();
   // The fiscal-incentive sub-assessments of the aggregate's SetDaoIncentFiscais: 1960, 1970 each with
   // its 1975 import rates, 1980 (uBloco1Cartoes.cpp).
   void GetRegIncentFiscais();

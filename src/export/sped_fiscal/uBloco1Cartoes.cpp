@@ -81,6 +81,61 @@ void TBloco1::GetREG1601() {
   }
 }
 
+void TBloco1::GetREG1200() {
+  FDaoPrivado->SetDao1200();
+  TDAOFactory* w = FDaoPrivado->GetDao1200();
+  TDAOFactory* u = FDaoPrivado->GetDao1210();
+  for (w->First(); !w->Eof(); w->Next()) {
+    Escreve("1200", Valores(*w, {TextoCartao(w->FN("BDCODAJUPAD"))},
+                            {"BDVLRPERANT", "BDVLRAPROPMES", "BDVLRRECTRANSF", "BDVLRUTILPER", "BDVLRPERSEG"}));
+    AddReg1010("1200");
+    // Its uses, of whatever period.
+    const std::string wEmp = w->FN("BDCODEMP").AsString();
+    const std::string wChave = w->FN("BDCHAVE").AsString();
+    if (!u->SearchKey("BDCODEMP;BDCHAVE", {w->FN("BDCODEMP").AsVariant(), w->FN("BDCHAVE").AsVariant()})) continue;
+    for (; !u->Eof() && u->FN("BDCODEMP").AsString() == wEmp && u->FN("BDCHAVE").AsString() == wChave; u->Next()) {
+      Escreve("1210", {TextoCartao(u->FN("BDCODINFAD55")), TextoCartao(u->FN("BDNUMDOC")),
+                       ValorCartao(u->FN("BDVLRCREDUTIL")), Trim(TiraTodosSinais(u->FN("BDCHAVENFE").AsString()))});
+      AddReg1010("1210");
+    }
+  }
+}
+
+void TBloco1::GetREG1250() {
+  FDaoPrivado->SetDao1250();
+  TDAOFactory* w = FDaoPrivado->GetDao1250();
+  if (w->IsEmpty()) return;
+  const std::vector<const char*> wCampos{"BDVALORCAMPO1", "BDVALORCAMPO2", "BDVALORCAMPO3", "BDVALORCAMPO4",
+                                         "BDVALORCAMPO5"};
+  w->First();
+  Escreve("1250", Valores(*w, {}, wCampos));
+  AddReg1010("1250");
+  // The motives only under the period's totals.
+  FDaoPrivado->SetDao1255();
+  TDAOFactory* m = FDaoPrivado->GetDao1255();
+  for (m->First(); !m->Eof(); m->Next()) {
+    Escreve("1255", Valores(*m, {TextoCartao(m->FN("BDCODAJUR"))}, wCampos));
+    AddReg1010("1255");
+  }
+}
+
+void TBloco1::GetREG1400() {
+  TDAOFactory* w = FDaoPrivado->GetDao1400();
+  for (w->First(); !w->Eof(); w->Next()) {
+    std::string wItem = TextoCartao(w->FN("BDCODEXPITEM1400"));
+    if (wItem.empty()) {
+      const std::string wSaida = Trim(w->FN("BDCODSAIDA").AsString());
+      const int wProd = w->FN("BDCODPROD").IsNull() ? 0 : w->FN("BDCODPROD").AsInteger();
+      if (!wSaida.empty() || wProd > 0) {
+        FGuardaCodigos->SetSearchPro(wProd, wSaida, std::string());
+        wItem = SetTiraPaip(wSaida.empty() ? IntToStr(wProd) : wSaida);
+      }
+    }
+    Escreve("1400", {wItem, Trim(w->FN("BDCODIBGE").AsString()), ValorCartao(w->FN("BDVALOR"))});
+    AddReg1010("1400");
+  }
+}
+
 void TBloco1::GetRegIncentFiscais() {
   TDAOFactory* w60 = FDaoPrivado->GetDao1960();
   for (w60->First(); !w60->Eof(); w60->Next()) {

@@ -243,6 +243,22 @@ public:
   void SetDaoDocUtiliz();
   TDAOFactory* GetDAODocUtiliz() const { return FDAODocUtiliz; }
   void FreeDaoDocUtiliz();
+  // Block 1's credit control, ST reimbursement and added value (uDaoAgregadoSpedBloco1.cpp): the
+  // transferable-credit rows of the period's references summed by key and adjustment code (GetDao1200)
+  // with every use of the company by key and order (GetDao1210); the 1250 sums of the period by field
+  // (one row or none); the 1255 sums by motive; the 1400 values added of the period (a December
+  // period under the configuration's accumulate option: the year's sums by municipality and item),
+  // with the product's exit code, the state item code and the municipality's IBGE code (a city not in
+  // the city table drops the row).
+  void SetDao1200();
+  void SetDao1250();
+  void SetDao1255();
+  void SetDao1400();
+  TDAOFactory* GetDao1200() const { return FDAO1200; }
+  TDAOFactory* GetDao1210() const { return FDAO1210; }
+  TDAOFactory* GetDao1250() const { return FDAO1250; }
+  TDAOFactory* GetDao1255() const { return FDAO1255; }
+  TDAOFactory* GetDao1400() const { return FDAO1400; }
   // The fiscal-incentive sub-assessments (1960, 1970 with 1975, 1980) of the reference of the period's
   // start only: per sub-assessment (1975 also per import rate) the stored values pivoted into one
   // column per field (G1_01.., G3_01.., G4_01..), in sub-assessment (and rate) order.

@@ -1,6 +1,9 @@
 // Block 1's card operations (1600, 1601) and documents used (1700, 1710): the loaders of the aggregate.
 
+#include <memory>
+
 #include "export/sped_fiscal/uDaoAgregadoSped.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/kvt/dao/TERCEIRO_EMPMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
@@ -98,6 +101,104 @@ void TDaoAgregadoSped::SetDaoIncentFiscais() {
     for (int c = 1; c <= 12; ++c) n::ColunaCampo(w, c, "G4_", n::Dois(c));
     FDao1980 = Abre(w, TTextoSQL("OKA_EMP_TICMSSPED1980"), TTextoSQL());
   }
+}
+
+namespace uDaoAgregadoSpedBloco1_ {
+
+TDAOFactory* Abre(TComponent* prDono, TDAOFactory*& prSlot, const TTextoSQL& prSQL) {
+  delete prSlot;
+  prSlot = TSQLMGR::CreateMgr(prDono);
+  prSlot->CommandText(prSQL.Texto());
+  prSlot->First();
+  return prSlot;
+}
+// The five sums of a register kept one value per row by field number.
+void CincoCampos(TTextoSQL& w) {
+  for (int c = 1; c <= 5; ++c) {
+    w << ", SUM(CASE WHEN t.BDNUMCAMPO = " << c << " THEN t.BDVALOR ELSE 0 END) AS ";
+    w.Identificador("BDVALORCAMPO" + std::to_string(c));
+  }
+}
+
+}  // namespace uDaoAgregadoSpedBloco1_
+
+void TDaoAgregadoSped::SetDao1200() {
+  namespace n = uDaoAgregadoSpedBloco1_;
+  TTextoSQL w("SELECT a.BDCODEMP, a.BDCHAVE, a.BDREFERENCIA, b.BDCODAJUPAD, SUM(a.BDVLRPERANT) AS BDVLRPERANT, "
+              "SUM(a.BDVLRAPROPMES) AS BDVLRAPROPMES, SUM(a.BDVLRRECTRANSF) AS BDVLRRECTRANSF, "
+              "SUM(a.BDVLRUTILPER) AS BDVLRUTILPER, SUM(a.BDVLRPERSEG) AS BDVLRPERSEG FROM OKA_EMP_TICMSSPED1200 a "
+              "LEFT JOIN OKA_BASE_TTABAJUICMS b ON (b.BDCODAJUICMS = a.BDCODAJUICMS) WHERE a.BDCODEMP = ");
+  w << FCodEmp << " AND a.BDREFERENCIA BETWEEN " << DateToRef(FDataIni) << " AND " << DateToRef(FDataFim)
+    << " GROUP BY a.BDCODEMP, a.BDCHAVE, a.BDREFERENCIA, b.BDCODAJUPAD ORDER BY a.BDCODEMP, a.BDCHAVE";
+  n::Abre(this, FDAO1200, w);
+  TTextoSQL u("SELECT u.BDCODEMP, u.BDCHAVE, u.BDORDEM, u.BDNUMDOC, u.BDCHAVENFE, i.BDCODINFAD55, "
+              "SUM(u.BDVLRCREDUTIL) AS BDVLRCREDUTIL FROM OKA_EMP_TICMSSPED1210 u LEFT JOIN OKA_BASE_TTABINFAD55 i "
+              "ON (i.BDORDEM55 = u.BDORDEM55) WHERE u.BDCODEMP = ");
+  u << FCodEmp << " GROUP BY u.BDCODEMP, u.BDCHAVE, u.BDORDEM, u.BDNUMDOC, u.BDCHAVENFE, i.BDCODINFAD55 "
+                  "ORDER BY u.BDCODEMP, u.BDCHAVE, u.BDORDEM";
+  n::Abre(this, FDAO1210, u);
+}
+
+void TDaoAgregadoSped::SetDao1250() {
+  namespace n = uDaoAgregadoSpedBloco1_;
+  TTextoSQL w("SELECT t.BDCODEMP");
+  n::CincoCampos(w);
+  w << " FROM OKA_EMP_TICMSSPED1250 t WHERE t.BDCODEMP = " << FCodEmp << " AND t.BDREFERENCIA BETWEEN "
+    << DateToRef(FDataIni) << " AND " << DateToRef(FDataFim) << " GROUP BY t.BDCODEMP";
+  n::Abre(this, FDAO1250, w);
+}
+
+void TDaoAgregadoSped::SetDao1255() {
+  namespace n = uDaoAgregadoSpedBloco1_;
+  TTextoSQL w("SELECT t.BDCODEMP, m.BDCODAJUR");
+  n::CincoCampos(w);
+  w << " FROM OKA_EMP_TICMSSPED1255 t LEFT JOIN OKA_BASE_TTABINFAD57 m ON (m.BDORDEM57 = t.BDCODMOTIVO) "
+       "WHERE t.BDCODEMP = "
+    << FCodEmp << " AND t.BDREFERENCIA BETWEEN " << DateToRef(FDataIni) << " AND " << DateToRef(FDataFim)
+    << " GROUP BY t.BDCODEMP, m.BDCODAJUR ORDER BY m.BDCODAJUR";
+  n::Abre(this, FDAO1255, w);
+}
+
+void TDaoAgregadoSped::SetDao1400() {
+  namespace n = uDaoAgregadoSpedBloco1_;
+  bool wAcumula = false;
+  {
+    TTextoSQL q("SELECT FIRST 1 c.BDEXPACUMULADODEZ FROM OKA_INT_TSPEDICMSCONF1400 c JOIN OKA_INT_TSPEDICMS p ON "
+                "(p.BDCODEMP = c.BDCODEMP AND p.BDCODIGO = c.BDCODIGO) WHERE c.BDCODEMP = ");
+    q << FCodEmp << " AND c.BDCODTIPOVALAGRE = 3 AND p.BDREFERENCIA = (SELECT MAX(r.BDREFERENCIA) FROM "
+                    "OKA_INT_TSPEDICMS r WHERE r.BDCODEMP = "
+      << FCodEmp << ")";
+    std::unique_ptr<TDAOFactory> wConf(TSQLMGR::CreateMgr(nullptr));
+    wConf->CommandText(q.Texto());
+    wAcumula = !wConf->IsEmpty() && !wConf->FN("BDEXPACUMULADODEZ").IsNull() &&
+               wConf->FN("BDEXPACUMULADODEZ").AsBoolean();
+  }
+  const bool wDezembro = MonthOf(FDataIni) == 12 && MonthOf(FDataFim) == 12;
+  const TTextoSQL wJuncoes(
+      " FROM OKA_EMP_TMOVVALAGRE1400 v LEFT JOIN OKA_BASE_TTABCODITEM1400 it ON (it.BDORDEMITEM1400 = "
+      "v.BDORDEMITEM1400) JOIN TCIDADE cid ON (cid.BDCODCID = v.BDCODCID) WHERE v.BDCODEMP = ");
+  const TTextoSQL wSaida(
+      "(SELECT MIN(NULLIF(TRIM(pv.BDCODSAIDA), '')) FROM TCADPRO_VINC pv WHERE pv.BDCODEMP = v.BDCODEMP AND "
+      "pv.BDCODPROD = CAST(v.BDCODPROD AS VARCHAR(60)))");
+  TTextoSQL w;
+  if (wAcumula && wDezembro) {
+    const int wAno = YearOf(FDataFim);
+    // The year's sums first; the product's exit code of each sum after.
+    w << "SELECT g.*, (SELECT MIN(NULLIF(TRIM(pv.BDCODSAIDA), '')) FROM TCADPRO_VINC pv WHERE pv.BDCODEMP = "
+         "g.BDCODEMP AND pv.BDCODPROD = CAST(g.BDCODPROD AS VARCHAR(60))) AS BDCODSAIDA FROM (SELECT v.BDCODEMP, "
+         "v.BDCODCID, v.BDORDEMITEM1400, v.BDCODTIPOVALAGRE, v.BDCODPROD, v.BDCODTIPO, it.BDCODEXPITEM1400, "
+         "cid.BDCODIBGE, SUM(COALESCE(v.BDVALOR, 0)) AS BDVALOR, CAST(NULL AS INTEGER) AS BDCHAVE, "
+         "CAST(NULL AS INTEGER) AS BDREFLAN"
+      << wJuncoes << FCodEmp << " AND v.BDREFLAN BETWEEN " << wAno * 100 + 1 << " AND " << wAno * 100 + 12
+      << " GROUP BY v.BDCODEMP, v.BDCODCID, v.BDORDEMITEM1400, v.BDCODTIPOVALAGRE, v.BDCODPROD, v.BDCODTIPO, "
+         "it.BDCODEXPITEM1400, cid.BDCODIBGE) g ORDER BY g.BDCODIBGE, g.BDORDEMITEM1400, g.BDCODPROD, "
+         "g.BDCODTIPOVALAGRE, g.BDCODTIPO";
+  } else {
+    w << "SELECT v.*, " << wSaida << " AS BDCODSAIDA, it.BDCODEXPITEM1400, cid.BDCODIBGE" << wJuncoes << FCodEmp
+      << " AND v.BDREFLAN BETWEEN " << DateToRef(FDataIni) << " AND " << DateToRef(FDataFim)
+      << " ORDER BY v.BDREFLAN, v.BDCHAVE";
+  }
+  n::Abre(this, FDAO1400, w);
 }
 
 void TDaoAgregadoSped::FreeDaoDocUtiliz() {
