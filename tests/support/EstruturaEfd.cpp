@@ -131,6 +131,12 @@ const std::map<std::string, TRegistroLayout>& Layout() {
       {"1210", {3, "1200", {{2009, 5}}}},
       {"1250", {2, "1001", {{2020, 6}}}},
       {"1255", {3, "1250", {{2020, 7}}}},
+      {"1300", {2, "1001", {{2009, 11}}}},
+      {"1310", {3, "1300", {{2009, 10}, {202601, 11}}}},
+      {"1320", {4, "1310", {{2009, 11}}}},
+      {"1350", {2, "1001", {{2009, 5}}}},
+      {"1360", {3, "1350", {{2009, 3}}}},
+      {"1370", {3, "1350", {{2009, 4}}}},
       {"1400", {2, "1001", {{2009, 4}}}},
       {"1600", {2, "1001", {{2009, 4}}}},
       {"1601", {2, "1001", {{2022, 6}}}},
@@ -288,6 +294,10 @@ std::vector<std::string> ProblemasEstruturaEfd(const std::string& prBytes) {
       if (!wItens.count(c[2])) Problema(n, "D510 com item " + c[2] + " não declarado no 0200");
       if (!c[5].empty() && !wUnidades.count(c[5])) Problema(n, "D510 com unidade " + c[5] + " não declarada no 0190");
     }
+    if (wReg == "1300" && c.size() > 1 && !wItens.count(c[1]))
+      Problema(n, "1300 com item " + c[1] + " não declarado no 0200");
+    if (wReg == "1370" && c.size() > 2 && !wItens.count(c[2]))
+      Problema(n, "1370 com item " + c[2] + " não declarado no 0200");
     if ((wReg == "1600" || wReg == "1601") && c.size() > 1 && !c[1].empty() && !wParticipantes.count(c[1]))
       Problema(n, wReg + " com participante " + c[1] + " não declarado no 0150");
     if (wReg == "1601" && c.size() > 2 && !c[2].empty() && !wParticipantes.count(c[2]))

@@ -35,9 +35,12 @@ TBloco1::TBloco1(TComponent* AOwner, TContaReg* prContaReg, TGuardaCodigos* prCo
 
 void TBloco1::Registros(TDaoAgregadoSped* DaoAgSped, TOKA_INT_TSPEDICMSMGR* prConfSped) {
   FDaoPrivado = DaoAgSped;
+  FDaoPrivado->SetDaoCombustiveis();
   GetREG1100();
   GetREG1200();
   GetREG1250();
+  GetREG1300();
+  GetREG1350();
   // The values added by municipality, when the parameters ask for them; with validation, none says so.
   TField* w1400 = prConfSped && !prConfSped->IsEmpty() ? prConfSped->FindField("BDEXP1400") : nullptr;
   if (w1400 && w1400->AsBoolean()) {

@@ -52,6 +52,11 @@ public:
   void GetREG1200();
   void GetREG1250();
   void GetREG1400();
+  // The fuel movement: 1300 per product and day, each followed by its tanks (1310) and those by their
+  // nozzles' sales (1320); the pumps with sales (1350), each followed by its seals (1360) and its
+  // nozzles (1370) (uBloco1Combustivel.cpp).
+  void GetREG1300();
+  void GetREG1350();
   // The fiscal-incentive sub-assessments of the aggregate's SetDaoIncentFiscais: 1960, 1970 each with
   // its 1975 import rates, 1980 (uBloco1Cartoes.cpp).
   void GetRegIncentFiscais();

@@ -259,6 +259,17 @@ public:
   TDAOFactory* GetDao1250() const { return FDAO1250; }
   TDAOFactory* GetDao1255() const { return FDAO1255; }
   TDAOFactory* GetDao1400() const { return FDAO1400; }
+  // The fuel movement of the period (uDaoAgregadoSpedCombustivel.cpp): 1300 per product and day
+  // (GetDao1300), 1310 per product, day and tank, 1320 per nozzle's sales row, each in the order of
+  // its link to the one above; the pumps with sales in the period (1350) with their seals (1360) and
+  // their nozzles in use in the period (1370).
+  void SetDaoCombustiveis();
+  TDAOFactory* GetDao1300() const { return FDAOCombustivel; }
+  TDAOFactory* GetDao1310() const { return FDao1310; }
+  TDAOFactory* GetDao1320() const { return FDao1320; }
+  TDAOFactory* GetDao1350() const { return FDao1350; }
+  TDAOFactory* GetDao1360() const { return FDao1360; }
+  TDAOFactory* GetDao1370() const { return FDao1370; }
   // The fiscal-incentive sub-assessments (1960, 1970 with 1975, 1980) of the reference of the period's
   // start only: per sub-assessment (1975 also per import rate) the stored values pivoted into one
   // column per field (G1_01.., G3_01.., G4_01..), in sub-assessment (and rate) order.
@@ -318,6 +329,11 @@ protected:
   TDAOFactory* FDAO1200 = nullptr;
   TDAOFactory* FDAO1210 = nullptr;
   TDAOFactory* FDAOINCENTFISCAIS = nullptr;
+  TDAOFactory* FDao1310 = nullptr;
+  TDAOFactory* FDao1320 = nullptr;
+  TDAOFactory* FDao1350 = nullptr;
+  TDAOFactory* FDao1360 = nullptr;
+  TDAOFactory* FDao1370 = nullptr;
   TDAOFactory* FDao1960 = nullptr;
   TDAOFactory* FDao1970 = nullptr;
   TDAOFactory* FDao1975 = nullptr;
