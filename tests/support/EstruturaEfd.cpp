@@ -151,6 +151,7 @@ const std::map<std::string, TRegistroLayout>& Layout() {
       {"1920", {4, "1910", {{2009, 13}}}},
       {"1921", {5, "1920", {{2009, 4}}}},
       {"1922", {6, "1921", {{2009, 6}}}},
+      {"1923", {6, "1921", {{2009, 10}}}},
       {"1926", {5, "1920", {{2009, 10}}}},
       {"1990", {1, "", {{2009, 2}}}},
       {"9001", {1, "", {{2009, 2}}}},
@@ -298,6 +299,10 @@ std::vector<std::string> ProblemasEstruturaEfd(const std::string& prBytes) {
       Problema(n, "1300 com item " + c[1] + " não declarado no 0200");
     if (wReg == "1370" && c.size() > 2 && !wItens.count(c[2]))
       Problema(n, "1370 com item " + c[2] + " não declarado no 0200");
+    if (wReg == "1923" && c.size() > 7) {
+      if (!c[1].empty() && !wParticipantes.count(c[1])) Problema(n, "1923 com participante " + c[1] + " não declarado no 0150");
+      if (!c[7].empty() && !wItens.count(c[7])) Problema(n, "1923 com item " + c[7] + " não declarado no 0200");
+    }
     if ((wReg == "1600" || wReg == "1601") && c.size() > 1 && !c[1].empty() && !wParticipantes.count(c[1]))
       Problema(n, wReg + " com participante " + c[1] + " não declarado no 0150");
     if (wReg == "1601" && c.size() > 2 && !c[2].empty() && !wParticipantes.count(c[2]))

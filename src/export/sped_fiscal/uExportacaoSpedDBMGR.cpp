@@ -752,10 +752,11 @@ void TExportacaoSpedDBMGR::ExportaLinhasExecucao(TStringListWriter& prLista, TLi
         wFatores.emplace(wSQL->FN("BDCODPROD").AsInteger(), wSQL->FN("BDCODFATCON").AsInteger());
       std::string wLinha = wSQL->FN("BDLINHA").AsString();
       if (Trim(wLinha).empty()) continue;
-      if (wTrocaParticipante && (wReg == "C100" || wReg == "E531" || wReg == "D100") &&
+      if (wTrocaParticipante && (wReg == "C100" || wReg == "E531" || wReg == "D100" || wReg == "1923") &&
           !wSQL->FN("BDCODTER").IsNull()) {
-        // |C100|IND_OPER|IND_EMIT|COD_PART|... (and D100): the fourth field; |E531|COD_PART|...: the second.
-        const int wAntes = wReg == "E531" ? 1 : 3;
+        // |C100|IND_OPER|IND_EMIT|COD_PART|... (and D100): the fourth field; |E531|COD_PART|... (and
+        // 1923): the second.
+        const int wAntes = wReg == "E531" || wReg == "1923" ? 1 : 3;
         size_t a = 0;
         for (int i = 0; i < wAntes && a != std::string::npos; ++i) a = wLinha.find('|', a + 1);
         const size_t b = a == std::string::npos ? a : wLinha.find('|', a + 1);
