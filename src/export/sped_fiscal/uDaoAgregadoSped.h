@@ -116,17 +116,6 @@ public:
   // on the documents' data set (GetDAOLan()->DaoC590()).
   void SetDaoC590Entrada();
   void SetDaoC590Saida();
-  // The telecom documents (D500 family, uDaoAgregadoSpedD500.cpp), kept on the documents' data set:
-  // the billed terminals of the period's exits with the service type's export code, by company, key
-  // and order (DaoD530Sai); the stored D590 rows of the period's entries with their CST text, by
-  // company, key, item line and total (DaoD590Ent).
-  void SetDaoD530Sai();
-  void SetDaoD590Entrada();
-  // The product lines of the period's telecom exits (models 21 and 22) with the product's exit code
-  // and unit, the item classification (the line's, else the document's D500 row) and revenue type,
-  // and the CST text (the line's, else the item line's), ordered by company, key, item line and line;
-  // owned by the documents' data set (null without it).
-  TDAOFactory* NovoDaoProdutosD510();
   // The product lines of the period's exits of the given models, with the product's exit code and
   // unit and the CST text, ordered by company, key, item line and line; owned by the documents' data
   // set (null without it).
@@ -220,6 +209,17 @@ public:
   // inventory list, see TListaDadosInventario), by reference and key, with each row's date and motive.
   void SetDaoMovInv(TStringList* prListaInventario);
   TDAOFactory* GetDAOMovInv() const { return FDAOMovInv; }
+  // The telecom documents (D500 family, uDaoAgregadoSpedD500.cpp), kept on the documents' data set:
+  // the billed terminals of the period's exits with the service type's export code, by company, key
+  // and order (DaoD530Sai); the stored D590 rows of the period's entries with their CST text, by
+  // company, key, item line and total (DaoD590Ent).
+  void SetDaoD530Sai();
+  void SetDaoD590Entrada();
+  // The product lines of the period's telecom exits (models 21 and 22) with the product's exit code
+  // and unit, the item classification (the line's, else the document's D500 row) and revenue type,
+  // and the CST text (the line's, else the item line's), ordered by company, key, item line and line;
+  // owned by the documents' data set (null without it).
+  TDAOFactory* NovoDaoProdutosD510();
   // The consolidated telecom exits (models 21 and 22) of the period. Consolidated (D695 form): one
   // row per model and series with the smallest and largest number and the first and last emission
   // date (GetDAOD600), and the analytic rows of OKA_SP_SPED_D696 in model and series order
@@ -259,7 +259,7 @@ public:
   TDAOFactory* GetDao1250() const { return FDAO1250; }
   TDAOFactory* GetDao1255() const { return FDAO1255; }
   TDAOFactory* GetDao1400() const { return FDAO1400; }
-  // The fuel movement of the period (uDaoAgregadoSpedCombustivel.cpp): 1300 per product and day
+  // The fuel movement of the period (uDaoAgregadoSpedBloco1.cpp): 1300 per product and day
   // (GetDao1300), 1310 per product, day and tank, 1320 per nozzle's sales row, each in the order of
   // its link to the one above; the pumps with sales in the period (1350) with their seals (1360) and
   // their nozzles in use in the period (1370).

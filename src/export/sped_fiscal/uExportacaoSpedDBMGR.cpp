@@ -513,6 +513,28 @@ void TExportacaoSpedDBMGR::ExportaBlocoDExternalFile(const Variant& prCodPlaPadr
   if (Validar()) GetInconsistenciasExternalFile();
 }
 
+void TExportacaoSpedDBMGR::ExportaDocumentosD500(bool prSaida) {
+  TDaoAgregadoSped* wAgr = FBLOCO->GetDaoAgregadoSped();
+  TBlocoD* wD = FBLOCO->GetBlocoD();
+  wAgr->SetDAOLancamentoModelos(prSaida, {21, 22});
+  TDaoLan* wLan = wAgr->GetDAOLan();
+  if (!wLan || wLan->IsEmpty()) return;
+  TDAOFactory* wProdutos = nullptr;
+  if (prSaida) {
+    wProdutos = wAgr->NovoDaoProdutosD510();
+    wAgr->SetDaoD530Sai();
+  } else {
+    wAgr->SetDaoD590Entrada();
+  }
+  wD->SetDaoProdutosD500(wProdutos);
+  for (wLan->First(); !wLan->Eof(); wLan->Next()) {
+    ValidaSitNFEntSai(*wLan, prSaida ? tmSaidas : tmEntradas);
+    wD->GetREGD001(wAgr, 1);
+    wD->GetREGD500();
+  }
+  wD->SetDaoProdutosD500(nullptr);
+}
+
 void TExportacaoSpedDBMGR::ExportaBloco1900ExternalFile() {
   // Only when the company's parameters ask for the sub-assessments; the lines replace block 1's
   // 1900 list and come after every other line of the block.
@@ -568,28 +590,6 @@ void TExportacaoSpedDBMGR::ExportaDocumentosC500(bool prSaida, const Variant& pr
     ExportaLinhasExecucao(wC->GetListaBlocoC500());
     SetDeleteTableExportacao();
   }
-}
-
-void TExportacaoSpedDBMGR::ExportaDocumentosD500(bool prSaida) {
-  TDaoAgregadoSped* wAgr = FBLOCO->GetDaoAgregadoSped();
-  TBlocoD* wD = FBLOCO->GetBlocoD();
-  wAgr->SetDAOLancamentoModelos(prSaida, {21, 22});
-  TDaoLan* wLan = wAgr->GetDAOLan();
-  if (!wLan || wLan->IsEmpty()) return;
-  TDAOFactory* wProdutos = nullptr;
-  if (prSaida) {
-    wProdutos = wAgr->NovoDaoProdutosD510();
-    wAgr->SetDaoD530Sai();
-  } else {
-    wAgr->SetDaoD590Entrada();
-  }
-  wD->SetDaoProdutosD500(wProdutos);
-  for (wLan->First(); !wLan->Eof(); wLan->Next()) {
-    ValidaSitNFEntSai(*wLan, prSaida ? tmSaidas : tmEntradas);
-    wD->GetREGD001(wAgr, 1);
-    wD->GetREGD500();
-  }
-  wD->SetDaoProdutosD500(nullptr);
 }
 
 void TExportacaoSpedDBMGR::ExportaNotasConsumidorC300() {
