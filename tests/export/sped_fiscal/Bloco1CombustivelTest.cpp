@@ -175,8 +175,11 @@ TEST_F(Bloco1Combustivel, DayMovementByProductAndTankWithTheNozzlesAndThePumpsWi
       "|1360|L-0001|01062025|",
       "|1370|31|GC|2|"};
   EXPECT_EQ(Registros(w), wEsperado) << w;
-  for (const auto& l : teste::LinhasEfd(w))
-    if (l.rfind("|1010|", 0) == 0) EXPECT_EQ(l.substr(0, 12), "|1010|N|N|S|");
+  for (const auto& l : teste::LinhasEfd(w)) {
+    if (l.rfind("|1010|", 0) == 0) {
+      EXPECT_EQ(l.substr(0, 12), "|1010|N|N|S|");
+    }
+  }
   EXPECT_EQ(Exporta(C::cEmpresa, 2025, 12), w);
   EXPECT_TRUE(Registros(Exporta(C::cEmpresaDestino, 2025, 12)).empty());
 }
