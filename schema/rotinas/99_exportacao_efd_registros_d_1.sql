@@ -312,7 +312,7 @@ END^
 -- rows of the run A in file order: per sub-assessment with worksheet values, adjustments or
 -- obligations, in the order of its indicator, 1900 (indicator and description), 1910 (the period),
 -- 1920 (the twelve values of the sub-assessment worksheet, by field), 1921 (its adjustments, in
--- order) with 1922 (their processes and documents), and 1926 (its obligations, in order).
+-- order) with 1922 (their processes) and 1923 (their documents), and 1926 (its obligations, in order).
 -- Arguments: company, first and last day, validate option, the run.
 CREATE OR ALTER PROCEDURE SP_EXPORTA_BLOCO1900 (E INTEGER, I DATE, F DATE, V VARCHAR(5), A VARCHAR(30))
 AS
@@ -336,6 +336,15 @@ AS
   DECLARE VARIABLE WCLAVENC VARCHAR(10);
   DECLARE VARIABLE WREFOBR INTEGER;
   DECLARE VARIABLE WLINHA VARCHAR(4000);
+  DECLARE VARIABLE WCODTER INTEGER;
+  DECLARE VARIABLE WMODDOC VARCHAR(10);
+  DECLARE VARIABLE WSERDOC VARCHAR(10);
+  DECLARE VARIABLE WSUBDOC VARCHAR(10);
+  DECLARE VARIABLE WNUMDOC INTEGER;
+  DECLARE VARIABLE WDTDOC DATE;
+  DECLARE VARIABLE WPROD INTEGER;
+  DECLARE VARIABLE WSAIDA VARCHAR(60);
+  DECLARE VARIABLE WCHAVEDOC VARCHAR(60);
 BEGIN
   WREF = EXTRACT(YEAR FROM I) * 100 + EXTRACT(MONTH FROM I);
   FOR SELECT T.BDCODSUBAPU, T.BDCODEXPAPU, T.BDDESCSUBAPU
@@ -395,6 +404,29 @@ BEGIN
                  SPED_TEXTO(WTEXTO) || '|';
         WSEQ = WSEQ + 1;
         INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA) VALUES (:A, :WSEQ, '1922', :WLINHA);
+      END
+      -- 1923: the documents of the adjustment (the participant and the product registered for block
+      -- 0; the participant's code rewritten by the file's code mode when the lines are read).
+      FOR SELECT D.BDCODTER, TRIM(M.BDDOCFIS), D.BDSERIE, D.BDSUBSERIE, D.BDNUMDOC, D.BDDTDOC, D.BDCODPROD,
+                 (SELECT MIN(NULLIF(TRIM(V.BDCODSAIDA), '')) FROM TCADPRO_VINC V
+                   WHERE V.BDCODEMP = D.BDCODEMP AND V.BDCODPROD = CAST(D.BDCODPROD AS VARCHAR(60))),
+                 D.BDVALOR, D.BDCHAVENFE
+            FROM OKA_EMP_TMOVAJU1923 D
+            LEFT JOIN OKA_BASE_TTABDOCFIS M ON M.BDCODDOCFIS = D.BDCODDOCFIS
+           WHERE D.BDCODEMP = :E AND D.BDORDEM1921 = :WORDEM
+           ORDER BY D.BDORDEM1923
+            INTO :WCODTER, :WMODDOC, :WSERDOC, :WSUBDOC, :WNUMDOC, :WDTDOC, :WPROD, :WSAIDA, :WVALOR, :WCHAVEDOC
+      DO
+      BEGIN
+        WLINHA = '|1923|' || COALESCE(WCODTER, '') || '|' ||
+                 IIF(COALESCE(WMODDOC, '') = '', '', LPAD(WMODDOC, 2, '0')) || '|' || SPED_TEXTO(WSERDOC) || '|' ||
+                 SPED_TEXTO(WSUBDOC) || '|' || COALESCE(WNUMDOC, '') || '|' || SPED_DATA(WDTDOC) || '|' ||
+                 SPED_TEXTO(COALESCE(WSAIDA, WPROD)) || '|' ||
+                 REPLACE(CAST(CAST(COALESCE(WVALOR, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
+                 SPED_TEXTO(WCHAVEDOC) || '|';
+        WSEQ = WSEQ + 1;
+        INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA, BDCODTER, BDCODPROD)
+             VALUES (:A, :WSEQ, '1923', :WLINHA, :WCODTER, :WPROD);
       END
     END
 

@@ -89,6 +89,10 @@ const std::map<std::string, TRegistroLayout>& Layout() {
       {"D690", {3, "D600", {{2009, 11}}}},
       {"D695", {2, "D001", {{2009, 9}}}},
       {"D696", {3, "D695", {{2009, 11}}}},
+      {"D500", {2, "D001", {{2009, 24}}}},
+      {"D510", {3, "D500", {{2009, 20}}}},
+      {"D530", {3, "D500", {{2009, 7}}}},
+      {"D590", {3, "D500", {{2009, 11}}}},
       {"D990", {1, "", {{2009, 2}}}},
       {"E001", {1, "", {{2009, 2}}}},
       {"E100", {2, "E001", {{2009, 3}}}},
@@ -137,11 +141,31 @@ const std::map<std::string, TRegistroLayout>& Layout() {
       {"1100", {2, "1001", {{2009, 12}}}},
       {"1105", {3, "1100", {{2009, 7}}}},
       {"1110", {4, "1105", {{2009, 10}}}},
+      {"1200", {2, "1001", {{2009, 7}}}},
+      {"1210", {3, "1200", {{2009, 5}}}},
+      {"1250", {2, "1001", {{2020, 6}}}},
+      {"1255", {3, "1250", {{2020, 7}}}},
+      {"1300", {2, "1001", {{2009, 11}}}},
+      {"1310", {3, "1300", {{2009, 10}, {202601, 11}}}},
+      {"1320", {4, "1310", {{2009, 11}}}},
+      {"1350", {2, "1001", {{2009, 5}}}},
+      {"1360", {3, "1350", {{2009, 3}}}},
+      {"1370", {3, "1350", {{2009, 4}}}},
+      {"1400", {2, "1001", {{2009, 4}}}},
+      {"1600", {2, "1001", {{2009, 4}}}},
+      {"1601", {2, "1001", {{2022, 6}}}},
+      {"1700", {2, "1001", {{2009, 8}}}},
+      {"1710", {3, "1700", {{2009, 3}}}},
+      {"1960", {2, "1001", {{2019, 13}}}},
+      {"1970", {2, "1001", {{2019, 12}}}},
+      {"1975", {3, "1970", {{2019, 5}}}},
+      {"1980", {2, "1001", {{2019, 14}}}},
       {"1900", {2, "1001", {{2009, 3}}}},
       {"1910", {3, "1900", {{2009, 3}}}},
       {"1920", {4, "1910", {{2009, 13}}}},
       {"1921", {5, "1920", {{2009, 4}}}},
       {"1922", {6, "1921", {{2009, 6}}}},
+      {"1923", {6, "1921", {{2009, 10}}}},
       {"1926", {5, "1920", {{2009, 10}}}},
       {"1990", {1, "", {{2009, 2}}}},
       {"9001", {1, "", {{2009, 2}}}},
@@ -279,6 +303,24 @@ std::vector<std::string> ProblemasEstruturaEfd(const std::string& prBytes) {
       Problema(n, "C100 com participante " + c[3] + " não declarado no 0150");
     if (wReg == "D100" && c.size() > 3 && !c[3].empty() && !wParticipantes.count(c[3]))
       Problema(n, "D100 com participante " + c[3] + " não declarado no 0150");
+    if (wReg == "D500" && c.size() > 3 && !c[3].empty() && !wParticipantes.count(c[3]))
+      Problema(n, "D500 com participante " + c[3] + " não declarado no 0150");
+    if (wReg == "D510" && c.size() > 5) {
+      if (!wItens.count(c[2])) Problema(n, "D510 com item " + c[2] + " não declarado no 0200");
+      if (!c[5].empty() && !wUnidades.count(c[5])) Problema(n, "D510 com unidade " + c[5] + " não declarada no 0190");
+    }
+    if (wReg == "1300" && c.size() > 1 && !wItens.count(c[1]))
+      Problema(n, "1300 com item " + c[1] + " não declarado no 0200");
+    if (wReg == "1370" && c.size() > 2 && !wItens.count(c[2]))
+      Problema(n, "1370 com item " + c[2] + " não declarado no 0200");
+    if (wReg == "1923" && c.size() > 7) {
+      if (!c[1].empty() && !wParticipantes.count(c[1])) Problema(n, "1923 com participante " + c[1] + " não declarado no 0150");
+      if (!c[7].empty() && !wItens.count(c[7])) Problema(n, "1923 com item " + c[7] + " não declarado no 0200");
+    }
+    if ((wReg == "1600" || wReg == "1601") && c.size() > 1 && !c[1].empty() && !wParticipantes.count(c[1]))
+      Problema(n, wReg + " com participante " + c[1] + " não declarado no 0150");
+    if (wReg == "1601" && c.size() > 2 && !c[2].empty() && !wParticipantes.count(c[2]))
+      Problema(n, "1601 com participante " + c[2] + " não declarado no 0150");
     if (wReg == "C170" && c.size() > 5) {
       if (!wItens.count(c[2])) Problema(n, "C170 com item " + c[2] + " não declarado no 0200");
       if (!wUnidades.count(c[5])) Problema(n, "C170 com unidade " + c[5] + " não declarada no 0190");

@@ -4,6 +4,8 @@
 
 #include "export/sped_fiscal/uDaoAgregadoSped.h"
 #include "export/sped_fiscal/uGuardaCodigos.h"
+#include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/DAOFactory.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/StrUtils.h"
@@ -31,9 +33,39 @@ TBloco1::TBloco1(TComponent* AOwner, TContaReg* prContaReg, TGuardaCodigos* prCo
   FRegistrosExportados.SetDuplicates(dupIgnore);
 }
 
-void TBloco1::Registros(TDaoAgregadoSped* DaoAgSped, TOKA_INT_TSPEDICMSMGR* /*prConfSped*/) {
+void TBloco1::Registros(TDaoAgregadoSped* DaoAgSped, TOKA_INT_TSPEDICMSMGR* prConfSped) {
   FDaoPrivado = DaoAgSped;
+  FDaoPrivado->SetDaoCombustiveis();
   GetREG1100();
+  GetREG1200();
+  GetREG1250();
+  GetREG1300();
+  GetREG1350();
+  // The values added by municipality, when the parameters ask for them; with validation, none says so.
+  TField* w1400 = prConfSped && !prConfSped->IsEmpty() ? prConfSped->FindField("BDEXP1400") : nullptr;
+  if (w1400 && w1400->AsBoolean()) {
+    FDaoPrivado->SetDao1400();
+    if (!FValidarExportacao || !FDaoPrivado->GetDao1400()->IsEmpty())
+      GetREG1400();
+    else if (FInconsistencia)
+      FInconsistencia->Add_Informativo("Empresa: " + IntToStr(FDaoPrivado->GetCodEmp()) +
+                                       ". Sem lançamentos de valor agregado - 1400!");
+  }
+  // The incentive registers, when the parameters ask for them; with validation, none stored says so.
+  TField* wIncent = prConfSped && !prConfSped->IsEmpty() ? prConfSped->FindField("BDEXPINCENTFISCAIS") : nullptr;
+  if (wIncent && wIncent->AsBoolean()) {
+    FDaoPrivado->SetDaoIncentFiscais();
+    const bool wTem = !FDaoPrivado->GetDao1960()->IsEmpty() || !FDaoPrivado->GetDao1970()->IsEmpty() ||
+                      !FDaoPrivado->GetDao1975()->IsEmpty() || !FDaoPrivado->GetDao1980()->IsEmpty();
+    if (!FValidarExportacao || wTem)
+      GetRegIncentFiscais();
+    else if (FInconsistencia)
+      FInconsistencia->Add_Informativo("Empresa: " + IntToStr(FDaoPrivado->GetCodEmp()) +
+                                       ". Sem registros da GIAF apurados (1960/1970/1975/1980)!");
+  }
+  GetREG1600();
+  GetREG1601();
+  GetREG1700();
 }
 
 void TBloco1::Escreve(const std::string& prReg, const std::vector<std::string>& prCampos) {

@@ -39,6 +39,28 @@ public:
   // goods bought for export (1110).
   void GetREG1100();
 
+  // Card totals by participant (1600, periods before 2022; 1601 from 202201) and the documents used
+  // in the period (1700, each followed by its 1710 when the document is cancelled)
+  // (uBloco1Cartoes.cpp).
+  void GetREG1600();
+  void GetREG1601();
+  void GetREG1700();
+
+  // Transferable credits (1200, each followed by its uses 1210), the ST reimbursement totals (1250) and
+  // their motives (1255, only under a 1250), the values added by municipality (1400)
+  // (uBloco1Cartoes.cpp).
+  void GetREG1200();
+  void GetREG1250();
+  void GetREG1400();
+  // The fuel movement: 1300 per product and day, each followed by its tanks (1310) and those by their
+  // nozzles' sales (1320); the pumps with sales (1350), each followed by its seals (1360) and its
+  // nozzles (1370) (uBloco1Combustivel.cpp).
+  void GetREG1300();
+  void GetREG1350();
+  // The fiscal-incentive sub-assessments of the aggregate's SetDaoIncentFiscais: 1960, 1970 each with
+  // its 1975 import rates, 1980 (uBloco1Cartoes.cpp).
+  void GetRegIncentFiscais();
+
   TStringListWriter& GetListaBloco1() { return FListaBloco1; }
   TStringListWriter& GetListaBloco1900() { return FListaBloco1900; }
 

@@ -31,6 +31,31 @@ std::string LinhaD(const std::string& prReg, const std::vector<std::string>& prC
   for (const std::string& c : prCampos) w += c + "|";
   return w;
 }
+// Null columns (and columns the data set lacks) read as zero or empty.
+Currency MoedaD(TDAOFactory& prDao, const char* prCampo) {
+  TField* f = prDao.FindField(prCampo);
+  return f && !f->IsNull() ? f->AsCurrency() : Currency();
+}
+std::string MoedaTextoD(TDAOFactory& prDao, const char* prCampo) {
+  return FormatFloat("#0.00", MoedaD(prDao, prCampo).ToDouble());
+}
+std::string TextoD(TDAOFactory& prDao, const char* prCampo) {
+  TField* f = prDao.FindField(prCampo);
+  return f ? Trim(f->AsString()) : std::string();
+}
+int InteiroD(TDAOFactory& prDao, const char* prCampo) {
+  TField* f = prDao.FindField(prCampo);
+  return f && !f->IsNull() ? f->AsInteger() : 0;
+}
+std::string DataTextoD(TDAOFactory& prDao, const char* prCampo) {
+  TField* f = prDao.FindField(prCampo);
+  return f && !f->IsNull() ? FormatDateTime("ddmmyyyy", f->AsDateTime()) : std::string();
+}
+// An integer column as text, empty when null.
+std::string InteiroTextoD(TDAOFactory& prDao, const char* prCampo) {
+  TField* f = prDao.FindField(prCampo);
+  return f && !f->IsNull() ? IntToStr(f->AsInteger()) : std::string();
+}
 
 }  // namespace uBlocoD_
 
@@ -44,6 +69,196 @@ void TBlocoD::GetREGD001(TDaoAgregadoSped* DaoAgSped, int prNumReg) {
   FDaoPrivado = DaoAgSped;
   AddLinha(FListaBlocoD, LinhaAbertura("D001", prNumReg > 0));
   FReader = true;
+}
+
+void TBlocoD::GetREGD500() {
+  TDaoLan* wLan = FDaoPrivado ? FDaoPrivado->GetDAOLan() : nullptr;
+  if (!wLan || wLan->Eof()) return;
+  TDAOFactory& d = *wLan;
+  const bool wSaida = FMOV == tmSaidas;
+  FListaBlocoD500D510.clear();
+  FListaBlocoD500D530.clear();
+  FListaBlocoD500D590.clear();
+  FListaBlocoDados590.clear();
+  const std::string wEmp = d.FN("BDCODEMP").AsString();
+  const std::string wChave = d.FN("BDCHAVE").AsString();
+  const int wSituacao = InteiroD(d, "BDCODSITNF");
+  const bool wCancelado = wSituacao == 2 || wSituacao == 3;
+  std::string wCodPart;
+  if (!wCancelado) {
+    if (FGuardaCodigos && InteiroD(d, "BDCODTER")) FGuardaCodigos->SetSearchParticipante(InteiroD(d, "BDCODTER"), 0);
+    wCodPart = SetTiraPaip(getCodParticipanteExp(d, "BDCGCTER", "BDIETER"));
+  }
+  std::string wModelo = TextoD(d, "BDMODELOSTR");
+  if (wModelo.empty() && InteiroD(d, "BDMODELO")) wModelo = IntToStr(InteiroD(d, "BDMODELO"));
+  // A document without its issuer indicator: the company issued its exits, third parties its entries
+  // (as the D100 family).
+  std::string wEmitente = TextoD(d, "BDEMITENTE");
+  if (wEmitente.empty()) wEmitente = wSaida ? "0" : "1";
+  std::vector<std::string> c{wSaida ? "1" : "0",
+                             wEmitente,
+                             wCodPart,
+                             PadLeft(wModelo, 2, '0'),
+                             PadLeft(IntToStr(wSituacao), 2, '0'),
+                             SetTiraPaip(TextoD(d, "BDSERIE")),
+                             "",
+                             IntToStr(InteiroD(d, "BDNUMDOCINI")),
+                             DataTextoD(d, "BDDATAEMISSAO")};
+  // The account of the document, read on its first row (the same on every row of the document).
+  const std::string wConta = SetTiraPaip(TextoD(d, "bdCONTACTA"));
+  const std::string wCodCta = wConta.empty() ? SetTiraPaip(InteiroTextoD(d, "BDCODCTA")) : wConta;
+  if (!wConta.empty() && FGuardaCodigos)
+    FGuardaCodigos->fGuardaCODCTA(TextoD(d, "BDCREDITO"), TextoD(d, "BDANOCREDITO"), TextoD(d, "BDCODPLAPADRAO"),
+                                  TextoD(d, "BDCREDITOREF"), TextoD(d, "BDCREDITOPLAPADRAOREF"), TextoD(d, "BDCTALON"),
+                                  "D500", InteiroD(d, "BDCHAVE"), TextoD(d, "BDCODCTA"));
+  auto MesmoDocumento = [&] {
+    return !wLan->Eof() && d.FN("BDCODEMP").AsString() == wEmp && d.FN("BDCHAVE").AsString() == wChave;
+  };
+  if (wCancelado) {
+    // Identification only: the item lines are passed over.
+    c.resize(23);
+    for (; MesmoDocumento(); wLan->Next()) {
+    }
+  } else {
+    c.push_back(DataTextoD(d, wSaida ? "BDDATAEMISSAO" : "BDDATAENTRADAENT"));
+    if (wSaida) GetREGD530(d);
+    FOrdemSeq = 1;
+    Currency wVL_DOC, wVL_BC_ICMS, wVL_ICMS, wVL_DESC, wVL_SER, wVL_SERNTRIB, wVL_VLRCOBTERC, wVL_VLROUTDESP;
+    std::string wCodInf;
+    int wOrdemInfCom = 0;
+    Currency wPis, wCofins;
+    std::string wTipoAssinante;
+    for (; MesmoDocumento(); wLan->Next()) {
+      // Item-line amounts summed; the document's own (entry and D500 row) taken once.
+      wVL_DOC += MoedaD(d, "BDVLRCONTAB");
+      wVL_BC_ICMS += MoedaD(d, "BDBASEICMS");
+      wVL_ICMS += MoedaD(d, "BDVLRICMS");
+      wVL_DESC = MoedaD(d, "BDDESCONTO");
+      wVL_SER = MoedaD(d, "BDVLRSER");
+      wVL_SERNTRIB = MoedaD(d, "BDVLRSERNTRIB");
+      wVL_VLRCOBTERC = MoedaD(d, "BDVLRCOBTERC");
+      wVL_VLROUTDESP = MoedaD(d, "BDVLROUTDESP_D500");
+      wCodInf = SetTiraPaip(TextoD(d, "bdcodinfcom_d500"));
+      wOrdemInfCom = InteiroD(d, "BDORDEMINFCOM_D500");
+      wPis = MoedaD(d, "BDVLRPIS_D500");
+      wCofins = MoedaD(d, "BDVLRCOFINS_D500");
+      wTipoAssinante = IntToStr(InteiroD(d, "BDTIPOASSINANTE") + 1);
+      if (wSaida)
+        GetREGD510(d, wCodPart);
+      else
+        GetREGD590(d);
+    }
+    for (Currency v : {wVL_DOC, wVL_DESC, wVL_SER, wVL_SERNTRIB, wVL_VLRCOBTERC, wVL_VLROUTDESP, wVL_BC_ICMS, wVL_ICMS})
+      c.push_back(FormatFloat("#0.00", v.ToDouble()));
+    c.push_back(wCodInf);
+    if (!wCodInf.empty() && FGuardaCodigos) FGuardaCodigos->SetSearchInfCom(wCodInf, wOrdemInfCom);
+    c.push_back(FormatFloat("#0.00", wPis.ToDouble()));
+    c.push_back(FormatFloat("#0.00", wCofins.ToDouble()));
+    c.push_back(wCodCta);
+    c.push_back(wTipoAssinante);
+  }
+  if (!wLan->Eof()) wLan->Prior();
+  AddLinha(FListaBlocoD500, LinhaD("D500", c));
+  if (wCancelado) return;
+  SetREGD590();
+  for (const auto* wLista : {&FListaBlocoD500D510, &FListaBlocoD500D530, &FListaBlocoD500D590})
+    for (const std::string& l : *wLista) FListaBlocoD500.Add(l);
+  FListaBlocoD500D510.clear();
+  FListaBlocoD500D530.clear();
+  FListaBlocoD500D590.clear();
+  FListaBlocoDados590.clear();
+}
+
+TBlocoD::TTotalD590& TBlocoD::TotalD590(const std::string& prCST, const std::string& prCFOP, Currency prAliq) {
+  // Keyed by the rate with two decimals, zero-padded so that the text order is the rate's order (as
+  // the C590 totals: rates apart by cents stay apart).
+  const std::string wChave = prCST + "|" + prCFOP + "|" + FormatFloat("000000.00", prAliq.ToDouble());
+  auto [it, wNovo] = FListaBlocoDados590.try_emplace(wChave);
+  if (wNovo) {
+    it->second.CST_ICMS = prCST;
+    it->second.CFOP = prCFOP;
+    it->second.ALIQ_ICMS = prAliq;
+  }
+  return it->second;
+}
+
+void TBlocoD::GetREGD510(TDAOFactory& prDoc, const std::string& prCodPart) {
+  const bool wPerfilC = FDaoPrivado->GetPerfil() == 2;
+  const std::string wCFOP = Copy(TextoD(prDoc, "BDCODNAT"), 1, 4);
+  PercorreChave(FDaoProdutosD500, "BDCODEMP;BDCHAVE;BDORDEM",
+                {prDoc.FN("BDCODEMP").AsVariant(), prDoc.FN("BDCHAVE").AsVariant(), prDoc.FN("BDORDEM").AsVariant()},
+                [&](TDAOFactory& p) {
+                  const int wProd = InteiroD(p, "BDCODPROD");
+                  const std::string wSaida = TextoD(p, "BDCODSAIDA");
+                  if (FGuardaCodigos) FGuardaCodigos->SetSearchPro(wProd, wSaida, std::string());
+                  const std::string wUnid = SetTiraPaip(TextoD(p, "BDAPEUNIMED"));
+                  if (!wUnid.empty() && FGuardaCodigos) FGuardaCodigos->SetSearchUM(wUnid);
+                  const std::string wClasse = InteiroTextoD(p, "BDCODCLAENETEL");
+                  const std::string wCST = TextoD(p, "BDCSTICMS");
+                  if (!wPerfilC) {
+                    FListaBlocoD500D510.push_back(LinhaD(
+                        "D510", {IntToStr(FOrdemSeq), SetTiraPaip(wSaida.empty() ? IntToStr(wProd) : wSaida),
+                                 wClasse.empty() ? wClasse : PadLeft(wClasse, 4, '0'),
+                                 FormatFloat("#0.000", p.FN("BDQTDITEM").AsFloat()), wUnid,
+                                 MoedaTextoD(p, "BDVLRITEM"), MoedaTextoD(p, "BDVLRDESC"), wCST, wCFOP,
+                                 MoedaTextoD(p, "BDBCICMS"), MoedaTextoD(p, "BDALIQICMS"), MoedaTextoD(p, "BDVLRICMS"),
+                                 MoedaTextoD(p, "BDBCST"), MoedaTextoD(p, "BDVLRST"), InteiroTextoD(p, "BDINDREC"),
+                                 prCodPart, MoedaTextoD(p, "BDVLRPIS"), MoedaTextoD(p, "BDVLRCOFINS"),
+                                 InteiroTextoD(p, "BDCODCTA")}));
+                    if (FContaReg) FContaReg->SetSomaReg("D510", 1);
+                  }
+                  TTotalD590& t = TotalD590(wCST, wCFOP, MoedaD(p, "BDALIQICMS"));
+                  t.VL_OPR += MoedaD(p, "BDVLRITEM") + MoedaD(p, "BDVLRDESPACESSORIA") + MoedaD(p, "BDVLRIPI") +
+                              MoedaD(p, "BDVLRST");
+                  t.VL_BC_ICMS += MoedaD(p, "BDBCICMS");
+                  t.VL_ICMS += MoedaD(p, "BDVLRICMS");
+                  t.VL_BC_ICMS_UF += MoedaD(p, "BDBCST");
+                  t.VL_ICMS_UF += MoedaD(p, "BDVLRST");
+                  t.VL_RED_BC += MoedaD(p, "BDREDBCICMS");
+                  ++FOrdemSeq;
+                });
+}
+
+void TBlocoD::GetREGD530(TDAOFactory& prDoc) {
+  if (FDaoPrivado->GetPerfil() == 2) return;
+  TDaoLan* wLan = FDaoPrivado->GetDAOLan();
+  PercorreChave(wLan->DaoD530Sai(), "BDCODEMP;BDCHAVE",
+                {prDoc.FN("BDCODEMP").AsVariant(), prDoc.FN("BDCHAVE").AsVariant()}, [&](TDAOFactory& t) {
+                  const std::string wPer = InteiroTextoD(t, "BDPERIODOSER");
+                  FListaBlocoD500D530.push_back(LinhaD(
+                      "D530", {InteiroTextoD(t, "BDCODEXPSER"), DataTextoD(t, "BDDATAINISER"),
+                               DataTextoD(t, "BDDATAFIMSER"),
+                               wPer.size() == 6 ? wPer.substr(4, 2) + wPer.substr(0, 4) : std::string(),
+                               SetTiraPaip(TextoD(t, "BDCODAREATER")), SetTiraPaip(TextoD(t, "BDINDTER"))}));
+                  if (FContaReg) FContaReg->SetSomaReg("D530", 1);
+                });
+}
+
+void TBlocoD::GetREGD590(TDAOFactory& prDoc) {
+  TDaoLan* wLan = FDaoPrivado->GetDAOLan();
+  const std::string wCFOP = Copy(TextoD(prDoc, "BDCODNAT"), 1, 4);
+  PercorreChave(wLan->DaoD590Ent(), "BDCODEMP;BDCHAVE;BDORDEM",
+                {prDoc.FN("BDCODEMP").AsVariant(), prDoc.FN("BDCHAVE").AsVariant(), prDoc.FN("BDORDEM").AsVariant()},
+                [&](TDAOFactory& r) {
+                  TTotalD590& t = TotalD590(TextoD(r, "BDCSTICMS"), wCFOP, MoedaD(r, "BDALIQICMS"));
+                  t.VL_OPR += MoedaD(r, "BDVLROPERACAO");
+                  t.VL_BC_ICMS += MoedaD(r, "BDBCICMS");
+                  t.VL_ICMS += MoedaD(r, "BDVLRICMS");
+                  t.VL_BC_ICMS_UF += MoedaD(r, "BDBCICMSUF");
+                  t.VL_ICMS_UF += MoedaD(r, "BDVLRICMSUF");
+                  t.VL_RED_BC += MoedaD(r, "BDVLRNTRIBICMS");
+                });
+}
+
+void TBlocoD::SetREGD590() {
+  for (const auto& [k, t] : FListaBlocoDados590) {
+    std::vector<std::string> c{TiraTodosSinais(t.CST_ICMS), t.CFOP};
+    for (Currency v : {t.ALIQ_ICMS, t.VL_OPR, t.VL_BC_ICMS, t.VL_ICMS, t.VL_BC_ICMS_UF, t.VL_ICMS_UF, t.VL_RED_BC})
+      c.push_back(FormatFloat("#0.00", v.ToDouble()));
+    c.push_back("");
+    FListaBlocoD500D590.push_back(LinhaD("D590", c));
+    if (FContaReg) FContaReg->SetSomaReg("D590", 1);
+  }
 }
 
 void TBlocoD::GetREGD990(TStringListWriter& prStr) {

@@ -5,7 +5,11 @@
 #include "export/sped_fiscal/uBlocoPadrao.h"
 #include "platform/enlace/StringListWriter.h"
 
+#include <map>
 #include <string>
+#include <vector>
+
+#include "platform/rtl/Currency.h"
 
 namespace escrita {
 
@@ -20,6 +24,14 @@ public:
   // The first call of the run remembers the aggregate and writes D001 (indicator 0 when
   // prNumReg > 0) as the block's first line; later calls do nothing.
   void GetREGD001(TDaoAgregadoSped* DaoAgSped, int prNumReg);
+  // The D500 group of the document under the cursor of the aggregate's documents data set (models 21
+  // and 22 of the pass SetMOV names): the D500 line with its D510 item lines (exits), D530 billed
+  // terminals (exits) and D590 totals by CST, CFOP and rate (the stored rows of an entry, the product
+  // lines of an exit), into the D500 list. A cancelled document (situation 2 or 3) gives its
+  // identification only. Leaves the cursor on the document's last row.
+  void GetREGD500();
+  // The exits' product lines the D510 lines read (the aggregate's NovoDaoProdutosD510; handed).
+  void SetDaoProdutosD500(TDAOFactory* prDao) { FDaoProdutosD500 = prDao; }
   // D990 into prStr with the main list's lines + 1.
   void GetREGD990(TStringListWriter& prStr);
   // The consolidated telecom exits in the D600 form (the aggregate's SetDaoD600(false) loaded): one
@@ -39,6 +51,19 @@ public:
   TStringListWriter& GetListaBLocoD700() { return FListaBLocoD700; }
 
 private:
+  // One D590 total of the current document.
+  struct TTotalD590 {
+    std::string CST_ICMS, CFOP;
+    Currency ALIQ_ICMS, VL_OPR, VL_BC_ICMS, VL_ICMS, VL_BC_ICMS_UF, VL_ICMS_UF, VL_RED_BC;
+  };
+  // The D510 lines of the current exit's item line (and their D590 totals); its D530 lines; the
+  // stored D590 rows of the current entry's item line; the D590 lines of the totals.
+  void GetREGD510(TDAOFactory& prDoc, const std::string& prCodPart);
+  void GetREGD530(TDAOFactory& prDoc);
+  void GetREGD590(TDAOFactory& prDoc);
+  void SetREGD590();
+  TTotalD590& TotalD590(const std::string& prCST, const std::string& prCFOP, Currency prAliq);
+
   // The master file of the current D695 group (model and series of prGrupo's row) and its hash:
   // empty, with a message, when the month's delivery has no file of that model and series.
   std::string getArquivoMestre(TDAOFactory& prGrupo, std::string& prHash);
@@ -49,6 +74,14 @@ private:
   TStringListWriter FListaBlocoD500;
   TStringListWriter FListaBlocoD600;
   TStringListWriter FListaBLocoD700;
+  // The current D500 document: its D510, D530 and D590 lines, its totals by CST, CFOP and rate, and
+  // the number of its next D510 line.
+  std::vector<std::string> FListaBlocoD500D510;
+  std::vector<std::string> FListaBlocoD500D530;
+  std::vector<std::string> FListaBlocoD500D590;
+  std::map<std::string, TTotalD590> FListaBlocoDados590;
+  int FOrdemSeq = 0;
+  TDAOFactory* FDaoProdutosD500 = nullptr;  // handed
 };
 
 }  // namespace escrita

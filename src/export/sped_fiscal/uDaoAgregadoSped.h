@@ -240,6 +240,17 @@ public:
   // inventory list, see TListaDadosInventario), by reference and key, with each row's date and motive.
   void SetDaoMovInv(TStringList* prListaInventario);
   TDAOFactory* GetDAOMovInv() const { return FDAOMovInv; }
+  // The telecom documents (D500 family, uDaoAgregadoSpedD500.cpp), kept on the documents' data set:
+  // the billed terminals of the period's exits with the service type's export code, by company, key
+  // and order (DaoD530Sai); the stored D590 rows of the period's entries with their CST text, by
+  // company, key, item line and total (DaoD590Ent).
+  void SetDaoD530Sai();
+  void SetDaoD590Entrada();
+  // The product lines of the period's telecom exits (models 21 and 22) with the product's exit code
+  // and unit, the item classification (the line's, else the document's D500 row) and revenue type,
+  // and the CST text (the line's, else the item line's), ordered by company, key, item line and line;
+  // owned by the documents' data set (null without it).
+  TDAOFactory* NovoDaoProdutosD510();
   // The consolidated telecom exits (models 21 and 22) of the period. Consolidated (D695 form): one
   // row per model and series with the smallest and largest number and the first and last emission
   // date (GetDAOD600), and the analytic rows of OKA_SP_SPED_D696 in model and series order
@@ -252,6 +263,52 @@ public:
   void SetDaoMovEXP();
   void SetDaoMovEXPNFSAI(int prChave);
   void SetDaoMovEXPINDIRETA(int prChave, int prOrdem);
+  // Block 1's card operations and documents used (uDaoAgregadoSpedBloco1.cpp). 1600: the card totals
+  // of the period's references summed by reference and participant, with the participant's data for
+  // the file's participant-code mode; 1601 (references from 202201): the rows as stored. Each takes
+  // the general-purpose slot (GetDAOGER), freeing what it held, and returns it opened.
+  TDAOFactory* GetDao1600();
+  TDAOFactory* GetDao1601();
+  // The exits of the period with a talon, by talon key, with the talon's authorisation and the device
+  // type's export code (GetDAODocUtiliz); FreeDaoDocUtiliz frees it.
+  void SetDaoDocUtiliz();
+  TDAOFactory* GetDAODocUtiliz() const { return FDAODocUtiliz; }
+  void FreeDaoDocUtiliz();
+  // Block 1's credit control, ST reimbursement and added value (uDaoAgregadoSpedBloco1.cpp): the
+  // transferable-credit rows of the period's references summed by key and adjustment code (GetDao1200)
+  // with every use of the company by key and order (GetDao1210); the 1250 sums of the period by field
+  // (one row or none); the 1255 sums by motive; the 1400 values added of the period (a December
+  // period under the configuration's accumulate option: the year's sums by municipality and item),
+  // with the product's exit code, the state item code and the municipality's IBGE code (a city not in
+  // the city table drops the row).
+  void SetDao1200();
+  void SetDao1250();
+  void SetDao1255();
+  void SetDao1400();
+  TDAOFactory* GetDao1200() const { return FDAO1200; }
+  TDAOFactory* GetDao1210() const { return FDAO1210; }
+  TDAOFactory* GetDao1250() const { return FDAO1250; }
+  TDAOFactory* GetDao1255() const { return FDAO1255; }
+  TDAOFactory* GetDao1400() const { return FDAO1400; }
+  // The fuel movement of the period (uDaoAgregadoSpedBloco1.cpp): 1300 per product and day
+  // (GetDao1300), 1310 per product, day and tank, 1320 per nozzle's sales row, each in the order of
+  // its link to the one above; the pumps with sales in the period (1350) with their seals (1360) and
+  // their nozzles in use in the period (1370).
+  void SetDaoCombustiveis();
+  TDAOFactory* GetDao1300() const { return FDAOCombustivel; }
+  TDAOFactory* GetDao1310() const { return FDao1310; }
+  TDAOFactory* GetDao1320() const { return FDao1320; }
+  TDAOFactory* GetDao1350() const { return FDao1350; }
+  TDAOFactory* GetDao1360() const { return FDao1360; }
+  TDAOFactory* GetDao1370() const { return FDao1370; }
+  // The fiscal-incentive sub-assessments (1960, 1970 with 1975, 1980) of the reference of the period's
+  // start only: per sub-assessment (1975 also per import rate) the stored values pivoted into one
+  // column per field (G1_01.., G3_01.., G4_01..), in sub-assessment (and rate) order.
+  void SetDaoIncentFiscais();
+  TDAOFactory* GetDao1960() const { return FDao1960; }
+  TDAOFactory* GetDao1970() const { return FDao1970; }
+  TDAOFactory* GetDao1975() const { return FDao1975; }
+  TDAOFactory* GetDao1980() const { return FDao1980; }
   TDAOFactory* GetDAOMovEXP() const { return FDAOMovEXP; }
   TDAOFactory* GetDAOMovEXPNFSAI() const { return FDAOMovEXPNFSAI; }
   TDAOFactory* GetDAOMovEXPINDIRETA() const { return FDAOMovEXPINDIRETA; }
@@ -303,6 +360,15 @@ protected:
   TDAOFactory* FDAO1200 = nullptr;
   TDAOFactory* FDAO1210 = nullptr;
   TDAOFactory* FDAOINCENTFISCAIS = nullptr;
+  TDAOFactory* FDao1310 = nullptr;
+  TDAOFactory* FDao1320 = nullptr;
+  TDAOFactory* FDao1350 = nullptr;
+  TDAOFactory* FDao1360 = nullptr;
+  TDAOFactory* FDao1370 = nullptr;
+  TDAOFactory* FDao1960 = nullptr;
+  TDAOFactory* FDao1970 = nullptr;
+  TDAOFactory* FDao1975 = nullptr;
+  TDAOFactory* FDao1980 = nullptr;
   TDAOFactory* FDAOBlocoG = nullptr;
   TDAOFactory* FDAOBlocoK = nullptr;
   TDAOFactory* FDAOD600 = nullptr;

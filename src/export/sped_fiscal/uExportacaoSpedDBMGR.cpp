@@ -278,6 +278,7 @@ bool TExportacaoSpedDBMGR::ExportaEmpresa(TDAOFactory& prEmpresa, int& prQtdArqu
     FStatus->setPrimaryStatusLabel(wRotulo + " - Lançamentos de entrada, aguarde ...");
     FStatus->setSecondaryStatusLabel("Carregando lançamentos de entrada, aguarde ...");
     if (wNormal) ExportaDocumentosC500(false, wDadosEmp->FN("bdCODPLAPADRAOREF").AsVariant());
+    if (wNormal) ExportaDocumentosD500(false);
     // Step 11: exits pass, after a cancellation during the entries ends the run.
     if (Cancelado()) {
       SetFinalizaSped();
@@ -289,6 +290,7 @@ bool TExportacaoSpedDBMGR::ExportaEmpresa(TDAOFactory& prEmpresa, int& prQtdArqu
     FBLOCO->GetBlocoC()->SetMOV(tmSaidas);
     FBLOCO->GetBlocoD()->SetMOV(tmSaidas);
     ExportaDocumentosC500(true, wDadosEmp->FN("bdCODPLAPADRAOREF").AsVariant());
+    ExportaDocumentosD500(true);
     ExportaNotasConsumidorC300();
     // The cash-register readings (C400 family, then the passenger tickets' D350 family), outside
     // segregation.
@@ -512,6 +514,28 @@ void TExportacaoSpedDBMGR::ExportaBlocoDExternalFile(const Variant& prCodPlaPadr
   ExportaLinhasExecucao(FBLOCO->GetBlocoD()->GetListaBlocoD400());
   SetDeleteTableExportacao();
   if (Validar()) GetInconsistenciasExternalFile();
+}
+
+void TExportacaoSpedDBMGR::ExportaDocumentosD500(bool prSaida) {
+  TDaoAgregadoSped* wAgr = FBLOCO->GetDaoAgregadoSped();
+  TBlocoD* wD = FBLOCO->GetBlocoD();
+  wAgr->SetDAOLancamentoModelos(prSaida, {21, 22});
+  TDaoLan* wLan = wAgr->GetDAOLan();
+  if (!wLan || wLan->IsEmpty()) return;
+  TDAOFactory* wProdutos = nullptr;
+  if (prSaida) {
+    wProdutos = wAgr->NovoDaoProdutosD510();
+    wAgr->SetDaoD530Sai();
+  } else {
+    wAgr->SetDaoD590Entrada();
+  }
+  wD->SetDaoProdutosD500(wProdutos);
+  for (wLan->First(); !wLan->Eof(); wLan->Next()) {
+    ValidaSitNFEntSai(*wLan, prSaida ? tmSaidas : tmEntradas);
+    wD->GetREGD001(wAgr, 1);
+    wD->GetREGD500();
+  }
+  wD->SetDaoProdutosD500(nullptr);
 }
 
 void TExportacaoSpedDBMGR::ExportaBloco1900ExternalFile() {
@@ -754,10 +778,11 @@ void TExportacaoSpedDBMGR::ExportaLinhasExecucao(TStringListWriter& prLista, TLi
         wFatores.emplace(wSQL->FN("BDCODPROD").AsInteger(), wSQL->FN("BDCODFATCON").AsInteger());
       std::string wLinha = wSQL->FN("BDLINHA").AsString();
       if (Trim(wLinha).empty()) continue;
-      if (wTrocaParticipante && (wReg == "C100" || wReg == "E531" || wReg == "D100") &&
+      if (wTrocaParticipante && (wReg == "C100" || wReg == "E531" || wReg == "D100" || wReg == "1923") &&
           !wSQL->FN("BDCODTER").IsNull()) {
-        // |C100|IND_OPER|IND_EMIT|COD_PART|... (and D100): the fourth field; |E531|COD_PART|...: the second.
-        const int wAntes = wReg == "E531" ? 1 : 3;
+        // |C100|IND_OPER|IND_EMIT|COD_PART|... (and D100): the fourth field; |E531|COD_PART|... (and
+        // 1923): the second.
+        const int wAntes = wReg == "E531" || wReg == "1923" ? 1 : 3;
         size_t a = 0;
         for (int i = 0; i < wAntes && a != std::string::npos; ++i) a = wLinha.find('|', a + 1);
         const size_t b = a == std::string::npos ? a : wLinha.find('|', a + 1);

@@ -108,6 +108,9 @@ private:
   // document's C500 group written by block C and, unless the document is cancelled, followed by the
   // lines of the database's C500 procedure for it (its observations), in the C500 list.
   void ExportaDocumentosC500(bool prSaida, const Variant& prCodPlaPadraoRef);
+  // The telecom documents (models 21 and 22) of the pass: the situation check, D001 and the D500
+  // group of each (the exits consolidated in the D600 or D695 form are not in the documents read).
+  void ExportaDocumentosD500(bool prSaida);
   // Profiles B and C: the period's consumer sales notes (model 02) summarised by day, series and
   // number range into block C's C300 list.
   void ExportaNotasConsumidorC300();

@@ -14,6 +14,7 @@
 #include "export/sped_fiscal/ExportacaoEfdTeste.h"
 #include "platform/rtl/Currency.h"
 #include "support/CenarioLivros.h"
+#include "support/ConsultaTeste.h"
 
 namespace escrita {
 namespace Bloco1SubApuracaoTest_ {
@@ -130,6 +131,61 @@ TEST_F(Bloco1SubApuracao, WithoutTheOptionNoSubAssessmentIsWritten) {
   Movimento();
   EXPECT_EQ(Bloco(Exporta(cEmp, 2024, 3), '1'),
             (std::vector<std::string>{"|1001|0|", "|1010|N|N|N|N|N|N|N|N|N|N|N|N|N|", "|1990|3|"}));
+  Conferir();
+}
+
+TEST_F(Bloco1SubApuracao, DocumentsOfAnAdjustmentFollowItsProcessesWithParticipantAndItemAsBlock0WritesThem) {
+  // The participant by its CNPJ (mode 1), as 0150 writes it.
+  ParametrosCom(cEmp, 201001, [](TOKA_INT_TSPEDICMSMGR& m) {
+    m.FN("BDEXP1900").SetAsBoolean(true);
+    m.SetTIPOEXPCODPART(1);
+  });
+  Movimento();
+  Exec("insert into OKA_BASE_TTABDOCFIS (BDCODDOCFIS, BDDOCFIS, BDDESCDOCFIS) values (1, '55', 'NF-e')");
+  Exec("insert into TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED, BDDESCUNIMED) values (91, 'UN', 'Unidade')");
+  Exec("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODSAIDA, BDCODUNIMED) values (7, '501', "
+       "'Produto 501', 'P501', 91)");
+  const std::string wOrdem1921 =
+      teste::Coluna("select min(BDORDEM1921) from OKA_EMP_TMOVAJU1921 where BDCODSUBAPU = 3").front();
+  {
+    TComponent wDono(nullptr);
+    auto* d = TOKA_EMP_TMOVAJU1923MGR::CreateMgr(&wDono, true);
+    d->CommandText("select * from OKA_EMP_TMOVAJU1923 where 1 = 0");
+    int wOrdem = 0;
+    for (int wNum : {77, 78}) {
+      d->Append();
+      d->FN("BDCODEMP").SetAsInteger(cEmp);
+      d->FN("BDORDEM1921").SetAsInteger(std::stoi(wOrdem1921));
+      d->FN("BDORDEM1923").SetAsInteger(++wOrdem);
+      d->FN("BDCODSUBAPU").SetAsInteger(3);
+      d->FN("BDCODTER").SetAsInteger(teste::TCenarioLivros::cParticipante);
+      d->FN("BDCODDOCFIS").SetAsInteger(1);
+      d->FN("BDSERIE").SetAsString("1");
+      d->FN("BDNUMDOC").SetAsInteger(wNum);
+      d->FN("BDDTDOC").SetAsDateTime(EncodeDate(2024, 3, 4));
+      d->FN("BDCODPROD").SetAsInteger(501);
+      d->FN("BDVALOR").SetAsFloat(wNum == 77 ? 10.005 : 2.3);
+      d->FN("BDCHAVENFE").SetAsString("35240311222333000181550010000000771000000770");
+      d->Post();
+    }
+    d->CommitRetanning();
+  }
+  const std::string wArquivo = Exporta(cEmp, 2024, 3);
+  std::vector<std::string> w19;
+  for (const auto& l : Bloco(wArquivo, '1'))
+    if (l.rfind("|192", 0) == 0) w19.push_back(l);
+  EXPECT_EQ(w19, (std::vector<std::string>{
+                     "|1920|100,00|0,00|0,00|0,00|0,00|0,00|0,00|40,56|0,00|59,44|0,00|0,00|",
+                     "|1921|SP020001|Cr\xE9" "dito  presumido|12,35|", "|1922||123|9|Processo||",
+                     "|1923|11222333000181|55|1||77|04032024|P501|10,01|35240311222333000181550010000000771000000770|",
+                     "|1923|11222333000181|55|1||78|04032024|P501|2,30|35240311222333000181550010000000771000000770|",
+                     "|1926|000|59,44|10042024|046-2|||||032024|",
+                     "|1920|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|",
+                     "|1921|SP020001|Outro|5,00|"}))
+      << wArquivo;
+  EXPECT_NE(wArquivo.find("|9900|1923|2|"), std::string::npos);
+  EXPECT_NE(wArquivo.find("|0200|P501|"), std::string::npos);
+  EXPECT_EQ(Exporta(cEmp, 2024, 3), wArquivo);
   Conferir();
 }
 

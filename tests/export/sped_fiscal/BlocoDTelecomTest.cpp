@@ -2,7 +2,7 @@
 // and series with its number range compared as numbers and its dates, the master file of the month's
 // Convênio 115/03 delivery chosen by the model and series in its name (none of them: empty name and
 // hash and one message), the D696 analytic lines; profile C and parameters without the D695 option
-// write none; a second export byte-equal; another company none; the books stay whole.
+// write none (the exits go one by one as D500); a second export byte-equal; another company none; the books stay whole.
 
 #include <gtest/gtest.h>
 
@@ -91,8 +91,17 @@ TEST_F(BlocoDTelecom, ExitsOfModels21And22GiveD695ByModelAndSeriesWithTheirMaste
   // Profile A with the option: the same D695 lines; profile C: none.
   Perfil(cEmp, 0);
   EXPECT_EQ(Bloco(Exporta(cEmp, 2024, 3), 'D'), wEsperado);
+  // Profile C: never consolidated, each exit its own D500 (no D510 under profile C).
   Perfil(cEmp, 2);
-  EXPECT_EQ(Bloco(Exporta(cEmp, 2024, 3), 'D'), (std::vector<std::string>{"|D001|1|", "|D990|2|"}));
+  EXPECT_EQ(Bloco(Exporta(cEmp, 2024, 3), 'D'),
+            (std::vector<std::string>{
+                "|D001|0|",
+                "|D500|1|0||22|00|1||25|05032024|05032024|1500,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00||0,00|0,00|1120|1|",
+                "|D500|1|0||22|00|1||9|12032024|12032024|1500,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00||0,00|0,00|1120|1|",
+                "|D500|1|0||21|00|||27|05032024|05032024|1500,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00||0,00|0,00|1120|1|",
+                "|D990|5|"}));
+  // Without a D500 row the service value is zero: the situation check says so for each.
+  EXPECT_EQ(Mensagens("o campo VL_SERV deve ser maior do que zero."), 3);
   ConfereTudo();
 }
 
@@ -102,7 +111,12 @@ TEST_F(BlocoDTelecom, ParametersWithoutTheOptionWriteNoD695) {
   c.Grava(Telecom(25, "25", 22, "1", 5));
   ParametrosD695(cEmp, false);
   Perfil(cEmp, 0);
-  EXPECT_EQ(Bloco(Exporta(cEmp, 2024, 3), 'D'), (std::vector<std::string>{"|D001|1|", "|D990|2|"}));
+  // Profile A without the option: the exit one by one in the D500 form.
+  EXPECT_EQ(Bloco(Exporta(cEmp, 2024, 3), 'D'),
+            (std::vector<std::string>{
+                "|D001|0|",
+                "|D500|1|0||22|00|1||25|05032024|05032024|1500,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00||0,00|0,00|1120|1|",
+                "|D990|3|"}));
   EXPECT_EQ(Mensagens("convênio 115"), 0);
   ConfereTudo();
 }
