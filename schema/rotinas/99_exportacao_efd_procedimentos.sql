@@ -366,7 +366,7 @@ BEGIN
       -- Cancelled, denied or unused numbers: identification only, no child register.
       WLINHA = '|C100|' || WDIR || '|' || IIF(WPROPRIA, '0', '1') || '||' || LPAD(WMODELO, 2, '0') || '|' ||
                LPAD(WSIT, 2, '0') || '|' || SPED_TEXTO(WSERIE) || '|' || SPED_TEXTO(WNUMERO) || '|' ||
-               SPED_TEXTO(WCHAVENFE) || '||||||||||||||||||||';
+               SPED_TEXTO(WCHAVENFE) || '|||||||||||||||||||||';
       WSEQ = WSEQ + 1;
       INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA, BDCHAVE) VALUES (:A, :WSEQ, 'C100', :WLINHA, :WCHAVE);
     END

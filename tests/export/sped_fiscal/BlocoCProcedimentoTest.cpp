@@ -160,6 +160,29 @@ TEST_F(BlocoCProcedimento, TypedEntryAndExitGiveTheirC100AndC190AndTheInvalidKey
 }
 
 
+// A cancelled NF-e exit (cancelled on the screen) keeps its identification in a C100 of the whole
+// layout: the 20 fields after the key are empty and the line has its 29 fields (it had 28).
+TEST_F(BlocoCProcedimento, CancelledExitGivesAC100OfTheWholeLayout) {
+  teste::TCenarioLivros c(FBanco.Conexao());
+  auto wSaida = teste::TCenarioLivros::SaidaPadrao();
+  wSaida.Modelo = 55;
+  wSaida.ChaveNFe = "35240311222333000181550010000000251000000254";
+  c.Grava(wSaida);
+  c.Cancela(wSaida);
+  Parametros(teste::TCenarioLivros::cEmpresa);
+  const std::string wArquivo = Exporta(teste::TCenarioLivros::cEmpresa, true);
+  std::vector<std::string> wC100;
+  for (const auto& l : BlocoC(wArquivo))
+    if (l.rfind("|C100|", 0) == 0) wC100.push_back(l);
+  EXPECT_EQ(wC100, (std::vector<std::string>{"|C100|1|0||55|02||" + wSaida.Numero + "|" + wSaida.ChaveNFe + "|" +
+                                             std::string(20, '|')}));
+  EXPECT_EQ(Exporta(teste::TCenarioLivros::cEmpresa, true), wArquivo);
+  EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+  EXPECT_TRUE(teste::VinculosTemDono(FBanco.Conexao()));
+  const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
+  EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+}
+
 TEST_F(BlocoCProcedimento, AnalyticRowNamesItsItemsObservationDeclaredOnce) {
   // An entry whose first item carries an observation (saved through the registry and the item's
   // manager): its C190 names the observation by its export code, 0460 declares it; the other
