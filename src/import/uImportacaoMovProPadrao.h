@@ -40,6 +40,7 @@ class TOKA_BASE_TCLASSTRIBMGR;
 class TOKA_BASE_TCLASSTRIB_ISMGR;
 class TUtilImportacao_Padrao_Treeview;
 class TImportacaoLancamentoC177;
+class TImportacaoLancamentoC173;
 class TImportacaoImpostoOriginal;
 class TOKA_BASE_TPLANOACOESCATPadrao;
 class TOKA_BASE_TPLANOACOESAJUSTEMGR;
@@ -176,6 +177,8 @@ public:
   TSQLMGR* GetProdutoMgr() const { return FProdutoMgr; }
   TOKA_BASE_TTABMODELOLANMGR* GetDAOModelo() const { return FDAOModelo; }
   TImportacaoLancamentoC177* GetImportacaoLancamentoC177() const { return FImportacaoC177.get(); }
+  // The batch (C173) writer the importers fill; the writer creates and frees it.
+  TImportacaoLancamentoC173* GetImportacaoC173() const { return FImportacaoC173.get(); }
 
   // ---- results of the last write ---------------------------------------------------------------
   int GetOrdemLay() const { return FOrdemLay; }
@@ -475,6 +478,7 @@ protected:
   TOKA_BASE_TCLASSTRIBMGR* FDAOClassTrib = nullptr;
   TOKA_BASE_TCLASSTRIB_ISMGR* FDAOClassTribIS = nullptr;
   std::unique_ptr<TImportacaoLancamentoC177> FImportacaoC177;
+  std::unique_ptr<TImportacaoLancamentoC173> FImportacaoC173;
   std::unique_ptr<TDAOFactory> FDAOTrocaNcmProd;
 
   bool FProcessoTrocaCFOP = false, FNovaLinha = false;

@@ -9,10 +9,12 @@
 #include <algorithm>
 #include <functional>
 
+#include "entries/headers/Observacao.h"
 #include "entries/headers/uLancamentoEntradaDB.h"
 #include "entries/headers/uLancamentoSaidaDB.h"
+#include "entries/items/uLancamentoItemEntradaDB.h"
+#include "entries/items/uLancamentoItemSaidaDB.h"
 #include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
-#include "entries/headers/Observacao.h"
 #include "entries/sped/uOKA_EMP_TC195.h"
 #include "entries/sped/uOKA_EMP_TC500ENTDBMGR.h"
 #include "entries/sped/uOKA_EMP_TC500SAIDBMGR.h"
