@@ -585,6 +585,9 @@ public:
   // IPI, PIS and COFINS exit CSTs of the supplier into entry CSTs, by the correlations.
   void CorrelacionaCSTEntradaSaida();
   void SetRegistroIsentasOutrasDapi() override;
+  // The end of a run (Pernambuco company exporting the incentive registers): the C177 rows held for
+  // the run's lines take their product's incentive data, once no plan filled them.
+  void InsereInformacoesC177PE() override;
 
   // Left-padded with "0" to two characters.
   // ICMS anticipation of Paraná and its neighbours: whether the line applies (the item's nature

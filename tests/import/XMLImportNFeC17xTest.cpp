@@ -248,3 +248,41 @@ TEST_F(XMLImportNFeC17x, PernambucoLinesGetTheirC177RowsOnBothSides) {
   EXPECT_TRUE(C177(2, true).empty());
   EXPECT_EQ(Linhas("select count(*) from TMP_OKA_EMP_TMOVPROSAIC177_TEMP"), (std::vector<std::string>{"0"}));
 }
+
+// The completion at the end of the run: company 1's product A1 carries GIAF item 5 (table 5.6 code
+// "PE0302", configured for company 1 from January 2023), is incentivised and has incentivised
+// transport, and is no deferred import on this domestic purchase: its entry's C177 row takes code 5
+// and both flags, and its deferred value is cleared. The line of a product outside the registry keeps
+// its row as written; so do exits (completed in the session by the database). Company 2 exports the
+// registers but has no configuration in force: its rows stay as written. Two runs.
+TEST_F(XMLImportNFeC17x, TheEntryC177RowsTakeTheirProductsIncentiveData) {
+  Pernambuco(true, true);
+  SQL("insert into OKA_BASE_TTABINFAD56 (BDORDEM56, BDCODINFAD56, BDDESCRICAO) values (5, 'PE0302', 'Incentivo')");
+  SQL("insert into OKA_INT_TSPEDICMSCONF1970 (BDCODEMP, BDCHAVE, BDCODIGO, BDCODSUBAPU, BDVIGINICIAL, BDVIGFINAL, "
+      "BDPERCINCENTINTER) values (1, 1, 10, 2, 202301, 0, 12)");
+  for (int e : {1, 2})
+    SQL("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODSAIDA, BDCODITEMGIAF, BDPRODINCENTIVADO, "
+        "BDINCENTIVOTRANSP, BDOPEDIFIMPORTACAO) values (" + std::to_string(e) + ", '77', 'Produto A1', 'A1', 5, 'TRUE', "
+        "'TRUE', 'TRUE')");
+  const std::string wDif =
+      "<ICMS51><orig>1</orig><CST>51</CST><vBC>100.00</vBC><pICMS>18.00</pICMS><vICMSOp>18.00</vICMSOp>"
+      "<pDif>100</pDif><vICMSDif>18.00</vICMSDif><vICMS>0.00</vICMS></ICMS51>";
+  std::vector<TProdutoC17x> wProdutos = {{"A1", "100.00", "", wDif}, {"B2", "50.00", "", wDif}};
+  for (int wRun = 1; wRun <= 2; ++wRun)
+    for (int wEmp : {1, 2}) {
+      const std::string wDoc = wEmp == 1 ? cEmpresaC17x : cOutraC17x;
+      ASSERT_NE(Importa(wEmp, {NotaC17x(cFornecedorC17x, wDoc, 620, wProdutos, "150.00"),
+                               NotaC17x(wDoc, cFornecedorC17x, 630, wProdutos, "150.00")}),
+                nullptr);
+      ConfereLivros();
+    }
+  auto wDados = [&](int prEmp) {
+    return Linhas("select p.BDVLRITEM, c.BDCODINFAD, c.BDOPEINCENTIVADA, c.BDINCENTIVOTRANSP, c.BDOPEDIFIMPORTACAO, "
+                  "c.BDVLRDIFERIDO from OKA_EMP_TMOVPROENTC177 c join OKA_EMP_TMOVPROENT p on p.BDCODEMP = c.BDCODEMP "
+                  "and p.BDCHAVE = c.BDCHAVE and p.BDORDEM = c.BDORDEM and p.BDORDEMPRO = c.BDORDEMPRO where "
+                  "c.BDCODEMP = " + std::to_string(prEmp));
+  };
+  EXPECT_EQ(wDados(1), (std::vector<std::string>{"100|5|TRUE|TRUE|FALSE|0", "50|-|-|-|-|18"}));
+  EXPECT_EQ(wDados(2), (std::vector<std::string>{"100|-|-|-|-|18", "50|-|-|-|-|18"}));
+  EXPECT_EQ(C177(1, true), (std::vector<std::string>{"630|100|18", "630|50|18"}));
+}
