@@ -16,6 +16,7 @@
 #include "platform/kvt/dao/Conexao.h"
 #include "import/uImportacaoItemLancamentoEntSai.h"
 #include "import/uImportacaoMovProPadrao.h"
+#include "platform/kvt/dao/Escopos.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
@@ -321,6 +322,24 @@ void TImportacaoMovProEnt::InsereInformacoesC177PE() {
     }
   }
   if (wRecNo >= 1 && wRecNo <= P->RecordCount()) P->SetRecNo(wRecNo);
+}
+
+void TImportacaoMovProSai::InsereInformacoesC177PE() {
+  TImportacaoMovProPadrao::InsereInformacoesC177PE();
+  TOKA_EMP_TMOVPROPADRAOC177MGR* C = FDAOMovProd ? FDAOMovProd->GetDAOC177() : nullptr;
+  if (!C || !C->GetHugeFileForTpIntegracao() || C->GetSessaoImp() <= 0) return;
+  // The month of the current header (the procedure prefers each staged row's own exit).
+  int wRef = FRefImp > 0 ? FRefImp : TAmbiente::GetReferenciaAtual();
+  TDAOFactory* H = FDAOMovProd->GetParent() ? FDAOMovProd->GetParent()->GetParent() : nullptr;
+  if (H && H->Active() && !H->IsEmpty() && H->FindField("BDDATAEMISSAO") && !H->FieldByName("BDDATAEMISSAO").IsNull()) {
+    const TDateTime d = H->FieldByName("BDDATAEMISSAO").AsDateTime();
+    wRef = YearOf(d) * 100 + MonthOf(d);
+  }
+  TTextoSQL w("EXECUTE PROCEDURE SP_ATUALIZAR_TMP_C177_GIAF(");
+  // The product registry is not staged in a session here: its session is 0.
+  w << C->GetSessaoImp() << ", 0, " << wRef << ")";
+  TSQLMGRDoPool wSQL;
+  wSQL->CommandText(w.Texto(), eaExecute);
 }
 
 }  // namespace escrita

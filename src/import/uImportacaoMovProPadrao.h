@@ -671,6 +671,9 @@ public:
   void PreencheParametroFiltroTroca(TParametroFiltroTroca& prParametro) override;
 
   void SetRegistroIsentasOutrasDapi() override;
+  // The end of a run: the C177 rows of the exits staged in the session take their product's
+  // incentive data (database procedure SP_ATUALIZAR_TMP_C177_GIAF, each row at its exit's month).
+  void InsereInformacoesC177PE() override;
 
   void SetCodNatRecLay(int v) { FCodNatRec = v; }
   void SetCGCTerFiltroTela(const std::string& v) { FCGCTerFiltroTela = v; }

@@ -253,9 +253,10 @@ TEST_F(XMLImportNFeC17x, PernambucoLinesGetTheirC177RowsOnBothSides) {
 // "PE0302", configured for company 1 from January 2023), is incentivised and has incentivised
 // transport, and is no deferred import on this domestic purchase: its entry's C177 row takes code 5
 // and both flags, and its deferred value is cleared. The line of a product outside the registry keeps
-// its row as written; so do exits (completed in the session by the database). Company 2 exports the
-// registers but has no configuration in force: its rows stay as written. Two runs.
-TEST_F(XMLImportNFeC17x, TheEntryC177RowsTakeTheirProductsIncentiveData) {
+// its row as written. The exit line of A1 is completed in the session by the database, by the same
+// rule. Company 2 exports the registers but has no configuration in force: its rows stay as written.
+// Two runs.
+TEST_F(XMLImportNFeC17x, TheC177RowsTakeTheirProductsIncentiveDataOnBothSides) {
   Pernambuco(true, true);
   SQL("insert into OKA_BASE_TTABINFAD56 (BDORDEM56, BDCODINFAD56, BDDESCRICAO) values (5, 'PE0302', 'Incentivo')");
   SQL("insert into OKA_INT_TSPEDICMSCONF1970 (BDCODEMP, BDCHAVE, BDCODIGO, BDCODSUBAPU, BDVIGINICIAL, BDVIGFINAL, "
@@ -284,5 +285,14 @@ TEST_F(XMLImportNFeC17x, TheEntryC177RowsTakeTheirProductsIncentiveData) {
   };
   EXPECT_EQ(wDados(1), (std::vector<std::string>{"100|5|TRUE|TRUE|FALSE|0", "50|-|-|-|-|18"}));
   EXPECT_EQ(wDados(2), (std::vector<std::string>{"100|-|-|-|-|18", "50|-|-|-|-|18"}));
-  EXPECT_EQ(C177(1, true), (std::vector<std::string>{"630|100|18", "630|50|18"}));
+  // Exits: the line of A1 takes the product's data in the session (its base stays); B2 and company 2
+  // keep theirs as written.
+  auto wSaidas = [&](int prEmp) {
+    return Linhas("select p.BDVLRITEM, c.BDCODINFAD, c.BDOPEINCENTIVADA, c.BDINCENTIVOTRANSP, "
+                  "c.BDVLRBASECREDPRESUMIDO from OKA_EMP_TMOVPROSAIC177 c join OKA_EMP_TMOVPROSAI p on p.BDCODEMP = "
+                  "c.BDCODEMP and p.BDCHAVE = c.BDCHAVE and p.BDORDEM = c.BDORDEM and p.BDORDEMPRO = c.BDORDEMPRO "
+                  "where c.BDCODEMP = " + std::to_string(prEmp));
+  };
+  EXPECT_EQ(wSaidas(1), (std::vector<std::string>{"100|5|TRUE|TRUE|18", "50|-|-|-|18"}));
+  EXPECT_EQ(wSaidas(2), (std::vector<std::string>{"100|-|-|-|18", "50|-|-|-|18"}));
 }
