@@ -11,8 +11,12 @@
 #include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
 #include "entries/taxes/uOKA_EMP_TMOVENTANTIMP.h"
 #include "entries/taxes/uOKA_EMP_TMOVENTANTPR.h"
+#include "entries/items/uOKA_EMP_TMOVPROPADRAOC177.h"
+#include "entries/sped/uOKA_INT_TSPEDICMSCONFPADRAODBMGR.h"
+#include "platform/kvt/dao/Conexao.h"
 #include "import/uImportacaoItemLancamentoEntSai.h"
 #include "import/uImportacaoMovProPadrao.h"
+#include "platform/kvt/dao/Escopos.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
@@ -217,6 +221,125 @@ void TImportacaoMovProEnt::SetAntecipacaoImpostoProduto() {
                                                 T->SearchKey("BDCODTER", {Variant(wCodTer)}))
       A->SetUFTER(TDAOFactory::CampoTexto(T, "BDUFLAYOUT"));
   A->SetRegistro();
+}
+
+// ---- C177 completion of incoming lines (Pernambuco) ------------------------------------------------
+
+namespace uImportacaoMovProAntecipacao_ {
+
+bool ProdutoLigadoC177(const Variant& prValor) { return !prValor.IsNull() && UpperCase(Trim(prValor.AsString())) == "TRUE"; }
+
+// Shows every row its manager holds while alive, whatever the parent's current row.
+struct TTodasLinhasC177 {
+  TDAOFactory* D;
+  bool Antes;
+  explicit TTodasLinhasC177(TDAOFactory* prDAO) : D(prDAO), Antes(prDAO->GetLigacaoMestreSuspensa()) {
+    D->SetLigacaoMestreSuspensa(true);
+  }
+  ~TTodasLinhasC177() { D->SetLigacaoMestreSuspensa(Antes); }
+};
+
+}  // namespace uImportacaoMovProAntecipacao_
+
+void TImportacaoMovProEnt::InsereInformacoesC177PE() {
+  TImportacaoMovProPadrao::InsereInformacoesC177PE();
+  TOKA_EMP_TMOVPROPADRAOMGR* P = FDAOMovProd;
+  TOKA_EMP_TMOVPROPADRAOC177MGR* C = P ? P->GetDAOC177() : nullptr;
+  if (!P || !C || !P->Active() || !C->Active() || C->IsEmpty() || C->GetAplicouPlanoC177()) return;
+  TTodasLinhasC177 wTodasP(P), wTodasC(C);
+  TDAOFactory* H = P->GetParent() ? P->GetParent()->GetParent() : nullptr;
+  TConexaoBanco& wCon = TConexaoBanco::Atual();
+  const int wRecNo = P->GetRecNo();
+  for (P->First(); !P->Eof(); P->Next()) {
+    const int wEmp = TDAOFactory::CampoInteiro(P, "BDCODEMP"), wChave = TDAOFactory::CampoInteiro(P, "BDCHAVE"),
+              wOrdem = TDAOFactory::CampoInteiro(P, "BDORDEM"), wOrdemPro = TDAOFactory::CampoInteiro(P, "BDORDEMPRO");
+    // The C177 rows of the line.
+    std::vector<int> wLinhasC177;
+    for (C->First(); !C->Eof(); C->Next())
+      if (TDAOFactory::CampoInteiro(C, "BDCODEMP") == wEmp && TDAOFactory::CampoInteiro(C, "BDCHAVE") == wChave &&
+          TDAOFactory::CampoInteiro(C, "BDORDEM") == wOrdem && TDAOFactory::CampoInteiro(C, "BDORDEMPRO") == wOrdemPro)
+        wLinhasC177.push_back(C->GetRecNo());
+    if (wLinhasC177.empty()) continue;
+    // The product: by the line's link code among the registry's exit codes, else by its code.
+    std::vector<std::vector<Variant>> wProd;
+    for (const char* wColuna : {"BDCODSAIDA", "BDCODPROD"}) {
+      const std::string wCodigo = Trim(TDAOFactory::CampoTexto(P, wColuna == std::string("BDCODSAIDA") ? "BDCODPRODVINC" : "BDCODPROD"));
+      if (wCodigo.empty()) continue;
+      TTextoSQL w("SELECT BDCODITEMGIAF, BDPRODINCENTIVADO, BDINCENTIVOTRANSP, BDOPEDIFIMPORTACAO FROM TCADPRO_VINC WHERE BDCODEMP = ");
+      w << wEmp << " AND ";
+      w.Identificador(wColuna);
+      w << " = ";
+      w.Literal(wCodigo);
+      wProd = wCon.ConsultaSQL(w.Texto());
+      if (!wProd.empty()) break;
+    }
+    if (wProd.empty()) continue;
+    const int wGiaf = wProd[0][0].IsNull() ? 0 : wProd[0][0].AsInteger();
+    std::string wCod56, wDesc56;
+    if (wGiaf > 0) {
+      TTextoSQL w("SELECT BDCODINFAD56, BDDESCRICAO FROM OKA_BASE_TTABINFAD56 WHERE BDORDEM56 = ");
+      w << wGiaf;
+      const auto t = wCon.ConsultaSQL(w.Texto());
+      if (!t.empty()) {
+        wCod56 = Trim(t[0][0].AsStringDef());
+        wDesc56 = t[0][1].AsStringDef();
+      }
+    }
+    // The reference month of the line's own entry.
+    std::string wRef;
+    if (H && H->SearchKey("BDCODEMP;BDCHAVE", {Variant(wEmp), Variant(wChave)}) && H->FindField("BDDATAEMISSAO") &&
+        !H->FieldByName("BDDATAEMISSAO").IsNull()) {
+      const TDateTime d = H->FieldByName("BDDATAEMISSAO").AsDateTime();
+      wRef = std::to_string(YearOf(d) * 100 + MonthOf(d));
+    }
+    if (!TOKA_INT_TSPEDICMSCONFPADRAOMGR::VerificaConfCodAju(wCod56, wRef, std::to_string(wEmp))) continue;
+    // The line's own nature (each line of the run has its own) and situation.
+    const std::string wNat = std::to_string(TDAOFactory::CampoInteiro(P, "BDCODNAT"));
+    const std::string wCST = Trim(TDAOFactory::CampoTexto(P, "BDCSTICMS"));
+    Currency wOriginal = P->FindField("BDVLRORIGINALITEM") && !P->FieldByName("BDVLRORIGINALITEM").IsNull()
+                             ? P->FieldByName("BDVLRORIGINALITEM").AsCurrency()
+                             : Currency(-1);
+    // A line without its original value compares with its own value.
+    if (wOriginal <= Currency() && P->FindField("BDVLRITEM") && !P->FieldByName("BDVLRITEM").IsNull())
+      wOriginal = P->FieldByName("BDVLRITEM").AsCurrency();
+    for (int r : wLinhasC177) {
+      if (C->GetAplicouPlanoC177()) break;
+      C->SetRecNo(r);
+      C->Edit();
+      C->SetOPEINCENTIVADA(ProdutoLigadoC177(wProd[0][1]));
+      if (wGiaf > 0) {
+        if (TField* f = C->FindField("BDDESCCODINFAD")) f->SetAsString(wDesc56);
+        if (TField* f = C->FindField("BDORDEM56")) f->SetAsInteger(wGiaf);
+        C->SetCODINFAD(wGiaf);
+      }
+      C->SetINCENTIVOTRANSP(ProdutoLigadoC177(wProd[0][2]));
+      const bool wDifImp = ProdutoLigadoC177(wProd[0][3]) && wCod56.rfind("PE03", 0) == 0 && (wCST == "151" || wCST == "190") &&
+                           !wNat.empty() && wNat[0] == '3';
+      C->SetOPEDIFIMPORTACAO(wDifImp);
+      const Currency wDiferido(C->GetVLRDIFERIDO());
+      if ((wDiferido > Currency() && !wDifImp) || wDiferido > wOriginal) C->SetVLRDIFERIDO(0.0);
+      C->Post();
+    }
+  }
+  if (wRecNo >= 1 && wRecNo <= P->RecordCount()) P->SetRecNo(wRecNo);
+}
+
+void TImportacaoMovProSai::InsereInformacoesC177PE() {
+  TImportacaoMovProPadrao::InsereInformacoesC177PE();
+  TOKA_EMP_TMOVPROPADRAOC177MGR* C = FDAOMovProd ? FDAOMovProd->GetDAOC177() : nullptr;
+  if (!C || !C->GetHugeFileForTpIntegracao() || C->GetSessaoImp() <= 0) return;
+  // The month of the current header (the procedure prefers each staged row's own exit).
+  int wRef = FRefImp > 0 ? FRefImp : TAmbiente::GetReferenciaAtual();
+  TDAOFactory* H = FDAOMovProd->GetParent() ? FDAOMovProd->GetParent()->GetParent() : nullptr;
+  if (H && H->Active() && !H->IsEmpty() && H->FindField("BDDATAEMISSAO") && !H->FieldByName("BDDATAEMISSAO").IsNull()) {
+    const TDateTime d = H->FieldByName("BDDATAEMISSAO").AsDateTime();
+    wRef = YearOf(d) * 100 + MonthOf(d);
+  }
+  TTextoSQL w("EXECUTE PROCEDURE SP_ATUALIZAR_TMP_C177_GIAF(");
+  // The product registry is not staged in a session here: its session is 0.
+  w << C->GetSessaoImp() << ", 0, " << wRef << ")";
+  TSQLMGRDoPool wSQL;
+  wSQL->CommandText(w.Texto(), eaExecute);
 }
 
 }  // namespace escrita

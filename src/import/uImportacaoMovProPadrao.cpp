@@ -5,6 +5,7 @@
 #include "core/uOKA_BASE_TTABMODELOLANDBMGR.h"
 #include "entries/items/uImportacaoItemLancamentoPadrao.h"
 #include "entries/items/uOKA_EMP_TMOVPROPADRAOC177.h"
+#include "entries/items/uOKA_EMP_TOPMEDPADRAO.h"
 #include "import/uOKA_BASE_TCLASSTRIBDBMGR.h"
 #include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "plans/uOKA_BASE_TPLANOCFOPDBMGR.h"
@@ -55,6 +56,7 @@ TImportacaoMovProPadrao::TImportacaoMovProPadrao(TComponent* prOwner) : TCompone
   FDAOParGer = TTPARGERMGR::CreateMgr(this);
   FImportacaoC177 = std::make_unique<TImportacaoLancamentoC177>(this);
   FImportacaoC177->InicializaVariaveis();
+  FImportacaoC173 = std::make_unique<TImportacaoLancamentoC173>(this);
   FDAOClassTrib = TOKA_BASE_TCLASSTRIBMGR::CreateMgr(this, false);
   FDAOClassTrib->GetConsulta();
   FDAOClassTribIS = TOKA_BASE_TCLASSTRIB_ISMGR::CreateMgr(this, false);

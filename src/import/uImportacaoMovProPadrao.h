@@ -40,6 +40,7 @@ class TOKA_BASE_TCLASSTRIBMGR;
 class TOKA_BASE_TCLASSTRIB_ISMGR;
 class TUtilImportacao_Padrao_Treeview;
 class TImportacaoLancamentoC177;
+class TImportacaoLancamentoC173;
 class TImportacaoImpostoOriginal;
 class TOKA_BASE_TPLANOACOESCATPadrao;
 class TOKA_BASE_TPLANOACOESAJUSTEMGR;
@@ -176,6 +177,8 @@ public:
   TSQLMGR* GetProdutoMgr() const { return FProdutoMgr; }
   TOKA_BASE_TTABMODELOLANMGR* GetDAOModelo() const { return FDAOModelo; }
   TImportacaoLancamentoC177* GetImportacaoLancamentoC177() const { return FImportacaoC177.get(); }
+  // The batch (C173) writer the importers fill; the writer creates and frees it.
+  TImportacaoLancamentoC173* GetImportacaoC173() const { return FImportacaoC173.get(); }
 
   // ---- results of the last write ---------------------------------------------------------------
   int GetOrdemLay() const { return FOrdemLay; }
@@ -475,6 +478,7 @@ protected:
   TOKA_BASE_TCLASSTRIBMGR* FDAOClassTrib = nullptr;
   TOKA_BASE_TCLASSTRIB_ISMGR* FDAOClassTribIS = nullptr;
   std::unique_ptr<TImportacaoLancamentoC177> FImportacaoC177;
+  std::unique_ptr<TImportacaoLancamentoC173> FImportacaoC173;
   std::unique_ptr<TDAOFactory> FDAOTrocaNcmProd;
 
   bool FProcessoTrocaCFOP = false, FNovaLinha = false;
@@ -581,6 +585,9 @@ public:
   // IPI, PIS and COFINS exit CSTs of the supplier into entry CSTs, by the correlations.
   void CorrelacionaCSTEntradaSaida();
   void SetRegistroIsentasOutrasDapi() override;
+  // The end of a run (Pernambuco company exporting the incentive registers): the C177 rows held for
+  // the run's lines take their product's incentive data, once no plan filled them.
+  void InsereInformacoesC177PE() override;
 
   // Left-padded with "0" to two characters.
   // ICMS anticipation of Paraná and its neighbours: whether the line applies (the item's nature
@@ -664,6 +671,9 @@ public:
   void PreencheParametroFiltroTroca(TParametroFiltroTroca& prParametro) override;
 
   void SetRegistroIsentasOutrasDapi() override;
+  // The end of a run: the C177 rows of the exits staged in the session take their product's
+  // incentive data (database procedure SP_ATUALIZAR_TMP_C177_GIAF, each row at its exit's month).
+  void InsereInformacoesC177PE() override;
 
   void SetCodNatRecLay(int v) { FCodNatRec = v; }
   void SetCGCTerFiltroTela(const std::string& v) { FCGCTerFiltroTela = v; }

@@ -390,6 +390,8 @@ void TXMLImportNFe::CriaDAO() {
   CriaDAOObservacoes();
   // IBS/CBS rows of the sides kept without product lines.
   CriaDAOIBSCBS();
+  // Medicine batches and C177 rows of the product lines.
+  CriaDAOC17x();
 }
 
 // ---- batches ---------------------------------------------------------------------------------------

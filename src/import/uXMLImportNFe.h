@@ -73,6 +73,7 @@ class TObservacaoMGR;
 class TOKA_BASE_TCLASSTRIBMGR;
 class TImportacaoMovIBSCBSEnt;
 class TImportacaoMovIBSCBSSai;
+class TImportacaoLancamentoC173;
 class TImportacaoC100Padrao;
 class TImportacaoC100Ent;
 class TImportacaoC100Sai;
@@ -561,6 +562,21 @@ public:
   // A company in the Simples Nacional: the revenue bases of the session's exits rebuilt from its
   // configuration plan (the end of the run, before the review).
   void CriaLancamentosSimplesNacional();
+
+  // ---- Medicine batches (C173) and incentive detail (C177) of the product lines ----------------
+  // Made by CriaDAOC17x at the end of CriaDAO: the product-line managers' batch and C177 satellites
+  // become their aggregates, so the review writes the entries' rows with their lines and each exit
+  // packet flushes the exits' rows with theirs (under the same keys).
+  void CriaDAOC17x();
+  // After each product line the writer (W) wrote: its batch of the row of FCDSProdutos (when it has a
+  // batch number) and, for a company of Pernambuco that exports the incentive registers, its C177 row
+  // (none when a plan already wrote it).
+  void SetDadosC173(TImportacaoMovProPadrao* prImportacaoMovPro);
+  void SetDadosC177(TImportacaoMovProPadrao* prImportacaoMovPro);
+  // The end of the run (Pernambuco company exporting the incentive registers): the C177 completion of
+  // the entry writer, then of the exit writer.
+  void FinalizaC177();
+  bool FIncentivosPE = false;
 
 private:
   void LiberaDAO();

@@ -448,6 +448,7 @@ void TXMLImportNFe::SetDadosFinais() {
   if (FSomenteLeitura || !FCriaNodos) return;
   CancelarInutilizarLancamentos();
   FinalizaComplementos();
+  FinalizaC177();
   FinalizaObservacoes();
   CriaLancamentosSimplesNacional();
   BeforeAtualizarTabelasTemporarias();

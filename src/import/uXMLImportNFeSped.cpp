@@ -1,7 +1,11 @@
 // The SPED complements of an imported NF-e: the C100 values of its totals with the DIFAL shares, the
 // complementary information C110 with the referenced NF-e keys C113, the import operation C120 of
 // an entry with an import declaration, and the Funrural row of a rural producer's note. The managers
-// hang on the header managers of the run, so the review writes them with their headers.
+// hang on the header managers of the run, so the review writes them with their headers. The medicine
+// batches (C173) and the incentive detail (C177) of the product lines are satellites of the product-line
+// managers; the run registers them as aggregates of their lines, so the entries' rows are written by
+// the review with their lines (re-keyed with their headers) and the exits' rows are flushed to the
+// session with each packet and copied by its commit.
 
 #include <cmath>
 #include <string>
@@ -9,6 +13,9 @@
 #include "core/uClasses_YK.h"
 #include "entries/headers/uLancamentoEntradaDB.h"
 #include "entries/headers/uLancamentoSaidaDB.h"
+#include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
+#include "entries/items/uOKA_EMP_TMOVPROPADRAOC177.h"
+#include "entries/items/uOKA_EMP_TOPMEDPADRAO.h"
 #include "entries/sped/OKA_EMP_TMOVDOCFREF_PADRAO.h"
 #include "entries/sped/OKA_EMP_TMOVSAIINFCOM.h"
 #include "entries/sped/uOKA_EMP_TC100.h"
@@ -18,10 +25,13 @@
 #include "import/uImportacaoC100Padrao.h"
 #include "import/uImportacaoC113Padrao.h"
 #include "import/uImportacaoMovEntC120.h"
+#include "import/uImportacaoMovProPadrao.h"
 #include "import/uXMLImportNFe.h"
 #include "platform/kvt/XMLX.h"
 #include "platform/kvt/dao/ClientDataSet.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/Escopos.h"
+#include "platform/kvt/dao/SQLMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/CorteTexto.h"
 #include "platform/rtl/StrUtils.h"
@@ -307,6 +317,115 @@ void TXMLImportNFe::SetDadosFunRural() {
   W->SetVlrFunRuralLay(RoundCurrency(Trunca(wBase * wAliq) / Currency(100), 2));
   W->SetVlrBaseLay(wBase);
   W->SetRegistro();
+}
+
+// ---- medicine batches and C177 rows of the product lines ---------------------------------------
+
+namespace uXMLImportNFeSpedC17x_ {
+
+// The product-line manager's batch and C177 satellites as its aggregates (once).
+void RegistraSatelites(TOKA_EMP_TMOVPROPADRAOMGR* P) {
+  if (!P) return;
+  for (TDAOFactory* s : {static_cast<TDAOFactory*>(P->GetDAOOperacoesMedicamentos()), static_cast<TDAOFactory*>(P->GetDAOC177())}) {
+    if (!s) continue;
+    bool wJa = false;
+    for (TDAOFactory* a : P->GetAggregates()) wJa = wJa || a == s;
+    if (!wJa) P->AddAggregateDAO(s);
+    // The import structure of the table when the manager left it unopened.
+    if (!s->Active() && !s->GetHugeFileForTpIntegracao()) {
+      TTextoSQL w("select * from ");
+      w.Identificador(s->GetTableName());
+      w << " where BDCODEMP is null";
+      s->CommandText(w.Texto());
+    }
+  }
+}
+
+TDateTime DataOuNada(const Variant& prValor) {
+  return prValor.IsNull() ? TDateTime(-1) : prValor.AsDateTime();
+}
+
+}  // namespace uXMLImportNFeSpedC17x_
+
+using namespace uXMLImportNFeSpedC17x_;
+
+void TXMLImportNFe::CriaDAOC17x() {
+  FIncentivosPE = false;
+  for (TImportacaoMovProPadrao* W : {static_cast<TImportacaoMovProPadrao*>(ImportacaoMovProEnt),
+                                     static_cast<TImportacaoMovProPadrao*>(ImportacaoMovProSai)}) {
+    TOKA_EMP_TMOVPROPADRAOMGR* P = W ? W->GetDAOMovProd() : nullptr;
+    if (!P) continue;
+    RegistraSatelites(P);
+    if (W->GetImportacaoC173()) W->GetImportacaoC173()->setDaoC173(P->GetDAOOperacoesMedicamentos());
+    if (W->GetImportacaoLancamentoC177()) W->GetImportacaoLancamentoC177()->setDaoC177(P->GetDAOC177());
+    // The exits' satellites share their lines' import session.
+    if (P->GetHugeFileForTpIntegracao())
+      for (TDAOFactory* s : {static_cast<TDAOFactory*>(P->GetDAOOperacoesMedicamentos()), static_cast<TDAOFactory*>(P->GetDAOC177())})
+        if (s && s->GetHugeFileForTpIntegracao()) s->SetSessaoImp(P->GetSessaoImp());
+  }
+  // C177 rows only for a company of Pernambuco whose EFD configuration, at the user's month, exports
+  // the incentive registers.
+  if (FUFEmpresa != "PE") return;
+  TSQLMGRDoPool wSQL;
+  wSQL->SetCompentencia(GetRefMicro());
+  TTextoSQL w("SELECT BDEXPINCENTFISCAIS FROM VW_INT_SPEDICMS_REF WHERE BDCODEMP = ");
+  w << FCodEmp;
+  wSQL->CommandText(w.Texto());
+  FIncentivosPE = !wSQL->IsEmpty() && !wSQL->FN("BDEXPINCENTFISCAIS").IsNull() && wSQL->FN("BDEXPINCENTFISCAIS").AsBoolean();
+}
+
+void TXMLImportNFe::SetDadosC173(TImportacaoMovProPadrao* W) {
+  TClientDataSet* D = FCDSProdutos;
+  TImportacaoLancamentoC173* L = W ? W->GetImportacaoC173() : nullptr;
+  TOKA_EMP_TMOVPROPADRAOMGR* P = W ? W->GetDAOMovProd() : nullptr;
+  if (!L || !P || !P->GetDAOOperacoesMedicamentos() || !D || D->IsEmpty() || FChaveNota <= 0) return;
+  const std::string wLote = Trim(D->AsString("bdNrLote"));
+  if (wLote.empty()) return;
+  L->setDaoC173(P->GetDAOOperacoesMedicamentos());
+  L->InicializaVariaveis();
+  L->setCodEmpLay(FCodEmp);
+  L->setChaveLay(FChaveNota);
+  L->setOrdemLay(W->GetOrdemLay());
+  L->setOrdemProLay(W->GetOrdemProLay());
+  TField* f = P->GetDAOOperacoesMedicamentos()->FindField("BDNRLOTE");
+  L->setNrLoteLay(f && f->Size() > 0 ? CortaTextoUtf8(wLote, f->Size()) : wLote);
+  L->setQtdItemLay(D->AsCurrency("BDQtdItem"));
+  L->setDtFabMedLay(DataOuNada(D->Value("BDDtFabMed")));
+  L->setDtValMedLay(DataOuNada(D->Value("bdDtValMed")));
+  L->setVlrMaxMedLay(D->AsCurrency("bdVlrMaxMed"));
+  L->setIndTipoMedLay(0);
+  L->setTipoMedLay(2);
+  L->SetRegistro();
+}
+
+void TXMLImportNFe::SetDadosC177(TImportacaoMovProPadrao* W) {
+  TClientDataSet* D = FCDSProdutos;
+  TImportacaoLancamentoC177* L = W ? W->GetImportacaoLancamentoC177() : nullptr;
+  TOKA_EMP_TMOVPROPADRAOMGR* P = W ? W->GetDAOMovProd() : nullptr;
+  TOKA_EMP_TMOVPROPADRAOC177MGR* C = P ? P->GetDAOC177() : nullptr;
+  if (!FIncentivosPE || !L || !C || !D || D->IsEmpty() || FChaveNota <= 0 || C->GetAplicouPlanoC177()) return;
+  // One row per product line: a line the writer added onto keeps the row it has.
+  if (C->Active() && !C->IsEmpty() &&
+      C->SearchKey("BDCODEMP;BDCHAVE;BDORDEM;BDORDEMPRO", {Variant(FCodEmp), Variant(FChaveNota),
+                                                           Variant(W->GetOrdemLay()), Variant(W->GetOrdemProLay())}))
+    return;
+  L->setDaoC177(C);
+  L->InicializaVariaveis();
+  L->setCodEmpLay(FCodEmp);
+  L->setChaveLay(FChaveNota);
+  L->setOrdemLay(W->GetOrdemLay());
+  L->setOrdemProLay(W->GetOrdemProLay());
+  if (W == static_cast<TImportacaoMovProPadrao*>(ImportacaoMovProEnt))
+    L->SetVlrDiferidoLay(D->AsCurrency("bdICMSDIF"));
+  else
+    L->SetVlrBaseCredPresumido(D->AsCurrency("bdICMSDIF"));
+  L->SetRegistro();
+}
+
+void TXMLImportNFe::FinalizaC177() {
+  if (!FIncentivosPE) return;
+  if (ImportacaoMovProEnt) static_cast<TImportacaoMovProPadrao*>(ImportacaoMovProEnt)->InsereInformacoesC177PE();
+  if (ImportacaoMovProSai) static_cast<TImportacaoMovProPadrao*>(ImportacaoMovProSai)->InsereInformacoesC177PE();
 }
 
 }  // namespace escrita
