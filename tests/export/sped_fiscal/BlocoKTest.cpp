@@ -13,9 +13,11 @@
 #include "export/sped_fiscal/ExportacaoEfdTeste.h"
 #include "import/uBlocoKDBMGR.h"
 #include "import/uImportacaoBlocoK.h"
+#include "import/uImportacaoEstoqueEscrituradoK200MGR.h"
 #include "import/uImportacaoProducaoConjunta.h"
 #include "import/uProducaoConjuntaDBMGR.h"
 #include "import/uUtilImportacao_Padrao_YK_Treeview.h"
+#include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/dao/ObjListaDAOConsulta.h"
 #include "support/CenarioLivros.h"
 #include "support/OrfaosDocumentos.h"
@@ -323,6 +325,30 @@ TEST_F(BlocoK, BeforeTheNewerLayoutsTheBlockHasNoK010AndOlderRegistersAreLeftOut
   // Before 2016 there is no block K.
   EXPECT_TRUE(Bloco(Exporta(cEmp, 2015, 12), 'K').empty());
   ConfereTudo();
+}
+
+TEST_F(BlocoK, AStockFileImportedComesBackAsTheSameK200Lines) {
+  Indicador(201001, 1);
+  const auto wArq = FPasta / "estoque.txt";
+  {
+    std::ofstream o(wArq, std::ios::binary);
+    o << "20240331,P1,12.5,0,,,\r\n\"20240331\",P2,0,0,,,\r\n20240430,P3,1,0,,,\r\n";
+  }
+  std::vector<std::string> wRetidas;
+  TPackagesUtil::RegistraTela("TfrImportacaoSpedTreeView", ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", &wRetidas));
+  auto* w = TImportacaoEstoqueEscrituradoK200MGR::CreateMgr(FDono.get());
+  w->SetCodEmp(cEmp);
+  w->SetDataIni(EncodeDate(2024, 3, 1));
+  w->SetDataFim(EncodeDate(2024, 3, 31));
+  w->SetArquivo(wArq.string());
+  w->Execute();
+  TPackagesUtil::RemoveTela("TfrImportacaoSpedTreeView");
+  EXPECT_TRUE(wRetidas.empty());
+  ConfereTudo();
+  std::vector<std::string> wK200;
+  for (const auto& l : Bloco(Exporta(cEmp, 2024, 3), 'K'))
+    if (l.rfind("|K200|", 0) == 0) wK200.push_back(l);
+  EXPECT_EQ(wK200, (std::vector<std::string>{"|K200|31032024|P1|12,500|0||", "|K200|31032024|P2|0,000|0||"}));
 }
 
 }  // namespace BlocoKTest_
