@@ -211,6 +211,62 @@ protected:
     for (TDAOFactory* d : std::vector<TDAOFactory*>{m->GetDaoItemProduzido(), m->GetDaoInsumoConsumido()}) d->CommitRetanning();
     ASSERT_TRUE(Confirma(s, {m}));
   }
+
+  // A repair of P1 (K260) consuming P2 (K265), and a correction of January's production of P1
+  // (K270, origin 2) with the correction of its input P2 substituted by P3 (K275), of reference prRef.
+  void ReparoECorrecao(int prRef) {
+    auto* s = new TComponent(FDono.get());
+    auto* r = new TImportacaoK260(s);
+    r->IniciaVariaveis();
+    r->SetCodEmpLay(cEmp);
+    r->SetRefLanLay(prRef);
+    r->SetOrdemProdLay("R-1");
+    r->SetCodSaidaLay("P1");
+    r->SetDataIniProdLay(EncodeDate(2024, 3, 10));
+    r->SetQtdSaidaLay(Currency(4));
+    r->SetDataFimProdLay(EncodeDate(2024, 3, 12));
+    r->SetQtdRetorno(Currency(3));
+    r->SetRegistro();
+    auto* f = r->GetImportacaoK265();
+    f->IniciaVariaveis();
+    f->SetCodEmpLay(cEmp);
+    f->SetChaveLay(r->GetChaveLay());
+    f->SetCodSaidaLay("P2");
+    f->SetQtdConsumida(Currency(1));
+    f->SetQtdRetornada(Currency(0));
+    f->SetRegistro();
+    auto* m = r->GetOKA_EMP_TMOVK260();
+    m->CommitRetanning();
+    m->GetOKA_EMP_TMOVK265()->CommitRetanning();
+    ASSERT_TRUE(Confirma(s, {m}));
+
+    auto* s2 = new TComponent(FDono.get());
+    auto* c = new TImportacaoK270(s2, &FConsulta);
+    c->IniciaVariaveis();
+    c->SetCodEmpLay(cEmp);
+    c->SetRefLanLay(prRef);
+    c->SetDataIniProdLay(EncodeDate(2024, 1, 1));
+    c->SetDataFimProdLay(EncodeDate(2024, 1, 31));
+    c->SetOrdemProdLay("OP-J");
+    c->SetCodSaidaLay("P1");
+    c->SetQtdPositivaLay(Currency(0));
+    c->SetQtdNegativa(Currency(2));
+    c->SetCodOrigemLay("2");
+    c->SetRegistro();
+    auto* g = c->GetImportacaoK275();
+    g->InicializaVariaveis();
+    g->SetCodEmpLay(cEmp);
+    g->SetChaveLay(c->GetChaveLay());
+    g->SetCodProdArqLay("P2");
+    g->SetQtdPositivaLay(Currency(1));
+    g->SetQtdNegativaLay(Currency(0));
+    g->SetCodProdArqSubLay("P3");
+    g->SetRegistro();
+    auto* m2 = c->GetOKA_EMP_TMOVK270();
+    m2->CommitRetanning();
+    m2->GetOKA_EMP_TMOVK275()->CommitRetanning();
+    ASSERT_TRUE(Confirma(s2, {m2}));
+  }
 };
 
 TEST_F(BlocoK, NothingGivesTheEmptyFrameAndTheProcedureLinesAloneDeclareData) {
@@ -349,6 +405,30 @@ TEST_F(BlocoK, AStockFileImportedComesBackAsTheSameK200Lines) {
   for (const auto& l : Bloco(Exporta(cEmp, 2024, 3), 'K'))
     if (l.rfind("|K200|", 0) == 0) wK200.push_back(l);
   EXPECT_EQ(wK200, (std::vector<std::string>{"|K200|31032024|P1|12,500|0||", "|K200|31032024|P2|0,000|0||"}));
+}
+
+TEST_F(BlocoK, RepairsAndCorrectionsCarryTheirDetailsOnlyUnderTheCompleteLayout) {
+  Indicador(201001, 1);
+  ReparoECorrecao(202403);
+  ConfereTudo();
+  const std::vector<std::string> wCompleto{"|K001|0|",
+                                           "|K010|1|",
+                                           "|K100|01032024|31032024|",
+                                           "|K260|R-1|P1|10032024|4,000|12032024|3,000|",
+                                           "|K265|P2|1,000|0,000|",
+                                           "|K270|01012024|31012024|OP-J|P1||2,000|2|",
+                                           "|K275|P2|1,000||P3|",
+                                           "|K990|8|"};
+  const std::string wArquivo = Exporta(cEmp, 2024, 3);
+  EXPECT_EQ(Bloco(wArquivo, 'K'), wCompleto);
+  EXPECT_NE(wArquivo.find("|0200|P3|"), std::string::npos) << "the substitute is declared";
+  // Simplified: K270 without its K275, no K260.
+  Indicador(202301, 0);
+  EXPECT_EQ(Bloco(Exporta(cEmp, 2024, 3), 'K'),
+            (std::vector<std::string>{"|K001|0|", "|K010|0|", "|K100|01032024|31032024|",
+                                      "|K270|01012024|31012024|OP-J|P1||2,000|2|", "|K990|5|"}));
+  // April: the March rows are not of its reference.
+  EXPECT_EQ(Bloco(Exporta(cEmp, 2024, 4), 'K'), (std::vector<std::string>{"|K001|1|", "|K990|2|"}));
 }
 
 }  // namespace BlocoKTest_
