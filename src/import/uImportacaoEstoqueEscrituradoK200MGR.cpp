@@ -138,18 +138,39 @@ void TImportacaoEstoqueEscrituradoK200MGR::Execute() {
         continue;
       }
       if ((!FDataIni.IsEmpty() && wEstoque < FDataIni) || (!FDataFim.IsEmpty() && wEstoque > FDataFim)) continue;
+      const std::string wCNPJ = Trim(c[5]);
+      const std::string wCNPJMascara = wCNPJ.empty() ? std::string() : TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(wCNPJ);
+      const int wTer = InteiroK200(c[4], -1);
+      const int wPosse = InteiroK200(c[3], 0);
+      const int wRef = std::stoi(wData.substr(0, 6));
+      // A stock already stored (company, month, date, product, possession and participant, as the
+      // confirmation links them) is not stored a second time: a file imported again would double it.
+      TTextoSQL wExiste("SELECT COUNT(*) FROM OKA_EMP_TMOVK200 WHERE BDCODEMP = ");
+      wExiste << FCodEmp << " AND BDREFLAN = " << wRef << " AND BDDATAESTFIM = ";
+      wExiste.Data(wEstoque) << " AND BDCODPOSSE = " << wPosse + 1 << " AND BDCODPROD = FN_BLOCOK_PRODUTO(" << FCodEmp
+                             << ", ";
+      wExiste.Literal(Trim(c[1])) << ", 0) AND COALESCE(BDCODTER, 0) = COALESCE(";
+      if (wTer > 0) wExiste << "(SELECT P.BDCODTER FROM TTERCEIRO P WHERE P.BDCODTER = " << wTer << "), ";
+      wExiste << "FN_BLOCOK_PARTICIPANTE(";
+      wExiste.Literal(wCNPJMascara) << ", ";
+      wExiste.Literal(Trim(c[6])) << "), 0)";
+      if (TConexaoBanco::Atual().ValorSQL(wExiste.Texto()).AsInteger() > 0) {
+        FInconsistencias->Add_Informativo(wLinha + "estoque do produto " + Trim(c[1]) + " em " +
+                                              FormatDateTime("dd/mm/yyyy", wEstoque) +
+                                              " já gravado; a linha foi ignorada.",
+                                          std::string(cTituloK200), true);
+        continue;
+      }
       TImportacaoK200* r = FImportacaoLancamentoK200;
       r->InicializaVariaveis();
       r->SetCodEmpLay(FCodEmp);
       r->SetQtdEstoqueLay(wQtd);
-      r->SetCodPosseLay(InteiroK200(c[3], 0));
+      r->SetCodPosseLay(wPosse);
       r->SetCodProdArqLay(Trim(c[1]));
-      r->SetRefLanLay(std::stoi(wData.substr(0, 6)));
+      r->SetRefLanLay(wRef);
       r->SetDataEstFimLay(wEstoque);
       r->SetIETerLay(Trim(c[6]));
-      const std::string wCNPJ = Trim(c[5]);
-      if (!wCNPJ.empty()) r->SetCGCTerLay(TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(wCNPJ));
-      const int wTer = InteiroK200(c[4], -1);
+      if (!wCNPJMascara.empty()) r->SetCGCTerLay(wCNPJMascara);
       if (wTer > 0) r->SetCodTerLay(wTer);
       r->SetRegistro();
       if (FStatus && wTotal > 0) FStatus->setPrimaryStatusProgress(static_cast<int>(wLidas * 100LL / wTotal));

@@ -129,6 +129,15 @@ TEST_F(ImportacaoK200Arquivo, LinesOfThePeriodAreStagedAndConfirmedOthersSkipped
       << "P3 has no product in company 2: held back in the review";
   EXPECT_EQ(Gravadas(1), "202401|31/01/2024|701|3.5000|1|0; 202401|31/01/2024|702|2.0000|2|45");
   ConfereLivros();
+
+  // The same file again for company 1: the stock stored is not stored twice (the export would sum
+  // it); each line told.
+  EXPECT_TRUE(Importa(1, wArq)) << "the line kept back before is staged again";
+  EXPECT_EQ(Gravadas(1), "202401|31/01/2024|701|3.5000|1|0; 202401|31/01/2024|702|2.0000|2|45");
+  EXPECT_EQ(FMensagens, (std::vector<std::string>{"Linha 1: estoque do produto P1 em 31/01/2024 já gravado; a linha foi ignorada.",
+                                                  "Linha 2: estoque do produto P2 em 31/01/2024 já gravado; a linha foi ignorada.",
+                                                  "Linha 5: menos de 7 campos; a linha foi ignorada."}));
+  ConfereLivros();
 }
 
 TEST_F(ImportacaoK200Arquivo, AFileWithoutDataStagesNothingAndTellsOnlyAnAttendedRun) {
