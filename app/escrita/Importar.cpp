@@ -32,6 +32,9 @@
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
+#include "import/uImportacaoCadPro_PartMGR.h"
+#include "import/uImportacaoEstoqueEscrituradoK200MGR.h"
+#include "import/uUtilImportacao_Padrao_YK_Treeview.h"
 
 namespace escrita::app {
 
@@ -402,6 +405,72 @@ int Sped(const TValoresOpcoes& prOpcoes) {
   return wSaida;
 }
 
+// ---- importar k200 and codigos-fornecedor ----------------------------------------------------------
+
+// The end of a run of the two small file imports: the rows stored, the run's findings and the lines
+// the review kept back; exit 0 unless prRecusada (the file refused whole).
+int ResumoArquivoSimples(long long prGravadas, const TInconsistencias_KVT* prOcorrencias,
+                         const std::vector<std::string>& prRetidas, const char* prRecusada) {
+  bool wRecusado = false;
+  std::vector<std::string> wLinhas;
+  if (prOcorrencias)
+    for (const auto& it : prOcorrencias->Itens()) {
+      wRecusado = wRecusado || (prRecusada && it.FMensagem.find(prRecusada) != std::string::npos);
+      wLinhas.push_back(StringReplace(it.FMensagem, "\n", " ", {rfReplaceAll}));
+    }
+  std::cout << "Linhas gravadas: " << prGravadas << "; ocorrências: " << wLinhas.size()
+            << "; retidas na revisão: " << prRetidas.size() << "\n";
+  for (const auto& l : wLinhas) std::cout << l << "\n";
+  for (const auto& l : prRetidas) std::cout << l << "\n";
+  return wRecusado ? cSaidaErro : 0;
+}
+
+int EstoqueK200(const TValoresOpcoes& prOpcoes) {
+  const int wEmp = CodigoComandoCTe(prOpcoes, "--empresa", "Código de empresa");
+  if (wEmp < 1) throw EUsoComando("Código de empresa inválido.");
+  const TDateTime wIni = DataComandoCTe(prOpcoes, "--inicio"), wFim = DataComandoCTe(prOpcoes, "--fim");
+  if (wIni.Value > 0 && wFim.Value > 0 && wIni.Value > wFim.Value)
+    throw EUsoComando("O início do período é posterior ao fim.");
+  const std::vector<std::string> wArquivos = ArgumentosDados(prOpcoes);
+  if (wArquivos.size() != 1) throw EUsoComando("Informe um arquivo de estoque (K200).");
+  TConexaoImportacao wCon(prOpcoes, wEmp);
+  const std::string wContagem = "select count(*) from OKA_EMP_TMOVK200 where BDCODEMP = " + std::to_string(wEmp);
+  const long long wAntes = TConexaoBanco::Atual().ValorSQL(wContagem).AsInt64Def();
+  std::vector<std::string> wRetidas;
+  TTelaRevisao wTela("TfrImportacaoSpedTreeView", ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", &wRetidas));
+  TComponent wDono(nullptr);
+  auto* w = TImportacaoEstoqueEscrituradoK200MGR::CreateMgr(&wDono);
+  w->setTipoImportacaoAutomatica(tiaTrovo);
+  w->SetCodEmp(wEmp);
+  w->SetDataIni(wIni);
+  w->SetDataFim(wFim);
+  w->SetArquivo(wArquivos.front());
+  w->Execute();
+  if (w->FImportacaoVazia) std::cout << "Não há dados a serem importados!\n";
+  return ResumoArquivoSimples(TConexaoBanco::Atual().ValorSQL(wContagem).AsInt64Def() - wAntes,
+                              w->GetInconsistencias(), wRetidas, nullptr);
+}
+
+int CodigosFornecedor(const TValoresOpcoes& prOpcoes) {
+  const int wEmp = CodigoComandoCTe(prOpcoes, "--empresa", "Código de empresa");
+  if (wEmp < 1) throw EUsoComando("Código de empresa inválido.");
+  const std::vector<std::string> wArquivos = ArgumentosDados(prOpcoes);
+  if (wArquivos.size() != 1) throw EUsoComando("Informe um arquivo de códigos de fornecedor.");
+  TConexaoImportacao wCon(prOpcoes, wEmp);
+  const char* wContagem = "select count(*) from TCADPRO_PART";
+  const long long wAntes = TConexaoBanco::Atual().ValorSQL(wContagem).AsInt64Def();
+  std::vector<std::string> wRetidas;
+  TTelaRevisao wTela("TfrImportacaoSpedTreeView", ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", &wRetidas));
+  TComponent wDono(nullptr);
+  auto* w = TImportacaoCadPro_PartMGR::CreateMgr(&wDono);
+  w->setTipoImportacaoAutomatica(tiaTrovo);
+  w->SetCodEmp(wEmp);
+  w->SetArquivo(wArquivos.front());
+  w->Execute();
+  return ResumoArquivoSimples(TConexaoBanco::Atual().ValorSQL(wContagem).AsInt64Def() - wAntes,
+                              w->GetInconsistencias(), wRetidas, "Arquivo não pertence a empresa selecionada");
+}
+
 }  // namespace importar
 
 TGrupoComandos ComandosImportar() {
@@ -439,6 +508,17 @@ TGrupoComandos ComandosImportar() {
                         "Importa um arquivo SPED (EFD ICMS/IPI ou EFD Contribuições) para os lançamentos de uma empresa",
                         {{"--banco", cDescricaoBanco}, {"--empresa", "Código da empresa", true}},
                         importar::Sped, "Arquivo SPED"});
+  w.Comandos.push_back({"k200",
+                        "Importa o estoque escriturado (registros K200) de um arquivo texto separado por vírgulas",
+                        {{"--banco", cDescricaoBanco},
+                         {"--empresa", "Código da empresa", true},
+                         {"--inicio", "Primeiro dia do período (DD/MM/AAAA)"},
+                         {"--fim", "Último dia do período (DD/MM/AAAA)"}},
+                        importar::EstoqueK200, "Arquivo de estoque"});
+  w.Comandos.push_back({"codigos-fornecedor",
+                        "Importa os códigos que os fornecedores dão aos produtos da empresa (arquivo separado por |)",
+                        {{"--banco", cDescricaoBanco}, {"--empresa", "Código da empresa", true}},
+                        importar::CodigosFornecedor, "Arquivo de códigos"});
   return w;
 }
 

@@ -855,10 +855,6 @@ BEGIN
   END
 END^
 
--- Block K: its arguments (the K010 indicator last); no line yet.
-CREATE OR ALTER PROCEDURE SP_EXPORTA_BLOCOK (E INTEGER, I DATE, F DATE, V VARCHAR(5), A VARCHAR(30), K010 INTEGER)
-AS
-BEGIN
-END^
+-- Block K's joint production is in 99_exportacao_efd_registros_k.sql.
 
 SET TERM ; ^

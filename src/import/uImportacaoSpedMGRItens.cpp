@@ -14,6 +14,7 @@
 #include "entries/items/uLancamentoItemEntradaDB.h"
 #include "entries/items/uLancamentoItemSaidaDB.h"
 #include "entries/sped/uOKA_EMP_TC190.h"
+#include "core/uTCADPRO_VINCDBMGR.h"
 #include "entries/sped/uOKA_EMP_TC100.h"
 #include "import/uImportacaoC190Padrao.h"
 #include "import/uImportacaoItemLancamentoEntrada.h"

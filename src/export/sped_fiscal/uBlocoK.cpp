@@ -2,10 +2,65 @@
 
 #include "export/sped_fiscal/uBlocoK.h"
 
+#include <memory>
+
+#include "export/sped_fiscal/uDAOBlocoK.h"
+#include "export/sped_fiscal/uDaoAgregadoSped.h"
+#include "export/sped_fiscal/uGuardaCodigos.h"
+#include "export/sped_fiscal/uPercorreChave.h"
+#include "platform/kvt/StatusProcesso.h"
+#include "platform/kvt/dao/DAOFactory.h"
+#include "platform/kvt/dao/SQLMGR.h"
+#include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/vcl/Edit_Date_Padrao_KVT.h"
+
 namespace escrita {
+
+namespace uBlocoK_ {
+
+std::string QtdK(TField& prCampo) { return FormatFloat("#0.000", prCampo.AsFloat()); }
+std::string Qtd6K(TField& prCampo) { return FormatFloat("#0.000000", prCampo.AsFloat()); }
+// Quantities of corrections: empty when zero or less.
+std::string QtdPositivaK(TField& prCampo) {
+  return prCampo.AsFloat() <= 0 ? std::string() : FormatFloat("#0.000", prCampo.AsFloat());
+}
+std::string DataK(TField& prCampo) {
+  return prCampo.IsNull() ? std::string() : FormatDateTime("ddmmyyyy", prCampo.AsDateTime());
+}
+std::string TextoK(TField& prCampo) { return Trim(prCampo.AsString()); }
+std::string Corta(const std::string& prTexto, size_t prTamanho) { return Copy(prTexto, 1, static_cast<int>(prTamanho)); }
+
+}  // namespace uBlocoK_
+
+using namespace uBlocoK_;
 
 TBlocoK::TBlocoK(TComponent* AOwner, TContaReg* prContaReg, TGuardaCodigos* prCodigos, bool prValidarExportacao)
     : TBlocoPadrao(AOwner, prContaReg, prCodigos, prValidarExportacao) {}
+
+void TBlocoK::Escreve(const std::string& prReg, const std::vector<std::string>& prCampos) {
+  std::string w = "|" + prReg + "|";
+  for (const std::string& c : prCampos) w += c + "|";
+  AddLinha(FListaBlocoK, w);
+}
+
+int TBlocoK::GetIndicadorK010(int prCodEmp) {
+  if (FRefIni) FRefExp = FRefIni->GetData_AnoMesBD();
+  if (FRefExp >= 202301) {
+    TTextoSQL w("SELECT BDINDK010, BDREFERENCIA FROM OKA_INT_TSPEDICMS WHERE BDCODEMP = ");
+    w << prCodEmp << " AND BDREFERENCIA = (SELECT MAX(R.BDREFERENCIA) FROM OKA_INT_TSPEDICMS R WHERE R.BDCODEMP = "
+      << prCodEmp << " AND R.BDREFERENCIA <= " << FRefExp << ")";
+    std::unique_ptr<TDAOFactory> q(TSQLMGR::CreateMgr(nullptr));
+    q->CommandText(w.Texto());
+    q->First();
+    FIndK010 = q->Eof() ? 0 : q->FN("BDINDK010").AsInteger();
+  } else {
+    FIndK010 = 1;
+  }
+  return FIndK010;
+}
 
 void TBlocoK::SetK001(bool prPossuiLan) {
   AddLinha(FListaBlocoK, LinhaAbertura("K001", prPossuiLan));
@@ -13,14 +68,235 @@ void TBlocoK::SetK001(bool prPossuiLan) {
   FReader = true;
 }
 
-void TBlocoK::GetRegK001() {
-  if (FReader) return;
-  SetK001(false);
+bool TBlocoK::TemLinhas() const {
+  TDAOBlocoK* d = FDaoPrivado ? FDaoPrivado->GetDAOBlocoK() : nullptr;
+  if (!d) return false;
+  auto Tem = [](TDAOFactory* prDao) { return prDao && !prDao->IsEmpty(); };
+  if (Tem(d->GetDAOK200()) || Tem(d->GetDAOK280())) return true;
+  if (FIndK010 != 2 && (Tem(d->GetDAOK220()) || Tem(d->GetDAOK230K250()) || Tem(d->GetDAOK270()))) return true;
+  return FIndK010 == 1 && (Tem(d->GetDAOK210()) || Tem(d->GetDAOK260()));
 }
 
-void TBlocoK::SetRegistrosK(TDaoAgregadoSped* prDaoAgSped, TfrStatusProcesso* /*prStatusProgresso*/) {
+void TBlocoK::GetRegK001() {
+  // Written once: by the driver when the procedure wrote lines. The block declares data whenever
+  // it carries any line of K200 to K280 (K280 alone included).
+  if (FReader) return;
+  SetK001(TemLinhas());
+}
+
+void TBlocoK::GetRegK010() {
+  if (!FTemRegistro || FRefExp < 202301) return;
+  Escreve("K010", {IntToStr(FIndK010)});
+}
+
+void TBlocoK::GetRegK100() {
+  if (!FTemRegistro) return;
+  TDAOBlocoK* d = FDaoPrivado->GetDAOBlocoK();
+  Escreve("K100", {FormatDateTime("ddmmyyyy", d->GetDataIni()), FormatDateTime("ddmmyyyy", d->GetDataFin())});
+}
+
+std::string TBlocoK::Item(TDAOFactory& prDao, const char* prSaida, const char* prProduto) {
+  const std::string wSaida = TextoK(prDao.FN(prSaida));
+  return Corta(wSaida.empty() ? TextoK(prDao.FN(prProduto)) : wSaida, 60);
+}
+
+void TBlocoK::RegistraProduto(TDAOFactory& prDao, const char* prProduto, const char* prSaida) {
+  FGuardaCodigos->SetSearchPro(prDao.FN(prProduto).AsInteger(), TextoK(prDao.FN(prSaida)), "");
+}
+
+void TBlocoK::GetRegK200() {
+  TDAOFactory* w = FDaoPrivado->GetDAOBlocoK()->GetDAOK200();
+  if (!w) return;
+  const std::string wData = FormatDateTime("ddmmyyyy", FDaoPrivado->GetDAOBlocoK()->GetDataFin());
+  for (w->First(); !w->Eof(); w->Next()) {
+    RegistraProduto(*w, "BDCODPROD", "BDCODSAIDA");
+    if (!w->FN("BDCODFATCON").IsNull())
+      FGuardaCodigos->SetSearchFatCon(w->FN("BDCODPROD").AsInteger(), w->FN("BDCODFATCON").AsInteger());
+    FGuardaCodigos->SetSearchParticipante(w->FN("BDCODTER").AsInteger(), 0);
+    const std::string wPart = w->FN("BDCODTER").IsNull() ? std::string() : Trim(getCodParticipanteExp(*w, "BDCGCTER", "BDIETER"));
+    Escreve("K200", {wData, Item(*w, "BDCODSAIDA", "BDCODPROD"), QtdK(w->FN("BDQTDESTOQUE")),
+                     TextoK(w->FN("BDCODPOSSEEX")), Corta(wPart, 60)});
+  }
+}
+
+void TBlocoK::GetRegK210() {
+  TDAOFactory* w = FDaoPrivado->GetDAOBlocoK()->GetDAOK210();
+  if (!w) return;
+  for (w->First(); !w->Eof(); w->Next()) {
+    RegistraProduto(*w, "BDCODPROD", "BDCODSAIDA");
+    Escreve("K210", {DataK(w->FN("BDDATAINIPROD")), DataK(w->FN("BDDATAFIMPROD")), TextoK(w->FN("BDORDEMPROD")),
+                     Item(*w, "BDCODSAIDA", "BDCODPROD"), QtdK(w->FN("BDQTDPROD"))});
+    GetRegK215();
+  }
+}
+
+void TBlocoK::GetRegK215() {
+  TDAOFactory* m = FDaoPrivado->GetDAOBlocoK()->GetDAOK210();
+  PercorreChave(FDaoPrivado->GetDAOBlocoK()->GetDAOK215(), "BDCODEMP;BDCHAVE",
+                {m->FN("BDCODEMP").AsVariant(), m->FN("BDCHAVE").AsVariant()}, [&](TDAOFactory& d) {
+                  RegistraProduto(d, "BDCODPRODK215", "BDCODSAIDA");
+                  Escreve("K215", {Item(d, "BDCODSAIDA", "BDCODPRODK215"), QtdK(d.FN("BDQTDPRODK215"))});
+                });
+}
+
+void TBlocoK::GetRegK220() {
+  TDAOFactory* w = FDaoPrivado->GetDAOBlocoK()->GetDAOK220();
+  if (!w) return;
+  for (w->First(); !w->Eof(); w->Next()) {
+    RegistraProduto(*w, "BDORIGEM", "BDORISAIDA");
+    RegistraProduto(*w, "BDDESTINO", "BDDESTSAIDA");
+    if (!w->FN("BDCODFATCON").IsNull())
+      FGuardaCodigos->SetSearchFatCon(w->FN("BDDESTINO").AsInteger(), w->FN("BDCODFATCON").AsInteger());
+    std::vector<std::string> c{DataK(w->FN("BDDATAMOV")), Item(*w, "BDORISAIDA", "BDORIGEM"),
+                               Item(*w, "BDDESTSAIDA", "BDDESTINO"), QtdK(w->FN("BDQTDMOV"))};
+    if (w->FN("BDDATAMOV").AsDateTime() >= EncodeDate(2018, 1, 1)) c.push_back(QtdK(w->FN("BDQTDDEST")));
+    Escreve("K220", c);
+  }
+}
+
+void TBlocoK::GetRegK230_K250(TfrStatusProcesso* prStatus) {
+  TDAOFactory* w = FDaoPrivado->GetDAOBlocoK()->GetDAOK230K250();
+  if (!w || w->IsEmpty()) return;
+  const int wMaximo = prStatus ? prStatus->getPrimaryMaxProgress() : 0;
+  if (prStatus) prStatus->setPrimaryMaxProgress(FDaoPrivado->GetDAOBlocoK()->GetQtdLancK230());
+  int wPasso = w->RecordCount() / 10;
+  if (wPasso == 0) wPasso = 1;
+  std::string wAnterior, wChaveProgresso;
+  int wLinha = 0;
+  auto Avanca = [&]() {
+    w->Next();
+    ++wLinha;
+  };
+  w->First();
+  while (!w->Eof()) {
+    if (prStatus && wLinha % wPasso == 0 && w->FN("BDCHAVE").AsString() != wChaveProgresso) {
+      prStatus->setPrimaryStatusProgress(prStatus->getPrimaryStatusProgress() + 1);
+      wChaveProgresso = w->FN("BDCHAVE").AsString();
+    }
+    const std::string wChave = w->FN("BDCODEMP").AsString() + "|" + w->FN("BDCHAVE").AsString();
+    const int wInd = w->FN("BDINDUSTRIALIZADOCAO").AsInteger();
+    if (wChave == wAnterior && FIndK010 != 1) {
+      Avanca();
+      continue;
+    }
+    wAnterior = wChave;
+    if (wInd != 0 && wInd != 1) {  // no register for any other indicator: past every row of the order
+      while (!w->Eof() && w->FN("BDCODEMP").AsString() + "|" + w->FN("BDCHAVE").AsString() == wChave) Avanca();
+      continue;
+    }
+    RegistraProduto(*w, "BDCODPROD", "BDCODSAIDA");
+    if (wInd == 0) {
+      if (prStatus) prStatus->setProcessCaption(" - Carregando dados registro K230, aguarde...");
+      Escreve("K230", {DataK(w->FN("BDDATAPRODINI")), DataK(w->FN("BDDATAPRODFIN")),
+                       Corta(TextoK(w->FN("BDORDEMPROD")), 30), Item(*w, "BDCODSAIDA", "BDCODPROD"),
+                       Qtd6K(w->FN("BDQTDPROD"))});
+    } else {
+      if (prStatus) prStatus->setProcessCaption(" - Carregando dados registro K250, aguarde...");
+      Escreve("K250", {DataK(w->FN("BDDATAPRODINI")), Item(*w, "BDCODSAIDA", "BDCODPROD"), QtdK(w->FN("BDQTDPROD"))});
+    }
+    if (w->FN("BDCHAVEK").IsNull() || FIndK010 != 1) {
+      Avanca();
+      continue;
+    }
+    // The inputs of the order, each row of the order one K235 (after a K230) or K255 (after a K250).
+    while (!w->Eof() && w->FN("BDCODEMPK").AsString() + "|" + w->FN("BDCHAVEK").AsString() == wChave) {
+      FGuardaCodigos->SetSearchPro(w->FN("BDCODPRODINS").AsInteger(), TextoK(w->FN("BDCODPRODINSUMO")), "");
+      FGuardaCodigos->SetSearchIns(w->FN("BDCODPRODINS").AsInteger(), TextoK(w->FN("BDCODPRODINSUMO")));
+      if (!w->FN("BDCODPRODS").IsNull()) {
+        FGuardaCodigos->SetSearchPro(w->FN("BDCODPRODS").AsInteger(), TextoK(w->FN("BDCODPRODSUB")), "");
+        FGuardaCodigos->SetSearchIns(w->FN("BDCODPRODS").AsInteger(), TextoK(w->FN("BDCODPRODSUB")));
+      }
+      const std::string wSub = w->FN("BDCODPRODS").IsNull() ? std::string() : Item(*w, "BDCODPRODSUB", "BDCODPRODS");
+      if (wInd == 0)
+        Escreve("K235", {DataK(w->FN("BDDATASAIDA")), Item(*w, "BDCODPRODINSUMO", "BDCODPRODINS"),
+                         Qtd6K(w->FN("BDQTDCONSUMIDA")), wSub});
+      else
+        Escreve("K255", {DataK(w->FN("BDDATASAIDA")), Item(*w, "BDCODPRODINSUMO", "BDCODPRODINS"),
+                         QtdK(w->FN("BDQTDCONSUMIDA")), wSub});
+      Avanca();
+    }
+  }
+  if (prStatus) {
+    prStatus->setPrimaryMaxProgress(wMaximo);
+    prStatus->setPrimaryStatusProgress(0);
+  }
+}
+
+void TBlocoK::GetRegK260() {
+  TDAOFactory* w = FDaoPrivado->GetDAOBlocoK()->GetDAOK260();
+  if (!w) return;
+  for (w->First(); !w->Eof(); w->Next()) {
+    RegistraProduto(*w, "BDCODPROD", "BDCODSAIDA");
+    Escreve("K260", {TextoK(w->FN("BDORDEMPROD")), Item(*w, "BDCODSAIDA", "BDCODPROD"), DataK(w->FN("BDDATAINIPROD")),
+                     QtdK(w->FN("BDQTDSAIDA")), DataK(w->FN("BDDATAFIMPROD")), QtdK(w->FN("BDQTDRETORNO"))});
+    GetRegK265();
+  }
+}
+
+void TBlocoK::GetRegK265() {
+  TDAOFactory* m = FDaoPrivado->GetDAOBlocoK()->GetDAOK260();
+  PercorreChave(FDaoPrivado->GetDAOBlocoK()->GetDAOK265(), "BDCODEMP;BDCHAVE",
+                {m->FN("BDCODEMP").AsVariant(), m->FN("BDCHAVE").AsVariant()}, [&](TDAOFactory& d) {
+                  RegistraProduto(d, "BDCODPRODK265", "BDCODSAIDA");
+                  Escreve("K265", {Item(d, "BDCODSAIDA", "BDCODPRODK265"), QtdK(d.FN("BDQTDCONSUMIDA")),
+                                   QtdK(d.FN("BDQTDRETORNADA"))});
+                });
+}
+
+void TBlocoK::GetRegK270() {
+  TDAOFactory* w = FDaoPrivado->GetDAOBlocoK()->GetDAOK270();
+  if (!w) return;
+  for (w->First(); !w->Eof(); w->Next()) {
+    RegistraProduto(*w, "BDCODPROD", "BDCODSAIDA");
+    Escreve("K270", {DataK(w->FN("BDDATAINIPROD")), DataK(w->FN("BDDATAFIMPROD")), TextoK(w->FN("BDORDEMPROD")),
+                     Item(*w, "BDCODSAIDA", "BDCODPROD"), QtdPositivaK(w->FN("BDQTDPOSITIVA")),
+                     QtdPositivaK(w->FN("BDQTDNEGATIVA")), Corta(TextoK(w->FN("BDCODIGO")), 1)});
+    if (FIndK010 == 1) GetRegK275();
+  }
+}
+
+void TBlocoK::GetRegK275() {
+  TDAOFactory* m = FDaoPrivado->GetDAOBlocoK()->GetDAOK270();
+  PercorreChave(FDaoPrivado->GetDAOBlocoK()->GetDAOK275(), "BDCODEMP;BDCHAVE",
+                {m->FN("BDCODEMP").AsVariant(), m->FN("BDCHAVE").AsVariant()}, [&](TDAOFactory& d) {
+                  RegistraProduto(d, "BDCODPRODITEM", "BDCODSAIDA");
+                  std::string wSub;
+                  if (!d.FN("BDCODPRODSUB").IsNull()) {
+                    RegistraProduto(d, "BDCODPRODSUB", "BDCODPRODSUBSAIDA");
+                    FGuardaCodigos->SetSearchIns(d.FN("BDCODPRODSUB").AsInteger(), TextoK(d.FN("BDCODPRODSUBSAIDA")));
+                    wSub = Item(d, "BDCODPRODSUBSAIDA", "BDCODPRODSUB");
+                  }
+                  Escreve("K275", {Item(d, "BDCODSAIDA", "BDCODPRODITEM"), QtdPositivaK(d.FN("BDQTDPOSITIVAK275")),
+                                   QtdPositivaK(d.FN("BDQTDNEGATIVAK275")), wSub});
+                });
+}
+
+void TBlocoK::GetRegK280() {
+  TDAOFactory* w = FDaoPrivado->GetDAOBlocoK()->GetDAOK280();
+  if (!w) return;
+  for (w->First(); !w->Eof(); w->Next()) {
+    RegistraProduto(*w, "BDCODPROD", "BDCODSAIDA");
+    FGuardaCodigos->SetSearchParticipante(w->FN("BDCODTER").AsInteger(), 0);
+    const std::string wPart = w->FN("BDCODTER").IsNull() ? std::string() : Trim(getCodParticipanteExp(*w, "BDCGCTER", "BDIETER"));
+    Escreve("K280", {DataK(w->FN("BDDATAESTOQUE")), Item(*w, "BDCODSAIDA", "BDCODPROD"),
+                     QtdPositivaK(w->FN("BDQTDCORPOS")), QtdPositivaK(w->FN("BDQTDCORNEG")),
+                     Corta(TextoK(w->FN("BDCODPOSSEEX")), 1), wPart});
+  }
+}
+
+void TBlocoK::SetRegistrosK(TDaoAgregadoSped* prDaoAgSped, TfrStatusProcesso* prStatusProgresso) {
   FDaoPrivado = prDaoAgSped;
+  FDaoPrivado->SetDaoBlocoK();
   GetRegK001();
+  GetRegK010();
+  GetRegK100();
+  GetRegK200();
+  if (FIndK010 == 1) GetRegK210();
+  if (FIndK010 != 2) GetRegK220();
+  if (FIndK010 != 2) GetRegK230_K250(prStatusProgresso);
+  if (FIndK010 == 1) GetRegK260();
+  if (FIndK010 != 2) GetRegK270();
+  GetRegK280();
 }
 
 void TBlocoK::GetRegK990() { AddLinha(FListaBlocoK, LinhaEncerramento("K990", FListaBlocoK.Count() + 1)); }

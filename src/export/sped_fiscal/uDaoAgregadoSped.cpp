@@ -2,6 +2,7 @@
 
 #include "export/sped_fiscal/uDaoAgregadoSped.h"
 
+#include "export/sped_fiscal/uDAOBlocoK.h"
 #include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
 #include "platform/kvt/dao/CidadeMGR.h"
 #include "platform/kvt/dao/EmpresasMGR.h"
@@ -436,6 +437,14 @@ void TDaoAgregadoSped::AbreLancamentos(bool prSaida, const std::vector<int>* prM
                                           prSaida ? "tbMovimentoSaida" : "tbMovimentoEntrada",
                                           prSaida ? "OKA_EMP_TMOVSAI" : "OKA_EMP_TMOVENT", 0, tpTable, "");
   FDAOLan->CommandText(FListaSQL->GetSQL());
+}
+
+void TDaoAgregadoSped::SetDaoBlocoK() {
+  if (!FDAOBlocoK) FDAOBlocoK = new TDAOBlocoK(this);
+  FDAOBlocoK->SetCODEMP(FCodEmp);
+  FDAOBlocoK->SetDataIni(FDataIni);
+  FDAOBlocoK->SetDataFin(FDataFim);
+  FDAOBlocoK->Carrega();
 }
 
 }  // namespace escrita

@@ -14,6 +14,7 @@
 
 namespace escrita {
 
+class TDAOBlocoK;
 class TCidadeMGR;
 class TEmpresasMGR;
 class TOKA_INT_TSPEDICMSMGR;
@@ -313,6 +314,10 @@ public:
   TDAOFactory* GetDAOMovEXPNFSAI() const { return FDAOMovEXPNFSAI; }
   TDAOFactory* GetDAOMovEXPINDIRETA() const { return FDAOMovEXPINDIRETA; }
   TDAOFactory* GetDAOD600() const { return FDAOD600; }
+  // Block K: the holder of its data sets, created on first use and loaded for the company and
+  // period of the aggregate.
+  void SetDaoBlocoK();
+  TDAOBlocoK* GetDAOBlocoK() const { return FDAOBlocoK; }
   TDAOFactory* GetDAOD610() const { return FDAOD610; }
 
 protected:
@@ -370,7 +375,7 @@ protected:
   TDAOFactory* FDao1975 = nullptr;
   TDAOFactory* FDao1980 = nullptr;
   TDAOFactory* FDAOBlocoG = nullptr;
-  TDAOFactory* FDAOBlocoK = nullptr;
+  TDAOBlocoK* FDAOBlocoK = nullptr;  // created on first use
   TDAOFactory* FDAOD600 = nullptr;
   TDAOFactory* FDAOD610 = nullptr;
   // Children of the assessments, the CIAP and the inventory (owned, component children).

@@ -388,9 +388,15 @@ bool TExportacaoSpedDBMGR::ExportaEmpresa(TDAOFactory& prEmpresa, int& prQtdArqu
     }
     if (DataIni() >= EncodeDate(2016, 1, 1)) {
       FStatus->setPrimaryStatusLabel(wRotulo + " - Exportando bloco K, aguarde ...");
-      FBLOCO->GetBlocoK()->SetRegistrosK(wAgr, FStatus);
+      TBlocoK* wK = FBLOCO->GetBlocoK();
+      wK->SetRefIni(GetDataIni());
+      TStringListWriter wLinhasK;
+      ExportaBlocoKExternalFile(wLinhasK, wK->GetIndicadorK010(FCodEmpAtual));
+      if (wLinhasK.Count() > 0) wK->SetK001(true);
+      wK->SetRegistrosK(wAgr, FStatus);
+      TBlocoPadrao::SetStringList(wLinhasK, wK->GetListaBlocoK());
       FStatus->setPrimaryStatusProgress(16);
-      FBLOCO->GetBlocoK()->GetRegK990();
+      wK->GetRegK990();
     }
     FStatus->setPrimaryStatusLabel(wRotulo + " - Exportando registros cadastrais - bloco 0, aguarde ...");
     FBLOCO->GetBloco0()->Registros(wAgr, FStatus, nullptr);
@@ -564,6 +570,19 @@ void TExportacaoSpedDBMGR::ExportaBlocoEExternalFile(TStringListWriter& prLinhas
     w.Data(DataIni()) << ", ";
     w.Data(DataFim()) << ", ";
     w.Literal(FExternalFile->FNomeArquivo) << ", " << IndiceItem(FPeriodoApuracao) << ")";
+  });
+  SetSearchBlocoSP();
+  ExportaLinhasExecucao(prLinhas);
+  SetDeleteTableExportacao();
+}
+
+void TExportacaoSpedDBMGR::ExportaBlocoKExternalFile(TStringListWriter& prLinhas, int prIndK010) {
+  RodaProcedimento(" - Produção conjunta (K290...), aguarde ...", [&](TTextoSQL& w) {
+    w << "EXECUTE PROCEDURE SP_EXPORTA_BLOCOK(" << FCodEmpAtual << ", ";
+    w.Data(DataIni()) << ", ";
+    w.Data(DataFim()) << ", ";
+    w.Literal(Validar() ? "True" : "False") << ", ";
+    w.Literal(FExternalFile->FNomeArquivo) << ", " << prIndK010 << ")";
   });
   SetSearchBlocoSP();
   ExportaLinhasExecucao(prLinhas);

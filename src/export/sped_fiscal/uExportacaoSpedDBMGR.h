@@ -104,6 +104,9 @@ private:
   // Block E's procedure (the IPI part, E500 on) with the assessment-period index: its lines into
   // prLinhas, counted and with their codes collected.
   void ExportaBlocoEExternalFile(TStringListWriter& prLinhas);
+  // The lines of block K the database writes (joint production, K290 to K302) for the layout
+  // indicator of the period.
+  void ExportaBlocoKExternalFile(TStringListWriter& prLinhas, int prIndK010);
   // The utility documents (models 06, 28, 29, 66) of the pass: block C opened with data, each
   // document's C500 group written by block C and, unless the document is cancelled, followed by the
   // lines of the database's C500 procedure for it (its observations), in the C500 list.

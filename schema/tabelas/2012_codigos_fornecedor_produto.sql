@@ -1,0 +1,11 @@
+-- The company's products as its suppliers code them (TCADPRO_PART, one row per product, supplier
+-- and supplier's code): the import-session copy with what the supplier code file gives beside the
+-- table's own columns (the company, its own product code, the supplier's CNPJ/CPF, state
+-- registration and name), from which the import fills the participant and product keys.
+
+-- @sessao TCADPRO_PART
+-- @sessao-coluna TCADPRO_PART BDCODEMP INTEGER
+-- @sessao-coluna TCADPRO_PART BDCODPRODEMP VARCHAR(60)
+-- @sessao-coluna TCADPRO_PART BDCNPJFORNECEDOR VARCHAR(18)
+-- @sessao-coluna TCADPRO_PART BDIEFORNECEDOR VARCHAR(20)
+-- @sessao-coluna TCADPRO_PART BDNOMEFORNECEDOR VARCHAR(100)
