@@ -31,7 +31,7 @@ std::string DataK(TField& prCampo) {
   return prCampo.IsNull() ? std::string() : FormatDateTime("ddmmyyyy", prCampo.AsDateTime());
 }
 std::string TextoK(TField& prCampo) { return Trim(prCampo.AsString()); }
-std::string Corta(const std::string& prTexto, size_t prTamanho) { return Copy(prTexto, 1, static_cast<int>(prTamanho)); }
+std::string CortaCaracteres(const std::string& prTexto, size_t prTamanho) { return Copy(prTexto, 1, static_cast<int>(prTamanho)); }
 
 }  // namespace uBlocoK_
 
@@ -97,7 +97,7 @@ void TBlocoK::GetRegK100() {
 
 std::string TBlocoK::Item(TDAOFactory& prDao, const char* prSaida, const char* prProduto) {
   const std::string wSaida = TextoK(prDao.FN(prSaida));
-  return Corta(wSaida.empty() ? TextoK(prDao.FN(prProduto)) : wSaida, 60);
+  return CortaCaracteres(wSaida.empty() ? TextoK(prDao.FN(prProduto)) : wSaida, 60);
 }
 
 void TBlocoK::RegistraProduto(TDAOFactory& prDao, const char* prProduto, const char* prSaida) {
@@ -115,7 +115,7 @@ void TBlocoK::GetRegK200() {
     FGuardaCodigos->SetSearchParticipante(w->FN("BDCODTER").AsInteger(), 0);
     const std::string wPart = w->FN("BDCODTER").IsNull() ? std::string() : Trim(getCodParticipanteExp(*w, "BDCGCTER", "BDIETER"));
     Escreve("K200", {wData, Item(*w, "BDCODSAIDA", "BDCODPROD"), QtdK(w->FN("BDQTDESTOQUE")),
-                     TextoK(w->FN("BDCODPOSSEEX")), Corta(wPart, 60)});
+                     TextoK(w->FN("BDCODPOSSEEX")), CortaCaracteres(wPart, 60)});
   }
 }
 
@@ -188,7 +188,7 @@ void TBlocoK::GetRegK230_K250(TfrStatusProcesso* prStatus) {
     if (wInd == 0) {
       if (prStatus) prStatus->setProcessCaption(" - Carregando dados registro K230, aguarde...");
       Escreve("K230", {DataK(w->FN("BDDATAPRODINI")), DataK(w->FN("BDDATAPRODFIN")),
-                       Corta(TextoK(w->FN("BDORDEMPROD")), 30), Item(*w, "BDCODSAIDA", "BDCODPROD"),
+                       CortaCaracteres(TextoK(w->FN("BDORDEMPROD")), 30), Item(*w, "BDCODSAIDA", "BDCODPROD"),
                        Qtd6K(w->FN("BDQTDPROD"))});
     } else {
       if (prStatus) prStatus->setProcessCaption(" - Carregando dados registro K250, aguarde...");
@@ -250,7 +250,7 @@ void TBlocoK::GetRegK270() {
     RegistraProduto(*w, "BDCODPROD", "BDCODSAIDA");
     Escreve("K270", {DataK(w->FN("BDDATAINIPROD")), DataK(w->FN("BDDATAFIMPROD")), TextoK(w->FN("BDORDEMPROD")),
                      Item(*w, "BDCODSAIDA", "BDCODPROD"), QtdPositivaK(w->FN("BDQTDPOSITIVA")),
-                     QtdPositivaK(w->FN("BDQTDNEGATIVA")), Corta(TextoK(w->FN("BDCODIGO")), 1)});
+                     QtdPositivaK(w->FN("BDQTDNEGATIVA")), CortaCaracteres(TextoK(w->FN("BDCODIGO")), 1)});
     if (FIndK010 == 1) GetRegK275();
   }
 }
@@ -280,7 +280,7 @@ void TBlocoK::GetRegK280() {
     const std::string wPart = w->FN("BDCODTER").IsNull() ? std::string() : Trim(getCodParticipanteExp(*w, "BDCGCTER", "BDIETER"));
     Escreve("K280", {DataK(w->FN("BDDATAESTOQUE")), Item(*w, "BDCODSAIDA", "BDCODPROD"),
                      QtdPositivaK(w->FN("BDQTDCORPOS")), QtdPositivaK(w->FN("BDQTDCORNEG")),
-                     Corta(TextoK(w->FN("BDCODPOSSEEX")), 1), wPart});
+                     CortaCaracteres(TextoK(w->FN("BDCODPOSSEEX")), 1), wPart});
   }
 }
 
