@@ -709,10 +709,11 @@ public:
   // The managers and writers of the complements (part of CriaGerenciadores): the managers hang on
   // the headers of their side (the exits' in the exits' session), the writers are the pass's.
   void CriaGerenciadoresComplementos();
-  // Orders of the children of the last C110 and of the installments of the last C140; the order of
-  // the adjustment inside the last C195/D195 (0 at each of them).
+  // Orders of the children of the last C110 and of the installments of the last C140. The order of
+  // the adjustment inside the last C195/D195 is FOrdemOutObr, the counter of C597 inside its C595
+  // (0 at each observation).
   int FOrdemProRef = 0, FOrdemDocAref = 0, FOrdemDocFRef = 0, FOrdemCupRef = 0, FOrdemLocCol = 0,
-      FOrdemCupomRef = 0, FOrdemParC141 = 0, FOrdemOutObrC197 = 0;
+      FOrdemCupomRef = 0, FOrdemParC141 = 0;
   std::string FInd_Tit, FDesc_Tit, FNum_Tit;
   class TOKA_EMP_TMOVENTINFCOMMGR* FInfComEntDAO = nullptr;
   class TOKA_EMP_TMOVSAIINFCOMMGR* FInfComSaiDAO = nullptr;

@@ -302,7 +302,7 @@ void TImportacaoSpedMGR::CriaGerenciadoresComplementos() {
     FImportacaoC186->SetDaoMov1250(PS->GetDAOC186());
   }
   FOrdemProRef = FOrdemDocAref = FOrdemDocFRef = FOrdemCupRef = FOrdemLocCol = FOrdemCupomRef = 0;
-  FOrdemParC141 = FOrdemOutObrC197 = 0;
+  FOrdemParC141 = FOrdemOutObr = 0;
   FInd_Tit.clear();
   FDesc_Tit.clear();
   FNum_Tit.clear();
@@ -618,7 +618,7 @@ void TImportacaoSpedMGR::SetDadosC195() {
   TImportacaoC195Padrao* W = FImportacaoC195;
   W->InicializaVariaveis();
   ++FOrdemObs;
-  FOrdemOutObrC197 = 0;
+  FOrdemOutObr = 0;
   const bool wEntrada = r->FIndOper == 0;
   TOKA_EMP_TC195PADRAOMGR* O = wEntrada ? static_cast<TOKA_EMP_TC195PADRAOMGR*>(FOKA_EMP_TC195ENTDAO)
                                         : static_cast<TOKA_EMP_TC195PADRAOMGR*>(FOKA_EMP_TC195SAIDAO);
@@ -642,7 +642,7 @@ void TImportacaoSpedMGR::SetDadosD195() {
   TImportacaoD195Padrao* W = FImportacaoD195;
   W->InicializaVariaveis();
   ++FOrdemObs;
-  FOrdemOutObrC197 = 0;
+  FOrdemOutObr = 0;
   const bool wEntrada = r->FIndOper == 0;
   TOKA_EMP_TD195PADRAOMGR* O = wEntrada ? static_cast<TOKA_EMP_TD195PADRAOMGR*>(FOKA_EMP_TD195ENTDAO)
                                         : static_cast<TOKA_EMP_TD195PADRAOMGR*>(FOKA_EMP_TD195SAIDAO);
@@ -701,7 +701,7 @@ void TImportacaoSpedMGR::SetDadosC197() {
   }
   TImportacaoC197Padrao* W = FImportacaoC197;
   W->InicializaVariaveis();
-  ++FOrdemOutObrC197;
+  ++FOrdemOutObr;
   // After a state adjustment-code plan the file's adjustments stay only for a company that keeps them.
   if (O->GetAplicouPlanoCAT() && !MantemAjustesAposPlano(FCodEmp)) return;
   TImportacaoMovProPadrao* wProdutos = wEntrada ? static_cast<TImportacaoMovProPadrao*>(FImportacaoMovProEnt)
@@ -712,7 +712,7 @@ void TImportacaoSpedMGR::SetDadosC197() {
   W->SetDAOC195(O);
   W->SetImportacaoMovPro(wProdutos);
   W->SetOrigemProduto(topSaida);
-  ValoresAjuste(*W, *this, FCodEmp, r->FChave, FOrdemObs, FOrdemOutObrC197, r->FChaveSped);
+  ValoresAjuste(*W, *this, FCodEmp, r->FChave, FOrdemObs, FOrdemOutObr, r->FChaveSped);
   Currency wBase = GetValorCurr(Campo(5)), wAliq = GetValorCurr(Campo(6)), wICMS = GetValorCurr(Campo(7)),
            wOutros = GetValorCurr(Campo(8));
   // A cancelled note of a company that zeroes cancelled notes keeps its adjustments without values.
@@ -751,7 +751,7 @@ void TImportacaoSpedMGR::SetDadosC197() {
     if (wEscritor) wEscritor->SetBaseSTRetido(wRetida);
   }
   // The adjustments after the first of the observation add onto what the line holds.
-  if (FOrdemOutObrC197 > 1) {
+  if (FOrdemOutObr > 1) {
     wBaseAnterior = wBaseST->AsCurrency();
     wNaoTribAnterior = wNaoTrib->AsCurrency();
   }
@@ -766,7 +766,7 @@ void TImportacaoSpedMGR::SetDadosC197() {
   // The MVA rows may move the manager: the line is found again.
   if (!I->SearchKey("BDCODEMP;BDCHAVE;BDORDEM", {Variant(FCodEmp), Variant(r->FChave), Variant(wUltima)})) return;
   I->Edit();
-  if (FOrdemOutObrC197 > 1) {
+  if (FOrdemOutObr > 1) {
     I->FN("BDBASEST").SetAsCurrency(GetValorCurr(Campo(5)) + wBaseAnterior);
     I->FN("BDVALNTRIBST").SetAsCurrency(GetValorCurr(Campo(7)) + wNaoTribAnterior);
   }
@@ -789,14 +789,14 @@ void TImportacaoSpedMGR::SetDadosD197() {
   if (!O) return;
   TImportacaoD197Padrao* W = FImportacaoD197;
   W->InicializaVariaveis();
-  ++FOrdemOutObrC197;
+  ++FOrdemOutObr;
   TImportacaoMovProPadrao* wProdutos = wEntrada ? static_cast<TImportacaoMovProPadrao*>(FImportacaoMovProEnt)
                                                 : static_cast<TImportacaoMovProPadrao*>(FImportacaoMovProSai);
   W->SetDAOD197(O->GetDAOOutrasObrigacoesTributaveis());
   W->SetDaoMovPro(wProdutos ? wProdutos->GetDAOMovProd() : nullptr);
   W->SetDAOD195(O);
   W->SetOrigemProd(wEntrada ? topEntrada : topSaida);
-  ValoresAjuste(*W, *this, FCodEmp, r->FChave, FOrdemObs, FOrdemOutObrC197, r->FChaveSped);
+  ValoresAjuste(*W, *this, FCodEmp, r->FChave, FOrdemObs, FOrdemOutObr, r->FChaveSped);
   W->SetRegistro(GetLancaProdutos(r->FIndOper));
 }
 
