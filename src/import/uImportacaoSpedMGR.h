@@ -756,9 +756,18 @@ public:
   // The product-line writers above (owned; made anew each pass).
   std::vector<std::shared_ptr<void>> FEscritoresProdutos;
   // The final-data step, after the lines of the file were read (unattended runs, from Finaliza):
-  // the last document's rate variations, the F100 product links, the item writers' completion,
-  // the Simples Nacional bases and the automatic cost-centre plan of the Redução Z readings.
+  // the last document's rate variations, the nozzle sales, the readings' coupon numbering, the last
+  // entries' generated observations, the F100 product links, the item writers' completion, the
+  // Simples Nacional bases, the automatic cost-centre plan of the Redução Z readings and the 1921
+  // codes. Each step that the pass's flush already ran finds nothing left to do.
   void SetDadosFinais() override;
+  // The observations and adjustments the system generates for the last entry written on a side
+  // (0 incoming, 1 outgoing; nothing for a negative side): the exchange plans' observation and,
+  // for the incoming entry whose product lines prepared it and whose file gives no anticipation
+  // adjustment of its own, the RS anticipation.
+  void VerificaRegistroC195(int prOperacao, bool prFinal, bool prSemDuplicidade);
+  // The incoming entry whose product lines prepared the anticipation (0: none pending).
+  int FChaveAntecipacao = 0;
   // The Simples Nacional bases of the session's exits and readings (through their updaters).
   void CriaLancamentosSimplesNacional();
   // Whether the current incoming document of an RS company with an ICMS SPED configuration, entered

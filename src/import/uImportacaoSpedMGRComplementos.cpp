@@ -1116,6 +1116,16 @@ void TImportacaoSpedMGR::SetDadosFinais() {
       wOper != 0 && wOper != -1 ? static_cast<TImportacaoItemLancamentoEntSai*>(FImportacaoItemLancamentoSaida)
                                 : static_cast<TImportacaoItemLancamentoEntSai*>(FImportacaoItemLancamentoEntrada);
   if (wItens && wOper >= 0) wItens->SetVarAliquotaICMS();
+  // The sales of the nozzles, when the pass's flush has not written them yet.
+  if (!FCdsVolumeVendas1320.empty()) SetDadosVolumeVendas();
+  // The coupon numbering of the readings, over their flushed session rows (once per pass).
+  if (FOKA_EMP_TREDZDAO) {
+    CheckWriteReducaoZ(true);
+    SetAjusteDadosReducaoZ();
+  }
+  // The observations generated for the last entry of each side.
+  VerificaRegistroC195(0, true, true);
+  VerificaRegistroC195(1, true, true);
   // Other documents take the products of their lines.
   if (FOKA_EMP_TMOVDEMAISDOC_F100MGR && !FOKA_EMP_TMOVDEMAISDOC_F100MGR->IsEmpty())
     FOKA_EMP_TMOVDEMAISDOC_F100MGR->VinculaProdutos(FCadPro_VincDAO);
@@ -1136,6 +1146,44 @@ void TImportacaoSpedMGR::SetDadosFinais() {
     wCC->AplicaPlanoCCAutoPeloBanco(TConexaoBanco::Atual(), FCodEmp, GetDataIni(), FOKA_EMP_TREDZDAO->GetSessaoImp(), 0,
                                     0, false, false, nullptr);
   }
+  // The staged sub-assessment adjustments take the keys of their codes (the update is idempotent).
+  if (FImportacao1921 && GetCheckBoxChecked(FEditckApurICMS)) FImportacao1921->SetCodigosAjusteImportacao();
+}
+
+void TImportacaoSpedMGR::VerificaRegistroC195(int prOperacao, bool /*prFinal*/, bool prSemDuplicidade) {
+  if (prOperacao < 0 || !FImportacaoC195 || !FImportacaoC197) return;
+  const bool wEntrada = prOperacao == 0;
+  TImportacaoMovProPadrao* W = wEntrada ? static_cast<TImportacaoMovProPadrao*>(FImportacaoMovProEnt)
+                                        : static_cast<TImportacaoMovProPadrao*>(FImportacaoMovProSai);
+  TOKA_EMP_TC195PADRAOMGR* O = wEntrada ? static_cast<TOKA_EMP_TC195PADRAOMGR*>(FOKA_EMP_TC195ENTDAO)
+                                        : static_cast<TOKA_EMP_TC195PADRAOMGR*>(FOKA_EMP_TC195SAIDAO);
+  TDAOFactory* I = wEntrada ? static_cast<TDAOFactory*>(FLancamentoItemEntradaDAO) : FLancamentoItemSaidaDAO;
+  if (!W || !O || !I) return;
+  TImportacaoC195Padrao* C = FImportacaoC195;
+  TImportacaoC197Padrao* J = FImportacaoC197;
+  TDAOFactory* P = W->GetDAOMovProd();
+  C->SetDaoC195(O);
+  C->SetDaoMovPro(P);
+  C->SetDaoItem(I);
+  C->SetDaoLancPadrao(wEntrada ? static_cast<TDAOFactory*>(FLancamentoEntradaDAO) : FLancamentoSaidaDAO);
+  C->SetImportacaoMovPro(W);
+  J->SetDaoMovPro(P);
+  J->SetDAOC197(O->GetDAOOutrasObrigacoesTributaveis());
+  J->SetDaoItem(I);
+  J->SetOrigemProduto(wEntrada ? topEntrada : topSaida);
+  C->SetImportacaoC197(J);
+  // Always the entry the item manager stands on (its last one): the writer's "first entry" mode
+  // would go back to the first entry still held by the product-line manager.
+  C->LancaNovoRegistro(false, false, prSemDuplicidade, false);
+  if (!wEntrada || FChaveAntecipacao <= 0) return;
+  // The item manager stands on the entry the anticipation was prepared for (its last line), unless
+  // another entry was written since.
+  const int wChave = I->IsEmpty() ? 0 : TDAOFactory::CampoInteiro(I, "BDCHAVE");
+  if (wChave == FChaveAntecipacao && !FPossuiAjusteAntecipacao) C->LancaRegistroAntecipacao(SiglaUFEmpresa(FCodEmp));
+  FChaveAntecipacao = 0;
+  // The next entry hands its own rows again.
+  C->SetImportacaoAntecipacaoPR(nullptr);
+  C->SetImportacaoAntecipacaoImp(nullptr);
 }
 
 void TImportacaoSpedMGR::CriaLancamentosSimplesNacional() {

@@ -521,6 +521,8 @@ void TImportacaoSpedMGR::SetDadosC190() {
   }
   wItem->SetImportaDapi(false);
   wItem->SetImportaDapi_NaoLancarRepetidos(false);
+  // The document's product lines are all written (and its own C197 codes were read ahead).
+  VerificaRegistroC195(r->FIndOper, false, true);
   FParametroC195.clear();
 }
 
@@ -674,6 +676,10 @@ void TImportacaoSpedMGR::SetDadosLancamentoProdutos() {
   W->SetRegistro(true, true, false);
   p->FORDEM = W->GetOrdemLay();
   p->FORDEMPRO = W->GetOrdemProLay();
+  // An incoming entry of an RS company gets its anticipation adjustments once its lines are written
+  // (decided once per entry).
+  if (wEntrada && W->GetNovaLinha() && FChaveAntecipacao != p->FChave && GeraAntecipacaoC195C197())
+    FChaveAntecipacao = p->FChave;
   if (FLancamentoItemEntSaiFields) FLancamentoItemEntSaiFields->FORDEM = p->FORDEM;
   // The line names the registry's product of the file's item code (staged by its 0200 line, or
   // stored before).
