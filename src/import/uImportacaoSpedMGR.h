@@ -766,8 +766,9 @@ public:
   // for the incoming entry whose product lines prepared it and whose file gives no anticipation
   // adjustment of its own, the RS anticipation.
   void VerificaRegistroC195(int prOperacao, bool prFinal, bool prSemDuplicidade);
-  // The incoming entry whose product lines prepared the anticipation (0: none pending).
-  int FChaveAntecipacao = 0;
+  // The incoming entry whose product lines prepared the anticipation (0: none pending), and the
+  // last one found to get none.
+  int FChaveAntecipacao = 0, FChaveSemAntecipacao = 0;
   // The Simples Nacional bases of the session's exits and readings (through their updaters).
   void CriaLancamentosSimplesNacional();
   // Whether the current incoming document of an RS company with an ICMS SPED configuration, entered

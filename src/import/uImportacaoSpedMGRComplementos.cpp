@@ -303,6 +303,7 @@ void TImportacaoSpedMGR::CriaGerenciadoresComplementos() {
   }
   FOrdemProRef = FOrdemDocAref = FOrdemDocFRef = FOrdemCupRef = FOrdemLocCol = FOrdemCupomRef = 0;
   FOrdemParC141 = FOrdemOutObr = 0;
+  FChaveAntecipacao = FChaveSemAntecipacao = 0;
   FInd_Tit.clear();
   FDesc_Tit.clear();
   FNum_Tit.clear();

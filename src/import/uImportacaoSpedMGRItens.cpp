@@ -676,10 +676,14 @@ void TImportacaoSpedMGR::SetDadosLancamentoProdutos() {
   W->SetRegistro(true, true, false);
   p->FORDEM = W->GetOrdemLay();
   p->FORDEMPRO = W->GetOrdemProLay();
-  // An incoming entry of an RS company gets its anticipation adjustments once its lines are written
-  // (decided once per entry).
-  if (wEntrada && W->GetNovaLinha() && FChaveAntecipacao != p->FChave && GeraAntecipacaoC195C197())
-    FChaveAntecipacao = p->FChave;
+  // An incoming entry of an RS company gets its anticipation adjustments once its lines are written:
+  // each line hands the writers the rows it added; an entry that gets none is not asked again.
+  if (wEntrada && W->GetNovaLinha() && FChaveSemAntecipacao != p->FChave) {
+    if (GeraAntecipacaoC195C197())
+      FChaveAntecipacao = p->FChave;
+    else
+      FChaveSemAntecipacao = p->FChave;
+  }
   if (FLancamentoItemEntSaiFields) FLancamentoItemEntSaiFields->FORDEM = p->FORDEM;
   // The line names the registry's product of the file's item code (staged by its 0200 line, or
   // stored before).
