@@ -57,7 +57,7 @@ void TImportacaoLancamentoInventario::SetContaCtaLay(const std::string& v) { FCo
 
 void TImportacaoLancamentoInventario::InicializaVariaveis() {
   FCodEmpLay = FRefInvLay = FAltCodProdLay = FCodPosseLay = FCodTerLay = FAltCodTerLay = FCodObsLay = FAltCodObsLay =
-      FCodCtaLay = FCodTipoLay = -1;
+      FCodCtaLay = FCodTipoLay = FCodProdLay = -1;
   FCodProdArqLay = FCNPJTerLay = FNomeObsLay = FContaCtaLay = FCSTICMSLay = "#";
   FQtdInvLay = FVlrTotalInvLay = FVlrItemIRLay = FBaseICMSLay = FVlrICMSLay = Currency(-1);
   FVlrUnitInvLay = FVlrICMSOPLay = FVlrBCICMSSTLay = FVlrICMSSTLay = FVlrFCPLay = -1.0;
@@ -204,7 +204,8 @@ void TImportacaoLancamentoInventario::SetRegistro() {
   d.SetCODEMP(FCodEmpLay);
   Escreve(d, "BDCHAVESPED", Variant(FCHAVESPED));
 
-  // 7. The product is linked later by its file code.
+  // 7. The product of the file's code, and the code itself for the review.
+  if (FCodProdLay > 0) Escreve(d, "BDCODPROD", Variant(FCodProdLay));
   if (Dado(FCodProdArqLay)) {
     Escreve(d, "BDCODPRODARQ", Variant(FCodProdArqLay));
     Escreve(d, "BDCODSAIDA", Variant(FCodProdArqLay));

@@ -39,6 +39,8 @@ public:
   void SetRefInvLay(int v) { FRefInvLay = v; }
   void SetCodProdArqLay(const std::string& v);
   void SetAltCodProdLay(int v) { FAltCodProdLay = v; FAltCodProd = v; }
+  // The registry's product of the file's item code (staged by the same file or stored before).
+  void SetCodProdLay(int v) { FCodProdLay = v; }
   void SetQtdInvLay(Currency v) { FQtdInvLay = v; }
   void SetVlrUnitInvLay(double v) { FVlrUnitInvLay = v; }
   void SetVlrTotalInvLay(Currency v) { FVlrTotalInvLay = v; }
@@ -88,7 +90,7 @@ private:
   std::string FCHAVESPED;
 
   int FCodEmpLay, FRefInvLay, FAltCodProdLay, FCodPosseLay, FCodTerLay, FAltCodTerLay, FCodObsLay, FAltCodObsLay,
-      FCodCtaLay, FCodTipoLay;
+      FCodCtaLay, FCodTipoLay, FCodProdLay;
   std::string FCodProdArqLay, FCNPJTerLay, FNomeObsLay, FContaCtaLay, FCSTICMSLay;
   Currency FQtdInvLay, FVlrTotalInvLay, FVlrItemIRLay, FBaseICMSLay, FVlrICMSLay;
   double FVlrUnitInvLay, FVlrICMSOPLay, FVlrBCICMSSTLay, FVlrICMSSTLay, FVlrFCPLay;

@@ -709,10 +709,11 @@ public:
   // The managers and writers of the complements (part of CriaGerenciadores): the managers hang on
   // the headers of their side (the exits' in the exits' session), the writers are the pass's.
   void CriaGerenciadoresComplementos();
-  // Orders of the children of the last C110 and of the installments of the last C140; the order of
-  // the adjustment inside the last C195/D195 (0 at each of them).
+  // Orders of the children of the last C110 and of the installments of the last C140. The order of
+  // the adjustment inside the last C195/D195 is FOrdemOutObr, the counter of C597 inside its C595
+  // (0 at each observation).
   int FOrdemProRef = 0, FOrdemDocAref = 0, FOrdemDocFRef = 0, FOrdemCupRef = 0, FOrdemLocCol = 0,
-      FOrdemCupomRef = 0, FOrdemParC141 = 0, FOrdemOutObrC197 = 0;
+      FOrdemCupomRef = 0, FOrdemParC141 = 0;
   std::string FInd_Tit, FDesc_Tit, FNum_Tit;
   class TOKA_EMP_TMOVENTINFCOMMGR* FInfComEntDAO = nullptr;
   class TOKA_EMP_TMOVSAIINFCOMMGR* FInfComSaiDAO = nullptr;
@@ -755,9 +756,19 @@ public:
   // The product-line writers above (owned; made anew each pass).
   std::vector<std::shared_ptr<void>> FEscritoresProdutos;
   // The final-data step, after the lines of the file were read (unattended runs, from Finaliza):
-  // the last document's rate variations, the F100 product links, the item writers' completion,
-  // the Simples Nacional bases and the automatic cost-centre plan of the Redução Z readings.
+  // the last document's rate variations, the nozzle sales, the readings' coupon numbering, the last
+  // entries' generated observations, the F100 product links, the item writers' completion, the
+  // Simples Nacional bases, the automatic cost-centre plan of the Redução Z readings and the 1921
+  // codes. Each step that the pass's flush already ran finds nothing left to do.
   void SetDadosFinais() override;
+  // The observations and adjustments the system generates for the last entry written on a side
+  // (0 incoming, 1 outgoing; nothing for a negative side): the exchange plans' observation and,
+  // for the incoming entry whose product lines prepared it and whose file gives no anticipation
+  // adjustment of its own, the RS anticipation.
+  void VerificaRegistroC195(int prOperacao, bool prFinal, bool prSemDuplicidade);
+  // The incoming entry whose product lines prepared the anticipation (0: none pending), and the
+  // last one found to get none.
+  int FChaveAntecipacao = 0, FChaveSemAntecipacao = 0;
   // The Simples Nacional bases of the session's exits and readings (through their updaters).
   void CriaLancamentosSimplesNacional();
   // Whether the current incoming document of an RS company with an ICMS SPED configuration, entered

@@ -816,14 +816,52 @@ void TImportacaoSpedMGR::SetDadosH010() {
   const std::vector<std::string> wH010 = FArrCampos;
   auto wCampo = [&wH010](size_t i) { return i < wH010.size() ? wH010[i] : std::string(); };
   SetParticipanteAtual(wCampo(8), std::string());
+  const std::string wCodigo = GetCodigoItemArquivo(wCampo(2));
+  const int wPosse = InteiroApuracao(wCampo(7), 0) + 1;
+  // The registry's product of the item code: the one this file's 0200 staged, else the stored link.
+  int wProduto = 0;
+  if (FCadPro_VincDAO && FCadPro_VincDAO->Active() &&
+      FCadPro_VincDAO->SearchKey("BDCODEMP;BDCODSAIDA", {Variant(FCodEmp), Variant(wCodigo)})) {
+    wProduto = StrToIntDef(Trim(FCadPro_VincDAO->CampoTexto("BDCODPROD")), 0);
+  } else if (!Trim(wCodigo).empty()) {
+    TTextoSQL q("SELECT FIRST 1 BDCODPROD FROM TCADPRO_VINC WHERE BDCODEMP = ");
+    q << FCodEmp << " AND BDCODSAIDA = ";
+    q.Literal(wCodigo);
+    const Variant v = TConexaoBanco::Atual().ValorSQL(q.Texto());
+    if (!v.IsNull()) wProduto = StrToIntDef(Trim(v.AsStringDef()), 0);
+  }
+  // An inventory row is one per product, month, possession and holder: the same row of a file
+  // imported before is not staged again (the holder compared by its CPF/CNPJ: a participant staged
+  // by this run has no final code yet).
+  if (wProduto > 0) {
+    TTextoSQL q("SELECT FIRST 1 1 FROM OKA_EMP_TMOVINV I LEFT JOIN TTERCEIRO T ON T.BDCODTER = I.BDCODTER WHERE "
+                "I.BDCODEMP = ");
+    q << FCodEmp << " AND I.BDREFINV = " << FRefH010 << " AND I.BDCODPROD = " << wProduto
+      << " AND I.BDCODPOSSE = " << wPosse;
+    if (FCodTerAtu > 0) {
+      q << " AND TRIM(T.BDCGCTER) = ";
+      q.Literal(Trim(FCGCTerAtu));
+    } else {
+      q << " AND I.BDCODTER IS NULL";
+    }
+    if (ExisteApuracao(q)) {
+      FInconsistencias->Add_Atencao("Registro H010 linha " + IntToStr(FLinhaAtual) +
+                                    ": item de inventário já existente na base, não será importado novamente.");
+      // Its H020 and H030 belong to it: read past them.
+      GetRegKVT("H020");
+      GetRegKVT("H030");
+      return;
+    }
+  }
   w->InicializaVariaveis();
   w->SetCodEmpLay(FCodEmp);
-  w->SetCodProdArqLay(GetCodigoItemArquivo(wCampo(2)));
+  w->SetCodProdArqLay(wCodigo);
+  if (wProduto > 0) w->SetCodProdLay(wProduto);
   w->SetRefInvLay(FRefH010);
   w->SetQtdInvLay(GetValorCurr(wCampo(4)));
   w->SetVlrUnitInvLay(StrToFloatDef(Trim(wCampo(5)), 0));
   w->SetVlrTotalInvLay(GetValorCurr(wCampo(6)));
-  w->SetCodPosseLay(InteiroApuracao(wCampo(7), 0) + 1);
+  w->SetCodPosseLay(wPosse);
   w->SetCodTerLay(FCodTerAtu);
   w->SetAltCodTerLay(FAltCodTer);
   w->SetCodCtaLay(static_cast<int>(StrToInt64Def(DigitosApuracao(wCampo(10)).substr(0, 9), 0)));

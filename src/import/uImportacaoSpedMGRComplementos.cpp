@@ -302,7 +302,8 @@ void TImportacaoSpedMGR::CriaGerenciadoresComplementos() {
     FImportacaoC186->SetDaoMov1250(PS->GetDAOC186());
   }
   FOrdemProRef = FOrdemDocAref = FOrdemDocFRef = FOrdemCupRef = FOrdemLocCol = FOrdemCupomRef = 0;
-  FOrdemParC141 = FOrdemOutObrC197 = 0;
+  FOrdemParC141 = FOrdemOutObr = 0;
+  FChaveAntecipacao = FChaveSemAntecipacao = 0;
   FInd_Tit.clear();
   FDesc_Tit.clear();
   FNum_Tit.clear();
@@ -618,7 +619,7 @@ void TImportacaoSpedMGR::SetDadosC195() {
   TImportacaoC195Padrao* W = FImportacaoC195;
   W->InicializaVariaveis();
   ++FOrdemObs;
-  FOrdemOutObrC197 = 0;
+  FOrdemOutObr = 0;
   const bool wEntrada = r->FIndOper == 0;
   TOKA_EMP_TC195PADRAOMGR* O = wEntrada ? static_cast<TOKA_EMP_TC195PADRAOMGR*>(FOKA_EMP_TC195ENTDAO)
                                         : static_cast<TOKA_EMP_TC195PADRAOMGR*>(FOKA_EMP_TC195SAIDAO);
@@ -642,7 +643,7 @@ void TImportacaoSpedMGR::SetDadosD195() {
   TImportacaoD195Padrao* W = FImportacaoD195;
   W->InicializaVariaveis();
   ++FOrdemObs;
-  FOrdemOutObrC197 = 0;
+  FOrdemOutObr = 0;
   const bool wEntrada = r->FIndOper == 0;
   TOKA_EMP_TD195PADRAOMGR* O = wEntrada ? static_cast<TOKA_EMP_TD195PADRAOMGR*>(FOKA_EMP_TD195ENTDAO)
                                         : static_cast<TOKA_EMP_TD195PADRAOMGR*>(FOKA_EMP_TD195SAIDAO);
@@ -701,7 +702,7 @@ void TImportacaoSpedMGR::SetDadosC197() {
   }
   TImportacaoC197Padrao* W = FImportacaoC197;
   W->InicializaVariaveis();
-  ++FOrdemOutObrC197;
+  ++FOrdemOutObr;
   // After a state adjustment-code plan the file's adjustments stay only for a company that keeps them.
   if (O->GetAplicouPlanoCAT() && !MantemAjustesAposPlano(FCodEmp)) return;
   TImportacaoMovProPadrao* wProdutos = wEntrada ? static_cast<TImportacaoMovProPadrao*>(FImportacaoMovProEnt)
@@ -712,7 +713,7 @@ void TImportacaoSpedMGR::SetDadosC197() {
   W->SetDAOC195(O);
   W->SetImportacaoMovPro(wProdutos);
   W->SetOrigemProduto(topSaida);
-  ValoresAjuste(*W, *this, FCodEmp, r->FChave, FOrdemObs, FOrdemOutObrC197, r->FChaveSped);
+  ValoresAjuste(*W, *this, FCodEmp, r->FChave, FOrdemObs, FOrdemOutObr, r->FChaveSped);
   Currency wBase = GetValorCurr(Campo(5)), wAliq = GetValorCurr(Campo(6)), wICMS = GetValorCurr(Campo(7)),
            wOutros = GetValorCurr(Campo(8));
   // A cancelled note of a company that zeroes cancelled notes keeps its adjustments without values.
@@ -751,7 +752,7 @@ void TImportacaoSpedMGR::SetDadosC197() {
     if (wEscritor) wEscritor->SetBaseSTRetido(wRetida);
   }
   // The adjustments after the first of the observation add onto what the line holds.
-  if (FOrdemOutObrC197 > 1) {
+  if (FOrdemOutObr > 1) {
     wBaseAnterior = wBaseST->AsCurrency();
     wNaoTribAnterior = wNaoTrib->AsCurrency();
   }
@@ -766,7 +767,7 @@ void TImportacaoSpedMGR::SetDadosC197() {
   // The MVA rows may move the manager: the line is found again.
   if (!I->SearchKey("BDCODEMP;BDCHAVE;BDORDEM", {Variant(FCodEmp), Variant(r->FChave), Variant(wUltima)})) return;
   I->Edit();
-  if (FOrdemOutObrC197 > 1) {
+  if (FOrdemOutObr > 1) {
     I->FN("BDBASEST").SetAsCurrency(GetValorCurr(Campo(5)) + wBaseAnterior);
     I->FN("BDVALNTRIBST").SetAsCurrency(GetValorCurr(Campo(7)) + wNaoTribAnterior);
   }
@@ -789,14 +790,14 @@ void TImportacaoSpedMGR::SetDadosD197() {
   if (!O) return;
   TImportacaoD197Padrao* W = FImportacaoD197;
   W->InicializaVariaveis();
-  ++FOrdemOutObrC197;
+  ++FOrdemOutObr;
   TImportacaoMovProPadrao* wProdutos = wEntrada ? static_cast<TImportacaoMovProPadrao*>(FImportacaoMovProEnt)
                                                 : static_cast<TImportacaoMovProPadrao*>(FImportacaoMovProSai);
   W->SetDAOD197(O->GetDAOOutrasObrigacoesTributaveis());
   W->SetDaoMovPro(wProdutos ? wProdutos->GetDAOMovProd() : nullptr);
   W->SetDAOD195(O);
   W->SetOrigemProd(wEntrada ? topEntrada : topSaida);
-  ValoresAjuste(*W, *this, FCodEmp, r->FChave, FOrdemObs, FOrdemOutObrC197, r->FChaveSped);
+  ValoresAjuste(*W, *this, FCodEmp, r->FChave, FOrdemObs, FOrdemOutObr, r->FChaveSped);
   W->SetRegistro(GetLancaProdutos(r->FIndOper));
 }
 
@@ -1116,6 +1117,16 @@ void TImportacaoSpedMGR::SetDadosFinais() {
       wOper != 0 && wOper != -1 ? static_cast<TImportacaoItemLancamentoEntSai*>(FImportacaoItemLancamentoSaida)
                                 : static_cast<TImportacaoItemLancamentoEntSai*>(FImportacaoItemLancamentoEntrada);
   if (wItens && wOper >= 0) wItens->SetVarAliquotaICMS();
+  // The sales of the nozzles, when the pass's flush has not written them yet.
+  if (!FCdsVolumeVendas1320.empty()) SetDadosVolumeVendas();
+  // The coupon numbering of the readings, over their flushed session rows (once per pass).
+  if (FOKA_EMP_TREDZDAO) {
+    CheckWriteReducaoZ(true);
+    SetAjusteDadosReducaoZ();
+  }
+  // The observations generated for the last entry of each side.
+  VerificaRegistroC195(0, true, true);
+  VerificaRegistroC195(1, true, true);
   // Other documents take the products of their lines.
   if (FOKA_EMP_TMOVDEMAISDOC_F100MGR && !FOKA_EMP_TMOVDEMAISDOC_F100MGR->IsEmpty())
     FOKA_EMP_TMOVDEMAISDOC_F100MGR->VinculaProdutos(FCadPro_VincDAO);
@@ -1136,6 +1147,44 @@ void TImportacaoSpedMGR::SetDadosFinais() {
     wCC->AplicaPlanoCCAutoPeloBanco(TConexaoBanco::Atual(), FCodEmp, GetDataIni(), FOKA_EMP_TREDZDAO->GetSessaoImp(), 0,
                                     0, false, false, nullptr);
   }
+  // The staged sub-assessment adjustments take the keys of their codes (the update is idempotent).
+  if (FImportacao1921 && GetCheckBoxChecked(FEditckApurICMS)) FImportacao1921->SetCodigosAjusteImportacao();
+}
+
+void TImportacaoSpedMGR::VerificaRegistroC195(int prOperacao, bool /*prFinal*/, bool prSemDuplicidade) {
+  if (prOperacao < 0 || !FImportacaoC195 || !FImportacaoC197) return;
+  const bool wEntrada = prOperacao == 0;
+  TImportacaoMovProPadrao* W = wEntrada ? static_cast<TImportacaoMovProPadrao*>(FImportacaoMovProEnt)
+                                        : static_cast<TImportacaoMovProPadrao*>(FImportacaoMovProSai);
+  TOKA_EMP_TC195PADRAOMGR* O = wEntrada ? static_cast<TOKA_EMP_TC195PADRAOMGR*>(FOKA_EMP_TC195ENTDAO)
+                                        : static_cast<TOKA_EMP_TC195PADRAOMGR*>(FOKA_EMP_TC195SAIDAO);
+  TDAOFactory* I = wEntrada ? static_cast<TDAOFactory*>(FLancamentoItemEntradaDAO) : FLancamentoItemSaidaDAO;
+  if (!W || !O || !I) return;
+  TImportacaoC195Padrao* C = FImportacaoC195;
+  TImportacaoC197Padrao* J = FImportacaoC197;
+  TDAOFactory* P = W->GetDAOMovProd();
+  C->SetDaoC195(O);
+  C->SetDaoMovPro(P);
+  C->SetDaoItem(I);
+  C->SetDaoLancPadrao(wEntrada ? static_cast<TDAOFactory*>(FLancamentoEntradaDAO) : FLancamentoSaidaDAO);
+  C->SetImportacaoMovPro(W);
+  J->SetDaoMovPro(P);
+  J->SetDAOC197(O->GetDAOOutrasObrigacoesTributaveis());
+  J->SetDaoItem(I);
+  J->SetOrigemProduto(wEntrada ? topEntrada : topSaida);
+  C->SetImportacaoC197(J);
+  // Always the entry the item manager stands on (its last one): the writer's "first entry" mode
+  // would go back to the first entry still held by the product-line manager.
+  C->LancaNovoRegistro(false, false, prSemDuplicidade, false);
+  if (!wEntrada || FChaveAntecipacao <= 0) return;
+  // The item manager stands on the entry the anticipation was prepared for (its last line), unless
+  // another entry was written since.
+  const int wChave = I->IsEmpty() ? 0 : TDAOFactory::CampoInteiro(I, "BDCHAVE");
+  if (wChave == FChaveAntecipacao && !FPossuiAjusteAntecipacao) C->LancaRegistroAntecipacao(SiglaUFEmpresa(FCodEmp));
+  FChaveAntecipacao = 0;
+  // The next entry hands its own rows again.
+  C->SetImportacaoAntecipacaoPR(nullptr);
+  C->SetImportacaoAntecipacaoImp(nullptr);
 }
 
 void TImportacaoSpedMGR::CriaLancamentosSimplesNacional() {

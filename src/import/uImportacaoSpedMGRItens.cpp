@@ -522,6 +522,8 @@ void TImportacaoSpedMGR::SetDadosC190() {
   }
   wItem->SetImportaDapi(false);
   wItem->SetImportaDapi_NaoLancarRepetidos(false);
+  // The document's product lines are all written (and its own C197 codes were read ahead).
+  VerificaRegistroC195(r->FIndOper, false, true);
   FParametroC195.clear();
 }
 
@@ -675,6 +677,14 @@ void TImportacaoSpedMGR::SetDadosLancamentoProdutos() {
   W->SetRegistro(true, true, false);
   p->FORDEM = W->GetOrdemLay();
   p->FORDEMPRO = W->GetOrdemProLay();
+  // An incoming entry of an RS company gets its anticipation adjustments once its lines are written:
+  // each line hands the writers the rows it added; an entry that gets none is not asked again.
+  if (wEntrada && W->GetNovaLinha() && FChaveSemAntecipacao != p->FChave) {
+    if (GeraAntecipacaoC195C197())
+      FChaveAntecipacao = p->FChave;
+    else
+      FChaveSemAntecipacao = p->FChave;
+  }
   if (FLancamentoItemEntSaiFields) FLancamentoItemEntSaiFields->FORDEM = p->FORDEM;
   // The line names the registry's product of the file's item code (staged by its 0200 line, or
   // stored before).

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <unistd.h>
 
 #include <filesystem>
@@ -400,6 +402,70 @@ TEST_F(ImportacaoSpedApuracao, InventoryItemsReadTheirH020AndH030AndTheLineAfter
     EXPECT_EQ(wInventario(c.FEmpresa), wEsperados) << ::testing::PrintToString(FRetidas);
     ConfereLivros();
   }
+  EXPECT_EQ(wInventario(1), wEsperados);
+}
+
+TEST_F(ImportacaoSpedApuracao, InventoryRowsNameTheProductOfTheirItemCodeAndASecondImportAddsNone) {
+  const std::vector<std::string> wBlocoH = {
+      "|H001|0|",
+      "|H005|31122023|175,00|01|",
+      "|H010|P1|UN|10,000|12,500000|125,00|0||||0,00|",
+      "|H020|000|125,00|22,50|",
+      "|H010|P2|UN|5,000|10,000000|50,00|2|F1|||0,00|",
+      "|H030|1,10|2,20|3,30|4,40|",
+      // The same product held by a third party is another row.
+      "|H010|P1|UN|1,000|75,000000|75,00|2|F1|||0,00|",
+      "|H990|6|"};
+  // Item code, possession, holder and quantity of the stored rows, the product found by the item
+  // code among the company's links.
+  auto wInventario = [this](int prEmp) {
+    const std::string E = std::to_string(prEmp);
+    return Linhas("SELECT V.BDCODSAIDA, I.BDCODPOSSE, I.BDCODTER, CAST(I.BDQTDINV AS NUMERIC(18,2)), "
+                  "CAST(I.BDVLRICMS AS NUMERIC(18,2)), I.BDVLRFCP FROM OKA_EMP_TMOVINV I LEFT JOIN TCADPRO_VINC V ON "
+                  "V.BDCODEMP = I.BDCODEMP AND V.BDCODPROD = CAST(I.BDCODPROD AS VARCHAR(60)) WHERE I.BDCODEMP = " +
+                  E + " ORDER BY V.BDCODSAIDA, I.BDCODPOSSE");
+  };
+  const std::vector<std::string> wEsperados = {"P1|1|null|10|22,5|null", "P1|3|45|1|null|null",
+                                               "P2|3|45|5|null|4,4"};
+  // Company 1 registers the file's products through its exits, company 4 through its entries.
+  SQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) VALUES (1, 202401, "
+      "'FALSE', 'TRUE')");
+  SQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) VALUES (4, 202401, "
+      "'TRUE', 'FALSE')");
+  struct TCaso {
+    int FEmpresa;
+    std::string FCNPJ;
+    bool FSegunda;
+    bool FSemProdutos;  // the company no longer registers products: the file's 0200 is not read
+  };
+  for (const TCaso& c : std::vector<TCaso>{{1, "12345678000195", false, false},
+                                           {1, "12345678000195", true, false},
+                                           {4, "98765432000198", false, false},
+                                           {4, "98765432000198", true, false},
+                                           {4, "98765432000198", true, true}}) {
+    SCOPED_TRACE(std::to_string(c.FEmpresa) + (c.FSegunda ? " again" : "") + (c.FSemProdutos ? " stored products" : ""));
+    if (c.FSemProdutos) SQL("UPDATE OKA_EMP_TPARLANCAMENTOS SET BDLANPROENT = 'FALSE' WHERE BDCODEMP = 4");
+    const std::string wArq = Grava(Junta(Abertura(c.FCNPJ), wBlocoH));
+    auto w = Importador(c.FEmpresa, wArq);
+    w->Execute();
+    EXPECT_EQ(wInventario(c.FEmpresa), wEsperados) << ::testing::PrintToString(FRetidas);
+    EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM OKA_EMP_TMOVINV WHERE BDCODPROD IS NULL"), 0);
+    // Each row of the file told once on the second run.
+    const auto a = Achados(*w);
+    EXPECT_EQ(std::count_if(a.begin(), a.end(),
+                            [](const std::string& l) {
+                              return l.find("Registro H010 linha ") != std::string::npos &&
+                                     l.find("item de inventário já existente na base, não será importado novamente.") !=
+                                         std::string::npos;
+                            }),
+              c.FSegunda ? 3 : 0)
+        << ::testing::PrintToString(a);
+    ConfereLivros();
+  }
+  // Each company's rows name its own products.
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM OKA_EMP_TMOVINV I WHERE NOT EXISTS (SELECT 1 FROM TCADPRO_VINC V WHERE "
+                    "V.BDCODEMP = I.BDCODEMP AND V.BDCODPROD = CAST(I.BDCODPROD AS VARCHAR(60)))"),
+            0);
   EXPECT_EQ(wInventario(1), wEsperados);
 }
 

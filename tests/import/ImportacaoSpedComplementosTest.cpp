@@ -283,6 +283,29 @@ TEST_F(ImportacaoSpedComplementos, ComplementsOfTheDocumentsAreStoredWithTheirDo
   for (const auto& [k, v] : cEsperados) EXPECT_EQ(m.at(k), v) << k;
 }
 
+TEST_F(ImportacaoSpedComplementos, ObservationsAndAdjustmentsNameTheStoredObservationOfTheirFileCode) {
+  // Each company's run stages observation OB1 again under a code of the run; the rows that name
+  // it must carry the code it is stored under.
+  auto wCodigos = [this](const char* prTabela, int prEmp) {
+    return Linhas(std::string("SELECT COALESCE(O.BDCODEXP, 'sem observação ' || COALESCE(T.BDCODOBS, 0)) FROM ") +
+                  prTabela + " T LEFT JOIN OKA_BASE_TOBSERVACAO O ON O.BDCODOBS = T.BDCODOBS WHERE T.BDCODEMP = " +
+                  std::to_string(prEmp) + " ORDER BY T.BDCHAVE, T.BDORDEMOBS");
+  };
+  struct TCaso {
+    int FEmpresa;
+    std::string FCNPJ;
+  };
+  for (const TCaso& c : std::vector<TCaso>{{1, "12345678000195"}, {4, "98765432000198"}}) {
+    SCOPED_TRACE(c.FEmpresa);
+    Importador(c.FEmpresa, Grava(Arquivo(c.FCNPJ)))->Execute();
+    EXPECT_TRUE(FRetidas.empty()) << ::testing::PrintToString(FRetidas);
+    EXPECT_EQ(wCodigos("OKA_EMP_TC195ENT", c.FEmpresa), (std::vector<std::string>{"OB1", "OB1"}));
+    EXPECT_EQ(wCodigos("OKA_EMP_TC195SAI", c.FEmpresa), (std::vector<std::string>{"OB1"}));
+    ConfereLivros();
+  }
+  EXPECT_EQ(wCodigos("OKA_EMP_TC195ENT", 1), (std::vector<std::string>{"OB1", "OB1"}));
+}
+
 TEST_F(ImportacaoSpedComplementos, ASecondRunOfTheFileAddsNoComplements) {
   const std::string wArq = Grava(Arquivo("12345678000195"));
   Importador(1, wArq)->Execute();
