@@ -877,6 +877,7 @@ TEST_F(ImportacaoNFeWebRegras, ALongDescriptionAndTwoServiceItemsOfAnExit) {
   n.Servico = true;
   n.Total = "200,00";
   n.Descricao = std::string(6000, 'D');
+  n.Referencias = {Chave(cFornecedor, 931), Chave(cFornecedor, 932), Chave(cFornecedor, 933)};
   TPaginaNFe p = Pagina(n);
   // A second service item after the first.
   for (const char* c : {"Código do Produto", "Descrição", "CFOP", "Unidade Comercial", "Qtd.", "Valor(R$)",
@@ -894,6 +895,11 @@ TEST_F(ImportacaoNFeWebRegras, ALongDescriptionAndTwoServiceItemsOfAnExit) {
     // The text cut to 5000 characters.
     EXPECT_EQ(Linhas("select char_length(BDDESCCOMPIC) from OKA_EMP_TMOVSAIINFCOM where BDCODEMP = 1"),
               std::vector<std::string>{"5000"}) << wVez;
+    // The referenced keys in their order; a second run over the stored exit adds none.
+    EXPECT_EQ(Linhas("select c.BDORDEMDOCFREF, c.BDCHAVENFE from OKA_EMP_TMOVSAIDOCFREF c where c.BDCODEMP = 1 order by 1"),
+              (std::vector<std::string>{"1|" + TChaveNFE::GetMask(n.Referencias[0]), "2|" + TChaveNFE::GetMask(n.Referencias[1]),
+                                        "3|" + TChaveNFE::GetMask(n.Referencias[2])}))
+        << wVez;
     ConfereLivros();
   }
 }
@@ -948,6 +954,18 @@ TEST_F(ImportacaoNFeWebRegras, DiscountAndInsuranceSharesOfTheItemLines) {
                 (std::vector<std::string>{"3,50", "1,50"}));
     ConfereLivros();
   }
+}
+
+TEST_F(ImportacaoNFeWebRegras, AThirdPartysIncomingNoteToTheCompanyIsToldAndNotImported) {
+  TNota n = NotaDeCompra(cEmpresa, 870);
+  n.Tipo = "0";
+  Importa(1, {n});
+  ASSERT_FALSE(FInc.Itens().empty());
+  const auto& i = FInc.Itens().back();
+  EXPECT_EQ(i.FMensagem, "Nota não importada: nota " + Pagina(n).GetCampo("Chave de Acesso", 1) +
+                             " diferente do CNPJ da empresa '" + cEmpresa + "'");
+  EXPECT_EQ(i.FCategoria, ciNaoMostrar);
+  EXPECT_EQ(Conta("OKA_EMP_TMOVENT") + Conta("OKA_EMP_TMOVSAI"), 0);
 }
 
 TEST_F(ImportacaoNFeWebRegras, InstallmentsOfEachNoteAreNumberedFromOne) {
