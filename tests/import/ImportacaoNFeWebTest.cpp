@@ -860,9 +860,7 @@ TEST_F(ImportacaoNFeWebRegras, ExitsOfCFOP5929AndAParticipantsLongName) {
   EXPECT_EQ(Linhas("select BDNUMDOCINI, BDCODSITNF from OKA_EMP_TMOVSAI where BDCODEMP = 1 order by 1"),
             (std::vector<std::string>{"820|8", "821|2"}));
   const auto t = Linhas("select BDNOMETER, BDAPELIDOTER from TTERCEIRO where BDCGCTER = '12.345.678/0001-90'");
-  ASSERT_EQ(t.size(), 1u);
-  EXPECT_EQ(t[0].substr(0, t[0].find('|')), std::string(100, 'N'));
-  EXPECT_LE(t[0].size() - t[0].find('|') - 1, 20u) << t[0];
+  EXPECT_EQ(t, std::vector<std::string>{std::string(100, 'N') + "|" + std::string(20, 'N')});
   ConfereLivros();
 }
 
@@ -913,6 +911,7 @@ TEST_F(ImportacaoNFeWebRegras, DiscountAndInsuranceSharesOfTheItemLines) {
     const char* Total;
     std::vector<std::string> Itens;  // accounting values of the item lines, by nature
     const char* Cabecalho;           // note value|discount of the header
+    std::vector<std::string> Seguros = {};  // insurance of the product lines
   } cCasos[] = {
       {false, {{"A1", "5102", "1,0000", "60,00"}, {"B2", "5405", "1,0000", "40,00"}}, "10,00", "", "90,00",
        {"54,00", "36,00"}, "90,00|10,00"},
@@ -922,7 +921,11 @@ TEST_F(ImportacaoNFeWebRegras, DiscountAndInsuranceSharesOfTheItemLines) {
       {true, {{"A1", "5102", "1,0000", "60,00", "4,00"}, {"B2", "5102", "1,0000", "40,00"}}, "10,00", "", "90,00",
        {"96,00"}, "96,00|6,00"},
       {false, {{"A1", "5102", "1,0000", "70,00"}, {"B2", "5405", "1,0000", "30,00"}}, "", "5,00", "105,00",
-       {"73,50", "31,50"}, "105,00|0,00"},
+       {"73,50", "31,50"}, "105,00|0,00", {"3,50", "1,50"}},
+      // The shares' rounding cents go to the last product: they add up to the note's insurance.
+      {false,
+       {{"A1", "5102", "1,0000", "33,33"}, {"B2", "5405", "1,0000", "33,33"}, {"C3", "5101", "1,0000", "33,34"}}, "",
+       "1,00", "101,00", {"33,68", "33,66", "33,66"}, "101,00|0,00", {"0,33", "0,33", "0,34"}},
   };
   int wNumero = 840;
   for (const auto& c : cCasos) {
@@ -949,9 +952,7 @@ TEST_F(ImportacaoNFeWebRegras, DiscountAndInsuranceSharesOfTheItemLines) {
                      " where BDCODEMP = 1 and BDNUMDOCINI = '" + std::to_string(wNumero) + "'"),
               std::vector<std::string>{c.Cabecalho})
         << wNumero;
-    if (*c.Seguro)
-      EXPECT_EQ(LinhasDaNota("OKA_EMP_TMOVPROENT", H, "p.BDVLRSEGURO", wNumero),
-                (std::vector<std::string>{"3,50", "1,50"}));
+    if (*c.Seguro) EXPECT_EQ(LinhasDaNota("OKA_EMP_TMOVPROENT", H, "p.BDVLRSEGURO", wNumero), c.Seguros) << wNumero;
     ConfereLivros();
   }
 }
