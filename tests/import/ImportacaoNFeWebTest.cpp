@@ -817,7 +817,6 @@ TEST_F(ImportacaoNFeWebRegras, AnExitsRegistryRatesAndTheBaseOfAReducedItem) {
     Legenda(p, 4, "CST PIS(1)", "03 - Operação Tributável por quantidade");
     Legenda(p, 4, "Alíquota PIS(1)", "1,65");
     Legenda(p, 4, "Alíquota (R$) PIS(1)", "0,1234");
-    Legenda(p, 4, "Quantidade Vendida PIS(1)", "1,0000");
     Legenda(p, 4, "Valor PIS(1)", "0,12");
     // B2: PIS by percentage.
     Legenda(p, 4, "Tributação do ICMS(2)", "40 - Isenta");
