@@ -810,21 +810,23 @@ TEST_F(ImportacaoNFeWebRegras, AnExitsRegistryRatesAndTheBaseOfAReducedItem) {
   n.Parcelas.clear();
   for (int wVez = 1; wVez <= 2; ++wVez) {
     TPaginaNFe p = Pagina(n);
-    // A1: situation 20 without its base caption; PIS per unit over a percentage.
-    Legenda(p, 4, "Tributação do ICMS(1)", "20 - Com redução de base de cálculo");
-    Legenda(p, 4, "Alíquota(1)", "18,00");
-    Legenda(p, 4, "Valor(1)", "10,80");
-    Legenda(p, 4, "CST PIS(1)", "03 - Operação Tributável por quantidade");
-    Legenda(p, 4, "Alíquota PIS(1)", "1,65");
-    Legenda(p, 4, "Alíquota (R$) PIS(1)", "0,1234");
-    Legenda(p, 4, "Valor PIS(1)", "0,12");
-    // B2: PIS by percentage.
-    Legenda(p, 4, "Tributação do ICMS(2)", "40 - Isenta");
-    Legenda(p, 4, "Origem da Mercadoria(2)", "1 - Estrangeira");
-    Legenda(p, 4, "CST PIS(2)", "01 - Operação Tributável");
-    Legenda(p, 4, "Base de Cálculo PIS(2)", "40,00");
-    Legenda(p, 4, "Alíquota PIS(2)", "1,65");
-    Legenda(p, 4, "Valor PIS(2)", "0,66");
+    // A1: situation 20 without its base caption, PIS per unit over a percentage; B2: exempt of
+    // origin 1, PIS by percentage.
+    for (const auto& [c, v] : std::vector<std::pair<const char*, const char*>>{
+             {"Tributação do ICMS(1)", "20 - Com redução de base de cálculo"},
+             {"Alíquota(1)", "18,00"},
+             {"Valor(1)", "10,80"},
+             {"CST PIS(1)", "03 - Operação Tributável por quantidade"},
+             {"Alíquota PIS(1)", "1,65"},
+             {"Alíquota (R$) PIS(1)", "0,1234"},
+             {"Valor PIS(1)", "0,12"},
+             {"Tributação do ICMS(2)", "40 - Isenta"},
+             {"Origem da Mercadoria(2)", "1 - Estrangeira"},
+             {"CST PIS(2)", "01 - Operação Tributável"},
+             {"Base de Cálculo PIS(2)", "40,00"},
+             {"Alíquota PIS(2)", "1,65"},
+             {"Valor PIS(2)", "0,66"}})
+      Legenda(p, 4, c, v);
     ImportaPaginas(1, {p});
     EXPECT_EQ(LinhasDaNota("OKA_EMP_TMOVPROSAI", "OKA_EMP_TMOVSAI", "p.BDVLRITEM, p.BDBCICMS, p.BDREDBCICMS, p.BDVLRICMS", 810),
               (std::vector<std::string>{"40,00|0,00|0,00|0,00", "60,00|60,00|0,00|10,80"}))
