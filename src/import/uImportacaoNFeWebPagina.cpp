@@ -220,7 +220,8 @@ std::string TLeitorPaginaNFe::Item(int n, Currency prSeguro) const {
        Tag("CEST", SoNumeros(C("Código CEST("))) + Tag("EXTIPI", SoNumeros(C("Código EX da TIPI("))) +
        Tag("CFOP", wCFOP) + Tag("uCom", C("Unidade Comercial(")) + Tag("qCom", Numero(wQtd)) +
        Tag("vUnCom", Numero(wUnitario)) + Tag("vProd", Numero(wValor)) +
-       TagValor("vFrete", V2("Valor total do Frete(", "Valor do Frete(")) + TagValor("vSeg", prSeguro < Currency() ? V("Valor do Seguro(") : prSeguro) +
+       TagValor("vFrete", V2("Valor total do Frete(", "Valor do Frete(")) +
+       TagValor("vSeg", prSeguro < Currency() ? V("Valor do Seguro(") : prSeguro) +
        TagValor("vDesc", V("Valor do Desconto(")) + TagValor("vOutro", V("Outras despesas acessórias("));
   if (const std::string wDI = C("Número DI("); !wDI.empty())
     r += "<DI>" + Tag("nDI", wDI) + "<adi>" + Tag("nDraw", C("Número Drawback DI(")) + "</adi></DI>";
