@@ -202,7 +202,7 @@ std::string TLeitorPaginaNFe::Participante(int prAba, const char* prTag, const c
   return r + "</" + prTag + ">";
 }
 
-std::string TLeitorPaginaNFe::Item(int n) const {
+std::string TLeitorPaginaNFe::Item(int n, Currency prSeguro) const {
   auto C = [&](const char* c) { return GetCampoItem(c, n); };
   auto V = [&](const char* c) { return GetValorItem(c, n); };
   // The first caption that shows a value above zero.
@@ -220,7 +220,8 @@ std::string TLeitorPaginaNFe::Item(int n) const {
        Tag("CEST", SoNumeros(C("Código CEST("))) + Tag("EXTIPI", SoNumeros(C("Código EX da TIPI("))) +
        Tag("CFOP", wCFOP) + Tag("uCom", C("Unidade Comercial(")) + Tag("qCom", Numero(wQtd)) +
        Tag("vUnCom", Numero(wUnitario)) + Tag("vProd", Numero(wValor)) +
-       TagValor("vFrete", V2("Valor total do Frete(", "Valor do Frete(")) + TagValor("vSeg", V("Valor do Seguro(")) +
+       TagValor("vFrete", V2("Valor total do Frete(", "Valor do Frete(")) +
+       TagValor("vSeg", prSeguro < Currency() ? V("Valor do Seguro(") : prSeguro) +
        TagValor("vDesc", V("Valor do Desconto(")) + TagValor("vOutro", V("Outras despesas acessórias("));
   if (const std::string wDI = C("Número DI("); !wDI.empty())
     r += "<DI>" + Tag("nDI", wDI) + "<adi>" + Tag("nDraw", C("Número Drawback DI(")) + "</adi></DI>";
@@ -354,7 +355,10 @@ std::string TLeitorPaginaNFe::Item(int n) const {
     if (wCSTPC.empty() && wValorPC.empty()) continue;
     Currency v;
     auto N = [&](const std::string& x) { return LeValor(x, v) ? Numero(v) : std::string(); };
-    const bool wQtde = (wBase.empty() && !wQtdPC.empty()) || (wAliqPC.empty() && !wAliqRS.empty());
+    // The rate per unit when the situation is 03 or no percentage is shown, also over a percentage.
+    const bool wAliqPCZero = !LeValor(wAliqPC, v) || v == Currency();
+    const bool wQtde = (wBase.empty() && !wQtdPC.empty()) ||
+                       (!wAliqRS.empty() && (wAliqPC.empty() || wCSTPC == "03" || wAliqPCZero));
     if (wQtde)
       r += "<" + t + "><" + t + "Qtde>" + Tag("CST", wCSTPC) + Tag("qBCProd", N(wQtdPC)) + Tag("vAliqProd", N(wAliqRS)) +
            Tag(("v" + t).c_str(), N(wValorPC)) + "</" + t + "Qtde></" + t + ">";
@@ -445,7 +449,22 @@ bool TLeitorPaginaNFe::MontaXML(std::string& prXML, std::string& prErro) const {
   if (UpperCase(GetCampo("Processo", 1)).find("AVULSA") != std::string::npos) x += "<avulsa><CNPJ/></avulsa>";
   x += Participante(3, "dest", "enderDest");
   const int wQtd = GetQtdProdutos();
-  for (int n = 1; n <= wQtd; ++n) x += Item(n);
+  // The note's insurance, when no product shows its own, is shared by the products' values; the
+  // last product takes the cents the rounding leaves, so the shares add up to the note's insurance.
+  const Currency wSeguro = GetValor("Valor do Seguro", 5), wTotProd = GetValor("Valor Total dos Produtos", 5);
+  bool wProdTemSeguro = false;
+  for (int n = 1; n <= wQtd; ++n) wProdTemSeguro = wProdTemSeguro || GetValorItem("Valor do Seguro(", n) > Currency();
+  const bool wRateiaSeguro = !wProdTemSeguro && wSeguro > Currency() && wTotProd > Currency();
+  Currency wSomaSeguro;
+  for (int n = 1; n <= wQtd; ++n) {
+    Currency wParte(-1);
+    if (wRateiaSeguro) {
+      wParte = n == wQtd ? wSeguro - wSomaSeguro
+                         : RoundCurrency(GetValorItem("Valor(R$)(", n) * wSeguro / wTotProd, 2);
+      wSomaSeguro += wParte;
+    }
+    x += Item(n, wParte);
+  }
   auto T = [&](const char* prTag, const char* prCaption) { return TagValor(prTag, GetValor(prCaption, 5)); };
   Currency wFCP = GetValor("Valor Total ICMS FCP", 5);
   x += "<total><ICMSTot>" + T("vBC", "Base de Cálculo ICMS") + T("vICMS", "Valor do ICMS") +

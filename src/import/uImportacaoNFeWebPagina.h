@@ -64,7 +64,8 @@ public:
 
 private:
   std::string Participante(int prAba, const char* prTag, const char* prEndereco) const;
-  std::string Item(int prInd) const;
+  // prSeguro: the item's share of the note's insurance; below 0 the item's own caption holds.
+  std::string Item(int prInd, Currency prSeguro) const;
   const TPaginaNFe& FPagina;
 };
 

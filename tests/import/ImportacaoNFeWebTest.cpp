@@ -727,6 +727,271 @@ TEST_F(ImportacaoNFeWeb, ASelfIssuedNoteIsAnEntryTooOnlyWhenAskedAndInstallments
   ConfereLivros();
 }
 
+// ---- rules of the page, each read back from the stored rows ------------------------------
+
+// Sets a caption of a page (added when the page does not show it).
+void Legenda(TPaginaNFe& p, int prAba, const std::string& prCaption, const std::string& prValor) {
+  for (auto& c : p.Campos)
+    if (c.Aba == prAba && c.Nome == prCaption) {
+      c.Valor = prValor;
+      return;
+    }
+  p.Campos.push_back({prAba, prCaption, prValor});
+}
+
+class ImportacaoNFeWebRegras : public ImportacaoNFeWeb {
+protected:
+  // The host's run over pages the test shaped, confirmed by the review.
+  void ImportaPaginas(int prEmp, const std::vector<TPaginaNFe>& prPaginas) {
+    FLista.clear();
+    for (const TPaginaNFe& p : prPaginas) {
+      const std::string k = SoNumeros(p.GetCampo("Chave de Acesso", 1));
+      FPortal.FPaginas[k] = p;
+      FLista.push_back({k});
+    }
+    auto w = Importador(prEmp);
+    w->Execute();
+    Confirma(*w, prEmp);
+  }
+  void UF(int prEmp, const char* prUF, int prConf, int prEnq) {
+    SQL(std::string("UPDATE TEMPRESAS SET BDCODUF = (select BDCODUF from TUF where BDSIGLAUF = '") + prUF +
+        "'), BDCODCONFICMSSPED = " + std::to_string(prConf) + ", BDCODENQFED = " + std::to_string(prEnq) +
+        " WHERE BDCODEMP = " + std::to_string(prEmp));
+  }
+  std::vector<std::string> LinhasDaNota(const char* prTabela, const char* prCabecalho, const std::string& prCampos,
+                                        int prNumero) {
+    return Linhas("select " + prCampos + " from " + prTabela + " p join " + prCabecalho +
+                  " h on h.BDCODEMP = p.BDCODEMP and h.BDCHAVE = p.BDCHAVE where h.BDNUMDOCINI = '" +
+                  std::to_string(prNumero) + "' order by p.BDORDEM, 1");
+  }
+};
+
+// A supplier's note of one product A1 of 100,00 taxed as the Simples Nacional issuer shows it.
+TPaginaNFe PaginaSimples(int prNumero) {
+  TNota n = NotaDeCompra(cEmpresa, prNumero);
+  n.Produtos = {{"A1", "5102", "1,0000", "100,00", "", "", "", ""}};
+  n.Desconto.clear();
+  n.Total = "100,00";
+  n.Parcelas.clear();
+  TPaginaNFe p = Pagina(n);
+  Legenda(p, 4, "Tributação do ICMS(1)", "");
+  Legenda(p, 4, "Código de Situação da Operação(1)", "101 - Tributada pelo Simples Nacional com permissão de crédito");
+  Legenda(p, 4, "Alíquota aplicável de cálculo do crédito(1)", "1,25");
+  Legenda(p, 4, "Valor de crédito do ICMS(1)", "12,50");
+  return p;
+}
+
+TEST_F(ImportacaoNFeWebRegras, TheSimplesCreditOfAnEntryFollowsTheCompanysStateAndRegime) {
+  const struct {
+    const char* UF;
+    int Conf, Enq;
+    const char* ICMS;  // base|rate|value of the product line
+  } cCasos[] = {{"SP", 0, 3, "100,00|1,25|12,50"},  // a Sao Paulo company of regime 3, even without SPED
+                {"SP", 1, 1, "0,00|0,00|0,00"},     // another regime
+                {"SC", 1, 3, "0,00|0,00|0,00"},     // another state: not given
+                {"PR", 1, 3, "0,00|0,00|0,00"}};
+  int wNumero = 800;
+  for (const auto& c : cCasos) {
+    UF(1, c.UF, c.Conf, c.Enq);
+    ImportaPaginas(1, {PaginaSimples(++wNumero)});
+    EXPECT_EQ(LinhasDaNota("OKA_EMP_TMOVPROENT", "OKA_EMP_TMOVENT", "p.BDBCICMS, p.BDALIQICMS, p.BDVLRICMS", wNumero),
+              std::vector<std::string>{c.ICMS})
+        << c.UF << " " << c.Conf << " " << c.Enq;
+    ConfereLivros();
+  }
+}
+
+TEST_F(ImportacaoNFeWebRegras, AnExitsRegistryRatesAndTheBaseOfAReducedItem) {
+  TNota n = NotaDeCompra(cFornecedor, 810);
+  n.Emit = cEmpresa;
+  n.Produtos = {{"A1", "5102", "1,0000", "60,00", "", "", "", ""}, {"B2", "5102", "1,0000", "40,00", "", "", "", ""}};
+  n.Desconto.clear();
+  n.Total = "100,00";
+  n.Parcelas.clear();
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    TPaginaNFe p = Pagina(n);
+    // A1: situation 20 without its base caption, PIS per unit over a percentage; B2: exempt of
+    // origin 1, PIS by percentage.
+    for (const auto& [c, v] : std::vector<std::pair<const char*, const char*>>{
+             {"Tributação do ICMS(1)", "20 - Com redução de base de cálculo"},
+             {"Alíquota(1)", "18,00"},
+             {"Valor(1)", "10,80"},
+             {"CST PIS(1)", "03 - Operação Tributável por quantidade"},
+             {"Alíquota PIS(1)", "1,65"},
+             {"Alíquota (R$) PIS(1)", "0,1234"},
+             {"Valor PIS(1)", "0,12"},
+             {"Tributação do ICMS(2)", "40 - Isenta"},
+             {"Origem da Mercadoria(2)", "1 - Estrangeira"},
+             {"CST PIS(2)", "01 - Operação Tributável"},
+             {"Base de Cálculo PIS(2)", "40,00"},
+             {"Alíquota PIS(2)", "1,65"},
+             {"Valor PIS(2)", "0,66"}})
+      Legenda(p, 4, c, v);
+    ImportaPaginas(1, {p});
+    EXPECT_EQ(LinhasDaNota("OKA_EMP_TMOVPROSAI", "OKA_EMP_TMOVSAI", "p.BDVLRITEM, p.BDBCICMS, p.BDREDBCICMS, p.BDVLRICMS", 810),
+              (std::vector<std::string>{"40,00|0,00|0,00|0,00", "60,00|60,00|0,00|10,80"}))
+        << wVez;
+    EXPECT_EQ(Linhas("select c.BDDESCPROD, cast(c.BDALIQPIS as varchar(20)) from TCADPRO_VINC c where c.BDCODEMP = 1 order by 1"),
+              (std::vector<std::string>{"Produto A1|0.1234", "Produto B2|1.6500"}))
+        << wVez;
+    EXPECT_EQ(Conta("OKA_EMP_TMOVSAI where BDCODEMP = 1"), 1);
+    ConfereLivros();
+  }
+}
+
+TEST_F(ImportacaoNFeWebRegras, ExitsOfCFOP5929AndAParticipantsLongName) {
+  const struct {
+    int Numero;
+    const char* Situacao;
+    const char* Esperado;
+  } cCasos[] = {{820, "Autorizada", "8"}, {821, "Cancelada", "2"}};
+  const std::string wNome(120, 'N');
+  std::vector<TPaginaNFe> wPaginas;
+  for (const auto& c : cCasos) {
+    TNota n = NotaDeCompra(cFornecedor, c.Numero);
+    n.Emit = cEmpresa;
+    n.Situacao = c.Situacao;
+    if (n.Situacao == std::string("Cancelada")) n.DataCancelamento = "20/03/2024 09:00:00-03:00";
+    for (auto& r : n.Produtos) r.CFOP = "5929";
+    TPaginaNFe p = Pagina(n);
+    Legenda(p, 3, "Nome / Razão Social", wNome);
+    wPaginas.push_back(p);
+  }
+  ImportaPaginas(1, wPaginas);
+  EXPECT_EQ(Linhas("select BDNUMDOCINI, BDCODSITNF from OKA_EMP_TMOVSAI where BDCODEMP = 1 order by 1"),
+            (std::vector<std::string>{"820|8", "821|2"}));
+  const auto t = Linhas("select BDNOMETER, BDAPELIDOTER from TTERCEIRO where BDCGCTER = '12.345.678/0001-90'");
+  EXPECT_EQ(t, std::vector<std::string>{std::string(100, 'N') + "|" + std::string(20, 'N')});
+  ConfereLivros();
+}
+
+TEST_F(ImportacaoNFeWebRegras, ALongDescriptionAndTwoServiceItemsOfAnExit) {
+  SQL("UPDATE TEMPRESAS SET BDCODCONFICMSSPED = 1");
+  SQL("INSERT INTO OKA_BASE_TTABDOCFIS (BDCODDOCFIS, BDDOCFIS, BDDESCDOCFIS) VALUES (21, '55', 'Nota Fiscal "
+      "Eletrônica')");
+  TNota n = NotaDeCompra(cFornecedor, 830);
+  n.Emit = cEmpresa;
+  n.Parcelas.clear();
+  n.Desconto.clear();
+  n.Servico = true;
+  n.Total = "200,00";
+  n.Descricao = std::string(6000, 'D');
+  n.Referencias = {Chave(cFornecedor, 931), Chave(cFornecedor, 932), Chave(cFornecedor, 933)};
+  TPaginaNFe p = Pagina(n);
+  // A second service item after the first.
+  for (const char* c : {"Código do Produto", "Descrição", "CFOP", "Unidade Comercial", "Qtd.", "Valor(R$)",
+                        "Base de Cálculo ISSQN", "Alíquota ISSQN", "Valor ISSQN", "Município ISSQN", "Serviço ISSQN",
+                        "Indicador da exigibilidade do ISS ISSQN", "Indicador de Incentivo Fiscal ISSQN"})
+    Legenda(p, 4, std::string(c) + "(4)", p.GetCampo(std::string(c) + "(3)", 4));
+  Legenda(p, 4, "Código do Produto(4)", "S2");
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    ImportaPaginas(1, {p});
+    EXPECT_EQ(Linhas("select s.BDCODTIPO, count(*) from OKA_EMP_TMOVSER s where s.BDCODEMP = 1 group by 1"),
+              std::vector<std::string>{"135|1"}) << wVez;
+    EXPECT_EQ(Linhas("select i.BDCODNAT, i.BDVLRCONTAB from OKA_EMP_TMOVSERITENS i where i.BDCODEMP = 1"),
+              std::vector<std::string>{"5933000|100,00"}) << wVez;
+    EXPECT_EQ(Conta("TOL_OKA_EMP_TMOVSAI_SER where BDCODEMP = 1"), 1) << wVez;
+    // The text cut to 5000 characters.
+    EXPECT_EQ(Linhas("select char_length(BDDESCCOMPIC) from OKA_EMP_TMOVSAIINFCOM where BDCODEMP = 1"),
+              std::vector<std::string>{"5000"}) << wVez;
+    // The referenced keys in their order; a second run over the stored exit adds none.
+    EXPECT_EQ(Linhas("select c.BDORDEMDOCFREF, c.BDCHAVENFE from OKA_EMP_TMOVSAIDOCFREF c where c.BDCODEMP = 1 order by 1"),
+              (std::vector<std::string>{"1|" + TChaveNFE::GetMask(n.Referencias[0]), "2|" + TChaveNFE::GetMask(n.Referencias[1]),
+                                        "3|" + TChaveNFE::GetMask(n.Referencias[2])}))
+        << wVez;
+    ConfereLivros();
+  }
+}
+
+TEST_F(ImportacaoNFeWebRegras, DiscountAndInsuranceSharesOfTheItemLines) {
+  const struct {
+    bool Saida;
+    std::vector<TProdutoPaginaTeste> Produtos;
+    const char* Desconto;
+    const char* Seguro;
+    const char* Total;
+    std::vector<std::string> Itens;  // accounting values of the item lines, by nature
+    const char* Cabecalho;           // note value|discount of the header
+    std::vector<std::string> Seguros = {};  // insurance of the product lines
+  } cCasos[] = {
+      {false, {{"A1", "5102", "1,0000", "60,00"}, {"B2", "5405", "1,0000", "40,00"}}, "10,00", "", "90,00",
+       {"54,00", "36,00"}, "90,00|10,00"},
+      {false,
+       {{"A1", "5102", "1,0000", "33,33"}, {"B2", "5405", "1,0000", "33,33"}, {"C3", "5101", "1,0000", "33,34"}},
+       "10,00", "", "90,00", {"30,00", "30,00", "30,00"}, "90,00|10,00"},
+      {true, {{"A1", "5102", "1,0000", "60,00", "4,00"}, {"B2", "5102", "1,0000", "40,00"}}, "10,00", "", "90,00",
+       {"96,00"}, "96,00|6,00"},
+      {false, {{"A1", "5102", "1,0000", "70,00"}, {"B2", "5405", "1,0000", "30,00"}}, "", "5,00", "105,00",
+       {"73,50", "31,50"}, "105,00|0,00", {"3,50", "1,50"}},
+      // The shares' rounding cents go to the last product: they add up to the note's insurance.
+      {false,
+       {{"A1", "5102", "1,0000", "33,33"}, {"B2", "5405", "1,0000", "33,33"}, {"C3", "5101", "1,0000", "33,34"}}, "",
+       "1,00", "101,00", {"33,68", "33,66", "33,66"}, "101,00|0,00", {"0,33", "0,33", "0,34"}},
+  };
+  int wNumero = 840;
+  for (const auto& c : cCasos) {
+    TNota n = NotaDeCompra(c.Saida ? cFornecedor : cEmpresa, ++wNumero);
+    if (c.Saida) n.Emit = cEmpresa;
+    n.Produtos = c.Produtos;
+    n.Desconto = c.Desconto;
+    n.Total = c.Total;
+    n.Parcelas.clear();
+    TPaginaNFe p = Pagina(n);
+    Legenda(p, 5, "Valor Total dos Produtos", "100,00");
+    if (*c.Seguro) Legenda(p, 5, "Valor do Seguro", c.Seguro);
+    ImportaPaginas(1, {p});
+    const char* H = c.Saida ? "OKA_EMP_TMOVSAI" : "OKA_EMP_TMOVENT";
+    std::vector<std::string> wItens;
+    for (const auto& l : LinhasDaNota(c.Saida ? "OKA_EMP_TMOVSAIITENS" : "OKA_EMP_TMOVENTITENS", H,
+                                      "p.BDCODNAT, p.BDVLRCONTAB", wNumero))
+      wItens.push_back(l.substr(l.find('|') + 1));
+    std::sort(wItens.begin(), wItens.end(), [](const std::string& a, const std::string& b) {
+      return Currency::Parse(a) > Currency::Parse(b) || (Currency::Parse(a) == Currency::Parse(b) && a < b);
+    });
+    EXPECT_EQ(wItens, c.Itens) << wNumero;
+    EXPECT_EQ(Linhas(std::string("select BDVALORNOTA, coalesce(BDDESCONTONOTA, 0) from ") + H +
+                     " where BDCODEMP = 1 and BDNUMDOCINI = '" + std::to_string(wNumero) + "'"),
+              std::vector<std::string>{c.Cabecalho})
+        << wNumero;
+    if (*c.Seguro) EXPECT_EQ(LinhasDaNota("OKA_EMP_TMOVPROENT", H, "p.BDVLRSEGURO", wNumero), c.Seguros) << wNumero;
+    ConfereLivros();
+  }
+}
+
+TEST_F(ImportacaoNFeWebRegras, AThirdPartysIncomingNoteToTheCompanyIsToldAndNotImported) {
+  TNota n = NotaDeCompra(cEmpresa, 870);
+  n.Tipo = "0";
+  Importa(1, {n});
+  ASSERT_FALSE(FInc.Itens().empty());
+  const auto& i = FInc.Itens().back();
+  EXPECT_EQ(i.FMensagem, "Nota não importada: nota " + Pagina(n).GetCampo("Chave de Acesso", 1) +
+                             " diferente do CNPJ da empresa '" + cEmpresa + "'");
+  EXPECT_EQ(i.FCategoria, ciNaoMostrar);
+  EXPECT_EQ(Conta("OKA_EMP_TMOVENT") + Conta("OKA_EMP_TMOVSAI"), 0);
+}
+
+TEST_F(ImportacaoNFeWebRegras, InstallmentsOfEachNoteAreNumberedFromOne) {
+  TNota a = NotaDeCompra(cEmpresa, 850), b = NotaDeCompra(cEmpresa, 851);
+  b.Parcelas = {{"05/04/2024", "45,00"}, {"05/05/2024", "45,00"}};
+  Importa(1, {a, b});
+  EXPECT_EQ(Linhas("select h.BDNUMDOCINI, p.BDPARCELAPAR, p.BDVALORPAR from OKA_EMP_TMOVENTPAR p join OKA_EMP_TMOVENT h "
+                   "on h.BDCODEMP = p.BDCODEMP and h.BDCHAVE = p.BDCHAVE where p.BDCODEMP = 1 order by 1, 2"),
+            (std::vector<std::string>{"850|1|30,00", "850|2|30,00", "850|3|30,00", "851|1|45,00", "851|2|45,00"}));
+  ConfereLivros();
+}
+
+TEST_F(ImportacaoNFeWebRegras, ANoteStoredAndThenCancelledOnThePortal) {
+  TNota n = NotaDeCompra(cEmpresa, 860);
+  Importa(1, {n});
+  ASSERT_EQ(Conta("OKA_EMP_TMOVENT where BDCODEMP = 1 and BDCODSITNF = 0"), 1);
+  n.Situacao = "Cancelada";
+  n.DataCancelamento = "20/03/2024 09:00:00-03:00";
+  ImportaPaginas(1, {Pagina(n)});
+  EXPECT_EQ(Linhas("select BDNUMDOCINI, BDCODSITNF from OKA_EMP_TMOVENT where BDCODEMP = 1"),
+            std::vector<std::string>{"860|2"});
+  ConfereLivros();
+}
+
 // ---- the page reader ----------------------------------------------------------------------
 
 TEST(LeitorPaginaNFe, TheProductsEndAtTheFirstGapAndACashSaleHasNoInstallments) {
