@@ -214,6 +214,19 @@ TImportacaoSpedMGR::TImportacaoSpedMGR(TComponent* prOwner) : TImportacao_Empres
   SetHandlerRegistro("F200", [this] { SetDadosF200(); });
 
   // Block K (K200 to K280).
+  SetHandlerRegistro("K200", [this] { SetDadosK200(); });
+  SetHandlerRegistro("K210", [this] { SetDadosK210(); });
+  SetHandlerRegistro("K215", [this] { SetDadosK215(); });
+  SetHandlerRegistro("K220", [this] { SetDadosK220(); });
+  SetHandlerRegistro("K230", [this] { SetDadosK230(); });
+  SetHandlerRegistro("K235", [this] { SetDadosK235(); });
+  SetHandlerRegistro("K250", [this] { SetDadosK250(); });
+  SetHandlerRegistro("K255", [this] { SetDadosK255(); });
+  SetHandlerRegistro("K260", [this] { SetDadosK260(); });
+  SetHandlerRegistro("K265", [this] { SetDadosK265(); });
+  SetHandlerRegistro("K270", [this] { SetDadosK270(); });
+  SetHandlerRegistro("K275", [this] { SetDadosK275(); });
+  SetHandlerRegistro("K280", [this] { SetDadosK280(); });
 }
 
 TImportacaoSpedMGR::~TImportacaoSpedMGR() {

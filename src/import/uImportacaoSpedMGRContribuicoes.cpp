@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/uClasses_YK.h"
 #include "core/uTCADPRO_VINCDBMGR.h"
 #include "core/uTERCEIROMGR.h"
+#include "core/uUnidadeMedidaDBMGR.h"
 #include "entries/headers/NaturezaOperacao.h"
 #include "entries/headers/uLancamentoServicoDB.h"
 #include "entries/headers/uOKA_BASE_TCADTIPODEMDOCDBMGR.h"

@@ -335,6 +335,7 @@ void TImportacaoSpedMGR::CriaGerenciadores() {
   CriaGerenciadoresContribuicoes();
 
   // Block K.
+  CriaGerenciadoresBlocoK();
 }
 
 void TImportacaoSpedMGR::CriaDAONodos() {
@@ -493,6 +494,12 @@ void TImportacaoSpedMGR::PreencherFListaDAO() {
   wCom(FF200OperacoesImobiliarias, {FOperacoesImobDAO, FPagamentosImobDAO});
 
   // Block K.
+  // Joint production is imported whatever the options: its rows reach the review also when
+  // "Produção e estoque" is off (with it on they were listed above).
+  if (FImportacaoProducaoConjunta && !GetCheckBoxChecked(FEditCkProdutoEstoque))
+    for (TDAOFactory* d : {static_cast<TDAOFactory*>(FImportacaoProducaoConjunta->GetImportacaoK290()->GetOKA_EMP_TMOVK290()),
+                           static_cast<TDAOFactory*>(FImportacaoProducaoConjunta->GetImportacaoK300()->GetOKA_EMP_TMOVK300())})
+      FListaDAO.push_back(d);
 }
 
 // ---- Flushing ------------------------------------------------------------------------------------
@@ -615,6 +622,7 @@ void TImportacaoSpedMGR::CheckWrite() {
   // Service documents, other documents and real-estate operations.
 
   // Block K.
+  CheckWriteBlocoK();
 }
 
 // ---- Attended end of a pass ------------------------------------------------------------------------

@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/uClasses_YK.h"
+#include "core/uTERCEIROMGR.h"
 #include "entries/headers/uLancamentoEntradaDB.h"
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "entries/installments/uMovParEntDBMGR.h"
