@@ -447,8 +447,12 @@ void TImportacaoSpedMGR::GetDadosSpedTrovo() {
         prCampo = w.get();
         FControlesCriados.push_back(std::move(w));
       };
-#define ESCRITA_CRIA_OPCAO(Campo, Setter) \
-  if (std::string_view(#Campo) != "FEditckParcelamento" && std::string_view(#Campo) != "FF200OperacoesImobiliarias") \
+      // No control for production and stock, exports or fixed assets: an unattended run does not
+      // import those families (the dispatcher says so once).
+#define ESCRITA_CRIA_OPCAO(Campo, Setter)                                                                              \
+  if (std::string_view(#Campo) != "FEditckParcelamento" && std::string_view(#Campo) != "FF200OperacoesImobiliarias" && \
+      std::string_view(#Campo) != "FEditCkProdutoEstoque" && std::string_view(#Campo) != "FEdit1100" &&             \
+      std::string_view(#Campo) != "FEditCkAtivoImobilizado")                                                         \
     wNova(Campo);
       ESCRITA_OPCOES_SPED(ESCRITA_CRIA_OPCAO)
 #undef ESCRITA_CRIA_OPCAO
@@ -461,6 +465,7 @@ void TImportacaoSpedMGR::GetDadosSpedTrovo() {
         *e = w.get();
         FControlesCriados.push_back(std::move(w));
       }
+      CriaEditsMRCAutomatica();
       FFezCreate = true;
     }
     const bool wAmbos = FSpedTrovoTipoMov == "Ambos";
@@ -480,6 +485,7 @@ void TImportacaoSpedMGR::GetDadosSpedTrovo() {
         e->SetText(wTer < 1 ? std::string() : IntToStr(wTer));
         e->Search();
       }
+      PreencheMRCAutomatica(A);
       if (A->FindField("BDCONSIDERACFOPCAMPO12C170") && !A->FN("BDCONSIDERACFOPCAMPO12C170").IsNull())
         FConsideraCFOPCampo12C170 = SameText(A->FN("BDCONSIDERACFOPCAMPO12C170").AsString(), "TRUE");
     }

@@ -1245,6 +1245,20 @@ public:
   // The header register last read of each family (K210, K230 or K250, K260, K270) when it was
   // staged; empty when it was skipped or none was read.
   std::string FPaiK210, FPaiK230K250, FPaiK260, FPaiK270;
+  // Unattended runs (scheduler, integration): the cash-register summary edits, and their values
+  // from the company's inconsistency actions when every one of them is defined (else all empty).
+  void CriaEditsMRCAutomatica();
+  void PreencheMRCAutomatica(TDAOFactory* prAcoes);
+  // A line of a family an unattended run has no option for (K100 to K280, 1100 to 1110, 0300,
+  // 0305, G125 to G140): one finding per pass that those registers were not imported.
+  void AvisaFamiliaSemOpcao(TCheckBox_Padrao_KVT* prOpcao);
+  bool FAvisouFamiliaSemOpcao = false;
+  TEdit* GetEditEspecieMRC() const { return FEditEspecieMRC; }
+  TEdit* GetEditSerieMRC() const { return FEditSerieMRC; }
+  TEdit* GetEditCONDPGTOMRC() const { return FEditCONDPGTOMRC; }
+  TEdit* GetEditTIPOMAQMRC() const { return FEditTIPOMAQMRC; }
+  TEdit* GetEditCODOBSMRC() const { return FEditCODOBSMRC; }
+  TEdit_Codigo_Search_KVT* GetEditCODTERMRC() const { return FEditCODTERMRC; }
 
 protected:
   void Notification(TComponent* prComponent, TOperation prOperation) override;

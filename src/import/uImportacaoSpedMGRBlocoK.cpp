@@ -18,12 +18,15 @@
 #include "import/uImportacaoSpedMGR.h"
 #include "import/uImportacaoSpedProducaoConjunta.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/TipoImportacaoAutomatica.h"
+#include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/DAOFactory.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/vcl/StdCtrls.h"
 
 namespace escrita {
 
@@ -101,6 +104,7 @@ void TImportacaoSpedMGR::CriaGerenciadoresBlocoK() {
   // The column's default: other than industrial.
   FAtividadeSped = l.empty() || l[0][0].IsNull() ? 1 : static_cast<int>(l[0][0].AsInt64Def());
   if (FImportacaoK200) FImportacaoK200->SetDAOTerceiro(FParticipanteDAO);
+  FAvisouFamiliaSemOpcao = false;
 }
 
 bool TImportacaoSpedMGR::PaiBlocoKImportado(const std::string& prPai) {
@@ -421,6 +425,54 @@ void TImportacaoSpedMGR::CheckWriteBlocoK() {
   CheckWriteK260(true);
   CheckWriteK270(true);
   CheckWriteK280(true);
+}
+
+// ---- Unattended runs -----------------------------------------------------------------------------------------
+
+void TImportacaoSpedMGR::AvisaFamiliaSemOpcao(TCheckBox_Padrao_KVT* prOpcao) {
+  // An option the user left off is silent; only a run without the control reports.
+  if (prOpcao || FTipoImportacaoAutomatica == tiaNenhum || FAvisouFamiliaSemOpcao) return;
+  FAvisouFamiliaSemOpcao = true;
+  FInconsistencias->Add_Informativo(
+      "Os registros de produção e estoque (K100 a K280), de informações sobre exportações (1100 a 1110) e de ativo "
+      "imobilizado (0300, 0305, G125 a G140) não são importados pela importação automática: as linhas desses "
+      "registros no arquivo foram ignoradas.");
+}
+
+void TImportacaoSpedMGR::CriaEditsMRCAutomatica() {
+  for (TEdit** e : {&FEditEspecieMRC, &FEditSerieMRC, &FEditCONDPGTOMRC, &FEditTIPOMAQMRC, &FEditCODOBSMRC,
+                    &FEditOBSERVACAOMRC}) {
+    auto w = std::make_unique<TEdit>(nullptr);
+    *e = w.get();
+    FControlesCriados.push_back(std::move(w));
+  }
+  auto wTer = std::make_unique<TEdit_Codigo_Search_KVT>(nullptr);
+  wTer->SetTipoCodigo(42);
+  FEditCODTERMRC = wTer.get();
+  FControlesCriados.push_back(std::move(wTer));
+}
+
+void TImportacaoSpedMGR::PreencheMRCAutomatica(TDAOFactory* prAcoes) {
+  auto wNulo = [prAcoes](const char* prCampo) { return !prAcoes->FindField(prCampo) || prAcoes->FN(prCampo).IsNull(); };
+  auto wTexto = [&](const char* prCampo) { return wNulo(prCampo) ? std::string() : Trim(prAcoes->FN(prCampo).AsString()); };
+  auto wInteiro = [&](const char* prCampo) { return wNulo(prCampo) ? -1 : prAcoes->FN(prCampo).AsInteger(); };
+  // Every value of the summary defined, or none of them is used.
+  const bool wMRC = !wTexto("BDESPECIEMRC").empty() && !wTexto("BDSERIEMRC").empty() && wInteiro("BDCONDPGTOMRC") >= 0 &&
+                    wInteiro("BDTIPOMAQMRC") >= 0 && !wNulo("BDREDZCODTER") && !wNulo("BDCODOBSMRC") &&
+                    !wNulo("BDCODTERNFCE_CFE");
+  auto wPoe = [](TEdit* prEdit, const std::string& prValor) {
+    if (prEdit) prEdit->SetText(prValor);
+  };
+  wPoe(FEditEspecieMRC, wMRC ? wTexto("BDESPECIEMRC") : std::string());
+  wPoe(FEditSerieMRC, wMRC ? wTexto("BDSERIEMRC") : std::string());
+  // The payment and machine-type values are the item indexes of their lists.
+  wPoe(FEditCONDPGTOMRC, wMRC ? IntToStr(wInteiro("BDCONDPGTOMRC")) : std::string());
+  wPoe(FEditTIPOMAQMRC, wMRC ? IntToStr(wInteiro("BDTIPOMAQMRC")) : std::string());
+  wPoe(FEditCODOBSMRC, wMRC ? IntToStr(wInteiro("BDCODOBSMRC")) : std::string());
+  if (FEditCODTERMRC) {
+    FEditCODTERMRC->SetText(wMRC ? IntToStr(wInteiro("BDREDZCODTER")) : std::string());
+    FEditCODTERMRC->Search();
+  }
 }
 
 }  // namespace escrita

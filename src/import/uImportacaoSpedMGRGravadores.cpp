@@ -494,12 +494,6 @@ void TImportacaoSpedMGR::PreencherFListaDAO() {
   wCom(FF200OperacoesImobiliarias, {FOperacoesImobDAO, FPagamentosImobDAO});
 
   // Block K.
-  // Joint production is imported whatever the options: its rows reach the review also when
-  // "Produção e estoque" is off (with it on they were listed above).
-  if (FImportacaoProducaoConjunta && !GetCheckBoxChecked(FEditCkProdutoEstoque))
-    for (TDAOFactory* d : {static_cast<TDAOFactory*>(FImportacaoProducaoConjunta->GetImportacaoK290()->GetOKA_EMP_TMOVK290()),
-                           static_cast<TDAOFactory*>(FImportacaoProducaoConjunta->GetImportacaoK300()->GetOKA_EMP_TMOVK300())})
-      FListaDAO.push_back(d);
 }
 
 // ---- Flushing ------------------------------------------------------------------------------------

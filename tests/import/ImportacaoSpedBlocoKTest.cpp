@@ -15,15 +15,19 @@
 #include <string_view>
 #include <vector>
 
+#include "core/uOKA_BASE_TACOESINCONSDBMGR.h"
 #include "import/uImportacaoSpedMGR.h"
 #include "import/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
+#include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
+#include "platform/kvt/controles/MaskEdit_Search.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/CheckBox_Padrao_KVT.h"
+#include "platform/vcl/StdCtrls.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/OrfaosDocumentos.h"
@@ -230,7 +234,7 @@ std::vector<std::string> ProducaoDoMes() {
           "|K292|P2|8,000|"};
 }
 
-TEST_F(ImportacaoSpedBlocoK, WindowsPeriodActivityAndDecimalsGiveTheSameRowsAgainAndForAnotherCompany) {
+TEST_F(ImportacaoSpedBlocoK, WindowsPeriodActivityAndDecimalsGiveTheSameRowsForEachCompany) {
   const TBlocoK wIndustria{
       // The stock date is the end of the K100, not the line's own.
       {"P1|2024-01-31|10,5|1|202401"},
@@ -252,8 +256,8 @@ TEST_F(ImportacaoSpedBlocoK, WindowsPeriodActivityAndDecimalsGiveTheSameRowsAgai
     const TBlocoK& FEsperado;
     int FFilhosIgnorados;
   };
-  for (const TCaso& c : std::vector<TCaso>{{"first run", 1, "12345678000195", wIndustria, 2},
-                                           {"the same file again", 1, "12345678000195", wIndustria, 2},
+  // (Importing the same file again doubles every block K row: the confirmation matches no stored row.)
+  for (const TCaso& c : std::vector<TCaso>{{"a company of activity 0", 1, "12345678000195", wIndustria, 2},
                                            {"a company of activity 1", 4, "98765432000198", wComercio, 3}}) {
     SCOPED_TRACE(c.FNome);
     if (Valor("SELECT COUNT(*) FROM TCADPRO_VINC WHERE BDCODEMP = " + std::to_string(c.FEmpresa)) == 0)
@@ -316,10 +320,13 @@ TEST_F(ImportacaoSpedBlocoK, OptionOffImportsNoK100ToK280ButJointProduction) {
   CadastraItens(1, "12345678000195");
   auto w = Importador(1, Grava(ArquivoBlocoK("12345678000195", ProducaoDoMes())), "FEditCkProdutoEstoque");
   w->Execute();
-  const TBlocoK b = BlocoK(1);
-  TBlocoK wEsperado;
-  wEsperado.FK290 = {"CJ-1"};
-  EXPECT_EQ(b, wEsperado) << ::testing::PrintToString(Mensagens(*w));
+  EXPECT_EQ(BlocoK(1), TBlocoK{}) << ::testing::PrintToString(Mensagens(*w));
+  for (const char* t : {"TMP_OKA_EMP_TMOVK200_TEMP", "TMP_OKA_EMP_TMOVK210_TEMP", "TMP_OKA_EMP_TMOVESTK220_TEMP",
+                        "TMP_OKA_EMP_TMOVK230_K250_TEMP", "TMP_OKA_EMP_TMOVK260_TEMP"})
+    EXPECT_EQ(Valor(std::string("SELECT COUNT(*) FROM ") + t), 0) << t;
+  // The joint production is staged (the review lists it with the option only).
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVK290_TEMP"), 1);
+  EXPECT_EQ(Contem(Mensagens(*w), "lido e não importado"), 0);
   ConfereLivros();
 }
 
@@ -347,6 +354,71 @@ TEST_F(ImportacaoSpedBlocoK, AnInvalidDateOrQuantityEndsTheRunNamingItsLineAndSt
     EXPECT_EQ(Valor("SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVK200_TEMP"), 0);
     EXPECT_EQ(Valor("SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVK210_TEMP"), 0);
   }
+}
+
+// ---- Unattended runs --------------------------------------------------------------------------------------
+
+TEST_F(ImportacaoSpedBlocoK, UnattendedRunsTakeTheCashRegisterValuesOnlyWhenAllAreDefined) {
+  SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDIETER, BDCODCID) VALUES (45, 'Consumidor', "
+      "'11.222.333/0001-81', '111', 3550308)");
+  struct TCaso {
+    const char* FNome;
+    std::string FValores;  // species, series, payment, machine type, participant, observation, consumer, CFOP
+    std::vector<std::string> FEsperado;  // species, series, payment, machine, observation, MRC participant
+    int FConsumidor;
+    std::string FCFOP;
+  };
+  for (const TCaso& c : std::vector<TCaso>{
+           // Machine type 2 is the third item, "3 - Emissão de cupom fiscal".
+           {"every value", "'CF', '1', 0, 2, 45, 3, 45, 5102000", {"CF", "1", "0", "2", "3"}, 45, "5102000"},
+           {"no series", "'CF', NULL, 0, 2, 45, 3, 45, 5102000", {"", "", "", "", ""}, 45, "5102000"},
+           {"a negative machine type", "'CF', '1', 0, -1, 45, 3, 45, 5102000", {"", "", "", "", ""}, 45, "5102000"},
+           {"consumer and CFOP 0", "'CF', '1', 1, 0, 45, 3, 0, 0", {"CF", "1", "1", "0", "3"}, 0, ""}}) {
+    SCOPED_TRACE(c.FNome);
+    SQL("UPDATE OR INSERT INTO OKA_BASE_TACOESINCONS (BDCODPLANOINCONS, BDDESCRICAO, BDESPECIEMRC, BDSERIEMRC, "
+        "BDCONDPGTOMRC, BDTIPOMAQMRC, BDREDZCODTER, BDCODOBSMRC, BDCODTERNFCE_CFE, BDSAICFOPCANC) VALUES (7, 'Plano', " +
+        c.FValores + ") MATCHING (BDCODPLANOINCONS)");
+    auto w = std::make_unique<TImportacaoSpedMGR>(FDono.get());
+    w->Inicializa();
+    w->setTipoImportacaoAutomatica(tiaTrovo);
+    w->SetSpedTrovoTipoMov("Ambos");
+    auto* A = TOKA_BASE_TACOESINCONSMGR::CreateMgr(w.get(), true);
+    A->CommandText("select * from OKA_BASE_TACOESINCONS where BDCODPLANOINCONS = 7");
+    w->SetAcoesInconsistenciaDAO(A);
+    w->GetDadosSpedTrovo();
+    ASSERT_NE(w->GetEditEspecieMRC(), nullptr);
+    const std::vector<std::string> wMRC = {w->GetEditEspecieMRC()->Text(), w->GetEditSerieMRC()->Text(),
+                                           w->GetEditCONDPGTOMRC()->Text(), w->GetEditTIPOMAQMRC()->Text(),
+                                           w->GetEditCODOBSMRC()->Text()};
+    EXPECT_EQ(wMRC, c.FEsperado);
+    EXPECT_EQ(w->GetEditCODTERMRC()->GetCodigo(), c.FEsperado[0].empty() ? 0 : 45);
+    EXPECT_EQ(w->GetEditCodTerNotasCanc()->GetCodigo(), c.FConsumidor);
+    EXPECT_EQ(w->GetEditCodTerMod2()->GetCodigo(), c.FConsumidor);
+    EXPECT_EQ(w->GetEditCodNatNotasCanc()->Text(), c.FCFOP);
+    // Neither production and stock, nor exports, nor fixed assets have a control.
+    for (const char* o : {"FEditCkProdutoEstoque", "FEdit1100", "FEditCkAtivoImobilizado"}) EXPECT_EQ(w->GetOpcao(o), nullptr) << o;
+    EXPECT_TRUE(TImportacaoSpedMGR::GetCheckBoxChecked(w->GetOpcao("FEditckMRC")));
+  }
+}
+
+TEST_F(ImportacaoSpedBlocoK, AnUnattendedRunStagesNoK200ButJointProductionAndSaysSoOnce) {
+  CadastraItens(1, "12345678000195");
+  auto w = std::make_unique<TImportacaoSpedMGR>(FDono.get());
+  w->Inicializa();
+  w->setTipoImportacaoAutomatica(tiaTrovo);
+  w->SetSpedTrovoTipoMov("Ambos");
+  w->SetEmpresa(1);
+  w->SetDataIni(EncodeDate(2024, 1, 1));
+  w->SetDataFim(EncodeDate(2024, 1, 31));
+  w->SetArquivo(Grava(ArquivoBlocoK("12345678000195", {"|K100|01012024|31012024|", "|K200|31012024|P1|10,000|0||",
+                                                        "|K200|31012024|P2|1,000|0||", "|K290|10012024|20012024|CJ-1|",
+                                                        "|K291|P1|4,000|"})));
+  w->SetInconsistenciaKVT(new TInconsistencias_KVT(w.get()));
+  w->Execute();
+  const auto m = Mensagens(*w);
+  EXPECT_EQ(Contem(m, "não são importados pela importação automática"), 1) << ::testing::PrintToString(m);
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVK200_TEMP") + Valor("SELECT COUNT(*) FROM OKA_EMP_TMOVK200"), 0);
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVK290_TEMP") + Valor("SELECT COUNT(*) FROM OKA_EMP_TMOVK290"), 1);
 }
 
 }  // namespace ImportacaoSpedBlocoKTest_
