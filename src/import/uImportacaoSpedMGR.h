@@ -1216,6 +1216,8 @@ public:
   void SetDadosK235();
   void SetDadosK250();
   void SetDadosK255();
+  // A K235 (register kind 0) or K255 (1) under the production header read last.
+  void SetDadosInsumoBlocoK(int prCodRegistro, double prQtd);
   void SetDadosK260();
   void SetDadosK265();
   void SetDadosK270();

@@ -234,31 +234,21 @@ void TImportacaoSpedMGR::SetDadosK250() {
 }
 
 void TImportacaoSpedMGR::SetDadosK235() {
-  if (!PaiBlocoKImportado("K230")) return;
-  TImportacaoK235K255* r = FImportacaoK230K250->GetImportacaoK235K255();
-  r->InicializaVariaveis();
-  r->SetCodRegistro(0);
-  r->SetCodEmpLay(FCodEmp);
-  if (!Trim(GetCampo(2)).empty()) r->SetDataSaidaLay(DataEstritaBlocoK(GetCampo(2)));
-  r->SetCodProdArqLay(GetCodigoItemArquivo(GetCampo(3)));
-  r->SetQtdLay(QtdFlutuanteBlocoK(GetCampo(4)));
-  r->SetCodProdSubArqLay(GetCodigoItemArquivo(GetCampo(5)));
-  r->SetChave(FImportacaoK230K250->GetChaveSeqLay());
-  r->SetCodProProduzido(FImportacaoK230K250->GetCodProdArqLay());
-  r->SetRegistro();
-  ++FRcK235K255;
-  CheckWriteK235K255(false);
+  if (PaiBlocoKImportado("K230")) SetDadosInsumoBlocoK(0, QtdFlutuanteBlocoK(GetCampo(4)));
 }
 
 void TImportacaoSpedMGR::SetDadosK255() {
-  if (!PaiBlocoKImportado("K250")) return;
+  if (PaiBlocoKImportado("K250")) SetDadosInsumoBlocoK(1, GetValorExt(GetCampo(4)));
+}
+
+void TImportacaoSpedMGR::SetDadosInsumoBlocoK(int prCodRegistro, double prQtd) {
   TImportacaoK235K255* r = FImportacaoK230K250->GetImportacaoK235K255();
   r->InicializaVariaveis();
-  r->SetCodRegistro(1);
+  r->SetCodRegistro(prCodRegistro);
   r->SetCodEmpLay(FCodEmp);
   if (!Trim(GetCampo(2)).empty()) r->SetDataSaidaLay(DataEstritaBlocoK(GetCampo(2)));
   r->SetCodProdArqLay(GetCodigoItemArquivo(GetCampo(3)));
-  r->SetQtdLay(GetValorExt(GetCampo(4)));
+  r->SetQtdLay(prQtd);
   r->SetCodProdSubArqLay(GetCodigoItemArquivo(GetCampo(5)));
   r->SetChave(FImportacaoK230K250->GetChaveSeqLay());
   r->SetCodProProduzido(FImportacaoK230K250->GetCodProdArqLay());
