@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/uOKA_BASE_TACOESINCONSDBMGR.h"
+#include "import/uFrmDadosSpedICMS.h"
 #include "import/uImportacaoSpedMGR.h"
 #include "import/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "platform/kvt/Dialogos.h"
@@ -27,6 +28,7 @@
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/CheckBox_Padrao_KVT.h"
+#include "platform/rtl/StringList.h"
 #include "platform/vcl/StdCtrls.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
@@ -419,6 +421,51 @@ TEST_F(ImportacaoSpedBlocoK, AnUnattendedRunStagesNoK200ButJointProductionAndSay
   EXPECT_EQ(Contem(m, "não são importados pela importação automática"), 1) << ::testing::PrintToString(m);
   EXPECT_EQ(Valor("SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVK200_TEMP") + Valor("SELECT COUNT(*) FROM OKA_EMP_TMOVK200"), 0);
   EXPECT_EQ(Valor("SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVK290_TEMP") + Valor("SELECT COUNT(*) FROM OKA_EMP_TMOVK290"), 1);
+}
+
+// ---- The options frame --------------------------------------------------------------------------------------
+
+TEST_F(ImportacaoSpedBlocoK, TheOptionsFrameEnablesItsGroupsByTheOptionsAndBindsTheCompanyEdit) {
+  // The owner screen with its company edit, as the import screen has it.
+  TComponent wTela(nullptr);
+  auto* wEmpresa = new TEdit_Codigo_Search_KVT(&wTela);
+  wEmpresa->SetName("edCodEmp");
+  auto* f = new TFrmDadosSpedICMS(&wTela);
+  struct TCaso {
+    bool FEntrada, FSaida, FMod2, FCanceladas;
+  };
+  for (const TCaso& c : std::vector<TCaso>{{false, false, false, false},
+                                           {true, false, false, true},
+                                           {false, true, true, true},
+                                           {true, true, true, true}}) {
+    SCOPED_TRACE(std::to_string(c.FEntrada) + std::to_string(c.FSaida));
+    f->ckEntrada->SetChecked(c.FEntrada);
+    f->ckSaida->SetChecked(c.FSaida);
+    EXPECT_EQ(f->edCodTerMod2->Enabled(), c.FMod2);
+    EXPECT_EQ(f->gbLancamentoSaidaMod2->Enabled(), c.FMod2);
+    EXPECT_EQ(f->edCodNat->Enabled(), c.FCanceladas);
+    EXPECT_EQ(f->edCodTerNotasCanc->Enabled(), c.FCanceladas);
+  }
+  EXPECT_FALSE(f->gbMRC->Enabled()) << "every option starts unchecked";
+  f->ckMRC->SetChecked(true);
+  EXPECT_TRUE(f->cbTIPOMAQMRC->Enabled());
+  f->ckMRC->SetChecked(false);
+  for (TControl* c : {static_cast<TControl*>(f->gbMRC), static_cast<TControl*>(f->edESPECIEMRC),
+                      static_cast<TControl*>(f->edSERIEMRC), static_cast<TControl*>(f->cbCONDPGTOMRC),
+                      static_cast<TControl*>(f->cbTIPOMAQMRC), static_cast<TControl*>(f->edCODTERMRC)})
+    EXPECT_FALSE(c->Enabled()) << c->Name();
+  EXPECT_EQ(f->cbTIPOMAQMRC->Items()->Count(), 3);
+  EXPECT_EQ(f->cbTIPOMAQMRC->Text(), "1 - Ponto de venda");
+  ASSERT_EQ(f->edCODOBSMRC->MasterControlCount(), 1);
+  EXPECT_EQ(f->edCODOBSMRC->MasterControl(0), wEmpresa);
+  // No observation code: the text typed stays.
+  f->edOBSERVACAOMRC->SetText("Texto digitado");
+  f->edCODOBSMRCExit();
+  EXPECT_EQ(f->edOBSERVACAOMRC->Text(), "Texto digitado");
+  // An owner without a company edit leaves the observation lookup without a company filter.
+  TComponent wOutra(nullptr);
+  auto* g = new TFrmDadosSpedICMS(&wOutra);
+  EXPECT_EQ(g->edCODOBSMRC->MasterControlCount(), 0);
 }
 
 }  // namespace ImportacaoSpedBlocoKTest_
