@@ -214,6 +214,19 @@ TImportacaoSpedMGR::TImportacaoSpedMGR(TComponent* prOwner) : TImportacao_Empres
   SetHandlerRegistro("F200", [this] { SetDadosF200(); });
 
   // Block K (K200 to K280).
+  SetHandlerRegistro("K200", [this] { SetDadosK200(); });
+  SetHandlerRegistro("K210", [this] { SetDadosK210(); });
+  SetHandlerRegistro("K215", [this] { SetDadosK215(); });
+  SetHandlerRegistro("K220", [this] { SetDadosK220(); });
+  SetHandlerRegistro("K230", [this] { SetDadosK230(); });
+  SetHandlerRegistro("K235", [this] { SetDadosK235(); });
+  SetHandlerRegistro("K250", [this] { SetDadosK250(); });
+  SetHandlerRegistro("K255", [this] { SetDadosK255(); });
+  SetHandlerRegistro("K260", [this] { SetDadosK260(); });
+  SetHandlerRegistro("K265", [this] { SetDadosK265(); });
+  SetHandlerRegistro("K270", [this] { SetDadosK270(); });
+  SetHandlerRegistro("K275", [this] { SetDadosK275(); });
+  SetHandlerRegistro("K280", [this] { SetDadosK280(); });
 }
 
 TImportacaoSpedMGR::~TImportacaoSpedMGR() {
@@ -434,8 +447,12 @@ void TImportacaoSpedMGR::GetDadosSpedTrovo() {
         prCampo = w.get();
         FControlesCriados.push_back(std::move(w));
       };
-#define ESCRITA_CRIA_OPCAO(Campo, Setter) \
-  if (std::string_view(#Campo) != "FEditckParcelamento" && std::string_view(#Campo) != "FF200OperacoesImobiliarias") \
+      // No control for production and stock, exports or fixed assets: an unattended run does not
+      // import those families (the dispatcher says so once).
+#define ESCRITA_CRIA_OPCAO(Campo, Setter)                                                                              \
+  if (std::string_view(#Campo) != "FEditckParcelamento" && std::string_view(#Campo) != "FF200OperacoesImobiliarias" && \
+      std::string_view(#Campo) != "FEditCkProdutoEstoque" && std::string_view(#Campo) != "FEdit1100" &&             \
+      std::string_view(#Campo) != "FEditCkAtivoImobilizado")                                                         \
     wNova(Campo);
       ESCRITA_OPCOES_SPED(ESCRITA_CRIA_OPCAO)
 #undef ESCRITA_CRIA_OPCAO
@@ -448,6 +465,7 @@ void TImportacaoSpedMGR::GetDadosSpedTrovo() {
         *e = w.get();
         FControlesCriados.push_back(std::move(w));
       }
+      CriaEditsMRCAutomatica();
       FFezCreate = true;
     }
     const bool wAmbos = FSpedTrovoTipoMov == "Ambos";
@@ -467,6 +485,7 @@ void TImportacaoSpedMGR::GetDadosSpedTrovo() {
         e->SetText(wTer < 1 ? std::string() : IntToStr(wTer));
         e->Search();
       }
+      PreencheMRCAutomatica(A);
       if (A->FindField("BDCONSIDERACFOPCAMPO12C170") && !A->FN("BDCONSIDERACFOPCAMPO12C170").IsNull())
         FConsideraCFOPCampo12C170 = SameText(A->FN("BDCONSIDERACFOPCAMPO12C170").AsString(), "TRUE");
     }

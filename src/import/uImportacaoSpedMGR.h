@@ -1218,6 +1218,60 @@ public:
   int FChaveBaseF200 = -1;
 
   // ---- Block K (K200 to K280) (uImportacaoSpedMGRBlocoK.cpp) ----
+  void CriaGerenciadoresBlocoK();
+  void SetDadosK200();
+  void SetDadosK210();
+  void SetDadosK215();
+  void SetDadosK220();
+  void SetDadosK230();
+  void SetDadosK235();
+  void SetDadosK250();
+  void SetDadosK255();
+  // A K235 (register kind 0) or K255 (1) under the production header read last.
+  void SetDadosInsumoBlocoK(int prCodRegistro, double prQtd);
+  void SetDadosK260();
+  void SetDadosK265();
+  void SetDadosK270();
+  void SetDadosK275();
+  void SetDadosK280();
+  // Send the staged rows of a header with its children when prForce or when the lines staged
+  // since the last send reach the packet size.
+  void CheckWriteK200(bool prForce);
+  void CheckWriteK210(bool prForce);
+  void CheckWriteK215(bool prForce);
+  void CheckWriteK220(bool prForce);
+  void CheckWriteK230K250(bool prForce);
+  void CheckWriteK235K255(bool prForce);
+  void CheckWriteK260(bool prForce);
+  void CheckWriteK265(bool prForce);
+  void CheckWriteK270(bool prForce);
+  void CheckWriteK275(bool prForce);
+  void CheckWriteK280(bool prForce);
+  void CheckWriteBlocoK();
+  // A child line is staged only under the header line read last of its kind when that one was
+  // staged: else it is skipped with a finding naming its line.
+  bool PaiBlocoKImportado(const std::string& prPai);
+  // The company's SPED activity (BDATIVIDADESPED; 0 industrial or equivalent), read at each pass.
+  int FAtividadeSped = 1;
+  int FRcK200 = 0, FRcK210 = 0, FRcK215 = 0, FRcK220 = 0, FRcK230K250 = 0, FRcK235K255 = 0, FRcK260 = 0,
+      FRcK265 = 0, FRcK270 = 0, FRcK275 = 0, FRcK280 = 0;
+  // The header register last read of each family (K210, K230 or K250, K260, K270) when it was
+  // staged; empty when it was skipped or none was read.
+  std::string FPaiK210, FPaiK230K250, FPaiK260, FPaiK270;
+  // Unattended runs (scheduler, integration): the cash-register summary edits, and their values
+  // from the company's inconsistency actions when every one of them is defined (else all empty).
+  void CriaEditsMRCAutomatica();
+  void PreencheMRCAutomatica(TDAOFactory* prAcoes);
+  // A line of a family an unattended run has no option for (K100 to K280, 1100 to 1110, 0300,
+  // 0305, G125 to G140): one finding per pass that those registers were not imported.
+  void AvisaFamiliaSemOpcao(TCheckBox_Padrao_KVT* prOpcao);
+  bool FAvisouFamiliaSemOpcao = false;
+  TEdit* GetEditEspecieMRC() const { return FEditEspecieMRC; }
+  TEdit* GetEditSerieMRC() const { return FEditSerieMRC; }
+  TEdit* GetEditCONDPGTOMRC() const { return FEditCONDPGTOMRC; }
+  TEdit* GetEditTIPOMAQMRC() const { return FEditTIPOMAQMRC; }
+  TEdit* GetEditCODOBSMRC() const { return FEditCODOBSMRC; }
+  TEdit_Codigo_Search_KVT* GetEditCODTERMRC() const { return FEditCODTERMRC; }
 
 protected:
   void Notification(TComponent* prComponent, TOperation prOperation) override;

@@ -111,7 +111,7 @@ bool TImportacaoSpedMGR::Despacha(int prLinha, const std::string& R, std::string
   } else if (Em(R, {"0206", "0210", "0220", "0221"})) {
     if (ImportaCadastroProduto()) ExecutaHandler(R);
   } else if (Em(R, {"0300", "0305", "G130", "G140", "G125"})) {
-    if (Opcao(FEditCkAtivoImobilizado)) ExecutaHandler(R);
+    if (Opcao(FEditCkAtivoImobilizado)) ExecutaHandler(R); else AvisaFamiliaSemOpcao(FEditCkAtivoImobilizado);
   } else if (Em(R, {"0400", "0450", "0460", "A100", "A110", "A120", "A170", "C100", "C101", "C110", "C111", "C112",
                     "C113", "C114", "C115", "C116", "C120", "C160", "C170", "C171", "C173", "C175", "C177", "C178",
                     "C190", "C191", "D195", "C197", "D197", "C300", "C320", "C321", "C350", "C370", "C390", "C510",
@@ -178,14 +178,14 @@ bool TImportacaoSpedMGR::Despacha(int prLinha, const std::string& R, std::string
     if (Opcao(FEditCkProdutoEstoque)) {
       FDataInicialBlocoK = GetDataFormatada(GetCampo(2));
       FDataFinalBlocoK = GetDataFormatada(GetCampo(3));
-    }
+    } else AvisaFamiliaSemOpcao(FEditCkProdutoEstoque);
   } else if (Em(R, {"K200", "K210", "K215", "K220", "K230", "K235", "K250", "K255", "K260", "K265", "K270", "K275",
                     "K280"})) {
-    if (Opcao(FEditCkProdutoEstoque)) ExecutaHandler(R);
+    if (Opcao(FEditCkProdutoEstoque)) ExecutaHandler(R); else AvisaFamiliaSemOpcao(FEditCkProdutoEstoque);
   } else if (Em(R, {"H005", "H010"})) {
     if (Opcao(FEditckInventario)) ExecutaHandler(R);
   } else if (Em(R, {"1100", "1105", "1110"})) {
-    if (Opcao(FEdit1100)) ExecutaHandler(R);
+    if (Opcao(FEdit1100)) ExecutaHandler(R); else AvisaFamiliaSemOpcao(FEdit1100);
   } else if (Em(R, {"1300", "1310", "1320", "1350", "1360", "1370"})) {
     if (Opcao(FEditckCombustivel)) ExecutaHandler(R);
   } else if (Em(R, {"1600", "1601"})) {

@@ -335,6 +335,7 @@ void TImportacaoSpedMGR::CriaGerenciadores() {
   CriaGerenciadoresContribuicoes();
 
   // Block K.
+  CriaGerenciadoresBlocoK();
 }
 
 void TImportacaoSpedMGR::CriaDAONodos() {
@@ -615,6 +616,7 @@ void TImportacaoSpedMGR::CheckWrite() {
   // Service documents, other documents and real-estate operations.
 
   // Block K.
+  CheckWriteBlocoK();
 }
 
 // ---- Attended end of a pass ------------------------------------------------------------------------

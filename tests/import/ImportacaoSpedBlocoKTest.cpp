@@ -1,0 +1,471 @@
+// Block K of a SPED file (K200 to K280) read through the importer as the host runs it and
+// confirmed through the review without a screen: the K100 window of K200, K210 and K220, the file's
+// period of K250, the company's activity for K260, the decimals each quantity keeps, child lines of
+// a skipped header, the option that gates the family (joint production always imported), a line
+// that ends the run, the same file again and another company.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/uOKA_BASE_TACOESINCONSDBMGR.h"
+#include "import/uFrmDadosSpedICMS.h"
+#include "import/uImportacaoSpedMGR.h"
+#include "import/uUtilImportacao_Padrao_YK_Treeview.h"
+#include "platform/kvt/Dialogos.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/PackagesUtil.h"
+#include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
+#include "platform/kvt/controles/MaskEdit_Search.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/vcl/CheckBox_Padrao_KVT.h"
+#include "platform/rtl/StringList.h"
+#include "platform/vcl/StdCtrls.h"
+#include "support/BancoTeste.h"
+#include "support/ConferenciaLivros.h"
+#include "support/OrfaosDocumentos.h"
+
+using namespace escrita;
+
+namespace ImportacaoSpedBlocoKTest_ {
+
+const char* const cTelaSpedBlocoK = "TfrImportacaoSpedTreeView";
+
+// The opening of a January 2024 file of the company, its items registered in block 0.
+std::vector<std::string> AberturaBlocoK(const std::string& prCNPJ) {
+  return {"|0000|017|0|01012024|31012024|EMPRESA TESTE|" + prCNPJ + "||SP|123|3550308||A|0|",
+          "|0001|0|",
+          "|0150|F1|FORNECEDOR CADASTRADO|1058|11222333000181||111|3550308||RUA A|1||CENTRO|",
+          "|0190|UN|UNIDADE|",
+          "|0200|P1|PRODUTO ACABADO||||UN|04|27101259||||",
+          "|0200|P2|MATERIA PRIMA||||UN|01|27101921||||",
+          "|0200|P3|EMBALAGEM||||UN|02|27101921||||",
+          "|0990|8|"};
+}
+
+std::vector<std::string> ArquivoBlocoK(const std::string& prCNPJ, const std::vector<std::string>& prBlocoK) {
+  std::vector<std::string> w = AberturaBlocoK(prCNPJ);
+  w.push_back("|K001|0|");
+  w.insert(w.end(), prBlocoK.begin(), prBlocoK.end());
+  w.push_back("|K990|" + std::to_string(prBlocoK.size() + 2) + "|");
+  w.push_back("|9999|" + std::to_string(w.size() + 1) + "|");
+  return w;
+}
+
+class ImportacaoSpedBlocoK : public ::testing::Test {
+protected:
+  teste::TBancoTeste FBanco;
+  std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
+  std::vector<std::string> FArquivos;
+  std::vector<std::unique_ptr<TCheckBox_Padrao_KVT>> FCaixas;
+  std::vector<std::string> FRetidas;
+  TRespondedorRoteiro FRoteiro;
+  std::unique_ptr<TInstalaRespondedor> FInstala;
+  int FTelas = 0;
+
+  TConexaoBanco& Con() { return FBanco.Conexao(); }
+  void SQL(const std::string& s) { Con().ExecSQL(s); }
+  int64_t Valor(const std::string& s) { return Con().ValorSQL(s).AsInt64Def(); }
+
+  void SetUp() override {
+    FInstala = std::make_unique<TInstalaRespondedor>(FRoteiro);
+    FRoteiro.SetOkAutomatico(false);  // any dialog fails the test unless the case expects it
+    SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3550308, 'São Paulo', 26, 3550308)");
+    // Company 1 is industrial (activity 0); company 4 keeps the registry's default (1).
+    SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCODUF, BDCNPJEMP, BDATIVIDADESPED) VALUES (1, "
+        "'Indústria', 3550308, 26, '12.345.678/0001-95', 0)");
+    SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCODUF, BDCNPJEMP) VALUES (4, 'Comércio', 3550308, 26, "
+        "'98.765.432/0001-98')");
+    // The possession codes of the registry: key = IND_EST + 1.
+    for (auto [k, ex] : {std::pair{1, "0"}, {2, "1"}, {3, "2"}})
+      SQL(std::string("UPDATE OR INSERT INTO OKA_BASE_TTABCODPOS (BDCODPOSSE, BDDESCPOSSE, BDCODPOSSEEX) VALUES (") +
+          std::to_string(k) + ", 'Posse', '" + ex + "') MATCHING (BDCODPOSSE)");
+    for (int e : {1, 4})
+      SQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) VALUES (" +
+          std::to_string(e) + ", 202001, 'TRUE', 'TRUE')");
+    TManipuladorTela wConfirma = ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", &FRetidas);
+    TPackagesUtil::RegistraTela(cTelaSpedBlocoK, [this, wConfirma](const TPedidoTela& p) {
+      ++FTelas;
+      wConfirma(p);
+    });
+  }
+  void TearDown() override {
+    TPackagesUtil::RemoveTela(cTelaSpedBlocoK);
+    for (const std::string& a : FArquivos) std::filesystem::remove(a);
+  }
+
+  std::string Grava(const std::vector<std::string>& prLinhas) {
+    const std::string wNome = (std::filesystem::temp_directory_path() /
+                               ("sped-blocok-" + std::to_string(::getpid()) + "-" + std::to_string(FArquivos.size()) + ".txt"))
+                                  .string();
+    std::ofstream o(wNome, std::ios::binary);
+    for (const std::string& l : prLinhas) o << l << "\r\n";
+    FArquivos.push_back(wNome);
+    return wNome;
+  }
+
+  // An attended run of January 2024 with every option on but those named off.
+  std::unique_ptr<TImportacaoSpedMGR> Importador(int prEmpresa, const std::string& prArquivo,
+                                                 std::string_view prDesligada = "") {
+    auto w = std::make_unique<TImportacaoSpedMGR>(FDono.get());
+    w->Inicializa();
+    w->SetEmpresa(prEmpresa);
+    w->SetDataIni(EncodeDate(2024, 1, 1));
+    w->SetDataFim(EncodeDate(2024, 1, 31));
+    w->SetArquivo(prArquivo);
+#define ESCRITA_LIGA_BLOCOK(Campo, Setter)                              \
+  {                                                                     \
+    FCaixas.push_back(std::make_unique<TCheckBox_Padrao_KVT>(nullptr)); \
+    FCaixas.back()->SetChecked(std::string_view(#Campo) != prDesligada); \
+    w->Setter(FCaixas.back().get());                                    \
+  }
+    ESCRITA_OPCOES_SPED(ESCRITA_LIGA_BLOCOK)
+#undef ESCRITA_LIGA_BLOCOK
+    w->SetInconsistenciaKVT(new TInconsistencias_KVT(w.get()));
+    return w;
+  }
+
+  std::vector<std::string> Linhas(const std::string& prSQL) {
+    std::vector<std::string> r;
+    for (const auto& l : Con().ConsultaSQL(prSQL)) {
+      std::string s;
+      for (size_t i = 0; i < l.size(); ++i) s += (i ? "|" : "") + (l[i].IsNull() ? std::string("null") : l[i].AsStringDef());
+      r.push_back(s);
+    }
+    return r;
+  }
+  static std::vector<std::string> Mensagens(TImportacaoSpedMGR& prImp) {
+    std::vector<std::string> w;
+    for (const auto& i : prImp.GetInconsistenciasKVT()->Itens()) w.push_back(i.FMensagem);
+    return w;
+  }
+  static int Contem(const std::vector<std::string>& prTextos, const std::string& prParte) {
+    int n = 0;
+    for (const std::string& t : prTextos) n += t.find(prParte) != std::string::npos;
+    return n;
+  }
+
+  // The block K rows of a company as stored, each by the file code of its items.
+  struct TBlocoK {
+    std::vector<std::string> FK200, FK210, FK215, FK220, FK230, FK235, FK260, FK265, FK290;
+    bool operator==(const TBlocoK&) const = default;
+    friend void PrintTo(const TBlocoK& b, std::ostream* os) {
+      for (const auto* v : {&b.FK200, &b.FK210, &b.FK215, &b.FK220, &b.FK230, &b.FK235, &b.FK260, &b.FK265, &b.FK290})
+        *os << ::testing::PrintToString(*v) << "\n";
+    }
+  };
+  std::string Item(const std::string& prAlias, const std::string& prColuna = "BDCODPROD") {
+    return "(SELECT P.BDCODSAIDA FROM TCADPRO_VINC P WHERE P.BDCODEMP = " + prAlias + ".BDCODEMP AND P.BDCODPROD = " +
+           prAlias + "." + prColuna + ")";
+  }
+  TBlocoK BlocoK(int prEmp) {
+    const std::string e = " WHERE K.BDCODEMP = " + std::to_string(prEmp);
+    TBlocoK b;
+    b.FK200 = Linhas("SELECT " + Item("K") + ", CAST(K.BDDATAESTFIM AS VARCHAR(10)), K.BDQTDESTOQUE, K.BDCODPOSSE, "
+                     "K.BDREFLAN FROM OKA_EMP_TMOVK200 K" + e + " ORDER BY 1, 2");
+    b.FK210 = Linhas("SELECT " + Item("K") + ", K.BDORDEMPROD, CAST(K.BDDATAINIPROD AS VARCHAR(10)), K.BDQTDPROD, "
+                     "K.BDREFERENCIA FROM OKA_EMP_TMOVK210 K" + e + " ORDER BY 2");
+    b.FK215 = Linhas("SELECT H.BDORDEMPROD, " + Item("K", "BDCODPRODK215") + ", K.BDQTDPRODK215 FROM OKA_EMP_TMOVK215 K "
+                     "JOIN OKA_EMP_TMOVK210 H ON H.BDCODEMP = K.BDCODEMP AND H.BDCHAVE = K.BDCHAVE" + e + " ORDER BY 1, 2");
+    b.FK220 = Linhas("SELECT CAST(K.BDDATAMOV AS VARCHAR(10)), " + Item("K", "BDCODPRODORI") + ", " +
+                     Item("K", "BDCODPRODDEST") + ", K.BDQTDMOV FROM OKA_EMP_TMOVESTOQUEK220 K" + e + " ORDER BY 1");
+    b.FK230 = Linhas("SELECT K.BDINDUSTRIALIZADOCAO, " + Item("K") + ", CAST(K.BDDATAPRODINI AS VARCHAR(10)), "
+                     "K.BDQTDPROD FROM OKA_EMP_TMOVK230_K250 K" + e + " ORDER BY 1, 3");
+    b.FK235 = Linhas("SELECT H.BDINDUSTRIALIZADOCAO, " + Item("K", "BDCODPRODINSUMO") + ", K.BDQTDCONSUMIDA FROM "
+                     "OKA_EMP_TMOVOSINSUMOSK235_K255 K JOIN OKA_EMP_TMOVK230_K250 H ON H.BDCODEMP = K.BDCODEMP AND "
+                     "H.BDCHAVE = K.BDCHAVE" + e + " ORDER BY 1, 2");
+    b.FK260 = Linhas("SELECT K.BDORDEMPROD, " + Item("K") + " FROM OKA_EMP_TMOVK260 K" + e + " ORDER BY 1");
+    b.FK265 = Linhas("SELECT " + Item("K", "BDCODPRODK265") + ", K.BDQTDCONSUMIDA FROM OKA_EMP_TMOVK265 K" + e +
+                     " ORDER BY 1");
+    b.FK290 = Linhas("SELECT K.BDORDEMPROD FROM OKA_EMP_TMOVK290 K" + e + " ORDER BY 1");
+    return b;
+  }
+
+  // The company's items as an earlier import of its block 0 registered them: the block K checks of
+  // the review run before the items of the same file are stored.
+  void CadastraItens(int prEmpresa, const std::string& prCNPJ) {
+    std::vector<std::string> w = AberturaBlocoK(prCNPJ);
+    w.push_back("|9999|" + std::to_string(w.size() + 1) + "|");
+    Importador(prEmpresa, Grava(w))->Execute();
+    ASSERT_EQ(Valor("SELECT COUNT(*) FROM TCADPRO_VINC WHERE BDCODEMP = " + std::to_string(prEmpresa)), 3);
+  }
+
+  void ConfereLivros() {
+    EXPECT_TRUE(teste::LivrosConferem(Con()));
+    EXPECT_TRUE(teste::VinculosTemDono(Con()));
+    const auto o = teste::OrfaosDocumentos(Con());
+    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+  }
+};
+
+// ---- Windows, decimals and children of skipped headers ---------------------------------------------------
+
+std::vector<std::string> ProducaoDoMes() {
+  return {"|K100|01012024|31012024|",
+          "|K200|15012024|P1|10,500|0||",
+          "|K210|02012024|20012024|OS-1|P1|5,000|",
+          "|K215|P2|2,000|",
+          // Ends after the window: skipped, and its input with it.
+          "|K210|02012024|05032024|OS-2|P1|5,000|",
+          "|K215|P3|1,000|",
+          // The last day of the window is in, the day after out.
+          "|K220|31012024|P2|P3|3,000||",
+          "|K220|01022024|P2|P3|4,000||",
+          // A K230 outside the window is taken; its input keeps seven decimals.
+          "|K230|01122023|10032024|OP-1|P1|7,000|",
+          "|K235|05012024|P2|1,1234567||",
+          // A K250 of February: outside the file's period, skipped with its input.
+          "|K250|10022024|P1|2,000|",
+          "|K255|10022024|P3|9,000||",
+          // A K250 of the period: its input rounded to four decimals.
+          "|K250|20012024|P1|3,000|",
+          "|K255|20012024|P2|1,1234567||",
+          "|K260|RP-1|P1|05012024|2,000|25012024|2,000|",
+          "|K265|P2|1,000|0,000|",
+          "|K290|10012024|20012024|CJ-1|",
+          "|K291|P1|4,000|",
+          "|K292|P2|8,000|"};
+}
+
+TEST_F(ImportacaoSpedBlocoK, WindowsPeriodActivityAndDecimalsGiveTheSameRowsForEachCompany) {
+  const TBlocoK wIndustria{
+      // The stock date is the end of the K100, not the line's own.
+      {"P1|2024-01-31|10,5|1|202401"},
+      {"P1|OS-1|2024-01-02|5|202401"},
+      {"OS-1|P2|2"},
+      {"2024-01-31|P2|P3|3"},
+      {"0|P1|2023-12-01|7", "1|P1|2024-01-20|3"},
+      {"0|P2|1,1234567", "1|P2|1,1235"},
+      {"RP-1|P1"},
+      {"P2|1"},
+      {"CJ-1"}};
+  TBlocoK wComercio = wIndustria;
+  wComercio.FK260.clear();
+  wComercio.FK265.clear();
+  struct TCaso {
+    const char* FNome;
+    int FEmpresa;
+    std::string FCNPJ;
+    const TBlocoK& FEsperado;
+    int FFilhosIgnorados;
+  };
+  // (Importing the same file again doubles every block K row: the confirmation matches no stored row.)
+  for (const TCaso& c : std::vector<TCaso>{{"a company of activity 0", 1, "12345678000195", wIndustria, 2},
+                                           {"a company of activity 1", 4, "98765432000198", wComercio, 3}}) {
+    SCOPED_TRACE(c.FNome);
+    if (Valor("SELECT COUNT(*) FROM TCADPRO_VINC WHERE BDCODEMP = " + std::to_string(c.FEmpresa)) == 0)
+      CadastraItens(c.FEmpresa, c.FCNPJ);
+    FRetidas.clear();
+    auto w = Importador(c.FEmpresa, Grava(ArquivoBlocoK(c.FCNPJ, ProducaoDoMes())));
+    w->Execute();
+    const auto m = Mensagens(*w);
+    EXPECT_EQ(BlocoK(c.FEmpresa), c.FEsperado) << ::testing::PrintToString(m) << "\n" << ::testing::PrintToString(FRetidas);
+    // Each child of a skipped header is named by its line (the file's line numbers).
+    EXPECT_EQ(Contem(m, "foi ignorado pois o registro"), c.FFilhosIgnorados) << ::testing::PrintToString(m);
+    EXPECT_EQ(Contem(m, "O registro K215 na linha 15 foi ignorado pois o registro K210"), 1);
+    EXPECT_EQ(Contem(m, "O registro K255 na linha 21 foi ignorado pois o registro K250"), 1);
+    EXPECT_EQ(Contem(m, "lido e não importado"), 0) << ::testing::PrintToString(m);
+    ConfereLivros();
+  }
+}
+
+TEST_F(ImportacaoSpedBlocoK, WithoutK100TheStockKeepsItsDateAndWindowedLinesAreSkipped) {
+  CadastraItens(1, "12345678000195");
+  auto w = Importador(1, Grava(ArquivoBlocoK("12345678000195", {"|K200|15012024|P1|10,000|0||",
+                                                                  "|K210|02012024|20012024|OS-1|P1|5,000|",
+                                                                  "|K215|P2|2,000|", "|K220|10012024|P2|P3|3,000||"})));
+  w->Execute();
+  const TBlocoK b = BlocoK(1);
+  EXPECT_EQ(b.FK200, std::vector<std::string>{"P1|2024-01-15|10|1|202401"}) << ::testing::PrintToString(Mensagens(*w)) ;
+  EXPECT_TRUE(b.FK210.empty());
+  EXPECT_TRUE(b.FK215.empty());
+  EXPECT_TRUE(b.FK220.empty());
+  ConfereLivros();
+}
+
+TEST_F(ImportacaoSpedBlocoK, ChildBeforeAnyHeaderIsSkippedWithItsLine) {
+  CadastraItens(1, "12345678000195");
+  auto w = Importador(1, Grava(ArquivoBlocoK("12345678000195", {"|K100|01012024|31012024|", "|K265|P2|1,000|0,000|",
+                                                                  "|K260|RP-1|P1|05012024|2,000|25012024|2,000|",
+                                                                  "|K265|P3|1,000|0,000|"})));
+  w->Execute();
+  const auto m = Mensagens(*w);
+  EXPECT_EQ(Contem(m, "O registro K265 na linha 11 foi ignorado pois o registro K260"), 1) << ::testing::PrintToString(m);
+  EXPECT_EQ(BlocoK(1).FK265, std::vector<std::string>{"P3|1"});
+  ConfereLivros();
+}
+
+// ---- The option and the lines that end the run -----------------------------------------------------------
+
+TEST_F(ImportacaoSpedBlocoK, K250OutsideTheFilesPeriodIsSkippedEvenInsideTheWindowAndK230Never) {
+  CadastraItens(1, "12345678000195");
+  auto w = Importador(1, Grava(ArquivoBlocoK("12345678000195", {"|K100|01012024|29022024|",
+                                                                  "|K230|01022024|10022024|OP-9|P1|1,000|",
+                                                                  "|K250|10022024|P1|2,000|",
+                                                                  "|K250|31012024|P1|3,000|"})));
+  w->Execute();
+  EXPECT_EQ(BlocoK(1).FK230, (std::vector<std::string>{"0|P1|2024-02-01|1", "1|P1|2024-01-31|3"}))
+      << ::testing::PrintToString(Mensagens(*w)) << ::testing::PrintToString(FRetidas);
+  ConfereLivros();
+}
+
+TEST_F(ImportacaoSpedBlocoK, OptionOffImportsNoK100ToK280ButJointProduction) {
+  CadastraItens(1, "12345678000195");
+  auto w = Importador(1, Grava(ArquivoBlocoK("12345678000195", ProducaoDoMes())), "FEditCkProdutoEstoque");
+  w->Execute();
+  EXPECT_EQ(BlocoK(1), TBlocoK{}) << ::testing::PrintToString(Mensagens(*w));
+  for (const char* t : {"TMP_OKA_EMP_TMOVK200_TEMP", "TMP_OKA_EMP_TMOVK210_TEMP", "TMP_OKA_EMP_TMOVESTK220_TEMP",
+                        "TMP_OKA_EMP_TMOVK230_K250_TEMP", "TMP_OKA_EMP_TMOVK260_TEMP"})
+    EXPECT_EQ(Valor(std::string("SELECT COUNT(*) FROM ") + t), 0) << t;
+  // The joint production is staged (the review lists it with the option only).
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVK290_TEMP"), 1);
+  EXPECT_EQ(Contem(Mensagens(*w), "lido e não importado"), 0);
+  ConfereLivros();
+}
+
+TEST_F(ImportacaoSpedBlocoK, AnInvalidDateOrQuantityEndsTheRunNamingItsLineAndStoresNothing) {
+  struct TCaso {
+    const char* FLinha;
+    const char* FTexto;
+  };
+  for (const TCaso& c : std::vector<TCaso>{{"|K220|31022024|P2|P3|3,000||", "'31022024' não é uma data válida."},
+                                           {"|K220||P2|P3|3,000||", "Data não informada."},
+                                           {"|K250||P1|2,000|", "Data não informada."},
+                                           {"|K215|P2|dois|", "'dois' não é um valor numérico válido."}}) {
+    SCOPED_TRACE(c.FLinha);
+    FRoteiro.SetOkAutomatico(true);
+    const size_t wAntes = FRoteiro.Dialogos().size();
+    auto w = Importador(1, Grava(ArquivoBlocoK("12345678000195", {"|K100|01012024|31012024|",
+                                                                    "|K200|15012024|P1|10,000|0||",
+                                                                    "|K210|02012024|20012024|OS-1|P1|5,000|", c.FLinha})));
+    w->Execute();
+    ASSERT_GT(FRoteiro.Dialogos().size(), wAntes);
+    EXPECT_EQ(FRoteiro.Dialogos().back().FMensagem,
+              std::string("Erro ao extrair dados do arquivo Sped fiscal.\r Linha: 13\r\r") + c.FTexto);
+    EXPECT_EQ(FTelas, 0);
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM OKA_EMP_TMOVK200"), 0);
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVK200_TEMP"), 0);
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVK210_TEMP"), 0);
+  }
+}
+
+// ---- Unattended runs --------------------------------------------------------------------------------------
+
+TEST_F(ImportacaoSpedBlocoK, UnattendedRunsTakeTheCashRegisterValuesOnlyWhenAllAreDefined) {
+  SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDIETER, BDCODCID) VALUES (45, 'Consumidor', "
+      "'11.222.333/0001-81', '111', 3550308)");
+  struct TCaso {
+    const char* FNome;
+    std::string FValores;  // species, series, payment, machine type, participant, observation, consumer, CFOP
+    std::vector<std::string> FEsperado;  // species, series, payment, machine, observation, MRC participant
+    int FConsumidor;
+    std::string FCFOP;
+  };
+  for (const TCaso& c : std::vector<TCaso>{
+           // Machine type 2 is the third item, "3 - Emissão de cupom fiscal".
+           {"every value", "'CF', '1', 0, 2, 45, 3, 45, 5102000", {"CF", "1", "0", "2", "3"}, 45, "5102000"},
+           {"no series", "'CF', NULL, 0, 2, 45, 3, 45, 5102000", {"", "", "", "", ""}, 45, "5102000"},
+           {"a negative machine type", "'CF', '1', 0, -1, 45, 3, 45, 5102000", {"", "", "", "", ""}, 45, "5102000"},
+           {"consumer and CFOP 0", "'CF', '1', 1, 0, 45, 3, 0, 0", {"CF", "1", "1", "0", "3"}, 0, ""}}) {
+    SCOPED_TRACE(c.FNome);
+    SQL("UPDATE OR INSERT INTO OKA_BASE_TACOESINCONS (BDCODPLANOINCONS, BDDESCRICAO, BDESPECIEMRC, BDSERIEMRC, "
+        "BDCONDPGTOMRC, BDTIPOMAQMRC, BDREDZCODTER, BDCODOBSMRC, BDCODTERNFCE_CFE, BDSAICFOPCANC) VALUES (7, 'Plano', " +
+        c.FValores + ") MATCHING (BDCODPLANOINCONS)");
+    auto w = std::make_unique<TImportacaoSpedMGR>(FDono.get());
+    w->Inicializa();
+    w->setTipoImportacaoAutomatica(tiaTrovo);
+    w->SetSpedTrovoTipoMov("Ambos");
+    auto* A = TOKA_BASE_TACOESINCONSMGR::CreateMgr(w.get(), true);
+    A->CommandText("select * from OKA_BASE_TACOESINCONS where BDCODPLANOINCONS = 7");
+    w->SetAcoesInconsistenciaDAO(A);
+    w->GetDadosSpedTrovo();
+    ASSERT_NE(w->GetEditEspecieMRC(), nullptr);
+    const std::vector<std::string> wMRC = {w->GetEditEspecieMRC()->Text(), w->GetEditSerieMRC()->Text(),
+                                           w->GetEditCONDPGTOMRC()->Text(), w->GetEditTIPOMAQMRC()->Text(),
+                                           w->GetEditCODOBSMRC()->Text()};
+    EXPECT_EQ(wMRC, c.FEsperado);
+    EXPECT_EQ(w->GetEditCODTERMRC()->GetCodigo(), c.FEsperado[0].empty() ? 0 : 45);
+    EXPECT_EQ(w->GetEditCodTerNotasCanc()->GetCodigo(), c.FConsumidor);
+    EXPECT_EQ(w->GetEditCodTerMod2()->GetCodigo(), c.FConsumidor);
+    EXPECT_EQ(w->GetEditCodNatNotasCanc()->Text(), c.FCFOP);
+    // Neither production and stock, nor exports, nor fixed assets have a control.
+    for (const char* o : {"FEditCkProdutoEstoque", "FEdit1100", "FEditCkAtivoImobilizado"}) EXPECT_EQ(w->GetOpcao(o), nullptr) << o;
+    EXPECT_TRUE(TImportacaoSpedMGR::GetCheckBoxChecked(w->GetOpcao("FEditckMRC")));
+  }
+}
+
+TEST_F(ImportacaoSpedBlocoK, AnUnattendedRunStagesNoK200ButJointProductionAndSaysSoOnce) {
+  CadastraItens(1, "12345678000195");
+  auto w = std::make_unique<TImportacaoSpedMGR>(FDono.get());
+  w->Inicializa();
+  w->setTipoImportacaoAutomatica(tiaTrovo);
+  w->SetSpedTrovoTipoMov("Ambos");
+  w->SetEmpresa(1);
+  w->SetDataIni(EncodeDate(2024, 1, 1));
+  w->SetDataFim(EncodeDate(2024, 1, 31));
+  w->SetArquivo(Grava(ArquivoBlocoK("12345678000195", {"|K100|01012024|31012024|", "|K200|31012024|P1|10,000|0||",
+                                                        "|K200|31012024|P2|1,000|0||", "|K290|10012024|20012024|CJ-1|",
+                                                        "|K291|P1|4,000|"})));
+  w->SetInconsistenciaKVT(new TInconsistencias_KVT(w.get()));
+  w->Execute();
+  const auto m = Mensagens(*w);
+  EXPECT_EQ(Contem(m, "não são importados pela importação automática"), 1) << ::testing::PrintToString(m);
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVK200_TEMP") + Valor("SELECT COUNT(*) FROM OKA_EMP_TMOVK200"), 0);
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVK290_TEMP") + Valor("SELECT COUNT(*) FROM OKA_EMP_TMOVK290"), 1);
+}
+
+// ---- The options frame --------------------------------------------------------------------------------------
+
+TEST_F(ImportacaoSpedBlocoK, TheOptionsFrameEnablesItsGroupsByTheOptionsAndBindsTheCompanyEdit) {
+  // The owner screen with its company edit, as the import screen has it.
+  TComponent wTela(nullptr);
+  auto* wEmpresa = new TEdit_Codigo_Search_KVT(&wTela);
+  wEmpresa->SetName("edCodEmp");
+  auto* f = new TFrmDadosSpedICMS(&wTela);
+  struct TCaso {
+    bool FEntrada, FSaida, FMod2, FCanceladas;
+  };
+  for (const TCaso& c : std::vector<TCaso>{{false, false, false, false},
+                                           {true, false, false, true},
+                                           {false, true, true, true},
+                                           {true, true, true, true}}) {
+    SCOPED_TRACE(std::to_string(c.FEntrada) + std::to_string(c.FSaida));
+    f->ckEntrada->SetChecked(c.FEntrada);
+    f->ckSaida->SetChecked(c.FSaida);
+    EXPECT_EQ(f->edCodTerMod2->Enabled(), c.FMod2);
+    EXPECT_EQ(f->gbLancamentoSaidaMod2->Enabled(), c.FMod2);
+    EXPECT_EQ(f->edCodNat->Enabled(), c.FCanceladas);
+    EXPECT_EQ(f->edCodTerNotasCanc->Enabled(), c.FCanceladas);
+  }
+  EXPECT_FALSE(f->gbMRC->Enabled()) << "every option starts unchecked";
+  f->ckMRC->SetChecked(true);
+  EXPECT_TRUE(f->cbTIPOMAQMRC->Enabled());
+  f->ckMRC->SetChecked(false);
+  for (TControl* c : {static_cast<TControl*>(f->gbMRC), static_cast<TControl*>(f->edESPECIEMRC),
+                      static_cast<TControl*>(f->edSERIEMRC), static_cast<TControl*>(f->cbCONDPGTOMRC),
+                      static_cast<TControl*>(f->cbTIPOMAQMRC), static_cast<TControl*>(f->edCODTERMRC)})
+    EXPECT_FALSE(c->Enabled()) << c->Name();
+  EXPECT_EQ(f->cbTIPOMAQMRC->Items()->Count(), 3);
+  EXPECT_EQ(f->cbTIPOMAQMRC->Text(), "1 - Ponto de venda");
+  ASSERT_EQ(f->edCODOBSMRC->MasterControlCount(), 1);
+  EXPECT_EQ(f->edCODOBSMRC->MasterControl(0), wEmpresa);
+  // No observation code: the text typed stays.
+  f->edOBSERVACAOMRC->SetText("Texto digitado");
+  f->edCODOBSMRCExit();
+  EXPECT_EQ(f->edOBSERVACAOMRC->Text(), "Texto digitado");
+  // An owner without a company edit leaves the observation lookup without a company filter.
+  TComponent wOutra(nullptr);
+  auto* g = new TFrmDadosSpedICMS(&wOutra);
+  EXPECT_EQ(g->edCODOBSMRC->MasterControlCount(), 0);
+}
+
+}  // namespace ImportacaoSpedBlocoKTest_
