@@ -10,8 +10,10 @@
 #include <memory>
 #include <type_traits>
 
+#include "assessment/subassessment/uImportacaoAjuste1921.h"
 #include "core/uClasses_YK.h"
 #include "core/uOKA_BASE_TTABMODELOLANDBMGR.h"
+#include "core/uTCADPRO_VINCDBMGR.h"
 #include "entries/costcentres/uOKA_EMP_TMOVCCPORTIPO.h"
 #include "entries/headers/uLancamentoEntradaDB.h"
 #include "entries/headers/uLancamentoSaidaDB.h"
@@ -75,19 +77,6 @@ constexpr int cTamanhoDescricao = 255;
 // Observation origin of the adjustments the system generates for a rate differential.
 constexpr int cTipoDiferencialAliquota = 142;
 
-// Every session manager below prDono takes the exits' session.
-void SessaoDasSaidas(TComponent* prDono, int prSessao) {
-  if (auto* d = dynamic_cast<TDAOFactory*>(prDono); d && d->GetHugeFileForTpIntegracao()) d->SetSessaoImp(prSessao);
-  for (int k = 0; k < prDono->ComponentCount(); ++k) SessaoDasSaidas(prDono->Components(k), prSessao);
-}
-
-// An integer field: its value, or prPadrao when blank or not a whole number.
-int InteiroCampo(const std::string& prTexto, int prPadrao) {
-  const std::string t = Trim(prTexto);
-  if (t.empty() || t.size() > 9 || t.find_first_not_of("0123456789") != std::string::npos) return prPadrao;
-  return std::atoi(t.c_str());
-}
-
 // An integer field that must be a number: a text that is none raises.
 int InteiroEstrito(const std::string& prTexto) {
   const std::string t = Trim(prTexto);
@@ -125,7 +114,7 @@ std::string DocumentoFormatado(const std::string& prTexto) {
 }
 
 // An integer or amount of a product-line complement: -1 (not given) when blank or not a number.
-int InteiroOuNada(const std::string& prTexto) { return InteiroCampo(prTexto, -1); }
+int InteiroOuNada(const std::string& prTexto) { return TImportacaoSpedMGR::GetValorInt(prTexto, -1); }
 Currency MoedaOuNada(const std::string& prTexto) {
   const std::string t = Trim(prTexto);
   if (t.empty() || t.find_first_not_of("0123456789,.-") != std::string::npos) return Currency(-1);
@@ -228,7 +217,7 @@ void TImportacaoSpedMGR::CriaGerenciadoresComplementos() {
     d->SetDAOObservacao(FObservacaoDAO);
   for (TComponent* d : {static_cast<TComponent*>(FInfComSaiDAO), static_cast<TComponent*>(FVolTranSaiDAO),
                         static_cast<TComponent*>(FOKA_EMP_TC195SAIDAO), static_cast<TComponent*>(FOKA_EMP_TD195SAIDAO)})
-    SessaoDasSaidas(d, FLancamentoSaidaDAO->GetSessaoImp());
+    TDAOFactory::SetSessaoImpDescendentes(d, FLancamentoSaidaDAO->GetSessaoImp());
   // The writers.
   FImportacaoC113Ent = wEscritor(new TImportacaoC113Ent(this));
   FImportacaoC113Ent->SetDAOC113(FInfComEntDAO->GetDAODocumentoFiscal());
@@ -291,7 +280,7 @@ void TImportacaoSpedMGR::CriaGerenciadoresComplementos() {
   if (PS) {
     wLiga(PS, {PS->GetDAOOperacoesMedicamentos(), PS->GetDAOC176(), PS->GetDAOC177(), PS->GetDAOC178(),
                PS->GetDAOC185(), PS->GetDAOC186()});
-    SessaoDasSaidas(PS, FLancamentoSaidaDAO->GetSessaoImp());
+    TDAOFactory::SetSessaoImpDescendentes(PS, FLancamentoSaidaDAO->GetSessaoImp());
     FImportacaoC173Sai = wGuarda(new TImportacaoLancamentoC173(this));
     FImportacaoC173Sai->setDaoC173(PS->GetDAOOperacoesMedicamentos());
     FImportacaoC176 = wGuarda(new TImportacaoLancamentoC176(this));
@@ -318,7 +307,7 @@ void TImportacaoSpedMGR::SetDadosC110() {
   ++FOrdemIC;
   TDAOFactory* M = r->FIndOper == 0 ? static_cast<TDAOFactory*>(FInfComEntDAO) : FInfComSaiDAO;
   if (!M) return;
-  if (r->FIndOper == 1 && M->GetSessaoImp() == 0) SessaoDasSaidas(M, FLancamentoSaidaDAO->GetSessaoImp());
+  if (r->FIndOper == 1 && M->GetSessaoImp() == 0) TDAOFactory::SetSessaoImpDescendentes(M, FLancamentoSaidaDAO->GetSessaoImp());
   M->Append();
   if (M->GetHugeFileForTpIntegracao()) M->SetSESSAO(M->GetSessaoImp());
   M->FN("BDCODEMP").SetAsInteger(FCodEmp);
@@ -329,8 +318,8 @@ void TImportacaoSpedMGR::SetDadosC110() {
     // The file's code of the complementary information (0450), kept as read on the staged row.
     if (f->DataType() == ftString)
       f->SetAsString(Trim(Campo(2)));
-    else if (InteiroCampo(Campo(2), -1) >= 0)
-      f->SetAsInteger(InteiroCampo(Campo(2), -1));
+    else if (TImportacaoSpedMGR::GetValorInt(Campo(2), -1) >= 0)
+      f->SetAsInteger(TImportacaoSpedMGR::GetValorInt(Campo(2), -1));
   }
   // Characters, not bytes: the cut never splits an accented letter.
   M->FN("BDDESCCOMPIC").SetAsString(Trim(CortaTextoUtf8(Campo(3), cTamanhoInfCom)));
@@ -352,7 +341,7 @@ void TImportacaoSpedMGR::SetDadosC111() {
   M->FN("BDORDEMIC").SetAsInteger(FOrdemIC);
   M->FN("BDORDEMPROREF").SetAsInteger(FOrdemProRef);
   TextoNaColuna(M, "BDNUMPROC", Trim(Campo(2)));
-  const int wInd = InteiroCampo(Campo(3), -1);
+  const int wInd = TImportacaoSpedMGR::GetValorInt(Campo(3), -1);
   if (wInd >= 0) M->FN("BDINDPROCESSO").SetAsInteger(wInd == 9 ? 4 : wInd);
   M->Post();
 }
@@ -370,7 +359,7 @@ void TImportacaoSpedMGR::SetDadosC112() {
   M->FN("BDCHAVE").SetAsInteger(FLancamentoEntSaiFields->FChave);
   M->FN("BDORDEMIC").SetAsInteger(FOrdemIC);
   M->FN("BDORDEMDOCAREF").SetAsInteger(FOrdemDocAref);
-  const int wModelo = InteiroCampo(Campo(2), -1);
+  const int wModelo = TImportacaoSpedMGR::GetValorInt(Campo(2), -1);
   if (wModelo >= 0) M->FN("BDMODCODDA").SetAsInteger(wModelo);
   {
     TTextoSQL q("SELECT BDCODUF FROM TUF WHERE BDSIGLAUF = ");
@@ -405,9 +394,9 @@ void TImportacaoSpedMGR::SetDadosC113() {
     const auto i = FParticipantesImportados.find(wPart);
     if (!wPart.empty() && i != FParticipantesImportados.end()) FImportacaoC113Sai->SetCNPJTer_Lay(i->second);
   }
-  W->SetINDEMIT_Lay(InteiroCampo(Campo(3), -1));
+  W->SetINDEMIT_Lay(TImportacaoSpedMGR::GetValorInt(Campo(3), -1));
   const std::string wModelo = Trim(Campo(5)), wSerie = Trim(Campo(6)), wSubSerie = Trim(Campo(7));
-  const int wNumero = InteiroCampo(Campo(8), 0), wOper = InteiroCampo(Campo(2), 0);
+  const int wNumero = TImportacaoSpedMGR::GetValorInt(Campo(8), 0), wOper = TImportacaoSpedMGR::GetValorInt(Campo(2), 0);
   W->SetDOCFIS_Lay(wModelo);
   W->SetSERIE_Lay(wSerie);
   W->SetSUBSERIE_Lay(wSubSerie);
@@ -448,8 +437,8 @@ void TImportacaoSpedMGR::SetDadosC114() {
     }
   }
   TextoNaColuna(M, "BDNRSERCAIXA", Trim(Campo(3)));
-  if (InteiroCampo(Campo(4), -1) >= 0) M->FN("BDNUMCAIXA").SetAsInteger(InteiroCampo(Campo(4), -1));
-  if (InteiroCampo(Campo(5), -1) >= 0) M->FN("BDNUMDOC").SetAsInteger(InteiroCampo(Campo(5), -1));
+  if (TImportacaoSpedMGR::GetValorInt(Campo(4), -1) >= 0) M->FN("BDNUMCAIXA").SetAsInteger(TImportacaoSpedMGR::GetValorInt(Campo(4), -1));
+  if (TImportacaoSpedMGR::GetValorInt(Campo(5), -1) >= 0) M->FN("BDNUMDOC").SetAsInteger(TImportacaoSpedMGR::GetValorInt(Campo(5), -1));
   DataNaColuna(M, "BDDTDOC", Campo(6));
   M->Post();
 }
@@ -464,7 +453,7 @@ void TImportacaoSpedMGR::SetDadosC115() {
   const std::string wIEColeta = Trim(Campo(4)), wIEEntrega = Trim(Campo(8));
   auto wCidade = [](const std::string& prIBGE) {
     std::vector<Variant> r;
-    const int wCodigo = InteiroCampo(prIBGE, 0);
+    const int wCodigo = TImportacaoSpedMGR::GetValorInt(prIBGE, 0);
     if (wCodigo <= 0) return r;
     TTextoSQL q("SELECT BDCODCID, BDNOMCID FROM TCIDADE WHERE BDCODIBGE = ");
     q << wCodigo;
@@ -480,7 +469,7 @@ void TImportacaoSpedMGR::SetDadosC115() {
   M->FN("BDORDEMLOCCOL").SetAsInteger(FOrdemLocCol);
   {
     TTextoSQL q("SELECT BDCODTRAN, BDCODEXPTRAN, BDDESCTRAN FROM OKA_BASE_TTABTIPOTRAN WHERE BDCODEXPTRAN = ");
-    q << InteiroCampo(Campo(2), -1);
+    q << TImportacaoSpedMGR::GetValorInt(Campo(2), -1);
     const auto l = Consulta(q);
     if (!l.empty()) {
       M->FN("BDCODTRAN").SetAsInteger(l[0].AsInteger());
@@ -536,7 +525,7 @@ void TImportacaoSpedMGR::SetDadosC120() {
   W->InicializaVariaveis();
   W->SetCodEmpLay(FCodEmp);
   W->SetChaveLay(FLancamentoEntSaiFields->FChave);
-  W->SetCodDocImpLay(InteiroCampo(Campo(2), -1));
+  W->SetCodDocImpLay(TImportacaoSpedMGR::GetValorInt(Campo(2), -1));
   W->SetNumDocImpLay(Trim(Campo(3)));
   W->SetNumDrawLay(Trim(Campo(6)));
   W->SetVlrPagoPISLay(GetValorCurr(Campo(4)));
@@ -571,7 +560,7 @@ void TImportacaoSpedMGR::SetDadosC141() {
   P->SetCODEMP(FCodEmp);
   P->SetCHAVE(r->FChave);
   P->SetORDEMPAR(FOrdemParC141);
-  P->SetPARCELAPAR(InteiroCampo(Campo(2), 0));
+  P->SetPARCELAPAR(TImportacaoSpedMGR::GetValorInt(Campo(2), 0));
   const TDateTime wVencimento = GetDataFormatada(Trim(Campo(3)));
   if (wVencimento.Value > 0) P->SetDATAVENCTOPAR(wVencimento);
   P->SetVALORPAR(GetValorCurr(Campo(4)));
@@ -923,7 +912,7 @@ void TImportacaoSpedMGR::SetDadosC177() {
     // The layout of the IPI seal.
     if (!wCodigo.empty()) {
       TTextoSQL q("SELECT BDCODSELOIPI, BDDESCSELOIPI FROM OKA_BASE_TTABSELOIPI WHERE BDCODSELOIPI = ");
-      q << InteiroCampo(wCodigo, -1);
+      q << TImportacaoSpedMGR::GetValorInt(wCodigo, -1);
       const auto l = Consulta(q);
       if (l.empty()) {
         FInconsistencias->Add_Informativo(wPrefixo + " - Código selo IPI \"" + wCodigo + "\" não registrado!");
@@ -933,7 +922,7 @@ void TImportacaoSpedMGR::SetDadosC177() {
       M->SetCODSELOIPI(l[0].AsInteger());
       TextoNaColuna(M, "BDDESCSELOIPI", l[1].AsStringDef());
     }
-    if (InteiroCampo(Campo(3), -1) >= 0) M->SetQTDSELOIPI(InteiroCampo(Campo(3), -1));
+    if (TImportacaoSpedMGR::GetValorInt(Campo(3), -1) >= 0) M->SetQTDSELOIPI(TImportacaoSpedMGR::GetValorInt(Campo(3), -1));
     M->Post();
     return;
   }

@@ -32,12 +32,6 @@ namespace escrita {
 
 namespace uXMLImportNFeC195_ {
 
-// Every session manager below prDono takes the exits' session.
-void SessaoDasSaidas(TComponent* prDono, int prSessao) {
-  if (auto* d = dynamic_cast<TDAOFactory*>(prDono); d && d->GetHugeFileForTpIntegracao()) d->SetSessaoImp(prSessao);
-  for (int k = 0; k < prDono->ComponentCount(); ++k) SessaoDasSaidas(prDono->Components(k), prSessao);
-}
-
 // Positions prDAO on its first row of the company's document; false when it holds none.
 bool PosicionaDocumento(TDAOFactory* prDAO, int prCodEmp, int prChave) {
   if (!prDAO || !prDAO->Active()) return false;
@@ -69,7 +63,7 @@ void TXMLImportNFe::CriaDAOObservacoes() {
   C595SaiDAO->SetTipoOperacao(tpC595C597);
   LancamentoSaidaDAO->AddAggregateDAO({C195SaiDAO, C595SaiDAO});
   for (TComponent* d : {static_cast<TComponent*>(C195SaiDAO), static_cast<TComponent*>(C595SaiDAO)})
-    SessaoDasSaidas(d, LancamentoSaidaDAO->GetSessaoImp());
+    TDAOFactory::SetSessaoImpDescendentes(d, LancamentoSaidaDAO->GetSessaoImp());
   for (TOKA_EMP_TC195PADRAOMGR* d : std::initializer_list<TOKA_EMP_TC195PADRAOMGR*>{C195EntDAO, C595EntDAO, C195SaiDAO,
                                                                                     C595SaiDAO})
     d->SetDAOObservacao(ObservacaoDAO);

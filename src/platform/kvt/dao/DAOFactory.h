@@ -260,6 +260,8 @@ public:
   // A new import-session number (from a sequence).
   int GetSessaoHugeFile();
   void SetSessaoImp(int prSessao) { FSessao = prSessao; }
+  // Every session-mode manager among prDono and its owned components, at any depth, takes the session.
+  static void SetSessaoImpDescendentes(TComponent* prDono, int prSessao);
   int GetSessaoImp() const { return FSessao; }
   // Stamps the current row with the session.
   void SetSESSAO(int prSessao);

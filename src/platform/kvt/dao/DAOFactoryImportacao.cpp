@@ -454,4 +454,10 @@ void TDadosDAO::ConfirmaSessao(const std::string& prCondicaoPai, int prNivel, co
     wCon.ExecSQL("DELETE FROM " + wSessao->Nome + " WHERE BDSESSAO = " + std::to_string(wNumSessao));
 }
 
+void TDAOFactory::SetSessaoImpDescendentes(TComponent* prDono, int prSessao) {
+  if (!prDono) return;
+  if (auto* d = dynamic_cast<TDAOFactory*>(prDono); d && d->GetHugeFileForTpIntegracao()) d->SetSessaoImp(prSessao);
+  for (int k = 0; k < prDono->ComponentCount(); ++k) SetSessaoImpDescendentes(prDono->Components(k), prSessao);
+}
+
 }  // namespace escrita
