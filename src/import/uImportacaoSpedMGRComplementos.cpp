@@ -186,6 +186,24 @@ void ValoresAjuste(T& prEscritor, const TImportacaoSpedMGR& prImp, int prCodEmp,
   prEscritor.SetChaveSped(prChaveSped);
 }
 
+// The complementary-information manager of the document's side (prIndOper 0: entries).
+TOKA_EMP_TMOVENTSAIINFCOMDBMGR* InfComDoLado(int prIndOper, TOKA_EMP_TMOVENTINFCOMMGR* prEnt,
+                                             TOKA_EMP_TMOVSAIINFCOMMGR* prSai) {
+  return prIndOper == 0 ? static_cast<TOKA_EMP_TMOVENTSAIINFCOMDBMGR*>(prEnt)
+                        : static_cast<TOKA_EMP_TMOVENTSAIINFCOMDBMGR*>(prSai);
+}
+
+// A new row of a child of the current C110 (C111 to C116): in its session when staged there, under
+// the document's key and the C110's order, numbered prOrdem in its column prCampoOrdem.
+void NovaLinhaC110(TDAOFactory* M, int prEmp, int prChave, int prOrdemIC, const char* prCampoOrdem, int prOrdem) {
+  M->Append();
+  if (M->GetHugeFileForTpIntegracao()) M->SetSESSAO(M->GetSessaoImp());
+  M->FN("BDCODEMP").SetAsInteger(prEmp);
+  M->FN("BDCHAVE").SetAsInteger(prChave);
+  M->FN("BDORDEMIC").SetAsInteger(prOrdemIC);
+  M->FN(prCampoOrdem).SetAsInteger(prOrdem);
+}
+
 }  // namespace uImportacaoSpedMGRComplementos_
 
 using namespace uImportacaoSpedMGRComplementos_;
@@ -329,17 +347,10 @@ void TImportacaoSpedMGR::SetDadosC110() {
 
 void TImportacaoSpedMGR::SetDadosC111() {
   if (!DocumentoImportado() || !PodeLancarC11X("C111")) return;
-  auto* I = FLancamentoEntSaiFields->FIndOper == 0 ? static_cast<TOKA_EMP_TMOVENTSAIINFCOMDBMGR*>(FInfComEntDAO)
-                                                   : static_cast<TOKA_EMP_TMOVENTSAIINFCOMDBMGR*>(FInfComSaiDAO);
+  auto* I = InfComDoLado(FLancamentoEntSaiFields->FIndOper, FInfComEntDAO, FInfComSaiDAO);
   TDAOFactory* M = I ? I->GetDAOProcessoReferenciado() : nullptr;
   if (!M) return;
-  ++FOrdemProRef;
-  M->Append();
-  if (M->GetHugeFileForTpIntegracao()) M->SetSESSAO(M->GetSessaoImp());
-  M->FN("BDCODEMP").SetAsInteger(FCodEmp);
-  M->FN("BDCHAVE").SetAsInteger(FLancamentoEntSaiFields->FChave);
-  M->FN("BDORDEMIC").SetAsInteger(FOrdemIC);
-  M->FN("BDORDEMPROREF").SetAsInteger(FOrdemProRef);
+  NovaLinhaC110(M, FCodEmp, FLancamentoEntSaiFields->FChave, FOrdemIC, "BDORDEMPROREF", ++FOrdemProRef);
   TextoNaColuna(M, "BDNUMPROC", Trim(Campo(2)));
   const int wInd = TImportacaoSpedMGR::GetValorInt(Campo(3), -1);
   if (wInd >= 0) M->FN("BDINDPROCESSO").SetAsInteger(wInd == 9 ? 4 : wInd);
@@ -348,17 +359,10 @@ void TImportacaoSpedMGR::SetDadosC111() {
 
 void TImportacaoSpedMGR::SetDadosC112() {
   if (!DocumentoImportado() || !PodeLancarC11X("C112")) return;
-  auto* I = FLancamentoEntSaiFields->FIndOper == 0 ? static_cast<TOKA_EMP_TMOVENTSAIINFCOMDBMGR*>(FInfComEntDAO)
-                                                   : static_cast<TOKA_EMP_TMOVENTSAIINFCOMDBMGR*>(FInfComSaiDAO);
+  auto* I = InfComDoLado(FLancamentoEntSaiFields->FIndOper, FInfComEntDAO, FInfComSaiDAO);
   TDAOFactory* M = I ? I->GetDAODocumentoArrecadacao() : nullptr;
   if (!M) return;
-  ++FOrdemDocAref;
-  M->Append();
-  if (M->GetHugeFileForTpIntegracao()) M->SetSESSAO(M->GetSessaoImp());
-  M->FN("BDCODEMP").SetAsInteger(FCodEmp);
-  M->FN("BDCHAVE").SetAsInteger(FLancamentoEntSaiFields->FChave);
-  M->FN("BDORDEMIC").SetAsInteger(FOrdemIC);
-  M->FN("BDORDEMDOCAREF").SetAsInteger(FOrdemDocAref);
+  NovaLinhaC110(M, FCodEmp, FLancamentoEntSaiFields->FChave, FOrdemIC, "BDORDEMDOCAREF", ++FOrdemDocAref);
   const int wModelo = TImportacaoSpedMGR::GetValorInt(Campo(2), -1);
   if (wModelo >= 0) M->FN("BDMODCODDA").SetAsInteger(wModelo);
   {
@@ -415,17 +419,10 @@ void TImportacaoSpedMGR::SetDadosC113() {
 
 void TImportacaoSpedMGR::SetDadosC114() {
   if (!DocumentoImportado() || !PodeLancarC11X("C114")) return;
-  auto* I = FLancamentoEntSaiFields->FIndOper == 0 ? static_cast<TOKA_EMP_TMOVENTSAIINFCOMDBMGR*>(FInfComEntDAO)
-                                                   : static_cast<TOKA_EMP_TMOVENTSAIINFCOMDBMGR*>(FInfComSaiDAO);
+  auto* I = InfComDoLado(FLancamentoEntSaiFields->FIndOper, FInfComEntDAO, FInfComSaiDAO);
   TDAOFactory* M = I ? static_cast<TDAOFactory*>(I->GetDAOCupomFiscal()) : nullptr;
   if (!M) return;
-  ++FOrdemCupRef;
-  M->Append();
-  if (M->GetHugeFileForTpIntegracao()) M->SetSESSAO(M->GetSessaoImp());
-  M->FN("BDCODEMP").SetAsInteger(FCodEmp);
-  M->FN("BDCHAVE").SetAsInteger(FLancamentoEntSaiFields->FChave);
-  M->FN("BDORDEMIC").SetAsInteger(FOrdemIC);
-  M->FN("BDORDEMCUPREF").SetAsInteger(FOrdemCupRef);
+  NovaLinhaC110(M, FCodEmp, FLancamentoEntSaiFields->FChave, FOrdemIC, "BDORDEMCUPREF", ++FOrdemCupRef);
   {
     TTextoSQL q("SELECT BDCODDOCFIS, BDDOCFIS, BDDESCDOCFIS FROM OKA_BASE_TTABDOCFIS WHERE BDDOCFIS = ");
     q.Literal(Trim(Campo(2)));
@@ -460,13 +457,7 @@ void TImportacaoSpedMGR::SetDadosC115() {
     return Consulta(q);
   };
   const auto wCidColeta = wCidade(Campo(6)), wCidEntrega = wCidade(Campo(10));
-  M->Append();
-  if (M->GetHugeFileForTpIntegracao()) M->SetSESSAO(M->GetSessaoImp());
-  ++FOrdemLocCol;
-  M->FN("BDCODEMP").SetAsInteger(FCodEmp);
-  M->FN("BDCHAVE").SetAsInteger(FLancamentoEntSaiFields->FChave);
-  M->FN("BDORDEMIC").SetAsInteger(FOrdemIC);
-  M->FN("BDORDEMLOCCOL").SetAsInteger(FOrdemLocCol);
+  NovaLinhaC110(M, FCodEmp, FLancamentoEntSaiFields->FChave, FOrdemIC, "BDORDEMLOCCOL", ++FOrdemLocCol);
   {
     TTextoSQL q("SELECT BDCODTRAN, BDCODEXPTRAN, BDDESCTRAN FROM OKA_BASE_TTABTIPOTRAN WHERE BDCODEXPTRAN = ");
     q << TImportacaoSpedMGR::GetValorInt(Campo(2), -1);
@@ -496,19 +487,12 @@ void TImportacaoSpedMGR::SetDadosC115() {
 
 void TImportacaoSpedMGR::SetDadosC116() {
   if (!DocumentoImportado() || !PodeLancarC11X("C116")) return;
-  auto* I = FLancamentoEntSaiFields->FIndOper == 0 ? static_cast<TOKA_EMP_TMOVENTSAIINFCOMDBMGR*>(FInfComEntDAO)
-                                                   : static_cast<TOKA_EMP_TMOVENTSAIINFCOMDBMGR*>(FInfComSaiDAO);
+  auto* I = InfComDoLado(FLancamentoEntSaiFields->FIndOper, FInfComEntDAO, FInfComSaiDAO);
   TDAOFactory* M = I ? static_cast<TDAOFactory*>(I->GetDAOCupomRef()) : nullptr;
   if (!M) return;
   // The coupon number is read before anything is appended: a number that is none stops the run.
   const int wNumero = InteiroEstrito(Campo(5));
-  ++FOrdemCupomRef;
-  M->Append();
-  if (M->GetHugeFileForTpIntegracao()) M->SetSESSAO(M->GetSessaoImp());
-  M->FN("BDCODEMP").SetAsInteger(FCodEmp);
-  M->FN("BDCHAVE").SetAsInteger(FLancamentoEntSaiFields->FChave);
-  M->FN("BDORDEMIC").SetAsInteger(FOrdemIC);
-  M->FN("BDORDEMCUPOM").SetAsInteger(FOrdemCupomRef);
+  NovaLinhaC110(M, FCodEmp, FLancamentoEntSaiFields->FChave, FOrdemIC, "BDORDEMCUPOM", ++FOrdemCupomRef);
   M->FN("BDMODELO").SetAsInteger(59);
   TextoNaColuna(M, "BDCODEQUIPSAT", Trim(Campo(3)));
   TextoNaColuna(M, "BDCHAVECFE", Trim(Campo(4)).empty() ? std::string() : TChaveNFE::GetMask(Trim(Campo(4))));
