@@ -304,6 +304,7 @@ TEST_F(ImportacaoSpedGravadores, TheReviewListFollowsTheOptions) {
       l.push_back(d);
     for (TDAOFactory* d : {static_cast<TDAOFactory*>(i->FOperacoesImobDAO), static_cast<TDAOFactory*>(i->FPagamentosImobDAO)})
       l.push_back(d);
+    for (TDAOFactory* d : i->GetGerenciadoresBens()) l.push_back(d);
     return l;
   };
   const std::vector<TCaso> wCasos = {
@@ -339,6 +340,7 @@ TEST_F(ImportacaoSpedGravadores, TheReviewListFollowsTheOptions) {
       {"FEdit1100", [](TImportacaoSpedMGR* i) -> TLista { return i->GetSessaoBloco1(); }},
       {"FF200OperacoesImobiliarias",
        [](TImportacaoSpedMGR* i) -> TLista { return {i->FOperacoesImobDAO, i->FPagamentosImobDAO}; }},
+      {"FEditCkAtivoImobilizado", [](TImportacaoSpedMGR* i) -> TLista { return i->GetGerenciadoresBens(); }},
   };
   auto wCheia = Importador(1);
   wCheia->CriaDAONodos();
