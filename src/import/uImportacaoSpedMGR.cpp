@@ -234,6 +234,8 @@ TImportacaoSpedMGR::TImportacaoSpedMGR(TComponent* prOwner) : TImportacao_Empres
   SetHandlerRegistro("G125", [this] { SetDadosG125(); });
   SetHandlerRegistro("G130", [this] { SetDadosG130(); });
   SetHandlerRegistro("G140", [this] { SetDadosG140(); });
+  SetHandlerRegistro("0210", [this] { SetDados0210(); });
+  SetHandlerRegistro("0221", [this] { SetDados0221(); });
 }
 
 TImportacaoSpedMGR::~TImportacaoSpedMGR() {

@@ -1284,6 +1284,16 @@ public:
   void SetDadosG125();
   void SetDadosG130();
   void SetDadosG140();
+  // 0210, 0221: an input the product of the preceding 0200 consumes (files before 2022) and an
+  // atomic item it holds, kept until the end of the file.
+  void SetDados0210();
+  void SetDados0221();
+  // The composition rows the review confirms, under the products option.
+  std::vector<TDAOFactory*> GetGerenciadoresComposicao() const;
+  TDAOFactory* FInsumoDAO = nullptr;
+  TDAOFactory* FCorrelacaoDAO = nullptr;
+  class TIMPORTACAO_INSUMOS* FImportacaoInsumo = nullptr;
+  class TImportacao_Correlacao* FImportacaoCorrelacao = nullptr;
   // The asset rows the review confirms (register, ICMS card, write-offs), under the assets option.
   std::vector<TDAOFactory*> GetGerenciadoresBens() const;
   // End of the file: each new component's main asset, and the composition rows of the file with

@@ -503,6 +503,8 @@ void TImportacaoSpedMGR::PreencherFListaDAO() {
   // Fixed assets and CIAP, product composition.
   if (GetCheckBoxChecked(FEditCkAtivoImobilizado))
     for (TDAOFactory* d : GetGerenciadoresBens()) FListaDAO.push_back(d);
+  if (GetCheckBoxChecked(FEditCkProdutos))
+    for (TDAOFactory* d : GetGerenciadoresComposicao()) FListaDAO.push_back(d);
 }
 
 // ---- Flushing ------------------------------------------------------------------------------------

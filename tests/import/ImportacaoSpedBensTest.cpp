@@ -267,4 +267,66 @@ TEST_F(ImportacaoSpedBens, ALaterMonthsFileFindsTheAssetsTheCompanyHas) {
   ConfereLivros();
 }
 
+// ---- Composition of the products -----------------------------------------------------------------------
+
+TEST_F(ImportacaoSpedBens, InputsAndCorrelatedItemsNameTheProductsOfTheFileWhereverTheir0200Stands) {
+  // Two produced items before the inputs they consume are registered (the inputs' 0200 come last).
+  auto wBloco0 = [](const std::string& prQtdCorrelacao) {
+    return std::vector<std::string>{"|0190|UN|UNIDADE|",
+                                    "|0200|P1|PRODUTO UM||||UN|04|39269090||||",
+                                    "|0210|INS1|2,5|1,5|",
+                                    "|0210|INS2||0|",
+                                    "|0210|NOPE|1|0|",
+                                    "|0221|INS2|" + prQtdCorrelacao + "|",
+                                    "|0200|P2|PRODUTO DOIS||||UN|04|39269090||||",
+                                    "|0210|INS1|1|0|",
+                                    "|0200|INS1|INSUMO UM||||UN|01|39011010||||",
+                                    "|0200|INS2|INSUMO DOIS||||UN|01|39011020||||"};
+  };
+  auto wInsumos = [this](int prEmp) {
+    return Linhas("SELECT P.BDCODSAIDA, I.BDCODSAIDA, CAST(T.BDQTDCONSUMO AS NUMERIC(18,2)), CAST(T.BDPERDA AS "
+                  "NUMERIC(18,2)), T.BDORDEM, T.BDREFERENCIA, CAST(T.BDDATAINIVAL AS VARCHAR(10)) FROM TCADPRO_INSUMOS T "
+                  "JOIN TCADPRO_VINC P ON P.BDCODEMP = T.BDCODEMP AND P.BDCODPROD = CAST(T.BDCODPROD AS VARCHAR(60)) "
+                  "JOIN TCADPRO_VINC I ON I.BDCODEMP = T.BDCODEMP AND I.BDCODPROD = CAST(T.BDCODINSUMO AS VARCHAR(60)) "
+                  "WHERE T.BDCODEMP = " + std::to_string(prEmp) + " ORDER BY 1, 2");
+  };
+  auto wCorrelacoes = [this](int prEmp) {
+    return Linhas("SELECT P.BDCODSAIDA, I.BDCODSAIDA, CAST(C.BDQTDPROD AS NUMERIC(18,2)) FROM TCADPRO_CORRELACAOITENS C "
+                  "JOIN TCADPRO_VINC P ON P.BDCODEMP = C.BDCODEMP AND P.BDCODPROD = C.BDCODPROD JOIN TCADPRO_VINC I ON "
+                  "I.BDCODEMP = C.BDCODEMP AND I.BDCODPROD = C.BDCODITEM WHERE C.BDCODEMP = " + std::to_string(prEmp) +
+                  " ORDER BY 1, 2");
+  };
+  // Orders 1, 2 under P1 and again 1 under P2; an empty quantity is 0.
+  const std::vector<std::string> wEsperados = {"P1|INS1|2,5|1,5|1|202112|2021-12-01", "P1|INS2|0|0|2|202112|2021-12-01",
+                                               "P2|INS1|1|0|1|202112|2021-12-01"};
+  struct TCaso {
+    const char* FNome;
+    int FEmpresa;
+    std::string FIni, FFim, FQtdCorrelacao;
+    std::vector<std::string> FInsumos, FCorrelacoes;
+  };
+  const std::vector<TCaso> wCasos = {
+      {"a file of December 2021", 1, "01122021", "31122021", "", wEsperados, {"P1|INS2|0"}},
+      {"the same file again", 1, "01122021", "31122021", "", wEsperados, {"P1|INS2|0"}},
+      {"another company", 4, "01122021", "31122021", "3", wEsperados, {"P1|INS2|3"}},
+      // From January 2022 the inputs are not read; the correlated item's quantity is updated.
+      {"a file of January 2022", 1, "01012022", "31012022", "4", wEsperados, {"P1|INS2|4"}},
+  };
+  for (const TCaso& c : wCasos) {
+    SCOPED_TRACE(c.FNome);
+    FRetidas.clear();
+    const std::string wCNPJ = c.FEmpresa == 1 ? "12345678000195" : "98765432000198";
+    auto w = Importador(c.FEmpresa, Grava(ArquivoBens(wCNPJ, c.FIni, c.FFim, wBloco0(c.FQtdCorrelacao), {})),
+                        TImportacaoSpedMGR::GetDataFormatada(c.FIni), TImportacaoSpedMGR::GetDataFormatada(c.FFim));
+    w->Execute();
+    const auto wMsg = Mensagens(*w);
+    EXPECT_EQ(wInsumos(c.FEmpresa), c.FInsumos) << ::testing::PrintToString(wMsg) << ::testing::PrintToString(FRetidas);
+    EXPECT_EQ(wCorrelacoes(c.FEmpresa), c.FCorrelacoes);
+    EXPECT_EQ(Contem(wMsg, "Registro 0210 do produto \"P1\": insumo \"NOPE\" não encontrado no cadastro de produtos, "
+                           "registro não será importado."),
+              c.FIni != "01012022");
+    ConfereLivros();
+  }
+}
+
 }  // namespace ImportacaoSpedBensTest_

@@ -305,11 +305,16 @@ TEST_F(ImportacaoSpedGravadores, TheReviewListFollowsTheOptions) {
     for (TDAOFactory* d : {static_cast<TDAOFactory*>(i->FOperacoesImobDAO), static_cast<TDAOFactory*>(i->FPagamentosImobDAO)})
       l.push_back(d);
     for (TDAOFactory* d : i->GetGerenciadoresBens()) l.push_back(d);
+    for (TDAOFactory* d : i->GetGerenciadoresComposicao()) l.push_back(d);
     return l;
   };
   const std::vector<TCaso> wCasos = {
       {"FEditCkProdutos",
-       [](TImportacaoSpedMGR* i) -> TLista { return {i->FUnidadeMedidaDAO, i->FCadPro_VincDAO, i->FFatConvDAO}; }},
+       [](TImportacaoSpedMGR* i) -> TLista {
+         TLista l = {i->FUnidadeMedidaDAO, i->FCadPro_VincDAO, i->FFatConvDAO};
+         for (TDAOFactory* d : i->GetGerenciadoresComposicao()) l.push_back(d);
+         return l;
+       }},
       {"FEditCkParticipantes", [](TImportacaoSpedMGR* i) -> TLista { return {i->FParticipanteDAO}; }},
       {"FEditCkInfComplementares", [](TImportacaoSpedMGR* i) -> TLista { return {i->FOKA_BASE_TCADINFCOMDAO}; }},
       {"FEditCkObservacoes", [](TImportacaoSpedMGR* i) -> TLista { return {i->FObservacaoDAO}; }},
