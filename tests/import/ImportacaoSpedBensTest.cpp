@@ -267,6 +267,40 @@ TEST_F(ImportacaoSpedBens, ALaterMonthsFileFindsTheAssetsTheCompanyHas) {
   ConfereLivros();
 }
 
+TEST_F(ImportacaoSpedBens, ADocumentNumberItemDateOrLossThatIsNoneStopsTheRunWithNothingStored) {
+  FRoteiro.SetOkAutomatico(true);
+  const std::vector<std::string> wBem = {"|0300|B1|1|MAQUINA INJETORA||||", "|0305|3|PRODUCAO DE PECAS|120|"};
+  const std::string wG125 = "|G125|B1|05032024|IM|1000,00|0,00|0,00|0,00|48|20,83|";
+  struct TCaso {
+    const char* FNome;
+    std::string FIni, FFim;
+    std::vector<std::string> FBloco0, FMovimento;
+  };
+  for (const TCaso& c : std::vector<TCaso>{
+           {"a document number with a letter", "01032024", "31032024", wBem, {wG125, "|G130|T|F2|55|1|12A||05032024||"}},
+           {"a date that does not exist", "01032024", "31032024", wBem, {wG125, "|G130|T|F2|55|1|123||31022024||"}},
+           {"an item that is no number", "01032024", "31032024", wBem,
+            {wG125, "|G130|T|F2|55|1|123||05032024||", "|G140|X|ITEM2|1|UN|0|0|0|0|0|"}},
+           // An input's loss (before 2022).
+           {"a loss that is no number", "01122021", "31122021",
+            {"|0300|B1|1|MAQUINA INJETORA||||", "|0305|3|PRODUCAO DE PECAS|120|", "|0200|P9|PRODUTO||||UN|04|39269090||||",
+             "|0210|ITEM3|1|abc|"},
+            {}}}) {
+    SCOPED_TRACE(c.FNome);
+    const size_t wAntes = FRoteiro.Dialogos().size();
+    auto w = Importador(1, Grava(ArquivoBens("12345678000195", c.FIni, c.FFim, c.FBloco0, c.FMovimento)),
+                        TImportacaoSpedMGR::GetDataFormatada(c.FIni), TImportacaoSpedMGR::GetDataFormatada(c.FFim));
+    w->Execute();
+    bool wFalha = false;
+    for (size_t i = wAntes; i < FRoteiro.Dialogos().size(); ++i)
+      wFalha = wFalha || FRoteiro.Dialogos()[i].FMensagem.find("Erro ao extrair dados") != std::string::npos;
+    EXPECT_TRUE(wFalha);
+    EXPECT_EQ(Bens(1), TBens{});
+    EXPECT_TRUE(Linhas("SELECT BDCODPROD FROM TCADPRO_INSUMOS").empty());
+    ConfereLivros();
+  }
+}
+
 // ---- Composition of the products -----------------------------------------------------------------------
 
 TEST_F(ImportacaoSpedBens, InputsAndCorrelatedItemsNameTheProductsOfTheFileWhereverTheir0200Stands) {
