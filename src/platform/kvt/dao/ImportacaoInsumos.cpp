@@ -31,6 +31,47 @@ int ProdutoDoCodigo(TDAOFactory* prProdutos, TConexaoBanco& prBanco, int prEmpre
   return v.IsNull() ? 0 : StrToIntDef(Trim(v.AsStringDef()), 0);
 }
 
+// Puts the manager on the row of the product and the item of file code prCodItem (the row the
+// company has, else a new one with its key); false, with the register's message, when the company
+// has no product of that code.
+struct TLinhaComposicao {
+  const char* FRegistro;     // "0210", "0221"
+  const char* FNomeItem;     // "insumo", "item"
+  const char* FTabela;
+  const char* FColunaItem;   // BDCODINSUMO (integer) or BDCODITEM (text)
+  bool FCodigosTexto;        // product and item codes kept as text
+};
+void CarregaEmpresaInsumo(TDAOFactory& prDAO, const std::string& prTabela, int prEmpresa, int& prCarregada);
+bool PosicionaComposicao(const TLinhaComposicao& prLinha, TDAOFactory& D, TDAOFactory* prProdutos,
+                         TInconsistencias_KVT* prInconsistencias, int prEmp, int prCodProd, const std::string& prCodSaida,
+                         const std::string& prCodItem, int& prCarregada) {
+  const int wItem = ProdutoDoCodigo(prProdutos, D.Conexao(), prEmp, prCodItem);
+  if (wItem <= 0) {
+    if (prInconsistencias)
+      prInconsistencias->Add_Atencao("Registro " + std::string(prLinha.FRegistro) + " do produto \"" + Trim(prCodSaida) +
+                                     "\": " + prLinha.FNomeItem + " \"" + Trim(prCodItem) +
+                                     "\" não encontrado no cadastro de produtos, registro não será importado.");
+    return false;
+  }
+  CarregaEmpresaInsumo(D, prLinha.FTabela, prEmp, prCarregada);
+  const Variant wProd = prLinha.FCodigosTexto ? Variant(IntToStr(prCodProd)) : Variant(prCodProd);
+  const Variant wCodItem = prLinha.FCodigosTexto ? Variant(IntToStr(wItem)) : Variant(wItem);
+  if (D.SearchKey("BDCODEMP;BDCODPROD;" + std::string(prLinha.FColunaItem), {Variant(prEmp), wProd, wCodItem})) {
+    D.Edit();
+    return true;
+  }
+  D.Append();
+  D.FN("BDCODEMP").SetAsInteger(prEmp);
+  if (prLinha.FCodigosTexto) {
+    D.FN("BDCODPROD").SetAsString(IntToStr(prCodProd));
+    D.FN(prLinha.FColunaItem).SetAsString(IntToStr(wItem));
+  } else {
+    D.FN("BDCODPROD").SetAsInteger(prCodProd);
+    D.FN(prLinha.FColunaItem).SetAsInteger(wItem);
+  }
+  return true;
+}
+
 // The company's stored rows loaded in the manager once, so that a row it has is updated.
 void CarregaEmpresaInsumo(TDAOFactory& prDAO, const std::string& prTabela, int prEmpresa, int& prCarregada) {
   if (prCarregada == prEmpresa) return;
@@ -57,23 +98,10 @@ void TIMPORTACAO_INSUMOS::Conclui() {
   TDAOFactory& D = *FDAOInsumo;
   int wCarregada = 0;
   for (const TLinha& l : FLinhas) {
-    const int wInsumo = ImportacaoInsumos_::ProdutoDoCodigo(FDAOProduto, D.Conexao(), l.FCodEmp, l.FCodSaidaInsumo);
-    if (wInsumo <= 0) {
-      if (FInconsistencias)
-        FInconsistencias->Add_Atencao("Registro 0210 do produto \"" + Trim(l.FCodSaida) + "\": insumo \"" +
-                                      Trim(l.FCodSaidaInsumo) +
-                                      "\" não encontrado no cadastro de produtos, registro não será importado.");
+    static const ImportacaoInsumos_::TLinhaComposicao cInsumo{"0210", "insumo", "TCADPRO_INSUMOS", "BDCODINSUMO", false};
+    if (!ImportacaoInsumos_::PosicionaComposicao(cInsumo, D, FDAOProduto, FInconsistencias, l.FCodEmp, l.FCodProd,
+                                                 l.FCodSaida, l.FCodSaidaInsumo, wCarregada))
       continue;
-    }
-    ImportacaoInsumos_::CarregaEmpresaInsumo(D, "TCADPRO_INSUMOS", l.FCodEmp, wCarregada);
-    if (D.SearchKey("BDCODEMP;BDCODPROD;BDCODINSUMO", {Variant(l.FCodEmp), Variant(l.FCodProd), Variant(wInsumo)})) {
-      D.Edit();
-    } else {
-      D.Append();
-      D.FN("BDCODEMP").SetAsInteger(l.FCodEmp);
-      D.FN("BDCODPROD").SetAsInteger(l.FCodProd);
-      D.FN("BDCODINSUMO").SetAsInteger(wInsumo);
-    }
     D.FN("BDQTDCONSUMO").SetAsFloat(ImportacaoInsumos_::QuantidadeInsumo(l.FQtdConsumo));
     if (l.FPerda >= 0) D.FN("BDPERDA").SetAsFloat(l.FPerda);
     if (l.FOrdem > 0) D.FN("BDORDEM").SetAsInteger(l.FOrdem);
@@ -98,24 +126,10 @@ void TImportacao_Correlacao::Conclui() {
   TDAOFactory& D = *FDAOCorrelacao;
   int wCarregada = 0;
   for (const TLinha& l : FLinhas) {
-    const int wItem = ImportacaoInsumos_::ProdutoDoCodigo(FDAOProduto, D.Conexao(), l.FCodEmp, l.FCodSaidaItem);
-    if (wItem <= 0) {
-      if (FInconsistencias)
-        FInconsistencias->Add_Atencao("Registro 0221 do produto \"" + Trim(l.FCodSaida) + "\": item \"" +
-                                      Trim(l.FCodSaidaItem) +
-                                      "\" não encontrado no cadastro de produtos, registro não será importado.");
+    static const ImportacaoInsumos_::TLinhaComposicao cItem{"0221", "item", "TCADPRO_CORRELACAOITENS", "BDCODITEM", true};
+    if (!ImportacaoInsumos_::PosicionaComposicao(cItem, D, FDAOProduto, FInconsistencias, l.FCodEmp, l.FCodProd,
+                                                 l.FCodSaida, l.FCodSaidaItem, wCarregada))
       continue;
-    }
-    ImportacaoInsumos_::CarregaEmpresaInsumo(D, "TCADPRO_CORRELACAOITENS", l.FCodEmp, wCarregada);
-    const std::string wProd = IntToStr(l.FCodProd), wCodItem = IntToStr(wItem);
-    if (D.SearchKey("BDCODEMP;BDCODPROD;BDCODITEM", {Variant(l.FCodEmp), Variant(wProd), Variant(wCodItem)})) {
-      D.Edit();
-    } else {
-      D.Append();
-      D.FN("BDCODEMP").SetAsInteger(l.FCodEmp);
-      D.FN("BDCODPROD").SetAsString(wProd);
-      D.FN("BDCODITEM").SetAsString(wCodItem);
-    }
     D.FN("BDQTDPROD").SetAsFloat(ImportacaoInsumos_::QuantidadeInsumo(l.FQtdProd));
     D.Post();
   }
