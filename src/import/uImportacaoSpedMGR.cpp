@@ -227,6 +227,15 @@ TImportacaoSpedMGR::TImportacaoSpedMGR(TComponent* prOwner) : TImportacao_Empres
   SetHandlerRegistro("K270", [this] { SetDadosK270(); });
   SetHandlerRegistro("K275", [this] { SetDadosK275(); });
   SetHandlerRegistro("K280", [this] { SetDadosK280(); });
+
+  // Fixed assets and CIAP (0300, 0305, G125 to G140), product composition (0210, 0221).
+  SetHandlerRegistro("0300", [this] { SetDados0300(); });
+  SetHandlerRegistro("0305", [this] { SetDados0305(); });
+  SetHandlerRegistro("G125", [this] { SetDadosG125(); });
+  SetHandlerRegistro("G130", [this] { SetDadosG130(); });
+  SetHandlerRegistro("G140", [this] { SetDadosG140(); });
+  SetHandlerRegistro("0210", [this] { SetDados0210(); });
+  SetHandlerRegistro("0221", [this] { SetDados0221(); });
 }
 
 TImportacaoSpedMGR::~TImportacaoSpedMGR() {

@@ -1273,6 +1273,39 @@ public:
   TEdit* GetEditCODOBSMRC() const { return FEditCODOBSMRC; }
   TEdit_Codigo_Search_KVT* GetEditCODTERMRC() const { return FEditCODTERMRC; }
 
+  // ---- Fixed assets and CIAP (0300, 0305, G125 to G140), product composition (0210, 0221) (uImportacaoSpedMGRBens.cpp) ----
+  // The asset managers and record of a pass, and the composition rows of the file (part of
+  // CriaGerenciadores).
+  void CriaGerenciadoresBens();
+  // 0300: an asset of the company (written by its 0305; a component, which has none, at once).
+  void SetDados0300();
+  void SetDados0305();
+  // G125, G130, G140: a movement of an asset, its document and its items, on the asset's rows.
+  void SetDadosG125();
+  void SetDadosG130();
+  void SetDadosG140();
+  // 0210, 0221: an input the product of the preceding 0200 consumes (files before 2022) and an
+  // atomic item it holds, kept until the end of the file.
+  void SetDados0210();
+  void SetDados0221();
+  // The composition rows the review confirms, under the products option.
+  std::vector<TDAOFactory*> GetGerenciadoresComposicao() const;
+  TDAOFactory* FInsumoDAO = nullptr;
+  TDAOFactory* FCorrelacaoDAO = nullptr;
+  class TIMPORTACAO_INSUMOS* FImportacaoInsumo = nullptr;
+  class TImportacao_Correlacao* FImportacaoCorrelacao = nullptr;
+  // The asset rows the review confirms (register, ICMS card, write-offs), under the assets option.
+  std::vector<TDAOFactory*> GetGerenciadoresBens() const;
+  // End of the file: each new component's main asset, and the composition rows of the file with
+  // every input's product (its 0200 may come after the 0210). Safe to repeat.
+  void CheckWriteBens();
+  TDAOFactory* FBemDAO = nullptr;
+  TDAOFactory* FBemICMSDAO = nullptr;
+  TDAOFactory* FBemBaixaDAO = nullptr;
+  class TImportacaoBens* FImportacaoBem = nullptr;
+  // The company's chart of accounts and cost-centre plan in force at the file's start.
+  int FCodPlaPadraoBens = 0, FCodCentrosBens = 0;
+
 protected:
   void Notification(TComponent* prComponent, TOperation prOperation) override;
   // Start of each pass: counters, flags and the records of the current document made anew.

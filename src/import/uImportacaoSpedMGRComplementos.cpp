@@ -50,6 +50,7 @@
 #include "import/uImportacaoMovProPadrao.h"
 #include "import/uImportacaoMovSaiC160.h"
 #include "import/uImportacaoSpedMGR.h"
+#include "platform/kvt/dao/ImportacaoBens.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/StatusProcesso.h"
 #include "platform/kvt/String_KVT.h"
@@ -1122,6 +1123,7 @@ void TImportacaoSpedMGR::SetDadosFinais() {
   }
   // The staged sub-assessment adjustments take the keys of their codes (the update is idempotent).
   if (FImportacao1921 && GetCheckBoxChecked(FEditckApurICMS)) FImportacao1921->SetCodigosAjusteImportacao();
+  if (FImportacaoBem) FImportacaoBem->VinculaCodOrig();  // components' main assets (also at the pass's flush)
 }
 
 void TImportacaoSpedMGR::VerificaRegistroC195(int prOperacao, bool /*prFinal*/, bool prSemDuplicidade) {

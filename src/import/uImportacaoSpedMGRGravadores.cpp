@@ -336,6 +336,9 @@ void TImportacaoSpedMGR::CriaGerenciadores() {
 
   // Block K.
   CriaGerenciadoresBlocoK();
+
+  // Fixed assets and CIAP, product composition.
+  CriaGerenciadoresBens();
 }
 
 void TImportacaoSpedMGR::CriaDAONodos() {
@@ -440,6 +443,8 @@ void TImportacaoSpedMGR::SetListaSessaoDAO() {
 
   // Block K.
 
+  // Fixed assets and CIAP, product composition.
+
   for (TDAOFactory* d : wLista)
     if (std::find(FListaSessao.begin(), FListaSessao.end(), d) == FListaSessao.end()) FListaSessao.push_back(d);
 }
@@ -494,6 +499,12 @@ void TImportacaoSpedMGR::PreencherFListaDAO() {
   wCom(FF200OperacoesImobiliarias, {FOperacoesImobDAO, FPagamentosImobDAO});
 
   // Block K.
+
+  // Fixed assets and CIAP, product composition.
+  if (GetCheckBoxChecked(FEditCkAtivoImobilizado))
+    for (TDAOFactory* d : GetGerenciadoresBens()) FListaDAO.push_back(d);
+  if (GetCheckBoxChecked(FEditCkProdutos))
+    for (TDAOFactory* d : GetGerenciadoresComposicao()) FListaDAO.push_back(d);
 }
 
 // ---- Flushing ------------------------------------------------------------------------------------
@@ -617,6 +628,9 @@ void TImportacaoSpedMGR::CheckWrite() {
 
   // Block K.
   CheckWriteBlocoK();
+
+  // Fixed assets and CIAP, product composition.
+  CheckWriteBens();
 }
 
 // ---- Attended end of a pass ------------------------------------------------------------------------

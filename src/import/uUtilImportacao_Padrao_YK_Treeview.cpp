@@ -852,6 +852,8 @@ void TUtilImportacao_Padrao_YK_Treeview::GetAposChaveServidor() {
       SetAposChaveServidorF100(d);
     } else if (e(nodo::cServicosProdutos)) {
       ReChaveia(GetDAOAgregado(d, "TCadPro_PartMGR"), PesquisaDAONodo(nodo::cParticipantes), cPart, true);
+    } else if (e(nodo::cBens)) {
+      ReChaveia(d, PesquisaDAONodo(nodo::cParticipantes), cPart, true);
     }
   }
 }

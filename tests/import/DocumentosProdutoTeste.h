@@ -35,6 +35,7 @@ struct TDocProduto {
   int Dia = 5;
   int Ter = 0;
   int Situacao = 0;
+  int Modelo = 55;
   std::vector<TLinhaDocProduto> Itens;
 };
 
@@ -77,7 +78,7 @@ void PreencheCabecalhoDocProduto(THeader* h, const TDocProduto& d) {
   h->FN("BDREFLAN").SetAsInteger(202403);
   h->FN("BDCONDPGTO").SetAsInteger(0);
   h->FN("BDCODSITNF").SetAsInteger(d.Situacao);
-  h->FN("BDMODELO").SetAsInteger(55);
+  h->FN("BDMODELO").SetAsInteger(d.Modelo);
   if (d.Ter > 0) h->FN("BDCODTER").SetAsInteger(d.Ter);
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "entries/headers/NaturezaOperacao.h"
+#include "entries/sped/uOKA_EMP_TD100.h"
 #include "DocumentosProdutoTeste.h"
 #include "import/uOKA_EMP_TMOVVALAGRE1400DBMGR.h"
 #include "platform/kvt/Dialogos.h"
@@ -281,6 +282,45 @@ TEST_F(GeracaoValoresAgregados1400, ARefusedWriteLeavesTheMonthAsItWas) {
   EXPECT_FALSE(Gera(1));
   EXPECT_EQ(FRoteiro.Dialogos().back().FTipo, mtError);
   EXPECT_EQ(Linhas(1), wAntes);
+  Confere();
+}
+
+TEST_F(GeracaoValoresAgregados1400, TransportServicesTakeTheirOriginCityAndTheClosingRowSumsTheWholeWalk) {
+  // A transport service (CT-e, model 57) under a nature of DIPAM 2.1, its complement saved as its
+  // screen saves it (origin city in the company's state), and a sale of goods (DIPAM 2.2).
+  SQL("INSERT INTO OKA_BASE_TDIPAMSP (BDDIPAMSP, BDCODDIPAM, BDDESCRICAO) VALUES (2, '2.1', 'Transporte')");
+  Natureza(5353000, 2);
+  teste::TDocProduto d;
+  d.Emp = 1;
+  d.Chave = ++FChave;
+  d.Dia = 12;
+  d.Ter = 47;  // the taker's state does not matter: the city is the origin's
+  d.Modelo = 57;
+  teste::TLinhaDocProduto i;
+  i.Natureza = 5353000;
+  i.Valor = "100";
+  i.Base = "100";
+  d.Itens.push_back(i);
+  teste::GravaSaidaDocProduto(*FDono, d);
+  {
+    auto* m = TOKA_EMP_TD100SAIMGR::CreateMgr(FDono.get(), true);
+    m->Append();
+    m->SetCODEMP(1);
+    m->SetCHAVE(d.Chave);
+    m->SetTIPOCTE(0);
+    m->SetINDFRETE(Variant(0));
+    m->SetCIDORIGEM(Variant(cCampinas));
+    m->SetCIDDEST(Variant(cRio));
+    m->Post();
+  }
+  Saida(1, 46, "50");
+  Configura(1, {{3, 6, 0}, {8, 4, 0}});
+  ASSERT_TRUE(Gera(1));
+  // Type 3 of 100 in the origin city, type 8 of 50 (the goods of DIPAM 2.2), and the closing row in
+  // the company's city with the walk's 150.
+  EXPECT_EQ(Linhas(1), (std::vector<std::string>{"3509502 3 6 0 100", "3509502 8 4 0 50", "3550308 8 15 0 150"}));
+  // Company 2 gets nothing of company 1's documents.
+  EXPECT_TRUE(Linhas(2).empty());
   Confere();
 }
 

@@ -304,11 +304,17 @@ TEST_F(ImportacaoSpedGravadores, TheReviewListFollowsTheOptions) {
       l.push_back(d);
     for (TDAOFactory* d : {static_cast<TDAOFactory*>(i->FOperacoesImobDAO), static_cast<TDAOFactory*>(i->FPagamentosImobDAO)})
       l.push_back(d);
+    for (TDAOFactory* d : i->GetGerenciadoresBens()) l.push_back(d);
+    for (TDAOFactory* d : i->GetGerenciadoresComposicao()) l.push_back(d);
     return l;
   };
   const std::vector<TCaso> wCasos = {
       {"FEditCkProdutos",
-       [](TImportacaoSpedMGR* i) -> TLista { return {i->FUnidadeMedidaDAO, i->FCadPro_VincDAO, i->FFatConvDAO}; }},
+       [](TImportacaoSpedMGR* i) -> TLista {
+         TLista l = {i->FUnidadeMedidaDAO, i->FCadPro_VincDAO, i->FFatConvDAO};
+         for (TDAOFactory* d : i->GetGerenciadoresComposicao()) l.push_back(d);
+         return l;
+       }},
       {"FEditCkParticipantes", [](TImportacaoSpedMGR* i) -> TLista { return {i->FParticipanteDAO}; }},
       {"FEditCkInfComplementares", [](TImportacaoSpedMGR* i) -> TLista { return {i->FOKA_BASE_TCADINFCOMDAO}; }},
       {"FEditCkObservacoes", [](TImportacaoSpedMGR* i) -> TLista { return {i->FObservacaoDAO}; }},
@@ -339,6 +345,7 @@ TEST_F(ImportacaoSpedGravadores, TheReviewListFollowsTheOptions) {
       {"FEdit1100", [](TImportacaoSpedMGR* i) -> TLista { return i->GetSessaoBloco1(); }},
       {"FF200OperacoesImobiliarias",
        [](TImportacaoSpedMGR* i) -> TLista { return {i->FOperacoesImobDAO, i->FPagamentosImobDAO}; }},
+      {"FEditCkAtivoImobilizado", [](TImportacaoSpedMGR* i) -> TLista { return i->GetGerenciadoresBens(); }},
   };
   auto wCheia = Importador(1);
   wCheia->CriaDAONodos();
