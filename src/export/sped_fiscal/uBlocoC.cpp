@@ -60,7 +60,7 @@ struct TRegistroC500 {
 
 // One item line of a utility document (C510).
 struct TRegistroC510 {
-  std::string COD_ITEM, COD_CLASS, UNID, CST_ICMS, CFOP, IND_REC;
+  std::string COD_ITEM, COD_CLASS, UNID, CST_ICMS, CFOP, IND_REC, COD_CTA;
   Currency QTD, VL_ITEM, VL_DESC, VL_BC_ICMS, ALIQ_ICMS, VL_ICMS, VL_BC_ICMS_ST, ALIQ_ST, VL_ICMS_ST, VL_PIS, VL_COFINS;
 };
 
@@ -366,6 +366,8 @@ bool TBlocoC::GetREGC500() {
       y.IND_REC = p.FN("BDINDRECGAS").IsNull() ? std::string() : IntToStr(n::InteiroC(p, "BDINDRECGAS"));
       y.VL_PIS = n::MoedaC(p, "BDVLRPIS");
       y.VL_COFINS = n::MoedaC(p, "BDVLRCOFINS");
+      // The product line's account (its code in the account registry).
+      y.COD_CTA = p.FN("BDCODCTA").IsNull() ? std::string() : IntToStr(n::InteiroC(p, "BDCODCTA"));
       const int wNum = static_cast<int>(wItensC510.size()) + 1;
       wItensC510.emplace(wNum, std::move(y));
     });
@@ -465,7 +467,7 @@ bool TBlocoC::GetREGC500() {
                       n::ValorC(y.VL_DESC) + "|" + y.CST_ICMS + "|" + y.CFOP + "|";
       for (Currency v : {y.VL_BC_ICMS, y.ALIQ_ICMS, y.VL_ICMS, y.VL_BC_ICMS_ST, y.ALIQ_ST, y.VL_ICMS_ST})
         l += n::ValorC(v) + "|";
-      l += y.IND_REC + "|" + r.COD_PART + "|" + n::ValorC(y.VL_PIS) + "|" + n::ValorC(y.VL_COFINS) + "||";
+      l += y.IND_REC + "|" + r.COD_PART + "|" + n::ValorC(y.VL_PIS) + "|" + n::ValorC(y.VL_COFINS) + "|" + y.COD_CTA + "|";
       AddLinha(FListaBlocoC500, l);
     }
   }

@@ -13,6 +13,7 @@
 
 #include "entries/headers/Observacao.h"
 #include "export/sped_fiscal/ExportacaoEfdTeste.h"
+#include "export/sped_fiscal/ImportacaoSpedIdaVoltaTeste.h"
 #include "platform/kvt/dao/DAOFactory.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"
@@ -25,6 +26,7 @@
 #include "redz/uOKA_EMP_TREDZDBMGR.h"
 #include "redz/uOKA_EMP_TREDZVARALIQDBMGR.h"
 #include "support/CenarioLivros.h"
+#include "support/OrfaosDocumentos.h"
 
 namespace escrita {
 namespace BlocoCReducaoZTest_ {
@@ -141,6 +143,94 @@ protected:
     Exec("update TEMPRESAS set BDPERFILSPED = " + std::to_string(prPerfil) + ", BDGERAC490 = '" +
          (prGeraC490 ? "TRUE" : "FALSE") + "' where BDCODEMP = " + std::to_string(C::cEmpresa));
   }
+  // Profile B there and back: the readings of two machines saved through their managers are
+  // exported, the file is imported into another company by the SPED import as the host runs it, and
+  // that company's export gives back the same C400 group (its C425 lines only with prComItens); a
+  // second import of the file changes nothing, and the first company's lines are as they were.
+  void IdaVoltaPerfilB(bool prComItens) {
+    C c(FBanco.Conexao());
+    Exec("UPDATE TEMPRESAS SET BDCNPJEMP = '98.765.432/0001-98' WHERE BDCODEMP = " + std::to_string(C::cEmpresaDestino) +
+         " AND COALESCE(BDCNPJEMP, '') = ''");
+    Parametros(C::cEmpresa);
+    Parametros(C::cEmpresaDestino);
+    // Products without an exit code: the file names them by their own codes, which the other
+    // company's registry holds too.
+    for (int e : {C::cEmpresa, C::cEmpresaDestino})
+      for (int p : {4, 5})
+        Exec("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODUNIMED) values (" + std::to_string(e) +
+             ", '" + std::to_string(p) + "', 'Produto " + std::to_string(p) + "', 91)");
+    Maquina(1, 1, "BE01", 2);
+    Maquina(2, 2, "BE02", 2);
+    Leitura(1, 1, 5, 1234, 7, 99, "400",
+            {{"BDISENTASICMS", Currency(50)}, {"BDVALCANCICMS", Currency(5)}, {"BDSTICMS", Currency(100)}});
+    Aliquota(1, 1, 18, 250);
+    Resumo(1, 1, 1, 1, 4, 150, 1, 18);
+    Resumo(1, 1, 1, 2, 5, 100, 1, 18);
+    Resumo(1, 0, 6, 1, 4, 50, 2, 0);
+    Resumo(1, 0, 5, 1, 5, 100, 3, 0);
+    Analitico(1, 1, 1, 18, 250, 250);
+    Observacao(21, "OBS21");
+    Analitico(1, 2, 2, 0, 50, 0, 21);
+    Analitico(1, 3, 3, 0, 100, 0);
+    Leitura(2, 1, 6, 12, 8, 160, "0");
+    Leitura(3, 2, 7, 3, 20, 300, "100");
+    Aliquota(3, 1, 7, 100);
+    Resumo(3, 1, 1, 1, 4, 100, 1, 7);
+    Analitico(3, 1, 1, 7, 100, 100);
+    for (int e : {C::cEmpresa, C::cEmpresaDestino})
+      Exec("update TEMPRESAS set BDPERFILSPED = 1, BDGERAC490 = 'FALSE' where BDCODEMP = " + std::to_string(e));
+    // The other company keeps the product lines of its exits (a company that keeps none keeps no item
+    // summaries of its readings either).
+    Exec("update OKA_EMP_TPARLANCAMENTOS set BDLANPROSAI = 'TRUE' where BDCODEMP = " + std::to_string(C::cEmpresaDestino));
+    Conferir();
+
+    const std::string a = Exporta(C::cEmpresa, 2024, 3);
+    // The second machine's reading has its own rate total and summary (only the first reading of the
+    // file kept its rate totals).
+    const std::vector<std::string> w{
+        "|C400|2D|3|BE01|1|",
+        "|C405|05032024|234|7|99|10000,00|400,00|",
+        "|C410|0,00|0,00|",
+        "|C420|CAN-T|5,00|||",
+        "|C420|T1800|250,00|0||",
+        "|C425|4|2,000|KG|150,00|0,50|2,25|",
+        "|C425|5|2,000|KG|100,00|0,50|2,25|",
+        "|C420|F1|100,00|||",
+        "|C425|5|2,000|KG|100,00|0,50|2,25|",
+        "|C420|I1|50,00|||",
+        "|C425|4|2,000|KG|50,00|0,50|2,25|",
+        "|C490|000|5102|18,00|250,00|250,00|45,00||",
+        "|C490|040|5102|0,00|50,00|0,00|0,00|OBS21|",
+        "|C490|060|5102|0,00|100,00|0,00|0,00||",
+        "|C405|06032024|12|8|160|10000,00|0,00|",
+        "|C400|2D|3|BE02|2|",
+        "|C405|07032024|3|20|300|10000,00|100,00|",
+        "|C410|0,00|0,00|",
+        "|C420|T0700|100,00|0||",
+        "|C425|4|2,000|KG|100,00|0,50|2,25|",
+        "|C490|000|5102|7,00|100,00|100,00|7,00||",
+    };
+    ASSERT_EQ(C4(a), w) << a;
+    std::vector<std::string> wVolta;
+    for (const std::string& l : w)
+      if (prComItens || l.rfind("|C425|", 0) != 0) wVolta.push_back(l);
+    teste::TImportacaoSpedIdaVolta wIdaVolta(FBanco.Conexao());
+    wIdaVolta.TipoMaquina = "2";
+    const std::string wArquivo = wIdaVolta.ComoDaEmpresa(a, C::cEmpresaDestino);
+    for (int wVez = 1; wVez <= 2; ++wVez) {
+      const std::vector<std::string> m =
+          wIdaVolta.Importa(C::cEmpresaDestino, wArquivo, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31));
+      std::vector<std::string> wOutra;
+      for (const std::string& l : C4(Exporta(C::cEmpresaDestino, 2024, 3)))
+        if (prComItens || l.rfind("|C425|", 0) != 0) wOutra.push_back(l);
+      EXPECT_EQ(wOutra, wVolta) << "run " << wVez << "\n" << ::testing::PrintToString(m);
+      Conferir();
+      const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
+      EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+    }
+    EXPECT_EQ(Exporta(C::cEmpresa, 2024, 3), a);
+  }
+
   static std::vector<std::string> Linhas(const std::string& prArquivo, const char* prPrefixo) {
     std::vector<std::string> w;
     for (const auto& l : teste::LinhasEfd(prArquivo))
@@ -224,6 +314,16 @@ TEST_F(BlocoCReducaoZ, ProfileBWritesSummariesUnderTheirTotalsAndTheStoredAnalyt
                                       "|C490|040|5102|0,00|50,00|0,00|0,00||"}));
   Conferir();
 }
+
+// Profile B there and back, the item summaries aside: machines, readings, partial totals and
+// the stored analytic rows with their observation come back the same, twice.
+TEST_F(BlocoCReducaoZ, ProfileBReadingsImportedIntoAnotherCompanyExportTheSameLines) { IdaVoltaPerfilB(false); }
+
+// The same with the item summaries: the import confirms its C425 rows without their product (the
+// item-summary writer of the SPED import never looks the file's item code up in the product
+// registry, so every imported summary has no product and writes no C425). Waits for the import's
+// fix.
+TEST_F(BlocoCReducaoZ, DISABLED_ProfileBItemSummariesComeBackWithTheirProducts) { IdaVoltaPerfilB(true); }
 
 // Profile B: a rate without item summary writes its total (and the exempt total once) without
 // C425; a machine of the same number with another series opens its own C400.
