@@ -600,8 +600,14 @@ void TBlocoC::SetMontaListaREGC300(TDAOFactory* prProdutos) {
     r.NUM_DOC_INI = std::get<3>(wChave);
     r.NUM_DOC_FIN = std::get<4>(wChave);
     r.DT_DOC = wData;
-    r.VL_PIS = n::MoedaC(d, "BDVLRTOTPIS");
-    r.VL_COFINS = n::MoedaC(d, "BDVLRTOTCOFINS");
+    // The note's totals: those of its consumer-note data, else those of its C100 data.
+    auto Dado = [&](const char* c) {
+      TField* f = d.FindField(c);
+      return f && !f->IsNull();
+    };
+    const bool wNota = Dado("bdvlrtotpis_C300") || Dado("bdvlrtotcofins_C300");
+    r.VL_PIS = n::MoedaC(d, wNota ? "bdvlrtotpis_C300" : "BDVLRTOTPIS");
+    r.VL_COFINS = n::MoedaC(d, wNota ? "bdvlrtotcofins_C300" : "BDVLRTOTCOFINS");
   }
   r.VL_DOC += n::MoedaC(d, "BDVLRCONTAB");
   const std::string wNat = n::TextoC(d, "BDCODNAT");
