@@ -90,6 +90,19 @@ protected:
     m->Post();
     m->CommitRetanning();
   }
+  // The entry's C500 row as its screen saves it, with the values prValores sets.
+  template <class TValores>
+  void C500Entrada(int prChave, TValores prValores) {
+    TComponent wDono(nullptr);
+    auto* m = TOKA_EMP_TC500ENTDBMGR::CreateMgr(&wDono, true);
+    m->CommandText("select * from OKA_EMP_TC500ENT where 1 = 0");
+    m->Append();
+    m->SetCODEMP(C::cEmpresa);
+    m->SetCHAVE(prChave);
+    prValores(*m);
+    m->Post();
+    m->CommitRetanning();
+  }
   static std::vector<std::string> LinhasC5(const std::string& prArquivo) {
     std::vector<std::string> w;
     for (const auto& l : teste::LinhasEfd(prArquivo))
@@ -120,18 +133,11 @@ TEST_F(BlocoCUtilidades, EnergyBillAndNF3eGiveTheirC500WithTotalsAndTheFcpOnceIn
     m.SetTIPOLIGACAO(0);
     m.SetVL_FCP_OP(Currency(5));  // an energy bill of model 06 never writes C591
   });
-  {
-    auto* m = TOKA_EMP_TC500ENTDBMGR::CreateMgr(&wDono, true);
-    m->CommandText("select * from OKA_EMP_TC500ENT where 1 = 0");
-    m->Append();
-    m->SetCODEMP(C::cEmpresa);
-    m->SetCHAVE(wEntrada.Chave);
-    m->SetVLRCONSFOR(400);
-    m->SetVL_FCP_OP(Currency(10));
-    m->SetVL_FCP_ST(Currency(1));
-    m->Post();
-    m->CommitRetanning();
-  }
+  C500Entrada(wEntrada.Chave, [](TOKA_EMP_TC500ENTDBMGR& m) {
+    m.SetVLRCONSFOR(400);
+    m.SetVL_FCP_OP(Currency(10));
+    m.SetVL_FCP_ST(Currency(1));
+  });
   // The exit: 18,00 on both item lines (one total), 12,00 and 12,25 apart.
   Totais(TOKA_EMP_TC590TOTSAIMGR::CreateMgr(&wDono, true), wSaida.Chave, {{1, 18, 1000, 1000, 180}, {1, 12, 100, 100, 12},
                                                  {1, 12.25, 200, 200, 24.5}, {2, 18, 200, 200, 36}});
@@ -281,23 +287,15 @@ TEST_F(BlocoCUtilidades, ReferencedDocumentAndDestinationByDirection) {
     m.SetNUMDOC(Variant(55));
     m.SetPeriodo(Variant(202312));
   });
-  {
-    TComponent wDono(nullptr);
-    auto* m = TOKA_EMP_TC500ENTDBMGR::CreateMgr(&wDono, true);
-    m->CommandText("select * from OKA_EMP_TC500ENT where 1 = 0");
-    m->Append();
-    m->SetCODEMP(C::cEmpresa);
-    m->SetCHAVE(wEntrada.Chave);
-    m->SetVLRCONSFOR(400);
-    m->SetCODINDDEST(1);
-    m->SetCODCIDDEST(Variant(3550308));
-    m->SetModeloDoc(Variant(66));
-    m->SetSERIE(Variant("1"));
-    m->SetNUMDOC(Variant(77));
-    m->SetPeriodo(Variant(202312));
-    m->Post();
-    m->CommitRetanning();
-  }
+  C500Entrada(wEntrada.Chave, [](TOKA_EMP_TC500ENTDBMGR& m) {
+    m.SetVLRCONSFOR(400);
+    m.SetCODINDDEST(1);
+    m.SetCODCIDDEST(Variant(3550308));
+    m.SetModeloDoc(Variant(66));
+    m.SetSERIE(Variant("1"));
+    m.SetNUMDOC(Variant(77));
+    m.SetPeriodo(Variant(202312));
+  });
   Conferir();
   const std::string wArquivo = Exporta(C::cEmpresa, 2024, 3);
   std::vector<std::vector<std::string>> wC500;
