@@ -67,10 +67,10 @@ protected:
     m->Post();
     if (prMemoria) m->CommitRetanning();
   }
-  void Maquina(int prOrdem, int prNumero, const char* prSerie, int prTipo) {
+  void Maquina(int prOrdem, int prNumero, const char* prSerie, int prTipo, double prGTInicial = 1000) {
     Grava(TOKA_BASE_TCADMAQMRCMGR::CreateMGR(&FPosse, true, false, false), "OKA_BASE_TCADMAQMRC",
           {{"BDCODEMP", FEmp}, {"BDORDEMMAQ", prOrdem}, {"BDNRMAQ", prNumero}, {"BDSERIEMAQ", prSerie},
-           {"BDTIPOMAQ", prTipo}, {"BDVALGTINI", 1000.0}});
+           {"BDTIPOMAQ", prTipo}, {"BDVALGTINI", prGTInicial}});
   }
   // A reading of March 2024 of the machine, with its partial totals.
   void Leitura(int prChave, int prMaq, int prDia, int prCRO, int prCRZ, int prCOO, const char* prVendaBruta,
@@ -394,6 +394,22 @@ TEST_F(BlocoCReducaoZ, ProfileADocumentsAndTicketsImportedIntoAnotherCompanyExpo
 // The same with the items: waits for the import's fix (see above).
 TEST_F(BlocoCReducaoZ, DISABLED_ProfileADocumentItemsAndTicketSummariesComeBackWithTheirProducts) {
   IdaVoltaPerfilA(Todas, false);
+}
+
+// A machine registered again with another initial grand total (the same number and series) opens a
+// C400 of its own for its readings.
+TEST_F(BlocoCReducaoZ, AMachineWithAnotherInitialGrandTotalOpensItsOwnC400) {
+  C c(FBanco.Conexao());
+  Parametros(C::cEmpresa);
+  Maquina(1, 1, "BE01", 2);
+  Maquina(4, 1, "BE01", 2, 2000);
+  Leitura(5, 1, 7, 40, 9, 77, "0");
+  Leitura(6, 4, 8, 41, 10, 90, "0");
+  Perfil(1);
+  const std::string a = Exporta(C::cEmpresa, 2024, 3);
+  EXPECT_EQ(C4(a), (std::vector<std::string>{"|C400|2D|3|BE01|1|", "|C405|07032024|40|9|77|10000,00|0,00|",
+                                             "|C400|2D|3|BE01|1|", "|C405|08032024|41|10|90|10000,00|0,00|"}))
+      << a;
 }
 
 // Profile B: a rate without item summary writes its total (and the exempt total once) without
