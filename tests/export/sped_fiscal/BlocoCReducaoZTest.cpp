@@ -283,9 +283,10 @@ protected:
                      "|D390|000|5102|12,00|150,00|0,00|0,00|0,00|150,00|18,00||"},
                       prCompara, prItensSemProduto);
   }
-  // The lines of the item summaries and of the ECF documents' items (the imported ones have no product).
+  // The lines of the item summaries and of the ECF documents' items, which name their product (the
+  // imported ones have none).
   static bool SemItens(const std::string& l) {
-    for (const char* r : {"|C425|", "|C470|", "|D370|"})
+    for (const char* r : {"|C425|", "|C470|"})
       if (l.rfind(r, 0) == 0) return false;
     return true;
   }
@@ -378,21 +379,22 @@ TEST_F(BlocoCReducaoZ, ProfileBWritesSummariesUnderTheirTotalsAndTheStoredAnalyt
 // the stored analytic rows with their observation come back the same, twice.
 TEST_F(BlocoCReducaoZ, ProfileBReadingsImportedIntoAnotherCompanyExportTheSameLines) { IdaVoltaPerfilB(SemItens); }
 
-// The same with the item summaries: the import confirms its C425 rows (and C470, D370 rows) without
+// The same with the item summaries: the import confirms its C425 rows (and its C470 rows) without
 // their product (the Redução Z item writers of the SPED import never look the file's item code up
 // in the product registry, and no later step links them), so every imported summary writes no
 // C425. Waits for the import's fix.
 TEST_F(BlocoCReducaoZ, DISABLED_ProfileBItemSummariesComeBackWithTheirProducts) { IdaVoltaPerfilB(Todas); }
 
-// Profile A there and back, the items aside: the documents with their situation and totals, the
-// rate totals, the analytic totals summed from the items and block D's ticket readings come back
-// the same, twice. (The imported items have no product: their lines lack the item code.)
+// Profile A there and back, the document items aside: the documents with their situation and
+// totals, the rate totals, the analytic totals summed from the items and block D's ticket readings
+// with their summary come back the same, twice. (The imported items have no product: their lines
+// lack the item code and fail the structural check.)
 TEST_F(BlocoCReducaoZ, ProfileADocumentsAndTicketsImportedIntoAnotherCompanyExportTheSameLines) {
   IdaVoltaPerfilA(SemItens, true);
 }
 
 // The same with the items: waits for the import's fix (see above).
-TEST_F(BlocoCReducaoZ, DISABLED_ProfileADocumentItemsAndTicketSummariesComeBackWithTheirProducts) {
+TEST_F(BlocoCReducaoZ, DISABLED_ProfileADocumentItemsComeBackWithTheirProducts) {
   IdaVoltaPerfilA(Todas, false);
 }
 
