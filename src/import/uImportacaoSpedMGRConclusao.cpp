@@ -27,7 +27,7 @@ void TImportacaoSpedMGR::SetListaDAODependentes() {
   if (FObservacaoDAO)
     for (TDAOFactory* d : {static_cast<TDAOFactory*>(FLancamentoItemEntradaDAO),
                            static_cast<TDAOFactory*>(FLancamentoItemSaidaDAO), static_cast<TDAOFactory*>(FC190EntDAO),
-                           static_cast<TDAOFactory*>(FOKA_EMP_TMOVINVDAO)})
+                           static_cast<TDAOFactory*>(FOKA_EMP_TMOVINVDAO), FOKA_EMP_TREDZDAO ? FOKA_EMP_TREDZDAO->GetDaoAgregado("TOKA_EMP_TREDZC490MGR") : nullptr})
       if (d) FObservacaoDAO->AddListaDaoDependentes(d);
 }
 

@@ -501,4 +501,23 @@ TEST_F(ImportacaoSpedReducaoZ, AFailedRunLeavesNoReadingNorComplementStaged) {
   ConfereLivros();
 }
 
+// The remainder of a per-CFOP line by the CST of its analytic lines: two C490 of one nature and
+// rate in a reading add up on one line, "040" puts its part in exempt and "041" in other; the same
+// lines in another reading give that reading its own line. A taxed totalizer of 0,00 writes no
+// rate row.
+TEST_F(ImportacaoSpedReducaoZ, ExemptAndOtherByTheCstAndATaxedTotalizerOfZero) {
+  Marco(1, Grava(Arquivo("12345678000195", "01032024", "31032024",
+                         {"|C400|2D|ECF-IF|SERIE-C|3|", "|C405|05032024|1|1|10|1100,00|100,00|",
+                          "|C420|01T1700|0,00|01||", "|C420|I1|60,00|||", "|C420|N1|40,00|||",
+                          "|C490|040|5102|0|60,00|0|0||", "|C490|041|5102|0|40,00|0|0||",
+                          "|C405|06032024|1|2|20|1200,00|100,00|", "|C420|I1|60,00|||", "|C420|N1|40,00|||",
+                          "|C490|041|5102|0|40,00|0|0||", "|C490|040|5102|0|60,00|0|0||"})))
+      ->Execute();
+  EXPECT_TRUE(FRetidas.empty()) << FRetidas.front();
+  EXPECT_EQ(LinhasCFOP(1), (std::vector<std::string>{"2024-03-05|SERIE-C|1|5102000|null|null|null|60|40|100|null|null|0",
+                                                      "2024-03-06|SERIE-C|1|5102000|null|null|null|60|40|100|null|null|0"}));
+  for (const std::string& l : Detalhes(1)) EXPECT_NE(l.rfind("ALIQ|", 0), 0u) << l;
+  ConfereLivros();
+}
+
 }  // namespace ImportacaoSpedReducaoZTest_

@@ -60,7 +60,7 @@ struct TRegistroC500 {
 
 // One item line of a utility document (C510).
 struct TRegistroC510 {
-  std::string COD_ITEM, COD_CLASS, UNID, CST_ICMS, CFOP, IND_REC;
+  std::string COD_ITEM, COD_CLASS, UNID, CST_ICMS, CFOP, IND_REC, COD_CTA;
   Currency QTD, VL_ITEM, VL_DESC, VL_BC_ICMS, ALIQ_ICMS, VL_ICMS, VL_BC_ICMS_ST, ALIQ_ST, VL_ICMS_ST, VL_PIS, VL_COFINS;
 };
 
@@ -366,6 +366,8 @@ bool TBlocoC::GetREGC500() {
       y.IND_REC = p.FN("BDINDRECGAS").IsNull() ? std::string() : IntToStr(n::InteiroC(p, "BDINDRECGAS"));
       y.VL_PIS = n::MoedaC(p, "BDVLRPIS");
       y.VL_COFINS = n::MoedaC(p, "BDVLRCOFINS");
+      // The product line's account (its code in the account registry).
+      y.COD_CTA = p.FN("BDCODCTA").IsNull() ? std::string() : IntToStr(n::InteiroC(p, "BDCODCTA"));
       const int wNum = static_cast<int>(wItensC510.size()) + 1;
       wItensC510.emplace(wNum, std::move(y));
     });
@@ -465,7 +467,7 @@ bool TBlocoC::GetREGC500() {
                       n::ValorC(y.VL_DESC) + "|" + y.CST_ICMS + "|" + y.CFOP + "|";
       for (Currency v : {y.VL_BC_ICMS, y.ALIQ_ICMS, y.VL_ICMS, y.VL_BC_ICMS_ST, y.ALIQ_ST, y.VL_ICMS_ST})
         l += n::ValorC(v) + "|";
-      l += y.IND_REC + "|" + r.COD_PART + "|" + n::ValorC(y.VL_PIS) + "|" + n::ValorC(y.VL_COFINS) + "||";
+      l += y.IND_REC + "|" + r.COD_PART + "|" + n::ValorC(y.VL_PIS) + "|" + n::ValorC(y.VL_COFINS) + "|" + y.COD_CTA + "|";
       AddLinha(FListaBlocoC500, l);
     }
   }
@@ -598,8 +600,14 @@ void TBlocoC::SetMontaListaREGC300(TDAOFactory* prProdutos) {
     r.NUM_DOC_INI = std::get<3>(wChave);
     r.NUM_DOC_FIN = std::get<4>(wChave);
     r.DT_DOC = wData;
-    r.VL_PIS = n::MoedaC(d, "BDVLRTOTPIS");
-    r.VL_COFINS = n::MoedaC(d, "BDVLRTOTCOFINS");
+    // The note's totals: those of its consumer-note data, else those of its C100 data.
+    auto Dado = [&](const char* c) {
+      TField* f = d.FindField(c);
+      return f && !f->IsNull();
+    };
+    const bool wNota = Dado("bdvlrtotpis_C300") || Dado("bdvlrtotcofins_C300");
+    r.VL_PIS = n::MoedaC(d, wNota ? "bdvlrtotpis_C300" : "BDVLRTOTPIS");
+    r.VL_COFINS = n::MoedaC(d, wNota ? "bdvlrtotcofins_C300" : "BDVLRTOTCOFINS");
   }
   r.VL_DOC += n::MoedaC(d, "BDVLRCONTAB");
   const std::string wNat = n::TextoC(d, "BDCODNAT");

@@ -348,7 +348,8 @@ void TDaoAgregadoSped::AbreLancamentos(bool prSaida, const std::vector<int>* prM
        "COALESCE(c1.BDVLR_FCP_UF_DEST, 0) AS BDVLR_FCP_UF_DEST_C100, "
        "COALESCE(c1.BDVLRICMS_UF_DEST, 0) AS BDVLRICMS_UF_DEST_C100, "
        "COALESCE(c1.BDVLRICMS_UF_REM, 0) AS BDVLRICMS_UF_REM_C100";
-  if (!prSaida)
+  // The note totals of a consumer sales note (exits of model 02).
+  if (prSaida)
     w << ", c3.BDCODCTA AS bdcodcta_C300, c3.BDVLRTOTPIS AS bdvlrtotpis_C300, "
          "c3.BDVLRTOTCOFINS AS bdvlrtotcofins_C300";
   // D100 (exits: a city without IBGE code falls back to the cities of the document's first cargo row)
@@ -399,6 +400,7 @@ void TDaoAgregadoSped::AbreLancamentos(bool prSaida, const std::vector<int>* prM
     w << " LEFT JOIN oka_emp_td500sai d5 ON (d5.BDCODEMP = sai.BDCODEMP AND d5.BDCHAVE = sai.BDCHAVE)";
     w << " LEFT JOIN oka_emp_tC500sai c5 ON (c5.BDCODEMP = sai.BDCODEMP AND c5.BDCHAVE = sai.BDCHAVE)";
     w << " LEFT JOIN oka_emp_tc100sai c1 ON (c1.BDCODEMP = sai.BDCODEMP AND c1.BDCHAVE = sai.BDCHAVE)";
+    w << " LEFT JOIN oka_emp_tc300350sai c3 ON (c3.BDCODEMP = sai.BDCODEMP AND c3.BDCHAVE = sai.BDCHAVE)";
     w << " LEFT JOIN oka_emp_td100sai d1 ON (d1.BDCODEMP = sai.BDCODEMP AND d1.BDCHAVE = sai.BDCHAVE)";
   } else {
     w << " LEFT JOIN oka_emp_tmoventret ret ON (ret.BDCODEMP = ent.BDCODEMP AND ret.BDCHAVE = ent.BDCHAVE)";
@@ -408,7 +410,6 @@ void TDaoAgregadoSped::AbreLancamentos(bool prSaida, const std::vector<int>* prM
     w << " LEFT JOIN oka_emp_td500ent d5 ON (d5.BDCODEMP = ent.BDCODEMP AND d5.BDCHAVE = ent.BDCHAVE)";
     w << " LEFT JOIN oka_emp_tC500ent c5 ON (c5.BDCODEMP = ent.BDCODEMP AND c5.BDCHAVE = ent.BDCHAVE)";
     w << " LEFT JOIN oka_emp_tc100ent c1 ON (c1.BDCODEMP = ent.BDCODEMP AND c1.BDCHAVE = ent.BDCHAVE)";
-    w << " LEFT JOIN oka_emp_tc300350sai c3 ON (c3.BDCODEMP = ent.BDCODEMP AND c3.BDCHAVE = ent.BDCHAVE)";
     w << " LEFT JOIN oka_emp_td100ent d1 ON (d1.BDCODEMP = ent.BDCODEMP AND d1.BDCHAVE = ent.BDCHAVE)";
   }
   w << " LEFT JOIN OKA_BASE_TTABCODCONS cons ON (cons.BDORDEMCONS = c5.BDORDEMCONS)";

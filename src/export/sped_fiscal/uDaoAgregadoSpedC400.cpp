@@ -81,6 +81,9 @@ void TDaoAgregadoSped::SetDaoC400MRC() {
   FDAOMRC->SetControlMemory(true);
   FDAOMRC->FDaoAliq = TDAOFactory::Create(FDAOMRC, "dmYKEmpresaConsulta", "TBOKA_EMP_TREDZC425", "OKA_EMP_TREDZC425",
                                           0, tpTable, "");
+  // Owned by the readings but no child of theirs: the walk reads every reading's totals at its start
+  // (as a child it showed only the first reading's, and the later readings lost their rate totals).
+  FDAOMRC->RemoveAggregateDAO(FDAOMRC->FDaoAliq);
 
   // The totals by rate of the period's readings: the ICMS part (BDPARTE 1) and the ISS part (2).
   {

@@ -12,6 +12,7 @@
 
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
+#include "entries/sped/uOKA_EMP_TC300350.h"
 #include "export/sped_fiscal/ExportacaoEfdTeste.h"
 #include "platform/rtl/Currency.h"
 #include "support/CenarioLivros.h"
@@ -43,10 +44,13 @@ protected:
            std::to_string(p) + "', 91)");
   }
 
-  void Nota(C& c, int prChave, const std::string& prSerie, int prIni, int prFim, const std::vector<TLinhaTeste>& prLinhas) {
+  // A note of the scenario's exit (items of 1000,00 and 500,00 unless prItens) with its product lines.
+  void Nota(C& c, int prChave, const std::string& prSerie, int prIni, int prFim, const std::vector<TLinhaTeste>& prLinhas,
+            const std::vector<teste::TItemCenario>& prItens = {}) {
     auto d = C::SaidaPadrao();
     d.Modelo = 2;
     d.Chave = prChave;
+    if (!prItens.empty()) d.Itens = prItens;
     d.Numero = std::to_string(prIni);
     c.Grava(d);
     auto* h = TLancamentoSaidaMGR::CreateMgr(&FPosse, true);
@@ -129,6 +133,36 @@ TEST_F(BlocoCNotasConsumidor, NotesAreSummarisedByDaySeriesAndRangeThenByRateAnd
   Perfil(0);
   for (const auto& l : LinhasC3(Exporta(C::cEmpresa, 2024, 3))) EXPECT_NE(l.substr(0, 5), "|C300") << l;
   Conferir();
+}
+
+// The note's PIS and COFINS totals, saved on its C300/C350 screen, are the summary's (they were read
+// from the C100 data, which a consumer note has none of: 0,00); its value is the sum of its items.
+// A note without such totals keeps 0,00.
+TEST_F(BlocoCNotasConsumidor, TheNoteTotalsOfItsConsumerNoteDataGoToItsSummary) {
+  C c(FBanco.Conexao());
+  Parametros(C::cEmpresa);
+  Nota(c, 32, "5", 40, 40, {{1, 2, 100, 0, 100, 18, 18, 1}, {2, 3, 50, 0, 50, 18, 9, 1}},
+       {{1, C::cNaturezaSaida, "100"}, {2, C::cNaturezaSaida, "50"}});
+  auto* t = TOKA_EMP_TC300350SAIMGR::CreateMgr(&FPosse, true);
+  t->CommandText("select * from OKA_EMP_TC300350SAI where 1 = 0");
+  t->Append();
+  t->SetCODEMP(C::cEmpresa);
+  t->SetCHAVE(32);
+  t->SetVLRTOTPIS(1.65);
+  t->SetVLRTOTCOFINS(7.6);
+  t->Post();
+  t->CommitRetanning();
+  Nota(c, 33, "6", 50, 51, {{1, 2, 100, 0, 100, 18, 18, 1}}, {{1, C::cNaturezaSaida, "100"}});
+  Conferir();
+  Perfil(1);
+  const std::string wB = Exporta(C::cEmpresa, 2024, 3);
+  std::vector<std::string> w;
+  for (const auto& l : LinhasC3(wB))
+    if (l.rfind("|C300|", 0) == 0) w.push_back(l);
+  EXPECT_EQ(w, (std::vector<std::string>{"|C300|02|5||40|40|05032024|150,00|1,65|7,60||",
+                                         "|C300|02|6||50|51|05032024|100,00|0,00|0,00||"}))
+      << wB;
+  EXPECT_EQ(Exporta(C::cEmpresa, 2024, 3), wB);
 }
 
 }  // namespace BlocoCNotasConsumidorTest_

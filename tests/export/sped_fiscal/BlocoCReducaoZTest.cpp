@@ -7,12 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "entries/headers/Observacao.h"
 #include "export/sped_fiscal/ExportacaoEfdTeste.h"
+#include "export/sped_fiscal/ImportacaoSpedIdaVoltaTeste.h"
 #include "platform/kvt/dao/DAOFactory.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"
@@ -25,6 +27,7 @@
 #include "redz/uOKA_EMP_TREDZDBMGR.h"
 #include "redz/uOKA_EMP_TREDZVARALIQDBMGR.h"
 #include "support/CenarioLivros.h"
+#include "support/OrfaosDocumentos.h"
 
 namespace escrita {
 namespace BlocoCReducaoZTest_ {
@@ -64,10 +67,10 @@ protected:
     m->Post();
     if (prMemoria) m->CommitRetanning();
   }
-  void Maquina(int prOrdem, int prNumero, const char* prSerie, int prTipo) {
+  void Maquina(int prOrdem, int prNumero, const char* prSerie, int prTipo, double prGTInicial = 1000) {
     Grava(TOKA_BASE_TCADMAQMRCMGR::CreateMGR(&FPosse, true, false, false), "OKA_BASE_TCADMAQMRC",
           {{"BDCODEMP", FEmp}, {"BDORDEMMAQ", prOrdem}, {"BDNRMAQ", prNumero}, {"BDSERIEMAQ", prSerie},
-           {"BDTIPOMAQ", prTipo}, {"BDVALGTINI", 1000.0}});
+           {"BDTIPOMAQ", prTipo}, {"BDVALGTINI", prGTInicial}});
   }
   // A reading of March 2024 of the machine, with its partial totals.
   void Leitura(int prChave, int prMaq, int prDia, int prCRO, int prCRZ, int prCOO, const char* prVendaBruta,
@@ -141,6 +144,153 @@ protected:
     Exec("update TEMPRESAS set BDPERFILSPED = " + std::to_string(prPerfil) + ", BDGERAC490 = '" +
          (prGeraC490 ? "TRUE" : "FALSE") + "' where BDCODEMP = " + std::to_string(C::cEmpresa));
   }
+  // Both companies of a there-and-back test: the other one with a CNPJ of its own, both with export
+  // parameters, products without an exit code (the file names them by their own codes, which the
+  // other company's registry holds too) and the profile; the other company keeps the product lines
+  // of its exits (a company that keeps none keeps no item summaries of its readings either).
+  void PreparaIdaVolta(int prPerfil) {
+    Exec("UPDATE TEMPRESAS SET BDCNPJEMP = '98.765.432/0001-98' WHERE BDCODEMP = " + std::to_string(C::cEmpresaDestino) +
+         " AND COALESCE(BDCNPJEMP, '') = ''");
+    for (int e : {C::cEmpresa, C::cEmpresaDestino}) {
+      Parametros(e);
+      for (int p : {4, 5})
+        Exec("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODUNIMED) values (" + std::to_string(e) +
+             ", '" + std::to_string(p) + "', 'Produto " + std::to_string(p) + "', 91)");
+      Exec("update TEMPRESAS set BDPERFILSPED = " + std::to_string(prPerfil) +
+           ", BDGERAC490 = 'FALSE' where BDCODEMP = " + std::to_string(e));
+    }
+    Exec("update OKA_EMP_TPARLANCAMENTOS set BDLANPROSAI = 'TRUE' where BDCODEMP = " + std::to_string(C::cEmpresaDestino));
+  }
+  // The cash-register lines of a file (block C and block D).
+  static std::vector<std::string> Leituras(const std::string& a) {
+    std::vector<std::string> w = C4(a);
+    for (const std::string& l : D3(a)) w.push_back(l);
+    return w;
+  }
+  // The company's file of March 2024 gives prEsperado; imported into the other company by the SPED
+  // import as the host runs it, it gives back the same lines there (those prCompara picks; the other
+  // company's file passes the structural check unless prItensSemProduto); a second import of the
+  // file changes nothing, and the first company's file is as it was.
+  void ConfereIdaVolta(const std::vector<std::string>& prEsperado,
+                       const std::function<bool(const std::string&)>& prCompara, bool prItensSemProduto = false) {
+    Conferir();
+    const std::string a = Exporta(C::cEmpresa, 2024, 3);
+    ASSERT_EQ(Leituras(a), prEsperado) << a;
+    std::vector<std::string> wVolta;
+    for (const std::string& l : prEsperado)
+      if (prCompara(l)) wVolta.push_back(l);
+    teste::TImportacaoSpedIdaVolta wIdaVolta(FBanco.Conexao());
+    wIdaVolta.TipoMaquina = "2";
+    const std::string wArquivo = wIdaVolta.ComoDaEmpresa(a, C::cEmpresaDestino);
+    for (int wVez = 1; wVez <= 2; ++wVez) {
+      const std::vector<std::string> m =
+          wIdaVolta.Importa(C::cEmpresaDestino, wArquivo, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31));
+      std::vector<std::string> wOutra;
+      for (const std::string& l : Leituras(Exporta(C::cEmpresaDestino, 2024, 3, !prItensSemProduto)))
+        if (prCompara(l)) wOutra.push_back(l);
+      EXPECT_EQ(wOutra, wVolta) << "run " << wVez << "\n" << ::testing::PrintToString(m);
+      Conferir();
+      const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
+      EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+    }
+    EXPECT_EQ(Exporta(C::cEmpresa, 2024, 3), a);
+  }
+  // Profile B: two machines, the first with a reading of every kind of partial total and one of
+  // gross sale 0, the second with a reading of its own rate. The second machine's reading has its
+  // own rate total and summary (only the first reading of a file kept its rate totals).
+  void IdaVoltaPerfilB(const std::function<bool(const std::string&)>& prCompara) {
+    C c(FBanco.Conexao());
+    PreparaIdaVolta(1);
+    Maquina(1, 1, "BE01", 2);
+    Maquina(2, 2, "BE02", 2);
+    Leitura(1, 1, 5, 1234, 7, 99, "400",
+            {{"BDISENTASICMS", Currency(50)}, {"BDVALCANCICMS", Currency(5)}, {"BDSTICMS", Currency(100)}});
+    Aliquota(1, 1, 18, 250);
+    Resumo(1, 1, 1, 1, 4, 150, 1, 18);
+    Resumo(1, 1, 1, 2, 5, 100, 1, 18);
+    Resumo(1, 0, 6, 1, 4, 50, 2, 0);
+    Resumo(1, 0, 5, 1, 5, 100, 3, 0);
+    Analitico(1, 1, 1, 18, 250, 250);
+    Observacao(21, "OBS21");
+    Analitico(1, 2, 2, 0, 50, 0, 21);
+    Analitico(1, 3, 3, 0, 100, 0);
+    Leitura(2, 1, 6, 12, 8, 160, "0");
+    Leitura(3, 2, 7, 3, 20, 300, "100");
+    Aliquota(3, 1, 7, 100);
+    Resumo(3, 1, 1, 1, 4, 100, 1, 7);
+    Analitico(3, 1, 1, 7, 100, 100);
+    ConfereIdaVolta({"|C400|2D|3|BE01|1|",
+                     "|C405|05032024|234|7|99|10000,00|400,00|",
+                     "|C410|0,00|0,00|",
+                     "|C420|CAN-T|5,00|||",
+                     "|C420|T1800|250,00|0||",
+                     "|C425|4|2,000|KG|150,00|0,50|2,25|",
+                     "|C425|5|2,000|KG|100,00|0,50|2,25|",
+                     "|C420|F1|100,00|||",
+                     "|C425|5|2,000|KG|100,00|0,50|2,25|",
+                     "|C420|I1|50,00|||",
+                     "|C425|4|2,000|KG|50,00|0,50|2,25|",
+                     "|C490|000|5102|18,00|250,00|250,00|45,00||",
+                     "|C490|040|5102|0,00|50,00|0,00|0,00|OBS21|",
+                     "|C490|060|5102|0,00|100,00|0,00|0,00||",
+                     "|C405|06032024|12|8|160|10000,00|0,00|",
+                     "|C400|2D|3|BE02|2|",
+                     "|C405|07032024|3|20|300|10000,00|100,00|",
+                     "|C410|0,00|0,00|",
+                     "|C420|T0700|100,00|0||",
+                     "|C425|4|2,000|KG|100,00|0,50|2,25|",
+                     "|C490|000|5102|7,00|100,00|100,00|7,00||"},
+                    prCompara);
+  }
+  // Profile A: a reading with its not-taxed total and two rates, an ECF document with items of two
+  // rates and a substituted item with a cancelled unit, a cancelled document; and a passenger-ticket
+  // machine's reading in block D.
+  void IdaVoltaPerfilA(const std::function<bool(const std::string&)>& prCompara, bool prItensSemProduto) {
+    C c(FBanco.Conexao());
+    PreparaIdaVolta(0);
+    Maquina(1, 1, "BE01", 2);
+    Maquina(2, 5, "TK05", 3);
+    Leitura(1, 1, 5, 30, 7, 99, "450", {{"BDNAOINCIDICMS", Currency(150)}});
+    Aliquota(1, 1, 18, 200);
+    Aliquota(1, 2, 7, 100);
+    Documento(1, 1, 10, 0, 300);
+    Item(1, 1, 1, 4, 1, 18, 200, 1, 0);
+    Item(1, 1, 2, 5, 1, 7, 100, 1, 0);
+    Item(1, 1, 3, 4, 3, 18, 100, 2, 1);
+    Documento(1, 2, 11, 2, 70);
+    Item(1, 2, 1, 4, 1, 18, 70, 1, 0);
+    Leitura(2, 2, 5, 3, 7, 99, "150");
+    Aliquota(2, 1, 12, 150);
+    Resumo(2, 1, 1, 1, 4, 150, 1, 12);
+    ConfereIdaVolta({"|C400|2D|3|BE01|1|",
+                     "|C405|05032024|30|7|99|10000,00|450,00|",
+                     "|C410|0,00|0,00|",
+                     "|C420|N1|150,00|||",
+                     "|C420|T0700|100,00|1||",
+                     "|C420|T1800|200,00|1||",
+                     "|C460|2D|00|10|05032024|300,00|0,00|0,00|||",
+                     "|C470|4|1,000|0,000|KG|200,00|000|5102|18,00|0,00|0,00|",
+                     "|C470|5|1,000|0,000|KG|100,00|000|5102|7,00|0,00|0,00|",
+                     "|C470|4|2,000|1,000|KG|100,00|060|5102|18,00|0,00|0,00|",
+                     "|C460|2D|02|11|||||||",
+                     "|C490|000|5102|7,00|100,00|100,00|7,00||",
+                     "|C490|000|5102|18,00|200,00|200,00|36,00||",
+                     "|C490|060|5102|18,00|100,00|0,00|0,00||",
+                     "|D350|2E|4|TK05|5|",
+                     "|D355|05032024|3|7|99|10000,00|150,00|",
+                     "|D365|T1200|150,00|0||",
+                     "|D370||150,00|2|150,00|18,00|",
+                     "|D390|000|5102|12,00|150,00|0,00|0,00|0,00|150,00|18,00||"},
+                      prCompara, prItensSemProduto);
+  }
+  // The lines of the item summaries and of the ECF documents' items, which name their product (the
+  // imported ones have none).
+  static bool SemItens(const std::string& l) {
+    for (const char* r : {"|C425|", "|C470|"})
+      if (l.rfind(r, 0) == 0) return false;
+    return true;
+  }
+  static bool Todas(const std::string&) { return true; }
   static std::vector<std::string> Linhas(const std::string& prArquivo, const char* prPrefixo) {
     std::vector<std::string> w;
     for (const auto& l : teste::LinhasEfd(prArquivo))
@@ -223,6 +373,45 @@ TEST_F(BlocoCReducaoZ, ProfileBWritesSummariesUnderTheirTotalsAndTheStoredAnalyt
             (std::vector<std::string>{"|C490|000|5102|18,00|250,00|250,00|45,00||",
                                       "|C490|040|5102|0,00|50,00|0,00|0,00||"}));
   Conferir();
+}
+
+// Profile B there and back, the item summaries aside: machines, readings, partial totals and
+// the stored analytic rows with their observation come back the same, twice.
+TEST_F(BlocoCReducaoZ, ProfileBReadingsImportedIntoAnotherCompanyExportTheSameLines) { IdaVoltaPerfilB(SemItens); }
+
+// The same with the item summaries: the import confirms its C425 rows (and its C470 rows) without
+// their product (the Redução Z item writers of the SPED import never look the file's item code up
+// in the product registry, and no later step links them), so every imported summary writes no
+// C425. Waits for the import's fix.
+TEST_F(BlocoCReducaoZ, DISABLED_ProfileBItemSummariesComeBackWithTheirProducts) { IdaVoltaPerfilB(Todas); }
+
+// Profile A there and back, the document items aside: the documents with their situation and
+// totals, the rate totals, the analytic totals summed from the items and block D's ticket readings
+// with their summary come back the same, twice. (The imported items have no product: their lines
+// lack the item code and fail the structural check.)
+TEST_F(BlocoCReducaoZ, ProfileADocumentsAndTicketsImportedIntoAnotherCompanyExportTheSameLines) {
+  IdaVoltaPerfilA(SemItens, true);
+}
+
+// The same with the items: waits for the import's fix (see above).
+TEST_F(BlocoCReducaoZ, DISABLED_ProfileADocumentItemsComeBackWithTheirProducts) {
+  IdaVoltaPerfilA(Todas, false);
+}
+
+// A machine registered again with another initial grand total (the same number and series) opens a
+// C400 of its own for its readings.
+TEST_F(BlocoCReducaoZ, AMachineWithAnotherInitialGrandTotalOpensItsOwnC400) {
+  C c(FBanco.Conexao());
+  Parametros(C::cEmpresa);
+  Maquina(1, 1, "BE01", 2);
+  Maquina(4, 1, "BE01", 2, 2000);
+  Leitura(5, 1, 7, 40, 9, 77, "0");
+  Leitura(6, 4, 8, 41, 10, 90, "0");
+  Perfil(1);
+  const std::string a = Exporta(C::cEmpresa, 2024, 3);
+  EXPECT_EQ(C4(a), (std::vector<std::string>{"|C400|2D|3|BE01|1|", "|C405|07032024|40|9|77|10000,00|0,00|",
+                                             "|C400|2D|3|BE01|1|", "|C405|08032024|41|10|90|10000,00|0,00|"}))
+      << a;
 }
 
 // Profile B: a rate without item summary writes its total (and the exempt total once) without

@@ -11,6 +11,7 @@
 #include <tuple>
 #include <vector>
 
+#include "core/uOKA_BASE_TTABCTADBMgr.h"
 #include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
 #include "entries/sped/uOKA_EMP_TC510_D510DBMGR.h"
 #include "export/sped_fiscal/ExportacaoEfdTeste.h"
@@ -40,8 +41,16 @@ protected:
   }
 
   // The bill (exit 25 of model 06) with seven product lines of 100,00 at 18 % on item line 1 and five
-  // at 12 % on item line 2; the third of item line 2 returned.
+  // at 12 % on item line 2; the third of item line 2 returned. The lines of item line 1 name account
+  // 7 of the account registry.
   void Conta(C& c) {
+    auto* a = TOKA_BASE_TTABCTAMGR::CreateMgr(&FPosse);
+    a->CommandText("select * from OKA_BASE_TTABCTA where 1 = 0");
+    a->Append();
+    a->FN("BDCODCTA").SetAsInteger(7);
+    a->FN("BDCONTACTA").SetAsString("3.1.01");
+    a->FN("BDDESCCTA").SetAsString("Receita de energia");
+    a->Post();
     auto d = C::SaidaPadrao();
     d.Modelo = 6;
     c.Grava(d);
@@ -61,6 +70,7 @@ protected:
         m->FN("BDBCICMS").SetAsCurrency(Currency(100));
         m->FN("BDALIQICMS").SetAsCurrency(Currency(wAliq));
         m->FN("BDVLRICMS").SetAsCurrency(Currency(wAliq));
+        if (wItem == 1) m->FN("BDCODCTA").SetAsInteger(7);
         m->Post();
       }
     }
@@ -114,6 +124,9 @@ TEST_F(BlocoCUtilidadesItens, ProductLinesGiveNumberedItemsAndTheirTotals) {
   EXPECT_EQ(std::vector<std::string>(f1.begin() + 2, f1.begin() + 16),
             (std::vector<std::string>{"E2", "", "1,000", "KWH", "100,00", "0,00", "000", "5102", "100,00", "18,00",
                                       "18,00", "0,00", "0,00", "0,00"}));
+  // COD_CTA: the product line's account, empty where the line names none.
+  EXPECT_EQ(f1[20], "7");
+  EXPECT_EQ(Campos(wC510[7])[20], "");
   // The returned item: value 0,00, its value as the discount, with its class and revenue indicator.
   const std::vector<std::string> f10 = Campos(wC510[9]);
   EXPECT_EQ(f10[2], "E3");

@@ -90,6 +90,19 @@ protected:
     m->Post();
     m->CommitRetanning();
   }
+  // The entry's C500 row as its screen saves it, with the values prValores sets.
+  template <class TValores>
+  void C500Entrada(int prChave, TValores prValores) {
+    TComponent wDono(nullptr);
+    auto* m = TOKA_EMP_TC500ENTDBMGR::CreateMgr(&wDono, true);
+    m->CommandText("select * from OKA_EMP_TC500ENT where 1 = 0");
+    m->Append();
+    m->SetCODEMP(C::cEmpresa);
+    m->SetCHAVE(prChave);
+    prValores(*m);
+    m->Post();
+    m->CommitRetanning();
+  }
   static std::vector<std::string> LinhasC5(const std::string& prArquivo) {
     std::vector<std::string> w;
     for (const auto& l : teste::LinhasEfd(prArquivo))
@@ -120,18 +133,11 @@ TEST_F(BlocoCUtilidades, EnergyBillAndNF3eGiveTheirC500WithTotalsAndTheFcpOnceIn
     m.SetTIPOLIGACAO(0);
     m.SetVL_FCP_OP(Currency(5));  // an energy bill of model 06 never writes C591
   });
-  {
-    auto* m = TOKA_EMP_TC500ENTDBMGR::CreateMgr(&wDono, true);
-    m->CommandText("select * from OKA_EMP_TC500ENT where 1 = 0");
-    m->Append();
-    m->SetCODEMP(C::cEmpresa);
-    m->SetCHAVE(wEntrada.Chave);
-    m->SetVLRCONSFOR(400);
-    m->SetVL_FCP_OP(Currency(10));
-    m->SetVL_FCP_ST(Currency(1));
-    m->Post();
-    m->CommitRetanning();
-  }
+  C500Entrada(wEntrada.Chave, [](TOKA_EMP_TC500ENTDBMGR& m) {
+    m.SetVLRCONSFOR(400);
+    m.SetVL_FCP_OP(Currency(10));
+    m.SetVL_FCP_ST(Currency(1));
+  });
   // The exit: 18,00 on both item lines (one total), 12,00 and 12,25 apart.
   Totais(TOKA_EMP_TC590TOTSAIMGR::CreateMgr(&wDono, true), wSaida.Chave, {{1, 18, 1000, 1000, 180}, {1, 12, 100, 100, 12},
                                                  {1, 12.25, 200, 200, 24.5}, {2, 18, 200, 200, 36}});
@@ -263,6 +269,52 @@ TEST_F(BlocoCUtilidades, LayoutOfTheYearGivesTheFieldsAndTheDocumentValueOfItsTi
     EXPECT_EQ(wC5[1], "|C590|000|5102|18,00|500,00|500,00|90,00|0,00|0,00|0,00||");
     EXPECT_EQ(Exporta(C::cEmpresa, k.Ano, 3), wArquivo);
   }
+}
+
+// The referenced document of each bill (from 2022) and the destination by direction: the exit's
+// referenced model 6 gives "06" and its month MMYYYY, the NF3e's referenced model 66 no month; the
+// incoming pass leaves IND_DEST and COD_MUN_DEST empty though the entry's C500 row has them.
+TEST_F(BlocoCUtilidades, ReferencedDocumentAndDestinationByDirection) {
+  C c(FBanco.Conexao());
+  Exec("update or insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) values (3550308, 'São Paulo', 26, "
+       "3550308) matching (BDCODCID)");
+  const auto [wSaida, wEntrada] = ContaENF3e(c);
+  C500Saida(wSaida.Chave, [](TOKA_EMP_TC500SAIDBMGR& m) {
+    m.SetVLRCONSFOR(1500);
+    m.SetCODINDDEST(1);
+    m.SetCODCIDDEST(Variant(3550308));
+    m.SetModeloDoc(Variant(6));
+    m.SetNUMDOC(Variant(55));
+    m.SetPeriodo(Variant(202312));
+  });
+  C500Entrada(wEntrada.Chave, [](TOKA_EMP_TC500ENTDBMGR& m) {
+    m.SetVLRCONSFOR(400);
+    m.SetCODINDDEST(1);
+    m.SetCODCIDDEST(Variant(3550308));
+    m.SetModeloDoc(Variant(66));
+    m.SetSERIE(Variant("1"));
+    m.SetNUMDOC(Variant(77));
+    m.SetPeriodo(Variant(202312));
+  });
+  Conferir();
+  const std::string wArquivo = Exporta(C::cEmpresa, 2024, 3);
+  std::vector<std::vector<std::string>> wC500;
+  for (const std::string& l : LinhasC5(wArquivo))
+    if (l.rfind("|C500|", 0) == 0) wC500.push_back(Campos(l));
+  ASSERT_EQ(wC500.size(), 2u) << wArquivo;
+  // Fields 31, 32 and 34 to 38 of the NF3e (entries first) and of the bill.
+  const struct {
+    const char* Doc;
+    std::vector<std::string> Campos;
+  } cCasos[] = {{"NF3e", {"", "", "66", "", "1", "77", ""}}, {"conta", {"1", "3550308", "06", "", "", "55", "122023"}}};
+  for (size_t i = 0; i < 2; ++i) {
+    SCOPED_TRACE(cCasos[i].Doc);
+    ASSERT_EQ(wC500[i].size(), 40u);
+    EXPECT_EQ((std::vector<std::string>{wC500[i][30], wC500[i][31], wC500[i][33], wC500[i][34], wC500[i][35],
+                                        wC500[i][36], wC500[i][37]}),
+              cCasos[i].Campos);
+  }
+  EXPECT_EQ(Exporta(C::cEmpresa, 2024, 3), wArquivo);
 }
 
 }  // namespace BlocoCUtilidadesTest_

@@ -5,10 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,9 +15,7 @@
 #include "assessment/subassessment/uOKA_EMP_TICMSSPEDGERREGDBMGR.h"
 #include "entries/taxes/uOKA_EMP_TAJUICMSE115.h"
 #include "export/sped_fiscal/ExportacaoEfdTeste.h"
-#include "import/uImportacaoSpedMGR.h"
-#include "import/uUtilImportacao_Padrao_YK_Treeview.h"
-#include "platform/kvt/PackagesUtil.h"
+#include "export/sped_fiscal/ImportacaoSpedIdaVoltaTeste.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
@@ -35,13 +29,10 @@ constexpr int cEmp = teste::TCenarioLivros::cEmpresa;
 constexpr int cOutra = teste::TCenarioLivros::cEmpresaDestino;
 constexpr int cConf = 1;
 constexpr int cQE110 = 1, cTipoE110 = 14;
-const char* const cTelaRevisao = "TfrImportacaoSpedTreeView";
 
 class ApuracaoIdaVolta : public TExportacaoEfdTeste {
 protected:
-  std::vector<std::string> FRetidas;
-  std::vector<std::unique_ptr<TCheckBox_Padrao_KVT>> FCaixas;
-  std::vector<std::string> FArquivos;
+  teste::TImportacaoSpedIdaVolta FIdaVolta{FBanco.Conexao()};
 
   void SetUp() override {
     TExportacaoEfdTeste::SetUp();
@@ -72,12 +63,6 @@ protected:
       F->SetCAMPOINATIVO("FALSE");
       F->Post();
     }
-    TPackagesUtil::RegistraTela(cTelaRevisao, ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", &FRetidas));
-  }
-  void TearDown() override {
-    TPackagesUtil::RemoveTela(cTelaRevisao);
-    for (const std::string& a : FArquivos) std::filesystem::remove(a);
-    TExportacaoEfdTeste::TearDown();
   }
 
   // The generated worksheet of the own ICMS (its header has no manager: the generation writes it).
@@ -140,52 +125,9 @@ protected:
     o->Post();
   }
 
-  // The lines of a file of another company as that company's: its CNPJ in the 0000 line.
-  std::string ComoDaOutra(const std::string& prArquivo) {
-    const std::string wCNPJ =
-        TiraTodosSinais(FBanco.Conexao().ValorSQL("SELECT BDCNPJEMP FROM TEMPRESAS WHERE BDCODEMP = " + std::to_string(cOutra)).AsStringDef());
-    const std::string wNome = (std::filesystem::temp_directory_path() /
-                               ("sped-ida-volta-" + std::to_string(::getpid()) + "-" + std::to_string(FArquivos.size()) +
-                                ".txt"))
-                                  .string();
-    std::ofstream f(wNome, std::ios::binary);
-    for (std::string l : teste::LinhasEfd(prArquivo)) {
-      if (l.rfind("|0000|", 0) == 0) {
-        std::vector<std::string> c(1);
-        for (char ch : l)
-          if (ch == '|')
-            c.emplace_back();
-          else
-            c.back() += ch;
-        if (c.size() > 7) c[7] = wCNPJ;
-        l.clear();
-        for (size_t i = 0; i < c.size(); ++i) l += (i ? "|" : "") + c[i];
-      }
-      f << l << "\r\n";
-    }
-    FArquivos.push_back(wNome);
-    return wNome;
-  }
-
-  // An attended run of March 2024 with every option on; the review confirms without a screen.
+  // The other company's import of March 2024.
   void Importa(int prEmpresa, const std::string& prArquivo) {
-    TImportacaoSpedMGR w(FDono.get());
-    w.Inicializa();
-    w.SetEmpresa(prEmpresa);
-    w.SetDataIni(EncodeDate(2024, 3, 1));
-    w.SetDataFim(EncodeDate(2024, 3, 31));
-    w.SetArquivo(prArquivo);
-#define ESCRITA_LIGA_IDA_VOLTA(Campo, Setter)                           \
-  {                                                                     \
-    FCaixas.push_back(std::make_unique<TCheckBox_Padrao_KVT>(nullptr)); \
-    FCaixas.back()->SetChecked(true);                                   \
-    w.Setter(FCaixas.back().get());                                     \
-  }
-    ESCRITA_OPCOES_SPED(ESCRITA_LIGA_IDA_VOLTA)
-#undef ESCRITA_LIGA_IDA_VOLTA
-    w.SetInconsistenciaKVT(new TInconsistencias_KVT(&w));
-    w.Execute();
-    EXPECT_TRUE(FRetidas.empty()) << ::testing::PrintToString(FRetidas);
+    FIdaVolta.Importa(prEmpresa, prArquivo, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31));
   }
 };
 
@@ -203,7 +145,7 @@ TEST_F(ApuracaoIdaVolta, TheImportedAssessmentExportsTheSameBlockE) {
   // The revenue code is written with its due-date class.
   ASSERT_NE(std::find(wBlocoE.begin(), wBlocoE.end(), "|E116|000|12,00|20032024|046-21|PR1|9|||032024|"), wBlocoE.end())
       << ::testing::PrintToString(wBlocoE);
-  const std::string wOutro = ComoDaOutra(wArquivo);
+  const std::string wOutro = FIdaVolta.ComoDaEmpresa(wArquivo, cOutra);
   Importa(cOutra, wOutro);
   EXPECT_EQ(Bloco(Exporta(cOutra, 2024, 3), 'E'), wBlocoE);
   // Again: what is stored is not stored twice.
