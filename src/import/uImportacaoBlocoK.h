@@ -50,6 +50,15 @@ public:
   explicit TImportacaoK200(TComponent* prOwner);
   ~TImportacaoK200() override;
 
+  // Whether the company already stores the stock of the month prRef on prData (none: no date) of
+  // the product of file code prCodSaida, possession IND_EST prPosseArquivo and the participant
+  // (the registry code prCodTer when it exists, else the one of prCNPJ and prIE; none when both
+  // are empty), as the confirmation links them. Every path that stages K200 rows asks it first:
+  // the confirmation never replaces a stored stock, so a second import would double it.
+  static bool EstoqueGravado(int prCodEmp, int prRef, TDateTime prData, int prPosseArquivo,
+                             const std::string& prCodSaida, int prCodTer, const std::string& prCNPJ,
+                             const std::string& prIE);
+
   BLOCOK_LAY(int, CodEmpLay)
   BLOCOK_LAY(TDateTime, DataEstFimLay)
   BLOCOK_LAY(Currency, QtdEstoqueLay)

@@ -9,13 +9,16 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <algorithm>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/uOKA_BASE_TACOESINCONSDBMGR.h"
+#include "import/uImportacaoEstoqueEscrituradoK200MGR.h"
 #include "import/uFrmDadosSpedICMS.h"
 #include "import/uImportacaoSpedMGR.h"
 #include "import/uUtilImportacao_Padrao_YK_Treeview.h"
@@ -156,10 +159,12 @@ protected:
 
   // The block K rows of a company as stored, each by the file code of its items.
   struct TBlocoK {
-    std::vector<std::string> FK200, FK210, FK215, FK220, FK230, FK235, FK260, FK265, FK290;
+    std::vector<std::string> FK200, FK210, FK215, FK220, FK230, FK235, FK260, FK265, FK290, FK291, FK270, FK275,
+        FK280, FK300, FK301;
     bool operator==(const TBlocoK&) const = default;
     friend void PrintTo(const TBlocoK& b, std::ostream* os) {
-      for (const auto* v : {&b.FK200, &b.FK210, &b.FK215, &b.FK220, &b.FK230, &b.FK235, &b.FK260, &b.FK265, &b.FK290})
+      for (const auto* v : {&b.FK200, &b.FK210, &b.FK215, &b.FK220, &b.FK230, &b.FK235, &b.FK260, &b.FK265, &b.FK290,
+                            &b.FK291, &b.FK270, &b.FK275, &b.FK280, &b.FK300, &b.FK301})
         *os << ::testing::PrintToString(*v) << "\n";
     }
   };
@@ -187,6 +192,17 @@ protected:
     b.FK265 = Linhas("SELECT " + Item("K", "BDCODPRODK265") + ", K.BDQTDCONSUMIDA FROM OKA_EMP_TMOVK265 K" + e +
                      " ORDER BY 1");
     b.FK290 = Linhas("SELECT K.BDORDEMPROD FROM OKA_EMP_TMOVK290 K" + e + " ORDER BY 1");
+    b.FK291 = Linhas("SELECT H.BDORDEMPROD, " + Item("K") + ", K.BDQTDITEM FROM OKA_EMP_TMOVK291 K JOIN OKA_EMP_TMOVK290 H "
+                     "ON H.BDCODEMP = K.BDCODEMP AND H.BDCHAVE = K.BDCHAVE" + e + " ORDER BY 1, 2");
+    b.FK270 = Linhas("SELECT K.BDORDEMPROD, " + Item("K") + ", K.BDQTDPOSITIVA, K.BDCODIGO FROM OKA_EMP_TMOVK270 K" + e +
+                     " ORDER BY 1");
+    b.FK275 = Linhas("SELECT H.BDORDEMPROD, " + Item("K", "BDCODPRODITEM") + ", K.BDQTDPOSITIVAK275 FROM OKA_EMP_TMOVK275 "
+                     "K JOIN OKA_EMP_TMOVK270 H ON H.BDCODEMP = K.BDCODEMP AND H.BDCHAVE = K.BDCHAVE" + e + " ORDER BY 1, 2");
+    b.FK280 = Linhas("SELECT " + Item("K") + ", CAST(K.BDDATAESTOQUE AS VARCHAR(10)), K.BDQTDCORPOS, K.BDQTDCORNEG, "
+                     "K.BDCODPOSSE FROM OKA_EMP_TMOVK280 K" + e + " ORDER BY 1, 2");
+    b.FK300 = Linhas("SELECT CAST(K.BDDATA AS VARCHAR(10)) FROM OKA_EMP_TMOVK300 K" + e + " ORDER BY 1");
+    b.FK301 = Linhas("SELECT CAST(H.BDDATA AS VARCHAR(10)), " + Item("K") + ", K.BDQTDITEM FROM OKA_EMP_TMOVK301 K JOIN "
+                     "OKA_EMP_TMOVK300 H ON H.BDCODEMP = K.BDCODEMP AND H.BDCHAVE = K.BDCHAVE" + e + " ORDER BY 1, 2");
     return b;
   }
 
@@ -247,7 +263,8 @@ TEST_F(ImportacaoSpedBlocoK, WindowsPeriodActivityAndDecimalsGiveTheSameRowsForE
       {"0|P2|1,1234567", "1|P2|1,1235"},
       {"RP-1|P1"},
       {"P2|1"},
-      {"CJ-1"}};
+      {"CJ-1"},
+      {"CJ-1|P1|4"}};
   TBlocoK wComercio = wIndustria;
   wComercio.FK260.clear();
   wComercio.FK265.clear();
@@ -258,7 +275,6 @@ TEST_F(ImportacaoSpedBlocoK, WindowsPeriodActivityAndDecimalsGiveTheSameRowsForE
     const TBlocoK& FEsperado;
     int FFilhosIgnorados;
   };
-  // (Importing the same file again doubles every block K row: the confirmation matches no stored row.)
   for (const TCaso& c : std::vector<TCaso>{{"a company of activity 0", 1, "12345678000195", wIndustria, 2},
                                            {"a company of activity 1", 4, "98765432000198", wComercio, 3}}) {
     SCOPED_TRACE(c.FNome);
@@ -276,6 +292,110 @@ TEST_F(ImportacaoSpedBlocoK, WindowsPeriodActivityAndDecimalsGiveTheSameRowsForE
     EXPECT_EQ(Contem(m, "lido e não importado"), 0) << ::testing::PrintToString(m);
     ConfereLivros();
   }
+}
+
+// Every header family of block K with a child, the corrections and joint production included.
+std::vector<std::string> BlocoKCompleto() {
+  std::vector<std::string> w = ProducaoDoMes();
+  const std::vector<std::string> wMais = {"|K270|01122023|31122023|OS-9|P1|1,000||1|", "|K275|P2|0,500|||",
+                                          "|K280|31122023|P1|2,000||0||"};
+  w.insert(w.end() - 3, wMais.begin(), wMais.end());
+  w.push_back("|K300|15012024|");
+  w.push_back("|K301|P1|6,000|");
+  return w;
+}
+
+TEST_F(ImportacaoSpedBlocoK, TheSameFileAgainStoresNoRowTwiceAndTellsEachHeaderOnce) {
+  struct TCaso {
+    const char* FNome;
+    int FEmpresa;
+    std::string FCNPJ;
+    // The header lines the second run tells as stored (K260 is never staged for activity 1).
+    std::vector<int> FGravadas;
+  };
+  const std::vector<int> wTodas = {11, 12, 16, 18, 22, 24, 26, 28, 29, 32};
+  std::vector<int> wSemK260 = wTodas;
+  wSemK260.erase(std::find(wSemK260.begin(), wSemK260.end(), 24));
+  std::map<int, TBlocoK> wPrimeira;
+  for (const TCaso& c : std::vector<TCaso>{{"a company of activity 0", 1, "12345678000195", wTodas},
+                                           {"another company, of activity 1", 4, "98765432000198", wSemK260}}) {
+    SCOPED_TRACE(c.FNome);
+    CadastraItens(c.FEmpresa, c.FCNPJ);
+    auto w = Importador(c.FEmpresa, Grava(ArquivoBlocoK(c.FCNPJ, BlocoKCompleto())));
+    w->Execute();
+    const auto m1 = Mensagens(*w);
+    wPrimeira[c.FEmpresa] = BlocoK(c.FEmpresa);
+    const TBlocoK& b = wPrimeira[c.FEmpresa];
+    // Every family reached the stored tables the first time.
+    for (const auto* v : {&b.FK200, &b.FK210, &b.FK215, &b.FK220, &b.FK230, &b.FK235, &b.FK290, &b.FK291, &b.FK270,
+                          &b.FK275, &b.FK280, &b.FK300, &b.FK301})
+      EXPECT_FALSE(v->empty()) << ::testing::PrintToString(b) << ::testing::PrintToString(m1) << ::testing::PrintToString(FRetidas);
+    EXPECT_EQ(Contem(m1, "já existente na base"), 0) << ::testing::PrintToString(m1);
+    ConfereLivros();
+
+    // The same file again (a new run, as the host starts it): nothing stored twice.
+    FRoteiro.SetOkAutomatico(true);
+    auto w2 = Importador(c.FEmpresa, Grava(ArquivoBlocoK(c.FCNPJ, BlocoKCompleto())));
+    w2->Execute();
+    FRoteiro.SetOkAutomatico(false);
+    const auto m2 = Mensagens(*w2);
+    EXPECT_EQ(BlocoK(c.FEmpresa), b) << ::testing::PrintToString(m2);
+    std::vector<int> wDitas;
+    for (const std::string& t : m2)
+      if (t.find("já existente na base") != std::string::npos) wDitas.push_back(std::stoi(t.substr(t.find("linha ") + 6)));
+    EXPECT_EQ(wDitas, c.FGravadas) << ::testing::PrintToString(m2);
+    // The children of a stored header go with it, silently; those of a skipped one are told as before.
+    EXPECT_EQ(Contem(m2, "foi ignorado pois o registro"), Contem(m1, "foi ignorado pois o registro"));
+    EXPECT_EQ(Contem(m2, "Registro K230 linha 18: já existente na base, não será importado novamente (nem os "
+                         "registros que dependem dele)."), 1);
+    for (const char* t : {"TMP_OKA_EMP_TMOVK200_TEMP", "TMP_OKA_EMP_TMOVK210_TEMP", "TMP_OKA_EMP_TMOVK215_TEMP",
+                          "TMP_OKA_EMP_TMOVK230_K250_TEMP", "TMP_OKA_EMP_TMOVINK235K255_TEMP", "TMP_OKA_EMP_TMOVK290_TEMP",
+                          "TMP_OKA_EMP_TMOVK291_TEMP", "TMP_OKA_EMP_TMOVK300_TEMP"})
+      EXPECT_EQ(Valor(std::string("SELECT COUNT(*) FROM ") + t), 0) << t;
+    ConfereLivros();
+  }
+  // Each company keeps its own rows; the second did not disturb the first.
+  EXPECT_EQ(BlocoK(1), wPrimeira[1]);
+  TBlocoK wSemReparo = wPrimeira[1];
+  wSemReparo.FK260.clear();
+  wSemReparo.FK265.clear();
+  EXPECT_EQ(wPrimeira[4], wSemReparo);
+}
+
+TEST_F(ImportacaoSpedBlocoK, AStockFileAndTheSpedFileOfTheSameStockStoreOneRowInEitherOrder) {
+  const std::vector<std::string> wSped = {"|K100|01012024|31012024|", "|K200|31012024|P1|10,500|0||",
+                                          "|K200|31012024|P2|3,000|0||"};
+  const std::vector<std::string> wArquivoK200 = {"20240131,P1,10.5,0,,,", "20240131,P3,1,0,,,"};
+  auto wImportaK200 = [&](int prEmpresa) {
+    auto* k = TImportacaoEstoqueEscrituradoK200MGR::CreateMgr(FDono.get());
+    k->SetCodEmp(prEmpresa);
+    k->SetDataIni(EncodeDate(2024, 1, 1));
+    k->SetDataFim(EncodeDate(2024, 1, 31));
+    k->SetArquivo(Grava(wArquivoK200));
+    k->Execute();
+    std::vector<std::string> m;
+    for (const auto& i : k->GetInconsistencias()->Itens()) m.push_back(i.FMensagem);
+    return m;
+  };
+  FRoteiro.SetOkAutomatico(true);
+  // Company 1: the stock file first, then the SPED file; company 4 the other way round.
+  CadastraItens(1, "12345678000195");
+  EXPECT_EQ(Contem(wImportaK200(1), "já gravado"), 0);
+  auto w1 = Importador(1, Grava(ArquivoBlocoK("12345678000195", wSped)));
+  w1->Execute();
+  EXPECT_EQ(Contem(Mensagens(*w1), "Registro K200 linha 11: já existente na base"), 1) << ::testing::PrintToString(Mensagens(*w1));
+  ConfereLivros();
+  CadastraItens(4, "98765432000198");
+  auto w4 = Importador(4, Grava(ArquivoBlocoK("98765432000198", wSped)));
+  w4->Execute();
+  EXPECT_EQ(Contem(Mensagens(*w4), "já existente na base"), 0);
+  const auto m4 = wImportaK200(4);
+  EXPECT_EQ(Contem(m4, "estoque do produto P1 em 31/01/2024 já gravado"), 1) << ::testing::PrintToString(m4);
+  ConfereLivros();
+  const std::vector<std::string> wEsperado = {"P1|2024-01-31|10,5|1|202401", "P2|2024-01-31|3|1|202401",
+                                              "P3|2024-01-31|1|1|202401"};
+  EXPECT_EQ(BlocoK(1).FK200, wEsperado);
+  EXPECT_EQ(BlocoK(4).FK200, wEsperado);
 }
 
 TEST_F(ImportacaoSpedBlocoK, WithoutK100TheStockKeepsItsDateAndWindowedLinesAreSkipped) {
@@ -322,12 +442,15 @@ TEST_F(ImportacaoSpedBlocoK, OptionOffImportsNoK100ToK280ButJointProduction) {
   CadastraItens(1, "12345678000195");
   auto w = Importador(1, Grava(ArquivoBlocoK("12345678000195", ProducaoDoMes())), "FEditCkProdutoEstoque");
   w->Execute();
-  EXPECT_EQ(BlocoK(1), TBlocoK{}) << ::testing::PrintToString(Mensagens(*w));
+  // Joint production is imported whatever the options, and confirmed with the rest.
+  TBlocoK wConjunta;
+  wConjunta.FK290 = {"CJ-1"};
+  wConjunta.FK291 = {"CJ-1|P1|4"};
+  EXPECT_EQ(BlocoK(1), wConjunta) << ::testing::PrintToString(Mensagens(*w)) << ::testing::PrintToString(FRetidas);
   for (const char* t : {"TMP_OKA_EMP_TMOVK200_TEMP", "TMP_OKA_EMP_TMOVK210_TEMP", "TMP_OKA_EMP_TMOVESTK220_TEMP",
                         "TMP_OKA_EMP_TMOVK230_K250_TEMP", "TMP_OKA_EMP_TMOVK260_TEMP"})
     EXPECT_EQ(Valor(std::string("SELECT COUNT(*) FROM ") + t), 0) << t;
-  // The joint production is staged (the review lists it with the option only).
-  EXPECT_EQ(Valor("SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVK290_TEMP"), 1);
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVK290_TEMP"), 0);
   EXPECT_EQ(Contem(Mensagens(*w), "lido e não importado"), 0);
   ConfereLivros();
 }
