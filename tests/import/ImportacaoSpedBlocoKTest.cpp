@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "core/uOKA_BASE_TACOESINCONSDBMGR.h"
@@ -32,6 +33,7 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/CheckBox_Padrao_KVT.h"
 #include "platform/rtl/StringList.h"
+#include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/StdCtrls.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
@@ -589,6 +591,67 @@ TEST_F(ImportacaoSpedBlocoK, TheOptionsFrameEnablesItsGroupsByTheOptionsAndBinds
   TComponent wOutra(nullptr);
   auto* g = new TFrmDadosSpedICMS(&wOutra);
   EXPECT_EQ(g->edCODOBSMRC->MasterControlCount(), 0);
+}
+
+TEST_F(ImportacaoSpedBlocoK, TheFramesLookUpsFillTheObservationTextAndTheParticipantsName) {
+  SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDIETER, BDCODCID) VALUES (45, 'Consumidor final', "
+      "'11.222.333/0001-81', '111', 3550308)");
+  // A shared observation, one of company 1 and one of company 4.
+  for (const char* o : {"3, NULL, 'Texto comum'", "5, 1, 'Texto da empresa 1'", "8, 4, 'Texto da empresa 4'"})
+    SQL(std::string("UPDATE OR INSERT INTO OKA_BASE_TOBSERVACAO (BDCODOBS, BDCODEMP, BDNOMEOBS) VALUES (") + o +
+        ") MATCHING (BDCODOBS)");
+  FRoteiro.SetOkAutomatico(true);
+  TComponent wTela(nullptr);
+  auto* wEmpresa = new TEdit_Codigo_Search_KVT(&wTela);
+  wEmpresa->SetName("edCodEmp");
+  wEmpresa->SetText("1");
+  auto* f = new TFrmDadosSpedICMS(&wTela);
+  struct TCaso {
+    const char* FCodigo;
+    std::string FTexto;  // the observation text after leaving the code
+    bool FInconsistente;
+  };
+  for (const TCaso& c : std::vector<TCaso>{{"3", "Texto comum", false},
+                                           {"5", "Texto da empresa 1", false},
+                                           // Another company's observation is not offered.
+                                           {"8", "Texto digitado", true},
+                                           {"77", "Texto digitado", true},
+                                           {"", "Texto digitado", false}}) {
+    SCOPED_TRACE(c.FCodigo);
+    f->edOBSERVACAOMRC->SetText("Texto digitado");
+    f->edCODOBSMRC->SetText(c.FCodigo);
+    f->edCODOBSMRCExit();
+    EXPECT_EQ(f->edOBSERVACAOMRC->Text(), c.FTexto);
+    EXPECT_EQ(f->edCODOBSMRC->GetInconsistente(), c.FInconsistente);
+  }
+  // Entering the text of an observation code puts the caret at its end.
+  f->edCODOBSMRC->SetText("3");
+  f->edOBSERVACAOMRC->SetText("Texto comum");
+  f->edOBSERVACAOMRCEnter();
+  EXPECT_EQ(f->edOBSERVACAOMRC->SelStart(), 11);
+  EXPECT_EQ(f->edOBSERVACAOMRC->SelLength(), 0);
+  // Without a code the caret stays where it was.
+  f->edCODOBSMRC->SetText("");
+  f->edOBSERVACAOMRC->SetText("Outro");
+  f->edOBSERVACAOMRCEnter();
+  EXPECT_EQ(f->edOBSERVACAOMRC->SelStart(), 0);
+  // The cash-register participant is looked up on leaving it.
+  const size_t wAntes = FRoteiro.Dialogos().size();
+  for (auto [wCodigo, wNome, wInconsistente] : std::vector<std::tuple<const char*, const char*, bool>>{
+           {"45", "Consumidor final", false}, {"99", "", true}, {"", "", false}}) {
+    SCOPED_TRACE(wCodigo);
+    f->edCODTERMRC->SetText(wCodigo);
+    f->edCODTERMRCExit();
+    EXPECT_EQ(f->pnTerceiroMRC->Caption(), wNome);
+    EXPECT_EQ(f->edCODTERMRC->GetInconsistente(), wInconsistente);
+  }
+  ASSERT_EQ(FRoteiro.Dialogos().size(), wAntes + 1);
+  EXPECT_EQ(FRoteiro.Dialogos().back().FMensagem, "Participante não cadastrado.");
+  // The participant edits of the other groups show the name and the state.
+  f->edCodTerNotasCanc->SetText("45");
+  f->edCodTerNotasCanc->Search();
+  EXPECT_EQ(f->pnCodTerNotasCanc->Caption(), "Consumidor final");
+  EXPECT_EQ(f->pnEstadoNotasCanc->Caption(), "SP");
 }
 
 }  // namespace ImportacaoSpedBlocoKTest_
