@@ -1268,6 +1268,10 @@ public:
   // from the company's inconsistency actions when every one of them is defined (else all empty).
   void CriaEditsMRCAutomatica();
   void PreencheMRCAutomatica(TDAOFactory* prAcoes);
+  // The values of unattended runs from the company's inconsistency actions (first row): the CFOP
+  // and participant of cancelled notes and of consumer sales (0: empty), the cash-register summary
+  // and the CFOP-of-C170 option. Nothing without actions.
+  void PreencheAcoesAutomatica(TDAOFactory* prAcoes);
   // A line of a family an unattended run has no option for (K100 to K280, 1100 to 1110, 0300,
   // 0305, G125 to G140): one finding per pass that those registers were not imported.
   void AvisaFamiliaSemOpcao(TCheckBox_Padrao_KVT* prOpcao);

@@ -20,6 +20,7 @@
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/TipoImportacaoAutomatica.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
+#include "platform/kvt/controles/MaskEdit_Search.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/DAOFactory.h"
 #include "platform/kvt/dao/TextoSQL.h"
@@ -592,6 +593,24 @@ void TImportacaoSpedMGR::CriaEditsMRCAutomatica() {
   wTer->SetTipoCodigo(42);
   FEditCODTERMRC = wTer.get();
   FControlesCriados.push_back(std::move(wTer));
+}
+
+void TImportacaoSpedMGR::PreencheAcoesAutomatica(TDAOFactory* prAcoes) {
+  if (!prAcoes || prAcoes->IsEmpty()) return;
+  const int wNat = prAcoes->FN("BDSAICFOPCANC").AsInteger();
+  const int wTer = prAcoes->FN("BDCODTERNFCE_CFE").AsInteger();
+  if (FEditCodNatNotasCanc) {
+    FEditCodNatNotasCanc->SetText(wNat < 1 ? std::string() : IntToStr(wNat));
+    FEditCodNatNotasCanc->Search();
+  }
+  for (TEdit_Codigo_Search_KVT* e : {FEditCodTerNotasCanc, FEditCodTerMod2}) {
+    if (!e) continue;
+    e->SetText(wTer < 1 ? std::string() : IntToStr(wTer));
+    e->Search();
+  }
+  PreencheMRCAutomatica(prAcoes);
+  if (prAcoes->FindField("BDCONSIDERACFOPCAMPO12C170") && !prAcoes->FN("BDCONSIDERACFOPCAMPO12C170").IsNull())
+    FConsideraCFOPCampo12C170 = SameText(prAcoes->FN("BDCONSIDERACFOPCAMPO12C170").AsString(), "TRUE");
 }
 
 void TImportacaoSpedMGR::PreencheMRCAutomatica(TDAOFactory* prAcoes) {

@@ -20,6 +20,7 @@
 
 #include "core/uOKA_BASE_TACOESINCONSDBMGR.h"
 #include "import/uImportacaoEstoqueEscrituradoK200MGR.h"
+#include "import/uImportacaoSped.h"
 #include "import/uFrmDadosSpedICMS.h"
 #include "import/uImportacaoSpedMGR.h"
 #include "import/uUtilImportacao_Padrao_YK_Treeview.h"
@@ -546,6 +547,64 @@ TEST_F(ImportacaoSpedBlocoK, AnUnattendedRunStagesNoK200ButJointProductionAndSay
   EXPECT_EQ(Contem(m, "não são importados pela importação automática"), 1) << ::testing::PrintToString(m);
   EXPECT_EQ(Valor("SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVK200_TEMP") + Valor("SELECT COUNT(*) FROM OKA_EMP_TMOVK200"), 0);
   EXPECT_EQ(Valor("SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVK290_TEMP") + Valor("SELECT COUNT(*) FROM OKA_EMP_TMOVK290"), 1);
+}
+
+TEST_F(ImportacaoSpedBlocoK, TheUnattendedFrontEndChecksItsOptionsFillsTheActionsAndImportsNoStock) {
+  SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDIETER, BDCODCID) VALUES (45, 'Consumidor', "
+      "'11.222.333/0001-81', '111', 3550308)");
+  SQL("UPDATE OR INSERT INTO OKA_BASE_TACOESINCONS (BDCODPLANOINCONS, BDDESCRICAO, BDESPECIEMRC, BDSERIEMRC, "
+      "BDCONDPGTOMRC, BDTIPOMAQMRC, BDREDZCODTER, BDCODOBSMRC, BDCODTERNFCE_CFE, BDSAICFOPCANC) VALUES (7, 'Plano', "
+      "'CF', '1', 1, 2, 45, 3, 45, 5102000) MATCHING (BDCODPLANOINCONS)");
+  SQL("UPDATE TEMPRESAS SET BDCODPLANOINCONS = 7 WHERE BDCODEMP IN (1, 4)");
+  FRoteiro.SetOkAutomatico(true);
+  struct TCaso {
+    const char* FNome;
+    bool FPulvo, FTrovo;
+    int FEmpresa;
+    std::string FCNPJ;
+    TTipoImportacaoAutomatica FTipo;
+  };
+  for (const TCaso& c : std::vector<TCaso>{{"capture service", true, false, 1, "12345678000195", tiaPulvo},
+                                           {"scheduler, another company", false, true, 4, "98765432000198", tiaTrovo}}) {
+    SCOPED_TRACE(c.FNome);
+    CadastraItens(c.FEmpresa, c.FCNPJ);
+    auto* f = new TImportacaoSped(FDono.get(), tdSpedFiscal, c.FPulvo, c.FTrovo, false);
+    f->FCodEmp = c.FEmpresa;
+    f->SetPeriodo(EncodeDate(2024, 1, 1), EncodeDate(2024, 1, 31));
+    TImportacaoSpedMGR* m = f->GetImportacaoSped();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->GetTipoImportacaoAutomatica(), c.FTipo);
+    m->SetSpedTrovoTipoMov("Ambos");
+    m->SetArquivo(Grava(ArquivoBlocoK(c.FCNPJ, {"|K100|01012024|31012024|", "|K200|31012024|P1|10,000|0||",
+                                                "|K290|10012024|20012024|CJ-1|", "|K291|P1|4,000|"})));
+    m->SetInconsistenciaKVT(new TInconsistencias_KVT(m));
+    f->SetDadosEspecificos();
+    // Every option the run takes is checked; none exists for stock, exports or fixed assets.
+    for (const char* o : {"FEditCkParticipantes", "FEditCkProdutos", "FEditCkInfComplementares", "FEditCkObservacoes",
+                          "FEditckEntrada", "FEditckLancamentoProduto", "FEditckCTR", "FEditckParcelamento",
+                          "FEditckApurICMS", "FEditckSaida", "FEditckMRC", "FEditckInventario", "FEditckCombustivel",
+                          "FEditckOpeCartao"})
+      EXPECT_TRUE(TImportacaoSpedMGR::GetCheckBoxChecked(m->GetOpcao(o))) << o;
+    for (const char* o : {"FEditCkProdutoEstoque", "FEdit1100", "FEditCkAtivoImobilizado"}) EXPECT_EQ(m->GetOpcao(o), nullptr) << o;
+    ASSERT_NE(f->GetAcoesInco(), nullptr);
+    EXPECT_EQ(f->GetAcoesInco()->FN("BDMRC").AsString(), "TRUE");
+    EXPECT_EQ(m->GetEditEspecieMRC(), f->edESPECIEMRC);
+    EXPECT_EQ((std::vector<std::string>{f->edESPECIEMRC->Text(), f->edSERIEMRC->Text(), f->cbCONDPGTOMRC->Text(),
+                                        f->cbTIPOMAQMRC->Text(), f->edCODOBSMRC->Text(), f->edCodNat->Text()}),
+              (std::vector<std::string>{"CF", "1", "1", "2", "3", "5102000"}));
+    EXPECT_EQ(f->edCODTERMRC->GetCodigo(), 45);
+    EXPECT_EQ(f->edCodTerMod2->GetCodigo(), 45);
+    EXPECT_EQ(f->edCodTerNotasCanc->GetCodigo(), 45);
+    m->Execute();
+    const auto wMensagens = Mensagens(*m);
+    EXPECT_EQ(Contem(wMensagens, "não são importados pela importação automática"), 1) << ::testing::PrintToString(wMensagens);
+    // The controls handed stay the importer's (its own are made only when none was handed).
+    EXPECT_EQ(m->GetEditEspecieMRC(), f->edESPECIEMRC);
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVK200_TEMP") +
+                  Valor("SELECT COUNT(*) FROM OKA_EMP_TMOVK200 WHERE BDCODEMP = " + std::to_string(c.FEmpresa)),
+              0);
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVK290_TEMP WHERE BDCODEMP = " + std::to_string(c.FEmpresa)), 1);
+  }
 }
 
 // ---- The options frame --------------------------------------------------------------------------------------
