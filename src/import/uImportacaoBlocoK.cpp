@@ -53,17 +53,22 @@ using namespace uImportacaoBlocoK_;
 
 // ---- K200 -------------------------------------------------------------------------------------
 
+void CondicaoDataBlocoK(TTextoSQL& prSQL, TTextoSQL::TTrecho prColuna, TDateTime prData) {
+  prSQL << " AND " << prColuna;
+  if (prData.Value > 0) {
+    prSQL << " = ";
+    prSQL.Data(prData);
+  } else {
+    prSQL << " IS NULL";
+  }
+}
+
 bool TImportacaoK200::EstoqueGravado(int prCodEmp, int prRef, TDateTime prData, int prPosseArquivo,
                                      const std::string& prCodSaida, int prCodTer, const std::string& prCNPJ,
                                      const std::string& prIE) {
   TTextoSQL w("SELECT FIRST 1 1 FROM OKA_EMP_TMOVK200 WHERE BDCODEMP = ");
-  w << prCodEmp << " AND BDREFLAN = " << prRef << " AND BDDATAESTFIM";
-  if (prData.Value > 0) {
-    w << " = ";
-    w.Data(prData);
-  } else {
-    w << " IS NULL";
-  }
+  w << prCodEmp << " AND BDREFLAN = " << prRef;
+  CondicaoDataBlocoK(w, "BDDATAESTFIM", prData);
   w << " AND BDCODPOSSE = " << prPosseArquivo + 1 << " AND BDCODPROD = FN_BLOCOK_PRODUTO(" << prCodEmp << ", ";
   w.Literal(Trim(prCodSaida)) << ", 0) AND COALESCE(BDCODTER, 0) = COALESCE(";
   if (prCodTer > 0) w << "(SELECT P.BDCODTER FROM TTERCEIRO P WHERE P.BDCODTER = " << prCodTer << "), ";

@@ -12,6 +12,7 @@
 #include <map>
 #include <string>
 
+#include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/Component.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"
@@ -41,6 +42,10 @@ class TOKA_EMP_TMOVK280MGR;
 inline constexpr TDateTime cDataNaoInformadaBlocoK = TDateTime(-1.0);
 
 // ---- K200 -------------------------------------------------------------------------------------
+
+// One condition of a query on a stored block K row: the date column equal to prData, or null when
+// the line gives no date (prData not above 0), as the records write it.
+void CondicaoDataBlocoK(TTextoSQL& prSQL, TTextoSQL::TTrecho prColuna, TDateTime prData);
 
 class TImportacaoK200 : public TComponent {
   KVT_CLASS(TImportacaoK200, TComponent)

@@ -84,15 +84,6 @@ TDateTime DataTextoBlocoK(const std::string& prDDMMYYYY) {
 
 // Conditions on a stored block K row: a value given must be equal, one not given null.
 using TTrechoBlocoK = TTextoSQL::TTrecho;
-void IgualDataBlocoK(TTextoSQL& w, TTrechoBlocoK prColuna, TDateTime prData) {
-  w << " AND " << prColuna;
-  if (prData.Value > 0) {
-    w << " = ";
-    w.Data(prData);
-  } else {
-    w << " IS NULL";
-  }
-}
 void IgualQtdBlocoK(TTextoSQL& w, TTrechoBlocoK prColuna, Currency prQtd) {
   w << " AND " << prColuna;
   if (prQtd > Currency(-1)) w << " = " << prQtd;
@@ -220,8 +211,8 @@ void TImportacaoSpedMGR::SetDadosK210() {
   if (wFim.Value > -1 && wFim.Value > FDataFinalBlocoK.Value) return;
   {
     TTextoSQL f;
-    IgualDataBlocoK(f, "BDDATAINIPROD", wIni);
-    IgualDataBlocoK(f, "BDDATAFIMPROD", wFim);
+    CondicaoDataBlocoK(f, "BDDATAINIPROD", wIni);
+    CondicaoDataBlocoK(f, "BDDATAFIMPROD", wFim);
     IgualTextoBlocoK(f, "BDORDEMPROD", GetCampo(4));
     IgualProdutoBlocoK(f, "BDCODPROD", FCodEmp, GetCodigoItemArquivo(GetCampo(5)));
     IgualQtdBlocoK(f, "BDQTDPROD", QtdLenienteBlocoK(GetCampo(6)));
@@ -265,7 +256,7 @@ void TImportacaoSpedMGR::SetDadosK220() {
   if (d.Value < FDataInicialBlocoK.Value || d.Value > FDataFinalBlocoK.Value) return;
   {
     TTextoSQL f;
-    IgualDataBlocoK(f, "BDDATAMOV", d);
+    CondicaoDataBlocoK(f, "BDDATAMOV", d);
     IgualProdutoBlocoK(f, "BDCODPRODORI", FCodEmp, GetCodigoItemArquivo(GetCampo(3)));
     IgualProdutoBlocoK(f, "BDCODPRODDEST", FCodEmp, GetCodigoItemArquivo(GetCampo(4)));
     IgualQtdBlocoK(f, "BDQTDMOV", GetValorCurr(GetCampo(5)));
@@ -292,8 +283,8 @@ void TImportacaoSpedMGR::SetDadosK230() {
     const TDateTime wIni = Trim(GetCampo(2)).empty() ? TDateTime(-1.0) : DataEstritaBlocoK(GetCampo(2));
     const TDateTime wFim = Trim(GetCampo(3)).empty() ? TDateTime(-1.0) : DataEstritaBlocoK(GetCampo(3));
     TTextoSQL f(" AND BDINDUSTRIALIZADOCAO = 0");
-    IgualDataBlocoK(f, "BDDATAPRODINI", wIni);
-    IgualDataBlocoK(f, "BDDATAPRODFIN", wFim);
+    CondicaoDataBlocoK(f, "BDDATAPRODINI", wIni);
+    CondicaoDataBlocoK(f, "BDDATAPRODFIN", wFim);
     IgualTextoBlocoK(f, "BDORDEMPROD", GetCampo(4));
     IgualProdutoBlocoK(f, "BDCODPROD", FCodEmp, GetCodigoItemArquivo(GetCampo(5)));
     IgualFlutuanteBlocoK(f, "BDQTDPROD", QtdFlutuanteBlocoK(GetCampo(6)));
@@ -324,7 +315,7 @@ void TImportacaoSpedMGR::SetDadosK250() {
   if (d.Value < wIni.Value || (wFim.Value > -1 && d.Value > wFim.Value)) return;
   {
     TTextoSQL f(" AND BDINDUSTRIALIZADOCAO = 1");
-    IgualDataBlocoK(f, "BDDATAPRODINI", d);
+    CondicaoDataBlocoK(f, "BDDATAPRODINI", d);
     IgualProdutoBlocoK(f, "BDCODPROD", FCodEmp, GetCodigoItemArquivo(GetCampo(3)));
     IgualFlutuanteBlocoK(f, "BDQTDPROD", GetValorExt(GetCampo(4)));
     if (LinhaBlocoKGravada(TabelaBlocoK("OKA_EMP_TMOVK230_K250", FCodEmp), f, true)) {
@@ -378,9 +369,9 @@ void TImportacaoSpedMGR::SetDadosK260() {
     TTextoSQL f;
     IgualTextoBlocoK(f, "BDORDEMPROD", GetCampo(2));
     IgualProdutoBlocoK(f, "BDCODPROD", FCodEmp, GetCodigoItemArquivo(GetCampo(3)));
-    IgualDataBlocoK(f, "BDDATAINIPROD", GetDataFormatada(GetCampo(4)));
+    CondicaoDataBlocoK(f, "BDDATAINIPROD", GetDataFormatada(GetCampo(4)));
     IgualQtdBlocoK(f, "BDQTDSAIDA", QtdLenienteBlocoK(GetCampo(5)));
-    IgualDataBlocoK(f, "BDDATAFIMPROD", GetDataFormatada(GetCampo(6)));
+    CondicaoDataBlocoK(f, "BDDATAFIMPROD", GetDataFormatada(GetCampo(6)));
     IgualQtdBlocoK(f, "BDQTDRETORNO", QtdLenienteBlocoK(GetCampo(7)));
     if (LinhaBlocoKGravada(TabelaBlocoK("OKA_EMP_TMOVK260", FCodEmp), f, true)) {
       FPaiK260 = "=K260";
@@ -423,8 +414,8 @@ void TImportacaoSpedMGR::SetDadosK270() {
   FPaiK270.clear();
   {
     TTextoSQL f;
-    IgualDataBlocoK(f, "BDDATAINIPROD", GetDataFormatada(GetCampo(2)));
-    IgualDataBlocoK(f, "BDDATAFIMPROD", GetDataFormatada(GetCampo(3)));
+    CondicaoDataBlocoK(f, "BDDATAINIPROD", GetDataFormatada(GetCampo(2)));
+    CondicaoDataBlocoK(f, "BDDATAFIMPROD", GetDataFormatada(GetCampo(3)));
     IgualTextoBlocoK(f, "BDORDEMPROD", GetCampo(4).substr(0, 30));
     IgualProdutoBlocoK(f, "BDCODPROD", FCodEmp, GetCodigoItemArquivo(GetCampo(5)));
     IgualQtdBlocoK(f, "BDQTDPOSITIVA", QtdLenienteBlocoK(GetCampo(6)));
@@ -473,7 +464,7 @@ void TImportacaoSpedMGR::SetDadosK280() {
   SetParticipanteAtual(GetCampo(7), "");
   {
     TTextoSQL f;
-    IgualDataBlocoK(f, "BDDATAESTOQUE", GetDataFormatada(GetCampo(2)));
+    CondicaoDataBlocoK(f, "BDDATAESTOQUE", GetDataFormatada(GetCampo(2)));
     IgualProdutoBlocoK(f, "BDCODPROD", FCodEmp, GetCodigoItemArquivo(GetCampo(3)));
     IgualQtdBlocoK(f, "BDQTDCORPOS", QtdLenienteBlocoK(GetCampo(4)));
     IgualQtdBlocoK(f, "BDQTDCORNEG", QtdLenienteBlocoK(GetCampo(5)));

@@ -1,5 +1,6 @@
 #include "import/uImportacaoSpedProducaoConjunta.h"
 
+#include "import/uImportacaoBlocoK.h"
 #include "import/uImportacaoProducaoConjunta.h"
 #include "import/uImportacaoSpedMGR.h"
 #include "import/uProducaoConjuntaDBMGR.h"
@@ -17,17 +18,6 @@ void EnviaFamilia(TOKA_EMP_TMOVK290_K300MGR* prPai) {
   prPai->CommitRetanning();
   if (auto* f = prPai->GetDaoItemProduzido()) f->CommitRetanning();
   if (auto* f = prPai->GetDaoInsumoConsumido()) f->CommitRetanning();
-}
-
-// A date of the stored header equal to the line's (null when the line gives none).
-void IgualDataProducaoConjunta(TTextoSQL& w, TTextoSQL::TTrecho prColuna, TDateTime prData) {
-  w << " AND " << prColuna;
-  if (prData.Value > 0) {
-    w << " = ";
-    w.Data(prData);
-  } else {
-    w << " IS NULL";
-  }
 }
 
 }  // namespace uImportacaoSpedProducaoConjunta_
@@ -71,8 +61,8 @@ void TImportacaoSpedProducaoConjunta::SetDadosK290() {
     t << FSped->GetCodEmp();
     TTextoSQL f(" AND BDREFLAN = ");
     f << RefImportacao();
-    IgualDataProducaoConjunta(f, "BDDATAINI", TImportacaoSpedMGR::GetDataFormatada(FSped->Campo(2)));
-    IgualDataProducaoConjunta(f, "BDDATAFIN", TImportacaoSpedMGR::GetDataFormatada(FSped->Campo(3)));
+    CondicaoDataBlocoK(f, "BDDATAINI", TImportacaoSpedMGR::GetDataFormatada(FSped->Campo(2)));
+    CondicaoDataBlocoK(f, "BDDATAFIN", TImportacaoSpedMGR::GetDataFormatada(FSped->Campo(3)));
     f << " AND COALESCE(TRIM(BDORDEMPROD), '') = ";
     f.Literal(Trim(FSped->Campo(4)));
     FK290Gravado = FSped->LinhaBlocoKGravada(t, f, true);
@@ -96,7 +86,7 @@ void TImportacaoSpedProducaoConjunta::SetDadosK300() {
     t << FSped->GetCodEmp();
     TTextoSQL f(" AND BDREFLAN = ");
     f << RefImportacao();
-    IgualDataProducaoConjunta(f, "BDDATA", TImportacaoSpedMGR::GetDataFormatada(FSped->Campo(2)));
+    CondicaoDataBlocoK(f, "BDDATA", TImportacaoSpedMGR::GetDataFormatada(FSped->Campo(2)));
     FK300Gravado = FSped->LinhaBlocoKGravada(t, f, true);
     if (FK300Gravado) return;
   }
