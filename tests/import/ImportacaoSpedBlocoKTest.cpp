@@ -605,6 +605,22 @@ TEST_F(ImportacaoSpedBlocoK, TheUnattendedFrontEndChecksItsOptionsFillsTheAction
               0);
     EXPECT_EQ(Valor("SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVK290_TEMP WHERE BDCODEMP = " + std::to_string(c.FEmpresa)), 1);
   }
+  // A whole run through the facade (its settings, the run and its review without a screen): the
+  // joint production waits in the session for the scheduler's confirmation, the stock is not read.
+  auto* f = new TImportacaoSped(FDono.get(), tdSpedFiscal, false, true, false);
+  f->FCodEmp = 1;
+  f->SetPeriodo(EncodeDate(2024, 1, 1), EncodeDate(2024, 1, 31));
+  f->GetImportacaoSped()->SetSpedTrovoTipoMov("Ambos");
+  f->GetImportacaoSped()->SetArquivo(Grava(ArquivoBlocoK("12345678000195", {"|K100|01012024|31012024|",
+                                                                            "|K200|31012024|P1|10,000|0||",
+                                                                            "|K290|10012024|20012024|CJ-2|",
+                                                                            "|K291|P2|4,000|"})));
+  f->GetImportacaoSped()->SetInconsistenciaKVT(new TInconsistencias_KVT(f->GetImportacaoSped()));
+  EXPECT_TRUE(f->IniciaProcesso());
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVK290_TEMP WHERE BDORDEMPROD = 'CJ-2' AND BDCODEMP = 1"), 1)
+      << ::testing::PrintToString(Mensagens(*f->GetImportacaoSped()));
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVK200_TEMP") + Valor("SELECT COUNT(*) FROM OKA_EMP_TMOVK200"), 0);
+  ConfereLivros();
 }
 
 // ---- The options frame --------------------------------------------------------------------------------------
