@@ -180,9 +180,10 @@ void TImportacaoSpedMGR::SetDadosK200() {
     wData = FDataFinalBlocoK;
   else if (!Trim(GetCampo(2)).empty())
     wData = DataEstritaBlocoK(GetCampo(2));
-  // The same stock as a K200 stock file gives (one check for both paths).
+  // The same stock as a K200 stock file gives (one check for both paths). The participant by its
+  // CNPJ/CPF and registration: the code of a participant new in the file is no registry code yet.
   if (TImportacaoK200::EstoqueGravado(FCodEmp, wRefArquivo, wData, GetValorInt(GetCampo(5), 0),
-                                      GetCodigoItemArquivo(GetCampo(3)), FCodTerAtu, FCGCTerAtu, FIETerAtu)) {
+                                      GetCodigoItemArquivo(GetCampo(3)), 0, FCGCTerAtu, FIETerAtu)) {
     FInconsistencias->Add_Atencao("Registro K200 linha " + IntToStr(FLinhaAtual) +
                                   ": já existente na base, não será importado novamente.");
     return;

@@ -305,6 +305,8 @@ std::vector<std::string> BlocoKCompleto() {
   w.insert(w.end() - 3, wMais.begin(), wMais.end());
   w.push_back("|K300|15012024|");
   w.push_back("|K301|P1|6,000|");
+  // Stock held by a third party (the participant of block 0).
+  w.push_back("|K200|31012024|P2|3,000|1|F1|");
   return w;
 }
 
@@ -316,7 +318,7 @@ TEST_F(ImportacaoSpedBlocoK, TheSameFileAgainStoresNoRowTwiceAndTellsEachHeaderO
     // The header lines the second run tells as stored (K260 is never staged for activity 1).
     std::vector<int> FGravadas;
   };
-  const std::vector<int> wTodas = {11, 12, 16, 18, 22, 24, 26, 28, 29, 32};
+  const std::vector<int> wTodas = {11, 12, 16, 18, 22, 24, 26, 28, 29, 32, 34};
   std::vector<int> wSemK260 = wTodas;
   wSemK260.erase(std::find(wSemK260.begin(), wSemK260.end(), 24));
   std::map<int, TBlocoK> wPrimeira;
@@ -333,6 +335,7 @@ TEST_F(ImportacaoSpedBlocoK, TheSameFileAgainStoresNoRowTwiceAndTellsEachHeaderO
     for (const auto* v : {&b.FK200, &b.FK210, &b.FK215, &b.FK220, &b.FK230, &b.FK235, &b.FK290, &b.FK291, &b.FK270,
                           &b.FK275, &b.FK280, &b.FK300, &b.FK301})
       EXPECT_FALSE(v->empty()) << ::testing::PrintToString(b) << ::testing::PrintToString(m1) << ::testing::PrintToString(FRetidas);
+    EXPECT_EQ(b.FK200, (std::vector<std::string>{"P1|2024-01-31|10,5|1|202401", "P2|2024-01-31|3|2|202401"}));
     EXPECT_EQ(Contem(m1, "já existente na base"), 0) << ::testing::PrintToString(m1);
     ConfereLivros();
 
