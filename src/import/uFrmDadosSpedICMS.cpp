@@ -6,6 +6,8 @@
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/controles/MaskEdit_Search.h"
 #include "platform/kvt/dao/DAOFactory.h"
+#include "platform/kvt/dao/SQLMGR.h"
+#include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/SysUtils.h"
@@ -29,6 +31,55 @@ TCheckBox_Padrao_KVT* OpcaoSped(TWinControl* prTela, const std::string& prNome, 
   w->SetCaption(prCaption);
   w->SetChecked(false);
   return w;
+}
+
+// The participant of the edit's code: its name, and its state in prEstado when given; an unknown
+// code marks the edit and clears the panels. No code: nothing looked up.
+void BuscaParticipanteSped(TEdit_Codigo_Search_KVT& e, TSQLMGR* prDAO, TPanel* prEstado) {
+  auto wPaineis = [&](const std::string& prNome, const std::string& prUF) {
+    if (e.Panel()) e.Panel()->SetCaption(prNome);
+    if (prEstado) prEstado->SetCaption(prUF);
+  };
+  e.SetDaoFactory(nullptr);
+  const int wCodigo = e.GetCodigo();
+  if (wCodigo <= 0) {
+    wPaineis("", "");
+    return;
+  }
+  TTextoSQL w("SELECT T.BDCODTER, T.BDNOMETER, T.BDCGCTER, T.BDIETER, UF.BDSIGLAUF FROM TTERCEIRO T LEFT JOIN TCIDADE C "
+              "ON C.BDCODCID = T.BDCODCID LEFT JOIN TUF UF ON UF.BDCODUF = C.BDCODUF WHERE T.BDCODTER = ");
+  w << wCodigo;
+  prDAO->CommandText(w.Texto());
+  if (prDAO->IsEmpty()) {
+    wPaineis("", "");
+    e.pInconsistencia("Participante não cadastrado.");
+    return;
+  }
+  e.SetDaoFactory(prDAO);
+  wPaineis(prDAO->FN("BDNOMETER").AsString(), prDAO->FN("BDSIGLAUF").IsNull() ? "" : prDAO->FN("BDSIGLAUF").AsString());
+}
+
+// The observation of the edit's code: a shared one or one of the company of the edit's master
+// (no master: no company filter). An unknown code marks the edit.
+void BuscaObservacaoSped(TEdit_Codigo_Search_KVT& e, TSQLMGR* prDAO) {
+  e.SetDaoFactory(nullptr);
+  const int wCodigo = e.GetCodigo();
+  if (wCodigo <= 0) return;
+  TTextoSQL w("SELECT O.BDCODOBS, O.BDNOMEOBS FROM OKA_BASE_TOBSERVACAO O WHERE O.BDCODOBS = ");
+  w << wCodigo;
+  if (e.MasterControlCount() > 0)
+    if (auto* m = dynamic_cast<TEdit_Codigo_Search_KVT*>(e.MasterControl(0)))
+      w << " AND (O.BDCODEMP IS NULL OR O.BDCODEMP = " << m->GetCodigo() << ")";
+  prDAO->CommandText(w.Texto());
+  if (prDAO->IsEmpty()) {
+    e.pInconsistencia("Observação não cadastrada.");
+    return;
+  }
+  e.SetDaoFactory(prDAO);
+}
+
+TPanel* PainelSped(TWinControl* prTela, const std::string& prNome, TWinControl* prParent) {
+  return CriaControle<TPanel>(prTela, prNome, prParent);
 }
 
 }  // namespace uFrmDadosSpedICMS_
@@ -64,12 +115,17 @@ TFrmDadosSpedICMS::TFrmDadosSpedICMS(TComponent* prOwner) : TFrame(prOwner) {
   lbCodTerMod2 = CriaRotulo(this, "lbCodTerMod2", "Participante:", gbLancamentoSaidaMod2);
   edCodTerMod2 = CriaControle<TEdit_Codigo_Search_KVT>(this, "edCodTerMod2", gbLancamentoSaidaMod2);
   edCodTerMod2->SetTipoCodigo(42);
+  pnTerceiro = PainelSped(this, "pnTerceiro", gbLancamentoSaidaMod2);
+  pnEstado = PainelSped(this, "pnEstado", gbLancamentoSaidaMod2);
+  edCodTerMod2->SetPanel(pnTerceiro);
 
   gbMRC = GrupoSped(this, "gbMRC", "Informações MRC - redução Z", pnPrincipal);
   lbESPECIEMRC = CriaRotulo(this, "lbESPECIEMRC", "Espécie:", gbMRC);
   edESPECIEMRC = CriaControle<TEdit>(this, "edESPECIEMRC", gbMRC);
+  edESPECIEMRC->SetMaxLength(4);
   lbSERIEMRC = CriaRotulo(this, "lbSERIEMRC", "Série:", gbMRC);
   edSERIEMRC = CriaControle<TEdit>(this, "edSERIEMRC", gbMRC);
+  edSERIEMRC->SetMaxLength(3);
   lbCONDPGTOMRC = CriaRotulo(this, "lbCONDPGTOMRC", "Pagamento:", gbMRC);
   cbCONDPGTOMRC = CriaControle<TComboBox>(this, "cbCONDPGTOMRC", gbMRC);
   for (const char* i : {"1-Vista", "2-Prazo", "3-Outras"}) cbCONDPGTOMRC->AddItem(i, nullptr);
@@ -83,9 +139,13 @@ TFrmDadosSpedICMS::TFrmDadosSpedICMS(TComponent* prOwner) : TFrame(prOwner) {
   lbCODTERMRC = CriaRotulo(this, "lbCODTERMRC", "Participante:", gbMRC);
   edCODTERMRC = CriaControle<TEdit_Codigo_Search_KVT>(this, "edCODTERMRC", gbMRC);
   edCODTERMRC->SetTipoCodigo(42);
+  pnTerceiroMRC = PainelSped(this, "pnTerceiroMRC", gbMRC);
+  edCODTERMRC->SetPanel(pnTerceiroMRC);
   lbCODOBSMRC = CriaRotulo(this, "lbCODOBSMRC", "Observação:", gbMRC);
   edCODOBSMRC = CriaControle<TEdit_Codigo_Search_KVT>(this, "edCODOBSMRC", gbMRC);
+  edCODOBSMRC->SetAceitaVazio(true);
   edOBSERVACAOMRC = CriaControle<TEdit>(this, "edOBSERVACAOMRC", gbMRC);
+  edOBSERVACAOMRC->SetMaxLength(100);
 
   gbNotasCanceladas = GrupoSped(this, "gbNotasCanceladas", "Informações de notas canceladas/inutilizadas/denegadas",
                                 pnPrincipal);
@@ -94,14 +154,58 @@ TFrmDadosSpedICMS::TFrmDadosSpedICMS(TComponent* prOwner) : TFrame(prOwner) {
   lbCodTerNotasCanc = CriaRotulo(this, "lbCodTerNotasCanc", "Participante:", gbNotasCanceladas);
   edCodTerNotasCanc = CriaControle<TEdit_Codigo_Search_KVT>(this, "edCodTerNotasCanc", gbNotasCanceladas);
   edCodTerNotasCanc->SetTipoCodigo(42);
+  pnCodNatNotasCanc = PainelSped(this, "pnCodNatNotasCanc", gbNotasCanceladas);
+  pnCodTerNotasCanc = PainelSped(this, "pnCodTerNotasCanc", gbNotasCanceladas);
+  pnEstadoNotasCanc = PainelSped(this, "pnEstadoNotasCanc", gbNotasCanceladas);
+  edCodTerNotasCanc->SetPanel(pnCodTerNotasCanc);
+
+  // The look-ups of the edits.
+  FTerceiroMod2 = TSQLMGR::CreateMgr(this);
+  FTerceiroMRC = TSQLMGR::CreateMgr(this);
+  FTerceiroNotasCanc = TSQLMGR::CreateMgr(this);
+  FObservacaoMRC = TSQLMGR::CreateMgr(this);
+  FNatureza = TSQLMGR::CreateMgr(this);
+  edCodTerMod2->OnSearch = [this](TEdit_Codigo_Search_KVT& e) { BuscaParticipanteSped(e, FTerceiroMod2, pnEstado); };
+  edCODTERMRC->OnSearch = [this](TEdit_Codigo_Search_KVT& e) { BuscaParticipanteSped(e, FTerceiroMRC, nullptr); };
+  edCodTerNotasCanc->OnSearch = [this](TEdit_Codigo_Search_KVT& e) {
+    BuscaParticipanteSped(e, FTerceiroNotasCanc, pnEstadoNotasCanc);
+  };
+  edCODOBSMRC->OnSearch = [this](TEdit_Codigo_Search_KVT& e) { BuscaObservacaoSped(e, FObservacaoMRC); };
 
   ckEntrada->OnClick = [this](TComponent*) { ControleEdits(); };
   ckSaida->OnClick = [this](TComponent*) { ControleEdits(); };
   ckMRC->OnClick = [this](TComponent*) { ControleMRC(); };
   edCODOBSMRC->OnExit = [this](TComponent*) { edCODOBSMRCExit(); };
+  edCODTERMRC->OnExit = [this](TComponent*) { edCODTERMRCExit(); };
+  edOBSERVACAOMRC->OnEnter = [this](TComponent*) { edOBSERVACAOMRCEnter(); };
   ControleEdits();
   ControleMRC();
+  // The values a stored layout may bring: the CFOP and the cancelled-notes participant.
+  if (!SoNumeros(edCodNat->Text()).empty()) BuscaNatureza();
+  edCodTerNotasCanc->Search();
   EdCodObsSetEditMaster(prOwner);
+}
+
+void TFrmDadosSpedICMS::BuscaNatureza() {
+  pnCodNatNotasCanc->SetCaption("");
+  const int wCFOP = StrToIntDef(SoNumeros(edCodNat->Text()), 0);
+  if (wCFOP <= 0) return;
+  TTextoSQL w("SELECT N.BDNOMENAT FROM OKA_BASE_TNATOP N WHERE N.BDCODNAT = ");
+  w << wCFOP;
+  FNatureza->CommandText(w.Texto());
+  if (FNatureza->IsEmpty()) {
+    edCodNat->pInconsistencia("CFOP não cadastrado.");
+    return;
+  }
+  pnCodNatNotasCanc->SetCaption(FNatureza->FN("BDNOMENAT").AsString());
+}
+
+void TFrmDadosSpedICMS::edCODTERMRCExit() { edCODTERMRC->Search(); }
+
+void TFrmDadosSpedICMS::edOBSERVACAOMRCEnter() {
+  if (edCODOBSMRC->GetCodigo() <= 0 || edOBSERVACAOMRC->Text().empty()) return;
+  edOBSERVACAOMRC->SetSelLength(0);
+  edOBSERVACAOMRC->SetSelStart(static_cast<int>(edOBSERVACAOMRC->Text().size()));
 }
 
 void TFrmDadosSpedICMS::ControleEdits() {

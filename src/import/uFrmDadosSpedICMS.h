@@ -16,6 +16,7 @@ class TEdit_Codigo_Search_KVT;
 class TLabel;
 class TMaskEdit_Search;
 class TPanel;
+class TSQLMGR;
 
 class TFrmDadosSpedICMS : public TFrame {
   KVT_CLASS(TFrmDadosSpedICMS, TFrame)
@@ -35,6 +36,12 @@ public:
   void EdCodObsSetEditMaster(TComponent* prOwner);
   // Leaving the observation code: an existing code replaces the text by the registry's; none keeps it.
   void edCODOBSMRCExit();
+  // Leaving the cash-register participant: the code is looked up (an unknown one marks the edit).
+  void edCODTERMRCExit();
+  // Entering the observation text of an observation code: the caret goes to the end of the text.
+  void edOBSERVACAOMRCEnter();
+  // The CFOP of cancelled notes: its name in its panel (an unknown one marks the edit).
+  void BuscaNatureza();
 
   TPanel* pnPrincipal = nullptr;
   TPanel *gbImportacao = nullptr, *gbCadastros = nullptr, *gbLancamentos = nullptr;
@@ -46,16 +53,24 @@ public:
   TPanel* gbLancamentoSaidaMod2 = nullptr;
   TLabel* lbCodTerMod2 = nullptr;
   TEdit_Codigo_Search_KVT* edCodTerMod2 = nullptr;
+  TPanel *pnTerceiro = nullptr, *pnEstado = nullptr;
   TPanel* gbMRC = nullptr;
   TLabel *lbESPECIEMRC = nullptr, *lbSERIEMRC = nullptr, *lbCONDPGTOMRC = nullptr, *lbTIPOMAQMRC = nullptr,
          *lbCODTERMRC = nullptr, *lbCODOBSMRC = nullptr;
   TEdit *edESPECIEMRC = nullptr, *edSERIEMRC = nullptr, *edOBSERVACAOMRC = nullptr;
   TComboBox *cbCONDPGTOMRC = nullptr, *cbTIPOMAQMRC = nullptr;
   TEdit_Codigo_Search_KVT *edCODTERMRC = nullptr, *edCODOBSMRC = nullptr;
+  TPanel* pnTerceiroMRC = nullptr;
   TPanel* gbNotasCanceladas = nullptr;
   TLabel *lbCodNat = nullptr, *lbCodTerNotasCanc = nullptr;
   TMaskEdit_Search* edCodNat = nullptr;
   TEdit_Codigo_Search_KVT* edCodTerNotasCanc = nullptr;
+  TPanel *pnCodNatNotasCanc = nullptr, *pnCodTerNotasCanc = nullptr, *pnEstadoNotasCanc = nullptr;
+
+private:
+  // The rows of the look-ups (owned by the frame): each edit's query object.
+  TSQLMGR *FTerceiroMod2 = nullptr, *FTerceiroMRC = nullptr, *FTerceiroNotasCanc = nullptr, *FObservacaoMRC = nullptr,
+          *FNatureza = nullptr;
 };
 
 }  // namespace escrita

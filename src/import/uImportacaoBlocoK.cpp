@@ -2,7 +2,9 @@
 
 #include "core/uOKA_BASE_TTABCODPOSDBMGR.h"
 #include "import/uBlocoKDBMGR.h"
+#include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/DAOFactory.h"
+#include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
 
 namespace escrita {
@@ -50,6 +52,31 @@ int ProximaChave(std::map<int, int>& prChaves, int prEmp) { return ++prChaves[pr
 using namespace uImportacaoBlocoK_;
 
 // ---- K200 -------------------------------------------------------------------------------------
+
+void CondicaoDataBlocoK(TTextoSQL& prSQL, TTextoSQL::TTrecho prColuna, TDateTime prData) {
+  prSQL << " AND " << prColuna;
+  if (prData.Value > 0) {
+    prSQL << " = ";
+    prSQL.Data(prData);
+  } else {
+    prSQL << " IS NULL";
+  }
+}
+
+bool TImportacaoK200::EstoqueGravado(int prCodEmp, int prRef, TDateTime prData, int prPosseArquivo,
+                                     const std::string& prCodSaida, int prCodTer, const std::string& prCNPJ,
+                                     const std::string& prIE) {
+  TTextoSQL w("SELECT FIRST 1 1 FROM OKA_EMP_TMOVK200 WHERE BDCODEMP = ");
+  w << prCodEmp << " AND BDREFLAN = " << prRef;
+  CondicaoDataBlocoK(w, "BDDATAESTFIM", prData);
+  w << " AND BDCODPOSSE = " << prPosseArquivo + 1 << " AND BDCODPROD = FN_BLOCOK_PRODUTO(" << prCodEmp << ", ";
+  w.Literal(Trim(prCodSaida)) << ", 0) AND COALESCE(BDCODTER, 0) = COALESCE(";
+  if (prCodTer > 0) w << "(SELECT P.BDCODTER FROM TTERCEIRO P WHERE P.BDCODTER = " << prCodTer << "), ";
+  w << "FN_BLOCOK_PARTICIPANTE(";
+  w.Literal(Trim(prCNPJ)) << ", ";
+  w.Literal(Trim(prIE)) << "), 0)";
+  return !TConexaoBanco::Atual().ValorSQL(w.Texto()).IsNull();
+}
 
 TImportacaoK200::TImportacaoK200(TComponent* prOwner) : TComponent(prOwner) {
   FMgr = TOKA_EMP_TMOVK200MGR::CreateMgr(this, true, true, true);

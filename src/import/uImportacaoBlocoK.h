@@ -12,6 +12,7 @@
 #include <map>
 #include <string>
 
+#include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/Component.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"
@@ -42,6 +43,10 @@ inline constexpr TDateTime cDataNaoInformadaBlocoK = TDateTime(-1.0);
 
 // ---- K200 -------------------------------------------------------------------------------------
 
+// One condition of a query on a stored block K row: the date column equal to prData, or null when
+// the line gives no date (prData not above 0), as the records write it.
+void CondicaoDataBlocoK(TTextoSQL& prSQL, TTextoSQL::TTrecho prColuna, TDateTime prData);
+
 class TImportacaoK200 : public TComponent {
   KVT_CLASS(TImportacaoK200, TComponent)
 
@@ -49,6 +54,15 @@ public:
   // Creates its manager on a new session (owned).
   explicit TImportacaoK200(TComponent* prOwner);
   ~TImportacaoK200() override;
+
+  // Whether the company already stores the stock of the month prRef on prData (none: no date) of
+  // the product of file code prCodSaida, possession IND_EST prPosseArquivo and the participant
+  // (the registry code prCodTer when it exists, else the one of prCNPJ and prIE; none when both
+  // are empty), as the confirmation links them. Every path that stages K200 rows asks it first:
+  // the confirmation never replaces a stored stock, so a second import would double it.
+  static bool EstoqueGravado(int prCodEmp, int prRef, TDateTime prData, int prPosseArquivo,
+                             const std::string& prCodSaida, int prCodTer, const std::string& prCNPJ,
+                             const std::string& prIE);
 
   BLOCOK_LAY(int, CodEmpLay)
   BLOCOK_LAY(TDateTime, DataEstFimLay)

@@ -145,16 +145,7 @@ void TImportacaoEstoqueEscrituradoK200MGR::Execute() {
       const int wRef = std::stoi(wData.substr(0, 6));
       // A stock already stored (company, month, date, product, possession and participant, as the
       // confirmation links them) is not stored a second time: a file imported again would double it.
-      TTextoSQL wExiste("SELECT COUNT(*) FROM OKA_EMP_TMOVK200 WHERE BDCODEMP = ");
-      wExiste << FCodEmp << " AND BDREFLAN = " << wRef << " AND BDDATAESTFIM = ";
-      wExiste.Data(wEstoque) << " AND BDCODPOSSE = " << wPosse + 1 << " AND BDCODPROD = FN_BLOCOK_PRODUTO(" << FCodEmp
-                             << ", ";
-      wExiste.Literal(Trim(c[1])) << ", 0) AND COALESCE(BDCODTER, 0) = COALESCE(";
-      if (wTer > 0) wExiste << "(SELECT P.BDCODTER FROM TTERCEIRO P WHERE P.BDCODTER = " << wTer << "), ";
-      wExiste << "FN_BLOCOK_PARTICIPANTE(";
-      wExiste.Literal(wCNPJMascara) << ", ";
-      wExiste.Literal(Trim(c[6])) << "), 0)";
-      if (TConexaoBanco::Atual().ValorSQL(wExiste.Texto()).AsInteger() > 0) {
+      if (TImportacaoK200::EstoqueGravado(FCodEmp, wRef, wEstoque, wPosse, Trim(c[1]), wTer, wCNPJMascara, c[6])) {
         FInconsistencias->Add_Informativo(wLinha + "estoque do produto " + Trim(c[1]) + " em " +
                                               FormatDateTime("dd/mm/yyyy", wEstoque) +
                                               " já gravado; a linha foi ignorada.",

@@ -449,7 +449,8 @@ void TImportacaoSpedMGR::IniciarVariaveis() {
 
 void TImportacaoSpedMGR::GetDadosSpedTrovo() {
   if (FTipoImportacaoAutomatica == tiaTrovo || FTipoImportacaoAutomatica == tiaIntegracaoArquivosCliente) {
-    if (!FJaCriouEdits) {
+    // An unattended front end may have handed its own controls (TImportacaoSped).
+    if (!FJaCriouEdits && !FEditckEntrada) {
       auto wNova = [this](TCheckBox_Padrao_KVT*& prCampo) {
         auto w = std::make_unique<TCheckBox_Padrao_KVT>(nullptr);
         w->SetChecked(true);
@@ -481,23 +482,7 @@ void TImportacaoSpedMGR::GetDadosSpedTrovo() {
     const bool wEntrada = FSpedTrovoTipoMov == "Entrada";
     if (FEditckEntrada) FEditckEntrada->SetChecked(wAmbos || wEntrada);
     if (FEditckSaida) FEditckSaida->SetChecked(wAmbos || !wEntrada);
-    TDAOFactory* A = FAcoesInconsistenciaDAO;
-    if (A && !A->IsEmpty()) {
-      const int wNat = A->FN("BDSAICFOPCANC").AsInteger();
-      const int wTer = A->FN("BDCODTERNFCE_CFE").AsInteger();
-      if (FEditCodNatNotasCanc) {
-        FEditCodNatNotasCanc->SetText(wNat < 1 ? std::string() : IntToStr(wNat));
-        FEditCodNatNotasCanc->Search();
-      }
-      for (TEdit_Codigo_Search_KVT* e : {FEditCodTerNotasCanc, FEditCodTerMod2}) {
-        if (!e) continue;
-        e->SetText(wTer < 1 ? std::string() : IntToStr(wTer));
-        e->Search();
-      }
-      PreencheMRCAutomatica(A);
-      if (A->FindField("BDCONSIDERACFOPCAMPO12C170") && !A->FN("BDCONSIDERACFOPCAMPO12C170").IsNull())
-        FConsideraCFOPCampo12C170 = SameText(A->FN("BDCONSIDERACFOPCAMPO12C170").AsString(), "TRUE");
-    }
+    PreencheAcoesAutomatica(FAcoesInconsistenciaDAO);
   }
   FJaCriouEdits = true;
 }

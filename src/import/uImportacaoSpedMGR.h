@@ -1258,10 +1258,20 @@ public:
   // The header register last read of each family (K210, K230 or K250, K260, K270) when it was
   // staged; empty when it was skipped or none was read.
   std::string FPaiK210, FPaiK230K250, FPaiK260, FPaiK270;
+  // A header line (K200 to K300) identical to a row the company already stores: told on one line
+  // and not staged, and the children of a header go with it (a second import of the same file
+  // would otherwise store every row again). prTabela's query (company condition) is asked once per
+  // pass whether the company has rows at all; prFiltro adds the line's values.
+  bool LinhaBlocoKGravada(const TTextoSQL& prTabela, const TTextoSQL& prFiltro, bool prTemFilhos);
+  std::map<std::string, bool> FBlocoKComLinhas;
   // Unattended runs (scheduler, integration): the cash-register summary edits, and their values
   // from the company's inconsistency actions when every one of them is defined (else all empty).
   void CriaEditsMRCAutomatica();
   void PreencheMRCAutomatica(TDAOFactory* prAcoes);
+  // The values of unattended runs from the company's inconsistency actions (first row): the CFOP
+  // and participant of cancelled notes and of consumer sales (0: empty), the cash-register summary
+  // and the CFOP-of-C170 option. Nothing without actions.
+  void PreencheAcoesAutomatica(TDAOFactory* prAcoes);
   // A line of a family an unattended run has no option for (K100 to K280, 1100 to 1110, 0300,
   // 0305, G125 to G140): one finding per pass that those registers were not imported.
   void AvisaFamiliaSemOpcao(TCheckBox_Padrao_KVT* prOpcao);

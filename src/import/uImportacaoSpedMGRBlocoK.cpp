@@ -20,6 +20,7 @@
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/TipoImportacaoAutomatica.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
+#include "platform/kvt/controles/MaskEdit_Search.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/DAOFactory.h"
 #include "platform/kvt/dao/TextoSQL.h"
@@ -81,6 +82,37 @@ TDateTime DataTextoBlocoK(const std::string& prDDMMYYYY) {
   return d;
 }
 
+// Conditions on a stored block K row: a value given must be equal, one not given null.
+using TTrechoBlocoK = TTextoSQL::TTrecho;
+void IgualQtdBlocoK(TTextoSQL& w, TTrechoBlocoK prColuna, Currency prQtd) {
+  w << " AND " << prColuna;
+  if (prQtd > Currency(-1)) w << " = " << prQtd;
+  else w << " IS NULL";
+}
+void IgualTextoBlocoK(TTextoSQL& w, TTrechoBlocoK prColuna, const std::string& prTexto) {
+  w << " AND COALESCE(TRIM(" << prColuna << "), '') = ";
+  w.Literal(Trim(prTexto));
+}
+void IgualInteiroBlocoK(TTextoSQL& w, TTrechoBlocoK prColuna, int prValor) {
+  w << " AND " << prColuna;
+  if (prValor > -1) w << " = " << prValor;
+  else w << " IS NULL";
+}
+// The stored product of the file code (null, so never equal, when the code is not linked yet).
+void IgualProdutoBlocoK(TTextoSQL& w, TTrechoBlocoK prColuna, int prCodEmp, const std::string& prCodigo) {
+  w << " AND " << prColuna << " = FN_BLOCOK_PRODUTO(" << prCodEmp << ", ";
+  w.Literal(Trim(prCodigo)) << ", 0)";
+}
+// A floating quantity (every decimal of the file): equal to the fourth decimal.
+void IgualFlutuanteBlocoK(TTextoSQL& w, TTrechoBlocoK prColuna, double prQtd) {
+  w << " AND ABS(COALESCE(" << prColuna << ", 0) - " << Currency(prQtd) << ") < 0.0001";
+}
+TTextoSQL TabelaBlocoK(TTrechoBlocoK prTabela, int prCodEmp) {
+  TTextoSQL w("SELECT FIRST 1 1 FROM ");
+  w << prTabela << " WHERE BDCODEMP = " << prCodEmp;
+  return w;
+}
+
 // Sends a manager's staged rows and those of its children (children after their header).
 void EnviaBlocoK(TDAOFactory* prPai, TDAOFactory* prFilho) {
   if (prPai) prPai->CommitRetanning();
@@ -98,6 +130,7 @@ void TImportacaoSpedMGR::CriaGerenciadoresBlocoK() {
   FPaiK230K250.clear();
   FPaiK260.clear();
   FPaiK270.clear();
+  FBlocoKComLinhas.clear();
   TTextoSQL w("SELECT BDATIVIDADESPED FROM TEMPRESAS WHERE BDCODEMP = ");
   w << FCodEmp;
   const auto l = TConexaoBanco::Atual().ConsultaSQL(w.Texto());
@@ -115,9 +148,25 @@ bool TImportacaoSpedMGR::PaiBlocoKImportado(const std::string& prPai) {
   else if (r == "K265") wLido = FPaiK260;
   else if (r == "K275") wLido = FPaiK270;
   if (wLido == prPai) return true;
+  // The header is stored already: its children were stored with it.
+  if (wLido == "=" + prPai) return false;
   FInconsistencias->Add_Atencao("O registro " + r + " na linha " + IntToStr(FLinhaAtual) +
                                 " foi ignorado pois o registro " + prPai + " a que pertence não foi importado.");
   return false;
+}
+
+bool TImportacaoSpedMGR::LinhaBlocoKGravada(const TTextoSQL& prTabela, const TTextoSQL& prFiltro, bool prTemFilhos) {
+  auto i = FBlocoKComLinhas.find(prTabela.Texto());
+  if (i == FBlocoKComLinhas.end())
+    i = FBlocoKComLinhas.emplace(prTabela.Texto(), !TConexaoBanco::Atual().ValorSQL(prTabela.Texto()).IsNull()).first;
+  if (!i->second) return false;
+  TTextoSQL w = prTabela;
+  w << prFiltro;
+  if (TConexaoBanco::Atual().ValorSQL(w.Texto()).IsNull()) return false;
+  FInconsistencias->Add_Atencao("Registro " + UpperCase(GetCampo(1)) + " linha " + IntToStr(FLinhaAtual) +
+                                ": já existente na base, não será importado novamente" +
+                                (prTemFilhos ? " (nem os registros que dependem dele)." : "."));
+  return true;
 }
 
 // ---- K200 stock at period end ----------------------------------------------------------------------
@@ -126,6 +175,19 @@ void TImportacaoSpedMGR::SetDadosK200() {
   TImportacaoK200* r = FImportacaoK200;
   r->InicializaVariaveis();
   SetParticipanteAtual(GetCampo(6), "");
+  TDateTime wData(-1.0);
+  if (DataDadaBlocoK(FDataFinalBlocoK))
+    wData = FDataFinalBlocoK;
+  else if (!Trim(GetCampo(2)).empty())
+    wData = DataEstritaBlocoK(GetCampo(2));
+  // The same stock as a K200 stock file gives (one check for both paths). The participant by its
+  // CNPJ/CPF and registration: the code of a participant new in the file is no registry code yet.
+  if (TImportacaoK200::EstoqueGravado(FCodEmp, wRefArquivo, wData, GetValorInt(GetCampo(5), 0),
+                                      GetCodigoItemArquivo(GetCampo(3)), 0, FCGCTerAtu, FIETerAtu)) {
+    FInconsistencias->Add_Atencao("Registro K200 linha " + IntToStr(FLinhaAtual) +
+                                  ": já existente na base, não será importado novamente.");
+    return;
+  }
   r->SetCodEmpLay(FCodEmp);
   r->SetQtdEstoqueLay(GetValorCurr(GetCampo(4)));
   r->SetCodPosseLay(GetValorInt(GetCampo(5), 0));
@@ -133,10 +195,7 @@ void TImportacaoSpedMGR::SetDadosK200() {
   r->SetCodTerLay(FCodTerAtu);
   r->SetCodProdArqLay(GetCodigoItemArquivo(GetCampo(3)));
   r->SetRefLanLay(wRefArquivo);
-  if (DataDadaBlocoK(FDataFinalBlocoK))
-    r->SetDataEstFimLay(FDataFinalBlocoK);
-  else if (!Trim(GetCampo(2)).empty())
-    r->SetDataEstFimLay(DataEstritaBlocoK(GetCampo(2)));
+  if (wData.Value > 0) r->SetDataEstFimLay(wData);
   r->SetIETerLay(FIETerAtu);
   r->SetRegistro();
   ++FRcK200;
@@ -151,6 +210,18 @@ void TImportacaoSpedMGR::SetDadosK210() {
   FPaiK210.clear();
   if (wIni.Value < FDataInicialBlocoK.Value) return;
   if (wFim.Value > -1 && wFim.Value > FDataFinalBlocoK.Value) return;
+  {
+    TTextoSQL f;
+    CondicaoDataBlocoK(f, "BDDATAINIPROD", wIni);
+    CondicaoDataBlocoK(f, "BDDATAFIMPROD", wFim);
+    IgualTextoBlocoK(f, "BDORDEMPROD", GetCampo(4));
+    IgualProdutoBlocoK(f, "BDCODPROD", FCodEmp, GetCodigoItemArquivo(GetCampo(5)));
+    IgualQtdBlocoK(f, "BDQTDPROD", QtdLenienteBlocoK(GetCampo(6)));
+    if (LinhaBlocoKGravada(TabelaBlocoK("OKA_EMP_TMOVK210", FCodEmp), f, true)) {
+      FPaiK210 = "=K210";
+      return;
+    }
+  }
   TImportacaoK210* r = FImportacaoK210;
   r->InicializaVariaveis();
   r->SetCodEmpLay(FCodEmp);
@@ -184,6 +255,15 @@ void TImportacaoSpedMGR::SetDadosK215() {
 void TImportacaoSpedMGR::SetDadosK220() {
   const TDateTime d = DataEstritaBlocoK(GetCampo(2));
   if (d.Value < FDataInicialBlocoK.Value || d.Value > FDataFinalBlocoK.Value) return;
+  {
+    TTextoSQL f;
+    CondicaoDataBlocoK(f, "BDDATAMOV", d);
+    IgualProdutoBlocoK(f, "BDCODPRODORI", FCodEmp, GetCodigoItemArquivo(GetCampo(3)));
+    IgualProdutoBlocoK(f, "BDCODPRODDEST", FCodEmp, GetCodigoItemArquivo(GetCampo(4)));
+    IgualQtdBlocoK(f, "BDQTDMOV", GetValorCurr(GetCampo(5)));
+    IgualQtdBlocoK(f, "BDQTDDEST", GetValorCurr(GetCampo(6)));
+    if (LinhaBlocoKGravada(TabelaBlocoK("OKA_EMP_TMOVESTOQUEK220", FCodEmp), f, false)) return;
+  }
   TImportacaoK220* r = FImportacaoK220;
   r->InicializaVariaveis();
   r->SetCodEmpLay(FCodEmp);
@@ -200,6 +280,20 @@ void TImportacaoSpedMGR::SetDadosK220() {
 // ---- K230/K235 production orders, K250/K255 production by third parties ------------------------------
 
 void TImportacaoSpedMGR::SetDadosK230() {
+  {
+    const TDateTime wIni = Trim(GetCampo(2)).empty() ? TDateTime(-1.0) : DataEstritaBlocoK(GetCampo(2));
+    const TDateTime wFim = Trim(GetCampo(3)).empty() ? TDateTime(-1.0) : DataEstritaBlocoK(GetCampo(3));
+    TTextoSQL f(" AND BDINDUSTRIALIZADOCAO = 0");
+    CondicaoDataBlocoK(f, "BDDATAPRODINI", wIni);
+    CondicaoDataBlocoK(f, "BDDATAPRODFIN", wFim);
+    IgualTextoBlocoK(f, "BDORDEMPROD", GetCampo(4));
+    IgualProdutoBlocoK(f, "BDCODPROD", FCodEmp, GetCodigoItemArquivo(GetCampo(5)));
+    IgualFlutuanteBlocoK(f, "BDQTDPROD", QtdFlutuanteBlocoK(GetCampo(6)));
+    if (LinhaBlocoKGravada(TabelaBlocoK("OKA_EMP_TMOVK230_K250", FCodEmp), f, true)) {
+      FPaiK230K250 = "=K230";
+      return;
+    }
+  }
   TImportacaoK230K250* r = FImportacaoK230K250;
   r->InicializaVariaveis();
   r->SetCodRegistro(0);
@@ -220,6 +314,16 @@ void TImportacaoSpedMGR::SetDadosK250() {
   FPaiK230K250.clear();
   const TDateTime wIni = DataTextoBlocoK(FDataImportacao), wFim = DataTextoBlocoK(FDataFinalImportacao);
   if (d.Value < wIni.Value || (wFim.Value > -1 && d.Value > wFim.Value)) return;
+  {
+    TTextoSQL f(" AND BDINDUSTRIALIZADOCAO = 1");
+    CondicaoDataBlocoK(f, "BDDATAPRODINI", d);
+    IgualProdutoBlocoK(f, "BDCODPROD", FCodEmp, GetCodigoItemArquivo(GetCampo(3)));
+    IgualFlutuanteBlocoK(f, "BDQTDPROD", GetValorExt(GetCampo(4)));
+    if (LinhaBlocoKGravada(TabelaBlocoK("OKA_EMP_TMOVK230_K250", FCodEmp), f, true)) {
+      FPaiK230K250 = "=K250";
+      return;
+    }
+  }
   TImportacaoK230K250* r = FImportacaoK230K250;
   r->InicializaVariaveis();
   r->SetCodRegistro(1);
@@ -262,6 +366,19 @@ void TImportacaoSpedMGR::SetDadosInsumoBlocoK(int prCodRegistro, double prQtd) {
 void TImportacaoSpedMGR::SetDadosK260() {
   FPaiK260.clear();
   if (FAtividadeSped != 0) return;
+  {
+    TTextoSQL f;
+    IgualTextoBlocoK(f, "BDORDEMPROD", GetCampo(2));
+    IgualProdutoBlocoK(f, "BDCODPROD", FCodEmp, GetCodigoItemArquivo(GetCampo(3)));
+    CondicaoDataBlocoK(f, "BDDATAINIPROD", GetDataFormatada(GetCampo(4)));
+    IgualQtdBlocoK(f, "BDQTDSAIDA", QtdLenienteBlocoK(GetCampo(5)));
+    CondicaoDataBlocoK(f, "BDDATAFIMPROD", GetDataFormatada(GetCampo(6)));
+    IgualQtdBlocoK(f, "BDQTDRETORNO", QtdLenienteBlocoK(GetCampo(7)));
+    if (LinhaBlocoKGravada(TabelaBlocoK("OKA_EMP_TMOVK260", FCodEmp), f, true)) {
+      FPaiK260 = "=K260";
+      return;
+    }
+  }
   TImportacaoK260* r = FImportacaoK260;
   r->IniciaVariaveis();
   r->SetCodEmpLay(FCodEmp);
@@ -295,6 +412,21 @@ void TImportacaoSpedMGR::SetDadosK265() {
 // ---- K270/K275 corrections, K280 stock corrections ---------------------------------------------------------
 
 void TImportacaoSpedMGR::SetDadosK270() {
+  FPaiK270.clear();
+  {
+    TTextoSQL f;
+    CondicaoDataBlocoK(f, "BDDATAINIPROD", GetDataFormatada(GetCampo(2)));
+    CondicaoDataBlocoK(f, "BDDATAFIMPROD", GetDataFormatada(GetCampo(3)));
+    IgualTextoBlocoK(f, "BDORDEMPROD", GetCampo(4).substr(0, 30));
+    IgualProdutoBlocoK(f, "BDCODPROD", FCodEmp, GetCodigoItemArquivo(GetCampo(5)));
+    IgualQtdBlocoK(f, "BDQTDPOSITIVA", QtdLenienteBlocoK(GetCampo(6)));
+    IgualQtdBlocoK(f, "BDQTDNEGATIVA", QtdLenienteBlocoK(GetCampo(7)));
+    IgualInteiroBlocoK(f, "BDCODIGO", StrToIntDef(Trim(GetCampo(8)), -1));
+    if (LinhaBlocoKGravada(TabelaBlocoK("OKA_EMP_TMOVK270", FCodEmp), f, true)) {
+      FPaiK270 = "=K270";
+      return;
+    }
+  }
   TImportacaoK270* r = FImportacaoK270;
   r->IniciaVariaveis();
   r->SetCodEmpLay(FCodEmp);
@@ -331,6 +463,19 @@ void TImportacaoSpedMGR::SetDadosK280() {
   TImportacaoK280* r = FImportacaoK280;
   r->InicializaVariaveis();
   SetParticipanteAtual(GetCampo(7), "");
+  {
+    TTextoSQL f;
+    CondicaoDataBlocoK(f, "BDDATAESTOQUE", GetDataFormatada(GetCampo(2)));
+    IgualProdutoBlocoK(f, "BDCODPROD", FCodEmp, GetCodigoItemArquivo(GetCampo(3)));
+    IgualQtdBlocoK(f, "BDQTDCORPOS", QtdLenienteBlocoK(GetCampo(4)));
+    IgualQtdBlocoK(f, "BDQTDCORNEG", QtdLenienteBlocoK(GetCampo(5)));
+    f << " AND BDCODPOSSE IS NOT DISTINCT FROM (SELECT FIRST 1 P.BDCODPOSSE FROM OKA_BASE_TTABCODPOS P WHERE "
+         "TRIM(P.BDCODPOSSEEX) = ";
+    f.Literal(IntToStr(GetValorInt(GetCampo(6), -1))) << ") AND COALESCE(BDCODTER, 0) = COALESCE(FN_BLOCOK_PARTICIPANTE(";
+    f.Literal(FCGCTerAtu) << ", ";
+    f.Literal(FIETerAtu) << "), 0)";
+    if (LinhaBlocoKGravada(TabelaBlocoK("OKA_EMP_TMOVK280", FCodEmp), f, false)) return;
+  }
   r->SetCodEmpLay(FCodEmp);
   r->SetDataEstqLay(GetDataFormatada(GetCampo(2)));
   r->SetCodProdArqLay(GetCodigoItemArquivo(GetCampo(3)));
@@ -440,6 +585,24 @@ void TImportacaoSpedMGR::CriaEditsMRCAutomatica() {
   wTer->SetTipoCodigo(42);
   FEditCODTERMRC = wTer.get();
   FControlesCriados.push_back(std::move(wTer));
+}
+
+void TImportacaoSpedMGR::PreencheAcoesAutomatica(TDAOFactory* prAcoes) {
+  if (!prAcoes || prAcoes->IsEmpty()) return;
+  const int wNat = prAcoes->FN("BDSAICFOPCANC").AsInteger();
+  const int wTer = prAcoes->FN("BDCODTERNFCE_CFE").AsInteger();
+  if (FEditCodNatNotasCanc) {
+    FEditCodNatNotasCanc->SetText(wNat < 1 ? std::string() : IntToStr(wNat));
+    FEditCodNatNotasCanc->Search();
+  }
+  for (TEdit_Codigo_Search_KVT* e : {FEditCodTerNotasCanc, FEditCodTerMod2}) {
+    if (!e) continue;
+    e->SetText(wTer < 1 ? std::string() : IntToStr(wTer));
+    e->Search();
+  }
+  PreencheMRCAutomatica(prAcoes);
+  if (prAcoes->FindField("BDCONSIDERACFOPCAMPO12C170") && !prAcoes->FN("BDCONSIDERACFOPCAMPO12C170").IsNull())
+    FConsideraCFOPCampo12C170 = SameText(prAcoes->FN("BDCONSIDERACFOPCAMPO12C170").AsString(), "TRUE");
 }
 
 void TImportacaoSpedMGR::PreencheMRCAutomatica(TDAOFactory* prAcoes) {

@@ -472,9 +472,12 @@ void TImportacaoSpedMGR::PreencherFListaDAO() {
   wCom(FEditckOpeCartao, {FOKA_EMP_TMOVOPECARTAO, FOKA_EMP_TMOVOPECARTAO1601});
   if (GetCheckBoxChecked(FEditCkProdutoEstoque))
     for (TDAOFactory* d : GetGerenciadoresBlocoK()) FListaDAO.push_back(d);
+  // Joint production (K290 to K302) is imported whatever the options, so confirmed with them too.
   if (FImportacaoProducaoConjunta)
-    wCom(FEditCkProdutoEstoque, {FImportacaoProducaoConjunta->GetImportacaoK290()->GetOKA_EMP_TMOVK290(),
-                                 FImportacaoProducaoConjunta->GetImportacaoK300()->GetOKA_EMP_TMOVK300()});
+    for (TDAOFactory* d : std::initializer_list<TDAOFactory*>{
+             FImportacaoProducaoConjunta->GetImportacaoK290()->GetOKA_EMP_TMOVK290(),
+             FImportacaoProducaoConjunta->GetImportacaoK300()->GetOKA_EMP_TMOVK300()})
+      FListaDAO.push_back(d);
   if (GetCheckBoxChecked(FEditCkServico) || FConsideraMod99) FListaDAO.push_back(FLancamentoServicoDAO);
   wCom(FEditckDemaisDoc, {FOKA_EMP_TMOVDEMAISDOC_F100MGR});
   // Document complements C110 to C197 and D195/D197.

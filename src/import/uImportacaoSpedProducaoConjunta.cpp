@@ -1,8 +1,10 @@
 #include "import/uImportacaoSpedProducaoConjunta.h"
 
+#include "import/uImportacaoBlocoK.h"
 #include "import/uImportacaoProducaoConjunta.h"
 #include "import/uImportacaoSpedMGR.h"
 #include "import/uProducaoConjuntaDBMGR.h"
+#include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
 
 namespace escrita {
@@ -52,6 +54,20 @@ int TImportacaoSpedProducaoConjunta::RefImportacao() const {
 }
 
 void TImportacaoSpedProducaoConjunta::SetDadosK290() {
+  // A header the company stores already (month, dates and order) is not staged again, nor its
+  // items and inputs (stored with it).
+  {
+    TTextoSQL t("SELECT FIRST 1 1 FROM OKA_EMP_TMOVK290 WHERE BDCODEMP = ");
+    t << FSped->GetCodEmp();
+    TTextoSQL f(" AND BDREFLAN = ");
+    f << RefImportacao();
+    CondicaoDataBlocoK(f, "BDDATAINI", TImportacaoSpedMGR::GetDataFormatada(FSped->Campo(2)));
+    CondicaoDataBlocoK(f, "BDDATAFIN", TImportacaoSpedMGR::GetDataFormatada(FSped->Campo(3)));
+    f << " AND COALESCE(TRIM(BDORDEMPROD), '') = ";
+    f.Literal(Trim(FSped->Campo(4)));
+    FK290Gravado = FSped->LinhaBlocoKGravada(t, f, true);
+    if (FK290Gravado) return;
+  }
   TImportacaoK290* r = FImportacaoK290;
   r->InicializaVariaveis();
   r->SetCodEmpLay(FSped->GetCodEmp());
@@ -65,6 +81,15 @@ void TImportacaoSpedProducaoConjunta::SetDadosK290() {
 }
 
 void TImportacaoSpedProducaoConjunta::SetDadosK300() {
+  {
+    TTextoSQL t("SELECT FIRST 1 1 FROM OKA_EMP_TMOVK300 WHERE BDCODEMP = ");
+    t << FSped->GetCodEmp();
+    TTextoSQL f(" AND BDREFLAN = ");
+    f << RefImportacao();
+    CondicaoDataBlocoK(f, "BDDATA", TImportacaoSpedMGR::GetDataFormatada(FSped->Campo(2)));
+    FK300Gravado = FSped->LinhaBlocoKGravada(t, f, true);
+    if (FK300Gravado) return;
+  }
   TImportacaoK300* r = FImportacaoK300;
   r->InicializaVariaveis();
   r->SetCodEmpLay(FSped->GetCodEmp());
@@ -87,15 +112,19 @@ void TImportacaoSpedProducaoConjunta::SetDadosFilho(TImportacaoINSUMOK290_K300* 
 }
 
 void TImportacaoSpedProducaoConjunta::SetDadosK291() {
+  if (FK290Gravado) return;
   SetDadosFilho(FImportacaoK290->GetImportacaoK291(), FImportacaoK290->GetCodEmpLay(), FImportacaoK290->GetChaveLay());
 }
 void TImportacaoSpedProducaoConjunta::SetDadosK292() {
+  if (FK290Gravado) return;
   SetDadosFilho(FImportacaoK290->GetImportacaoK292(), FImportacaoK290->GetCodEmpLay(), FImportacaoK290->GetChaveLay());
 }
 void TImportacaoSpedProducaoConjunta::SetDadosK301() {
+  if (FK300Gravado) return;
   SetDadosFilho(FImportacaoK300->GetImportacaoK301(), FImportacaoK300->GetCodEmpLay(), FImportacaoK300->GetChaveLay());
 }
 void TImportacaoSpedProducaoConjunta::SetDadosK302() {
+  if (FK300Gravado) return;
   SetDadosFilho(FImportacaoK300->GetImportacaoK302(), FImportacaoK300->GetCodEmpLay(), FImportacaoK300->GetChaveLay());
 }
 

@@ -51,6 +51,9 @@ private:
   TImportacaoK300* FImportacaoK300 = nullptr;
   int FRcK290 = 0;
   int FRcK300 = 0;
+  // The header read last is stored already: its items and inputs are skipped with it.
+  bool FK290Gravado = false;
+  bool FK300Gravado = false;
 };
 
 }  // namespace escrita

@@ -9,13 +9,18 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <algorithm>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "core/uOKA_BASE_TACOESINCONSDBMGR.h"
+#include "import/uImportacaoEstoqueEscrituradoK200MGR.h"
+#include "import/uImportacaoSped.h"
 #include "import/uFrmDadosSpedICMS.h"
 #include "import/uImportacaoSpedMGR.h"
 #include "import/uUtilImportacao_Padrao_YK_Treeview.h"
@@ -29,6 +34,7 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/CheckBox_Padrao_KVT.h"
 #include "platform/rtl/StringList.h"
+#include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/StdCtrls.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
@@ -156,10 +162,12 @@ protected:
 
   // The block K rows of a company as stored, each by the file code of its items.
   struct TBlocoK {
-    std::vector<std::string> FK200, FK210, FK215, FK220, FK230, FK235, FK260, FK265, FK290;
+    std::vector<std::string> FK200, FK210, FK215, FK220, FK230, FK235, FK260, FK265, FK290, FK291, FK270, FK275,
+        FK280, FK300, FK301;
     bool operator==(const TBlocoK&) const = default;
     friend void PrintTo(const TBlocoK& b, std::ostream* os) {
-      for (const auto* v : {&b.FK200, &b.FK210, &b.FK215, &b.FK220, &b.FK230, &b.FK235, &b.FK260, &b.FK265, &b.FK290})
+      for (const auto* v : {&b.FK200, &b.FK210, &b.FK215, &b.FK220, &b.FK230, &b.FK235, &b.FK260, &b.FK265, &b.FK290,
+                            &b.FK291, &b.FK270, &b.FK275, &b.FK280, &b.FK300, &b.FK301})
         *os << ::testing::PrintToString(*v) << "\n";
     }
   };
@@ -187,6 +195,17 @@ protected:
     b.FK265 = Linhas("SELECT " + Item("K", "BDCODPRODK265") + ", K.BDQTDCONSUMIDA FROM OKA_EMP_TMOVK265 K" + e +
                      " ORDER BY 1");
     b.FK290 = Linhas("SELECT K.BDORDEMPROD FROM OKA_EMP_TMOVK290 K" + e + " ORDER BY 1");
+    b.FK291 = Linhas("SELECT H.BDORDEMPROD, " + Item("K") + ", K.BDQTDITEM FROM OKA_EMP_TMOVK291 K JOIN OKA_EMP_TMOVK290 H "
+                     "ON H.BDCODEMP = K.BDCODEMP AND H.BDCHAVE = K.BDCHAVE" + e + " ORDER BY 1, 2");
+    b.FK270 = Linhas("SELECT K.BDORDEMPROD, " + Item("K") + ", K.BDQTDPOSITIVA, K.BDCODIGO FROM OKA_EMP_TMOVK270 K" + e +
+                     " ORDER BY 1");
+    b.FK275 = Linhas("SELECT H.BDORDEMPROD, " + Item("K", "BDCODPRODITEM") + ", K.BDQTDPOSITIVAK275 FROM OKA_EMP_TMOVK275 "
+                     "K JOIN OKA_EMP_TMOVK270 H ON H.BDCODEMP = K.BDCODEMP AND H.BDCHAVE = K.BDCHAVE" + e + " ORDER BY 1, 2");
+    b.FK280 = Linhas("SELECT " + Item("K") + ", CAST(K.BDDATAESTOQUE AS VARCHAR(10)), K.BDQTDCORPOS, K.BDQTDCORNEG, "
+                     "K.BDCODPOSSE FROM OKA_EMP_TMOVK280 K" + e + " ORDER BY 1, 2");
+    b.FK300 = Linhas("SELECT CAST(K.BDDATA AS VARCHAR(10)) FROM OKA_EMP_TMOVK300 K" + e + " ORDER BY 1");
+    b.FK301 = Linhas("SELECT CAST(H.BDDATA AS VARCHAR(10)), " + Item("K") + ", K.BDQTDITEM FROM OKA_EMP_TMOVK301 K JOIN "
+                     "OKA_EMP_TMOVK300 H ON H.BDCODEMP = K.BDCODEMP AND H.BDCHAVE = K.BDCHAVE" + e + " ORDER BY 1, 2");
     return b;
   }
 
@@ -247,7 +266,8 @@ TEST_F(ImportacaoSpedBlocoK, WindowsPeriodActivityAndDecimalsGiveTheSameRowsForE
       {"0|P2|1,1234567", "1|P2|1,1235"},
       {"RP-1|P1"},
       {"P2|1"},
-      {"CJ-1"}};
+      {"CJ-1"},
+      {"CJ-1|P1|4"}};
   TBlocoK wComercio = wIndustria;
   wComercio.FK260.clear();
   wComercio.FK265.clear();
@@ -258,7 +278,6 @@ TEST_F(ImportacaoSpedBlocoK, WindowsPeriodActivityAndDecimalsGiveTheSameRowsForE
     const TBlocoK& FEsperado;
     int FFilhosIgnorados;
   };
-  // (Importing the same file again doubles every block K row: the confirmation matches no stored row.)
   for (const TCaso& c : std::vector<TCaso>{{"a company of activity 0", 1, "12345678000195", wIndustria, 2},
                                            {"a company of activity 1", 4, "98765432000198", wComercio, 3}}) {
     SCOPED_TRACE(c.FNome);
@@ -276,6 +295,113 @@ TEST_F(ImportacaoSpedBlocoK, WindowsPeriodActivityAndDecimalsGiveTheSameRowsForE
     EXPECT_EQ(Contem(m, "lido e não importado"), 0) << ::testing::PrintToString(m);
     ConfereLivros();
   }
+}
+
+// Every header family of block K with a child, the corrections and joint production included.
+std::vector<std::string> BlocoKCompleto() {
+  std::vector<std::string> w = ProducaoDoMes();
+  const std::vector<std::string> wMais = {"|K270|01122023|31122023|OS-9|P1|1,000||1|", "|K275|P2|0,500|||",
+                                          "|K280|31122023|P1|2,000||0||"};
+  w.insert(w.end() - 3, wMais.begin(), wMais.end());
+  w.push_back("|K300|15012024|");
+  w.push_back("|K301|P1|6,000|");
+  // Stock held by a third party (the participant of block 0).
+  w.push_back("|K200|31012024|P2|3,000|1|F1|");
+  return w;
+}
+
+TEST_F(ImportacaoSpedBlocoK, TheSameFileAgainStoresNoRowTwiceAndTellsEachHeaderOnce) {
+  struct TCaso {
+    const char* FNome;
+    int FEmpresa;
+    std::string FCNPJ;
+    // The header lines the second run tells as stored (K260 is never staged for activity 1).
+    std::vector<int> FGravadas;
+  };
+  const std::vector<int> wTodas = {11, 12, 16, 18, 22, 24, 26, 28, 29, 32, 34};
+  std::vector<int> wSemK260 = wTodas;
+  wSemK260.erase(std::find(wSemK260.begin(), wSemK260.end(), 24));
+  std::map<int, TBlocoK> wPrimeira;
+  for (const TCaso& c : std::vector<TCaso>{{"a company of activity 0", 1, "12345678000195", wTodas},
+                                           {"another company, of activity 1", 4, "98765432000198", wSemK260}}) {
+    SCOPED_TRACE(c.FNome);
+    CadastraItens(c.FEmpresa, c.FCNPJ);
+    auto w = Importador(c.FEmpresa, Grava(ArquivoBlocoK(c.FCNPJ, BlocoKCompleto())));
+    w->Execute();
+    const auto m1 = Mensagens(*w);
+    wPrimeira[c.FEmpresa] = BlocoK(c.FEmpresa);
+    const TBlocoK& b = wPrimeira[c.FEmpresa];
+    // Every family reached the stored tables the first time.
+    for (const auto* v : {&b.FK200, &b.FK210, &b.FK215, &b.FK220, &b.FK230, &b.FK235, &b.FK290, &b.FK291, &b.FK270,
+                          &b.FK275, &b.FK280, &b.FK300, &b.FK301})
+      EXPECT_FALSE(v->empty()) << ::testing::PrintToString(b) << ::testing::PrintToString(m1) << ::testing::PrintToString(FRetidas);
+    EXPECT_EQ(b.FK200, (std::vector<std::string>{"P1|2024-01-31|10,5|1|202401", "P2|2024-01-31|3|2|202401"}));
+    EXPECT_EQ(Contem(m1, "já existente na base"), 0) << ::testing::PrintToString(m1);
+    ConfereLivros();
+
+    // The same file again (a new run, as the host starts it): nothing stored twice.
+    FRoteiro.SetOkAutomatico(true);
+    auto w2 = Importador(c.FEmpresa, Grava(ArquivoBlocoK(c.FCNPJ, BlocoKCompleto())));
+    w2->Execute();
+    FRoteiro.SetOkAutomatico(false);
+    const auto m2 = Mensagens(*w2);
+    EXPECT_EQ(BlocoK(c.FEmpresa), b) << ::testing::PrintToString(m2);
+    std::vector<int> wDitas;
+    for (const std::string& t : m2)
+      if (t.find("já existente na base") != std::string::npos) wDitas.push_back(std::stoi(t.substr(t.find("linha ") + 6)));
+    EXPECT_EQ(wDitas, c.FGravadas) << ::testing::PrintToString(m2);
+    // The children of a stored header go with it, silently; those of a skipped one are told as before.
+    EXPECT_EQ(Contem(m2, "foi ignorado pois o registro"), Contem(m1, "foi ignorado pois o registro"));
+    EXPECT_EQ(Contem(m2, "Registro K230 linha 18: já existente na base, não será importado novamente (nem os "
+                         "registros que dependem dele)."), 1);
+    for (const char* t : {"TMP_OKA_EMP_TMOVK200_TEMP", "TMP_OKA_EMP_TMOVK210_TEMP", "TMP_OKA_EMP_TMOVK215_TEMP",
+                          "TMP_OKA_EMP_TMOVK230_K250_TEMP", "TMP_OKA_EMP_TMOVINK235K255_TEMP", "TMP_OKA_EMP_TMOVK290_TEMP",
+                          "TMP_OKA_EMP_TMOVK291_TEMP", "TMP_OKA_EMP_TMOVK300_TEMP"})
+      EXPECT_EQ(Valor(std::string("SELECT COUNT(*) FROM ") + t), 0) << t;
+    ConfereLivros();
+  }
+  // Each company keeps its own rows; the second did not disturb the first.
+  EXPECT_EQ(BlocoK(1), wPrimeira[1]);
+  TBlocoK wSemReparo = wPrimeira[1];
+  wSemReparo.FK260.clear();
+  wSemReparo.FK265.clear();
+  EXPECT_EQ(wPrimeira[4], wSemReparo);
+}
+
+TEST_F(ImportacaoSpedBlocoK, AStockFileAndTheSpedFileOfTheSameStockStoreOneRowInEitherOrder) {
+  const std::vector<std::string> wSped = {"|K100|01012024|31012024|", "|K200|31012024|P1|10,500|0||",
+                                          "|K200|31012024|P2|3,000|0||"};
+  const std::vector<std::string> wArquivoK200 = {"20240131,P1,10.5,0,,,", "20240131,P3,1,0,,,"};
+  auto wImportaK200 = [&](int prEmpresa) {
+    auto* k = TImportacaoEstoqueEscrituradoK200MGR::CreateMgr(FDono.get());
+    k->SetCodEmp(prEmpresa);
+    k->SetDataIni(EncodeDate(2024, 1, 1));
+    k->SetDataFim(EncodeDate(2024, 1, 31));
+    k->SetArquivo(Grava(wArquivoK200));
+    k->Execute();
+    std::vector<std::string> m;
+    for (const auto& i : k->GetInconsistencias()->Itens()) m.push_back(i.FMensagem);
+    return m;
+  };
+  FRoteiro.SetOkAutomatico(true);
+  // Company 1: the stock file first, then the SPED file; company 4 the other way round.
+  CadastraItens(1, "12345678000195");
+  EXPECT_EQ(Contem(wImportaK200(1), "já gravado"), 0);
+  auto w1 = Importador(1, Grava(ArquivoBlocoK("12345678000195", wSped)));
+  w1->Execute();
+  EXPECT_EQ(Contem(Mensagens(*w1), "Registro K200 linha 11: já existente na base"), 1) << ::testing::PrintToString(Mensagens(*w1));
+  ConfereLivros();
+  CadastraItens(4, "98765432000198");
+  auto w4 = Importador(4, Grava(ArquivoBlocoK("98765432000198", wSped)));
+  w4->Execute();
+  EXPECT_EQ(Contem(Mensagens(*w4), "já existente na base"), 0);
+  const auto m4 = wImportaK200(4);
+  EXPECT_EQ(Contem(m4, "estoque do produto P1 em 31/01/2024 já gravado"), 1) << ::testing::PrintToString(m4);
+  ConfereLivros();
+  const std::vector<std::string> wEsperado = {"P1|2024-01-31|10,5|1|202401", "P2|2024-01-31|3|1|202401",
+                                              "P3|2024-01-31|1|1|202401"};
+  EXPECT_EQ(BlocoK(1).FK200, wEsperado);
+  EXPECT_EQ(BlocoK(4).FK200, wEsperado);
 }
 
 TEST_F(ImportacaoSpedBlocoK, WithoutK100TheStockKeepsItsDateAndWindowedLinesAreSkipped) {
@@ -322,12 +448,15 @@ TEST_F(ImportacaoSpedBlocoK, OptionOffImportsNoK100ToK280ButJointProduction) {
   CadastraItens(1, "12345678000195");
   auto w = Importador(1, Grava(ArquivoBlocoK("12345678000195", ProducaoDoMes())), "FEditCkProdutoEstoque");
   w->Execute();
-  EXPECT_EQ(BlocoK(1), TBlocoK{}) << ::testing::PrintToString(Mensagens(*w));
+  // Joint production is imported whatever the options, and confirmed with the rest.
+  TBlocoK wConjunta;
+  wConjunta.FK290 = {"CJ-1"};
+  wConjunta.FK291 = {"CJ-1|P1|4"};
+  EXPECT_EQ(BlocoK(1), wConjunta) << ::testing::PrintToString(Mensagens(*w)) << ::testing::PrintToString(FRetidas);
   for (const char* t : {"TMP_OKA_EMP_TMOVK200_TEMP", "TMP_OKA_EMP_TMOVK210_TEMP", "TMP_OKA_EMP_TMOVESTK220_TEMP",
                         "TMP_OKA_EMP_TMOVK230_K250_TEMP", "TMP_OKA_EMP_TMOVK260_TEMP"})
     EXPECT_EQ(Valor(std::string("SELECT COUNT(*) FROM ") + t), 0) << t;
-  // The joint production is staged (the review lists it with the option only).
-  EXPECT_EQ(Valor("SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVK290_TEMP"), 1);
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVK290_TEMP"), 0);
   EXPECT_EQ(Contem(Mensagens(*w), "lido e não importado"), 0);
   ConfereLivros();
 }
@@ -423,6 +552,80 @@ TEST_F(ImportacaoSpedBlocoK, AnUnattendedRunStagesNoK200ButJointProductionAndSay
   EXPECT_EQ(Valor("SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVK290_TEMP") + Valor("SELECT COUNT(*) FROM OKA_EMP_TMOVK290"), 1);
 }
 
+TEST_F(ImportacaoSpedBlocoK, TheUnattendedFrontEndChecksItsOptionsFillsTheActionsAndImportsNoStock) {
+  SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDIETER, BDCODCID) VALUES (45, 'Consumidor', "
+      "'11.222.333/0001-81', '111', 3550308)");
+  SQL("UPDATE OR INSERT INTO OKA_BASE_TACOESINCONS (BDCODPLANOINCONS, BDDESCRICAO, BDESPECIEMRC, BDSERIEMRC, "
+      "BDCONDPGTOMRC, BDTIPOMAQMRC, BDREDZCODTER, BDCODOBSMRC, BDCODTERNFCE_CFE, BDSAICFOPCANC) VALUES (7, 'Plano', "
+      "'CF', '1', 1, 2, 45, 3, 45, 5102000) MATCHING (BDCODPLANOINCONS)");
+  SQL("UPDATE TEMPRESAS SET BDCODPLANOINCONS = 7 WHERE BDCODEMP IN (1, 4)");
+  FRoteiro.SetOkAutomatico(true);
+  struct TCaso {
+    const char* FNome;
+    bool FPulvo, FTrovo;
+    int FEmpresa;
+    std::string FCNPJ;
+    TTipoImportacaoAutomatica FTipo;
+  };
+  for (const TCaso& c : std::vector<TCaso>{{"capture service", true, false, 1, "12345678000195", tiaPulvo},
+                                           {"scheduler, another company", false, true, 4, "98765432000198", tiaTrovo}}) {
+    SCOPED_TRACE(c.FNome);
+    CadastraItens(c.FEmpresa, c.FCNPJ);
+    auto* f = new TImportacaoSped(FDono.get(), tdSpedFiscal, c.FPulvo, c.FTrovo, false);
+    f->FCodEmp = c.FEmpresa;
+    f->SetPeriodo(EncodeDate(2024, 1, 1), EncodeDate(2024, 1, 31));
+    TImportacaoSpedMGR* m = f->GetImportacaoSped();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->GetTipoImportacaoAutomatica(), c.FTipo);
+    m->SetSpedTrovoTipoMov("Ambos");
+    m->SetArquivo(Grava(ArquivoBlocoK(c.FCNPJ, {"|K100|01012024|31012024|", "|K200|31012024|P1|10,000|0||",
+                                                "|K290|10012024|20012024|CJ-1|", "|K291|P1|4,000|"})));
+    m->SetInconsistenciaKVT(new TInconsistencias_KVT(m));
+    f->SetDadosEspecificos();
+    // Every option the run takes is checked; none exists for stock, exports or fixed assets.
+    for (const char* o : {"FEditCkParticipantes", "FEditCkProdutos", "FEditCkInfComplementares", "FEditCkObservacoes",
+                          "FEditckEntrada", "FEditckLancamentoProduto", "FEditckCTR", "FEditckParcelamento",
+                          "FEditckApurICMS", "FEditckSaida", "FEditckMRC", "FEditckInventario", "FEditckCombustivel",
+                          "FEditckOpeCartao"})
+      EXPECT_TRUE(TImportacaoSpedMGR::GetCheckBoxChecked(m->GetOpcao(o))) << o;
+    for (const char* o : {"FEditCkProdutoEstoque", "FEdit1100", "FEditCkAtivoImobilizado"}) EXPECT_EQ(m->GetOpcao(o), nullptr) << o;
+    ASSERT_NE(f->GetAcoesInco(), nullptr);
+    EXPECT_EQ(f->GetAcoesInco()->FN("BDMRC").AsString(), "TRUE");
+    EXPECT_EQ(m->GetEditEspecieMRC(), f->edESPECIEMRC);
+    EXPECT_EQ((std::vector<std::string>{f->edESPECIEMRC->Text(), f->edSERIEMRC->Text(), f->cbCONDPGTOMRC->Text(),
+                                        f->cbTIPOMAQMRC->Text(), f->edCODOBSMRC->Text(), f->edCodNat->Text()}),
+              (std::vector<std::string>{"CF", "1", "1", "2", "3", "5102000"}));
+    EXPECT_EQ(f->edCODTERMRC->GetCodigo(), 45);
+    EXPECT_EQ(f->edCodTerMod2->GetCodigo(), 45);
+    EXPECT_EQ(f->edCodTerNotasCanc->GetCodigo(), 45);
+    m->Execute();
+    const auto wMensagens = Mensagens(*m);
+    EXPECT_EQ(Contem(wMensagens, "não são importados pela importação automática"), 1) << ::testing::PrintToString(wMensagens);
+    // The controls handed stay the importer's (its own are made only when none was handed).
+    EXPECT_EQ(m->GetEditEspecieMRC(), f->edESPECIEMRC);
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVK200_TEMP") +
+                  Valor("SELECT COUNT(*) FROM OKA_EMP_TMOVK200 WHERE BDCODEMP = " + std::to_string(c.FEmpresa)),
+              0);
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVK290_TEMP WHERE BDCODEMP = " + std::to_string(c.FEmpresa)), 1);
+  }
+  // A whole run through the facade (its settings, the run and its review without a screen): the
+  // joint production waits in the session for the scheduler's confirmation, the stock is not read.
+  auto* f = new TImportacaoSped(FDono.get(), tdSpedFiscal, false, true, false);
+  f->FCodEmp = 1;
+  f->SetPeriodo(EncodeDate(2024, 1, 1), EncodeDate(2024, 1, 31));
+  f->GetImportacaoSped()->SetSpedTrovoTipoMov("Ambos");
+  f->GetImportacaoSped()->SetArquivo(Grava(ArquivoBlocoK("12345678000195", {"|K100|01012024|31012024|",
+                                                                            "|K200|31012024|P1|10,000|0||",
+                                                                            "|K290|10012024|20012024|CJ-2|",
+                                                                            "|K291|P2|4,000|"})));
+  f->GetImportacaoSped()->SetInconsistenciaKVT(new TInconsistencias_KVT(f->GetImportacaoSped()));
+  EXPECT_TRUE(f->IniciaProcesso());
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVK290_TEMP WHERE BDORDEMPROD = 'CJ-2' AND BDCODEMP = 1"), 1)
+      << ::testing::PrintToString(Mensagens(*f->GetImportacaoSped()));
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVK200_TEMP") + Valor("SELECT COUNT(*) FROM OKA_EMP_TMOVK200"), 0);
+  ConfereLivros();
+}
+
 // ---- The options frame --------------------------------------------------------------------------------------
 
 TEST_F(ImportacaoSpedBlocoK, TheOptionsFrameEnablesItsGroupsByTheOptionsAndBindsTheCompanyEdit) {
@@ -466,6 +669,67 @@ TEST_F(ImportacaoSpedBlocoK, TheOptionsFrameEnablesItsGroupsByTheOptionsAndBinds
   TComponent wOutra(nullptr);
   auto* g = new TFrmDadosSpedICMS(&wOutra);
   EXPECT_EQ(g->edCODOBSMRC->MasterControlCount(), 0);
+}
+
+TEST_F(ImportacaoSpedBlocoK, TheFramesLookUpsFillTheObservationTextAndTheParticipantsName) {
+  SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDIETER, BDCODCID) VALUES (45, 'Consumidor final', "
+      "'11.222.333/0001-81', '111', 3550308)");
+  // A shared observation, one of company 1 and one of company 4.
+  for (const char* o : {"3, NULL, 'Texto comum'", "5, 1, 'Texto da empresa 1'", "8, 4, 'Texto da empresa 4'"})
+    SQL(std::string("UPDATE OR INSERT INTO OKA_BASE_TOBSERVACAO (BDCODOBS, BDCODEMP, BDNOMEOBS) VALUES (") + o +
+        ") MATCHING (BDCODOBS)");
+  FRoteiro.SetOkAutomatico(true);
+  TComponent wTela(nullptr);
+  auto* wEmpresa = new TEdit_Codigo_Search_KVT(&wTela);
+  wEmpresa->SetName("edCodEmp");
+  wEmpresa->SetText("1");
+  auto* f = new TFrmDadosSpedICMS(&wTela);
+  struct TCaso {
+    const char* FCodigo;
+    std::string FTexto;  // the observation text after leaving the code
+    bool FInconsistente;
+  };
+  for (const TCaso& c : std::vector<TCaso>{{"3", "Texto comum", false},
+                                           {"5", "Texto da empresa 1", false},
+                                           // Another company's observation is not offered.
+                                           {"8", "Texto digitado", true},
+                                           {"77", "Texto digitado", true},
+                                           {"", "Texto digitado", false}}) {
+    SCOPED_TRACE(c.FCodigo);
+    f->edOBSERVACAOMRC->SetText("Texto digitado");
+    f->edCODOBSMRC->SetText(c.FCodigo);
+    f->edCODOBSMRCExit();
+    EXPECT_EQ(f->edOBSERVACAOMRC->Text(), c.FTexto);
+    EXPECT_EQ(f->edCODOBSMRC->GetInconsistente(), c.FInconsistente);
+  }
+  // Entering the text of an observation code puts the caret at its end.
+  f->edCODOBSMRC->SetText("3");
+  f->edOBSERVACAOMRC->SetText("Texto comum");
+  f->edOBSERVACAOMRCEnter();
+  EXPECT_EQ(f->edOBSERVACAOMRC->SelStart(), 11);
+  EXPECT_EQ(f->edOBSERVACAOMRC->SelLength(), 0);
+  // Without a code the caret stays where it was.
+  f->edCODOBSMRC->SetText("");
+  f->edOBSERVACAOMRC->SetText("Outro");
+  f->edOBSERVACAOMRCEnter();
+  EXPECT_EQ(f->edOBSERVACAOMRC->SelStart(), 0);
+  // The cash-register participant is looked up on leaving it.
+  const size_t wAntes = FRoteiro.Dialogos().size();
+  for (auto [wCodigo, wNome, wInconsistente] : std::vector<std::tuple<const char*, const char*, bool>>{
+           {"45", "Consumidor final", false}, {"99", "", true}, {"", "", false}}) {
+    SCOPED_TRACE(wCodigo);
+    f->edCODTERMRC->SetText(wCodigo);
+    f->edCODTERMRCExit();
+    EXPECT_EQ(f->pnTerceiroMRC->Caption(), wNome);
+    EXPECT_EQ(f->edCODTERMRC->GetInconsistente(), wInconsistente);
+  }
+  ASSERT_EQ(FRoteiro.Dialogos().size(), wAntes + 1);
+  EXPECT_EQ(FRoteiro.Dialogos().back().FMensagem, "Participante não cadastrado.");
+  // The participant edits of the other groups show the name and the state.
+  f->edCodTerNotasCanc->SetText("45");
+  f->edCodTerNotasCanc->Search();
+  EXPECT_EQ(f->pnCodTerNotasCanc->Caption(), "Consumidor final");
+  EXPECT_EQ(f->pnEstadoNotasCanc->Caption(), "SP");
 }
 
 }  // namespace ImportacaoSpedBlocoKTest_

@@ -467,7 +467,8 @@ TEST_F(ImportacaoSpedConsultas, EachPassMakesItsJointProductionWritersAndFlushes
     ASSERT_NE(p, nullptr);
     TDAOFactory* k290 = p->GetImportacaoK290()->GetOKA_EMP_TMOVK290();
     const auto wLista = w->GetListaDAOImportacao();
-    EXPECT_EQ(std::count(wLista.begin(), wLista.end(), k290), wBlocoK ? 1 : 0);
+    // Joint production is confirmed whatever the block K option.
+    EXPECT_EQ(std::count(wLista.begin(), wLista.end(), k290), 1) << wBlocoK;
     // The run's own flush at the end of the pass sent both headers to its session.
     EXPECT_EQ(FBanco.Conexao()
                   .ValorSQL("SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVK290_TEMP WHERE BDSESSAO = " +
@@ -478,7 +479,8 @@ TEST_F(ImportacaoSpedConsultas, EachPassMakesItsJointProductionWritersAndFlushes
     w->CriaDAONodos();
     const auto wNova = w->GetListaDAOImportacao();
     EXPECT_EQ(std::count(wNova.begin(), wNova.end(), w->GetImportacaoProducaoConjunta()->GetImportacaoK290()->GetOKA_EMP_TMOVK290()),
-              wBlocoK ? 1 : 0);
+              1);
+    EXPECT_EQ(std::count(wNova.begin(), wNova.end(), k290), 0);
     EXPECT_EQ(wNova.size(), wLista.size());
   }
   EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));

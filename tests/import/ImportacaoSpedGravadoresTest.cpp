@@ -333,13 +333,8 @@ TEST_F(ImportacaoSpedGravadores, TheReviewListFollowsTheOptions) {
        }},
       {"FEditckOpeCartao",
        [](TImportacaoSpedMGR* i) -> TLista { return {i->FOKA_EMP_TMOVOPECARTAO, i->FOKA_EMP_TMOVOPECARTAO1601}; }},
-      {"FEditCkProdutoEstoque",
-       [](TImportacaoSpedMGR* i) -> TLista {
-         TLista l = i->GetGerenciadoresBlocoK();
-         l.push_back(i->GetImportacaoProducaoConjunta()->GetImportacaoK290()->GetOKA_EMP_TMOVK290());
-         l.push_back(i->GetImportacaoProducaoConjunta()->GetImportacaoK300()->GetOKA_EMP_TMOVK300());
-         return l;
-       }},
+      // Joint production (K290, K300) stays: it is imported whatever the options.
+      {"FEditCkProdutoEstoque", [](TImportacaoSpedMGR* i) -> TLista { return i->GetGerenciadoresBlocoK(); }},
       {"FEditCkServico", [](TImportacaoSpedMGR* i) -> TLista { return {i->FLancamentoServicoDAO}; }},
       {"FEditckDemaisDoc", [](TImportacaoSpedMGR* i) -> TLista { return {i->FOKA_EMP_TMOVDEMAISDOC_F100MGR}; }},
       {"FEdit1100", [](TImportacaoSpedMGR* i) -> TLista { return i->GetSessaoBloco1(); }},
@@ -531,8 +526,8 @@ TEST_F(ImportacaoSpedGravadores, StagedRowsOpenTheReviewAndNothingButNaturesSays
       {"bloco K", 1, "12345678000195", {}, true},
       {"de novo", 1, "12345678000195", {}, true},
       {"outra empresa", 4, "98765432000198", {}, true},
-      // Without the block-K option the rows are staged but no manager of the review holds them.
-      {"sem bloco K", 1, "12345678000195", {"FEditCkProdutoEstoque"}, false},
+      // Without the block-K option joint production is still imported, so the review opens.
+      {"sem bloco K", 1, "12345678000195", {"FEditCkProdutoEstoque"}, true},
   };
   for (const TCaso& c : wCasos) {
     FTelas.clear();

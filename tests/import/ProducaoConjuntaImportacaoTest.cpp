@@ -213,16 +213,17 @@ TEST_F(ProducaoConjuntaImportacao, AFindingHoldsBackItsWholeFamilyAndTheOthersAr
   EXPECT_EQ(Valor("SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVK300_TEMP WHERE BDSESSAO = " + Sessao(k300)), 0);
   ConfereLivros();
 
-  // Confirming again writes nothing more; a second import of the same file takes new keys.
+  // Confirming again writes nothing more; a second import of the corrected file stores the order
+  // held back (with a new key) and not again the order and the K300 already stored.
   ASSERT_TRUE(Confirma(s, {k290, k300}));
   EXPECT_EQ(Valor("SELECT COUNT(*) FROM OKA_EMP_TMOVK290"), 1);
   auto* s2 = new TComponent(FDono.get());
   auto* h2 = Importa(s2, cEmpresa1, DuasOrdens());
   ASSERT_TRUE(Confirma(s2, {h2->GetImportacaoK290()->GetOKA_EMP_TMOVK290(), h2->GetImportacaoK300()->GetOKA_EMP_TMOVK300()}));
-  EXPECT_EQ(Valor("SELECT COUNT(*) FROM OKA_EMP_TMOVK290 WHERE BDCODEMP = 1"), 3);
-  EXPECT_EQ(Valor("SELECT COUNT(*) FROM OKA_EMP_TMOVK291"), 6);
-  EXPECT_EQ(Valor("SELECT COUNT(*) FROM OKA_EMP_TMOVK300"), 2);
-  EXPECT_EQ(Valor("SELECT COUNT(DISTINCT BDCHAVE) FROM OKA_EMP_TMOVK290"), 3);
+  EXPECT_EQ(Linhas("SELECT BDORDEMPROD FROM OKA_EMP_TMOVK290 WHERE BDCODEMP = 1 ORDER BY BDORDEMPROD"), "OP-1; OP-2");
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM OKA_EMP_TMOVK291"), 4);
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM OKA_EMP_TMOVK300"), 1);
+  EXPECT_EQ(Valor("SELECT COUNT(DISTINCT BDCHAVE) FROM OKA_EMP_TMOVK290"), 2);
   EXPECT_EQ(Valor("SELECT COUNT(*) FROM OKA_EMP_TMOVK291 f WHERE NOT EXISTS (SELECT 1 FROM OKA_EMP_TMOVK290 p WHERE "
                   "p.BDCODEMP = f.BDCODEMP AND p.BDCHAVE = f.BDCHAVE)"),
             0)

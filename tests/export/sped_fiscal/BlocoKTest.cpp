@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,11 +17,15 @@
 #include "import/uImportacaoBlocoK.h"
 #include "import/uImportacaoEstoqueEscrituradoK200MGR.h"
 #include "import/uImportacaoProducaoConjunta.h"
+#include "import/uImportacaoSpedMGR.h"
 #include "import/uProducaoConjuntaDBMGR.h"
 #include "import/uUtilImportacao_Padrao_YK_Treeview.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/rtl/StrUtils.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/dao/ObjListaDAOConsulta.h"
 #include "support/CenarioLivros.h"
+#include "platform/vcl/CheckBox_Padrao_KVT.h"
 #include "support/OrfaosDocumentos.h"
 
 namespace escrita {
@@ -405,6 +411,72 @@ TEST_F(BlocoK, AStockFileImportedComesBackAsTheSameK200Lines) {
   for (const auto& l : Bloco(Exporta(cEmp, 2024, 3), 'K'))
     if (l.rfind("|K200|", 0) == 0) wK200.push_back(l);
   EXPECT_EQ(wK200, (std::vector<std::string>{"|K200|31032024|P1|12,500|0||", "|K200|31032024|P2|0,000|0||"}));
+}
+
+TEST_F(BlocoK, StockAndProductionImportedFromASpedFileComeBackAsTheSameLinesOnceForEachCompany) {
+  Indicador(201001, 1);
+  ParametrosCom(teste::TCenarioLivros::cEmpresaDestino, 201001,
+                [](TOKA_INT_TSPEDICMSMGR& m) { m.FN("BDINDK010").SetAsInteger(1); });
+  // The company of destination registers the items too (P1 is 801 there).
+  for (auto [p, c] : {std::pair{"802", "P2"}, {"803", "P3"}})
+    Exec(std::string("INSERT INTO TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODSAIDA, BDCODUNIMED) VALUES (9, '") +
+         p + "', 'Produto " + p + "', '" + c + "', 91)");
+  const std::vector<std::string> wBlocoK = {"|K200|31032024|P1|12,500|0||", "|K230|05032024|20032024|OP-1|P1|10,000000|",
+                                            "|K235|06032024|P2|1,000000||", "|K235|06032024|P3|2,500000||"};
+  std::vector<std::unique_ptr<TCheckBox_Padrao_KVT>> wCaixas;
+  std::vector<std::string> wRetidas;
+  TPackagesUtil::RegistraTela("TfrImportacaoSpedTreeView",
+                              ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", &wRetidas));
+  auto wImporta = [&](int prEmp, const std::string& prCNPJ) {
+    Exec("UPDATE TEMPRESAS SET BDCNPJEMP = '" + prCNPJ + "' WHERE BDCODEMP = " + std::to_string(prEmp));
+    const auto wArq = FPasta / ("bloco-k-" + std::to_string(prEmp) + ".txt");
+    {
+      std::ofstream o(wArq, std::ios::binary);
+      o << "|0000|017|0|01032024|31032024|EMPRESA|" << TiraTodosSinais(prCNPJ) << "||SP|123|3550308||A|0|\r\n|0001|0|\r\n"
+        << "|0990|3|\r\n|K001|0|\r\n|K100|01032024|31032024|\r\n";
+      for (const std::string& l : wBlocoK) o << l << "\r\n";
+      o << "|K990|" << wBlocoK.size() + 3 << "|\r\n|9999|" << wBlocoK.size() + 8 << "|\r\n";
+    }
+    auto w = std::make_unique<TImportacaoSpedMGR>(FDono.get());
+    w->Inicializa();
+    w->SetEmpresa(prEmp);
+    w->SetDataIni(EncodeDate(2024, 3, 1));
+    w->SetDataFim(EncodeDate(2024, 3, 31));
+    w->SetArquivo(wArq.string());
+#define ESCRITA_LIGA_BLOCOK_IDA_VOLTA(Campo, Setter)               \
+  {                                                                \
+    wCaixas.push_back(std::make_unique<TCheckBox_Padrao_KVT>(nullptr)); \
+    wCaixas.back()->SetChecked(true);                              \
+    w->Setter(wCaixas.back().get());                               \
+  }
+    ESCRITA_OPCOES_SPED(ESCRITA_LIGA_BLOCOK_IDA_VOLTA)
+#undef ESCRITA_LIGA_BLOCOK_IDA_VOLTA
+    w->SetInconsistenciaKVT(new TInconsistencias_KVT(w.get()));
+    w->Execute();
+    EXPECT_TRUE(wRetidas.empty()) << ::testing::PrintToString(wRetidas);
+    ConfereTudo();
+  };
+  auto wLinhasK = [&](int prEmp) {
+    std::vector<std::string> r;
+    for (const auto& l : Bloco(Exporta(prEmp, 2024, 3), 'K'))
+      for (const char* reg : {"|K200|", "|K230|", "|K235|"})
+        if (l.rfind(reg, 0) == 0) r.push_back(l);
+    return r;
+  };
+  struct TCaso {
+    const char* FNome;
+    int FEmpresa;
+    const char* FCNPJ;
+  };
+  for (const TCaso& c : std::vector<TCaso>{{"the company", cEmp, "12.345.678/0001-95"},
+                                           {"the same file again", cEmp, "12.345.678/0001-95"},
+                                           {"another company", teste::TCenarioLivros::cEmpresaDestino, "98.765.432/0001-98"}}) {
+    SCOPED_TRACE(c.FNome);
+    wImporta(c.FEmpresa, c.FCNPJ);
+    EXPECT_EQ(wLinhasK(c.FEmpresa), wBlocoK);
+  }
+  TPackagesUtil::RemoveTela("TfrImportacaoSpedTreeView");
+  EXPECT_EQ(wLinhasK(cEmp), wBlocoK) << "the other company's import left the first one's rows alone";
 }
 
 TEST_F(BlocoK, RepairsAndCorrectionsCarryTheirDetailsOnlyUnderTheCompleteLayout) {
