@@ -219,6 +219,11 @@ public:
   // header's value); the last line takes what the note's freight, FCP-ST and insurance leave over
   // the others; after the last line the document's C100 totals.
   void CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImportacaoMovPro);
+  // Right after a line is written, its item line and the line by side: the item keeps the nature
+  // the importer accepted for the note's destination (BDPODECFOP 1, so the review does not move
+  // it); for a Simples Nacional company that does not import the issuer's ICMS values, the line's
+  // base reduction is its nature's (when the nature uses one), else the company's of the side.
+  void AjustaItemLinha(TImportacaoMovProPadrao* prImportacaoMovPro, bool prEntrada);
   // After the lines of the header just written: the part of the note's discount no line carries
   // becomes the header's discount and, when no line carries any, is spread over the item lines.
   // NF3e notes spread none; with a Santa Catarina benefit (prAbatimentosSC not below zero) the
@@ -679,6 +684,8 @@ private:
   // (BDSTRET; 0 or below: the NCM's).
   bool FCalcSTImpSub = false;
   Currency FSTRet;
+  // The company's registered ICMS base reductions of entries and exits.
+  Currency FRedBCICMSEnt, FRedBCICMSSai;
 
 public:
   // The substituted ST of an incoming line from the ST retained earlier (base, rate) and the product

@@ -341,10 +341,6 @@ void RegistraSatelites(TOKA_EMP_TMOVPROPADRAOMGR* P) {
   }
 }
 
-TDateTime DataOuNada(const Variant& prValor) {
-  return prValor.IsNull() ? TDateTime(-1) : prValor.AsDateTime();
-}
-
 }  // namespace uXMLImportNFeSpedC17x_
 
 using namespace uXMLImportNFeSpedC17x_;
@@ -379,7 +375,8 @@ void TXMLImportNFe::SetDadosC173(TImportacaoMovProPadrao* W) {
   TImportacaoLancamentoC173* L = W ? W->GetImportacaoC173() : nullptr;
   TOKA_EMP_TMOVPROPADRAOMGR* P = W ? W->GetDAOMovProd() : nullptr;
   if (!L || !P || !P->GetDAOOperacoesMedicamentos() || !D || D->IsEmpty() || FChaveNota <= 0) return;
-  const std::string wLote = Trim(D->AsString("bdNrLote"));
+  // The line's batch values, as the line writer was given them.
+  const std::string wLote = Trim(W->GetNrLoteLay());
   if (wLote.empty()) return;
   L->setDaoC173(P->GetDAOOperacoesMedicamentos());
   L->InicializaVariaveis();
@@ -389,10 +386,10 @@ void TXMLImportNFe::SetDadosC173(TImportacaoMovProPadrao* W) {
   L->setOrdemProLay(W->GetOrdemProLay());
   TField* f = P->GetDAOOperacoesMedicamentos()->FindField("BDNRLOTE");
   L->setNrLoteLay(f && f->Size() > 0 ? CortaTextoUtf8(wLote, f->Size()) : wLote);
-  L->setQtdItemLay(D->AsCurrency("BDQtdItem"));
-  L->setDtFabMedLay(DataOuNada(D->Value("BDDtFabMed")));
-  L->setDtValMedLay(DataOuNada(D->Value("bdDtValMed")));
-  L->setVlrMaxMedLay(D->AsCurrency("bdVlrMaxMed"));
+  L->setQtdItemLay(Currency(W->GetQtdLoteLay()));
+  L->setDtFabMedLay(W->GetDtFabMedLay());
+  L->setDtValMedLay(W->GetDtValMedLay());
+  L->setVlrMaxMedLay(W->GetVlrMaxMedLay());
   L->setIndTipoMedLay(0);
   L->setTipoMedLay(2);
   L->SetRegistro();
