@@ -498,6 +498,8 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
       W->SetVlrCBENEFLay(0.0);
     }
     wTotAbatimento += wAbatimento;
+    // A CSOSN of the issuer is looked up as such (300, 400 and 500 are also origin-and-CST codes).
+    if (wEntrada) ImportacaoMovProEnt->SetICMSSimplesNacionalLay(Verdade(D->AsString("bdICMSCST_SN")));
     W->SetcClassLay(Trim(D->AsString("BDCCLASS")));
     W->SetindDevolucao(Trim(D->AsString("BDINDDEVOLUCAO")));
     // The line's share of the note's DIFAL (none on NFCom notes).

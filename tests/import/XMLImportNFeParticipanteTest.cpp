@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/uClasses_YK.h"
+#include "core/uTERCEIROMGR.h"
 #include "entries/headers/uLancamentoEntradaDB.h"
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "import/uImportacaoPadraoYK.h"
