@@ -424,6 +424,10 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
     wTotSeguro += D->AsCurrency("bdVLRSEGURO");
     W->SetVlrSeguroLay(wUltimaLinha(D->AsCurrency("bdVLRSEGURO"), wTotal("bdVLRSEGURONF"), wTotSeguro));
     W->SetTrataCST_060(true);
+    // The item line of a service taxed by ISSQN inside the note takes the integrated-service nature.
+    if (auto* wItens = dynamic_cast<TLancamentoItemEntSaiMGR*>(
+            wEntrada ? static_cast<TDAOFactory*>(LancamentoItemEntradaDAO) : LancamentoItemSaidaDAO))
+      wItens->SetIsCFOPServicoIntegrado(IsNFeComServico(wNat));
     W->SetUmAUm(false);
     W->SetNCM(StrToIntDef(Trim(D->AsString("bdNCM")), 0));
     W->SetCodEx(StrToIntDef(Trim(D->AsString("bdCodTipi")), 0));
@@ -570,6 +574,10 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
     a.FIBS_CBS_BASE = wMoedaLinha("BDIBS_CBS_BASE");
     wAliquotas.push_back(a);
   }
+  // The item lines written after the note's (its discount spread, other notes) are no service of it.
+  if (auto* wItens = dynamic_cast<TLancamentoItemEntSaiMGR*>(
+          wEntrada ? static_cast<TDAOFactory*>(LancamentoItemEntradaDAO) : LancamentoItemSaidaDAO))
+    wItens->SetIsCFOPServicoIntegrado(false);
   W->SetVlrAbatimentoC100Lay(wTotAbatimento);
   W->AtualizaValoresC100();
   DescontoNota(W, wTotDescProd, wNF3e, W->GetIsCBENEFSCLay() ? wTotAbatimento : Currency(-1));
