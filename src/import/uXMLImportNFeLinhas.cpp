@@ -315,13 +315,18 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
     W->SetCNPJTerLay(wCorta("BDCNPJTER", FCNPJTer));
     if (wEntrada) W->SetIETerLay(wCorta("BDIETER", FIETer));
     W->SetUFTerLay(FSiglaUFTer);
-    // Situations.
-    W->SetCSTICMSLay(CSTICMSLinha(D->AsString("bdICMSORICST"), D->AsString("bdICMSCST"), false));
-    W->SetOrigemCST(D->AsString("bdICMSORICST"));
-    W->SetCSTCOFLay(D->AsString("bdCOFINSCST"));
-    W->SetCSTPISLay(D->AsString("bdPISCST"));
-    if (!Trim(D->AsString("bdIPICST")).empty()) W->SetCSTIPILay(StrToIntDef(Trim(D->AsString("bdIPICST")), 0));
-    if (D->AsCurrency("bdIPIDEVOL") > Currency() && Trim(D->AsString("bdIPICST")).empty() && wEntrada) W->SetCSTIPILay(49);
+    // Situations: none on an NFCom line the note gives without CST.
+    const bool wSemCST = wNFCom && D->TemCampo("BDINDSEMCST") && D->AsInteger("BDINDSEMCST") == 1;
+    W->SetImportaProdutoSemCST(wSemCST);
+    if (!wSemCST) {
+      W->SetCSTICMSLay(CSTICMSLinha(D->AsString("bdICMSORICST"), D->AsString("bdICMSCST"), false));
+      W->SetOrigemCST(D->AsString("bdICMSORICST"));
+      W->SetCSTCOFLay(D->AsString("bdCOFINSCST"));
+      W->SetCSTPISLay(D->AsString("bdPISCST"));
+      if (!Trim(D->AsString("bdIPICST")).empty()) W->SetCSTIPILay(StrToIntDef(Trim(D->AsString("bdIPICST")), 0));
+      if (D->AsCurrency("bdIPIDEVOL") > Currency() && Trim(D->AsString("bdIPICST")).empty() && wEntrada)
+        W->SetCSTIPILay(49);
+    }
     // Quantities and amounts.
     W->SetMovFisicoLay("TRUE");
     W->SetQtdItemLay(D->AsCurrency("bdQUANT").ToDouble());
