@@ -85,6 +85,8 @@ class TOKA_EMP_TC100SAIMGR;
 class TOKA_EMP_TMOVENTSAIINFCOMDBMGR;
 class TOKA_EMP_TMOVENTINFCOMMGR;
 class TOKA_EMP_TMOVSAIINFCOMMGR;
+class TOKA_BASE_TCADINFCOMMGR;
+class TImportacaoInfComplementar;
 class TOKA_EMP_TMOVENTOPIMPMGR;
 class TOKA_EMP_TMOVENTFUNRURALMGR;
 class TOKA_EMP_TC500ENTDBMGR;
@@ -479,6 +481,14 @@ public:
   TOKA_EMP_TC100SAIMGR* C100SaiDAO = nullptr;
   TOKA_EMP_TMOVENTINFCOMMGR* InfComEntDAO = nullptr;
   TOKA_EMP_TMOVSAIINFCOMMGR* InfComSaiDAO = nullptr;
+  // The registry of complementary-information texts: each C110 description (its first 255
+  // characters) staged in its session, merged into the registry by the review's confirmation.
+  TOKA_BASE_TCADINFCOMMGR* CadInfComDAO = nullptr;
+  std::shared_ptr<TImportacaoInfComplementar> FImportacaoInfComplementar;
+  void SetDadosInformacoesComplementares(const std::string& prDescricao);
+  // Frees the registry manager; the texts it staged (merged by a confirmation, or of a run never
+  // confirmed) leave its session.
+  void LiberaInfComplementares();
   TOKA_EMP_TMOVENTOPIMPMGR* OpImpEntDAO = nullptr;
   TOKA_EMP_TMOVENTFUNRURALMGR* FunRuralEntDAO = nullptr;
   TImportacaoC100Ent* ImportacaoC100Ent = nullptr;

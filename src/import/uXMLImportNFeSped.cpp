@@ -17,6 +17,7 @@
 #include "entries/items/uOKA_EMP_TMOVPROPADRAOC177.h"
 #include "entries/items/uOKA_EMP_TOPMEDPADRAO.h"
 #include "entries/sped/OKA_EMP_TMOVDOCFREF_PADRAO.h"
+#include "entries/headers/OKA_BASE_TCADINFCOM.h"
 #include "entries/sped/OKA_EMP_TMOVSAIINFCOM.h"
 #include "entries/sped/uOKA_EMP_TC100.h"
 #include "entries/sped/uOKA_EMP_TMOVENTOPIMP.h"
@@ -104,6 +105,11 @@ void TXMLImportNFe::CriaDAOSped() {
   LancamentoSaidaDAO->AddAggregateDAO(C100SaiDAO);
   InfComSaiDAO = TOKA_EMP_TMOVSAIINFCOMMGR::CreateMGR(LancamentoSaidaDAO, true, false, true, true);
   LancamentoSaidaDAO->AddAggregateDAO(InfComSaiDAO);
+  // The registry of the descriptions, in its own import session (merged by the confirmation).
+  LiberaInfComplementares();
+  CadInfComDAO = TOKA_BASE_TCADINFCOMMGR::CreateMgr(this, false, true, true);
+  CadInfComDAO->SetCodEmpImportacao(FCodEmp);
+  FImportacaoInfComplementar = std::make_shared<TImportacaoInfComplementar>(CadInfComDAO);
 
   ImportacaoC100Ent = wGuarda(new TImportacaoC100Ent(this));
   ImportacaoC100Ent->SetDAOC100(C100EntDAO);
@@ -233,6 +239,7 @@ void TXMLImportNFe::SetDadosC110(TOKA_EMP_TMOVENTSAIINFCOMDBMGR* M) {
   D = CortaColuna(M, "BDDESCINFCOMCAD", D, 255);
   wT = CortaColuna(M, "BDDESCCOMPIC", wT, 5000);
   if (D.empty() && wT.empty()) return;
+  SetDadosInformacoesComplementares(D);
   M->Append();
   if (M->GetHugeFileForTpIntegracao())
     if (TField* f = M->FindField("BDSESSAO")) f->SetAsInteger(M->GetSessaoImp());
@@ -245,6 +252,34 @@ void TXMLImportNFe::SetDadosC110(TOKA_EMP_TMOVENTSAIINFCOMDBMGR* M) {
   M->Post();
   if (M->IsEmpty()) return;
   SetDadosC113(wEntrada ? static_cast<TImportacaoC113Padrao*>(ImportacaoC113Ent) : ImportacaoC113Sai);
+}
+
+void TXMLImportNFe::LiberaInfComplementares() {
+  FImportacaoInfComplementar.reset();
+  if (!CadInfComDAO) return;
+  // Called by the destructor too: a database already gone leaves the staged rows to the next run's
+  // session cleanup rather than ending the program.
+  try {
+    if (CadInfComDAO->GetSessaoImp() > 0) TConexaoBanco::Atual().ExecSQL(CadInfComDAO->GetDeleteHugeFileForTpIntegracao());
+  } catch (const std::exception&) {
+  }
+  delete CadInfComDAO;
+  CadInfComDAO = nullptr;
+}
+
+void TXMLImportNFe::SetDadosInformacoesComplementares(const std::string& prDescricao) {
+  if (!FImportacaoInfComplementar || !CadInfComDAO || Trim(prDescricao).empty()) return;
+  TImportacaoInfComplementar& r = *FImportacaoInfComplementar;
+  r.InicializaVariaveis();
+  r.SetCodEmpLay(FCodEmp);
+  r.SetDescInfComLay(prDescricao);
+  r.SetCodTipoLay(107);
+  r.SetRegistro(true);
+  // A full packet goes to the session table.
+  if (CadInfComDAO->GetQtdPendentes() >= CadInfComDAO->GetPacketRecords()) {
+    CadInfComDAO->CommitRetanning();
+    CadInfComDAO->pLimparDao();
+  }
 }
 
 void TXMLImportNFe::SetDadosC113(TImportacaoC113Padrao* W) {

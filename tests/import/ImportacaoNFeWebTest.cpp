@@ -1125,6 +1125,29 @@ TEST_F(ImportacaoNFeWebRegras, AnExitsRegistryTakesTheMoneyRateWhenThePercentage
   }
 }
 
+// A description of 6000 characters read by key: the complementary-information registry keeps its
+// first 255 characters (origin 107), as the same note read from its file into another company; a
+// second run registers nothing more.
+TEST_F(ImportacaoNFeWebRegras, TheRegistryKeepsTheFirst255CharactersOfTheDescriptionByKeyAsByFile) {
+  TNota n = NotaDeCompra(cEmpresa, 890);
+  n.Parcelas.clear();
+  n.Descricao = std::string(6000, 'D');
+  auto Registro = [&](int prEmp) {
+    return Linhas("select BDCODTIPO, char_length(BDDESCINFCOM) from OKA_BASE_TCADINFCOM where BDCODEMP = " +
+                  std::to_string(prEmp));
+  };
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    Importa(1, {n});
+    EXPECT_EQ(Registro(1), std::vector<std::string>{"107|255"}) << wRun;
+    ConfereLivros();
+  }
+  TNota o = n;
+  o.Dest = cOutra;
+  ImportaXML(2, {o});
+  EXPECT_EQ(Registro(2), Registro(1));
+  ConfereLivros();
+}
+
 // ---- the page reader ----------------------------------------------------------------------
 
 TEST(LeitorPaginaNFe, TheProductsEndAtTheFirstGapAndACashSaleHasNoInstallments) {

@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -21,6 +22,8 @@
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/rtl/CorteTexto.h"
+#include "platform/rtl/StrUtils.h"
 #include "support/BancoTeste.h"
 #include "RegistrosImportacaoTeste.h"
 
@@ -68,6 +71,7 @@ struct TNotaLinhas {
   const char* UFEmit = "SP";
   const char* UFDest = "SP";
   const char* IdDest = "1";
+  std::string InfCpl = {};  // the note's complementary information
 };
 
 std::string XMLLinhas(const TNotaLinhas& n) {
@@ -94,7 +98,8 @@ std::string XMLLinhas(const TNotaLinhas& n) {
          "<nNF>" + std::to_string(n.Numero) + "</nNF><dhEmi>2024-03-05T10:00:00-03:00</dhEmi><tpNF>1</tpNF><idDest>" +
          n.IdDest + "</idDest><finNFe>1</finNFe><indFinal>0</indFinal></ide>" +
          parte("emit", "enderEmit", n.Emit, n.UFEmit) + parte("dest", "enderDest", n.Dest, n.UFDest) + wDet +
-         "<total><ICMSTot><vNF>" + wVNF + "</vNF></ICMSTot></total><transp><modFrete>9</modFrete></transp>"
+         "<total><ICMSTot><vNF>" + wVNF + "</vNF></ICMSTot></total><transp><modFrete>9</modFrete></transp>" +
+         (n.InfCpl.empty() ? std::string() : "<infAdic><infCpl>" + n.InfCpl + "</infCpl></infAdic>") +
          "</infNFe></NFe><protNFe><infProt><chNFe>" + k + "</chNFe><dhRecbto>2024-03-05T11:00:00-03:00</dhRecbto>"
          "<cStat>100</cStat></infProt></protNFe></nfeProc>";
 }
@@ -163,6 +168,14 @@ protected:
                   "p.BDCODEMP = " + std::to_string(prEmp));
   }
 };
+
+// The characters of a UTF-8 text.
+size_t CaracteresUtf8(const std::string& prTexto) {
+  size_t n = 0;
+  for (unsigned char c : prTexto)
+    if ((c & 0xC0) != 0x80) ++n;
+  return n;
+}
 
 }  // namespace XMLImportNFeLinhasTest_
 
@@ -255,4 +268,45 @@ TEST_F(XMLImportNFeLinhas, ACSOSNLineFindsTheCSOSNRowAndAnOriginCSTLineItsOwn) {
       EXPECT_EQ(Produtos(wEmp, false, "p.BDCODCSTICMS"), (std::vector<std::string>{"730|10|50", "730|20|51"}))
           << wRun << " " << wEmp;
     }
+}
+
+// The complementary information of a note is registered once per company and text: its first 255
+// characters with the origin 107, merged by the confirmation, while the note's C110 row keeps the
+// whole text. A second note of the same text and a second run add no registry row; an exit's text
+// is registered too; company 2 gets its own row.
+TEST_F(XMLImportNFeLinhas, TheComplementaryInformationIsRegisteredOnceByItsFirst255Characters) {
+  std::string wTexto;
+  for (int k = 0; CaracteresUtf8(wTexto) < 300; ++k) wTexto += "Informação " + std::to_string(k) + " ";
+  wTexto = Trim(CortaTextoUtf8(wTexto, 299)) + "x";
+  const std::string wTam = std::to_string(CaracteresUtf8(wTexto));
+  const std::vector<TProdutoLinhas> wProdutos = {{"A1", "10.00"}};
+  auto Nota = [&](const std::string& prEmit, const std::string& prDest, int prNumero, const std::string& prTexto) {
+    TNotaLinhas n{prEmit, prDest, prNumero, wProdutos};
+    n.InfCpl = prTexto;
+    return n;
+  };
+  auto Registro = [&](int prEmp) {
+    return Linhas("select BDCODTIPO, char_length(BDDESCINFCOM), BDDESCINFCOM from OKA_BASE_TCADINFCOM where BDCODEMP = " +
+                  std::to_string(prEmp));
+  };
+  const std::string wCurto = Trim(CortaTextoUtf8(wTexto, 255));
+  const std::string wSaida = "Saída com informação própria";
+  auto wLinha = [](const std::string& t) { return "107|" + std::to_string(CaracteresUtf8(t)) + "|" + t; };
+  std::vector<std::string> wEsperado = {wLinha(wCurto), wLinha(wSaida)};
+  std::sort(wEsperado.begin(), wEsperado.end());
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    Importa(1, {Nota(cFornecedorLinhas, cEmpresaLinhas, 740, wTexto), Nota(cFornecedorLinhas, cEmpresaLinhas, 741, wTexto),
+                Nota(cEmpresaLinhas, cClienteLinhas, 742, wSaida)});
+    EXPECT_EQ(Registro(1), wEsperado) << wRun;
+    EXPECT_EQ(Linhas("select h.BDNUMDOCINI, char_length(c.BDDESCCOMPIC) from OKA_EMP_TMOVENTINFCOM c join OKA_EMP_TMOVENT h "
+                     "on h.BDCODEMP = c.BDCODEMP and h.BDCHAVE = c.BDCHAVE where c.BDCODEMP = 1"),
+              (std::vector<std::string>{"740|" + wTam, "741|" + wTam}))
+        << wRun;
+  }
+  Importa(2, {Nota(cFornecedorLinhas, cOutraLinhas, 740, wTexto)});
+  EXPECT_EQ(Registro(2), std::vector<std::string>{wLinha(wCurto)});
+  // Once the import is gone, nothing of the registry stays staged.
+  FFachada.reset();
+  EXPECT_EQ(Linhas("select count(*) from TMP_OKA_BASE_TCADINFCOM_TEMP"), std::vector<std::string>{"0"});
+  EXPECT_EQ(Registro(1), wEsperado);
 }
