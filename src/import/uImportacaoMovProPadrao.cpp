@@ -141,14 +141,14 @@ void TImportacaoMovProPadrao::InicializaVariaveis() {
   FOrigemProduto = topNenhum;
   for (int* v : {&FCodEmpLay, &FChaveLay, &FOrdemLay, &FOrdemProLay, &FOrdemProOrigLay, &FAltCodProdLay, &FCodProdLay,
                  &FCodEx, &FNCM, &FCodUniMed, &FCodNatLay, &FCodTerLay, &FCodCtaLay, &FCodFatConLay, &FAltCodFatConLay,
-                 &FCSTIPILay, &FMotivoDesoneracaoST, &FMOTDESONERACAO, &FCODNATREC2, &FRefImp})
+                 &FCSTIPILay, &FMotivoDesoneracaoST, &FMOTDESONERACAO, &FCODNATREC2, &FRefImp, &FCBNEF})
     *v = -1;
   FCODCREDPRES = 0;
   FAltCodProd = Variant(0);
   for (std::string* v : {&FCodProdArqLay, &FCodigoEan, &FCodCest, &FCodNatProdArqLay, &FOrdemProdArqLay, &FApeUniMed,
                          &FCONTACTALay, &FMovFisicoLay, &FModeloLay, &FEspecieLay, &FSerieLay, &FNrDocLay,
                          &FIDTrocaCFOPLay, &FCNPJTerLay, &FIETerLay, &FNomeTerLay, &FCSTICMSLay, &FCSTICMSOriginal,
-                         &FCSTPISLay, &FCSTCOFLay, &FPISCOFQTDLay, &FTpOp})
+                         &FCSTPISLay, &FCSTCOFLay, &FPISCOFQTDLay, &FTpOp, &FCBNEFDESC})
     *v = "#";
   for (std::string* v : {&FDescProdArqLay, &FChaveSped, &FIBS_PRES_COD_CRED, &FCBS_PRES_COD_CRED,
                          &FIBS_CBS_DESCCLASSTRIB, &FIS_CODCCLASSTRIB, &FIS_UN_TRIB, &FIBS_CBS_CST, &FClassTrib, &FcClass,
@@ -304,6 +304,12 @@ void TImportacaoMovProPadrao::SetRegistro(bool prAplicaPlanos, bool /*prImportaI
     if (!FTrocaCodProd.IsNull()) wPoe("BDCODPROD", FTrocaCodProd);
   } else if (!P->GetHugeFileForTpIntegracao() && P->GetSessaoImp() == 0) {
     wPoe("BDORDVINCPRO", Variant(++FOrdVincPro));
+  }
+  // The tax-benefit code, when it is a code of the company's state (its first two letters).
+  if (TDAOFactory* E = GetEmpresa(); E && FCBNEF >= 0 && TextoMovProOri(FCBNEFDESC) &&
+                                     SameText(Trim(FCBNEFDESC).substr(0, 2), Trim(TDAOFactory::CampoTexto(E, "BDSIGLAUF")))) {
+    wPoe("BDCBNEF", Variant(FCBNEF));
+    wPoe("BDCBNEFDESC", Variant(FCBNEFDESC));
   }
   if (FCODCREDPRES > 0) wPoe("BDCODCREDPRES", Variant(Currency(FCODCREDPRES)));
   if (FMOTDESONERACAO >= 0) wPoe("BDMOTDESONERACAO", Variant(FMOTDESONERACAO));

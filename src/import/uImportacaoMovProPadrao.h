@@ -209,6 +209,7 @@ public:
   void SetCodUniMed(int v) { FCodUniMed = v; }
   void SetApeUniMed(const std::string& v) { FApeUniMed = v; }
   void SetCodNatLay(int v) { FCodNatLay = v; }
+  int GetCodNatLay() const { return FCodNatLay; }
   void SetCodTerLay(int v) { FCodTerLay = v; }
   void SetCodCtaLay(int v) { FCodCtaLay = v; }
   void SetCONTACTALay(const std::string& v) { FCONTACTALay = v; }
@@ -262,6 +263,10 @@ public:
   void SetMotivoDesoneracaoSTLay(int v) { FMotivoDesoneracaoST = v; }
   void SetMOTDESONERACAOLay(int v) { FMOTDESONERACAO = v; }
   void SetCODCREDPRESLay(int v) { FCODCREDPRES = v; }
+  // Tax-benefit code: its table 5.2 order (-1 none) and its code text ("#" none); both written
+  // only for a code of the company's state.
+  void SetCBNEF(int v) { FCBNEF = v; }
+  void SetCBNEFDESC(const std::string& v) { FCBNEFDESC = v; }
   void SetCODNATREC2(int v) { FCODNATREC2 = v; }
   void SetImpostoImportacaoLay(Currency v) { FImpostoImportacao = v; }
   void SetVlrAFRMMLay(Currency v) { FVlrAFRMM = v; }
@@ -305,6 +310,10 @@ public:
   void SetImportaProdutoSemCST(bool v) { FImportaProdutoSemCST = v; }
   void SetAliquota4(bool v) { FAliquota4 = v; }
   const std::string& GetNrLoteLay() const { return FNrLote; }
+  double GetQtdLoteLay() const { return FQtdLote; }
+  TDateTime GetDtFabMedLay() const { return FDtFabMed; }
+  TDateTime GetDtValMedLay() const { return FDtValMed; }
+  Currency GetVlrMaxMedLay() const { return FVlrMaxMed; }
   int GetRefFim() const { return FRefFim; }
   bool GetIsCBENEFSCLay() const { return FIsCBENEFSC; }
   bool GetAliquota4() const { return FAliquota4; }
@@ -518,11 +527,12 @@ protected:
   int FCodEmpLay = -1, FChaveLay = -1, FOrdemLay = -1, FOrdemProLay = -1, FOrdemProOrigLay = -1, FAltCodProdLay = -1,
       FCodProdLay = -1, FCodEx = -1, FNCM = -1, FCodUniMed = -1, FCodNatLay = -1, FCodTerLay = -1, FCodCtaLay = -1,
       FCodFatConLay = -1, FAltCodFatConLay = -1, FCSTIPILay = -1, FMotivoDesoneracaoST = -1, FMOTDESONERACAO = -1,
-      FCODCREDPRES = 0, FCODNATREC2 = -1;
+      FCODCREDPRES = 0, FCODNATREC2 = -1, FCBNEF = -1;
   Variant FAltCodProd = Variant(0);
   std::string FCodProdArqLay, FDescProdArqLay, FCodigoEan, FCodCest, FCodNatProdArqLay, FOrdemProdArqLay, FApeUniMed,
       FCONTACTALay, FMovFisicoLay, FModeloLay, FEspecieLay, FSerieLay, FNrDocLay, FIDTrocaCFOPLay, FChaveSped,
-      FCNPJTerLay, FIETerLay, FNomeTerLay, FCSTICMSLay, FCSTICMSOriginal, FCSTPISLay, FCSTCOFLay, FPISCOFQTDLay;
+      FCNPJTerLay, FIETerLay, FNomeTerLay, FCSTICMSLay, FCSTICMSOriginal, FCSTPISLay, FCSTCOFLay, FPISCOFQTDLay,
+      FCBNEFDESC = "#";
   TDateTime FDtLancamento;
   double FQtdItemLay = -1.0, FVlrCBENEF = -1.0;
   Currency FVlrItemLay, FVlrOriginalItemLay, FVlrIPILay, FVlrOriginalIPILay, FVlrSTLay, FVlrOriginalSTLay, FBCICMSLay,

@@ -91,6 +91,7 @@ TXMLImportNFe::TXMLImportNFe(TComponent* prOwner)
     : TXMLXImport(prOwner), FEditDataIni(new TEditData(this)), FEditDataFin(new TEditData(this)) {}
 
 TXMLImportNFe::~TXMLImportNFe() {
+  LiberaInfComplementares();
   LiberaDAO();
   delete FCDSProdutos;
   delete FCDSTotais;

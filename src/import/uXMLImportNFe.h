@@ -85,6 +85,8 @@ class TOKA_EMP_TC100SAIMGR;
 class TOKA_EMP_TMOVENTSAIINFCOMDBMGR;
 class TOKA_EMP_TMOVENTINFCOMMGR;
 class TOKA_EMP_TMOVSAIINFCOMMGR;
+class TOKA_BASE_TCADINFCOMMGR;
+class TImportacaoInfComplementar;
 class TOKA_EMP_TMOVENTOPIMPMGR;
 class TOKA_EMP_TMOVENTFUNRURALMGR;
 class TOKA_EMP_TC500ENTDBMGR;
@@ -219,6 +221,11 @@ public:
   // header's value); the last line takes what the note's freight, FCP-ST and insurance leave over
   // the others; after the last line the document's C100 totals.
   void CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImportacaoMovPro);
+  // Right after a line is written, its item line and the line by side: the item keeps the nature
+  // the importer accepted for the note's destination (BDPODECFOP 1, so the review does not move
+  // it); for a Simples Nacional company that does not import the issuer's ICMS values, the line's
+  // base reduction is its nature's (when the nature uses one), else the company's of the side.
+  void AjustaItemLinha(TImportacaoMovProPadrao* prImportacaoMovPro, bool prEntrada);
   // After the lines of the header just written: the part of the note's discount no line carries
   // becomes the header's discount and, when no line carries any, is spread over the item lines.
   // NF3e notes spread none; with a Santa Catarina benefit (prAbatimentosSC not below zero) the
@@ -474,6 +481,14 @@ public:
   TOKA_EMP_TC100SAIMGR* C100SaiDAO = nullptr;
   TOKA_EMP_TMOVENTINFCOMMGR* InfComEntDAO = nullptr;
   TOKA_EMP_TMOVSAIINFCOMMGR* InfComSaiDAO = nullptr;
+  // The registry of complementary-information texts: each C110 description (its first 255
+  // characters) staged in its session, merged into the registry by the review's confirmation.
+  TOKA_BASE_TCADINFCOMMGR* CadInfComDAO = nullptr;
+  std::shared_ptr<TImportacaoInfComplementar> FImportacaoInfComplementar;
+  void SetDadosInformacoesComplementares(const std::string& prDescricao);
+  // Frees the registry manager; the texts it staged (merged by a confirmation, or of a run never
+  // confirmed) leave its session.
+  void LiberaInfComplementares();
   TOKA_EMP_TMOVENTOPIMPMGR* OpImpEntDAO = nullptr;
   TOKA_EMP_TMOVENTFUNRURALMGR* FunRuralEntDAO = nullptr;
   TImportacaoC100Ent* ImportacaoC100Ent = nullptr;
@@ -679,6 +694,8 @@ private:
   // (BDSTRET; 0 or below: the NCM's).
   bool FCalcSTImpSub = false;
   Currency FSTRet;
+  // The company's registered ICMS base reductions of entries and exits.
+  Currency FRedBCICMSEnt, FRedBCICMSSai;
 
 public:
   // The substituted ST of an incoming line from the ST retained earlier (base, rate) and the product

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <set>
 
+#include "entries/headers/OKA_BASE_TCADINFCOM.h"
 #include "core/uClasses_YK.h"
 #include "core/uTERCEIROMGR.h"
 #include "entries/headers/uLancamentoEntradaDB.h"
@@ -497,6 +498,9 @@ std::vector<TDAOFactory*> TXMLImportNFe::PreencheListaDao() {
   if (TerceiroDAO) r.push_back(TerceiroDAO);
   if (UnidadeMedidaDAO && !UnidadeMedidaDAO->IsEmpty()) r.push_back(UnidadeMedidaDAO);
   if (ProdutoDAO && !ProdutoDAO->IsEmpty()) r.push_back(ProdutoDAO);
+  // The registry of complementary information, staged in its session (merged by the confirmation).
+  if (CadInfComDAO && FImportacaoInfComplementar && FImportacaoInfComplementar->GetOrdemInfCom() > 0)
+    r.push_back(CadInfComDAO);
   if (LancamentoEntradaDAO && !LancamentoEntradaDAO->IsEmpty()) r.push_back(LancamentoEntradaDAO);
   if (LancamentoEntradaCancDAO && !LancamentoEntradaCancDAO->IsEmpty()) r.push_back(LancamentoEntradaCancDAO);
   // The exits sit in their session (flushed): always shown, the review reads the session.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/uClasses_YK.h"
+#include "core/uYKTypes.h"
 #include "core/uTCADPRO_VINCDBMGR.h"
 #include "entries/headers/NaturezaOperacao.h"
 #include "entries/headers/uLancamentoEntradaDB.h"
@@ -44,6 +45,9 @@ bool Verdade(const std::string& v) { return UpperCase(Trim(v)) == "TRUE"; }
 
 // The digits after the first of a nature code are all zero: the item gave no CFOP.
 bool SemCFOP(const std::string& prCFOP) { return prCFOP.size() > 1 && prCFOP.substr(1) == "000000"; }
+
+// A date of the row, -1 when it has none.
+TDateTime DataLinhaOuNada(const Variant& prValor) { return prValor.IsNull() ? TDateTime(-1) : prValor.AsDateTime(); }
 
 }  // namespace uXMLImportNFeLinhas_
 
@@ -86,8 +90,8 @@ void TXMLImportNFe::LeOpcoesLinhas() {
   FCalcSTImpSub = false;
   FSTRet = Currency();
   TTextoSQL w(
-      "SELECT BDVENDACOOP, BDICMSMONO, BDIMPORTARVALORESICMSSN, BDCODENQFED, BDCALCSTIMPSUB, BDSTRET FROM TEMPRESAS "
-      "WHERE BDCODEMP = ");
+      "SELECT BDVENDACOOP, BDICMSMONO, BDIMPORTARVALORESICMSSN, BDCODENQFED, BDCALCSTIMPSUB, BDSTRET, BDREDBCICMSENT, "
+      "BDREDBCICMSSAI FROM TEMPRESAS WHERE BDCODEMP = ");
   w << FCodEmp;
   const auto l = TConexaoBanco::Atual().ConsultaSQL(w.Texto());
   if (l.empty()) return;
@@ -98,6 +102,42 @@ void TXMLImportNFe::LeOpcoesLinhas() {
   FCodEnqFed = l[0][3].IsNull() ? 0 : l[0][3].AsInteger();
   FCalcSTImpSub = b(l[0][4]);
   FSTRet = l[0][5].IsNull() ? Currency() : l[0][5].AsCurrency();
+  FRedBCICMSEnt = l[0][6].IsNull() ? Currency() : l[0][6].AsCurrency();
+  FRedBCICMSSai = l[0][7].IsNull() ? Currency() : l[0][7].AsCurrency();
+}
+
+void TXMLImportNFe::AjustaItemLinha(TImportacaoMovProPadrao* prImportacaoMovPro, bool prEntrada) {
+  TImportacaoMovProPadrao* W = prImportacaoMovPro;
+  if (!W || !W->GetNovaLinha()) return;
+  TLancamentoItemPadraoMGR* I = prEntrada ? static_cast<TLancamentoItemPadraoMGR*>(LancamentoItemEntradaDAO)
+                                          : LancamentoItemSaidaDAO;
+  // The item line of the line written (the manager stays on its header).
+  if (I && I->Active() && !I->IsEmpty() &&
+      I->SearchKey("BDCODEMP;BDCHAVE;BDORDEM", {Variant(FCodEmp), Variant(FChaveNota), Variant(W->GetOrdemLay())}) &&
+      PassarCFOP5(std::to_string(W->GetCodNatLay())))
+    if (TField* f = I->FindField("BDPODECFOP")) {
+      I->Edit();
+      f->SetAsInteger(1);
+      I->Post();
+    }
+  // A Simples Nacional company that does not import the issuer's ICMS values.
+  const bool wOptante = FCodEnqFed == 1 || FCodEnqFed == 2;
+  if (!wOptante || FImportarValoresICMSSN || !NaturezaDAO || !NaturezaDAO->Active() ||
+      !NaturezaDAO->SearchKey("BDCODNAT", {Variant(W->GetCodNatLay())}))
+    return;
+  TOKA_EMP_TMOVPROPADRAOMGR* P = W->GetDAOMovProd();
+  if (!P || !P->FindField("BDREDBCICMS") ||
+      !P->SearchKey("BDCODEMP;BDCHAVE;BDORDEM;BDORDEMPRO",
+                    {Variant(FCodEmp), Variant(FChaveNota), Variant(W->GetOrdemLay()), Variant(W->GetOrdemProLay())}))
+    return;
+  TField* u = NaturezaDAO->FindField("BDUTILIZAREDBCICMSNAT");
+  TField* r = NaturezaDAO->FindField("BDREDBCICMSNAT");
+  const Currency wRed = u && !u->IsNull() && Verdade(u->AsString()) ? (r && !r->IsNull() ? r->AsCurrency() : Currency())
+                        : prEntrada                                ? FRedBCICMSEnt
+                                                                   : FRedBCICMSSai;
+  P->Edit();
+  P->FieldByName("BDREDBCICMS").SetAsCurrency(wRed);
+  P->Post();
 }
 
 Currency TXMLImportNFe::GetAliquotaSTSubstituido(Currency prAliqSTRet, int prNCM) {
@@ -171,8 +211,12 @@ void TXMLImportNFe::CarregaDAOProdutos() {
       P->SetCSTCOFSaiLay(D->AsString("bdCOFINSCST"));
       P->SetAliqCOFLay(D->AsCurrency("bdALIQCOFINS"));
       if (wIPI >= 0) P->SetCODEXPCSTIPISaiLay(wIPI);
-      if (Trim(D->AsString("bdPISCST")) == "03") P->SetAliqPISLay(D->AsCurrency("bdALIQPISQTD"));
-      if (Trim(D->AsString("bdCOFINSCST")) == "03") P->SetAliqCOFLay(D->AsCurrency("bdALIQCOFINSQTD"));
+      // The rate per unit when the situation is 03 or no percentage was given (a note read by key
+      // shows its money rate beside a situation of 01 and a rate of 0).
+      for (const auto& [wCST, wAliq, wQtd, wSetter] :
+           {std::tuple{"bdPISCST", "bdALIQPIS", "bdALIQPISQTD", &TImportacaoCadProdutos::SetAliqPISLay},
+            std::tuple{"bdCOFINSCST", "bdALIQCOFINS", "bdALIQCOFINSQTD", &TImportacaoCadProdutos::SetAliqCOFLay}})
+        if (Trim(D->AsString(wCST)) == "03" || D->AsCurrency(wAliq) == Currency()) (P->*wSetter)(D->AsCurrency(wQtd));
     }
     P->SetALIQFCPLay(D->AsCurrency("bdALQFCP"));
     P->SetCFOPLAY(StrToIntDef(Trim(D->AsString("bdCFOP")), 0));
@@ -271,13 +315,18 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
     W->SetCNPJTerLay(wCorta("BDCNPJTER", FCNPJTer));
     if (wEntrada) W->SetIETerLay(wCorta("BDIETER", FIETer));
     W->SetUFTerLay(FSiglaUFTer);
-    // Situations.
-    W->SetCSTICMSLay(CSTICMSLinha(D->AsString("bdICMSORICST"), D->AsString("bdICMSCST"), false));
-    W->SetOrigemCST(D->AsString("bdICMSORICST"));
-    W->SetCSTCOFLay(D->AsString("bdCOFINSCST"));
-    W->SetCSTPISLay(D->AsString("bdPISCST"));
-    if (!Trim(D->AsString("bdIPICST")).empty()) W->SetCSTIPILay(StrToIntDef(Trim(D->AsString("bdIPICST")), 0));
-    if (D->AsCurrency("bdIPIDEVOL") > Currency() && Trim(D->AsString("bdIPICST")).empty() && wEntrada) W->SetCSTIPILay(49);
+    // Situations: none on an NFCom line the note gives without CST.
+    const bool wSemCST = wNFCom && D->TemCampo("BDINDSEMCST") && D->AsInteger("BDINDSEMCST") == 1;
+    W->SetImportaProdutoSemCST(wSemCST);
+    if (!wSemCST) {
+      W->SetCSTICMSLay(CSTICMSLinha(D->AsString("bdICMSORICST"), D->AsString("bdICMSCST"), false));
+      W->SetOrigemCST(D->AsString("bdICMSORICST"));
+      W->SetCSTCOFLay(D->AsString("bdCOFINSCST"));
+      W->SetCSTPISLay(D->AsString("bdPISCST"));
+      if (!Trim(D->AsString("bdIPICST")).empty()) W->SetCSTIPILay(StrToIntDef(Trim(D->AsString("bdIPICST")), 0));
+      if (D->AsCurrency("bdIPIDEVOL") > Currency() && Trim(D->AsString("bdIPICST")).empty() && wEntrada)
+        W->SetCSTIPILay(49);
+    }
     // Quantities and amounts.
     W->SetMovFisicoLay("TRUE");
     W->SetQtdItemLay(D->AsCurrency("bdQUANT").ToDouble());
@@ -343,6 +392,12 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
     W->SetBCFCPLAY(D->AsCurrency("bdBCFCP"));
     W->SetVlrPISSTLay(D->AsCurrency("bdVLRPISST"));
     W->SetVlrCofSTLay(D->AsCurrency("bdVLRCOFINSST"));
+    // The batch and medicine values, read back by the batch (C173) step.
+    W->SetNrLoteLay(Trim(D->AsString("bdNrLote")));
+    W->SetQtdLoteLay(D->AsCurrency("BDQtdItem").ToDouble());
+    W->SetDtFabMedLay(DataLinhaOuNada(D->Value("BDDtFabMed")));
+    W->SetDtValMedLay(DataLinhaOuNada(D->Value("bdDtValMed")));
+    W->SetVlrMaxMedLay(D->AsCurrency("bdVlrMaxMed"));
     // PIS and COFINS by quantity.
     W->SetPISCOFQTDLay("FALSE");
     for (const auto& [wBase, wAliq, wValor, wPIS] :
@@ -374,6 +429,10 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
     wTotSeguro += D->AsCurrency("bdVLRSEGURO");
     W->SetVlrSeguroLay(wUltimaLinha(D->AsCurrency("bdVLRSEGURO"), wTotal("bdVLRSEGURONF"), wTotSeguro));
     W->SetTrataCST_060(true);
+    // The item line of a service taxed by ISSQN inside the note takes the integrated-service nature.
+    if (auto* wItens = dynamic_cast<TLancamentoItemEntSaiMGR*>(
+            wEntrada ? static_cast<TDAOFactory*>(LancamentoItemEntradaDAO) : LancamentoItemSaidaDAO))
+      wItens->SetIsCFOPServicoIntegrado(IsNFeComServico(wNat));
     W->SetUmAUm(false);
     W->SetNCM(StrToIntDef(Trim(D->AsString("bdNCM")), 0));
     W->SetCodEx(StrToIntDef(Trim(D->AsString("bdCodTipi")), 0));
@@ -421,6 +480,10 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
       W->SetALIQSTSUBSTITUIDOLay(st.Aliquota);
       W->SetVLRSTSUBSTITUIDOLay(st.Valor);
     }
+    // An entry line of CST 060 without the ST withheld earlier is marked as having no ST group.
+    if (wEntrada && wMoedaLinha("BDBCICMSSTRET") == Currency() && wMoedaLinha("BDVLRICMSSTRET") == Currency() &&
+        CSTICMSLinha(D->AsString("bdICMSORICST"), D->AsString("bdICMSCST"), false) == "060")
+      ImportacaoMovProEnt->SetTIPO2134Lay(tdrcstNaoPossuiTagSt);
     // The import's period, when its dates were given.
     if (FEditDataIni && GetDataIniPeriodo().Value > 0) W->SetRefImp(DateToRef(GetDataIniPeriodo()));
     if (FEditDataFin && GetDataFimPeriodo().Value > 0) W->SetRefFim(DateToRef(GetDataFimPeriodo()));
@@ -431,6 +494,8 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
     const int wMotivo = D->AsInteger("BDMOTDESONERACAO");
     W->SetMOTDESONERACAOLay(wMotivo);
     W->SetMotivoDesoneracaoSTLay(D->AsInteger("BDMOTICMSSTDESON"));
+    W->SetCBNEF(GetCodCBENEF(D->AsString("BDCBNEF"), ""));
+    W->SetCBNEFDESC(Trim(D->AsString("BDCBNEF")));
     // Santa Catarina: a relief of reason 9 with a benefit code of the table is the line's benefit, no
     // rebate of the line (the note's discount becomes the other lines' rebates).
     if (FUFEmpresa == "SC" && wMotivo == 9 && GetCodCBENEF(D->AsString("BDCBNEF"), "") >= 1) {
@@ -442,6 +507,8 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
       W->SetVlrCBENEFLay(0.0);
     }
     wTotAbatimento += wAbatimento;
+    // A CSOSN of the issuer is looked up as such (300, 400 and 500 are also origin-and-CST codes).
+    if (wEntrada) ImportacaoMovProEnt->SetICMSSimplesNacionalLay(Verdade(D->AsString("bdICMSCST_SN")));
     W->SetcClassLay(Trim(D->AsString("BDCCLASS")));
     W->SetindDevolucao(Trim(D->AsString("BDINDDEVOLUCAO")));
     // The line's share of the note's DIFAL (none on NFCom notes).
@@ -451,6 +518,7 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
                                                                  FvlrDifalTotal));
     W->SetDAOUnidadeMedida(nullptr);
     W->SetRegistro(true, true, false);
+    AjustaItemLinha(W, wEntrada);
     SetDadosC173(W);
     SetDadosC177(W);
     // The item order of the header's first line of this nature (the IBS/CBS rows are ordered by it).
@@ -511,6 +579,10 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
     a.FIBS_CBS_BASE = wMoedaLinha("BDIBS_CBS_BASE");
     wAliquotas.push_back(a);
   }
+  // The item lines written after the note's (its discount spread, other notes) are no service of it.
+  if (auto* wItens = dynamic_cast<TLancamentoItemEntSaiMGR*>(
+          wEntrada ? static_cast<TDAOFactory*>(LancamentoItemEntradaDAO) : LancamentoItemSaidaDAO))
+    wItens->SetIsCFOPServicoIntegrado(false);
   W->SetVlrAbatimentoC100Lay(wTotAbatimento);
   W->AtualizaValoresC100();
   DescontoNota(W, wTotDescProd, wNF3e, W->GetIsCBENEFSCLay() ? wTotAbatimento : Currency(-1));

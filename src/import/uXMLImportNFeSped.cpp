@@ -17,6 +17,7 @@
 #include "entries/items/uOKA_EMP_TMOVPROPADRAOC177.h"
 #include "entries/items/uOKA_EMP_TOPMEDPADRAO.h"
 #include "entries/sped/OKA_EMP_TMOVDOCFREF_PADRAO.h"
+#include "entries/headers/OKA_BASE_TCADINFCOM.h"
 #include "entries/sped/OKA_EMP_TMOVSAIINFCOM.h"
 #include "entries/sped/uOKA_EMP_TC100.h"
 #include "entries/sped/uOKA_EMP_TMOVENTOPIMP.h"
@@ -104,6 +105,11 @@ void TXMLImportNFe::CriaDAOSped() {
   LancamentoSaidaDAO->AddAggregateDAO(C100SaiDAO);
   InfComSaiDAO = TOKA_EMP_TMOVSAIINFCOMMGR::CreateMGR(LancamentoSaidaDAO, true, false, true, true);
   LancamentoSaidaDAO->AddAggregateDAO(InfComSaiDAO);
+  // The registry of the descriptions, in its own import session (merged by the confirmation).
+  LiberaInfComplementares();
+  CadInfComDAO = TOKA_BASE_TCADINFCOMMGR::CreateMgr(this, false, true, true);
+  CadInfComDAO->SetCodEmpImportacao(FCodEmp);
+  FImportacaoInfComplementar = std::make_shared<TImportacaoInfComplementar>(CadInfComDAO);
 
   ImportacaoC100Ent = wGuarda(new TImportacaoC100Ent(this));
   ImportacaoC100Ent->SetDAOC100(C100EntDAO);
@@ -233,6 +239,7 @@ void TXMLImportNFe::SetDadosC110(TOKA_EMP_TMOVENTSAIINFCOMDBMGR* M) {
   D = CortaColuna(M, "BDDESCINFCOMCAD", D, 255);
   wT = CortaColuna(M, "BDDESCCOMPIC", wT, 5000);
   if (D.empty() && wT.empty()) return;
+  SetDadosInformacoesComplementares(D);
   M->Append();
   if (M->GetHugeFileForTpIntegracao())
     if (TField* f = M->FindField("BDSESSAO")) f->SetAsInteger(M->GetSessaoImp());
@@ -245,6 +252,34 @@ void TXMLImportNFe::SetDadosC110(TOKA_EMP_TMOVENTSAIINFCOMDBMGR* M) {
   M->Post();
   if (M->IsEmpty()) return;
   SetDadosC113(wEntrada ? static_cast<TImportacaoC113Padrao*>(ImportacaoC113Ent) : ImportacaoC113Sai);
+}
+
+void TXMLImportNFe::LiberaInfComplementares() {
+  FImportacaoInfComplementar.reset();
+  if (!CadInfComDAO) return;
+  // Called by the destructor too: a database already gone leaves the staged rows to the next run's
+  // session cleanup rather than ending the program.
+  try {
+    if (CadInfComDAO->GetSessaoImp() > 0) TConexaoBanco::Atual().ExecSQL(CadInfComDAO->GetDeleteHugeFileForTpIntegracao());
+  } catch (const std::exception&) {
+  }
+  delete CadInfComDAO;
+  CadInfComDAO = nullptr;
+}
+
+void TXMLImportNFe::SetDadosInformacoesComplementares(const std::string& prDescricao) {
+  if (!FImportacaoInfComplementar || !CadInfComDAO || Trim(prDescricao).empty()) return;
+  TImportacaoInfComplementar& r = *FImportacaoInfComplementar;
+  r.InicializaVariaveis();
+  r.SetCodEmpLay(FCodEmp);
+  r.SetDescInfComLay(prDescricao);
+  r.SetCodTipoLay(107);
+  r.SetRegistro(true);
+  // A full packet goes to the session table.
+  if (CadInfComDAO->GetQtdPendentes() >= CadInfComDAO->GetPacketRecords()) {
+    CadInfComDAO->CommitRetanning();
+    CadInfComDAO->pLimparDao();
+  }
 }
 
 void TXMLImportNFe::SetDadosC113(TImportacaoC113Padrao* W) {
@@ -341,10 +376,6 @@ void RegistraSatelites(TOKA_EMP_TMOVPROPADRAOMGR* P) {
   }
 }
 
-TDateTime DataOuNada(const Variant& prValor) {
-  return prValor.IsNull() ? TDateTime(-1) : prValor.AsDateTime();
-}
-
 }  // namespace uXMLImportNFeSpedC17x_
 
 using namespace uXMLImportNFeSpedC17x_;
@@ -379,7 +410,8 @@ void TXMLImportNFe::SetDadosC173(TImportacaoMovProPadrao* W) {
   TImportacaoLancamentoC173* L = W ? W->GetImportacaoC173() : nullptr;
   TOKA_EMP_TMOVPROPADRAOMGR* P = W ? W->GetDAOMovProd() : nullptr;
   if (!L || !P || !P->GetDAOOperacoesMedicamentos() || !D || D->IsEmpty() || FChaveNota <= 0) return;
-  const std::string wLote = Trim(D->AsString("bdNrLote"));
+  // The line's batch values, as the line writer was given them.
+  const std::string wLote = Trim(W->GetNrLoteLay());
   if (wLote.empty()) return;
   L->setDaoC173(P->GetDAOOperacoesMedicamentos());
   L->InicializaVariaveis();
@@ -389,10 +421,10 @@ void TXMLImportNFe::SetDadosC173(TImportacaoMovProPadrao* W) {
   L->setOrdemProLay(W->GetOrdemProLay());
   TField* f = P->GetDAOOperacoesMedicamentos()->FindField("BDNRLOTE");
   L->setNrLoteLay(f && f->Size() > 0 ? CortaTextoUtf8(wLote, f->Size()) : wLote);
-  L->setQtdItemLay(D->AsCurrency("BDQtdItem"));
-  L->setDtFabMedLay(DataOuNada(D->Value("BDDtFabMed")));
-  L->setDtValMedLay(DataOuNada(D->Value("bdDtValMed")));
-  L->setVlrMaxMedLay(D->AsCurrency("bdVlrMaxMed"));
+  L->setQtdItemLay(Currency(W->GetQtdLoteLay()));
+  L->setDtFabMedLay(W->GetDtFabMedLay());
+  L->setDtValMedLay(W->GetDtValMedLay());
+  L->setVlrMaxMedLay(W->GetVlrMaxMedLay());
   L->setIndTipoMedLay(0);
   L->setTipoMedLay(2);
   L->SetRegistro();

@@ -26,6 +26,7 @@
 #include "import/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "import/uUtilImportacao_Variantes_Treeview.h"
 #include "import/uXMLImportNFe.h"
+#include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
@@ -59,9 +60,11 @@ std::string Chave(const std::string& prEmit, int prNumero) {
   return k + std::to_string(r < 2 ? 0 : 11 - r);
 }
 
-// One product of a note: code, CFOP, quantity, value, discount, ICMS base/rate/value ("" none).
+// One product of a note: code, CFOP, quantity, value, discount, ICMS base/rate/value ("" none);
+// for its file, an ICMS group in place of the ICMS00 one and elements inside prod.
 struct TProdutoPaginaTeste {
   std::string Codigo, CFOP, Qtd, Valor, Desconto, BC, Aliq, ICMS;
+  std::string ICMSXML = {}, ProdXML = {};
 };
 
 // A note of prEmit to prDest as the portal shows it, and the same note as its XML file.
@@ -199,8 +202,10 @@ std::string XML(const TNota& n) {
     x += "<det nItem=\"" + std::to_string(++i) + "\"><prod><cProd>" + r.Codigo + "</cProd><xProd>Produto " + r.Codigo +
          "</xProd><NCM>22021000</NCM><CFOP>" + r.CFOP + "</CFOP><uCom>UN</uCom><qCom>" + Ponto(r.Qtd) + "</qCom><vProd>" +
          Ponto(r.Valor) + "</vProd>" + (r.Desconto.empty() ? "" : "<vDesc>" + Ponto(r.Desconto) + "</vDesc>") +
-         "</prod><imposto>";
-    if (!r.ICMS.empty())
+         r.ProdXML + "</prod><imposto>";
+    if (!r.ICMSXML.empty())
+      x += "<ICMS>" + r.ICMSXML + "</ICMS>";
+    else if (!r.ICMS.empty())
       x += "<ICMS><ICMS00><orig>0</orig><CST>00</CST><vBC>" + Ponto(r.BC) + "</vBC><pICMS>" + Ponto(r.Aliq) +
            "</pICMS><vICMS>" + Ponto(r.ICMS) + "</vICMS></ICMS00></ICMS>";
     x += "</imposto></det>";
@@ -989,6 +994,157 @@ TEST_F(ImportacaoNFeWebRegras, ANoteStoredAndThenCancelledOnThePortal) {
   ImportaPaginas(1, {Pagina(n)});
   EXPECT_EQ(Linhas("select BDNUMDOCINI, BDCODSITNF from OKA_EMP_TMOVENT where BDCODEMP = 1"),
             std::vector<std::string>{"860|2"});
+  ConfereLivros();
+}
+
+// ---- product-line values: by key and by file ----------------------------------------------
+
+// A supplier's note of three CST 60 products to the company (an entry): A1 of origin 0 without ST
+// withheld earlier, with a medicine batch; B2 of origin 2 (CST 260); C3 of origin 0 with the ST
+// withheld earlier. The page shows what the file holds.
+TNota NotaST60(const std::string& prDest, int prNumero) {
+  TNota n = NotaDeCompra(prDest, prNumero);
+  n.Produtos = {{"A1", "5405", "1,0000", "100,00", "", "", "", "", "<ICMS60><orig>0</orig><CST>60</CST></ICMS60>",
+                 "<rastro><nLote>L-01</nLote><qLote>10.000</qLote><dFab>2024-01-10</dFab><dVal>2026-01-31</dVal>"
+                 "</rastro><med><cProdANVISA>1</cProdANVISA><vPMC>12.50</vPMC></med>"},
+                {"B2", "5405", "1,0000", "50,00", "", "", "", "", "<ICMS60><orig>2</orig><CST>60</CST></ICMS60>"},
+                {"C3", "5405", "1,0000", "30,00", "", "", "", "",
+                 "<ICMS60><orig>0</orig><CST>60</CST><vBCSTRet>50.00</vBCSTRet><pST>18.00</pST><vICMSSTRet>9.00"
+                 "</vICMSSTRet></ICMS60>"}};
+  n.Desconto.clear();
+  n.Total = "180,00";
+  n.Parcelas.clear();
+  return n;
+}
+TPaginaNFe PaginaST60(const TNota& n) {
+  TPaginaNFe p = Pagina(n);
+  for (const auto& [c, v] : std::vector<std::pair<const char*, const char*>>{
+           {"Tributação do ICMS(1)", "60 - Cobrado anteriormente por substituição tributária"},
+           {"Número do Lote do produto(1)", "L-01"},
+           {"Quantidade de produto no Lote(1)", "10,000"},
+           {"Data de fabricação/ Produção(1)", "10/01/2024"},
+           {"Data de validade(1)", "31/01/2026"},
+           {"Preço máximo consumidor(1)", "12,50"},
+           {"Tributação do ICMS(2)", "60 - Cobrado anteriormente por substituição tributária"},
+           {"Origem da Mercadoria(2)", "2 - Estrangeira - Adquirida no mercado interno"},
+           {"Tributação do ICMS(3)", "60 - Cobrado anteriormente por substituição tributária"},
+           {"Valor da BC do ICMS ST retido(3)", "50,00"},
+           {"Alíquota suportada pelo Consumidor Final(3)", "18,00"},
+           {"Valor do ICMS ST retido(3)", "9,00"}})
+    Legenda(p, 4, c, v);
+  return p;
+}
+
+// The DRCST mark (only the CST 060 line without ST withheld earlier), the batch and, for companies
+// of Pernambuco whose EFD configuration exports the incentive registers, the C177 rows: a note read
+// by key stores the rows of its file read into another company; a second run adds nothing; once
+// the configuration stops exporting them, a new note gets no C177 rows.
+TEST_F(ImportacaoNFeWebRegras, TheLinesMarkBatchAndIncentiveRowsByKeyAreThoseOfTheFile) {
+  TAmbiente::SetReferenciaAtual(202403);
+  SQL("UPDATE TEMPRESAS SET BDCODUF = (SELECT BDCODUF FROM TUF WHERE BDSIGLAUF = 'PE')");
+  for (int e : {1, 2})
+    SQL("insert into OKA_INT_TSPEDICMS (BDCODEMP, BDCODIGO, BDREFERENCIA, BDEXPINCENTFISCAIS) values (" +
+        std::to_string(e) + ", " + std::to_string(10 * e) + ", 202301, true)");
+  auto Produtos = [&](int prEmp) {
+    return Linhas("select h.BDNUMDOCINI, p.BDVLRITEM, coalesce(p.BDTIPO2134, 0), p.BDVLRICMSSTRET from "
+                  "OKA_EMP_TMOVPROENT p join OKA_EMP_TMOVENT h on h.BDCODEMP = p.BDCODEMP and h.BDCHAVE = p.BDCHAVE "
+                  "where p.BDCODEMP = " + std::to_string(prEmp) + " order by 1, 2");
+  };
+  auto Lotes = [&](int prEmp) {
+    return Linhas("select h.BDNUMDOCINI, p.BDVLRITEM, m.BDNRLOTE, m.BDQTDITEM, m.BDDTFABMED, m.BDDTVALMED, "
+                  "m.BDVLRMAXMED from OKA_EMP_TOPMEDENT m join OKA_EMP_TMOVPROENT p on p.BDCODEMP = m.BDCODEMP and "
+                  "p.BDCHAVE = m.BDCHAVE and p.BDORDEM = m.BDORDEM and p.BDORDEMPRO = m.BDORDEMPRO join OKA_EMP_TMOVENT h "
+                  "on h.BDCODEMP = m.BDCODEMP and h.BDCHAVE = m.BDCHAVE where m.BDCODEMP = " + std::to_string(prEmp) +
+                  " order by 1, 2");
+  };
+  auto C177 = [&](int prEmp) {
+    return Linhas("select h.BDNUMDOCINI, p.BDVLRITEM from OKA_EMP_TMOVPROENTC177 c join OKA_EMP_TMOVPROENT p on "
+                  "p.BDCODEMP = c.BDCODEMP and p.BDCHAVE = c.BDCHAVE and p.BDORDEM = c.BDORDEM and p.BDORDEMPRO = "
+                  "c.BDORDEMPRO join OKA_EMP_TMOVENT h on h.BDCODEMP = c.BDCODEMP and h.BDCHAVE = c.BDCHAVE where "
+                  "c.BDCODEMP = " + std::to_string(prEmp) + " order by 1, 2");
+  };
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    ImportaPaginas(1, {PaginaST60(NotaST60(cEmpresa, 600))});
+    EXPECT_EQ(Produtos(1), (std::vector<std::string>{"600|30,00|0|9,00", "600|50,00|0|0,00", "600|100,00|1|0,00"}))
+        << wRun;
+    ConfereLivros();
+  }
+  ImportaXML(2, {NotaST60(cOutra, 600)});
+  ConfereLivros();
+  EXPECT_EQ(Produtos(1), Produtos(2));
+  const auto wLotes = Lotes(1);
+  ASSERT_EQ(wLotes.size(), 1u);
+  EXPECT_EQ(wLotes[0].substr(0, 16), "600|100,00|L-01|");
+  EXPECT_EQ(wLotes, Lotes(2));
+  EXPECT_EQ(C177(1), (std::vector<std::string>{"600|30,00", "600|50,00", "600|100,00"}));
+  EXPECT_EQ(C177(1), C177(2));
+  // The configuration no longer exports the incentive registers: the next note has none.
+  SQL("update OKA_INT_TSPEDICMS set BDEXPINCENTFISCAIS = false where BDCODEMP = 1");
+  ImportaPaginas(1, {PaginaST60(NotaST60(cEmpresa, 601))});
+  EXPECT_EQ(Conta("OKA_EMP_TMOVENT where BDCODEMP = 1"), 2);
+  EXPECT_EQ(C177(1), (std::vector<std::string>{"600|30,00", "600|50,00", "600|100,00"}));
+  ConfereLivros();
+}
+
+// An exit's registry rates of PIS and COFINS by the page's situation and rates: a situation of 01
+// with a percentage of 0 beside a money rate takes the money rate, as situation 03 does; a
+// percentage above 0 is kept. The second run leaves the registry as it is.
+TEST_F(ImportacaoNFeWebRegras, AnExitsRegistryTakesTheMoneyRateWhenThePercentageIsZero) {
+  const struct {
+    const char *Codigo, *CST, *Aliq, *AliqRS, *Esperado;
+  } cCasos[] = {{"A1", "01 - Operação Tributável", "0,00", "0,5678", "0.5678"},
+                {"B2", "01 - Operação Tributável", "7,60", "0,5678", "7.6000"},
+                {"C3", "03 - Operação Tributável por quantidade", "7,60", "0,4321", "0.4321"}};
+  TNota n = NotaDeCompra(cFornecedor, 880);
+  n.Emit = cEmpresa;
+  n.Produtos.clear();
+  for (const auto& c : cCasos) n.Produtos.push_back({c.Codigo, "5102", "1,0000", "10,00", "", "", "", ""});
+  n.Desconto.clear();
+  n.Total = "30,00";
+  n.Parcelas.clear();
+  TPaginaNFe p = Pagina(n);
+  int i = 0;
+  std::vector<std::string> wEsperado;
+  for (const auto& c : cCasos) {
+    const std::string s = "(" + std::to_string(++i) + ")";
+    Legenda(p, 4, "CST COFINS" + s, c.CST);
+    Legenda(p, 4, "Base de Cálculo COFINS" + s, "10,00");
+    Legenda(p, 4, "Alíquota COFINS" + s, c.Aliq);
+    Legenda(p, 4, "Alíquota (R$) COFINS" + s, c.AliqRS);
+    Legenda(p, 4, "Valor COFINS" + s, "0,57");
+    wEsperado.push_back(std::string("Produto ") + c.Codigo + "|" + c.Esperado);
+  }
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    ImportaPaginas(1, {p});
+    EXPECT_EQ(Linhas("select c.BDDESCPROD, cast(c.BDALIQCOF as varchar(20)) from TCADPRO_VINC c where c.BDCODEMP = 1 "
+                     "order by 1"),
+              wEsperado)
+        << wVez;
+    EXPECT_EQ(Conta("OKA_EMP_TMOVSAI where BDCODEMP = 1"), 1) << wVez;
+    ConfereLivros();
+  }
+}
+
+// A description of 6000 characters read by key: the complementary-information registry keeps its
+// first 255 characters (origin 107), as the same note read from its file into another company; a
+// second run registers nothing more.
+TEST_F(ImportacaoNFeWebRegras, TheRegistryKeepsTheFirst255CharactersOfTheDescriptionByKeyAsByFile) {
+  TNota n = NotaDeCompra(cEmpresa, 890);
+  n.Parcelas.clear();
+  n.Descricao = std::string(6000, 'D');
+  auto Registro = [&](int prEmp) {
+    return Linhas("select BDCODTIPO, char_length(BDDESCINFCOM) from OKA_BASE_TCADINFCOM where BDCODEMP = " +
+                  std::to_string(prEmp));
+  };
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    Importa(1, {n});
+    EXPECT_EQ(Registro(1), std::vector<std::string>{"107|255"}) << wRun;
+    ConfereLivros();
+  }
+  TNota o = n;
+  o.Dest = cOutra;
+  ImportaXML(2, {o});
+  EXPECT_EQ(Registro(2), Registro(1));
   ConfereLivros();
 }
 

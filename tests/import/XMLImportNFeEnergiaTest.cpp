@@ -58,6 +58,7 @@ struct TLinhaEnergia {
   const char* BaseICMS;
   const char* Aliq;
   const char* PIS;
+  bool SemCST = false;  // the line has no CST (indSemCST 1): no ICMS, PIS and COFINS groups
 };
 
 // A note of model prModelo ("66" NF3e, "62" NFCom) of prEmit to prDest with its lines.
@@ -87,9 +88,12 @@ std::string NotaEnergia(const char* prModelo, const std::string& prEmit, const s
             std::to_string(n) + "</cProd><xProd>Item " + std::to_string(n) + "</xProd><cClass>" + l.Classe +
             "</cClass>" + (*l.CFOP ? std::string("<CFOP>") + l.CFOP + "</CFOP>" : std::string()) + (wNF3e ? "<uMed>" : "<uMed>") + l.Unidade +
             "</uMed><qFaturada>1</qFaturada><vItem>" + l.Valor + "</vItem><vProd>" + l.Valor +
-            "</vProd></prod><imposto><ICMS" + l.CST + "><CST>" + l.CST + "</CST><vBC>" + l.BaseICMS +
-            "</vBC><pICMS>18.00</pICMS><vICMS>0.00</vICMS></ICMS" + l.CST + ">" + tributo("PIS") +
-            tributo("COFINS") + "</imposto>" + (wNF3e ? "</detItem>" : "") + "</det>";
+            "</vProd></prod><imposto>" +
+            (l.SemCST ? std::string("<indSemCST>1</indSemCST>")
+                      : "<ICMS" + std::string(l.CST) + "><CST>" + l.CST + "</CST><vBC>" + l.BaseICMS +
+                            "</vBC><pICMS>18.00</pICMS><vICMS>0.00</vICMS></ICMS" + l.CST + ">" + tributo("PIS") +
+                            tributo("COFINS")) +
+            "</imposto>" + (wNF3e ? "</detItem>" : "") + "</det>";
   }
   const std::string wValor = wTotal.ToFixed(2);
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><" + wRaiz + "Proc xmlns=\"http://www.portalfiscal.inf.br/" + wNs +
@@ -370,5 +374,25 @@ TEST_F(XMLImportNFeEnergia, ItemsWithoutCFOPTakeTheNatureOfTheirNeighbours) {
   }
   Importa(2, {NotaEnergia("66", cOutra, cDistribuidora, 1100, {L("", "10.00"), L("5258", "20.00")})});
   EXPECT_EQ(Itens(2), (std::vector<std::string>{"SAI|1100|5258000|30,00"}));
+  ConfereLivros();
+}
+
+// An NFCom the company issued with a line the note gives without CST (indSemCST 1): that product
+// line keeps no ICMS nor PIS CST (it is no CST 000 line), the other line keeps its own. The same
+// file again stores nothing more; another company issuing the same note gets its own lines.
+TEST_F(XMLImportNFeEnergia, AnNFComLineWithoutCSTKeepsNone) {
+  std::vector<TLinhaEnergia> wLinhas = {{"0600101", "5253", "2", "100.00", "00", "100.00", "1.65", "1.65"},
+                                        {"0600101", "5253", "2", "30.00", "00", "0.00", "0.00", "0.00", true}};
+  const std::vector<std::string> cEsperado = {"820|1|500|1", "820|2|-|-"};
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    Importa(1, {NotaEnergia("62", cEmpresa, cDistribuidora, 820, wLinhas)});
+    EXPECT_EQ(Registros("OKA_EMP_TMOVPROSAI", "OKA_EMP_TMOVSAI", "c.BDORDEMPRO, c.BDCODCSTICMS, c.BDCODCSTPIS", 1),
+              cEsperado)
+        << wRun;
+    ConfereLivros();
+  }
+  Importa(2, {NotaEnergia("62", cOutra, cDistribuidora, 820, wLinhas)});
+  EXPECT_EQ(Registros("OKA_EMP_TMOVPROSAI", "OKA_EMP_TMOVSAI", "c.BDORDEMPRO, c.BDCODCSTICMS, c.BDCODCSTPIS", 2),
+            cEsperado);
   ConfereLivros();
 }

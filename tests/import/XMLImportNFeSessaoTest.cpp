@@ -859,9 +859,11 @@ TEST_F(XMLImportNFeSessao, AConjugatedNoteStoresItsServiceEntryLinkedToTheGoods)
       "981|1|153|0|2|" + kE + "|1933000|50,00|50,00|5,00|2,50",
       "ENT|981|981", "SAI|980|980", "links 1/1"};
   EXPECT_EQ(Servicos(1), cEsperado);
-  // The goods side keeps both lines.
+  // The goods side keeps both lines, the service one under the integrated-service nature.
   EXPECT_EQ(Linhas("select i.BDCODNAT, i.BDVLRCONTAB from OKA_EMP_TMOVSAIITENS i where i.BDCODEMP = 1 order by 1"),
-            (std::vector<std::string>{"5102000|100,00", "5933000|50,00"}));
+            (std::vector<std::string>{"5102000|100,00", "5933999|50,00"}));
+  EXPECT_EQ(Linhas("select i.BDCODNAT, i.BDVLRCONTAB from OKA_EMP_TMOVENTITENS i where i.BDCODEMP = 1 order by 1"),
+            (std::vector<std::string>{"1102000|100,00", "1933999|50,00"}));
   EXPECT_EQ(Conta("TMP_OKA_EMP_TMOVSAI_TEMP"), 0);
   ConfereLivros();
   // Again: already stored, nothing new.

@@ -1,0 +1,312 @@
+// What an imported NF-e product line and its item line keep besides the note's values, as the host
+// runs the import (the facade over the files, the review confirming): the tax-benefit code of the
+// company's state, the nature the importer accepted for the note's destination, the Simples
+// Nacional base reduction by nature and by company. Entries are held in memory until the review,
+// exits go through the exits' session: both are read from the stored tables, again after a second
+// run and for another company. Ledger and orphan checks after each confirmed run.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/uClasses_YK.h"
+#include "import/uImportacaoPadraoYK.h"
+#include "import/uXMLImportNFe.h"
+#include "platform/kvt/Ambiente.h"
+#include "platform/kvt/PackagesUtil.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/rtl/CorteTexto.h"
+#include "platform/rtl/StrUtils.h"
+#include "support/BancoTeste.h"
+#include "RegistrosImportacaoTeste.h"
+
+using namespace escrita;
+
+namespace XMLImportNFeLinhasTest_ {
+
+const char* const cEmpresaLinhas = "11222333000181";  // company 1
+const char* const cOutraLinhas = "44555666000172";    // company 2
+const char* const cFornecedorLinhas = "12345678000190";
+const char* const cClienteLinhas = "98765432000110";
+
+std::string ChaveLinhas(const std::string& prEmit, int prNumero) {
+  char n[16];
+  snprintf(n, sizeof n, "%09d", prNumero);
+  std::string k = "352403" + prEmit + "55" + "001" + n + "1" + "12345678";
+  int s = 0, p = 2;
+  for (int i = static_cast<int>(k.size()) - 1; i >= 0; --i) {
+    s += (k[static_cast<size_t>(i)] - '0') * p;
+    p = p == 9 ? 2 : p + 1;
+  }
+  const int r = s % 11;
+  return k + std::to_string(r < 2 ? 0 : 11 - r);
+}
+
+// One product of a note: code, value, CFOP, elements inside prod, the ICMS group.
+struct TProdutoLinhas {
+  const char* Codigo;
+  const char* Valor;
+  const char* CFOP = "5102";
+  std::string Prod = {};
+  std::string ICMS = "<ICMS00><orig>0</orig><CST>00</CST><vBC>0.00</vBC><pICMS>0.00</pICMS><vICMS>0.00</vICMS></ICMS00>";
+};
+
+std::string ICMS20(const char* prValor) {
+  return std::string("<ICMS20><orig>0</orig><CST>20</CST><modBC>3</modBC><pRedBC>10.00</pRedBC><vBC>") + prValor +
+         "</vBC><pICMS>0.00</pICMS><vICMS>0.00</vICMS></ICMS20>";
+}
+
+// A note of prEmit (state prUFEmit) to prDest (state prUFDest), operation destination prIdDest.
+struct TNotaLinhas {
+  std::string Emit, Dest;
+  int Numero = 0;
+  std::vector<TProdutoLinhas> Produtos;
+  const char* UFEmit = "SP";
+  const char* UFDest = "SP";
+  const char* IdDest = "1";
+  std::string InfCpl = {};  // the note's complementary information
+};
+
+std::string XMLLinhas(const TNotaLinhas& n) {
+  const std::string k = ChaveLinhas(n.Emit, n.Numero);
+  auto parte = [&](const char* tag, const char* end, const std::string& doc, const std::string& uf) {
+    const std::string wMun = uf == "RJ" ? "3304557" : "3550308";
+    return std::string("<") + tag + "><CNPJ>" + doc + "</CNPJ><xNome>Parte " + doc + "</xNome><" + end +
+           "><xLgr>Rua A</xLgr><nro>1</nro><xBairro>Centro</xBairro><cMun>" + wMun + "</cMun><xMun>Cidade</xMun><UF>" +
+           uf + "</UF><CEP>01001000</CEP><cPais>1058</cPais></" + end + "><IE>123</IE></" + tag + ">";
+  };
+  std::string wDet;
+  int i = 0;
+  double wTotal = 0;
+  for (const TProdutoLinhas& p : n.Produtos) {
+    wDet += "<det nItem=\"" + std::to_string(++i) + "\"><prod><cProd>" + p.Codigo + "</cProd><xProd>Produto " +
+            p.Codigo + "</xProd><NCM>22021000</NCM><CFOP>" + p.CFOP + "</CFOP><uCom>UN</uCom><qCom>1</qCom><vProd>" +
+            p.Valor + "</vProd>" + p.Prod + "</prod><imposto><ICMS>" + p.ICMS + "</ICMS></imposto></det>";
+    wTotal += std::stod(p.Valor);
+  }
+  char wVNF[32];
+  snprintf(wVNF, sizeof wVNF, "%.2f", wTotal);
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\"><NFe>"
+         "<infNFe Id=\"NFe" + k + "\" versao=\"4.00\"><ide><cUF>35</cUF><natOp>Venda</natOp><mod>55</mod><serie>1</serie>"
+         "<nNF>" + std::to_string(n.Numero) + "</nNF><dhEmi>2024-03-05T10:00:00-03:00</dhEmi><tpNF>1</tpNF><idDest>" +
+         n.IdDest + "</idDest><finNFe>1</finNFe><indFinal>0</indFinal></ide>" +
+         parte("emit", "enderEmit", n.Emit, n.UFEmit) + parte("dest", "enderDest", n.Dest, n.UFDest) + wDet +
+         "<total><ICMSTot><vNF>" + wVNF + "</vNF></ICMSTot></total><transp><modFrete>9</modFrete></transp>" +
+         (n.InfCpl.empty() ? std::string() : "<infAdic><infCpl>" + n.InfCpl + "</infCpl></infAdic>") +
+         "</infNFe></NFe><protNFe><infProt><chNFe>" + k + "</chNFe><dhRecbto>2024-03-05T11:00:00-03:00</dhRecbto>"
+         "<cStat>100</cStat></infProt></protNFe></nfeProc>";
+}
+
+class XMLImportNFeLinhas : public ::testing::Test {
+protected:
+  teste::TBancoTeste FBanco;
+  std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
+  std::unique_ptr<TImportacaoPadraoYK> FFachada;
+  std::filesystem::path FPasta;
+  int FArquivo = 0;
+
+  void SQL(const std::string& s) { FBanco.Conexao().ExecSQL(s); }
+
+  void SetUp() override {
+    char wModelo[] = "/tmp/nfelinhasXXXXXX";
+    FPasta = mkdtemp(wModelo);
+    TPackagesUtil::RemoveTodasTelas();
+    TAmbiente::SetReferenciaAtual(202403);
+    SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3550308, 'São Paulo', "
+        "(SELECT BDCODUF FROM TUF WHERE BDSIGLAUF = 'SP'), 3550308)");
+    SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3304557, 'Rio de Janeiro', "
+        "(SELECT BDCODUF FROM TUF WHERE BDSIGLAUF = 'RJ'), 3304557)");
+    for (auto [e, cnpj] : {std::pair{1, cEmpresaLinhas}, std::pair{2, cOutraLinhas}})
+      SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODCID, BDCODUF, BDCODCONFICMSSPED) VALUES (" +
+          std::to_string(e) + ", 'Empresa " + std::to_string(e) + "', '" + cnpj +
+          "', 3550308, (SELECT BDCODUF FROM TUF WHERE BDSIGLAUF = 'SP'), 1)");
+    SQL("UPDATE OR INSERT INTO OKA_BASE_TTABMODELOLAN (BDMODELO, BDMODELOSTR) VALUES (55, '55')");
+    SQL("UPDATE OR INSERT INTO OKA_BASE_TVINCMODESP (BDMODELO, BDESPECIE) VALUES (55, 'NFE')");
+  }
+  void TearDown() override {
+    FFachada.reset();
+    TPackagesUtil::RemoveTodasTelas();
+    std::filesystem::remove_all(FPasta);
+  }
+
+  void Estado(int prEmp, const char* prUF) {
+    SQL(std::string("UPDATE TEMPRESAS SET BDCODUF = (SELECT BDCODUF FROM TUF WHERE BDSIGLAUF = '") + prUF +
+        "') WHERE BDCODEMP = " + std::to_string(prEmp));
+  }
+
+  // One unattended run of the facade for the company over the notes, confirmed by the review.
+  void Importa(int prEmp, const std::vector<TNotaLinhas>& prNotas) {
+    auto* f = new TImportacaoPadraoYK(FDono.get(), tdNFe);
+    f->FCodEmp = prEmp;
+    f->FTipoImportacaoAutomatica = tiaTrovo;
+    f->FChamarTreeview = false;
+    for (const auto& n : prNotas) {
+      const auto p = FPasta / ("f" + std::to_string(++FArquivo) + ".xml");
+      std::ofstream(p, std::ios::binary) << XMLLinhas(n);
+      f->FDiretorioArquivos.push_back({p.string(), nullptr});
+    }
+    EXPECT_TRUE(f->IniciaProcesso());
+    FFachada.reset(f);
+    teste::ConfereLivrosRegistros(FBanco.Conexao());
+  }
+
+  std::vector<std::string> Linhas(const std::string& prSelect) {
+    return teste::LinhasRegistros(FBanco.Conexao(), prSelect);
+  }
+  // The stored product lines of a company's side with the columns asked: line value|columns.
+  std::vector<std::string> Produtos(int prEmp, bool prSaida, const std::string& prColunas) {
+    const std::string s = prSaida ? "SAI" : "ENT";
+    return Linhas("select h.BDNUMDOCINI, p.BDVLRITEM, " + prColunas + " from OKA_EMP_TMOVPRO" + s +
+                  " p join OKA_EMP_TMOV" + s + " h on h.BDCODEMP = p.BDCODEMP and h.BDCHAVE = p.BDCHAVE where "
+                  "p.BDCODEMP = " + std::to_string(prEmp));
+  }
+};
+
+// The characters of a UTF-8 text.
+size_t CaracteresUtf8(const std::string& prTexto) {
+  size_t n = 0;
+  for (unsigned char c : prTexto)
+    if ((c & 0xC0) != 0x80) ++n;
+  return n;
+}
+
+}  // namespace XMLImportNFeLinhasTest_
+
+using namespace XMLImportNFeLinhasTest_;
+
+// The benefit codes of the lines are looked up in table 5.2 and written only when the code is of
+// the company's state: company 1 (SP) keeps the SP code on both sides, company 2 (RJ) the RJ code;
+// a code outside the table or no code leaves the column empty. A second run changes nothing.
+TEST_F(XMLImportNFeLinhas, TheBenefitCodeOfALineIsKeptForACodeOfTheCompanysState) {
+  SQL("UPDATE OR INSERT INTO OKA_BASE_TTABINFAD52 (BDORDEM52, BDCODINFAD52, BDDESCRICAO, BDDATAINIVAL) VALUES "
+      "(90501, 'SP990001', 'Benefício de teste SP', '2019-01-01')");
+  SQL("UPDATE OR INSERT INTO OKA_BASE_TTABINFAD52 (BDORDEM52, BDCODINFAD52, BDDESCRICAO, BDDATAINIVAL) VALUES "
+      "(90502, 'RJ990002', 'Benefício de teste RJ', '2019-01-01')");
+  Estado(2, "RJ");
+  const std::vector<TProdutoLinhas> wProdutos = {{"A1", "10.00", "5102", "<cBenef>SP990001</cBenef>"},
+                                                 {"B2", "20.00", "5102", "<cBenef>RJ990002</cBenef>"},
+                                                 {"C3", "30.00", "5102", "<cBenef>SP999999</cBenef>"},
+                                                 {"D4", "40.00", "5102"}};
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    Importa(1, {{cFornecedorLinhas, cEmpresaLinhas, 700, wProdutos}, {cEmpresaLinhas, cClienteLinhas, 701, wProdutos}});
+    Importa(2, {{cFornecedorLinhas, cOutraLinhas, 700, wProdutos, "SP", "RJ", "2"}});
+    const std::vector<std::string> wEmpresa1 = {"700|10|90501", "700|20|-", "700|30|-", "700|40|-"};
+    EXPECT_EQ(Produtos(1, false, "p.BDCBNEF"), wEmpresa1) << wRun;
+    EXPECT_EQ(Produtos(1, true, "p.BDCBNEF"),
+              (std::vector<std::string>{"701|10|90501", "701|20|-", "701|30|-", "701|40|-"}))
+        << wRun;
+    EXPECT_EQ(Produtos(2, false, "p.BDCBNEF"), (std::vector<std::string>{"700|10|-", "700|20|90502", "700|30|-", "700|40|-"}))
+        << wRun;
+  }
+}
+
+// A supplier of another state whose note says the operation is internal (a purchase made at the
+// supplier's): the item keeps the nature the importer gave it (1102000), even for a company whose
+// inconsistency plan moves natures to the participant's state at the review; an interstate note
+// gets 2102000 either way.
+TEST_F(XMLImportNFeLinhas, TheNatureAcceptedForTheNotesDestinationStaysAtTheReview) {
+  SQL("INSERT INTO OKA_BASE_TACOESINCONS (BDCODPLANOINCONS, BDENTAJUCFOP, BDSAIAJUCFOP) VALUES (1, 'TRUE', 'TRUE')");
+  SQL("UPDATE TEMPRESAS SET BDCODPLANOINCONS = 1");
+  const struct {
+    int Empresa, Numero;
+    const char *CFOP, *IdDest;
+    const char* Esperado;
+  } cCasos[] = {{1, 710, "5102", "1", "710|1102000"}, {1, 711, "6102", "2", "711|2102000"}, {2, 710, "5102", "1", "710|1102000"}};
+  for (int wRun = 1; wRun <= 2; ++wRun)
+    for (const auto& c : cCasos) {
+      TNotaLinhas n{cFornecedorLinhas, c.Empresa == 1 ? cEmpresaLinhas : cOutraLinhas, c.Numero, {{"A1", "10.00", c.CFOP}},
+                    "RJ", "SP", c.IdDest};
+      Importa(c.Empresa, {n});
+      const auto l = Linhas("select h.BDNUMDOCINI, i.BDCODNAT from OKA_EMP_TMOVENTITENS i join OKA_EMP_TMOVENT h on "
+                            "h.BDCODEMP = i.BDCODEMP and h.BDCHAVE = i.BDCHAVE where i.BDCODEMP = " +
+                            std::to_string(c.Empresa) + " and h.BDNUMDOCINI = '" + std::to_string(c.Numero) + "'");
+      EXPECT_EQ(l, std::vector<std::string>{c.Esperado}) << wRun << " " << c.Numero;
+    }
+}
+
+// A Simples Nacional company that does not import the issuer's ICMS values keeps on each line the
+// reduction of its nature, when the nature uses one, else its own of the side; a company outside
+// the Simples Nacional keeps the note's reduction.
+TEST_F(XMLImportNFeLinhas, TheSimplesNacionalReductionComesFromTheNatureOrTheCompany) {
+  SQL("UPDATE TEMPRESAS SET BDCODENQFED = 1, BDREDBCICMSENT = 20, BDREDBCICMSSAI = 30 WHERE BDCODEMP = 1");
+  SQL("UPDATE TEMPRESAS SET BDCODENQFED = 3 WHERE BDCODEMP = 2");
+  SQL("UPDATE OR INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO, BDUTILIZAREDBCICMSNAT, BDREDBCICMSNAT) VALUES "
+      "(1102000, '1102', 'TRUE', 40)");
+  SQL("UPDATE OR INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (1403000, '1403')");
+  SQL("UPDATE OR INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (5102000, '5102')");
+  const std::vector<TProdutoLinhas> wEntrada = {{"A1", "100.00", "5102", "", ICMS20("90.00")},
+                                                {"B2", "50.00", "5405", "", ICMS20("45.00")}};
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    Importa(1, {{cFornecedorLinhas, cEmpresaLinhas, 720, wEntrada},
+                {cEmpresaLinhas, cClienteLinhas, 721, {{"C3", "80.00", "5102", "", ICMS20("72.00")}}}});
+    Importa(2, {{cFornecedorLinhas, cOutraLinhas, 720, wEntrada}});
+    EXPECT_EQ(Produtos(1, false, "p.BDREDBCICMS"), (std::vector<std::string>{"720|100|40", "720|50|20"})) << wRun;
+    EXPECT_EQ(Produtos(1, true, "p.BDREDBCICMS"), (std::vector<std::string>{"721|80|30"})) << wRun;
+    EXPECT_EQ(Produtos(2, false, "p.BDREDBCICMS"), (std::vector<std::string>{"720|100|10", "720|50|10"})) << wRun;
+  }
+}
+
+// An issuer of the Simples Nacional: its CSOSN 500 line finds the CSOSN row of the ICMS table, a
+// line of origin 5 and CST 00 of another issuer the CST row of the same digits; in both companies.
+TEST_F(XMLImportNFeLinhas, ACSOSNLineFindsTheCSOSNRowAndAnOriginCSTLineItsOwn) {
+  SQL("UPDATE OR INSERT INTO OKA_BASE_TTABCSTICMS (BDCODCSTICMS, BDCSTICMS) VALUES (50, '500')");
+  SQL("UPDATE OR INSERT INTO OKA_BASE_TTABCSTICMS (BDCODCSTICMS, BDCSTICMS, BDSUFIXO) VALUES (51, '500', '00')");
+  const std::vector<TProdutoLinhas> wProdutos = {
+      {"A1", "10.00", "5102", "", "<ICMSSN500><orig>0</orig><CSOSN>500</CSOSN></ICMSSN500>"},
+      {"B2", "20.00", "5102", "",
+       "<ICMS00><orig>5</orig><CST>00</CST><vBC>20.00</vBC><pICMS>18.00</pICMS><vICMS>3.60</vICMS></ICMS00>"}};
+  for (int wRun = 1; wRun <= 2; ++wRun)
+    for (int wEmp : {1, 2}) {
+      Importa(wEmp, {{cFornecedorLinhas, wEmp == 1 ? cEmpresaLinhas : cOutraLinhas, 730, wProdutos}});
+      EXPECT_EQ(Produtos(wEmp, false, "p.BDCODCSTICMS"), (std::vector<std::string>{"730|10|50", "730|20|51"}))
+          << wRun << " " << wEmp;
+    }
+}
+
+// The complementary information of a note is registered once per company and text: its first 255
+// characters with the origin 107, merged by the confirmation, while the note's C110 row keeps the
+// whole text. A second note of the same text and a second run add no registry row; an exit's text
+// is registered too; company 2 gets its own row.
+TEST_F(XMLImportNFeLinhas, TheComplementaryInformationIsRegisteredOnceByItsFirst255Characters) {
+  std::string wTexto;
+  for (int k = 0; CaracteresUtf8(wTexto) < 300; ++k) wTexto += "Informação " + std::to_string(k) + " ";
+  wTexto = Trim(CortaTextoUtf8(wTexto, 299)) + "x";
+  const std::string wTam = std::to_string(CaracteresUtf8(wTexto));
+  const std::vector<TProdutoLinhas> wProdutos = {{"A1", "10.00"}};
+  auto Nota = [&](const std::string& prEmit, const std::string& prDest, int prNumero, const std::string& prTexto) {
+    TNotaLinhas n{prEmit, prDest, prNumero, wProdutos};
+    n.InfCpl = prTexto;
+    return n;
+  };
+  auto Registro = [&](int prEmp) {
+    return Linhas("select BDCODTIPO, char_length(BDDESCINFCOM), BDDESCINFCOM from OKA_BASE_TCADINFCOM where BDCODEMP = " +
+                  std::to_string(prEmp));
+  };
+  const std::string wCurto = Trim(CortaTextoUtf8(wTexto, 255));
+  const std::string wSaida = "Saída com informação própria";
+  auto wLinha = [](const std::string& t) { return "107|" + std::to_string(CaracteresUtf8(t)) + "|" + t; };
+  std::vector<std::string> wEsperado = {wLinha(wCurto), wLinha(wSaida)};
+  std::sort(wEsperado.begin(), wEsperado.end());
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    Importa(1, {Nota(cFornecedorLinhas, cEmpresaLinhas, 740, wTexto), Nota(cFornecedorLinhas, cEmpresaLinhas, 741, wTexto),
+                Nota(cEmpresaLinhas, cClienteLinhas, 742, wSaida)});
+    EXPECT_EQ(Registro(1), wEsperado) << wRun;
+    EXPECT_EQ(Linhas("select h.BDNUMDOCINI, char_length(c.BDDESCCOMPIC) from OKA_EMP_TMOVENTINFCOM c join OKA_EMP_TMOVENT h "
+                     "on h.BDCODEMP = c.BDCODEMP and h.BDCHAVE = c.BDCHAVE where c.BDCODEMP = 1"),
+              (std::vector<std::string>{"740|" + wTam, "741|" + wTam}))
+        << wRun;
+  }
+  Importa(2, {Nota(cFornecedorLinhas, cOutraLinhas, 740, wTexto)});
+  EXPECT_EQ(Registro(2), std::vector<std::string>{wLinha(wCurto)});
+  // Once the import is gone, nothing of the registry stays staged.
+  FFachada.reset();
+  EXPECT_EQ(Linhas("select count(*) from TMP_OKA_BASE_TCADINFCOM_TEMP"), std::vector<std::string>{"0"});
+  EXPECT_EQ(Registro(1), wEsperado);
+}
