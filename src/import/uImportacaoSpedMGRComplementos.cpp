@@ -1233,4 +1233,6 @@ void TImportacaoSpedMGR::VinculaParticipantesComplementos() {
     c->VincularParticipanteRetencao();
 }
 
+bool TImportacaoSpedMGR::MantemAjustesAposPlanoCAT() const { return MantemAjustesAposPlano(FCodEmp); }
+
 }  // namespace escrita

@@ -653,7 +653,10 @@ void TUtilImportacao_Padrao_YK_Treeview::SetAposChaveServidorLancamento(TDAOFact
       ReChaveia(PesquisarDAOAgregado(wC110, "tbOKA_EMP_TMOVSAILOCCOL"), wPart,
                 {{"BDCODTERCOLETA", "BDALTCODTERCOLETA"}, {"BDCODTERENTREGA", "BDALTCODTERENTREGA"}}, false);
   }
-  ReChaveia(PesquisarDAOAgregado(prDAO, wTab("tbOKA_EMP_TC195ENT", "tbOKA_EMP_TC195SAI")), wObs, cObs, false);
+  // Every observation manager of the name: the C595 observations of utility documents are kept by
+  // a second manager of the C195 tables.
+  for (TDAOFactory* a : prDAO->GetAggregates())
+    if (a && SameText(a->GetDataSetName(), wTab("tbOKA_EMP_TC195ENT", "tbOKA_EMP_TC195SAI"))) ReChaveia(a, wObs, cObs, false);
   ReChaveia(PesquisarDAOAgregado(prDAO, wTab("tbOKA_EMP_TD195ENT", "tbOKA_EMP_TD195SAI")), wObs, cObs, false);
   ReChaveia(PesquisarDAOAgregado(prDAO, wTab("tbOKA_EMP_TC500ENT", "tbOKA_EMP_TC500SAI")), wInf, cInf, false);
   TDAOFactory* wD100 = PesquisarDAOAgregado(prDAO, wTab("tbOKA_EMP_TD100ENT", "tbOKA_EMP_TD100SAI"));
@@ -673,6 +676,49 @@ void TUtilImportacao_Padrao_YK_Treeview::SetAposChaveServidorLancamento(TDAOFact
   if (!wEnt) {
     ReChaveia(PesquisarDAOAgregado(prDAO, "OKA_EMP_TMOVSAIVLTRAN"), wPart, {{"BDCODTER", "BDALTCODTER"}}, true);
     SetAposChaveServidorEquipamentoSatCFe(prDAO);
+  }
+}
+
+void TUtilImportacao_Padrao_YK_Treeview::SetAposChaveServidorTransporteSessao(TDAOFactory* prSaidas) {
+  TDAOFactory* wPart = PesquisaDAONodo(nodo::cParticipantes);
+  if (!wPart) return;
+  struct TComplemento {
+    const char* Classe;
+    std::vector<TReferencia> Refs;
+  };
+  const TComplemento cComplementos[] = {
+      {"TOKA_EMP_TD130COMPLCONMGR",
+       {{"BDCODTERCONSIGNATARIO", "BDALTCODTERCONSIGNATARIO"}, {"BDCODTERREDESPACHANTE", "BDALTCODTERREDESPACHANTE"}}},
+      {"TOKA_EMP_TD160CARGATRANSMGR",
+       {{"BDCODTERREMETENTE", "BDALTCODTERREMETENTE"},
+        {"BDCODTERDESTINATARIO", "BDALTCODTERDESTINATARIO"},
+        {"BDCODTERCOLETA", "BDALTCODTERCOLETA"},
+        {"BDCODTERENTREGA", "BDALTCODTERENTREGA"}}}};
+  for (const TComplemento& c : cComplementos) {
+    TDAOFactory* d = GetDAOAgregado(prSaidas, c.Classe);
+    if (!d || !d->GetHugeFileForTpIntegracao() || d->GetSessaoImp() <= 0) continue;
+    TConexaoBanco& wCon = d->Conexao();
+    const std::string wTabela = TDAOFactory::NomeTabelaSessao(d->GetTableNamePhysicist());
+    for (const TReferencia& r : c.Refs) {
+      TTextoSQL q("SELECT DISTINCT ");
+      q.Identificador(r.Campo) << " FROM ";
+      q.Identificador(wTabela) << " WHERE BDSESSAO = " << d->GetSessaoImp() << " AND ";
+      q.Identificador(r.Flag) << " = 1 AND ";
+      q.Identificador(r.Campo) << " IS NOT NULL";
+      for (const auto& l : wCon.ConsultaSQL(q.Texto())) {
+        const int wAntiga = static_cast<int>(l[0].AsInt64Def());
+        int wNova = 0;
+        if (!wPart->GetChaveImportacao(std::to_string(wAntiga), wNova) || wNova <= 0) continue;
+        // The mark goes with the change: a row re-keyed once is never taken for another code.
+        TTextoSQL u("UPDATE ");
+        u.Identificador(wTabela) << " SET ";
+        u.Identificador(r.Campo) << " = " << wNova << ", ";
+        u.Identificador(r.Flag) << " = 0 WHERE BDSESSAO = " << d->GetSessaoImp() << " AND ";
+        u.Identificador(r.Flag) << " = 1 AND ";
+        u.Identificador(r.Campo) << " = " << wAntiga;
+        wCon.ExecSQL(u.Texto());
+      }
+    }
   }
 }
 
@@ -827,6 +873,7 @@ void TUtilImportacao_Padrao_YK_Treeview::GetAposChaveServidor() {
     auto e = [&](const char* prNodo) { return MesmaDescricao(c, prNodo); };
     if (e(nodo::cEntradas) || e(nodo::cSaidas)) {
       if (!d->GetHugeFileForTpIntegracao()) SetAposChaveServidorLancamento(d);
+      else SetAposChaveServidorTransporteSessao(d);
     } else if (e(nodo::cInventario) || e(nodo::cCartao1600)) {
       ReChaveia(d, PesquisaDAONodo(nodo::cParticipantes), cPart, true);
     } else if (e(nodo::cCartao1601)) {
