@@ -157,6 +157,12 @@ void TImportacaoSpedMGR::CriaGerenciadoresUtilidades() {
   for (TOKA_EMP_TC195PADRAOMGR* d : {static_cast<TOKA_EMP_TC195PADRAOMGR*>(FC595EntDAO),
                                      static_cast<TOKA_EMP_TC195PADRAOMGR*>(FC595SaiDAO)})
     d->SetDAOObservacao(FObservacaoDAO);
+  // The observation rows of the C195 tables (C195 and C595, entries in memory, exits in the session)
+  // take the stored code of the observations the run staged when the observations are confirmed.
+  if (FObservacaoDAO)
+    for (TDAOFactory* d : {static_cast<TDAOFactory*>(FOKA_EMP_TC195ENTDAO), static_cast<TDAOFactory*>(FC595EntDAO),
+                           static_cast<TDAOFactory*>(FOKA_EMP_TC195SAIDAO), static_cast<TDAOFactory*>(FC595SaiDAO)})
+      if (d) FObservacaoDAO->AddListaDaoDependentes(d);
   // Every session manager under the exits (and their children) carries the exits' session.
   std::function<void(TComponent*)> wSessao = [&](TComponent* prDono) {
     if (auto* d = dynamic_cast<TDAOFactory*>(prDono); d && d->GetHugeFileForTpIntegracao()) d->SetSessaoImp(S->GetSessaoImp());

@@ -653,10 +653,7 @@ void TUtilImportacao_Padrao_YK_Treeview::SetAposChaveServidorLancamento(TDAOFact
       ReChaveia(PesquisarDAOAgregado(wC110, "tbOKA_EMP_TMOVSAILOCCOL"), wPart,
                 {{"BDCODTERCOLETA", "BDALTCODTERCOLETA"}, {"BDCODTERENTREGA", "BDALTCODTERENTREGA"}}, false);
   }
-  // Every observation manager of the name: the C595 observations of utility documents are kept by
-  // a second manager of the C195 tables.
-  for (TDAOFactory* a : prDAO->GetAggregates())
-    if (a && SameText(a->GetDataSetName(), wTab("tbOKA_EMP_TC195ENT", "tbOKA_EMP_TC195SAI"))) ReChaveia(a, wObs, cObs, false);
+  ReChaveia(PesquisarDAOAgregado(prDAO, wTab("tbOKA_EMP_TC195ENT", "tbOKA_EMP_TC195SAI")), wObs, cObs, false);
   ReChaveia(PesquisarDAOAgregado(prDAO, wTab("tbOKA_EMP_TD195ENT", "tbOKA_EMP_TD195SAI")), wObs, cObs, false);
   ReChaveia(PesquisarDAOAgregado(prDAO, wTab("tbOKA_EMP_TC500ENT", "tbOKA_EMP_TC500SAI")), wInf, cInf, false);
   TDAOFactory* wD100 = PesquisarDAOAgregado(prDAO, wTab("tbOKA_EMP_TD100ENT", "tbOKA_EMP_TD100SAI"));

@@ -633,6 +633,11 @@ TEST_F(ImportacaoSpedUtilidadesLinhas, UtilityObservationsNameTheStoredObservati
         "|0460|OB2|OBSERVACAO DAS CONTAS|",
         "|0990|5|",
         "|C001|0|",
+        // A note of the entries with its own observation: its C195 and the C595 below are rows of
+        // two managers of one class.
+        "|C100|0|1|F1|01|00|1|533||05032024|05032024|100,00|0|0|0|100,00|9|0|0|0|0|0|0|0|0|0|0|0|0|",
+        "|C195|OB1|OBSERVACAO DA NOTA|",
+        "|C190|000|1102|0|100,00|0|0|0|0|0|0||",
         wC500("0", "530", "00"),
         Analitico("C590", "000", "1253", "18,00", "100,00", "18,00"),
         "|C595|OB2|CONTA DE ENTRADA|",
@@ -645,18 +650,19 @@ TEST_F(ImportacaoSpedUtilidadesLinhas, UtilityObservationsNameTheStoredObservati
         wC500("1", "532", "00"),
         Analitico("C590", "000", "5253", "18,00", "100,00", "18,00"),
         "|C595|OB2|CONTA DE SAIDA|",
-        "|C990|11|",
-        "|9999|18|"};
+        "|C990|14|",
+        "|9999|21|"};
   };
   auto wCodigos = [this](const char* prCabecalho, const char* prTabela, int prEmp) {
-    return Linhas(std::string("SELECT CAST(H.BDNUMDOCINI AS INTEGER), COALESCE(O.BDCODEXP, 'sem observação ' || "
-                              "COALESCE(T.BDCODOBS, 0)), T.BDDESCCOMPL FROM ") +
+    return Linhas(std::string("SELECT CAST(H.BDNUMDOCINI AS INTEGER), COALESCE(O.BDCODEXP || ' de ' || O.BDCODEMP, "
+                              "'sem observação ' || COALESCE(T.BDCODOBS, 0)), T.BDDESCCOMPL FROM ") +
                   prTabela + " T JOIN " + prCabecalho +
                   " H ON H.BDCODEMP = T.BDCODEMP AND H.BDCHAVE = T.BDCHAVE LEFT JOIN OKA_BASE_TOBSERVACAO O ON "
                   "O.BDCODOBS = T.BDCODOBS WHERE T.BDCODEMP = " +
                   std::to_string(prEmp) + " ORDER BY 1, T.BDORDEMOBS");
   };
   SQL("UPDATE OR INSERT INTO TPARGER (BDCODIGO, BDZERANFCANCELADA) VALUES (1, 'TRUE')");
+  SQL("UPDATE OR INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (1102000, '1102')");
   struct TCaso {
     int FEmpresa;
     std::string FCNPJ;
@@ -670,9 +676,11 @@ TEST_F(ImportacaoSpedUtilidadesLinhas, UtilityObservationsNameTheStoredObservati
       Importador(c.FEmpresa, wArq)->Execute();
       EXPECT_TRUE(FRetidas.empty()) << ::testing::PrintToString(FRetidas);
       std::vector<std::string> wEnt, wSai, wAju;
+      const std::string wObs = "|OB2 de " + std::to_string(c.FEmpresa) + "|";
       for (int k = 0; k <= wVez; ++k) {
-        wEnt.insert(wEnt.end(), {"530|OB2|CONTA DE ENTRADA", "531|OB2|CONTA CANCELADA"});
-        wSai.push_back("532|OB2|CONTA DE SAIDA");
+        wEnt.insert(wEnt.end(), {"530" + wObs + "CONTA DE ENTRADA", "531" + wObs + "CONTA CANCELADA",
+                                 "533|OB1 de " + std::to_string(c.FEmpresa) + "|OBSERVACAO DA NOTA"});
+        wSai.push_back("532" + wObs + "CONTA DE SAIDA");
         wAju.insert(wAju.end(), {"530|100|18|0", c.FZera ? "531|0|0|0" : "531|100|18|2"});
       }
       std::sort(wEnt.begin(), wEnt.end());
