@@ -676,49 +676,6 @@ void TUtilImportacao_Padrao_YK_Treeview::SetAposChaveServidorLancamento(TDAOFact
   }
 }
 
-void TUtilImportacao_Padrao_YK_Treeview::SetAposChaveServidorTransporteSessao(TDAOFactory* prSaidas) {
-  TDAOFactory* wPart = PesquisaDAONodo(nodo::cParticipantes);
-  if (!wPart) return;
-  struct TComplemento {
-    const char* Classe;
-    std::vector<TReferencia> Refs;
-  };
-  const TComplemento cComplementos[] = {
-      {"TOKA_EMP_TD130COMPLCONMGR",
-       {{"BDCODTERCONSIGNATARIO", "BDALTCODTERCONSIGNATARIO"}, {"BDCODTERREDESPACHANTE", "BDALTCODTERREDESPACHANTE"}}},
-      {"TOKA_EMP_TD160CARGATRANSMGR",
-       {{"BDCODTERREMETENTE", "BDALTCODTERREMETENTE"},
-        {"BDCODTERDESTINATARIO", "BDALTCODTERDESTINATARIO"},
-        {"BDCODTERCOLETA", "BDALTCODTERCOLETA"},
-        {"BDCODTERENTREGA", "BDALTCODTERENTREGA"}}}};
-  for (const TComplemento& c : cComplementos) {
-    TDAOFactory* d = GetDAOAgregado(prSaidas, c.Classe);
-    if (!d || !d->GetHugeFileForTpIntegracao() || d->GetSessaoImp() <= 0) continue;
-    TConexaoBanco& wCon = d->Conexao();
-    const std::string wTabela = TDAOFactory::NomeTabelaSessao(d->GetTableNamePhysicist());
-    for (const TReferencia& r : c.Refs) {
-      TTextoSQL q("SELECT DISTINCT ");
-      q.Identificador(r.Campo) << " FROM ";
-      q.Identificador(wTabela) << " WHERE BDSESSAO = " << d->GetSessaoImp() << " AND ";
-      q.Identificador(r.Flag) << " = 1 AND ";
-      q.Identificador(r.Campo) << " IS NOT NULL";
-      for (const auto& l : wCon.ConsultaSQL(q.Texto())) {
-        const int wAntiga = static_cast<int>(l[0].AsInt64Def());
-        int wNova = 0;
-        if (!wPart->GetChaveImportacao(std::to_string(wAntiga), wNova) || wNova <= 0) continue;
-        // The mark goes with the change: a row re-keyed once is never taken for another code.
-        TTextoSQL u("UPDATE ");
-        u.Identificador(wTabela) << " SET ";
-        u.Identificador(r.Campo) << " = " << wNova << ", ";
-        u.Identificador(r.Flag) << " = 0 WHERE BDSESSAO = " << d->GetSessaoImp() << " AND ";
-        u.Identificador(r.Flag) << " = 1 AND ";
-        u.Identificador(r.Campo) << " = " << wAntiga;
-        wCon.ExecSQL(u.Texto());
-      }
-    }
-  }
-}
-
 void TUtilImportacao_Padrao_YK_Treeview::SetAposChaveServidorEquipamentoSatCFe(TDAOFactory* prDAO) {
   TDAOFactory* wSat = PesquisaDAONodo(nodo::cEquipamentoSat);
   if (!wSat || !prDAO->FindField("BDCODEQUIPSAT")) return;
@@ -870,7 +827,6 @@ void TUtilImportacao_Padrao_YK_Treeview::GetAposChaveServidor() {
     auto e = [&](const char* prNodo) { return MesmaDescricao(c, prNodo); };
     if (e(nodo::cEntradas) || e(nodo::cSaidas)) {
       if (!d->GetHugeFileForTpIntegracao()) SetAposChaveServidorLancamento(d);
-      else SetAposChaveServidorTransporteSessao(d);
     } else if (e(nodo::cInventario) || e(nodo::cCartao1600)) {
       ReChaveia(d, PesquisaDAONodo(nodo::cParticipantes), cPart, true);
     } else if (e(nodo::cCartao1601)) {

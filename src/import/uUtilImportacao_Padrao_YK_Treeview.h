@@ -149,9 +149,6 @@ protected:
   // Re-keying families (15.120).
   void SetAposChaveServidorLancamento(TDAOFactory* prDAO);
   void SetAposChaveServidorEquipamentoSatCFe(TDAOFactory* prDAO);
-  // The road and cargo complements of the exits staged in their session (D130, D160): a participant
-  // the same import adds (marked 1) named by its provisional code takes its final one.
-  void SetAposChaveServidorTransporteSessao(TDAOFactory* prSaidas);
   void SetAposChaveServidorReducaoZ(TDAOFactory* prDAO);
   void SetAposChaveServidorLancamentoServico(TDAOFactory* prDAO);
   void SetAposChaveServidorPlanilhaSNDebito(TDAOFactory* prDAO);

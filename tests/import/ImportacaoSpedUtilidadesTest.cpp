@@ -132,6 +132,28 @@ std::vector<std::string> Arquivo(const std::string& prCNPJ) {
           "|9999|28|"};
 }
 
+// A CT-e exit of March 2024 whose road complement names the stored F1 as consignee and the file's
+// new participant F2 (prNovo) as redispatcher, and whose cargo names both.
+std::vector<std::string> ArquivoTransporte(const std::string& prCNPJ, const std::string& prNovo, int prNumero) {
+  return std::vector<std::string>{
+      "|0000|017|0|01032024|31032024|EMPRESA TESTE|" + prCNPJ + "||SP|123|3550308||A|1|",
+      "|0001|0|",
+      "|0150|F1|FORNECEDOR CADASTRADO|1058|11222333000181||111|3550308||RUA A|1||CENTRO|",
+      "|0150|F2|TRANSPORTADORA NOVA|1058|" + prNovo + "||222|3304557||RUA B|2||CENTRO|",
+      "|0990|4|",
+      "|D001|0|",
+      D100("1", "F1", "57", std::to_string(prNumero), Chave("57", prNumero), "15032024", "15032024", "120,00", "0"),
+      Registro("D190", 9, {{2, "000"}, {3, "5353"}, {4, "12,00"}, {5, "120,00"}, {6, "120,00"}, {7, "14,40"}, {8, "0"}}),
+      Registro("D130", 14, {{2, "F1"}, {3, "F2"}, {4, "1"}, {5, "3304557"}, {6, "3550308"}, {8, "120,00"},
+                            {13, "120,00"}, {14, "RJ"}}),
+      Registro("D160", 8, {{2, "77"}, {3, "11222333000181"}, {4, "111"}, {5, "3550308"}, {6, prNovo}, {7, "222"},
+                           {8, "3304557"}}),
+      Registro("D161", 8, {{2, "1"}, {3, prNovo}, {4, "222"}, {5, "3304557"}, {6, "11222333000181"}, {7, "111"},
+                           {8, "3550308"}}),
+      "|D990|6|",
+      "|9999|12|"};
+}
+
 class ImportacaoSpedUtilidades : public ::testing::Test {
 protected:
   teste::TBancoTeste FBanco;
@@ -529,23 +551,7 @@ TEST_F(ImportacaoSpedUtilidadesLinhas, TransportComplementsNameTheirParticipants
       "3304557)");
   SQL("UPDATE OR INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (5353000, '5353')");
   auto wArquivo = [](const std::string& prCNPJ, const std::string& prNovo, int prNumero) {
-    return std::vector<std::string>{
-        "|0000|017|0|01032024|31032024|EMPRESA TESTE|" + prCNPJ + "||SP|123|3550308||A|1|",
-        "|0001|0|",
-        "|0150|F1|FORNECEDOR CADASTRADO|1058|11222333000181||111|3550308||RUA A|1||CENTRO|",
-        "|0150|F2|TRANSPORTADORA NOVA|1058|" + prNovo + "||222|3304557||RUA B|2||CENTRO|",
-        "|0990|4|",
-        "|D001|0|",
-        ImportacaoSpedUtilidadesTest_::D100("1", "F1", "57", std::to_string(prNumero), Chave("57", prNumero), "15032024", "15032024", "120,00", "0"),
-        Registro("D190", 9, {{2, "000"}, {3, "5353"}, {4, "12,00"}, {5, "120,00"}, {6, "120,00"}, {7, "14,40"}, {8, "0"}}),
-        Registro("D130", 14, {{2, "F1"}, {3, "F2"}, {4, "1"}, {5, "3304557"}, {6, "3550308"}, {8, "120,00"},
-                              {13, "120,00"}, {14, "RJ"}}),
-        Registro("D160", 8, {{2, "77"}, {3, "11222333000181"}, {4, "111"}, {5, "3550308"}, {6, prNovo}, {7, "222"},
-                             {8, "3304557"}}),
-        Registro("D161", 8, {{2, "1"}, {3, prNovo}, {4, "222"}, {5, "3304557"}, {6, "11222333000181"}, {7, "111"},
-                             {8, "3550308"}}),
-        "|D990|6|",
-        "|9999|12|"};
+    return ArquivoTransporte(prCNPJ, prNovo, prNumero);
   };
   struct TCaso {
     const char* FNome;
