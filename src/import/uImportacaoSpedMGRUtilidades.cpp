@@ -26,6 +26,7 @@
 #include "entries/sped/uOKA_EMP_TD110SAI.h"
 #include "entries/sped/uOKA_EMP_TD130COMPLCON.h"
 #include "entries/sped/uOKA_EMP_TD160CARGATRANS.h"
+#include "entries/sped/uOKA_EMP_TD195.h"
 #include "entries/sped/uOKA_EMP_TD500ENTDBMGR.h"
 #include "entries/sped/uOKA_EMP_TD500SAIDBMGR.h"
 #include "entries/sped/uOKA_EMP_TD530SAIDBMGR.h"
@@ -157,11 +158,13 @@ void TImportacaoSpedMGR::CriaGerenciadoresUtilidades() {
   for (TOKA_EMP_TC195PADRAOMGR* d : {static_cast<TOKA_EMP_TC195PADRAOMGR*>(FC595EntDAO),
                                      static_cast<TOKA_EMP_TC195PADRAOMGR*>(FC595SaiDAO)})
     d->SetDAOObservacao(FObservacaoDAO);
-  // The observation rows of the C195 tables (C195 and C595, entries in memory, exits in the session)
-  // take the stored code of the observations the run staged when the observations are confirmed.
+  // The observation rows of the C195 tables (C195 and C595) and of the transport documents (D195),
+  // entries in memory, exits in the session, take the stored code of the observations the run staged
+  // when the observations are confirmed.
   if (FObservacaoDAO)
     for (TDAOFactory* d : {static_cast<TDAOFactory*>(FOKA_EMP_TC195ENTDAO), static_cast<TDAOFactory*>(FC595EntDAO),
-                           static_cast<TDAOFactory*>(FOKA_EMP_TC195SAIDAO), static_cast<TDAOFactory*>(FC595SaiDAO)})
+                           static_cast<TDAOFactory*>(FOKA_EMP_TC195SAIDAO), static_cast<TDAOFactory*>(FC595SaiDAO),
+                           static_cast<TDAOFactory*>(FOKA_EMP_TD195ENTDAO), static_cast<TDAOFactory*>(FOKA_EMP_TD195SAIDAO)})
       if (d) FObservacaoDAO->AddListaDaoDependentes(d);
   // Every session manager under the exits (and their children) carries the exits' session.
   std::function<void(TComponent*)> wSessao = [&](TComponent* prDono) {

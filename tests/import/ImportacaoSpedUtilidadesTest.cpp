@@ -657,7 +657,16 @@ TEST_F(ImportacaoSpedUtilidadesLinhas, UtilityObservationsNameTheStoredObservati
         Analitico("C590", "000", "5253", "18,00", "100,00", "18,00"),
         "|C595|OB2|CONTA DE SAIDA|",
         "|C990|14|",
-        "|9999|21|"};
+        // Transport documents without access key (imported again by each run) with their D195.
+        "|D001|0|",
+        ImportacaoSpedUtilidadesTest_::D100("0", "F1", "57", "540", "", "05032024", "05032024", "30,00", "0"),
+        Registro("D190", 9, {{2, "000"}, {3, "1353"}, {4, "0"}, {5, "30,00"}, {6, "0"}, {7, "0"}, {8, "0"}}),
+        "|D195|OB1|FRETE DE ENTRADA|",
+        ImportacaoSpedUtilidadesTest_::D100("1", "F1", "57", "541", "", "06032024", "06032024", "40,00", "0"),
+        Registro("D190", 9, {{2, "000"}, {3, "5353"}, {4, "0"}, {5, "40,00"}, {6, "0"}, {7, "0"}, {8, "0"}}),
+        "|D195|OB1|FRETE DE SAIDA|",
+        "|D990|8|",
+        "|9999|29|"};
   };
   auto wCodigos = [this](const char* prCabecalho, const char* prTabela, int prEmp) {
     return Linhas(std::string("SELECT CAST(H.BDNUMDOCINI AS INTEGER), COALESCE(O.BDCODEXP || ' de ' || O.BDCODEMP, "
@@ -693,6 +702,13 @@ TEST_F(ImportacaoSpedUtilidadesLinhas, UtilityObservationsNameTheStoredObservati
       std::sort(wAju.begin(), wAju.end());
       EXPECT_EQ(wCodigos("OKA_EMP_TMOVENT", "OKA_EMP_TC195ENT", c.FEmpresa), wEnt) << wVez;
       EXPECT_EQ(wCodigos("OKA_EMP_TMOVSAI", "OKA_EMP_TC195SAI", c.FEmpresa), wSai) << wVez;
+      std::vector<std::string> wD195E, wD195S;
+      for (int k = 0; k <= wVez; ++k) {
+        wD195E.push_back("540|OB1 de " + std::to_string(c.FEmpresa) + "|FRETE DE ENTRADA");
+        wD195S.push_back("541|OB1 de " + std::to_string(c.FEmpresa) + "|FRETE DE SAIDA");
+      }
+      EXPECT_EQ(wCodigos("OKA_EMP_TMOVENT", "OKA_EMP_TD195ENT", c.FEmpresa), wD195E) << wVez;
+      EXPECT_EQ(wCodigos("OKA_EMP_TMOVSAI", "OKA_EMP_TD195SAI", c.FEmpresa), wD195S) << wVez;
       EXPECT_EQ(DoDocumento("OKA_EMP_TMOVENT", "OKA_EMP_TC197ENT",
                             "CAST(COALESCE(T.BDBICMS, 0) AS NUMERIC(18,2)), CAST(COALESCE(T.BDVLRICMS, 0) AS "
                             "NUMERIC(18,2)), CAST(COALESCE(T.BDOUTVLR, 0) AS NUMERIC(18,2))",
