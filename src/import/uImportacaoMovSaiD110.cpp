@@ -118,7 +118,7 @@ TImportacaoMovSaiD130::~TImportacaoMovSaiD130() = default;
 void TImportacaoMovSaiD130::InicializaVariaveis() {
   FCodEmpLay = FChaveLay = FCodTerConsigLay = FCodTerRedespLay = FAltConsigLay = FAltRedespLay =
       FCodCidOrigemLay = FCodCidDestinoLay = FIndFreteRedLay = TRegistroImportacao::cInteiroNaoDado;
-  for (std::string* t : {&FCNPJConsigLay, &FCNPJRedespLay, &FIEConsigLay, &FIERedespLay, &FNomeCidOrigemLay,
+  for (std::string* t : {&FCNPJConsigLay, &FCNPJRedespLay, &FNomeConsigLay, &FNomeRedespLay, &FIEConsigLay, &FIERedespLay, &FNomeCidOrigemLay,
                          &FUFCidOrigemLay, &FNomeCidDestinoLay, &FUFCidDestinoLay, &FPlacaLay, &FUFLay})
     *t = TRegistroImportacao::cTextoNaoDado;
   VlrLiqFrete = VlrSECCAT = VlrDespacho = VlrPedagio = VlrOutVal = VlrTotalFrete = Currency();
@@ -142,15 +142,22 @@ void TImportacaoMovSaiD130::SetRegistro() {
   d.FieldByName("BDCHAVE").SetAsInteger(FChaveLay);
   d.FieldByName("BDORDEM").SetAsInteger(FOrdem);
   const std::string n = TRegistroImportacao::cTextoNaoDado;
-  if (d.GetHugeFileForTpIntegracao()) {
-    TRegistroImportacao::GravaSessao(d);
-    if (FCNPJConsigLay != n) GravaColunaRevisao(d, "BDCNPJ", Variant(FCNPJConsigLay));
-    if (FCNPJRedespLay != n) GravaColunaRevisao(d, "BDCNPJREDESPACHANTE", Variant(FCNPJRedespLay));
-  } else {
-    if (FCNPJConsigLay != n) GravaColunaRevisao(d, "BDCNPJ", Variant(FCNPJConsigLay));
-    if (FAltConsigLay >= 0) GravaColunaRevisao(d, "bdALTCODTERCONSIGNATARIO", Variant(FAltConsigLay));
-    if (FCNPJRedespLay != n) GravaColunaRevisao(d, "BDCNPJ2", Variant(FCNPJRedespLay));
-    if (FAltRedespLay >= 0) GravaColunaRevisao(d, "bdALTCODTERREDESPACHANTE", Variant(FAltRedespLay));
+  if (d.GetHugeFileForTpIntegracao()) TRegistroImportacao::GravaSessao(d);
+  // Consignee and redispatcher: code, mark (1: a participant the same import adds, re-keyed at the
+  // confirmation), CNPJ and name, staged as in memory (the review and the server's link read them).
+  struct {
+    int Codigo, Alteracao;
+    const std::string &CNPJ, &Nome;
+    const char *CampoCodigo, *CampoAlteracao, *CampoCNPJ, *CampoNome;
+  } wPessoas[] = {{FCodTerConsigLay, FAltConsigLay, FCNPJConsigLay, FNomeConsigLay, "BDCODTERCONSIGNATARIO",
+                   "BDALTCODTERCONSIGNATARIO", "BDCNPJ", "BDNOMECONSIGNATARIO"},
+                  {FCodTerRedespLay, FAltRedespLay, FCNPJRedespLay, FNomeRedespLay, "BDCODTERREDESPACHANTE",
+                   "BDALTCODTERREDESPACHANTE", "BDCNPJ2", "BDNOMEREDESPACHANTE"}};
+  for (const auto& p : wPessoas) {
+    if (p.Codigo > 0) d.FieldByName(p.CampoCodigo).SetAsInteger(p.Codigo);
+    if (p.Alteracao >= 0) GravaColunaRevisao(d, p.CampoAlteracao, Variant(p.Alteracao));
+    if (p.CNPJ != n) GravaColunaRevisao(d, p.CampoCNPJ, Variant(p.CNPJ));
+    if (p.Nome != n) GravaColunaRevisao(d, p.CampoNome, Variant(p.Nome));
   }
   GravaIEImportacao(d, "BDIETER", FIEConsigLay);
   GravaIEImportacao(d, "BDIETERREDESPACHANTE", FIERedespLay);

@@ -111,6 +111,8 @@ public:
   void SetIETerRedespachanteLay(const std::string& v) { FIERedespLay = v; }
   void SetAltCodTerConsignatarioLay(int v) { FAltConsigLay = v; }
   void SetAltCodTerRedespachanteLay(int v) { FAltRedespLay = v; }
+  void SetNomeConsignatarioLay(const std::string& v) { FNomeConsigLay = v; }
+  void SetNomeRedespachanteLay(const std::string& v) { FNomeRedespLay = v; }
   void SetCodCidOrigemLay(int v) { FCodCidOrigemLay = v; }
   void SetNomeCidOrigemLay(const std::string& v) { FNomeCidOrigemLay = v; }
   void SetUFCidOrigemLay(const std::string& v) { FUFCidOrigemLay = v; }
@@ -137,7 +139,7 @@ private:
   std::unique_ptr<TUfMGR> FUF;
   int FCodEmpLay = -1, FChaveLay = -1, FOrdem = -1, FCodTerConsigLay = -1, FCodTerRedespLay = -1,
       FAltConsigLay = -1, FAltRedespLay = -1, FCodCidOrigemLay = -1, FCodCidDestinoLay = -1, FIndFreteRedLay = -1;
-  std::string FCNPJConsigLay, FCNPJRedespLay, FIEConsigLay, FIERedespLay, FNomeCidOrigemLay, FUFCidOrigemLay,
+  std::string FCNPJConsigLay, FCNPJRedespLay, FNomeConsigLay, FNomeRedespLay, FIEConsigLay, FIERedespLay, FNomeCidOrigemLay, FUFCidOrigemLay,
       FNomeCidDestinoLay, FUFCidDestinoLay, FPlacaLay, FUFLay;
 };
 

@@ -145,45 +145,39 @@ void TImportacaoMovSaiD160::SetRegistro() {
   d.FN("BDCHAVE").SetAsInteger(FChaveLay);
   bool wD161 = false;
   const std::string n = TRegistroImportacao::cTextoNaoDado;
-  if (d.GetHugeFileForTpIntegracao()) {
-    TRegistroImportacao::GravaSessao(d);
-    if (FRem.CNPJ != n) GravaColunaRevisao(d, "BDCNPJTERREMETENTE", Variant(FRem.CNPJ));
-    if (FDest.CNPJ != n) GravaColunaRevisao(d, "BDCNPJTERDESTINATARIO", Variant(FDest.CNPJ));
-    if (FColeta.CNPJ != n) {
-      GravaColunaRevisao(d, "BDCNPJTERCOLETA", Variant(FColeta.CNPJ));
-      wD161 = true;
+  const bool wSessao = d.GetHugeFileForTpIntegracao();
+  if (wSessao) TRegistroImportacao::GravaSessao(d);
+  // Each participant found: its code, name, mark (1: one the same import adds, re-keyed at the
+  // confirmation) and CNPJ, staged as in memory (the review and the server's link read them there).
+  struct {
+    TPessoa* P;
+    const char* Codigo;
+    const char* Nome;
+    const char* Alteracao;
+    const char* CNPJ;
+    bool D161;
+  } wPessoas[] = {{&FRem, "BDCODTERREMETENTE", "bdNOMEREMETENTE", "bdALTCODTERREMETENTE", "BDCNPJ", false},
+                  {&FDest, "BDCODTERDESTINATARIO", "bdNOMEDESTINATARIO", "BDALTCODTERDESTINATARIO", "BDCNPJ2", false},
+                  {&FColeta, "BDCODTERCOLETA", "bdNOMETERCOLETA", "BDALTCODTERCOLETA", "BDCNPJ3", true},
+                  {&FEntrega, "BDCODTERENTREGA", "bdNOMETERENTREGA", "BDALTCODTERENTREGA", "BDCNPJ4", true}};
+  for (const auto& w : wPessoas) {
+    const TParticipanteCarga p = SetDadosTerceiros(w.P->Codigo, w.P->Alteracao, w.P->CNPJ);
+    if (p.Codigo > 0) {
+      d.FN(w.Codigo).SetAsInteger(p.Codigo);
+      GravaColunaRevisao(d, w.Nome, Variant(p.Nome));
+      wD161 = wD161 || w.D161;
     }
-    if (FEntrega.CNPJ != n) {
-      GravaColunaRevisao(d, "BDCNPJTERENTREGA", Variant(FEntrega.CNPJ));
-      wD161 = true;
+    if (w.P->Alteracao >= 0) GravaColunaRevisao(d, w.Alteracao, Variant(w.P->Alteracao));
+    if (w.P->CNPJ != n) {
+      GravaColunaRevisao(d, w.CNPJ, Variant(w.P->CNPJ));
+      // A staged collection or delivery place given by its CNPJ keeps its D161 line.
+      wD161 = wD161 || (wSessao && w.D161);
     }
+  }
+  GravaIEImportacao(d, "BDIETER", FRem.IE);
+  if (wSessao) {
     GravaIEImportacao(d, "BDIETERREMETENTE", FRem.IE);
     GravaIEImportacao(d, "BDIETERDESTINATARIO", FDest.IE);
-    if (FRem.Nome != n) GravaColunaRevisao(d, "BDNOMETERREMETENTE", Variant(FRem.Nome));
-    if (FDest.Nome != n) GravaColunaRevisao(d, "BDNOMETERDESTINATARIO", Variant(FDest.Nome));
-  } else {
-    struct {
-      TPessoa* P;
-      const char* Codigo;
-      const char* Nome;
-      const char* Alteracao;
-      const char* CNPJ;
-      bool D161;
-    } wPessoas[] = {{&FRem, "BDCODTERREMETENTE", "bdNOMEREMETENTE", "bdALTCODTERREMETENTE", "BDCNPJ", false},
-                    {&FDest, "BDCODTERDESTINATARIO", "bdNOMEDESTINATARIO", "BDALTCODTERDESTINATARIO", "BDCNPJ2", false},
-                    {&FColeta, "BDCODTERCOLETA", "bdNOMETERCOLETA", "BDALTCODTERCOLETA", "BDCNPJ3", true},
-                    {&FEntrega, "BDCODTERENTREGA", "bdNOMETERENTREGA", "BDALTCODTERENTREGA", "BDCNPJ4", true}};
-    for (const auto& w : wPessoas) {
-      const TParticipanteCarga p = SetDadosTerceiros(w.P->Codigo, w.P->Alteracao, w.P->CNPJ);
-      if (p.Codigo > 0) {
-        d.FN(w.Codigo).SetAsInteger(p.Codigo);
-        GravaColunaRevisao(d, w.Nome, Variant(p.Nome));
-        wD161 = wD161 || w.D161;
-      }
-      if (w.P->Alteracao >= 0) GravaColunaRevisao(d, w.Alteracao, Variant(w.P->Alteracao));
-      if (w.P->CNPJ != n) GravaColunaRevisao(d, w.CNPJ, Variant(w.P->CNPJ));
-    }
-    GravaIEImportacao(d, "BDIETER", FRem.IE);
   }
   if (Trim(FNrDespachoLay) != n) d.FN("BDNRDESPACHO").SetAsString(FNrDespachoLay);
   for (auto [c, cod, nome] : {std::tuple{&FCidRem, "BDCODCIDREMETENTE", "bdNOMECIDREMETENTE"},

@@ -836,6 +836,17 @@ public:
   void SetDadosC595();
   void SetDadosC597();
   void LigaObservacaoUtilidade();
+  // Whether the company keeps the file's adjustments after a state adjustment-code plan wrote the
+  // document's own (its registry mark; defined with the C195/C197 handlers).
+  bool MantemAjustesAposPlanoCAT() const;
+  // The general parameter that zeroes the values of cancelled notes, read once per pass.
+  bool FZeraCanceladasUtilidade = false;
+  // The exit header's city: the registry city of an IBGE code of the file (D130 origin, D160
+  // sender, D161 collection place), on the current exit's row; nothing for a code not found.
+  void SetCidade(int prCodIBGE);
+  // Unattended completion: the application server links the consignees and redispatchers (D130)
+  // and the cargo participants (D160) of the exits' session to the participants staged with them.
+  void VinculaParticipantesTransporte();
   int FOrdemOutObr = 0;
   bool FIgnoraC597 = false;
   class TOKA_EMP_TC195ENTMGR* FC595EntDAO = nullptr;

@@ -1235,4 +1235,6 @@ void TImportacaoSpedMGR::VinculaParticipantesComplementos() {
     c->VincularParticipanteRetencao();
 }
 
+bool TImportacaoSpedMGR::MantemAjustesAposPlanoCAT() const { return MantemAjustesAposPlano(FCodEmp); }
+
 }  // namespace escrita

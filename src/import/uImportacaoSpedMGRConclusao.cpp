@@ -75,6 +75,7 @@ void TImportacaoSpedMGR::CarregaRegistrosDaosHugeFile() {
   }
   if (FOKA_EMP_TCADTANQUEDAO) AjustaDataFimTanque(*FOKA_EMP_TCADTANQUEDAO);
   VinculaParticipantesComplementos();
+  VinculaParticipantesTransporte();
 }
 
 }  // namespace escrita

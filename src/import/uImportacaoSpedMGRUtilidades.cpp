@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 #include "entries/headers/Observacao.h"
 #include "entries/headers/uLancamentoEntradaDB.h"
@@ -25,6 +26,7 @@
 #include "entries/sped/uOKA_EMP_TD110SAI.h"
 #include "entries/sped/uOKA_EMP_TD130COMPLCON.h"
 #include "entries/sped/uOKA_EMP_TD160CARGATRANS.h"
+#include "entries/sped/uOKA_EMP_TD195.h"
 #include "entries/sped/uOKA_EMP_TD500ENTDBMGR.h"
 #include "entries/sped/uOKA_EMP_TD500SAIDBMGR.h"
 #include "entries/sped/uOKA_EMP_TD530SAIDBMGR.h"
@@ -33,6 +35,7 @@
 #include "import/uImportacaoC500Padrao.h"
 #include "import/uImportacaoD100Padrao.h"
 #include "import/uImportacaoD500Padrao.h"
+#include "import/uImportacaoLancamentoEntSai.h"
 #include "import/uImportacaoItemLancamentoEntrada.h"
 #include "import/uImportacaoItemLancamentoSaida.h"
 #include "import/uImportacaoMovItemC590.h"
@@ -41,6 +44,9 @@
 #include "import/uImportacaoMovSaiD160.h"
 #include "import/uImportacaoSpedMGR.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/String_KVT.h"
+#include "platform/kvt/VerificaoNotasCanceladas.h"
+#include "platform/kvt/dao/TPARGERMGR.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
@@ -89,6 +95,17 @@ void LeExtensoesPISCofins(TImportacaoSpedMGR& prImportador, const char* prPIS, c
     return true;
   };
   if (wLe(prPIS, prGravaPIS)) wLe(prCofins, prGravaCofins);
+}
+
+// The code of the run's participant (stored or staged) of a CPF/CNPJ as the file gives it or as the
+// registry keeps it; -1 when none.
+int CodigoParticipanteDocumento(TDAOFactory* prTerceiros, const std::string& prCNPJ) {
+  const std::string w = Trim(prCNPJ);
+  if (!prTerceiros || w.empty()) return -1;
+  if (!prTerceiros->SearchKey("BDCGCTER", {Variant(w)}) &&
+      !prTerceiros->SearchKey("BDCGCTER", {Variant(TCNPJ_CPF_CEI_CAEPF_KVT::TrataCPFCNPJ(w))}))
+    return -1;
+  return TDAOFactory::CampoInteiro(prTerceiros, "BDCODTER");
 }
 
 }  // namespace uImportacaoSpedMGRUtilidades_
@@ -141,6 +158,14 @@ void TImportacaoSpedMGR::CriaGerenciadoresUtilidades() {
   for (TOKA_EMP_TC195PADRAOMGR* d : {static_cast<TOKA_EMP_TC195PADRAOMGR*>(FC595EntDAO),
                                      static_cast<TOKA_EMP_TC195PADRAOMGR*>(FC595SaiDAO)})
     d->SetDAOObservacao(FObservacaoDAO);
+  // The observation rows of the C195 tables (C195 and C595) and of the transport documents (D195),
+  // entries in memory, exits in the session, take the stored code of the observations the run staged
+  // when the observations are confirmed.
+  if (FObservacaoDAO)
+    for (TDAOFactory* d : {static_cast<TDAOFactory*>(FOKA_EMP_TC195ENTDAO), static_cast<TDAOFactory*>(FC595EntDAO),
+                           static_cast<TDAOFactory*>(FOKA_EMP_TC195SAIDAO), static_cast<TDAOFactory*>(FC595SaiDAO),
+                           static_cast<TDAOFactory*>(FOKA_EMP_TD195ENTDAO), static_cast<TDAOFactory*>(FOKA_EMP_TD195SAIDAO)})
+      if (d) FObservacaoDAO->AddListaDaoDependentes(d);
   // Every session manager under the exits (and their children) carries the exits' session.
   std::function<void(TComponent*)> wSessao = [&](TComponent* prDono) {
     if (auto* d = dynamic_cast<TDAOFactory*>(prDono); d && d->GetHugeFileForTpIntegracao()) d->SetSessaoImp(S->GetSessaoImp());
@@ -207,6 +232,10 @@ void TImportacaoSpedMGR::CriaGerenciadoresUtilidades() {
   FOrdemD110 = FOrdemCarTrans = wOrdemSeqD130 = 0;
   FOrdemOutObr = 0;
   FIgnoraC597 = false;
+  {
+    std::unique_ptr<TTPARGERMGR> wParametros(TTPARGERMGR::CreateMgr(nullptr));
+    FZeraCanceladasUtilidade = wParametros->GetZERANFCANCELADA();
+  }
 }
 
 // ---- Headers ----------------------------------------------------------------------------------------
@@ -591,7 +620,11 @@ void TImportacaoSpedMGR::SetDadosC595() {
   c->SetDESCCOMPL_Lay(Trim(Campo(3).substr(0, 255)));
   c->SetTIPOOPERACAO_Lay("C595");
   c->SetChaveSped(r->FChaveSped);
-  c->SetDAOAcoesTroca(nullptr);
+  // The company's exchange plans: those the side's header writer holds for the run.
+  TImportacaoLancamentoPadrao* wCabecalho =
+      r->FIndOper == 0 ? static_cast<TImportacaoLancamentoPadrao*>(FImportacaoLancamentoEntrada)
+                       : static_cast<TImportacaoLancamentoPadrao*>(FImportacaoLancamentoSaida);
+  c->SetDAOAcoesTroca(wCabecalho ? wCabecalho->GetDAOAcoesTroca() : nullptr);
   c->SetRegistro(FPossuiProdutos, GetCheckBoxChecked(FEditCkObservacoes));
 }
 
@@ -608,6 +641,11 @@ void TImportacaoSpedMGR::SetDadosC597() {
   TImportacaoC197Padrao* c = FImportacaoC597;
   c->InicializaVariaveis();
   ++FOrdemOutObr;
+  // After a state adjustment-code plan wrote the document's adjustments, the file's stay only for a
+  // company that keeps them.
+  TOKA_EMP_TC195PADRAOMGR* wC195 = r->FIndOper == 0 ? static_cast<TOKA_EMP_TC195PADRAOMGR*>(FOKA_EMP_TC195ENTDAO)
+                                                    : static_cast<TOKA_EMP_TC195PADRAOMGR*>(FOKA_EMP_TC195SAIDAO);
+  if (wC195 && wC195->GetAplicouPlanoCAT() && !MantemAjustesAposPlanoCAT()) return;
   LigaObservacaoUtilidade();
   c->SetCODEMP_Lay(FCodEmp);
   c->SetCHAVE_Lay(r->FChave);
@@ -616,10 +654,12 @@ void TImportacaoSpedMGR::SetDadosC597() {
   c->SetCODITEM_Lay(Campo(4));
   c->SetCODAJUPAD_Lay(Campo(2));
   c->SetDESCCOMPL_Lay(Trim(Campo(3).substr(0, 255)));
-  c->SetBICMS_Lay(GetValorCurr(Campo(5)));
-  c->SetALIQICMS_Lay(GetValorCurr(Campo(6)));
-  c->SetVLRICMS_Lay(GetValorCurr(Campo(7)));
-  c->SetOUTVLR_Lay(GetValorCurr(Campo(8)));
+  // A cancelled note keeps its adjustments without values where cancelled notes are zeroed.
+  const bool wZera = FZeraCanceladasUtilidade && TVerificaoNotasCanceladas::IsCancelada(r->FCodSitNF);
+  c->SetBICMS_Lay(wZera ? Currency() : GetValorCurr(Campo(5)));
+  c->SetALIQICMS_Lay(wZera ? Currency() : GetValorCurr(Campo(6)));
+  c->SetVLRICMS_Lay(wZera ? Currency() : GetValorCurr(Campo(7)));
+  c->SetOUTVLR_Lay(wZera ? Currency() : GetValorCurr(Campo(8)));
   c->SetChaveSped(r->FChaveSped);
   c->SetRegistro(GetLancaProdutos(r->FIndOper));
 }
@@ -787,6 +827,28 @@ void TImportacaoSpedMGR::SetDadosD101() {
   d->SetRegistroD101();
 }
 
+void TImportacaoSpedMGR::SetCidade(int prCodIBGE) {
+  TLancamentoSaidaMGR* S = FLancamentoSaidaDAO;
+  if (prCodIBGE <= 0 || !S || S->IsEmpty()) return;
+  // Only the row of the exit being read (a flush may have left another current).
+  if (TDAOFactory::CampoInteiro(S, "BDCODEMP") != FCodEmp ||
+      TDAOFactory::CampoInteiro(S, "BDCHAVE") != FLancamentoEntSaiFields->FChave)
+    return;
+  const TCidadesImportacao::TCidade c = TCidadesImportacao::PorIBGE(S, prCodIBGE);
+  if (c.Codigo <= 0) return;
+  S->Edit();
+  S->FieldByName("BDCODCID").SetAsInteger(c.Codigo);
+  S->Post();
+}
+
+void TImportacaoSpedMGR::VinculaParticipantesTransporte() {
+  if (!FD100SaiDAO) return;
+  if (TOKA_EMP_TD130COMPLCONMGR* d = FD100SaiDAO->GetDAOComplConhecRodCargas(); d && d->GetSessaoImp() > 0)
+    d->VincularParticipanteRedespachante();
+  if (TOKA_EMP_TD160CARGATRANSMGR* d = FD100SaiDAO->GetDAOD160CargaTrans(); d && d->GetSessaoImp() > 0)
+    d->VincularParticipantes();
+}
+
 bool TImportacaoSpedMGR::SaidaTransporteImportada() const {
   return DocumentoImportado() && FLancamentoEntSaiFields->FIndOper == 1;
 }
@@ -831,6 +893,7 @@ void TImportacaoSpedMGR::SetDadosD130() {
     if (FCodTerAtu > 0) {
       w->SetCodTerConsignatarioLay(FCodTerAtu);
       w->SetAltCodTerConsignatarioLay(FAltCodTer);
+      w->SetNomeConsignatarioLay(FNomeTer);
       w->SetCNPJConsignatarioLay(FCGCTerAtu);
       w->SetIETerConsignatarioLay(FIETerAtu);
     }
@@ -840,6 +903,7 @@ void TImportacaoSpedMGR::SetDadosD130() {
     if (FCodTerAtu > 0) {
       w->SetCodTerRedespachanteLay(FCodTerAtu);
       w->SetAltCodTerRedespachanteLay(FAltCodTer);
+      w->SetNomeRedespachanteLay(FNomeTer);
       w->SetCNPJRedespachanteLay(FCGCTerAtu);
       w->SetIETerRedespachanteLay(FIETerAtu);
     }
@@ -855,6 +919,7 @@ void TImportacaoSpedMGR::SetDadosD130() {
   w->SetVlrPedagioLay(GetValorCurr(Campo(11)));
   w->SetVlrOutValLay(GetValorCurr(Campo(12)));
   w->SetVlrTotalFreteLay(GetValorCurr(Campo(13)));
+  SetCidade(TImportacaoSpedMGR::GetValorInt(Campo(5), -1));
   w->SetRegistro();
 }
 
@@ -868,11 +933,14 @@ void TImportacaoSpedMGR::SetDadosD160() {
   w->SetCodCidRemetenteLay(TImportacaoSpedMGR::GetValorInt(Campo(5), -1));
   w->SetCodCidDestinatarioLay(TImportacaoSpedMGR::GetValorInt(Campo(8), -1));
   w->SetCNPJRemetenteLay(Trim(Campo(3)));
+  w->SetCodTerRemetenteLay(CodigoParticipanteDocumento(FParticipanteDAO, Campo(3)));
   w->SetAltCodTerRemetenteLay(GetAltCodTer(Trim(Campo(3))));
   w->SetCNPJTerDestinatarioLay(Trim(Campo(6)));
+  w->SetCodTerDestinatarioLay(CodigoParticipanteDocumento(FParticipanteDAO, Campo(6)));
   w->SetAltCodTerDestinatarioLay(GetAltCodTer(Trim(Campo(6))));
   w->SetIETerRemetenteLay(Campo(4));
   w->SetIETerDestinatarioLay(Campo(7));
+  SetCidade(TImportacaoSpedMGR::GetValorInt(Campo(5), -1));
   w->SetRegistro();
   FOrdemCarTrans = w->OrdemD160();
 }
@@ -888,9 +956,12 @@ void TImportacaoSpedMGR::SetDadosD161() {
   w->SetCodCidEntregaLay(TImportacaoSpedMGR::GetValorInt(Campo(8), -1));
   w->SetCodTranLay(TImportacaoSpedMGR::GetValorInt(Campo(2), -1));
   w->SetCNPJTerColetaLay(Trim(Campo(3)));
+  w->SetCodTerColetaLay(CodigoParticipanteDocumento(FParticipanteDAO, Campo(3)));
   w->SetAltCodTerColetaLay(GetAltCodTer(Trim(Campo(3))));
   w->SetCNPJTerEntregaLay(Trim(Campo(6)));
+  w->SetCodTerEntregaLay(CodigoParticipanteDocumento(FParticipanteDAO, Campo(6)));
   w->SetAltCodTerEntregaLay(GetAltCodTer(Trim(Campo(6))));
+  SetCidade(TImportacaoSpedMGR::GetValorInt(Campo(5), -1));
   w->SetRegistro();
 }
 

@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -16,9 +17,12 @@
 #include <vector>
 
 #include "import/uImportacaoSpedMGR.h"
+#include "import/uImportacaoSpedSemTela.h"
+#include "platform/kvt/Ambiente.h"
 #include "import/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
+#include "platform/kvt/String_KVT.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/SysUtils.h"
@@ -126,6 +130,28 @@ std::vector<std::string> Arquivo(const std::string& prCNPJ) {
           Analitico("D590", "000", "1303", "25,00", "200,00", "50,00"),
           "|D990|14|",
           "|9999|28|"};
+}
+
+// A CT-e exit of March 2024 whose road complement names the stored F1 as consignee and the file's
+// new participant F2 (prNovo) as redispatcher, and whose cargo names both.
+std::vector<std::string> ArquivoTransporte(const std::string& prCNPJ, const std::string& prNovo, int prNumero) {
+  return std::vector<std::string>{
+      "|0000|017|0|01032024|31032024|EMPRESA TESTE|" + prCNPJ + "||SP|123|3550308||A|1|",
+      "|0001|0|",
+      "|0150|F1|FORNECEDOR CADASTRADO|1058|11222333000181||111|3550308||RUA A|1||CENTRO|",
+      "|0150|F2|TRANSPORTADORA NOVA|1058|" + prNovo + "||222|3304557||RUA B|2||CENTRO|",
+      "|0990|4|",
+      "|D001|0|",
+      D100("1", "F1", "57", std::to_string(prNumero), Chave("57", prNumero), "15032024", "15032024", "120,00", "0"),
+      Registro("D190", 9, {{2, "000"}, {3, "5353"}, {4, "12,00"}, {5, "120,00"}, {6, "120,00"}, {7, "14,40"}, {8, "0"}}),
+      Registro("D130", 14, {{2, "F1"}, {3, "F2"}, {4, "1"}, {5, "3304557"}, {6, "3550308"}, {8, "120,00"},
+                            {13, "120,00"}, {14, "RJ"}}),
+      Registro("D160", 8, {{2, "77"}, {3, "11222333000181"}, {4, "111"}, {5, "3550308"}, {6, prNovo}, {7, "222"},
+                           {8, "3304557"}}),
+      Registro("D161", 8, {{2, "1"}, {3, prNovo}, {4, "222"}, {5, "3304557"}, {6, "11222333000181"}, {7, "111"},
+                           {8, "3550308"}}),
+      "|D990|6|",
+      "|9999|12|"};
 }
 
 class ImportacaoSpedUtilidades : public ::testing::Test {
@@ -513,6 +539,184 @@ TEST_F(ImportacaoSpedUtilidadesLinhas, ObservationsOfUtilityDocumentsCarryTheirA
         ++wAvisos;
     EXPECT_EQ(wAvisos, 1) << ::testing::PrintToString(l->LinhasExibicao());
     ConfereLivros();
+  }
+}
+
+// A CT-e exit whose road complement names a stored consignee and a redispatcher the file adds, and
+// whose cargo names both: after the confirmation every row names each participant by the code it is
+// stored under, attended and unattended, in another company, and a second run adds nothing. The
+// exit takes the city of its last complement (the D161 collection place).
+TEST_F(ImportacaoSpedUtilidadesLinhas, TransportComplementsNameTheirParticipantsByTheirStoredCodes) {
+  SQL("UPDATE OR INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3304557, 'Rio de Janeiro', 19, "
+      "3304557)");
+  SQL("UPDATE OR INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (5353000, '5353')");
+  auto wArquivo = [](const std::string& prCNPJ, const std::string& prNovo, int prNumero) {
+    return ArquivoTransporte(prCNPJ, prNovo, prNumero);
+  };
+  struct TCaso {
+    const char* FNome;
+    int FEmpresa;
+    std::string FCNPJ, FNovo;
+    bool FDesassistido;
+    int FNumero;
+  };
+  for (const TCaso& c :
+       std::vector<TCaso>{{"com revisão", 1, "12345678000195", "33444555000181", false, 710},
+                          {"sem revisão", 4, "98765432000198", "55666777000181", true, 711},
+                          // The participant the first company's run stored.
+                          {"participante já gravado", 4, "98765432000198", "33444555000181", false, 712}}) {
+    SCOPED_TRACE(c.FNome);
+    const std::string wArq = Grava(wArquivo(c.FCNPJ, c.FNovo, c.FNumero));
+    const std::string wNum = std::to_string(c.FNumero);
+    auto wDoDocumento = [&](const std::string& prTabela, const std::string& prColunas) {
+      std::vector<std::string> r;
+      for (const std::string& l : DoDocumento("OKA_EMP_TMOVSAI", prTabela, prColunas, c.FEmpresa))
+        if (l.rfind(wNum + "|", 0) == 0) r.push_back(l);
+      return r;
+    };
+    for (int wVez = 0; wVez < 2; ++wVez) {
+      if (c.FDesassistido) {
+        TImportacaoSpedSemTela w(c.FEmpresa, wArq);
+        const bool wAntes = TAmbiente::GetDesassistido();
+        TAmbiente::SetDesassistido(true);
+        TResultadoSpedSemTela r;
+        try {
+          r = w.Executa();
+        } catch (...) {
+          TAmbiente::SetDesassistido(wAntes);
+          throw;
+        }
+        TAmbiente::SetDesassistido(wAntes);
+        EXPECT_TRUE(r.FRetidas.empty()) << ::testing::PrintToString(r.FRetidas);
+        // The run's own review took the screen's place: the attended runs get it back.
+        TPackagesUtil::RegistraTela(cTelaSped, ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", &FRetidas));
+      } else {
+        auto w = Importador(c.FEmpresa, wArq);
+        w->SetVerificaNotasLancadas(true);
+        w->Execute();
+        w->SetVerificaNotasLancadas(false);
+        w->Execute();
+        EXPECT_TRUE(FRetidas.empty()) << ::testing::PrintToString(FRetidas);
+      }
+      const auto wNovo = Linhas("SELECT BDCODTER FROM TTERCEIRO WHERE BDCGCTER = '" +
+                                TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(c.FNovo) + "'");
+      ASSERT_EQ(wNovo.size(), 1u) << wVez;
+      const std::string n = wNovo[0];
+      EXPECT_EQ(wDoDocumento("OKA_EMP_TD130COMPCON",
+                             "T.BDORDEM, T.BDCODTERCONSIGNATARIO, T.BDCODTERREDESPACHANTE, T.BDCODCIDORIGEM"),
+                (std::vector<std::string>{wNum + "|1|45|" + n + "|3304557"}))
+          << wVez;
+      EXPECT_EQ(wDoDocumento("OKA_EMP_TD160CARGATRANS", "T.BDORDEMCARTRANS, T.BDCODTERREMETENTE, T.BDCODTERDESTINATARIO, "
+                                                         "T.BDCODTERCOLETA, T.BDCODTERENTREGA"),
+                (std::vector<std::string>{wNum + "|1|45|" + n + "|" + n + "|45"}))
+          << wVez;
+      EXPECT_EQ(Linhas("SELECT BDCODTER, BDCODCID FROM OKA_EMP_TMOVSAI WHERE BDCODEMP = " + std::to_string(c.FEmpresa) +
+                       " AND BDNUMDOCINI = " + wNum),
+                (std::vector<std::string>{"45|3304557"}))
+          << wVez;
+      ConfereLivros();
+    }
+  }
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM TTERCEIRO WHERE BDCGCTER = '33.444.555/0001-81'"),
+            (std::vector<std::string>{"1"}));
+}
+
+// The observations of utility documents are kept by a second manager of the C195 tables: each run
+// stages the file's observations under codes of its own, and the C595 rows must name the code the
+// observation is stored under (entries and exits, two companies, the run repeated). A cancelled
+// note keeps its adjustments without values only where the general parameters zero cancelled notes.
+TEST_F(ImportacaoSpedUtilidadesLinhas, UtilityObservationsNameTheStoredObservationAndCancelledNotesAreZeroed) {
+  auto wC500 = [](const char* prOper, const char* prNum, const char* prSituacao) {
+    return Registro("C500", 27, {{2, prOper}, {3, "1"}, {4, "F1"}, {5, "06"}, {6, prSituacao}, {7, "1"}, {10, prNum},
+                                 {11, "05032024"}, {12, "05032024"}, {13, "100,00"}, {15, "100,00"}, {26, "2"}, {27, "03"}});
+  };
+  auto wArquivo = [&](const std::string& prCNPJ) {
+    return std::vector<std::string>{
+        "|0000|017|0|01032024|31032024|EMPRESA TESTE|" + prCNPJ + "||SP|123|3550308||A|1|",
+        "|0001|0|",
+        "|0150|F1|FORNECEDOR CADASTRADO|1058|11222333000181||111|3550308||RUA A|1||CENTRO|",
+        "|0460|OB1|PRIMEIRA OBSERVACAO|",
+        "|0460|OB2|OBSERVACAO DAS CONTAS|",
+        "|0990|5|",
+        "|C001|0|",
+        // A note of the entries with its own observation: its C195 and the C595 below are rows of
+        // two managers of one class.
+        "|C100|0|1|F1|01|00|1|533||05032024|05032024|100,00|0|0|0|100,00|9|0|0|0|0|0|0|0|0|0|0|0|0|",
+        "|C195|OB1|OBSERVACAO DA NOTA|",
+        "|C190|000|1102|0|100,00|0|0|0|0|0|0||",
+        wC500("0", "530", "00"),
+        Analitico("C590", "000", "1253", "18,00", "100,00", "18,00"),
+        "|C595|OB2|CONTA DE ENTRADA|",
+        Registro("C597", 8, {{2, "SP10090001"}, {3, "AJUSTE"}, {5, "100,00"}, {6, "18,00"}, {7, "18,00"}, {8, "0"}}),
+        // A cancelled entry: its adjustment's values go where cancelled notes are zeroed.
+        wC500("0", "531", "02"),
+        Analitico("C590", "000", "1253", "18,00", "100,00", "18,00"),
+        "|C595|OB2|CONTA CANCELADA|",
+        Registro("C597", 8, {{2, "SP10090001"}, {3, "AJUSTE"}, {5, "100,00"}, {6, "18,00"}, {7, "18,00"}, {8, "2,00"}}),
+        wC500("1", "532", "00"),
+        Analitico("C590", "000", "5253", "18,00", "100,00", "18,00"),
+        "|C595|OB2|CONTA DE SAIDA|",
+        "|C990|14|",
+        // Transport documents without access key (imported again by each run) with their D195.
+        "|D001|0|",
+        ImportacaoSpedUtilidadesTest_::D100("0", "F1", "57", "540", "", "05032024", "05032024", "30,00", "0"),
+        Registro("D190", 9, {{2, "000"}, {3, "1353"}, {4, "0"}, {5, "30,00"}, {6, "0"}, {7, "0"}, {8, "0"}}),
+        "|D195|OB1|FRETE DE ENTRADA|",
+        ImportacaoSpedUtilidadesTest_::D100("1", "F1", "57", "541", "", "06032024", "06032024", "40,00", "0"),
+        Registro("D190", 9, {{2, "000"}, {3, "5353"}, {4, "0"}, {5, "40,00"}, {6, "0"}, {7, "0"}, {8, "0"}}),
+        "|D195|OB1|FRETE DE SAIDA|",
+        "|D990|8|",
+        "|9999|29|"};
+  };
+  auto wCodigos = [this](const char* prCabecalho, const char* prTabela, int prEmp) {
+    return Linhas(std::string("SELECT CAST(H.BDNUMDOCINI AS INTEGER), COALESCE(O.BDCODEXP || ' de ' || O.BDCODEMP, "
+                              "'sem observação ' || COALESCE(T.BDCODOBS, 0)), T.BDDESCCOMPL FROM ") +
+                  prTabela + " T JOIN " + prCabecalho +
+                  " H ON H.BDCODEMP = T.BDCODEMP AND H.BDCHAVE = T.BDCHAVE LEFT JOIN OKA_BASE_TOBSERVACAO O ON "
+                  "O.BDCODOBS = T.BDCODOBS WHERE T.BDCODEMP = " +
+                  std::to_string(prEmp) + " ORDER BY 1, T.BDORDEMOBS");
+  };
+  SQL("UPDATE OR INSERT INTO TPARGER (BDCODIGO, BDZERANFCANCELADA) VALUES (1, 'TRUE')");
+  SQL("UPDATE OR INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (1102000, '1102')");
+  struct TCaso {
+    int FEmpresa;
+    std::string FCNPJ;
+    bool FZera;
+  };
+  for (const TCaso& c : std::vector<TCaso>{{1, "12345678000195", true}, {4, "98765432000198", false}}) {
+    SCOPED_TRACE(c.FEmpresa);
+    SQL(std::string("UPDATE TPARGER SET BDZERANFCANCELADA = '") + (c.FZera ? "TRUE" : "FALSE") + "'");
+    const std::string wArq = Grava(wArquivo(c.FCNPJ));
+    for (int wVez = 0; wVez < 2; ++wVez) {
+      Importador(c.FEmpresa, wArq)->Execute();
+      EXPECT_TRUE(FRetidas.empty()) << ::testing::PrintToString(FRetidas);
+      std::vector<std::string> wEnt, wSai, wAju;
+      const std::string wObs = "|OB2 de " + std::to_string(c.FEmpresa) + "|";
+      for (int k = 0; k <= wVez; ++k) {
+        wEnt.insert(wEnt.end(), {"530" + wObs + "CONTA DE ENTRADA", "531" + wObs + "CONTA CANCELADA",
+                                 "533|OB1 de " + std::to_string(c.FEmpresa) + "|OBSERVACAO DA NOTA"});
+        wSai.push_back("532" + wObs + "CONTA DE SAIDA");
+        wAju.insert(wAju.end(), {"530|100|18|0", c.FZera ? "531|0|0|0" : "531|100|18|2"});
+      }
+      std::sort(wEnt.begin(), wEnt.end());
+      std::sort(wAju.begin(), wAju.end());
+      EXPECT_EQ(wCodigos("OKA_EMP_TMOVENT", "OKA_EMP_TC195ENT", c.FEmpresa), wEnt) << wVez;
+      EXPECT_EQ(wCodigos("OKA_EMP_TMOVSAI", "OKA_EMP_TC195SAI", c.FEmpresa), wSai) << wVez;
+      std::vector<std::string> wD195E, wD195S;
+      for (int k = 0; k <= wVez; ++k) {
+        wD195E.push_back("540|OB1 de " + std::to_string(c.FEmpresa) + "|FRETE DE ENTRADA");
+        wD195S.push_back("541|OB1 de " + std::to_string(c.FEmpresa) + "|FRETE DE SAIDA");
+      }
+      EXPECT_EQ(wCodigos("OKA_EMP_TMOVENT", "OKA_EMP_TD195ENT", c.FEmpresa), wD195E) << wVez;
+      EXPECT_EQ(wCodigos("OKA_EMP_TMOVSAI", "OKA_EMP_TD195SAI", c.FEmpresa), wD195S) << wVez;
+      EXPECT_EQ(DoDocumento("OKA_EMP_TMOVENT", "OKA_EMP_TC197ENT",
+                            "CAST(COALESCE(T.BDBICMS, 0) AS NUMERIC(18,2)), CAST(COALESCE(T.BDVLRICMS, 0) AS "
+                            "NUMERIC(18,2)), CAST(COALESCE(T.BDOUTVLR, 0) AS NUMERIC(18,2))",
+                            c.FEmpresa),
+                wAju)
+          << wVez;
+      ConfereLivros();
+    }
   }
 }
 

@@ -936,4 +936,26 @@ TEST(XMLImportCTeRegras, CitiesCFOPsFreightIndicatorsAndPhones) {
   EXPECT_EQ(TXMLImportCTe::RemoveAcento("Pedágio"), "Pedagio");
 }
 
+// The cargo of an exit names its sender and recipient, participants the run adds: after the
+// confirmation the D160 row names them by their stored codes (the staged row kept none), in a
+// second run too, and the header keeps its participant.
+TEST_F(XMLImportCTe, TheCargoOfAnExitNamesItsParticipantsByTheirStoredCodes) {
+  TCTe wSai = SaidaEmitida(cEmpresa, 30);
+  wSai.NFes = {NFeChave(3)};
+  const std::string wDigitos = "REPLACE(REPLACE(REPLACE(t.BDCGCTER, '.', ''), '/', ''), '-', '')";
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    Importa(1, {Documento(wSai)});
+    EXPECT_EQ(Texto("select list((select " + wDigitos + " from TTERCEIRO t where t.BDCODTER = d.BDCODTERREMETENTE) || "
+                    "'|' || (select " + wDigitos + " from TTERCEIRO t where t.BDCODTER = d.BDCODTERDESTINATARIO)) "
+                    "from OKA_EMP_TD160CARGATRANS d where d.BDCODEMP = 1"),
+              std::string(cTransp) + "|" + cCliente)
+        << wRun;
+    EXPECT_EQ(Conta("OKA_EMP_TMOVSAI h where h.BDCODEMP = 1 and not exists (select 1 from TTERCEIRO t where t.BDCODTER "
+                    "= h.BDCODTER)"),
+              0)
+        << wRun;
+    ConfereLivros();
+  }
+}
+
 }  // namespace XMLImportCTeTest_

@@ -319,15 +319,17 @@ TVinculoLancamentoObservacaoServidor::TVinculoLancamentoObservacaoServidor(int p
     : FSessao(prSessaoObs), FTipoVinculo(prTipoVinculo) {}
 
 void TVinculoLancamentoObservacaoServidor::AddDaoAtualizaDados(TDAOFactory* prDao) {
-  if (!prDao || prDao->IsEmpty()) return;
+  if (!prDao) return;
   const std::string wCampo = FTipoVinculo == tvoDescricao ? "BDNOMEOBS" : "BDCODOBS";
   if (!prDao->FindField(wCampo))
     throw Exception("Programador: A classe '" + std::string(prDao->ClassName()) +
                     "' não possui o campo de observação. Campo: " + wCampo);
   std::vector<TRegistroVinculo> wRegistros;
   TField* wAlt = prDao->FindField("BDALTCODOBS");
-  // Record numbers address every row once the master link is off.
+  // Record numbers address every row once the master link is off; only then does an object show
+  // whether it has rows (under the current header alone it may show none while others have).
   RegistraDao(prDao);
+  if (prDao->IsEmpty()) return;
   prDao->First();
   while (!prDao->Eof()) {
     TField& f = prDao->FieldByName(wCampo);

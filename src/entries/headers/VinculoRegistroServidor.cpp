@@ -9,6 +9,8 @@ namespace escrita {
 
 struct TVinculoRegistroServidor::TImpl {
   std::vector<TImportacaoYKClient::TElementoVinculoRegistros> Elementos;
+  // The object of each element sent, in the order sent.
+  std::vector<TDAOFactory*> DaoElementos;
   std::vector<TDAOFactory*> ListaDAO;
   std::vector<TLigacaoMestreSalva> Ligacoes;
 };
@@ -25,6 +27,7 @@ void TVinculoRegistroServidor::RegistraDao(TDAOFactory* prDao) {
 void TVinculoRegistroServidor::AdicionaElemento(TDAOFactory* prDao, const std::vector<TRegistroVinculo>& prRegistros) {
   if (prRegistros.empty()) return;
   FImpl->Elementos.push_back({std::string(prDao->ClassName()), prRegistros});
+  FImpl->DaoElementos.push_back(prDao);
 }
 
 TDAOFactory* TVinculoRegistroServidor::GetDaoForClass(const std::string& prClassName) {
@@ -47,8 +50,15 @@ void TVinculoRegistroServidor::Vincular() {
   const std::string wResposta = Envia(FImpl->ListaDAO.front()->Conexao(), FRequisicao);
   std::vector<TImportacaoYKClient::TElementoRespostaVinculo> wAns;
   if (!TImportacaoYKClient::LeRespostaVinculoRegistros(wResposta, wAns)) throw Exception(MensagemRespostaInvalida());
-  for (const auto& e : wAns) {
-    TDAOFactory* d = e.TemClasse ? GetDaoForClass(e.Classe) : nullptr;
+  for (size_t i = 0; i < wAns.size(); ++i) {
+    const auto& e = wAns[i];
+    // The server answers the elements in the order sent: two objects of one class (the C195 and
+    // C595 observations of a note) each get their own answer, not the first one's.
+    TDAOFactory* d = nullptr;
+    if (e.TemClasse)
+      d = i < FImpl->DaoElementos.size() && std::string(FImpl->DaoElementos[i]->ClassName()) == e.Classe
+              ? FImpl->DaoElementos[i]
+              : GetDaoForClass(e.Classe);
     // An element naming no registered object ends the processing of the answer.
     if (!d) break;
     AntesDosRegistros(d);
