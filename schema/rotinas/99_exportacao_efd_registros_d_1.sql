@@ -12,7 +12,8 @@
 -- of a transport service note with their D120 routes, D130 road-freight complements (consignee
 -- and redispatcher as participants), D160 carried loads with their D161 pick-up and delivery
 -- places and D162 documents; an exit whose complement names no city takes the sender's and the
--- receiver's of its first D160 load. After the D100 family, the daily movement summaries (D400)
+-- receiver's of its first D160 load. After the D100 family, the consolidated tickets kept without
+-- a summary (D300, with D301 and D310) and the daily movement summaries (D400)
 -- of the passenger tickets: per summary its documents (D410, by CST, CFOP and rate) with their
 -- cancelled tickets (D411), then its values by municipality (D420).
 -- Under the validate option ('True') a document without participant and a CT-e without a valid
@@ -378,6 +379,68 @@ BEGIN
         WSEQ = WSEQ + 1;
         INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA, BDCODOBS, BDCHAVE)
         VALUES (:A, :WSEQ, 'D190', :WLINHA, :WCODOBS, :WCHAVE);
+      END
+    END
+  END
+
+  -- D300: the consolidated passenger tickets kept without a daily summary (each stored ticket
+  -- document with its ticket rows but no summary code), by date and number, one line per CST,
+  -- CFOP and rate of its items; then its cancelled tickets (D301) and values by municipality (D310).
+  FOR SELECT H.BDCHAVE, H.BDMODELO, H.BDSERIE, H.BDSUBSERIE, H.BDNUMDOCINI, COALESCE(H.BDNUMDOCFIM, H.BDNUMDOCINI),
+             H.BDDATAEMISSAO, COALESCE(D.BDVLR_SERV, 0), COALESCE(D.BDVLR_SEGURO, 0), COALESCE(D.BDVLR_OUT_DESP, 0),
+             COALESCE(H.BDDESCONTONOTA, 0)
+        FROM OKA_EMP_TD400SAI D
+        JOIN OKA_EMP_TMOVSAI H ON H.BDCODEMP = D.BDCODEMP AND H.BDCHAVE = D.BDCHAVE
+       WHERE D.BDCODEMP = :E AND D.BDCODIGO IS NULL AND H.BDDATAEMISSAO BETWEEN :I AND :F
+         AND (:WSEGREGA = FALSE OR EXISTS (SELECT 1 FROM TMP_CHAVE_SEGREG_CFOP T
+                                            WHERE T.BDCODEMP = H.BDCODEMP AND T.BDCHAVE = H.BDCHAVE))
+       ORDER BY H.BDDATAEMISSAO, H.BDNUMDOCINI, H.BDCHAVE
+        INTO :WCHAVE, :WMODELO, :WSERIE, :WSUBSERIE, :WNUMERO, :K_TEXTO, :WDTDOC, :WSERV, :K_V2, :K_V3, :WVLDESC
+  DO
+  BEGIN
+    -- The document's service, insurance, other expenses and discount go on its first line.
+    R_PRIMEIRO = TRUE;
+    FOR SELECT SPED_CST_ICMS(T.BDCODCSTICMS), T.BDCODNAT / 1000, COALESCE(T.BDALIQICMS, 0), SUM(T.BDVLRCONTAB),
+               SUM(T.BDBASEICMS), SUM(T.BDVLRICMS), MIN(T.BDCODOBS)
+          FROM OKA_EMP_TMOVSAIITENS T WHERE T.BDCODEMP = :E AND T.BDCHAVE = :WCHAVE
+         GROUP BY 1, 2, 3
+         ORDER BY 1, 2, 3
+          INTO :G_CST, :G_CFOP, :G_ALIQ, :G_OPR, :G_BC, :G_ICMS, :G_OBS
+    DO
+    BEGIN
+      EXECUTE PROCEDURE SP_EXPORTA_C_OBSERVACAO(:G_OBS) RETURNING_VALUES :WCODOBS, :WOBSEXP;
+      WLINHA = '|D300|' || LPAD(WMODELO, 2, '0') || '|' || SPED_TEXTO(WSERIE) || '|' || SPED_TEXTO(WSUBSERIE) || '|' ||
+               SPED_TEXTO(WNUMERO) || '|' || SPED_TEXTO(K_TEXTO) || '|' || G_CST || '|' || COALESCE(G_CFOP, '') || '|' ||
+               SPED_VALOR(G_ALIQ, 2) || '|' || SPED_DATA(WDTDOC) || '|' || SPED_VALOR(G_OPR, 2) || '|' ||
+               SPED_VALOR(IIF(R_PRIMEIRO, WVLDESC, 0), 2) || '|' || SPED_VALOR(IIF(R_PRIMEIRO, WSERV, 0), 2) || '|' ||
+               SPED_VALOR(IIF(R_PRIMEIRO, K_V2, 0), 2) || '|' || SPED_VALOR(IIF(R_PRIMEIRO, K_V3, 0), 2) || '|' ||
+               SPED_VALOR(G_BC, 2) || '|' || SPED_VALOR(G_ICMS, 2) || '|0,00|' || WOBSEXP || '||';
+      R_PRIMEIRO = FALSE;
+      WSEQ = WSEQ + 1;
+      INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA, BDCODOBS, BDCHAVE)
+      VALUES (:A, :WSEQ, 'D300', :WLINHA, :WCODOBS, :WCHAVE);
+    END
+    IF (NOT R_PRIMEIRO) THEN
+    BEGIN
+      FOR SELECT C.BDNUMDOC FROM OKA_EMP_TD411SAI C WHERE C.BDCODEMP = :E AND C.BDCHAVE = :WCHAVE ORDER BY C.BDORDEM
+            INTO :K_PROD
+      DO
+      BEGIN
+        WLINHA = '|D301|' || COALESCE(K_PROD, '') || '|';
+        WSEQ = WSEQ + 1;
+        INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA, BDCHAVE) VALUES (:A, :WSEQ, 'D301', :WLINHA, :WCHAVE);
+      END
+      FOR SELECT SPED_MUNICIPIO(M.BDCODCID), SUM(M.BDVLRSERCOMP), SUM(M.BDBASEICMS), SUM(M.BDVLRICMS)
+            FROM OKA_EMP_TD420SAI M WHERE M.BDCODEMP = :E AND M.BDCHAVE = :WCHAVE
+           GROUP BY 1
+           ORDER BY 1
+            INTO :WMUNORIG, :K_V1, :K_V2, :K_V3
+      DO
+      BEGIN
+        WLINHA = '|D310|' || WMUNORIG || '|' || SPED_VALOR(K_V1, 2) || '|' || SPED_VALOR(K_V2, 2) || '|' ||
+                 SPED_VALOR(K_V3, 2) || '|';
+        WSEQ = WSEQ + 1;
+        INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA, BDCHAVE) VALUES (:A, :WSEQ, 'D310', :WLINHA, :WCHAVE);
       END
     END
   END

@@ -73,8 +73,9 @@ protected:
     Exec("UPDATE OR INSERT INTO OKA_BASE_TTABTIPOTRAN (BDCODTRAN, BDCODEXPTRAN, BDDESCTRAN) VALUES (1, 0, "
          "'Rodoviário')");
     Exec("UPDATE OR INSERT INTO OKA_BASE_TTABDOCFIS (BDCODDOCFIS, BDDOCFIS, BDDESCDOCFIS) VALUES (55, '55', 'NF-e')");
-    Exec("UPDATE OR INSERT INTO OKA_BASE_TTABCSTICMS (BDCODCSTICMS, BDCSTICMS, BDDESCRICAO) VALUES (500, '000', "
-         "'Tributada')");
+    for (const auto& [wCod, wCST] : std::vector<std::pair<int, const char*>>{{500, "000"}, {540, "040"}, {590, "090"}})
+      Exec("UPDATE OR INSERT INTO OKA_BASE_TTABCSTICMS (BDCODCSTICMS, BDCSTICMS, BDDESCRICAO) VALUES (" +
+           std::to_string(wCod) + ", '" + wCST + "', 'CST " + wCST + "')");
     FPadraoModelo->SetValor(451);
     TPackagesUtil::RegistraTela(cTelaRevisaoTransporte,
                                 ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", &FRetidas));
@@ -141,6 +142,19 @@ protected:
     EXPECT_TRUE(FRetidas.empty()) << ::testing::PrintToString(FRetidas);
   }
 
+  // Both companies with their CNPJ and city, export parameters (the tickets consolidated in D300
+  // when prD300) and product lines of their exits (the service item of D110 is a product).
+  void Empresas(bool prD300) {
+    for (const auto& [e, cnpj] : std::vector<std::pair<int, const char*>>{{cEmp, "12.345.678/0001-95"},
+                                                                            {cOutra, "98.765.432/0001-98"}}) {
+      Exec("UPDATE TEMPRESAS SET BDCNPJEMP = '" + std::string(cnpj) + "', BDCODCID = 3550308, BDCODUF = 26 WHERE "
+           "BDCODEMP = " + std::to_string(e));
+      ParametrosCom(e, 201001, [prD300](TOKA_INT_TSPEDICMSMGR& p) { p.SetEXP_REG_D300(prD300); });
+      Exec("UPDATE OR INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) VALUES (" +
+           std::to_string(e) + ", 202401, 'FALSE', 'TRUE')");
+    }
+  }
+
   std::vector<std::string> Entrada() {
     return {"|0000|017|0|01032024|31032024|EMPRESA|" + CNPJ(cEmp) + "||SP|123|3550308||A|1|",
             "|0001|0|",
@@ -183,16 +197,7 @@ protected:
 
 TEST_F(TransporteIdaVolta, TheStoredTransportRegistersAreExportedAndComeBackTheSame) {
   teste::TCenarioLivros c(FBanco.Conexao());
-  for (const auto& [e, cnpj] : std::vector<std::pair<int, const char*>>{{cEmp, "12.345.678/0001-95"},
-                                                                          {cOutra, "98.765.432/0001-98"}})
-    Exec("UPDATE TEMPRESAS SET BDCNPJEMP = '" + std::string(cnpj) + "', BDCODCID = 3550308, BDCODUF = 26 WHERE "
-         "BDCODEMP = " + std::to_string(e));
-  Parametros(cEmp);
-  Parametros(cOutra);
-  // Both companies keep product lines of their exits (the service item of D110 is a product).
-  for (int e : {cEmp, cOutra})
-    Exec("UPDATE OR INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) VALUES (" +
-         std::to_string(e) + ", 202401, 'FALSE', 'TRUE')");
+  Empresas(false);
   Importa(cEmp, Grava(Entrada()));
   const std::string wArquivo = Exporta(cEmp, 2024, 3);
   const std::vector<std::string> wBlocoD = Bloco(wArquivo, 'D');
@@ -228,6 +233,37 @@ TEST_F(TransporteIdaVolta, TheStoredTransportRegistersAreExportedAndComeBackTheS
   const std::string wOutro = ComoDe(wArquivo, cOutra);
   Importa(cOutra, wOutro);
   EXPECT_EQ(Bloco(Exporta(cOutra, 2024, 3), 'D'), wBlocoD);
+  Conferir();
+  const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
+  EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+}
+
+// A company whose parameters consolidate its passenger tickets in D300: the consolidated lines
+// come back as they were read, with their cancelled tickets and values by municipality, and the
+// other company's export of the file gives the same block D.
+TEST_F(TransporteIdaVolta, ConsolidatedTicketsComeBackAsD300) {
+  teste::TCenarioLivros c(FBanco.Conexao());
+  Empresas(true);
+  const std::vector<std::string> wD300{
+      "|D300|13|1||701|750|000|5357|12,00|16032024|90,00|5,00|80,00|2,00|3,00|90,00|10,80|0,00|||",
+      "|D301|720|",
+      "|D301|735|",
+      "|D310|3304557|30,00|30,00|3,60|",
+      "|D310|3550308|60,00|60,00|7,20|",
+      "|D300|14|2||801|820|040|5357|0,00|17032024|40,00|0,00|40,00|0,00|0,00|0,00|0,00|0,00|||"};
+  std::vector<std::string> wArquivo{"|0000|017|0|01032024|31032024|EMPRESA|" + CNPJ(cEmp) + "||SP|123|3550308||A|1|",
+                                    "|0001|0|", "|0990|2|", "|D001|0|"};
+  wArquivo.insert(wArquivo.end(), wD300.begin(), wD300.end());
+  wArquivo.insert(wArquivo.end(), {"|D990|8|", "|9999|12|"});
+  Exec("UPDATE OR INSERT INTO OKA_BASE_TVINCMODESP (BDMODELO, BDESPECIE) VALUES (14, 'BPA')");
+  Importa(cEmp, Grava(wArquivo));
+  const std::string wExportado = Exporta(cEmp, 2024, 3);
+  std::vector<std::string> wEsperado{"|D001|0|"};
+  wEsperado.insert(wEsperado.end(), wD300.begin(), wD300.end());
+  wEsperado.push_back("|D990|8|");
+  EXPECT_EQ(Bloco(wExportado, 'D'), wEsperado);
+  Importa(cOutra, ComoDe(wExportado, cOutra));
+  EXPECT_EQ(Bloco(Exporta(cOutra, 2024, 3), 'D'), wEsperado);
   Conferir();
   const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
   EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
