@@ -3,9 +3,19 @@
 -- emission date), each by date, number and key, as TEXPORTACAO_SPED rows of the run A in file order.
 -- D100 takes the document's header, its transport complement (OKA_EMP_TD100ENT/SAI: the CT-e key,
 -- type and referenced key, the freight indicator, the cities of origin and destination from 2018)
--- and the sums of its fiscal items; D101 (from 2016) the rate-differential values of an exit's
+-- and the sums of its fiscal items; the complement keeps the freight indicator as a row of the
+-- freight-indicator table (OKA_BASE_TTABINFRETE, as its screen and the imports store it), written
+-- by that row's code; a value no row has, or the header's, is written 0, 1 or 2, else 9; D101 (from 2016) the rate-differential values of an exit's
 -- complement when any is not zero; D190 the items by CST, CFOP and rate in the text order of that
 -- key. A cancelled, denied or unused number (situation 02 to 05) gets its identification only.
+-- Under an issued document come its stored transport registers, in the layout's order: D110 items
+-- of a transport service note with their D120 routes, D130 road-freight complements (consignee
+-- and redispatcher as participants), D160 carried loads with their D161 pick-up and delivery
+-- places and D162 documents; an exit whose complement names no city takes the sender's and the
+-- receiver's of its first D160 load. After the D100 family, the consolidated tickets kept without
+-- a summary (D300, with D301 and D310) and the daily movement summaries (D400)
+-- of the passenger tickets: per summary its documents (D410, by CST, CFOP and rate) with their
+-- cancelled tickets (D411), then its values by municipality (D420).
 -- Under the validate option ('True') a document without participant and a CT-e without a valid
 -- key go to TEXPORTACAO_SPED_INCO under D100. Exercised by
 -- tests/export/sped_fiscal/BlocoDTransporteTest.cpp. The consolidated telecom exits (models 21 and 22)
@@ -13,6 +23,43 @@
 -- block 1's ICMS sub-assessments (1900 family) come last (Bloco1SubApuracaoTest.cpp).
 
 SET TERM ^ ;
+
+-- The digits of a text (CNPJ, CPF, state registration); empty for null.
+CREATE OR ALTER FUNCTION SPED_DIGITOS (T VARCHAR(60)) RETURNS VARCHAR(60)
+AS
+  DECLARE VARIABLE I INTEGER = 1;
+  DECLARE VARIABLE C CHAR(1);
+  DECLARE VARIABLE R VARCHAR(60) = '';
+BEGIN
+  T = COALESCE(T, '');
+  WHILE (I <= CHAR_LENGTH(T)) DO
+  BEGIN
+    C = SUBSTRING(T FROM I FOR 1);
+    IF (C BETWEEN '0' AND '9') THEN R = R || C;
+    I = I + 1;
+  END
+  RETURN R;
+END^
+
+-- A city's IBGE code as a field; empty when the city or its code is unknown.
+CREATE OR ALTER FUNCTION SPED_MUNICIPIO (CID INTEGER) RETURNS VARCHAR(7)
+AS
+  DECLARE VARIABLE R VARCHAR(7) = '';
+BEGIN
+  IF (CID IS NULL) THEN RETURN '';
+  SELECT FIRST 1 COALESCE(CAST(C.BDCODIBGE AS VARCHAR(7)), '') FROM TCIDADE C WHERE C.BDCODCID = :CID INTO :R;
+  RETURN COALESCE(R, '');
+END^
+
+-- A state's abbreviation as a field; empty when unknown.
+CREATE OR ALTER FUNCTION SPED_UF (UF INTEGER) RETURNS VARCHAR(2)
+AS
+  DECLARE VARIABLE R VARCHAR(2) = '';
+BEGIN
+  IF (UF IS NULL) THEN RETURN '';
+  SELECT FIRST 1 U.BDSIGLAUF FROM TUF U WHERE U.BDCODUF = :UF INTO :R;
+  RETURN COALESCE(TRIM(R), '');
+END^
 
 -- Arguments: company, first and last day, referential plan, validate option, the run.
 CREATE OR ALTER PROCEDURE SP_EXPORTA_BLOCOD (E INTEGER, I DATE, F DATE, P INTEGER, V VARCHAR(5), A VARCHAR(30))
@@ -38,6 +85,7 @@ AS
   DECLARE VARIABLE WVLDOC NUMERIC(18, 4);
   DECLARE VARIABLE WVLDESC NUMERIC(18, 4);
   DECLARE VARIABLE WINDFRT INTEGER;
+  DECLARE VARIABLE WINDFRTCOD VARCHAR(2);
   DECLARE VARIABLE WEMITENTE INTEGER;
   DECLARE VARIABLE WCIDORIG INTEGER;
   DECLARE VARIABLE WCIDDEST INTEGER;
@@ -60,6 +108,37 @@ AS
   DECLARE VARIABLE G_OBS INTEGER;
   DECLARE VARIABLE WCODOBS INTEGER;
   DECLARE VARIABLE WOBSEXP VARCHAR(60);
+  DECLARE VARIABLE K_ORDEM INTEGER;
+  DECLARE VARIABLE K_ORDEM2 INTEGER;
+  DECLARE VARIABLE K_TER INTEGER;
+  DECLARE VARIABLE K_TER2 INTEGER;
+  DECLARE VARIABLE K_TER3 INTEGER;
+  DECLARE VARIABLE K_TER4 INTEGER;
+  DECLARE VARIABLE K_IND INTEGER;
+  DECLARE VARIABLE K_CID INTEGER;
+  DECLARE VARIABLE K_CID2 INTEGER;
+  DECLARE VARIABLE K_CID3 INTEGER;
+  DECLARE VARIABLE K_CID4 INTEGER;
+  DECLARE VARIABLE K_UF INTEGER;
+  DECLARE VARIABLE K_TEXTO VARCHAR(60);
+  DECLARE VARIABLE K_TEXTO2 VARCHAR(60);
+  DECLARE VARIABLE K_DATA DATE;
+  DECLARE VARIABLE K_V1 NUMERIC(18, 4);
+  DECLARE VARIABLE K_V2 NUMERIC(18, 4);
+  DECLARE VARIABLE K_V3 NUMERIC(18, 4);
+  DECLARE VARIABLE K_V4 NUMERIC(18, 4);
+  DECLARE VARIABLE K_V5 NUMERIC(18, 4);
+  DECLARE VARIABLE K_V6 NUMERIC(18, 4);
+  DECLARE VARIABLE K_PROD INTEGER;
+  DECLARE VARIABLE R_CODIGO INTEGER;
+  DECLARE VARIABLE R_SERIE VARCHAR(10);
+  DECLARE VARIABLE R_SUBSERIE VARCHAR(10);
+  DECLARE VARIABLE R_NUMERO VARCHAR(20);
+  DECLARE VARIABLE R_DATA DATE;
+  DECLARE VARIABLE R_SERV NUMERIC(18, 4);
+  DECLARE VARIABLE R_PIS NUMERIC(18, 4);
+  DECLARE VARIABLE R_COFINS NUMERIC(18, 4);
+  DECLARE VARIABLE R_PRIMEIRO BOOLEAN;
 BEGIN
   WVALIDA = UPPER(COALESCE(V, '')) = 'TRUE';
   WSEGREGA = COALESCE(RDB$GET_CONTEXT('USER_SESSION', 'W_SEGREGACAO_FISCAL'), 'FALSE') = 'TRUE';
@@ -69,7 +148,7 @@ BEGIN
              COALESCE(NULLIF(TRIM(X.BDCHAVECTE), ''), NULLIF(TRIM(Y.BDCHAVECTE), ''), NULLIF(TRIM(D.BDCHAVENFE), '')),
              D.BDDATAEMISSAO, D.DTAP, COALESCE(X.BDTIPOCTE, Y.BDTIPOCTE),
              COALESCE(NULLIF(TRIM(X.BDCHAVECTEREF), ''), NULLIF(TRIM(Y.BDCHAVECTEREF), '')), D.BDVALORNOTA,
-             D.BDDESCONTONOTA, COALESCE(X.BDINDFRETE, Y.BDINDFRETE, D.BDCIFFOB), D.BDEMITENTE,
+             D.BDDESCONTONOTA, COALESCE(X.BDINDFRETE, Y.BDINDFRETE, D.BDCIFFOB), TRIM(Q.BDCODIGO), D.BDEMITENTE,
              COALESCE(X.BDCIDORIGEM, Y.BDCIDORIGEM), COALESCE(X.BDCIDDEST, Y.BDCIDDEST),
              COALESCE(X.BDVLR_FCP_UF_DEST, Y.BDVLR_FCP_UF_DEST), COALESCE(X.BDVLRICMS_UF_DEST, Y.BDVLRICMS_UF_DEST),
              COALESCE(X.BDVLRICMS_UF_REM, Y.BDVLRICMS_UF_REM)
@@ -92,9 +171,10 @@ BEGIN
                                                     WHERE T.BDCODEMP = H.BDCODEMP AND T.BDCHAVE = H.BDCHAVE))) D
         LEFT JOIN OKA_EMP_TD100ENT X ON D.DIR = 0 AND X.BDCODEMP = D.BDCODEMP AND X.BDCHAVE = D.BDCHAVE
         LEFT JOIN OKA_EMP_TD100SAI Y ON D.DIR = 1 AND Y.BDCODEMP = D.BDCODEMP AND Y.BDCHAVE = D.BDCHAVE
+        LEFT JOIN OKA_BASE_TTABINFRETE Q ON Q.BDORDEMFRETE = COALESCE(X.BDINDFRETE, Y.BDINDFRETE)
        ORDER BY D.DIR, D.DTAP, D.BDNUMDOCINI, D.BDCHAVE
         INTO :WDIR, :WCHAVE, :WCODTER, :WMODELO, :WSIT, :WSERIE, :WSUBSERIE, :WNUMERO, :WCHAVECTE, :WDTDOC, :WDTAP,
-             :WTIPOCTE, :WCHAVEREF, :WVLDOC, :WVLDESC, :WINDFRT, :WEMITENTE, :WCIDORIG, :WCIDDEST, :WFCP, :WDIFDEST,
+             :WTIPOCTE, :WCHAVEREF, :WVLDOC, :WVLDESC, :WINDFRT, :WINDFRTCOD, :WEMITENTE, :WCIDORIG, :WCIDDEST, :WFCP, :WDIFDEST,
              :WDIFREM
   DO
   BEGIN
@@ -139,10 +219,19 @@ BEGIN
       WMUNDEST = '';
       IF (WANO >= 2018) THEN
       BEGIN
-        SELECT FIRST 1 COALESCE(CAST(C.BDCODIBGE AS VARCHAR(7)), '') FROM TCIDADE C WHERE C.BDCODCID = :WCIDORIG
-          INTO :WMUNORIG;
-        SELECT FIRST 1 COALESCE(CAST(C.BDCODIBGE AS VARCHAR(7)), '') FROM TCIDADE C WHERE C.BDCODCID = :WCIDDEST
-          INTO :WMUNDEST;
+        WMUNORIG = SPED_MUNICIPIO(WCIDORIG);
+        WMUNDEST = SPED_MUNICIPIO(WCIDDEST);
+        -- An exit's complement without cities: the sender's and the receiver's of its first load.
+        IF (WDIR = 1 AND (WMUNORIG = '' OR WMUNDEST = '')) THEN
+        BEGIN
+          K_CID = NULL;
+          K_CID2 = NULL;
+          SELECT FIRST 1 G.BDCODCIDREMETENTE, G.BDCODCIDDESTINATARIO FROM OKA_EMP_TD160CARGATRANS G
+           WHERE G.BDCODEMP = :E AND G.BDCHAVE = :WCHAVE ORDER BY G.BDORDEMCARTRANS
+            INTO :K_CID, :K_CID2;
+          IF (WMUNORIG = '') THEN WMUNORIG = SPED_MUNICIPIO(K_CID);
+          IF (WMUNDEST = '') THEN WMUNDEST = SPED_MUNICIPIO(K_CID2);
+        END
       END
       WLINHA = '|D100|' || WDIR || '|' || IIF(WEMITENTE = 0, '0', '1') || '|' || COALESCE(WCODTER, '') || '|' ||
                LPAD(WMODELO, 2, '0') || '|' || LPAD(WSIT, 2, '0') || '|' || SPED_TEXTO(WSERIE) || '|' ||
@@ -151,7 +240,7 @@ BEGIN
                SPED_TEXTO(WCHAVEREF) || '|' ||
                REPLACE(CAST(CAST(COALESCE(WVLDOC, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
                REPLACE(CAST(CAST(COALESCE(WVLDESC, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
-               IIF(WINDFRT IN (0, 1, 2), WINDFRT, 9) || '|' ||
+               COALESCE(WINDFRTCOD, IIF(WINDFRT IN (0, 1, 2), WINDFRT, 9)) || '|' ||
                REPLACE(CAST(CAST(COALESCE(WSERV, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
                REPLACE(CAST(CAST(COALESCE(WBC, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
                REPLACE(CAST(CAST(COALESCE(WICMS, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
@@ -171,6 +260,104 @@ BEGIN
                  REPLACE(CAST(CAST(COALESCE(WDIFREM, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|';
         WSEQ = WSEQ + 1;
         INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA, BDCHAVE) VALUES (:A, :WSEQ, 'D101', :WLINHA, :WCHAVE);
+      END
+
+      IF (WDIR = 1) THEN
+      BEGIN
+        -- D110 (with its D120 routes): the items of a transport service note.
+        FOR SELECT T.BDORDEMST, T.BDCODPROD, T.BDVLRSER, T.BDOUTVAL FROM OKA_EMP_TD110SAI T
+             WHERE T.BDCODEMP = :E AND T.BDCHAVE = :WCHAVE ORDER BY T.BDORDEMST
+              INTO :K_ORDEM, :K_PROD, :K_V1, :K_V2
+        DO
+        BEGIN
+          -- The item by the company link's exit code, else its number (as C170).
+          K_TEXTO = NULL;
+          IF (K_PROD IS NOT NULL) THEN
+            SELECT FIRST 1 NULLIF(TRIM(V.BDCODSAIDA), '') FROM TCADPRO_VINC V
+             WHERE V.BDCODEMP = :E AND V.BDCODPROD = CAST(:K_PROD AS VARCHAR(60))
+              INTO :K_TEXTO;
+          IF (K_TEXTO IS NULL AND K_PROD IS NOT NULL) THEN K_TEXTO = CAST(K_PROD AS VARCHAR(60));
+          WLINHA = '|D110|' || K_ORDEM || '|' || COALESCE(K_TEXTO, '') || '|' || SPED_VALOR(K_V1, 2) || '|' ||
+                   SPED_VALOR(K_V2, 2) || '|';
+          WSEQ = WSEQ + 1;
+          INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA, BDCODPROD, BDCHAVE)
+          VALUES (:A, :WSEQ, 'D110', :WLINHA, :K_PROD, :WCHAVE);
+          FOR SELECT R.BDCODCIDORIG, R.BDCODCIDDEST, R.BDPLACAVEICULO, R.BDCODUF FROM OKA_EMP_TD120COMPCON R
+               WHERE R.BDCODEMP = :E AND R.BDCHAVE = :WCHAVE AND R.BDORDEMST = :K_ORDEM ORDER BY R.BDORDEMD120
+                INTO :K_CID, :K_CID2, :K_TEXTO, :K_UF
+          DO
+          BEGIN
+            WLINHA = '|D120|' || SPED_MUNICIPIO(K_CID) || '|' || SPED_MUNICIPIO(K_CID2) || '|' ||
+                     REPLACE(SPED_TEXTO(K_TEXTO), '-', '') || '|' || SPED_UF(K_UF) || '|';
+            WSEQ = WSEQ + 1;
+            INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA, BDCHAVE) VALUES (:A, :WSEQ, 'D120', :WLINHA, :WCHAVE);
+          END
+        END
+
+        -- D130: the road-freight complements; consignee and redispatcher are participants (0150).
+        FOR SELECT C.BDCODTERCONSIGNATARIO, C.BDCODTERREDESPACHANTE, C.BDINDFRETERED, C.BDCODCIDORIGEM,
+                   C.BDCODCIDDESTINO, C.BDPLACAID, C.BDVLRLIQFRETE, C.BDVLRSECCAT, C.BDVLRDESPACHO, C.BDVLRPEDAGIO,
+                   C.BDVLROUTVAL, C.BDVLRTOTALFRETE, C.BDCODUF
+              FROM OKA_EMP_TD130COMPCON C WHERE C.BDCODEMP = :E AND C.BDCHAVE = :WCHAVE ORDER BY C.BDORDEM
+              INTO :K_TER, :K_TER2, :K_IND, :K_CID, :K_CID2, :K_TEXTO, :K_V1, :K_V2, :K_V3, :K_V4, :K_V5, :K_V6, :K_UF
+        DO
+        BEGIN
+          WLINHA = '|D130|' || COALESCE(K_TER, '') || '|' || COALESCE(K_TER2, '') || '|' ||
+                   IIF(K_IND IN (0, 1, 2), K_IND, 9) || '|' || SPED_MUNICIPIO(K_CID) || '|' ||
+                   SPED_MUNICIPIO(K_CID2) || '|' || REPLACE(SPED_TEXTO(K_TEXTO), '-', '') || '|' ||
+                   SPED_VALOR(K_V1, 2) || '|' || SPED_VALOR(K_V2, 2) || '|' || SPED_VALOR(K_V3, 2) || '|' ||
+                   SPED_VALOR(K_V4, 2) || '|' || SPED_VALOR(K_V5, 2) || '|' || SPED_VALOR(K_V6, 2) || '|' ||
+                   SPED_UF(K_UF) || '|';
+          WSEQ = WSEQ + 1;
+          INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA, BDCODTER, BDCODTERAUX, BDCHAVE)
+          VALUES (:A, :WSEQ, 'D130', :WLINHA, :K_TER, :K_TER2, :WCHAVE);
+        END
+
+        -- D160 (with D161 and D162): the carried loads, their pick-up and delivery places and documents.
+        FOR SELECT G.BDORDEMCARTRANS, G.BDNRDESPACHO, G.BDCODTERREMETENTE, G.BDCODCIDREMETENTE,
+                   G.BDCODTERDESTINATARIO, G.BDCODCIDDESTINATARIO, G.BDCODTERCOLETA, G.BDCODCIDCOLETA,
+                   G.BDCODTERENTREGA, G.BDCODCIDENTREGA, T.BDCODEXPTRAN
+              FROM OKA_EMP_TD160CARGATRANS G
+              LEFT JOIN OKA_BASE_TTABTIPOTRAN T ON T.BDCODTRAN = G.BDCODTRAN
+             WHERE G.BDCODEMP = :E AND G.BDCHAVE = :WCHAVE ORDER BY G.BDORDEMCARTRANS
+              INTO :K_ORDEM, :K_TEXTO, :K_TER, :K_CID, :K_TER2, :K_CID2, :K_TER3, :K_CID3, :K_TER4, :K_CID4,
+                   :K_TEXTO2
+        DO
+        BEGIN
+          WLINHA = '|D160|' || SPED_TEXTO(K_TEXTO) || '|' ||
+                   COALESCE((SELECT SPED_DIGITOS(P.BDCGCTER) || '|' || SPED_DIGITOS(P.BDIETER) FROM TTERCEIRO P
+                              WHERE P.BDCODTER = :K_TER), '|') || '|' || SPED_MUNICIPIO(K_CID) || '|' ||
+                   COALESCE((SELECT SPED_DIGITOS(P.BDCGCTER) || '|' || SPED_DIGITOS(P.BDIETER) FROM TTERCEIRO P
+                              WHERE P.BDCODTER = :K_TER2), '|') || '|' || SPED_MUNICIPIO(K_CID2) || '|';
+          WSEQ = WSEQ + 1;
+          INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA, BDCHAVE) VALUES (:A, :WSEQ, 'D160', :WLINHA, :WCHAVE);
+          IF (K_TER3 IS NOT NULL OR K_TER4 IS NOT NULL OR K_CID3 IS NOT NULL OR K_CID4 IS NOT NULL) THEN
+          BEGIN
+            WLINHA = '|D161|' || COALESCE(TRIM(K_TEXTO2), '') || '|' ||
+                     COALESCE((SELECT SPED_DIGITOS(P.BDCGCTER) || '|' || SPED_DIGITOS(P.BDIETER) FROM TTERCEIRO P
+                                WHERE P.BDCODTER = :K_TER3), '|') || '|' || SPED_MUNICIPIO(K_CID3) || '|' ||
+                     COALESCE((SELECT SPED_DIGITOS(P.BDCGCTER) || '|' || SPED_DIGITOS(P.BDIETER) FROM TTERCEIRO P
+                                WHERE P.BDCODTER = :K_TER4), '|') || '|' || SPED_MUNICIPIO(K_CID4) || '|';
+            WSEQ = WSEQ + 1;
+            INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA, BDCHAVE) VALUES (:A, :WSEQ, 'D161', :WLINHA, :WCHAVE);
+          END
+          FOR SELECT TRIM(M.BDDOCFIS), N.BDSERIE, N.BDNRDOC, N.BDDTDOC, N.BDVLRDOC, N.BDVLRMER, N.BDQTDVOL,
+                     N.BDPESOBRUTO, N.BDPESOLIQ
+                FROM OKA_EMP_TD162DOCFIS N
+                LEFT JOIN OKA_BASE_TTABDOCFIS M ON M.BDCODDOCFIS = N.BDCODDOCFIS
+               WHERE N.BDCODEMP = :E AND N.BDCHAVE = :WCHAVE AND N.BDORDEMCARTRANS = :K_ORDEM
+               ORDER BY N.BDORDEMDOCFIS
+                INTO :R_SERIE, :K_TEXTO2, :K_PROD, :K_DATA, :K_V1, :K_V2, :K_V3, :K_V4, :K_V5
+          DO
+          BEGIN
+            WLINHA = '|D162|' || COALESCE(R_SERIE, '') || '|' || SPED_TEXTO(K_TEXTO2) ||
+                     '|' || COALESCE(K_PROD, '') || '|' || SPED_DATA(K_DATA) || '|' || SPED_VALOR(K_V1, 2) || '|' ||
+                     SPED_VALOR(K_V2, 2) || '|' || SPED_VALOR(K_V3, 0) || '|' || SPED_VALOR(K_V4, 2) || '|' ||
+                     SPED_VALOR(K_V5, 2) || '|';
+            WSEQ = WSEQ + 1;
+            INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA, BDCHAVE) VALUES (:A, :WSEQ, 'D162', :WLINHA, :WCHAVE);
+          END
+        END
       END
 
       -- D190: the document's items by CST, CFOP and rate.
@@ -193,6 +380,165 @@ BEGIN
         INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA, BDCODOBS, BDCHAVE)
         VALUES (:A, :WSEQ, 'D190', :WLINHA, :WCODOBS, :WCHAVE);
       END
+    END
+  END
+
+  -- D300: the consolidated passenger tickets kept without a daily summary (each stored ticket
+  -- document with its ticket rows but no summary code), by date and number, one line per CST,
+  -- CFOP and rate of its items; then its cancelled tickets (D301) and values by municipality (D310).
+  FOR SELECT H.BDCHAVE, H.BDMODELO, H.BDSERIE, H.BDSUBSERIE, H.BDNUMDOCINI, COALESCE(H.BDNUMDOCFIM, H.BDNUMDOCINI),
+             H.BDDATAEMISSAO, COALESCE(D.BDVLR_SERV, 0), COALESCE(D.BDVLR_SEGURO, 0), COALESCE(D.BDVLR_OUT_DESP, 0),
+             COALESCE(H.BDDESCONTONOTA, 0)
+        FROM OKA_EMP_TD400SAI D
+        JOIN OKA_EMP_TMOVSAI H ON H.BDCODEMP = D.BDCODEMP AND H.BDCHAVE = D.BDCHAVE
+       WHERE D.BDCODEMP = :E AND D.BDCODIGO IS NULL AND H.BDDATAEMISSAO BETWEEN :I AND :F
+         AND (:WSEGREGA = FALSE OR EXISTS (SELECT 1 FROM TMP_CHAVE_SEGREG_CFOP T
+                                            WHERE T.BDCODEMP = H.BDCODEMP AND T.BDCHAVE = H.BDCHAVE))
+       ORDER BY H.BDDATAEMISSAO, H.BDNUMDOCINI, H.BDCHAVE
+        INTO :WCHAVE, :WMODELO, :WSERIE, :WSUBSERIE, :WNUMERO, :K_TEXTO, :WDTDOC, :WSERV, :K_V2, :K_V3, :WVLDESC
+  DO
+  BEGIN
+    -- The document's service, insurance, other expenses and discount go on its first line.
+    R_PRIMEIRO = TRUE;
+    FOR SELECT SPED_CST_ICMS(T.BDCODCSTICMS), T.BDCODNAT / 1000, COALESCE(T.BDALIQICMS, 0), SUM(T.BDVLRCONTAB),
+               SUM(T.BDBASEICMS), SUM(T.BDVLRICMS), MIN(T.BDCODOBS)
+          FROM OKA_EMP_TMOVSAIITENS T WHERE T.BDCODEMP = :E AND T.BDCHAVE = :WCHAVE
+         GROUP BY 1, 2, 3
+         ORDER BY 1, 2, 3
+          INTO :G_CST, :G_CFOP, :G_ALIQ, :G_OPR, :G_BC, :G_ICMS, :G_OBS
+    DO
+    BEGIN
+      EXECUTE PROCEDURE SP_EXPORTA_C_OBSERVACAO(:G_OBS) RETURNING_VALUES :WCODOBS, :WOBSEXP;
+      WLINHA = '|D300|' || LPAD(WMODELO, 2, '0') || '|' || SPED_TEXTO(WSERIE) || '|' || SPED_TEXTO(WSUBSERIE) || '|' ||
+               SPED_TEXTO(WNUMERO) || '|' || SPED_TEXTO(K_TEXTO) || '|' || G_CST || '|' || COALESCE(G_CFOP, '') || '|' ||
+               SPED_VALOR(G_ALIQ, 2) || '|' || SPED_DATA(WDTDOC) || '|' || SPED_VALOR(G_OPR, 2) || '|' ||
+               SPED_VALOR(IIF(R_PRIMEIRO, WVLDESC, 0), 2) || '|' || SPED_VALOR(IIF(R_PRIMEIRO, WSERV, 0), 2) || '|' ||
+               SPED_VALOR(IIF(R_PRIMEIRO, K_V2, 0), 2) || '|' || SPED_VALOR(IIF(R_PRIMEIRO, K_V3, 0), 2) || '|' ||
+               SPED_VALOR(G_BC, 2) || '|' || SPED_VALOR(G_ICMS, 2) || '|0,00|' || WOBSEXP || '||';
+      R_PRIMEIRO = FALSE;
+      WSEQ = WSEQ + 1;
+      INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA, BDCODOBS, BDCHAVE)
+      VALUES (:A, :WSEQ, 'D300', :WLINHA, :WCODOBS, :WCHAVE);
+    END
+    IF (NOT R_PRIMEIRO) THEN
+    BEGIN
+      FOR SELECT C.BDNUMDOC FROM OKA_EMP_TD411SAI C WHERE C.BDCODEMP = :E AND C.BDCHAVE = :WCHAVE ORDER BY C.BDORDEM
+            INTO :K_PROD
+      DO
+      BEGIN
+        WLINHA = '|D301|' || COALESCE(K_PROD, '') || '|';
+        WSEQ = WSEQ + 1;
+        INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA, BDCHAVE) VALUES (:A, :WSEQ, 'D301', :WLINHA, :WCHAVE);
+      END
+      FOR SELECT SPED_MUNICIPIO(M.BDCODCID), SUM(M.BDVLRSERCOMP), SUM(M.BDBASEICMS), SUM(M.BDVLRICMS)
+            FROM OKA_EMP_TD420SAI M WHERE M.BDCODEMP = :E AND M.BDCHAVE = :WCHAVE
+           GROUP BY 1
+           ORDER BY 1
+            INTO :WMUNORIG, :K_V1, :K_V2, :K_V3
+      DO
+      BEGIN
+        WLINHA = '|D310|' || WMUNORIG || '|' || SPED_VALOR(K_V1, 2) || '|' || SPED_VALOR(K_V2, 2) || '|' ||
+                 SPED_VALOR(K_V3, 2) || '|';
+        WSEQ = WSEQ + 1;
+        INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA, BDCHAVE) VALUES (:A, :WSEQ, 'D310', :WLINHA, :WCHAVE);
+      END
+    END
+  END
+
+  -- D400: the daily movement summaries of the passenger tickets of the period, by date and number.
+  -- Each sums its documents; COD_PART is its first document's participant.
+  FOR SELECT S.BDCODIGO, S.BDSERIE, S.BDSUBSERIE, S.BDNUMERO, COALESCE(S.BDDATAATIVINI, MAX(H.BDDATAEMISSAO)),
+             SUM(COALESCE(D.BDVLR_SERV, 0)), SUM(COALESCE(D.BDVL_PIS, 0)), SUM(COALESCE(D.BDVL_COF, 0))
+        FROM OKA_EMP_TRESMOVDIARIO S
+        JOIN OKA_EMP_TD400SAI D ON D.BDCODEMP = S.BDCODEMP AND D.BDCODIGO = S.BDCODIGO
+        JOIN OKA_EMP_TMOVSAI H ON H.BDCODEMP = D.BDCODEMP AND H.BDCHAVE = D.BDCHAVE
+       WHERE S.BDCODEMP = :E AND H.BDDATAEMISSAO BETWEEN :I AND :F
+         AND (:WSEGREGA = FALSE OR EXISTS (SELECT 1 FROM TMP_CHAVE_SEGREG_CFOP T
+                                            WHERE T.BDCODEMP = H.BDCODEMP AND T.BDCHAVE = H.BDCHAVE))
+       GROUP BY S.BDCODIGO, S.BDSERIE, S.BDSUBSERIE, S.BDNUMERO, S.BDDATAATIVINI
+       ORDER BY 5, S.BDNUMERO, S.BDCODIGO
+        INTO :R_CODIGO, :R_SERIE, :R_SUBSERIE, :R_NUMERO, :R_DATA, :R_SERV, :R_PIS, :R_COFINS
+  DO
+  BEGIN
+    WCODTER = NULL;
+    SELECT FIRST 1 H.BDCODTER FROM OKA_EMP_TD400SAI D
+      JOIN OKA_EMP_TMOVSAI H ON H.BDCODEMP = D.BDCODEMP AND H.BDCHAVE = D.BDCHAVE
+     WHERE D.BDCODEMP = :E AND D.BDCODIGO = :R_CODIGO AND H.BDDATAEMISSAO BETWEEN :I AND :F
+     ORDER BY H.BDDATAEMISSAO, H.BDNUMDOCINI, H.BDCHAVE
+      INTO :WCODTER;
+    SELECT SUM(T.BDVLRCONTAB), SUM(COALESCE(T.BDDESCONTO, 0)), SUM(T.BDBASEICMS), SUM(T.BDVLRICMS)
+      FROM OKA_EMP_TD400SAI D
+      JOIN OKA_EMP_TMOVSAI H ON H.BDCODEMP = D.BDCODEMP AND H.BDCHAVE = D.BDCHAVE
+      JOIN OKA_EMP_TMOVSAIITENS T ON T.BDCODEMP = H.BDCODEMP AND T.BDCHAVE = H.BDCHAVE
+     WHERE D.BDCODEMP = :E AND D.BDCODIGO = :R_CODIGO AND H.BDDATAEMISSAO BETWEEN :I AND :F
+      INTO :WVLDOC, :WVLDESC, :WBC, :WICMS;
+    IF (WVALIDA AND WCODTER IS NULL) THEN
+    BEGIN
+      WSEQINCO = WSEQINCO + 1;
+      INSERT INTO TEXPORTACAO_SPED_INCO (BDID, BDSEQ, BDMOVIMENTO, BDCHAVE, BDCODINCO, BDREG)
+      VALUES (:A, :WSEQINCO, 1, :R_CODIGO, 3, 'D400');
+    END
+    WLINHA = '|D400|' || COALESCE(WCODTER, '') || '|18|00|' || SPED_TEXTO(R_SERIE) || '|' || SPED_TEXTO(R_SUBSERIE) ||
+             '|' || SPED_TEXTO(R_NUMERO) || '|' || SPED_DATA(R_DATA) || '|' || SPED_VALOR(WVLDOC, 2) || '|' ||
+             SPED_VALOR(WVLDESC, 2) || '|' || SPED_VALOR(R_SERV, 2) || '|' || SPED_VALOR(WBC, 2) || '|' ||
+             SPED_VALOR(WICMS, 2) || '|' || SPED_VALOR(R_PIS, 2) || '|' || SPED_VALOR(R_COFINS, 2) || '||';
+    WSEQ = WSEQ + 1;
+    INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA, BDCODTER) VALUES (:A, :WSEQ, 'D400', :WLINHA, :WCODTER);
+
+    -- D410: each document by CST, CFOP and rate (its service value on the first), then its D411.
+    FOR SELECT H.BDCHAVE, H.BDMODELO, H.BDSERIE, H.BDSUBSERIE, H.BDNUMDOCINI, COALESCE(H.BDNUMDOCFIM, H.BDNUMDOCINI),
+               H.BDDATAEMISSAO, COALESCE(D.BDVLR_SERV, 0)
+          FROM OKA_EMP_TD400SAI D
+          JOIN OKA_EMP_TMOVSAI H ON H.BDCODEMP = D.BDCODEMP AND H.BDCHAVE = D.BDCHAVE
+         WHERE D.BDCODEMP = :E AND D.BDCODIGO = :R_CODIGO AND H.BDDATAEMISSAO BETWEEN :I AND :F
+         ORDER BY H.BDDATAEMISSAO, H.BDNUMDOCINI, H.BDCHAVE
+          INTO :WCHAVE, :WMODELO, :WSERIE, :WSUBSERIE, :WNUMERO, :K_TEXTO, :WDTDOC, :WSERV
+    DO
+    BEGIN
+      R_PRIMEIRO = TRUE;
+      FOR SELECT SPED_CST_ICMS(T.BDCODCSTICMS), T.BDCODNAT / 1000, COALESCE(T.BDALIQICMS, 0), SUM(T.BDVLRCONTAB),
+                 SUM(COALESCE(T.BDDESCONTO, 0)), SUM(T.BDBASEICMS), SUM(T.BDVLRICMS)
+            FROM OKA_EMP_TMOVSAIITENS T WHERE T.BDCODEMP = :E AND T.BDCHAVE = :WCHAVE
+           GROUP BY 1, 2, 3
+           ORDER BY 1, 2, 3
+            INTO :G_CST, :G_CFOP, :G_ALIQ, :G_OPR, :K_V1, :G_BC, :G_ICMS
+      DO
+      BEGIN
+        WLINHA = '|D410|' || LPAD(WMODELO, 2, '0') || '|' || SPED_TEXTO(WSERIE) || '|' || SPED_TEXTO(WSUBSERIE) || '|' ||
+                 SPED_TEXTO(WNUMERO) || '|' || SPED_TEXTO(K_TEXTO) || '|' || SPED_DATA(WDTDOC) || '|' || G_CST || '|' ||
+                 COALESCE(G_CFOP, '') || '|' || SPED_VALOR(G_ALIQ, 2) || '|' || SPED_VALOR(G_OPR, 2) || '|' ||
+                 SPED_VALOR(K_V1, 2) || '|' || SPED_VALOR(IIF(R_PRIMEIRO, WSERV, 0), 2) || '|' ||
+                 SPED_VALOR(G_BC, 2) || '|' || SPED_VALOR(G_ICMS, 2) || '|';
+        R_PRIMEIRO = FALSE;
+        WSEQ = WSEQ + 1;
+        INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA, BDCHAVE) VALUES (:A, :WSEQ, 'D410', :WLINHA, :WCHAVE);
+      END
+      IF (NOT R_PRIMEIRO) THEN
+        FOR SELECT C.BDNUMDOC FROM OKA_EMP_TD411SAI C WHERE C.BDCODEMP = :E AND C.BDCHAVE = :WCHAVE ORDER BY C.BDORDEM
+              INTO :K_PROD
+        DO
+        BEGIN
+          WLINHA = '|D411|' || COALESCE(K_PROD, '') || '|';
+          WSEQ = WSEQ + 1;
+          INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA, BDCHAVE) VALUES (:A, :WSEQ, 'D411', :WLINHA, :WCHAVE);
+        END
+    END
+
+    -- D420: the summary's values by municipality of origin.
+    FOR SELECT SPED_MUNICIPIO(M.BDCODCID), SUM(M.BDVLRSERCOMP), SUM(M.BDBASEICMS), SUM(M.BDVLRICMS)
+          FROM OKA_EMP_TD400SAI D
+          JOIN OKA_EMP_TMOVSAI H ON H.BDCODEMP = D.BDCODEMP AND H.BDCHAVE = D.BDCHAVE
+          JOIN OKA_EMP_TD420SAI M ON M.BDCODEMP = D.BDCODEMP AND M.BDCHAVE = D.BDCHAVE
+         WHERE D.BDCODEMP = :E AND D.BDCODIGO = :R_CODIGO AND H.BDDATAEMISSAO BETWEEN :I AND :F
+         GROUP BY 1
+         ORDER BY 1
+          INTO :WMUNORIG, :K_V1, :K_V2, :K_V3
+    DO
+    BEGIN
+      WLINHA = '|D420|' || WMUNORIG || '|' || SPED_VALOR(K_V1, 2) || '|' || SPED_VALOR(K_V2, 2) || '|' ||
+               SPED_VALOR(K_V3, 2) || '|';
+      WSEQ = WSEQ + 1;
+      INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA) VALUES (:A, :WSEQ, 'D420', :WLINHA);
     END
   END
 END^

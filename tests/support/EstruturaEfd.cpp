@@ -78,12 +78,25 @@ const std::map<std::string, TRegistroLayout>& Layout() {
       {"D001", {1, "", {{2009, 2}}}},
       {"D100", {2, "D001", {{2009, 23}, {2018, 25}}}},
       {"D101", {3, "D100", {{2016, 4}}}},
+      {"D110", {3, "D100", {{2009, 5}}}},
+      {"D120", {4, "D110", {{2009, 5}}}},
+      {"D130", {3, "D100", {{2009, 14}}}},
+      {"D160", {3, "D100", {{2009, 8}}}},
+      {"D161", {4, "D160", {{2009, 8}}}},
+      {"D162", {4, "D160", {{2009, 10}}}},
       {"D190", {3, "D100", {{2009, 9}}}},
+      {"D300", {2, "D001", {{2009, 20}}}},
+      {"D301", {3, "D300", {{2009, 2}}}},
+      {"D310", {3, "D300", {{2009, 5}}}},
       {"D350", {2, "D001", {{2009, 5}}}},
       {"D355", {3, "D350", {{2009, 7}}}},
       {"D365", {4, "D355", {{2009, 5}}}},
       {"D370", {5, "D365", {{2009, 6}}}},
       {"D390", {4, "D355", {{2009, 11}}}},
+      {"D400", {2, "D001", {{2009, 16}}}},
+      {"D410", {3, "D400", {{2009, 15}}}},
+      {"D411", {4, "D410", {{2009, 2}}}},
+      {"D420", {3, "D400", {{2009, 5}}}},
       {"D600", {2, "D001", {{2009, 18}}}},
       {"D610", {3, "D600", {{2009, 18}}}},
       {"D690", {3, "D600", {{2009, 11}}}},
@@ -323,6 +336,14 @@ std::vector<std::string> ProblemasEstruturaEfd(const std::string& prBytes) {
       Problema(n, "C100 com participante " + c[3] + " não declarado no 0150");
     if (wReg == "D100" && c.size() > 3 && !c[3].empty() && !wParticipantes.count(c[3]))
       Problema(n, "D100 com participante " + c[3] + " não declarado no 0150");
+    if (wReg == "D130")
+      for (size_t k : {1u, 2u})
+        if (c.size() > k && !c[k].empty() && !wParticipantes.count(c[k]))
+          Problema(n, "D130 com participante " + c[k] + " não declarado no 0150");
+    if (wReg == "D400" && c.size() > 1 && !c[1].empty() && !wParticipantes.count(c[1]))
+      Problema(n, "D400 com participante " + c[1] + " não declarado no 0150");
+    if (wReg == "D110" && c.size() > 2 && !c[2].empty() && !wItens.count(c[2]))
+      Problema(n, "D110 com item " + c[2] + " não declarado no 0200");
     if (wReg == "D500" && c.size() > 3 && !c[3].empty() && !wParticipantes.count(c[3]))
       Problema(n, "D500 com participante " + c[3] + " não declarado no 0150");
     if (wReg == "D510" && c.size() > 5) {

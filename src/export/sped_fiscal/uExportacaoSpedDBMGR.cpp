@@ -55,6 +55,15 @@ struct TEscritaCancelada {};
 
 int IndiceItem(const TComboBox* prCombo) { return prCombo ? prCombo->ItemIndex() : -1; }
 
+// Field prCampo of a register line (the register's name is field 0) replaced by prValor; a line
+// with fewer fields is left as it is.
+void TrocaCampo(std::string& prLinha, int prCampo, const std::string& prValor) {
+  size_t a = 0;
+  for (int i = 0; i < prCampo && a != std::string::npos; ++i) a = prLinha.find('|', a + 1);
+  const size_t b = a == std::string::npos ? a : prLinha.find('|', a + 1);
+  if (b != std::string::npos) prLinha = prLinha.substr(0, a + 1) + prValor + prLinha.substr(b);
+}
+
 }  // namespace uExportacaoSpedDBMGR_
 
 using namespace uExportacaoSpedDBMGR_;
@@ -207,6 +216,7 @@ bool TExportacaoSpedDBMGR::ExportaEmpresa(TDAOFactory& prEmpresa, int& prQtdArqu
   FExternalFile->Inicializa();
   FInconsistencia->SetLimiteQuantidadeInconsistencias(FExternalFile->FQtdInconsistencia);
   FCodEmpAtual = prEmpresa.FN("BDCODEMP").AsInteger();
+  FCodigosParticipanteExp.clear();
   const std::string wEmp = IntToStr(FCodEmpAtual);
   delete FBLOCO;
   FLinhasDiscoB.reset();
@@ -310,6 +320,8 @@ bool TExportacaoSpedDBMGR::ExportaEmpresa(TDAOFactory& prEmpresa, int& prQtdArqu
         FBLOCO->GetBlocoD()->GetREGD600(wAgr);
       }
     }
+    // The NFCom documents (D700 family) the database writes.
+    pExporta_blocoD700_externalFile();
 
     // Step 13: inventory and block H.
     if (Cancelado()) {
@@ -514,10 +526,24 @@ void TExportacaoSpedDBMGR::ExportaBlocoDExternalFile(const Variant& prCodPlaPadr
     w.Literal(Validar() ? "True" : "False") << ", ";
     w.Literal(FExternalFile->FNomeArquivo) << ")";
   });
-  // A D100 opens block D with data (the first call of the run decides D001).
+  // A D100 or a D400 opens block D with data (the first call of the run decides D001).
   if (ExisteRegistroExecucao("D100")) FBLOCO->GetBlocoD()->GetREGD001(FBLOCO->GetDaoAgregadoSped(), 1);
   SetSearchBlocoSP();
   ExportaLinhasExecucao(FBLOCO->GetBlocoD()->GetListaBlocoD400());
+  SetDeleteTableExportacao();
+  if (Validar()) GetInconsistenciasExternalFile();
+}
+
+void TExportacaoSpedDBMGR::pExporta_blocoD700_externalFile() {
+  RodaProcedimento(" - Lançamentos de entrada e saída (D700...), aguarde ...", [&](TTextoSQL& w) {
+    w << "EXECUTE PROCEDURE SP_EXPORTA_BLOCOD_D700(" << FCodEmpAtual << ", ";
+    w.Data(DataIni()) << ", ";
+    w.Data(DataFim()) << ", ";
+    w.Literal(FExternalFile->FNomeArquivo) << ")";
+  });
+  if (ExisteRegistroExecucao("D700")) FBLOCO->GetBlocoD()->GetREGD001(FBLOCO->GetDaoAgregadoSped(), 1);
+  ExportaLinhasExecucao(FBLOCO->GetBlocoD()->GetListaBLocoD700());
+  SetSearchBlocoSP();
   SetDeleteTableExportacao();
   if (Validar()) GetInconsistenciasExternalFile();
 }
@@ -680,7 +706,8 @@ bool TExportacaoSpedDBMGR::ExisteRegistroExecucao(const char* prCondicao) {
   w << " AND ";
   if (std::string_view(prCondicao) == "B") w << "BDREG STARTING WITH 'B'";
   else if (std::string_view(prCondicao) == "C100") w << "(BDREG = 'C100' OR BDREG = 'C350')";
-  else if (std::string_view(prCondicao) == "D100") w << "BDREG = 'D100'";
+  else if (std::string_view(prCondicao) == "D100") w << "(BDREG = 'D100' OR BDREG = 'D400')";
+  else if (std::string_view(prCondicao) == "D700") w << "BDREG STARTING WITH 'D7'";
   else throw Exception("Condição de abertura desconhecida.");
   wSQL->CommandText(w.Texto());
   return wSQL->FN("BDQTD").AsInteger() > 0;
@@ -797,18 +824,18 @@ void TExportacaoSpedDBMGR::ExportaLinhasExecucao(TStringListWriter& prLista, TLi
         wFatores.emplace(wSQL->FN("BDCODPROD").AsInteger(), wSQL->FN("BDCODFATCON").AsInteger());
       std::string wLinha = wSQL->FN("BDLINHA").AsString();
       if (Trim(wLinha).empty()) continue;
-      if (wTrocaParticipante && (wReg == "C100" || wReg == "E531" || wReg == "D100" || wReg == "1923") &&
+      if (wTrocaParticipante &&
+          (wReg == "C100" || wReg == "E531" || wReg == "D100" || wReg == "1923" || wReg == "D400" || wReg == "D130") &&
           !wSQL->FN("BDCODTER").IsNull()) {
         // |C100|IND_OPER|IND_EMIT|COD_PART|... (and D100): the fourth field; |E531|COD_PART|... (and
-        // 1923): the second.
-        const int wAntes = wReg == "E531" || wReg == "1923" ? 1 : 3;
-        size_t a = 0;
-        for (int i = 0; i < wAntes && a != std::string::npos; ++i) a = wLinha.find('|', a + 1);
-        const size_t b = a == std::string::npos ? a : wLinha.find('|', a + 1);
-        if (b != std::string::npos)
-          wLinha = wLinha.substr(0, a + 1) + wBloco->getCodParticipanteExp(*wSQL.Get(), "BDCGCTER", "BDIETER") +
-                   wLinha.substr(b);
+        // 1923, D400, the consignee of D130): the second.
+        const int wCampo = wReg == "C100" || wReg == "D100" ? 3 : 1;
+        uExportacaoSpedDBMGR_::TrocaCampo(wLinha, wCampo,
+                                          wBloco->getCodParticipanteExp(*wSQL.Get(), "BDCGCTER", "BDIETER"));
       }
+      // The redispatcher of a D130 (its third field) is the line's second participant.
+      if (wTrocaParticipante && wReg == "D130" && !wSQL->FN("BDCODTERAUX").IsNull())
+        uExportacaoSpedDBMGR_::TrocaCampo(wLinha, 2, CodigoParticipanteExp(wSQL->FN("BDCODTERAUX").AsInteger()));
       wDestino.Add(wLinha);
     }
     if (prDisco) Descarrega(wPagina);
@@ -820,6 +847,20 @@ void TExportacaoSpedDBMGR::ExportaLinhasExecucao(TStringListWriter& prLista, TLi
   for (int wObs : wObservacoes) wCod->SetSearchObs(wObs);
   for (int wNat : wNaturezas) wCod->SetSearchNatureza(wNat);
   for (const auto& [wPro, wFat] : wFatores) wCod->SetSearchFatCon(wPro, wFat);
+}
+
+std::string TExportacaoSpedDBMGR::CodigoParticipanteExp(int prCodTer) {
+  if (const auto i = FCodigosParticipanteExp.find(prCodTer); i != FCodigosParticipanteExp.end()) return i->second;
+  TSQLMGRDoPool wSQL;
+  TTextoSQL w("SELECT T.BDCODTER, T.BDCGCTER, T.BDIETER, TerEmp.BDCODIGOARQUIVO FROM TTERCEIRO T");
+  w << TTERCEIRO_EMPMGR::getSQLParticipanteEmp(FCodEmpAtual, DateToRef(DataIni()), "T");
+  w << " WHERE T.BDCODTER = " << prCodTer;
+  wSQL->CommandText(w.Texto());
+  const std::string wCodigo =
+      wSQL->Eof() ? std::to_string(prCodTer)
+                  : FBLOCO->GetBlocoC()->getCodParticipanteExp(*wSQL.Get(), "BDCGCTER", "BDIETER");
+  FCodigosParticipanteExp.emplace(prCodTer, wCodigo);
+  return wCodigo;
 }
 
 void TExportacaoSpedDBMGR::SetDeleteTableExportacao() {

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <iosfwd>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -100,6 +101,11 @@ private:
   // company, period, referential plan, validate option, run, service documents, session.
   void ArgumentosBlocoC(TTextoSQL& w, const Variant& prCodPlaPadraoRef);
   void ExportaBlocoDExternalFile(const Variant& prCodPlaPadraoRef);
+  // The D700 family (NFCom documents) of the period, after the consolidated telecom registers.
+  void pExporta_blocoD700_externalFile();
+  // A participant's code in the file by the file's participant-code mode (the second participant
+  // of a line: the redispatcher of a D130), looked up once per company run.
+  std::string CodigoParticipanteExp(int prCodTer);
   void ExportaBloco1900ExternalFile();
   // Block E's procedure (the IPI part, E500 on) with the assessment-period index: its lines into
   // prLinhas, counted and with their codes collected.
@@ -183,6 +189,7 @@ private:
   TExternalFile* FExternalFile = nullptr;             // owned
   TfrStatusProcesso* FStatus = nullptr;               // owned while a run lasts
   int FCodEmpAtual = 0;
+  std::map<int, std::string> FCodigosParticipanteExp;
   bool FSucesso = true;
   std::vector<std::string> FArquivosGravados;
   std::vector<int> FEmpresasNaoGravadas;

@@ -51,7 +51,8 @@ TEST_F(BlocoDTransporte, TakenAndIssuedCteGiveD100WithD190AndOpenTheBlock) {
     m->SetCHAVE(wEntrada.Chave);
     m->SetCHAVECTE(wChaveCte);
     m->SetTIPOCTE(0);
-    m->SetINDFRETE(Variant(1));
+    // The screen's freight combo stores the row of the freight-indicator table: 6 is "1".
+    m->SetINDFRETE(Variant(6));
     m->Post();
   }
   ConfereTudo();
