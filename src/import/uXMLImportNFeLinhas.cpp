@@ -453,6 +453,7 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
     W->SetRegistro(true, true, false);
     SetDadosC173(W);
     SetDadosC177(W);
+    if (wEntrada) SetAjusteAutomaticoLinha();
     // The item order of the header's first line of this nature (the IBS/CBS rows are ordered by it).
     FListaOrdensItem.emplace(ChaveOrdemItem(wEntrada, FChaveNota, c), W->GetOrdemLay());
     // The line names the registry's product of the file's code.
