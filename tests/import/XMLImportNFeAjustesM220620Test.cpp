@@ -238,3 +238,85 @@ TEST_F(XMLImportNFeAjustesM220620, EachReturnsAdjustmentIsStoredOnceUnderItsOwnK
         << e;
   }
 }
+
+// The same adjustment typed by a user through the managers (the EFD Contribuições adjustment screen
+// stores them with a server key, then links the entry): company 2, without credit on returns,
+// imports the same note without an adjustment and then gets it typed; its stored rows are those the
+// import stored for company 1, apart from the key, the origin (142, the import's) and the import's
+// local number.
+TEST_F(XMLImportNFeAjustesM220620, TheImportStoresTheRowsTheAdjustmentScreenStores) {
+  ConfiguraPisCofins(1, true);
+  ConfiguraPisCofins(2, false);
+  ASSERT_NE(Importa(1, {NotaM220(cClienteM220, cEmpresaM220, 700, {cDevolucaoM220[0], cDevolucaoM220[1]}, "300.00")}),
+            nullptr);
+  ConfereLivros();
+  ASSERT_NE(Importa(2, {NotaM220(cClienteM220, cOutraM220, 700, {cDevolucaoM220[0], cDevolucaoM220[1]}, "300.00")}),
+            nullptr);
+  ConfereLivros();
+  EXPECT_TRUE(Ajustes(2).empty());
+  const int wEntrada = Valor("select BDCHAVE from OKA_EMP_TMOVENT where BDCODEMP = 2 and BDNUMDOCINI = '700'");
+  ASSERT_GT(wEntrada, 0);
+  {
+    auto* A = TOKA_EMP_TAJUAPUPCM220620MGR::CreateMgr(FDono.get(), true);
+    const int wChave = A->GetChaveServidor(2, 0, 1);
+    ASSERT_GT(wChave, 0);
+    A->Append();
+    A->SetCODEMP(2);
+    A->SetCHAVE(wChave);
+    A->SetCODAJUEFDC(6);
+    A->SetCODCSOCIAL(8);
+    A->SetREFERENCIA(202403);
+    A->SetALIQPIS(Currency::Parse("1.65"));
+    A->SetALIQCOFINS(Currency::Parse("7.60"));
+    A->SetTIPOAJUSTE(0);
+    A->SetNUMERODOC("700");
+    A->SetDATAREF(EncodeDate(2024, 3, 5));
+    A->SetDESCRICAO(DescricaoM220(2, 700, cClienteM220));
+    A->SetVLRAJUPIS(Currency::Parse("4.95"));
+    A->SetVLRAJUCOFINS(Currency::Parse("22.80"));
+    A->Post();
+    auto* V = TTOL_OKA_EMP_TAJUENTAPUPCM220620MGR::CreateMgr(FDono.get(), true);
+    V->Append();
+    V->SetCODEMP(2);
+    V->SetCHAVE(wEntrada);
+    V->SetCHAVEM220620(wChave);
+    V->SetREFERENCIA(202403);
+    V->Post();
+  }
+  ConfereLivros();
+  // Every stored column but the key, the origin and the local number, the company's code read out of
+  // the description; the link's entry as its number and participant.
+  auto wLinhas = [&](int prEmp) {
+    return Linhas("select a.BDCODAJUEFDC, a.BDCODCSOCIAL, a.BDREFERENCIA, a.BDINCONSISTENTE, a.BDALIQPIS, "
+                  "a.BDALIQCOFINS, a.BDTIPOAJUSTE, a.BDTIPOPROD, a.BDNUMERODOC, a.BDDATAREF, "
+                  "replace(a.BDDESCRICAO, 'Empresa ' || a.BDCODEMP, 'Empresa'), a.BDVLRAJUPIS, a.BDVLRAJUCOFINS, "
+                  "a.BDCODSCP, a.BDREFSOC, v.BDREFERENCIA, v.BDINCONSISTENTE, e.BDNUMDOCINI, t.BDNOMETER from "
+                  "OKA_EMP_TAJUAPUPCM220620 a join TOL_OKA_EMP_TAJUENTAPUPCM220620 v on v.BDCODEMP = a.BDCODEMP and "
+                  "v.BDCHAVEM220620 = a.BDCHAVE join OKA_EMP_TMOVENT e on e.BDCODEMP = v.BDCODEMP and e.BDCHAVE = "
+                  "v.BDCHAVE left join TTERCEIRO t on t.BDCODTER = e.BDCODTER where a.BDCODEMP = " +
+                  std::to_string(prEmp));
+  };
+  ASSERT_EQ(wLinhas(1).size(), 1u);
+  EXPECT_EQ(wLinhas(1), wLinhas(2));
+  EXPECT_EQ(Linhas("select BDCODTIPO from OKA_EMP_TAJUAPUPCM220620 where BDCODEMP = 1"), std::vector<std::string>{"142"});
+}
+
+// A return cancelled by its event in the same run is stored cancelled without an adjustment; the
+// other return of the run keeps its own. Twice: the second run adds nothing.
+TEST_F(XMLImportNFeAjustesM220620, AReturnCancelledInTheRunKeepsNoAdjustment) {
+  ConfiguraPisCofins(1, true);
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    ASSERT_NE(Importa(1, {NotaM220(cClienteM220, cEmpresaM220, 720, {cDevolucaoM220[0]}, "100.00"),
+                          NotaM220(cClienteM220, cEmpresaM220, 721, {cDevolucaoM220[1]}, "200.00"),
+                          CancelamentoM220(ChaveM220(cClienteM220, 720))}),
+              nullptr);
+    ConfereLivros();
+    EXPECT_EQ(Linhas("select BDNUMDOCINI, BDCODSITNF from OKA_EMP_TMOVENT where BDCODEMP = 1"),
+              (std::vector<std::string>{"720|2", "721|0"}))
+        << wRun;
+    EXPECT_EQ(Ajustes(1), (std::vector<std::string>{"721|Parte " + std::string(cClienteM220) +
+                                                    "|6|8|202403|1,65|7,6|0|721|05/03/2024|3,3|15,2|142|" +
+                                                    DescricaoM220(1, 721, cClienteM220) + "|202403"}))
+        << wRun;
+  }
+}
