@@ -295,7 +295,14 @@ void TImportacaoMovProEnt::InsereInformacoesC177PE() {
     if (!TOKA_INT_TSPEDICMSCONFPADRAOMGR::VerificaConfCodAju(wCod56, wRef, std::to_string(wEmp))) continue;
     // The line's own nature (each line of the run has its own) and situation.
     const std::string wNat = std::to_string(TDAOFactory::CampoInteiro(P, "BDCODNAT"));
-    const std::string wCST = Trim(TDAOFactory::CampoTexto(P, "BDCSTICMS"));
+    // The line's situation as text: the working column when the line carries it, else the text of
+    // its situation code (stored lines carry only the code).
+    std::string wCST = Trim(TDAOFactory::CampoTexto(P, "BDCSTICMS"));
+    if (wCST.empty() && TDAOFactory::CampoInteiro(P, "BDCODCSTICMS") > 0) {
+      TTextoSQL w("SELECT BDCSTICMS FROM OKA_BASE_TTABCSTICMS WHERE BDCODCSTICMS = ");
+      w << TDAOFactory::CampoInteiro(P, "BDCODCSTICMS");
+      wCST = Trim(wCon.ValorSQL(w.Texto()).AsStringDef());
+    }
     Currency wOriginal = P->FindField("BDVLRORIGINALITEM") && !P->FieldByName("BDVLRORIGINALITEM").IsNull()
                              ? P->FieldByName("BDVLRORIGINALITEM").AsCurrency()
                              : Currency(-1);

@@ -199,7 +199,10 @@ void TUtilImportacao_NFe_Treeview::GetAposChaveServidor() {
       ReChaveia(GetDAOAgregado(d, "TCadPro_PartMGR"), wPart, {{"BDCODTER", "BDALTCODTER"}}, true);
     }
   }
-  if (TXMLImportNFe* i = ImportadorNFeDaFachada(FImportacaoPadrao)) i->GravaObservacoesGeradas();
+  if (TXMLImportNFe* i = ImportadorNFeDaFachada(FImportacaoPadrao)) {
+    i->GravaObservacoesGeradas();
+    i->ConfirmaAjustesM220620();
+  }
 }
 
 void TUtilImportacao_NFe_Treeview::SetOnLineAposChaveServidor() {

@@ -393,6 +393,8 @@ void TXMLImportNFe::CriaDAO() {
   CriaDAOIBSCBS();
   // Medicine batches and C177 rows of the product lines.
   CriaDAOC17x();
+  // PIS/COFINS adjustments of returns.
+  CriaDAOAjustesM220620();
 }
 
 // ---- batches ---------------------------------------------------------------------------------------

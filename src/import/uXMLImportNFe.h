@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/uYKTypes.h"
+#include "import/uAjustesM220620Importacao.h"
 #include "entries/headers/uLancamentoPadraoMGR.h"
 #include "platform/kvt/TipoImportacaoAutomatica.h"
 #include "platform/kvt/XMLXImport.h"
@@ -592,6 +593,17 @@ public:
   // the entry writer, then of the exit writer.
   void FinalizaC177();
   bool FIncentivosPE = false;
+
+  // ---- PIS/COFINS adjustments of returns (M220/M620) ------------------------------------------
+  // Made by CriaDAOAjustesM220620 at the end of CriaDAO: the adjustment and link managers, handed to
+  // the entries manager and the entry line writer, written by the review after the entries.
+  TAjustesM220620Importacao FAjustesM220620;
+  void CriaDAOAjustesM220620();
+  // After each entry line the writer wrote: its return adjustment, with the entry's first document
+  // number, the participant, the series and the entry date.
+  void SetAjusteAutomaticoLinha();
+  // At the confirmation, after the entries' server keys: the links follow their entries (Confirma).
+  void ConfirmaAjustesM220620();
 
 private:
   void LiberaDAO();

@@ -521,13 +521,25 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
     AjustaItemLinha(W, wEntrada);
     SetDadosC173(W);
     SetDadosC177(W);
+    if (wEntrada) SetAjusteAutomaticoLinha();
     // The item order of the header's first line of this nature (the IBS/CBS rows are ordered by it).
     FListaOrdensItem.emplace(ChaveOrdemItem(wEntrada, FChaveNota, c), W->GetOrdemLay());
-    // The line names the registry's product of the file's code.
-    if (W->GetNovaLinha() && P && ProdutoDAO && ProdutoDAO->Active() &&
-        ProdutoDAO->SearchKey("BDCODEMP;BDCODSAIDA", {Variant(FCodEmp), Variant(D->AsString("bdCODPRO"))}) &&
-        P->FindField("BDCODPROD")) {
-      const int wProd = StrToIntDef(Trim(ProdutoDAO->CampoTexto("BDCODPROD")), 0);
+    // The line names the registry's product of the file's code. The registry manager holds the
+    // products looked up since its last stored one: an earlier stored product of the note is read
+    // from the database (else only the note's last stored product named its line).
+    if (W->GetNovaLinha() && P && ProdutoDAO && P->FindField("BDCODPROD")) {
+      int wProd = 0;
+      if (ProdutoDAO->Active() &&
+          ProdutoDAO->SearchKey("BDCODEMP;BDCODSAIDA", {Variant(FCodEmp), Variant(D->AsString("bdCODPRO"))})) {
+        wProd = StrToIntDef(Trim(ProdutoDAO->CampoTexto("BDCODPROD")), 0);
+      } else {
+        TTextoSQL s("SELECT FIRST 1 BDCODPROD FROM TCADPRO_VINC WHERE BDCODEMP = ");
+        s << FCodEmp << " AND BDCODSAIDA = ";
+        s.Literal(D->AsString("bdCODPRO"));
+        s << " ORDER BY BDCODPROD";
+        const Variant v = ProdutoDAO->Conexao().ValorSQL(s.Texto());
+        wProd = v.IsNull() ? 0 : StrToIntDef(Trim(v.AsString()), 0);
+      }
       if (wProd > 0 && P->SearchKey("BDCODEMP;BDCHAVE;BDORDEM;BDORDEMPRO",
                                     {Variant(FCodEmp), Variant(FChaveNota), Variant(W->GetOrdemLay()),
                                      Variant(W->GetOrdemProLay())})) {

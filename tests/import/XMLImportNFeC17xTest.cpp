@@ -12,11 +12,13 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/uClasses_YK.h"
 #include "import/uImportacaoPadraoYK.h"
 #include "import/uXMLImportNFe.h"
+#include "plans/uOKA_BASE_TPLANOACOESCATPadrao.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
@@ -295,4 +297,133 @@ TEST_F(XMLImportNFeC17x, TheC177RowsTakeTheirProductsIncentiveDataOnBothSides) {
   };
   EXPECT_EQ(wSaidas(1), (std::vector<std::string>{"100|5|TRUE|TRUE|18", "50|-|-|-|18"}));
   EXPECT_EQ(wSaidas(2), (std::vector<std::string>{"100|-|-|-|18", "50|-|-|-|18"}));
+}
+
+namespace XMLImportNFeC17xTest_ {
+
+// The company's own entry of an import (type 0, CFOP 3102) of prNumero from a supplier abroad (state
+// "EX"). The supplier keeps a CNPJ: one with a foreign id only is not registered by the run
+// ("participante não informado").
+std::string ImportacaoC17x(const std::string& prEmpresa, int prNumero, const std::vector<TProdutoC17x>& prProdutos,
+                           const char* prValorNota) {
+  std::string x = NotaC17x(prEmpresa, cFornecedorC17x, prNumero, prProdutos, prValorNota);
+  auto troca = [&x](const std::string& a, const std::string& b) {
+    for (size_t p = x.find(a); p != std::string::npos; p = x.find(a, p + b.size())) x.replace(p, a.size(), b);
+  };
+  troca("<tpNF>1</tpNF><idDest>1</idDest>", "<tpNF>0</tpNF><idDest>3</idDest>");
+  troca("<CFOP>5102</CFOP>", "<CFOP>3102</CFOP>");
+  const size_t d = x.find("<enderDest>"), f = x.find("</enderDest>");
+  x.replace(d, f - d, "<enderDest><xLgr>Main St</xLgr><nro>1</nro><xBairro>Centro</xBairro><cMun>9999999</cMun>"
+                      "<xMun>EXTERIOR</xMun><UF>EX</UF><cPais>2496</cPais><xPais>Estados Unidos</xPais>");
+  return x;
+}
+
+}  // namespace XMLImportNFeC17xTest_
+
+// A deferred import: the company's own entry of goods from abroad (CFOP 3102, CST 151), products
+// flagged as deferred imports under table 5.6 code "PE0302": the C177 rows keep the flag and the
+// deferred value, unless the value exceeds its line's value (then cleared); a product not flagged
+// loses both. Company 1 only exports the registers. Two runs: the second adds nothing.
+TEST_F(XMLImportNFeC17x, ADeferredImportKeepsItsDeferredValueUpToItsLinesValue) {
+  Pernambuco(true, false);
+  SQL("UPDATE OR INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (3102000, '3102')");
+  SQL("UPDATE OR INSERT INTO TPAIS (BDCODPAIS, BDDESCPAIS) VALUES (2496, 'ESTADOS UNIDOS')");
+  SQL("UPDATE OR INSERT INTO OKA_BASE_TTABCSTICMS (BDCODCSTICMS, BDCSTICMS, BDDESCRICAO) VALUES (151, '151', 'CST') "
+      "MATCHING (BDCSTICMS)");
+  SQL("insert into OKA_BASE_TTABINFAD56 (BDORDEM56, BDCODINFAD56, BDDESCRICAO) values (5, 'PE0302', 'Incentivo')");
+  SQL("insert into OKA_INT_TSPEDICMSCONF1970 (BDCODEMP, BDCHAVE, BDCODIGO, BDCODSUBAPU, BDVIGINICIAL, BDVIGFINAL, "
+      "BDPERCINCENTINTER) values (1, 1, 10, 2, 202301, 0, 12)");
+  for (auto [c, p, d] : {std::tuple{"A1", "71", "TRUE"}, std::tuple{"D4", "74", "TRUE"}, std::tuple{"E5", "75", "FALSE"}})
+    SQL(std::string("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODSAIDA, BDCODITEMGIAF, "
+                    "BDPRODINCENTIVADO, BDINCENTIVOTRANSP, BDOPEDIFIMPORTACAO) values (1, '") + p + "', 'Produto " +
+        c + "', '" + c + "', 5, 'TRUE', 'FALSE', '" + d + "')");
+  auto wDif = [](const char* prValor) {
+    return std::string("<ICMS51><orig>1</orig><CST>51</CST><vBC>100.00</vBC><pICMS>18.00</pICMS><vICMSOp>") +
+           prValor + "</vICMSOp><pDif>100</pDif><vICMSDif>" + prValor + "</vICMSDif><vICMS>0.00</vICMS></ICMS51>";
+  };
+  // Line value|deferred value.
+  const std::vector<TProdutoC17x> wProdutos = {{"A1", "100.00", "", wDif("18.00")},   // kept
+                                               {"D4", "10.00", "", wDif("18.00")},    // above the line: cleared
+                                               {"E5", "100.00", "", wDif("18.00")}};  // no deferred import
+  const std::vector<std::string> cEsperado = {"100|3102000|5|TRUE|FALSE|FALSE|0", "100|3102000|5|TRUE|FALSE|TRUE|18",
+                                              "10|3102000|5|TRUE|FALSE|TRUE|0"};
+  auto wDados = [&](int prEmp) {
+    return Linhas("select p.BDVLRITEM, i.BDCODNAT, c.BDCODINFAD, c.BDOPEINCENTIVADA, c.BDINCENTIVOTRANSP, "
+                  "c.BDOPEDIFIMPORTACAO, c.BDVLRDIFERIDO from OKA_EMP_TMOVPROENTC177 c join OKA_EMP_TMOVPROENT p on "
+                  "p.BDCODEMP = c.BDCODEMP and p.BDCHAVE = c.BDCHAVE and p.BDORDEM = c.BDORDEM and p.BDORDEMPRO = "
+                  "c.BDORDEMPRO join OKA_EMP_TMOVENTITENS i on i.BDCODEMP = p.BDCODEMP and i.BDCHAVE = p.BDCHAVE and "
+                  "i.BDORDEM = p.BDORDEM where c.BDCODEMP = " + std::to_string(prEmp));
+  };
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    for (int wEmp : {1, 2}) {
+      ASSERT_NE(Importa(wEmp, {ImportacaoC17x(wEmp == 1 ? cEmpresaC17x : cOutraC17x, 640, wProdutos, "210.00")}),
+                nullptr);
+      ConfereLivros();
+    }
+    EXPECT_EQ(wDados(1), cEsperado) << wRun;
+    EXPECT_TRUE(wDados(2).empty()) << wRun;
+  }
+}
+
+// The company's C177 plan (its BDCODCONFGIAFPE), built through the plan managers as its screen
+// stores it, with one entry action of GIAF item 6 ("PE0101", configured in register 1960): the
+// plan writes each entry line's C177 row (origin 152, the plan's at import), the run writes none of
+// its own (no deferred value of the note) and the completion leaves the plan's rows as they are,
+// though the product registry gives item 5 and other flags. Two runs; company 2 without the plan gets the run's own rows.
+TEST_F(XMLImportNFeC17x, RowsAPlanFilledAreLeftAsThePlanWroteThem) {
+  Pernambuco(true, true);
+  SQL("insert into OKA_BASE_TTABINFAD56 (BDORDEM56, BDCODINFAD56, BDDESCRICAO) values (5, 'PE0302', 'Incentivo')");
+  SQL("insert into OKA_BASE_TTABINFAD56 (BDORDEM56, BDCODINFAD56, BDDESCRICAO) values (6, 'PE0101', 'Credito')");
+  for (int e : {1, 2}) {
+    SQL("insert into OKA_INT_TSPEDICMSCONF1960 (BDCODEMP, BDCHAVE, BDCODSUBAPU, BDCODIGO, BDVIGINICIAL, BDVIGFINAL, "
+        "BDPERCCREDPRES) values (" + std::to_string(e) + ", 1, 1, " + std::to_string(10 * e) + ", 202301, 0, 47.5)");
+    SQL("insert into OKA_INT_TSPEDICMSCONF1970 (BDCODEMP, BDCHAVE, BDCODIGO, BDCODSUBAPU, BDVIGINICIAL, BDVIGFINAL, "
+        "BDPERCINCENTINTER) values (" + std::to_string(e) + ", 1, " + std::to_string(10 * e) + ", 2, 202301, 0, 12)");
+    SQL("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODSAIDA, BDCODITEMGIAF, BDPRODINCENTIVADO, "
+        "BDINCENTIVOTRANSP, BDOPEDIFIMPORTACAO) values (" + std::to_string(e) + ", '77', 'Produto A1', 'A1', 5, 'FALSE', "
+        "'FALSE', 'FALSE')");
+  }
+  int wPlano = 0;
+  {
+    auto* m = TOKA_BASE_TPLANOC177MGR::CreateMgr(FDono.get(), true);
+    m->CommandText("select * from " + m->TabelaPlano() + " where 1 = 0");
+    m->Append();
+    wPlano = m->GetChaveServidor(0, 1);
+    m->SetCODPLACAT(wPlano);
+    m->SetDESCRICAO("PE");
+    m->SetPLANODEFAULT_Bool(false);
+    m->SetREADONLY_Bool(false);
+    m->Post();
+    auto* a = TOKA_BASE_TPLANOACOESC177MGR::CreateMgr(FDono.get(), true);
+    a->CommandText("select * from " + a->TabelaAcoes() + " where 1 = 0");
+    a->Append();
+    a->SetCODPLACAT(wPlano);
+    a->SetCHAVE(a->GetChaveServidor(wPlano, 0, 1));
+    a->SetMOVIMENTO(1);
+    a->FieldByName("BDCODITEMGIAF").SetAsInteger(6);
+    a->FieldByName("BDINCENTIVOTRANSP").SetAsString("TRUE");
+    a->Post();
+  }
+  SQL("update TEMPRESAS set BDCODCONFGIAFPE = " + std::to_string(wPlano) + " where BDCODEMP = 1");
+  const std::string wDif =
+      "<ICMS51><orig>0</orig><CST>51</CST><vBC>100.00</vBC><pICMS>18.00</pICMS><vICMSOp>18.00</vICMSOp>"
+      "<pDif>100</pDif><vICMSDif>18.00</vICMSDif><vICMS>0.00</vICMS></ICMS51>";
+  auto wDados = [&](int prEmp) {
+    return Linhas("select p.BDVLRITEM, c.BDCODINFAD, c.BDOPEINCENTIVADA, c.BDINCENTIVOTRANSP, c.BDOPEDIFIMPORTACAO, "
+                  "c.BDVLRDIFERIDO, c.BDCODTIPO from OKA_EMP_TMOVPROENTC177 c join OKA_EMP_TMOVPROENT p on "
+                  "p.BDCODEMP = c.BDCODEMP and p.BDCHAVE = c.BDCHAVE and p.BDORDEM = c.BDORDEM and p.BDORDEMPRO = "
+                  "c.BDORDEMPRO where c.BDCODEMP = " + std::to_string(prEmp));
+  };
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    for (int wEmp : {1, 2}) {
+      ASSERT_NE(Importa(wEmp, {NotaC17x(cFornecedorC17x, wEmp == 1 ? cEmpresaC17x : cOutraC17x, 650,
+                                        {{"A1", "100.00", "", wDif}}, "100.00")}),
+                nullptr);
+      ConfereLivros();
+    }
+    EXPECT_EQ(wDados(1), (std::vector<std::string>{"100|6|TRUE|TRUE|FALSE|-|152"})) << wRun;
+    // Without the plan: the run's row, completed from the registry (item 5, flags off, the deferred
+    // value cleared as no deferred import).
+    EXPECT_EQ(wDados(2), (std::vector<std::string>{"100|5|FALSE|FALSE|FALSE|0|-"})) << wRun;
+  }
 }

@@ -27,6 +27,7 @@
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/String_KVT.h"
 #include "plans/uTNCMDBMGR.h"
+#include "core/uTERCEIROMGR.h"
 #include "core/uUfDBMGR.h"
 #include "import/uOKA_BASE_TCLASSTRIBDBMGR.h"
 #include "platform/kvt/dao/CESTMGR.h"

@@ -1,0 +1,103 @@
+#include "import/uAjustesM220620Importacao.h"
+
+#include <string>
+#include <vector>
+
+#include "entries/headers/uLancamentoEntradaDB.h"
+#include "entries/taxes/OKA_EMP_TMOVDADOSTRIBUTARIOS.h"
+#include "import/uImportacaoMovProPadrao.h"
+#include "platform/kvt/VerificaoNotasCanceladas.h"
+#include "platform/kvt/dao/DAOFactory.h"
+
+namespace escrita {
+
+namespace uAjustesM220620Importacao_ {
+
+// The review's mark of a row left staged (1), or none.
+void MarcaAjuste(TDAOFactory* prDAO, bool prInconsistente) {
+  TField* f = prDAO->FindField("BDINCONSISTENTE");
+  if (!f) return;
+  const bool wMarcado = !f->IsNull() && f->AsInteger() > 0;
+  if (wMarcado == prInconsistente) return;
+  prDAO->Edit();
+  if (prInconsistente)
+    f->SetAsInteger(1);
+  else
+    f->Clear();
+  prDAO->Post();
+}
+
+}  // namespace uAjustesM220620Importacao_
+
+using namespace uAjustesM220620Importacao_;
+
+void TAjustesM220620Importacao::Cria(TComponent* prDono, TLancamentoEntradaMGR* prEntradas,
+                                     TImportacaoMovProEnt* prEscritor) {
+  Ajustes = TOKA_EMP_TAJUAPUPCM220620MGR::CreateMgr(prDono, true, true);
+  Vinculos = TTOL_OKA_EMP_TAJUENTAPUPCM220620MGR::CreateMgr(prDono, true, true);
+  if (prEscritor) {
+    prEscritor->SetDAOAjusteM220620(Ajustes);
+    prEscritor->SetDAOVinculoM220620(Vinculos);
+  }
+  if (!prEntradas) return;
+  prEntradas->SetOKA_EMP_TAJUM220620DAO(Ajustes);
+  prEntradas->SetTOL_OKA_EMP_TAJUENTAPUPCM220620DAO(Vinculos);
+  // Written after the entries, the adjustments before the links that name them.
+  prEntradas->FListaDAOOnLine.push_back(Ajustes);
+  prEntradas->FListaDAOOnLine.push_back(Vinculos);
+}
+
+void TAjustesM220620Importacao::Confirma(TLancamentoEntradaMGR* prEntradas) {
+  TOKA_EMP_TAJUAPUPCM220620MGR* A = Ajustes;
+  TTOL_OKA_EMP_TAJUENTAPUPCM220620MGR* V = Vinculos;
+  if (!prEntradas || !A || !V || V->IsEmpty()) return;
+  TLancamentoEntradaMGR* E = prEntradas;
+  const int wRecNoEntrada = E->GetRecNo();
+  V->SetIndexFieldNamesProperty("");
+  const std::string wMestre = A->GetMasterFields();
+  A->SetMasterFields("");
+  // Each link once, by the key its entry was staged with (a new key may be another entry's staged one).
+  struct TDestino {
+    int Linha;
+    int Empresa;
+    int Local;
+    int Nova;           // the entry's new key, 0 when it got none
+    bool Gravada;       // the entry is written by this confirmation
+    bool Cancelada;
+  };
+  std::vector<TDestino> wDestinos;
+  int n = 0;
+  for (V->First(); !V->Eof(); V->Next()) {
+    TDestino d{++n, V->GetCODEMP(), V->GetCHAVEM220620(), 0, false, false};
+    if (!E->GetChaveImportacao(std::to_string(V->GetCHAVE()), d.Nova) || d.Nova <= 0) d.Nova = 0;
+    wDestinos.push_back(d);
+  }
+  for (TDestino& d : wDestinos) {
+    if (d.Nova <= 0 || !E->SearchKey("BDCODEMP;BDCHAVE", {Variant(d.Empresa), Variant(d.Nova)})) continue;
+    TField* i = E->FindField("BDINCONSISTENTE");
+    d.Gravada = !i || i->IsNull() || i->AsInteger() <= 0;
+    TField* s = E->FindField("bdCODSITNF");
+    d.Cancelada = s && !s->IsNull() && TVerificaoNotasCanceladas::IsCancelada(s->AsInteger());
+  }
+  if (wRecNoEntrada > 0) E->SetRecNo(wRecNoEntrada);
+  for (const TDestino& d : wDestinos) {
+    V->SetRecNo(d.Linha);
+    if (d.Nova > 0 && d.Nova != V->GetCHAVE()) {
+      V->Edit();
+      V->SetCHAVE(d.Nova);
+      V->Post();
+    }
+    MarcaAjuste(V, !d.Gravada);
+    if (A->SearchKey("BDCODEMP;BDCHAVE220", {Variant(d.Empresa), Variant(d.Local)})) MarcaAjuste(A, !d.Gravada);
+  }
+  // A cancelled entry keeps no adjustment: the link and its adjustment go, last rows first.
+  for (auto it = wDestinos.rbegin(); it != wDestinos.rend(); ++it) {
+    if (!it->Cancelada) continue;
+    if (A->SearchKey("BDCODEMP;BDCHAVE220", {Variant(it->Empresa), Variant(it->Local)})) A->Delete();
+    V->SetRecNo(it->Linha);
+    V->Delete();
+  }
+  A->SetMasterFields(wMestre);
+}
+
+}  // namespace escrita
