@@ -13,6 +13,7 @@
 
 #include <cstdlib>
 
+#include "core/uTERCEIROMGR.h"
 #include "import/uBlocoKDBMGR.h"
 #include "import/uImportacaoBlocoK.h"
 #include "import/uImportacaoSpedMGR.h"
