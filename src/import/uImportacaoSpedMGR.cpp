@@ -802,6 +802,15 @@ void TImportacaoSpedMGR::Execute() {
             if (FVerificaNotasLancadas) VerificaChavesLancadas();
             FChavesD410.clear();
             CheckWrite();
+            if (!FVerificaNotasLancadas) {
+              // An attended pass completes the file as an unattended one does in Finaliza, before
+              // its review: both confirm the same rows.
+              if (wAssistida) {
+                SetDadosFinais();
+                CheckWrite();
+              }
+              VinculaProdutosNovosArquivo();
+            }
             if (wAssistida && !FVerificaNotasLancadas) ChamaProcessoTreeView();
             if (FTipoSped != SpedEFD) break;
             // 11. The other establishments of an EFD Contribuições file registered here.

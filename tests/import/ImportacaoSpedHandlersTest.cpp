@@ -27,6 +27,7 @@
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/controles/MaskEdit_Search.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/CheckBox_Padrao_KVT.h"
@@ -182,6 +183,32 @@ protected:
     EXPECT_TRUE(teste::VinculosTemDono(Con()));
     const auto o = teste::OrfaosDocumentos(Con());
     EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+  }
+
+  // A run of a file as its host runs it. Attended: the keys checked first, then the file, whose
+  // review confirms without a screen. Unattended (the scheduler): the run completes its own session
+  // and the review utility it hands confirms it afterwards.
+  void Executa(int prEmpresa, const std::string& prArquivo, bool prAssistida, bool prContribuicoes = false) {
+    auto w = Importador(prEmpresa, prArquivo);
+    if (prContribuicoes) {
+      w->SetTipoSped(SpedEFD);
+      w->SetIsSpedContribuicoes(true);
+    }
+    if (prAssistida) {
+      w->SetVerificaNotasLancadas(true);
+      w->Execute();
+      w->SetVerificaNotasLancadas(false);
+      w->Execute();
+      return;
+    }
+    w->setTipoImportacaoAutomatica(tiaTrovo);
+    w->Execute();
+    std::unique_ptr<TUtilImportacao_Padrao_Treeview> u(w->GetUtilImportacao());
+    u->SetCodEmp(prEmpresa);
+    u->SetInconsistencias(w->GetInconsistenciasKVT());
+    u->SetSemTela(true);
+    u->ExecutaImportacao();
+    for (const auto& l : u->GetLinhasRetidas()) FRetidas.push_back(l);
   }
 };
 
@@ -601,6 +628,131 @@ TEST_F(ImportacaoSpedHandlers, ProductLinesTakeTheNaturesReductionElseTheCompany
                      "P WHERE P.BDCODEMP = " + std::to_string(c.FEmpresa) + " ORDER BY 1"),
               c.FEsperado)
         << c.FEmpresa << c.FImporta;
+    ConfereLivros();
+  }
+}
+
+}  // namespace ImportacaoSpedHandlersTest_
+
+namespace ImportacaoSpedHandlersTest_ {
+
+// ---- The end of the file, attended or not ------------------------------------------------------------
+
+// What only the whole file completes is completed whichever kind of run reads it: the same file
+// read by an attended run (company 1) and by a scheduler run (company 4) stores the same rows, and
+// an attended second run adds none.
+TEST_F(ImportacaoSpedHandlers, AttendedAndUnattendedRunsCompleteTheFileAlike) {
+  for (int e : {1, 4})
+    SQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) VALUES (" +
+        std::to_string(e) + ", 202401, 'TRUE', 'TRUE')");
+  struct TCaso {
+    const char* FNome;
+    bool FContribuicoes;
+    std::string FPreparo;
+    std::vector<std::string> FLinhas;
+    std::string FConsulta;
+    std::vector<std::string> FEsperado;
+  };
+  const std::vector<TCaso> cCasos = {
+      {"Simples Nacional bases of the exits",
+       false,
+       "UPDATE TEMPRESAS SET BDCODENQFED = 1, BDCOMERCIO = 'TRUE'",
+       {"|0001|0|", "|0150|F1|FORNECEDOR CADASTRADO|1058|11222333000181||111|3550308||RUA A|1||CENTRO|", "|0990|3|",
+        "|C001|0|", C100("1", "0", "F1", "00", "700", Chave(700), "05032024", "150,00", "150,00"),
+        C190("000", "5102", "18,00", "100,00", "100,00"), C190("000", "5102", "12,00", "50,00", "50,00"), "|C990|5|"},
+       "SELECT H.BDNUMDOCINI, S.BDORDEM, S.BDCODATIVSIMPNAC, S.BDCODCONFSN, S.BDCODBASESN FROM OKA_EMP_TMOVSAISN S "
+       "JOIN OKA_EMP_TMOVSAI H ON H.BDCODEMP = S.BDCODEMP AND H.BDCHAVE = S.BDCHAVE WHERE S.BDCODEMP = ",
+       {"700|1|1|5|1"}},
+      {"other documents take the product of their item",
+       true,
+       "UPDATE TEMPRESAS SET BDCODENQFED = 4",
+       {"|0001|0|", "|0150|F1|FORNECEDOR CADASTRADO|1058|11222333000181|||3550308||RUA A|1||CENTRO|",
+        "|0200|S1|SERVICO DE CONSULTORIA||||09|||||", "|0990|4|", "|F001|0|", "|F010|#|",
+        "|F100|1|F1|S1|15032024|300,00|50|300,00|1,65|4,95|50|300,00|7,60|22,80||||||Venda avulsa|", "|F990|4|"},
+       "SELECT D.BDIND_OPER, CAST(D.BDVL_OPER AS NUMERIC(18,2)), P.BDCODSAIDA FROM OKA_EMP_TMOVDEMAISDOC_F100 D "
+       "LEFT JOIN TCADPRO_VINC P ON P.BDCODEMP = D.BDCODEMP AND P.BDCODPROD = D.BDCODPROD WHERE D.BDCODEMP = ",
+       {"2|300|S1"}}};
+  SQL("UPDATE OR INSERT INTO OKA_BASE_TNATOPCONFSN (BDCODPLANOCONFSN, BDCODNAT, BDCODATIVSIMPNAC, BDCODCONFSN, "
+      "BDCODBASESN, BDPREPONDERANTE) VALUES (1, 5102000, 1, 5, 1, 'TRUE') MATCHING (BDCODPLANOCONFSN, BDCODNAT, "
+      "BDCODATIVSIMPNAC, BDCODCONFSN)");
+  for (const TCaso& c : cCasos) {
+    SCOPED_TRACE(c.FNome);
+    SQL(c.FPreparo);
+    auto Arquivo = [&](const std::string& prCNPJ) {
+      std::vector<std::string> l = {c.FContribuicoes
+                                        ? "|0000|006|0|||01032024|31032024|EMPRESA TESTE|" + prCNPJ + "|SP|3550308||00|1|"
+                                        : Abertura(prCNPJ)};
+      for (std::string x : c.FLinhas) l.push_back(x == "|F010|#|" ? "|F010|" + prCNPJ + "|" : x);
+      l.push_back("|9999|" + std::to_string(l.size() + 1) + "|");
+      return Grava(l);
+    };
+    auto Rows = [&](int prEmp) { return Linhas(c.FConsulta + std::to_string(prEmp) + " ORDER BY 1, 2"); };
+    FRetidas.clear();
+    Executa(1, Arquivo("12345678000195"), true, c.FContribuicoes);
+    EXPECT_EQ(Rows(1), c.FEsperado);
+    ConfereLivros();
+    Executa(4, Arquivo("98765432000198"), false, c.FContribuicoes);
+    EXPECT_EQ(Rows(4), c.FEsperado);
+    EXPECT_TRUE(FRetidas.empty()) << ::testing::PrintToString(FRetidas);
+    ConfereLivros();
+  }
+  // The exits once more, attended: their bases are not doubled.
+  Executa(1, Grava({Abertura("12345678000195"), "|0001|0|",
+                    "|0150|F1|FORNECEDOR CADASTRADO|1058|11222333000181||111|3550308||RUA A|1||CENTRO|", "|0990|3|",
+                    "|C001|0|", C100("1", "0", "F1", "00", "700", Chave(700), "05032024", "150,00", "150,00"),
+                    C190("000", "5102", "18,00", "100,00", "100,00"), C190("000", "5102", "12,00", "50,00", "50,00"),
+                    "|C990|5|", "|9999|12|"}),
+          true);
+  EXPECT_EQ(Linhas(cCasos[0].FConsulta + "1 ORDER BY 1, 2"), cCasos[0].FEsperado);
+  ConfereLivros();
+}
+
+// ---- Products new in the file -------------------------------------------------------------------------
+
+// The exports (1105) and block K rows (K200, K291) naming an item new in the file's own 0200 are
+// confirmed with its product, not held back as not linked; nothing is left in the products'
+// session table, by an attended run (company 1) and by a scheduler run with the same options
+// (company 4).
+TEST_F(ImportacaoSpedHandlers, RowsNamingAProductNewInTheFileAreConfirmedWithIt) {
+  for (int e : {1, 4})
+    SQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) VALUES (" +
+        std::to_string(e) + ", 202401, 'TRUE', 'TRUE')");
+  for (auto [k, ex] : {std::pair{1, "0"}, {2, "1"}, {3, "2"}})
+    SQL(std::string("UPDATE OR INSERT INTO OKA_BASE_TTABCODPOS (BDCODPOSSE, BDDESCPOSSE, BDCODPOSSEEX) VALUES (") +
+        std::to_string(k) + ", 'Posse', '" + ex + "') MATCHING (BDCODPOSSE)");
+  const std::string wChave = "35240312345678000195550010000000101000000016";
+  auto Arquivo = [&](const std::string& prCNPJ) {
+    return Grava({Abertura(prCNPJ), "|0001|0|",
+                  "|0150|F1|FORNECEDOR CADASTRADO|1058|11222333000181||111|3550308||RUA A|1||CENTRO|",
+                  "|0190|UN|UNIDADE|", "|0200|P1|PRODUTO NOVO||||UN|04|27101259||||",
+                  "|0200|P2|INSUMO NOVO||||UN|01|27101921||||", "|0990|6|", "|K001|0|",
+                  "|K100|01032024|31032024|", "|K200|31032024|P1|10,000|0||",
+                  "|K290|10032024|20032024|CJ-1|", "|K291|P1|4,000|", "|K292|P2|2,000|", "|K990|7|", "|1001|0|",
+                  "|1100|0|DE123|01032024|0|RE9|02032024|CH1|03032024|20032024|01||",
+                  "|1105|55|1|10|" + wChave + "|05032024|P1|", "|1990|4|", "|9999|20|"});
+  };
+  auto Produto = [](const std::string& prTabela, const std::string& prColuna) {
+    return "SELECT P.BDCODSAIDA FROM " + prTabela + " K LEFT JOIN TCADPRO_VINC P ON P.BDCODEMP = K.BDCODEMP AND "
+           "P.BDCODPROD = K." + prColuna + " WHERE K.BDCODEMP = ";
+  };
+  struct TCaso {
+    int FEmpresa;
+    std::string FCNPJ;
+    bool FAssistida;
+  };
+  for (const TCaso& c : std::vector<TCaso>{{1, "12345678000195", true}, {4, "98765432000198", false}}) {
+    FRetidas.clear();
+    Executa(c.FEmpresa, Arquivo(c.FCNPJ), c.FAssistida);
+    const std::string e = std::to_string(c.FEmpresa);
+    EXPECT_EQ(Linhas("SELECT BDCODSAIDA FROM TCADPRO_VINC WHERE BDCODEMP = " + e + " ORDER BY 1"),
+              (std::vector<std::string>{"P1", "P2"}))
+        << e;
+    EXPECT_EQ(Linhas(Produto("OKA_EMP_TMOVK200", "BDCODPROD") + e), std::vector<std::string>{"P1"}) << e;
+    EXPECT_EQ(Linhas(Produto("OKA_EMP_TMOVEXPNFSAI", "BDCODPROD") + e), std::vector<std::string>{"P1"}) << e;
+    EXPECT_EQ(Linhas(Produto("OKA_EMP_TMOVK291", "BDCODPROD") + e), std::vector<std::string>{"P1"}) << e;
+    EXPECT_EQ(Linhas(Produto("OKA_EMP_TMOVK292", "BDCODPROD") + e), std::vector<std::string>{"P2"}) << e;
+    EXPECT_TRUE(FRetidas.empty()) << ::testing::PrintToString(FRetidas);
+    EXPECT_EQ(Linhas("SELECT COUNT(*) FROM TMP_TCADPRO_TEMP"), std::vector<std::string>{"0"});
     ConfereLivros();
   }
 }
