@@ -808,6 +808,7 @@ void TImportacaoSpedMGR::Execute() {
               if (wAssistida) {
                 SetDadosFinais();
                 CheckWrite();
+                SalvaLogPlanoAcoesTroca();
               }
               VinculaProdutosNovosArquivo();
             }
@@ -848,7 +849,10 @@ void TImportacaoSpedMGR::Execute() {
   // 12.
   if (wAssistida && !FBarraDoChamador) SetFinalizaBarra();
   RemoveTemporario();
-  if (!wFalhou && GetFinalizaSessao()) Finaliza();
+  if (!wFalhou && GetFinalizaSessao()) {
+    Finaliza();
+    SalvaLogPlanoAcoesTroca();
+  }
   if (wFalhou && TAmbiente::GetDesassistido()) throw Exception(wFalha);
 }
 

@@ -45,6 +45,7 @@ class TTERCEIROMGR;
 class TTERCEIRO_REFMGR;
 class TNaturezaOperacaoMGR;
 class TCADPRO_VINCMGR;
+class TOKA_BASE_TPLANOACOESTROCAMGR;
 class TLancamentoEntradaMGR;
 class TLancamentoSaidaMGR;
 class TLancamentoServicoMGR;
@@ -1343,6 +1344,12 @@ protected:
   std::vector<TComponent*> FObjetosPassagem;
   void LiberaObjetosPassagem();
   void CriaGerenciadores();
+  // The company's exchange plans for the month of the run, both directions, loaded once per pass
+  // and handed to the C100, C195 and C197 writers (their actions write the plans' observations and
+  // adjustments); the log of the actions applied is kept at the end of the pass.
+  TOKA_BASE_TPLANOACOESTROCAMGR* FDAOAcoesTroca = nullptr;
+  void LigaPlanoAcoesTroca();
+  void SalvaLogPlanoAcoesTroca();
   template <class T>
   T* Guarda(T* prObjeto) {
     FObjetosPassagem.push_back(prObjeto);

@@ -31,6 +31,7 @@
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/CheckBox_Padrao_KVT.h"
+#include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/OrfaosDocumentos.h"
@@ -62,10 +63,10 @@ std::string C100(const std::string& prOper, const std::string& prEmit, const std
                 "0", prMerc, "0", prFrete, prSeguro, prOutras, "0", "0", "0", "0", "0", "0", "0", "0", "0"});
 }
 
-// A C170 line: item number, item code, value, CST, CFOP, ICMS base and rate.
+// A C170 line: item number, item code, value, CST, CFOP, ICMS base, rate and value.
 std::string C170(const std::string& prNum, const std::string& prItem, const std::string& prValor,
                  const std::string& prCST, const std::string& prCFOP, const std::string& prBase,
-                 const std::string& prAliq) {
+                 const std::string& prAliq, const std::string& prICMS = "0") {
   std::vector<std::string> f(38);
   f[0] = "C170";
   f[1] = prNum;
@@ -80,7 +81,7 @@ std::string C170(const std::string& prNum, const std::string& prItem, const std:
   f[10] = prCFOP;
   f[12] = prBase;
   f[13] = prAliq;
-  f[14] = "0";
+  f[14] = prICMS;
   return Linha(f);
 }
 
@@ -753,6 +754,90 @@ TEST_F(ImportacaoSpedHandlers, RowsNamingAProductNewInTheFileAreConfirmedWithIt)
     EXPECT_EQ(Linhas(Produto("OKA_EMP_TMOVK292", "BDCODPROD") + e), std::vector<std::string>{"P2"}) << e;
     EXPECT_TRUE(FRetidas.empty()) << ::testing::PrintToString(FRetidas);
     EXPECT_EQ(Linhas("SELECT COUNT(*) FROM TMP_TCADPRO_TEMP"), std::vector<std::string>{"0"});
+    ConfereLivros();
+  }
+}
+
+}  // namespace ImportacaoSpedHandlersTest_
+
+namespace ImportacaoSpedHandlersTest_ {
+
+// ---- The company's exchange plans ---------------------------------------------------------------------
+
+// A company whose exchange plan gives the documents of series 1 an observation (C195) and an
+// adjustment code (C197): the entry and the exit of the file get the plan's observation once and one
+// adjustment per product line with its base, rate and ICMS; a second run adds nothing; company 4,
+// without the plan, gets none.
+TEST_F(ImportacaoSpedHandlers, TheCompanysExchangePlanGivesTheDocumentsItsObservationAndAdjustments) {
+  for (int e : {1, 4})
+    SQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) VALUES (" +
+        std::to_string(e) + ", 202401, 'TRUE', 'TRUE')");
+  SQL("INSERT INTO OKA_BASE_TOBSERVACAO (BDCODOBS, BDNOMEOBS, BDTIPOOBS) VALUES (901, 'Plano', 0)");
+  SQL("INSERT INTO OKA_BASE_TTABCODAJU (BDCODAJU, BDCODAJUPAD, BDDESCAJU, BDDATAINI) VALUES (601, 'SP10090721', "
+      "'Ajuste', '2000-01-01')");
+  SQL("INSERT INTO OKA_EMP_TPLANOTROCA (BDCODEMP, BDCODPLATROCA, BDREFINI, BDORDEM) VALUES (1, 9, 202001, 1)");
+  {
+    auto* m = TOKA_BASE_TPLANOACOESTROCAMGR::CreateMgr(FDono.get(), true, false);
+    m->CommandText("select * from OKA_BASE_TPLANOACOESTROCA where 1 = 0");
+    m->Append();
+    m->SetCODPLATROCA(9);
+    m->SetCHAVE(1);
+    m->SetTIPOLAN(tltAmbos);
+    m->SetSERIE("1");
+    m->FieldByName("BDCODOBSC195").SetAsVariant(Variant("901"));
+    m->FieldByName("BDCODAJUC197").SetAsVariant(Variant("601"));
+    m->AtualizaQtdFiltro();
+    m->Post();
+    delete m;
+  }
+  auto Arquivo = [&](const std::string& prCNPJ) {
+    return Grava({Abertura(prCNPJ), "|0001|0|",
+                  "|0150|F1|FORNECEDOR CADASTRADO|1058|11222333000181||111|3550308||RUA A|1||CENTRO|",
+                  "|0190|UN|UNIDADE|", "|0200|P1|PRODUTO UM|||UN|00|22030000|||||",
+                  "|0200|P2|PRODUTO DOIS|||UN|00|22030000|||||", "|0990|6|", "|C001|0|",
+                  C100("0", "1", "F1", "00", "810", Chave(810), "05032024", "150,00", "150,00"),
+                  C170("1", "P1", "100,00", "000", "1102", "100,00", "18,00", "18,00"),
+                  C170("2", "P2", "50,00", "000", "1102", "50,00", "12,00", "6,00"),
+                  C190("000", "1102", "18,00", "100,00", "100,00"), C190("000", "1102", "12,00", "50,00", "50,00"),
+                  C100("1", "0", "F1", "00", "811", Chave(811), "06032024", "150,00", "150,00"),
+                  C170("1", "P1", "100,00", "000", "5102", "100,00", "18,00", "18,00"),
+                  C170("2", "P2", "50,00", "000", "5102", "50,00", "12,00", "6,00"),
+                  C190("000", "5102", "18,00", "100,00", "100,00"), C190("000", "5102", "12,00", "50,00", "50,00"),
+                  "|C990|12|", "|9999|20|"});
+  };
+  auto Observacoes = [&](int prEmp, const char* prLado) {
+    const std::string s = prLado;
+    return Linhas("SELECT H.BDNUMDOCINI, O.BDORDEMOBS, O.BDCODOBS FROM OKA_EMP_TC195" + s + " O JOIN OKA_EMP_TMOV" + s +
+                  " H ON H.BDCODEMP = O.BDCODEMP AND H.BDCHAVE = O.BDCHAVE WHERE H.BDCODEMP = " +
+                  std::to_string(prEmp) + " ORDER BY 1, 2");
+  };
+  auto Ajustes = [&](int prEmp, const char* prLado) {
+    const std::string s = prLado;
+    return Linhas("SELECT H.BDNUMDOCINI, A.BDORDEMOBS, A.BDORDEMOUTOBR, C.BDCODAJUPAD, CAST(A.BDBICMS AS NUMERIC(18,2)), "
+                  "CAST(A.BDALIQICMS AS NUMERIC(18,2)), CAST(A.BDVLRICMS AS NUMERIC(18,2)) FROM OKA_EMP_TC197" + s +
+                  " A JOIN OKA_EMP_TMOV" + s + " H ON H.BDCODEMP = A.BDCODEMP AND H.BDCHAVE = A.BDCHAVE LEFT JOIN "
+                  "OKA_BASE_TTABCODAJU C ON C.BDCODAJU = A.BDCODAJU WHERE H.BDCODEMP = " + std::to_string(prEmp) +
+                  " ORDER BY 1, 2, 3");
+  };
+  struct TCaso {
+    int FEmpresa;
+    std::string FCNPJ;
+    bool FPlano;
+  };
+  for (const TCaso& c : std::vector<TCaso>{{1, "12345678000195", true},
+                                           {1, "12345678000195", true},
+                                           {4, "98765432000198", false}}) {
+    Executa(c.FEmpresa, Arquivo(c.FCNPJ), true);
+    const std::string e = std::to_string(c.FEmpresa);
+    using V = std::vector<std::string>;
+    const V wNada;
+    const V wObsEnt = {"810|1|901"}, wObsSai = {"811|1|901"};
+    const V wAjuEnt = {"810|1|1|SP10090721|100|18|18", "810|1|2|SP10090721|50|12|6"};
+    const V wAjuSai = {"811|1|1|SP10090721|100|18|18", "811|1|2|SP10090721|50|12|6"};
+    EXPECT_EQ(Observacoes(c.FEmpresa, "ENT"), c.FPlano ? wObsEnt : wNada) << e;
+    EXPECT_EQ(Observacoes(c.FEmpresa, "SAI"), c.FPlano ? wObsSai : wNada) << e;
+    EXPECT_EQ(Ajustes(c.FEmpresa, "ENT"), c.FPlano ? wAjuEnt : wNada) << e;
+    EXPECT_EQ(Ajustes(c.FEmpresa, "SAI"), c.FPlano ? wAjuSai : wNada) << e;
     ConfereLivros();
   }
 }
