@@ -21,6 +21,7 @@
 #include "import/uImportacaoItemLancamentoSaida.h"
 #include "import/uImportacaoMovProPadrao.h"
 #include "import/uImportacaoSpedMGR.h"
+#include "platform/kvt/dao/ImportacaoFatConv.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/DAOFactory.h"
 #include "platform/rtl/StrUtils.h"
@@ -623,6 +624,12 @@ void TImportacaoSpedMGR::SetDadosLancamentoProdutos() {
   W->SetCodNatProdArqLay(p->FCODNATPRODARQ);
   W->SetOrdemProdArqLay(p->FORDEMPRODARQ);
   W->SetApeUniMed(p->FAPEUNIMED);
+  // The conversion factor of the line's unit for its product (0220 of this file, or stored).
+  if (FImportacaoFatConv)
+    if (const int f = FImportacaoFatConv->GetCodFatCon(FCodEmp, GetCodigoItemArquivo(Trim(p->FCODPRODARQ)),
+                                                       p->FAPEUNIMED, FCadPro_VincDAO);
+        f > 0)
+      W->SetCodFatConLay(f);
   W->SetMovFisicoLay(p->FMOVFISICO);
   if (p->FCSTICMS != "#") W->SetCSTICMSLay(p->FCSTICMS);
   if (p->FCSTCOF != "#") W->SetCSTCOFLay(p->FCSTCOF);

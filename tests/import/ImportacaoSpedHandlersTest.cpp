@@ -843,3 +843,50 @@ TEST_F(ImportacaoSpedHandlers, TheCompanysExchangePlanGivesTheDocumentsItsObserv
 }
 
 }  // namespace ImportacaoSpedHandlersTest_
+
+namespace ImportacaoSpedHandlersTest_ {
+
+// ---- Conversion factors of the product lines ------------------------------------------------------------
+
+// A product line in a unit its product has a 0220 factor for names that factor (the one this file
+// stages, then the stored one on a second run); a line in the product's own unit names none; the
+// same for another company.
+TEST_F(ImportacaoSpedHandlers, ProductLinesNameTheConversionFactorOfTheirUnit) {
+  for (int e : {1, 4})
+    SQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) VALUES (" +
+        std::to_string(e) + ", 202401, 'TRUE', 'TRUE')");
+  auto EmCaixa = [](std::string prLinha) { return prLinha.replace(prLinha.find("|ITEM|1|UN|"), 11, "|ITEM|1|CX|"); };
+  struct TCaso {
+    int FEmpresa, FNumero;
+    std::string FCNPJ;
+    std::vector<std::string> FEsperado;
+  };
+  for (const TCaso& c : std::vector<TCaso>{
+           {1, 820, "12345678000195", {"820|1|CX|12", "820|2|null|null"}},
+           {1, 821, "12345678000195", {"820|1|CX|12", "820|2|null|null", "821|1|CX|12", "821|2|null|null"}},
+           {4, 822, "98765432000198", {"822|1|CX|12", "822|2|null|null"}}}) {
+    const int wEmp = c.FEmpresa;
+    const std::string n = std::to_string(c.FNumero);
+    Executa(wEmp,
+            Grava({Abertura(c.FCNPJ), "|0001|0|",
+                   "|0150|F1|FORNECEDOR CADASTRADO|1058|11222333000181||111|3550308||RUA A|1||CENTRO|",
+                   "|0190|UN|UNIDADE|", "|0190|CX|CAIXA|", "|0200|P1|PRODUTO UM|||UN|00|22030000|||||",
+                   "|0220|CX|12,000000||", "|0990|7|", "|C001|0|",
+                   C100("0", "1", "F1", "00", n, Chave(c.FNumero), "05032024", "150,00", "150,00"),
+                   EmCaixa(C170("1", "P1", "120,00", "000", "1102", "120,00", "18,00")),
+                   C170("2", "P1", "30,00", "000", "1102", "30,00", "18,00"),
+                   C190("000", "1102", "18,00", "150,00", "150,00"), "|C990|5|", "|9999|14|"}),
+            true);
+    const std::string e = std::to_string(wEmp);
+    EXPECT_EQ(Linhas("SELECT H.BDNUMDOCINI, P.BDORDEMPRO + P.BDORDEM - 1, U.BDAPEUNIMED, CAST(F.BDFATORCONVER AS NUMERIC(18,2)) FROM "
+                     "OKA_EMP_TMOVPROENT P JOIN OKA_EMP_TMOVENT H ON H.BDCODEMP = P.BDCODEMP AND H.BDCHAVE = P.BDCHAVE LEFT JOIN TFATCONV F ON F.BDCODEMP = P.BDCODEMP AND F.BDCODPROD = "
+                     "P.BDCODPROD AND F.BDCODFATCON = P.BDCODFATCON LEFT JOIN TUNIDADEMEDIDA U ON U.BDCODUNIMED = "
+                     "F.BDCODUNIMED WHERE P.BDCODEMP = " + e + " ORDER BY 1, 2"),
+              c.FEsperado)
+        << e;
+    EXPECT_EQ(Linhas("SELECT COUNT(*) FROM TFATCONV WHERE BDCODEMP = " + e), std::vector<std::string>{"1"}) << e;
+    ConfereLivros();
+  }
+}
+
+}  // namespace ImportacaoSpedHandlersTest_
