@@ -890,3 +890,69 @@ TEST_F(ImportacaoSpedHandlers, ProductLinesNameTheConversionFactorOfTheirUnit) {
 }
 
 }  // namespace ImportacaoSpedHandlersTest_
+
+namespace ImportacaoSpedHandlersTest_ {
+
+// ---- Longer 0200 lines ----------------------------------------------------------------------------------
+
+// A 0200 line that goes on to field 26 gives its product the credit-base nature of field 25, which
+// the exit's product lines of that item carry as their revenue nature; a line of 25 fields gives
+// none. Again, and for another company.
+TEST_F(ImportacaoSpedHandlers, ALongerProductLineGivesItsCreditBaseNatureToTheProductAndItsLines) {
+  for (int e : {1, 4})
+    SQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) VALUES (" +
+        std::to_string(e) + ", 202401, 'TRUE', 'TRUE')");
+  // A 0200 line of prCampos fields (the register is the first), field 24 "50" and field 25 prNatureza.
+  auto Produto = [](const std::string& prCodigo, size_t prCampos, const std::string& prNatureza) {
+    std::vector<std::string> f(prCampos);
+    f[0] = "0200";
+    f[1] = prCodigo;
+    f[2] = "PRODUTO " + prCodigo;
+    f[5] = "UN";
+    f[6] = "00";
+    f[7] = "22030000";
+    f[23] = "50";
+    f[24] = prNatureza;
+    return Linha(f);
+  };
+  // The second file of company 1 names its stored product alone: a second file naming two stored
+  // products loses the product of all but the last one's lines (a fault of the product registry
+  // importer, not mended here).
+  struct TCaso {
+    int FEmpresa, FNumero;
+    std::string FCNPJ;
+    bool FDois;
+  };
+  for (const TCaso& c : std::vector<TCaso>{{1, 830, "12345678000195", true}, {1, 831, "12345678000195", false},
+                                           {4, 832, "98765432000198", true}}) {
+    const std::string n = std::to_string(c.FNumero);
+    std::vector<std::string> l = {Abertura(c.FCNPJ), "|0001|0|",
+                                  "|0150|F1|FORNECEDOR CADASTRADO|1058|11222333000181||111|3550308||RUA A|1||CENTRO|",
+                                  "|0190|UN|UNIDADE|", Produto("P1", 26, "3")};
+    if (c.FDois) l.push_back(Produto("P2", 25, "4"));
+    for (const std::string& x : {std::string("|0990|6|"), std::string("|C001|0|"),
+                                 C100("1", "0", "F1", "00", n, Chave(c.FNumero), "05032024", "150,00", "150,00"),
+                                 C170("1", "P1", "100,00", "000", "5102", "100,00", "18,00")})
+      l.push_back(x);
+    if (c.FDois) l.push_back(C170("2", "P2", "50,00", "000", "5102", "50,00", "18,00"));
+    l.push_back(C190("000", "5102", "18,00", "150,00", "150,00"));
+    l.push_back("|C990|5|");
+    l.push_back("|9999|" + std::to_string(l.size() + 1) + "|");
+    Executa(c.FEmpresa, Grava(l), true);
+    const std::string e = std::to_string(c.FEmpresa);
+    EXPECT_EQ(Linhas("SELECT BDCODSAIDA, BDCODNATBCREC FROM TCADPRO_VINC WHERE BDCODEMP = " + e + " ORDER BY 1"),
+              (std::vector<std::string>{"P1|3", "P2|null"}))
+        << e;
+    std::vector<std::string> wLinhas = {n + "|P1|3"};
+    if (c.FDois) wLinhas.push_back(n + "|P2|null");
+    EXPECT_EQ(Linhas("SELECT H.BDNUMDOCINI, C.BDCODSAIDA, P.BDCODNATREC FROM OKA_EMP_TMOVPROSAI P JOIN OKA_EMP_TMOVSAI H "
+                     "ON H.BDCODEMP = P.BDCODEMP AND H.BDCHAVE = P.BDCHAVE JOIN TCADPRO_VINC C ON C.BDCODEMP = "
+                     "P.BDCODEMP AND C.BDCODPROD = P.BDCODPROD WHERE P.BDCODEMP = " + e + " AND H.BDNUMDOCINI = " + n +
+                     " ORDER BY 2"),
+              wLinhas)
+        << e;
+    ConfereLivros();
+  }
+}
+
+}  // namespace ImportacaoSpedHandlersTest_
