@@ -127,7 +127,11 @@ void TImportacaoSpedMGR::VinculaProdutosNovosArquivo() {
     ~TDevolve() {
       TTextoSQL w("DELETE FROM TMP_TCADPRO_TEMP WHERE BDSESSAO = ");
       w << FSessao;
-      FCon.ExecSQL(w.Texto());
+      // Never raises while a failure of the links unwinds (that failure is the one told).
+      try {
+        FCon.ExecSQL(w.Texto());
+      } catch (const std::exception&) {
+      }
     }
   } wDevolve{c, wSessao};
   auto wCliente = TDataSnapUtil::CriaMetodosClient<TYKMetodosClient>(&c);
