@@ -20,6 +20,7 @@
 #include "import/uImportacaoItemLancamentoEntrada.h"
 #include "import/uImportacaoItemLancamentoSaida.h"
 #include "import/uImportacaoMovProPadrao.h"
+#include "import/uImportacaoC197Padrao.h"
 #include "import/uImportacaoSpedMGR.h"
 #include "platform/kvt/dao/ImportacaoFatConv.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
@@ -700,6 +701,7 @@ void TImportacaoSpedMGR::SetDadosLancamentoProdutos() {
                                           : dynamic_cast<TOKA_EMP_TMOVPROPADRAOMGR*>(
                                                 FLancamentoItemSaidaDAO->GetDaoAgregado("TOKA_EMP_TMOVPROPADRAOMGR"));
   const std::string wCodigo = GetCodigoItemArquivo(Trim(p->FCODPRODARQ));
+  int wProdLinha = 0;
   if (W->GetNovaLinha() && P && P->FindField("BDCODPROD") && FCadPro_VincDAO && FCadPro_VincDAO->Active() &&
       FCadPro_VincDAO->SearchKey("BDCODEMP;BDCODSAIDA", {Variant(FCodEmp), Variant(wCodigo)})) {
     const int wProd = StrToIntDef(Trim(FCadPro_VincDAO->CampoTexto("BDCODPROD")), 0);
@@ -708,8 +710,12 @@ void TImportacaoSpedMGR::SetDadosLancamentoProdutos() {
       P->Edit();
       P->FieldByName("BDCODPROD").SetAsInteger(wProd);
       P->Post();
+      wProdLinha = wProd;
     }
   }
+  // The rate of each product of the document, for the C197 writer.
+  if (FImportacaoC197 && W->GetNovaLinha())
+    FImportacaoC197->SetListaAliqICMSProd(r->FIndOper, FCodEmp, p->FChave, wProdLinha, p->FALIQICMS);
   // The base reduction of the nature (else the company's) on the staged line, for a company that
   // does not import the ICMS values as read.
   if (!FImportarValICMSSN && W->GetNovaLinha() && P &&
