@@ -796,6 +796,16 @@ void TImportacaoSpedMGR::Execute() {
             if (FVerificaNotasLancadas) VerificaChavesLancadas();
             FChavesD410.clear();
             CheckWrite();
+            if (!FVerificaNotasLancadas) {
+              // An attended pass completes the file as an unattended one does in Finaliza, before
+              // its review: both confirm the same rows.
+              if (wAssistida) {
+                SetDadosFinais();
+                CheckWrite();
+                SalvaLogPlanoAcoesTroca();
+              }
+              VinculaProdutosNovosArquivo();
+            }
             if (wAssistida && !FVerificaNotasLancadas) ChamaProcessoTreeView();
             if (FTipoSped != SpedEFD) break;
             // 11. The other establishments of an EFD Contribuições file registered here.
@@ -833,7 +843,10 @@ void TImportacaoSpedMGR::Execute() {
   // 12.
   if (wAssistida && !FBarraDoChamador) SetFinalizaBarra();
   RemoveTemporario();
-  if (!wFalhou && GetFinalizaSessao()) Finaliza();
+  if (!wFalhou && GetFinalizaSessao()) {
+    Finaliza();
+    SalvaLogPlanoAcoesTroca();
+  }
   if (wFalhou && TAmbiente::GetDesassistido()) throw Exception(wFalha);
 }
 

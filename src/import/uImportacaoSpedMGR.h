@@ -45,6 +45,7 @@ class TTERCEIROMGR;
 class TTERCEIRO_REFMGR;
 class TNaturezaOperacaoMGR;
 class TCADPRO_VINCMGR;
+class TOKA_BASE_TPLANOACOESTROCAMGR;
 class TLancamentoEntradaMGR;
 class TLancamentoSaidaMGR;
 class TLancamentoServicoMGR;
@@ -678,6 +679,11 @@ public:
   // substitutes, in that order) and K215, K265, K275 go under K210, K260, K270; the ICMS
   // differences of the staged C425 rate rows are shared out, and the tanks' end of use is adjusted.
   void CarregaRegistrosDaosHugeFile() override;
+  // End of a pass (attended or not): the staged block K rows and 1105 exports whose item is a
+  // product new in this file's own 0200 take that product. The products are held in memory until
+  // the review, where the server's links look for them in vain: they are lent to the products'
+  // session table for the links, then taken out again (a second link changes nothing).
+  void VinculaProdutosNovosArquivo();
   const TDadosTerceiro& GetDadosTerceiro(int prIndex) const { return *FListaTer[prIndex].second; }
   const TDadosEmpre& GetDadosEmpre(int prIndex) const { return *FListaEmpre[prIndex].second; }
   const TDadosUnidImob& GetDadosUnidImob(int prIndex) const { return *FListaUnidImob[prIndex].second; }
@@ -1392,6 +1398,12 @@ protected:
   std::vector<TComponent*> FObjetosPassagem;
   void LiberaObjetosPassagem();
   void CriaGerenciadores();
+  // The company's exchange plans for the month of the run, both directions, loaded once per pass
+  // and handed to the C100, C195 and C197 writers (their actions write the plans' observations and
+  // adjustments); the log of the actions applied is kept at the end of the pass.
+  TOKA_BASE_TPLANOACOESTROCAMGR* FDAOAcoesTroca = nullptr;
+  void LigaPlanoAcoesTroca();
+  void SalvaLogPlanoAcoesTroca();
   template <class T>
   T* Guarda(T* prObjeto) {
     FObjetosPassagem.push_back(prObjeto);

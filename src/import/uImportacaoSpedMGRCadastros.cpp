@@ -149,6 +149,13 @@ void TImportacaoSpedMGR::SetDadosProdutos() {
   p->SetCodigoEANLay(Trim(Campo(4)));
   if (!Trim(Campo(12)).empty()) p->SetAliqICMSLay(GetValorCurr(Campo(12)));
   if (!Trim(Campo(13)).empty()) p->SetCESTLay(Trim(Campo(13)));
+  // The longer lines some files carry: the nature of the credit base (field 25) and the situation
+  // code (field 24); a line of 25 fields or fewer has neither.
+  if (FArrCampos.size() > 26 && !Trim(Campo(25)).empty()) {
+    p->SetCODNATBCRECLay(Inteiro(Campo(25)));
+    if (!Trim(Campo(24)).empty()) p->SetCODCSTLay(Trim(Campo(24)));
+    FCampo25Prod = true;
+  }
   p->SetInconsistencias(GetCheckBoxChecked(FEditCkProdutos) ? GetInconsistenciasKVT() : nullptr);
   p->SetRegistro(true);
   ++FPacoteProduto.FContador;

@@ -1,6 +1,8 @@
 // Completion steps of the SPED importer's unattended runs over the session rows loaded back into
 // their managers.
 
+#include <algorithm>
+
 #include "import/uBlocoKDBMGR.h"
 #include "import/uCadastrosCombustivelDBMGR.h"
 #include "import/uImportacaoBlocoK.h"
@@ -10,10 +12,15 @@
 #include "entries/sped/uOKA_EMP_TC190.h"
 #include "import/uImportacaoSpedMGR.h"
 #include "import/uMovimentosBloco1DBMGR.h"
+#include "import/uProducaoConjuntaDBMGR.h"
+#include "import/uImportacaoProducaoConjunta.h"
+#include "import/uImportacaoSpedProducaoConjunta.h"
+#include "core/uTCADPRO_VINCDBMGR.h"
 #include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/DAOFactory.h"
 #include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/SysUtils.h"
 #include "redz/uOKA_EMP_TREDZC425ALIQDBMGR.h"
 #include "redz/uOKA_EMP_TREDZDBMGR.h"
 #include "redz/uOKA_EMP_TREDZVARALIQDBMGR.h"
@@ -76,6 +83,73 @@ void TImportacaoSpedMGR::CarregaRegistrosDaosHugeFile() {
   if (FOKA_EMP_TCADTANQUEDAO) AjustaDataFimTanque(*FOKA_EMP_TCADTANQUEDAO);
   VinculaParticipantesComplementos();
   VinculaParticipantesTransporte();
+}
+
+void TImportacaoSpedMGR::VinculaProdutosNovosArquivo() {
+  if (!FCadPro_VincDAO || FCadPro_VincDAO->IsEmpty() || FCodEmp <= 0) return;
+  // The sessions of the staged rows that name products by their file code.
+  std::vector<int> wBlocoK, wConjunta;
+  auto wJunta = [](std::vector<int>& prLista, TDAOFactory* prDAO) {
+    const int s = prDAO ? prDAO->GetSessaoImp() : 0;
+    if (s > 0 && std::find(prLista.begin(), prLista.end(), s) == prLista.end()) prLista.push_back(s);
+  };
+  for (TDAOFactory* d : GetGerenciadoresBlocoK()) wJunta(wBlocoK, d);
+  for (TDAOFactory* d : GetDetalhesBlocoK()) wJunta(wBlocoK, d);
+  if (FImportacaoProducaoConjunta) {
+    wJunta(wConjunta, FImportacaoProducaoConjunta->GetImportacaoK290()->GetOKA_EMP_TMOVK290());
+    wJunta(wConjunta, FImportacaoProducaoConjunta->GetImportacaoK300()->GetOKA_EMP_TMOVK300());
+  }
+  const std::vector<TDAOFactory*> wExportacoes = GetExportacoesBloco1();
+  const int wSessaoExp = wExportacoes.empty() || !wExportacoes.front() ? 0 : wExportacoes.front()->GetSessaoImp();
+  if (wBlocoK.empty() && wConjunta.empty() && wSessaoExp <= 0) return;
+  // The run's products of this company with a file code, under a session of their own.
+  TConexaoBanco& c = TConexaoBanco::Atual();
+  const int wSessao = FCadPro_VincDAO->GetSessaoHugeFile();
+  std::vector<std::string> wProdutos;
+  FCadPro_VincDAO->SetIndexFieldNamesProperty("");
+  for (FCadPro_VincDAO->First(); !FCadPro_VincDAO->Eof(); FCadPro_VincDAO->Next()) {
+    if (TDAOFactory::CampoInteiro(FCadPro_VincDAO, "BDCODEMP") != FCodEmp) continue;
+    const std::string wProd = Trim(FCadPro_VincDAO->CampoTexto("BDCODPROD"));
+    const std::string wCodSaida = Trim(FCadPro_VincDAO->CampoTexto("BDCODSAIDA"));
+    if (wCodSaida.empty() || wProd.empty() || wProd.size() > 9 || wProd.find_first_not_of("0123456789") != std::string::npos)
+      continue;
+    if (std::find(wProdutos.begin(), wProdutos.end(), wProd) != wProdutos.end()) continue;
+    wProdutos.push_back(wProd);
+    TTextoSQL w("INSERT INTO TMP_TCADPRO_TEMP (BDSESSAO, BDCODPROD, BDCODSAIDA) VALUES (");
+    w << wSessao << ", " << std::stoi(wProd) << ", ";
+    w.Literal(wCodSaida) << ")";
+    c.ExecSQL(w.Texto());
+  }
+  if (wProdutos.empty()) return;
+  // Lent for the links only: taken out whatever happens to them.
+  struct TDevolve {
+    TConexaoBanco& FCon;
+    int FSessao;
+    ~TDevolve() {
+      TTextoSQL w("DELETE FROM TMP_TCADPRO_TEMP WHERE BDSESSAO = ");
+      w << FSessao;
+      // Never raises while a failure of the links unwinds (that failure is the one told).
+      try {
+        FCon.ExecSQL(w.Texto());
+      } catch (const std::exception&) {
+      }
+    }
+  } wDevolve{c, wSessao};
+  auto wCliente = TDataSnapUtil::CriaMetodosClient<TYKMetodosClient>(&c);
+  for (int s : wBlocoK) wCliente->VincularProdutosBlocoK(s, wSessao);
+  for (size_t i = 0; i < wConjunta.size(); ++i) {
+    if (i == 0) wCliente->SetInconsistenciasBlocoK290(wConjunta[i], wSessao);
+    else wCliente->SetInconsistenciasBlocoK300(wConjunta[i], wSessao);
+  }
+  if (wSessaoExp > 0) {
+    // The exports still held by their managers go to their session first.
+    for (TDAOFactory* d : wExportacoes) {
+      if (!d) continue;
+      if (d->FState == sdInsertDAO || d->FState == sdEditDAO) d->Post();
+      d->CommitRetanning();
+    }
+    wCliente->SetInconsistenciasBloco1100(wSessaoExp, wSessao);
+  }
 }
 
 }  // namespace escrita

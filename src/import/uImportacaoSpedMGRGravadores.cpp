@@ -22,6 +22,9 @@
 #include "import/uBlocoKDBMGR.h"
 #include "import/uImportacaoBlocoK.h"
 #include "import/uImportacaoC100Padrao.h"
+#include "import/uImportacaoC195Padrao.h"
+#include "import/uImportacaoC197Padrao.h"
+#include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "entries/sped/uOKA_EMP_TC100.h"
 #include "import/uImportacaoProducaoConjunta.h"
 #include "import/uImportacaoSpedMGR.h"
@@ -164,6 +167,7 @@ void TImportacaoSpedMGR::LiberaObjetosPassagem() {
   FImportacaoK260 = nullptr;
   FImportacaoK270 = nullptr;
   FImportacaoK280 = nullptr;
+  FDAOAcoesTroca = nullptr;
   for (TPacoteSped* p : {&FPacoteObservacao, &FPacoteInfComp, &FPacoteUnidadeMedida, &FPacoteProduto, &FPacoteRedZ,
                          &FPacoteLanSai, &FPacoteMaqMrc, &FPacoteEquipSatCfe})
     *p = TPacoteSped();
@@ -341,10 +345,27 @@ void TImportacaoSpedMGR::CriaGerenciadores() {
   CriaGerenciadoresBens();
 }
 
+void TImportacaoSpedMGR::LigaPlanoAcoesTroca() {
+  const TDateTime d = GetDataIni();
+  FDAOAcoesTroca = Guarda(TOKA_BASE_TPLANOACOESTROCAMGR::CreateMgr(this, false, false));
+  FDAOAcoesTroca->SetDAOAcoesExistentes(FCodEmp, YearOf(d) * 100 + MonthOf(d), 0, nullptr, tltAmbos, 0);
+  if (FImportacaoC100Ent) FImportacaoC100Ent->SetDAOAcoesTroca(FDAOAcoesTroca);
+  if (FImportacaoC100Sai) FImportacaoC100Sai->SetDAOAcoesTroca(FDAOAcoesTroca);
+  if (FImportacaoC195) FImportacaoC195->SetDAOAcoesTroca(FDAOAcoesTroca);
+  if (FImportacaoC197) FImportacaoC197->SetDAOAcoesTroca(FDAOAcoesTroca);
+}
+
+void TImportacaoSpedMGR::SalvaLogPlanoAcoesTroca() {
+  if (!FDAOAcoesTroca) return;
+  FDAOAcoesTroca->SalvaLogImportacao();
+  FDAOAcoesTroca->clearCacheAcoes();
+}
+
 void TImportacaoSpedMGR::CriaDAONodos() {
   GetDadosSpedTrovo();
   LiberaObjetosPassagem();
   CriaGerenciadores();
+  LigaPlanoAcoesTroca();
   LeParametrosEmpresa();
   FImportacaoProducaoConjunta = new TImportacaoSpedProducaoConjunta(this);
   FImportacaoProducaoConjunta->Registra();

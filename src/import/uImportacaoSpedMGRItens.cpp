@@ -20,7 +20,9 @@
 #include "import/uImportacaoItemLancamentoEntrada.h"
 #include "import/uImportacaoItemLancamentoSaida.h"
 #include "import/uImportacaoMovProPadrao.h"
+#include "import/uImportacaoC197Padrao.h"
 #include "import/uImportacaoSpedMGR.h"
+#include "platform/kvt/dao/ImportacaoFatConv.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/DAOFactory.h"
 #include "platform/rtl/StrUtils.h"
@@ -623,6 +625,12 @@ void TImportacaoSpedMGR::SetDadosLancamentoProdutos() {
   W->SetCodNatProdArqLay(p->FCODNATPRODARQ);
   W->SetOrdemProdArqLay(p->FORDEMPRODARQ);
   W->SetApeUniMed(p->FAPEUNIMED);
+  // The conversion factor of the line's unit for its product (0220 of this file, or stored).
+  if (FImportacaoFatConv)
+    if (const int f = FImportacaoFatConv->GetCodFatCon(FCodEmp, GetCodigoItemArquivo(Trim(p->FCODPRODARQ)),
+                                                       p->FAPEUNIMED, FCadPro_VincDAO);
+        f > 0)
+      W->SetCodFatConLay(f);
   W->SetMovFisicoLay(p->FMOVFISICO);
   if (p->FCSTICMS != "#") W->SetCSTICMSLay(p->FCSTICMS);
   if (p->FCSTCOF != "#") W->SetCSTCOFLay(p->FCSTCOF);
@@ -693,6 +701,7 @@ void TImportacaoSpedMGR::SetDadosLancamentoProdutos() {
                                           : dynamic_cast<TOKA_EMP_TMOVPROPADRAOMGR*>(
                                                 FLancamentoItemSaidaDAO->GetDaoAgregado("TOKA_EMP_TMOVPROPADRAOMGR"));
   const std::string wCodigo = GetCodigoItemArquivo(Trim(p->FCODPRODARQ));
+  int wProdLinha = 0;
   if (W->GetNovaLinha() && P && P->FindField("BDCODPROD") && FCadPro_VincDAO && FCadPro_VincDAO->Active() &&
       FCadPro_VincDAO->SearchKey("BDCODEMP;BDCODSAIDA", {Variant(FCodEmp), Variant(wCodigo)})) {
     const int wProd = StrToIntDef(Trim(FCadPro_VincDAO->CampoTexto("BDCODPROD")), 0);
@@ -701,8 +710,12 @@ void TImportacaoSpedMGR::SetDadosLancamentoProdutos() {
       P->Edit();
       P->FieldByName("BDCODPROD").SetAsInteger(wProd);
       P->Post();
+      wProdLinha = wProd;
     }
   }
+  // The rate of each product of the document, for the C197 writer.
+  if (FImportacaoC197 && W->GetNovaLinha())
+    FImportacaoC197->SetListaAliqICMSProd(r->FIndOper, FCodEmp, p->FChave, wProdLinha, p->FALIQICMS);
   // The base reduction of the nature (else the company's) on the staged line, for a company that
   // does not import the ICMS values as read.
   if (!FImportarValICMSSN && W->GetNovaLinha() && P &&

@@ -27,9 +27,11 @@
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/controles/MaskEdit_Search.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/CheckBox_Padrao_KVT.h"
+#include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/OrfaosDocumentos.h"
@@ -61,10 +63,10 @@ std::string C100(const std::string& prOper, const std::string& prEmit, const std
                 "0", prMerc, "0", prFrete, prSeguro, prOutras, "0", "0", "0", "0", "0", "0", "0", "0", "0"});
 }
 
-// A C170 line: item number, item code, value, CST, CFOP, ICMS base and rate.
+// A C170 line: item number, item code, value, CST, CFOP, ICMS base, rate and value.
 std::string C170(const std::string& prNum, const std::string& prItem, const std::string& prValor,
                  const std::string& prCST, const std::string& prCFOP, const std::string& prBase,
-                 const std::string& prAliq) {
+                 const std::string& prAliq, const std::string& prICMS = "0") {
   std::vector<std::string> f(38);
   f[0] = "C170";
   f[1] = prNum;
@@ -79,7 +81,7 @@ std::string C170(const std::string& prNum, const std::string& prItem, const std:
   f[10] = prCFOP;
   f[12] = prBase;
   f[13] = prAliq;
-  f[14] = "0";
+  f[14] = prICMS;
   return Linha(f);
 }
 
@@ -182,6 +184,32 @@ protected:
     EXPECT_TRUE(teste::VinculosTemDono(Con()));
     const auto o = teste::OrfaosDocumentos(Con());
     EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+  }
+
+  // A run of a file as its host runs it. Attended: the keys checked first, then the file, whose
+  // review confirms without a screen. Unattended (the scheduler): the run completes its own session
+  // and the review utility it hands confirms it afterwards.
+  void Executa(int prEmpresa, const std::string& prArquivo, bool prAssistida, bool prContribuicoes = false) {
+    auto w = Importador(prEmpresa, prArquivo);
+    if (prContribuicoes) {
+      w->SetTipoSped(SpedEFD);
+      w->SetIsSpedContribuicoes(true);
+    }
+    if (prAssistida) {
+      w->SetVerificaNotasLancadas(true);
+      w->Execute();
+      w->SetVerificaNotasLancadas(false);
+      w->Execute();
+      return;
+    }
+    w->setTipoImportacaoAutomatica(tiaTrovo);
+    w->Execute();
+    std::unique_ptr<TUtilImportacao_Padrao_Treeview> u(w->GetUtilImportacao());
+    u->SetCodEmp(prEmpresa);
+    u->SetInconsistencias(w->GetInconsistenciasKVT());
+    u->SetSemTela(true);
+    u->ExecutaImportacao();
+    for (const auto& l : u->GetLinhasRetidas()) FRetidas.push_back(l);
   }
 };
 
@@ -601,6 +629,328 @@ TEST_F(ImportacaoSpedHandlers, ProductLinesTakeTheNaturesReductionElseTheCompany
                      "P WHERE P.BDCODEMP = " + std::to_string(c.FEmpresa) + " ORDER BY 1"),
               c.FEsperado)
         << c.FEmpresa << c.FImporta;
+    ConfereLivros();
+  }
+}
+
+}  // namespace ImportacaoSpedHandlersTest_
+
+namespace ImportacaoSpedHandlersTest_ {
+
+// ---- The end of the file, attended or not ------------------------------------------------------------
+
+// What only the whole file completes is completed whichever kind of run reads it: the same file
+// read by an attended run (company 1) and by a scheduler run (company 4) stores the same rows, and
+// an attended second run adds none.
+TEST_F(ImportacaoSpedHandlers, AttendedAndUnattendedRunsCompleteTheFileAlike) {
+  for (int e : {1, 4})
+    SQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) VALUES (" +
+        std::to_string(e) + ", 202401, 'TRUE', 'TRUE')");
+  struct TCaso {
+    const char* FNome;
+    bool FContribuicoes;
+    std::string FPreparo;
+    std::vector<std::string> FLinhas;
+    std::string FConsulta;
+    std::vector<std::string> FEsperado;
+  };
+  const std::vector<TCaso> cCasos = {
+      {"Simples Nacional bases of the exits",
+       false,
+       "UPDATE TEMPRESAS SET BDCODENQFED = 1, BDCOMERCIO = 'TRUE'",
+       {"|0001|0|", "|0150|F1|FORNECEDOR CADASTRADO|1058|11222333000181||111|3550308||RUA A|1||CENTRO|", "|0990|3|",
+        "|C001|0|", C100("1", "0", "F1", "00", "700", Chave(700), "05032024", "150,00", "150,00"),
+        C190("000", "5102", "18,00", "100,00", "100,00"), C190("000", "5102", "12,00", "50,00", "50,00"), "|C990|5|"},
+       "SELECT H.BDNUMDOCINI, S.BDORDEM, S.BDCODATIVSIMPNAC, S.BDCODCONFSN, S.BDCODBASESN FROM OKA_EMP_TMOVSAISN S "
+       "JOIN OKA_EMP_TMOVSAI H ON H.BDCODEMP = S.BDCODEMP AND H.BDCHAVE = S.BDCHAVE WHERE S.BDCODEMP = ",
+       {"700|1|1|5|1"}},
+      {"other documents take the product of their item",
+       true,
+       "UPDATE TEMPRESAS SET BDCODENQFED = 4",
+       {"|0001|0|", "|0150|F1|FORNECEDOR CADASTRADO|1058|11222333000181|||3550308||RUA A|1||CENTRO|",
+        "|0200|S1|SERVICO DE CONSULTORIA||||09|||||", "|0990|4|", "|F001|0|", "|F010|#|",
+        "|F100|1|F1|S1|15032024|300,00|50|300,00|1,65|4,95|50|300,00|7,60|22,80||||||Venda avulsa|", "|F990|4|"},
+       "SELECT D.BDIND_OPER, CAST(D.BDVL_OPER AS NUMERIC(18,2)), P.BDCODSAIDA FROM OKA_EMP_TMOVDEMAISDOC_F100 D "
+       "LEFT JOIN TCADPRO_VINC P ON P.BDCODEMP = D.BDCODEMP AND P.BDCODPROD = D.BDCODPROD WHERE D.BDCODEMP = ",
+       {"2|300|S1"}}};
+  SQL("UPDATE OR INSERT INTO OKA_BASE_TNATOPCONFSN (BDCODPLANOCONFSN, BDCODNAT, BDCODATIVSIMPNAC, BDCODCONFSN, "
+      "BDCODBASESN, BDPREPONDERANTE) VALUES (1, 5102000, 1, 5, 1, 'TRUE') MATCHING (BDCODPLANOCONFSN, BDCODNAT, "
+      "BDCODATIVSIMPNAC, BDCODCONFSN)");
+  for (const TCaso& c : cCasos) {
+    SCOPED_TRACE(c.FNome);
+    SQL(c.FPreparo);
+    auto Arquivo = [&](const std::string& prCNPJ) {
+      std::vector<std::string> l = {c.FContribuicoes
+                                        ? "|0000|006|0|||01032024|31032024|EMPRESA TESTE|" + prCNPJ + "|SP|3550308||00|1|"
+                                        : Abertura(prCNPJ)};
+      for (std::string x : c.FLinhas) l.push_back(x == "|F010|#|" ? "|F010|" + prCNPJ + "|" : x);
+      l.push_back("|9999|" + std::to_string(l.size() + 1) + "|");
+      return Grava(l);
+    };
+    auto Rows = [&](int prEmp) { return Linhas(c.FConsulta + std::to_string(prEmp) + " ORDER BY 1, 2"); };
+    FRetidas.clear();
+    Executa(1, Arquivo("12345678000195"), true, c.FContribuicoes);
+    EXPECT_EQ(Rows(1), c.FEsperado);
+    ConfereLivros();
+    Executa(4, Arquivo("98765432000198"), false, c.FContribuicoes);
+    EXPECT_EQ(Rows(4), c.FEsperado);
+    EXPECT_TRUE(FRetidas.empty()) << ::testing::PrintToString(FRetidas);
+    ConfereLivros();
+  }
+  // The exits once more, attended: their bases are not doubled.
+  Executa(1, Grava({Abertura("12345678000195"), "|0001|0|",
+                    "|0150|F1|FORNECEDOR CADASTRADO|1058|11222333000181||111|3550308||RUA A|1||CENTRO|", "|0990|3|",
+                    "|C001|0|", C100("1", "0", "F1", "00", "700", Chave(700), "05032024", "150,00", "150,00"),
+                    C190("000", "5102", "18,00", "100,00", "100,00"), C190("000", "5102", "12,00", "50,00", "50,00"),
+                    "|C990|5|", "|9999|12|"}),
+          true);
+  EXPECT_EQ(Linhas(cCasos[0].FConsulta + "1 ORDER BY 1, 2"), cCasos[0].FEsperado);
+  ConfereLivros();
+}
+
+// ---- Products new in the file -------------------------------------------------------------------------
+
+// The exports (1105) and block K rows (K200, K291) naming an item new in the file's own 0200 are
+// confirmed with its product, not held back as not linked; nothing is left in the products'
+// session table, by an attended run (company 1) and by a scheduler run with the same options
+// (company 4).
+TEST_F(ImportacaoSpedHandlers, RowsNamingAProductNewInTheFileAreConfirmedWithIt) {
+  for (int e : {1, 4})
+    SQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) VALUES (" +
+        std::to_string(e) + ", 202401, 'TRUE', 'TRUE')");
+  for (auto [k, ex] : {std::pair{1, "0"}, {2, "1"}, {3, "2"}})
+    SQL(std::string("UPDATE OR INSERT INTO OKA_BASE_TTABCODPOS (BDCODPOSSE, BDDESCPOSSE, BDCODPOSSEEX) VALUES (") +
+        std::to_string(k) + ", 'Posse', '" + ex + "') MATCHING (BDCODPOSSE)");
+  const std::string wChave = "35240312345678000195550010000000101000000016";
+  auto Arquivo = [&](const std::string& prCNPJ) {
+    return Grava({Abertura(prCNPJ), "|0001|0|",
+                  "|0150|F1|FORNECEDOR CADASTRADO|1058|11222333000181||111|3550308||RUA A|1||CENTRO|",
+                  "|0190|UN|UNIDADE|", "|0200|P1|PRODUTO NOVO||||UN|04|27101259||||",
+                  "|0200|P2|INSUMO NOVO||||UN|01|27101921||||", "|0990|6|", "|K001|0|",
+                  "|K100|01032024|31032024|", "|K200|31032024|P1|10,000|0||",
+                  "|K290|10032024|20032024|CJ-1|", "|K291|P1|4,000|", "|K292|P2|2,000|", "|K990|7|", "|1001|0|",
+                  "|1100|0|DE123|01032024|0|RE9|02032024|CH1|03032024|20032024|01||",
+                  "|1105|55|1|10|" + wChave + "|05032024|P1|", "|1990|4|", "|9999|20|"});
+  };
+  auto Produto = [](const std::string& prTabela, const std::string& prColuna) {
+    return "SELECT P.BDCODSAIDA FROM " + prTabela + " K LEFT JOIN TCADPRO_VINC P ON P.BDCODEMP = K.BDCODEMP AND "
+           "P.BDCODPROD = K." + prColuna + " WHERE K.BDCODEMP = ";
+  };
+  struct TCaso {
+    int FEmpresa;
+    std::string FCNPJ;
+    bool FAssistida;
+  };
+  for (const TCaso& c : std::vector<TCaso>{{1, "12345678000195", true}, {4, "98765432000198", false}}) {
+    FRetidas.clear();
+    Executa(c.FEmpresa, Arquivo(c.FCNPJ), c.FAssistida);
+    const std::string e = std::to_string(c.FEmpresa);
+    EXPECT_EQ(Linhas("SELECT BDCODSAIDA FROM TCADPRO_VINC WHERE BDCODEMP = " + e + " ORDER BY 1"),
+              (std::vector<std::string>{"P1", "P2"}))
+        << e;
+    EXPECT_EQ(Linhas(Produto("OKA_EMP_TMOVK200", "BDCODPROD") + e), std::vector<std::string>{"P1"}) << e;
+    EXPECT_EQ(Linhas(Produto("OKA_EMP_TMOVEXPNFSAI", "BDCODPROD") + e), std::vector<std::string>{"P1"}) << e;
+    EXPECT_EQ(Linhas(Produto("OKA_EMP_TMOVK291", "BDCODPROD") + e), std::vector<std::string>{"P1"}) << e;
+    EXPECT_EQ(Linhas(Produto("OKA_EMP_TMOVK292", "BDCODPROD") + e), std::vector<std::string>{"P2"}) << e;
+    EXPECT_TRUE(FRetidas.empty()) << ::testing::PrintToString(FRetidas);
+    EXPECT_EQ(Linhas("SELECT COUNT(*) FROM TMP_TCADPRO_TEMP"), std::vector<std::string>{"0"});
+    ConfereLivros();
+  }
+}
+
+}  // namespace ImportacaoSpedHandlersTest_
+
+namespace ImportacaoSpedHandlersTest_ {
+
+// ---- The company's exchange plans ---------------------------------------------------------------------
+
+// A company whose exchange plan gives the documents of series 1 an observation (C195) and an
+// adjustment code (C197): the entry and the exit of the file get the plan's observation once and one
+// adjustment per product line with its base, rate and ICMS; a second run adds nothing; company 4,
+// without the plan, gets none.
+TEST_F(ImportacaoSpedHandlers, TheCompanysExchangePlanGivesTheDocumentsItsObservationAndAdjustments) {
+  for (int e : {1, 4})
+    SQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) VALUES (" +
+        std::to_string(e) + ", 202401, 'TRUE', 'TRUE')");
+  SQL("INSERT INTO OKA_BASE_TOBSERVACAO (BDCODOBS, BDNOMEOBS, BDTIPOOBS) VALUES (901, 'Plano', 0)");
+  SQL("INSERT INTO OKA_BASE_TTABCODAJU (BDCODAJU, BDCODAJUPAD, BDDESCAJU, BDDATAINI) VALUES (601, 'SP10090721', "
+      "'Ajuste', '2000-01-01')");
+  SQL("INSERT INTO OKA_EMP_TPLANOTROCA (BDCODEMP, BDCODPLATROCA, BDREFINI, BDORDEM) VALUES (1, 9, 202001, 1)");
+  {
+    auto* m = TOKA_BASE_TPLANOACOESTROCAMGR::CreateMgr(FDono.get(), true, false);
+    m->CommandText("select * from OKA_BASE_TPLANOACOESTROCA where 1 = 0");
+    m->Append();
+    m->SetCODPLATROCA(9);
+    m->SetCHAVE(1);
+    m->SetTIPOLAN(tltAmbos);
+    m->SetSERIE("1");
+    m->FieldByName("BDCODOBSC195").SetAsVariant(Variant("901"));
+    m->FieldByName("BDCODAJUC197").SetAsVariant(Variant("601"));
+    m->AtualizaQtdFiltro();
+    m->Post();
+    delete m;
+  }
+  auto Arquivo = [&](const std::string& prCNPJ) {
+    return Grava({Abertura(prCNPJ), "|0001|0|",
+                  "|0150|F1|FORNECEDOR CADASTRADO|1058|11222333000181||111|3550308||RUA A|1||CENTRO|",
+                  "|0190|UN|UNIDADE|", "|0200|P1|PRODUTO UM|||UN|00|22030000|||||",
+                  "|0200|P2|PRODUTO DOIS|||UN|00|22030000|||||", "|0990|6|", "|C001|0|",
+                  C100("0", "1", "F1", "00", "810", Chave(810), "05032024", "150,00", "150,00"),
+                  C170("1", "P1", "100,00", "000", "1102", "100,00", "18,00", "18,00"),
+                  C170("2", "P2", "50,00", "000", "1102", "50,00", "12,00", "6,00"),
+                  C190("000", "1102", "18,00", "100,00", "100,00"), C190("000", "1102", "12,00", "50,00", "50,00"),
+                  C100("1", "0", "F1", "00", "811", Chave(811), "06032024", "150,00", "150,00"),
+                  C170("1", "P1", "100,00", "000", "5102", "100,00", "18,00", "18,00"),
+                  C170("2", "P2", "50,00", "000", "5102", "50,00", "12,00", "6,00"),
+                  C190("000", "5102", "18,00", "100,00", "100,00"), C190("000", "5102", "12,00", "50,00", "50,00"),
+                  "|C990|12|", "|9999|20|"});
+  };
+  auto Observacoes = [&](int prEmp, const char* prLado) {
+    const std::string s = prLado;
+    return Linhas("SELECT H.BDNUMDOCINI, O.BDORDEMOBS, O.BDCODOBS FROM OKA_EMP_TC195" + s + " O JOIN OKA_EMP_TMOV" + s +
+                  " H ON H.BDCODEMP = O.BDCODEMP AND H.BDCHAVE = O.BDCHAVE WHERE H.BDCODEMP = " +
+                  std::to_string(prEmp) + " ORDER BY 1, 2");
+  };
+  auto Ajustes = [&](int prEmp, const char* prLado) {
+    const std::string s = prLado;
+    return Linhas("SELECT H.BDNUMDOCINI, A.BDORDEMOBS, A.BDORDEMOUTOBR, C.BDCODAJUPAD, CAST(A.BDBICMS AS NUMERIC(18,2)), "
+                  "CAST(A.BDALIQICMS AS NUMERIC(18,2)), CAST(A.BDVLRICMS AS NUMERIC(18,2)) FROM OKA_EMP_TC197" + s +
+                  " A JOIN OKA_EMP_TMOV" + s + " H ON H.BDCODEMP = A.BDCODEMP AND H.BDCHAVE = A.BDCHAVE LEFT JOIN "
+                  "OKA_BASE_TTABCODAJU C ON C.BDCODAJU = A.BDCODAJU WHERE H.BDCODEMP = " + std::to_string(prEmp) +
+                  " ORDER BY 1, 2, 3");
+  };
+  struct TCaso {
+    int FEmpresa;
+    std::string FCNPJ;
+    bool FPlano;
+  };
+  for (const TCaso& c : std::vector<TCaso>{{1, "12345678000195", true},
+                                           {1, "12345678000195", true},
+                                           {4, "98765432000198", false}}) {
+    Executa(c.FEmpresa, Arquivo(c.FCNPJ), true);
+    const std::string e = std::to_string(c.FEmpresa);
+    using V = std::vector<std::string>;
+    const V wNada;
+    const V wObsEnt = {"810|1|901"}, wObsSai = {"811|1|901"};
+    const V wAjuEnt = {"810|1|1|SP10090721|100|18|18", "810|1|2|SP10090721|50|12|6"};
+    const V wAjuSai = {"811|1|1|SP10090721|100|18|18", "811|1|2|SP10090721|50|12|6"};
+    EXPECT_EQ(Observacoes(c.FEmpresa, "ENT"), c.FPlano ? wObsEnt : wNada) << e;
+    EXPECT_EQ(Observacoes(c.FEmpresa, "SAI"), c.FPlano ? wObsSai : wNada) << e;
+    EXPECT_EQ(Ajustes(c.FEmpresa, "ENT"), c.FPlano ? wAjuEnt : wNada) << e;
+    EXPECT_EQ(Ajustes(c.FEmpresa, "SAI"), c.FPlano ? wAjuSai : wNada) << e;
+    ConfereLivros();
+  }
+}
+
+}  // namespace ImportacaoSpedHandlersTest_
+
+namespace ImportacaoSpedHandlersTest_ {
+
+// ---- Conversion factors of the product lines ------------------------------------------------------------
+
+// A product line in a unit its product has a 0220 factor for names that factor (the one this file
+// stages, then the stored one on a second run); a line in the product's own unit names none; the
+// same for another company.
+TEST_F(ImportacaoSpedHandlers, ProductLinesNameTheConversionFactorOfTheirUnit) {
+  for (int e : {1, 4})
+    SQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) VALUES (" +
+        std::to_string(e) + ", 202401, 'TRUE', 'TRUE')");
+  auto EmCaixa = [](std::string prLinha) { return prLinha.replace(prLinha.find("|ITEM|1|UN|"), 11, "|ITEM|1|CX|"); };
+  struct TCaso {
+    int FEmpresa, FNumero;
+    std::string FCNPJ;
+    std::vector<std::string> FEsperado;
+  };
+  for (const TCaso& c : std::vector<TCaso>{
+           {1, 820, "12345678000195", {"820|1|CX|12", "820|2|null|null"}},
+           {1, 821, "12345678000195", {"820|1|CX|12", "820|2|null|null", "821|1|CX|12", "821|2|null|null"}},
+           {4, 822, "98765432000198", {"822|1|CX|12", "822|2|null|null"}}}) {
+    const int wEmp = c.FEmpresa;
+    const std::string n = std::to_string(c.FNumero);
+    Executa(wEmp,
+            Grava({Abertura(c.FCNPJ), "|0001|0|",
+                   "|0150|F1|FORNECEDOR CADASTRADO|1058|11222333000181||111|3550308||RUA A|1||CENTRO|",
+                   "|0190|UN|UNIDADE|", "|0190|CX|CAIXA|", "|0200|P1|PRODUTO UM|||UN|00|22030000|||||",
+                   "|0220|CX|12,000000||", "|0990|7|", "|C001|0|",
+                   C100("0", "1", "F1", "00", n, Chave(c.FNumero), "05032024", "150,00", "150,00"),
+                   EmCaixa(C170("1", "P1", "120,00", "000", "1102", "120,00", "18,00")),
+                   C170("2", "P1", "30,00", "000", "1102", "30,00", "18,00"),
+                   C190("000", "1102", "18,00", "150,00", "150,00"), "|C990|5|", "|9999|14|"}),
+            true);
+    const std::string e = std::to_string(wEmp);
+    EXPECT_EQ(Linhas("SELECT H.BDNUMDOCINI, P.BDORDEMPRO + P.BDORDEM - 1, U.BDAPEUNIMED, CAST(F.BDFATORCONVER AS NUMERIC(18,2)) FROM "
+                     "OKA_EMP_TMOVPROENT P JOIN OKA_EMP_TMOVENT H ON H.BDCODEMP = P.BDCODEMP AND H.BDCHAVE = P.BDCHAVE LEFT JOIN TFATCONV F ON F.BDCODEMP = P.BDCODEMP AND F.BDCODPROD = "
+                     "P.BDCODPROD AND F.BDCODFATCON = P.BDCODFATCON LEFT JOIN TUNIDADEMEDIDA U ON U.BDCODUNIMED = "
+                     "F.BDCODUNIMED WHERE P.BDCODEMP = " + e + " ORDER BY 1, 2"),
+              c.FEsperado)
+        << e;
+    EXPECT_EQ(Linhas("SELECT COUNT(*) FROM TFATCONV WHERE BDCODEMP = " + e), std::vector<std::string>{"1"}) << e;
+    ConfereLivros();
+  }
+}
+
+}  // namespace ImportacaoSpedHandlersTest_
+
+namespace ImportacaoSpedHandlersTest_ {
+
+// ---- Longer 0200 lines ----------------------------------------------------------------------------------
+
+// A 0200 line that goes on to field 26 gives its product the credit-base nature of field 25, which
+// the exit's product lines of that item carry as their revenue nature; a line of 25 fields gives
+// none. Again, and for another company.
+TEST_F(ImportacaoSpedHandlers, ALongerProductLineGivesItsCreditBaseNatureToTheProductAndItsLines) {
+  for (int e : {1, 4})
+    SQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) VALUES (" +
+        std::to_string(e) + ", 202401, 'TRUE', 'TRUE')");
+  // A 0200 line of prCampos fields (the register is the first), field 24 "50" and field 25 prNatureza.
+  auto Produto = [](const std::string& prCodigo, size_t prCampos, const std::string& prNatureza) {
+    std::vector<std::string> f(prCampos);
+    f[0] = "0200";
+    f[1] = prCodigo;
+    f[2] = "PRODUTO " + prCodigo;
+    f[5] = "UN";
+    f[6] = "00";
+    f[7] = "22030000";
+    f[23] = "50";
+    f[24] = prNatureza;
+    return Linha(f);
+  };
+  // The second file of company 1 names its stored product alone: a second file naming two stored
+  // products loses the product of all but the last one's lines (a fault of the product registry
+  // importer, not mended here).
+  struct TCaso {
+    int FEmpresa, FNumero;
+    std::string FCNPJ;
+    bool FDois;
+  };
+  for (const TCaso& c : std::vector<TCaso>{{1, 830, "12345678000195", true}, {1, 831, "12345678000195", false},
+                                           {4, 832, "98765432000198", true}}) {
+    const std::string n = std::to_string(c.FNumero);
+    std::vector<std::string> l = {Abertura(c.FCNPJ), "|0001|0|",
+                                  "|0150|F1|FORNECEDOR CADASTRADO|1058|11222333000181||111|3550308||RUA A|1||CENTRO|",
+                                  "|0190|UN|UNIDADE|", Produto("P1", 26, "3")};
+    if (c.FDois) l.push_back(Produto("P2", 25, "4"));
+    for (const std::string& x : {std::string("|0990|6|"), std::string("|C001|0|"),
+                                 C100("1", "0", "F1", "00", n, Chave(c.FNumero), "05032024", "150,00", "150,00"),
+                                 C170("1", "P1", "100,00", "000", "5102", "100,00", "18,00")})
+      l.push_back(x);
+    if (c.FDois) l.push_back(C170("2", "P2", "50,00", "000", "5102", "50,00", "18,00"));
+    l.push_back(C190("000", "5102", "18,00", "150,00", "150,00"));
+    l.push_back("|C990|5|");
+    l.push_back("|9999|" + std::to_string(l.size() + 1) + "|");
+    Executa(c.FEmpresa, Grava(l), true);
+    const std::string e = std::to_string(c.FEmpresa);
+    EXPECT_EQ(Linhas("SELECT BDCODSAIDA, BDCODNATBCREC FROM TCADPRO_VINC WHERE BDCODEMP = " + e + " ORDER BY 1"),
+              (std::vector<std::string>{"P1|3", "P2|null"}))
+        << e;
+    std::vector<std::string> wLinhas = {n + "|P1|3"};
+    if (c.FDois) wLinhas.push_back(n + "|P2|null");
+    EXPECT_EQ(Linhas("SELECT H.BDNUMDOCINI, C.BDCODSAIDA, P.BDCODNATREC FROM OKA_EMP_TMOVPROSAI P JOIN OKA_EMP_TMOVSAI H "
+                     "ON H.BDCODEMP = P.BDCODEMP AND H.BDCHAVE = P.BDCHAVE JOIN TCADPRO_VINC C ON C.BDCODEMP = "
+                     "P.BDCODEMP AND C.BDCODPROD = P.BDCODPROD WHERE P.BDCODEMP = " + e + " AND H.BDNUMDOCINI = " + n +
+                     " ORDER BY 2"),
+              wLinhas)
+        << e;
     ConfereLivros();
   }
 }

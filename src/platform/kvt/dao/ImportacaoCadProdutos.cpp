@@ -20,10 +20,11 @@ void TImportacaoCadProdutos::InicializaVariaveis() {
   FCodEmpLay = FRefProdLay = FCodProdCadLay = FSituacaoLay = FCodSerLay = FNCMProdLay = FCodTipoLay = -1;
   FOrigemProduto = FTipoLancamentoProduto = FCodTerLay = FAltCodTerLay = -1;
   FCODEXPCSTIPIEntLay = FCODEXPCSTIPISaiLay = FCodTabIncidLay = FOrdemMarcaLay = FGrupoLay = FCFOPLay = -1;
+  FCodNatBCRecLay = -1;
   FICMSSimplesNacionalLay = false;
   for (std::string* s : {&FCodProdLay, &FCODMUNATVMLay, &FDescProdLay, &FApelidoLay, &FApeUnimedLay, &FCodigoEANLay,
                          &FCodExLay, &FCNPJTerLay, &FIETerLay, &FNUMDOCLay, &FCSTICMSLay, &FCSTPISEntLay,
-                         &FCSTCOFEntLay, &FCSTPISSaiLay, &FCSTCOFSaiLay, &FInativoLay, &FCESTLay})
+                         &FCSTCOFEntLay, &FCSTPISSaiLay, &FCSTCOFSaiLay, &FInativoLay, &FCESTLay, &FCodCSTLay})
     *s = "#";
   for (Currency* c : {&FAliqICMSLay, &FAliqICMSSTLay, &FAliqIPILay, &FAliqPISEntLay, &FAliqCOFEntLay, &FAliqPISLay,
                       &FAliqCOFLay, &FALIQFCPLay, &FCapVolLay})
@@ -200,6 +201,7 @@ int TImportacaoCadProdutos::SetRegistro(bool prProdutoUmAUm) {
     if (!wDigitos.empty() && wDigitos.size() < 10) wInteiro("BDCODCEST", std::stoi(wDigitos));
   }
   wInteiro("BDORIGEMPROD", FOrigemProduto);
+  wInteiro("BDCODNATBCREC", FCodNatBCRecLay);
   if (P->GetSessaoImp() > 0) wInteiro("BDSESSAO", P->GetSessaoImp());
   P->Post();
   FCodProdResolvido = wCod;

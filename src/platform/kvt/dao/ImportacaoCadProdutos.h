@@ -91,6 +91,10 @@ public:
   void SetInativoLay(const std::string& v) { FInativoLay = v; }
   void SetCESTLay(const std::string& v) { FCESTLay = v; }
   void SetCFOPLAY(int v) { FCFOPLay = v; }
+  // The nature of the credit base (BDCODNATBCREC) and the situation code the file gives the item.
+  void SetCODNATBCRECLay(int v) { FCodNatBCRecLay = v; }
+  void SetCODCSTLay(const std::string& v) { FCodCSTLay = v; }
+  const std::string& GetCODCSTLay() const { return FCodCSTLay; }
 
 private:
   int NovoCodigo(bool prProdutoUmAUm);
@@ -108,12 +112,12 @@ private:
   int FCodEmpLay = -1, FRefProdLay = -1, FCodProdCadLay = -1, FSituacaoLay = -1, FCodSerLay = -1, FNCMProdLay = -1,
       FCodTipoLay = -1, FOrigemProduto = -1, FTipoLancamentoProduto = -1, FCodTerLay = -1, FAltCodTerLay = -1,
       FCODEXPCSTIPIEntLay = -1, FCODEXPCSTIPISaiLay = -1, FCodTabIncidLay = -1, FOrdemMarcaLay = -1, FGrupoLay = -1,
-      FCFOPLay = -1;
+      FCFOPLay = -1, FCodNatBCRecLay = -1;
   bool FICMSSimplesNacionalLay = false;
   std::string FCodProdLay = "#", FCODMUNATVMLay = "#", FDescProdLay = "#", FApelidoLay = "#", FApeUnimedLay = "#",
               FCodigoEANLay = "#", FCodExLay = "#", FCNPJTerLay = "#", FIETerLay = "#", FNUMDOCLay = "#",
               FCSTICMSLay = "#", FCSTPISEntLay = "#", FCSTCOFEntLay = "#", FCSTPISSaiLay = "#", FCSTCOFSaiLay = "#",
-              FInativoLay = "#", FCESTLay = "#";
+              FInativoLay = "#", FCESTLay = "#", FCodCSTLay = "#";
   Currency FAliqICMSLay = Currency(-1), FAliqICMSSTLay = Currency(-1), FAliqIPILay = Currency(-1),
            FAliqPISEntLay = Currency(-1), FAliqCOFEntLay = Currency(-1), FAliqPISLay = Currency(-1),
            FAliqCOFLay = Currency(-1), FALIQFCPLay = Currency(-1), FCapVolLay = Currency(-1);

@@ -38,6 +38,13 @@ public:
   // abbreviation, no factor, or a unit the product has a factor for).
   int SetRegistro();
 
+  // The factor code of company prCodEmp's product of file code prCodSaida for the unit of
+  // abbreviation prApeUniMed: the factor staged in this run, else the stored one (the lowest code);
+  // 0 when the product, the unit or the factor is unknown. The product is looked up among the rows
+  // of prProdutos (the run's product links, staged or loaded) when given, else in the registry.
+  int GetCodFatCon(int prCodEmp, const std::string& prCodSaida, const std::string& prApeUniMed,
+                   TDAOFactory* prProdutos = nullptr);
+
 private:
   TDAOFactory* FDAOFatConv = nullptr;
   TDAOFactory* FDAOUnidadeMedida = nullptr;
