@@ -438,6 +438,24 @@ const TColunaProduto* Coluna(std::string_view prNome) {
 
 std::string CortaTexto(const std::string& prTexto, int prTamanho) { return CortaTextoUtf8(prTexto, prTamanho); }
 
+// The element table with what each row looks up once: its column and whether its element is one
+// of those read from the parent group (the walk reads every row at every element of a note).
+struct TCampoProdutoLido {
+  std::string_view Elemento, Grupo;
+  const TColunaProduto* K;
+  bool ExcecaoPai;
+};
+
+const std::vector<TCampoProdutoLido>& CamposProdutoLidos() {
+  static const std::vector<TCampoProdutoLido> wLidos = [] {
+    std::vector<TCampoProdutoLido> w;
+    for (const auto& r : C_CAMPOPRODUTO)
+      w.push_back({r.Elemento, r.Grupo, Coluna(r.Coluna), TXMLImportNFe::VerificaExcecoesGetPai(r.Elemento)});
+    return w;
+  }();
+  return wLidos;
+}
+
 // A text of the file in the column's type; letters where a number or date goes raise EConvertError.
 Variant ValorColuna(const TColunaProduto& prColuna, const std::string& prTexto) {
   switch (prColuna.Tipo) {
@@ -519,13 +537,13 @@ void TXMLImportNFe::ExtraiDadosProdutosDoc(const TXMLX_Node* N) {
     const std::string T = C->TagNameUpper();
     if (T == "PROD" && !FExisteComb && C->GetFirstNodeName("comb")) FExisteComb = true;
     const bool wExcecao = isCampoExcecao(T);
-    for (const auto& r : C_CAMPOPRODUTO) {
+    for (const auto& r : CamposProdutoLidos()) {
       const std::string_view G = r.Grupo, E = r.Elemento;
       if (T == E) GetTagPai(N->FParentNode, N, T);
-      if (VerificaExcecoesGetPai(std::string(E))) continue;
-      const std::string W = wExcecao ? T : T.substr(0, G.size());
-      if (W != G) continue;
-      const TColunaProduto* K = Coluna(r.Coluna);
+      if (r.ExcecaoPai) continue;
+      // The group: the whole tag of an exception, else its prefix.
+      if (wExcecao ? T != G : T.compare(0, G.size(), G) != 0) continue;
+      const TColunaProduto* K = r.K;
       if (!K || T == "ICMSUFDEST") continue;
       if (G == "PROD" && E == "CPROD") {
         if (D->EmInsercao()) D->Post();

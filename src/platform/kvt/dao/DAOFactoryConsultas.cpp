@@ -79,6 +79,7 @@ void TDadosDAO::CarregaConsulta(const std::string& prSQL, bool prSubstitui) {
           Registros.clear();
           Excluidos.clear();
           ChavesCarregadas.clear();
+          DescartaIndiceLigacao();
         }
         for (const auto& c : prCols) wDestino.push_back(IndiceCampo(c.Nome));
       },

@@ -366,11 +366,107 @@ void TDadosDAO::CarregaFilhos(const std::vector<Variant>& prValores) {
   CarregaConsulta(wSQL, false);
 }
 
+// Null, integers and texts only: for them two values match in CasaLigacao exactly when their
+// texts are equal (other kinds, as numbers of different kinds, match by value).
+bool TDadosDAO::ChaveLigacao(const std::vector<const Variant*>& prValores, std::string& prChave) {
+  prChave.clear();
+  for (const Variant* v : prValores) {
+    if (!v) continue;
+    switch (v->VarType()) {
+      case TVarType::Null: prChave += '\x01'; break;
+      case TVarType::Integer:
+      case TVarType::String: prChave += v->AsString(); break;
+      default: return false;
+    }
+    prChave += '\x02';
+  }
+  return true;
+}
+
+void TDadosDAO::DescartaIndiceLigacao() {
+  IndiceLigacao.clear();
+  IndiceMudadas.clear();
+  IndiceAvulsas.clear();
+  IndiceAte = 0;
+  IndiceUltimoId = 0;
+}
+
+void TDadosDAO::LigacaoMudou(const TRegistro& r, int prCampo, size_t prLinha) {
+  if (IndiceAte == 0) return;
+  if (prCampo >= 0 && std::find(IndiceColunas.begin(), IndiceColunas.end(), prCampo) == IndiceColunas.end()) return;
+  // Nearly always the current row, else one of the last.
+  size_t k = Registros.size();
+  if (prLinha < Registros.size()) {
+    k = prLinha;
+  } else if (RegistroAtual() == &r) {
+    k = Visao[Pos];
+  } else {
+    for (size_t j = Registros.size(); j > 0; --j)
+      if (Registros[j - 1].get() == &r) {
+        k = j - 1;
+        break;
+      }
+  }
+  if (k < IndiceAte) IndiceMudadas.push_back(k);
+}
+
+bool TDadosDAO::LinhasDaLigacao(const std::vector<Variant>& prValores, std::vector<size_t>& prLinhas) {
+  std::vector<int> wColunas;
+  wColunas.reserve(Ligacao.size());
+  for (const auto& c : Ligacao) wColunas.push_back(IndiceCampo(c));
+  if (wColunas != IndiceColunas || IndiceAte > Registros.size() ||
+      (IndiceAte > 0 && Registros[IndiceAte - 1]->Id != IndiceUltimoId)) {
+    DescartaIndiceLigacao();
+    IndiceColunas = wColunas;
+  }
+  std::vector<const Variant*> wValores(wColunas.size(), nullptr);
+  for (size_t k = 0; k < wColunas.size() && k < prValores.size(); ++k)
+    if (wColunas[k] >= 0) wValores[k] = &prValores[k];
+  std::string wChave;
+  if (!ChaveLigacao(wValores, wChave)) return false;
+  // The rows appended since the last view go in.
+  std::string wChaveLinha;
+  for (; IndiceAte < Registros.size(); ++IndiceAte) {
+    const TRegistro& r = *Registros[IndiceAte];
+    for (size_t k = 0; k < wColunas.size(); ++k) wValores[k] = wColunas[k] >= 0 ? &r.Valores[wColunas[k]] : nullptr;
+    if (ChaveLigacao(wValores, wChaveLinha)) IndiceLigacao[wChaveLinha].push_back(IndiceAte);
+    else IndiceAvulsas.push_back(IndiceAte);
+  }
+  if (IndiceAte > 0) IndiceUltimoId = Registros[IndiceAte - 1]->Id;
+  // The rows changed in place go in under their new values too (each list stays in row order).
+  auto wInsere = [](std::vector<size_t>& prLista, size_t prLinha) {
+    auto p = std::lower_bound(prLista.begin(), prLista.end(), prLinha);
+    if (p == prLista.end() || *p != prLinha) prLista.insert(p, prLinha);
+  };
+  for (size_t i : IndiceMudadas) {
+    const TRegistro& r = *Registros[i];
+    for (size_t k = 0; k < wColunas.size(); ++k) wValores[k] = wColunas[k] >= 0 ? &r.Valores[wColunas[k]] : nullptr;
+    if (ChaveLigacao(wValores, wChaveLinha)) wInsere(IndiceLigacao[wChaveLinha], i);
+    else wInsere(IndiceAvulsas, i);
+  }
+  IndiceMudadas.clear();
+  prLinhas.clear();
+  if (auto it = IndiceLigacao.find(wChave); it != IndiceLigacao.end()) prLinhas = it->second;
+  if (!IndiceAvulsas.empty()) {
+    const size_t n = prLinhas.size();
+    prLinhas.insert(prLinhas.end(), IndiceAvulsas.begin(), IndiceAvulsas.end());
+    std::inplace_merge(prLinhas.begin(), prLinhas.begin() + static_cast<long>(n), prLinhas.end());
+    prLinhas.erase(std::unique(prLinhas.begin(), prLinhas.end()), prLinhas.end());
+  }
+  // A row indexed under a value it no longer holds is left out here.
+  prLinhas.erase(std::remove_if(prLinhas.begin(), prLinhas.end(),
+                                [&](size_t i) { return !CasaLigacao(*Registros[i], prValores); }),
+                 prLinhas.end());
+  return true;
+}
+
 void TDadosDAO::ReconstroiVisao(bool prFiltrar, bool prTemLinha, const std::vector<Variant>& prValores) {
   uint64_t wIdAtual = 0;
   if (TRegistro* r = RegistroAtual()) wIdAtual = r->Id;
   Visao.clear();
-  if (!(prFiltrar && !prTemLinha)) {
+  if (prFiltrar && prTemLinha && LinhasDaLigacao(prValores, Visao)) {
+    // the parent's rows, from the index
+  } else if (!(prFiltrar && !prTemLinha)) {
     for (size_t i = 0; i < Registros.size(); ++i)
       if (!prFiltrar || CasaLigacao(*Registros[i], prValores)) Visao.push_back(i);
   }
@@ -396,6 +492,11 @@ void TDadosDAO::AtualizaVisao() {
 int CompareVariant(const Variant& a, const Variant& b) {
   if (a.IsNull() || b.IsNull()) return a.IsNull() == b.IsNull() ? 0 : (a.IsNull() ? -1 : 1);
   TVarType ta = a.VarType(), tb = b.VarType();
+  if (ta == TVarType::String && tb == TVarType::String) {
+    // Two texts compare in place (no copies).
+    const std::string &x = *a.TextPtr(), &y = *b.TextPtr();
+    return x < y ? -1 : (x > y ? 1 : 0);
+  }
   if (ta == TVarType::String || tb == TVarType::String) {
     std::string x = a.AsString(), y = b.AsString();
     return x < y ? -1 : (x > y ? 1 : 0);
@@ -423,13 +524,16 @@ void TDadosDAO::OrdenaVisao() {
     int i = IndiceCampo(c);
     if (i >= 0) wIdx.push_back(i);
   }
-  std::stable_sort(Visao.begin(), Visao.end(), [&](size_t x, size_t y) {
+  auto wAntes = [&](size_t x, size_t y) {
     for (int i : wIdx) {
       int r = CompareVariant(Registros[x]->Valores[i], Registros[y]->Valores[i]);
       if (r != 0) return r < 0;
     }
     return false;
-  });
+  };
+  // Rows held in their order (as rows appended by key) need no sort: it would leave them as they are.
+  if (std::is_sorted(Visao.begin(), Visao.end(), wAntes)) return;
+  std::stable_sort(Visao.begin(), Visao.end(), wAntes);
 }
 
 TRegistro* TDadosDAO::RegistroAtual() {
@@ -616,9 +720,11 @@ void TDAOFactory::SetValorCampo(int prIndex, const Variant& prValor) {
   Variant wValor = FDados->Normaliza(prIndex, prValor);
   if (FAggregateDAO.empty()) {
     r->Valores[prIndex] = std::move(wValor);
+    FDados->LigacaoMudou(*r, prIndex);
     return;
   }
   Variant wAntigo = std::exchange(r->Valores[prIndex], std::move(wValor));
+  FDados->LigacaoMudou(*r, prIndex);
   // A row being appended is still taking its key: the values it took from its parent are no key of
   // its own, and the rows of another row that has them are not its children.
   if (FState == sdInsertDAO) return;
@@ -749,6 +855,7 @@ void TDAOFactory::Close() {
   FDados->Ativo = false;
   FDados->AbertoExplicito = false;
   FDados->ChavesCarregadas.clear();
+  FDados->DescartaIndiceLigacao();
   FDados->VisaoValida = false;
   FState = sdNoneDAO;
 }
@@ -877,6 +984,7 @@ void TDAOFactory::Cancel() {
     FDados->Eof = FDados->Visao.empty();
   } else if (FState == sdEditDAO && r) {
     r->Valores = FDados->Copia;
+    FDados->LigacaoMudou(*r, -1);
     FState = sdBrowserDAO;
   } else {
     FState = sdBrowserDAO;
