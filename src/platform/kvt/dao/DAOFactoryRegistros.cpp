@@ -141,10 +141,12 @@ std::shared_ptr<const TMetaTabela> MetaTabela(TConexaoBanco& prCon, const std::s
     }
     wEscopo.Commit();
   }
+  // The table's one primary key constraint first, then its index's columns (as a join, the
+  // optimiser read every index column of the database for each table).
   auto wPK = prCon.ConsultaSQL(
-      "SELECT s.RDB$FIELD_NAME FROM RDB$RELATION_CONSTRAINTS c JOIN RDB$INDEX_SEGMENTS s ON s.RDB$INDEX_NAME = "
-      "c.RDB$INDEX_NAME WHERE c.RDB$RELATION_NAME = '" + wFisico +
-      "' AND c.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' ORDER BY s.RDB$FIELD_POSITION");
+      "SELECT s.RDB$FIELD_NAME FROM RDB$INDEX_SEGMENTS s WHERE s.RDB$INDEX_NAME = (SELECT c.RDB$INDEX_NAME FROM "
+      "RDB$RELATION_CONSTRAINTS c WHERE c.RDB$RELATION_NAME = '" + wFisico +
+      "' AND c.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY') ORDER BY s.RDB$FIELD_POSITION");
   for (auto& l : wPK) wMeta->PK.push_back(TrimStr(l[0].AsString()));
   std::lock_guard<std::mutex> w(GTravaMeta);
   GCacheMeta[wFisico] = wMeta;
