@@ -394,8 +394,12 @@ void TDadosDAO::DescartaIndiceLigacao() {
 }
 
 void TDadosDAO::LigacaoMudou(const TRegistro& r, int prCampo, size_t prLinha) {
-  if (IndiceAte == 0) return;
-  if (prCampo >= 0 && std::find(IndiceColunas.begin(), IndiceColunas.end(), prCampo) == IndiceColunas.end()) return;
+  auto wEm = [prCampo](const std::vector<int>& prColunas) {
+    return prCampo < 0 || std::find(prColunas.begin(), prColunas.end(), prCampo) != prColunas.end();
+  };
+  const bool wIndice = IndiceAte > 0 && wEm(IndiceColunas);
+  const bool wOrdenada = !OrdenadaSuja && OrdenadaAte > 0 && wEm(OrdenadaColunas);
+  if (!wIndice && !wOrdenada) return;
   // Nearly always the current row, else one of the last.
   size_t k = Registros.size();
   if (prLinha < Registros.size()) {
@@ -409,7 +413,8 @@ void TDadosDAO::LigacaoMudou(const TRegistro& r, int prCampo, size_t prLinha) {
         break;
       }
   }
-  if (k < IndiceAte) IndiceMudadas.push_back(k);
+  if (wIndice && k < IndiceAte) IndiceMudadas.push_back(k);
+  if (wOrdenada && k < OrdenadaAte) OrdenadaSuja = true;
 }
 
 bool TDadosDAO::LinhasDaLigacao(const std::vector<Variant>& prValores, std::vector<size_t>& prLinhas) {
@@ -466,13 +471,19 @@ void TDadosDAO::ReconstroiVisao(bool prFiltrar, bool prTemLinha, const std::vect
   uint64_t wIdAtual = 0;
   if (TRegistro* r = RegistroAtual()) wIdAtual = r->Id;
   Visao.clear();
+  bool wOrdenada = false;
   if (prFiltrar && prTemLinha && LinhasDaLigacao(prValores, Visao)) {
     // the parent's rows, from the index
+  } else if (!prFiltrar && AcrescentaVisaoOrdenada()) {
+    wOrdenada = true;
   } else if (!(prFiltrar && !prTemLinha)) {
     for (size_t i = 0; i < Registros.size(); ++i)
       if (!prFiltrar || CasaLigacao(*Registros[i], prValores)) Visao.push_back(i);
   }
-  OrdenaVisao();
+  if (!wOrdenada) {
+    OrdenaVisao();
+    if (!prFiltrar) GuardaVisaoOrdenada();
+  }
   VisaoValida = true;
   Pos = Visao.empty() ? -1 : 0;
   if (wIdAtual)
@@ -519,20 +530,61 @@ int CompareVariant(const Variant& a, const Variant& b) {
   return x < y ? -1 : (x > y ? 1 : 0);
 }
 
-void TDadosDAO::OrdenaVisao() {
-  if (Ordem.empty()) return;
+std::vector<int> TDadosDAO::ColunasOrdem() const {
   std::vector<int> wIdx;
   for (const auto& c : Ordem) {
     int i = IndiceCampo(c);
     if (i >= 0) wIdx.push_back(i);
   }
-  auto wAntes = [&](size_t x, size_t y) {
-    for (int i : wIdx) {
-      int r = CompareVariant(Registros[x]->Valores[i], Registros[y]->Valores[i]);
-      if (r != 0) return r < 0;
-    }
+  return wIdx;
+}
+
+bool TDadosDAO::AntesNaOrdem(const std::vector<int>& prColunas, size_t x, size_t y) const {
+  for (int i : prColunas) {
+    int r = CompareVariant(Registros[x]->Valores[i], Registros[y]->Valores[i]);
+    if (r != 0) return r < 0;
+  }
+  return false;
+}
+
+void TDadosDAO::GuardaVisaoOrdenada() {
+  OrdenadaSuja = true;
+  if (Ordem.empty() || Registros.empty()) return;
+  VisaoOrdenada = Visao;
+  OrdenadaOrdem = Ordem;
+  OrdenadaColunas = ColunasOrdem();
+  OrdenadaAte = Registros.size();
+  OrdenadaUltimoId = Registros.back()->Id;
+  OrdenadaSuja = false;
+}
+
+bool TDadosDAO::AcrescentaVisaoOrdenada() {
+  if (OrdenadaSuja || Ordem.empty() || Ordem != OrdenadaOrdem || OrdenadaAte == 0 || OrdenadaAte > Registros.size() ||
+      Registros[OrdenadaAte - 1]->Id != OrdenadaUltimoId || VisaoOrdenada.size() != OrdenadaAte)
     return false;
-  };
+  const std::vector<int> wIdx = ColunasOrdem();
+  if (wIdx != OrdenadaColunas) return false;
+  // A stable sort puts an appended row after every row of its values: the upper bound.
+  try {
+    for (size_t k = OrdenadaAte; k < Registros.size(); ++k) {
+      auto p = std::upper_bound(VisaoOrdenada.begin(), VisaoOrdenada.end(), k,
+                                [&](size_t x, size_t y) { return AntesNaOrdem(wIdx, x, y); });
+      VisaoOrdenada.insert(p, k);
+    }
+  } catch (...) {
+    OrdenadaSuja = true;
+    return false;
+  }
+  OrdenadaAte = Registros.size();
+  OrdenadaUltimoId = Registros.back()->Id;
+  Visao = VisaoOrdenada;
+  return true;
+}
+
+void TDadosDAO::OrdenaVisao() {
+  if (Ordem.empty()) return;
+  const std::vector<int> wIdx = ColunasOrdem();
+  auto wAntes = [&](size_t x, size_t y) { return AntesNaOrdem(wIdx, x, y); };
   // Rows held in their order (as rows appended by key) need no sort: it would leave them as they are.
   if (std::is_sorted(Visao.begin(), Visao.end(), wAntes)) return;
   std::stable_sort(Visao.begin(), Visao.end(), wAntes);

@@ -125,6 +125,15 @@ struct TDadosDAO {
   std::vector<int> IndiceColunas;
   size_t IndiceAte = 0;
   uint64_t IndiceUltimoId = 0;
+  // The last view of every row sorted by Ordem (rows [0, OrdenadaAte), the last with the id
+  // OrdenadaUltimoId, by the columns OrdenadaColunas): rows appended since go in by a binary
+  // search, unless a sort column of a row in it changed (OrdenadaSuja).
+  std::vector<size_t> VisaoOrdenada;
+  std::vector<std::string> OrdenadaOrdem;
+  std::vector<int> OrdenadaColunas;
+  size_t OrdenadaAte = 0;
+  uint64_t OrdenadaUltimoId = 0;
+  bool OrdenadaSuja = true;
 
   std::map<std::string, TComandoPreparado> Comandos;
   std::string MascaraGravacao;                        // work buffers of GravaRegistro
@@ -153,6 +162,12 @@ struct TDadosDAO {
   void ReconstroiVisaoSimples();
   void AtualizaVisao();
   void OrdenaVisao();
+  std::vector<int> ColunasOrdem() const;
+  bool AntesNaOrdem(const std::vector<int>& prColunas, size_t x, size_t y) const;
+  // The view of every row from the last sorted one and the rows appended since; false when it
+  // cannot be (the caller sorts every row).
+  bool AcrescentaVisaoOrdenada();
+  void GuardaVisaoOrdenada();
   TRegistro* RegistroAtual();
 
   static std::string LiteralSQL(const Variant& v);
