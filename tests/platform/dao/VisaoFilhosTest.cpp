@@ -144,3 +144,87 @@ TEST_F(VisaoFilhosTest, ChildViewHoldsItsParentsRowsThroughKeyChangesMovesRemova
   Filho(130, 10003);
   ConfereTodos("filhos novos");
 }
+
+namespace VisaoFilhosTest_ {
+
+// Rows held by a header object searched by a text column: what the view shows, in order, and what
+// the search finds, against a stable sort of the rows by that column.
+class VisaoOrdenadaTest : public ::testing::Test {
+protected:
+  teste::TBancoTeste FBanco;
+  std::unique_ptr<TDAOFactory> FDAO;
+  std::vector<std::pair<std::string, int>> FLinhas;  // series and key, in the order added
+
+  void SetUp() override {
+    FDAO.reset(TDAOFactory::Create(nullptr, "dmYKEmpresaCadastro", "tbMovimentoEntrada", "OKA_EMP_TMOVENT", 0,
+                                   tpMemory, ""));
+  }
+
+  void Linha(int prChave, const std::string& prSerie) {
+    FDAO->Append();
+    FDAO->FN("BDCODEMP").SetAsInteger(1);
+    FDAO->FN("BDCHAVE").SetAsInteger(prChave);
+    FDAO->FN("BDSERIE").SetAsString(prSerie);
+    FDAO->Post();
+    FLinhas.emplace_back(prSerie, prChave);
+  }
+
+  bool VaiA(int prChave) {
+    for (FDAO->First(); !FDAO->Eof(); FDAO->Next())
+      if (FDAO->FN("BDCHAVE").AsInteger() == prChave) return true;
+    return false;
+  }
+
+  std::vector<int> Esperados() const {
+    auto w = FLinhas;
+    std::stable_sort(w.begin(), w.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<int> c;
+    for (const auto& [s, k] : w) c.push_back(k);
+    return c;
+  }
+
+  // Searches every series (and one held by no row), then reads the whole view.
+  void Confere(const char* prPasso) {
+    for (const std::string s : {"A", "B", "C", "D", "E", "Z"}) {
+      int wPrimeira = 0;
+      for (const auto& [ls, k] : FLinhas)
+        if (ls == s) {
+          wPrimeira = k;
+          break;
+        }
+      EXPECT_EQ(FDAO->SearchKey("BDSERIE", {Variant(s)}), wPrimeira != 0) << prPasso << ": série " << s;
+      if (wPrimeira) EXPECT_EQ(FDAO->FN("BDCHAVE").AsInteger(), wPrimeira) << prPasso << ": série " << s;
+    }
+    std::vector<int> wMostrados;
+    for (FDAO->First(); !FDAO->Eof(); FDAO->Next()) wMostrados.push_back(FDAO->FN("BDCHAVE").AsInteger());
+    EXPECT_EQ(wMostrados, Esperados()) << prPasso;
+  }
+};
+
+}  // namespace VisaoFilhosTest_
+
+TEST_F(VisaoOrdenadaTest, SortedViewAndKeySearchFollowAppendsEditsOfTheSortColumnAndRemovals) {
+  const char* cSeries[] = {"C", "A", "E", "B", "A", "D", "C", "B"};
+  for (int k = 1; k <= 16; ++k) Linha(k, cSeries[k % 8]);
+  Confere("linhas incluídas");
+  // Rows appended one at a time between searches.
+  for (int k = 17; k <= 24; ++k) {
+    Linha(k, cSeries[(k * 3) % 8]);
+    Confere("linha acrescentada");
+  }
+  // The sort column of an old row changed in place (reached in the view sorted by it).
+  ASSERT_TRUE(VaiA(3));
+  FDAO->Edit();
+  FDAO->FN("BDSERIE").SetAsString("A");
+  FDAO->Post();
+  for (auto& [s, k] : FLinhas)
+    if (k == 3) s = "A";
+  Confere("série trocada");
+  // A row removed from the middle, then one more appended.
+  ASSERT_TRUE(VaiA(9));
+  FDAO->Delete();
+  FLinhas.erase(std::find_if(FLinhas.begin(), FLinhas.end(), [](const auto& l) { return l.second == 9; }));
+  Confere("linha excluída");
+  Linha(25, "A");
+  Confere("linha depois da exclusão");
+}
