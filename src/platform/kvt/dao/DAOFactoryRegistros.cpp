@@ -469,7 +469,11 @@ bool TDadosDAO::LinhasDaLigacao(const std::vector<Variant>& prValores, std::vect
 
 void TDadosDAO::ReconstroiVisao(bool prFiltrar, bool prTemLinha, const std::vector<Variant>& prValores) {
   uint64_t wIdAtual = 0;
-  if (TRegistro* r = RegistroAtual()) wIdAtual = r->Id;
+  size_t wLinhaAtual = SIZE_MAX;
+  if (TRegistro* r = RegistroAtual()) {
+    wIdAtual = r->Id;
+    wLinhaAtual = Visao[Pos];
+  }
   Visao.clear();
   bool wOrdenada = false;
   if (prFiltrar && prTemLinha && LinhasDaLigacao(prValores, Visao)) {
@@ -486,9 +490,14 @@ void TDadosDAO::ReconstroiVisao(bool prFiltrar, bool prTemLinha, const std::vect
   }
   VisaoValida = true;
   Pos = Visao.empty() ? -1 : 0;
-  if (wIdAtual)
+  if (wIdAtual && wLinhaAtual < Registros.size() && Registros[wLinhaAtual]->Id == wIdAtual) {
+    // The current row kept its place among the rows: found by its place, not by reading every row.
+    if (auto it = std::find(Visao.begin(), Visao.end(), wLinhaAtual); it != Visao.end())
+      Pos = static_cast<int>(it - Visao.begin());
+  } else if (wIdAtual) {
     for (size_t k = 0; k < Visao.size(); ++k)
       if (Registros[Visao[k]]->Id == wIdAtual) Pos = static_cast<int>(k);
+  }
   Eof = Visao.empty();
   Bof = true;
 }
