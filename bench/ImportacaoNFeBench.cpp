@@ -38,6 +38,13 @@ double ResidenteMB() {
   return wUso.ru_maxrss / 1024.0;
 }
 
+// Processor time of the process (user and system): steadier than the clock on a busy machine.
+double SegundosCPU() {
+  struct rusage wUso {};
+  getrusage(RUSAGE_SELF, &wUso);
+  return wUso.ru_utime.tv_sec + wUso.ru_stime.tv_sec + (wUso.ru_utime.tv_usec + wUso.ru_stime.tv_usec) / 1e6;
+}
+
 double Segundos(std::chrono::steady_clock::time_point t0) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
@@ -76,15 +83,17 @@ int main(int argc, char** argv) {
     }
     // Parsing alone.
     auto t0 = std::chrono::steady_clock::now();
+    const double c0 = SegundosCPU();
     size_t wDet = 0;
     for (const auto& t : wTextos) {
       TXMLX_Doc d;
       d.LoadFromText(t);
       wDet += d.GetListNodes("det").size();
     }
-    const double sLeitura = Segundos(t0);
+    const double sLeitura = Segundos(t0), scLeitura = SegundosCPU() - c0;
     if (wDet != static_cast<size_t>(wNotas) * 10) throw Exception("a leitura não achou todos os itens");
-    std::printf("leitura: %d notas em %.3f s (%.0f notas/s)\n", wNotas, sLeitura, wNotas / (sLeitura > 0 ? sLeitura : 1e-9));
+    std::printf("leitura: %d notas em %.3f s (%.0f notas/s; processador %.0f notas/s)\n", wNotas, sLeitura,
+                wNotas / (sLeitura > 0 ? sLeitura : 1e-9), wNotas / (scLeitura > 0 ? scLeitura : 1e-9));
     // End to end.
     auto Importa = [&](const fs::path& prPasta, int prQtd) {
       std::vector<std::string> wArquivos;
@@ -96,10 +105,12 @@ int main(int argc, char** argv) {
       f->FChamarTreeview = false;
       for (const auto& a : wArquivos) f->FDiretorioArquivos.push_back({a, nullptr});
       const auto t = std::chrono::steady_clock::now();
+      const double c = SegundosCPU();
       f->IniciaProcesso();
-      const double s = Segundos(t);
-      std::printf("importação: %d notas em %.2f s (%.0f notas/s); memória residente (pico) %.1f MB\n", prQtd, s,
-                  prQtd / (s > 0 ? s : 1e-9), ResidenteMB());
+      const double s = Segundos(t), sc = SegundosCPU() - c;
+      std::printf("importação: %d notas em %.2f s (%.0f notas/s; processador %.2f s, %.0f notas/s); memória residente "
+                  "(pico) %.1f MB\n",
+                  prQtd, s, prQtd / (s > 0 ? s : 1e-9), sc, prQtd / (sc > 0 ? sc : 1e-9), ResidenteMB());
     };
     Importa(wPasta / "todas", wNotas);
     const long long wGravadas = wCon.ValorSQL("select count(*) from OKA_EMP_TMOVENT where BDCODEMP = 1").AsInt64Def();

@@ -291,9 +291,15 @@ void TXMLImportNFe::DenegaNotas() {
 bool TXMLImportNFe::ExisteNotaBase(const std::string& prChave, int prIDPulvo, bool prNaoAdiciona,
                                    const Variant& prDataCanc) {
   // Stored keys are digits only.
-  TTextoSQL w(" SELECT * FROM OKA_EMP_TMOVENT WHERE BDCODEMP = ");
-  w << FCodEmp << " AND BDCHAVENFE = ";
-  w.Literal(SoNumeros(prChave));
+  TTextoSQL wCond(" FROM OKA_EMP_TMOVENT WHERE BDCODEMP = ");
+  wCond << FCodEmp << " AND BDCHAVENFE = ";
+  wCond.Literal(SoNumeros(prChave));
+  // Nearly every note is new: one plain query answers, the stored rows are read only when there are.
+  TTextoSQL wExiste("SELECT FIRST 1 1");
+  wExiste << wCond;
+  if (TConexaoBanco::Atual().ConsultaSQL(wExiste.Texto()).empty()) return false;
+  TTextoSQL w("SELECT *");
+  w << wCond;
   std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(this));
   q->CommandText(w.Texto());
   if (q->Eof()) return false;

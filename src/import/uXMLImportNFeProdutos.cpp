@@ -3,6 +3,9 @@
 // exit derived from the issuer's.
 
 #include <cstdlib>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "import/uXMLImportNFe.h"
 #include "platform/kvt/XMLX.h"
@@ -438,6 +441,39 @@ const TColunaProduto* Coluna(std::string_view prNome) {
 
 std::string CortaTexto(const std::string& prTexto, int prTamanho) { return CortaTextoUtf8(prTexto, prTamanho); }
 
+// The element table with what each row looks up once: its column and whether its element is one
+// of those read from the parent group (the walk reads every row at every element of a note).
+struct TCampoProdutoLido {
+  std::string_view Elemento, Grupo;
+  const TColunaProduto* K;
+  bool ExcecaoPai;
+};
+
+const std::vector<TCampoProdutoLido>& CamposProdutoLidos() {
+  static const std::vector<TCampoProdutoLido> wLidos = [] {
+    std::vector<TCampoProdutoLido> w;
+    for (const auto& r : C_CAMPOPRODUTO)
+      w.push_back({r.Elemento, r.Grupo, Coluna(r.Coluna), TXMLImportNFe::VerificaExcecoesGetPai(r.Elemento)});
+    return w;
+  }();
+  return wLidos;
+}
+
+// The rows of the table an element's tag reaches (its own element, or its group's rows), in their
+// order; the others do nothing with it. Kept per tag (a file of many unknown tags starts it over).
+const std::vector<const TCampoProdutoLido*>& CamposDoElemento(const std::string& prTag, bool prExcecao) {
+  thread_local std::unordered_map<std::string, std::vector<const TCampoProdutoLido*>> wPorTag[2];
+  auto& m = wPorTag[prExcecao ? 1 : 0];
+  if (auto it = m.find(prTag); it != m.end()) return it->second;
+  if (m.size() > 4096) m.clear();
+  std::vector<const TCampoProdutoLido*> w;
+  for (const auto& r : CamposProdutoLidos()) {
+    const bool wGrupo = prExcecao ? prTag == r.Grupo : prTag.compare(0, r.Grupo.size(), r.Grupo) == 0;
+    if (prTag == r.Elemento || (!r.ExcecaoPai && wGrupo)) w.push_back(&r);
+  }
+  return m.emplace(prTag, std::move(w)).first->second;
+}
+
 // A text of the file in the column's type; letters where a number or date goes raise EConvertError.
 Variant ValorColuna(const TColunaProduto& prColuna, const std::string& prTexto) {
   switch (prColuna.Tipo) {
@@ -519,13 +555,14 @@ void TXMLImportNFe::ExtraiDadosProdutosDoc(const TXMLX_Node* N) {
     const std::string T = C->TagNameUpper();
     if (T == "PROD" && !FExisteComb && C->GetFirstNodeName("comb")) FExisteComb = true;
     const bool wExcecao = isCampoExcecao(T);
-    for (const auto& r : C_CAMPOPRODUTO) {
+    for (const TCampoProdutoLido* wCampo : CamposDoElemento(T, wExcecao)) {
+      const TCampoProdutoLido& r = *wCampo;
       const std::string_view G = r.Grupo, E = r.Elemento;
       if (T == E) GetTagPai(N->FParentNode, N, T);
-      if (VerificaExcecoesGetPai(std::string(E))) continue;
-      const std::string W = wExcecao ? T : T.substr(0, G.size());
-      if (W != G) continue;
-      const TColunaProduto* K = Coluna(r.Coluna);
+      if (r.ExcecaoPai) continue;
+      // The group: the whole tag of an exception, else its prefix.
+      if (wExcecao ? T != G : T.compare(0, G.size(), G) != 0) continue;
+      const TColunaProduto* K = r.K;
       if (!K || T == "ICMSUFDEST") continue;
       if (G == "PROD" && E == "CPROD") {
         if (D->EmInsercao()) D->Post();

@@ -79,6 +79,7 @@ void TDadosDAO::CarregaConsulta(const std::string& prSQL, bool prSubstitui) {
           Registros.clear();
           Excluidos.clear();
           ChavesCarregadas.clear();
+          DescartaIndiceLigacao();
         }
         for (const auto& c : prCols) wDestino.push_back(IndiceCampo(c.Nome));
       },
@@ -121,7 +122,26 @@ bool TDAOFactory::SearchKey(const std::string& prCampos, const std::vector<Varia
   FDados->AtualizaVisao();
   bool wSemCaixa = (prOptions & loCaseInsensitive) != 0;
   bool wParcial = (prOptions & loPartialKey) != 0;
-  for (size_t p = 0; p < FDados->Visao.size(); ++p) {
+  // The view is now sorted by these columns, and a whole key in its case matches a row exactly
+  // when each column compares equal: the first such row is found by halves.
+  size_t wDe = 0, wAte = FDados->Visao.size();
+  if (!wSemCaixa && !wParcial) {
+    try {
+      auto wAntes = [&](size_t prLinha) {
+        const TRegistro& r = *FDados->Registros[prLinha];
+        for (size_t k = 0; k < n; ++k)
+          if (int c = CompareVariant(r.Valores[wIdx[k]], prValores[k]); c != 0) return c < 0;
+        return false;
+      };
+      wDe = static_cast<size_t>(std::partition_point(FDados->Visao.begin(), FDados->Visao.end(), wAntes) -
+                                FDados->Visao.begin());
+      wAte = std::min(wDe + 1, FDados->Visao.size());
+    } catch (...) {
+      wDe = 0;  // values that do not compare: every row is read
+      wAte = FDados->Visao.size();
+    }
+  }
+  for (size_t p = wDe; p < wAte; ++p) {
     const TRegistro& r = *FDados->Registros[FDados->Visao[p]];
     bool wCasa = true;
     for (size_t k = 0; k < n && wCasa; ++k) {

@@ -293,25 +293,29 @@ void TDadosDAO::PropagaLigacao(int prCampo, const Variant& prAntigo, const Varia
       wAntigos.push_back(v);
     }
     int wIdxFilho = d.IndiceCampo(*it);
-    for (auto& r : d.Registros) {
-      if (!r->Pendente || !d.CasaLigacao(*r, wAntigos)) continue;
+    // The children of the old key, through their index when it holds such values.
+    std::vector<size_t> wLinhas;
+    if (!d.LinhasDaLigacao(wAntigos, wLinhas))
+      for (size_t j = 0; j < d.Registros.size(); ++j)
+        if (d.CasaLigacao(*d.Registros[j], wAntigos)) wLinhas.push_back(j);
+    for (size_t j : wLinhas) {
+      TRegistro* r = d.Registros[j].get();
+      if (!r->Pendente) continue;
       Variant wOld = r->Valores[wIdxFilho];
       r->Valores[wIdxFilho] = prNovo;
-      d.PropagaLigacaoRegistro(*r, wIdxFilho, wOld, prNovo);
+      d.LigacaoMudou(*r, wIdxFilho, j);
+      d.PropagaLigacaoRegistro(j, wIdxFilho, wOld, prNovo);
     }
     d.VisaoValida = false;
   }
 }
 
-void TDadosDAO::PropagaLigacaoRegistro(TRegistro& r, int prCampo, const Variant& prAntigo, const Variant& prNovo) {
+void TDadosDAO::PropagaLigacaoRegistro(size_t prLinha, int prCampo, const Variant& prAntigo, const Variant& prNovo) {
   // Same rewrite one level down, for the grandchildren of this row.
   std::vector<size_t> wVisao = Visao;
   int wPos = Pos;
-  for (size_t k = 0; k < Registros.size(); ++k)
-    if (Registros[k].get() == &r) {
-      Visao = {k};
-      Pos = 0;
-    }
+  Visao = {prLinha};
+  Pos = 0;
   PropagaLigacao(prCampo, prAntigo, prNovo);
   Visao = wVisao;
   Pos = wPos;
@@ -357,6 +361,7 @@ void TDadosDAO::NumeraOrdem(TRegistro& r) {
     if (wMesmo) wMaior = std::max<int64_t>(wMaior, o->Valores[i].AsInt64Def());
   }
   r.Valores[i] = Normaliza(i, Variant(static_cast<long long>(wMaior + 1)));
+  LigacaoMudou(r, i);
 }
 
 void TDAOFactory::Post() {
@@ -384,6 +389,7 @@ void TDAOFactory::Post() {
       if (FSessao == 0 && FParent && FParent->FHugeFileForTpIntegracao) FSessao = FParent->FSessao;
       if (FSessao == 0) FSessao = GetSessaoHugeFile();
       r->Valores[i] = Variant(FSessao);
+      FDados->LigacaoMudou(*r, i);
     }
   }
   r->Pendente = true;

@@ -141,10 +141,12 @@ std::shared_ptr<const TMetaTabela> MetaTabela(TConexaoBanco& prCon, const std::s
     }
     wEscopo.Commit();
   }
+  // The table's one primary key constraint first, then its index's columns (as a join, the
+  // optimiser read every index column of the database for each table).
   auto wPK = prCon.ConsultaSQL(
-      "SELECT s.RDB$FIELD_NAME FROM RDB$RELATION_CONSTRAINTS c JOIN RDB$INDEX_SEGMENTS s ON s.RDB$INDEX_NAME = "
-      "c.RDB$INDEX_NAME WHERE c.RDB$RELATION_NAME = '" + wFisico +
-      "' AND c.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' ORDER BY s.RDB$FIELD_POSITION");
+      "SELECT s.RDB$FIELD_NAME FROM RDB$INDEX_SEGMENTS s WHERE s.RDB$INDEX_NAME = (SELECT c.RDB$INDEX_NAME FROM "
+      "RDB$RELATION_CONSTRAINTS c WHERE c.RDB$RELATION_NAME = '" + wFisico +
+      "' AND c.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY') ORDER BY s.RDB$FIELD_POSITION");
   for (auto& l : wPK) wMeta->PK.push_back(TrimStr(l[0].AsString()));
   std::lock_guard<std::mutex> w(GTravaMeta);
   GCacheMeta[wFisico] = wMeta;
@@ -366,20 +368,136 @@ void TDadosDAO::CarregaFilhos(const std::vector<Variant>& prValores) {
   CarregaConsulta(wSQL, false);
 }
 
+// Null, integers and texts only: for them two values match in CasaLigacao exactly when their
+// texts are equal (other kinds, as numbers of different kinds, match by value).
+bool TDadosDAO::ChaveLigacao(const std::vector<const Variant*>& prValores, std::string& prChave) {
+  prChave.clear();
+  for (const Variant* v : prValores) {
+    if (!v) continue;
+    switch (v->VarType()) {
+      case TVarType::Null: prChave += '\x01'; break;
+      case TVarType::Integer:
+      case TVarType::String: prChave += v->AsString(); break;
+      default: return false;
+    }
+    prChave += '\x02';
+  }
+  return true;
+}
+
+void TDadosDAO::DescartaIndiceLigacao() {
+  IndiceLigacao.clear();
+  IndiceMudadas.clear();
+  IndiceAvulsas.clear();
+  IndiceAte = 0;
+  IndiceUltimoId = 0;
+}
+
+void TDadosDAO::LigacaoMudou(const TRegistro& r, int prCampo, size_t prLinha) {
+  auto wEm = [prCampo](const std::vector<int>& prColunas) {
+    return prCampo < 0 || std::find(prColunas.begin(), prColunas.end(), prCampo) != prColunas.end();
+  };
+  const bool wIndice = IndiceAte > 0 && wEm(IndiceColunas);
+  const bool wOrdenada = !OrdenadaSuja && OrdenadaAte > 0 && wEm(OrdenadaColunas);
+  if (!wIndice && !wOrdenada) return;
+  // Nearly always the current row, else one of the last.
+  size_t k = Registros.size();
+  if (prLinha < Registros.size()) {
+    k = prLinha;
+  } else if (RegistroAtual() == &r) {
+    k = Visao[Pos];
+  } else {
+    for (size_t j = Registros.size(); j > 0; --j)
+      if (Registros[j - 1].get() == &r) {
+        k = j - 1;
+        break;
+      }
+  }
+  if (wIndice && k < IndiceAte) IndiceMudadas.push_back(k);
+  if (wOrdenada && k < OrdenadaAte) OrdenadaSuja = true;
+}
+
+bool TDadosDAO::LinhasDaLigacao(const std::vector<Variant>& prValores, std::vector<size_t>& prLinhas) {
+  std::vector<int> wColunas;
+  wColunas.reserve(Ligacao.size());
+  for (const auto& c : Ligacao) wColunas.push_back(IndiceCampo(c));
+  if (wColunas != IndiceColunas || IndiceAte > Registros.size() ||
+      (IndiceAte > 0 && Registros[IndiceAte - 1]->Id != IndiceUltimoId)) {
+    DescartaIndiceLigacao();
+    IndiceColunas = wColunas;
+  }
+  std::vector<const Variant*> wValores(wColunas.size(), nullptr);
+  for (size_t k = 0; k < wColunas.size() && k < prValores.size(); ++k)
+    if (wColunas[k] >= 0) wValores[k] = &prValores[k];
+  std::string wChave;
+  if (!ChaveLigacao(wValores, wChave)) return false;
+  // The rows appended since the last view go in.
+  std::string wChaveLinha;
+  for (; IndiceAte < Registros.size(); ++IndiceAte) {
+    const TRegistro& r = *Registros[IndiceAte];
+    for (size_t k = 0; k < wColunas.size(); ++k) wValores[k] = wColunas[k] >= 0 ? &r.Valores[wColunas[k]] : nullptr;
+    if (ChaveLigacao(wValores, wChaveLinha)) IndiceLigacao[wChaveLinha].push_back(IndiceAte);
+    else IndiceAvulsas.push_back(IndiceAte);
+  }
+  if (IndiceAte > 0) IndiceUltimoId = Registros[IndiceAte - 1]->Id;
+  // The rows changed in place go in under their new values too (each list stays in row order).
+  auto wInsere = [](std::vector<size_t>& prLista, size_t prLinha) {
+    auto p = std::lower_bound(prLista.begin(), prLista.end(), prLinha);
+    if (p == prLista.end() || *p != prLinha) prLista.insert(p, prLinha);
+  };
+  for (size_t i : IndiceMudadas) {
+    const TRegistro& r = *Registros[i];
+    for (size_t k = 0; k < wColunas.size(); ++k) wValores[k] = wColunas[k] >= 0 ? &r.Valores[wColunas[k]] : nullptr;
+    if (ChaveLigacao(wValores, wChaveLinha)) wInsere(IndiceLigacao[wChaveLinha], i);
+    else wInsere(IndiceAvulsas, i);
+  }
+  IndiceMudadas.clear();
+  prLinhas.clear();
+  if (auto it = IndiceLigacao.find(wChave); it != IndiceLigacao.end()) prLinhas = it->second;
+  if (!IndiceAvulsas.empty()) {
+    const size_t n = prLinhas.size();
+    prLinhas.insert(prLinhas.end(), IndiceAvulsas.begin(), IndiceAvulsas.end());
+    std::inplace_merge(prLinhas.begin(), prLinhas.begin() + static_cast<long>(n), prLinhas.end());
+    prLinhas.erase(std::unique(prLinhas.begin(), prLinhas.end()), prLinhas.end());
+  }
+  // A row indexed under a value it no longer holds is left out here.
+  prLinhas.erase(std::remove_if(prLinhas.begin(), prLinhas.end(),
+                                [&](size_t i) { return !CasaLigacao(*Registros[i], prValores); }),
+                 prLinhas.end());
+  return true;
+}
+
 void TDadosDAO::ReconstroiVisao(bool prFiltrar, bool prTemLinha, const std::vector<Variant>& prValores) {
   uint64_t wIdAtual = 0;
-  if (TRegistro* r = RegistroAtual()) wIdAtual = r->Id;
+  size_t wLinhaAtual = SIZE_MAX;
+  if (TRegistro* r = RegistroAtual()) {
+    wIdAtual = r->Id;
+    wLinhaAtual = Visao[Pos];
+  }
   Visao.clear();
-  if (!(prFiltrar && !prTemLinha)) {
+  bool wOrdenada = false;
+  if (prFiltrar && prTemLinha && LinhasDaLigacao(prValores, Visao)) {
+    // the parent's rows, from the index
+  } else if (!prFiltrar && AcrescentaVisaoOrdenada()) {
+    wOrdenada = true;
+  } else if (!(prFiltrar && !prTemLinha)) {
     for (size_t i = 0; i < Registros.size(); ++i)
       if (!prFiltrar || CasaLigacao(*Registros[i], prValores)) Visao.push_back(i);
   }
-  OrdenaVisao();
+  if (!wOrdenada) {
+    OrdenaVisao();
+    if (!prFiltrar) GuardaVisaoOrdenada();
+  }
   VisaoValida = true;
   Pos = Visao.empty() ? -1 : 0;
-  if (wIdAtual)
+  if (wIdAtual && wLinhaAtual < Registros.size() && Registros[wLinhaAtual]->Id == wIdAtual) {
+    // The current row kept its place among the rows: found by its place, not by reading every row.
+    if (auto it = std::find(Visao.begin(), Visao.end(), wLinhaAtual); it != Visao.end())
+      Pos = static_cast<int>(it - Visao.begin());
+  } else if (wIdAtual) {
     for (size_t k = 0; k < Visao.size(); ++k)
       if (Registros[Visao[k]]->Id == wIdAtual) Pos = static_cast<int>(k);
+  }
   Eof = Visao.empty();
   Bof = true;
 }
@@ -396,6 +514,11 @@ void TDadosDAO::AtualizaVisao() {
 int CompareVariant(const Variant& a, const Variant& b) {
   if (a.IsNull() || b.IsNull()) return a.IsNull() == b.IsNull() ? 0 : (a.IsNull() ? -1 : 1);
   TVarType ta = a.VarType(), tb = b.VarType();
+  if (ta == TVarType::String && tb == TVarType::String) {
+    // Two texts compare in place (no copies).
+    const std::string &x = *a.TextPtr(), &y = *b.TextPtr();
+    return x < y ? -1 : (x > y ? 1 : 0);
+  }
   if (ta == TVarType::String || tb == TVarType::String) {
     std::string x = a.AsString(), y = b.AsString();
     return x < y ? -1 : (x > y ? 1 : 0);
@@ -416,20 +539,64 @@ int CompareVariant(const Variant& a, const Variant& b) {
   return x < y ? -1 : (x > y ? 1 : 0);
 }
 
-void TDadosDAO::OrdenaVisao() {
-  if (Ordem.empty()) return;
+std::vector<int> TDadosDAO::ColunasOrdem() const {
   std::vector<int> wIdx;
   for (const auto& c : Ordem) {
     int i = IndiceCampo(c);
     if (i >= 0) wIdx.push_back(i);
   }
-  std::stable_sort(Visao.begin(), Visao.end(), [&](size_t x, size_t y) {
-    for (int i : wIdx) {
-      int r = CompareVariant(Registros[x]->Valores[i], Registros[y]->Valores[i]);
-      if (r != 0) return r < 0;
-    }
+  return wIdx;
+}
+
+bool TDadosDAO::AntesNaOrdem(const std::vector<int>& prColunas, size_t x, size_t y) const {
+  for (int i : prColunas) {
+    int r = CompareVariant(Registros[x]->Valores[i], Registros[y]->Valores[i]);
+    if (r != 0) return r < 0;
+  }
+  return false;
+}
+
+void TDadosDAO::GuardaVisaoOrdenada() {
+  OrdenadaSuja = true;
+  if (Ordem.empty() || Registros.empty()) return;
+  VisaoOrdenada = Visao;
+  OrdenadaOrdem = Ordem;
+  OrdenadaColunas = ColunasOrdem();
+  OrdenadaAte = Registros.size();
+  OrdenadaUltimoId = Registros.back()->Id;
+  OrdenadaSuja = false;
+}
+
+bool TDadosDAO::AcrescentaVisaoOrdenada() {
+  if (OrdenadaSuja || Ordem.empty() || Ordem != OrdenadaOrdem || OrdenadaAte == 0 || OrdenadaAte > Registros.size() ||
+      Registros[OrdenadaAte - 1]->Id != OrdenadaUltimoId || VisaoOrdenada.size() != OrdenadaAte)
     return false;
-  });
+  const std::vector<int> wIdx = ColunasOrdem();
+  if (wIdx != OrdenadaColunas) return false;
+  // A stable sort puts an appended row after every row of its values: the upper bound.
+  try {
+    for (size_t k = OrdenadaAte; k < Registros.size(); ++k) {
+      auto p = std::upper_bound(VisaoOrdenada.begin(), VisaoOrdenada.end(), k,
+                                [&](size_t x, size_t y) { return AntesNaOrdem(wIdx, x, y); });
+      VisaoOrdenada.insert(p, k);
+    }
+  } catch (...) {
+    OrdenadaSuja = true;
+    return false;
+  }
+  OrdenadaAte = Registros.size();
+  OrdenadaUltimoId = Registros.back()->Id;
+  Visao = VisaoOrdenada;
+  return true;
+}
+
+void TDadosDAO::OrdenaVisao() {
+  if (Ordem.empty()) return;
+  const std::vector<int> wIdx = ColunasOrdem();
+  auto wAntes = [&](size_t x, size_t y) { return AntesNaOrdem(wIdx, x, y); };
+  // Rows held in their order (as rows appended by key) need no sort: it would leave them as they are.
+  if (std::is_sorted(Visao.begin(), Visao.end(), wAntes)) return;
+  std::stable_sort(Visao.begin(), Visao.end(), wAntes);
 }
 
 TRegistro* TDadosDAO::RegistroAtual() {
@@ -616,9 +783,11 @@ void TDAOFactory::SetValorCampo(int prIndex, const Variant& prValor) {
   Variant wValor = FDados->Normaliza(prIndex, prValor);
   if (FAggregateDAO.empty()) {
     r->Valores[prIndex] = std::move(wValor);
+    FDados->LigacaoMudou(*r, prIndex);
     return;
   }
   Variant wAntigo = std::exchange(r->Valores[prIndex], std::move(wValor));
+  FDados->LigacaoMudou(*r, prIndex);
   // A row being appended is still taking its key: the values it took from its parent are no key of
   // its own, and the rows of another row that has them are not its children.
   if (FState == sdInsertDAO) return;
@@ -749,6 +918,7 @@ void TDAOFactory::Close() {
   FDados->Ativo = false;
   FDados->AbertoExplicito = false;
   FDados->ChavesCarregadas.clear();
+  FDados->DescartaIndiceLigacao();
   FDados->VisaoValida = false;
   FState = sdNoneDAO;
 }
@@ -877,6 +1047,7 @@ void TDAOFactory::Cancel() {
     FDados->Eof = FDados->Visao.empty();
   } else if (FState == sdEditDAO && r) {
     r->Valores = FDados->Copia;
+    FDados->LigacaoMudou(*r, -1);
     FState = sdBrowserDAO;
   } else {
     FState = sdBrowserDAO;

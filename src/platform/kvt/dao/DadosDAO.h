@@ -2,6 +2,7 @@
 // Internal to the data-access layer: what a TDAOFactory holds (columns, rows in memory, the shown
 // view, the link to its parent, prepared statements).
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -112,6 +113,27 @@ struct TDadosDAO {
   std::vector<std::string> CamposMestre;
   std::string AssinaturaPai;
   std::set<std::string> ChavesCarregadas;
+  // The rows by the text of their link values, so that a child's view of one parent row reads the
+  // rows of that parent only (LinhasDaLigacao): rows [0, IndiceAte) are in it, the last of them
+  // with the id IndiceUltimoId (a removed row shifts the others: the index is then built again);
+  // rows whose link column changed since the last look are in IndiceMudadas (they go in again under
+  // their new values; the lists are read through CasaLigacao), and rows with a link value of
+  // another kind than integer or text in IndiceAvulsas (always read).
+  std::unordered_map<std::string, std::vector<size_t>> IndiceLigacao;
+  std::vector<size_t> IndiceMudadas;
+  std::vector<size_t> IndiceAvulsas;
+  std::vector<int> IndiceColunas;
+  size_t IndiceAte = 0;
+  uint64_t IndiceUltimoId = 0;
+  // The last view of every row sorted by Ordem (rows [0, OrdenadaAte), the last with the id
+  // OrdenadaUltimoId, by the columns OrdenadaColunas): rows appended since go in by a binary
+  // search, unless a sort column of a row in it changed (OrdenadaSuja).
+  std::vector<size_t> VisaoOrdenada;
+  std::vector<std::string> OrdenadaOrdem;
+  std::vector<int> OrdenadaColunas;
+  size_t OrdenadaAte = 0;
+  uint64_t OrdenadaUltimoId = 0;
+  bool OrdenadaSuja = true;
 
   std::map<std::string, TComandoPreparado> Comandos;
   std::string MascaraGravacao;                        // work buffers of GravaRegistro
@@ -127,12 +149,25 @@ struct TDadosDAO {
   void ResolveLigacao();
   bool ValoresPai(std::vector<Variant>& prValores, bool& prFiltrar);
   bool CasaLigacao(const TRegistro& r, const std::vector<Variant>& prValores) const;
+  // The rows whose link columns hold prValores, in their order, through the index; false (nothing
+  // found) when a value is of a kind the index does not hold, for the caller to read every row.
+  bool LinhasDaLigacao(const std::vector<Variant>& prValores, std::vector<size_t>& prLinhas);
+  void DescartaIndiceLigacao();
+  // Column prCampo (-1: any) of row r (at prLinha, when the caller knows it) changed in place.
+  void LigacaoMudou(const TRegistro& r, int prCampo, size_t prLinha = SIZE_MAX);
+  static bool ChaveLigacao(const std::vector<const Variant*>& prValores, std::string& prChave);
   void SincronizaComPai();
   void CarregaFilhos(const std::vector<Variant>& prValores);
   void ReconstroiVisao(bool prFiltrar, bool prTemLinha, const std::vector<Variant>& prValores);
   void ReconstroiVisaoSimples();
   void AtualizaVisao();
   void OrdenaVisao();
+  std::vector<int> ColunasOrdem() const;
+  bool AntesNaOrdem(const std::vector<int>& prColunas, size_t x, size_t y) const;
+  // The view of every row from the last sorted one and the rows appended since; false when it
+  // cannot be (the caller sorts every row).
+  bool AcrescentaVisaoOrdenada();
+  void GuardaVisaoOrdenada();
   TRegistro* RegistroAtual();
 
   static std::string LiteralSQL(const Variant& v);
@@ -160,7 +195,7 @@ struct TDadosDAO {
   bool GravacaoAdiada();
   void NumeraOrdem(TRegistro& r);
   void PropagaLigacao(int prCampo, const Variant& prAntigo, const Variant& prNovo);
-  void PropagaLigacaoRegistro(TRegistro& r, int prCampo, const Variant& prAntigo, const Variant& prNovo);
+  void PropagaLigacaoRegistro(size_t prLinha, int prCampo, const Variant& prAntigo, const Variant& prNovo);
 };
 
 }  // namespace escrita
