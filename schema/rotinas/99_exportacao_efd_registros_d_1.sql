@@ -1,26 +1,28 @@
--- Block D of the EFD ICMS/IPI export: the D100 family of the period's transport documents (models
--- 07, 08, 09, 10, 11, 26, 27, 57, 63 and 67), entries first (by entry date) and then exits (by
--- emission date), each by date, number and key, as TEXPORTACAO_SPED rows of the run A in file order.
--- D100 takes the document's header, its transport complement (OKA_EMP_TD100ENT/SAI: the CT-e key,
--- type and referenced key, the freight indicator, the cities of origin and destination from 2018)
--- and the sums of its fiscal items; the complement keeps the freight indicator as a row of the
--- freight-indicator table (OKA_BASE_TTABINFRETE, as its screen and the imports store it), written
--- by that row's code; a value no row has, or the header's, is written 0, 1 or 2, else 9; D101 (from 2016) the rate-differential values of an exit's
--- complement when any is not zero; D190 the items by CST, CFOP and rate in the text order of that
--- key. A cancelled, denied or unused number (situation 02 to 05) gets its identification only.
--- Under an issued document come its stored transport registers, in the layout's order: D110 items
--- of a transport service note with their D120 routes, D130 road-freight complements (consignee
--- and redispatcher as participants), D160 carried loads with their D161 pick-up and delivery
--- places and D162 documents; an exit whose complement names no city takes the sender's and the
--- receiver's of its first D160 load. After the D100 family, the consolidated tickets kept without
--- a summary (D300, with D301 and D310) and the daily movement summaries (D400)
--- of the passenger tickets: per summary its documents (D410, by CST, CFOP and rate) with their
--- cancelled tickets (D411), then its values by municipality (D420).
--- Under the validate option ('True') a document without participant and a CT-e without a valid
--- key go to TEXPORTACAO_SPED_INCO under D100. Exercised by
--- tests/export/sped_fiscal/BlocoDTransporteTest.cpp. The consolidated telecom exits (models 21 and 22)
--- of the D600 and D695 forms are read by the selectable procedures after it (BlocoDTelecomTest.cpp);
--- block 1's ICMS sub-assessments (1900 family) come last (Bloco1SubApuracaoTest.cpp).
+-- Block D of the EFD ICMS/IPI export. Exercised by tests/export/sped_fiscal/BlocoDTransporteTest.cpp and
+-- BlocoDTransporteIdaVoltaTest.cpp (an imported file exported back); the consolidated telecom exits
+-- (models 21 and 22) of the D600 and D695 forms are read by the selectable procedures after it
+-- (BlocoDTelecomTest.cpp); block 1's ICMS sub-assessments (1900 family) come last
+-- (Bloco1SubApuracaoTest.cpp).
+-- SP_EXPORTA_BLOCOD: the D100 family of the period's transport documents (models 07, 08, 09, 10, 11,
+-- 26, 27, 57, 63 and 67), entries first (by entry date) and then exits (by emission date), each by
+-- date, number and key, as TEXPORTACAO_SPED rows of the run A in file order. D100 takes the
+-- document's header, its transport complement (OKA_EMP_TD100ENT/SAI: the CT-e key, type and
+-- referenced key, the freight indicator, the cities of origin and destination from 2018) and the
+-- sums of its fiscal items; the complement keeps the freight indicator as a row of the
+-- freight-indicator table (OKA_BASE_TTABINFRETE, as its screen and the imports store it), written by
+-- that row's code (a value no row has, or the header's, is written 0, 1 or 2, else 9). D101 (from
+-- 2016) the rate-differential values of an exit's complement when any is not zero; D190 the items by
+-- CST, CFOP and rate in the text order of that key. A cancelled, denied or unused number (situation
+-- 02 to 05) gets its identification only. Under an issued document come its stored transport
+-- registers, in the layout's order: D110 items of a transport service note with their D120 routes,
+-- D130 road-freight complements (consignee and redispatcher as participants), D160 carried loads
+-- with their D161 pick-up and delivery places and D162 documents; an exit whose complement names no
+-- city takes the sender's and the receiver's of its first D160 load. After the D100 family, the
+-- passenger tickets: those consolidated without a summary (D300, with D301 and D310), then the daily
+-- movement summaries (D400), each with its documents (D410, by CST, CFOP and rate) and their
+-- cancelled tickets (D411), then its values by municipality (D420). Under the validate option
+-- ('True') a document without participant and a CT-e without a valid key go to
+-- TEXPORTACAO_SPED_INCO under D100 (a summary without participant under D400).
 
 SET TERM ^ ;
 

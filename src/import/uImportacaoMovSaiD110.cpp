@@ -1,6 +1,5 @@
 #include "import/uImportacaoMovSaiD110.h"
 
-#include "core/uTCADPRO_VINCDBMGR.h"
 #include "core/uUfDBMGR.h"
 #include "entries/headers/uLancamentoPadraoMGR.h"
 #include "entries/sped/uOKA_EMP_TCOMPLCOND120.h"
@@ -52,13 +51,8 @@ void TImportacaoMovSaiD110::SetRegistro() {
     if (!wLote) GravaColunaRevisao(d, "bdCODPRODARQ", Variant(wProduto));
     GravaColunaRevisao(d, "BDCODSAIDA", Variant(wProduto));
   }
-  // The item names the registry's product of its file code (staged by the file's 0200, or stored
-  // before), as the product lines do; nothing links a staged row to its product later.
-  int wCodProd = FCodProdLay > 0 ? FCodProdLay : 0;
-  if (wCodProd <= 0 && FDAOProduto && FDAOProduto->Active() && wProduto != TRegistroImportacao::cTextoNaoDado &&
-      FDAOProduto->SearchKey("BDCODEMP;BDCODSAIDA", {Variant(FCodEmpLay), Variant(wProduto)}))
-    wCodProd = StrToIntDef(Trim(FDAOProduto->CampoTexto("BDCODPROD")), 0);
-  if (wCodProd > 0) d.FieldByName("BDCODPROD").SetAsInteger(wCodProd);
+  // The registry's product of the file's code (nothing links a staged row to its product later).
+  if (FCodProdLay > 0) d.FieldByName("BDCODPROD").SetAsInteger(FCodProdLay);
   GravaColunaRevisao(d, "bdALTCODPROD", Variant(0));
   if (wLote) {
     TRegistroImportacao::GravaSessao(d);

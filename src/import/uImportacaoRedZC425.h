@@ -77,6 +77,8 @@ public:
   void SetOrdemTotLay(int v) { FOrdemTotLay = v; }
   void SetNumTotLay(int v) { FNumTotLay = v; }
   void SetCodProdArqLay(const std::string& v) { FCodProdArqLay = v; }
+  // The registry's product of the file's item code (0: none found).
+  void SetCodProdLay(int v) { FCodProd = v; }
   void SetDescProd(const std::string& v) { FDescProd = v; }
   void SetCodigoEAN(const std::string& v) { FCodigoEAN = v; }
   void SetNCMPRODLay(int v) { FNCMPRODLay = v; }

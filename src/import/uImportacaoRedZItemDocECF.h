@@ -61,6 +61,8 @@ public:
   void SetCodFatConLay(int v) { FCodFatConLay = v; }
   void SetCodProdFatConLay(int v) { FCodProdFatConLay = v; }
   void SetCodProdArqLay(const std::string& v) { FCodProdArqLay = v; }
+  // The registry's product of the file's item code (0: none found).
+  void SetCodProdLay(int v) { FCodProd = v; }
   void SetDescProd(const std::string& v) { FDescProd = v; }
   void SetAltCodProdLay(int v) { FAltCodProdLay = FAltCodProd = v; }
   void SetCodNatLay(int v) { FCodNatLay = v; }

@@ -293,6 +293,23 @@ int TImportacaoSpedMGR::GetValorInt(const std::string& prTexto, int prPadrao) {
   return StrToIntDef(Trim(prTexto), prPadrao);
 }
 
+int TImportacaoSpedMGR::GetCodProdRegistro(const std::string& prCodigoArquivo) {
+  const std::string wCodigo = Trim(prCodigoArquivo);
+  if (wCodigo.empty() || FCodEmp <= 0) return 0;
+  if (FCadPro_VincDAO && FCadPro_VincDAO->Active() &&
+      FCadPro_VincDAO->SearchKey("BDCODEMP;BDCODSAIDA", {Variant(FCodEmp), Variant(wCodigo)})) {
+    const int wProd = StrToIntDef(Trim(FCadPro_VincDAO->CampoTexto("BDCODPROD")), 0);
+    if (wProd > 0) return wProd;
+  }
+  // The file's code reaches the statement only as a quoted literal.
+  TTextoSQL w("SELECT FIRST 1 V.BDCODPROD FROM TCADPRO_VINC V WHERE V.BDCODEMP = ");
+  w << FCodEmp << " AND V.BDCODSAIDA = ";
+  w.Literal(wCodigo);
+  w << " AND V.BDCODPROD SIMILAR TO '[0-9]{1,9}' ORDER BY CAST(V.BDCODPROD AS INTEGER)";
+  const Variant v = TConexaoBanco::Atual().ValorSQL(w.Texto());
+  return v.IsNull() ? 0 : StrToIntDef(Trim(v.AsStringDef()), 0);
+}
+
 Currency TImportacaoSpedMGR::GetValorCurr(const std::string& prTexto) {
   Currency w;
   const std::string t = Trim(prTexto);

@@ -602,6 +602,9 @@ public:
   // An item code of the file as the 0200 line registers it: without its double quotes, so that every
   // line that names the item meets its 0200.
   static std::string GetCodigoItemArquivo(const std::string& prCodigo);
+  // The registry's product of an item code of the file for the run's company: the product the run
+  // holds (staged by the file's 0200, or looked up), else the stored link's; 0 when none.
+  int GetCodProdRegistro(const std::string& prCodigoArquivo);
   // Field prIndex of the current line, empty when absent.
   std::string Campo(int prIndex) const { return GetCampo(prIndex); }
 

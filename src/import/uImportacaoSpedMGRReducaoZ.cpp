@@ -521,6 +521,7 @@ void ComumC425(TImportacaoSpedMGR& I, TImportacaoRedZC425Padrao& w, bool prExten
   w.SetVlrCofinsLay(M::GetValorCurr(I.Campo(7)));
   const std::string wCodigo = M::GetCodigoItemArquivo(Trim(I.Campo(2)));
   w.SetCodProdArqLay(wCodigo);
+  w.SetCodProdLay(I.GetCodProdRegistro(wCodigo));
   if (const auto n = I.FListaNCM.find(wCodigo); n != I.FListaNCM.end()) w.SetNCMPRODLay(n->second);
   if (!prExtensoes) return;
   const std::vector<std::string> p = I.GetRegKVT("C425_KVT_PIS");
@@ -661,6 +662,7 @@ void TImportacaoSpedMGR::SetDadosItemDocECF() {
   w.SetOrdemDocECFLay(FOrdemDocECF);
   const std::string wCodigo = GetCodigoItemArquivo(Trim(Campo(2)));
   w.SetCodProdArqLay(wCodigo);
+  w.SetCodProdLay(GetCodProdRegistro(wCodigo));
   w.SetCodNatLay(GetNaturezaCFOP(Campo(8)));
   w.SetCodCSTICMSLay(Trim(Campo(7)));
   w.SetAliqICMSLay(GetValorCurr(Campo(9)));

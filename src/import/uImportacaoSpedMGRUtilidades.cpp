@@ -861,7 +861,9 @@ void TImportacaoSpedMGR::SetDadosD110() {
   w->SetChaveLay(FLancamentoEntSaiFields->FChave);
   w->SetVlrSerlay(GetValorCurr(Campo(4)));
   w->SetOutValLay(GetValorCurr(Campo(5)));
-  w->SetCodProdArqLay(GetCodigoItemArquivo(Trim(Campo(3))));
+  const std::string wCodigo = GetCodigoItemArquivo(Trim(Campo(3)));
+  w->SetCodProdArqLay(wCodigo);
+  w->SetCodProdLay(GetCodProdRegistro(wCodigo));
   w->SetRegistro();
   FOrdemD110 = w->OrdemST();
 }

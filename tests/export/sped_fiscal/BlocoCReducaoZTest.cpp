@@ -379,11 +379,9 @@ TEST_F(BlocoCReducaoZ, ProfileBWritesSummariesUnderTheirTotalsAndTheStoredAnalyt
 // the stored analytic rows with their observation come back the same, twice.
 TEST_F(BlocoCReducaoZ, ProfileBReadingsImportedIntoAnotherCompanyExportTheSameLines) { IdaVoltaPerfilB(SemItens); }
 
-// The same with the item summaries: the import confirms its C425 rows (and its C470 rows) without
-// their product (the Redução Z item writers of the SPED import never look the file's item code up
-// in the product registry, and no later step links them), so every imported summary writes no
-// C425. Waits for the import's fix.
-TEST_F(BlocoCReducaoZ, DISABLED_ProfileBItemSummariesComeBackWithTheirProducts) { IdaVoltaPerfilB(Todas); }
+// The same with the item summaries: the imported C425 rows (and C470 rows) name the registry's
+// product of the file's item code, so every summary comes back under its product.
+TEST_F(BlocoCReducaoZ, ProfileBItemSummariesComeBackWithTheirProducts) { IdaVoltaPerfilB(Todas); }
 
 // Profile A there and back, the document items aside: the documents with their situation and
 // totals, the rate totals, the analytic totals summed from the items and block D's ticket readings
@@ -393,8 +391,8 @@ TEST_F(BlocoCReducaoZ, ProfileADocumentsAndTicketsImportedIntoAnotherCompanyExpo
   IdaVoltaPerfilA(SemItens, true);
 }
 
-// The same with the items: waits for the import's fix (see above).
-TEST_F(BlocoCReducaoZ, DISABLED_ProfileADocumentItemsComeBackWithTheirProducts) {
+// The same with the items, each under its product.
+TEST_F(BlocoCReducaoZ, ProfileADocumentItemsComeBackWithTheirProducts) {
   IdaVoltaPerfilA(Todas, false);
 }
 
