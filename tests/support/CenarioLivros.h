@@ -61,6 +61,7 @@ struct TDocumentoCenario {
   std::string ChaveNFe;
   std::string Serie;  // empty: not given
   int Situacao = 0;   // the document's situation code (0 regular, 2 cancelled...)
+  int Participante = 0;  // the participant of a goods document (0: none; services take cParticipante)
 };
 
 class TCenarioLivros {

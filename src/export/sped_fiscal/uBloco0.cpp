@@ -315,6 +315,7 @@ void TBloco0::GetREG0190_0200() {
     // 0206: the product's fuel code, when it names one the fuel table knows.
     if (!wDoRegistro && !Trim(g->CampoTexto("BDREGEXP")).empty())
       w0200.push_back("|0206|" + SetTiraPaip(Trim(g->CampoTexto("BDREGEXP"))) + "|");
+    if (!wDoRegistro) GetREG0210(StrToIntDef(Trim(g->CampoTexto("BDCODPROD")), 0), w0200);
     if (!wDoRegistro) GetREG0220(p->Codigo, w0200);
     if (wGera0221 && !Trim(g->CampoTexto("BDCODSAIDA")).empty()) {
       // The product's atomic items; a resale product without any is its own atomic item.
@@ -332,6 +333,31 @@ void TBloco0::GetREG0190_0200() {
   }
   GetREG0190();
   for (const std::string& l : w0200) AddLinha(FListaBloco0, l);
+}
+
+void TBloco0::GetREG0210(int prCodProd, std::vector<std::string>& prLinhas) {
+  // The inputs the product consumes, up to 2021 (later layouts have no 0210), of those block K named
+  // (the keeper's input list): the others are not used in the period's production.
+  const TListaCodigosSped& wInsumos = *FGuardaCodigos->FListaIns;
+  if (prCodProd <= 0 || wInsumos.Count() == 0 || YearOf(FDaoPrivado->GetDataIni()) >= 2022) return;
+  std::unique_ptr<TSQLMGR> f(TSQLMGR::CreateMgr(nullptr));
+  TTextoSQL w("SELECT INS.BDCODINSUMO, INS.BDQTDCONSUMO, INS.BDPERDA, VINC.BDCODSAIDA FROM TCADPRO_INSUMOS INS "
+              "JOIN TCADPRO_VINC VINC ON (VINC.BDCODPROD = CAST(INS.BDCODINSUMO AS VARCHAR(60)) AND "
+              "VINC.BDCODEMP = INS.BDCODEMP) WHERE INS.BDCODEMP = ");
+  w << FDaoPrivado->GetCodEmp() << " AND INS.BDCODPROD = " << prCodProd
+    << " AND VINC.BDCODTIPOSER IN (1, 2, 3, 4, 5, 6, 11) ORDER BY INS.BDORDEM, INS.BDCODINSUMO";
+  f->CommandText(w.Texto());
+  for (f->First(); !f->Eof(); f->Next()) {
+    const std::string wSaida = Trim(f->CampoTexto("BDCODSAIDA"));
+    const int wInsumo = f->CampoInteiro("BDCODINSUMO");
+    const std::string wChave = wSaida.empty() ? IntToStr(wInsumo) : wSaida;
+    if (wInsumos.IndexOf(wChave) < 0) continue;
+    FGuardaCodigos->SetSearchPro(wInsumo, wSaida, "");
+    const double wQtd = f->FN("BDQTDCONSUMO").IsNull() ? 0.0 : f->FN("BDQTDCONSUMO").AsFloat();
+    const double wPerda = f->FN("BDPERDA").IsNull() ? 0.0 : f->FN("BDPERDA").AsFloat();
+    prLinhas.push_back("|0210|" + SetTiraPaip(Copy(wChave, 1, 60)) + "|" + FormatFloat("#0.000000", wQtd) + "|" +
+                       FormatFloat("#0.0000", wPerda) + "|");
+  }
 }
 
 void TBloco0::GetREG0220(int prCodProd, std::vector<std::string>& prLinhas) {

@@ -49,6 +49,7 @@ private:
   void GetREG0190();
   // The conversion factors (0220) of a product that the lines named, with their units collected; the
   // bar code from 2022.
+  void GetREG0210(int prCodProd, std::vector<std::string>& prLinhas);
   void GetREG0220(int prCodProd, std::vector<std::string>& prLinhas);
   // The checks of a product row written in 0200 (validate option only).
   void ValidaREG0200(TDAOFactory& prPro, const std::string& prCodigo, const std::string& prTitulo);

@@ -43,7 +43,7 @@ protected:
   // The bill (exit 25 of model 06) with seven product lines of 100,00 at 18 % on item line 1 and five
   // at 12 % on item line 2; the third of item line 2 returned. The lines of item line 1 name account
   // 7 of the account registry.
-  void Conta(C& c) {
+  void Conta(C& c, int prParticipante = 0) {
     auto* a = TOKA_BASE_TTABCTAMGR::CreateMgr(&FPosse);
     a->CommandText("select * from OKA_BASE_TTABCTA where 1 = 0");
     a->Append();
@@ -53,6 +53,7 @@ protected:
     a->Post();
     auto d = C::SaidaPadrao();
     d.Modelo = 6;
+    d.Participante = prParticipante;
     c.Grava(d);
     auto* m = TOKA_EMP_TMOVPROSAIMGR::CreateMGR(&FPosse, true, false, false, false);
     m->CommandText("select * from OKA_EMP_TMOVPROSAI where 1 = 0");
@@ -145,6 +146,34 @@ TEST_F(BlocoCUtilidadesItens, ProductLinesGiveNumberedItemsAndTheirTotals) {
   EXPECT_TRUE(Linhas(b, "|C510|").empty());
   EXPECT_EQ(Linhas(b, "|C590|").size(), 2u);
   EXPECT_NE(b.find("|0200|E3|"), std::string::npos);
+  Conferir();
+}
+
+TEST_F(BlocoCUtilidadesItens, ItemsNameTheBillsParticipantByTheFilesCodeMode) {
+  C c(FBanco.Conexao());
+  Parametros(C::cEmpresa);
+  Conta(c, C::cParticipante);
+  Conferir();
+  // The bill of March 2024 exported under mode 0 (participant code, from 2010), then mode 2
+  // (CNPJ/CPF, from February 2024), then mode 1 (CNPJ/CPF and IE, from March 2024).
+  std::vector<std::string> wCodigos;
+  for (const auto& [wRef, wModo] : std::vector<std::pair<int, int>>{{0, 0}, {202402, 2}, {202403, 1}}) {
+    SCOPED_TRACE("modo " + std::to_string(wModo));
+    if (wRef > 0) ParametrosCom(C::cEmpresa, wRef, [wModo](TOKA_INT_TSPEDICMSMGR& m) { m.SetTIPOEXPCODPART(wModo); });
+    const std::string a = Exporta(C::cEmpresa, 2024, 3);
+    const auto wC500 = Linhas(a, "|C500|");
+    ASSERT_EQ(wC500.size(), 1u) << a;
+    const std::string wCodPart = Campos(wC500[0])[3];
+    ASSERT_FALSE(wCodPart.empty()) << a;
+    wCodigos.push_back(wCodPart);
+    // Every item of the bill names the participant as its C500 does, and 0150 declares it.
+    const auto wC510 = Linhas(a, "|C510|");
+    ASSERT_FALSE(wC510.empty()) << a;
+    for (const auto& l : wC510) EXPECT_EQ(Campos(l)[17], wCodPart) << l;
+    EXPECT_EQ(Linhas(a, ("|0150|" + wCodPart + "|").c_str()).size(), 1u) << a;
+  }
+  // The participant's code, then its CNPJ.
+  EXPECT_NE(wCodigos[0], wCodigos[1]);
   Conferir();
 }
 

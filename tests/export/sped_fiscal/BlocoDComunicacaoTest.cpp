@@ -110,8 +110,10 @@ protected:
   // The company's exit 25 of model 22 (items of 1000,00 and 500,00) with its D500 row, five product
   // lines (three on item 1, two on item 2, one of them classified on its own), two billed terminals,
   // and the cancelled exit 26 with its D500 row.
-  void SaidasTelecom(C& c) {
-    c.Grava(Telecom(true, 25, 22, 5));
+  void SaidasTelecom(C& c, int prParticipante = 0) {
+    auto wSaida = Telecom(true, 25, 22, 5);
+    wSaida.Participante = prParticipante;
+    c.Grava(wSaida);
     c.Grava(Telecom(true, 26, 22, 6, 2));
     ParametrosSemD695();
     TComponent wDono(nullptr);
@@ -213,6 +215,40 @@ TEST_F(BlocoDComunicacao, ExitGivesD500WithItemsTerminalsAndTotalsAndACancelledO
   EXPECT_EQ(Exporta(C::cEmpresa, 2024, 3), wArquivo);
   EXPECT_EQ(Bloco(Exporta(C::cEmpresaDestino, 2024, 3), 'D'), (std::vector<std::string>{"|D001|1|", "|D990|2|"}));
   EXPECT_EQ(Bloco(Exporta(C::cEmpresa, 2024, 4), 'D'), (std::vector<std::string>{"|D001|1|", "|D990|2|"}));
+  ConfereTudo();
+}
+
+TEST_F(BlocoDComunicacao, ItemsNameTheDocumentsParticipantByTheFilesCodeMode) {
+  C c(FBanco.Conexao());
+  SaidasTelecom(c, C::cParticipante);
+  Perfil(C::cEmpresa, 0);
+  ConfereTudo();
+  auto wCampo = [](const std::string& prLinha, int prCampo) {
+    size_t a = 0;
+    for (int i = 0; i < prCampo; ++i) a = prLinha.find('|', a + 1);
+    return prLinha.substr(a + 1, prLinha.find('|', a + 1) - a - 1);
+  };
+  // Mode 0 (participant code) from 2010, then mode 2 (CNPJ/CPF) from February 2024.
+  std::vector<std::string> wCodigos;
+  for (const int wModo : {0, 2}) {
+    SCOPED_TRACE("modo " + std::to_string(wModo));
+    if (wModo > 0)
+      ParametrosCom(C::cEmpresa, 202402, [wModo](TOKA_INT_TSPEDICMSMGR& m) {
+        m.FN("BDREGD695").SetAsBoolean(false);
+        m.SetTIPOEXPCODPART(wModo);
+      });
+    const std::string wArquivo = Exporta(C::cEmpresa, 2024, 3);
+    const auto wD500 = Registros(wArquivo, "|D500|1|0|");
+    ASSERT_FALSE(wD500.empty()) << wArquivo;
+    const std::string wPart = wCampo(wD500.front(), 3);
+    ASSERT_FALSE(wPart.empty()) << wArquivo;
+    wCodigos.push_back(wPart);
+    const auto wD510 = Registros(wArquivo, "|D510|");
+    ASSERT_EQ(wD510.size(), 5u) << wArquivo;
+    for (const auto& l : wD510) EXPECT_EQ(wCampo(l, 16), wPart) << l;
+    EXPECT_EQ(Registros(wArquivo, "|0150|" + wPart + "|").size(), 1u) << wArquivo;
+  }
+  EXPECT_NE(wCodigos[0], wCodigos[1]);
   ConfereTudo();
 }
 
