@@ -41,8 +41,8 @@ std::vector<std::string> ArquivoBens(const std::string& prCNPJ, const std::strin
       "|0150|F1|FORNECEDOR CADASTRADO|1058|11222333000181||111|3550308||RUA A|1||CENTRO|",
       "|0150|F2|FORNECEDOR NOVO|1058|33444555000166||222|3550308||RUA B|2||CENTRO|",
       // The items of the acquisition documents (G140).
-      "|0190|UN|UNIDADE|", "|0200|ITEM2|MAQUINA INJETORA||||UN|08|84771000||||",
-      "|0200|ITEM3|MOTOR ELETRICO||||UN|08|85015210||||"};
+      "|0190|UN|UNIDADE|", "|0200|ITEM2|MAQUINA INJETORA|||UN|08|84771000|||||",
+      "|0200|ITEM3|MOTOR ELETRICO|||UN|08|85015210|||||"};
   w.insert(w.end(), prBloco0.begin(), prBloco0.end());
   w.push_back("|0990|" + std::to_string(w.size() + 1) + "|");
   w.push_back("|G001|0|");
@@ -283,7 +283,7 @@ TEST_F(ImportacaoSpedBens, ADocumentNumberItemDateOrLossThatIsNoneStopsTheRunWit
             {wG125, "|G130|T|F2|55|1|123||05032024||", "|G140|X|ITEM2|1|UN|0|0|0|0|0|"}},
            // An input's loss (before 2022).
            {"a loss that is no number", "01122021", "31122021",
-            {"|0300|B1|1|MAQUINA INJETORA||||", "|0305|3|PRODUCAO DE PECAS|120|", "|0200|P9|PRODUTO||||UN|04|39269090||||",
+            {"|0300|B1|1|MAQUINA INJETORA||||", "|0305|3|PRODUCAO DE PECAS|120|", "|0200|P9|PRODUTO|||UN|04|39269090|||||",
              "|0210|ITEM3|1|abc|"},
             {}}}) {
     SCOPED_TRACE(c.FNome);
@@ -307,15 +307,15 @@ TEST_F(ImportacaoSpedBens, InputsAndCorrelatedItemsNameTheProductsOfTheFileWhere
   // Two produced items before the inputs they consume are registered (the inputs' 0200 come last).
   auto wBloco0 = [](const std::string& prQtdCorrelacao) {
     return std::vector<std::string>{"|0190|UN|UNIDADE|",
-                                    "|0200|P1|PRODUTO UM||||UN|04|39269090||||",
+                                    "|0200|P1|PRODUTO UM|||UN|04|39269090|||||",
                                     "|0210|INS1|2,5|1,5|",
                                     "|0210|INS2||0|",
                                     "|0210|NOPE|1|0|",
                                     "|0221|INS2|" + prQtdCorrelacao + "|",
-                                    "|0200|P2|PRODUTO DOIS||||UN|04|39269090||||",
+                                    "|0200|P2|PRODUTO DOIS|||UN|04|39269090|||||",
                                     "|0210|INS1|1|0|",
-                                    "|0200|INS1|INSUMO UM||||UN|01|39011010||||",
-                                    "|0200|INS2|INSUMO DOIS||||UN|01|39011020||||"};
+                                    "|0200|INS1|INSUMO UM|||UN|01|39011010|||||",
+                                    "|0200|INS2|INSUMO DOIS|||UN|01|39011020|||||"};
   };
   auto wInsumos = [this](int prEmp) {
     return Linhas("SELECT P.BDCODSAIDA, I.BDCODSAIDA, CAST(T.BDQTDCONSUMO AS NUMERIC(18,2)), CAST(T.BDPERDA AS "
