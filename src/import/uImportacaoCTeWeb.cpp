@@ -194,6 +194,8 @@ void TImportacaoMovEntSaiWebCTeMGR::CriaDAONodos() {
   FImportacaoItemLancSai->SetDAOObservacao(FObservacaoDAO);
   // The Simples Nacional debit sheet of the exits' transport annulments.
   FOKA_EMP_TPLANILHASNDEBDAO = wGuarda(TOKA_EMP_TPLANILHASNDEBMGR::CreateMgr(this, false, true));
+  // Its rows go with the exits' session (the commit of the exits' tables takes them).
+  FOKA_EMP_TPLANILHASNDEBDAO->SetSessaoImp(S->GetSessaoImp());
   if (TImportacaoPlanilhaSNDebito* d = FImportacaoItemLancSai->GetImportacaoPlanilhaSNDebito()) {
     d->SetDaoPlanilhaSNDeb(FOKA_EMP_TPLANILHASNDEBDAO);
     d->SetInconsistencias(FInconsistencias);
