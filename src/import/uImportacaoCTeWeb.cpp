@@ -705,6 +705,14 @@ Currency TImportacaoMovEntSaiWebCTeMGR::GetVlrPedagioCTR(const TListaPaginaCTe& 
 
 // ---- after the loop -----------------------------------------------------------------------------------
 
+void TImportacaoMovEntSaiWebCTeMGR::CheckWrite() {
+  TImportacaoMovEntSaiWebMGR::CheckWrite();
+  TDAOFactory* d = FOKA_EMP_TPLANILHASNDEBDAO;
+  if (!d || !d->Active() || d->IsEmpty()) return;
+  d->CommitRetanning();
+  d->pLimparDao();
+}
+
 void TImportacaoMovEntSaiWebCTeMGR::SetDadosFinais() {
   TImportacaoMovEntSaiWebMGR::SetDadosFinais();
   BuscarDadosCargaNFE();

@@ -138,6 +138,8 @@ protected:
   TModeloPortal GetModelo() override { return TModeloPortal::CTe; }
   TTipoDFeWeb GetTipoDFe() override { return TTipoDFeWeb::ttdCTe; }
   void SetDadosFinais() override;
+  // The base's final flush, then the debit sheet rows into the exits' session.
+  void CheckWrite() override;
 
 private:
   // A participant of the CT-e as registered from its tab.

@@ -888,11 +888,11 @@ TEST_F(ImportacaoCTeWeb, ThePlansRowsObservationsAndSimplesNacionalBasesAreTheSa
   ConfereLivros();
 }
 
-// The company's CT-e annulling a transport service (5206) of a Simples Nacional company stages its
-// debit sheet row for the review, under the staged exit's key, with the line's value and the
-// taker's state (a participant new in the run: its city's); a company outside the Simples Nacional
-// stages none.
-TEST_F(ImportacaoCTeWeb, ATransportAnnulmentOfASimplesNacionalCompanyStagesItsDebitSheetRow) {
+// The company's CT-e annulling a transport service (5206) of a Simples Nacional company gives its
+// debit sheet row under the stored exit's key, with the line's value and the taker's state (a
+// participant new in the run: its city's); once across two runs; a company outside the Simples
+// Nacional gets none.
+TEST_F(ImportacaoCTeWeb, ATransportAnnulmentOfASimplesNacionalCompanyGivesItsDebitSheetRow) {
   SQL("UPDATE TEMPRESAS SET BDCODENQFED = 1, BDCOMERCIO = 'TRUE', BDSERVICO = 'TRUE', BDCODPLANOCONFSN = 1 "
       "WHERE BDCODEMP = 1");
   ConfiguraNaturezasSN(Con(), {5206000}, 7);
@@ -907,25 +907,22 @@ TEST_F(ImportacaoCTeWeb, ATransportAnnulmentOfASimplesNacionalCompanyStagesItsDe
   b.Emit = cOutra;
   Publica(a);
   Publica(b);
-  auto Debitos = [](TImportacaoMovEntSaiWebCTeMGR& w) {
-    std::vector<std::string> r;
-    for (TDAOFactory* d : w.GetListaDAOImportacao())
-      if (d->InheritsFrom("TOKA_EMP_TPLANILHASNDEBMGR"))
-        for (d->First(); !d->Eof(); d->Next())
-          r.push_back(d->FN("BDCHAVE").AsString() + "|" + d->FN("BDORDEM").AsString() + "|" +
-                      d->FN("BDVALORDEB").AsString() + "|" + d->FN("BDCODUF").AsString() + "|" +
-                      d->FN("BDCODBASESN").AsString() + "|" + d->FN("BDREFERENCIA").AsString());
-    return r;
-  };
-  auto w = Importa(1, {a.Chave()}, false);
-  EXPECT_TRUE(FLista.empty()) << Mensagens();
-  EXPECT_EQ(Debitos(*w), (std::vector<std::string>{
-                             Texto("select BDCHAVE from TMP_OKA_EMP_TMOVSAI_TEMP where BDCODEMP = 1 and BDNUMDOCINI = 30") +
-                             "|1|1150|" + Texto("select BDCODUF from TUF where BDSIGLAUF = 'SP'") + "|7|202403"}))
-      << Mensagens();
-  auto o = Importa(2, {b.Chave()}, false);
-  EXPECT_TRUE(FLista.empty()) << Mensagens();
-  EXPECT_TRUE(Debitos(*o).empty());
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    Importa(1, {a.Chave()});
+    EXPECT_TRUE(FLista.empty()) << Mensagens();
+    EXPECT_EQ(Linhas("select h.BDNUMDOCINI, d.BDORDEM, cast(d.BDVALORDEB as numeric(15, 2)), u.BDSIGLAUF, "
+                     "d.BDCODBASESN, d.BDREFERENCIA from OKA_EMP_TPLANILHASNDEB d join OKA_EMP_TMOVSAI h on "
+                     "h.BDCODEMP = d.BDCODEMP and h.BDCHAVE = d.BDCHAVE join TUF u on u.BDCODUF = d.BDCODUF "
+                     "where d.BDCODEMP = 1"),
+              (std::vector<std::string>{"30|1|1150|SP|7|202403"}))
+        << wRun << Mensagens();
+    EXPECT_EQ(Conta("TMP_OKA_EMP_TPLANILHASNDEB_TEMP"), 0) << wRun;
+    ConfereLivros();
+  }
+  Importa(2, {b.Chave()});
+  EXPECT_EQ(Conta("OKA_EMP_TMOVSAI where BDCODEMP = 2"), 1) << Mensagens();
+  EXPECT_TRUE(Linhas("select BDCODPLASN from OKA_EMP_TPLANILHASNDEB where BDCODEMP = 2").empty());
+  ConfereLivros();
 }
 
 }  // namespace ImportacaoCTeWebTest_
