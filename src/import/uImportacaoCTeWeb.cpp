@@ -6,14 +6,17 @@
 #include "core/uClasses_YK.h"
 #include "core/uTERCEIROMGR.h"
 #include "entries/headers/NaturezaOperacao.h"
+#include "entries/headers/Observacao.h"
 #include "entries/headers/uLancamentoEntradaDB.h"
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "entries/items/uLancamentoItemEntradaDB.h"
 #include "entries/items/uLancamentoItemSaidaDB.h"
+#include "entries/items/uOKA_EMP_TMOVPADRAOSN.h"
 #include "entries/sped/OKA_EMP_TMOVSAICTR.h"
 #include "entries/sped/uOKA_EMP_TD100.h"
 #include "entries/sped/uOKA_EMP_TD130COMPLCON.h"
 #include "entries/sped/uOKA_EMP_TD160CARGATRANS.h"
+#include "entries/sped/uOKA_EMP_TD195.h"
 #include "entries/sped/uOKA_EMP_TMOVSAICARTR.h"
 #include "entries/taxes/uOKA_EMP_TMOVENTANTIMP.h"
 #include "entries/taxes/uOKA_EMP_TMOVENTANTPR.h"
@@ -24,18 +27,22 @@
 #include "import/uImportacaoLancamentoEntSai.h"
 #include "import/uImportacaoMovSaiD110.h"
 #include "import/uImportacaoMovSaiD160.h"
+#include "import/uObservacoesGeradasImportacao.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/ClientDataSet.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/ImportacaoCadTerceiros.h"
+#include "platform/kvt/dao/ObjListaDAOConsulta.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/CorteTexto.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/uEditData.h"
+#include "simples/uImportacaoPlanilhaSNDebCred.h"
+#include "simples/uOKA_EMP_TPLANILHASNDEBDBMGR.h"
 
 namespace escrita {
 
@@ -142,6 +149,11 @@ void TImportacaoMovEntSaiWebCTeMGR::CriaDAONodos() {
   for (TDAOFactory* d : std::initializer_list<TDAOFactory*>{FD130DAO, FD160DAO, FD162DAO})
     if (d) S->AddAggregateDAO(d);
 
+  // The entry items' Simples Nacional rows (written with each line) read the company's
+  // configuration and the natures through the run's query list.
+  if (TOKA_EMP_TMOVPADRAOSNMGR* sn = FLancamentoItemEntradaDAO->GetSimplesNacional())
+    sn->SetObjListaDaoConsulta(wGuarda(new TObjListaDAOConsulta(this)));
+
   // Anticipation rows of the entries' items.
   {
     auto* a = TOKA_EMP_TMOVENTANTIMPMGR::CreateMgr(FLancamentoItemEntradaDAO, true, true);
@@ -164,6 +176,30 @@ void TImportacaoMovEntSaiWebCTeMGR::CriaDAONodos() {
   }
   FSintegraCarTrDAO = TOKA_EMP_TMOVSAICARTRMGR::CreateMgr(S, true, false, true, true);
   S->AddAggregateDAO(FSintegraCarTrDAO);
+  // D195/D197 rows: the item line's state plans write them under the observations their actions
+  // name (registered, or generated and staged in the session until the review confirms).
+  FOKA_EMP_TD195ENTDAO = TOKA_EMP_TD195ENTMGR::CreateMGR(E, true, true);
+  E->AddAggregateDAO(FOKA_EMP_TD195ENTDAO);
+  FOKA_EMP_TD195SAIDAO = TOKA_EMP_TD195SAIMGR::CreateMGR(S, true, true, true);
+  S->AddAggregateDAO(FOKA_EMP_TD195SAIDAO);
+  if (TDAOFactory* j = FOKA_EMP_TD195SAIDAO->GetDAOOutrasObrigacoesTributaveis()) j->SetSessaoImp(S->GetSessaoImp());
+  FObservacaoDAO = wGuarda(TObservacaoMGR::CreateMgr(this, false, true, true));
+  PreparaObservacoesGeradas(*FObservacaoDAO, S->GetSessaoImp());
+  for (TOKA_EMP_TD195PADRAOMGR* d :
+       std::initializer_list<TOKA_EMP_TD195PADRAOMGR*>{FOKA_EMP_TD195ENTDAO, FOKA_EMP_TD195SAIDAO})
+    d->SetDAOObservacao(FObservacaoDAO);
+  // The entries' rows are still in memory at the confirmation; the exits' are in their session.
+  FObservacaoDAO->AddListaDaoDependentes(FOKA_EMP_TD195ENTDAO);
+  FImportacaoItemLancEnt->SetDAOObservacao(FObservacaoDAO);
+  FImportacaoItemLancSai->SetDAOObservacao(FObservacaoDAO);
+  // The Simples Nacional debit sheet of the exits' transport annulments.
+  FOKA_EMP_TPLANILHASNDEBDAO = wGuarda(TOKA_EMP_TPLANILHASNDEBMGR::CreateMgr(this, false, true));
+  // Its rows go with the exits' session (the commit of the exits' tables takes them).
+  FOKA_EMP_TPLANILHASNDEBDAO->SetSessaoImp(S->GetSessaoImp());
+  if (TImportacaoPlanilhaSNDebito* d = FImportacaoItemLancSai->GetImportacaoPlanilhaSNDebito()) {
+    d->SetDaoPlanilhaSNDeb(FOKA_EMP_TPLANILHASNDEBDAO);
+    d->SetInconsistencias(FInconsistencias);
+  }
   for (TDAOFactory* d : S->GetAggregates())
     if (d->GetHugeFileForTpIntegracao()) d->SetSessaoImp(S->GetSessaoImp());
 
@@ -362,19 +398,22 @@ void TImportacaoMovEntSaiWebCTeMGR::DesfazDocumento() {
   TDAOFactory* H = wEntrada ? static_cast<TDAOFactory*>(FLancamentoEntradaDAO) : FLancamentoSaidaDAO;
   std::vector<TDAOFactory*> wTodos{FLancamentoEntradaDAO, FLancamentoSaidaDAO, FLancamentoItemEntradaDAO,
                                    FLancamentoItemSaidaDAO, FOKA_EMP_TD100ENTDAO, FOKA_EMP_TD100SAIDAO, FD130DAO,
-                                   FD160DAO, FD162DAO, FSintegraCTRDAO, FSintegraCarTrDAO};
+                                   FD160DAO, FD162DAO, FSintegraCTRDAO, FSintegraCarTrDAO, FOKA_EMP_TD195ENTDAO,
+                                   FOKA_EMP_TD195SAIDAO, FOKA_EMP_TPLANILHASNDEBDAO};
   // A row left half-written by the step that raised.
   for (TDAOFactory* d : wTodos)
     if (d && (d->GetState() == sdEditDAO || d->GetState() == sdInsertDAO)) d->Cancel();
   if (FChaveNota <= 0) return;
   std::vector<TDAOFactory*> wFilhos;
+  auto wD197 = [](TOKA_EMP_TD195PADRAOMGR* d) { return d ? d->GetDAOOutrasObrigacoesTributaveis() : nullptr; };
   if (wEntrada)
     wFilhos = {FLancamentoItemEntradaDAO, FOKA_EMP_TD100ENTDAO,
                FLancamentoItemEntradaDAO ? FLancamentoItemEntradaDAO->GetOKA_EMP_TMOVENTANTIMPMGR() : nullptr,
-               FLancamentoItemEntradaDAO ? FLancamentoItemEntradaDAO->GetAntecipacaoPR() : nullptr};
+               FLancamentoItemEntradaDAO ? FLancamentoItemEntradaDAO->GetAntecipacaoPR() : nullptr,
+               wD197(FOKA_EMP_TD195ENTDAO), FOKA_EMP_TD195ENTDAO};
   else
     wFilhos = {FLancamentoItemSaidaDAO, FOKA_EMP_TD100SAIDAO, FD130DAO, FD160DAO, FD162DAO, FSintegraCTRDAO,
-               FSintegraCarTrDAO};
+               FSintegraCarTrDAO, wD197(FOKA_EMP_TD195SAIDAO), FOKA_EMP_TD195SAIDAO, FOKA_EMP_TPLANILHASNDEBDAO};
   for (TDAOFactory* f : wFilhos)
     if (f)
       while (f->SearchKey("BDCODEMP;BDCHAVE", {Variant(FCodEmp), Variant(FChaveNota)})) f->Delete();
@@ -610,6 +649,8 @@ void TImportacaoMovEntSaiWebCTeMGR::SetDadosItens() {
   I->SetEspecieLay(GetEspecieTabela(FModelo));
   I->SetCNPJLay(SoNumeros(FParticipante.CNPJ));
   I->SetRegistro(true, true, false, false);
+  MarcaObservacoesGeradas(wEntrada ? static_cast<TDAOFactory*>(FOKA_EMP_TD195ENTDAO) : FOKA_EMP_TD195SAIDAO, FCodEmp,
+                          FChaveNota);
   if (wEntrada) SetAntecipacaoImpostoCTe(I);
 }
 
@@ -664,6 +705,14 @@ Currency TImportacaoMovEntSaiWebCTeMGR::GetVlrPedagioCTR(const TListaPaginaCTe& 
 
 // ---- after the loop -----------------------------------------------------------------------------------
 
+void TImportacaoMovEntSaiWebCTeMGR::CheckWrite() {
+  TImportacaoMovEntSaiWebMGR::CheckWrite();
+  TDAOFactory* d = FOKA_EMP_TPLANILHASNDEBDAO;
+  if (!d || !d->Active() || d->IsEmpty()) return;
+  d->CommitRetanning();
+  d->pLimparDao();
+}
+
 void TImportacaoMovEntSaiWebCTeMGR::SetDadosFinais() {
   TImportacaoMovEntSaiWebMGR::SetDadosFinais();
   BuscarDadosCargaNFE();
@@ -715,9 +764,23 @@ void TImportacaoMovEntSaiWebCTeMGR::ReChaveiaParticipantesSaidas(TDAOFactory* pr
   }
 }
 
+void TImportacaoMovEntSaiWebCTeMGR::GravaObservacoesGeradas() {
+  escrita::GravaObservacoesGeradas(FObservacaoDAO, FLancamentoSaidaDAO ? FLancamentoSaidaDAO->GetSessaoImp() : 0,
+                                   "TMP_OKA_EMP_TD195SAI_TEMP");
+}
+
+std::vector<TDAOFactory*> TImportacaoMovEntSaiWebCTeMGR::GetListaDAOImportacao() {
+  std::vector<TDAOFactory*> r = TImportacaoMovEntSaiWebMGR::GetListaDAOImportacao();
+  if (FOKA_EMP_TPLANILHASNDEBDAO && FOKA_EMP_TPLANILHASNDEBDAO->Active() && !FOKA_EMP_TPLANILHASNDEBDAO->IsEmpty())
+    r.push_back(FOKA_EMP_TPLANILHASNDEBDAO);
+  return r;
+}
+
 void TUtilImportacao_CTeWeb_Treeview::GetAposChaveServidor() {
   TUtilImportacao_CTe_Treeview::GetAposChaveServidor();
-  if (FImportador) FImportador->ReChaveiaParticipantesSaidas(PesquisaDAONodo(nodo::cParticipantes));
+  if (!FImportador) return;
+  FImportador->ReChaveiaParticipantesSaidas(PesquisaDAONodo(nodo::cParticipantes));
+  FImportador->GravaObservacoesGeradas();
 }
 
 }  // namespace escrita

@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "import/uImportacaoCTeWebPagina.h"
 #include "import/uImportacaoMovEntSaiWebMGR.h"
@@ -32,6 +33,10 @@ class TOKA_EMP_TD160CARGATRANSMGR;
 class TOKA_EMP_TD162DOCFISMGR;
 class TOKA_EMP_TMOVSAICTRMGR;
 class TOKA_EMP_TMOVSAICARTRMGR;
+class TOKA_EMP_TD195ENTMGR;
+class TOKA_EMP_TD195SAIMGR;
+class TObservacaoMGR;
+class TOKA_EMP_TPLANILHASNDEBMGR;
 class TImportacaoD100Ent;
 class TImportacaoD100Sai;
 class TImportacaoD100Padrao;
@@ -90,6 +95,11 @@ public:
 
   // The review's re-keying of the session's exits whose participant is new in the run.
   void ReChaveiaParticipantesSaidas(TDAOFactory* prParticipantes);
+  // At the confirmation: the observations the state plans generated go to the registry and the
+  // D195 rows that name them take their registry codes.
+  void GravaObservacoesGeradas();
+  // The review's managers: the base's, then the Simples Nacional debit sheet when it has rows.
+  std::vector<TDAOFactory*> GetListaDAOImportacao() override;
 
   // ---- Managers and writers of the transport data (owned by the run) ---------------------------
   TNaturezaOperacaoMGR* FNaturezaDAO = nullptr;
@@ -110,6 +120,13 @@ public:
   TImportacaoMovSaiCarTr* FImportacaoCarTrSai = nullptr;
   TImportacaoAntecipacaoImposto* FImportacaoAntecipacaoImposto = nullptr;
   TImportacaoAntecipacaoPR* FImportacaoAntecipacaoImpostoPR = nullptr;
+  // D195/D197 rows the state plans of the item line write (entries held, exits in the session),
+  // the observations they generate (staged in the session) and the exits' Simples Nacional debit
+  // sheet (transport annulments).
+  TOKA_EMP_TD195ENTMGR* FOKA_EMP_TD195ENTDAO = nullptr;
+  TOKA_EMP_TD195SAIMGR* FOKA_EMP_TD195SAIDAO = nullptr;
+  TObservacaoMGR* FObservacaoDAO = nullptr;
+  TOKA_EMP_TPLANILHASNDEBMGR* FOKA_EMP_TPLANILHASNDEBDAO = nullptr;
 
 protected:
   void CriaDAONodos() override;
@@ -121,6 +138,8 @@ protected:
   TModeloPortal GetModelo() override { return TModeloPortal::CTe; }
   TTipoDFeWeb GetTipoDFe() override { return TTipoDFeWeb::ttdCTe; }
   void SetDadosFinais() override;
+  // The base's final flush, then the debit sheet rows into the exits' session.
+  void CheckWrite() override;
 
 private:
   // A participant of the CT-e as registered from its tab.

@@ -165,7 +165,13 @@ std::string TImportacaoItemLancamentoSaida::SiglaUFTerceiro() {
   if (TField* f = T->FindField("BDSIGLAUF"); f && !Trim(f->AsString()).empty()) return Trim(f->AsString());
   TTextoSQL w("select BDSIGLAUF from TUF where BDCODUF = ");
   w << TDAOFactory::CampoInteiro(T, "BDCODUF");
-  const Variant v = H->Conexao().ValorSQL(w.Texto());
+  Variant v = H->Conexao().ValorSQL(w.Texto());
+  // A participant registered by the run has its city and no state yet: the city's state.
+  if (v.IsNull() && TDAOFactory::CampoInteiro(T, "BDCODCID") > 0) {
+    TTextoSQL c("select u.BDSIGLAUF from TCIDADE c join TUF u on u.BDCODUF = c.BDCODUF where c.BDCODCID = ");
+    c << TDAOFactory::CampoInteiro(T, "BDCODCID");
+    v = H->Conexao().ValorSQL(c.Texto());
+  }
   return v.IsNull() ? std::string("#") : Trim(v.AsString());
 }
 
@@ -174,6 +180,8 @@ void TImportacaoItemLancamentoSaida::SetDadosLancamentoSNDebito() {
   if (!D || !D->GetDaoPlanilhaSNDeb()) return;
   TDAOFactory* I = GetDAOItem();
   D->InicializaVariaveis();
+  // Whether the company is in the Simples Nacional is read from its data (none: never).
+  D->SetDAOEmpresa(DadosEmpresaRegistro());
   D->SetCODEMP_Lay(TDAOFactory::CampoInteiro(I, "BDCODEMP"));
   D->SetREFERENCIA_Lay(LocalizaCabecalho()
                            ? uImportacaoItemLancamentoSaida_::ReferenciaData(GetDAOLancPadrao()->CampoData("BDDATAEMISSAO"))

@@ -16,6 +16,7 @@
 #include "entries/installments/uMovParEntDBMGR.h"
 #include "entries/installments/uMovParSaiDBMGR.h"
 #include "entries/items/uLancamentoItemEntradaDB.h"
+#include "import/uBasesSNImportacao.h"
 #include "import/uImportacaoItemLancamentoEntrada.h"
 #include "import/uImportacaoLancamentoEntSai.h"
 #include "import/uImportacaoLancamentoPadrao.h"
@@ -459,6 +460,9 @@ void TImportacaoMovEntSaiWebMGR::Execute() {
 
 void TImportacaoMovEntSaiWebMGR::SetDadosFinais() {
   GeraParcelasAutomaticas();
+  // The Simples Nacional bases of the staged exits (a company enrolled in it).
+  GeraBasesSNSaidasImportacao(FCodEmp, GetDataIniPeriodo(), GetDataFimPeriodo(),
+                              FLancamentoSaidaDAO ? FLancamentoSaidaDAO->GetSessaoImp() : 0, FInconsistencias, FStatus);
   CancelarInutilizarLancamentos();
 }
 

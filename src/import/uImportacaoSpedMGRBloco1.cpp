@@ -13,6 +13,7 @@
 #include "core/uClasses_YK.h"
 #include "core/uOKA_BASE_TTABMODELOLANDBMGR.h"
 #include "core/uTCADPRO_VINCDBMGR.h"
+#include "core/uTERCEIROMGR.h"
 #include "core/uUnidadeMedidaDBMGR.h"
 #include "entries/headers/OKA_BASE_TCADINFCOM.h"
 #include "import/uCadastrosCombustivelDBMGR.h"

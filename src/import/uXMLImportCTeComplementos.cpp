@@ -18,6 +18,7 @@
 #include "entries/sped/uOKA_EMP_TD160CARGATRANS.h"
 #include "entries/sped/uOKA_EMP_TD195.h"
 #include "entries/sped/uOKA_EMP_TMOVSAICARTR.h"
+#include "import/uBasesSNImportacao.h"
 #include "import/uCarregaDadosCargaTranportadaNFE.h"
 #include "import/uImportacaoDeducaoPadrao.h"
 #include "import/uImportacaoItemLancamentoEntrada.h"
@@ -171,22 +172,9 @@ void TXMLImportCTe::GeraParcelasAutomaticas() {
 }
 
 void TXMLImportCTe::CriaLancamentosSimplesNacional() {
-  if (!FSimplesNacional || !FLancamentoSaidaDAO || FLancamentoSaidaDAO->GetSessaoImp() <= 0) return;
-  if (FStatus) FStatus->setPrimaryStatusLabel("Gerando bases do simples nacional...");
-  TComponent wDono(nullptr);
-  auto* wEmp = new TEdit_Codigo_Search_KVT(&wDono);
-  wEmp->SetValor(FCodEmp);
-  auto* wIni = new TEdit_Date_Padrao_KVT(&wDono);
-  auto* wFim = new TEdit_Date_Padrao_KVT(&wDono);
-  wIni->SetData(GetDataIniPeriodo());
-  wFim->SetData(GetDataFimPeriodo());
-  TAtualizacaoBasesSNSaidaMGR* m = TAtualizacaoBasesSNSaidaMGR::CreateMgr(&wDono, true);
-  m->SetEditCodEmp(wEmp);
-  m->SetEditDataIni(wIni);
-  m->SetEditDataFin(wFim);
-  m->SetSessaoImp(FLancamentoSaidaDAO->GetSessaoImp());
-  m->SetInconsistencias(GetInconsistenciasKVT());
-  m->Execute();
+  if (!FSimplesNacional || !FLancamentoSaidaDAO) return;
+  GeraBasesSNSaidasImportacao(FCodEmp, GetDataIniPeriodo(), GetDataFimPeriodo(), FLancamentoSaidaDAO->GetSessaoImp(),
+                              GetInconsistenciasKVT(), FStatus);
 }
 
 void TXMLImportCTe::AdicionaChaveCarga(const std::string& prChaveNFe, int prOrdemD160, int prSessao) {

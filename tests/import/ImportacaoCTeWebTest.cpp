@@ -28,6 +28,8 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/vcl/uEditData.h"
+#include "platform/kvt/dao/TextoSQL.h"
+#include "plans/uOKA_BASE_TPLANOACOESCATPadrao.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/OrfaosDocumentos.h"
@@ -683,6 +685,40 @@ std::string XML(const TPaginaCTe& c, int prToma, const std::string& prValor) {
          "</CTe><protCTe><infProt><chCTe>" + c.Chave() + "</chCTe><cStat>100</cStat></infProt></protCTe></cteProc>";
 }
 
+// The CT-e as files of the transport-document import of company prEmp, unattended, confirmed by
+// the review (each with the taker's code of its toma3).
+void ImportaArquivosCTe(TComponent* prDono, int prEmp, const std::vector<std::pair<const TPaginaCTe*, int>>& prCTe) {
+  TPackagesUtil::RemoveTodasTelas();
+  {
+    char wModelo[] = "/tmp/ctewebxmlXXXXXX";
+    const std::filesystem::path wPasta = mkdtemp(wModelo);
+    auto f = std::make_unique<TImportacaoPadraoYK>(prDono, tdCTe);
+    f->FCodEmp = prEmp;
+    f->FTipoImportacaoAutomatica = tiaTrovo;
+    f->FChamarTreeview = false;
+    TComboBox_Padrao_KVT* wCombos[2];
+    for (auto*& c : wCombos) {
+      c = new TComboBox_Padrao_KVT(f.get());
+      c->Items()->Add("CIF");
+      c->Items()->Add("FOB");
+      c->SetItemIndex(-1);
+    }
+    f->SetEditModFreteEnt(wCombos[0]);
+    f->SetEditModFreteSai(wCombos[1]);
+    int n = 0;
+    for (const auto& [c, t] : prCTe) {
+      const auto p = wPasta / ("c" + std::to_string(++n) + ".xml");
+      std::ofstream(p, std::ios::binary) << XML(*c, t, "150.00");
+      f->FDiretorioArquivos.push_back({p.string(), nullptr});
+    }
+    ASSERT_NE(dynamic_cast<TXMLImportCTe*>(f->GetImportadorCriado()), nullptr);
+    f->IniciaProcesso();
+    f.reset();
+    std::filesystem::remove_all(wPasta);
+  }
+  TPackagesUtil::RemoveTodasTelas();
+}
+
 TEST_F(ImportacaoCTeWeb, TheSameCTeByItsFileAndByItsKeyGivesTheSameRows) {
   SQL(std::string("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODCID, BDCODUF, BDCODCONFICMSSPED) VALUES "
                   "(3, 'Filial', '") + cEmpresa + "', 3550308, 26, 1)");
@@ -704,34 +740,7 @@ TEST_F(ImportacaoCTeWeb, TheSameCTeByItsFileAndByItsKeyGivesTheSameRows) {
   s.NFes = {NFeChave(7), NFeChave(8)};
 
   // By the files, unattended, confirmed by the review.
-  TPackagesUtil::RemoveTodasTelas();
-  {
-    char wModelo[] = "/tmp/ctewebxmlXXXXXX";
-    const std::filesystem::path wPasta = mkdtemp(wModelo);
-    auto f = std::make_unique<TImportacaoPadraoYK>(FDono.get(), tdCTe);
-    f->FCodEmp = 1;
-    f->FTipoImportacaoAutomatica = tiaTrovo;
-    f->FChamarTreeview = false;
-    TComboBox_Padrao_KVT* wCombos[2];
-    for (auto*& c : wCombos) {
-      c = new TComboBox_Padrao_KVT(f.get());
-      c->Items()->Add("CIF");
-      c->Items()->Add("FOB");
-      c->SetItemIndex(-1);
-    }
-    f->SetEditModFreteEnt(wCombos[0]);
-    f->SetEditModFreteSai(wCombos[1]);
-    int n = 0;
-    for (const auto& [c, t] : {std::pair{&e, 0}, std::pair{&s, 3}}) {
-      const auto p = wPasta / ("c" + std::to_string(++n) + ".xml");
-      std::ofstream(p, std::ios::binary) << XML(*c, t, "150.00");
-      f->FDiretorioArquivos.push_back({p.string(), nullptr});
-    }
-    ASSERT_NE(dynamic_cast<TXMLImportCTe*>(f->GetImportadorCriado()), nullptr);
-    f->IniciaProcesso();
-    f.reset();
-    std::filesystem::remove_all(wPasta);
-  }
+  ImportaArquivosCTe(FDono.get(), 1, {{&e, 0}, {&s, 3}});
   TPackagesUtil::RemoveTodasTelas();
   ASSERT_EQ(Conta("OKA_EMP_TMOVENT where BDCODEMP = 1") + Conta("OKA_EMP_TMOVSAI where BDCODEMP = 1"), 2);
   // By the keys.
@@ -757,6 +766,162 @@ TEST_F(ImportacaoCTeWeb, TheSameCTeByItsFileAndByItsKeyGivesTheSameRows) {
     EXPECT_FALSE(wArquivo.empty()) << q;
     EXPECT_EQ(wArquivo, Linhas(StringReplace(q, "?", "3", {}))) << q;
   }
+  ConfereLivros();
+}
+
+// A state plan whose action generates its own observation and writes the adjustment of the line.
+int PlanoCATObservacaoGerada(TComponent* prDono) {
+  auto* p = TOKA_BASE_TPLANOCATSPMGR::CreateMgr(prDono, true);
+  TTextoSQL w("select * from ");
+  w.Identificador(p->TabelaPlano()) << " where 1 = 0";
+  p->CommandText(w.Texto());
+  p->Append();
+  const int wPlano = p->GetChaveServidor(0, 1);
+  p->SetCODPLACAT(wPlano);
+  p->SetDESCRICAO("SP");
+  p->SetPLANODEFAULT_Bool(false);
+  p->SetREADONLY_Bool(false);
+  p->Post();
+  auto* a = TOKA_BASE_TPLANOACOESCATSPMGR::CreateMgr(prDono, true);
+  TTextoSQL l("select * from ");
+  l.Identificador(a->TabelaAcoes()) << " where 1 = 0";
+  a->CommandText(l.Texto());
+  a->Append();
+  a->SetCODPLACAT(wPlano);
+  a->SetCHAVE(a->GetChaveServidor(wPlano, 0, 1));
+  a->SetMOVIMENTO(0);
+  a->FieldByName("BDGERAROBSERVACAO").SetAsString("TRUE");
+  a->FieldByName("BDCODAJUC197").SetAsInteger(501);
+  a->FieldByName("BDSUMPROD").SetAsString("TRUE");
+  a->FieldByName("BDTIPCALC").SetAsInteger(0);
+  a->Post();
+  return wPlano;
+}
+
+// A Simples Nacional configuration (plan 1, activity 1) of the natures: base prBase.
+void ConfiguraNaturezasSN(TConexaoBanco& prCon, const std::vector<int>& prNaturezas, int prBase) {
+  for (int n : prNaturezas) {
+    prCon.ExecSQL("UPDATE OR INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (" + std::to_string(n) +
+                  ", '" + std::to_string(n / 1000) + "') MATCHING (BDCODNAT)");
+    prCon.ExecSQL("INSERT INTO OKA_BASE_TNATOPCONFSN (BDCODPLANOCONFSN, BDCODNAT, BDCODATIVSIMPNAC, BDCODCONFSN, "
+                  "BDCODBASESN, BDPREPONDERANTE) VALUES (1, " + std::to_string(n) + ", 1, 3, " + std::to_string(prBase) +
+                  ", 'TRUE')");
+    prCon.ExecSQL("INSERT INTO OKA_BASE_TNATOPCONFSN_TRIB (BDCODPLANOCONFSN, BDCODNAT, BDCODATIVSIMPNAC, BDCODCONFSN, "
+                  "BDORDEMTRIB, BDCODIMPOSTO, BDCODTIPOIMPOSTO) VALUES (1, " + std::to_string(n) + ", 1, 3, 1, 4, 2)");
+  }
+}
+
+// The state plan's D195/D197 rows, the observations it generates and the Simples Nacional bases are
+// the same whether the CT-e come by their files (company 1) or by their keys (company 3, a branch
+// of the same CNPJ): the observation reaches the registry once, a second run by key adds nothing,
+// and a company without the plan nor the Simples Nacional gets none of them.
+TEST_F(ImportacaoCTeWeb, ThePlansRowsObservationsAndSimplesNacionalBasesAreTheSameByFileAndByKey) {
+  SQL(std::string("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODCID, BDCODUF, BDCODCONFICMSSPED) VALUES "
+                  "(3, 'Filial', '") + cEmpresa + "', 3550308, 26, 1)");
+  SQL("INSERT INTO OKA_BASE_TTABCODAJU (BDCODAJU, BDCODAJUPAD, BDDESCAJU) VALUES (501, 'SP10090718', 'Ajuste')");
+  const int wPlano = PlanoCATObservacaoGerada(FDono.get());
+  SQL("UPDATE TEMPRESAS SET BDCODPLACATSP = " + std::to_string(wPlano) +
+      ", BDCODENQFED = 1, BDCOMERCIO = 'TRUE', BDSERVICO = 'TRUE', BDCODPLANOCONFSN = 1 WHERE BDCODEMP IN (1, 3)");
+  ConfiguraNaturezasSN(Con(), {5353000, 2353000}, 1);
+  TPaginaCTe e;  // taken by the company
+  e.Numero = 60;
+  e.Relacao = "0 - Remetente";
+  e.Toma = cCliente;
+  e.Valor = e.Base = "150,00";
+  e.Aliq = "12,00";
+  e.ICMS = "18,00";
+  e.Componentes = {{"FRETE PESO", "150,00"}};
+  TPaginaCTe s = e;  // issued by the company
+  s.Emit = cEmpresa;
+  s.Rem = cTransp;
+  s.Dest = s.Toma = cCliente;
+  s.Relacao = "3 - Destinatário";
+  s.Numero = 61;
+  s.CFOP = "5353";
+  ImportaArquivosCTe(FDono.get(), 1, {{&e, 0}, {&s, 3}});
+  ASSERT_EQ(Conta("OKA_EMP_TMOVENT where BDCODEMP = 1") + Conta("OKA_EMP_TMOVSAI where BDCODEMP = 1"), 2);
+  ConfereLivros();
+  Publica(e);
+  Publica(s);
+
+  const std::vector<std::string> wConsultas = {
+      "select h.BDNUMDOCINI, r.BDCODEXP, r.BDNOMEOBS, j.BDCODAJU, cast(j.BDVLRICMS as numeric(15, 2)) from "
+      "OKA_EMP_TD195ENT o join OKA_EMP_TMOVENT h on h.BDCODEMP = o.BDCODEMP and h.BDCHAVE = o.BDCHAVE join "
+      "OKA_BASE_TOBSERVACAO r on r.BDCODOBS = o.BDCODOBS left join OKA_EMP_TD197ENT j on j.BDCODEMP = o.BDCODEMP and "
+      "j.BDCHAVE = o.BDCHAVE and j.BDORDEMOBS = o.BDORDEMOBS where o.BDCODEMP = ?",
+      "select h.BDNUMDOCINI, r.BDCODEXP, r.BDNOMEOBS, j.BDCODAJU, cast(j.BDVLRICMS as numeric(15, 2)) from "
+      "OKA_EMP_TD195SAI o join OKA_EMP_TMOVSAI h on h.BDCODEMP = o.BDCODEMP and h.BDCHAVE = o.BDCHAVE join "
+      "OKA_BASE_TOBSERVACAO r on r.BDCODOBS = o.BDCODOBS left join OKA_EMP_TD197SAI j on j.BDCODEMP = o.BDCODEMP and "
+      "j.BDCHAVE = o.BDCHAVE and j.BDORDEMOBS = o.BDORDEMOBS where o.BDCODEMP = ?",
+      "select h.BDNUMDOCINI, s.BDORDEM, s.BDCODBASESN, cast(s.BDVLRBASE as numeric(15, 2)) from OKA_EMP_TMOVSAISN s "
+      "join OKA_EMP_TMOVSAI h on h.BDCODEMP = s.BDCODEMP and h.BDCHAVE = s.BDCHAVE where s.BDCODEMP = ?",
+      "select h.BDNUMDOCINI, s.BDORDEM, s.BDCODBASESN, cast(s.BDVLRBASE as numeric(15, 2)) from OKA_EMP_TMOVENTSN s "
+      "join OKA_EMP_TMOVENT h on h.BDCODEMP = s.BDCODEMP and h.BDCHAVE = s.BDCHAVE where s.BDCODEMP = ?"};
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    Importa(3, {e.Chave(), s.Chave()});
+    EXPECT_TRUE(FLista.empty()) << Mensagens();
+    EXPECT_EQ(Conta("TMP_OKA_EMP_TD195SAI_TEMP"), 0) << wRun;
+    EXPECT_EQ(Conta("TMP_OKA_EMP_TD197SAI_TEMP"), 0) << wRun;
+    EXPECT_EQ(Conta("TMP_OKA_EMP_TMOVSAISN_TEMP"), 0) << wRun;
+    for (const std::string& q : wConsultas) {
+      const auto wArquivo = Linhas(StringReplace(q, "?", "1", {}));
+      EXPECT_FALSE(wArquivo.empty()) << q;
+      EXPECT_EQ(wArquivo, Linhas(StringReplace(q, "?", "3", {}))) << wRun << " " << q;
+    }
+    ConfereLivros();
+  }
+  EXPECT_EQ(Linhas(StringReplace(wConsultas[1], "?", "3", {})),
+            (std::vector<std::string>{"61|CT5353|Observação para CFOP 5353|501|150"}));
+  // The generated observations reached the registry once for both companies.
+  EXPECT_EQ(Linhas("select BDCODEXP, count(*) from OKA_BASE_TOBSERVACAO where BDCODEXP starting with 'CT' group by 1 "
+                   "order by 1"),
+            (std::vector<std::string>{"CT2353|1", "CT5353|1"}));
+
+  // Another company, without the plan and outside the Simples Nacional.
+  TPaginaCTe o = s;
+  o.Emit = cOutra;
+  o.Numero = 62;
+  Publica(o);
+  Importa(2, {o.Chave()});
+  EXPECT_EQ(Conta("OKA_EMP_TMOVSAI where BDCODEMP = 2"), 1) << Mensagens();
+  for (const std::string& q : wConsultas) EXPECT_TRUE(Linhas(StringReplace(q, "?", "2", {})).empty()) << q;
+  ConfereLivros();
+}
+
+// The company's CT-e annulling a transport service (5206) of a Simples Nacional company gives its
+// debit sheet row under the stored exit's key, with the line's value and the taker's state (a
+// participant new in the run: its city's); once across two runs; a company outside the Simples
+// Nacional gets none.
+TEST_F(ImportacaoCTeWeb, ATransportAnnulmentOfASimplesNacionalCompanyGivesItsDebitSheetRow) {
+  SQL("UPDATE TEMPRESAS SET BDCODENQFED = 1, BDCOMERCIO = 'TRUE', BDSERVICO = 'TRUE', BDCODPLANOCONFSN = 1 "
+      "WHERE BDCODEMP = 1");
+  ConfiguraNaturezasSN(Con(), {5206000}, 7);
+  SQL("UPDATE OR INSERT INTO OKA_BASE_TCADBASESN (BDCODBASESN, BDDESC, BDCODATIVSIMPNAC) VALUES (7, 'Anulação', 1)");
+  TPaginaCTe a;
+  a.Emit = cEmpresa;
+  a.Rem = cTransp;
+  a.Dest = a.Toma = cCliente;
+  a.Numero = 30;
+  a.CFOP = "5206";
+  TPaginaCTe b = a;
+  b.Emit = cOutra;
+  Publica(a);
+  Publica(b);
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    Importa(1, {a.Chave()});
+    EXPECT_TRUE(FLista.empty()) << Mensagens();
+    EXPECT_EQ(Linhas("select h.BDNUMDOCINI, d.BDORDEM, cast(d.BDVALORDEB as numeric(15, 2)), u.BDSIGLAUF, "
+                     "d.BDCODBASESN, d.BDREFERENCIA from OKA_EMP_TPLANILHASNDEB d join OKA_EMP_TMOVSAI h on "
+                     "h.BDCODEMP = d.BDCODEMP and h.BDCHAVE = d.BDCHAVE join TUF u on u.BDCODUF = d.BDCODUF "
+                     "where d.BDCODEMP = 1"),
+              (std::vector<std::string>{"30|1|1150|SP|7|202403"}))
+        << wRun << Mensagens();
+    EXPECT_EQ(Conta("TMP_OKA_EMP_TPLANILHASNDEB_TEMP"), 0) << wRun;
+    ConfereLivros();
+  }
+  Importa(2, {b.Chave()});
+  EXPECT_EQ(Conta("OKA_EMP_TMOVSAI where BDCODEMP = 2"), 1) << Mensagens();
+  EXPECT_TRUE(Linhas("select BDCODPLASN from OKA_EMP_TPLANILHASNDEB where BDCODEMP = 2").empty());
   ConfereLivros();
 }
 

@@ -1,0 +1,38 @@
+#include "import/uBasesSNImportacao.h"
+
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/StatusProcesso.h"
+#include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/TextoSQL.h"
+#include "platform/vcl/Edit_Date_Padrao_KVT.h"
+#include "simples/uAtualizacaoBasesSNDBMGR.h"
+
+namespace escrita {
+
+void GeraBasesSNSaidasImportacao(int prCodEmp, TDateTime prIni, TDateTime prFim, int prSessao,
+                                 TInconsistencias_KVT* prInconsistencias, TfrStatusProcesso* prStatus) {
+  if (prCodEmp <= 0 || prSessao <= 0) return;
+  TTextoSQL w("SELECT BDCODENQFED FROM TEMPRESAS WHERE BDCODEMP = ");
+  w << prCodEmp;
+  const auto l = TConexaoBanco::Atual().ConsultaSQL(w.Texto());
+  if (l.empty() || l[0][0].IsNull()) return;
+  if (const int wEnq = l[0][0].AsInteger(); wEnq != 1 && wEnq != 2) return;
+  if (prStatus) prStatus->setPrimaryStatusLabel("Gerando bases do simples nacional...");
+  TComponent wDono(nullptr);
+  auto* wEmp = new TEdit_Codigo_Search_KVT(&wDono);
+  wEmp->SetValor(prCodEmp);
+  auto* wIni = new TEdit_Date_Padrao_KVT(&wDono);
+  auto* wFim = new TEdit_Date_Padrao_KVT(&wDono);
+  wIni->SetData(prIni);
+  wFim->SetData(prFim);
+  TAtualizacaoBasesSNSaidaMGR* m = TAtualizacaoBasesSNSaidaMGR::CreateMgr(&wDono, true);
+  m->SetEditCodEmp(wEmp);
+  m->SetEditDataIni(wIni);
+  m->SetEditDataFin(wFim);
+  m->SetSessaoImp(prSessao);
+  m->SetInconsistencias(prInconsistencias);
+  m->Execute();
+}
+
+}  // namespace escrita
