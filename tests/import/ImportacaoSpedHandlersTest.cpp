@@ -1061,3 +1061,62 @@ TEST_F(ImportacaoSpedHandlers, FilesNamingStoredProductsGiveEachLineItsProduct) 
 }
 
 }  // namespace ImportacaoSpedHandlersTest_
+
+namespace ImportacaoSpedHandlersTest_ {
+
+// ---- The unit of a product line ---------------------------------------------------------------------------
+
+// A product line's original data name the code of its unit: a unit stored before, or one the
+// file's 0190 line adds (the review writes it with that code), whatever the case of the line's
+// abbreviation. A second file and another company find the units the first one stored.
+TEST_F(ImportacaoSpedHandlers, ProductLinesNameTheCodeOfTheirUnit) {
+  for (int e : {1, 4})
+    SQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) VALUES (" +
+        std::to_string(e) + ", 202401, 'TRUE', 'TRUE')");
+  // An item line of the unit given.
+  auto Item = [](const std::string& prNum, const std::string& prItem, const std::string& prUnidade) {
+    std::string l = C170(prNum, prItem, "10,00", "000", "5102", "10,00", "18,00");
+    return l.replace(l.find("|UN|"), 4, "|" + prUnidade + "|");
+  };
+  struct TArquivo {
+    int FEmpresa, FNumero;
+    std::string FCNPJ;
+    std::vector<std::string> FUnidades;  // 0190 lines
+    std::vector<std::string> FItens;     // the unit of each item line
+  };
+  for (const TArquivo& a : std::vector<TArquivo>{{1, 850, "12345678000195", {"UN", "CXA"}, {"UN", "CXA"}},
+                                                 {1, 851, "12345678000195", {"KGX"}, {"cxa", "KGX"}},
+                                                 {4, 852, "98765432000198", {"UN"}, {"KGX", "UN"}}}) {
+    const std::string n = std::to_string(a.FNumero), e = std::to_string(a.FEmpresa);
+    std::vector<std::string> l = {Abertura(a.FCNPJ), "|0001|0|",
+                                  "|0150|F1|FORNECEDOR CADASTRADO|1058|11222333000181||111|3550308||RUA A|1||CENTRO|"};
+    for (const std::string& u : a.FUnidades) l.push_back("|0190|" + u + "|UNIDADE " + u + "|");
+    l.push_back("|0200|P1|PRODUTO UM||||UN|00|22030000||||");
+    l.push_back("|0990|" + std::to_string(l.size() + 1) + "|");
+    l.push_back("|C001|0|");
+    const std::string wTotal = std::to_string(10 * a.FItens.size()) + ",00";
+    l.push_back(C100("1", "0", "F1", "00", n, Chave(a.FNumero), "05032024", wTotal, wTotal));
+    for (size_t k = 0; k < a.FItens.size(); ++k) l.push_back(Item(std::to_string(k + 1), "P1", a.FItens[k]));
+    l.push_back(C190("000", "5102", "18,00", wTotal, wTotal));
+    l.push_back("|C990|" + std::to_string(3 + a.FItens.size()) + "|");
+    l.push_back("|9999|" + std::to_string(l.size() + 1) + "|");
+    Executa(a.FEmpresa, Grava(l), true);
+    // The line's abbreviation and the abbreviation of the unit its code names.
+    std::vector<std::string> wEsperado;
+    for (const std::string& u : a.FItens) wEsperado.push_back(UpperCase(u) + "|" + UpperCase(u));
+    std::sort(wEsperado.begin(), wEsperado.end());
+    EXPECT_EQ(Linhas("SELECT UPPER(O.BDAPEUNIMED), COALESCE(U.BDAPEUNIMED, 'sem unidade') FROM OKA_EMP_TMOVPROSAIIMPORI O "
+                     "JOIN OKA_EMP_TMOVSAI H ON H.BDCODEMP = O.BDCODEMP AND H.BDCHAVE = O.BDCHAVE LEFT JOIN "
+                     "TUNIDADEMEDIDA U ON U.BDCODUNIMED = O.BDCODUNIMED WHERE O.BDCODEMP = " + e +
+                     " AND H.BDNUMDOCINI = " + n + " ORDER BY 1"),
+              wEsperado)
+        << n;
+    ConfereLivros();
+  }
+  // Each unit once.
+  EXPECT_EQ(Linhas("SELECT BDAPEUNIMED, COUNT(*) FROM TUNIDADEMEDIDA WHERE BDAPEUNIMED IN ('UN', 'CXA', 'KGX') GROUP BY 1 "
+                   "ORDER BY 1"),
+            (std::vector<std::string>{"CXA|1", "KGX|1", "UN|1"}));
+}
+
+}  // namespace ImportacaoSpedHandlersTest_
