@@ -625,6 +625,11 @@ void TImportacaoSpedMGR::SetDadosLancamentoProdutos() {
   W->SetCodNatProdArqLay(p->FCODNATPRODARQ);
   W->SetOrdemProdArqLay(p->FORDEMPRODARQ);
   W->SetApeUniMed(p->FAPEUNIMED);
+  // The code of the line's unit in the run's unit registry: a stored unit, or one the file's 0190
+  // lines added, which the review writes with the code it has here.
+  if (TDAOFactory* U = FUnidadeMedidaDAO; U && U->Active() && !Trim(p->FAPEUNIMED).empty() &&
+                                          U->SearchKey("BDAPEUNIMED", {Variant(Trim(p->FAPEUNIMED))}, loCaseInsensitive))
+    W->SetCodUniMed(U->CampoInteiro("BDCODUNIMED"));
   // The conversion factor of the line's unit for its product (0220 of this file, or stored).
   if (FImportacaoFatConv)
     if (const int f = FImportacaoFatConv->GetCodFatCon(FCodEmp, GetCodigoItemArquivo(Trim(p->FCODPRODARQ)),

@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -915,15 +916,14 @@ TEST_F(ImportacaoSpedHandlers, ALongerProductLineGivesItsCreditBaseNatureToThePr
     f[24] = prNatureza;
     return Linha(f);
   };
-  // The second file of company 1 names its stored product alone: a second file naming two stored
-  // products loses the product of all but the last one's lines (a fault of the product registry
-  // importer, not mended here).
+  // The second file of company 1 names its stored product alone, the third both stored products.
   struct TCaso {
     int FEmpresa, FNumero;
     std::string FCNPJ;
     bool FDois;
   };
   for (const TCaso& c : std::vector<TCaso>{{1, 830, "12345678000195", true}, {1, 831, "12345678000195", false},
+                                           {1, 833, "12345678000195", true},
                                            {4, 832, "98765432000198", true}}) {
     const std::string n = std::to_string(c.FNumero);
     std::vector<std::string> l = {Abertura(c.FCNPJ), "|0001|0|",
@@ -953,6 +953,170 @@ TEST_F(ImportacaoSpedHandlers, ALongerProductLineGivesItsCreditBaseNatureToThePr
         << e;
     ConfereLivros();
   }
+}
+
+}  // namespace ImportacaoSpedHandlersTest_
+
+namespace ImportacaoSpedHandlersTest_ {
+
+// ---- Products stored by an earlier file ------------------------------------------------------------------
+
+// Files that name products an earlier file stored: every product line of every file names its own
+// product with its CEST and revenue nature (a second file naming two stored products left the lines
+// of all but the last stored one without product), a product new in the file between two stored ones
+// gets a code of its own, the registry keeps one row per item code with the last file's description,
+// and nothing of the registry is written while the file is read. Two companies, each its own rows.
+TEST_F(ImportacaoSpedHandlers, FilesNamingStoredProductsGiveEachLineItsProduct) {
+  for (int e : {1, 4})
+    SQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) VALUES (" +
+        std::to_string(e) + ", 202401, 'TRUE', 'TRUE')");
+  struct TProduto {
+    std::string FCodigo, FDescricao, FEAN, FCEST, FNatureza;
+    // A 0200 line of 26 fields: code, description, EAN, CEST and the credit-base nature.
+    std::string Linha0200() const {
+      std::vector<std::string> f(26);
+      f[0] = "0200";
+      f[1] = FCodigo;
+      f[2] = FDescricao;
+      f[3] = FEAN;
+      f[5] = "UN";
+      f[6] = "00";
+      f[7] = "22030000";
+      f[12] = FCEST;
+      f[23] = "50";
+      f[24] = FNatureza;
+      return Linha(f);
+    }
+    // The registry row: code, description, EAN, CEST and nature.
+    std::string Registro() const {
+      return FCodigo + "|" + FDescricao + "|" + (FEAN.empty() ? std::string("null") : FEAN) + "|" +
+             std::to_string(std::stoi(FCEST)) + "|" + FNatureza;
+    }
+  };
+  const TProduto P1{"P1", "PRODUTO UM", "7891234567895", "0100100", "3"},
+      P1N{"P1", "PRODUTO UM NOVO", "7891234567895", "0100100", "3"},
+      P2{"P2", "PRODUTO DOIS", "7890000000017", "0200200", "4"}, P3{"P3", "PRODUTO TRES", "", "0300300", "5"};
+  // Each file: company, exit number and its 0200 lines (an item line of each, in that order).
+  struct TArquivo {
+    int FEmpresa, FNumero;
+    std::string FCNPJ;
+    std::vector<TProduto> FProdutos;
+  };
+  const std::vector<TArquivo> cArquivos = {{1, 840, "12345678000195", {P1, P2}},
+                                           {1, 841, "12345678000195", {P1N, P2}},
+                                           {4, 842, "98765432000198", {P2, P1}},
+                                           {1, 843, "12345678000195", {P1, P3, P2}},
+                                           {4, 844, "98765432000198", {P1N, P2}}};
+  std::map<int, std::vector<std::string>> wLinhas;                   // product lines of each company
+  std::map<int, std::map<std::string, std::string>> wRegistros;      // registry rows of each company
+  for (const TArquivo& a : cArquivos) {
+    const std::string n = std::to_string(a.FNumero), e = std::to_string(a.FEmpresa);
+    std::vector<std::string> l = {Abertura(a.FCNPJ), "|0001|0|",
+                                  "|0150|F1|FORNECEDOR CADASTRADO|1058|11222333000181||111|3550308||RUA A|1||CENTRO|",
+                                  "|0190|UN|UNIDADE|"};
+    for (const TProduto& p : a.FProdutos) l.push_back(p.Linha0200());
+    l.push_back("|0990|" + std::to_string(l.size() + 1) + "|");
+    l.push_back("|C001|0|");
+    const std::string wTotal = std::to_string(10 * a.FProdutos.size()) + ",00";
+    l.push_back(C100("1", "0", "F1", "00", n, Chave(a.FNumero), "05032024", wTotal, wTotal));
+    for (size_t k = 0; k < a.FProdutos.size(); ++k)
+      l.push_back(C170(std::to_string(k + 1), a.FProdutos[k].FCodigo, "10,00", "000", "5102", "10,00", "18,00"));
+    l.push_back(C190("000", "5102", "18,00", wTotal, wTotal));
+    l.push_back("|C990|" + std::to_string(3 + a.FProdutos.size()) + "|");
+    l.push_back("|9999|" + std::to_string(l.size() + 1) + "|");
+    const std::string wRegistro =
+        "SELECT BDCODSAIDA, BDDESCPROD, BDCODIGOEAN, BDCODCEST, BDCODNATBCREC FROM TCADPRO_VINC WHERE BDCODEMP = " + e +
+        " ORDER BY 1";
+    const std::vector<std::string> wAntes = Linhas(wRegistro);
+    auto w = Importador(a.FEmpresa, Grava(l));
+    std::vector<std::string> wDuranteLeitura;
+    TImportacaoSpedMGR* i = w.get();
+    w->SetHandlerRegistro("C100", [&, i] {
+      wDuranteLeitura = Linhas(wRegistro);
+      i->SetDadosC100();
+    });
+    w->Execute();
+    // Once the file's block 0 is read the registry is still as before: it is written by the review.
+    EXPECT_EQ(wDuranteLeitura, wAntes) << n;
+    for (const TProduto& p : a.FProdutos) {
+      wLinhas[a.FEmpresa].push_back(n + "|" + p.FCodigo + "|" + std::to_string(std::stoi(p.FCEST)) + "|" + p.FNatureza);
+      wRegistros[a.FEmpresa][p.FCodigo] = p.Registro();
+    }
+    std::sort(wLinhas[a.FEmpresa].begin(), wLinhas[a.FEmpresa].end());
+    EXPECT_EQ(Linhas("SELECT H.BDNUMDOCINI || '|' || COALESCE(C.BDCODSAIDA, 'sem produto'), P.BDCODCEST, "
+                     "P.BDCODNATREC FROM OKA_EMP_TMOVPROSAI P JOIN OKA_EMP_TMOVSAI H ON H.BDCODEMP = P.BDCODEMP AND "
+                     "H.BDCHAVE = P.BDCHAVE LEFT JOIN TCADPRO_VINC C ON C.BDCODEMP = P.BDCODEMP AND C.BDCODPROD = "
+                     "P.BDCODPROD WHERE P.BDCODEMP = " + e + " ORDER BY 1"),
+              wLinhas[a.FEmpresa])
+        << n;
+    // One registry row per item code, with what the last file naming it gave.
+    std::vector<std::string> wEsperado;
+    for (const auto& [c, r] : wRegistros[a.FEmpresa]) wEsperado.push_back(r);
+    EXPECT_EQ(Linhas(wRegistro), wEsperado) << n;
+    ConfereLivros();
+  }
+  // The first company's rows stayed as its last file left them.
+  EXPECT_EQ(Linhas("SELECT BDCODSAIDA, BDDESCPROD FROM TCADPRO_VINC WHERE BDCODEMP = 1 ORDER BY 1"),
+            (std::vector<std::string>{"P1|PRODUTO UM", "P2|PRODUTO DOIS", "P3|PRODUTO TRES"}));
+}
+
+}  // namespace ImportacaoSpedHandlersTest_
+
+namespace ImportacaoSpedHandlersTest_ {
+
+// ---- The unit of a product line ---------------------------------------------------------------------------
+
+// A product line's original data name the code of its unit: a unit stored before, or one the
+// file's 0190 line adds (the review writes it with that code), whatever the case of the line's
+// abbreviation. A second file and another company find the units the first one stored.
+TEST_F(ImportacaoSpedHandlers, ProductLinesNameTheCodeOfTheirUnit) {
+  for (int e : {1, 4})
+    SQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) VALUES (" +
+        std::to_string(e) + ", 202401, 'TRUE', 'TRUE')");
+  // An item line of the unit given.
+  auto Item = [](const std::string& prNum, const std::string& prItem, const std::string& prUnidade) {
+    std::string l = C170(prNum, prItem, "10,00", "000", "5102", "10,00", "18,00");
+    return l.replace(l.find("|UN|"), 4, "|" + prUnidade + "|");
+  };
+  struct TArquivo {
+    int FEmpresa, FNumero;
+    std::string FCNPJ;
+    std::vector<std::string> FUnidades;  // 0190 lines
+    std::vector<std::string> FItens;     // the unit of each item line
+  };
+  for (const TArquivo& a : std::vector<TArquivo>{{1, 850, "12345678000195", {"UN", "CXA"}, {"UN", "CXA"}},
+                                                 {1, 851, "12345678000195", {"KGX"}, {"cxa", "KGX"}},
+                                                 {4, 852, "98765432000198", {"UN"}, {"KGX", "UN"}}}) {
+    const std::string n = std::to_string(a.FNumero), e = std::to_string(a.FEmpresa);
+    std::vector<std::string> l = {Abertura(a.FCNPJ), "|0001|0|",
+                                  "|0150|F1|FORNECEDOR CADASTRADO|1058|11222333000181||111|3550308||RUA A|1||CENTRO|"};
+    for (const std::string& u : a.FUnidades) l.push_back("|0190|" + u + "|UNIDADE " + u + "|");
+    l.push_back("|0200|P1|PRODUTO UM||||UN|00|22030000||||");
+    l.push_back("|0990|" + std::to_string(l.size() + 1) + "|");
+    l.push_back("|C001|0|");
+    const std::string wTotal = std::to_string(10 * a.FItens.size()) + ",00";
+    l.push_back(C100("1", "0", "F1", "00", n, Chave(a.FNumero), "05032024", wTotal, wTotal));
+    for (size_t k = 0; k < a.FItens.size(); ++k) l.push_back(Item(std::to_string(k + 1), "P1", a.FItens[k]));
+    l.push_back(C190("000", "5102", "18,00", wTotal, wTotal));
+    l.push_back("|C990|" + std::to_string(3 + a.FItens.size()) + "|");
+    l.push_back("|9999|" + std::to_string(l.size() + 1) + "|");
+    Executa(a.FEmpresa, Grava(l), true);
+    // The line's abbreviation and the abbreviation of the unit its code names.
+    std::vector<std::string> wEsperado;
+    for (const std::string& u : a.FItens) wEsperado.push_back(UpperCase(u) + "|" + UpperCase(u));
+    std::sort(wEsperado.begin(), wEsperado.end());
+    EXPECT_EQ(Linhas("SELECT UPPER(O.BDAPEUNIMED), COALESCE(U.BDAPEUNIMED, 'sem unidade') FROM OKA_EMP_TMOVPROSAIIMPORI O "
+                     "JOIN OKA_EMP_TMOVSAI H ON H.BDCODEMP = O.BDCODEMP AND H.BDCHAVE = O.BDCHAVE LEFT JOIN "
+                     "TUNIDADEMEDIDA U ON U.BDCODUNIMED = O.BDCODUNIMED WHERE O.BDCODEMP = " + e +
+                     " AND H.BDNUMDOCINI = " + n + " ORDER BY 1"),
+              wEsperado)
+        << n;
+    ConfereLivros();
+  }
+  // Each unit once.
+  EXPECT_EQ(Linhas("SELECT BDAPEUNIMED, COUNT(*) FROM TUNIDADEMEDIDA WHERE BDAPEUNIMED IN ('UN', 'CXA', 'KGX') GROUP BY 1 "
+                   "ORDER BY 1"),
+            (std::vector<std::string>{"CXA|1", "KGX|1", "UN|1"}));
 }
 
 }  // namespace ImportacaoSpedHandlersTest_

@@ -144,6 +144,39 @@ TEST_F(DAOTest, ImportObjectOpenedWithoutQueryNeverFindsStoredRows) {
   EXPECT_EQ(tab->FN("BDSERIE").AsString(), "A");
 }
 
+// An import object adding stored rows one query at a time keeps every row it held, the pending
+// ones too: nothing is written until its rows are committed, and then the new row is inserted, an
+// added row edited is updated and an added row left alone is not written again.
+TEST_F(DAOTest, RowsAddedByQueryJoinTheHeldRowsAndAreWrittenOnlyWhenEdited) {
+  std::unique_ptr<TDAOFactory> d(Entradas(nullptr));
+  for (int wChave : {1, 2, 3}) GravaEntrada(d.get(), 1, wChave, "A", Currency(wChave));
+  auto Series = [&] {
+    std::string r;
+    for (const auto& l : FBanco.Conexao().ConsultaSQL("SELECT BDCHAVE, BDSERIE FROM OKA_EMP_TMOVENT ORDER BY 1"))
+      r += l[0].AsStringDef() + l[1].AsStringDef() + " ";
+    return r;
+  };
+  std::unique_ptr<TDAOFactory> imp(Entradas(nullptr, tpIntegracao));
+  imp->CommandText("SELECT * FROM OKA_EMP_TMOVENT WHERE BDCODEMP = -1");
+  GravaEntrada(imp.get(), 1, 10, "B", Currency(10));
+  for (int wChave : {1, 2, 99}) {
+    imp->AcrescentaConsulta("SELECT * FROM OKA_EMP_TMOVENT WHERE BDCODEMP = 1 AND BDCHAVE = " + std::to_string(wChave));
+    EXPECT_EQ(imp->SearchKey("BDCODEMP;BDCHAVE", {Variant(1), Variant(wChave)}), wChave != 99) << wChave;
+    if (wChave == 1) {
+      imp->Edit();
+      imp->FN("BDSERIE").SetAsString("E");
+      imp->Post();
+    }
+  }
+  std::string wHeld;
+  imp->SetIndexFieldNamesProperty("BDCHAVE");
+  for (imp->First(); !imp->Eof(); imp->Next()) wHeld += imp->FN("BDCHAVE").AsString() + imp->FN("BDSERIE").AsString() + " ";
+  EXPECT_EQ(wHeld, "1E 2A 10B ");
+  EXPECT_EQ(Series(), "1A 2A 3A ");
+  imp->CommitRetanning();
+  EXPECT_EQ(Series(), "1E 2A 3A 10B ");
+}
+
 TEST_F(DAOTest, PooledSqlManagerRunsStatements) {
   TSQLMGR* m = getSQLMgr_do_Pool();
   m->CommandText("INSERT INTO TUSUARIO (BDCODUSU, BDNOMEUSU) VALUES (7, 'Maria')", eaExecute, 0);

@@ -190,6 +190,10 @@ public:
   virtual void CommandText(const std::string& prSQL, TExecuteAs prExecuteAs = eaNone, int prFlag = 0);
   // The text of the last query opened by CommandText (empty when none).
   const std::string& GetCommandText() const { return FCommandTextAberto; }
+  // Adds the rows of a query to the rows held, as rows the table has (written again only when
+  // edited); the rows held before, pending ones too, stay as they were. The current row is then
+  // the first of the view.
+  void AcrescentaConsulta(const std::string& prSQL);
   // The reference month YYYYMM the views read (context variable W_ANOMES of USER_SESSION).
   void SetCompentencia(int prReferencia);
   void SetVariavelContexto(const std::string& prNome, const Variant& prValor);

@@ -315,6 +315,18 @@ void TDAOFactory::CommandText(const std::string& prSQL, TExecuteAs prExecuteAs, 
   First();
 }
 
+void TDAOFactory::AcrescentaConsulta(const std::string& prSQL) {
+  if (FState == sdInsertDAO || FState == sdEditDAO) Post();
+  if (!FDados->Ativo) {
+    CommandText(prSQL);
+    return;
+  }
+  FDados->CarregaConsulta(prSQL, false);
+  FDados->VisaoValida = false;
+  FState = sdBrowserDAO;
+  First();
+}
+
 void TDAOFactory::SetCompentencia(int prReferencia) { SetVariavelContexto("W_ANOMES", Variant(prReferencia)); }
 
 namespace {

@@ -123,16 +123,13 @@ int TImportacaoCadProdutos::SetRegistro(bool prProdutoUmAUm) {
   const std::string wChave = std::to_string(wCod);
   bool wExiste = P->SearchKey("BDCODEMP;BDCODPROD", {Variant(FCodEmpLay), Variant(wChave)});
   if (!wExiste && prProdutoUmAUm) {
-    // The registry holds only the products looked up: a link the database has is written over,
-    // after the rows pending are written.
+    // The registry holds only the products looked up: the database's link joins the rows held
+    // (the rows looked up before stay, with their edits, until the review writes them).
     TTextoSQL s("SELECT * FROM TCADPRO_VINC P WHERE P.BDCODEMP = ");
     s << FCodEmpLay << " AND P.BDCODPROD = ";
     s.Literal(wChave);
-    if (!P->Conexao().ConsultaSQL(s.Texto()).empty()) {
-      P->CommitRetanning();
-      P->CommandText(s.Texto());
-      wExiste = !P->IsEmpty();
-    }
+    P->AcrescentaConsulta(s.Texto());
+    wExiste = P->SearchKey("BDCODEMP;BDCODPROD", {Variant(FCodEmpLay), Variant(wChave)});
   }
   if (wExiste) {
     P->Edit();
