@@ -396,6 +396,9 @@ public:
   // and FIndOpUltNota the side. Before an exit the exits' buffer may be flushed: never inside a
   // document, since the call names the new document.
   void SetDadosLancamento(bool prValidaExtemporanea);
+  // The header record takes the participant the run resolved last (its alternative code, name and
+  // state; CNPJ and registration when it has a code).
+  void PoeParticipanteAtual(TLancamentoEntSaiFields& prCabecalho) const;
   // C100 (uImportacaoSpedMGRC100.cpp): the current document from the line, the import decision
   // (period, side option, stored key), its header written through SetDadosLancamento and, for goods,
   // the C100 complement row of its side. Child lines test DocumentoImportado.

@@ -114,13 +114,7 @@ void TImportacaoSpedMGR::SetDadosC100() {
     r->FDataEmissao = r->FDataEntSai = TDateTime(-1.0);
   r->FChaveNFE = Trim(Campo(9)).empty() ? std::string() : TChaveNFE::GetMask(Trim(Campo(9)));
   r->FVlrFrete = GetValorCurr(Campo(18));
-  r->FAltCodTer = FAltCodTer;
-  r->FNomeTer = FNomeTer;
-  r->FSiglaUFTer = FSiglaUFTer.empty() ? std::string("#") : FSiglaUFTer;
-  if (r->FCodTer > 0) {
-    r->FCGCTer = FCGCTerAtu;
-    r->FIETer = FIETerAtu;
-  }
+  PoeParticipanteAtual(*r);
   r->FCONDPGTO = Inteiro(Campo(13), -1);
   if (r->FCONDPGTO == 9) r->FCONDPGTO = 2;
   r->FDescontoNota = GetValorCurr(Campo(14));

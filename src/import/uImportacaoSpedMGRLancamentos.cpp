@@ -64,6 +64,16 @@ int NaturezaCancelada(const std::string& prTexto, bool prEntrada) {
 
 using namespace uImportacaoSpedMGRLancamentos_;
 
+void TImportacaoSpedMGR::PoeParticipanteAtual(TLancamentoEntSaiFields& prCabecalho) const {
+  prCabecalho.FAltCodTer = FAltCodTer;
+  prCabecalho.FNomeTer = FNomeTer;
+  prCabecalho.FSiglaUFTer = FSiglaUFTer.empty() ? std::string("#") : FSiglaUFTer;
+  if (prCabecalho.FCodTer > 0) {
+    prCabecalho.FCGCTer = FCGCTerAtu;
+    prCabecalho.FIETer = FIETerAtu;
+  }
+}
+
 void TImportacaoSpedMGR::SetDadosLancamento(bool prValidaExtemporanea) {
   TLancamentoEntSaiFields* r = FLancamentoEntSaiFields;
   FCodSitNFAnt = 0;

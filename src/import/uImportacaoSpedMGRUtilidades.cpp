@@ -302,13 +302,7 @@ void TImportacaoSpedMGR::GravaCabecalhoUtilidade(int prCampoNumero, int prCampoE
   const std::string wEmi = Trim(Campo(prCampoEmissao)), wEntSai = Trim(Campo(prCampoEntSai));
   r->FDataEmissao = !wEmi.empty() ? GetDataFormatada(wEmi) : TDateTime(-1.0);
   r->FDataEntSai = !wEntSai.empty() ? GetDataFormatada(wEntSai) : r->FDataEmissao;
-  r->FAltCodTer = FAltCodTer;
-  r->FNomeTer = FNomeTer;
-  r->FSiglaUFTer = FSiglaUFTer.empty() ? std::string("#") : FSiglaUFTer;
-  if (r->FCodTer > 0) {
-    r->FCGCTer = FCGCTerAtu;
-    r->FIETer = FIETerAtu;
-  }
+  PoeParticipanteAtual(*r);
 }
 
 // ---- C500 to C590 -----------------------------------------------------------------------------------
