@@ -925,4 +925,48 @@ TEST_F(ImportacaoCTeWeb, ATransportAnnulmentOfASimplesNacionalCompanyGivesItsDeb
   ConfereLivros();
 }
 
+// The same transport annulment (5206) of a Simples Nacional company by its file (company 1) and by
+// its key (company 3, a branch of the same CNPJ) gives the same debit sheet row under the stored
+// exit; each path twice, the row once; a company outside the Simples Nacional gets none by its file.
+TEST_F(ImportacaoCTeWeb, ATransportAnnulmentGivesTheSameDebitSheetRowByItsFileAndByItsKey) {
+  SQL(std::string("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODCID, BDCODUF, BDCODCONFICMSSPED) VALUES "
+                  "(3, 'Filial', '") + cEmpresa + "', 3550308, 26, 1)");
+  SQL("UPDATE TEMPRESAS SET BDCODENQFED = 1, BDCOMERCIO = 'TRUE', BDSERVICO = 'TRUE', BDCODPLANOCONFSN = 1 "
+      "WHERE BDCODEMP IN (1, 3)");
+  ConfiguraNaturezasSN(Con(), {5206000}, 7);
+  SQL("UPDATE OR INSERT INTO OKA_BASE_TCADBASESN (BDCODBASESN, BDDESC, BDCODATIVSIMPNAC) VALUES (7, 'Anulação', 1)");
+  TPaginaCTe a;
+  a.Emit = cEmpresa;
+  a.Rem = cTransp;
+  a.Dest = a.Toma = cCliente;
+  a.Relacao = "3 - Destinatário";
+  a.Numero = 31;
+  a.CFOP = "5206";
+  a.Valor = a.Base = "150,00";
+  a.Aliq = "12,00";
+  a.ICMS = "18,00";
+  a.Componentes = {{"FRETE PESO", "150,00"}};
+  Publica(a);
+  const std::string wPlanilha =
+      "select h.BDNUMDOCINI, d.BDORDEM, cast(d.BDVALORDEB as numeric(15, 2)), u.BDSIGLAUF, d.BDCODBASESN, "
+      "d.BDREFERENCIA from OKA_EMP_TPLANILHASNDEB d join OKA_EMP_TMOVSAI h on h.BDCODEMP = d.BDCODEMP and "
+      "h.BDCHAVE = d.BDCHAVE join TUF u on u.BDCODUF = d.BDCODUF where d.BDCODEMP = ?";
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    ImportaArquivosCTe(FDono.get(), 1, {{&a, 3}});
+    Importa(3, {a.Chave()});
+    EXPECT_TRUE(FLista.empty()) << Mensagens();
+    EXPECT_EQ(Linhas(StringReplace(wPlanilha, "?", "1", {})), (std::vector<std::string>{"31|1|150|SP|7|202403"}))
+        << wRun;
+    EXPECT_EQ(Linhas(StringReplace(wPlanilha, "?", "1", {})), Linhas(StringReplace(wPlanilha, "?", "3", {}))) << wRun;
+    EXPECT_EQ(Conta("TMP_OKA_EMP_TPLANILHASNDEB_TEMP"), 0) << wRun;
+    ConfereLivros();
+  }
+  TPaginaCTe b = a;
+  b.Emit = cOutra;
+  ImportaArquivosCTe(FDono.get(), 2, {{&b, 3}});
+  EXPECT_EQ(Conta("OKA_EMP_TMOVSAI where BDCODEMP = 2"), 1);
+  EXPECT_TRUE(Linhas("select BDCODPLASN from OKA_EMP_TPLANILHASNDEB where BDCODEMP = 2").empty());
+  ConfereLivros();
+}
+
 }  // namespace ImportacaoCTeWebTest_
