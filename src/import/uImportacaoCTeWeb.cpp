@@ -208,6 +208,8 @@ void TImportacaoMovEntSaiWebCTeMGR::CriaDAONodos() {
   FImportacaoD130Sai->SetDAOD130(FD130DAO);
   FImportacaoD130Sai->SetDAOLancPadrao(S);
   FImportacaoD130Sai->SetDAOTerceiro(FDAOTerceiro);
+  FListaD130Participantes = {{"BDCODTERCONSIGNATARIO", FDAOTerceiro}, {"BDCODTERREDESPACHANTE", FDAOTerceiro}};
+  if (FD130DAO) FD130DAO->SetListaDAOInconsistencias(&FListaD130Participantes);
   FImportacaoD160Sai = wGuarda(new TImportacaoMovSaiD160(this));
   FImportacaoD160Sai->SetDAOD160(FD160DAO);
   FImportacaoD160Sai->SetDAOLancPadrao(S);

@@ -969,4 +969,46 @@ TEST_F(ImportacaoCTeWeb, ATransportAnnulmentGivesTheSameDebitSheetRowByItsFileAn
   ConfereLivros();
 }
 
+// The D130 and D160 rows of an exit with a single freight component (the page's totals tab then
+// numbers no row, and its "Valor do ICMS" comes before the component's "Valor") by its key
+// (company 3, first: sender and recipient new in that run) and by its file (company 1, a branch of
+// the same CNPJ): the same values, the same registered participants; the key import twice.
+TEST_F(ImportacaoCTeWeb, TheD130AndD160RowsAreTheSameByItsKeyAndByItsFile) {
+  SQL(std::string("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODCID, BDCODUF, BDCODCONFICMSSPED) VALUES "
+                  "(3, 'Filial', '") + cEmpresa + "', 3550308, 26, 1)");
+  TPaginaCTe s;
+  s.Emit = cEmpresa;
+  s.Rem = cTransp;
+  s.Dest = s.Toma = cCliente;
+  s.Relacao = "3 - Destinatário";
+  s.Numero = 71;
+  s.CFOP = "5353";
+  s.Valor = s.Base = "150,00";
+  s.Aliq = "12,00";
+  s.ICMS = "18,00";
+  s.Componentes = {{"FRETE PESO", "150,00"}};
+  s.NFes = {NFeChave(9)};
+  Publica(s);
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    Importa(3, {s.Chave()});
+    EXPECT_TRUE(FLista.empty()) << Mensagens();
+  }
+  ImportaArquivosCTe(FDono.get(), 1, {{&s, 3}});
+  const std::vector<std::string> wConsultas = {
+      "select d.BDORDEMCARTRANS, r.BDCGCTER, t.BDCGCTER, d.BDCODTERCOLETA, d.BDCODTERENTREGA, d.BDCODCIDREMETENTE, "
+      "d.BDCODCIDDESTINATARIO from OKA_EMP_TD160CARGATRANS d left join TTERCEIRO r on r.BDCODTER = "
+      "d.BDCODTERREMETENTE left join TTERCEIRO t on t.BDCODTER = d.BDCODTERDESTINATARIO where d.BDCODEMP = ?",
+      "select BDORDEM, BDCODTERCONSIGNATARIO, BDCODTERREDESPACHANTE, BDINDFRETERED, cast(BDVLRLIQFRETE as numeric(15, 2)), "
+      "cast(BDVLRTOTALFRETE as numeric(15, 2)), cast(coalesce(BDVLRDESPACHO, 0) + coalesce(BDVLRPEDAGIO, 0) + "
+      "coalesce(BDVLRSECCAT, 0) + coalesce(BDVLROUTVAL, 0) as numeric(15, 2)) from OKA_EMP_TD130COMPCON where BDCODEMP = ?"};
+  EXPECT_EQ(Linhas(StringReplace(wConsultas[0], "?", "3", {})),
+            (std::vector<std::string>{"1|" + CNPJMascara(cTransp) + "|" + CNPJMascara(cCliente) + "|-|-|3550308|3509502"}));
+  EXPECT_EQ(Linhas(StringReplace(wConsultas[1], "?", "3", {})), (std::vector<std::string>{"1|-|-|0|150|150|0"}));
+  for (const std::string& q : wConsultas)
+    EXPECT_EQ(Linhas(StringReplace(q, "?", "1", {})), Linhas(StringReplace(q, "?", "3", {}))) << q;
+  EXPECT_EQ(Conta("TMP_OKA_EMP_TD160CARGATRANS_TEMP"), 0);
+  EXPECT_EQ(Conta("TMP_OKA_EMP_TD130COMPCON_TEMP"), 0);
+  ConfereLivros();
+}
+
 }  // namespace ImportacaoCTeWebTest_
