@@ -686,8 +686,9 @@ std::string XML(const TPaginaCTe& c, int prToma, const std::string& prValor) {
 }
 
 // The CT-e as files of the transport-document import of company prEmp, unattended, confirmed by
-// the review (each with the taker's code of its toma3).
-void ImportaArquivosCTe(TComponent* prDono, int prEmp, const std::vector<std::pair<const TPaginaCTe*, int>>& prCTe) {
+// the review (each with the taker's code of its toma3); prPacote exits per flush (0: the importer's).
+void ImportaArquivosCTe(TComponent* prDono, int prEmp, const std::vector<std::pair<const TPaginaCTe*, int>>& prCTe,
+                        int prPacote = 0) {
   TPackagesUtil::RemoveTodasTelas();
   {
     char wModelo[] = "/tmp/ctewebxmlXXXXXX";
@@ -711,7 +712,9 @@ void ImportaArquivosCTe(TComponent* prDono, int prEmp, const std::vector<std::pa
       std::ofstream(p, std::ios::binary) << XML(*c, t, "150.00");
       f->FDiretorioArquivos.push_back({p.string(), nullptr});
     }
-    ASSERT_NE(dynamic_cast<TXMLImportCTe*>(f->GetImportadorCriado()), nullptr);
+    auto* wImportador = dynamic_cast<TXMLImportCTe*>(f->GetImportadorCriado());
+    ASSERT_NE(wImportador, nullptr);
+    if (prPacote > 0) wImportador->SetPacoteSaidas(prPacote);
     f->IniciaProcesso();
     f.reset();
     std::filesystem::remove_all(wPasta);
@@ -925,9 +928,10 @@ TEST_F(ImportacaoCTeWeb, ATransportAnnulmentOfASimplesNacionalCompanyGivesItsDeb
   ConfereLivros();
 }
 
-// The same transport annulment (5206) of a Simples Nacional company by its file (company 1) and by
-// its key (company 3, a branch of the same CNPJ) gives the same debit sheet row under the stored
-// exit; each path twice, the row once; a company outside the Simples Nacional gets none by its file.
+// The same transport annulments (5206) of a Simples Nacional company by their files (company 1, an
+// exit per flush) and by their keys (company 3, a branch of the same CNPJ) give the same debit
+// sheet rows under the stored exits; each path twice, each row once; a company outside the Simples
+// Nacional gets none by its file.
 TEST_F(ImportacaoCTeWeb, ATransportAnnulmentGivesTheSameDebitSheetRowByItsFileAndByItsKey) {
   SQL(std::string("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODCID, BDCODUF, BDCODCONFICMSSPED) VALUES "
                   "(3, 'Filial', '") + cEmpresa + "', 3550308, 26, 1)");
@@ -946,18 +950,24 @@ TEST_F(ImportacaoCTeWeb, ATransportAnnulmentGivesTheSameDebitSheetRowByItsFileAn
   a.Aliq = "12,00";
   a.ICMS = "18,00";
   a.Componentes = {{"FRETE PESO", "150,00"}};
+  TPaginaCTe a2 = a;
+  a2.Numero = 32;
   Publica(a);
+  Publica(a2);
   const std::string wPlanilha =
       "select h.BDNUMDOCINI, d.BDORDEM, cast(d.BDVALORDEB as numeric(15, 2)), u.BDSIGLAUF, d.BDCODBASESN, "
       "d.BDREFERENCIA from OKA_EMP_TPLANILHASNDEB d join OKA_EMP_TMOVSAI h on h.BDCODEMP = d.BDCODEMP and "
       "h.BDCHAVE = d.BDCHAVE join TUF u on u.BDCODUF = d.BDCODUF where d.BDCODEMP = ?";
   for (int wRun = 1; wRun <= 2; ++wRun) {
-    ImportaArquivosCTe(FDono.get(), 1, {{&a, 3}});
-    Importa(3, {a.Chave()});
+    ImportaArquivosCTe(FDono.get(), 1, {{&a, 3}, {&a2, 3}}, 1);
+    Importa(3, {a.Chave(), a2.Chave()});
     EXPECT_TRUE(FLista.empty()) << Mensagens();
-    EXPECT_EQ(Linhas(StringReplace(wPlanilha, "?", "1", {})), (std::vector<std::string>{"31|1|150|SP|7|202403"}))
+    EXPECT_EQ(Linhas(StringReplace(wPlanilha, "?", "1", {}) + " order by 1"),
+              (std::vector<std::string>{"31|1|150|SP|7|202403", "32|1|150|SP|7|202403"}))
         << wRun;
-    EXPECT_EQ(Linhas(StringReplace(wPlanilha, "?", "1", {})), Linhas(StringReplace(wPlanilha, "?", "3", {}))) << wRun;
+    EXPECT_EQ(Linhas(StringReplace(wPlanilha, "?", "1", {}) + " order by 1"),
+              Linhas(StringReplace(wPlanilha, "?", "3", {}) + " order by 1"))
+        << wRun;
     EXPECT_EQ(Conta("TMP_OKA_EMP_TPLANILHASNDEB_TEMP"), 0) << wRun;
     ConfereLivros();
   }
