@@ -1,5 +1,6 @@
 #include "import/uBasesSNImportacao.h"
 
+#include "import/uImportacaoItemLancamentoSaida.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/StatusProcesso.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
@@ -7,6 +8,8 @@
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/vcl/Edit_Date_Padrao_KVT.h"
 #include "simples/uAtualizacaoBasesSNDBMGR.h"
+#include "simples/uImportacaoPlanilhaSNDebCred.h"
+#include "simples/uOKA_EMP_TPLANILHASNDEBDBMGR.h"
 
 namespace escrita {
 
@@ -33,6 +36,24 @@ void GeraBasesSNSaidasImportacao(int prCodEmp, TDateTime prIni, TDateTime prFim,
   m->SetSessaoImp(prSessao);
   m->SetInconsistencias(prInconsistencias);
   m->Execute();
+}
+
+TOKA_EMP_TPLANILHASNDEBMGR* CriaPlanilhaSNDebitoImportacao(TComponent* prDono, TImportacaoItemLancamentoSaida* prItens,
+                                                          int prSessao, TInconsistencias_KVT* prInconsistencias) {
+  TOKA_EMP_TPLANILHASNDEBMGR* d = TOKA_EMP_TPLANILHASNDEBMGR::CreateMgr(prDono, false, true);
+  // Its rows go with the exits' session (the commit of the exits' tables takes them).
+  d->SetSessaoImp(prSessao);
+  if (TImportacaoPlanilhaSNDebito* w = prItens ? prItens->GetImportacaoPlanilhaSNDebito() : nullptr) {
+    w->SetDaoPlanilhaSNDeb(d);
+    w->SetInconsistencias(prInconsistencias);
+  }
+  return d;
+}
+
+void GravaPlanilhaSNDebitoSessao(TDAOFactory* prPlanilha) {
+  if (!prPlanilha || !prPlanilha->Active() || prPlanilha->IsEmpty()) return;
+  prPlanilha->CommitRetanning();
+  prPlanilha->pLimparDao();
 }
 
 }  // namespace escrita

@@ -8,10 +8,22 @@
 
 namespace escrita {
 
+class TComponent;
+class TDAOFactory;
+class TImportacaoItemLancamentoSaida;
 class TInconsistencias_KVT;
+class TOKA_EMP_TPLANILHASNDEBMGR;
 class TfrStatusProcesso;
 
 void GeraBasesSNSaidasImportacao(int prCodEmp, TDateTime prIni, TDateTime prFim, int prSessao,
                                  TInconsistencias_KVT* prInconsistencias, TfrStatusProcesso* prStatus);
+
+// The Simples Nacional debit sheet of an import's exits (a transport annulment, 5206): a manager
+// (owned by prDono) whose rows go with the exits' session prSessao, handed to the exit item writer,
+// which writes a row per line of a company in the Simples Nacional.
+TOKA_EMP_TPLANILHASNDEBMGR* CriaPlanilhaSNDebitoImportacao(TComponent* prDono, TImportacaoItemLancamentoSaida* prItens,
+                                                          int prSessao, TInconsistencias_KVT* prInconsistencias);
+// The sheet's rows held in memory reach the session with the exits flushed (under their keys).
+void GravaPlanilhaSNDebitoSessao(TDAOFactory* prPlanilha);
 
 }  // namespace escrita

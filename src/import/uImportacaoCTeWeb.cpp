@@ -20,6 +20,7 @@
 #include "entries/sped/uOKA_EMP_TMOVSAICARTR.h"
 #include "entries/taxes/uOKA_EMP_TMOVENTANTIMP.h"
 #include "entries/taxes/uOKA_EMP_TMOVENTANTPR.h"
+#include "import/uBasesSNImportacao.h"
 #include "import/uCarregaDadosCargaTranportadaNFE.h"
 #include "import/uImportacaoD100Padrao.h"
 #include "import/uImportacaoItemLancamentoEntrada.h"
@@ -41,7 +42,6 @@
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/uEditData.h"
-#include "simples/uImportacaoPlanilhaSNDebCred.h"
 #include "simples/uOKA_EMP_TPLANILHASNDEBDBMGR.h"
 
 namespace escrita {
@@ -193,13 +193,8 @@ void TImportacaoMovEntSaiWebCTeMGR::CriaDAONodos() {
   FImportacaoItemLancEnt->SetDAOObservacao(FObservacaoDAO);
   FImportacaoItemLancSai->SetDAOObservacao(FObservacaoDAO);
   // The Simples Nacional debit sheet of the exits' transport annulments.
-  FOKA_EMP_TPLANILHASNDEBDAO = wGuarda(TOKA_EMP_TPLANILHASNDEBMGR::CreateMgr(this, false, true));
-  // Its rows go with the exits' session (the commit of the exits' tables takes them).
-  FOKA_EMP_TPLANILHASNDEBDAO->SetSessaoImp(S->GetSessaoImp());
-  if (TImportacaoPlanilhaSNDebito* d = FImportacaoItemLancSai->GetImportacaoPlanilhaSNDebito()) {
-    d->SetDaoPlanilhaSNDeb(FOKA_EMP_TPLANILHASNDEBDAO);
-    d->SetInconsistencias(FInconsistencias);
-  }
+  FOKA_EMP_TPLANILHASNDEBDAO =
+      wGuarda(CriaPlanilhaSNDebitoImportacao(this, FImportacaoItemLancSai, S->GetSessaoImp(), FInconsistencias));
   for (TDAOFactory* d : S->GetAggregates())
     if (d->GetHugeFileForTpIntegracao()) d->SetSessaoImp(S->GetSessaoImp());
 
@@ -213,6 +208,8 @@ void TImportacaoMovEntSaiWebCTeMGR::CriaDAONodos() {
   FImportacaoD130Sai->SetDAOD130(FD130DAO);
   FImportacaoD130Sai->SetDAOLancPadrao(S);
   FImportacaoD130Sai->SetDAOTerceiro(FDAOTerceiro);
+  FListaD130Participantes = {{"BDCODTERCONSIGNATARIO", FDAOTerceiro}, {"BDCODTERREDESPACHANTE", FDAOTerceiro}};
+  if (FD130DAO) FD130DAO->SetListaDAOInconsistencias(&FListaD130Participantes);
   FImportacaoD160Sai = wGuarda(new TImportacaoMovSaiD160(this));
   FImportacaoD160Sai->SetDAOD160(FD160DAO);
   FImportacaoD160Sai->SetDAOLancPadrao(S);
@@ -707,10 +704,7 @@ Currency TImportacaoMovEntSaiWebCTeMGR::GetVlrPedagioCTR(const TListaPaginaCTe& 
 
 void TImportacaoMovEntSaiWebCTeMGR::CheckWrite() {
   TImportacaoMovEntSaiWebMGR::CheckWrite();
-  TDAOFactory* d = FOKA_EMP_TPLANILHASNDEBDAO;
-  if (!d || !d->Active() || d->IsEmpty()) return;
-  d->CommitRetanning();
-  d->pLimparDao();
+  GravaPlanilhaSNDebitoSessao(FOKA_EMP_TPLANILHASNDEBDAO);
 }
 
 void TImportacaoMovEntSaiWebCTeMGR::SetDadosFinais() {

@@ -11,6 +11,7 @@
 // documents are queued for the cargo completion from the NF-e portal. The review of CT-e imports
 // confirms what the run staged (TUtilImportacao_CTeWeb_Treeview).
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -108,6 +109,8 @@ public:
   TOKA_EMP_TD100ENTMGR* FOKA_EMP_TD100ENTDAO = nullptr;
   TOKA_EMP_TD100SAIMGR* FOKA_EMP_TD100SAIDAO = nullptr;
   TOKA_EMP_TD130COMPLCONMGR* FD130DAO = nullptr;
+  // The D130 columns naming a participant, each checked by the review against the run's participants.
+  std::map<std::string, TDAOFactory*> FListaD130Participantes;
   TOKA_EMP_TD160CARGATRANSMGR* FD160DAO = nullptr;
   TOKA_EMP_TD162DOCFISMGR* FD162DAO = nullptr;
   TOKA_EMP_TMOVSAICTRMGR* FSintegraCTRDAO = nullptr;

@@ -317,6 +317,17 @@ std::string TListaPaginaCTe::GetCampoSL(const std::string& prCampo) const {
   return {};
 }
 
+std::string TListaPaginaCTe::GetCampoRotulo(const std::string& prRotulo) const {
+  const std::string c = MaiusculasHTML(Trim(prRotulo));
+  for (const std::string& l : Linhas) {
+    const std::string t = Trim(l);
+    const size_t e = t.find('=');
+    if (e == std::string::npos || MaiusculasHTML(Trim(t.substr(0, e))) != c) continue;
+    return e + 2 <= t.size() ? t.substr(e + 2) : std::string();
+  }
+  return {};
+}
+
 std::string TListaPaginaCTe::GetConteudoLeiaute(const std::string& prAntigo, const std::string& prNovo,
                                                 int prAba) const {
   const std::string p = GetAbaType_for_Nr(prAba);

@@ -32,6 +32,9 @@ public:
   static std::string GetAbaType_for_Nr(int prAba);
   // The value of the first line holding prCampo (letter case aside); "" when none.
   std::string GetCampoSL(const std::string& prCampo) const;
+  // The value of the first line whose label is prRotulo itself (letter case aside): "[6] Valor" is
+  // not "[6] Valor do ICMS".
+  std::string GetCampoRotulo(const std::string& prRotulo) const;
   // The value under the old label of the tab, else under the new one.
   std::string GetConteudoLeiaute(const std::string& prAntigo, const std::string& prNovo, int prAba) const;
   std::string GetIETER(int prAba) const;

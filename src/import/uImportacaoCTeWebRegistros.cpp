@@ -158,7 +158,10 @@ void TImportacaoMovEntSaiWebCTeMGR::SetDadosD130() {
       wSemLinha = !wNome.empty();
     }
     if (wNome.empty()) break;
-    const Currency v = ValorPagina(wSemLinha ? CampoAba(wAba, "Valor") : CampoLinha(wAba, "Valor", i));
+    // Without row numbers the tab's "Valor" is the component's, not the first label holding it
+    // ("Valor do ICMS" comes before it).
+    const Currency v = ValorPagina(wSemLinha ? FSLRetorno.GetCampoRotulo(TListaPaginaCTe::GetAbaType_for_Nr(wAba) + "Valor")
+                                             : CampoLinha(wAba, "Valor", i));
     const std::string n = AnsiUpperCase(wNome);
     if (n.find("DESP") != std::string::npos) wDesp = wDesp + v;
     else if (n.find("FRETE") != std::string::npos) wLiq = wLiq + v;

@@ -105,6 +105,14 @@ std::string TImportacaoNFeCTePulvoFreeMGR::PastaXML(int prCodEmp, TTipoDocumento
   return (wBase / std::to_string(prCodEmp) / (m ? m->Pasta : "outros")).string();
 }
 
+int TImportacaoNFeCTePulvoFreeMGR::IDPulvoArquivo(const std::string& prNomeArquivo) {
+  const std::string wNome = std::filesystem::path(prNomeArquivo).stem().string();
+  size_t n = 0;
+  while (n < wNome.size() && wNome[n] >= '0' && wNome[n] <= '9') ++n;
+  if (n == 0 || n > 9 || (n < wNome.size() && wNome[n] != '_' && wNome[n] != '-')) return 0;
+  return std::stoi(wNome.substr(0, n));
+}
+
 bool TImportacaoNFeCTePulvoFreeMGR::Marcado(int prProcesso) const {
   return prProcesso < static_cast<int>(FProcessos.size()) && SameText(Trim(FProcessos[prProcesso]), "True");
 }
@@ -316,7 +324,7 @@ void TImportacaoNFeCTePulvoFreeMGR::ImportaXMLs(const TEmpresaPulvo& prEmpresa) 
   if (std::filesystem::is_directory(wPasta, wErro))
     for (const auto& a : std::filesystem::directory_iterator(wPasta, wErro))
       if (a.is_regular_file(wErro) && SameText(a.path().extension().string(), ".xml"))
-        wArquivos.push_back({a.path().string(), nullptr});
+        wArquivos.push_back({a.path().string(), nullptr, IDPulvoArquivo(a.path().string())});
   std::sort(wArquivos.begin(), wArquivos.end(),
             [](const TArquivoDiretorio& a, const TArquivoDiretorio& b) { return a.FTexto < b.FTexto; });
   if (wArquivos.empty()) {

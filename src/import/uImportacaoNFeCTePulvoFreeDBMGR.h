@@ -38,6 +38,10 @@ public:
   // ESCRITA_PULVO_PASTA (else the data folder's "PulvoKVT"), then the company code, then "NFe",
   // "CTe", "NFCe" or "CFe".
   static std::string PastaXML(int prCodEmp, TTipoDocumentoXML prModelo);
+  // The service's id of the document a file of that folder holds: the service names each file by
+  // it, alone or followed by "_" or "-" and more text ("4711.xml", "4711_CTe3524….xml"); 0 when
+  // the name does not begin so (at most nine digits, above 0: an access key is no id).
+  static int IDPulvoArquivo(const std::string& prNomeArquivo);
 
   void SetModelo(TTipoDocumentoXML prValor) { FModelo = prValor; }
   TTipoDocumentoXML GetModelo() const { return FModelo; }

@@ -172,7 +172,7 @@ void TImportacaoPadraoYK::SetDadosEspecificos() {
       t->SetAcoesInconsistenciaDAO(GetOKA_BASE_TACOESINCONSMGR());
       if (!FDiretorioArquivos.empty()) {
         t->FListaArquivos.clear();
-        for (const TArquivoDiretorio& a : FDiretorioArquivos) t->FListaArquivos.push_back({a.FTexto, ""});
+        for (const TArquivoDiretorio& a : FDiretorioArquivos) t->FListaArquivos.push_back({a.FTexto, "", a.FIDPulvo});
       }
     }
   }
@@ -195,7 +195,7 @@ void TImportacaoPadraoYK::SetDadosEspecificos() {
     for (const TArquivoDiretorio& a : FDiretorioArquivos) {
       auto wDados = std::make_shared<TDadosXMLTorvane>();
       wDados->wcaminho = a.FTexto;
-      wArquivos.push_back({a.FTexto, 0, wDados});
+      wArquivos.push_back({a.FTexto, a.FIDPulvo, wDados});
     }
     if (!wArquivos.empty()) n->SetListaArquivos(wArquivos);
     n->SetAcoesInconsistenciaDAO(GetOKA_BASE_TACOESINCONSMGR());

@@ -23,6 +23,7 @@
 #include "entries/taxes/uOKA_EMP_TMOVENTANTIMP.h"
 #include "entries/taxes/uOKA_EMP_TMOVENTANTPR.h"
 #include "entries/taxes/uOKA_EMP_TMOV_IBSCBS.h"
+#include "import/uBasesSNImportacao.h"
 #include "import/uImportacaoD100Padrao.h"
 #include "import/uImportacaoItemLancamentoEntrada.h"
 #include "import/uImportacaoItemLancamentoSaida.h"
@@ -43,6 +44,7 @@
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/uEditData.h"
+#include "simples/uOKA_EMP_TPLANILHASNDEBDBMGR.h"
 
 namespace escrita {
 
@@ -162,6 +164,11 @@ void TXMLImportCTe::ExecutaSqlAuxiliares() {
   FImportaNFeReferenciada = false;
   if (FAcoesInconsistencia && FAcoesInconsistencia->Active() && FAcoesInconsistencia->RecordCount() > 0)
     if (TField* f = FAcoesInconsistencia->FindField("BDIMPNFEREFER")) FImportaNFeReferenciada = OpcaoLigada(f->AsVariant());
+  FCTeSemCidEnt = FCTeSemCidSai = false;
+  if (FAcoesInconsistencia && FAcoesInconsistencia->Active() && FAcoesInconsistencia->RecordCount() > 0) {
+    if (TField* f = FAcoesInconsistencia->FindField("BDCTESEMCIDENT")) FCTeSemCidEnt = OpcaoLigada(f->AsVariant());
+    if (TField* f = FAcoesInconsistencia->FindField("BDCTESEMCIDSAI")) FCTeSemCidSai = OpcaoLigada(f->AsVariant());
+  }
 }
 
 void TXMLImportCTe::CriaDAO() {
@@ -334,6 +341,7 @@ void TXMLImportCTe::CheckWriteLancamentoSaida(bool prForce) {
   for (TDAOFactory* f : wFilhos) f->CommitRetanning();
   for (TDAOFactory* f : wFilhos) f->pLimparDao();
   FLancamentoSaidaDAO->pLimparDao();
+  GravaPlanilhaSNDebitoSessao(PlanilhaSNDebDAO);
 }
 
 // ---- run -------------------------------------------------------------------------------------------
@@ -399,6 +407,7 @@ bool TXMLImportCTe::ImportaArquivo(size_t prIndice) {
   TArquivoImportacaoCTe& wArq = FListaArquivos[prIndice];
   ++FArquivosLidos;
   FNomeArquivo = wArq.Arquivo;
+  FIDPulvo = FTipoImportacaoAutomatica == tiaPulvo ? wArq.IDPulvo : 0;
   FIsSimplificado = false;
   FNodeCTe_infCte = nullptr;
   FNodeBPe_infBPe = nullptr;
@@ -495,6 +504,7 @@ std::vector<TDAOFactory*> TXMLImportCTe::PreencheListaDao() {
   if (TerceiroDAO) r.push_back(TerceiroDAO);
   if (LancamentoEntradaDAO) r.push_back(LancamentoEntradaDAO);
   if (FLancamentoSaidaDAO) r.push_back(FLancamentoSaidaDAO);
+  if (PlanilhaSNDebDAO && PlanilhaSNDebDAO->Active() && !PlanilhaSNDebDAO->IsEmpty()) r.push_back(PlanilhaSNDebDAO);
   for (TDAOFactory* d : std::initializer_list<TDAOFactory*>{LancamentoEntradaCancDAO, LancamentoSaidaCancDAO, LancamentoInutDAO})
     if (d && !d->IsEmpty()) r.push_back(d);
   return r;

@@ -75,6 +75,7 @@ class TDAOFactory;
 class TOKA_EMP_TD195ENTMGR;
 class TOKA_EMP_TD195SAIMGR;
 class TObservacaoMGR;
+class TOKA_EMP_TPLANILHASNDEBMGR;
 class TMovParEntMGR;
 class TMovParSaiMGR;
 class TImportacaoDeducaoPadrao;
@@ -82,10 +83,12 @@ class TFontePaginasNFe;
 class TStringListChavesNFEOutrasInfo;
 class TOKA_EMP_TMOVDEDPADRAOMGR;
 
-// A file of the import list, with the access key of the document it holds (scheduler documents).
+// A file of the import list, with the access key of the document it holds (scheduler documents)
+// and, in a capture-service run, the service's id of the document (0: none).
 struct TArquivoImportacaoCTe {
   std::string Arquivo;
   std::string ChaveAcesso;
+  int IDPulvo = 0;
 };
 
 class TXMLImportCTe : public TXMLXImport, public IPeriodoImportacao, public IImportacaoKVT {
@@ -180,6 +183,9 @@ public:
   std::string GetCNPJ(TTipoCNPJ prTipo);
   // An annulment the company issued (CFOP 1206 or 2206).
   bool CTEAnulacao(const std::string& prCFOP, const std::string& prCNPJEmitente) const;
+  // A document of the capture service that the plan of inconsistency actions refuses for the side:
+  // a transport model without its origin or destination city.
+  bool AddInconsistencia(TTipoImpNota prLado);
   // The entry CFOP of an issued one (5 → 1, 6 → 2, 7 → 3; 7358 → 3353), seven digits.
   static std::string CFOPEntrada(const std::string& prCFOP);
   // A city name without its state: "Campinas (SP)" and "SP - Campinas" are "Campinas".
@@ -275,6 +281,8 @@ public:
   TOKA_EMP_TD195ENTMGR* D195EntDAO = nullptr;
   TOKA_EMP_TD195SAIMGR* D195SaiDAO = nullptr;
   TObservacaoMGR* ObservacaoDAO = nullptr;
+  // The Simples Nacional debit sheet of the exits (in the exits' session).
+  TOKA_EMP_TPLANILHASNDEBMGR* PlanilhaSNDebDAO = nullptr;
   TMovParEntMGR* MovParEntDAO = nullptr;
   TMovParSaiMGR* MovParSaiDAO = nullptr;
   TOKA_EMP_TMOVDEDPADRAOMGR* DeducaoEntDAO = nullptr;
@@ -366,6 +374,9 @@ private:
   bool FCalcAntICMS = false;
   std::string FUFEmpresa;
   bool FEntNaoImpCTeTom = false;
+  // The plan refuses a capture-service CT-e without cities (entries, exits).
+  bool FCTeSemCidEnt = false;
+  bool FCTeSemCidSai = false;
   bool FZeraCancelada = false;
   bool FApenasProtocolada = false;
   bool FLancaParcelaAuto = false;

@@ -38,6 +38,7 @@
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/vcl/Edit_Date_Padrao_KVT.h"
 #include "simples/uAtualizacaoBasesSNDBMGR.h"
+#include "simples/uOKA_EMP_TPLANILHASNDEBDBMGR.h"
 
 namespace escrita {
 
@@ -66,6 +67,9 @@ void TXMLImportCTe::CriaDAOComplementos() {
   ObservacaoDAO->AddListaDaoDependentes(D195EntDAO);
   ImportacaoItemEntrada->SetDAOObservacao(ObservacaoDAO);
   ImportacaoItemSaida->SetDAOObservacao(ObservacaoDAO);
+
+  // The Simples Nacional debit sheet the exit item writer fills (a transport annulment).
+  PlanilhaSNDebDAO = wGuarda(CriaPlanilhaSNDebitoImportacao(this, ImportacaoItemSaida, wSessao, GetInconsistenciasKVT()));
 
   // Installments: the entries' below their headers, the exits' in the exits' session.
   MovParEntDAO = TMovParEntMGR::CreateMgr(LancamentoEntradaDAO, true, false, true);

@@ -44,6 +44,7 @@
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/SysUtils.h"
+#include "simples/uOKA_EMP_TPLANILHASNDEBDBMGR.h"
 
 namespace escrita {
 
@@ -165,6 +166,14 @@ std::string TXMLImportCTe::GetNumeroCTe() {
 
 bool TXMLImportCTe::CTEAnulacao(const std::string& prCFOP, const std::string& prCNPJEmitente) const {
   return !FCNPJEmpresa.empty() && SoNumeros(prCNPJEmitente) == FCNPJEmpresa && (prCFOP == "1206" || prCFOP == "2206");
+}
+
+bool TXMLImportCTe::AddInconsistencia(TTipoImpNota prLado) {
+  if (!(prLado == tnEntrada ? FCTeSemCidEnt : prLado == tnSaida && FCTeSemCidSai)) return false;
+  static const int cModelos[] = {7, 8, 9, 10, 11, 26, 27, 57, 63, 67};
+  const int wModelo = InteiroCTe(FNodeCTe_ide, "mod");
+  if (std::find(std::begin(cModelos), std::end(cModelos), wModelo) == std::end(cModelos)) return false;
+  return InteiroCTe(FNodeCTe_ide, "cMunIni") == 0 || InteiroCTe(FNodeCTe_ide, "cMunFim") == 0;
 }
 
 // ---- the document's groups and participants --------------------------------------------------------
@@ -344,6 +353,12 @@ void TXMLImportCTe::ExtraiDados() {
     }
     wLado = tnSaida;
     FNotaSubcontratada = true;
+  }
+  // A capture-service document the plan refuses without its cities.
+  if (FIDPulvo > 0 && AddInconsistencia(wLado)) {
+    Atencao("Documento " + TextoCTe(FNodeCTe_ide, "nCT") + " sem cidade origem ou destino informado nos dados D100.",
+            std::to_string(FIDPulvo));
+    return;
   }
   // A document the company already stored is not written again.
   if (ExisteNotaBase(wChave, true, Variant())) {
@@ -943,7 +958,7 @@ void TXMLImportCTe::DesfazDocumento() {
       wFilhos = {LancamentoItemSaidaDAO, D100SaiDAO, D130DAO, D160DAO, D162DAO,
                  SintegraCTRDAO, SintegraCarTrDAO,
                  D195SaiDAO ? D195SaiDAO->GetDAOOutrasObrigacoesTributaveis() : nullptr, D195SaiDAO, MovParSaiDAO,
-                 DeducaoSaiDAO};
+                 DeducaoSaiDAO, PlanilhaSNDebDAO};
     for (TDAOFactory* f : wFilhos)
       if (f)
         while (f->SearchKey("BDCODEMP;BDCHAVE", {Variant(FCodEmp), Variant(k)})) f->Delete();

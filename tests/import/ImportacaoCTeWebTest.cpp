@@ -686,8 +686,9 @@ std::string XML(const TPaginaCTe& c, int prToma, const std::string& prValor) {
 }
 
 // The CT-e as files of the transport-document import of company prEmp, unattended, confirmed by
-// the review (each with the taker's code of its toma3).
-void ImportaArquivosCTe(TComponent* prDono, int prEmp, const std::vector<std::pair<const TPaginaCTe*, int>>& prCTe) {
+// the review (each with the taker's code of its toma3); prPacote exits per flush (0: the importer's).
+void ImportaArquivosCTe(TComponent* prDono, int prEmp, const std::vector<std::pair<const TPaginaCTe*, int>>& prCTe,
+                        int prPacote = 0) {
   TPackagesUtil::RemoveTodasTelas();
   {
     char wModelo[] = "/tmp/ctewebxmlXXXXXX";
@@ -711,7 +712,9 @@ void ImportaArquivosCTe(TComponent* prDono, int prEmp, const std::vector<std::pa
       std::ofstream(p, std::ios::binary) << XML(*c, t, "150.00");
       f->FDiretorioArquivos.push_back({p.string(), nullptr});
     }
-    ASSERT_NE(dynamic_cast<TXMLImportCTe*>(f->GetImportadorCriado()), nullptr);
+    auto* wImportador = dynamic_cast<TXMLImportCTe*>(f->GetImportadorCriado());
+    ASSERT_NE(wImportador, nullptr);
+    if (prPacote > 0) wImportador->SetPacoteSaidas(prPacote);
     f->IniciaProcesso();
     f.reset();
     std::filesystem::remove_all(wPasta);
@@ -922,6 +925,99 @@ TEST_F(ImportacaoCTeWeb, ATransportAnnulmentOfASimplesNacionalCompanyGivesItsDeb
   Importa(2, {b.Chave()});
   EXPECT_EQ(Conta("OKA_EMP_TMOVSAI where BDCODEMP = 2"), 1) << Mensagens();
   EXPECT_TRUE(Linhas("select BDCODPLASN from OKA_EMP_TPLANILHASNDEB where BDCODEMP = 2").empty());
+  ConfereLivros();
+}
+
+// The same transport annulments (5206) of a Simples Nacional company by their files (company 1, an
+// exit per flush) and by their keys (company 3, a branch of the same CNPJ) give the same debit
+// sheet rows under the stored exits; each path twice, each row once; a company outside the Simples
+// Nacional gets none by its file.
+TEST_F(ImportacaoCTeWeb, ATransportAnnulmentGivesTheSameDebitSheetRowByItsFileAndByItsKey) {
+  SQL(std::string("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODCID, BDCODUF, BDCODCONFICMSSPED) VALUES "
+                  "(3, 'Filial', '") + cEmpresa + "', 3550308, 26, 1)");
+  SQL("UPDATE TEMPRESAS SET BDCODENQFED = 1, BDCOMERCIO = 'TRUE', BDSERVICO = 'TRUE', BDCODPLANOCONFSN = 1 "
+      "WHERE BDCODEMP IN (1, 3)");
+  ConfiguraNaturezasSN(Con(), {5206000}, 7);
+  SQL("UPDATE OR INSERT INTO OKA_BASE_TCADBASESN (BDCODBASESN, BDDESC, BDCODATIVSIMPNAC) VALUES (7, 'Anulação', 1)");
+  TPaginaCTe a;
+  a.Emit = cEmpresa;
+  a.Rem = cTransp;
+  a.Dest = a.Toma = cCliente;
+  a.Relacao = "3 - Destinatário";
+  a.Numero = 31;
+  a.CFOP = "5206";
+  a.Valor = a.Base = "150,00";
+  a.Aliq = "12,00";
+  a.ICMS = "18,00";
+  a.Componentes = {{"FRETE PESO", "150,00"}};
+  TPaginaCTe a2 = a;
+  a2.Numero = 32;
+  Publica(a);
+  Publica(a2);
+  const std::string wPlanilha =
+      "select h.BDNUMDOCINI, d.BDORDEM, cast(d.BDVALORDEB as numeric(15, 2)), u.BDSIGLAUF, d.BDCODBASESN, "
+      "d.BDREFERENCIA from OKA_EMP_TPLANILHASNDEB d join OKA_EMP_TMOVSAI h on h.BDCODEMP = d.BDCODEMP and "
+      "h.BDCHAVE = d.BDCHAVE join TUF u on u.BDCODUF = d.BDCODUF where d.BDCODEMP = ?";
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    ImportaArquivosCTe(FDono.get(), 1, {{&a, 3}, {&a2, 3}}, 1);
+    Importa(3, {a.Chave(), a2.Chave()});
+    EXPECT_TRUE(FLista.empty()) << Mensagens();
+    EXPECT_EQ(Linhas(StringReplace(wPlanilha, "?", "1", {}) + " order by 1"),
+              (std::vector<std::string>{"31|1|150|SP|7|202403", "32|1|150|SP|7|202403"}))
+        << wRun;
+    EXPECT_EQ(Linhas(StringReplace(wPlanilha, "?", "1", {}) + " order by 1"),
+              Linhas(StringReplace(wPlanilha, "?", "3", {}) + " order by 1"))
+        << wRun;
+    EXPECT_EQ(Conta("TMP_OKA_EMP_TPLANILHASNDEB_TEMP"), 0) << wRun;
+    ConfereLivros();
+  }
+  TPaginaCTe b = a;
+  b.Emit = cOutra;
+  ImportaArquivosCTe(FDono.get(), 2, {{&b, 3}});
+  EXPECT_EQ(Conta("OKA_EMP_TMOVSAI where BDCODEMP = 2"), 1);
+  EXPECT_TRUE(Linhas("select BDCODPLASN from OKA_EMP_TPLANILHASNDEB where BDCODEMP = 2").empty());
+  ConfereLivros();
+}
+
+// The D130 and D160 rows of an exit with a single freight component (the page's totals tab then
+// numbers no row, and its "Valor do ICMS" comes before the component's "Valor") by its key
+// (company 3, first: sender and recipient new in that run) and by its file (company 1, a branch of
+// the same CNPJ): the same values, the same registered participants; the key import twice.
+TEST_F(ImportacaoCTeWeb, TheD130AndD160RowsAreTheSameByItsKeyAndByItsFile) {
+  SQL(std::string("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODCID, BDCODUF, BDCODCONFICMSSPED) VALUES "
+                  "(3, 'Filial', '") + cEmpresa + "', 3550308, 26, 1)");
+  TPaginaCTe s;
+  s.Emit = cEmpresa;
+  s.Rem = cTransp;
+  s.Dest = s.Toma = cCliente;
+  s.Relacao = "3 - Destinatário";
+  s.Numero = 71;
+  s.CFOP = "5353";
+  s.Valor = s.Base = "150,00";
+  s.Aliq = "12,00";
+  s.ICMS = "18,00";
+  s.Componentes = {{"FRETE PESO", "150,00"}};
+  s.NFes = {NFeChave(9)};
+  Publica(s);
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    Importa(3, {s.Chave()});
+    EXPECT_TRUE(FLista.empty()) << Mensagens();
+  }
+  ImportaArquivosCTe(FDono.get(), 1, {{&s, 3}});
+  const std::vector<std::string> wConsultas = {
+      "select d.BDORDEMCARTRANS, r.BDCGCTER, t.BDCGCTER, d.BDCODTERCOLETA, d.BDCODTERENTREGA, d.BDCODCIDREMETENTE, "
+      "d.BDCODCIDDESTINATARIO from OKA_EMP_TD160CARGATRANS d left join TTERCEIRO r on r.BDCODTER = "
+      "d.BDCODTERREMETENTE left join TTERCEIRO t on t.BDCODTER = d.BDCODTERDESTINATARIO where d.BDCODEMP = ?",
+      "select BDORDEM, BDCODTERCONSIGNATARIO, BDCODTERREDESPACHANTE, BDINDFRETERED, cast(BDVLRLIQFRETE as numeric(15, 2)), "
+      "cast(BDVLRTOTALFRETE as numeric(15, 2)), cast(coalesce(BDVLRDESPACHO, 0) + coalesce(BDVLRPEDAGIO, 0) + "
+      "coalesce(BDVLRSECCAT, 0) + coalesce(BDVLROUTVAL, 0) as numeric(15, 2)) from OKA_EMP_TD130COMPCON where BDCODEMP = ?"};
+  EXPECT_EQ(Linhas(StringReplace(wConsultas[0], "?", "3", {})),
+            (std::vector<std::string>{"1|" + CNPJMascara(cTransp) + "|" + CNPJMascara(cCliente) + "|-|-|3550308|3509502"}));
+  EXPECT_EQ(Linhas(StringReplace(wConsultas[1], "?", "3", {})), (std::vector<std::string>{"1|-|-|0|150|150|0"}));
+  for (const std::string& q : wConsultas)
+    EXPECT_EQ(Linhas(StringReplace(q, "?", "1", {})), Linhas(StringReplace(q, "?", "3", {}))) << q;
+  EXPECT_EQ(Conta("TMP_OKA_EMP_TD160CARGATRANS_TEMP"), 0);
+  EXPECT_EQ(Conta("TMP_OKA_EMP_TD130COMPCON_TEMP"), 0);
   ConfereLivros();
 }
 

@@ -25,10 +25,12 @@ struct TDadosXMLTorvane {
   std::string wChaveNFE_cte;
 };
 
-// A file of the run's folder: its name as listed, and what was read of it (absent before).
+// A file of the run's folder: its name as listed, what was read of it (absent before) and, in a
+// capture-service run, the service's id of the document (0: none).
 struct TArquivoDiretorio {
   std::string FTexto;
   std::shared_ptr<const TDadosXMLTorvane> FDados;
+  int FIDPulvo = 0;
 };
 
 // The import interface of an importer: its run, and the nodes it staged for the review.
