@@ -813,6 +813,7 @@ void TImportacaoSpedMGR::Execute() {
             }
             if (FVerificaNotasLancadas) VerificaChavesLancadas();
             FChavesD410.clear();
+            SetDadosDapiUltimoLancamento();  // the last document's DAPI rows, before its exits are flushed
             CheckWrite();
             if (!FVerificaNotasLancadas) {
               // An attended pass completes the file as an unattended one does in Finaliza, before

@@ -355,3 +355,57 @@ TEST_F(ImportacaoSpedDadosFinais, AutomaticInstallmentsOfEntriesAndExitsAreTheSa
 }
 
 }  // namespace ImportacaoSpedDadosFinaisTest_
+
+namespace ImportacaoSpedDadosFinaisTest_ {
+
+// ---- MG state declaration rows ------------------------------------------------------------------------
+
+// Companies of Minas Gerais: the state declaration rows of the file's documents, the last one of the
+// file an exit completed before the exits are flushed, are the same by either run and in two
+// companies; the same file again adds none.
+TEST_F(ImportacaoSpedDadosFinais, StateDeclarationRowsAreTheSameByEveryRunAndNotDoubled) {
+  const std::string wMG = UF("MG");
+  ASSERT_FALSE(wMG.empty());
+  SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3106200, 'Belo Horizonte', " + wMG +
+      ", 3106200)");
+  SQL("UPDATE TEMPRESAS SET BDCODCID = 3106200, BDCODUF = " + wMG);
+  const std::vector<std::string> wLinhas = {
+      C100("0", "55", 70, "05032024", "160,00", "0"),
+      Linha({"C190", "090", "1102", "0", "110,00", "0", "0", "0", "0", "0", "0", ""}),
+      Linha({"C190", "040", "1102", "0", "50,00", "0", "0", "0", "0", "0", "0", ""}),
+      // An exit with ST followed by another document: its rows are completed before the next header.
+      C100("1", "55", 80, "06032024", "92,00", "0"),
+      Linha({"C190", "060", "5405", "0", "80,00", "0", "0", "0", "12,00", "0", "0", ""}),
+      Linha({"C190", "041", "5102", "0", "12,00", "0", "0", "0", "0", "0", "0", ""}),
+      C100("0", "55", 71, "06032024", "100,00", "0"),
+      Linha({"C190", "020", "1102", "18", "100,00", "60,00", "10,80", "0", "0", "40,00", "0", ""}),
+      // The file ends with such an exit: its rows are completed by the end of the file, before the
+      // exits are flushed.
+      C100("1", "55", 81, "07032024", "50,00", "0"),
+      Linha({"C190", "060", "5405", "0", "50,00", "0", "0", "0", "7,50", "0", "0", ""})};
+  auto Declaracao = [this](const char* prLado, int prEmp) {
+    const std::string L = prLado;
+    return Filhos(("OKA_EMP_TMOV" + L).c_str(), ("OKA_EMP_TMOV" + L + "STDAPI").c_str(),
+                  "T.BDORDEM, T.BDTIPOISEOUT, T.BDCODTIPODAPI, CAST(T.BDVALOR AS NUMERIC(18,2))", prEmp);
+  };
+  struct TCaso {
+    const char* FNome;
+    bool FAssistida;
+    int FEmpresa;
+  };
+  for (const TCaso& c : std::vector<TCaso>{{"attended", true, 1}, {"without a screen, another company", false, 4}}) {
+    SCOPED_TRACE(c.FNome);
+    const std::string wArq = ArquivoICMS(c.FEmpresa, wLinhas);
+    Executa(c.FAssistida, c.FEmpresa, wArq, false);
+    std::map<std::string, std::vector<std::string>> m;
+    for (const char* wLado : {"ENT", "SAI"}) m[wLado] = Declaracao(wLado, c.FEmpresa);
+    EXPECT_EQ(m["ENT"], (std::vector<std::string>{"70|1|1|1|50", "70|1|1|8|110", "71|1|1|3|40"}));
+    EXPECT_EQ(m["SAI"], (std::vector<std::string>{"80|1|1|6|92", "80|2|1|2|12", "81|1|1|6|57,5"}));
+    ConfereLivros();
+    Executa(c.FAssistida, c.FEmpresa, wArq, false);
+    for (const char* wLado : {"ENT", "SAI"}) EXPECT_EQ(Declaracao(wLado, c.FEmpresa), m[wLado]) << wLado;
+    ConfereLivros();
+  }
+}
+
+}  // namespace ImportacaoSpedDadosFinaisTest_
