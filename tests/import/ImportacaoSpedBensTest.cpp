@@ -14,7 +14,9 @@
 #include <vector>
 
 #include "import/uImportacaoSpedMGR.h"
+#include "import/uImportacaoSpedSemTela.h"
 #include "import/uUtilImportacao_Padrao_YK_Treeview.h"
+#include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
@@ -223,6 +225,36 @@ TEST_F(ImportacaoSpedBens, AssetsOfAFileAreStoredWithTheirMovementsOnceAndForAno
     ConfereLivros();
   }
   EXPECT_EQ(Bens(1), wEsperado);
+}
+
+// The same file without anyone to answer (as the command line runs it), into another company and
+// again: the component under its machine and the rows of the attended run, none added the second
+// time.
+TEST_F(ImportacaoSpedBens, AScreenlessRunStoresTheAssetsAndTheirLinksAsAnAttendedOne) {
+  Importador(1, Grava(ArquivoBens("12345678000195", "01032024", "31032024", cBensMarco, cMovimentosMarco)),
+             EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31))
+      ->Execute();
+  const TBens wAssistida = Bens(1);
+  ASSERT_EQ(wAssistida.FBens.size(), 3u);
+  const std::string wArq = Grava(ArquivoBens("98765432000198", "01032024", "31032024", cBensMarco, cMovimentosMarco));
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    TImportacaoSpedSemTela w(4, wArq);
+    const bool wAntes = TAmbiente::GetDesassistido();
+    TAmbiente::SetDesassistido(true);
+    TResultadoSpedSemTela r;
+    try {
+      r = w.Executa();
+    } catch (...) {
+      TAmbiente::SetDesassistido(wAntes);
+      throw;
+    }
+    TAmbiente::SetDesassistido(wAntes);
+    EXPECT_TRUE(r.FRetidas.empty()) << r.FRetidas.front();
+    EXPECT_EQ(Bens(4), wAssistida) << ::testing::PrintToString(Mensagens(*w.GetImportador()));
+    ConfereLivros();
+  }
+  TPackagesUtil::RegistraTela(cTelaSpedBens, ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", &FRetidas));
 }
 
 TEST_F(ImportacaoSpedBens, ALaterMonthsFileFindsTheAssetsTheCompanyHas) {
