@@ -16,7 +16,6 @@
 #include "import/uImportacaoSpedMGR.h"
 #include "import/uImportacaoSpedSemTela.h"
 #include "import/uUtilImportacao_Padrao_YK_Treeview.h"
-#include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
@@ -26,6 +25,7 @@
 #include "platform/vcl/CheckBox_Padrao_KVT.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
+#include "support/Desassistido.h"
 #include "support/OrfaosDocumentos.h"
 
 using namespace escrita;
@@ -240,16 +240,11 @@ TEST_F(ImportacaoSpedBens, AScreenlessRunStoresTheAssetsAndTheirLinksAsAnAttende
   for (int wVez = 1; wVez <= 2; ++wVez) {
     SCOPED_TRACE(wVez);
     TImportacaoSpedSemTela w(4, wArq);
-    const bool wAntes = TAmbiente::GetDesassistido();
-    TAmbiente::SetDesassistido(true);
     TResultadoSpedSemTela r;
-    try {
+    {
+      teste::TExecucaoDesassistida d;
       r = w.Executa();
-    } catch (...) {
-      TAmbiente::SetDesassistido(wAntes);
-      throw;
     }
-    TAmbiente::SetDesassistido(wAntes);
     EXPECT_TRUE(r.FRetidas.empty()) << r.FRetidas.front();
     EXPECT_EQ(Bens(4), wAssistida) << ::testing::PrintToString(Mensagens(*w.GetImportador()));
     ConfereLivros();

@@ -18,7 +18,6 @@
 #include "import/uImportacaoSpedMGR.h"
 #include "import/uImportacaoSpedSemTela.h"
 #include "import/uUtilImportacao_Padrao_YK_Treeview.h"
-#include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
@@ -28,6 +27,7 @@
 #include "platform/vcl/CheckBox_Padrao_KVT.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
+#include "support/Desassistido.h"
 #include "support/OrfaosDocumentos.h"
 
 using namespace escrita;
@@ -182,17 +182,12 @@ protected:
   // The same file without anyone to answer, as the command line runs it.
   void SemTela(int prEmpresa, const std::string& prArquivo) {
     TImportacaoSpedSemTela w(prEmpresa, prArquivo);
-    const bool wAntes = TAmbiente::GetDesassistido();
-    TAmbiente::SetDesassistido(true);
     TResultadoSpedSemTela r;
-    try {
+    {
+      teste::TExecucaoDesassistida d;
       r = w.Executa();
-    } catch (...) {
-      TAmbiente::SetDesassistido(wAntes);
-      Registra();
-      throw;
     }
-    TAmbiente::SetDesassistido(wAntes);
+    // The run's review took the screen's registration with it.
     Registra();
     EXPECT_TRUE(r.FRetidas.empty()) << r.FRetidas.front();
   }
