@@ -228,9 +228,11 @@ protected:
 
 std::vector<std::string> LinhasConsumidor() {
   return {// An outgoing consumer note: one item line and one PIS/COFINS row per C175.
-          C100("1", "65", 30, "10032024", "140,00", "0"),
+          C100("1", "65", 30, "10032024", "160,00", "0"),
           C175("5102", "100,00", "5,00", "01", "95,00", "1,57", "7,22"),
           C175("5405", "40,00", "0", "04", "0", "0", "0"),
+          // The same nature under another CST: one more row of the nature's line.
+          C175("5102", "20,00", "0", "04", "0", "0", "0"),
           // An incoming model 65: its C175 writes nothing.
           C100("0", "65", 31, "11032024", "20,00", "0"),
           C175("1102", "20,00", "0", "01", "20,00", "0,33", "1,52"),
@@ -243,8 +245,10 @@ std::vector<std::string> LinhasConsumidor() {
 }
 
 TEST_F(ImportacaoSpedDadosFinais, ConsumerNoteLinesBecomeExitItemsWithTheirContributionRows) {
-  const std::vector<std::string> wItens = {"30|1|5102000|100|5", "30|2|5405000|40|0"};
+  // The lines of one nature merge into one item line, whose rows keep each C175 apart.
+  const std::vector<std::string> wItens = {"30|1|5102000|120|5", "30|2|5405000|40|0"};
   const std::vector<std::string> wF500 = {"30|1|1|5102000|100|95|1,65|1,57|95|7,6|7,22|101|201",
+                                          "30|1|2|5102000|20|0|1,65|0|0|7,6|0|104|204",
                                           "30|2|1|5405000|40|0|1,65|0|0|7,6|0|104|204"};
   auto Itens = [this](int prEmp) {
     return Filhos("OKA_EMP_TMOVSAI", "OKA_EMP_TMOVSAIITENS",
