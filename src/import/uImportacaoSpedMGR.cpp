@@ -99,6 +99,7 @@ TImportacaoSpedMGR::TImportacaoSpedMGR(TComponent* prOwner) : TImportacao_Empres
   SetHandlerRegistro("C190", [this] { SetDadosC190(); });
   SetHandlerRegistro("C191", [this] { SetDadosC191(); });
   // Document complements C110 to C197 and D195/D197.
+  SetHandlerRegistro("C175", [this] { SetDadosC175(); });
   SetHandlerRegistro("C110", [this] { SetDadosC110(); });
   SetHandlerRegistro("C111", [this] { SetDadosC111(); });
   SetHandlerRegistro("C112", [this] { SetDadosC112(); });
@@ -812,6 +813,7 @@ void TImportacaoSpedMGR::Execute() {
             }
             if (FVerificaNotasLancadas) VerificaChavesLancadas();
             FChavesD410.clear();
+            SetDadosDapiUltimoLancamento();  // the last document's DAPI rows, before its exits are flushed
             CheckWrite();
             if (!FVerificaNotasLancadas) {
               // An attended pass completes the file as an unattended one does in Finaliza, before

@@ -790,6 +790,16 @@ public:
   // Unattended completion: the application server links the participants of the staged collection
   // and delivery places (C115) and of the ST reimbursement rows (C176) of the exits' session.
   void VinculaParticipantesComplementos();
+  // C175: an analytic line of an outgoing consumer note (model 65, no C170 lines) of an EFD
+  // Contribuições file, written as an item line of the exit with its PIS/COFINS row.
+  void SetDadosC175();
+  // The PIS/COFINS rows of the C175 lines (EFD Contribuições runs only, else none): a child of the
+  // exits' items, in the exits' session.
+  void CriaGerenciadorModelo65();
+  class TOKA_EMP_TF500SAIMGR* FImportacaoModelo65 = nullptr;
+  // The state declaration rows (DAPI, MG companies) of the last document written, reconciled with
+  // its lines' exempt and other amounts; nothing after a cancelled document.
+  void SetDadosDapiUltimoLancamento();
 
   // ---- Utility and transport documents (C500 to C597, D100 to D190, D500 to D590) (uImportacaoSpedMGRUtilidades.cpp) ----
   // The managers and writers of a pass (part of CriaGerenciadores): C500, C590, D500, D590 and D100

@@ -33,6 +33,7 @@
 #include "entries/sped/uImportacaoLancamento1250.h"
 #include "entries/sped/uOKA_EMP_TC195.h"
 #include "entries/sped/uOKA_EMP_TD195.h"
+#include "entries/sped/uOKA_EMP_TF500SAI.h"
 #include "entries/sped/uOKA_EMP_TMOVC180_C380_1250DBMGR.h"
 #include "entries/sped/uOKA_EMP_TMOVENTOPIMP.h"
 #include "entries/sped/uOKA_EMP_TMOVSAIVLTRAN.h"
@@ -50,6 +51,7 @@
 #include "import/uImportacaoMovProPadrao.h"
 #include "import/uImportacaoMovSaiC160.h"
 #include "import/uImportacaoSpedMGR.h"
+#include "import/uParcelasAutomaticasImportacao.h"
 #include "platform/kvt/dao/ImportacaoBens.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/StatusProcesso.h"
@@ -315,6 +317,7 @@ void TImportacaoSpedMGR::CriaGerenciadoresComplementos() {
   FInd_Tit.clear();
   FDesc_Tit.clear();
   FNum_Tit.clear();
+  CriaGerenciadorModelo65();
 }
 
 // ---- C110 to C116 ----------------------------------------------------------------------------------
@@ -1091,6 +1094,8 @@ void TImportacaoSpedMGR::SetDadosFinais() {
       wOper != 0 && wOper != -1 ? static_cast<TImportacaoItemLancamentoEntSai*>(FImportacaoItemLancamentoSaida)
                                 : static_cast<TImportacaoItemLancamentoEntSai*>(FImportacaoItemLancamentoEntrada);
   if (wItens && wOper >= 0) wItens->SetVarAliquotaICMS();
+  // The state declaration rows of the last document.
+  SetDadosDapiUltimoLancamento();
   // The sales of the nozzles, when the pass's flush has not written them yet.
   if (!FCdsVolumeVendas1320.empty()) SetDadosVolumeVendas();
   // The coupon numbering of the readings, over their flushed session rows (once per pass).
@@ -1101,6 +1106,19 @@ void TImportacaoSpedMGR::SetDadosFinais() {
   // The observations generated for the last entry of each side.
   VerificaRegistroC195(0, true, true);
   VerificaRegistroC195(1, true, true);
+  // The company's automatic installments: entries held for the review, exits of the session (the
+  // service and other-document writers of the run have no installment manager).
+  if (FCodEmp > 0) {
+    TParcelasAutomaticasImportacao p;
+    p.CodEmp = FCodEmp;
+    p.LeConfiguracaoEmpresa();
+    p.EscritorEntradas = FImportacaoLancamentoEntrada;
+    p.Entradas = FLancamentoEntradaDAO;
+    p.EscritorSaidas = FImportacaoLancamentoSaida;
+    p.TemSaidas = FLancamentoSaidaDAO && FLancamentoSaidaDAO->GetSessaoImp() > 0;
+    p.Status = FStatus;
+    p.Gera();
+  }
   // Other documents take the products of their lines.
   if (FOKA_EMP_TMOVDEMAISDOC_F100MGR && !FOKA_EMP_TMOVDEMAISDOC_F100MGR->IsEmpty())
     FOKA_EMP_TMOVDEMAISDOC_F100MGR->VinculaProdutos(FCadPro_VincDAO);
@@ -1236,5 +1254,82 @@ void TImportacaoSpedMGR::VinculaParticipantesComplementos() {
 }
 
 bool TImportacaoSpedMGR::MantemAjustesAposPlanoCAT() const { return MantemAjustesAposPlano(FCodEmp); }
+
+// ---- C175 and the state declaration rows of the last document -------------------------------------
+
+void TImportacaoSpedMGR::CriaGerenciadorModelo65() {
+  FImportacaoModelo65 = nullptr;
+  // Only EFD Contribuições files describe consumer notes by C175 lines.
+  if (FTipoSped != SpedEFD || !FLancamentoItemSaidaDAO || !FLancamentoSaidaDAO) return;
+  // A child of the exits' items (the exit item writer finds it there), in the exits' session: the
+  // rows go with their packet, are copied by the exits' commit and dropped with a failed run.
+  FImportacaoModelo65 = TOKA_EMP_TF500SAIMGR::CreateMgr(FLancamentoItemSaidaDAO, true, true, tpMemory, true);
+  FLancamentoItemSaidaDAO->AddAggregateDAO(FImportacaoModelo65);
+  FImportacaoModelo65->SetDAOItem(FLancamentoItemSaidaDAO);
+  TDAOFactory::SetSessaoImpDescendentes(FImportacaoModelo65, FLancamentoSaidaDAO->GetSessaoImp());
+}
+
+void TImportacaoSpedMGR::SetDadosC175() {
+  TOKA_EMP_TF500SAIMGR* M = FImportacaoModelo65;
+  const TLancamentoEntSaiFields* r = FLancamentoEntSaiFields;
+  TLancamentoItemEntSaiFields* f = FLancamentoItemEntSaiFields;
+  if (!M || !r || !f || !DocumentoImportado() || FPossuiProdutos || r->FModelo != "65" || r->FIndOper != 1) return;
+  const int wNat = GetNaturezaCFOP(Campo(2));
+  M->SetIsSpedContri(true);
+  M->IniciaValues();
+  M->SetCodEmpLay(FCodEmp);
+  M->SetCodCSTCofLay(Trim(Campo(11)));
+  M->SetCodCSTPisLay(Trim(Campo(5)));
+  M->SetBasePisLay(GetValorCurr(Campo(6)));
+  M->SetAliPisLay(GetValorCurr(Campo(7)));
+  M->SetVlrPisLay(GetValorCurr(Campo(10)));
+  M->SetBaseCOFLay(GetValorCurr(Campo(12)));
+  M->SetAliCOFLay(GetValorCurr(Campo(13)));
+  M->SetVlrCOFLay(GetValorCurr(Campo(16)));
+  M->SetVlrRecLay(GetValorCurr(Campo(3)));
+  M->SetNatOpLay(wNat);
+  // The line starts from the empty record: what an earlier line of the file left in it (exempt and
+  // other amounts, freight, CST, observation) is not this line's.
+  f->LimpaLancamentoItemEntSaiFields();
+  f->FChave = r->FChave;
+  f->FCODNAT = wNat;
+  const Currency z;
+  f->FALIQICMS = f->FALIQST = f->FBASEICMS = f->FBASEIPI = f->FBASEST = z;
+  f->FVLRIPI = f->FVLRST = f->FVLRICMS = z;
+  f->FVLRCONTAB = GetValorCurr(Campo(3));
+  f->FDESCONTO = GetValorCurr(Campo(4));
+  f->FVlrContOriginal = f->FVLRCONTAB;
+  f->FBaseImcsOriginal = f->FIPIOriginal = f->FSTOriginal = z;
+  f->FVLRICMS_UF_DESTLay = z;
+  // The exit item writer writes the prepared row with the line it posts, and only with this one.
+  M->SetSetarRegistro(true);
+  try {
+    SetDadosItemLancamento(false);
+  } catch (...) {
+    M->SetSetarRegistro(false);
+    throw;
+  }
+  M->SetSetarRegistro(false);
+}
+
+void TImportacaoSpedMGR::SetDadosDapiUltimoLancamento() {
+  if (!FUFIsMG || TVerificaoNotasCanceladas::IsCancelada(FCodSitNFAnt)) return;
+  TImportacaoItemLancamentoEntSai* w =
+      FIndOpUltNota == 0   ? static_cast<TImportacaoItemLancamentoEntSai*>(FImportacaoItemLancamentoEntrada)
+      : FIndOpUltNota == 1 ? static_cast<TImportacaoItemLancamentoEntSai*>(FImportacaoItemLancamentoSaida)
+                           : nullptr;
+  if (!w) return;
+  // The analytic lines switch the writer's DAPI rows off once written: the completion of the
+  // document needs them on.
+  const bool wAntes = w->GetImportaDapi();
+  w->SetImportaDapi(true);
+  try {
+    w->SetDadosDapiDiferencaValor();
+  } catch (...) {
+    w->SetImportaDapi(wAntes);
+    throw;
+  }
+  w->SetImportaDapi(wAntes);
+}
 
 }  // namespace escrita

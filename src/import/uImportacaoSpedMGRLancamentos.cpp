@@ -76,6 +76,7 @@ void TImportacaoSpedMGR::PoeParticipanteAtual(TLancamentoEntSaiFields& prCabecal
 
 void TImportacaoSpedMGR::SetDadosLancamento(bool prValidaExtemporanea) {
   TLancamentoEntSaiFields* r = FLancamentoEntSaiFields;
+  SetDadosDapiUltimoLancamento();  // the previous document's state declaration rows
   FCodSitNFAnt = 0;
   if (!r || (r->FIndOper != 0 && r->FIndOper != 1)) return;
   const bool wEntrada = r->FIndOper == 0;

@@ -4,8 +4,25 @@
 #include "import/uImportacaoLancamentoEntSai.h"
 #include "import/uImportacaoLancamentoPadrao.h"
 #include "platform/kvt/RegistrosParcelamento.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/StrUtils.h"
 
 namespace escrita {
+
+void TParcelasAutomaticasImportacao::LeConfiguracaoEmpresa() {
+  LancaParcelaAuto = ManterParcelas = false;
+  TTextoSQL w("SELECT BDLANCAPARCELAAUTO, BDMANTERPARCELAS FROM TEMPRESAS WHERE BDCODEMP = ");
+  w << CodEmp;
+  const auto l = TConexaoBanco::Atual().ConsultaSQL(w.Texto());
+  if (l.empty()) return;
+  auto wVerdadeiro = [](const Variant& v) {
+    const std::string t = UpperCase(Trim(v.AsStringDef()));
+    return t == "TRUE" || t == "1" || t == "S";
+  };
+  LancaParcelaAuto = wVerdadeiro(l[0][0]);
+  ManterParcelas = wVerdadeiro(l[0][1]);
+}
 
 void TParcelasAutomaticasImportacao::Gera() const {
   if (!LancaParcelaAuto) return;

@@ -21,6 +21,8 @@ struct TParcelasAutomaticasImportacao {
   bool TemSaidas = false;
   TfrStatusProcesso* Status = nullptr;
 
+  // LancaParcelaAuto and ManterParcelas from the company's registry row (both false without one).
+  void LeConfiguracaoEmpresa();
   // Nothing without the company's option.
   void Gera() const;
 };

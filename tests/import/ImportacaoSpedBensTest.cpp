@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "import/uImportacaoSpedMGR.h"
+#include "import/uImportacaoSpedSemTela.h"
 #include "import/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
@@ -24,6 +25,7 @@
 #include "platform/vcl/CheckBox_Padrao_KVT.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
+#include "support/Desassistido.h"
 #include "support/OrfaosDocumentos.h"
 
 using namespace escrita;
@@ -223,6 +225,31 @@ TEST_F(ImportacaoSpedBens, AssetsOfAFileAreStoredWithTheirMovementsOnceAndForAno
     ConfereLivros();
   }
   EXPECT_EQ(Bens(1), wEsperado);
+}
+
+// The same file without anyone to answer (as the command line runs it), into another company and
+// again: the component under its machine and the rows of the attended run, none added the second
+// time.
+TEST_F(ImportacaoSpedBens, AScreenlessRunStoresTheAssetsAndTheirLinksAsAnAttendedOne) {
+  Importador(1, Grava(ArquivoBens("12345678000195", "01032024", "31032024", cBensMarco, cMovimentosMarco)),
+             EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31))
+      ->Execute();
+  const TBens wAssistida = Bens(1);
+  ASSERT_EQ(wAssistida.FBens.size(), 3u);
+  const std::string wArq = Grava(ArquivoBens("98765432000198", "01032024", "31032024", cBensMarco, cMovimentosMarco));
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    TImportacaoSpedSemTela w(4, wArq);
+    TResultadoSpedSemTela r;
+    {
+      teste::TExecucaoDesassistida d;
+      r = w.Executa();
+    }
+    EXPECT_TRUE(r.FRetidas.empty()) << r.FRetidas.front();
+    EXPECT_EQ(Bens(4), wAssistida) << ::testing::PrintToString(Mensagens(*w.GetImportador()));
+    ConfereLivros();
+  }
+  TPackagesUtil::RegistraTela(cTelaSpedBens, ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", &FRetidas));
 }
 
 TEST_F(ImportacaoSpedBens, ALaterMonthsFileFindsTheAssetsTheCompanyHas) {
