@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "import/uImportacaoSpedMGR.h"
+#include "import/uImportacaoSpedSemTela.h"
+#include "platform/kvt/Ambiente.h"
 #include "import/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
@@ -520,6 +522,118 @@ TEST_F(ImportacaoSpedComplementos, ACouponNumberThatIsNoNumberStopsTheRunAndStor
   EXPECT_EQ(Conta("SELECT COUNT(*) FROM OKA_EMP_TMOVSAI"), 0);
   EXPECT_EQ(Conta("SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVSAIINFCOM_TEMP"), 0);
   ConfereLivros();
+}
+
+// An exit whose collection place names a stored participant and whose delivery place a participant
+// the file adds, and whose product line's C176 names both: after the confirmation each row names
+// each participant by the code it is stored under, attended and unattended, in another company,
+// with a participant an earlier run stored, and a second run adds nothing.
+TEST_F(ImportacaoSpedComplementos, PlacesAndWithholdingsNameTheirParticipantsByTheirStoredCodes) {
+  for (int e : {1, 4})
+    SQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) VALUES (" +
+        std::to_string(e) + ", 202401, 'TRUE', 'TRUE')");
+  auto wArquivo = [](const std::string& prCNPJ, const std::string& prNovo, int prNumero) {
+    const std::string n = std::to_string(prNumero);
+    return std::vector<std::string>{
+        "|0000|017|0|01032024|31032024|EMPRESA TESTE|" + prCNPJ + "||SP|123|3550308||A|1|",
+        "|0001|0|",
+        "|0150|F1|FORNECEDOR CADASTRADO|1058|11222333000181||111|3550308||RUA A|1||CENTRO|",
+        "|0150|F2|DISTRIBUIDORA NOVA|1058|" + prNovo + "||222|3304557||RUA B|2||CENTRO|",
+        "|0190|UN|UNIDADE|",
+        "|0200|P1|PRODUTO UM||||UN|00|22030000||||",
+        "|0990|6|",
+        "|C001|0|",
+        C100("1", n, Chave(prNumero), "06032024", "60,00"),
+        Linha({"C110", "", "Entrega em outro endereço"}),
+        Linha({"C115", "0", "11222333000181", "111", "", "3550308", prNovo, "222", "", "3304557"}),
+        C170("1", "P1", "60,00", "5102"),
+        Linha({"C176", "55", "77", "1", "01022024", "F2", "2", "10,00", "12,00", Chave(77), "1", "10,00", "18,00", "0",
+               "1,80", "18,00", "0,50", "1", "1", Chave(88), "F1", "1", "88", "1", "0", "", "0,10"}),
+        C190("5102", "60,00"),
+        "|C990|7|",
+        "|9999|15|"};
+  };
+  // Attended with its review, the command without a screen, and the scheduler's run whose
+  // completion links the staged rows before the review.
+  enum TModo { mdRevisao, mdComando, mdAgendador };
+  struct TCaso {
+    const char* FNome;
+    int FEmpresa;
+    std::string FCNPJ, FNovo, FNovoMascara;
+    TModo FModo;
+    int FNumero;
+  };
+  for (const TCaso& c : std::vector<TCaso>{
+           {"com revisão", 1, "12345678000195", "33444555000181", "33.444.555/0001-81", mdRevisao, 40},
+           {"sem tela", 4, "98765432000198", "55666777000181", "55.666.777/0001-81", mdComando, 41},
+           {"agendador", 1, "12345678000195", "66777888000181", "66.777.888/0001-81", mdAgendador, 44},
+           // Participants an earlier run stored.
+           {"gravado antes, com revisão", 4, "98765432000198", "33444555000181", "33.444.555/0001-81", mdRevisao, 42},
+           {"gravado antes, sem tela", 1, "12345678000195", "55666777000181", "55.666.777/0001-81", mdComando, 43},
+           {"gravado antes, agendador", 4, "98765432000198", "66777888000181", "66.777.888/0001-81", mdAgendador,
+            45}}) {
+    SCOPED_TRACE(c.FNome);
+    const std::string wArq = Grava(wArquivo(c.FCNPJ, c.FNovo, c.FNumero));
+    const std::string wNum = std::to_string(c.FNumero);
+    auto wDoDocumento = [&](const char* prTabela, const std::string& prColunas) {
+      std::vector<std::string> r;
+      for (const std::string& l : Filhos("OKA_EMP_TMOVSAI", prTabela, prColunas, c.FEmpresa))
+        if (l.rfind(wNum + "|", 0) == 0) r.push_back(l);
+      return r;
+    };
+    for (int wVez = 0; wVez < 2; ++wVez) {
+      if (c.FModo == mdComando) {
+        TImportacaoSpedSemTela w(c.FEmpresa, wArq);
+        const bool wAntes = TAmbiente::GetDesassistido();
+        TAmbiente::SetDesassistido(true);
+        TResultadoSpedSemTela r;
+        try {
+          r = w.Executa();
+        } catch (...) {
+          TAmbiente::SetDesassistido(wAntes);
+          throw;
+        }
+        TAmbiente::SetDesassistido(wAntes);
+        EXPECT_TRUE(r.FRetidas.empty()) << ::testing::PrintToString(r.FRetidas);
+        // The run's own review took the screen's place: the attended runs get it back.
+        TPackagesUtil::RegistraTela(cTelaSped, ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", &FRetidas));
+      } else {
+        auto w = Importador(c.FEmpresa, wArq);
+        for (auto& b : FCaixas) b->SetChecked(true);
+        w->SetVerificaNotasLancadas(true);
+        w->Execute();
+        w->SetVerificaNotasLancadas(false);
+        if (c.FModo == mdAgendador) {
+          w->setTipoImportacaoAutomatica(tiaTrovo);
+          w->Execute();
+          std::unique_ptr<TUtilImportacao_Padrao_Treeview> u(w->GetUtilImportacao());
+          u->SetCodEmp(c.FEmpresa);
+          u->SetInconsistencias(w->GetInconsistenciasKVT());
+          u->SetSemTela(true);
+          u->ExecutaImportacao();
+          for (const auto& l : u->GetLinhasRetidas()) FRetidas.push_back(l);
+        } else {
+          w->Execute();
+        }
+        EXPECT_TRUE(FRetidas.empty()) << ::testing::PrintToString(FRetidas);
+      }
+      const auto wNovo = Linhas("SELECT BDCODTER FROM TTERCEIRO WHERE BDCGCTER = '" + c.FNovoMascara + "'");
+      ASSERT_EQ(wNovo.size(), 1u) << wVez;
+      const std::string n = wNovo[0];
+      EXPECT_EQ(wDoDocumento("OKA_EMP_TMOVSAILOCCOL", "T.BDORDEMLOCCOL, T.BDCODTERCOLETA, T.BDCODTERENTREGA"),
+                (std::vector<std::string>{wNum + "|1|45|" + n}))
+          << wVez;
+      EXPECT_EQ(wDoDocumento("OKA_EMP_TMOVSTC176", "T.BDORDEMC176, T.BDCODTER, T.BDCODTER_NFE, T.BDNUM_DOC_ULT_E"),
+                (std::vector<std::string>{wNum + "|1|" + n + "|45|77"}))
+          << wVez;
+      ConfereLivros();
+    }
+  }
+  for (const char* m : {"33.444.555/0001-81", "55.666.777/0001-81", "66.777.888/0001-81"})
+    EXPECT_EQ(Linhas(std::string("SELECT COUNT(*) FROM TTERCEIRO WHERE BDCGCTER = '") + m + "'"),
+              (std::vector<std::string>{"1"}));
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVSAILOCCOL_TEMP"), 0);
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVSTC176_TEMP"), 0);
 }
 
 }  // namespace ImportacaoSpedComplementosTest_
