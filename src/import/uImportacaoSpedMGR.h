@@ -931,6 +931,11 @@ public:
   void SetDadosC480();
   void SetDadosC490(bool prD390);
   void CriaGerenciadoresReducaoZ();
+  // The readings of the session whose C425 rows an exchange plan of the run changed (the plan's list
+  // of reading keys) rebuilt from their items: taxed items under their rate rows, untaxed ones under
+  // the plan's totalizer, rate rows, header amounts and per-CFOP lines recomputed. Once per pass,
+  // after the last flush and before the review; the list is emptied.
+  void AplicaTrocaC425Completa();
   int FSeqOrdemMaq = 0, FOrdemMaq = 0, FAltOrdemMaq = 0, FNrMaq = 0;
   std::string FSerieMaq, FDescTot;
   bool FImportarMRC = false, LancouLRPisCof = false, FLancouRedZISSQN = false, FAjusteRedZFeito = false;

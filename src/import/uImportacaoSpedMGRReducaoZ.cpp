@@ -19,6 +19,7 @@
 #include "import/uImportacaoRedZVARCFOP.h"
 #include "import/uImportacaoSpedMGR.h"
 #include "import/uImportacaoVarAliqRedZ.h"
+#include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "platform/enlace/servidor/SessaoUsuario.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
@@ -27,6 +28,7 @@
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/StrUtils.h"
+#include "platform/rtl/StringList.h"
 #include "platform/rtl/SysUtils.h"
 #include "redz/uOKA_BASE_TCADMAQMRCDBMGR.h"
 #include "redz/uOKA_EMP_TDOCECFDBMGR.h"
@@ -553,6 +555,7 @@ void TImportacaoSpedMGR::SetDadosC425() {
   w.SetDescTotLay(FDescTot);
   RZSped::ComumC425(*this, w, true);
   w.SetServico(FLancouRedZISSQN);
+  w.SetDAOAcoesTroca(FDAOAcoesTroca);
   w.SetRegistro();
   if (FGeraC490Empresa || wD370) {
     TOKA_EMP_TREDZMGR* z = FOKA_EMP_TREDZDAO;
@@ -593,6 +596,7 @@ void TImportacaoSpedMGR::SetDadosC425Aliq() {
   w.SetNumTotLay(wNumTot);
   RZSped::ComumC425(*this, w, true);
   w.SetAliqICMSVarAliqLay(FAliqICMSRedZVarAliq);
+  w.SetDAOAcoesTroca(FDAOAcoesTroca);
   w.SetRegistro();
   if (wRefaz)
     SetVariasCFOPS(w.GetDAOC425(), w.GetCodNatLay(), w.GetBaseICMSLay(), w.GetAliqICMSLay(), w.GetVlrICMSLay(),
@@ -609,6 +613,7 @@ void TImportacaoSpedMGR::SetDadosC425AliqISS() {
   w.SetNumTotLay(FNumTotC425AliqISS);
   RZSped::ComumC425(*this, w, false);
   w.SetAliqISSVarAliqLay(FAliqISSRedZVarAliq);
+  w.SetDAOAcoesTroca(FDAOAcoesTroca);
   w.SetRegistro();
   if (FGeraC490Empresa || wD370)
     SetVariasCFOPS(w.GetDAOC425(), RZSped::cNatServico, w.GetBaseISSLay(), FAliqISSRedZVarAliq, w.GetVlrISSLay(),
@@ -749,6 +754,15 @@ void TImportacaoSpedMGR::SetDadosC490(bool prD390) {
     return;
   }
   if (!FGeraC490Empresa) SetVariasCFOPS(d, wNat, wBase, wAliq, wICMS, wOper, Currency(), wCST);
+}
+
+void TImportacaoSpedMGR::AplicaTrocaC425Completa() {
+  TOKA_EMP_TREDZMGR* z = FOKA_EMP_TREDZDAO;
+  TStringList* wLeituras = FDAOAcoesTroca ? FDAOAcoesTroca->GetListaChavesReducaoZImportacao() : nullptr;
+  if (!z || z->GetSessaoImp() <= 0 || !wLeituras || wLeituras->Count() == 0) return;
+  z->GetRealizaTrocaC425CompletaPlanoTroca(wLeituras);
+  // Rebuilt once: a later call of the same pass finds nothing to do.
+  wLeituras->Clear();
 }
 
 }  // namespace escrita
