@@ -685,6 +685,10 @@ public:
   // substitutes, in that order) and K215, K265, K275 go under K210, K260, K270; the ICMS
   // differences of the staged C425 rate rows are shared out, and the tanks' end of use is adjusted.
   void CarregaRegistrosDaosHugeFile() override;
+  // Unattended completion: the product lines' tax values as read (exits staged, entries in memory)
+  // that name a unit by its abbreviation only take the code of the unit the run staged under it
+  // (uImportacaoSpedMGRChavesUnidades.cpp).
+  void AtualizarDadosTabelasTemporarias() override;
   // End of a pass (attended or not): the staged block K rows and 1105 exports whose item is a
   // product new in this file's own 0200 take that product. The products are held in memory until
   // the review, where the server's links look for them in vain: they are lent to the products'
