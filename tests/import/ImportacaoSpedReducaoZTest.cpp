@@ -525,9 +525,9 @@ TEST_F(ImportacaoSpedReducaoZ, ExemptAndOtherByTheCstAndATaxedTotalizerOfZero) {
 // A company that builds its C490 rows with an exchange plan for Redução Z readings that taxes every
 // item at 18 %: the item of the substitution totalizer takes the rate, and the reading is rebuilt
 // from its items before the review — the item under the rate row, the rate row, the header's ST
-// amount and the per-CFOP lines from the items. The attended run and the scheduler's run give the
-// same rows; a second run replaces them; a company without the plan keeps its item where the file
-// has it.
+// amount and the per-CFOP lines from the items. The attended run, the command's and the
+// scheduler's give the same rows; a second run replaces them; a company without the plan keeps its
+// item where the file has it.
 TEST_F(ImportacaoSpedReducaoZ, AnExchangePlanMovesTheItemUnderItsRateAlikeAttendedAndUnattended) {
   const int wRefAntes = TAmbiente::GetReferenciaAtual();
   TAmbiente::SetReferenciaAtual(202403);
@@ -563,9 +563,26 @@ TEST_F(ImportacaoSpedReducaoZ, AnExchangePlanMovesTheItemUnderItsRateAlikeAttend
                                             "|C425|P1|2|UN|40,00|0|0|",
                                             "|C490|000|5102|18,00|60,00|60,00|10,80||",
                                             "|C490|060|5405|0|40,00|0|0||"};
-  auto wExecuta = [&](int prEmp, const std::string& prArq, bool prAgendador) {
+  enum TModo { mdRevisao, mdComando, mdAgendador };
+  auto wExecuta = [&](int prEmp, const std::string& prArq, TModo prModo) {
+    if (prModo == mdComando) {
+      TImportacaoSpedSemTela c(prEmp, prArq);
+      const bool wAntes = TAmbiente::GetDesassistido();
+      TAmbiente::SetDesassistido(true);
+      TResultadoSpedSemTela r;
+      try {
+        r = c.Executa();
+      } catch (...) {
+        TAmbiente::SetDesassistido(wAntes);
+        throw;
+      }
+      TAmbiente::SetDesassistido(wAntes);
+      for (const auto& l : r.FRetidas) FRetidas.push_back(l);
+      TPackagesUtil::RegistraTela(cTelaSped, ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", &FRetidas));
+      return;
+    }
     auto w = Marco(prEmp, prArq);
-    if (!prAgendador) {
+    if (prModo == mdRevisao) {
       w->Execute();
       return;
     }
@@ -588,7 +605,7 @@ TEST_F(ImportacaoSpedReducaoZ, AnExchangePlanMovesTheItemUnderItsRateAlikeAttend
     const char* FNome;
     int FEmpresa;
     std::string FCNPJ;
-    bool FAgendador;
+    TModo FModo;
   };
   // The plan's rate on both items: the substitution item joins the rate row (its base and ICMS as
   // the plan left them), nothing stays under the substitution totalizer, the header has no ST and
@@ -612,14 +629,21 @@ TEST_F(ImportacaoSpedReducaoZ, AnExchangePlanMovesTheItemUnderItsRateAlikeAttend
       "SERIE-T|2024-03-15|1|7|70|1|70|100|700|40|null|null",
       "2024-03-15|SERIE-T|1|5102000|18|60|10,8|null|null|60|null|null|0",
       "2024-03-15|SERIE-T|2|5405000|null|null|null|40|null|40|null|null|0"};
-  for (const TCaso& c : std::vector<TCaso>{{"com revisão", 1, "12345678000195", false},
-                                           {"agendador", 4, "98765432000198", true},
-                                           {"sem plano", 7, "11111111000191", false},
-                                           {"sem plano, agendador", 7, "11111111000191", true}}) {
+  SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCODUF, BDCNPJEMP, BDPERFILSPED, BDGERAC490) VALUES (8, "
+      "'Pelo comando', 3550308, 26, '22.222.222/0001-91', 1, 'TRUE')");
+  SQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) VALUES (8, 202401, "
+      "'FALSE', 'TRUE')");
+  SQL("INSERT INTO OKA_EMP_TPLANOTROCA (BDCODEMP, BDCODPLATROCA, BDREFINI, BDORDEM) VALUES (8, 9, 202401, 1)");
+  for (const TCaso& c : std::vector<TCaso>{{"com revisão", 1, "12345678000195", mdRevisao},
+                                           {"agendador", 4, "98765432000198", mdAgendador},
+                                           {"sem tela", 8, "22222222000191", mdComando},
+                                           {"sem plano", 7, "11111111000191", mdRevisao},
+                                           {"sem plano, agendador", 7, "11111111000191", mdAgendador},
+                                           {"sem plano, sem tela", 7, "11111111000191", mdComando}}) {
     SCOPED_TRACE(c.FNome);
     const std::string wArq = Grava(Arquivo(c.FCNPJ, "01032024", "31032024", wLinhas));
     for (int wVez = 0; wVez < 2; ++wVez) {
-      wExecuta(c.FEmpresa, wArq, c.FAgendador);
+      wExecuta(c.FEmpresa, wArq, c.FModo);
       EXPECT_TRUE(FRetidas.empty()) << ::testing::PrintToString(FRetidas);
       EXPECT_EQ(wTudo(c.FEmpresa), c.FEmpresa == 7 ? wSemPlano : wComPlano) << wVez;
       ConfereLivros();
