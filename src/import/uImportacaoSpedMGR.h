@@ -683,7 +683,9 @@ public:
   // the participant linked to them (BDALTCODTER, also where none was set), the block K rows get
   // their products linked by the application server (K220 destination, K235/K255 and K275
   // substitutes, in that order) and K215, K265, K275 go under K210, K260, K270; the ICMS
-  // differences of the staged C425 rate rows are shared out, and the tanks' end of use is adjusted.
+  // differences of the staged C425 rate rows are shared out, and the tanks' end of use is adjusted;
+  // then the participant links of the complements (C115, C176, D130, D160) and the readings an
+  // exchange plan touched rebuilt from their items (AplicaTrocaC425Completa).
   void CarregaRegistrosDaosHugeFile() override;
   // Unattended completion: the product lines' tax values as read (exits staged, entries in memory)
   // that name a unit by its abbreviation only take the code of the unit the run staged under it
