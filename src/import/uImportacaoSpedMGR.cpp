@@ -816,9 +816,9 @@ void TImportacaoSpedMGR::Execute() {
             SetDadosDapiUltimoLancamento();  // the last document's DAPI rows, before its exits are flushed
             CheckWrite();
             if (!FVerificaNotasLancadas) {
-              // An attended pass completes the file as an unattended one does in Finaliza, before
-              // its review: both confirm the same rows.
-              if (wAssistida) {
+              // A pass that Finaliza does not complete (attended, or reviewed without a screen by
+              // the command) completes the file before its review: every run confirms the same rows.
+              if (wAssistida || !GetFinalizaSessao()) {
                 SetDadosFinais();
                 CheckWrite();
                 SalvaLogPlanoAcoesTroca();

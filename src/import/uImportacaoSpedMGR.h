@@ -683,8 +683,14 @@ public:
   // the participant linked to them (BDALTCODTER, also where none was set), the block K rows get
   // their products linked by the application server (K220 destination, K235/K255 and K275
   // substitutes, in that order) and K215, K265, K275 go under K210, K260, K270; the ICMS
-  // differences of the staged C425 rate rows are shared out, and the tanks' end of use is adjusted.
+  // differences of the staged C425 rate rows are shared out, and the tanks' end of use is adjusted;
+  // then the participant links of the complements (C115, C176, D130, D160) and the readings an
+  // exchange plan touched rebuilt from their items (AplicaTrocaC425Completa).
   void CarregaRegistrosDaosHugeFile() override;
+  // Unattended completion: the product lines' tax values as read (exits staged, entries in memory)
+  // that name a unit by its abbreviation only take the code of the unit the run staged under it
+  // (uImportacaoSpedMGRChavesUnidades.cpp).
+  void AtualizarDadosTabelasTemporarias() override;
   // End of a pass (attended or not): the staged block K rows and 1105 exports whose item is a
   // product new in this file's own 0200 take that product. The products are held in memory until
   // the review, where the server's links look for them in vain: they are lent to the products'
@@ -941,6 +947,11 @@ public:
   void SetDadosC480();
   void SetDadosC490(bool prD390);
   void CriaGerenciadoresReducaoZ();
+  // The readings of the session whose C425 rows an exchange plan of the run changed (the plan's list
+  // of reading keys) rebuilt from their items: taxed items under their rate rows, untaxed ones under
+  // the plan's totalizer, rate rows, header amounts and per-CFOP lines recomputed. Once per pass,
+  // after the last flush and before the review; the list is emptied.
+  void AplicaTrocaC425Completa();
   int FSeqOrdemMaq = 0, FOrdemMaq = 0, FAltOrdemMaq = 0, FNrMaq = 0;
   std::string FSerieMaq, FDescTot;
   bool FImportarMRC = false, LancouLRPisCof = false, FLancouRedZISSQN = false, FAjusteRedZFeito = false;

@@ -83,6 +83,7 @@ void TImportacaoSpedMGR::CarregaRegistrosDaosHugeFile() {
   if (FOKA_EMP_TCADTANQUEDAO) AjustaDataFimTanque(*FOKA_EMP_TCADTANQUEDAO);
   VinculaParticipantesComplementos();
   VinculaParticipantesTransporte();
+  AplicaTrocaC425Completa();
 }
 
 void TImportacaoSpedMGR::VinculaProdutosNovosArquivo() {

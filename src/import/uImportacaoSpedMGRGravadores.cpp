@@ -663,6 +663,7 @@ void TImportacaoSpedMGR::ChamaProcessoTreeView() {
   if (FOKA_EMP_TMOVDEMAISDOC_F100MGR) FOKA_EMP_TMOVDEMAISDOC_F100MGR->SetIndexFieldNamesProperty("");
   CheckWriteCadMaqMRC(true);
   CheckWriteReducaoZ(true);
+  AplicaTrocaC425Completa();
   AggregateRedZ();
   // Session-mode managers hold no rows once flushed: their staged rows are counted where they are.
   bool wVazia = true;

@@ -9,6 +9,7 @@
 // lines.
 
 #include <map>
+#include <memory>
 #include <utility>
 
 #include "core/uTCADPRO_VINCDBMGR.h"
@@ -19,6 +20,7 @@
 #include "import/uImportacaoRedZVARCFOP.h"
 #include "import/uImportacaoSpedMGR.h"
 #include "import/uImportacaoVarAliqRedZ.h"
+#include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "platform/enlace/servidor/SessaoUsuario.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
@@ -27,6 +29,7 @@
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/StrUtils.h"
+#include "platform/rtl/StringList.h"
 #include "platform/rtl/SysUtils.h"
 #include "redz/uOKA_BASE_TCADMAQMRCDBMGR.h"
 #include "redz/uOKA_EMP_TDOCECFDBMGR.h"
@@ -79,6 +82,10 @@ struct TImportacaoSpedMGR::TGravadoresReducaoZ {
   // Cashier number and serial of each machine declared → its order and whether it is new (1).
   std::map<std::pair<int, std::string>, std::pair<int, int>> FMaquinas;
   TDadosInicializacaoMGR FDadosInicializacaoMRC;
+  // The exchange plans of the item writers: a manager of their own, since a writer reloads the
+  // plans of its company for the host's month (the documents' plans are those of the run's month);
+  // it keeps the keys of the readings its plans touched.
+  std::unique_ptr<TOKA_BASE_TPLANOACOESTROCAMGR> FPlano;
 };
 
 void TImportacaoSpedMGR::CriaGerenciadoresReducaoZ() {
@@ -101,6 +108,8 @@ void TImportacaoSpedMGR::CriaGerenciadoresReducaoZ() {
     w->SetDAOProduto(FCadPro_VincDAO);
     w->SetDAOCadMaqMRC(FOKA_BASE_TCADMAQMRCDAO);
   }
+  g.FPlano.reset(TOKA_BASE_TPLANOACOESTROCAMGR::CreateMgr(nullptr, false, false));
+  g.FPlano->SetConexao(&TConexaoBanco::Atual());
   g.FC425.SetDAOC425(z->GetDAORedZC425());
   g.FC425Aliq.SetDAOC425(z->GetOKA_EMP_TREDZVARALIQ()->GetDAORedZC425AliqICMS());
   g.FC425AliqISS.SetDAOC425(z->GetOKA_EMP_TREDZVARALIQISS()->GetDAORedZC425AliqISS());
@@ -553,6 +562,7 @@ void TImportacaoSpedMGR::SetDadosC425() {
   w.SetDescTotLay(FDescTot);
   RZSped::ComumC425(*this, w, true);
   w.SetServico(FLancouRedZISSQN);
+  w.SetDAOAcoesTroca(FGravadoresRedZ->FPlano.get());
   w.SetRegistro();
   if (FGeraC490Empresa || wD370) {
     TOKA_EMP_TREDZMGR* z = FOKA_EMP_TREDZDAO;
@@ -593,6 +603,7 @@ void TImportacaoSpedMGR::SetDadosC425Aliq() {
   w.SetNumTotLay(wNumTot);
   RZSped::ComumC425(*this, w, true);
   w.SetAliqICMSVarAliqLay(FAliqICMSRedZVarAliq);
+  w.SetDAOAcoesTroca(FGravadoresRedZ->FPlano.get());
   w.SetRegistro();
   if (wRefaz)
     SetVariasCFOPS(w.GetDAOC425(), w.GetCodNatLay(), w.GetBaseICMSLay(), w.GetAliqICMSLay(), w.GetVlrICMSLay(),
@@ -609,6 +620,7 @@ void TImportacaoSpedMGR::SetDadosC425AliqISS() {
   w.SetNumTotLay(FNumTotC425AliqISS);
   RZSped::ComumC425(*this, w, false);
   w.SetAliqISSVarAliqLay(FAliqISSRedZVarAliq);
+  w.SetDAOAcoesTroca(FGravadoresRedZ->FPlano.get());
   w.SetRegistro();
   if (FGeraC490Empresa || wD370)
     SetVariasCFOPS(w.GetDAOC425(), RZSped::cNatServico, w.GetBaseISSLay(), FAliqISSRedZVarAliq, w.GetVlrISSLay(),
@@ -749,6 +761,16 @@ void TImportacaoSpedMGR::SetDadosC490(bool prD390) {
     return;
   }
   if (!FGeraC490Empresa) SetVariasCFOPS(d, wNat, wBase, wAliq, wICMS, wOper, Currency(), wCST);
+}
+
+void TImportacaoSpedMGR::AplicaTrocaC425Completa() {
+  TOKA_EMP_TREDZMGR* z = FOKA_EMP_TREDZDAO;
+  TOKA_BASE_TPLANOACOESTROCAMGR* p = FGravadoresRedZ ? FGravadoresRedZ->FPlano.get() : nullptr;
+  TStringList* wLeituras = p ? p->GetListaChavesReducaoZImportacao() : nullptr;
+  if (!z || z->GetSessaoImp() <= 0 || !wLeituras || wLeituras->Count() == 0) return;
+  z->GetRealizaTrocaC425CompletaPlanoTroca(wLeituras);
+  // Rebuilt once: a later call of the same pass finds nothing to do.
+  wLeituras->Clear();
 }
 
 }  // namespace escrita

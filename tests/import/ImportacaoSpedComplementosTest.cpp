@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "import/uImportacaoSpedMGR.h"
+#include "import/uImportacaoSpedSemTela.h"
+#include "platform/kvt/Ambiente.h"
 #include "import/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
@@ -226,6 +228,47 @@ protected:
     m["C197S"] = Filhos(S, "OKA_EMP_TC197SAI", "T.BDORDEMOBS, T.BDORDEMOUTOBR, T.BDDESCCOMPL, CAST(T.BDBICMS AS NUMERIC(18,2)), "
                         "CAST(T.BDVLRICMS AS NUMERIC(18,2))", prEmp);
     return m;
+  }
+
+  // Attended with its review, the command without a screen, and the scheduler's run whose
+  // completion runs over the staged rows before the review confirms them.
+  enum TModo { mdRevisao, mdComando, mdAgendador };
+  void Executa(int prEmpresa, const std::string& prArquivo, TModo prModo) {
+    if (prModo == mdComando) {
+      TImportacaoSpedSemTela w(prEmpresa, prArquivo);
+      const bool wAntes = TAmbiente::GetDesassistido();
+      TAmbiente::SetDesassistido(true);
+      TResultadoSpedSemTela r;
+      try {
+        r = w.Executa();
+      } catch (...) {
+        TAmbiente::SetDesassistido(wAntes);
+        throw;
+      }
+      TAmbiente::SetDesassistido(wAntes);
+      EXPECT_TRUE(r.FRetidas.empty()) << ::testing::PrintToString(r.FRetidas);
+      // The run's own review took the screen's place: the attended runs get it back.
+      TPackagesUtil::RegistraTela(cTelaSped, ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", &FRetidas));
+      return;
+    }
+    auto w = Importador(prEmpresa, prArquivo);
+    for (auto& b : FCaixas) b->SetChecked(true);
+    w->SetVerificaNotasLancadas(true);
+    w->Execute();
+    w->SetVerificaNotasLancadas(false);
+    if (prModo == mdAgendador) {
+      w->setTipoImportacaoAutomatica(tiaTrovo);
+      w->Execute();
+      std::unique_ptr<TUtilImportacao_Padrao_Treeview> u(w->GetUtilImportacao());
+      u->SetCodEmp(prEmpresa);
+      u->SetInconsistencias(w->GetInconsistenciasKVT());
+      u->SetSemTela(true);
+      u->ExecutaImportacao();
+      for (const auto& l : u->GetLinhasRetidas()) FRetidas.push_back(l);
+    } else {
+      w->Execute();
+    }
+    EXPECT_TRUE(FRetidas.empty()) << ::testing::PrintToString(FRetidas);
   }
 
   void ConfereLivros() {
@@ -520,6 +563,189 @@ TEST_F(ImportacaoSpedComplementos, ACouponNumberThatIsNoNumberStopsTheRunAndStor
   EXPECT_EQ(Conta("SELECT COUNT(*) FROM OKA_EMP_TMOVSAI"), 0);
   EXPECT_EQ(Conta("SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVSAIINFCOM_TEMP"), 0);
   ConfereLivros();
+}
+
+// An exit whose collection place names a stored participant and whose delivery place a participant
+// the file adds, and whose product line's C176 names both: after the confirmation each row names
+// each participant by the code it is stored under, attended and unattended, in another company,
+// with a participant an earlier run stored, and a second run adds nothing.
+TEST_F(ImportacaoSpedComplementos, PlacesAndWithholdingsNameTheirParticipantsByTheirStoredCodes) {
+  for (int e : {1, 4})
+    SQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) VALUES (" +
+        std::to_string(e) + ", 202401, 'TRUE', 'TRUE')");
+  auto wArquivo = [](const std::string& prCNPJ, const std::string& prNovo, int prNumero) {
+    const std::string n = std::to_string(prNumero);
+    return std::vector<std::string>{
+        "|0000|017|0|01032024|31032024|EMPRESA TESTE|" + prCNPJ + "||SP|123|3550308||A|1|",
+        "|0001|0|",
+        "|0150|F1|FORNECEDOR CADASTRADO|1058|11222333000181||111|3550308||RUA A|1||CENTRO|",
+        "|0150|F2|DISTRIBUIDORA NOVA|1058|" + prNovo + "||222|3304557||RUA B|2||CENTRO|",
+        "|0190|UN|UNIDADE|",
+        "|0200|P1|PRODUTO UM||||UN|00|22030000||||",
+        "|0990|6|",
+        "|C001|0|",
+        C100("1", n, Chave(prNumero), "06032024", "60,00"),
+        Linha({"C110", "", "Entrega em outro endereço"}),
+        Linha({"C115", "0", "11222333000181", "111", "", "3550308", prNovo, "222", "", "3304557"}),
+        C170("1", "P1", "60,00", "5102"),
+        Linha({"C176", "55", "77", "1", "01022024", "F2", "2", "10,00", "12,00", Chave(77), "1", "10,00", "18,00", "0",
+               "1,80", "18,00", "0,50", "1", "1", Chave(88), "F1", "1", "88", "1", "0", "", "0,10"}),
+        C190("5102", "60,00"),
+        "|C990|7|",
+        "|9999|15|"};
+  };
+  struct TCaso {
+    const char* FNome;
+    int FEmpresa;
+    std::string FCNPJ, FNovo, FNovoMascara;
+    TModo FModo;
+    int FNumero;
+  };
+  for (const TCaso& c : std::vector<TCaso>{
+           {"com revisão", 1, "12345678000195", "33444555000181", "33.444.555/0001-81", mdRevisao, 40},
+           {"sem tela", 4, "98765432000198", "55666777000181", "55.666.777/0001-81", mdComando, 41},
+           {"agendador", 1, "12345678000195", "66777888000181", "66.777.888/0001-81", mdAgendador, 44},
+           // Participants an earlier run stored.
+           {"gravado antes, com revisão", 4, "98765432000198", "33444555000181", "33.444.555/0001-81", mdRevisao, 42},
+           {"gravado antes, sem tela", 1, "12345678000195", "55666777000181", "55.666.777/0001-81", mdComando, 43},
+           {"gravado antes, agendador", 4, "98765432000198", "66777888000181", "66.777.888/0001-81", mdAgendador,
+            45}}) {
+    SCOPED_TRACE(c.FNome);
+    const std::string wArq = Grava(wArquivo(c.FCNPJ, c.FNovo, c.FNumero));
+    const std::string wNum = std::to_string(c.FNumero);
+    auto wDoDocumento = [&](const char* prTabela, const std::string& prColunas) {
+      std::vector<std::string> r;
+      for (const std::string& l : Filhos("OKA_EMP_TMOVSAI", prTabela, prColunas, c.FEmpresa))
+        if (l.rfind(wNum + "|", 0) == 0) r.push_back(l);
+      return r;
+    };
+    for (int wVez = 0; wVez < 2; ++wVez) {
+      Executa(c.FEmpresa, wArq, c.FModo);
+      const auto wNovo = Linhas("SELECT BDCODTER FROM TTERCEIRO WHERE BDCGCTER = '" + c.FNovoMascara + "'");
+      ASSERT_EQ(wNovo.size(), 1u) << wVez;
+      const std::string n = wNovo[0];
+      EXPECT_EQ(wDoDocumento("OKA_EMP_TMOVSAILOCCOL", "T.BDORDEMLOCCOL, T.BDCODTERCOLETA, T.BDCODTERENTREGA"),
+                (std::vector<std::string>{wNum + "|1|45|" + n}))
+          << wVez;
+      EXPECT_EQ(wDoDocumento("OKA_EMP_TMOVSTC176", "T.BDORDEMC176, T.BDCODTER, T.BDCODTER_NFE, T.BDNUM_DOC_ULT_E"),
+                (std::vector<std::string>{wNum + "|1|" + n + "|45|77"}))
+          << wVez;
+      ConfereLivros();
+    }
+  }
+  for (const char* m : {"33.444.555/0001-81", "55.666.777/0001-81", "66.777.888/0001-81"})
+    EXPECT_EQ(Linhas(std::string("SELECT COUNT(*) FROM TTERCEIRO WHERE BDCGCTER = '") + m + "'"),
+              (std::vector<std::string>{"1"}));
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVSAILOCCOL_TEMP"), 0);
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVSTC176_TEMP"), 0);
+}
+
+// What only the end of the file completes (here the Simples Nacional bases of an exit) is completed
+// by the command's run without a screen as by the attended run and the scheduler's: the same file
+// stores the same rows in either company, and a second run adds none.
+TEST_F(ImportacaoSpedComplementos, TheCommandsRunCompletesTheFileAsTheOtherRunsDo) {
+  SQL("UPDATE TEMPRESAS SET BDCODENQFED = 1, BDCOMERCIO = 'TRUE'");
+  SQL("UPDATE OR INSERT INTO OKA_BASE_TNATOPCONFSN (BDCODPLANOCONFSN, BDCODNAT, BDCODATIVSIMPNAC, BDCODCONFSN, "
+      "BDCODBASESN, BDPREPONDERANTE) VALUES (1, 5102000, 1, 5, 1, 'TRUE') MATCHING (BDCODPLANOCONFSN, BDCODNAT, "
+      "BDCODATIVSIMPNAC, BDCODCONFSN)");
+  auto wArquivo = [](const std::string& prCNPJ, int prNumero) {
+    return std::vector<std::string>{"|0000|017|0|01032024|31032024|EMPRESA TESTE|" + prCNPJ + "||SP|123|3550308||A|1|",
+                                    "|0001|0|",
+                                    "|0150|F1|FORNECEDOR CADASTRADO|1058|11222333000181||111|3550308||RUA A|1||CENTRO|",
+                                    "|0990|3|",
+                                    "|C001|0|",
+                                    C100("1", std::to_string(prNumero), Chave(prNumero), "06032024", "150,00"),
+                                    C190("5102", "150,00"),
+                                    "|C990|3|",
+                                    "|9999|10|"};
+  };
+  struct TCaso {
+    const char* FNome;
+    int FEmpresa;
+    std::string FCNPJ;
+    TModo FModo;
+    int FNumero;
+  };
+  for (const TCaso& c : std::vector<TCaso>{{"com revisão", 1, "12345678000195", mdRevisao, 60},
+                                           {"sem tela", 4, "98765432000198", mdComando, 61},
+                                           {"sem tela, outra empresa", 1, "12345678000195", mdComando, 62},
+                                           {"agendador", 4, "98765432000198", mdAgendador, 63}}) {
+    SCOPED_TRACE(c.FNome);
+    const std::string wArq = Grava(wArquivo(c.FCNPJ, c.FNumero));
+    for (int wVez = 0; wVez < 2; ++wVez) {
+      Executa(c.FEmpresa, wArq, c.FModo);
+      EXPECT_EQ(Linhas("SELECT S.BDORDEM, S.BDCODATIVSIMPNAC, S.BDCODCONFSN, S.BDCODBASESN FROM OKA_EMP_TMOVSAISN S "
+                       "JOIN OKA_EMP_TMOVSAI H ON H.BDCODEMP = S.BDCODEMP AND H.BDCHAVE = S.BDCHAVE WHERE S.BDCODEMP = " +
+                       std::to_string(c.FEmpresa) + " AND H.BDNUMDOCINI = " + std::to_string(c.FNumero) + " ORDER BY 1"),
+                (std::vector<std::string>{"1|1|5|1"}))
+          << wVez;
+      ConfereLivros();
+    }
+  }
+}
+
+// The tax values as read of an exit's product lines name the code of their unit (a stored one, one
+// the file's 0190 adds written in small letters) whichever run reads the file: attended, the
+// command's, the scheduler's (whose completion fills the codes still missing); two companies, twice.
+TEST_F(ImportacaoSpedComplementos, TheLinesAsReadNameTheCodeOfTheirUnitInEveryRun) {
+  for (int e : {1, 4})
+    SQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) VALUES (" +
+        std::to_string(e) + ", 202401, 'TRUE', 'TRUE')");
+  auto wItem = [](const std::string& prNum, const std::string& prUnidade, const std::string& prCFOP) {
+    std::string l = C170(prNum, "P1", "10,00", prCFOP);
+    return l.replace(l.find("|UN|"), 4, "|" + prUnidade + "|");
+  };
+  auto wArquivo = [&](const std::string& prCNPJ, int prNumero, const std::string& prNova) {
+    return std::vector<std::string>{"|0000|017|0|01032024|31032024|EMPRESA TESTE|" + prCNPJ + "||SP|123|3550308||A|1|",
+                                    "|0001|0|",
+                                    "|0150|F1|FORNECEDOR CADASTRADO|1058|11222333000181||111|3550308||RUA A|1||CENTRO|",
+                                    "|0190|UN|UNIDADE|",
+                                    "|0190|" + prNova + "|CAIXA|",
+                                    "|0200|P1|PRODUTO UM||||UN|00|22030000||||",
+                                    "|0990|7|",
+                                    "|C001|0|",
+                                    C100("0", std::to_string(prNumero), Chave(prNumero), "05032024", "30,00"),
+                                    wItem("1", "UN", "1102"),
+                                    wItem("2", prNova, "1102"),
+                                    wItem("3", LowerCase(prNova), "1102"),
+                                    C190("1102", "30,00"),
+                                    C100("1", std::to_string(prNumero + 1), Chave(prNumero + 1), "06032024", "20,00"),
+                                    wItem("1", LowerCase(prNova), "5102"),
+                                    wItem("2", "UN", "5102"),
+                                    C190("5102", "20,00"),
+                                    "|C990|11|",
+                                    "|9999|19|"};
+  };
+  struct TCaso {
+    const char* FNome;
+    int FEmpresa;
+    std::string FCNPJ, FNova;
+    TModo FModo;
+    int FNumero;
+  };
+  for (const TCaso& c : std::vector<TCaso>{{"com revisão", 1, "12345678000195", "CXA", mdRevisao, 70},
+                                           {"agendador", 4, "98765432000198", "PCT", mdAgendador, 72},
+                                           {"sem tela", 4, "98765432000198", "FRD", mdComando, 74},
+                                           {"agendador, unidade gravada antes", 1, "12345678000195", "FRD",
+                                            mdAgendador, 76}}) {
+    SCOPED_TRACE(c.FNome);
+    const std::string wArq = Grava(wArquivo(c.FCNPJ, c.FNumero, c.FNova));
+    for (int wVez = 0; wVez < 2; ++wVez) {
+      Executa(c.FEmpresa, wArq, c.FModo);
+      // The abbreviation of the unit each exit line's code names.
+      EXPECT_EQ(Linhas("SELECT UPPER(O.BDAPEUNIMED), COALESCE(U.BDAPEUNIMED, 'sem unidade') FROM "
+                       "OKA_EMP_TMOVPROSAIIMPORI O JOIN OKA_EMP_TMOVSAI H ON H.BDCODEMP = O.BDCODEMP AND H.BDCHAVE = "
+                       "O.BDCHAVE LEFT JOIN TUNIDADEMEDIDA U ON U.BDCODUNIMED = O.BDCODUNIMED WHERE O.BDCODEMP = " +
+                       std::to_string(c.FEmpresa) + " AND H.BDNUMDOCINI = " + std::to_string(c.FNumero + 1) +
+                       " ORDER BY 1"),
+                (std::vector<std::string>{c.FNova + "|" + c.FNova, "UN|UN"}))
+          << wVez;
+      ConfereLivros();
+    }
+  }
+  EXPECT_EQ(Linhas("SELECT BDAPEUNIMED, COUNT(*) FROM TUNIDADEMEDIDA WHERE BDAPEUNIMED IN ('UN', 'CXA', 'PCT', 'FRD') "
+                   "GROUP BY 1 ORDER BY 1"),
+            (std::vector<std::string>{"CXA|1", "FRD|1", "PCT|1", "UN|1"}));
 }
 
 }  // namespace ImportacaoSpedComplementosTest_

@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,7 @@
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/CheckBox_Padrao_KVT.h"
+#include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/OrfaosDocumentos.h"
@@ -518,6 +520,139 @@ TEST_F(ImportacaoSpedReducaoZ, ExemptAndOtherByTheCstAndATaxedTotalizerOfZero) {
                                                       "2024-03-06|SERIE-C|1|5102000|null|null|null|60|40|100|null|null|0"}));
   for (const std::string& l : Detalhes(1)) EXPECT_NE(l.rfind("ALIQ|", 0), 0u) << l;
   ConfereLivros();
+}
+
+// A company that builds its C490 rows with an exchange plan for Redução Z readings that taxes every
+// item at 18 %: the item of the substitution totalizer takes the rate, and the reading is rebuilt
+// from its items before the review — the item under the rate row, the rate row, the header's ST
+// amount and the per-CFOP lines from the items. The attended run, the command's and the
+// scheduler's give the same rows; a second run replaces them; a company without the plan keeps its
+// item where the file has it.
+TEST_F(ImportacaoSpedReducaoZ, AnExchangePlanMovesTheItemUnderItsRateAlikeAttendedAndUnattended) {
+  const int wRefAntes = TAmbiente::GetReferenciaAtual();
+  TAmbiente::SetReferenciaAtual(202403);
+  struct TRestauraRef {
+    int FRef;
+    ~TRestauraRef() { TAmbiente::SetReferenciaAtual(FRef); }
+  } wRestaura{wRefAntes};
+  SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCODUF, BDCNPJEMP, BDPERFILSPED) VALUES (7, 'Sem plano', "
+      "3550308, 26, '11.111.111/0001-91', 1)");
+  SQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) VALUES (7, 202401, "
+      "'FALSE', 'TRUE')");
+  SQL("UPDATE TEMPRESAS SET BDGERAC490 = 'TRUE'");
+  for (int e : {1, 4})
+    SQL("INSERT INTO OKA_EMP_TPLANOTROCA (BDCODEMP, BDCODPLATROCA, BDREFINI, BDORDEM) VALUES (" + std::to_string(e) +
+        ", 9, 202401, 1)");
+  {
+    std::unique_ptr<TOKA_BASE_TPLANOACOESTROCAMGR> m(TOKA_BASE_TPLANOACOESTROCAMGR::CreateMgr(FDono.get(), true, false));
+    m->CommandText("select * from OKA_BASE_TPLANOACOESTROCA where 1 = 0");
+    m->Append();
+    m->SetCODPLATROCA(9);
+    m->SetCHAVE(1);
+    m->SetTIPOLAN(tltRedZ);
+    m->FieldByName("BDALIQICMSACAO").SetAsVariant(Variant(4));
+    m->FieldByName("BDALIQICMS").SetAsVariant(Variant(Currency::Parse("18")));
+    m->AtualizaQtdFiltro();
+    m->Post();
+  }
+  const std::vector<std::string> wLinhas = {"|C400|2D|ECF-IF|SERIE-T|6|",
+                                            "|C405|15032024|1|7|70|700,00|100,00|",
+                                            "|C420|01T1800|60,00|01||",
+                                            "|C425|P1|1|UN|60,00|0|0|",
+                                            "|C420|F1|40,00|||",
+                                            "|C425|P1|2|UN|40,00|0|0|",
+                                            "|C490|000|5102|18,00|60,00|60,00|10,80||",
+                                            "|C490|060|5405|0|40,00|0|0||"};
+  enum TModo { mdRevisao, mdComando, mdAgendador };
+  auto wExecuta = [&](int prEmp, const std::string& prArq, TModo prModo) {
+    if (prModo == mdComando) {
+      TImportacaoSpedSemTela c(prEmp, prArq);
+      const bool wAntes = TAmbiente::GetDesassistido();
+      TAmbiente::SetDesassistido(true);
+      TResultadoSpedSemTela r;
+      try {
+        r = c.Executa();
+      } catch (...) {
+        TAmbiente::SetDesassistido(wAntes);
+        throw;
+      }
+      TAmbiente::SetDesassistido(wAntes);
+      for (const auto& l : r.FRetidas) FRetidas.push_back(l);
+      TPackagesUtil::RegistraTela(cTelaSped, ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", &FRetidas));
+      return;
+    }
+    auto w = Marco(prEmp, prArq);
+    if (prModo == mdRevisao) {
+      w->Execute();
+      return;
+    }
+    w->setTipoImportacaoAutomatica(tiaTrovo);
+    w->Execute();
+    std::unique_ptr<TUtilImportacao_Padrao_Treeview> u(w->GetUtilImportacao());
+    u->SetCodEmp(prEmp);
+    u->SetInconsistencias(w->GetInconsistenciasKVT());
+    u->SetSemTela(true);
+    u->ExecutaImportacao();
+    for (const auto& l : u->GetLinhasRetidas()) FRetidas.push_back(l);
+  };
+  auto wTudo = [&](int prEmp) {
+    std::vector<std::string> r = Detalhes(prEmp);
+    for (const std::string& l : Leituras(prEmp)) r.push_back(l);
+    for (const std::string& l : LinhasCFOP(prEmp)) r.push_back(l);
+    return r;
+  };
+  struct TCaso {
+    const char* FNome;
+    int FEmpresa;
+    std::string FCNPJ;
+    TModo FModo;
+  };
+  // The plan's rate on both items: the substitution item joins the rate row (its base and ICMS as
+  // the plan left them), nothing stays under the substitution totalizer, the header has no ST and
+  // the per-CFOP lines are those of the items.
+  const std::vector<std::string> wComPlano = {
+      "ALIQ|2024-03-15|1|60|18|10,8",
+      "C425ALIQ|2024-03-15|1|1|0|1|60|0|0",
+      "C425ALIQ|2024-03-15|1|2|1|2|40|0|0",
+      "C490|2024-03-15|1|5102000|18|60|60|10,8",
+      "C490|2024-03-15|2|5405000|18|40|0|0",
+      "SERIE-T|2024-03-15|1|7|70|1|70|100|700|0|0|null",
+      "2024-03-15|SERIE-T|3|5102000|18|60|10,8|0|60|60|0|0|0",
+      "2024-03-15|SERIE-T|4|5405000|18|0|0|0|40|40|0|0|0"};
+  // The file's own rows: the item under its substitution totalizer.
+  const std::vector<std::string> wSemPlano = {
+      "ALIQ|2024-03-15|1|60|18|10,8",
+      "C425ALIQ|2024-03-15|1|1|0|1|60|0|0",
+      "C425|2024-03-15|5|1|1|40|5405000",
+      "C490|2024-03-15|1|5102000|18|60|60|10,8",
+      "C490|2024-03-15|2|5405000|0|40|0|0",
+      "SERIE-T|2024-03-15|1|7|70|1|70|100|700|40|null|null",
+      "2024-03-15|SERIE-T|1|5102000|18|60|10,8|null|null|60|null|null|0",
+      "2024-03-15|SERIE-T|2|5405000|null|null|null|40|null|40|null|null|0"};
+  SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCODUF, BDCNPJEMP, BDPERFILSPED, BDGERAC490) VALUES (8, "
+      "'Pelo comando', 3550308, 26, '22.222.222/0001-91', 1, 'TRUE')");
+  SQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) VALUES (8, 202401, "
+      "'FALSE', 'TRUE')");
+  SQL("INSERT INTO OKA_EMP_TPLANOTROCA (BDCODEMP, BDCODPLATROCA, BDREFINI, BDORDEM) VALUES (8, 9, 202401, 1)");
+  for (const TCaso& c : std::vector<TCaso>{{"com revisão", 1, "12345678000195", mdRevisao},
+                                           {"agendador", 4, "98765432000198", mdAgendador},
+                                           {"sem tela", 8, "22222222000191", mdComando},
+                                           {"sem plano", 7, "11111111000191", mdRevisao},
+                                           {"sem plano, agendador", 7, "11111111000191", mdAgendador},
+                                           {"sem plano, sem tela", 7, "11111111000191", mdComando}}) {
+    SCOPED_TRACE(c.FNome);
+    const std::string wArq = Grava(Arquivo(c.FCNPJ, "01032024", "31032024", wLinhas));
+    for (int wVez = 0; wVez < 2; ++wVez) {
+      wExecuta(c.FEmpresa, wArq, c.FModo);
+      EXPECT_TRUE(FRetidas.empty()) << ::testing::PrintToString(FRetidas);
+      EXPECT_EQ(wTudo(c.FEmpresa), c.FEmpresa == 7 ? wSemPlano : wComPlano) << wVez;
+      ConfereLivros();
+    }
+  }
+  // Nothing of the runs stays staged.
+  for (const char* t : {"TMP_OKA_EMP_TREDZ_TEMP", "TMP_OKA_EMP_TREDZC425_TEMP", "TMP_OKA_EMP_TREDZC425ALIQ_TEMP",
+                        "TMP_OKA_EMP_TREDZVARALIQ_TEMP", "TMP_OKA_EMP_TREDZVARCFOP_TEMP"})
+    EXPECT_EQ(Linhas(std::string("SELECT COUNT(*) FROM ") + t), (std::vector<std::string>{"0"})) << t;
 }
 
 }  // namespace ImportacaoSpedReducaoZTest_
