@@ -112,15 +112,9 @@ TResultadoSpedSemTela TImportacaoSpedSemTela::Executa() {
     w->DescartaSessao();
     return r;
   }
-  // A run without a screen does not reach the review by itself, nor the completion of the file an
-  // attended pass runs before its review (the scheduler's kinds complete it in Finaliza).
-  if (w->GetExecucaoDesassistida()) {
-    if (!w->GetFinalizaSessao()) {
-      w->SetDadosFinais();
-      w->CheckWrite();
-    }
-    w->ChamaProcessoTreeView();
-  }
+  // A run without a screen does not reach the review by itself (its pass has completed the file
+  // already, as an attended pass does: TImportacaoSpedMGR::Execute).
+  if (w->GetExecucaoDesassistida()) w->ChamaProcessoTreeView();
   return r;
 }
 
