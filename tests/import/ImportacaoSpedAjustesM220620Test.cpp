@@ -30,6 +30,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/vcl/CheckBox_Padrao_KVT.h"
 #include "support/BancoTeste.h"
+#include "ExecucaoSpedTeste.h"
 #include "NotasDevolucaoTeste.h"
 #include "RegistrosImportacaoTeste.h"
 
@@ -37,7 +38,6 @@ using namespace escrita;
 
 namespace ImportacaoSpedAjustesM220620Test_ {
 
-const char* const cTelaSpedM220 = "TfrImportacaoSpedTreeView";
 const char* const cClienteSpedM220 = "12345678000190";
 const char* const cOutroClienteSpedM220 = "98765432000198";
 
@@ -46,7 +46,8 @@ struct TEmpresaSpedM220 {
   int Codigo;
   const char* CNPJ;
 };
-const TEmpresaSpedM220 cEmpresasSpedM220[] = {{1, "11222333000181"}, {2, "44555666000172"}, {3, "77888999000153"}, {4, "33444555000166"}};
+const TEmpresaSpedM220 cEmpresasSpedM220[] = {
+    {1, "11222333000181"}, {2, "44555666000172"}, {3, "77888999000153"}, {4, "33444555000166"}};
 
 // A note of the run: participant code of the file (C1 or C2), its CNPJ, number and lines.
 struct TNotaSpedM220 {
@@ -211,6 +212,11 @@ protected:
       for (const auto& l : r.FRetidas) FRetidas.push_back(l);
       return;
     }
+    if (prModo == TModoSpedM220::Assistida) {
+      teste::ImportaSpedAssistida(FDono.get(), prEmpresa.Codigo, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31),
+                                  wArquivo, FRetidas);
+      return;
+    }
     auto w = std::make_unique<TImportacaoSpedMGR>(FDono.get());
     w->Inicializa();
     w->SetEmpresa(prEmpresa.Codigo);
@@ -226,16 +232,6 @@ protected:
     ESCRITA_OPCOES_SPED(ESCRITA_LIGA_M220)
 #undef ESCRITA_LIGA_M220
     w->SetInconsistenciaKVT(new TInconsistencias_KVT(w.get()));
-    if (prModo == TModoSpedM220::Assistida) {
-      TPackagesUtil::RegistraTela(cTelaSpedM220,
-                                  ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", &FRetidas));
-      w->SetVerificaNotasLancadas(true);
-      w->Execute();
-      w->SetVerificaNotasLancadas(false);
-      w->Execute();
-      TPackagesUtil::RemoveTela(cTelaSpedM220);
-      return;
-    }
     // The scheduler's task imports both movements.
     w->setTipoImportacaoAutomatica(tiaTrovo);
     w->SetSpedTrovoTipoMov("Ambos");
