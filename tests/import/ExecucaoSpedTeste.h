@@ -1,5 +1,5 @@
 #pragma once
-// An attended SPED file run as the host runs it, for tests that compare its stored rows with another
+// An attended SPED file run (EFD ICMS/IPI, or EFD Contribuições) as the host runs it, for tests that compare its stored rows with another
 // path's: every option on, the keys of the file checked first, then the file, whose review confirms
 // without a screen (the lines it leaves staged are added to prRetidas). And a register line of
 // bar-separated fields.
@@ -23,7 +23,8 @@ inline std::string LinhaSpedTeste(const std::vector<std::string>& prCampos) {
 }
 
 inline void ImportaSpedAssistida(TComponent* prDono, int prEmpresa, TDateTime prIni, TDateTime prFim,
-                                 const std::string& prArquivo, std::vector<std::string>& prRetidas) {
+                                 const std::string& prArquivo, std::vector<std::string>& prRetidas,
+                                 bool prContribuicoes = false) {
   const char* const cTela = "TfrImportacaoSpedTreeView";
   TPackagesUtil::RegistraTela(cTela, ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", &prRetidas));
   std::vector<std::unique_ptr<TCheckBox_Padrao_KVT>> wCaixas;
@@ -33,6 +34,10 @@ inline void ImportaSpedAssistida(TComponent* prDono, int prEmpresa, TDateTime pr
   w->SetDataIni(prIni);
   w->SetDataFim(prFim);
   w->SetArquivo(prArquivo);
+  if (prContribuicoes) {
+    w->SetTipoSped(SpedEFD);
+    w->SetIsSpedContribuicoes(true);
+  }
 #define ESCRITA_LIGA_SPED_TESTE(Campo, Setter)                          \
   {                                                                     \
     wCaixas.push_back(std::make_unique<TCheckBox_Padrao_KVT>(nullptr)); \

@@ -41,13 +41,14 @@ namespace ImportacaoSpedAjustesM220620Test_ {
 const char* const cClienteSpedM220 = "12345678000190";
 const char* const cOutroClienteSpedM220 = "98765432000198";
 
-// The companies: 1 imports the notes by NF-e files, 2 to 4 by SPED files.
+// The companies: 1 imports the notes by NF-e files, 2 to 5 by SPED files.
 struct TEmpresaSpedM220 {
   int Codigo;
   const char* CNPJ;
 };
-const TEmpresaSpedM220 cEmpresasSpedM220[] = {
-    {1, "11222333000181"}, {2, "44555666000172"}, {3, "77888999000153"}, {4, "33444555000166"}};
+const TEmpresaSpedM220 cEmpresasSpedM220[] = {{1, "11222333000181"}, {2, "44555666000172"},
+                                               {3, "77888999000153"}, {4, "33444555000166"},
+                                               {5, "55666777000188"}};
 
 // A note of the run: participant code of the file (C1 or C2), its CNPJ, number and lines.
 struct TNotaSpedM220 {
@@ -75,10 +76,15 @@ std::string LinhaSpedM220(const std::vector<std::string>& prCampos) {
 
 // The notes as a company's SPED file of March 2024: the customers, the items and one C100 entry
 // per note (third party's issue, entry on 05/03/2024) with a C170 per line carrying its PIS/COFINS.
-std::vector<std::string> ArquivoSpedM220(const char* prCNPJ, const std::vector<TNotaSpedM220>& prNotas) {
-  std::vector<std::string> l = {"|0000|017|0|01032024|31032024|EMPRESA TESTE|" + std::string(prCNPJ) +
-                                    "||SP|123|3550308||A|1|",
+// An EFD Contribuições file has its own opening and names the establishment of its documents.
+std::vector<std::string> ArquivoSpedM220(const char* prCNPJ, const std::vector<TNotaSpedM220>& prNotas,
+                                         bool prContribuicoes = false) {
+  std::vector<std::string> l = {prContribuicoes ? "|0000|006|0|||01032024|31032024|EMPRESA TESTE|" + std::string(prCNPJ) +
+                                                      "|SP|3550308||00|1|"
+                                                : "|0000|017|0|01032024|31032024|EMPRESA TESTE|" + std::string(prCNPJ) +
+                                                      "||SP|123|3550308||A|1|",
                                 "|0001|0|"};
+  if (prContribuicoes) l.push_back("|0140||EMPRESA TESTE|" + std::string(prCNPJ) + "|SP||3550308|||");
   for (const char* c : {cClienteSpedM220, cOutroClienteSpedM220})
     l.push_back(LinhaSpedM220({"0150", c == cClienteSpedM220 ? "C1" : "C2", std::string("Parte ") + c, "1058", c, "",
                                "123", "3550308", "", "Rua A", "1", "", "Centro"}));
@@ -88,6 +94,7 @@ std::vector<std::string> ArquivoSpedM220(const char* prCNPJ, const std::vector<T
                                ""}));
   l.push_back("|0990|10|");
   l.push_back("|C001|0|");
+  if (prContribuicoes) l.push_back("|C010|" + std::string(prCNPJ) + "|2|");
   for (const TNotaSpedM220& n : prNotas) {
     double wTotal = 0;
     for (const auto& i : n.Linhas) wTotal += std::stod(i.Valor);
@@ -201,10 +208,11 @@ protected:
   // first, then the file, whose review confirms without a screen. Headless: the front end without a
   // screen (keys, file and review in one call). Scheduler: the run completes its own session and the
   // review utility it hands confirms it afterwards.
-  enum class TModoSpedM220 { Assistida, SemTela, Agendador };
+  enum class TModoSpedM220 { Assistida, Contribuicoes, SemTela, Agendador };
   void ImportaSped(const TEmpresaSpedM220& prEmpresa, const std::vector<TNotaSpedM220>& prNotas,
                    TModoSpedM220 prModo) {
-    const std::string wArquivo = Grava(ArquivoSpedM220(prEmpresa.CNPJ, prNotas), ".txt");
+    const bool wContribuicoes = prModo == TModoSpedM220::Contribuicoes;
+    const std::string wArquivo = Grava(ArquivoSpedM220(prEmpresa.CNPJ, prNotas, wContribuicoes), ".txt");
     if (prModo == TModoSpedM220::SemTela) {
       TImportacaoSpedSemTela wRun(prEmpresa.Codigo, wArquivo);
       const TResultadoSpedSemTela r = wRun.Executa();
@@ -212,9 +220,9 @@ protected:
       for (const auto& l : r.FRetidas) FRetidas.push_back(l);
       return;
     }
-    if (prModo == TModoSpedM220::Assistida) {
+    if (prModo == TModoSpedM220::Assistida || wContribuicoes) {
       teste::ImportaSpedAssistida(FDono.get(), prEmpresa.Codigo, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31),
-                                  wArquivo, FRetidas);
+                                  wArquivo, FRetidas, wContribuicoes);
       return;
     }
     auto w = std::make_unique<TImportacaoSpedMGR>(FDono.get());
@@ -299,11 +307,12 @@ std::vector<TNotaSpedM220> NotasSpedM220(bool prSegunda) {
 
 using namespace ImportacaoSpedAjustesM220620Test_;
 
-// The same notes by NF-e files into company 1 and by SPED files into companies 2 (attended) and 3
-// (unattended): every company stores the same adjustments — each return's lines of rate 1.65 added
-// into one of code 8, its line of 0.65 one of code 7, the two entries of number 700 each their own,
-// the purchase none — each under its own key with one link to its own entry. The second file of
-// each company (the first file's notes and a new return) adds only the new return's adjustment.
+// The same notes by NF-e files into company 1 and by SPED files into companies 2 (attended), 3
+// (headless), 4 (scheduler) and 5 (an EFD Contribuições file, attended): every company stores the
+// same adjustments — each return's lines of rate 1.65 added into one of code 8, its line of 0.65
+// one of code 7, the two entries of number 700 each their own, the purchase none — each under its
+// own key with one link to its own entry. The second file (the first file's notes and a new return)
+// adds only the new return's adjustment.
 TEST_F(ImportacaoSpedAjustesM220620, ReturnsByASpedFileGetTheAdjustmentsOfTheNFeRun) {
   for (const TEmpresaSpedM220& e : cEmpresasSpedM220) ConfiguraPisCofins(e.Codigo, true);
   const std::string c1 = std::string("Parte ") + cClienteSpedM220, c2 = std::string("Parte ") + cOutroClienteSpedM220;
@@ -324,7 +333,8 @@ TEST_F(ImportacaoSpedAjustesM220620, ReturnsByASpedFileGetTheAdjustmentsOfTheNFe
   };
   const std::vector<TCasoSpedM220> cCasos = {{cEmpresasSpedM220[1], TModoSpedM220::Assistida, true},
                                              {cEmpresasSpedM220[2], TModoSpedM220::SemTela, true},
-                                             {cEmpresasSpedM220[3], TModoSpedM220::Agendador, false}};
+                                             {cEmpresasSpedM220[3], TModoSpedM220::Agendador, false},
+                                             {cEmpresasSpedM220[4], TModoSpedM220::Contribuicoes, true}};
   for (bool wSegundaVez : {false, true}) {
     ImportaNFe(NotasSpedM220(wSegundaVez));
     ConfereLivros();
