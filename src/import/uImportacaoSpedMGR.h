@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "import/uAjustesM220620Importacao.h"
 #include "platform/kvt/dao/ImportacaoPadraoKVT.h"
 #include "platform/kvt/dao/Importacao_EmpresaDataIniFim_Torvane_MGR.h"
 #include "platform/rtl/Currency.h"
@@ -1359,6 +1360,17 @@ public:
   class TImportacaoBens* FImportacaoBem = nullptr;
   // The company's chart of accounts and cost-centre plan in force at the file's start.
   int FCodPlaPadraoBens = 0, FCodCentrosBens = 0;
+
+  // ---- PIS/COFINS adjustments of returned sales (M220/M620) (uImportacaoSpedMGRAjustesM220620.cpp) ----
+  // The adjustment and link managers of a pass (part of CriaGerenciadores), handed to the entries
+  // manager and the entry product writer.
+  void CriaGerenciadoresAjustesM220620();
+  // After each incoming product line: the line's adjustment, by the entry's first number, series,
+  // participant and entry date.
+  void SetAjusteM220620Linha();
+  // The review's step after the entries' server keys: the links follow their entries.
+  void ConfirmaAjustesM220620();
+  TAjustesM220620Importacao FAjustesM220620;
 
 protected:
   void Notification(TComponent* prComponent, TOperation prOperation) override;

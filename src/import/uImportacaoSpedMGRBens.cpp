@@ -4,6 +4,7 @@
 // consumed, 0210; atomic items held, 0221), written at the end of the file, when every product of
 // the file is known. All are held for the review, which confirms them with the rest of the file.
 
+#include "core/uTCADPRO_VINCDBMGR.h"
 #include "import/uImportacaoSpedMGR.h"
 #include "import/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "platform/enlace/servidor/TabelaPadrao.h"

@@ -343,6 +343,9 @@ void TImportacaoSpedMGR::CriaGerenciadores() {
 
   // Fixed assets and CIAP, product composition.
   CriaGerenciadoresBens();
+
+  // PIS/COFINS adjustments of returned sales.
+  CriaGerenciadoresAjustesM220620();
 }
 
 void TImportacaoSpedMGR::LigaPlanoAcoesTroca() {

@@ -698,6 +698,7 @@ void TImportacaoSpedMGR::SetDadosLancamentoProdutos() {
     else
       FChaveSemAntecipacao = p->FChave;
   }
+  if (wEntrada) SetAjusteM220620Linha();
   if (FLancamentoItemEntSaiFields) FLancamentoItemEntSaiFields->FORDEM = p->FORDEM;
   // The line names the registry's product of the file's item code (staged by its 0200 line, or
   // stored before).

@@ -862,7 +862,9 @@ void TUtilImportacao_Padrao_YK_Treeview::GetAposChaveServidor() {
 
 void TUtilImportacao_Padrao_YK_Treeview::SetOnLineAposChaveServidor() {
   TUtilImportacao_Padrao_Treeview::SetOnLineAposChaveServidor();
-  TComponent* wDono = Owner() ? Owner()->Owner() : nullptr;
+  // The screen's owner; a review without a screen (owned by the run's owner alone) re-keys its
+  // on-line rows all the same (else they would be written under the entries' staged keys).
+  TComponent* wDono = Owner() && Owner()->Owner() ? Owner()->Owner() : Owner();
   if (!wDono) return;
   TLancamentoEntradaMGR::SetChaveLancamentoOnLineImportacao(wDono, FListaDAO);
   TLancamentoItemPadraoMGR::SetChaveLancamentoOnLineImportacao(wDono, FListaDAO);

@@ -7,6 +7,7 @@
 #include "entries/headers/uTOL_OKA_EMP_TMOVENT_SER.h"
 #include "entries/headers/uTOL_OKA_EMP_TMOVSAI_SER.h"
 #include "entries/headers/uUtil_YKCancelamento.h"
+#include "import/uImportacaoSpedMGR.h"
 #include "import/uXMLImportCTe.h"
 #include "import/uXMLImportNFe.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
@@ -59,6 +60,16 @@ using namespace uUtilImportacao_Variantes_Treeview_;
 
 TXMLImportNFe* ImportadorNFeDaFachada(TComponent* prFachada) { return ImportadorDaFachada<TXMLImportNFe>(prFachada); }
 TXMLImportCTe* ImportadorCTeDaFachada(TComponent* prFachada) { return ImportadorDaFachada<TXMLImportCTe>(prFachada); }
+
+TImportacaoSpedMGR* ImportadorSpedDaRevisao(TComponent* prFachada, const std::vector<TDAOFactory*>& prListaDAO) {
+  if (TImportacaoSpedMGR* i = ImportadorDaFachada<TImportacaoSpedMGR>(prFachada)) return i;
+  for (TDAOFactory* d : prListaDAO) {
+    if (!d || !d->InheritsFrom("TLancamentoEntradaMGR")) continue;
+    for (TComponent* c = d->Owner(); c; c = c->Owner())
+      if (auto* i = dynamic_cast<TImportacaoSpedMGR*>(c)) return i;
+  }
+  return nullptr;
+}
 
 // ---- NF-e ------------------------------------------------------------------------------------
 
@@ -271,6 +282,11 @@ void TUtilImportacao_Sped_Treeview::GetAposInconsistencia() {
   for (const char* c : {nodo::cEntradas, nodo::cSaidas})
     if (auto* d = dynamic_cast<TLancamentoEntSaiMGR*>(PesquisaDAONodo(c))) d->SetPendenciaImpSpedC190();
   AtualizaLancamentosSimplesNacional();
+}
+
+void TUtilImportacao_Sped_Treeview::GetAposChaveServidor() {
+  TUtilImportacao_Padrao_YK_Treeview::GetAposChaveServidor();
+  if (TImportacaoSpedMGR* i = ImportadorSpedDaRevisao(FImportacaoPadrao, FListaDAO)) i->ConfirmaAjustesM220620();
 }
 
 void TUtilImportacao_Sped_Treeview::SetOnLineAposChaveServidor() {

@@ -15,6 +15,8 @@ namespace escrita {
 class TImportacaoLancSimples;
 class TXMLImportNFe;
 class TXMLImportCTe;
+class TImportacaoSpedMGR;
+class TDAOFactory;
 
 class TUtilImportacao_NFe_Treeview : public TUtilImportacao_Padrao_YK_Treeview {
   KVT_CLASS(TUtilImportacao_NFe_Treeview, TUtilImportacao_Padrao_YK_Treeview)
@@ -71,6 +73,8 @@ public:
 
 protected:
   void GetAposInconsistencia() override;
+  // The run's return adjustments follow the entries' server keys.
+  void GetAposChaveServidor() override;
   void SetOnLineAposChaveServidor() override;
 };
 
@@ -107,5 +111,8 @@ protected:
 // components), nullptr when none.
 TXMLImportNFe* ImportadorNFeDaFachada(TComponent* prFachada);
 TXMLImportCTe* ImportadorCTeDaFachada(TComponent* prFachada);
+// The SPED importer whose rows a review confirms: the facade's, else the owner of the review's
+// entries (the review may be made without a facade), nullptr when none.
+TImportacaoSpedMGR* ImportadorSpedDaRevisao(TComponent* prFachada, const std::vector<TDAOFactory*>& prListaDAO);
 
 }  // namespace escrita
