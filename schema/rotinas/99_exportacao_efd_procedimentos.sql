@@ -399,11 +399,16 @@ BEGIN
                    L.BDCODCSTICMS, L.BDCODNAT, L.BDBCICMS, L.BDALIQICMS, L.BDVLRICMS, L.BDBCST, L.BDALIQST, L.BDVLRST,
                    L.BDCODCSTIPI, L.BDBCIPI, L.BDALIQIPI, L.BDVLRIPI, L.BDCODCSTPIS, L.BDBCPIS, L.BDALIQPIS,
                    L.BDVLRPIS, L.BDCODCSTCOF, L.BDBCCOFINS, L.BDALIQCOFINS, L.BDVLRCOFINS, L.BDVLRABATNT,
-                   L.BDCODFATCON
+                   L.BDCODFATCON, NULLIF(TRIM(V.BDCODSAIDA), ''),
+                   IIF(V.BDCODPROD IS NULL, '', TRIM(SUBSTRING(REPLACE(COALESCE(V.BDDESCPROD, ''), '|', '') FROM 1 FOR 255))),
+                   TRIM(U.BDAPEUNIMED)
               FROM SP_EXPORTA_C_LINHAS(:E, :WDIR, :WCHAVE) L
+              LEFT JOIN TCADPRO_VINC V ON V.BDCODEMP = :E AND V.BDCODPROD = CAST(L.BDCODPROD AS VARCHAR(60))
+              LEFT JOIN TUNIDADEMEDIDA U ON U.BDCODUNIMED = V.BDCODUNIMED
+             ORDER BY L.BDORDEM, L.BDORDEMPRO
               INTO :L_ORDEM, :L_ORDEMPRO, :L_PROD, :L_QTD, :L_VLITEM, :L_VLDESC, :L_MOVFIS, :L_CST, :L_NAT, :L_BC,
                    :L_ALIQ, :L_ICMS, :L_BCST, :L_ALIQST, :L_ST, :L_CSTIPI, :L_BCIPI, :L_ALIQIPI, :L_IPI, :L_CSTPIS,
-                   :L_BCPIS, :L_ALIQPIS, :L_PIS, :L_CSTCOF, :L_BCCOF, :L_ALIQCOF, :L_COF, :L_ABAT, :L_FAT
+                   :L_BCPIS, :L_ALIQPIS, :L_PIS, :L_CSTCOF, :L_BCCOF, :L_ALIQCOF, :L_COF, :L_ABAT, :L_FAT, :WCODITEM, :WDESCR, :WUNID
         DO
         BEGIN
           WQTDLINHAS = WQTDLINHAS + 1;
@@ -417,15 +422,8 @@ BEGIN
           WPIS = WPIS + COALESCE(L_PIS, 0);
           WCOF = WCOF + COALESCE(L_COF, 0);
           WNUMITEM = WNUMITEM + 1;
-          WCODITEM = NULL;
-          WDESCR = '';
-          WUNID = NULL;
           IF (L_PROD IS NOT NULL) THEN
-            SELECT FIRST 1 NULLIF(TRIM(V.BDCODSAIDA), ''),
-                   TRIM(SUBSTRING(REPLACE(COALESCE(V.BDDESCPROD, ''), '|', '') FROM 1 FOR 255)), TRIM(U.BDAPEUNIMED)
-              FROM TCADPRO_VINC V LEFT JOIN TUNIDADEMEDIDA U ON U.BDCODUNIMED = V.BDCODUNIMED
-             WHERE V.BDCODEMP = :E AND V.BDCODPROD = CAST(:L_PROD AS VARCHAR(60))
-              INTO :WCODITEM, :WDESCR, :WUNID;
+            WDESCR = COALESCE(WDESCR, '');
           ELSE IF (WVALIDA) THEN
           BEGIN
             WSEQINCO = WSEQINCO + 1;
@@ -478,33 +476,19 @@ BEGIN
             K_COF = L_CSTCOF;
             K_COFOK = TRUE;
           END
+          -- (the amounts of a stretch of the line between texts are made decimal-comma by one REPLACE)
           WLINHA = '|C170|' || WNUMITEM || '|' || COALESCE(WCODITEM, '') || '|' || COALESCE(WDESCR, '') || '|' ||
-                   REPLACE(CAST(CAST(COALESCE(L_QTD, 0) AS NUMERIC(18, 5)) AS VARCHAR(30)), '.', ',') || '|' ||
+                   REPLACE(CAST(COALESCE(L_QTD, 0) AS NUMERIC(18, 5)), '.', ',') || '|' ||
                    TRIM(SUBSTRING(REPLACE(COALESCE(WUNID, ''), '|', '') FROM 1 FOR 255)) || '|' ||
-                   REPLACE(CAST(CAST(COALESCE(L_VLITEM, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
-                   REPLACE(CAST(CAST(COALESCE(L_VLDESC, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
+                   REPLACE(CAST(COALESCE(L_VLITEM, 0) AS NUMERIC(18, 2)) || '|' || CAST(COALESCE(L_VLDESC, 0) AS NUMERIC(18, 2)), '.', ',') || '|' ||
                    IIF(UPPER(COALESCE(L_MOVFIS, 'TRUE')) = 'FALSE', '1', '0') || '|' || K_CSTTXT || '|' ||
                    COALESCE(L_NAT / 1000, '') || '|' || COALESCE(WCODNAT, '') || '|' ||
-                   REPLACE(CAST(CAST(COALESCE(L_BC, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
-                   REPLACE(CAST(CAST(COALESCE(L_ALIQ, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
-                   REPLACE(CAST(CAST(COALESCE(L_ICMS, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
-                   REPLACE(CAST(CAST(COALESCE(L_BCST, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
-                   REPLACE(CAST(CAST(COALESCE(L_ALIQST, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
-                   REPLACE(CAST(CAST(COALESCE(L_ST, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '||' ||
-                   K_IPITXT || '||' ||
-                   REPLACE(CAST(CAST(COALESCE(L_BCIPI, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
-                   REPLACE(CAST(CAST(COALESCE(L_ALIQIPI, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
-                   REPLACE(CAST(CAST(COALESCE(L_IPI, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
-                   K_PISTXT || '|' ||
-                   REPLACE(CAST(CAST(COALESCE(L_BCPIS, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
-                   REPLACE(CAST(CAST(COALESCE(L_ALIQPIS, 0) AS NUMERIC(18, 4)) AS VARCHAR(30)), '.', ',') || '|||' ||
-                   REPLACE(CAST(CAST(COALESCE(L_PIS, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
-                   K_COFTXT || '|' ||
-                   REPLACE(CAST(CAST(COALESCE(L_BCCOF, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
-                   REPLACE(CAST(CAST(COALESCE(L_ALIQCOF, 0) AS NUMERIC(18, 4)) AS VARCHAR(30)), '.', ',') || '|||' ||
-                   REPLACE(CAST(CAST(COALESCE(L_COF, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '||' ||
-                   IIF(WANO >= 2019,
-                       REPLACE(CAST(CAST(COALESCE(L_ABAT, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|', '');
+                   REPLACE(CAST(COALESCE(L_BC, 0) AS NUMERIC(18, 2)) || '|' || CAST(COALESCE(L_ALIQ, 0) AS NUMERIC(18, 2)) || '|' || CAST(COALESCE(L_ICMS, 0) AS NUMERIC(18, 2)) || '|' || CAST(COALESCE(L_BCST, 0) AS NUMERIC(18, 2)), '.', ',') || '|' ||
+                   REPLACE(CAST(COALESCE(L_ALIQST, 0) AS NUMERIC(18, 2)) || '|' || CAST(COALESCE(L_ST, 0) AS NUMERIC(18, 2)), '.', ',') || '||' || K_IPITXT || '||' ||
+                   REPLACE(CAST(COALESCE(L_BCIPI, 0) AS NUMERIC(18, 2)) || '|' || CAST(COALESCE(L_ALIQIPI, 0) AS NUMERIC(18, 2)) || '|' || CAST(COALESCE(L_IPI, 0) AS NUMERIC(18, 2)), '.', ',') || '|' || K_PISTXT || '|' ||
+                   REPLACE(CAST(COALESCE(L_BCPIS, 0) AS NUMERIC(18, 2)) || '|' || CAST(COALESCE(L_ALIQPIS, 0) AS NUMERIC(18, 4)) || '||' || '|' || CAST(COALESCE(L_PIS, 0) AS NUMERIC(18, 2)), '.', ',') || '|' || K_COFTXT || '|' ||
+                   REPLACE(CAST(COALESCE(L_BCCOF, 0) AS NUMERIC(18, 2)) || '|' || CAST(COALESCE(L_ALIQCOF, 0) AS NUMERIC(18, 4)) || '||' || '|' || CAST(COALESCE(L_COF, 0) AS NUMERIC(18, 2)), '.', ',') || '||' ||
+                   IIF(WANO >= 2019, REPLACE(CAST(COALESCE(L_ABAT, 0) AS NUMERIC(18, 2)), '.', ',') || '|', '');
           WSEQ = WSEQ + 1;
           INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA, BDCODPROD, BDPRODSER, BDCODFATCON, BDCODNAT,
                                         BDCHAVE)
@@ -518,27 +502,28 @@ BEGIN
           INTO :WVLMERC, :WVLDESC, :WBC, :WICMS, :WBCST, :WST, :WIPI, :WPIS, :WCOF;
       IF (COALESCE(WVLDESCNOTA, 0) <> 0) THEN WVLDESC = WVLDESCNOTA;
       WLINHA = '|C100|' || WDIR || '|' || IIF(WPROPRIA, '0', '1') || '|' || COALESCE(WCODTER, '') || '|' ||
-               LPAD(WMODELO, 2, '0') || '|' || LPAD(WSIT, 2, '0') || '|' || SPED_TEXTO(WSERIE) || '|' ||
-               SPED_TEXTO(WNUMERO) || '|' || SPED_TEXTO(WCHAVENFE) || '|' || SPED_DATA(WDTDOC) || '|' ||
-               SPED_DATA(WDTES) || '|' ||
-               REPLACE(CAST(CAST(COALESCE(WVLDOC, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
-               IIF(WCONDPGTO IN (0, 1), WCONDPGTO, 2) || '|' ||
-               REPLACE(CAST(CAST(COALESCE(WVLDESC, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
-               REPLACE(CAST(CAST(COALESCE(WVLABAT, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
-               REPLACE(CAST(CAST(COALESCE(WVLMERC, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
-               IIF(WINDFRT IN (0, 1, 2, 3, 4), WINDFRT, 9) || '|' ||
-               REPLACE(CAST(CAST(COALESCE(WVLFRT, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
-               REPLACE(CAST(CAST(COALESCE(WVLSEG, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
-               REPLACE(CAST(CAST(COALESCE(WVLOUT, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
-               REPLACE(CAST(CAST(COALESCE(WBC, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
-               REPLACE(CAST(CAST(COALESCE(WICMS, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
-               REPLACE(CAST(CAST(COALESCE(WBCST, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
-               REPLACE(CAST(CAST(COALESCE(WST, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
-               REPLACE(CAST(CAST(COALESCE(WIPI, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
-               REPLACE(CAST(CAST(COALESCE(WPIS, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
-               REPLACE(CAST(CAST(COALESCE(WCOF, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
-               REPLACE(CAST(CAST(COALESCE(WVLPISST, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
-               REPLACE(CAST(CAST(COALESCE(WVLCOFST, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|';
+               LPAD(WMODELO, 2, '0') || '|' || LPAD(WSIT, 2, '0') || '|' || TRIM(SUBSTRING(REPLACE(COALESCE(WSERIE, ''), '|', '') FROM 1 FOR 255)) || '|' ||
+               TRIM(SUBSTRING(REPLACE(COALESCE(WNUMERO, ''), '|', '') FROM 1 FOR 255)) || '|' || TRIM(SUBSTRING(REPLACE(COALESCE(WCHAVENFE, ''), '|', '') FROM 1 FOR 255)) || '|' ||
+               IIF(WDTDOC IS NULL, '', LPAD(EXTRACT(DAY FROM WDTDOC), 2, '0') || LPAD(EXTRACT(MONTH FROM WDTDOC), 2, '0') || EXTRACT(YEAR FROM WDTDOC)) || '|' ||
+               IIF(WDTES IS NULL, '', LPAD(EXTRACT(DAY FROM WDTES), 2, '0') || LPAD(EXTRACT(MONTH FROM WDTES), 2, '0') || EXTRACT(YEAR FROM WDTES)) || '|' ||
+               REPLACE(CAST(COALESCE(WVLDOC, 0) AS NUMERIC(18, 2)) || '|' ||
+                       IIF(WCONDPGTO IN (0, 1), WCONDPGTO, 2) || '|' ||
+                       CAST(COALESCE(WVLDESC, 0) AS NUMERIC(18, 2)) || '|' ||
+                       CAST(COALESCE(WVLABAT, 0) AS NUMERIC(18, 2)) || '|' ||
+                       CAST(COALESCE(WVLMERC, 0) AS NUMERIC(18, 2)) || '|' ||
+                       IIF(WINDFRT IN (0, 1, 2, 3, 4), WINDFRT, 9) || '|' ||
+                       CAST(COALESCE(WVLFRT, 0) AS NUMERIC(18, 2)) || '|' ||
+                       CAST(COALESCE(WVLSEG, 0) AS NUMERIC(18, 2)) || '|' ||
+                       CAST(COALESCE(WVLOUT, 0) AS NUMERIC(18, 2)) || '|' ||
+                       CAST(COALESCE(WBC, 0) AS NUMERIC(18, 2)) || '|' ||
+                       CAST(COALESCE(WICMS, 0) AS NUMERIC(18, 2)) || '|' ||
+                       CAST(COALESCE(WBCST, 0) AS NUMERIC(18, 2)) || '|' ||
+                       CAST(COALESCE(WST, 0) AS NUMERIC(18, 2)) || '|' ||
+                       CAST(COALESCE(WIPI, 0) AS NUMERIC(18, 2)) || '|' ||
+                       CAST(COALESCE(WPIS, 0) AS NUMERIC(18, 2)) || '|' ||
+                       CAST(COALESCE(WCOF, 0) AS NUMERIC(18, 2)) || '|' ||
+                       CAST(COALESCE(WVLPISST, 0) AS NUMERIC(18, 2)) || '|' ||
+                       CAST(COALESCE(WVLCOFST, 0) AS NUMERIC(18, 2)), '.', ',') || '|';
       INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA, BDCODTER, BDCHAVE)
       VALUES (:A, :WSEQC100, 'C100', :WLINHA, :WCODTER, :WCHAVE);
 
