@@ -265,6 +265,8 @@ bool TExportacaoSpedDBMGR::ExportaEmpresa(TDAOFactory& prEmpresa, int& prQtdArqu
   FStatus->setPrimaryMaxProgress(wQdtPosBarra);
   FStatus->setPrimaryStatusProgress(0);
   FStatus->setPrimaryStatusLabel(wRotulo + " - Carregando dados básicos, aguarde...");
+  // The company's products with their unit and the unit registry, for the writers' units.
+  wAgr->SetDaoProRef();
   FStatus->setPrimaryStatusProgress(1);
   FStatus->setPrimaryStatusProgress(2);
   FStatus->setPrimaryStatusProgress(3);
