@@ -3,7 +3,8 @@
 // given number of product lines in March, four times as many in April), stored in one statement
 // each; each month is then exported as the export screen runs it. Each run prints its time, the
 // file's lines per second and the memory the process holds before and after it, and at the end the
-// peak; every file is checked to hold one C170 per product line and no run row is left behind.
+// peak, and a digest of the file (two builds that write the same bytes print the same digest); every
+// file is checked to hold one C170 per product line and no run row is left behind.
 //
 //   escrita_bench_exportacao_efd [product lines of the first month] [database file]
 //
@@ -96,6 +97,7 @@ void PreparaMes(TConexaoBanco& c, int prMes, int prLinhas, int prPrimeiraChave) 
 struct TMedida {
   double Segundos = 0, MemoriaAntes = 0, MemoriaDepois = 0;
   long Linhas = 0, C170 = 0;
+  unsigned long long Hash = 1469598103934665603ULL;  // FNV-1a of the file's bytes
 };
 
 TMedida Exporta(TConexaoBanco& c, int prMes, const fs::path& prPasta) {
@@ -136,6 +138,7 @@ TMedida Exporta(TConexaoBanco& c, int prMes, const fs::path& prPasta) {
   std::string l;
   while (std::getline(f, l)) {
     ++w.Linhas;
+    for (const char ch : l + "\n") w.Hash = (w.Hash ^ static_cast<unsigned char>(ch)) * 1099511628211ULL;
     if (l.rfind("|C170|", 0) == 0) ++w.C170;
   }
   fs::remove(wArquivo);
@@ -145,8 +148,10 @@ TMedida Exporta(TConexaoBanco& c, int prMes, const fs::path& prPasta) {
 }
 
 void Imprime(const char* prTitulo, const TMedida& w, int prLinhasProduto) {
-  std::printf("%s: %d linhas de produto, %ld linhas no arquivo em %.2f s, %.0f linhas/s, memória %.1f -> %.1f MB\n",
-              prTitulo, prLinhasProduto, w.Linhas, w.Segundos, w.Linhas / w.Segundos, w.MemoriaAntes, w.MemoriaDepois);
+  std::printf("%s: %d linhas de produto, %ld linhas no arquivo em %.2f s, %.0f linhas/s, memória %.1f -> %.1f MB, "
+              "resumo do arquivo %016llx\n",
+              prTitulo, prLinhasProduto, w.Linhas, w.Segundos, w.Linhas / w.Segundos, w.MemoriaAntes, w.MemoriaDepois,
+              w.Hash);
   if (w.C170 != prLinhasProduto)
     throw Exception("O arquivo tem " + std::to_string(w.C170) + " C170 para " + std::to_string(prLinhasProduto) +
                     " linhas de produto.");

@@ -186,6 +186,28 @@ BEGIN
   BDCODEXP = COALESCE(BDCODEXP, '');
 END^
 
+-- One C190 line of a block C document (the document's amounts of one CST, CFOP and rate), after the
+-- line SEQ - 1 of run A, with the observation it names.
+CREATE OR ALTER PROCEDURE SP_EXPORTA_C_C190 (A VARCHAR(30), SEQ INTEGER, CHAVE INTEGER, CST VARCHAR(3),
+                                            CFOP INTEGER, ALIQ NUMERIC(18, 4), OPR NUMERIC(18, 4),
+                                            BC NUMERIC(18, 4), ICMS NUMERIC(18, 4), BCST NUMERIC(18, 4),
+                                            ST NUMERIC(18, 4), RED NUMERIC(18, 4), IPI NUMERIC(18, 4), OBS INTEGER)
+AS
+  DECLARE VARIABLE WCODOBS INTEGER;
+  DECLARE VARIABLE WOBSEXP VARCHAR(60);
+  DECLARE VARIABLE WLINHA VARCHAR(4000);
+BEGIN
+  EXECUTE PROCEDURE SP_EXPORTA_C_OBSERVACAO(:OBS) RETURNING_VALUES :WCODOBS, :WOBSEXP;
+  WLINHA = '|C190|' || CST || '|' || COALESCE(CFOP, '') || '|' ||
+           REPLACE(CAST(COALESCE(ALIQ, 0) AS NUMERIC(18, 2)) || '|' || CAST(COALESCE(OPR, 0) AS NUMERIC(18, 2)) || '|' ||
+                   CAST(COALESCE(BC, 0) AS NUMERIC(18, 2)) || '|' || CAST(COALESCE(ICMS, 0) AS NUMERIC(18, 2)) || '|' ||
+                   CAST(COALESCE(BCST, 0) AS NUMERIC(18, 2)) || '|' || CAST(COALESCE(ST, 0) AS NUMERIC(18, 2)) || '|' ||
+                   CAST(COALESCE(RED, 0) AS NUMERIC(18, 2)) || '|' || CAST(COALESCE(IPI, 0) AS NUMERIC(18, 2)), '.', ',') ||
+           '|' || WOBSEXP || '|';
+  INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA, BDCODOBS, BDCHAVE)
+  VALUES (:A, :SEQ, 'C190', :WLINHA, :WCODOBS, :CHAVE);
+END^
+
 -- The block procedures write each value as SPED_VALOR would, and the texts of each product line as
 -- SPED_TEXTO would, in place (a function call per field was most of the time of a large period).
 -- Block C: the C100 family, then the C350 family under profile A. Arguments: company, first and last day, referential plan, validate
@@ -290,6 +312,19 @@ AS
   DECLARE VARIABLE WCNPJCPF VARCHAR(200);
   DECLARE VARIABLE WSEQC100 INTEGER;
   DECLARE VARIABLE WUNIDFAT VARCHAR(6);
+  -- The sums of the document's C190 while all its product lines fall in one group (WUMGRUPO).
+  DECLARE VARIABLE WUMGRUPO BOOLEAN = FALSE;
+  DECLARE VARIABLE U_CST VARCHAR(3);
+  DECLARE VARIABLE U_CFOP INTEGER;
+  DECLARE VARIABLE U_ALIQ NUMERIC(18, 4);
+  DECLARE VARIABLE U_OPR NUMERIC(18, 4);
+  DECLARE VARIABLE U_BC NUMERIC(18, 4);
+  DECLARE VARIABLE U_ICMS NUMERIC(18, 4);
+  DECLARE VARIABLE U_BCST NUMERIC(18, 4);
+  DECLARE VARIABLE U_ST NUMERIC(18, 4);
+  DECLARE VARIABLE U_RED NUMERIC(18, 4);
+  DECLARE VARIABLE U_IPI NUMERIC(18, 4);
+  DECLARE VARIABLE U_OBS INTEGER;
   -- The last code looked up in each code table and its text (the lines of a period repeat few).
   DECLARE VARIABLE K_CST INTEGER;
   DECLARE VARIABLE K_CSTTXT VARCHAR(3);
@@ -377,6 +412,7 @@ BEGIN
       WSEQ = WSEQ + 1;
       WSEQC100 = WSEQ;
       WQTDLINHAS = 0;
+      WUMGRUPO = FALSE;
       WVLMERC = 0;
       WVLDESC = 0;
       WBC = 0;
@@ -399,11 +435,18 @@ BEGIN
                    L.BDCODCSTICMS, L.BDCODNAT, L.BDBCICMS, L.BDALIQICMS, L.BDVLRICMS, L.BDBCST, L.BDALIQST, L.BDVLRST,
                    L.BDCODCSTIPI, L.BDBCIPI, L.BDALIQIPI, L.BDVLRIPI, L.BDCODCSTPIS, L.BDBCPIS, L.BDALIQPIS,
                    L.BDVLRPIS, L.BDCODCSTCOF, L.BDBCCOFINS, L.BDALIQCOFINS, L.BDVLRCOFINS, L.BDVLRABATNT,
-                   L.BDCODFATCON
+                   L.BDCODFATCON, L.BDVLRFRETE, L.BDVLRSEGURO, L.BDVLRDESPACESSORIA, L.BDREDBCICMS, L.BDCODOBS,
+                   NULLIF(TRIM(V.BDCODSAIDA), ''),
+                   IIF(V.BDCODPROD IS NULL, '', TRIM(SUBSTRING(REPLACE(COALESCE(V.BDDESCPROD, ''), '|', '') FROM 1 FOR 255))),
+                   TRIM(U.BDAPEUNIMED)
               FROM SP_EXPORTA_C_LINHAS(:E, :WDIR, :WCHAVE) L
+              LEFT JOIN TCADPRO_VINC V ON V.BDCODEMP = :E AND V.BDCODPROD = CAST(L.BDCODPROD AS VARCHAR(60))
+              LEFT JOIN TUNIDADEMEDIDA U ON U.BDCODUNIMED = V.BDCODUNIMED
+             ORDER BY L.BDORDEM, L.BDORDEMPRO
               INTO :L_ORDEM, :L_ORDEMPRO, :L_PROD, :L_QTD, :L_VLITEM, :L_VLDESC, :L_MOVFIS, :L_CST, :L_NAT, :L_BC,
                    :L_ALIQ, :L_ICMS, :L_BCST, :L_ALIQST, :L_ST, :L_CSTIPI, :L_BCIPI, :L_ALIQIPI, :L_IPI, :L_CSTPIS,
-                   :L_BCPIS, :L_ALIQPIS, :L_PIS, :L_CSTCOF, :L_BCCOF, :L_ALIQCOF, :L_COF, :L_ABAT, :L_FAT
+                   :L_BCPIS, :L_ALIQPIS, :L_PIS, :L_CSTCOF, :L_BCCOF, :L_ALIQCOF, :L_COF, :L_ABAT, :L_FAT, :L_FRT,
+                   :L_SEG, :L_DESP, :L_RED, :L_OBS, :WCODITEM, :WDESCR, :WUNID
         DO
         BEGIN
           WQTDLINHAS = WQTDLINHAS + 1;
@@ -417,15 +460,8 @@ BEGIN
           WPIS = WPIS + COALESCE(L_PIS, 0);
           WCOF = WCOF + COALESCE(L_COF, 0);
           WNUMITEM = WNUMITEM + 1;
-          WCODITEM = NULL;
-          WDESCR = '';
-          WUNID = NULL;
           IF (L_PROD IS NOT NULL) THEN
-            SELECT FIRST 1 NULLIF(TRIM(V.BDCODSAIDA), ''),
-                   TRIM(SUBSTRING(REPLACE(COALESCE(V.BDDESCPROD, ''), '|', '') FROM 1 FOR 255)), TRIM(U.BDAPEUNIMED)
-              FROM TCADPRO_VINC V LEFT JOIN TUNIDADEMEDIDA U ON U.BDCODUNIMED = V.BDCODUNIMED
-             WHERE V.BDCODEMP = :E AND V.BDCODPROD = CAST(:L_PROD AS VARCHAR(60))
-              INTO :WCODITEM, :WDESCR, :WUNID;
+            WDESCR = COALESCE(WDESCR, '');
           ELSE IF (WVALIDA) THEN
           BEGIN
             WSEQINCO = WSEQINCO + 1;
@@ -478,33 +514,51 @@ BEGIN
             K_COF = L_CSTCOF;
             K_COFOK = TRUE;
           END
+          -- The document's one C190 group while its lines share CST, CFOP and rate (summed as the
+          -- grouped query below sums them).
+          IF (WQTDLINHAS = 1) THEN
+          BEGIN
+            WUMGRUPO = TRUE;
+            U_CST = K_CSTTXT;
+            U_CFOP = L_NAT / 1000;
+            U_ALIQ = COALESCE(L_ALIQ, 0);
+            U_OPR = 0;
+            U_BC = 0;
+            U_ICMS = 0;
+            U_BCST = 0;
+            U_ST = 0;
+            U_RED = 0;
+            U_IPI = 0;
+            U_OBS = NULL;
+          END
+          ELSE IF (WUMGRUPO AND (U_CST IS DISTINCT FROM K_CSTTXT OR U_CFOP IS DISTINCT FROM L_NAT / 1000 OR
+                                 U_ALIQ <> COALESCE(L_ALIQ, 0))) THEN
+            WUMGRUPO = FALSE;
+          IF (WUMGRUPO) THEN
+          BEGIN
+            U_OPR = U_OPR + COALESCE(L_VLITEM, 0) - COALESCE(L_VLDESC, 0) + COALESCE(L_FRT, 0) + COALESCE(L_SEG, 0) +
+                    COALESCE(L_DESP, 0) + COALESCE(L_ST, 0) + COALESCE(L_IPI, 0);
+            U_BC = U_BC + COALESCE(L_BC, 0);
+            U_ICMS = U_ICMS + COALESCE(L_ICMS, 0);
+            U_BCST = U_BCST + COALESCE(L_BCST, 0);
+            U_ST = U_ST + COALESCE(L_ST, 0);
+            IF (COALESCE(L_RED, 0) > 0) THEN U_RED = U_RED + COALESCE(L_VLITEM, 0) - COALESCE(L_VLDESC, 0) - COALESCE(L_BC, 0);
+            U_IPI = U_IPI + COALESCE(L_IPI, 0);
+            IF (L_OBS IS NOT NULL AND (U_OBS IS NULL OR L_OBS < U_OBS)) THEN U_OBS = L_OBS;
+          END
+          -- (the amounts of a stretch of the line between texts are made decimal-comma by one REPLACE)
           WLINHA = '|C170|' || WNUMITEM || '|' || COALESCE(WCODITEM, '') || '|' || COALESCE(WDESCR, '') || '|' ||
-                   REPLACE(CAST(CAST(COALESCE(L_QTD, 0) AS NUMERIC(18, 5)) AS VARCHAR(30)), '.', ',') || '|' ||
+                   REPLACE(CAST(COALESCE(L_QTD, 0) AS NUMERIC(18, 5)), '.', ',') || '|' ||
                    TRIM(SUBSTRING(REPLACE(COALESCE(WUNID, ''), '|', '') FROM 1 FOR 255)) || '|' ||
-                   REPLACE(CAST(CAST(COALESCE(L_VLITEM, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
-                   REPLACE(CAST(CAST(COALESCE(L_VLDESC, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
+                   REPLACE(CAST(COALESCE(L_VLITEM, 0) AS NUMERIC(18, 2)) || '|' || CAST(COALESCE(L_VLDESC, 0) AS NUMERIC(18, 2)), '.', ',') || '|' ||
                    IIF(UPPER(COALESCE(L_MOVFIS, 'TRUE')) = 'FALSE', '1', '0') || '|' || K_CSTTXT || '|' ||
                    COALESCE(L_NAT / 1000, '') || '|' || COALESCE(WCODNAT, '') || '|' ||
-                   REPLACE(CAST(CAST(COALESCE(L_BC, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
-                   REPLACE(CAST(CAST(COALESCE(L_ALIQ, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
-                   REPLACE(CAST(CAST(COALESCE(L_ICMS, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
-                   REPLACE(CAST(CAST(COALESCE(L_BCST, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
-                   REPLACE(CAST(CAST(COALESCE(L_ALIQST, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
-                   REPLACE(CAST(CAST(COALESCE(L_ST, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '||' ||
-                   K_IPITXT || '||' ||
-                   REPLACE(CAST(CAST(COALESCE(L_BCIPI, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
-                   REPLACE(CAST(CAST(COALESCE(L_ALIQIPI, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
-                   REPLACE(CAST(CAST(COALESCE(L_IPI, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
-                   K_PISTXT || '|' ||
-                   REPLACE(CAST(CAST(COALESCE(L_BCPIS, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
-                   REPLACE(CAST(CAST(COALESCE(L_ALIQPIS, 0) AS NUMERIC(18, 4)) AS VARCHAR(30)), '.', ',') || '|||' ||
-                   REPLACE(CAST(CAST(COALESCE(L_PIS, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
-                   K_COFTXT || '|' ||
-                   REPLACE(CAST(CAST(COALESCE(L_BCCOF, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
-                   REPLACE(CAST(CAST(COALESCE(L_ALIQCOF, 0) AS NUMERIC(18, 4)) AS VARCHAR(30)), '.', ',') || '|||' ||
-                   REPLACE(CAST(CAST(COALESCE(L_COF, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '||' ||
-                   IIF(WANO >= 2019,
-                       REPLACE(CAST(CAST(COALESCE(L_ABAT, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|', '');
+                   REPLACE(CAST(COALESCE(L_BC, 0) AS NUMERIC(18, 2)) || '|' || CAST(COALESCE(L_ALIQ, 0) AS NUMERIC(18, 2)) || '|' || CAST(COALESCE(L_ICMS, 0) AS NUMERIC(18, 2)) || '|' || CAST(COALESCE(L_BCST, 0) AS NUMERIC(18, 2)), '.', ',') || '|' ||
+                   REPLACE(CAST(COALESCE(L_ALIQST, 0) AS NUMERIC(18, 2)) || '|' || CAST(COALESCE(L_ST, 0) AS NUMERIC(18, 2)), '.', ',') || '||' || K_IPITXT || '||' ||
+                   REPLACE(CAST(COALESCE(L_BCIPI, 0) AS NUMERIC(18, 2)) || '|' || CAST(COALESCE(L_ALIQIPI, 0) AS NUMERIC(18, 2)) || '|' || CAST(COALESCE(L_IPI, 0) AS NUMERIC(18, 2)), '.', ',') || '|' || K_PISTXT || '|' ||
+                   REPLACE(CAST(COALESCE(L_BCPIS, 0) AS NUMERIC(18, 2)) || '|' || CAST(COALESCE(L_ALIQPIS, 0) AS NUMERIC(18, 4)) || '||' || '|' || CAST(COALESCE(L_PIS, 0) AS NUMERIC(18, 2)), '.', ',') || '|' || K_COFTXT || '|' ||
+                   REPLACE(CAST(COALESCE(L_BCCOF, 0) AS NUMERIC(18, 2)) || '|' || CAST(COALESCE(L_ALIQCOF, 0) AS NUMERIC(18, 4)) || '||' || '|' || CAST(COALESCE(L_COF, 0) AS NUMERIC(18, 2)), '.', ',') || '||' ||
+                   IIF(WANO >= 2019, REPLACE(CAST(COALESCE(L_ABAT, 0) AS NUMERIC(18, 2)), '.', ',') || '|', '');
           WSEQ = WSEQ + 1;
           INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA, BDCODPROD, BDPRODSER, BDCODFATCON, BDCODNAT,
                                         BDCHAVE)
@@ -518,32 +572,40 @@ BEGIN
           INTO :WVLMERC, :WVLDESC, :WBC, :WICMS, :WBCST, :WST, :WIPI, :WPIS, :WCOF;
       IF (COALESCE(WVLDESCNOTA, 0) <> 0) THEN WVLDESC = WVLDESCNOTA;
       WLINHA = '|C100|' || WDIR || '|' || IIF(WPROPRIA, '0', '1') || '|' || COALESCE(WCODTER, '') || '|' ||
-               LPAD(WMODELO, 2, '0') || '|' || LPAD(WSIT, 2, '0') || '|' || SPED_TEXTO(WSERIE) || '|' ||
-               SPED_TEXTO(WNUMERO) || '|' || SPED_TEXTO(WCHAVENFE) || '|' || SPED_DATA(WDTDOC) || '|' ||
-               SPED_DATA(WDTES) || '|' ||
-               REPLACE(CAST(CAST(COALESCE(WVLDOC, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
-               IIF(WCONDPGTO IN (0, 1), WCONDPGTO, 2) || '|' ||
-               REPLACE(CAST(CAST(COALESCE(WVLDESC, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
-               REPLACE(CAST(CAST(COALESCE(WVLABAT, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
-               REPLACE(CAST(CAST(COALESCE(WVLMERC, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
-               IIF(WINDFRT IN (0, 1, 2, 3, 4), WINDFRT, 9) || '|' ||
-               REPLACE(CAST(CAST(COALESCE(WVLFRT, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
-               REPLACE(CAST(CAST(COALESCE(WVLSEG, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
-               REPLACE(CAST(CAST(COALESCE(WVLOUT, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
-               REPLACE(CAST(CAST(COALESCE(WBC, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
-               REPLACE(CAST(CAST(COALESCE(WICMS, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
-               REPLACE(CAST(CAST(COALESCE(WBCST, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
-               REPLACE(CAST(CAST(COALESCE(WST, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
-               REPLACE(CAST(CAST(COALESCE(WIPI, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
-               REPLACE(CAST(CAST(COALESCE(WPIS, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
-               REPLACE(CAST(CAST(COALESCE(WCOF, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
-               REPLACE(CAST(CAST(COALESCE(WVLPISST, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
-               REPLACE(CAST(CAST(COALESCE(WVLCOFST, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|';
+               LPAD(WMODELO, 2, '0') || '|' || LPAD(WSIT, 2, '0') || '|' || TRIM(SUBSTRING(REPLACE(COALESCE(WSERIE, ''), '|', '') FROM 1 FOR 255)) || '|' ||
+               TRIM(SUBSTRING(REPLACE(COALESCE(WNUMERO, ''), '|', '') FROM 1 FOR 255)) || '|' || TRIM(SUBSTRING(REPLACE(COALESCE(WCHAVENFE, ''), '|', '') FROM 1 FOR 255)) || '|' ||
+               IIF(WDTDOC IS NULL, '', LPAD(EXTRACT(DAY FROM WDTDOC), 2, '0') || LPAD(EXTRACT(MONTH FROM WDTDOC), 2, '0') || EXTRACT(YEAR FROM WDTDOC)) || '|' ||
+               IIF(WDTES IS NULL, '', LPAD(EXTRACT(DAY FROM WDTES), 2, '0') || LPAD(EXTRACT(MONTH FROM WDTES), 2, '0') || EXTRACT(YEAR FROM WDTES)) || '|' ||
+               REPLACE(CAST(COALESCE(WVLDOC, 0) AS NUMERIC(18, 2)) || '|' ||
+                       IIF(WCONDPGTO IN (0, 1), WCONDPGTO, 2) || '|' ||
+                       CAST(COALESCE(WVLDESC, 0) AS NUMERIC(18, 2)) || '|' ||
+                       CAST(COALESCE(WVLABAT, 0) AS NUMERIC(18, 2)) || '|' ||
+                       CAST(COALESCE(WVLMERC, 0) AS NUMERIC(18, 2)) || '|' ||
+                       IIF(WINDFRT IN (0, 1, 2, 3, 4), WINDFRT, 9) || '|' ||
+                       CAST(COALESCE(WVLFRT, 0) AS NUMERIC(18, 2)) || '|' ||
+                       CAST(COALESCE(WVLSEG, 0) AS NUMERIC(18, 2)) || '|' ||
+                       CAST(COALESCE(WVLOUT, 0) AS NUMERIC(18, 2)) || '|' ||
+                       CAST(COALESCE(WBC, 0) AS NUMERIC(18, 2)) || '|' ||
+                       CAST(COALESCE(WICMS, 0) AS NUMERIC(18, 2)) || '|' ||
+                       CAST(COALESCE(WBCST, 0) AS NUMERIC(18, 2)) || '|' ||
+                       CAST(COALESCE(WST, 0) AS NUMERIC(18, 2)) || '|' ||
+                       CAST(COALESCE(WIPI, 0) AS NUMERIC(18, 2)) || '|' ||
+                       CAST(COALESCE(WPIS, 0) AS NUMERIC(18, 2)) || '|' ||
+                       CAST(COALESCE(WCOF, 0) AS NUMERIC(18, 2)) || '|' ||
+                       CAST(COALESCE(WVLPISST, 0) AS NUMERIC(18, 2)) || '|' ||
+                       CAST(COALESCE(WVLCOFST, 0) AS NUMERIC(18, 2)), '.', ',') || '|';
       INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA, BDCODTER, BDCHAVE)
       VALUES (:A, :WSEQC100, 'C100', :WLINHA, :WCODTER, :WCHAVE);
 
       -- C190: the document's amounts by CST, CFOP and rate, in the text order of that key.
-      IF (WQTDLINHAS > 0) THEN
+      IF (WQTDLINHAS > 0 AND WUMGRUPO) THEN
+      BEGIN
+        -- Every product line of one CST, CFOP and rate (the common case): their sums of the C170 pass.
+        WSEQ = WSEQ + 1;
+        EXECUTE PROCEDURE SP_EXPORTA_C_C190(:A, :WSEQ, :WCHAVE, :U_CST, :U_CFOP, :U_ALIQ, :U_OPR, :U_BC, :U_ICMS,
+                                            :U_BCST, :U_ST, :U_RED, :U_IPI, :U_OBS);
+      END
+      ELSE IF (WQTDLINHAS > 0) THEN
         -- (the CST text as SPED_CST_ICMS gives it, read by a join: one call per line was a large part
         -- of the time)
         FOR SELECT IIF(L.BDCODCSTICMS IS NULL, '',
@@ -563,20 +625,9 @@ BEGIN
               INTO :G_CST, :G_CFOP, :G_ALIQ, :G_OPR, :G_BC, :G_ICMS, :G_BCST, :G_ST, :G_RED, :G_IPI, :G_OBS
         DO
         BEGIN
-          EXECUTE PROCEDURE SP_EXPORTA_C_OBSERVACAO(:G_OBS) RETURNING_VALUES :WCODOBS, :WOBSEXP;
-          WLINHA = '|C190|' || G_CST || '|' || COALESCE(G_CFOP, '') || '|' ||
-                   REPLACE(CAST(CAST(COALESCE(G_ALIQ, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
-                   REPLACE(CAST(CAST(COALESCE(G_OPR, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
-                   REPLACE(CAST(CAST(COALESCE(G_BC, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
-                   REPLACE(CAST(CAST(COALESCE(G_ICMS, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
-                   REPLACE(CAST(CAST(COALESCE(G_BCST, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
-                   REPLACE(CAST(CAST(COALESCE(G_ST, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
-                   REPLACE(CAST(CAST(COALESCE(G_RED, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
-                   REPLACE(CAST(CAST(COALESCE(G_IPI, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
-                   WOBSEXP || '|';
           WSEQ = WSEQ + 1;
-          INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA, BDCODOBS, BDCHAVE)
-          VALUES (:A, :WSEQ, 'C190', :WLINHA, :WCODOBS, :WCHAVE);
+          EXECUTE PROCEDURE SP_EXPORTA_C_C190(:A, :WSEQ, :WCHAVE, :G_CST, :G_CFOP, :G_ALIQ, :G_OPR, :G_BC, :G_ICMS,
+                                              :G_BCST, :G_ST, :G_RED, :G_IPI, :G_OBS);
         END
       ELSE
         FOR SELECT SPED_CST_ICMS(T.BDCODCSTICMS) AS CST, T.BDCODNAT / 1000 AS CFOP, COALESCE(T.BDALIQICMS, 0) AS ALIQ,
@@ -588,19 +639,9 @@ BEGIN
               INTO :G_CST, :G_CFOP, :G_ALIQ, :G_OPR, :G_BC, :G_ICMS, :G_BCST, :G_ST, :G_IPI, :G_OBS
         DO
         BEGIN
-          EXECUTE PROCEDURE SP_EXPORTA_C_OBSERVACAO(:G_OBS) RETURNING_VALUES :WCODOBS, :WOBSEXP;
-          WLINHA = '|C190|' || G_CST || '|' || COALESCE(G_CFOP, '') || '|' ||
-                   REPLACE(CAST(CAST(COALESCE(G_ALIQ, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
-                   REPLACE(CAST(CAST(COALESCE(G_OPR, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
-                   REPLACE(CAST(CAST(COALESCE(G_BC, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
-                   REPLACE(CAST(CAST(COALESCE(G_ICMS, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
-                   REPLACE(CAST(CAST(COALESCE(G_BCST, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
-                   REPLACE(CAST(CAST(COALESCE(G_ST, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|0,00|' ||
-                   REPLACE(CAST(CAST(COALESCE(G_IPI, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
-                   WOBSEXP || '|';
           WSEQ = WSEQ + 1;
-          INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA, BDCODOBS, BDCHAVE)
-          VALUES (:A, :WSEQ, 'C190', :WLINHA, :WCODOBS, :WCHAVE);
+          EXECUTE PROCEDURE SP_EXPORTA_C_C190(:A, :WSEQ, :WCHAVE, :G_CST, :G_CFOP, :G_ALIQ, :G_OPR, :G_BC, :G_ICMS,
+                                              :G_BCST, :G_ST, 0, :G_IPI, :G_OBS);
         END
     END
   END

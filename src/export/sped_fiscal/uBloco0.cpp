@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 
+#include "core/uUnidadeMedidaDBMGR.h"
 #include "core/uUtil_YK.h"
 #include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
 #include "export/sped_fiscal/uDaoAgregadoSped.h"
@@ -429,19 +430,16 @@ void TBloco0::ValidaREG0200(TDAOFactory& prPro, const std::string& prCodigo, con
 }
 
 void TBloco0::GetREG0190() {
+  // Each collected unit from the aggregate's unit registry (read once per company run).
   const TListaCodigosSped& wUnidades = *FGuardaCodigos->FListaUM;
-  TDAOFactory* g = FDaoPrivado->NovoDAOGER();
   const std::string wTitulo = PrefixoEmpresa() + "Registro 0190 - Unidade de medida";
   for (int i = 0; i < wUnidades.Count(); ++i) {
     const std::string wUnid = wUnidades.Strings(i);
-    TTextoSQL w("SELECT FIRST 1 U.BDCODUNIMED, U.BDAPEUNIMED, U.BDDESCUNIMED FROM TUNIDADEMEDIDA U WHERE U.BDAPEUNIMED = ");
-    w.Literal(wUnid);
-    w << " ORDER BY U.BDCODUNIMED";
-    g->CommandText(w.Texto());
-    Linha("0190", {SetTiraPaip(wUnid), g->IsEmpty() ? std::string() : SetTiraPaip(g->CampoTexto("BDDESCUNIMED"))});
+    TDAOFactory* g = FDaoPrivado->LocalizaUnidade(wUnid) ? FDaoPrivado->GetDAOUNIMED() : nullptr;
+    Linha("0190", {SetTiraPaip(wUnid), g ? SetTiraPaip(g->CampoTexto("BDDESCUNIMED")) : std::string()});
     if (!FValidarExportacao || !FInconsistencia) continue;
-    const std::string wCod = g->IsEmpty() ? std::string("0") : g->CampoTexto("BDCODUNIMED");
-    const std::string wDesc = g->IsEmpty() ? std::string() : Trim(g->CampoTexto("BDDESCUNIMED"));
+    const std::string wCod = g ? g->CampoTexto("BDCODUNIMED") : std::string("0");
+    const std::string wDesc = g ? Trim(g->CampoTexto("BDDESCUNIMED")) : std::string();
     if (wDesc.empty())
       FInconsistencia->Add_Informativo("Unidade de medida: " + wCod + " está sem descrição!", wTitulo, true);
     else if (wDesc == Trim(g->CampoTexto("BDAPEUNIMED")))

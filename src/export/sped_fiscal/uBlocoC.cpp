@@ -346,7 +346,7 @@ bool TBlocoC::GetREGC500() {
                                                       : PadLeft(IntToStr(n::InteiroC(p, "BDCODCLAENETELGAS")), 4, '0');
       y.QTD = n::MoedaC(p, "BDQTDITEM");
       y.UNID = SetTiraPaip(n::TextoC(p, "BDAPEUNIMEDFAT"));
-      if (y.UNID.empty()) y.UNID = SetTiraPaip(n::TextoC(p, "BDAPEUNIMED"));
+      if (y.UNID.empty()) y.UNID = SetTiraPaip(FDaoPrivado->GetUnidadeProduto(IntToStr(wProd)));
       if (!y.UNID.empty() && FGuardaCodigos) FGuardaCodigos->SetSearchUM(y.UNID);
       // A returned item carries its value as the discount.
       if (UpperCase(n::TextoC(p, "BDDEVOLUCAO")) == "TRUE") {
@@ -635,7 +635,7 @@ void TBlocoC::SetMontaListaREGC300(TDAOFactory* prProdutos) {
     n::TRegistroTipoC321& y = x.REG321[IntToStr(wProd)];
     if (y.COD_ITEM.empty()) {
       y.COD_ITEM = SetTiraPaip(wSaida.empty() ? IntToStr(wProd) : wSaida);
-      y.UNID = SetTiraPaip(n::TextoC(p, "BDAPEUNIMED"));
+      y.UNID = SetTiraPaip(FDaoPrivado->GetUnidadeProduto(IntToStr(wProd)));
       if (!y.UNID.empty() && FGuardaCodigos) FGuardaCodigos->SetSearchUM(y.UNID);
     }
     y.QTD += n::MoedaC(p, "BDQTDITEM");

@@ -364,7 +364,7 @@ void TBlocoC::GetREGC425() {
   if (wProd == 0) return;
   const std::string wSaida = n::Texto(d, "BDCODSAIDA");
   if (FGuardaCodigos) FGuardaCodigos->SetSearchPro(wProd, wSaida, "");
-  const std::string wUnid = SetTiraPaip(n::Texto(d, "BDAPEUNIMEDPRO"));
+  const std::string wUnid = SetTiraPaip(FDaoPrivado->GetUnidadeProduto(IntToStr(wProd)));
   if (!wUnid.empty() && FGuardaCodigos) FGuardaCodigos->SetSearchUM(wUnid);
   AddLinhaC400({"C425", SetTiraPaip(wSaida.empty() ? IntToStr(wProd) : wSaida), n::Qtd(n::Moeda(d, "BDQTDACUC425")),
                 wUnid, n::Valor4(n::Moeda(d, "BDVLRACUC425")), n::Valor4(n::Moeda(d, "BDVLRPISC425")),
@@ -414,7 +414,7 @@ void TBlocoC::GetREGC470() {
   const std::string wSaida = n::Texto(d, "BDCODSAIDA");
   if (FGuardaCodigos) FGuardaCodigos->SetSearchPro(wProd, wSaida, "");
   std::string wUnid = SetTiraPaip(n::Texto(d, "BDAPEUNIMEDFAT"));
-  if (wUnid.empty()) wUnid = SetTiraPaip(n::Texto(d, "BDAPEUNIMEDPRO"));
+  if (wUnid.empty()) wUnid = SetTiraPaip(FDaoPrivado->GetUnidadeProduto(IntToStr(wProd)));
   if (!wUnid.empty() && FGuardaCodigos) FGuardaCodigos->SetSearchUM(wUnid);
   AddLinhaC400({"C470", SetTiraPaip(wSaida.empty() ? (wProd ? IntToStr(wProd) : std::string()) : wSaida), n::Qtd(wQtd),
                 n::Qtd(wCanc), wUnid, n::Valor4(n::Moeda(d, "BDVLRTOTPRO")), n::Texto(d, "BDCSTICMS"),

@@ -191,7 +191,7 @@ void TBlocoD::GetREGD510(TDAOFactory& prDoc, const std::string& prCodPart) {
                   const int wProd = InteiroD(p, "BDCODPROD");
                   const std::string wSaida = TextoD(p, "BDCODSAIDA");
                   if (FGuardaCodigos) FGuardaCodigos->SetSearchPro(wProd, wSaida, std::string());
-                  const std::string wUnid = SetTiraPaip(TextoD(p, "BDAPEUNIMED"));
+                  const std::string wUnid = SetTiraPaip(FDaoPrivado->GetUnidadeProduto(IntToStr(wProd)));
                   if (!wUnid.empty() && FGuardaCodigos) FGuardaCodigos->SetSearchUM(wUnid);
                   const std::string wClasse = InteiroTextoD(p, "BDCODCLAENETEL");
                   const std::string wCST = TextoD(p, "BDCSTICMS");

@@ -2,6 +2,7 @@
 
 #include "export/sped_fiscal/uDaoAgregadoSped.h"
 
+#include "core/uUnidadeMedidaDBMGR.h"
 #include "export/sped_fiscal/uDAOBlocoK.h"
 #include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
 #include "platform/kvt/dao/CidadeMGR.h"
@@ -245,6 +246,31 @@ std::string TDaoAgregadoSped::GetCidadeIBGE(int prcodcid, bool prex) {
   if (FDAOCidade->CampoTexto("BDSIGLAUF") == "EX") return "9999999";
   if (FDAOCidade->FN("BDCODIBGE").IsNull()) return std::string();
   return std::to_string(FDAOCidade->CampoInteiro("BDCODIBGE"));
+}
+
+void TDaoAgregadoSped::SetDaoProRef() {
+  Libera(FDAOPROREF);
+  Libera(FDAOUNIMED);
+  FDAOPROREF = TDAOFactory::Create(this, "dmKVTConsulta", "tbTCADPRO_REF", "TCADPRO_REF", 0, tpTable, "");
+  TTextoSQL w("SELECT V.BDCODEMP, V.BDCODPROD, U.BDAPEUNIMED, U.BDDESCUNIMED FROM TCADPRO_VINC V "
+              "LEFT OUTER JOIN TUNIDADEMEDIDA U ON U.BDCODUNIMED = V.BDCODUNIMED WHERE V.BDCODEMP = ");
+  w << FCodEmp;
+  FDAOPROREF->CommandText(w.Texto());
+  FDAOUNIMED = TUnidadeMedidaMGR::CreateMgr(this, false);
+  // Every column of the registry, and the abbreviation without trailing blanks to look units up by
+  // (the database compares texts so).
+  FDAOUNIMED->CommandText("SELECT U.*, TRIM(TRAILING FROM U.BDAPEUNIMED) AS BDAPEUNIMEDCHAVE FROM TUNIDADEMEDIDA U");
+}
+
+std::string TDaoAgregadoSped::GetUnidadeProduto(const std::string& prCodProd) {
+  if (!FDAOPROREF) SetDaoProRef();
+  if (!FDAOPROREF->SearchKey("BDCODPROD", {Variant(prCodProd)})) return std::string();
+  return Trim(FDAOPROREF->CampoTexto("BDAPEUNIMED"));
+}
+
+bool TDaoAgregadoSped::LocalizaUnidade(const std::string& prApelido) {
+  if (!FDAOUNIMED) SetDaoProRef();
+  return FDAOUNIMED->SearchKey("BDAPEUNIMEDCHAVE;BDCODUNIMED", {Variant(prApelido)});
 }
 
 void TDaoAgregadoSped::SetDAOLancamentoEntrada() { AbreLancamentos(false); }

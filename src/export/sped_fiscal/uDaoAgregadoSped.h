@@ -21,6 +21,7 @@ class TOKA_INT_TSPEDICMSMGR;
 class TStringList;
 class TStringListSQL;
 class TTextoSQL;
+class TUnidadeMedidaMGR;
 
 // The documents' product lines.
 class TDaoPro : public TDAOFactory {
@@ -119,6 +120,20 @@ public:
   // is not in the city table.
   std::string GetCidadeIBGE(int prcodcid, bool prex);
 
+  // The company's products with their unit (every product link of the company, its unit's
+  // abbreviation and description; a link without unit has them empty) and the whole unit registry,
+  // read once per company run.
+  void SetDaoProRef();
+  TDAOFactory* GetDAOPROREF() const { return FDAOPROREF; }
+  TUnidadeMedidaMGR* GetDAOUNIMED() const { return FDAOUNIMED; }
+  // The unit abbreviation (trimmed) of the company's product prCodProd (its code as text), empty when
+  // the product has no link or its link no unit; loads the products on first use.
+  std::string GetUnidadeProduto(const std::string& prCodProd);
+  // Positions the unit registry on the unit of that abbreviation (the lowest code when several share
+  // it; trailing blanks of the stored abbreviation do not count) and answers whether there is one;
+  // loads the registry on first use.
+  bool LocalizaUnidade(const std::string& prApelido);
+
   // The entries of the period, one row per item line (an entry without item lines is not read),
   // the rows of a document together; the models whose registers come from elsewhere left out.
   void SetDAOLancamentoEntrada();
@@ -135,12 +150,13 @@ public:
   void SetDaoC590Entrada();
   void SetDaoC590Saida();
   // The product lines of the period's utility documents (models 06, 28, 29, 66) of the entries (or
-  // exits), with the product's exit code and unit, the conversion factor's unit, the CST text, the
-  // item line's observation and, for exits, the item's class, revenue indicator and return mark;
-  // ordered by company, key, item line and line; kept on the documents' data set (DAOPro()).
+  // exits), with the product's exit code, the conversion factor's unit, the CST text, the item
+  // line's observation and, for exits, the item's class, revenue indicator and return mark; ordered
+  // by company, key, item line and line; kept on the documents' data set (DAOPro()). The product's
+  // own unit is GetUnidadeProduto's (as for the two loaders below and the readings' items).
   void SetDaoProdutosC500(bool prSaida);
   // The product lines of the period's exits of the given models, with the product's exit code and
-  // unit and the CST text, ordered by company, key, item line and line; owned by the documents' data
+  // the CST text, ordered by company, key, item line and line; owned by the documents' data
   // set (null without it).
   TDAOFactory* NovoDaoProdutosSaida(const std::vector<int>& prModelos);
   // The statement of the last document data set opened.
@@ -247,8 +263,8 @@ public:
   // company, key, item line and total (DaoD590Ent).
   void SetDaoD530Sai();
   void SetDaoD590Entrada();
-  // The product lines of the period's telecom exits (models 21 and 22) with the product's exit code
-  // and unit, the item classification (the line's, else the document's D500 row) and revenue type,
+  // The product lines of the period's telecom exits (models 21 and 22) with the product's exit code,
+  // the item classification (the line's, else the document's D500 row) and revenue type,
   // and the CST text (the line's, else the item line's), ordered by company, key, item line and line;
   // owned by the documents' data set (null without it).
   TDAOFactory* NovoDaoProdutosD510();
@@ -345,7 +361,7 @@ protected:
   // its block.
   TCidadeMGR* FDAOCidade = nullptr;
   TDAOFactory* FDAOPROREF = nullptr;
-  TDAOFactory* FDAOUNIMED = nullptr;
+  TUnidadeMedidaMGR* FDAOUNIMED = nullptr;
   TDaoLan* FDAOLan = nullptr;
   TDaoC400MRC* FDAOMRC = nullptr;
   TDAOFactory* FDAOICMS = nullptr;

@@ -265,6 +265,8 @@ bool TExportacaoSpedDBMGR::ExportaEmpresa(TDAOFactory& prEmpresa, int& prQtdArqu
   FStatus->setPrimaryMaxProgress(wQdtPosBarra);
   FStatus->setPrimaryStatusProgress(0);
   FStatus->setPrimaryStatusLabel(wRotulo + " - Carregando dados básicos, aguarde...");
+  // The company's products with their unit and the unit registry, for the writers' units.
+  wAgr->SetDaoProRef();
   FStatus->setPrimaryStatusProgress(1);
   FStatus->setPrimaryStatusProgress(2);
   FStatus->setPrimaryStatusProgress(3);
@@ -701,7 +703,8 @@ void TExportacaoSpedDBMGR::RodaProcedimento(const std::string& prRotulo,
 
 bool TExportacaoSpedDBMGR::ExisteRegistroExecucao(const char* prCondicao) {
   TSQLMGRDoPool wSQL;
-  TTextoSQL w("SELECT COUNT(*) AS BDQTD FROM TEXPORTACAO_SPED E WHERE BDID = ");
+  // Whether one line exists (the first one found ends the search).
+  TTextoSQL w("SELECT COUNT(*) AS BDQTD FROM RDB$DATABASE WHERE EXISTS (SELECT 1 FROM TEXPORTACAO_SPED E WHERE BDID = ");
   w.Literal(FExternalFile->FNomeArquivo);
   w << " AND ";
   if (std::string_view(prCondicao) == "B") w << "BDREG STARTING WITH 'B'";
@@ -709,6 +712,7 @@ bool TExportacaoSpedDBMGR::ExisteRegistroExecucao(const char* prCondicao) {
   else if (std::string_view(prCondicao) == "D100") w << "(BDREG = 'D100' OR BDREG = 'D400')";
   else if (std::string_view(prCondicao) == "D700") w << "BDREG STARTING WITH 'D7'";
   else throw Exception("Condição de abertura desconhecida.");
+  w << ")";
   wSQL->CommandText(w.Texto());
   return wSQL->FN("BDQTD").AsInteger() > 0;
 }

@@ -396,5 +396,71 @@ TEST_F(BlocoCProcedimento, LineUnderAConversionFactorIsInTheFactorsUnit) {
   EXPECT_TRUE(wOrfaos.empty()) << teste::DescreveOrfaos(wOrfaos);
 }
 
+
+TEST_F(BlocoCProcedimento, AnalyticRowsSumTheLinesAlikeWhetherTheDocumentHasOneGroupOrSeveral) {
+  // An entry's product lines saved through the entry lines' manager, with discount, freight,
+  // insurance, other expenses, ST, IPI and a reduced base: while every line shares CST, CFOP and rate
+  // the document has one C190, and a line of another rate added later gives a C190 of its own before
+  // it (rate order) while the first keeps the same sums.
+  teste::TCenarioLivros c(FBanco.Conexao());
+  auto wEntrada = teste::TCenarioLivros::DocumentoPadrao();
+  wEntrada.Modelo = 1;
+  c.Grava(wEntrada);
+  const int e = teste::TCenarioLivros::cEmpresa;
+  Parametros(e);
+  FBanco.Conexao().ExecSQL("insert into TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED, BDDESCUNIMED) values (91, 'KG', "
+                           "'Quilograma')");
+  FBanco.Conexao().ExecSQL("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODSAIDA, BDCODUNIMED) "
+                           "values (" + std::to_string(e) + ", '2', 'Parafuso', 'P2', 91)");
+  struct TLinha {
+    int Ordem;
+    const char *Aliq, *Valor, *Desc, *Frete, *Seguro, *Desp, *ST, *IPI, *BC, *ICMS, *BCST, *Red;
+  };
+  struct TCaso {
+    std::vector<TLinha> Novas;  // the lines saved before the case's export
+    std::vector<std::string> C190;
+  };
+  const std::string w18 = "|C190||1102|18,00|161,00|130,00|23,40|30,00|7,00|10,00|4,00||";
+  const std::vector<TCaso> wCasos{
+      {{TLinha{1, "18", "100", "10", "5", "2", "3", "7", "4", "80", "14.4", "30", "20"},
+        TLinha{1, "18", "50", "", "", "", "", "", "", "50", "9", "", ""}},
+       {w18}},
+      {{TLinha{2, "12", "40", "", "", "", "", "", "", "40", "4.8", "", ""}},
+       {"|C190||1102|12,00|40,00|40,00|4,80|0,00|0,00|0,00|0,00||", w18}},
+  };
+  TComponent wDono(nullptr);
+  auto* m = TOKA_EMP_TMOVPROENTMGR::CreateMGR(&wDono, true, false, false);
+  m->CommandText("select * from OKA_EMP_TMOVPROENT where 1 = 0");
+  int wOrdemPro = 0;
+  for (const TCaso& k : wCasos) {
+    for (const TLinha& l : k.Novas) {
+      m->Append();
+      m->FN("BDCODEMP").SetAsInteger(e);
+      m->FN("BDCHAVE").SetAsInteger(wEntrada.Chave);
+      m->FN("BDORDEM").SetAsInteger(l.Ordem);
+      m->FN("BDORDEMPRO").SetAsInteger(++wOrdemPro);
+      m->FN("BDCODPROD").SetAsInteger(2);
+      m->FN("BDQTDITEM").SetAsFloat(1);
+      const std::pair<const char*, const char*> wValores[] = {
+          {"BDALIQICMS", l.Aliq}, {"BDVLRITEM", l.Valor}, {"BDVLRDESC", l.Desc},  {"BDVLRFRETE", l.Frete},
+          {"BDVLRSEGURO", l.Seguro}, {"BDVLRDESPACESSORIA", l.Desp}, {"BDVLRST", l.ST}, {"BDVLRIPI", l.IPI},
+          {"BDBCICMS", l.BC},     {"BDVLRICMS", l.ICMS}, {"BDBCST", l.BCST},   {"BDREDBCICMS", l.Red}};
+      for (const auto& [wCampo, wValor] : wValores)
+        if (*wValor) m->FN(wCampo).SetAsCurrency(Currency(std::stod(wValor)));
+      m->Post();
+    }
+    const std::string wArquivo = Exporta(e, true);
+    std::vector<std::string> wC190;
+    for (const auto& l : BlocoC(wArquivo))
+      if (l.rfind("|C190|", 0) == 0) wC190.push_back(l);
+    EXPECT_EQ(wC190, k.C190);
+    EXPECT_EQ(Exporta(e, true), wArquivo);
+    EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+    EXPECT_TRUE(teste::VinculosTemDono(FBanco.Conexao()));
+    const auto wOrfaos = teste::OrfaosDocumentos(FBanco.Conexao());
+    EXPECT_TRUE(wOrfaos.empty()) << teste::DescreveOrfaos(wOrfaos);
+  }
+}
+
 }  // namespace BlocoCProcedimentoTest_
 }  // namespace escrita
