@@ -1403,6 +1403,9 @@ protected:
   // Managers and import objects of the pass (all owned by the importer), in creation order.
   std::vector<TComponent*> FObjetosPassagem;
   void LiberaObjetosPassagem();
+  // The complementary-information registry's rows staged in its session, which its confirmation
+  // merges and leaves there: deleted before the registry is freed (a new pass, the importer freed).
+  void LiberaSessaoInfComplementares();
   void CriaGerenciadores();
   // The company's exchange plans for the month of the run, both directions, loaded once per pass
   // and handed to the C100, C195 and C197 writers (their actions write the plans' observations and

@@ -6,6 +6,7 @@
 #include "import/uBlocoKDBMGR.h"
 #include "import/uCadastrosCombustivelDBMGR.h"
 #include "import/uImportacaoBlocoK.h"
+#include "entries/headers/OKA_BASE_TCADINFCOM.h"
 #include "entries/headers/Observacao.h"
 #include "entries/items/uLancamentoItemEntradaDB.h"
 #include "entries/items/uLancamentoItemSaidaDB.h"
@@ -36,6 +37,17 @@ void TImportacaoSpedMGR::SetListaDAODependentes() {
                            static_cast<TDAOFactory*>(FLancamentoItemSaidaDAO), static_cast<TDAOFactory*>(FC190EntDAO),
                            static_cast<TDAOFactory*>(FOKA_EMP_TMOVINVDAO), FOKA_EMP_TREDZDAO ? FOKA_EMP_TREDZDAO->GetDaoAgregado("TOKA_EMP_TREDZC490MGR") : nullptr})
       if (d) FObservacaoDAO->AddListaDaoDependentes(d);
+}
+
+void TImportacaoSpedMGR::LiberaSessaoInfComplementares() {
+  TDAOFactory* d = FOKA_BASE_TCADINFCOMDAO;
+  if (!d || d->GetSessaoImp() <= 0) return;
+  // Called by the destructor too: a database already gone leaves the rows to the next run's
+  // session cleanup rather than ending the program.
+  try {
+    TConexaoBanco::Atual().ExecSQL(d->GetDeleteHugeFileForTpIntegracao());
+  } catch (const std::exception&) {
+  }
 }
 
 void TImportacaoSpedMGR::AjustaDataFimTanque(TDAOFactory& prTanques) {

@@ -1119,4 +1119,90 @@ TEST_F(ImportacaoSpedHandlers, ProductLinesNameTheCodeOfTheirUnit) {
             (std::vector<std::string>{"CXA|1", "KGX|1", "UN|1"}));
 }
 
+// ---- Participants and complementary information new in a file -----------------------------------------
+
+// A file of March 2024 of a company: one participant new to the registry (and the stored one),
+// an entry from each, and a complementary text the entries name.
+std::vector<std::string> ArquivoParticipanteNovo(const std::string& prCNPJEmp, const std::string& prCodPart,
+                                                 const std::string& prNome, const std::string& prCNPJ, int prNumero) {
+  return {Abertura(prCNPJEmp),
+          "|0001|0|",
+          "|0150|" + prCodPart + "|" + prNome + "|1058|" + prCNPJ + "||123|3550308||RUA NOVA|9||CENTRO|",
+          "|0150|F1|FORNECEDOR CADASTRADO|1058|11222333000181||111|3550308||RUA A|1||CENTRO|",
+          "|0190|UN|UNIDADE|",
+          "|0200|P1|PRODUTO UM|||UN|00|22030000|||||",
+          "|0450|7|TEXTO COMPLEMENTAR DO ARQUIVO|",
+          "|0990|8|",
+          "|C001|0|",
+          C100("0", "1", prCodPart, "00", std::to_string(prNumero), Chave(prNumero), "05032024", "100,00", "100,00"),
+          "|C110|7|COMPLEMENTO|",
+          C170("1", "P1", "100,00", "000", "1102", "100,00", "18,00", "18,00"),
+          C190("000", "1102", "18,00", "100,00", "100,00"),
+          C100("0", "1", "F1", "00", std::to_string(prNumero + 1), Chave(prNumero + 1), "06032024", "50,00", "50,00"),
+          C170("1", "P1", "50,00", "000", "1102", "50,00", "18,00", "9,00"),
+          C190("000", "1102", "18,00", "50,00", "50,00"),
+          "|C990|9|",
+          "|9999|19|"};
+}
+
+TEST_F(ImportacaoSpedHandlers, ParticipantsNewInRunsConfirmedOneInsideTheOtherKeepCodesOfTheirOwn) {
+  const std::string wArq1 = Grava(ArquivoParticipanteNovo("12345678000195", "N1", "NOVO DA MATRIZ", "22333444000155", 70));
+  const std::string wArq4 = Grava(ArquivoParticipanteNovo("98765432000198", "N4", "NOVO DA OUTRA", "33444555000166", 80));
+  // While company 1's review is open, company 4's run stores its own new participant.
+  bool wOutraFeita = false;
+  const TManipuladorTela wConfirma = ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", &FRetidas);
+  TPackagesUtil::RegistraTela(cTelaSped, [&](const TPedidoTela& p) {
+    if (!wOutraFeita) {
+      wOutraFeita = true;
+      Executa(4, wArq4, true);
+    }
+    wConfirma(p);
+  });
+  // Each entry names, by its number, the participant of the CNPJ its file gave it.
+  const std::string wEntradas =
+      "SELECT H.BDCODEMP, CAST(H.BDNUMDOCINI AS INTEGER), T.BDCGCTER, T.BDNOMETER FROM OKA_EMP_TMOVENT H JOIN "
+      "TTERCEIRO T ON T.BDCODTER = H.BDCODTER ORDER BY 1, 2";
+  const std::vector<std::string> wEsperadas = {
+      "1|70|22.333.444/0001-55|NOVO DA MATRIZ", "1|71|11.222.333/0001-81|Fornecedor cadastrado",
+      "4|80|33.444.555/0001-66|NOVO DA OUTRA", "4|81|11.222.333/0001-81|Fornecedor cadastrado"};
+  for (const char* wVez : {"first runs", "the same files again"}) {
+    SCOPED_TRACE(wVez);
+    wOutraFeita = false;
+    Executa(1, wArq1, true);
+    EXPECT_TRUE(wOutraFeita);
+    EXPECT_TRUE(FRetidas.empty()) << ::testing::PrintToString(FRetidas);
+    EXPECT_EQ(Linhas(wEntradas), wEsperadas);
+    // One participant of each CNPJ, each with its registry reference.
+    EXPECT_EQ(Linhas("SELECT T.BDCGCTER, COUNT(DISTINCT T.BDCODTER), COUNT(R.BDCODTER) FROM TTERCEIRO T LEFT JOIN "
+                     "TTERCEIRO_REF R ON R.BDCODTER = T.BDCODTER WHERE T.BDCGCTER IN ('22.333.444/0001-55', "
+                     "'33.444.555/0001-66') GROUP BY 1 ORDER BY 1"),
+              (std::vector<std::string>{"22.333.444/0001-55|1|1", "33.444.555/0001-66|1|1"}));
+    ConfereLivros();
+  }
+}
+
+TEST_F(ImportacaoSpedHandlers, ComplementaryInformationOfAFileLeavesNothingStaged) {
+  struct TCaso {
+    const char* FNome;
+    int FEmpresa;
+    bool FAssistida;
+    std::string FCNPJ;
+  };
+  const std::vector<TCaso> wCasos = {{"attended run", 1, true, "12345678000195"},
+                                     {"the same file again", 1, true, "12345678000195"},
+                                     {"another company, unattended", 4, false, "98765432000198"}};
+  for (const TCaso& c : wCasos) {
+    SCOPED_TRACE(c.FNome);
+    Executa(c.FEmpresa, Grava(ArquivoParticipanteNovo(c.FCNPJ, "N1", "NOVO", "22333444000155", 70)), c.FAssistida);
+    EXPECT_TRUE(FRetidas.empty()) << ::testing::PrintToString(FRetidas);
+    EXPECT_EQ(Linhas("SELECT BDSESSAO, BDORDEMINFCOM, BDCODEMP FROM TMP_OKA_BASE_TCADINFCOM_TEMP"),
+              std::vector<std::string>{});
+    // The registry keeps the file's text once for the company.
+    EXPECT_EQ(Linhas("SELECT BDDESCINFCOM, COUNT(*) FROM OKA_BASE_TCADINFCOM WHERE BDCODEMP = " +
+                     std::to_string(c.FEmpresa) + " GROUP BY 1"),
+              (std::vector<std::string>{"TEXTO COMPLEMENTAR DO ARQUIVO|1"}));
+    ConfereLivros();
+  }
+}
+
 }  // namespace ImportacaoSpedHandlersTest_

@@ -42,16 +42,13 @@ protected:
     Exec("UPDATE TEMPRESAS SET BDCNPJEMP = '98.765.432/0001-98' WHERE BDCODEMP = " + std::to_string(cOutra));
     TPackagesUtil::RegistraTela("TfrImportacaoSpedTreeView",
                                 ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", &FRetidas));
-    // The companies' products and their inputs registered by the file of the month before; then
-    // the item types set in the registry (the import does not keep the file's TIPO_ITEM): P1 a
-    // finished product, the inputs raw materials.
+    // The registry's item types (base data); then the companies' products and their inputs
+    // registered by the file of the month before, with the file's item types: P1 a finished
+    // product, the inputs raw materials.
     for (auto [k, d, t] : {std::tuple{2, "Matéria-prima", "01"}, {5, "Produto acabado", "04"}})
       Exec("UPDATE OR INSERT INTO TTIPO_SERVICO (BDTIPOSER, BDDESCSER, BDTIPOITEMEXP) VALUES (" + std::to_string(k) +
            ", '" + d + "', '" + t + "') MATCHING (BDTIPOSER)");
-    for (int e : {cEmp, cOutra}) {
-      Importa(e, "01022021", "28022021", false);
-      Exec("UPDATE TCADPRO_VINC SET BDCODTIPOSER = IIF(BDCODSAIDA = 'P1', 5, 2) WHERE BDCODEMP = " + std::to_string(e));
-    }
+    for (int e : {cEmp, cOutra}) Importa(e, "01022021", "28022021", false);
   }
   void TearDown() override {
     TPackagesUtil::RemoveTela("TfrImportacaoSpedTreeView");
