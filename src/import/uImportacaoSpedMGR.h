@@ -337,6 +337,11 @@ public:
   // The data objects whose rows name registry rows of the run: the observations' (their codes are
   // replaced by the final ones at confirmation).
   void SetListaDAODependentes() override;
+  // The columns of the pass's managers that name registry rows the run may stage, with the
+  // registry's manager, handed to the managers whose review checks look there for a row marked as
+  // new in the import (E113 and E240 participants).
+  void SetListaDAOInconsistencias() override;
+  std::map<const TDAOFactory*, std::map<std::string, TDAOFactory*>> FListasInconsistencia;
 
   // ---- Managers of a pass (owned; made anew by each CriaDAONodos) ----
   TNaturezaOperacaoMGR* FNaturezaOperacaoDAO = nullptr;

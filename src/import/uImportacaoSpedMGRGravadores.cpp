@@ -371,6 +371,7 @@ void TImportacaoSpedMGR::CriaDAONodos() {
   FImportacaoProducaoConjunta = new TImportacaoSpedProducaoConjunta(this);
   FImportacaoProducaoConjunta->Registra();
   SetAggregates();
+  SetListaDAOInconsistencias();
   SetListaDAODependentes();
   SetListaSessaoDAO();
   PreencherFListaDAO();

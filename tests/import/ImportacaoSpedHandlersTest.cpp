@@ -1205,4 +1205,44 @@ TEST_F(ImportacaoSpedHandlers, ComplementaryInformationOfAFileLeavesNothingStage
   }
 }
 
+TEST_F(ImportacaoSpedHandlers, AdjustmentDocumentsNamingAParticipantNewInTheFileAreConfirmedWithIt) {
+  SQL("INSERT INTO OKA_BASE_TTABAJUICMS (BDCODAJUICMS, BDCODUF, BDCODAJUPAD, BDDATAINI) VALUES (6, 26, 'SP000001', "
+      "'2023-01-01')");
+  SQL("INSERT INTO OKA_BASE_TTABAJUICMSST (BDCODAJUICMSST, BDCODUF, BDCODAJUST, BDDESCAJU) VALUES (31, 26, "
+      "'SP100001', 'Ajuste ST')");
+  SQL("INSERT INTO OKA_BASE_TTABDOCFIS (BDCODDOCFIS, BDDOCFIS, BDDESCDOCFIS) VALUES (501, '55', 'NF-e')");
+  auto wArquivo = [&](const std::string& prCNPJEmp) {
+    return Grava({Abertura(prCNPJEmp), "|0001|0|",
+                  "|0150|N1|NOVO DO AJUSTE|1058|22333444000155||123|3550308||RUA NOVA|9||CENTRO|",
+                  "|0150|F1|FORNECEDOR CADASTRADO|1058|11222333000181||111|3550308||RUA A|1||CENTRO|", "|0990|5|",
+                  "|E001|0|", "|E100|01032024|31032024|", "|E111|SP000001|AJUSTE UM|10,50|",
+                  "|E113|N1|55|1||123|05032024||4,00||", "|E113|F1|55|1||124|05032024||6,50||",
+                  "|E200|SP|01032024|31032024|", "|E220|SP100001|ST UM|1,00|", "|E240|N1|55|1||321|06032024||1,00||",
+                  "|E990|9|", "|9999|16|"});
+  };
+  struct TCaso {
+    const char* FNome;
+    int FEmpresa;
+    bool FAssistida;
+    std::string FCNPJ;
+  };
+  for (const TCaso& c : {TCaso{"attended run", 1, true, "12345678000195"},
+                         {"the same file again", 1, true, "12345678000195"},
+                         {"another company, unattended", 4, false, "98765432000198"}}) {
+    SCOPED_TRACE(c.FNome);
+    Executa(c.FEmpresa, wArquivo(c.FCNPJ), c.FAssistida);
+    EXPECT_TRUE(FRetidas.empty()) << ::testing::PrintToString(FRetidas);
+    FRetidas.clear();
+    const std::string E = std::to_string(c.FEmpresa);
+    EXPECT_EQ(Linhas("SELECT 'E113', D.BDNUMDOC, T.BDCGCTER FROM OKA_EMP_TAJUICMSE113 D JOIN TTERCEIRO T ON "
+                     "T.BDCODTER = D.BDCODTER WHERE D.BDCODEMP = " + E +
+                     " UNION ALL SELECT 'E240', D.BDNUMDOC, T.BDCGCTER FROM OKA_EMP_TAJUICMSSTE240 D JOIN TTERCEIRO T "
+                     "ON T.BDCODTER = D.BDCODTER WHERE D.BDCODEMP = " + E + " ORDER BY 1, 2"),
+              (std::vector<std::string>{"E113|123|22.333.444/0001-55", "E113|124|11.222.333/0001-81",
+                                        "E240|321|22.333.444/0001-55"}));
+    EXPECT_EQ(Con().ValorSQL("SELECT COUNT(*) FROM TTERCEIRO WHERE BDCGCTER = '22.333.444/0001-55'").AsInteger(), 1);
+    ConfereLivros();
+  }
+}
+
 }  // namespace ImportacaoSpedHandlersTest_
