@@ -1122,7 +1122,7 @@ TEST_F(ImportacaoSpedHandlers, ProductLinesNameTheCodeOfTheirUnit) {
 // ---- Participants and complementary information new in a file -----------------------------------------
 
 // A file of March 2024 of a company: one participant new to the registry (and the stored one),
-// an entry from each, and a complementary text the entries name.
+// an entry from each and an exit to the new one, and a complementary text the first entry names.
 std::vector<std::string> ArquivoParticipanteNovo(const std::string& prCNPJEmp, const std::string& prCodPart,
                                                  const std::string& prNome, const std::string& prCNPJ, int prNumero) {
   return {Abertura(prCNPJEmp),
@@ -1141,42 +1141,81 @@ std::vector<std::string> ArquivoParticipanteNovo(const std::string& prCNPJEmp, c
           C100("0", "1", "F1", "00", std::to_string(prNumero + 1), Chave(prNumero + 1), "06032024", "50,00", "50,00"),
           C170("1", "P1", "50,00", "000", "1102", "50,00", "18,00", "9,00"),
           C190("000", "1102", "18,00", "50,00", "50,00"),
-          "|C990|9|",
-          "|9999|19|"};
+          // An exit to the new participant (staged in its session, the other path to the books).
+          C100("1", "0", prCodPart, "00", std::to_string(prNumero + 5), Chave(prNumero + 5), "07032024", "30,00",
+               "30,00"),
+          C170("1", "P1", "30,00", "000", "5102", "30,00", "18,00", "5,40"),
+          C190("000", "5102", "18,00", "30,00", "30,00"),
+          "|C990|12|",
+          "|9999|22|"};
 }
 
 TEST_F(ImportacaoSpedHandlers, ParticipantsNewInRunsConfirmedOneInsideTheOtherKeepCodesOfTheirOwn) {
-  const std::string wArq1 = Grava(ArquivoParticipanteNovo("12345678000195", "N1", "NOVO DA MATRIZ", "22333444000155", 70));
-  const std::string wArq4 = Grava(ArquivoParticipanteNovo("98765432000198", "N4", "NOVO DA OUTRA", "33444555000166", 80));
+  struct TArquivo {
+    const char* FNome;
+    std::string FCNPJ;
+    int FNumero;
+    std::string FMascara;
+  };
+  struct TRodada {
+    const char* FNome;
+    TArquivo FMatriz, FOutra;
+    bool FOutraAssistida;
+  };
+  const TArquivo wM1{"NOVO DA MATRIZ", "22333444000155", 70, "22.333.444/0001-55"};
+  const TArquivo wO1{"NOVO DA OUTRA", "33444555000166", 80, "33.444.555/0001-66"};
+  const std::vector<TRodada> wRodadas = {
+      {"first runs, the other attended", wM1, wO1, true},
+      {"the same files again", wM1, wO1, true},
+      {"new participants, the other unattended", {"MAIS UM DA MATRIZ", "44555666000177", 90, "44.555.666/0001-77"},
+       {"MAIS UM DA OUTRA", "55666777000188", 100, "55.666.777/0001-88"}, false}};
   // While company 1's review is open, company 4's run stores its own new participant.
+  const TRodada* wAtual = nullptr;
   bool wOutraFeita = false;
   const TManipuladorTela wConfirma = ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", &FRetidas);
   TPackagesUtil::RegistraTela(cTelaSped, [&](const TPedidoTela& p) {
     if (!wOutraFeita) {
       wOutraFeita = true;
-      Executa(4, wArq4, true);
+      const TArquivo& o = wAtual->FOutra;
+      Executa(4, Grava(ArquivoParticipanteNovo("98765432000198", "N4", o.FNome, o.FCNPJ, o.FNumero)),
+              wAtual->FOutraAssistida);
     }
     wConfirma(p);
   });
-  // Each entry names, by its number, the participant of the CNPJ its file gave it.
-  const std::string wEntradas =
-      "SELECT H.BDCODEMP, CAST(H.BDNUMDOCINI AS INTEGER), T.BDCGCTER, T.BDNOMETER FROM OKA_EMP_TMOVENT H JOIN "
-      "TTERCEIRO T ON T.BDCODTER = H.BDCODTER ORDER BY 1, 2";
-  const std::vector<std::string> wEsperadas = {
-      "1|70|22.333.444/0001-55|NOVO DA MATRIZ", "1|71|11.222.333/0001-81|Fornecedor cadastrado",
-      "4|80|33.444.555/0001-66|NOVO DA OUTRA", "4|81|11.222.333/0001-81|Fornecedor cadastrado"};
-  for (const char* wVez : {"first runs", "the same files again"}) {
-    SCOPED_TRACE(wVez);
+  for (const TRodada& r : wRodadas) {
+    SCOPED_TRACE(r.FNome);
+    wAtual = &r;
     wOutraFeita = false;
-    Executa(1, wArq1, true);
+    const TArquivo& m = r.FMatriz;
+    Executa(1, Grava(ArquivoParticipanteNovo("12345678000195", "N1", m.FNome, m.FCNPJ, m.FNumero)), true);
     EXPECT_TRUE(wOutraFeita);
     EXPECT_TRUE(FRetidas.empty()) << ::testing::PrintToString(FRetidas);
-    EXPECT_EQ(Linhas(wEntradas), wEsperadas);
+    FRetidas.clear();
+    // Each document names, by its number, the participant of the CNPJ its file gave it: the
+    // entries from the new and the stored one, the staged exit to the new one.
+    auto wDocumentos = [&](int prEmp, const TArquivo& a) {
+      const std::string n = std::to_string(a.FNumero);
+      return Linhas("SELECT 'E', CAST(H.BDNUMDOCINI AS INTEGER) - " + n + ", T.BDCGCTER, T.BDNOMETER FROM "
+                    "OKA_EMP_TMOVENT H JOIN TTERCEIRO T ON T.BDCODTER = H.BDCODTER WHERE H.BDCODEMP = " +
+                    std::to_string(prEmp) + " AND CAST(H.BDNUMDOCINI AS INTEGER) BETWEEN " + n + " AND " + n +
+                    " + 5 UNION ALL SELECT 'S', CAST(H.BDNUMDOCINI AS INTEGER) - " + n + ", T.BDCGCTER, T.BDNOMETER "
+                    "FROM OKA_EMP_TMOVSAI H JOIN TTERCEIRO T ON T.BDCODTER = H.BDCODTER WHERE H.BDCODEMP = " +
+                    std::to_string(prEmp) + " AND CAST(H.BDNUMDOCINI AS INTEGER) BETWEEN " + n + " AND " + n +
+                    " + 5 ORDER BY 1, 2");
+    };
+    // (A scheduler run without a movement kind imports the exits only.)
+    for (auto [wEmp, a, wEntradas] : {std::tuple{1, m, true}, {4, r.FOutra, r.FOutraAssistida}}) {
+      std::vector<std::string> wEsperados = {"S|5|" + a.FMascara + "|" + a.FNome};
+      if (wEntradas)
+        wEsperados.insert(wEsperados.begin(), {"E|0|" + a.FMascara + "|" + a.FNome,
+                                               "E|1|11.222.333/0001-81|Fornecedor cadastrado"});
+      EXPECT_EQ(wDocumentos(wEmp, a), wEsperados) << wEmp;
+    }
     // One participant of each CNPJ, each with its registry reference.
     EXPECT_EQ(Linhas("SELECT T.BDCGCTER, COUNT(DISTINCT T.BDCODTER), COUNT(R.BDCODTER) FROM TTERCEIRO T LEFT JOIN "
-                     "TTERCEIRO_REF R ON R.BDCODTER = T.BDCODTER WHERE T.BDCGCTER IN ('22.333.444/0001-55', "
-                     "'33.444.555/0001-66') GROUP BY 1 ORDER BY 1"),
-              (std::vector<std::string>{"22.333.444/0001-55|1|1", "33.444.555/0001-66|1|1"}));
+                     "TTERCEIRO_REF R ON R.BDCODTER = T.BDCODTER WHERE T.BDCGCTER IN ('" + m.FMascara + "', '" +
+                     r.FOutra.FMascara + "') GROUP BY 1 ORDER BY 1"),
+              (std::vector<std::string>{m.FMascara + "|1|1", r.FOutra.FMascara + "|1|1"}));
     ConfereLivros();
   }
 }
