@@ -338,6 +338,11 @@ public:
   // The data objects whose rows name registry rows of the run: the observations' (their codes are
   // replaced by the final ones at confirmation).
   void SetListaDAODependentes() override;
+  // The columns of the pass's managers that name registry rows the run may stage, with the
+  // registry's manager, handed to the managers whose review checks look there for a row marked as
+  // new in the import (E113 and E240 participants).
+  void SetListaDAOInconsistencias() override;
+  std::map<const TDAOFactory*, std::map<std::string, TDAOFactory*>> FListasInconsistencia;
 
   // ---- Managers of a pass (owned; made anew by each CriaDAONodos) ----
   TNaturezaOperacaoMGR* FNaturezaOperacaoDAO = nullptr;
@@ -1436,6 +1441,9 @@ protected:
   // Managers and import objects of the pass (all owned by the importer), in creation order.
   std::vector<TComponent*> FObjetosPassagem;
   void LiberaObjetosPassagem();
+  // The complementary-information registry's rows staged in its session, which its confirmation
+  // merges and leaves there: deleted before the registry is freed (a new pass, the importer freed).
+  void LiberaSessaoInfComplementares();
   void CriaGerenciadores();
   // The company's exchange plans for the month of the run, both directions, loaded once per pass
   // and handed to the C100, C195 and C197 writers (their actions write the plans' observations and

@@ -144,6 +144,7 @@ void TImportacaoSpedMGR::SetDadosProdutos() {
   p->SetNCMProdLay(wNCM);
   if (!Trim(Campo(9)).empty()) p->SetCodExLay(Trim(Campo(9)));
   p->SetCodTipoLay(GetCodTipoSped());
+  p->SetTipoItemLay(UpperCase(Trim(Campo(7))));
   p->SetOrigemProduto(cOrigemProdutoSaida);
   if (!Trim(Campo(11)).empty()) p->SetCodSerLay(Inteiro(Campo(11)));
   p->SetCodigoEANLay(Trim(Campo(4)));

@@ -6,6 +6,7 @@
 #include "import/uBlocoKDBMGR.h"
 #include "import/uCadastrosCombustivelDBMGR.h"
 #include "import/uImportacaoBlocoK.h"
+#include "entries/headers/OKA_BASE_TCADINFCOM.h"
 #include "entries/headers/Observacao.h"
 #include "entries/items/uLancamentoItemEntradaDB.h"
 #include "entries/items/uLancamentoItemSaidaDB.h"
@@ -15,7 +16,10 @@
 #include "import/uProducaoConjuntaDBMGR.h"
 #include "import/uImportacaoProducaoConjunta.h"
 #include "import/uImportacaoSpedProducaoConjunta.h"
+#include "assessment/adjustments/uOKA_EMP_TAJUICMSE111DBMGR.h"
+#include "assessment/adjustments/uOKA_EMP_TAJUICMSSTE220DBMGR.h"
 #include "core/uTCADPRO_VINCDBMGR.h"
+#include "core/uTERCEIROMGR.h"
 #include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/DAOFactory.h"
@@ -36,6 +40,35 @@ void TImportacaoSpedMGR::SetListaDAODependentes() {
                            static_cast<TDAOFactory*>(FLancamentoItemSaidaDAO), static_cast<TDAOFactory*>(FC190EntDAO),
                            static_cast<TDAOFactory*>(FOKA_EMP_TMOVINVDAO), FOKA_EMP_TREDZDAO ? FOKA_EMP_TREDZDAO->GetDaoAgregado("TOKA_EMP_TREDZC490MGR") : nullptr})
       if (d) FObservacaoDAO->AddListaDaoDependentes(d);
+}
+
+void TImportacaoSpedMGR::SetListaDAOInconsistencias() {
+  TImportacao_EmpresaDataIniFim_Torvane_MGR::SetListaDAOInconsistencias();
+  // The managers of the last pass are gone: so are their lists.
+  FListasInconsistencia.clear();
+  auto wLista = [this](TDAOFactory* prAlvo, const char* prCampo, TDAOFactory* prCadastro) {
+    std::map<std::string, TDAOFactory*>& l = FListasInconsistencia[prAlvo];
+    if (prCadastro) l[prCampo] = prCadastro;
+    return &l;
+  };
+  if (!FParticipanteDAO) return;
+  if (FOKA_EMP_TAJUICMSE111DAO)
+    if (TOKA_EMP_TAJUICMSE113MGR* d = FOKA_EMP_TAJUICMSE111DAO->GetDAOAjusteICMSE113())
+      d->SetListaDAOInconsistencias(wLista(d, "BDCODTER", FParticipanteDAO));
+  if (FOKA_EMP_TAJUICMSSTE220DAO)
+    if (TOKA_EMP_TAJUICMSSTE240MGR* d = FOKA_EMP_TAJUICMSSTE220DAO->GetDAOAjusteICMSSTE240())
+      d->SetListaDAOInconsistencias(wLista(d, "BDCODTER", FParticipanteDAO));
+}
+
+void TImportacaoSpedMGR::LiberaSessaoInfComplementares() {
+  TDAOFactory* d = FOKA_BASE_TCADINFCOMDAO;
+  if (!d || d->GetSessaoImp() <= 0) return;
+  // Called by the destructor too: a database already gone leaves the rows to the next run's
+  // session cleanup rather than ending the program.
+  try {
+    TConexaoBanco::Atual().ExecSQL(d->GetDeleteHugeFileForTpIntegracao());
+  } catch (const std::exception&) {
+  }
 }
 
 void TImportacaoSpedMGR::AjustaDataFimTanque(TDAOFactory& prTanques) {

@@ -96,6 +96,7 @@ using namespace uImportacaoSpedMGRGravadores_;
 // ---- Creation ------------------------------------------------------------------------------------
 
 void TImportacaoSpedMGR::LiberaObjetosPassagem() {
+  LiberaSessaoInfComplementares();
   // The C100 writers borrow the managers of the pass.
   FImportacaoC100Ent.reset();
   FImportacaoC100Sai.reset();
@@ -373,6 +374,7 @@ void TImportacaoSpedMGR::CriaDAONodos() {
   FImportacaoProducaoConjunta = new TImportacaoSpedProducaoConjunta(this);
   FImportacaoProducaoConjunta->Registra();
   SetAggregates();
+  SetListaDAOInconsistencias();
   SetListaDAODependentes();
   SetListaSessaoDAO();
   PreencherFListaDAO();

@@ -1119,4 +1119,169 @@ TEST_F(ImportacaoSpedHandlers, ProductLinesNameTheCodeOfTheirUnit) {
             (std::vector<std::string>{"CXA|1", "KGX|1", "UN|1"}));
 }
 
+// ---- Participants and complementary information new in a file -----------------------------------------
+
+// A file of March 2024 of a company: one participant new to the registry (and the stored one),
+// an entry from each and an exit to the new one, and a complementary text the first entry names.
+std::vector<std::string> ArquivoParticipanteNovo(const std::string& prCNPJEmp, const std::string& prCodPart,
+                                                 const std::string& prNome, const std::string& prCNPJ, int prNumero) {
+  return {Abertura(prCNPJEmp),
+          "|0001|0|",
+          "|0150|" + prCodPart + "|" + prNome + "|1058|" + prCNPJ + "||123|3550308||RUA NOVA|9||CENTRO|",
+          "|0150|F1|FORNECEDOR CADASTRADO|1058|11222333000181||111|3550308||RUA A|1||CENTRO|",
+          "|0190|UN|UNIDADE|",
+          "|0200|P1|PRODUTO UM|||UN|00|22030000|||||",
+          "|0450|7|TEXTO COMPLEMENTAR DO ARQUIVO|",
+          "|0990|8|",
+          "|C001|0|",
+          C100("0", "1", prCodPart, "00", std::to_string(prNumero), Chave(prNumero), "05032024", "100,00", "100,00"),
+          "|C110|7|COMPLEMENTO|",
+          C170("1", "P1", "100,00", "000", "1102", "100,00", "18,00", "18,00"),
+          C190("000", "1102", "18,00", "100,00", "100,00"),
+          C100("0", "1", "F1", "00", std::to_string(prNumero + 1), Chave(prNumero + 1), "06032024", "50,00", "50,00"),
+          C170("1", "P1", "50,00", "000", "1102", "50,00", "18,00", "9,00"),
+          C190("000", "1102", "18,00", "50,00", "50,00"),
+          // An exit to the new participant (staged in its session, the other path to the books).
+          C100("1", "0", prCodPart, "00", std::to_string(prNumero + 5), Chave(prNumero + 5), "07032024", "30,00",
+               "30,00"),
+          C170("1", "P1", "30,00", "000", "5102", "30,00", "18,00", "5,40"),
+          C190("000", "5102", "18,00", "30,00", "30,00"),
+          "|C990|12|",
+          "|9999|22|"};
+}
+
+TEST_F(ImportacaoSpedHandlers, ParticipantsNewInRunsConfirmedOneInsideTheOtherKeepCodesOfTheirOwn) {
+  struct TArquivo {
+    const char* FNome;
+    std::string FCNPJ;
+    int FNumero;
+    std::string FMascara;
+  };
+  struct TRodada {
+    const char* FNome;
+    TArquivo FMatriz, FOutra;
+    bool FOutraAssistida;
+  };
+  const TArquivo wM1{"NOVO DA MATRIZ", "22333444000155", 70, "22.333.444/0001-55"};
+  const TArquivo wO1{"NOVO DA OUTRA", "33444555000166", 80, "33.444.555/0001-66"};
+  const std::vector<TRodada> wRodadas = {
+      {"first runs, the other attended", wM1, wO1, true},
+      {"the same files again", wM1, wO1, true},
+      {"new participants, the other unattended", {"MAIS UM DA MATRIZ", "44555666000177", 90, "44.555.666/0001-77"},
+       {"MAIS UM DA OUTRA", "55666777000188", 100, "55.666.777/0001-88"}, false}};
+  // While company 1's review is open, company 4's run stores its own new participant.
+  const TRodada* wAtual = nullptr;
+  bool wOutraFeita = false;
+  const TManipuladorTela wConfirma = ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", &FRetidas);
+  TPackagesUtil::RegistraTela(cTelaSped, [&](const TPedidoTela& p) {
+    if (!wOutraFeita) {
+      wOutraFeita = true;
+      const TArquivo& o = wAtual->FOutra;
+      Executa(4, Grava(ArquivoParticipanteNovo("98765432000198", "N4", o.FNome, o.FCNPJ, o.FNumero)),
+              wAtual->FOutraAssistida);
+    }
+    wConfirma(p);
+  });
+  for (const TRodada& r : wRodadas) {
+    SCOPED_TRACE(r.FNome);
+    wAtual = &r;
+    wOutraFeita = false;
+    const TArquivo& m = r.FMatriz;
+    Executa(1, Grava(ArquivoParticipanteNovo("12345678000195", "N1", m.FNome, m.FCNPJ, m.FNumero)), true);
+    EXPECT_TRUE(wOutraFeita);
+    EXPECT_TRUE(FRetidas.empty()) << ::testing::PrintToString(FRetidas);
+    FRetidas.clear();
+    // Each document names, by its number, the participant of the CNPJ its file gave it: the
+    // entries from the new and the stored one, the staged exit to the new one.
+    auto wDocumentos = [&](int prEmp, const TArquivo& a) {
+      const std::string n = std::to_string(a.FNumero);
+      return Linhas("SELECT 'E', CAST(H.BDNUMDOCINI AS INTEGER) - " + n + ", T.BDCGCTER, T.BDNOMETER FROM "
+                    "OKA_EMP_TMOVENT H JOIN TTERCEIRO T ON T.BDCODTER = H.BDCODTER WHERE H.BDCODEMP = " +
+                    std::to_string(prEmp) + " AND CAST(H.BDNUMDOCINI AS INTEGER) BETWEEN " + n + " AND " + n +
+                    " + 5 UNION ALL SELECT 'S', CAST(H.BDNUMDOCINI AS INTEGER) - " + n + ", T.BDCGCTER, T.BDNOMETER "
+                    "FROM OKA_EMP_TMOVSAI H JOIN TTERCEIRO T ON T.BDCODTER = H.BDCODTER WHERE H.BDCODEMP = " +
+                    std::to_string(prEmp) + " AND CAST(H.BDNUMDOCINI AS INTEGER) BETWEEN " + n + " AND " + n +
+                    " + 5 ORDER BY 1, 2");
+    };
+    // (A scheduler run without a movement kind imports the exits only.)
+    for (auto [wEmp, a, wEntradas] : {std::tuple{1, m, true}, {4, r.FOutra, r.FOutraAssistida}}) {
+      std::vector<std::string> wEsperados = {"S|5|" + a.FMascara + "|" + a.FNome};
+      if (wEntradas)
+        wEsperados.insert(wEsperados.begin(), {"E|0|" + a.FMascara + "|" + a.FNome,
+                                               "E|1|11.222.333/0001-81|Fornecedor cadastrado"});
+      EXPECT_EQ(wDocumentos(wEmp, a), wEsperados) << wEmp;
+    }
+    // One participant of each CNPJ, each with its registry reference.
+    EXPECT_EQ(Linhas("SELECT T.BDCGCTER, COUNT(DISTINCT T.BDCODTER), COUNT(R.BDCODTER) FROM TTERCEIRO T LEFT JOIN "
+                     "TTERCEIRO_REF R ON R.BDCODTER = T.BDCODTER WHERE T.BDCGCTER IN ('" + m.FMascara + "', '" +
+                     r.FOutra.FMascara + "') GROUP BY 1 ORDER BY 1"),
+              (std::vector<std::string>{m.FMascara + "|1|1", r.FOutra.FMascara + "|1|1"}));
+    ConfereLivros();
+  }
+}
+
+TEST_F(ImportacaoSpedHandlers, ComplementaryInformationOfAFileLeavesNothingStaged) {
+  struct TCaso {
+    const char* FNome;
+    int FEmpresa;
+    bool FAssistida;
+    std::string FCNPJ;
+  };
+  const std::vector<TCaso> wCasos = {{"attended run", 1, true, "12345678000195"},
+                                     {"the same file again", 1, true, "12345678000195"},
+                                     {"another company, unattended", 4, false, "98765432000198"}};
+  for (const TCaso& c : wCasos) {
+    SCOPED_TRACE(c.FNome);
+    Executa(c.FEmpresa, Grava(ArquivoParticipanteNovo(c.FCNPJ, "N1", "NOVO", "22333444000155", 70)), c.FAssistida);
+    EXPECT_TRUE(FRetidas.empty()) << ::testing::PrintToString(FRetidas);
+    EXPECT_EQ(Linhas("SELECT BDSESSAO, BDORDEMINFCOM, BDCODEMP FROM TMP_OKA_BASE_TCADINFCOM_TEMP"),
+              std::vector<std::string>{});
+    // The registry keeps the file's text once for the company.
+    EXPECT_EQ(Linhas("SELECT BDDESCINFCOM, COUNT(*) FROM OKA_BASE_TCADINFCOM WHERE BDCODEMP = " +
+                     std::to_string(c.FEmpresa) + " GROUP BY 1"),
+              (std::vector<std::string>{"TEXTO COMPLEMENTAR DO ARQUIVO|1"}));
+    ConfereLivros();
+  }
+}
+
+TEST_F(ImportacaoSpedHandlers, AdjustmentDocumentsNamingAParticipantNewInTheFileAreConfirmedWithIt) {
+  SQL("INSERT INTO OKA_BASE_TTABAJUICMS (BDCODAJUICMS, BDCODUF, BDCODAJUPAD, BDDATAINI) VALUES (6, 26, 'SP000001', "
+      "'2023-01-01')");
+  SQL("INSERT INTO OKA_BASE_TTABAJUICMSST (BDCODAJUICMSST, BDCODUF, BDCODAJUST, BDDESCAJU) VALUES (31, 26, "
+      "'SP100001', 'Ajuste ST')");
+  SQL("INSERT INTO OKA_BASE_TTABDOCFIS (BDCODDOCFIS, BDDOCFIS, BDDESCDOCFIS) VALUES (501, '55', 'NF-e')");
+  auto wArquivo = [&](const std::string& prCNPJEmp) {
+    return Grava({Abertura(prCNPJEmp), "|0001|0|",
+                  "|0150|N1|NOVO DO AJUSTE|1058|22333444000155||123|3550308||RUA NOVA|9||CENTRO|",
+                  "|0150|F1|FORNECEDOR CADASTRADO|1058|11222333000181||111|3550308||RUA A|1||CENTRO|", "|0990|5|",
+                  "|E001|0|", "|E100|01032024|31032024|", "|E111|SP000001|AJUSTE UM|10,50|",
+                  "|E113|N1|55|1||123|05032024||4,00||", "|E113|F1|55|1||124|05032024||6,50||",
+                  "|E200|SP|01032024|31032024|", "|E220|SP100001|ST UM|1,00|", "|E240|N1|55|1||321|06032024||1,00||",
+                  "|E990|9|", "|9999|16|"});
+  };
+  struct TCaso {
+    const char* FNome;
+    int FEmpresa;
+    bool FAssistida;
+    std::string FCNPJ;
+  };
+  for (const TCaso& c : {TCaso{"attended run", 1, true, "12345678000195"},
+                         {"the same file again", 1, true, "12345678000195"},
+                         {"another company, unattended", 4, false, "98765432000198"}}) {
+    SCOPED_TRACE(c.FNome);
+    Executa(c.FEmpresa, wArquivo(c.FCNPJ), c.FAssistida);
+    EXPECT_TRUE(FRetidas.empty()) << ::testing::PrintToString(FRetidas);
+    FRetidas.clear();
+    const std::string E = std::to_string(c.FEmpresa);
+    EXPECT_EQ(Linhas("SELECT 'E113', D.BDNUMDOC, T.BDCGCTER FROM OKA_EMP_TAJUICMSE113 D JOIN TTERCEIRO T ON "
+                     "T.BDCODTER = D.BDCODTER WHERE D.BDCODEMP = " + E +
+                     " UNION ALL SELECT 'E240', D.BDNUMDOC, T.BDCGCTER FROM OKA_EMP_TAJUICMSSTE240 D JOIN TTERCEIRO T "
+                     "ON T.BDCODTER = D.BDCODTER WHERE D.BDCODEMP = " + E + " ORDER BY 1, 2"),
+              (std::vector<std::string>{"E113|123|22.333.444/0001-55", "E113|124|11.222.333/0001-81",
+                                        "E240|321|22.333.444/0001-55"}));
+    EXPECT_EQ(Con().ValorSQL("SELECT COUNT(*) FROM TTERCEIRO WHERE BDCGCTER = '22.333.444/0001-55'").AsInteger(), 1);
+    ConfereLivros();
+  }
+}
+
 }  // namespace ImportacaoSpedHandlersTest_

@@ -1,11 +1,13 @@
 // Register 0210 of the EFD ICMS/IPI export from the inputs a SPED file import stored: a file with
 // 0200/0210 and the production orders that consume the inputs (K230/K235), confirmed through the
 // headless review, exports the same 0210 lines under their product, only for inputs block K names
-// and only before 2022; the same file again and another company give the same lines.
+// and only before 2022; the same file again and another company give the same lines. The item type
+// of each 0200 of a file comes back in the export the same way.
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,16 +44,13 @@ protected:
     Exec("UPDATE TEMPRESAS SET BDCNPJEMP = '98.765.432/0001-98' WHERE BDCODEMP = " + std::to_string(cOutra));
     TPackagesUtil::RegistraTela("TfrImportacaoSpedTreeView",
                                 ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", &FRetidas));
-    // The companies' products and their inputs registered by the file of the month before; then
-    // the item types set in the registry (the import does not keep the file's TIPO_ITEM): P1 a
-    // finished product, the inputs raw materials.
+    // The registry's item types (base data); then the companies' products and their inputs
+    // registered by the file of the month before, with the file's item types: P1 a finished
+    // product, the inputs raw materials.
     for (auto [k, d, t] : {std::tuple{2, "Matéria-prima", "01"}, {5, "Produto acabado", "04"}})
       Exec("UPDATE OR INSERT INTO TTIPO_SERVICO (BDTIPOSER, BDDESCSER, BDTIPOITEMEXP) VALUES (" + std::to_string(k) +
            ", '" + d + "', '" + t + "') MATCHING (BDTIPOSER)");
-    for (int e : {cEmp, cOutra}) {
-      Importa(e, "01022021", "28022021", false);
-      Exec("UPDATE TCADPRO_VINC SET BDCODTIPOSER = IIF(BDCODSAIDA = 'P1', 5, 2) WHERE BDCODEMP = " + std::to_string(e));
-    }
+    for (int e : {cEmp, cOutra}) Importa(e, "01022021", "28022021", false);
   }
   void TearDown() override {
     TPackagesUtil::RemoveTela("TfrImportacaoSpedTreeView");
@@ -86,12 +85,18 @@ protected:
       for (const std::string& l : wBlocoK) o << l << "\r\n";
       o << "|K990|" << wBlocoK.size() + 1 << "|\r\n|9999|" << wBloco0.size() + wBlocoK.size() + 3 << "|\r\n";
     }
+    Executa(prEmp, prIni, prFim, wArq.string());
+  }
+
+  // An attended run of the file for the month (ddmmyyyy) of the company, every option on, confirmed
+  // by the headless review holding nothing back; then the ledger and orphan checks.
+  void Executa(int prEmp, const std::string& prIni, const std::string& prFim, const std::string& prArq) {
     auto w = std::make_unique<TImportacaoSpedMGR>(FDono.get());
     w->Inicializa();
     w->SetEmpresa(prEmp);
     w->SetDataIni(TImportacaoSpedMGR::GetDataFormatada(prIni));
     w->SetDataFim(TImportacaoSpedMGR::GetDataFormatada(prFim));
-    w->SetArquivo(wArq.string());
+    w->SetArquivo(prArq);
 #define ESCRITA_LIGA_INSUMOS(Campo, Setter)                             \
   {                                                                     \
     FCaixas.push_back(std::make_unique<TCheckBox_Padrao_KVT>(nullptr)); \
@@ -124,6 +129,48 @@ protected:
     }
     return r;
   }
+  // A file of the company for the month (ddmmyyyy) declaring one product per item type given
+  // (code "P" + type unless named) and their stock at the month's end.
+  std::string Arquivo(int prEmp, const std::string& prIni, const std::string& prFim,
+                      const std::vector<std::pair<std::string, std::string>>& prItens) {
+    const std::string wCNPJ = prEmp == cEmp ? "12345678000195" : "98765432000198";
+    std::vector<std::string> w0 = {"|0000|015|0|" + prIni + "|" + prFim + "|EMPRESA|" + wCNPJ + "||SP|123|3550308||A|0|",
+                                   "|0001|0|", "|0190|UN|UNIDADE|"};
+    std::vector<std::string> wK = {"|K001|0|", "|K100|" + prIni + "|" + prFim + "|"};
+    for (const auto& [wCodigo, wTipo] : prItens) {
+      w0.push_back("|0200|" + wCodigo + "|PRODUTO " + wCodigo + "|||UN|" + wTipo + "|39269090|||||");
+      wK.push_back("|K200|" + prFim + "|" + wCodigo + "|5,000|0||");
+    }
+    const auto wArq = FPasta / ("tipos-" + std::to_string(prEmp) + "-" + prIni + ".txt");
+    std::ofstream o(wArq, std::ios::binary);
+    for (const std::string& l : w0) o << l << "\r\n";
+    o << "|0990|" << w0.size() + 1 << "|\r\n";
+    for (const std::string& l : wK) o << l << "\r\n";
+    o << "|K990|" << wK.size() + 1 << "|\r\n|9999|" << w0.size() + wK.size() + 3 << "|\r\n";
+    return wArq.string();
+  }
+
+  // TIPO_ITEM of every 0200 of an exported file, by item code.
+  static std::map<std::string, std::string> Tipos(const std::string& prArquivo) {
+    std::map<std::string, std::string> r;
+    for (const std::string& l : Bloco(prArquivo, '0')) {
+      if (l.rfind("|0200|", 0) != 0) continue;
+      std::vector<std::string> c(1);
+      for (char ch : l)
+        if (ch == '|') c.emplace_back();
+        else c.back() += ch;
+      if (c.size() > 7) r[c[2]] = c[7];
+    }
+    return r;
+  }
+
+  // The item type key the company's link of the product of that file code holds (-1 none).
+  int TipoDoVinculo(int prEmp, const std::string& prCodigo) {
+    const Variant v = FBanco.Conexao().ValorSQL("SELECT FIRST 1 BDCODTIPOSER FROM TCADPRO_VINC WHERE BDCODEMP = " +
+                                                std::to_string(prEmp) + " AND BDCODSAIDA = '" + prCodigo + "'");
+    return v.IsNull() ? -1 : static_cast<int>(v.AsInt64Def());
+  }
+
   static std::vector<std::string> Declarados(const std::vector<std::string>& prBloco0) {
     std::vector<std::string> r;
     for (const std::string& l : prBloco0)
@@ -166,6 +213,44 @@ TEST_F(Bloco0Insumos, TheInputsOfAFileComeBackUnderTheirProductOnlyWhereBlockKCo
        "MATCHING (BDTIPOSER)");
   Exec("UPDATE TCADPRO_VINC SET BDCODTIPOSER = 8 WHERE BDCODSAIDA = 'INS2' AND BDCODEMP = " + std::to_string(cEmp));
   EXPECT_EQ(Filhas(Bloco(Exporta(cEmp, 2021, 3), '0'), "P1"), std::vector<std::string>{w0210.front()});
+}
+
+TEST_F(Bloco0Insumos, EachProductOfAFileComesBackWithItsItemType) {
+  // The stock's possession indicator of the K200 lines and the registry of item types (base
+  // data): the module's numbering, except "07", which this registry keeps under a key of its own;
+  // "10" is not registered.
+  Exec("UPDATE OR INSERT INTO OKA_BASE_TTABCODPOS (BDCODPOSSE, BDDESCPOSSE, BDCODPOSSEEX) VALUES (1, 'Próprio em "
+       "poder', '0') MATCHING (BDCODPOSSE)");
+  for (auto [k, d, t] : {std::tuple{1, "Mercadoria para revenda", "00"}, {2, "Matéria-prima", "01"},
+                         {5, "Produto acabado", "04"}, {30, "Material de uso e consumo", "07"},
+                         {10, "Serviços", "09"}, {12, "Outras", "99"}})
+    Exec("UPDATE OR INSERT INTO TTIPO_SERVICO (BDTIPOSER, BDDESCSER, BDTIPOITEMEXP) VALUES (" + std::to_string(k) +
+         ", '" + d + "', '" + t + "') MATCHING (BDTIPOSER)");
+  const std::vector<std::pair<std::string, std::string>> wItens = {
+      {"P00", "00"}, {"P01", "01"}, {"P04", "04"}, {"P07", "07"}, {"P09", "09"}, {"P99", "99"}};
+  const std::map<std::string, std::string> wEsperados = {{"P00", "00"}, {"P01", "01"}, {"P04", "04"},
+                                                         {"P07", "07"}, {"P09", "09"}, {"P99", "99"}};
+  struct TCaso {
+    const char* FNome;
+    int FEmpresa;
+  };
+  for (const TCaso& c : {TCaso{"first import", cEmp}, {"the same file again", cEmp}, {"another company", cOutra}}) {
+    SCOPED_TRACE(c.FNome);
+    Executa(c.FEmpresa, "01032021", "31032021", Arquivo(c.FEmpresa, "01032021", "31032021", wItens));
+    EXPECT_EQ(Tipos(Exporta(c.FEmpresa, 2021, 3)), wEsperados);
+    // The registry's own key of a type, not the module's numbering.
+    EXPECT_EQ(TipoDoVinculo(c.FEmpresa, "P07"), 30);
+    EXPECT_EQ(TipoDoVinculo(c.FEmpresa, "P04"), 5);
+  }
+  // The other company's import changed nothing of the first one's.
+  EXPECT_EQ(Tipos(Exporta(cEmp, 2021, 3)), wEsperados);
+  // A later file gives a stored product another type (and a type the registry lacks: the link
+  // keeps the module's numbering, which the inputs' selection reads).
+  Executa(cEmp, "01042021", "30042021", Arquivo(cEmp, "01042021", "30042021", {{"P07", "01"}, {"P10", "10"}}));
+  EXPECT_EQ(Tipos(Exporta(cEmp, 2021, 4))["P07"], "01");
+  EXPECT_EQ(TipoDoVinculo(cEmp, "P07"), 2);
+  EXPECT_EQ(TipoDoVinculo(cEmp, "P10"), 11);
+  EXPECT_EQ(TipoDoVinculo(cOutra, "P07"), 30);
 }
 
 }  // namespace Bloco0InsumosTest_

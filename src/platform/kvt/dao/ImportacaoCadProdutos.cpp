@@ -112,6 +112,21 @@ int TImportacaoCadProdutos::UnidadeDaSigla() {
   return wMaior + 1;
 }
 
+int TImportacaoCadProdutos::TipoServicoDoItem() {
+  const std::string wTipo = Trim(FTipoItemLay);
+  if (!TextoDado(wTipo) || wTipo.size() != 2 || wTipo.find_first_not_of("0123456789") != std::string::npos) return -1;
+  // The registry's type that exports as this code; without one, the type of the module's numbering
+  // (code + 1, "99" the 12th), which the 0210/0221 selections and the 0200 checks read.
+  TTextoSQL s("SELECT FIRST 1 T.BDTIPOSER FROM TTIPO_SERVICO T WHERE TRIM(T.BDTIPOITEMEXP) = ");
+  s.Literal(wTipo) << " ORDER BY T.BDTIPOSER";
+  if (auto it = FCodigosTabela.find(s.Texto()); it != FCodigosTabela.end()) return it->second;
+  const Variant v = FDAOProduto->Conexao().ValorSQL(s.Texto());
+  const int n = std::stoi(wTipo);
+  const int r = !v.IsNull() ? static_cast<int>(v.AsInt64Def()) : n <= 10 ? n + 1 : n == 99 ? 12 : -1;
+  FCodigosTabela.emplace(s.Texto(), r);
+  return r;
+}
+
 int TImportacaoCadProdutos::SetRegistro(bool prProdutoUmAUm) {
   TDAOFactory* P = FDAOProduto;
   FCodProdResolvido = 0;
@@ -198,6 +213,7 @@ int TImportacaoCadProdutos::SetRegistro(bool prProdutoUmAUm) {
     if (!wDigitos.empty() && wDigitos.size() < 10) wInteiro("BDCODCEST", std::stoi(wDigitos));
   }
   wInteiro("BDORIGEMPROD", FOrigemProduto);
+  wInteiro("BDCODTIPOSER", TipoServicoDoItem());
   wInteiro("BDCODNATBCREC", FCodNatBCRecLay);
   if (P->GetSessaoImp() > 0) wInteiro("BDSESSAO", P->GetSessaoImp());
   P->Post();

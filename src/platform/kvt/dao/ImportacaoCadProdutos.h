@@ -58,6 +58,9 @@ public:
   void SetApeUnimedLay(const std::string& v) { FApeUnimedLay = v; }
   void SetNCMProdLay(int v) { FNCMProdLay = v; }
   void SetCodTipoLay(int v) { FCodTipoLay = v; }
+  // The item type the file gives the product ("00" to "10", "99"), kept in the link as the code of
+  // the registry's item types (BDCODTIPOSER).
+  void SetTipoItemLay(const std::string& v) { FTipoItemLay = v; }
   void SetCodigoEANLay(const std::string& v) { FCodigoEANLay = v; }
   void SetCodExLay(const std::string& v) { FCodExLay = v; }
   void SetOrigemProduto(int v) { FOrigemProduto = v; }
@@ -100,6 +103,7 @@ private:
   int NovoCodigo(bool prProdutoUmAUm);
   int CodigoSaida(bool prProdutoUmAUm);
   int UnidadeDaSigla();
+  int TipoServicoDoItem();
   int CodigoTabela(const char* prTabela, const char* prCodigo, const char* prOficial, const std::string& prCST,
                    const char* prColunaLink);
 
@@ -117,7 +121,7 @@ private:
   std::string FCodProdLay = "#", FCODMUNATVMLay = "#", FDescProdLay = "#", FApelidoLay = "#", FApeUnimedLay = "#",
               FCodigoEANLay = "#", FCodExLay = "#", FCNPJTerLay = "#", FIETerLay = "#", FNUMDOCLay = "#",
               FCSTICMSLay = "#", FCSTPISEntLay = "#", FCSTCOFEntLay = "#", FCSTPISSaiLay = "#", FCSTCOFSaiLay = "#",
-              FInativoLay = "#", FCESTLay = "#", FCodCSTLay = "#";
+              FInativoLay = "#", FCESTLay = "#", FCodCSTLay = "#", FTipoItemLay = "#";
   Currency FAliqICMSLay = Currency(-1), FAliqICMSSTLay = Currency(-1), FAliqIPILay = Currency(-1),
            FAliqPISEntLay = Currency(-1), FAliqCOFEntLay = Currency(-1), FAliqPISLay = Currency(-1),
            FAliqCOFLay = Currency(-1), FALIQFCPLay = Currency(-1), FCapVolLay = Currency(-1);
