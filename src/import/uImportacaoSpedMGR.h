@@ -1215,6 +1215,8 @@ public:
   // Shared, not unique: its type stays incomplete where the importer is destroyed.
   std::shared_ptr<class TImportacaoInfComplementar> FImportacaoInfComplementar;
   class TObjListaDAOConsulta* FListaConsultaCombustivel = nullptr;
+  // The current 1100 is an export the company has stored: its 1105 and 1110 lines write nothing.
+  bool FExportacaoGuardada = false;
   int FChave1100 = 0, FOrdem1105 = 0, FOrdem1110 = 0, FChave1310 = 0, FChave1320 = 0, FCodBomba = 0, FCodLacre = 0,
       FCodTanque = 0, FOrdVincProTanque = 0;
   // The existing pump the current 1350 stands for (0 when new).

@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -117,6 +118,22 @@ std::vector<std::string> Arquivo(const std::string& prCNPJ) {
   return w;
 }
 
+// The same file with a fuel (new in the file) in a tank of the station and exported under a 1105.
+std::vector<std::string> ArquivoComBloco1(const std::string& prCNPJ) {
+  std::vector<std::string> w = Arquivo(prCNPJ);
+  w.pop_back();
+  w.insert(w.begin() + 6, "|0200|GAS|GASOLINA COMUM|||UN|00|27101259||||");
+  for (const std::string& l :
+       {std::string("|1001|0|"), std::string("|1100|0|DE123|01032024|0|RE9|02032024|CH1|03032024|20032024|01||"),
+        "|1105|55|1|10|" + Chave(10) + "|05032024|GAS|",
+        std::string("|1300|GAS|01032024|1000,000|500,000|1500,000|300,000|1200,000|0,000|0,000|1200,000|"),
+        std::string("|1310|1|1000,000|500,000|1500,000|300,000|1200,000|0,000|0,000|1200,000|15000|"),
+        std::string("|1990|6|")})
+    w.push_back(l);
+  w.push_back("|9999|" + std::to_string(w.size() + 1) + "|");
+  return w;
+}
+
 class ImportacaoSpedServicosMod99 : public ::testing::Test {
 protected:
   teste::TBancoTeste FBanco;
@@ -125,6 +142,7 @@ protected:
   std::vector<std::unique_ptr<TCheckBox_Padrao_KVT>> FCaixas;
   std::vector<std::unique_ptr<TComponent>> FEdits;
   std::vector<std::string> FRetidas;
+  std::function<void()> FAntesDaRevisao;
 
   TConexaoBanco& Con() { return FBanco.Conexao(); }
   void SQL(const std::string& s) { Con().ExecSQL(s); }
@@ -133,12 +151,16 @@ protected:
     const std::string wSP = Con().ValorSQL("SELECT BDCODUF FROM TUF WHERE BDSIGLAUF = 'SP'").AsStringDef();
     ASSERT_FALSE(wSP.empty());
     SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3550308, 'São Paulo', " + wSP + ", 3550308)");
+    // Plan 7 updates stored fuel registries.
+    SQL("INSERT INTO OKA_BASE_TACOESINCONS (BDCODPLANOINCONS, BDDESCRICAO, BDATUTANQUE, BDATUBOMBA, BDATUBICO) "
+        "VALUES (7, 'Atualiza', 'TRUE', 'TRUE', 'TRUE')");
     SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCODUF, BDCNPJEMP) VALUES (1, 'Matriz', 3550308, " + wSP +
         ", '12.345.678/0001-95')");
     SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCODUF, BDCNPJEMP) VALUES (4, 'Outra', 3550308, " + wSP +
         ", '98.765.432/0001-98')");
     SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDIETER, BDCODCID) VALUES (45, 'Fornecedor "
         "cadastrado', '11.222.333/0001-81', '111', 3550308)");
+    SQL("UPDATE TEMPRESAS SET BDCODPLANOINCONS = 7");
     SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (46, 'Consumidor padrão', "
         "'22.333.444/0001-72', 3550308)");
     for (int n : {1102000, 1933000, 5933000})
@@ -149,7 +171,15 @@ protected:
     for (int e : {1, 4})
       SQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) VALUES (" +
           std::to_string(e) + ", 202401, 'TRUE', 'TRUE')");
-    TPackagesUtil::RegistraTela(cTelaSped, ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", &FRetidas));
+    TManipuladorTela wConfirma = ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", &FRetidas);
+    TPackagesUtil::RegistraTela(cTelaSped, [this, wConfirma](const TPedidoTela& p) {
+      // Run once, just before the review confirms (the run's rows are still staged).
+      if (auto f = std::move(FAntesDaRevisao)) {
+        FAntesDaRevisao = nullptr;
+        f();
+      }
+      wConfirma(p);
+    });
   }
   void TearDown() override {
     TPackagesUtil::RemoveTela(cTelaSped);
@@ -231,6 +261,19 @@ protected:
                   "S.BDCHAVE = A.BDCHAVE LEFT JOIN TCADPRO_VINC P ON P.BDCODEMP = A.BDCODEMP AND P.BDCODPROD = "
                   "A.BDCODPROD WHERE A.BDCODEMP = " + std::to_string(prEmp) + " ORDER BY 1, 2");
   }
+  // The file codes of the products the company's rows name, by table: the A170 rows, the tank and
+  // the exported document; then the company's product links.
+  std::vector<std::string> ProdutosNomeados(int prEmp) {
+    const std::string e = std::to_string(prEmp);
+    auto wProduto = [&](const char* prRotulo, const char* prTabela) {
+      return std::string("SELECT '") + prRotulo + "', P.BDCODSAIDA FROM " + prTabela +
+             " K LEFT JOIN TCADPRO_VINC P ON P.BDCODEMP = K.BDCODEMP AND P.BDCODPROD = K.BDCODPROD WHERE K.BDCODEMP = " +
+             e;
+    };
+    return Linhas(wProduto("A170", "OKA_EMP_TA170") + " UNION ALL " + wProduto("tanque", "OKA_EMP_TCADTANQUE") +
+                  " UNION ALL " + wProduto("1105", "OKA_EMP_TMOVEXPNFSAI") +
+                  " UNION ALL SELECT 'vínculo', BDCODSAIDA FROM TCADPRO_VINC WHERE BDCODEMP = " + e + " ORDER BY 1, 2");
+  }
   // Goods entries and exits of a company, by side and number.
   std::vector<std::string> Mercadorias(int prEmp) {
     const std::string e = std::to_string(prEmp);
@@ -307,6 +350,52 @@ TEST_F(ImportacaoSpedServicosMod99, WithoutProductLinesTheC170LinesMakeTheServic
   EXPECT_TRUE(LinhasA170(4).empty());
   EXPECT_EQ(Mercadorias(4), std::vector<std::string>{"E|10|55"});
   EXPECT_TRUE(FRetidas.empty()) << ::testing::PrintToString(FRetidas);
+  ConfereLivros();
+}
+
+// Rows naming a product new in the file (the A170 rows of a service, a tank of the station, an
+// exported document) name the product link the review stores, in each company, when another
+// company's run of the same file is confirmed while the first one waits in its review, and on a
+// second run. (Units new in both files would make the later confirmation fail whole: the unit is
+// stored by an earlier file, which also stores S1 for the first company.)
+TEST_F(ImportacaoSpedServicosMod99, RowsNamingAProductNewInTheFileNameTheLinkTheReviewStores) {
+  const std::vector<std::string> wNomeados = {"1105|GAS", "A170|S1", "A170|S1", "A170|S2", "tanque|GAS",
+                                              "vínculo|GAS", "vínculo|S1", "vínculo|S2"};
+  Importador(1, Grava({"|0000|017|0|01022024|29022024|EMPRESA TESTE|12345678000195||SP|123|3550308||A|1|", "|0001|0|",
+                       "|0190|UN|UNIDADE|", "|0200|S1|SERVICO DE CONSULTORIA|||UN|09|||||", "|0990|4|", "|9999|6|"}))
+      ->Execute();
+  ASSERT_EQ(Linhas("SELECT BDCODSAIDA FROM TCADPRO_VINC WHERE BDCODEMP = 1"), std::vector<std::string>{"S1"})
+      << ::testing::PrintToString(FRetidas);
+  const std::string wArq1 = Grava(ArquivoComBloco1("12345678000195"));
+  const std::string wArq4 = Grava(ArquivoComBloco1("98765432000198"));
+  FAntesDaRevisao = [&] {
+    FRetidas.clear();
+    Importador(4, wArq4)->Execute();
+    EXPECT_EQ(ProdutosNomeados(4), wNomeados) << ::testing::PrintToString(FRetidas);
+  };
+  auto w = Importador(1, wArq1);
+  w->Execute();
+  EXPECT_EQ(ProdutosNomeados(1), wNomeados) << ::testing::PrintToString(FRetidas);
+  EXPECT_EQ(ProdutosNomeados(4), wNomeados);
+  EXPECT_EQ(Servicos(1), cServicos);
+  EXPECT_EQ(Servicos(4), cServicos);
+  EXPECT_TRUE(FRetidas.empty()) << ::testing::PrintToString(FRetidas);
+  ConfereLivros();
+  // A second run of the first company's file adds nothing (the export is told, not written again)
+  // and keeps every row on its product.
+  const std::string wExportacoes = "SELECT E.BDCODEMP, E.BDNUMDECLARACAO, N.BDORDEM FROM OKA_EMP_TMOVEXP E JOIN "
+                                   "OKA_EMP_TMOVEXPNFSAI N ON N.BDCODEMP = E.BDCODEMP AND N.BDCHAVE = E.BDCHAVE ORDER BY 1";
+  const auto wAntes = Linhas(wExportacoes);
+  ASSERT_EQ(wAntes, (std::vector<std::string>{"1|DE123|1", "4|DE123|1"}));
+  auto w2 = Importador(1, wArq1);
+  w2->Execute();
+  EXPECT_EQ(Linhas(wExportacoes), wAntes);
+  bool wAvisou = false;
+  for (const std::string& t : w2->GetInconsistenciasKVT()->LinhasExibicao())
+    wAvisou = wAvisou || t.find("Exportação DE123 não importada, a mesma já se encontra na base!") != std::string::npos;
+  EXPECT_TRUE(wAvisou);
+  EXPECT_EQ(ProdutosNomeados(1), wNomeados);
+  EXPECT_EQ(Servicos(1), cServicos);
   ConfereLivros();
 }
 
