@@ -423,8 +423,11 @@ public:
   void SetDadosC100();
   // C101: the DIFAL and FCP totals onto the C100 complement row of an imported document.
   void SetDadosC101();
-  // The current document was written by its C100 (not skipped, not a stored key, not ignored).
+  // The current document was written by its C100 (not skipped, not a stored key, not ignored) as a
+  // goods document; CabecalhoC100Escrito: as a goods or a model-99 service document (whose only
+  // children are its item lines).
   bool DocumentoImportado() const;
+  bool CabecalhoC100Escrito() const;
   // Situation of the last header written (0 before any) and the issue date of the last one that
   // counts as issued (a cancelled document without dates takes it).
   int FCodSitNFAnt = 0;

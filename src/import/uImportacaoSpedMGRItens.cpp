@@ -213,7 +213,7 @@ void TImportacaoSpedMGR::SetDadosItemLancamento(bool prVlrContabAjustado) {
 // ---- C170 and C175 --------------------------------------------------------------------------------
 
 void TImportacaoSpedMGR::SetDadosC170() {
-  if (!DocumentoImportado() || !FLancamentoItemEntSaiFields || !FLancamentoProdutosFields) return;
+  if (!CabecalhoC100Escrito() || !FLancamentoItemEntSaiFields || !FLancamentoProdutosFields) return;
   const bool wOpcaoProdutos = GetCheckBoxChecked(FEditckLancamentoProduto);
   // Companies of MG without product lines take their items from the C190 lines.
   if (!wOpcaoProdutos && FUFIsMG) return;
@@ -424,7 +424,7 @@ void TImportacaoSpedMGR::SetAjustaValorDesconto(TLancamentoPadraoMGR* prCabecalh
 }
 
 void TImportacaoSpedMGR::SetDadosC190() {
-  if (!DocumentoImportado() || FLancouItemC100Serv || !FLancamentoItemEntSaiFields) return;
+  if (!CabecalhoC100Escrito() || FLancouItemC100Serv || !FLancamentoItemEntSaiFields) return;
   TLancamentoEntSaiFields* r = FLancamentoEntSaiFields;
   TLancamentoItemEntSaiFields* f = FLancamentoItemEntSaiFields;
   const bool wSaida = r->FIndOper == 1;

@@ -100,20 +100,25 @@ std::vector<std::string> Arquivo(const std::string& prCNPJ) {
       "|0190|UN|UNIDADE|",
       "|0200|S1|SERVICO DE CONSULTORIA|||UN|09|||||",
       "|0200|S2|SERVICO DE MANUTENCAO|||UN|09|||||",
-      "|0990|7|",
+      "|0450|INF1|Informação complementar|",
+      "|0460|OBS1|Observação do documento|",
+      "|0990|9|",
       "|C001|0|",
       C100("0", "F1", "99", "00", "501", "", "10032024", "290,00"),
       C170("1", "S1", "100,00", "10,00", "1933", "1,65", "7,60"),
       C170("2", "S1", "50,00", "0", "1933", "0,83", "3,80"),
       C170("3", "S2", "150,00", "0", "1933", "2,48", "11,40"),
       C190("1933", "290,00"),
+      // Goods complements of a service document write nothing.
+      "|C195|OBS1||",
+      "|C110|INF1|Informação do serviço|",
       C100("1", "F1", "99", "00", "601", "", "12032024", "200,00"),
       C190("5933", "200,00"),
       Linha({"C100", "1", "0", "", "99", "02", "1", "602", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "",
              "", "", "", "", "", "", ""}),
       C100("0", "F1", "55", "00", "10", Chave(10), "15032024", "80,00"),
       C190("1102", "80,00"),
-      "|C990|11|"};
+      "|C990|13|"};
   w.push_back("|9999|" + std::to_string(w.size() + 1) + "|");
   return w;
 }
@@ -316,8 +321,12 @@ TEST_F(ImportacaoSpedServicosMod99, ModelNinetyNineDocumentsBecomeServiceEntries
     w->Execute();
     EXPECT_EQ(Servicos(c.FEmpresa), cServicos) << c.FNome;
     EXPECT_EQ(LinhasA170(c.FEmpresa), cA170) << c.FNome;
-    // Only the goods document became a goods entry.
+    // Only the goods document became a goods entry; the service's C110 and C195 gave no goods rows.
     EXPECT_EQ(Mercadorias(c.FEmpresa), std::vector<std::string>{"E|10|55"}) << c.FNome;
+    EXPECT_EQ(Linhas("SELECT COUNT(*) FROM OKA_EMP_TC195ENT WHERE BDCODEMP = " + std::to_string(c.FEmpresa)),
+              std::vector<std::string>{"0"});
+    EXPECT_EQ(Linhas("SELECT COUNT(*) FROM OKA_EMP_TMOVENTINFCOM WHERE BDCODEMP = " + std::to_string(c.FEmpresa)),
+              std::vector<std::string>{"0"});
     EXPECT_TRUE(FRetidas.empty()) << ::testing::PrintToString(FRetidas);
     for (const std::string& t : w->GetInconsistenciasKVT()->LinhasExibicao()) ADD_FAILURE() << c.FNome << ": " << t;
     ConfereLivros();
