@@ -315,9 +315,16 @@ TEST_F(ImportacaoSpedServicosMod99, ModelNinetyNineDocumentsBecomeServiceEntries
     const char* FNome;
     int FEmpresa;
     std::string FCNPJ;
+    bool FVerificaChaves;
   };
-  for (const TCaso& c : std::vector<TCaso>{{"matriz", 1, "12345678000195"}, {"outra empresa", 4, "98765432000198"}}) {
+  for (const TCaso& c : std::vector<TCaso>{{"matriz, with the key check first", 1, "12345678000195", true},
+                                           {"outra empresa", 4, "98765432000198", false}}) {
     auto w = Importador(c.FEmpresa, Grava(Arquivo(c.FCNPJ)));
+    if (c.FVerificaChaves) {
+      w->SetVerificaNotasLancadas(true);
+      w->Execute();
+      w->SetVerificaNotasLancadas(false);
+    }
     w->Execute();
     EXPECT_EQ(Servicos(c.FEmpresa), cServicos) << c.FNome;
     EXPECT_EQ(LinhasA170(c.FEmpresa), cA170) << c.FNome;
