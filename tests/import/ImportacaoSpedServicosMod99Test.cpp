@@ -22,6 +22,7 @@
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/controles/MaskEdit_Search.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/CheckBox_Padrao_KVT.h"
@@ -318,14 +319,24 @@ TEST_F(ImportacaoSpedServicosMod99, ModelNinetyNineDocumentsBecomeServiceEntries
     bool FVerificaChaves;
   };
   for (const TCaso& c : std::vector<TCaso>{{"matriz, with the key check first", 1, "12345678000195", true},
-                                           {"outra empresa", 4, "98765432000198", false}}) {
+                                           {"outra empresa, by the scheduler (both sides)", 4, "98765432000198", false}}) {
     auto w = Importador(c.FEmpresa, Grava(Arquivo(c.FCNPJ)));
     if (c.FVerificaChaves) {
       w->SetVerificaNotasLancadas(true);
       w->Execute();
       w->SetVerificaNotasLancadas(false);
+      w->Execute();
+    } else {
+      w->setTipoImportacaoAutomatica(tiaTrovo);
+      w->SetSpedTrovoTipoMov("Ambos");
+      w->Execute();
+      std::unique_ptr<TUtilImportacao_Padrao_Treeview> u(w->GetUtilImportacao());
+      u->SetCodEmp(c.FEmpresa);
+      u->SetInconsistencias(w->GetInconsistenciasKVT());
+      u->SetSemTela(true);
+      u->ExecutaImportacao();
+      for (const auto& l : u->GetLinhasRetidas()) FRetidas.push_back(l);
     }
-    w->Execute();
     EXPECT_EQ(Servicos(c.FEmpresa), cServicos) << c.FNome;
     EXPECT_EQ(LinhasA170(c.FEmpresa), cA170) << c.FNome;
     // Only the goods document became a goods entry; the service's C110 and C195 gave no goods rows.
