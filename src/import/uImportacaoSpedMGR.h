@@ -127,6 +127,14 @@ struct TLancamentoEntSaiFields {
 };
 
 // Fiscal item line of the current document.
+// The participant a document header is written with, and its identity (see
+// TImportacaoSpedMGR::ParticipanteCabecalho).
+struct TParticipanteCabecalho {
+  int FCodTer = -1, FAltCodTer = 0, FCodIBGE = 0;
+  std::string FCNPJ, FIE, FSiglaUF;
+  bool FPadraoCancelada = false;  // the default participant of cancelled documents was taken
+};
+
 struct TLancamentoItemEntSaiFields {
   int FChave = 0, FORDEM = 0, FCODNAT = -1, FAltCodOBS = 0;
   Currency FALIQICMS, FALIQST, FBASEICMS, FBASEIPI, FBASEST, FISENTASICMS, FISENTASIPI, FOUTRASICMS, FOUTRASIPI,
@@ -402,6 +410,16 @@ public:
   // and FIndOpUltNota the side. Before an exit the exits' buffer may be flushed: never inside a
   // document, since the call names the new document.
   void SetDadosLancamento(bool prValidaExtemporanea);
+  // The header of a model-99 document taken as a service (FIsServicoC100) written through the
+  // service-entry writer: entry type 1 for IND_OPER "0", model "99", the service's execution date
+  // from field 11. A document the company has stored already is told and not written (the header
+  // record's key stays 0, so its child lines write nothing).
+  void SetDadosLancamentoServico();
+  // The participant of the header record and its identity (prEntradaMercadoria: a goods entry,
+  // which never takes the identity of the model 2 default; prAltCodTerPadrao: the alternative-code
+  // flag given with the default participant of cancelled documents).
+  TParticipanteCabecalho ParticipanteCabecalho(const TLancamentoEntSaiFields& r, bool prEntradaMercadoria,
+                                               int prAltCodTerPadrao) const;
   // The header record takes the participant the run resolved last (its alternative code, name and
   // state; CNPJ and registration when it has a code).
   void PoeParticipanteAtual(TLancamentoEntSaiFields& prCabecalho) const;
@@ -411,8 +429,11 @@ public:
   void SetDadosC100();
   // C101: the DIFAL and FCP totals onto the C100 complement row of an imported document.
   void SetDadosC101();
-  // The current document was written by its C100 (not skipped, not a stored key, not ignored).
+  // The current document was written by its C100 (not skipped, not a stored key, not ignored) as a
+  // goods document; CabecalhoC100Escrito: as a goods or a model-99 service document (whose only
+  // children are its item lines).
   bool DocumentoImportado() const;
+  bool CabecalhoC100Escrito() const;
   // Situation of the last header written (0 before any) and the issue date of the last one that
   // counts as issued (a cancelled document without dates takes it).
   int FCodSitNFAnt = 0;
@@ -438,6 +459,16 @@ public:
   // document's side (which writes the item line of its nature with it), tied to the registry's
   // product of the file's item code; FORDEM and FORDEMPRO then hold the line written.
   void SetDadosLancamentoProdutos();
+  // The A170 row of a model-99 service document's line (FLancamentoProdutosFields, FORDEM the
+  // service line written for it), naming the registry's product of the file's item code;
+  // FORDEMPRO then holds the row's item number.
+  void SetDadosA170Servico();
+  // The fiscal item values of the current C170 line (nature prNat) into the item record.
+  void PoeValoresItemC170(TLancamentoItemEntSaiFields& f, int prNat);
+  // A model-99 service line from a C170: its accounting value less its discount.
+  static void ValorServicoLiquido(TLancamentoItemEntSaiFields& f);
+  // The order of the service line the service item writer left current for the entry (0 none).
+  int OrdemItemServico(int prChave) const;
   // C190: an item line (documents without product lines, with its C190 row for the documents whose
   // rows are kept) or the correction of the item line of its nature (documents with product lines).
   void SetDadosC190();
@@ -1214,6 +1245,8 @@ public:
   // Shared, not unique: its type stays incomplete where the importer is destroyed.
   std::shared_ptr<class TImportacaoInfComplementar> FImportacaoInfComplementar;
   class TObjListaDAOConsulta* FListaConsultaCombustivel = nullptr;
+  // The current 1100 is an export the company has stored: its 1105 and 1110 lines write nothing.
+  bool FExportacaoGuardada = false;
   int FChave1100 = 0, FOrdem1105 = 0, FOrdem1110 = 0, FChave1310 = 0, FChave1320 = 0, FCodBomba = 0, FCodLacre = 0,
       FCodTanque = 0, FOrdVincProTanque = 0;
   // The existing pump the current 1350 stands for (0 when new).

@@ -60,6 +60,7 @@ using namespace uImportacaoSpedMGRBloco1_;
 
 void TImportacaoSpedMGR::CriaGerenciadoresBloco1() {
   FChave1100 = FOrdem1105 = FOrdem1110 = 0;
+  FExportacaoGuardada = false;
   FChave1310 = FChave1320 = FCodBomba = FCodLacre = FCodTanque = FOrdVincProTanque = 0;
   FEditChaveBomba = 0;
   FChavesTanqueBomba.clear();
@@ -173,7 +174,25 @@ void TImportacaoSpedMGR::SetDados0450() {
 
 void TImportacaoSpedMGR::SetDados1100() {
   TImportacaoNFExp1100* r = FImportacaoNFExp1100;
+  FExportacaoGuardada = false;
   if (!r) return;
+  // An export the company has stored with this declaration, registration, bill of lading and nature
+  // (a second run of the file) is told and not written again, nor its documents.
+  {
+    TTextoSQL w("SELECT FIRST 1 1 FROM OKA_EMP_TMOVEXP E WHERE E.BDCODEMP = ");
+    w << FCodEmp << " AND COALESCE(TRIM(E.BDNUMDECLARACAO), '') = ";
+    w.Literal(Trim(Campo(3)));
+    w << " AND COALESCE(TRIM(E.BDNUMREGISTRO), '') = ";
+    w.Literal(Trim(Campo(6)));
+    w << " AND COALESCE(TRIM(E.BDNUMCONHECIMENTO), '') = ";
+    w.Literal(Trim(Campo(8)));
+    w << " AND COALESCE(E.BDNATEXP, -1) = " << (Trim(Campo(5)).empty() ? -1 : InteiroBloco1(Campo(5)));
+    if (!TConexaoBanco::Atual().ValorSQL(w.Texto()).IsNull()) {
+      FExportacaoGuardada = true;
+      FInconsistencias->Add_Atencao("Exportação " + Trim(Campo(3)) + " não importada, a mesma já se encontra na base!");
+      return;
+    }
+  }
   r->InicializaVariaveis();
   ++FChave1100;
   r->SetCodEmp(FCodEmp);
@@ -206,7 +225,7 @@ void TImportacaoSpedMGR::SetDados1100() {
 }
 
 void TImportacaoSpedMGR::SetDados1105() {
-  if (!FImportacaoNFExp1100 || FChave1100 <= 0) return;
+  if (!FImportacaoNFExp1100 || FChave1100 <= 0 || FExportacaoGuardada) return;
   TImportacaoNFExp1105* r = FImportacaoNFExp1100->GetImportacao1105();
   ++FOrdem1105;
   r->InicializaVariaveis();
@@ -226,7 +245,7 @@ void TImportacaoSpedMGR::SetDados1105() {
 }
 
 void TImportacaoSpedMGR::SetDados1110() {
-  if (!FImportacaoNFExp1100 || FChave1100 <= 0 || FOrdem1105 <= 0) return;
+  if (!FImportacaoNFExp1100 || FChave1100 <= 0 || FOrdem1105 <= 0 || FExportacaoGuardada) return;
   TImportacaoNFExp1110* r = FImportacaoNFExp1100->GetImportacao1105()->GetImportacao1110();
   ++FOrdem1110;
   r->InicializaVariaveis();

@@ -31,6 +31,12 @@ int Inteiro(const std::string& prTexto, int prPadrao) {
 using namespace uImportacaoSpedMGRC100_;
 
 bool TImportacaoSpedMGR::DocumentoImportado() const {
+  // A model-99 document taken as a service has no goods rows: only its item lines (C170, C190)
+  // reach its service entry, which test CabecalhoC100Escrito.
+  return !FIsServicoC100 && CabecalhoC100Escrito();
+}
+
+bool TImportacaoSpedMGR::CabecalhoC100Escrito() const {
   const TLancamentoEntSaiFields* r = FLancamentoEntSaiFields;
   return r && !FNotIsValido && r->FLancarNF && !r->FNotaDuplicada && (r->FIndOper == 0 || r->FIndOper == 1) &&
          r->FChave > 0;

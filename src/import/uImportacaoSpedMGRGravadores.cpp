@@ -276,6 +276,7 @@ void TImportacaoSpedMGR::CriaGerenciadores() {
   // Services.
   FLancamentoServicoDAO = Guarda(TLancamentoServicoMGR::CreateMgr(this, false, true));
   FLancamentoServicoDAO->SetCodEmpresa(FCodEmp);
+  FLancamentoServicoDAO->SetDAONotasExistentes(Variant(FCodEmp), "");  // the review's company and city checks
   FLancamentoServicoDAO->FIsSpedFile = true;
   FLancamentoServicoDAO->SetIsPulvoKVT(wPulvo);
   FBotoes[FLancamentoServicoDAO] = cBotaoItensNF;

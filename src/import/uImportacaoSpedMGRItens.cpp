@@ -21,6 +21,9 @@
 #include "import/uImportacaoItemLancamentoSaida.h"
 #include "import/uImportacaoMovProPadrao.h"
 #include "import/uImportacaoC197Padrao.h"
+#include "import/uImportacaoA170.h"
+#include "import/uImportacaoItemLancamentoServico.h"
+#include "entries/items/uLancamentoItemServicoDB.h"
 #include "import/uImportacaoSpedMGR.h"
 #include "platform/kvt/dao/ImportacaoFatConv.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
@@ -141,9 +144,25 @@ void TImportacaoSpedMGR::CriaGerenciadoresItens() {
 void TImportacaoSpedMGR::SetDadosItemLancamento(bool prVlrContabAjustado) {
   TLancamentoItemEntSaiFields* f = FLancamentoItemEntSaiFields;
   TLancamentoEntSaiFields* r = FLancamentoEntSaiFields;
-  // Service documents are written by the service importer; a side other than entry or exit has no
-  // item writer.
-  if (!f || !r || FIsServicoC100 || (r->FIndOper != 0 && r->FIndOper != 1)) return;
+  // A side other than entry or exit has no item writer.
+  if (!f || !r || (r->FIndOper != 0 && r->FIndOper != 1)) return;
+  if (FIsServicoC100) {
+    // The service line of a model-99 document: one per company, key, nature (the writer adds the
+    // values of a nature already on the entry).
+    TImportacaoItemLancamentoServico* T = FImportacaoItemLancamentoServico;
+    if (!T || f->FChave <= 0) return;
+    T->InicializaVariaveis();
+    T->SetCodEmpLay(FCodEmp);
+    T->SetChaveLay(f->FChave);
+    T->SetCodNatLay(f->FCODNAT);
+    T->SetVlrICMSLay(f->FVLRICMS);
+    T->SetVlrContabLay(f->FVLRCONTAB);
+    T->SetDescontoLay(f->FDESCONTO);
+    T->SetVlrFrete(f->FVLRFRETE);
+    T->SetRegistro(true, true, true, false);
+    f->FORDEM = OrdemItemServico(f->FChave);
+    return;
+  }
   const bool wSaida = r->FIndOper == 1;
   TImportacaoItemLancamentoEntSai* w =
       wSaida ? static_cast<TImportacaoItemLancamentoEntSai*>(FImportacaoItemLancamentoSaida)
@@ -194,7 +213,7 @@ void TImportacaoSpedMGR::SetDadosItemLancamento(bool prVlrContabAjustado) {
 // ---- C170 and C175 --------------------------------------------------------------------------------
 
 void TImportacaoSpedMGR::SetDadosC170() {
-  if (!DocumentoImportado() || !FLancamentoItemEntSaiFields || !FLancamentoProdutosFields) return;
+  if (!CabecalhoC100Escrito() || !FLancamentoItemEntSaiFields || !FLancamentoProdutosFields) return;
   const bool wOpcaoProdutos = GetCheckBoxChecked(FEditckLancamentoProduto);
   // Companies of MG without product lines take their items from the C190 lines.
   if (!wOpcaoProdutos && FUFIsMG) return;
@@ -213,6 +232,16 @@ void TImportacaoSpedMGR::SetDadosC170() {
   if (wNat == 0) wNat = GetNaturezaCFOP(Campo(11));
   if (wOpcaoProdutos && GetLancaProdutos(r->FIndOper)) {
     FLancouItemC100Serv = false;
+    if (FIsServicoC100) {
+      // A service document: its service line first, which the line's A170 row then names.
+      if (!FImportacaoItemLancamentoServico) return;
+      FImportacaoItemLancamentoServico->SetObjetosImportacaoA170();
+      PoeValoresItemC170(*f, wNat);
+      ValorServicoLiquido(*f);
+      SetDadosItemLancamento(false);
+      p->FORDEM = f->FORDEM;
+      FLancouItemC100Serv = true;
+    }
     p->FChave = r->FChave;
     p->FCODNAT = wNat;
     p->FCODNATPRODARQ = Campo(11);
@@ -267,24 +296,48 @@ void TImportacaoSpedMGR::SetDadosC170() {
     SetDadosLancamentoProdutos();
     return;
   }
-  f->FChave = r->FChave;
-  f->FCODNAT = wNat;
-  f->FALIQICMS = GetValorCurr(Campo(14));
-  f->FALIQST = GetValorCurr(Campo(17));
-  f->FBASEICMS = GetValorCurr(Campo(13));
-  f->FBASEIPI = GetValorCurr(Campo(22));
-  f->FBASEST = GetValorCurr(Campo(16));
-  f->FVLRIPI = GetValorCurr(Campo(24));
-  f->FVLRST = GetValorCurr(Campo(18));
-  f->FVLRICMS = GetValorCurr(Campo(15));
-  f->FVLRCONTAB = GetValorCurr(Campo(7));
-  f->FDESCONTO = GetValorCurr(Campo(8));
-  f->FVLRICMS_UF_DESTLay = Currency();
-  f->FVlrContOriginal = f->FVLRCONTAB;
-  f->FBaseImcsOriginal = f->FBASEICMS;
-  f->FIPIOriginal = f->FVLRIPI;
-  f->FSTOriginal = f->FVLRST;
+  PoeValoresItemC170(*f, wNat);
+  if (FIsServicoC100) ValorServicoLiquido(*f);
   SetDadosItemLancamento(false);
+  if (FIsServicoC100) {
+    p->FORDEM = f->FORDEM;
+    FLancouItemC100Serv = true;
+  }
+}
+
+void TImportacaoSpedMGR::PoeValoresItemC170(TLancamentoItemEntSaiFields& f, int prNat) {
+  f.FChave = FLancamentoEntSaiFields ? FLancamentoEntSaiFields->FChave : 0;
+  f.FCODNAT = prNat;
+  f.FALIQICMS = GetValorCurr(Campo(14));
+  f.FALIQST = GetValorCurr(Campo(17));
+  f.FBASEICMS = GetValorCurr(Campo(13));
+  f.FBASEIPI = GetValorCurr(Campo(22));
+  f.FBASEST = GetValorCurr(Campo(16));
+  f.FVLRIPI = GetValorCurr(Campo(24));
+  f.FVLRST = GetValorCurr(Campo(18));
+  f.FVLRICMS = GetValorCurr(Campo(15));
+  f.FVLRCONTAB = GetValorCurr(Campo(7));
+  f.FDESCONTO = GetValorCurr(Campo(8));
+  f.FVLRICMS_UF_DESTLay = Currency();
+  f.FVlrContOriginal = f.FVLRCONTAB;
+  f.FBaseImcsOriginal = f.FBASEICMS;
+  f.FIPIOriginal = f.FVLRIPI;
+  f.FSTOriginal = f.FVLRST;
+}
+
+void TImportacaoSpedMGR::ValorServicoLiquido(TLancamentoItemEntSaiFields& f) {
+  // A service line's accounting value is net of its discount (its A170 row's item value is the
+  // sum of both); the C170 gives the item's value before the discount.
+  if (f.FDESCONTO > Currency(0) && f.FVLRCONTAB > Currency(0)) f.FVLRCONTAB = f.FVLRCONTAB - f.FDESCONTO;
+}
+
+int TImportacaoSpedMGR::OrdemItemServico(int prChave) const {
+  TDAOFactory* I = FLancamentoItemServicoDAO;
+  if (!I || I->IsEmpty()) return 0;
+  // The writer leaves the line it wrote (or added to) current.
+  if (TDAOFactory::CampoInteiro(I, "BDCODEMP") == FCodEmp && TDAOFactory::CampoInteiro(I, "BDCHAVE") == prChave)
+    return TDAOFactory::CampoInteiro(I, "BDORDEM");
+  return 0;
 }
 
 // ---- C190 and C191 --------------------------------------------------------------------------------
@@ -371,7 +424,7 @@ void TImportacaoSpedMGR::SetAjustaValorDesconto(TLancamentoPadraoMGR* prCabecalh
 }
 
 void TImportacaoSpedMGR::SetDadosC190() {
-  if (!DocumentoImportado() || FLancouItemC100Serv || !FLancamentoItemEntSaiFields) return;
+  if (!CabecalhoC100Escrito() || FLancouItemC100Serv || !FLancamentoItemEntSaiFields) return;
   TLancamentoEntSaiFields* r = FLancamentoEntSaiFields;
   TLancamentoItemEntSaiFields* f = FLancamentoItemEntSaiFields;
   const bool wSaida = r->FIndOper == 1;
@@ -434,8 +487,8 @@ void TImportacaoSpedMGR::SetDadosC190() {
       }
     }
     const std::string wModelo = Trim(r->FModelo);
-    if (r->FCodSitNF == 6 || (r->FEmitente == 0 && (wModelo == "55" || wModelo == "65")) ||
-        (r->FCodSitNF == 8 && wModelo == "01")) {
+    if (!FIsServicoC100 && (r->FCodSitNF == 6 || (r->FEmitente == 0 && (wModelo == "55" || wModelo == "65")) ||
+        (r->FCodSitNF == 8 && wModelo == "01"))) {
       TImportacaoC190Padrao* c = wSaida ? static_cast<TImportacaoC190Padrao*>(FImportacaoC190Sai.get())
                                         : static_cast<TImportacaoC190Padrao*>(FImportacaoC190Ent.get());
       if (c) {
@@ -524,8 +577,9 @@ void TImportacaoSpedMGR::SetDadosC190() {
   }
   wItem->SetImportaDapi(false);
   wItem->SetImportaDapi_NaoLancarRepetidos(false);
-  // The document's product lines are all written (and its own C197 codes were read ahead).
-  VerificaRegistroC195(r->FIndOper, false, true);
+  // The document's product lines are all written (and its own C197 codes were read ahead); a
+  // service document has no goods adjustment rows.
+  if (!FIsServicoC100) VerificaRegistroC195(r->FIndOper, false, true);
   FParametroC195.clear();
 }
 
@@ -572,6 +626,11 @@ void TImportacaoSpedMGR::SetDadosLancamentoProdutos() {
   TLancamentoProdutosFields* p = FLancamentoProdutosFields;
   const TLancamentoEntSaiFields* r = FLancamentoEntSaiFields;
   if (!p || !r || (r->FIndOper != 0 && r->FIndOper != 1)) return;
+  if (FIsServicoC100) {
+    ++FContRateio;
+    SetDadosA170Servico();
+    return;
+  }
   const bool wEntrada = r->FIndOper == 0;
   TImportacaoMovProPadrao* W = wEntrada ? static_cast<TImportacaoMovProPadrao*>(FImportacaoMovProEnt)
                                         : static_cast<TImportacaoMovProPadrao*>(FImportacaoMovProSai);
@@ -742,6 +801,49 @@ void TImportacaoSpedMGR::SetDadosLancamentoProdutos() {
     }
   }
   if (!wEntrada) CheckWriteLancamentoSaida(false, FDocumentosEscritos);
+}
+
+void TImportacaoSpedMGR::SetDadosA170Servico() {
+  TLancamentoProdutosFields* p = FLancamentoProdutosFields;
+  TImportacaoItemLancamentoServico* T = FImportacaoItemLancamentoServico;
+  if (!p || !T || p->FChave <= 0 || p->FORDEM <= 0) return;
+  T->SetObjetosImportacaoA170();
+  TImportacaoA170* A = T->GetImportacaoA170();
+  if (!A) return;
+  if (!A->GetImportacaoItemServico()) A->SetImportacaoItemServico(T);
+  A->InicializaVariaveis();
+  A->SetCodEmpLay(FCodEmp);
+  A->SetChaveLay(p->FChave);
+  A->SetOrdemLay(p->FORDEM);
+  // The file's item number keeps two lines of one product apart (without it the second would
+  // overwrite the first's row).
+  if (const int n = StrToIntDef(Trim(p->FORDEMPRODARQ), -1); n > 0) A->SetNUM_ITEMLay(n);
+  // The product is the registry's product of the file's item code (staged by its 0200 line or
+  // stored before), not the file's code read as a number.
+  const std::string wCodigo = GetCodigoItemArquivo(Trim(p->FCODPRODARQ));
+  A->SetCodProdArqLay(wCodigo);
+  A->SetAltCodProdLay(p->FAltCODPROD);
+  if (FCadPro_VincDAO && FCadPro_VincDAO->Active() && !wCodigo.empty() &&
+      FCadPro_VincDAO->SearchKey("BDCODEMP;BDCODSAIDA", {Variant(FCodEmp), Variant(wCodigo)})) {
+    const int wProd = StrToIntDef(Trim(FCadPro_VincDAO->CampoTexto("BDCODPROD")), 0);
+    if (wProd > 0) {
+      A->SetCodProdLay(wProd);
+      A->SetCodProdVincLay(wProd);
+      A->SetAltCodProdLay(1);
+    }
+    if (const std::string d = FCadPro_VincDAO->CampoTexto("BDDESCPROD"); !d.empty()) A->SetDescProdLay(d);
+  }
+  A->SetVl_ItemLay(p->FVLRITEM);
+  A->SetVl_DescLay(p->FVLRDESC);
+  A->SetVl_PISLay(p->FVLRPIS);
+  A->SetAliq_PISLay(p->FALIQPIS);
+  A->SetVl_BC_PISLay(p->FBCPIS);
+  A->SetVl_CofinsLay(p->FVLRCOFINS);
+  A->SetAliq_CofinsLay(p->FALIQCOFINS);
+  A->SetVl_BC_CofinsLay(p->FBCCOFINS);
+  A->SetOrigemProd(topSaida);
+  A->SetRegistro();
+  p->FORDEMPRO = A->GetNum_Item();
 }
 
 }  // namespace escrita

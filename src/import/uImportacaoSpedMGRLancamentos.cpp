@@ -7,6 +7,9 @@
 #include "entries/headers/uLancamentoPadraoMGR.h"
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "import/uImportacaoLancamentoEntSai.h"
+#include "import/uImportacaoLancamentoServico.h"
+#include "entries/headers/uLancamentoServicoDB.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
 #include "import/uImportacaoSpedMGR.h"
 #include "platform/kvt/VerificaoNotasCanceladas.h"
 #include "platform/kvt/controles/MaskEdit_Search.h"
@@ -74,11 +77,53 @@ void TImportacaoSpedMGR::PoeParticipanteAtual(TLancamentoEntSaiFields& prCabecal
   }
 }
 
+// The participant a header is written with: the document's, or for a cancelled document without
+// one the default participant of cancelled documents; its identity from the file's 0150 line of its
+// code, else from the default participant of model 2 notes (not for goods entries) or of cancelled
+// documents.
+TParticipanteCabecalho TImportacaoSpedMGR::ParticipanteCabecalho(const TLancamentoEntSaiFields& r, bool prEntradaMercadoria,
+                                                                 int prAltCodTerPadrao) const {
+  TParticipanteCabecalho p;
+  const int wCodCanc = GetEditCodigoValor(FEditCodTerNotasCanc), wCodMod2 = GetEditCodigoValor(FEditCodTerMod2);
+  p.FCodTer = r.FCodTer;
+  p.FAltCodTer = r.FAltCodTer;
+  p.FCNPJ = r.FCGCTer;
+  p.FIE = r.FIETer;
+  p.FSiglaUF = r.FSiglaUFTer == "#" ? std::string() : r.FSiglaUFTer;
+  if (p.FCodTer <= 0 && Cancelada(r.FCodSitNF) && wCodCanc > 0) {
+    const TDadosPadrao d = DadosParticipante(wCodCanc);
+    p.FCodTer = wCodCanc;
+    p.FAltCodTer = prAltCodTerPadrao;
+    p.FCNPJ = d.FCNPJ;
+    p.FIE.clear();
+    p.FSiglaUF = d.FSiglaUF;
+    p.FCodIBGE = d.FCodIBGE;
+    p.FPadraoCancelada = true;
+  }
+  if (auto it = FParticipantesImportados.find(r.FCodTerLay);
+      r.FCodTerLay != "#" && !r.FCodTerLay.empty() && it != FParticipantesImportados.end()) {
+    p.FCNPJ = it->second;
+    auto ie = FParticipantesImportadosIE.find(r.FCodTerLay);
+    p.FIE = ie == FParticipantesImportadosIE.end() ? std::string() : ie->second;
+  } else if (p.FCodTer > 0 && p.FCodTer == wCodMod2 && !prEntradaMercadoria) {
+    const TDadosPadrao d = DadosParticipante(wCodMod2);
+    p.FCNPJ = d.FCNPJ;
+    p.FIE = d.FIE;
+  } else if (p.FCodTer > 0 && p.FCodTer == wCodCanc) {
+    p.FCNPJ = DadosParticipante(wCodCanc).FCNPJ;
+  }
+  return p;
+}
+
 void TImportacaoSpedMGR::SetDadosLancamento(bool prValidaExtemporanea) {
   TLancamentoEntSaiFields* r = FLancamentoEntSaiFields;
   SetDadosDapiUltimoLancamento();  // the previous document's state declaration rows
   FCodSitNFAnt = 0;
   if (!r || (r->FIndOper != 0 && r->FIndOper != 1)) return;
+  if (FIsServicoC100) {
+    SetDadosLancamentoServico();
+    return;
+  }
   const bool wEntrada = r->FIndOper == 0;
   TImportacaoLancamentoEntSai* w = wEntrada ? static_cast<TImportacaoLancamentoEntSai*>(FImportacaoLancamentoEntrada)
                                             : static_cast<TImportacaoLancamentoEntSai*>(FImportacaoLancamentoSaida);
@@ -89,40 +134,15 @@ void TImportacaoSpedMGR::SetDadosLancamento(bool prValidaExtemporanea) {
   w->InicializaVariaveis();
   w->SetCodEmpLay(FCodEmp);
   const bool wCancelada = Cancelada(r->FCodSitNF);
-  const int wCodCanc = GetEditCodigoValor(FEditCodTerNotasCanc), wCodMod2 = GetEditCodigoValor(FEditCodTerMod2);
-  int wCodTer = r->FCodTer;
-  int wAltCodTer = r->FAltCodTer;
-  std::string wCNPJ = r->FCGCTer, wIE = r->FIETer, wUF = r->FSiglaUFTer == "#" ? std::string() : r->FSiglaUFTer;
-  int wCodIBGE = 0;
-  if (wCodTer <= 0 && wCancelada && wCodCanc > 0) {
-    // The default participant of cancelled documents, with its state, CNPJ and city (staged exits
-    // are linked to their participants by document: it goes with its own).
-    const TDadosPadrao d = DadosParticipante(wCodCanc);
-    wCodTer = wCodCanc;
-    wAltCodTer = 1;
-    wCNPJ = d.FCNPJ;
-    wIE.clear();
-    wUF = d.FSiglaUF;
-    wCodIBGE = d.FCodIBGE;
-  }
-  // The identity of the participant: the file's 0150 line of its code wins over the registry's;
-  // else the default participant of model 2 notes (not for entries) or of cancelled documents.
-  if (auto it = FParticipantesImportados.find(r->FCodTerLay);
-      r->FCodTerLay != "#" && !r->FCodTerLay.empty() && it != FParticipantesImportados.end()) {
-    wCNPJ = it->second;
-    wIE = FParticipantesImportadosIE[r->FCodTerLay];
-  } else if (wCodTer > 0 && wCodTer == wCodMod2 && !wEntrada) {
-    const TDadosPadrao d = DadosParticipante(wCodMod2);
-    wCNPJ = d.FCNPJ;
-    wIE = d.FIE;
-  } else if (wCodTer > 0 && wCodTer == wCodCanc) {
-    wCNPJ = DadosParticipante(wCodCanc).FCNPJ;
-  }
+  // Staged exits are linked to their participants by document: the default participant of
+  // cancelled documents goes with its own.
+  const TParticipanteCabecalho p = ParticipanteCabecalho(*r, wEntrada, 1);
+  const int wCodTer = p.FCodTer;
   if (wCodTer > 0) w->SetCodTerLay(wCodTer);
-  w->SetAltCodTerLay(wAltCodTer);
-  if (!wCNPJ.empty()) w->SetCNPJTerLay(wCNPJ);
-  if (!wIE.empty()) w->SetIETERLay(wIE);
-  if (!wUF.empty()) w->SetUFTerLay(wUF);
+  w->SetAltCodTerLay(p.FAltCodTer);
+  if (!p.FCNPJ.empty()) w->SetCNPJTerLay(p.FCNPJ);
+  if (!p.FIE.empty()) w->SetIETERLay(p.FIE);
+  if (!p.FSiglaUF.empty()) w->SetUFTerLay(p.FSiglaUF);
   if (!r->FNomeTer.empty()) w->SetNomeTerLay(r->FNomeTer);
   if (r->FNumDocIni != -1) w->SetNumDocIniLay(Variant(r->FNumDocIni));
   if (r->FNumDocFim != -1) w->SetNumDocFimLay(Variant(r->FNumDocFim));
@@ -156,7 +176,7 @@ void TImportacaoSpedMGR::SetDadosLancamento(bool prValidaExtemporanea) {
     FImportacaoLancamentoEntrada->SetDataEntradaEntLay(wData);
   } else {
     FImportacaoLancamentoSaida->SetDataSaidaLay(wData);
-    if (wCodIBGE > 0 && wCodTer == wCodCanc) FImportacaoLancamentoSaida->SetCodCidadeLay(wCodIBGE);
+    if (p.FPadraoCancelada && p.FCodIBGE > 0) FImportacaoLancamentoSaida->SetCodCidadeLay(p.FCodIBGE);
   }
   w->SetRegistro(false, false);
   r->FChave = w->GetChaveLancamento();
@@ -175,6 +195,102 @@ void TImportacaoSpedMGR::SetDadosLancamento(bool prValidaExtemporanea) {
   f->FChave = r->FChave;
   if (FEditCodNatNotasCanc) {
     if (const int n = NaturezaCancelada(FEditCodNatNotasCanc->Text(), wEntrada); n > 0) f->FCODNAT = n;
+  }
+  SetDadosItemLancamento(false);
+}
+
+void TImportacaoSpedMGR::SetDadosLancamentoServico() {
+  TLancamentoEntSaiFields* r = FLancamentoEntSaiFields;
+  TImportacaoLancamentoServico* S = FImportacaoLancamentoServico;
+  r->FChave = 0;
+  if (FLancamentoItemEntSaiFields) FLancamentoItemEntSaiFields->FChave = 0;
+  if (FLancamentoProdutosFields) FLancamentoProdutosFields->FChave = 0;
+  if (!S || !FLancamentoServicoDAO) {
+    r->FLancarNF = false;
+    return;
+  }
+  const bool wCancelada = Cancelada(r->FCodSitNF);
+  const TParticipanteCabecalho p = ParticipanteCabecalho(*r, false, 0);
+  const int wTipLan = Trim(Campo(2)) == "0" ? 1 : 0;
+  // A cancelled document without dates takes the issue date of the last document that counts.
+  TDateTime wEmissao = r->FDataEmissao;
+  if (wCancelada && wEmissao.Value <= 0 && FDataUltLanc.Value > 0) wEmissao = FDataUltLanc;
+  if (wEmissao.Value <= 0) wEmissao = r->FDataEntSai.Value > 0 ? r->FDataEntSai : FDataFim;
+  const TDateTime wExecucao = Trim(Campo(11)).empty() ? wEmissao : GetDataFormatada(Trim(Campo(11)));
+  const std::string wSerie = r->FSerie == "#" ? std::string() : Trim(r->FSerie);
+  // The service writer only knows the entries of this run: a document the company has stored
+  // (a second run of the file) is not written again.
+  {
+    TTextoSQL q("SELECT FIRST 1 1 FROM OKA_EMP_TMOVSER S WHERE S.BDCODEMP = ");
+    q << FCodEmp << " AND S.BDTIPLAN = " << wTipLan << " AND S.BDNUMDOCINI = ";
+    q.Literal(std::to_string(r->FNumDocIni));
+    q << " AND COALESCE(S.BDSERIE, '') = ";
+    q.Literal(wSerie);
+    q << " AND S.BDDATAEMISSAO = ";
+    q.Data(wEmissao);
+    if (p.FCodTer > 0) q << " AND S.BDCODTER = " << p.FCodTer;
+    if (!TConexaoBanco::Atual().ValorSQL(q.Texto()).IsNull()) {
+      r->FLancarNF = false;
+      // It still counts as the last document issued (a cancelled one without dates after it takes
+      // its date on every run).
+      if (!wCancelada) FDataUltLanc = wEmissao;
+      FInconsistencias->Add_Atencao("Documento de serviço " + IntToStr(r->FNumDocIni) +
+                                    " não importado, o mesmo já se encontra na base!");
+      return;
+    }
+  }
+  S->InicializaVariaveis();
+  S->SetCodEmpLay(FCodEmp);
+  if (p.FCodTer > 0) S->SetCodTerLay(p.FCodTer);
+  S->SetAltCodTerLay(p.FAltCodTer);
+  if (!p.FCNPJ.empty()) S->SetCNPJTerLay(p.FCNPJ);
+  if (!p.FIE.empty()) S->SetIETERLay(p.FIE);
+  if (!p.FSiglaUF.empty()) S->SetUFTerLay(p.FSiglaUF);
+  S->SetTIPLANLay(wTipLan);
+  if (r->FCONDPGTO >= 0) S->SetCondPgtoLay(r->FCONDPGTO);
+  if (r->FNumDocIni != -1) {
+    S->SetNumDocIniLay(Variant(r->FNumDocIni));
+    S->SetNumDocFimLay(Variant(r->FNumDocFim != -1 ? r->FNumDocFim : r->FNumDocIni));
+  }
+  S->SetDataEmissaoLay(wEmissao);
+  S->SetDT_EXE_SERVLay(wExecucao);
+  // The species linked to model 99, else the species the options give service documents.
+  if (r->FEspecie != "#" && !Trim(r->FEspecie).empty()) S->SetEspecieLay(r->FEspecie);
+  else if (const std::string e = Trim(GetEditStringText(FEditServicoEspecie)); !e.empty()) S->SetEspecieLay(e);
+  if (!wSerie.empty()) S->SetSerieLay(wSerie);
+  if (r->FSubSerie != "#") S->SetSubSerieLay(r->FSubSerie);
+  S->SetModeloLay("99");
+  // The participant's city, else the company's (as the service documents of block A).
+  if (FCodCidTer < 1) GetCFOP(-1);
+  S->SetCODCIDLay(FCodCidTer >= 1 ? FCodCidTer : FCodCidEmp);
+  if (r->FCodSitNF >= 0) S->SetCODSITNFLay(r->FCodSitNF);
+  if (r->FChaveNFE != "#" && !r->FChaveNFE.empty()) S->SetChaveNFeLay(r->FChaveNFE);
+  if (r->FVlrFrete >= Currency(0)) S->SetVlrFreteLay(r->FVlrFrete);
+  S->SetCodTipoLay(GetCodTipoSped());
+  if (r->FDescontoNota >= Currency(0)) S->SetDescontoNotaLay(r->FDescontoNota);
+  S->SetImportandoMod99(true);
+  if (FIDPulvo > 0) S->SetIDPulvo(FIDPulvo);
+  S->SetRegistro(false, false);
+  r->FChave = S->GetChaveLancamento();
+  if (r->FChave <= 0) {
+    r->FLancarNF = false;
+    return;
+  }
+  if (FLancamentoItemEntSaiFields) FLancamentoItemEntSaiFields->FChave = r->FChave;
+  if (FLancamentoProdutosFields) FLancamentoProdutosFields->FChave = r->FChave;
+  FIndOpUltNota = 0;
+  FCodSitNFAnt = r->FCodSitNF;
+  if (!wCancelada) {
+    FDataUltLanc = wEmissao;
+    return;
+  }
+  // A cancelled document gets one service line, of the nature given to cancelled documents.
+  TLancamentoItemEntSaiFields* f = FLancamentoItemEntSaiFields;
+  if (!f) return;
+  f->LimpaLancamentoItemEntSaiFields();
+  f->FChave = r->FChave;
+  if (FEditCodNatNotasCanc) {
+    if (const int n = NaturezaCancelada(FEditCodNatNotasCanc->Text(), r->FIndOper == 0); n > 0) f->FCODNAT = n;
   }
   SetDadosItemLancamento(false);
 }
