@@ -3,8 +3,10 @@
 -- since a participant new in the run has its code only once the registry is written. Before the
 -- session's exits are copied, each exit without a participant code takes the registered participant
 -- of its document (the lowest code when several); so do the carrier, the receiver and the sender of
--- the exits' staged transport data (BDCNPJTRANS, BDCNPJENT, BDCNPJ). Exercised by
--- tests/import/XMLImportNFeParticipanteTest.cpp.
+-- the exits' staged transport data (BDCNPJTRANS, BDCNPJENT, BDCNPJ). A foreign participant has no
+-- document: an exit to one (state "EX", a name, no document) takes the registered participant
+-- without a document of the same name. Exercised by tests/import/XMLImportNFeParticipanteTest.cpp
+-- and XMLImportNFeEstadosTest.cpp.
 
 SET TERM ^ ;
 
@@ -20,10 +22,24 @@ BEGIN
     || 'TTERCEIRO T WHERE T.BDCGCTER = S.' || PDOCUMENTO || ')';
 END^
 
+-- The participant of a session table's rows that name a foreign one (state "EX", a name, no
+-- document and no code): the registered participant without a document of the same name. The
+-- table name comes from SP_VINCULA_PARTICIPANTES_SAIDA only; the session is an integer.
+CREATE OR ALTER PROCEDURE SP_VINCULA_ESTRANGEIRO_SESSAO (PTABELA VARCHAR(63), PSESSAO INTEGER)
+AS
+BEGIN
+  EXECUTE STATEMENT 'UPDATE ' || PTABELA || ' S SET S.BDCODTER = (SELECT FIRST 1 T.BDCODTER FROM TTERCEIRO T '
+    || 'WHERE COALESCE(TRIM(T.BDCGCTER), '''') = '''' AND UPPER(TRIM(T.BDNOMETER)) = UPPER(TRIM(S.BDNOMETER)) '
+    || 'ORDER BY T.BDCODTER) WHERE S.BDSESSAO = ' || PSESSAO || ' AND S.BDCODTER IS NULL AND '
+    || 'COALESCE(TRIM(S.BDCNPJ), '''') = '''' AND UPPER(TRIM(S.BDSIGLAUFTER)) = ''EX'' AND '
+    || 'COALESCE(TRIM(S.BDNOMETER), '''') <> ''''';
+END^
+
 CREATE OR ALTER PROCEDURE SP_VINCULA_PARTICIPANTES_SAIDA (PSESSAO INTEGER)
 AS
 BEGIN
   EXECUTE PROCEDURE SP_VINCULA_DOCUMENTO_SESSAO('TMP_OKA_EMP_TMOVSAI_TEMP', 'BDCODTER', 'BDCNPJ', :PSESSAO);
+  EXECUTE PROCEDURE SP_VINCULA_ESTRANGEIRO_SESSAO('TMP_OKA_EMP_TMOVSAI_TEMP', :PSESSAO);
   EXECUTE PROCEDURE SP_VINCULA_DOCUMENTO_SESSAO('TMP_OKA_EMP_TMOVSAIGRF_TEMP', 'BDCODTERTRANS', 'BDCNPJTRANS', :PSESSAO);
   EXECUTE PROCEDURE SP_VINCULA_DOCUMENTO_SESSAO('TMP_OKA_EMP_TMOVSAIGRF_TEMP', 'BDCODTERENT', 'BDCNPJENT', :PSESSAO);
   EXECUTE PROCEDURE SP_VINCULA_DOCUMENTO_SESSAO('TMP_OKA_EMP_TMOVSAIGRF_TEMP', 'BDCODTERSAI', 'BDCNPJ', :PSESSAO);

@@ -229,10 +229,14 @@ void TImportacaoLancamentoPadrao::Escreve(const char* prCampo, const Variant& pr
 
 std::string TImportacaoLancamentoPadrao::SiglaUFCidade(int prCodCid) {
   if (prCodCid <= 0 || !FDAOLancPadrao) return std::string();
+  if (auto it = FSiglasUFCidades.find(prCodCid); it != FSiglasUFCidades.end()) return it->second;
   TTextoSQL w("SELECT U.BDSIGLAUF FROM TCIDADE C JOIN TUF U ON (U.BDCODUF = C.BDCODUF) WHERE C.BDCODCID = ");
   w << prCodCid;
   const Variant v = FDAOLancPadrao->Conexao().ValorSQL(w.Texto());
-  return v.IsNull() ? std::string() : Trim(v.AsString());
+  const std::string wSigla = v.IsNull() ? std::string() : Trim(v.AsString());
+  // A city not found yet may be registered later: only a state found is kept.
+  if (!wSigla.empty()) FSiglasUFCidades[prCodCid] = wSigla;
+  return wSigla;
 }
 
 std::string TImportacaoLancamentoPadrao::ChaveSpedLancamento() {

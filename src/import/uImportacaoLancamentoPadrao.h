@@ -229,7 +229,9 @@ protected:
   // Writes a column when the row has it.
   void Escreve(const char* prCampo, const Variant& prValor) const;
   // The state abbreviation of a city ("" when unknown).
+  // The state of a city of the registry (a city does not change state: each found once per writer).
   std::string SiglaUFCidade(int prCodCid);
+  std::map<int, std::string> FSiglasUFCidades;
   // The reference (YYYYMM) of a date, or the working reference for an unset date.
   static int ReferenciaData(TDateTime prData);
   // The SPED key of the written header when the entry manager serves a SPED file, else "".

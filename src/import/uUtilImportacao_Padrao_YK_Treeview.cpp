@@ -891,11 +891,14 @@ void TUtilImportacao_Padrao_YK_Treeview::GetAposInconsistencia() { TUtilImportac
 
 void TUtilImportacao_Padrao_YK_Treeview::SetDaoInconsistencia() {
   TUtilImportacao_Padrao_Treeview::SetDaoInconsistencia();
-  // The company's plan of inconsistency actions (plan 0 without company edit or plan).
+  // The company's plan of inconsistency actions: the company of the edit, else (an unattended
+  // review has no edit) the review's company; plan 0 without company or plan.
   int wPlano = 0;
-  if (auto* e = dynamic_cast<TEdit_Codigo_Search_KVT*>(FEditCodEmp); e && e->GetCodigo() > 0) {
+  int wEmpresa = FCodEmp;
+  if (auto* e = dynamic_cast<TEdit_Codigo_Search_KVT*>(FEditCodEmp); e && e->GetCodigo() > 0) wEmpresa = e->GetCodigo();
+  if (wEmpresa > 0) {
     TTextoSQL w("select BDCODPLANOINCONS from TEMPRESAS where BDCODEMP = ");
-    w << e->GetCodigo();
+    w << wEmpresa;
     wPlano = static_cast<int>(TConexaoBanco::Atual().ValorSQL(w.Texto()).AsInt64Def());
   }
   FOKA_BASE_TACOESINCONSMGR->SetDAOAcoesInconsistenciaExistentes(wPlano);

@@ -84,6 +84,7 @@ struct TNota {
   std::vector<std::string> Referencias;  // referenced access keys
   std::string BaseFunRural, ValorFunRural;
   bool Servico = false;  // a service item "S1" of 50,00 with ISS 5 % (2,50), CFOP 5933
+  std::string Estrangeiro;  // a recipient abroad of this name, known by its foreign id only (Dest unused)
 };
 
 std::string Ponto(std::string v) {
@@ -112,6 +113,15 @@ TPaginaNFe Pagina(const TNota& n) {
   if (!n.DataCancelamento.empty()) add(1, "Data/Hora do Cancelamento", n.DataCancelamento);
   add(1, "Forma de Pagamento", n.Parcelas.empty() ? "0 - Pagamento à vista" : "1 - Pagamento a prazo");
   for (int a : {2, 3}) {
+    if (a == 3 && !n.Estrangeiro.empty()) {
+      add(a, "Id. Estrangeiro", "A99887766");
+      add(a, "Nome / Razão Social", n.Estrangeiro);
+      add(a, "Endereço", "Main St");
+      add(a, "Município", "9999999 - EXTERIOR");
+      add(a, "UF", "EX");
+      add(a, "País", "249 - ESTADOS UNIDOS");
+      continue;
+    }
     const std::string d = a == 2 ? n.Emit : n.Dest;
     add(a, "CNPJ", d.substr(0, 2) + "." + d.substr(2, 3) + "." + d.substr(5, 3) + "/" + d.substr(8, 4) + "-" + d.substr(12));
     add(a, "Nome / Razão Social", "Parte " + d);
@@ -196,7 +206,12 @@ std::string XML(const TNota& n) {
                   (n.Parcelas.empty() ? "0" : "1") + "</indPag><mod>55</mod><serie>1</serie><nNF>" +
                   std::to_string(n.Numero) + "</nNF><dhEmi>2024-03-05T10:00:00-03:00</dhEmi><tpNF>" + n.Tipo +
                   "</tpNF><idDest>1</idDest><finNFe>1</finNFe><indFinal>0</indFinal>" + Referencias(n) + "</ide>" +
-                  parte("emit", "enderEmit", n.Emit) + parte("dest", "enderDest", n.Dest);
+                  parte("emit", "enderEmit", n.Emit) +
+                  (n.Estrangeiro.empty() ? parte("dest", "enderDest", n.Dest)
+                                         : "<dest><idEstrangeiro>A99887766</idEstrangeiro><xNome>" + n.Estrangeiro +
+                                               "</xNome><enderDest><xLgr>Main St</xLgr><cMun>9999999</cMun><xMun>EXTERIOR"
+                                               "</xMun><UF>EX</UF><cPais>249</cPais><xPais>ESTADOS UNIDOS</xPais>"
+                                               "</enderDest></dest>");
   int i = 0;
   for (const TProdutoPaginaTeste& r : n.Produtos) {
     x += "<det nItem=\"" + std::to_string(++i) + "\"><prod><cProd>" + r.Codigo + "</cProd><xProd>Produto " + r.Codigo +
@@ -444,6 +459,37 @@ TEST_F(ImportacaoNFeWeb, ANoteByKeyGivesTheRowsOfItsFileAndASecondRunAddsNothing
   EXPECT_EQ(Linhas("select BDVALORNOTA from OKA_EMP_TMOVENT where BDCODEMP = 1"), std::vector<std::string>{"90,00"});
   EXPECT_EQ(Linhas("select BDVLRITEM from OKA_EMP_TMOVPROENT where BDCODEMP = 1 order by BDORDEMPRO"),
             (std::vector<std::string>{"60,00", "40,00"}));
+  ConfereLivros();
+}
+
+// An export to a buyer abroad, known by its foreign id only: by key (twice) and from its file in
+// another company, the exit names the same participant, registered once without a document in
+// the state "EX"; the exits' rows are the same by either path.
+TEST_F(ImportacaoNFeWeb, AnExportToABuyerAbroadNamesItsParticipantByKeyAndByFile) {
+  auto wExportacao = [](const std::string& prEmit, int prNumero) {
+    TNota n;
+    n.Emit = prEmit;
+    n.Estrangeiro = "Acme Imports LLC";
+    n.Numero = prNumero;
+    n.Produtos = {{"A1", "7102", "1,0000", "100,00", "", "", "", ""}};
+    n.Total = "100,00";
+    return n;
+  };
+  auto wSaidas = [&](int prEmp) {
+    return Linhas("select h.BDNUMDOCINI, coalesce(t.BDNOMETER, '-'), coalesce(t.BDCGCTER, '-'), u.BDSIGLAUF, "
+                  "t.BDCODPAIS, i.BDCODNAT, i.BDVLRCONTAB from OKA_EMP_TMOVSAI h join OKA_EMP_TMOVSAIITENS i on "
+                  "i.BDCODEMP = h.BDCODEMP and i.BDCHAVE = h.BDCHAVE left join TTERCEIRO t on t.BDCODTER = h.BDCODTER "
+                  "left join TUF u on u.BDCODUF = t.BDCODUF where h.BDCODEMP = " + std::to_string(prEmp));
+  };
+  const std::vector<std::string> wEsperado = {"520|Acme Imports LLC|-|EX|249|7102000|100,00"};
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    Importa(1, {wExportacao(cEmpresa, 520)});
+    EXPECT_EQ(wSaidas(1), wEsperado) << wRun;
+    ConfereLivros();
+  }
+  ImportaXML(2, {wExportacao(cOutra, 520)});
+  EXPECT_EQ(wSaidas(2), wEsperado);
+  EXPECT_EQ(Conta("TTERCEIRO"), 1);
   ConfereLivros();
 }
 

@@ -958,4 +958,32 @@ TEST_F(XMLImportCTe, TheCargoOfAnExitNamesItsParticipantsByTheirStoredCodes) {
   }
 }
 
+// The carrier of a CT-e, new in the run, is registered with the state of its address: of Rio de
+// Janeiro although its address names a São Paulo city (the registry kept no state, and the web
+// import fell back to the city's). The second run and another company's document find it stored
+// with its state; the entry's nature is interstate.
+TEST_F(XMLImportCTe, ANewCarrierIsRegisteredWithTheStateOfItsAddress) {
+  auto wDoc = [](const std::string& prDest, int prNumero) {
+    TCTe c;
+    c.Dest = prDest;
+    c.Numero = prNumero;
+    c.UFEmit = "RJ";
+    return Documento(c);
+  };
+  const std::string wEstados =
+      "select list(t.BDCGCTER || ':' || coalesce(u.BDSIGLAUF, '-'), ' ') from TTERCEIRO t left join TUF u on "
+      "u.BDCODUF = t.BDCODUF";
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    Importa(1, {wDoc(cEmpresa, 30)});
+    EXPECT_EQ(Conta("OKA_EMP_TMOVENT where BDCODEMP = 1"), 1) << wRun;
+    EXPECT_EQ(Texto("select i.BDCODNAT from OKA_EMP_TMOVENTITENS i where i.BDCODEMP = 1"), "2353000") << wRun;
+    EXPECT_EQ(Texto(wEstados), "12.345.678/0001-90:RJ") << wRun;
+    ConfereLivros();
+  }
+  Importa(2, {wDoc(cOutra, 31)});
+  EXPECT_EQ(Texto("select i.BDCODNAT from OKA_EMP_TMOVENTITENS i where i.BDCODEMP = 2"), "2353000");
+  EXPECT_EQ(Texto(wEstados), "12.345.678/0001-90:RJ");
+  ConfereLivros();
+}
+
 }  // namespace XMLImportCTeTest_

@@ -248,7 +248,7 @@ TEST_F(XMLImportNFeParticipante, ForeignIdOfABrazilianParticipantAndTheCountry) 
     const char* Nome;
     std::string Dest;
     TTipoImportacaoAutomatica Tipo;
-    std::string Documento;  // registered under it ("" : none registered)
+    std::string Documento;  // registered under it ("" : a foreign participant, registered without one)
     std::string Esperado;   // country|city|registration
     std::string UF;
   };
@@ -259,9 +259,9 @@ TEST_F(XMLImportNFeParticipante, ForeignIdOfABrazilianParticipantAndTheCountry) 
       {"longer foreign id: its last 14 characters", Parte("dest", "enderDest", "<idEstrangeiro>BR12345678000195</idEstrangeiro>",
        EnderecoSP()), tiaNenhum, "12345678000195", "1058|77|123", "SP"},
       {"foreign id that is no document", Parte("dest", "enderDest", "<idEstrangeiro>12345678900</idEstrangeiro>",
-       EnderecoSP()), tiaNenhum, "", "", "EX"},
+       EnderecoSP()), tiaNenhum, "", "1058|77|123", "EX"},
       {"foreign id abroad", Parte("dest", "enderDest", wEstrangeiro, EnderecoSP("<cPais>249</cPais><xPais>ESTADOS UNIDOS</xPais>")),
-       tiaNenhum, "", "", "EX"},
+       tiaNenhum, "", "249|77|123", "EX"},
       {"country by its name", Parte("dest", "enderDest", "<CNPJ>12345678000195</CNPJ>", EnderecoSP("<xPais>Estados Unidos</xPais>")),
        tiaNenhum, "12345678000195", "249|77|123", "SP"},
       {"\"code - name\" of an automatic run", Parte("dest", "enderDest", "<CNPJ>12345678000195</CNPJ>",
@@ -280,8 +280,12 @@ TEST_F(XMLImportNFeParticipante, ForeignIdOfABrazilianParticipantAndTheCountry) 
     EXPECT_TRUE(Mensagens(i.get()).empty()) << c.Nome;
     EXPECT_EQ(i->FSiglaUFTer, c.UF) << c.Nome;
     if (c.Documento.empty()) {
-      EXPECT_EQ(i->GetCodTerNota(), 0) << c.Nome;
-      EXPECT_EQ(i->TerceiroDAO->RecordCount(), 0) << c.Nome;
+      // Known by its name, without a document, in the state "EX".
+      ASSERT_EQ(i->TerceiroDAO->RecordCount(), 1) << c.Nome;
+      EXPECT_EQ(Participante(i.get(), ""), c.Esperado) << c.Nome;
+      EXPECT_EQ(i->GetCodTerNota(), i->TerceiroDAO->FN("BDCODTER").AsInteger()) << c.Nome;
+      EXPECT_EQ(i->TerceiroDAO->FN("BDNOMETER").AsString(), "Parte dest") << c.Nome;
+      EXPECT_EQ(i->TerceiroDAO->FN("BDCODUF").AsInteger(), 29) << c.Nome;
     } else {
       EXPECT_EQ(Participante(i.get(), c.Documento), c.Esperado) << c.Nome;
     }

@@ -22,11 +22,13 @@ void TClientDataSet::Close() {
 void TClientDataSet::ClearFieldDefs() {
   Close();
   FCampos.clear();
+  FIndiceNomes.clear();
   FIndice.clear();
 }
 
 void TClientDataSet::AddFieldDef(const std::string& prNome, TFieldType prTipo, int prTamanho) {
   FCampos.push_back({UpperCase(prNome), prNome, prTipo, prTamanho});
+  FIndiceNomes.emplace(FCampos.back().Nome, static_cast<int>(FCampos.size()) - 1);
 }
 
 const TClientDataSet::TCampo& TClientDataSet::Campo(int prIndice) const {
@@ -53,10 +55,12 @@ void TClientDataSet::SetIndexFieldNames(const std::string& prCampos, bool prUnic
 }
 
 int TClientDataSet::IndiceCampo(std::string_view prNome) const {
-  std::string w = UpperCase(Trim(prNome));
-  for (size_t i = 0; i < FCampos.size(); ++i)
-    if (FCampos[i].Nome == w) return static_cast<int>(i);
-  return -1;
+  // Names come trimmed and in upper case nearly always: only others are copied to be normalised.
+  const bool wPronto = !prNome.empty() && static_cast<unsigned char>(prNome.front()) > ' ' &&
+                       static_cast<unsigned char>(prNome.back()) > ' ' &&
+                       std::none_of(prNome.begin(), prNome.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+  const auto it = wPronto ? FIndiceNomes.find(prNome) : FIndiceNomes.find(UpperCase(Trim(prNome)));
+  return it == FIndiceNomes.end() ? -1 : it->second;
 }
 
 int TClientDataSet::CampoObrigatorio(std::string_view prNome) const {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/kvt/dao/DAOFactory.h"
@@ -94,6 +95,13 @@ private:
     int Tamanho;
   };
   std::vector<TCampo> FCampos;
+  // The index of each upper-case name (its first definition), so that a name finds its field
+  // without a copy of itself: the rows are read field by field, by name.
+  struct THashNome {
+    using is_transparent = void;
+    size_t operator()(std::string_view prNome) const { return std::hash<std::string_view>{}(prNome); }
+  };
+  std::unordered_map<std::string, int, THashNome, std::equal_to<>> FIndiceNomes;
   std::vector<std::shared_ptr<std::vector<Variant>>> FLinhas;
   std::string FIndexFieldNames;
   std::vector<int> FIndice;

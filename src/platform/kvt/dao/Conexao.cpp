@@ -327,11 +327,41 @@ void TConexaoBanco::ExecSQL(const std::string& prSQL) {
   });
 }
 
+namespace Conexao_ {
+
+// A query outside a transaction first runs in a read-only one of its own: nothing to confirm, so
+// its end costs the database no write (a transaction that may write does, one per query).
+bool ConsultaSoLeitura(IAttachment* prAtt, const std::function<void(ITransaction*)>& prConsulta) {
+  fb::TStatus wSt;
+  static const unsigned char cTpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed, isc_tpb_rec_version};
+  ITransaction* t = nullptr;
+  try {
+    t = prAtt->startTransaction(wSt.Get(), sizeof(cTpb), cTpb);
+  } catch (const FbException&) {
+    return false;
+  }
+  try {
+    prConsulta(t);
+    t->commit(wSt.Get());
+    return true;
+  } catch (...) {
+    try {
+      t->rollback(wSt.Get());
+    } catch (const FbException&) {
+      t->release();
+    }
+  }
+  return false;
+}
+
+}  // namespace Conexao_
+
 std::vector<std::vector<Variant>> TConexaoBanco::ConsultaSQL(const std::string& prSQL) {
   std::string wSQL = MapeiaNomesSQL(prSQL);
   IAttachment* wAtt = Attachment();
   std::vector<std::vector<Variant>> wLinhas;
-  NaTransacao(*this, [&](ITransaction* prTra) {
+  auto wConsulta = [&](ITransaction* prTra) {
+    wLinhas.clear();
     fb::ExecutaConsulta(wAtt, prTra, wSQL, nullptr,
                         [&](const std::vector<fb::TColuna>& prCols, const unsigned char* prBuf) {
                           std::vector<Variant> wLinha;
@@ -339,7 +369,11 @@ std::vector<std::vector<Variant>> TConexaoBanco::ConsultaSQL(const std::string& 
                           for (const auto& c : prCols) wLinha.push_back(fb::LeValor(c, prBuf, wAtt, prTra));
                           wLinhas.push_back(std::move(wLinha));
                         });
-  });
+  };
+  // A query that writes (a procedure, a sequence) or fails there runs again as before, in a
+  // transaction that may write: its error, if any, is the one the caller gets.
+  if (!InTransaction() && Conexao_::ConsultaSoLeitura(wAtt, wConsulta)) return wLinhas;
+  NaTransacao(*this, wConsulta);
   return wLinhas;
 }
 

@@ -80,12 +80,43 @@ int TImportacaoCadTerceiros::PaisDoNome() {
   return wPaises->GetCodigoPais(FNomePais);
 }
 
+bool TImportacaoCadTerceiros::Estrangeiro() const {
+  const std::string wDoc = Trim(FCNPJ);
+  return (wDoc.empty() || wDoc == "#") && UpperCase(Trim(FSiglaUF)) == "EX" && !Trim(FNome).empty();
+}
+
+int TImportacaoCadTerceiros::CodigoUF(int prCodCid) {
+  if (!FDAOTerceiro) return 0;
+  TConexaoBanco& c = FDAOTerceiro->Conexao();
+  if (const std::string wSigla = UpperCase(Trim(FSiglaUF)); !wSigla.empty()) {
+    TTextoSQL w("SELECT FIRST 1 BDCODUF FROM TUF WHERE BDSIGLAUF = ");
+    w.Literal(wSigla);
+    if (const int u = static_cast<int>(c.ValorSQL(w.Texto()).AsInt64Def()); u > 0) return u;
+  }
+  if (prCodCid <= 0) return 0;
+  TTextoSQL w("SELECT BDCODUF FROM TCIDADE WHERE BDCODCID = ");
+  w << prCodCid;
+  return static_cast<int>(c.ValorSQL(w.Texto()).AsInt64Def());
+}
+
 int TImportacaoCadTerceiros::SetRegistro() {
   TDAOFactory* t = FDAOTerceiro;
-  if (!t || Trim(FCNPJ).empty() || Trim(FCNPJ) == "#") return 0;
+  if (!t) return 0;
+  const bool wEstrangeiro = Estrangeiro();
+  if (!wEstrangeiro && (Trim(FCNPJ).empty() || Trim(FCNPJ) == "#")) return 0;
   const std::string wIE = GetIERegistro();
+  if (wEstrangeiro) {
+    // A foreign participant has no document: it is known by its name among the participants
+    // without one.
+    const std::string wNome = AnsiUpperCase(Trim(FNome));
+    for (t->First(); !t->Eof(); t->Next()) {
+      const std::string wDoc = Trim(TDAOFactory::CampoTexto(t, "BDCGCTER"));
+      if ((wDoc.empty() || wDoc == "#") && AnsiUpperCase(Trim(TDAOFactory::CampoTexto(t, "BDNOMETER"))) == wNome)
+        return t->FieldByName("BDCODTER").AsInteger();
+    }
+  }
   // Found by document and registration; an exempt one by the document alone.
-  for (t->First(); !t->Eof(); t->Next()) {
+  for (t->First(); !t->Eof() && !wEstrangeiro; t->Next()) {
     if (t->FieldByName("BDCGCTER").AsString() != FCNPJ) continue;
     const std::string wIETer = Trim(TDAOFactory::CampoTexto(t, "BDIETER"));
     if (wIE == "ISENTO" || wIETer.empty() || wIETer == wIE) return t->FieldByName("BDCODTER").AsInteger();
@@ -93,6 +124,8 @@ int TImportacaoCadTerceiros::SetRegistro() {
   const int wCodigo = ImportacaoCadTerceiros_::CodigoNovo(*t);
   const int wCid = CidadeDoNome();
   const int wPais = PaisDoNome();
+  // The state of the document's address, else the state of its city.
+  const int wUF = CodigoUF(wCid);
   auto wEscreve = [](TDAOFactory* d, const char* c, const Variant& v) {
     if (TField* f = d->FindField(c)) f->SetAsVariant(v);
   };
@@ -103,7 +136,7 @@ int TImportacaoCadTerceiros::SetRegistro() {
   };
   t->Append();
   t->FieldByName("BDCODTER").SetAsInteger(wCodigo);
-  t->FieldByName("BDCGCTER").SetAsString(FCNPJ);
+  if (!wEstrangeiro) t->FieldByName("BDCGCTER").SetAsString(FCNPJ);
   wTexto(t, "BDNOMETER", FNome);
   wTexto(t, "BDAPELIDOTER", FApelido.empty() ? CortaTextoUtf8(FNome, 20) : FApelido);
   wTexto(t, "BDIETER", wIE);
@@ -120,6 +153,7 @@ int TImportacaoCadTerceiros::SetRegistro() {
   wTexto(t, "BDFAXTER", FFax);
   wTexto(t, "BDEMAILTER", FEmail);
   if (wCid > 0) wEscreve(t, "BDCODCID", Variant(wCid));
+  if (wUF > 0) wEscreve(t, "BDCODUF", Variant(wUF));
   if (wPais > 0) wEscreve(t, "BDCODPAIS", Variant(wPais));
   if (FCodTipo >= 0) wEscreve(t, "BDCODTIPO", Variant(FCodTipo));
   if (FRefEmp > 0) wEscreve(t, "BDREFEMP", Variant(FRefEmp));
@@ -130,7 +164,7 @@ int TImportacaoCadTerceiros::SetRegistro() {
     r->FieldByName("BDCODTER").SetAsInteger(wCodigo);
     r->FieldByName("BDREFEMP").SetAsInteger(FRefEmp);
     wTexto(r, "BDNOMETER", FNome);
-    wEscreve(r, "BDCGCTER", Variant(FCNPJ));
+    if (!wEstrangeiro) wEscreve(r, "BDCGCTER", Variant(FCNPJ));
     wTexto(r, "BDAPELIDOTER", FApelido.empty() ? CortaTextoUtf8(FNome, 20) : FApelido);
     wEscreve(r, "BDIETER", Variant(wIE));
     if (wCid > 0) wEscreve(r, "BDCODCID", Variant(wCid));

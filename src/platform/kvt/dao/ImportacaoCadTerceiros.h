@@ -54,8 +54,12 @@ public:
   const std::string& GetNomePais() const { return FNomePais; }
   // Registers the participant when the registry has none of its document and registration (an
   // exempt or missing registration matches the document alone); answers its code (0 without a
-  // registry or a document).
+  // registry or a document). A foreign participant (no document, state "EX", a name) is found by
+  // its name among the participants without a document, else registered without one. A new
+  // participant takes the state given, else its city's.
   int SetRegistro();
+  // No document, state "EX" and a name.
+  bool Estrangeiro() const;
 
   const std::string& GetCNPJ() const { return FCNPJ; }
   // The registration as registered: trimmed, "ISENTO" when none.
@@ -63,6 +67,7 @@ public:
 
 private:
   int CidadeDoNome();
+  int CodigoUF(int prCodCid);
 
   int FRefEmp = 0;
   std::string FCNPJ, FNome, FApelido, FLogradouro, FEndereco, FNumero, FComplemento, FCEP, FBairro, FDDD, FFone,
