@@ -1119,6 +1119,71 @@ TEST_F(ImportacaoSpedHandlers, ProductLinesNameTheCodeOfTheirUnit) {
             (std::vector<std::string>{"CXA|1", "KGX|1", "UN|1"}));
 }
 
+// ---- The taxes of a product line as the file gave them ----------------------------------------------------
+
+// Each product line of an entry and of an exit keeps one row of its taxes as read, under the
+// document's final key and naming its line (item order and product order); a second run of the same
+// file and a run for another company add none and leave the others' rows as they were.
+TEST_F(ImportacaoSpedHandlers, ProductLinesKeepTheirTaxesAsReadOnceUnderTheDocumentsKey) {
+  for (int e : {1, 4})
+    SQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) VALUES (" +
+        std::to_string(e) + ", 202401, 'TRUE', 'TRUE')");
+  auto Arquivo = [&](const std::string& prCNPJ) {
+    return Grava({Abertura(prCNPJ), "|0001|0|",
+                  "|0150|F1|FORNECEDOR CADASTRADO|1058|11222333000181||111|3550308||RUA A|1||CENTRO|",
+                  "|0190|UN|UNIDADE|", "|0200|P1|PRODUTO UM|||UN|00|22030000|||||",
+                  "|0200|P2|PRODUTO DOIS|||UN|00|22030000|||||", "|0990|7|", "|C001|0|",
+                  C100("0", "1", "F1", "00", "950", Chave(950), "05032024", "150,00", "150,00"),
+                  C170("1", "P1", "100,00", "000", "1102", "100,00", "18,00", "18,00"),
+                  C170("2", "P2", "50,00", "000", "1102", "50,00", "12,00", "6,00"),
+                  C190("000", "1102", "18,00", "150,00", "150,00"),
+                  C100("1", "0", "F1", "00", "951", Chave(951), "06032024", "80,00", "80,00"),
+                  C170("1", "P2", "80,00", "000", "5102", "80,00", "12,00", "9,60"),
+                  C190("000", "5102", "12,00", "80,00", "80,00"), "|C990|9|", "|9999|18|"});
+  };
+  // Per product line of a company: number, item order, product order, ICMS base, rate and value as
+  // read, and how many rows as read name the line.
+  auto Lidos = [&](const char* prCab, const char* prPro, const char* prOri, int prEmp) {
+    return Linhas(std::string("SELECT CAST(H.BDNUMDOCINI AS INTEGER), P.BDORDEM, P.BDORDEMPRO, "
+                              "CAST(MAX(O.BDBCICMS) AS NUMERIC(18,2)), CAST(MAX(O.BDALIQICMS) AS NUMERIC(18,2)), "
+                              "CAST(MAX(O.BDVLRICMS) AS NUMERIC(18,2)), COUNT(O.BDCHAVE) FROM ") +
+                  prPro + " P JOIN " + prCab + " H ON H.BDCODEMP = P.BDCODEMP AND H.BDCHAVE = P.BDCHAVE LEFT JOIN " +
+                  prOri + " O ON O.BDCODEMP = P.BDCODEMP AND O.BDCHAVE = P.BDCHAVE AND O.BDORDEM = P.BDORDEM AND "
+                  "O.BDORDEMHIST = P.BDORDEMPRO WHERE P.BDCODEMP = " + std::to_string(prEmp) +
+                  " GROUP BY 1, 2, 3 ORDER BY 1, 2, 3");
+  };
+  // Rows as read that name no product line.
+  auto Soltos = [&](const char* prPro, const char* prOri) {
+    return Con()
+        .ValorSQL(std::string("SELECT COUNT(*) FROM ") + prOri + " O WHERE NOT EXISTS (SELECT 1 FROM " + prPro +
+                  " P WHERE P.BDCODEMP = O.BDCODEMP AND P.BDCHAVE = O.BDCHAVE AND P.BDORDEM = O.BDORDEM AND "
+                  "P.BDORDEMPRO = O.BDORDEMHIST)")
+        .AsInteger();
+  };
+  // The two entry lines share one item (same nature and CST).
+  const std::vector<std::string> cEntrada = {"950|1|1|100|18|18|1", "950|1|2|50|12|6|1"};
+  const std::vector<std::string> cSaida = {"951|1|1|80|12|9,6|1"};
+  struct TCaso {
+    int FEmpresa;
+    std::string FCNPJ;
+    bool FAssistida;
+  };
+  for (const TCaso& c : std::vector<TCaso>{{1, "12345678000195", true},
+                                           {1, "12345678000195", true},
+                                           {4, "98765432000198", true}}) {
+    Executa(c.FEmpresa, Arquivo(c.FCNPJ), c.FAssistida);
+    EXPECT_EQ(Lidos("OKA_EMP_TMOVENT", "OKA_EMP_TMOVPROENT", "OKA_EMP_TMOVPROENTIMPORI", c.FEmpresa), cEntrada)
+        << c.FEmpresa;
+    EXPECT_EQ(Lidos("OKA_EMP_TMOVSAI", "OKA_EMP_TMOVPROSAI", "OKA_EMP_TMOVPROSAIIMPORI", c.FEmpresa), cSaida)
+        << c.FEmpresa;
+    EXPECT_EQ(Soltos("OKA_EMP_TMOVPROENT", "OKA_EMP_TMOVPROENTIMPORI"), 0) << c.FEmpresa;
+    EXPECT_EQ(Soltos("OKA_EMP_TMOVPROSAI", "OKA_EMP_TMOVPROSAIIMPORI"), 0) << c.FEmpresa;
+    ConfereLivros();
+  }
+  EXPECT_EQ(Lidos("OKA_EMP_TMOVENT", "OKA_EMP_TMOVPROENT", "OKA_EMP_TMOVPROENTIMPORI", 1), cEntrada);
+  EXPECT_EQ(Lidos("OKA_EMP_TMOVSAI", "OKA_EMP_TMOVPROSAI", "OKA_EMP_TMOVPROSAIIMPORI", 1), cSaida);
+}
+
 // ---- Participants and complementary information new in a file -----------------------------------------
 
 // A file of March 2024 of a company: one participant new to the registry (and the stored one),

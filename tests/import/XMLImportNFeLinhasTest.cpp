@@ -310,3 +310,48 @@ TEST_F(XMLImportNFeLinhas, TheComplementaryInformationIsRegisteredOnceByItsFirst
   EXPECT_EQ(Linhas("select count(*) from TMP_OKA_BASE_TCADINFCOM_TEMP"), std::vector<std::string>{"0"});
   EXPECT_EQ(Registro(1), wEsperado);
 }
+
+// Each product line of an entry note and of an exit note keeps one row of its taxes as read, under
+// the document's final key and naming its line (item order and product order), the rates and values
+// the note gave; a second run and another company's run add none and leave the first's rows alone.
+TEST_F(XMLImportNFeLinhas, EachLineKeepsOneRowOfItsTaxesAsReadUnderTheDocumentsKey) {
+  auto ICMS00 = [](const char* prBase, const char* prAliq, const char* prValor) {
+    return std::string("<ICMS00><orig>0</orig><CST>00</CST><modBC>3</modBC><vBC>") + prBase + "</vBC><pICMS>" +
+           prAliq + "</pICMS><vICMS>" + prValor + "</vICMS></ICMS00>";
+  };
+  const std::vector<TProdutoLinhas> wProdutos = {{"A1", "100.00", "5102", {}, ICMS00("100.00", "18.00", "18.00")},
+                                                 {"B2", "50.00", "5102", {}, ICMS00("50.00", "12.00", "6.00")}};
+  // Per stored line of a company's side (sorted as texts): number, value, ICMS base, rate and value
+  // as read, and how many rows as read name the line.
+  auto Lidos = [&](int prEmp, bool prSaida) {
+    const std::string s = prSaida ? "SAI" : "ENT";
+    return Linhas("select h.BDNUMDOCINI, p.BDVLRITEM, max(o.BDBCICMS), max(o.BDALIQICMS), max(o.BDVLRICMS), "
+                  "count(o.BDCHAVE) from OKA_EMP_TMOVPRO" + s + " p join OKA_EMP_TMOV" + s +
+                  " h on h.BDCODEMP = p.BDCODEMP and h.BDCHAVE = p.BDCHAVE left join OKA_EMP_TMOVPRO" + s +
+                  "IMPORI o on o.BDCODEMP = p.BDCODEMP and o.BDCHAVE = p.BDCHAVE and o.BDORDEM = p.BDORDEM and "
+                  "o.BDORDEMHIST = p.BDORDEMPRO where p.BDCODEMP = " + std::to_string(prEmp) +
+                  " group by 1, 2 order by 1, 2");
+  };
+  // Rows as read of either side that name no stored line.
+  auto Soltos = [&] {
+    std::vector<std::string> r;
+    for (const char* s : {"ENT", "SAI"})
+      for (const std::string& l :
+           Linhas(std::string("select count(*) from OKA_EMP_TMOVPRO") + s + "IMPORI o where not exists (select 1 "
+                  "from OKA_EMP_TMOVPRO" + s + " p where p.BDCODEMP = o.BDCODEMP and p.BDCHAVE = o.BDCHAVE and "
+                  "p.BDORDEM = o.BDORDEM and p.BDORDEMPRO = o.BDORDEMHIST)"))
+        r.push_back(l);
+    return r;
+  };
+  const std::vector<std::string> cEntrada = {"750|100|100|18|18|1", "750|50|50|12|6|1"};
+  const std::vector<std::string> cSaida = {"751|100|100|18|18|1", "751|50|50|12|6|1"};
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    Importa(1, {{cFornecedorLinhas, cEmpresaLinhas, 750, wProdutos}, {cEmpresaLinhas, cClienteLinhas, 751, wProdutos}});
+    EXPECT_EQ(Lidos(1, false), cEntrada) << wRun;
+    EXPECT_EQ(Lidos(1, true), cSaida) << wRun;
+    Importa(2, {{cFornecedorLinhas, cOutraLinhas, 750, wProdutos}});
+    EXPECT_EQ(Lidos(2, false), cEntrada) << wRun;
+    EXPECT_EQ(Lidos(1, false), cEntrada) << wRun;
+    EXPECT_EQ(Soltos(), (std::vector<std::string>{"0", "0"})) << wRun;
+  }
+}

@@ -32,9 +32,11 @@ TLancamentoItemEntradaMGR* TLancamentoItemEntradaMGR::CreateMgr(TComponent* prOw
   w->AddAggregateDAO(TOKA_EMP_TMOVPROENTMGR::CreateMgr(w, prCad, prIntegracao));
   // The Simples Nacional rows of the items, with the same flags.
   w->AddAggregateDAO(TOKA_EMP_TMOVENTSNMGR::CreateMgr(w, prCad, prIntegracao));
-  // The original taxes of the products (never staged in a session table), not posted with the item.
+  // The original taxes of the products (never staged in a session table). An import writes them with
+  // the item, under the entry's final key, as the exits' are confirmed with theirs; outside imports
+  // they are not posted with the item.
   auto* wImpOri = TOKA_EMP_TMOVPROENTIMPORIMGR::CreateMgr(w, prCad, prIntegracao, false);
-  wImpOri->SetPostAggregate(false);
+  wImpOri->SetPostAggregate(prIntegracao);
   // The item's standard and Parana rate-differential rows, read by its postings.
   auto* wDifAliq = TOKA_EMP_TMOVENTDIFALIQMGR::CreateMgr(w, prCad, prIntegracao);
   w->AddAggregateDAO(wDifAliq);

@@ -1,8 +1,8 @@
 #pragma once
 // Original taxes of incoming (OKA_EMP_TMOVPROENTIMPORI) and outgoing (OKA_EMP_TMOVPROSAIIMPORI)
-// product lines, bound to their tables. The incoming rows are kept per entry and the CFOP
-// segregation refills them for the entries it re-creates; the outgoing ones are staged in the
-// session table of a bulk import and copied by the commit of the exits.
+// product lines, bound to their tables. The incoming rows are kept per entry, written with their
+// item during imports, and the CFOP segregation refills them for the entries it re-creates; the
+// outgoing ones are staged in the session table of a bulk import and copied by the commit of the exits.
 
 #include "entries/items/uOKA_EMP_TMOVPROPADRAOIMPORI.h"
 

@@ -217,7 +217,10 @@ TEST_F(ProdutosLadosFixture, WriterWritesOnlyTheValuesGivenAndNumbersTheLinksOfT
   auto* I = TLancamentoItemEntradaMGR::CreateMgr(FDono.get(), true, true);
   auto* D = static_cast<TOKA_EMP_TMOVPROENTIMPORIMGR*>(I->GetDaoAgregado("TOKA_EMP_TMOVPROENTIMPORIMGR"));
   ASSERT_NE(D, nullptr);
-  EXPECT_FALSE(D->GetPostAggregate());
+  // An import writes them with the item; outside imports they are not posted with it.
+  EXPECT_TRUE(D->GetPostAggregate());
+  auto* wFora = TLancamentoItemEntradaMGR::CreateMgr(FDono.get(), true, false);
+  EXPECT_FALSE(wFora->GetDaoAgregado("TOKA_EMP_TMOVPROENTIMPORIMGR")->GetPostAggregate());
   I->RemoveAggregateDAO(D);
   TImportacaoImpostoOriginalEntrada W(FDono.get());
   W.SetDAOImpOri(D);
