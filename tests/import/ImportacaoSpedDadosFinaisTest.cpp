@@ -440,6 +440,9 @@ TEST_F(ImportacaoSpedDadosFinais, StateDeclarationRowsOfALineTotalWhatItLeavesOu
       {"plain exempt entry", false, 93, {"040", "1102", "0", "50,00", "0", "0", "0", "0", "0", "0"}, {"93|1|1|50"}},
       {"reduced base", false, 94, {"020", "1102", "18", "100,00", "60,00", "10,80", "0", "0", "40,00", "0"},
        {"94|1|3|40"}},
+      // The same note by its product lines gives "040" 160.00 and IPI 10.00 (product-line tests).
+      {"exempt entry with IPI", false, 95, {"040", "1102", "0", "170,00", "0", "0", "0", "0", "0", "10,00"},
+       {"95|1|1|160", "95|1|8|10"}},
   };
   std::vector<std::string> wArquivo;
   std::vector<std::string> wEntradas, wSaidas;
