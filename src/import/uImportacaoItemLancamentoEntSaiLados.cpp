@@ -152,14 +152,19 @@ void TImportacaoItemLancamentoEntSai::LancaDapiLinha(Currency prST060Sped, Curre
   // Exempt and other: the accounting value given less the ICMS base given.
   Currency wIsentas = Dado(GetVlrContabLay()) ? GetVlrContabLay() : Currency();
   if (FBaseICMSLay > Currency()) wIsentas -= FBaseICMSLay;
-  SetDadosDapi(FCSTICMSLay, wIsentas, 0, FImportaDapi_NaoLancarRepetidos);
   if (CodTipoCabecalho() == 103) {
-    if (prST060Sped > Currency()) SetDadosDapi("060", prST060Sped, 0, false);
-    if (FVlrOriginalIPI > Currency())
-      SetDadosDapi("090", FVlrOriginalIPI, 0, false);
-    else if (FOutrosImpLay > Currency())
-      SetDadosDapi("090", FOutrosImpLay, 0, false);
+    // The operation value of a SPED analytic line already holds its ST and IPI: each has a row of
+    // its own, so the exempt and other row keeps the rest and the rows of the line total its
+    // accounting value less its ICMS base, as the rows of the same note's product lines do.
+    const Currency wST = prST060Sped > Currency() ? prST060Sped : Currency();
+    const Currency wIPI = FVlrOriginalIPI > Currency() ? FVlrOriginalIPI
+                          : FOutrosImpLay > Currency() ? FOutrosImpLay
+                                                       : Currency();
+    SetDadosDapi(FCSTICMSLay, wIsentas - wST - wIPI, 0, FImportaDapi_NaoLancarRepetidos);
+    SetDadosDapi("060", wST, 0, false);
+    SetDadosDapi("090", wIPI, 0, false);
   } else {
+    SetDadosDapi(FCSTICMSLay, wIsentas, 0, FImportaDapi_NaoLancarRepetidos);
     if (prST060 > Currency()) SetDadosDapi("060", prST060, 0, false);
     if (Moeda("BDVLRIPI") > Currency())
       SetDadosDapi("090", Moeda("BDVLRIPI"), 0, false);

@@ -849,6 +849,8 @@ TEST_F(ImportacaoLinhasProdutoEscrita, EachLineSplitsItsAmountsIntoTheItemsDapiR
       {"ST alone", 5, 5405000, "010", "100", "100", "", "", "12", "", "", false, {"2|6|12,00"}},
       {"ST with the withheld FCP", 5, 5405000, "010", "100", "100", "", "", "12", "1.50", "", false, {"2|6|13,50"}},
       {"IPI", 5, 5102000, "010", "100", "100", "", "", "", "", "7", false, {"2|8|7,00"}},
+      // No base: the line and its IPI, the note's amount outside the ICMS base (as its C190 gives).
+      {"no base with IPI", 5, 5102000, "040", "160", "", "", "", "", "", "10", false, {"1|1|160,00", "2|8|10,00"}},
       {"document's own DAPI values", 5, 5405000, "010", "100", "100", "", "", "12", "", "7", true, {}},
       {"outside MG", 1, 5405000, "020", "100", "100", "60", "", "12", "", "7", false, {}},
   };
@@ -880,7 +882,7 @@ TEST_F(ImportacaoLinhasProdutoEscrita, EachLineSplitsItsAmountsIntoTheItemsDapiR
   }
   // Both runs stored their rows, each under its own entry.
   EXPECT_EQ(Linhas("select count(*), sum(BDVALOR) from OKA_EMP_TMOVENTSTDAPI"),
-            (std::vector<std::string>{"12|345,0000"}));
+            (std::vector<std::string>{"16|685,0000"}));
 }
 
 // ---- re-save after a CFOP exchange -------------------------------------------------------------------

@@ -399,11 +399,93 @@ TEST_F(ImportacaoSpedDadosFinais, StateDeclarationRowsAreTheSameByEveryRunAndNot
     std::map<std::string, std::vector<std::string>> m;
     for (const char* wLado : {"ENT", "SAI"}) m[wLado] = Declaracao(wLado, c.FEmpresa);
     EXPECT_EQ(m["ENT"], (std::vector<std::string>{"70|1|1|1|50", "70|1|1|8|110", "71|1|1|3|40"}));
-    EXPECT_EQ(m["SAI"], (std::vector<std::string>{"80|1|1|6|92", "80|2|1|2|12", "81|1|1|6|57,5"}));
+    // The exits' ST is inside their operation value: its "060" row and the line's own exempt and
+    // other row make one row of the line's amount outside the ICMS base, never more.
+    EXPECT_EQ(m["SAI"], (std::vector<std::string>{"80|1|1|6|80", "80|2|1|2|12", "81|1|1|6|50"}));
     ConfereLivros();
     Executa(c.FAssistida, c.FEmpresa, wArq, false);
     for (const char* wLado : {"ENT", "SAI"}) EXPECT_EQ(Declaracao(wLado, c.FEmpresa), m[wLado]) << wLado;
     ConfereLivros();
+  }
+}
+
+}  // namespace ImportacaoSpedDadosFinaisTest_
+
+namespace ImportacaoSpedDadosFinaisTest_ {
+
+// The operation value of a C190 line already holds its IPI and ST: the line's exempt and other row
+// takes what the operation leaves outside the ICMS base less the amounts that have their own "090"
+// (IPI) and "060" (ST) rows, so that the rows of a line total its accounting value less its ICMS
+// base, as the rows written from the same note's product lines do.
+TEST_F(ImportacaoSpedDadosFinais, StateDeclarationRowsOfALineTotalWhatItLeavesOutsideTheICMSBase) {
+  const std::string wMG = UF("MG");
+  ASSERT_FALSE(wMG.empty());
+  SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3106200, 'Belo Horizonte', " + wMG +
+      ", 3106200)");
+  SQL("UPDATE TEMPRESAS SET BDCODCID = 3106200, BDCODUF = " + wMG);
+  struct TLinha {
+    const char* FCaso;
+    bool FSaida;
+    int FNumero;
+    std::vector<std::string> FC190;       // CST, CFOP, rate, operation, base, ICMS, ST base, ST, reduction, IPI
+    std::vector<std::string> FEsperado;   // document|kind|DAPI code|value
+  };
+  const std::vector<TLinha> cLinhas = {
+      {"entry with IPI, no ICMS base", false, 90, {"090", "1102", "0", "170,00", "0", "0", "0", "0", "0", "10,00"},
+       {"90|1|8|170"}},
+      {"entry with IPI over an ICMS base", false, 91, {"000", "1102", "18", "110,00", "100,00", "18,00", "0", "0", "0", "10,00"},
+       {"91|1|8|10"}},
+      {"exit 060 with the file's ST", true, 92, {"060", "5405", "0", "80,00", "0", "0", "0", "12,00", "0", "0"},
+       {"92|1|6|80"}},
+      {"plain exempt entry", false, 93, {"040", "1102", "0", "50,00", "0", "0", "0", "0", "0", "0"}, {"93|1|1|50"}},
+      {"reduced base", false, 94, {"020", "1102", "18", "100,00", "60,00", "10,80", "0", "0", "40,00", "0"},
+       {"94|1|3|40"}},
+      // The same note by its product lines gives "040" 160.00 and IPI 10.00 (product-line tests).
+      {"exempt entry with IPI", false, 95, {"040", "1102", "0", "170,00", "0", "0", "0", "0", "0", "10,00"},
+       {"95|1|1|160", "95|1|8|10"}},
+  };
+  std::vector<std::string> wArquivo;
+  std::vector<std::string> wEntradas, wSaidas;
+  for (const TLinha& l : cLinhas) {
+    std::vector<std::string> c = {"C190"};
+    c.insert(c.end(), l.FC190.begin(), l.FC190.end());
+    c.push_back("");
+    wArquivo.push_back(C100(l.FSaida ? "1" : "0", "55", l.FNumero, "08032024", l.FC190[3], "0"));
+    wArquivo.push_back(Linha(c));
+    auto& w = l.FSaida ? wSaidas : wEntradas;
+    w.insert(w.end(), l.FEsperado.begin(), l.FEsperado.end());
+  }
+  auto Declaracao = [this](const char* prLado, int prEmp) {
+    const std::string L = prLado;
+    return Filhos(("OKA_EMP_TMOV" + L).c_str(), ("OKA_EMP_TMOV" + L + "STDAPI").c_str(),
+                  "T.BDTIPOISEOUT, T.BDCODTIPODAPI, CAST(T.BDVALOR AS NUMERIC(18,2))", prEmp);
+  };
+  // Lines whose rows do not total their accounting value less their ICMS base.
+  auto Divergentes = [this](const char* prLado, int prEmp) {
+    const std::string L = prLado, E = std::to_string(prEmp);
+    return Linhas("SELECT I.BDCHAVE, I.BDORDEM, I.BDVLRCONTAB - I.BDBASEICMS, (SELECT SUM(D.BDVALOR) FROM OKA_EMP_TMOV" +
+                  L + "STDAPI D WHERE D.BDCODEMP = I.BDCODEMP AND D.BDCHAVE = I.BDCHAVE AND D.BDORDEM = I.BDORDEM) "
+                  "FROM OKA_EMP_TMOV" + L + "ITENS I WHERE I.BDCODEMP = " + E +
+                  " AND I.BDVLRCONTAB - I.BDBASEICMS <> COALESCE((SELECT SUM(D.BDVALOR) FROM OKA_EMP_TMOV" + L +
+                  "STDAPI D WHERE D.BDCODEMP = I.BDCODEMP AND D.BDCHAVE = I.BDCHAVE AND D.BDORDEM = I.BDORDEM), 0)");
+  };
+  struct TCaso {
+    const char* FNome;
+    bool FAssistida;
+    int FEmpresa;
+  };
+  for (const TCaso& c : std::vector<TCaso>{{"attended", true, 1}, {"without a screen, another company", false, 4}}) {
+    SCOPED_TRACE(c.FNome);
+    const std::string wArq = ArquivoICMS(c.FEmpresa, wArquivo);
+    for (int wVez = 1; wVez <= 2; ++wVez) {
+      SCOPED_TRACE(wVez);
+      Executa(c.FAssistida, c.FEmpresa, wArq, false);
+      EXPECT_EQ(Declaracao("ENT", c.FEmpresa), wEntradas);
+      EXPECT_EQ(Declaracao("SAI", c.FEmpresa), wSaidas);
+      for (const char* wLado : {"ENT", "SAI"})
+        EXPECT_EQ(Divergentes(wLado, c.FEmpresa), std::vector<std::string>{}) << wLado;
+      ConfereLivros();
+    }
   }
 }
 
