@@ -1228,8 +1228,9 @@ TEST_F(ImportacaoSpedHandlers, ParticipantsNewInRunsConfirmedOneInsideTheOtherKe
   }
 }
 
-// A file of March 2024 of a company: one unit (0190) and one product new to the registry, and an
-// exit whose line names the unit.
+// A file of March 2024 of a company: one unit (0190), one product, one complementary text (0450)
+// and one observation (0460) new to the registries, and an exit whose line names the unit, whose
+// analytic line names the observation and whose C110 names the text.
 std::vector<std::string> ArquivoUnidadeNova(const std::string& prCNPJEmp, const std::string& prUnidade,
                                             const std::string& prProduto, int prNumero) {
   std::string wItem = C170("1", "P9", "40,00", "000", "5102", "40,00", "18,00", "7,20");
@@ -1239,18 +1240,21 @@ std::vector<std::string> ArquivoUnidadeNova(const std::string& prCNPJEmp, const 
           "|0150|F1|FORNECEDOR CADASTRADO|1058|11222333000181||111|3550308||RUA A|1||CENTRO|",
           "|0190|" + prUnidade + "|UNIDADE " + prUnidade + "|",
           "|0200|P9|" + prProduto + "|||" + prUnidade + "|00|22030000|||||",
-          "|0990|6|",
+          "|0450|8|COMPLEMENTO " + prUnidade + "|",
+          "|0460|OB" + prUnidade + "|OBSERVACAO " + prUnidade + "|",
+          "|0990|8|",
           "|C001|0|",
           C100("1", "0", "F1", "00", std::to_string(prNumero), Chave(prNumero), "07032024", "40,00", "40,00"),
+          "|C110|8|COMPLEMENTO|",
           wItem,
-          C190("000", "5102", "18,00", "40,00", "40,00"),
-          "|C990|5|",
-          "|9999|13|"};
+          Linha({"C190", "000", "5102", "18,00", "40,00", "40,00", "7,20", "0", "0", "0", "0", "OB" + prUnidade}),
+          "|C990|6|",
+          "|9999|15|"};
 }
 
-// Units and products new in two runs of two companies, the later confirmed while the first one's
-// review is open: each run keeps codes of its own, so both confirm whole and each line names its own
-// unit and product.
+// Units, products, observations and complementary texts new in two runs of two companies, the later
+// confirmed while the first one's review is open: each run keeps codes of its own, so both confirm
+// whole and each line names its own unit, product and observation.
 TEST_F(ImportacaoSpedHandlers, UnitsNewInRunsConfirmedOneInsideTheOtherKeepCodesOfTheirOwn) {
   for (int e : {1, 4})
     SQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) VALUES (" +
@@ -1296,6 +1300,19 @@ TEST_F(ImportacaoSpedHandlers, UnitsNewInRunsConfirmedOneInsideTheOtherKeepCodes
                 (std::vector<std::string>{a.FUnidade + "|" + a.FUnidade + "|" + a.FProduto}))
           << wEmp;
     }
+    // Each company keeps its file's observation and complementary text once.
+    for (auto [wEmp, a] : {std::pair{1, m}, {4, r.FOutra}}) {
+      const std::string e = std::to_string(wEmp);
+      EXPECT_EQ(Linhas("SELECT BDCODEXP, BDNOMEOBS FROM OKA_BASE_TOBSERVACAO WHERE BDCODEMP = " + e +
+                       " AND BDNOMEOBS = 'OBSERVACAO " + a.FUnidade + "'"),
+                std::vector<std::string>{"OB" + a.FUnidade + "|OBSERVACAO " + a.FUnidade})
+          << wEmp;
+      EXPECT_EQ(Linhas("SELECT BDDESCINFCOM, COUNT(*) FROM OKA_BASE_TCADINFCOM WHERE BDCODEMP = " + e +
+                       " AND BDDESCINFCOM = 'COMPLEMENTO " + a.FUnidade + "' GROUP BY 1"),
+                std::vector<std::string>{"COMPLEMENTO " + a.FUnidade + "|1"})
+          << wEmp;
+    }
+    EXPECT_EQ(Linhas("SELECT BDSESSAO FROM TMP_OKA_BASE_TCADINFCOM_TEMP"), std::vector<std::string>{});
     // Each unit once; each company's new product once, in its own registry.
     EXPECT_EQ(Linhas("SELECT BDAPEUNIMED, COUNT(*) FROM TUNIDADEMEDIDA WHERE BDAPEUNIMED IN ('" + m.FUnidade + "', '" +
                      r.FOutra.FUnidade + "') GROUP BY 1 ORDER BY 1"),
