@@ -1232,10 +1232,10 @@ TEST_F(ImportacaoSpedHandlers, ParticipantsNewInRunsConfirmedOneInsideTheOtherKe
 // and one observation (0460) new to the registries, and an exit whose line names the unit, whose
 // analytic line names the observation and whose C110 names the text.
 std::vector<std::string> ArquivoUnidadeNova(const std::string& prCNPJEmp, const std::string& prUnidade,
-                                            const std::string& prProduto, int prNumero) {
+                                            const std::string& prProduto, int prNumero, bool prCom0190 = true) {
   std::string wItem = C170("1", "P9", "40,00", "000", "5102", "40,00", "18,00", "7,20");
   wItem.replace(wItem.find("|UN|"), 4, "|" + prUnidade + "|");
-  return {Abertura(prCNPJEmp),
+  std::vector<std::string> l = {Abertura(prCNPJEmp),
           "|0001|0|",
           "|0150|F1|FORNECEDOR CADASTRADO|1058|11222333000181||111|3550308||RUA A|1||CENTRO|",
           "|0190|" + prUnidade + "|UNIDADE " + prUnidade + "|",
@@ -1250,6 +1250,13 @@ std::vector<std::string> ArquivoUnidadeNova(const std::string& prCNPJEmp, const 
           Linha({"C190", "000", "5102", "18,00", "40,00", "40,00", "7,20", "0", "0", "0", "0", "OB" + prUnidade}),
           "|C990|6|",
           "|9999|15|"};
+  // Without its 0190 line the unit staged is the one the 0200 line names.
+  if (!prCom0190) {
+    l.erase(l.begin() + 3);
+    l[6] = "|0990|7|";
+    l.back() = "|9999|14|";
+  }
+  return l;
 }
 
 // Units, products, observations and complementary texts new in two runs of two companies, the later
@@ -1262,6 +1269,7 @@ TEST_F(ImportacaoSpedHandlers, UnitsNewInRunsConfirmedOneInsideTheOtherKeepCodes
   struct TArquivo {
     std::string FUnidade, FProduto;
     int FNumero;
+    bool FCom0190 = true;
   };
   struct TRodada {
     const char* FNome;
@@ -1272,19 +1280,22 @@ TEST_F(ImportacaoSpedHandlers, UnitsNewInRunsConfirmedOneInsideTheOtherKeepCodes
   const std::vector<TRodada> wRodadas = {
       {"first runs, the other attended", wM1, wO1, true},
       {"the same files again", wM1, wO1, true},
-      {"new units, the other unattended", {"UMB", "OUTRO DA MATRIZ", 890}, {"UOB", "OUTRO DA OUTRA", 900}, false}};
+      {"new units, the other unattended", {"UMB", "OUTRO DA MATRIZ", 890}, {"UOB", "OUTRO DA OUTRA", 900}, false},
+      {"units only the products name", {"UMC", "TERCEIRO DA MATRIZ", 910, false},
+       {"UOC", "TERCEIRO DA OUTRA", 920, false}, true}};
   const TRodada* wAtual = nullptr;
   bool wOutraFeita = false;
   OutraDentroDaRevisao(wOutraFeita, [&] {
     const TArquivo& o = wAtual->FOutra;
-    Executa(4, Grava(ArquivoUnidadeNova("98765432000198", o.FUnidade, o.FProduto, o.FNumero)), wAtual->FOutraAssistida);
+    Executa(4, Grava(ArquivoUnidadeNova("98765432000198", o.FUnidade, o.FProduto, o.FNumero, o.FCom0190)),
+            wAtual->FOutraAssistida);
   });
   for (const TRodada& r : wRodadas) {
     SCOPED_TRACE(r.FNome);
     wAtual = &r;
     wOutraFeita = false;
     const TArquivo& m = r.FMatriz;
-    Executa(1, Grava(ArquivoUnidadeNova("12345678000195", m.FUnidade, m.FProduto, m.FNumero)), true);
+    Executa(1, Grava(ArquivoUnidadeNova("12345678000195", m.FUnidade, m.FProduto, m.FNumero, m.FCom0190)), true);
     EXPECT_TRUE(wOutraFeita);
     EXPECT_TRUE(FRetidas.empty()) << ::testing::PrintToString(FRetidas);
     FRetidas.clear();
