@@ -12,6 +12,8 @@
 #include "import/uImportacaoSpedMGR.h"
 #include "platform/kvt/String_KVT.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
+#include "platform/kvt/dao/BlocoChaves.h"
+#include "platform/kvt/dao/CodigoNovoImportacao.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/ImportacaoCadProdutos.h"
 #include "platform/kvt/dao/ImportacaoCadTerceiros.h"
@@ -106,18 +108,15 @@ void TImportacaoSpedMGR::SetLancaUnidadeMedida(const std::string& prApelido, con
   TDAOFactory* U = FUnidadeMedidaDAO;
   const std::string wSigla = UpperCase(Trim(prApelido));
   if (!U || !ImportaCadastroProduto() || wSigla.empty()) return;
-  int wMaior = 0;
   for (U->First(); !U->Eof(); U->Next()) {
     if (UpperCase(Trim(TDAOFactory::CampoTexto(U, "BDAPEUNIMED"))) == wSigla) return;
-    wMaior = std::max(wMaior, TDAOFactory::CampoInteiro(U, "BDCODUNIMED"));
   }
   TTextoSQL s("SELECT FIRST 1 U.BDCODUNIMED FROM TUNIDADEMEDIDA U WHERE UPPER(TRIM(U.BDAPEUNIMED)) = ");
   s.Literal(wSigla);
   if (!U->Conexao().ValorSQL(s.Texto()).IsNull()) return;
-  const Variant m = U->Conexao().ValorSQL("SELECT MAX(U.BDCODUNIMED) FROM TUNIDADEMEDIDA U");
-  if (!m.IsNull()) wMaior = std::max(wMaior, static_cast<int>(m.AsInt64Def()));
+  const int wCodigo = CodigoNovoImportacao(*U, "GEN_CHAVE_UNIDADEMEDIDA", {"TUNIDADEMEDIDA", "BDCODUNIMED", ""});
   U->Append();
-  U->FieldByName("BDCODUNIMED").SetAsInteger(wMaior + 1);
+  U->FieldByName("BDCODUNIMED").SetAsInteger(wCodigo);
   U->FieldByName("BDAPEUNIMED").SetAsString(CortaTextoUtf8(wSigla, 5));
   const std::string wDescricao = AnsiUpperCase(Trim(prDescricao));
   if (TField* f = U->FindField("BDDESCUNIMED")) f->SetAsString(CortaTextoUtf8(wDescricao.empty() ? wSigla : wDescricao, f->Size()));

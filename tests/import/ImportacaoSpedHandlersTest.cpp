@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -121,6 +122,18 @@ protected:
         SQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (" + std::to_string(n) + ", '" +
             std::to_string(n / 1000) + "')");
     TPackagesUtil::RegistraTela(cTelaSped, ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", &FRetidas));
+  }
+  // The reviews confirm headless; the first one opened while prFeita is false runs prOutra (another
+  // run, confirmed inside the open review) before confirming.
+  void OutraDentroDaRevisao(bool& prFeita, std::function<void()> prOutra) {
+    const TManipuladorTela wConfirma = ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", &FRetidas);
+    TPackagesUtil::RegistraTela(cTelaSped, [&prFeita, prOutra, wConfirma](const TPedidoTela& p) {
+      if (!prFeita) {
+        prFeita = true;
+        prOutra();
+      }
+      wConfirma(p);
+    });
   }
   void TearDown() override {
     TPackagesUtil::RemoveTela(cTelaSped);
@@ -1237,15 +1250,10 @@ TEST_F(ImportacaoSpedHandlers, ParticipantsNewInRunsConfirmedOneInsideTheOtherKe
   // While company 1's review is open, company 4's run stores its own new participant.
   const TRodada* wAtual = nullptr;
   bool wOutraFeita = false;
-  const TManipuladorTela wConfirma = ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", &FRetidas);
-  TPackagesUtil::RegistraTela(cTelaSped, [&](const TPedidoTela& p) {
-    if (!wOutraFeita) {
-      wOutraFeita = true;
-      const TArquivo& o = wAtual->FOutra;
-      Executa(4, Grava(ArquivoParticipanteNovo("98765432000198", "N4", o.FNome, o.FCNPJ, o.FNumero)),
-              wAtual->FOutraAssistida);
-    }
-    wConfirma(p);
+  OutraDentroDaRevisao(wOutraFeita, [&] {
+    const TArquivo& o = wAtual->FOutra;
+    Executa(4, Grava(ArquivoParticipanteNovo("98765432000198", "N4", o.FNome, o.FCNPJ, o.FNumero)),
+            wAtual->FOutraAssistida);
   });
   for (const TRodada& r : wRodadas) {
     SCOPED_TRACE(r.FNome);
@@ -1281,6 +1289,113 @@ TEST_F(ImportacaoSpedHandlers, ParticipantsNewInRunsConfirmedOneInsideTheOtherKe
                      "TTERCEIRO_REF R ON R.BDCODTER = T.BDCODTER WHERE T.BDCGCTER IN ('" + m.FMascara + "', '" +
                      r.FOutra.FMascara + "') GROUP BY 1 ORDER BY 1"),
               (std::vector<std::string>{m.FMascara + "|1|1", r.FOutra.FMascara + "|1|1"}));
+    ConfereLivros();
+  }
+}
+
+// A file of March 2024 of a company: one unit (0190), one product, one complementary text (0450)
+// and one observation (0460) new to the registries, and an exit whose line names the unit, whose
+// analytic line names the observation and whose C110 names the text.
+std::vector<std::string> ArquivoUnidadeNova(const std::string& prCNPJEmp, const std::string& prUnidade,
+                                            const std::string& prProduto, int prNumero, bool prCom0190 = true) {
+  std::string wItem = C170("1", "P9", "40,00", "000", "5102", "40,00", "18,00", "7,20");
+  wItem.replace(wItem.find("|UN|"), 4, "|" + prUnidade + "|");
+  std::vector<std::string> l = {Abertura(prCNPJEmp),
+          "|0001|0|",
+          "|0150|F1|FORNECEDOR CADASTRADO|1058|11222333000181||111|3550308||RUA A|1||CENTRO|",
+          "|0190|" + prUnidade + "|UNIDADE " + prUnidade + "|",
+          "|0200|P9|" + prProduto + "|||" + prUnidade + "|00|22030000|||||",
+          "|0450|8|COMPLEMENTO " + prUnidade + "|",
+          "|0460|OB" + prUnidade + "|OBSERVACAO " + prUnidade + "|",
+          "|0990|8|",
+          "|C001|0|",
+          C100("1", "0", "F1", "00", std::to_string(prNumero), Chave(prNumero), "07032024", "40,00", "40,00"),
+          "|C110|8|COMPLEMENTO|",
+          wItem,
+          Linha({"C190", "000", "5102", "18,00", "40,00", "40,00", "7,20", "0", "0", "0", "0", "OB" + prUnidade}),
+          "|C990|6|",
+          "|9999|15|"};
+  // Without its 0190 line the unit staged is the one the 0200 line names.
+  if (!prCom0190) {
+    l.erase(l.begin() + 3);
+    l[6] = "|0990|7|";
+    l.back() = "|9999|14|";
+  }
+  return l;
+}
+
+// Units, products, observations and complementary texts new in two runs of two companies, the later
+// confirmed while the first one's review is open: each run keeps codes of its own, so both confirm
+// whole and each line names its own unit, product and observation.
+TEST_F(ImportacaoSpedHandlers, UnitsNewInRunsConfirmedOneInsideTheOtherKeepCodesOfTheirOwn) {
+  for (int e : {1, 4})
+    SQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) VALUES (" +
+        std::to_string(e) + ", 202401, 'TRUE', 'TRUE')");
+  struct TArquivo {
+    std::string FUnidade, FProduto;
+    int FNumero;
+    bool FCom0190 = true;
+  };
+  struct TRodada {
+    const char* FNome;
+    TArquivo FMatriz, FOutra;
+    bool FOutraAssistida;
+  };
+  const TArquivo wM1{"UMA", "PRODUTO DA MATRIZ", 870}, wO1{"UOU", "PRODUTO DA OUTRA", 880};
+  const std::vector<TRodada> wRodadas = {
+      {"first runs, the other attended", wM1, wO1, true},
+      {"the same files again", wM1, wO1, true},
+      {"new units, the other unattended", {"UMB", "OUTRO DA MATRIZ", 890}, {"UOB", "OUTRO DA OUTRA", 900}, false},
+      {"units only the products name", {"UMC", "TERCEIRO DA MATRIZ", 910, false},
+       {"UOC", "TERCEIRO DA OUTRA", 920, false}, true}};
+  const TRodada* wAtual = nullptr;
+  bool wOutraFeita = false;
+  OutraDentroDaRevisao(wOutraFeita, [&] {
+    const TArquivo& o = wAtual->FOutra;
+    Executa(4, Grava(ArquivoUnidadeNova("98765432000198", o.FUnidade, o.FProduto, o.FNumero, o.FCom0190)),
+            wAtual->FOutraAssistida);
+  });
+  for (const TRodada& r : wRodadas) {
+    SCOPED_TRACE(r.FNome);
+    wAtual = &r;
+    wOutraFeita = false;
+    const TArquivo& m = r.FMatriz;
+    Executa(1, Grava(ArquivoUnidadeNova("12345678000195", m.FUnidade, m.FProduto, m.FNumero, m.FCom0190)), true);
+    EXPECT_TRUE(wOutraFeita);
+    EXPECT_TRUE(FRetidas.empty()) << ::testing::PrintToString(FRetidas);
+    FRetidas.clear();
+    for (auto [wEmp, a] : {std::pair{1, m}, {4, r.FOutra}}) {
+      // The line's abbreviation, the unit its code names, the product its link names.
+      EXPECT_EQ(Linhas("SELECT UPPER(O.BDAPEUNIMED), COALESCE(U.BDAPEUNIMED, 'sem unidade'), COALESCE(C.BDDESCPROD, "
+                       "'sem produto') FROM OKA_EMP_TMOVPROSAIIMPORI O JOIN OKA_EMP_TMOVSAI H ON H.BDCODEMP = "
+                       "O.BDCODEMP AND H.BDCHAVE = O.BDCHAVE LEFT JOIN TUNIDADEMEDIDA U ON U.BDCODUNIMED = "
+                       "O.BDCODUNIMED LEFT JOIN OKA_EMP_TMOVPROSAI P ON P.BDCODEMP = H.BDCODEMP AND P.BDCHAVE = "
+                       "H.BDCHAVE LEFT JOIN TCADPRO_VINC C ON C.BDCODEMP = P.BDCODEMP AND C.BDCODPROD = P.BDCODPROD "
+                       "WHERE O.BDCODEMP = " + std::to_string(wEmp) + " AND H.BDNUMDOCINI = " +
+                       std::to_string(a.FNumero)),
+                (std::vector<std::string>{a.FUnidade + "|" + a.FUnidade + "|" + a.FProduto}))
+          << wEmp;
+    }
+    // Each company keeps its file's observation and complementary text once.
+    for (auto [wEmp, a] : {std::pair{1, m}, {4, r.FOutra}}) {
+      const std::string e = std::to_string(wEmp);
+      EXPECT_EQ(Linhas("SELECT BDCODEXP, BDNOMEOBS FROM OKA_BASE_TOBSERVACAO WHERE BDCODEMP = " + e +
+                       " AND BDNOMEOBS = 'OBSERVACAO " + a.FUnidade + "'"),
+                std::vector<std::string>{"OB" + a.FUnidade + "|OBSERVACAO " + a.FUnidade})
+          << wEmp;
+      EXPECT_EQ(Linhas("SELECT BDDESCINFCOM, COUNT(*) FROM OKA_BASE_TCADINFCOM WHERE BDCODEMP = " + e +
+                       " AND BDDESCINFCOM = 'COMPLEMENTO " + a.FUnidade + "' GROUP BY 1"),
+                std::vector<std::string>{"COMPLEMENTO " + a.FUnidade + "|1"})
+          << wEmp;
+    }
+    EXPECT_EQ(Linhas("SELECT BDSESSAO FROM TMP_OKA_BASE_TCADINFCOM_TEMP"), std::vector<std::string>{});
+    // Each unit once; each company's new product once, in its own registry.
+    EXPECT_EQ(Linhas("SELECT BDAPEUNIMED, COUNT(*) FROM TUNIDADEMEDIDA WHERE BDAPEUNIMED IN ('" + m.FUnidade + "', '" +
+                     r.FOutra.FUnidade + "') GROUP BY 1 ORDER BY 1"),
+              (std::vector<std::string>{m.FUnidade + "|1", r.FOutra.FUnidade + "|1"}));
+    EXPECT_EQ(Linhas("SELECT BDCODEMP, BDDESCPROD FROM TCADPRO_VINC WHERE BDDESCPROD IN ('" + m.FProduto + "', '" +
+                     r.FOutra.FProduto + "') ORDER BY 1"),
+              (std::vector<std::string>{"1|" + m.FProduto, "4|" + r.FOutra.FProduto}));
     ConfereLivros();
   }
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/kvt/dao/BlocoChaves.h"
+#include "platform/kvt/dao/CodigoNovoImportacao.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/CorteTexto.h"
@@ -90,26 +92,23 @@ int TImportacaoCadProdutos::UnidadeDaSigla() {
   TDAOFactory* U = FDAOUnidadeMedida;
   const std::string wSigla = CortaTextoUtf8(Trim(FApeUnimedLay), 5);
   if (!U || !TextoDado(wSigla)) return -1;
-  int wMaior = 0;
   for (U->First(); !U->Eof(); U->Next()) {
     if (UpperCase(Trim(TDAOFactory::CampoTexto(U, "BDAPEUNIMED"))) == UpperCase(wSigla))
       return TDAOFactory::CampoInteiro(U, "BDCODUNIMED");
-    wMaior = std::max(wMaior, TDAOFactory::CampoInteiro(U, "BDCODUNIMED"));
   }
   TTextoSQL s("SELECT FIRST 1 U.BDCODUNIMED FROM TUNIDADEMEDIDA U WHERE UPPER(U.BDAPEUNIMED) = ");
   s.Literal(UpperCase(wSigla));
   const Variant v = U->Conexao().ValorSQL(s.Texto());
   if (!v.IsNull()) return static_cast<int>(v.AsInt64Def());
-  const Variant m = U->Conexao().ValorSQL("SELECT MAX(U.BDCODUNIMED) FROM TUNIDADEMEDIDA U");
-  if (!m.IsNull()) wMaior = std::max(wMaior, static_cast<int>(m.AsInt64Def()));
+  const int wCodigo = CodigoNovoImportacao(*U, "GEN_CHAVE_UNIDADEMEDIDA", {"TUNIDADEMEDIDA", "BDCODUNIMED", ""});
   U->Append();
-  U->FieldByName("BDCODUNIMED").SetAsInteger(wMaior + 1);
+  U->FieldByName("BDCODUNIMED").SetAsInteger(wCodigo);
   U->FieldByName("BDAPEUNIMED").SetAsString(wSigla);
   if (TField* f = U->FindField("BDDESCUNIMED")) f->SetAsString(wSigla);
   if (U->GetSessaoImp() > 0)
     if (TField* f = U->FindField("BDSESSAO")) f->SetAsInteger(U->GetSessaoImp());
   U->Post();
-  return wMaior + 1;
+  return wCodigo;
 }
 
 int TImportacaoCadProdutos::TipoServicoDoItem() {

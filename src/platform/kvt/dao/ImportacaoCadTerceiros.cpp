@@ -6,6 +6,7 @@
 #include "platform/kvt/String_KVT.h"
 #include "platform/kvt/dao/BlocoChaves.h"
 #include "platform/kvt/dao/CidadeMGR.h"
+#include "platform/kvt/dao/CodigoNovoImportacao.h"
 #include "platform/kvt/dao/PaisMGR.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/TextoSQL.h"
@@ -13,22 +14,6 @@
 #include "platform/rtl/StrUtils.h"
 
 namespace escrita {
-
-namespace ImportacaoCadTerceiros_ {
-
-// The code of a participant new in an import, final from the moment it is staged: drawn from the
-// server's sequence of participant codes, so two runs staging participants at once (or a run and a
-// participant stored meanwhile by another import) never hold the same code. A code the registry
-// already holds in memory is passed over.
-int CodigoNovo(TDAOFactory& prTerceiros) {
-  for (;;) {
-    const int wCodigo = static_cast<int>(
-        ReservaBlocoChaves(prTerceiros.Conexao(), "GEN_CHAVE_TERCEIRO", {"TTERCEIRO", "BDCODTER", ""}, 0, 1));
-    if (!prTerceiros.SearchKey("BDCODTER", {Variant(wCodigo)})) return wCodigo;
-  }
-}
-
-}  // namespace ImportacaoCadTerceiros_
 
 void TImportacaoCadTerceiros::InicializaVariaveis() {
   FRefEmp = 0;
@@ -121,7 +106,7 @@ int TImportacaoCadTerceiros::SetRegistro() {
     const std::string wIETer = Trim(TDAOFactory::CampoTexto(t, "BDIETER"));
     if (wIE == "ISENTO" || wIETer.empty() || wIETer == wIE) return t->FieldByName("BDCODTER").AsInteger();
   }
-  const int wCodigo = ImportacaoCadTerceiros_::CodigoNovo(*t);
+  const int wCodigo = CodigoNovoImportacao(*t, "GEN_CHAVE_TERCEIRO", {"TTERCEIRO", "BDCODTER", ""});
   const int wCid = CidadeDoNome();
   const int wPais = PaisDoNome();
   // The state of the document's address, else the state of its city.
