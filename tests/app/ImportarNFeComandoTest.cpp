@@ -153,7 +153,9 @@ TEST_F(ImportarNFeComando, ACancelledRunStoresNothing) {
   std::string s;
   ASSERT_EQ(Escrita("empresa criar --codigo 1 --nome Demo --cnpj 11222333000181 --uf SP --municipio 3550308", s), 0) << s;
   const auto wNotas = FPasta / "muitas";
-  ASSERT_EQ(Escrita("gerar nfe --empresa 1 --quantidade 200 --itens 10 --pasta " + teste::EmAspasShell(wNotas.string()), s), 0) << s;
+  // Enough notes that the interrupt, a second in, finds the run still reading them (200 notes now
+  // import in about a second).
+  ASSERT_EQ(Escrita("gerar nfe --empresa 1 --quantidade 1500 --itens 10 --pasta " + teste::EmAspasShell(wNotas.string()), s), 0) << s;
   // The command in the background, interrupted after a second.
   const std::string wComando = teste::EmAspasShell(ESCRITA_EXECUTAVEL) + " importar nfe --empresa 1 " +
                                teste::EmAspasShell(wNotas.string()) + " --banco " + teste::EmAspasShell(FBanco.Arquivo());
