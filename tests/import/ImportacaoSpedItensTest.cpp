@@ -417,4 +417,36 @@ TEST_F(ImportacaoSpedItens, AnInconsistentExitStaysStagedWithItsItemAfterARunWit
   ConfereLivros();
 }
 
+// A run whose review screen is closed without confirming leaves its documents staged on the
+// connection; the next confirmed run of the file stores exactly what one run stores (no line added onto
+// a staged row of the abandoned one), for each company, and a later run adds nothing.
+TEST_F(ImportacaoSpedItens, ARunWhoseReviewIsClosedUnconfirmedLeavesNothingToTheNextRun) {
+  for (const auto& [wEmp, wCNPJ] : std::vector<std::pair<int, std::string>>{{1, "12345678000195"}, {4, "98765432000198"}}) {
+    const std::string wArq = Grava(Arquivo(wCNPJ));
+    int wAbertas = 0;
+    TPackagesUtil::RegistraTela(cTelaSped, [&](const TPedidoTela&) { ++wAbertas; });
+    Importador(wEmp, wArq)->Execute();
+    Importador(wEmp, wArq)->Execute();
+    EXPECT_EQ(wAbertas, 2) << wEmp;
+    EXPECT_EQ(Notas(wEmp), std::vector<std::string>{}) << wEmp;
+    TPackagesUtil::RegistraTela(cTelaSped, ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", &FRetidas));
+    for (int wRun = 1; wRun <= 2; ++wRun) {
+      // The run again checks first which notes are stored, as the host does.
+      auto w = Importador(wEmp, wArq);
+      if (wRun == 2) {
+        w->SetVerificaNotasLancadas(true);
+        w->Execute();
+        w->SetVerificaNotasLancadas(false);
+      }
+      w->Execute();
+      EXPECT_EQ(Itens("OKA_EMP_TMOVENT", "OKA_EMP_TMOVENTITENS", wEmp), cItensEntrada) << wEmp << " " << wRun;
+      EXPECT_EQ(Itens("OKA_EMP_TMOVSAI", "OKA_EMP_TMOVSAIITENS", wEmp), cItensSaida) << wEmp << " " << wRun;
+      EXPECT_EQ(C190Saidas(wEmp), cC190Saida) << wEmp << " " << wRun;
+      EXPECT_EQ(Notas(wEmp), cNotas) << wEmp << " " << wRun;
+      ConfereLivros();
+    }
+  }
+  EXPECT_EQ(Itens("OKA_EMP_TMOVSAI", "OKA_EMP_TMOVSAIITENS", 1), cItensSaida);
+}
+
 }  // namespace ImportacaoSpedItensTest_

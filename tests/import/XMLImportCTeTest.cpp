@@ -11,6 +11,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "import/uCarregaDadosOutrasInfoNFEPadrao.h"
@@ -193,7 +194,8 @@ protected:
     auto* f = new TImportacaoPadraoYK(FDono.get(), tdCTe);
     f->FCodEmp = prEmp;
     f->FTipoImportacaoAutomatica = tiaTrovo;
-    f->FChamarTreeview = false;
+    // An abandoned run asks for the review screen and none answers: nothing is confirmed.
+    f->FChamarTreeview = FAbandona;
     for (auto** c : {&FEnt, &FSai}) {
       *c = new TComboBox_Padrao_KVT(f);
       (*c)->Items()->Add("CIF");
@@ -214,6 +216,7 @@ protected:
   }
   TComboBox_Padrao_KVT* FEnt = nullptr;
   TComboBox_Padrao_KVT* FSai = nullptr;
+  bool FAbandona = false;
 
   static std::vector<std::string> Mensagens(TXMLImportCTe* i) {
     std::vector<std::string> r;
@@ -332,6 +335,74 @@ TEST_F(XMLImportCTe, NewExitsOfEachRunTakeTheirOwnKeysWithTheirRegisters) {
     EXPECT_EQ(l.size(), e == 1 ? 5u : 3u);
   }
   EXPECT_EQ(Conta("OKA_EMP_TD100SAI"), 8);
+}
+
+// A run whose review is closed without confirming leaves its exits staged on the connection the host
+// keeps; the next run of the importer stores exactly its own documents with their own D100/D130 rows
+// (the staged rows of the abandoned run neither add onto them nor get stored), for another company too.
+TEST_F(XMLImportCTe, ARunAbandonedBeforeItsReviewLeavesNothingToTheNextRun) {
+  auto wSaida = [](const std::string& prEmit, int prNumero, const std::string& prValor) {
+    TCTe c = SaidaEmitida(prEmit, prNumero);
+    c.Valor = prValor;
+    c.Componentes = "<Comp><xNome>FRETE PESO</xNome><vComp>" + prValor + "</vComp></Comp>";
+    c.ICMS = "<ICMS00><CST>00</CST><vBC>" + prValor + "</vBC><pICMS>12.00</pICMS><vICMS>1.00</vICMS></ICMS00>";
+    return Documento(c);
+  };
+  struct TRodada {
+    int Empresa;
+    int Numero;
+    const char* Valor;
+    bool Abandona;
+    int EsperadasEmp1, EsperadasEmp2;
+  };
+  const TRodada cRodadas[] = {
+      {1, 50, "150.00", true, 0, 0},
+      {1, 51, "150.00", false, 1, 0},
+      {1, 52, "70.00", true, 1, 0},
+      {1, 53, "80.00", true, 1, 0},
+      {1, 54, "90.00", false, 2, 0},
+      {2, 60, "25.00", true, 2, 0},
+      {2, 61, "35.00", false, 2, 1},
+  };
+  // The review screen opens and is closed without confirming.
+  int wAbertas = 0;
+  TPackagesUtil::RegistraTela("TfrImportacaoCTeTreeView", [&](const TPedidoTela&) { ++wAbertas; });
+  for (const auto& r : cRodadas) {
+    FAbandona = r.Abandona;
+    TXMLImportCTe* i = Importa(r.Empresa, {wSaida(r.Empresa == 1 ? cEmpresa : cOutra, r.Numero, r.Valor)});
+    ASSERT_NE(i, nullptr);
+    EXPECT_FALSE(Tem(Mensagens(i), "Falha")) << r.Numero;
+    EXPECT_EQ(Conta("OKA_EMP_TMOVSAI where BDCODEMP = 1"), r.EsperadasEmp1) << r.Numero;
+    EXPECT_EQ(Conta("OKA_EMP_TMOVSAI where BDCODEMP = 2"), r.EsperadasEmp2) << r.Numero;
+    ConfereLivros();
+  }
+  FAbandona = false;
+  EXPECT_EQ(wAbertas, 4);
+  // Only the confirmed documents are stored, each once with its own value and registers.
+  const auto l = FBanco.Conexao().ConsultaSQL(
+      "select h.BDCODEMP, h.BDNUMDOCINI, i.BDVLRCONTAB, (select count(*) from OKA_EMP_TD100SAI d where d.BDCODEMP = "
+      "h.BDCODEMP and d.BDCHAVE = h.BDCHAVE), (select count(*) from OKA_EMP_TD130COMPCON c where c.BDCODEMP = "
+      "h.BDCODEMP and c.BDCHAVE = h.BDCHAVE), (select sum(c.BDVLRLIQFRETE) from OKA_EMP_TD130COMPCON c where "
+      "c.BDCODEMP = h.BDCODEMP and c.BDCHAVE = h.BDCHAVE) from OKA_EMP_TMOVSAI h join OKA_EMP_TMOVSAIITENS i on "
+      "i.BDCODEMP = h.BDCODEMP and i.BDCHAVE = h.BDCHAVE order by h.BDCODEMP, h.BDNUMDOCINI");
+  const std::vector<std::tuple<int, int, double>> cEsperados = {{1, 51, 150}, {1, 54, 90}, {2, 61, 35}};
+  ASSERT_EQ(l.size(), cEsperados.size());
+  for (size_t k = 0; k < l.size(); ++k) {
+    const auto& [e, n, v] = cEsperados[k];
+    EXPECT_EQ(l[k][0].AsInteger(), e) << k;
+    EXPECT_EQ(l[k][1].AsInteger(), n) << k;
+    EXPECT_DOUBLE_EQ(l[k][2].AsFloatDef(), v) << n;
+    EXPECT_EQ(l[k][3].AsInteger(), 1) << n;
+    EXPECT_EQ(l[k][4].AsInteger(), 1) << n;
+    EXPECT_DOUBLE_EQ(l[k][5].AsFloatDef(), v) << n;
+  }
+  EXPECT_EQ(Conta("OKA_EMP_TD100SAI"), 3);
+  EXPECT_EQ(Conta("OKA_EMP_TD130COMPCON"), 3);
+  // A later run confirmed again stores nothing twice.
+  TXMLImportCTe* i = Importa(1, {wSaida(cEmpresa, 54, "90.00")});
+  EXPECT_TRUE(Tem(Mensagens(i), "já está lançado na empresa 1"));
+  EXPECT_EQ(Conta("OKA_EMP_TD130COMPCON"), 3);
+  ConfereLivros();
 }
 
 TEST_F(XMLImportCTe, EventsCancelTheRunsAndOnlyCancellationEventsDoSo) {

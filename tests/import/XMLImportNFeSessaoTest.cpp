@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -1130,6 +1131,51 @@ TEST_F(XMLImportNFeSessao, AProductTakesTheServiceTypeOfItsLinesNature) {
             nullptr);
   EXPECT_EQ(Tipos(2), (std::vector<std::string>{"A1|1"}));
   EXPECT_EQ(Tipos(1), (std::vector<std::string>{"A1|7", "B2|1"}));
+  ConfereLivros();
+}
+
+// Runs whose review screen is closed without confirming leave their notes staged on the connection;
+// the next confirmed run stores exactly its own exits and entries, each with its own item and product
+// lines (none added onto a staged row of the abandoned runs), for another company too.
+TEST_F(XMLImportNFeSessao, RunsAbandonedBeforeTheirReviewLeaveNothingToTheNextRun) {
+  int wAbertas = 0;
+  TPackagesUtil::RegistraTela("TfrImportacaoNFeTreeView", [&](const TPedidoTela&) { ++wAbertas; });
+  struct TRodada {
+    int Empresa;
+    int Saida, Entrada;  // note numbers
+    bool Abandona;
+  };
+  const TRodada cRodadas[] = {
+      {1, 900, 950, true}, {1, 901, 951, false}, {1, 902, 952, true}, {1, 903, 953, true},
+      {1, 904, 954, false}, {2, 910, 960, true}, {2, 911, 961, false},
+  };
+  for (const auto& r : cRodadas) {
+    const char* wEmp = r.Empresa == 1 ? cEmpresa : cOutra;
+    Importa(r.Empresa, {Nota(wEmp, cFornecedor, r.Saida), Nota(cFornecedor, wEmp, r.Entrada)}, r.Abandona);
+  }
+  EXPECT_EQ(wAbertas, 4);
+  const std::vector<std::string> cSaidas1 = {"901|100,00|0", "904|100,00|0", "901|1|5102000|100,00",
+                                             "904|1|5102000|100,00"};
+  auto wSo = [](const std::vector<std::string>& prLinhas, size_t prAte) {
+    return std::vector<std::string>(prLinhas.begin(), prLinhas.begin() + static_cast<long>(std::min(prAte, prLinhas.size())));
+  };
+  const auto s1 = SaidasGuardadas(1);
+  EXPECT_EQ(wSo(s1, 4), cSaidas1);
+  EXPECT_EQ(Linhas("select h.BDNUMDOCINI, count(*), sum(i.BDVLRCONTAB) from OKA_EMP_TMOVENT h join OKA_EMP_TMOVENTITENS "
+                   "i on i.BDCODEMP = h.BDCODEMP and i.BDCHAVE = h.BDCHAVE group by h.BDCODEMP, h.BDNUMDOCINI order by "
+                   "h.BDCODEMP, h.BDNUMDOCINI"),
+            (std::vector<std::string>{"951|1|100,00", "954|1|100,00", "961|1|100,00"}));
+  EXPECT_EQ(Linhas("select h.BDCODEMP, h.BDNUMDOCINI, count(*), sum(p.BDVLRITEM) from OKA_EMP_TMOVSAI h join "
+                   "OKA_EMP_TMOVPROSAI p on p.BDCODEMP = h.BDCODEMP and p.BDCHAVE = h.BDCHAVE group by h.BDCODEMP, "
+                   "h.BDNUMDOCINI order by 1, 2"),
+            (std::vector<std::string>{"1|901|1|100,00", "1|904|1|100,00", "2|911|1|100,00"}));
+  EXPECT_EQ(Conta("OKA_EMP_TMOVSAI"), 3);
+  EXPECT_EQ(Conta("OKA_EMP_TMOVENT"), 3);
+  ConfereLivros();
+  // The same notes again, confirmed: nothing is stored twice.
+  Importa(1, {Nota(cEmpresa, cFornecedor, 904), Nota(cFornecedor, cEmpresa, 954)});
+  EXPECT_EQ(SaidasGuardadas(1), s1);
+  EXPECT_EQ(Conta("OKA_EMP_TMOVENT"), 3);
   ConfereLivros();
 }
 

@@ -898,6 +898,11 @@ void TDAOFactory::Open() {
   // A manager staging an import in memory holds only the run's rows: opened without a query of its
   // own it must not read the stored table, where a provisional key of this run can be a stored row's.
   if (FTypePost == tpIntegracao && !FHugeFileForTpIntegracao) wSQL += " WHERE 1 = 0";
+  // A session table holds the staged rows of every run of the connection (one left unconfirmed, an
+  // exit held inconsistent): a manager of a session reads only its own, or a provisional key that
+  // starts again at 1 finds another run's row and edits it as this run's.
+  if (FHugeFileForTpIntegracao && FSessao > 0 && FDados->IndiceCampo("BDSESSAO") >= 0)
+    wSQL += " WHERE BDSESSAO = " + std::to_string(FSessao);
   auto wPK = FDados->ChavePrimaria();
   if (!wPK.empty() && !FHugeFileForTpIntegracao) {
     wSQL += " ORDER BY ";
