@@ -309,6 +309,12 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
     W->SetDescProdArqLay(wCorta("BDDESCPROD", D->AsString("bdDESCRICAO")));
     W->SetCodigoEan(D->AsString("bdEAN"));
     W->SetApeUniMed(D->AsString("bdUN"));
+    // The code of the line's unit among the units the product registry holds (stored, or new in
+    // this run under the code it keeps at the review), for the line's taxes as read.
+    if (const std::string wUn = Trim(D->AsString("bdUN")); !wUn.empty() && ImpCadProdutos)
+      if (TDAOFactory* U = ImpCadProdutos->GetDAOUnidadeMedida();
+          U && U->Active() && U->SearchKey("BDAPEUNIMED", {Variant(wUn)}, loCaseInsensitive))
+        W->SetCodUniMed(U->CampoInteiro("BDCODUNIMED"));
     // Participant.
     W->SetOrigemProduto(wEntrada ? topEntrada : topSaida);
     W->SetNomeTerLay(wCorta("BDNOMETER", FNomeTer));

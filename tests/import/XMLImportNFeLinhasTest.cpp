@@ -322,14 +322,15 @@ TEST_F(XMLImportNFeLinhas, EachLineKeepsOneRowOfItsTaxesAsReadUnderTheDocumentsK
   const std::vector<TProdutoLinhas> wProdutos = {{"A1", "100.00", "5102", {}, ICMS00("100.00", "18.00", "18.00")},
                                                  {"B2", "50.00", "5102", {}, ICMS00("50.00", "12.00", "6.00")}};
   // Per stored line of a company's side (sorted as texts): number, value, ICMS base, rate and value
-  // as read, and how many rows as read name the line.
+  // as read, how many rows as read name the line, and the unit their unit code names.
   auto Lidos = [&](int prEmp, bool prSaida) {
     const std::string s = prSaida ? "SAI" : "ENT";
     return Linhas("select h.BDNUMDOCINI, p.BDVLRITEM, max(o.BDBCICMS), max(o.BDALIQICMS), max(o.BDVLRICMS), "
-                  "count(o.BDCHAVE) from OKA_EMP_TMOVPRO" + s + " p join OKA_EMP_TMOV" + s +
+                  "count(o.BDCHAVE), max(u.BDAPEUNIMED) from OKA_EMP_TMOVPRO" + s + " p join OKA_EMP_TMOV" + s +
                   " h on h.BDCODEMP = p.BDCODEMP and h.BDCHAVE = p.BDCHAVE left join OKA_EMP_TMOVPRO" + s +
                   "IMPORI o on o.BDCODEMP = p.BDCODEMP and o.BDCHAVE = p.BDCHAVE and o.BDORDEM = p.BDORDEM and "
-                  "o.BDORDEMHIST = p.BDORDEMPRO where p.BDCODEMP = " + std::to_string(prEmp) +
+                  "o.BDORDEMHIST = p.BDORDEMPRO left join TUNIDADEMEDIDA u on u.BDCODUNIMED = o.BDCODUNIMED "
+                  "where p.BDCODEMP = " + std::to_string(prEmp) +
                   " group by 1, 2 order by 1, 2");
   };
   // Rows as read of either side that name no stored line.
@@ -343,8 +344,9 @@ TEST_F(XMLImportNFeLinhas, EachLineKeepsOneRowOfItsTaxesAsReadUnderTheDocumentsK
         r.push_back(l);
     return r;
   };
-  const std::vector<std::string> cEntrada = {"750|100|100|18|18|1", "750|50|50|12|6|1"};
-  const std::vector<std::string> cSaida = {"751|100|100|18|18|1", "751|50|50|12|6|1"};
+  // The notes' unit "UN" is new in the first run: the rows as read name the code it is stored under.
+  const std::vector<std::string> cEntrada = {"750|100|100|18|18|1|UN", "750|50|50|12|6|1|UN"};
+  const std::vector<std::string> cSaida = {"751|100|100|18|18|1|UN", "751|50|50|12|6|1|UN"};
   for (int wRun = 1; wRun <= 2; ++wRun) {
     Importa(1, {{cFornecedorLinhas, cEmpresaLinhas, 750, wProdutos}, {cEmpresaLinhas, cClienteLinhas, 751, wProdutos}});
     EXPECT_EQ(Lidos(1, false), cEntrada) << wRun;
