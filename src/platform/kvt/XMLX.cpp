@@ -4,6 +4,7 @@
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
+#include <libxml/dict.h>
 #include <libxml/xmlerror.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <unordered_map>
 
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/SysUtils.h"
@@ -299,6 +301,10 @@ public:
       FPulaBom -= n;
       i = n;
     }
+    if (FU.Largura == 1) {
+      AlimentaBytes(prBytes.substr(i));
+      return;
+    }
     for (; i < prBytes.size(); ++i) {
       FUnidade = (FUnidade << 8) | static_cast<unsigned char>(prBytes[i]);
       if (++FBytes < FU.Largura) continue;
@@ -315,6 +321,29 @@ public:
   }
 
 private:
+  // One-byte code units: text and quoted values, where only their closing byte matters, are
+  // passed over at once (their line ends still counted); the rest goes unit by unit.
+  void AlimentaBytes(std::string_view prBytes) {
+    const char* p = prBytes.data();
+    const char* const wFim = p + prBytes.size();
+    while (p < wFim) {
+      if (FEstado == esTexto || FEstado == esAspas) {
+        const char wAlvo = FEstado == esTexto ? '<' : static_cast<char>(FAspas);
+        const char* q = static_cast<const char*>(std::memchr(p, wAlvo, static_cast<size_t>(wFim - p)));
+        if (!q) q = wFim;
+        if (q > p) {
+          FLinha += static_cast<int>(std::count(p, q, '\n'));
+          // Unidade keeps the last two units for the states that look back; here they are text.
+          FAnterior2 = q - p >= 2 ? static_cast<unsigned char>(q[-2]) : FAnterior;
+          FAnterior = static_cast<unsigned char>(q[-1]);
+        }
+        p = q;
+        if (p == wFim) break;
+      }
+      Unidade(static_cast<unsigned char>(*p++));
+    }
+  }
+
   enum TEstado { esTexto, esMenor, esExclamacao, esTag, esAspas, esComentario, esCData, esInstrucao, esFim, esParado };
 
   void Unidade(uint32_t c) {
@@ -430,6 +459,24 @@ struct TXMLX_Construtor {
 
   std::unique_ptr<TXMLX_Node> Raiz;
   std::vector<TAberto> Abertos;
+  // Each namespace's text once: the parser hands namespace names from its dictionary, the same
+  // pointer for the same name while the document is read, and most documents use one or two
+  // namespaces throughout. A name outside the dictionary is kept by its text, uncached.
+  std::unique_ptr<std::deque<std::string>> Namespaces = std::make_unique<std::deque<std::string>>();
+  std::unordered_map<const xmlChar*, std::string_view> NamespacePorPonteiro;
+  const xmlChar* UltimoNamespace = nullptr;
+  std::string_view UltimoNamespaceTexto;
+
+  std::string_view Namespace(const xmlChar* prURI) {
+    if (prURI == UltimoNamespace) return UltimoNamespaceTexto;
+    if (!Ctxt || !Ctxt->dict || xmlDictOwns(Ctxt->dict, prURI) != 1) return Namespaces->emplace_back(Texto(prURI));
+    auto [wPos, wNovo] = NamespacePorPonteiro.try_emplace(prURI);
+    if (wNovo) wPos->second = Namespaces->emplace_back(Texto(prURI));
+    UltimoNamespace = prURI;
+    UltimoNamespaceTexto = wPos->second;
+    return UltimoNamespaceTexto;
+  }
+
   TErroLeitura Erro;
   bool Doctype = false;
   xmlParserCtxtPtr Ctxt = nullptr;
@@ -439,7 +486,7 @@ struct TXMLX_Construtor {
     auto* w = static_cast<TXMLX_Construtor*>(prDados);
     auto wNode = std::make_unique<TXMLX_Node>();
     wNode->FTagName = std::string(NomeLocal(Texto(prLocal)));
-    if (prURI) wNode->FNamespaceURI = Texto(prURI);
+    if (prURI) wNode->FNamespaceURI = w->Namespace(prURI);
     wNode->FAttributes.reserve(static_cast<size_t>(prQtdAtributos));
     for (int i = 0; i < prQtdAtributos; ++i) {
       const xmlChar* const* a = prAtributos + 5 * i;
@@ -467,7 +514,7 @@ struct TXMLX_Construtor {
     TAberto& a = w->Abertos.back();
     // An element's own text as written; only the indentation around its children is dropped.
     if (!a.TemTexto && !a.TemFilhos) a.Node->FValue = std::move(a.Espacos);
-    if (!a.Node->FValue.empty()) a.Node->FValue = NormalizaTexto(a.Node->FValue);
+    if (PodeMudarAoNormalizar(a.Node->FValue)) a.Node->FValue = NormalizaTexto(a.Node->FValue);
     a.Node->FChildren.shrink_to_fit();
     w->Abertos.pop_back();
   }
@@ -520,6 +567,7 @@ void TXMLX_Doc::LoadFromFile(const std::string& prArquivoOuTexto, bool prConteud
     return;
   }
   FRaiz.reset();
+  FNamespaces.reset();
   FNode = nullptr;
   std::ifstream wArquivo(prArquivoOuTexto, std::ios::binary);
   if (!wArquivo) throw Exception("Não foi possível abrir o arquivo XML " + prArquivoOuTexto);
@@ -569,6 +617,7 @@ std::vector<TXMLX_Node*> TXMLX_Doc::GetListNodes(std::string_view prName, bool p
 void TXMLX_Doc::Carrega(const std::function<std::string_view()>& prProximoBloco, const std::string& prOrigem,
                         bool prTextoUtf8) {
   FRaiz.reset();
+  FNamespaces.reset();
   FNode = nullptr;
 
   std::string_view wPrimeiro = prProximoBloco();
@@ -626,6 +675,7 @@ void TXMLX_Doc::Carrega(const std::function<std::string_view()>& prProximoBloco,
     throw Exception(wMensagem);
   }
   FRaiz = std::move(wConstrutor.Raiz);
+  FNamespaces = std::move(wConstrutor.Namespaces);
   FNode = FRaiz.get();
 }
 

@@ -13,6 +13,7 @@
 // mark that contradicts the declared encoding is refused rather than read as garbled text.
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -38,8 +39,9 @@ public:
   // is only the indentation around its children) or the attribute's value. UTF-8.
   std::string FValue;
   TXMLX_Node* FParentNode = nullptr;  // the element this node belongs to; nullptr for the root
-  // The namespace the element is in, as declared (empty: none; attributes: empty).
-  std::string FNamespaceURI;
+  // The namespace the element is in, as declared (empty: none; attributes: empty). The text is
+  // held once per document, which owns it with the nodes.
+  std::string_view FNamespaceURI;
 
   int ChildCount() const { return static_cast<int>(FChildren.size()); }
   // The child element at a position (0-based); nullptr outside the range.
@@ -112,6 +114,7 @@ private:
   void Carrega(const std::function<std::string_view()>& prProximoBloco, const std::string& prOrigem, bool prTextoUtf8);
 
   std::unique_ptr<TXMLX_Node> FRaiz;
+  std::unique_ptr<std::deque<std::string>> FNamespaces;  // the texts the nodes' FNamespaceURI show
   bool FIgnoreDecode = false;
 };
 

@@ -3,6 +3,7 @@
 #include <iconv.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -436,9 +437,28 @@ TTextEncoding DetectEncoding(std::string_view prBytes) {
   return IsValidUtf8(prBytes) ? teUTF8 : teWindows1252;
 }
 
+// Whether the text holds one of the lead bytes 0xCC, 0xCD, 0xE2 or 0xEF.
+bool PodeMudarAoNormalizar(std::string_view prUtf8) {
+  const auto* p = reinterpret_cast<const unsigned char*>(prUtf8.data());
+  const size_t n = prUtf8.size();
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    uint64_t w;
+    std::memcpy(&w, p + i, 8);
+    if ((w & 0x8080808080808080ULL) == 0) continue;  // eight ASCII bytes
+    for (size_t k = i; k < i + 8; ++k)
+      if (p[k] == 0xCC || p[k] == 0xCD || p[k] == 0xE2 || p[k] == 0xEF) return true;
+  }
+  for (; i < n; ++i)
+    if (p[i] == 0xCC || p[i] == 0xCD || p[i] == 0xE2 || p[i] == 0xEF) return true;
+  return false;
+}
+
 std::string NormalizaTexto(std::string_view prUtf8) {
   // Combining marks U+0300..U+036F start with the bytes 0xCC or 0xCD; U+200B..U+200D and U+FEFF with 0xE2 and 0xEF.
-  if (prUtf8.find_first_of("\xCC\xCD\xE2\xEF") == std::string_view::npos) return std::string(prUtf8);
+  // Plain ASCII, the usual text, is passed over a word at a time (find_first_of would search the
+  // four bytes once per character).
+  if (!PodeMudarAoNormalizar(prUtf8)) return std::string(prUtf8);
   std::string wOut;
   wOut.reserve(prUtf8.size());
   size_t wPos = 0;

@@ -37,6 +37,9 @@ bool IsValidUtf8(std::string_view prText);
 // mark, zero-width spaces and joiners), are dropped, as the 8-bit conversion drops them. Other text is
 // unchanged.
 std::string NormalizaTexto(std::string_view prUtf8);
+// False when NormalizaTexto would return the text unchanged (no accent or invisible character can
+// be in it): a caller holding the text can then keep it without a copy.
+bool PodeMudarAoNormalizar(std::string_view prUtf8);
 bool HasUtf8Bom(std::string_view prBytes);
 
 // UTF-8 text -> bytes of the encoding (teAuto and teUTF8 keep UTF-8; invalid UTF-8 bytes become "?").

@@ -327,3 +327,51 @@ TEST(XMLX, TextSplitAcrossReadBlocksKeepsItsValueAndOwnTextRules) {
   EXPECT_EQ(wDoc.FNode->GetNodeValueByName_Str("z"), "\n  \n  texto\n");
   EXPECT_EQ(wDoc.FNode->FValue, "");
 }
+
+TEST(XMLX, TheRefusedElementIsNamedByItsLineWhateverTextQuotesAndBlocksComeBefore) {
+  auto wDemais = [] {
+    std::string w = "<a";
+    for (int i = 0; i < 65; ++i) w += " a" + std::to_string(i) + "='x'";
+    return w + "/>";
+  };
+  // Each prefix ends on line 4; an '=' or a quote inside text, a value, a comment or a CDATA
+  // section is not an attribute and opens nothing.
+  struct TCaso {
+    std::string Nome;
+    std::string Antes;
+  };
+  const std::vector<TCaso> wCasos = {
+      {"texto", "<r>\nx = \"y\n'z\n"},
+      {"valor com linhas e sinais", "<r v=\"1\n=2\n='\n\">"},
+      {"comentario e cdata", "<r><!-- a=\"b\n --><![CDATA[c='d\n]]>\n"},
+      {"apos um bloco", "<r>" + std::string(70000, ' ') + "\n<b c=\"" + std::string(70000, '=') + "\n\"/>\n"},
+  };
+  for (const TCaso& c : wCasos) {
+    std::string wArquivo = XMLXGravaTemporario("linha.xml", c.Antes + wDemais() + "</r>");
+    std::string wErro = XMLXErroAoCarregar(wArquivo);
+    EXPECT_NE(wErro.find(wArquivo + " (linha 4)"), std::string::npos) << c.Nome << ": " << wErro;
+    // Without the crowded element the same text reads.
+    TXMLX_Doc wDoc;
+    EXPECT_NO_THROW(wDoc.LoadFromText(c.Antes + "<a b='1'/></r>")) << c.Nome;
+  }
+}
+
+TEST(XMLX, EachElementKeepsItsOwnNamespaceAcrossLoadsOfTheSameDocumentObject) {
+  const std::string cNFe = "http://www.portalfiscal.inf.br/nfe", cAss = "http://www.w3.org/2000/09/xmldsig#";
+  TXMLX_Doc wDoc;
+  wDoc.LoadFromText("<n xmlns=\"" + cNFe + "\"><a/><s xmlns=\"" + cAss + "\"><b/></s><c/><p:d xmlns:p=\"urn:x\"/>"
+                    "<e xmlns=\"\"/></n>");
+  const std::vector<std::pair<std::string, std::string>> wEsperados = {
+      {"n", cNFe}, {"a", cNFe}, {"s", cAss}, {"b", cAss}, {"c", cNFe}, {"d", "urn:x"}, {"e", ""}};
+  for (const auto& [wNome, wURI] : wEsperados) {
+    auto wLista = wDoc.GetListNodes(wNome);
+    ASSERT_EQ(wLista.size(), 1u) << wNome;
+    EXPECT_EQ(wLista[0]->FNamespaceURI, wURI) << wNome;
+  }
+  // Another document in the same object shows its own namespaces, not the earlier one's.
+  wDoc.LoadFromText("<m xmlns=\"urn:outro\"><a/></m>");
+  EXPECT_EQ(wDoc.FNode->FNamespaceURI, "urn:outro");
+  EXPECT_EQ(wDoc.FNode->GetChildById(0)->FNamespaceURI, "urn:outro");
+  EXPECT_THROW(wDoc.LoadFromText("<m xmlns=\"urn:x\"><a></m>"), Exception);
+  EXPECT_FALSE(wDoc.Active());
+}
