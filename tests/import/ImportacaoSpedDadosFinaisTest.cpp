@@ -85,6 +85,19 @@ protected:
   std::string UF(const char* prSigla) {
     return Con().ValorSQL(std::string("SELECT BDCODUF FROM TUF WHERE BDSIGLAUF = '") + prSigla + "'").AsStringDef();
   }
+  // Both companies moved to Minas Gerais, where documents get state declaration rows.
+  void EmpresasEmMinas() {
+    const std::string wMG = UF("MG");
+    ASSERT_FALSE(wMG.empty());
+    SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3106200, 'Belo Horizonte', " + wMG +
+        ", 3106200)");
+    SQL("UPDATE TEMPRESAS SET BDCODCID = 3106200, BDCODUF = " + wMG);
+  }
+  // The state declaration rows of a company's documents of one side ("ENT", "SAI"), by the columns given.
+  std::vector<std::string> Declaracao(const char* prLado, const char* prColunas, int prEmp) {
+    const std::string L = prLado;
+    return Filhos(("OKA_EMP_TMOV" + L).c_str(), ("OKA_EMP_TMOV" + L + "STDAPI").c_str(), prColunas, prEmp);
+  }
 
   void SetUp() override {
     const std::string wSP = UF("SP");
@@ -363,11 +376,8 @@ namespace ImportacaoSpedDadosFinaisTest_ {
 // file an exit completed before the exits are flushed, are the same by either run and in two
 // companies; the same file again adds none.
 TEST_F(ImportacaoSpedDadosFinais, StateDeclarationRowsAreTheSameByEveryRunAndNotDoubled) {
-  const std::string wMG = UF("MG");
-  ASSERT_FALSE(wMG.empty());
-  SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3106200, 'Belo Horizonte', " + wMG +
-      ", 3106200)");
-  SQL("UPDATE TEMPRESAS SET BDCODCID = 3106200, BDCODUF = " + wMG);
+  EmpresasEmMinas();
+  if (HasFatalFailure()) return;
   const std::vector<std::string> wLinhas = {
       C100("0", "55", 70, "05032024", "160,00", "0"),
       Linha({"C190", "090", "1102", "0", "110,00", "0", "0", "0", "0", "0", "0", ""}),
@@ -382,10 +392,8 @@ TEST_F(ImportacaoSpedDadosFinais, StateDeclarationRowsAreTheSameByEveryRunAndNot
       // exits are flushed.
       C100("1", "55", 81, "07032024", "50,00", "0"),
       Linha({"C190", "060", "5405", "0", "50,00", "0", "0", "0", "7,50", "0", "0", ""})};
-  auto Declaracao = [this](const char* prLado, int prEmp) {
-    const std::string L = prLado;
-    return Filhos(("OKA_EMP_TMOV" + L).c_str(), ("OKA_EMP_TMOV" + L + "STDAPI").c_str(),
-                  "T.BDORDEM, T.BDTIPOISEOUT, T.BDCODTIPODAPI, CAST(T.BDVALOR AS NUMERIC(18,2))", prEmp);
+  auto Dapi = [this](const char* prLado, int prEmp) {
+    return Declaracao(prLado, "T.BDORDEM, T.BDTIPOISEOUT, T.BDCODTIPODAPI, CAST(T.BDVALOR AS NUMERIC(18,2))", prEmp);
   };
   struct TCaso {
     const char* FNome;
@@ -397,14 +405,14 @@ TEST_F(ImportacaoSpedDadosFinais, StateDeclarationRowsAreTheSameByEveryRunAndNot
     const std::string wArq = ArquivoICMS(c.FEmpresa, wLinhas);
     Executa(c.FAssistida, c.FEmpresa, wArq, false);
     std::map<std::string, std::vector<std::string>> m;
-    for (const char* wLado : {"ENT", "SAI"}) m[wLado] = Declaracao(wLado, c.FEmpresa);
+    for (const char* wLado : {"ENT", "SAI"}) m[wLado] = Dapi(wLado, c.FEmpresa);
     EXPECT_EQ(m["ENT"], (std::vector<std::string>{"70|1|1|1|50", "70|1|1|8|110", "71|1|1|3|40"}));
     // The exits' ST is inside their operation value: its "060" row and the line's own exempt and
     // other row make one row of the line's amount outside the ICMS base, never more.
     EXPECT_EQ(m["SAI"], (std::vector<std::string>{"80|1|1|6|80", "80|2|1|2|12", "81|1|1|6|50"}));
     ConfereLivros();
     Executa(c.FAssistida, c.FEmpresa, wArq, false);
-    for (const char* wLado : {"ENT", "SAI"}) EXPECT_EQ(Declaracao(wLado, c.FEmpresa), m[wLado]) << wLado;
+    for (const char* wLado : {"ENT", "SAI"}) EXPECT_EQ(Dapi(wLado, c.FEmpresa), m[wLado]) << wLado;
     ConfereLivros();
   }
 }
@@ -418,11 +426,8 @@ namespace ImportacaoSpedDadosFinaisTest_ {
 // (IPI) and "060" (ST) rows, so that the rows of a line total its accounting value less its ICMS
 // base, as the rows written from the same note's product lines do.
 TEST_F(ImportacaoSpedDadosFinais, StateDeclarationRowsOfALineTotalWhatItLeavesOutsideTheICMSBase) {
-  const std::string wMG = UF("MG");
-  ASSERT_FALSE(wMG.empty());
-  SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3106200, 'Belo Horizonte', " + wMG +
-      ", 3106200)");
-  SQL("UPDATE TEMPRESAS SET BDCODCID = 3106200, BDCODUF = " + wMG);
+  EmpresasEmMinas();
+  if (HasFatalFailure()) return;
   struct TLinha {
     const char* FCaso;
     bool FSaida;
@@ -455,10 +460,8 @@ TEST_F(ImportacaoSpedDadosFinais, StateDeclarationRowsOfALineTotalWhatItLeavesOu
     auto& w = l.FSaida ? wSaidas : wEntradas;
     w.insert(w.end(), l.FEsperado.begin(), l.FEsperado.end());
   }
-  auto Declaracao = [this](const char* prLado, int prEmp) {
-    const std::string L = prLado;
-    return Filhos(("OKA_EMP_TMOV" + L).c_str(), ("OKA_EMP_TMOV" + L + "STDAPI").c_str(),
-                  "T.BDTIPOISEOUT, T.BDCODTIPODAPI, CAST(T.BDVALOR AS NUMERIC(18,2))", prEmp);
+  auto Dapi = [this](const char* prLado, int prEmp) {
+    return Declaracao(prLado, "T.BDTIPOISEOUT, T.BDCODTIPODAPI, CAST(T.BDVALOR AS NUMERIC(18,2))", prEmp);
   };
   // Lines whose rows do not total their accounting value less their ICMS base.
   auto Divergentes = [this](const char* prLado, int prEmp) {
@@ -480,8 +483,8 @@ TEST_F(ImportacaoSpedDadosFinais, StateDeclarationRowsOfALineTotalWhatItLeavesOu
     for (int wVez = 1; wVez <= 2; ++wVez) {
       SCOPED_TRACE(wVez);
       Executa(c.FAssistida, c.FEmpresa, wArq, false);
-      EXPECT_EQ(Declaracao("ENT", c.FEmpresa), wEntradas);
-      EXPECT_EQ(Declaracao("SAI", c.FEmpresa), wSaidas);
+      EXPECT_EQ(Dapi("ENT", c.FEmpresa), wEntradas);
+      EXPECT_EQ(Dapi("SAI", c.FEmpresa), wSaidas);
       for (const char* wLado : {"ENT", "SAI"})
         EXPECT_EQ(Divergentes(wLado, c.FEmpresa), std::vector<std::string>{}) << wLado;
       ConfereLivros();
