@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -21,6 +22,8 @@
 #include "core/uUnidadeMedidaDBMGR.h"
 #include "import/uImportacaoSpedMGR.h"
 #include "import/uUtilImportacao_Padrao_YK_Treeview.h"
+#include "import/uUtilImportacao_Variantes_Treeview.h"
+#include "import/uXMLImportNFe.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/TipoImportacaoAutomatica.h"
@@ -28,6 +31,7 @@
 #include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/CheckBox_Padrao_KVT.h"
+#include "platform/vcl/uEditData.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/OrfaosDocumentos.h"
@@ -412,4 +416,171 @@ TEST_F(CodigosNovosRegistros, ProductsNewInTwoRunsOfOneCompanyConfirmedOneInside
   // One numbering for every company: no code names two products.
   EXPECT_EQ(Linhas("SELECT BDCODPROD FROM TCADPRO_VINC GROUP BY BDCODPROD HAVING COUNT(*) > 1"),
             std::vector<std::string>{});
+}
+
+// ---- NF-e ------------------------------------------------------------------------------------------
+
+namespace CodigosNovosRegistrosTest_ {
+
+const char* const cEmpresaNFe = "11222333000181";  // company 1
+const char* const cOutraNFe = "44555666000172";    // company 2
+
+std::string ChaveNFe(const std::string& prEmit, int prNumero) {
+  char n[16];
+  snprintf(n, sizeof n, "%09d", prNumero);
+  std::string k = "352403" + prEmit + "55" + "001" + n + "1" + "12345678";
+  int s = 0, p = 2;
+  for (int i = static_cast<int>(k.size()) - 1; i >= 0; --i) {
+    s += (k[static_cast<size_t>(i)] - '0') * p;
+    p = p == 9 ? 2 : p + 1;
+  }
+  const int r = s % 11;
+  return k + std::to_string(r < 2 ? 0 : 11 - r);
+}
+
+// A supplier's note to the company (an entry): the supplier of the novelties' CNPJ and name, one
+// line of their product (item code, description) in their unit.
+std::string NotaNFe(const std::string& prDest, const TNovos& n) {
+  const std::string k = ChaveNFe(n.FCNPJ, n.FNumero);
+  auto parte = [&](const char* tag, const char* end, const std::string& doc, const std::string& nome) {
+    return std::string("<") + tag + "><CNPJ>" + doc + "</CNPJ><xNome>" + nome + "</xNome><" + end +
+           "><xLgr>Rua A</xLgr><nro>1</nro><xBairro>Centro</xBairro><cMun>3550308</cMun><xMun>São Paulo</xMun>"
+           "<UF>SP</UF><CEP>01001000</CEP><cPais>1058</cPais></" + end + "><IE>123</IE></" + tag + ">";
+  };
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\"><NFe>"
+         "<infNFe Id=\"NFe" + k + "\" versao=\"4.00\"><ide><cUF>35</cUF><natOp>Venda</natOp><mod>55</mod>"
+         "<serie>1</serie><nNF>" + std::to_string(n.FNumero) + "</nNF><dhEmi>2024-03-05T10:00:00-03:00</dhEmi>"
+         "<tpNF>1</tpNF><idDest>1</idDest><finNFe>1</finNFe><indFinal>0</indFinal></ide>" +
+         parte("emit", "enderEmit", n.FCNPJ, n.FNome) + parte("dest", "enderDest", prDest, "Empresa") +
+         "<det nItem=\"1\"><prod><cProd>" + n.FItem + "</cProd><xProd>" + n.FProduto + "</xProd><NCM>22021000</NCM>"
+         "<CFOP>5102</CFOP><uCom>" + n.FUnidade + "</uCom><qCom>1</qCom><vProd>100.00</vProd></prod><imposto><ICMS>"
+         "<ICMS00><orig>0</orig><CST>00</CST><vBC>100.00</vBC><pICMS>18.00</pICMS><vICMS>18.00</vICMS></ICMS00>"
+         "</ICMS></imposto></det><total><ICMSTot><vNF>100.00</vNF></ICMSTot></total></infNFe></NFe><protNFe>"
+         "<infProt><chNFe>" + k + "</chNFe><dhRecbto>2024-03-05T11:00:00-03:00</dhRecbto><cStat>100</cStat>"
+         "</infProt></protNFe></nfeProc>";
+}
+
+class CodigosNovosRegistrosNFe : public ::testing::Test {
+protected:
+  teste::TBancoTeste FBanco;
+  std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
+  std::filesystem::path FPasta;
+  int FArquivo = 0;
+
+  TConexaoBanco& Con() { return FBanco.Conexao(); }
+  void SQL(const std::string& s) { Con().ExecSQL(s); }
+
+  void SetUp() override {
+    char wModelo[] = "/tmp/nfecodigosXXXXXX";
+    FPasta = mkdtemp(wModelo);
+    TPackagesUtil::RemoveTodasTelas();
+    SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3550308, 'São Paulo', 26, 3550308)");
+    SQL(std::string("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODCID, BDCODUF) VALUES (1, 'Empresa', '") +
+        cEmpresaNFe + "', 3550308, 26)");
+    SQL(std::string("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODCID, BDCODUF) VALUES (2, 'Outra', '") +
+        cOutraNFe + "', 3550308, 26)");
+    SQL("UPDATE OR INSERT INTO OKA_BASE_TTABMODELOLAN (BDMODELO, BDMODELOSTR) VALUES (55, '55')");
+    SQL("UPDATE OR INSERT INTO OKA_BASE_TVINCMODESP (BDMODELO, BDESPECIE) VALUES (55, 'NFE')");
+    for (int e : {1, 2})
+      SQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) VALUES (" +
+          std::to_string(e) + ", 202401, 'TRUE', 'TRUE')");
+    SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDIETER, BDCODCID) VALUES (45, 'Fornecedor "
+        "cadastrado', '11.111.111/0001-91', '111', 3550308)");
+    SQL("INSERT INTO TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED, BDDESCUNIMED) VALUES (12, 'KG', 'QUILO')");
+    SQL("INSERT INTO TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODSAIDA) VALUES (1, '30', 'PRODUTO GUARDADO', "
+        "'G1')");
+  }
+  void TearDown() override {
+    TPackagesUtil::RemoveTodasTelas();
+    std::filesystem::remove_all(FPasta);
+  }
+
+  // The importer of the company for March 2024 over the note stages it; prNaRevisao runs while its
+  // review is open; the review utility then confirms it without a screen.
+  void Importa(int prEmp, const std::string& prNota, const std::function<void()>& prNaRevisao) {
+    const auto p = FPasta / ("n" + std::to_string(++FArquivo) + ".xml");
+    std::ofstream(p, std::ios::binary) << prNota;
+    auto* i = new TXMLImportNFe(FDono.get());
+    i->SetEmpresa(prEmp);
+    i->FEditDataIni->SetData(EncodeDate(2024, 3, 1));
+    i->FEditDataFin->SetData(EncodeDate(2024, 3, 31));
+    i->SetListaArquivos({{p.string(), 0, nullptr}});
+    i->IniciaProcesso();
+    prNaRevisao();
+    auto* u = new TUtilImportacao_NFe_Treeview(FDono.get());
+    u->SetListaDAO(i->PreencheListaDao());
+    u->SetCodEmp(prEmp);
+    u->SetSemTela(true);
+    EXPECT_TRUE(u->ExecutaImportacao());
+  }
+
+  std::vector<std::string> Linhas(const std::string& prSQL) {
+    std::vector<std::string> r;
+    for (const auto& l : Con().ConsultaSQL(prSQL)) {
+      std::string s;
+      for (size_t i = 0; i < l.size(); ++i)
+        s += (i ? "|" : "") + (l[i].IsNull() ? std::string("null") : l[i].AsStringDef());
+      r.push_back(s);
+    }
+    return r;
+  }
+
+  void ConfereLivros() {
+    EXPECT_TRUE(teste::LivrosConferem(Con()));
+    EXPECT_TRUE(teste::VinculosTemDono(Con()));
+    const auto o = teste::OrfaosDocumentos(Con());
+    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+  }
+};
+
+}  // namespace CodigosNovosRegistrosTest_
+
+// An NF-e entry from a supplier new to the registry, of a product and in a unit new to it, staged;
+// while its review is open the host's screens store a participant, a unit and a product: the
+// confirmation stores the note whole, naming the file's supplier, product and unit, and every row the
+// host stored keeps its code. The same note again, then another company's note.
+TEST_F(CodigosNovosRegistrosNFe, RowsStoredByTheRegistryScreensWhileAnNFeReviewIsOpenKeepCodesOfTheirOwn) {
+  struct TRodada {
+    const char* FNome;
+    int FEmpresa;
+    TNovos FNovos;
+  };
+  const TNovos wPrimeira{"FORNECEDOR NOVO", "12345678000195", "12.345.678/0001-95", "CXA", "NA", "PRODUTO DA NOTA",
+                         960};
+  const std::vector<TRodada> wRodadas = {
+      {"first run", 1, wPrimeira},
+      {"the same note again", 1, wPrimeira},
+      {"another company", 2,
+       {"OUTRO FORNECEDOR", "22333444000155", "22.333.444/0001-55", "CXB", "NB", "PRODUTO DA OUTRA NOTA", 961}}};
+  std::vector<TCadastroHost> wHost;
+  for (const TRodada& r : wRodadas) {
+    SCOPED_TRACE(r.FNome);
+    const TNovos& n = r.FNovos;
+    Importa(r.FEmpresa, NotaNFe(r.FEmpresa == 1 ? cEmpresaNFe : cOutraNFe, n),
+            [&] { wHost.push_back(CadastraNoHost(r.FEmpresa, std::to_string(wHost.size() + 1))); });
+    const std::string e = std::to_string(r.FEmpresa);
+    // The note once, from the file's supplier, its line of the file's product in the file's unit.
+    EXPECT_EQ(Linhas("SELECT H.BDNUMDOCINI, T.BDCGCTER, T.BDNOMETER, C.BDCODSAIDA, C.BDDESCPROD, U.BDAPEUNIMED FROM "
+                     "OKA_EMP_TMOVENT H JOIN TTERCEIRO T ON T.BDCODTER = H.BDCODTER JOIN OKA_EMP_TMOVPROENT P ON "
+                     "P.BDCODEMP = H.BDCODEMP AND P.BDCHAVE = H.BDCHAVE LEFT JOIN TCADPRO_VINC C ON C.BDCODEMP = "
+                     "P.BDCODEMP AND C.BDCODPROD = P.BDCODPROD LEFT JOIN OKA_EMP_TMOVPROENTIMPORI O ON O.BDCODEMP = "
+                     "P.BDCODEMP AND O.BDCHAVE = P.BDCHAVE AND O.BDORDEM = P.BDORDEM AND O.BDORDEMHIST = P.BDORDEMPRO "
+                     "LEFT JOIN TUNIDADEMEDIDA U ON U.BDCODUNIMED = O.BDCODUNIMED WHERE H.BDCODEMP = " + e),
+              (std::vector<std::string>{std::to_string(n.FNumero) + "|" + n.FMascara + "|" + n.FNome + "|" + n.FItem +
+                                        "|" + n.FProduto + "|" + n.FUnidade}));
+    EXPECT_EQ(Linhas("SELECT COUNT(*) FROM TTERCEIRO WHERE BDCGCTER = '" + n.FMascara + "' UNION ALL SELECT COUNT(*) "
+                     "FROM TUNIDADEMEDIDA WHERE BDAPEUNIMED = '" + n.FUnidade + "' UNION ALL SELECT COUNT(*) FROM "
+                     "TCADPRO_VINC WHERE BDCODEMP = " + e + " AND BDCODSAIDA = '" + n.FItem + "'"),
+              (std::vector<std::string>{"1", "1", "1"}));
+    for (size_t i = 0; i < wHost.size(); ++i) {
+      const std::string s = std::to_string(i + 1);
+      EXPECT_EQ(Linhas("SELECT BDNOMETER FROM TTERCEIRO WHERE BDCODTER = " + std::to_string(wHost[i].FParticipante) +
+                       " UNION ALL SELECT BDAPEUNIMED FROM TUNIDADEMEDIDA WHERE BDCODUNIMED = " +
+                       std::to_string(wHost[i].FUnidade) + " UNION ALL SELECT BDDESCPROD FROM TCADPRO_VINC WHERE "
+                       "BDCODPROD = '" + std::to_string(wHost[i].FProduto) + "'"),
+                (std::vector<std::string>{"CADASTRADO NA TELA " + s, "T" + s, "PRODUTO DA TELA " + s}))
+          << i;
+    }
+    ConfereLivros();
+  }
 }
