@@ -584,3 +584,50 @@ TEST_F(CodigosNovosRegistrosNFe, RowsStoredByTheRegistryScreensWhileAnNFeReviewI
     ConfereLivros();
   }
 }
+
+// The registry managers' new codes lie above every stored code, rows brought in by other means
+// included (a product's code above the numeric links of every company and the shared products, text
+// codes of links aside), pass over a code the manager holds unsaved, and never repeat.
+TEST_F(CodigosNovosRegistros, NewCodesOfTheRegistriesLieAboveEveryStoredCodeAndPassOverTheHeldOnes) {
+  TComponent wTela(nullptr);
+  auto* t = TTERCEIROMGR::CreateMgr(&wTela, true);
+  auto* u = TUnidadeMedidaMGR::CreateMgr(&wTela, true);
+  auto* p = TCADPRO_VINCMGR::CreateMgr(&wTela, true);
+  t->CommandText("SELECT * FROM TTERCEIRO WHERE 1 = 0");
+  u->CommandText("SELECT * FROM TUNIDADEMEDIDA WHERE 1 = 0");
+  p->CommandText("SELECT * FROM TCADPRO_VINC WHERE 1 = 0");
+  EXPECT_GT(t->GetCodigoNovo(), 45);
+  EXPECT_GT(u->GetCodigoNovo(), 12);
+  EXPECT_GT(p->GetCodigoNovo(), 30);
+  // Rows stored meanwhile by other means, above the sequences.
+  SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER) VALUES (900, 'Trazido')");
+  SQL("INSERT INTO TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED) VALUES (700, 'TR')");
+  SQL("INSERT INTO TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD) VALUES (2, '800', 'TRAZIDO DA OUTRA')");
+  SQL("INSERT INTO TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD) VALUES (1, 'X99999', 'CODIGO DE TEXTO')");
+  EXPECT_EQ(t->GetCodigoNovo(), 901);
+  EXPECT_EQ(u->GetCodigoNovo(), 701);
+  EXPECT_EQ(p->GetCodigoNovo(), 801);
+  SQL("INSERT INTO TCADPRO (BDCODPROD) VALUES (850)");
+  EXPECT_EQ(p->GetCodigoNovo(), 851);
+  // A code the screen holds unsaved is passed over.
+  auto wProximo = [&](const char* prSequencia) {
+    return static_cast<int>(Con().ValorSQL(std::string("SELECT GEN_ID(") + prSequencia + ", 0) + 1 FROM RDB$DATABASE")
+                                .AsInt64Def());
+  };
+  const int wTer = wProximo("GEN_CHAVE_TERCEIRO");
+  t->Append();
+  t->SetCODTER(wTer);
+  t->Post();
+  const int wUni = wProximo("GEN_CHAVE_UNIDADEMEDIDA");
+  u->Append();
+  u->SetCODUNIMED(wUni);
+  u->Post();
+  const int wPro = wProximo("GEN_CHAVE_PRODUTO");
+  p->Append();
+  p->SetCODEMP(1);
+  p->SetCODPROD(std::to_string(wPro));
+  p->Post();
+  EXPECT_EQ(t->GetCodigoNovo(), wTer + 1);
+  EXPECT_EQ(u->GetCodigoNovo(), wUni + 1);
+  EXPECT_EQ(p->GetCodigoNovo(), wPro + 1);
+}
