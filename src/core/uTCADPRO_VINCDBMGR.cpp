@@ -1,5 +1,6 @@
 #include "core/uTCADPRO_VINCDBMGR.h"
 
+#include "platform/kvt/dao/CodigoNovoImportacao.h"
 #include "platform/kvt/dao/ObjListaDAOConsulta.h"
 
 namespace escrita {
@@ -7,6 +8,8 @@ namespace escrita {
 TCADPRO_VINCMGR* TCADPRO_VINCMGR::CreateMgr(TComponent* prOwner, bool prCad) {
   return CriaMgrTabela<TCADPRO_VINCMGR>(prOwner, LigacaoTabela("TCADPRO_VINC", prCad, false, false, "", "TBTCADPRO_VINC"));
 }
+
+int TCADPRO_VINCMGR::GetCodigoNovo() { return CodigoNovoProduto(*this); }
 
 TCADPRO_VINCMGR* TCADPRO_VINCMGR::GetDAOProduto(TComponent* prOwner, const Variant& prCODEMP,
                                                 TObjListaDAOConsulta* prObjListaDaoConsulta) {

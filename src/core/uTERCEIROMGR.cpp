@@ -1,6 +1,7 @@
 #include "core/uTERCEIROMGR.h"
 
 #include "platform/enlace/servidor/MetodosClient.h"
+#include "platform/kvt/dao/CodigoNovoImportacao.h"
 #include "platform/kvt/dao/ObjListaDAOConsulta.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/SysUtils.h"
@@ -41,6 +42,8 @@ TTERCEIROMGR* TTERCEIROMGR::getParticipantePorDoc(const std::string& prCampo, co
   m->CommandText(w.Texto());
   return m;
 }
+
+int TTERCEIROMGR::GetCodigoNovo() { return CodigoNovoParticipante(*this); }
 
 std::string TTERCEIROMGR::GetCGCTerceiro(int prCodTer) {
   if (!SearchKey("BDCODTER", {Variant(prCodTer)})) return std::string();

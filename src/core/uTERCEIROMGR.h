@@ -33,6 +33,11 @@ public:
   // frees; empty when there is none. Any other column is refused.
   static TTERCEIROMGR* getParticipantePorDoc(const std::string& prCampo, const Variant& prValor,
                                              TComponent* prOwner = nullptr, TTERCEIROMGR* prExistente = nullptr);
+  // The code of a participant new in the registry, for the host's participant screen to store it
+  // under: drawn from the sequence the imports draw their new participants' codes from (above
+  // every stored code, passing over the codes this manager holds), so a participant stored while
+  // an import's review is open never takes a code that import holds.
+  int GetCodigoNovo();
   // The registration number (CNPJ/CPF as stored) of a participant, "" when not found.
   std::string GetCGCTerceiro(int prCodTer);
   // Whether a participant of an import is inconsistent: neither registered nor among the

@@ -25,6 +25,10 @@ public:
 
   // "dmYKCadastro" with prCad, else "dmYKConsulta"; dataset "tbTUNIDADEMEDIDA".
   static TUnidadeMedidaMGR* CreateMgr(TComponent* prOwner, bool prCad);
+  // The code of a unit new in the registry, for the host's unit screen to store it under: drawn
+  // from the sequence the imports draw their new units' codes from (above every stored code,
+  // passing over the codes this manager holds).
+  int GetCodigoNovo();
 };
 
 }  // namespace escrita

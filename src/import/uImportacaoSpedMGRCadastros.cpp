@@ -114,7 +114,7 @@ void TImportacaoSpedMGR::SetLancaUnidadeMedida(const std::string& prApelido, con
   TTextoSQL s("SELECT FIRST 1 U.BDCODUNIMED FROM TUNIDADEMEDIDA U WHERE UPPER(TRIM(U.BDAPEUNIMED)) = ");
   s.Literal(wSigla);
   if (!U->Conexao().ValorSQL(s.Texto()).IsNull()) return;
-  const int wCodigo = CodigoNovoImportacao(*U, "GEN_CHAVE_UNIDADEMEDIDA", {"TUNIDADEMEDIDA", "BDCODUNIMED", ""});
+  const int wCodigo = CodigoNovoUnidadeMedida(*U);
   U->Append();
   U->FieldByName("BDCODUNIMED").SetAsInteger(wCodigo);
   U->FieldByName("BDAPEUNIMED").SetAsString(CortaTextoUtf8(wSigla, 5));

@@ -1,8 +1,13 @@
 #pragma once
-// The code of a registry row new in an import (participant, unit, ...), final from the moment it
-// is staged: drawn from the server's sequence of that registry's codes, above every stored code,
-// so two runs staging rows at once (or a run and a row stored meanwhile by another import) never
-// hold the same code. A code the run's registry already holds in memory is passed over.
+// The code of a registry row new in an import (participant, unit, product, ...), final from the
+// moment it is staged: drawn from the server's sequence of that registry's codes, above every
+// stored code, so two runs staging rows at once (or a run and a row stored meanwhile by another
+// import or by the host's registry screen) never hold the same code. A code the registry at hand
+// already holds in memory is passed over.
+//
+// Every writer of a new participant, unit or product draws through the helper of its registry
+// below: the imports when they stage one, the registry managers when the host stores one. A
+// writer of its own (highest + 1) would hand out a code an open import already holds.
 
 #include <string>
 
@@ -12,5 +17,14 @@ class TDAOFactory;
 struct TTabelaChave;
 
 int CodigoNovoImportacao(TDAOFactory& prRegistro, const std::string& prSequencia, const TTabelaChave& prTabela);
+
+// A new participant code (TTERCEIRO.BDCODTER), passing over the codes prRegistro holds.
+int CodigoNovoParticipante(TDAOFactory& prRegistro);
+// A new unit code (TUNIDADEMEDIDA.BDCODUNIMED), passing over the codes prRegistro holds.
+int CodigoNovoUnidadeMedida(TDAOFactory& prRegistro);
+// A new product code, one numbering for every company (a link's code names the shared product of
+// that code): above every product (TCADPRO) and every company's numeric link (TCADPRO_VINC, whose
+// codes are text), passing over the codes of the links prRegistro holds.
+int CodigoNovoProduto(TDAOFactory& prRegistro);
 
 }  // namespace escrita

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/kvt/dao/BlocoChaves.h"
 #include "platform/kvt/dao/CodigoNovoImportacao.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/TextoSQL.h"
@@ -50,17 +49,9 @@ int TImportacaoCadProdutos::CodigoSaida(bool prProdutoUmAUm) {
 }
 
 int TImportacaoCadProdutos::NovoCodigo(bool /*prProdutoUmAUm*/) {
-  int wMaior = 0;
-  // Above every product and every company's link (links of the registry's numeric codes).
-  for (const char* s : {"SELECT MAX(P.BDCODPROD) FROM TCADPRO P",
-                        "SELECT MAX(CAST(V.BDCODPROD AS INTEGER)) FROM TCADPRO_VINC V WHERE V.BDCODPROD SIMILAR TO "
-                        "'[0-9]{1,9}'"}) {
-    const Variant v = FDAOProduto->Conexao().ValorSQL(s);
-    if (!v.IsNull()) wMaior = std::max(wMaior, static_cast<int>(v.AsInt64Def()));
-  }
-  for (FDAOProduto->First(); !FDAOProduto->Eof(); FDAOProduto->Next())
-    wMaior = std::max(wMaior, TDAOFactory::CampoInteiro(FDAOProduto, "BDCODPROD"));
-  return wMaior + 1;
+  // Final when staged, from the registry's sequence: another run staging a product meanwhile, of
+  // this company or another, holds a code of its own.
+  return CodigoNovoProduto(*FDAOProduto);
 }
 
 int TImportacaoCadProdutos::CodigoTabela(const char* prTabela, const char* prCodigo, const char* prOficial,
@@ -100,7 +91,7 @@ int TImportacaoCadProdutos::UnidadeDaSigla() {
   s.Literal(UpperCase(wSigla));
   const Variant v = U->Conexao().ValorSQL(s.Texto());
   if (!v.IsNull()) return static_cast<int>(v.AsInt64Def());
-  const int wCodigo = CodigoNovoImportacao(*U, "GEN_CHAVE_UNIDADEMEDIDA", {"TUNIDADEMEDIDA", "BDCODUNIMED", ""});
+  const int wCodigo = CodigoNovoUnidadeMedida(*U);
   U->Append();
   U->FieldByName("BDCODUNIMED").SetAsInteger(wCodigo);
   U->FieldByName("BDAPEUNIMED").SetAsString(wSigla);

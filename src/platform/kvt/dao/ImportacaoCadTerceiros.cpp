@@ -106,7 +106,7 @@ int TImportacaoCadTerceiros::SetRegistro() {
     const std::string wIETer = Trim(TDAOFactory::CampoTexto(t, "BDIETER"));
     if (wIE == "ISENTO" || wIETer.empty() || wIETer == wIE) return t->FieldByName("BDCODTER").AsInteger();
   }
-  const int wCodigo = CodigoNovoImportacao(*t, "GEN_CHAVE_TERCEIRO", {"TTERCEIRO", "BDCODTER", ""});
+  const int wCodigo = CodigoNovoParticipante(*t);
   const int wCid = CidadeDoNome();
   const int wPais = PaisDoNome();
   // The state of the document's address, else the state of its city.
