@@ -16,6 +16,7 @@
 #include <new>
 #include <unordered_map>
 
+#include "platform/rtl/StrUtils.h"
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -31,6 +32,8 @@ std::string AsciiUpper(std::string_view prText) {
 }
 
 bool MesmoNome(const TXMLX_Node& prNode, std::string_view prName, bool prIgnoraCase) {
+  // Most names differ in length: the letters are compared only when they can match.
+  if (prNode.FTagName.size() != prName.size()) return false;
   return prIgnoraCase ? SameText(prNode.FTagName, prName) : prNode.FTagName == prName;
 }
 
@@ -92,6 +95,15 @@ int64_t LeInteiro(const TXMLX_Node* prNode) {
 
 std::string Texto(const xmlChar* prText) {
   return prText ? NormalizaTexto(reinterpret_cast<const char*>(prText)) : std::string();
+}
+
+// The local part of a name the parser hands, normalised (copied twice) only when that can change it.
+void AtribuiNome(std::string& prDestino, const xmlChar* prNome) {
+  std::string_view wNome = prNome ? std::string_view(reinterpret_cast<const char*>(prNome)) : std::string_view();
+  if (PodeMudarAoNormalizar(wNome))
+    prDestino = std::string(NomeLocal(NormalizaTexto(wNome)));
+  else
+    prDestino.assign(NomeLocal(wNome));
 }
 
 // The first error that breaks the document (later ones are usually consequences of it), and the
@@ -307,6 +319,7 @@ public:
       AlimentaBytes(prBytes.substr(i));
       return;
     }
+    // Wider units: the lines are counted as they come.
     for (; i < prBytes.size(); ++i) {
       FUnidade = (FUnidade << 8) | static_cast<unsigned char>(prBytes[i]);
       if (++FBytes < FU.Largura) continue;
@@ -318,17 +331,21 @@ public:
       }
       FUnidade = 0;
       FBytes = 0;
+      if (c == '\n') ++FLinha;
       Unidade(c);
     }
   }
 
 private:
   // One-byte code units: text, quoted values, closing tags and the names inside a tag, where only
-  // a few bytes can change the state, are passed over at once (their line ends still counted); the
-  // rest goes unit by unit.
+  // a few bytes can change the state, are passed over at once, and the moves between those states
+  // are made here as Unidade makes them; the rest (comments, CDATA, instructions, declarations)
+  // goes unit by unit. The lines are counted once per block, and up to the unit at hand only
+  // when a message needs them.
   void AlimentaBytes(std::string_view prBytes) {
     const char* p = prBytes.data();
     const char* const wFim = p + prBytes.size();
+    FBloco = p;
     while (p < wFim) {
       const char* q = p;
       switch (FEstado) {
@@ -344,20 +361,59 @@ private:
         case esTag:
           while (q < wFim && !MudaTag(*q)) ++q;
           break;
+        case esMenor:
+          // The start of an element or of a closing tag; the last units are looked at only in the
+          // states entered from here by Unidade.
+          if (*p == '/') {
+            FEstado = esFim;
+            ++p;
+            continue;
+          }
+          if (*p != '!' && *p != '?') {
+            FEstado = esTag;
+            FAtributos = 0;
+            ++p;
+            continue;
+          }
+          [[fallthrough]];
         default:
-          break;
+          FAqui = p;
+          Unidade(static_cast<unsigned char>(*p++));
+          continue;
       }
-      if (q > p) {
-        FLinha += static_cast<int>(std::count(p, q, '\n'));
-        // Unidade keeps the last two units for the states that look back; these are passed over.
-        FAnterior2 = q - p >= 2 ? static_cast<unsigned char>(q[-2]) : FAnterior;
-        FAnterior = static_cast<unsigned char>(q[-1]);
-        p = q;
-        if (p == wFim) break;
+      p = q;
+      if (p == wFim) break;
+      // The byte that ended the run.
+      const char c = *p++;
+      if (FEstado == esTexto) {
+        FEstado = esMenor;
+      } else if (FEstado == esAspas) {
+        FEstado = esTag;
+      } else if (c == '>') {
+        FEstado = esTexto;
+      } else if (c == '=') {
+        FAqui = p - 1;
+        ContaAtributo();
+      } else {
+        FAspas = static_cast<unsigned char>(c);
+        FEstado = esAspas;
       }
-      Unidade(static_cast<unsigned char>(*p++));
     }
+    FLinha += ContaLinhas(FBloco, wFim);
+    FBloco = FAqui = nullptr;
   }
+
+  static int ContaLinhas(const char* p, const char* prFim) {
+    int n = 0;
+    while (p < prFim && (p = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(prFim - p))))) {
+      ++n;
+      ++p;
+    }
+    return n;
+  }
+
+  // The line of the unit at hand, for the messages.
+  int Linha() const { return FLinha + (FBloco ? ContaLinhas(FBloco, FAqui) : 0); }
 
   static const char* Proximo(const char* p, const char* prFim, char prAlvo) {
     const char* q = static_cast<const char*>(std::memchr(p, prAlvo, static_cast<size_t>(prFim - p)));
@@ -367,10 +423,15 @@ private:
   // The bytes that change the state inside a tag (see esTag in Unidade).
   static bool MudaTag(char c) { return c == '"' || c == '\'' || c == '=' || c == '>'; }
 
+  void ContaAtributo() {
+    if (++FAtributos > cMaxAtributos)
+      throw Exception("Arquivo XML com um elemento de mais de " + std::to_string(cMaxAtributos) + " atributos: " + FOrigem +
+                      " (linha " + std::to_string(Linha()) + ")");
+  }
+
   enum TEstado { esTexto, esMenor, esExclamacao, esTag, esAspas, esComentario, esCData, esInstrucao, esFim, esParado };
 
   void Unidade(uint32_t c) {
-    if (c == '\n') ++FLinha;
     switch (FEstado) {
       case esTexto:
         if (c == '<') FEstado = esMenor;
@@ -398,7 +459,7 @@ private:
           FEstado = esCData;
         } else if (AsciiUpper(FMarca) == "DOCTYPE") {
           throw Exception("Arquivo XML com declaração de tipo de documento (DOCTYPE), que os documentos fiscais não têm: " +
-                          FOrigem + " (linha " + std::to_string(FLinha) + ")");
+                          FOrigem + " (linha " + std::to_string(Linha()) + ")");
         } else if (std::string_view("--").substr(0, FMarca.size()) != FMarca &&
                    std::string_view("[CDATA[").substr(0, FMarca.size()) != FMarca &&
                    std::string_view("DOCTYPE").substr(0, FMarca.size()) != AsciiUpper(FMarca)) {
@@ -410,9 +471,7 @@ private:
           FAspas = c;
           FEstado = esAspas;
         } else if (c == '=') {
-          if (++FAtributos > cMaxAtributos)
-            throw Exception("Arquivo XML com um elemento de mais de " + std::to_string(cMaxAtributos) + " atributos: " +
-                            FOrigem + " (linha " + std::to_string(FLinha) + ")");
+          ContaAtributo();
         } else if (c == '>') {
           FEstado = esTexto;
         }
@@ -448,7 +507,9 @@ private:
   std::string FMarca;
   uint32_t FAspas = 0, FAnterior = 0, FAnterior2 = 0;
   int FAtributos = 0;
-  int FLinha = 1;
+  int FLinha = 1;  // the line the block at hand starts on (wider units: the line at hand)
+  const char* FBloco = nullptr;  // one-byte units: the block at hand, and the unit at hand in it
+  const char* FAqui = nullptr;
 };
 
 // The value of an attribute as the parser hands it: every reference is already replaced except an
@@ -578,13 +639,13 @@ struct TXMLX_Construtor {
                      int prQtdAtributos, int, const xmlChar** prAtributos) {
     auto* w = static_cast<TXMLX_Construtor*>(prDados);
     TXMLX_Node* wNode = w->Memoria->NovoNode();
-    wNode->FTagName = std::string(NomeLocal(Texto(prLocal)));
+    AtribuiNome(wNode->FTagName, prLocal);
     if (prURI) wNode->FNamespaceURI = w->Namespace(prURI);
     std::span<TXMLX_Node*> wAtributos = w->Memoria->NovaLista(static_cast<size_t>(prQtdAtributos));
     for (int i = 0; i < prQtdAtributos; ++i) {
       const xmlChar* const* a = prAtributos + 5 * i;
       TXMLX_Node* wAtributo = w->Memoria->NovoNode();
-      wAtributo->FTagName = std::string(NomeLocal(Texto(a[0])));
+      AtribuiNome(wAtributo->FTagName, a[0]);
       wAtributo->FParentNode = wNode;
       wAtributo->FValue = xmlx::ValorAtributo(std::string_view(reinterpret_cast<const char*>(a[3]), static_cast<size_t>(a[4] - a[3])));
       wAtributos[static_cast<size_t>(i)] = wAtributo;
@@ -606,7 +667,7 @@ struct TXMLX_Construtor {
     if (w->Abertos.empty()) return;
     TAberto& a = w->Abertos.back();
     // An element's own text as written; only the indentation around its children is dropped.
-    if (!a.TemTexto && !a.TemFilhos) a.Node->FValue = std::move(a.Espacos);
+    if (!a.TemTexto && !a.TemFilhos && !a.Espacos.empty()) a.Node->FValue = std::move(a.Espacos);
     if (PodeMudarAoNormalizar(a.Node->FValue)) a.Node->FValue = NormalizaTexto(a.Node->FValue);
     std::span<TXMLX_Node*> wLista = w->Memoria->NovaLista(w->Filhos.size() - a.PrimeiroFilho);
     std::copy(w->Filhos.begin() + static_cast<std::ptrdiff_t>(a.PrimeiroFilho), w->Filhos.end(), wLista.begin());
@@ -625,8 +686,10 @@ struct TXMLX_Construtor {
       return;
     }
     if (!a.TemTexto) {
-      a.Node->FValue = std::move(a.Espacos);
-      a.Espacos = std::string();
+      if (!a.Espacos.empty()) {
+        a.Node->FValue = std::move(a.Espacos);
+        a.Espacos = std::string();
+      }
       a.TemTexto = true;
     }
     a.Node->FValue.append(wTrecho);
