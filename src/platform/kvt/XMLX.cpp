@@ -550,7 +550,7 @@ struct TXMLX_Memoria {
     if (FBlocosNodes.empty() || FBlocosNodes.back().Usados == FBlocosNodes.back().Capacidade) {
       const size_t wCapacidade = FBlocosNodes.empty() ? cPrimeiroBlocoNodes
                                                       : std::min(2 * FBlocosNodes.back().Capacidade, cMaiorBlocoNodes);
-      FBlocosNodes.reserve(FBlocosNodes.size() + 1);
+      if (FBlocosNodes.size() == FBlocosNodes.capacity()) FBlocosNodes.reserve(std::max<size_t>(8, 2 * FBlocosNodes.size()));
       TBlocoNodes wBloco;
       wBloco.Nodes = static_cast<TXMLX_Node*>(::operator new(wCapacidade * sizeof(TXMLX_Node)));
       wBloco.Capacidade = wCapacidade;
