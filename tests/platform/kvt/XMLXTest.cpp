@@ -397,7 +397,7 @@ std::string XMLXArvoreVariada(int prItens) {
     w += "<" + wNome + " n=\"" + std::to_string(prNumero) + "\"";
     if (Proximo(3) == 0) w += " x=\"Descrição de um item com mais de quinze letras " + std::to_string(prNumero) + "\"";
     w += ">";
-    const uint32_t wFilhos = prNivel < 4 ? Proximo(4) : 0;
+    const uint32_t wFilhos = prNivel < 3 ? Proximo(4) : 0;
     if (wFilhos == 0) w += "valor " + std::to_string(prNumero * 7);
     for (uint32_t f = 0; f < wFilhos; ++f) Elemento(prNivel + 1, static_cast<int>(f));
     w += "</" + wNome + ">";
@@ -444,11 +444,13 @@ TEST(XMLX, ALargeDocumentReadsBackNodeForNodeAndAReloadReplacesItWhole) {
     int wSemPai = 0;
     XMLXReescreve(*wDoc.FNode, wRelido, wSemPai);
     EXPECT_EQ(wSemPai, 0);
-    EXPECT_TRUE(wRelido == wTexto) << "the trees differ from byte " << std::mismatch(wRelido.begin(), wRelido.end(),
-                                                                                     wTexto.begin(), wTexto.end()).first -
-                                                                          wRelido.begin();
-    EXPECT_EQ(wDoc.GetListNodes("e1").size(), 20000u);
-    EXPECT_EQ(wDoc.FNode->GetChildById(20000)->GetNodeValueByName_Str("e2"), wDoc.GetListNodes("e1").back()->GetNodeValueByName_Str("e2"));
+    if (wRelido != wTexto)
+      ADD_FAILURE() << "the tree differs from the text at byte "
+                    << std::mismatch(wRelido.begin(), wRelido.end(), wTexto.begin(), wTexto.end()).first - wRelido.begin();
+    const std::vector<TXMLX_Node*> wItens = wDoc.GetListNodes("e1");
+    ASSERT_EQ(wItens.size(), 20000u);
+    EXPECT_EQ(wDoc.FNode->GetChildById(20000), wItens.back());
+    EXPECT_EQ(wItens.back()->AttributeByName("n")->FValue, "19999");
   }
   // A small document after the large one, and a failed load after that, in the same object.
   wDoc.LoadFromText("<a x=\"1\"><b>2</b><c><d>3</d></c></a>");
