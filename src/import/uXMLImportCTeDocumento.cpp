@@ -551,24 +551,24 @@ void TXMLImportCTe::SetDadosItem(TImportacaoItemLancamentoEntSai* prItem, int pr
     prItem->SetVlrContabLay(FIsSimplificado ? MoedaCTe(FNodeCTe_total, "vTPrest") : MoedaCTe(FNodeCTe_vPrest, "vTPrest"));
   const std::string wModelo = TextoCTe(FNodeCTe_ide, "mod");
   if (const TXMLX_Node* wICMS = PesquisaNodeDoc(FNodeCTe_imp, "ICMS"))
-    for (const auto& c : wICMS->Children()) {
+    for (const TXMLX_Node* c : wICMS->Children()) {
       const std::string t = c->TagNameUpper();
       if (t.rfind("CST", 0) != 0 && t.rfind("ICMS", 0) != 0) continue;
-      std::string wCST = TextoCTe(c.get(), "CST");
+      std::string wCST = TextoCTe(c, "CST");
       if (wCST.size() < 3) wCST = std::string(3 - wCST.size(), '0') + wCST;
       prItem->SetCSTICMSLay(wCST);
       auto Valor = [&c](const char* a, const char* b) {
-        const Currency v = MoedaCTe(c.get(), a);
-        return v.Raw() != 0 ? v : MoedaCTe(c.get(), b);
+        const Currency v = MoedaCTe(c, a);
+        return v.Raw() != 0 ? v : MoedaCTe(c, b);
       };
       prItem->SetBaseICMSLay(Valor("vBC", "vBCOutraUF"));
       prItem->SetVlrICMSLay(Valor("vICMS", "vICMSOutraUF"));
       prItem->SetAliqICMSLay(Valor("pICMS", "pICMSOutraUF"));
-      prItem->SetRedBCICMSLay(MoedaCTe(c.get(), "pRedBC"));
+      prItem->SetRedBCICMSLay(MoedaCTe(c, "pRedBC"));
       if (wModelo == "57" || wModelo == "67") {
-        prItem->SetBICMSCONCLay(MoedaCTe(c.get(), "vBCSTRet"));
-        prItem->SetALIQICMSCONCLay(MoedaCTe(c.get(), "pICMSSTRet"));
-        prItem->SetVLRICMSCONCLay(MoedaCTe(c.get(), "vICMSSTRet"));
+        prItem->SetBICMSCONCLay(MoedaCTe(c, "vBCSTRet"));
+        prItem->SetALIQICMSCONCLay(MoedaCTe(c, "pICMSSTRet"));
+        prItem->SetVLRICMSCONCLay(MoedaCTe(c, "vICMSSTRet"));
       }
     }
   SetDadosItem_IBS_CBS(prItem, FIBSCBS);
@@ -578,12 +578,12 @@ void TXMLImportCTe::SetDadosItem(TImportacaoItemLancamentoEntSai* prItem, int pr
   if (prEntrada) {
     Currency wBase, wAliq, wICMS;
     if (const TXMLX_Node* wICMSG = PesquisaNodeDoc(FNodeCTe_imp, "ICMS"))
-      for (const auto& c : wICMSG->Children()) {
+      for (const TXMLX_Node* c : wICMSG->Children()) {
         const std::string t = c->TagNameUpper();
         if (t.rfind("CST", 0) != 0 && t.rfind("ICMS", 0) != 0) continue;
-        wBase = MoedaCTe(c.get(), "vBC").Raw() != 0 ? MoedaCTe(c.get(), "vBC") : MoedaCTe(c.get(), "vBCOutraUF");
-        wAliq = MoedaCTe(c.get(), "pICMS").Raw() != 0 ? MoedaCTe(c.get(), "pICMS") : MoedaCTe(c.get(), "pICMSOutraUF");
-        wICMS = MoedaCTe(c.get(), "vICMS").Raw() != 0 ? MoedaCTe(c.get(), "vICMS") : MoedaCTe(c.get(), "vICMSOutraUF");
+        wBase = MoedaCTe(c, "vBC").Raw() != 0 ? MoedaCTe(c, "vBC") : MoedaCTe(c, "vBCOutraUF");
+        wAliq = MoedaCTe(c, "pICMS").Raw() != 0 ? MoedaCTe(c, "pICMS") : MoedaCTe(c, "pICMSOutraUF");
+        wICMS = MoedaCTe(c, "vICMS").Raw() != 0 ? MoedaCTe(c, "vICMS") : MoedaCTe(c, "vICMSOutraUF");
       }
     const TParticipanteCTe& p = FAnulacao ? Papel(tcDest) : Papel(tcEmit);
     SetAntecipacaoImpostoCTe(prChave, StrToIntDef(wCFOP, 0), prItem->GetVlrContabLay(), wBase, wAliq, wICMS, p.UF);
@@ -751,9 +751,9 @@ void TXMLImportCTe::SetDadosCargaTransportadaD162() {
     ++wLinhas;
   };
   if (FNodeCTe_rem)
-    for (const auto& c : FNodeCTe_rem->Children()) {
-      if (c->TagNameUpper() == "INFNFE") NFe(TextoCTe(c.get(), "chave"));
-      else if (c->TagNameUpper() == "INFNF") NotaPapel(c.get());
+    for (const TXMLX_Node* c : FNodeCTe_rem->Children()) {
+      if (c->TagNameUpper() == "INFNFE") NFe(TextoCTe(c, "chave"));
+      else if (c->TagNameUpper() == "INFNF") NotaPapel(c);
     }
   if (FNodeCTe_infCTeNorm && wLinhas == 0)
     for (const TXMLX_Node* d : FNodeCTe_infCTeNorm->GetListNodes("infDoc")) {
@@ -772,11 +772,11 @@ void TXMLImportCTe::SetDadosCargaTransportadaD162() {
     if (m) D->FN("BDVLRMER").SetAsCurrency(MoedaCTe(FNodeCTe_infCarga, m->FTagName));
   }
   Currency wVol = Moeda("BDQTDVOL"), wBruto = Moeda("BDPESOBRUTO"), wLiq = Moeda("BDPESOLIQ");
-  for (const auto& c : FNodeCTe_infCarga->Children()) {
+  for (const TXMLX_Node* c : FNodeCTe_infCarga->Children()) {
     if (c->TagNameUpper() != "INFQ") continue;
-    const std::string u = TextoCTe(c.get(), "cUnid");
-    const Currency q = MoedaCTe(c.get(), "qCarga");
-    const std::string k = UpperCase(TextoCTe(c.get(), "tpMed"));
+    const std::string u = TextoCTe(c, "cUnid");
+    const Currency q = MoedaCTe(c, "qCarga");
+    const std::string k = UpperCase(TextoCTe(c, "tpMed"));
     if (u == "03") {
       wVol = wVol + q;
     } else if (u == "01" || u == "02") {
@@ -800,11 +800,11 @@ void TXMLImportCTe::SetDadosD130ComplCon() {
   auto Linha = [&](int prOrdem, Currency prTotal, Currency prLiquido, const TXMLX_Node* prComponentes,
                    int prOrigem, int prDestino, bool prSimplificado) {
     Currency wLiq = prLiquido, wSec, wDesp, wPed, wOut;
-    for (const auto& c : prComponentes->Children()) {
+    for (const TXMLX_Node* c : prComponentes->Children()) {
       if (c->TagNameUpper() != "COMP") continue;
-      const std::string n = UpperCase(TextoCTe(c.get(), "xNome"));
-      const Currency v = MoedaCTe(c.get(), "vComp");
-      const std::string s = UpperCase(RemoveAcento(TextoCTe(c.get(), "xNome")));
+      const std::string n = UpperCase(TextoCTe(c, "xNome"));
+      const Currency v = MoedaCTe(c, "vComp");
+      const std::string s = UpperCase(RemoveAcento(TextoCTe(c, "xNome")));
       if (prSimplificado) {
         if (n.find("SEC/CAT") != std::string::npos || n.find("SECCAT") != std::string::npos) wSec = wSec + v;
         else if (s.find("PEDAGIO") != std::string::npos) wPed = wPed + v;
@@ -863,12 +863,12 @@ Currency TXMLImportCTe::GetVlrPedagioCTR() const {
   if (FIsSimplificado) {
     Currency r;
     for (const TXMLX_Node* d : FNodeCTe_infCte->GetListNodes("det"))
-      for (const auto& c : d->Children())
-        if (Pedagio(c.get())) r = r + MoedaCTe(c.get(), "vComp");
+      for (const TXMLX_Node* c : d->Children())
+        if (Pedagio(c)) r = r + MoedaCTe(c, "vComp");
     return r;
   }
-  for (const auto& c : FNodeCTe_vPrest->Children())
-    if (c->TagNameUpper() == "COMP" && Pedagio(c.get())) return MoedaCTe(c.get(), "vComp");
+  for (const TXMLX_Node* c : FNodeCTe_vPrest->Children())
+    if (c->TagNameUpper() == "COMP" && Pedagio(c)) return MoedaCTe(c, "vComp");
   return Currency();
 }
 
@@ -930,9 +930,9 @@ void TXMLImportCTe::SetDadosCargaTransportadaSintegra() {
     ++wLinhas;
   };
   if (FNodeCTe_rem)
-    for (const auto& c : FNodeCTe_rem->Children()) {
-      if (c->TagNameUpper() == "INFNFE") NFe(TextoCTe(c.get(), "chave"));
-      else if (c->TagNameUpper() == "INFNF") NotaPapel(c.get());
+    for (const TXMLX_Node* c : FNodeCTe_rem->Children()) {
+      if (c->TagNameUpper() == "INFNFE") NFe(TextoCTe(c, "chave"));
+      else if (c->TagNameUpper() == "INFNF") NotaPapel(c);
     }
   if (FNodeCTe_infCTeNorm && wLinhas == 0)
     for (const TXMLX_Node* g : FNodeCTe_infCTeNorm->GetListNodes("infDoc")) {

@@ -29,12 +29,12 @@ void Grupo(const TXMLX_Node* prGrupo, const char* prAliq, const char* prValor, T
   if (!prGrupo) return;
   prG.Aliquota = TXMLImportCTe::MoedaCTe(prGrupo, prAliq);
   prG.Valor = TXMLImportCTe::MoedaCTe(prGrupo, prValor);
-  for (const auto& c : prGrupo->Children()) {
-    prG.AliqDif = prG.AliqDif + TXMLImportCTe::MoedaCTe(c.get(), "pDif");
-    prG.Diferido = prG.Diferido + TXMLImportCTe::MoedaCTe(c.get(), "vDif");
-    prG.Devolvido = prG.Devolvido + TXMLImportCTe::MoedaCTe(c.get(), "vDevTrib");
-    prG.Reducao = prG.Reducao + TXMLImportCTe::MoedaCTe(c.get(), "pRedAliq");
-    prG.Aplicada = prG.Aplicada + TXMLImportCTe::MoedaCTe(c.get(), "pAliqEfet");
+  for (const TXMLX_Node* c : prGrupo->Children()) {
+    prG.AliqDif = prG.AliqDif + TXMLImportCTe::MoedaCTe(c, "pDif");
+    prG.Diferido = prG.Diferido + TXMLImportCTe::MoedaCTe(c, "vDif");
+    prG.Devolvido = prG.Devolvido + TXMLImportCTe::MoedaCTe(c, "vDevTrib");
+    prG.Reducao = prG.Reducao + TXMLImportCTe::MoedaCTe(c, "pRedAliq");
+    prG.Aplicada = prG.Aplicada + TXMLImportCTe::MoedaCTe(c, "pAliqEfet");
   }
   if (prG.Aplicada.Raw() == 0 && prG.Reducao.Raw() == 0 && prG.Aliquota.Raw() > 0) prG.Aplicada = prG.Aliquota;
 }
@@ -246,15 +246,15 @@ void TXMLImportCTe::ExtraiDadosBPe() {
     I->SetCodNatLay(FCodNat);
     I->SetVlrContabLay(wCancelado && FZeraCancelada ? Currency() : MoedaCTe(wValor, "vBP"));
     if (const TXMLX_Node* wICMS = PesquisaNodeDoc(wImp, "ICMS"))
-      for (const auto& c : wICMS->Children()) {
+      for (const TXMLX_Node* c : wICMS->Children()) {
         const std::string t = c->TagNameUpper();
         if (t.rfind("CST", 0) != 0 && t.rfind("ICMS", 0) != 0) continue;
-        std::string wCST = TextoCTe(c.get(), "CST");
+        std::string wCST = TextoCTe(c, "CST");
         if (wCST.size() < 3) wCST = std::string(3 - wCST.size(), '0') + wCST;
         I->SetCSTICMSLay(wCST);
-        I->SetBaseICMSLay(MoedaCTe(c.get(), "vBC"));
-        I->SetVlrICMSLay(MoedaCTe(c.get(), "vICMS"));
-        I->SetAliqICMSLay(MoedaCTe(c.get(), "pICMS"));
+        I->SetBaseICMSLay(MoedaCTe(c, "vBC"));
+        I->SetVlrICMSLay(MoedaCTe(c, "vICMS"));
+        I->SetAliqICMSLay(MoedaCTe(c, "pICMS"));
       }
     if (const TXMLX_Node* c = PesquisaNodeDoc(wValor, "Comp"))
       I->SetVlrPedagio(TextoCTe(c, "tpComp") == "2" ? MoedaCTe(c, "vComp") : Currency());

@@ -586,7 +586,7 @@ void TXMLImportNFe::SetDadosParcelamento(TMovParMGR* M) {
   if (!c) c = PesquisaNodeDoc(FNodeNF_InfNfe, "cobranca");
   if (!c) return;
   int n = 0;
-  for (const auto& wFilho : c->Children()) {
+  for (const TXMLX_Node* wFilho : c->Children()) {
     if (wFilho->FTagName != "dup") continue;
     const int o = n + 1;
     if (M->SearchKey("BDCODEMP;BDCHAVE;BDORDEMPAR", {Variant(FCodEmp), Variant(FChaveNota), Variant(o)})) continue;
@@ -600,10 +600,10 @@ void TXMLImportNFe::SetDadosParcelamento(TMovParMGR* M) {
     M->SetCHAVE(FChaveNota);
     M->SetORDEMPAR(o);
     M->SetPARCELAPAR(o);
-    M->SetDUPLICATAPAR(Texto(wFilho.get(), "nDup"));
-    if (!Texto(wFilho.get(), "dVenc").empty()) M->SetDATAVENCTOPAR(Data(wFilho.get(), "dVenc"));
-    M->SetVALORPAR(Moeda(wFilho.get(), "vDup"));
-    M->SetVALORBRUTO(Moeda(wFilho.get(), "vDup"));
+    M->SetDUPLICATAPAR(Texto(wFilho, "nDup"));
+    if (!Texto(wFilho, "dVenc").empty()) M->SetDATAVENCTOPAR(Data(wFilho, "dVenc"));
+    M->SetVALORPAR(Moeda(wFilho, "vDup"));
+    M->SetVALORBRUTO(Moeda(wFilho, "vDup"));
     M->Post();
     n = o;
   }

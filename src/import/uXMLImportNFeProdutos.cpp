@@ -540,9 +540,9 @@ void TXMLImportNFe::SetDadosProduto() {
   if (!FCDSProdutos) CriaCDSProduto();
   LimpaCDS(FCDSProdutos);
   if (!FNodeNF_InfNfe) return;
-  for (const auto& wFilho : FNodeNF_InfNfe->Children()) {
+  for (const TXMLX_Node* wFilho : FNodeNF_InfNfe->Children()) {
     if (wFilho->FTagName != "det" && wFilho->FTagName != "NFdet") continue;
-    ExtraiDadosProdutosDoc(wFilho.get());
+    ExtraiDadosProdutosDoc(wFilho);
     if (FCDSProdutos->EmInsercao()) FCDSProdutos->Post();
   }
   if (FCDSProdutos->EmInsercao()) FCDSProdutos->Post();
@@ -550,8 +550,7 @@ void TXMLImportNFe::SetDadosProduto() {
 
 void TXMLImportNFe::ExtraiDadosProdutosDoc(const TXMLX_Node* N) {
   TClientDataSet* D = FCDSProdutos;
-  for (const auto& wFilho : N->Children()) {
-    const TXMLX_Node* C = wFilho.get();
+  for (const TXMLX_Node* C : N->Children()) {
     const std::string T = C->TagNameUpper();
     if (T == "PROD" && !FExisteComb && C->GetFirstNodeName("comb")) FExisteComb = true;
     const bool wExcecao = isCampoExcecao(T);

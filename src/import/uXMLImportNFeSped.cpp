@@ -285,9 +285,9 @@ void TXMLImportNFe::SetDadosInformacoesComplementares(const std::string& prDescr
 void TXMLImportNFe::SetDadosC113(TImportacaoC113Padrao* W) {
   if (!W || !FNodeNF_ide || FCodConfICMSSped <= 0) return;
   const bool wSaida = dynamic_cast<TImportacaoC113Sai*>(W) != nullptr;
-  for (const auto& wFilho : FNodeNF_ide->Children()) {
+  for (const TXMLX_Node* wFilho : FNodeNF_ide->Children()) {
     if (wFilho->TagNameUpper() != "NFREF") continue;
-    std::string K = SoAlfanumericos(TextoFilhoXML(wFilho.get(), "refNFE"));
+    std::string K = SoAlfanumericos(TextoFilhoXML(wFilho, "refNFE"));
     if (K.size() > 44) K = K.substr(0, 44);
     if (K.size() != 44 || !TChaveNFE::ValidarChaveNFE(K)) continue;
     const std::string wModelo = K.substr(20, 2);

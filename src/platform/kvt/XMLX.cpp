@@ -10,10 +10,13 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <deque>
 #include <fstream>
 #include <functional>
+#include <new>
 #include <unordered_map>
 
+#include "platform/rtl/StrUtils.h"
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -29,6 +32,8 @@ std::string AsciiUpper(std::string_view prText) {
 }
 
 bool MesmoNome(const TXMLX_Node& prNode, std::string_view prName, bool prIgnoraCase) {
+  // Most names differ in length: the letters are compared only when they can match.
+  if (prNode.FTagName.size() != prName.size()) return false;
   return prIgnoraCase ? SameText(prNode.FTagName, prName) : prNode.FTagName == prName;
 }
 
@@ -39,15 +44,15 @@ std::string_view NomeLocal(std::string_view prName) {
 }
 
 void Coleta(const TXMLX_Node& prNode, std::string_view prName, bool prIgnoraCase, std::vector<TXMLX_Node*>& prLista) {
-  for (const auto& wFilho : prNode.Children()) {
-    if (MesmoNome(*wFilho, prName, prIgnoraCase)) prLista.push_back(wFilho.get());
+  for (TXMLX_Node* wFilho : prNode.Children()) {
+    if (MesmoNome(*wFilho, prName, prIgnoraCase)) prLista.push_back(wFilho);
     Coleta(*wFilho, prName, prIgnoraCase, prLista);
   }
 }
 
 TXMLX_Node* Primeiro(const TXMLX_Node& prNode, std::string_view prName) {
-  for (const auto& wFilho : prNode.Children()) {
-    if (MesmoNome(*wFilho, prName, true)) return wFilho.get();
+  for (TXMLX_Node* wFilho : prNode.Children()) {
+    if (MesmoNome(*wFilho, prName, true)) return wFilho;
     if (TXMLX_Node* wAchou = Primeiro(*wFilho, prName)) return wAchou;
   }
   return nullptr;
@@ -92,6 +97,15 @@ std::string Texto(const xmlChar* prText) {
   return prText ? NormalizaTexto(reinterpret_cast<const char*>(prText)) : std::string();
 }
 
+// The local part of a name the parser hands, normalised (copied twice) only when that can change it.
+void AtribuiNome(std::string& prDestino, const xmlChar* prNome) {
+  std::string_view wNome = prNome ? std::string_view(reinterpret_cast<const char*>(prNome)) : std::string_view();
+  if (PodeMudarAoNormalizar(wNome))
+    prDestino = std::string(NomeLocal(NormalizaTexto(wNome)));
+  else
+    prDestino.assign(NomeLocal(wNome));
+}
+
 // The first error that breaks the document (later ones are usually consequences of it), and the
 // first error of any kind, for the message.
 struct TErroLeitura {
@@ -120,13 +134,13 @@ std::string TXMLX_Node::TagNameUpper() const { return AsciiUpper(FTagName); }
 
 TXMLX_Node* TXMLX_Node::GetChildById(int prIndex) const {
   if (prIndex < 0 || prIndex >= ChildCount()) return nullptr;
-  return FChildren[static_cast<size_t>(prIndex)].get();
+  return FChildren[static_cast<size_t>(prIndex)];
 }
 
 TXMLX_Node* TXMLX_Node::GetChildByName(std::string_view prName) const {
   std::string_view wNome = NomeLocal(prName);
-  for (const auto& wFilho : FChildren)
-    if (MesmoNome(*wFilho, wNome, true)) return wFilho.get();
+  for (TXMLX_Node* wFilho : FChildren)
+    if (MesmoNome(*wFilho, wNome, true)) return wFilho;
   return nullptr;
 }
 
@@ -140,8 +154,8 @@ std::vector<TXMLX_Node*> TXMLX_Node::GetListNodes(std::string_view prName, bool 
 
 TXMLX_Node* TXMLX_Node::AttributeByName(std::string_view prName) const {
   std::string_view wNome = NomeLocal(prName);
-  for (const auto& wAtributo : FAttributes)
-    if (MesmoNome(*wAtributo, wNome, true)) return wAtributo.get();
+  for (TXMLX_Node* wAtributo : FAttributes)
+    if (MesmoNome(*wAtributo, wNome, true)) return wAtributo;
   return nullptr;
 }
 
@@ -305,6 +319,7 @@ public:
       AlimentaBytes(prBytes.substr(i));
       return;
     }
+    // Wider units: the lines are counted as they come.
     for (; i < prBytes.size(); ++i) {
       FUnidade = (FUnidade << 8) | static_cast<unsigned char>(prBytes[i]);
       if (++FBytes < FU.Largura) continue;
@@ -316,38 +331,107 @@ public:
       }
       FUnidade = 0;
       FBytes = 0;
+      if (c == '\n') ++FLinha;
       Unidade(c);
     }
   }
 
 private:
-  // One-byte code units: text and quoted values, where only their closing byte matters, are
-  // passed over at once (their line ends still counted); the rest goes unit by unit.
+  // One-byte code units: text, quoted values, closing tags and the names inside a tag, where only
+  // a few bytes can change the state, are passed over at once, and the moves between those states
+  // are made here as Unidade makes them; the rest (comments, CDATA, instructions, declarations)
+  // goes unit by unit. The lines are counted once per block, and up to the unit at hand only
+  // when a message needs them.
   void AlimentaBytes(std::string_view prBytes) {
     const char* p = prBytes.data();
     const char* const wFim = p + prBytes.size();
+    FBloco = p;
     while (p < wFim) {
-      if (FEstado == esTexto || FEstado == esAspas) {
-        const char wAlvo = FEstado == esTexto ? '<' : static_cast<char>(FAspas);
-        const char* q = static_cast<const char*>(std::memchr(p, wAlvo, static_cast<size_t>(wFim - p)));
-        if (!q) q = wFim;
-        if (q > p) {
-          FLinha += static_cast<int>(std::count(p, q, '\n'));
-          // Unidade keeps the last two units for the states that look back; here they are text.
-          FAnterior2 = q - p >= 2 ? static_cast<unsigned char>(q[-2]) : FAnterior;
-          FAnterior = static_cast<unsigned char>(q[-1]);
-        }
-        p = q;
-        if (p == wFim) break;
+      const char* q = p;
+      switch (FEstado) {
+        case esTexto:
+          q = Proximo(p, wFim, '<');
+          break;
+        case esAspas:
+          q = Proximo(p, wFim, static_cast<char>(FAspas));
+          break;
+        case esFim:
+          q = Proximo(p, wFim, '>');
+          break;
+        case esTag:
+          while (q < wFim && !MudaTag(*q)) ++q;
+          break;
+        case esMenor:
+          // The start of an element or of a closing tag; the last units are looked at only in the
+          // states entered from here by Unidade.
+          if (*p == '/') {
+            FEstado = esFim;
+            ++p;
+            continue;
+          }
+          if (*p != '!' && *p != '?') {
+            FEstado = esTag;
+            FAtributos = 0;
+            ++p;
+            continue;
+          }
+          [[fallthrough]];
+        default:
+          FAqui = p;
+          Unidade(static_cast<unsigned char>(*p++));
+          continue;
       }
-      Unidade(static_cast<unsigned char>(*p++));
+      p = q;
+      if (p == wFim) break;
+      // The byte that ended the run.
+      const char c = *p++;
+      if (FEstado == esTexto) {
+        FEstado = esMenor;
+      } else if (FEstado == esAspas) {
+        FEstado = esTag;
+      } else if (c == '>') {
+        FEstado = esTexto;
+      } else if (c == '=') {
+        FAqui = p - 1;
+        ContaAtributo();
+      } else {
+        FAspas = static_cast<unsigned char>(c);
+        FEstado = esAspas;
+      }
     }
+    FLinha += ContaLinhas(FBloco, wFim);
+    FBloco = FAqui = nullptr;
+  }
+
+  static int ContaLinhas(const char* p, const char* prFim) {
+    int n = 0;
+    while (p < prFim && (p = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(prFim - p))))) {
+      ++n;
+      ++p;
+    }
+    return n;
+  }
+
+  // The line of the unit at hand, for the messages.
+  int Linha() const { return FLinha + (FBloco ? ContaLinhas(FBloco, FAqui) : 0); }
+
+  static const char* Proximo(const char* p, const char* prFim, char prAlvo) {
+    const char* q = static_cast<const char*>(std::memchr(p, prAlvo, static_cast<size_t>(prFim - p)));
+    return q ? q : prFim;
+  }
+
+  // The bytes that change the state inside a tag (see esTag in Unidade).
+  static bool MudaTag(char c) { return c == '"' || c == '\'' || c == '=' || c == '>'; }
+
+  void ContaAtributo() {
+    if (++FAtributos > cMaxAtributos)
+      throw Exception("Arquivo XML com um elemento de mais de " + std::to_string(cMaxAtributos) + " atributos: " + FOrigem +
+                      " (linha " + std::to_string(Linha()) + ")");
   }
 
   enum TEstado { esTexto, esMenor, esExclamacao, esTag, esAspas, esComentario, esCData, esInstrucao, esFim, esParado };
 
   void Unidade(uint32_t c) {
-    if (c == '\n') ++FLinha;
     switch (FEstado) {
       case esTexto:
         if (c == '<') FEstado = esMenor;
@@ -375,7 +459,7 @@ private:
           FEstado = esCData;
         } else if (AsciiUpper(FMarca) == "DOCTYPE") {
           throw Exception("Arquivo XML com declaração de tipo de documento (DOCTYPE), que os documentos fiscais não têm: " +
-                          FOrigem + " (linha " + std::to_string(FLinha) + ")");
+                          FOrigem + " (linha " + std::to_string(Linha()) + ")");
         } else if (std::string_view("--").substr(0, FMarca.size()) != FMarca &&
                    std::string_view("[CDATA[").substr(0, FMarca.size()) != FMarca &&
                    std::string_view("DOCTYPE").substr(0, FMarca.size()) != AsciiUpper(FMarca)) {
@@ -387,9 +471,7 @@ private:
           FAspas = c;
           FEstado = esAspas;
         } else if (c == '=') {
-          if (++FAtributos > cMaxAtributos)
-            throw Exception("Arquivo XML com um elemento de mais de " + std::to_string(cMaxAtributos) + " atributos: " +
-                            FOrigem + " (linha " + std::to_string(FLinha) + ")");
+          ContaAtributo();
         } else if (c == '>') {
           FEstado = esTexto;
         }
@@ -425,7 +507,9 @@ private:
   std::string FMarca;
   uint32_t FAspas = 0, FAnterior = 0, FAnterior2 = 0;
   int FAtributos = 0;
-  int FLinha = 1;
+  int FLinha = 1;  // the line the block at hand starts on (wider units: the line at hand)
+  const char* FBloco = nullptr;  // one-byte units: the block at hand, and the unit at hand in it
+  const char* FAqui = nullptr;
 };
 
 // The value of an attribute as the parser hands it: every reference is already replaced except an
@@ -447,31 +531,101 @@ std::string ValorAtributo(std::string_view prBruto) {
 
 }  // namespace xmlx
 
+// The storage of one document: its nodes, the lists of children and attributes that point at
+// them and the namespace texts, taken from blocks that grow with the document (a note of a few
+// hundred nodes takes a handful of blocks instead of an allocation per node and per list) and
+// freed all at once with it.
+struct TXMLX_Memoria {
+  TXMLX_Memoria() = default;
+  TXMLX_Memoria(const TXMLX_Memoria&) = delete;
+  TXMLX_Memoria& operator=(const TXMLX_Memoria&) = delete;
+  ~TXMLX_Memoria() {
+    for (TBlocoNodes& b : FBlocosNodes) {
+      for (size_t i = 0; i < b.Usados; ++i) b.Nodes[i].~TXMLX_Node();
+      ::operator delete(b.Nodes);
+    }
+  }
+
+  TXMLX_Node* NovoNode() {
+    if (FBlocosNodes.empty() || FBlocosNodes.back().Usados == FBlocosNodes.back().Capacidade) {
+      const size_t wCapacidade = FBlocosNodes.empty() ? cPrimeiroBlocoNodes
+                                                      : std::min(2 * FBlocosNodes.back().Capacidade, cMaiorBlocoNodes);
+      if (FBlocosNodes.size() == FBlocosNodes.capacity()) FBlocosNodes.reserve(std::max<size_t>(8, 2 * FBlocosNodes.size()));
+      TBlocoNodes wBloco;
+      wBloco.Nodes = static_cast<TXMLX_Node*>(::operator new(wCapacidade * sizeof(TXMLX_Node)));
+      wBloco.Capacidade = wCapacidade;
+      FBlocosNodes.push_back(wBloco);
+    }
+    TBlocoNodes& b = FBlocosNodes.back();
+    TXMLX_Node* wNode = new (b.Nodes + b.Usados) TXMLX_Node();
+    ++b.Usados;
+    return wNode;
+  }
+
+  // Room for a list of prQtd node pointers (contents to be written by the caller).
+  std::span<TXMLX_Node*> NovaLista(size_t prQtd) {
+    if (prQtd == 0) return {};
+    if (prQtd > FLivres) {
+      FTamanhoListas = std::min(2 * FTamanhoListas, cMaiorBlocoListas);
+      const size_t wTamanho = std::max(prQtd, FTamanhoListas);
+      FBlocosListas.push_back(std::make_unique_for_overwrite<TXMLX_Node*[]>(wTamanho));
+      FProxima = FBlocosListas.back().get();
+      FLivres = wTamanho;
+    }
+    std::span<TXMLX_Node*> wLista(FProxima, prQtd);
+    FProxima += prQtd;
+    FLivres -= prQtd;
+    return wLista;
+  }
+
+  std::deque<std::string> Namespaces;  // the texts the nodes' FNamespaceURI show
+
+private:
+  static constexpr size_t cPrimeiroBlocoNodes = 64;
+  static constexpr size_t cMaiorBlocoNodes = 4096;
+  static constexpr size_t cMaiorBlocoListas = 16384;
+
+  struct TBlocoNodes {
+    TXMLX_Node* Nodes = nullptr;  // the first Usados are built
+    size_t Capacidade = 0;
+    size_t Usados = 0;
+  };
+  std::vector<TBlocoNodes> FBlocosNodes;
+  std::vector<std::unique_ptr<TXMLX_Node*[]>> FBlocosListas;
+  TXMLX_Node** FProxima = nullptr;
+  size_t FLivres = 0;
+  size_t FTamanhoListas = 128;
+};
+
 // Builds the tree of nodes straight from the parser's events (no tree of the parser's own is
 // made, so memory stays close to the size of the values read).
 struct TXMLX_Construtor {
   struct TAberto {
     TXMLX_Node* Node;
-    std::string Espacos;  // white space of the element not yet known to be part of its text
+    size_t PrimeiroFilho;  // where the element's children start in Filhos
+    std::string Espacos;   // white space of the element not yet known to be part of its text
     bool TemFilhos = false;
     bool TemTexto = false;
   };
 
-  std::unique_ptr<TXMLX_Node> Raiz;
+  std::unique_ptr<TXMLX_Memoria> Memoria = std::make_unique<TXMLX_Memoria>();
+  TXMLX_Node* Raiz = nullptr;
   std::vector<TAberto> Abertos;
+  // The children of the open elements, each element's after its parent's: an element's list is
+  // known whole when it ends, and is then copied to the document's storage.
+  std::vector<TXMLX_Node*> Filhos;
   // Each namespace's text once: the parser hands namespace names from its dictionary, the same
   // pointer for the same name while the document is read, and most documents use one or two
   // namespaces throughout. A name outside the dictionary is kept by its text, uncached.
-  std::unique_ptr<std::deque<std::string>> Namespaces = std::make_unique<std::deque<std::string>>();
   std::unordered_map<const xmlChar*, std::string_view> NamespacePorPonteiro;
   const xmlChar* UltimoNamespace = nullptr;
   std::string_view UltimoNamespaceTexto;
 
   std::string_view Namespace(const xmlChar* prURI) {
     if (prURI == UltimoNamespace) return UltimoNamespaceTexto;
-    if (!Ctxt || !Ctxt->dict || xmlDictOwns(Ctxt->dict, prURI) != 1) return Namespaces->emplace_back(Texto(prURI));
+    if (!Ctxt || !Ctxt->dict || xmlDictOwns(Ctxt->dict, prURI) != 1) return Memoria->Namespaces.emplace_back(Texto(prURI));
     auto [wPos, wNovo] = NamespacePorPonteiro.try_emplace(prURI);
-    if (wNovo) wPos->second = Namespaces->emplace_back(Texto(prURI));
+    if (wNovo) wPos->second = Memoria->Namespaces.emplace_back(Texto(prURI));
     UltimoNamespace = prURI;
     UltimoNamespaceTexto = wPos->second;
     return UltimoNamespaceTexto;
@@ -484,28 +638,28 @@ struct TXMLX_Construtor {
   static void Inicio(void* prDados, const xmlChar* prLocal, const xmlChar*, const xmlChar* prURI, int, const xmlChar**,
                      int prQtdAtributos, int, const xmlChar** prAtributos) {
     auto* w = static_cast<TXMLX_Construtor*>(prDados);
-    auto wNode = std::make_unique<TXMLX_Node>();
-    wNode->FTagName = std::string(NomeLocal(Texto(prLocal)));
+    TXMLX_Node* wNode = w->Memoria->NovoNode();
+    AtribuiNome(wNode->FTagName, prLocal);
     if (prURI) wNode->FNamespaceURI = w->Namespace(prURI);
-    wNode->FAttributes.reserve(static_cast<size_t>(prQtdAtributos));
+    std::span<TXMLX_Node*> wAtributos = w->Memoria->NovaLista(static_cast<size_t>(prQtdAtributos));
     for (int i = 0; i < prQtdAtributos; ++i) {
       const xmlChar* const* a = prAtributos + 5 * i;
-      auto wAtributo = std::make_unique<TXMLX_Node>();
-      wAtributo->FTagName = std::string(NomeLocal(Texto(a[0])));
-      wAtributo->FParentNode = wNode.get();
+      TXMLX_Node* wAtributo = w->Memoria->NovoNode();
+      AtribuiNome(wAtributo->FTagName, a[0]);
+      wAtributo->FParentNode = wNode;
       wAtributo->FValue = xmlx::ValorAtributo(std::string_view(reinterpret_cast<const char*>(a[3]), static_cast<size_t>(a[4] - a[3])));
-      wNode->FAttributes.push_back(std::move(wAtributo));
+      wAtributos[static_cast<size_t>(i)] = wAtributo;
     }
-    TXMLX_Node* wPtr = wNode.get();
+    wNode->FAttributes = wAtributos;
     if (w->Abertos.empty()) {
-      w->Raiz = std::move(wNode);
+      w->Raiz = wNode;
     } else {
       TAberto& wPai = w->Abertos.back();
       wPai.TemFilhos = true;
-      wPtr->FParentNode = wPai.Node;
-      wPai.Node->FChildren.push_back(std::move(wNode));
+      wNode->FParentNode = wPai.Node;
+      w->Filhos.push_back(wNode);
     }
-    w->Abertos.push_back({wPtr, std::string()});
+    w->Abertos.push_back({wNode, w->Filhos.size(), std::string()});
   }
 
   static void Fim(void* prDados, const xmlChar*, const xmlChar*, const xmlChar*) {
@@ -513,9 +667,12 @@ struct TXMLX_Construtor {
     if (w->Abertos.empty()) return;
     TAberto& a = w->Abertos.back();
     // An element's own text as written; only the indentation around its children is dropped.
-    if (!a.TemTexto && !a.TemFilhos) a.Node->FValue = std::move(a.Espacos);
+    if (!a.TemTexto && !a.TemFilhos && !a.Espacos.empty()) a.Node->FValue = std::move(a.Espacos);
     if (PodeMudarAoNormalizar(a.Node->FValue)) a.Node->FValue = NormalizaTexto(a.Node->FValue);
-    a.Node->FChildren.shrink_to_fit();
+    std::span<TXMLX_Node*> wLista = w->Memoria->NovaLista(w->Filhos.size() - a.PrimeiroFilho);
+    std::copy(w->Filhos.begin() + static_cast<std::ptrdiff_t>(a.PrimeiroFilho), w->Filhos.end(), wLista.begin());
+    a.Node->FChildren = wLista;
+    w->Filhos.resize(a.PrimeiroFilho);
     w->Abertos.pop_back();
   }
 
@@ -529,8 +686,10 @@ struct TXMLX_Construtor {
       return;
     }
     if (!a.TemTexto) {
-      a.Node->FValue = std::move(a.Espacos);
-      a.Espacos = std::string();
+      if (!a.Espacos.empty()) {
+        a.Node->FValue = std::move(a.Espacos);
+        a.Espacos = std::string();
+      }
       a.TemTexto = true;
     }
     a.Node->FValue.append(wTrecho);
@@ -566,9 +725,8 @@ void TXMLX_Doc::LoadFromFile(const std::string& prArquivoOuTexto, bool prConteud
     LoadFromText(prArquivoOuTexto);
     return;
   }
-  FRaiz.reset();
-  FNamespaces.reset();
   FNode = nullptr;
+  FMemoria.reset();
   std::ifstream wArquivo(prArquivoOuTexto, std::ios::binary);
   if (!wArquivo) throw Exception("Não foi possível abrir o arquivo XML " + prArquivoOuTexto);
   std::string wBloco(xmlx::cBloco, '\0');
@@ -616,9 +774,8 @@ std::vector<TXMLX_Node*> TXMLX_Doc::GetListNodes(std::string_view prName, bool p
 
 void TXMLX_Doc::Carrega(const std::function<std::string_view()>& prProximoBloco, const std::string& prOrigem,
                         bool prTextoUtf8) {
-  FRaiz.reset();
-  FNamespaces.reset();
   FNode = nullptr;
+  FMemoria.reset();
 
   std::string_view wPrimeiro = prProximoBloco();
   xmlx::VerificaMarca(wPrimeiro, prOrigem, prTextoUtf8);
@@ -674,9 +831,8 @@ void TXMLX_Doc::Carrega(const std::function<std::string_view()>& prProximoBloco,
     }
     throw Exception(wMensagem);
   }
-  FRaiz = std::move(wConstrutor.Raiz);
-  FNamespaces = std::move(wConstrutor.Namespaces);
-  FNode = FRaiz.get();
+  FMemoria = std::move(wConstrutor.Memoria);
+  FNode = wConstrutor.Raiz;
 }
 
 }  // namespace escrita

@@ -13,9 +13,9 @@
 // mark that contradicts the declared encoding is refused rather than read as garbled text.
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,7 +25,10 @@
 namespace escrita {
 
 class TStrings;
+struct TXMLX_Memoria;
 
+// A node of a loaded document. Nodes are owned by their document (TXMLX_Doc) and live until it is
+// destroyed or loads again.
 class TXMLX_Node {
 public:
   TXMLX_Node() = default;
@@ -46,8 +49,9 @@ public:
   int ChildCount() const { return static_cast<int>(FChildren.size()); }
   // The child element at a position (0-based); nullptr outside the range.
   TXMLX_Node* GetChildById(int prIndex) const;
-  const std::vector<std::unique_ptr<TXMLX_Node>>& Children() const { return FChildren; }
-  const std::vector<std::unique_ptr<TXMLX_Node>>& Attributes() const { return FAttributes; }
+  // The child elements and the attributes, in document order: for (TXMLX_Node* c : n->Children()).
+  std::span<TXMLX_Node* const> Children() const { return FChildren; }
+  std::span<TXMLX_Node* const> Attributes() const { return FAttributes; }
 
   // The first direct child of that name, or nullptr.
   TXMLX_Node* GetChildByName(std::string_view prName) const;
@@ -74,8 +78,9 @@ public:
 
 private:
   friend struct TXMLX_Construtor;
-  std::vector<std::unique_ptr<TXMLX_Node>> FChildren;
-  std::vector<std::unique_ptr<TXMLX_Node>> FAttributes;
+  // Lists held in the document's storage, written once when the element is read.
+  std::span<TXMLX_Node* const> FChildren;
+  std::span<TXMLX_Node* const> FAttributes;
 };
 
 // The trimmed text of prNode's direct child of that name; empty without node or child.
@@ -113,8 +118,8 @@ private:
   // Reads the document from the blocks prProximoBloco hands out (an empty block ends it).
   void Carrega(const std::function<std::string_view()>& prProximoBloco, const std::string& prOrigem, bool prTextoUtf8);
 
-  std::unique_ptr<TXMLX_Node> FRaiz;
-  std::unique_ptr<std::deque<std::string>> FNamespaces;  // the texts the nodes' FNamespaceURI show
+  // The nodes, their lists and the namespace texts of the loaded document, freed together.
+  std::unique_ptr<TXMLX_Memoria> FMemoria;
   bool FIgnoreDecode = false;
 };
 

@@ -1,7 +1,10 @@
 #include <unistd.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -374,4 +377,92 @@ TEST(XMLX, EachElementKeepsItsOwnNamespaceAcrossLoadsOfTheSameDocumentObject) {
   EXPECT_EQ(wDoc.FNode->GetChildById(0)->FNamespaceURI, "urn:outro");
   EXPECT_THROW(wDoc.LoadFromText("<m xmlns=\"urn:x\"><a></m>"), Exception);
   EXPECT_FALSE(wDoc.Active());
+}
+
+namespace {
+
+// A document of many elements of varied shape (children at several depths, attributes, values),
+// written the way XMLXReescreve writes a tree back: no white space, every element closed by name.
+std::string XMLXArvoreVariada(int prItens) {
+  std::string w = "<raiz><muitos";
+  for (int a = 0; a < 64; ++a) w += " a" + std::to_string(a) + "=\"v" + std::to_string(a) + "\"";
+  w += ">m</muitos>";
+  uint32_t wSemente = 12345;
+  auto Proximo = [&wSemente](uint32_t prMax) {
+    wSemente = wSemente * 1103515245u + 12345u;
+    return (wSemente >> 16) % prMax;
+  };
+  std::function<void(int, int)> Elemento = [&](int prNivel, int prNumero) {
+    const std::string wNome = "e" + std::to_string(prNivel);
+    w += "<" + wNome + " n=\"" + std::to_string(prNumero) + "\"";
+    if (Proximo(3) == 0) w += " x=\"Descrição de um item com mais de quinze letras " + std::to_string(prNumero) + "\"";
+    w += ">";
+    const uint32_t wFilhos = prNivel < 3 ? Proximo(4) : 0;
+    if (wFilhos == 0) w += "valor " + std::to_string(prNumero * 7);
+    for (uint32_t f = 0; f < wFilhos; ++f) Elemento(prNivel + 1, static_cast<int>(f));
+    w += "</" + wNome + ">";
+  };
+  for (int i = 0; i < prItens; ++i) Elemento(1, i);
+  return w + "</raiz>";
+}
+
+// The tree written back as text; prSemPai counts the nodes whose parent is not the node above them.
+void XMLXReescreve(const TXMLX_Node& prNode, std::string& prTexto, int& prSemPai) {
+  prTexto += "<" + prNode.FTagName;
+  for (const TXMLX_Node* a : prNode.Attributes()) {
+    if (a->FParentNode != &prNode) ++prSemPai;
+    prTexto += " " + a->FTagName + "=\"" + a->FValue + "\"";
+  }
+  prTexto += ">";
+  if (prNode.ChildCount() == 0) prTexto += prNode.FValue;
+  for (const TXMLX_Node* c : prNode.Children()) {
+    if (c->FParentNode != &prNode) ++prSemPai;
+    XMLXReescreve(*c, prTexto, prSemPai);
+  }
+  prTexto += "</" + prNode.FTagName + ">";
+}
+
+}  // namespace
+
+TEST(XMLX, ALargeDocumentReadsBackNodeForNodeAndAReloadReplacesItWhole) {
+  // Tens of thousands of nodes over many read blocks; the root alone has more children than a
+  // block of the document's lists holds.
+  const std::string wTexto = XMLXArvoreVariada(20000);
+  ASSERT_GT(wTexto.size(), 3u * 65536u);
+  const std::string wArquivo = XMLXGravaTemporario("grande.xml", wTexto);
+  TXMLX_Doc wDoc;
+  for (int wVez = 0; wVez < 2; ++wVez) {
+    SCOPED_TRACE(wVez == 0 ? "arquivo" : "texto, no mesmo objeto");
+    if (wVez == 0)
+      wDoc.LoadFromFile(wArquivo);
+    else
+      wDoc.LoadFromText(wTexto);
+    ASSERT_TRUE(wDoc.Active());
+    EXPECT_EQ(wDoc.FNode->FParentNode, nullptr);
+    EXPECT_EQ(wDoc.FNode->ChildCount(), 20001);
+    std::string wRelido;
+    int wSemPai = 0;
+    XMLXReescreve(*wDoc.FNode, wRelido, wSemPai);
+    EXPECT_EQ(wSemPai, 0);
+    if (wRelido != wTexto)
+      ADD_FAILURE() << "the tree differs from the text at byte "
+                    << std::mismatch(wRelido.begin(), wRelido.end(), wTexto.begin(), wTexto.end()).first - wRelido.begin();
+    const std::vector<TXMLX_Node*> wItens = wDoc.GetListNodes("e1");
+    ASSERT_EQ(wItens.size(), 20000u);
+    EXPECT_EQ(wDoc.FNode->GetChildById(20000), wItens.back());
+    EXPECT_EQ(wItens.back()->AttributeByName("n")->FValue, "19999");
+  }
+  // A small document after the large one, and a failed load after that, in the same object.
+  wDoc.LoadFromText("<a x=\"1\"><b>2</b><c><d>3</d></c></a>");
+  std::string wPequeno;
+  int wSemPai = 0;
+  XMLXReescreve(*wDoc.FNode, wPequeno, wSemPai);
+  EXPECT_EQ(wSemPai, 0);
+  EXPECT_EQ(wPequeno, "<a x=\"1\"><b>2</b><c><d>3</d></c></a>");
+  EXPECT_TRUE(wDoc.GetListNodes("e1").empty());
+  EXPECT_THROW(wDoc.LoadFromText(wTexto.substr(0, wTexto.size() / 2)), Exception);
+  EXPECT_FALSE(wDoc.Active());
+  wDoc.LoadFromFile(wArquivo);
+  EXPECT_EQ(wDoc.GetListNodes("e1").size(), 20000u);
+  std::remove(wArquivo.c_str());
 }
