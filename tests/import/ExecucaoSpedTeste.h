@@ -1,20 +1,40 @@
 #pragma once
 // An attended SPED file run (EFD ICMS/IPI, or EFD Contribuições) as the host runs it, for tests that compare its stored rows with another
 // path's: every option on, the keys of the file checked first, then the file, whose review confirms
-// without a screen (the lines it leaves staged are added to prRetidas). And a register line of
-// bar-separated fields.
+// without a screen (the lines it leaves staged are added to prRetidas). And the pieces the SPED
+// import tests share: a register line of bar-separated fields, files written to the temporary
+// folder and removed with their owner, the importer of an attended run with its options, the
+// review's stand-in registered for the life of an object, the run of the command without a screen,
+// the scheduler's confirmation of a run, the rows of a query as texts and the ledger checks.
 
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "import/uImportacaoSpedMGR.h"
+#include "import/uImportacaoSpedSemTela.h"
 #include "import/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
+#include "platform/kvt/TipoImportacaoAutomatica.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
 #include "platform/vcl/CheckBox_Padrao_KVT.h"
+#include "support/ConferenciaLivros.h"
+#include "support/Desassistido.h"
+#include "support/OrfaosDocumentos.h"
 
 namespace escrita::teste {
+
+// The class name under which the SPED import asks for its review screen.
+inline constexpr const char* cTelaRevisaoSped = "TfrImportacaoSpedTreeView";
 
 inline std::string LinhaSpedTeste(const std::vector<std::string>& prCampos) {
   std::string l;
@@ -22,37 +42,139 @@ inline std::string LinhaSpedTeste(const std::vector<std::string>& prCampos) {
   return l + "|";
 }
 
-inline void ImportaSpedAssistida(TComponent* prDono, int prEmpresa, TDateTime prIni, TDateTime prFim,
-                                 const std::string& prArquivo, std::vector<std::string>& prRetidas,
-                                 bool prContribuicoes = false) {
-  const char* const cTela = "TfrImportacaoSpedTreeView";
-  TPackagesUtil::RegistraTela(cTela, ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", &prRetidas));
-  std::vector<std::unique_ptr<TCheckBox_Padrao_KVT>> wCaixas;
+// Each row of the query as its columns joined by "|" (null as "null"), in the query's order.
+inline std::vector<std::string> LinhasSpedTeste(TConexaoBanco& prCon, const std::string& prSQL) {
+  std::vector<std::string> r;
+  for (const auto& l : prCon.ConsultaSQL(prSQL)) {
+    std::string s;
+    for (size_t i = 0; i < l.size(); ++i) s += (i ? "|" : "") + (l[i].IsNull() ? std::string("null") : l[i].AsStringDef());
+    r.push_back(s);
+  }
+  return r;
+}
+
+// Files of register lines (each ended by CR LF) in the temporary folder, named by a prefix, the
+// process and their order; removed with the object.
+class TArquivosSpedTeste {
+public:
+  explicit TArquivosSpedTeste(std::string prPrefixo) : FPrefixo(std::move(prPrefixo)) {}
+  ~TArquivosSpedTeste() {
+    for (const std::string& a : FArquivos) std::filesystem::remove(a);
+  }
+  TArquivosSpedTeste(const TArquivosSpedTeste&) = delete;
+  TArquivosSpedTeste& operator=(const TArquivosSpedTeste&) = delete;
+
+  std::string Grava(const std::vector<std::string>& prLinhas) {
+    const std::string wNome = (std::filesystem::temp_directory_path() /
+                               (FPrefixo + "-" + std::to_string(::getpid()) + "-" + std::to_string(FArquivos.size()) + ".txt"))
+                                  .string();
+    std::ofstream o(wNome, std::ios::binary);
+    for (const std::string& l : prLinhas) o << l << "\r\n";
+    FArquivos.push_back(wNome);
+    return wNome;
+  }
+  // How many files were written.
+  size_t Quantos() const { return FArquivos.size(); }
+
+private:
+  std::string FPrefixo;
+  std::vector<std::string> FArquivos;
+};
+
+// The importer of an attended run of the period: every option on but the one whose field is named
+// prDesligada (e.g. "FEditckLancamentoProduto"), its boxes kept in prCaixas, its messages collected.
+inline std::unique_ptr<TImportacaoSpedMGR> ImportadorSpedTeste(TComponent* prDono, int prEmpresa, TDateTime prIni,
+                                                              TDateTime prFim, const std::string& prArquivo,
+                                                              std::vector<std::unique_ptr<TCheckBox_Padrao_KVT>>& prCaixas,
+                                                              std::string_view prDesligada = "") {
   auto w = std::make_unique<TImportacaoSpedMGR>(prDono);
   w->Inicializa();
   w->SetEmpresa(prEmpresa);
   w->SetDataIni(prIni);
   w->SetDataFim(prFim);
   w->SetArquivo(prArquivo);
-  if (prContribuicoes) {
-    w->SetTipoSped(SpedEFD);
-    w->SetIsSpedContribuicoes(true);
-  }
-#define ESCRITA_LIGA_SPED_TESTE(Campo, Setter)                          \
-  {                                                                     \
-    wCaixas.push_back(std::make_unique<TCheckBox_Padrao_KVT>(nullptr)); \
-    wCaixas.back()->SetChecked(true);                                   \
-    w->Setter(wCaixas.back().get());                                    \
+#define ESCRITA_LIGA_SPED_TESTE(Campo, Setter)                            \
+  {                                                                       \
+    prCaixas.push_back(std::make_unique<TCheckBox_Padrao_KVT>(nullptr));  \
+    prCaixas.back()->SetChecked(std::string_view(#Campo) != prDesligada); \
+    w->Setter(prCaixas.back().get());                                     \
   }
   ESCRITA_OPCOES_SPED(ESCRITA_LIGA_SPED_TESTE)
 #undef ESCRITA_LIGA_SPED_TESTE
   w->SetInconsistenciaKVT(new TInconsistencias_KVT(w.get()));
-  w->SetVerificaNotasLancadas(true);
-  w->Execute();
-  w->SetVerificaNotasLancadas(false);
-  w->Execute();
+  return w;
+}
+
+// The review screen answered by its stand-in, which confirms without a screen and adds the lines
+// it leaves staged to prRetidas, for the life of the object. Registra() puts the stand-in back
+// after a run that took the screen's registration with it (the command's own review).
+class TRevisaoSpedSemTela {
+public:
+  explicit TRevisaoSpedSemTela(std::vector<std::string>* prRetidas) : FRetidas(prRetidas) { Registra(); }
+  ~TRevisaoSpedSemTela() { TPackagesUtil::RemoveTela(cTelaRevisaoSped); }
+  TRevisaoSpedSemTela(const TRevisaoSpedSemTela&) = delete;
+  TRevisaoSpedSemTela& operator=(const TRevisaoSpedSemTela&) = delete;
+
+  void Registra() {
+    TPackagesUtil::RegistraTela(cTelaRevisaoSped, ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", FRetidas));
+  }
+
+private:
+  std::vector<std::string>* FRetidas;
+};
+
+// The command's run without a screen, with no one to answer, however it ends.
+inline TResultadoSpedSemTela ExecutaSpedDesassistida(TImportacaoSpedSemTela& prComando) {
+  TExecucaoDesassistida d;
+  return prComando.Executa();
+}
+
+// The scheduler's run of a prepared importer: the file staged, then its review confirmed without a
+// screen by the company; the lines the review leaves staged are added to prRetidas.
+inline void ConfirmaSpedAgendada(TImportacaoSpedMGR& prImportador, int prEmpresa, std::vector<std::string>& prRetidas) {
+  prImportador.setTipoImportacaoAutomatica(tiaTrovo);
+  prImportador.Execute();
+  std::unique_ptr<TUtilImportacao_Padrao_Treeview> u(prImportador.GetUtilImportacao());
+  u->SetCodEmp(prEmpresa);
+  u->SetInconsistencias(prImportador.GetInconsistenciasKVT());
+  u->SetSemTela(true);
+  u->ExecutaImportacao();
+  for (const auto& l : u->GetLinhasRetidas()) prRetidas.push_back(l);
+}
+
+// The keys of the file checked against the stored notes first, as the host does before a run.
+inline void VerificaNotasLancadasSped(TImportacaoSpedMGR& prImportador) {
+  prImportador.SetVerificaNotasLancadas(true);
+  prImportador.Execute();
+  prImportador.SetVerificaNotasLancadas(false);
+}
+
+// The attended run as the host runs it: the keys of the file checked first, then the file.
+inline void ExecutaSpedAssistida(TImportacaoSpedMGR& prImportador) {
+  VerificaNotasLancadasSped(prImportador);
+  prImportador.Execute();
+}
+
+// The ledger and orphan checks after a scenario that posts or removes rows.
+inline void ConfereLivrosSped(TConexaoBanco& prCon) {
+  EXPECT_TRUE(LivrosConferem(prCon));
+  EXPECT_TRUE(VinculosTemDono(prCon));
+  const auto o = OrfaosDocumentos(prCon);
+  EXPECT_TRUE(o.empty()) << DescreveOrfaos(o);
+}
+
+inline void ImportaSpedAssistida(TComponent* prDono, int prEmpresa, TDateTime prIni, TDateTime prFim,
+                                 const std::string& prArquivo, std::vector<std::string>& prRetidas,
+                                 bool prContribuicoes = false) {
+  TRevisaoSpedSemTela wRevisao(&prRetidas);
+  std::vector<std::unique_ptr<TCheckBox_Padrao_KVT>> wCaixas;
+  auto w = ImportadorSpedTeste(prDono, prEmpresa, prIni, prFim, prArquivo, wCaixas);
+  if (prContribuicoes) {
+    w->SetTipoSped(SpedEFD);
+    w->SetIsSpedContribuicoes(true);
+  }
+  ExecutaSpedAssistida(*w);
   w.reset();
-  TPackagesUtil::RemoveTela(cTela);
 }
 
 }  // namespace escrita::teste

@@ -6,54 +6,35 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "import/uImportacaoSpedMGR.h"
-#include "import/uImportacaoSpedSemTela.h"
-#include "import/uUtilImportacao_Padrao_YK_Treeview.h"
-#include "platform/kvt/Inconsistencias_KVT.h"
-#include "platform/kvt/PackagesUtil.h"
+#include "ExecucaoSpedTeste.h"
 #include "platform/kvt/StatusProcesso.h"
-#include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/SysUtils.h"
-#include "platform/vcl/CheckBox_Padrao_KVT.h"
 #include "support/BancoTeste.h"
-#include "support/ConferenciaLivros.h"
-#include "support/OrfaosDocumentos.h"
 
 using namespace escrita;
 
 namespace ImportacaoSpedItensTest_ {
 
-const char* const cTelaSped = "TfrImportacaoSpedTreeView";
-
-// A line of bar-separated fields (field 1 first).
-std::string Linha(const std::vector<std::string>& prCampos) {
-  std::string l;
-  for (const std::string& c : prCampos) l += "|" + c;
-  return l + "|";
-}
+using teste::cTelaRevisaoSped;
 
 // A C100 line: side, issuer, model, number, access key, date, document total, goods total and
 // discount.
 std::string C100(const std::string& prOper, const std::string& prEmitente, const std::string& prNum,
                  const std::string& prChave, const std::string& prTotal, const std::string& prMercadorias,
                  const std::string& prDesconto) {
-  return Linha({"C100", prOper, prEmitente, "F1", "55", "00", "1", prNum, prChave, "10032024", "10032024", prTotal, "0",
+  return teste::LinhaSpedTeste({"C100", prOper, prEmitente, "F1", "55", "00", "1", prNum, prChave, "10032024", "10032024", prTotal, "0",
                 prDesconto, "0", prMercadorias, "9", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"});
 }
 
 // A C190 line: CST, CFOP, rate, operation value, ICMS base and value.
 std::string C190(const std::string& prCST, const std::string& prCFOP, const std::string& prAliq,
                  const std::string& prValor, const std::string& prBase, const std::string& prICMS) {
-  return Linha({"C190", prCST, prCFOP, prAliq, prValor, prBase, prICMS, "0", "0", "0", "0", ""});
+  return teste::LinhaSpedTeste({"C190", prCST, prCFOP, prAliq, prValor, prBase, prICMS, "0", "0", "0", "0", ""});
 }
 
 // A C170 line: item number, item code, value, CFOP and ICMS.
@@ -74,7 +55,7 @@ std::string C170(const std::string& prNum, const std::string& prItem, const std:
   f[12] = prValor;
   f[13] = "18,00";
   f[14] = "0";
-  return Linha(f);
+  return teste::LinhaSpedTeste(f);
 }
 
 std::string Chave(int prNumero) {
@@ -118,9 +99,10 @@ class ImportacaoSpedItens : public ::testing::Test {
 protected:
   teste::TBancoTeste FBanco;
   std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
-  std::vector<std::string> FArquivos;
+  teste::TArquivosSpedTeste FArquivos{"sped-itens"};
   std::vector<std::unique_ptr<TCheckBox_Padrao_KVT>> FCaixas;
   std::vector<std::string> FRetidas;
+  teste::TRevisaoSpedSemTela FRevisao{&FRetidas};
 
   TConexaoBanco& Con() { return FBanco.Conexao(); }
   void SQL(const std::string& s) { Con().ExecSQL(s); }
@@ -138,53 +120,18 @@ protected:
       if (Con().ValorSQL("SELECT COUNT(*) FROM OKA_BASE_TNATOP WHERE BDCODNAT = " + std::to_string(n)).AsInteger() == 0)
         SQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (" + std::to_string(n) + ", '" +
             std::to_string(n / 1000) + "')");
-    TPackagesUtil::RegistraTela(cTelaSped, ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", &FRetidas));
-  }
-  void TearDown() override {
-    TPackagesUtil::RemoveTela(cTelaSped);
-    for (const std::string& a : FArquivos) std::filesystem::remove(a);
   }
 
-  std::string Grava(const std::vector<std::string>& prLinhas) {
-    const std::string wNome = (std::filesystem::temp_directory_path() /
-                               ("sped-itens-" + std::to_string(::getpid()) + "-" + std::to_string(FArquivos.size()) + ".txt"))
-                                  .string();
-    std::ofstream o(wNome, std::ios::binary);
-    for (const std::string& l : prLinhas) o << l << "\r\n";
-    FArquivos.push_back(wNome);
-    return wNome;
-  }
+  std::string Grava(const std::vector<std::string>& prLinhas) { return FArquivos.Grava(prLinhas); }
 
   // An attended run of March 2024 with every option on but product lines; the review confirms
   // without a screen.
   std::unique_ptr<TImportacaoSpedMGR> Importador(int prEmpresa, const std::string& prArquivo) {
-    auto w = std::make_unique<TImportacaoSpedMGR>(FDono.get());
-    w->Inicializa();
-    w->SetEmpresa(prEmpresa);
-    w->SetDataIni(EncodeDate(2024, 3, 1));
-    w->SetDataFim(EncodeDate(2024, 3, 31));
-    w->SetArquivo(prArquivo);
-#define ESCRITA_LIGA_ITENS(Campo, Setter)                               \
-  {                                                                     \
-    FCaixas.push_back(std::make_unique<TCheckBox_Padrao_KVT>(nullptr)); \
-    FCaixas.back()->SetChecked(std::string(#Campo) != "FEditckLancamentoProduto"); \
-    w->Setter(FCaixas.back().get());                                    \
-  }
-    ESCRITA_OPCOES_SPED(ESCRITA_LIGA_ITENS)
-#undef ESCRITA_LIGA_ITENS
-    w->SetInconsistenciaKVT(new TInconsistencias_KVT(w.get()));
-    return w;
+    return teste::ImportadorSpedTeste(FDono.get(), prEmpresa, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), prArquivo,
+                                      FCaixas, "FEditckLancamentoProduto");
   }
 
-  std::vector<std::string> Linhas(const std::string& prSQL) {
-    std::vector<std::string> r;
-    for (const auto& l : Con().ConsultaSQL(prSQL)) {
-      std::string s;
-      for (size_t i = 0; i < l.size(); ++i) s += (i ? "|" : "") + (l[i].IsNull() ? std::string("null") : l[i].AsStringDef());
-      r.push_back(s);
-    }
-    return r;
-  }
+  std::vector<std::string> Linhas(const std::string& prSQL) { return teste::LinhasSpedTeste(Con(), prSQL); }
   // Item lines of a company: number, nature, accounting value, discount, FCP.
   std::vector<std::string> Itens(const char* prCabecalho, const char* prItens, int prEmp) {
     return Linhas(std::string("SELECT CAST(H.BDNUMDOCINI AS INTEGER), I.BDCODNAT, CAST(I.BDVLRCONTAB AS NUMERIC(18,2)), "
@@ -211,12 +158,7 @@ protected:
     return Con().ValorSQL("SELECT COUNT(*) FROM OKA_EMP_TC190ENT WHERE BDCODEMP = " + std::to_string(prEmp)).AsInteger();
   }
 
-  void ConfereLivros() {
-    EXPECT_TRUE(teste::LivrosConferem(Con()));
-    EXPECT_TRUE(teste::VinculosTemDono(Con()));
-    const auto o = teste::OrfaosDocumentos(Con());
-    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
-  }
+  void ConfereLivros() { teste::ConfereLivrosSped(Con()); }
 };
 
 // Shares of the document total (290,00): 34,4828 % of 10,00 twice, the last line the remainder.
@@ -259,13 +201,7 @@ TEST_F(ImportacaoSpedItens, AnalyticLinesBecomeItemLinesWithTheirSharesAndRowsFo
 TEST_F(ImportacaoSpedItens, ASecondRunOfTheFileAddsNoLines) {
   const std::string wArq = Grava(Arquivo("12345678000195"));
   Importador(1, wArq)->Execute();
-  {
-    auto w = Importador(1, wArq);
-    w->SetVerificaNotasLancadas(true);
-    w->Execute();
-    w->SetVerificaNotasLancadas(false);
-    w->Execute();
-  }
+  teste::ExecutaSpedAssistida(*Importador(1, wArq));
   EXPECT_EQ(Itens("OKA_EMP_TMOVENT", "OKA_EMP_TMOVENTITENS", 1), cItensEntrada);
   EXPECT_EQ(Itens("OKA_EMP_TMOVSAI", "OKA_EMP_TMOVSAIITENS", 1), cItensSaida);
   EXPECT_EQ(C190Saidas(1), cC190Saida);
@@ -274,7 +210,7 @@ TEST_F(ImportacaoSpedItens, ASecondRunOfTheFileAddsNoLines) {
 }
 
 TEST_F(ImportacaoSpedItens, ARunWithoutScreenStoresItsDocumentsAndACancelledOneNothing) {
-  TPackagesUtil::RemoveTela(cTelaSped);
+  TPackagesUtil::RemoveTela(cTelaRevisaoSped);
   const std::string wArq = Grava(Arquivo("12345678000195"));
   TComponent wDono(nullptr);
   {
@@ -331,11 +267,7 @@ TEST_F(ImportacaoSpedItens, ExitItemsBecomeProductLinesOfTheirProductsWhenTheCom
     auto w = Importador(1, Grava(wLinhas));
     // Every option on, product lines too.
     for (auto& c : FCaixas) c->SetChecked(true);
-    if (wVez == 1) {
-      w->SetVerificaNotasLancadas(true);
-      w->Execute();
-      w->SetVerificaNotasLancadas(false);
-    }
+    if (wVez == 1) teste::VerificaNotasLancadasSped(*w);
     w->Execute();
     // The line of 5102 takes the value of its C190 (the product lines carry no FCP); each item its
     // product line, of its product.
@@ -352,7 +284,7 @@ TEST_F(ImportacaoSpedItens, ExitItemsBecomeProductLinesOfTheirProductsWhenTheCom
 
 TEST_F(ImportacaoSpedItens, FindingsOfALateExitNameItByTheKeyItsRowsCarry) {
   // An extemporaneous exit without access key: issued, for the books, at the period's end.
-  std::string wLinha = Linha({"C100", "1", "0", "F1", "01", "07", "1", "40", "", "10022024", "10022024", "50,00", "0",
+  std::string wLinha = teste::LinhaSpedTeste({"C100", "1", "0", "F1", "01", "07", "1", "40", "", "10022024", "10022024", "50,00", "0",
                               "0", "0", "50,00", "9", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"});
   auto w = Importador(1, Grava({"|0000|017|0|01032024|31032024|EMPRESA TESTE|12345678000195||SP|123|3550308||A|1|",
                                 "|0001|0|", "|0150|F1|FORNECEDOR CADASTRADO|1058|11222333000181||111|3550308||RUA A|1||CENTRO|",
@@ -375,7 +307,7 @@ TEST_F(ImportacaoSpedItens, FindingsOfALateExitNameItByTheKeyItsRowsCarry) {
 // stored. A second run of the file stores nothing twice and holds the exit again in its own session;
 // another company's run holds its own and leaves the first company's staged rows alone.
 TEST_F(ImportacaoSpedItens, AnInconsistentExitStaysStagedWithItsItemAfterARunWithoutScreen) {
-  TPackagesUtil::RemoveTela(cTelaSped);
+  TPackagesUtil::RemoveTela(cTelaRevisaoSped);
   auto Arquivo = [&](const std::string& prCNPJ) {
     return Grava({"|0000|017|0|01032024|31032024|EMPRESA TESTE|" + prCNPJ + "||SP|123|3550308||A|1|", "|0001|0|",
                   "|0150|F1|FORNECEDOR CADASTRADO|1058|11222333000181||111|3550308||RUA A|1||CENTRO|", "|0990|3|",
@@ -424,20 +356,16 @@ TEST_F(ImportacaoSpedItens, ARunWhoseReviewIsClosedUnconfirmedLeavesNothingToThe
   for (const auto& [wEmp, wCNPJ] : std::vector<std::pair<int, std::string>>{{1, "12345678000195"}, {4, "98765432000198"}}) {
     const std::string wArq = Grava(Arquivo(wCNPJ));
     int wAbertas = 0;
-    TPackagesUtil::RegistraTela(cTelaSped, [&](const TPedidoTela&) { ++wAbertas; });
+    TPackagesUtil::RegistraTela(cTelaRevisaoSped, [&](const TPedidoTela&) { ++wAbertas; });
     Importador(wEmp, wArq)->Execute();
     Importador(wEmp, wArq)->Execute();
     EXPECT_EQ(wAbertas, 2) << wEmp;
     EXPECT_EQ(Notas(wEmp), std::vector<std::string>{}) << wEmp;
-    TPackagesUtil::RegistraTela(cTelaSped, ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", &FRetidas));
+    FRevisao.Registra();
     for (int wRun = 1; wRun <= 2; ++wRun) {
       // The run again checks first which notes are stored, as the host does.
       auto w = Importador(wEmp, wArq);
-      if (wRun == 2) {
-        w->SetVerificaNotasLancadas(true);
-        w->Execute();
-        w->SetVerificaNotasLancadas(false);
-      }
+      if (wRun == 2) teste::VerificaNotasLancadasSped(*w);
       w->Execute();
       EXPECT_EQ(Itens("OKA_EMP_TMOVENT", "OKA_EMP_TMOVENTITENS", wEmp), cItensEntrada) << wEmp << " " << wRun;
       EXPECT_EQ(Itens("OKA_EMP_TMOVSAI", "OKA_EMP_TMOVSAIITENS", wEmp), cItensSaida) << wEmp << " " << wRun;
