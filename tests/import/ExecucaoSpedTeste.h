@@ -13,9 +13,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "import/uImportacaoSpedMGR.h"
@@ -106,21 +108,34 @@ inline std::unique_ptr<TImportacaoSpedMGR> ImportadorSpedTeste(TComponent* prDon
 }
 
 // The review screen answered by its stand-in, which confirms without a screen and adds the lines
-// it leaves staged to prRetidas, for the life of the object. Registra() puts the stand-in back
-// after a run that took the screen's registration with it (the command's own review).
+// it leaves staged to prRetidas, for the life of the object; prAntes, when given, runs each time
+// the screen opens, before the confirmation. Registra() puts the stand-in back after a run that took
+// the screen's registration with it (the command's own review) or a test that answered it otherwise.
 class TRevisaoSpedSemTela {
 public:
-  explicit TRevisaoSpedSemTela(std::vector<std::string>* prRetidas) : FRetidas(prRetidas) { Registra(); }
+  explicit TRevisaoSpedSemTela(std::vector<std::string>* prRetidas, std::function<void()> prAntes = {})
+      : FRetidas(prRetidas), FAntes(std::move(prAntes)) {
+    Registra();
+  }
   ~TRevisaoSpedSemTela() { TPackagesUtil::RemoveTela(cTelaRevisaoSped); }
   TRevisaoSpedSemTela(const TRevisaoSpedSemTela&) = delete;
   TRevisaoSpedSemTela& operator=(const TRevisaoSpedSemTela&) = delete;
 
   void Registra() {
-    TPackagesUtil::RegistraTela(cTelaRevisaoSped, ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", FRetidas));
+    TManipuladorTela wConfirma = ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", FRetidas);
+    if (!FAntes) {
+      TPackagesUtil::RegistraTela(cTelaRevisaoSped, std::move(wConfirma));
+      return;
+    }
+    TPackagesUtil::RegistraTela(cTelaRevisaoSped, [wAntes = FAntes, wConfirma](const TPedidoTela& p) {
+      wAntes();
+      wConfirma(p);
+    });
   }
 
 private:
   std::vector<std::string>* FRetidas;
+  std::function<void()> FAntes;
 };
 
 // The command's run without a screen, with no one to answer, however it ends.
