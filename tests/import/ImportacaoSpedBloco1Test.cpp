@@ -6,16 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <ostream>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "ExecucaoSpedTeste.h"
 #include "import/uCadastrosCombustivelDBMGR.h"
 #include "import/uImportacaoSpedMGR.h"
 #include "import/uUtilImportacao_Padrao_YK_Treeview.h"
@@ -33,8 +30,6 @@
 using namespace escrita;
 
 namespace ImportacaoSpedBloco1Test_ {
-
-const char* const cTelaSpedBloco1 = "TfrImportacaoSpedTreeView";
 
 // The opening of a file of the company and period (ddmmyyyy), its fuels registered in block 0.
 std::vector<std::string> Abertura(const std::string& prCNPJ, const std::string& prIni, const std::string& prFim) {
@@ -91,13 +86,16 @@ class ImportacaoSpedBloco1 : public ::testing::Test {
 protected:
   teste::TBancoTeste FBanco;
   std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
-  std::vector<std::string> FArquivos;
+  teste::TArquivosSpedTeste FArquivos{"sped-bloco1"};
   std::vector<std::unique_ptr<TCheckBox_Padrao_KVT>> FCaixas;
   std::vector<std::string> FRetidas;
   TRespondedorRoteiro FRoteiro;
   std::unique_ptr<TInstalaRespondedor> FInstala;
   // Run just before the review confirms (the staged rows are still in their managers).
   std::function<void()> FAntesDaRevisao;
+  teste::TRevisaoSpedSemTela FRevisao{&FRetidas, [this] {
+    if (FAntesDaRevisao) FAntesDaRevisao();
+  }};
 
   TConexaoBanco& Con() { return FBanco.Conexao(); }
   void SQL(const std::string& s) { Con().ExecSQL(s); }
@@ -121,58 +119,18 @@ protected:
           std::to_string(e) + ", 202001, 'TRUE', 'TRUE')");
     SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDIETER, BDCODCID) VALUES (45, 'Fornecedor "
         "cadastrado', '11.222.333/0001-81', '111', 3550308)");
-    TManipuladorTela wConfirma = ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", &FRetidas);
-    TPackagesUtil::RegistraTela(cTelaSpedBloco1, [this, wConfirma](const TPedidoTela& p) {
-      if (FAntesDaRevisao) FAntesDaRevisao();
-      wConfirma(p);
-    });
-  }
-  void TearDown() override {
-    TPackagesUtil::RemoveTela(cTelaSpedBloco1);
-    for (const std::string& a : FArquivos) std::filesystem::remove(a);
   }
 
-  std::string Grava(const std::vector<std::string>& prLinhas) {
-    const std::string wNome = (std::filesystem::temp_directory_path() /
-                               ("sped-bloco1-" + std::to_string(::getpid()) + "-" + std::to_string(FArquivos.size()) + ".txt"))
-                                  .string();
-    std::ofstream o(wNome, std::ios::binary);
-    for (const std::string& l : prLinhas) o << l << "\r\n";
-    FArquivos.push_back(wNome);
-    return wNome;
-  }
+  std::string Grava(const std::vector<std::string>& prLinhas) { return FArquivos.Grava(prLinhas); }
 
   // An attended run of the period with every option on; the review confirms without a screen.
   std::unique_ptr<TImportacaoSpedMGR> Importador(int prEmpresa, const std::string& prArquivo,
                                                  TDateTime prIni = EncodeDate(2024, 3, 1),
                                                  TDateTime prFim = EncodeDate(2024, 3, 31)) {
-    auto w = std::make_unique<TImportacaoSpedMGR>(FDono.get());
-    w->Inicializa();
-    w->SetEmpresa(prEmpresa);
-    w->SetDataIni(prIni);
-    w->SetDataFim(prFim);
-    w->SetArquivo(prArquivo);
-#define ESCRITA_LIGA_BLOCO1(Campo, Setter)                              \
-  {                                                                     \
-    FCaixas.push_back(std::make_unique<TCheckBox_Padrao_KVT>(nullptr)); \
-    FCaixas.back()->SetChecked(true);                                   \
-    w->Setter(FCaixas.back().get());                                    \
-  }
-    ESCRITA_OPCOES_SPED(ESCRITA_LIGA_BLOCO1)
-#undef ESCRITA_LIGA_BLOCO1
-    w->SetInconsistenciaKVT(new TInconsistencias_KVT(w.get()));
-    return w;
+    return teste::ImportadorSpedTeste(FDono.get(), prEmpresa, prIni, prFim, prArquivo, FCaixas);
   }
 
-  std::vector<std::string> Linhas(const std::string& prSQL) {
-    std::vector<std::string> r;
-    for (const auto& l : Con().ConsultaSQL(prSQL)) {
-      std::string s;
-      for (size_t i = 0; i < l.size(); ++i) s += (i ? "|" : "") + (l[i].IsNull() ? std::string("null") : l[i].AsStringDef());
-      r.push_back(s);
-    }
-    return r;
-  }
+  std::vector<std::string> Linhas(const std::string& prSQL) { return teste::LinhasSpedTeste(Con(), prSQL); }
   static std::vector<std::string> Mensagens(TImportacaoSpedMGR& prImp) {
     std::vector<std::string> w;
     for (const auto& i : prImp.GetInconsistenciasKVT()->Itens()) w.push_back(i.FMensagem);
@@ -224,12 +182,7 @@ protected:
     return p;
   }
 
-  void ConfereLivros() {
-    EXPECT_TRUE(teste::LivrosConferem(Con()));
-    EXPECT_TRUE(teste::VinculosTemDono(Con()));
-    const auto o = teste::OrfaosDocumentos(Con());
-    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
-  }
+  void ConfereLivros() { teste::ConfereLivrosSped(Con()); }
 };
 
 // ---- A fuel station's day ------------------------------------------------------------------------------
