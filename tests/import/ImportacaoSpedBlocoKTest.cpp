@@ -6,11 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -19,6 +15,7 @@
 #include <vector>
 
 #include "core/uOKA_BASE_TACOESINCONSDBMGR.h"
+#include "ExecucaoSpedTeste.h"
 #include "import/uImportacaoEstoqueEscrituradoK200MGR.h"
 #include "import/uImportacaoSped.h"
 #include "import/uFrmDadosSpedICMS.h"
@@ -43,8 +40,6 @@
 using namespace escrita;
 
 namespace ImportacaoSpedBlocoKTest_ {
-
-const char* const cTelaSpedBlocoK = "TfrImportacaoSpedTreeView";
 
 // The opening of a January 2024 file of the company, its items registered in block 0.
 std::vector<std::string> AberturaBlocoK(const std::string& prCNPJ) {
@@ -71,12 +66,13 @@ class ImportacaoSpedBlocoK : public ::testing::Test {
 protected:
   teste::TBancoTeste FBanco;
   std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
-  std::vector<std::string> FArquivos;
+  teste::TArquivosSpedTeste FArquivos{"sped-blocok"};
   std::vector<std::unique_ptr<TCheckBox_Padrao_KVT>> FCaixas;
   std::vector<std::string> FRetidas;
   TRespondedorRoteiro FRoteiro;
   std::unique_ptr<TInstalaRespondedor> FInstala;
   int FTelas = 0;
+  teste::TRevisaoSpedSemTela FRevisao{&FRetidas, [this] { ++FTelas; }};
 
   TConexaoBanco& Con() { return FBanco.Conexao(); }
   void SQL(const std::string& s) { Con().ExecSQL(s); }
@@ -98,57 +94,18 @@ protected:
     for (int e : {1, 4})
       SQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) VALUES (" +
           std::to_string(e) + ", 202001, 'TRUE', 'TRUE')");
-    TManipuladorTela wConfirma = ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", &FRetidas);
-    TPackagesUtil::RegistraTela(cTelaSpedBlocoK, [this, wConfirma](const TPedidoTela& p) {
-      ++FTelas;
-      wConfirma(p);
-    });
-  }
-  void TearDown() override {
-    TPackagesUtil::RemoveTela(cTelaSpedBlocoK);
-    for (const std::string& a : FArquivos) std::filesystem::remove(a);
   }
 
-  std::string Grava(const std::vector<std::string>& prLinhas) {
-    const std::string wNome = (std::filesystem::temp_directory_path() /
-                               ("sped-blocok-" + std::to_string(::getpid()) + "-" + std::to_string(FArquivos.size()) + ".txt"))
-                                  .string();
-    std::ofstream o(wNome, std::ios::binary);
-    for (const std::string& l : prLinhas) o << l << "\r\n";
-    FArquivos.push_back(wNome);
-    return wNome;
-  }
+  std::string Grava(const std::vector<std::string>& prLinhas) { return FArquivos.Grava(prLinhas); }
 
   // An attended run of January 2024 with every option on but those named off.
   std::unique_ptr<TImportacaoSpedMGR> Importador(int prEmpresa, const std::string& prArquivo,
                                                  std::string_view prDesligada = "") {
-    auto w = std::make_unique<TImportacaoSpedMGR>(FDono.get());
-    w->Inicializa();
-    w->SetEmpresa(prEmpresa);
-    w->SetDataIni(EncodeDate(2024, 1, 1));
-    w->SetDataFim(EncodeDate(2024, 1, 31));
-    w->SetArquivo(prArquivo);
-#define ESCRITA_LIGA_BLOCOK(Campo, Setter)                              \
-  {                                                                     \
-    FCaixas.push_back(std::make_unique<TCheckBox_Padrao_KVT>(nullptr)); \
-    FCaixas.back()->SetChecked(std::string_view(#Campo) != prDesligada); \
-    w->Setter(FCaixas.back().get());                                    \
-  }
-    ESCRITA_OPCOES_SPED(ESCRITA_LIGA_BLOCOK)
-#undef ESCRITA_LIGA_BLOCOK
-    w->SetInconsistenciaKVT(new TInconsistencias_KVT(w.get()));
-    return w;
+    return teste::ImportadorSpedTeste(FDono.get(), prEmpresa, EncodeDate(2024, 1, 1), EncodeDate(2024, 1, 31), prArquivo,
+                                      FCaixas, prDesligada);
   }
 
-  std::vector<std::string> Linhas(const std::string& prSQL) {
-    std::vector<std::string> r;
-    for (const auto& l : Con().ConsultaSQL(prSQL)) {
-      std::string s;
-      for (size_t i = 0; i < l.size(); ++i) s += (i ? "|" : "") + (l[i].IsNull() ? std::string("null") : l[i].AsStringDef());
-      r.push_back(s);
-    }
-    return r;
-  }
+  std::vector<std::string> Linhas(const std::string& prSQL) { return teste::LinhasSpedTeste(Con(), prSQL); }
   static std::vector<std::string> Mensagens(TImportacaoSpedMGR& prImp) {
     std::vector<std::string> w;
     for (const auto& i : prImp.GetInconsistenciasKVT()->Itens()) w.push_back(i.FMensagem);
@@ -218,12 +175,7 @@ protected:
     ASSERT_EQ(Valor("SELECT COUNT(*) FROM TCADPRO_VINC WHERE BDCODEMP = " + std::to_string(prEmpresa)), 3);
   }
 
-  void ConfereLivros() {
-    EXPECT_TRUE(teste::LivrosConferem(Con()));
-    EXPECT_TRUE(teste::VinculosTemDono(Con()));
-    const auto o = teste::OrfaosDocumentos(Con());
-    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
-  }
+  void ConfereLivros() { teste::ConfereLivrosSped(Con()); }
 };
 
 // ---- Windows, decimals and children of skipped headers ---------------------------------------------------
