@@ -6,16 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "ExecucaoSpedTeste.h"
 #include "import/uImportacaoSpedMGR.h"
 #include "import/uImportacaoSpedSemTela.h"
 #include "platform/kvt/Ambiente.h"
@@ -35,23 +32,15 @@ using namespace escrita;
 
 namespace ImportacaoSpedComplementosTest_ {
 
-const char* const cTelaSped = "TfrImportacaoSpedTreeView";
-
-std::string Linha(const std::vector<std::string>& prCampos) {
-  std::string l;
-  for (const std::string& c : prCampos) l += "|" + c;
-  return l + "|";
-}
-
 // A C100 line: side, number, access key, date and total (model 55, normal situation).
 std::string C100(const std::string& prOper, const std::string& prNum, const std::string& prChave,
                  const std::string& prData, const std::string& prTotal) {
-  return Linha({"C100", prOper, prOper == "1" ? "0" : "1", "F1", "55", "00", "1", prNum, prChave, prData, prData,
+  return teste::LinhaSpedTeste({"C100", prOper, prOper == "1" ? "0" : "1", "F1", "55", "00", "1", prNum, prChave, prData, prData,
                 prTotal, "0", "0", "0", prTotal, "9", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"});
 }
 
 std::string C190(const std::string& prCFOP, const std::string& prValor) {
-  return Linha({"C190", "000", prCFOP, "0", prValor, "0", "0", "0", "0", "0", "0", ""});
+  return teste::LinhaSpedTeste({"C190", "000", prCFOP, "0", prValor, "0", "0", "0", "0", "0", "0", ""});
 }
 
 std::string Chave(int prNumero) {
@@ -75,42 +64,42 @@ std::vector<std::string> Arquivo(const std::string& prCNPJ) {
           "|C001|0|",
           // An entry with every complement of its side.
           C100("0", "10", Chave(10), "05032024", "100,00"),
-          Linha({"C110", "", TextoLongo()}),
-          Linha({"C111", "123456", "9"}),
-          Linha({"C112", "0", "SP", "DA-77", "AUT-1", "12,34", "10032024", "09032024"}),
-          Linha({"C113", "0", "1", "F1", "55", "1", "", "555", "01022024", Chave(555)}),
-          Linha({"C114", "2D", "SER-9", "3", "4567", "02032024"}),
-          Linha({"C116", "59", "900001", Chave(777), "321", "03032024"}),
-          Linha({"C120", "0", "DI-123", "1,10", "2,20", "DRAW-1"}),
-          Linha({"C140", "0", "00", "DUPLICATAS", "DUP-10", "2", "100,00"}),
-          Linha({"C141", "1", "10042024", "60,00"}),
-          Linha({"C141", "2", "10052024", "40,00"}),
-          Linha({"C195", "OB1", "  Observação da entrada  "}),
-          Linha({"C197", "SP90090278", "Ajuste um", "", "100,00", "18,00", "18,00", "0"}),
-          Linha({"C197", "SP90090278", "Ajuste dois", "", "50,00", "18,00", "9,00", "0"}),
-          Linha({"C195", "OB1", "Segunda observação"}),
+          teste::LinhaSpedTeste({"C110", "", TextoLongo()}),
+          teste::LinhaSpedTeste({"C111", "123456", "9"}),
+          teste::LinhaSpedTeste({"C112", "0", "SP", "DA-77", "AUT-1", "12,34", "10032024", "09032024"}),
+          teste::LinhaSpedTeste({"C113", "0", "1", "F1", "55", "1", "", "555", "01022024", Chave(555)}),
+          teste::LinhaSpedTeste({"C114", "2D", "SER-9", "3", "4567", "02032024"}),
+          teste::LinhaSpedTeste({"C116", "59", "900001", Chave(777), "321", "03032024"}),
+          teste::LinhaSpedTeste({"C120", "0", "DI-123", "1,10", "2,20", "DRAW-1"}),
+          teste::LinhaSpedTeste({"C140", "0", "00", "DUPLICATAS", "DUP-10", "2", "100,00"}),
+          teste::LinhaSpedTeste({"C141", "1", "10042024", "60,00"}),
+          teste::LinhaSpedTeste({"C141", "2", "10052024", "40,00"}),
+          teste::LinhaSpedTeste({"C195", "OB1", "  Observação da entrada  "}),
+          teste::LinhaSpedTeste({"C197", "SP90090278", "Ajuste um", "", "100,00", "18,00", "18,00", "0"}),
+          teste::LinhaSpedTeste({"C197", "SP90090278", "Ajuste dois", "", "50,00", "18,00", "9,00", "0"}),
+          teste::LinhaSpedTeste({"C195", "OB1", "Segunda observação"}),
           C190("1102", "100,00"),
           // An exit: places, volumes, a second C110 whose children count from 1 again.
           C100("1", "20", Chave(20), "06032024", "200,00"),
-          Linha({"C110", "", "Primeira"}),
-          Linha({"C111", "P-1", "1"}),
-          Linha({"C110", "", "Segunda"}),
-          Linha({"C111", "P-2", "2"}),
-          Linha({"C115", "0", "11222333000181", "", "12345678909", "3550308", "", "", "", "3304557"}),
-          Linha({"C160", "F1", "ABC1234", "3", "10,5", "9,5", "SP"}),
-          Linha({"C195", "OB1", "Observação da saída"}),
-          Linha({"C197", "SP90090278", "Ajuste da saída", "", "200,00", "12,00", "24,00", "0"}),
+          teste::LinhaSpedTeste({"C110", "", "Primeira"}),
+          teste::LinhaSpedTeste({"C111", "P-1", "1"}),
+          teste::LinhaSpedTeste({"C110", "", "Segunda"}),
+          teste::LinhaSpedTeste({"C111", "P-2", "2"}),
+          teste::LinhaSpedTeste({"C115", "0", "11222333000181", "", "12345678909", "3550308", "", "", "", "3304557"}),
+          teste::LinhaSpedTeste({"C160", "F1", "ABC1234", "3", "10,5", "9,5", "SP"}),
+          teste::LinhaSpedTeste({"C195", "OB1", "Observação da saída"}),
+          teste::LinhaSpedTeste({"C197", "SP90090278", "Ajuste da saída", "", "200,00", "12,00", "24,00", "0"}),
           C190("5102", "200,00"),
           // An exit whose children have no parent: two attentions, no rows.
           C100("1", "21", Chave(21), "07032024", "30,00"),
-          Linha({"C111", "P-9", "0"}),
-          Linha({"C197", "SP90090278", "Sem observação", "", "1,00", "1,00", "0,01", "0"}),
+          teste::LinhaSpedTeste({"C111", "P-9", "0"}),
+          teste::LinhaSpedTeste({"C197", "SP90090278", "Sem observação", "", "1,00", "1,00", "0,01", "0"}),
           C190("5102", "30,00"),
           // An entry outside the period: skipped with its children, without a word about them.
           C100("0", "11", Chave(11), "05022024", "40,00"),
-          Linha({"C110", "", "Fora"}),
-          Linha({"C111", "X", "1"}),
-          Linha({"C195", "OB1", "Fora"}),
+          teste::LinhaSpedTeste({"C110", "", "Fora"}),
+          teste::LinhaSpedTeste({"C111", "X", "1"}),
+          teste::LinhaSpedTeste({"C195", "OB1", "Fora"}),
           "|C990|39|",
           "|9999|45|"};
 }
@@ -119,9 +108,10 @@ class ImportacaoSpedComplementos : public ::testing::Test {
 protected:
   teste::TBancoTeste FBanco;
   std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
-  std::vector<std::string> FArquivos;
+  teste::TArquivosSpedTeste FArquivos{"sped-compl"};
   std::vector<std::unique_ptr<TCheckBox_Padrao_KVT>> FCaixas;
   std::vector<std::string> FRetidas;
+  teste::TRevisaoSpedSemTela FRevisao{&FRetidas};
 
   TConexaoBanco& Con() { return FBanco.Conexao(); }
   void SQL(const std::string& s) { Con().ExecSQL(s); }
@@ -142,53 +132,18 @@ protected:
       if (Conta("SELECT COUNT(*) FROM OKA_BASE_TNATOP WHERE BDCODNAT = " + std::to_string(n)) == 0)
         SQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (" + std::to_string(n) + ", '" +
             std::to_string(n / 1000) + "')");
-    TPackagesUtil::RegistraTela(cTelaSped, ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", &FRetidas));
-  }
-  void TearDown() override {
-    TPackagesUtil::RemoveTela(cTelaSped);
-    for (const std::string& a : FArquivos) std::filesystem::remove(a);
   }
 
-  std::string Grava(const std::vector<std::string>& prLinhas) {
-    const std::string wNome = (std::filesystem::temp_directory_path() /
-                               ("sped-compl-" + std::to_string(::getpid()) + "-" + std::to_string(FArquivos.size()) + ".txt"))
-                                  .string();
-    std::ofstream o(wNome, std::ios::binary);
-    for (const std::string& l : prLinhas) o << l << "\r\n";
-    FArquivos.push_back(wNome);
-    return wNome;
-  }
+  std::string Grava(const std::vector<std::string>& prLinhas) { return FArquivos.Grava(prLinhas); }
 
   // An attended run of March 2024 with every option on but product lines; the review confirms
   // without a screen.
   std::unique_ptr<TImportacaoSpedMGR> Importador(int prEmpresa, const std::string& prArquivo) {
-    auto w = std::make_unique<TImportacaoSpedMGR>(FDono.get());
-    w->Inicializa();
-    w->SetEmpresa(prEmpresa);
-    w->SetDataIni(EncodeDate(2024, 3, 1));
-    w->SetDataFim(EncodeDate(2024, 3, 31));
-    w->SetArquivo(prArquivo);
-#define ESCRITA_LIGA_COMPL(Campo, Setter)                                              \
-  {                                                                                    \
-    FCaixas.push_back(std::make_unique<TCheckBox_Padrao_KVT>(nullptr));                \
-    FCaixas.back()->SetChecked(std::string(#Campo) != "FEditckLancamentoProduto");     \
-    w->Setter(FCaixas.back().get());                                                   \
-  }
-    ESCRITA_OPCOES_SPED(ESCRITA_LIGA_COMPL)
-#undef ESCRITA_LIGA_COMPL
-    w->SetInconsistenciaKVT(new TInconsistencias_KVT(w.get()));
-    return w;
+    return teste::ImportadorSpedTeste(FDono.get(), prEmpresa, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), prArquivo,
+                                      FCaixas, "FEditckLancamentoProduto");
   }
 
-  std::vector<std::string> Linhas(const std::string& prSQL) {
-    std::vector<std::string> r;
-    for (const auto& l : Con().ConsultaSQL(prSQL)) {
-      std::string s;
-      for (size_t i = 0; i < l.size(); ++i) s += (i ? "|" : "") + (l[i].IsNull() ? std::string("null") : l[i].AsStringDef());
-      r.push_back(s);
-    }
-    return r;
-  }
+  std::vector<std::string> Linhas(const std::string& prSQL) { return teste::LinhasSpedTeste(Con(), prSQL); }
   // Rows of a complement table of a company joined to its document: the document's number first.
   std::vector<std::string> Filhos(const char* prCabecalho, const char* prTabela, const std::string& prColunas, int prEmp) {
     return Linhas(std::string("SELECT CAST(H.BDNUMDOCINI AS INTEGER), ") + prColunas + " FROM " + prTabela +
@@ -236,47 +191,24 @@ protected:
   void Executa(int prEmpresa, const std::string& prArquivo, TModo prModo) {
     if (prModo == mdComando) {
       TImportacaoSpedSemTela w(prEmpresa, prArquivo);
-      const bool wAntes = TAmbiente::GetDesassistido();
-      TAmbiente::SetDesassistido(true);
-      TResultadoSpedSemTela r;
-      try {
-        r = w.Executa();
-      } catch (...) {
-        TAmbiente::SetDesassistido(wAntes);
-        throw;
-      }
-      TAmbiente::SetDesassistido(wAntes);
+      const TResultadoSpedSemTela r = teste::ExecutaSpedDesassistida(w);
       EXPECT_TRUE(r.FRetidas.empty()) << ::testing::PrintToString(r.FRetidas);
       // The run's own review took the screen's place: the attended runs get it back.
-      TPackagesUtil::RegistraTela(cTelaSped, ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", &FRetidas));
+      FRevisao.Registra();
       return;
     }
     auto w = Importador(prEmpresa, prArquivo);
     for (auto& b : FCaixas) b->SetChecked(true);
-    w->SetVerificaNotasLancadas(true);
-    w->Execute();
-    w->SetVerificaNotasLancadas(false);
+    teste::VerificaNotasLancadasSped(*w);
     if (prModo == mdAgendador) {
-      w->setTipoImportacaoAutomatica(tiaTrovo);
-      w->Execute();
-      std::unique_ptr<TUtilImportacao_Padrao_Treeview> u(w->GetUtilImportacao());
-      u->SetCodEmp(prEmpresa);
-      u->SetInconsistencias(w->GetInconsistenciasKVT());
-      u->SetSemTela(true);
-      u->ExecutaImportacao();
-      for (const auto& l : u->GetLinhasRetidas()) FRetidas.push_back(l);
+      teste::ConfirmaSpedAgendada(*w, prEmpresa, FRetidas);
     } else {
       w->Execute();
     }
     EXPECT_TRUE(FRetidas.empty()) << ::testing::PrintToString(FRetidas);
   }
 
-  void ConfereLivros() {
-    EXPECT_TRUE(teste::LivrosConferem(Con()));
-    EXPECT_TRUE(teste::VinculosTemDono(Con()));
-    const auto o = teste::OrfaosDocumentos(Con());
-    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
-  }
+  void ConfereLivros() { teste::ConfereLivrosSped(Con()); }
 };
 
 const std::map<std::string, std::vector<std::string>> cEsperados = {
@@ -355,10 +287,7 @@ TEST_F(ImportacaoSpedComplementos, ASecondRunOfTheFileAddsNoComplements) {
   const auto wAntes = Complementos(1);
   {
     auto w = Importador(1, wArq);
-    w->SetVerificaNotasLancadas(true);
-    w->Execute();
-    w->SetVerificaNotasLancadas(false);
-    w->Execute();
+    teste::ExecutaSpedAssistida(*w);
   }
   EXPECT_EQ(Complementos(1), wAntes);
   EXPECT_EQ(Complementos(1).at("C197E"), cEsperados.at("C197E"));
@@ -383,7 +312,7 @@ std::string C170(const std::string& prNum, const std::string& prItem, const std:
   f[12] = prValor;
   f[13] = "18,00";
   f[14] = "0";
-  return Linha(f);
+  return teste::LinhaSpedTeste(f);
 }
 
 TEST_F(ImportacaoSpedComplementos, ProductLineComplementsHangOnTheLineTheyNameAndAreStored) {
@@ -402,18 +331,18 @@ TEST_F(ImportacaoSpedComplementos, ProductLineComplementsHangOnTheLineTheyNameAn
       // An entry: a tank and a medicine batch on its line, and an information code outside PE.
       C100("0", "10", Chave(10), "05032024", "60,00"),
       C170("1", "P1", "60,00", "1102"),
-      Linha({"C171", "3", "1500,5"}),
-      Linha({"C173", "LOTE-1", "2", "01012024", "31122025", "0", "1", "30,00"}),
-      Linha({"C177", "PE000001", ""}),
+      teste::LinhaSpedTeste({"C171", "3", "1500,5"}),
+      teste::LinhaSpedTeste({"C173", "LOTE-1", "2", "01012024", "31122025", "0", "1", "30,00"}),
+      teste::LinhaSpedTeste({"C177", "PE000001", ""}),
       C190("1102", "60,00"),
       // An exit of two lines: the last line's C176 and C186, and a C185 of the first line.
       C100("1", "20", Chave(20), "06032024", "110,00"),
       C170("1", "P1", "60,00", "5102"),
       C170("2", "P2", "50,00", "5102"),
-      Linha({"C176", "55", "77", "1", "01022024", "F1", "2", "10,00", "12,00"}),
-      Linha({"C173", "LOTE-2", "1", "01012024", "31122025", "0", "1", "25,00"}),
-      Linha({"C185", "1", "P1", "000", "5102", "1", "1", "UN", "60", "10", "10", "0", "0", "0", "0", "0", "0", "0"}),
-      Linha({"C186", "2", "P2", "000", "5102", "1", "1", "UN", "55", "1", "99", Chave(99), "01022024", "1", "50", "9", "0",
+      teste::LinhaSpedTeste({"C176", "55", "77", "1", "01022024", "F1", "2", "10,00", "12,00"}),
+      teste::LinhaSpedTeste({"C173", "LOTE-2", "1", "01012024", "31122025", "0", "1", "25,00"}),
+      teste::LinhaSpedTeste({"C185", "1", "P1", "000", "5102", "1", "1", "UN", "60", "10", "10", "0", "0", "0", "0", "0", "0", "0"}),
+      teste::LinhaSpedTeste({"C186", "2", "P2", "000", "5102", "1", "1", "UN", "55", "1", "99", Chave(99), "01022024", "1", "50", "9", "0",
              "0", "0"}),
       C190("5102", "110,00"),
       "|C990|16|",
@@ -423,9 +352,7 @@ TEST_F(ImportacaoSpedComplementos, ProductLineComplementsHangOnTheLineTheyNameAn
     for (auto& c : FCaixas) c->SetChecked(true);
     TInconsistencias_KVT* l = w->GetInconsistenciasKVT();
     if (wVez == 1) {
-      w->SetVerificaNotasLancadas(true);
-      w->Execute();
-      w->SetVerificaNotasLancadas(false);
+      teste::VerificaNotasLancadasSped(*w);
     }
     w->Execute();
     // Each row with the item code of the product line it hangs on.
@@ -512,7 +439,7 @@ TEST_F(ImportacaoSpedComplementos, MinasGeraisSTAdjustmentsMoveOntoTheEntrysLast
     std::string FLinha;  // ST base and non-taxed ST of the last item line
   };
   auto wAjuste = [](const char* prCodigo, const char* prBase, const char* prValor) {
-    return Linha({"C197", prCodigo, "Ajuste", "", prBase, "18,00", prValor, "0"});
+    return teste::LinhaSpedTeste({"C197", prCodigo, "Ajuste", "", prBase, "18,00", prValor, "0"});
   };
   const std::vector<TCaso> wCasos = {
       {"two adjustments of one observation add up",
@@ -530,7 +457,7 @@ TEST_F(ImportacaoSpedComplementos, MinasGeraisSTAdjustmentsMoveOntoTheEntrysLast
                                         "|C001|0|",
                                         C100("0", std::to_string(++wNumero), Chave(wNumero), "05032024", "100,00"),
                                         C190("1403", "100,00"),
-                                        Linha({"C195", "OB1", "Substituição tributária"})};
+                                        teste::LinhaSpedTeste({"C195", "OB1", "Substituição tributária"})};
     wLinhas.insert(wLinhas.end(), c.FAjustes.begin(), c.FAjustes.end());
     wLinhas.push_back("|C990|5|");
     wLinhas.push_back("|9999|11|");
@@ -552,7 +479,7 @@ TEST_F(ImportacaoSpedComplementos, MinasGeraisSTAdjustmentsMoveOntoTheEntrysLast
 TEST_F(ImportacaoSpedComplementos, ACouponNumberThatIsNoNumberStopsTheRunAndStoresNothing) {
   std::vector<std::string> wLinhas = Arquivo("12345678000195");
   for (std::string& l : wLinhas)
-    if (l.rfind("|C116|", 0) == 0) l = Linha({"C116", "59", "900001", Chave(777), "3A1", "03032024"});
+    if (l.rfind("|C116|", 0) == 0) l = teste::LinhaSpedTeste({"C116", "59", "900001", Chave(777), "3A1", "03032024"});
   auto w = Importador(1, Grava(wLinhas));
   TInconsistencias_KVT* l = w->GetInconsistenciasKVT();
   w->Execute();
@@ -585,10 +512,10 @@ TEST_F(ImportacaoSpedComplementos, PlacesAndWithholdingsNameTheirParticipantsByT
         "|0990|6|",
         "|C001|0|",
         C100("1", n, Chave(prNumero), "06032024", "60,00"),
-        Linha({"C110", "", "Entrega em outro endereço"}),
-        Linha({"C115", "0", "11222333000181", "111", "", "3550308", prNovo, "222", "", "3304557"}),
+        teste::LinhaSpedTeste({"C110", "", "Entrega em outro endereço"}),
+        teste::LinhaSpedTeste({"C115", "0", "11222333000181", "111", "", "3550308", prNovo, "222", "", "3304557"}),
         C170("1", "P1", "60,00", "5102"),
-        Linha({"C176", "55", "77", "1", "01022024", "F2", "2", "10,00", "12,00", Chave(77), "1", "10,00", "18,00", "0",
+        teste::LinhaSpedTeste({"C176", "55", "77", "1", "01022024", "F2", "2", "10,00", "12,00", Chave(77), "1", "10,00", "18,00", "0",
                "1,80", "18,00", "0,50", "1", "1", Chave(88), "F1", "1", "88", "1", "0", "", "0,10"}),
         C190("5102", "60,00"),
         "|C990|7|",
