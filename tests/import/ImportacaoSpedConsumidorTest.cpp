@@ -7,14 +7,11 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "ExecucaoSpedTeste.h"
 #include "import/uImportacaoSpedMGR.h"
 #include "import/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
@@ -31,8 +28,6 @@
 using namespace escrita;
 
 namespace ImportacaoSpedConsumidorTest_ {
-
-const char* const cTelaSped = "TfrImportacaoSpedTreeView";
 
 std::string Cabecalho(const std::string& prCNPJ) {
   return "|0000|017|0|01032024|31032024|EMPRESA TESTE|" + prCNPJ + "||SP|123|3550308||A|1|";
@@ -55,10 +50,11 @@ class ImportacaoSpedConsumidor : public ::testing::Test {
 protected:
   teste::TBancoTeste FBanco;
   std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
-  std::vector<std::string> FArquivos;
+  teste::TArquivosSpedTeste FArquivos{"sped-consumidor"};
   std::vector<std::unique_ptr<TComponent>> FControles;
-  std::vector<TCheckBox_Padrao_KVT*> FCaixas;
+  std::vector<std::unique_ptr<TCheckBox_Padrao_KVT>> FCaixas;
   std::vector<std::string> FRetidas;
+  teste::TRevisaoSpedSemTela FRevisao{&FRetidas};
   bool FProdutos = false;
 
   TConexaoBanco& Con() { return FBanco.Conexao(); }
@@ -83,42 +79,15 @@ protected:
       if (Valor("SELECT COUNT(*) FROM OKA_BASE_TTABMODELOLAN WHERE BDMODELO = " + std::to_string(m)) == 0)
         SQL("INSERT INTO OKA_BASE_TTABMODELOLAN (BDMODELO, BDMODELOSTR) VALUES (" + std::to_string(m) + ", '" +
             (m < 10 ? "0" : "") + std::to_string(m) + "')");
-    TPackagesUtil::RegistraTela(cTelaSped, ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", &FRetidas));
-  }
-  void TearDown() override {
-    TPackagesUtil::RemoveTela(cTelaSped);
-    for (const std::string& a : FArquivos) std::filesystem::remove(a);
   }
 
-  std::string Grava(const std::vector<std::string>& prLinhas) {
-    const std::string wNome = (std::filesystem::temp_directory_path() /
-                               ("sped-consumidor-" + std::to_string(::getpid()) + "-" +
-                                std::to_string(FArquivos.size()) + ".txt"))
-                                  .string();
-    std::ofstream o(wNome, std::ios::binary);
-    for (const std::string& l : prLinhas) o << l << "\r\n";
-    FArquivos.push_back(wNome);
-    return wNome;
-  }
+  std::string Grava(const std::vector<std::string>& prLinhas) { return FArquivos.Grava(prLinhas); }
 
   // An attended run of March 2024 with every option on (product lines as FProdutos), participant 45
   // for model documents and nature 5949000 for cancelled notes; the review confirms without a screen.
   std::unique_ptr<TImportacaoSpedMGR> Importador(int prEmpresa, const std::string& prArquivo) {
-    auto w = std::make_unique<TImportacaoSpedMGR>(FDono.get());
-    w->Inicializa();
-    w->SetEmpresa(prEmpresa);
-    w->SetDataIni(EncodeDate(2024, 3, 1));
-    w->SetDataFim(EncodeDate(2024, 3, 31));
-    w->SetArquivo(prArquivo);
-#define ESCRITA_LIGA_CONSUMIDOR(Campo, Setter)                                              \
-  {                                                                                         \
-    auto* c = new TCheckBox_Padrao_KVT(nullptr);                                            \
-    FControles.emplace_back(c);                                                             \
-    c->SetChecked(FProdutos || std::string(#Campo) != "FEditckLancamentoProduto");          \
-    w->Setter(c);                                                                           \
-  }
-    ESCRITA_OPCOES_SPED(ESCRITA_LIGA_CONSUMIDOR)
-#undef ESCRITA_LIGA_CONSUMIDOR
+    auto w = teste::ImportadorSpedTeste(FDono.get(), prEmpresa, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31),
+                                        prArquivo, FCaixas, FProdutos ? "" : "FEditckLancamentoProduto");
     auto* wTer = new TEdit_Codigo_Search_KVT(nullptr);
     FControles.emplace_back(wTer);
     wTer->SetValor(45);
@@ -127,19 +96,10 @@ protected:
     FControles.emplace_back(wNat);
     wNat->SetText("5949000");
     w->SetEditCodNatNotasCanc(wNat);
-    w->SetInconsistenciaKVT(new TInconsistencias_KVT(w.get()));
     return w;
   }
 
-  std::vector<std::string> Linhas(const std::string& prSQL) {
-    std::vector<std::string> r;
-    for (const auto& l : Con().ConsultaSQL(prSQL)) {
-      std::string s;
-      for (size_t i = 0; i < l.size(); ++i) s += (i ? "|" : "") + (l[i].IsNull() ? std::string("null") : l[i].AsStringDef());
-      r.push_back(s);
-    }
-    return r;
-  }
+  std::vector<std::string> Linhas(const std::string& prSQL) { return teste::LinhasSpedTeste(Con(), prSQL); }
   // Exits of a company: number, model, participant, situation, PIS and COFINS of their C300/C350 row.
   std::vector<std::string> Notas(int prEmp) {
     return Linhas("SELECT CAST(S.BDNUMDOCINI AS INTEGER), S.BDMODELO, S.BDCODTER, S.BDCODSITNF, CAST(C.BDVLRTOTPIS AS "
@@ -155,12 +115,7 @@ protected:
                   std::to_string(prEmp) + " ORDER BY 1, 2, 3");
   }
 
-  void ConfereLivros() {
-    EXPECT_TRUE(teste::LivrosConferem(Con()));
-    EXPECT_TRUE(teste::VinculosTemDono(Con()));
-    const auto o = teste::OrfaosDocumentos(Con());
-    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
-  }
+  void ConfereLivros() { teste::ConfereLivrosSped(Con()); }
   std::string Avisos(TImportacaoSpedMGR& prImp) {
     std::string t;
     for (const std::string& l : prImp.GetInconsistenciasKVT()->LinhasExibicao()) t += l + "\n";
@@ -415,9 +370,7 @@ TEST_F(ImportacaoSpedConsumidor, SatCouponsTheirEquipmentAndC850RowsForEachCompa
     FRetidas.clear();
     auto w = Importador(1, wArq);
     if (wVez == 1) {
-      w->SetVerificaNotasLancadas(true);
-      w->Execute();
-      w->SetVerificaNotasLancadas(false);
+      teste::VerificaNotasLancadasSped(*w);
     }
     w->Execute();
     EXPECT_EQ(Equipamentos(1), wEquip1) << wVez << Avisos(*w);
