@@ -6,15 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "ExecucaoSpedTeste.h"
 #include "import/uImportacaoSpedMGR.h"
 #include "import/uImportacaoSpedSemTela.h"
 #include "import/uUtilImportacao_Padrao_YK_Treeview.h"
@@ -34,14 +31,6 @@ using namespace escrita;
 
 namespace ImportacaoSpedDadosFinaisTest_ {
 
-const char* const cTelaSped = "TfrImportacaoSpedTreeView";
-
-std::string Linha(const std::vector<std::string>& prCampos) {
-  std::string l;
-  for (const std::string& c : prCampos) l += "|" + c;
-  return l + "|";
-}
-
 std::string Chave(const std::string& prModelo, int prNumero) {
   std::string n = std::to_string(prNumero);
   return "35240312345678000195" + prModelo + "001" + std::string(9 - n.size(), '0') + n + "1000000001";
@@ -50,7 +39,7 @@ std::string Chave(const std::string& prModelo, int prNumero) {
 // A C100 line: side, model, number, date, total and payment indicator (normal situation).
 std::string C100(const std::string& prOper, const std::string& prModelo, int prNum, const std::string& prData,
                  const std::string& prTotal, const std::string& prPgto) {
-  return Linha({"C100", prOper, prOper == "1" ? "0" : "1", "F1", prModelo, "00", "1", std::to_string(prNum),
+  return teste::LinhaSpedTeste({"C100", prOper, prOper == "1" ? "0" : "1", "F1", prModelo, "00", "1", std::to_string(prNum),
                 Chave(prModelo, prNum), prData, prData, prTotal, prPgto, "0", "0", prTotal, "9", "0", "0", "0", "0",
                 "0", "0", "0", "0", "0", "0", "0", "0"});
 }
@@ -59,13 +48,13 @@ std::string C100(const std::string& prOper, const std::string& prModelo, int prN
 std::string C175(const std::string& prCFOP, const std::string& prValor, const std::string& prDesconto,
                  const std::string& prCST, const std::string& prBase, const std::string& prPIS,
                  const std::string& prCOFINS) {
-  return Linha({"C175", prCFOP, prValor, prDesconto, prCST, prBase, "1,65", "", "", prPIS, prCST, prBase, "7,60", "",
+  return teste::LinhaSpedTeste({"C175", prCFOP, prValor, prDesconto, prCST, prBase, "1,65", "", "", prPIS, prCST, prBase, "7,60", "",
                 "", prCOFINS, "", ""});
 }
 
 std::string C190(const std::string& prCST, const std::string& prCFOP, const std::string& prValor,
                  const std::string& prBase, const std::string& prICMS) {
-  return Linha({"C190", prCST, prCFOP, prBase == "0" ? "0" : "18", prValor, prBase, prICMS, "0", "0", "0", "0", ""});
+  return teste::LinhaSpedTeste({"C190", prCST, prCFOP, prBase == "0" ? "0" : "18", prValor, prBase, prICMS, "0", "0", "0", "0", ""});
 }
 
 const std::string cCNPJ1 = "12345678000195", cCNPJ4 = "98765432000198";
@@ -75,9 +64,10 @@ class ImportacaoSpedDadosFinais : public ::testing::Test {
 protected:
   teste::TBancoTeste FBanco;
   std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
-  std::vector<std::string> FArquivos;
+  teste::TArquivosSpedTeste FArquivos{"sped-finais"};
   std::vector<std::unique_ptr<TCheckBox_Padrao_KVT>> FCaixas;
   std::vector<std::string> FRetidas;
+  teste::TRevisaoSpedSemTela FRevisao{&FRetidas};
 
   TConexaoBanco& Con() { return FBanco.Conexao(); }
   void SQL(const std::string& s) { Con().ExecSQL(s); }
@@ -121,26 +111,9 @@ protected:
         SQL("INSERT INTO OKA_BASE_TTABCSTCOF (BDCODCSTCOF, BDCSTCOF) VALUES (" + std::to_string(c + 100) + ", '" + t +
             "')");
     }
-    Registra();
-  }
-  void Registra() {
-    TPackagesUtil::RegistraTela(cTelaSped, ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", &FRetidas));
-  }
-  void TearDown() override {
-    TPackagesUtil::RemoveTela(cTelaSped);
-    for (const std::string& a : FArquivos) std::filesystem::remove(a);
   }
 
-  std::string Grava(const std::vector<std::string>& prLinhas) {
-    const std::string wNome =
-        (std::filesystem::temp_directory_path() /
-         ("sped-finais-" + std::to_string(::getpid()) + "-" + std::to_string(FArquivos.size()) + ".txt"))
-            .string();
-    std::ofstream o(wNome, std::ios::binary);
-    for (const std::string& l : prLinhas) o << l << "\r\n";
-    FArquivos.push_back(wNome);
-    return wNome;
-  }
+  std::string Grava(const std::vector<std::string>& prLinhas) { return FArquivos.Grava(prLinhas); }
 
   // An EFD ICMS/IPI file of March 2024 of a company.
   std::string ArquivoICMS(int prEmp, const std::vector<std::string>& prLinhas) {
@@ -167,41 +140,21 @@ protected:
 
   // An attended run of March 2024 with every option on; the review confirms without a screen.
   void Assistida(int prEmpresa, const std::string& prArquivo, bool prContribuicoes) {
-    auto w = std::make_unique<TImportacaoSpedMGR>(FDono.get());
-    w->Inicializa();
+    auto w = teste::ImportadorSpedTeste(FDono.get(), prEmpresa, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31),
+                                        prArquivo, FCaixas);
     if (prContribuicoes) {
       w->SetTipoSped(SpedEFD);
       w->SetIsSpedContribuicoes(true);
     }
-    w->SetEmpresa(prEmpresa);
-    w->SetDataIni(EncodeDate(2024, 3, 1));
-    w->SetDataFim(EncodeDate(2024, 3, 31));
-    w->SetArquivo(prArquivo);
-#define ESCRITA_LIGA_FINAIS(Campo, Setter)                              \
-  {                                                                     \
-    FCaixas.push_back(std::make_unique<TCheckBox_Padrao_KVT>(nullptr)); \
-    FCaixas.back()->SetChecked(true);                                   \
-    w->Setter(FCaixas.back().get());                                    \
-  }
-    ESCRITA_OPCOES_SPED(ESCRITA_LIGA_FINAIS)
-#undef ESCRITA_LIGA_FINAIS
-    w->SetInconsistenciaKVT(new TInconsistencias_KVT(w.get()));
     // The host finds the file's stored keys first.
-    w->SetVerificaNotasLancadas(true);
-    w->Execute();
-    w->SetVerificaNotasLancadas(false);
-    w->Execute();
+    teste::ExecutaSpedAssistida(*w);
   }
   // The same file without anyone to answer, as the command line runs it.
   void SemTela(int prEmpresa, const std::string& prArquivo) {
     TImportacaoSpedSemTela w(prEmpresa, prArquivo);
-    TResultadoSpedSemTela r;
-    {
-      teste::TExecucaoDesassistida d;
-      r = w.Executa();
-    }
+    const TResultadoSpedSemTela r = teste::ExecutaSpedDesassistida(w);
     // The run's review took the screen's registration with it.
-    Registra();
+    FRevisao.Registra();
     EXPECT_TRUE(r.FRetidas.empty()) << r.FRetidas.front();
   }
   void Executa(bool prAssistida, int prEmpresa, const std::string& prArquivo, bool prContribuicoes) {
@@ -213,15 +166,7 @@ protected:
     FRetidas.clear();
   }
 
-  std::vector<std::string> Linhas(const std::string& prSQL) {
-    std::vector<std::string> r;
-    for (const auto& l : Con().ConsultaSQL(prSQL)) {
-      std::string s;
-      for (size_t i = 0; i < l.size(); ++i) s += (i ? "|" : "") + (l[i].IsNull() ? std::string("null") : l[i].AsStringDef());
-      r.push_back(s);
-    }
-    return r;
-  }
+  std::vector<std::string> Linhas(const std::string& prSQL) { return teste::LinhasSpedTeste(Con(), prSQL); }
   // Rows of a table of a company joined to their document: the document's number first.
   std::vector<std::string> Filhos(const char* prCabecalho, const char* prTabela, const std::string& prColunas, int prEmp) {
     return Linhas(std::string("SELECT CAST(H.BDNUMDOCINI AS INTEGER), ") + prColunas + " FROM " + prTabela +
@@ -229,12 +174,7 @@ protected:
                   std::to_string(prEmp) + " ORDER BY 1, 2, 3");
   }
 
-  void ConfereLivros() {
-    EXPECT_TRUE(teste::LivrosConferem(Con()));
-    EXPECT_TRUE(teste::VinculosTemDono(Con()));
-    const auto o = teste::OrfaosDocumentos(Con());
-    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
-  }
+  void ConfereLivros() { teste::ConfereLivrosSped(Con()); }
 };
 
 // ---- C175 ---------------------------------------------------------------------------------------------
@@ -251,7 +191,7 @@ std::vector<std::string> LinhasConsumidor() {
           C175("1102", "20,00", "0", "01", "20,00", "0,33", "1,52"),
           // An outgoing goods note with items: the C175 under it writes nothing either.
           C100("1", "55", 32, "12032024", "10,00", "0"),
-          Linha({"C170", "1", "P1", "PRODUTO", "1", "UN", "10,00", "0", "0", "000", "5102", "", "0", "0", "0", "0",
+          teste::LinhaSpedTeste({"C170", "1", "P1", "PRODUTO", "1", "UN", "10,00", "0", "0", "000", "5102", "", "0", "0", "0", "0",
                  "0", "0", "0", "", "", "", "0", "0", "0", "01", "10,00", "1,65", "", "", "0,17", "01", "10,00", "7,60",
                  "", "", "0,76", ""}),
           C175("5102", "10,00", "0", "01", "10,00", "0,17", "0,76")};
@@ -380,18 +320,18 @@ TEST_F(ImportacaoSpedDadosFinais, StateDeclarationRowsAreTheSameByEveryRunAndNot
   if (HasFatalFailure()) return;
   const std::vector<std::string> wLinhas = {
       C100("0", "55", 70, "05032024", "160,00", "0"),
-      Linha({"C190", "090", "1102", "0", "110,00", "0", "0", "0", "0", "0", "0", ""}),
-      Linha({"C190", "040", "1102", "0", "50,00", "0", "0", "0", "0", "0", "0", ""}),
+      teste::LinhaSpedTeste({"C190", "090", "1102", "0", "110,00", "0", "0", "0", "0", "0", "0", ""}),
+      teste::LinhaSpedTeste({"C190", "040", "1102", "0", "50,00", "0", "0", "0", "0", "0", "0", ""}),
       // An exit with ST followed by another document: its rows are completed before the next header.
       C100("1", "55", 80, "06032024", "92,00", "0"),
-      Linha({"C190", "060", "5405", "0", "80,00", "0", "0", "0", "12,00", "0", "0", ""}),
-      Linha({"C190", "041", "5102", "0", "12,00", "0", "0", "0", "0", "0", "0", ""}),
+      teste::LinhaSpedTeste({"C190", "060", "5405", "0", "80,00", "0", "0", "0", "12,00", "0", "0", ""}),
+      teste::LinhaSpedTeste({"C190", "041", "5102", "0", "12,00", "0", "0", "0", "0", "0", "0", ""}),
       C100("0", "55", 71, "06032024", "100,00", "0"),
-      Linha({"C190", "020", "1102", "18", "100,00", "60,00", "10,80", "0", "0", "40,00", "0", ""}),
+      teste::LinhaSpedTeste({"C190", "020", "1102", "18", "100,00", "60,00", "10,80", "0", "0", "40,00", "0", ""}),
       // The file ends with such an exit: its rows are completed by the end of the file, before the
       // exits are flushed.
       C100("1", "55", 81, "07032024", "50,00", "0"),
-      Linha({"C190", "060", "5405", "0", "50,00", "0", "0", "0", "7,50", "0", "0", ""})};
+      teste::LinhaSpedTeste({"C190", "060", "5405", "0", "50,00", "0", "0", "0", "7,50", "0", "0", ""})};
   auto Dapi = [this](const char* prLado, int prEmp) {
     return Declaracao(prLado, "T.BDORDEM, T.BDTIPOISEOUT, T.BDCODTIPODAPI, CAST(T.BDVALOR AS NUMERIC(18,2))", prEmp);
   };
@@ -456,7 +396,7 @@ TEST_F(ImportacaoSpedDadosFinais, StateDeclarationRowsOfALineTotalWhatItLeavesOu
     c.insert(c.end(), l.FC190.begin(), l.FC190.end());
     c.push_back("");
     wArquivo.push_back(C100(l.FSaida ? "1" : "0", "55", l.FNumero, "08032024", l.FC190[3], "0"));
-    wArquivo.push_back(Linha(c));
+    wArquivo.push_back(teste::LinhaSpedTeste(c));
     auto& w = l.FSaida ? wSaidas : wEntradas;
     w.insert(w.end(), l.FEsperado.begin(), l.FEsperado.end());
   }
