@@ -7,12 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -21,6 +17,7 @@
 
 #include "entries/headers/uLancamentoPadraoMGR.h"
 #include "entries/headers/uLancamentoSaidaDB.h"
+#include "ExecucaoSpedTeste.h"
 #include "import/uImportacaoSpedMGR.h"
 #include "import/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
@@ -42,14 +39,6 @@ using namespace escrita;
 
 namespace ImportacaoSpedHandlersTest_ {
 
-const char* const cTelaSped = "TfrImportacaoSpedTreeView";
-
-std::string Linha(const std::vector<std::string>& prCampos) {
-  std::string l;
-  for (const std::string& c : prCampos) l += "|" + c;
-  return l + "|";
-}
-
 std::string Chave(int prNumero) {
   std::string n = std::to_string(prNumero);
   return "3524031234567800019555001" + std::string(9 - n.size(), '0') + n + "1000000001";
@@ -61,7 +50,7 @@ std::string C100(const std::string& prOper, const std::string& prEmit, const std
                  const std::string& prSit, const std::string& prNum, const std::string& prChave,
                  const std::string& prData, const std::string& prTotal, const std::string& prMerc,
                  const std::string& prFrete = "0", const std::string& prSeguro = "0", const std::string& prOutras = "0") {
-  return Linha({"C100", prOper, prEmit, prPart, "55", prSit, "1", prNum, prChave, prData, prData, prTotal, "0", "0",
+  return teste::LinhaSpedTeste({"C100", prOper, prEmit, prPart, "55", prSit, "1", prNum, prChave, prData, prData, prTotal, "0", "0",
                 "0", prMerc, "0", prFrete, prSeguro, prOutras, "0", "0", "0", "0", "0", "0", "0", "0", "0"});
 }
 
@@ -84,12 +73,12 @@ std::string C170(const std::string& prNum, const std::string& prItem, const std:
   f[12] = prBase;
   f[13] = prAliq;
   f[14] = prICMS;
-  return Linha(f);
+  return teste::LinhaSpedTeste(f);
 }
 
 std::string C190(const std::string& prCST, const std::string& prCFOP, const std::string& prAliq,
                  const std::string& prValor, const std::string& prBase) {
-  return Linha({"C190", prCST, prCFOP, prAliq, prValor, prBase, "0", "0", "0", "0", "0", ""});
+  return teste::LinhaSpedTeste({"C190", prCST, prCFOP, prAliq, prValor, prBase, "0", "0", "0", "0", "0", ""});
 }
 
 std::string Abertura(const std::string& prCNPJ) {
@@ -100,9 +89,10 @@ class ImportacaoSpedHandlers : public ::testing::Test {
 protected:
   teste::TBancoTeste FBanco;
   std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
-  std::vector<std::string> FArquivos;
+  teste::TArquivosSpedTeste FArquivos{"sped-handlers"};
   std::vector<std::unique_ptr<TCheckBox_Padrao_KVT>> FCaixas;
   std::vector<std::string> FRetidas;
+  teste::TRevisaoSpedSemTela FRevisao{&FRetidas};
 
   TConexaoBanco& Con() { return FBanco.Conexao(); }
   void SQL(const std::string& s) { Con().ExecSQL(s); }
@@ -121,13 +111,12 @@ protected:
       if (Con().ValorSQL("SELECT COUNT(*) FROM OKA_BASE_TNATOP WHERE BDCODNAT = " + std::to_string(n)).AsInteger() == 0)
         SQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (" + std::to_string(n) + ", '" +
             std::to_string(n / 1000) + "')");
-    TPackagesUtil::RegistraTela(cTelaSped, ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", &FRetidas));
   }
   // The reviews confirm headless; the first one opened while prFeita is false runs prOutra (another
   // run, confirmed inside the open review) before confirming.
   void OutraDentroDaRevisao(bool& prFeita, std::function<void()> prOutra) {
     const TManipuladorTela wConfirma = ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", &FRetidas);
-    TPackagesUtil::RegistraTela(cTelaSped, [&prFeita, prOutra, wConfirma](const TPedidoTela& p) {
+    TPackagesUtil::RegistraTela(teste::cTelaRevisaoSped, [&prFeita, prOutra, wConfirma](const TPedidoTela& p) {
       if (!prFeita) {
         prFeita = true;
         prOutra();
@@ -135,52 +124,16 @@ protected:
       wConfirma(p);
     });
   }
-  void TearDown() override {
-    TPackagesUtil::RemoveTela(cTelaSped);
-    for (const std::string& a : FArquivos) std::filesystem::remove(a);
-  }
 
-  std::string Grava(const std::vector<std::string>& prLinhas) {
-    const std::string wNome =
-        (std::filesystem::temp_directory_path() /
-         ("sped-handlers-" + std::to_string(::getpid()) + "-" + std::to_string(FArquivos.size()) + ".txt"))
-            .string();
-    std::ofstream o(wNome, std::ios::binary);
-    for (const std::string& l : prLinhas) o << l << "\r\n";
-    FArquivos.push_back(wNome);
-    return wNome;
-  }
+  std::string Grava(const std::vector<std::string>& prLinhas) { return FArquivos.Grava(prLinhas); }
 
   // An attended run of March 2024 with every option on; the review confirms without a screen.
   std::unique_ptr<TImportacaoSpedMGR> Importador(int prEmpresa, const std::string& prArquivo) {
-    auto w = std::make_unique<TImportacaoSpedMGR>(FDono.get());
-    w->Inicializa();
-    w->SetEmpresa(prEmpresa);
-    w->SetDataIni(EncodeDate(2024, 3, 1));
-    w->SetDataFim(EncodeDate(2024, 3, 31));
-    w->SetArquivo(prArquivo);
-#define ESCRITA_LIGA_HANDLERS(Campo, Setter)                            \
-  {                                                                     \
-    FCaixas.push_back(std::make_unique<TCheckBox_Padrao_KVT>(nullptr)); \
-    FCaixas.back()->SetChecked(true);                                   \
-    w->Setter(FCaixas.back().get());                                    \
-  }
-    ESCRITA_OPCOES_SPED(ESCRITA_LIGA_HANDLERS)
-#undef ESCRITA_LIGA_HANDLERS
-    w->SetInconsistenciaKVT(new TInconsistencias_KVT(w.get()));
-    return w;
+    return teste::ImportadorSpedTeste(FDono.get(), prEmpresa, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), prArquivo,
+                                      FCaixas);
   }
 
-  std::vector<std::string> Linhas(const std::string& prSQL) {
-    std::vector<std::string> r;
-    for (const auto& l : Con().ConsultaSQL(prSQL)) {
-      std::string s;
-      for (size_t i = 0; i < l.size(); ++i)
-        s += (i ? "|" : "") + (l[i].IsNull() ? std::string("null") : l[i].AsStringDef());
-      r.push_back(s);
-    }
-    return r;
-  }
+  std::vector<std::string> Linhas(const std::string& prSQL) { return teste::LinhasSpedTeste(Con(), prSQL); }
   // Product lines of a company: number, item order, freight, insurance, expenses, FCP, CEST and the
   // item code of the product.
   std::vector<std::string> Produtos(const char* prCabecalho, const char* prProdutos, int prEmp) {
@@ -193,12 +146,7 @@ protected:
                   std::to_string(prEmp) + " ORDER BY 1, P.BDORDEM, 2");
   }
 
-  void ConfereLivros() {
-    EXPECT_TRUE(teste::LivrosConferem(Con()));
-    EXPECT_TRUE(teste::VinculosTemDono(Con()));
-    const auto o = teste::OrfaosDocumentos(Con());
-    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
-  }
+  void ConfereLivros() { teste::ConfereLivrosSped(Con()); }
 
   // A run of a file as its host runs it. Attended: the keys checked first, then the file, whose
   // review confirms without a screen. Unattended (the scheduler): the run completes its own session
@@ -210,20 +158,10 @@ protected:
       w->SetIsSpedContribuicoes(true);
     }
     if (prAssistida) {
-      w->SetVerificaNotasLancadas(true);
-      w->Execute();
-      w->SetVerificaNotasLancadas(false);
-      w->Execute();
+      teste::ExecutaSpedAssistida(*w);
       return;
     }
-    w->setTipoImportacaoAutomatica(tiaTrovo);
-    w->Execute();
-    std::unique_ptr<TUtilImportacao_Padrao_Treeview> u(w->GetUtilImportacao());
-    u->SetCodEmp(prEmpresa);
-    u->SetInconsistencias(w->GetInconsistenciasKVT());
-    u->SetSemTela(true);
-    u->ExecutaImportacao();
-    for (const auto& l : u->GetLinhasRetidas()) FRetidas.push_back(l);
+    teste::ConfirmaSpedAgendada(*w, prEmpresa, FRetidas);
   }
 };
 
@@ -289,10 +227,7 @@ TEST_F(ImportacaoSpedHandlers, ProductLinesShareTheDocumentsAmountsTwiceAndForAn
     {
       // As the host: the keys first, then the file.
       auto w = Importador(c.FEmpresa, wArq);
-      w->SetVerificaNotasLancadas(true);
-      w->Execute();
-      w->SetVerificaNotasLancadas(false);
-      w->Execute();
+      teste::ExecutaSpedAssistida(*w);
     }
     EXPECT_EQ(Produtos("OKA_EMP_TMOVENT", "OKA_EMP_TMOVPROENT", c.FEmpresa), cProdutosEntrada) << c.FEmpresa;
     EXPECT_EQ(Produtos("OKA_EMP_TMOVSAI", "OKA_EMP_TMOVPROSAI", c.FEmpresa), cProdutosSaida) << c.FEmpresa;
@@ -348,10 +283,7 @@ TEST_F(ImportacaoSpedHandlers, CancelledDocumentsTakeTheDefaultParticipantDateAn
     TMaskEdit_Search wNatureza(nullptr);
     wNatureza.SetText("5102000");
     w->SetEditCodNatNotasCanc(&wNatureza);
-    w->SetVerificaNotasLancadas(true);
-    w->Execute();
-    w->SetVerificaNotasLancadas(false);
-    w->Execute();
+    teste::ExecutaSpedAssistida(*w);
     EXPECT_EQ(Linhas("SELECT CAST(BDCODCID AS INTEGER) FROM OKA_EMP_TMOVSAI WHERE BDCODEMP = " +
                      std::to_string(c.FEmpresa) + " AND BDNUMDOCINI = 71"),
               std::vector<std::string>{"3550308"});
@@ -528,18 +460,18 @@ TEST_F(ImportacaoSpedHandlers, ItemLinesNameTheirObservationsByTheStoredCode) {
   for (const auto& [wEmp, wCNPJ] : std::vector<std::pair<int, std::string>>{{1, "12345678000195"},
                                                                             {1, "12345678000195"},
                                                                             {4, "98765432000198"}}) {
-    const int wNum = 200 + static_cast<int>(FArquivos.size());
+    const int wNum = 200 + static_cast<int>(FArquivos.Quantos());
     auto w = Importador(wEmp, Grava({Abertura(wCNPJ), "|0001|0|",
                                      "|0150|F1|FORNECEDOR CADASTRADO|1058|11222333000181||111|3550308||RUA A|1||CENTRO|",
                                      "|0460|OB" + std::to_string(wNum) + "|OBSERVACAO DO ARQUIVO " + std::to_string(wNum) + "|",
                                      "|0990|4|", "|C001|0|",
                                      C100("0", "1", "F1", "00", std::to_string(wNum), Chave(wNum), "05032024", "100,00",
                                           "100,00"),
-                                     Linha({"C190", "000", "1102", "18,00", "100,00", "100,00", "18,00", "0", "0", "0",
+                                     teste::LinhaSpedTeste({"C190", "000", "1102", "18,00", "100,00", "100,00", "18,00", "0", "0", "0",
                                             "0", "OB" + std::to_string(wNum)}),
                                      C100("1", "0", "F1", "00", std::to_string(wNum), Chave(wNum + 500), "05032024",
                                           "100,00", "100,00"),
-                                     Linha({"C190", "000", "5102", "18,00", "100,00", "100,00", "18,00", "0", "0", "0",
+                                     teste::LinhaSpedTeste({"C190", "000", "5102", "18,00", "100,00", "100,00", "18,00", "0", "0", "0",
                                             "0", "OB" + std::to_string(wNum)}),
                                      "|C990|6|", "|9999|13|"}));
     TImportacaoSpedMGR* i = w.get();
@@ -635,10 +567,7 @@ TEST_F(ImportacaoSpedHandlers, ProductLinesTakeTheNaturesReductionElseTheCompany
                                            C170("2", "P1", "100,00", "060", "5405", "0", "0"),
                                            C190("000", "5102", "18,00", "100,00", "100,00"),
                                            C190("060", "5405", "0", "100,00", "0"), "|C990|6|", "|9999|13|"}));
-    w->SetVerificaNotasLancadas(true);
-    w->Execute();
-    w->SetVerificaNotasLancadas(false);
-    w->Execute();
+    teste::ExecutaSpedAssistida(*w);
     EXPECT_EQ(Linhas("SELECT P.BDORDEMPRO + P.BDORDEM - 1, CAST(P.BDREDBCICMS AS NUMERIC(18,2)) FROM OKA_EMP_TMOVPROSAI "
                      "P WHERE P.BDCODEMP = " + std::to_string(c.FEmpresa) + " ORDER BY 1"),
               c.FEsperado)
@@ -927,7 +856,7 @@ TEST_F(ImportacaoSpedHandlers, ALongerProductLineGivesItsCreditBaseNatureToThePr
     f[7] = "22030000";
     f[23] = "50";
     f[24] = prNatureza;
-    return Linha(f);
+    return teste::LinhaSpedTeste(f);
   };
   // The second file of company 1 names its stored product alone, the third both stored products.
   struct TCaso {
@@ -998,7 +927,7 @@ TEST_F(ImportacaoSpedHandlers, FilesNamingStoredProductsGiveEachLineItsProduct) 
       f[12] = FCEST;
       f[23] = "50";
       f[24] = FNatureza;
-      return Linha(f);
+      return teste::LinhaSpedTeste(f);
     }
     // The registry row: code, description, EAN, CEST and nature.
     std::string Registro() const {
@@ -1312,7 +1241,7 @@ std::vector<std::string> ArquivoUnidadeNova(const std::string& prCNPJEmp, const 
           C100("1", "0", "F1", "00", std::to_string(prNumero), Chave(prNumero), "07032024", "40,00", "40,00"),
           "|C110|8|COMPLEMENTO|",
           wItem,
-          Linha({"C190", "000", "5102", "18,00", "40,00", "40,00", "7,20", "0", "0", "0", "0", "OB" + prUnidade}),
+          teste::LinhaSpedTeste({"C190", "000", "5102", "18,00", "40,00", "40,00", "7,20", "0", "0", "0", "0", "OB" + prUnidade}),
           "|C990|6|",
           "|9999|15|"};
   // Without its 0190 line the unit staged is the one the 0200 line names.
