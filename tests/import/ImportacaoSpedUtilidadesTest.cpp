@@ -6,16 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "ExecucaoSpedTeste.h"
 #include "import/uImportacaoSpedMGR.h"
 #include "import/uImportacaoSpedSemTela.h"
 #include "platform/kvt/Ambiente.h"
@@ -34,8 +31,6 @@
 using namespace escrita;
 
 namespace ImportacaoSpedUtilidadesTest_ {
-
-const char* const cTelaSped = "TfrImportacaoSpedTreeView";
 
 // A register line from its fields by number (field 1 the register code).
 std::string Registro(const std::string& prCodigo, int prCampos, const std::map<int, std::string>& prValores) {
@@ -158,10 +153,11 @@ class ImportacaoSpedUtilidades : public ::testing::Test {
 protected:
   teste::TBancoTeste FBanco;
   std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
-  std::vector<std::string> FArquivos;
+  teste::TArquivosSpedTeste FArquivos{"sped-utilidades"};
   std::vector<std::unique_ptr<TCheckBox_Padrao_KVT>> FCaixas;
   std::unique_ptr<TEdit_Codigo_Search_KVT> FPadraoModelo = std::make_unique<TEdit_Codigo_Search_KVT>(nullptr);
   std::vector<std::string> FRetidas;
+  teste::TRevisaoSpedSemTela FRevisao{&FRetidas};
 
   TConexaoBanco& Con() { return FBanco.Conexao(); }
   void SQL(const std::string& s) { Con().ExecSQL(s); }
@@ -186,55 +182,20 @@ protected:
       SQL("UPDATE OR INSERT INTO OKA_BASE_TVINCMODESP (BDMODELO, BDESPECIE) VALUES (" + std::to_string(wModelo) + ", '" +
           wEspecie + "')");
     FPadraoModelo->SetValor(46);
-    TPackagesUtil::RegistraTela(cTelaSped, ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", &FRetidas));
-  }
-  void TearDown() override {
-    TPackagesUtil::RemoveTela(cTelaSped);
-    for (const std::string& a : FArquivos) std::filesystem::remove(a);
   }
 
-  std::string Grava(const std::vector<std::string>& prLinhas) {
-    const std::string wNome =
-        (std::filesystem::temp_directory_path() /
-         ("sped-utilidades-" + std::to_string(::getpid()) + "-" + std::to_string(FArquivos.size()) + ".txt"))
-            .string();
-    std::ofstream o(wNome, std::ios::binary);
-    for (const std::string& l : prLinhas) o << l << "\r\n";
-    FArquivos.push_back(wNome);
-    return wNome;
-  }
+  std::string Grava(const std::vector<std::string>& prLinhas) { return FArquivos.Grava(prLinhas); }
 
   // An attended run of March 2024 with every option on but product lines; the review confirms
   // without a screen.
   std::unique_ptr<TImportacaoSpedMGR> Importador(int prEmpresa, const std::string& prArquivo) {
-    auto w = std::make_unique<TImportacaoSpedMGR>(FDono.get());
-    w->Inicializa();
-    w->SetEmpresa(prEmpresa);
-    w->SetDataIni(EncodeDate(2024, 3, 1));
-    w->SetDataFim(EncodeDate(2024, 3, 31));
-    w->SetArquivo(prArquivo);
-#define ESCRITA_LIGA_UTILIDADES(Campo, Setter)                                         \
-  {                                                                                    \
-    FCaixas.push_back(std::make_unique<TCheckBox_Padrao_KVT>(nullptr));                \
-    FCaixas.back()->SetChecked(std::string(#Campo) != "FEditckLancamentoProduto"); \
-    w->Setter(FCaixas.back().get());                                                   \
-  }
-    ESCRITA_OPCOES_SPED(ESCRITA_LIGA_UTILIDADES)
-#undef ESCRITA_LIGA_UTILIDADES
+    auto w = teste::ImportadorSpedTeste(FDono.get(), prEmpresa, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31),
+                                        prArquivo, FCaixas, "FEditckLancamentoProduto");
     w->SetEditCodTerMod2(FPadraoModelo.get());
-    w->SetInconsistenciaKVT(new TInconsistencias_KVT(w.get()));
     return w;
   }
 
-  std::vector<std::string> Linhas(const std::string& prSQL) {
-    std::vector<std::string> r;
-    for (const auto& l : Con().ConsultaSQL(prSQL)) {
-      std::string s;
-      for (size_t i = 0; i < l.size(); ++i) s += (i ? "|" : "") + (l[i].IsNull() ? std::string("null") : l[i].AsStringDef());
-      r.push_back(s);
-    }
-    return r;
-  }
+  std::vector<std::string> Linhas(const std::string& prSQL) { return teste::LinhasSpedTeste(Con(), prSQL); }
   // Rows of a table of the documents of a company, with the header's number in front.
   std::vector<std::string> DoDocumento(const std::string& prCabecalho, const std::string& prTabela,
                                        const std::string& prColunas, int prEmp) {
@@ -259,12 +220,7 @@ protected:
     return r;
   }
 
-  void ConfereLivros() {
-    EXPECT_TRUE(teste::LivrosConferem(Con()));
-    EXPECT_TRUE(teste::VinculosTemDono(Con()));
-    const auto o = teste::OrfaosDocumentos(Con());
-    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
-  }
+  void ConfereLivros() { teste::ConfereLivrosSped(Con()); }
 };
 
 // What the file gives each company: headers by side, with the species of their models, the default
@@ -387,9 +343,7 @@ TEST_F(ImportacaoSpedUtilidadesLinhas, ASecondRunSkipsTheKeyedDocumentsAndTheOth
   Importador(1, wArq)->Execute();
   {
     auto w = Importador(1, wArq);
-    w->SetVerificaNotasLancadas(true);
-    w->Execute();
-    w->SetVerificaNotasLancadas(false);
+    teste::VerificaNotasLancadasSped(*w);
     TInconsistencias_KVT* l = w->GetInconsistenciasKVT();
     w->Execute();
     int wAvisos = 0;
@@ -577,25 +531,13 @@ TEST_F(ImportacaoSpedUtilidadesLinhas, TransportComplementsNameTheirParticipants
     for (int wVez = 0; wVez < 2; ++wVez) {
       if (c.FDesassistido) {
         TImportacaoSpedSemTela w(c.FEmpresa, wArq);
-        const bool wAntes = TAmbiente::GetDesassistido();
-        TAmbiente::SetDesassistido(true);
-        TResultadoSpedSemTela r;
-        try {
-          r = w.Executa();
-        } catch (...) {
-          TAmbiente::SetDesassistido(wAntes);
-          throw;
-        }
-        TAmbiente::SetDesassistido(wAntes);
+        const TResultadoSpedSemTela r = teste::ExecutaSpedDesassistida(w);
         EXPECT_TRUE(r.FRetidas.empty()) << ::testing::PrintToString(r.FRetidas);
         // The run's own review took the screen's place: the attended runs get it back.
-        TPackagesUtil::RegistraTela(cTelaSped, ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", &FRetidas));
+        FRevisao.Registra();
       } else {
         auto w = Importador(c.FEmpresa, wArq);
-        w->SetVerificaNotasLancadas(true);
-        w->Execute();
-        w->SetVerificaNotasLancadas(false);
-        w->Execute();
+        teste::ExecutaSpedAssistida(*w);
         EXPECT_TRUE(FRetidas.empty()) << ::testing::PrintToString(FRetidas);
       }
       const auto wNovo = Linhas("SELECT BDCODTER FROM TTERCEIRO WHERE BDCGCTER = '" +
