@@ -5,12 +5,14 @@
 // import tests share: a register line of bar-separated fields, files written to the temporary
 // folder and removed with their owner, the importer of an attended run with its options, the
 // review's stand-in registered for the life of an object, the run of the command without a screen,
-// the scheduler's confirmation of a run, the rows of a query as texts and the ledger checks.
+// the scheduler's confirmation of a run, the rows of a query as texts, the run's findings, the
+// ledger checks, and the companies, supplier and natures most of those tests start from.
 
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -55,6 +57,47 @@ inline std::vector<std::string> LinhasSpedTeste(TConexaoBanco& prCon, const std:
   return r;
 }
 
+// The city of São Paulo and the two companies the SPED tests import for, both of that city: 1
+// "Matriz" (12.345.678/0001-95) and 4 "Outra" (98.765.432/0001-98); prComUF also writes the state
+// (26) in their registry.
+inline void EmpresasSpedTeste(TConexaoBanco& prCon, bool prComUF) {
+  prCon.ExecSQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3550308, 'São Paulo', 26, 3550308)");
+  const std::string wColunaUF = prComUF ? "BDCODUF, " : "";
+  const std::string wUF = prComUF ? "26, " : "";
+  for (const auto& [wEmpresa, wCNPJ] : {std::pair{"1, 'Matriz'", "'12.345.678/0001-95'"},
+                                        std::pair{"4, 'Outra'", "'98.765.432/0001-98'"}})
+    prCon.ExecSQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, " + wColunaUF + "BDCNPJEMP) VALUES (" +
+                  wEmpresa + ", 3550308, " + wUF + wCNPJ + ")");
+}
+
+// Participant 45, the registered supplier of the files ("F1" of their 0150 line), of São Paulo.
+inline void FornecedorSpedTeste(TConexaoBanco& prCon) {
+  prCon.ExecSQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDIETER, BDCODCID) VALUES (45, 'Fornecedor "
+                "cadastrado', '11.222.333/0001-81', '111', 3550308)");
+}
+
+// The natures of operation of prNaturezas the registry lacks, each classified by its CFOP.
+inline void NaturezasSpedTeste(TConexaoBanco& prCon, const std::vector<int>& prNaturezas) {
+  for (int n : prNaturezas)
+    if (prCon.ValorSQL("SELECT COUNT(*) FROM OKA_BASE_TNATOP WHERE BDCODNAT = " + std::to_string(n)).AsInteger() == 0)
+      prCon.ExecSQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (" + std::to_string(n) + ", '" +
+                    std::to_string(n / 1000) + "')");
+}
+
+// The run's findings, each its message.
+inline std::vector<std::string> MensagensSpedTeste(TImportacaoSpedMGR& prImportador) {
+  std::vector<std::string> w;
+  for (const auto& i : prImportador.GetInconsistenciasKVT()->Itens()) w.push_back(i.FMensagem);
+  return w;
+}
+
+// How many of the texts hold prParte.
+inline int ContaTextosSpedTeste(const std::vector<std::string>& prTextos, const std::string& prParte) {
+  int n = 0;
+  for (const std::string& t : prTextos) n += t.find(prParte) != std::string::npos;
+  return n;
+}
+
 // Files of register lines (each ended by CR LF) in the temporary folder, named by a prefix, the
 // process and their order; removed with the object.
 class TArquivosSpedTeste {
@@ -83,23 +126,26 @@ private:
   std::vector<std::string> FArquivos;
 };
 
-// The importer of an attended run of the period: every option on but the one whose field is named
-// prDesligada (e.g. "FEditckLancamentoProduto"), its boxes kept in prCaixas, its messages collected.
-inline std::unique_ptr<TImportacaoSpedMGR> ImportadorSpedTeste(TComponent* prDono, int prEmpresa, TDateTime prIni,
-                                                              TDateTime prFim, const std::string& prArquivo,
-                                                              std::vector<std::unique_ptr<TCheckBox_Padrao_KVT>>& prCaixas,
-                                                              std::string_view prDesligada = "") {
-  auto w = std::make_unique<TImportacaoSpedMGR>(prDono);
+// The importer (TImportador: the SPED import or a test's kind of it) of an attended run of the
+// period: every option on but those whose fields are named in prDesligadas (e.g.
+// "FEditckLancamentoProduto"), its boxes kept in prCaixas, its messages collected. An empty file
+// name sets none (the file is given later).
+template <class TImportador = TImportacaoSpedMGR>
+std::unique_ptr<TImportador> ImportadorSpedTeste(TComponent* prDono, int prEmpresa, TDateTime prIni, TDateTime prFim,
+                                                 const std::string& prArquivo,
+                                                 std::vector<std::unique_ptr<TCheckBox_Padrao_KVT>>& prCaixas,
+                                                 const std::vector<std::string>& prDesligadas = {}) {
+  auto w = std::make_unique<TImportador>(prDono);
   w->Inicializa();
   w->SetEmpresa(prEmpresa);
   w->SetDataIni(prIni);
   w->SetDataFim(prFim);
-  w->SetArquivo(prArquivo);
-#define ESCRITA_LIGA_SPED_TESTE(Campo, Setter)                            \
-  {                                                                       \
-    prCaixas.push_back(std::make_unique<TCheckBox_Padrao_KVT>(nullptr));  \
-    prCaixas.back()->SetChecked(std::string_view(#Campo) != prDesligada); \
-    w->Setter(prCaixas.back().get());                                     \
+  if (!prArquivo.empty()) w->SetArquivo(prArquivo);
+#define ESCRITA_LIGA_SPED_TESTE(Campo, Setter)                                                                  \
+  {                                                                                                             \
+    prCaixas.push_back(std::make_unique<TCheckBox_Padrao_KVT>(nullptr));                                        \
+    prCaixas.back()->SetChecked(std::find(prDesligadas.begin(), prDesligadas.end(), #Campo) == prDesligadas.end()); \
+    w->Setter(prCaixas.back().get());                                                                           \
   }
   ESCRITA_OPCOES_SPED(ESCRITA_LIGA_SPED_TESTE)
 #undef ESCRITA_LIGA_SPED_TESTE

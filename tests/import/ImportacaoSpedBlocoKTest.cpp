@@ -102,19 +102,13 @@ protected:
   std::unique_ptr<TImportacaoSpedMGR> Importador(int prEmpresa, const std::string& prArquivo,
                                                  std::string_view prDesligada = "") {
     return teste::ImportadorSpedTeste(FDono.get(), prEmpresa, EncodeDate(2024, 1, 1), EncodeDate(2024, 1, 31), prArquivo,
-                                      FCaixas, prDesligada);
+                                      FCaixas, {std::string(prDesligada)});
   }
 
   std::vector<std::string> Linhas(const std::string& prSQL) { return teste::LinhasSpedTeste(Con(), prSQL); }
-  static std::vector<std::string> Mensagens(TImportacaoSpedMGR& prImp) {
-    std::vector<std::string> w;
-    for (const auto& i : prImp.GetInconsistenciasKVT()->Itens()) w.push_back(i.FMensagem);
-    return w;
-  }
+  static std::vector<std::string> Mensagens(TImportacaoSpedMGR& prImp) { return teste::MensagensSpedTeste(prImp); }
   static int Contem(const std::vector<std::string>& prTextos, const std::string& prParte) {
-    int n = 0;
-    for (const std::string& t : prTextos) n += t.find(prParte) != std::string::npos;
-    return n;
+    return teste::ContaTextosSpedTeste(prTextos, prParte);
   }
 
   // The block K rows of a company as stored, each by the file code of its items.

@@ -118,20 +118,12 @@ protected:
   int Conta(const std::string& s) { return Con().ValorSQL(s).AsInteger(); }
 
   void SetUp() override {
-    SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3550308, 'São Paulo', 26, 3550308)");
     SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3304557, 'Rio de Janeiro', 19, 3304557)");
-    SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCNPJEMP) VALUES (1, 'Matriz', 3550308, "
-        "'12.345.678/0001-95')");
-    SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCNPJEMP) VALUES (4, 'Outra', 3550308, "
-        "'98.765.432/0001-98')");
-    SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDIETER, BDCODCID) VALUES (45, 'Fornecedor "
-        "cadastrado', '11.222.333/0001-81', '111', 3550308)");
+    teste::EmpresasSpedTeste(Con(), false);
+    teste::FornecedorSpedTeste(Con());
     if (Conta("SELECT COUNT(*) FROM OKA_BASE_TTABDOCFIS WHERE BDDOCFIS = '2D'") == 0)
       SQL("INSERT INTO OKA_BASE_TTABDOCFIS (BDCODDOCFIS, BDDOCFIS, BDDESCDOCFIS) VALUES (902, '2D', 'Cupom fiscal')");
-    for (int n : {1102000, 5102000})
-      if (Conta("SELECT COUNT(*) FROM OKA_BASE_TNATOP WHERE BDCODNAT = " + std::to_string(n)) == 0)
-        SQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (" + std::to_string(n) + ", '" +
-            std::to_string(n / 1000) + "')");
+    teste::NaturezasSpedTeste(Con(), {1102000, 5102000});
   }
 
   std::string Grava(const std::vector<std::string>& prLinhas) { return FArquivos.Grava(prLinhas); }
@@ -140,7 +132,7 @@ protected:
   // without a screen.
   std::unique_ptr<TImportacaoSpedMGR> Importador(int prEmpresa, const std::string& prArquivo) {
     return teste::ImportadorSpedTeste(FDono.get(), prEmpresa, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), prArquivo,
-                                      FCaixas, "FEditckLancamentoProduto");
+                                      FCaixas, {"FEditckLancamentoProduto"});
   }
 
   std::vector<std::string> Linhas(const std::string& prSQL) { return teste::LinhasSpedTeste(Con(), prSQL); }

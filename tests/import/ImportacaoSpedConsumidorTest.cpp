@@ -62,19 +62,12 @@ protected:
   int Valor(const std::string& s) { return Con().ValorSQL(s).AsInteger(); }
 
   void SetUp() override {
-    SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3550308, 'São Paulo', 26, 3550308)");
     SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (77, 'Campinas', 26, 3509502)");
-    SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCODUF, BDCNPJEMP) VALUES (1, 'Matriz', 3550308, 26, "
-        "'12.345.678/0001-95')");
-    SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCODUF, BDCNPJEMP) VALUES (4, 'Outra', 3550308, 26, "
-        "'98.765.432/0001-98')");
+    teste::EmpresasSpedTeste(Con(), true);
     // The default participant of model documents.
     SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (45, 'Consumidor final', "
         "'11.222.333/0001-81', 3550308)");
-    for (int n : {5102000, 5405000, 5357000, 5949000})
-      if (Valor("SELECT COUNT(*) FROM OKA_BASE_TNATOP WHERE BDCODNAT = " + std::to_string(n)) == 0)
-        SQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (" + std::to_string(n) + ", '" +
-            std::to_string(n / 1000) + "')");
+    teste::NaturezasSpedTeste(Con(), {5102000, 5405000, 5357000, 5949000});
     for (int m : {2, 13, 59})
       if (Valor("SELECT COUNT(*) FROM OKA_BASE_TTABMODELOLAN WHERE BDMODELO = " + std::to_string(m)) == 0)
         SQL("INSERT INTO OKA_BASE_TTABMODELOLAN (BDMODELO, BDMODELOSTR) VALUES (" + std::to_string(m) + ", '" +
@@ -87,7 +80,7 @@ protected:
   // for model documents and nature 5949000 for cancelled notes; the review confirms without a screen.
   std::unique_ptr<TImportacaoSpedMGR> Importador(int prEmpresa, const std::string& prArquivo) {
     auto w = teste::ImportadorSpedTeste(FDono.get(), prEmpresa, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31),
-                                        prArquivo, FCaixas, FProdutos ? "" : "FEditckLancamentoProduto");
+                                        prArquivo, FCaixas, {FProdutos ? "" : "FEditckLancamentoProduto"});
     auto* wTer = new TEdit_Codigo_Search_KVT(nullptr);
     FControles.emplace_back(wTer);
     wTer->SetValor(45);

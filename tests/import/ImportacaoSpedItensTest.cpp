@@ -114,12 +114,8 @@ protected:
         "3550308, 26, '12.345.678/0001-95', 20)");
     SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCODUF, BDCNPJEMP, BDREDBCICMSSAI) VALUES (4, 'Outra', "
         "3550308, 26, '98.765.432/0001-98', 20)");
-    SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDIETER, BDCODCID) VALUES (45, 'Fornecedor "
-        "cadastrado', '11.222.333/0001-81', '111', 3550308)");
-    for (int n : {1102000, 1403000, 1949000, 5102000, 5405000, 5949000})
-      if (Con().ValorSQL("SELECT COUNT(*) FROM OKA_BASE_TNATOP WHERE BDCODNAT = " + std::to_string(n)).AsInteger() == 0)
-        SQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (" + std::to_string(n) + ", '" +
-            std::to_string(n / 1000) + "')");
+    teste::FornecedorSpedTeste(Con());
+    teste::NaturezasSpedTeste(Con(), {1102000, 1403000, 1949000, 5102000, 5405000, 5949000});
   }
 
   std::string Grava(const std::vector<std::string>& prLinhas) { return FArquivos.Grava(prLinhas); }
@@ -128,7 +124,7 @@ protected:
   // without a screen.
   std::unique_ptr<TImportacaoSpedMGR> Importador(int prEmpresa, const std::string& prArquivo) {
     return teste::ImportadorSpedTeste(FDono.get(), prEmpresa, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), prArquivo,
-                                      FCaixas, "FEditckLancamentoProduto");
+                                      FCaixas, {"FEditckLancamentoProduto"});
   }
 
   std::vector<std::string> Linhas(const std::string& prSQL) { return teste::LinhasSpedTeste(Con(), prSQL); }

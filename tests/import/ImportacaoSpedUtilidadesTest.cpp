@@ -163,19 +163,11 @@ protected:
   void SQL(const std::string& s) { Con().ExecSQL(s); }
 
   void SetUp() override {
-    SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3550308, 'São Paulo', 26, 3550308)");
-    SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCODUF, BDCNPJEMP) VALUES (1, 'Matriz', 3550308, 26, "
-        "'12.345.678/0001-95')");
-    SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCODUF, BDCNPJEMP) VALUES (4, 'Outra', 3550308, 26, "
-        "'98.765.432/0001-98')");
-    SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDIETER, BDCODCID) VALUES (45, 'Fornecedor "
-        "cadastrado', '11.222.333/0001-81', '111', 3550308)");
+    teste::EmpresasSpedTeste(Con(), true);
+    teste::FornecedorSpedTeste(Con());
     SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDIETER, BDCODCID) VALUES (46, 'Consumidor padrão', "
         "'22.333.444/0001-90', 'ISENTO', 3550308)");
-    for (int n : {1253000, 5253000, 5353000, 1353000, 1303000})
-      if (Con().ValorSQL("SELECT COUNT(*) FROM OKA_BASE_TNATOP WHERE BDCODNAT = " + std::to_string(n)).AsInteger() == 0)
-        SQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (" + std::to_string(n) + ", '" +
-            std::to_string(n / 1000) + "')");
+    teste::NaturezasSpedTeste(Con(), {1253000, 5253000, 5353000, 1353000, 1303000});
     // The document models of the file and their species.
     for (const auto& [wModelo, wEspecie] : std::vector<std::pair<int, const char*>>{
              {6, "NFEE"}, {22, "NFST"}, {57, "CTE"}, {63, "BPE"}})
@@ -190,7 +182,7 @@ protected:
   // without a screen.
   std::unique_ptr<TImportacaoSpedMGR> Importador(int prEmpresa, const std::string& prArquivo) {
     auto w = teste::ImportadorSpedTeste(FDono.get(), prEmpresa, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31),
-                                        prArquivo, FCaixas, "FEditckLancamentoProduto");
+                                        prArquivo, FCaixas, {"FEditckLancamentoProduto"});
     w->SetEditCodTerMod2(FPadraoModelo.get());
     return w;
   }
