@@ -87,13 +87,8 @@ protected:
   int Inteiro(const std::string& s) { return static_cast<int>(Con().ValorSQL(s).AsInt64Def()); }
 
   void SetUp() override {
-    SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3550308, 'São Paulo', 26, 3550308)");
-    SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCNPJEMP) VALUES (1, 'Matriz', 3550308, "
-        "'12.345.678/0001-95')");
-    SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCNPJEMP) VALUES (4, 'Outra', 3550308, "
-        "'98.765.432/0001-98')");
-    SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDIETER, BDCODCID) VALUES (45, 'Fornecedor "
-        "cadastrado', '11.222.333/0001-81', '111', 3550308)");
+    teste::EmpresasSpedTeste(Con(), false);
+    teste::FornecedorSpedTeste(Con());
     SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDIETER, BDCODCID) VALUES (46, 'Instituição', "
         "'33.444.555/0001-72', '222', 3550308)");
     // Codes of the state: SP000001 in two versions (the one in force in 2024 is 6), SP000009 only

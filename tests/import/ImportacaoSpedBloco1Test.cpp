@@ -117,8 +117,7 @@ protected:
     for (int e : {1, 4})
       SQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) VALUES (" +
           std::to_string(e) + ", 202001, 'TRUE', 'TRUE')");
-    SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDIETER, BDCODCID) VALUES (45, 'Fornecedor "
-        "cadastrado', '11.222.333/0001-81', '111', 3550308)");
+    teste::FornecedorSpedTeste(Con());
   }
 
   std::string Grava(const std::vector<std::string>& prLinhas) { return FArquivos.Grava(prLinhas); }
@@ -131,15 +130,9 @@ protected:
   }
 
   std::vector<std::string> Linhas(const std::string& prSQL) { return teste::LinhasSpedTeste(Con(), prSQL); }
-  static std::vector<std::string> Mensagens(TImportacaoSpedMGR& prImp) {
-    std::vector<std::string> w;
-    for (const auto& i : prImp.GetInconsistenciasKVT()->Itens()) w.push_back(i.FMensagem);
-    return w;
-  }
+  static std::vector<std::string> Mensagens(TImportacaoSpedMGR& prImp) { return teste::MensagensSpedTeste(prImp); }
   static bool Contem(const std::vector<std::string>& prTextos, const std::string& prParte) {
-    for (const std::string& t : prTextos)
-      if (t.find(prParte) != std::string::npos) return true;
-    return false;
+    return teste::ContaTextosSpedTeste(prTextos, prParte) > 0;
   }
 
   // The station's registry and movements of a company, as stored: each row by the numbers and

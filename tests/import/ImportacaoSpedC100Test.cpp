@@ -98,13 +98,8 @@ protected:
   void SQL(const std::string& s) { Con().ExecSQL(s); }
 
   void SetUp() override {
-    SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3550308, 'São Paulo', 26, 3550308)");
-    SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCNPJEMP) VALUES (1, 'Matriz', 3550308, "
-        "'12.345.678/0001-95')");
-    SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCNPJEMP) VALUES (4, 'Outra', 3550308, "
-        "'98.765.432/0001-98')");
-    SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDIETER, BDCODCID) VALUES (45, 'Fornecedor "
-        "cadastrado', '11.222.333/0001-81', '111', 3550308)");
+    teste::EmpresasSpedTeste(Con(), false);
+    teste::FornecedorSpedTeste(Con());
   }
 
   std::string Grava(const std::vector<std::string>& prLinhas) { return FArquivos.Grava(prLinhas); }

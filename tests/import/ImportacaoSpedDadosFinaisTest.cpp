@@ -99,10 +99,7 @@ protected:
         ", '98.765.432/0001-98')");
     SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDIETER, BDCODCID) VALUES (45, 'Cliente cadastrado', "
         "'11.222.333/0001-81', '111', 3550308)");
-    for (int n : {1102000, 5102000, 5405000})
-      if (Conta("SELECT COUNT(*) FROM OKA_BASE_TNATOP WHERE BDCODNAT = " + std::to_string(n)) == 0)
-        SQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (" + std::to_string(n) + ", '" +
-            std::to_string(n / 1000) + "')");
+    teste::NaturezasSpedTeste(Con(), {1102000, 5102000, 5405000});
     // Internal CST codes told apart from the file's.
     for (auto [c, t] : {std::pair{101, "01"}, std::pair{104, "04"}}) {
       if (Conta(std::string("SELECT COUNT(*) FROM OKA_BASE_TTABCSTPIS WHERE BDCSTPIS = '") + t + "'") == 0)

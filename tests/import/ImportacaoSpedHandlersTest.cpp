@@ -98,19 +98,11 @@ protected:
   void SQL(const std::string& s) { Con().ExecSQL(s); }
 
   void SetUp() override {
-    SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3550308, 'São Paulo', 26, 3550308)");
-    SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCODUF, BDCNPJEMP) VALUES (1, 'Matriz', 3550308, 26, "
-        "'12.345.678/0001-95')");
-    SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCODUF, BDCNPJEMP) VALUES (4, 'Outra', 3550308, 26, "
-        "'98.765.432/0001-98')");
-    SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDIETER, BDCODCID) VALUES (45, 'Fornecedor "
-        "cadastrado', '11.222.333/0001-81', '111', 3550308)");
+    teste::EmpresasSpedTeste(Con(), true);
+    teste::FornecedorSpedTeste(Con());
     SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDIETER, BDCODCID) VALUES (46, 'Notas canceladas', "
         "'55.666.777/0001-10', '222', 3550308)");
-    for (int n : {1102000, 5102000})
-      if (Con().ValorSQL("SELECT COUNT(*) FROM OKA_BASE_TNATOP WHERE BDCODNAT = " + std::to_string(n)).AsInteger() == 0)
-        SQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (" + std::to_string(n) + ", '" +
-            std::to_string(n / 1000) + "')");
+    teste::NaturezasSpedTeste(Con(), {1102000, 5102000});
   }
   // The reviews confirm headless; the first one opened while prFeita is false runs prOutra (another
   // run, confirmed inside the open review) before confirming.

@@ -105,10 +105,7 @@ protected:
     for (int e : {1, 4})
       SQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) VALUES (" +
           std::to_string(e) + ", 202401, 'FALSE', 'TRUE')");
-    for (int n : {5102000, 5405000, 5933000, 5357000})
-      if (Con().ValorSQL("SELECT COUNT(*) FROM OKA_BASE_TNATOP WHERE BDCODNAT = " + std::to_string(n)).AsInteger() == 0)
-        SQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (" + std::to_string(n) + ", '" +
-            std::to_string(n / 1000) + "')");
+    teste::NaturezasSpedTeste(Con(), {5102000, 5405000, 5933000, 5357000});
     TPackagesUtil::RegistraTela(cTelaCupom, [this](const TPedidoTela& p) {
       auto* h = static_cast<TDadosInicializacaoMGR*>(p.FObjetos.at(0).FObjeto);
       FPerguntas.push_back(std::to_string(h->GetNrMaq()) + "@" + FormatDateTime("dd/mm/yyyy", h->GetDataEmi()));
