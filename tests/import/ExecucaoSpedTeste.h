@@ -98,8 +98,8 @@ inline int ContaTextosSpedTeste(const std::vector<std::string>& prTextos, const 
   return n;
 }
 
-// Files of register lines (each ended by CR LF) in the temporary folder, named by a prefix, the
-// process and their order; removed with the object.
+// Files of lines (each ended by CR LF: register lines, or a document's text) in the temporary
+// folder, named by a prefix, the process, their order and an extension; removed with the object.
 class TArquivosSpedTeste {
 public:
   explicit TArquivosSpedTeste(std::string prPrefixo) : FPrefixo(std::move(prPrefixo)) {}
@@ -109,10 +109,11 @@ public:
   TArquivosSpedTeste(const TArquivosSpedTeste&) = delete;
   TArquivosSpedTeste& operator=(const TArquivosSpedTeste&) = delete;
 
-  std::string Grava(const std::vector<std::string>& prLinhas) {
-    const std::string wNome = (std::filesystem::temp_directory_path() /
-                               (FPrefixo + "-" + std::to_string(::getpid()) + "-" + std::to_string(FArquivos.size()) + ".txt"))
-                                  .string();
+  std::string Grava(const std::vector<std::string>& prLinhas, const std::string& prExtensao = ".txt") {
+    const std::string wNome =
+        (std::filesystem::temp_directory_path() /
+         (FPrefixo + "-" + std::to_string(::getpid()) + "-" + std::to_string(FArquivos.size()) + prExtensao))
+            .string();
     std::ofstream o(wNome, std::ios::binary);
     for (const std::string& l : prLinhas) o << l << "\r\n";
     FArquivos.push_back(wNome);
@@ -191,16 +192,18 @@ inline TResultadoSpedSemTela ExecutaSpedDesassistida(TImportacaoSpedSemTela& prC
 }
 
 // The scheduler's run of a prepared importer: the file staged, then its review confirmed without a
-// screen by the company; the lines the review leaves staged are added to prRetidas.
-inline void ConfirmaSpedAgendada(TImportacaoSpedMGR& prImportador, int prEmpresa, std::vector<std::string>& prRetidas) {
+// screen by the company; the lines the review leaves staged are added to prRetidas. Whether the
+// review confirmed is returned.
+inline bool ConfirmaSpedAgendada(TImportacaoSpedMGR& prImportador, int prEmpresa, std::vector<std::string>& prRetidas) {
   prImportador.setTipoImportacaoAutomatica(tiaTrovo);
   prImportador.Execute();
   std::unique_ptr<TUtilImportacao_Padrao_Treeview> u(prImportador.GetUtilImportacao());
   u->SetCodEmp(prEmpresa);
   u->SetInconsistencias(prImportador.GetInconsistenciasKVT());
   u->SetSemTela(true);
-  u->ExecutaImportacao();
+  const bool wConfirmou = u->ExecutaImportacao();
   for (const auto& l : u->GetLinhasRetidas()) prRetidas.push_back(l);
+  return wConfirmou;
 }
 
 // The keys of the file checked against the stored notes first, as the host does before a run.

@@ -8,10 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -68,12 +64,6 @@ std::string CampoSpedM220(const std::string& prValor) {
 // The entry's own CFOP of a line of the customer's note (5202 → 1202).
 std::string CFOPEntradaSpedM220(const std::string& prCFOP) { return "1" + prCFOP.substr(1); }
 
-std::string LinhaSpedM220(const std::vector<std::string>& prCampos) {
-  std::string l;
-  for (const std::string& c : prCampos) l += "|" + c;
-  return l + "|";
-}
-
 // The notes as a company's SPED file of March 2024: the customers, the items and one C100 entry
 // per note (third party's issue, entry on 05/03/2024) with a C170 per line carrying its PIS/COFINS.
 // An EFD Contribuições file has its own opening and names the establishment of its documents.
@@ -86,11 +76,11 @@ std::vector<std::string> ArquivoSpedM220(const char* prCNPJ, const std::vector<T
                                 "|0001|0|"};
   if (prContribuicoes) l.push_back("|0140||EMPRESA TESTE|" + std::string(prCNPJ) + "|SP||3550308|||");
   for (const char* c : {cClienteSpedM220, cOutroClienteSpedM220})
-    l.push_back(LinhaSpedM220({"0150", c == cClienteSpedM220 ? "C1" : "C2", std::string("Parte ") + c, "1058", c, "",
+    l.push_back(teste::LinhaSpedTeste({"0150", c == cClienteSpedM220 ? "C1" : "C2", std::string("Parte ") + c, "1058", c, "",
                                "123", "3550308", "", "Rua A", "1", "", "Centro"}));
   l.push_back("|0190|UN|UNIDADE|");
   for (const char* p : {"A1", "B2", "C3"})
-    l.push_back(LinhaSpedM220({"0200", p, std::string("Produto ") + p, "", "", "UN", "00", "61091000", "", "", "", "",
+    l.push_back(teste::LinhaSpedTeste({"0200", p, std::string("Produto ") + p, "", "", "UN", "00", "61091000", "", "", "", "",
                                ""}));
   l.push_back("|0990|10|");
   l.push_back("|C001|0|");
@@ -101,7 +91,7 @@ std::vector<std::string> ArquivoSpedM220(const char* prCNPJ, const std::vector<T
     char t[32];
     snprintf(t, sizeof t, "%.2f", wTotal);
     const std::string wTotalTexto = CampoSpedM220(t);
-    l.push_back(LinhaSpedM220({"C100", "0", "1", n.Participante, "55", "00", "1", std::to_string(n.Numero),
+    l.push_back(teste::LinhaSpedTeste({"C100", "0", "1", n.Participante, "55", "00", "1", std::to_string(n.Numero),
                                teste::ChaveM220(n.CNPJ, n.Numero), "05032024", "05032024", wTotalTexto, "0", "0", "0",
                                wTotalTexto, "9", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}));
     int k = 0;
@@ -124,9 +114,9 @@ std::vector<std::string> ArquivoSpedM220(const char* prCNPJ, const std::vector<T
       f[29] = CampoSpedM220(i.PIS);
       f[32] = CampoSpedM220(i.AliqCOF);
       f[35] = CampoSpedM220(i.COF);
-      l.push_back(LinhaSpedM220(f));
+      l.push_back(teste::LinhaSpedTeste(f));
     }
-    l.push_back(LinhaSpedM220({"C190", "000", CFOPEntradaSpedM220(n.Linhas.front().CFOP), "0", wTotalTexto, "0", "0",
+    l.push_back(teste::LinhaSpedTeste({"C190", "000", CFOPEntradaSpedM220(n.Linhas.front().CFOP), "0", wTotalTexto, "0", "0",
                                "0", "0", "0", "0", ""}));
   }
   l.push_back("|C990|2|");
@@ -141,15 +131,12 @@ protected:
   std::unique_ptr<TImportacaoPadraoYK> FFachada;
   std::vector<std::unique_ptr<TCheckBox_Padrao_KVT>> FCaixas;
   std::vector<std::string> FRetidas;
-  std::filesystem::path FPasta;
-  int FArquivo = 0;
+  teste::TArquivosSpedTeste FArquivos{"sped-m220"};
 
   TConexaoBanco& Con() { return FBanco.Conexao(); }
   void SQL(const std::string& s) { Con().ExecSQL(s); }
 
   void SetUp() override {
-    char wModelo[] = "/tmp/spedm220XXXXXX";
-    FPasta = mkdtemp(wModelo);
     TPackagesUtil::RemoveTodasTelas();
     TAmbiente::SetReferenciaAtual(202403);
     SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3550308, 'São Paulo', 26, 3550308)");
@@ -169,7 +156,6 @@ protected:
   void TearDown() override {
     FFachada.reset();
     TPackagesUtil::RemoveTodasTelas();
-    std::filesystem::remove_all(FPasta);
   }
 
   // The company's EFD Contribuições configuration from January 2024: non-cumulative incidence and
@@ -180,10 +166,7 @@ protected:
   }
 
   std::string Grava(const std::vector<std::string>& prLinhas, const char* prExtensao) {
-    const auto p = FPasta / ("f" + std::to_string(++FArquivo) + prExtensao);
-    std::ofstream o(p, std::ios::binary);
-    for (const std::string& l : prLinhas) o << l << "\r\n";
-    return p.string();
+    return FArquivos.Grava(prLinhas, prExtensao);
   }
 
   // The notes as NF-e files of company 1, one unattended facade run confirmed by its review.
@@ -225,31 +208,11 @@ protected:
                                   wArquivo, FRetidas, wContribuicoes);
       return;
     }
-    auto w = std::make_unique<TImportacaoSpedMGR>(FDono.get());
-    w->Inicializa();
-    w->SetEmpresa(prEmpresa.Codigo);
-    w->SetDataIni(EncodeDate(2024, 3, 1));
-    w->SetDataFim(EncodeDate(2024, 3, 31));
-    w->SetArquivo(wArquivo);
-#define ESCRITA_LIGA_M220(Campo, Setter)                                \
-  {                                                                     \
-    FCaixas.push_back(std::make_unique<TCheckBox_Padrao_KVT>(nullptr)); \
-    FCaixas.back()->SetChecked(true);                                   \
-    w->Setter(FCaixas.back().get());                                    \
-  }
-    ESCRITA_OPCOES_SPED(ESCRITA_LIGA_M220)
-#undef ESCRITA_LIGA_M220
-    w->SetInconsistenciaKVT(new TInconsistencias_KVT(w.get()));
+    auto w = teste::ImportadorSpedTeste(FDono.get(), prEmpresa.Codigo, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31),
+                                        wArquivo, FCaixas);
     // The scheduler's task imports both movements.
-    w->setTipoImportacaoAutomatica(tiaTrovo);
     w->SetSpedTrovoTipoMov("Ambos");
-    w->Execute();
-    std::unique_ptr<TUtilImportacao_Padrao_Treeview> u(w->GetUtilImportacao());
-    u->SetCodEmp(prEmpresa.Codigo);
-    u->SetInconsistencias(w->GetInconsistenciasKVT());
-    u->SetSemTela(true);
-    EXPECT_TRUE(u->ExecutaImportacao());
-    for (const auto& l : u->GetLinhasRetidas()) FRetidas.push_back(l);
+    EXPECT_TRUE(teste::ConfirmaSpedAgendada(*w, prEmpresa.Codigo, FRetidas));
   }
 
   std::vector<std::string> Linhas(const std::string& prSelect) { return teste::LinhasRegistros(Con(), prSelect); }
