@@ -6,7 +6,8 @@
 // folder and removed with their owner, the importer of an attended run with its options, the
 // review's stand-in registered for the life of an object, the run of the command without a screen,
 // the scheduler's confirmation of a run, the rows of a query as texts, the run's findings, the
-// ledger checks, and the companies, supplier and natures most of those tests start from.
+// ledger checks, the companies, supplier and natures most of those tests start from, and their
+// fixture.
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,7 @@
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
 #include "platform/vcl/CheckBox_Padrao_KVT.h"
+#include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/Desassistido.h"
 #include "support/OrfaosDocumentos.h"
@@ -226,6 +228,30 @@ inline void ConfereLivrosSped(TConexaoBanco& prCon) {
   const auto o = OrfaosDocumentos(prCon);
   EXPECT_TRUE(o.empty()) << DescreveOrfaos(o);
 }
+
+// The fixture of the SPED import tests: a copy of the template database, the owner of the run's
+// objects, the files of the test, the boxes of the options, the review's stand-in and the lines it
+// held back, with the helpers over them. prPrefixo names the test's files; AntesDaRevisao() runs each
+// time the review opens, before it confirms.
+class TExecucaoSpedTeste : public ::testing::Test {
+protected:
+  explicit TExecucaoSpedTeste(std::string prPrefixo = "sped") : FArquivos(std::move(prPrefixo)) {}
+
+  TBancoTeste FBanco;
+  std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
+  TArquivosSpedTeste FArquivos;
+  std::vector<std::unique_ptr<TCheckBox_Padrao_KVT>> FCaixas;
+  std::vector<std::string> FRetidas;
+  TRevisaoSpedSemTela FRevisao{&FRetidas, [this] { AntesDaRevisao(); }};
+
+  virtual void AntesDaRevisao() {}
+
+  TConexaoBanco& Con() { return FBanco.Conexao(); }
+  void SQL(const std::string& s) { Con().ExecSQL(s); }
+  std::string Grava(const std::vector<std::string>& prLinhas) { return FArquivos.Grava(prLinhas); }
+  std::vector<std::string> Linhas(const std::string& prSQL) { return LinhasSpedTeste(Con(), prSQL); }
+  void ConfereLivros() { ConfereLivrosSped(Con()); }
+};
 
 inline void ImportaSpedAssistida(TComponent* prDono, int prEmpresa, TDateTime prIni, TDateTime prFim,
                                  const std::string& prArquivo, std::vector<std::string>& prRetidas,

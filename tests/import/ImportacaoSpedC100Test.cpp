@@ -85,24 +85,14 @@ std::vector<std::string> Arquivo(const std::string& prCNPJ) {
           "|9999|17|"};
 }
 
-class ImportacaoSpedC100 : public ::testing::Test {
+class ImportacaoSpedC100 : public teste::TExecucaoSpedTeste {
 protected:
-  teste::TBancoTeste FBanco;
-  std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
-  teste::TArquivosSpedTeste FArquivos{"sped-c100"};
-  std::vector<std::unique_ptr<TCheckBox_Padrao_KVT>> FCaixas;
-  std::vector<std::string> FRetidas;
-  teste::TRevisaoSpedSemTela FRevisao{&FRetidas};
-
-  TConexaoBanco& Con() { return FBanco.Conexao(); }
-  void SQL(const std::string& s) { Con().ExecSQL(s); }
+  ImportacaoSpedC100() : TExecucaoSpedTeste("sped-c100") {}
 
   void SetUp() override {
     teste::EmpresasSpedTeste(Con(), false);
     teste::FornecedorSpedTeste(Con());
   }
-
-  std::string Grava(const std::vector<std::string>& prLinhas) { return FArquivos.Grava(prLinhas); }
 
   // An attended run of March 2024 with every option on; the review confirms without a screen.
   std::unique_ptr<TImportacaoSpedMGR> Importador(int prEmpresa, const std::string& prArquivo) {
@@ -111,7 +101,6 @@ protected:
   }
 
   // Stored rows of a company, one text per document, ordered by number.
-  std::vector<std::string> Linhas(const std::string& prSQL) { return teste::LinhasSpedTeste(Con(), prSQL); }
   std::vector<std::string> Entradas(int prEmp) {
     return Linhas("SELECT E.BDNUMDOCINI, CAST(E.BDDATAEMISSAO AS VARCHAR(10)), CAST(E.BDDATAENTRADAENT AS VARCHAR(10)), "
                   "E.BDCODSITNF, E.BDCONDPGTO, E.BDCODTER, CAST(C.BDVLRFRETE AS NUMERIC(18,2)), C.BDINDFRETE, "
