@@ -73,17 +73,10 @@ const std::vector<std::string> cBlocoE = {
     "|E316|000|2,00|09042024|103-1|||||032024|",
     "|E990|24|"};
 
-class ImportacaoSpedApuracao : public ::testing::Test {
+class ImportacaoSpedApuracao : public teste::TExecucaoSpedTeste {
 protected:
-  teste::TBancoTeste FBanco;
-  std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
-  teste::TArquivosSpedTeste FArquivos{"sped-apuracao"};
-  std::vector<std::unique_ptr<TCheckBox_Padrao_KVT>> FCaixas;
-  std::vector<std::string> FRetidas;
-  teste::TRevisaoSpedSemTela FRevisao{&FRetidas};
+  ImportacaoSpedApuracao() : TExecucaoSpedTeste("sped-apuracao") {}
 
-  TConexaoBanco& Con() { return FBanco.Conexao(); }
-  void SQL(const std::string& s) { Con().ExecSQL(s); }
   int Inteiro(const std::string& s) { return static_cast<int>(Con().ValorSQL(s).AsInt64Def()); }
 
   void SetUp() override {
@@ -115,8 +108,6 @@ protected:
     SQL("INSERT INTO TCODREC (BDCODREC, BDDESCREC, BDCODRECOF, BDCODUF) VALUES (1031, 'Outra tabela', '999-9', 26)");
   }
 
-  std::string Grava(const std::vector<std::string>& prLinhas) { return FArquivos.Grava(prLinhas); }
-
   // An attended run of March 2024 with every option on; the review confirms without a screen.
   std::unique_ptr<TImportacaoSpedMGR> Importador(int prEmpresa, const std::string& prArquivo) {
     return teste::ImportadorSpedTeste(FDono.get(), prEmpresa, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), prArquivo,
@@ -130,11 +121,6 @@ protected:
       if (l.find(prTexto) != std::string::npos) return true;
     return false;
   }
-
-  // Rows of a query, one text per row.
-  std::vector<std::string> Linhas(const std::string& prSQL) { return teste::LinhasSpedTeste(Con(), prSQL); }
-
-  void ConfereLivros() { teste::ConfereLivrosSped(Con()); }
 
   // The stored block E of a company, by table, in the orders the review gave.
   std::vector<std::string> BlocoE(int prEmp) {
