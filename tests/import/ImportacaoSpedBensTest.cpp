@@ -50,19 +50,11 @@ std::vector<std::string> ArquivoBens(const std::string& prCNPJ, const std::strin
   return w;
 }
 
-class ImportacaoSpedBens : public ::testing::Test {
+class ImportacaoSpedBens : public teste::TExecucaoSpedTeste {
 protected:
-  teste::TBancoTeste FBanco;
-  std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
-  teste::TArquivosSpedTeste FArquivos{"sped-bens"};
-  std::vector<std::unique_ptr<TCheckBox_Padrao_KVT>> FCaixas;
-  std::vector<std::string> FRetidas;
-  teste::TRevisaoSpedSemTela FRevisao{&FRetidas};
+  ImportacaoSpedBens() : TExecucaoSpedTeste("sped-bens") {}
   TRespondedorRoteiro FRoteiro;
   std::unique_ptr<TInstalaRespondedor> FInstala;
-
-  TConexaoBanco& Con() { return FBanco.Conexao(); }
-  void SQL(const std::string& s) { Con().ExecSQL(s); }
 
   void SetUp() override {
     FInstala = std::make_unique<TInstalaRespondedor>(FRoteiro);
@@ -78,15 +70,12 @@ protected:
     teste::FornecedorSpedTeste(Con());
   }
 
-  std::string Grava(const std::vector<std::string>& prLinhas) { return FArquivos.Grava(prLinhas); }
-
   // An attended run of the period with every option on; the review confirms without a screen.
   std::unique_ptr<TImportacaoSpedMGR> Importador(int prEmpresa, const std::string& prArquivo, TDateTime prIni,
                                                  TDateTime prFim) {
     return teste::ImportadorSpedTeste(FDono.get(), prEmpresa, prIni, prFim, prArquivo, FCaixas);
   }
 
-  std::vector<std::string> Linhas(const std::string& prSQL) { return teste::LinhasSpedTeste(Con(), prSQL); }
   static std::vector<std::string> Mensagens(TImportacaoSpedMGR& prImp) { return teste::MensagensSpedTeste(prImp); }
   static bool Contem(const std::vector<std::string>& prTextos, const std::string& prParte) {
     return teste::ContaTextosSpedTeste(prTextos, prParte) > 0;
