@@ -82,23 +82,17 @@ std::vector<std::string> DiaDoPosto() {
           "|1370|3|DIE|2|"};
 }
 
-class ImportacaoSpedBloco1 : public ::testing::Test {
+class ImportacaoSpedBloco1 : public teste::TExecucaoSpedTeste {
 protected:
-  teste::TBancoTeste FBanco;
-  std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
-  teste::TArquivosSpedTeste FArquivos{"sped-bloco1"};
-  std::vector<std::unique_ptr<TCheckBox_Padrao_KVT>> FCaixas;
-  std::vector<std::string> FRetidas;
+  ImportacaoSpedBloco1() : TExecucaoSpedTeste("sped-bloco1") {}
+  void AntesDaRevisao() override {
+    if (FAntesDaRevisao) FAntesDaRevisao();
+  }
   TRespondedorRoteiro FRoteiro;
   std::unique_ptr<TInstalaRespondedor> FInstala;
   // Run just before the review confirms (the staged rows are still in their managers).
   std::function<void()> FAntesDaRevisao;
-  teste::TRevisaoSpedSemTela FRevisao{&FRetidas, [this] {
-    if (FAntesDaRevisao) FAntesDaRevisao();
-  }};
 
-  TConexaoBanco& Con() { return FBanco.Conexao(); }
-  void SQL(const std::string& s) { Con().ExecSQL(s); }
   int64_t Valor(const std::string& s) { return Con().ValorSQL(s).AsInt64Def(); }
 
   void SetUp() override {
@@ -120,8 +114,6 @@ protected:
     teste::FornecedorSpedTeste(Con());
   }
 
-  std::string Grava(const std::vector<std::string>& prLinhas) { return FArquivos.Grava(prLinhas); }
-
   // An attended run of the period with every option on; the review confirms without a screen.
   std::unique_ptr<TImportacaoSpedMGR> Importador(int prEmpresa, const std::string& prArquivo,
                                                  TDateTime prIni = EncodeDate(2024, 3, 1),
@@ -129,7 +121,6 @@ protected:
     return teste::ImportadorSpedTeste(FDono.get(), prEmpresa, prIni, prFim, prArquivo, FCaixas);
   }
 
-  std::vector<std::string> Linhas(const std::string& prSQL) { return teste::LinhasSpedTeste(Con(), prSQL); }
   static std::vector<std::string> Mensagens(TImportacaoSpedMGR& prImp) { return teste::MensagensSpedTeste(prImp); }
   static bool Contem(const std::vector<std::string>& prTextos, const std::string& prParte) {
     return teste::ContaTextosSpedTeste(prTextos, prParte) > 0;
