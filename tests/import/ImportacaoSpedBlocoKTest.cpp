@@ -62,20 +62,14 @@ std::vector<std::string> ArquivoBlocoK(const std::string& prCNPJ, const std::vec
   return w;
 }
 
-class ImportacaoSpedBlocoK : public ::testing::Test {
+class ImportacaoSpedBlocoK : public teste::TExecucaoSpedTeste {
 protected:
-  teste::TBancoTeste FBanco;
-  std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
-  teste::TArquivosSpedTeste FArquivos{"sped-blocok"};
-  std::vector<std::unique_ptr<TCheckBox_Padrao_KVT>> FCaixas;
-  std::vector<std::string> FRetidas;
+  ImportacaoSpedBlocoK() : TExecucaoSpedTeste("sped-blocok") {}
+  void AntesDaRevisao() override { ++FTelas; }
   TRespondedorRoteiro FRoteiro;
   std::unique_ptr<TInstalaRespondedor> FInstala;
   int FTelas = 0;
-  teste::TRevisaoSpedSemTela FRevisao{&FRetidas, [this] { ++FTelas; }};
 
-  TConexaoBanco& Con() { return FBanco.Conexao(); }
-  void SQL(const std::string& s) { Con().ExecSQL(s); }
   int64_t Valor(const std::string& s) { return Con().ValorSQL(s).AsInt64Def(); }
 
   void SetUp() override {
@@ -96,8 +90,6 @@ protected:
           std::to_string(e) + ", 202001, 'TRUE', 'TRUE')");
   }
 
-  std::string Grava(const std::vector<std::string>& prLinhas) { return FArquivos.Grava(prLinhas); }
-
   // An attended run of January 2024 with every option on but those named off.
   std::unique_ptr<TImportacaoSpedMGR> Importador(int prEmpresa, const std::string& prArquivo,
                                                  std::string_view prDesligada = "") {
@@ -105,7 +97,6 @@ protected:
                                       FCaixas, {std::string(prDesligada)});
   }
 
-  std::vector<std::string> Linhas(const std::string& prSQL) { return teste::LinhasSpedTeste(Con(), prSQL); }
   static std::vector<std::string> Mensagens(TImportacaoSpedMGR& prImp) { return teste::MensagensSpedTeste(prImp); }
   static int Contem(const std::vector<std::string>& prTextos, const std::string& prParte) {
     return teste::ContaTextosSpedTeste(prTextos, prParte);
