@@ -104,17 +104,10 @@ std::vector<std::string> Arquivo(const std::string& prCNPJ) {
           "|9999|45|"};
 }
 
-class ImportacaoSpedComplementos : public ::testing::Test {
+class ImportacaoSpedComplementos : public teste::TExecucaoSpedTeste {
 protected:
-  teste::TBancoTeste FBanco;
-  std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
-  teste::TArquivosSpedTeste FArquivos{"sped-compl"};
-  std::vector<std::unique_ptr<TCheckBox_Padrao_KVT>> FCaixas;
-  std::vector<std::string> FRetidas;
-  teste::TRevisaoSpedSemTela FRevisao{&FRetidas};
+  ImportacaoSpedComplementos() : TExecucaoSpedTeste("sped-compl") {}
 
-  TConexaoBanco& Con() { return FBanco.Conexao(); }
-  void SQL(const std::string& s) { Con().ExecSQL(s); }
   int Conta(const std::string& s) { return Con().ValorSQL(s).AsInteger(); }
 
   void SetUp() override {
@@ -126,8 +119,6 @@ protected:
     teste::NaturezasSpedTeste(Con(), {1102000, 5102000});
   }
 
-  std::string Grava(const std::vector<std::string>& prLinhas) { return FArquivos.Grava(prLinhas); }
-
   // An attended run of March 2024 with every option on but product lines; the review confirms
   // without a screen.
   std::unique_ptr<TImportacaoSpedMGR> Importador(int prEmpresa, const std::string& prArquivo) {
@@ -135,7 +126,6 @@ protected:
                                       FCaixas, {"FEditckLancamentoProduto"});
   }
 
-  std::vector<std::string> Linhas(const std::string& prSQL) { return teste::LinhasSpedTeste(Con(), prSQL); }
   // Rows of a complement table of a company joined to its document: the document's number first.
   std::vector<std::string> Filhos(const char* prCabecalho, const char* prTabela, const std::string& prColunas, int prEmp) {
     return Linhas(std::string("SELECT CAST(H.BDNUMDOCINI AS INTEGER), ") + prColunas + " FROM " + prTabela +
