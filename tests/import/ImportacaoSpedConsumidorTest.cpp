@@ -46,19 +46,12 @@ std::string C800(const std::string& prSit, int prNumero, const std::string& prDa
          "|" + prSerie + "|" + ChaveCFe(prNumero) + "|0|" + prTotal + "|0|0|0|0|";
 }
 
-class ImportacaoSpedConsumidor : public ::testing::Test {
+class ImportacaoSpedConsumidor : public teste::TExecucaoSpedTeste {
 protected:
-  teste::TBancoTeste FBanco;
-  std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
-  teste::TArquivosSpedTeste FArquivos{"sped-consumidor"};
+  ImportacaoSpedConsumidor() : TExecucaoSpedTeste("sped-consumidor") {}
   std::vector<std::unique_ptr<TComponent>> FControles;
-  std::vector<std::unique_ptr<TCheckBox_Padrao_KVT>> FCaixas;
-  std::vector<std::string> FRetidas;
-  teste::TRevisaoSpedSemTela FRevisao{&FRetidas};
   bool FProdutos = false;
 
-  TConexaoBanco& Con() { return FBanco.Conexao(); }
-  void SQL(const std::string& s) { Con().ExecSQL(s); }
   int Valor(const std::string& s) { return Con().ValorSQL(s).AsInteger(); }
 
   void SetUp() override {
@@ -73,8 +66,6 @@ protected:
         SQL("INSERT INTO OKA_BASE_TTABMODELOLAN (BDMODELO, BDMODELOSTR) VALUES (" + std::to_string(m) + ", '" +
             (m < 10 ? "0" : "") + std::to_string(m) + "')");
   }
-
-  std::string Grava(const std::vector<std::string>& prLinhas) { return FArquivos.Grava(prLinhas); }
 
   // An attended run of March 2024 with every option on (product lines as FProdutos), participant 45
   // for model documents and nature 5949000 for cancelled notes; the review confirms without a screen.
@@ -92,7 +83,6 @@ protected:
     return w;
   }
 
-  std::vector<std::string> Linhas(const std::string& prSQL) { return teste::LinhasSpedTeste(Con(), prSQL); }
   // Exits of a company: number, model, participant, situation, PIS and COFINS of their C300/C350 row.
   std::vector<std::string> Notas(int prEmp) {
     return Linhas("SELECT CAST(S.BDNUMDOCINI AS INTEGER), S.BDMODELO, S.BDCODTER, S.BDCODSITNF, CAST(C.BDVLRTOTPIS AS "
@@ -108,7 +98,6 @@ protected:
                   std::to_string(prEmp) + " ORDER BY 1, 2, 3");
   }
 
-  void ConfereLivros() { teste::ConfereLivrosSped(Con()); }
   std::string Avisos(TImportacaoSpedMGR& prImp) {
     std::string t;
     for (const std::string& l : prImp.GetInconsistenciasKVT()->LinhasExibicao()) t += l + "\n";
