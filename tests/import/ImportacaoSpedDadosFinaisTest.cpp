@@ -60,17 +60,10 @@ std::string C190(const std::string& prCST, const std::string& prCFOP, const std:
 const std::string cCNPJ1 = "12345678000195", cCNPJ4 = "98765432000198";
 std::string CNPJ(int prEmp) { return prEmp == 1 ? cCNPJ1 : cCNPJ4; }
 
-class ImportacaoSpedDadosFinais : public ::testing::Test {
+class ImportacaoSpedDadosFinais : public teste::TExecucaoSpedTeste {
 protected:
-  teste::TBancoTeste FBanco;
-  std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
-  teste::TArquivosSpedTeste FArquivos{"sped-finais"};
-  std::vector<std::unique_ptr<TCheckBox_Padrao_KVT>> FCaixas;
-  std::vector<std::string> FRetidas;
-  teste::TRevisaoSpedSemTela FRevisao{&FRetidas};
+  ImportacaoSpedDadosFinais() : TExecucaoSpedTeste("sped-finais") {}
 
-  TConexaoBanco& Con() { return FBanco.Conexao(); }
-  void SQL(const std::string& s) { Con().ExecSQL(s); }
   int Conta(const std::string& s) { return Con().ValorSQL(s).AsInteger(); }
   std::string UF(const char* prSigla) {
     return Con().ValorSQL(std::string("SELECT BDCODUF FROM TUF WHERE BDSIGLAUF = '") + prSigla + "'").AsStringDef();
@@ -109,8 +102,6 @@ protected:
             "')");
     }
   }
-
-  std::string Grava(const std::vector<std::string>& prLinhas) { return FArquivos.Grava(prLinhas); }
 
   // An EFD ICMS/IPI file of March 2024 of a company.
   std::string ArquivoICMS(int prEmp, const std::vector<std::string>& prLinhas) {
@@ -163,7 +154,6 @@ protected:
     FRetidas.clear();
   }
 
-  std::vector<std::string> Linhas(const std::string& prSQL) { return teste::LinhasSpedTeste(Con(), prSQL); }
   // Rows of a table of a company joined to their document: the document's number first.
   std::vector<std::string> Filhos(const char* prCabecalho, const char* prTabela, const std::string& prColunas, int prEmp) {
     return Linhas(std::string("SELECT CAST(H.BDNUMDOCINI AS INTEGER), ") + prColunas + " FROM " + prTabela +
