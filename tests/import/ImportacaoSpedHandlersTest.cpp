@@ -85,17 +85,9 @@ std::string Abertura(const std::string& prCNPJ) {
   return "|0000|017|0|01032024|31032024|EMPRESA TESTE|" + prCNPJ + "||SP|123|3550308||A|1|";
 }
 
-class ImportacaoSpedHandlers : public ::testing::Test {
+class ImportacaoSpedHandlers : public teste::TExecucaoSpedTeste {
 protected:
-  teste::TBancoTeste FBanco;
-  std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
-  teste::TArquivosSpedTeste FArquivos{"sped-handlers"};
-  std::vector<std::unique_ptr<TCheckBox_Padrao_KVT>> FCaixas;
-  std::vector<std::string> FRetidas;
-  teste::TRevisaoSpedSemTela FRevisao{&FRetidas};
-
-  TConexaoBanco& Con() { return FBanco.Conexao(); }
-  void SQL(const std::string& s) { Con().ExecSQL(s); }
+  ImportacaoSpedHandlers() : TExecucaoSpedTeste("sped-handlers") {}
 
   void SetUp() override {
     teste::EmpresasSpedTeste(Con(), true);
@@ -117,15 +109,12 @@ protected:
     });
   }
 
-  std::string Grava(const std::vector<std::string>& prLinhas) { return FArquivos.Grava(prLinhas); }
-
   // An attended run of March 2024 with every option on; the review confirms without a screen.
   std::unique_ptr<TImportacaoSpedMGR> Importador(int prEmpresa, const std::string& prArquivo) {
     return teste::ImportadorSpedTeste(FDono.get(), prEmpresa, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), prArquivo,
                                       FCaixas);
   }
 
-  std::vector<std::string> Linhas(const std::string& prSQL) { return teste::LinhasSpedTeste(Con(), prSQL); }
   // Product lines of a company: number, item order, freight, insurance, expenses, FCP, CEST and the
   // item code of the product.
   std::vector<std::string> Produtos(const char* prCabecalho, const char* prProdutos, int prEmp) {
@@ -137,8 +126,6 @@ protected:
                   "P.BDCODEMP AND C.BDCODPROD = P.BDCODPROD WHERE P.BDCODEMP = " +
                   std::to_string(prEmp) + " ORDER BY 1, P.BDORDEM, 2");
   }
-
-  void ConfereLivros() { teste::ConfereLivrosSped(Con()); }
 
   // A run of a file as its host runs it. Attended: the keys checked first, then the file, whose
   // review confirms without a screen. Unattended (the scheduler): the run completes its own session
