@@ -95,17 +95,9 @@ std::vector<std::string> Arquivo(const std::string& prCNPJ) {
           "|9999|22|"};
 }
 
-class ImportacaoSpedItens : public ::testing::Test {
+class ImportacaoSpedItens : public teste::TExecucaoSpedTeste {
 protected:
-  teste::TBancoTeste FBanco;
-  std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
-  teste::TArquivosSpedTeste FArquivos{"sped-itens"};
-  std::vector<std::unique_ptr<TCheckBox_Padrao_KVT>> FCaixas;
-  std::vector<std::string> FRetidas;
-  teste::TRevisaoSpedSemTela FRevisao{&FRetidas};
-
-  TConexaoBanco& Con() { return FBanco.Conexao(); }
-  void SQL(const std::string& s) { Con().ExecSQL(s); }
+  ImportacaoSpedItens() : TExecucaoSpedTeste("sped-itens") {}
 
   void SetUp() override {
     SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3550308, 'São Paulo', 26, 3550308)");
@@ -118,8 +110,6 @@ protected:
     teste::NaturezasSpedTeste(Con(), {1102000, 1403000, 1949000, 5102000, 5405000, 5949000});
   }
 
-  std::string Grava(const std::vector<std::string>& prLinhas) { return FArquivos.Grava(prLinhas); }
-
   // An attended run of March 2024 with every option on but product lines; the review confirms
   // without a screen.
   std::unique_ptr<TImportacaoSpedMGR> Importador(int prEmpresa, const std::string& prArquivo) {
@@ -127,7 +117,6 @@ protected:
                                       FCaixas, {"FEditckLancamentoProduto"});
   }
 
-  std::vector<std::string> Linhas(const std::string& prSQL) { return teste::LinhasSpedTeste(Con(), prSQL); }
   // Item lines of a company: number, nature, accounting value, discount, FCP.
   std::vector<std::string> Itens(const char* prCabecalho, const char* prItens, int prEmp) {
     return Linhas(std::string("SELECT CAST(H.BDNUMDOCINI AS INTEGER), I.BDCODNAT, CAST(I.BDVLRCONTAB AS NUMERIC(18,2)), "
