@@ -149,18 +149,10 @@ std::vector<std::string> ArquivoTransporte(const std::string& prCNPJ, const std:
       "|9999|12|"};
 }
 
-class ImportacaoSpedUtilidades : public ::testing::Test {
+class ImportacaoSpedUtilidades : public teste::TExecucaoSpedTeste {
 protected:
-  teste::TBancoTeste FBanco;
-  std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
-  teste::TArquivosSpedTeste FArquivos{"sped-utilidades"};
-  std::vector<std::unique_ptr<TCheckBox_Padrao_KVT>> FCaixas;
+  ImportacaoSpedUtilidades() : TExecucaoSpedTeste("sped-utilidades") {}
   std::unique_ptr<TEdit_Codigo_Search_KVT> FPadraoModelo = std::make_unique<TEdit_Codigo_Search_KVT>(nullptr);
-  std::vector<std::string> FRetidas;
-  teste::TRevisaoSpedSemTela FRevisao{&FRetidas};
-
-  TConexaoBanco& Con() { return FBanco.Conexao(); }
-  void SQL(const std::string& s) { Con().ExecSQL(s); }
 
   void SetUp() override {
     teste::EmpresasSpedTeste(Con(), true);
@@ -176,8 +168,6 @@ protected:
     FPadraoModelo->SetValor(46);
   }
 
-  std::string Grava(const std::vector<std::string>& prLinhas) { return FArquivos.Grava(prLinhas); }
-
   // An attended run of March 2024 with every option on but product lines; the review confirms
   // without a screen.
   std::unique_ptr<TImportacaoSpedMGR> Importador(int prEmpresa, const std::string& prArquivo) {
@@ -187,7 +177,6 @@ protected:
     return w;
   }
 
-  std::vector<std::string> Linhas(const std::string& prSQL) { return teste::LinhasSpedTeste(Con(), prSQL); }
   // Rows of a table of the documents of a company, with the header's number in front.
   std::vector<std::string> DoDocumento(const std::string& prCabecalho, const std::string& prTabela,
                                        const std::string& prColunas, int prEmp) {
