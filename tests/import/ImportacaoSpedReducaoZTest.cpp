@@ -79,22 +79,14 @@ std::vector<std::string> LinhasMarco() {
           "|C420|I1|100,00|||"};
 }
 
-class ImportacaoSpedReducaoZ : public ::testing::Test {
+class ImportacaoSpedReducaoZ : public teste::TExecucaoSpedTeste {
 protected:
-  teste::TBancoTeste FBanco;
-  std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
+  ImportacaoSpedReducaoZ() : TExecucaoSpedTeste("sped-redz") {}
   TRespondedorRoteiro FRoteiro;
   std::unique_ptr<TInstalaRespondedor> FInstala = std::make_unique<TInstalaRespondedor>(FRoteiro);
-  teste::TArquivosSpedTeste FArquivos{"sped-redz"};
-  std::vector<std::unique_ptr<TCheckBox_Padrao_KVT>> FCaixas;
-  std::vector<std::string> FRetidas;
-  teste::TRevisaoSpedSemTela FRevisao{&FRetidas};
   // The prompts of the first coupon: machine number and date asked, answered with FProximoCupom.
   std::vector<std::string> FPerguntas;
   int FProximoCupom = 1;
-
-  TConexaoBanco& Con() { return FBanco.Conexao(); }
-  void SQL(const std::string& s) { Con().ExecSQL(s); }
 
   void SetUp() override {
     SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3550308, 'São Paulo', 26, 3550308)");
@@ -117,8 +109,6 @@ protected:
     TPackagesUtil::RemoveTela(cTelaCupom);
   }
 
-  std::string Grava(const std::vector<std::string>& prLinhas) { return FArquivos.Grava(prLinhas); }
-
   // An attended run of the month with every option on; the review confirms without a screen.
   std::unique_ptr<TImportacaoSpedMGR> Importador(int prEmpresa, const std::string& prArquivo, TDateTime prIni,
                                                  TDateTime prFim) {
@@ -128,7 +118,6 @@ protected:
     return Importador(prEmpresa, prArquivo, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31));
   }
 
-  std::vector<std::string> Linhas(const std::string& prSQL) { return teste::LinhasSpedTeste(Con(), prSQL); }
   // The stored readings of a company: machine series, date, CRO, CRZ, COO, first and last coupon,
   // gross sale, final grand total, ST, exempt and cancelled ICMS.
   std::vector<std::string> Leituras(int prEmp) {
