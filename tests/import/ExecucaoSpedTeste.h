@@ -1,13 +1,12 @@
 #pragma once
-// An attended SPED file run (EFD ICMS/IPI, or EFD Contribuições) as the host runs it, for tests that compare its stored rows with another
-// path's: every option on, the keys of the file checked first, then the file, whose review confirms
-// without a screen (the lines it leaves staged are added to prRetidas). And the pieces the SPED
-// import tests share: a register line of bar-separated fields, files written to the temporary
-// folder and removed with their owner, the importer of an attended run with its options, the
-// review's stand-in registered for the life of an object, the run of the command without a screen,
-// the scheduler's confirmation of a run, the rows of a query as texts, the run's findings, the
-// ledger checks, the companies, supplier and natures most of those tests start from, and their
-// fixture.
+// What the SPED import tests (EFD ICMS/IPI and EFD Contribuições files run through the importer as
+// the host runs it) share: register lines of bar-separated fields, files written to the temporary
+// folder and removed with their owner, the companies, supplier and natures most of them start from,
+// the importer of an attended run with its options, the review's stand-in that confirms without a
+// screen for the life of an object, the key check and the attended run, the command's run with no
+// one to answer, the scheduler's confirmation, a run's findings, rows of a query as texts, the
+// ledger checks, the fixture that holds them, and a whole attended run for tests that compare its
+// stored rows with another path's.
 
 #include <gtest/gtest.h>
 
@@ -19,7 +18,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -42,6 +40,7 @@ namespace escrita::teste {
 // The class name under which the SPED import asks for its review screen.
 inline constexpr const char* cTelaRevisaoSped = "TfrImportacaoSpedTreeView";
 
+// A register line: its fields, the code first, each behind a bar, and the closing bar.
 inline std::string LinhaSpedTeste(const std::vector<std::string>& prCampos) {
   std::string l;
   for (const std::string& c : prCampos) l += "|" + c;
@@ -144,11 +143,12 @@ std::unique_ptr<TImportador> ImportadorSpedTeste(TComponent* prDono, int prEmpre
   w->SetDataIni(prIni);
   w->SetDataFim(prFim);
   if (!prArquivo.empty()) w->SetArquivo(prArquivo);
-#define ESCRITA_LIGA_SPED_TESTE(Campo, Setter)                                                                  \
-  {                                                                                                             \
-    prCaixas.push_back(std::make_unique<TCheckBox_Padrao_KVT>(nullptr));                                        \
-    prCaixas.back()->SetChecked(std::find(prDesligadas.begin(), prDesligadas.end(), #Campo) == prDesligadas.end()); \
-    w->Setter(prCaixas.back().get());                                                                           \
+#define ESCRITA_LIGA_SPED_TESTE(Campo, Setter)                                                  \
+  {                                                                                             \
+    prCaixas.push_back(std::make_unique<TCheckBox_Padrao_KVT>(nullptr));                        \
+    prCaixas.back()->SetChecked(std::find(prDesligadas.begin(), prDesligadas.end(), #Campo) ==  \
+                                prDesligadas.end());                                            \
+    w->Setter(prCaixas.back().get());                                                           \
   }
   ESCRITA_OPCOES_SPED(ESCRITA_LIGA_SPED_TESTE)
 #undef ESCRITA_LIGA_SPED_TESTE
@@ -253,6 +253,9 @@ protected:
   void ConfereLivros() { ConfereLivrosSped(Con()); }
 };
 
+// A whole attended run of the period with every option on (prContribuicoes: of an EFD
+// Contribuições file): the keys checked first, then the file, whose review confirms without a screen
+// and adds the lines it leaves staged to prRetidas.
 inline void ImportaSpedAssistida(TComponent* prDono, int prEmpresa, TDateTime prIni, TDateTime prFim,
                                  const std::string& prArquivo, std::vector<std::string>& prRetidas,
                                  bool prContribuicoes = false) {
