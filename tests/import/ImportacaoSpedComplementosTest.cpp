@@ -32,15 +32,18 @@ using namespace escrita;
 
 namespace ImportacaoSpedComplementosTest_ {
 
+// A register line of bar-separated fields.
+constexpr auto& Linha = teste::LinhaSpedTeste;
+
 // A C100 line: side, number, access key, date and total (model 55, normal situation).
 std::string C100(const std::string& prOper, const std::string& prNum, const std::string& prChave,
                  const std::string& prData, const std::string& prTotal) {
-  return teste::LinhaSpedTeste({"C100", prOper, prOper == "1" ? "0" : "1", "F1", "55", "00", "1", prNum, prChave, prData, prData,
+  return Linha({"C100", prOper, prOper == "1" ? "0" : "1", "F1", "55", "00", "1", prNum, prChave, prData, prData,
                 prTotal, "0", "0", "0", prTotal, "9", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"});
 }
 
 std::string C190(const std::string& prCFOP, const std::string& prValor) {
-  return teste::LinhaSpedTeste({"C190", "000", prCFOP, "0", prValor, "0", "0", "0", "0", "0", "0", ""});
+  return Linha({"C190", "000", prCFOP, "0", prValor, "0", "0", "0", "0", "0", "0", ""});
 }
 
 std::string Chave(int prNumero) {
@@ -64,42 +67,42 @@ std::vector<std::string> Arquivo(const std::string& prCNPJ) {
           "|C001|0|",
           // An entry with every complement of its side.
           C100("0", "10", Chave(10), "05032024", "100,00"),
-          teste::LinhaSpedTeste({"C110", "", TextoLongo()}),
-          teste::LinhaSpedTeste({"C111", "123456", "9"}),
-          teste::LinhaSpedTeste({"C112", "0", "SP", "DA-77", "AUT-1", "12,34", "10032024", "09032024"}),
-          teste::LinhaSpedTeste({"C113", "0", "1", "F1", "55", "1", "", "555", "01022024", Chave(555)}),
-          teste::LinhaSpedTeste({"C114", "2D", "SER-9", "3", "4567", "02032024"}),
-          teste::LinhaSpedTeste({"C116", "59", "900001", Chave(777), "321", "03032024"}),
-          teste::LinhaSpedTeste({"C120", "0", "DI-123", "1,10", "2,20", "DRAW-1"}),
-          teste::LinhaSpedTeste({"C140", "0", "00", "DUPLICATAS", "DUP-10", "2", "100,00"}),
-          teste::LinhaSpedTeste({"C141", "1", "10042024", "60,00"}),
-          teste::LinhaSpedTeste({"C141", "2", "10052024", "40,00"}),
-          teste::LinhaSpedTeste({"C195", "OB1", "  Observação da entrada  "}),
-          teste::LinhaSpedTeste({"C197", "SP90090278", "Ajuste um", "", "100,00", "18,00", "18,00", "0"}),
-          teste::LinhaSpedTeste({"C197", "SP90090278", "Ajuste dois", "", "50,00", "18,00", "9,00", "0"}),
-          teste::LinhaSpedTeste({"C195", "OB1", "Segunda observação"}),
+          Linha({"C110", "", TextoLongo()}),
+          Linha({"C111", "123456", "9"}),
+          Linha({"C112", "0", "SP", "DA-77", "AUT-1", "12,34", "10032024", "09032024"}),
+          Linha({"C113", "0", "1", "F1", "55", "1", "", "555", "01022024", Chave(555)}),
+          Linha({"C114", "2D", "SER-9", "3", "4567", "02032024"}),
+          Linha({"C116", "59", "900001", Chave(777), "321", "03032024"}),
+          Linha({"C120", "0", "DI-123", "1,10", "2,20", "DRAW-1"}),
+          Linha({"C140", "0", "00", "DUPLICATAS", "DUP-10", "2", "100,00"}),
+          Linha({"C141", "1", "10042024", "60,00"}),
+          Linha({"C141", "2", "10052024", "40,00"}),
+          Linha({"C195", "OB1", "  Observação da entrada  "}),
+          Linha({"C197", "SP90090278", "Ajuste um", "", "100,00", "18,00", "18,00", "0"}),
+          Linha({"C197", "SP90090278", "Ajuste dois", "", "50,00", "18,00", "9,00", "0"}),
+          Linha({"C195", "OB1", "Segunda observação"}),
           C190("1102", "100,00"),
           // An exit: places, volumes, a second C110 whose children count from 1 again.
           C100("1", "20", Chave(20), "06032024", "200,00"),
-          teste::LinhaSpedTeste({"C110", "", "Primeira"}),
-          teste::LinhaSpedTeste({"C111", "P-1", "1"}),
-          teste::LinhaSpedTeste({"C110", "", "Segunda"}),
-          teste::LinhaSpedTeste({"C111", "P-2", "2"}),
-          teste::LinhaSpedTeste({"C115", "0", "11222333000181", "", "12345678909", "3550308", "", "", "", "3304557"}),
-          teste::LinhaSpedTeste({"C160", "F1", "ABC1234", "3", "10,5", "9,5", "SP"}),
-          teste::LinhaSpedTeste({"C195", "OB1", "Observação da saída"}),
-          teste::LinhaSpedTeste({"C197", "SP90090278", "Ajuste da saída", "", "200,00", "12,00", "24,00", "0"}),
+          Linha({"C110", "", "Primeira"}),
+          Linha({"C111", "P-1", "1"}),
+          Linha({"C110", "", "Segunda"}),
+          Linha({"C111", "P-2", "2"}),
+          Linha({"C115", "0", "11222333000181", "", "12345678909", "3550308", "", "", "", "3304557"}),
+          Linha({"C160", "F1", "ABC1234", "3", "10,5", "9,5", "SP"}),
+          Linha({"C195", "OB1", "Observação da saída"}),
+          Linha({"C197", "SP90090278", "Ajuste da saída", "", "200,00", "12,00", "24,00", "0"}),
           C190("5102", "200,00"),
           // An exit whose children have no parent: two attentions, no rows.
           C100("1", "21", Chave(21), "07032024", "30,00"),
-          teste::LinhaSpedTeste({"C111", "P-9", "0"}),
-          teste::LinhaSpedTeste({"C197", "SP90090278", "Sem observação", "", "1,00", "1,00", "0,01", "0"}),
+          Linha({"C111", "P-9", "0"}),
+          Linha({"C197", "SP90090278", "Sem observação", "", "1,00", "1,00", "0,01", "0"}),
           C190("5102", "30,00"),
           // An entry outside the period: skipped with its children, without a word about them.
           C100("0", "11", Chave(11), "05022024", "40,00"),
-          teste::LinhaSpedTeste({"C110", "", "Fora"}),
-          teste::LinhaSpedTeste({"C111", "X", "1"}),
-          teste::LinhaSpedTeste({"C195", "OB1", "Fora"}),
+          Linha({"C110", "", "Fora"}),
+          Linha({"C111", "X", "1"}),
+          Linha({"C195", "OB1", "Fora"}),
           "|C990|39|",
           "|9999|45|"};
 }
@@ -294,7 +297,7 @@ std::string C170(const std::string& prNum, const std::string& prItem, const std:
   f[12] = prValor;
   f[13] = "18,00";
   f[14] = "0";
-  return teste::LinhaSpedTeste(f);
+  return Linha(f);
 }
 
 TEST_F(ImportacaoSpedComplementos, ProductLineComplementsHangOnTheLineTheyNameAndAreStored) {
@@ -313,18 +316,18 @@ TEST_F(ImportacaoSpedComplementos, ProductLineComplementsHangOnTheLineTheyNameAn
       // An entry: a tank and a medicine batch on its line, and an information code outside PE.
       C100("0", "10", Chave(10), "05032024", "60,00"),
       C170("1", "P1", "60,00", "1102"),
-      teste::LinhaSpedTeste({"C171", "3", "1500,5"}),
-      teste::LinhaSpedTeste({"C173", "LOTE-1", "2", "01012024", "31122025", "0", "1", "30,00"}),
-      teste::LinhaSpedTeste({"C177", "PE000001", ""}),
+      Linha({"C171", "3", "1500,5"}),
+      Linha({"C173", "LOTE-1", "2", "01012024", "31122025", "0", "1", "30,00"}),
+      Linha({"C177", "PE000001", ""}),
       C190("1102", "60,00"),
       // An exit of two lines: the last line's C176 and C186, and a C185 of the first line.
       C100("1", "20", Chave(20), "06032024", "110,00"),
       C170("1", "P1", "60,00", "5102"),
       C170("2", "P2", "50,00", "5102"),
-      teste::LinhaSpedTeste({"C176", "55", "77", "1", "01022024", "F1", "2", "10,00", "12,00"}),
-      teste::LinhaSpedTeste({"C173", "LOTE-2", "1", "01012024", "31122025", "0", "1", "25,00"}),
-      teste::LinhaSpedTeste({"C185", "1", "P1", "000", "5102", "1", "1", "UN", "60", "10", "10", "0", "0", "0", "0", "0", "0", "0"}),
-      teste::LinhaSpedTeste({"C186", "2", "P2", "000", "5102", "1", "1", "UN", "55", "1", "99", Chave(99), "01022024", "1", "50", "9", "0",
+      Linha({"C176", "55", "77", "1", "01022024", "F1", "2", "10,00", "12,00"}),
+      Linha({"C173", "LOTE-2", "1", "01012024", "31122025", "0", "1", "25,00"}),
+      Linha({"C185", "1", "P1", "000", "5102", "1", "1", "UN", "60", "10", "10", "0", "0", "0", "0", "0", "0", "0"}),
+      Linha({"C186", "2", "P2", "000", "5102", "1", "1", "UN", "55", "1", "99", Chave(99), "01022024", "1", "50", "9", "0",
              "0", "0"}),
       C190("5102", "110,00"),
       "|C990|16|",
@@ -421,7 +424,7 @@ TEST_F(ImportacaoSpedComplementos, MinasGeraisSTAdjustmentsMoveOntoTheEntrysLast
     std::string FLinha;  // ST base and non-taxed ST of the last item line
   };
   auto wAjuste = [](const char* prCodigo, const char* prBase, const char* prValor) {
-    return teste::LinhaSpedTeste({"C197", prCodigo, "Ajuste", "", prBase, "18,00", prValor, "0"});
+    return Linha({"C197", prCodigo, "Ajuste", "", prBase, "18,00", prValor, "0"});
   };
   const std::vector<TCaso> wCasos = {
       {"two adjustments of one observation add up",
@@ -439,7 +442,7 @@ TEST_F(ImportacaoSpedComplementos, MinasGeraisSTAdjustmentsMoveOntoTheEntrysLast
                                         "|C001|0|",
                                         C100("0", std::to_string(++wNumero), Chave(wNumero), "05032024", "100,00"),
                                         C190("1403", "100,00"),
-                                        teste::LinhaSpedTeste({"C195", "OB1", "Substituição tributária"})};
+                                        Linha({"C195", "OB1", "Substituição tributária"})};
     wLinhas.insert(wLinhas.end(), c.FAjustes.begin(), c.FAjustes.end());
     wLinhas.push_back("|C990|5|");
     wLinhas.push_back("|9999|11|");
@@ -461,7 +464,7 @@ TEST_F(ImportacaoSpedComplementos, MinasGeraisSTAdjustmentsMoveOntoTheEntrysLast
 TEST_F(ImportacaoSpedComplementos, ACouponNumberThatIsNoNumberStopsTheRunAndStoresNothing) {
   std::vector<std::string> wLinhas = Arquivo("12345678000195");
   for (std::string& l : wLinhas)
-    if (l.rfind("|C116|", 0) == 0) l = teste::LinhaSpedTeste({"C116", "59", "900001", Chave(777), "3A1", "03032024"});
+    if (l.rfind("|C116|", 0) == 0) l = Linha({"C116", "59", "900001", Chave(777), "3A1", "03032024"});
   auto w = Importador(1, Grava(wLinhas));
   TInconsistencias_KVT* l = w->GetInconsistenciasKVT();
   w->Execute();
@@ -494,10 +497,10 @@ TEST_F(ImportacaoSpedComplementos, PlacesAndWithholdingsNameTheirParticipantsByT
         "|0990|6|",
         "|C001|0|",
         C100("1", n, Chave(prNumero), "06032024", "60,00"),
-        teste::LinhaSpedTeste({"C110", "", "Entrega em outro endereço"}),
-        teste::LinhaSpedTeste({"C115", "0", "11222333000181", "111", "", "3550308", prNovo, "222", "", "3304557"}),
+        Linha({"C110", "", "Entrega em outro endereço"}),
+        Linha({"C115", "0", "11222333000181", "111", "", "3550308", prNovo, "222", "", "3304557"}),
         C170("1", "P1", "60,00", "5102"),
-        teste::LinhaSpedTeste({"C176", "55", "77", "1", "01022024", "F2", "2", "10,00", "12,00", Chave(77), "1", "10,00", "18,00", "0",
+        Linha({"C176", "55", "77", "1", "01022024", "F2", "2", "10,00", "12,00", Chave(77), "1", "10,00", "18,00", "0",
                "1,80", "18,00", "0,50", "1", "1", Chave(88), "F1", "1", "88", "1", "0", "", "0,10"}),
         C190("5102", "60,00"),
         "|C990|7|",
