@@ -31,6 +31,9 @@ using namespace escrita;
 
 namespace ImportacaoSpedDadosFinaisTest_ {
 
+// A register line of bar-separated fields.
+constexpr auto& Linha = teste::LinhaSpedTeste;
+
 std::string Chave(const std::string& prModelo, int prNumero) {
   std::string n = std::to_string(prNumero);
   return "35240312345678000195" + prModelo + "001" + std::string(9 - n.size(), '0') + n + "1000000001";
@@ -39,7 +42,7 @@ std::string Chave(const std::string& prModelo, int prNumero) {
 // A C100 line: side, model, number, date, total and payment indicator (normal situation).
 std::string C100(const std::string& prOper, const std::string& prModelo, int prNum, const std::string& prData,
                  const std::string& prTotal, const std::string& prPgto) {
-  return teste::LinhaSpedTeste({"C100", prOper, prOper == "1" ? "0" : "1", "F1", prModelo, "00", "1", std::to_string(prNum),
+  return Linha({"C100", prOper, prOper == "1" ? "0" : "1", "F1", prModelo, "00", "1", std::to_string(prNum),
                 Chave(prModelo, prNum), prData, prData, prTotal, prPgto, "0", "0", prTotal, "9", "0", "0", "0", "0",
                 "0", "0", "0", "0", "0", "0", "0", "0"});
 }
@@ -48,13 +51,13 @@ std::string C100(const std::string& prOper, const std::string& prModelo, int prN
 std::string C175(const std::string& prCFOP, const std::string& prValor, const std::string& prDesconto,
                  const std::string& prCST, const std::string& prBase, const std::string& prPIS,
                  const std::string& prCOFINS) {
-  return teste::LinhaSpedTeste({"C175", prCFOP, prValor, prDesconto, prCST, prBase, "1,65", "", "", prPIS, prCST, prBase, "7,60", "",
+  return Linha({"C175", prCFOP, prValor, prDesconto, prCST, prBase, "1,65", "", "", prPIS, prCST, prBase, "7,60", "",
                 "", prCOFINS, "", ""});
 }
 
 std::string C190(const std::string& prCST, const std::string& prCFOP, const std::string& prValor,
                  const std::string& prBase, const std::string& prICMS) {
-  return teste::LinhaSpedTeste({"C190", prCST, prCFOP, prBase == "0" ? "0" : "18", prValor, prBase, prICMS, "0", "0", "0", "0", ""});
+  return Linha({"C190", prCST, prCFOP, prBase == "0" ? "0" : "18", prValor, prBase, prICMS, "0", "0", "0", "0", ""});
 }
 
 const std::string cCNPJ1 = "12345678000195", cCNPJ4 = "98765432000198";
@@ -178,7 +181,7 @@ std::vector<std::string> LinhasConsumidor() {
           C175("1102", "20,00", "0", "01", "20,00", "0,33", "1,52"),
           // An outgoing goods note with items: the C175 under it writes nothing either.
           C100("1", "55", 32, "12032024", "10,00", "0"),
-          teste::LinhaSpedTeste({"C170", "1", "P1", "PRODUTO", "1", "UN", "10,00", "0", "0", "000", "5102", "", "0", "0", "0", "0",
+          Linha({"C170", "1", "P1", "PRODUTO", "1", "UN", "10,00", "0", "0", "000", "5102", "", "0", "0", "0", "0",
                  "0", "0", "0", "", "", "", "0", "0", "0", "01", "10,00", "1,65", "", "", "0,17", "01", "10,00", "7,60",
                  "", "", "0,76", ""}),
           C175("5102", "10,00", "0", "01", "10,00", "0,17", "0,76")};
@@ -307,18 +310,18 @@ TEST_F(ImportacaoSpedDadosFinais, StateDeclarationRowsAreTheSameByEveryRunAndNot
   if (HasFatalFailure()) return;
   const std::vector<std::string> wLinhas = {
       C100("0", "55", 70, "05032024", "160,00", "0"),
-      teste::LinhaSpedTeste({"C190", "090", "1102", "0", "110,00", "0", "0", "0", "0", "0", "0", ""}),
-      teste::LinhaSpedTeste({"C190", "040", "1102", "0", "50,00", "0", "0", "0", "0", "0", "0", ""}),
+      Linha({"C190", "090", "1102", "0", "110,00", "0", "0", "0", "0", "0", "0", ""}),
+      Linha({"C190", "040", "1102", "0", "50,00", "0", "0", "0", "0", "0", "0", ""}),
       // An exit with ST followed by another document: its rows are completed before the next header.
       C100("1", "55", 80, "06032024", "92,00", "0"),
-      teste::LinhaSpedTeste({"C190", "060", "5405", "0", "80,00", "0", "0", "0", "12,00", "0", "0", ""}),
-      teste::LinhaSpedTeste({"C190", "041", "5102", "0", "12,00", "0", "0", "0", "0", "0", "0", ""}),
+      Linha({"C190", "060", "5405", "0", "80,00", "0", "0", "0", "12,00", "0", "0", ""}),
+      Linha({"C190", "041", "5102", "0", "12,00", "0", "0", "0", "0", "0", "0", ""}),
       C100("0", "55", 71, "06032024", "100,00", "0"),
-      teste::LinhaSpedTeste({"C190", "020", "1102", "18", "100,00", "60,00", "10,80", "0", "0", "40,00", "0", ""}),
+      Linha({"C190", "020", "1102", "18", "100,00", "60,00", "10,80", "0", "0", "40,00", "0", ""}),
       // The file ends with such an exit: its rows are completed by the end of the file, before the
       // exits are flushed.
       C100("1", "55", 81, "07032024", "50,00", "0"),
-      teste::LinhaSpedTeste({"C190", "060", "5405", "0", "50,00", "0", "0", "0", "7,50", "0", "0", ""})};
+      Linha({"C190", "060", "5405", "0", "50,00", "0", "0", "0", "7,50", "0", "0", ""})};
   auto Dapi = [this](const char* prLado, int prEmp) {
     return Declaracao(prLado, "T.BDORDEM, T.BDTIPOISEOUT, T.BDCODTIPODAPI, CAST(T.BDVALOR AS NUMERIC(18,2))", prEmp);
   };
@@ -383,7 +386,7 @@ TEST_F(ImportacaoSpedDadosFinais, StateDeclarationRowsOfALineTotalWhatItLeavesOu
     c.insert(c.end(), l.FC190.begin(), l.FC190.end());
     c.push_back("");
     wArquivo.push_back(C100(l.FSaida ? "1" : "0", "55", l.FNumero, "08032024", l.FC190[3], "0"));
-    wArquivo.push_back(teste::LinhaSpedTeste(c));
+    wArquivo.push_back(Linha(c));
     auto& w = l.FSaida ? wSaidas : wEntradas;
     w.insert(w.end(), l.FEsperado.begin(), l.FEsperado.end());
   }
