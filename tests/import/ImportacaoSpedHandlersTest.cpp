@@ -39,6 +39,9 @@ using namespace escrita;
 
 namespace ImportacaoSpedHandlersTest_ {
 
+// A register line of bar-separated fields.
+constexpr auto& Linha = teste::LinhaSpedTeste;
+
 std::string Chave(int prNumero) {
   std::string n = std::to_string(prNumero);
   return "3524031234567800019555001" + std::string(9 - n.size(), '0') + n + "1000000001";
@@ -50,7 +53,7 @@ std::string C100(const std::string& prOper, const std::string& prEmit, const std
                  const std::string& prSit, const std::string& prNum, const std::string& prChave,
                  const std::string& prData, const std::string& prTotal, const std::string& prMerc,
                  const std::string& prFrete = "0", const std::string& prSeguro = "0", const std::string& prOutras = "0") {
-  return teste::LinhaSpedTeste({"C100", prOper, prEmit, prPart, "55", prSit, "1", prNum, prChave, prData, prData, prTotal, "0", "0",
+  return Linha({"C100", prOper, prEmit, prPart, "55", prSit, "1", prNum, prChave, prData, prData, prTotal, "0", "0",
                 "0", prMerc, "0", prFrete, prSeguro, prOutras, "0", "0", "0", "0", "0", "0", "0", "0", "0"});
 }
 
@@ -73,12 +76,12 @@ std::string C170(const std::string& prNum, const std::string& prItem, const std:
   f[12] = prBase;
   f[13] = prAliq;
   f[14] = prICMS;
-  return teste::LinhaSpedTeste(f);
+  return Linha(f);
 }
 
 std::string C190(const std::string& prCST, const std::string& prCFOP, const std::string& prAliq,
                  const std::string& prValor, const std::string& prBase) {
-  return teste::LinhaSpedTeste({"C190", prCST, prCFOP, prAliq, prValor, prBase, "0", "0", "0", "0", "0", ""});
+  return Linha({"C190", prCST, prCFOP, prAliq, prValor, prBase, "0", "0", "0", "0", "0", ""});
 }
 
 std::string Abertura(const std::string& prCNPJ) {
@@ -446,11 +449,11 @@ TEST_F(ImportacaoSpedHandlers, ItemLinesNameTheirObservationsByTheStoredCode) {
                                      "|0990|4|", "|C001|0|",
                                      C100("0", "1", "F1", "00", std::to_string(wNum), Chave(wNum), "05032024", "100,00",
                                           "100,00"),
-                                     teste::LinhaSpedTeste({"C190", "000", "1102", "18,00", "100,00", "100,00", "18,00", "0", "0", "0",
+                                     Linha({"C190", "000", "1102", "18,00", "100,00", "100,00", "18,00", "0", "0", "0",
                                             "0", "OB" + std::to_string(wNum)}),
                                      C100("1", "0", "F1", "00", std::to_string(wNum), Chave(wNum + 500), "05032024",
                                           "100,00", "100,00"),
-                                     teste::LinhaSpedTeste({"C190", "000", "5102", "18,00", "100,00", "100,00", "18,00", "0", "0", "0",
+                                     Linha({"C190", "000", "5102", "18,00", "100,00", "100,00", "18,00", "0", "0", "0",
                                             "0", "OB" + std::to_string(wNum)}),
                                      "|C990|6|", "|9999|13|"}));
     TImportacaoSpedMGR* i = w.get();
@@ -835,7 +838,7 @@ TEST_F(ImportacaoSpedHandlers, ALongerProductLineGivesItsCreditBaseNatureToThePr
     f[7] = "22030000";
     f[23] = "50";
     f[24] = prNatureza;
-    return teste::LinhaSpedTeste(f);
+    return Linha(f);
   };
   // The second file of company 1 names its stored product alone, the third both stored products.
   struct TCaso {
@@ -906,7 +909,7 @@ TEST_F(ImportacaoSpedHandlers, FilesNamingStoredProductsGiveEachLineItsProduct) 
       f[12] = FCEST;
       f[23] = "50";
       f[24] = FNatureza;
-      return teste::LinhaSpedTeste(f);
+      return Linha(f);
     }
     // The registry row: code, description, EAN, CEST and nature.
     std::string Registro() const {
@@ -1220,7 +1223,7 @@ std::vector<std::string> ArquivoUnidadeNova(const std::string& prCNPJEmp, const 
           C100("1", "0", "F1", "00", std::to_string(prNumero), Chave(prNumero), "07032024", "40,00", "40,00"),
           "|C110|8|COMPLEMENTO|",
           wItem,
-          teste::LinhaSpedTeste({"C190", "000", "5102", "18,00", "40,00", "40,00", "7,20", "0", "0", "0", "0", "OB" + prUnidade}),
+          Linha({"C190", "000", "5102", "18,00", "40,00", "40,00", "7,20", "0", "0", "0", "0", "OB" + prUnidade}),
           "|C990|6|",
           "|9999|15|"};
   // Without its 0190 line the unit staged is the one the 0200 line names.
