@@ -20,6 +20,9 @@ using namespace escrita;
 
 namespace ImportacaoSpedItensTest_ {
 
+// A register line of bar-separated fields.
+constexpr auto& Linha = teste::LinhaSpedTeste;
+
 using teste::cTelaRevisaoSped;
 
 // A C100 line: side, issuer, model, number, access key, date, document total, goods total and
@@ -27,14 +30,14 @@ using teste::cTelaRevisaoSped;
 std::string C100(const std::string& prOper, const std::string& prEmitente, const std::string& prNum,
                  const std::string& prChave, const std::string& prTotal, const std::string& prMercadorias,
                  const std::string& prDesconto) {
-  return teste::LinhaSpedTeste({"C100", prOper, prEmitente, "F1", "55", "00", "1", prNum, prChave, "10032024", "10032024", prTotal, "0",
+  return Linha({"C100", prOper, prEmitente, "F1", "55", "00", "1", prNum, prChave, "10032024", "10032024", prTotal, "0",
                 prDesconto, "0", prMercadorias, "9", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"});
 }
 
 // A C190 line: CST, CFOP, rate, operation value, ICMS base and value.
 std::string C190(const std::string& prCST, const std::string& prCFOP, const std::string& prAliq,
                  const std::string& prValor, const std::string& prBase, const std::string& prICMS) {
-  return teste::LinhaSpedTeste({"C190", prCST, prCFOP, prAliq, prValor, prBase, prICMS, "0", "0", "0", "0", ""});
+  return Linha({"C190", prCST, prCFOP, prAliq, prValor, prBase, prICMS, "0", "0", "0", "0", ""});
 }
 
 // A C170 line: item number, item code, value, CFOP and ICMS.
@@ -55,7 +58,7 @@ std::string C170(const std::string& prNum, const std::string& prItem, const std:
   f[12] = prValor;
   f[13] = "18,00";
   f[14] = "0";
-  return teste::LinhaSpedTeste(f);
+  return Linha(f);
 }
 
 std::string Chave(int prNumero) {
@@ -269,7 +272,7 @@ TEST_F(ImportacaoSpedItens, ExitItemsBecomeProductLinesOfTheirProductsWhenTheCom
 
 TEST_F(ImportacaoSpedItens, FindingsOfALateExitNameItByTheKeyItsRowsCarry) {
   // An extemporaneous exit without access key: issued, for the books, at the period's end.
-  std::string wLinha = teste::LinhaSpedTeste({"C100", "1", "0", "F1", "01", "07", "1", "40", "", "10022024", "10022024", "50,00", "0",
+  std::string wLinha = Linha({"C100", "1", "0", "F1", "01", "07", "1", "40", "", "10022024", "10022024", "50,00", "0",
                               "0", "0", "50,00", "9", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"});
   auto w = Importador(1, Grava({"|0000|017|0|01032024|31032024|EMPRESA TESTE|12345678000195||SP|123|3550308||A|1|",
                                 "|0001|0|", "|0150|F1|FORNECEDOR CADASTRADO|1058|11222333000181||111|3550308||RUA A|1||CENTRO|",
