@@ -36,6 +36,9 @@ using namespace escrita;
 
 namespace ImportacaoSpedReducaoZTest_ {
 
+// A register line of bar-separated fields.
+constexpr auto& Linha = teste::LinhaSpedTeste;
+
 const char* const cTelaCupom = "TfrDadosInicializacaoMRC";
 
 // A file of company prCNPJ for a month (ddmmyyyy of its first and last day), profile B, with the
@@ -291,7 +294,7 @@ TEST_F(ImportacaoSpedReducaoZ, PartialTotalizersReachTheirColumnsOfTheReading) {
       {"can-o", "0,25", "BDVALCANCOPNFISCAIS", "0,25"}};
   std::vector<std::string> wLinhas = {"|C400|2D|ECF-IF|SERIE-T|9|", "|C405|12032024|1|3|90|900,00|128,75|"};
   for (const TCaso& c : wCasos) {
-    wLinhas.push_back(teste::LinhaSpedTeste({"C420", c.FCodigo, c.FValor, "", ""}));
+    wLinhas.push_back(Linha({"C420", c.FCodigo, c.FValor, "", ""}));
     if (std::string(c.FCodigo) == "I1") wLinhas.push_back("|C425|P1|1|UN|10,00|0|0|");
   }
   // A taxed ISS totalizer: its rate row at 5,00 and its item under it, nothing on the reading.
