@@ -34,6 +34,9 @@ using namespace escrita;
 
 namespace ImportacaoSpedAjustesM220620Test_ {
 
+// A register line of bar-separated fields.
+constexpr auto& LinhaSpedM220 = teste::LinhaSpedTeste;
+
 const char* const cClienteSpedM220 = "12345678000190";
 const char* const cOutroClienteSpedM220 = "98765432000198";
 
@@ -76,11 +79,11 @@ std::vector<std::string> ArquivoSpedM220(const char* prCNPJ, const std::vector<T
                                 "|0001|0|"};
   if (prContribuicoes) l.push_back("|0140||EMPRESA TESTE|" + std::string(prCNPJ) + "|SP||3550308|||");
   for (const char* c : {cClienteSpedM220, cOutroClienteSpedM220})
-    l.push_back(teste::LinhaSpedTeste({"0150", c == cClienteSpedM220 ? "C1" : "C2", std::string("Parte ") + c, "1058", c, "",
+    l.push_back(LinhaSpedM220({"0150", c == cClienteSpedM220 ? "C1" : "C2", std::string("Parte ") + c, "1058", c, "",
                                "123", "3550308", "", "Rua A", "1", "", "Centro"}));
   l.push_back("|0190|UN|UNIDADE|");
   for (const char* p : {"A1", "B2", "C3"})
-    l.push_back(teste::LinhaSpedTeste({"0200", p, std::string("Produto ") + p, "", "", "UN", "00", "61091000", "", "", "", "",
+    l.push_back(LinhaSpedM220({"0200", p, std::string("Produto ") + p, "", "", "UN", "00", "61091000", "", "", "", "",
                                ""}));
   l.push_back("|0990|10|");
   l.push_back("|C001|0|");
@@ -91,7 +94,7 @@ std::vector<std::string> ArquivoSpedM220(const char* prCNPJ, const std::vector<T
     char t[32];
     snprintf(t, sizeof t, "%.2f", wTotal);
     const std::string wTotalTexto = CampoSpedM220(t);
-    l.push_back(teste::LinhaSpedTeste({"C100", "0", "1", n.Participante, "55", "00", "1", std::to_string(n.Numero),
+    l.push_back(LinhaSpedM220({"C100", "0", "1", n.Participante, "55", "00", "1", std::to_string(n.Numero),
                                teste::ChaveM220(n.CNPJ, n.Numero), "05032024", "05032024", wTotalTexto, "0", "0", "0",
                                wTotalTexto, "9", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}));
     int k = 0;
@@ -114,9 +117,9 @@ std::vector<std::string> ArquivoSpedM220(const char* prCNPJ, const std::vector<T
       f[29] = CampoSpedM220(i.PIS);
       f[32] = CampoSpedM220(i.AliqCOF);
       f[35] = CampoSpedM220(i.COF);
-      l.push_back(teste::LinhaSpedTeste(f));
+      l.push_back(LinhaSpedM220(f));
     }
-    l.push_back(teste::LinhaSpedTeste({"C190", "000", CFOPEntradaSpedM220(n.Linhas.front().CFOP), "0", wTotalTexto, "0", "0",
+    l.push_back(LinhaSpedM220({"C190", "000", CFOPEntradaSpedM220(n.Linhas.front().CFOP), "0", wTotalTexto, "0", "0",
                                "0", "0", "0", "0", ""}));
   }
   l.push_back("|C990|2|");
