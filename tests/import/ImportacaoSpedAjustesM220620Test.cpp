@@ -8,10 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +33,9 @@
 using namespace escrita;
 
 namespace ImportacaoSpedAjustesM220620Test_ {
+
+// A register line of bar-separated fields.
+constexpr auto& LinhaSpedM220 = teste::LinhaSpedTeste;
 
 const char* const cClienteSpedM220 = "12345678000190";
 const char* const cOutroClienteSpedM220 = "98765432000198";
@@ -67,12 +66,6 @@ std::string CampoSpedM220(const std::string& prValor) {
 
 // The entry's own CFOP of a line of the customer's note (5202 → 1202).
 std::string CFOPEntradaSpedM220(const std::string& prCFOP) { return "1" + prCFOP.substr(1); }
-
-std::string LinhaSpedM220(const std::vector<std::string>& prCampos) {
-  std::string l;
-  for (const std::string& c : prCampos) l += "|" + c;
-  return l + "|";
-}
 
 // The notes as a company's SPED file of March 2024: the customers, the items and one C100 entry
 // per note (third party's issue, entry on 05/03/2024) with a C170 per line carrying its PIS/COFINS.
@@ -141,15 +134,12 @@ protected:
   std::unique_ptr<TImportacaoPadraoYK> FFachada;
   std::vector<std::unique_ptr<TCheckBox_Padrao_KVT>> FCaixas;
   std::vector<std::string> FRetidas;
-  std::filesystem::path FPasta;
-  int FArquivo = 0;
+  teste::TArquivosSpedTeste FArquivos{"sped-m220"};
 
   TConexaoBanco& Con() { return FBanco.Conexao(); }
   void SQL(const std::string& s) { Con().ExecSQL(s); }
 
   void SetUp() override {
-    char wModelo[] = "/tmp/spedm220XXXXXX";
-    FPasta = mkdtemp(wModelo);
     TPackagesUtil::RemoveTodasTelas();
     TAmbiente::SetReferenciaAtual(202403);
     SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3550308, 'São Paulo', 26, 3550308)");
@@ -169,7 +159,6 @@ protected:
   void TearDown() override {
     FFachada.reset();
     TPackagesUtil::RemoveTodasTelas();
-    std::filesystem::remove_all(FPasta);
   }
 
   // The company's EFD Contribuições configuration from January 2024: non-cumulative incidence and
@@ -180,10 +169,7 @@ protected:
   }
 
   std::string Grava(const std::vector<std::string>& prLinhas, const char* prExtensao) {
-    const auto p = FPasta / ("f" + std::to_string(++FArquivo) + prExtensao);
-    std::ofstream o(p, std::ios::binary);
-    for (const std::string& l : prLinhas) o << l << "\r\n";
-    return p.string();
+    return FArquivos.Grava(prLinhas, prExtensao);
   }
 
   // The notes as NF-e files of company 1, one unattended facade run confirmed by its review.
@@ -225,31 +211,11 @@ protected:
                                   wArquivo, FRetidas, wContribuicoes);
       return;
     }
-    auto w = std::make_unique<TImportacaoSpedMGR>(FDono.get());
-    w->Inicializa();
-    w->SetEmpresa(prEmpresa.Codigo);
-    w->SetDataIni(EncodeDate(2024, 3, 1));
-    w->SetDataFim(EncodeDate(2024, 3, 31));
-    w->SetArquivo(wArquivo);
-#define ESCRITA_LIGA_M220(Campo, Setter)                                \
-  {                                                                     \
-    FCaixas.push_back(std::make_unique<TCheckBox_Padrao_KVT>(nullptr)); \
-    FCaixas.back()->SetChecked(true);                                   \
-    w->Setter(FCaixas.back().get());                                    \
-  }
-    ESCRITA_OPCOES_SPED(ESCRITA_LIGA_M220)
-#undef ESCRITA_LIGA_M220
-    w->SetInconsistenciaKVT(new TInconsistencias_KVT(w.get()));
+    auto w = teste::ImportadorSpedTeste(FDono.get(), prEmpresa.Codigo, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31),
+                                        wArquivo, FCaixas);
     // The scheduler's task imports both movements.
-    w->setTipoImportacaoAutomatica(tiaTrovo);
     w->SetSpedTrovoTipoMov("Ambos");
-    w->Execute();
-    std::unique_ptr<TUtilImportacao_Padrao_Treeview> u(w->GetUtilImportacao());
-    u->SetCodEmp(prEmpresa.Codigo);
-    u->SetInconsistencias(w->GetInconsistenciasKVT());
-    u->SetSemTela(true);
-    EXPECT_TRUE(u->ExecutaImportacao());
-    for (const auto& l : u->GetLinhasRetidas()) FRetidas.push_back(l);
+    EXPECT_TRUE(teste::ConfirmaSpedAgendada(*w, prEmpresa.Codigo, FRetidas));
   }
 
   std::vector<std::string> Linhas(const std::string& prSelect) { return teste::LinhasRegistros(Con(), prSelect); }

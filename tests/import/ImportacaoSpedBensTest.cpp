@@ -5,14 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "ExecucaoSpedTeste.h"
 #include "import/uImportacaoSpedMGR.h"
 #include "import/uImportacaoSpedSemTela.h"
 #include "import/uUtilImportacao_Padrao_YK_Treeview.h"
@@ -31,8 +28,6 @@
 using namespace escrita;
 
 namespace ImportacaoSpedBensTest_ {
-
-const char* const cTelaSpedBens = "TfrImportacaoSpedTreeView";
 
 // A file of the company and period (ddmmyyyy): block 0 with the participants, then prBloco0, then
 // block G with prBlocoG.
@@ -55,18 +50,11 @@ std::vector<std::string> ArquivoBens(const std::string& prCNPJ, const std::strin
   return w;
 }
 
-class ImportacaoSpedBens : public ::testing::Test {
+class ImportacaoSpedBens : public teste::TExecucaoSpedTeste {
 protected:
-  teste::TBancoTeste FBanco;
-  std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
-  std::vector<std::string> FArquivos;
-  std::vector<std::unique_ptr<TCheckBox_Padrao_KVT>> FCaixas;
-  std::vector<std::string> FRetidas;
+  ImportacaoSpedBens() : TExecucaoSpedTeste("sped-bens") {}
   TRespondedorRoteiro FRoteiro;
   std::unique_ptr<TInstalaRespondedor> FInstala;
-
-  TConexaoBanco& Con() { return FBanco.Conexao(); }
-  void SQL(const std::string& s) { Con().ExecSQL(s); }
 
   void SetUp() override {
     FInstala = std::make_unique<TInstalaRespondedor>(FRoteiro);
@@ -79,64 +67,18 @@ protected:
     for (int e : {1, 4})
       SQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) VALUES (" +
           std::to_string(e) + ", 202001, 'TRUE', 'TRUE')");
-    SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDIETER, BDCODCID) VALUES (45, 'Fornecedor "
-        "cadastrado', '11.222.333/0001-81', '111', 3550308)");
-    TPackagesUtil::RegistraTela(cTelaSpedBens, ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", &FRetidas));
-  }
-  void TearDown() override {
-    TPackagesUtil::RemoveTela(cTelaSpedBens);
-    for (const std::string& a : FArquivos) std::filesystem::remove(a);
-  }
-
-  std::string Grava(const std::vector<std::string>& prLinhas) {
-    const std::string wNome = (std::filesystem::temp_directory_path() /
-                               ("sped-bens-" + std::to_string(::getpid()) + "-" + std::to_string(FArquivos.size()) + ".txt"))
-                                  .string();
-    std::ofstream o(wNome, std::ios::binary);
-    for (const std::string& l : prLinhas) o << l << "\r\n";
-    FArquivos.push_back(wNome);
-    return wNome;
+    teste::FornecedorSpedTeste(Con());
   }
 
   // An attended run of the period with every option on; the review confirms without a screen.
   std::unique_ptr<TImportacaoSpedMGR> Importador(int prEmpresa, const std::string& prArquivo, TDateTime prIni,
                                                  TDateTime prFim) {
-    auto w = std::make_unique<TImportacaoSpedMGR>(FDono.get());
-    w->Inicializa();
-    w->SetEmpresa(prEmpresa);
-    w->SetDataIni(prIni);
-    w->SetDataFim(prFim);
-    w->SetArquivo(prArquivo);
-#define ESCRITA_LIGA_BENS(Campo, Setter)                                \
-  {                                                                     \
-    FCaixas.push_back(std::make_unique<TCheckBox_Padrao_KVT>(nullptr)); \
-    FCaixas.back()->SetChecked(true);                                   \
-    w->Setter(FCaixas.back().get());                                    \
-  }
-    ESCRITA_OPCOES_SPED(ESCRITA_LIGA_BENS)
-#undef ESCRITA_LIGA_BENS
-    w->SetInconsistenciaKVT(new TInconsistencias_KVT(w.get()));
-    return w;
+    return teste::ImportadorSpedTeste(FDono.get(), prEmpresa, prIni, prFim, prArquivo, FCaixas);
   }
 
-  std::vector<std::string> Linhas(const std::string& prSQL) {
-    std::vector<std::string> r;
-    for (const auto& l : Con().ConsultaSQL(prSQL)) {
-      std::string s;
-      for (size_t i = 0; i < l.size(); ++i) s += (i ? "|" : "") + (l[i].IsNull() ? std::string("null") : l[i].AsStringDef());
-      r.push_back(s);
-    }
-    return r;
-  }
-  static std::vector<std::string> Mensagens(TImportacaoSpedMGR& prImp) {
-    std::vector<std::string> w;
-    for (const auto& i : prImp.GetInconsistenciasKVT()->Itens()) w.push_back(i.FMensagem);
-    return w;
-  }
+  static std::vector<std::string> Mensagens(TImportacaoSpedMGR& prImp) { return teste::MensagensSpedTeste(prImp); }
   static bool Contem(const std::vector<std::string>& prTextos, const std::string& prParte) {
-    for (const std::string& t : prTextos)
-      if (t.find(prParte) != std::string::npos) return true;
-    return false;
+    return teste::ContaTextosSpedTeste(prTextos, prParte) > 0;
   }
 
   // A company's assets as stored, each by its file code (register codes are the company's own).
@@ -169,12 +111,7 @@ protected:
     return b;
   }
 
-  void ConfereLivros() {
-    EXPECT_TRUE(teste::LivrosConferem(Con()));
-    EXPECT_TRUE(teste::VinculosTemDono(Con()));
-    const auto o = teste::OrfaosDocumentos(Con());
-    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
-  }
+  void ConfereLivros() { teste::ConfereLivrosSped(Con()); }
 };
 
 // ---- Assets and their movements --------------------------------------------------------------------
@@ -240,16 +177,12 @@ TEST_F(ImportacaoSpedBens, AScreenlessRunStoresTheAssetsAndTheirLinksAsAnAttende
   for (int wVez = 1; wVez <= 2; ++wVez) {
     SCOPED_TRACE(wVez);
     TImportacaoSpedSemTela w(4, wArq);
-    TResultadoSpedSemTela r;
-    {
-      teste::TExecucaoDesassistida d;
-      r = w.Executa();
-    }
+    const TResultadoSpedSemTela r = teste::ExecutaSpedDesassistida(w);
     EXPECT_TRUE(r.FRetidas.empty()) << r.FRetidas.front();
     EXPECT_EQ(Bens(4), wAssistida) << ::testing::PrintToString(Mensagens(*w.GetImportador()));
     ConfereLivros();
   }
-  TPackagesUtil::RegistraTela(cTelaSpedBens, ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", &FRetidas));
+  FRevisao.Registra();
 }
 
 TEST_F(ImportacaoSpedBens, ALaterMonthsFileFindsTheAssetsTheCompanyHas) {

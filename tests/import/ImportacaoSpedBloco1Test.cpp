@@ -6,16 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <ostream>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "ExecucaoSpedTeste.h"
 #include "import/uCadastrosCombustivelDBMGR.h"
 #include "import/uImportacaoSpedMGR.h"
 #include "import/uUtilImportacao_Padrao_YK_Treeview.h"
@@ -33,8 +30,6 @@
 using namespace escrita;
 
 namespace ImportacaoSpedBloco1Test_ {
-
-const char* const cTelaSpedBloco1 = "TfrImportacaoSpedTreeView";
 
 // The opening of a file of the company and period (ddmmyyyy), its fuels registered in block 0.
 std::vector<std::string> Abertura(const std::string& prCNPJ, const std::string& prIni, const std::string& prFim) {
@@ -87,20 +82,17 @@ std::vector<std::string> DiaDoPosto() {
           "|1370|3|DIE|2|"};
 }
 
-class ImportacaoSpedBloco1 : public ::testing::Test {
+class ImportacaoSpedBloco1 : public teste::TExecucaoSpedTeste {
 protected:
-  teste::TBancoTeste FBanco;
-  std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
-  std::vector<std::string> FArquivos;
-  std::vector<std::unique_ptr<TCheckBox_Padrao_KVT>> FCaixas;
-  std::vector<std::string> FRetidas;
+  ImportacaoSpedBloco1() : TExecucaoSpedTeste("sped-bloco1") {}
+  void AntesDaRevisao() override {
+    if (FAntesDaRevisao) FAntesDaRevisao();
+  }
   TRespondedorRoteiro FRoteiro;
   std::unique_ptr<TInstalaRespondedor> FInstala;
   // Run just before the review confirms (the staged rows are still in their managers).
   std::function<void()> FAntesDaRevisao;
 
-  TConexaoBanco& Con() { return FBanco.Conexao(); }
-  void SQL(const std::string& s) { Con().ExecSQL(s); }
   int64_t Valor(const std::string& s) { return Con().ValorSQL(s).AsInt64Def(); }
 
   void SetUp() override {
@@ -119,69 +111,19 @@ protected:
     for (int e : {1, 4})
       SQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) VALUES (" +
           std::to_string(e) + ", 202001, 'TRUE', 'TRUE')");
-    SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDIETER, BDCODCID) VALUES (45, 'Fornecedor "
-        "cadastrado', '11.222.333/0001-81', '111', 3550308)");
-    TManipuladorTela wConfirma = ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", &FRetidas);
-    TPackagesUtil::RegistraTela(cTelaSpedBloco1, [this, wConfirma](const TPedidoTela& p) {
-      if (FAntesDaRevisao) FAntesDaRevisao();
-      wConfirma(p);
-    });
-  }
-  void TearDown() override {
-    TPackagesUtil::RemoveTela(cTelaSpedBloco1);
-    for (const std::string& a : FArquivos) std::filesystem::remove(a);
-  }
-
-  std::string Grava(const std::vector<std::string>& prLinhas) {
-    const std::string wNome = (std::filesystem::temp_directory_path() /
-                               ("sped-bloco1-" + std::to_string(::getpid()) + "-" + std::to_string(FArquivos.size()) + ".txt"))
-                                  .string();
-    std::ofstream o(wNome, std::ios::binary);
-    for (const std::string& l : prLinhas) o << l << "\r\n";
-    FArquivos.push_back(wNome);
-    return wNome;
+    teste::FornecedorSpedTeste(Con());
   }
 
   // An attended run of the period with every option on; the review confirms without a screen.
   std::unique_ptr<TImportacaoSpedMGR> Importador(int prEmpresa, const std::string& prArquivo,
                                                  TDateTime prIni = EncodeDate(2024, 3, 1),
                                                  TDateTime prFim = EncodeDate(2024, 3, 31)) {
-    auto w = std::make_unique<TImportacaoSpedMGR>(FDono.get());
-    w->Inicializa();
-    w->SetEmpresa(prEmpresa);
-    w->SetDataIni(prIni);
-    w->SetDataFim(prFim);
-    w->SetArquivo(prArquivo);
-#define ESCRITA_LIGA_BLOCO1(Campo, Setter)                              \
-  {                                                                     \
-    FCaixas.push_back(std::make_unique<TCheckBox_Padrao_KVT>(nullptr)); \
-    FCaixas.back()->SetChecked(true);                                   \
-    w->Setter(FCaixas.back().get());                                    \
-  }
-    ESCRITA_OPCOES_SPED(ESCRITA_LIGA_BLOCO1)
-#undef ESCRITA_LIGA_BLOCO1
-    w->SetInconsistenciaKVT(new TInconsistencias_KVT(w.get()));
-    return w;
+    return teste::ImportadorSpedTeste(FDono.get(), prEmpresa, prIni, prFim, prArquivo, FCaixas);
   }
 
-  std::vector<std::string> Linhas(const std::string& prSQL) {
-    std::vector<std::string> r;
-    for (const auto& l : Con().ConsultaSQL(prSQL)) {
-      std::string s;
-      for (size_t i = 0; i < l.size(); ++i) s += (i ? "|" : "") + (l[i].IsNull() ? std::string("null") : l[i].AsStringDef());
-      r.push_back(s);
-    }
-    return r;
-  }
-  static std::vector<std::string> Mensagens(TImportacaoSpedMGR& prImp) {
-    std::vector<std::string> w;
-    for (const auto& i : prImp.GetInconsistenciasKVT()->Itens()) w.push_back(i.FMensagem);
-    return w;
-  }
+  static std::vector<std::string> Mensagens(TImportacaoSpedMGR& prImp) { return teste::MensagensSpedTeste(prImp); }
   static bool Contem(const std::vector<std::string>& prTextos, const std::string& prParte) {
-    for (const std::string& t : prTextos)
-      if (t.find(prParte) != std::string::npos) return true;
-    return false;
+    return teste::ContaTextosSpedTeste(prTextos, prParte) > 0;
   }
 
   // The station's registry and movements of a company, as stored: each row by the numbers and
@@ -224,12 +166,7 @@ protected:
     return p;
   }
 
-  void ConfereLivros() {
-    EXPECT_TRUE(teste::LivrosConferem(Con()));
-    EXPECT_TRUE(teste::VinculosTemDono(Con()));
-    const auto o = teste::OrfaosDocumentos(Con());
-    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
-  }
+  void ConfereLivros() { teste::ConfereLivrosSped(Con()); }
 };
 
 // ---- A fuel station's day ------------------------------------------------------------------------------

@@ -6,11 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -19,6 +15,7 @@
 #include <vector>
 
 #include "core/uOKA_BASE_TACOESINCONSDBMGR.h"
+#include "ExecucaoSpedTeste.h"
 #include "import/uImportacaoEstoqueEscrituradoK200MGR.h"
 #include "import/uImportacaoSped.h"
 #include "import/uFrmDadosSpedICMS.h"
@@ -44,8 +41,6 @@ using namespace escrita;
 
 namespace ImportacaoSpedBlocoKTest_ {
 
-const char* const cTelaSpedBlocoK = "TfrImportacaoSpedTreeView";
-
 // The opening of a January 2024 file of the company, its items registered in block 0.
 std::vector<std::string> AberturaBlocoK(const std::string& prCNPJ) {
   return {"|0000|017|0|01012024|31012024|EMPRESA TESTE|" + prCNPJ + "||SP|123|3550308||A|0|",
@@ -67,19 +62,14 @@ std::vector<std::string> ArquivoBlocoK(const std::string& prCNPJ, const std::vec
   return w;
 }
 
-class ImportacaoSpedBlocoK : public ::testing::Test {
+class ImportacaoSpedBlocoK : public teste::TExecucaoSpedTeste {
 protected:
-  teste::TBancoTeste FBanco;
-  std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
-  std::vector<std::string> FArquivos;
-  std::vector<std::unique_ptr<TCheckBox_Padrao_KVT>> FCaixas;
-  std::vector<std::string> FRetidas;
+  ImportacaoSpedBlocoK() : TExecucaoSpedTeste("sped-blocok") {}
+  void AntesDaRevisao() override { ++FTelas; }
   TRespondedorRoteiro FRoteiro;
   std::unique_ptr<TInstalaRespondedor> FInstala;
   int FTelas = 0;
 
-  TConexaoBanco& Con() { return FBanco.Conexao(); }
-  void SQL(const std::string& s) { Con().ExecSQL(s); }
   int64_t Valor(const std::string& s) { return Con().ValorSQL(s).AsInt64Def(); }
 
   void SetUp() override {
@@ -98,66 +88,18 @@ protected:
     for (int e : {1, 4})
       SQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) VALUES (" +
           std::to_string(e) + ", 202001, 'TRUE', 'TRUE')");
-    TManipuladorTela wConfirma = ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", &FRetidas);
-    TPackagesUtil::RegistraTela(cTelaSpedBlocoK, [this, wConfirma](const TPedidoTela& p) {
-      ++FTelas;
-      wConfirma(p);
-    });
-  }
-  void TearDown() override {
-    TPackagesUtil::RemoveTela(cTelaSpedBlocoK);
-    for (const std::string& a : FArquivos) std::filesystem::remove(a);
-  }
-
-  std::string Grava(const std::vector<std::string>& prLinhas) {
-    const std::string wNome = (std::filesystem::temp_directory_path() /
-                               ("sped-blocok-" + std::to_string(::getpid()) + "-" + std::to_string(FArquivos.size()) + ".txt"))
-                                  .string();
-    std::ofstream o(wNome, std::ios::binary);
-    for (const std::string& l : prLinhas) o << l << "\r\n";
-    FArquivos.push_back(wNome);
-    return wNome;
   }
 
   // An attended run of January 2024 with every option on but those named off.
   std::unique_ptr<TImportacaoSpedMGR> Importador(int prEmpresa, const std::string& prArquivo,
                                                  std::string_view prDesligada = "") {
-    auto w = std::make_unique<TImportacaoSpedMGR>(FDono.get());
-    w->Inicializa();
-    w->SetEmpresa(prEmpresa);
-    w->SetDataIni(EncodeDate(2024, 1, 1));
-    w->SetDataFim(EncodeDate(2024, 1, 31));
-    w->SetArquivo(prArquivo);
-#define ESCRITA_LIGA_BLOCOK(Campo, Setter)                              \
-  {                                                                     \
-    FCaixas.push_back(std::make_unique<TCheckBox_Padrao_KVT>(nullptr)); \
-    FCaixas.back()->SetChecked(std::string_view(#Campo) != prDesligada); \
-    w->Setter(FCaixas.back().get());                                    \
-  }
-    ESCRITA_OPCOES_SPED(ESCRITA_LIGA_BLOCOK)
-#undef ESCRITA_LIGA_BLOCOK
-    w->SetInconsistenciaKVT(new TInconsistencias_KVT(w.get()));
-    return w;
+    return teste::ImportadorSpedTeste(FDono.get(), prEmpresa, EncodeDate(2024, 1, 1), EncodeDate(2024, 1, 31), prArquivo,
+                                      FCaixas, {std::string(prDesligada)});
   }
 
-  std::vector<std::string> Linhas(const std::string& prSQL) {
-    std::vector<std::string> r;
-    for (const auto& l : Con().ConsultaSQL(prSQL)) {
-      std::string s;
-      for (size_t i = 0; i < l.size(); ++i) s += (i ? "|" : "") + (l[i].IsNull() ? std::string("null") : l[i].AsStringDef());
-      r.push_back(s);
-    }
-    return r;
-  }
-  static std::vector<std::string> Mensagens(TImportacaoSpedMGR& prImp) {
-    std::vector<std::string> w;
-    for (const auto& i : prImp.GetInconsistenciasKVT()->Itens()) w.push_back(i.FMensagem);
-    return w;
-  }
+  static std::vector<std::string> Mensagens(TImportacaoSpedMGR& prImp) { return teste::MensagensSpedTeste(prImp); }
   static int Contem(const std::vector<std::string>& prTextos, const std::string& prParte) {
-    int n = 0;
-    for (const std::string& t : prTextos) n += t.find(prParte) != std::string::npos;
-    return n;
+    return teste::ContaTextosSpedTeste(prTextos, prParte);
   }
 
   // The block K rows of a company as stored, each by the file code of its items.
@@ -218,12 +160,7 @@ protected:
     ASSERT_EQ(Valor("SELECT COUNT(*) FROM TCADPRO_VINC WHERE BDCODEMP = " + std::to_string(prEmpresa)), 3);
   }
 
-  void ConfereLivros() {
-    EXPECT_TRUE(teste::LivrosConferem(Con()));
-    EXPECT_TRUE(teste::VinculosTemDono(Con()));
-    const auto o = teste::OrfaosDocumentos(Con());
-    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
-  }
+  void ConfereLivros() { teste::ConfereLivrosSped(Con()); }
 };
 
 // ---- Windows, decimals and children of skipped headers ---------------------------------------------------

@@ -5,16 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "ExecucaoSpedTeste.h"
 #include "import/uImportacaoSpedMGR.h"
 #include "import/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
@@ -31,8 +28,6 @@
 using namespace escrita;
 
 namespace ImportacaoSpedC100Test_ {
-
-const char* const cTelaSped = "TfrImportacaoSpedTreeView";
 
 // A C100 line: side, participant, model, situation, series, number, access key, issue and entry
 // dates, total, payment indicator, then the amounts of fields 14 to 29 by number.
@@ -90,72 +85,22 @@ std::vector<std::string> Arquivo(const std::string& prCNPJ) {
           "|9999|17|"};
 }
 
-class ImportacaoSpedC100 : public ::testing::Test {
+class ImportacaoSpedC100 : public teste::TExecucaoSpedTeste {
 protected:
-  teste::TBancoTeste FBanco;
-  std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
-  std::vector<std::string> FArquivos;
-  std::vector<std::unique_ptr<TCheckBox_Padrao_KVT>> FCaixas;
-  std::vector<std::string> FRetidas;
-
-  TConexaoBanco& Con() { return FBanco.Conexao(); }
-  void SQL(const std::string& s) { Con().ExecSQL(s); }
+  ImportacaoSpedC100() : TExecucaoSpedTeste("sped-c100") {}
 
   void SetUp() override {
-    SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3550308, 'São Paulo', 26, 3550308)");
-    SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCNPJEMP) VALUES (1, 'Matriz', 3550308, "
-        "'12.345.678/0001-95')");
-    SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCNPJEMP) VALUES (4, 'Outra', 3550308, "
-        "'98.765.432/0001-98')");
-    SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDIETER, BDCODCID) VALUES (45, 'Fornecedor "
-        "cadastrado', '11.222.333/0001-81', '111', 3550308)");
-    TPackagesUtil::RegistraTela(cTelaSped, ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", &FRetidas));
-  }
-  void TearDown() override {
-    TPackagesUtil::RemoveTela(cTelaSped);
-    for (const std::string& a : FArquivos) std::filesystem::remove(a);
-  }
-
-  std::string Grava(const std::vector<std::string>& prLinhas) {
-    const std::string wNome = (std::filesystem::temp_directory_path() /
-                               ("sped-c100-" + std::to_string(::getpid()) + "-" + std::to_string(FArquivos.size()) + ".txt"))
-                                  .string();
-    std::ofstream o(wNome, std::ios::binary);
-    for (const std::string& l : prLinhas) o << l << "\r\n";
-    FArquivos.push_back(wNome);
-    return wNome;
+    teste::EmpresasSpedTeste(Con(), false);
+    teste::FornecedorSpedTeste(Con());
   }
 
   // An attended run of March 2024 with every option on; the review confirms without a screen.
   std::unique_ptr<TImportacaoSpedMGR> Importador(int prEmpresa, const std::string& prArquivo) {
-    auto w = std::make_unique<TImportacaoSpedMGR>(FDono.get());
-    w->Inicializa();
-    w->SetEmpresa(prEmpresa);
-    w->SetDataIni(EncodeDate(2024, 3, 1));
-    w->SetDataFim(EncodeDate(2024, 3, 31));
-    w->SetArquivo(prArquivo);
-#define ESCRITA_LIGA_C100(Campo, Setter)                                \
-  {                                                                     \
-    FCaixas.push_back(std::make_unique<TCheckBox_Padrao_KVT>(nullptr)); \
-    FCaixas.back()->SetChecked(true);                                   \
-    w->Setter(FCaixas.back().get());                                    \
-  }
-    ESCRITA_OPCOES_SPED(ESCRITA_LIGA_C100)
-#undef ESCRITA_LIGA_C100
-    w->SetInconsistenciaKVT(new TInconsistencias_KVT(w.get()));
-    return w;
+    return teste::ImportadorSpedTeste(FDono.get(), prEmpresa, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), prArquivo,
+                                      FCaixas);
   }
 
   // Stored rows of a company, one text per document, ordered by number.
-  std::vector<std::string> Linhas(const std::string& prSQL) {
-    std::vector<std::string> r;
-    for (const auto& l : Con().ConsultaSQL(prSQL)) {
-      std::string s;
-      for (size_t i = 0; i < l.size(); ++i) s += (i ? "|" : "") + (l[i].IsNull() ? std::string("null") : l[i].AsStringDef());
-      r.push_back(s);
-    }
-    return r;
-  }
   std::vector<std::string> Entradas(int prEmp) {
     return Linhas("SELECT E.BDNUMDOCINI, CAST(E.BDDATAEMISSAO AS VARCHAR(10)), CAST(E.BDDATAENTRADAENT AS VARCHAR(10)), "
                   "E.BDCODSITNF, E.BDCONDPGTO, E.BDCODTER, CAST(C.BDVLRFRETE AS NUMERIC(18,2)), C.BDINDFRETE, "
@@ -171,12 +116,7 @@ protected:
                   std::to_string(prEmp) + " ORDER BY CAST(S.BDNUMDOCINI AS INTEGER)");
   }
 
-  void ConfereLivros() {
-    EXPECT_TRUE(teste::LivrosConferem(Con()));
-    EXPECT_TRUE(teste::VinculosTemDono(Con()));
-    const auto o = teste::OrfaosDocumentos(Con());
-    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
-  }
+  void ConfereLivros() { teste::ConfereLivrosSped(Con()); }
 };
 
 TEST_F(ImportacaoSpedC100, DocumentsOfTheFileBecomeEntriesAndExitsByTheirDatesAndSituations) {
@@ -223,9 +163,7 @@ TEST_F(ImportacaoSpedC100, ASecondRunSkipsStoredKeysAndNewExitsTakeKeysOfTheirOw
   // The key check of the file, then the import.
   {
     auto w = Importador(1, wArq);
-    w->SetVerificaNotasLancadas(true);
-    w->Execute();
-    w->SetVerificaNotasLancadas(false);
+    teste::VerificaNotasLancadasSped(*w);
     TInconsistencias_KVT* l = w->GetInconsistenciasKVT();
     w->Execute();
     int wAvisos = 0;

@@ -6,16 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "ExecucaoSpedTeste.h"
 #include "import/uImportacaoSpedMGR.h"
 #include "import/uImportacaoSpedSemTela.h"
 #include "platform/kvt/Ambiente.h"
@@ -35,13 +32,8 @@ using namespace escrita;
 
 namespace ImportacaoSpedComplementosTest_ {
 
-const char* const cTelaSped = "TfrImportacaoSpedTreeView";
-
-std::string Linha(const std::vector<std::string>& prCampos) {
-  std::string l;
-  for (const std::string& c : prCampos) l += "|" + c;
-  return l + "|";
-}
+// A register line of bar-separated fields.
+constexpr auto& Linha = teste::LinhaSpedTeste;
 
 // A C100 line: side, number, access key, date and total (model 55, normal situation).
 std::string C100(const std::string& prOper, const std::string& prNum, const std::string& prChave,
@@ -115,80 +107,28 @@ std::vector<std::string> Arquivo(const std::string& prCNPJ) {
           "|9999|45|"};
 }
 
-class ImportacaoSpedComplementos : public ::testing::Test {
+class ImportacaoSpedComplementos : public teste::TExecucaoSpedTeste {
 protected:
-  teste::TBancoTeste FBanco;
-  std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
-  std::vector<std::string> FArquivos;
-  std::vector<std::unique_ptr<TCheckBox_Padrao_KVT>> FCaixas;
-  std::vector<std::string> FRetidas;
+  ImportacaoSpedComplementos() : TExecucaoSpedTeste("sped-compl") {}
 
-  TConexaoBanco& Con() { return FBanco.Conexao(); }
-  void SQL(const std::string& s) { Con().ExecSQL(s); }
   int Conta(const std::string& s) { return Con().ValorSQL(s).AsInteger(); }
 
   void SetUp() override {
-    SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3550308, 'São Paulo', 26, 3550308)");
     SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3304557, 'Rio de Janeiro', 19, 3304557)");
-    SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCNPJEMP) VALUES (1, 'Matriz', 3550308, "
-        "'12.345.678/0001-95')");
-    SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCNPJEMP) VALUES (4, 'Outra', 3550308, "
-        "'98.765.432/0001-98')");
-    SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDIETER, BDCODCID) VALUES (45, 'Fornecedor "
-        "cadastrado', '11.222.333/0001-81', '111', 3550308)");
+    teste::EmpresasSpedTeste(Con(), false);
+    teste::FornecedorSpedTeste(Con());
     if (Conta("SELECT COUNT(*) FROM OKA_BASE_TTABDOCFIS WHERE BDDOCFIS = '2D'") == 0)
       SQL("INSERT INTO OKA_BASE_TTABDOCFIS (BDCODDOCFIS, BDDOCFIS, BDDESCDOCFIS) VALUES (902, '2D', 'Cupom fiscal')");
-    for (int n : {1102000, 5102000})
-      if (Conta("SELECT COUNT(*) FROM OKA_BASE_TNATOP WHERE BDCODNAT = " + std::to_string(n)) == 0)
-        SQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (" + std::to_string(n) + ", '" +
-            std::to_string(n / 1000) + "')");
-    TPackagesUtil::RegistraTela(cTelaSped, ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", &FRetidas));
-  }
-  void TearDown() override {
-    TPackagesUtil::RemoveTela(cTelaSped);
-    for (const std::string& a : FArquivos) std::filesystem::remove(a);
-  }
-
-  std::string Grava(const std::vector<std::string>& prLinhas) {
-    const std::string wNome = (std::filesystem::temp_directory_path() /
-                               ("sped-compl-" + std::to_string(::getpid()) + "-" + std::to_string(FArquivos.size()) + ".txt"))
-                                  .string();
-    std::ofstream o(wNome, std::ios::binary);
-    for (const std::string& l : prLinhas) o << l << "\r\n";
-    FArquivos.push_back(wNome);
-    return wNome;
+    teste::NaturezasSpedTeste(Con(), {1102000, 5102000});
   }
 
   // An attended run of March 2024 with every option on but product lines; the review confirms
   // without a screen.
   std::unique_ptr<TImportacaoSpedMGR> Importador(int prEmpresa, const std::string& prArquivo) {
-    auto w = std::make_unique<TImportacaoSpedMGR>(FDono.get());
-    w->Inicializa();
-    w->SetEmpresa(prEmpresa);
-    w->SetDataIni(EncodeDate(2024, 3, 1));
-    w->SetDataFim(EncodeDate(2024, 3, 31));
-    w->SetArquivo(prArquivo);
-#define ESCRITA_LIGA_COMPL(Campo, Setter)                                              \
-  {                                                                                    \
-    FCaixas.push_back(std::make_unique<TCheckBox_Padrao_KVT>(nullptr));                \
-    FCaixas.back()->SetChecked(std::string(#Campo) != "FEditckLancamentoProduto");     \
-    w->Setter(FCaixas.back().get());                                                   \
-  }
-    ESCRITA_OPCOES_SPED(ESCRITA_LIGA_COMPL)
-#undef ESCRITA_LIGA_COMPL
-    w->SetInconsistenciaKVT(new TInconsistencias_KVT(w.get()));
-    return w;
+    return teste::ImportadorSpedTeste(FDono.get(), prEmpresa, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), prArquivo,
+                                      FCaixas, {"FEditckLancamentoProduto"});
   }
 
-  std::vector<std::string> Linhas(const std::string& prSQL) {
-    std::vector<std::string> r;
-    for (const auto& l : Con().ConsultaSQL(prSQL)) {
-      std::string s;
-      for (size_t i = 0; i < l.size(); ++i) s += (i ? "|" : "") + (l[i].IsNull() ? std::string("null") : l[i].AsStringDef());
-      r.push_back(s);
-    }
-    return r;
-  }
   // Rows of a complement table of a company joined to its document: the document's number first.
   std::vector<std::string> Filhos(const char* prCabecalho, const char* prTabela, const std::string& prColunas, int prEmp) {
     return Linhas(std::string("SELECT CAST(H.BDNUMDOCINI AS INTEGER), ") + prColunas + " FROM " + prTabela +
@@ -236,47 +176,24 @@ protected:
   void Executa(int prEmpresa, const std::string& prArquivo, TModo prModo) {
     if (prModo == mdComando) {
       TImportacaoSpedSemTela w(prEmpresa, prArquivo);
-      const bool wAntes = TAmbiente::GetDesassistido();
-      TAmbiente::SetDesassistido(true);
-      TResultadoSpedSemTela r;
-      try {
-        r = w.Executa();
-      } catch (...) {
-        TAmbiente::SetDesassistido(wAntes);
-        throw;
-      }
-      TAmbiente::SetDesassistido(wAntes);
+      const TResultadoSpedSemTela r = teste::ExecutaSpedDesassistida(w);
       EXPECT_TRUE(r.FRetidas.empty()) << ::testing::PrintToString(r.FRetidas);
       // The run's own review took the screen's place: the attended runs get it back.
-      TPackagesUtil::RegistraTela(cTelaSped, ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", &FRetidas));
+      FRevisao.Registra();
       return;
     }
     auto w = Importador(prEmpresa, prArquivo);
     for (auto& b : FCaixas) b->SetChecked(true);
-    w->SetVerificaNotasLancadas(true);
-    w->Execute();
-    w->SetVerificaNotasLancadas(false);
+    teste::VerificaNotasLancadasSped(*w);
     if (prModo == mdAgendador) {
-      w->setTipoImportacaoAutomatica(tiaTrovo);
-      w->Execute();
-      std::unique_ptr<TUtilImportacao_Padrao_Treeview> u(w->GetUtilImportacao());
-      u->SetCodEmp(prEmpresa);
-      u->SetInconsistencias(w->GetInconsistenciasKVT());
-      u->SetSemTela(true);
-      u->ExecutaImportacao();
-      for (const auto& l : u->GetLinhasRetidas()) FRetidas.push_back(l);
+      teste::ConfirmaSpedAgendada(*w, prEmpresa, FRetidas);
     } else {
       w->Execute();
     }
     EXPECT_TRUE(FRetidas.empty()) << ::testing::PrintToString(FRetidas);
   }
 
-  void ConfereLivros() {
-    EXPECT_TRUE(teste::LivrosConferem(Con()));
-    EXPECT_TRUE(teste::VinculosTemDono(Con()));
-    const auto o = teste::OrfaosDocumentos(Con());
-    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
-  }
+  void ConfereLivros() { teste::ConfereLivrosSped(Con()); }
 };
 
 const std::map<std::string, std::vector<std::string>> cEsperados = {
@@ -355,10 +272,7 @@ TEST_F(ImportacaoSpedComplementos, ASecondRunOfTheFileAddsNoComplements) {
   const auto wAntes = Complementos(1);
   {
     auto w = Importador(1, wArq);
-    w->SetVerificaNotasLancadas(true);
-    w->Execute();
-    w->SetVerificaNotasLancadas(false);
-    w->Execute();
+    teste::ExecutaSpedAssistida(*w);
   }
   EXPECT_EQ(Complementos(1), wAntes);
   EXPECT_EQ(Complementos(1).at("C197E"), cEsperados.at("C197E"));
@@ -423,9 +337,7 @@ TEST_F(ImportacaoSpedComplementos, ProductLineComplementsHangOnTheLineTheyNameAn
     for (auto& c : FCaixas) c->SetChecked(true);
     TInconsistencias_KVT* l = w->GetInconsistenciasKVT();
     if (wVez == 1) {
-      w->SetVerificaNotasLancadas(true);
-      w->Execute();
-      w->SetVerificaNotasLancadas(false);
+      teste::VerificaNotasLancadasSped(*w);
     }
     w->Execute();
     // Each row with the item code of the product line it hangs on.

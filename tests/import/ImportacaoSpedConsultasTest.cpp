@@ -7,16 +7,13 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/uClasses_YK.h"
+#include "ExecucaoSpedTeste.h"
 #include "import/uCadastrosCombustivelDBMGR.h"
 #include "import/uImportacaoProducaoConjunta.h"
 #include "import/uImportacaoSpedMGR.h"
@@ -66,49 +63,22 @@ protected:
   std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
   TRespondedorRoteiro FRoteiro;
   std::unique_ptr<TInstalaRespondedor> FInstala;
-  std::vector<std::string> FArquivos;
+  teste::TArquivosSpedTeste FArquivos{"sped-consultas"};
   std::vector<std::unique_ptr<TCheckBox_Padrao_KVT>> FCaixas;
 
   void SQL(const std::string& s) { FBanco.Conexao().ExecSQL(s); }
 
   void SetUp() override {
     FInstala = std::make_unique<TInstalaRespondedor>(FRoteiro);
-    SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3550308, 'São Paulo', 26, 3550308)");
-    SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCNPJEMP) VALUES (1, 'Matriz', 3550308, "
-        "'12.345.678/0001-95')");
-    SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCNPJEMP) VALUES (4, 'Outra', 3550308, "
-        "'98.765.432/0001-98')");
-  }
-  void TearDown() override {
-    for (const std::string& a : FArquivos) std::filesystem::remove(a);
+    teste::EmpresasSpedTeste(FBanco.Conexao(), false);
   }
 
-  std::string Arquivo(const std::vector<std::string>& prLinhas) {
-    const std::string wNome =
-        (std::filesystem::temp_directory_path() /
-         ("sped-consultas-" + std::to_string(::getpid()) + "-" + std::to_string(FArquivos.size()) + ".txt"))
-            .string();
-    std::ofstream o(wNome, std::ios::binary);
-    for (const std::string& l : prLinhas) o << l << "\r\n";
-    FArquivos.push_back(wNome);
-    return wNome;
-  }
+  std::string Arquivo(const std::vector<std::string>& prLinhas) { return FArquivos.Grava(prLinhas); }
 
   TImportadorConsultasContadas* Importador(int prEmpresa, const std::string& prArquivo = "") {
-    auto* w = new TImportadorConsultasContadas(FDono.get());
-    w->Inicializa();
-    w->SetEmpresa(prEmpresa);
-    w->SetDataIni(EncodeDate(2024, 3, 1));
-    w->SetDataFim(EncodeDate(2024, 3, 31));
-    if (!prArquivo.empty()) w->SetArquivo(prArquivo);
-#define ESCRITA_LIGA(Campo, Setter)                               \
-  FCaixas.push_back(std::make_unique<TCheckBox_Padrao_KVT>(nullptr)); \
-  FCaixas.back()->SetChecked(true);                               \
-  w->Setter(FCaixas.back().get());
-    ESCRITA_OPCOES_SPED(ESCRITA_LIGA)
-#undef ESCRITA_LIGA
-    w->SetInconsistenciaKVT(new TInconsistencias_KVT(w));
-    return w;
+    return teste::ImportadorSpedTeste<TImportadorConsultasContadas>(FDono.get(), prEmpresa, EncodeDate(2024, 3, 1),
+                                                                    EncodeDate(2024, 3, 31), prArquivo, FCaixas)
+        .release();
   }
 
   static std::vector<std::string> Mensagens(TImportacaoSpedMGR* w) {

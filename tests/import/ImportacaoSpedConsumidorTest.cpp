@@ -7,14 +7,11 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "ExecucaoSpedTeste.h"
 #include "import/uImportacaoSpedMGR.h"
 #include "import/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
@@ -31,8 +28,6 @@
 using namespace escrita;
 
 namespace ImportacaoSpedConsumidorTest_ {
-
-const char* const cTelaSped = "TfrImportacaoSpedTreeView";
 
 std::string Cabecalho(const std::string& prCNPJ) {
   return "|0000|017|0|01032024|31032024|EMPRESA TESTE|" + prCNPJ + "||SP|123|3550308||A|1|";
@@ -51,74 +46,32 @@ std::string C800(const std::string& prSit, int prNumero, const std::string& prDa
          "|" + prSerie + "|" + ChaveCFe(prNumero) + "|0|" + prTotal + "|0|0|0|0|";
 }
 
-class ImportacaoSpedConsumidor : public ::testing::Test {
+class ImportacaoSpedConsumidor : public teste::TExecucaoSpedTeste {
 protected:
-  teste::TBancoTeste FBanco;
-  std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
-  std::vector<std::string> FArquivos;
+  ImportacaoSpedConsumidor() : TExecucaoSpedTeste("sped-consumidor") {}
   std::vector<std::unique_ptr<TComponent>> FControles;
-  std::vector<TCheckBox_Padrao_KVT*> FCaixas;
-  std::vector<std::string> FRetidas;
   bool FProdutos = false;
 
-  TConexaoBanco& Con() { return FBanco.Conexao(); }
-  void SQL(const std::string& s) { Con().ExecSQL(s); }
   int Valor(const std::string& s) { return Con().ValorSQL(s).AsInteger(); }
 
   void SetUp() override {
-    SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3550308, 'São Paulo', 26, 3550308)");
     SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (77, 'Campinas', 26, 3509502)");
-    SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCODUF, BDCNPJEMP) VALUES (1, 'Matriz', 3550308, 26, "
-        "'12.345.678/0001-95')");
-    SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCODUF, BDCNPJEMP) VALUES (4, 'Outra', 3550308, 26, "
-        "'98.765.432/0001-98')");
+    teste::EmpresasSpedTeste(Con(), true);
     // The default participant of model documents.
     SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (45, 'Consumidor final', "
         "'11.222.333/0001-81', 3550308)");
-    for (int n : {5102000, 5405000, 5357000, 5949000})
-      if (Valor("SELECT COUNT(*) FROM OKA_BASE_TNATOP WHERE BDCODNAT = " + std::to_string(n)) == 0)
-        SQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (" + std::to_string(n) + ", '" +
-            std::to_string(n / 1000) + "')");
+    teste::NaturezasSpedTeste(Con(), {5102000, 5405000, 5357000, 5949000});
     for (int m : {2, 13, 59})
       if (Valor("SELECT COUNT(*) FROM OKA_BASE_TTABMODELOLAN WHERE BDMODELO = " + std::to_string(m)) == 0)
         SQL("INSERT INTO OKA_BASE_TTABMODELOLAN (BDMODELO, BDMODELOSTR) VALUES (" + std::to_string(m) + ", '" +
             (m < 10 ? "0" : "") + std::to_string(m) + "')");
-    TPackagesUtil::RegistraTela(cTelaSped, ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", &FRetidas));
-  }
-  void TearDown() override {
-    TPackagesUtil::RemoveTela(cTelaSped);
-    for (const std::string& a : FArquivos) std::filesystem::remove(a);
-  }
-
-  std::string Grava(const std::vector<std::string>& prLinhas) {
-    const std::string wNome = (std::filesystem::temp_directory_path() /
-                               ("sped-consumidor-" + std::to_string(::getpid()) + "-" +
-                                std::to_string(FArquivos.size()) + ".txt"))
-                                  .string();
-    std::ofstream o(wNome, std::ios::binary);
-    for (const std::string& l : prLinhas) o << l << "\r\n";
-    FArquivos.push_back(wNome);
-    return wNome;
   }
 
   // An attended run of March 2024 with every option on (product lines as FProdutos), participant 45
   // for model documents and nature 5949000 for cancelled notes; the review confirms without a screen.
   std::unique_ptr<TImportacaoSpedMGR> Importador(int prEmpresa, const std::string& prArquivo) {
-    auto w = std::make_unique<TImportacaoSpedMGR>(FDono.get());
-    w->Inicializa();
-    w->SetEmpresa(prEmpresa);
-    w->SetDataIni(EncodeDate(2024, 3, 1));
-    w->SetDataFim(EncodeDate(2024, 3, 31));
-    w->SetArquivo(prArquivo);
-#define ESCRITA_LIGA_CONSUMIDOR(Campo, Setter)                                              \
-  {                                                                                         \
-    auto* c = new TCheckBox_Padrao_KVT(nullptr);                                            \
-    FControles.emplace_back(c);                                                             \
-    c->SetChecked(FProdutos || std::string(#Campo) != "FEditckLancamentoProduto");          \
-    w->Setter(c);                                                                           \
-  }
-    ESCRITA_OPCOES_SPED(ESCRITA_LIGA_CONSUMIDOR)
-#undef ESCRITA_LIGA_CONSUMIDOR
+    auto w = teste::ImportadorSpedTeste(FDono.get(), prEmpresa, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31),
+                                        prArquivo, FCaixas, {FProdutos ? "" : "FEditckLancamentoProduto"});
     auto* wTer = new TEdit_Codigo_Search_KVT(nullptr);
     FControles.emplace_back(wTer);
     wTer->SetValor(45);
@@ -127,19 +80,9 @@ protected:
     FControles.emplace_back(wNat);
     wNat->SetText("5949000");
     w->SetEditCodNatNotasCanc(wNat);
-    w->SetInconsistenciaKVT(new TInconsistencias_KVT(w.get()));
     return w;
   }
 
-  std::vector<std::string> Linhas(const std::string& prSQL) {
-    std::vector<std::string> r;
-    for (const auto& l : Con().ConsultaSQL(prSQL)) {
-      std::string s;
-      for (size_t i = 0; i < l.size(); ++i) s += (i ? "|" : "") + (l[i].IsNull() ? std::string("null") : l[i].AsStringDef());
-      r.push_back(s);
-    }
-    return r;
-  }
   // Exits of a company: number, model, participant, situation, PIS and COFINS of their C300/C350 row.
   std::vector<std::string> Notas(int prEmp) {
     return Linhas("SELECT CAST(S.BDNUMDOCINI AS INTEGER), S.BDMODELO, S.BDCODTER, S.BDCODSITNF, CAST(C.BDVLRTOTPIS AS "
@@ -155,12 +98,6 @@ protected:
                   std::to_string(prEmp) + " ORDER BY 1, 2, 3");
   }
 
-  void ConfereLivros() {
-    EXPECT_TRUE(teste::LivrosConferem(Con()));
-    EXPECT_TRUE(teste::VinculosTemDono(Con()));
-    const auto o = teste::OrfaosDocumentos(Con());
-    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
-  }
   std::string Avisos(TImportacaoSpedMGR& prImp) {
     std::string t;
     for (const std::string& l : prImp.GetInconsistenciasKVT()->LinhasExibicao()) t += l + "\n";
@@ -415,9 +352,7 @@ TEST_F(ImportacaoSpedConsumidor, SatCouponsTheirEquipmentAndC850RowsForEachCompa
     FRetidas.clear();
     auto w = Importador(1, wArq);
     if (wVez == 1) {
-      w->SetVerificaNotasLancadas(true);
-      w->Execute();
-      w->SetVerificaNotasLancadas(false);
+      teste::VerificaNotasLancadasSped(*w);
     }
     w->Execute();
     EXPECT_EQ(Equipamentos(1), wEquip1) << wVez << Avisos(*w);

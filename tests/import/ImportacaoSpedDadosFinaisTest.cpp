@@ -6,15 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "ExecucaoSpedTeste.h"
 #include "import/uImportacaoSpedMGR.h"
 #include "import/uImportacaoSpedSemTela.h"
 #include "import/uUtilImportacao_Padrao_YK_Treeview.h"
@@ -34,13 +31,8 @@ using namespace escrita;
 
 namespace ImportacaoSpedDadosFinaisTest_ {
 
-const char* const cTelaSped = "TfrImportacaoSpedTreeView";
-
-std::string Linha(const std::vector<std::string>& prCampos) {
-  std::string l;
-  for (const std::string& c : prCampos) l += "|" + c;
-  return l + "|";
-}
+// A register line of bar-separated fields.
+constexpr auto& Linha = teste::LinhaSpedTeste;
 
 std::string Chave(const std::string& prModelo, int prNumero) {
   std::string n = std::to_string(prNumero);
@@ -71,16 +63,10 @@ std::string C190(const std::string& prCST, const std::string& prCFOP, const std:
 const std::string cCNPJ1 = "12345678000195", cCNPJ4 = "98765432000198";
 std::string CNPJ(int prEmp) { return prEmp == 1 ? cCNPJ1 : cCNPJ4; }
 
-class ImportacaoSpedDadosFinais : public ::testing::Test {
+class ImportacaoSpedDadosFinais : public teste::TExecucaoSpedTeste {
 protected:
-  teste::TBancoTeste FBanco;
-  std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
-  std::vector<std::string> FArquivos;
-  std::vector<std::unique_ptr<TCheckBox_Padrao_KVT>> FCaixas;
-  std::vector<std::string> FRetidas;
+  ImportacaoSpedDadosFinais() : TExecucaoSpedTeste("sped-finais") {}
 
-  TConexaoBanco& Con() { return FBanco.Conexao(); }
-  void SQL(const std::string& s) { Con().ExecSQL(s); }
   int Conta(const std::string& s) { return Con().ValorSQL(s).AsInteger(); }
   std::string UF(const char* prSigla) {
     return Con().ValorSQL(std::string("SELECT BDCODUF FROM TUF WHERE BDSIGLAUF = '") + prSigla + "'").AsStringDef();
@@ -109,10 +95,7 @@ protected:
         ", '98.765.432/0001-98')");
     SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDIETER, BDCODCID) VALUES (45, 'Cliente cadastrado', "
         "'11.222.333/0001-81', '111', 3550308)");
-    for (int n : {1102000, 5102000, 5405000})
-      if (Conta("SELECT COUNT(*) FROM OKA_BASE_TNATOP WHERE BDCODNAT = " + std::to_string(n)) == 0)
-        SQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (" + std::to_string(n) + ", '" +
-            std::to_string(n / 1000) + "')");
+    teste::NaturezasSpedTeste(Con(), {1102000, 5102000, 5405000});
     // Internal CST codes told apart from the file's.
     for (auto [c, t] : {std::pair{101, "01"}, std::pair{104, "04"}}) {
       if (Conta(std::string("SELECT COUNT(*) FROM OKA_BASE_TTABCSTPIS WHERE BDCSTPIS = '") + t + "'") == 0)
@@ -121,25 +104,6 @@ protected:
         SQL("INSERT INTO OKA_BASE_TTABCSTCOF (BDCODCSTCOF, BDCSTCOF) VALUES (" + std::to_string(c + 100) + ", '" + t +
             "')");
     }
-    Registra();
-  }
-  void Registra() {
-    TPackagesUtil::RegistraTela(cTelaSped, ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", &FRetidas));
-  }
-  void TearDown() override {
-    TPackagesUtil::RemoveTela(cTelaSped);
-    for (const std::string& a : FArquivos) std::filesystem::remove(a);
-  }
-
-  std::string Grava(const std::vector<std::string>& prLinhas) {
-    const std::string wNome =
-        (std::filesystem::temp_directory_path() /
-         ("sped-finais-" + std::to_string(::getpid()) + "-" + std::to_string(FArquivos.size()) + ".txt"))
-            .string();
-    std::ofstream o(wNome, std::ios::binary);
-    for (const std::string& l : prLinhas) o << l << "\r\n";
-    FArquivos.push_back(wNome);
-    return wNome;
   }
 
   // An EFD ICMS/IPI file of March 2024 of a company.
@@ -167,41 +131,21 @@ protected:
 
   // An attended run of March 2024 with every option on; the review confirms without a screen.
   void Assistida(int prEmpresa, const std::string& prArquivo, bool prContribuicoes) {
-    auto w = std::make_unique<TImportacaoSpedMGR>(FDono.get());
-    w->Inicializa();
+    auto w = teste::ImportadorSpedTeste(FDono.get(), prEmpresa, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31),
+                                        prArquivo, FCaixas);
     if (prContribuicoes) {
       w->SetTipoSped(SpedEFD);
       w->SetIsSpedContribuicoes(true);
     }
-    w->SetEmpresa(prEmpresa);
-    w->SetDataIni(EncodeDate(2024, 3, 1));
-    w->SetDataFim(EncodeDate(2024, 3, 31));
-    w->SetArquivo(prArquivo);
-#define ESCRITA_LIGA_FINAIS(Campo, Setter)                              \
-  {                                                                     \
-    FCaixas.push_back(std::make_unique<TCheckBox_Padrao_KVT>(nullptr)); \
-    FCaixas.back()->SetChecked(true);                                   \
-    w->Setter(FCaixas.back().get());                                    \
-  }
-    ESCRITA_OPCOES_SPED(ESCRITA_LIGA_FINAIS)
-#undef ESCRITA_LIGA_FINAIS
-    w->SetInconsistenciaKVT(new TInconsistencias_KVT(w.get()));
     // The host finds the file's stored keys first.
-    w->SetVerificaNotasLancadas(true);
-    w->Execute();
-    w->SetVerificaNotasLancadas(false);
-    w->Execute();
+    teste::ExecutaSpedAssistida(*w);
   }
   // The same file without anyone to answer, as the command line runs it.
   void SemTela(int prEmpresa, const std::string& prArquivo) {
     TImportacaoSpedSemTela w(prEmpresa, prArquivo);
-    TResultadoSpedSemTela r;
-    {
-      teste::TExecucaoDesassistida d;
-      r = w.Executa();
-    }
+    const TResultadoSpedSemTela r = teste::ExecutaSpedDesassistida(w);
     // The run's review took the screen's registration with it.
-    Registra();
+    FRevisao.Registra();
     EXPECT_TRUE(r.FRetidas.empty()) << r.FRetidas.front();
   }
   void Executa(bool prAssistida, int prEmpresa, const std::string& prArquivo, bool prContribuicoes) {
@@ -213,15 +157,6 @@ protected:
     FRetidas.clear();
   }
 
-  std::vector<std::string> Linhas(const std::string& prSQL) {
-    std::vector<std::string> r;
-    for (const auto& l : Con().ConsultaSQL(prSQL)) {
-      std::string s;
-      for (size_t i = 0; i < l.size(); ++i) s += (i ? "|" : "") + (l[i].IsNull() ? std::string("null") : l[i].AsStringDef());
-      r.push_back(s);
-    }
-    return r;
-  }
   // Rows of a table of a company joined to their document: the document's number first.
   std::vector<std::string> Filhos(const char* prCabecalho, const char* prTabela, const std::string& prColunas, int prEmp) {
     return Linhas(std::string("SELECT CAST(H.BDNUMDOCINI AS INTEGER), ") + prColunas + " FROM " + prTabela +
@@ -229,12 +164,7 @@ protected:
                   std::to_string(prEmp) + " ORDER BY 1, 2, 3");
   }
 
-  void ConfereLivros() {
-    EXPECT_TRUE(teste::LivrosConferem(Con()));
-    EXPECT_TRUE(teste::VinculosTemDono(Con()));
-    const auto o = teste::OrfaosDocumentos(Con());
-    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
-  }
+  void ConfereLivros() { teste::ConfereLivrosSped(Con()); }
 };
 
 // ---- C175 ---------------------------------------------------------------------------------------------

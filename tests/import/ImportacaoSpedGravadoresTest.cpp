@@ -6,11 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
 #include <memory>
@@ -30,6 +26,7 @@
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "entries/headers/uLancamentoServicoDB.h"
 #include "entries/headers/uOKA_EMP_TMOVDEMAISDOC_F100.h"
+#include "ExecucaoSpedTeste.h"
 #include "import/uImportacaoProducaoConjunta.h"
 #include "import/uImportacaoSpedMGR.h"
 #include "import/uImportacaoSpedProducaoConjunta.h"
@@ -63,8 +60,6 @@ using namespace escrita;
 
 namespace ImportacaoSpedGravadoresTest_ {
 
-const char* const cTela = "TfrImportacaoSpedTreeView";
-
 std::string Abertura(const std::string& prCNPJ) {
   return "|0000|017|0|01032024|31032024|EMPRESA TESTE|" + prCNPJ + "||SP|123|3550308||A|1|";
 }
@@ -93,8 +88,8 @@ protected:
   std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
   TRespondedorRoteiro FRoteiro;
   std::unique_ptr<TInstalaRespondedor> FInstala;
-  std::vector<std::string> FArquivos;
-  std::map<std::string, std::unique_ptr<TCheckBox_Padrao_KVT>> FCaixas;
+  teste::TArquivosSpedTeste FArquivos{"sped-gravadores"};
+  std::vector<std::unique_ptr<TCheckBox_Padrao_KVT>> FCaixas;
   std::vector<TPedidoTela> FTelas;
 
   TConexaoBanco& Con() { return FBanco.Conexao(); }
@@ -102,49 +97,20 @@ protected:
 
   void SetUp() override {
     FInstala = std::make_unique<TInstalaRespondedor>(FRoteiro);
-    SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3550308, 'São Paulo', 26, 3550308)");
-    SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCNPJEMP) VALUES (1, 'Matriz', 3550308, "
-        "'12.345.678/0001-95')");
-    SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCNPJEMP) VALUES (4, 'Outra', 3550308, "
-        "'98.765.432/0001-98')");
-    TPackagesUtil::RegistraTela(cTela, [this](const TPedidoTela& p) { FTelas.push_back(p); });
+    teste::EmpresasSpedTeste(Con(), false);
+    TPackagesUtil::RegistraTela(teste::cTelaRevisaoSped, [this](const TPedidoTela& p) { FTelas.push_back(p); });
   }
   void TearDown() override {
-    TPackagesUtil::RemoveTela(cTela);
-    for (const std::string& a : FArquivos) std::filesystem::remove(a);
+    TPackagesUtil::RemoveTela(teste::cTelaRevisaoSped);
   }
 
-  std::string Arquivo(const std::vector<std::string>& prLinhas) {
-    const std::string wNome =
-        (std::filesystem::temp_directory_path() /
-         ("sped-gravadores-" + std::to_string(::getpid()) + "-" + std::to_string(FArquivos.size()) + ".txt"))
-            .string();
-    std::ofstream o(wNome, std::ios::binary);
-    for (const std::string& l : prLinhas) o << l << "\r\n";
-    FArquivos.push_back(wNome);
-    return wNome;
-  }
+  std::string Arquivo(const std::vector<std::string>& prLinhas) { return FArquivos.Grava(prLinhas); }
 
   // An attended importer of the company and March 2024 with every option on but those named.
   std::unique_ptr<TImportacaoSpedMGR> Importador(int prEmpresa, const std::string& prArquivo = "",
                                                  const std::vector<std::string>& prDesligadas = {}) {
-    auto w = std::make_unique<TImportacaoSpedMGR>(FDono.get());
-    w->Inicializa();
-    w->SetEmpresa(prEmpresa);
-    w->SetDataIni(EncodeDate(2024, 3, 1));
-    w->SetDataFim(EncodeDate(2024, 3, 31));
-    if (!prArquivo.empty()) w->SetArquivo(prArquivo);
-#define ESCRITA_LIGA(Campo, Setter)                                                              \
-  {                                                                                              \
-    auto& c = FCaixas[std::to_string(FCaixas.size()) + #Campo];                                  \
-    c = std::make_unique<TCheckBox_Padrao_KVT>(nullptr);                                         \
-    c->SetChecked(std::find(prDesligadas.begin(), prDesligadas.end(), #Campo) == prDesligadas.end()); \
-    w->Setter(c.get());                                                                          \
-  }
-    ESCRITA_OPCOES_SPED(ESCRITA_LIGA)
-#undef ESCRITA_LIGA
-    w->SetInconsistenciaKVT(new TInconsistencias_KVT(w.get()));
-    return w;
+    return teste::ImportadorSpedTeste(FDono.get(), prEmpresa, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), prArquivo,
+                                      FCaixas, prDesligadas);
   }
 
   int Linhas(const std::string& prTabela, int prSessao) {
@@ -171,12 +137,7 @@ protected:
     return r;
   }
 
-  void ConfereLivros() {
-    EXPECT_TRUE(teste::LivrosConferem(Con()));
-    EXPECT_TRUE(teste::VinculosTemDono(Con()));
-    const auto o = teste::OrfaosDocumentos(Con());
-    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
-  }
+  void ConfereLivros() { teste::ConfereLivrosSped(Con()); }
 };
 
 // ---- Managers of a pass --------------------------------------------------------------------------------

@@ -7,12 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -21,6 +17,7 @@
 
 #include "entries/headers/uLancamentoPadraoMGR.h"
 #include "entries/headers/uLancamentoSaidaDB.h"
+#include "ExecucaoSpedTeste.h"
 #include "import/uImportacaoSpedMGR.h"
 #include "import/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
@@ -42,13 +39,8 @@ using namespace escrita;
 
 namespace ImportacaoSpedHandlersTest_ {
 
-const char* const cTelaSped = "TfrImportacaoSpedTreeView";
-
-std::string Linha(const std::vector<std::string>& prCampos) {
-  std::string l;
-  for (const std::string& c : prCampos) l += "|" + c;
-  return l + "|";
-}
+// A register line of bar-separated fields.
+constexpr auto& Linha = teste::LinhaSpedTeste;
 
 std::string Chave(int prNumero) {
   std::string n = std::to_string(prNumero);
@@ -96,38 +88,22 @@ std::string Abertura(const std::string& prCNPJ) {
   return "|0000|017|0|01032024|31032024|EMPRESA TESTE|" + prCNPJ + "||SP|123|3550308||A|1|";
 }
 
-class ImportacaoSpedHandlers : public ::testing::Test {
+class ImportacaoSpedHandlers : public teste::TExecucaoSpedTeste {
 protected:
-  teste::TBancoTeste FBanco;
-  std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
-  std::vector<std::string> FArquivos;
-  std::vector<std::unique_ptr<TCheckBox_Padrao_KVT>> FCaixas;
-  std::vector<std::string> FRetidas;
-
-  TConexaoBanco& Con() { return FBanco.Conexao(); }
-  void SQL(const std::string& s) { Con().ExecSQL(s); }
+  ImportacaoSpedHandlers() : TExecucaoSpedTeste("sped-handlers") {}
 
   void SetUp() override {
-    SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3550308, 'São Paulo', 26, 3550308)");
-    SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCODUF, BDCNPJEMP) VALUES (1, 'Matriz', 3550308, 26, "
-        "'12.345.678/0001-95')");
-    SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCODUF, BDCNPJEMP) VALUES (4, 'Outra', 3550308, 26, "
-        "'98.765.432/0001-98')");
-    SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDIETER, BDCODCID) VALUES (45, 'Fornecedor "
-        "cadastrado', '11.222.333/0001-81', '111', 3550308)");
+    teste::EmpresasSpedTeste(Con(), true);
+    teste::FornecedorSpedTeste(Con());
     SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDIETER, BDCODCID) VALUES (46, 'Notas canceladas', "
         "'55.666.777/0001-10', '222', 3550308)");
-    for (int n : {1102000, 5102000})
-      if (Con().ValorSQL("SELECT COUNT(*) FROM OKA_BASE_TNATOP WHERE BDCODNAT = " + std::to_string(n)).AsInteger() == 0)
-        SQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (" + std::to_string(n) + ", '" +
-            std::to_string(n / 1000) + "')");
-    TPackagesUtil::RegistraTela(cTelaSped, ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", &FRetidas));
+    teste::NaturezasSpedTeste(Con(), {1102000, 5102000});
   }
   // The reviews confirm headless; the first one opened while prFeita is false runs prOutra (another
   // run, confirmed inside the open review) before confirming.
   void OutraDentroDaRevisao(bool& prFeita, std::function<void()> prOutra) {
     const TManipuladorTela wConfirma = ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", &FRetidas);
-    TPackagesUtil::RegistraTela(cTelaSped, [&prFeita, prOutra, wConfirma](const TPedidoTela& p) {
+    TPackagesUtil::RegistraTela(teste::cTelaRevisaoSped, [&prFeita, prOutra, wConfirma](const TPedidoTela& p) {
       if (!prFeita) {
         prFeita = true;
         prOutra();
@@ -135,52 +111,13 @@ protected:
       wConfirma(p);
     });
   }
-  void TearDown() override {
-    TPackagesUtil::RemoveTela(cTelaSped);
-    for (const std::string& a : FArquivos) std::filesystem::remove(a);
-  }
-
-  std::string Grava(const std::vector<std::string>& prLinhas) {
-    const std::string wNome =
-        (std::filesystem::temp_directory_path() /
-         ("sped-handlers-" + std::to_string(::getpid()) + "-" + std::to_string(FArquivos.size()) + ".txt"))
-            .string();
-    std::ofstream o(wNome, std::ios::binary);
-    for (const std::string& l : prLinhas) o << l << "\r\n";
-    FArquivos.push_back(wNome);
-    return wNome;
-  }
 
   // An attended run of March 2024 with every option on; the review confirms without a screen.
   std::unique_ptr<TImportacaoSpedMGR> Importador(int prEmpresa, const std::string& prArquivo) {
-    auto w = std::make_unique<TImportacaoSpedMGR>(FDono.get());
-    w->Inicializa();
-    w->SetEmpresa(prEmpresa);
-    w->SetDataIni(EncodeDate(2024, 3, 1));
-    w->SetDataFim(EncodeDate(2024, 3, 31));
-    w->SetArquivo(prArquivo);
-#define ESCRITA_LIGA_HANDLERS(Campo, Setter)                            \
-  {                                                                     \
-    FCaixas.push_back(std::make_unique<TCheckBox_Padrao_KVT>(nullptr)); \
-    FCaixas.back()->SetChecked(true);                                   \
-    w->Setter(FCaixas.back().get());                                    \
-  }
-    ESCRITA_OPCOES_SPED(ESCRITA_LIGA_HANDLERS)
-#undef ESCRITA_LIGA_HANDLERS
-    w->SetInconsistenciaKVT(new TInconsistencias_KVT(w.get()));
-    return w;
+    return teste::ImportadorSpedTeste(FDono.get(), prEmpresa, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), prArquivo,
+                                      FCaixas);
   }
 
-  std::vector<std::string> Linhas(const std::string& prSQL) {
-    std::vector<std::string> r;
-    for (const auto& l : Con().ConsultaSQL(prSQL)) {
-      std::string s;
-      for (size_t i = 0; i < l.size(); ++i)
-        s += (i ? "|" : "") + (l[i].IsNull() ? std::string("null") : l[i].AsStringDef());
-      r.push_back(s);
-    }
-    return r;
-  }
   // Product lines of a company: number, item order, freight, insurance, expenses, FCP, CEST and the
   // item code of the product.
   std::vector<std::string> Produtos(const char* prCabecalho, const char* prProdutos, int prEmp) {
@@ -193,13 +130,6 @@ protected:
                   std::to_string(prEmp) + " ORDER BY 1, P.BDORDEM, 2");
   }
 
-  void ConfereLivros() {
-    EXPECT_TRUE(teste::LivrosConferem(Con()));
-    EXPECT_TRUE(teste::VinculosTemDono(Con()));
-    const auto o = teste::OrfaosDocumentos(Con());
-    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
-  }
-
   // A run of a file as its host runs it. Attended: the keys checked first, then the file, whose
   // review confirms without a screen. Unattended (the scheduler): the run completes its own session
   // and the review utility it hands confirms it afterwards.
@@ -210,20 +140,10 @@ protected:
       w->SetIsSpedContribuicoes(true);
     }
     if (prAssistida) {
-      w->SetVerificaNotasLancadas(true);
-      w->Execute();
-      w->SetVerificaNotasLancadas(false);
-      w->Execute();
+      teste::ExecutaSpedAssistida(*w);
       return;
     }
-    w->setTipoImportacaoAutomatica(tiaTrovo);
-    w->Execute();
-    std::unique_ptr<TUtilImportacao_Padrao_Treeview> u(w->GetUtilImportacao());
-    u->SetCodEmp(prEmpresa);
-    u->SetInconsistencias(w->GetInconsistenciasKVT());
-    u->SetSemTela(true);
-    u->ExecutaImportacao();
-    for (const auto& l : u->GetLinhasRetidas()) FRetidas.push_back(l);
+    teste::ConfirmaSpedAgendada(*w, prEmpresa, FRetidas);
   }
 };
 
@@ -289,10 +209,7 @@ TEST_F(ImportacaoSpedHandlers, ProductLinesShareTheDocumentsAmountsTwiceAndForAn
     {
       // As the host: the keys first, then the file.
       auto w = Importador(c.FEmpresa, wArq);
-      w->SetVerificaNotasLancadas(true);
-      w->Execute();
-      w->SetVerificaNotasLancadas(false);
-      w->Execute();
+      teste::ExecutaSpedAssistida(*w);
     }
     EXPECT_EQ(Produtos("OKA_EMP_TMOVENT", "OKA_EMP_TMOVPROENT", c.FEmpresa), cProdutosEntrada) << c.FEmpresa;
     EXPECT_EQ(Produtos("OKA_EMP_TMOVSAI", "OKA_EMP_TMOVPROSAI", c.FEmpresa), cProdutosSaida) << c.FEmpresa;
@@ -348,10 +265,7 @@ TEST_F(ImportacaoSpedHandlers, CancelledDocumentsTakeTheDefaultParticipantDateAn
     TMaskEdit_Search wNatureza(nullptr);
     wNatureza.SetText("5102000");
     w->SetEditCodNatNotasCanc(&wNatureza);
-    w->SetVerificaNotasLancadas(true);
-    w->Execute();
-    w->SetVerificaNotasLancadas(false);
-    w->Execute();
+    teste::ExecutaSpedAssistida(*w);
     EXPECT_EQ(Linhas("SELECT CAST(BDCODCID AS INTEGER) FROM OKA_EMP_TMOVSAI WHERE BDCODEMP = " +
                      std::to_string(c.FEmpresa) + " AND BDNUMDOCINI = 71"),
               std::vector<std::string>{"3550308"});
@@ -528,7 +442,7 @@ TEST_F(ImportacaoSpedHandlers, ItemLinesNameTheirObservationsByTheStoredCode) {
   for (const auto& [wEmp, wCNPJ] : std::vector<std::pair<int, std::string>>{{1, "12345678000195"},
                                                                             {1, "12345678000195"},
                                                                             {4, "98765432000198"}}) {
-    const int wNum = 200 + static_cast<int>(FArquivos.size());
+    const int wNum = 200 + static_cast<int>(FArquivos.Quantos());
     auto w = Importador(wEmp, Grava({Abertura(wCNPJ), "|0001|0|",
                                      "|0150|F1|FORNECEDOR CADASTRADO|1058|11222333000181||111|3550308||RUA A|1||CENTRO|",
                                      "|0460|OB" + std::to_string(wNum) + "|OBSERVACAO DO ARQUIVO " + std::to_string(wNum) + "|",
@@ -635,10 +549,7 @@ TEST_F(ImportacaoSpedHandlers, ProductLinesTakeTheNaturesReductionElseTheCompany
                                            C170("2", "P1", "100,00", "060", "5405", "0", "0"),
                                            C190("000", "5102", "18,00", "100,00", "100,00"),
                                            C190("060", "5405", "0", "100,00", "0"), "|C990|6|", "|9999|13|"}));
-    w->SetVerificaNotasLancadas(true);
-    w->Execute();
-    w->SetVerificaNotasLancadas(false);
-    w->Execute();
+    teste::ExecutaSpedAssistida(*w);
     EXPECT_EQ(Linhas("SELECT P.BDORDEMPRO + P.BDORDEM - 1, CAST(P.BDREDBCICMS AS NUMERIC(18,2)) FROM OKA_EMP_TMOVPROSAI "
                      "P WHERE P.BDCODEMP = " + std::to_string(c.FEmpresa) + " ORDER BY 1"),
               c.FEsperado)

@@ -6,40 +6,24 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "import/uImportacaoSpedMGR.h"
-#include "import/uImportacaoSpedSemTela.h"
-#include "import/uUtilImportacao_Padrao_YK_Treeview.h"
-#include "platform/kvt/Inconsistencias_KVT.h"
-#include "platform/kvt/PackagesUtil.h"
+#include "ExecucaoSpedTeste.h"
 #include "platform/kvt/StatusProcesso.h"
-#include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/SysUtils.h"
-#include "platform/vcl/CheckBox_Padrao_KVT.h"
 #include "support/BancoTeste.h"
-#include "support/ConferenciaLivros.h"
-#include "support/OrfaosDocumentos.h"
 
 using namespace escrita;
 
 namespace ImportacaoSpedItensTest_ {
 
-const char* const cTelaSped = "TfrImportacaoSpedTreeView";
+// A register line of bar-separated fields.
+constexpr auto& Linha = teste::LinhaSpedTeste;
 
-// A line of bar-separated fields (field 1 first).
-std::string Linha(const std::vector<std::string>& prCampos) {
-  std::string l;
-  for (const std::string& c : prCampos) l += "|" + c;
-  return l + "|";
-}
+using teste::cTelaRevisaoSped;
 
 // A C100 line: side, issuer, model, number, access key, date, document total, goods total and
 // discount.
@@ -114,16 +98,9 @@ std::vector<std::string> Arquivo(const std::string& prCNPJ) {
           "|9999|22|"};
 }
 
-class ImportacaoSpedItens : public ::testing::Test {
+class ImportacaoSpedItens : public teste::TExecucaoSpedTeste {
 protected:
-  teste::TBancoTeste FBanco;
-  std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
-  std::vector<std::string> FArquivos;
-  std::vector<std::unique_ptr<TCheckBox_Padrao_KVT>> FCaixas;
-  std::vector<std::string> FRetidas;
-
-  TConexaoBanco& Con() { return FBanco.Conexao(); }
-  void SQL(const std::string& s) { Con().ExecSQL(s); }
+  ImportacaoSpedItens() : TExecucaoSpedTeste("sped-itens") {}
 
   void SetUp() override {
     SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3550308, 'São Paulo', 26, 3550308)");
@@ -132,59 +109,17 @@ protected:
         "3550308, 26, '12.345.678/0001-95', 20)");
     SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCODUF, BDCNPJEMP, BDREDBCICMSSAI) VALUES (4, 'Outra', "
         "3550308, 26, '98.765.432/0001-98', 20)");
-    SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDIETER, BDCODCID) VALUES (45, 'Fornecedor "
-        "cadastrado', '11.222.333/0001-81', '111', 3550308)");
-    for (int n : {1102000, 1403000, 1949000, 5102000, 5405000, 5949000})
-      if (Con().ValorSQL("SELECT COUNT(*) FROM OKA_BASE_TNATOP WHERE BDCODNAT = " + std::to_string(n)).AsInteger() == 0)
-        SQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (" + std::to_string(n) + ", '" +
-            std::to_string(n / 1000) + "')");
-    TPackagesUtil::RegistraTela(cTelaSped, ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", &FRetidas));
-  }
-  void TearDown() override {
-    TPackagesUtil::RemoveTela(cTelaSped);
-    for (const std::string& a : FArquivos) std::filesystem::remove(a);
-  }
-
-  std::string Grava(const std::vector<std::string>& prLinhas) {
-    const std::string wNome = (std::filesystem::temp_directory_path() /
-                               ("sped-itens-" + std::to_string(::getpid()) + "-" + std::to_string(FArquivos.size()) + ".txt"))
-                                  .string();
-    std::ofstream o(wNome, std::ios::binary);
-    for (const std::string& l : prLinhas) o << l << "\r\n";
-    FArquivos.push_back(wNome);
-    return wNome;
+    teste::FornecedorSpedTeste(Con());
+    teste::NaturezasSpedTeste(Con(), {1102000, 1403000, 1949000, 5102000, 5405000, 5949000});
   }
 
   // An attended run of March 2024 with every option on but product lines; the review confirms
   // without a screen.
   std::unique_ptr<TImportacaoSpedMGR> Importador(int prEmpresa, const std::string& prArquivo) {
-    auto w = std::make_unique<TImportacaoSpedMGR>(FDono.get());
-    w->Inicializa();
-    w->SetEmpresa(prEmpresa);
-    w->SetDataIni(EncodeDate(2024, 3, 1));
-    w->SetDataFim(EncodeDate(2024, 3, 31));
-    w->SetArquivo(prArquivo);
-#define ESCRITA_LIGA_ITENS(Campo, Setter)                               \
-  {                                                                     \
-    FCaixas.push_back(std::make_unique<TCheckBox_Padrao_KVT>(nullptr)); \
-    FCaixas.back()->SetChecked(std::string(#Campo) != "FEditckLancamentoProduto"); \
-    w->Setter(FCaixas.back().get());                                    \
-  }
-    ESCRITA_OPCOES_SPED(ESCRITA_LIGA_ITENS)
-#undef ESCRITA_LIGA_ITENS
-    w->SetInconsistenciaKVT(new TInconsistencias_KVT(w.get()));
-    return w;
+    return teste::ImportadorSpedTeste(FDono.get(), prEmpresa, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), prArquivo,
+                                      FCaixas, {"FEditckLancamentoProduto"});
   }
 
-  std::vector<std::string> Linhas(const std::string& prSQL) {
-    std::vector<std::string> r;
-    for (const auto& l : Con().ConsultaSQL(prSQL)) {
-      std::string s;
-      for (size_t i = 0; i < l.size(); ++i) s += (i ? "|" : "") + (l[i].IsNull() ? std::string("null") : l[i].AsStringDef());
-      r.push_back(s);
-    }
-    return r;
-  }
   // Item lines of a company: number, nature, accounting value, discount, FCP.
   std::vector<std::string> Itens(const char* prCabecalho, const char* prItens, int prEmp) {
     return Linhas(std::string("SELECT CAST(H.BDNUMDOCINI AS INTEGER), I.BDCODNAT, CAST(I.BDVLRCONTAB AS NUMERIC(18,2)), "
@@ -211,12 +146,7 @@ protected:
     return Con().ValorSQL("SELECT COUNT(*) FROM OKA_EMP_TC190ENT WHERE BDCODEMP = " + std::to_string(prEmp)).AsInteger();
   }
 
-  void ConfereLivros() {
-    EXPECT_TRUE(teste::LivrosConferem(Con()));
-    EXPECT_TRUE(teste::VinculosTemDono(Con()));
-    const auto o = teste::OrfaosDocumentos(Con());
-    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
-  }
+  void ConfereLivros() { teste::ConfereLivrosSped(Con()); }
 };
 
 // Shares of the document total (290,00): 34,4828 % of 10,00 twice, the last line the remainder.
@@ -259,13 +189,7 @@ TEST_F(ImportacaoSpedItens, AnalyticLinesBecomeItemLinesWithTheirSharesAndRowsFo
 TEST_F(ImportacaoSpedItens, ASecondRunOfTheFileAddsNoLines) {
   const std::string wArq = Grava(Arquivo("12345678000195"));
   Importador(1, wArq)->Execute();
-  {
-    auto w = Importador(1, wArq);
-    w->SetVerificaNotasLancadas(true);
-    w->Execute();
-    w->SetVerificaNotasLancadas(false);
-    w->Execute();
-  }
+  teste::ExecutaSpedAssistida(*Importador(1, wArq));
   EXPECT_EQ(Itens("OKA_EMP_TMOVENT", "OKA_EMP_TMOVENTITENS", 1), cItensEntrada);
   EXPECT_EQ(Itens("OKA_EMP_TMOVSAI", "OKA_EMP_TMOVSAIITENS", 1), cItensSaida);
   EXPECT_EQ(C190Saidas(1), cC190Saida);
@@ -274,7 +198,7 @@ TEST_F(ImportacaoSpedItens, ASecondRunOfTheFileAddsNoLines) {
 }
 
 TEST_F(ImportacaoSpedItens, ARunWithoutScreenStoresItsDocumentsAndACancelledOneNothing) {
-  TPackagesUtil::RemoveTela(cTelaSped);
+  TPackagesUtil::RemoveTela(cTelaRevisaoSped);
   const std::string wArq = Grava(Arquivo("12345678000195"));
   TComponent wDono(nullptr);
   {
@@ -331,11 +255,7 @@ TEST_F(ImportacaoSpedItens, ExitItemsBecomeProductLinesOfTheirProductsWhenTheCom
     auto w = Importador(1, Grava(wLinhas));
     // Every option on, product lines too.
     for (auto& c : FCaixas) c->SetChecked(true);
-    if (wVez == 1) {
-      w->SetVerificaNotasLancadas(true);
-      w->Execute();
-      w->SetVerificaNotasLancadas(false);
-    }
+    if (wVez == 1) teste::VerificaNotasLancadasSped(*w);
     w->Execute();
     // The line of 5102 takes the value of its C190 (the product lines carry no FCP); each item its
     // product line, of its product.
@@ -375,7 +295,7 @@ TEST_F(ImportacaoSpedItens, FindingsOfALateExitNameItByTheKeyItsRowsCarry) {
 // stored. A second run of the file stores nothing twice and holds the exit again in its own session;
 // another company's run holds its own and leaves the first company's staged rows alone.
 TEST_F(ImportacaoSpedItens, AnInconsistentExitStaysStagedWithItsItemAfterARunWithoutScreen) {
-  TPackagesUtil::RemoveTela(cTelaSped);
+  TPackagesUtil::RemoveTela(cTelaRevisaoSped);
   auto Arquivo = [&](const std::string& prCNPJ) {
     return Grava({"|0000|017|0|01032024|31032024|EMPRESA TESTE|" + prCNPJ + "||SP|123|3550308||A|1|", "|0001|0|",
                   "|0150|F1|FORNECEDOR CADASTRADO|1058|11222333000181||111|3550308||RUA A|1||CENTRO|", "|0990|3|",
@@ -424,20 +344,16 @@ TEST_F(ImportacaoSpedItens, ARunWhoseReviewIsClosedUnconfirmedLeavesNothingToThe
   for (const auto& [wEmp, wCNPJ] : std::vector<std::pair<int, std::string>>{{1, "12345678000195"}, {4, "98765432000198"}}) {
     const std::string wArq = Grava(Arquivo(wCNPJ));
     int wAbertas = 0;
-    TPackagesUtil::RegistraTela(cTelaSped, [&](const TPedidoTela&) { ++wAbertas; });
+    TPackagesUtil::RegistraTela(cTelaRevisaoSped, [&](const TPedidoTela&) { ++wAbertas; });
     Importador(wEmp, wArq)->Execute();
     Importador(wEmp, wArq)->Execute();
     EXPECT_EQ(wAbertas, 2) << wEmp;
     EXPECT_EQ(Notas(wEmp), std::vector<std::string>{}) << wEmp;
-    TPackagesUtil::RegistraTela(cTelaSped, ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", &FRetidas));
+    FRevisao.Registra();
     for (int wRun = 1; wRun <= 2; ++wRun) {
       // The run again checks first which notes are stored, as the host does.
       auto w = Importador(wEmp, wArq);
-      if (wRun == 2) {
-        w->SetVerificaNotasLancadas(true);
-        w->Execute();
-        w->SetVerificaNotasLancadas(false);
-      }
+      if (wRun == 2) teste::VerificaNotasLancadasSped(*w);
       w->Execute();
       EXPECT_EQ(Itens("OKA_EMP_TMOVENT", "OKA_EMP_TMOVENTITENS", wEmp), cItensEntrada) << wEmp << " " << wRun;
       EXPECT_EQ(Itens("OKA_EMP_TMOVSAI", "OKA_EMP_TMOVSAIITENS", wEmp), cItensSaida) << wEmp << " " << wRun;

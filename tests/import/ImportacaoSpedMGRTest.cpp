@@ -20,6 +20,7 @@
 #include "core/uOKA_BASE_TACOESINCONSDBMGR.h"
 #include "entries/headers/uLancamentoEntradaDB.h"
 #include "entries/headers/uLancamentoSaidaDB.h"
+#include "ExecucaoSpedTeste.h"
 #include "import/uImportacaoSpedMGR.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
@@ -65,7 +66,7 @@ protected:
   std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
   TRespondedorRoteiro FRoteiro;
   std::unique_ptr<TInstalaRespondedor> FInstala;
-  std::vector<std::string> FArquivos;
+  teste::TArquivosSpedTeste FArquivos{"sped"};
   std::vector<std::string> FLidos;  // "code:field 2" of every line a handler received, in order
   std::vector<std::unique_ptr<TCheckBox_Padrao_KVT>> FCaixas;
 
@@ -83,19 +84,8 @@ protected:
     SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCNPJEMP) VALUES (4, 'Outra', 3550308, "
         "'98.765.432/0001-98')");
   }
-  void TearDown() override {
-    for (const std::string& a : FArquivos) std::filesystem::remove(a);
-  }
 
-  std::string Arquivo(const std::vector<std::string>& prLinhas) {
-    const std::string wNome = (std::filesystem::temp_directory_path() /
-                               ("sped-" + std::to_string(::getpid()) + "-" + std::to_string(FArquivos.size()) + ".txt"))
-                                  .string();
-    std::ofstream o(wNome, std::ios::binary);
-    for (const std::string& l : prLinhas) o << l << "\r\n";
-    FArquivos.push_back(wNome);
-    return wNome;
-  }
+  std::string Arquivo(const std::vector<std::string>& prLinhas) { return FArquivos.Grava(prLinhas); }
 
   TCheckBox_Padrao_KVT* Caixa(bool prMarcada) {
     FCaixas.push_back(std::make_unique<TCheckBox_Padrao_KVT>(nullptr));

@@ -7,15 +7,12 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "ExecucaoSpedTeste.h"
 #include "import/uImportacaoRedZ60I.h"
 #include "import/uImportacaoSpedMGR.h"
 #include "import/uImportacaoSpedSemTela.h"
@@ -39,14 +36,10 @@ using namespace escrita;
 
 namespace ImportacaoSpedReducaoZTest_ {
 
-const char* const cTelaSped = "TfrImportacaoSpedTreeView";
-const char* const cTelaCupom = "TfrDadosInicializacaoMRC";
+// A register line of bar-separated fields.
+constexpr auto& Linha = teste::LinhaSpedTeste;
 
-std::string Linha(const std::vector<std::string>& prCampos) {
-  std::string l;
-  for (const std::string& c : prCampos) l += "|" + c;
-  return l + "|";
-}
+const char* const cTelaCupom = "TfrDadosInicializacaoMRC";
 
 // A file of company prCNPJ for a month (ddmmyyyy of its first and last day), profile B, with the
 // cash-register lines given.
@@ -89,21 +82,14 @@ std::vector<std::string> LinhasMarco() {
           "|C420|I1|100,00|||"};
 }
 
-class ImportacaoSpedReducaoZ : public ::testing::Test {
+class ImportacaoSpedReducaoZ : public teste::TExecucaoSpedTeste {
 protected:
-  teste::TBancoTeste FBanco;
-  std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
+  ImportacaoSpedReducaoZ() : TExecucaoSpedTeste("sped-redz") {}
   TRespondedorRoteiro FRoteiro;
   std::unique_ptr<TInstalaRespondedor> FInstala = std::make_unique<TInstalaRespondedor>(FRoteiro);
-  std::vector<std::string> FArquivos;
-  std::vector<std::unique_ptr<TCheckBox_Padrao_KVT>> FCaixas;
-  std::vector<std::string> FRetidas;
   // The prompts of the first coupon: machine number and date asked, answered with FProximoCupom.
   std::vector<std::string> FPerguntas;
   int FProximoCupom = 1;
-
-  TConexaoBanco& Con() { return FBanco.Conexao(); }
-  void SQL(const std::string& s) { Con().ExecSQL(s); }
 
   void SetUp() override {
     SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3550308, 'São Paulo', 26, 3550308)");
@@ -114,11 +100,7 @@ protected:
     for (int e : {1, 4})
       SQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) VALUES (" +
           std::to_string(e) + ", 202401, 'FALSE', 'TRUE')");
-    for (int n : {5102000, 5405000, 5933000, 5357000})
-      if (Con().ValorSQL("SELECT COUNT(*) FROM OKA_BASE_TNATOP WHERE BDCODNAT = " + std::to_string(n)).AsInteger() == 0)
-        SQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (" + std::to_string(n) + ", '" +
-            std::to_string(n / 1000) + "')");
-    TPackagesUtil::RegistraTela(cTelaSped, ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", &FRetidas));
+    teste::NaturezasSpedTeste(Con(), {5102000, 5405000, 5933000, 5357000});
     TPackagesUtil::RegistraTela(cTelaCupom, [this](const TPedidoTela& p) {
       auto* h = static_cast<TDadosInicializacaoMGR*>(p.FObjetos.at(0).FObjeto);
       FPerguntas.push_back(std::to_string(h->GetNrMaq()) + "@" + FormatDateTime("dd/mm/yyyy", h->GetDataEmi()));
@@ -127,54 +109,18 @@ protected:
     });
   }
   void TearDown() override {
-    TPackagesUtil::RemoveTela(cTelaSped);
     TPackagesUtil::RemoveTela(cTelaCupom);
-    for (const std::string& a : FArquivos) std::filesystem::remove(a);
-  }
-
-  std::string Grava(const std::vector<std::string>& prLinhas) {
-    const std::string wNome = (std::filesystem::temp_directory_path() /
-                               ("sped-redz-" + std::to_string(::getpid()) + "-" + std::to_string(FArquivos.size()) + ".txt"))
-                                  .string();
-    std::ofstream o(wNome, std::ios::binary);
-    for (const std::string& l : prLinhas) o << l << "\r\n";
-    FArquivos.push_back(wNome);
-    return wNome;
   }
 
   // An attended run of the month with every option on; the review confirms without a screen.
   std::unique_ptr<TImportacaoSpedMGR> Importador(int prEmpresa, const std::string& prArquivo, TDateTime prIni,
                                                  TDateTime prFim) {
-    auto w = std::make_unique<TImportacaoSpedMGR>(FDono.get());
-    w->Inicializa();
-    w->SetEmpresa(prEmpresa);
-    w->SetDataIni(prIni);
-    w->SetDataFim(prFim);
-    w->SetArquivo(prArquivo);
-#define ESCRITA_LIGA_REDZ(Campo, Setter)                                \
-  {                                                                     \
-    FCaixas.push_back(std::make_unique<TCheckBox_Padrao_KVT>(nullptr)); \
-    FCaixas.back()->SetChecked(true);                                   \
-    w->Setter(FCaixas.back().get());                                    \
-  }
-    ESCRITA_OPCOES_SPED(ESCRITA_LIGA_REDZ)
-#undef ESCRITA_LIGA_REDZ
-    w->SetInconsistenciaKVT(new TInconsistencias_KVT(w.get()));
-    return w;
+    return teste::ImportadorSpedTeste(FDono.get(), prEmpresa, prIni, prFim, prArquivo, FCaixas);
   }
   std::unique_ptr<TImportacaoSpedMGR> Marco(int prEmpresa, const std::string& prArquivo) {
     return Importador(prEmpresa, prArquivo, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31));
   }
 
-  std::vector<std::string> Linhas(const std::string& prSQL) {
-    std::vector<std::string> r;
-    for (const auto& l : Con().ConsultaSQL(prSQL)) {
-      std::string s;
-      for (size_t i = 0; i < l.size(); ++i) s += (i ? "|" : "") + (l[i].IsNull() ? std::string("null") : l[i].AsStringDef());
-      r.push_back(s);
-    }
-    return r;
-  }
   // The stored readings of a company: machine series, date, CRO, CRZ, COO, first and last coupon,
   // gross sale, final grand total, ST, exempt and cancelled ICMS.
   std::vector<std::string> Leituras(int prEmp) {
@@ -228,12 +174,7 @@ protected:
     return r;
   }
 
-  void ConfereLivros() {
-    EXPECT_TRUE(teste::LivrosConferem(Con()));
-    EXPECT_TRUE(teste::VinculosTemDono(Con()));
-    const auto o = teste::OrfaosDocumentos(Con());
-    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
-  }
+  void ConfereLivros() { teste::ConfereLivrosSped(Con()); }
 };
 
 // A February file stores machine SERIE-A with its reading of last coupon 40 (the first coupon the
@@ -457,16 +398,7 @@ TEST_F(ImportacaoSpedReducaoZ, AnUnattendedRunStartsNewMachinesAtOneAndKeepsEach
     i.SetEditSerieMRC(&wSerie);
     i.SetEditTIPOMAQMRC(&wTipo);
   });
-  const bool wAntes = TAmbiente::GetDesassistido();
-  TAmbiente::SetDesassistido(true);
-  TResultadoSpedSemTela r;
-  try {
-    r = w.Executa();
-  } catch (...) {
-    TAmbiente::SetDesassistido(wAntes);
-    throw;
-  }
-  TAmbiente::SetDesassistido(wAntes);
+  const TResultadoSpedSemTela r = teste::ExecutaSpedDesassistida(w);
   EXPECT_TRUE(r.FRetidas.empty()) << r.FRetidas.front();
   EXPECT_TRUE(FPerguntas.empty());
   EXPECT_EQ(Leituras(1), (std::vector<std::string>{"SERIE-N|2024-03-05|1|1|25|1|25|300|300|null|300|null",
@@ -567,18 +499,9 @@ TEST_F(ImportacaoSpedReducaoZ, AnExchangePlanMovesTheItemUnderItsRateAlikeAttend
   auto wExecuta = [&](int prEmp, const std::string& prArq, TModo prModo) {
     if (prModo == mdComando) {
       TImportacaoSpedSemTela c(prEmp, prArq);
-      const bool wAntes = TAmbiente::GetDesassistido();
-      TAmbiente::SetDesassistido(true);
-      TResultadoSpedSemTela r;
-      try {
-        r = c.Executa();
-      } catch (...) {
-        TAmbiente::SetDesassistido(wAntes);
-        throw;
-      }
-      TAmbiente::SetDesassistido(wAntes);
+      const TResultadoSpedSemTela r = teste::ExecutaSpedDesassistida(c);
       for (const auto& l : r.FRetidas) FRetidas.push_back(l);
-      TPackagesUtil::RegistraTela(cTelaSped, ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", &FRetidas));
+      FRevisao.Registra();
       return;
     }
     auto w = Marco(prEmp, prArq);
@@ -586,14 +509,7 @@ TEST_F(ImportacaoSpedReducaoZ, AnExchangePlanMovesTheItemUnderItsRateAlikeAttend
       w->Execute();
       return;
     }
-    w->setTipoImportacaoAutomatica(tiaTrovo);
-    w->Execute();
-    std::unique_ptr<TUtilImportacao_Padrao_Treeview> u(w->GetUtilImportacao());
-    u->SetCodEmp(prEmp);
-    u->SetInconsistencias(w->GetInconsistenciasKVT());
-    u->SetSemTela(true);
-    u->ExecutaImportacao();
-    for (const auto& l : u->GetLinhasRetidas()) FRetidas.push_back(l);
+    teste::ConfirmaSpedAgendada(*w, prEmp, FRetidas);
   };
   auto wTudo = [&](int prEmp) {
     std::vector<std::string> r = Detalhes(prEmp);

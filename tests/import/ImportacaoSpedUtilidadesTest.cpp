@@ -6,16 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "ExecucaoSpedTeste.h"
 #include "import/uImportacaoSpedMGR.h"
 #include "import/uImportacaoSpedSemTela.h"
 #include "platform/kvt/Ambiente.h"
@@ -34,8 +31,6 @@
 using namespace escrita;
 
 namespace ImportacaoSpedUtilidadesTest_ {
-
-const char* const cTelaSped = "TfrImportacaoSpedTreeView";
 
 // A register line from its fields by number (field 1 the register code).
 std::string Registro(const std::string& prCodigo, int prCampos, const std::map<int, std::string>& prValores) {
@@ -154,87 +149,34 @@ std::vector<std::string> ArquivoTransporte(const std::string& prCNPJ, const std:
       "|9999|12|"};
 }
 
-class ImportacaoSpedUtilidades : public ::testing::Test {
+class ImportacaoSpedUtilidades : public teste::TExecucaoSpedTeste {
 protected:
-  teste::TBancoTeste FBanco;
-  std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
-  std::vector<std::string> FArquivos;
-  std::vector<std::unique_ptr<TCheckBox_Padrao_KVT>> FCaixas;
+  ImportacaoSpedUtilidades() : TExecucaoSpedTeste("sped-utilidades") {}
   std::unique_ptr<TEdit_Codigo_Search_KVT> FPadraoModelo = std::make_unique<TEdit_Codigo_Search_KVT>(nullptr);
-  std::vector<std::string> FRetidas;
-
-  TConexaoBanco& Con() { return FBanco.Conexao(); }
-  void SQL(const std::string& s) { Con().ExecSQL(s); }
 
   void SetUp() override {
-    SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3550308, 'São Paulo', 26, 3550308)");
-    SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCODUF, BDCNPJEMP) VALUES (1, 'Matriz', 3550308, 26, "
-        "'12.345.678/0001-95')");
-    SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCODUF, BDCNPJEMP) VALUES (4, 'Outra', 3550308, 26, "
-        "'98.765.432/0001-98')");
-    SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDIETER, BDCODCID) VALUES (45, 'Fornecedor "
-        "cadastrado', '11.222.333/0001-81', '111', 3550308)");
+    teste::EmpresasSpedTeste(Con(), true);
+    teste::FornecedorSpedTeste(Con());
     SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDIETER, BDCODCID) VALUES (46, 'Consumidor padrão', "
         "'22.333.444/0001-90', 'ISENTO', 3550308)");
-    for (int n : {1253000, 5253000, 5353000, 1353000, 1303000})
-      if (Con().ValorSQL("SELECT COUNT(*) FROM OKA_BASE_TNATOP WHERE BDCODNAT = " + std::to_string(n)).AsInteger() == 0)
-        SQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (" + std::to_string(n) + ", '" +
-            std::to_string(n / 1000) + "')");
+    teste::NaturezasSpedTeste(Con(), {1253000, 5253000, 5353000, 1353000, 1303000});
     // The document models of the file and their species.
     for (const auto& [wModelo, wEspecie] : std::vector<std::pair<int, const char*>>{
              {6, "NFEE"}, {22, "NFST"}, {57, "CTE"}, {63, "BPE"}})
       SQL("UPDATE OR INSERT INTO OKA_BASE_TVINCMODESP (BDMODELO, BDESPECIE) VALUES (" + std::to_string(wModelo) + ", '" +
           wEspecie + "')");
     FPadraoModelo->SetValor(46);
-    TPackagesUtil::RegistraTela(cTelaSped, ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", &FRetidas));
-  }
-  void TearDown() override {
-    TPackagesUtil::RemoveTela(cTelaSped);
-    for (const std::string& a : FArquivos) std::filesystem::remove(a);
-  }
-
-  std::string Grava(const std::vector<std::string>& prLinhas) {
-    const std::string wNome =
-        (std::filesystem::temp_directory_path() /
-         ("sped-utilidades-" + std::to_string(::getpid()) + "-" + std::to_string(FArquivos.size()) + ".txt"))
-            .string();
-    std::ofstream o(wNome, std::ios::binary);
-    for (const std::string& l : prLinhas) o << l << "\r\n";
-    FArquivos.push_back(wNome);
-    return wNome;
   }
 
   // An attended run of March 2024 with every option on but product lines; the review confirms
   // without a screen.
   std::unique_ptr<TImportacaoSpedMGR> Importador(int prEmpresa, const std::string& prArquivo) {
-    auto w = std::make_unique<TImportacaoSpedMGR>(FDono.get());
-    w->Inicializa();
-    w->SetEmpresa(prEmpresa);
-    w->SetDataIni(EncodeDate(2024, 3, 1));
-    w->SetDataFim(EncodeDate(2024, 3, 31));
-    w->SetArquivo(prArquivo);
-#define ESCRITA_LIGA_UTILIDADES(Campo, Setter)                                         \
-  {                                                                                    \
-    FCaixas.push_back(std::make_unique<TCheckBox_Padrao_KVT>(nullptr));                \
-    FCaixas.back()->SetChecked(std::string(#Campo) != "FEditckLancamentoProduto"); \
-    w->Setter(FCaixas.back().get());                                                   \
-  }
-    ESCRITA_OPCOES_SPED(ESCRITA_LIGA_UTILIDADES)
-#undef ESCRITA_LIGA_UTILIDADES
+    auto w = teste::ImportadorSpedTeste(FDono.get(), prEmpresa, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31),
+                                        prArquivo, FCaixas, {"FEditckLancamentoProduto"});
     w->SetEditCodTerMod2(FPadraoModelo.get());
-    w->SetInconsistenciaKVT(new TInconsistencias_KVT(w.get()));
     return w;
   }
 
-  std::vector<std::string> Linhas(const std::string& prSQL) {
-    std::vector<std::string> r;
-    for (const auto& l : Con().ConsultaSQL(prSQL)) {
-      std::string s;
-      for (size_t i = 0; i < l.size(); ++i) s += (i ? "|" : "") + (l[i].IsNull() ? std::string("null") : l[i].AsStringDef());
-      r.push_back(s);
-    }
-    return r;
-  }
   // Rows of a table of the documents of a company, with the header's number in front.
   std::vector<std::string> DoDocumento(const std::string& prCabecalho, const std::string& prTabela,
                                        const std::string& prColunas, int prEmp) {
@@ -259,12 +201,7 @@ protected:
     return r;
   }
 
-  void ConfereLivros() {
-    EXPECT_TRUE(teste::LivrosConferem(Con()));
-    EXPECT_TRUE(teste::VinculosTemDono(Con()));
-    const auto o = teste::OrfaosDocumentos(Con());
-    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
-  }
+  void ConfereLivros() { teste::ConfereLivrosSped(Con()); }
 };
 
 // What the file gives each company: headers by side, with the species of their models, the default
@@ -387,9 +324,7 @@ TEST_F(ImportacaoSpedUtilidadesLinhas, ASecondRunSkipsTheKeyedDocumentsAndTheOth
   Importador(1, wArq)->Execute();
   {
     auto w = Importador(1, wArq);
-    w->SetVerificaNotasLancadas(true);
-    w->Execute();
-    w->SetVerificaNotasLancadas(false);
+    teste::VerificaNotasLancadasSped(*w);
     TInconsistencias_KVT* l = w->GetInconsistenciasKVT();
     w->Execute();
     int wAvisos = 0;
@@ -577,25 +512,13 @@ TEST_F(ImportacaoSpedUtilidadesLinhas, TransportComplementsNameTheirParticipants
     for (int wVez = 0; wVez < 2; ++wVez) {
       if (c.FDesassistido) {
         TImportacaoSpedSemTela w(c.FEmpresa, wArq);
-        const bool wAntes = TAmbiente::GetDesassistido();
-        TAmbiente::SetDesassistido(true);
-        TResultadoSpedSemTela r;
-        try {
-          r = w.Executa();
-        } catch (...) {
-          TAmbiente::SetDesassistido(wAntes);
-          throw;
-        }
-        TAmbiente::SetDesassistido(wAntes);
+        const TResultadoSpedSemTela r = teste::ExecutaSpedDesassistida(w);
         EXPECT_TRUE(r.FRetidas.empty()) << ::testing::PrintToString(r.FRetidas);
         // The run's own review took the screen's place: the attended runs get it back.
-        TPackagesUtil::RegistraTela(cTelaSped, ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", &FRetidas));
+        FRevisao.Registra();
       } else {
         auto w = Importador(c.FEmpresa, wArq);
-        w->SetVerificaNotasLancadas(true);
-        w->Execute();
-        w->SetVerificaNotasLancadas(false);
-        w->Execute();
+        teste::ExecutaSpedAssistida(*w);
         EXPECT_TRUE(FRetidas.empty()) << ::testing::PrintToString(FRetidas);
       }
       const auto wNovo = Linhas("SELECT BDCODTER FROM TTERCEIRO WHERE BDCGCTER = '" +

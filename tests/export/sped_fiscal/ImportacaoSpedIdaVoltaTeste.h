@@ -2,18 +2,15 @@
 // What the there-and-back tests of the EFD ICMS/IPI file share: a company's exported file rewritten
 // as another company's (its CNPJ in the 0000 line), and the SPED import of it as the host runs it
 // (attended, every option on, the review confirmed without a screen, the first coupon of a new
-// machine answered by the prompt screen's stand-in).
+// machine answered by the prompt screen's stand-in), built on the SPED import tests' run fixture.
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "import/ExecucaoSpedTeste.h"
 #include "import/uImportacaoRedZ60I.h"
 #include "import/uImportacaoSpedMGR.h"
 #include "import/uUtilImportacao_Padrao_YK_Treeview.h"
@@ -32,18 +29,13 @@ namespace teste {
 class TImportacaoSpedIdaVolta {
 public:
   explicit TImportacaoSpedIdaVolta(TConexaoBanco& prConexao) : FConexao(prConexao) {
-    TPackagesUtil::RegistraTela(cTelaRevisao, ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", &FRetidas));
     TPackagesUtil::RegistraTela(cTelaCupom, [this](const TPedidoTela& p) {
       auto* h = static_cast<TDadosInicializacaoMGR*>(p.FObjetos.at(0).FObjeto);
       h->SetNumCupIni(FPrimeiroCupom);
       h->SetRetorno(true);
     });
   }
-  ~TImportacaoSpedIdaVolta() {
-    TPackagesUtil::RemoveTela(cTelaRevisao);
-    TPackagesUtil::RemoveTela(cTelaCupom);
-    for (const std::string& a : FArquivos) std::filesystem::remove(a);
-  }
+  ~TImportacaoSpedIdaVolta() { TPackagesUtil::RemoveTela(cTelaCupom); }
   TImportacaoSpedIdaVolta(const TImportacaoSpedIdaVolta&) = delete;
   TImportacaoSpedIdaVolta& operator=(const TImportacaoSpedIdaVolta&) = delete;
 
@@ -57,11 +49,7 @@ public:
   std::string ComoDaEmpresa(const std::string& prArquivo, int prEmpresa) {
     const std::string wCNPJ = TiraTodosSinais(
         FConexao.ValorSQL("SELECT BDCNPJEMP FROM TEMPRESAS WHERE BDCODEMP = " + std::to_string(prEmpresa)).AsStringDef());
-    const std::string wNome = (std::filesystem::temp_directory_path() /
-                               ("sped-ida-volta-" + std::to_string(::getpid()) + "-" + std::to_string(FArquivos.size()) +
-                                ".txt"))
-                                  .string();
-    std::ofstream f(wNome, std::ios::binary);
+    std::vector<std::string> wLinhas;
     for (std::string l : LinhasEfd(prArquivo)) {
       if (l.rfind("|0000|", 0) == 0) {
         std::vector<std::string> c(1);
@@ -74,10 +62,9 @@ public:
         l.clear();
         for (size_t i = 0; i < c.size(); ++i) l += (i ? "|" : "") + c[i];
       }
-      f << l << "\r\n";
+      wLinhas.push_back(l);
     }
-    FArquivos.push_back(wNome);
-    return wNome;
+    return FArquivos.Grava(wLinhas);
   }
 
   // An attended run of the period with every option on; the review confirms without a screen and
@@ -90,34 +77,20 @@ public:
     FRetidas.clear();
     std::vector<std::string> wMensagens;
     {
-      TImportacaoSpedMGR w(&wDono);
-      w.Inicializa();
-      w.SetEmpresa(prEmpresa);
-      w.SetDataIni(prIni);
-      w.SetDataFim(prFim);
-      w.SetArquivo(prArquivo);
-#define ESCRITA_LIGA_IDA_VOLTA(Campo, Setter)                              \
-  {                                                                        \
-    wCaixas.push_back(std::make_unique<TCheckBox_Padrao_KVT>(nullptr));    \
-    wCaixas.back()->SetChecked(true);                                      \
-    w.Setter(wCaixas.back().get());                                        \
-  }
-      ESCRITA_OPCOES_SPED(ESCRITA_LIGA_IDA_VOLTA)
-#undef ESCRITA_LIGA_IDA_VOLTA
-      if (!TipoMaquina.empty()) w.SetEditTIPOMAQMRC(&wTipo);
-      w.SetInconsistenciaKVT(new TInconsistencias_KVT(&w));
-      w.Execute();
-      wMensagens = w.GetInconsistenciasKVT()->LinhasExibicao();
+      auto w = ImportadorSpedTeste(&wDono, prEmpresa, prIni, prFim, prArquivo, wCaixas);
+      if (!TipoMaquina.empty()) w->SetEditTIPOMAQMRC(&wTipo);
+      w->Execute();
+      wMensagens = w->GetInconsistenciasKVT()->LinhasExibicao();
     }
     EXPECT_TRUE(FRetidas.empty()) << ::testing::PrintToString(FRetidas);
     return wMensagens;
   }
 
 private:
-  static constexpr const char* cTelaRevisao = "TfrImportacaoSpedTreeView";
   static constexpr const char* cTelaCupom = "TfrDadosInicializacaoMRC";
   TConexaoBanco& FConexao;
-  std::vector<std::string> FArquivos;
+  TArquivosSpedTeste FArquivos{"sped-ida-volta"};
+  TRevisaoSpedSemTela FRevisao{&FRetidas};
 };
 
 }  // namespace teste
