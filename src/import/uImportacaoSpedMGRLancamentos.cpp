@@ -239,6 +239,8 @@ void TImportacaoSpedMGR::SetDadosLancamentoServico() {
       return;
     }
   }
+  // The services written so far may leave: this one is not written yet.
+  CheckWriteLancamentoServico(false, ++FServicosEscritos);
   S->InicializaVariaveis();
   S->SetCodEmpLay(FCodEmp);
   if (p.FCodTer > 0) S->SetCodTerLay(p.FCodTer);

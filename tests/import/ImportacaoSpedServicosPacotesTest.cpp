@@ -1,0 +1,314 @@
+// Many service documents (A100 with their A110, A120 and A170 lines) and other documents (F100) in
+// one file: the attended run and the command's run store the same rows, none doubled by a second
+// run of the file, in each company; nothing stays staged. These are the rows the flushing of the
+// service and other-document packets between documents must keep to the cent.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "import/ExecucaoSpedTeste.h"
+#include "import/uImportacaoSpedSemTela.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/rtl/SysUtils.h"
+#include "support/BancoTeste.h"
+#include "support/ConferenciaLivros.h"
+#include "support/Desassistido.h"
+#include "support/OrfaosDocumentos.h"
+
+using namespace escrita;
+
+namespace ImportacaoSpedServicosPacotesTest_ {
+
+const char* const cTelaSped = "TfrImportacaoSpedTreeView";
+
+struct TEmpresaPacotes {
+  int FCodigo;
+  const char* FCNPJ;
+};
+const TEmpresaPacotes cEmpresas[] = {{1, "12345678000195"}, {4, "98765432000198"}};
+
+// An A100 line: kind (0 taken, 1 rendered), participant, number, date, value, payment indicator,
+// then PIS, COFINS and ISS.
+std::string A100(const std::string& prOper, const std::string& prPart, int prNum, const std::string& prData,
+                 const std::string& prValor, const std::string& prPgto, const std::string& prPIS,
+                 const std::string& prCOFINS, const std::string& prISS) {
+  std::vector<std::string> f(22);
+  f[1] = "A100";
+  f[2] = prOper;
+  f[3] = prOper == "0" ? "1" : "0";
+  f[4] = prPart;
+  f[5] = "00";
+  f[6] = "A";
+  f[8] = std::to_string(prNum);
+  f[10] = prData;
+  f[11] = prData;
+  f[12] = prValor;
+  f[13] = prPgto;
+  f[15] = prValor;
+  f[16] = prPIS;
+  f[18] = prCOFINS;
+  f[21] = prISS;
+  std::string l;
+  for (size_t i = 0; i < f.size(); ++i) l += (i ? "|" : "") + f[i];
+  return l + "|";
+}
+
+// An F100 line of a registered type (by its description), with its PIS and COFINS.
+std::string F100(const std::string& prInd, const std::string& prPart, const std::string& prData,
+                 const std::string& prValor, const std::string& prPIS, const std::string& prDescricao) {
+  return "|F100|" + prInd + "|" + prPart + "|S1|" + prData + "|" + prValor + "|50|" + prValor + "|1,65|" + prPIS +
+         "|50|" + prValor + "|7,60|" + prPIS + "|04|0|||" + prDescricao + "|";
+}
+
+// A money amount of cents as the file writes it.
+std::string Valor(int prCentavos) {
+  return std::to_string(prCentavos / 100) + "," + (prCentavos % 100 < 10 ? "0" : "") + std::to_string(prCentavos % 100);
+}
+
+// The block A and F lines: prServicos documents (each third with A110 and A120, each with one or
+// two A170 lines; kinds, participants and payment indicators alternate) and prDemais F100 rows
+// (some of the same date and participant, told apart by their values).
+std::vector<std::string> LinhasContribuicoes(const std::string& prCNPJ, int prServicos, int prDemais) {
+  std::vector<std::string> w = {"|A001|0|", "|A010|" + prCNPJ + "|"};
+  const char* const cPart[] = {"F1", "F2", "F3"};
+  auto wDocumento = [&](int n) {
+    const int wCentavos = 10000 + n * 1234;
+    const std::string wDia = (n % 28 + 1 < 10 ? "0" : "") + std::to_string(n % 28 + 1);
+    w.push_back(A100(n % 2 ? "0" : "1", cPart[n % 3], 100 + n, wDia + "032024", Valor(wCentavos), n % 3 == 0 ? "1" : "0",
+                     Valor(wCentavos * 165 / 10000), Valor(wCentavos * 760 / 10000), Valor(wCentavos * 5 / 100)));
+    if (n % 3 == 0) {
+      w.push_back("|A110|INF" + std::to_string(n) + "|Complemento do documento " + std::to_string(n) + "|");
+      w.push_back("|A120|" + Valor(wCentavos) + "|" + Valor(wCentavos) + "|" + Valor(wCentavos * 165 / 10000) +
+                  "|10032024|" + Valor(wCentavos) + "|" + Valor(wCentavos * 760 / 10000) + "|10032024|1|");
+    }
+    const int wLinhas = n % 2 ? 2 : 1;
+    for (int i = 1; i <= wLinhas; ++i) {
+      const int v = wCentavos / wLinhas;
+      w.push_back("|A170|" + std::to_string(i) + "|S1|Linha " + std::to_string(i) + " do documento " + std::to_string(n) +
+                  "|" + Valor(v) + "|0,00|01|0|50|" + Valor(v) + "|1,65|" + Valor(v * 165 / 10000) + "|50|" + Valor(v) +
+                  "|7,60|" + Valor(v * 760 / 10000) + "||");
+    }
+  };
+  for (int n = 1; n <= prServicos; ++n) wDocumento(n);
+  w.push_back("|A990|" + std::to_string(w.size() + 1) + "|");
+  const size_t wInicioF = w.size();
+  w.push_back("|F001|0|");
+  w.push_back("|F010|" + prCNPJ + "|");
+  const char* const cTipos[] = {"Aluguel", "Receita de serviços"};
+  for (int n = 1; n <= prDemais; ++n) {
+    const int wCentavos = 5000 + n * 777;
+    const std::string wDia = (n % 28 + 1 < 10 ? "0" : "") + std::to_string(n % 28 + 1);
+    w.push_back(F100(std::to_string(n % 3), n % 3 == 0 ? "" : cPart[n % 2], wDia + "032024", Valor(wCentavos),
+                     Valor(wCentavos * 165 / 10000), cTipos[n % 2]));
+  }
+  w.push_back("|F990|" + std::to_string(w.size() - wInicioF + 1) + "|");
+  return w;
+}
+
+// The file of March 2024 of a company in the EFD Contribuições layout.
+std::vector<std::string> ArquivoContribuicoes(const std::string& prCNPJ, const std::vector<std::string>& prLinhas) {
+  std::vector<std::string> w = {"|0000|006|0|||01032024|31032024|EMPRESA TESTE|" + prCNPJ + "|SP|3550308||00|1|",
+                                "|0001|0|",
+                                "|0150|F1|PRESTADOR DO RIO|1058|11222333000181|||3304557||RUA A|1||CENTRO|",
+                                "|0150|F2|PRESTADOR DE SAO PAULO|1058|22333444000172|||3550308||RUA B|2||CENTRO|",
+                                "|0150|F3|TOMADOR DO EXTERIOR|1058|33444555000163|||9999999||RUA C|3||CENTRO|",
+                                "|0200|S1|SERVICO DE CONSULTORIA||||09|||||",
+                                "|0990|7|"};
+  w.insert(w.end(), prLinhas.begin(), prLinhas.end());
+  w.push_back("|9999|" + std::to_string(w.size() + 1) + "|");
+  return w;
+}
+
+class ImportacaoSpedServicosPacotes : public ::testing::Test {
+protected:
+  teste::TBancoTeste FBanco;
+  std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
+  std::vector<std::string> FArquivos;
+  std::vector<std::string> FRetidas;
+
+  TConexaoBanco& Con() { return FBanco.Conexao(); }
+  void SQL(const std::string& s) { Con().ExecSQL(s); }
+  std::string UF(const char* prSigla) {
+    return Con().ValorSQL(std::string("SELECT BDCODUF FROM TUF WHERE BDSIGLAUF = '") + prSigla + "'").AsStringDef();
+  }
+
+  void SetUp() override {
+    const std::string wSP = UF("SP"), wRJ = UF("RJ"), wEX = UF("EX");
+    ASSERT_FALSE(wSP.empty());
+    ASSERT_FALSE(wRJ.empty());
+    ASSERT_FALSE(wEX.empty());
+    SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3550308, 'São Paulo', " + wSP + ", 3550308)");
+    SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3304557, 'Rio de Janeiro', " + wRJ +
+        ", 3304557)");
+    SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (9999999, 'Exterior', " + wEX + ", 9999999)");
+    for (const TEmpresaPacotes& e : cEmpresas) {
+      std::string wCNPJ = e.FCNPJ;
+      wCNPJ = wCNPJ.substr(0, 2) + "." + wCNPJ.substr(2, 3) + "." + wCNPJ.substr(5, 3) + "/" + wCNPJ.substr(8, 4) + "-" +
+              wCNPJ.substr(12);
+      SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODCID, BDCODUF) VALUES (" + std::to_string(e.FCodigo) +
+          ", 'Empresa " + std::to_string(e.FCodigo) + "', '" + wCNPJ + "', 3550308, " + wSP + ")");
+      SQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) VALUES (" +
+          std::to_string(e.FCodigo) + ", 202401, 'TRUE', 'TRUE')");
+    }
+    SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (45, 'Prestador do Rio', "
+        "'11.222.333/0001-81', 3304557)");
+    SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (46, 'Prestador de São Paulo', "
+        "'22.333.444/0001-72', 3550308)");
+    SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (47, 'Tomador do exterior', "
+        "'33.444.555/0001-63', 9999999)");
+    SQL("INSERT INTO OKA_BASE_TTABCSTPIS (BDCODCSTPIS, BDCSTPIS) VALUES (150, '50')");
+    SQL("INSERT INTO OKA_BASE_TTABCSTCOF (BDCODCSTCOF, BDCSTCOF) VALUES (250, '50')");
+    SQL("INSERT INTO OKA_BASE_TAB_BC_CRED (BDNAT_BC_CRED, BDNAT_BC_CRED_EXP) VALUES (31, 1)");
+    SQL("INSERT INTO OKA_BASE_TAB_IND_ORIG_CRED (BDIND_ORIG_CRED, BDINDICADOR) VALUES (7, 0)");
+    SQL("INSERT INTO OKA_BASE_TCADTIPODEMDOC (BDCODTIPODOC, BDDESCRICAO) VALUES (5, 'Aluguel')");
+    SQL("INSERT INTO OKA_BASE_TCADTIPODEMDOC (BDCODTIPODOC, BDDESCRICAO) VALUES (6, 'Receita de serviços')");
+  }
+  void TearDown() override {
+    TPackagesUtil::RemoveTela(cTelaSped);
+    for (const std::string& a : FArquivos) std::filesystem::remove(a);
+  }
+
+  std::string Grava(const std::vector<std::string>& prLinhas) {
+    const std::string wNome =
+        (std::filesystem::temp_directory_path() /
+         ("sped-pacotes-" + std::to_string(::getpid()) + "-" + std::to_string(FArquivos.size()) + ".txt"))
+            .string();
+    std::ofstream o(wNome, std::ios::binary);
+    for (const std::string& l : prLinhas) o << l << "\r\n";
+    FArquivos.push_back(wNome);
+    return wNome;
+  }
+
+  // The attended run (the key check first, the review confirming without a screen) or the
+  // command's run without anyone to answer; the documents each kept back are listed.
+  void Executa(bool prAssistida, int prEmpresa, const std::string& prArquivo, bool prContribuicoes) {
+    FRetidas.clear();
+    if (prAssistida) {
+      teste::ImportaSpedAssistida(FDono.get(), prEmpresa, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), prArquivo,
+                                  FRetidas, prContribuicoes);
+    } else {
+      TImportacaoSpedSemTela w(prEmpresa, prArquivo);
+      TResultadoSpedSemTela r;
+      {
+        teste::TExecucaoDesassistida d;
+        r = w.Executa();
+      }
+      FRetidas = r.FRetidas;
+    }
+  }
+
+  std::vector<std::string> Linhas(const std::string& prSQL) {
+    std::vector<std::string> r;
+    for (const auto& l : Con().ConsultaSQL(prSQL)) {
+      std::string s;
+      for (size_t i = 0; i < l.size(); ++i) s += (i ? "|" : "") + (l[i].IsNull() ? std::string("null") : l[i].AsStringDef());
+      r.push_back(s);
+    }
+    return r;
+  }
+
+  // Every stored row of a company's service entries and other documents, each named by its
+  // document (never by its key, which differs between companies), in a fixed order.
+  std::vector<std::string> Guardados(int prEmp) {
+    const std::string e = std::to_string(prEmp);
+    const std::string wDoc = "S.BDNUMDOCINI || '/' || S.BDTIPLAN";
+    const std::string wDe = " JOIN OKA_EMP_TMOVSER S ON S.BDCODEMP = T.BDCODEMP AND S.BDCHAVE = T.BDCHAVE WHERE T.BDCODEMP = " + e;
+    std::vector<std::string> r;
+    auto wJunta = [&r](std::vector<std::string> l) { r.insert(r.end(), l.begin(), l.end()); };
+    wJunta(Linhas("SELECT 'SER', " + wDoc + ", S.BDCODTER, S.BDCODSITNF, S.BDCONDPGTO, CAST(S.BDDATAEMISSAO AS "
+                  "VARCHAR(10)), CAST(S.BDDT_EXE_SERV AS VARCHAR(10)), S.BDESPECIE, S.BDSERIE, S.BDCODCID, S.BDCODTIPO, "
+                  "CAST(S.BDVALORNOTA AS NUMERIC(18,2)), CAST(S.BDDESCONTONOTA AS NUMERIC(18,2)) FROM OKA_EMP_TMOVSER S "
+                  "WHERE S.BDCODEMP = " + e + " ORDER BY 2"));
+    wJunta(Linhas("SELECT 'ITEM', " + wDoc + ", T.BDORDEM, T.BDCODNAT, T.BDCODATVM, CAST(T.BDVLRCONTAB AS NUMERIC(18,2)), "
+                  "CAST(T.BDBCISSSER AS NUMERIC(18,2)), CAST(T.BDVLRISSSER AS NUMERIC(18,2)), CAST(T.BDVLRPIS AS "
+                  "NUMERIC(18,2)), CAST(T.BDVLRCOFINS AS NUMERIC(18,2)) FROM OKA_EMP_TMOVSERITENS T" + wDe + " ORDER BY 2, 3"));
+    wJunta(Linhas("SELECT 'A110', " + wDoc + ", T.BDORDEMA110, T.BDTXT_COMPL FROM OKA_EMP_TA110 T" + wDe + " ORDER BY 2, 3"));
+    wJunta(Linhas("SELECT 'A120', " + wDoc + ", CAST(T.BDVL_TOT_SERV AS NUMERIC(18,2)), CAST(T.BDVL_PIS_IMP AS "
+                  "NUMERIC(18,2)), CAST(T.BDDT_PAG_PIS AS VARCHAR(10)), T.BDLOC_EXE_SERV FROM OKA_EMP_TA120 T" + wDe +
+                  " ORDER BY 2"));
+    wJunta(Linhas("SELECT 'A170', " + wDoc + ", T.BDORDEM, T.BDNUM_ITEM, T.BDDESCR_COMPL, CAST(T.BDVL_ITEM AS "
+                  "NUMERIC(18,2)), CAST(T.BDVL_PIS AS NUMERIC(18,2)), CAST(T.BDVL_COFINS AS NUMERIC(18,2)), "
+                  "T.BDCODCSTPIS, T.BDCODCSTCOF, P.BDCODSAIDA FROM OKA_EMP_TA170 T LEFT JOIN TCADPRO_VINC P ON P.BDCODEMP = "
+                  "T.BDCODEMP AND P.BDCODPROD = T.BDCODPROD" + wDe + " ORDER BY 2, 3, 4"));
+    wJunta(Linhas("SELECT 'PAR', " + wDoc + ", T.BDORDEMPAR, CAST(T.BDDATAVENCTOPAR AS VARCHAR(10)), CAST(T.BDVALORPAR AS "
+                  "NUMERIC(18,2)) FROM OKA_EMP_TMOVSERPAR T" + wDe + " ORDER BY 2, 3"));
+    wJunta(Linhas("SELECT 'SN', " + wDoc + ", T.BDORDEM, COUNT(*) FROM OKA_EMP_TMOVSERSN T" + wDe +
+                  " GROUP BY 2, 3 ORDER BY 2, 3"));
+    wJunta(Linhas("SELECT 'F100', CAST(D.BDDT_OPER AS VARCHAR(10)), D.BDIND_OPER, D.BDCODTER, D.BDCODTIPODOC, "
+                  "D.BDCODCSTPIS, D.BDCODCSTCOF, CAST(D.BDVL_OPER AS NUMERIC(18,2)), CAST(D.BDVLR_PIS AS NUMERIC(18,2)), "
+                  "CAST(D.BDVLR_COFINS AS NUMERIC(18,2)), D.BDNAT_BC_CRED, D.BDIND_ORIG_CRED, D.BDDESC_DOC_OPER, "
+                  "P.BDCODSAIDA FROM OKA_EMP_TMOVDEMAISDOC_F100 D LEFT JOIN TCADPRO_VINC P ON P.BDCODEMP = D.BDCODEMP AND "
+                  "P.BDCODPROD = D.BDCODPROD WHERE D.BDCODEMP = " + e + " ORDER BY 2, 8, 3"));
+    return r;
+  }
+  int Conta(const std::string& prTabela, int prEmp) {
+    return static_cast<int>(
+        Con().ValorSQL("SELECT COUNT(*) FROM " + prTabela + " WHERE BDCODEMP = " + std::to_string(prEmp)).AsInt64Def());
+  }
+  // Rows of the run's session tables of services and other documents that stayed behind.
+  int Encenados() {
+    int n = 0;
+    for (const char* t : {"TMP_OKA_EMP_TMOVSER_TEMP", "TMP_OKA_EMP_TMOVSERITENS_TEMP", "TMP_OKA_EMP_TA170_TEMP",
+                          "TMP_OKA_EMP_TMOVDEMDOCF100_TEMP"})
+      n += static_cast<int>(Con().ValorSQL(std::string("SELECT COUNT(*) FROM ") + t).AsInt64Def());
+    return n;
+  }
+  // The rows of one list missing from the other, both ways (empty when equal).
+  static std::string Diferencas(const std::vector<std::string>& prA, const std::vector<std::string>& prB) {
+    std::string w;
+    for (const std::string& a : prA)
+      if (std::find(prB.begin(), prB.end(), a) == prB.end()) w += "\n  - " + a;
+    for (const std::string& b : prB)
+      if (std::find(prA.begin(), prA.end(), b) == prA.end()) w += "\n  + " + b;
+    return w;
+  }
+  void ConfereLivros(const std::string& prCaso) {
+    EXPECT_TRUE(teste::LivrosConferem(Con())) << prCaso;
+    EXPECT_TRUE(teste::VinculosTemDono(Con())) << prCaso;
+    const auto o = teste::OrfaosDocumentos(Con());
+    EXPECT_TRUE(o.empty()) << prCaso << ": " << teste::DescreveOrfaos(o);
+  }
+};
+
+// Forty service documents with their lines and thirty other documents: the attended run into
+// company 1 and the command's run into company 4 store the same rows, each document once; a second
+// run of each changes nothing (other documents were stored again by every second run).
+TEST_F(ImportacaoSpedServicosPacotes, ManyServicesAndOtherDocumentsAreStoredAlikeByEveryRunAndOnceOnASecondRun) {
+  constexpr int cServicos = 40, cDemais = 30;
+  std::vector<std::string> wPrimeiros;
+  for (const bool wAssistida : {true, false}) {
+    const TEmpresaPacotes& e = cEmpresas[wAssistida ? 0 : 1];
+    const std::string wArq = Grava(ArquivoContribuicoes(e.FCNPJ, LinhasContribuicoes(e.FCNPJ, cServicos, cDemais)));
+    std::vector<std::string> wAntes;
+    for (int wRun = 1; wRun <= 2; ++wRun) {
+      const std::string wCaso = std::string(wAssistida ? "attended" : "command") + ", company " +
+                                std::to_string(e.FCodigo) + ", run " + std::to_string(wRun);
+      Executa(wAssistida, e.FCodigo, wArq, true);
+      EXPECT_TRUE(FRetidas.empty()) << wCaso << ": " << ::testing::PrintToString(FRetidas);
+      const auto wGuardados = Guardados(e.FCodigo);
+      EXPECT_EQ(Conta("OKA_EMP_TMOVSER", e.FCodigo), cServicos) << wCaso;
+      EXPECT_EQ(Conta("OKA_EMP_TMOVDEMAISDOC_F100", e.FCodigo), cDemais) << wCaso;
+      EXPECT_EQ(Conta("OKA_EMP_TA170", e.FCodigo), cServicos + cServicos / 2) << wCaso;
+      EXPECT_EQ(Conta("OKA_EMP_TA110", e.FCodigo), cServicos / 3) << wCaso;
+      if (wRun == 1)
+        wAntes = wGuardados;
+      else
+        EXPECT_EQ(wGuardados, wAntes) << wCaso << Diferencas(wAntes, wGuardados);
+      if (wPrimeiros.empty()) wPrimeiros = wGuardados;
+      EXPECT_EQ(wGuardados, wPrimeiros) << wCaso << Diferencas(wPrimeiros, wGuardados);
+      EXPECT_EQ(Encenados(), 0) << wCaso;
+      ConfereLivros(wCaso);
+    }
+  }
+}
+
+}  // namespace ImportacaoSpedServicosPacotesTest_
