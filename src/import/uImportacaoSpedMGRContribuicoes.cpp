@@ -180,6 +180,7 @@ void TImportacaoSpedMGR::CriaGerenciadoresContribuicoes() {
   FPacoteDemaisDoc = TPacoteSped();
   FPacoteDemaisDoc.FDAO = FOKA_EMP_TMOVDEMAISDOC_F100MGR;
   FServicosEscritos = FDemaisDocEscritos = 0;
+  FServicosDoArquivo.clear();
   // Real-estate operations and their payments, staged for the review.
   FRCF200 = 0;
   FChaveBaseF200 = -1;
@@ -258,6 +259,11 @@ void TImportacaoSpedMGR::SetDadosA100() {
     FLancamentoEntSaiFields->FLancarNF = false;
     FInconsistencias->Add_Atencao("Documento de serviço " + Trim(Campo(8)) +
                                   " não importado, o mesmo já se encontra na base!");
+    return;
+  }
+  if (ServicoRepetidoNoArquivo(wTipoLan, Trim(Campo(8)), Trim(Campo(6)), Trim(Campo(4)),
+                               Trim(Campo(10)).empty() ? wData : GetDataFormatada(Campo(10)))) {
+    FLancamentoEntSaiFields->FLancarNF = false;
     return;
   }
   // 3: the services written so far may leave: this one is not written yet.
@@ -514,6 +520,17 @@ void TImportacaoSpedMGR::SetDadosF100() {
 }
 
 // ---- Flushing ------------------------------------------------------------------------------------
+
+bool TImportacaoSpedMGR::ServicoRepetidoNoArquivo(int prTipoLan, const std::string& prNumero,
+                                                  const std::string& prSerie, const std::string& prParticipante,
+                                                  TDateTime prEmissao) {
+  const std::string wChave = std::to_string(prTipoLan) + "|" + prNumero + "|" + UpperCase(prSerie) + "|" +
+                             prParticipante + "|" + FormatDateTime("yyyymmdd", prEmissao);
+  if (FServicosDoArquivo.insert(wChave).second) return false;
+  FInconsistencias->Add_Atencao("Documento de serviço " + prNumero +
+                                " repetido no arquivo, não importado novamente!");
+  return true;
+}
 
 void TImportacaoSpedMGR::CheckWriteLancamentoServico(bool prForce, int prDocumento) {
   if (!prForce) ++FPacoteLanSer.FContador;

@@ -239,6 +239,11 @@ void TImportacaoSpedMGR::SetDadosLancamentoServico() {
       return;
     }
   }
+  if (ServicoRepetidoNoArquivo(wTipLan, std::to_string(r->FNumDocIni), wSerie,
+                               r->FCodTerLay == "#" ? std::string() : Trim(r->FCodTerLay), wEmissao)) {
+    r->FLancarNF = false;
+    return;
+  }
   // The services written so far may leave: this one is not written yet.
   CheckWriteLancamentoServico(false, ++FServicosEscritos);
   S->InicializaVariaveis();

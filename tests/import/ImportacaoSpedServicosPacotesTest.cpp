@@ -76,8 +76,10 @@ std::string Valor(int prCentavos) {
 
 // The block A and F lines: prServicos documents (each third with A110 and A120, each with one or
 // two A170 lines; kinds, participants and payment indicators alternate) and prDemais F100 rows
-// (some of the same date and participant, told apart by their values).
-std::vector<std::string> LinhasContribuicoes(const std::string& prCNPJ, int prServicos, int prDemais) {
+// (some of the same date and participant, told apart by their values); document prRepetido, when
+// given, comes again after the others.
+std::vector<std::string> LinhasContribuicoes(const std::string& prCNPJ, int prServicos, int prDemais,
+                                             int prRepetido = 0) {
   std::vector<std::string> w = {"|A001|0|", "|A010|" + prCNPJ + "|"};
   const char* const cPart[] = {"F1", "F2", "F3"};
   auto wDocumento = [&](int n) {
@@ -99,6 +101,7 @@ std::vector<std::string> LinhasContribuicoes(const std::string& prCNPJ, int prSe
     }
   };
   for (int n = 1; n <= prServicos; ++n) wDocumento(n);
+  if (prRepetido > 0) wDocumento(prRepetido);
   w.push_back("|A990|" + std::to_string(w.size() + 1) + "|");
   const size_t wInicioF = w.size();
   w.push_back("|F001|0|");
@@ -303,6 +306,38 @@ TEST_F(ImportacaoSpedServicosPacotes, ManyServicesAndOtherDocumentsAreStoredAlik
         wAntes = wGuardados;
       else
         EXPECT_EQ(wGuardados, wAntes) << wCaso << Diferencas(wAntes, wGuardados);
+      if (wPrimeiros.empty()) wPrimeiros = wGuardados;
+      EXPECT_EQ(wGuardados, wPrimeiros) << wCaso << Diferencas(wPrimeiros, wGuardados);
+      EXPECT_EQ(Encenados(), 0) << wCaso;
+      ConfereLivros(wCaso);
+    }
+  }
+}
+
+// A service document that comes again, with its lines, after thirty others: stored once with its
+// own values and lines by both runs, each twice (the whole confirmation failed on the repeat's
+// A170 rows, or would add its values to the first).
+TEST_F(ImportacaoSpedServicosPacotes, AServiceDocumentThatComesAgainInTheFileIsStoredOnce) {
+  constexpr int cServicos = 30;
+  std::vector<std::string> wPrimeiros;
+  for (const bool wAssistida : {true, false}) {
+    const TEmpresaPacotes& e = cEmpresas[wAssistida ? 0 : 1];
+    const std::string wArq = Grava(ArquivoContribuicoes(e.FCNPJ, LinhasContribuicoes(e.FCNPJ, cServicos, 0, 7)));
+    for (int wRun = 1; wRun <= 2; ++wRun) {
+      const std::string wCaso = std::string(wAssistida ? "attended" : "command") + ", company " +
+                                std::to_string(e.FCodigo) + ", run " + std::to_string(wRun);
+      Executa(wAssistida, e.FCodigo, wArq, true);
+      EXPECT_TRUE(FRetidas.empty()) << wCaso << ": " << ::testing::PrintToString(FRetidas);
+      EXPECT_EQ(Conta("OKA_EMP_TMOVSER", e.FCodigo), cServicos) << wCaso;
+      EXPECT_EQ(Conta("OKA_EMP_TA170", e.FCodigo), cServicos + cServicos / 2) << wCaso;
+      // Document 107 (taken, two A170 lines) keeps the value of its A100.
+      EXPECT_EQ(Linhas("SELECT CAST(I.BDVLRCONTAB AS NUMERIC(18,2)), (SELECT COUNT(*) FROM OKA_EMP_TA170 A WHERE "
+                       "A.BDCODEMP = S.BDCODEMP AND A.BDCHAVE = S.BDCHAVE) FROM OKA_EMP_TMOVSER S JOIN "
+                       "OKA_EMP_TMOVSERITENS I ON I.BDCODEMP = S.BDCODEMP AND I.BDCHAVE = S.BDCHAVE WHERE S.BDCODEMP = " +
+                       std::to_string(e.FCodigo) + " AND S.BDNUMDOCINI = '107'"),
+                std::vector<std::string>{"186,38|2"})
+          << wCaso;
+      const auto wGuardados = Guardados(e.FCodigo);
       if (wPrimeiros.empty()) wPrimeiros = wGuardados;
       EXPECT_EQ(wGuardados, wPrimeiros) << wCaso << Diferencas(wPrimeiros, wGuardados);
       EXPECT_EQ(Encenados(), 0) << wCaso;
