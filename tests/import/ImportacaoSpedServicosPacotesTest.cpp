@@ -76,7 +76,8 @@ std::string Valor(int prCentavos) {
 
 // The block A and F lines: prServicos documents (each third with A110 and A120, each with one or
 // two A170 lines; kinds, participants and payment indicators alternate) and prDemais F100 rows
-// (some of the same date and participant, told apart by their values); document prRepetido, when
+// (some of the same date and participant, told apart by their values; some of a participant new in
+// the file); document prRepetido, when
 // given, comes again after the others.
 std::vector<std::string> LinhasContribuicoes(const std::string& prCNPJ, int prServicos, int prDemais,
                                              int prRepetido = 0) {
@@ -110,7 +111,8 @@ std::vector<std::string> LinhasContribuicoes(const std::string& prCNPJ, int prSe
   for (int n = 1; n <= prDemais; ++n) {
     const int wCentavos = 5000 + n * 777;
     const std::string wDia = (n % 28 + 1 < 10 ? "0" : "") + std::to_string(n % 28 + 1);
-    w.push_back(F100(std::to_string(n % 3), n % 3 == 0 ? "" : cPart[n % 2], wDia + "032024", Valor(wCentavos),
+    w.push_back(F100(std::to_string(n % 3), n % 3 == 0 ? "" : n % 5 == 0 ? "F4" : cPart[n % 2], wDia + "032024",
+                     Valor(wCentavos),
                      Valor(wCentavos * 165 / 10000), cTipos[n % 2]));
   }
   w.push_back("|F990|" + std::to_string(w.size() - wInicioF + 1) + "|");
@@ -124,8 +126,9 @@ std::vector<std::string> ArquivoContribuicoes(const std::string& prCNPJ, const s
                                 "|0150|F1|PRESTADOR DO RIO|1058|11222333000181|||3304557||RUA A|1||CENTRO|",
                                 "|0150|F2|PRESTADOR DE SAO PAULO|1058|22333444000172|||3550308||RUA B|2||CENTRO|",
                                 "|0150|F3|TOMADOR DO EXTERIOR|1058|33444555000163|||9999999||RUA C|3||CENTRO|",
+                                "|0150|F4|LOCADOR NOVO NO ARQUIVO|1058|44555666000154|||3550308||RUA D|4||CENTRO|",
                                 "|0200|S1|SERVICO DE CONSULTORIA||||09|||||",
-                                "|0990|7|"};
+                                "|0990|8|"};
   w.insert(w.end(), prLinhas.begin(), prLinhas.end());
   w.push_back("|9999|" + std::to_string(w.size() + 1) + "|");
   return w;
@@ -302,6 +305,13 @@ TEST_F(ImportacaoSpedServicosPacotes, ManyServicesAndOtherDocumentsAreStoredAlik
       EXPECT_EQ(Conta("OKA_EMP_TMOVDEMAISDOC_F100", e.FCodigo), cDemais) << wCaso;
       EXPECT_EQ(Conta("OKA_EMP_TA170", e.FCodigo), cServicos + cServicos / 2) << wCaso;
       EXPECT_EQ(Conta("OKA_EMP_TA110", e.FCodigo), cServicos / 3) << wCaso;
+      // The F100 rows of the participant new in the file (5, 10, 20 and 25) name it once registered.
+      EXPECT_EQ(Con().ValorSQL("SELECT COUNT(*) FROM OKA_EMP_TMOVDEMAISDOC_F100 D JOIN TTERCEIRO T ON T.BDCODTER = "
+                               "D.BDCODTER WHERE T.BDCGCTER = '44.555.666/0001-54' AND D.BDCODEMP = " +
+                               std::to_string(e.FCodigo))
+                    .AsInt64Def(),
+                4)
+          << wCaso;
       if (wRun == 1)
         wAntes = wGuardados;
       else
