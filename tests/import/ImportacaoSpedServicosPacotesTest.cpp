@@ -17,6 +17,7 @@
 
 #include "import/ExecucaoSpedTeste.h"
 #include "import/uImportacaoSpedSemTela.h"
+#include "platform/vcl/StdCtrls.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/SysUtils.h"
 #include "support/BancoTeste.h"
@@ -134,6 +135,64 @@ std::vector<std::string> ArquivoContribuicoes(const std::string& prCNPJ, const s
   return w;
 }
 
+// A C100 model-99 document of an EFD ICMS/IPI file with its C170 lines (each of prLinhas cents).
+std::vector<std::string> DocumentoModelo99(const std::string& prOper, const std::string& prPart, int prNum,
+                                           const std::string& prData, const std::vector<int>& prLinhas) {
+  int wTotal = 0;
+  for (int v : prLinhas) wTotal += v;
+  std::vector<std::string> w = {teste::LinhaSpedTeste(
+      {"C100", prOper, prOper == "1" ? "0" : "1", prPart, "99", "00", "1", std::to_string(prNum), "", prData, prData,
+       Valor(wTotal), "0", "0", "0", Valor(wTotal), "9", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"})};
+  for (size_t i = 0; i < prLinhas.size(); ++i) {
+    std::vector<std::string> f(38);
+    f[0] = "C170";
+    f[1] = std::to_string(i + 1);
+    f[2] = "S1";
+    f[3] = "ITEM S1";
+    f[4] = "1";
+    f[5] = "UN";
+    f[6] = Valor(prLinhas[i]);
+    f[7] = "0";
+    f[8] = "1";
+    f[9] = "090";
+    f[10] = prOper == "1" ? "5933" : "1933";
+    f[12] = f[13] = f[14] = "0";
+    f[24] = f[30] = "50";
+    f[25] = f[31] = Valor(prLinhas[i]);
+    f[26] = "1,65";
+    f[32] = "7,60";
+    f[29] = Valor(prLinhas[i] * 165 / 10000);
+    f[35] = Valor(prLinhas[i] * 760 / 10000);
+    w.push_back(teste::LinhaSpedTeste(f));
+  }
+  return w;
+}
+
+// The EFD ICMS/IPI file of March 2024 of a company: prDocumentos model-99 documents (one to three
+// lines each, both sides), document prRepetido again after the others.
+std::vector<std::string> ArquivoModelo99(const std::string& prCNPJ, int prDocumentos, int prRepetido) {
+  std::vector<std::string> w = {"|0000|017|0|01032024|31032024|EMPRESA TESTE|" + prCNPJ + "||SP|123|3550308||A|1|",
+                                "|0001|0|",
+                                "|0150|F1|PRESTADOR DO RIO|1058|11222333000181||111|3304557||RUA A|1||CENTRO|",
+                                "|0150|F2|PRESTADOR DE SAO PAULO|1058|22333444000172||222|3550308||RUA B|2||CENTRO|",
+                                "|0190|UN|UNIDADE|",
+                                "|0200|S1|SERVICO DE CONSULTORIA|||UN|09|||||",
+                                "|0990|7|",
+                                "|C001|0|"};
+  auto wDocumento = [&](int n) {
+    std::vector<int> wLinhas;
+    for (int i = 0; i <= n % 3; ++i) wLinhas.push_back(2000 + n * 311 + i * 57);
+    const std::string wDia = (n % 28 + 1 < 10 ? "0" : "") + std::to_string(n % 28 + 1);
+    for (const std::string& l : DocumentoModelo99(n % 2 ? "0" : "1", n % 2 ? "F1" : "F2", 100 + n, wDia + "032024", wLinhas))
+      w.push_back(l);
+  };
+  for (int n = 1; n <= prDocumentos; ++n) wDocumento(n);
+  if (prRepetido > 0) wDocumento(prRepetido);
+  w.push_back("|C990|" + std::to_string(w.size() - 7 + 1) + "|");
+  w.push_back("|9999|" + std::to_string(w.size() + 1) + "|");
+  return w;
+}
+
 class ImportacaoSpedServicosPacotes : public ::testing::Test {
 protected:
   teste::TBancoTeste FBanco;
@@ -210,6 +269,52 @@ protected:
       }
       FRetidas = r.FRetidas;
     }
+  }
+
+  // The same two runs with model 99 taken as services (species "NFSE").
+  void ExecutaModelo99(bool prAssistida, int prEmpresa, const std::string& prArquivo) {
+    FRetidas.clear();
+    auto wEspecie = std::make_unique<TEdit>(nullptr);
+    wEspecie->SetText("NFSE");
+    auto wPrepara = [&](TImportacaoSpedMGR& prI) {
+      prI.SetConsideraMod99(true);
+      prI.SetEditServicoEspecie(wEspecie.get());
+    };
+    if (!prAssistida) {
+      TImportacaoSpedSemTela w(prEmpresa, prArquivo);
+      w.SetAntesDeLer(wPrepara);
+      TResultadoSpedSemTela r;
+      {
+        teste::TExecucaoDesassistida d;
+        r = w.Executa();
+      }
+      FRetidas = r.FRetidas;
+      return;
+    }
+    TPackagesUtil::RegistraTela(cTelaSped, ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", &FRetidas));
+    std::vector<std::unique_ptr<TCheckBox_Padrao_KVT>> wCaixas;
+    auto w = std::make_unique<TImportacaoSpedMGR>(FDono.get());
+    w->Inicializa();
+    w->SetEmpresa(prEmpresa);
+    w->SetDataIni(EncodeDate(2024, 3, 1));
+    w->SetDataFim(EncodeDate(2024, 3, 31));
+    w->SetArquivo(prArquivo);
+#define ESCRITA_LIGA_PACOTES(Campo, Setter)                             \
+  {                                                                     \
+    wCaixas.push_back(std::make_unique<TCheckBox_Padrao_KVT>(nullptr)); \
+    wCaixas.back()->SetChecked(true);                                   \
+    w->Setter(wCaixas.back().get());                                    \
+  }
+    ESCRITA_OPCOES_SPED(ESCRITA_LIGA_PACOTES)
+#undef ESCRITA_LIGA_PACOTES
+    wPrepara(*w);
+    w->SetInconsistenciaKVT(new TInconsistencias_KVT(w.get()));
+    w->SetVerificaNotasLancadas(true);
+    w->Execute();
+    w->SetVerificaNotasLancadas(false);
+    w->Execute();
+    w.reset();
+    TPackagesUtil::RemoveTela(cTelaSped);
   }
 
   std::vector<std::string> Linhas(const std::string& prSQL) {
@@ -346,6 +451,35 @@ TEST_F(ImportacaoSpedServicosPacotes, AServiceDocumentThatComesAgainInTheFileIsS
                        "OKA_EMP_TMOVSERITENS I ON I.BDCODEMP = S.BDCODEMP AND I.BDCHAVE = S.BDCHAVE WHERE S.BDCODEMP = " +
                        std::to_string(e.FCodigo) + " AND S.BDNUMDOCINI = '107'"),
                 std::vector<std::string>{"186,38|2"})
+          << wCaso;
+      const auto wGuardados = Guardados(e.FCodigo);
+      if (wPrimeiros.empty()) wPrimeiros = wGuardados;
+      EXPECT_EQ(wGuardados, wPrimeiros) << wCaso << Diferencas(wPrimeiros, wGuardados);
+      EXPECT_EQ(Encenados(), 0) << wCaso;
+      ConfereLivros(wCaso);
+    }
+  }
+}
+
+// Model-99 documents of an EFD ICMS/IPI file, one to three lines each, document 105 again after the
+// others: stored once with its own lines and values by both runs, each twice.
+TEST_F(ImportacaoSpedServicosPacotes, AModelNinetyNineDocumentThatComesAgainInTheFileIsStoredOnce) {
+  constexpr int cDocumentos = 20;
+  std::vector<std::string> wPrimeiros;
+  for (const bool wAssistida : {true, false}) {
+    const TEmpresaPacotes& e = cEmpresas[wAssistida ? 0 : 1];
+    const std::string wArq = Grava(ArquivoModelo99(e.FCNPJ, cDocumentos, 5));
+    for (int wRun = 1; wRun <= 2; ++wRun) {
+      const std::string wCaso = std::string(wAssistida ? "attended" : "command") + ", company " +
+                                std::to_string(e.FCodigo) + ", run " + std::to_string(wRun);
+      ExecutaModelo99(wAssistida, e.FCodigo, wArq);
+      EXPECT_TRUE(FRetidas.empty()) << wCaso << ": " << ::testing::PrintToString(FRetidas);
+      EXPECT_EQ(Conta("OKA_EMP_TMOVSER", e.FCodigo), cDocumentos) << wCaso;
+      // Document 105 (taken, three lines of 35,55, 36,12 and 36,69) keeps its own value.
+      EXPECT_EQ(Linhas("SELECT CAST(SUM(I.BDVLRCONTAB) AS NUMERIC(18,2)) FROM OKA_EMP_TMOVSER S JOIN "
+                       "OKA_EMP_TMOVSERITENS I ON I.BDCODEMP = S.BDCODEMP AND I.BDCHAVE = S.BDCHAVE WHERE S.BDCODEMP = " +
+                       std::to_string(e.FCodigo) + " AND S.BDNUMDOCINI = '105'"),
+                std::vector<std::string>{"108,36"})
           << wCaso;
       const auto wGuardados = Guardados(e.FCodigo);
       if (wPrimeiros.empty()) wPrimeiros = wGuardados;
