@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -388,6 +389,30 @@ protected:
     const auto o = teste::OrfaosDocumentos(Con());
     EXPECT_TRUE(o.empty()) << prCaso << ": " << teste::DescreveOrfaos(o);
   }
+  // The attended run into company 1 and the command's run into company 4, each twice over the file
+  // prArquivo gives the company: after each, nothing kept back, the checks of prConfere (company,
+  // case), the same rows as after the first run, nothing staged, ledger and orphan checks.
+  void CadaExecucao(const std::function<std::string(const TEmpresaPacotes&)>& prArquivo,
+                    const std::function<void(bool, int, const std::string&)>& prExecuta,
+                    const std::function<void(int, const std::string&)>& prConfere) {
+    std::vector<std::string> wPrimeiros;
+    for (const bool wAssistida : {true, false}) {
+      const TEmpresaPacotes& e = cEmpresas[wAssistida ? 0 : 1];
+      const std::string wArq = prArquivo(e);
+      for (int wRun = 1; wRun <= 2; ++wRun) {
+        const std::string wCaso = std::string(wAssistida ? "attended" : "command") + ", company " +
+                                  std::to_string(e.FCodigo) + ", run " + std::to_string(wRun);
+        prExecuta(wAssistida, e.FCodigo, wArq);
+        EXPECT_TRUE(FRetidas.empty()) << wCaso << ": " << ::testing::PrintToString(FRetidas);
+        prConfere(e.FCodigo, wCaso);
+        const auto wGuardados = Guardados(e.FCodigo);
+        if (wPrimeiros.empty()) wPrimeiros = wGuardados;
+        EXPECT_EQ(wGuardados, wPrimeiros) << wCaso << Diferencas(wPrimeiros, wGuardados);
+        EXPECT_EQ(Encenados(), 0) << wCaso;
+        ConfereLivros(wCaso);
+      }
+    }
+  }
 };
 
 // Forty service documents with their lines and thirty other documents: the attended run into
@@ -395,38 +420,24 @@ protected:
 // run of each changes nothing (other documents were stored again by every second run).
 TEST_F(ImportacaoSpedServicosPacotes, ManyServicesAndOtherDocumentsAreStoredAlikeByEveryRunAndOnceOnASecondRun) {
   constexpr int cServicos = 40, cDemais = 30;
-  std::vector<std::string> wPrimeiros;
-  for (const bool wAssistida : {true, false}) {
-    const TEmpresaPacotes& e = cEmpresas[wAssistida ? 0 : 1];
-    const std::string wArq = Grava(ArquivoContribuicoes(e.FCNPJ, LinhasContribuicoes(e.FCNPJ, cServicos, cDemais)));
-    std::vector<std::string> wAntes;
-    for (int wRun = 1; wRun <= 2; ++wRun) {
-      const std::string wCaso = std::string(wAssistida ? "attended" : "command") + ", company " +
-                                std::to_string(e.FCodigo) + ", run " + std::to_string(wRun);
-      Executa(wAssistida, e.FCodigo, wArq, true);
-      EXPECT_TRUE(FRetidas.empty()) << wCaso << ": " << ::testing::PrintToString(FRetidas);
-      const auto wGuardados = Guardados(e.FCodigo);
-      EXPECT_EQ(Conta("OKA_EMP_TMOVSER", e.FCodigo), cServicos) << wCaso;
-      EXPECT_EQ(Conta("OKA_EMP_TMOVDEMAISDOC_F100", e.FCodigo), cDemais) << wCaso;
-      EXPECT_EQ(Conta("OKA_EMP_TA170", e.FCodigo), cServicos + cServicos / 2) << wCaso;
-      EXPECT_EQ(Conta("OKA_EMP_TA110", e.FCodigo), cServicos / 3) << wCaso;
-      // The F100 rows of the participant new in the file (5, 10, 20 and 25) name it once registered.
-      EXPECT_EQ(Con().ValorSQL("SELECT COUNT(*) FROM OKA_EMP_TMOVDEMAISDOC_F100 D JOIN TTERCEIRO T ON T.BDCODTER = "
-                               "D.BDCODTER WHERE T.BDCGCTER = '44.555.666/0001-54' AND D.BDCODEMP = " +
-                               std::to_string(e.FCodigo))
-                    .AsInt64Def(),
-                4)
-          << wCaso;
-      if (wRun == 1)
-        wAntes = wGuardados;
-      else
-        EXPECT_EQ(wGuardados, wAntes) << wCaso << Diferencas(wAntes, wGuardados);
-      if (wPrimeiros.empty()) wPrimeiros = wGuardados;
-      EXPECT_EQ(wGuardados, wPrimeiros) << wCaso << Diferencas(wPrimeiros, wGuardados);
-      EXPECT_EQ(Encenados(), 0) << wCaso;
-      ConfereLivros(wCaso);
-    }
-  }
+  CadaExecucao(
+      [&](const TEmpresaPacotes& e) {
+        return Grava(ArquivoContribuicoes(e.FCNPJ, LinhasContribuicoes(e.FCNPJ, cServicos, cDemais)));
+      },
+      [this](bool a, int e, const std::string& f) { Executa(a, e, f, true); },
+      [&](int e, const std::string& c) {
+        EXPECT_EQ(Conta("OKA_EMP_TMOVSER", e), cServicos) << c;
+        EXPECT_EQ(Conta("OKA_EMP_TMOVDEMAISDOC_F100", e), cDemais) << c;
+        EXPECT_EQ(Conta("OKA_EMP_TA170", e), cServicos + cServicos / 2) << c;
+        EXPECT_EQ(Conta("OKA_EMP_TA110", e), cServicos / 3) << c;
+        // The F100 rows of the participant new in the file (5, 10, 20 and 25) name it once registered.
+        EXPECT_EQ(Con().ValorSQL("SELECT COUNT(*) FROM OKA_EMP_TMOVDEMAISDOC_F100 D JOIN TTERCEIRO T ON T.BDCODTER = "
+                                 "D.BDCODTER WHERE T.BDCGCTER = '44.555.666/0001-54' AND D.BDCODEMP = " +
+                                 std::to_string(e))
+                      .AsInt64Def(),
+                  4)
+            << c;
+      });
 }
 
 // A service document that comes again, with its lines, after thirty others: stored once with its
@@ -434,60 +445,39 @@ TEST_F(ImportacaoSpedServicosPacotes, ManyServicesAndOtherDocumentsAreStoredAlik
 // A170 rows, or would add its values to the first).
 TEST_F(ImportacaoSpedServicosPacotes, AServiceDocumentThatComesAgainInTheFileIsStoredOnce) {
   constexpr int cServicos = 30;
-  std::vector<std::string> wPrimeiros;
-  for (const bool wAssistida : {true, false}) {
-    const TEmpresaPacotes& e = cEmpresas[wAssistida ? 0 : 1];
-    const std::string wArq = Grava(ArquivoContribuicoes(e.FCNPJ, LinhasContribuicoes(e.FCNPJ, cServicos, 0, 7)));
-    for (int wRun = 1; wRun <= 2; ++wRun) {
-      const std::string wCaso = std::string(wAssistida ? "attended" : "command") + ", company " +
-                                std::to_string(e.FCodigo) + ", run " + std::to_string(wRun);
-      Executa(wAssistida, e.FCodigo, wArq, true);
-      EXPECT_TRUE(FRetidas.empty()) << wCaso << ": " << ::testing::PrintToString(FRetidas);
-      EXPECT_EQ(Conta("OKA_EMP_TMOVSER", e.FCodigo), cServicos) << wCaso;
-      EXPECT_EQ(Conta("OKA_EMP_TA170", e.FCodigo), cServicos + cServicos / 2) << wCaso;
-      // Document 107 (taken, two A170 lines) keeps the value of its A100.
-      EXPECT_EQ(Linhas("SELECT CAST(I.BDVLRCONTAB AS NUMERIC(18,2)), (SELECT COUNT(*) FROM OKA_EMP_TA170 A WHERE "
-                       "A.BDCODEMP = S.BDCODEMP AND A.BDCHAVE = S.BDCHAVE) FROM OKA_EMP_TMOVSER S JOIN "
-                       "OKA_EMP_TMOVSERITENS I ON I.BDCODEMP = S.BDCODEMP AND I.BDCHAVE = S.BDCHAVE WHERE S.BDCODEMP = " +
-                       std::to_string(e.FCodigo) + " AND S.BDNUMDOCINI = '107'"),
-                std::vector<std::string>{"186,38|2"})
-          << wCaso;
-      const auto wGuardados = Guardados(e.FCodigo);
-      if (wPrimeiros.empty()) wPrimeiros = wGuardados;
-      EXPECT_EQ(wGuardados, wPrimeiros) << wCaso << Diferencas(wPrimeiros, wGuardados);
-      EXPECT_EQ(Encenados(), 0) << wCaso;
-      ConfereLivros(wCaso);
-    }
-  }
+  CadaExecucao(
+      [&](const TEmpresaPacotes& e) {
+        return Grava(ArquivoContribuicoes(e.FCNPJ, LinhasContribuicoes(e.FCNPJ, cServicos, 0, 7)));
+      },
+      [this](bool a, int e, const std::string& f) { Executa(a, e, f, true); },
+      [&](int e, const std::string& c) {
+        EXPECT_EQ(Conta("OKA_EMP_TMOVSER", e), cServicos) << c;
+        EXPECT_EQ(Conta("OKA_EMP_TA170", e), cServicos + cServicos / 2) << c;
+        // Document 107 (taken, two A170 lines) keeps the value of its A100.
+        EXPECT_EQ(Linhas("SELECT CAST(I.BDVLRCONTAB AS NUMERIC(18,2)), (SELECT COUNT(*) FROM OKA_EMP_TA170 A WHERE "
+                         "A.BDCODEMP = S.BDCODEMP AND A.BDCHAVE = S.BDCHAVE) FROM OKA_EMP_TMOVSER S JOIN "
+                         "OKA_EMP_TMOVSERITENS I ON I.BDCODEMP = S.BDCODEMP AND I.BDCHAVE = S.BDCHAVE WHERE S.BDCODEMP = " +
+                         std::to_string(e) + " AND S.BDNUMDOCINI = '107'"),
+                  std::vector<std::string>{"186,38|2"})
+            << c;
+      });
 }
 
 // Model-99 documents of an EFD ICMS/IPI file, one to three lines each, document 105 again after the
 // others: stored once with its own lines and values by both runs, each twice.
 TEST_F(ImportacaoSpedServicosPacotes, AModelNinetyNineDocumentThatComesAgainInTheFileIsStoredOnce) {
   constexpr int cDocumentos = 20;
-  std::vector<std::string> wPrimeiros;
-  for (const bool wAssistida : {true, false}) {
-    const TEmpresaPacotes& e = cEmpresas[wAssistida ? 0 : 1];
-    const std::string wArq = Grava(ArquivoModelo99(e.FCNPJ, cDocumentos, 5));
-    for (int wRun = 1; wRun <= 2; ++wRun) {
-      const std::string wCaso = std::string(wAssistida ? "attended" : "command") + ", company " +
-                                std::to_string(e.FCodigo) + ", run " + std::to_string(wRun);
-      ExecutaModelo99(wAssistida, e.FCodigo, wArq);
-      EXPECT_TRUE(FRetidas.empty()) << wCaso << ": " << ::testing::PrintToString(FRetidas);
-      EXPECT_EQ(Conta("OKA_EMP_TMOVSER", e.FCodigo), cDocumentos) << wCaso;
-      // Document 105 (taken, three lines of 35,55, 36,12 and 36,69) keeps its own value.
-      EXPECT_EQ(Linhas("SELECT CAST(SUM(I.BDVLRCONTAB) AS NUMERIC(18,2)) FROM OKA_EMP_TMOVSER S JOIN "
-                       "OKA_EMP_TMOVSERITENS I ON I.BDCODEMP = S.BDCODEMP AND I.BDCHAVE = S.BDCHAVE WHERE S.BDCODEMP = " +
-                       std::to_string(e.FCodigo) + " AND S.BDNUMDOCINI = '105'"),
-                std::vector<std::string>{"108,36"})
-          << wCaso;
-      const auto wGuardados = Guardados(e.FCodigo);
-      if (wPrimeiros.empty()) wPrimeiros = wGuardados;
-      EXPECT_EQ(wGuardados, wPrimeiros) << wCaso << Diferencas(wPrimeiros, wGuardados);
-      EXPECT_EQ(Encenados(), 0) << wCaso;
-      ConfereLivros(wCaso);
-    }
-  }
+  CadaExecucao([&](const TEmpresaPacotes& e) { return Grava(ArquivoModelo99(e.FCNPJ, cDocumentos, 5)); },
+               [this](bool a, int e, const std::string& f) { ExecutaModelo99(a, e, f); },
+               [&](int e, const std::string& c) {
+                 EXPECT_EQ(Conta("OKA_EMP_TMOVSER", e), cDocumentos) << c;
+                 // Document 105 (taken, three lines of 35,55, 36,12 and 36,69) keeps its own value.
+                 EXPECT_EQ(Linhas("SELECT CAST(SUM(I.BDVLRCONTAB) AS NUMERIC(18,2)) FROM OKA_EMP_TMOVSER S JOIN "
+                                  "OKA_EMP_TMOVSERITENS I ON I.BDCODEMP = S.BDCODEMP AND I.BDCHAVE = S.BDCHAVE WHERE "
+                                  "S.BDCODEMP = " + std::to_string(e) + " AND S.BDNUMDOCINI = '105'"),
+                           std::vector<std::string>{"108,36"})
+                     << c;
+               });
 }
 
 }  // namespace ImportacaoSpedServicosPacotesTest_
