@@ -1,7 +1,9 @@
-// Many service documents (A100 with their A110, A120 and A170 lines) and other documents (F100) in
-// one file: the attended run and the command's run store the same rows, none doubled by a second
-// run of the file, in each company; nothing stays staged. These are the rows the flushing of the
-// service and other-document packets between documents must keep to the cent.
+// Many service documents (A100 with their A110, A120 and A170 lines, or model-99 C100 documents with
+// their C170 lines) and other documents (F100) in one file: the attended run, the command's run and
+// the scheduler's run store the same rows, none doubled by a second run of the file, each in its
+// own company; a service document that comes again in the file is stored once; nothing stays
+// staged. These are the rows the flushing of the service and other-document packets between
+// documents must keep to the cent.
 
 #include <gtest/gtest.h>
 
@@ -18,9 +20,10 @@
 
 #include "import/ExecucaoSpedTeste.h"
 #include "import/uImportacaoSpedSemTela.h"
-#include "platform/vcl/StdCtrls.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/vcl/StdCtrls.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/Desassistido.h"
@@ -36,7 +39,11 @@ struct TEmpresaPacotes {
   int FCodigo;
   const char* FCNPJ;
 };
-const TEmpresaPacotes cEmpresas[] = {{1, "12345678000195"}, {4, "98765432000198"}};
+const TEmpresaPacotes cEmpresas[] = {{1, "12345678000195"}, {4, "98765432000198"}, {5, "11444777000161"}};
+
+// The kinds of run, each into its own company (cEmpresas in the same order).
+enum TTipoExecucao { teAssistida, teComando, teAgendador };
+const char* const cNomesExecucao[] = {"attended", "command", "scheduler"};
 
 // An A100 line: kind (0 taken, 1 rendered), participant, number, date, value, payment indicator,
 // then PIS, COFINS and ISS.
@@ -254,34 +261,21 @@ protected:
     return wNome;
   }
 
-  // The attended run (the key check first, the review confirming without a screen) or the
-  // command's run without anyone to answer; the documents each kept back are listed.
-  void Executa(bool prAssistida, int prEmpresa, const std::string& prArquivo, bool prContribuicoes) {
-    FRetidas.clear();
-    if (prAssistida) {
-      teste::ImportaSpedAssistida(FDono.get(), prEmpresa, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), prArquivo,
-                                  FRetidas, prContribuicoes);
-    } else {
-      TImportacaoSpedSemTela w(prEmpresa, prArquivo);
-      TResultadoSpedSemTela r;
-      {
-        teste::TExecucaoDesassistida d;
-        r = w.Executa();
-      }
-      FRetidas = r.FRetidas;
-    }
-  }
-
-  // The same two runs with model 99 taken as services (species "NFSE").
-  void ExecutaModelo99(bool prAssistida, int prEmpresa, const std::string& prArquivo) {
+  // A run of the file into a company, of one of three kinds: attended (the key check first, the
+  // review confirming without a screen), the command's run without anyone to answer, or the
+  // scheduler's (its run, then the review without a screen as the scheduler confirms). With
+  // prModelo99 model 99 is taken as services (species "NFSE"). The documents kept back are listed.
+  void Executa(TTipoExecucao prTipo, int prEmpresa, const std::string& prArquivo, bool prContribuicoes,
+               bool prModelo99 = false) {
     FRetidas.clear();
     auto wEspecie = std::make_unique<TEdit>(nullptr);
     wEspecie->SetText("NFSE");
     auto wPrepara = [&](TImportacaoSpedMGR& prI) {
+      if (!prModelo99) return;
       prI.SetConsideraMod99(true);
       prI.SetEditServicoEspecie(wEspecie.get());
     };
-    if (!prAssistida) {
+    if (prTipo == teComando) {
       TImportacaoSpedSemTela w(prEmpresa, prArquivo);
       w.SetAntesDeLer(wPrepara);
       TResultadoSpedSemTela r;
@@ -300,6 +294,10 @@ protected:
     w->SetDataIni(EncodeDate(2024, 3, 1));
     w->SetDataFim(EncodeDate(2024, 3, 31));
     w->SetArquivo(prArquivo);
+    if (prContribuicoes) {
+      w->SetTipoSped(SpedEFD);
+      w->SetIsSpedContribuicoes(true);
+    }
 #define ESCRITA_LIGA_PACOTES(Campo, Setter)                             \
   {                                                                     \
     wCaixas.push_back(std::make_unique<TCheckBox_Padrao_KVT>(nullptr)); \
@@ -310,10 +308,22 @@ protected:
 #undef ESCRITA_LIGA_PACOTES
     wPrepara(*w);
     w->SetInconsistenciaKVT(new TInconsistencias_KVT(w.get()));
-    w->SetVerificaNotasLancadas(true);
-    w->Execute();
-    w->SetVerificaNotasLancadas(false);
-    w->Execute();
+    if (prTipo == teAssistida) {
+      w->SetVerificaNotasLancadas(true);
+      w->Execute();
+      w->SetVerificaNotasLancadas(false);
+      w->Execute();
+    } else {
+      w->setTipoImportacaoAutomatica(tiaTrovo);
+      w->SetSpedTrovoTipoMov("Ambos");
+      w->Execute();
+      std::unique_ptr<TUtilImportacao_Padrao_Treeview> u(w->GetUtilImportacao());
+      u->SetCodEmp(prEmpresa);
+      u->SetInconsistencias(w->GetInconsistenciasKVT());
+      u->SetSemTela(true);
+      u->ExecutaImportacao();
+      for (const auto& l : u->GetLinhasRetidas()) FRetidas.push_back(l);
+    }
     w.reset();
     TPackagesUtil::RemoveTela(cTelaSped);
   }
@@ -389,20 +399,21 @@ protected:
     const auto o = teste::OrfaosDocumentos(Con());
     EXPECT_TRUE(o.empty()) << prCaso << ": " << teste::DescreveOrfaos(o);
   }
-  // The attended run into company 1 and the command's run into company 4, each twice over the file
+  // The attended run into company 1, the command's into company 4 and the scheduler's into company
+  // 5, each twice over the file
   // prArquivo gives the company: after each, nothing kept back, the checks of prConfere (company,
   // case), the same rows as after the first run, nothing staged, ledger and orphan checks.
   void CadaExecucao(const std::function<std::string(const TEmpresaPacotes&)>& prArquivo,
-                    const std::function<void(bool, int, const std::string&)>& prExecuta,
+                    const std::function<void(TTipoExecucao, int, const std::string&)>& prExecuta,
                     const std::function<void(int, const std::string&)>& prConfere) {
     std::vector<std::string> wPrimeiros;
-    for (const bool wAssistida : {true, false}) {
-      const TEmpresaPacotes& e = cEmpresas[wAssistida ? 0 : 1];
+    for (const TTipoExecucao wTipo : {teAssistida, teComando, teAgendador}) {
+      const TEmpresaPacotes& e = cEmpresas[wTipo];
       const std::string wArq = prArquivo(e);
       for (int wRun = 1; wRun <= 2; ++wRun) {
-        const std::string wCaso = std::string(wAssistida ? "attended" : "command") + ", company " +
-                                  std::to_string(e.FCodigo) + ", run " + std::to_string(wRun);
-        prExecuta(wAssistida, e.FCodigo, wArq);
+        const std::string wCaso = std::string(cNomesExecucao[wTipo]) + ", company " + std::to_string(e.FCodigo) +
+                                  ", run " + std::to_string(wRun);
+        prExecuta(wTipo, e.FCodigo, wArq);
         EXPECT_TRUE(FRetidas.empty()) << wCaso << ": " << ::testing::PrintToString(FRetidas);
         prConfere(e.FCodigo, wCaso);
         const auto wGuardados = Guardados(e.FCodigo);
@@ -415,8 +426,8 @@ protected:
   }
 };
 
-// Forty service documents with their lines and thirty other documents: the attended run into
-// company 1 and the command's run into company 4 store the same rows, each document once; a second
+// Forty service documents with their lines and thirty other documents: the three kinds of run, each
+// into its own company, store the same rows, each document once; a second
 // run of each changes nothing (other documents were stored again by every second run).
 TEST_F(ImportacaoSpedServicosPacotes, ManyServicesAndOtherDocumentsAreStoredAlikeByEveryRunAndOnceOnASecondRun) {
   constexpr int cServicos = 40, cDemais = 30;
@@ -424,7 +435,7 @@ TEST_F(ImportacaoSpedServicosPacotes, ManyServicesAndOtherDocumentsAreStoredAlik
       [&](const TEmpresaPacotes& e) {
         return Grava(ArquivoContribuicoes(e.FCNPJ, LinhasContribuicoes(e.FCNPJ, cServicos, cDemais)));
       },
-      [this](bool a, int e, const std::string& f) { Executa(a, e, f, true); },
+      [this](TTipoExecucao t, int e, const std::string& f) { Executa(t, e, f, true); },
       [&](int e, const std::string& c) {
         EXPECT_EQ(Conta("OKA_EMP_TMOVSER", e), cServicos) << c;
         EXPECT_EQ(Conta("OKA_EMP_TMOVDEMAISDOC_F100", e), cDemais) << c;
@@ -441,7 +452,7 @@ TEST_F(ImportacaoSpedServicosPacotes, ManyServicesAndOtherDocumentsAreStoredAlik
 }
 
 // A service document that comes again, with its lines, after thirty others: stored once with its
-// own values and lines by both runs, each twice (the whole confirmation failed on the repeat's
+// own values and lines by the three kinds of run, each twice (the whole confirmation failed on the repeat's
 // A170 rows, or would add its values to the first).
 TEST_F(ImportacaoSpedServicosPacotes, AServiceDocumentThatComesAgainInTheFileIsStoredOnce) {
   constexpr int cServicos = 30;
@@ -449,7 +460,7 @@ TEST_F(ImportacaoSpedServicosPacotes, AServiceDocumentThatComesAgainInTheFileIsS
       [&](const TEmpresaPacotes& e) {
         return Grava(ArquivoContribuicoes(e.FCNPJ, LinhasContribuicoes(e.FCNPJ, cServicos, 0, 7)));
       },
-      [this](bool a, int e, const std::string& f) { Executa(a, e, f, true); },
+      [this](TTipoExecucao t, int e, const std::string& f) { Executa(t, e, f, true); },
       [&](int e, const std::string& c) {
         EXPECT_EQ(Conta("OKA_EMP_TMOVSER", e), cServicos) << c;
         EXPECT_EQ(Conta("OKA_EMP_TA170", e), cServicos + cServicos / 2) << c;
@@ -464,11 +475,11 @@ TEST_F(ImportacaoSpedServicosPacotes, AServiceDocumentThatComesAgainInTheFileIsS
 }
 
 // Model-99 documents of an EFD ICMS/IPI file, one to three lines each, document 105 again after the
-// others: stored once with its own lines and values by both runs, each twice.
+// others: stored once with its own lines and values by the three kinds of run, each twice.
 TEST_F(ImportacaoSpedServicosPacotes, AModelNinetyNineDocumentThatComesAgainInTheFileIsStoredOnce) {
   constexpr int cDocumentos = 20;
   CadaExecucao([&](const TEmpresaPacotes& e) { return Grava(ArquivoModelo99(e.FCNPJ, cDocumentos, 5)); },
-               [this](bool a, int e, const std::string& f) { ExecutaModelo99(a, e, f); },
+               [this](TTipoExecucao t, int e, const std::string& f) { Executa(t, e, f, false, true); },
                [&](int e, const std::string& c) {
                  EXPECT_EQ(Conta("OKA_EMP_TMOVSER", e), cDocumentos) << c;
                  // Document 105 (taken, three lines of 35,55, 36,12 and 36,69) keeps its own value.
