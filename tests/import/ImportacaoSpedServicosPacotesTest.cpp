@@ -427,8 +427,8 @@ protected:
 };
 
 // Forty service documents with their lines and thirty other documents: the three kinds of run, each
-// into its own company, store the same rows, each document once; a second
-// run of each changes nothing (other documents were stored again by every second run).
+// into its own company, store the same rows, each document once; a second run of each changes
+// nothing (other documents were stored again by every second run).
 TEST_F(ImportacaoSpedServicosPacotes, ManyServicesAndOtherDocumentsAreStoredAlikeByEveryRunAndOnceOnASecondRun) {
   constexpr int cServicos = 40, cDemais = 30;
   CadaExecucao(
