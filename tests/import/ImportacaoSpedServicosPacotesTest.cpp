@@ -423,6 +423,8 @@ protected:
         ConfereLivros(wCaso);
       }
     }
+    // The other companies' runs left the first one's rows as they were.
+    EXPECT_EQ(Guardados(cEmpresas[0].FCodigo), wPrimeiros) << Diferencas(wPrimeiros, Guardados(cEmpresas[0].FCodigo));
   }
 };
 
