@@ -1273,6 +1273,24 @@ public:
   int GetCFOP(int prTipoLan);
   // The managers and writers of the block A, F100 and F200 registers (part of CriaGerenciadores).
   void CriaGerenciadoresContribuicoes();
+  // Flushing of the service entries and of the other documents, each with its children, between
+  // documents: called with the number of the document being written (a new number only before the
+  // new document is written), each member with its own packet and last document, so a document
+  // never leaves in two flushes. A manager that holds its rows for the review sends nothing.
+  void CheckWriteLancamentoServico(bool prForce, int prDocumento = 0);
+  void CheckWriteDemaisDocumentos(bool prForce, int prDocumento = 0);
+  TPacoteSped FPacoteLanSer, FPacoteDemaisDoc;
+  // Service documents (A100 and model-99) and other documents (F100) of the pass, numbered as
+  // their writing starts.
+  int FServicosEscritos = 0, FDemaisDocEscritos = 0;
+  // The service documents the pass has written (kind, number, series, file participant, issue
+  // date): a document that comes again in the file is not written twice, whether the first one is
+  // still held by its manager or not.
+  std::set<std::string> FServicosDoArquivo;
+  // True (and the repeat reported) when the pass has written that service document already;
+  // otherwise records it.
+  bool ServicoRepetidoNoArquivo(int prTipoLan, const std::string& prNumero, const std::string& prSerie,
+                                const std::string& prParticipante, TDateTime prEmissao);
   bool FImportouA100 = false;
   TLancamentoItemServicoMGR* FLancamentoItemServicoDAO = nullptr;
   TOKA_EMP_TA110MGR* FOKA_EMP_TA110DAO = nullptr;

@@ -104,6 +104,30 @@ bool ServicoGuardado(int prCodEmp, int prTipoLan, const std::string& prNumero, c
   return TConexaoBanco::Atual().ValorSQL(w.Texto()).AsInt64Def() > 0;
 }
 
+// The values an F100 line gives its other-document entry, as the entry stores them.
+struct TDemaisDocumentoLido {
+  int FCodEmp = 0, FIndOper = 0, FCodTer = 0, FCSTPIS = -1, FCSTCOF = -1;
+  TDateTime FData;
+  Currency FValor, FPIS, FCOFINS;
+  std::string FDescricao;
+};
+
+// An other-document entry of the company stored with every value of the line (a second run of the
+// same file): operation, date, participant (none when not above 0), value, both CSTs, PIS, COFINS
+// and description.
+bool DemaisDocumentoGuardado(const TDemaisDocumentoLido& prLido) {
+  TTextoSQL w("SELECT COUNT(*) FROM OKA_EMP_TMOVDEMAISDOC_F100 D WHERE D.BDCODEMP = ");
+  w << prLido.FCodEmp << " AND D.BDIND_OPER = " << prLido.FIndOper << " AND D.BDDT_OPER = ";
+  w.Data(prLido.FData);
+  w << " AND COALESCE(D.BDCODTER, 0) = " << (prLido.FCodTer > 0 ? prLido.FCodTer : 0)
+    << " AND COALESCE(D.BDVL_OPER, 0) = " << prLido.FValor << " AND COALESCE(D.BDVLR_PIS, 0) = " << prLido.FPIS
+    << " AND COALESCE(D.BDVLR_COFINS, 0) = " << prLido.FCOFINS;
+  w << " AND COALESCE(D.BDCODCSTPIS, -1) = " << prLido.FCSTPIS << " AND COALESCE(D.BDCODCSTCOF, -1) = "
+    << prLido.FCSTCOF << " AND COALESCE(D.BDDESC_DOC_OPER, '') = ";
+  w.Literal(prLido.FDescricao);
+  return TConexaoBanco::Atual().ValorSQL(w.Texto()).AsInt64Def() > 0;
+}
+
 }  // namespace uImportacaoSpedMGRContribuicoes_
 
 using namespace uImportacaoSpedMGRContribuicoes_;
@@ -150,6 +174,13 @@ void TImportacaoSpedMGR::CriaGerenciadoresContribuicoes() {
   FImportacaoDemaisDocumentos->SetDAOLancamento(FOKA_EMP_TMOVDEMAISDOC_F100MGR);
   FImportacaoDemaisDocumentos->SetDAOTerceiro(FParticipanteDAO);
   FImportacaoDemaisDocumentos->SetInconsistencias(GetInconsistenciasKVT());
+  // Their buffers: each document leaves whole, with its children.
+  FPacoteLanSer = TPacoteSped();
+  FPacoteLanSer.FDAO = FLancamentoServicoDAO;
+  FPacoteDemaisDoc = TPacoteSped();
+  FPacoteDemaisDoc.FDAO = FOKA_EMP_TMOVDEMAISDOC_F100MGR;
+  FServicosEscritos = FDemaisDocEscritos = 0;
+  FServicosDoArquivo.clear();
   // Real-estate operations and their payments, staged for the review.
   FRCF200 = 0;
   FChaveBaseF200 = -1;
@@ -230,7 +261,13 @@ void TImportacaoSpedMGR::SetDadosA100() {
                                   " não importado, o mesmo já se encontra na base!");
     return;
   }
-  // 3
+  if (ServicoRepetidoNoArquivo(wTipoLan, Trim(Campo(8)), Trim(Campo(6)), Trim(Campo(4)),
+                               Trim(Campo(10)).empty() ? wData : GetDataFormatada(Campo(10)))) {
+    FLancamentoEntSaiFields->FLancarNF = false;
+    return;
+  }
+  // 3: the services written so far may leave: this one is not written yet.
+  CheckWriteLancamentoServico(false, ++FServicosEscritos);
   S->InicializaVariaveis();
   S->SetCodEmpLay(FCodEmp);
   S->SetTIPLANLay(wTipoLan);
@@ -284,6 +321,7 @@ void TImportacaoSpedMGR::SetDadosA100() {
   T->SetProdutoUmAUm(false);
   if (TImportacaoA170* A = T->GetImportacaoA170()) A->SetOrigemProd(wTipoLan == 1 ? topSaida : topEntrada);
   T->SetRegistro(true, true, false, false);
+  CheckWriteLancamentoServico(false, FServicosEscritos);
   FLancamentoEntSaiFields->FChave = wChave;
   // 7
   FImportouA100 = true;
@@ -298,6 +336,7 @@ void TImportacaoSpedMGR::SetDadosA110() {
   A.SetCodInfCompLay(Campo(2));
   A.SetTxt_ComplLay(Trim(Campo(3)));
   A.SetRegistro();
+  CheckWriteLancamentoServico(false, FServicosEscritos);
 }
 
 void TImportacaoSpedMGR::SetDadosA120() {
@@ -315,6 +354,7 @@ void TImportacaoSpedMGR::SetDadosA120() {
   A.SetDt_Pag_CofinsLay(GetDataFormatada(Campo(8)));
   A.SetLoc_Exe_ServLay(TImportacaoSpedMGR::GetValorInt(Campo(9)));
   A.SetRegistro();
+  CheckWriteLancamentoServico(false, FServicosEscritos);
 }
 
 void TImportacaoSpedMGR::SetDadosA170() {
@@ -366,6 +406,7 @@ void TImportacaoSpedMGR::SetDadosA170() {
   A->SetAliq_CofinsLay(GetValorCurr(Campo(15)));
   A->SetVl_CofinsLay(GetValorCurr(Campo(16)));
   A->SetRegistro();
+  CheckWriteLancamentoServico(false, FServicosEscritos);
 }
 
 // ---- F100 ------------------------------------------------------------------------------------------
@@ -389,7 +430,8 @@ void TImportacaoSpedMGR::SetDadosF100() {
   FLancamentoEntSaiFields->FLancarNF =
       wNoPeriodo || FIgnoraData || (wData < GetDataFim() && Trim(Campo(2)) == "0");
   if (!FLancamentoEntSaiFields->FLancarNF) return;
-  // 5
+  // 5: the other documents written so far may leave: this one is not written yet.
+  CheckWriteDemaisDocumentos(false, ++FDemaisDocEscritos);
   D->SetCodEmpLay(FCodEmp);
   D->SetIND_OPER_Lay(wIndOper + 1);
   // 6
@@ -455,7 +497,49 @@ void TImportacaoSpedMGR::SetDadosF100() {
   D->SetNaoImportaContrato(true);
   D->SetPAGAMENTO_Lay("V");
   D->SetCodTipoLay(GetCodTipoSped());
+  // 11: a document the company has stored already (a second run of the same file) is not written
+  // again.
+  TDemaisDocumentoLido wLido;
+  wLido.FCodEmp = FCodEmp;
+  wLido.FIndOper = wIndOper + 1;
+  wLido.FData = wData;
+  wLido.FCodTer = Trim(Campo(3)).empty() ? 0 : FCodTerAtu;
+  wLido.FValor = GetValorCurr(Campo(6));
+  wLido.FPIS = GetValorCurr(Campo(10));
+  wLido.FCOFINS = GetValorCurr(Campo(14));
+  wLido.FCSTPIS = wInteiro(7);
+  wLido.FCSTCOF = wInteiro(11);
+  wLido.FDescricao = Trim(Campo(19));
+  if (DemaisDocumentoGuardado(wLido)) {
+    FLancamentoEntSaiFields->FLancarNF = false;
+    FInconsistencias->Add_Atencao("Demais documentos de " + FormatDateTime("dd/mm/yyyy", wData) + " no valor de " +
+                                  Trim(Campo(6)) + " não importado, o mesmo já se encontra na base!");
+    return;
+  }
   D->SetRegistro(false, false);
+}
+
+// ---- Flushing ------------------------------------------------------------------------------------
+
+bool TImportacaoSpedMGR::ServicoRepetidoNoArquivo(int prTipoLan, const std::string& prNumero,
+                                                  const std::string& prSerie, const std::string& prParticipante,
+                                                  TDateTime prEmissao) {
+  const std::string wChave = std::to_string(prTipoLan) + "|" + prNumero + "|" + UpperCase(prSerie) + "|" +
+                             prParticipante + "|" + FormatDateTime("yyyymmdd", prEmissao);
+  if (FServicosDoArquivo.insert(wChave).second) return false;
+  FInconsistencias->Add_Atencao("Documento de serviço " + prNumero +
+                                " repetido no arquivo, não importado novamente!");
+  return true;
+}
+
+void TImportacaoSpedMGR::CheckWriteLancamentoServico(bool prForce, int prDocumento) {
+  if (!prForce) ++FPacoteLanSer.FContador;
+  EnviaPacote(FPacoteLanSer, prForce, mpDocumento, prDocumento);
+}
+
+void TImportacaoSpedMGR::CheckWriteDemaisDocumentos(bool prForce, int prDocumento) {
+  if (!prForce) ++FPacoteDemaisDoc.FContador;
+  EnviaPacote(FPacoteDemaisDoc, prForce, mpDocumento, prDocumento);
 }
 
 // ---- F200 ------------------------------------------------------------------------------------------

@@ -655,6 +655,8 @@ void TImportacaoSpedMGR::CheckWrite() {
   SetDadosVolumeVendas();
 
   // Service documents, other documents and real-estate operations.
+  CheckWriteLancamentoServico(true);
+  CheckWriteDemaisDocumentos(true);
 
   // Block K.
   CheckWriteBlocoK();

@@ -161,6 +161,7 @@ void TImportacaoSpedMGR::SetDadosItemLancamento(bool prVlrContabAjustado) {
     T->SetVlrFrete(f->FVLRFRETE);
     T->SetRegistro(true, true, true, false);
     f->FORDEM = OrdemItemServico(f->FChave);
+    CheckWriteLancamentoServico(false, FServicosEscritos);
     return;
   }
   const bool wSaida = r->FIndOper == 1;
@@ -629,6 +630,7 @@ void TImportacaoSpedMGR::SetDadosLancamentoProdutos() {
   if (FIsServicoC100) {
     ++FContRateio;
     SetDadosA170Servico();
+    CheckWriteLancamentoServico(false, FServicosEscritos);
     return;
   }
   const bool wEntrada = r->FIndOper == 0;

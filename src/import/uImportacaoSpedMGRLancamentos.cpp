@@ -239,6 +239,13 @@ void TImportacaoSpedMGR::SetDadosLancamentoServico() {
       return;
     }
   }
+  if (ServicoRepetidoNoArquivo(wTipLan, std::to_string(r->FNumDocIni), wSerie,
+                               r->FCodTerLay == "#" ? std::string() : Trim(r->FCodTerLay), wEmissao)) {
+    r->FLancarNF = false;
+    return;
+  }
+  // The services written so far may leave: this one is not written yet.
+  CheckWriteLancamentoServico(false, ++FServicosEscritos);
   S->InicializaVariaveis();
   S->SetCodEmpLay(FCodEmp);
   if (p.FCodTer > 0) S->SetCodTerLay(p.FCodTer);

@@ -1,0 +1,496 @@
+// Many service documents (A100 with their A110, A120 and A170 lines, or model-99 C100 documents with
+// their C170 lines) and other documents (F100) in one file: the attended run, the command's run and
+// the scheduler's run store the same rows, none doubled by a second run of the file, each in its
+// own company; a service document that comes again in the file is stored once; nothing stays
+// staged. These are the rows the flushing of the service and other-document packets between
+// documents must keep to the cent.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "import/ExecucaoSpedTeste.h"
+#include "import/uImportacaoSpedSemTela.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/vcl/StdCtrls.h"
+#include "support/BancoTeste.h"
+#include "support/ConferenciaLivros.h"
+#include "support/Desassistido.h"
+#include "support/OrfaosDocumentos.h"
+
+using namespace escrita;
+
+namespace ImportacaoSpedServicosPacotesTest_ {
+
+const char* const cTelaSped = "TfrImportacaoSpedTreeView";
+
+struct TEmpresaPacotes {
+  int FCodigo;
+  const char* FCNPJ;
+};
+const TEmpresaPacotes cEmpresas[] = {{1, "12345678000195"}, {4, "98765432000198"}, {5, "11444777000161"}};
+
+// The kinds of run, each into its own company (cEmpresas in the same order).
+enum TTipoExecucao { teAssistida, teComando, teAgendador };
+const char* const cNomesExecucao[] = {"attended", "command", "scheduler"};
+
+// An A100 line: kind (0 taken, 1 rendered), participant, number, date, value, payment indicator,
+// then PIS, COFINS and ISS.
+std::string A100(const std::string& prOper, const std::string& prPart, int prNum, const std::string& prData,
+                 const std::string& prValor, const std::string& prPgto, const std::string& prPIS,
+                 const std::string& prCOFINS, const std::string& prISS) {
+  std::vector<std::string> f(22);
+  f[1] = "A100";
+  f[2] = prOper;
+  f[3] = prOper == "0" ? "1" : "0";
+  f[4] = prPart;
+  f[5] = "00";
+  f[6] = "A";
+  f[8] = std::to_string(prNum);
+  f[10] = prData;
+  f[11] = prData;
+  f[12] = prValor;
+  f[13] = prPgto;
+  f[15] = prValor;
+  f[16] = prPIS;
+  f[18] = prCOFINS;
+  f[21] = prISS;
+  std::string l;
+  for (size_t i = 0; i < f.size(); ++i) l += (i ? "|" : "") + f[i];
+  return l + "|";
+}
+
+// An F100 line of a registered type (by its description), with its PIS and COFINS.
+std::string F100(const std::string& prInd, const std::string& prPart, const std::string& prData,
+                 const std::string& prValor, const std::string& prPIS, const std::string& prDescricao) {
+  return "|F100|" + prInd + "|" + prPart + "|S1|" + prData + "|" + prValor + "|50|" + prValor + "|1,65|" + prPIS +
+         "|50|" + prValor + "|7,60|" + prPIS + "|04|0|||" + prDescricao + "|";
+}
+
+// A money amount of cents as the file writes it.
+std::string Valor(int prCentavos) {
+  return std::to_string(prCentavos / 100) + "," + (prCentavos % 100 < 10 ? "0" : "") + std::to_string(prCentavos % 100);
+}
+
+// The block A and F lines: prServicos documents (each third with A110 and A120, each with one or
+// two A170 lines; kinds, participants and payment indicators alternate) and prDemais F100 rows
+// (some of the same date and participant, told apart by their values; some of a participant new in
+// the file); document prRepetido, when
+// given, comes again after the others.
+std::vector<std::string> LinhasContribuicoes(const std::string& prCNPJ, int prServicos, int prDemais,
+                                             int prRepetido = 0) {
+  std::vector<std::string> w = {"|A001|0|", "|A010|" + prCNPJ + "|"};
+  const char* const cPart[] = {"F1", "F2", "F3"};
+  auto wDocumento = [&](int n) {
+    const int wCentavos = 10000 + n * 1234;
+    const std::string wDia = (n % 28 + 1 < 10 ? "0" : "") + std::to_string(n % 28 + 1);
+    w.push_back(A100(n % 2 ? "0" : "1", cPart[n % 3], 100 + n, wDia + "032024", Valor(wCentavos), n % 3 == 0 ? "1" : "0",
+                     Valor(wCentavos * 165 / 10000), Valor(wCentavos * 760 / 10000), Valor(wCentavos * 5 / 100)));
+    if (n % 3 == 0) {
+      w.push_back("|A110|INF" + std::to_string(n) + "|Complemento do documento " + std::to_string(n) + "|");
+      w.push_back("|A120|" + Valor(wCentavos) + "|" + Valor(wCentavos) + "|" + Valor(wCentavos * 165 / 10000) +
+                  "|10032024|" + Valor(wCentavos) + "|" + Valor(wCentavos * 760 / 10000) + "|10032024|1|");
+    }
+    const int wLinhas = n % 2 ? 2 : 1;
+    for (int i = 1; i <= wLinhas; ++i) {
+      const int v = wCentavos / wLinhas;
+      w.push_back("|A170|" + std::to_string(i) + "|S1|Linha " + std::to_string(i) + " do documento " + std::to_string(n) +
+                  "|" + Valor(v) + "|0,00|01|0|50|" + Valor(v) + "|1,65|" + Valor(v * 165 / 10000) + "|50|" + Valor(v) +
+                  "|7,60|" + Valor(v * 760 / 10000) + "||");
+    }
+  };
+  for (int n = 1; n <= prServicos; ++n) wDocumento(n);
+  if (prRepetido > 0) wDocumento(prRepetido);
+  w.push_back("|A990|" + std::to_string(w.size() + 1) + "|");
+  const size_t wInicioF = w.size();
+  w.push_back("|F001|0|");
+  w.push_back("|F010|" + prCNPJ + "|");
+  const char* const cTipos[] = {"Aluguel", "Receita de serviços"};
+  for (int n = 1; n <= prDemais; ++n) {
+    const int wCentavos = 5000 + n * 777;
+    const std::string wDia = (n % 28 + 1 < 10 ? "0" : "") + std::to_string(n % 28 + 1);
+    w.push_back(F100(std::to_string(n % 3), n % 3 == 0 ? "" : n % 5 == 0 ? "F4" : cPart[n % 2], wDia + "032024",
+                     Valor(wCentavos),
+                     Valor(wCentavos * 165 / 10000), cTipos[n % 2]));
+  }
+  w.push_back("|F990|" + std::to_string(w.size() - wInicioF + 1) + "|");
+  return w;
+}
+
+// The file of March 2024 of a company in the EFD Contribuições layout.
+std::vector<std::string> ArquivoContribuicoes(const std::string& prCNPJ, const std::vector<std::string>& prLinhas) {
+  std::vector<std::string> w = {"|0000|006|0|||01032024|31032024|EMPRESA TESTE|" + prCNPJ + "|SP|3550308||00|1|",
+                                "|0001|0|",
+                                "|0150|F1|PRESTADOR DO RIO|1058|11222333000181|||3304557||RUA A|1||CENTRO|",
+                                "|0150|F2|PRESTADOR DE SAO PAULO|1058|22333444000172|||3550308||RUA B|2||CENTRO|",
+                                "|0150|F3|TOMADOR DO EXTERIOR|1058|33444555000163|||9999999||RUA C|3||CENTRO|",
+                                "|0150|F4|LOCADOR NOVO NO ARQUIVO|1058|44555666000154|||3550308||RUA D|4||CENTRO|",
+                                "|0200|S1|SERVICO DE CONSULTORIA||||09|||||",
+                                "|0990|8|"};
+  w.insert(w.end(), prLinhas.begin(), prLinhas.end());
+  w.push_back("|9999|" + std::to_string(w.size() + 1) + "|");
+  return w;
+}
+
+// A C100 model-99 document of an EFD ICMS/IPI file with its C170 lines (each of prLinhas cents).
+std::vector<std::string> DocumentoModelo99(const std::string& prOper, const std::string& prPart, int prNum,
+                                           const std::string& prData, const std::vector<int>& prLinhas) {
+  int wTotal = 0;
+  for (int v : prLinhas) wTotal += v;
+  std::vector<std::string> w = {teste::LinhaSpedTeste(
+      {"C100", prOper, prOper == "1" ? "0" : "1", prPart, "99", "00", "1", std::to_string(prNum), "", prData, prData,
+       Valor(wTotal), "0", "0", "0", Valor(wTotal), "9", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"})};
+  for (size_t i = 0; i < prLinhas.size(); ++i) {
+    std::vector<std::string> f(38);
+    f[0] = "C170";
+    f[1] = std::to_string(i + 1);
+    f[2] = "S1";
+    f[3] = "ITEM S1";
+    f[4] = "1";
+    f[5] = "UN";
+    f[6] = Valor(prLinhas[i]);
+    f[7] = "0";
+    f[8] = "1";
+    f[9] = "090";
+    f[10] = prOper == "1" ? "5933" : "1933";
+    f[12] = f[13] = f[14] = "0";
+    f[24] = f[30] = "50";
+    f[25] = f[31] = Valor(prLinhas[i]);
+    f[26] = "1,65";
+    f[32] = "7,60";
+    f[29] = Valor(prLinhas[i] * 165 / 10000);
+    f[35] = Valor(prLinhas[i] * 760 / 10000);
+    w.push_back(teste::LinhaSpedTeste(f));
+  }
+  return w;
+}
+
+// The EFD ICMS/IPI file of March 2024 of a company: prDocumentos model-99 documents (one to three
+// lines each, both sides), document prRepetido again after the others.
+std::vector<std::string> ArquivoModelo99(const std::string& prCNPJ, int prDocumentos, int prRepetido) {
+  std::vector<std::string> w = {"|0000|017|0|01032024|31032024|EMPRESA TESTE|" + prCNPJ + "||SP|123|3550308||A|1|",
+                                "|0001|0|",
+                                "|0150|F1|PRESTADOR DO RIO|1058|11222333000181||111|3304557||RUA A|1||CENTRO|",
+                                "|0150|F2|PRESTADOR DE SAO PAULO|1058|22333444000172||222|3550308||RUA B|2||CENTRO|",
+                                "|0190|UN|UNIDADE|",
+                                "|0200|S1|SERVICO DE CONSULTORIA|||UN|09|||||",
+                                "|0990|7|",
+                                "|C001|0|"};
+  auto wDocumento = [&](int n) {
+    std::vector<int> wLinhas;
+    for (int i = 0; i <= n % 3; ++i) wLinhas.push_back(2000 + n * 311 + i * 57);
+    const std::string wDia = (n % 28 + 1 < 10 ? "0" : "") + std::to_string(n % 28 + 1);
+    for (const std::string& l : DocumentoModelo99(n % 2 ? "0" : "1", n % 2 ? "F1" : "F2", 100 + n, wDia + "032024", wLinhas))
+      w.push_back(l);
+  };
+  for (int n = 1; n <= prDocumentos; ++n) wDocumento(n);
+  if (prRepetido > 0) wDocumento(prRepetido);
+  w.push_back("|C990|" + std::to_string(w.size() - 7 + 1) + "|");
+  w.push_back("|9999|" + std::to_string(w.size() + 1) + "|");
+  return w;
+}
+
+class ImportacaoSpedServicosPacotes : public ::testing::Test {
+protected:
+  teste::TBancoTeste FBanco;
+  std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
+  std::vector<std::string> FArquivos;
+  std::vector<std::string> FRetidas;
+
+  TConexaoBanco& Con() { return FBanco.Conexao(); }
+  void SQL(const std::string& s) { Con().ExecSQL(s); }
+  std::string UF(const char* prSigla) {
+    return Con().ValorSQL(std::string("SELECT BDCODUF FROM TUF WHERE BDSIGLAUF = '") + prSigla + "'").AsStringDef();
+  }
+
+  void SetUp() override {
+    const std::string wSP = UF("SP"), wRJ = UF("RJ"), wEX = UF("EX");
+    ASSERT_FALSE(wSP.empty());
+    ASSERT_FALSE(wRJ.empty());
+    ASSERT_FALSE(wEX.empty());
+    SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3550308, 'São Paulo', " + wSP + ", 3550308)");
+    SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3304557, 'Rio de Janeiro', " + wRJ +
+        ", 3304557)");
+    SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (9999999, 'Exterior', " + wEX + ", 9999999)");
+    for (const TEmpresaPacotes& e : cEmpresas) {
+      std::string wCNPJ = e.FCNPJ;
+      wCNPJ = wCNPJ.substr(0, 2) + "." + wCNPJ.substr(2, 3) + "." + wCNPJ.substr(5, 3) + "/" + wCNPJ.substr(8, 4) + "-" +
+              wCNPJ.substr(12);
+      SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODCID, BDCODUF) VALUES (" + std::to_string(e.FCodigo) +
+          ", 'Empresa " + std::to_string(e.FCodigo) + "', '" + wCNPJ + "', 3550308, " + wSP + ")");
+      SQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) VALUES (" +
+          std::to_string(e.FCodigo) + ", 202401, 'TRUE', 'TRUE')");
+    }
+    SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (45, 'Prestador do Rio', "
+        "'11.222.333/0001-81', 3304557)");
+    SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (46, 'Prestador de São Paulo', "
+        "'22.333.444/0001-72', 3550308)");
+    SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (47, 'Tomador do exterior', "
+        "'33.444.555/0001-63', 9999999)");
+    SQL("INSERT INTO OKA_BASE_TTABCSTPIS (BDCODCSTPIS, BDCSTPIS) VALUES (150, '50')");
+    SQL("INSERT INTO OKA_BASE_TTABCSTCOF (BDCODCSTCOF, BDCSTCOF) VALUES (250, '50')");
+    SQL("INSERT INTO OKA_BASE_TAB_BC_CRED (BDNAT_BC_CRED, BDNAT_BC_CRED_EXP) VALUES (31, 1)");
+    SQL("INSERT INTO OKA_BASE_TAB_IND_ORIG_CRED (BDIND_ORIG_CRED, BDINDICADOR) VALUES (7, 0)");
+    SQL("INSERT INTO OKA_BASE_TCADTIPODEMDOC (BDCODTIPODOC, BDDESCRICAO) VALUES (5, 'Aluguel')");
+    SQL("INSERT INTO OKA_BASE_TCADTIPODEMDOC (BDCODTIPODOC, BDDESCRICAO) VALUES (6, 'Receita de serviços')");
+  }
+  void TearDown() override {
+    TPackagesUtil::RemoveTela(cTelaSped);
+    for (const std::string& a : FArquivos) std::filesystem::remove(a);
+  }
+
+  std::string Grava(const std::vector<std::string>& prLinhas) {
+    const std::string wNome =
+        (std::filesystem::temp_directory_path() /
+         ("sped-pacotes-" + std::to_string(::getpid()) + "-" + std::to_string(FArquivos.size()) + ".txt"))
+            .string();
+    std::ofstream o(wNome, std::ios::binary);
+    for (const std::string& l : prLinhas) o << l << "\r\n";
+    FArquivos.push_back(wNome);
+    return wNome;
+  }
+
+  // A run of the file into a company, of one of three kinds: attended (the key check first, the
+  // review confirming without a screen), the command's run without anyone to answer, or the
+  // scheduler's (its run, then the review without a screen as the scheduler confirms). With
+  // prModelo99 model 99 is taken as services (species "NFSE"). The documents kept back are listed.
+  void Executa(TTipoExecucao prTipo, int prEmpresa, const std::string& prArquivo, bool prContribuicoes,
+               bool prModelo99 = false) {
+    FRetidas.clear();
+    auto wEspecie = std::make_unique<TEdit>(nullptr);
+    wEspecie->SetText("NFSE");
+    auto wPrepara = [&](TImportacaoSpedMGR& prI) {
+      if (!prModelo99) return;
+      prI.SetConsideraMod99(true);
+      prI.SetEditServicoEspecie(wEspecie.get());
+    };
+    if (prTipo == teComando) {
+      TImportacaoSpedSemTela w(prEmpresa, prArquivo);
+      w.SetAntesDeLer(wPrepara);
+      TResultadoSpedSemTela r;
+      {
+        teste::TExecucaoDesassistida d;
+        r = w.Executa();
+      }
+      FRetidas = r.FRetidas;
+      return;
+    }
+    TPackagesUtil::RegistraTela(cTelaSped, ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", &FRetidas));
+    std::vector<std::unique_ptr<TCheckBox_Padrao_KVT>> wCaixas;
+    auto w = std::make_unique<TImportacaoSpedMGR>(FDono.get());
+    w->Inicializa();
+    w->SetEmpresa(prEmpresa);
+    w->SetDataIni(EncodeDate(2024, 3, 1));
+    w->SetDataFim(EncodeDate(2024, 3, 31));
+    w->SetArquivo(prArquivo);
+    if (prContribuicoes) {
+      w->SetTipoSped(SpedEFD);
+      w->SetIsSpedContribuicoes(true);
+    }
+#define ESCRITA_LIGA_PACOTES(Campo, Setter)                             \
+  {                                                                     \
+    wCaixas.push_back(std::make_unique<TCheckBox_Padrao_KVT>(nullptr)); \
+    wCaixas.back()->SetChecked(true);                                   \
+    w->Setter(wCaixas.back().get());                                    \
+  }
+    ESCRITA_OPCOES_SPED(ESCRITA_LIGA_PACOTES)
+#undef ESCRITA_LIGA_PACOTES
+    wPrepara(*w);
+    w->SetInconsistenciaKVT(new TInconsistencias_KVT(w.get()));
+    if (prTipo == teAssistida) {
+      w->SetVerificaNotasLancadas(true);
+      w->Execute();
+      w->SetVerificaNotasLancadas(false);
+      w->Execute();
+    } else {
+      w->setTipoImportacaoAutomatica(tiaTrovo);
+      w->SetSpedTrovoTipoMov("Ambos");
+      w->Execute();
+      std::unique_ptr<TUtilImportacao_Padrao_Treeview> u(w->GetUtilImportacao());
+      u->SetCodEmp(prEmpresa);
+      u->SetInconsistencias(w->GetInconsistenciasKVT());
+      u->SetSemTela(true);
+      u->ExecutaImportacao();
+      for (const auto& l : u->GetLinhasRetidas()) FRetidas.push_back(l);
+    }
+    w.reset();
+    TPackagesUtil::RemoveTela(cTelaSped);
+  }
+
+  std::vector<std::string> Linhas(const std::string& prSQL) {
+    std::vector<std::string> r;
+    for (const auto& l : Con().ConsultaSQL(prSQL)) {
+      std::string s;
+      for (size_t i = 0; i < l.size(); ++i) s += (i ? "|" : "") + (l[i].IsNull() ? std::string("null") : l[i].AsStringDef());
+      r.push_back(s);
+    }
+    return r;
+  }
+
+  // Every stored row of a company's service entries and other documents, each named by its
+  // document (never by its key, which differs between companies), in a fixed order.
+  std::vector<std::string> Guardados(int prEmp) {
+    const std::string e = std::to_string(prEmp);
+    const std::string wDoc = "S.BDNUMDOCINI || '/' || S.BDTIPLAN";
+    const std::string wDe = " JOIN OKA_EMP_TMOVSER S ON S.BDCODEMP = T.BDCODEMP AND S.BDCHAVE = T.BDCHAVE WHERE T.BDCODEMP = " + e;
+    std::vector<std::string> r;
+    auto wJunta = [&r](std::vector<std::string> l) { r.insert(r.end(), l.begin(), l.end()); };
+    wJunta(Linhas("SELECT 'SER', " + wDoc + ", S.BDCODTER, S.BDCODSITNF, S.BDCONDPGTO, CAST(S.BDDATAEMISSAO AS "
+                  "VARCHAR(10)), CAST(S.BDDT_EXE_SERV AS VARCHAR(10)), S.BDESPECIE, S.BDSERIE, S.BDCODCID, S.BDCODTIPO, "
+                  "CAST(S.BDVALORNOTA AS NUMERIC(18,2)), CAST(S.BDDESCONTONOTA AS NUMERIC(18,2)) FROM OKA_EMP_TMOVSER S "
+                  "WHERE S.BDCODEMP = " + e + " ORDER BY 2"));
+    wJunta(Linhas("SELECT 'ITEM', " + wDoc + ", T.BDORDEM, T.BDCODNAT, T.BDCODATVM, CAST(T.BDVLRCONTAB AS NUMERIC(18,2)), "
+                  "CAST(T.BDBCISSSER AS NUMERIC(18,2)), CAST(T.BDVLRISSSER AS NUMERIC(18,2)), CAST(T.BDVLRPIS AS "
+                  "NUMERIC(18,2)), CAST(T.BDVLRCOFINS AS NUMERIC(18,2)) FROM OKA_EMP_TMOVSERITENS T" + wDe + " ORDER BY 2, 3"));
+    wJunta(Linhas("SELECT 'A110', " + wDoc + ", T.BDORDEMA110, T.BDTXT_COMPL FROM OKA_EMP_TA110 T" + wDe + " ORDER BY 2, 3"));
+    wJunta(Linhas("SELECT 'A120', " + wDoc + ", CAST(T.BDVL_TOT_SERV AS NUMERIC(18,2)), CAST(T.BDVL_PIS_IMP AS "
+                  "NUMERIC(18,2)), CAST(T.BDDT_PAG_PIS AS VARCHAR(10)), T.BDLOC_EXE_SERV FROM OKA_EMP_TA120 T" + wDe +
+                  " ORDER BY 2"));
+    wJunta(Linhas("SELECT 'A170', " + wDoc + ", T.BDORDEM, T.BDNUM_ITEM, T.BDDESCR_COMPL, CAST(T.BDVL_ITEM AS "
+                  "NUMERIC(18,2)), CAST(T.BDVL_PIS AS NUMERIC(18,2)), CAST(T.BDVL_COFINS AS NUMERIC(18,2)), "
+                  "T.BDCODCSTPIS, T.BDCODCSTCOF, P.BDCODSAIDA FROM OKA_EMP_TA170 T LEFT JOIN TCADPRO_VINC P ON P.BDCODEMP = "
+                  "T.BDCODEMP AND P.BDCODPROD = T.BDCODPROD" + wDe + " ORDER BY 2, 3, 4"));
+    wJunta(Linhas("SELECT 'PAR', " + wDoc + ", T.BDORDEMPAR, CAST(T.BDDATAVENCTOPAR AS VARCHAR(10)), CAST(T.BDVALORPAR AS "
+                  "NUMERIC(18,2)) FROM OKA_EMP_TMOVSERPAR T" + wDe + " ORDER BY 2, 3"));
+    wJunta(Linhas("SELECT 'SN', " + wDoc + ", T.BDORDEM, COUNT(*) FROM OKA_EMP_TMOVSERSN T" + wDe +
+                  " GROUP BY 2, 3 ORDER BY 2, 3"));
+    wJunta(Linhas("SELECT 'F100', CAST(D.BDDT_OPER AS VARCHAR(10)), D.BDIND_OPER, D.BDCODTER, D.BDCODTIPODOC, "
+                  "D.BDCODCSTPIS, D.BDCODCSTCOF, CAST(D.BDVL_OPER AS NUMERIC(18,2)), CAST(D.BDVLR_PIS AS NUMERIC(18,2)), "
+                  "CAST(D.BDVLR_COFINS AS NUMERIC(18,2)), D.BDNAT_BC_CRED, D.BDIND_ORIG_CRED, D.BDDESC_DOC_OPER, "
+                  "P.BDCODSAIDA FROM OKA_EMP_TMOVDEMAISDOC_F100 D LEFT JOIN TCADPRO_VINC P ON P.BDCODEMP = D.BDCODEMP AND "
+                  "P.BDCODPROD = D.BDCODPROD WHERE D.BDCODEMP = " + e + " ORDER BY 2, 8, 3"));
+    return r;
+  }
+  int Conta(const std::string& prTabela, int prEmp) {
+    return static_cast<int>(
+        Con().ValorSQL("SELECT COUNT(*) FROM " + prTabela + " WHERE BDCODEMP = " + std::to_string(prEmp)).AsInt64Def());
+  }
+  // Rows of the run's session tables of services and other documents that stayed behind.
+  int Encenados() {
+    int n = 0;
+    for (const char* t : {"TMP_OKA_EMP_TMOVSER_TEMP", "TMP_OKA_EMP_TMOVSERITENS_TEMP", "TMP_OKA_EMP_TA170_TEMP",
+                          "TMP_OKA_EMP_TMOVDEMDOCF100_TEMP"})
+      n += static_cast<int>(Con().ValorSQL(std::string("SELECT COUNT(*) FROM ") + t).AsInt64Def());
+    return n;
+  }
+  // The rows of one list missing from the other, both ways (empty when equal).
+  static std::string Diferencas(const std::vector<std::string>& prA, const std::vector<std::string>& prB) {
+    std::string w;
+    for (const std::string& a : prA)
+      if (std::find(prB.begin(), prB.end(), a) == prB.end()) w += "\n  - " + a;
+    for (const std::string& b : prB)
+      if (std::find(prA.begin(), prA.end(), b) == prA.end()) w += "\n  + " + b;
+    return w;
+  }
+  void ConfereLivros(const std::string& prCaso) {
+    EXPECT_TRUE(teste::LivrosConferem(Con())) << prCaso;
+    EXPECT_TRUE(teste::VinculosTemDono(Con())) << prCaso;
+    const auto o = teste::OrfaosDocumentos(Con());
+    EXPECT_TRUE(o.empty()) << prCaso << ": " << teste::DescreveOrfaos(o);
+  }
+  // The attended run into company 1, the command's into company 4 and the scheduler's into company
+  // 5, each twice over the file
+  // prArquivo gives the company: after each, nothing kept back, the checks of prConfere (company,
+  // case), the same rows as after the first run, nothing staged, ledger and orphan checks.
+  void CadaExecucao(const std::function<std::string(const TEmpresaPacotes&)>& prArquivo,
+                    const std::function<void(TTipoExecucao, int, const std::string&)>& prExecuta,
+                    const std::function<void(int, const std::string&)>& prConfere) {
+    std::vector<std::string> wPrimeiros;
+    for (const TTipoExecucao wTipo : {teAssistida, teComando, teAgendador}) {
+      const TEmpresaPacotes& e = cEmpresas[wTipo];
+      const std::string wArq = prArquivo(e);
+      for (int wRun = 1; wRun <= 2; ++wRun) {
+        const std::string wCaso = std::string(cNomesExecucao[wTipo]) + ", company " + std::to_string(e.FCodigo) +
+                                  ", run " + std::to_string(wRun);
+        prExecuta(wTipo, e.FCodigo, wArq);
+        EXPECT_TRUE(FRetidas.empty()) << wCaso << ": " << ::testing::PrintToString(FRetidas);
+        prConfere(e.FCodigo, wCaso);
+        const auto wGuardados = Guardados(e.FCodigo);
+        if (wPrimeiros.empty()) wPrimeiros = wGuardados;
+        EXPECT_EQ(wGuardados, wPrimeiros) << wCaso << Diferencas(wPrimeiros, wGuardados);
+        EXPECT_EQ(Encenados(), 0) << wCaso;
+        ConfereLivros(wCaso);
+      }
+    }
+    // The other companies' runs left the first one's rows as they were.
+    EXPECT_EQ(Guardados(cEmpresas[0].FCodigo), wPrimeiros) << Diferencas(wPrimeiros, Guardados(cEmpresas[0].FCodigo));
+  }
+};
+
+// Forty service documents with their lines and thirty other documents: the three kinds of run, each
+// into its own company, store the same rows, each document once; a second run of each changes
+// nothing (other documents were stored again by every second run).
+TEST_F(ImportacaoSpedServicosPacotes, ManyServicesAndOtherDocumentsAreStoredAlikeByEveryRunAndOnceOnASecondRun) {
+  constexpr int cServicos = 40, cDemais = 30;
+  CadaExecucao(
+      [&](const TEmpresaPacotes& e) {
+        return Grava(ArquivoContribuicoes(e.FCNPJ, LinhasContribuicoes(e.FCNPJ, cServicos, cDemais)));
+      },
+      [this](TTipoExecucao t, int e, const std::string& f) { Executa(t, e, f, true); },
+      [&](int e, const std::string& c) {
+        EXPECT_EQ(Conta("OKA_EMP_TMOVSER", e), cServicos) << c;
+        EXPECT_EQ(Conta("OKA_EMP_TMOVDEMAISDOC_F100", e), cDemais) << c;
+        EXPECT_EQ(Conta("OKA_EMP_TA170", e), cServicos + cServicos / 2) << c;
+        EXPECT_EQ(Conta("OKA_EMP_TA110", e), cServicos / 3) << c;
+        // The F100 rows of the participant new in the file (5, 10, 20 and 25) name it once registered.
+        EXPECT_EQ(Con().ValorSQL("SELECT COUNT(*) FROM OKA_EMP_TMOVDEMAISDOC_F100 D JOIN TTERCEIRO T ON T.BDCODTER = "
+                                 "D.BDCODTER WHERE T.BDCGCTER = '44.555.666/0001-54' AND D.BDCODEMP = " +
+                                 std::to_string(e))
+                      .AsInt64Def(),
+                  4)
+            << c;
+      });
+}
+
+// A service document that comes again, with its lines, after thirty others: stored once with its
+// own values and lines by the three kinds of run, each twice (the whole confirmation failed on the repeat's
+// A170 rows, or would add its values to the first).
+TEST_F(ImportacaoSpedServicosPacotes, AServiceDocumentThatComesAgainInTheFileIsStoredOnce) {
+  constexpr int cServicos = 30;
+  CadaExecucao(
+      [&](const TEmpresaPacotes& e) {
+        return Grava(ArquivoContribuicoes(e.FCNPJ, LinhasContribuicoes(e.FCNPJ, cServicos, 0, 7)));
+      },
+      [this](TTipoExecucao t, int e, const std::string& f) { Executa(t, e, f, true); },
+      [&](int e, const std::string& c) {
+        EXPECT_EQ(Conta("OKA_EMP_TMOVSER", e), cServicos) << c;
+        EXPECT_EQ(Conta("OKA_EMP_TA170", e), cServicos + cServicos / 2) << c;
+        // Document 107 (taken, two A170 lines) keeps the value of its A100.
+        EXPECT_EQ(Linhas("SELECT CAST(I.BDVLRCONTAB AS NUMERIC(18,2)), (SELECT COUNT(*) FROM OKA_EMP_TA170 A WHERE "
+                         "A.BDCODEMP = S.BDCODEMP AND A.BDCHAVE = S.BDCHAVE) FROM OKA_EMP_TMOVSER S JOIN "
+                         "OKA_EMP_TMOVSERITENS I ON I.BDCODEMP = S.BDCODEMP AND I.BDCHAVE = S.BDCHAVE WHERE S.BDCODEMP = " +
+                         std::to_string(e) + " AND S.BDNUMDOCINI = '107'"),
+                  std::vector<std::string>{"186,38|2"})
+            << c;
+      });
+}
+
+// Model-99 documents of an EFD ICMS/IPI file, one to three lines each, document 105 again after the
+// others: stored once with its own lines and values by the three kinds of run, each twice.
+TEST_F(ImportacaoSpedServicosPacotes, AModelNinetyNineDocumentThatComesAgainInTheFileIsStoredOnce) {
+  constexpr int cDocumentos = 20;
+  CadaExecucao([&](const TEmpresaPacotes& e) { return Grava(ArquivoModelo99(e.FCNPJ, cDocumentos, 5)); },
+               [this](TTipoExecucao t, int e, const std::string& f) { Executa(t, e, f, false, true); },
+               [&](int e, const std::string& c) {
+                 EXPECT_EQ(Conta("OKA_EMP_TMOVSER", e), cDocumentos) << c;
+                 // Document 105 (taken, three lines of 35,55, 36,12 and 36,69) keeps its own value.
+                 EXPECT_EQ(Linhas("SELECT CAST(SUM(I.BDVLRCONTAB) AS NUMERIC(18,2)) FROM OKA_EMP_TMOVSER S JOIN "
+                                  "OKA_EMP_TMOVSERITENS I ON I.BDCODEMP = S.BDCODEMP AND I.BDCHAVE = S.BDCHAVE WHERE "
+                                  "S.BDCODEMP = " + std::to_string(e) + " AND S.BDNUMDOCINI = '105'"),
+                           std::vector<std::string>{"108,36"})
+                     << c;
+               });
+}
+
+}  // namespace ImportacaoSpedServicosPacotesTest_
