@@ -10,7 +10,8 @@ SET TERM ^ ;
 -- edits a stored one the stored entry's key; every staged row of their trees (the session tables the
 -- registry lists for entries) follows its entry. Afterwards every staged key is the key the entry is
 -- stored under, so no staged key can meet another entry's (a provisional key equal to an issued or
--- a stored one). Keys move through their negatives; a second call keys the new ones again.
+-- a stored one); the session's pre-accounting rows follow too. Keys move through their negatives; a
+-- second call keys the new ones again.
 CREATE OR ALTER PROCEDURE SP_CHAVEIA_SESSAO_ENTRADA (PSESSAO INTEGER, PCODEMP INTEGER, PPRIMEIRA INTEGER)
 AS
 DECLARE VARIABLE wChave INTEGER;
@@ -47,6 +48,11 @@ BEGIN
       EXECUTE STATEMENT ('UPDATE ' || wTab || ' SET BDCHAVE = ? WHERE BDSESSAO = ? AND BDCODEMP = ? AND BDCHAVE = ?')
         (wNova, PSESSAO, PCODEMP, -wChave);
   END
+  -- The session's pre-accounting rows (built by the check before the keys) follow their entries.
+  UPDATE TMP_TLANC_CONTABILIZACAO_TEMP T SET T.BDCHAVE = -T.BDCHAVE
+   WHERE T.BDSESSAO = :PSESSAO AND T.BDCODEMP = :PCODEMP AND T.BDCHAVE IN (SELECT C.BDANTIGA FROM TMP_CHAVES_SESSAO_SAIDA C);
+  UPDATE TMP_TLANC_CONTABILIZACAO_TEMP T SET T.BDCHAVE = (SELECT C.BDNOVA FROM TMP_CHAVES_SESSAO_SAIDA C WHERE C.BDANTIGA = -T.BDCHAVE)
+   WHERE T.BDSESSAO = :PSESSAO AND T.BDCODEMP = :PCODEMP AND T.BDCHAVE < 0;
   UPDATE TMP_OKA_EMP_TMOVENT_TEMP S SET S.BDCHAVE = -S.BDCHAVE
    WHERE S.BDSESSAO = :PSESSAO AND S.BDCODEMP = :PCODEMP AND S.BDCHAVE IN (SELECT C.BDANTIGA FROM TMP_CHAVES_SESSAO_SAIDA C);
   UPDATE TMP_OKA_EMP_TMOVENT_TEMP S SET S.BDCHAVE = (SELECT C.BDNOVA FROM TMP_CHAVES_SESSAO_SAIDA C WHERE C.BDANTIGA = -S.BDCHAVE)

@@ -23,10 +23,12 @@
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/SysUtils.h"
 #include "support/BancoTeste.h"
+#include "support/CenarioLivros.h"
 #include "support/ConferenciaLivros.h"
 #include "support/OrfaosDocumentos.h"
 
 using namespace escrita;
+using escrita::teste::TDocumentoCenario;
 
 namespace ImportacaoEntradasSessaoTest_ {
 
@@ -336,6 +338,51 @@ TEST_F(ImportacaoEntradasSessao, AnInconsistentNoteInTheMiddleOfAPacketIsKeptBac
   EXPECT_EQ(Encenados("TMP_OKA_EMP_TMOVENTIMPORI_TEMP"), 2);
   EXPECT_EQ(Encenados("TMP_OKA_EMP_TMOVENTPAR_TEMP"), 2);
   ConfereLivros();
+}
+
+}  // namespace ImportacaoEntradasSessaoTest_
+
+// The postings of an incoming entry staged in its session: the scenario's entry (an item by SCP and
+// an item on its nature's accounts; apportionment lines typed in the review are not staged) imported
+// in bulk, by the manager's own write and by the review without a screen, posts as the same entry
+// imported and kept in memory, once however often it is imported again, and the books agree.
+namespace ImportacaoEntradasSessaoTest_ {
+
+using teste::TCenarioLivros;
+
+TEST(ImportacaoEntradasSessaoLivros, AnEntryStagedInItsSessionPostsAsTheEntryKeptInMemory) {
+  TDocumentoCenario d = TCenarioLivros::DocumentoPadrao();
+  d.Itens[1].Rateio.clear();
+  std::vector<std::string> wMemoria;
+  {
+    teste::TBancoTeste wBanco;
+    TCenarioLivros c(wBanco.Conexao());
+    c.ImportaEConfirma(d);
+    for (const auto& m : c.Mensagens()) ADD_FAILURE() << m;
+    wMemoria = c.Lancamentos();
+    EXPECT_TRUE(teste::LivrosConferem(wBanco.Conexao()));
+  }
+  ASSERT_FALSE(wMemoria.empty());
+  struct Caminho {
+    const char* Nome;
+    bool PelaRevisao;
+  };
+  for (const Caminho& p : {Caminho{"its own write", false}, Caminho{"the review without a screen", true}}) {
+    SCOPED_TRACE(p.Nome);
+    teste::TBancoTeste wBanco;
+    TCenarioLivros c(wBanco.Conexao());
+    for (bool wDeNovo : {false, true}) {
+      SCOPED_TRACE(wDeNovo ? "imported again" : "imported");
+      c.ImportaEmLote(d, wDeNovo, p.PelaRevisao);
+      for (const auto& m : c.Mensagens()) ADD_FAILURE() << m;
+      EXPECT_EQ(c.Lancamentos(), wMemoria);
+      EXPECT_EQ(c.Transacoes(), 2);
+      EXPECT_TRUE(teste::LivrosConferem(wBanco.Conexao()));
+      EXPECT_TRUE(teste::VinculosTemDono(wBanco.Conexao()));
+      const auto o = teste::OrfaosDocumentos(wBanco.Conexao());
+      EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+    }
+  }
 }
 
 }  // namespace ImportacaoEntradasSessaoTest_

@@ -6,6 +6,7 @@
 
 #include "core/uTERCEIROMGR.h"
 #include "entries/headers/uOKA_EMP_TMOVENTSTATUS.h"
+#include "entries/accounting/uContabilizacaoTemp.h"
 #include "entries/installments/uOKA_EMP_TMOVDEDPADRAO.h"
 #include "entries/items/uLancamentoItemEntradaDB.h"
 #include "entries/items/uOKA_EMP_TMOVPROENTIMPORI.h"
@@ -699,6 +700,27 @@ void TLancamentoEntradaMGR::ChaveiaSessao() {
     e << GetSessaoImp() << ", " << wEmp << ", " << wPrimeira << ")";
     c.ExecSQL(e.Texto());
   }
+}
+
+void TLancamentoEntradaMGR::GetInconsistenciaHugeFile(TInconsistencias_KVT* prLista) {
+  TLancamentoEntrada::GetInconsistenciaHugeFile(prLista);
+  if (!FHugeFileForTpIntegracao || GetSessaoImp() <= 0) return;
+  // The packet still in memory goes to the session first: the check reads the session tables.
+  DescarregaSessao();
+  const std::string S = std::to_string(GetSessaoImp());
+  const auto wEmpresas =
+      Conexao().ConsultaSQL("SELECT DISTINCT BDCODEMP FROM TMP_OKA_EMP_TMOVENT_TEMP WHERE BDSESSAO = " + S);
+  if (wEmpresas.empty()) return;
+  // The pre-accounting procedures take the whole session under one company's plan.
+  if (wEmpresas.size() > 1) {
+    if (prLista) prLista->Add_Erro("Lançamentos de entrada de mais de uma empresa na mesma importação: contabilização não gerada.");
+    return;
+  }
+  auto wEmpresa = std::make_unique<TEdit_Codigo_Search_KVT>(nullptr);
+  wEmpresa->SetValor(wEmpresas[0][0].AsInteger());
+  // A check run again builds the rows anew.
+  std::vector<std::string> wScript{"DELETE FROM TMP_TLANC_CONTABILIZACAO_TEMP WHERE BDSESSAO = " + S};
+  TContabilizacaoTemp::ValidaContasTemp(wScript, "ENT", this, GetSessaoImp(), wEmpresa.get(), prLista, 0, false);
 }
 
 std::vector<std::string> TLancamentoEntradaMGR::GetScriptGravacao() {

@@ -121,6 +121,11 @@ public:
   // The new staged entries of the session (those that edit no stored entry) take the server's keys,
   // company by company; their staged trees follow them.
   void ChaveiaSessao();
+  // The check of the session (the review's, for a staged node): the accounts of the staged entries
+  // and their pre-accounting rows, company by company, as the set-wise accounting builds them (the
+  // postings an entry held in memory gets from its items' on-line accounting); the database's
+  // findings go to prLista.
+  void GetInconsistenciaHugeFile(TInconsistencias_KVT* prLista) override;
   // The statements of the commit of the session: the copy of the consistent entries
   // (SP_COMMIT_IMP_ENTRADA; a review without a screen leaves the inconsistent ones staged), the
   // books' keys for the staged postings and their accounting.
