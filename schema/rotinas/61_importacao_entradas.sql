@@ -5,12 +5,26 @@
 
 SET TERM ^ ;
 
+-- The rows of company PCODEMP in session PSESSAO of the session table PTABELA move from the keys
+-- BDANTIGA to the keys BDNOVA of TMP_CHAVES_SESSAO_SAIDA, through their negatives (an old key equal
+-- to another row's new one never collides). The table's name comes from the program or the
+-- registry; the session and company go as parameters.
+CREATE OR ALTER PROCEDURE SP_MOVE_CHAVES_SESSAO (PTABELA VARCHAR(63), PSESSAO INTEGER, PCODEMP INTEGER)
+AS
+BEGIN
+  EXECUTE STATEMENT ('UPDATE ' || PTABELA || ' SET BDCHAVE = -BDCHAVE WHERE BDSESSAO = ? AND BDCODEMP = ? AND '
+    || 'BDCHAVE IN (SELECT C.BDANTIGA FROM TMP_CHAVES_SESSAO_SAIDA C)') (PSESSAO, PCODEMP);
+  EXECUTE STATEMENT ('UPDATE ' || PTABELA || ' S SET S.BDCHAVE = (SELECT C.BDNOVA FROM TMP_CHAVES_SESSAO_SAIDA C '
+    || 'WHERE C.BDANTIGA = -S.BDCHAVE) WHERE S.BDSESSAO = ? AND S.BDCODEMP = ? AND S.BDCHAVE < 0 AND EXISTS (SELECT 1 '
+    || 'FROM TMP_CHAVES_SESSAO_SAIDA C WHERE C.BDANTIGA = -S.BDCHAVE)') (PSESSAO, PCODEMP);
+END^
+
 -- The staged entries of company PCODEMP in session PSESSAO take their final keys: the new ones
 -- (BDEDITCHAVE null) PPRIMEIRA, PPRIMEIRA + 1, ... in the order of their staged keys, an entry that
 -- edits a stored one the stored entry's key; every staged row of their trees (the session tables the
--- registry lists for entries) follows its entry. Afterwards every staged key is the key the entry is
--- stored under, so no staged key can meet another entry's (a provisional key equal to an issued or
--- a stored one); the session's pre-accounting rows follow too. Keys move through their negatives; a
+-- registry lists for entries) and the session's pre-accounting rows (built by the check before the
+-- keys) follow their entry. Afterwards every staged key is the key the entry is stored under, so no
+-- staged key can meet another entry's (a provisional key equal to an issued or a stored one). A
 -- second call keys the new ones again.
 CREATE OR ALTER PROCEDURE SP_CHAVEIA_SESSAO_ENTRADA (PSESSAO INTEGER, PCODEMP INTEGER, PPRIMEIRA INTEGER)
 AS
@@ -39,24 +53,9 @@ BEGIN
                     AND F.RDB$FIELD_NAME = 'BDCHAVE')
       INTO :wTab
   DO
-  BEGIN
-    -- The table's name is data; the keys go as parameters.
-    FOR SELECT C.BDANTIGA FROM TMP_CHAVES_SESSAO_SAIDA C INTO :wChave DO
-      EXECUTE STATEMENT ('UPDATE ' || wTab || ' SET BDCHAVE = ? WHERE BDSESSAO = ? AND BDCODEMP = ? AND BDCHAVE = ?')
-        (-wChave, PSESSAO, PCODEMP, wChave);
-    FOR SELECT C.BDANTIGA, C.BDNOVA FROM TMP_CHAVES_SESSAO_SAIDA C INTO :wChave, :wNova DO
-      EXECUTE STATEMENT ('UPDATE ' || wTab || ' SET BDCHAVE = ? WHERE BDSESSAO = ? AND BDCODEMP = ? AND BDCHAVE = ?')
-        (wNova, PSESSAO, PCODEMP, -wChave);
-  END
-  -- The session's pre-accounting rows (built by the check before the keys) follow their entries.
-  UPDATE TMP_TLANC_CONTABILIZACAO_TEMP T SET T.BDCHAVE = -T.BDCHAVE
-   WHERE T.BDSESSAO = :PSESSAO AND T.BDCODEMP = :PCODEMP AND T.BDCHAVE IN (SELECT C.BDANTIGA FROM TMP_CHAVES_SESSAO_SAIDA C);
-  UPDATE TMP_TLANC_CONTABILIZACAO_TEMP T SET T.BDCHAVE = (SELECT C.BDNOVA FROM TMP_CHAVES_SESSAO_SAIDA C WHERE C.BDANTIGA = -T.BDCHAVE)
-   WHERE T.BDSESSAO = :PSESSAO AND T.BDCODEMP = :PCODEMP AND T.BDCHAVE < 0;
-  UPDATE TMP_OKA_EMP_TMOVENT_TEMP S SET S.BDCHAVE = -S.BDCHAVE
-   WHERE S.BDSESSAO = :PSESSAO AND S.BDCODEMP = :PCODEMP AND S.BDCHAVE IN (SELECT C.BDANTIGA FROM TMP_CHAVES_SESSAO_SAIDA C);
-  UPDATE TMP_OKA_EMP_TMOVENT_TEMP S SET S.BDCHAVE = (SELECT C.BDNOVA FROM TMP_CHAVES_SESSAO_SAIDA C WHERE C.BDANTIGA = -S.BDCHAVE)
-   WHERE S.BDSESSAO = :PSESSAO AND S.BDCODEMP = :PCODEMP AND S.BDCHAVE < 0;
+    EXECUTE PROCEDURE SP_MOVE_CHAVES_SESSAO(:wTab, :PSESSAO, :PCODEMP);
+  EXECUTE PROCEDURE SP_MOVE_CHAVES_SESSAO('TMP_TLANC_CONTABILIZACAO_TEMP', :PSESSAO, :PCODEMP);
+  EXECUTE PROCEDURE SP_MOVE_CHAVES_SESSAO('TMP_OKA_EMP_TMOVENT_TEMP', :PSESSAO, :PCODEMP);
   DELETE FROM TMP_CHAVES_SESSAO_SAIDA;
 END^
 

@@ -18,6 +18,7 @@
 #include "entries/items/uLancamentoItemEntradaDB.h"
 #include "import/uImportacaoLancamentoEntSai.h"
 #include "import/uUtilImportacao_Padrao_YK_Treeview.h"
+#include "import/NotasEntradaTeste.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
@@ -50,33 +51,6 @@ std::string ChaveAcesso(int prNumero) {
   return w;
 }
 
-// The review without a screen whose check marks the notes of number 666 inconsistent, as a
-// module's check marks its rows: held in memory, the row; staged, the row in its session table (as
-// the server's check of a session marks a staged exit).
-class TRevisaoComVerificacao : public TUtilImportacao_Padrao_YK_Treeview {
-public:
-  using TUtilImportacao_Padrao_YK_Treeview::TUtilImportacao_Padrao_YK_Treeview;
-
-protected:
-  void GetAposInconsistencia() override {
-    TUtilImportacao_Padrao_YK_Treeview::GetAposInconsistencia();
-    for (TDAOFactory* d : GetListaDAO()) {
-      if (!d->FindField("BDNUMDOCINI")) continue;
-      if (d->GetHugeFileForTpIntegracao()) {
-        d->Conexao().ExecSQL("UPDATE TMP_OKA_EMP_TMOVENT_TEMP SET BDINCONSISTENTE = 1 WHERE BDSESSAO = " +
-                             std::to_string(d->GetSessaoImp()) + " AND BDNUMDOCINI = 666");
-        continue;
-      }
-      for (d->First(); !d->Eof(); d->Next())
-        if (d->FN("BDNUMDOCINI").AsInteger() == 666) {
-          const TListaPK wPK = d->GetObjListaPK();
-          GetInconsistencias()->Add_Erro("Lançamento de entrada - nota 666: participante sem inscrição", false, &wPK);
-          SetDAOBDInconsistente(d, 1);
-        }
-    }
-  }
-};
-
 class ImportacaoEntradasSessao : public ::testing::Test {
 protected:
   teste::TBancoTeste FBanco;
@@ -98,13 +72,8 @@ protected:
 
   void SetUp() override {
     FInstala = std::make_unique<TInstalaRespondedor>(FRoteiro);
-    SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3550308, 'São Paulo', 26, 3550308)");
-    for (int e : {1, 2, 3})
-      SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID) VALUES (" + std::to_string(e) + ", 'Empresa " +
-          std::to_string(e) + "', 3550308)");
-    SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (45, 'Fornecedor', "
-        "'12.345.678/0001-90', 3550308)");
-    SQL("UPDATE OR INSERT INTO OKA_BASE_TTABMODELOLAN (BDMODELO, BDMODELOSTR) VALUES (55, '55')");
+    teste::CadastrosNotasEntrada(Con());
+    SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID) VALUES (3, 'Terceira', 3550308)");
   }
 
   void ConfereLivros() {
@@ -323,8 +292,8 @@ TEST_F(ImportacaoEntradasSessao, ANoteImportedAgainReplacesItsStoredRowsWithNoth
 TEST_F(ImportacaoEntradasSessao, AnInconsistentNoteInTheMiddleOfAPacketIsKeptBackWithItsRows) {
   const std::vector<TNotaEntrada> wNotas = {{301, "10.00", 2}, {666, "20.00", 2}, {303, "30.00", 1}};
   // In memory (company 1) and staged in one packet of three (company 2).
-  ASSERT_TRUE(Executa<TRevisaoComVerificacao>(1, wNotas, 0));
-  ASSERT_TRUE(Executa<TRevisaoComVerificacao>(2, wNotas, 3)) << H->GetErroGravacao();
+  ASSERT_TRUE(Executa<teste::TRevisaoMarcaNota666>(1, wNotas, 0));
+  ASSERT_TRUE(Executa<teste::TRevisaoMarcaNota666>(2, wNotas, 3)) << H->GetErroGravacao();
   // The two good notes are stored whole, the same by both paths.
   EXPECT_EQ(Valor("SELECT COUNT(*) FROM OKA_EMP_TMOVENT WHERE BDCODEMP = 2"), 2);
   EXPECT_EQ(Valor("SELECT COUNT(*) FROM OKA_EMP_TMOVENT WHERE BDNUMDOCINI = 666"), 0);
