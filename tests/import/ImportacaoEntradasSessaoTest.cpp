@@ -16,6 +16,7 @@
 #include "entries/installments/uMovParEntDBMGR.h"
 #include "entries/items/uImportacaoItemLancamentoPadrao.h"
 #include "entries/items/uLancamentoItemEntradaDB.h"
+#include "entries/sped/uOKA_EMP_TC195.h"
 #include "import/uImportacaoLancamentoEntSai.h"
 #include "import/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "import/NotasEntradaTeste.h"
@@ -306,6 +307,29 @@ TEST_F(ImportacaoEntradasSessao, AnInconsistentNoteInTheMiddleOfAPacketIsKeptBac
   EXPECT_EQ(Encenados("TMP_OKA_EMP_TMOVPROENT_TEMP"), 2);
   EXPECT_EQ(Encenados("TMP_OKA_EMP_TMOVENTIMPORI_TEMP"), 2);
   EXPECT_EQ(Encenados("TMP_OKA_EMP_TMOVENTPAR_TEMP"), 2);
+  ConfereLivros();
+}
+
+}  // namespace ImportacaoEntradasSessaoTest_
+
+namespace ImportacaoEntradasSessaoTest_ {
+
+TEST_F(ImportacaoEntradasSessao, AChildTheCommitDoesNotCopyRefusesTheConfirmationInsteadOfLosingItsRows) {
+  NovaExecucao(2);
+  // A C195 observation of the note, held by a child the entries commit does not copy.
+  auto* C = TOKA_EMP_TC195ENTMGR::CreateMGR(H, true, true);
+  H->AddAggregateDAO(C);
+  Nota(1, {401, "12.34", 1});
+  C->Append();
+  C->FN("BDCODEMP").SetAsInteger(1);
+  C->FN("BDCHAVE").SetAsInteger(H->FN("BDCHAVE").AsInteger());
+  C->FN("BDORDEM").SetAsInteger(1);
+  C->FN("BDDESCCOMPL").SetAsString("Observação da nota");
+  C->Post();
+  EXPECT_FALSE(H->GravaTemporarioNaBase());
+  EXPECT_NE(H->GetErroGravacao().find("OKA_EMP_TC195ENT"), std::string::npos) << H->GetErroGravacao();
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM OKA_EMP_TMOVENT"), 0);
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM OKA_EMP_TC195ENT"), 0);
   ConfereLivros();
 }
 

@@ -746,6 +746,23 @@ std::vector<std::string> TLancamentoEntradaMGR::GetScriptGravacao() {
 bool TLancamentoEntradaMGR::GravaTemporarioNaBase() {
   FErroGravacao.clear();
   if (!FHugeFileForTpIntegracao) return TLancamentoEntrada::GravaTemporarioNaBase();
+  // Rows of a child the commit does not copy (one held in memory under a staged entry) would be
+  // lost: the confirmation is refused, nothing written.
+  std::string wRetidos;
+  std::function<void(TDAOFactory*)> wProcura = [&](TDAOFactory* prPai) {
+    for (TDAOFactory* f : prPai->GetAggregates()) {
+      if (!f || !f->GetPostAggregate() || f->GetTypePost() == tpFirst0) continue;
+      if (!f->GetHugeFileForTpIntegracao() && f->GetQtdPendentes() > 0)
+        wRetidos += (wRetidos.empty() ? "" : ", ") + f->GetTableNamePhysicist();
+      wProcura(f);
+    }
+  };
+  wProcura(this);
+  if (!wRetidos.empty()) {
+    FErroGravacao = "registros de " + wRetidos +
+                    " não são guardados na sessão da importação dos lançamentos de entrada; nada foi gravado.";
+    return false;
+  }
   // The last packet of the headers with their children, then the server's keys for the new ones.
   DescarregaSessao();
   ChaveiaSessao();
