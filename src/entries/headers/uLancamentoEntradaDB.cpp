@@ -5,8 +5,8 @@
 #include <set>
 
 #include "core/uTERCEIROMGR.h"
-#include "entries/headers/uOKA_EMP_TMOVENTSTATUS.h"
 #include "entries/accounting/uContabilizacaoTemp.h"
+#include "entries/headers/uOKA_EMP_TMOVENTSTATUS.h"
 #include "entries/installments/uOKA_EMP_TMOVDEDPADRAO.h"
 #include "entries/items/uLancamentoItemEntradaDB.h"
 #include "entries/items/uOKA_EMP_TMOVPROENTIMPORI.h"
@@ -96,9 +96,8 @@ const char* const cEstruturaImportacao =
 // working columns the session table keeps) and the other working columns of cEstruturaImportacao.
 const char* const cEstruturaSessao =
     "select first 0 S.*, cast(null as varchar(20)) as BDAPELIDOTER, cast(null as varchar(5)) as bdSETADOVALORNOTA, "
-    " cast(null as varchar(5)) as BDSERIEORIGINAL, "
-    "cast(null as numeric(15,2)) as BDTOTVALC190, cast(null as varchar(5)) as BDDESCONTOAJUSTO, "
-    "cast(null as integer) as BDIDPULVO from TMP_OKA_EMP_TMOVENT_TEMP S";
+    "cast(null as varchar(5)) as BDSERIEORIGINAL, cast(null as numeric(15,2)) as BDTOTVALC190, "
+    "cast(null as varchar(5)) as BDDESCONTOAJUSTO, cast(null as integer) as BDIDPULVO from TMP_OKA_EMP_TMOVENT_TEMP S";
 
 // A staged descendant's import structure moved onto its session table: prSQL with its table
 // (prFisica) named after "from" replaced by prSessao. An explicit column list lacks the session's
@@ -115,12 +114,14 @@ std::string EstruturaSessao(const std::string& prSQL, const std::string& prFisic
   const size_t wProx = wMaiusc.find_first_not_of(' ', wFim);
   const std::string wPalavraSeguinte =
       wProx == std::string::npos ? std::string() : wMaiusc.substr(wProx, wMaiusc.find(' ', wProx) - wProx);
-  static const char* const cClausulas[] = {"", "WHERE", "ORDER", "GROUP", "JOIN", "LEFT", "INNER", "ROWS", "PLAN", "UNION"};
+  static const char* const cClausulas[] = {"",     "WHERE", "ORDER", "GROUP", "JOIN",
+                                           "LEFT", "INNER", "ROWS",  "PLAN",  "UNION"};
   bool wSemApelido = false;
   for (const char* c : cClausulas) wSemApelido = wSemApelido || wPalavraSeguinte == c;
   return prSQL.substr(0, p) + "from " + prSessao + (wSemApelido ? " " + prFisica : std::string()) + prSQL.substr(wFim);
 }
 
+// Value of a field that may be absent (calculated columns of import mode).
 
 // The first aggregate of exactly that class.
 TDAOFactory* Agregado(TDAOFactory* prDAO, std::string_view prClasse) {
@@ -713,7 +714,9 @@ void TLancamentoEntradaMGR::GetInconsistenciaHugeFile(TInconsistencias_KVT* prLi
   if (wEmpresas.empty()) return;
   // The pre-accounting procedures take the whole session under one company's plan.
   if (wEmpresas.size() > 1) {
-    if (prLista) prLista->Add_Erro("Lançamentos de entrada de mais de uma empresa na mesma importação: contabilização não gerada.");
+    if (prLista)
+      prLista->Add_Erro("Lançamentos de entrada de mais de uma empresa na mesma importação: contabilização não "
+                        "gerada.");
     return;
   }
   auto wEmpresa = std::make_unique<TEdit_Codigo_Search_KVT>(nullptr);
