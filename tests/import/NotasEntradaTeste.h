@@ -2,7 +2,7 @@
 // Test support of the import tests: the entry notes of an import run, staged as an importer stages
 // them (header and one product line of 100.00 through the module's writers, access key
 // "3524<number>") with the registries they need, and a review whose check finds note 666 inconsistent, as a module check marks
-// its rows.
+// its rows (an entries node staged in its session: the staged row).
 
 #include <string>
 
@@ -84,13 +84,21 @@ public:
 protected:
   void GetAposInconsistencia() override {
     TUtilImportacao_Padrao_YK_Treeview::GetAposInconsistencia();
-    for (TDAOFactory* d : GetListaDAO())
+    for (TDAOFactory* d : GetListaDAO()) {
+      // Staged in a session: the row in its session table, as the server's check of a session marks
+      // a staged exit.
+      if (d->GetHugeFileForTpIntegracao() && d->ClassNameIs("TLancamentoEntradaMGR")) {
+        d->Conexao().ExecSQL("UPDATE TMP_OKA_EMP_TMOVENT_TEMP SET BDINCONSISTENTE = 1 WHERE BDSESSAO = " +
+                             std::to_string(d->GetSessaoImp()) + " AND BDNUMDOCINI = 666");
+        continue;
+      }
       for (d->First(); !d->Eof(); d->Next())
         if (d->FN("BDNUMDOCINI").AsInteger() == 666) {
           const TListaPK wPK = d->GetObjListaPK();
           GetInconsistencias()->Add_Erro("Nota 666: participante sem inscrição", false, &wPK);
           SetDAOBDInconsistente(d, 1);
         }
+    }
   }
 };
 

@@ -314,7 +314,11 @@ TDocumentoCenario TCenarioLivros::ServicoPrestadoPadrao() {
 
 void TCenarioLivros::ImportaEmLote(const TDocumentoCenario& prDoc, bool prSubstitui, bool prPelaRevisao) {
   FMensagens.clear();
-  if (prDoc.Servico || !prDoc.Saida) throw Exception("Importação em lote só de lançamentos de saída.");
+  if (prDoc.Servico) throw Exception("Importação em lote só de lançamentos de entrada e de saída.");
+  if (!prDoc.Saida) {
+    ImportaEntradaEmLote(prDoc, prSubstitui, prPelaRevisao);
+    return;
+  }
   auto* wSessao = new TComponent(FDono.get());
   auto* S = TLancamentoSaidaMGR::CreateMgr(wSessao, false, true, true);
   auto* I = TLancamentoItemSaidaMGR::CreateMgr(S, false, true, true);
@@ -354,6 +358,47 @@ void TCenarioLivros::ImportaEmLote(const TDocumentoCenario& prDoc, bool prSubsti
     FMensagens.push_back(e.what());
   }
   for (const auto& l : wRevisao->GetLinhasRetidas()) FMensagens.push_back(l);
+}
+
+void TCenarioLivros::ImportaEntradaEmLote(const TDocumentoCenario& prDoc, bool prSubstitui, bool prPelaRevisao) {
+  auto* wSessao = new TComponent(FDono.get());
+  auto* H = TLancamentoEntradaMGR::CreateMgr(wSessao, false, true, true);
+  auto* I = TLancamentoItemEntradaMGR::CreateMgr(H, false, true);
+  H->AddAggregateDAO(I);
+  H->ConfiguraSessao(100);
+  // Staged under a provisional key and stored under the document's (the scenario names its
+  // documents' keys): as a replacement names the stored entry it replaces (prSubstitui), a new one
+  // names the key it takes.
+  (void)prSubstitui;
+  TDocumentoCenario wEncenado = prDoc;
+  wEncenado.Chave = prDoc.Chave + 1000;
+  H->Append();
+  PreencheCabecalho(H, wEncenado);
+  H->FN("BDEDITCHAVE").SetAsInteger(prDoc.Chave);
+  H->Post();
+  for (const TItemCenario& i : prDoc.Itens) {
+    I->Append();
+    PreencheItem(I, wEncenado, i);
+    I->Post();
+  }
+  H->DescarregaSessao();
+  if (prPelaRevisao) {
+    auto* wRevisao = new TUtilImportacao_Padrao_Treeview(wSessao);
+    wRevisao->SetListaDAO({H});
+    wRevisao->SetSemTela(true);
+    try {
+      wRevisao->ExecutaImportacao();
+    } catch (const std::exception& e) {
+      FMensagens.push_back(e.what());
+    }
+    for (const auto& l : wRevisao->GetLinhasRetidas()) FMensagens.push_back(l);
+    return;
+  }
+  // The session's check (its accounts and pre-accounting rows), then the session written and posted.
+  TInconsistencias_KVT wLista(nullptr);
+  H->ExecutaProcessoInconsistencia(&wLista);
+  Recolhe(wLista, FMensagens);
+  if (!H->GravaTemporarioNaBase()) FMensagens.push_back(H->GetErroGravacao());
 }
 
 void TCenarioLivros::RegistraPlanoE115() {

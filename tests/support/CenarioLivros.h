@@ -136,10 +136,11 @@ public:
   // prPelaRevisao: the staged rows keyed as the review keys them, then written by the import's review
   // run instead of by each object.
   void ImportaEConfirma(const TDocumentoCenario& prDoc, bool prPelaRevisao = false);
-  // Imported in bulk (outgoing entries): the exit and its items staged in the import session, the
-  // session's accounts checked and its pre-accounting built, then the session written and posted.
-  // prSubstitui: the import recognised the stored exit (same key) and the staged one replaces it.
-  // Services have no such path (their import session is not written in bulk): refused.
+  // Imported in bulk: the exit (or incoming entry) and its items staged in the import session, the
+  // session's accounts checked and its pre-accounting built (by the entries manager's own check for
+  // an incoming entry), then the session written and posted. prSubstitui: the import recognised the
+  // stored document (same key) and the staged one replaces it. Services have no such path (their
+  // import session is not written in bulk): refused.
   // prPelaRevisao: the session is confirmed by the import's review run (without a screen) instead of
   // the manager's own write.
   void ImportaEmLote(const TDocumentoCenario& prDoc, bool prSubstitui = false, bool prPelaRevisao = false);
@@ -168,6 +169,7 @@ public:
 private:
   TConexaoBanco& FConexao;
   void GravaINSSRetido(const TDocumentoCenario& prDoc);
+  void ImportaEntradaEmLote(const TDocumentoCenario& prDoc, bool prSubstitui, bool prPelaRevisao);
   std::unique_ptr<TComponent> FDono;
   std::vector<std::string> FMensagens;
   bool FPlanoE115 = false;

@@ -1,8 +1,11 @@
 #include "entries/headers/uLancamentoEntradaDB.h"
 
+#include <functional>
 #include <memory>
+#include <set>
 
 #include "core/uTERCEIROMGR.h"
+#include "entries/accounting/uContabilizacaoTemp.h"
 #include "entries/headers/uOKA_EMP_TMOVENTSTATUS.h"
 #include "entries/installments/uOKA_EMP_TMOVDEDPADRAO.h"
 #include "entries/items/uLancamentoItemEntradaDB.h"
@@ -10,11 +13,14 @@
 #include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
 #include "entries/taxes/OKA_EMP_TMOVDADOSTRIBUTARIOS.h"
 #include "platform/enlace/servidor/MetodosClient.h"
+#include "platform/enlace/servidor/SessaoUsuario.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/VerificaoNotasCanceladas.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/ControleChavesTLAN.h"
 #include "platform/kvt/dao/ContabilizacaoMGR.h"
+#include "platform/kvt/dao/TextoSQL.h"
 #include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
 #include "platform/rtl/DecimalText.h"
 
@@ -85,6 +91,35 @@ const char* const cEstruturaImportacao =
     "cast(null as varchar(5)) as BDSERIEORIGINAL, cast(null as numeric(15,2)) as BDTOTVALC190, "
     "cast(null as varchar(5)) as BDDESCONTOAJUSTO, cast(null as integer) as bdCODIGOPLAPLANOTROCA, "
     "BDOPINTERNA, cast(null as integer) as BDIDPULVO, cast(null as integer) as BDINCONSISTENTE from OKA_EMP_TMOVENT";
+
+// The staging structure over the session table: its columns (the stored ones, the session's and the
+// working columns the session table keeps) and the other working columns of cEstruturaImportacao.
+const char* const cEstruturaSessao =
+    "select first 0 S.*, cast(null as varchar(20)) as BDAPELIDOTER, cast(null as varchar(5)) as bdSETADOVALORNOTA, "
+    "cast(null as varchar(5)) as BDSERIEORIGINAL, cast(null as numeric(15,2)) as BDTOTVALC190, "
+    "cast(null as varchar(5)) as BDDESCONTOAJUSTO, cast(null as integer) as BDIDPULVO from TMP_OKA_EMP_TMOVENT_TEMP S";
+
+// A staged descendant's import structure moved onto its session table: prSQL with its table
+// (prFisica) named after "from" replaced by prSessao. An explicit column list lacks the session's
+// columns: the session table's own columns then.
+std::string EstruturaSessao(const std::string& prSQL, const std::string& prFisica, const std::string& prSessao) {
+  const std::string wMaiusc = UpperCase(prSQL), wDe = "FROM " + UpperCase(prFisica);
+  const size_t p = wMaiusc.find(wDe);
+  const size_t wFim = p == std::string::npos ? p : p + wDe.size();
+  const bool wPalavra = wFim != std::string::npos && (wFim == wMaiusc.size() || wMaiusc[wFim] == ' ');
+  if (!wPalavra || wMaiusc.find('*') == std::string::npos || wMaiusc.find('*') > p)
+    return "select first 0 * from " + prSessao;
+  // Without an alias of its own the session table takes the table's name, so that the columns the
+  // query qualifies by it still resolve.
+  const size_t wProx = wMaiusc.find_first_not_of(' ', wFim);
+  const std::string wPalavraSeguinte =
+      wProx == std::string::npos ? std::string() : wMaiusc.substr(wProx, wMaiusc.find(' ', wProx) - wProx);
+  static const char* const cClausulas[] = {"",     "WHERE", "ORDER", "GROUP", "JOIN",
+                                           "LEFT", "INNER", "ROWS",  "PLAN",  "UNION"};
+  bool wSemApelido = false;
+  for (const char* c : cClausulas) wSemApelido = wSemApelido || wPalavraSeguinte == c;
+  return prSQL.substr(0, p) + "from " + prSessao + (wSemApelido ? " " + prFisica : std::string()) + prSQL.substr(wFim);
+}
 
 // Value of a field that may be absent (calculated columns of import mode).
 
@@ -601,6 +636,141 @@ void TLancamentoEntradaMGR::AtualizaICMSMono() {
     I->SetVLRCONTAB(I->GetVLRCONTAB() + I->GetVLRMONOCONTAB());
     I->Post();
   }
+}
+
+// ---- import session -----------------------------------------------------------------------------
+
+void TLancamentoEntradaMGR::ConfiguraSessao(int prPacote) {
+  ConfiguraHugeFileForTpIntegracao(prPacote);
+  SetSessaoImp(GetSessaoHugeFile());
+  if (FTypePost == tpIntegracao) CommandText(entrada::cEstruturaSessao);
+  // The tables the entries commit copies, as the registry lists them.
+  std::set<std::string> wCopiadas;
+  for (const auto& l : Conexao().ConsultaSQL(
+           "SELECT TRIM(R.BDTABELA) FROM TCOMMIT_IMP_SAIDA_TABELAS R WHERE R.BDTIPODOC = 'ENT' AND "
+           "COALESCE(R.BDCOPIA, 1) = 1 AND COALESCE(TRIM(R.BDTABELASESSAO), '') <> ''"))
+    wCopiadas.insert(UpperCase(Trim(l[0].AsString())));
+  const int wSessao = GetSessaoImp();
+  std::function<void(TDAOFactory*)> wDesce = [&](TDAOFactory* prPai) {
+    for (TDAOFactory* f : prPai->GetAggregates()) {
+      if (!f || !wCopiadas.count(UpperCase(f->GetTableNamePhysicist()))) continue;
+      const std::string wEstrutura = f->GetCommandText();
+      f->SetHugeFileForTpIntegracao(true);
+      f->SetSessaoImp(wSessao);
+      if (!wEstrutura.empty())
+        f->CommandText(entrada::EstruturaSessao(wEstrutura, f->GetTableNamePhysicist(), f->GetTableName()));
+      wDesce(f);
+    }
+  };
+  wDesce(this);
+}
+
+void TLancamentoEntradaMGR::DescarregaSessao() {
+  if (!FHugeFileForTpIntegracao) return;
+  std::vector<TDAOFactory*> wFilhos;
+  std::function<void(TDAOFactory*)> wDesce = [&](TDAOFactory* prPai) {
+    for (TDAOFactory* f : prPai->GetAggregates())
+      if (f && f->GetHugeFileForTpIntegracao()) {
+        wDesce(f);
+        wFilhos.push_back(f);
+      }
+  };
+  wDesce(this);
+  for (TDAOFactory* f : wFilhos) f->CommitRetanning();
+  CommitRetanning();
+  for (TDAOFactory* f : wFilhos) f->pLimparDao();
+  pLimparDao();
+}
+
+void TLancamentoEntradaMGR::ChaveiaSessao() {
+  if (!FHugeFileForTpIntegracao || GetSessaoImp() <= 0) return;
+  TConexaoBanco& c = Conexao();
+  TTextoSQL w("SELECT BDCODEMP, SUM(IIF(BDEDITCHAVE IS NULL, 1, 0)) FROM TMP_OKA_EMP_TMOVENT_TEMP WHERE BDSESSAO = ");
+  w << GetSessaoImp() << " GROUP BY BDCODEMP";
+  for (const auto& l : c.ConsultaSQL(w.Texto())) {
+    const int wEmp = l[0].AsInteger(), wQtd = static_cast<int>(l[1].AsInt64Def());
+    int wPrimeira = 0;
+    if (wQtd > 0) {
+      // The server answers the highest key of the block.
+      wPrimeira = GetChaveLancamento(wEmp, 0, wQtd) - wQtd + 1;
+      if (wPrimeira <= 0)
+        throw Exception("O servidor não reservou chaves para os lançamentos de entrada da empresa " +
+                        std::to_string(wEmp) + ".");
+    }
+    TTextoSQL e("EXECUTE PROCEDURE SP_CHAVEIA_SESSAO_ENTRADA(");
+    e << GetSessaoImp() << ", " << wEmp << ", " << wPrimeira << ")";
+    c.ExecSQL(e.Texto());
+  }
+}
+
+void TLancamentoEntradaMGR::GetInconsistenciaHugeFile(TInconsistencias_KVT* prLista) {
+  TLancamentoEntrada::GetInconsistenciaHugeFile(prLista);
+  if (!FHugeFileForTpIntegracao || GetSessaoImp() <= 0) return;
+  // The packet still in memory goes to the session first: the check reads the session tables.
+  DescarregaSessao();
+  const std::string S = std::to_string(GetSessaoImp());
+  const auto wEmpresas =
+      Conexao().ConsultaSQL("SELECT DISTINCT BDCODEMP FROM TMP_OKA_EMP_TMOVENT_TEMP WHERE BDSESSAO = " + S);
+  if (wEmpresas.empty()) return;
+  // The pre-accounting procedures take the whole session under one company's plan.
+  if (wEmpresas.size() > 1) {
+    if (prLista)
+      prLista->Add_Erro("Lançamentos de entrada de mais de uma empresa na mesma importação: contabilização não "
+                        "gerada.");
+    return;
+  }
+  auto wEmpresa = std::make_unique<TEdit_Codigo_Search_KVT>(nullptr);
+  wEmpresa->SetValor(wEmpresas[0][0].AsInteger());
+  // A check run again builds the rows anew.
+  std::vector<std::string> wScript{"DELETE FROM TMP_TLANC_CONTABILIZACAO_TEMP WHERE BDSESSAO = " + S};
+  TContabilizacaoTemp::ValidaContasTemp(wScript, "ENT", this, GetSessaoImp(), wEmpresa.get(), prLista, 0, false);
+}
+
+std::vector<std::string> TLancamentoEntradaMGR::GetScriptGravacao() {
+  const std::string S = std::to_string(GetSessaoImp());
+  std::vector<std::string> wScript;
+  // Entries staged with their participant's document only take the participant registered by then.
+  wScript.push_back("EXECUTE PROCEDURE SP_VINCULA_DOCUMENTO_SESSAO('TMP_OKA_EMP_TMOVENT_TEMP', 'BDCODTER', 'BDCNPJ', " +
+                    S + ")");
+  wScript.push_back("EXECUTE PROCEDURE SP_VINCULA_ESTRANGEIRO_SESSAO('TMP_OKA_EMP_TMOVENT_TEMP', " + S + ")");
+  wScript.push_back("EXECUTE PROCEDURE SP_COMMIT_IMP_ENTRADA(" + S + ", " +
+                    (GetMantemInconsistentesNaSessao() ? "1" : "0") + ")");
+  // The books the staged postings go to get their blocks of keys and transactions (only for postings
+  // there are: a request for none is refused by the server).
+  TContabilidadeMetodosClient wContab(dmKVTConnection()->GetConexao());
+  auto wReserva = wContab.ReservaLivrosSessao(GetSessaoImp());
+  for (const auto& b : wReserva.Blocos) TControleChavesTLAN::AddChaves(this, b.Empresa, b.Primeira, b.Qtd);
+  for (std::string& r : wReserva.Script) wScript.push_back(std::move(r));
+  wScript.push_back("EXECUTE PROCEDURE SP_CONTABILIZAR_LANCAMENTO(" + S + ", 0, " + std::to_string(WP_CODIGOUSUARIO()) +
+                    ", 0, " + QuotedStr("ENT") + ")");
+  return wScript;
+}
+
+bool TLancamentoEntradaMGR::GravaTemporarioNaBase() {
+  FErroGravacao.clear();
+  if (!FHugeFileForTpIntegracao) return TLancamentoEntrada::GravaTemporarioNaBase();
+  // Rows of a child the commit does not copy (one held in memory under a staged entry) would be
+  // lost: the confirmation is refused, nothing written.
+  std::string wRetidos;
+  std::function<void(TDAOFactory*)> wProcura = [&](TDAOFactory* prPai) {
+    for (TDAOFactory* f : prPai->GetAggregates()) {
+      if (!f || !f->GetPostAggregate() || f->GetTypePost() == tpFirst0) continue;
+      if (!f->GetHugeFileForTpIntegracao() && f->GetQtdPendentes() > 0)
+        wRetidos += (wRetidos.empty() ? "" : ", ") + f->GetTableNamePhysicist();
+      wProcura(f);
+    }
+  };
+  wProcura(this);
+  if (!wRetidos.empty()) {
+    FErroGravacao = "registros de " + wRetidos +
+                    " não são guardados na sessão da importação dos lançamentos de entrada; nada foi gravado.";
+    return false;
+  }
+  // The last packet of the headers with their children, then the server's keys for the new ones.
+  DescarregaSessao();
+  ChaveiaSessao();
+  // The script runs in one transaction, rolled back whole on failure: reported instead of success.
+  return Executa_ScriptGravacao(GetScriptGravacao());
 }
 
 }  // namespace escrita

@@ -108,6 +108,32 @@ public:
   void BeforeCommit() override;
   // Adds VLRMONOST into VLRST and VLRMONOCONTAB into VLRCONTAB of every item line.
   void AtualizaICMSMono();
+
+  // ---- import session ------------------------------------------------------------------------
+  // Stages the entries in the import session instead of memory: this manager and every descendant
+  // whose table the document registry marks as copied by the entries commit (items, product lines,
+  // their taxes as read, Simples Nacional rows, installments) write into their session tables under
+  // one session, the header flushed in packets of prPacote (CommitRetanning between notes).
+  void ConfiguraSessao(int prPacote);
+  // Writes the staged headers with every staged descendant (deepest first) into the session tables
+  // and drops them from memory: the flush between two notes when a packet is full.
+  void DescarregaSessao();
+  // The new staged entries of the session (those that edit no stored entry) take the server's keys,
+  // company by company; their staged trees follow them.
+  void ChaveiaSessao();
+  // The check of the session (the review's, for a staged node): the accounts of the staged entries
+  // and their pre-accounting rows, company by company, as the set-wise accounting builds them (the
+  // postings an entry held in memory gets from its items' on-line accounting); the database's
+  // findings go to prLista.
+  void GetInconsistenciaHugeFile(TInconsistencias_KVT* prLista) override;
+  // The statements of the commit of the session: the copy of the consistent entries
+  // (SP_COMMIT_IMP_ENTRADA; a review without a screen leaves the inconsistent ones staged), the
+  // books' keys for the staged postings and their accounting.
+  std::vector<std::string> GetScriptGravacao();
+  // In session mode: the last packets, the keys, then the commit script in one transaction. False,
+  // with the database's text in GetErroGravacao, when it failed (nothing of it stays), and, before
+  // anything is written, when a child the commit does not copy holds rows. Memory mode as before.
+  bool GravaTemporarioNaBase() override;
   // Link text of the current row in the segregation work table: entry date (yyyy-mm-dd), series,
   // species, model, participant's CNPJ and access key.
   std::string GetVinculoSegregacao();

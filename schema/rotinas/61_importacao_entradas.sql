@@ -1,0 +1,104 @@
+-- The commit of an import session of entries (incoming notes): the server's keys for the session's
+-- new entries and the copy of the staged tables the registry lists for entries into the stored
+-- ones, replacing the entries imported again. Exercised by tests/import/ImportacaoEntradasSessaoTest.cpp.
+-- Applied whole by every creation and update of a database (CREATE OR ALTER), after the tables.
+
+SET TERM ^ ;
+
+-- The rows of company PCODEMP in session PSESSAO of the session table PTABELA move from the keys
+-- BDANTIGA to the keys BDNOVA of TMP_CHAVES_SESSAO_SAIDA, through their negatives (an old key equal
+-- to another row's new one never collides). The table's name comes from the program or the
+-- registry; the session and company go as parameters.
+CREATE OR ALTER PROCEDURE SP_MOVE_CHAVES_SESSAO (PTABELA VARCHAR(63), PSESSAO INTEGER, PCODEMP INTEGER)
+AS
+DECLARE VARIABLE wChave INTEGER;
+DECLARE VARIABLE wNova INTEGER;
+BEGIN
+  FOR SELECT C.BDANTIGA FROM TMP_CHAVES_SESSAO_SAIDA C INTO :wChave DO
+    EXECUTE STATEMENT ('UPDATE ' || PTABELA || ' SET BDCHAVE = ? WHERE BDSESSAO = ? AND BDCODEMP = ? AND BDCHAVE = ?')
+      (-wChave, PSESSAO, PCODEMP, wChave);
+  FOR SELECT C.BDANTIGA, C.BDNOVA FROM TMP_CHAVES_SESSAO_SAIDA C INTO :wChave, :wNova DO
+    EXECUTE STATEMENT ('UPDATE ' || PTABELA || ' SET BDCHAVE = ? WHERE BDSESSAO = ? AND BDCODEMP = ? AND BDCHAVE = ?')
+      (wNova, PSESSAO, PCODEMP, -wChave);
+END^
+
+-- The staged entries of company PCODEMP in session PSESSAO take their final keys: the new ones
+-- (BDEDITCHAVE null) PPRIMEIRA, PPRIMEIRA + 1, ... in the order of their staged keys, an entry that
+-- edits a stored one the stored entry's key; every staged row of their trees (the session tables the
+-- registry lists for entries) and the session's pre-accounting rows (built by the check before the
+-- keys) follow their entry. Afterwards every staged key is the key the entry is stored under, so no
+-- staged key can meet another entry's (a provisional key equal to an issued or a stored one). A
+-- second call keys the new ones again.
+CREATE OR ALTER PROCEDURE SP_CHAVEIA_SESSAO_ENTRADA (PSESSAO INTEGER, PCODEMP INTEGER, PPRIMEIRA INTEGER)
+AS
+DECLARE VARIABLE wChave INTEGER;
+DECLARE VARIABLE wNova INTEGER;
+DECLARE VARIABLE wTab VARCHAR(63);
+BEGIN
+  DELETE FROM TMP_CHAVES_SESSAO_SAIDA;
+  wNova = PPRIMEIRA;
+  FOR SELECT H.BDCHAVE FROM TMP_OKA_EMP_TMOVENT_TEMP H
+      WHERE H.BDSESSAO = :PSESSAO AND H.BDCODEMP = :PCODEMP AND H.BDEDITCHAVE IS NULL ORDER BY H.BDCHAVE
+      INTO :wChave
+  DO
+  BEGIN
+    INSERT INTO TMP_CHAVES_SESSAO_SAIDA (BDANTIGA, BDNOVA) VALUES (:wChave, :wNova);
+    wNova = wNova + 1;
+  END
+  INSERT INTO TMP_CHAVES_SESSAO_SAIDA (BDANTIGA, BDNOVA)
+    SELECT H.BDCHAVE, H.BDEDITCHAVE FROM TMP_OKA_EMP_TMOVENT_TEMP H
+     WHERE H.BDSESSAO = :PSESSAO AND H.BDCODEMP = :PCODEMP AND H.BDEDITCHAVE IS NOT NULL;
+  FOR SELECT DISTINCT TRIM(R.BDTABELASESSAO) FROM TCOMMIT_IMP_SAIDA_TABELAS R
+      WHERE R.BDTIPODOC = 'ENT' AND COALESCE(TRIM(R.BDTABELASESSAO), '') <> ''
+        AND EXISTS (SELECT 1 FROM RDB$RELATION_FIELDS F WHERE F.RDB$RELATION_NAME = TRIM(R.BDTABELASESSAO)
+                    AND F.RDB$FIELD_NAME = 'BDSESSAO')
+        AND EXISTS (SELECT 1 FROM RDB$RELATION_FIELDS F WHERE F.RDB$RELATION_NAME = TRIM(R.BDTABELASESSAO)
+                    AND F.RDB$FIELD_NAME = 'BDCHAVE')
+      INTO :wTab
+  DO
+    EXECUTE PROCEDURE SP_MOVE_CHAVES_SESSAO(:wTab, :PSESSAO, :PCODEMP);
+  EXECUTE PROCEDURE SP_MOVE_CHAVES_SESSAO('TMP_TLANC_CONTABILIZACAO_TEMP', :PSESSAO, :PCODEMP);
+  EXECUTE PROCEDURE SP_MOVE_CHAVES_SESSAO('TMP_OKA_EMP_TMOVENT_TEMP', :PSESSAO, :PCODEMP);
+  DELETE FROM TMP_CHAVES_SESSAO_SAIDA;
+END^
+
+-- Commit of the staged entries of a session, keyed by SP_CHAVEIA_SESSAO_ENTRADA, by the exits' rule:
+-- the consistent entries (BDINCONSISTENTE not set) are copied. A stored entry the session edits
+-- (BDEDITCHAVE) first loses its header and every row of its registered tree (items and what hangs on
+-- them, posting and E115 links with their postings, apportionment lines, Simples Nacional rows,
+-- product lines, taxes as read, installments), whatever the key it was staged under; then the
+-- staged rows of every table the registry marks as copied for entries, and the entries themselves,
+-- are copied. The session's staged rows leave their tables, so a second call copies nothing; with
+-- PMANTEM 1 (a review without a screen) the inconsistent entries stay staged with their rows.
+CREATE OR ALTER PROCEDURE SP_COMMIT_IMP_ENTRADA (PSESSAO INTEGER, PMANTEM SMALLINT = 0)
+AS
+  DECLARE VARIABLE wTabela VARCHAR(63);
+  DECLARE VARIABLE wSessaoTab VARCHAR(63);
+  DECLARE VARIABLE wProc VARCHAR(63);
+BEGIN
+  INSERT INTO TMP_COMMIT_IMP_SAIDA (BDSESSAO, BDCODEMP, BDCHAVESESSAO, BDCHAVE)
+    SELECT H.BDSESSAO, H.BDCODEMP, H.BDCHAVE, COALESCE(H.BDEDITCHAVE, H.BDCHAVE) FROM TMP_OKA_EMP_TMOVENT_TEMP H
+     WHERE H.BDSESSAO = :PSESSAO AND COALESCE(H.BDINCONSISTENTE, 0) = 0 AND NOT EXISTS (SELECT 1 FROM
+       TMP_COMMIT_IMP_SAIDA C WHERE C.BDSESSAO = H.BDSESSAO AND C.BDCODEMP = H.BDCODEMP AND C.BDCHAVESESSAO = H.BDCHAVE);
+  DELETE FROM TMP_ARVORE_EXCLUSAO;
+  INSERT INTO TMP_ARVORE_EXCLUSAO (BDCODEMP, BDCHAVE)
+    SELECT DISTINCT H.BDCODEMP, H.BDEDITCHAVE FROM TMP_OKA_EMP_TMOVENT_TEMP H
+     WHERE H.BDSESSAO = :PSESSAO AND COALESCE(H.BDINCONSISTENTE, 0) = 0 AND H.BDEDITCHAVE IS NOT NULL;
+  EXECUTE PROCEDURE SP_EXCLUI_ARVORE('OKA_EMP_TMOVENT', 1);
+  DELETE FROM TMP_ARVORE_EXCLUSAO;
+  FOR SELECT TRIM(BDTABELA), TRIM(BDTABELASESSAO), TRIM(BDPROCEDIMENTO) FROM TCOMMIT_IMP_SAIDA_TABELAS
+      WHERE BDTABELA <> 'OKA_EMP_TMOVENT' AND BDTIPODOC = 'ENT' AND COALESCE(BDCOPIA, 1) = 1
+        AND COALESCE(TRIM(BDTABELASESSAO), '') <> ''
+      ORDER BY BDORDEM, BDTABELA
+      INTO :wTabela, :wSessaoTab, :wProc
+  DO
+  BEGIN
+    IF (COALESCE(wProc, '') <> '') THEN
+      EXECUTE STATEMENT 'EXECUTE PROCEDURE ' || wProc || '(' || PSESSAO || ')';
+    ELSE
+      EXECUTE PROCEDURE SP_COPIA_SESSAO_SAIDA(:wTabela, :wSessaoTab, :PSESSAO, :PMANTEM);
+  END
+  EXECUTE PROCEDURE SP_COPIA_SESSAO_SAIDA('OKA_EMP_TMOVENT', 'TMP_OKA_EMP_TMOVENT_TEMP', :PSESSAO, :PMANTEM);
+END^
+
+SET TERM ; ^

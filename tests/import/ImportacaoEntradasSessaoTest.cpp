@@ -1,0 +1,381 @@
+// Entries (incoming notes) staged in their import session and flushed between notes, then committed
+// from the session (SP_COMMIT_IMP_ENTRADA), against the same notes kept in memory until the review:
+// headers, items, product lines, their taxes as read and installments staged through the writers and
+// managers an import uses, the run confirmed by the review without a screen. The stored rows must be
+// the same to the cent by both paths, the notes imported again replace their stored rows (nothing
+// doubled, nothing orphaned), another company keeps its own, and an inconsistent note in the middle
+// of a packet is kept back with its rows.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "entries/headers/uLancamentoEntradaDB.h"
+#include "entries/installments/uMovParEntDBMGR.h"
+#include "entries/items/uImportacaoItemLancamentoPadrao.h"
+#include "entries/items/uLancamentoItemEntradaDB.h"
+#include "entries/sped/uOKA_EMP_TC195.h"
+#include "import/uImportacaoLancamentoEntSai.h"
+#include "import/uUtilImportacao_Padrao_YK_Treeview.h"
+#include "import/NotasEntradaTeste.h"
+#include "platform/kvt/Dialogos.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/rtl/SysUtils.h"
+#include "support/BancoTeste.h"
+#include "support/CenarioLivros.h"
+#include "support/ConferenciaLivros.h"
+#include "support/OrfaosDocumentos.h"
+
+using namespace escrita;
+using escrita::teste::TDocumentoCenario;
+
+namespace ImportacaoEntradasSessaoTest_ {
+
+Currency Moeda(const char* v) { return Currency::Parse(v); }
+
+// One note of the run: its number, the value of its first item's line and how many items it has.
+struct TNotaEntrada {
+  int Numero;
+  const char* Valor;
+  int Itens;
+};
+
+constexpr int cNaturezas[] = {1102000, 1403000, 1556000};
+
+// The note's 44-digit access key.
+std::string ChaveAcesso(int prNumero) {
+  std::string w = "3524031234567800019055001" + std::to_string(100000000 + prNumero);
+  w.resize(44, '7');
+  return w;
+}
+
+class ImportacaoEntradasSessao : public ::testing::Test {
+protected:
+  teste::TBancoTeste FBanco;
+  std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
+  TRespondedorRoteiro FRoteiro;
+  std::unique_ptr<TInstalaRespondedor> FInstala;
+
+  TComponent* FExecucao = nullptr;
+  TLancamentoEntradaMGR* H = nullptr;
+  TLancamentoItemEntradaMGR* I = nullptr;
+  TMovParEntMGR* P = nullptr;
+  TImportacaoLancamentoEntrada* FCab = nullptr;
+  TImportacaoItemLancamentoPadrao* FItem = nullptr;
+  int FMaiorEmMemoria = 0;
+
+  TConexaoBanco& Con() { return FBanco.Conexao(); }
+  void SQL(const std::string& s) { Con().ExecSQL(s); }
+  int64_t Valor(const std::string& s) { return Con().ValorSQL(s).AsInt64Def(); }
+
+  void SetUp() override {
+    FInstala = std::make_unique<TInstalaRespondedor>(FRoteiro);
+    teste::CadastrosNotasEntrada(Con());
+    SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID) VALUES (3, 'Terceira', 3550308)");
+  }
+
+  void ConfereLivros() {
+    EXPECT_TRUE(teste::LivrosConferem(Con()));
+    EXPECT_TRUE(teste::VinculosTemDono(Con()));
+    const auto o = teste::OrfaosDocumentos(Con());
+    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+  }
+
+  // The objects of one import run, as the NF-e importer makes them: the entries with their items
+  // (product lines and taxes as read under them) and installments; with prPacote > 0 staged in the
+  // run's session and flushed when a packet of notes is full.
+  void NovaExecucao(int prPacote) {
+    FExecucao = new TComponent(FDono.get());
+    H = TLancamentoEntradaMGR::CreateMgr(FExecucao, true, true, false);
+    P = TMovParEntMGR::CreateMgr(H, true, false, true);
+    H->AddAggregateDAO(P);
+    I = TLancamentoItemEntradaMGR::CreateMgr(H, true, true);
+    H->AddAggregateDAO(I);
+    if (prPacote > 0) H->ConfiguraSessao(prPacote);
+    FCab = new TImportacaoLancamentoEntrada(FExecucao);
+    FCab->SetDAOLancamento(H);
+    FItem = new TImportacaoItemLancamentoPadrao(FExecucao);
+    FItem->SetDAOItem(I);
+    FItem->SetDAOLancPadrao(H);
+    FMaiorEmMemoria = 0;
+  }
+
+  TDAOFactory* Linhas() { return I->GetDaoAgregado("TOKA_EMP_TMOVPROENTMGR"); }
+  TDAOFactory* ComoLidos() { return I->GetDaoAgregado("TOKA_EMP_TMOVPROENTIMPORIMGR"); }
+
+  // One note: header, its items (one product line each, with its taxes as read) and two
+  // installments, written as the import writes them.
+  void Nota(int prEmp, const TNotaEntrada& prNota) {
+    FCab->InicializaVariaveis();
+    FCab->SetCodEmpLay(prEmp);
+    FCab->SetNumDocIniLay(Variant(prNota.Numero));
+    FCab->SetDataEmissaoLay(EncodeDate(2024, 3, 5));
+    FCab->SetEspecieLay("NFE");
+    FCab->SetSerieLay("1");
+    FCab->SetModeloLay("55");
+    FCab->SetAltCodTerLay(0);
+    FCab->SetCNPJTerLay("12345678000190");
+    FCab->SetRefLanLay(202403);
+    FCab->SetChaveNFeLay(ChaveAcesso(prNota.Numero));
+    FCab->SetDataEntradaEntLay(EncodeDate(2024, 3, 6));
+    FCab->SetRegistro(false, false);
+    const int wChave = FCab->GetChaveLancamento();
+    H->Post();
+    Currency wTotal;
+    for (int o = 1; o <= prNota.Itens; ++o) {
+      const Currency wValor = Moeda(prNota.Valor) + Currency(o - 1);
+      wTotal = wTotal + wValor;
+      FItem->InicializaVariaveis();
+      FItem->SetCodEmpLay(prEmp);
+      FItem->SetChaveLay(wChave);
+      // One nature per item: the item writer gathers the lines of a nature into one item.
+      FItem->SetCodNatLay(cNaturezas[o - 1]);
+      FItem->SetVlrContabLay(wValor);
+      FItem->SetRegistro(false, false, false, false);
+      FItem->SetValorNota(false);
+      I->Post();
+      FItem->InsertKey();
+      TDAOFactory* L = Linhas();
+      L->Append();
+      L->FN("BDCODEMP").SetAsInteger(prEmp);
+      L->FN("BDCHAVE").SetAsInteger(wChave);
+      L->FN("BDORDEM").SetAsInteger(FItem->GetOrdemLancamento());
+      L->FN("BDORDEMPRO").SetAsInteger(1);
+      L->FN("BDVLRITEM").SetAsCurrency(wValor);
+      L->FN("BDBCICMS").SetAsCurrency(wValor);
+      L->FN("BDALIQICMS").SetAsCurrency(Moeda("18"));
+      L->FN("BDVLRICMS").SetAsCurrency(Moeda("0.18") * wValor);
+      L->Post();
+      TDAOFactory* T = ComoLidos();
+      T->Append();
+      T->FN("BDCODEMP").SetAsInteger(prEmp);
+      T->FN("BDCHAVE").SetAsInteger(wChave);
+      T->FN("BDORDEM").SetAsInteger(FItem->GetOrdemLancamento());
+      T->FN("BDORDEMHIST").SetAsInteger(1);
+      T->FN("BDCODPROD").SetAsString("P" + std::to_string(prNota.Numero) + "-" + std::to_string(o));
+      T->FN("BDBCICMS").SetAsCurrency(wValor);
+      T->FN("BDVLRICMS").SetAsCurrency(Moeda("0.18") * wValor);
+      T->Post();
+    }
+    for (int p = 1; p <= 2; ++p) {
+      P->Append();
+      P->FN("BDCODEMP").SetAsInteger(prEmp);
+      P->FN("BDCHAVE").SetAsInteger(wChave);
+      P->FN("BDORDEMPAR").SetAsInteger(p);
+      P->FN("BDDUPLICATAPAR").SetAsString(std::to_string(prNota.Numero) + "/" + std::to_string(p));
+      P->FN("BDVALORPAR").SetAsCurrency(p == 1 ? Moeda("0.33") * wTotal : wTotal - Moeda("0.33") * wTotal);
+      P->FN("BDDATAVENCTOPAR").SetAsDateTime(EncodeDate(2024, 4, 5 + p));
+      P->Post();
+    }
+  }
+
+  // The run over prNotas for company prEmp, confirmed by the review without a screen; with
+  // prPacote > 0 the notes are staged and flushed between notes each time a packet is full.
+  template <class TRevisao = TUtilImportacao_Padrao_YK_Treeview>
+  bool Executa(int prEmp, const std::vector<TNotaEntrada>& prNotas, int prPacote) {
+    NovaExecucao(prPacote);
+    int wNoPacote = 0;
+    for (const TNotaEntrada& n : prNotas) {
+      Nota(prEmp, n);
+      FMaiorEmMemoria = std::max(FMaiorEmMemoria, H->RecordCount());
+      if (prPacote > 0 && ++wNoPacote >= prPacote) {
+        H->DescarregaSessao();
+        wNoPacote = 0;
+      }
+    }
+    auto* u = new TRevisao(FExecucao);
+    u->SetSemTela(true);
+    u->SetListaDAO({H});
+    return u->ExecutaImportacao();
+  }
+
+  // The stored rows of company prEmp, each named by its note's access key and orders (never by the
+  // company or the entry's key, which differ between runs).
+  std::vector<std::string> Guardados(int prEmp) {
+    const std::string e = std::to_string(prEmp);
+    std::vector<std::string> w;
+    auto wLe = [&](const std::string& prNome, const std::string& prSQL) {
+      for (const auto& l : Con().ConsultaSQL(prSQL)) {
+        std::string r = prNome;
+        for (const auto& v : l) r += "|" + (v.IsNull() ? std::string("null") : v.AsString());
+        w.push_back(r);
+      }
+    };
+    const std::string wDoc = " JOIN OKA_EMP_TMOVENT H ON (H.BDCODEMP = T.BDCODEMP AND H.BDCHAVE = T.BDCHAVE) "
+                             "WHERE T.BDCODEMP = " + e + " ORDER BY H.BDCHAVENFE, ";
+    wLe("cab", "SELECT H.BDCHAVENFE, H.BDNUMDOCINI, H.BDDATAEMISSAO, H.BDDATAENTRADAENT, H.BDVALORNOTA, H.BDSERIE, "
+               "H.BDMODELO, H.BDCODTER, H.BDREFLAN FROM OKA_EMP_TMOVENT H WHERE H.BDCODEMP = " + e +
+               " ORDER BY H.BDCHAVENFE");
+    wLe("item", "SELECT H.BDCHAVENFE, T.BDORDEM, T.BDCODNAT, T.BDVLRCONTAB FROM OKA_EMP_TMOVENTITENS T" + wDoc +
+                    "T.BDORDEM");
+    wLe("linha", "SELECT H.BDCHAVENFE, T.BDORDEM, T.BDORDEMPRO, T.BDVLRITEM, T.BDBCICMS, T.BDALIQICMS, T.BDVLRICMS "
+                 "FROM OKA_EMP_TMOVPROENT T" + wDoc + "T.BDORDEM, T.BDORDEMPRO");
+    wLe("lido", "SELECT H.BDCHAVENFE, T.BDORDEM, T.BDORDEMHIST, T.BDCODPROD, T.BDBCICMS, T.BDVLRICMS "
+                "FROM OKA_EMP_TMOVPROENTIMPORI T" + wDoc + "T.BDORDEM, T.BDORDEMHIST");
+    wLe("parcela", "SELECT H.BDCHAVENFE, T.BDORDEMPAR, T.BDDUPLICATAPAR, T.BDVALORPAR, T.BDDATAVENCTOPAR "
+                   "FROM OKA_EMP_TMOVENTPAR T" + wDoc + "T.BDORDEMPAR");
+    return w;
+  }
+
+  int64_t Encenados(const char* prTabela) {
+    return Valor(std::string("SELECT COUNT(*) FROM ") + prTabela + " WHERE BDSESSAO = " + std::to_string(H->GetSessaoImp()));
+  }
+};
+
+const std::vector<TNotaEntrada> cNotas = {
+    {101, "100.10", 2}, {102, "33.33", 1}, {103, "0.01", 3}, {104, "1999.99", 2}, {105, "10.00", 1}};
+
+TEST_F(ImportacaoEntradasSessao, NotesStagedAndFlushedInPacketsStoreTheRowsOfNotesKeptInMemory) {
+  // Company 1: everything in memory until the review, as before.
+  ASSERT_TRUE(Executa(1, cNotas, 0));
+  EXPECT_EQ(FMaiorEmMemoria, 5);
+  ConfereLivros();
+  // Company 2: the same notes staged in packets of two (three flushes, the last at the confirmation).
+  ASSERT_TRUE(Executa(2, cNotas, 2)) << H->GetErroGravacao();
+  EXPECT_LE(FMaiorEmMemoria, 2) << "a flushed packet leaves memory";
+  EXPECT_EQ(H->RecordCount(), 0);
+  for (const char* t : {"TMP_OKA_EMP_TMOVENT_TEMP", "TMP_OKA_EMP_TMOVENTITENS_TEMP", "TMP_OKA_EMP_TMOVPROENT_TEMP",
+                        "TMP_OKA_EMP_TMOVENTIMPORI_TEMP", "TMP_OKA_EMP_TMOVENTPAR_TEMP"})
+    EXPECT_EQ(Encenados(t), 0) << t << ": the committed rows leave the session";
+  const auto wMemoria = Guardados(1), wSessao = Guardados(2);
+  EXPECT_EQ(wMemoria.size(), 5u + 9u + 9u + 9u + 10u);
+  EXPECT_EQ(wSessao, wMemoria);
+  // The session's entries took keys of the server's block, one per note, never a staged key twice.
+  EXPECT_EQ(Valor("SELECT COUNT(DISTINCT BDCHAVE) FROM OKA_EMP_TMOVENT WHERE BDCODEMP = 2"), 5);
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM OKA_EMP_TMOVENT WHERE BDCODEMP = 2 AND BDCHAVE <= 0"), 0);
+  ConfereLivros();
+  // Another company's run leaves both as they were.
+  ASSERT_TRUE(Executa(3, {{101, "5.55", 1}}, 2)) << H->GetErroGravacao();
+  EXPECT_EQ(Guardados(1), wMemoria);
+  EXPECT_EQ(Guardados(2), wMemoria);
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM OKA_EMP_TMOVENTITENS WHERE BDCODEMP = 3"), 1);
+  ConfereLivros();
+}
+
+TEST_F(ImportacaoEntradasSessao, ANoteImportedAgainReplacesItsStoredRowsWithNothingDoubled) {
+  ASSERT_TRUE(Executa(1, {{201, "50.00", 3}, {202, "7.77", 2}}, 1)) << H->GetErroGravacao();
+  const int wGuardada = static_cast<int>(
+      Valor("SELECT BDCHAVE FROM OKA_EMP_TMOVENT WHERE BDCODEMP = 1 AND BDNUMDOCINI = 201"));
+  ConfereLivros();
+  // The second run finds the stored note 201 (the duplicate check names it) and brings it with one
+  // item only: the stored note keeps its key and holds exactly the second run's rows.
+  NovaExecucao(1);
+  Nota(1, {201, "60.00", 1});
+  H->Edit();
+  H->FN("BDEDITCHAVE").SetAsInteger(wGuardada);
+  H->Post();
+  H->DescarregaSessao();
+  auto* u = new TUtilImportacao_Padrao_YK_Treeview(FExecucao);
+  u->SetSemTela(true);
+  u->SetListaDAO({H});
+  ASSERT_TRUE(u->ExecutaImportacao()) << H->GetErroGravacao();
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM OKA_EMP_TMOVENT WHERE BDCODEMP = 1"), 2);
+  const std::string k = std::to_string(wGuardada);
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM OKA_EMP_TMOVENTITENS WHERE BDCODEMP = 1 AND BDCHAVE = " + k), 1);
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM OKA_EMP_TMOVPROENT WHERE BDCODEMP = 1 AND BDCHAVE = " + k), 1);
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM OKA_EMP_TMOVPROENTIMPORI WHERE BDCODEMP = 1 AND BDCHAVE = " + k), 1);
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM OKA_EMP_TMOVENTPAR WHERE BDCODEMP = 1 AND BDCHAVE = " + k), 2);
+  EXPECT_EQ(Con().ValorSQL("SELECT BDVLRITEM FROM OKA_EMP_TMOVPROENT WHERE BDCODEMP = 1 AND BDCHAVE = " + k).AsCurrency(),
+            Moeda("60.00"));
+  EXPECT_EQ(Con().ValorSQL("SELECT SUM(BDVALORPAR) FROM OKA_EMP_TMOVENTPAR WHERE BDCODEMP = 1 AND BDCHAVE = " + k)
+                .AsCurrency(),
+            Moeda("60.00"));
+  // Note 202 kept its rows.
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM OKA_EMP_TMOVENTITENS I JOIN OKA_EMP_TMOVENT H ON (H.BDCODEMP = I.BDCODEMP "
+                  "AND H.BDCHAVE = I.BDCHAVE) WHERE H.BDCODEMP = 1 AND H.BDNUMDOCINI = 202"),
+            2);
+  ConfereLivros();
+}
+
+TEST_F(ImportacaoEntradasSessao, AnInconsistentNoteInTheMiddleOfAPacketIsKeptBackWithItsRows) {
+  const std::vector<TNotaEntrada> wNotas = {{301, "10.00", 2}, {666, "20.00", 2}, {303, "30.00", 1}};
+  // In memory (company 1) and staged in one packet of three (company 2).
+  ASSERT_TRUE(Executa<teste::TRevisaoMarcaNota666>(1, wNotas, 0));
+  ASSERT_TRUE(Executa<teste::TRevisaoMarcaNota666>(2, wNotas, 3)) << H->GetErroGravacao();
+  // The two good notes are stored whole, the same by both paths.
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM OKA_EMP_TMOVENT WHERE BDCODEMP = 2"), 2);
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM OKA_EMP_TMOVENT WHERE BDNUMDOCINI = 666"), 0);
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM OKA_EMP_TMOVENTITENS WHERE BDCODEMP = 2"), 3);
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM OKA_EMP_TMOVENTPAR WHERE BDCODEMP = 2"), 4);
+  EXPECT_EQ(Guardados(2), Guardados(1));
+  // A review without a screen keeps the inconsistent note staged with its rows, for a later run.
+  EXPECT_EQ(Encenados("TMP_OKA_EMP_TMOVENT_TEMP"), 1);
+  EXPECT_EQ(Encenados("TMP_OKA_EMP_TMOVENTITENS_TEMP"), 2);
+  EXPECT_EQ(Encenados("TMP_OKA_EMP_TMOVPROENT_TEMP"), 2);
+  EXPECT_EQ(Encenados("TMP_OKA_EMP_TMOVENTIMPORI_TEMP"), 2);
+  EXPECT_EQ(Encenados("TMP_OKA_EMP_TMOVENTPAR_TEMP"), 2);
+  ConfereLivros();
+}
+
+}  // namespace ImportacaoEntradasSessaoTest_
+
+namespace ImportacaoEntradasSessaoTest_ {
+
+TEST_F(ImportacaoEntradasSessao, AChildTheCommitDoesNotCopyRefusesTheConfirmationInsteadOfLosingItsRows) {
+  NovaExecucao(2);
+  // A C195 observation of the note, held by a child the entries commit does not copy.
+  auto* C = TOKA_EMP_TC195ENTMGR::CreateMGR(H, true, true);
+  H->AddAggregateDAO(C);
+  Nota(1, {401, "12.34", 1});
+  C->Append();
+  C->FN("BDCODEMP").SetAsInteger(1);
+  C->FN("BDCHAVE").SetAsInteger(H->FN("BDCHAVE").AsInteger());
+  C->FN("BDORDEM").SetAsInteger(1);
+  C->FN("BDDESCCOMPL").SetAsString("Observação da nota");
+  C->Post();
+  EXPECT_FALSE(H->GravaTemporarioNaBase());
+  EXPECT_NE(H->GetErroGravacao().find("OKA_EMP_TC195ENT"), std::string::npos) << H->GetErroGravacao();
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM OKA_EMP_TMOVENT"), 0);
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM OKA_EMP_TC195ENT"), 0);
+  ConfereLivros();
+}
+
+}  // namespace ImportacaoEntradasSessaoTest_
+
+// The postings of an incoming entry staged in its session: the scenario's entry (an item by SCP and
+// an item on its nature's accounts; apportionment lines typed in the review are not staged) imported
+// in bulk, by the manager's own write and by the review without a screen, posts as the same entry
+// imported and kept in memory, once however often it is imported again, and the books agree.
+namespace ImportacaoEntradasSessaoTest_ {
+
+using teste::TCenarioLivros;
+
+TEST(ImportacaoEntradasSessaoLivros, AnEntryStagedInItsSessionPostsAsTheEntryKeptInMemory) {
+  TDocumentoCenario d = TCenarioLivros::DocumentoPadrao();
+  d.Itens[1].Rateio.clear();
+  std::vector<std::string> wMemoria;
+  {
+    teste::TBancoTeste wBanco;
+    TCenarioLivros c(wBanco.Conexao());
+    c.ImportaEConfirma(d);
+    for (const auto& m : c.Mensagens()) ADD_FAILURE() << m;
+    wMemoria = c.Lancamentos();
+    EXPECT_TRUE(teste::LivrosConferem(wBanco.Conexao()));
+  }
+  ASSERT_FALSE(wMemoria.empty());
+  struct Caminho {
+    const char* Nome;
+    bool PelaRevisao;
+  };
+  for (const Caminho& p : {Caminho{"its own write", false}, Caminho{"the review without a screen", true}}) {
+    SCOPED_TRACE(p.Nome);
+    teste::TBancoTeste wBanco;
+    TCenarioLivros c(wBanco.Conexao());
+    for (bool wDeNovo : {false, true}) {
+      SCOPED_TRACE(wDeNovo ? "imported again" : "imported");
+      c.ImportaEmLote(d, wDeNovo, p.PelaRevisao);
+      for (const auto& m : c.Mensagens()) ADD_FAILURE() << m;
+      EXPECT_EQ(c.Lancamentos(), wMemoria);
+      EXPECT_EQ(c.Transacoes(), 2);
+      EXPECT_TRUE(teste::LivrosConferem(wBanco.Conexao()));
+      EXPECT_TRUE(teste::VinculosTemDono(wBanco.Conexao()));
+      const auto o = teste::OrfaosDocumentos(wBanco.Conexao());
+      EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+    }
+  }
+}
+
+}  // namespace ImportacaoEntradasSessaoTest_
