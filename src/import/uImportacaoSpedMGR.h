@@ -574,8 +574,13 @@ public:
   // Progress updates shown in the last runs.
   int FAtualizacoesProgresso = 0;
   void IniciaProcesso() { Execute(); }
-  // The import interface: the run, and the managers shown in the review.
-  void ExecutaImportacaoKVT() override { Execute(); }
+  // The import interface: the run (the scheduler's and the client files' runs check the file's keys
+  // first), and the managers shown in the review.
+  void ExecutaImportacaoKVT() override;
+  // A run that does not write again the documents already stored: a first pass collects the file's
+  // access keys and finds those stored, a second imports the rest. A first pass that did not check
+  // the keys (a failure, a file of another company, an archived period) or was cancelled ends the run.
+  void ExecutaVerificandoChaves();
   std::vector<TDAOFactory*> GetListaDAOImportacao() override { return FListaDAO; }
   TInconsistencias_KVT* GetInconsistenciasKVT() const { return GetInconsistencias(); }
   // The review of SPED imports over the managers of the review list, owned by the run's owner (the
@@ -1463,6 +1468,7 @@ protected:
   std::string FArq;             // temporary copy of a capture-service run
   std::string FPastaTemporaria; // its private folder
   bool FCopiaFalhou = false;     // the copy of the list handed failed: the next run imports nothing
+  bool FChavesVerificadas = false;  // the key check of the last key-check pass ran to its end
   bool FListaCarregada = false;
   std::vector<std::string> FLinhasLista;
   std::set<std::string> FChavesD410;
