@@ -842,6 +842,8 @@ void TImportacaoSpedMGR::Execute() {
               // A pass that Finaliza does not complete (attended, or reviewed without a screen by
               // the command) completes the file before its review: every run confirms the same rows.
               if (wAssistida || !GetFinalizaSessao()) {
+                AtualizarDadosTabelasTemporarias();
+                CompletaSessaoArquivo();
                 SetDadosFinais();
                 CheckWrite();
                 SalvaLogPlanoAcoesTroca();
