@@ -205,6 +205,9 @@ bool Rastreia(const TItemInconsistencia& prItem, const std::vector<TDAOFactory*>
     wNodo->SearchKey(wCampos, wValores);
   }
   prRastreio.Codigo = TUtilImportacao_Padrao_YK_Treeview::CodigoMovimento(wNodo);
+  // A node of a text-file importer that records no kind of movement (a SPED run's daily summaries,
+  // D400/D411 rows...) classifies nothing: its item is recorded as one that names no row.
+  if (prRastreio.Codigo < 0 && DonoImportador(wNodo)) return false;
   if (prRastreio.Codigo < 0) throw Exception(cMsgMovimento);
   return true;
 }

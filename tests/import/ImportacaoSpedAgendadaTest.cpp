@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -118,7 +119,8 @@ protected:
   // confirmation the scheduler asks of the importer (a SPED run brings its own review); the
   // messages of the run.
   std::vector<std::string> Agendada(int prEmpresa, const std::string& prArquivo,
-                                    const TContextoImportacao* prContexto = nullptr) {
+                                    const TContextoImportacao* prContexto = nullptr,
+                                    const std::function<void(TImportacaoSpedMGR&)>& prAntesDaConfirmacao = {}) {
     auto* f = new TImportacaoSped(FDono.get(), tdSpedFiscal, false, true, false);
     f->FCodEmp = prEmpresa;
     f->SetPeriodo(EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31));
@@ -127,6 +129,7 @@ protected:
     m->SetArquivo(prArquivo);
     m->SetInconsistenciaKVT(new TInconsistencias_KVT(m));
     EXPECT_TRUE(f->IniciaProcesso());
+    if (prAntesDaConfirmacao) prAntesDaConfirmacao(*m);
     std::unique_ptr<TUtilImportacao_Padrao_Treeview> u(m->GetUtilImportacao());
     u->SetCodEmp(prEmpresa);
     u->SetInconsistencias(m->GetInconsistenciasKVT());
@@ -244,6 +247,47 @@ TEST_F(ImportacaoSpedAgendada, MessagesNamingNoRowAreRecordedForTheScheduleAndIt
   EXPECT_EQ(Con().ValorSQL("SELECT COUNT(*) FROM PZN_EMP_TCONF_TORVANEA WHERE BDCODAGENDAMENTO = 5 AND BDCODEMP <> 1")
                 .AsInt64Def(),
             0);
+}
+
+// A finding on a node of the SPED run that records no kind of movement (daily summaries, D400...,
+// as the review's checks name their node and row) is recorded for the schedule under the file, as
+// one naming no row; the confirmation completes and the run's documents are stored.
+TEST_F(ImportacaoSpedAgendada, AFindingOnANodeWithoutMovementIsRecordedUnderTheFile) {
+  SQL("INSERT INTO PZN_EMP_TCONF_TORVANE (BDCODAGENDAMENTO, BDCODEMP, BDCODPLANOTROVO, BDORDEMAGENDAMENTO, "
+      "BDTIPOPROCESSO, BDCODSTATUS) VALUES (7, 4, 3, 1, 4, 0)");
+  const std::string wArq = Grava(ArquivoAgendado("98765432000198"));
+  TContextoImportacao wContexto;
+  wContexto.WP_AGENDAMENTO = 7;
+  wContexto.WP_EMPRESA = 4;
+  wContexto.WP_PLANO_TROVO = 3;
+  wContexto.WP_ORDEM_AGENDAMENTO = 1;
+  wContexto.WP_TIPOPROCESSO_TORVANE = 4;
+  wContexto.WP_NOMEARQUIVOSPED = wArq;
+  std::string wNodo;
+  Agendada(4, wArq, &wContexto, [&](TImportacaoSpedMGR& prImp) {
+    for (TDAOFactory* d : prImp.GetListaDAOImportacao())
+      if (d && TUtilImportacao_Padrao_YK_Treeview::CodigoMovimento(d) < 0 && !d->GetDescricaoTreeViewImportacao().empty()) {
+        wNodo = d->GetDescricaoTreeViewImportacao();
+        break;
+      }
+    ASSERT_FALSE(wNodo.empty());
+    TInconsistencias_KVT* l = prImp.GetInconsistenciasKVT();
+    const TListaPK k{{"BDCODEMP", Variant(4)}};
+    l->Add_Erro("Resumo sem valor", false, &k);
+    l->MarcaDescricaoNodo(l->Count() - 1, wNodo);
+  });
+  EXPECT_EQ(Con().ConsultaSQL("SELECT BDARQ, BDNRDOC, BDINCONSISTENCIA FROM PZN_EMP_TCONF_TORVANEA WHERE "
+                              "BDCODAGENDAMENTO = 7 AND BDINCONSISTENCIA = 'Resumo sem valor'")
+                .size(),
+            1u)
+      << wNodo;
+  EXPECT_EQ(Con().ValorSQL("SELECT BDARQ FROM PZN_EMP_TCONF_TORVANEA WHERE BDCODAGENDAMENTO = 7 AND "
+                           "BDINCONSISTENCIA = 'Resumo sem valor'")
+                .AsStringDef(),
+            std::filesystem::path(wArq).filename().string());
+  EXPECT_EQ(Con().ValorSQL("SELECT BDCODSTATUS FROM PZN_EMP_TCONF_TORVANE WHERE BDCODAGENDAMENTO = 7").AsInt64Def(), 2);
+  EXPECT_EQ(Documentos("OKA_EMP_TMOVSAI", 4), (std::vector<std::string>{"20|2024-03-10", "21|2024-03-12"}));
+  ConfereLivros();
 }
 
 }  // namespace ImportacaoSpedAgendadaTest_
