@@ -928,4 +928,17 @@ void TOKA_EMP_TMOVK280MGR::GetConsultaK280(const TFiltroBlocoK& prFiltro) {
   CommandText(w.Texto());
 }
 
+void VinculaProdutoBlocoKSessao(TDAOFactory& prDAO, const char* prCodSaida, const char* prAlt, int prSessaoProdutos) {
+  if (!prDAO.GetHugeFileForTpIntegracao() || prDAO.GetSessaoImp() <= 0) return;
+  prDAO.CommitRetanning();
+  const std::string wAlt = std::string("t.") + prAlt;
+  TTextoSQL w("UPDATE ");
+  w.Identificador(TabelaSessao(prDAO)) << " t SET ";
+  w.Identificador(wAlt) << " = FN_BLOCOK_PRODUTO(t.BDCODEMP, ";
+  w.Identificador(std::string("t.") + prCodSaida) << ", " << prSessaoProdutos
+                                                   << ") WHERE t.BDSESSAO = " << prDAO.GetSessaoImp() << " AND ";
+  w.Identificador(wAlt) << " IS NULL";
+  prDAO.Conexao().ExecSQL(w.Texto());
+}
+
 }  // namespace escrita

@@ -535,4 +535,10 @@ private:
   TOKA_BASE_TTABCODPOSMGR* FPosses = nullptr;
 };
 
+// The rows of the manager's session still without a product in prAlt take the product of their
+// file code prCodSaida: the registry's, else the one staged in the products' session
+// prSessaoProdutos (products new in the file, lent there while their review waits). Rows already
+// linked are left as they are.
+void VinculaProdutoBlocoKSessao(TDAOFactory& prDAO, const char* prCodSaida, const char* prAlt, int prSessaoProdutos);
+
 }  // namespace escrita

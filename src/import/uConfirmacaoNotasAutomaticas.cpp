@@ -205,6 +205,9 @@ bool Rastreia(const TItemInconsistencia& prItem, const std::vector<TDAOFactory*>
     wNodo->SearchKey(wCampos, wValores);
   }
   prRastreio.Codigo = TUtilImportacao_Padrao_YK_Treeview::CodigoMovimento(wNodo);
+  // A node of a text-file importer that records no kind of movement (a SPED run's daily summaries,
+  // D400/D411 rows...) classifies nothing: its item is recorded as one that names no row.
+  if (prRastreio.Codigo < 0 && DonoImportador(wNodo)) return false;
   if (prRastreio.Codigo < 0) throw Exception(cMsgMovimento);
   return true;
 }
@@ -273,17 +276,18 @@ int CabecalhoDosItens(TDAOFactory* prItens, int prCodigo, TDocumento& prDoc) {
   return 2;
 }
 
-// An item not traced to a row: the file of the last node created by an importer, and that node's
-// fallback code (an unknown class raises; prAceitaExportacao: export nodes pass without code).
+// An item not traced to a row: the file of the last node created by an importer, and the fallback
+// code of the last such node that has one (prAceitaExportacao: export nodes pass without code). A
+// node that records no kind of movement (an importer's work managers: a SPED run's daily summaries,
+// D400/D411 rows...) leaves the item's movement as it was: the item is still recorded under the file.
 void SemRastreio(const std::vector<TDAOFactory*>& prNodos, bool prAceitaExportacao, TDocumento& prDoc) {
   for (TDAOFactory* n : prNodos) {
     TImportacao_Padrao_MGR* wDono = DonoImportador(n);
     if (!wDono) continue;
     prDoc.Arquivo = wDono->FArquivo.FFileList.empty() ? std::string() : wDono->FArquivo.FFileList.front();
-    prDoc.Movimento = CodigoFallback(n, prAceitaExportacao);
-    if (prDoc.Movimento == -1)
-      throw Exception(std::string(cMsgMovimento) + (prAceitaExportacao ? " ClassName: " + std::string(n->ClassName()) : ""));
-    if (prDoc.Movimento < 0) prDoc.Movimento = 0;
+    const int wCodigo = CodigoFallback(n, prAceitaExportacao);
+    if (wCodigo == -1) continue;
+    prDoc.Movimento = wCodigo < 0 ? 0 : wCodigo;
   }
 }
 

@@ -608,6 +608,29 @@ void TImportacaoSpedMGR::VerificaChavesLancadas() {
     throw Exception(std::string("Não foi possível verificar as chaves já lançadas: ") + e.what());
   }
   FChavesInsercao.clear();
+  FChavesVerificadas = true;
+}
+
+void TImportacaoSpedMGR::ExecutaVerificandoChaves() {
+  FChavesVerificadas = false;
+  SetVerificaNotasLancadas(true);
+  try {
+    Execute();
+  } catch (...) {
+    SetVerificaNotasLancadas(false);
+    throw;
+  }
+  SetVerificaNotasLancadas(false);
+  if (!FChavesVerificadas || Cancelado()) return;
+  Execute();
+}
+
+void TImportacaoSpedMGR::ExecutaImportacaoKVT() {
+  // A capture-service run's copy of its file is gone after its first pass: one pass.
+  if (FTipoImportacaoAutomatica == tiaTrovo || FTipoImportacaoAutomatica == tiaIntegracaoArquivosCliente)
+    ExecutaVerificandoChaves();
+  else
+    Execute();
 }
 
 void TImportacaoSpedMGR::RemoveTemporario() {
@@ -819,6 +842,8 @@ void TImportacaoSpedMGR::Execute() {
               // A pass that Finaliza does not complete (attended, or reviewed without a screen by
               // the command) completes the file before its review: every run confirms the same rows.
               if (wAssistida || !GetFinalizaSessao()) {
+                AtualizarDadosTabelasTemporarias();
+                CompletaSessaoArquivo();
                 SetDadosFinais();
                 CheckWrite();
                 SalvaLogPlanoAcoesTroca();
@@ -862,7 +887,8 @@ void TImportacaoSpedMGR::Execute() {
   // 12.
   if (wAssistida && !FBarraDoChamador) SetFinalizaBarra();
   RemoveTemporario();
-  if (!wFalhou && GetFinalizaSessao()) {
+  // A key-check pass stages nothing: the import pass after it completes the session.
+  if (!wFalhou && GetFinalizaSessao() && !FVerificaNotasLancadas) {
     Finaliza();
     SalvaLogPlanoAcoesTroca();
   }

@@ -574,8 +574,13 @@ public:
   // Progress updates shown in the last runs.
   int FAtualizacoesProgresso = 0;
   void IniciaProcesso() { Execute(); }
-  // The import interface: the run, and the managers shown in the review.
-  void ExecutaImportacaoKVT() override { Execute(); }
+  // The import interface: the run (the scheduler's and the client files' runs check the file's keys
+  // first), and the managers shown in the review.
+  void ExecutaImportacaoKVT() override;
+  // A run that does not write again the documents already stored: a first pass collects the file's
+  // access keys and finds those stored, a second imports the rest. A first pass that did not check
+  // the keys (a failure, a file of another company, an archived period) or was cancelled ends the run.
+  void ExecutaVerificandoChaves();
   std::vector<TDAOFactory*> GetListaDAOImportacao() override { return FListaDAO; }
   TInconsistencias_KVT* GetInconsistenciasKVT() const { return GetInconsistencias(); }
   // The review of SPED imports over the managers of the review list, owned by the run's owner (the
@@ -714,24 +719,30 @@ public:
   // none or when several operations answer (an inconsistency, once per key).
   int GetIndexLanOperImob(int prIndexEmpre, int prIndexUnidImob, TDateTime prDataPagamento, const std::string& prCNPJ,
                           TDateTime prDataContrato, const std::string& prNumContrato);
-  // Unattended completion: the run company's tanks used once (BDQTDUSADO 1) lose their end of use.
+  // Completion: the run company's tanks used once (BDQTDUSADO 1) lose their end of use.
   void AjustaDataFimTanque(TDAOFactory& prTanques);
-  // Unattended completion over the session rows: the ECF documents of the readings' session take
-  // the participant linked to them (BDALTCODTER, also where none was set), the block K rows get
-  // their products linked by the application server (K220 destination, K235/K255 and K275
-  // substitutes, in that order) and K215, K265, K275 go under K210, K260, K270; the ICMS
-  // differences of the staged C425 rate rows are shared out, and the tanks' end of use is adjusted;
-  // then the participant links of the complements (C115, C176, D130, D160) and the readings an
-  // exchange plan touched rebuilt from their items (AplicaTrocaC425Completa).
+  // Unattended completion over the session rows: the block K rows get their products linked by
+  // the application server (K220 destination, K235/K255 and K275 substitutes, in that order) and
+  // K215, K265, K275 go under K210, K260, K270; then CompletaSessaoArquivo.
   void CarregaRegistrosDaosHugeFile() override;
+  // The completion of the file's staged rows that every kind of run makes once, before its review
+  // (attended and command passes from Execute, scheduler and client-file runs from
+  // CarregaRegistrosDaosHugeFile): the ECF documents of the readings' session take the participant
+  // linked to them (BDALTCODTER, also where none was set), the ICMS of the staged C425 rate rows is
+  // shared out from their rate's total, the tanks' end of use is adjusted, the participant links
+  // of the complements (C115, C176, D130, D160) and the readings an exchange plan touched rebuilt
+  // from their items (AplicaTrocaC425Completa).
+  void CompletaSessaoArquivo();
   // Unattended completion: the product lines' tax values as read (exits staged, entries in memory)
   // that name a unit by its abbreviation only take the code of the unit the run staged under it
   // (uImportacaoSpedMGRChavesUnidades.cpp).
   void AtualizarDadosTabelasTemporarias() override;
   // End of a pass (attended or not): the staged block K rows and 1105 exports whose item is a
-  // product new in this file's own 0200 take that product. The products are held in memory until
-  // the review, where the server's links look for them in vain: they are lent to the products'
-  // session table for the links, then taken out again (a second link changes nothing).
+  // product new in this file's own 0200 take that product (K220 destinations and K235/K255 and
+  // K275 substitutes too), and the staged K230/K250 rows their product's item type. The products
+  // are held in memory until the review, where the server's links look for them in vain: they are
+  // lent to the products' session table for the links, then taken out again (a second link
+  // changes nothing).
   void VinculaProdutosNovosArquivo();
   const TDadosTerceiro& GetDadosTerceiro(int prIndex) const { return *FListaTer[prIndex].second; }
   const TDadosEmpre& GetDadosEmpre(int prIndex) const { return *FListaEmpre[prIndex].second; }
@@ -1481,6 +1492,7 @@ protected:
   std::string FArq;             // temporary copy of a capture-service run
   std::string FPastaTemporaria; // its private folder
   bool FCopiaFalhou = false;     // the copy of the list handed failed: the next run imports nothing
+  bool FChavesVerificadas = false;  // the key check of the last key-check pass ran to its end
   bool FListaCarregada = false;
   std::vector<std::string> FLinhasLista;
   std::set<std::string> FChavesD410;

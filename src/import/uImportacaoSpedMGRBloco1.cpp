@@ -502,7 +502,7 @@ void TImportacaoSpedMGR::SetDadosTanques() {
   }
   // 5. The period of use: a number the run staged for another fuel whose use ended by this day
   // counts one more use, and the new row starts on this day; a number new to the run ends its use
-  // on this day (the completion of unattended runs frees the tanks used once).
+  // on this day (the completion of every run frees the tanks used once).
   bool wMesmoNumero = false;
   for (T->First(); !T->Eof(); T->Next()) {
     if (T->GetCODEMP() != FCodEmp || T->GetNUMERO() != f->FNUMERO) continue;

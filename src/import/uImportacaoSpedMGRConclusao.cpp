@@ -87,12 +87,6 @@ void TImportacaoSpedMGR::AjustaDataFimTanque(TDAOFactory& prTanques) {
 
 void TImportacaoSpedMGR::CarregaRegistrosDaosHugeFile() {
   TImportacao_EmpresaDataIniFim_Torvane_MGR::CarregaRegistrosDaosHugeFile();
-  if (TOKA_EMP_TREDZMGR* z = FOKA_EMP_TREDZDAO; z && z->GetSessaoImp() > 0) {
-    // A document whose participant was never set takes the linked one as well.
-    TTextoSQL w("UPDATE TMP_OKA_EMP_TDOCECF_TEMP SET BDCODTER = BDALTCODTER WHERE BDSESSAO = ");
-    w << z->GetSessaoImp() << " AND BDALTCODTER IS NOT NULL AND BDCODTER IS DISTINCT FROM BDALTCODTER";
-    TConexaoBanco::Atual().ExecSQL(w.Texto());
-  }
   // Block K: products of the staged rows linked by the server, then the details under their rows.
   if (FImportacaoK200) {
     auto wCliente = TDataSnapUtil::CriaMetodosClient<TYKMetodosClient>(&TConexaoBanco::Atual());
@@ -109,7 +103,15 @@ void TImportacaoSpedMGR::CarregaRegistrosDaosHugeFile() {
     k260->AddAggregateDAO(k260->GetOKA_EMP_TMOVK265());
     k270->AddAggregateDAO(k270->GetOKA_EMP_TMOVK275());
   }
+  CompletaSessaoArquivo();
+}
+
+void TImportacaoSpedMGR::CompletaSessaoArquivo() {
   if (TOKA_EMP_TREDZMGR* z = FOKA_EMP_TREDZDAO; z && z->GetSessaoImp() > 0) {
+    // A document whose participant was never set takes the linked one as well.
+    TTextoSQL w("UPDATE TMP_OKA_EMP_TDOCECF_TEMP SET BDCODTER = BDALTCODTER WHERE BDSESSAO = ");
+    w << z->GetSessaoImp() << " AND BDALTCODTER IS NOT NULL AND BDCODTER IS DISTINCT FROM BDALTCODTER";
+    TConexaoBanco::Atual().ExecSQL(w.Texto());
     if (TOKA_EMP_TREDZVARALIQMGR* a = z->GetOKA_EMP_TREDZVARALIQ())
       if (TOKA_EMP_TREDZC425ALIQMGR* c = a->GetDAORedZC425AliqICMS()) c->AjustaDiferencaValores();
   }
@@ -149,9 +151,14 @@ void TImportacaoSpedMGR::VinculaProdutosNovosArquivo() {
       continue;
     if (std::find(wProdutos.begin(), wProdutos.end(), wProd) != wProdutos.end()) continue;
     wProdutos.push_back(wProd);
-    TTextoSQL w("INSERT INTO TMP_TCADPRO_TEMP (BDSESSAO, BDCODPROD, BDCODSAIDA) VALUES (");
+    // With the item type the file gave it (the K230/K250 rows of the product take it).
+    const TField* wTipo = FCadPro_VincDAO->FindField("BDCODTIPOSER");
+    TTextoSQL w("INSERT INTO TMP_TCADPRO_TEMP (BDSESSAO, BDCODPROD, BDCODSAIDA, BDCODTIPOSER) VALUES (");
     w << wSessao << ", " << std::stoi(wProd) << ", ";
-    w.Literal(wCodSaida) << ")";
+    w.Literal(wCodSaida) << ", ";
+    if (wTipo && !wTipo->IsNull()) w << wTipo->AsInteger();
+    else w << "NULL";
+    w << ")";
     c.ExecSQL(w.Texto());
   }
   if (wProdutos.empty()) return;
@@ -171,6 +178,16 @@ void TImportacaoSpedMGR::VinculaProdutosNovosArquivo() {
   } wDevolve{c, wSessao};
   auto wCliente = TDataSnapUtil::CriaMetodosClient<TYKMetodosClient>(&c);
   for (int s : wBlocoK) wCliente->VincularProdutosBlocoK(s, wSessao);
+  if (FImportacaoK200) {
+    // The destinations and substitutes new in the file too (the server's links read the registry).
+    TOKA_EMP_TMOVK230_K250MGR* k230 = FImportacaoK230K250->GetOKA_EMP_TMOVK230_K250();
+    VinculaProdutoBlocoKSessao(*FImportacaoK220->GetOKA_EMP_TMOVESTOQUEK220(), "BDCODSAIDADEST", "BDALTCODPRODDEST",
+                               wSessao);
+    VinculaProdutoBlocoKSessao(*k230->GetOKA_EMP_TMOVOSINSUMOSK235_K255(), "BDCODSAIDASUB", "BDALTCODPRODSUB", wSessao);
+    VinculaProdutoBlocoKSessao(*FImportacaoK270->GetOKA_EMP_TMOVK270()->GetOKA_EMP_TMOVK275(), "BDCODSAIDASUB",
+                               "BDALTCODPRODSUB", wSessao);
+    k230->AtualizaCodTipoSer(wSessao);
+  }
   for (size_t i = 0; i < wConjunta.size(); ++i) {
     if (i == 0) wCliente->SetInconsistenciasBlocoK290(wConjunta[i], wSessao);
     else wCliente->SetInconsistenciasBlocoK300(wConjunta[i], wSessao);

@@ -101,10 +101,7 @@ TResultadoSpedSemTela TImportacaoSpedSemTela::Executa() {
   if (FAntesDeLer) FAntesDeLer(*w);
   TRevisaoSemTela wRevisao(&r.FRetidas, FStatus);
   // The keys of the file already stored are found first: their documents are not written again.
-  w->SetVerificaNotasLancadas(true);
-  w->Execute();
-  w->SetVerificaNotasLancadas(false);
-  if (!(FStatus && FStatus->getCancel())) w->Execute();
+  w->ExecutaVerificandoChaves();
   r.FLinhasLidas = w->FLinhaAtual;
   r.FCancelada = FStatus && FStatus->getCancel();
   if (r.FCancelada) {

@@ -6,12 +6,15 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/uClasses_YK.h"
 #include "import/uImportacaoSped.h"
 #include "import/uImportacaoSpedMGR.h"
 #include "import/uUtilImportacao_Padrao_YK_Treeview.h"
@@ -115,7 +118,9 @@ protected:
   // One scheduler run of March 2024 of the file for the company: the front end's run, then the
   // confirmation the scheduler asks of the importer (a SPED run brings its own review); the
   // messages of the run.
-  std::vector<std::string> Agendada(int prEmpresa, const std::string& prArquivo) {
+  std::vector<std::string> Agendada(int prEmpresa, const std::string& prArquivo,
+                                    const TContextoImportacao* prContexto = nullptr,
+                                    const std::function<void(TImportacaoSpedMGR&)>& prAntesDaConfirmacao = {}) {
     auto* f = new TImportacaoSped(FDono.get(), tdSpedFiscal, false, true, false);
     f->FCodEmp = prEmpresa;
     f->SetPeriodo(EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31));
@@ -124,11 +129,13 @@ protected:
     m->SetArquivo(prArquivo);
     m->SetInconsistenciaKVT(new TInconsistencias_KVT(m));
     EXPECT_TRUE(f->IniciaProcesso());
+    if (prAntesDaConfirmacao) prAntesDaConfirmacao(*m);
     std::unique_ptr<TUtilImportacao_Padrao_Treeview> u(m->GetUtilImportacao());
     u->SetCodEmp(prEmpresa);
     u->SetInconsistencias(m->GetInconsistenciasKVT());
     u->SetTipoImportacaoAutomatica(tiaTrovo);
     u->SetSemTela(true);
+    if (prContexto) u->SetContexto(*prContexto);
     u->ExecutaImportacao();
     for (const auto& l : u->GetLinhasRetidas()) FRetidas.push_back(l);
     return m->GetInconsistenciasKVT()->LinhasExibicao();
@@ -151,13 +158,10 @@ protected:
   }
 };
 
-// Disabled: fails as the run stands. The front end's run reads the file once, without looking for
-// the keys already stored (the importer's ExecutaImportacaoKVT is Execute alone), so the second run
-// stores every document again. Running the key check first there makes the second run find the
-// three keys, but the scheduler's confirmation (ConfirmarNotasTrovo) then raises "tipo de movimento
-// não tratado!" on those untraced messages: it classifies every node of the SPED importer, and
-// several (D400, D411, daily summary...) have no movement code. Both need mending together.
-TEST_F(ImportacaoSpedAgendada, DISABLED_TheSameFileRunTwiceByTheSchedulerStoresItsDocumentsOnce) {
+// The scheduler's run looks for the file's keys already stored before it imports (as the attended
+// and command runs do), and its confirmation records the messages that name no row (the keys found)
+// although several nodes of the SPED importer (D400, D411, daily summary...) record no movement.
+TEST_F(ImportacaoSpedAgendada, TheSameFileRunTwiceByTheSchedulerStoresItsDocumentsOnce) {
   const std::vector<std::string> wEntradas = {"10|2024-03-05"};
   const std::vector<std::string> wSaidas = {"20|2024-03-10", "21|2024-03-12"};
   struct TCaso {
@@ -184,6 +188,106 @@ TEST_F(ImportacaoSpedAgendada, DISABLED_TheSameFileRunTwiceByTheSchedulerStoresI
   // The other company's runs left the first one's rows as they were.
   EXPECT_EQ(Documentos("OKA_EMP_TMOVENT", 1), wEntradas);
   EXPECT_EQ(Documentos("OKA_EMP_TMOVSAI", 1), wSaidas);
+}
+
+// Messages of a scheduler SPED run that name no row (the keys already stored) are recorded for the
+// schedule's run under the file's name, the run marked as having inconsistencies; the confirmation
+// completes and the documents of the file are not stored again. Another schedule's run in another
+// company records its own rows only.
+TEST_F(ImportacaoSpedAgendada, MessagesNamingNoRowAreRecordedForTheScheduleAndItsConfirmationCompletes) {
+  SQL("INSERT INTO PZN_EMP_TCONF_TORVANE (BDCODAGENDAMENTO, BDCODEMP, BDCODPLANOTROVO, BDORDEMAGENDAMENTO, "
+      "BDTIPOPROCESSO, BDCODSTATUS) VALUES (5, 1, 3, 1, 4, 0)");
+  SQL("INSERT INTO PZN_EMP_TCONF_TORVANE (BDCODAGENDAMENTO, BDCODEMP, BDCODPLANOTROVO, BDORDEMAGENDAMENTO, "
+      "BDTIPOPROCESSO, BDCODSTATUS) VALUES (6, 4, 3, 1, 4, 0)");
+  struct TCaso {
+    const char* FNome;
+    int FEmpresa;
+    std::string FCNPJ;
+    int FAgendamento;
+  };
+  for (const TCaso& c : std::vector<TCaso>{{"matriz", 1, "12345678000195", 5}, {"outra empresa", 4, "98765432000198", 6}}) {
+    SCOPED_TRACE(c.FNome);
+    const std::string wArq = Grava(ArquivoAgendado(c.FCNPJ));
+    const std::string wNome = std::filesystem::path(wArq).filename().string();
+    TContextoImportacao wContexto;
+    wContexto.WP_AGENDAMENTO = c.FAgendamento;
+    wContexto.WP_EMPRESA = c.FEmpresa;
+    wContexto.WP_PLANO_TROVO = 3;
+    wContexto.WP_ORDEM_AGENDAMENTO = 1;
+    wContexto.WP_TIPOPROCESSO_TORVANE = 4;
+    wContexto.WP_NOMEARQUIVOSPED = wArq;
+    Agendada(c.FEmpresa, wArq);
+    const std::string wTorvaneA = "SELECT BDARQ, BDMOVIMENTO, BDNRDOC, BDINCONSISTENCIA FROM PZN_EMP_TCONF_TORVANEA "
+                                  "WHERE BDCODAGENDAMENTO = " + std::to_string(c.FAgendamento) +
+                                  " AND BDCODEMP = " + std::to_string(c.FEmpresa) +
+                                  " AND BDINCONSISTENCIA CONTAINING 'já se encontra na base' ORDER BY BDCODARQ";
+    EXPECT_TRUE(Con().ConsultaSQL(wTorvaneA).empty());
+    const auto wSegunda = Agendada(c.FEmpresa, wArq, &wContexto);
+    std::vector<std::string> wEsperadas;
+    for (int n : {10, 20, 21})
+      wEsperadas.push_back(wNome + "|0|Chave: " + TChaveNFE::GetMask(ChaveAgendada(n)) +
+                           " não importada, a mesma já se encontra na base!");
+    std::vector<std::string> wGravadas;
+    for (const auto& l : Con().ConsultaSQL(wTorvaneA)) {
+      EXPECT_GE(l[1].AsInteger(), 0);
+      wGravadas.push_back(l[0].AsStringDef() + "|" + l[2].AsStringDef() + "|" + l[3].AsStringDef());
+    }
+    std::sort(wGravadas.begin(), wGravadas.end());
+    std::sort(wEsperadas.begin(), wEsperadas.end());
+    EXPECT_EQ(wGravadas, wEsperadas) << ::testing::PrintToString(wSegunda);
+    EXPECT_EQ(Con().ValorSQL("SELECT BDCODSTATUS FROM PZN_EMP_TCONF_TORVANE WHERE BDCODAGENDAMENTO = " +
+                             std::to_string(c.FAgendamento))
+                  .AsInt64Def(),
+              2);
+    EXPECT_EQ(Documentos("OKA_EMP_TMOVENT", c.FEmpresa), std::vector<std::string>{"10|2024-03-05"});
+    EXPECT_EQ(Documentos("OKA_EMP_TMOVSAI", c.FEmpresa), (std::vector<std::string>{"20|2024-03-10", "21|2024-03-12"}));
+    ConfereLivros();
+  }
+  // Each schedule's run holds its own company's rows only.
+  EXPECT_EQ(Con().ValorSQL("SELECT COUNT(*) FROM PZN_EMP_TCONF_TORVANEA WHERE BDCODAGENDAMENTO = 5 AND BDCODEMP <> 1")
+                .AsInt64Def(),
+            0);
+}
+
+// A finding on a node of the SPED run that records no kind of movement (daily summaries, D400...,
+// as the review's checks name their node and row) is recorded for the schedule under the file, as
+// one naming no row; the confirmation completes and the run's documents are stored.
+TEST_F(ImportacaoSpedAgendada, AFindingOnANodeWithoutMovementIsRecordedUnderTheFile) {
+  SQL("INSERT INTO PZN_EMP_TCONF_TORVANE (BDCODAGENDAMENTO, BDCODEMP, BDCODPLANOTROVO, BDORDEMAGENDAMENTO, "
+      "BDTIPOPROCESSO, BDCODSTATUS) VALUES (7, 4, 3, 1, 4, 0)");
+  const std::string wArq = Grava(ArquivoAgendado("98765432000198"));
+  TContextoImportacao wContexto;
+  wContexto.WP_AGENDAMENTO = 7;
+  wContexto.WP_EMPRESA = 4;
+  wContexto.WP_PLANO_TROVO = 3;
+  wContexto.WP_ORDEM_AGENDAMENTO = 1;
+  wContexto.WP_TIPOPROCESSO_TORVANE = 4;
+  wContexto.WP_NOMEARQUIVOSPED = wArq;
+  std::string wNodo;
+  Agendada(4, wArq, &wContexto, [&](TImportacaoSpedMGR& prImp) {
+    for (TDAOFactory* d : prImp.GetListaDAOImportacao())
+      if (d && TUtilImportacao_Padrao_YK_Treeview::CodigoMovimento(d) < 0 && !d->GetDescricaoTreeViewImportacao().empty()) {
+        wNodo = d->GetDescricaoTreeViewImportacao();
+        break;
+      }
+    ASSERT_FALSE(wNodo.empty());
+    TInconsistencias_KVT* l = prImp.GetInconsistenciasKVT();
+    const TListaPK k{{"BDCODEMP", Variant(4)}};
+    l->Add_Erro("Resumo sem valor", false, &k);
+    l->MarcaDescricaoNodo(l->Count() - 1, wNodo);
+  });
+  EXPECT_EQ(Con().ConsultaSQL("SELECT BDARQ, BDNRDOC, BDINCONSISTENCIA FROM PZN_EMP_TCONF_TORVANEA WHERE "
+                              "BDCODAGENDAMENTO = 7 AND BDINCONSISTENCIA = 'Resumo sem valor'")
+                .size(),
+            1u)
+      << wNodo;
+  EXPECT_EQ(Con().ValorSQL("SELECT BDARQ FROM PZN_EMP_TCONF_TORVANEA WHERE BDCODAGENDAMENTO = 7 AND "
+                           "BDINCONSISTENCIA = 'Resumo sem valor'")
+                .AsStringDef(),
+            std::filesystem::path(wArq).filename().string());
+  EXPECT_EQ(Con().ValorSQL("SELECT BDCODSTATUS FROM PZN_EMP_TCONF_TORVANE WHERE BDCODAGENDAMENTO = 7").AsInt64Def(), 2);
+  EXPECT_EQ(Documentos("OKA_EMP_TMOVSAI", 4), (std::vector<std::string>{"20|2024-03-10", "21|2024-03-12"}));
+  ConfereLivros();
 }
 
 }  // namespace ImportacaoSpedAgendadaTest_

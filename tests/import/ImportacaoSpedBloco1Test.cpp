@@ -217,7 +217,7 @@ TEST_F(ImportacaoSpedBloco1, TheTankOfEachMovementIsResolvedAgainstTheStagedAndT
     std::string FIni, FFim;
     std::vector<std::string> FCorpo;
     // Staged tanks: number, nickname, item code, capacity, uses, start and end of use, edit key,
-    // kept as stored.
+    // kept as stored, as the review finds them (the run's completion has freed the tanks used once).
     std::vector<std::string> FTanques;
     // Tank numbers of the staged movements, as codes of the staged rows (their edit key when stored).
     bool FAvisoCapacidade;
@@ -228,7 +228,7 @@ TEST_F(ImportacaoSpedBloco1, TheTankOfEachMovementIsResolvedAgainstTheStagedAndT
        "01032024",
        "31032024",
        {wDia("GAS", "01032024"), L1310("1", "15000"), wDia("GAS", "02032024"), L1310("1", "15000")},
-       {"1|1|GAS|15000|1|null|2024-03-01|null|null"},
+       {"1|1|GAS|15000|1|null|null|null|null"},
        false},
       {"a number reused for another fuel after the first's end of use",
        1,
@@ -242,12 +242,12 @@ TEST_F(ImportacaoSpedBloco1, TheTankOfEachMovementIsResolvedAgainstTheStagedAndT
        "01032024",
        "31032024",
        {wDia("GAS", "01032024"), L1310("5")},
-       {"5|T5|GAS|20000|1|null|2024-03-01|77|TRUE"},
+       {"5|T5|GAS|20000|1|null|null|77|TRUE"},
        false},
       {"no capacity from 2026 is told", 1, "01012026", "31012026", {wDia("GAS", "02012026"), L1310("3")},
-       {"3|3|GAS|0|1|null|2026-01-02|null|null"}, true},
+       {"3|3|GAS|0|1|null|null|null|null"}, true},
       {"no capacity in 2025 is not", 1, "01122025", "31122025", {wDia("GAS", "02122025"), L1310("4")},
-       {"4|4|GAS|0|1|null|2025-12-02|null|null"}, false},
+       {"4|4|GAS|0|1|null|null|null|null"}, false},
   };
   for (const TCaso& c : wCasos) {
     const std::string wCNPJ = c.FEmpresa == 1 ? "12345678000195" : "98765432000198";

@@ -159,7 +159,7 @@ TEST_F(ImportacaoSped, TheCompanysFileReachesTheHandlersLineByLineTwiceAndNotAno
     EXPECT_EQ(wNomes, (std::vector<std::string>{"Fornecedor \"Aspas\" Ltda", "Item \"A\""}));
     ASSERT_EQ(w->FCdsParticipantes.size(), 1u);
     EXPECT_EQ(w->FCdsParticipantes[0][1], "Fornecedor \"Aspas\" Ltda");
-    EXPECT_EQ(w->FPassos, (std::vector<std::string>{"CheckWrite", "SetDadosFinais", "CheckWrite", "Revisao"}));
+    EXPECT_EQ(w->FPassos, (std::vector<std::string>{"CheckWrite", "Atualizar", "SetDadosFinais", "CheckWrite", "Revisao"}));
     EXPECT_EQ(w->wRefArquivo, 202403);
     EXPECT_EQ(w->FDataImportacao, "01/03/2024");
     EXPECT_EQ(w->FDataFinalImportacao, "31/03/2024");
@@ -325,8 +325,8 @@ TEST_F(ImportacaoSped, EachRegisteredEstablishmentIsOfferedAndRefusingKeepsTheHe
   w->Execute();
   EXPECT_EQ(FLidos, (std::vector<std::string>{"A100:0@1", "A100:0@3"}));
   EXPECT_EQ(w->GetCodEmp(), 1);
-  EXPECT_EQ(w->FPassos, (std::vector<std::string>{"CheckWrite", "SetDadosFinais", "CheckWrite", "Revisao", "CheckWrite",
-                                                  "SetDadosFinais", "CheckWrite", "Revisao"}));
+  EXPECT_EQ(w->FPassos, (std::vector<std::string>{"CheckWrite", "Atualizar", "SetDadosFinais", "CheckWrite", "Revisao",
+                                                  "CheckWrite", "Atualizar", "SetDadosFinais", "CheckWrite", "Revisao"}));
   delete w;
   // Unattended: nobody is asked, only the head office is read, and the run completes its session.
   FLidos.clear();
@@ -346,7 +346,7 @@ TEST_F(ImportacaoSped, ABlankLineStopsTheReadingAtItsOwnNumber) {
   EXPECT_EQ(FLidos, (std::vector<std::string>{"C100:0@1"}));
   EXPECT_EQ(Mensagens(w), (std::vector<std::string>{"Arquivo com formato inválido! - Linha: 3"}));
   // What was read is still flushed and reviewed.
-  EXPECT_EQ(w->FPassos, (std::vector<std::string>{"CheckWrite", "SetDadosFinais", "CheckWrite", "Revisao"}));
+  EXPECT_EQ(w->FPassos, (std::vector<std::string>{"CheckWrite", "Atualizar", "SetDadosFinais", "CheckWrite", "Revisao"}));
   delete w;
 }
 
@@ -405,7 +405,7 @@ TEST_F(ImportacaoSped, AnAttendedCancelReviewsWhatWasRead) {
   });
   w->Execute();
   EXPECT_EQ(FLidos, (std::vector<std::string>{"a", "b"}));
-  EXPECT_EQ(w->FPassos, (std::vector<std::string>{"CheckWrite", "SetDadosFinais", "CheckWrite", "Revisao"}));
+  EXPECT_EQ(w->FPassos, (std::vector<std::string>{"CheckWrite", "Atualizar", "SetDadosFinais", "CheckWrite", "Revisao"}));
   delete w;
 }
 
