@@ -126,9 +126,11 @@ struct TDadosDAO {
   size_t IndiceAte = 0;
   uint64_t IndiceUltimoId = 0;
   // The last view of every row sorted by Ordem (rows [0, OrdenadaAte), the last with the id
-  // OrdenadaUltimoId, by the columns OrdenadaColunas): rows appended since go in by a binary
-  // search, unless a sort column of a row in it changed (OrdenadaSuja).
+  // OrdenadaUltimoId, by the columns OrdenadaColunas; rows of equal values in row order): rows
+  // appended since go in by a binary search, and so do the rows of it whose sort column changed in
+  // place (OrdenadaMudadas, taken out first), unless too many changed (OrdenadaSuja).
   std::vector<size_t> VisaoOrdenada;
+  std::vector<size_t> OrdenadaMudadas;
   std::vector<std::string> OrdenadaOrdem;
   std::vector<int> OrdenadaColunas;
   size_t OrdenadaAte = 0;
@@ -184,6 +186,9 @@ struct TDadosDAO {
   void ExcluiRegistroBanco(const TRegistro& r);
   void GravaPendentes(const std::vector<Variant>* prFiltro);
   void GravaPendentesSe(const std::function<bool(const TRegistro&)>& prFiltro);
+  void GravaExcluidosSe(const std::function<bool(const TRegistro&)>& prFiltro);
+  // Writes one pending row and its children, and marks it written.
+  void GravaLinhaPendente(TRegistro& r);
   bool AguardaConfirmacaoPai() const;
   std::map<std::string, Variant> ValoresPorNome(const std::vector<Variant>& prValores) const;
   void ExcluiFilhosEncenados(const std::map<std::string, Variant>& prChave, const Variant& prSessao, bool prNoBanco);
