@@ -188,15 +188,19 @@ void TComandoPreparado::Libera() {
 }
 
 int TDadosDAO::IndiceCampo(std::string_view prNome) const {
+  if (int i; MemoNomes.Procura(prNome, i)) return i;
   // Names are nearly always written in upper case: only others are copied to be upper-cased.
   bool wMaiuscula = std::none_of(prNome.begin(), prNome.end(), [](char c) { return c >= 'a' && c <= 'z'; });
   auto it = wMaiuscula ? Indice.find(prNome) : Indice.find(Maiusc(prNome));
-  return it == Indice.end() ? -1 : it->second;
+  const int i = it == Indice.end() ? -1 : it->second;
+  MemoNomes.Guarda(prNome, i);
+  return i;
 }
 
 void TDadosDAO::DefineCampos(const std::vector<fb::TColuna>& prColunas, const TMetaTabela* prTabela) {
   Campos.clear();
   Indice.clear();
+  MemoNomes.Limpa();
   Fields.clear();
   for (const auto& c : prColunas) {
     TCampoDAO w;

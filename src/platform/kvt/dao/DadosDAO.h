@@ -14,6 +14,7 @@
 
 #include "platform/kvt/dao/DAOFactory.h"
 #include "platform/kvt/dao/FbInterno.h"
+#include "platform/kvt/dao/MemoNomesCampos.h"
 
 namespace escrita {
 
@@ -85,6 +86,7 @@ struct TDadosDAO {
   std::shared_ptr<char> Vida = std::make_shared<char>(0);  // expires with the object (journal marks)
   std::vector<TCampoDAO> Campos;
   std::unordered_map<std::string, int, THashNomeCampo, std::equal_to<>> Indice;  // upper-case names
+  TMemoNomesCampos MemoNomes;  // the names asked for, as given (emptied with Indice)
   std::vector<std::unique_ptr<TField>> Fields;
   bool Estrutura = false;
   std::shared_ptr<const TMetaTabela> Tabela;
