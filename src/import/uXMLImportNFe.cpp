@@ -495,6 +495,7 @@ void TXMLImportNFe::ImportaArquivos() {
       // The document goes with the run: no element of it may be reached afterwards.
       I->FNodeNF_InfNfe = I->FNodeNF_protNFe = I->FNodeNF_ide = I->FNodeNF_emit = I->FNodeNF_dest = nullptr;
       I->FParticipante = nullptr;
+      I->FConsultaNotaBase.reset();  // its prepared query goes with the run
       delete S;
       I->AddLogProcesso("Finalizando importação");
       I->AddLogPulvo("Finalizando importação");

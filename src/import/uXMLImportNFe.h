@@ -39,6 +39,7 @@ class TMovParSaiMGR;
 class TTERCEIROMGR;
 class TTPARGERMGR;
 class TImportacaoCadTerceiros;
+class TConsultaPreparada;
 class TImportacaoLancamentoEntrada;
 class TImportacaoLancamentoSaida;
 class TImportacaoLancamentoPadrao;
@@ -382,6 +383,8 @@ public:
   // Whether the company has a stored entry of the access key; with rows allowed, it is listed once
   // in the cancelled entries with prDataCanc.
   bool ExisteNotaBase(const std::string& prChave, int prIDPulvo, bool prNaoAdiciona, const Variant& prDataCanc);
+  // Its query whether a key is stored, prepared once per run (asked for every note).
+  std::unique_ptr<TConsultaPreparada> FConsultaNotaBase;
   // The cancellation pass over the run's and the stored entries; its messages (sorted, each once).
   std::vector<std::string> GetDadosNotasCanceladas();
   // The server step for exits and voided ranges, with the report of what was found on neither side.

@@ -294,10 +294,19 @@ bool TXMLImportNFe::ExisteNotaBase(const std::string& prChave, int prIDPulvo, bo
   TTextoSQL wCond(" FROM OKA_EMP_TMOVENT WHERE BDCODEMP = ");
   wCond << FCodEmp << " AND BDCHAVENFE = ";
   wCond.Literal(SoNumeros(prChave));
-  // Nearly every note is new: one plain query answers, the stored rows are read only when there are.
-  TTextoSQL wExiste("SELECT FIRST 1 1");
-  wExiste << wCond;
-  if (TConexaoBanco::Atual().ConsultaSQL(wExiste.Texto()).empty()) return false;
+  // Nearly every note is new: one query prepared once per run answers, the stored rows are read
+  // only when there are.
+  TConexaoBanco& wCon = TConexaoBanco::Atual();
+  if (!FConsultaNotaBase || &FConsultaNotaBase->Conexao() != &wCon)
+    FConsultaNotaBase = std::make_unique<TConsultaPreparada>(
+        wCon, "SELECT FIRST 1 1 FROM OKA_EMP_TMOVENT WHERE BDCODEMP = ? AND BDCHAVENFE = ?");
+  std::vector<std::vector<Variant>> wAchadas;
+  if (!FConsultaNotaBase->Consulta({Variant(FCodEmp), Variant(SoNumeros(prChave))}, wAchadas)) {
+    TTextoSQL wExiste("SELECT FIRST 1 1");
+    wExiste << wCond;
+    wAchadas = wCon.ConsultaSQL(wExiste.Texto());
+  }
+  if (wAchadas.empty()) return false;
   TTextoSQL w("SELECT *");
   w << wCond;
   std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(this));

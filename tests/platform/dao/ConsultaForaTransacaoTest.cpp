@@ -1,7 +1,7 @@
 // A query outside a transaction is first tried in a read-only transaction of its own and, when it
 // writes or fails there, run again in one that may write: its rows and its effects are those of a
 // single run, its error the database's; inside an open transaction it sees and keeps that
-// transaction's work.
+// transaction's work. A prepared query asked again sees at each run what is stored then.
 
 #include <gtest/gtest.h>
 
@@ -65,6 +65,49 @@ TEST_F(ConsultaForaTransacao, AFailingQueryGivesTheDatabasesErrorAndAnOpenTransa
   wOutra.ExecSQL("INSERT INTO TCONSULTA_FORA (ID) VALUES (2)");
   EXPECT_EQ(Conta(), 1);
   wOutra.Desconecta();
+}
+
+// The query of an NF-e run whether a key is stored, prepared once: each run answers what is
+// stored at that moment (a row another connection committed between two runs, a row of this
+// connection's open transaction and none once that is rolled back, another company's row never);
+// a key longer than the column is not given to the query (the caller asks it with the key written
+// in), and the query is prepared again on a new attachment.
+TEST_F(ConsultaForaTransacao, APreparedQueryAnswersWhatIsStoredAtEachRun) {
+  const std::string cChave(44, '1');
+  auto wInsere = [](TConexaoBanco& c, int prEmp, int prChave, const std::string& prNFe) {
+    c.ExecSQL("INSERT INTO OKA_EMP_TMOVENT (BDCODEMP, BDCHAVE, BDCHAVENFE) VALUES (" + std::to_string(prEmp) + ", " +
+              std::to_string(prChave) + ", '" + prNFe + "')");
+  };
+  TConsultaPreparada q(Con(), "SELECT FIRST 1 BDCHAVE FROM OKA_EMP_TMOVENT WHERE BDCODEMP = ? AND BDCHAVENFE = ?");
+  std::vector<std::vector<Variant>> wLinhas;
+  auto wAcha = [&](int prEmp, const std::string& prNFe) -> int64_t {
+    EXPECT_TRUE(q.Consulta({Variant(prEmp), Variant(prNFe)}, wLinhas));
+    return wLinhas.empty() ? 0 : wLinhas[0][0].AsInt64Def();
+  };
+  EXPECT_EQ(wAcha(1, cChave), 0);
+  TConexaoBanco wOutra;
+  wOutra.Conecta(Con().Banco());
+  wInsere(wOutra, 1, 5, cChave);
+  EXPECT_EQ(wAcha(1, cChave), 5);
+  EXPECT_EQ(wAcha(2, cChave), 0);
+  wInsere(wOutra, 2, 6, cChave);
+  EXPECT_EQ(wAcha(2, cChave), 6);
+  wOutra.Desconecta();
+  const std::string wOutraChave(44, '2');
+  Con().StartTransaction();
+  wInsere(Con(), 1, 7, wOutraChave);
+  EXPECT_EQ(wAcha(1, wOutraChave), 7);
+  Con().Rollback();
+  EXPECT_EQ(wAcha(1, wOutraChave), 0);
+  // Longer than the column: not given to the query.
+  EXPECT_FALSE(q.Consulta({Variant(1), Variant(cChave + "1")}, wLinhas));
+  EXPECT_TRUE(wLinhas.empty());
+  EXPECT_EQ(wAcha(1, cChave), 5);
+  // Another attachment of the same connection object.
+  const std::string wBanco = Con().Banco();
+  Con().Desconecta();
+  Con().Conecta(wBanco);
+  EXPECT_EQ(wAcha(1, cChave), 5);
 }
 
 }  // namespace ConsultaForaTransacaoTest_

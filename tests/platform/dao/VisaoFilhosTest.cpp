@@ -1,6 +1,7 @@
 // A child object's view of its parent's current row while rows of many parents are held: moving
 // among parents, a parent's key changed in place, a child moved to another parent, rows removed
-// and edits cancelled; the view always holds exactly the rows a full reading would.
+// and edits cancelled; the view always holds exactly the rows a full reading would. Rows held for
+// a later write: each parent written takes exactly its own children with it.
 
 #include <gtest/gtest.h>
 
@@ -25,14 +26,24 @@ protected:
   // What each parent key must show: the status codes of its children.
   std::map<int, std::vector<int>> FEsperado;
 
-  void SetUp() override {
+  // The company of the parents added; rows held for a later write number their children
+  // themselves (a child keeps its number when it moves to another parent).
+  int FEmpresa = 1;
+  bool FGravacao = false;
+
+  void SetUp() override { Cria(tpMemory); }
+
+  void Cria(TTypePost prTipo) {
     FPai.reset(TDAOFactory::Create(nullptr, "dmYKEmpresaCadastro", "tbMovimentoEntrada", "OKA_EMP_TMOVENT", 0,
-                                   tpMemory, ""));
+                                   prTipo, ""));
     FFilho = TDAOFactory::Create(FPai.get(), "dmYKEmpresaCadastro", "tbOKA_EMP_TMOVENTSTATUS",
-                                 "OKA_EMP_TMOVENTSTATUS", 0, tpMemory, "BDORDEMSTATUS");
+                                 "OKA_EMP_TMOVENTSTATUS", 0, prTipo, "BDORDEMSTATUS");
+    FGravacao = prTipo == tpIntegracao;
   }
 
-  bool VaiAoPai(int prChave) { return FPai->SearchKey("BDCODEMP;BDCHAVE", {Variant(1), Variant(prChave)}); }
+  bool VaiAoPai(int prChave) {
+    return FPai->SearchKey("BDCODEMP;BDCHAVE", {Variant(FEmpresa), Variant(prChave)});
+  }
 
   bool VaiAoFilho(int prStatus) {
     for (FFilho->First(); !FFilho->Eof(); FFilho->Next())
@@ -42,7 +53,7 @@ protected:
 
   void Pai(int prChave) {
     FPai->Append();
-    FPai->FN("BDCODEMP").SetAsInteger(1);
+    FPai->FN("BDCODEMP").SetAsInteger(FEmpresa);
     FPai->FN("BDCHAVE").SetAsInteger(prChave);
     FPai->Post();
     FEsperado[prChave];
@@ -52,6 +63,7 @@ protected:
     ASSERT_TRUE(VaiAoPai(prChave));
     FFilho->Append();
     FFilho->FN("BDCODSTATUSLAN").SetAsInteger(prStatus);
+    if (FGravacao) FFilho->FN("BDORDEMSTATUS").SetAsInteger(prStatus);
     FFilho->Post();
     FEsperado[prChave].push_back(prStatus);
   }
@@ -227,4 +239,112 @@ TEST_F(VisaoOrdenadaTest, SortedViewAndKeySearchFollowAppendsEditsOfTheSortColum
   Confere("linha excluída");
   Linha(25, "A");
   Confere("linha depois da exclusão");
+}
+
+namespace VisaoFilhosTest_ {
+
+class GravacaoFilhosTest : public VisaoFilhosTest {
+protected:
+  void SetUp() override { Cria(tpIntegracao); }
+
+  // The stored children of every stored parent of a company: parent key -> sorted status codes.
+  std::map<int, std::vector<int>> Gravados(int prEmpresa) {
+    std::map<int, std::vector<int>> w;
+    TConexaoBanco& c = FBanco.Conexao();
+    for (const auto& l : c.ConsultaSQL("SELECT BDCHAVE FROM OKA_EMP_TMOVENT WHERE BDCODEMP = " +
+                                       std::to_string(prEmpresa)))
+      w[static_cast<int>(l[0].AsInt64())];
+    for (const auto& l : c.ConsultaSQL("SELECT BDCHAVE, BDCODSTATUSLAN FROM OKA_EMP_TMOVENTSTATUS WHERE BDCODEMP = " +
+                                       std::to_string(prEmpresa) + " ORDER BY BDCHAVE, BDCODSTATUSLAN"))
+      w[static_cast<int>(l[0].AsInt64())].push_back(static_cast<int>(l[1].AsInt64()));
+    return w;
+  }
+
+  static std::map<int, std::vector<int>> Esperados(const std::map<int, std::vector<int>>& prDe) {
+    auto w = prDe;
+    for (auto& [k, v] : w) std::sort(v.begin(), v.end());
+    return w;
+  }
+};
+
+}  // namespace VisaoFilhosTest_
+
+// Parents of two companies under the same keys, children added between other parents', a parent's
+// key changed, children moved, one removed; a second write after more parents and children were
+// added (one under the key a first-written parent left) writes only the new ones, each with its own.
+TEST_F(GravacaoFilhosTest, EachParentWrittenTakesExactlyItsOwnChildrenTwiceAndForAnotherCompany) {
+  std::map<int, std::map<int, std::vector<int>>> wPorEmpresa;
+  for (int e : {1, 2}) {
+    FEmpresa = e;
+    FEsperado.clear();
+    for (int k = 1; k <= 13; ++k) Pai(k * 10);
+    for (int k = 1; k <= 13; ++k)
+      for (int j = 0; j < k % 4; ++j) Filho(k * 10, e * 10000 + k * 100 + j);
+    for (int k = 13; k >= 1; k -= 2) Filho(k * 10, e * 10000 + k * 100 + 50);
+    wPorEmpresa[e] = FEsperado;
+  }
+  FEmpresa = 1;
+  FEsperado = wPorEmpresa[1];
+  ASSERT_TRUE(VaiAoPai(30));
+  FPai->Edit();
+  FPai->FN("BDCHAVE").SetAsInteger(35);
+  FPai->Post();
+  FEsperado[35] = FEsperado[30];
+  FEsperado.erase(30);
+  ASSERT_TRUE(VaiAoPai(50));
+  ASSERT_TRUE(VaiAoFilho(10500));
+  FFilho->Delete();
+  auto& v = FEsperado[50];
+  v.erase(std::find(v.begin(), v.end(), 10500));
+  ConfereTodos("empresa 1 antes da gravação");
+  // Moved after the parents were last shown: the write finds them under their new parent.
+  MoveFilho(70, 10750, 110);
+  MoveFilho(110, 11100, 20);
+  wPorEmpresa[1] = FEsperado;
+
+  FPai->CommitRetanningConsistentes();
+  EXPECT_EQ(Gravados(1), Esperados(wPorEmpresa[1]));
+  EXPECT_EQ(Gravados(2), Esperados(wPorEmpresa[2]));
+
+  // The second write.
+  Pai(30);
+  Pai(140);
+  Filho(140, 19001);
+  Filho(30, 19002);
+  Filho(140, 19003);
+  wPorEmpresa[1] = FEsperado;
+  FPai->CommitRetanningConsistentes();
+  EXPECT_EQ(Gravados(1), Esperados(wPorEmpresa[1]));
+  EXPECT_EQ(Gravados(2), Esperados(wPorEmpresa[2]));
+  EXPECT_EQ(FPai->GetQtdPendentes(), 0);
+  EXPECT_EQ(FFilho->GetQtdPendentes(), 0);
+}
+
+// Between searches one row, a few or many rows (more than are put back one by one) change their
+// sort column, some to the value they had, some to a value many rows hold: the view and the
+// search stay those of a stable sort of every row.
+TEST_F(VisaoOrdenadaTest, SortedViewAndKeySearchFollowManyEditsOfTheSortColumnBetweenSearches) {
+  const char* cSeries[] = {"C", "A", "E", "B", "A", "D", "C", "B"};
+  for (int k = 1; k <= 120; ++k) Linha(k, cSeries[k % 8]);
+  Confere("linhas incluídas");
+  unsigned wSemente = 12345;
+  auto wSorteio = [&](unsigned prAte) {
+    wSemente = wSemente * 1103515245u + 12345u;
+    return (wSemente >> 16) % prAte;
+  };
+  for (const int wEdicoes : {1, 3, 1, 12, 2, 100, 5}) {
+    for (int e = 0; e < wEdicoes; ++e) {
+      const int wChave = static_cast<int>(wSorteio(120)) + 1;
+      const std::string wSerie = cSeries[wSorteio(8)];
+      ASSERT_TRUE(VaiA(wChave));
+      FDAO->Edit();
+      FDAO->FN("BDSERIE").SetAsString(wSerie);
+      FDAO->Post();
+      for (auto& [s, k] : FLinhas)
+        if (k == wChave) s = wSerie;
+    }
+    Confere(("séries trocadas: " + std::to_string(wEdicoes)).c_str());
+    Linha(static_cast<int>(FLinhas.size()) + 1, cSeries[wSorteio(8)]);
+    Confere("linha acrescentada depois das trocas");
+  }
 }

@@ -23,12 +23,14 @@ void TClientDataSet::ClearFieldDefs() {
   Close();
   FCampos.clear();
   FIndiceNomes.clear();
+  FMemoNomes.Limpa();
   FIndice.clear();
 }
 
 void TClientDataSet::AddFieldDef(const std::string& prNome, TFieldType prTipo, int prTamanho) {
   FCampos.push_back({UpperCase(prNome), prNome, prTipo, prTamanho});
   FIndiceNomes.emplace(FCampos.back().Nome, static_cast<int>(FCampos.size()) - 1);
+  FMemoNomes.Limpa();  // a name not found before may be this one
 }
 
 const TClientDataSet::TCampo& TClientDataSet::Campo(int prIndice) const {
@@ -55,12 +57,15 @@ void TClientDataSet::SetIndexFieldNames(const std::string& prCampos, bool prUnic
 }
 
 int TClientDataSet::IndiceCampo(std::string_view prNome) const {
+  if (int i; FMemoNomes.Procura(prNome, i)) return i;
   // Names come trimmed and in upper case nearly always: only others are copied to be normalised.
   const bool wPronto = !prNome.empty() && static_cast<unsigned char>(prNome.front()) > ' ' &&
                        static_cast<unsigned char>(prNome.back()) > ' ' &&
                        std::none_of(prNome.begin(), prNome.end(), [](char c) { return c >= 'a' && c <= 'z'; });
   const auto it = wPronto ? FIndiceNomes.find(prNome) : FIndiceNomes.find(UpperCase(Trim(prNome)));
-  return it == FIndiceNomes.end() ? -1 : it->second;
+  const int i = it == FIndiceNomes.end() ? -1 : it->second;
+  FMemoNomes.Guarda(prNome, i);
+  return i;
 }
 
 int TClientDataSet::CampoObrigatorio(std::string_view prNome) const {

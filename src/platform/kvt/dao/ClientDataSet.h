@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/kvt/dao/DAOFactory.h"
+#include "platform/kvt/dao/MemoNomesCampos.h"
 #include "platform/rtl/Component.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/Variant.h"
@@ -102,6 +103,7 @@ private:
     size_t operator()(std::string_view prNome) const { return std::hash<std::string_view>{}(prNome); }
   };
   std::unordered_map<std::string, int, THashNome, std::equal_to<>> FIndiceNomes;
+  TMemoNomesCampos FMemoNomes;  // the names asked for, as given (emptied with FIndiceNomes)
   std::vector<std::shared_ptr<std::vector<Variant>>> FLinhas;
   std::string FIndexFieldNames;
   std::vector<int> FIndice;

@@ -4,6 +4,7 @@
 #include <langinfo.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <clocale>
 #include <cerrno>
 #include <cstdlib>
@@ -23,6 +24,7 @@ struct TConexaoInterna {
   IAttachment* Att = nullptr;
   ITransaction* Transacao = nullptr;  // explicit transaction
   int Nivel = 0;
+  uint64_t Abertura = 0;
   std::vector<std::function<void(bool)>> AoTerminar;
 
   void Termina(bool prConfirmada) {
@@ -76,6 +78,10 @@ struct TConexaoInterna {
 
 namespace {
 TConexaoBanco* GConexaoAtual = nullptr;
+}
+
+namespace Conexao_ {
+std::atomic<uint64_t> GAberturas{0};  // openings of every connection, each numbered
 }
 
 TConexaoBanco::TConexaoBanco() : FInterna(std::make_unique<TConexaoInterna>()) {}
@@ -145,12 +151,14 @@ IAttachment* AbreBanco(const std::string& prBanco, bool prCria, int prEscritaFor
 void TConexaoBanco::Conecta(const std::string& prBanco) {
   Desconecta();
   FInterna->Att = AbreBanco(prBanco, false);
+  FInterna->Abertura = ++Conexao_::GAberturas;
   FBanco = prBanco;
 }
 
 void TConexaoBanco::CriaBanco(const std::string& prBanco, bool prEscritaForcada, int prTamanhoPagina) {
   Desconecta();
   FInterna->Att = AbreBanco(prBanco, true, prEscritaForcada ? -1 : 0, 0, prTamanhoPagina > 0 ? prTamanhoPagina : kTamanhoPaginaBanco);
+  FInterna->Abertura = ++Conexao_::GAberturas;
   FBanco = prBanco;
 }
 
@@ -220,6 +228,8 @@ void TConexaoBanco::Desconecta() {
 }
 
 bool TConexaoBanco::Conectado() const { return FInterna->Att != nullptr; }
+
+uint64_t TConexaoBanco::Abertura() const { return FInterna->Abertura; }
 
 IAttachment* TConexaoBanco::Attachment() {
   if (!FInterna->Att) throw EDatabaseError("A conexão com o banco de dados não está aberta.");
@@ -394,6 +404,141 @@ bool TConexaoBanco::ExisteTabela(const std::string& prTabela) {
     if (c == '\'') c = ' ';
   Variant w = ValorSQL("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = '" + wNome + "'");
   return w.AsInt64() > 0;
+}
+
+// ---- TConsultaPreparada --------------------------------------------------------------------
+
+struct TConsultaPreparada::TPreparo {
+  uint64_t Abertura = 0;
+  IStatement* Stmt = nullptr;
+  IMessageMetadata* Entrada = nullptr;
+  IMessageMetadata* Saida = nullptr;
+  std::vector<fb::TColuna> Parametros, Colunas;
+  std::vector<unsigned char> BufEntrada, BufSaida;
+};
+
+namespace Conexao_ {
+
+const unsigned char cTpbLeitura[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed, isc_tpb_rec_version};
+
+void Encerra(ITransaction* prTra, bool prConfirma) {
+  if (!prTra) return;
+  fb::TStatus wSt;
+  try {
+    if (prConfirma)
+      prTra->commit(wSt.Get());
+    else
+      prTra->rollback(wSt.Get());
+  } catch (const FbException&) {
+    prTra->release();
+  }
+}
+
+// Whether a text has more bytes, or more characters, than the parameter takes (the database
+// refuses it rather than compare).
+bool LongoDemais(const std::string& prTexto, const fb::TColuna& prCol) {
+  if (prTexto.size() > prCol.Bytes) return true;
+  if (prCol.Caracteres <= 0) return false;
+  size_t n = 0;
+  for (unsigned char ch : prTexto)
+    if ((ch & 0xC0) != 0x80) ++n;
+  return n > static_cast<size_t>(prCol.Caracteres);
+}
+
+}  // namespace Conexao_
+
+TConsultaPreparada::TConsultaPreparada(TConexaoBanco& prConexao, std::string prSQL)
+    : FConexao(prConexao), FSQL(MapeiaNomesSQL(prSQL)) {}
+
+TConsultaPreparada::~TConsultaPreparada() { Libera(); }
+
+void TConsultaPreparada::Libera() {
+  if (!FPreparo) return;
+  TPreparo& p = *FPreparo;
+  fb::TStatus wSt;
+  if (p.Entrada) p.Entrada->release();
+  if (p.Saida) p.Saida->release();
+  // The statement of an attachment since closed went with it: only its object is let go.
+  if (p.Stmt) {
+    if (FConexao.Conectado() && FConexao.Abertura() == p.Abertura) {
+      try {
+        p.Stmt->free(wSt.Get());
+      } catch (const FbException&) {
+        p.Stmt->release();
+      }
+    } else {
+      p.Stmt->release();
+    }
+  }
+  FPreparo.reset();
+}
+
+bool TConsultaPreparada::Consulta(const std::vector<Variant>& prValores, std::vector<std::vector<Variant>>& prLinhas) {
+  prLinhas.clear();
+  IAttachment* wAtt = FConexao.Attachment();
+  if (FPreparo && FPreparo->Abertura != FConexao.Abertura()) Libera();
+  ITransaction* wTra = FConexao.TransacaoAberta();
+  ITransaction* wPropria = nullptr;
+  fb::TStatus wSt;
+  IResultSet* wRs = nullptr;
+  try {
+    if (!wTra) wTra = wPropria = wAtt->startTransaction(wSt.Get(), sizeof(Conexao_::cTpbLeitura), Conexao_::cTpbLeitura);
+    if (!FPreparo) {
+      auto p = std::make_unique<TPreparo>();
+      p->Abertura = FConexao.Abertura();
+      try {
+        p->Stmt = wAtt->prepare(wSt.Get(), wTra, 0, FSQL.c_str(), 3, IStatement::PREPARE_PREFETCH_METADATA);
+        p->Entrada = p->Stmt->getInputMetadata(wSt.Get());
+        p->Saida = p->Stmt->getOutputMetadata(wSt.Get());
+        p->Parametros = fb::DescreveMensagem(p->Entrada);
+        p->Colunas = fb::DescreveMensagem(p->Saida);
+        p->BufEntrada.assign(p->Entrada->getMessageLength(wSt.Get()), 0);
+        p->BufSaida.assign(p->Saida->getMessageLength(wSt.Get()), 0);
+      } catch (...) {
+        FPreparo = std::move(p);
+        Libera();
+        throw;
+      }
+      FPreparo = std::move(p);
+    }
+    TPreparo& p = *FPreparo;
+    if (prValores.size() != p.Parametros.size())
+      throw EDatabaseError("Consulta com " + std::to_string(p.Parametros.size()) + " parâmetros recebeu " +
+                           std::to_string(prValores.size()) + " valores.");
+    for (size_t k = 0; k < prValores.size(); ++k) {
+      const fb::TColuna& c = p.Parametros[k];
+      const Variant& v = prValores[k];
+      if ((c.Tipo == SQL_VARYING || c.Tipo == SQL_TEXT) && !v.IsNull() && Conexao_::LongoDemais(v.AsString(), c)) {
+        Conexao_::Encerra(wPropria, true);
+        return false;
+      }
+      fb::EscreveValor(c, v, p.BufEntrada.data(), wAtt, wTra);
+    }
+    wRs = p.Stmt->openCursor(wSt.Get(), wTra, p.Entrada, p.BufEntrada.data(), p.Saida, 0);
+    while (wRs->fetchNext(wSt.Get(), p.BufSaida.data()) == IStatus::RESULT_OK) {
+      std::vector<Variant> wLinha;
+      wLinha.reserve(p.Colunas.size());
+      for (const auto& c : p.Colunas) wLinha.push_back(fb::LeValor(c, p.BufSaida.data(), wAtt, wTra));
+      prLinhas.push_back(std::move(wLinha));
+    }
+    wRs->close(wSt.Get());
+    wRs = nullptr;
+    if (wPropria) {
+      wPropria->commit(wSt.Get());
+      wPropria = nullptr;
+    }
+    return true;
+  } catch (const FbException& e) {
+    if (wRs) wRs->release();
+    Conexao_::Encerra(wPropria, false);
+    prLinhas.clear();
+    fb::RelancaErro(e, FSQL);
+  } catch (...) {
+    if (wRs) wRs->release();
+    Conexao_::Encerra(wPropria, false);
+    prLinhas.clear();
+    throw;
+  }
 }
 
 // ---- TEscopoTransacao ----------------------------------------------------------------------

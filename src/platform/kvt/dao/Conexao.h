@@ -52,6 +52,9 @@ public:
   void ApagaBanco();
   void Desconecta();
   bool Conectado() const;
+  // Changes each time the connection opens a database (what was prepared on an earlier opening
+  // went with it).
+  uint64_t Abertura() const;
   const std::string& Banco() const { return FBanco; }
 
   // Explicit transaction spanning several operations; while open, every statement of this
@@ -94,6 +97,29 @@ private:
   friend struct TConexaoInterna;
   std::string FBanco;
   std::unique_ptr<TConexaoInterna> FInterna;
+};
+
+// A query asked again and again with other values (once per document of a run): prepared at its
+// first run and kept while the object lives, each run in the connection's open transaction, else
+// in a read-only one of its own, so that each run sees what is stored at that moment. Its values
+// are "?" parameters given in order (integers and texts). A text longer than its parameter's column
+// cannot be given: Consulta then answers false and the caller asks the query with the text written
+// in it.
+class TConsultaPreparada {
+public:
+  TConsultaPreparada(TConexaoBanco& prConexao, std::string prSQL);
+  ~TConsultaPreparada();
+  TConsultaPreparada(const TConsultaPreparada&) = delete;
+  TConsultaPreparada& operator=(const TConsultaPreparada&) = delete;
+  bool Consulta(const std::vector<Variant>& prValores, std::vector<std::vector<Variant>>& prLinhas);
+  TConexaoBanco& Conexao() const { return FConexao; }
+
+private:
+  void Libera();
+  TConexaoBanco& FConexao;
+  std::string FSQL;
+  struct TPreparo;
+  std::unique_ptr<TPreparo> FPreparo;
 };
 
 // Does the name designate a database on a server ("host:/path", "host/port:/path") rather than a

@@ -216,7 +216,17 @@ void TDadosDAO::GravaPendentes(const std::vector<Variant>* prFiltro) {
     GravaPendentesSe([](const TRegistro&) { return true; });
     return;
   }
-  GravaPendentesSe([&](const TRegistro& r) { return CasaLigacao(r, *prFiltro); });
+  auto wDoPai = [&](const TRegistro& r) { return CasaLigacao(r, *prFiltro); };
+  // The rows of one parent row through the link index (the same rows in the same order as the
+  // filter over every row finds): a parent's children are not looked for among every row held.
+  std::vector<size_t> wLinhas;
+  if (DAO->FTypePost == tpFirst0 || !LinhasDaLigacao(*prFiltro, wLinhas)) {
+    GravaPendentesSe(wDoPai);
+    return;
+  }
+  GravaExcluidosSe(wDoPai);
+  for (size_t i : wLinhas)
+    if (i < Registros.size() && Registros[i]->Pendente) GravaLinhaPendente(*Registros[i]);
 }
 
 // Rows of a child of a staged parent that are not staged themselves wait in memory for the confirm
@@ -226,8 +236,7 @@ bool TDadosDAO::AguardaConfirmacaoPai() const {
   return p && p->FHugeFileForTpIntegracao && !DAO->FHugeFileForTpIntegracao && DAO->FTypePost == tpIntegracao;
 }
 
-void TDadosDAO::GravaPendentesSe(const std::function<bool(const TRegistro&)>& prFiltro) {
-  if (DAO->FTypePost == tpFirst0) return;
+void TDadosDAO::GravaExcluidosSe(const std::function<bool(const TRegistro&)>& prFiltro) {
   for (auto it = Excluidos.begin(); it != Excluidos.end();) {
     if (!prFiltro(**it)) {
       ++it;
@@ -237,17 +246,25 @@ void TDadosDAO::GravaPendentesSe(const std::function<bool(const TRegistro&)>& pr
     if (tDiario) tDiario->Excluidos.push_back({Vida, this, std::move(*it)});
     it = Excluidos.erase(it);
   }
+}
+
+void TDadosDAO::GravaLinhaPendente(TRegistro& r) {
+  GravaRegistro(r);
+  GravaFilhos(r);
+  if (tDiario)
+    tDiario->Marcas.push_back({Vida, this, r.Id, r.Estado, r.Estado == erAlterado ? r.Originais : std::vector<Variant>{}});
+  r.Pendente = false;
+  r.Estado = erGravado;
+  r.Originais = r.Valores;
+}
+
+void TDadosDAO::GravaPendentesSe(const std::function<bool(const TRegistro&)>& prFiltro) {
+  if (DAO->FTypePost == tpFirst0) return;
+  GravaExcluidosSe(prFiltro);
   for (auto& r : Registros) {
     if (!r->Pendente) continue;
     if (!prFiltro(*r)) continue;
-    GravaRegistro(*r);
-    GravaFilhos(*r);
-    if (tDiario)
-      tDiario->Marcas.push_back(
-          {Vida, this, r->Id, r->Estado, r->Estado == erAlterado ? r->Originais : std::vector<Variant>{}});
-    r->Pendente = false;
-    r->Estado = erGravado;
-    r->Originais = r->Valores;
+    GravaLinhaPendente(*r);
   }
 }
 

@@ -188,15 +188,19 @@ void TComandoPreparado::Libera() {
 }
 
 int TDadosDAO::IndiceCampo(std::string_view prNome) const {
+  if (int i; MemoNomes.Procura(prNome, i)) return i;
   // Names are nearly always written in upper case: only others are copied to be upper-cased.
   bool wMaiuscula = std::none_of(prNome.begin(), prNome.end(), [](char c) { return c >= 'a' && c <= 'z'; });
   auto it = wMaiuscula ? Indice.find(prNome) : Indice.find(Maiusc(prNome));
-  return it == Indice.end() ? -1 : it->second;
+  const int i = it == Indice.end() ? -1 : it->second;
+  MemoNomes.Guarda(prNome, i);
+  return i;
 }
 
 void TDadosDAO::DefineCampos(const std::vector<fb::TColuna>& prColunas, const TMetaTabela* prTabela) {
   Campos.clear();
   Indice.clear();
+  MemoNomes.Limpa();
   Fields.clear();
   for (const auto& c : prColunas) {
     TCampoDAO w;
@@ -414,7 +418,11 @@ void TDadosDAO::LigacaoMudou(const TRegistro& r, int prCampo, size_t prLinha) {
       }
   }
   if (wIndice && k < IndiceAte) IndiceMudadas.push_back(k);
-  if (wOrdenada && k < OrdenadaAte) OrdenadaSuja = true;
+  if (wOrdenada && k < OrdenadaAte) {
+    // A few rows go in again at the next look; more than that, a sort of every row costs less.
+    OrdenadaMudadas.push_back(k);
+    if (OrdenadaMudadas.size() > 64 + OrdenadaAte / 8) OrdenadaSuja = true;
+  }
 }
 
 bool TDadosDAO::LinhasDaLigacao(const std::vector<Variant>& prValores, std::vector<size_t>& prLinhas) {
@@ -558,6 +566,7 @@ bool TDadosDAO::AntesNaOrdem(const std::vector<int>& prColunas, size_t x, size_t
 
 void TDadosDAO::GuardaVisaoOrdenada() {
   OrdenadaSuja = true;
+  OrdenadaMudadas.clear();
   if (Ordem.empty() || Registros.empty()) return;
   VisaoOrdenada = Visao;
   OrdenadaOrdem = Ordem;
@@ -573,8 +582,26 @@ bool TDadosDAO::AcrescentaVisaoOrdenada() {
     return false;
   const std::vector<int> wIdx = ColunasOrdem();
   if (wIdx != OrdenadaColunas) return false;
-  // A stable sort puts an appended row after every row of its values: the upper bound.
   try {
+    if (!OrdenadaMudadas.empty()) {
+      // The rows changed in place leave the view, then go in again where a stable sort of every
+      // row puts them: by their values, after the rows of the same values that come before them.
+      std::vector<size_t> wMudadas = OrdenadaMudadas;
+      std::sort(wMudadas.begin(), wMudadas.end());
+      wMudadas.erase(std::unique(wMudadas.begin(), wMudadas.end()), wMudadas.end());
+      std::vector<char> wFora(OrdenadaAte, 0);
+      for (size_t k : wMudadas) wFora[k] = 1;
+      VisaoOrdenada.erase(std::remove_if(VisaoOrdenada.begin(), VisaoOrdenada.end(), [&](size_t k) { return wFora[k] != 0; }),
+                          VisaoOrdenada.end());
+      auto wAntesOuLinha = [&](size_t x, size_t y) {
+        if (AntesNaOrdem(wIdx, x, y)) return true;
+        return !AntesNaOrdem(wIdx, y, x) && x < y;
+      };
+      for (size_t k : wMudadas)
+        VisaoOrdenada.insert(std::lower_bound(VisaoOrdenada.begin(), VisaoOrdenada.end(), k, wAntesOuLinha), k);
+      OrdenadaMudadas.clear();
+    }
+    // A stable sort puts an appended row after every row of its values: the upper bound.
     for (size_t k = OrdenadaAte; k < Registros.size(); ++k) {
       auto p = std::upper_bound(VisaoOrdenada.begin(), VisaoOrdenada.end(), k,
                                 [&](size_t x, size_t y) { return AntesNaOrdem(wIdx, x, y); });

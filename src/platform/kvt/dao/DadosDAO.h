@@ -14,6 +14,7 @@
 
 #include "platform/kvt/dao/DAOFactory.h"
 #include "platform/kvt/dao/FbInterno.h"
+#include "platform/kvt/dao/MemoNomesCampos.h"
 
 namespace escrita {
 
@@ -85,6 +86,7 @@ struct TDadosDAO {
   std::shared_ptr<char> Vida = std::make_shared<char>(0);  // expires with the object (journal marks)
   std::vector<TCampoDAO> Campos;
   std::unordered_map<std::string, int, THashNomeCampo, std::equal_to<>> Indice;  // upper-case names
+  TMemoNomesCampos MemoNomes;  // the names asked for, as given (emptied with Indice)
   std::vector<std::unique_ptr<TField>> Fields;
   bool Estrutura = false;
   std::shared_ptr<const TMetaTabela> Tabela;
@@ -126,9 +128,11 @@ struct TDadosDAO {
   size_t IndiceAte = 0;
   uint64_t IndiceUltimoId = 0;
   // The last view of every row sorted by Ordem (rows [0, OrdenadaAte), the last with the id
-  // OrdenadaUltimoId, by the columns OrdenadaColunas): rows appended since go in by a binary
-  // search, unless a sort column of a row in it changed (OrdenadaSuja).
+  // OrdenadaUltimoId, by the columns OrdenadaColunas; rows of equal values in row order): rows
+  // appended since go in by a binary search, and so do the rows of it whose sort column changed in
+  // place (OrdenadaMudadas, taken out first), unless too many changed (OrdenadaSuja).
   std::vector<size_t> VisaoOrdenada;
+  std::vector<size_t> OrdenadaMudadas;
   std::vector<std::string> OrdenadaOrdem;
   std::vector<int> OrdenadaColunas;
   size_t OrdenadaAte = 0;
@@ -184,6 +188,9 @@ struct TDadosDAO {
   void ExcluiRegistroBanco(const TRegistro& r);
   void GravaPendentes(const std::vector<Variant>* prFiltro);
   void GravaPendentesSe(const std::function<bool(const TRegistro&)>& prFiltro);
+  void GravaExcluidosSe(const std::function<bool(const TRegistro&)>& prFiltro);
+  // Writes one pending row and its children, and marks it written.
+  void GravaLinhaPendente(TRegistro& r);
   bool AguardaConfirmacaoPai() const;
   std::map<std::string, Variant> ValoresPorNome(const std::vector<Variant>& prValores) const;
   void ExcluiFilhosEncenados(const std::map<std::string, Variant>& prChave, const Variant& prSessao, bool prNoBanco);
