@@ -70,30 +70,16 @@ std::vector<std::string> Arquivo(const std::string& prCNPJ, const std::vector<st
 class ImportacaoSpedContribuicoes : public teste::TExecucaoSpedTeste {
 protected:
   ImportacaoSpedContribuicoes() : TExecucaoSpedTeste("sped-contrib") {}
-  std::vector<std::unique_ptr<TComponent>> FEdits;
-
-  std::string UF(const char* prSigla) {
-    return Con().ValorSQL(std::string("SELECT BDCODUF FROM TUF WHERE BDSIGLAUF = '") + prSigla + "'").AsStringDef();
-  }
 
   void SetUp() override {
     const std::string wSP = UF("SP"), wRJ = UF("RJ"), wEX = UF("EX");
     ASSERT_FALSE(wSP.empty());
     ASSERT_FALSE(wRJ.empty());
     ASSERT_FALSE(wEX.empty());
-    SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3550308, 'São Paulo', " + wSP + ", 3550308)");
-    SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3304557, 'Rio de Janeiro', " + wRJ +
-        ", 3304557)");
-    SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (9999999, 'Exterior', " + wEX + ", 9999999)");
+    teste::PrestadoresSpedTeste(Con(), wSP, wRJ, wEX);
     for (const char* e : {"(1, 'Matriz', '12.345.678/0001-95')", "(4, 'Outra', '98.765.432/0001-98')"})
       SQL(std::string("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODCID, BDCODUF) VALUES ") +
           std::string(e).substr(0, std::string(e).size() - 1) + ", 3550308, " + wSP + ")");
-    SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (45, 'Prestador do Rio', "
-        "'11.222.333/0001-81', 3304557)");
-    SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (46, 'Prestador de São Paulo', "
-        "'22.333.444/0001-72', 3550308)");
-    SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (47, 'Tomador do exterior', "
-        "'33.444.555/0001-63', 9999999)");
     // The code tables of the A170 lines: internal codes told apart from the file's.
     SQL("INSERT INTO OKA_BASE_TTABCSTPIS (BDCODCSTPIS, BDCSTPIS) VALUES (50, '49')");
     SQL("INSERT INTO OKA_BASE_TTABCSTPIS (BDCODCSTPIS, BDCSTPIS) VALUES (150, '50')");
@@ -105,12 +91,6 @@ protected:
     for (int e : {1, 4})
       SQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) VALUES (" +
           std::to_string(e) + ", 202401, 'TRUE', 'TRUE')");
-  }
-
-  template <class T>
-  T* Controle() {
-    FEdits.push_back(std::make_unique<T>(nullptr));
-    return static_cast<T*>(FEdits.back().get());
   }
 
   // An attended EFD Contribuições run of March 2024 with every option on; the review confirms

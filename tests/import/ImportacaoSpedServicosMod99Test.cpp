@@ -126,7 +126,6 @@ std::vector<std::string> ArquivoComBloco1(const std::string& prCNPJ) {
 class ImportacaoSpedServicosMod99 : public teste::TExecucaoSpedTeste {
 protected:
   ImportacaoSpedServicosMod99() : TExecucaoSpedTeste("sped-mod99") {}
-  std::vector<std::unique_ptr<TComponent>> FEdits;
   std::function<void()> FAntesDaRevisao;
 
   // Run once, just before the review confirms (the run's rows are still staged).
@@ -138,7 +137,7 @@ protected:
   }
 
   void SetUp() override {
-    const std::string wSP = Con().ValorSQL("SELECT BDCODUF FROM TUF WHERE BDSIGLAUF = 'SP'").AsStringDef();
+    const std::string wSP = UF("SP");
     ASSERT_FALSE(wSP.empty());
     SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3550308, 'São Paulo', " + wSP + ", 3550308)");
     // Plan 7 updates stored fuel registries.
@@ -157,12 +156,6 @@ protected:
     for (int e : {1, 4})
       SQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) VALUES (" +
           std::to_string(e) + ", 202401, 'TRUE', 'TRUE')");
-  }
-
-  template <class T>
-  T* Controle() {
-    FEdits.push_back(std::make_unique<T>(nullptr));
-    return static_cast<T*>(FEdits.back().get());
   }
 
   // An attended run of March 2024 with every option on and model 99 taken as services; cancelled

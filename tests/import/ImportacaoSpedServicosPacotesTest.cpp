@@ -194,19 +194,12 @@ class ImportacaoSpedServicosPacotes : public teste::TExecucaoSpedTeste {
 protected:
   ImportacaoSpedServicosPacotes() : TExecucaoSpedTeste("sped-pacotes") {}
 
-  std::string UF(const char* prSigla) {
-    return Con().ValorSQL(std::string("SELECT BDCODUF FROM TUF WHERE BDSIGLAUF = '") + prSigla + "'").AsStringDef();
-  }
-
   void SetUp() override {
     const std::string wSP = UF("SP"), wRJ = UF("RJ"), wEX = UF("EX");
     ASSERT_FALSE(wSP.empty());
     ASSERT_FALSE(wRJ.empty());
     ASSERT_FALSE(wEX.empty());
-    SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3550308, 'São Paulo', " + wSP + ", 3550308)");
-    SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3304557, 'Rio de Janeiro', " + wRJ +
-        ", 3304557)");
-    SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (9999999, 'Exterior', " + wEX + ", 9999999)");
+    teste::PrestadoresSpedTeste(Con(), wSP, wRJ, wEX);
     for (const TEmpresaPacotes& e : cEmpresas) {
       std::string wCNPJ = e.FCNPJ;
       wCNPJ = wCNPJ.substr(0, 2) + "." + wCNPJ.substr(2, 3) + "." + wCNPJ.substr(5, 3) + "/" + wCNPJ.substr(8, 4) + "-" +
@@ -216,12 +209,6 @@ protected:
       SQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) VALUES (" +
           std::to_string(e.FCodigo) + ", 202401, 'TRUE', 'TRUE')");
     }
-    SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (45, 'Prestador do Rio', "
-        "'11.222.333/0001-81', 3304557)");
-    SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (46, 'Prestador de São Paulo', "
-        "'22.333.444/0001-72', 3550308)");
-    SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (47, 'Tomador do exterior', "
-        "'33.444.555/0001-63', 9999999)");
     SQL("INSERT INTO OKA_BASE_TTABCSTPIS (BDCODCSTPIS, BDCSTPIS) VALUES (150, '50')");
     SQL("INSERT INTO OKA_BASE_TTABCSTCOF (BDCODCSTCOF, BDCSTCOF) VALUES (250, '50')");
     SQL("INSERT INTO OKA_BASE_TAB_BC_CRED (BDNAT_BC_CRED, BDNAT_BC_CRED_EXP) VALUES (31, 1)");
