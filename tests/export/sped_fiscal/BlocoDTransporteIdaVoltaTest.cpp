@@ -16,6 +16,7 @@
 
 #include "entries/sped/uOKA_EMP_TD130COMPLCON.h"
 #include "export/sped_fiscal/ExportacaoEfdTeste.h"
+#include "export/sped_fiscal/ImportacaoSpedIdaVoltaTeste.h"
 #include "import/ExecucaoSpedTeste.h"
 #include "import/uImportacaoSpedMGR.h"
 #include "platform/rtl/StrUtils.h"
@@ -81,22 +82,7 @@ protected:
   std::string Grava(const std::vector<std::string>& prLinhas) { return FArquivos.Grava(prLinhas); }
   // The lines of an exported file as another company's (its CNPJ in the 0000 line).
   std::string ComoDe(const std::string& prArquivo, int prEmp) {
-    std::vector<std::string> wLinhas;
-    for (std::string l : teste::LinhasEfd(prArquivo)) {
-      if (l.rfind("|0000|", 0) == 0) {
-        std::vector<std::string> c(1);
-        for (char ch : l)
-          if (ch == '|')
-            c.emplace_back();
-          else
-            c.back() += ch;
-        if (c.size() > 7) c[7] = CNPJ(prEmp);
-        l.clear();
-        for (size_t i = 0; i < c.size(); ++i) l += (i ? "|" : "") + c[i];
-      }
-      wLinhas.push_back(l);
-    }
-    return Grava(wLinhas);
+    return Grava(teste::LinhasComoDaEmpresa(FBanco.Conexao(), prArquivo, prEmp));
   }
 
   // An attended run of March 2024 with every option on; the review confirms without a screen.
