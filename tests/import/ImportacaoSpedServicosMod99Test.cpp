@@ -162,9 +162,7 @@ protected:
   // documents without participant take participant 46 and nature 5933000.
   std::unique_ptr<TImportacaoSpedMGR> Importador(int prEmpresa, const std::string& prArquivo, bool prProdutos = true) {
     auto w = teste::ImportadorSpedTeste(FDono.get(), prEmpresa, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31),
-                                        prArquivo, FCaixas,
-                                        prProdutos ? std::vector<std::string>{}
-                                                   : std::vector<std::string>{"FEditckLancamentoProduto"});
+                                        prArquivo, FCaixas, {prProdutos ? "" : "FEditckLancamentoProduto"});
     w->SetConsideraMod99(true);
     auto* wCanc = Controle<TEdit_Codigo_Search_KVT>();
     wCanc->SetValor(46);
