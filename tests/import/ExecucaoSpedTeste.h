@@ -77,6 +77,25 @@ inline void FornecedorSpedTeste(TConexaoBanco& prCon) {
                 "cadastrado', '11.222.333/0001-81', '111', 3550308)");
 }
 
+// The cities of São Paulo, Rio de Janeiro and abroad (of the states of the codes given) and the
+// participants of the EFD Contribuições files ("F1" to "F3" of their 0150 lines): 45 of Rio, 46 of
+// São Paulo, 47 abroad.
+inline void PrestadoresSpedTeste(TConexaoBanco& prCon, const std::string& prSP, const std::string& prRJ,
+                                 const std::string& prEX) {
+  prCon.ExecSQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3550308, 'São Paulo', " + prSP +
+                ", 3550308)");
+  prCon.ExecSQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3304557, 'Rio de Janeiro', " +
+                prRJ + ", 3304557)");
+  prCon.ExecSQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (9999999, 'Exterior', " + prEX +
+                ", 9999999)");
+  prCon.ExecSQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (45, 'Prestador do Rio', "
+                "'11.222.333/0001-81', 3304557)");
+  prCon.ExecSQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (46, 'Prestador de São Paulo', "
+                "'22.333.444/0001-72', 3550308)");
+  prCon.ExecSQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (47, 'Tomador do exterior', "
+                "'33.444.555/0001-63', 9999999)");
+}
+
 // The natures of operation of prNaturezas the registry lacks, each classified by its CFOP.
 inline void NaturezasSpedTeste(TConexaoBanco& prCon, const std::vector<int>& prNaturezas) {
   for (int n : prNaturezas)
@@ -230,9 +249,9 @@ inline void ConfereLivrosSped(TConexaoBanco& prCon) {
 }
 
 // The fixture of the SPED import tests: a copy of the template database, the owner of the run's
-// objects, the files of the test, the boxes of the options, the review's stand-in and the lines it
-// held back, with the helpers over them. prPrefixo names the test's files; AntesDaRevisao() runs each
-// time the review opens, before it confirms.
+// objects, the files of the test, the boxes of the options, the other controls an importer is
+// handed, the review's stand-in and the lines it held back, with the helpers over them. prPrefixo
+// names the test's files; AntesDaRevisao() runs each time the review opens, before it confirms.
 class TExecucaoSpedTeste : public ::testing::Test {
 protected:
   explicit TExecucaoSpedTeste(std::string prPrefixo = "sped") : FArquivos(std::move(prPrefixo)) {}
@@ -241,6 +260,7 @@ protected:
   std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
   TArquivosSpedTeste FArquivos;
   std::vector<std::unique_ptr<TCheckBox_Padrao_KVT>> FCaixas;
+  std::vector<std::unique_ptr<TComponent>> FEdits;
   std::vector<std::string> FRetidas;
   TRevisaoSpedSemTela FRevisao{&FRetidas, [this] { AntesDaRevisao(); }};
 
@@ -251,6 +271,16 @@ protected:
   std::string Grava(const std::vector<std::string>& prLinhas) { return FArquivos.Grava(prLinhas); }
   std::vector<std::string> Linhas(const std::string& prSQL) { return LinhasSpedTeste(Con(), prSQL); }
   void ConfereLivros() { ConfereLivrosSped(Con()); }
+  // The registry's code of the state of prSigla (empty when it has none).
+  std::string UF(const char* prSigla) {
+    return Con().ValorSQL(std::string("SELECT BDCODUF FROM TUF WHERE BDSIGLAUF = '") + prSigla + "'").AsStringDef();
+  }
+  // A control of kind T (an edit an option of the import reads), kept for the life of the test.
+  template <class T>
+  T* Controle() {
+    FEdits.push_back(std::make_unique<T>(nullptr));
+    return static_cast<T*>(FEdits.back().get());
+  }
 };
 
 // A whole attended run of the period with every option on (prContribuicoes: of an EFD

@@ -49,7 +49,6 @@ std::string C800(const std::string& prSit, int prNumero, const std::string& prDa
 class ImportacaoSpedConsumidor : public teste::TExecucaoSpedTeste {
 protected:
   ImportacaoSpedConsumidor() : TExecucaoSpedTeste("sped-consumidor") {}
-  std::vector<std::unique_ptr<TComponent>> FControles;
   bool FProdutos = false;
 
   int Valor(const std::string& s) { return Con().ValorSQL(s).AsInteger(); }
@@ -72,12 +71,10 @@ protected:
   std::unique_ptr<TImportacaoSpedMGR> Importador(int prEmpresa, const std::string& prArquivo) {
     auto w = teste::ImportadorSpedTeste(FDono.get(), prEmpresa, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31),
                                         prArquivo, FCaixas, {FProdutos ? "" : "FEditckLancamentoProduto"});
-    auto* wTer = new TEdit_Codigo_Search_KVT(nullptr);
-    FControles.emplace_back(wTer);
+    auto* wTer = Controle<TEdit_Codigo_Search_KVT>();
     wTer->SetValor(45);
     w->SetEditCodTerMod2(wTer);
-    auto* wNat = new TMaskEdit_Search(nullptr);
-    FControles.emplace_back(wNat);
+    auto* wNat = Controle<TMaskEdit_Search>();
     wNat->SetText("5949000");
     w->SetEditCodNatNotasCanc(wNat);
     return w;

@@ -6,40 +6,29 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "ExecucaoSpedTeste.h"
 #include "entries/headers/NaturezaOperacao.h"
 #include "entries/headers/uLancamentoServicoDB.h"
 #include "entries/items/uLancamentoItemServicoDB.h"
 #include "import/uImportacaoItemLancamentoServico.h"
 #include "import/uImportacaoLancamentoServico.h"
 #include "import/uImportacaoSpedMGR.h"
-#include "import/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
-#include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
-#include "platform/vcl/CheckBox_Padrao_KVT.h"
 #include "platform/vcl/StdCtrls.h"
-#include "support/BancoTeste.h"
-#include "support/ConferenciaLivros.h"
-#include "support/OrfaosDocumentos.h"
 
 using namespace escrita;
 
 namespace ImportacaoSpedContribuicoesTest_ {
-
-const char* const cTelaSped = "TfrImportacaoSpedTreeView";
 
 // An A100 line: kind (0 taken, 1 rendered), participant, situation, number, document and execution
 // dates, value, payment indicator, then amounts of fields 14 to 21 by number.
@@ -78,39 +67,19 @@ std::vector<std::string> Arquivo(const std::string& prCNPJ, const std::vector<st
   return w;
 }
 
-class ImportacaoSpedContribuicoes : public ::testing::Test {
+class ImportacaoSpedContribuicoes : public teste::TExecucaoSpedTeste {
 protected:
-  teste::TBancoTeste FBanco;
-  std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
-  std::vector<std::string> FArquivos;
-  std::vector<std::unique_ptr<TCheckBox_Padrao_KVT>> FCaixas;
-  std::vector<std::unique_ptr<TComponent>> FEdits;
-  std::vector<std::string> FRetidas;
-
-  TConexaoBanco& Con() { return FBanco.Conexao(); }
-  void SQL(const std::string& s) { Con().ExecSQL(s); }
-  std::string UF(const char* prSigla) {
-    return Con().ValorSQL(std::string("SELECT BDCODUF FROM TUF WHERE BDSIGLAUF = '") + prSigla + "'").AsStringDef();
-  }
+  ImportacaoSpedContribuicoes() : TExecucaoSpedTeste("sped-contrib") {}
 
   void SetUp() override {
     const std::string wSP = UF("SP"), wRJ = UF("RJ"), wEX = UF("EX");
     ASSERT_FALSE(wSP.empty());
     ASSERT_FALSE(wRJ.empty());
     ASSERT_FALSE(wEX.empty());
-    SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3550308, 'São Paulo', " + wSP + ", 3550308)");
-    SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3304557, 'Rio de Janeiro', " + wRJ +
-        ", 3304557)");
-    SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (9999999, 'Exterior', " + wEX + ", 9999999)");
+    teste::PrestadoresSpedTeste(Con(), wSP, wRJ, wEX);
     for (const char* e : {"(1, 'Matriz', '12.345.678/0001-95')", "(4, 'Outra', '98.765.432/0001-98')"})
       SQL(std::string("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODCID, BDCODUF) VALUES ") +
           std::string(e).substr(0, std::string(e).size() - 1) + ", 3550308, " + wSP + ")");
-    SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (45, 'Prestador do Rio', "
-        "'11.222.333/0001-81', 3304557)");
-    SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (46, 'Prestador de São Paulo', "
-        "'22.333.444/0001-72', 3550308)");
-    SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (47, 'Tomador do exterior', "
-        "'33.444.555/0001-63', 9999999)");
     // The code tables of the A170 lines: internal codes told apart from the file's.
     SQL("INSERT INTO OKA_BASE_TTABCSTPIS (BDCODCSTPIS, BDCSTPIS) VALUES (50, '49')");
     SQL("INSERT INTO OKA_BASE_TTABCSTPIS (BDCODCSTPIS, BDCSTPIS) VALUES (150, '50')");
@@ -122,68 +91,24 @@ protected:
     for (int e : {1, 4})
       SQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) VALUES (" +
           std::to_string(e) + ", 202401, 'TRUE', 'TRUE')");
-    TPackagesUtil::RegistraTela(cTelaSped, ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", &FRetidas));
-  }
-  void TearDown() override {
-    TPackagesUtil::RemoveTela(cTelaSped);
-    for (const std::string& a : FArquivos) std::filesystem::remove(a);
-  }
-
-  std::string Grava(const std::vector<std::string>& prLinhas) {
-    const std::string wNome =
-        (std::filesystem::temp_directory_path() /
-         ("sped-contrib-" + std::to_string(::getpid()) + "-" + std::to_string(FArquivos.size()) + ".txt"))
-            .string();
-    std::ofstream o(wNome, std::ios::binary);
-    for (const std::string& l : prLinhas) o << l << "\r\n";
-    FArquivos.push_back(wNome);
-    return wNome;
-  }
-
-  template <class T>
-  T* Controle() {
-    FEdits.push_back(std::make_unique<T>(nullptr));
-    return static_cast<T*>(FEdits.back().get());
   }
 
   // An attended EFD Contribuições run of March 2024 with every option on; the review confirms
   // without a screen. Cancelled documents without participant take participant 45.
   std::unique_ptr<TImportacaoSpedMGR> Importador(int prEmpresa, const std::string& prArquivo) {
-    auto w = std::make_unique<TImportacaoSpedMGR>(FDono.get());
-    w->Inicializa();
+    auto w = teste::ImportadorSpedTeste(FDono.get(), prEmpresa, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31),
+                                        prArquivo, FCaixas);
     w->SetTipoSped(SpedEFD);
     w->SetIsSpedContribuicoes(true);
-    w->SetEmpresa(prEmpresa);
-    w->SetDataIni(EncodeDate(2024, 3, 1));
-    w->SetDataFim(EncodeDate(2024, 3, 31));
-    w->SetArquivo(prArquivo);
-#define ESCRITA_LIGA_CONTRIB(Campo, Setter)                             \
-  {                                                                     \
-    FCaixas.push_back(std::make_unique<TCheckBox_Padrao_KVT>(nullptr)); \
-    FCaixas.back()->SetChecked(true);                                   \
-    w->Setter(FCaixas.back().get());                                    \
-  }
-    ESCRITA_OPCOES_SPED(ESCRITA_LIGA_CONTRIB)
-#undef ESCRITA_LIGA_CONTRIB
     auto* wCanc = Controle<TEdit_Codigo_Search_KVT>();
     wCanc->SetText("45");
     w->SetEditCodTerNotasCanc(wCanc);
     auto* wEspecie = Controle<TEdit>();
     wEspecie->SetText("NFSE");
     w->SetEditServicoEspecie(wEspecie);
-    w->SetInconsistenciaKVT(new TInconsistencias_KVT(w.get()));
     return w;
   }
 
-  std::vector<std::string> Linhas(const std::string& prSQL) {
-    std::vector<std::string> r;
-    for (const auto& l : Con().ConsultaSQL(prSQL)) {
-      std::string s;
-      for (size_t i = 0; i < l.size(); ++i) s += (i ? "|" : "") + (l[i].IsNull() ? std::string("null") : l[i].AsStringDef());
-      r.push_back(s);
-    }
-    return r;
-  }
   // Service entries of a company with their item line, one text per document, by number.
   std::vector<std::string> Servicos(int prEmp) {
     return Linhas("SELECT S.BDNUMDOCINI, S.BDTIPLAN, S.BDCODTER, S.BDCODSITNF, S.BDCONDPGTO, CAST(S.BDDATAEMISSAO AS "
@@ -214,13 +139,6 @@ protected:
                   "CAST(D.BDVL_OPER AS NUMERIC(18,2)), CAST(D.BDVLR_PIS AS NUMERIC(18,2)), D.BDNAT_BC_CRED, "
                   "D.BDIND_ORIG_CRED, D.BDDESC_DOC_OPER FROM OKA_EMP_TMOVDEMAISDOC_F100 D WHERE D.BDCODEMP = " +
                   std::to_string(prEmp) + " ORDER BY D.BDDT_OPER, D.BDVL_OPER");
-  }
-
-  void ConfereLivros() {
-    EXPECT_TRUE(teste::LivrosConferem(Con()));
-    EXPECT_TRUE(teste::VinculosTemDono(Con()));
-    const auto o = teste::OrfaosDocumentos(Con());
-    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
   }
 };
 

@@ -68,9 +68,6 @@ protected:
   ImportacaoSpedDadosFinais() : TExecucaoSpedTeste("sped-finais") {}
 
   int Conta(const std::string& s) { return Con().ValorSQL(s).AsInteger(); }
-  std::string UF(const char* prSigla) {
-    return Con().ValorSQL(std::string("SELECT BDCODUF FROM TUF WHERE BDSIGLAUF = '") + prSigla + "'").AsStringDef();
-  }
   // Both companies moved to Minas Gerais, where documents get state declaration rows.
   void EmpresasEmMinas() {
     const std::string wMG = UF("MG");

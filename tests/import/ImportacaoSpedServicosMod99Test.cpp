@@ -6,42 +6,25 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "ExecucaoSpedTeste.h"
 #include "import/uImportacaoSpedMGR.h"
-#include "import/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
-#include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/controles/MaskEdit_Search.h"
 #include "platform/kvt/dao/Conexao.h"
-#include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
-#include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
-#include "platform/vcl/CheckBox_Padrao_KVT.h"
 #include "platform/vcl/StdCtrls.h"
-#include "support/BancoTeste.h"
-#include "support/ConferenciaLivros.h"
-#include "support/OrfaosDocumentos.h"
 
 using namespace escrita;
 
 namespace ImportacaoSpedServicosMod99Test_ {
 
-const char* const cTelaSped = "TfrImportacaoSpedTreeView";
-
-std::string Linha(const std::vector<std::string>& prCampos) {
-  std::string l;
-  for (const std::string& c : prCampos) l += "|" + c;
-  return l + "|";
-}
+std::string Linha(const std::vector<std::string>& prCampos) { return teste::LinhaSpedTeste(prCampos); }
 
 // A C100 line: side, participant, model, situation, number, access key, date, total and goods.
 std::string C100(const std::string& prOper, const std::string& prPart, const std::string& prModelo,
@@ -140,21 +123,21 @@ std::vector<std::string> ArquivoComBloco1(const std::string& prCNPJ) {
   return w;
 }
 
-class ImportacaoSpedServicosMod99 : public ::testing::Test {
+class ImportacaoSpedServicosMod99 : public teste::TExecucaoSpedTeste {
 protected:
-  teste::TBancoTeste FBanco;
-  std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
-  std::vector<std::string> FArquivos;
-  std::vector<std::unique_ptr<TCheckBox_Padrao_KVT>> FCaixas;
-  std::vector<std::unique_ptr<TComponent>> FEdits;
-  std::vector<std::string> FRetidas;
+  ImportacaoSpedServicosMod99() : TExecucaoSpedTeste("sped-mod99") {}
   std::function<void()> FAntesDaRevisao;
 
-  TConexaoBanco& Con() { return FBanco.Conexao(); }
-  void SQL(const std::string& s) { Con().ExecSQL(s); }
+  // Run once, just before the review confirms (the run's rows are still staged).
+  void AntesDaRevisao() override {
+    if (auto f = std::move(FAntesDaRevisao)) {
+      FAntesDaRevisao = nullptr;
+      f();
+    }
+  }
 
   void SetUp() override {
-    const std::string wSP = Con().ValorSQL("SELECT BDCODUF FROM TUF WHERE BDSIGLAUF = 'SP'").AsStringDef();
+    const std::string wSP = UF("SP");
     ASSERT_FALSE(wSP.empty());
     SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3550308, 'São Paulo', " + wSP + ", 3550308)");
     // Plan 7 updates stored fuel registries.
@@ -164,68 +147,22 @@ protected:
         ", '12.345.678/0001-95')");
     SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCODUF, BDCNPJEMP) VALUES (4, 'Outra', 3550308, " + wSP +
         ", '98.765.432/0001-98')");
-    SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDIETER, BDCODCID) VALUES (45, 'Fornecedor "
-        "cadastrado', '11.222.333/0001-81', '111', 3550308)");
+    teste::FornecedorSpedTeste(Con());
     SQL("UPDATE TEMPRESAS SET BDCODPLANOINCONS = 7");
     SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (46, 'Consumidor padrão', "
         "'22.333.444/0001-72', 3550308)");
-    for (int n : {1102000, 1933000, 5933000})
-      if (Con().ValorSQL("SELECT COUNT(*) FROM OKA_BASE_TNATOP WHERE BDCODNAT = " + std::to_string(n)).AsInteger() == 0)
-        SQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (" + std::to_string(n) + ", '" +
-            std::to_string(n / 1000) + "')");
+    teste::NaturezasSpedTeste(Con(), {1102000, 1933000, 5933000});
     // Both companies keep product lines: the file's 0200 items are registered.
     for (int e : {1, 4})
       SQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) VALUES (" +
           std::to_string(e) + ", 202401, 'TRUE', 'TRUE')");
-    TManipuladorTela wConfirma = ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", &FRetidas);
-    TPackagesUtil::RegistraTela(cTelaSped, [this, wConfirma](const TPedidoTela& p) {
-      // Run once, just before the review confirms (the run's rows are still staged).
-      if (auto f = std::move(FAntesDaRevisao)) {
-        FAntesDaRevisao = nullptr;
-        f();
-      }
-      wConfirma(p);
-    });
-  }
-  void TearDown() override {
-    TPackagesUtil::RemoveTela(cTelaSped);
-    for (const std::string& a : FArquivos) std::filesystem::remove(a);
-  }
-
-  std::string Grava(const std::vector<std::string>& prLinhas) {
-    const std::string wNome =
-        (std::filesystem::temp_directory_path() /
-         ("sped-mod99-" + std::to_string(::getpid()) + "-" + std::to_string(FArquivos.size()) + ".txt"))
-            .string();
-    std::ofstream o(wNome, std::ios::binary);
-    for (const std::string& l : prLinhas) o << l << "\r\n";
-    FArquivos.push_back(wNome);
-    return wNome;
-  }
-
-  template <class T>
-  T* Controle() {
-    FEdits.push_back(std::make_unique<T>(nullptr));
-    return static_cast<T*>(FEdits.back().get());
   }
 
   // An attended run of March 2024 with every option on and model 99 taken as services; cancelled
   // documents without participant take participant 46 and nature 5933000.
   std::unique_ptr<TImportacaoSpedMGR> Importador(int prEmpresa, const std::string& prArquivo, bool prProdutos = true) {
-    auto w = std::make_unique<TImportacaoSpedMGR>(FDono.get());
-    w->Inicializa();
-    w->SetEmpresa(prEmpresa);
-    w->SetDataIni(EncodeDate(2024, 3, 1));
-    w->SetDataFim(EncodeDate(2024, 3, 31));
-    w->SetArquivo(prArquivo);
-#define ESCRITA_LIGA_MOD99(Campo, Setter)                                                          \
-  {                                                                                                \
-    FCaixas.push_back(std::make_unique<TCheckBox_Padrao_KVT>(nullptr));                            \
-    FCaixas.back()->SetChecked(prProdutos || std::string(#Campo) != "FEditckLancamentoProduto");   \
-    w->Setter(FCaixas.back().get());                                                               \
-  }
-    ESCRITA_OPCOES_SPED(ESCRITA_LIGA_MOD99)
-#undef ESCRITA_LIGA_MOD99
+    auto w = teste::ImportadorSpedTeste(FDono.get(), prEmpresa, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31),
+                                        prArquivo, FCaixas, {prProdutos ? "" : "FEditckLancamentoProduto"});
     w->SetConsideraMod99(true);
     auto* wCanc = Controle<TEdit_Codigo_Search_KVT>();
     wCanc->SetValor(46);
@@ -236,19 +173,9 @@ protected:
     auto* wEspecie = Controle<TEdit>();
     wEspecie->SetText("NFSE");
     w->SetEditServicoEspecie(wEspecie);
-    w->SetInconsistenciaKVT(new TInconsistencias_KVT(w.get()));
     return w;
   }
 
-  std::vector<std::string> Linhas(const std::string& prSQL) {
-    std::vector<std::string> r;
-    for (const auto& l : Con().ConsultaSQL(prSQL)) {
-      std::string s;
-      for (size_t i = 0; i < l.size(); ++i) s += (i ? "|" : "") + (l[i].IsNull() ? std::string("null") : l[i].AsStringDef());
-      r.push_back(s);
-    }
-    return r;
-  }
   // Service entries of a company with their lines, by number.
   std::vector<std::string> Servicos(int prEmp) {
     return Linhas("SELECT CAST(S.BDNUMDOCINI AS INTEGER), S.BDTIPLAN, S.BDCODTER, S.BDCODSITNF, CAST(S.BDDATAEMISSAO AS "
@@ -287,13 +214,6 @@ protected:
                   " UNION ALL SELECT 'S', CAST(BDNUMDOCINI AS INTEGER), BDMODELO FROM OKA_EMP_TMOVSAI WHERE BDCODEMP = " +
                   e + " ORDER BY 1, 2");
   }
-
-  void ConfereLivros() {
-    EXPECT_TRUE(teste::LivrosConferem(Con()));
-    EXPECT_TRUE(teste::VinculosTemDono(Con()));
-    const auto o = teste::OrfaosDocumentos(Con());
-    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
-  }
 };
 
 // The service entries the fixture's file gives (number, entry type, participant, situation, issue
@@ -322,20 +242,10 @@ TEST_F(ImportacaoSpedServicosMod99, ModelNinetyNineDocumentsBecomeServiceEntries
                                            {"outra empresa, by the scheduler (both sides)", 4, "98765432000198", false}}) {
     auto w = Importador(c.FEmpresa, Grava(Arquivo(c.FCNPJ)));
     if (c.FVerificaChaves) {
-      w->SetVerificaNotasLancadas(true);
-      w->Execute();
-      w->SetVerificaNotasLancadas(false);
-      w->Execute();
+      teste::ExecutaSpedAssistida(*w);
     } else {
-      w->setTipoImportacaoAutomatica(tiaTrovo);
       w->SetSpedTrovoTipoMov("Ambos");
-      w->Execute();
-      std::unique_ptr<TUtilImportacao_Padrao_Treeview> u(w->GetUtilImportacao());
-      u->SetCodEmp(c.FEmpresa);
-      u->SetInconsistencias(w->GetInconsistenciasKVT());
-      u->SetSemTela(true);
-      u->ExecutaImportacao();
-      for (const auto& l : u->GetLinhasRetidas()) FRetidas.push_back(l);
+      teste::ConfirmaSpedAgendada(*w, c.FEmpresa, FRetidas);
     }
     EXPECT_EQ(Servicos(c.FEmpresa), cServicos) << c.FNome;
     EXPECT_EQ(LinhasA170(c.FEmpresa), cA170) << c.FNome;

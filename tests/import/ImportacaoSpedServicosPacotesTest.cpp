@@ -7,11 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -21,19 +17,12 @@
 #include "import/ExecucaoSpedTeste.h"
 #include "import/uImportacaoSpedSemTela.h"
 #include "platform/kvt/dao/Conexao.h"
-#include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/StdCtrls.h"
-#include "support/BancoTeste.h"
-#include "support/ConferenciaLivros.h"
-#include "support/Desassistido.h"
-#include "support/OrfaosDocumentos.h"
 
 using namespace escrita;
 
 namespace ImportacaoSpedServicosPacotesTest_ {
-
-const char* const cTelaSped = "TfrImportacaoSpedTreeView";
 
 struct TEmpresaPacotes {
   int FCodigo;
@@ -201,28 +190,16 @@ std::vector<std::string> ArquivoModelo99(const std::string& prCNPJ, int prDocume
   return w;
 }
 
-class ImportacaoSpedServicosPacotes : public ::testing::Test {
+class ImportacaoSpedServicosPacotes : public teste::TExecucaoSpedTeste {
 protected:
-  teste::TBancoTeste FBanco;
-  std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
-  std::vector<std::string> FArquivos;
-  std::vector<std::string> FRetidas;
-
-  TConexaoBanco& Con() { return FBanco.Conexao(); }
-  void SQL(const std::string& s) { Con().ExecSQL(s); }
-  std::string UF(const char* prSigla) {
-    return Con().ValorSQL(std::string("SELECT BDCODUF FROM TUF WHERE BDSIGLAUF = '") + prSigla + "'").AsStringDef();
-  }
+  ImportacaoSpedServicosPacotes() : TExecucaoSpedTeste("sped-pacotes") {}
 
   void SetUp() override {
     const std::string wSP = UF("SP"), wRJ = UF("RJ"), wEX = UF("EX");
     ASSERT_FALSE(wSP.empty());
     ASSERT_FALSE(wRJ.empty());
     ASSERT_FALSE(wEX.empty());
-    SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3550308, 'São Paulo', " + wSP + ", 3550308)");
-    SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3304557, 'Rio de Janeiro', " + wRJ +
-        ", 3304557)");
-    SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (9999999, 'Exterior', " + wEX + ", 9999999)");
+    teste::PrestadoresSpedTeste(Con(), wSP, wRJ, wEX);
     for (const TEmpresaPacotes& e : cEmpresas) {
       std::string wCNPJ = e.FCNPJ;
       wCNPJ = wCNPJ.substr(0, 2) + "." + wCNPJ.substr(2, 3) + "." + wCNPJ.substr(5, 3) + "/" + wCNPJ.substr(8, 4) + "-" +
@@ -232,12 +209,6 @@ protected:
       SQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) VALUES (" +
           std::to_string(e.FCodigo) + ", 202401, 'TRUE', 'TRUE')");
     }
-    SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (45, 'Prestador do Rio', "
-        "'11.222.333/0001-81', 3304557)");
-    SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (46, 'Prestador de São Paulo', "
-        "'22.333.444/0001-72', 3550308)");
-    SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (47, 'Tomador do exterior', "
-        "'33.444.555/0001-63', 9999999)");
     SQL("INSERT INTO OKA_BASE_TTABCSTPIS (BDCODCSTPIS, BDCSTPIS) VALUES (150, '50')");
     SQL("INSERT INTO OKA_BASE_TTABCSTCOF (BDCODCSTCOF, BDCSTCOF) VALUES (250, '50')");
     SQL("INSERT INTO OKA_BASE_TAB_BC_CRED (BDNAT_BC_CRED, BDNAT_BC_CRED_EXP) VALUES (31, 1)");
@@ -245,22 +216,6 @@ protected:
     SQL("INSERT INTO OKA_BASE_TCADTIPODEMDOC (BDCODTIPODOC, BDDESCRICAO) VALUES (5, 'Aluguel')");
     SQL("INSERT INTO OKA_BASE_TCADTIPODEMDOC (BDCODTIPODOC, BDDESCRICAO) VALUES (6, 'Receita de serviços')");
   }
-  void TearDown() override {
-    TPackagesUtil::RemoveTela(cTelaSped);
-    for (const std::string& a : FArquivos) std::filesystem::remove(a);
-  }
-
-  std::string Grava(const std::vector<std::string>& prLinhas) {
-    const std::string wNome =
-        (std::filesystem::temp_directory_path() /
-         ("sped-pacotes-" + std::to_string(::getpid()) + "-" + std::to_string(FArquivos.size()) + ".txt"))
-            .string();
-    std::ofstream o(wNome, std::ios::binary);
-    for (const std::string& l : prLinhas) o << l << "\r\n";
-    FArquivos.push_back(wNome);
-    return wNome;
-  }
-
   // A run of the file into a company, of one of three kinds: attended (the key check first, the
   // review confirming without a screen), the command's run without anyone to answer, or the
   // scheduler's (its run, then the review without a screen as the scheduler confirms). With
@@ -278,64 +233,25 @@ protected:
     if (prTipo == teComando) {
       TImportacaoSpedSemTela w(prEmpresa, prArquivo);
       w.SetAntesDeLer(wPrepara);
-      TResultadoSpedSemTela r;
-      {
-        teste::TExecucaoDesassistida d;
-        r = w.Executa();
-      }
-      FRetidas = r.FRetidas;
+      FRetidas = teste::ExecutaSpedDesassistida(w).FRetidas;
+      FRevisao.Registra();
       return;
     }
-    TPackagesUtil::RegistraTela(cTelaSped, ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", &FRetidas));
     std::vector<std::unique_ptr<TCheckBox_Padrao_KVT>> wCaixas;
-    auto w = std::make_unique<TImportacaoSpedMGR>(FDono.get());
-    w->Inicializa();
-    w->SetEmpresa(prEmpresa);
-    w->SetDataIni(EncodeDate(2024, 3, 1));
-    w->SetDataFim(EncodeDate(2024, 3, 31));
-    w->SetArquivo(prArquivo);
+    auto w = teste::ImportadorSpedTeste(FDono.get(), prEmpresa, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31),
+                                        prArquivo, wCaixas);
     if (prContribuicoes) {
       w->SetTipoSped(SpedEFD);
       w->SetIsSpedContribuicoes(true);
     }
-#define ESCRITA_LIGA_PACOTES(Campo, Setter)                             \
-  {                                                                     \
-    wCaixas.push_back(std::make_unique<TCheckBox_Padrao_KVT>(nullptr)); \
-    wCaixas.back()->SetChecked(true);                                   \
-    w->Setter(wCaixas.back().get());                                    \
-  }
-    ESCRITA_OPCOES_SPED(ESCRITA_LIGA_PACOTES)
-#undef ESCRITA_LIGA_PACOTES
     wPrepara(*w);
-    w->SetInconsistenciaKVT(new TInconsistencias_KVT(w.get()));
     if (prTipo == teAssistida) {
-      w->SetVerificaNotasLancadas(true);
-      w->Execute();
-      w->SetVerificaNotasLancadas(false);
-      w->Execute();
+      teste::ExecutaSpedAssistida(*w);
     } else {
-      w->setTipoImportacaoAutomatica(tiaTrovo);
       w->SetSpedTrovoTipoMov("Ambos");
-      w->Execute();
-      std::unique_ptr<TUtilImportacao_Padrao_Treeview> u(w->GetUtilImportacao());
-      u->SetCodEmp(prEmpresa);
-      u->SetInconsistencias(w->GetInconsistenciasKVT());
-      u->SetSemTela(true);
-      u->ExecutaImportacao();
-      for (const auto& l : u->GetLinhasRetidas()) FRetidas.push_back(l);
+      teste::ConfirmaSpedAgendada(*w, prEmpresa, FRetidas);
     }
     w.reset();
-    TPackagesUtil::RemoveTela(cTelaSped);
-  }
-
-  std::vector<std::string> Linhas(const std::string& prSQL) {
-    std::vector<std::string> r;
-    for (const auto& l : Con().ConsultaSQL(prSQL)) {
-      std::string s;
-      for (size_t i = 0; i < l.size(); ++i) s += (i ? "|" : "") + (l[i].IsNull() ? std::string("null") : l[i].AsStringDef());
-      r.push_back(s);
-    }
-    return r;
   }
 
   // Every stored row of a company's service entries and other documents, each named by its
@@ -394,10 +310,8 @@ protected:
     return w;
   }
   void ConfereLivros(const std::string& prCaso) {
-    EXPECT_TRUE(teste::LivrosConferem(Con())) << prCaso;
-    EXPECT_TRUE(teste::VinculosTemDono(Con())) << prCaso;
-    const auto o = teste::OrfaosDocumentos(Con());
-    EXPECT_TRUE(o.empty()) << prCaso << ": " << teste::DescreveOrfaos(o);
+    SCOPED_TRACE(prCaso);
+    teste::ConfereLivrosSped(Con());
   }
   // The attended run into company 1, the command's into company 4 and the scheduler's into company
   // 5, each twice over the file

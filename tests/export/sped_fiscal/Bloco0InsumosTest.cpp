@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "export/sped_fiscal/ExportacaoEfdTeste.h"
+#include "import/ExecucaoSpedTeste.h"
 #include "import/uImportacaoSpedMGR.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
-#include "platform/kvt/PackagesUtil.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/vcl/CheckBox_Padrao_KVT.h"
 #include "support/CenarioLivros.h"
@@ -31,6 +31,7 @@ protected:
   teste::TCenarioLivros FCenario{FBanco.Conexao()};
   std::vector<std::unique_ptr<TCheckBox_Padrao_KVT>> FCaixas;
   std::vector<std::string> FRetidas;
+  teste::TRevisaoSpedSemTela FRevisao{&FRetidas};
 
   void SetUp() override {
     TExportacaoEfdTeste::SetUp();
@@ -42,8 +43,6 @@ protected:
       ParametrosCom(e, 201001, [](TOKA_INT_TSPEDICMSMGR& m) { m.FN("BDINDK010").SetAsInteger(1); });
     Exec("UPDATE TEMPRESAS SET BDCNPJEMP = '12.345.678/0001-95' WHERE BDCODEMP = " + std::to_string(cEmp));
     Exec("UPDATE TEMPRESAS SET BDCNPJEMP = '98.765.432/0001-98' WHERE BDCODEMP = " + std::to_string(cOutra));
-    TPackagesUtil::RegistraTela("TfrImportacaoSpedTreeView",
-                                ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", &FRetidas));
     // The registry's item types (base data); then the companies' products and their inputs
     // registered by the file of the month before, with the file's item types: P1 a finished
     // product, the inputs raw materials.
@@ -52,11 +51,6 @@ protected:
            ", '" + d + "', '" + t + "') MATCHING (BDTIPOSER)");
     for (int e : {cEmp, cOutra}) Importa(e, "01022021", "28022021", false);
   }
-  void TearDown() override {
-    TPackagesUtil::RemoveTela("TfrImportacaoSpedTreeView");
-    TExportacaoEfdTeste::TearDown();
-  }
-
   // A file of the month (ddmmyyyy) of the company: the product P1 made of INS1 and INS2 (and INS3,
   // which no order of the month consumes), one production order of P1 consuming INS1 and INS2.
   void Importa(int prEmp, const std::string& prIni, const std::string& prFim, bool prProducao = true) {
@@ -91,21 +85,8 @@ protected:
   // An attended run of the file for the month (ddmmyyyy) of the company, every option on, confirmed
   // by the headless review holding nothing back; then the ledger and orphan checks.
   void Executa(int prEmp, const std::string& prIni, const std::string& prFim, const std::string& prArq) {
-    auto w = std::make_unique<TImportacaoSpedMGR>(FDono.get());
-    w->Inicializa();
-    w->SetEmpresa(prEmp);
-    w->SetDataIni(TImportacaoSpedMGR::GetDataFormatada(prIni));
-    w->SetDataFim(TImportacaoSpedMGR::GetDataFormatada(prFim));
-    w->SetArquivo(prArq);
-#define ESCRITA_LIGA_INSUMOS(Campo, Setter)                             \
-  {                                                                     \
-    FCaixas.push_back(std::make_unique<TCheckBox_Padrao_KVT>(nullptr)); \
-    FCaixas.back()->SetChecked(true);                                   \
-    w->Setter(FCaixas.back().get());                                    \
-  }
-    ESCRITA_OPCOES_SPED(ESCRITA_LIGA_INSUMOS)
-#undef ESCRITA_LIGA_INSUMOS
-    w->SetInconsistenciaKVT(new TInconsistencias_KVT(w.get()));
+    auto w = teste::ImportadorSpedTeste(FDono.get(), prEmp, TImportacaoSpedMGR::GetDataFormatada(prIni),
+                                        TImportacaoSpedMGR::GetDataFormatada(prFim), prArq, FCaixas);
     FRetidas.clear();
     w->Execute();
     std::vector<std::string> wMsg;

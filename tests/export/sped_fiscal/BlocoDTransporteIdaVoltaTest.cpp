@@ -8,11 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -20,9 +16,9 @@
 
 #include "entries/sped/uOKA_EMP_TD130COMPLCON.h"
 #include "export/sped_fiscal/ExportacaoEfdTeste.h"
+#include "export/sped_fiscal/ImportacaoSpedIdaVoltaTeste.h"
+#include "import/ExecucaoSpedTeste.h"
 #include "import/uImportacaoSpedMGR.h"
-#include "import/uUtilImportacao_Padrao_YK_Treeview.h"
-#include "platform/kvt/PackagesUtil.h"
 #include "platform/rtl/StrUtils.h"
 #include "support/CenarioLivros.h"
 #include "support/OrfaosDocumentos.h"
@@ -32,7 +28,6 @@ namespace BlocoDTransporteIdaVoltaTest_ {
 
 constexpr int cEmp = teste::TCenarioLivros::cEmpresa;
 constexpr int cOutra = teste::TCenarioLivros::cEmpresaDestino;
-const char* const cTelaRevisaoTransporte = "TfrImportacaoSpedTreeView";
 
 // A register line from its fields by number (field 1 the register's name).
 std::string LinhaRegistro(const std::string& prReg, int prCampos, const std::map<int, std::string>& prValores) {
@@ -47,9 +42,10 @@ std::string LinhaRegistro(const std::string& prReg, int prCampos, const std::map
 class TransporteIdaVolta : public TExportacaoEfdTeste {
 protected:
   std::vector<std::string> FRetidas;
+  teste::TRevisaoSpedSemTela FRevisao{&FRetidas};
   std::vector<std::unique_ptr<TCheckBox_Padrao_KVT>> FCaixas;
   std::unique_ptr<TEdit_Codigo_Search_KVT> FPadraoModelo = std::make_unique<TEdit_Codigo_Search_KVT>(nullptr);
-  std::vector<std::string> FArquivos;
+  teste::TArquivosSpedTeste FArquivos{"sped-transporte"};
 
   void SetUp() override {
     TExportacaoEfdTeste::SetUp();
@@ -77,68 +73,24 @@ protected:
       Exec("UPDATE OR INSERT INTO OKA_BASE_TTABCSTICMS (BDCODCSTICMS, BDCSTICMS, BDDESCRICAO) VALUES (" +
            std::to_string(wCod) + ", '" + wCST + "', 'CST " + wCST + "')");
     FPadraoModelo->SetValor(451);
-    TPackagesUtil::RegistraTela(cTelaRevisaoTransporte,
-                                ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", &FRetidas));
-  }
-  void TearDown() override {
-    TPackagesUtil::RemoveTela(cTelaRevisaoTransporte);
-    for (const std::string& a : FArquivos) std::filesystem::remove(a);
-    TExportacaoEfdTeste::TearDown();
   }
 
   std::string CNPJ(int prEmp) {
     return TiraTodosSinais(
         FBanco.Conexao().ValorSQL("SELECT BDCNPJEMP FROM TEMPRESAS WHERE BDCODEMP = " + std::to_string(prEmp)).AsStringDef());
   }
-  std::string Grava(const std::vector<std::string>& prLinhas) {
-    const std::string wNome = (std::filesystem::temp_directory_path() /
-                               ("sped-transporte-" + std::to_string(::getpid()) + "-" +
-                                std::to_string(FArquivos.size()) + ".txt"))
-                                  .string();
-    std::ofstream f(wNome, std::ios::binary);
-    for (const std::string& l : prLinhas) f << l << "\r\n";
-    FArquivos.push_back(wNome);
-    return wNome;
-  }
+  std::string Grava(const std::vector<std::string>& prLinhas) { return FArquivos.Grava(prLinhas); }
   // The lines of an exported file as another company's (its CNPJ in the 0000 line).
   std::string ComoDe(const std::string& prArquivo, int prEmp) {
-    std::vector<std::string> wLinhas;
-    for (std::string l : teste::LinhasEfd(prArquivo)) {
-      if (l.rfind("|0000|", 0) == 0) {
-        std::vector<std::string> c(1);
-        for (char ch : l)
-          if (ch == '|')
-            c.emplace_back();
-          else
-            c.back() += ch;
-        if (c.size() > 7) c[7] = CNPJ(prEmp);
-        l.clear();
-        for (size_t i = 0; i < c.size(); ++i) l += (i ? "|" : "") + c[i];
-      }
-      wLinhas.push_back(l);
-    }
-    return Grava(wLinhas);
+    return Grava(teste::LinhasComoDaEmpresa(FBanco.Conexao(), prArquivo, prEmp));
   }
 
   // An attended run of March 2024 with every option on; the review confirms without a screen.
   void Importa(int prEmpresa, const std::string& prArquivo) {
-    TImportacaoSpedMGR w(FDono.get());
-    w.Inicializa();
-    w.SetEmpresa(prEmpresa);
-    w.SetDataIni(EncodeDate(2024, 3, 1));
-    w.SetDataFim(EncodeDate(2024, 3, 31));
-    w.SetArquivo(prArquivo);
-#define ESCRITA_LIGA_TRANSPORTE(Campo, Setter)                          \
-  {                                                                     \
-    FCaixas.push_back(std::make_unique<TCheckBox_Padrao_KVT>(nullptr)); \
-    FCaixas.back()->SetChecked(true);                                   \
-    w.Setter(FCaixas.back().get());                                     \
-  }
-    ESCRITA_OPCOES_SPED(ESCRITA_LIGA_TRANSPORTE)
-#undef ESCRITA_LIGA_TRANSPORTE
-    w.SetEditCodTerMod2(FPadraoModelo.get());
-    w.SetInconsistenciaKVT(new TInconsistencias_KVT(&w));
-    w.Execute();
+    auto w = teste::ImportadorSpedTeste(FDono.get(), prEmpresa, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31),
+                                        prArquivo, FCaixas);
+    w->SetEditCodTerMod2(FPadraoModelo.get());
+    w->Execute();
     EXPECT_TRUE(FRetidas.empty()) << ::testing::PrintToString(FRetidas);
   }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "export/sped_fiscal/ExportacaoEfdTeste.h"
+#include "import/ExecucaoSpedTeste.h"
 #include "import/uBlocoKDBMGR.h"
 #include "import/uImportacaoBlocoK.h"
 #include "import/uImportacaoEstoqueEscrituradoK200MGR.h"
@@ -20,9 +21,7 @@
 #include "import/uImportacaoSpedMGR.h"
 #include "import/uProducaoConjuntaDBMGR.h"
 #include "import/uUtilImportacao_Padrao_YK_Treeview.h"
-#include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/rtl/StrUtils.h"
-#include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/dao/ObjListaDAOConsulta.h"
 #include "support/CenarioLivros.h"
 #include "platform/vcl/CheckBox_Padrao_KVT.h"
@@ -397,14 +396,15 @@ TEST_F(BlocoK, AStockFileImportedComesBackAsTheSameK200Lines) {
     o << "20240331,P1,12.5,0,,,\r\n\"20240331\",P2,0,0,,,\r\n20240430,P3,1,0,,,\r\n";
   }
   std::vector<std::string> wRetidas;
-  TPackagesUtil::RegistraTela("TfrImportacaoSpedTreeView", ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", &wRetidas));
-  auto* w = TImportacaoEstoqueEscrituradoK200MGR::CreateMgr(FDono.get());
-  w->SetCodEmp(cEmp);
-  w->SetDataIni(EncodeDate(2024, 3, 1));
-  w->SetDataFim(EncodeDate(2024, 3, 31));
-  w->SetArquivo(wArq.string());
-  w->Execute();
-  TPackagesUtil::RemoveTela("TfrImportacaoSpedTreeView");
+  {
+    teste::TRevisaoSpedSemTela wRevisao(&wRetidas);
+    auto* w = TImportacaoEstoqueEscrituradoK200MGR::CreateMgr(FDono.get());
+    w->SetCodEmp(cEmp);
+    w->SetDataIni(EncodeDate(2024, 3, 1));
+    w->SetDataFim(EncodeDate(2024, 3, 31));
+    w->SetArquivo(wArq.string());
+    w->Execute();
+  }
   EXPECT_TRUE(wRetidas.empty());
   ConfereTudo();
   std::vector<std::string> wK200;
@@ -425,8 +425,7 @@ TEST_F(BlocoK, StockAndProductionImportedFromASpedFileComeBackAsTheSameLinesOnce
                                             "|K235|06032024|P2|1,000000||", "|K235|06032024|P3|2,500000||"};
   std::vector<std::unique_ptr<TCheckBox_Padrao_KVT>> wCaixas;
   std::vector<std::string> wRetidas;
-  TPackagesUtil::RegistraTela("TfrImportacaoSpedTreeView",
-                              ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", &wRetidas));
+  auto wRevisao = std::make_unique<teste::TRevisaoSpedSemTela>(&wRetidas);
   auto wImporta = [&](int prEmp, const std::string& prCNPJ) {
     Exec("UPDATE TEMPRESAS SET BDCNPJEMP = '" + prCNPJ + "' WHERE BDCODEMP = " + std::to_string(prEmp));
     const auto wArq = FPasta / ("bloco-k-" + std::to_string(prEmp) + ".txt");
@@ -437,21 +436,8 @@ TEST_F(BlocoK, StockAndProductionImportedFromASpedFileComeBackAsTheSameLinesOnce
       for (const std::string& l : wBlocoK) o << l << "\r\n";
       o << "|K990|" << wBlocoK.size() + 3 << "|\r\n|9999|" << wBlocoK.size() + 8 << "|\r\n";
     }
-    auto w = std::make_unique<TImportacaoSpedMGR>(FDono.get());
-    w->Inicializa();
-    w->SetEmpresa(prEmp);
-    w->SetDataIni(EncodeDate(2024, 3, 1));
-    w->SetDataFim(EncodeDate(2024, 3, 31));
-    w->SetArquivo(wArq.string());
-#define ESCRITA_LIGA_BLOCOK_IDA_VOLTA(Campo, Setter)               \
-  {                                                                \
-    wCaixas.push_back(std::make_unique<TCheckBox_Padrao_KVT>(nullptr)); \
-    wCaixas.back()->SetChecked(true);                              \
-    w->Setter(wCaixas.back().get());                               \
-  }
-    ESCRITA_OPCOES_SPED(ESCRITA_LIGA_BLOCOK_IDA_VOLTA)
-#undef ESCRITA_LIGA_BLOCOK_IDA_VOLTA
-    w->SetInconsistenciaKVT(new TInconsistencias_KVT(w.get()));
+    auto w = teste::ImportadorSpedTeste(FDono.get(), prEmp, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31),
+                                        wArq.string(), wCaixas);
     w->Execute();
     EXPECT_TRUE(wRetidas.empty()) << ::testing::PrintToString(wRetidas);
     ConfereTudo();
@@ -475,7 +461,7 @@ TEST_F(BlocoK, StockAndProductionImportedFromASpedFileComeBackAsTheSameLinesOnce
     wImporta(c.FEmpresa, c.FCNPJ);
     EXPECT_EQ(wLinhasK(c.FEmpresa), wBlocoK);
   }
-  TPackagesUtil::RemoveTela("TfrImportacaoSpedTreeView");
+  wRevisao.reset();
   EXPECT_EQ(wLinhasK(cEmp), wBlocoK) << "the other company's import left the first one's rows alone";
 }
 

@@ -26,6 +26,29 @@
 namespace escrita {
 namespace teste {
 
+// The lines of a file (an exported one, of another company) as the company's: its CNPJ in the 0000 line.
+inline std::vector<std::string> LinhasComoDaEmpresa(TConexaoBanco& prConexao, const std::string& prArquivo,
+                                                    int prEmpresa) {
+  const std::string wCNPJ = TiraTodosSinais(
+      prConexao.ValorSQL("SELECT BDCNPJEMP FROM TEMPRESAS WHERE BDCODEMP = " + std::to_string(prEmpresa)).AsStringDef());
+  std::vector<std::string> wLinhas;
+  for (std::string l : LinhasEfd(prArquivo)) {
+    if (l.rfind("|0000|", 0) == 0) {
+      std::vector<std::string> c(1);
+      for (char ch : l)
+        if (ch == '|')
+          c.emplace_back();
+        else
+          c.back() += ch;
+      if (c.size() > 7) c[7] = wCNPJ;
+      l.clear();
+      for (size_t i = 0; i < c.size(); ++i) l += (i ? "|" : "") + c[i];
+    }
+    wLinhas.push_back(l);
+  }
+  return wLinhas;
+}
+
 class TImportacaoSpedIdaVolta {
 public:
   explicit TImportacaoSpedIdaVolta(TConexaoBanco& prConexao) : FConexao(prConexao) {
@@ -47,24 +70,7 @@ public:
 
   // The lines of a file of another company as that company's: its CNPJ in the 0000 line.
   std::string ComoDaEmpresa(const std::string& prArquivo, int prEmpresa) {
-    const std::string wCNPJ = TiraTodosSinais(
-        FConexao.ValorSQL("SELECT BDCNPJEMP FROM TEMPRESAS WHERE BDCODEMP = " + std::to_string(prEmpresa)).AsStringDef());
-    std::vector<std::string> wLinhas;
-    for (std::string l : LinhasEfd(prArquivo)) {
-      if (l.rfind("|0000|", 0) == 0) {
-        std::vector<std::string> c(1);
-        for (char ch : l)
-          if (ch == '|')
-            c.emplace_back();
-          else
-            c.back() += ch;
-        if (c.size() > 7) c[7] = wCNPJ;
-        l.clear();
-        for (size_t i = 0; i < c.size(); ++i) l += (i ? "|" : "") + c[i];
-      }
-      wLinhas.push_back(l);
-    }
-    return FArquivos.Grava(wLinhas);
+    return FArquivos.Grava(LinhasComoDaEmpresa(FConexao, prArquivo, prEmpresa));
   }
 
   // An attended run of the period with every option on; the review confirms without a screen and
