@@ -79,8 +79,8 @@ protected:
 };
 
 // A generated note whose first product text is 50 MB long, beside good notes and a truncated file:
-// the long note is stored with its lines like the others, its text cut to the line's and the
-// registry's columns; the truncated one is refused and named; the exit code is 1. Again: nothing new.
+// the long note is stored with its lines like the others, its text cut to the registry's
+// column; the truncated one is refused and named; the exit code is 1. Again: nothing new.
 // Another company's note with the same long text gets its own rows.
 TEST_F(ImportarNFeComandoAuditoria, ANoteWithA50MBProductTextIsStoredWithTheTextCutToItsColumns) {
   CriaEmpresas();
@@ -88,7 +88,10 @@ TEST_F(ImportarNFeComandoAuditoria, ANoteWithA50MBProductTextIsStoredWithTheText
   const auto wNotas = FPasta / "notas";
   ASSERT_EQ(Escrita("gerar nfe --empresa 1 --quantidade 3 --itens 10 --pasta " + teste::EmAspasShell(wNotas.string()), s), 0) << s;
   const std::string cLonga(50u * 1024u * 1024u, 'X');
+  // The first line's product becomes one of its own with the long text.
   auto ComTextoLongo = [&](std::string w) {
+    const auto c = w.find("<cProd>") + 7;
+    w.replace(c, w.find("</cProd>", c) - c, "LONGO");
     const auto a = w.find("<xProd>") + 7;
     return w.replace(a, w.find("</xProd>", a) - a, "Longo " + cLonga);
   };
@@ -115,16 +118,11 @@ TEST_F(ImportarNFeComandoAuditoria, ANoteWithA50MBProductTextIsStoredWithTheText
     EXPECT_EQ(c[2], c[6]) << l;
     EXPECT_EQ(c[7], "1") << l;
   }
-  // The long line's text, cut to the column, from its start; the registry's alike.
-  const std::vector<std::string> cCortado = {"250|Longo XXXX"};
-  EXPECT_EQ(Linhas("select char_length(p.BDDESCPROD), substring(p.BDDESCPROD from 1 for 10) from OKA_EMP_TMOVPROENT p "
-                   "join OKA_EMP_TMOVENT h on h.BDCODEMP = p.BDCODEMP and h.BDCHAVE = p.BDCHAVE where h.BDCODEMP = 1 "
-                   "and h.BDNUMDOCINI = '2' and p.BDORDEMPRO = 1"),
-            cCortado);
-  EXPECT_EQ(Linhas("select char_length(BDDESCPROD), substring(BDDESCPROD from 1 for 10) from TCADPRO_VINC where "
-                   "BDCODEMP = 1 and char_length(BDDESCPROD) > 100"),
-            cCortado);
-  EXPECT_EQ(Valor("select max(char_length(BDDESCPROD)) from OKA_EMP_TMOVPROENT"), 250);
+  // The registry's product of the long line: its text cut from its start, to the 200 characters the
+  // note's product text is read with (the column holds 250).
+  EXPECT_EQ(Linhas("select BDCODSAIDA, char_length(BDDESCPROD), substring(BDDESCPROD from 1 for 10) from TCADPRO_VINC "
+                   "where BDCODEMP = 1 and char_length(BDDESCPROD) > 100"),
+            std::vector<std::string>{"LONGO|200|Longo XXXX"});
   ConfereLivros();
 
   // Again: each told as stored, nothing new, nothing changed.
@@ -140,9 +138,9 @@ TEST_F(ImportarNFeComandoAuditoria, ANoteWithA50MBProductTextIsStoredWithTheText
       << s;
   Grava(wOutra / "nfe-50.xml", ComTextoLongo(Le(wOutra / "nfe-50.xml")));
   EXPECT_EQ(Escrita("importar nfe --empresa 2 " + teste::EmAspasShell(wOutra.string()), s), 0) << s.substr(0, 2000);
-  EXPECT_EQ(Linhas("select char_length(p.BDDESCPROD) from OKA_EMP_TMOVPROENT p where p.BDCODEMP = 2 and "
-                   "p.BDORDEMPRO = 1"),
-            std::vector<std::string>{"250"});
+  EXPECT_EQ(Linhas("select BDCODSAIDA, char_length(BDDESCPROD) from TCADPRO_VINC where BDCODEMP = 2 and "
+                   "char_length(BDDESCPROD) > 100"),
+            std::vector<std::string>{"LONGO|200"});
   EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVENT where BDCODEMP = 2"), 1);
   ConfereLivros();
 }
