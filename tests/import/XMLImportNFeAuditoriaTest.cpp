@@ -299,3 +299,77 @@ TEST_F(XMLImportNFeAuditoria, ARunOfCancellationsOnlyGoesToTheReviewAndCancelsEa
     EXPECT_EQ(Linhas(cParcelas), (std::vector<std::string>{"1|301|2|0", "1|302|2|0", "2|301|0|2"})) << wVez;
   }
 }
+
+// A cancellation the database refuses to stage for the server step stops the run with the
+// database's own message: the stored exit is not cancelled, nothing of the run is stored, no staged
+// row is left. The same files once the database takes them cancel the exit, once.
+TEST_F(XMLImportNFeAuditoria, ACancellationTheDatabaseRefusesStopsTheRunWithItsMessage) {
+  const TNotaAud wSaida{cEmpresaAud, cFornecedorAud, 401, {{"A1", "40.00"}}};
+  Importa(1, {XMLAud(wSaida)});
+  const std::string cSaidas = "select BDCODEMP, BDNUMDOCINI, BDCODSITNF from OKA_EMP_TMOVSAI order by 1, 2";
+  ASSERT_EQ(Linhas(cSaidas), std::vector<std::string>{"1|401|0"});
+  SQL("CREATE EXCEPTION E_AUDITORIA_RECUSA 'Linha recusada pelo banco de teste'");
+  SQL("CREATE TRIGGER T_AUDITORIA_RECUSA FOR TMP_OKA_EMP_TCANC_INUT_TEMP BEFORE INSERT AS BEGIN "
+      "EXCEPTION E_AUDITORIA_RECUSA; END");
+  const std::vector<std::string> wArquivos = {XMLAud({cFornecedorAud, cEmpresaAud, 402, {{"B2", "60.00"}}}),
+                                              CancelamentoAud(ChaveAud(cEmpresaAud, 401))};
+  auto* f = new TImportacaoPadraoYK(FDono.get(), tdNFe);
+  f->FCodEmp = 1;
+  f->FTipoImportacaoAutomatica = tiaTrovo;
+  f->FChamarTreeview = false;
+  for (const auto& t : wArquivos) {
+    const auto p = FPasta / ("r" + std::to_string(++FArquivo) + ".xml");
+    std::ofstream(p, std::ios::binary) << t;
+    f->FDiretorioArquivos.push_back({p.string(), nullptr});
+  }
+  std::string wErro;
+  bool wOk = false;
+  try {
+    wOk = f->IniciaProcesso();
+  } catch (const std::exception& e) {
+    wErro = e.what();
+  }
+  std::string wMensagens = wErro;
+  if (auto* i = dynamic_cast<TXMLImportNFe*>(f->GetImportadorCriado()))
+    for (const auto& it : i->GetInconsistenciasKVT()->Itens()) wMensagens += "\n" + it.FMensagem;
+  FFachada.reset(f);
+  EXPECT_FALSE(wOk && wErro.empty()) << wMensagens;
+  EXPECT_NE(wMensagens.find("Linha recusada pelo banco de teste"), std::string::npos) << wMensagens;
+  EXPECT_EQ(Linhas(cSaidas), std::vector<std::string>{"1|401|0"});
+  EXPECT_EQ(Linhas("select count(*) from OKA_EMP_TMOVENT"), std::vector<std::string>{"0"});
+  for (const char* t : {"TMP_OKA_EMP_TMOVSAI_TEMP", "TMP_OKA_EMP_TCANC_INUT_TEMP"})
+    EXPECT_EQ(Linhas(std::string("select count(*) from ") + t), std::vector<std::string>{"0"}) << t;
+  teste::ConfereLivrosRegistros(FBanco.Conexao());
+  // The database takes them now.
+  SQL("DROP TRIGGER T_AUDITORIA_RECUSA");
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    Importa(1, wArquivos);
+    EXPECT_EQ(Linhas(cSaidas), std::vector<std::string>{"1|401|2"}) << wVez;
+    EXPECT_EQ(Linhas("select BDNUMDOCINI from OKA_EMP_TMOVENT"), std::vector<std::string>{"402"}) << wVez;
+  }
+}
+
+// A note whose protocol says cancelled (101) while the company holds it stored as authorised: it is
+// not imported again; its stored entry becomes the run's one cancelled entry and the confirm
+// cancels it with its installments gone. Another company's stored copy stays; again: nothing more.
+TEST_F(XMLImportNFeAuditoria, ACancelledProtocolOfAStoredEntryCancelsItAndImportsNothing) {
+  const TNotaAud n{cFornecedorAud, cEmpresaAud, 501, {{"A1", "80.00"}}};
+  const TNotaAud n2{cFornecedorAud, cOutraAud, 501, {{"A1", "80.00"}}};
+  Importa(1, {XMLAud(n)});
+  Importa(2, {XMLAud(n2)});
+  const std::string cEntradas = "select h.BDCODEMP, h.BDNUMDOCINI, h.BDCODSITNF, h.BDCHAVENFE, (select count(*) from "
+                                "OKA_EMP_TMOVENTPAR x where x.BDCODEMP = h.BDCODEMP and x.BDCHAVE = h.BDCHAVE) from "
+                                "OKA_EMP_TMOVENT h order by 1, 2";
+  const std::string k = ChaveAud(cFornecedorAud, 501);
+  ASSERT_EQ(Linhas(cEntradas), (std::vector<std::string>{"1|501|0|" + k + "|2", "2|501|0|" + k + "|2"}));
+  auto Cancelada = [](std::string w) {
+    const std::string a = "<cStat>100</cStat>";
+    return w.replace(w.find(a), a.size(), "<cStat>101</cStat>");
+  };
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    TXMLImportNFe* i = Importa(1, {Cancelada(XMLAud(n))});
+    ASSERT_NE(i, nullptr);
+    EXPECT_EQ(i->LancamentoEntradaDAO->RecordCount(), 0) << wVez;
+    EXPECT_EQ(Linhas(cEntradas), (std::vector<std::string>{"1|501|2|" + k + "|0", "2|501|0|" + k + "|2"})) << wVez;
+  }
+}
