@@ -208,6 +208,31 @@ std::string IBSCBSEA(const char* prBase) {
          g("gCBS", "pCBS", "vCBS", "0.90") + "</gIBSCBS></IBSCBS>";
 }
 
+// An NF-e (model 55) of prEmit to prDest with lines of 60.00 (5102) and 40.00 (5405) and a note discount of 10.00
+// that no line carries.
+std::string NotaDescontoEA(const std::string& prEmit, const std::string& prDest, int prNumero) {
+  const std::string k = ChaveModeloEA(prEmit, "55", prNumero);
+  auto parte = [&](const char* tag, const char* end, const std::string& doc) {
+    return std::string("<") + tag + "><CNPJ>" + doc + "</CNPJ><xNome>Parte " + doc + "</xNome><" + end +
+           "><xLgr>Rua A</xLgr><nro>1</nro><xBairro>Centro</xBairro><cMun>3550308</cMun><xMun>São Paulo</xMun>"
+           "<UF>SP</UF><CEP>01001000</CEP><cPais>1058</cPais></" + end + "><IE>123</IE></" + tag + ">";
+  };
+  std::string wDet;
+  int n = 0;
+  for (const auto& [v, c] : {std::pair{"60.00", "5102"}, std::pair{"40.00", "5405"}})
+    wDet += "<det nItem=\"" + std::to_string(++n) + "\"><prod><cProd>D" + std::to_string(n) + "</cProd><xProd>Produto " +
+            std::to_string(n) + "</xProd><NCM>22021000</NCM><CFOP>" + c + "</CFOP><uCom>UN</uCom><qCom>1</qCom><vProd>" + v +
+            "</vProd></prod><imposto><ICMS><ICMS00><orig>0</orig><CST>00</CST><vBC>0.00</vBC><pICMS>0.00</pICMS>"
+            "<vICMS>0.00</vICMS></ICMS00></ICMS></imposto></det>";
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\"><NFe>"
+         "<infNFe Id=\"NFe" + k + "\" versao=\"4.00\"><ide><cUF>35</cUF><natOp>Venda</natOp><mod>55</mod><serie>1</serie>"
+         "<nNF>" + std::to_string(prNumero) + "</nNF><dhEmi>2024-03-05T10:00:00-03:00</dhEmi><tpNF>1</tpNF><idDest>1"
+         "</idDest><finNFe>1</finNFe><indFinal>0</indFinal></ide>" + parte("emit", "enderEmit", prEmit) +
+         parte("dest", "enderDest", prDest) + wDet + "<total><ICMSTot><vDesc>10.00</vDesc><vNF>90.00</vNF></ICMSTot>"
+         "</total></infNFe></NFe><protNFe><infProt><chNFe>" + k + "</chNFe><dhRecbto>2024-03-05T11:00:00-03:00"
+         "</dhRecbto><cStat>100</cStat></infProt></protNFe></nfeProc>";
+}
+
 }  // namespace XMLImportNFeEnergiaAuditoriaTest_
 
 using namespace XMLImportNFeEnergiaAuditoriaTest_;
@@ -250,4 +275,44 @@ TEST_F(XMLImportNFeEnergiaAuditoria, NF3eEntriesOfTheNF3eScreenKeepNoProductLine
   EXPECT_EQ(IBSCBS(2), (std::vector<std::string>{"540|11|200,00|0,10|0,05|0,90"}));
   EXPECT_EQ(IBSCBS(1), (std::vector<std::string>{"530|11|200,00|0,10|0,05|0,90"}));
   ConfereLivros();
+}
+
+// An NF3e and an NF-e of the same run, in either order: each note's lines follow its own model. The
+// NF-e's note discount is spread over its item lines (54.00/36.00) and is no rebate of its product
+// lines; the NF3e stores its one item line whole. Both sides of the
+// NF-e (an exit of the company, an entry from a supplier), again nothing new, company 2 alike.
+TEST_F(XMLImportNFeEnergiaAuditoria, EachNoteOfAMixedRunFollowsItsOwnModel) {
+  const std::vector<TLinhaEnergiaEA> cLinhas = {{"0600101", "1253", "2", "200.00", "00", "200.00", "1.65", "3.30"},
+                                                {"0600101", "1253", "2", "50.00", "00", "50.00", "1.65", "0.83"}};
+  auto Itens = [&](const char* prLado, int prEmp) {
+    const std::string l = prLado;
+    return Linhas("select h.BDMODELO, h.BDNUMDOCINI, i.BDCODNAT, i.BDVLRCONTAB from OKA_EMP_TMOV" + l + "ITENS i join "
+                  "OKA_EMP_TMOV" + l + " h on h.BDCODEMP = i.BDCODEMP and h.BDCHAVE = i.BDCHAVE where i.BDCODEMP = " +
+                  std::to_string(prEmp) + " order by 2, 3");
+  };
+  auto Abatimentos = [&](const char* prLado, int prEmp) {
+    const std::string l = prLado;
+    return Linhas("select h.BDNUMDOCINI, p.BDORDEM, p.BDVLRITEM, p.BDVLRABATNT from OKA_EMP_TMOVPRO" + l + " p join "
+                  "OKA_EMP_TMOV" + l + " h on h.BDCODEMP = p.BDCODEMP and h.BDCHAVE = p.BDCHAVE where p.BDCODEMP = " +
+                  std::to_string(prEmp) + " and h.BDMODELO = 55 order by 1, 2, p.BDORDEMPRO");
+  };
+  for (const int wEmp : {1, 2}) {
+    const std::string e = wEmp == 1 ? cEmpresaEA : cOutraEA;
+    const std::string wNF3e = NotaEnergiaEA("66", cDistribuidoraEA, e, 560, cLinhas);
+    const std::string wSaida = NotaDescontoEA(e, cDistribuidoraEA, 561);
+    const std::string wEntrada = NotaDescontoEA(cDistribuidoraEA, e, 562);
+    for (int wVez = 1; wVez <= 2; ++wVez) {
+      // The NF3e first, then the NF-e; the second time the other way round.
+      Importa(wEmp, wVez == 1 ? std::vector<std::string>{wNF3e, wSaida, wEntrada}
+                              : std::vector<std::string>{wEntrada, wSaida, wNF3e});
+      const std::string w = " company " + std::to_string(wEmp) + " run " + std::to_string(wVez);
+      EXPECT_EQ(Itens("SAI", wEmp), (std::vector<std::string>{"55|561|5102000|54,00", "55|561|5405000|36,00"})) << w;
+      EXPECT_EQ(Itens("ENT", wEmp),
+                (std::vector<std::string>{"66|560|1253000|250,00", "55|562|1102000|54,00", "55|562|1403000|36,00"}))
+          << w;
+      EXPECT_EQ(Abatimentos("SAI", wEmp), (std::vector<std::string>{"561|1|60,00|0,00", "561|2|40,00|0,00"})) << w;
+      EXPECT_EQ(Abatimentos("ENT", wEmp), (std::vector<std::string>{"562|1|60,00|0,00", "562|2|40,00|0,00"})) << w;
+      ConfereLivros();
+    }
+  }
 }
