@@ -54,6 +54,8 @@ struct TProdutoAud {
   const char* Valor;
   std::string Prod = {};
   std::string ICMS = "<ICMS00><orig>0</orig><CST>00</CST><vBC>0.00</vBC><pICMS>0.00</pICMS><vICMS>0.00</vICMS></ICMS00>";
+  const char* CFOP = "5102";
+  std::string Imposto = {};  // further groups of the line's taxes ("" for none); no ICMS group when ICMS is ""
 };
 
 // A note of prEmit to prDest (both in SP) with its products and the totals' extra elements.
@@ -76,8 +78,9 @@ std::string XMLAud(const TNotaAud& n) {
   double wTotal = 0;
   for (const TProdutoAud& p : n.Produtos) {
     wDet += "<det nItem=\"" + std::to_string(++i) + "\"><prod><cProd>" + p.Codigo + "</cProd><xProd>Produto " + p.Codigo +
-            "</xProd><NCM>22021000</NCM><CFOP>5102</CFOP><uCom>UN</uCom><qCom>1</qCom><vProd>" + p.Valor + "</vProd>" +
-            p.Prod + "</prod><imposto><ICMS>" + p.ICMS + "</ICMS></imposto></det>";
+            "</xProd><NCM>22021000</NCM><CFOP>" + p.CFOP + "</CFOP><uCom>UN</uCom><qCom>1</qCom><vProd>" + p.Valor +
+            "</vProd>" + p.Prod + "</prod><imposto>" + (p.ICMS.empty() ? std::string() : "<ICMS>" + p.ICMS + "</ICMS>") +
+            p.Imposto + "</imposto></det>";
     wTotal += std::stod(p.Valor);
   }
   char wVNF[32];
@@ -372,4 +375,62 @@ TEST_F(XMLImportNFeAuditoria, ACancelledProtocolOfAStoredEntryCancelsItAndImport
     EXPECT_EQ(i->LancamentoEntradaDAO->RecordCount(), 0) << wVez;
     EXPECT_EQ(Linhas(cEntradas), (std::vector<std::string>{"1|501|2|" + k + "|0", "2|501|0|" + k + "|2"})) << wVez;
   }
+}
+
+// A conjugated note (a goods line and a service line with its ISSQN) given twice in the same run,
+// issued by the company and received from a supplier: each side stores one goods document with
+// both item lines, one service entry with one service item, and one link between them. A second
+// run adds nothing; a later run's new notes and another company's are each linked to their own
+// (the exits' links used to keep the provisional keys of the session and name another run's exit).
+TEST_F(XMLImportNFeAuditoria, AConjugatedNoteGivenTwiceInARunStoresOneServiceItem) {
+  const std::string cISS = "<ISSQN><vBC>50.00</vBC><vAliq>5.00</vAliq><vISSQN>2.50</vISSQN><cMunFG>3550308</cMunFG>"
+                           "<cListServ>14.01</cListServ><indISS>1</indISS><indIncentivo>2</indIncentivo></ISSQN>";
+  auto Conjugada = [&](const std::string& prEmit, const std::string& prDest, int prNumero) {
+    TNotaAud n{prEmit, prDest, prNumero, {{"A1", "100.00"}}};
+    TProdutoAud s{"S1", "50.00", "", ""};
+    s.CFOP = "5933";
+    s.Imposto = cISS;
+    n.Produtos.push_back(s);
+    return XMLAud(n);
+  };
+  // Service entries and their items; each link as goods number|service number; the goods documents
+  // with their item lines.
+  auto Servicos = [&](int prEmp) {
+    const std::string e = std::to_string(prEmp);
+    std::vector<std::string> r = Linhas(
+        "select s.BDNUMDOCINI, s.BDTIPLAN, i.BDCODNAT, i.BDVLRCONTAB, i.BDVLRISSSER from OKA_EMP_TMOVSER s join "
+        "OKA_EMP_TMOVSERITENS i on i.BDCODEMP = s.BDCODEMP and i.BDCHAVE = s.BDCHAVE where s.BDCODEMP = " + e +
+        " order by 1, 2, 3");
+    for (const char* l : {"SAI", "ENT"})
+      for (const auto& x : Linhas(std::string("select '") + l + "', h.BDNUMDOCINI, s.BDNUMDOCINI from TOL_OKA_EMP_TMOV" + l +
+                                  "_SER v left join OKA_EMP_TMOV" + l + " h on h.BDCODEMP = v.BDCODEMP and h.BDCHAVE = "
+                                  "v.BDCHAVE" + l + " left join OKA_EMP_TMOVSER s on s.BDCODEMP = v.BDCODEMP and "
+                                  "s.BDCHAVE = v.BDCHAVESER where v.BDCODEMP = " + e + " order by 2, 3"))
+        r.push_back(x);
+    for (const auto& x : Linhas("select 'SAI', h.BDNUMDOCINI, (select count(*) from OKA_EMP_TMOVSAIITENS i where "
+                                "i.BDCODEMP = h.BDCODEMP and i.BDCHAVE = h.BDCHAVE) from OKA_EMP_TMOVSAI h where "
+                                "h.BDCODEMP = " + e + " union all select 'ENT', h.BDNUMDOCINI, (select count(*) from "
+                                "OKA_EMP_TMOVENTITENS i where i.BDCODEMP = h.BDCODEMP and i.BDCHAVE = h.BDCHAVE) from "
+                                "OKA_EMP_TMOVENT h where h.BDCODEMP = " + e + " order by 1, 2"))
+      r.push_back("doc " + x);
+    return r;
+  };
+  const std::string wSaida = Conjugada(cEmpresaAud, cFornecedorAud, 601), wEntrada = Conjugada(cFornecedorAud, cEmpresaAud, 602);
+  std::vector<std::string> wEsperado = {"601|0|5933000|50|2,5", "602|1|1933000|50|2,5", "SAI|601|601", "ENT|602|602",
+                                        "doc ENT|602|2", "doc SAI|601|2"};
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    Importa(1, {wSaida, wEntrada, wSaida, wEntrada});
+    EXPECT_EQ(Servicos(1), wEsperado) << wVez;
+  }
+  // A later run with new conjugated notes: each exit and entry linked to its own service entry.
+  Importa(1, {Conjugada(cEmpresaAud, cFornecedorAud, 603), Conjugada(cFornecedorAud, cEmpresaAud, 604),
+              Conjugada(cEmpresaAud, cFornecedorAud, 605)});
+  wEsperado = {"601|0|5933000|50|2,5", "602|1|1933000|50|2,5", "603|0|5933000|50|2,5", "604|1|1933000|50|2,5",
+               "605|0|5933000|50|2,5", "SAI|601|601", "SAI|603|603", "SAI|605|605", "ENT|602|602", "ENT|604|604",
+               "doc ENT|602|2", "doc ENT|604|2", "doc SAI|601|2", "doc SAI|603|2", "doc SAI|605|2"};
+  EXPECT_EQ(Servicos(1), wEsperado);
+  // Another company, its first run after company 1's.
+  Importa(2, {Conjugada(cOutraAud, cFornecedorAud, 601), Conjugada(cOutraAud, cFornecedorAud, 601)});
+  EXPECT_EQ(Servicos(2), (std::vector<std::string>{"601|0|5933000|50|2,5", "SAI|601|601", "doc SAI|601|2"}));
+  EXPECT_EQ(Servicos(1), wEsperado);
 }
