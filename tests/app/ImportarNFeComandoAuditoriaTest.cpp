@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/rtl/StrUtils.h"
 #include "app/ComandoTeste.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
@@ -103,7 +104,14 @@ TEST_F(ImportarNFeComandoAuditoria, ANoteWithA50MBProductTextIsStoredWithTheText
   EXPECT_EQ(Escrita("importar nfe --empresa 1 " + teste::EmAspasShell(wNotas.string()), s), 1) << s.substr(0, 2000);
   EXPECT_NE(s.find("Arquivos lidos: 4; documentos importados: 3; "), std::string::npos) << s.substr(0, 2000);
   EXPECT_NE(s.find("; recusados: 1\n"), std::string::npos) << s.substr(0, 2000);
-  EXPECT_NE(s.find("h1-truncada.xml"), std::string::npos) << s.substr(0, 2000);
+  {
+    // The refused file's line names it and gives a reason after its name.
+    const auto p = s.find("h1-truncada.xml");
+    ASSERT_NE(p, std::string::npos) << s.substr(0, 2000);
+    const auto wFim = s.find('\n', p);
+    const std::string wResto = s.substr(p + 15, wFim == std::string::npos ? std::string::npos : wFim - p - 15);
+    EXPECT_GT(Trim(wResto).size(), 5u) << s.substr(0, 2000);
+  }
   EXPECT_LT(s.size(), 100000u) << "the long text is not echoed";
   const auto wGuardado = Guardado();
   ASSERT_EQ(wGuardado.size(), 3u);
