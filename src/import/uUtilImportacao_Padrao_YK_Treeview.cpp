@@ -17,6 +17,7 @@
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "entries/headers/uLancamentoServicoDB.h"
 #include "entries/headers/uLancamentoServicoTercDB.h"
+#include "entries/headers/uTOL_OKA_EMP_TMOVSAI_SER.h"
 #include "entries/headers/uOKA_EMP_TMOVDEMAISDOC_F100.h"
 #include "entries/headers/uUtil_YKCancelamento.h"
 #include "entries/installments/uMovParPgtoDBMGR.h"
@@ -412,10 +413,37 @@ void TUtilImportacao_Padrao_YK_Treeview::ChaveiaSessaoSaidas() {
     if (wPrimeira <= 0)
       throw Exception("O servidor não reservou chaves para " + std::string(nodo::cSaidas) + " da empresa " +
                       std::to_string(wEmp) + ".");
+    ChaveiaVinculosServicoSaidas(S, wEmp, wPrimeira);
     TTextoSQL e("EXECUTE PROCEDURE SP_CHAVEIA_SESSAO_SAIDA(");
     e << S->GetSessaoImp() << ", " << wEmp << ", " << wPrimeira << ")";
     c.ExecSQL(e.Texto());
   }
+}
+
+void TUtilImportacao_Padrao_YK_Treeview::ChaveiaVinculosServicoSaidas(TDAOFactory* prSaidas, int prEmp, int prPrimeira) {
+  // The links of the run's service entries to its exits are held in memory with the exits'
+  // provisional keys: they take the keys the exits are about to get (the routine gives the server's
+  // keys in the order of the provisional ones), else they would name another run's exit or none.
+  auto* wSer = dynamic_cast<TLancamentoServicoMGR*>(PesquisaDAONodo(nodo::cServicos));
+  TDAOFactory* V = wSer ? wSer->GetTOL_OKA_EMP_TMOVSAI_SERMGR() : nullptr;
+  if (!V || !V->Active() || V->IsEmpty()) return;
+  TTextoSQL k("SELECT BDCHAVE FROM TMP_OKA_EMP_TMOVSAI_TEMP WHERE BDSESSAO = ");
+  k << prSaidas->GetSessaoImp() << " AND BDCODEMP = " << prEmp << " AND BDEDITCHAVE IS NULL ORDER BY BDCHAVE";
+  std::vector<std::pair<int, int>> wNovas;
+  for (const auto& l : prSaidas->Conexao().ConsultaSQL(k.Texto()))
+    wNovas.emplace_back(l[0].AsInteger(), prPrimeira + static_cast<int>(wNovas.size()));
+  // Through negative keys, so that a new key equal to another link's old one is not taken twice.
+  auto wTroca = [&](int prDe, int prPara) {
+    while (V->SearchKey("BDCODEMP;BDCHAVESAI", {Variant(prEmp), Variant(prDe)})) {
+      V->Edit();
+      V->FN("BDCHAVESAI").SetAsInteger(prPara);
+      V->Post();
+    }
+  };
+  for (const auto& [wAntiga, wNova] : wNovas)
+    if (wAntiga != wNova) wTroca(wAntiga, -wNova);
+  for (const auto& [wAntiga, wNova] : wNovas)
+    if (wAntiga != wNova) wTroca(-wNova, wNova);
 }
 
 void TUtilImportacao_Padrao_YK_Treeview::GetChaveServidor() {

@@ -136,6 +136,8 @@ protected:
   // of the server, per company, and every staged table of the exits' tree follows them. Every
   // variant calls it in its key step, before the review writes the session.
   void ChaveiaSessaoSaidas();
+  // The run's links of service entries to the staged exits of prEmp follow them to their new keys.
+  void ChaveiaVinculosServicoSaidas(TDAOFactory* prSaidas, int prEmp, int prPrimeira);
   // The company's plan of inconsistency actions applied to every node.
   void SetDaoInconsistencia() override;
   void GetAposInconsistencia() override;
