@@ -515,7 +515,7 @@ public:
   std::string FParametroC195;
   // Discount already shared among the current document's item lines.
   Currency FTotDescCFOP;
-  // The entry key of the last entry that received an item line.
+  // The entry key of the last entry whose note discount a C190 line of product lines set.
   int FChaveAnt = 0;
   // The C100's non-taxed rebate (field 15) of the current document.
   Currency FVlrAbatimentoNT;

@@ -203,12 +203,27 @@ void TImportacaoSpedMGR::SetDadosItemLancamento(bool prVlrContabAjustado) {
     w->SetCSTICMSLay(f->FCSTICMS);
   }
   if (wSaida) FImportacaoItemLancamentoSaida->SetVLRICMS_UF_DESTLay(f->FVLRICMS_UF_DESTLay);
+  // A header that cannot be marked adjusted (the exits' session rows) keeps its note's discount: the
+  // item writer would add each line's discount to it once more.
+  TLancamentoPadraoMGR* wCab = wSaida ? static_cast<TLancamentoPadraoMGR*>(FLancamentoSaidaDAO) : nullptr;
+  const bool wGuardaDesconto = wCab && !wCab->FindField("BDDESCONTOAJUSTO") && wCab->FindField("BDDESCONTONOTA") &&
+                               wCab->SearchKeyPos("BDCODEMP;BDCHAVE", {Variant(FCodEmp), Variant(f->FChave)});
+  const bool wSemDesconto = wGuardaDesconto && wCab->FieldByName("BDDESCONTONOTA").IsNull();
+  const Currency wDescontoNota = wGuardaDesconto && !wSemDesconto ? wCab->FieldByName("BDDESCONTONOTA").AsCurrency() : Currency();
   w->SetRegistro(!FPossuiProdutos, wSaida || prVlrContabAjustado, false, true);
+  if (wGuardaDesconto && wCab->SearchKeyPos("BDCODEMP;BDCHAVE", {Variant(FCodEmp), Variant(f->FChave)})) {
+    TField& d = wCab->FieldByName("BDDESCONTONOTA");
+    if (d.IsNull() != wSemDesconto || (!wSemDesconto && d.AsCurrency() != wDescontoNota)) {
+      wCab->Edit();
+      if (wSemDesconto) wCab->FieldByName("BDDESCONTONOTA").Clear();
+      else wCab->FieldByName("BDDESCONTONOTA").SetAsCurrency(wDescontoNota);
+      wCab->Post();
+    }
+  }
   if (e) e->SetLancDadosMVA(false);
   // The order of the line the writer wrote (or added to).
   f->FORDEM = w->GetOrdemLancamento();
-  if (!wSaida) FChaveAnt = r->FChave;
-  else CheckWriteLancamentoSaida(false, FDocumentosEscritos);
+  if (wSaida) CheckWriteLancamentoSaida(false, FDocumentosEscritos);
 }
 
 // ---- C170 and C175 --------------------------------------------------------------------------------
@@ -376,8 +391,11 @@ void TImportacaoSpedMGR::SetAjustaValorDesconto(TLancamentoPadraoMGR* prCabecalh
     const TField* d = I->FindField("BDDESCONTO");
     const Currency wLinha = d && !d->IsNull() ? d->AsCurrency() : Currency();
     prCabecalhos->Edit();
+    // The entry's first C190 of a nature sets the note's discount, the next natures add theirs: the key
+    // is taken here only, since the entry's own item lines (C170) are written before its C190 lines.
     prCabecalhos->FieldByName("BDDESCONTONOTA").SetAsCurrency(FChaveAnt == f->FChave ? wDescontoNota() + wLinha : wLinha);
     prCabecalhos->Post();
+    FChaveAnt = f->FChave;
     return;
   }
   f->FDESCONTO = wDescontoNota();
