@@ -203,6 +203,13 @@ protected:
     }
     // The scheduler: its front end's run, then the confirmation it asks of the importer.
     auto f = std::make_unique<TImportacaoSped>(FDono.get(), tdSpedFiscal, false, true, false);
+    return ExecutaAgendador(*f, prEmpresa, prArquivo);
+  }
+
+  // One scheduler run through the given front end (a new one per run, or one kept alive).
+  std::vector<std::string> ExecutaAgendador(TImportacaoSped& prFrente, int prEmpresa, const std::string& prArquivo) {
+    const TDateTime wIni = EncodeDate(2024, 3, 1), wFim = EncodeDate(2024, 3, 31);
+    TImportacaoSped* f = &prFrente;
     f->FCodEmp = prEmpresa;
     f->SetPeriodo(wIni, wFim);
     TImportacaoSpedMGR* m = f->GetImportacaoSped();
@@ -219,7 +226,6 @@ protected:
     for (const auto& l : u->GetLinhasRetidas()) FRetidas.push_back(l);
     const std::vector<std::string> wMensagens = m->GetInconsistenciasKVT()->LinhasExibicao();
     u.reset();
-    f.reset();
     return wMensagens;
   }
 
@@ -345,6 +351,42 @@ TEST_F(ImportacaoSpedCaminhos, EveryWayInStoresTheSameRowsForTheSameFile) {
   for (const char* t : {"TMP_OKA_EMP_TREDZ_TEMP", "TMP_OKA_EMP_TREDZC425ALIQ_TEMP", "TMP_OKA_EMP_TMOVSAI_TEMP",
                         "TMP_OKA_EMP_TMOVESTK220_TEMP", "TMP_OKA_EMP_TMOVK230_K250_TEMP"})
     EXPECT_EQ(Con().ValorSQL(std::string("SELECT COUNT(*) FROM ") + t).AsInt64Def(), 0) << t;
+}
+
+// Scheduler front ends kept alive under the same owner run one company's file after another's: each
+// run stands alone, so the second company's readings (and every other row) are confirmed as the
+// first company's were, and nothing stays staged; the same again, the second time of each file.
+// Before, the readings' check took the cash-register machines of the first front end's session (the
+// first registry of that class under the common owner) and held the next company's readings.
+TEST_F(ImportacaoSpedCaminhos, ASchedulerFrontEndKeptAliveRunsEachCompanyAsANewOneWould) {
+  auto f = std::make_unique<TImportacaoSped>(FDono.get(), tdSpedFiscal, false, true, false);
+  const std::vector<TEmpresaCaminho>& wEmpresas = Empresas().at(cmAgendador);
+  std::vector<std::unique_ptr<TImportacaoSped>> wVivas;
+  std::map<std::string, std::vector<std::string>> wReferencia[2];
+  for (int wVez = 0; wVez < 2; ++wVez)
+    for (const TEmpresaCaminho& e : wEmpresas) {
+      SCOPED_TRACE("empresa " + std::to_string(e.FCodigo) + ", execução " + std::to_string(wVez + 1));
+      const std::string wArq = Grava(ArquivoCaminhos(TiraTodosSinais(e.FCNPJMascara)));
+      // The first time a new front end per run, the earlier ones left alive; the second time the
+      // one front end alive since the start, for both companies.
+      if (wVez == 0) wVivas.push_back(std::make_unique<TImportacaoSped>(FDono.get(), tdSpedFiscal, false, true, false));
+      const auto wMensagens = ExecutaAgendador(wVez == 0 ? *wVivas.back() : *f, e.FCodigo, wArq);
+      if (wVez == 0) EXPECT_TRUE(FRetidas.empty()) << ::testing::PrintToString(FRetidas);
+      FRetidas.clear();
+      EXPECT_EQ(Con().ValorSQL("SELECT COUNT(*) FROM OKA_EMP_TREDZ WHERE BDCODEMP = " + std::to_string(e.FCodigo))
+                    .AsInt64Def(),
+                1)
+          << ::testing::PrintToString(wMensagens);
+      for (const char* t : {"TMP_OKA_EMP_TREDZ_TEMP", "TMP_OKA_EMP_TREDZC425ALIQ_TEMP", "TMP_OKA_EMP_TMOVSAI_TEMP"})
+        EXPECT_EQ(Con().ValorSQL(std::string("SELECT COUNT(*) FROM ") + t).AsInt64Def(), 0) << t;
+      for (const char* t : TabelasComparadas()) {
+        const auto wLinhas = Linhas(t, e.FCodigo);
+        EXPECT_FALSE(wLinhas.empty()) << t;
+        if (e.FCodigo == wEmpresas.front().FCodigo) wReferencia[wVez][t] = wLinhas;
+        else EXPECT_EQ(wLinhas, wReferencia[wVez][t]) << t;
+      }
+      ConfereLivros();
+    }
 }
 
 }  // namespace ImportacaoSpedCaminhosTest_
