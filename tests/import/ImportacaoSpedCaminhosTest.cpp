@@ -82,7 +82,10 @@ std::vector<std::string> ArquivoCaminhos(const std::string& prCNPJ) {
       "|1001|0|",
       "|1300|GAS|01032024|1000,000|500,000|1500,000|300,000|1200,000|0,000|0,000|1200,000|",
       "|1310|1|1000,000|500,000|1500,000|300,000|1200,000|0,000|0,000|1200,000|15000|",
-      "|1990|4|"};
+      "|1350|BS-77|FABRICANTE|MODELO|1|",
+      "|1360|L-1|01022024|",
+      "|1370|1|GAS|1|",
+      "|1990|7|"};
   a.push_back("|9999|" + std::to_string(a.size() + 1) + "|");
   return a;
 }
@@ -203,6 +206,13 @@ protected:
     }
     // The scheduler: its front end's run, then the confirmation it asks of the importer.
     auto f = std::make_unique<TImportacaoSped>(FDono.get(), tdSpedFiscal, false, true, false);
+    return ExecutaAgendador(*f, prEmpresa, prArquivo);
+  }
+
+  // One scheduler run through the given front end (a new one per run, or one kept alive).
+  std::vector<std::string> ExecutaAgendador(TImportacaoSped& prFrente, int prEmpresa, const std::string& prArquivo) {
+    const TDateTime wIni = EncodeDate(2024, 3, 1), wFim = EncodeDate(2024, 3, 31);
+    TImportacaoSped* f = &prFrente;
     f->FCodEmp = prEmpresa;
     f->SetPeriodo(wIni, wFim);
     TImportacaoSpedMGR* m = f->GetImportacaoSped();
@@ -219,7 +229,6 @@ protected:
     for (const auto& l : u->GetLinhasRetidas()) FRetidas.push_back(l);
     const std::vector<std::string> wMensagens = m->GetInconsistenciasKVT()->LinhasExibicao();
     u.reset();
-    f.reset();
     return wMensagens;
   }
 
@@ -234,7 +243,8 @@ protected:
       const std::string n = l[0].AsStringDef();
       if (n == "BDCODEMP" || n == "BDSESSAO") continue;
       const bool wCodigo = n == "BDCHAVE" || n == "BDEDITCHAVE" || n.rfind("BDCHAVEK", 0) == 0 ||
-                           n.rfind("BDCODPROD", 0) == 0 || n == "BDCODTANQUE" || n == "BDORDEMMAQ" ||
+                           n.rfind("BDCODPROD", 0) == 0 || n == "BDCODTANQUE" || n == "BDCODBOMBA" || n == "BDCODLACRE" ||
+                           n == "BDORDEMMAQ" ||
                            n.find("CODTER") != std::string::npos;
       wColunas += (wColunas.empty() ? "" : ", ") + (wCodigo ? "IIF(" + n + " IS NULL, NULL, '#')" : n);
     }
@@ -262,7 +272,8 @@ protected:
 const std::vector<const char*>& TabelasComparadas() {
   static const std::vector<const char*> w = {
       "OKA_BASE_TCADMAQMRC", "OKA_EMP_TREDZ",          "OKA_EMP_TREDZVARALIQ",  "OKA_EMP_TREDZC425ALIQ",
-      "OKA_EMP_TREDZC490",      "OKA_EMP_TREDZVARCFOP",  "OKA_EMP_TCADTANQUE",
+      "OKA_EMP_TREDZC490",      "OKA_EMP_TREDZVARCFOP",  "OKA_EMP_TCADTANQUE",    "OKA_EMP_TMOVCOMB",
+      "OKA_EMP_TCADBOMBA",      "OKA_EMP_TCADLACRE",     "OKA_EMP_TCADBICO",
       "OKA_EMP_TMOVSAI",     "OKA_EMP_TMOVSAIITENS",    "OKA_EMP_TD100SAI",      "OKA_EMP_TD130COMPCON",
       "OKA_EMP_TD160CARGATRANS", "TCADPRO_VINC"};
   return w;
@@ -279,28 +290,19 @@ TEST_F(ImportacaoSpedCaminhos, EveryWayInStoresTheSameRowsForTheSameFile) {
   // Rows by table after each run (first, second) of the attended path's first company.
   std::map<std::string, std::vector<std::string>> wReferencia[2];
   std::map<std::string, std::vector<std::string>> wReferenciaK[2];
-  // What the second run holds (the tank's movement of that day already stored), keys left out.
-  std::vector<std::string> wRetidasReferencia;
-  auto wSemNumeros = [](std::vector<std::string> prLinhas) {
-    for (std::string& l : prLinhas) l.erase(std::remove_if(l.begin(), l.end(), ::isdigit), l.end());
-    return prLinhas;
-  };
   for (TCaminho wCaminho : {cmRevisao, cmComando, cmAgendador}) {
     for (const TEmpresaCaminho& e : Empresas().at(wCaminho)) {
       SCOPED_TRACE("caminho " + std::to_string(wCaminho) + ", empresa " + std::to_string(e.FCodigo));
       const std::string wArq = Grava(ArquivoCaminhos(TiraTodosSinais(e.FCNPJMascara)));
       const std::string wEmp = std::to_string(e.FCodigo);
+      std::map<std::string, std::vector<std::string>> wPrimeira;
       for (int wVez = 0; wVez < 2; ++wVez) {
         SCOPED_TRACE("execução " + std::to_string(wVez + 1));
         FTiposK230.clear();
         const auto wMensagens = Executa(wCaminho, e.FCodigo, wArq);
-        if (wVez == 0) {
-          EXPECT_TRUE(FRetidas.empty()) << ::testing::PrintToString(FRetidas);
-        } else if (wCaminho == cmRevisao && e.FCodigo == 1) {
-          wRetidasReferencia = wSemNumeros(FRetidas);
-        } else {
-          EXPECT_EQ(wSemNumeros(FRetidas), wRetidasReferencia);
-        }
+        // The second run finds the stored tank and its day: set aside, neither stored again nor
+        // reported as held back.
+        EXPECT_TRUE(FRetidas.empty()) << ::testing::PrintToString(FRetidas);
         FRetidas.clear();
         // The attended review saw the staged K230 of the service item with that item's type.
         if (wCaminho == cmRevisao && wVez == 0) {
@@ -327,6 +329,9 @@ TEST_F(ImportacaoSpedCaminhos, EveryWayInStoresTheSameRowsForTheSameFile) {
         for (const char* t : TabelasComparadas()) {
           const auto wLinhas = Linhas(t, e.FCodigo);
           EXPECT_FALSE(wLinhas.empty()) << t << ::testing::PrintToString(wMensagens);
+          // The second run leaves every row as the first stored it.
+          if (wVez == 0) wPrimeira[t] = wLinhas;
+          else EXPECT_EQ(wLinhas, wPrimeira[t]) << t;
           if (wCaminho == cmRevisao && e.FCodigo == 1) wReferencia[wVez][t] = wLinhas;
           else EXPECT_EQ(wLinhas, wReferencia[wVez][t]) << t;
         }
@@ -345,6 +350,42 @@ TEST_F(ImportacaoSpedCaminhos, EveryWayInStoresTheSameRowsForTheSameFile) {
   for (const char* t : {"TMP_OKA_EMP_TREDZ_TEMP", "TMP_OKA_EMP_TREDZC425ALIQ_TEMP", "TMP_OKA_EMP_TMOVSAI_TEMP",
                         "TMP_OKA_EMP_TMOVESTK220_TEMP", "TMP_OKA_EMP_TMOVK230_K250_TEMP"})
     EXPECT_EQ(Con().ValorSQL(std::string("SELECT COUNT(*) FROM ") + t).AsInt64Def(), 0) << t;
+}
+
+// Scheduler front ends kept alive under the same owner run one company's file after another's: each
+// run stands alone, so the second company's readings (and every other row) are confirmed as the
+// first company's were, and nothing stays staged; the same again, the second time of each file.
+// Before, the readings' check took the cash-register machines of the first front end's session (the
+// first registry of that class under the common owner) and held the next company's readings.
+TEST_F(ImportacaoSpedCaminhos, ASchedulerFrontEndKeptAliveRunsEachCompanyAsANewOneWould) {
+  auto f = std::make_unique<TImportacaoSped>(FDono.get(), tdSpedFiscal, false, true, false);
+  const std::vector<TEmpresaCaminho>& wEmpresas = Empresas().at(cmAgendador);
+  std::vector<std::unique_ptr<TImportacaoSped>> wVivas;
+  std::map<std::string, std::vector<std::string>> wReferencia[2];
+  for (int wVez = 0; wVez < 2; ++wVez)
+    for (const TEmpresaCaminho& e : wEmpresas) {
+      SCOPED_TRACE("empresa " + std::to_string(e.FCodigo) + ", execução " + std::to_string(wVez + 1));
+      const std::string wArq = Grava(ArquivoCaminhos(TiraTodosSinais(e.FCNPJMascara)));
+      // The first time a new front end per run, the earlier ones left alive; the second time the
+      // one front end alive since the start, for both companies.
+      if (wVez == 0) wVivas.push_back(std::make_unique<TImportacaoSped>(FDono.get(), tdSpedFiscal, false, true, false));
+      const auto wMensagens = ExecutaAgendador(wVez == 0 ? *wVivas.back() : *f, e.FCodigo, wArq);
+      if (wVez == 0) EXPECT_TRUE(FRetidas.empty()) << ::testing::PrintToString(FRetidas);
+      FRetidas.clear();
+      EXPECT_EQ(Con().ValorSQL("SELECT COUNT(*) FROM OKA_EMP_TREDZ WHERE BDCODEMP = " + std::to_string(e.FCodigo))
+                    .AsInt64Def(),
+                1)
+          << ::testing::PrintToString(wMensagens);
+      for (const char* t : {"TMP_OKA_EMP_TREDZ_TEMP", "TMP_OKA_EMP_TREDZC425ALIQ_TEMP", "TMP_OKA_EMP_TMOVSAI_TEMP"})
+        EXPECT_EQ(Con().ValorSQL(std::string("SELECT COUNT(*) FROM ") + t).AsInt64Def(), 0) << t;
+      for (const char* t : TabelasComparadas()) {
+        const auto wLinhas = Linhas(t, e.FCodigo);
+        EXPECT_FALSE(wLinhas.empty()) << t;
+        if (e.FCodigo == wEmpresas.front().FCodigo) wReferencia[wVez][t] = wLinhas;
+        else EXPECT_EQ(wLinhas, wReferencia[wVez][t]) << t;
+      }
+      ConfereLivros();
+    }
 }
 
 }  // namespace ImportacaoSpedCaminhosTest_

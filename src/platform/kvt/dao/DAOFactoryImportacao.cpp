@@ -127,11 +127,13 @@ TDAOFactory* ProcuraClasse(TComponent* prRaiz, std::string_view prClasse) {
 }
 }  // namespace
 
+// The session of the nearest manager of that class: under this one, then under each owner up to the
+// root. Another import kept alive under the same root (a scheduler's front end of an earlier run)
+// holds managers of the same classes; its sessions are not this run's.
 int TDAOFactory::GetSessaoTable(std::string_view prClassName) {
-  TComponent* wRaiz = this;
-  while (wRaiz->Owner()) wRaiz = wRaiz->Owner();
-  TDAOFactory* d = ProcuraClasse(wRaiz, prClassName);
-  return d ? d->FSessao : 0;
+  for (TComponent* c = this; c; c = c->Owner())
+    if (TDAOFactory* d = ProcuraClasse(c, prClassName)) return d->FSessao;
+  return 0;
 }
 
 bool TDAOFactory::GetRegistroInserido() {

@@ -27,10 +27,12 @@ bool CampoNaoNulo(TDAOFactory* prDAO, const char* prCampo) {
   return f && !f->IsNull();
 }
 
-// A staged row left as inconsistent: BDINCONSISTENTE above 0.
+// A staged row left as inconsistent: BDINCONSISTENTE above 0, but 2, the mark of a row set aside
+// because its stored row stays as it is (a registry row answered not to update, a day or document
+// already stored): nothing of it is lost nor waits for a later run.
 bool Retido(TDAOFactory* prDAO) {
   TField* f = prDAO->FindField("BDINCONSISTENTE");
-  return f && !f->IsNull() && f->AsInteger() > 0;
+  return f && !f->IsNull() && f->AsInteger() > 0 && f->AsInteger() != 2;
 }
 
 std::string TextoCampo(TDAOFactory* prDAO, const char* prCampo) {
@@ -42,7 +44,14 @@ std::string TextoCampo(TDAOFactory* prDAO, const char* prCampo) {
 std::string DescreveDocumento(TDAOFactory* prDAO) {
   std::string w = prDAO->GetDescricaoTreeViewImportacao();
   const std::string wNumero = TextoCampo(prDAO, "BDNUMDOCINI");
-  w += wNumero.empty() ? " chave " + TextoCampo(prDAO, "BDCHAVE") : " número " + wNumero;
+  std::string wChave = TextoCampo(prDAO, "BDCHAVE");
+  // A registry row without BDCHAVE is named by its own key (the company's code left out).
+  if (wChave.empty() && !prDAO->FindField("BDCHAVE"))
+    for (const auto& c : prDAO->GetObjListaPK().Campos())
+      if (!SameText(c.FCampo, "BDCODEMP") && !c.FValor.IsNull())
+        wChave += (wChave.empty() ? "" : "/") + Trim(c.FValor.AsStringDef());
+  if (!wNumero.empty()) w += " número " + wNumero;
+  else if (!wChave.empty()) w += " chave " + wChave;
   if (const std::string s = TextoCampo(prDAO, "BDSERIE"); !s.empty()) w += ", série " + s;
   if (const std::string s = TextoCampo(prDAO, "BDCHAVENFE"); !s.empty()) w += ", chave de acesso " + s;
   if (const std::string s = TextoCampo(prDAO, "BDNOMEARQUIVO"); !s.empty()) w += ", arquivo " + s;
