@@ -34,12 +34,14 @@ public:
   void Limpa() { FSlots.reset(); }
 
 private:
-  static constexpr size_t cSlots = 64;
+  static constexpr size_t cSlots = 256;
   struct TSlot {
     std::string Nome;
     int Indice = -1;
     bool Usado = false;
   };
+  // The entry and line writers ask one table for more names than 64 slots held apart: names
+  // evicted each other row after row.
   static size_t Slot(std::string_view prNome) {
     const auto p = reinterpret_cast<std::uintptr_t>(prNome.data());
     return ((p >> 3) ^ (p >> 9) ^ prNome.size()) & (cSlots - 1);
