@@ -29,6 +29,7 @@
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/uEditData.h"
 #include "support/BancoTeste.h"
