@@ -13,9 +13,11 @@
 
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "entries/items/uLancamentoItemSaidaDB.h"
+#include "import/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "support/BancoTeste.h"
+#include "support/CenarioLivros.h"
 #include "support/ConferenciaLivros.h"
 #include "support/OrfaosDocumentos.h"
 
@@ -171,6 +173,48 @@ TEST_F(ChavesSessaoSaidas, SessaoChaveadaDeSaidasNovasEEditadasGuardaCadaUmaUmaV
             "503 nº13: 1:3/3 2:2/2 lanç 5");
   EXPECT_EQ(Saidas(2), wOutra);
   Confere();
+}
+
+// A company with accounting on: the exit saved on the screen, and the same exit imported in bulk and
+// confirmed by the importer's review (which checks the session, then keys it): as a new exit, and
+// twice again replacing the exit saved on the screen. The same postings, in the same transactions,
+// by every path.
+TEST(ChavesSessaoSaidasContabilidade, SaidaImportadaPelaRevisaoDoImportadorLancaComoAGravadaNaTela) {
+  const teste::TDocumentoCenario wSaida = teste::TCenarioLivros::SaidaPadrao();
+  std::vector<std::string> wNaTela;
+  int wTransacoes = 0;
+  auto wConfere = [&](teste::TCenarioLivros& c, TConexaoBanco& prCon) {
+    for (const auto& m : c.Mensagens()) ADD_FAILURE() << m;
+    EXPECT_EQ(c.Lancamentos(), wNaTela);
+    EXPECT_EQ(c.Transacoes(), wTransacoes);
+    EXPECT_TRUE(teste::LivrosConferem(prCon));
+    EXPECT_TRUE(teste::VinculosTemDono(prCon));
+    const auto wOrfaos = teste::OrfaosDocumentos(prCon);
+    EXPECT_TRUE(wOrfaos.empty()) << teste::DescreveOrfaos(wOrfaos);
+    EXPECT_EQ(prCon.ValorSQL("SELECT COUNT(*) FROM OKA_EMP_TMOVSAI").AsInt64Def(), 1);
+  };
+  auto wRevisao = [](TComponent* prDono) { return new TUtilImportacao_Padrao_YK_Treeview(prDono); };
+  {
+    teste::TBancoTeste wBanco;
+    teste::TCenarioLivros c(wBanco.Conexao());
+    c.Grava(wSaida);
+    for (const auto& m : c.Mensagens()) ADD_FAILURE() << m;
+    wNaTela = c.Lancamentos();
+    wTransacoes = c.Transacoes();
+    ASSERT_FALSE(wNaTela.empty());
+    c.SetRevisaoSaidas(wRevisao);
+    for (int wVez = 0; wVez < 2; ++wVez) {
+      SCOPED_TRACE("saved, then imported again " + std::to_string(wVez + 1));
+      c.ImportaEmLote(wSaida, true, true);
+      wConfere(c, wBanco.Conexao());
+    }
+  }
+  teste::TBancoTeste wBanco;
+  teste::TCenarioLivros c(wBanco.Conexao());
+  c.SetRevisaoSaidas(wRevisao);
+  SCOPED_TRACE("imported as new");
+  c.ImportaEmLote(wSaida, false, true);
+  wConfere(c, wBanco.Conexao());
 }
 
 }  // namespace chavessessaosaidas_test
