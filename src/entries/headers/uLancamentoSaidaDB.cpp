@@ -299,6 +299,11 @@ void TLancamentoSaidaMGR::GetInconsistenciaHugeFile(TInconsistencias_KVT* prList
                         "gerada.");
     return;
   }
+  // A company without an accounting plan has nothing to post: its exits are not checked for accounts.
+  const Variant wPlano = Conexao().ValorSQL("SELECT SP.BDCODPLANOONLINE FROM SP_CONSULTAEMPRESAS_SIS(" +
+                                            std::to_string(GetRefMicro()) + ", " + wEmpresas[0][0].AsString() +
+                                            ", NULL) SP");
+  if (wPlano.IsNull() || wPlano.AsInt64() <= 0) return;
   auto wEmpresa = std::make_unique<TEdit_Codigo_Search_KVT>(nullptr);
   wEmpresa->SetValor(wEmpresas[0][0].AsInteger());
   // A check run again builds the rows anew.
