@@ -1,6 +1,7 @@
 -- The commit of an import session of exits: the staged tables of the registry copied into the stored ones,
 -- replacing the documents imported again. Exercised by
--- tests/entries/installments/uRetencaoRegistroTest.cpp, tests/entries/sped/ReimportacaoSaidasTest.cpp and
+-- tests/entries/installments/uRetencaoRegistroTest.cpp, tests/entries/sped/ReimportacaoSaidasTest.cpp,
+-- tests/import/ChavesSessaoSaidasTest.cpp and
 -- tests/entries/taxes/DadosDeclaracoesItensTest.cpp. Applied whole by every creation and update of a
 -- database (CREATE OR ALTER), after the tables.
 
