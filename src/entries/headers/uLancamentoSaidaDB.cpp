@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "core/uTERCEIROMGR.h"
-#include "entries/accounting/uContabilizacaoTemp.h"
 #include "entries/headers/uOKA_EMP_TMOVSAISTATUS.h"
 #include "entries/installments/uOKA_EMP_TMOVDEDPADRAO.h"
 #include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
@@ -18,7 +17,6 @@
 
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
-#include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/StringList.h"
 
@@ -286,29 +284,6 @@ void TLancamentoSaidaMGR::GetInconsistenciaHugeFile(TInconsistencias_KVT* prList
   wProxy->SetInconsistenciasImpLancSai(GetSessaoImp(), GetSessaoTable("TCADPRO_VINCMGR"), GetSessaoTable("TTERCEIROMGR"),
                                        GetSessaoTable("TOKA_BASE_TEQUIPASATMGR"), GetRefMicro(), wValidaCST,
                                        FDaoCancelamentoInutilizacao, WP_CODIGOUSUARIO(), wCadProAuto);
-  if (!GetHugeFileForTpIntegracao() || GetSessaoImp() <= 0) return;
-  // The session's pre-accounting, which the commit posts: built by the check, as for the entries.
-  const std::string S = std::to_string(GetSessaoImp());
-  const auto wEmpresas =
-      Conexao().ConsultaSQL("SELECT DISTINCT BDCODEMP FROM TMP_OKA_EMP_TMOVSAI_TEMP WHERE BDSESSAO = " + S);
-  if (wEmpresas.empty()) return;
-  // The pre-accounting procedures take the whole session under one company's plan.
-  if (wEmpresas.size() > 1) {
-    if (prLista)
-      prLista->Add_Erro("Lançamentos de saída de mais de uma empresa na mesma importação: contabilização não "
-                        "gerada.");
-    return;
-  }
-  // A company without an accounting plan has nothing to post: its exits are not checked for accounts.
-  const Variant wPlano = Conexao().ValorSQL("SELECT SP.BDCODPLANOONLINE FROM SP_CONSULTAEMPRESAS_SIS(" +
-                                            std::to_string(GetRefMicro()) + ", " + wEmpresas[0][0].AsString() +
-                                            ", NULL) SP");
-  if (wPlano.IsNull() || wPlano.AsInt64() <= 0) return;
-  auto wEmpresa = std::make_unique<TEdit_Codigo_Search_KVT>(nullptr);
-  wEmpresa->SetValor(wEmpresas[0][0].AsInteger());
-  // A check run again builds the rows anew.
-  std::vector<std::string> wScript{"DELETE FROM TMP_TLANC_CONTABILIZACAO_TEMP WHERE BDSESSAO = " + S};
-  TContabilizacaoTemp::ValidaContasTemp(wScript, "SAI", this, GetSessaoImp(), wEmpresa.get(), prLista, 0, false);
 }
 
 std::string TLancamentoSaidaMGR::GetSQLInconsistencias_HugeFile() {
