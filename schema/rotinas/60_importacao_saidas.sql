@@ -1,6 +1,7 @@
 -- The commit of an import session of exits: the staged tables of the registry copied into the stored ones,
 -- replacing the documents imported again. Exercised by
--- tests/entries/installments/uRetencaoRegistroTest.cpp, tests/entries/sped/ReimportacaoSaidasTest.cpp and
+-- tests/entries/installments/uRetencaoRegistroTest.cpp, tests/entries/sped/ReimportacaoSaidasTest.cpp,
+-- tests/import/ChavesSessaoSaidasTest.cpp and
 -- tests/entries/taxes/DadosDeclaracoesItensTest.cpp. Applied whole by every creation and update of a
 -- database (CREATE OR ALTER), after the tables.
 
@@ -50,7 +51,7 @@ END^
 
 -- Commit of the staged exits of a session: the consistent
 -- exits (BDEDITCHAVE names the exit a staged row edits). The stored exits the session replaces lose
--- first every row of their registered tree (items and what hangs on them, posting and E115 links
+-- first their header and every row of their registered tree (items and what hangs on them, posting and E115 links
 -- with their postings and values, apportionment lines, Simples Nacional rows, complements); then
 -- the staged rows of every table the registry marks as copied by the commit, and the exits
 -- themselves, are copied. The staged rows of the session leave their tables, so a second call
@@ -67,10 +68,12 @@ BEGIN
      WHERE H.BDSESSAO = :PSESSAO AND COALESCE(H.BDINCONSISTENTE, 0) = 0 AND NOT EXISTS (SELECT 1 FROM
        TMP_COMMIT_IMP_SAIDA C WHERE C.BDSESSAO = H.BDSESSAO AND C.BDCODEMP = H.BDCODEMP AND C.BDCHAVESESSAO = H.BDCHAVE);
   DELETE FROM TMP_ARVORE_EXCLUSAO;
+  -- An exit that edits a stored one replaces it whatever the key it was staged under (its stored
+  -- key itself, once the session is keyed).
   INSERT INTO TMP_ARVORE_EXCLUSAO (BDCODEMP, BDCHAVE)
-    SELECT DISTINCT C.BDCODEMP, C.BDCHAVE FROM TMP_COMMIT_IMP_SAIDA C
-     WHERE C.BDSESSAO = :PSESSAO AND C.BDCHAVE <> C.BDCHAVESESSAO;
-  EXECUTE PROCEDURE SP_EXCLUI_ARVORE('OKA_EMP_TMOVSAI', 0);
+    SELECT DISTINCT H.BDCODEMP, H.BDEDITCHAVE FROM TMP_OKA_EMP_TMOVSAI_TEMP H
+     WHERE H.BDSESSAO = :PSESSAO AND COALESCE(H.BDINCONSISTENTE, 0) = 0 AND H.BDEDITCHAVE IS NOT NULL;
+  EXECUTE PROCEDURE SP_EXCLUI_ARVORE('OKA_EMP_TMOVSAI', 1);
   DELETE FROM TMP_ARVORE_EXCLUSAO;
   FOR SELECT TRIM(BDTABELA), TRIM(BDTABELASESSAO), TRIM(BDPROCEDIMENTO) FROM TCOMMIT_IMP_SAIDA_TABELAS
       WHERE BDTABELA <> 'OKA_EMP_TMOVSAI' AND COALESCE(BDTIPODOC, 'SAI') = 'SAI' AND COALESCE(BDCOPIA, 1) = 1

@@ -70,11 +70,13 @@ BEGIN
     || wRepetido || ' AND H.BDCODEMP = D.BDCODEMP AND H.BDCHAVE = D.BDCHAVE AND H.BDSESSAO = D.BDSESSAO)';
 END^
 
--- The new staged exits of company PCODEMP in session PSESSAO (those that edit no stored exit:
--- BDEDITCHAVE null) take the keys PPRIMEIRA, PPRIMEIRA + 1, ... in the order of their staged keys,
--- and every staged row of their trees (the session tables of the registry) follows its exit. The
--- staged keys are provisional: two runs would otherwise stage the same keys. Keys move through
--- their negatives, so an issued key equal to another exit's staged key never collides.
+-- The staged exits of company PCODEMP in session PSESSAO take their final keys: the new ones
+-- (BDEDITCHAVE null) PPRIMEIRA, PPRIMEIRA + 1, ... in the order of their staged keys, an exit that
+-- edits a stored one the stored exit's key; every staged row of their trees (the session tables of
+-- the registry) and the session's pre-accounting rows follow their exit. The staged keys are
+-- provisional: two runs would otherwise stage the same keys, and an issued key could meet the
+-- provisional key of an exit that edits a stored one. Keys move through their negatives, so an
+-- old key equal to another exit's new one never collides.
 CREATE OR ALTER PROCEDURE SP_CHAVEIA_SESSAO_SAIDA (PSESSAO INTEGER, PCODEMP INTEGER, PPRIMEIRA INTEGER)
 AS
 DECLARE VARIABLE wChave INTEGER;
@@ -91,27 +93,21 @@ BEGIN
     INSERT INTO TMP_CHAVES_SESSAO_SAIDA (BDANTIGA, BDNOVA) VALUES (:wChave, :wNova);
     wNova = wNova + 1;
   END
+  INSERT INTO TMP_CHAVES_SESSAO_SAIDA (BDANTIGA, BDNOVA)
+    SELECT H.BDCHAVE, H.BDEDITCHAVE FROM TMP_OKA_EMP_TMOVSAI_TEMP H
+     WHERE H.BDSESSAO = :PSESSAO AND H.BDCODEMP = :PCODEMP AND H.BDEDITCHAVE IS NOT NULL;
   FOR SELECT DISTINCT TRIM(R.BDTABELASESSAO) FROM TCOMMIT_IMP_SAIDA_TABELAS R
       WHERE COALESCE(R.BDTIPODOC, 'SAI') = 'SAI' AND COALESCE(TRIM(R.BDTABELASESSAO), '') <> ''
+        AND TRIM(R.BDTABELASESSAO) NOT IN ('TMP_OKA_EMP_TMOVSAI_TEMP', 'TMP_TLANC_CONTABILIZACAO_TEMP')
         AND EXISTS (SELECT 1 FROM RDB$RELATION_FIELDS F WHERE F.RDB$RELATION_NAME = TRIM(R.BDTABELASESSAO)
                     AND F.RDB$FIELD_NAME = 'BDSESSAO')
         AND EXISTS (SELECT 1 FROM RDB$RELATION_FIELDS F WHERE F.RDB$RELATION_NAME = TRIM(R.BDTABELASESSAO)
                     AND F.RDB$FIELD_NAME = 'BDCHAVE')
       INTO :wTab
   DO
-  BEGIN
-    -- The table's name is data; the keys go as parameters.
-    FOR SELECT C.BDANTIGA FROM TMP_CHAVES_SESSAO_SAIDA C INTO :wChave DO
-      EXECUTE STATEMENT ('UPDATE ' || wTab || ' SET BDCHAVE = ? WHERE BDSESSAO = ? AND BDCODEMP = ? AND BDCHAVE = ?')
-        (-wChave, PSESSAO, PCODEMP, wChave);
-    FOR SELECT C.BDANTIGA, C.BDNOVA FROM TMP_CHAVES_SESSAO_SAIDA C INTO :wChave, :wNova DO
-      EXECUTE STATEMENT ('UPDATE ' || wTab || ' SET BDCHAVE = ? WHERE BDSESSAO = ? AND BDCODEMP = ? AND BDCHAVE = ?')
-        (wNova, PSESSAO, PCODEMP, -wChave);
-  END
-  UPDATE TMP_OKA_EMP_TMOVSAI_TEMP S SET S.BDCHAVE = -S.BDCHAVE
-   WHERE S.BDSESSAO = :PSESSAO AND S.BDCODEMP = :PCODEMP AND S.BDCHAVE IN (SELECT C.BDANTIGA FROM TMP_CHAVES_SESSAO_SAIDA C);
-  UPDATE TMP_OKA_EMP_TMOVSAI_TEMP S SET S.BDCHAVE = (SELECT C.BDNOVA FROM TMP_CHAVES_SESSAO_SAIDA C WHERE C.BDANTIGA = -S.BDCHAVE)
-   WHERE S.BDSESSAO = :PSESSAO AND S.BDCODEMP = :PCODEMP AND S.BDCHAVE < 0;
+    EXECUTE PROCEDURE SP_MOVE_CHAVES_SESSAO(:wTab, :PSESSAO, :PCODEMP);
+  EXECUTE PROCEDURE SP_MOVE_CHAVES_SESSAO('TMP_TLANC_CONTABILIZACAO_TEMP', :PSESSAO, :PCODEMP);
+  EXECUTE PROCEDURE SP_MOVE_CHAVES_SESSAO('TMP_OKA_EMP_TMOVSAI_TEMP', :PSESSAO, :PCODEMP);
   DELETE FROM TMP_CHAVES_SESSAO_SAIDA;
 END^
 

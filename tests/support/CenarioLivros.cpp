@@ -349,7 +349,8 @@ void TCenarioLivros::ImportaEmLote(const TDocumentoCenario& prDoc, bool prSubsti
     if (!S->GravaTemporarioNaBase()) FMensagens.push_back(S->GetErroGravacao());
     return;
   }
-  auto* wRevisao = new TUtilImportacao_Padrao_Treeview(wSessao);
+  auto* wRevisao =
+      FCriaRevisaoSaidas ? FCriaRevisaoSaidas(wSessao) : new TUtilImportacao_Padrao_Treeview(wSessao);
   wRevisao->SetListaDAO({S});
   wRevisao->SetSemTela(true);
   try {

@@ -14,14 +14,17 @@
 //   EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
 //   const auto wNaTela = c.Lancamentos();
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/rtl/DateTime.h"
 
 namespace escrita {
 class TComponent;
+class TUtilImportacao_Padrao_Treeview;
 class TConexaoBanco;
 }  // namespace escrita
 
@@ -166,6 +169,11 @@ public:
   // Problems the last verb reported (inconsistency lists), one line each.
   const std::vector<std::string>& Mensagens() const { return FMensagens; }
 
+  // The review a bulk exit confirmed by the review runs in (by default the module's own): an import
+  // gives its own review, which keys the session as that import does.
+  using TCriaRevisao = std::function<TUtilImportacao_Padrao_Treeview*(TComponent*)>;
+  void SetRevisaoSaidas(TCriaRevisao prCria) { FCriaRevisaoSaidas = std::move(prCria); }
+
 private:
   TConexaoBanco& FConexao;
   void GravaINSSRetido(const TDocumentoCenario& prDoc);
@@ -173,6 +181,7 @@ private:
   std::unique_ptr<TComponent> FDono;
   std::vector<std::string> FMensagens;
   bool FPlanoE115 = false;
+  TCriaRevisao FCriaRevisaoSaidas;
 };
 
 }  // namespace escrita::teste

@@ -1,0 +1,222 @@
+// The keys of an import session of exits, on copies of the template database: an exit imported
+// again and staged under its stored key replaces the stored one, and a session of new exits and
+// exits that edit stored ones, keyed by the server's block as the importer keys it, stores each
+// exit once under its own key, with its own items, Simples Nacional rows and postings. Rows are
+// staged through the exits' managers of a bulk import; each scenario runs twice, in two companies
+// holding exits of the same keys, and ends with the ledger, owner and orphan checks.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "entries/headers/uLancamentoSaidaDB.h"
+#include "entries/items/uLancamentoItemSaidaDB.h"
+#include "import/uUtilImportacao_Padrao_YK_Treeview.h"
+#include "platform/kvt/Ambiente.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "support/BancoTeste.h"
+#include "support/CenarioLivros.h"
+#include "support/ConferenciaLivros.h"
+#include "support/OrfaosDocumentos.h"
+
+using namespace escrita;
+
+namespace chavessessaosaidas_test {
+
+class ChavesSessaoSaidas : public ::testing::Test {
+protected:
+  teste::TBancoTeste FBanco;
+  std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
+
+  void Exec(const std::string& s) { FBanco.Conexao().ExecSQL(s); }
+  int64_t Inteiro(const std::string& s) { return FBanco.Conexao().ValorSQL(s).AsInt64Def(); }
+
+  void SetUp() override {
+    for (int e : {1, 2})
+      Exec("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP) VALUES (" + std::to_string(e) + ", 'Empresa " +
+           std::to_string(e) + "')");
+  }
+
+  struct TSaidaImportada {
+    int Chave;        // the provisional key it is staged under
+    Variant Edita;    // the stored exit it replaces, when the review found one
+    std::string Doc;  // its number
+    std::vector<double> Itens;
+  };
+
+  // One import session of company prEmp's exits, each with its items, their Simples Nacional rows and
+  // one staged posting of the item values; with prChaveia the session is keyed as the importer keys it
+  // (the new exits take the block that starts at prPrimeira) before it is confirmed.
+  void Importa(int prEmp, const std::vector<TSaidaImportada>& prSaidas, bool prChaveia = false, int prPrimeira = 0) {
+    auto* S = TLancamentoSaidaMGR::CreateMgr(FDono.get(), false, true, true);
+    auto* I = TLancamentoItemSaidaMGR::CreateMgr(S, false, true, true);
+    S->AddAggregateDAO(I);
+    TDAOFactory* SN = nullptr;
+    for (TDAOFactory* a : I->GetAggregates())
+      if (a->InheritsFrom("TOKA_EMP_TMOVSAISNMGR")) SN = a;
+    ASSERT_NE(SN, nullptr);
+    for (const TSaidaImportada& s : prSaidas) {
+      S->Append();
+      S->SetCODEMP(prEmp);
+      S->SetCHAVE(s.Chave);
+      S->FieldByName("BDNUMDOCINI").SetAsString(s.Doc);
+      S->FieldByName("BDEDITCHAVE").SetAsVariant(s.Edita);
+      S->Post();
+      double wTotal = 0;
+      for (size_t o = 0; o < s.Itens.size(); ++o) {
+        I->Append();
+        I->FieldByName("BDCODEMP").SetAsInteger(prEmp);
+        I->FieldByName("BDCHAVE").SetAsInteger(s.Chave);
+        I->FieldByName("BDORDEM").SetAsInteger(static_cast<int>(o + 1));
+        I->FieldByName("BDVLRCONTAB").SetAsFloat(s.Itens[o]);
+        I->Post();
+        SN->Append();
+        SN->FieldByName("BDCODEMP").SetAsInteger(prEmp);
+        SN->FieldByName("BDCHAVE").SetAsInteger(s.Chave);
+        SN->FieldByName("BDORDEM").SetAsInteger(static_cast<int>(o + 1));
+        SN->FieldByName("BDCHAVESN").SetAsInteger(1);
+        SN->FieldByName("BDVLRBASE").SetAsFloat(s.Itens[o]);
+        SN->Post();
+        wTotal += s.Itens[o];
+      }
+      I->CommitRetanning();
+      SN->CommitRetanning();
+      // The pre-accounting row the session's check builds for the exit.
+      Exec("INSERT INTO TMP_TLANC_CONTABILIZACAO_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDDEBITO, BDCREDITO, BDVALOR) "
+           "VALUES (" + std::to_string(S->GetSessaoImp()) + ", " + std::to_string(prEmp) + ", " +
+           std::to_string(s.Chave) + ", 11, 22, " + std::to_string(static_cast<int>(wTotal)) + ")");
+    }
+    if (prChaveia) {
+      S->CommitRetanning();
+      Exec("EXECUTE PROCEDURE SP_CHAVEIA_SESSAO_SAIDA(" + std::to_string(S->GetSessaoImp()) + ", " +
+           std::to_string(prEmp) + ", " + std::to_string(prPrimeira) + ")");
+    }
+    ASSERT_TRUE(S->GravaTemporarioNaBase()) << S->GetErroGravacao();
+  }
+
+  // Company prEmp's stored exits: key, number, items (order:value/SN base) and posted total.
+  std::string Saidas(int prEmp) {
+    const std::string E = std::to_string(prEmp);
+    std::string w;
+    for (const auto& h : FBanco.Conexao().ConsultaSQL("SELECT BDCHAVE, TRIM(BDNUMDOCINI) FROM OKA_EMP_TMOVSAI WHERE "
+                                                      "BDCODEMP = " + E + " ORDER BY BDCHAVE")) {
+      const std::string K = h[0].AsString();
+      w += (w.empty() ? "" : " | ") + K + " nº" + h[1].AsString() + ":";
+      for (const auto& r : FBanco.Conexao().ConsultaSQL(
+               "SELECT I.BDORDEM, CAST(I.BDVLRCONTAB AS INTEGER), (SELECT CAST(SUM(S.BDVLRBASE) AS INTEGER) FROM "
+               "OKA_EMP_TMOVSAISN S WHERE S.BDCODEMP = I.BDCODEMP AND S.BDCHAVE = I.BDCHAVE AND S.BDORDEM = "
+               "I.BDORDEM) FROM OKA_EMP_TMOVSAIITENS I WHERE I.BDCODEMP = " + E + " AND I.BDCHAVE = " + K +
+               " ORDER BY I.BDORDEM"))
+        w += " " + r[0].AsString() + ":" + r[1].AsString() + "/" + r[2].AsStringDef();
+      w += " lanç " + std::to_string(Inteiro(
+                          "SELECT CAST(COALESCE(SUM(L.BDVALOR), 0) AS INTEGER) FROM QNAB_EMPRESAS_TLAN L JOIN "
+                          "TOL_OKA_EMP_TMOVSAI V ON (V.BDCODEMP = L.BDCODEMP AND V.BDCHAVE = L.BDCHAVE) WHERE "
+                          "V.BDCODEMP = " + E + " AND V.BDCHAVESAI = " + K));
+    }
+    return w;
+  }
+
+  void Confere() {
+    EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+    EXPECT_TRUE(teste::VinculosTemDono(FBanco.Conexao()));
+    const auto wOrfaos = teste::OrfaosDocumentos(FBanco.Conexao());
+    EXPECT_TRUE(wOrfaos.empty()) << teste::DescreveOrfaos(wOrfaos);
+    for (const char* t : {"TMP_OKA_EMP_TMOVSAI_TEMP", "TMP_OKA_EMP_TMOVSAIITENS_TEMP", "TMP_OKA_EMP_TMOVSAISN_TEMP",
+                          "TMP_TLANC_CONTABILIZACAO_TEMP"})
+      EXPECT_EQ(Inteiro(std::string("SELECT COUNT(*) FROM ") + t), 0) << t;
+  }
+};
+
+TEST_F(ChavesSessaoSaidas, SaidaImportadaDeNovoSobASuaChaveSubstituiAGuardada) {
+  for (int e : {1, 2}) Importa(e, {{500, Variant(), "10", {100, 50, 25}}});
+  const std::string wOutra = Saidas(2);
+  ASSERT_EQ(Saidas(1), "500 nº10: 1:100/100 2:50/50 3:25/25 lanç 175");
+  Confere();
+  // The review found the stored exit and staged its second import under the stored key; twice.
+  for (int wVez = 0; wVez < 2; ++wVez) {
+    Importa(1, {{500, Variant(500), "10", {80, 20}}});
+    EXPECT_EQ(Saidas(1), "500 nº10: 1:80/80 2:20/20 lanç 100") << "vez " << wVez;
+    EXPECT_EQ(Saidas(2), wOutra);
+    Confere();
+  }
+}
+
+TEST_F(ChavesSessaoSaidas, SessaoChaveadaDeSaidasNovasEEditadasGuardaCadaUmaUmaVez) {
+  for (int e : {1, 2}) Importa(e, {{500, Variant(), "10", {100, 50}}, {501, Variant(), "11", {30}}});
+  const std::string wOutra = Saidas(2);
+  ASSERT_EQ(Saidas(1), "500 nº10: 1:100/100 2:50/50 lanç 150 | 501 nº11: 1:30/30 lanç 30");
+  Confere();
+  // One session: exit 500 again staged under a provisional key the block issues to a new exit, exit
+  // 501 again under its stored key, a new exit staged under exit 500's stored key, another new one.
+  Importa(1,
+          {{500, Variant(), "12", {7}},
+           {502, Variant(500), "10", {90}},
+           {501, Variant(501), "11", {40, 5}},
+           {503, Variant(), "13", {3, 2}}},
+          true, 502);
+  EXPECT_EQ(Saidas(1),
+            "500 nº10: 1:90/90 lanç 90 | 501 nº11: 1:40/40 2:5/5 lanç 45 | 502 nº12: 1:7/7 lanç 7 | "
+            "503 nº13: 1:3/3 2:2/2 lanç 5");
+  EXPECT_EQ(Saidas(2), wOutra);
+  Confere();
+  // The same file again: the stored exits edited, no new one.
+  Importa(1,
+          {{900, Variant(500), "10", {90}},
+           {501, Variant(501), "11", {40, 5}},
+           {502, Variant(502), "12", {7}},
+           {503, Variant(503), "13", {3, 2}}},
+          true, 504);
+  EXPECT_EQ(Saidas(1),
+            "500 nº10: 1:90/90 lanç 90 | 501 nº11: 1:40/40 2:5/5 lanç 45 | 502 nº12: 1:7/7 lanç 7 | "
+            "503 nº13: 1:3/3 2:2/2 lanç 5");
+  EXPECT_EQ(Saidas(2), wOutra);
+  Confere();
+}
+
+// A company with accounting on: the exit saved on the screen, and the same exit imported in bulk and
+// confirmed by the importer's review (which checks the session, then keys it): as a new exit, and
+// twice again replacing the exit saved on the screen. The same postings, in the same transactions,
+// by every path.
+// The pre-accounting is built as the kit's bulk exit builds it, before the review: the review's
+// keying must carry it to the exit's final key.
+TEST(ChavesSessaoSaidasContabilidade, SaidaImportadaPelaRevisaoDoImportadorLancaComoAGravadaNaTela) {
+  const teste::TDocumentoCenario wSaida = teste::TCenarioLivros::SaidaPadrao();
+  std::vector<std::string> wNaTela;
+  int wTransacoes = 0;
+  auto wConfere = [&](teste::TCenarioLivros& c, TConexaoBanco& prCon) {
+    for (const auto& m : c.Mensagens()) ADD_FAILURE() << m;
+    EXPECT_EQ(c.Lancamentos(), wNaTela);
+    EXPECT_EQ(c.Transacoes(), wTransacoes);
+    EXPECT_TRUE(teste::LivrosConferem(prCon));
+    EXPECT_TRUE(teste::VinculosTemDono(prCon));
+    const auto wOrfaos = teste::OrfaosDocumentos(prCon);
+    EXPECT_TRUE(wOrfaos.empty()) << teste::DescreveOrfaos(wOrfaos);
+    EXPECT_EQ(prCon.ValorSQL("SELECT COUNT(*) FROM OKA_EMP_TMOVSAI").AsInt64Def(), 1);
+  };
+  auto wRevisao = [](TComponent* prDono) { return new TUtilImportacao_Padrao_YK_Treeview(prDono); };
+  {
+    teste::TBancoTeste wBanco;
+    teste::TCenarioLivros c(wBanco.Conexao());
+    c.Grava(wSaida);
+    for (const auto& m : c.Mensagens()) ADD_FAILURE() << m;
+    wNaTela = c.Lancamentos();
+    wTransacoes = c.Transacoes();
+    ASSERT_FALSE(wNaTela.empty());
+    c.SetRevisaoSaidas(wRevisao);
+    for (int wVez = 0; wVez < 2; ++wVez) {
+      SCOPED_TRACE("saved, then imported again " + std::to_string(wVez + 1));
+      c.ImportaEmLote(wSaida, true, true);
+      wConfere(c, wBanco.Conexao());
+    }
+  }
+  teste::TBancoTeste wBanco;
+  teste::TCenarioLivros c(wBanco.Conexao());
+  c.SetRevisaoSaidas(wRevisao);
+  SCOPED_TRACE("imported as new");
+  c.ImportaEmLote(wSaida, false, true);
+  wConfere(c, wBanco.Conexao());
+}
+
+}  // namespace chavessessaosaidas_test
