@@ -22,34 +22,37 @@ BEGIN
       (wNova, PSESSAO, PCODEMP, -wChave);
 END^
 
--- The staged entries of company PCODEMP in session PSESSAO take their final keys: the new ones
--- (BDEDITCHAVE null) PPRIMEIRA, PPRIMEIRA + 1, ... in the order of their staged keys, an entry that
--- edits a stored one the stored entry's key; every staged row of their trees (the session tables the
--- registry lists for entries) and the session's pre-accounting rows (built by the check before the
--- keys) follow their entry. Afterwards every staged key is the key the entry is stored under, so no
--- staged key can meet another entry's (a provisional key equal to an issued or a stored one). A
--- second call keys the new ones again.
-CREATE OR ALTER PROCEDURE SP_CHAVEIA_SESSAO_ENTRADA (PSESSAO INTEGER, PCODEMP INTEGER, PPRIMEIRA INTEGER)
+-- The staged documents of company PCODEMP in session PSESSAO, of the registry's kind PTIPO ('SAI' or
+-- 'ENT') staged in the header table PCABECALHO, take their final keys: the new ones (BDEDITCHAVE null)
+-- PPRIMEIRA, PPRIMEIRA + 1, ... in the order of their staged keys, a document that edits a stored one
+-- the stored document's key; every staged row of their trees (the session tables the registry lists
+-- for the kind) and the session's pre-accounting rows (built by the check before the keys) follow
+-- their document, each table once. Afterwards every staged key is the key the document is stored
+-- under, so no staged key can meet another document's (a provisional key equal to an issued or a
+-- stored one). A second call keys the new ones again. The header's name comes from the program.
+CREATE OR ALTER PROCEDURE SP_CHAVEIA_SESSAO_DOCUMENTOS (PTIPO VARCHAR(10), PCABECALHO VARCHAR(63),
+  PSESSAO INTEGER, PCODEMP INTEGER, PPRIMEIRA INTEGER)
 AS
 DECLARE VARIABLE wChave INTEGER;
 DECLARE VARIABLE wNova INTEGER;
+DECLARE VARIABLE wEdita INTEGER;
+DECLARE VARIABLE wDestino INTEGER;
 DECLARE VARIABLE wTab VARCHAR(63);
 BEGIN
   DELETE FROM TMP_CHAVES_SESSAO_SAIDA;
   wNova = PPRIMEIRA;
-  FOR SELECT H.BDCHAVE FROM TMP_OKA_EMP_TMOVENT_TEMP H
-      WHERE H.BDSESSAO = :PSESSAO AND H.BDCODEMP = :PCODEMP AND H.BDEDITCHAVE IS NULL ORDER BY H.BDCHAVE
-      INTO :wChave
+  FOR EXECUTE STATEMENT ('SELECT BDCHAVE, BDEDITCHAVE FROM ' || PCABECALHO
+      || ' WHERE BDSESSAO = ? AND BDCODEMP = ? ORDER BY BDCHAVE') (PSESSAO, PCODEMP)
+      INTO :wChave, :wEdita
   DO
   BEGIN
-    INSERT INTO TMP_CHAVES_SESSAO_SAIDA (BDANTIGA, BDNOVA) VALUES (:wChave, :wNova);
-    wNova = wNova + 1;
+    wDestino = COALESCE(wEdita, wNova);
+    INSERT INTO TMP_CHAVES_SESSAO_SAIDA (BDANTIGA, BDNOVA) VALUES (:wChave, :wDestino);
+    IF (wEdita IS NULL) THEN wNova = wNova + 1;
   END
-  INSERT INTO TMP_CHAVES_SESSAO_SAIDA (BDANTIGA, BDNOVA)
-    SELECT H.BDCHAVE, H.BDEDITCHAVE FROM TMP_OKA_EMP_TMOVENT_TEMP H
-     WHERE H.BDSESSAO = :PSESSAO AND H.BDCODEMP = :PCODEMP AND H.BDEDITCHAVE IS NOT NULL;
   FOR SELECT DISTINCT TRIM(R.BDTABELASESSAO) FROM TCOMMIT_IMP_SAIDA_TABELAS R
-      WHERE R.BDTIPODOC = 'ENT' AND COALESCE(TRIM(R.BDTABELASESSAO), '') <> ''
+      WHERE COALESCE(R.BDTIPODOC, 'SAI') = :PTIPO AND COALESCE(TRIM(R.BDTABELASESSAO), '') <> ''
+        AND TRIM(R.BDTABELASESSAO) NOT IN (:PCABECALHO, 'TMP_TLANC_CONTABILIZACAO_TEMP')
         AND EXISTS (SELECT 1 FROM RDB$RELATION_FIELDS F WHERE F.RDB$RELATION_NAME = TRIM(R.BDTABELASESSAO)
                     AND F.RDB$FIELD_NAME = 'BDSESSAO')
         AND EXISTS (SELECT 1 FROM RDB$RELATION_FIELDS F WHERE F.RDB$RELATION_NAME = TRIM(R.BDTABELASESSAO)
@@ -58,8 +61,15 @@ BEGIN
   DO
     EXECUTE PROCEDURE SP_MOVE_CHAVES_SESSAO(:wTab, :PSESSAO, :PCODEMP);
   EXECUTE PROCEDURE SP_MOVE_CHAVES_SESSAO('TMP_TLANC_CONTABILIZACAO_TEMP', :PSESSAO, :PCODEMP);
-  EXECUTE PROCEDURE SP_MOVE_CHAVES_SESSAO('TMP_OKA_EMP_TMOVENT_TEMP', :PSESSAO, :PCODEMP);
+  EXECUTE PROCEDURE SP_MOVE_CHAVES_SESSAO(:PCABECALHO, :PSESSAO, :PCODEMP);
   DELETE FROM TMP_CHAVES_SESSAO_SAIDA;
+END^
+
+-- The staged entries of company PCODEMP in session PSESSAO take their final keys (the rule above).
+CREATE OR ALTER PROCEDURE SP_CHAVEIA_SESSAO_ENTRADA (PSESSAO INTEGER, PCODEMP INTEGER, PPRIMEIRA INTEGER)
+AS
+BEGIN
+  EXECUTE PROCEDURE SP_CHAVEIA_SESSAO_DOCUMENTOS('ENT', 'TMP_OKA_EMP_TMOVENT_TEMP', :PSESSAO, :PCODEMP, :PPRIMEIRA);
 END^
 
 -- Commit of the staged entries of a session, keyed by SP_CHAVEIA_SESSAO_ENTRADA, by the exits' rule:
