@@ -476,3 +476,37 @@ TEST_F(ImportacaoSpedCaminhos, ASchedulerFrontEndKeptAliveTakesEachCompanysIncon
 }
 
 }  // namespace ImportacaoSpedCaminhosTest_
+
+namespace ImportacaoSpedCaminhosTest_ {
+
+// A reading whose per-CFOP line names a nature the registry lacks is kept back by the database's
+// check only (an inconsistency row of the session, the reading itself unmarked): it stays staged,
+// and every way in that reports what it held back reports it, each time and in each company.
+// Before, the held-back list counted only marked rows and the run reported nothing held.
+TEST_F(ImportacaoSpedCaminhos, AReadingHeldBackByTheDatabasesCheckIsReportedAsHeld) {
+  for (TCaminho wCaminho : {cmRevisao, cmAgendador})
+    for (const TEmpresaCaminho& e : Empresas().at(wCaminho)) {
+      std::vector<std::string> a = ArquivoCaminhos(TiraTodosSinais(e.FCNPJMascara));
+      for (std::string& l : a)
+        if (l.rfind("|C490|", 0) == 0) l = "|C490|000|5929|17,00|100,00|100,00|17,10||";
+      const std::string wArq = Grava(a);
+      for (int wVez = 0; wVez < 2; ++wVez) {
+        SCOPED_TRACE("caminho " + std::to_string(wCaminho) + ", empresa " + std::to_string(e.FCodigo) + ", execução " +
+                     std::to_string(wVez + 1));
+        Executa(wCaminho, e.FCodigo, wArq);
+        const std::string wEmp = std::to_string(e.FCodigo);
+        EXPECT_EQ(Con().ValorSQL("SELECT COUNT(*) FROM OKA_EMP_TREDZ WHERE BDCODEMP = " + wEmp).AsInt64Def(), 0);
+        EXPECT_EQ(std::count_if(FRetidas.begin(), FRetidas.end(), [](const std::string& l) {
+                    return l.find("1 documento(s) inconsistente(s) mantido(s)") != std::string::npos;
+                  }),
+                  1)
+            << ::testing::PrintToString(FRetidas);
+        FRetidas.clear();
+        // The rest of the file is stored.
+        EXPECT_EQ(Con().ValorSQL("SELECT COUNT(*) FROM OKA_EMP_TMOVSAI WHERE BDCODEMP = " + wEmp).AsInt64Def(), 1);
+        ConfereLivros();
+      }
+    }
+}
+
+}  // namespace ImportacaoSpedCaminhosTest_
