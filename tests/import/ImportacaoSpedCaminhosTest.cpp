@@ -392,9 +392,6 @@ TEST_F(ImportacaoSpedCaminhos, ASchedulerFrontEndKeptAliveRunsEachCompanyAsANewO
     }
 }
 
-}  // namespace ImportacaoSpedCaminhosTest_
-
-namespace ImportacaoSpedCaminhosTest_ {
 
 // Scheduler runs of two companies with plans of inconsistency actions that differ (company 3: the
 // cancelled notes' CFOP 5102, the default participant 45 and every cash-register value; company 6:
@@ -475,9 +472,6 @@ TEST_F(ImportacaoSpedCaminhos, ASchedulerFrontEndKeptAliveTakesEachCompanysIncon
   }
 }
 
-}  // namespace ImportacaoSpedCaminhosTest_
-
-namespace ImportacaoSpedCaminhosTest_ {
 
 // A reading whose per-CFOP line names a nature the registry lacks is kept back by the database's
 // check only (an inconsistency row of the session, the reading itself unmarked): it stays staged,
