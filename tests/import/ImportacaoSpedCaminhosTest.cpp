@@ -478,7 +478,7 @@ TEST_F(ImportacaoSpedCaminhos, ASchedulerFrontEndKeptAliveTakesEachCompanysIncon
 // and every way in that reports what it held back reports it, each time and in each company.
 // Before, the held-back list counted only marked rows and the run reported nothing held.
 TEST_F(ImportacaoSpedCaminhos, AReadingHeldBackByTheDatabasesCheckIsReportedAsHeld) {
-  for (TCaminho wCaminho : {cmRevisao, cmAgendador})
+  for (TCaminho wCaminho : {cmRevisao, cmComando, cmAgendador})
     for (const TEmpresaCaminho& e : Empresas().at(wCaminho)) {
       std::vector<std::string> a = ArquivoCaminhos(TiraTodosSinais(e.FCNPJMascara));
       for (std::string& l : a)
