@@ -1,7 +1,8 @@
 -- The commit of an import session of exits: the staged tables of the registry copied into the stored ones,
 -- replacing the documents imported again. Exercised by
 -- tests/entries/installments/uRetencaoRegistroTest.cpp, tests/entries/sped/ReimportacaoSaidasTest.cpp,
--- tests/import/ChavesSessaoSaidasTest.cpp and
+-- tests/import/ChavesSessaoSaidasTest.cpp, tests/import/ImportacaoEntradasSessaoTest.cpp (the entries' commit
+-- shares the exits' routine) and
 -- tests/entries/taxes/DadosDeclaracoesItensTest.cpp. Applied whole by every creation and update of a
 -- database (CREATE OR ALTER), after the tables.
 
@@ -49,34 +50,55 @@ BEGIN
     EXECUTE STATEMENT 'DELETE FROM ' || PSESSAOTAB || ' WHERE BDSESSAO = ' || PSESSAO;
 END^
 
--- Commit of the staged exits of a session: the consistent
--- exits (BDEDITCHAVE names the exit a staged row edits). The stored exits the session replaces lose
--- first their header and every row of their registered tree (items and what hangs on them, posting and E115 links
--- with their postings and values, apportionment lines, Simples Nacional rows, complements); then
--- the staged rows of every table the registry marks as copied by the commit, and the exits
--- themselves, are copied. The staged rows of the session leave their tables, so a second call
--- copies nothing; with PMANTEM 1 the inconsistent exits stay staged with their rows.
-CREATE OR ALTER PROCEDURE SP_COMMIT_IMP_SAIDA (PSESSAO INTEGER, PSESSAOTER INTEGER, PSESSAOPRO INTEGER,
-  PMANTEM SMALLINT = 0)
+-- Commit of the staged documents of a session of the registry's kind PTIPO ('SAI' exits, 'ENT'
+-- entries; TDOCUMENTO_TIPOS names the kind's stored and staged header tables): the consistent
+-- documents (BDINCONSISTENTE not set) are copied, each under its final key (BDEDITCHAVE names the
+-- stored document a staged one edits). The stored documents the session replaces lose first their
+-- header and every row of their registered tree (items and what hangs on them, posting and E115 links
+-- with their postings and values, apportionment lines, Simples Nacional rows, complements, product
+-- lines, installments), whatever the key they were staged under; then the staged rows of every
+-- table the registry marks as copied by the commit for the kind (by its procedure, when it names
+-- one), and the documents themselves, are copied. The staged rows of the session leave their
+-- tables, so a second call copies nothing; with PMANTEM 1 (a review without a screen) the
+-- inconsistent documents stay staged with their rows. The header tables come from the registry.
+CREATE OR ALTER PROCEDURE SP_COMMIT_IMP_DOCUMENTOS (PTIPO VARCHAR(10), PSESSAO INTEGER, PMANTEM SMALLINT = 0)
 AS
+  DECLARE VARIABLE wCabecalho VARCHAR(63);
+  DECLARE VARIABLE wCabecalhoSessao VARCHAR(63);
+  DECLARE VARIABLE wCodEmp INTEGER;
+  DECLARE VARIABLE wChave INTEGER;
+  DECLARE VARIABLE wEdita INTEGER;
+  DECLARE VARIABLE wFinal INTEGER;
   DECLARE VARIABLE wTabela VARCHAR(63);
   DECLARE VARIABLE wSessaoTab VARCHAR(63);
   DECLARE VARIABLE wProc VARCHAR(63);
 BEGIN
-  INSERT INTO TMP_COMMIT_IMP_SAIDA (BDSESSAO, BDCODEMP, BDCHAVESESSAO, BDCHAVE)
-    SELECT H.BDSESSAO, H.BDCODEMP, H.BDCHAVE, COALESCE(H.BDEDITCHAVE, H.BDCHAVE) FROM TMP_OKA_EMP_TMOVSAI_TEMP H
-     WHERE H.BDSESSAO = :PSESSAO AND COALESCE(H.BDINCONSISTENTE, 0) = 0 AND NOT EXISTS (SELECT 1 FROM
-       TMP_COMMIT_IMP_SAIDA C WHERE C.BDSESSAO = H.BDSESSAO AND C.BDCODEMP = H.BDCODEMP AND C.BDCHAVESESSAO = H.BDCHAVE);
+  wCabecalho = NULL;
+  SELECT TRIM(T.BDTABELA), TRIM(T.BDTABELASESSAO) FROM TDOCUMENTO_TIPOS T WHERE T.BDTIPODOC = :PTIPO
+    INTO :wCabecalho, :wCabecalhoSessao;
+  IF (COALESCE(wCabecalho, '') = '' OR COALESCE(wCabecalhoSessao, '') = '') THEN EXIT;
   DELETE FROM TMP_ARVORE_EXCLUSAO;
-  -- An exit that edits a stored one replaces it whatever the key it was staged under (its stored
-  -- key itself, once the session is keyed).
-  INSERT INTO TMP_ARVORE_EXCLUSAO (BDCODEMP, BDCHAVE)
-    SELECT DISTINCT H.BDCODEMP, H.BDEDITCHAVE FROM TMP_OKA_EMP_TMOVSAI_TEMP H
-     WHERE H.BDSESSAO = :PSESSAO AND COALESCE(H.BDINCONSISTENTE, 0) = 0 AND H.BDEDITCHAVE IS NOT NULL;
-  EXECUTE PROCEDURE SP_EXCLUI_ARVORE('OKA_EMP_TMOVSAI', 1);
+  FOR EXECUTE STATEMENT ('SELECT BDCODEMP, BDCHAVE, BDEDITCHAVE FROM ' || wCabecalhoSessao
+      || ' WHERE BDSESSAO = ? AND COALESCE(BDINCONSISTENTE, 0) = 0') (PSESSAO)
+      INTO :wCodEmp, :wChave, :wEdita
+  DO
+  BEGIN
+    wFinal = COALESCE(wEdita, wChave);
+    IF (NOT EXISTS (SELECT 1 FROM TMP_COMMIT_IMP_SAIDA C WHERE C.BDSESSAO = :PSESSAO AND C.BDCODEMP = :wCodEmp
+                    AND C.BDCHAVESESSAO = :wChave)) THEN
+      INSERT INTO TMP_COMMIT_IMP_SAIDA (BDSESSAO, BDCODEMP, BDCHAVESESSAO, BDCHAVE)
+        VALUES (:PSESSAO, :wCodEmp, :wChave, :wFinal);
+    -- A document that edits a stored one replaces it whatever the key it was staged under (its
+    -- stored key itself, once the session is keyed).
+    IF (wEdita IS NOT NULL AND NOT EXISTS (SELECT 1 FROM TMP_ARVORE_EXCLUSAO A WHERE A.BDCODEMP = :wCodEmp
+                                           AND A.BDCHAVE = :wEdita)) THEN
+      INSERT INTO TMP_ARVORE_EXCLUSAO (BDCODEMP, BDCHAVE) VALUES (:wCodEmp, :wEdita);
+  END
+  EXECUTE PROCEDURE SP_EXCLUI_ARVORE(:wCabecalho, 1);
   DELETE FROM TMP_ARVORE_EXCLUSAO;
   FOR SELECT TRIM(BDTABELA), TRIM(BDTABELASESSAO), TRIM(BDPROCEDIMENTO) FROM TCOMMIT_IMP_SAIDA_TABELAS
-      WHERE BDTABELA <> 'OKA_EMP_TMOVSAI' AND COALESCE(BDTIPODOC, 'SAI') = 'SAI' AND COALESCE(BDCOPIA, 1) = 1
+      WHERE BDTABELA <> :wCabecalho AND COALESCE(BDTIPODOC, 'SAI') = :PTIPO AND COALESCE(BDCOPIA, 1) = 1
+        AND (COALESCE(TRIM(BDTABELASESSAO), '') <> '' OR COALESCE(TRIM(BDPROCEDIMENTO), '') <> '')
       ORDER BY BDORDEM, BDTABELA
       INTO :wTabela, :wSessaoTab, :wProc
   DO
@@ -86,7 +108,16 @@ BEGIN
     ELSE
       EXECUTE PROCEDURE SP_COPIA_SESSAO_SAIDA(:wTabela, :wSessaoTab, :PSESSAO, :PMANTEM);
   END
-  EXECUTE PROCEDURE SP_COPIA_SESSAO_SAIDA('OKA_EMP_TMOVSAI', 'TMP_OKA_EMP_TMOVSAI_TEMP', :PSESSAO, :PMANTEM);
+  EXECUTE PROCEDURE SP_COPIA_SESSAO_SAIDA(:wCabecalho, :wCabecalhoSessao, :PSESSAO, :PMANTEM);
+END^
+
+-- Commit of the staged exits of a session (the rule above for 'SAI'). The participants' and
+-- products' sessions are the caller's; the exits' commit copies none of their rows.
+CREATE OR ALTER PROCEDURE SP_COMMIT_IMP_SAIDA (PSESSAO INTEGER, PSESSAOTER INTEGER, PSESSAOPRO INTEGER,
+  PMANTEM SMALLINT = 0)
+AS
+BEGIN
+  EXECUTE PROCEDURE SP_COMMIT_IMP_DOCUMENTOS('SAI', :PSESSAO, :PMANTEM);
 END^
 
 SET TERM ; ^

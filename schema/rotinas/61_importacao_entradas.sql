@@ -72,43 +72,13 @@ BEGIN
   EXECUTE PROCEDURE SP_CHAVEIA_SESSAO_DOCUMENTOS('ENT', 'TMP_OKA_EMP_TMOVENT_TEMP', :PSESSAO, :PCODEMP, :PPRIMEIRA);
 END^
 
--- Commit of the staged entries of a session, keyed by SP_CHAVEIA_SESSAO_ENTRADA, by the exits' rule:
--- the consistent entries (BDINCONSISTENTE not set) are copied. A stored entry the session edits
--- (BDEDITCHAVE) first loses its header and every row of its registered tree (items and what hangs on
--- them, posting and E115 links with their postings, apportionment lines, Simples Nacional rows,
--- product lines, taxes as read, installments), whatever the key it was staged under; then the
--- staged rows of every table the registry marks as copied for entries, and the entries themselves,
--- are copied. The session's staged rows leave their tables, so a second call copies nothing; with
--- PMANTEM 1 (a review without a screen) the inconsistent entries stay staged with their rows.
+-- Commit of the staged entries of a session, keyed by SP_CHAVEIA_SESSAO_ENTRADA, by the exits' rule
+-- (SP_COMMIT_IMP_DOCUMENTOS for 'ENT'): the consistent entries are copied, a stored entry the
+-- session edits replaced with its whole registered tree.
 CREATE OR ALTER PROCEDURE SP_COMMIT_IMP_ENTRADA (PSESSAO INTEGER, PMANTEM SMALLINT = 0)
 AS
-  DECLARE VARIABLE wTabela VARCHAR(63);
-  DECLARE VARIABLE wSessaoTab VARCHAR(63);
-  DECLARE VARIABLE wProc VARCHAR(63);
 BEGIN
-  INSERT INTO TMP_COMMIT_IMP_SAIDA (BDSESSAO, BDCODEMP, BDCHAVESESSAO, BDCHAVE)
-    SELECT H.BDSESSAO, H.BDCODEMP, H.BDCHAVE, COALESCE(H.BDEDITCHAVE, H.BDCHAVE) FROM TMP_OKA_EMP_TMOVENT_TEMP H
-     WHERE H.BDSESSAO = :PSESSAO AND COALESCE(H.BDINCONSISTENTE, 0) = 0 AND NOT EXISTS (SELECT 1 FROM
-       TMP_COMMIT_IMP_SAIDA C WHERE C.BDSESSAO = H.BDSESSAO AND C.BDCODEMP = H.BDCODEMP AND C.BDCHAVESESSAO = H.BDCHAVE);
-  DELETE FROM TMP_ARVORE_EXCLUSAO;
-  INSERT INTO TMP_ARVORE_EXCLUSAO (BDCODEMP, BDCHAVE)
-    SELECT DISTINCT H.BDCODEMP, H.BDEDITCHAVE FROM TMP_OKA_EMP_TMOVENT_TEMP H
-     WHERE H.BDSESSAO = :PSESSAO AND COALESCE(H.BDINCONSISTENTE, 0) = 0 AND H.BDEDITCHAVE IS NOT NULL;
-  EXECUTE PROCEDURE SP_EXCLUI_ARVORE('OKA_EMP_TMOVENT', 1);
-  DELETE FROM TMP_ARVORE_EXCLUSAO;
-  FOR SELECT TRIM(BDTABELA), TRIM(BDTABELASESSAO), TRIM(BDPROCEDIMENTO) FROM TCOMMIT_IMP_SAIDA_TABELAS
-      WHERE BDTABELA <> 'OKA_EMP_TMOVENT' AND BDTIPODOC = 'ENT' AND COALESCE(BDCOPIA, 1) = 1
-        AND COALESCE(TRIM(BDTABELASESSAO), '') <> ''
-      ORDER BY BDORDEM, BDTABELA
-      INTO :wTabela, :wSessaoTab, :wProc
-  DO
-  BEGIN
-    IF (COALESCE(wProc, '') <> '') THEN
-      EXECUTE STATEMENT 'EXECUTE PROCEDURE ' || wProc || '(' || PSESSAO || ')';
-    ELSE
-      EXECUTE PROCEDURE SP_COPIA_SESSAO_SAIDA(:wTabela, :wSessaoTab, :PSESSAO, :PMANTEM);
-  END
-  EXECUTE PROCEDURE SP_COPIA_SESSAO_SAIDA('OKA_EMP_TMOVENT', 'TMP_OKA_EMP_TMOVENT_TEMP', :PSESSAO, :PMANTEM);
+  EXECUTE PROCEDURE SP_COMMIT_IMP_DOCUMENTOS('ENT', :PSESSAO, :PMANTEM);
 END^
 
 SET TERM ; ^

@@ -105,16 +105,27 @@ void TImportacaoSped::SetDadosEspecificos() {
                                   ckCombustivel, ckOpeCartao})
     c->SetChecked(true);
   if (FCodEmp > 0) FImportacaoSped->SetEmpresa(FCodEmp);
-  if (!FAcoesInco) {
-    // The actions of the company for the month of the run's start, read once per front end.
-    const int wRef = FDataIni.Value > 0 ? YearOf(FDataIni) * 100 + MonthOf(FDataIni) : 0;
-    FAcoesInco = TSQLMGR::CreateMgr(FFrame);
+  // The actions of the company for the month of the run's start, read again whenever a run names
+  // another company or month (a front end kept alive by the scheduler runs one company after
+  // another); the value controls are emptied first, so that a company without a plan keeps none
+  // of the previous one's values.
+  const int wRef = FDataIni.Value > 0 ? YearOf(FDataIni) * 100 + MonthOf(FDataIni) : 0;
+  if (!FAcoesInco || FAcoesEmpresa != FCodEmp || FAcoesReferencia != wRef) {
+    if (!FAcoesInco) FAcoesInco = TSQLMGR::CreateMgr(FFrame);
+    FAcoesEmpresa = FCodEmp;
+    FAcoesReferencia = wRef;
     TTextoSQL w("SELECT A.*, CASE WHEN NULLIF(TRIM(A.BDESPECIEMRC), '') IS NOT NULL AND NULLIF(TRIM(A.BDSERIEMRC), '') "
                 "IS NOT NULL AND A.BDCONDPGTOMRC >= 0 AND A.BDTIPOMAQMRC >= 0 AND A.BDREDZCODTER IS NOT NULL AND "
                 "A.BDCODOBSMRC IS NOT NULL AND A.BDCODTERNFCE_CFE IS NOT NULL THEN 'TRUE' ELSE 'FALSE' END AS BDMRC "
                 "FROM SP_GET_ACOES_INCONSISTENCIA(");
     w << FCodEmp << ", " << wRef << ") A";
     FAcoesInco->CommandText(w.Texto());
+    edCodNat->SetText(std::string());
+    for (TEdit_Codigo_Search_KVT* e : {edCodTerNotasCanc, edCodTerMod2, edCODTERMRC}) {
+      e->SetText(std::string());
+      e->Search();
+    }
+    for (TEdit* e : {edESPECIEMRC, edSERIEMRC, cbCONDPGTOMRC, cbTIPOMAQMRC, edCODOBSMRC}) e->SetText(std::string());
   }
   // The same rules as the importer's own unattended controls (every cash-register value or none).
   FImportacaoSped->SetAcoesInconsistenciaDAO(FAcoesInco);

@@ -4,7 +4,7 @@
 // importer; since the importer reads its options from controls, this front end builds its own set
 // of them on a frame it owns, hands them to the importer at creation and, before each run, checks
 // the options an unattended run takes and fills the value controls from the company's
-// inconsistency actions (read once). No control exists for production and stock, exports or fixed
+// inconsistency actions (read again when a run names another company or month). No control exists for production and stock, exports or fixed
 // assets: those families are not imported by such runs (joint production K290 to K302 is).
 
 #include "import/uImportacaoPadraoYK.h"
@@ -29,8 +29,8 @@ public:
                            bool prTrovo = false, bool prChamarTreeview = false, int prTipoProcesso = 0);
   ~TImportacaoSped() override;
 
-  // The facade's step, then the options checked, the actions read (first call only) and their
-  // values, the period handed.
+  // The facade's step, then the options checked, the actions read (first call, or another company
+  // or month than the last read) and their values, the period handed.
   void SetDadosEspecificos() override;
   // The period of the run (both 0: the importer ignores the dates of the file).
   void SetPeriodo(TDateTime prDataIni, TDateTime prDataFim);
@@ -58,6 +58,8 @@ private:
   TImportacaoSpedMGR* FImportacaoSped = nullptr;
   TFrame* FFrame = nullptr;
   TSQLMGR* FAcoesInco = nullptr;
+  // The company and month (YYYYMM) FAcoesInco was read for.
+  int FAcoesEmpresa = 0, FAcoesReferencia = 0;
   TDateTime FDataIni, FDataFim;
 };
 

@@ -90,7 +90,9 @@ void TImportacaoSpedMGR::SetDadosC100() {
   if (r->FCodTer == 0) {
     r->FCodTer = GetEditCodigoValor(FEditCodTerMod2);
     if (r->FCodTer > 0) {
-      TTextoSQL q("SELECT BDNOMETER, BDSIGLAUF, BDCGCTER FROM TTERCEIRO WHERE BDCODTER = ");
+      // The participant's state is its city's (the registry has no state column).
+      TTextoSQL q("SELECT T.BDNOMETER, UF.BDSIGLAUF, T.BDCGCTER FROM TTERCEIRO T LEFT JOIN TCIDADE C ON C.BDCODCID = "
+                  "T.BDCODCID LEFT JOIN TUF UF ON UF.BDCODUF = C.BDCODUF WHERE T.BDCODTER = ");
       q << r->FCodTer;
       const auto l = TConexaoBanco::Atual().ConsultaSQL(q.Texto());
       if (!l.empty()) {

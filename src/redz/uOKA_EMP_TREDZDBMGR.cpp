@@ -1,6 +1,7 @@
 #include "redz/uOKA_EMP_TREDZDBMGR.h"
 
 #include "platform/kvt/dao/ControleChavesTLAN.h"
+#include "platform/kvt/dao/TextoSQL.h"
 
 #include <algorithm>
 #include <map>
@@ -444,6 +445,13 @@ std::string TOKA_EMP_TREDZMGR::GetSQLInconsistencias() {
 
 std::string TOKA_EMP_TREDZMGR::TabelaSessaoFilho(TDAOFactory* prDAO, const char* prTabela) const {
   return prDAO != nullptr ? prDAO->GetTableName() : NomeTabelaSessao(prTabela);
+}
+
+void TOKA_EMP_TREDZMGR::AcrescentaCondicaoRetidoSessao(TTextoSQL& prSQL) {
+  prSQL << "(";
+  TOKA_EMP_TREDZ::AcrescentaCondicaoRetidoSessao(prSQL);
+  prSQL << " or exists (select 1 from OKA_INCON_TREDZ I where I.BDSESSAO = R.BDSESSAO and I.BDCODEMP = R.BDCODEMP and "
+           "I.BDCHAVE = R.BDCHAVE))";
 }
 
 std::string TOKA_EMP_TREDZMGR::GetSQLInconsistencias_HugeFile() {

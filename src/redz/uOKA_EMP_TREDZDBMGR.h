@@ -105,6 +105,9 @@ public:
   void GetInconsistenciaHugeFile(TInconsistencias_KVT* prLista) override;
   std::string GetSQLInconsistencias() override;
   std::string GetSQLInconsistencias_HugeFile() override;
+  // Also a reading named by an inconsistency row (OKA_INCON_TREDZ) of its session: its commit keeps
+  // it staged whatever its mark.
+  void AcrescentaCondicaoRetidoSessao(TTextoSQL& prSQL) override;
   std::string GetDeleteHugeFileForTpIntegracao() override;
   bool ExcluiLancOnLineInconsistente() override;
   // Moves the session's consistent readings with every child to the stored tables and posts their

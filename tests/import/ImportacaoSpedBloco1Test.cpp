@@ -37,8 +37,8 @@ std::vector<std::string> Abertura(const std::string& prCNPJ, const std::string& 
           "|0001|0|",
           "|0150|F1|FORNECEDOR CADASTRADO|1058|11222333000181||111|3550308||RUA A|1||CENTRO|",
           "|0190|L|LITRO|",
-          "|0200|GAS|GASOLINA COMUM||||L|00|27101259||||",
-          "|0200|DIE|OLEO DIESEL||||L|00|27101921||||",
+          "|0200|GAS|GASOLINA COMUM|||L|00|27101259||||",
+          "|0200|DIE|OLEO DIESEL|||L|00|27101921||||",
           "|0990|7|",
           "|1001|0|"};
 }

@@ -47,9 +47,9 @@ std::vector<std::string> AberturaBlocoK(const std::string& prCNPJ) {
           "|0001|0|",
           "|0150|F1|FORNECEDOR CADASTRADO|1058|11222333000181||111|3550308||RUA A|1||CENTRO|",
           "|0190|UN|UNIDADE|",
-          "|0200|P1|PRODUTO ACABADO||||UN|04|27101259||||",
-          "|0200|P2|MATERIA PRIMA||||UN|01|27101921||||",
-          "|0200|P3|EMBALAGEM||||UN|02|27101921||||",
+          "|0200|P1|PRODUTO ACABADO|||UN|04|27101259||||",
+          "|0200|P2|MATERIA PRIMA|||UN|01|27101921||||",
+          "|0200|P3|EMBALAGEM|||UN|02|27101921||||",
           "|0990|8|"};
 }
 

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "core/uOKA_BASE_TACOESINCONSDBMGR.h"
 #include "import/uImportacaoRedZ60I.h"
 #include "import/uImportacaoSped.h"
 #include "import/uImportacaoSpedMGR.h"
@@ -23,12 +24,15 @@
 #include "import/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
+#include "platform/kvt/controles/MaskEdit_Search.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/CheckBox_Padrao_KVT.h"
+#include "platform/vcl/StdCtrls.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/Desassistido.h"
@@ -385,6 +389,117 @@ TEST_F(ImportacaoSpedCaminhos, ASchedulerFrontEndKeptAliveRunsEachCompanyAsANewO
         else EXPECT_EQ(wLinhas, wReferencia[wVez][t]) << t;
       }
       ConfereLivros();
+    }
+}
+
+
+// Scheduler runs of two companies with plans of inconsistency actions that differ (company 3: the
+// cancelled notes' CFOP 5102, the default participant 45 and every cash-register value; company 6:
+// participant 46 and nothing else), through one front end kept alive, one company after the other
+// and back: each run takes its own company's actions, as a new front end does, and the exit without
+// a participant in the file is stored with that company's default participant. Before, the front
+// end kept the actions of its first run's company for every later run.
+TEST_F(ImportacaoSpedCaminhos, ASchedulerFrontEndKeptAliveTakesEachCompanysInconsistencyActions) {
+  SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDIETER, BDCODCID) VALUES (46, 'Consumidor padrao', "
+      "'55.666.777/0001-10', '222', 3550308)");
+  auto* wPlanos = TOKA_BASE_TACOESINCONSMGR::CreateMgr(FDono.get(), true);
+  const struct {
+    int FPlano, FEmpresa, FCFOP, FParticipante;
+    bool FMRC;
+  } cPlanos[] = {{7, 3, 5102, 45, true}, {8, 6, 0, 46, false}};
+  for (const auto& p : cPlanos) {
+    wPlanos->Append();
+    wPlanos->FieldByName("BDCODPLANOINCONS").SetAsInteger(p.FPlano);
+    wPlanos->SetDESCRICAO("Plano " + std::to_string(p.FPlano));
+    if (p.FCFOP > 0) wPlanos->FieldByName("BDSAICFOPCANC").SetAsInteger(p.FCFOP);
+    wPlanos->FieldByName("BDCODTERNFCE_CFE").SetAsInteger(p.FParticipante);
+    if (p.FMRC) {
+      wPlanos->FieldByName("BDESPECIEMRC").SetAsString("ECF");
+      wPlanos->FieldByName("BDSERIEMRC").SetAsString("A");
+      wPlanos->FieldByName("BDCONDPGTOMRC").SetAsInteger(0);
+      wPlanos->FieldByName("BDTIPOMAQMRC").SetAsInteger(2);
+      wPlanos->FieldByName("BDREDZCODTER").SetAsInteger(45);
+      wPlanos->FieldByName("BDCODOBSMRC").SetAsInteger(3);
+    }
+    wPlanos->Post();
+    SQL("UPDATE TEMPRESAS SET BDCODPLANOINCONS = " + std::to_string(p.FPlano) + " WHERE BDCODEMP = " +
+        std::to_string(p.FEmpresa));
+  }
+  // What the front end handed the importer, as text: the plan, the cancelled notes' CFOP, the default
+  // participant, the cash-register species, series, payment, machine type, participant, observation.
+  auto Acoes = [](TImportacaoSped& f) {
+    TDAOFactory* a = f.GetImportacaoSped()->GetAcoesInconsistenciaDAO();
+    std::string s = a && !a->IsEmpty() ? a->FN("BDCODPLANOINCONS").AsString() : "none";
+    for (const std::string& t : {f.edCodNat->Text(), f.edCodTerMod2->Text(), f.edCodTerNotasCanc->Text(),
+                                 f.edESPECIEMRC->Text(), f.edSERIEMRC->Text(), f.cbCONDPGTOMRC->Text(),
+                                 f.cbTIPOMAQMRC->Text(), f.edCODTERMRC->Text(), f.edCODOBSMRC->Text()})
+      s += "|" + t;
+    return s;
+  };
+  const std::map<int, std::string> cEsperado = {{3, "7|5102|45|45|ECF|A|0|2|45|3"}, {6, "8||46|46||||||"}};
+  // The file of the company with one exit of no participant, numbered by the run.
+  int wNota = 500;
+  auto Arquivo = [&](const TEmpresaCaminho& e) {
+    std::vector<std::string> a = ArquivoCaminhos(TiraTodosSinais(e.FCNPJMascara));
+    a.pop_back();
+    const auto wC990 = std::find_if(a.begin(), a.end(), [](const std::string& l) { return l.rfind("|C990|", 0) == 0; });
+    a.insert(wC990, {"|C100|1|0||55|00|1|" + std::to_string(++wNota) +
+                         "||05032024|05032024|100,00|0|0|0|100,00|9|0|0|0|100,00|18,00|0|0|0|0|0|0|0|",
+                     "|C190|000|5102|18,00|100,00|100,00|18,00|0|0|0|0||"});
+    a.push_back("|9999|" + std::to_string(a.size() + 1) + "|");
+    return Grava(a);
+  };
+  auto Participante = [&](int prEmpresa, int prNota) {
+    return Con().ValorSQL("SELECT BDCODTER FROM OKA_EMP_TMOVSAI WHERE BDNUMDOCINI = " + std::to_string(prNota) +
+                          " AND BDCODEMP = " + std::to_string(prEmpresa)).AsInt64Def();
+  };
+  const TEmpresaCaminho wTres = Empresas().at(cmAgendador)[0], wSeis = Empresas().at(cmAgendador)[1];
+  auto wViva = std::make_unique<TImportacaoSped>(FDono.get(), tdSpedFiscal, false, true, false);
+  for (const TEmpresaCaminho& e : {wTres, wSeis, wTres, wSeis}) {
+    SCOPED_TRACE("empresa " + std::to_string(e.FCodigo) + ", nota " + std::to_string(wNota + 1));
+    // A new front end for the company, then the one kept alive, each with a note of its own.
+    auto wNova = std::make_unique<TImportacaoSped>(FDono.get(), tdSpedFiscal, false, true, false);
+    const auto wMensagens = ExecutaAgendador(*wNova, e.FCodigo, Arquivo(e));
+    EXPECT_EQ(Acoes(*wNova), cEsperado.at(e.FCodigo));
+    EXPECT_EQ(Participante(e.FCodigo, wNota), cPlanos[e.FCodigo == 3 ? 0 : 1].FParticipante)
+        << ::testing::PrintToString(wMensagens);
+    ExecutaAgendador(*wViva, e.FCodigo, Arquivo(e));
+    EXPECT_EQ(Acoes(*wViva), cEsperado.at(e.FCodigo));
+    EXPECT_EQ(Participante(e.FCodigo, wNota), cPlanos[e.FCodigo == 3 ? 0 : 1].FParticipante);
+    FRetidas.clear();
+    EXPECT_EQ(Con().ValorSQL("SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVSAI_TEMP").AsInt64Def(), 0);
+    ConfereLivros();
+  }
+}
+
+
+// A reading whose per-CFOP line names a nature the registry lacks is kept back by the database's
+// check only (an inconsistency row of the session, the reading itself unmarked): it stays staged,
+// and every way in that reports what it held back reports it, each time and in each company.
+// Before, the held-back list counted only marked rows and the run reported nothing held.
+TEST_F(ImportacaoSpedCaminhos, AReadingHeldBackByTheDatabasesCheckIsReportedAsHeld) {
+  for (TCaminho wCaminho : {cmRevisao, cmComando, cmAgendador})
+    for (const TEmpresaCaminho& e : Empresas().at(wCaminho)) {
+      std::vector<std::string> a = ArquivoCaminhos(TiraTodosSinais(e.FCNPJMascara));
+      for (std::string& l : a)
+        if (l.rfind("|C490|", 0) == 0) l = "|C490|000|5929|17,00|100,00|100,00|17,10||";
+      const std::string wArq = Grava(a);
+      for (int wVez = 0; wVez < 2; ++wVez) {
+        SCOPED_TRACE("caminho " + std::to_string(wCaminho) + ", empresa " + std::to_string(e.FCodigo) + ", execução " +
+                     std::to_string(wVez + 1));
+        Executa(wCaminho, e.FCodigo, wArq);
+        const std::string wEmp = std::to_string(e.FCodigo);
+        EXPECT_EQ(Con().ValorSQL("SELECT COUNT(*) FROM OKA_EMP_TREDZ WHERE BDCODEMP = " + wEmp).AsInt64Def(), 0);
+        EXPECT_EQ(std::count_if(FRetidas.begin(), FRetidas.end(), [](const std::string& l) {
+                    return l.find("1 documento(s) inconsistente(s) mantido(s)") != std::string::npos;
+                  }),
+                  1)
+            << ::testing::PrintToString(FRetidas);
+        FRetidas.clear();
+        // The rest of the file is stored.
+        EXPECT_EQ(Con().ValorSQL("SELECT COUNT(*) FROM OKA_EMP_TMOVSAI WHERE BDCODEMP = " + wEmp).AsInt64Def(), 1);
+        ConfereLivros();
+      }
     }
 }
 

@@ -108,8 +108,8 @@ std::vector<std::string> ArquivoModelo02(const std::string& prCNPJ) {
   return {Cabecalho(prCNPJ),
           "|0001|0|",
           "|0190|UN|UNIDADE|",
-          "|0200|P1|PRODUTO UM||||UN|00|22030000||||",
-          "|0200|P2|PRODUTO DOIS||||UN|00|22030000||||",
+          "|0200|P1|PRODUTO UM|||UN|00|22030000||||",
+          "|0200|P2|PRODUTO DOIS|||UN|00|22030000||||",
           "|0990|5|",
           "|C001|0|",
           // A daily summary of notes 100 to 150: one analytic line with one item.

@@ -650,8 +650,8 @@ TEST_F(ImportacaoSpedHandlers, RowsNamingAProductNewInTheFileAreConfirmedWithIt)
   auto Arquivo = [&](const std::string& prCNPJ) {
     return Grava({Abertura(prCNPJ), "|0001|0|",
                   "|0150|F1|FORNECEDOR CADASTRADO|1058|11222333000181||111|3550308||RUA A|1||CENTRO|",
-                  "|0190|UN|UNIDADE|", "|0200|P1|PRODUTO NOVO||||UN|04|27101259||||",
-                  "|0200|P2|INSUMO NOVO||||UN|01|27101921||||", "|0990|6|", "|K001|0|",
+                  "|0190|UN|UNIDADE|", "|0200|P1|PRODUTO NOVO|||UN|04|27101259||||",
+                  "|0200|P2|INSUMO NOVO|||UN|01|27101921||||", "|0990|6|", "|K001|0|",
                   "|K100|01032024|31032024|", "|K200|31032024|P1|10,000|0||",
                   "|K290|10032024|20032024|CJ-1|", "|K291|P1|4,000|", "|K292|P2|2,000|", "|K990|7|", "|1001|0|",
                   "|1100|0|DE123|01032024|0|RE9|02032024|CH1|03032024|20032024|01||",
@@ -1015,7 +1015,7 @@ TEST_F(ImportacaoSpedHandlers, ProductLinesNameTheCodeOfTheirUnit) {
     std::vector<std::string> l = {Abertura(a.FCNPJ), "|0001|0|",
                                   "|0150|F1|FORNECEDOR CADASTRADO|1058|11222333000181||111|3550308||RUA A|1||CENTRO|"};
     for (const std::string& u : a.FUnidades) l.push_back("|0190|" + u + "|UNIDADE " + u + "|");
-    l.push_back("|0200|P1|PRODUTO UM||||UN|00|22030000||||");
+    l.push_back("|0200|P1|PRODUTO UM|||UN|00|22030000||||");
     l.push_back("|0990|" + std::to_string(l.size() + 1) + "|");
     l.push_back("|C001|0|");
     const std::string wTotal = std::to_string(10 * a.FItens.size()) + ",00";

@@ -434,3 +434,62 @@ TEST_F(XMLImportNFeAuditoria, AConjugatedNoteGivenTwiceInARunStoresOneServiceIte
   EXPECT_EQ(Servicos(2), (std::vector<std::string>{"601|0|5933000|50|2,5", "SAI|601|601", "doc SAI|601|2"}));
   EXPECT_EQ(Servicos(1), wEsperado);
 }
+
+// The orphan check of the tests knows the links between a goods document and its service entry:
+// after conjugated notes of both sides in two companies it finds none; each document of a link
+// removed alone leaves that link an orphan of its header, told for the company it belongs to.
+TEST_F(XMLImportNFeAuditoria, TheOrphanCheckTellsALinkWhoseGoodsDocumentOrServiceIsGone) {
+  const std::string cISS = "<ISSQN><vBC>50.00</vBC><vAliq>5.00</vAliq><vISSQN>2.50</vISSQN><cMunFG>3550308</cMunFG>"
+                           "<cListServ>14.01</cListServ><indISS>1</indISS><indIncentivo>2</indIncentivo></ISSQN>";
+  auto Conjugada = [&](const std::string& prEmit, const std::string& prDest, int prNumero) {
+    TNotaAud n{prEmit, prDest, prNumero, {{"A1", "100.00"}}};
+    TProdutoAud s{"S1", "50.00", "", ""};
+    s.CFOP = "5933";
+    s.Imposto = cISS;
+    n.Produtos.push_back(s);
+    return XMLAud(n);
+  };
+  Importa(1, {Conjugada(cEmpresaAud, cFornecedorAud, 701), Conjugada(cFornecedorAud, cEmpresaAud, 702)});
+  Importa(2, {Conjugada(cOutraAud, cFornecedorAud, 711)});
+  ASSERT_EQ(FBanco.Conexao().ValorSQL("select count(*) from TOL_OKA_EMP_TMOVSAI_SER").AsInt64Def(), 2);
+  ASSERT_EQ(FBanco.Conexao().ValorSQL("select count(*) from TOL_OKA_EMP_TMOVENT_SER").AsInt64Def(), 1);
+  EXPECT_TRUE(teste::OrfaosDocumentos(FBanco.Conexao()).empty());
+  // The document of a link lost alone (a damage, undone after each case).
+  const struct {
+    const char* Nome;
+    std::string Dano;
+    std::string Esperado;   // told for company 1
+    std::string Esperado2;  // told for company 2
+  } cCasos[] = {
+      {"exit of company 1", "delete from OKA_EMP_TMOVSAI where BDCODEMP = 1",
+       "TOL_OKA_EMP_TMOVSAI_SER (pai OKA_EMP_TMOVSAI): 1 linha(s)\n", ""},
+      {"entry of company 1", "delete from OKA_EMP_TMOVENT where BDCODEMP = 1",
+       "TOL_OKA_EMP_TMOVENT_SER (pai OKA_EMP_TMOVENT): 1 linha(s)\n", ""},
+      {"service entries of company 1",
+       "delete from OKA_EMP_TMOVSER where BDCODEMP = 1",
+       "TOL_OKA_EMP_TMOVSAI_SER (pai OKA_EMP_TMOVSER): 1 linha(s)\nTOL_OKA_EMP_TMOVENT_SER (pai OKA_EMP_TMOVSER): 1 "
+       "linha(s)\n",
+       ""},
+      {"exit of company 2", "delete from OKA_EMP_TMOVSAI where BDCODEMP = 2", "",
+       "TOL_OKA_EMP_TMOVSAI_SER (pai OKA_EMP_TMOVSAI): 1 linha(s)\n"},
+  };
+  // The orphans among the links (the header's own children are orphans too, told by the registry).
+  auto Vinculos = [&](int prEmpresa) {
+    std::vector<teste::TOrfaosTabela> w;
+    for (const auto& o : teste::OrfaosDocumentos(FBanco.Conexao(), prEmpresa))
+      if (o.Tabela.rfind("TOL_OKA_EMP_TMOV", 0) == 0 && o.Tabela.size() > 4 &&
+          o.Tabela.compare(o.Tabela.size() - 4, 4, "_SER") == 0)
+        w.push_back(o);
+    return teste::DescreveOrfaos(w);
+  };
+  for (const auto& c : cCasos) {
+    SCOPED_TRACE(c.Nome);
+    FBanco.Conexao().StartTransaction();
+    SQL(c.Dano);
+    EXPECT_EQ(Vinculos(1), c.Esperado);
+    EXPECT_EQ(Vinculos(2), c.Esperado2);
+    EXPECT_EQ(Vinculos(0), c.Esperado + c.Esperado2);
+    FBanco.Conexao().Rollback();
+  }
+  EXPECT_TRUE(teste::OrfaosDocumentos(FBanco.Conexao()).empty());
+}

@@ -30,6 +30,43 @@ std::string Aparado(const std::string& s) {
   return s.substr(i, s.find_last_not_of(' ') - i + 1);
 }
 
+// Links between two stored documents, outside the registry (a link has two parents, and deleting,
+// replacing or moving either document is its managers' business): the goods note and the service
+// entry written from the same document. Each column names the key of one document's header.
+struct TVinculoDocumentos {
+  const char* Tabela;
+  const char* Coluna;
+  const char* Pai;
+};
+const TVinculoDocumentos cVinculosDocumentos[] = {
+    {"TOL_OKA_EMP_TMOVSAI_SER", "BDCHAVESAI", "OKA_EMP_TMOVSAI"},
+    {"TOL_OKA_EMP_TMOVSAI_SER", "BDCHAVESER", "OKA_EMP_TMOVSER"},
+    {"TOL_OKA_EMP_TMOVENT_SER", "BDCHAVEENT", "OKA_EMP_TMOVENT"},
+    {"TOL_OKA_EMP_TMOVENT_SER", "BDCHAVESER", "OKA_EMP_TMOVSER"},
+};
+
+// The rows of prTabela whose columns prFilha (all filled) name no row of prPai by its columns
+// prDoPai, added to prOrfaos when there are any.
+void ContaOrfaos(TConexaoBanco& prConexao, int prEmpresa, const std::string& prTabela,
+                 const std::vector<std::string>& prFilha, const std::string& prPai,
+                 const std::vector<std::string>& prDoPai, std::vector<TOrfaosTabela>& prOrfaos) {
+  if (!prConexao.ExisteTabela(prTabela) || !prConexao.ExisteTabela(prPai)) return;
+  TTextoSQL s("SELECT COUNT(*) FROM ");
+  s.Identificador(prTabela) << " F WHERE ";
+  for (const auto& c : prFilha) s.Identificador("F." + c) << " IS NOT NULL AND ";
+  if (prEmpresa > 0) s.Identificador("F." + prFilha[0]) << " = " << prEmpresa << " AND ";
+  s << "NOT EXISTS (SELECT 1 FROM ";
+  s.Identificador(prPai) << " P WHERE ";
+  for (size_t i = 0; i < prFilha.size(); ++i) {
+    if (i > 0) s << " AND ";
+    s.Identificador("P." + prDoPai[i]) << " = ";
+    s.Identificador("F." + prFilha[i]);
+  }
+  s << ")";
+  const int64_t n = prConexao.ValorSQL(s.Texto()).AsInt64Def();
+  if (n > 0) prOrfaos.push_back({prTabela, prPai, n});
+}
+
 }  // namespace OrfaosDocumentos_
 
 std::vector<TOrfaosTabela> OrfaosDocumentos(TConexaoBanco& prConexao, int prEmpresa) {
@@ -47,21 +84,10 @@ std::vector<TOrfaosTabela> OrfaosDocumentos(TConexaoBanco& prConexao, int prEmpr
     std::vector<std::string> wDoPai = Colunas(Texto(r[3]));
     if (wDoPai.empty()) wDoPai = wFilha;
     if (wDoPai.size() != wFilha.size()) throw EDatabaseError("Chaves do registro de " + wTabela + " não conferem.");
-    TTextoSQL s("SELECT COUNT(*) FROM ");
-    s.Identificador(wTabela) << " F WHERE ";
-    for (size_t i = 0; i < wFilha.size(); ++i) s.Identificador("F." + wFilha[i]) << " IS NOT NULL AND ";
-    if (prEmpresa > 0) s.Identificador("F." + wFilha[0]) << " = " << prEmpresa << " AND ";
-    s << "NOT EXISTS (SELECT 1 FROM ";
-    s.Identificador(wPai) << " P WHERE ";
-    for (size_t i = 0; i < wFilha.size(); ++i) {
-      if (i > 0) s << " AND ";
-      s.Identificador("P." + wDoPai[i]) << " = ";
-      s.Identificador("F." + wFilha[i]);
-    }
-    s << ")";
-    const int64_t n = prConexao.ValorSQL(s.Texto()).AsInt64Def();
-    if (n > 0) w.push_back({wTabela, wPai, n});
+    ContaOrfaos(prConexao, prEmpresa, wTabela, wFilha, wPai, wDoPai, w);
   }
+  for (const auto& v : cVinculosDocumentos)
+    ContaOrfaos(prConexao, prEmpresa, v.Tabela, {"BDCODEMP", v.Coluna}, v.Pai, {"BDCODEMP", "BDCHAVE"}, w);
   return w;
 }
 

@@ -4,6 +4,9 @@
 // rows, apportionment lines and links of an item or line that is gone, details of a summary that
 // is gone. Read from the registry, so a table the schema adds to a tree is checked with no change
 // here. A row whose parent columns are not all filled names no parent row and is not counted.
+// Also the links between two documents kept outside the registry (a goods note and the service
+// entry written from the same document, TOL_OKA_EMP_TMOVSAI_SER and TOL_OKA_EMP_TMOVENT_SER): a link
+// whose goods document or whose service entry is gone is an orphan of that document's header.
 
 #include <cstdint>
 #include <string>

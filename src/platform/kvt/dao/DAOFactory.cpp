@@ -13,6 +13,7 @@
 #include "platform/kvt/dao/DadosDAO.h"
 #include "platform/kvt/dao/FbInterno.h"
 #include "platform/kvt/dao/NomesBanco.h"
+#include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/Encoding.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
@@ -229,6 +230,7 @@ void TDAOFactory::SetUpdateRegHugeFileForTpIntegracao(const std::string& prCampo
 }
 
 std::string TDAOFactory::GetSQLInconsistencias_HugeFile() { return std::string(); }
+void TDAOFactory::AcrescentaCondicaoRetidoSessao(TTextoSQL& prSQL) { prSQL << "coalesce(R.BDINCONSISTENTE, 0) > 0"; }
 void TDAOFactory::SetPreencheObjListaPK(TListaPK&) {}
 std::string TDAOFactory::GetScriptAntesContabilizacao() { return std::string(); }
 std::string TDAOFactory::GetInsertLanTabIntermediariaOnline() { return std::string(); }

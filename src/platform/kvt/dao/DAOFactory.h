@@ -19,6 +19,7 @@
 namespace escrita {
 
 class TInconsistencias_KVT;
+class TTextoSQL;
 class TConexaoBanco;
 class TObjListaDAOConsulta;
 class TDAOFactory;
@@ -398,6 +399,10 @@ public:
   virtual void SetUpdateRegHugeFileForTpIntegracao(const std::string& prCampo, const Variant& prValor,
                                                    TTipoLigacaoHugeFile prTipo);
   virtual std::string GetSQLInconsistencias_HugeFile();
+  // Appends the condition, on the session table's columns under the alias R, of a staged row its
+  // commit keeps back: marked inconsistent; a manager whose commit also keeps the rows an
+  // inconsistency table names adds them.
+  virtual void AcrescentaCondicaoRetidoSessao(TTextoSQL& prSQL);
   virtual void SetPreencheObjListaPK(TListaPK& prLista);
   virtual std::string GetScriptAntesContabilizacao();
   virtual std::string GetInsertLanTabIntermediariaOnline();

@@ -322,8 +322,8 @@ void TUtilImportacao_Padrao_Treeview::ListaRetidos() {
     if (d->GetHugeFileForTpIntegracao()) {
       if (d->GetSessaoImp() == 0) continue;
       TTextoSQL w("select count(*) from ");
-      w.Identificador(d->GetTableName()) << " where BDSESSAO = " << d->GetSessaoImp()
-                                         << " and coalesce(BDINCONSISTENTE, 0) > 0";
+      w.Identificador(d->GetTableName()) << " R where R.BDSESSAO = " << d->GetSessaoImp() << " and ";
+      d->AcrescentaCondicaoRetidoSessao(w);
       const int64_t n = d->Conexao().ValorSQL(w.Texto()).AsInt64Def();
       if (n > 0)
         FLinhasRetidas.push_back(d->GetDescricaoTreeViewImportacao() + ": " + std::to_string(n) +
