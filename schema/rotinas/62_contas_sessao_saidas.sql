@@ -9,7 +9,7 @@ SET TERM ^ ;
 -- 27 and 713, in OKA_INCON_TMOVSAI) and their pre-accounting rows built, as the set-wise accounting
 -- of exits builds them; a check run again builds both anew. A company without a plan has nothing to
 -- post: no finding, no row. A session of several companies (the procedures take one plan for the
--- whole session) gets neither; the caller reports it.
+-- whole session) is left as it is; the caller reports it.
 CREATE OR ALTER PROCEDURE SP_CONTAS_SESSAO_SAIDA (PSESSAO INTEGER, PREFERENCIA INTEGER)
 AS
   DECLARE VARIABLE wEmp INTEGER;
@@ -20,11 +20,11 @@ AS
   DECLARE VARIABLE wDimeSC INTEGER;
   DECLARE VARIABLE wForma INTEGER;
 BEGIN
-  DELETE FROM TMP_TLANC_CONTABILIZACAO_TEMP WHERE BDSESSAO = :PSESSAO;
-  DELETE FROM OKA_INCON_TMOVSAI WHERE BDSESSAO = :PSESSAO AND BDCODINCONSISTENCIA IN (27, 712, 713);
   SELECT MIN(BDCODEMP), COUNT(DISTINCT BDCODEMP) FROM TMP_OKA_EMP_TMOVSAI_TEMP WHERE BDSESSAO = :PSESSAO
     INTO :wEmp, :wQtd;
   IF (wQtd <> 1) THEN EXIT;
+  DELETE FROM TMP_TLANC_CONTABILIZACAO_TEMP WHERE BDSESSAO = :PSESSAO;
+  DELETE FROM OKA_INCON_TMOVSAI WHERE BDSESSAO = :PSESSAO AND BDCODINCONSISTENCIA IN (27, 712, 713);
   wPlano = NULL; wEnq = NULL;
   SELECT FIRST 1 SP.BDCODPLANOONLINE, SP.BDCODENQFED FROM SP_CONSULTAEMPRESAS_SIS(:PREFERENCIA, :wEmp, NULL) SP
     INTO :wPlano, :wEnq;

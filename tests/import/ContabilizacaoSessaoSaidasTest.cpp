@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "entries/headers/uLancamentoSaidaDB.h"
+#include "entries/items/uLancamentoItemSaidaDB.h"
 #include "import/ExecucaoSpedTeste.h"
 #include "import/uImportacaoPadraoYK.h"
 #include "import/uXMLImportNFe.h"
@@ -333,5 +335,54 @@ TEST_F(ContabilizacaoSessaoSaidas, AnExitOfANatureWithoutAccountsIsStoredWholeAn
   ImportaNFe(cEmpCS, NotaVendaCS(cCNPJEmpCS, 502));
   SoAvisouSeJaGuardada(false);
   EXPECT_EQ(LancamentosDe(cEmpCS).size(), 1u);
+  Confere();
+}
+
+// The check on a session staged through the exits' managers: run twice it builds the exit's
+// pre-accounting once; a session holding exits of two companies gets none and says why, the rows
+// already built kept; the session written posts what was built.
+TEST_F(ContabilizacaoSessaoSaidas, TheSessionCheckBuildsThePreAccountingOnceAndRefusesTwoCompanies) {
+  auto* S = TLancamentoSaidaMGR::CreateMgr(FDono.get(), false, true, true);
+  auto* I = TLancamentoItemSaidaMGR::CreateMgr(S, false, true, true);
+  S->AddAggregateDAO(I);
+  auto Encena = [&](int prEmp, int prChave) {
+    S->Append();
+    S->SetCODEMP(prEmp);
+    S->SetCHAVE(prChave);
+    S->FieldByName("BDNUMDOCINI").SetAsString(std::to_string(prChave));
+    S->FieldByName("BDDATAEMISSAO").SetAsDateTime(EncodeDate(2024, 3, 5));
+    S->FieldByName("BDCONDPGTO").SetAsInteger(0);
+    S->Post();
+    I->Append();
+    I->FieldByName("BDCODEMP").SetAsInteger(prEmp);
+    I->FieldByName("BDCHAVE").SetAsInteger(prChave);
+    I->FieldByName("BDORDEM").SetAsInteger(1);
+    I->FieldByName("BDCODNAT").SetAsInteger(TCenarioLivros::cNaturezaSaida);
+    I->FieldByName("BDVLRCONTAB").SetAsCurrency(Currency::Parse("250"));
+    I->Post();
+  };
+  const std::string wPre = "select count(*) from TMP_TLANC_CONTABILIZACAO_TEMP where BDSESSAO = " +
+                           std::to_string(S->GetSessaoImp());
+  // Still in memory when checked: the check writes the packet first.
+  Encena(cEmpCS, 601);
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    TInconsistencias_KVT wLista(nullptr);
+    S->ExecutaProcessoInconsistencia(&wLista);
+    EXPECT_EQ(wLista.Count(), 0) << wVez;
+    EXPECT_EQ(Inteiro(wPre), 1) << wVez;
+  }
+  Encena(cOutraCS, 602);
+  TInconsistencias_KVT wLista(nullptr);
+  S->ExecutaProcessoInconsistencia(&wLista);
+  ASSERT_EQ(wLista.Count(), 1);
+  EXPECT_EQ(wLista.Items(0).FMensagem,
+            "Lançamentos de saída de mais de uma empresa na mesma importação: contabilização não gerada.");
+  EXPECT_EQ(Inteiro(wPre), 1);
+  ASSERT_TRUE(S->GravaTemporarioNaBase()) << S->GetErroGravacao();
+  EXPECT_EQ(LancamentosDe(cEmpCS), (std::vector<std::string>{"7 " + std::to_string(TCenarioLivros::cContaDebitoSaida) +
+                                                              " " + std::to_string(TCenarioLivros::cContaCreditoSaida) +
+                                                              " 250.00"}));
+  EXPECT_TRUE(LancamentosDe(cOutraCS).empty());
+  EXPECT_EQ(Saidas(cOutraCS), std::vector<std::string>{"602: 5102000=250.00 vínculos 0"});
   Confere();
 }
