@@ -21,6 +21,7 @@
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "entries/items/uLancamentoItemSaidaDB.h"
 #include "import/ExecucaoSpedTeste.h"
+#include "import/NotasDevolucaoTeste.h"
 #include "import/uImportacaoPadraoYK.h"
 #include "import/uXMLImportNFe.h"
 #include "platform/kvt/Ambiente.h"
@@ -42,23 +43,10 @@ const char* const cCNPJEmpCS = "12345678000195";
 const char* const cCNPJOutraCS = "98765432000198";
 const char* const cClienteCS = "44555666000172";
 
-std::string ChaveNotaCS(const std::string& prEmit, int prNumero) {
-  char n[16];
-  snprintf(n, sizeof n, "%09d", prNumero);
-  std::string k = "352403" + prEmit + "55" + "001" + n + "1" + "12345678";
-  int s = 0, p = 2;
-  for (int i = static_cast<int>(k.size()) - 1; i >= 0; --i) {
-    s += (k[static_cast<size_t>(i)] - '0') * p;
-    p = p == 9 ? 2 : p + 1;
-  }
-  const int r = s % 11;
-  return k + std::to_string(r < 2 ? 0 : 11 - r);
-}
-
 // A sale of prEmit to the customer on 2024-03-05, paid on sight, of two products of CFOP prCFOP
 // (1000.00 and 500.00) without taxes.
 std::string NotaVendaCS(const std::string& prEmit, int prNumero, const std::string& prCFOP = "5102") {
-  const std::string k = ChaveNotaCS(prEmit, prNumero);
+  const std::string k = teste::ChaveM220(prEmit, prNumero);
   auto parte = [&](const char* tag, const char* end, const std::string& doc) {
     return std::string("<") + tag + "><CNPJ>" + doc + "</CNPJ><xNome>Parte " + doc + "</xNome><" + end +
            "><xLgr>Rua A</xLgr><nro>1</nro><xBairro>Centro</xBairro><cMun>3550308</cMun><xMun>São Paulo</xMun>"
@@ -68,8 +56,8 @@ std::string NotaVendaCS(const std::string& prEmit, int prNumero, const std::stri
   int i = 0;
   for (const char* v : {"1000.00", "500.00"})
     wDet += "<det nItem=\"" + std::to_string(++i) + "\"><prod><cProd>P" + std::to_string(i) + "</cProd><xProd>Produto " +
-            std::to_string(i) + "</xProd><NCM>22021000</NCM><CFOP>" + prCFOP + "</CFOP><uCom>UN</uCom><qCom>1</qCom><vProd>" + v +
-            "</vProd></prod><imposto><ICMS><ICMS00><orig>0</orig><CST>00</CST><vBC>0.00</vBC><pICMS>0.00</pICMS>"
+            std::to_string(i) + "</xProd><NCM>22021000</NCM><CFOP>" + prCFOP +
+            "</CFOP><uCom>UN</uCom><qCom>1</qCom><vProd>" + v + "</vProd></prod><imposto><ICMS><ICMS00><orig>0</orig><CST>00</CST><vBC>0.00</vBC><pICMS>0.00</pICMS>"
             "<vICMS>0.00</vICMS></ICMS00></ICMS></imposto></det>";
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\"><NFe>"
          "<infNFe Id=\"NFe" + k + "\" versao=\"4.00\"><ide><cUF>35</cUF><natOp>Venda</natOp><indPag>0</indPag>"
@@ -90,8 +78,9 @@ std::vector<std::string> ArquivoVendaCS(const std::string& prCNPJ, int prNumero)
           "|0150|C1|CLIENTE|1058|" + std::string(cClienteCS) + "||123|3550308||RUA A|1||CENTRO|",
           "|0990|3|",
           "|C001|0|",
-          "|C100|1|0|C1|55|00|1|" + n + "|" + ChaveNotaCS(prCNPJ, prNumero) + "|05032024|05032024|1500,00|0|0,00|0,00|1500,00|9|0,00|0,00|0,00|0,00|"
-          "0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|",
+          "|C100|1|0|C1|55|00|1|" + n + "|" + teste::ChaveM220(prCNPJ, prNumero) +
+              "|05032024|05032024|1500,00|0|0,00|0,00|1500,00|9|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|"
+              "0,00|",
           "|C190|000|5102|0,00|1500,00|0,00|0,00|0,00|0,00|0,00|0,00||",
           "|C990|4|",
           "|9999|10|"};
@@ -260,14 +249,15 @@ TEST_F(ContabilizacaoSessaoSaidas, AnImportedExitPostsAsTheExitSavedOnTheScreenB
       SoAvisouSeJaGuardada(k.Sped && wVez == 2);
       // Every exit of the company so far posted as the screen's.
       std::vector<std::string> wEsperado;
-      for (int i = 300; i <= n; ++i) wEsperado.insert(wEsperado.end(), wTela.Lancamentos.begin(), wTela.Lancamentos.end());
+      for (int i = 300; i <= n; ++i)
+        wEsperado.insert(wEsperado.end(), wTela.Lancamentos.begin(), wTela.Lancamentos.end());
       std::sort(wEsperado.begin(), wEsperado.end());
       EXPECT_EQ(LancamentosDe(cEmpCS), wEsperado);
       EXPECT_EQ(TransacoesDe(cEmpCS), (n - 299) * wTela.Transacoes);
       const auto s = Saidas(cEmpCS);
       ASSERT_EQ(s.size(), static_cast<size_t>(n - 299));
-      EXPECT_EQ(s.back(), std::to_string(n) + ": " + std::to_string(TCenarioLivros::cNaturezaSaida) + "=1500.00 vínculos " +
-                              std::to_string(wTela.Lancamentos.size()));
+      EXPECT_EQ(s.back(), std::to_string(n) + ": " + std::to_string(TCenarioLivros::cNaturezaSaida) +
+                              "=1500.00 vínculos " + std::to_string(wTela.Lancamentos.size()));
       EXPECT_EQ(LancamentosDe(cOutraCS), wOutraAntes);
       Confere();
     }

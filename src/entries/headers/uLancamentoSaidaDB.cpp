@@ -289,10 +289,12 @@ void TLancamentoSaidaMGR::GetInconsistenciaHugeFile(TInconsistencias_KVT* prList
   if (!FHugeFileForTpIntegracao || GetSessaoImp() <= 0 || !prLista) return;
   const std::string S = std::to_string(GetSessaoImp());
   // The pre-accounting procedures take the whole session under one company's plan.
-  if (saida::Inteiro(Conexao(), "select count(distinct BDCODEMP) from TMP_OKA_EMP_TMOVSAI_TEMP where BDSESSAO = " + S) > 1)
+  if (saida::Inteiro(Conexao(),
+                     "select count(distinct BDCODEMP) from TMP_OKA_EMP_TMOVSAI_TEMP where BDSESSAO = " + S) > 1)
     prLista->Add_Erro("Lançamentos de saída de mais de uma empresa na mesma importação: contabilização não gerada.");
   // The account findings of the check, as the set-wise accounting reports them.
-  for (const auto& l : Conexao().ConsultaSQL("select X.BDDESCRICAO from (" + fGetSQLInconsistencias(GetSessaoImp(), wEmp, Owner()) +
+  const std::string wAchados = fGetSQLInconsistencias(GetSessaoImp(), wEmp, Owner());
+  for (const auto& l : Conexao().ConsultaSQL("select X.BDDESCRICAO from (" + wAchados +
                                              ") X where X.BDCODINCONSISTENCIA in (27, 712, 713)"))
     prLista->Add_Erro(l[0].IsNull() ? std::string() : l[0].AsString());
 }
