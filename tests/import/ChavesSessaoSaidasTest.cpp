@@ -179,7 +179,7 @@ TEST_F(ChavesSessaoSaidas, SessaoChaveadaDeSaidasNovasEEditadasGuardaCadaUmaUmaV
 // confirmed by the importer's review (which checks the session, then keys it): as a new exit, and
 // twice again replacing the exit saved on the screen. The same postings, in the same transactions,
 // by every path.
-// The pre-accounting is built as the kit's bulk exit builds it, before the review: the review's
+// The pre-accounting is built by the review's check of the session, before the review keys it: the
 // keying must carry it to the exit's final key.
 TEST(ChavesSessaoSaidasContabilidade, SaidaImportadaPelaRevisaoDoImportadorLancaComoAGravadaNaTela) {
   const teste::TDocumentoCenario wSaida = teste::TCenarioLivros::SaidaPadrao();

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "entries/accounting/uContabilizacaoTemp.h"
 #include "entries/accounting/uOKA_EMP_TMOVRATPORTIPO.h"
 #include "entries/accounting/uTransferenciaLancamentos.h"
 #include "entries/headers/uLancamentoEntradaDB.h"
@@ -335,17 +334,12 @@ void TCenarioLivros::ImportaEmLote(const TDocumentoCenario& prDoc, bool prSubsti
     PreencheItem(I, wEncenado, i);
     I->Post();
   }
-  I->CommitRetanning();
-  S->CommitRetanning();
-  // The session's check: its accounts and its pre-accounting rows.
-  auto* wEmpresa = new TEdit_Codigo_Search_KVT(wSessao);
-  wEmpresa->SetValor(cEmpresa);
-  TInconsistencias_KVT wLista(nullptr);
-  std::vector<std::string> wScript{"delete from TMP_TLANC_CONTABILIZACAO_TEMP where BDSESSAO = " +
-                                   std::to_string(S->GetSessaoImp())};
-  TContabilizacaoTemp::ValidaContasTemp(wScript, "SAI", wSessao, S->GetSessaoImp(), wEmpresa, &wLista, 0, false);
-  Recolhe(wLista, FMensagens);
   if (!prPelaRevisao) {
+    // The session's check (the exits manager's own: its accounts and pre-accounting rows), then the
+    // session written and posted.
+    TInconsistencias_KVT wLista(nullptr);
+    S->ExecutaProcessoInconsistencia(&wLista);
+    Recolhe(wLista, FMensagens);
     if (!S->GravaTemporarioNaBase()) FMensagens.push_back(S->GetErroGravacao());
     return;
   }

@@ -140,8 +140,8 @@ public:
   // run instead of by each object.
   void ImportaEConfirma(const TDocumentoCenario& prDoc, bool prPelaRevisao = false);
   // Imported in bulk: the exit (or incoming entry) and its items staged in the import session, the
-  // session's accounts checked and its pre-accounting built (by the entries manager's own check for
-  // an incoming entry), then the session written and posted. prSubstitui: the import recognised the
+  // session's accounts checked and its pre-accounting built (by the exits' or the entries' manager's
+  // own check), then the session written and posted. prSubstitui: the import recognised the
   // stored document (same key) and the staged one replaces it. Services have no such path (their
   // import session is not written in bulk): refused.
   // prPelaRevisao: the session is confirmed by the import's review run (without a screen) instead of

@@ -280,10 +280,23 @@ void TLancamentoSaidaMGR::GetInconsistenciaHugeFile(TInconsistencias_KVT* prList
       std::to_string(wEmp));
   const bool wCadProAuto = !wAuto.IsNull() && SameText(Trim(wAuto.AsString()), "TRUE");
   const bool wValidaCST = !(Owner() && Owner()->ClassNameIs("TImportacaoICMS115DBMGR"));
+  // The server reads the session's tables: the packet still in memory goes there first.
+  if (FHugeFileForTpIntegracao) DescarregaPacote();
   auto wProxy = std::make_unique<TYKMetodosClient>(dmKVTConnection()->GetConexao());
   wProxy->SetInconsistenciasImpLancSai(GetSessaoImp(), GetSessaoTable("TCADPRO_VINCMGR"), GetSessaoTable("TTERCEIROMGR"),
                                        GetSessaoTable("TOKA_BASE_TEQUIPASATMGR"), GetRefMicro(), wValidaCST,
                                        FDaoCancelamentoInutilizacao, WP_CODIGOUSUARIO(), wCadProAuto);
+  if (!FHugeFileForTpIntegracao || GetSessaoImp() <= 0 || !prLista) return;
+  const std::string S = std::to_string(GetSessaoImp());
+  // The pre-accounting procedures take the whole session under one company's plan.
+  if (saida::Inteiro(Conexao(),
+                     "select count(distinct BDCODEMP) from TMP_OKA_EMP_TMOVSAI_TEMP where BDSESSAO = " + S) > 1)
+    prLista->Add_Erro("Lançamentos de saída de mais de uma empresa na mesma importação: contabilização não gerada.");
+  // The account findings of the check, as the set-wise accounting reports them.
+  const std::string wAchados = fGetSQLInconsistencias(GetSessaoImp(), wEmp, Owner());
+  for (const auto& l : Conexao().ConsultaSQL("select X.BDDESCRICAO from (" + wAchados +
+                                             ") X where X.BDCODINCONSISTENCIA in (27, 712, 713)"))
+    prLista->Add_Erro(l[0].IsNull() ? std::string() : l[0].AsString());
 }
 
 std::string TLancamentoSaidaMGR::GetSQLInconsistencias_HugeFile() {
@@ -363,17 +376,27 @@ std::vector<std::string> TLancamentoSaidaMGR::GetScriptGravacao() {
 bool TLancamentoSaidaMGR::GravaTemporarioNaBase() {
   FErroGravacao.clear();
   if (!FHugeFileForTpIntegracao) return TLancamentoSaida::GravaTemporarioNaBase();
-  // The last packets of the children (those not posted with the header too), then the header's.
-  for (TDAOFactory* f : GetAggregates())
-    if (f->GetHugeFileForTpIntegracao()) f->CommitRetanning();
-  CommitRetanning();
+  DescarregaPacote();
   // The staged edits whose participant changed leave first, in the same transaction.
   std::vector<std::string> wScript{GetDeleteHugeFileForTpIntegracao()};
   // Exits staged with their participant's document only take the participant registered by then.
   wScript.push_back("EXECUTE PROCEDURE SP_VINCULA_PARTICIPANTES_SAIDA(" + std::to_string(GetSessaoImp()) + ")");
+  // An exit is written with the postings its accounts allow: its account findings, reported by the
+  // check, do not keep its staged children (which wait while their exit has findings) from it.
+  wScript.push_back("DELETE FROM OKA_INCON_TMOVSAI I WHERE I.BDSESSAO = " + std::to_string(GetSessaoImp()) +
+                    " AND I.BDCODINCONSISTENCIA IN (27, 712, 713) AND EXISTS (SELECT 1 FROM TMP_OKA_EMP_TMOVSAI_TEMP H "
+                    "WHERE H.BDSESSAO = I.BDSESSAO AND H.BDCODEMP = I.BDCODEMP AND H.BDCHAVE = I.BDCHAVE AND "
+                    "COALESCE(H.BDINCONSISTENTE, 0) = 0)");
   for (std::string& c : GetScriptGravacao()) wScript.push_back(std::move(c));
   // The script runs in one transaction, rolled back whole on failure: reported instead of success.
   return Executa_ScriptGravacao(wScript);
+}
+
+void TLancamentoSaidaMGR::DescarregaPacote() {
+  // The last packets of the children (those not posted with the header too), then the header's.
+  for (TDAOFactory* f : GetAggregates())
+    if (f->GetHugeFileForTpIntegracao()) f->CommitRetanning();
+  CommitRetanning();
 }
 
 }  // namespace escrita

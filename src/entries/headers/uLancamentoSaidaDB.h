@@ -97,7 +97,9 @@ public:
                                            TTipoLigacaoHugeFile prTipo) override;
   // Staged rows that edit an existing exit and changed participant leave before the commit.
   std::string GetDeleteHugeFileForTpIntegracao() override;
-  // The server's validation of the session (its findings go to OKA_INCON_TMOVSAI).
+  // The server's validation of the session (its findings go to OKA_INCON_TMOVSAI): the packet still
+  // in memory is written to the session first; the accounts of the exits are checked and their
+  // pre-accounting built by the server, and its account findings are added to prLista.
   void GetInconsistenciaHugeFile(TInconsistencias_KVT* prLista) override;
   // The review-tree query of the server's findings.
   std::string GetSQLInconsistencias_HugeFile() override;
@@ -122,6 +124,9 @@ public:
   }
 
 private:
+  // Writes the packets still in memory (the staged children's, then the header's) to the session.
+  void DescarregaPacote();
+
   TOKA_EMP_TMOVSAICTRMGR* FDAOConhecimentoTransporteSintegra = nullptr;  // owned
   TOKA_EMP_TMOVSAIFUNRURALMGR* FOKA_EMP_TMOVSAIFUNRURAL = nullptr;
   TImportacaoOKA_EMP_TMOVSAIFUNRURAL* FImportacaoOKA_EMP_TMOVSAIFUNRURAL = nullptr;  // owned

@@ -153,7 +153,14 @@ std::string TYKMetodosClient::GetObjetoVincPart(const std::string& prRequisicao)
   return wResposta.dump();
 }
 
-void TYKMetodosClient::SetInconsistenciasImpLancSai(int, int, int, int, int, bool, bool, int, bool) {}
+void TYKMetodosClient::SetInconsistenciasImpLancSai(int prSessao, int, int, int, int prReferencia, bool, bool, int,
+                                                    bool) {
+  if (prSessao <= 0) return;
+  // The accounts of the session's exits and their pre-accounting, which the commit posts.
+  TTextoSQL w("EXECUTE PROCEDURE SP_CONTAS_SESSAO_SAIDA(");
+  w << prSessao << ", " << prReferencia << ")";
+  Conexao().ExecSQL(w.Texto());
+}
 
 // ---- TKVTMetodosClient -----------------------------------------------------------------------
 

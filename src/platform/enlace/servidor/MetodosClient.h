@@ -275,8 +275,9 @@ public:
   // compared trimmed and in capitals; the lowest code wins a tie. A row without a match keeps its code.
   void VinculaParticipanteRetC176(int prSessao);
 
-  // Server check of staged exits: writes the session's inconsistency rows (OKA_INCON_TMOVSAI).
-  // Least behaviour: records no inconsistency (the rows of the session, if any, are kept).
+  // Server check of staged exits: writes the session's inconsistency rows (OKA_INCON_TMOVSAI). Built:
+  // the exits' account check against the on-line plan of their company at prReferencia and the
+  // session's pre-accounting rows (SP_CONTAS_SESSAO_SAIDA); other findings of the session are kept.
   void SetInconsistenciasImpLancSai(int prSessao, int prSessaoProdutos, int prSessaoTerceiros, int prSessaoSat,
                                     int prReferencia, bool prValidaCST, bool prCancelamento, int prCodUsuario,
                                     bool prCadastroAutomaticoProduto);

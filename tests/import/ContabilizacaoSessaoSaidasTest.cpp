@@ -1,0 +1,378 @@
+// The postings of exits staged in their import session, on copies of the template database with the
+// scenario kit's company and plan: the exit saved on the screen, and the same exit imported from an
+// NF-e file as "escrita importar nfe" runs it (the unattended review confirming) and from an EFD file
+// by the SPED importer (the review confirming without a screen), post the same accounts, values and
+// transactions; the session's check builds the pre-accounting the commit posts. Each import runs
+// twice, and for another company of the same plan; a company without a plan gets its exit stored,
+// no posting and no finding. Ledger and orphan checks after every run, no staged row left.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "entries/headers/uLancamentoSaidaDB.h"
+#include "entries/items/uLancamentoItemSaidaDB.h"
+#include "import/ExecucaoSpedTeste.h"
+#include "import/NotasDevolucaoTeste.h"
+#include "import/uImportacaoPadraoYK.h"
+#include "import/uXMLImportNFe.h"
+#include "platform/kvt/Ambiente.h"
+#include "platform/kvt/PackagesUtil.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "support/BancoTeste.h"
+#include "support/CenarioLivros.h"
+#include "support/ConferenciaLivros.h"
+#include "support/OrfaosDocumentos.h"
+
+namespace escrita {
+namespace ContabilizacaoSessaoSaidasTest_ {
+
+using teste::TCenarioLivros;
+
+constexpr int cEmpCS = TCenarioLivros::cEmpresa;
+constexpr int cOutraCS = TCenarioLivros::cEmpresaDestino;
+const char* const cCNPJEmpCS = "12345678000195";
+const char* const cCNPJOutraCS = "98765432000198";
+const char* const cClienteCS = "44555666000172";
+
+// A sale of prEmit to the customer on 2024-03-05, paid on sight, of two products of CFOP prCFOP
+// (1000.00 and 500.00) without taxes.
+std::string NotaVendaCS(const std::string& prEmit, int prNumero, const std::string& prCFOP = "5102") {
+  const std::string k = teste::ChaveM220(prEmit, prNumero);
+  auto parte = [&](const char* tag, const char* end, const std::string& doc) {
+    return std::string("<") + tag + "><CNPJ>" + doc + "</CNPJ><xNome>Parte " + doc + "</xNome><" + end +
+           "><xLgr>Rua A</xLgr><nro>1</nro><xBairro>Centro</xBairro><cMun>3550308</cMun><xMun>São Paulo</xMun>"
+           "<UF>SP</UF><CEP>01001000</CEP><cPais>1058</cPais></" + end + "><IE>123</IE></" + tag + ">";
+  };
+  std::string wDet;
+  int i = 0;
+  for (const char* v : {"1000.00", "500.00"})
+    wDet += "<det nItem=\"" + std::to_string(++i) + "\"><prod><cProd>P" + std::to_string(i) + "</cProd><xProd>Produto " +
+            std::to_string(i) + "</xProd><NCM>22021000</NCM><CFOP>" + prCFOP +
+            "</CFOP><uCom>UN</uCom><qCom>1</qCom><vProd>" + v + "</vProd></prod><imposto><ICMS><ICMS00><orig>0</orig><CST>00</CST><vBC>0.00</vBC><pICMS>0.00</pICMS>"
+            "<vICMS>0.00</vICMS></ICMS00></ICMS></imposto></det>";
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\"><NFe>"
+         "<infNFe Id=\"NFe" + k + "\" versao=\"4.00\"><ide><cUF>35</cUF><natOp>Venda</natOp><indPag>0</indPag>"
+         "<mod>55</mod><serie>1</serie><nNF>" + std::to_string(prNumero) + "</nNF>"
+         "<dhEmi>2024-03-05T10:00:00-03:00</dhEmi><tpNF>1</tpNF><idDest>1</idDest><finNFe>1</finNFe>"
+         "<indFinal>0</indFinal></ide>" + parte("emit", "enderEmit", prEmit) + parte("dest", "enderDest", cClienteCS) +
+         wDet + "<total><ICMSTot><vNF>1500.00</vNF></ICMSTot></total><transp><modFrete>9</modFrete></transp>"
+         "</infNFe></NFe><protNFe><infProt><chNFe>" + k + "</chNFe><dhRecbto>2024-03-05T11:00:00-03:00</dhRecbto>"
+         "<cStat>100</cStat></infProt></protNFe></nfeProc>";
+}
+
+// The same sale as an EFD file of March 2024 of the company of prCNPJ: one C100 exit paid on sight,
+// with the note's access key, and its C190 of CFOP 5102 without ICMS.
+std::vector<std::string> ArquivoVendaCS(const std::string& prCNPJ, int prNumero) {
+  const std::string n = std::to_string(prNumero);
+  return {"|0000|017|0|01032024|31032024|EMPRESA|" + prCNPJ + "||SP|123|3550308||A|1|",
+          "|0001|0|",
+          "|0150|C1|CLIENTE|1058|" + std::string(cClienteCS) + "||123|3550308||RUA A|1||CENTRO|",
+          "|0990|3|",
+          "|C001|0|",
+          "|C100|1|0|C1|55|00|1|" + n + "|" + teste::ChaveM220(prCNPJ, prNumero) +
+              "|05032024|05032024|1500,00|0|0,00|0,00|1500,00|9|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|"
+              "0,00|",
+          "|C190|000|5102|0,00|1500,00|0,00|0,00|0,00|0,00|0,00|0,00||",
+          "|C990|4|",
+          "|9999|10|"};
+}
+
+class ContabilizacaoSessaoSaidas : public ::testing::Test {
+protected:
+  teste::TBancoTeste FBanco;
+  std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
+  std::unique_ptr<TCenarioLivros> FCenario;
+  std::filesystem::path FPasta;
+  int FArquivo = 0;
+  std::vector<std::unique_ptr<TImportacaoPadraoYK>> FFachadas;
+  teste::TArquivosSpedTeste FArquivosSped{"contab-sessao-saidas"};
+  std::vector<std::unique_ptr<TCheckBox_Padrao_KVT>> FCaixas;
+
+  TConexaoBanco& Con() { return FBanco.Conexao(); }
+  void SQL(const std::string& s) { Con().ExecSQL(s); }
+  int64_t Inteiro(const std::string& s) { return Con().ValorSQL(s).AsInt64Def(); }
+
+  void SetUp() override {
+    char wModelo[] = "/tmp/contabsaiXXXXXX";
+    FPasta = mkdtemp(wModelo);
+    TPackagesUtil::RemoveTodasTelas();
+    FCenario = std::make_unique<TCenarioLivros>(Con());
+    SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3550308, 'São Paulo', "
+        "(SELECT BDCODUF FROM TUF WHERE BDSIGLAUF = 'SP'), 3550308)");
+    for (const auto& [e, cnpj] : {std::pair{cEmpCS, cCNPJEmpCS}, std::pair{cOutraCS, cCNPJOutraCS}})
+      SQL("UPDATE TEMPRESAS SET BDCNPJEMP = '" + std::string(cnpj) + "', BDCODCID = 3550308, BDCODUF = (SELECT "
+          "BDCODUF FROM TUF WHERE BDSIGLAUF = 'SP'), BDCODCONFICMSSPED = 1 WHERE BDCODEMP = " + std::to_string(e));
+    SQL("UPDATE OR INSERT INTO OKA_BASE_TTABMODELOLAN (BDMODELO, BDMODELOSTR) VALUES (55, '55')");
+    SQL("UPDATE OR INSERT INTO OKA_BASE_TVINCMODESP (BDMODELO, BDESPECIE) VALUES (55, 'NFE')");
+  }
+  void TearDown() override {
+    FFachadas.clear();
+    FCenario.reset();
+    TPackagesUtil::RemoveTodasTelas();
+    std::filesystem::remove_all(FPasta);
+  }
+
+  // "escrita importar nfe" over one file: the facade, unattended, its review confirming.
+  void ImportaNFe(int prEmp, const std::string& prTexto) {
+    auto* f = new TImportacaoPadraoYK(FDono.get(), tdNFe);
+    FFachadas.emplace_back(f);
+    f->FCodEmp = prEmp;
+    f->FTipoImportacaoAutomatica = tiaTrovo;
+    f->FChamarTreeview = false;
+    const auto p = FPasta / ("n" + std::to_string(++FArquivo) + ".xml");
+    std::ofstream(p, std::ios::binary) << prTexto;
+    f->FDiretorioArquivos.push_back({p.string(), nullptr});
+    EXPECT_TRUE(f->IniciaProcesso());
+    if (auto* i = dynamic_cast<TXMLImportNFe*>(f->GetImportadorCriado()))
+      for (const auto& m : i->GetInconsistenciasKVT()->Itens()) Mensagens.push_back(m.FMensagem);
+  }
+
+  // An attended SPED run of March 2024 with every option on, the review confirming without a screen.
+  void ImportaSped(int prEmp, const std::vector<std::string>& prLinhas) {
+    std::vector<std::string> wRetidas;
+    teste::TRevisaoSpedSemTela wRevisao(&wRetidas);
+    auto w = teste::ImportadorSpedTeste(FDono.get(), prEmp, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31),
+                                        FArquivosSped.Grava(prLinhas), FCaixas);
+    teste::ExecutaSpedAssistida(*w);
+    for (const auto& m : teste::MensagensSpedTeste(*w)) Mensagens.push_back(m);
+    for (const auto& l : wRetidas) Mensagens.push_back("retida: " + l);
+  }
+
+  std::vector<std::string> Mensagens;
+  // The run told nothing but, when given, that the document of its file is stored already (a SPED
+  // file imported again: the key check of the run keeps the stored exit).
+  void SoAvisouSeJaGuardada(bool prJaGuardada) {
+    int wJa = 0;
+    for (const auto& m : Mensagens)
+      if (prJaGuardada && m.find("já se encontra na base") != std::string::npos) ++wJa;
+      else ADD_FAILURE() << m;
+    if (prJaGuardada) EXPECT_EQ(wJa, 1);
+  }
+
+  // The postings of company prEmp's books, as the kit reads them.
+  std::vector<std::string> LancamentosDe(int prEmp) {
+    std::vector<std::string> w;
+    for (const auto& l : FCenario->Lancamentos())
+      if (l.rfind(std::to_string(prEmp) + " ", 0) == 0) w.push_back(l);
+    return w;
+  }
+  int TransacoesDe(int prEmp) {
+    return static_cast<int>(Inteiro("select count(*) from (select distinct BDTRANSACAO from QNAB_EMPRESAS_TLAN where "
+                                    "BDCODEMP = " + std::to_string(prEmp) + ")"));
+  }
+  // Company prEmp's stored exits: number, items (nature:value) and the postings linked to each.
+  std::vector<std::string> Saidas(int prEmp) {
+    std::vector<std::string> w;
+    const std::string E = std::to_string(prEmp);
+    for (const auto& h : Con().ConsultaSQL("select BDCHAVE, trim(BDNUMDOCINI) from OKA_EMP_TMOVSAI where BDCODEMP = " +
+                                           E + " order by 2")) {
+      std::string s = h[1].AsString() + ":";
+      for (const auto& i : Con().ConsultaSQL("select BDCODNAT, BDVLRCONTAB from OKA_EMP_TMOVSAIITENS where BDCODEMP = " +
+                                             E + " and BDCHAVE = " + h[0].AsString() + " order by BDORDEM"))
+        s += " " + i[0].AsString() + "=" + i[1].AsCurrency().ToFixed(2, '.');
+      s += " vínculos " + std::to_string(Inteiro("select count(*) from TOL_OKA_EMP_TMOVSAI where BDCODEMP = " + E +
+                                                  " and BDCHAVESAI = " + h[0].AsString()));
+      w.push_back(s);
+    }
+    return w;
+  }
+
+  // After every run: books agree, links have owners, no orphan, nothing left in the session tables.
+  void Confere() {
+    EXPECT_TRUE(teste::LivrosConferem(Con()));
+    EXPECT_TRUE(teste::VinculosTemDono(Con()));
+    const auto o = teste::OrfaosDocumentos(Con());
+    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+    for (const char* t : {"TMP_OKA_EMP_TMOVSAI_TEMP", "TMP_OKA_EMP_TMOVSAIITENS_TEMP", "TMP_TLANC_CONTABILIZACAO_TEMP",
+                          "OKA_INCON_TMOVSAI"})
+      EXPECT_EQ(Inteiro(std::string("select count(*) from ") + t), 0) << t;
+  }
+};
+
+// The same lines in another company's books.
+std::vector<std::string> NosLivrosDeCS(int prEmp, std::vector<std::string> prLinhas) {
+  for (std::string& l : prLinhas) l = std::to_string(prEmp) + l.substr(l.find(' '));
+  return prLinhas;
+}
+
+}  // namespace ContabilizacaoSessaoSaidasTest_
+}  // namespace escrita
+
+using namespace escrita;
+using namespace escrita::ContabilizacaoSessaoSaidasTest_;
+
+// Imported from its NF-e and from the EFD file, twice each and for the other company: the postings
+// of the exit saved on the screen (one posting of the sale, debit customers, credit revenue), one
+// transaction, one link; the other company's books untouched by the first company's runs.
+TEST_F(ContabilizacaoSessaoSaidas, AnImportedExitPostsAsTheExitSavedOnTheScreenByEveryImport) {
+  // Exit 300, typed on the screen.
+  teste::TDocumentoCenario d;
+  d.Saida = true;
+  d.Chave = 25;
+  d.Numero = "300";
+  d.Data = EncodeDate(2024, 3, 5);
+  d.Itens.push_back({1, TCenarioLivros::cNaturezaSaida, "1500", 0, {}});
+  FCenario->Grava(d);
+  for (const auto& m : FCenario->Mensagens()) ADD_FAILURE() << m;
+  struct {
+    std::vector<std::string> Lancamentos;
+    int Transacoes = 0;
+  } wTela{LancamentosDe(cEmpCS), TransacoesDe(cEmpCS)};
+  ASSERT_EQ(wTela.Lancamentos,
+            (std::vector<std::string>{"7 " + std::to_string(TCenarioLivros::cContaDebitoSaida) + " " +
+                                      std::to_string(TCenarioLivros::cContaCreditoSaida) + " 1500.00"}));
+  ASSERT_EQ(wTela.Transacoes, 1);
+  Confere();
+  const struct {
+    const char* Caminho;
+    bool Sped;
+  } cCaminhos[] = {{"NF-e", false}, {"SPED", true}};
+  int wNumero = 300;
+  for (const auto& k : cCaminhos) {
+    SCOPED_TRACE(k.Caminho);
+    const int n = ++wNumero;
+    for (int wVez = 1; wVez <= 2; ++wVez) {
+      SCOPED_TRACE("run " + std::to_string(wVez));
+      Mensagens.clear();
+      const auto wOutraAntes = LancamentosDe(cOutraCS);
+      if (k.Sped) ImportaSped(cEmpCS, ArquivoVendaCS(cCNPJEmpCS, n));
+      else ImportaNFe(cEmpCS, NotaVendaCS(cCNPJEmpCS, n));
+      SoAvisouSeJaGuardada(k.Sped && wVez == 2);
+      // Every exit of the company so far posted as the screen's.
+      std::vector<std::string> wEsperado;
+      for (int i = 300; i <= n; ++i)
+        wEsperado.insert(wEsperado.end(), wTela.Lancamentos.begin(), wTela.Lancamentos.end());
+      std::sort(wEsperado.begin(), wEsperado.end());
+      EXPECT_EQ(LancamentosDe(cEmpCS), wEsperado);
+      EXPECT_EQ(TransacoesDe(cEmpCS), (n - 299) * wTela.Transacoes);
+      const auto s = Saidas(cEmpCS);
+      ASSERT_EQ(s.size(), static_cast<size_t>(n - 299));
+      EXPECT_EQ(s.back(), std::to_string(n) + ": " + std::to_string(TCenarioLivros::cNaturezaSaida) +
+                              "=1500.00 vínculos " + std::to_string(wTela.Lancamentos.size()));
+      EXPECT_EQ(LancamentosDe(cOutraCS), wOutraAntes);
+      Confere();
+    }
+    // The other company of the same plan: the same postings in its own books.
+    Mensagens.clear();
+    const auto wPrimeiraAntes = LancamentosDe(cEmpCS);
+    if (k.Sped) ImportaSped(cOutraCS, ArquivoVendaCS(cCNPJOutraCS, n));
+    else ImportaNFe(cOutraCS, NotaVendaCS(cCNPJOutraCS, n));
+    for (const auto& m : Mensagens) ADD_FAILURE() << m;
+    std::vector<std::string> wEsperado;
+    for (int i = 301; i <= n; ++i) {
+      const auto l = NosLivrosDeCS(cOutraCS, wTela.Lancamentos);
+      wEsperado.insert(wEsperado.end(), l.begin(), l.end());
+    }
+    std::sort(wEsperado.begin(), wEsperado.end());
+    EXPECT_EQ(LancamentosDe(cOutraCS), wEsperado);
+    EXPECT_EQ(LancamentosDe(cEmpCS), wPrimeiraAntes);
+    Confere();
+  }
+}
+
+// A company without an on-line plan: its imported exit is stored with its item, posts nothing and
+// leaves no finding, by either import, twice; the company with the plan still posts its own.
+TEST_F(ContabilizacaoSessaoSaidas, AnExitOfACompanyWithoutAPlanIsStoredWithoutPostingsOrFindings) {
+  SQL("UPDATE OKA_EMP_TPARLANCAMENTOS SET BDCODPLANOONLINE = NULL WHERE BDCODEMP = " + std::to_string(cOutraCS));
+  const std::string wItem = std::to_string(TCenarioLivros::cNaturezaSaida) + "=1500.00 vínculos 0";
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE("run " + std::to_string(wVez));
+    Mensagens.clear();
+    ImportaNFe(cOutraCS, NotaVendaCS(cCNPJOutraCS, 401));
+    ImportaSped(cOutraCS, ArquivoVendaCS(cCNPJOutraCS, 402));
+    SoAvisouSeJaGuardada(wVez == 2);
+    EXPECT_EQ(Saidas(cOutraCS), (std::vector<std::string>{"401: " + wItem, "402: " + wItem}));
+    EXPECT_TRUE(LancamentosDe(cOutraCS).empty());
+    Confere();
+  }
+  ImportaNFe(cEmpCS, NotaVendaCS(cCNPJEmpCS, 403));
+  EXPECT_EQ(LancamentosDe(cEmpCS).size(), 1u);
+  EXPECT_TRUE(LancamentosDe(cOutraCS).empty());
+  Confere();
+}
+
+// A nature the plan has no accounts for: the exit is stored whole (its item and both product lines)
+// without a posting, the missing accounts told by the run; no finding is left behind to keep the
+// exit's staged rows back. Twice, and the sale of a nature with accounts still posts.
+TEST_F(ContabilizacaoSessaoSaidas, AnExitOfANatureWithoutAccountsIsStoredWholeAndTellsTheMissingAccounts) {
+  SQL("UPDATE OR INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO, BDCONTABILIZA) VALUES (5405000, '5.405', "
+      "'TRUE')");
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE("run " + std::to_string(wVez));
+    Mensagens.clear();
+    ImportaNFe(cEmpCS, NotaVendaCS(cCNPJEmpCS, 501, "5405"));
+    int wContas = 0;
+    for (const auto& m : Mensagens)
+      if (m.find("conta não encontrada") != std::string::npos && m.find("5.405-000") != std::string::npos) ++wContas;
+      else ADD_FAILURE() << m;
+    // The second run finds the note stored and stages nothing.
+    EXPECT_EQ(wContas, wVez == 1 ? 1 : 0);
+    EXPECT_EQ(Saidas(cEmpCS), std::vector<std::string>{"501: 5405000=1500.00 vínculos 0"});
+    EXPECT_EQ(Inteiro("select count(*) from OKA_EMP_TMOVPROSAI where BDCODEMP = " + std::to_string(cEmpCS)), 2);
+    EXPECT_TRUE(LancamentosDe(cEmpCS).empty());
+    Confere();
+  }
+  Mensagens.clear();
+  ImportaNFe(cEmpCS, NotaVendaCS(cCNPJEmpCS, 502));
+  SoAvisouSeJaGuardada(false);
+  EXPECT_EQ(LancamentosDe(cEmpCS).size(), 1u);
+  Confere();
+}
+
+// The check on a session staged through the exits' managers: run twice it builds the exit's
+// pre-accounting once; a session holding exits of two companies gets none and says why, the rows
+// already built kept; the session written posts what was built.
+TEST_F(ContabilizacaoSessaoSaidas, TheSessionCheckBuildsThePreAccountingOnceAndRefusesTwoCompanies) {
+  auto* S = TLancamentoSaidaMGR::CreateMgr(FDono.get(), false, true, true);
+  auto* I = TLancamentoItemSaidaMGR::CreateMgr(S, false, true, true);
+  S->AddAggregateDAO(I);
+  auto Encena = [&](int prEmp, int prChave) {
+    S->Append();
+    S->SetCODEMP(prEmp);
+    S->SetCHAVE(prChave);
+    S->FieldByName("BDNUMDOCINI").SetAsString(std::to_string(prChave));
+    S->FieldByName("BDDATAEMISSAO").SetAsDateTime(EncodeDate(2024, 3, 5));
+    S->FieldByName("BDCONDPGTO").SetAsInteger(0);
+    S->Post();
+    I->Append();
+    I->FieldByName("BDCODEMP").SetAsInteger(prEmp);
+    I->FieldByName("BDCHAVE").SetAsInteger(prChave);
+    I->FieldByName("BDORDEM").SetAsInteger(1);
+    I->FieldByName("BDCODNAT").SetAsInteger(TCenarioLivros::cNaturezaSaida);
+    I->FieldByName("BDVLRCONTAB").SetAsCurrency(Currency::Parse("250"));
+    I->Post();
+  };
+  const std::string wPre = "select count(*) from TMP_TLANC_CONTABILIZACAO_TEMP where BDSESSAO = " +
+                           std::to_string(S->GetSessaoImp());
+  // Still in memory when checked: the check writes the packet first.
+  Encena(cEmpCS, 601);
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    TInconsistencias_KVT wLista(nullptr);
+    S->ExecutaProcessoInconsistencia(&wLista);
+    EXPECT_EQ(wLista.Count(), 0) << wVez;
+    EXPECT_EQ(Inteiro(wPre), 1) << wVez;
+  }
+  Encena(cOutraCS, 602);
+  TInconsistencias_KVT wLista(nullptr);
+  S->ExecutaProcessoInconsistencia(&wLista);
+  ASSERT_EQ(wLista.Count(), 1);
+  EXPECT_EQ(wLista.Items(0).FMensagem,
+            "Lançamentos de saída de mais de uma empresa na mesma importação: contabilização não gerada.");
+  EXPECT_EQ(Inteiro(wPre), 1);
+  ASSERT_TRUE(S->GravaTemporarioNaBase()) << S->GetErroGravacao();
+  EXPECT_EQ(LancamentosDe(cEmpCS), (std::vector<std::string>{"7 " + std::to_string(TCenarioLivros::cContaDebitoSaida) +
+                                                              " " + std::to_string(TCenarioLivros::cContaCreditoSaida) +
+                                                              " 250.00"}));
+  EXPECT_TRUE(LancamentosDe(cOutraCS).empty());
+  EXPECT_EQ(Saidas(cOutraCS), std::vector<std::string>{"602: 5102000=250.00 vínculos 0"});
+  Confere();
+}
