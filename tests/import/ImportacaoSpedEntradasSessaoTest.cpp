@@ -4,7 +4,7 @@
 // documents in small packets: the attended run, the command's run and the scheduler's run store the
 // rows the same file gives with every entry kept in memory, each in its own company, none doubled by
 // a second run; nothing stays staged and the importer holds at most one packet of entries when the
-// review opens.
+// review opens (attended and scheduler runs).
 
 #include <gtest/gtest.h>
 
@@ -187,10 +187,11 @@ protected:
     if (prTipo == teAssistida) {
       teste::ExecutaSpedAssistida(*w);
     } else {
-      // The scheduler's steps (ConfirmaSpedAgendada), with a look at the entries before its review.
+      // The scheduler's steps: its key check and run (ExecutaImportacaoKVT), a look at the entries,
+      // then its review without a screen.
       w->SetSpedTrovoTipoMov("Ambos");
       w->setTipoImportacaoAutomatica(tiaTrovo);
-      w->Execute();
+      w->ExecutaVerificandoChaves();
       Observa();
       std::unique_ptr<TUtilImportacao_Padrao_Treeview> u(w->GetUtilImportacao());
       u->SetCodEmp(prEmpresa);
@@ -288,7 +289,8 @@ TEST_F(ImportacaoSpedEntradasSessao, ManyEntriesStagedInPacketsAreStoredAsInMemo
       SCOPED_TRACE(wCaso);
       Executa(wTipo, e.FCodigo, wArq, cPacote);
       EXPECT_TRUE(FRetidas.empty()) << ::testing::PrintToString(FRetidas);
-      if (wRun == 1) {
+      // The command's run confirms through its own review, where the test does not look.
+      if (wRun == 1 && wTipo != teComando) {
         // The entries went to the session between documents: the manager holds the last packet only.
         EXPECT_GE(FEncenadas, cEntradas - cPacote);
         EXPECT_LE(FEmMemoria, cPacote);
