@@ -252,6 +252,47 @@ protected:
       n += Conta(std::string("SELECT COUNT(*) FROM ") + t);
     return n;
   }
+  // The file run into company 1 with every entry kept in memory gives the rows; then the attended,
+  // command and scheduler runs with the entries staged in packets of cPacote, each into its own
+  // company and twice: the same rows, nothing held back or staged, at most one packet in memory
+  // when the review opens (where the test looks), ledger and orphan checks after each.
+  void ComparaComMemoria() {
+    Executa(teAssistida, cMemoria.FCodigo, Grava(Arquivo(cMemoria.FCNPJ)), 0);
+    EXPECT_TRUE(FRetidas.empty()) << ::testing::PrintToString(FRetidas);
+    EXPECT_EQ(FEncenadas, 0);
+    EXPECT_EQ(FEmMemoria, cEntradas);
+    const std::vector<std::string> wEsperados = Guardados(cMemoria.FCodigo);
+    ASSERT_EQ(Conta("SELECT COUNT(*) FROM OKA_EMP_TMOVENT WHERE BDCODEMP = 1"), cEntradas);
+    // The participant new in the file names three entries (4, 8, 12).
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM OKA_EMP_TMOVENT H JOIN TTERCEIRO T ON T.BDCODTER = H.BDCODTER WHERE "
+                    "T.BDCGCTER = '55.666.777/0001-35' AND H.BDCODEMP = 1"),
+              cEntradas / 4);
+    teste::ConfereLivrosSped(Con());
+    for (const TTipoExecucao wTipo : {teAssistida, teComando, teAgendador}) {
+      const TEmpresaEntradas& e = cEmpresas[wTipo];
+      const std::string wArq = Grava(Arquivo(e.FCNPJ));
+      for (int wRun = 1; wRun <= 2; ++wRun) {
+        SCOPED_TRACE(std::string(cNomesExecucao[wTipo]) + ", company " + std::to_string(e.FCodigo) + ", run " +
+                     std::to_string(wRun));
+        Executa(wTipo, e.FCodigo, wArq, cPacote);
+        EXPECT_TRUE(FRetidas.empty()) << ::testing::PrintToString(FRetidas);
+        // The command's run confirms through its own review, where the test does not look.
+        if (wRun == 1 && wTipo != teComando) {
+          // The entries went to the session between documents: the manager holds the last packet only.
+          EXPECT_GE(FEncenadas, cEntradas - cPacote);
+          EXPECT_LE(FEmMemoria, cPacote);
+          EXPECT_GE(FEmMemoria + FEncenadas, cEntradas);
+        }
+        const auto wGuardados = Guardados(e.FCodigo);
+        EXPECT_EQ(wGuardados, wEsperados) << Diferencas(wEsperados, wGuardados);
+        EXPECT_EQ(Encenados(), 0);
+        teste::ConfereLivrosSped(Con());
+      }
+    }
+    EXPECT_EQ(Guardados(cMemoria.FCodigo), wEsperados);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM TTERCEIRO WHERE BDCGCTER = '55.666.777/0001-35'"), 1);
+  }
+
   static std::string Diferencas(const std::vector<std::string>& prA, const std::vector<std::string>& prB) {
     std::string w;
     for (const std::string& a : prA)
@@ -267,43 +308,19 @@ protected:
 // rows, nothing held back or left staged, at most one packet of entries in memory when the review
 // opens; the first company's rows stay as they were.
 TEST_F(ImportacaoSpedEntradasSessao, ManyEntriesStagedInPacketsAreStoredAsInMemoryByEveryRunAndOnceOnASecondRun) {
-  Executa(teAssistida, cMemoria.FCodigo, Grava(Arquivo(cMemoria.FCNPJ)), 0);
-  EXPECT_TRUE(FRetidas.empty()) << ::testing::PrintToString(FRetidas);
-  EXPECT_EQ(FEncenadas, 0);
-  EXPECT_EQ(FEmMemoria, cEntradas);
-  const std::vector<std::string> wEsperados = Guardados(cMemoria.FCodigo);
-  ASSERT_EQ(Conta("SELECT COUNT(*) FROM OKA_EMP_TMOVENT WHERE BDCODEMP = 1"), cEntradas);
+  ComparaComMemoria();
   ASSERT_EQ(Conta("SELECT COUNT(*) FROM OKA_EMP_TMOVENTPAR WHERE BDCODEMP = 1"), cEntradas);
   ASSERT_EQ(Conta("SELECT COUNT(*) FROM OKA_EMP_TMOVENTINFCOM WHERE BDCODEMP = 1"), cEntradas / 3);
-  // The participant new in the file names three entries (4, 8, 12).
-  EXPECT_EQ(Conta("SELECT COUNT(*) FROM OKA_EMP_TMOVENT H JOIN TTERCEIRO T ON T.BDCODTER = H.BDCODTER WHERE "
-                  "T.BDCGCTER = '55.666.777/0001-35' AND H.BDCODEMP = 1"),
-            cEntradas / 4);
-  teste::ConfereLivrosSped(Con());
-  for (const TTipoExecucao wTipo : {teAssistida, teComando, teAgendador}) {
-    const TEmpresaEntradas& e = cEmpresas[wTipo];
-    const std::string wArq = Grava(Arquivo(e.FCNPJ));
-    for (int wRun = 1; wRun <= 2; ++wRun) {
-      const std::string wCaso = std::string(cNomesExecucao[wTipo]) + ", company " + std::to_string(e.FCodigo) + ", run " +
-                                std::to_string(wRun);
-      SCOPED_TRACE(wCaso);
-      Executa(wTipo, e.FCodigo, wArq, cPacote);
-      EXPECT_TRUE(FRetidas.empty()) << ::testing::PrintToString(FRetidas);
-      // The command's run confirms through its own review, where the test does not look.
-      if (wRun == 1 && wTipo != teComando) {
-        // The entries went to the session between documents: the manager holds the last packet only.
-        EXPECT_GE(FEncenadas, cEntradas - cPacote);
-        EXPECT_LE(FEmMemoria, cPacote);
-        EXPECT_GE(FEmMemoria + FEncenadas, cEntradas);
-      }
-      const auto wGuardados = Guardados(e.FCodigo);
-      EXPECT_EQ(wGuardados, wEsperados) << Diferencas(wEsperados, wGuardados);
-      EXPECT_EQ(Encenados(), 0);
-      teste::ConfereLivrosSped(Con());
-    }
-  }
-  EXPECT_EQ(Guardados(cMemoria.FCodigo), wEsperados);
-  EXPECT_EQ(Conta("SELECT COUNT(*) FROM TTERCEIRO WHERE BDCGCTER = '55.666.777/0001-35'"), 1);
+}
+
+// With the company's automatic installments, every entry of the file gets the plan's two
+// installments by every run, staged or not (the staged entries but the last packet's got none: the
+// generation went over the entries held in memory only).
+TEST_F(ImportacaoSpedEntradasSessao, AutomaticInstallmentsOfStagedEntriesAreThoseOfTheEntriesKeptInMemory) {
+  SQL("UPDATE TEMPRESAS SET BDLANCAPARCELAAUTO = 'TRUE', BDCODIGOPLA = 3");
+  SQL("INSERT INTO TPLANO_PAGAMENTO (BDCODIGOPLA, BDDESCRICAOPLA, BDQTDPARCELAS, BDNUMDIAS) VALUES (3, '2x', 2, 30)");
+  ComparaComMemoria();
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM OKA_EMP_TMOVENTPAR WHERE BDCODEMP = 1"), 2 * cEntradas);
 }
 
 }  // namespace ImportacaoSpedEntradasSessaoTest_
