@@ -136,6 +136,9 @@ protected:
   // The importer of the run in progress and what its entries' manager held when the review opened.
   TImportacaoSpedMGR* FImportador = nullptr;
   int FEmMemoria = -1, FEncenadas = -1;
+  // Documents split between the session and memory when the review opened: staged items or
+  // product lines without their staged header, items in memory under a staged header.
+  int FPartidos = -1;
 
   void SetUp() override {
     teste::EmpresasSpedTeste(Con(), true);
@@ -159,6 +162,20 @@ protected:
                                       std::to_string(H->GetSessaoImp()))
                            .AsInteger()
                      : 0;
+    FPartidos = 0;
+    if (FEncenadas <= 0) return;
+    const std::string S = std::to_string(H->GetSessaoImp());
+    for (const char* t : {"TMP_OKA_EMP_TMOVENTITENS_TEMP", "TMP_OKA_EMP_TMOVPROENT_TEMP"})
+      FPartidos += Con().ValorSQL(std::string("SELECT COUNT(*) FROM ") + t + " I WHERE I.BDSESSAO = " + S +
+                                  " AND NOT EXISTS (SELECT 1 FROM TMP_OKA_EMP_TMOVENT_TEMP H WHERE H.BDSESSAO = I.BDSESSAO "
+                                  "AND H.BDCODEMP = I.BDCODEMP AND H.BDCHAVE = I.BDCHAVE)")
+                       .AsInteger();
+    TDAOFactory* I = FImportador->FLancamentoItemEntradaDAO;
+    if (!I) return;
+    for (I->First(); !I->Eof(); I->Next())
+      FPartidos += Con().ValorSQL("SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVENT_TEMP WHERE BDSESSAO = " + S +
+                                  " AND BDCHAVE = " + std::to_string(TDAOFactory::CampoInteiro(I, "BDCHAVE")))
+                       .AsInteger();
   }
 
   // A run of the file into a company, of one of three kinds (the attended run checks the keys
@@ -167,7 +184,7 @@ protected:
   void Executa(TTipoExecucao prTipo, int prEmpresa, const std::string& prArquivo, int prPacote) {
     FRetidas.clear();
     FImportador = nullptr;
-    FEmMemoria = FEncenadas = -1;
+    FEmMemoria = FEncenadas = FPartidos = -1;
     auto wPrepara = [&](TImportacaoSpedMGR& prI) {
       prI.SetPacoteEntradas(prPacote);
       FImportador = &prI;
@@ -282,6 +299,7 @@ protected:
           EXPECT_GE(FEncenadas, cEntradas - cPacote);
           EXPECT_LE(FEmMemoria, cPacote);
           EXPECT_GE(FEmMemoria + FEncenadas, cEntradas);
+          EXPECT_EQ(FPartidos, 0);
         }
         const auto wGuardados = Guardados(e.FCodigo);
         EXPECT_EQ(wGuardados, wEsperados) << Diferencas(wEsperados, wGuardados);
