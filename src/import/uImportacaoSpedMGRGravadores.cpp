@@ -231,8 +231,8 @@ void TImportacaoSpedMGR::CriaGerenciadores() {
   FImportacaoCadProdutos->SetDAOUnidadeMedida(FUnidadeMedidaDAO);
   FImportacaoCadProdutos->SetDAOTerceiro(FParticipanteDAO);
   FCodigosParticipantesArquivo.clear();
-  // Entries: import mode, blocked outside the period; staged in their session once their children
-  // are tied (SetAggregates).
+  // Entries: import mode, blocked outside the period; with an entries' packet staged in their
+  // session once their children are tied (SetAggregates), else held until the review.
   FLancamentoEntradaDAO = Guarda(TLancamentoEntradaMGR::CreateMgr(this, false, true, false));
   FLancamentoEntradaDAO->SetDataIniBloqueio(GetDataIni());
   FLancamentoEntradaDAO->SetDataFimBloqueio(GetDataFim());
@@ -391,9 +391,11 @@ void TImportacaoSpedMGR::SetAggregates() {
   }
   if (FLancamentoEntradaDAO && FMovParEntDAO) FLancamentoEntradaDAO->AddAggregateDAO(FMovParEntDAO);
   if (FLancamentoSaidaDAO && FMovParSaiDAO) FLancamentoSaidaDAO->AddAggregateDAO(FMovParSaiDAO);
-  // Entries are staged like exits, each with the children the entries' commit copies, and flushed
-  // between documents when their packet is full: memory does not grow with the file.
-  if (FLancamentoEntradaDAO && FTamanhoPacoteEntradas > 0) FLancamentoEntradaDAO->ConfiguraSessao(FTamanhoPacoteEntradas);
+  // With an entries' packet, entries are staged like exits, each with the children the entries'
+  // commit copies, and flushed between documents when their packet is full: memory does not grow
+  // with the file.
+  if (FLancamentoEntradaDAO && FTamanhoPacoteEntradas > 0)
+    FLancamentoEntradaDAO->ConfiguraSessao(FTamanhoPacoteEntradas);
   AggregateRedZ();
 }
 
