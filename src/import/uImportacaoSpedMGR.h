@@ -306,19 +306,20 @@ public:
   void CriaDAONodos() override;
   // Flushes every buffer of the pass to its session table (end of each pass and of the completion),
   // in a fixed order: observations, complementary information, units, products, Redução Z, exits,
-  // joint production, cash-register machines, SAT equipment.
+  // entries, joint production, cash-register machines, SAT equipment.
   void CheckWrite() override;
   // The members of the family (prForce: flush whatever the counters). A manager that keeps its rows
   // in memory until the review (not in session mode) is never flushed: its rows would reach the
   // registry before the user confirms. Observations and complementary information raise their own
-  // counter at each call; exits raise theirs and never flush inside a document (prChave: the
-  // current document); products flush only at a counter equal to the packet.
+  // counter at each call; exits and entries raise theirs and never flush inside a document
+  // (prChave: the current document); products flush only at a counter equal to the packet.
   void CheckWriteObservacao(bool prForce);
   void CheckWriteInformacaoComplementar(bool prForce);
   void CheckWriteUnidadeMedida(bool prForce);
   void CheckWriteProduto(bool prForce);
   void CheckWriteReducaoZ(bool prForce);
   void CheckWriteLancamentoSaida(bool prForce, int prChave = 0);
+  void CheckWriteLancamentoEntrada(bool prForce, int prChave = 0);
   void CheckWriteCadMaqMRC(bool prForce);
   void CheckWriteEquipSatCfe(bool prForce);
   // One member: flushes prPacote's manager (and the details staged with it) by prModo; true when it
@@ -329,7 +330,13 @@ public:
   static int QtdEncenados(TDAOFactory* prDAO);
   // The buffers of the pass (counters raised by the handlers).
   TPacoteSped FPacoteObservacao, FPacoteInfComp, FPacoteUnidadeMedida, FPacoteProduto, FPacoteRedZ, FPacoteLanSai,
-      FPacoteMaqMrc, FPacoteEquipSatCfe;
+      FPacoteMaqMrc, FPacoteEquipSatCfe, FPacoteLanEnt;
+  // The entries' packet of the next passes: above 0 the entries are staged in their session with
+  // their children and flushed between documents at that counter; 0 (the default) keeps them in
+  // memory until the review.
+  void SetPacoteEntradas(int prPacote) { FTamanhoPacoteEntradas = prPacote; }
+  int GetPacoteEntradas() const { return FTamanhoPacoteEntradas; }
+  int FTamanhoPacoteEntradas = 0;
   // The master/detail ties of the pass's managers (participants: their per-reference rows), then
   // AggregateRedZ.
   void SetAggregates();

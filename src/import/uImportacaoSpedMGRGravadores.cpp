@@ -170,7 +170,7 @@ void TImportacaoSpedMGR::LiberaObjetosPassagem() {
   FImportacaoK280 = nullptr;
   FDAOAcoesTroca = nullptr;
   for (TPacoteSped* p : {&FPacoteObservacao, &FPacoteInfComp, &FPacoteUnidadeMedida, &FPacoteProduto, &FPacoteRedZ,
-                         &FPacoteLanSai, &FPacoteMaqMrc, &FPacoteEquipSatCfe})
+                         &FPacoteLanSai, &FPacoteMaqMrc, &FPacoteEquipSatCfe, &FPacoteLanEnt})
     *p = TPacoteSped();
   delete FImportacaoProducaoConjunta;
   FImportacaoProducaoConjunta = nullptr;
@@ -231,7 +231,8 @@ void TImportacaoSpedMGR::CriaGerenciadores() {
   FImportacaoCadProdutos->SetDAOUnidadeMedida(FUnidadeMedidaDAO);
   FImportacaoCadProdutos->SetDAOTerceiro(FParticipanteDAO);
   FCodigosParticipantesArquivo.clear();
-  // Entries: import mode without a session table; blocked outside the period.
+  // Entries: import mode, blocked outside the period; with an entries' packet staged in their
+  // session once their children are tied (SetAggregates), else held until the review.
   FLancamentoEntradaDAO = Guarda(TLancamentoEntradaMGR::CreateMgr(this, false, true, false));
   FLancamentoEntradaDAO->SetDataIniBloqueio(GetDataIni());
   FLancamentoEntradaDAO->SetDataFimBloqueio(GetDataFim());
@@ -317,6 +318,7 @@ void TImportacaoSpedMGR::CriaGerenciadores() {
   FPacoteProduto.FDAO = FCadPro_VincDAO;
   FPacoteRedZ.FDAO = FOKA_EMP_TREDZDAO;
   FPacoteLanSai.FDAO = FLancamentoSaidaDAO;
+  FPacoteLanEnt.FDAO = FLancamentoEntradaDAO;
   FPacoteMaqMrc.FDAO = FOKA_BASE_TCADMAQMRCDAO;
   FPacoteEquipSatCfe.FDAO = FEquipSatCFeDAO;
   // Document complements C110 to C197 and D195/D197.
@@ -389,6 +391,11 @@ void TImportacaoSpedMGR::SetAggregates() {
   }
   if (FLancamentoEntradaDAO && FMovParEntDAO) FLancamentoEntradaDAO->AddAggregateDAO(FMovParEntDAO);
   if (FLancamentoSaidaDAO && FMovParSaiDAO) FLancamentoSaidaDAO->AddAggregateDAO(FMovParSaiDAO);
+  // With an entries' packet, entries are staged like exits, each with the children the entries'
+  // commit copies, and flushed between documents when their packet is full: memory does not grow
+  // with the file.
+  if (FLancamentoEntradaDAO && FTamanhoPacoteEntradas > 0)
+    FLancamentoEntradaDAO->ConfiguraSessao(FTamanhoPacoteEntradas);
   AggregateRedZ();
 }
 
@@ -437,7 +444,8 @@ std::string TImportacaoSpedMGR::GetBotao(const TDAOFactory* prDAO) const {
 void TImportacaoSpedMGR::SetListaSessaoDAO() {
   std::vector<TDAOFactory*> wLista;
   for (TDAOFactory* d : {static_cast<TDAOFactory*>(FObservacaoDAO), static_cast<TDAOFactory*>(FOKA_BASE_TCADINFCOMDAO),
-                         static_cast<TDAOFactory*>(FLancamentoSaidaDAO), static_cast<TDAOFactory*>(FEquipSatCFeDAO),
+                         static_cast<TDAOFactory*>(FLancamentoSaidaDAO), static_cast<TDAOFactory*>(FLancamentoEntradaDAO),
+                         static_cast<TDAOFactory*>(FEquipSatCFeDAO),
                          static_cast<TDAOFactory*>(FOKA_BASE_TCADMAQMRCDAO), static_cast<TDAOFactory*>(FOKA_EMP_TREDZDAO)})
     JuntaSessao(d, wLista);
   // Joint production: each header with its produced-item and consumed-input rows, which have no
@@ -613,6 +621,11 @@ void TImportacaoSpedMGR::CheckWriteLancamentoSaida(bool prForce, int prChave) {
   EnviaPacote(FPacoteLanSai, prForce, mpDocumento, prChave);
 }
 
+void TImportacaoSpedMGR::CheckWriteLancamentoEntrada(bool prForce, int prChave) {
+  if (!prForce) ++FPacoteLanEnt.FContador;
+  EnviaPacote(FPacoteLanEnt, prForce, mpDocumento, prChave);
+}
+
 void TImportacaoSpedMGR::CheckWriteCadMaqMRC(bool prForce) { EnviaPacote(FPacoteMaqMrc, prForce, mpSimples); }
 
 void TImportacaoSpedMGR::CheckWriteEquipSatCfe(bool prForce) {
@@ -630,6 +643,7 @@ void TImportacaoSpedMGR::CheckWrite() {
   CheckWriteProduto(true);
   CheckWriteReducaoZ(true);
   CheckWriteLancamentoSaida(true);
+  CheckWriteLancamentoEntrada(true);
   if (FImportacaoProducaoConjunta) {
     FImportacaoProducaoConjunta->CheckWriteK290(true);
     FImportacaoProducaoConjunta->CheckWriteK300(true);

@@ -224,6 +224,7 @@ void TImportacaoSpedMGR::SetDadosItemLancamento(bool prVlrContabAjustado) {
   // The order of the line the writer wrote (or added to).
   f->FORDEM = w->GetOrdemLancamento();
   if (wSaida) CheckWriteLancamentoSaida(false, FDocumentosEscritos);
+  else CheckWriteLancamentoEntrada(false, FDocumentosEscritos);
 }
 
 // ---- C170 and C175 --------------------------------------------------------------------------------
@@ -821,6 +822,7 @@ void TImportacaoSpedMGR::SetDadosLancamentoProdutos() {
     }
   }
   if (!wEntrada) CheckWriteLancamentoSaida(false, FDocumentosEscritos);
+  else CheckWriteLancamentoEntrada(false, FDocumentosEscritos);
 }
 
 void TImportacaoSpedMGR::SetDadosA170Servico() {

@@ -129,8 +129,9 @@ void TImportacaoSpedMGR::SetDadosLancamento(bool prValidaExtemporanea) {
                                             : static_cast<TImportacaoLancamentoEntSai*>(FImportacaoLancamentoSaida);
   if (!w) return;
   ++FDocumentosEscritos;
-  // The exits written so far may go to the session: the new document is not written yet.
-  if (!wEntrada) CheckWriteLancamentoSaida(false, FDocumentosEscritos);
+  // The documents of its side written so far may go to the session: the new one is not written yet.
+  if (wEntrada) CheckWriteLancamentoEntrada(false, FDocumentosEscritos);
+  else CheckWriteLancamentoSaida(false, FDocumentosEscritos);
   w->InicializaVariaveis();
   w->SetCodEmpLay(FCodEmp);
   const bool wCancelada = Cancelada(r->FCodSitNF);

@@ -26,7 +26,14 @@ void TParcelasAutomaticasImportacao::LeConfiguracaoEmpresa() {
 
 void TParcelasAutomaticasImportacao::Gera() const {
   if (!LancaParcelaAuto) return;
-  if (EscritorEntradas && Entradas && !Entradas->IsEmpty() && !ManterParcelas) {
+  // Entries staged in their import session (their last packet sent first): the database generates
+  // theirs, as for exits; the rows held in memory would be only the last packet's.
+  if (EscritorEntradas && Entradas && Entradas->GetHugeFileForTpIntegracao() && Entradas->GetSessaoImp() > 0) {
+    if (!ManterParcelas) {
+      Entradas->DescarregaSessao();
+      EscritorEntradas->SetDadosParcelamentoAutomatico(CodEmp, nullptr, Status, nullptr);
+    }
+  } else if (EscritorEntradas && Entradas && !Entradas->IsEmpty() && !ManterParcelas) {
     TStringListImportacao wLista;
     TLancamentoEntradaMGR* E = Entradas;
     for (E->First(); !E->Eof(); E->Next()) {
@@ -36,7 +43,9 @@ void TParcelasAutomaticasImportacao::Gera() const {
       h.CHAVE = E->FN("BDCHAVE").AsInteger();
       h.NUMDOC = E->FN("BDNUMDOCINI").AsString();
       h.VALORNOTA = E->FN("BDVALORNOTA").AsCurrency();
-      h.DATA = E->FN("BDDATAEMISSAO").AsDateTime();
+      // The entry date (the issue date without one), as the database dates those of staged entries.
+      TField& wEntrada = E->FN("BDDATAENTRADAENT");
+      h.DATA = wEntrada.IsNull() ? E->FN("BDDATAEMISSAO").AsDateTime() : wEntrada.AsDateTime();
       wLista.AddLancamento(h);
     }
     EscritorEntradas->SetDadosParcelamentoAutomatico(CodEmp, &wLista, Status, nullptr);

@@ -1,0 +1,344 @@
+// Many entries of one SPED file (C100 with C170 lines over two natures, C190 lines, complementary
+// information with its process and referenced document, import operations, installments, some of
+// a participant new in the file) staged in the entries' import session and flushed between
+// documents in small packets: the attended run, the command's run and the scheduler's run store the
+// rows the same file gives with every entry kept in memory, each in its own company, none doubled by
+// a second run; nothing stays staged and the importer holds at most one packet of entries when the
+// review opens (attended and scheduler runs).
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "entries/headers/uLancamentoEntradaDB.h"
+#include "import/ExecucaoSpedTeste.h"
+#include "import/uImportacaoSpedSemTela.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/rtl/SysUtils.h"
+
+using namespace escrita;
+
+namespace ImportacaoSpedEntradasSessaoTest_ {
+
+struct TEmpresaEntradas {
+  int FCodigo;
+  const char* FCNPJ;
+};
+// Company 1 takes the run that keeps the entries in memory, then the attended staged run goes to 2.
+const TEmpresaEntradas cMemoria{1, "12345678000195"};
+const TEmpresaEntradas cEmpresas[] = {{2, "22333444000150"}, {4, "98765432000198"}, {5, "11444777000161"}};
+
+enum TTipoExecucao { teAssistida, teComando, teAgendador };
+const char* const cNomesExecucao[] = {"attended", "command", "scheduler"};
+
+constexpr int cEntradas = 14;
+constexpr int cPacote = 6;
+
+std::string Valor(int prCentavos) {
+  return std::to_string(prCentavos / 100) + "," + (prCentavos % 100 < 10 ? "0" : "") + std::to_string(prCentavos % 100);
+}
+
+std::string Chave(int prNumero) {
+  std::string n = std::to_string(prNumero);
+  return "3524031122233300018155001" + std::string(9 - n.size(), '0') + n + "1000000001";
+}
+
+std::string C100(const std::string& prOper, const std::string& prPart, int prNum, const std::string& prPgto,
+                 int prTotal, int prDesconto, int prMercadorias) {
+  return teste::LinhaSpedTeste({"C100", prOper, prOper == "0" ? "1" : "0", prPart, "55", "00", "1", std::to_string(prNum),
+                                Chave(prNum), "05032024", "06032024", Valor(prTotal), prPgto, Valor(prDesconto), "0",
+                                Valor(prMercadorias), "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"});
+}
+
+// A C170 line: item number, item code, value, discount, CFOP (ICMS 18 % over the value).
+std::string C170(int prNum, const std::string& prItem, int prValor, int prDesconto, const std::string& prCFOP) {
+  std::vector<std::string> f(38);
+  f[0] = "C170";
+  f[1] = std::to_string(prNum);
+  f[2] = prItem;
+  f[3] = "ITEM";
+  f[4] = "1";
+  f[5] = "UN";
+  f[6] = Valor(prValor);
+  f[7] = Valor(prDesconto);
+  f[8] = "0";
+  f[9] = "000";
+  f[10] = prCFOP;
+  f[12] = Valor(prValor);
+  f[13] = "18,00";
+  f[14] = Valor(prValor * 18 / 100);
+  return teste::LinhaSpedTeste(f);
+}
+
+std::string C190(const std::string& prCFOP, int prValor) {
+  return teste::LinhaSpedTeste({"C190", "000", prCFOP, "18,00", Valor(prValor), Valor(prValor), Valor(prValor * 18 / 100),
+                                "0", "0", "0", "0", ""});
+}
+
+// The file of March 2024 of a company: cEntradas entries (two C170 and two C190 lines each, every
+// third with complementary information, a process, a referenced document and an import operation,
+// every second paid in two installments, one in four from a participant new in the file), and an
+// exit after every fifth entry.
+std::vector<std::string> Arquivo(const std::string& prCNPJ) {
+  std::vector<std::string> l = {
+      "|0000|017|0|01032024|31032024|EMPRESA TESTE|" + prCNPJ + "||SP|123|3550308||A|1|",
+      "|0001|0|",
+      "|0150|F1|FORNECEDOR CADASTRADO|1058|11222333000181||111|3550308||RUA A|1||CENTRO|",
+      "|0150|F9|FORNECEDOR NOVO NO ARQUIVO|1058|55666777000135||999|3550308||RUA N|9||CENTRO|",
+      "|0190|UN|UNIDADE|",
+      "|0200|P1|PRODUTO UM|||UN|00|22030000|||||",
+      "|0200|P2|PRODUTO DOIS|||UN|00|22030000|||||",
+      "|0990|8|",
+      "|C001|0|"};
+  const size_t wInicioC = l.size() - 1;
+  for (int n = 1; n <= cEntradas; ++n) {
+    const int v1 = 10000 + n * 137, v2 = 5000 + n * 71, d1 = n % 3 == 0 ? 200 : 0, d2 = n % 2 == 0 ? 100 : 0;
+    const int wTotal = v1 + v2 - d1 - d2;
+    const bool wPrazo = n % 2 == 0;
+    l.push_back(C100("0", n % 4 == 0 ? "F9" : "F1", 100 + n, wPrazo ? "1" : "0", wTotal, d1 + d2, v1 + v2));
+    if (n % 3 == 0) {
+      l.push_back(teste::LinhaSpedTeste({"C110", "", "Informação da entrada " + std::to_string(n)}));
+      l.push_back(teste::LinhaSpedTeste({"C111", std::to_string(900000 + n), "9"}));
+      l.push_back(teste::LinhaSpedTeste({"C113", "0", "1", "F1", "55", "1", "", std::to_string(500 + n), "01022024",
+                                         Chave(500 + n)}));
+      l.push_back(teste::LinhaSpedTeste({"C120", "0", "DI-" + std::to_string(n), "1,10", "2,20", "DRAW-1"}));
+    }
+    if (wPrazo) {
+      const int p1 = wTotal * 6 / 10;
+      l.push_back(teste::LinhaSpedTeste({"C140", "0", "00", "DUPLICATAS", "DUP-" + std::to_string(n), "2", Valor(wTotal)}));
+      l.push_back(teste::LinhaSpedTeste({"C141", "1", "10042024", Valor(p1)}));
+      l.push_back(teste::LinhaSpedTeste({"C141", "2", "10052024", Valor(wTotal - p1)}));
+    }
+    l.push_back(C170(1, "P1", v1, d1, "1102"));
+    l.push_back(C170(2, "P2", v2, d2, "1403"));
+    l.push_back(C190("1102", v1 - d1));
+    l.push_back(C190("1403", v2 - d2));
+    if (n % 5 == 0) {
+      const int s = 4000 + n * 10;
+      l.push_back(C100("1", "F1", 800 + n, "0", s, 0, s));
+      l.push_back(C170(1, "P1", s, 0, "5102"));
+      l.push_back(C190("5102", s));
+    }
+  }
+  l.push_back("|C990|" + std::to_string(l.size() - wInicioC + 1) + "|");
+  l.push_back("|9999|" + std::to_string(l.size() + 1) + "|");
+  return l;
+}
+
+class ImportacaoSpedEntradasSessao : public teste::TExecucaoSpedTeste {
+protected:
+  ImportacaoSpedEntradasSessao() : TExecucaoSpedTeste("sped-entradas-sessao") {}
+
+  // The importer of the run in progress and what its entries' manager held when the review opened.
+  TImportacaoSpedMGR* FImportador = nullptr;
+  int FEmMemoria = -1, FEncenadas = -1;
+  // Documents split between the session and memory when the review opened: staged items or
+  // product lines without their staged header, items in memory under a staged header.
+  int FPartidos = -1;
+
+  void SetUp() override {
+    teste::EmpresasSpedTeste(Con(), true);
+    for (const TEmpresaEntradas& e : {cEmpresas[0], cEmpresas[2]}) {
+      std::string c = e.FCNPJ;
+      c = c.substr(0, 2) + "." + c.substr(2, 3) + "." + c.substr(5, 3) + "/" + c.substr(8, 4) + "-" + c.substr(12);
+      SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCODUF, BDCNPJEMP) VALUES (" + std::to_string(e.FCodigo) +
+          ", 'Empresa " + std::to_string(e.FCodigo) + "', 3550308, 26, '" + c + "')");
+    }
+    teste::FornecedorSpedTeste(Con());
+    teste::NaturezasSpedTeste(Con(), {1102000, 1403000, 5102000});
+  }
+
+  void AntesDaRevisao() override { Observa(); }
+  void Observa() {
+    if (!FImportador || !FImportador->FLancamentoEntradaDAO) return;
+    TLancamentoEntradaMGR* H = FImportador->FLancamentoEntradaDAO;
+    FEmMemoria = H->RecordCount();
+    FEncenadas = H->GetHugeFileForTpIntegracao() && H->GetSessaoImp() > 0
+                     ? Con().ValorSQL("SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVENT_TEMP WHERE BDSESSAO = " +
+                                      std::to_string(H->GetSessaoImp()))
+                           .AsInteger()
+                     : 0;
+    FPartidos = 0;
+    if (FEncenadas <= 0) return;
+    const std::string S = std::to_string(H->GetSessaoImp());
+    for (const char* t : {"TMP_OKA_EMP_TMOVENTITENS_TEMP", "TMP_OKA_EMP_TMOVPROENT_TEMP"})
+      FPartidos += Con().ValorSQL(std::string("SELECT COUNT(*) FROM ") + t + " I WHERE I.BDSESSAO = " + S +
+                                  " AND NOT EXISTS (SELECT 1 FROM TMP_OKA_EMP_TMOVENT_TEMP H WHERE H.BDSESSAO = I.BDSESSAO "
+                                  "AND H.BDCODEMP = I.BDCODEMP AND H.BDCHAVE = I.BDCHAVE)")
+                       .AsInteger();
+    TDAOFactory* I = FImportador->FLancamentoItemEntradaDAO;
+    if (!I) return;
+    for (I->First(); !I->Eof(); I->Next())
+      FPartidos += Con().ValorSQL("SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVENT_TEMP WHERE BDSESSAO = " + S +
+                                  " AND BDCHAVE = " + std::to_string(TDAOFactory::CampoInteiro(I, "BDCHAVE")))
+                       .AsInteger();
+  }
+
+  // A run of the file into a company, of one of three kinds (the attended run checks the keys
+  // first; the scheduler's review confirms without a screen), with the entries' packet prPacote
+  // (0: kept in memory).
+  void Executa(TTipoExecucao prTipo, int prEmpresa, const std::string& prArquivo, int prPacote) {
+    FRetidas.clear();
+    FImportador = nullptr;
+    FEmMemoria = FEncenadas = FPartidos = -1;
+    auto wPrepara = [&](TImportacaoSpedMGR& prI) {
+      prI.SetPacoteEntradas(prPacote);
+      FImportador = &prI;
+    };
+    if (prTipo == teComando) {
+      TImportacaoSpedSemTela w(prEmpresa, prArquivo);
+      w.SetAntesDeLer(wPrepara);
+      FRetidas = teste::ExecutaSpedDesassistida(w).FRetidas;
+      FRevisao.Registra();
+      FImportador = nullptr;
+      return;
+    }
+    std::vector<std::unique_ptr<TCheckBox_Padrao_KVT>> wCaixas;
+    auto w = teste::ImportadorSpedTeste(FDono.get(), prEmpresa, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31),
+                                        prArquivo, wCaixas);
+    wPrepara(*w);
+    if (prTipo == teAssistida) {
+      teste::ExecutaSpedAssistida(*w);
+    } else {
+      // The scheduler's steps: its key check and run (ExecutaImportacaoKVT), a look at the entries,
+      // then its review without a screen.
+      w->SetSpedTrovoTipoMov("Ambos");
+      w->setTipoImportacaoAutomatica(tiaTrovo);
+      w->ExecutaVerificandoChaves();
+      Observa();
+      std::unique_ptr<TUtilImportacao_Padrao_Treeview> u(w->GetUtilImportacao());
+      u->SetCodEmp(prEmpresa);
+      u->SetInconsistencias(w->GetInconsistenciasKVT());
+      u->SetSemTela(true);
+      EXPECT_TRUE(u->ExecutaImportacao());
+      for (const auto& r : u->GetLinhasRetidas()) FRetidas.push_back(r);
+    }
+    FImportador = nullptr;
+    w.reset();
+  }
+
+  // Every stored row of a company's entries and their children, each named by its document number
+  // (never by the company or the key, which differ between runs), in a fixed order.
+  std::vector<std::string> Guardados(int prEmp) {
+    const std::string e = std::to_string(prEmp);
+    const std::string wDe = " T JOIN OKA_EMP_TMOVENT H ON H.BDCODEMP = T.BDCODEMP AND H.BDCHAVE = T.BDCHAVE WHERE "
+                            "T.BDCODEMP = " + e;
+    std::vector<std::string> r;
+    auto wJunta = [&r](std::vector<std::string> l) { r.insert(r.end(), l.begin(), l.end()); };
+    wJunta(Linhas("SELECT 'ENT', H.BDNUMDOCINI, P.BDCGCTER, H.BDCODSITNF, H.BDCONDPGTO, H.BDESPECIE, H.BDSERIE, "
+                  "H.BDMODELO, H.BDCHAVENFE, CAST(H.BDDATAEMISSAO AS VARCHAR(10)), CAST(H.BDDATAENTRADAENT AS VARCHAR(10)), "
+                  "H.BDREFLAN, CAST(H.BDVALORNOTA AS NUMERIC(18,2)), CAST(H.BDDESCONTONOTA AS NUMERIC(18,2)) FROM "
+                  "OKA_EMP_TMOVENT H LEFT JOIN TTERCEIRO P ON P.BDCODTER = H.BDCODTER WHERE H.BDCODEMP = " + e +
+                  " ORDER BY 2"));
+    wJunta(Linhas("SELECT 'ITEM', H.BDNUMDOCINI, T.BDORDEM, T.BDCODNAT, CAST(T.BDVLRCONTAB AS NUMERIC(18,2)), "
+                  "CAST(T.BDBASEICMS AS NUMERIC(18,2)), CAST(T.BDVLRICMS AS NUMERIC(18,2)), CAST(T.BDDESCONTO AS "
+                  "NUMERIC(18,2)) FROM OKA_EMP_TMOVENTITENS" + wDe + " ORDER BY 2, 3"));
+    wJunta(Linhas("SELECT 'PRO', H.BDNUMDOCINI, T.BDORDEM, T.BDORDEMPRO, P.BDCODSAIDA, CAST(T.BDVLRITEM AS NUMERIC(18,2)), "
+                  "CAST(T.BDBCICMS AS NUMERIC(18,2)), CAST(T.BDVLRICMS AS NUMERIC(18,2)) FROM OKA_EMP_TMOVPROENT T JOIN "
+                  "OKA_EMP_TMOVENT H ON H.BDCODEMP = T.BDCODEMP AND H.BDCHAVE = T.BDCHAVE LEFT JOIN TCADPRO_VINC P ON "
+                  "P.BDCODEMP = T.BDCODEMP AND P.BDCODPROD = T.BDCODPROD WHERE T.BDCODEMP = " + e + " ORDER BY 2, 3, 4"));
+    wJunta(Linhas("SELECT 'C190', H.BDNUMDOCINI, T.BDORDEM, T.BDCODIGO, T.BDCODNAT, CAST(T.BDVLROPER AS NUMERIC(18,2)), "
+                  "CAST(T.BDVLRICMS AS NUMERIC(18,2)) FROM OKA_EMP_TC190ENT" + wDe + " ORDER BY 2, 3, 4"));
+    wJunta(Linhas("SELECT 'C100', H.BDNUMDOCINI, COUNT(*) FROM OKA_EMP_TC100ENT" + wDe + " GROUP BY 2 ORDER BY 2"));
+    wJunta(Linhas("SELECT 'C110', H.BDNUMDOCINI, T.BDORDEMIC, T.BDDESCCOMPIC FROM OKA_EMP_TMOVENTINFCOM" + wDe +
+                  " ORDER BY 2, 3"));
+    wJunta(Linhas("SELECT 'C111', H.BDNUMDOCINI, T.BDORDEMIC, T.BDORDEMPROREF, COUNT(*) FROM OKA_EMP_TMOVENTPROREF" + wDe +
+                  " GROUP BY 2, 3, 4 ORDER BY 2, 3, 4"));
+    wJunta(Linhas("SELECT 'C113', H.BDNUMDOCINI, T.BDORDEMIC, T.BDORDEMDOCFREF, COUNT(*) FROM OKA_EMP_TMOVENTDOCFREF" +
+                  wDe + " GROUP BY 2, 3, 4 ORDER BY 2, 3, 4"));
+    wJunta(Linhas("SELECT 'C120', H.BDNUMDOCINI, T.BDORDEMOPIMP, COUNT(*) FROM OKA_EMP_TMOVENTOPIMP" + wDe +
+                  " GROUP BY 2, 3 ORDER BY 2, 3"));
+    wJunta(Linhas("SELECT 'PAR', H.BDNUMDOCINI, T.BDORDEMPAR, T.BDDUPLICATAPAR, CAST(T.BDDATAVENCTOPAR AS VARCHAR(10)), "
+                  "CAST(T.BDVALORPAR AS NUMERIC(18,2)) FROM OKA_EMP_TMOVENTPAR" + wDe + " ORDER BY 2, 3"));
+    wJunta(Linhas("SELECT 'SAI', BDNUMDOCINI, CAST(BDVALORNOTA AS NUMERIC(18,2)) FROM OKA_EMP_TMOVSAI WHERE BDCODEMP = " +
+                  e + " ORDER BY 2"));
+    return r;
+  }
+  int Conta(const std::string& prSQL) { return Con().ValorSQL(prSQL).AsInteger(); }
+  // Rows of the entries' session tables that stayed behind, whatever the session.
+  int Encenados() {
+    int n = 0;
+    for (const char* t : {"TMP_OKA_EMP_TMOVENT_TEMP", "TMP_OKA_EMP_TMOVENTITENS_TEMP", "TMP_OKA_EMP_TMOVPROENT_TEMP",
+                          "TMP_OKA_EMP_TMOVENTPAR_TEMP", "TMP_OKA_EMP_TC190ENT_TEMP", "TMP_OKA_EMP_TC100ENT_TEMP",
+                          "TMP_OKA_EMP_TMOVENTINFCOM_TEMP", "TMP_OKA_EMP_TMOVENTPROREF_TEMP",
+                          "TMP_OKA_EMP_TMOVENTDOCFREF_TEMP", "TMP_OKA_EMP_TMOVENTOPIMP_TEMP"})
+      n += Conta(std::string("SELECT COUNT(*) FROM ") + t);
+    return n;
+  }
+  // The file run into company 1 with every entry kept in memory gives the rows; then the attended,
+  // command and scheduler runs with the entries staged in packets of cPacote, each into its own
+  // company and twice: the same rows, nothing held back or staged, at most one packet in memory
+  // when the review opens (where the test looks), ledger and orphan checks after each.
+  void ComparaComMemoria() {
+    Executa(teAssistida, cMemoria.FCodigo, Grava(Arquivo(cMemoria.FCNPJ)), 0);
+    EXPECT_TRUE(FRetidas.empty()) << ::testing::PrintToString(FRetidas);
+    EXPECT_EQ(FEncenadas, 0);
+    EXPECT_EQ(FEmMemoria, cEntradas);
+    const std::vector<std::string> wEsperados = Guardados(cMemoria.FCodigo);
+    ASSERT_EQ(Conta("SELECT COUNT(*) FROM OKA_EMP_TMOVENT WHERE BDCODEMP = 1"), cEntradas);
+    // The participant new in the file names three entries (4, 8, 12).
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM OKA_EMP_TMOVENT H JOIN TTERCEIRO T ON T.BDCODTER = H.BDCODTER WHERE "
+                    "T.BDCGCTER = '55.666.777/0001-35' AND H.BDCODEMP = 1"),
+              cEntradas / 4);
+    teste::ConfereLivrosSped(Con());
+    for (const TTipoExecucao wTipo : {teAssistida, teComando, teAgendador}) {
+      const TEmpresaEntradas& e = cEmpresas[wTipo];
+      const std::string wArq = Grava(Arquivo(e.FCNPJ));
+      for (int wRun = 1; wRun <= 2; ++wRun) {
+        SCOPED_TRACE(std::string(cNomesExecucao[wTipo]) + ", company " + std::to_string(e.FCodigo) + ", run " +
+                     std::to_string(wRun));
+        Executa(wTipo, e.FCodigo, wArq, cPacote);
+        EXPECT_TRUE(FRetidas.empty()) << ::testing::PrintToString(FRetidas);
+        // The command's run confirms through its own review, where the test does not look.
+        if (wRun == 1 && wTipo != teComando) {
+          // The entries went to the session between documents: the manager holds the last packet only.
+          EXPECT_GE(FEncenadas, cEntradas - cPacote);
+          EXPECT_LE(FEmMemoria, cPacote);
+          EXPECT_GE(FEmMemoria + FEncenadas, cEntradas);
+          EXPECT_EQ(FPartidos, 0);
+        }
+        const auto wGuardados = Guardados(e.FCodigo);
+        EXPECT_EQ(wGuardados, wEsperados) << Diferencas(wEsperados, wGuardados);
+        EXPECT_EQ(Encenados(), 0);
+        teste::ConfereLivrosSped(Con());
+      }
+    }
+    EXPECT_EQ(Guardados(cMemoria.FCodigo), wEsperados);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM TTERCEIRO WHERE BDCGCTER = '55.666.777/0001-35'"), 1);
+  }
+
+  static std::string Diferencas(const std::vector<std::string>& prA, const std::vector<std::string>& prB) {
+    std::string w;
+    for (const std::string& a : prA)
+      if (std::find(prB.begin(), prB.end(), a) == prB.end()) w += "\n  - " + a;
+    for (const std::string& b : prB)
+      if (std::find(prA.begin(), prA.end(), b) == prA.end()) w += "\n  + " + b;
+    return w;
+  }
+};
+
+// The file run with every entry kept in memory gives the rows; the three kinds of run with the
+// entries staged in packets of a few documents, each into its own company and twice, give the same
+// rows, nothing held back or left staged, at most one packet of entries in memory when the review
+// opens; the first company's rows stay as they were.
+TEST_F(ImportacaoSpedEntradasSessao, ManyEntriesStagedInPacketsAreStoredAsInMemoryByEveryRunAndOnceOnASecondRun) {
+  ComparaComMemoria();
+  ASSERT_EQ(Conta("SELECT COUNT(*) FROM OKA_EMP_TMOVENTPAR WHERE BDCODEMP = 1"), cEntradas);
+  ASSERT_EQ(Conta("SELECT COUNT(*) FROM OKA_EMP_TMOVENTINFCOM WHERE BDCODEMP = 1"), cEntradas / 3);
+}
+
+// With the company's automatic installments, every entry of the file gets the plan's two
+// installments by every run, staged or not (the staged entries but the last packet's got none: the
+// generation went over the entries held in memory only).
+TEST_F(ImportacaoSpedEntradasSessao, AutomaticInstallmentsOfStagedEntriesAreThoseOfTheEntriesKeptInMemory) {
+  SQL("UPDATE TEMPRESAS SET BDLANCAPARCELAAUTO = 'TRUE', BDCODIGOPLA = 3");
+  SQL("INSERT INTO TPLANO_PAGAMENTO (BDCODIGOPLA, BDDESCRICAOPLA, BDQTDPARCELAS, BDNUMDIAS) VALUES (3, '2x', 2, 30)");
+  ComparaComMemoria();
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM OKA_EMP_TMOVENTPAR WHERE BDCODEMP = 1"), 2 * cEntradas);
+}
+
+}  // namespace ImportacaoSpedEntradasSessaoTest_
