@@ -46,6 +46,16 @@ protected:
   }
   void Grava(const std::filesystem::path& p, const std::string& prTexto) { std::ofstream(p, std::ios::binary) << prTexto; }
   long long Valor(const std::string& prSQL) { return FBanco.Conexao().ValorSQL(prSQL).AsInt64Def(); }
+  // Companies 1 and 2, created by the command line; both keep product lines of their entries
+  // (companies without an ICMS SPED configuration keep them only by their parameter).
+  void DuasEmpresas() {
+    std::string s;
+    ASSERT_EQ(Escrita("empresa criar --codigo 1 --nome Demo --cnpj 11222333000181 --uf SP --municipio 3550308", s), 0) << s;
+    ASSERT_EQ(Escrita("empresa criar --codigo 2 --nome Outra --cnpj 11444777000161 --uf SP --municipio 3550308", s), 0) << s;
+    for (int e : {1, 2})
+      FBanco.Conexao().ExecSQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) "
+                               "VALUES (" + std::to_string(e) + ", 190001, 'TRUE', 'TRUE')");
+  }
   void ConfereLivros() {
     EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
     EXPECT_TRUE(teste::VinculosTemDono(FBanco.Conexao()));
@@ -56,13 +66,7 @@ protected:
 
 TEST_F(ImportarNFeComando, GeneratedNotesAreStoredHostileFilesToldAndASecondRunAddsNothing) {
   std::string s;
-  ASSERT_EQ(Escrita("empresa criar --codigo 1 --nome Demo --cnpj 11222333000181 --uf SP --municipio 3550308", s), 0) << s;
-  ASSERT_EQ(Escrita("empresa criar --codigo 2 --nome Outra --cnpj 11444777000161 --uf SP --municipio 3550308", s), 0) << s;
-  // Both keep product lines of their entries (companies without an ICMS SPED configuration keep them
-  // only by their parameter).
-  for (int e : {1, 2})
-    FBanco.Conexao().ExecSQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) "
-                             "VALUES (" + std::to_string(e) + ", 190001, 'TRUE', 'TRUE')");
+  ASSERT_NO_FATAL_FAILURE(DuasEmpresas());
   const auto wNotas = FPasta / "notas";
   ASSERT_EQ(Escrita("gerar nfe --empresa 1 --quantidade 3 --itens 10 --pasta " + teste::EmAspasShell(wNotas.string()), s), 0) << s;
   ASSERT_EQ(Escrita("gerar nfe --empresa 2 --quantidade 1 --inicio 50 --pasta " + teste::EmAspasShell((FPasta / "outra").string()), s),
@@ -190,11 +194,7 @@ TEST_F(ImportarNFeComando, ACancelledRunStoresNothing) {
 // what names the company's own registry rows (the recipient's key, the company's product codes).
 TEST_F(ImportarNFeComando, TheSameNotesStoreTheSameRowsInTwoCompaniesColumnByColumn) {
   std::string s;
-  ASSERT_EQ(Escrita("empresa criar --codigo 1 --nome Demo --cnpj 11222333000181 --uf SP --municipio 3550308", s), 0) << s;
-  ASSERT_EQ(Escrita("empresa criar --codigo 2 --nome Outra --cnpj 11444777000161 --uf SP --municipio 3550308", s), 0) << s;
-  for (int e : {1, 2})
-    FBanco.Conexao().ExecSQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) "
-                             "VALUES (" + std::to_string(e) + ", 190001, 'TRUE', 'TRUE')");
+  ASSERT_NO_FATAL_FAILURE(DuasEmpresas());
   for (int e : {1, 2})
     ASSERT_EQ(Escrita("gerar nfe --empresa " + std::to_string(e) + " --quantidade 12 --itens 10 --pasta " +
                           teste::EmAspasShell((FPasta / std::to_string(e)).string()),
