@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -44,6 +46,16 @@ protected:
   }
   void Grava(const std::filesystem::path& p, const std::string& prTexto) { std::ofstream(p, std::ios::binary) << prTexto; }
   long long Valor(const std::string& prSQL) { return FBanco.Conexao().ValorSQL(prSQL).AsInt64Def(); }
+  // Companies 1 and 2, created by the command line; both keep product lines of their entries
+  // (companies without an ICMS SPED configuration keep them only by their parameter).
+  void DuasEmpresas() {
+    std::string s;
+    ASSERT_EQ(Escrita("empresa criar --codigo 1 --nome Demo --cnpj 11222333000181 --uf SP --municipio 3550308", s), 0) << s;
+    ASSERT_EQ(Escrita("empresa criar --codigo 2 --nome Outra --cnpj 11444777000161 --uf SP --municipio 3550308", s), 0) << s;
+    for (int e : {1, 2})
+      FBanco.Conexao().ExecSQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) "
+                               "VALUES (" + std::to_string(e) + ", 190001, 'TRUE', 'TRUE')");
+  }
   void ConfereLivros() {
     EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
     EXPECT_TRUE(teste::VinculosTemDono(FBanco.Conexao()));
@@ -54,13 +66,7 @@ protected:
 
 TEST_F(ImportarNFeComando, GeneratedNotesAreStoredHostileFilesToldAndASecondRunAddsNothing) {
   std::string s;
-  ASSERT_EQ(Escrita("empresa criar --codigo 1 --nome Demo --cnpj 11222333000181 --uf SP --municipio 3550308", s), 0) << s;
-  ASSERT_EQ(Escrita("empresa criar --codigo 2 --nome Outra --cnpj 11444777000161 --uf SP --municipio 3550308", s), 0) << s;
-  // Both keep product lines of their entries (companies without an ICMS SPED configuration keep them
-  // only by their parameter).
-  for (int e : {1, 2})
-    FBanco.Conexao().ExecSQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) "
-                             "VALUES (" + std::to_string(e) + ", 190001, 'TRUE', 'TRUE')");
+  ASSERT_NO_FATAL_FAILURE(DuasEmpresas());
   const auto wNotas = FPasta / "notas";
   ASSERT_EQ(Escrita("gerar nfe --empresa 1 --quantidade 3 --itens 10 --pasta " + teste::EmAspasShell(wNotas.string()), s), 0) << s;
   ASSERT_EQ(Escrita("gerar nfe --empresa 2 --quantidade 1 --inicio 50 --pasta " + teste::EmAspasShell((FPasta / "outra").string()), s),
@@ -181,6 +187,59 @@ TEST_F(ImportarNFeComando, ACancelledRunStoresNothing) {
   EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVPROENT"), 0);
   EXPECT_EQ(Valor("select count(*) from TCADPRO_VINC"), 0);
   ConfereLivros();
+}
+
+// The same notes (numbers, issuer, items) imported by two companies, each twice: every column of
+// the stored headers, product lines and items is the same in both, but the company, the keys and
+// what names the company's own registry rows (the recipient's key, the company's product codes).
+TEST_F(ImportarNFeComando, TheSameNotesStoreTheSameRowsInTwoCompaniesColumnByColumn) {
+  std::string s;
+  ASSERT_NO_FATAL_FAILURE(DuasEmpresas());
+  for (int e : {1, 2})
+    ASSERT_EQ(Escrita("gerar nfe --empresa " + std::to_string(e) + " --quantidade 12 --itens 10 --pasta " +
+                          teste::EmAspasShell((FPasta / std::to_string(e)).string()),
+                      s),
+              0) << s;
+  // Every row of a company's notes, as text, without the columns named; sorted.
+  auto Linhas = [&](int prEmp) {
+    std::vector<std::string> r;
+    const std::set<std::string> cFora = {"BDCODEMP", "BDCHAVE", "BDCHAVENFE", "BDCODPROD", "BDCODPRODVINC",
+                                         "BDSESSAO", "BDCHAVEORIGEM"};
+    for (const char* t : {"OKA_EMP_TMOVENT", "OKA_EMP_TMOVPROENT", "OKA_EMP_TMOVENTITENS"}) {
+      std::vector<std::string> wNomes;
+      for (const auto& l : FBanco.Conexao().ConsultaSQL(
+               std::string("select trim(RDB$FIELD_NAME) from RDB$RELATION_FIELDS where RDB$RELATION_NAME = '") + t +
+               "' order by RDB$FIELD_POSITION"))
+        if (!cFora.count(l[0].AsString())) wNomes.push_back(l[0].AsString());
+      std::string wSel;
+      for (const auto& n : wNomes) wSel += ", t." + n;
+      for (const auto& l : FBanco.Conexao().ConsultaSQL(
+               "select h.BDNUMDOCINI" + wSel + " from " + t + " t join OKA_EMP_TMOVENT h on h.BDCODEMP = t.BDCODEMP and " +
+               "h.BDCHAVE = t.BDCHAVE where t.BDCODEMP = " + std::to_string(prEmp))) {
+        std::string w = t;
+        for (size_t k = 0; k < l.size(); ++k)
+          w += "|" + (k ? wNomes[k - 1] : std::string("nota")) + "=" + (l[k].IsNull() ? std::string("-") : l[k].AsString());
+        r.push_back(w);
+      }
+    }
+    std::sort(r.begin(), r.end());
+    return r;
+  };
+  std::vector<std::string> wPrimeira;
+  for (int wVez = 1; wVez <= 2; ++wVez)
+    for (int e : {1, 2}) {
+      EXPECT_EQ(Escrita("importar nfe --empresa " + std::to_string(e) + " " +
+                            teste::EmAspasShell((FPasta / std::to_string(e)).string()),
+                        s),
+                0) << s;
+      EXPECT_NE(s.find(wVez == 1 ? "documentos importados: 12; " : "documentos importados: 0; "), std::string::npos)
+          << s;
+      const auto wLinhas = Linhas(e);
+      EXPECT_EQ(wLinhas.size(), 12u * (1 + 10 + 1)) << "empresa " << e;
+      if (wPrimeira.empty()) wPrimeira = wLinhas;
+      EXPECT_EQ(wLinhas, wPrimeira) << "empresa " << e << ", vez " << wVez;
+      ConfereLivros();
+    }
 }
 
 }  // namespace ImportarNFeComandoTest_

@@ -173,6 +173,11 @@ public:
                  bool prFlag = false);
   // As SearchKey on the leading columns of prCampos only.
   bool SearchKeyPos(const std::string& prCampos, const std::vector<Variant>& prValores);
+  // From the current row on (itself included), walks the shown rows in their order, as Next does,
+  // to the first whose column prIndex reads (TField::AsString) as prTexto, and answers whether one
+  // was found; else it stands where Next leaves a walk past the last row (Eof). A scan by Next
+  // reading the column of every row, without reading it through the field at each row.
+  bool AvancaAteTexto(int prIndex, const std::string& prTexto);
   // Sorts the shown rows by ";"-separated columns (the client dataset's IndexFieldNames).
   void SetIndexFieldNamesProperty(const std::string& prCampos);
   // The ";"-separated columns the shown rows are sorted by (empty: insertion order).
@@ -413,6 +418,8 @@ public:
 
   // ---- Internal (used by TField and the layer) ------------------------------------------
   Variant GetValorCampo(int prIndex);
+  // The current row's value in place (no copy), valid until the object changes; null without a row.
+  const Variant* ValorCampoAtual(int prIndex);
   void SetValorCampo(int prIndex, const Variant& prValor);
   const std::string& NomeCampo(int prIndex);
   TFieldType TipoCampo(int prIndex);

@@ -108,16 +108,15 @@ void TDadosDAO::CarregaConsulta(const std::string& prSQL, bool prSubstitui) {
 bool TDAOFactory::SearchKey(const std::string& prCampos, const std::vector<Variant>& prValores, int prOptions,
                             bool /*prFlag*/) {
   if (!FDados->Ativo) Open();
-  auto wCampos = SeparaCampos(prCampos);
+  const TCamposBusca& wBusca = FDados->CamposBusca(prCampos);
+  const std::vector<std::string>& wCampos = wBusca.Nomes;
   if (wCampos.empty()) return false;
   size_t n = std::min(wCampos.size(), prValores.size());
-  std::vector<int> wIdx;
-  for (size_t k = 0; k < n; ++k) {
-    int i = FDados->IndiceCampo(wCampos[k]);
-    if (i < 0) throw EDatabaseError("Coluna " + wCampos[k] + " não encontrada em " + FTableName + ".");
-    wIdx.push_back(i);
-  }
-  FDados->Ordem = wCampos;
+  for (size_t k = 0; k < n; ++k)
+    if (wBusca.Indices[k] < 0) throw EDatabaseError("Coluna " + wCampos[k] + " não encontrada em " + FTableName + ".");
+  if (FDados->Ordem != wCampos) FDados->Ordem = wCampos;
+  // A copy: the view brought up to date below may search this object by other columns.
+  const std::vector<int> wIdx(wBusca.Indices.begin(), wBusca.Indices.begin() + static_cast<long>(n));
   FDados->VisaoValida = false;
   FDados->AtualizaVisao();
   bool wSemCaixa = (prOptions & loCaseInsensitive) != 0;
@@ -214,6 +213,36 @@ bool TDAOFactory::SearchKeyPos(const std::string& prCampos, const std::vector<Va
   return wAchou;
 }
 
+bool TDAOFactory::AvancaAteTexto(int prIndex, const std::string& prTexto) {
+  FDados->AtualizaVisao();
+  TDadosDAO& d = *FDados;
+  if (d.Eof || d.Visao.empty()) return false;
+  const int n = static_cast<int>(d.Visao.size());
+  const int wInicio = std::max(d.Pos, 0);
+  for (int p = wInicio; p < n; ++p) {
+    const Variant& v = d.Registros[d.Visao[p]]->Valores[prIndex];
+    bool wIgual;
+    if (const std::string* t = v.TextPtr()) {
+      wIgual = *t == prTexto;
+    } else if (v.IsNull()) {
+      wIgual = prTexto.empty();
+    } else {
+      d.Pos = p;  // another kind reads as its field reads it
+      wIgual = Fields(prIndex).AsString() == prTexto;
+    }
+    if (wIgual) {
+      if (p > wInicio) d.Bof = false;
+      d.Pos = p;
+      d.Eof = false;
+      return true;
+    }
+  }
+  d.Pos = n - 1;
+  d.Eof = true;
+  d.Bof = false;
+  return false;
+}
+
 std::string TDAOFactory::GetIndexFieldNamesProperty() const {
   std::string w;
   for (const auto& c : FDados->Ordem) w += (w.empty() ? "" : ";") + c;
@@ -223,7 +252,7 @@ std::string TDAOFactory::GetIndexFieldNamesProperty() const {
 void TDAOFactory::SetIndexFieldNamesProperty(const std::string& prCampos) {
   FDados->Ordem = SeparaCampos(prCampos);
   FDados->VisaoValida = false;
-  FDados->AssinaturaPai.clear();
+  FDados->EsqueceAssinatura();
 }
 
 void TDAOFactory::EmptyDataSetDao() {

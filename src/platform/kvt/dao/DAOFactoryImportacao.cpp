@@ -101,7 +101,7 @@ void TDAOFactory::SetHugeFileForTpIntegracao(bool prHuge) {
     FDados->Tabela.reset();
     FDados->Campos.clear();
     FDados->Indice.clear();
-    FDados->MemoNomes.Limpa();
+    FDados->CamposMudam();
     FDados->Fields.clear();
     FDados->LiberaComandos();
     EmptyDataSetDao();

@@ -4,6 +4,7 @@
 #include "platform/kvt/dao/DAOFactory.h"
 
 #include <algorithm>
+#include <atomic>
 #include <map>
 #include <mutex>
 #include <utility>
@@ -197,10 +198,31 @@ int TDadosDAO::IndiceCampo(std::string_view prNome) const {
   return i;
 }
 
+const TCamposBusca& TDadosDAO::CamposBusca(const std::string& prCampos) {
+  for (const TCamposBusca& b : Buscas)
+    if (b.Usada && b.Geracao == GeracaoCampos && b.Texto == prCampos) return b;
+  TCamposBusca& b = Buscas[ProximaBusca];
+  ProximaBusca = (ProximaBusca + 1) % Buscas.size();
+  b.Texto = prCampos;
+  b.Geracao = GeracaoCampos;
+  b.Usada = true;
+  b.Nomes = SeparaCampos(prCampos);
+  b.Indices.clear();
+  for (const std::string& c : b.Nomes) b.Indices.push_back(IndiceCampo(c));
+  return b;
+}
+
+void TDadosDAO::CamposMudam() {
+  // One numbering for every object, so that a number names one definition of one object's columns.
+  static std::atomic<uint64_t> GGeracoes{0};
+  MemoNomes.Limpa();
+  GeracaoCampos = ++GGeracoes;
+}
+
 void TDadosDAO::DefineCampos(const std::vector<fb::TColuna>& prColunas, const TMetaTabela* prTabela) {
   Campos.clear();
   Indice.clear();
-  MemoNomes.Limpa();
+  CamposMudam();
   Fields.clear();
   for (const auto& c : prColunas) {
     TCampoDAO w;
@@ -271,6 +293,7 @@ void TDadosDAO::ResolveLigacao() {
   if (LigacaoResolvida) return;
   LigacaoResolvida = true;
   Ligacao.clear();
+  PaiDasColunas = nullptr;  // the parent's columns of the link are looked up again
   TDAOFactory* wPai = DAO->FParent;
   if (!wPai) return;
   GaranteEstrutura();
@@ -304,12 +327,30 @@ bool TDadosDAO::ValoresPai(std::vector<Variant>& prValores, bool& prFiltrar) {
   prFiltrar = true;
   TRegistro* r = p.RegistroAtual();
   if (!r) return false;
-  prValores.clear();
-  for (const auto& c : Ligacao) {
-    int i = p.IndiceCampo(c);
-    prValores.push_back(i >= 0 ? r->Valores[i] : Variant());
+  // The parent's columns of the link are looked up by name once per definition of its columns.
+  if (PaiDasColunas != &p || GeracaoLigacaoPai != p.GeracaoCampos || ColunasLigacaoPai.size() != Ligacao.size()) {
+    ColunasLigacaoPai.clear();
+    for (const auto& c : Ligacao) ColunasLigacaoPai.push_back(p.IndiceCampo(c));
+    PaiDasColunas = &p;
+    GeracaoLigacaoPai = p.GeracaoCampos;
+  }
+  prValores.resize(ColunasLigacaoPai.size());
+  for (size_t k = 0; k < ColunasLigacaoPai.size(); ++k) {
+    const int i = ColunasLigacaoPai[k];
+    prValores[k] = i >= 0 ? r->Valores[i] : Variant();
   }
   return true;
+}
+
+void TDadosDAO::Assina(bool prFiltrar, bool prTemLinha, const std::vector<Variant>& prValores) {
+  AssinaturaDeValores = prFiltrar && prTemLinha;
+  AssinaturaPai = !prFiltrar ? std::string("*") : (prTemLinha ? AssinaturaValores(prValores) : std::string("-"));
+  if (AssinaturaDeValores) ValoresAssinados = prValores;
+}
+
+void TDadosDAO::EsqueceAssinatura() {
+  AssinaturaPai.clear();
+  AssinaturaDeValores = false;
 }
 
 std::string AssinaturaValores(const std::vector<Variant>& prValores) {
@@ -334,22 +375,42 @@ bool TDadosDAO::CasaLigacao(const TRegistro& r, const std::vector<Variant>& prVa
   return true;
 }
 
+namespace DAOFactoryRegistros_ {
+// The same kind and the same value: then both give the same text (a value equal across kinds, as
+// 1 and 1,00, may not).
+bool MesmosValores(const std::vector<Variant>& a, const std::vector<Variant>& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t k = 0; k < a.size(); ++k)
+    if (a[k].VarType() != b[k].VarType() || !(a[k] == b[k])) return false;
+  return true;
+}
+}  // namespace DAOFactoryRegistros_
+
 void TDadosDAO::SincronizaComPai() {
   if (!DAO->FParent) return;
-  std::vector<Variant> wValores;
+  std::vector<Variant>& wValores = ValoresPaiLidos;
   bool wFiltrar = false;
   bool wTemLinha = ValoresPai(wValores, wFiltrar);
   if (!DAO->FParent) return;  // link resolved as "not a child"
+  // Read at every field read: the parent row seen last, with the same link values, keeps the view
+  // without writing their text.
+  if (VisaoValida && wFiltrar && wTemLinha && AssinaturaDeValores &&
+      DAOFactoryRegistros_::MesmosValores(wValores, ValoresAssinados))
+    return;
   std::string wAssinatura = !wFiltrar ? std::string("*") : (wTemLinha ? AssinaturaValores(wValores) : std::string("-"));
-  if (VisaoValida && wAssinatura == AssinaturaPai) return;
-  AssinaturaPai = wAssinatura;
+  if (VisaoValida && wAssinatura == AssinaturaPai) {
+    if (wFiltrar && wTemLinha) ValoresAssinados = wValores, AssinaturaDeValores = true;
+    return;
+  }
+  Assina(wFiltrar, wTemLinha, wValores);
+  const std::vector<Variant> wLidos = wValores;  // the buffer may be read again below
   // Children of a staged row have nothing stored: they are never read from the physical table.
   if (wFiltrar && wTemLinha && !AbertoExplicito && DAO->FTypePost != tpFirst0 && !DAO->FHugeFileForTpIntegracao &&
       !DAO->FParent->FHugeFileForTpIntegracao && !ChavesCarregadas.count(wAssinatura)) {
     ChavesCarregadas.insert(wAssinatura);
-    CarregaFilhos(wValores);
+    CarregaFilhos(wLidos);
   }
-  ReconstroiVisao(wFiltrar, wTemLinha, wValores);
+  ReconstroiVisao(wFiltrar, wTemLinha, wLidos);
 }
 
 void TDadosDAO::CarregaFilhos(const std::vector<Variant>& prValores) {
@@ -638,12 +699,16 @@ TRegistro* TDadosDAO::RegistroAtual() {
 const std::string& TField::FieldName() const { return FDAO->NomeCampo(FIndex); }
 TFieldType TField::DataType() const { return FDAO->TipoCampo(FIndex); }
 int TField::Size() const { return FDAO->TamanhoCampo(FIndex); }
-bool TField::IsNull() const { return FDAO->GetValorCampo(FIndex).IsNull(); }
+bool TField::IsNull() const {
+  const Variant* v = FDAO->ValorCampoAtual(FIndex);
+  return !v || v->IsNull();
+}
 void TField::Clear() { FDAO->SetValorCampo(FIndex, Variant()); }
 
 std::string TField::AsString() const {
-  Variant v = FDAO->GetValorCampo(FIndex);
-  if (v.IsNull()) return std::string();
+  const Variant* p = FDAO->ValorCampoAtual(FIndex);
+  if (!p || p->IsNull()) return std::string();
+  const Variant& v = *p;
   if (v.VarType() == TVarType::DateTime) {
     TFieldType t = DataType();
     if (t == ftDate) return DateToStr(v.AsDateTime());
@@ -662,8 +727,9 @@ namespace {
 // A field read as a typed value: Null or blank text is the type's empty value; a value that does not
 // convert raises naming table and column.
 template <class T, class TConverte>
-T LeTipado(TDAOFactory* prDAO, int prIndex, const char* prTipo, const Variant& v, TConverte prConverte) {
-  if (v.IsNull()) return T{};
+T LeTipado(TDAOFactory* prDAO, int prIndex, const char* prTipo, const Variant* prValor, TConverte prConverte) {
+  if (!prValor || prValor->IsNull()) return T{};
+  const Variant& v = *prValor;
   if (const std::string* t = v.TextPtr(); t && TextoEmBranco(*t)) return T{};
   try {
     return prConverte(v);
@@ -674,27 +740,27 @@ T LeTipado(TDAOFactory* prDAO, int prIndex, const char* prTipo, const Variant& v
 }  // namespace
 
 int TField::AsInteger() const {
-  return LeTipado<int>(FDAO, FIndex, "número inteiro", FDAO->GetValorCampo(FIndex),
+  return LeTipado<int>(FDAO, FIndex, "número inteiro", FDAO->ValorCampoAtual(FIndex),
                        [](const Variant& v) { return v.AsInteger(); });
 }
 
 int64_t TField::AsLargeInt() const {
-  return LeTipado<int64_t>(FDAO, FIndex, "número inteiro", FDAO->GetValorCampo(FIndex),
+  return LeTipado<int64_t>(FDAO, FIndex, "número inteiro", FDAO->ValorCampoAtual(FIndex),
                            [](const Variant& v) { return v.AsInt64(); });
 }
 
 Currency TField::AsCurrency() const {
-  return LeTipado<Currency>(FDAO, FIndex, "valor", FDAO->GetValorCampo(FIndex),
+  return LeTipado<Currency>(FDAO, FIndex, "valor", FDAO->ValorCampoAtual(FIndex),
                             [](const Variant& v) { return v.AsCurrency(); });
 }
 
 double TField::AsFloat() const {
-  return LeTipado<double>(FDAO, FIndex, "número", FDAO->GetValorCampo(FIndex),
+  return LeTipado<double>(FDAO, FIndex, "número", FDAO->ValorCampoAtual(FIndex),
                           [](const Variant& v) { return v.AsFloat(); });
 }
 
 TDateTime TField::AsDateTime() const {
-  return LeTipado<TDateTime>(FDAO, FIndex, "data", FDAO->GetValorCampo(FIndex),
+  return LeTipado<TDateTime>(FDAO, FIndex, "data", FDAO->ValorCampoAtual(FIndex),
                              [](const Variant& v) { return v.AsDateTime(); });
 }
 
@@ -795,10 +861,14 @@ TFieldType TDAOFactory::TipoCampo(int prIndex) { return FDados->Campos.at(prInde
 int TDAOFactory::TamanhoCampo(int prIndex) { return FDados->Campos.at(prIndex).Caracteres; }
 
 Variant TDAOFactory::GetValorCampo(int prIndex) {
+  const Variant* v = ValorCampoAtual(prIndex);
+  return v ? *v : Variant();
+}
+
+const Variant* TDAOFactory::ValorCampoAtual(int prIndex) {
   FDados->AtualizaVisao();
   TRegistro* r = FDados->RegistroAtual();
-  if (!r) return Variant();
-  return r->Valores[prIndex];
+  return r ? &r->Valores[prIndex] : nullptr;
 }
 
 void TDAOFactory::SetValorCampo(int prIndex, const Variant& prValor) {
@@ -1088,14 +1158,13 @@ void TDAOFactory::Cancel() {
 
 void TDadosDAO::ReconstroiVisaoSimples() {
   VisaoValida = false;
-  AssinaturaPai.clear();
+  EsqueceAssinatura();
   // Keep loaded keys: rebuild only the view.
   if (DAO->FParent) {
     std::vector<Variant> wValores;
     bool wFiltrar = false;
     bool wTemLinha = ValoresPai(wValores, wFiltrar);
-    std::string wAss = !wFiltrar ? std::string("*") : (wTemLinha ? AssinaturaValores(wValores) : std::string("-"));
-    AssinaturaPai = wAss;
+    Assina(wFiltrar, wTemLinha, wValores);
     ReconstroiVisao(wFiltrar, wTemLinha, wValores);
   } else {
     ReconstroiVisao(false, true, {});

@@ -2,6 +2,7 @@
 // Internal to the data-access layer: what a TDAOFactory holds (columns, rows in memory, the shown
 // view, the link to its parent, prepared statements).
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -78,6 +79,16 @@ struct TComandoPreparado {
   void Libera();
 };
 
+// The columns of a search ("a;b"): their names as SeparaCampos gives them and their indexes (-1
+// when the object has no such column) for one definition of the columns.
+struct TCamposBusca {
+  std::string Texto;
+  uint64_t Geracao = 0;
+  bool Usada = false;
+  std::vector<std::string> Nomes;
+  std::vector<int> Indices;
+};
+
 struct TDadosDAO {
   explicit TDadosDAO(TDAOFactory* prDAO);
   ~TDadosDAO();
@@ -86,6 +97,9 @@ struct TDadosDAO {
   std::shared_ptr<char> Vida = std::make_shared<char>(0);  // expires with the object (journal marks)
   std::vector<TCampoDAO> Campos;
   std::unordered_map<std::string, int, THashNomeCampo, std::equal_to<>> Indice;  // upper-case names
+  // Changes (to a number never used before) whenever the columns are defined again: what was read
+  // of the columns by their names holds while it stays.
+  uint64_t GeracaoCampos = 0;
   TMemoNomesCampos MemoNomes;  // the names asked for, as given (emptied with Indice)
   std::vector<std::unique_ptr<TField>> Fields;
   bool Estrutura = false;
@@ -114,6 +128,15 @@ struct TDadosDAO {
   std::vector<std::string> Ligacao;
   std::vector<std::string> CamposMestre;
   std::string AssinaturaPai;
+  // The parent's link values AssinaturaPai was written from (when it named a parent row), so that
+  // the view of a parent row unchanged is known without writing the text again; and the parent's
+  // columns of the link, valid while the parent keeps the columns of GeracaoLigacaoPai.
+  std::vector<Variant> ValoresAssinados;
+  bool AssinaturaDeValores = false;
+  std::vector<Variant> ValoresPaiLidos;  // work buffer of SincronizaComPai
+  std::vector<int> ColunasLigacaoPai;
+  const TDadosDAO* PaiDasColunas = nullptr;
+  uint64_t GeracaoLigacaoPai = 0;
   std::set<std::string> ChavesCarregadas;
   // The rows by the text of their link values, so that a child's view of one parent row reads the
   // rows of that parent only (LinhasDaLigacao): rows [0, IndiceAte) are in it, the last of them
@@ -144,6 +167,12 @@ struct TDadosDAO {
   std::vector<const Variant*> ParametrosGravacao;
 
   int IndiceCampo(std::string_view prNome) const;
+  // The columns of a search, parsed once while the columns stay (the few texts last searched by).
+  const TCamposBusca& CamposBusca(const std::string& prCampos);
+  std::array<TCamposBusca, 4> Buscas;
+  size_t ProximaBusca = 0;
+  // The columns are about to be defined again: names looked up before no longer hold.
+  void CamposMudam();
   void DefineCampos(const std::vector<fb::TColuna>& prColunas, const TMetaTabela* prTabela);
   void GaranteEstrutura();
   std::shared_ptr<const TMetaTabela> TabelaGravacao();
@@ -152,6 +181,9 @@ struct TDadosDAO {
 
   void ResolveLigacao();
   bool ValoresPai(std::vector<Variant>& prValores, bool& prFiltrar);
+  // AssinaturaPai written for these parent values (prFiltrar and prTemLinha as ValoresPai gave them).
+  void Assina(bool prFiltrar, bool prTemLinha, const std::vector<Variant>& prValores);
+  void EsqueceAssinatura();
   bool CasaLigacao(const TRegistro& r, const std::vector<Variant>& prValores) const;
   // The rows whose link columns hold prValores, in their order, through the index; false (nothing
   // found) when a value is of a kind the index does not hold, for the caller to read every row.

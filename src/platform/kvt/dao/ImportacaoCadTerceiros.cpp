@@ -100,9 +100,12 @@ int TImportacaoCadTerceiros::SetRegistro() {
         return t->FieldByName("BDCODTER").AsInteger();
     }
   }
-  // Found by document and registration; an exempt one by the document alone.
-  for (t->First(); !t->Eof() && !wEstrangeiro; t->Next()) {
-    if (t->FieldByName("BDCGCTER").AsString() != FCNPJ) continue;
+  // Found by document and registration; an exempt one by the document alone. The first such row
+  // in the registry's order, as a walk over every row finds it (of two rows of one document, the
+  // one first in that order); the walk reads the document column alone.
+  t->First();
+  for (const int wDoc = wEstrangeiro ? -1 : t->FieldByName("BDCGCTER").Index();
+       wDoc >= 0 && t->AvancaAteTexto(wDoc, FCNPJ); t->Next()) {
     const std::string wIETer = Trim(TDAOFactory::CampoTexto(t, "BDIETER"));
     if (wIE == "ISENTO" || wIETer.empty() || wIETer == wIE) return t->FieldByName("BDCODTER").AsInteger();
   }

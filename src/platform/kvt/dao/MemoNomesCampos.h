@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
-#include <string>
 #include <string_view>
 
 namespace escrita {
@@ -17,36 +16,50 @@ namespace escrita {
 class TMemoNomesCampos {
 public:
   bool Procura(std::string_view prNome, int& prIndice) const {
-    if (!FSlots) return false;
-    const TSlot& s = (*FSlots)[Slot(prNome)];
-    if (!s.Usado || s.Nome.size() != prNome.size() || std::memcmp(s.Nome.data(), prNome.data(), prNome.size()) != 0)
-      return false;
-    prIndice = s.Indice;
-    return true;
+    if (!FConjuntos || prNome.size() > cMaxNome) return false;
+    TConjunto& c = (*FConjuntos)[Conjunto(prNome)];
+    for (int v = 0; v < 2; ++v) {
+      const TSlot& s = c.Vias[v];
+      if (s.Tamanho != prNome.size() + 1 || std::memcmp(s.Nome, prNome.data(), prNome.size()) != 0) continue;
+      prIndice = s.Indice;
+      c.Antiga = static_cast<uint8_t>(1 - v);
+      return true;
+    }
+    return false;
   }
   void Guarda(std::string_view prNome, int prIndice) const {
-    if (!FSlots) FSlots = std::make_unique<std::array<TSlot, cSlots>>();
-    TSlot& s = (*FSlots)[Slot(prNome)];
-    s.Nome.assign(prNome.data(), prNome.size());
+    if (prNome.size() > cMaxNome) return;  // longer than any column name: asked of the index
+    if (!FConjuntos) FConjuntos = std::make_unique<std::array<TConjunto, cConjuntos>>();
+    TConjunto& c = (*FConjuntos)[Conjunto(prNome)];
+    TSlot& s = c.Vias[c.Antiga];
+    std::memcpy(s.Nome, prNome.data(), prNome.size());
+    s.Tamanho = static_cast<uint8_t>(prNome.size() + 1);
     s.Indice = prIndice;
-    s.Usado = true;
+    c.Antiga = static_cast<uint8_t>(1 - c.Antiga);
   }
-  void Limpa() { FSlots.reset(); }
+  void Limpa() { FConjuntos.reset(); }
 
 private:
-  static constexpr size_t cSlots = 256;
+  // Column names have at most 31 characters.
+  static constexpr size_t cMaxNome = 31;
+  static constexpr size_t cConjuntos = 256;
   struct TSlot {
-    std::string Nome;
-    int Indice = -1;
-    bool Usado = false;
+    char Nome[cMaxNome];
+    uint8_t Tamanho = 0;  // characters + 1; 0: empty
+    int32_t Indice = -1;
   };
-  // The entry and line writers ask one table for more names than 64 slots held apart: names
-  // evicted each other row after row.
-  static size_t Slot(std::string_view prNome) {
+  // Two slots per place, the one used less recently given to a new name: the entry and line
+  // writers ask one table for a few hundred names, and one slot per place let names that fell
+  // on the same place push each other out row after row.
+  struct TConjunto {
+    TSlot Vias[2];
+    uint8_t Antiga = 0;
+  };
+  static size_t Conjunto(std::string_view prNome) {
     const auto p = reinterpret_cast<std::uintptr_t>(prNome.data());
-    return ((p >> 3) ^ (p >> 9) ^ prNome.size()) & (cSlots - 1);
+    return ((p >> 3) ^ (p >> 11) ^ prNome.size()) & (cConjuntos - 1);
   }
-  mutable std::unique_ptr<std::array<TSlot, cSlots>> FSlots;
+  mutable std::unique_ptr<std::array<TConjunto, cConjuntos>> FConjuntos;
 };
 
 }  // namespace escrita
