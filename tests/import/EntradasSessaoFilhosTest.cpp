@@ -24,6 +24,8 @@
 #include "entries/sped/uOKA_EMP_TC195.h"
 #include "import/uImportacaoPadraoYK.h"
 #include "import/uXMLImportNFe.h"
+#include "import/NotasDevolucaoTeste.h"
+#include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/StatusProcesso.h"
@@ -84,13 +86,6 @@ std::string NotaEntrada(int prEmp, int prNumero) {
          "<dup><nDup>002</nDup><dVenc>2024-05-05</dVenc><vDup>75.00</vDup></dup></cobr>"
          "</infNFe></NFe><protNFe><infProt><chNFe>" + k + "</chNFe><dhRecbto>2024-03-05T11:00:00-03:00</dhRecbto>"
          "<cStat>100</cStat></infProt></protNFe></nfeProc>";
-}
-
-std::string Cancelamento(const std::string& prChave) {
-  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><procEventoNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\">"
-         "<evento><infEvento><chNFe>" + prChave + "</chNFe><dhEvento>2024-03-20T09:00:00-03:00</dhEvento>"
-         "<tpEvento>110111</tpEvento></infEvento></evento><retEvento><infEvento><cStat>135</cStat></infEvento>"
-         "</retEvento></procEventoNFe>";
 }
 
 // The NF-e importer with its entries staged in the run's session (a packet of one note).
@@ -202,7 +197,9 @@ protected:
 
   // Every stored row of company prEmp in the entries' header and in every table of their tree the
   // entries' commit copies, each named by its table and its entry's access key (never by the company
-  // or the entry's key, which differ between runs), without the moments and users of the writing.
+  // or the entry's key, which differ between runs), without the moments and users of the writing and
+  // the codes the registries and the server number for the whole database (participant, product,
+  // adjustment).
   std::vector<std::string> Guardados(int prEmp) {
     const std::string e = std::to_string(prEmp);
     std::map<int, std::string> wNotas;
@@ -213,7 +210,8 @@ protected:
                                            "'ENT' AND BDCOPIA = 1 ORDER BY BDTABELA"))
       wTabelas.push_back(l[0].AsString());
     static const std::set<std::string> cFora = {"BDCODEMP", "BDCODUSU", "BDDATALAN", "BDHORALAN", "BDCODUSUINCLU",
-                                                "BDDATAINCLUSAO", "BDHORAINCLUSAO", "BDCODTER"};
+                                                "BDDATAINCLUSAO", "BDHORAINCLUSAO", "BDCODTER", "BDCODPROD",
+                                                "BDCHAVEM220620"};
     std::vector<std::string> r;
     for (const std::string& t : wTabelas) {
       std::vector<std::string> wColunas;
@@ -279,8 +277,8 @@ TEST_F(EntradasSessaoFilhos, AnEventCancelsTheEntryOfAnEarlierPacketAsTheHostsRu
     // cancellation of the stored 810 and one of a key nobody has.
     std::vector<std::string> wMensagens[3];
     for (int e : {1, 2}) {
-      TXMLImportNFe* i = Importa(e, {NotaEntrada(e, 811), NotaEntrada(e, 812), Cancelamento(ChaveNota(811)),
-                                     Cancelamento(ChaveNota(810)), Cancelamento(ChaveNota(899))},
+      TXMLImportNFe* i = Importa(e, {NotaEntrada(e, 811), NotaEntrada(e, 812), teste::CancelamentoM220(ChaveNota(811)),
+                                     teste::CancelamentoM220(ChaveNota(810)), teste::CancelamentoM220(ChaveNota(899))},
                                  e == 2);
       ASSERT_NE(i, nullptr);
       if (e == 2 && wVez == 1) EXPECT_GE(FDescarga.Descargas, 2) << "the notes left memory before the events";
@@ -313,14 +311,14 @@ TEST_F(EntradasSessaoFilhos, AnEventCancelsTheEntryOfAnEarlierPacketAsTheHostsRu
 // kept in memory is; a third company's run changes neither.
 TEST_F(EntradasSessaoFilhos, ACancelledStagedEntryIsZeroedWithTheParameterAndAnotherCompanyKeepsItsOwn) {
   SQL("INSERT INTO TPARGER (BDCODIGO, BDZERANFCANCELADA) VALUES (1, 'TRUE')");
-  for (int e : {1, 2}) Importa(e, {NotaEntrada(e, 820), NotaEntrada(e, 821), Cancelamento(ChaveNota(820))}, e == 2);
+  for (int e : {1, 2}) Importa(e, {NotaEntrada(e, 820), NotaEntrada(e, 821), teste::CancelamentoM220(ChaveNota(820))}, e == 2);
   const auto wMemoria = Guardados(1);
   MesmasLinhas(2, wMemoria);
   EXPECT_EQ(Conta("OKA_EMP_TMOVENT where BDNUMDOCINI = '820' and BDCODSITNF = 2 and BDVALORNOTA = 0"), 2);
   NadaEncenado();
   ConfereLivros();
   // Company 3 imports the same files staged: companies 1 and 2 keep their rows.
-  Importa(3, {NotaEntrada(3, 820), NotaEntrada(3, 821), Cancelamento(ChaveNota(820))}, true);
+  Importa(3, {NotaEntrada(3, 820), NotaEntrada(3, 821), teste::CancelamentoM220(ChaveNota(820))}, true);
   EXPECT_EQ(Guardados(1), wMemoria);
   MesmasLinhas(3, wMemoria);
   NadaEncenado();
@@ -346,6 +344,48 @@ TEST_F(EntradasSessaoFilhos, TheChildrenOfStagedEntriesAreStoredAsTheHostsRunSto
     MesmasLinhas(2, wMemoria);
     NadaEncenado();
     ConfereLivros();
+  }
+}
+
+// The PIS/COFINS adjustments (M220/M620) of customers' returns of staged entries: each stored once
+// with one link to its entry's final key, as the host's run stores them; a return cancelled in the
+// run keeps none.
+TEST_F(EntradasSessaoFilhos, TheReturnsAdjustmentsOfStagedEntriesAreStoredAsTheHostsRunStoresThem) {
+  TAmbiente::SetReferenciaAtual(202403);
+  SQL("UPDATE TEMPRESAS SET BDCODCONFICMSSPED = 1");
+  SQL("UPDATE OR INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO, BDDEVOL) VALUES (1202000, '1202', 'TRUE')");
+  for (int e : {1, 2})
+    SQL("INSERT INTO OKA_INT_TSPED_PIS_COFINS (BDCODEMP, BDCODIGO, BDREFERENCIA, BDINCTRIB, BDCREDITODEV) VALUES (" +
+        std::to_string(e) + ", " + std::to_string(e) + ", 202401, 1, TRUE)");
+  const std::string cCliente = "98765432000198";
+  auto Ajustes = [&](int prEmp) {
+    std::vector<std::string> r;
+    for (const auto& l : Con().ConsultaSQL(
+             "select e.BDNUMDOCINI, a.BDCODAJUEFDC, a.BDCODCSOCIAL, a.BDALIQPIS, a.BDVLRAJUPIS, a.BDVLRAJUCOFINS, "
+             "a.BDNUMERODOC, a.BDCODTIPO, v.BDREFERENCIA from OKA_EMP_TAJUAPUPCM220620 a join "
+             "TOL_OKA_EMP_TAJUENTAPUPCM220620 v on v.BDCODEMP = a.BDCODEMP and v.BDCHAVEM220620 = a.BDCHAVE join "
+             "OKA_EMP_TMOVENT e on e.BDCODEMP = v.BDCODEMP and e.BDCHAVE = v.BDCHAVE where a.BDCODEMP = " +
+             std::to_string(prEmp) + " order by 1, 3"))
+      r.push_back(l[0].AsString() + "|" + l[1].AsString() + "|" + l[2].AsString() + "|" + l[3].AsString() + "|" +
+                  l[4].AsString() + "|" + l[5].AsString() + "|" + l[6].AsString() + "|" + l[7].AsString() + "|" +
+                  l[8].AsString());
+    return r;
+  };
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    for (int e : {1, 2}) {
+      Importa(e, {teste::NotaM220(cCliente, cEmpresas[e], 740, teste::cDevolucaoM220, "350.00"),
+                  teste::NotaM220(cCliente, cEmpresas[e], 741, {teste::cDevolucaoM220[0]}, "100.00"),
+                  teste::NotaM220(cCliente, cEmpresas[e], 742, {teste::cDevolucaoM220[1]}, "200.00"),
+                  teste::CancelamentoM220(teste::ChaveM220(cCliente, 742))},
+              e == 2);
+      NadaEncenado();
+      ConfereLivros();
+    }
+    EXPECT_EQ(Ajustes(1).size(), 3u);
+    EXPECT_EQ(Ajustes(2), Ajustes(1));
+    EXPECT_EQ(Conta("TOL_OKA_EMP_TAJUENTAPUPCM220620 where BDCODEMP = 2"), 3);
+    MesmasLinhas(2, Guardados(1));
   }
 }
 
