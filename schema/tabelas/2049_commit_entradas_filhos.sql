@@ -2,7 +2,8 @@
 -- installments (observations and adjustments C195/C197 with their product and state-plan links,
 -- IBS/CBS rows of the item lines, DIFAL shares and anticipations, utility documents C500/C590/
 -- D500/D590, Funrural and GRF rows, the SPED complements C100, complementary information with its
--- referenced documents, import operations, added values): staged in the entries' import session with their entry and copied by its commit
+-- referenced documents, import operations, added values, the product lines' C177 rows and medicine
+-- batches, the links to the returns' PIS/COFINS adjustments): staged in the entries' import session with their entry and copied by its commit
 -- (SP_COMMIT_IMP_ENTRADA) under the entry's final key. Registered with BDTIPODOC 'ENT' and BDCOPIA
 -- 1, so that the keying of the session, the replacement and deletion of a stored entry and the
 -- orphan check walk them too. Each holds its entry's company and key in BDCODEMP and BDCHAVE.
@@ -23,6 +24,9 @@
 -- @sessao OKA_EMP_TMOVENTCUPREF
 -- @sessao OKA_EMP_TMOVENTCUPOMREF
 -- @sessao OKA_EMP_TMOVENTOPIMP
+-- The product lines' C177 rows and medicine batches (C173).
+-- @sessao OKA_EMP_TMOVPROENTC177
+-- @sessao OKA_EMP_TOPMEDENT
 -- The D500 entries' session table was made by hand for the set-wise accounting, with a part of the
 -- columns: it gets the stored table's others and the review's mark.
 -- @sessao OKA_EMP_TD500ENT
@@ -85,3 +89,7 @@ UPDATE OR INSERT INTO TCOMMIT_IMP_SAIDA_TABELAS (BDTABELA, BDTABELASESSAO, BDPRO
 -- copied by the commit; a link row whose delete removes its adjustment (its trigger).
 UPDATE OR INSERT INTO TCOMMIT_IMP_SAIDA_TABELAS (BDTABELA, BDTABELASESSAO, BDPROCEDIMENTO, BDORDEM, BDTIPODOC, BDTABELAPAI, BDCHAVES, BDCHAVESPAI, BDCOPIA, BDVINCULO, BDCANCELADO)
   VALUES ('TOL_OKA_EMP_TAJUENTAPUPCM220620', 'TMP_TOL_OKA_EMP_TAJUENTA_F1B620', NULL, 70, 'ENT', NULL, NULL, NULL, 1, 1, NULL) MATCHING (BDTABELA);
+UPDATE OR INSERT INTO TCOMMIT_IMP_SAIDA_TABELAS (BDTABELA, BDTABELASESSAO, BDPROCEDIMENTO, BDORDEM, BDTIPODOC, BDTABELAPAI, BDCHAVES, BDCHAVESPAI, BDCOPIA, BDVINCULO, BDCANCELADO)
+  VALUES ('OKA_EMP_TMOVPROENTC177', 'TMP_OKA_EMP_TMOVPROENTC177_TEMP', NULL, 16, 'ENT', NULL, NULL, NULL, 1, 0, NULL) MATCHING (BDTABELA);
+UPDATE OR INSERT INTO TCOMMIT_IMP_SAIDA_TABELAS (BDTABELA, BDTABELASESSAO, BDPROCEDIMENTO, BDORDEM, BDTIPODOC, BDTABELAPAI, BDCHAVES, BDCHAVESPAI, BDCOPIA, BDVINCULO, BDCANCELADO)
+  VALUES ('OKA_EMP_TOPMEDENT', 'TMP_OKA_EMP_TOPMEDENT_TEMP', NULL, 16, 'ENT', NULL, NULL, NULL, 1, 0, NULL) MATCHING (BDTABELA);

@@ -25,6 +25,9 @@
 #include "import/uImportacaoPadraoYK.h"
 #include "import/uXMLImportNFe.h"
 #include "import/NotasDevolucaoTeste.h"
+#include "import/NotasEnergiaTeste.h"
+#include "plans/uOKA_BASE_TPLANOACOESCATPadrao.h"
+#include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
@@ -385,6 +388,76 @@ TEST_F(EntradasSessaoFilhos, TheReturnsAdjustmentsOfStagedEntriesAreStoredAsTheH
     EXPECT_EQ(Ajustes(1).size(), 3u);
     EXPECT_EQ(Ajustes(2), Ajustes(1));
     EXPECT_EQ(Conta("TOL_OKA_EMP_TAJUENTAPUPCM220620 where BDCODEMP = 2"), 3);
+    MesmasLinhas(2, Guardados(1));
+  }
+}
+
+// The observation (C195) an exchange plan gives the lines of a staged entry, with one adjustment
+// (C197) per line: stored with their entry under its final key, as the host's run stores them; a
+// second run of the same notes adds nothing.
+TEST_F(EntradasSessaoFilhos, TheObservationsAndAdjustmentsOfStagedEntriesAreStoredAsTheHostsRunStoresThem) {
+  TAmbiente::SetReferenciaAtual(202403);
+  SQL("UPDATE TEMPRESAS SET BDCODCONFICMSSPED = 1");
+  SQL("INSERT INTO OKA_BASE_TOBSERVACAO (BDCODOBS, BDNOMEOBS, BDTIPOOBS) VALUES (901, 'Plano', 0)");
+  SQL("INSERT INTO OKA_BASE_TTABCODAJU (BDCODAJU, BDCODAJUPAD, BDDESCAJU, BDDATAINI) VALUES (601, 'SP10090721', "
+      "'Ajuste', '2000-01-01')");
+  for (int e : {1, 2})
+    SQL("insert into OKA_EMP_TPLANOTROCA (BDCODEMP, BDCODPLATROCA, BDREFINI, BDORDEM) values (" + std::to_string(e) +
+        ", 9, 202001, 1)");
+  auto* m = TOKA_BASE_TPLANOACOESTROCAMGR::CreateMgr(FDono.get(), true, false);
+  m->CommandText("select * from OKA_BASE_TPLANOACOESTROCA where 1 = 0");
+  m->Append();
+  m->SetCODPLATROCA(9);
+  m->SetCHAVE(1);
+  m->SetTIPOLAN(tltAmbos);
+  m->SetSERIE("1");
+  m->FieldByName("BDCODOBSC195").SetAsVariant(Variant("901"));
+  m->FieldByName("BDCODAJUC197").SetAsVariant(Variant("601"));
+  m->AtualizaQtdFiltro();
+  m->Post();
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    for (int e : {1, 2}) {
+      Importa(e, {NotaEntrada(e, 850), NotaEntrada(e, 851), NotaEntrada(e, 852)}, e == 2);
+      NadaEncenado();
+      ConfereLivros();
+    }
+    EXPECT_EQ(Conta("OKA_EMP_TC195ENT where BDCODEMP = 2"), 3);
+    EXPECT_EQ(Conta("OKA_EMP_TC197ENT where BDCODEMP = 2"), 6);
+    MesmasLinhas(2, Guardados(1));
+  }
+}
+
+// An electricity (NF3e) and a communication (NFCom) entry staged in the session: their document
+// rows (C500, D500) and analytic rows (C590, D590) are stored with their entries as the host's run
+// stores them, once however often the files are imported.
+TEST_F(EntradasSessaoFilhos, TheUtilityDocumentsOfStagedEntriesAreStoredAsTheHostsRunStoresThem) {
+  SQL("UPDATE OKA_EMP_TPARLANCAMENTOS SET BDLANPROENT = 'TRUE'");
+  for (const char* m : {"62", "66"}) {
+    SQL(std::string("UPDATE OR INSERT INTO OKA_BASE_TTABMODELOLAN (BDMODELO, BDMODELOSTR) VALUES (") + m + ", '" + m + "')");
+    SQL(std::string("UPDATE OR INSERT INTO OKA_BASE_TVINCMODESP (BDMODELO, BDESPECIE) VALUES (") + m + ", 'NF')");
+  }
+  SQL("INSERT INTO OKA_BASE_TTABCSTPIS (BDCODCSTPIS, BDCSTPIS) VALUES (1, '01')");
+  SQL("INSERT INTO OKA_BASE_TTABCSTCOF (BDCODCSTCOF, BDCSTCOF) VALUES (1, '01')");
+  SQL("INSERT INTO OKA_BASE_TTABCSTICMS (BDCODCSTICMS, BDCSTICMS, BDDESCRICAO) VALUES (500, '000', 'Tributada')");
+  SQL("INSERT INTO OKA_BASE_TTABCSTICMS (BDCODCSTICMS, BDCSTICMS, BDDESCRICAO) VALUES (520, '020', 'Reduzida')");
+  const std::vector<teste::TLinhaEnergia> cLinhas = {{"0600101", "1253", "2", "100.00", "20", "80.00", "0.00", "0.00"},
+                                                     {"0600101", "1253", "2", "200.00", "00", "200.00", "1.65", "3.30"},
+                                                     {"0600101", "1253", "2", "50.00", "00", "50.00", "1.65", "0.83"}};
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    for (int e : {1, 2}) {
+      Importa(e, {teste::NotaEnergia("66", cFornecedor, cEmpresas[e], 860, cLinhas),
+                  teste::NotaEnergia("62", cFornecedor, cEmpresas[e], 861, {cLinhas[1], cLinhas[2]}),
+                  NotaEntrada(e, 862)},
+              e == 2);
+      NadaEncenado();
+      ConfereLivros();
+    }
+    for (const char* t : {"OKA_EMP_TC500ENT", "OKA_EMP_TD500ENT"})
+      EXPECT_EQ(Conta(std::string(t) + " where BDCODEMP = 2"), 1) << t;
+    EXPECT_EQ(Conta("OKA_EMP_TC590TOTENT where BDCODEMP = 2"), 2);
+    EXPECT_EQ(Conta("OKA_EMP_TD590TOTENT where BDCODEMP = 2"), 1);
     MesmasLinhas(2, Guardados(1));
   }
 }
