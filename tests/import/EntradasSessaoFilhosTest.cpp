@@ -45,18 +45,8 @@ namespace EntradasSessaoFilhosTest_ {
 const char* const cEmpresas[] = {"", "11222333000181", "44555666000172", "77888999000153"};
 const char* const cFornecedor = "12345678000190";
 
-std::string ChaveNota(int prNumero) {
-  char n[16];
-  snprintf(n, sizeof n, "%09d", prNumero);
-  std::string k = std::string("352403") + cFornecedor + "55" + "001" + n + "1" + "87654321";
-  int s = 0, p = 2;
-  for (int i = static_cast<int>(k.size()) - 1; i >= 0; --i) {
-    s += (k[static_cast<size_t>(i)] - '0') * p;
-    p = p == 9 ? 2 : p + 1;
-  }
-  const int r = s % 11;
-  return k + std::to_string(r < 2 ? 0 : 11 - r);
-}
+// The access key of the supplier's note of that number.
+std::string ChaveNota(int prNumero) { return teste::ChaveM220(cFornecedor, prNumero); }
 
 // An incoming note of the supplier to company prEmp: two lines (the first with its IBS/CBS group)
 // and two installments.
