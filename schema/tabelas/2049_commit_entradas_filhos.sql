@@ -17,6 +17,27 @@
 -- @sessao OKA_EMP_TC590TOTENT
 -- @sessao OKA_EMP_TD590TOTENT
 -- @sessao OKA_EMP_TMOVENTGRF
+-- A staged transport complement carries, as the exits' one does, the documents of the carrier, the
+-- receiver and the note's participant (linked to participants by the commit's script), the
+-- carrier's city and the plates' states.
+-- @sessao-coluna OKA_EMP_TMOVENTGRF BDALTCODTERSAI INTEGER
+-- @sessao-coluna OKA_EMP_TMOVENTGRF BDALTCODTERENT INTEGER
+-- @sessao-coluna OKA_EMP_TMOVENTGRF BDALTCODTERTRANS INTEGER
+-- @sessao-coluna OKA_EMP_TMOVENTGRF BDNOMETERSAI VARCHAR(100)
+-- @sessao-coluna OKA_EMP_TMOVENTGRF BDNOMETERENT VARCHAR(100)
+-- @sessao-coluna OKA_EMP_TMOVENTGRF BDNOMETERTRANS VARCHAR(100)
+-- @sessao-coluna OKA_EMP_TMOVENTGRF BDCNPJ VARCHAR(18)
+-- @sessao-coluna OKA_EMP_TMOVENTGRF BDCNPJ2 VARCHAR(18)
+-- @sessao-coluna OKA_EMP_TMOVENTGRF BDCNPJ3 VARCHAR(18)
+-- @sessao-coluna OKA_EMP_TMOVENTGRF BDCNPJTRANS VARCHAR(18)
+-- @sessao-coluna OKA_EMP_TMOVENTGRF BDIETERTRANS VARCHAR(20)
+-- @sessao-coluna OKA_EMP_TMOVENTGRF BDCNPJENT VARCHAR(18)
+-- @sessao-coluna OKA_EMP_TMOVENTGRF BDIETERENT VARCHAR(20)
+-- @sessao-coluna OKA_EMP_TMOVENTGRF BDIETER VARCHAR(20)
+-- @sessao-coluna OKA_EMP_TMOVENTGRF BDCIDTERTRANS VARCHAR(50)
+-- @sessao-coluna OKA_EMP_TMOVENTGRF BDSIGLAUF1 VARCHAR(2)
+-- @sessao-coluna OKA_EMP_TMOVENTGRF BDSIGLAUF2 VARCHAR(2)
+-- @sessao-coluna OKA_EMP_TMOVENTGRF BDSIGLAUF3 VARCHAR(2)
 -- @sessao OKA_EMP_TMOVENTINFCOM
 -- @sessao OKA_EMP_TMOVENTPROREF
 -- @sessao OKA_EMP_TMOVENTDOCAREF

@@ -48,19 +48,27 @@ const char* const cFornecedor = "12345678000190";
 // The access key of the supplier's note of that number.
 std::string ChaveNota(int prNumero) { return teste::ChaveM220(cFornecedor, prNumero); }
 
+// What a note may carry besides: a fuel group on its first product, a transport group with the
+// vehicle, the withheld social security of a rural producer's sale.
+struct TExtrasNota {
+  std::string Combustivel;
+  std::string Transporte;
+  std::string Retencoes;
+};
+
 // An incoming note of the supplier to company prEmp: two lines (the first with its IBS/CBS group)
 // and two installments.
-std::string NotaEntrada(int prEmp, int prNumero) {
+std::string NotaEntrada(int prEmp, int prNumero, const TExtrasNota& prExtras = {}) {
   const std::string k = ChaveNota(prNumero);
   auto parte = [](const char* tag, const char* end, const std::string& doc) {
     return std::string("<") + tag + "><CNPJ>" + doc + "</CNPJ><xNome>Parte " + doc + "</xNome><" + end +
            "><xLgr>Rua A</xLgr><nro>1</nro><xBairro>Centro</xBairro><cMun>3550308</cMun><xMun>São Paulo</xMun>"
            "<UF>SP</UF><CEP>01001000</CEP><cPais>1058</cPais></" + end + "><IE>123</IE></" + tag + ">";
   };
-  auto linha = [](int n, const char* cod, const char* cfop, const char* valor, const std::string& ibs) {
+  auto linha = [&](int n, const char* cod, const char* cfop, const char* valor, const std::string& ibs) {
     return "<det nItem=\"" + std::to_string(n) + "\"><prod><cProd>" + cod + "</cProd><xProd>Produto " + cod +
            "</xProd><NCM>22021000</NCM><CFOP>" + cfop + "</CFOP><uCom>UN</uCom><qCom>1</qCom><vProd>" + valor +
-           "</vProd></prod><imposto><ICMS><ICMS00><orig>0</orig><CST>00</CST><vBC>" + valor +
+           "</vProd>" + (n == 1 ? prExtras.Combustivel : std::string()) + "</prod><imposto><ICMS><ICMS00><orig>0</orig><CST>00</CST><vBC>" + valor +
            "</vBC><pICMS>18.00</pICMS><vICMS>" + (std::string(valor) == "100.00" ? "18.00" : "9.00") +
            "</vICMS></ICMS00></ICMS>" + ibs + "</imposto></det>";
   };
@@ -74,7 +82,7 @@ std::string NotaEntrada(int prEmp, int prNumero) {
          "<idDest>1</idDest><finNFe>1</finNFe><indFinal>0</indFinal></ide>" + parte("emit", "enderEmit", cFornecedor) +
          parte("dest", "enderDest", cEmpresas[prEmp]) + linha(1, "A1", "5102", "100.00", wIBS) +
          linha(2, "B2", "5405", "50.00", "") +
-         "<total><ICMSTot><vNF>150.00</vNF></ICMSTot></total><cobr><fat><nFat>1</nFat></fat>"
+         "<total><ICMSTot><vNF>150.00</vNF></ICMSTot>" + prExtras.Retencoes + "</total>" + prExtras.Transporte + "<cobr><fat><nFat>1</nFat></fat>"
          "<dup><nDup>001</nDup><dVenc>2024-04-05</dVenc><vDup>75.00</vDup></dup>"
          "<dup><nDup>002</nDup><dVenc>2024-05-05</dVenc><vDup>75.00</vDup></dup></cobr>"
          "</infNFe></NFe><protNFe><infProt><chNFe>" + k + "</chNFe><dhRecbto>2024-03-05T11:00:00-03:00</dhRecbto>"
@@ -191,8 +199,9 @@ protected:
   // Every stored row of company prEmp in the entries' header and in every table of their tree the
   // entries' commit copies, each named by its table and its entry's access key (never by the company
   // or the entry's key, which differ between runs), without the moments and users of the writing and
-  // the codes the registries and the server number for the whole database (participant, product,
-  // adjustment).
+  // the codes the registries and the server number for the whole database (product, adjustment); a
+  // child's participant by its document, the company's own as "empresa" (the header's participant
+  // is not compared here).
   std::vector<std::string> Guardados(int prEmp) {
     const std::string e = std::to_string(prEmp);
     std::map<int, std::string> wNotas;
@@ -202,9 +211,14 @@ protected:
     for (const auto& l : Con().ConsultaSQL("SELECT TRIM(BDTABELA) FROM TCOMMIT_IMP_SAIDA_TABELAS WHERE BDTIPODOC = "
                                            "'ENT' AND BDCOPIA = 1 ORDER BY BDTABELA"))
       wTabelas.push_back(l[0].AsString());
+    std::map<int, std::string> wParticipantes;
+    for (const auto& l : Con().ConsultaSQL("SELECT BDCODTER, BDCGCTER FROM TTERCEIRO")) {
+      const std::string wDoc = SoNumeros(l[1].AsStringDef());
+      wParticipantes[l[0].AsInteger()] = wDoc == cEmpresas[prEmp] ? std::string("empresa") : wDoc;
+    }
     static const std::set<std::string> cFora = {"BDCODEMP", "BDCODUSU", "BDDATALAN", "BDHORALAN", "BDCODUSUINCLU",
-                                                "BDDATAINCLUSAO", "BDHORAINCLUSAO", "BDCODTER", "BDCODPROD",
-                                                "BDCHAVEM220620"};
+                                                "BDDATAINCLUSAO", "BDHORAINCLUSAO", "BDCODPROD", "BDCHAVEM220620",
+                                                "BDCODTER"};
     std::vector<std::string> r;
     for (const std::string& t : wTabelas) {
       std::vector<std::string> wColunas;
@@ -219,8 +233,12 @@ protected:
           if (cFora.count(wColunas[k])) continue;
           const Variant& v = l[k];
           w += "|" + wColunas[k] + "=";
-          if (wColunas[k] == "BDCHAVE") w += wNotas.count(v.AsInteger()) ? wNotas[v.AsInteger()] : "sem entrada";
-          else w += v.IsNull() ? std::string("null") : v.AsString();
+          if (wColunas[k] == "BDCHAVE")
+            w += wNotas.count(v.AsInteger()) ? wNotas[v.AsInteger()] : "sem entrada";
+          else if (wColunas[k].rfind("BDCODTER", 0) == 0 && !v.IsNull())
+            w += wParticipantes.count(v.AsInteger()) ? wParticipantes[v.AsInteger()] : "sem participante";
+          else
+            w += v.IsNull() ? std::string("null") : v.AsString();
         }
         r.push_back(w);
       }
@@ -448,6 +466,32 @@ TEST_F(EntradasSessaoFilhos, TheUtilityDocumentsOfStagedEntriesAreStoredAsTheHos
       EXPECT_EQ(Conta(std::string(t) + " where BDCODEMP = 2"), 1) << t;
     EXPECT_EQ(Conta("OKA_EMP_TC590TOTENT where BDCODEMP = 2"), 2);
     EXPECT_EQ(Conta("OKA_EMP_TD590TOTENT where BDCODEMP = 2"), 1);
+    MesmasLinhas(2, Guardados(1));
+  }
+}
+
+// The GRF row of a fuel note carried by a vehicle and the Funrural row of a rural producer's sale
+// with withheld social security, under entries staged in the session: stored with their entries as
+// the host's run stores them, once however often the files are imported.
+TEST_F(EntradasSessaoFilhos, TheGRFAndFunruralRowsOfStagedEntriesAreStoredAsTheHostsRunStoresThem) {
+  SQL("UPDATE TEMPRESAS SET BDCODCONFICMSSPED = 1");
+  TExtrasNota wCombustivel;
+  wCombustivel.Combustivel = "<comb><cProdANP>320102001</cProdANP><descANP>GASOLINA</descANP><UFCons>SP</UFCons></comb>";
+  wCombustivel.Transporte =
+      "<transp><modFrete>1</modFrete><transporta><CNPJ>98765432000198</CNPJ><xNome>Transportes</xNome><IE>777</IE>"
+      "<xEnder>Rua B</xEnder><xMun>Campinas</xMun><UF>SP</UF></transporta><veicTransp><placa>ABC1234</placa><UF>SP</UF>"
+      "</veicTransp></transp>";
+  TExtrasNota wRural;
+  wRural.Retencoes = "<retTrib><vBCRetPrev>150.00</vBCRetPrev><vRetPrev>2.30</vRetPrev></retTrib>";
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    for (int e : {1, 2}) {
+      Importa(e, {NotaEntrada(e, 870, wCombustivel), NotaEntrada(e, 871, wRural), NotaEntrada(e, 872)}, e == 2);
+      NadaEncenado();
+      ConfereLivros();
+    }
+    EXPECT_EQ(Conta("OKA_EMP_TMOVENTGRF where BDCODEMP = 1"), 1);
+    EXPECT_EQ(Conta("OKA_EMP_TMOVENTFUNRURAL where BDCODEMP = 1"), 1);
     MesmasLinhas(2, Guardados(1));
   }
 }
