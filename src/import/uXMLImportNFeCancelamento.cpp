@@ -61,6 +61,49 @@ bool StatusDenegado(const std::string& prStatus) {
   return c.count(prStatus) > 0;
 }
 
+// Cancels the entries of company prCodEmp with the access key prChave that earlier packets of the
+// run staged in the entries' session (the current packet's are in memory): situation 2, the
+// cancellation's date, the value zeroed with prZera, and every installment of each, staged or still
+// held by prParcelas. False when the session holds none (or the entries are not staged).
+bool CancelaEntradasSessao(TLancamentoEntradaMGR* prEntradas, TMovParEntMGR* prParcelas, int prCodEmp,
+                           const std::string& prChave, const Variant& prData, bool prZera) {
+  if (!prEntradas || !prEntradas->GetHugeFileForTpIntegracao() || prEntradas->GetSessaoImp() <= 0) return false;
+  TConexaoBanco& con = TConexaoBanco::Atual();
+  const int wSessao = prEntradas->GetSessaoImp();
+  auto wDoDocumento = [&](TTextoSQL& w) -> TTextoSQL& {
+    w << " WHERE BDSESSAO = " << wSessao << " AND BDCODEMP = " << prCodEmp << " AND BDCHAVENFE = ";
+    return w.Literal(SoNumeros(prChave));
+  };
+  TTextoSQL q("SELECT BDCHAVE FROM TMP_OKA_EMP_TMOVENT_TEMP");
+  const auto wChaves = con.ConsultaSQL(wDoDocumento(q).Texto());
+  if (wChaves.empty()) return false;
+  TTextoSQL u("UPDATE TMP_OKA_EMP_TMOVENT_TEMP SET BDCODSITNF = 2");
+  if (!prData.IsNull()) {
+    u << ", BDDATACANC = ";
+    u.Data(prData.AsDateTime());
+  }
+  if (prZera) u << ", BDVALORNOTA = 0";
+  con.ExecSQL(wDoDocumento(u).Texto());
+  for (const auto& l : wChaves) {
+    const int wKey = l[0].AsInteger();
+    TTextoSQL d("DELETE FROM TMP_OKA_EMP_TMOVENTPAR_TEMP WHERE BDSESSAO = ");
+    d << wSessao << " AND BDCODEMP = " << prCodEmp << " AND BDCHAVE = " << wKey;
+    con.ExecSQL(d.Texto());
+    if (prParcelas)
+      while (prParcelas->SearchKey("BDCODEMP;BDCHAVE", {Variant(prCodEmp), Variant(wKey)})) prParcelas->Delete();
+  }
+  return true;
+}
+
+// The headers a run holds in memory and, when they are staged in its import session, there too.
+int QtdComSessao(TLancamentoPadraoMGR* prDAO) {
+  if (!prDAO) return 0;
+  if (!prDAO->GetHugeFileForTpIntegracao() || prDAO->GetSessaoImp() <= 0) return prDAO->RecordCount();
+  TTextoSQL w("SELECT COUNT(*) FROM ");
+  w.Identificador(prDAO->GetTableName()) << " WHERE BDSESSAO = " << prDAO->GetSessaoImp();
+  return static_cast<int>(TConexaoBanco::Atual().ValorSQL(w.Texto()).AsInt64Def()) + prDAO->RecordCount();
+}
+
 }  // namespace uXMLImportNFeCancelamento_
 
 using namespace uXMLImportNFeCancelamento_;
@@ -373,6 +416,12 @@ std::vector<std::string> TXMLImportNFe::GetDadosNotasCanceladas() {
         while (MovParEntDAO->SearchKey("BDCODEMP;BDCHAVE", {Variant(wEmp), Variant(wKey)})) MovParEntDAO->Delete();
       AddLogProcesso(std::string("Zerando os valores da nota de entrada: ") + (wZera ? "True" : "False"));
     }
+    // Entries of earlier packets of the run wait in its session: cancelled there.
+    if (wChave != "INUT" &&
+        CancelaEntradasSessao(LancamentoEntradaDAO, MovParEntDAO, FCodEmp, wChave, wData, wZera)) {
+      AddLogProcesso("Cancelando nota de entrada da sessão: " + wChave);
+      wAchou = true;
+    }
     if (wAchou) continue;
     if (wChave == "INUT")
       wMensagens.insert("Nota de inutilização não encontrada. Arquivo: '" + wArquivo + "'");
@@ -487,20 +536,12 @@ void TXMLImportNFe::BeforeAtualizarTabelasTemporarias() {
 bool TXMLImportNFe::ExisteRegistroParaImportar() {
   BuscarDadosC113NFE();
   auto Qtd = [](TDAOFactory* d) { return d ? d->RecordCount() : 0; };
-  // The exits live in their session table: counted there.
-  auto QtdSessao = [](TLancamentoSaidaMGR* d) -> int {
-    if (!d) return 0;
-    if (!d->GetHugeFileForTpIntegracao()) return d->RecordCount();
-    TTextoSQL w("SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVSAI_TEMP WHERE BDSESSAO = ");
-    w << d->GetSessaoImp();
-    return static_cast<int>(TConexaoBanco::Atual().ValorSQL(w.Texto()).AsInt64Def()) + d->RecordCount();
-  };
-  const int wSaidas = QtdSessao(LancamentoSaidaDAO), wSaidasCanc = Qtd(LancamentoSaidaCancDAO),
-            wInut = Qtd(LancamentoInutDAO);
+  const int wSaidas = QtdComSessao(LancamentoSaidaDAO), wSaidasCanc = Qtd(LancamentoSaidaCancDAO),
+            wInut = Qtd(LancamentoInutDAO), wEntradas = QtdComSessao(LancamentoEntradaDAO);
   // The participants manager also holds the registered ones: only those it staged count.
-  const bool r = (TerceiroDAO && TerceiroDAO->GetQtdPendentes() > 0) || Qtd(LancamentoEntradaDAO) > 0 || Qtd(LancamentoEntradaCancDAO) > 0 ||
+  const bool r = (TerceiroDAO && TerceiroDAO->GetQtdPendentes() > 0) || wEntradas > 0 || Qtd(LancamentoEntradaCancDAO) > 0 ||
                  wSaidas > 0 || wSaidasCanc > 0 || wInut > 0 || Qtd(LancamentoServicoDAO) > 0;
-  AddLogProcesso("Quantidade LancamentoEntradaDAO: " + std::to_string(Qtd(LancamentoEntradaDAO)));
+  AddLogProcesso("Quantidade LancamentoEntradaDAO: " + std::to_string(wEntradas));
   AddLogProcesso("Quantidade LancamentoEntradaCancDAO: " + std::to_string(Qtd(LancamentoEntradaCancDAO)));
   AddLogProcesso("Quantidade LancamentoSaidaDAO: " + std::to_string(wSaidas));
   AddLogProcesso("Quantidade LancamentoSaidaCancDAO: " + std::to_string(wSaidasCanc));
@@ -516,7 +557,8 @@ std::vector<TDAOFactory*> TXMLImportNFe::PreencheListaDao() {
   // The registry of complementary information, staged in its session (merged by the confirmation).
   if (CadInfComDAO && FImportacaoInfComplementar && FImportacaoInfComplementar->GetOrdemInfCom() > 0)
     r.push_back(CadInfComDAO);
-  if (LancamentoEntradaDAO && !LancamentoEntradaDAO->IsEmpty()) r.push_back(LancamentoEntradaDAO);
+  // Entries staged in their session are shown even when the last packet went there too.
+  if (QtdComSessao(LancamentoEntradaDAO) > 0) r.push_back(LancamentoEntradaDAO);
   if (LancamentoEntradaCancDAO && !LancamentoEntradaCancDAO->IsEmpty()) r.push_back(LancamentoEntradaCancDAO);
   // The exits sit in their session (flushed): always shown, the review reads the session.
   if (LancamentoSaidaDAO) r.push_back(LancamentoSaidaDAO);

@@ -733,6 +733,10 @@ std::vector<std::string> TLancamentoEntradaMGR::GetScriptGravacao() {
   wScript.push_back("EXECUTE PROCEDURE SP_VINCULA_DOCUMENTO_SESSAO('TMP_OKA_EMP_TMOVENT_TEMP', 'BDCODTER', 'BDCNPJ', " +
                     S + ")");
   wScript.push_back("EXECUTE PROCEDURE SP_VINCULA_ESTRANGEIRO_SESSAO('TMP_OKA_EMP_TMOVENT_TEMP', " + S + ")");
+  // Their transport complements name the carrier, the receiver and the note's participant by document.
+  for (const char* c : {"'BDCODTERTRANS', 'BDCNPJTRANS'", "'BDCODTERENT', 'BDCNPJENT'", "'BDCODTERSAI', 'BDCNPJ'"})
+    wScript.push_back(std::string("EXECUTE PROCEDURE SP_VINCULA_DOCUMENTO_SESSAO('TMP_OKA_EMP_TMOVENTGRF_TEMP', ") + c +
+                      ", " + S + ")");
   wScript.push_back("EXECUTE PROCEDURE SP_COMMIT_IMP_ENTRADA(" + S + ", " +
                     (GetMantemInconsistentesNaSessao() ? "1" : "0") + ")");
   // The books the staged postings go to get their blocks of keys and transactions (only for postings

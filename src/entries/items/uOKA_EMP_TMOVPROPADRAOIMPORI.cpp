@@ -221,6 +221,9 @@ void TImportacaoImpostoOriginal::SetRegistro() {
   TOKA_EMP_TMOVPROPADRAOIMPORIMGR* D = FDAOImpOri;
   if (!D) throw Exception("Gravação dos impostos originais sem a tabela de destino.");
   const bool wSessao = D->GetHugeFileForTpIntegracao();
+  // The exits' session keeps the file's code where its product links read it; incoming lines staged
+  // in the entries' session are stored as the ones kept in memory (file's code, link order).
+  const bool wCodigoNaSessao = wSessao && !D->InheritsFrom("TOKA_EMP_TMOVPROENTIMPORI");
   auto wDado = [](const std::string& s) { return Trim(s) != "#"; };
   D->Append();
   if (wSessao) D->SetSESSAO(D->GetSessaoImp());
@@ -232,7 +235,7 @@ void TImportacaoImpostoOriginal::SetRegistro() {
   for (int i = 0; i < cQtdValores; ++i)
     if (*Valores(i) > wNaoInformado) D->FieldByName(cColunasValores[i]).SetAsCurrency(*Valores(i));
   if (FCODNAT > 0) D->FieldByName("BDCODNAT").SetAsInteger(FCODNAT);
-  if (wDado(FCodProdArq)) D->FieldByName(wSessao ? "BDCODSAIDA" : "BDCODPRODARQ").SetAsString(FCodProdArq);
+  if (wDado(FCodProdArq)) D->FieldByName(wCodigoNaSessao ? "BDCODSAIDA" : "BDCODPRODARQ").SetAsString(FCodProdArq);
   if (wDado(FDescProd)) D->FieldByName("BDDESCPROD").SetAsString(FDescProd);
   if (D->FindField("BDORIGEMPROD") && FOrigemProduto != 0) D->FieldByName("BDORIGEMPROD").SetAsInteger(FOrigemProduto);
   if (FCODCSTICMS != 0) D->SetCODCSTICMS(FCODCSTICMS);
@@ -244,11 +247,12 @@ void TImportacaoImpostoOriginal::SetRegistro() {
   if (FCODCSTCOF > 0) D->SetCODCSTCOF(FCODCSTCOF);
   if (FCODCSTIPI > 0) D->SetCODCSTIPI(FCODCSTIPI);
   if (FORDEMPROORIG >= 0) D->SetORDEMPROORIG(FORDEMPROORIG);
-  if (!wSessao) {
+  if (!wCodigoNaSessao) {
     D->FieldByName("BDORDVINCPRO").SetAsInteger(++FORDVINCPRO);
-    if (wDado(FCNPJTer)) D->FieldByName("bdCNPJTER").SetAsString(FCNPJTer);
-    if (wDado(FIETer)) D->FieldByName("bdIETER").SetAsString(FIETer);
-    if (wDado(FNomeTer)) D->FieldByName("bdNOMETER").SetAsString(FNomeTer);
+    // The participant's working columns, where the structure has them.
+    for (const auto& [wCampo, wValor] : {std::pair<const char*, const std::string*>{"bdCNPJTER", &FCNPJTer},
+                                         {"bdIETER", &FIETer}, {"bdNOMETER", &FNomeTer}})
+      if (TField* f = D->FindField(wCampo); f && wDado(*wValor)) f->SetAsString(*wValor);
   }
   D->Post();
 }
