@@ -223,6 +223,7 @@ protected:
   void Executa(TTipoExecucao prTipo, int prEmpresa, const std::string& prArquivo, bool prContribuicoes,
                bool prModelo99 = false) {
     FRetidas.clear();
+    FMensagens.clear();
     auto wEspecie = std::make_unique<TEdit>(nullptr);
     wEspecie->SetText("NFSE");
     auto wPrepara = [&](TImportacaoSpedMGR& prI) {
@@ -251,8 +252,12 @@ protected:
       w->SetSpedTrovoTipoMov("Ambos");
       teste::ConfirmaSpedAgendada(*w, prEmpresa, FRetidas);
     }
+    FMensagens = teste::MensagensSpedTeste(*w);
     w.reset();
   }
+
+  // The findings of the last attended or scheduler run (the command's run keeps its own).
+  std::vector<std::string> FMensagens;
 
   // Every stored row of a company's service entries and other documents, each named by its
   // document (never by its key, which differs between companies), in a fixed order.
@@ -405,6 +410,45 @@ TEST_F(ImportacaoSpedServicosPacotes, AModelNinetyNineDocumentThatComesAgainInTh
                            std::vector<std::string>{"108,36"})
                      << c;
                });
+}
+
+// The review's duplicate check of other documents reads the company's stored ones: a second file
+// whose F100 line has the date, participant and both CSTs of a stored line of the company but
+// another value is stored (it is no repeat of the line) with the review's warning, by every run;
+// the first file gives no warning, and another company's stored lines none either.
+TEST_F(ImportacaoSpedServicosPacotes, TheReviewWarnsOfAnOtherDocumentLikeOneTheCompanyStores) {
+  const std::string cAviso = "Lançamento de demais documentos existente";
+  auto wArquivo = [&](const TEmpresaPacotes& e, bool prSegundo) {
+    std::vector<std::string> w = {"|A001|1|", "|A990|2|", "|F001|0|", "|F010|" + std::string(e.FCNPJ) + "|",
+                                  F100("1", "F1", "05032024", "100,00", "1,65", "Aluguel"),
+                                  F100("1", "F2", "06032024", "200,00", "3,30", "Aluguel")};
+    if (prSegundo) w.push_back(F100("1", "F1", "05032024", "150,00", "2,48", "Aluguel"));
+    w.push_back("|F990|" + std::to_string(w.size() - 1) + "|");
+    return Grava(ArquivoContribuicoes(e.FCNPJ, w));
+  };
+  std::vector<std::string> wPrimeiros;
+  for (const TTipoExecucao wTipo : {teAssistida, teComando, teAgendador}) {
+    const TEmpresaPacotes& e = cEmpresas[wTipo];
+    const std::string wCaso = std::string(cNomesExecucao[wTipo]) + ", company " + std::to_string(e.FCodigo);
+    Executa(wTipo, e.FCodigo, wArquivo(e, false), true);
+    EXPECT_TRUE(FRetidas.empty()) << wCaso << ": " << ::testing::PrintToString(FRetidas);
+    EXPECT_EQ(teste::ContaTextosSpedTeste(FMensagens, cAviso), 0) << wCaso << ::testing::PrintToString(FMensagens);
+    EXPECT_EQ(Conta("OKA_EMP_TMOVDEMAISDOC_F100", e.FCodigo), 2) << wCaso;
+    ConfereLivros(wCaso + ", first file");
+    Executa(wTipo, e.FCodigo, wArquivo(e, true), true);
+    EXPECT_TRUE(FRetidas.empty()) << wCaso << ": " << ::testing::PrintToString(FRetidas);
+    if (wTipo != teComando) {
+      EXPECT_EQ(teste::ContaTextosSpedTeste(FMensagens, cAviso + " - Documento , Data operação 05/03/2024"), 1)
+          << wCaso << ::testing::PrintToString(FMensagens);
+      EXPECT_EQ(teste::ContaTextosSpedTeste(FMensagens, cAviso), 1) << wCaso;
+    }
+    EXPECT_EQ(Conta("OKA_EMP_TMOVDEMAISDOC_F100", e.FCodigo), 3) << wCaso;
+    const auto wGuardados = Guardados(e.FCodigo);
+    if (wPrimeiros.empty()) wPrimeiros = wGuardados;
+    EXPECT_EQ(wGuardados, wPrimeiros) << wCaso << Diferencas(wPrimeiros, wGuardados);
+    EXPECT_EQ(Encenados(), 0) << wCaso;
+    ConfereLivros(wCaso + ", second file");
+  }
 }
 
 }  // namespace ImportacaoSpedServicosPacotesTest_
