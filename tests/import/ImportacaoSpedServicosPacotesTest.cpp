@@ -200,15 +200,7 @@ protected:
     ASSERT_FALSE(wRJ.empty());
     ASSERT_FALSE(wEX.empty());
     teste::PrestadoresSpedTeste(Con(), wSP, wRJ, wEX);
-    for (const TEmpresaPacotes& e : cEmpresas) {
-      std::string wCNPJ = e.FCNPJ;
-      wCNPJ = wCNPJ.substr(0, 2) + "." + wCNPJ.substr(2, 3) + "." + wCNPJ.substr(5, 3) + "/" + wCNPJ.substr(8, 4) + "-" +
-              wCNPJ.substr(12);
-      SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODCID, BDCODUF) VALUES (" + std::to_string(e.FCodigo) +
-          ", 'Empresa " + std::to_string(e.FCodigo) + "', '" + wCNPJ + "', 3550308, " + wSP + ")");
-      SQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) VALUES (" +
-          std::to_string(e.FCodigo) + ", 202401, 'TRUE', 'TRUE')");
-    }
+    for (const TEmpresaPacotes& e : cEmpresas) CriaEmpresa(e);
     SQL("INSERT INTO OKA_BASE_TTABCSTPIS (BDCODCSTPIS, BDCSTPIS) VALUES (150, '50')");
     SQL("INSERT INTO OKA_BASE_TTABCSTCOF (BDCODCSTCOF, BDCSTCOF) VALUES (250, '50')");
     SQL("INSERT INTO OKA_BASE_TAB_BC_CRED (BDNAT_BC_CRED, BDNAT_BC_CRED_EXP) VALUES (31, 1)");
@@ -216,6 +208,31 @@ protected:
     SQL("INSERT INTO OKA_BASE_TCADTIPODEMDOC (BDCODTIPODOC, BDDESCRICAO) VALUES (5, 'Aluguel')");
     SQL("INSERT INTO OKA_BASE_TCADTIPODEMDOC (BDCODTIPODOC, BDDESCRICAO) VALUES (6, 'Receita de serviços')");
   }
+  // A company of the runs, in the state of São Paulo.
+  void CriaEmpresa(const TEmpresaPacotes& e) {
+    std::string wCNPJ = e.FCNPJ;
+    wCNPJ = wCNPJ.substr(0, 2) + "." + wCNPJ.substr(2, 3) + "." + wCNPJ.substr(5, 3) + "/" + wCNPJ.substr(8, 4) + "-" +
+            wCNPJ.substr(12);
+    SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODCID, BDCODUF) VALUES (" + std::to_string(e.FCodigo) +
+        ", 'Empresa " + std::to_string(e.FCodigo) + "', '" + wCNPJ + "', 3550308, " + UF("SP") + ")");
+    SQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) VALUES (" +
+        std::to_string(e.FCodigo) + ", 202401, 'TRUE', 'TRUE')");
+  }
+  // Above 0, the runs stage their service entries in the import session in packets of that many rows.
+  int FPacoteServicos = 0;
+  // The importer of the run under way; when the review opened, the service entries its manager held
+  // in memory and those staged in its session (-1: the review did not open a screen).
+  TImportacaoSpedMGR* FImportador = nullptr;
+  int FEmMemoria = -1, FNaSessao = -1;
+  void AntesDaRevisao() override {
+    TLancamentoServicoMGR* L = FImportador ? FImportador->FLancamentoServicoDAO : nullptr;
+    if (!L) return;
+    FEmMemoria = L->RecordCount();
+    FNaSessao = static_cast<int>(Con().ValorSQL("SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVSER_TEMP WHERE BDSESSAO = " +
+                                                std::to_string(L->GetSessaoImp()))
+                                     .AsInt64Def());
+  }
+
   // A run of the file into a company, of one of three kinds: attended (the key check first, the
   // review confirming without a screen), the command's run without anyone to answer, or the
   // scheduler's (its run, then the review without a screen as the scheduler confirms). With
@@ -227,6 +244,8 @@ protected:
     auto wEspecie = std::make_unique<TEdit>(nullptr);
     wEspecie->SetText("NFSE");
     auto wPrepara = [&](TImportacaoSpedMGR& prI) {
+      FImportador = &prI;
+      prI.SetPacoteServicosNaSessao(FPacoteServicos);
       if (!prModelo99) return;
       prI.SetConsideraMod99(true);
       prI.SetEditServicoEspecie(wEspecie.get());
@@ -236,6 +255,7 @@ protected:
       w.SetAntesDeLer(wPrepara);
       FRetidas = teste::ExecutaSpedDesassistida(w).FRetidas;
       FRevisao.Registra();
+      FImportador = nullptr;
       return;
     }
     std::vector<std::unique_ptr<TCheckBox_Padrao_KVT>> wCaixas;
@@ -253,6 +273,7 @@ protected:
       teste::ConfirmaSpedAgendada(*w, prEmpresa, FRetidas);
     }
     FMensagens = teste::MensagensSpedTeste(*w);
+    FImportador = nullptr;
     w.reset();
   }
 
@@ -301,7 +322,8 @@ protected:
   int Encenados() {
     int n = 0;
     for (const char* t : {"TMP_OKA_EMP_TMOVSER_TEMP", "TMP_OKA_EMP_TMOVSERITENS_TEMP", "TMP_OKA_EMP_TA170_TEMP",
-                          "TMP_OKA_EMP_TMOVDEMDOCF100_TEMP"})
+                          "TMP_OKA_EMP_TMOVDEMDOCF100_TEMP", "TMP_OKA_EMP_TA110_TEMP", "TMP_OKA_EMP_TA120_TEMP",
+                          "TMP_OKA_EMP_TMOVSERSN_TEMP", "TMP_OKA_EMP_TMOVSERPAR_TEMP", "TMP_OKA_EMP_TMOVSERRET_TEMP"})
       n += static_cast<int>(Con().ValorSQL(std::string("SELECT COUNT(*) FROM ") + t).AsInt64Def());
     return n;
   }
@@ -449,6 +471,43 @@ TEST_F(ImportacaoSpedServicosPacotes, TheReviewWarnsOfAnOtherDocumentLikeOneTheC
     EXPECT_EQ(Encenados(), 0) << wCaso;
     ConfereLivros(wCaso + ", second file");
   }
+}
+
+// The service entries of the file staged in their import session and flushed between documents in
+// packets of ten rows, committed from the session by the review: the three kinds of run, each into
+// its own company and twice, store the rows the same file stores when its services are held in
+// memory until the review (the second run stores nothing again), with none in memory when the
+// review opens and nothing left staged after it.
+TEST_F(ImportacaoSpedServicosPacotes, ServicesStagedInTheirSessionStoreTheRowsOfServicesKeptInMemory) {
+  constexpr int cServicos = 40, cDemais = 30, cPacote = 10;
+  const TEmpresaPacotes cMemoria{6, "55666777000181"};
+  CriaEmpresa(cMemoria);
+  auto wArquivo = [&](const TEmpresaPacotes& e) {
+    return Grava(ArquivoContribuicoes(e.FCNPJ, LinhasContribuicoes(e.FCNPJ, cServicos, cDemais)));
+  };
+  Executa(teAssistida, cMemoria.FCodigo, wArquivo(cMemoria), true);
+  const auto wMemoria = Guardados(cMemoria.FCodigo);
+  ASSERT_EQ(Conta("OKA_EMP_TMOVSER", cMemoria.FCodigo), cServicos);
+  FPacoteServicos = cPacote;
+  int wExecucao = 0;
+  CadaExecucao(
+      wArquivo, [this](TTipoExecucao t, int e, const std::string& f) {
+        FEmMemoria = FNaSessao = -1;
+        Executa(t, e, f, true);
+      },
+      [&](int e, const std::string& c) {
+        EXPECT_EQ(Conta("OKA_EMP_TMOVSER", e), cServicos) << c;
+        EXPECT_EQ(Conta("OKA_EMP_TA170", e), cServicos + cServicos / 2) << c;
+        EXPECT_EQ(Guardados(e), wMemoria) << c << Diferencas(wMemoria, Guardados(e));
+        // The attended and the command's review screens open over the session (the scheduler's
+        // review has none); a second run finds every document stored and stages none.
+        if (FEmMemoria >= 0) {
+          EXPECT_EQ(FEmMemoria, 0) << c;
+          EXPECT_EQ(FNaSessao, wExecucao % 2 == 0 ? cServicos : 0) << c;
+        }
+        ++wExecucao;
+      });
+  EXPECT_EQ(Guardados(cMemoria.FCodigo), wMemoria);
 }
 
 }  // namespace ImportacaoSpedServicosPacotesTest_
