@@ -8,9 +8,11 @@
 
 #include "entries/accounting/uContabilizacaoTemp.h"
 #include "entries/headers/uLancamentoServicoDB.h"
+#include "platform/enlace/servidor/BloqueioLancamento_KVT.h"
 #include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/enlace/servidor/SessaoUsuario.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/VerificaoDataServico.h"
 #include "platform/kvt/VerificaoNotasCanceladas.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
@@ -143,17 +145,34 @@ void TLancamentoServicoMGR::GetInconsistenciaHugeFile(TInconsistencias_KVT* prLi
   // The packet still in memory goes to the session first: the check reads the session tables.
   DescarregaSessao();
   const std::string S = std::to_string(GetSessaoImp());
-  // The header checks of a row in memory, over the staged headers (a period-locked row gets none).
+  // The header checks of a row in memory (the common ones, then the services'), over the staged
+  // headers: a row of a locked period gets only that message.
   if (prLista) {
     TTextoSQL q("SELECT H.BDCODEMP, H.BDCHAVE, H.BDNUMDOCINI, H.BDNUMDOCFIM, COALESCE(H.BDCODTER, 0), H.BDTIPLAN, "
-                "COALESCE(H.BDCODSITNF, 0), COALESCE(H.BDCODCID, 0) FROM TMP_OKA_EMP_TMOVSER_TEMP H WHERE H.BDSESSAO = ");
+                "COALESCE(H.BDCODSITNF, 0), COALESCE(H.BDCODCID, 0), H.BDDATAEMISSAO, H.BDDT_EXE_SERV, H.BDESPECIE "
+                "FROM TMP_OKA_EMP_TMOVSER_TEMP H WHERE H.BDSESSAO = ");
     q << GetSessaoImp() << " ORDER BY H.BDCODEMP, H.BDCHAVE";
+    const TDateTime wPorExecucao = GetDataSerRecPorExecucao();
     for (const auto& l : Conexao().ConsultaSQL(q.Texto())) {
       const TListaPK wPK{{"BDCODEMP", l[0]}, {"BDCHAVE", l[1]}};
       const std::string K = QuotedStr(l[1].AsString());
       auto Msg = [&](const std::string& prTexto) {
         prLista->Add_Atencao("Lançamento - chave " + K + ": " + prTexto, false, &wPK);
       };
+      const int wTipLan = static_cast<int>(l[5].AsInt64Def());
+      auto wData = [](const Variant& v) { return v.IsNull() ? TDateTime() : v.AsDateTime(); };
+      const TDateTime wDia = TVerificaoDataServico::GetData(wTipLan, wData(l[8]), wData(l[9]), wPorExecucao);
+      const int wCodTer = static_cast<int>(l[4].AsInt64Def());
+      const bool wBloqueado = GetBloqueio()->Execute(l[0].AsInteger(), GetProcessoBloqueioLanc(), wDia, wDia);
+      if (wBloqueado)
+        prLista->Add_Atencao(GetDescricaoTreeViewImportacao() + " - chave " + K + ": " + WP_NOMEUSUARIO() +
+                                 ", você não tem permissão para gerar ou excluir nesse período, verifique os bloqueios "
+                                 "de lançamentos e encerramentos de exercício.",
+                             false, &wPK);
+      if (wCodTer > 0 && fParticipanteInconsistente(wCodTer))
+        Msg("participante não existente na base ou inconsistente!");
+      if (l[10].IsNull() || Trim(l[10].AsString()).empty()) Msg("espécie não informado.");
+      if (wBloqueado) continue;
       const bool wIniNulo = l[2].IsNull(), wFimNulo = l[3].IsNull();
       const std::string wIni = wIniNulo ? std::string() : l[2].AsString();
       const std::string wFim = wFimNulo ? std::string() : l[3].AsString();
@@ -163,9 +182,9 @@ void TLancamentoServicoMGR::GetInconsistenciaHugeFile(TInconsistencias_KVT* prLi
       if (!wIniNulo && !wFimNulo && TryStrToInt64(Trim(wIni), wNumIni) && TryStrToInt64(Trim(wFim), wNumFim) &&
           wNumIni > wNumFim)
         Msg("número do documento final não pode ser menor que o número do documento inicial.");
-      if (l[4].AsInt64Def() == 0) Msg("participante não informado.");
+      if (wCodTer == 0) Msg("participante não informado.");
       if (wIniNulo || wFimNulo) Msg("número do documento não informado.");
-      if (l[5].AsInt64Def() == 1 && TVerificaoNotasCanceladas::IsCancelada(static_cast<int>(l[6].AsInt64Def())))
+      if (wTipLan == 1 && TVerificaoNotasCanceladas::IsCancelada(static_cast<int>(l[6].AsInt64Def())))
         Msg("nota de serviço com situação cancelada/denegada/inutilizada!");
       if (l[7].AsInt64Def() == 0) Msg("cidade não informada ou não encontrada na base.");
     }
@@ -180,10 +199,24 @@ void TLancamentoServicoMGR::GetInconsistenciaHugeFile(TInconsistencias_KVT* prLi
                         "gerada.");
     return;
   }
+  const int wEmp = wEmpresas[0][0].AsInteger();
   auto wEmpresa = std::make_unique<TEdit_Codigo_Search_KVT>(nullptr);
-  wEmpresa->SetValor(wEmpresas[0][0].AsInteger());
+  wEmpresa->SetValor(wEmp);
   // A check run again builds the rows anew.
   std::vector<std::string> wScript{"DELETE FROM TMP_TLANC_CONTABILIZACAO_TEMP WHERE BDSESSAO = " + S};
+  // The pre-accounting of the services under the company's on-line plan and tax settings (the
+  // accounts check of the goods kinds has no services counterpart: only the statements given run).
+  TTextoSQL q("SELECT SP.BDCODPLANOONLINE, SP.BDCODENQFED FROM SP_CONSULTAEMPRESAS_SIS(");
+  q << GetRefMicro() << ", " << wEmp << ", NULL) SP";
+  const auto wPlano = Conexao().ConsultaSQL(q.Texto());
+  TTextoSQL t("SELECT BDCODCONFIRLP, BDCODCONFDIMESC, BDFORMATRIBUTACAO FROM TEMPRESAS WHERE BDCODEMP = ");
+  t << wEmp;
+  const auto wConf = Conexao().ConsultaSQL(t.Texto());
+  auto N = [](const Variant& v) { return v.IsNull() ? std::string("0") : std::to_string(v.AsInt64Def()); };
+  if (!wPlano.empty() && !wPlano[0][0].IsNull() && wPlano[0][0].AsInt64Def() > 0 && !wConf.empty())
+    wScript.push_back("EXECUTE PROCEDURE SP_CRIA_PRE_CONTABILIZACAO (" + S + ", " + N(wPlano[0][0]) + ", " +
+                      N(wPlano[0][1]) + ", " + N(wConf[0][0]) + ", 'SER', " + N(wConf[0][1]) + ", " + N(wConf[0][2]) +
+                      ")");
   TContabilizacaoTemp::ValidaContasTemp(wScript, "SER", this, GetSessaoImp(), wEmpresa.get(), prLista, 0, false);
 }
 
