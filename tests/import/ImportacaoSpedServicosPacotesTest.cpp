@@ -473,41 +473,56 @@ TEST_F(ImportacaoSpedServicosPacotes, TheReviewWarnsOfAnOtherDocumentLikeOneTheC
   }
 }
 
-// The service entries of the file staged in their import session and flushed between documents in
+// The service entries of a file staged in their import session and flushed between documents in
 // packets of ten rows, committed from the session by the review: the three kinds of run, each into
 // its own company and twice, store the rows the same file stores when its services are held in
 // memory until the review (the second run stores nothing again), with none in memory when the
 // review opens and nothing left staged after it.
-TEST_F(ImportacaoSpedServicosPacotes, ServicesStagedInTheirSessionStoreTheRowsOfServicesKeptInMemory) {
-  constexpr int cServicos = 40, cDemais = 30, cPacote = 10;
-  const TEmpresaPacotes cMemoria{6, "55666777000181"};
-  CriaEmpresa(cMemoria);
-  auto wArquivo = [&](const TEmpresaPacotes& e) {
-    return Grava(ArquivoContribuicoes(e.FCNPJ, LinhasContribuicoes(e.FCNPJ, cServicos, cDemais)));
-  };
-  Executa(teAssistida, cMemoria.FCodigo, wArquivo(cMemoria), true);
-  const auto wMemoria = Guardados(cMemoria.FCodigo);
-  ASSERT_EQ(Conta("OKA_EMP_TMOVSER", cMemoria.FCodigo), cServicos);
-  FPacoteServicos = cPacote;
-  int wExecucao = 0;
-  CadaExecucao(
-      wArquivo, [this](TTipoExecucao t, int e, const std::string& f) {
-        FEmMemoria = FNaSessao = -1;
-        Executa(t, e, f, true);
-      },
-      [&](int e, const std::string& c) {
-        EXPECT_EQ(Conta("OKA_EMP_TMOVSER", e), cServicos) << c;
-        EXPECT_EQ(Conta("OKA_EMP_TA170", e), cServicos + cServicos / 2) << c;
-        EXPECT_EQ(Guardados(e), wMemoria) << c << Diferencas(wMemoria, Guardados(e));
-        // The attended and the command's review screens open over the session (the scheduler's
-        // review has none); a second run finds every document stored and stages none.
-        if (FEmMemoria >= 0) {
-          EXPECT_EQ(FEmMemoria, 0) << c;
-          EXPECT_EQ(FNaSessao, wExecucao % 2 == 0 ? cServicos : 0) << c;
-        }
-        ++wExecucao;
-      });
-  EXPECT_EQ(Guardados(cMemoria.FCodigo), wMemoria);
+class ImportacaoSpedServicosSessao : public ImportacaoSpedServicosPacotes {
+protected:
+  // prContribuicoes: an EFD Contribuições file of prServicos A100 documents (with 30 F100 rows),
+  // else an EFD ICMS/IPI file of prServicos model-99 documents taken as services; prA170 A170 rows
+  // expected (0: not counted).
+  void ConfereSessaoComoMemoria(bool prContribuicoes, int prServicos, int prA170) {
+    constexpr int cPacote = 10;
+    const TEmpresaPacotes cMemoria{6, "55666777000181"};
+    CriaEmpresa(cMemoria);
+    auto wArquivo = [&](const TEmpresaPacotes& e) {
+      return Grava(prContribuicoes ? ArquivoContribuicoes(e.FCNPJ, LinhasContribuicoes(e.FCNPJ, prServicos, 30))
+                                   : ArquivoModelo99(e.FCNPJ, prServicos, 0));
+    };
+    Executa(teAssistida, cMemoria.FCodigo, wArquivo(cMemoria), prContribuicoes, !prContribuicoes);
+    const auto wMemoria = Guardados(cMemoria.FCodigo);
+    ASSERT_EQ(Conta("OKA_EMP_TMOVSER", cMemoria.FCodigo), prServicos);
+    FPacoteServicos = cPacote;
+    int wExecucao = 0;
+    CadaExecucao(
+        wArquivo, [&](TTipoExecucao t, int e, const std::string& f) {
+          FEmMemoria = FNaSessao = -1;
+          Executa(t, e, f, prContribuicoes, !prContribuicoes);
+        },
+        [&](int e, const std::string& c) {
+          EXPECT_EQ(Conta("OKA_EMP_TMOVSER", e), prServicos) << c;
+          if (prA170 > 0) EXPECT_EQ(Conta("OKA_EMP_TA170", e), prA170) << c;
+          EXPECT_EQ(Guardados(e), wMemoria) << c << Diferencas(wMemoria, Guardados(e));
+          // The attended and the command's review screens open over the session (the scheduler's
+          // review has none); a second run finds every document stored and stages none.
+          if (FEmMemoria >= 0) {
+            EXPECT_EQ(FEmMemoria, 0) << c;
+            EXPECT_EQ(FNaSessao, wExecucao % 2 == 0 ? prServicos : 0) << c;
+          }
+          ++wExecucao;
+        });
+    EXPECT_EQ(Guardados(cMemoria.FCodigo), wMemoria);
+  }
+};
+
+TEST_F(ImportacaoSpedServicosSessao, ServiceDocumentsWithTheirLinesStagedStoreTheRowsOfTheRunInMemory) {
+  ConfereSessaoComoMemoria(true, 40, 60);
+}
+
+TEST_F(ImportacaoSpedServicosSessao, ModelNinetyNineDocumentsStagedStoreTheRowsOfTheRunInMemory) {
+  ConfereSessaoComoMemoria(false, 20, 0);
 }
 
 }  // namespace ImportacaoSpedServicosPacotesTest_
