@@ -13,6 +13,8 @@
 
 #include "entries/headers/uLancamentoServicoDB.h"
 #include "entries/items/uLancamentoItemServicoDB.h"
+#include "entries/items/uOKA_EMP_TA170.h"
+#include "entries/sped/uOKA_EMP_TA110A120.h"
 #include "entries/taxes/uOKA_EMP_TMOVSERDMED.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
@@ -47,12 +49,19 @@ struct TExecucaoServico {
 
   // prNaSessao false: held in memory (the check of each row in memory, nothing flushed);
   // prNumeroFinal: the document's final number when it is not its initial one.
+  // prLinhas: each item with an A170 line and the document with an A110 line, as a SPED run writes
+  // them.
   TExecucaoServico(TComponent* prDono, const TDocumentoCenario& prDoc, bool prNaSessao = true,
-                   const std::string& prNumeroFinal = "")
+                   const std::string& prNumeroFinal = "", bool prLinhas = false)
       : FDono(new TComponent(prDono)) {
     H = TLancamentoServicoMGR::CreateMgr(FDono, false, true);
     I = TLancamentoItemServicoMGR::CreateMgr(H, false, true);
     H->AddAggregateDAO(I);
+    TOKA_EMP_TA110MGR* A110 = nullptr;
+    if (prLinhas) {
+      A110 = TOKA_EMP_TA110MGR::CreateMgr(H, false, true);
+      H->AddAggregateDAO(A110);
+    }
     if (prNaSessao) H->ConfiguraSessao(100);
     const int wProvisoria = prDoc.Chave + 1000;
     H->Append();
@@ -84,6 +93,24 @@ struct TExecucaoServico {
         if (TField* f = I->FindField("BDREFSOC")) f->SetAsInteger(202401);
       }
       I->Post();
+      if (prLinhas) {
+        TDAOFactory* A = I->GetOKA_EMP_TA170MGR();
+        A->Append();
+        A->FN("BDCODEMP").SetAsInteger(TCenarioLivros::cEmpresa);
+        A->FN("BDCHAVE").SetAsInteger(wProvisoria);
+        A->FN("BDORDEM").SetAsInteger(i.Ordem);
+        A->FN("BDNUM_ITEM").SetAsInteger(1);
+        A->FN("BDVL_ITEM").SetAsCurrency(Currency::Parse(i.Valor));
+        A->Post();
+      }
+    }
+    if (A110) {
+      A110->Append();
+      A110->FN("BDCODEMP").SetAsInteger(TCenarioLivros::cEmpresa);
+      A110->FN("BDCHAVE").SetAsInteger(wProvisoria);
+      A110->FN("BDORDEMA110").SetAsInteger(1);
+      A110->FN("BDTXT_COMPL").SetAsString("Complemento");
+      A110->Post();
     }
     if (prNaSessao) H->DescarregaSessao();
   }
@@ -218,6 +245,50 @@ TEST(ImportacaoServicosSessao, TheStagedHeaderCheckGivesTheMessagesOfTheCheckInM
     // and its situation.
     EXPECT_EQ(wSessao.size(), 2 + k.Esperadas) << ::testing::PrintToString(wSessao);
   }
+}
+
+// A stored service entry imported again through the session with one item fewer and no A110 line
+// keeps its key and holds exactly the second run's rows: its items, their A170 lines, its A110 line
+// and its postings replaced, nothing doubled, nothing orphaned.
+TEST(ImportacaoServicosSessao, AServiceImportedAgainReplacesItsStoredTreeWithNothingDoubled) {
+  teste::TBancoTeste wBanco;
+  TConexaoBanco& C = wBanco.Conexao();
+  TCenarioLivros c(C);
+  auto wDono = std::make_unique<TComponent>(nullptr);
+  TDocumentoCenario d = TCenarioLivros::ServicoPrestadoPadrao();
+  const std::string wDoc = " WHERE BDCODEMP = " + std::to_string(TCenarioLivros::cEmpresa) +
+                           " AND BDCHAVE = " + std::to_string(d.Chave);
+  auto wConta = [&](const char* t) { return Valor(C, std::string("SELECT COUNT(*) FROM ") + t + wDoc); };
+  {
+    TExecucaoServico e(wDono.get(), d, true, "", true);
+    for (const auto& m : e.Confirma()) ADD_FAILURE() << m;
+  }
+  EXPECT_EQ(wConta("OKA_EMP_TMOVSERITENS"), 2);
+  EXPECT_EQ(wConta("OKA_EMP_TA170"), 2);
+  EXPECT_EQ(wConta("OKA_EMP_TA110"), 1);
+  EXPECT_EQ(c.Lancamentos().size(), 2u);
+  ConfereLivros(C);
+  d.Itens.resize(1);
+  {
+    TExecucaoServico e(wDono.get(), d, true, "", false);
+    TDAOFactory* A = e.I->GetOKA_EMP_TA170MGR();
+    // Its one item keeps an A170 line of its own.
+    A->Append();
+    A->FN("BDCODEMP").SetAsInteger(TCenarioLivros::cEmpresa);
+    A->FN("BDCHAVE").SetAsInteger(d.Chave + 1000);
+    A->FN("BDORDEM").SetAsInteger(1);
+    A->FN("BDNUM_ITEM").SetAsInteger(7);
+    A->Post();
+    e.H->DescarregaSessao();
+    for (const auto& m : e.Confirma()) ADD_FAILURE() << m;
+  }
+  EXPECT_EQ(Valor(C, "SELECT COUNT(*) FROM OKA_EMP_TMOVSER"), 1);
+  EXPECT_EQ(wConta("OKA_EMP_TMOVSERITENS"), 1);
+  EXPECT_EQ(Valor(C, "SELECT BDNUM_ITEM FROM OKA_EMP_TA170" + wDoc), 7);
+  EXPECT_EQ(wConta("OKA_EMP_TA170"), 1);
+  EXPECT_EQ(wConta("OKA_EMP_TA110"), 0);
+  EXPECT_EQ(c.Lancamentos(), std::vector<std::string>{"8 1130 3110 1000.00"});
+  ConfereLivros(C);
 }
 
 }  // namespace ImportacaoServicosSessaoTest_
