@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -195,27 +196,52 @@ TEST(ImportacaoServicosSessao, AServiceStagedInItsSessionPostsAsTheServiceKeptIn
   }
 }
 
+// Rows of the staged document the services commit does not write: the refusal names their table and
+// nothing is stored.
 TEST(ImportacaoServicosSessao, AChildTheCommitDoesNotCopyRefusesTheConfirmationInsteadOfLosingItsRows) {
-  teste::TBancoTeste wBanco;
-  TConexaoBanco& C = wBanco.Conexao();
-  TCenarioLivros c(C);
-  auto wDono = std::make_unique<TComponent>(nullptr);
-  const TDocumentoCenario d = TCenarioLivros::ServicoPrestadoPadrao();
-  // The document's DMED data, held in memory by a child the services commit does not copy.
-  TExecucaoServico e(wDono.get(), d);
-  auto* D = TOKA_EMP_TMOVSERDMEDMGR::CreateMgr(e.H, false, true);
-  e.H->AddAggregateDAO(D);
-  D->Append();
-  D->FN("BDCODEMP").SetAsInteger(TCenarioLivros::cEmpresa);
-  D->FN("BDCHAVE").SetAsInteger(d.Chave + 1000);
-  D->FN("BDNOMERESP").SetAsString("Responsável");
-  D->Post();
-  EXPECT_FALSE(e.H->GravaTemporarioNaBase());
-  EXPECT_NE(e.H->GetErroGravacao().find("OKA_EMP_TMOVSERDMED"), std::string::npos) << e.H->GetErroGravacao();
-  EXPECT_EQ(Valor(C, "SELECT COUNT(*) FROM OKA_EMP_TMOVSER"), 0);
-  EXPECT_EQ(Valor(C, "SELECT COUNT(*) FROM OKA_EMP_TMOVSERDMED"), 0);
-  EXPECT_TRUE(c.Lancamentos().empty());
-  ConfereLivros(C);
+  struct TCaso {
+    const char* Nome;
+    const char* Tabela;
+    // Adds the row under the staged document of key prChave.
+    std::function<void(TExecucaoServico&, int)> Acrescenta;
+  };
+  const TCaso cCasos[] = {
+      {"the document's DMED data, held by a child", "OKA_EMP_TMOVSERDMED",
+       [](TExecucaoServico& e, int prChave) {
+         auto* D = TOKA_EMP_TMOVSERDMEDMGR::CreateMgr(e.H, false, true);
+         e.H->AddAggregateDAO(D);
+         D->Append();
+         D->FN("BDCODEMP").SetAsInteger(TCenarioLivros::cEmpresa);
+         D->FN("BDCHAVE").SetAsInteger(prChave);
+         D->FN("BDNOMERESP").SetAsString("Responsável");
+         D->Post();
+       }},
+      {"its link to an exit of the same document, an on-line row", "TOL_OKA_EMP_TMOVSAI_SER",
+       [](TExecucaoServico& e, int prChave) {
+         TDAOFactory* V = e.H->GetTOL_OKA_EMP_TMOVSAI_SERMGR();
+         V->Append();
+         V->FN("BDCODEMP").SetAsInteger(TCenarioLivros::cEmpresa);
+         V->FN("BDCHAVESER").SetAsInteger(prChave);
+         V->FN("BDCHAVESAI").SetAsInteger(1);
+         V->Post();
+       }},
+  };
+  for (const TCaso& k : cCasos) {
+    SCOPED_TRACE(k.Nome);
+    teste::TBancoTeste wBanco;
+    TConexaoBanco& C = wBanco.Conexao();
+    TCenarioLivros c(C);
+    auto wDono = std::make_unique<TComponent>(nullptr);
+    const TDocumentoCenario d = TCenarioLivros::ServicoPrestadoPadrao();
+    TExecucaoServico e(wDono.get(), d);
+    k.Acrescenta(e, d.Chave + 1000);
+    EXPECT_FALSE(e.H->GravaTemporarioNaBase());
+    EXPECT_NE(e.H->GetErroGravacao().find(k.Tabela), std::string::npos) << e.H->GetErroGravacao();
+    EXPECT_EQ(Valor(C, "SELECT COUNT(*) FROM OKA_EMP_TMOVSER"), 0);
+    EXPECT_EQ(Valor(C, std::string("SELECT COUNT(*) FROM ") + k.Tabela), 0);
+    EXPECT_TRUE(c.Lancamentos().empty());
+    ConfereLivros(C);
+  }
 }
 
 // The checks of a staged service entry's header give the messages the check of the same row held

@@ -86,8 +86,8 @@ public:
   void GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) override;
   // In session mode: the last packet, the keys, then the commit script in one transaction (false,
   // with the database's text in GetErroGravacao, when it failed, and before anything is written
-  // when a child the commit does not copy holds rows). Held in memory: false, nothing written (the
-  // review writes the rows).
+  // when a child the commit does not copy, or an on-line row other than the postings, holds rows).
+  // Held in memory: false, nothing written (the review writes the rows).
   bool GravaTemporarioNaBase() override;
   void GetInicioProcessoInconsistencia(TInconsistencias_KVT* prLista) override;
   // Item check of the current staged row: the first of a run rebuilds the repetition lookups; then
@@ -200,7 +200,8 @@ public:
   void ConfiguraSessao(int prPacote);
   // Writes the staged headers with every staged descendant (deepest first) into the session tables
   // and drops them from memory, with the on-line postings of the rows flushed (the session's
-  // accounting posts them): the flush between two documents when a packet is full.
+  // accounting posts them; other on-line rows stay): the flush between two documents when a packet
+  // is full.
   void DescarregaSessao();
   // The new staged service entries of the session (those that edit no stored entry) take the
   // server's keys, company by company; their staged trees follow them.

@@ -58,13 +58,26 @@ void DescendentesNaSessao(TDAOFactory* prPai, std::vector<TDAOFactory*>& prLista
     }
 }
 
-// The tables of descendants held in memory that still hold rows posted and not written (a child the
-// commit does not copy), comma-separated.
+// The on-line rows of a staged node the session's accounting builds anew (postings, their links to
+// the items, account updates, cost-centre rows): never written from memory in session mode.
+bool ContabilizacaoDaSessao(TDAOFactory* prOnLine) {
+  static const char* const cTabelas[] = {"QNAB_EMPRESAS_TLAN", "TOL_OKA_EMP_TMOVSER", "TOL_UPDATE_CONTA",
+                                         "QNAB_EMPRESAS_TLCC"};
+  for (const char* t : cTabelas)
+    if (SameText(prOnLine->GetTableNamePhysicist(), t)) return true;
+  return false;
+}
+
+// The tables of prPai's descendants held in memory, and of the on-line rows of prPai and of its
+// staged descendants the session's accounting does not build, that still hold rows not written (the
+// commit of the session would lose them), comma-separated.
 void RetidosEmMemoria(TDAOFactory* prPai, std::string& prRetidos) {
+  auto wRetido = [&](TDAOFactory* f) { prRetidos += (prRetidos.empty() ? "" : ", ") + f->GetTableNamePhysicist(); };
+  for (TDAOFactory* o : prPai->FListaDAOOnLine)
+    if (o && !ContabilizacaoDaSessao(o) && o->GetQtdPendentes() > 0) wRetido(o);
   for (TDAOFactory* f : prPai->GetAggregates()) {
     if (!f || !f->GetPostAggregate() || f->GetTypePost() == tpFirst0) continue;
-    if (!f->GetHugeFileForTpIntegracao() && f->GetQtdPendentes() > 0)
-      prRetidos += (prRetidos.empty() ? "" : ", ") + f->GetTableNamePhysicist();
+    if (!f->GetHugeFileForTpIntegracao() && f->GetQtdPendentes() > 0) wRetido(f);
     RetidosEmMemoria(f, prRetidos);
   }
 }
@@ -105,10 +118,11 @@ void TLancamentoServicoMGR::DescarregaSessao() {
   for (TDAOFactory* f : wFilhos) f->CommitRetanning();
   CommitRetanning();
   // The on-line postings of the rows written are never committed from memory in session mode (the
-  // session's accounting posts them): they leave with their rows.
+  // session's accounting posts them): they leave with their rows. Other on-line rows stay (the
+  // confirmation refuses them rather than lose them).
   std::function<void(TDAOFactory*)> wOnLine = [&](TDAOFactory* prDAO) {
     for (TDAOFactory* o : prDAO->FListaDAOOnLine)
-      if (o && o->GetTypePost() == tpIntegracao) o->pLimparDao();
+      if (o && ContabilizacaoDaSessao(o)) o->pLimparDao();
   };
   for (TDAOFactory* f : wFilhos) {
     wOnLine(f);
@@ -244,7 +258,8 @@ std::vector<std::string> TLancamentoServicoMGR::GetScriptGravacao() {
 bool TLancamentoServicoMGR::GravaTemporarioNaBase() {
   FErroGravacao.clear();
   if (!FHugeFileForTpIntegracao) return false;
-  // Rows of a child the commit does not copy (one held in memory under a staged service entry)
+  // Rows of a child the commit does not copy (one held in memory under a staged service entry, or
+  // an on-line row other than the postings, such as a link to a goods document or a payroll note)
   // would be lost: the confirmation is refused, nothing written.
   std::string wRetidos;
   RetidosEmMemoria(this, wRetidos);
