@@ -174,6 +174,9 @@ void TImportacaoSpedMGR::CriaGerenciadoresContribuicoes() {
   FImportacaoDemaisDocumentos->SetDAOLancamento(FOKA_EMP_TMOVDEMAISDOC_F100MGR);
   FImportacaoDemaisDocumentos->SetDAOTerceiro(FParticipanteDAO);
   FImportacaoDemaisDocumentos->SetInconsistencias(GetInconsistenciasKVT());
+  // The company's stored other documents, for the review's duplicate check of each line.
+  if (FOKA_EMP_TMOVDEMAISDOC_F100MGR) FOKA_EMP_TMOVDEMAISDOC_F100MGR->SetDAONotasExistentes(Variant(FCodEmp), "");
+  if (FPacoteServicosNaSessao > 0) FLancamentoServicoDAO->ConfiguraSessao(FPacoteServicosNaSessao);
   // Their buffers: each document leaves whole, with its children.
   FPacoteLanSer = TPacoteSped();
   FPacoteLanSer.FDAO = FLancamentoServicoDAO;

@@ -200,15 +200,7 @@ protected:
     ASSERT_FALSE(wRJ.empty());
     ASSERT_FALSE(wEX.empty());
     teste::PrestadoresSpedTeste(Con(), wSP, wRJ, wEX);
-    for (const TEmpresaPacotes& e : cEmpresas) {
-      std::string wCNPJ = e.FCNPJ;
-      wCNPJ = wCNPJ.substr(0, 2) + "." + wCNPJ.substr(2, 3) + "." + wCNPJ.substr(5, 3) + "/" + wCNPJ.substr(8, 4) + "-" +
-              wCNPJ.substr(12);
-      SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODCID, BDCODUF) VALUES (" + std::to_string(e.FCodigo) +
-          ", 'Empresa " + std::to_string(e.FCodigo) + "', '" + wCNPJ + "', 3550308, " + wSP + ")");
-      SQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) VALUES (" +
-          std::to_string(e.FCodigo) + ", 202401, 'TRUE', 'TRUE')");
-    }
+    for (const TEmpresaPacotes& e : cEmpresas) CriaEmpresa(e);
     SQL("INSERT INTO OKA_BASE_TTABCSTPIS (BDCODCSTPIS, BDCSTPIS) VALUES (150, '50')");
     SQL("INSERT INTO OKA_BASE_TTABCSTCOF (BDCODCSTCOF, BDCSTCOF) VALUES (250, '50')");
     SQL("INSERT INTO OKA_BASE_TAB_BC_CRED (BDNAT_BC_CRED, BDNAT_BC_CRED_EXP) VALUES (31, 1)");
@@ -216,6 +208,31 @@ protected:
     SQL("INSERT INTO OKA_BASE_TCADTIPODEMDOC (BDCODTIPODOC, BDDESCRICAO) VALUES (5, 'Aluguel')");
     SQL("INSERT INTO OKA_BASE_TCADTIPODEMDOC (BDCODTIPODOC, BDDESCRICAO) VALUES (6, 'Receita de serviços')");
   }
+  // A company of the runs, in the state of São Paulo.
+  void CriaEmpresa(const TEmpresaPacotes& e) {
+    std::string wCNPJ = e.FCNPJ;
+    wCNPJ = wCNPJ.substr(0, 2) + "." + wCNPJ.substr(2, 3) + "." + wCNPJ.substr(5, 3) + "/" + wCNPJ.substr(8, 4) + "-" +
+            wCNPJ.substr(12);
+    SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODCID, BDCODUF) VALUES (" + std::to_string(e.FCodigo) +
+        ", 'Empresa " + std::to_string(e.FCodigo) + "', '" + wCNPJ + "', 3550308, " + UF("SP") + ")");
+    SQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) VALUES (" +
+        std::to_string(e.FCodigo) + ", 202401, 'TRUE', 'TRUE')");
+  }
+  // Above 0, the runs stage their service entries in the import session in packets of that many rows.
+  int FPacoteServicos = 0;
+  // The importer of the run under way; when the review opened, the service entries its manager held
+  // in memory and those staged in its session (-1: the review did not open a screen).
+  TImportacaoSpedMGR* FImportador = nullptr;
+  int FEmMemoria = -1, FNaSessao = -1;
+  void AntesDaRevisao() override {
+    TLancamentoServicoMGR* L = FImportador ? FImportador->FLancamentoServicoDAO : nullptr;
+    if (!L) return;
+    FEmMemoria = L->RecordCount();
+    FNaSessao = static_cast<int>(Con().ValorSQL("SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVSER_TEMP WHERE BDSESSAO = " +
+                                                std::to_string(L->GetSessaoImp()))
+                                     .AsInt64Def());
+  }
+
   // A run of the file into a company, of one of three kinds: attended (the key check first, the
   // review confirming without a screen), the command's run without anyone to answer, or the
   // scheduler's (its run, then the review without a screen as the scheduler confirms). With
@@ -223,9 +240,12 @@ protected:
   void Executa(TTipoExecucao prTipo, int prEmpresa, const std::string& prArquivo, bool prContribuicoes,
                bool prModelo99 = false) {
     FRetidas.clear();
+    FMensagens.clear();
     auto wEspecie = std::make_unique<TEdit>(nullptr);
     wEspecie->SetText("NFSE");
     auto wPrepara = [&](TImportacaoSpedMGR& prI) {
+      FImportador = &prI;
+      prI.SetPacoteServicosNaSessao(FPacoteServicos);
       if (!prModelo99) return;
       prI.SetConsideraMod99(true);
       prI.SetEditServicoEspecie(wEspecie.get());
@@ -235,6 +255,7 @@ protected:
       w.SetAntesDeLer(wPrepara);
       FRetidas = teste::ExecutaSpedDesassistida(w).FRetidas;
       FRevisao.Registra();
+      FImportador = nullptr;
       return;
     }
     std::vector<std::unique_ptr<TCheckBox_Padrao_KVT>> wCaixas;
@@ -251,8 +272,13 @@ protected:
       w->SetSpedTrovoTipoMov("Ambos");
       teste::ConfirmaSpedAgendada(*w, prEmpresa, FRetidas);
     }
+    FMensagens = teste::MensagensSpedTeste(*w);
+    FImportador = nullptr;
     w.reset();
   }
+
+  // The findings of the last attended or scheduler run (the command's run keeps its own).
+  std::vector<std::string> FMensagens;
 
   // Every stored row of a company's service entries and other documents, each named by its
   // document (never by its key, which differs between companies), in a fixed order.
@@ -296,7 +322,8 @@ protected:
   int Encenados() {
     int n = 0;
     for (const char* t : {"TMP_OKA_EMP_TMOVSER_TEMP", "TMP_OKA_EMP_TMOVSERITENS_TEMP", "TMP_OKA_EMP_TA170_TEMP",
-                          "TMP_OKA_EMP_TMOVDEMDOCF100_TEMP"})
+                          "TMP_OKA_EMP_TMOVDEMDOCF100_TEMP", "TMP_OKA_EMP_TA110_TEMP", "TMP_OKA_EMP_TA120_TEMP",
+                          "TMP_OKA_EMP_TMOVSERSN_TEMP", "TMP_OKA_EMP_TMOVSERPAR_TEMP", "TMP_OKA_EMP_TMOVSERRET_TEMP"})
       n += static_cast<int>(Con().ValorSQL(std::string("SELECT COUNT(*) FROM ") + t).AsInt64Def());
     return n;
   }
@@ -405,6 +432,97 @@ TEST_F(ImportacaoSpedServicosPacotes, AModelNinetyNineDocumentThatComesAgainInTh
                            std::vector<std::string>{"108,36"})
                      << c;
                });
+}
+
+// The review's duplicate check of other documents reads the company's stored ones: a second file
+// whose F100 line has the date, participant and both CSTs of a stored line of the company but
+// another value is stored (it is no repeat of the line) with the review's warning, by every run;
+// the first file gives no warning, and another company's stored lines none either.
+TEST_F(ImportacaoSpedServicosPacotes, TheReviewWarnsOfAnOtherDocumentLikeOneTheCompanyStores) {
+  const std::string cAviso = "Lançamento de demais documentos existente";
+  auto wArquivo = [&](const TEmpresaPacotes& e, bool prSegundo) {
+    std::vector<std::string> w = {"|A001|1|", "|A990|2|", "|F001|0|", "|F010|" + std::string(e.FCNPJ) + "|",
+                                  F100("1", "F1", "05032024", "100,00", "1,65", "Aluguel"),
+                                  F100("1", "F2", "06032024", "200,00", "3,30", "Aluguel")};
+    if (prSegundo) w.push_back(F100("1", "F1", "05032024", "150,00", "2,48", "Aluguel"));
+    w.push_back("|F990|" + std::to_string(w.size() - 1) + "|");
+    return Grava(ArquivoContribuicoes(e.FCNPJ, w));
+  };
+  std::vector<std::string> wPrimeiros;
+  for (const TTipoExecucao wTipo : {teAssistida, teComando, teAgendador}) {
+    const TEmpresaPacotes& e = cEmpresas[wTipo];
+    const std::string wCaso = std::string(cNomesExecucao[wTipo]) + ", company " + std::to_string(e.FCodigo);
+    Executa(wTipo, e.FCodigo, wArquivo(e, false), true);
+    EXPECT_TRUE(FRetidas.empty()) << wCaso << ": " << ::testing::PrintToString(FRetidas);
+    EXPECT_EQ(teste::ContaTextosSpedTeste(FMensagens, cAviso), 0) << wCaso << ::testing::PrintToString(FMensagens);
+    EXPECT_EQ(Conta("OKA_EMP_TMOVDEMAISDOC_F100", e.FCodigo), 2) << wCaso;
+    ConfereLivros(wCaso + ", first file");
+    Executa(wTipo, e.FCodigo, wArquivo(e, true), true);
+    EXPECT_TRUE(FRetidas.empty()) << wCaso << ": " << ::testing::PrintToString(FRetidas);
+    if (wTipo != teComando) {
+      EXPECT_EQ(teste::ContaTextosSpedTeste(FMensagens, cAviso + " - Documento , Data operação 05/03/2024"), 1)
+          << wCaso << ::testing::PrintToString(FMensagens);
+      EXPECT_EQ(teste::ContaTextosSpedTeste(FMensagens, cAviso), 1) << wCaso;
+    }
+    EXPECT_EQ(Conta("OKA_EMP_TMOVDEMAISDOC_F100", e.FCodigo), 3) << wCaso;
+    const auto wGuardados = Guardados(e.FCodigo);
+    if (wPrimeiros.empty()) wPrimeiros = wGuardados;
+    EXPECT_EQ(wGuardados, wPrimeiros) << wCaso << Diferencas(wPrimeiros, wGuardados);
+    EXPECT_EQ(Encenados(), 0) << wCaso;
+    ConfereLivros(wCaso + ", second file");
+  }
+}
+
+// The service entries of a file staged in their import session and flushed between documents in
+// packets of ten rows, committed from the session by the review: the three kinds of run, each into
+// its own company and twice, store the rows the same file stores when its services are held in
+// memory until the review (the second run stores nothing again), with none in memory when the
+// review opens and nothing left staged after it.
+class ImportacaoSpedServicosSessao : public ImportacaoSpedServicosPacotes {
+protected:
+  // prContribuicoes: an EFD Contribuições file of prServicos A100 documents (with 30 F100 rows),
+  // else an EFD ICMS/IPI file of prServicos model-99 documents taken as services; prA170 A170 rows
+  // expected (0: not counted).
+  void ConfereSessaoComoMemoria(bool prContribuicoes, int prServicos, int prA170) {
+    constexpr int cPacote = 10;
+    const TEmpresaPacotes cMemoria{6, "55666777000181"};
+    CriaEmpresa(cMemoria);
+    auto wArquivo = [&](const TEmpresaPacotes& e) {
+      return Grava(prContribuicoes ? ArquivoContribuicoes(e.FCNPJ, LinhasContribuicoes(e.FCNPJ, prServicos, 30))
+                                   : ArquivoModelo99(e.FCNPJ, prServicos, 0));
+    };
+    Executa(teAssistida, cMemoria.FCodigo, wArquivo(cMemoria), prContribuicoes, !prContribuicoes);
+    const auto wMemoria = Guardados(cMemoria.FCodigo);
+    ASSERT_EQ(Conta("OKA_EMP_TMOVSER", cMemoria.FCodigo), prServicos);
+    FPacoteServicos = cPacote;
+    int wExecucao = 0;
+    CadaExecucao(
+        wArquivo, [&](TTipoExecucao t, int e, const std::string& f) {
+          FEmMemoria = FNaSessao = -1;
+          Executa(t, e, f, prContribuicoes, !prContribuicoes);
+        },
+        [&](int e, const std::string& c) {
+          EXPECT_EQ(Conta("OKA_EMP_TMOVSER", e), prServicos) << c;
+          if (prA170 > 0) EXPECT_EQ(Conta("OKA_EMP_TA170", e), prA170) << c;
+          EXPECT_EQ(Guardados(e), wMemoria) << c << Diferencas(wMemoria, Guardados(e));
+          // The attended and the command's review screens open over the session (the scheduler's
+          // review has none); a second run finds every document stored and stages none.
+          if (FEmMemoria >= 0) {
+            EXPECT_EQ(FEmMemoria, 0) << c;
+            EXPECT_EQ(FNaSessao, wExecucao % 2 == 0 ? prServicos : 0) << c;
+          }
+          ++wExecucao;
+        });
+    EXPECT_EQ(Guardados(cMemoria.FCodigo), wMemoria);
+  }
+};
+
+TEST_F(ImportacaoSpedServicosSessao, ServiceDocumentsWithTheirLinesStagedStoreTheRowsOfTheRunInMemory) {
+  ConfereSessaoComoMemoria(true, 40, 60);
+}
+
+TEST_F(ImportacaoSpedServicosSessao, ModelNinetyNineDocumentsStagedStoreTheRowsOfTheRunInMemory) {
+  ConfereSessaoComoMemoria(false, 20, 0);
 }
 
 }  // namespace ImportacaoSpedServicosPacotesTest_

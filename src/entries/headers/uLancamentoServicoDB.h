@@ -84,7 +84,11 @@ public:
   bool Inicializa() override;
   bool PodeAddCampoAtu(const std::string& prCampo) override;
   void GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) override;
-  bool GravaTemporarioNaBase() override { return false; }
+  // In session mode: the last packet, the keys, then the commit script in one transaction (false,
+  // with the database's text in GetErroGravacao, when it failed, and before anything is written
+  // when a child the commit does not copy, or an on-line row other than the postings, holds rows).
+  // Held in memory: false, nothing written (the review writes the rows).
+  bool GravaTemporarioNaBase() override;
   void GetInicioProcessoInconsistencia(TInconsistencias_KVT* prLista) override;
   // Item check of the current staged row: the first of a run rebuilds the repetition lookups; then
   // the payroll link of the row, repetitions (capture service: stored notes cancelled since), and
@@ -187,6 +191,29 @@ public:
   // Marks the current service entry, and every row of its aggregates, with prValor; its on-line
   // postings (staged key prChaveImportacao) are dropped.
   void SetServicoInconsistente(const Variant& prValor, int prChaveImportacao);
+
+  // ---- import session ----
+  // Stages the service entries in the import session instead of memory: this manager and every
+  // descendant whose table the document registry marks as copied by the services commit (items,
+  // A170 lines, Simples Nacional rows, A110 and A120 lines, withholdings, installments) write into
+  // their session tables under one session, the headers flushed in packets of prPacote.
+  void ConfiguraSessao(int prPacote);
+  // Writes the staged headers with every staged descendant (deepest first) into the session tables
+  // and drops them from memory, with the on-line postings of the rows flushed (the session's
+  // accounting posts them; other on-line rows stay): the flush between two documents when a packet
+  // is full.
+  void DescarregaSessao();
+  // The new staged service entries of the session (those that edit no stored entry) take the
+  // server's keys, company by company; their staged trees follow them.
+  void ChaveiaSessao();
+  // The check of the session (the review's, for a staged node): the header checks of the staged
+  // service entries, as the check of a row in memory gives them, then their pre-accounting rows
+  // built as the set-wise accounting builds them; the findings go to prLista.
+  void GetInconsistenciaHugeFile(TInconsistencias_KVT* prLista) override;
+  // The statements of the commit of the session: participants linked by document, the copy of the
+  // consistent service entries (SP_COMMIT_IMP_SERVICO; a review without a screen leaves the
+  // inconsistent ones staged), the books' keys for the staged postings and their accounting.
+  std::vector<std::string> GetScriptGravacao();
 
   void SetOKA_EMP_TMOVSERDMEDMGR(TOKA_EMP_TMOVSERDMEDMGR* prValor);
   TOKA_EMP_TMOVSERDMEDMGR* GetOKA_EMP_TMOVSERDMEDMGR() const { return FOKA_EMP_TMOVSERDMEDMGR; }

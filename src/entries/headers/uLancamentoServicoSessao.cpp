@@ -1,0 +1,278 @@
+// The import session of service entries: the headers and the descendants the services commit copies
+// staged in their session tables and flushed between documents, checked there, keyed by the server
+// and committed from the session (SP_COMMIT_IMP_SERVICO) with their accounting.
+
+#include <functional>
+#include <memory>
+#include <set>
+
+#include "entries/accounting/uContabilizacaoTemp.h"
+#include "entries/headers/uLancamentoServicoDB.h"
+#include "platform/enlace/servidor/BloqueioLancamento_KVT.h"
+#include "platform/enlace/servidor/MetodosClient.h"
+#include "platform/enlace/servidor/SessaoUsuario.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/VerificaoDataServico.h"
+#include "platform/kvt/VerificaoNotasCanceladas.h"
+#include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/ControleChavesTLAN.h"
+#include "platform/kvt/dao/ContabilizacaoMGR.h"
+#include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace escrita {
+
+namespace uLancamentoServicoSessao_ {
+
+// The staging structure over the session table, which keeps every working column of the import's
+// structure (the stored ones, the session's and the import's own).
+const char* const cEstruturaSessao = "select first 0 S.* from TMP_OKA_EMP_TMOVSER_TEMP S";
+
+// A staged descendant's import structure moved onto its session table: prSQL with its table
+// (prFisica) named after "from" replaced by prSessao. An explicit column list lacks the session's
+// columns: the session table's own columns then.
+std::string EstruturaDescendente(const std::string& prSQL, const std::string& prFisica, const std::string& prSessao) {
+  const std::string wMaiusc = UpperCase(prSQL), wDe = "FROM " + UpperCase(prFisica);
+  const size_t p = wMaiusc.find(wDe);
+  const size_t wFim = p == std::string::npos ? p : p + wDe.size();
+  const bool wPalavra = wFim != std::string::npos && (wFim == wMaiusc.size() || wMaiusc[wFim] == ' ');
+  const size_t wAsterisco = wMaiusc.find('*');
+  if (!wPalavra || wAsterisco == std::string::npos || wAsterisco > p) return "select first 0 * from " + prSessao;
+  // An alias follows the table (the columns the query qualifies by it still resolve); without one the
+  // session table takes the table's name.
+  const size_t wProx = wMaiusc.find_first_not_of(' ', wFim);
+  const std::string wSeguinte =
+      wProx == std::string::npos ? std::string() : wMaiusc.substr(wProx, wMaiusc.find(' ', wProx) - wProx);
+  const bool wSemApelido = wSeguinte.empty() || wSeguinte == "WHERE" || wSeguinte == "ORDER";
+  return prSQL.substr(0, p) + "from " + prSessao + (wSemApelido ? " " + prFisica : std::string()) + prSQL.substr(wFim);
+}
+
+// The descendants of prPai in session mode, the deepest first.
+void DescendentesNaSessao(TDAOFactory* prPai, std::vector<TDAOFactory*>& prLista) {
+  for (TDAOFactory* f : prPai->GetAggregates())
+    if (f && f->GetHugeFileForTpIntegracao()) {
+      DescendentesNaSessao(f, prLista);
+      prLista.push_back(f);
+    }
+}
+
+// The on-line rows of a staged node the session's accounting builds anew (postings, their links to
+// the items, account updates, cost-centre rows): never written from memory in session mode.
+bool ContabilizacaoDaSessao(TDAOFactory* prOnLine) {
+  static const char* const cTabelas[] = {"QNAB_EMPRESAS_TLAN", "TOL_OKA_EMP_TMOVSER", "TOL_UPDATE_CONTA",
+                                         "QNAB_EMPRESAS_TLCC"};
+  for (const char* t : cTabelas)
+    if (SameText(prOnLine->GetTableNamePhysicist(), t)) return true;
+  return false;
+}
+
+// The tables of prPai's descendants held in memory, and of the on-line rows of prPai and of its
+// staged descendants the session's accounting does not build, that still hold rows not written (the
+// commit of the session would lose them), comma-separated.
+void RetidosEmMemoria(TDAOFactory* prPai, std::string& prRetidos) {
+  auto wRetido = [&](TDAOFactory* f) { prRetidos += (prRetidos.empty() ? "" : ", ") + f->GetTableNamePhysicist(); };
+  for (TDAOFactory* o : prPai->FListaDAOOnLine)
+    if (o && !ContabilizacaoDaSessao(o) && o->GetQtdPendentes() > 0) wRetido(o);
+  for (TDAOFactory* f : prPai->GetAggregates()) {
+    if (!f || !f->GetPostAggregate() || f->GetTypePost() == tpFirst0) continue;
+    if (!f->GetHugeFileForTpIntegracao() && f->GetQtdPendentes() > 0) wRetido(f);
+    RetidosEmMemoria(f, prRetidos);
+  }
+}
+
+}  // namespace uLancamentoServicoSessao_
+
+using namespace uLancamentoServicoSessao_;
+
+void TLancamentoServicoMGR::ConfiguraSessao(int prPacote) {
+  ConfiguraHugeFileForTpIntegracao(prPacote);
+  SetSessaoImp(GetSessaoHugeFile());
+  if (FTypePost == tpIntegracao) CommandText(cEstruturaSessao);
+  // The tables the services commit copies, as the registry lists them.
+  std::set<std::string> wCopiadas;
+  for (const auto& l : Conexao().ConsultaSQL(
+           "SELECT TRIM(R.BDTABELA) FROM TCOMMIT_IMP_SAIDA_TABELAS R WHERE R.BDTIPODOC = 'SER' AND "
+           "COALESCE(R.BDCOPIA, 1) = 1 AND COALESCE(TRIM(R.BDTABELASESSAO), '') <> ''"))
+    wCopiadas.insert(UpperCase(Trim(l[0].AsString())));
+  const int wSessao = GetSessaoImp();
+  std::function<void(TDAOFactory*)> wDesce = [&](TDAOFactory* prPai) {
+    for (TDAOFactory* f : prPai->GetAggregates()) {
+      if (!f || !wCopiadas.count(UpperCase(f->GetTableNamePhysicist()))) continue;
+      const std::string wEstrutura = f->GetCommandText();
+      f->SetHugeFileForTpIntegracao(true);
+      f->SetSessaoImp(wSessao);
+      if (!wEstrutura.empty())
+        f->CommandText(EstruturaDescendente(wEstrutura, f->GetTableNamePhysicist(), f->GetTableName()));
+      wDesce(f);
+    }
+  };
+  wDesce(this);
+}
+
+void TLancamentoServicoMGR::DescarregaSessao() {
+  if (!FHugeFileForTpIntegracao) return;
+  std::vector<TDAOFactory*> wFilhos;
+  DescendentesNaSessao(this, wFilhos);
+  for (TDAOFactory* f : wFilhos) f->CommitRetanning();
+  CommitRetanning();
+  // The on-line postings of the rows written are never committed from memory in session mode (the
+  // session's accounting posts them): they leave with their rows. Other on-line rows stay (the
+  // confirmation refuses them rather than lose them).
+  std::function<void(TDAOFactory*)> wOnLine = [&](TDAOFactory* prDAO) {
+    for (TDAOFactory* o : prDAO->FListaDAOOnLine)
+      if (o && ContabilizacaoDaSessao(o)) o->pLimparDao();
+  };
+  for (TDAOFactory* f : wFilhos) {
+    wOnLine(f);
+    f->pLimparDao();
+  }
+  wOnLine(this);
+  pLimparDao();
+}
+
+void TLancamentoServicoMGR::ChaveiaSessao() {
+  if (!FHugeFileForTpIntegracao || GetSessaoImp() <= 0) return;
+  TConexaoBanco& c = Conexao();
+  TTextoSQL w("SELECT BDCODEMP, SUM(IIF(BDEDITCHAVE IS NULL, 1, 0)) FROM TMP_OKA_EMP_TMOVSER_TEMP WHERE BDSESSAO = ");
+  w << GetSessaoImp() << " GROUP BY BDCODEMP";
+  for (const auto& l : c.ConsultaSQL(w.Texto())) {
+    const int wEmp = l[0].AsInteger(), wQtd = static_cast<int>(l[1].AsInt64Def());
+    int wPrimeira = 0;
+    if (wQtd > 0) {
+      // The server answers the highest key of the block.
+      wPrimeira = GetChaveLancamento(wEmp, 0, wQtd) - wQtd + 1;
+      if (wPrimeira <= 0)
+        throw Exception("O servidor não reservou chaves para os lançamentos de serviço da empresa " +
+                        std::to_string(wEmp) + ".");
+    }
+    TTextoSQL e("EXECUTE PROCEDURE SP_CHAVEIA_SESSAO_SERVICO(");
+    e << GetSessaoImp() << ", " << wEmp << ", " << wPrimeira << ")";
+    c.ExecSQL(e.Texto());
+  }
+}
+
+void TLancamentoServicoMGR::GetInconsistenciaHugeFile(TInconsistencias_KVT* prLista) {
+  TLancamentoServico::GetInconsistenciaHugeFile(prLista);
+  if (!FHugeFileForTpIntegracao || GetSessaoImp() <= 0) return;
+  // The packet still in memory goes to the session first: the check reads the session tables.
+  DescarregaSessao();
+  const std::string S = std::to_string(GetSessaoImp());
+  // The header checks of a row in memory (the common ones, then the services'), over the staged
+  // headers: a row of a locked period gets only that message.
+  if (prLista) {
+    TTextoSQL q("SELECT H.BDCODEMP, H.BDCHAVE, H.BDNUMDOCINI, H.BDNUMDOCFIM, COALESCE(H.BDCODTER, 0), H.BDTIPLAN, "
+                "COALESCE(H.BDCODSITNF, 0), COALESCE(H.BDCODCID, 0), H.BDDATAEMISSAO, H.BDDT_EXE_SERV, H.BDESPECIE "
+                "FROM TMP_OKA_EMP_TMOVSER_TEMP H WHERE H.BDSESSAO = ");
+    q << GetSessaoImp() << " ORDER BY H.BDCODEMP, H.BDCHAVE";
+    const TDateTime wPorExecucao = GetDataSerRecPorExecucao();
+    for (const auto& l : Conexao().ConsultaSQL(q.Texto())) {
+      const TListaPK wPK{{"BDCODEMP", l[0]}, {"BDCHAVE", l[1]}};
+      const std::string K = QuotedStr(l[1].AsString());
+      auto Msg = [&](const std::string& prTexto) {
+        prLista->Add_Atencao("Lançamento - chave " + K + ": " + prTexto, false, &wPK);
+      };
+      const int wTipLan = static_cast<int>(l[5].AsInt64Def());
+      auto wData = [](const Variant& v) { return v.IsNull() ? TDateTime() : v.AsDateTime(); };
+      const TDateTime wDia = TVerificaoDataServico::GetData(wTipLan, wData(l[8]), wData(l[9]), wPorExecucao);
+      const int wCodTer = static_cast<int>(l[4].AsInt64Def());
+      const bool wBloqueado = GetBloqueio()->Execute(l[0].AsInteger(), GetProcessoBloqueioLanc(), wDia, wDia);
+      if (wBloqueado)
+        prLista->Add_Atencao(GetDescricaoTreeViewImportacao() + " - chave " + K + ": " + WP_NOMEUSUARIO() +
+                                 ", você não tem permissão para gerar ou excluir nesse período, verifique os bloqueios "
+                                 "de lançamentos e encerramentos de exercício.",
+                             false, &wPK);
+      if (wCodTer > 0 && fParticipanteInconsistente(wCodTer))
+        Msg("participante não existente na base ou inconsistente!");
+      if (l[10].IsNull() || Trim(l[10].AsString()).empty()) Msg("espécie não informado.");
+      if (wBloqueado) continue;
+      const bool wIniNulo = l[2].IsNull(), wFimNulo = l[3].IsNull();
+      const std::string wIni = wIniNulo ? std::string() : l[2].AsString();
+      const std::string wFim = wFimNulo ? std::string() : l[3].AsString();
+      if (!wIniNulo && wIni == "0") Msg("número do documento inicial não pode ser zero.");
+      if (!wFimNulo && wFim == "0") Msg("número do documento final não pode ser zero.");
+      int64_t wNumIni = 0, wNumFim = 0;
+      if (!wIniNulo && !wFimNulo && TryStrToInt64(Trim(wIni), wNumIni) && TryStrToInt64(Trim(wFim), wNumFim) &&
+          wNumIni > wNumFim)
+        Msg("número do documento final não pode ser menor que o número do documento inicial.");
+      if (wCodTer == 0) Msg("participante não informado.");
+      if (wIniNulo || wFimNulo) Msg("número do documento não informado.");
+      if (wTipLan == 1 && TVerificaoNotasCanceladas::IsCancelada(static_cast<int>(l[6].AsInt64Def())))
+        Msg("nota de serviço com situação cancelada/denegada/inutilizada!");
+      if (l[7].AsInt64Def() == 0) Msg("cidade não informada ou não encontrada na base.");
+    }
+  }
+  const auto wEmpresas =
+      Conexao().ConsultaSQL("SELECT DISTINCT BDCODEMP FROM TMP_OKA_EMP_TMOVSER_TEMP WHERE BDSESSAO = " + S);
+  if (wEmpresas.empty()) return;
+  // The pre-accounting procedures take the whole session under one company's plan.
+  if (wEmpresas.size() > 1) {
+    if (prLista)
+      prLista->Add_Erro("Lançamentos de serviço de mais de uma empresa na mesma importação: contabilização não "
+                        "gerada.");
+    return;
+  }
+  const int wEmp = wEmpresas[0][0].AsInteger();
+  auto wEmpresa = std::make_unique<TEdit_Codigo_Search_KVT>(nullptr);
+  wEmpresa->SetValor(wEmp);
+  // A check run again builds the rows anew.
+  std::vector<std::string> wScript{"DELETE FROM TMP_TLANC_CONTABILIZACAO_TEMP WHERE BDSESSAO = " + S};
+  // The pre-accounting of the services under the company's on-line plan and tax settings (the
+  // accounts check of the goods kinds has no services counterpart: only the statements given run).
+  TTextoSQL q("SELECT SP.BDCODPLANOONLINE, SP.BDCODENQFED FROM SP_CONSULTAEMPRESAS_SIS(");
+  q << GetRefMicro() << ", " << wEmp << ", NULL) SP";
+  const auto wPlano = Conexao().ConsultaSQL(q.Texto());
+  TTextoSQL t("SELECT BDCODCONFIRLP, BDCODCONFDIMESC, BDFORMATRIBUTACAO FROM TEMPRESAS WHERE BDCODEMP = ");
+  t << wEmp;
+  const auto wConf = Conexao().ConsultaSQL(t.Texto());
+  auto N = [](const Variant& v) { return v.IsNull() ? std::string("0") : std::to_string(v.AsInt64Def()); };
+  if (!wPlano.empty() && !wPlano[0][0].IsNull() && wPlano[0][0].AsInt64Def() > 0 && !wConf.empty())
+    wScript.push_back("EXECUTE PROCEDURE SP_CRIA_PRE_CONTABILIZACAO (" + S + ", " + N(wPlano[0][0]) + ", " +
+                      N(wPlano[0][1]) + ", " + N(wConf[0][0]) + ", 'SER', " + N(wConf[0][1]) + ", " + N(wConf[0][2]) +
+                      ")");
+  TContabilizacaoTemp::ValidaContasTemp(wScript, "SER", this, GetSessaoImp(), wEmpresa.get(), prLista, 0, false);
+}
+
+std::vector<std::string> TLancamentoServicoMGR::GetScriptGravacao() {
+  const std::string S = std::to_string(GetSessaoImp());
+  std::vector<std::string> wScript;
+  // Service entries staged with their participant's document only take the participant registered
+  // by then.
+  wScript.push_back("EXECUTE PROCEDURE SP_VINCULA_DOCUMENTO_SESSAO('TMP_OKA_EMP_TMOVSER_TEMP', 'BDCODTER', 'BDCNPJ', " +
+                    S + ")");
+  wScript.push_back("EXECUTE PROCEDURE SP_VINCULA_ESTRANGEIRO_SESSAO('TMP_OKA_EMP_TMOVSER_TEMP', " + S + ")");
+  wScript.push_back("EXECUTE PROCEDURE SP_COMMIT_IMP_SERVICO(" + S + ", " +
+                    (GetMantemInconsistentesNaSessao() ? "1" : "0") + ")");
+  // The books the staged postings go to get their blocks of keys and transactions (only for postings
+  // there are: a request for none is refused by the server).
+  TContabilidadeMetodosClient wContab(dmKVTConnection()->GetConexao());
+  auto wReserva = wContab.ReservaLivrosSessao(GetSessaoImp());
+  for (const auto& b : wReserva.Blocos) TControleChavesTLAN::AddChaves(this, b.Empresa, b.Primeira, b.Qtd);
+  for (std::string& r : wReserva.Script) wScript.push_back(std::move(r));
+  wScript.push_back("EXECUTE PROCEDURE SP_CONTABILIZAR_LANCAMENTO(" + S + ", 0, " + std::to_string(WP_CODIGOUSUARIO()) +
+                    ", 0, " + QuotedStr("SER") + ")");
+  return wScript;
+}
+
+bool TLancamentoServicoMGR::GravaTemporarioNaBase() {
+  FErroGravacao.clear();
+  if (!FHugeFileForTpIntegracao) return false;
+  // Rows of a child the commit does not copy (one held in memory under a staged service entry, or
+  // an on-line row other than the postings, such as a link to a goods document or a payroll note)
+  // would be lost: the confirmation is refused, nothing written.
+  std::string wRetidos;
+  RetidosEmMemoria(this, wRetidos);
+  if (!wRetidos.empty()) {
+    FErroGravacao = "registros de " + wRetidos +
+                    " não são guardados na sessão da importação dos lançamentos de serviço; nada foi gravado.";
+    return false;
+  }
+  // The last packet of the headers with their children, then the server's keys for the new ones.
+  DescarregaSessao();
+  ChaveiaSessao();
+  // The script runs in one transaction, rolled back whole on failure: reported instead of success.
+  return Executa_ScriptGravacao(GetScriptGravacao());
+}
+
+}  // namespace escrita

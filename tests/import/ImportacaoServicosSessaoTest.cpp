@@ -1,0 +1,320 @@
+// Service entries staged in their import session and committed from it (SP_COMMIT_IMP_SERVICO),
+// against the same documents imported and kept in memory until the confirmation: the postings of a
+// service taken and of a service rendered of the scenario of the books, staged through the services
+// manager's session and confirmed by the review without a screen, are those of the document kept
+// in memory, once however often it is imported again, and the books agree; a child the commit does
+// not copy refuses the confirmation instead of losing its rows.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "entries/headers/uLancamentoServicoDB.h"
+#include "entries/items/uLancamentoItemServicoDB.h"
+#include "entries/items/uOKA_EMP_TA170.h"
+#include "entries/sped/uOKA_EMP_TA110A120.h"
+#include "entries/taxes/uOKA_EMP_TMOVSERDMED.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
+#include "platform/rtl/SysUtils.h"
+#include "support/BancoTeste.h"
+#include "support/CenarioLivros.h"
+#include "support/ConferenciaLivros.h"
+#include "support/OrfaosDocumentos.h"
+
+using namespace escrita;
+using escrita::teste::TCenarioLivros;
+using escrita::teste::TDocumentoCenario;
+
+namespace ImportacaoServicosSessaoTest_ {
+
+void ConfereLivros(TConexaoBanco& prCon) {
+  EXPECT_TRUE(teste::LivrosConferem(prCon));
+  EXPECT_TRUE(teste::VinculosTemDono(prCon));
+  const auto o = teste::OrfaosDocumentos(prCon);
+  EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+}
+
+// One import run of the scenario's service document: the services manager with its items, staged in
+// the run's session; the document staged under a provisional key and stored under the scenario's
+// (as a replacement names the stored entry it replaces, a new one names the key it takes).
+struct TExecucaoServico {
+  TComponent* FDono;
+  TLancamentoServicoMGR* H;
+  TLancamentoItemServicoMGR* I;
+  std::vector<std::string> FMensagens;  // the review's findings
+
+  // prNaSessao false: held in memory (the check of each row in memory, nothing flushed);
+  // prNumeroFinal: the document's final number when it is not its initial one.
+  // prLinhas: each item with an A170 line and the document with an A110 line, as a SPED run writes
+  // them.
+  TExecucaoServico(TComponent* prDono, const TDocumentoCenario& prDoc, bool prNaSessao = true,
+                   const std::string& prNumeroFinal = "", bool prLinhas = false)
+      : FDono(new TComponent(prDono)) {
+    H = TLancamentoServicoMGR::CreateMgr(FDono, false, true);
+    I = TLancamentoItemServicoMGR::CreateMgr(H, false, true);
+    H->AddAggregateDAO(I);
+    TOKA_EMP_TA110MGR* A110 = nullptr;
+    if (prLinhas) {
+      A110 = TOKA_EMP_TA110MGR::CreateMgr(H, false, true);
+      H->AddAggregateDAO(A110);
+    }
+    if (prNaSessao) H->ConfiguraSessao(100);
+    const int wProvisoria = prDoc.Chave + 1000;
+    H->Append();
+    H->FN("BDCODEMP").SetAsInteger(TCenarioLivros::cEmpresa);
+    H->FN("BDCHAVE").SetAsInteger(wProvisoria);
+    H->FN("BDNUMDOCINI").SetAsString(prDoc.Numero);
+    H->FN("BDNUMDOCFIM").SetAsString(prNumeroFinal.empty() ? prDoc.Numero : prNumeroFinal);
+    H->FN("BDTIPLAN").SetAsInteger(prDoc.Saida ? 0 : 1);
+    if (prDoc.Participante >= 0) H->FN("BDCODTER").SetAsInteger(TCenarioLivros::cParticipante);
+    H->FN("BDDATAEMISSAO").SetAsDateTime(prDoc.Data);
+    H->FN("BDDT_EXE_SERV").SetAsDateTime(prDoc.Data);
+    H->FN("BDCONDPGTO").SetAsInteger(0);
+    H->FN("BDCODSITNF").SetAsInteger(prDoc.Situacao);
+    Currency wTotal;
+    for (const auto& i : prDoc.Itens) wTotal += Currency::Parse(i.Valor);
+    H->FN("BDVALORNOTA").SetAsCurrency(wTotal);
+    H->FN("BDEDITCHAVE").SetAsInteger(prDoc.Chave);
+    H->Post();
+    for (const auto& i : prDoc.Itens) {
+      I->Append();
+      I->FN("BDCODEMP").SetAsInteger(TCenarioLivros::cEmpresa);
+      I->FN("BDCHAVE").SetAsInteger(wProvisoria);
+      I->FN("BDORDEM").SetAsInteger(i.Ordem);
+      I->FN("BDCODNAT").SetAsInteger(i.Natureza);
+      I->FN("BDVLRCONTAB").SetAsCurrency(Currency::Parse(i.Valor));
+      if (Currency::Parse(i.ISS) != Currency()) I->FN("BDVLRISSSER").SetAsCurrency(Currency::Parse(i.ISS));
+      if (i.CodSCP > 0) {
+        I->FN("BDCODSCP").SetAsInteger(i.CodSCP);
+        if (TField* f = I->FindField("BDREFSOC")) f->SetAsInteger(202401);
+      }
+      I->Post();
+      if (prLinhas) {
+        TDAOFactory* A = I->GetOKA_EMP_TA170MGR();
+        A->Append();
+        A->FN("BDCODEMP").SetAsInteger(TCenarioLivros::cEmpresa);
+        A->FN("BDCHAVE").SetAsInteger(wProvisoria);
+        A->FN("BDORDEM").SetAsInteger(i.Ordem);
+        A->FN("BDNUM_ITEM").SetAsInteger(1);
+        A->FN("BDVL_ITEM").SetAsCurrency(Currency::Parse(i.Valor));
+        A->Post();
+      }
+    }
+    if (A110) {
+      A110->Append();
+      A110->FN("BDCODEMP").SetAsInteger(TCenarioLivros::cEmpresa);
+      A110->FN("BDCHAVE").SetAsInteger(wProvisoria);
+      A110->FN("BDORDEMA110").SetAsInteger(1);
+      A110->FN("BDTXT_COMPL").SetAsString("Complemento");
+      A110->Post();
+    }
+    if (prNaSessao) H->DescarregaSessao();
+  }
+
+  // The header findings of the check of the run (memory or session), in order.
+  std::vector<std::string> Verifica() {
+    TInconsistencias_KVT wLista(nullptr);
+    H->SetDAONotasExistentes(Variant(TCenarioLivros::cEmpresa), "");
+    H->ExecutaProcessoInconsistencia(&wLista);
+    std::vector<std::string> w;
+    for (const auto& i : wLista.Itens())
+      if (i.FMensagem.rfind("Lançamento - chave", 0) == 0) w.push_back(i.FMensagem);
+    return w;
+  }
+
+  // The review without a screen: its check, then the confirmation; problems are returned.
+  std::vector<std::string> Confirma() {
+    std::vector<std::string> w;
+    auto* r = new TUtilImportacao_Padrao_Treeview(FDono);
+    r->SetListaDAO({H});
+    r->SetSemTela(true);
+    try {
+      if (!r->ExecutaImportacao()) w.push_back("a revisão não confirmou");
+    } catch (const std::exception& e) {
+      w.push_back(e.what());
+    }
+    for (const auto& l : r->GetLinhasRetidas()) w.push_back(l);
+    for (const auto& i : r->GetInconsistencias()->Itens()) FMensagens.push_back(i.FMensagem);
+    return w;
+  }
+};
+
+int64_t Valor(TConexaoBanco& prCon, const std::string& prSQL) { return prCon.ValorSQL(prSQL).AsInt64Def(); }
+
+struct TCasoServico {
+  const char* Nome;
+  TDocumentoCenario (*Documento)();
+};
+
+TEST(ImportacaoServicosSessao, AServiceStagedInItsSessionPostsAsTheServiceKeptInMemory) {
+  for (const TCasoServico& k : {TCasoServico{"service taken", &TCenarioLivros::ServicoTomadoPadrao},
+                                TCasoServico{"service rendered", &TCenarioLivros::ServicoPrestadoPadrao}}) {
+    SCOPED_TRACE(k.Nome);
+    TDocumentoCenario d = k.Documento();
+    // Apportionment lines are typed in the review, never staged.
+    for (auto& i : d.Itens) i.Rateio.clear();
+    std::vector<std::string> wMemoria;
+    int wTransacoes = 0;
+    {
+      teste::TBancoTeste wBanco;
+      TCenarioLivros c(wBanco.Conexao());
+      c.ImportaEConfirma(d);
+      for (const auto& m : c.Mensagens()) ADD_FAILURE() << m;
+      wMemoria = c.Lancamentos();
+      wTransacoes = c.Transacoes();
+      ConfereLivros(wBanco.Conexao());
+    }
+    ASSERT_FALSE(wMemoria.empty());
+    teste::TBancoTeste wBanco;
+    TConexaoBanco& C = wBanco.Conexao();
+    TCenarioLivros c(C);
+    auto wDono = std::make_unique<TComponent>(nullptr);
+    for (bool wDeNovo : {false, true}) {
+      SCOPED_TRACE(wDeNovo ? "imported again" : "imported");
+      TExecucaoServico e(wDono.get(), d);
+      EXPECT_EQ(e.H->RecordCount(), 0) << "a flushed document leaves memory";
+      for (const auto& m : e.Confirma()) ADD_FAILURE() << m;
+      EXPECT_EQ(c.Lancamentos(), wMemoria) << ::testing::PrintToString(e.FMensagens);
+      EXPECT_EQ(c.Transacoes(), wTransacoes);
+      const std::string wDoc = " WHERE BDCODEMP = " + std::to_string(TCenarioLivros::cEmpresa) +
+                               " AND BDCHAVE = " + std::to_string(d.Chave);
+      EXPECT_EQ(Valor(C, "SELECT COUNT(*) FROM OKA_EMP_TMOVSER" + wDoc), 1);
+      EXPECT_EQ(Valor(C, "SELECT COUNT(*) FROM OKA_EMP_TMOVSERITENS" + wDoc), static_cast<int64_t>(d.Itens.size()));
+      EXPECT_EQ(Valor(C, "SELECT COUNT(*) FROM OKA_EMP_TMOVSER"), 1);
+      for (const char* t : {"TMP_OKA_EMP_TMOVSER_TEMP", "TMP_OKA_EMP_TMOVSERITENS_TEMP", "TMP_TLANC_CONTABILIZACAO_TEMP"})
+        EXPECT_EQ(Valor(C, std::string("SELECT COUNT(*) FROM ") + t + " WHERE BDSESSAO = " +
+                               std::to_string(e.H->GetSessaoImp())),
+                  0)
+            << t << ": the committed rows leave the session";
+      ConfereLivros(C);
+    }
+  }
+}
+
+// Rows of the staged document the services commit does not write: the refusal names their table and
+// nothing is stored.
+TEST(ImportacaoServicosSessao, AChildTheCommitDoesNotCopyRefusesTheConfirmationInsteadOfLosingItsRows) {
+  struct TCaso {
+    const char* Nome;
+    const char* Tabela;
+    // Adds the row under the staged document of key prChave.
+    std::function<void(TExecucaoServico&, int)> Acrescenta;
+  };
+  const TCaso cCasos[] = {
+      {"the document's DMED data, held by a child", "OKA_EMP_TMOVSERDMED",
+       [](TExecucaoServico& e, int prChave) {
+         auto* D = TOKA_EMP_TMOVSERDMEDMGR::CreateMgr(e.H, false, true);
+         e.H->AddAggregateDAO(D);
+         D->Append();
+         D->FN("BDCODEMP").SetAsInteger(TCenarioLivros::cEmpresa);
+         D->FN("BDCHAVE").SetAsInteger(prChave);
+         D->FN("BDNOMERESP").SetAsString("Responsável");
+         D->Post();
+       }},
+      {"its link to an exit of the same document, an on-line row", "TOL_OKA_EMP_TMOVSAI_SER",
+       [](TExecucaoServico& e, int prChave) {
+         TDAOFactory* V = e.H->GetTOL_OKA_EMP_TMOVSAI_SERMGR();
+         V->Append();
+         V->FN("BDCODEMP").SetAsInteger(TCenarioLivros::cEmpresa);
+         V->FN("BDCHAVESER").SetAsInteger(prChave);
+         V->FN("BDCHAVESAI").SetAsInteger(1);
+         V->Post();
+       }},
+  };
+  for (const TCaso& k : cCasos) {
+    SCOPED_TRACE(k.Nome);
+    teste::TBancoTeste wBanco;
+    TConexaoBanco& C = wBanco.Conexao();
+    TCenarioLivros c(C);
+    auto wDono = std::make_unique<TComponent>(nullptr);
+    const TDocumentoCenario d = TCenarioLivros::ServicoPrestadoPadrao();
+    TExecucaoServico e(wDono.get(), d);
+    k.Acrescenta(e, d.Chave + 1000);
+    EXPECT_FALSE(e.H->GravaTemporarioNaBase());
+    EXPECT_NE(e.H->GetErroGravacao().find(k.Tabela), std::string::npos) << e.H->GetErroGravacao();
+    EXPECT_EQ(Valor(C, "SELECT COUNT(*) FROM OKA_EMP_TMOVSER"), 0);
+    EXPECT_EQ(Valor(C, std::string("SELECT COUNT(*) FROM ") + k.Tabela), 0);
+    EXPECT_TRUE(c.Lancamentos().empty());
+    ConfereLivros(C);
+  }
+}
+
+// The checks of a staged service entry's header give the messages the check of the same row held
+// in memory gives: a regular document, and one without participant whose final number is below its
+// initial one (a cancelled service taken too).
+TEST(ImportacaoServicosSessao, TheStagedHeaderCheckGivesTheMessagesOfTheCheckInMemory) {
+  teste::TBancoTeste wBanco;
+  TCenarioLivros c(wBanco.Conexao());
+  auto wDono = std::make_unique<TComponent>(nullptr);
+  struct TCaso {
+    const char* Nome;
+    bool SemParticipante;
+    const char* Final;
+    int Situacao;
+    size_t Esperadas;  // header messages of the case besides the city's and the species'
+  };
+  for (const TCaso& k : {TCaso{"regular", false, "", 0, 0}, TCaso{"faulty", true, "30", 2, 3}}) {
+    SCOPED_TRACE(k.Nome);
+    TDocumentoCenario d = TCenarioLivros::ServicoTomadoPadrao();
+    for (auto& i : d.Itens) i.Rateio.clear();
+    d.Situacao = k.Situacao;
+    if (k.SemParticipante) d.Participante = -1;
+    const auto wMemoria = TExecucaoServico(wDono.get(), d, false, k.Final).Verifica();
+    const auto wSessao = TExecucaoServico(wDono.get(), d, true, k.Final).Verifica();
+    EXPECT_EQ(wSessao, wMemoria);
+    // Every case lacks the city and the species; the faulty one its participant, its numbers' order
+    // and its situation.
+    EXPECT_EQ(wSessao.size(), 2 + k.Esperadas) << ::testing::PrintToString(wSessao);
+  }
+}
+
+// A stored service entry imported again through the session with one item fewer and no A110 line
+// keeps its key and holds exactly the second run's rows: its items, their A170 lines, its A110 line
+// and its postings replaced, nothing doubled, nothing orphaned.
+TEST(ImportacaoServicosSessao, AServiceImportedAgainReplacesItsStoredTreeWithNothingDoubled) {
+  teste::TBancoTeste wBanco;
+  TConexaoBanco& C = wBanco.Conexao();
+  TCenarioLivros c(C);
+  auto wDono = std::make_unique<TComponent>(nullptr);
+  TDocumentoCenario d = TCenarioLivros::ServicoPrestadoPadrao();
+  const std::string wDoc = " WHERE BDCODEMP = " + std::to_string(TCenarioLivros::cEmpresa) +
+                           " AND BDCHAVE = " + std::to_string(d.Chave);
+  auto wConta = [&](const char* t) { return Valor(C, std::string("SELECT COUNT(*) FROM ") + t + wDoc); };
+  {
+    TExecucaoServico e(wDono.get(), d, true, "", true);
+    for (const auto& m : e.Confirma()) ADD_FAILURE() << m;
+  }
+  EXPECT_EQ(wConta("OKA_EMP_TMOVSERITENS"), 2);
+  EXPECT_EQ(wConta("OKA_EMP_TA170"), 2);
+  EXPECT_EQ(wConta("OKA_EMP_TA110"), 1);
+  EXPECT_EQ(c.Lancamentos().size(), 2u);
+  ConfereLivros(C);
+  d.Itens.resize(1);
+  {
+    TExecucaoServico e(wDono.get(), d, true, "", false);
+    TDAOFactory* A = e.I->GetOKA_EMP_TA170MGR();
+    // Its one item keeps an A170 line of its own.
+    A->Append();
+    A->FN("BDCODEMP").SetAsInteger(TCenarioLivros::cEmpresa);
+    A->FN("BDCHAVE").SetAsInteger(d.Chave + 1000);
+    A->FN("BDORDEM").SetAsInteger(1);
+    A->FN("BDNUM_ITEM").SetAsInteger(7);
+    A->Post();
+    e.H->DescarregaSessao();
+    for (const auto& m : e.Confirma()) ADD_FAILURE() << m;
+  }
+  EXPECT_EQ(Valor(C, "SELECT COUNT(*) FROM OKA_EMP_TMOVSER"), 1);
+  EXPECT_EQ(wConta("OKA_EMP_TMOVSERITENS"), 1);
+  EXPECT_EQ(Valor(C, "SELECT BDNUM_ITEM FROM OKA_EMP_TA170" + wDoc), 7);
+  EXPECT_EQ(wConta("OKA_EMP_TA170"), 1);
+  EXPECT_EQ(wConta("OKA_EMP_TA110"), 0);
+  EXPECT_EQ(c.Lancamentos(), std::vector<std::string>{"8 1130 3110 1000.00"});
+  ConfereLivros(C);
+}
+
+}  // namespace ImportacaoServicosSessaoTest_
