@@ -31,6 +31,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/StringList.h"
 #include "support/BancoTeste.h"
+#include "NotasDevolucaoTeste.h"
 #include "RegistrosImportacaoTeste.h"
 
 using namespace escrita;
@@ -41,23 +42,10 @@ const char* const cEmpresaVS = "11222333000181";  // company 1
 const char* const cOutraVS = "44555666000172";    // company 2
 const char* const cFornecedorVS = "12345678000190";
 
-std::string ChaveVS(const std::string& prEmit, int prNumero) {
-  char n[16];
-  snprintf(n, sizeof n, "%09d", prNumero);
-  std::string k = "352403" + prEmit + "55" + "001" + n + "1" + "12345678";
-  int s = 0, p = 2;
-  for (int i = static_cast<int>(k.size()) - 1; i >= 0; --i) {
-    s += (k[static_cast<size_t>(i)] - '0') * p;
-    p = p == 9 ? 2 : p + 1;
-  }
-  const int r = s % 11;
-  return k + std::to_string(r < 2 ? 0 : 11 - r);
-}
-
 // A note of prEmit to prDest (both in SP): a goods line of 100.00 and a service line of 50.00 with
 // its ISSQN (CFOP 5933).
 std::string ConjugadaVS(const std::string& prEmit, const std::string& prDest, int prNumero) {
-  const std::string k = ChaveVS(prEmit, prNumero);
+  const std::string k = teste::ChaveM220(prEmit, prNumero);
   auto parte = [&](const char* tag, const char* end, const std::string& doc) {
     return std::string("<") + tag + "><CNPJ>" + doc + "</CNPJ><xNome>Parte " + doc + "</xNome><" + end +
            "><xLgr>Rua A</xLgr><nro>1</nro><xBairro>Centro</xBairro><cMun>3550308</cMun><xMun>Cidade</xMun><UF>SP</UF>"
