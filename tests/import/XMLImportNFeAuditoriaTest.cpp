@@ -436,8 +436,9 @@ TEST_F(XMLImportNFeAuditoria, AConjugatedNoteGivenTwiceInARunStoresOneServiceIte
 }
 
 // The orphan check of the tests knows the links between a goods document and its service entry:
-// after conjugated notes of both sides in two companies it finds none; each document of a link
-// removed alone leaves that link an orphan of its header, told for the company it belongs to.
+// after conjugated notes of both sides in two companies it finds none; a link naming a document
+// that is not there (as the links that kept a run's provisional keys did; a document deleted takes
+// its links with it) is an orphan of that document's header, told for the company it belongs to.
 TEST_F(XMLImportNFeAuditoria, TheOrphanCheckTellsALinkWhoseGoodsDocumentOrServiceIsGone) {
   const std::string cISS = "<ISSQN><vBC>50.00</vBC><vAliq>5.00</vAliq><vISSQN>2.50</vISSQN><cMunFG>3550308</cMunFG>"
                            "<cListServ>14.01</cListServ><indISS>1</indISS><indIncentivo>2</indIncentivo></ISSQN>";
@@ -454,24 +455,25 @@ TEST_F(XMLImportNFeAuditoria, TheOrphanCheckTellsALinkWhoseGoodsDocumentOrServic
   ASSERT_EQ(FBanco.Conexao().ValorSQL("select count(*) from TOL_OKA_EMP_TMOVSAI_SER").AsInt64Def(), 2);
   ASSERT_EQ(FBanco.Conexao().ValorSQL("select count(*) from TOL_OKA_EMP_TMOVENT_SER").AsInt64Def(), 1);
   EXPECT_TRUE(teste::OrfaosDocumentos(FBanco.Conexao()).empty());
-  // The document of a link lost alone (a damage, undone after each case).
+  // A link pointed at a document that is not there (a damage, undone after each case).
   const struct {
     const char* Nome;
-    std::string Dano;
+    std::vector<std::string> Dano;
     std::string Esperado;   // told for company 1
     std::string Esperado2;  // told for company 2
   } cCasos[] = {
-      {"exit of company 1", "delete from OKA_EMP_TMOVSAI where BDCODEMP = 1",
+      {"exit of company 1", {"update TOL_OKA_EMP_TMOVSAI_SER set BDCHAVESAI = BDCHAVESAI + 100000 where BDCODEMP = 1"},
        "TOL_OKA_EMP_TMOVSAI_SER (pai OKA_EMP_TMOVSAI): 1 linha(s)\n", ""},
-      {"entry of company 1", "delete from OKA_EMP_TMOVENT where BDCODEMP = 1",
+      {"entry of company 1", {"update TOL_OKA_EMP_TMOVENT_SER set BDCHAVEENT = BDCHAVEENT + 100000 where BDCODEMP = 1"},
        "TOL_OKA_EMP_TMOVENT_SER (pai OKA_EMP_TMOVENT): 1 linha(s)\n", ""},
       {"service entries of company 1",
-       "delete from OKA_EMP_TMOVSER where BDCODEMP = 1",
+       {"update TOL_OKA_EMP_TMOVSAI_SER set BDCHAVESER = BDCHAVESER + 100000 where BDCODEMP = 1",
+        "update TOL_OKA_EMP_TMOVENT_SER set BDCHAVESER = BDCHAVESER + 100000 where BDCODEMP = 1"},
        "TOL_OKA_EMP_TMOVSAI_SER (pai OKA_EMP_TMOVSER): 1 linha(s)\nTOL_OKA_EMP_TMOVENT_SER (pai OKA_EMP_TMOVSER): 1 "
        "linha(s)\n",
        ""},
-      {"exit of company 2", "delete from OKA_EMP_TMOVSAI where BDCODEMP = 2", "",
-       "TOL_OKA_EMP_TMOVSAI_SER (pai OKA_EMP_TMOVSAI): 1 linha(s)\n"},
+      {"exit of company 2", {"update TOL_OKA_EMP_TMOVSAI_SER set BDCHAVESAI = BDCHAVESAI + 100000 where BDCODEMP = 2"},
+       "", "TOL_OKA_EMP_TMOVSAI_SER (pai OKA_EMP_TMOVSAI): 1 linha(s)\n"},
   };
   // The orphans among the links (the header's own children are orphans too, told by the registry).
   auto Vinculos = [&](int prEmpresa) {
@@ -485,7 +487,7 @@ TEST_F(XMLImportNFeAuditoria, TheOrphanCheckTellsALinkWhoseGoodsDocumentOrServic
   for (const auto& c : cCasos) {
     SCOPED_TRACE(c.Nome);
     FBanco.Conexao().StartTransaction();
-    SQL(c.Dano);
+    for (const auto& d : c.Dano) SQL(d);
     EXPECT_EQ(Vinculos(1), c.Esperado);
     EXPECT_EQ(Vinculos(2), c.Esperado2);
     EXPECT_EQ(Vinculos(0), c.Esperado + c.Esperado2);
