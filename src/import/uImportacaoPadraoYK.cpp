@@ -203,6 +203,8 @@ void TImportacaoPadraoYK::SetDadosEspecificos() {
     if ((FTipoDocPulvo == tdNFe || FTipoDocPulvo == tdNFCe) && FEditDataExtemporanea)
       n->SetDataExtemporanea(FEditDataExtemporanea->GetData());
     if (FTipoImportacaoAutomatica == tiaPulvo) n->FLancEntEmissaoPropria = SameText(Opcao("BDLANNFEEMITIDA"), "TRUE");
+    // Without a screen the entries wait for the review in the run's session, not in memory.
+    n->SetEntradasNaSessao(!FChamarTreeview);
   }
 }
 

@@ -26,7 +26,20 @@ void TParcelasAutomaticasImportacao::LeConfiguracaoEmpresa() {
 
 void TParcelasAutomaticasImportacao::Gera() const {
   if (!LancaParcelaAuto) return;
-  if (EscritorEntradas && Entradas && !Entradas->IsEmpty() && !ManterParcelas) {
+  if (EscritorEntradas && Entradas && Entradas->GetHugeFileForTpIntegracao() && !ManterParcelas) {
+    // The entries are in their session: as for the entries held in memory, the documents' own
+    // installments give way to the company's plan and a cancelled note keeps none.
+    TConexaoBanco& c = TConexaoBanco::Atual();
+    TTextoSQL wPar("DELETE FROM TMP_OKA_EMP_TMOVENTPAR_TEMP WHERE BDSESSAO = ");
+    wPar << Entradas->GetSessaoImp() << " AND BDCODEMP = " << CodEmp;
+    c.ExecSQL(wPar.Texto());
+    EscritorEntradas->SetDadosParcelamentoAutomatico(CodEmp, nullptr, Status, nullptr);
+    TTextoSQL wCanc("DELETE FROM TMP_OKA_EMP_TMOVENTPAR_TEMP P WHERE P.BDSESSAO = ");
+    wCanc << Entradas->GetSessaoImp() << " AND P.BDCODEMP = " << CodEmp
+          << " AND EXISTS (SELECT 1 FROM TMP_OKA_EMP_TMOVENT_TEMP E WHERE E.BDSESSAO = P.BDSESSAO AND "
+             "E.BDCODEMP = P.BDCODEMP AND E.BDCHAVE = P.BDCHAVE AND E.BDCODSITNF = 2)";
+    c.ExecSQL(wCanc.Texto());
+  } else if (EscritorEntradas && Entradas && !Entradas->IsEmpty() && !ManterParcelas) {
     TStringListImportacao wLista;
     TLancamentoEntradaMGR* E = Entradas;
     for (E->First(); !E->Eof(); E->Next()) {

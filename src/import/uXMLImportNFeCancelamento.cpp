@@ -488,19 +488,20 @@ bool TXMLImportNFe::ExisteRegistroParaImportar() {
   BuscarDadosC113NFE();
   auto Qtd = [](TDAOFactory* d) { return d ? d->RecordCount() : 0; };
   // The exits live in their session table: counted there.
-  auto QtdSessao = [](TLancamentoSaidaMGR* d) -> int {
+  // The exits (and the entries of an unattended run) live in their session table: counted there.
+  auto QtdSessao = [](TDAOFactory* d, const char* prTabela) -> int {
     if (!d) return 0;
     if (!d->GetHugeFileForTpIntegracao()) return d->RecordCount();
-    TTextoSQL w("SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVSAI_TEMP WHERE BDSESSAO = ");
-    w << d->GetSessaoImp();
+    TTextoSQL w("SELECT COUNT(*) FROM ");
+    w.Identificador(prTabela) << " WHERE BDSESSAO = " << d->GetSessaoImp();
     return static_cast<int>(TConexaoBanco::Atual().ValorSQL(w.Texto()).AsInt64Def()) + d->RecordCount();
   };
-  const int wSaidas = QtdSessao(LancamentoSaidaDAO), wSaidasCanc = Qtd(LancamentoSaidaCancDAO),
-            wInut = Qtd(LancamentoInutDAO);
+  const int wSaidas = QtdSessao(LancamentoSaidaDAO, "TMP_OKA_EMP_TMOVSAI_TEMP"), wSaidasCanc = Qtd(LancamentoSaidaCancDAO),
+            wInut = Qtd(LancamentoInutDAO), wEntradas = QtdSessao(LancamentoEntradaDAO, "TMP_OKA_EMP_TMOVENT_TEMP");
   // The participants manager also holds the registered ones: only those it staged count.
-  const bool r = (TerceiroDAO && TerceiroDAO->GetQtdPendentes() > 0) || Qtd(LancamentoEntradaDAO) > 0 || Qtd(LancamentoEntradaCancDAO) > 0 ||
+  const bool r = (TerceiroDAO && TerceiroDAO->GetQtdPendentes() > 0) || wEntradas > 0 || Qtd(LancamentoEntradaCancDAO) > 0 ||
                  wSaidas > 0 || wSaidasCanc > 0 || wInut > 0 || Qtd(LancamentoServicoDAO) > 0;
-  AddLogProcesso("Quantidade LancamentoEntradaDAO: " + std::to_string(Qtd(LancamentoEntradaDAO)));
+  AddLogProcesso("Quantidade LancamentoEntradaDAO: " + std::to_string(wEntradas));
   AddLogProcesso("Quantidade LancamentoEntradaCancDAO: " + std::to_string(Qtd(LancamentoEntradaCancDAO)));
   AddLogProcesso("Quantidade LancamentoSaidaDAO: " + std::to_string(wSaidas));
   AddLogProcesso("Quantidade LancamentoSaidaCancDAO: " + std::to_string(wSaidasCanc));
@@ -516,7 +517,7 @@ std::vector<TDAOFactory*> TXMLImportNFe::PreencheListaDao() {
   // The registry of complementary information, staged in its session (merged by the confirmation).
   if (CadInfComDAO && FImportacaoInfComplementar && FImportacaoInfComplementar->GetOrdemInfCom() > 0)
     r.push_back(CadInfComDAO);
-  if (LancamentoEntradaDAO && !LancamentoEntradaDAO->IsEmpty()) r.push_back(LancamentoEntradaDAO);
+  if (LancamentoEntradaDAO && (GetEntradasNaSessao() || !LancamentoEntradaDAO->IsEmpty())) r.push_back(LancamentoEntradaDAO);
   if (LancamentoEntradaCancDAO && !LancamentoEntradaCancDAO->IsEmpty()) r.push_back(LancamentoEntradaCancDAO);
   // The exits sit in their session (flushed): always shown, the review reads the session.
   if (LancamentoSaidaDAO) r.push_back(LancamentoSaidaDAO);

@@ -459,6 +459,7 @@ bool TXMLImportNFe::SetDadosNotaEntrada() {
   const TDateTime d = Data(FNodeNF_ide, "dhEmi").Value > 0 ? Data(FNodeNF_ide, "dhEmi") : Data(FNodeNF_ide, "dEmi");
   const bool wTemEditEnt = FDataRefEnt.Value > 0;
   if (!PassaFiltroData(d, wTemEditEnt)) return false;
+  CheckWriteLancamentoEntrada(false);
   TImportacaoLancamentoEntrada* E = ImportacaoLancamentoEntrada;
   E->InicializaVariaveis();
   E->SetCodEmpLay(FCodEmp);

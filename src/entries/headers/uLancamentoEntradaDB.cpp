@@ -37,6 +37,13 @@ void TLancamentoEntradaMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT* p
   if (!FPargerMGR) FPargerMGR = TTPARGERMGR::CreateMgr(this);
   TLancamentoEntSaiMGR::GetInconsistenciaRegistroDAO(prLista);
   if (!prLista) return;
+  InconsistenciasCabecalhoEntrada(prLista);
+  InformaInconsistenciaItens(prLista);
+  // Imports keep the note in memory until the commit; a typed entry gets it with its save (OnLine).
+  if (prLista->Count() == 0 && FTypePost == tpIntegracao) LancaNotaProdRuralOnline();
+}
+
+void TLancamentoEntradaMGR::InconsistenciasCabecalhoEntrada(TInconsistencias_KVT* prLista) {
   const std::string wDoc = Trim(GetCHAVENFE()).empty() ? std::string() : GetChaveSped();
   const std::string wAspas = QuotedStr(std::to_string(GetCHAVE()));
   const TListaPK wPK = GetObjListaPK();
@@ -54,9 +61,6 @@ void TLancamentoEntradaMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT* p
     prLista->Add_Atencao("NFC-e chave " + GetCHAVENFE() +
                              " é escriturada apenas pelo emitente, não deve ser escriturada pelo destinatário!",
                          false, &wPK, ciNaoMostrar, nullptr, "");
-  InformaInconsistenciaItens(prLista);
-  // Imports keep the note in memory until the commit; a typed entry gets it with its save (OnLine).
-  if (prLista->Count() == 0 && FTypePost == tpIntegracao) LancaNotaProdRuralOnline();
 }
 
 void TLancamentoEntradaMGR::GetInconsistenciaRegistroItem(TInconsistencias_KVT* prLista) {
@@ -665,8 +669,20 @@ void TLancamentoEntradaMGR::ConfiguraSessao(int prPacote) {
   wDesce(this);
 }
 
-void TLancamentoEntradaMGR::DescarregaSessao() {
+void TLancamentoEntradaMGR::DescarregaSessao(TInconsistencias_KVT* prLista) {
   if (!FHugeFileForTpIntegracao) return;
+  if (prLista) {
+    // The entry's own checks of each header, as the review gives them to an entry held in memory,
+    // while its rows are here (the review's check of a staged node sees only the session); an entry
+    // of a locked period skips the date checks there too.
+    if (!FPargerMGR) FPargerMGR = TTPARGERMGR::CreateMgr(this);
+    for (First(); !Eof(); Next()) {
+      FDtLanc = GetDATAENTRADAENT();
+      FLancBloqExistente = GetBloqueio()->Execute(GetCODEMP(), GetProcessoBloqueioLanc(), FDtLanc, FDtLanc);
+      InconsistenciasCabecalhoEntrada(prLista);
+    }
+    FLancBloqExistente = false;
+  }
   std::vector<TDAOFactory*> wFilhos;
   std::function<void(TDAOFactory*)> wDesce = [&](TDAOFactory* prPai) {
     for (TDAOFactory* f : prPai->GetAggregates())

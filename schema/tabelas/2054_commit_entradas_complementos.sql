@@ -1,0 +1,8 @@
+-- The entries' complements every NF-e entry brings that the commit of an entries import session
+-- (SP_COMMIT_IMP_ENTRADA) copies under the entry's final key, as the exits' commit copies theirs:
+-- the document's SPED complement (C100) and the withholdings of the note. Registered in the entry's
+-- document tree, they are removed, replaced and checked for orphans with their entry too.
+UPDATE OR INSERT INTO TCOMMIT_IMP_SAIDA_TABELAS (BDTABELA, BDTABELASESSAO, BDPROCEDIMENTO, BDORDEM, BDTIPODOC, BDTABELAPAI, BDCHAVES, BDCHAVESPAI, BDCOPIA, BDVINCULO, BDCANCELADO)
+  VALUES ('OKA_EMP_TC100ENT', 'TMP_OKA_EMP_TC100ENT_TEMP', NULL, 40, 'ENT', NULL, NULL, NULL, 1, 0, NULL) MATCHING (BDTABELA);
+UPDATE OR INSERT INTO TCOMMIT_IMP_SAIDA_TABELAS (BDTABELA, BDTABELASESSAO, BDPROCEDIMENTO, BDORDEM, BDTIPODOC, BDTABELAPAI, BDCHAVES, BDCHAVESPAI, BDCOPIA, BDVINCULO, BDCANCELADO)
+  VALUES ('OKA_EMP_TMOVENTRET', 'TMP_OKA_EMP_TMOVENTRET_TEMP', NULL, 40, 'ENT', NULL, NULL, NULL, 1, 0, NULL) MATCHING (BDTABELA);
