@@ -467,6 +467,13 @@ bool TXMLImportNFe::SetDadosNotaEntrada() {
   E->SetUFTerLay(FSiglaUFTer);
   E->SetAltCodTerLay(FAltCodTer);
   E->SetCondPgtoLay(GetIndPag());
+  // Staged in the session, the entry finds its participant by document when the review commits it
+  // (a provisional code of the run means nothing there), as a staged exit does.
+  if (GetEntradasNaSessao()) {
+    E->SetNomeTerLay(FNomeTer);
+    if (!FCNPJTer.empty()) E->SetCNPJTerLay(FCNPJTer);
+    E->SetIETERLay(FIETer);
+  }
   TDateTime wEntrada;
   if (wTemEditEnt && GetDataIniPeriodo().Value > d.Value)
     wEntrada = FDataRefEnt;

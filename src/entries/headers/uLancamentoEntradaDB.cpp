@@ -777,6 +777,14 @@ bool TLancamentoEntradaMGR::GravaTemporarioNaBase() {
     }
   };
   wProcura(this);
+  // So would the rows the run hung on the entries outside their tree (the returns' PIS/COFINS
+  // adjustments, the payroll rural notes and their links): the commit copies none of them.
+  for (TDAOFactory* f : std::initializer_list<TDAOFactory*>{
+           static_cast<TDAOFactory*>(FOKA_EMP_TAJUM220620DAO),
+           static_cast<TDAOFactory*>(FTOL_OKA_EMP_TAJUENTAPUPCM220620DAO),
+           static_cast<TDAOFactory*>(FLancamentoNFProdRural), static_cast<TDAOFactory*>(FTOL_OKA_EMP_TMOVENTRURAL)})
+    if (f && !f->GetHugeFileForTpIntegracao() && f->GetQtdPendentes() > 0)
+      wRetidos += (wRetidos.empty() ? "" : ", ") + f->GetTableNamePhysicist();
   if (!wRetidos.empty()) {
     FErroGravacao = "registros de " + wRetidos +
                     " não são guardados na sessão da importação dos lançamentos de entrada; nada foi gravado.";
