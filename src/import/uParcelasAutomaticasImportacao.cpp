@@ -34,6 +34,10 @@ void TParcelasAutomaticasImportacao::Gera() const {
     wPar << Entradas->GetSessaoImp() << " AND BDCODEMP = " << CodEmp;
     c.ExecSQL(wPar.Texto());
     EscritorEntradas->SetDadosParcelamentoAutomatico(CodEmp, nullptr, Status, nullptr);
+    // The installment manager writes a Funrural withheld of 0 where the database's generation writes none.
+    TTextoSQL wFunrural("UPDATE TMP_OKA_EMP_TMOVENTPAR_TEMP SET BDVALORRETFUNRURAL = 0 WHERE BDSESSAO = ");
+    wFunrural << Entradas->GetSessaoImp() << " AND BDCODEMP = " << CodEmp << " AND BDVALORRETFUNRURAL IS NULL";
+    c.ExecSQL(wFunrural.Texto());
     TTextoSQL wCanc("DELETE FROM TMP_OKA_EMP_TMOVENTPAR_TEMP P WHERE P.BDSESSAO = ");
     wCanc << Entradas->GetSessaoImp() << " AND P.BDCODEMP = " << CodEmp
           << " AND EXISTS (SELECT 1 FROM TMP_OKA_EMP_TMOVENT_TEMP E WHERE E.BDSESSAO = P.BDSESSAO AND "
