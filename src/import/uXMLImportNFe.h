@@ -301,7 +301,7 @@ public:
   void CheckWrite();
 
   // ---- Entries staged in the run's session -------------------------------------------------
-  // Asked by the facade of a run without a screen (the command line, the headless review): the
+  // Asked by the facade of a run without a screen nor anyone to answer (the command line): the
   // entries go to the run's import session in packets of cPacoteEntradas notes, each note's checks
   // run before its packet leaves memory. A company whose Pernambuco incentives build C177 rows from
   // every product line at the end of the run keeps its entries in memory (the commit does not copy

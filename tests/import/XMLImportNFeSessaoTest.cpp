@@ -33,6 +33,7 @@
 #include "platform/vcl/uEditData.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
+#include "support/Desassistido.h"
 #include "support/OrfaosDocumentos.h"
 
 using namespace escrita;
@@ -1263,8 +1264,12 @@ TEST_F(XMLImportNFeSessao, EntriesStagedByTheUnattendedRunStoreTheRowsOfTheRunIn
         "(3, '3x', 3, 30) MATCHING (BDCODIGOPLA)");
     std::vector<std::string> wSessao, wMemoria;
     for (int wVez = 1; wVez <= 2; ++wVez) {
-      // Company 1 without a screen (staged), company 2 through the host's screen (in memory).
-      TXMLImportNFe* i = Importa(1, Notas(cEmpresa, c.Base));
+      // Company 1 as the command line runs (staged), company 2 through the host's screen (in memory).
+      TXMLImportNFe* i = nullptr;
+      {
+        teste::TExecucaoDesassistida wDesassistida;
+        i = Importa(1, Notas(cEmpresa, c.Base));
+      }
       ASSERT_NE(i, nullptr);
       EXPECT_TRUE(i->GetEntradasNaSessao()) << c.Nome;
       i = Importa(2, Notas(cOutra, c.Base), true);
