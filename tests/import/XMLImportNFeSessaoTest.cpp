@@ -1183,7 +1183,7 @@ TEST_F(XMLImportNFeSessao, RunsAbandonedBeforeTheirReviewLeaveNothingToTheNextRu
 // The unattended run stages its entries in the run's session, flushed in packets, while the host's
 // review screen keeps them in memory: the same files store the same rows either way. Notes of
 // several lines of several natures, a Simples Nacional issuer's lines, the notes' installments or
-// the company's automatic ones, more notes than two packets; each path into its own company, twice
+// the company's automatic ones, more notes than two packets, a note given twice; each path into its own company, twice
 // (the second run stores nothing more), nothing left staged, ledger and orphan checks.
 TEST_F(XMLImportNFeSessao, EntriesStagedByTheUnattendedRunStoreTheRowsOfTheRunInMemory) {
   // Every column of the entries' stored tree but the company, the keys and the moments of writing,
@@ -1247,6 +1247,8 @@ TEST_F(XMLImportNFeSessao, EntriesStagedByTheUnattendedRunStoreTheRowsOfTheRunIn
         default: r.push_back(Nota(cFornecedor, prDest, k));
       }
     }
+    // A note given again in the run is stored once (the staged copy leaves the session).
+    r.push_back(r[1]);
     return r;
   };
   std::vector<std::string> wLinhasRevisao;
