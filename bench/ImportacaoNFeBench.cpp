@@ -97,6 +97,8 @@ int main(int argc, char** argv) {
     }
     const double sLeitura = Segundos(t0), scLeitura = SegundosCPU() - c0;
     if (wDet != static_cast<size_t>(wNotas) * 10) throw Exception("a leitura não achou todos os itens");
+    // The texts go before the run: the peak memory below is the import's, not the bench's copies.
+    std::vector<std::string>().swap(wTextos);
     std::printf("leitura: %d notas em %.3f s (%.0f notas/s; processador %.0f notas/s)\n", wNotas, sLeitura,
                 wNotas / (sLeitura > 0 ? sLeitura : 1e-9), wNotas / (scLeitura > 0 ? scLeitura : 1e-9));
     // End to end.
