@@ -1274,6 +1274,10 @@ TEST_F(XMLImportNFeSessao, EntriesStagedByTheUnattendedRunStoreTheRowsOfTheRunIn
       }
       ASSERT_NE(i, nullptr);
       EXPECT_TRUE(i->GetEntradasNaSessao()) << c.Nome;
+      // No finding but the notes stored before (the companies keep no on-line accounting plan: the
+      // staged entries are no more told of it than those held in memory).
+      for (const auto& m : Mensagens(i))
+        if (m.find("já lançada") == std::string::npos) ADD_FAILURE() << c.Nome << ": " << m;
       i = Importa(2, Notas(cOutra, c.Base), true);
       ASSERT_NE(i, nullptr);
       EXPECT_FALSE(i->GetEntradasNaSessao()) << c.Nome;
