@@ -1,11 +1,12 @@
 // Time and memory of the NF-e import, end to end and parsing alone.
 //
-//   escrita_bench_importacao_nfe [notas=2000] [banco]
+//   escrita_bench_importacao_nfe [notas=2000] [banco] [tela]
 //
 // Writes that many demonstration notes of 10 lines (to a temporary folder), reads them alone with
 // TXMLX_Doc (notes per second), then imports them all into a company of a new database (or of the
 // database given) as the command line does, confirmed without a review, and prints the notes per
-// second and the peak resident memory.
+// second and the peak resident memory. With "tela" the run goes through the host's review screen
+// instead, confirmed by its handler without a screen (the entries kept in memory until the review).
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -21,8 +22,10 @@
 #include "../app/escrita/Comandos.h"
 #include "BenchComum.h"
 #include "import/uImportacaoPadraoYK.h"
+#include "import/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "import/uXMLImportNFe.h"
 #include "platform/kvt/Ambiente.h"
+#include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/XMLX.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/Instalador.h"
@@ -56,6 +59,8 @@ using namespace ImportacaoNFeBench_;
 int main(int argc, char** argv) {
   const int wNotas = argc > 1 ? std::atoi(argv[1]) : 2000;
   std::string wBanco = argc > 2 ? argv[2] : "";
+  const bool wTela = argc > 3 && std::string(argv[3]) == "tela";
+  if (wBanco == "-") wBanco.clear();
   const bool wTemporario = wBanco.empty();
   const std::string wPid = std::to_string(::getpid());
   const fs::path wPasta = fs::temp_directory_path() / ("escrita-bench-nfe-" + wPid);
@@ -92,9 +97,15 @@ int main(int argc, char** argv) {
     }
     const double sLeitura = Segundos(t0), scLeitura = SegundosCPU() - c0;
     if (wDet != static_cast<size_t>(wNotas) * 10) throw Exception("a leitura não achou todos os itens");
+    // The texts go before the run: the peak memory below is the import's, not the bench's copies.
+    std::vector<std::string>().swap(wTextos);
     std::printf("leitura: %d notas em %.3f s (%.0f notas/s; processador %.0f notas/s)\n", wNotas, sLeitura,
                 wNotas / (sLeitura > 0 ? sLeitura : 1e-9), wNotas / (scLeitura > 0 ? scLeitura : 1e-9));
     // End to end.
+    std::vector<std::string> wRetidos;
+    if (wTela)
+      TPackagesUtil::RegistraTela("TfrImportacaoNFeTreeView",
+                                  ManipuladorConfirmacaoSemTela("TUtilImportacao_NFe_Treeview", &wRetidos));
     auto Importa = [&](const fs::path& prPasta, int prQtd) {
       std::vector<std::string> wArquivos;
       for (const auto& a : fs::directory_iterator(prPasta)) wArquivos.push_back(a.path().string());
@@ -102,15 +113,15 @@ int main(int argc, char** argv) {
       auto* f = new TImportacaoPadraoYK(&wDono, tdNFe);
       f->FCodEmp = 1;
       f->FTipoImportacaoAutomatica = tiaTrovo;
-      f->FChamarTreeview = false;
+      f->FChamarTreeview = wTela;
       for (const auto& a : wArquivos) f->FDiretorioArquivos.push_back({a, nullptr});
       const auto t = std::chrono::steady_clock::now();
       const double c = SegundosCPU();
       f->IniciaProcesso();
       const double s = Segundos(t), sc = SegundosCPU() - c;
-      std::printf("importação: %d notas em %.2f s (%.0f notas/s; processador %.2f s, %.0f notas/s); memória residente "
+      std::printf("importação%s: %d notas em %.2f s (%.0f notas/s; processador %.2f s, %.0f notas/s); memória residente "
                   "(pico) %.1f MB\n",
-                  prQtd, s, prQtd / (s > 0 ? s : 1e-9), sc, prQtd / (sc > 0 ? sc : 1e-9), ResidenteMB());
+                  wTela ? " (tela)" : "", prQtd, s, prQtd / (s > 0 ? s : 1e-9), sc, prQtd / (sc > 0 ? sc : 1e-9), ResidenteMB());
     };
     Importa(wPasta / "todas", wNotas);
     const long long wGravadas = wCon.ValorSQL("select count(*) from OKA_EMP_TMOVENT where BDCODEMP = 1").AsInt64Def();

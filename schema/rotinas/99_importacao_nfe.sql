@@ -40,34 +40,53 @@ AS
 DECLARE VARIABLE wTabela VARCHAR(63);
 DECLARE VARIABLE wSessaoCab VARCHAR(63);
 DECLARE VARIABLE wSessaoTab VARCHAR(63);
-DECLARE VARIABLE wRepetido VARCHAR(4000);
+DECLARE VARIABLE wEmp INTEGER;
+DECLARE VARIABLE wChave INTEGER;
+DECLARE VARIABLE wEdita INTEGER;
+DECLARE VARIABLE wChaveNFe VARCHAR(100);
+DECLARE VARIABLE wEmpAnt INTEGER;
+DECLARE VARIABLE wChaveNFeAnt VARCHAR(100);
+DECLARE VARIABLE wRepetido SMALLINT;
 BEGIN
   IF (PSESSAO IS NULL OR PSESSAO <= 0) THEN EXIT;
   SELECT TRIM(T.BDTABELA), TRIM(T.BDTABELASESSAO) FROM TDOCUMENTO_TIPOS T WHERE T.BDTIPODOC = UPPER(:PTIPO)
     INTO :wTabela, :wSessaoCab;
   IF (wSessaoCab IS NULL OR wSessaoCab = '') THEN EXIT;
-  -- The condition of a repeated header H of the session.
-  wRepetido = 'H.BDSESSAO = ' || PSESSAO || ' AND TRIM(COALESCE(H.BDCHAVENFE, '''')) <> '''' AND ('
-    || 'EXISTS (SELECT 1 FROM ' || wSessaoCab || ' P WHERE P.BDSESSAO = H.BDSESSAO AND P.BDCODEMP = H.BDCODEMP'
-    || ' AND TRIM(P.BDCHAVENFE) = TRIM(H.BDCHAVENFE) AND P.BDCHAVE < H.BDCHAVE)';
-  IF (UPPER(COALESCE(PSOSESSAO, 'FALSE')) <> 'TRUE') THEN
-    wRepetido = wRepetido || ' OR EXISTS (SELECT 1 FROM ' || wTabela || ' X WHERE X.BDCODEMP = H.BDCODEMP'
-      || ' AND TRIM(X.BDCHAVENFE) = TRIM(H.BDCHAVENFE) AND X.BDCHAVE IS DISTINCT FROM H.BDEDITCHAVE)';
-  wRepetido = wRepetido || ')';
-  -- The tree first (its rows are found through their header), then the headers.
-  FOR SELECT DISTINCT TRIM(R.BDTABELASESSAO) FROM TCOMMIT_IMP_SAIDA_TABELAS R
-      WHERE COALESCE(R.BDTIPODOC, 'SAI') = UPPER(:PTIPO) AND R.BDTABELA <> :wTabela
-        AND COALESCE(TRIM(R.BDTABELASESSAO), '') <> ''
-        AND EXISTS (SELECT 1 FROM RDB$RELATIONS L WHERE L.RDB$RELATION_NAME = TRIM(R.BDTABELASESSAO))
-        AND EXISTS (SELECT 1 FROM RDB$RELATION_FIELDS F WHERE F.RDB$RELATION_NAME = TRIM(R.BDTABELASESSAO)
-                    AND F.RDB$FIELD_NAME = 'BDSESSAO')
-      INTO :wSessaoTab
+  -- The staged headers with a key, sorted once by company, trimmed key and staged key (read whole
+  -- before any row leaves): each one after the first of its key is repeated in the session; the first
+  -- is repeated when a stored document of the company holds the key and is not the one it edits (the
+  -- stored documents' index on the key answers; keys compare blank-padded).
+  FOR EXECUTE STATEMENT 'SELECT H.BDCODEMP, H.BDCHAVE, H.BDEDITCHAVE, TRIM(H.BDCHAVENFE) FROM ' || wSessaoCab
+      || ' H WHERE H.BDSESSAO = ' || PSESSAO || ' AND TRIM(COALESCE(H.BDCHAVENFE, '''')) <> '''''
+      || ' ORDER BY H.BDCODEMP, TRIM(H.BDCHAVENFE), H.BDCHAVE'
+      INTO :wEmp, :wChave, :wEdita, :wChaveNFe
   DO
-    EXECUTE STATEMENT 'DELETE FROM ' || wSessaoTab || ' S WHERE S.BDSESSAO = ' || PSESSAO
-      || ' AND EXISTS (SELECT 1 FROM ' || wSessaoCab || ' H WHERE ' || wRepetido
-      || ' AND H.BDCODEMP = S.BDCODEMP AND H.BDCHAVE = S.BDCHAVE)';
-  EXECUTE STATEMENT 'DELETE FROM ' || wSessaoCab || ' D WHERE EXISTS (SELECT 1 FROM ' || wSessaoCab || ' H WHERE '
-    || wRepetido || ' AND H.BDCODEMP = D.BDCODEMP AND H.BDCHAVE = D.BDCHAVE AND H.BDSESSAO = D.BDSESSAO)';
+  BEGIN
+    wRepetido = 0;
+    IF (wEmp = wEmpAnt AND wChaveNFe = wChaveNFeAnt) THEN
+      wRepetido = 1;
+    ELSE IF (UPPER(COALESCE(PSOSESSAO, 'FALSE')) <> 'TRUE') THEN
+      EXECUTE STATEMENT ('SELECT COUNT(*) FROM (SELECT FIRST 1 1 AS UM FROM ' || wTabela || ' X WHERE X.BDCODEMP = ? AND '
+        || 'X.BDCHAVENFE = ? AND X.BDCHAVE IS DISTINCT FROM ?)') (wEmp, wChaveNFe, wEdita) INTO :wRepetido;
+    wEmpAnt = wEmp;
+    wChaveNFeAnt = wChaveNFe;
+    IF (wRepetido > 0) THEN
+    BEGIN
+      -- The tree first (the session tables the registry lists for the kind), then the header.
+      FOR SELECT DISTINCT TRIM(R.BDTABELASESSAO) FROM TCOMMIT_IMP_SAIDA_TABELAS R
+          WHERE COALESCE(R.BDTIPODOC, 'SAI') = UPPER(:PTIPO) AND R.BDTABELA <> :wTabela
+            AND COALESCE(TRIM(R.BDTABELASESSAO), '') <> ''
+            AND EXISTS (SELECT 1 FROM RDB$RELATIONS L WHERE L.RDB$RELATION_NAME = TRIM(R.BDTABELASESSAO))
+            AND EXISTS (SELECT 1 FROM RDB$RELATION_FIELDS F WHERE F.RDB$RELATION_NAME = TRIM(R.BDTABELASESSAO)
+                        AND F.RDB$FIELD_NAME = 'BDSESSAO')
+          INTO :wSessaoTab
+      DO
+        EXECUTE STATEMENT ('DELETE FROM ' || wSessaoTab || ' S WHERE S.BDSESSAO = ? AND S.BDCODEMP = ? AND S.BDCHAVE = ?')
+          (PSESSAO, wEmp, wChave);
+      EXECUTE STATEMENT ('DELETE FROM ' || wSessaoCab || ' D WHERE D.BDSESSAO = ? AND D.BDCODEMP = ? AND D.BDCHAVE = ?')
+        (PSESSAO, wEmp, wChave);
+    END
+  END
 END^
 
 -- The staged exits of company PCODEMP in session PSESSAO take their final keys: the new ones

@@ -1,5 +1,7 @@
 #include "import/uImportacaoPadraoYK.h"
 
+#include "platform/kvt/Ambiente.h"
+
 #include "core/uOKA_BASE_TACOESINCONSDBMGR.h"
 #include "import/nfse/uImportacaoNFSeMGR.h"
 #include "import/uImportadoresDocumentos.h"
@@ -203,6 +205,9 @@ void TImportacaoPadraoYK::SetDadosEspecificos() {
     if ((FTipoDocPulvo == tdNFe || FTipoDocPulvo == tdNFCe) && FEditDataExtemporanea)
       n->SetDataExtemporanea(FEditDataExtemporanea->GetData());
     if (FTipoImportacaoAutomatica == tiaPulvo) n->FLancEntEmissaoPropria = SameText(Opcao("BDLANNFEEMITIDA"), "TRUE");
+    // A run without a screen nor anyone to answer (the command line, the scheduler) keeps its entries
+    // in the run's session until the review, not in memory.
+    n->SetEntradasNaSessao(!FChamarTreeview && TAmbiente::GetDesassistido());
   }
 }
 

@@ -27,11 +27,26 @@ void TParcelasAutomaticasImportacao::LeConfiguracaoEmpresa() {
 void TParcelasAutomaticasImportacao::Gera() const {
   if (!LancaParcelaAuto) return;
   // Entries staged in their import session (their last packet sent first): the database generates
-  // theirs, as for exits; the rows held in memory would be only the last packet's.
+  // theirs, as for exits; the rows held in memory would be only the last packet's. As for the entries
+  // held in memory, the documents' own installments give way to the company's plan and a cancelled
+  // note keeps none.
   if (EscritorEntradas && Entradas && Entradas->GetHugeFileForTpIntegracao() && Entradas->GetSessaoImp() > 0) {
     if (!ManterParcelas) {
       Entradas->DescarregaSessao();
+      TConexaoBanco& c = TConexaoBanco::Atual();
+      TTextoSQL wPar("DELETE FROM TMP_OKA_EMP_TMOVENTPAR_TEMP WHERE BDSESSAO = ");
+      wPar << Entradas->GetSessaoImp() << " AND BDCODEMP = " << CodEmp;
+      c.ExecSQL(wPar.Texto());
       EscritorEntradas->SetDadosParcelamentoAutomatico(CodEmp, nullptr, Status, nullptr);
+      // The installment manager writes a Funrural withheld of 0 where the database's generation writes none.
+      TTextoSQL wFunrural("UPDATE TMP_OKA_EMP_TMOVENTPAR_TEMP SET BDVALORRETFUNRURAL = 0 WHERE BDSESSAO = ");
+      wFunrural << Entradas->GetSessaoImp() << " AND BDCODEMP = " << CodEmp << " AND BDVALORRETFUNRURAL IS NULL";
+      c.ExecSQL(wFunrural.Texto());
+      TTextoSQL wCanc("DELETE FROM TMP_OKA_EMP_TMOVENTPAR_TEMP P WHERE P.BDSESSAO = ");
+      wCanc << Entradas->GetSessaoImp() << " AND P.BDCODEMP = " << CodEmp
+            << " AND EXISTS (SELECT 1 FROM TMP_OKA_EMP_TMOVENT_TEMP E WHERE E.BDSESSAO = P.BDSESSAO AND "
+               "E.BDCODEMP = P.BDCODEMP AND E.BDCHAVE = P.BDCHAVE AND E.BDCODSITNF = 2)";
+      c.ExecSQL(wCanc.Texto());
     }
   } else if (EscritorEntradas && Entradas && !Entradas->IsEmpty() && !ManterParcelas) {
     TStringListImportacao wLista;

@@ -395,6 +395,8 @@ void TXMLImportNFe::CriaDAO() {
   CriaDAOC17x();
   // PIS/COFINS adjustments of returns.
   CriaDAOAjustesM220620();
+  // Entries of an unattended run: staged in the run's session once every child is in place.
+  if (FEntradasNaSessao && !FIncentivosPE) LancamentoEntradaDAO->ConfiguraSessao(cPacoteEntradas);
 }
 
 // ---- batches ---------------------------------------------------------------------------------------
@@ -423,7 +425,22 @@ void TXMLImportNFe::CheckWriteLancamentoSaida(bool prForce, bool prDepoisCabecal
   LancamentoSaidaDAO->pLimparDao();
 }
 
-void TXMLImportNFe::CheckWrite() { CheckWriteLancamentoSaida(true, false); }
+void TXMLImportNFe::CheckWrite() {
+  CheckWriteLancamentoSaida(true, false);
+  CheckWriteLancamentoEntrada(true);
+}
+
+bool TXMLImportNFe::GetEntradasNaSessao() const {
+  return LancamentoEntradaDAO && LancamentoEntradaDAO->GetHugeFileForTpIntegracao();
+}
+
+void TXMLImportNFe::CheckWriteLancamentoEntrada(bool prForce) {
+  if (!GetEntradasNaSessao()) return;
+  if (!prForce && LancamentoEntradaDAO->RecordCount() < LancamentoEntradaDAO->GetPacketRecords()) return;
+  AddLogProcesso("Checkwrite Entradas");
+  // The notes of the packet are whole (the next header has not started): their checks, then the flush.
+  LancamentoEntradaDAO->DescarregaSessao(GetInconsistenciasKVT());
+}
 
 // ---- capture-service log ----------------------------------------------------------------------------
 

@@ -300,6 +300,18 @@ public:
   void CheckWriteLancamentoSaida(bool prForce, bool prDepoisCabecalho);
   void CheckWrite();
 
+  // ---- Entries staged in the run's session -------------------------------------------------
+  // Asked by the facade of a run without a screen nor anyone to answer (the command line): the
+  // entries go to the run's import session in packets of cPacoteEntradas notes, each note's checks
+  // run before its packet leaves memory. A company whose Pernambuco incentives build C177 rows from
+  // every product line at the end of the run keeps its entries in memory (the commit does not copy
+  // those rows).
+  static constexpr int cPacoteEntradas = 50;
+  void SetEntradasNaSessao(bool prValor) { FEntradasNaSessao = prValor; }
+  bool GetEntradasNaSessao() const;
+  // Flushes the entries held in memory when the packet is full (or when forced), with their checks.
+  void CheckWriteLancamentoEntrada(bool prForce);
+
   // ---- Log of capture-service and client-file runs ---------------------------------------
   // Kept only in those runs (not read-only) while the marker file exists under the data folder;
   // each line is the moment and the message. The file keeps its latest lines only.
@@ -666,6 +678,7 @@ private:
   int FArquivosLidos = 0;
   bool FCancelado = false;
   int FContSaidas = 0;
+  bool FEntradasNaSessao = false;
 
   // State of the note being read.
   TXMLX_Node* FNodeNF_emit = nullptr;

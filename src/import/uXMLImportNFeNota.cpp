@@ -459,6 +459,7 @@ bool TXMLImportNFe::SetDadosNotaEntrada() {
   const TDateTime d = Data(FNodeNF_ide, "dhEmi").Value > 0 ? Data(FNodeNF_ide, "dhEmi") : Data(FNodeNF_ide, "dEmi");
   const bool wTemEditEnt = FDataRefEnt.Value > 0;
   if (!PassaFiltroData(d, wTemEditEnt)) return false;
+  CheckWriteLancamentoEntrada(false);
   TImportacaoLancamentoEntrada* E = ImportacaoLancamentoEntrada;
   E->InicializaVariaveis();
   E->SetCodEmpLay(FCodEmp);
@@ -466,6 +467,13 @@ bool TXMLImportNFe::SetDadosNotaEntrada() {
   E->SetUFTerLay(FSiglaUFTer);
   E->SetAltCodTerLay(FAltCodTer);
   E->SetCondPgtoLay(GetIndPag());
+  // Staged in the session, the entry finds its participant by document when the review commits it
+  // (a provisional code of the run means nothing there), as a staged exit does.
+  if (GetEntradasNaSessao()) {
+    E->SetNomeTerLay(FNomeTer);
+    if (!FCNPJTer.empty()) E->SetCNPJTerLay(FCNPJTer);
+    E->SetIETERLay(FIETer);
+  }
   TDateTime wEntrada;
   if (wTemEditEnt && GetDataIniPeriodo().Value > d.Value)
     wEntrada = FDataRefEnt;

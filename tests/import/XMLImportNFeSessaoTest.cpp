@@ -33,6 +33,7 @@
 #include "platform/vcl/uEditData.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
+#include "support/Desassistido.h"
 #include "support/OrfaosDocumentos.h"
 
 using namespace escrita;
@@ -1179,4 +1180,129 @@ TEST_F(XMLImportNFeSessao, RunsAbandonedBeforeTheirReviewLeaveNothingToTheNextRu
   ConfereLivros();
 }
 
+// The unattended run stages its entries in the run's session, flushed in packets, while the host's
+// review screen keeps them in memory: the same files store the same rows either way. Notes of
+// several lines of several natures, a Simples Nacional issuer's lines, the notes' installments or
+// the company's automatic ones, more notes than two packets, a note given twice; each path into its own company, twice
+// (the second run stores nothing more), nothing left staged, ledger and orphan checks.
+TEST_F(XMLImportNFeSessao, EntriesStagedByTheUnattendedRunStoreTheRowsOfTheRunInMemory) {
+  // Every column of the entries' stored tree but the company, the keys and the moments of writing,
+  // each row named by its note's number.
+  auto Arvore = [&](int prEmp) {
+    std::vector<std::string> r;
+    const std::string e = std::to_string(prEmp);
+    for (const char* t : {"OKA_EMP_TMOVENT", "OKA_EMP_TMOVENTITENS", "OKA_EMP_TMOVPROENT", "OKA_EMP_TMOVPROENTIMPORI",
+                          "OKA_EMP_TMOVENTSN", "OKA_EMP_TMOVENTPAR", "OKA_EMP_TC100ENT", "OKA_EMP_TMOVENTRET"}) {
+      std::string wColunas;
+      for (const auto& c : FBanco.Conexao().ConsultaSQL(
+               std::string("select trim(RDB$FIELD_NAME) from RDB$RELATION_FIELDS where RDB$RELATION_NAME = '") + t +
+               "' order by RDB$FIELD_POSITION")) {
+        const std::string n = c[0].AsString();
+        if (n == "BDCODEMP" || n == "BDCHAVE" || n.rfind("BDDATAINCLU", 0) == 0 || n.rfind("BDHORAINCLU", 0) == 0 ||
+            n == "BDDATALAN" || n == "BDHORALAN")
+          continue;
+        // The taxes as read keep the file's product code in another column when staged, and no
+        // running link number nor participant (as their writer is meant to): the code is compared.
+        const bool wLidos = std::string(t) == "OKA_EMP_TMOVPROENTIMPORI";
+        if (wLidos && (n == "BDCODSAIDA" || n == "BDORDVINCPRO" || n == "BDCNPJTER" || n == "BDIETER" || n == "BDNOMETER"))
+          continue;
+        if (wLidos && n == "BDCODPRODARQ") {
+          wColunas += ", coalesce(t.BDCODPRODARQ, t.BDCODSAIDA)";
+          continue;
+        }
+        // A product by the registry's code of its company (each company registers its own).
+        wColunas += n == "BDCODPROD" ? ", (select v.BDCODSAIDA from TCADPRO_VINC v where v.BDCODEMP = t.BDCODEMP and "
+                                       "v.BDCODPROD = t.BDCODPROD)"
+                                     : ", t." + n;
+      }
+      for (const auto& l : Linhas(std::string("select '") + t + "', h.BDNUMDOCINI" + wColunas + " from " + t +
+                                  " t join OKA_EMP_TMOVENT h on h.BDCODEMP = t.BDCODEMP and h.BDCHAVE = t.BDCHAVE "
+                                  "where t.BDCODEMP = " + e + " order by 2" + wColunas))
+        r.push_back(l);
+    }
+    return r;
+  };
+  auto SN = [](std::string prNota) {
+    const auto i = prNota.find("</emit>");
+    prNota.insert(i, "<CRT>1</CRT>");
+    const auto d = prNota.find("</prod>") + 7;
+    return prNota.substr(0, d) +
+           "<imposto><ICMS><ICMSSN101><orig>0</orig><CSOSN>101</CSOSN><pCredSN>2.50</pCredSN>"
+           "<vCredICMSSN>2.50</vCredICMSSN></ICMSSN101></ICMS></imposto>" + prNota.substr(d);
+  };
+  auto Notas = [&](const std::string& prDest, int prBase) {
+    std::vector<std::string> r;
+    const int wQtd = 2 * TXMLImportNFe::cPacoteEntradas + 3;
+    for (int n = 0; n < wQtd; ++n) {
+      const int k = prBase + n;
+      switch (n % 3) {
+        case 0:
+          r.push_back(NotaLinhas(cFornecedor, prDest, k,
+                                 {{"A1", "5102", "2", "60.00", "1.00", "60.00|18.00|10.80"},
+                                  {"B2", "5405", "1", "25.50", "0.50", ""},
+                                  {"C3", "6102", "3", "14.49", "0.00", "14.49|12.00|1.74", "0.99"}},
+                                 "1.50", "101.50"));
+          break;
+        case 1: r.push_back(SN(Nota("55666777000199", prDest, k))); break;
+        default: r.push_back(Nota(cFornecedor, prDest, k));
+      }
+    }
+    // A note given again in the run is stored once (the staged copy leaves the session).
+    r.push_back(r[1]);
+    return r;
+  };
+  std::vector<std::string> wLinhasRevisao;
+  TPackagesUtil::RegistraTela("TfrImportacaoNFeTreeView",
+                              ManipuladorConfirmacaoSemTela("TUtilImportacao_NFe_Treeview", &wLinhasRevisao));
+  struct TCaso {
+    const char* Nome;
+    bool ParcelasAutomaticas;
+    int Base;
+  };
+  for (const TCaso& c : {TCaso{"parcelas das notas", false, 1000}, TCaso{"parcelas automáticas", true, 2000}}) {
+    SQL(std::string("UPDATE TEMPRESAS SET BDLANCAPARCELAAUTO = '") + (c.ParcelasAutomaticas ? "TRUE" : "FALSE") +
+        "', BDCODIGOPLA = " + (c.ParcelasAutomaticas ? "3" : "NULL"));
+    SQL("UPDATE OR INSERT INTO TPLANO_PAGAMENTO (BDCODIGOPLA, BDDESCRICAOPLA, BDQTDPARCELAS, BDNUMDIAS) VALUES "
+        "(3, '3x', 3, 30) MATCHING (BDCODIGOPLA)");
+    std::vector<std::string> wSessao, wMemoria;
+    for (int wVez = 1; wVez <= 2; ++wVez) {
+      // Company 1 as the command line runs (staged), company 2 through the host's screen (in memory).
+      TXMLImportNFe* i = nullptr;
+      {
+        teste::TExecucaoDesassistida wDesassistida;
+        i = Importa(1, Notas(cEmpresa, c.Base));
+      }
+      ASSERT_NE(i, nullptr);
+      EXPECT_TRUE(i->GetEntradasNaSessao()) << c.Nome;
+      // No finding but the notes stored before (the companies keep no on-line accounting plan: the
+      // staged entries are no more told of it than those held in memory).
+      for (const auto& m : Mensagens(i))
+        if (m.find("já lançada") == std::string::npos) ADD_FAILURE() << c.Nome << ": " << m;
+      i = Importa(2, Notas(cOutra, c.Base), true);
+      ASSERT_NE(i, nullptr);
+      EXPECT_FALSE(i->GetEntradasNaSessao()) << c.Nome;
+      const auto s = Arvore(1), m = Arvore(2);
+      if (wVez == 1) {
+        wSessao = s;
+        wMemoria = m;
+      }
+      EXPECT_EQ(Conta("OKA_EMP_TMOVENT where BDCODEMP = 1 and BDNUMDOCINI >= '" + std::to_string(c.Base) +
+                      "' and BDNUMDOCINI < '" + std::to_string(c.Base + 1000) + "'"),
+                2 * TXMLImportNFe::cPacoteEntradas + 3)
+          << c.Nome;
+      EXPECT_GT(Conta("OKA_EMP_TMOVENTPAR where BDCODEMP = 1"), 0) << c.Nome;
+      EXPECT_EQ(s, m) << c.Nome << ", vez " << wVez;
+      // The second run changes neither company.
+      EXPECT_EQ(s, wSessao) << c.Nome << ", vez " << wVez;
+      EXPECT_EQ(m, wMemoria) << c.Nome << ", vez " << wVez;
+      for (const char* t : {"TMP_OKA_EMP_TMOVENT_TEMP", "TMP_OKA_EMP_TMOVENTITENS_TEMP", "TMP_OKA_EMP_TMOVPROENT_TEMP",
+                            "TMP_OKA_EMP_TMOVENTPAR_TEMP", "TMP_OKA_EMP_TMOVENTSN_TEMP", "TMP_OKA_EMP_TC100ENT_TEMP"})
+        EXPECT_EQ(Conta(t), 0) << t;
+      EXPECT_TRUE(wLinhasRevisao.empty());
+      ConfereLivros();
+    }
+  }
+}
+
 }  // namespace XMLImportNFeSessaoTest_
+

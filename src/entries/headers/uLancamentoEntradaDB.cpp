@@ -37,6 +37,13 @@ void TLancamentoEntradaMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT* p
   if (!FPargerMGR) FPargerMGR = TTPARGERMGR::CreateMgr(this);
   TLancamentoEntSaiMGR::GetInconsistenciaRegistroDAO(prLista);
   if (!prLista) return;
+  InconsistenciasCabecalhoEntrada(prLista);
+  InformaInconsistenciaItens(prLista);
+  // Imports keep the note in memory until the commit; a typed entry gets it with its save (OnLine).
+  if (prLista->Count() == 0 && FTypePost == tpIntegracao) LancaNotaProdRuralOnline();
+}
+
+void TLancamentoEntradaMGR::InconsistenciasCabecalhoEntrada(TInconsistencias_KVT* prLista) {
   const std::string wDoc = Trim(GetCHAVENFE()).empty() ? std::string() : GetChaveSped();
   const std::string wAspas = QuotedStr(std::to_string(GetCHAVE()));
   const TListaPK wPK = GetObjListaPK();
@@ -54,9 +61,6 @@ void TLancamentoEntradaMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT* p
     prLista->Add_Atencao("NFC-e chave " + GetCHAVENFE() +
                              " é escriturada apenas pelo emitente, não deve ser escriturada pelo destinatário!",
                          false, &wPK, ciNaoMostrar, nullptr, "");
-  InformaInconsistenciaItens(prLista);
-  // Imports keep the note in memory until the commit; a typed entry gets it with its save (OnLine).
-  if (prLista->Count() == 0 && FTypePost == tpIntegracao) LancaNotaProdRuralOnline();
 }
 
 void TLancamentoEntradaMGR::GetInconsistenciaRegistroItem(TInconsistencias_KVT* prLista) {
@@ -665,8 +669,20 @@ void TLancamentoEntradaMGR::ConfiguraSessao(int prPacote) {
   wDesce(this);
 }
 
-void TLancamentoEntradaMGR::DescarregaSessao() {
+void TLancamentoEntradaMGR::DescarregaSessao(TInconsistencias_KVT* prLista) {
   if (!FHugeFileForTpIntegracao) return;
+  if (prLista) {
+    // The entry's own checks of each header, as the review gives them to an entry held in memory,
+    // while its rows are here (the review's check of a staged node sees only the session); an entry
+    // of a locked period skips the date checks there too.
+    if (!FPargerMGR) FPargerMGR = TTPARGERMGR::CreateMgr(this);
+    for (First(); !Eof(); Next()) {
+      FDtLanc = GetDATAENTRADAENT();
+      FLancBloqExistente = GetBloqueio()->Execute(GetCODEMP(), GetProcessoBloqueioLanc(), FDtLanc, FDtLanc);
+      InconsistenciasCabecalhoEntrada(prLista);
+    }
+    FLancBloqExistente = false;
+  }
   std::vector<TDAOFactory*> wFilhos;
   std::function<void(TDAOFactory*)> wDesce = [&](TDAOFactory* prPai) {
     for (TDAOFactory* f : prPai->GetAggregates())
@@ -719,6 +735,14 @@ void TLancamentoEntradaMGR::GetInconsistenciaHugeFile(TInconsistencias_KVT* prLi
                         "gerada.");
     return;
   }
+  // A company without an on-line accounting plan: its entries get no postings, and nothing is said
+  // of it (as for the entries held in memory).
+  {
+    TTextoSQL wPlano("SELECT SP.BDCODPLANOONLINE FROM SP_CONSULTAEMPRESAS_SIS(");
+    wPlano << GetRefMicro() << ", " << wEmpresas[0][0].AsInteger() << ", NULL) SP";
+    const Variant v = Conexao().ValorSQL(wPlano.Texto());
+    if (v.IsNull() || v.AsInt64Def() <= 0) return;
+  }
   auto wEmpresa = std::make_unique<TEdit_Codigo_Search_KVT>(nullptr);
   wEmpresa->SetValor(wEmpresas[0][0].AsInteger());
   // A check run again builds the rows anew.
@@ -765,6 +789,14 @@ bool TLancamentoEntradaMGR::GravaTemporarioNaBase() {
     }
   };
   wProcura(this);
+  // So would the rows the run hung on the entries outside their tree (the returns' PIS/COFINS
+  // adjustments, the payroll rural notes and their links): the commit copies none of them.
+  for (TDAOFactory* f : std::initializer_list<TDAOFactory*>{
+           static_cast<TDAOFactory*>(FOKA_EMP_TAJUM220620DAO),
+           static_cast<TDAOFactory*>(FTOL_OKA_EMP_TAJUENTAPUPCM220620DAO),
+           static_cast<TDAOFactory*>(FLancamentoNFProdRural), static_cast<TDAOFactory*>(FTOL_OKA_EMP_TMOVENTRURAL)})
+    if (f && !f->GetHugeFileForTpIntegracao() && f->GetQtdPendentes() > 0)
+      wRetidos += (wRetidos.empty() ? "" : ", ") + f->GetTableNamePhysicist();
   if (!wRetidos.empty()) {
     FErroGravacao = "registros de " + wRetidos +
                     " não são guardados na sessão da importação dos lançamentos de entrada; nada foi gravado.";

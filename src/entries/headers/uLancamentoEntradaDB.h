@@ -117,7 +117,9 @@ public:
   void ConfiguraSessao(int prPacote);
   // Writes the staged headers with every staged descendant (deepest first) into the session tables
   // and drops them from memory: the flush between two notes when a packet is full.
-  void DescarregaSessao();
+  // With prLista, each header held in memory gets first the header checks of the review (the
+  // review's check of a staged node sees only the session).
+  void DescarregaSessao(TInconsistencias_KVT* prLista = nullptr);
   // The new staged entries of the session (those that edit no stored entry) take the server's keys,
   // company by company; their staged trees follow them.
   void ChaveiaSessao();
@@ -163,6 +165,10 @@ public:
   }
 
 private:
+  // The entry's own checks of the current header: entry date before the issue date, a cancelled
+  // note issued by a participant, an NFC-e the recipient does not keep.
+  void InconsistenciasCabecalhoEntrada(TInconsistencias_KVT* prLista);
+
   TOKA_EMP_TMOVENTFUNRURALMGR* FOKA_EMP_TMOVENTFUNRURAL = nullptr;
   TOKA_EMP_TMOVENTSVAMGR* FOKA_EMP_TMOVENTSVA = nullptr;
   TLancamentoNFProdRural* FLancamentoNFProdRural = nullptr;
