@@ -48,7 +48,9 @@ bool TOKA_EMP_TD530SAIMGR::GravaTemporarioNaBase() {
 
 std::string TOKA_EMP_TD530SAIMGR::GetDeleteHugeFileForTpIntegracao() {
   return "DELETE FROM " + GetTableName() + " T WHERE T.BDSESSAO = " + IntToStr(GetSessaoImp()) +
-         " AND NOT " + SaidaMantidaNaSessao("T").Texto();
+         " AND NOT " + SaidaMantidaNaSessao("T").Texto() +
+         " AND (EXISTS (SELECT 1 FROM OKA_EMP_TD500SAI M WHERE M.BDCODEMP = T.BDCODEMP AND M.BDCHAVE = T.BDEDITCHAVE) "
+         "OR NOT EXISTS (SELECT 1 FROM OKA_EMP_TMOVSAI S WHERE S.BDCODEMP = T.BDCODEMP AND S.BDCHAVE = T.BDEDITCHAVE))";
 }
 
 }  // namespace escrita
