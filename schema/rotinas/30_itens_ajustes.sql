@@ -69,8 +69,9 @@ BEGIN
   IF (NEW.BDORDEM IS NULL OR NEW.BDORDEM = 0) THEN NEW.BDORDEM = NEXT VALUE FOR GEN_ORDEM_OKA_EMP_TD420SAI;
 END^
 
--- Copies the session's staged E115 rows that have no finding (neither on their exit in
--- OKA_INCON_TMOVSAI nor on themselves in OKA_INCON_TMOVBLOCOE) into OKA_EMP_TAJUICMSE115. A value
+-- Copies the session's staged E115 rows whose exit, when they name one, is copied by this commit
+-- (listed by the exits' commit of the transaction or, without that list, no longer staged) and that have no finding of
+-- their own in OKA_INCON_TMOVBLOCOE into OKA_EMP_TAJUICMSE115. A value
 -- generated from a line (type 100) keeps its key: it was reserved on the server and the line's link
 -- row carries it; a value of the file (any other type) has a local count as its order and takes a
 -- new key of the company from the key sequence, above every stored key. The staged rows stay; the import's delete removes exactly these.
@@ -88,8 +89,11 @@ AS
 BEGIN
   FOR SELECT T.BDCODEMP, T.BDORDEME115, T.BDREFERENCIA, T.BDORDEM52, T.BDVLRINFADI, T.BDDESCINFADI, T.BDCODTIPO
       FROM TMP_OKA_EMP_TAJUICMSE115_TEMP T WHERE T.BDSESSAO = :PSESSAO
-      AND NOT EXISTS (SELECT 1 FROM OKA_INCON_TMOVSAI I WHERE I.BDCODEMP = T.BDCODEMP AND
-        I.BDCHAVE = T.BDCHAVESAI AND I.BDSESSAO = T.BDSESSAO)
+      AND (T.BDCHAVESAI IS NULL OR EXISTS (SELECT 1 FROM TMP_COMMIT_IMP_SAIDA KS WHERE KS.BDSESSAO = T.BDSESSAO AND
+        KS.BDCODEMP = T.BDCODEMP AND KS.BDCHAVESESSAO = T.BDCHAVESAI)
+        OR (NOT EXISTS (SELECT 1 FROM TMP_COMMIT_IMP_SAIDA KT WHERE KT.BDSESSAO = T.BDSESSAO)
+            AND NOT EXISTS (SELECT 1 FROM TMP_OKA_EMP_TMOVSAI_TEMP HS WHERE HS.BDSESSAO = T.BDSESSAO AND
+              HS.BDCODEMP = T.BDCODEMP AND HS.BDCHAVE = T.BDCHAVESAI)))
       AND NOT EXISTS (SELECT 1 FROM OKA_INCON_TMOVBLOCOE B WHERE B.BDCODEMP = T.BDCODEMP AND
         B.BDORDEME115 = T.BDORDEME115 AND B.BDSESSAO = T.BDSESSAO)
       ORDER BY IIF(COALESCE(T.BDCODTIPO, 0) = 100, 0, 1), T.BDCODEMP, T.BDORDEME115

@@ -1,5 +1,6 @@
 #include "entries/installments/uRetencaoSaidaDBMGR.h"
 
+#include "entries/sped/DecisaoSaidaSessao.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/vcl/StdCtrls.h"
 
@@ -19,8 +20,7 @@ std::string GetDeleteSessaoSaidasConsistentes(const std::string& prTabela, int p
   TTextoSQL w("delete from ");
   w.Identificador(prTabela);
   w << " R where R.BDSESSAO = " << prSessao
-    << " and not exists (select 1 from OKA_INCON_TMOVSAI I where I.BDCODEMP = R.BDCODEMP and I.BDCHAVE = R.BDCHAVE"
-       " and I.BDSESSAO = R.BDSESSAO)";
+    << " and not " << SaidaMantidaNaSessao("R");
   return w.Texto();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/uOKA_BASE_TTAB_NATRECDBMGR.h"
 #include "entries/sped/CopiaSessaoSaidas.h"
+#include "entries/sped/DecisaoSaidaSessao.h"
 #include "platform/rtl/StrUtils.h"
 
 namespace escrita {
@@ -51,19 +52,17 @@ void TOKA_EMP_TC500SAIDBMGR::SetDaosExistentes() {
 bool TOKA_EMP_TC500SAIDBMGR::GravaTemporarioNaBase() {
   if (!GetHugeFileForTpIntegracao()) return TOKA_EMP_TC500MGR::GravaTemporarioNaBase();
   CommitRetanning();
-  // The exit must exist and have no finding of the session; a stored row of the exit is replaced.
+  // The exit must exist and be copied by this commit; a stored row of the exit is replaced.
   const std::string wSQL = MergeSessaoSaidas(
       "OKA_EMP_TC500SAI", GetTableName(), GetSessaoImp(), {}, uOKA_EMP_TC500SAIDBMGR_::cColunasC500,
       "JOIN OKA_EMP_TMOVSAI S ON (S.BDCODEMP = D.BDCODEMP AND S.BDCHAVE = D.BDEDITCHAVE)",
-      " AND NOT EXISTS (SELECT 1 FROM OKA_INCON_TMOVSAI M WHERE M.BDSESSAO = D.BDSESSAO AND M.BDCHAVE = D.BDCHAVE "
-      "AND M.BDCODEMP = D.BDCODEMP)");
+      " AND " + SaidaCopiadaNaSessao("D").Texto());
   return Executa_ScriptGravacao({wSQL}, "os dados do C500 das saídas importadas");
 }
 
 std::string TOKA_EMP_TC500SAIDBMGR::GetDeleteHugeFileForTpIntegracao() {
   return "DELETE FROM " + GetTableName() + " T WHERE T.BDSESSAO = " + IntToStr(GetSessaoImp()) +
-         " AND NOT EXISTS (SELECT 1 FROM OKA_INCON_TMOVSAI S WHERE S.BDCODEMP = T.BDCODEMP AND S.BDCHAVE = T.BDCHAVE "
-         "AND S.BDSESSAO = T.BDSESSAO)";
+         " AND NOT " + SaidaMantidaNaSessao("T").Texto();
 }
 
 }  // namespace escrita

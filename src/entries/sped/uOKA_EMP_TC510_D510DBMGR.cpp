@@ -1,6 +1,7 @@
 #include "entries/sped/uOKA_EMP_TC510_D510DBMGR.h"
 
 #include "entries/sped/CopiaSessaoSaidas.h"
+#include "entries/sped/DecisaoSaidaSessao.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
@@ -51,15 +52,14 @@ bool TOKA_EMP_TC510_D510MGR::GravaTemporarioNaBase() {
   CommitRetanning();
   const bool wC510 = VarianteC510();
   const std::string wFisica = GetTableNamePhysicist();
-  // The products must be stored under the exit's key and the staged exit have no notice of the
-  // session (an exit under review keeps its complements staged); the complements the exit had are
-  // replaced by the session's.
+  // The products must be stored under the exit's key and the staged exit be copied by this commit
+  // (an exit kept back keeps its complements staged); the complements the exit had are replaced by
+  // the session's.
   const std::string wDaSessao =
       " FROM " + GetTableName() +
       " E JOIN OKA_EMP_TMOVPROSAI I ON (I.BDCODEMP = E.BDCODEMP AND I.BDCHAVE = E.BDEDITCHAVE AND I.BDORDEM = "
       "E.BDORDEM AND I.BDORDEMPRO = E.BDORDEMPRO) WHERE E.BDSESSAO = " + IntToStr(GetSessaoImp()) +
-      " AND NOT EXISTS (SELECT 1 FROM OKA_INCON_TMOVSAI N WHERE N.BDSESSAO = E.BDSESSAO AND N.BDCODEMP = E.BDCODEMP "
-      "AND N.BDCHAVE = E.BDCHAVE)";
+      " AND " + SaidaCopiadaNaSessao("E").Texto();
   std::vector<std::string> wScript =
       ExcluiArvoreDocumentos(wFisica, "SELECT DISTINCT E.BDCODEMP, E.BDEDITCHAVE" + wDaSessao);
   wScript.push_back("insert into " + wFisica + " (bdcodemp, bdchave, bdordem, bdordempro, bdcodclaenetel, bdindrec" +
@@ -72,12 +72,11 @@ bool TOKA_EMP_TC510_D510MGR::GravaTemporarioNaBase() {
 }
 
 std::string TOKA_EMP_TC510_D510MGR::GetDeleteHugeFileForTpIntegracao() {
-  // After a failed copy the staged rows are all that is left of them; rows of an exit under review
-  // stay for the review.
+  // After a failed copy the staged rows are all that is left of them; rows of an exit kept back
+  // stay with it.
   if (FFalhaCopia) return std::string();
   return "DELETE FROM " + GetTableName() + " T WHERE T.BDSESSAO = " + IntToStr(GetSessaoImp()) +
-         " AND NOT EXISTS (SELECT 1 FROM OKA_INCON_TMOVSAI N WHERE N.BDSESSAO = T.BDSESSAO AND N.BDCODEMP = T.BDCODEMP "
-         "AND N.BDCHAVE = T.BDCHAVE) AND EXISTS (SELECT 1 FROM OKA_EMP_TMOVSAI S WHERE S.BDCODEMP = T.BDCODEMP AND "
+         " AND NOT " + SaidaMantidaNaSessao("T").Texto() + " AND EXISTS (SELECT 1 FROM OKA_EMP_TMOVSAI S WHERE S.BDCODEMP = T.BDCODEMP AND "
          "S.BDCHAVE = T.BDEDITCHAVE)";
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "entries/sped/CopiaSessaoSaidas.h"
+#include "entries/sped/DecisaoSaidaSessao.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/controles/Edit_Numerico_Padrao_KVT.h"
@@ -47,20 +48,18 @@ TLigacaoTabela LigacaoD400(const std::string& prTabela, bool prCad, bool prInteg
   return LigacaoTabela(prTabela, prCad, prIntegracao, prHuge && prIntegracao, "", "tb" + prTabela);
 }
 
-// The staged rows of the session whose exit exists under its final key and has no notice of the
-// session (a notice is recorded under the staged key); "C" is the staged row, "S" the exit.
+// The staged rows of the session whose exit exists under its final key and is copied by this
+// commit (an exit kept back keeps its details staged); "C" is the staged row, "S" the exit.
 std::string FiltroEncenadosD400(const std::string& prTabelaSessao, int prSessao) {
   return " FROM " + prTabelaSessao +
          " C JOIN OKA_EMP_TMOVSAI S ON (S.BDCODEMP = C.BDCODEMP AND S.BDCHAVE = C.BDEDITCHAVE) WHERE C.BDSESSAO = " +
          IntToStr(prSessao) +
-         " AND NOT EXISTS (SELECT 1 FROM OKA_INCON_TMOVSAI M WHERE M.BDSESSAO = C.BDSESSAO AND M.BDCODEMP = "
-         "C.BDCODEMP AND M.BDCHAVE = C.BDCHAVE)";
+         " AND " + SaidaCopiadaNaSessao("C").Texto();
 }
 
 std::string DeleteEncenadosD400(const std::string& prTabelaSessao, int prSessao) {
   return "DELETE FROM " + prTabelaSessao + " T WHERE T.BDSESSAO = " + IntToStr(prSessao) +
-         " AND NOT EXISTS (SELECT 1 FROM OKA_INCON_TMOVSAI M WHERE M.BDCODEMP = T.BDCODEMP AND M.BDCHAVE = "
-         "T.BDCHAVE AND M.BDSESSAO = T.BDSESSAO)";
+         " AND NOT " + SaidaMantidaNaSessao("T").Texto();
 }
 
 // Copies the staged details of a session: the stored details of the exits the session brings a

@@ -3,6 +3,7 @@
 #include "core/uOKA_BASE_TTAB_NATRECDBMGR.h"
 #include "entries/headers/uImportacaoLancamentoEntSaiMGR.h"
 #include "entries/sped/CopiaSessaoSaidas.h"
+#include "entries/sped/DecisaoSaidaSessao.h"
 #include "entries/sped/uOKA_BASE_TTABCLASSENETELDBMGR.h"
 #include "entries/sped/uOKA_EMP_TD530SAIDBMGR.h"
 #include "platform/kvt/controles/ComboBox_Loockup_Padrao_KVT.h"
@@ -103,10 +104,12 @@ void TOKA_EMP_TD500SAIDBMGR::CarregarDados() {
 bool TOKA_EMP_TD500SAIDBMGR::GravaTemporarioNaBase() {
   if (!GetHugeFileForTpIntegracao()) return TOKA_EMP_TD500MGR::GravaTemporarioNaBase();
   CommitRetanning();
-  // The exit must exist under the key given at confirmation; a stored row of that exit is replaced.
+  // The exit must be copied by this commit, under the key given at confirmation; a stored row of
+  // that exit is replaced.
   const std::string wSQL = MergeSessaoSaidas(
       "OKA_EMP_TD500SAI", GetTableName(), GetSessaoImp(), {}, uOKA_EMP_TD500SAIDBMGR_::cColunasD500,
-      "JOIN OKA_EMP_TMOVSAI S ON (S.BDCODEMP = D.BDCODEMP AND S.BDCHAVE = D.BDEDITCHAVE)");
+      "JOIN OKA_EMP_TMOVSAI S ON (S.BDCODEMP = D.BDCODEMP AND S.BDCHAVE = D.BDEDITCHAVE)",
+      " AND " + SaidaCopiadaNaSessao("D").Texto());
   if (!Executa_ScriptGravacao({wSQL}, "os dados do D500 das saídas importadas")) return false;
   // The terminals follow their D500 rows.
   if (FDAOTerminalFaturado && FDAOTerminalFaturado->GetHugeFileForTpIntegracao()) {
@@ -118,9 +121,7 @@ bool TOKA_EMP_TD500SAIDBMGR::GravaTemporarioNaBase() {
 
 std::string TOKA_EMP_TD500SAIDBMGR::GetDeleteHugeFileForTpIntegracao() {
   return "DELETE FROM " + GetTableName() + " T WHERE T.BDSESSAO = " + IntToStr(GetSessaoImp()) +
-         " AND (EXISTS (SELECT 1 FROM OKA_EMP_TMOVSAI S WHERE S.BDCODEMP = T.BDCODEMP AND S.BDCHAVE = T.BDEDITCHAVE) "
-         "OR NOT EXISTS (SELECT 1 FROM OKA_INCON_TMOVSAI I WHERE I.BDSESSAO = T.BDSESSAO AND I.BDCODEMP = T.BDCODEMP "
-         "AND I.BDCHAVE = T.BDCHAVE))";
+         " AND NOT " + SaidaMantidaNaSessao("T").Texto();
 }
 
 std::string TOKA_EMP_TD500SAIDBMGR::GetSQLInconsistencias() {

@@ -1,6 +1,7 @@
 #include "entries/sped/uOKA_EMP_TD530SAIDBMGR.h"
 
 #include "entries/sped/CopiaSessaoSaidas.h"
+#include "entries/sped/DecisaoSaidaSessao.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/rtl/StrUtils.h"
 
@@ -40,16 +41,16 @@ bool TOKA_EMP_TD530SAIMGR::GravaTemporarioNaBase() {
   // A terminal is copied only under its D500 row, already in the table.
   const std::string wSQL = MergeSessaoSaidas(
       "OKA_EMP_TD530SAI", GetTableName(), GetSessaoImp(), {"BDORDEMTF"}, uOKA_EMP_TD530SAIDBMGR_::cColunasD530, "",
-      " AND EXISTS (SELECT 1 FROM OKA_EMP_TD500SAI M WHERE M.BDCODEMP = D.BDCODEMP AND M.BDCHAVE = D.BDEDITCHAVE)");
+      " AND EXISTS (SELECT 1 FROM OKA_EMP_TD500SAI M WHERE M.BDCODEMP = D.BDCODEMP AND M.BDCHAVE = D.BDEDITCHAVE) AND " +
+          SaidaCopiadaNaSessao("D").Texto());
   return Executa_ScriptGravacao({wSQL}, "os terminais faturados (D530) das saídas importadas");
 }
 
 std::string TOKA_EMP_TD530SAIMGR::GetDeleteHugeFileForTpIntegracao() {
   return "DELETE FROM " + GetTableName() + " T WHERE T.BDSESSAO = " + IntToStr(GetSessaoImp()) +
+         " AND NOT " + SaidaMantidaNaSessao("T").Texto() +
          " AND (EXISTS (SELECT 1 FROM OKA_EMP_TD500SAI M WHERE M.BDCODEMP = T.BDCODEMP AND M.BDCHAVE = T.BDEDITCHAVE) "
-         "OR (NOT EXISTS (SELECT 1 FROM OKA_EMP_TMOVSAI S WHERE S.BDCODEMP = T.BDCODEMP AND S.BDCHAVE = T.BDEDITCHAVE) "
-         "AND NOT EXISTS (SELECT 1 FROM OKA_INCON_TMOVSAI I WHERE I.BDSESSAO = T.BDSESSAO AND I.BDCODEMP = T.BDCODEMP "
-         "AND I.BDCHAVE = T.BDCHAVE)))";
+         "OR NOT EXISTS (SELECT 1 FROM OKA_EMP_TMOVSAI S WHERE S.BDCODEMP = T.BDCODEMP AND S.BDCHAVE = T.BDEDITCHAVE))";
 }
 
 }  // namespace escrita

@@ -6,17 +6,18 @@
 #include "core/uTERCEIROMGR.h"
 #include "entries/headers/uLancamentoPadraoMGR.h"
 #include "entries/sped/CopiaSessaoSaidas.h"
+#include "entries/sped/DecisaoSaidaSessao.h"
 #include "entries/taxes/EditsValores.h"
 #include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/controles/ComboBox_Loockup_Padrao_KVT.h"
+#include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/Escopos.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/vcl/StdCtrls.h"
-#include "platform/kvt/dao/Conexao.h"
 
 namespace escrita {
 
@@ -464,14 +465,13 @@ TOKA_EMP_TMOVSAITELCONVMGR* TOKA_EMP_TMOVSAITELCONVMGR::CreateMgr(TComponent* pr
 bool TOKA_EMP_TMOVSAITELCONVMGR::GravaTemporarioNaBase() {
   if (!GetHugeFileForTpIntegracao()) return TOKA_EMP_TMOVTELCONVPADRAOMGR::GravaTemporarioNaBase();
   CommitRetanning();
-  // The stored exit must exist and the staged one have no finding of the session (an exit under
-  // review keeps its items staged); the items the exit had are replaced by the session's.
+  // The stored exit must exist and the staged one be copied by this commit (an exit kept back keeps
+  // its items staged); the items the exit had are replaced by the session's.
   const std::string wDaSessao =
       " FROM " + GetTableName() +
       " C JOIN OKA_EMP_TMOVSAI S ON (S.BDCODEMP = C.BDCODEMP AND S.BDCHAVE = C.BDEDITCHAVE) WHERE C.BDSESSAO = " +
       IntToStr(GetSessaoImp()) +
-      " AND NOT EXISTS (SELECT 1 FROM OKA_INCON_TMOVSAI I WHERE I.BDSESSAO = C.BDSESSAO AND I.BDCODEMP = C.BDCODEMP "
-      "AND I.BDCHAVE = C.BDCHAVE)";
+      " AND " + SaidaCopiadaNaSessao("C").Texto();
   // The participant and product of the registry import win; without them the codes read stay.
   std::vector<std::string> wScript =
       ExcluiArvoreDocumentos("OKA_EMP_TMOVSAITELCONV", "SELECT DISTINCT C.BDCODEMP, C.BDEDITCHAVE" + wDaSessao);
@@ -486,12 +486,11 @@ bool TOKA_EMP_TMOVSAITELCONVMGR::GravaTemporarioNaBase() {
 }
 
 std::string TOKA_EMP_TMOVSAITELCONVMGR::GetDeleteHugeFileForTpIntegracao() {
-  // After a failed copy the staged rows are all that is left of them; rows of an exit under review
-  // stay for the review.
+  // After a failed copy the staged rows are all that is left of them; rows of an exit kept back
+  // stay with it.
   if (FFalhaCopia) return std::string();
   return "DELETE FROM " + GetTableName() + " T WHERE T.BDSESSAO = " + IntToStr(GetSessaoImp()) +
-         " AND NOT EXISTS (SELECT 1 FROM OKA_INCON_TMOVSAI I WHERE I.BDSESSAO = T.BDSESSAO AND I.BDCODEMP = T.BDCODEMP "
-         "AND I.BDCHAVE = T.BDCHAVE)";
+         " AND NOT " + SaidaMantidaNaSessao("T").Texto();
 }
 
 TTOL_OKA_EMP_TMOVENTRURALMGR* TTOL_OKA_EMP_TMOVENTRURALMGR::CreateMgr(TComponent* prOwner, bool prCad,

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/uOKA_BASE_TTABINFAD52DBMGR.h"
+#include "entries/sped/DecisaoSaidaSessao.h"
 #include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/dao/Conexao.h"
@@ -138,8 +139,7 @@ void TOKA_EMP_TAJUICMSE115MGR::SetUpdateRegHugeFileForTpIntegracao(const std::st
 std::string TOKA_EMP_TAJUICMSE115MGR::GetDeleteHugeFileForTpIntegracao() {
   const std::string S = IntToStr(GetSessaoImp());
   return "delete from TMP_OKA_EMP_TAJUICMSE115_TEMP t where t.BDSESSAO = " + S +
-         " and not exists (select 1 from OKA_INCON_TMOVSAI i where i.BDCODEMP = t.BDCODEMP and i.BDCHAVE = "
-         "t.BDCHAVESAI and i.BDSESSAO = t.BDSESSAO)"
+         " and not " + SaidaMantidaNaSessao("t", "BDCHAVESAI").Texto() +
          " and not exists (select 1 from OKA_INCON_TMOVBLOCOE b where b.BDCODEMP = t.BDCODEMP and b.bdORDEME115 = "
          "t.bdORDEME115 and b.BDSESSAO = t.BDSESSAO)";
 }

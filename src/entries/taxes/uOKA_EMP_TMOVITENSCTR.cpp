@@ -3,12 +3,13 @@
 #include <memory>
 
 #include "core/uCnaeDBMGR.h"
+#include "entries/sped/DecisaoSaidaSessao.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/SQLMGR.h"
-#include "platform/vcl/StdCtrls.h"
 #include "platform/rtl/StrUtils.h"
+#include "platform/vcl/StdCtrls.h"
 #include "platform/vcl/StdCtrls.h"
 
 namespace escrita {
@@ -74,8 +75,7 @@ bool TOKA_EMP_TMOVSAIITENSCTRMGR::GravaTemporarioNaBase() {
       "MERGE INTO OKA_EMP_TMOVSAIITENSCTR T USING (SELECT C.BDCODEMP, C.BDEDITCHAVE AS BDCHAVE, C.BDORDEM, "
       "C.BDORDENATVPREV FROM " + GetTableName() + " C JOIN OKA_EMP_TMOVSAIITENS S ON (S.BDCODEMP = C.BDCODEMP AND "
       "S.BDCHAVE = C.BDEDITCHAVE AND S.BDORDEM = C.BDORDEM) WHERE C.BDSESSAO = " + wSessao +
-      " AND NOT EXISTS (SELECT 1 FROM OKA_INCON_TMOVSAI I WHERE I.BDSESSAO = C.BDSESSAO AND I.BDCODEMP = C.BDCODEMP "
-      "AND I.BDCHAVE = C.BDCHAVE)) N ON (T.BDCODEMP = N.BDCODEMP AND T.BDCHAVE = N.BDCHAVE AND T.BDORDEM = N.BDORDEM) "
+      " AND " + SaidaCopiadaNaSessao("C").Texto() + ") N ON (T.BDCODEMP = N.BDCODEMP AND T.BDCHAVE = N.BDCHAVE AND T.BDORDEM = N.BDORDEM) "
       "WHEN MATCHED THEN UPDATE SET T.BDORDENATVPREV = N.BDORDENATVPREV "
       "WHEN NOT MATCHED THEN INSERT (BDCODEMP, BDCHAVE, BDORDEM, BDORDENATVPREV) "
       "VALUES (N.BDCODEMP, N.BDCHAVE, N.BDORDEM, N.BDORDENATVPREV)";
@@ -84,8 +84,7 @@ bool TOKA_EMP_TMOVSAIITENSCTRMGR::GravaTemporarioNaBase() {
 
 std::string TOKA_EMP_TMOVSAIITENSCTRMGR::GetDeleteHugeFileForTpIntegracao() {
   return "DELETE FROM " + GetTableName() + " C WHERE C.BDSESSAO = " + IntToStr(GetSessaoImp()) +
-         " AND NOT EXISTS (SELECT 1 FROM OKA_INCON_TMOVSAI I WHERE I.BDSESSAO = C.BDSESSAO AND "
-         "I.BDCODEMP = C.BDCODEMP AND I.BDCHAVE = C.BDCHAVE)";
+         " AND NOT " + SaidaMantidaNaSessao("C").Texto();
 }
 
 void TOKA_EMP_TMOVSAIITENSCTRMGR::SetDados() {

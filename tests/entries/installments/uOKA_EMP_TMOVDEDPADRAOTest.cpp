@@ -290,8 +290,12 @@ TEST_F(DeducoesINSS, ImportReviewShowsTheStagedRowsOfTheCurrentEntry) {
   ASSERT_EQ(d->RecordCount(), 1);
   EXPECT_DOUBLE_EQ(d->GetRETINSS(), 4);
   EXPECT_EQ(wRespostas.Dialogos().size(), 1u);
-  // The bulk delete keeps only the rows of exits with inconsistencies.
+  // The bulk delete keeps only the rows of exits held back (still staged): the commit took exit 8,
+  // exit 7 (with inconsistencies) the review held back.
   Exec("insert into OKA_INCON_TMOVSAI (BDSESSAO, BDCODEMP, BDCHAVE, BDCODINCONSISTENCIA) values (" +
+       std::to_string(s) + ", 1, 7, 1)");
+  Exec("delete from TMP_OKA_EMP_TMOVSAI_TEMP where BDSESSAO = " + std::to_string(s) + " and BDCHAVE = 8");
+  Exec("insert into TMP_OKA_EMP_TMOVSAI_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDINCONSISTENTE) values (" +
        std::to_string(s) + ", 1, 7, 1)");
   Exec(d->GetDeleteHugeFileForTpIntegracao());
   EXPECT_EQ(Valor("select list(BDCHAVE) from TMP_OKA_EMP_TMOVSAIDED_TEMP").AsString(), "7");

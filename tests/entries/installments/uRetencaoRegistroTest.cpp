@@ -115,6 +115,9 @@ TEST_F(RegistroRetencao, BulkOutgoingManagerStagesInTheSessionTableAndItsDeleteK
   Exec("insert into TMP_OKA_EMP_TMOVSAIRET_TEMP (BDSESSAO, BDCODEMP, BDCHAVE) values (71, 1, 1)");
   Exec("insert into OKA_INCON_TMOVSAI (BDSESSAO, BDCODEMP, BDCHAVE, BDCODINCONSISTENCIA) values (70, 1, 2, 1)");
   Exec("insert into OKA_INCON_TMOVSAI (BDSESSAO, BDCODEMP, BDCHAVE, BDCODINCONSISTENCIA) values (71, 1, 3, 1)");
+  // The exit under review: held back by the review, staged still.
+  Exec("insert into TMP_OKA_EMP_TMOVSAI_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDINCONSISTENTE) values (70, 1, 2, 1)");
+  Exec("insert into TMP_OKA_EMP_TMOVSAI_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDINCONSISTENTE) values (71, 1, 3, 1)");
   Exec(m->GetDeleteHugeFileForTpIntegracao());
   EXPECT_EQ(Inteiro("select count(*) from TMP_OKA_EMP_TMOVSAIRET_TEMP where BDSESSAO = 70"), 1);
   EXPECT_EQ(Inteiro("select BDCHAVE from TMP_OKA_EMP_TMOVSAIRET_TEMP where BDSESSAO = 70"), 2);

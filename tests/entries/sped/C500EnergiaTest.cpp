@@ -206,6 +206,8 @@ TEST_F(C500Energia, TransferenciaDasSaidasEncenadas) {
   Exec("insert into " + T + wCols + "(90, 1, 2, 501, 3, 1, 1, null, null, null, null)");
   Exec("insert into " + T + wCols + "(90, 1, 3, 502, 3, 1, 1, null, null, null, null)");
   Exec("insert into OKA_INCON_TMOVSAI (BDSESSAO, BDCODEMP, BDCHAVE, BDCODINCONSISTENCIA) values (90, 1, 2, 1)");
+  // The exit under review: held back by the review, staged still.
+  Exec("insert into TMP_OKA_EMP_TMOVSAI_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDINCONSISTENTE) values (90, 1, 2, 1)");
   ASSERT_TRUE(M->GravaTemporarioNaBase());
   Exec(M->GetDeleteHugeFileForTpIntegracao());
 

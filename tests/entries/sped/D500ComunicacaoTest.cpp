@@ -307,6 +307,8 @@ TEST_F(D500Comunicacao, TransferenciaD500AntesDoD530) {
   Exec("insert into " + TF + wTer + "(90, 1, 2, 501, 1, 3, '1', null, null)");
   Exec("insert into " + TF + wTer + "(90, 1, 3, 502, 1, 3, '2', null, null)");
   Exec("insert into OKA_INCON_TMOVSAI (BDSESSAO, BDCODEMP, BDCHAVE, BDCODINCONSISTENCIA) values (90, 1, 2, 1)");
+  // The exit under review: held back by the review, staged still.
+  Exec("insert into TMP_OKA_EMP_TMOVSAI_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDINCONSISTENTE) values (90, 1, 2, 1)");
 
   ASSERT_TRUE(M->GravaTemporarioNaBase());
   Exec(M->GetDeleteHugeFileForTpIntegracao());
@@ -365,6 +367,8 @@ TEST_F(D500Comunicacao, ConfirmacaoDoImportadorEsvaziaOsTerminaisEncenados) {
            k + ", " + e + ", " + std::to_string(o) + ", 3)");
   }
   Exec("insert into OKA_INCON_TMOVSAI (BDSESSAO, BDCODEMP, BDCHAVE, BDCODINCONSISTENCIA) values (95, 1, 2, 1)");
+  // The exit under review: held back by the review, staged still.
+  Exec("insert into TMP_OKA_EMP_TMOVSAI_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDINCONSISTENTE) values (95, 1, 2, 1)");
 
   ASSERT_TRUE(wImp->GravaSessao()) << wImp->GetErroSessao();
   EXPECT_EQ(Valor("select count(*) from OKA_EMP_TD500SAI where BDCODEMP = 1 and BDCHAVE = 700").AsInteger(), 1);

@@ -57,10 +57,13 @@ protected:
     for (const auto& [c, v] : prCampos) prDAO->FieldByName(c).SetAsVariant(v);
     prDAO->Post();
   }
-  // The server's notice on a staged exit: the exit stays for the review.
+  // The server's notice on a staged exit the review holds back: the exit stays for the review.
   void Aviso(int prSessao, int prEmp, int prChave) {
-    Exec("INSERT INTO OKA_INCON_TMOVSAI (BDSESSAO, BDCODEMP, BDCHAVE, BDTIPOINCON, BDCODINCONSISTENCIA) VALUES (" +
-         std::to_string(prSessao) + ", " + std::to_string(prEmp) + ", " + std::to_string(prChave) + ", 1, 196)");
+    const std::string k = std::to_string(prSessao) + ", " + std::to_string(prEmp) + ", " + std::to_string(prChave);
+    Exec("INSERT INTO OKA_INCON_TMOVSAI (BDSESSAO, BDCODEMP, BDCHAVE, BDTIPOINCON, BDCODINCONSISTENCIA) VALUES (" + k +
+         ", 1, 196)");
+    Exec("UPDATE OR INSERT INTO TMP_OKA_EMP_TMOVSAI_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDINCONSISTENTE) VALUES (" + k +
+         ", 1) MATCHING (BDSESSAO, BDCODEMP, BDCHAVE)");
   }
   // The confirmation as the importer runs it: the copy, then the delete of the staged rows.
   void Confirma(TDAOFactory* prDAO) {

@@ -280,11 +280,14 @@ TEST_F(TransporteD120D400, D400ValidateReportsItsTexts) {
 }
 
 TEST_F(TransporteD120D400, D400StagedRowsMoveForExistingExitsWithoutNotices) {
-  // Staged exit 5 became exit 9; 6 has a notice; 7 never reached the exits.
+  // Staged exit 5 became exit 9; 6 has a notice and is held back; 7 never reached the exits.
   Exec("insert into OKA_EMP_TMOVSAI (BDCODEMP, BDCHAVE) values (1, 9)");
   Exec("insert into OKA_EMP_TMOVSAI (BDCODEMP, BDCHAVE) values (1, 10)");
   Exec("insert into OKA_INCON_TMOVSAI (BDSESSAO, BDCODEMP, BDCHAVE, BDTIPOINCON, BDCODINCONSISTENCIA) "
        "values (70, 1, 6, 21, 196)");
+  // Exit 6, under review: held back by the review, staged still.
+  Exec("insert into TMP_OKA_EMP_TMOVSAI_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDNUMDOCINI, BDINCONSISTENTE) values "
+       "(70, 1, 6, 44, 1)");
   // A summary and a detail stored under exit 9 before the import are replaced.
   Exec("insert into OKA_EMP_TD400SAI (BDCODEMP, BDCHAVE, BDVLRSER) values (1, 9, 1)");
   Exec("insert into OKA_EMP_TD411SAI (BDCODEMP, BDCHAVE, BDORDEM, BDNUMDOC) values (1, 9, 900, 1)");
@@ -328,7 +331,6 @@ TEST_F(TransporteD120D400, D400StagedRowsMoveForExistingExitsWithoutNotices) {
   }
 
   // The review listings.
-  Exec("insert into TMP_OKA_EMP_TMOVSAI_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDNUMDOCINI) values (70, 1, 6, 44)");
   Exec("update OKA_INCON_TMOVSAI set BDNUMDOC = 321");
   auto wLinhas = FBanco.Conexao().ConsultaSQL(wD411->GetSQLInconsistencias());
   ASSERT_EQ(wLinhas.size(), 1u);

@@ -125,6 +125,8 @@ TEST_F(ComunicacaoConvenio115, TransferenciaDasSaidasEncenadas) {
   Exec("insert into " + T + c + "(70, 1, 2, 1, 501, 5, 55, 7, 77, null, 1)");  // exit never came
   Exec("insert into " + T + c + "(70, 1, 3, 1, 502, 5, 55, 7, 77, null, 1)");  // exit kept for the review
   Exec("insert into OKA_INCON_TMOVSAI (BDSESSAO, BDCODEMP, BDCHAVE, BDCODINCONSISTENCIA) values (70, 1, 3, 1)");
+  // The exit under review: held back by the review, staged still.
+  Exec("insert into TMP_OKA_EMP_TMOVSAI_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDINCONSISTENTE) values (70, 1, 3, 1)");
   ASSERT_TRUE(M->GravaTemporarioNaBase());
   Exec(M->GetDeleteHugeFileForTpIntegracao());
   const std::string w = " from OKA_EMP_TMOVSAITELCONV where BDCODEMP = 1 and BDCHAVE = 500 and BDORDEMTEL = ";

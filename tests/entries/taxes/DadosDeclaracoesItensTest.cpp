@@ -331,6 +331,8 @@ TEST_F(DadosDeclaracoesItens, CprbTransfereLinhasSemInconsistenciaEEsvaziaASessa
   Exec("insert into " + T + " (BDSESSAO, BDCODEMP, BDCHAVE, BDORDEM, BDORDENATVPREV, BDEDITCHAVE) values (90, 1, 1, 1, 8, 500)");
   Exec("insert into " + T + " (BDSESSAO, BDCODEMP, BDCHAVE, BDORDEM, BDORDENATVPREV, BDEDITCHAVE) values (90, 1, 2, 1, 8, 501)");
   Exec("insert into OKA_INCON_TMOVSAI (BDSESSAO, BDCODEMP, BDCHAVE, BDCODINCONSISTENCIA) values (90, 1, 2, 1)");
+  // The exit under review: held back by the review, staged still.
+  Exec("insert into TMP_OKA_EMP_TMOVSAI_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDINCONSISTENTE) values (90, 1, 2, 1)");
   ASSERT_TRUE(M->GravaTemporarioNaBase());
   Exec(M->GetDeleteHugeFileForTpIntegracao());
   EXPECT_EQ(Inteiro("select BDORDENATVPREV from OKA_EMP_TMOVSAIITENSCTR where BDCODEMP = 1 and BDCHAVE = 500"), 8);

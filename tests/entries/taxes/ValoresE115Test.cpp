@@ -256,6 +256,8 @@ TEST_F(ValoresE115, ValorGeradoNaImportacaoGuardaAChaveDoVinculoESaidaEmRevisaoF
   }
   Exec("insert into OKA_INCON_TMOVSAI (BDSESSAO, BDCODEMP, BDCHAVE, BDTIPOINCON, BDCODINCONSISTENCIA) values "
        "(79, 901, 11, 1, 196)");
+  // The exit under review: held back by the review, staged still.
+  Exec("insert into TMP_OKA_EMP_TMOVSAI_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDINCONSISTENTE) values (79, 901, 11, 1)");
   // The consistent exit's link as the import's accounting writes it, under the key it was made with.
   for (L->First(); !L->Eof(); L->Next())
     if (L->GetCHAVE() == 10)
