@@ -6,6 +6,7 @@
 
 #include "core/uTERCEIROMGR.h"
 #include "entries/accounting/uContabilizacaoTemp.h"
+#include "entries/headers/SessaoImportacaoDocumentos.h"
 #include "entries/headers/uOKA_EMP_TMOVENTSTATUS.h"
 #include "entries/installments/uOKA_EMP_TMOVDEDPADRAO.h"
 #include "entries/items/uLancamentoItemEntradaDB.h"
@@ -102,28 +103,6 @@ const char* const cEstruturaSessao =
     "select first 0 S.*, cast(null as varchar(20)) as BDAPELIDOTER, cast(null as varchar(5)) as bdSETADOVALORNOTA, "
     "cast(null as varchar(5)) as BDSERIEORIGINAL, cast(null as numeric(15,2)) as BDTOTVALC190, "
     "cast(null as varchar(5)) as BDDESCONTOAJUSTO, cast(null as integer) as BDIDPULVO from TMP_OKA_EMP_TMOVENT_TEMP S";
-
-// A staged descendant's import structure moved onto its session table: prSQL with its table
-// (prFisica) named after "from" replaced by prSessao. An explicit column list lacks the session's
-// columns: the session table's own columns then.
-std::string EstruturaSessao(const std::string& prSQL, const std::string& prFisica, const std::string& prSessao) {
-  const std::string wMaiusc = UpperCase(prSQL), wDe = "FROM " + UpperCase(prFisica);
-  const size_t p = wMaiusc.find(wDe);
-  const size_t wFim = p == std::string::npos ? p : p + wDe.size();
-  const bool wPalavra = wFim != std::string::npos && (wFim == wMaiusc.size() || wMaiusc[wFim] == ' ');
-  if (!wPalavra || wMaiusc.find('*') == std::string::npos || wMaiusc.find('*') > p)
-    return "select first 0 * from " + prSessao;
-  // Without an alias of its own the session table takes the table's name, so that the columns the
-  // query qualifies by it still resolve.
-  const size_t wProx = wMaiusc.find_first_not_of(' ', wFim);
-  const std::string wPalavraSeguinte =
-      wProx == std::string::npos ? std::string() : wMaiusc.substr(wProx, wMaiusc.find(' ', wProx) - wProx);
-  static const char* const cClausulas[] = {"",     "WHERE", "ORDER", "GROUP", "JOIN",
-                                           "LEFT", "INNER", "ROWS",  "PLAN",  "UNION"};
-  bool wSemApelido = false;
-  for (const char* c : cClausulas) wSemApelido = wSemApelido || wPalavraSeguinte == c;
-  return prSQL.substr(0, p) + "from " + prSessao + (wSemApelido ? " " + prFisica : std::string()) + prSQL.substr(wFim);
-}
 
 // Value of a field that may be absent (calculated columns of import mode).
 
@@ -648,25 +627,7 @@ void TLancamentoEntradaMGR::ConfiguraSessao(int prPacote) {
   ConfiguraHugeFileForTpIntegracao(prPacote);
   SetSessaoImp(GetSessaoHugeFile());
   if (FTypePost == tpIntegracao) CommandText(entrada::cEstruturaSessao);
-  // The tables the entries commit copies, as the registry lists them.
-  std::set<std::string> wCopiadas;
-  for (const auto& l : Conexao().ConsultaSQL(
-           "SELECT TRIM(R.BDTABELA) FROM TCOMMIT_IMP_SAIDA_TABELAS R WHERE R.BDTIPODOC = 'ENT' AND "
-           "COALESCE(R.BDCOPIA, 1) = 1 AND COALESCE(TRIM(R.BDTABELASESSAO), '') <> ''"))
-    wCopiadas.insert(UpperCase(Trim(l[0].AsString())));
-  const int wSessao = GetSessaoImp();
-  std::function<void(TDAOFactory*)> wDesce = [&](TDAOFactory* prPai) {
-    for (TDAOFactory* f : prPai->GetAggregates()) {
-      if (!f || !wCopiadas.count(UpperCase(f->GetTableNamePhysicist()))) continue;
-      const std::string wEstrutura = f->GetCommandText();
-      f->SetHugeFileForTpIntegracao(true);
-      f->SetSessaoImp(wSessao);
-      if (!wEstrutura.empty())
-        f->CommandText(entrada::EstruturaSessao(wEstrutura, f->GetTableNamePhysicist(), f->GetTableName()));
-      wDesce(f);
-    }
-  };
-  wDesce(this);
+  sessao_documentos::ColocaDescendentesNaSessao(this, "ENT", GetSessaoImp());
 }
 
 void TLancamentoEntradaMGR::DescarregaSessao(TInconsistencias_KVT* prLista) {
@@ -683,15 +644,7 @@ void TLancamentoEntradaMGR::DescarregaSessao(TInconsistencias_KVT* prLista) {
     }
     FLancBloqExistente = false;
   }
-  std::vector<TDAOFactory*> wFilhos;
-  std::function<void(TDAOFactory*)> wDesce = [&](TDAOFactory* prPai) {
-    for (TDAOFactory* f : prPai->GetAggregates())
-      if (f && f->GetHugeFileForTpIntegracao()) {
-        wDesce(f);
-        wFilhos.push_back(f);
-      }
-  };
-  wDesce(this);
+  const std::vector<TDAOFactory*> wFilhos = sessao_documentos::DescendentesNaSessao(this);
   for (TDAOFactory* f : wFilhos) f->CommitRetanning();
   CommitRetanning();
   for (TDAOFactory* f : wFilhos) f->pLimparDao();
@@ -699,24 +652,10 @@ void TLancamentoEntradaMGR::DescarregaSessao(TInconsistencias_KVT* prLista) {
 }
 
 void TLancamentoEntradaMGR::ChaveiaSessao() {
-  if (!FHugeFileForTpIntegracao || GetSessaoImp() <= 0) return;
-  TConexaoBanco& c = Conexao();
-  TTextoSQL w("SELECT BDCODEMP, SUM(IIF(BDEDITCHAVE IS NULL, 1, 0)) FROM TMP_OKA_EMP_TMOVENT_TEMP WHERE BDSESSAO = ");
-  w << GetSessaoImp() << " GROUP BY BDCODEMP";
-  for (const auto& l : c.ConsultaSQL(w.Texto())) {
-    const int wEmp = l[0].AsInteger(), wQtd = static_cast<int>(l[1].AsInt64Def());
-    int wPrimeira = 0;
-    if (wQtd > 0) {
-      // The server answers the highest key of the block.
-      wPrimeira = GetChaveLancamento(wEmp, 0, wQtd) - wQtd + 1;
-      if (wPrimeira <= 0)
-        throw Exception("O servidor não reservou chaves para os lançamentos de entrada da empresa " +
-                        std::to_string(wEmp) + ".");
-    }
-    TTextoSQL e("EXECUTE PROCEDURE SP_CHAVEIA_SESSAO_ENTRADA(");
-    e << GetSessaoImp() << ", " << wEmp << ", " << wPrimeira << ")";
-    c.ExecSQL(e.Texto());
-  }
+  if (!FHugeFileForTpIntegracao) return;
+  sessao_documentos::ChaveiaSessao(this, GetSessaoImp(), "TMP_OKA_EMP_TMOVENT_TEMP", "SP_CHAVEIA_SESSAO_ENTRADA",
+                                   "lançamentos de entrada",
+                                   [](int prEmp, int prQtd) { return GetChaveLancamento(prEmp, 0, prQtd); });
 }
 
 void TLancamentoEntradaMGR::GetInconsistenciaHugeFile(TInconsistencias_KVT* prLista) {

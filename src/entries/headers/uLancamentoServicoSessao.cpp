@@ -4,9 +4,9 @@
 
 #include <functional>
 #include <memory>
-#include <set>
 
 #include "entries/accounting/uContabilizacaoTemp.h"
+#include "entries/headers/SessaoImportacaoDocumentos.h"
 #include "entries/headers/uLancamentoServicoDB.h"
 #include "platform/enlace/servidor/BloqueioLancamento_KVT.h"
 #include "platform/enlace/servidor/MetodosClient.h"
@@ -29,34 +29,6 @@ namespace uLancamentoServicoSessao_ {
 // The staging structure over the session table, which keeps every working column of the import's
 // structure (the stored ones, the session's and the import's own).
 const char* const cEstruturaSessao = "select first 0 S.* from TMP_OKA_EMP_TMOVSER_TEMP S";
-
-// A staged descendant's import structure moved onto its session table: prSQL with its table
-// (prFisica) named after "from" replaced by prSessao. An explicit column list lacks the session's
-// columns: the session table's own columns then.
-std::string EstruturaDescendente(const std::string& prSQL, const std::string& prFisica, const std::string& prSessao) {
-  const std::string wMaiusc = UpperCase(prSQL), wDe = "FROM " + UpperCase(prFisica);
-  const size_t p = wMaiusc.find(wDe);
-  const size_t wFim = p == std::string::npos ? p : p + wDe.size();
-  const bool wPalavra = wFim != std::string::npos && (wFim == wMaiusc.size() || wMaiusc[wFim] == ' ');
-  const size_t wAsterisco = wMaiusc.find('*');
-  if (!wPalavra || wAsterisco == std::string::npos || wAsterisco > p) return "select first 0 * from " + prSessao;
-  // An alias follows the table (the columns the query qualifies by it still resolve); without one the
-  // session table takes the table's name.
-  const size_t wProx = wMaiusc.find_first_not_of(' ', wFim);
-  const std::string wSeguinte =
-      wProx == std::string::npos ? std::string() : wMaiusc.substr(wProx, wMaiusc.find(' ', wProx) - wProx);
-  const bool wSemApelido = wSeguinte.empty() || wSeguinte == "WHERE" || wSeguinte == "ORDER";
-  return prSQL.substr(0, p) + "from " + prSessao + (wSemApelido ? " " + prFisica : std::string()) + prSQL.substr(wFim);
-}
-
-// The descendants of prPai in session mode, the deepest first.
-void DescendentesNaSessao(TDAOFactory* prPai, std::vector<TDAOFactory*>& prLista) {
-  for (TDAOFactory* f : prPai->GetAggregates())
-    if (f && f->GetHugeFileForTpIntegracao()) {
-      DescendentesNaSessao(f, prLista);
-      prLista.push_back(f);
-    }
-}
 
 // The on-line rows of a staged node the session's accounting builds anew (postings, their links to
 // the items, account updates, cost-centre rows): never written from memory in session mode.
@@ -90,31 +62,12 @@ void TLancamentoServicoMGR::ConfiguraSessao(int prPacote) {
   ConfiguraHugeFileForTpIntegracao(prPacote);
   SetSessaoImp(GetSessaoHugeFile());
   if (FTypePost == tpIntegracao) CommandText(cEstruturaSessao);
-  // The tables the services commit copies, as the registry lists them.
-  std::set<std::string> wCopiadas;
-  for (const auto& l : Conexao().ConsultaSQL(
-           "SELECT TRIM(R.BDTABELA) FROM TCOMMIT_IMP_SAIDA_TABELAS R WHERE R.BDTIPODOC = 'SER' AND "
-           "COALESCE(R.BDCOPIA, 1) = 1 AND COALESCE(TRIM(R.BDTABELASESSAO), '') <> ''"))
-    wCopiadas.insert(UpperCase(Trim(l[0].AsString())));
-  const int wSessao = GetSessaoImp();
-  std::function<void(TDAOFactory*)> wDesce = [&](TDAOFactory* prPai) {
-    for (TDAOFactory* f : prPai->GetAggregates()) {
-      if (!f || !wCopiadas.count(UpperCase(f->GetTableNamePhysicist()))) continue;
-      const std::string wEstrutura = f->GetCommandText();
-      f->SetHugeFileForTpIntegracao(true);
-      f->SetSessaoImp(wSessao);
-      if (!wEstrutura.empty())
-        f->CommandText(EstruturaDescendente(wEstrutura, f->GetTableNamePhysicist(), f->GetTableName()));
-      wDesce(f);
-    }
-  };
-  wDesce(this);
+  sessao_documentos::ColocaDescendentesNaSessao(this, "SER", GetSessaoImp());
 }
 
 void TLancamentoServicoMGR::DescarregaSessao() {
   if (!FHugeFileForTpIntegracao) return;
-  std::vector<TDAOFactory*> wFilhos;
-  DescendentesNaSessao(this, wFilhos);
+  const std::vector<TDAOFactory*> wFilhos = sessao_documentos::DescendentesNaSessao(this);
   for (TDAOFactory* f : wFilhos) f->CommitRetanning();
   CommitRetanning();
   // The on-line postings of the rows written are never committed from memory in session mode (the
@@ -133,24 +86,10 @@ void TLancamentoServicoMGR::DescarregaSessao() {
 }
 
 void TLancamentoServicoMGR::ChaveiaSessao() {
-  if (!FHugeFileForTpIntegracao || GetSessaoImp() <= 0) return;
-  TConexaoBanco& c = Conexao();
-  TTextoSQL w("SELECT BDCODEMP, SUM(IIF(BDEDITCHAVE IS NULL, 1, 0)) FROM TMP_OKA_EMP_TMOVSER_TEMP WHERE BDSESSAO = ");
-  w << GetSessaoImp() << " GROUP BY BDCODEMP";
-  for (const auto& l : c.ConsultaSQL(w.Texto())) {
-    const int wEmp = l[0].AsInteger(), wQtd = static_cast<int>(l[1].AsInt64Def());
-    int wPrimeira = 0;
-    if (wQtd > 0) {
-      // The server answers the highest key of the block.
-      wPrimeira = GetChaveLancamento(wEmp, 0, wQtd) - wQtd + 1;
-      if (wPrimeira <= 0)
-        throw Exception("O servidor não reservou chaves para os lançamentos de serviço da empresa " +
-                        std::to_string(wEmp) + ".");
-    }
-    TTextoSQL e("EXECUTE PROCEDURE SP_CHAVEIA_SESSAO_SERVICO(");
-    e << GetSessaoImp() << ", " << wEmp << ", " << wPrimeira << ")";
-    c.ExecSQL(e.Texto());
-  }
+  if (!FHugeFileForTpIntegracao) return;
+  sessao_documentos::ChaveiaSessao(this, GetSessaoImp(), "TMP_OKA_EMP_TMOVSER_TEMP", "SP_CHAVEIA_SESSAO_SERVICO",
+                                   "lançamentos de serviço",
+                                   [this](int prEmp, int prQtd) { return GetChaveLancamento(prEmp, 0, prQtd); });
 }
 
 void TLancamentoServicoMGR::GetInconsistenciaHugeFile(TInconsistencias_KVT* prLista) {

@@ -1,0 +1,88 @@
+#include "entries/headers/SessaoImportacaoDocumentos.h"
+
+#include <set>
+
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/DAOFactory.h"
+#include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace escrita {
+namespace sessao_documentos {
+
+std::string EstruturaDescendente(const std::string& prSQL, const std::string& prFisica, const std::string& prSessao) {
+  const std::string wMaiusc = UpperCase(prSQL), wDe = "FROM " + UpperCase(prFisica);
+  const size_t p = wMaiusc.find(wDe);
+  const size_t wFim = p == std::string::npos ? p : p + wDe.size();
+  const bool wPalavra = wFim != std::string::npos && (wFim == wMaiusc.size() || wMaiusc[wFim] == ' ');
+  if (!wPalavra || wMaiusc.find('*') == std::string::npos || wMaiusc.find('*') > p)
+    return "select first 0 * from " + prSessao;
+  // Without an alias of its own the session table takes the table's name, so that the columns the
+  // query qualifies by it still resolve.
+  const size_t wProx = wMaiusc.find_first_not_of(' ', wFim);
+  const std::string wPalavraSeguinte =
+      wProx == std::string::npos ? std::string() : wMaiusc.substr(wProx, wMaiusc.find(' ', wProx) - wProx);
+  static const char* const cClausulas[] = {"",     "WHERE", "ORDER", "GROUP", "JOIN",
+                                           "LEFT", "INNER", "ROWS",  "PLAN",  "UNION"};
+  bool wSemApelido = false;
+  for (const char* c : cClausulas) wSemApelido = wSemApelido || wPalavraSeguinte == c;
+  return prSQL.substr(0, p) + "from " + prSessao + (wSemApelido ? " " + prFisica : std::string()) + prSQL.substr(wFim);
+}
+
+void ColocaDescendentesNaSessao(TDAOFactory* prRaiz, const std::string& prTipoDoc, int prSessao) {
+  // The tables the commit of the kind copies, as the registry lists them.
+  std::set<std::string> wCopiadas;
+  TTextoSQL q("SELECT TRIM(R.BDTABELA) FROM TCOMMIT_IMP_SAIDA_TABELAS R WHERE R.BDTIPODOC = ");
+  q.Literal(prTipoDoc) << " AND COALESCE(R.BDCOPIA, 1) = 1 AND COALESCE(TRIM(R.BDTABELASESSAO), '') <> ''";
+  for (const auto& l : prRaiz->Conexao().ConsultaSQL(q.Texto())) wCopiadas.insert(UpperCase(Trim(l[0].AsString())));
+  std::function<void(TDAOFactory*)> wDesce = [&](TDAOFactory* prPai) {
+    for (TDAOFactory* f : prPai->GetAggregates()) {
+      if (!f || !wCopiadas.count(UpperCase(f->GetTableNamePhysicist()))) continue;
+      const std::string wEstrutura = f->GetCommandText();
+      f->SetHugeFileForTpIntegracao(true);
+      f->SetSessaoImp(prSessao);
+      if (!wEstrutura.empty())
+        f->CommandText(EstruturaDescendente(wEstrutura, f->GetTableNamePhysicist(), f->GetTableName()));
+      wDesce(f);
+    }
+  };
+  wDesce(prRaiz);
+}
+
+std::vector<TDAOFactory*> DescendentesNaSessao(TDAOFactory* prPai) {
+  std::vector<TDAOFactory*> wLista;
+  std::function<void(TDAOFactory*)> wDesce = [&](TDAOFactory* p) {
+    for (TDAOFactory* f : p->GetAggregates())
+      if (f && f->GetHugeFileForTpIntegracao()) {
+        wDesce(f);
+        wLista.push_back(f);
+      }
+  };
+  wDesce(prPai);
+  return wLista;
+}
+
+void ChaveiaSessao(TDAOFactory* prDAO, int prSessao, const char* prTabelaSessao, const char* prProcedimento,
+                   const std::string& prDescricao, const std::function<int(int, int)>& prReserva) {
+  if (prSessao <= 0) return;
+  TConexaoBanco& c = prDAO->Conexao();
+  TTextoSQL w("SELECT BDCODEMP, SUM(IIF(BDEDITCHAVE IS NULL, 1, 0)) FROM ");
+  w.Identificador(prTabelaSessao) << " WHERE BDSESSAO = " << prSessao << " GROUP BY BDCODEMP";
+  for (const auto& l : c.ConsultaSQL(w.Texto())) {
+    const int wEmp = l[0].AsInteger(), wQtd = static_cast<int>(l[1].AsInt64Def());
+    int wPrimeira = 0;
+    if (wQtd > 0) {
+      wPrimeira = prReserva(wEmp, wQtd) - wQtd + 1;
+      if (wPrimeira <= 0)
+        throw Exception("O servidor não reservou chaves para os " + prDescricao + " da empresa " + std::to_string(wEmp) +
+                        ".");
+    }
+    TTextoSQL e("EXECUTE PROCEDURE ");
+    e.Identificador(prProcedimento) << "(" << prSessao << ", " << wEmp << ", " << wPrimeira << ")";
+    c.ExecSQL(e.Texto());
+  }
+}
+
+}  // namespace sessao_documentos
+}  // namespace escrita

@@ -1,0 +1,36 @@
+#pragma once
+// What the import sessions of entries and of service entries share: the descendants the commit of
+// their kind copies put in session mode over their session tables, the list of staged descendants a
+// flush writes, and the server's keys for the staged headers.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace escrita {
+
+class TDAOFactory;
+
+namespace sessao_documentos {
+
+// A staged descendant's import structure moved onto its session table: prSQL with its table
+// (prFisica) named after "from" replaced by prSessao. An explicit column list lacks the session's
+// columns: the session table's own columns then.
+std::string EstruturaDescendente(const std::string& prSQL, const std::string& prFisica, const std::string& prSessao);
+
+// Every descendant of prRaiz whose table the registry lists as copied by the commit of kind prTipoDoc
+// ('ENT', 'SER') goes to session mode under prSessao, its structure moved onto its session table.
+void ColocaDescendentesNaSessao(TDAOFactory* prRaiz, const std::string& prTipoDoc, int prSessao);
+
+// The descendants of prPai in session mode, the deepest first.
+std::vector<TDAOFactory*> DescendentesNaSessao(TDAOFactory* prPai);
+
+// The staged headers of session prSessao in prTabelaSessao take their final keys, company by company:
+// the new ones (no BDEDITCHAVE) a block reserved by prReserva(company, count) (which answers the
+// highest key of the block), through procedure prProcedimento(session, company, first key). A block
+// refused is reported with prDescricao ("lançamentos de entrada").
+void ChaveiaSessao(TDAOFactory* prDAO, int prSessao, const char* prTabelaSessao, const char* prProcedimento,
+                   const std::string& prDescricao, const std::function<int(int, int)>& prReserva);
+
+}  // namespace sessao_documentos
+}  // namespace escrita
