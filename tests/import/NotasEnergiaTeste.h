@@ -36,6 +36,7 @@ struct TLinhaEnergia {
   const char* Aliq;
   const char* PIS;
   bool SemCST = false;  // the line has no CST (indSemCST 1): no ICMS, PIS and COFINS groups
+  std::string IBSCBS = {};  // the line's IBS/CBS group, "" for none
 };
 
 // A note of model prModelo ("66" NF3e, "62" NFCom) of prEmit to prDest with its lines.
@@ -70,7 +71,7 @@ inline std::string NotaEnergia(const char* prModelo, const std::string& prEmit, 
                       : "<ICMS" + std::string(l.CST) + "><CST>" + l.CST + "</CST><vBC>" + l.BaseICMS +
                             "</vBC><pICMS>18.00</pICMS><vICMS>0.00</vICMS></ICMS" + l.CST + ">" + tributo("PIS") +
                             tributo("COFINS")) +
-            "</imposto>" + (wNF3e ? "</detItem>" : "") + "</det>";
+            l.IBSCBS + "</imposto>" + (wNF3e ? "</detItem>" : "") + "</det>";
   }
   const std::string wValor = wTotal.ToFixed(2);
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><" + wRaiz + "Proc xmlns=\"http://www.portalfiscal.inf.br/" + wNs +

@@ -20,6 +20,7 @@
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/StrUtils.h"
+#include "NotasEnergiaTeste.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/OrfaosDocumentos.h"
@@ -32,80 +33,9 @@ const char* const cEmpresaEA = "11222333000181";  // company 1
 const char* const cOutraEA = "44555666000172";    // company 2
 const char* const cDistribuidoraEA = "12345678000190";
 
-std::string ChaveModeloEA(const std::string& prEmit, const char* prModelo, int prNumero) {
-  char n[16];
-  snprintf(n, sizeof n, "%09d", prNumero);
-  std::string k = "3524" + std::string("03") + prEmit + prModelo + "001" + n + "1" + "12345678";
-  int s = 0, p = 2;
-  for (int i = static_cast<int>(k.size()) - 1; i >= 0; --i) {
-    s += (k[static_cast<size_t>(i)] - '0') * p;
-    p = p == 9 ? 2 : p + 1;
-  }
-  const int r = s % 11;
-  return k + std::to_string(r < 2 ? 0 : 11 - r);
-}
-
-// A line of an electricity or communication note: class, CFOP ("" for none given), unit, value, ICMS
-// CST, ICMS base, PIS/COFINS rate and value (base = value).
-struct TLinhaEnergiaEA {
-  const char* Classe;
-  const char* CFOP;
-  const char* Unidade;
-  const char* Valor;
-  const char* CST;
-  const char* BaseICMS;
-  const char* Aliq;
-  const char* PIS;
-  bool SemCST = false;  // the line has no CST (indSemCST 1): no ICMS, PIS and COFINS groups
-  std::string IBSCBS = {};  // the line's IBS/CBS group, "" for none
-};
-
-// A note of model prModelo ("66" NF3e, "62" NFCom) of prEmit to prDest with its lines.
-std::string NotaEnergiaEA(const char* prModelo, const std::string& prEmit, const std::string& prDest, int prNumero,
-                        const std::vector<TLinhaEnergiaEA>& prLinhas, const char* prModeloIde = nullptr) {
-  const bool wNF3e = std::string(prModelo) == "66";
-  const std::string k = ChaveModeloEA(prEmit, prModelo, prNumero);
-  const std::string wRaiz = wNF3e ? "NF3e" : "NFCom", wNs = wNF3e ? "nf3e" : "nfcom";
-  auto parte = [&](const char* tag, const char* end, const std::string& doc) {
-    return std::string("<") + tag + "><CNPJ>" + doc + "</CNPJ><xNome>Parte " + doc + "</xNome><" + end +
-           "><xLgr>Rua A</xLgr><nro>1</nro><xBairro>Centro</xBairro><cMun>3550308</cMun><xMun>São Paulo</xMun>"
-           "<UF>SP</UF><CEP>01001000</CEP><cPais>1058</cPais></" + end + "><IE>123</IE>" +
-           (std::string(tag) == "dest" ? "<indIEDest>1</indIEDest>" : "") + "</" + tag + ">";
-  };
-  std::string wDet;
-  int n = 0;
-  Currency wTotal;
-  for (const auto& l : prLinhas) {
-    wTotal += Currency::Parse(l.Valor);
-    const std::string wPIS = std::string("<vBC>") + l.Valor + "</vBC><p%s>" + l.Aliq + "</p%s><v%s>" + l.PIS + "</v%s>";
-    auto tributo = [&](const char* t) {
-      std::string r = "<" + std::string(t) + "><CST>01</CST>" + wPIS + "</" + t + ">";
-      for (size_t p; (p = r.find("%s")) != std::string::npos;) r.replace(p, 2, t);
-      return r;
-    };
-    wDet += "<det nItem=\"" + std::to_string(++n) + "\">" + (wNF3e ? "<detItem>" : "") + "<prod><cProd>E" +
-            std::to_string(n) + "</cProd><xProd>Item " + std::to_string(n) + "</xProd><cClass>" + l.Classe +
-            "</cClass>" + (*l.CFOP ? std::string("<CFOP>") + l.CFOP + "</CFOP>" : std::string()) + (wNF3e ? "<uMed>" : "<uMed>") + l.Unidade +
-            "</uMed><qFaturada>1</qFaturada><vItem>" + l.Valor + "</vItem><vProd>" + l.Valor +
-            "</vProd></prod><imposto>" +
-            (l.SemCST ? std::string("<indSemCST>1</indSemCST>")
-                      : "<ICMS" + std::string(l.CST) + "><CST>" + l.CST + "</CST><vBC>" + l.BaseICMS +
-                            "</vBC><pICMS>18.00</pICMS><vICMS>0.00</vICMS></ICMS" + l.CST + ">" + tributo("PIS") +
-                            tributo("COFINS")) +
-            l.IBSCBS + "</imposto>" + (wNF3e ? "</detItem>" : "") + "</det>";
-  }
-  const std::string wValor = wTotal.ToFixed(2);
-  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><" + wRaiz + "Proc xmlns=\"http://www.portalfiscal.inf.br/" + wNs +
-         "\"><" + wRaiz + "><inf" + wRaiz + " Id=\"" + wRaiz + k + "\" versao=\"1.00\"><ide><cUF>35</cUF><mod>" +
-         (prModeloIde ? prModeloIde : prModelo) + "</mod><serie>1</serie><nNF>" + std::to_string(prNumero) +
-         "</nNF><dhEmi>2024-03-05T10:00:00-03:00</dhEmi><cMunFG>3550308</cMunFG>" +
-         (wNF3e ? "<finNF3e>1</finNF3e>" : "<finNFCom>0</finNFCom><tpFat>0</tpFat>") + "</ide>" +
-         parte("emit", "enderEmit", prEmit) + parte("dest", "enderDest", prDest) +
-         (wNF3e ? "<NFdet>" + wDet + "</NFdet>" : wDet) + "<total><vProd>" + wValor + "</vProd><ICMSTot><vBC>0</vBC>"
-         "</ICMSTot><vNF>" + wValor + "</vNF></total></inf" + wRaiz + "></" + wRaiz + "><prot" + wRaiz +
-         "><infProt><ch" + wRaiz + ">" + k + "</ch" + wRaiz + "><dhRecbto>2024-03-05T11:00:00-03:00</dhRecbto>"
-         "<cStat>100</cStat></infProt></prot" + wRaiz + "></" + wRaiz + "Proc>";
-}
+using teste::ChaveModelo;
+using TLinhaEnergiaEA = teste::TLinhaEnergia;
+using teste::NotaEnergia;
 
 class XMLImportNFeEnergiaAuditoria : public ::testing::Test {
 protected:
@@ -211,7 +141,7 @@ std::string IBSCBSEA(const char* prBase) {
 // An NF-e (model 55) of prEmit to prDest with lines of 60.00 (5102) and 40.00 (5405) and a note discount of 10.00
 // that no line carries.
 std::string NotaDescontoEA(const std::string& prEmit, const std::string& prDest, int prNumero) {
-  const std::string k = ChaveModeloEA(prEmit, "55", prNumero);
+  const std::string k = ChaveModelo(prEmit, "55", prNumero);
   auto parte = [&](const char* tag, const char* end, const std::string& doc) {
     return std::string("<") + tag + "><CNPJ>" + doc + "</CNPJ><xNome>Parte " + doc + "</xNome><" + end +
            "><xLgr>Rua A</xLgr><nro>1</nro><xBairro>Centro</xBairro><cMun>3550308</cMun><xMun>São Paulo</xMun>"
@@ -258,7 +188,7 @@ TEST_F(XMLImportNFeEnergiaAuditoria, NF3eEntriesOfTheNF3eScreenKeepNoProductLine
             .AsInt64Def());
   };
   for (int wVez = 1; wVez <= 2; ++wVez) {
-    TXMLImportNFe* i = Importa(1, {NotaEnergiaEA("66", cDistribuidoraEA, cEmpresaEA, 530, {l1, l2})}, tdNF3e);
+    TXMLImportNFe* i = Importa(1, {NotaEnergia("66", cDistribuidoraEA, cEmpresaEA, 530, {l1, l2})}, tdNF3e);
     ASSERT_NE(i, nullptr);
     EXPECT_TRUE(i->FSemProdutoEnt) << wVez;
     for (const auto& m : Mensagens(i))
@@ -269,7 +199,7 @@ TEST_F(XMLImportNFeEnergiaAuditoria, NF3eEntriesOfTheNF3eScreenKeepNoProductLine
     ConfereLivros();
   }
   // Another company: its own rows, company 1's untouched.
-  Importa(2, {NotaEnergiaEA("66", cDistribuidoraEA, cOutraEA, 540, {l1, l2})}, tdNF3e);
+  Importa(2, {NotaEnergia("66", cDistribuidoraEA, cOutraEA, 540, {l1, l2})}, tdNF3e);
   EXPECT_EQ(Produtos(2), 0);
   EXPECT_EQ(Itens(2), (std::vector<std::string>{"540|1253000|250,00"}));
   EXPECT_EQ(IBSCBS(2), (std::vector<std::string>{"540|11|200,00|0,10|0,05|0,90"}));
@@ -298,7 +228,7 @@ TEST_F(XMLImportNFeEnergiaAuditoria, EachNoteOfAMixedRunFollowsItsOwnModel) {
   };
   for (const int wEmp : {1, 2}) {
     const std::string e = wEmp == 1 ? cEmpresaEA : cOutraEA;
-    const std::string wNF3e = NotaEnergiaEA("66", cDistribuidoraEA, e, 560, cLinhas);
+    const std::string wNF3e = NotaEnergia("66", cDistribuidoraEA, e, 560, cLinhas);
     const std::string wSaida = NotaDescontoEA(e, cDistribuidoraEA, 561);
     const std::string wEntrada = NotaDescontoEA(cDistribuidoraEA, e, 562);
     for (int wVez = 1; wVez <= 2; ++wVez) {
