@@ -462,6 +462,7 @@ void TDadosDAO::LigacaoMudou(const TRegistro& r, int prCampo, size_t prLinha) {
   auto wEm = [prCampo](const std::vector<int>& prColunas) {
     return prCampo < 0 || std::find(prColunas.begin(), prColunas.end(), prCampo) != prColunas.end();
   };
+  if (VisaoEmOrdem && wEm(VisaoColunas)) VisaoEmOrdem = false;
   const bool wIndice = IndiceAte > 0 && wEm(IndiceColunas);
   const bool wOrdenada = !OrdenadaSuja && OrdenadaAte > 0 && wEm(OrdenadaColunas);
   if (!wIndice && !wOrdenada) return;
@@ -558,6 +559,12 @@ void TDadosDAO::ReconstroiVisao(bool prFiltrar, bool prTemLinha, const std::vect
     if (!prFiltrar) GuardaVisaoOrdenada();
   }
   VisaoValida = true;
+  VisaoEmOrdem = true;
+  VisaoColunas = ColunasOrdem();
+  VisaoLinhas = Registros.size();
+  VisaoUltimoId = Registros.empty() ? 0 : Registros.back()->Id;
+  VisaoTamanho = Visao.size();
+  VisaoGeracao = GeracaoCampos;
   Pos = Visao.empty() ? -1 : 0;
   if (wIdAtual && wLinhaAtual < Registros.size() && Registros[wLinhaAtual]->Id == wIdAtual) {
     // The current row kept its place among the rows: found by its place, not by reading every row.
@@ -569,6 +576,11 @@ void TDadosDAO::ReconstroiVisao(bool prFiltrar, bool prTemLinha, const std::vect
   }
   Eof = Visao.empty();
   Bof = true;
+}
+
+bool TDadosDAO::VisaoPronta() const {
+  return VisaoValida && VisaoEmOrdem && VisaoGeracao == GeracaoCampos && VisaoLinhas == Registros.size() &&
+         VisaoTamanho == Visao.size() && (Registros.empty() ? 0 : Registros.back()->Id) == VisaoUltimoId;
 }
 
 void TDadosDAO::AtualizaVisao() {
