@@ -811,21 +811,22 @@ TField* TDAOFactory::FindField(std::string_view prCampo) {
   return i < 0 ? nullptr : FDados->Fields[i].get();
 }
 
+// A null value reads as the empty value in the field itself: the row is read once.
 int TDAOFactory::CampoInteiro(std::string_view prCampo) {
   TField* f = FindField(prCampo);
-  return f && !f->IsNull() ? f->AsInteger() : 0;
+  return f ? f->AsInteger() : 0;
 }
 Currency TDAOFactory::CampoMoeda(std::string_view prCampo) {
   TField* f = FindField(prCampo);
-  return f && !f->IsNull() ? f->AsCurrency() : Currency();
+  return f ? f->AsCurrency() : Currency();
 }
 std::string TDAOFactory::CampoTexto(std::string_view prCampo) {
   TField* f = FindField(prCampo);
-  return f && !f->IsNull() ? f->AsString() : std::string();
+  return f ? f->AsString() : std::string();
 }
 TDateTime TDAOFactory::CampoData(std::string_view prCampo) {
   TField* f = FindField(prCampo);
-  return f && !f->IsNull() ? f->AsDateTime() : TDateTime();
+  return f ? f->AsDateTime() : TDateTime();
 }
 
 int TDAOFactory::CampoInteiro(TDAOFactory* prDAO, std::string_view prCampo) { return prDAO ? prDAO->CampoInteiro(prCampo) : 0; }
