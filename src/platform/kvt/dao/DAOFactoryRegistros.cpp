@@ -386,8 +386,29 @@ bool MesmosValores(const std::vector<Variant>& a, const std::vector<Variant>& b)
 }
 }  // namespace DAOFactoryRegistros_
 
+bool TDadosDAO::PaiComoAssinado() const {
+  if (!VisaoValida || !AssinaturaDeValores || !LigacaoResolvida) return false;
+  const TDAOFactory* wPai = DAO->FParent;
+  if (!wPai || Ligacao.empty() || LigacaoSuspensa) return false;
+  TDadosDAO& p = *wPai->FDados;
+  if (!p.Ativo) return false;
+  const TRegistro* r = p.RegistroAtual();
+  if (!r || PaiDasColunas != &p || GeracaoLigacaoPai != p.GeracaoCampos || ColunasLigacaoPai.size() != Ligacao.size() ||
+      ValoresAssinados.size() != ColunasLigacaoPai.size())
+    return false;
+  static const Variant cNulo;
+  for (size_t k = 0; k < ColunasLigacaoPai.size(); ++k) {
+    const int i = ColunasLigacaoPai[k];
+    const Variant& v = i >= 0 ? r->Valores[i] : cNulo;
+    const Variant& a = ValoresAssinados[k];
+    if (v.VarType() != a.VarType() || !(v == a)) return false;
+  }
+  return true;
+}
+
 void TDadosDAO::SincronizaComPai() {
   if (!DAO->FParent) return;
+  if (PaiComoAssinado()) return;
   std::vector<Variant>& wValores = ValoresPaiLidos;
   bool wFiltrar = false;
   bool wTemLinha = ValoresPai(wValores, wFiltrar);

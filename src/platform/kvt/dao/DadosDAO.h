@@ -204,6 +204,9 @@ struct TDadosDAO {
   void LigacaoMudou(const TRegistro& r, int prCampo, size_t prLinha = SIZE_MAX);
   static bool ChaveLigacao(const std::vector<const Variant*>& prValores, std::string& prChave);
   void SincronizaComPai();
+  // The parent's current row holds the link values the view was built for (read in place; the
+  // first test of SincronizaComPai, without copying the values).
+  bool PaiComoAssinado() const;
   void CarregaFilhos(const std::vector<Variant>& prValores);
   void ReconstroiVisao(bool prFiltrar, bool prTemLinha, const std::vector<Variant>& prValores);
   void ReconstroiVisaoSimples();
