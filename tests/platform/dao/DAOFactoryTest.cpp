@@ -103,6 +103,20 @@ TEST_F(DAOTest, ColumnReadersAnswerEmptyValueForNullMissingColumnOrObject) {
   EXPECT_EQ(TDAOFactory::CampoTexto(r.get(), "BDSERIE"), "A");
 
   EXPECT_THROW(r->CampoInteiro("BDSERIE"), EConvertError);  // "A" is no number
+
+  // Blank text read as a number, and an object without rows, answer the empty value too.
+  std::unique_ptr<TDAOFactory> b(Entradas(nullptr));
+  GravaEntrada(b.get(), 1, 11, "  ", Currency(2));
+  ASSERT_TRUE(b->SearchKey("BDCHAVE", {Variant(11)}));
+  EXPECT_EQ(b->CampoInteiro("BDSERIE"), 0);
+  EXPECT_EQ(b->CampoMoeda("BDSERIE"), Currency());
+  std::unique_ptr<TDAOFactory> v(Entradas(nullptr));
+  v->CommandText("SELECT * FROM OKA_EMP_TMOVENT WHERE BDCHAVE = -1", eaNone, 0);
+  ASSERT_EQ(v->RecordCount(), 0);
+  EXPECT_EQ(v->CampoInteiro("BDCHAVE"), 0);
+  EXPECT_EQ(v->CampoMoeda("BDVALORNOTA"), Currency());
+  EXPECT_EQ(v->CampoTexto("BDSERIE"), "");
+  EXPECT_EQ(v->CampoData("BDDATAEMISSAO").Value, 0.0);
 }
 
 TEST_F(DAOTest, SearchKeyOnUnopenedObjectWalksKeyOrder) {

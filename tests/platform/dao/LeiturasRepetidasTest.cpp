@@ -184,3 +184,108 @@ TEST_F(LeiturasRepetidasTest, AWalkToATextStopsWhereAWalkByNextReadingEveryRowSt
   EXPECT_FALSE(d->AvancaAteTexto(d->FN("BDSERIE").Index(), "B"));
   EXPECT_TRUE(d->Eof());
 }
+
+TEST_F(LeiturasRepetidasTest, SearchesRepeatedByTheSameColumnsFindWhatAFreshSortFinds) {
+  auto d = Entradas();
+  // The rows as the test holds them, in the order they were added: a search finds the first row, in
+  // a stable sort by its columns, that holds its values.
+  struct TLinha {
+    int Emp, Chave;
+    std::string Serie;
+    int Ter;
+  };
+  std::vector<TLinha> wModelo;
+  auto wAcrescenta = [&](int e, int k, const std::string& s, int t) {
+    d->Append();
+    d->FN("BDCODEMP").SetAsInteger(e);
+    d->FN("BDCHAVE").SetAsInteger(k);
+    d->FN("BDSERIE").SetAsString(s);
+    d->FN("BDCODTER").SetAsInteger(t);
+    d->Post();
+    wModelo.push_back({e, k, s, t});
+  };
+  for (const auto& [e, k, s, t] : {std::tuple{1, 1, "A", 50}, {2, 2, "B", 60}, {1, 3, "A", 70}, {2, 4, "C", 60},
+                                   {1, 5, "B", 60}, {2, 6, "A", 50}})
+    wAcrescenta(e, k, s, t);
+  auto wEsperada = [&](const std::string& prColuna, const Variant& v, int prEmp) {
+    std::vector<const TLinha*> wOrdem;
+    for (const auto& l : wModelo) wOrdem.push_back(&l);
+    auto wChave = [&](const TLinha* l) { return prColuna == "BDSERIE" ? Variant(l->Serie) : Variant(l->Ter); };
+    std::stable_sort(wOrdem.begin(), wOrdem.end(), [&](const TLinha* a, const TLinha* b) {
+      return std::tuple(a->Emp, wChave(a).AsString()) < std::tuple(b->Emp, wChave(b).AsString());
+    });
+    for (const TLinha* l : wOrdem)
+      if (l->Emp == prEmp && wChave(l).AsString() == v.AsString()) return l->Chave;
+    return 0;
+  };
+  // Each search twice in a row (the second over the view the first left), in both companies.
+  auto wConfere = [&](const char* prPasso) {
+    for (int wEmp : {1, 2})
+      for (const auto& [c, v] : {std::pair{std::string("BDSERIE"), Variant(std::string("A"))},
+                                 {"BDSERIE", Variant(std::string("B"))}, {"BDSERIE", Variant(std::string("C"))},
+                                 {"BDCODTER", Variant(50)}, {"BDCODTER", Variant(60)}, {"BDCODTER", Variant(5)}})
+        for (int wVez = 0; wVez < 2; ++wVez) {
+          const int wChave = wEsperada(c, v, wEmp);
+          const std::string wCampos = "BDCODEMP;" + c;
+          ASSERT_EQ(d->SearchKey(wCampos, {Variant(wEmp), v}), wChave != 0)
+              << prPasso << ": " << wEmp << " " << c << "=" << v.AsString();
+          if (wChave) EXPECT_EQ(d->FN("BDCHAVE").AsInteger(), wChave) << prPasso << ": " << wEmp << " " << c << "=" << v.AsString();
+        }
+  };
+  wConfere("linhas gravadas");
+  // A sort column written in place, still being edited: the next search sees the row's new place.
+  for (const auto& [wChave, wTer] : {std::pair{6, 5}, {3, 50}, {1, 60}}) {
+    ASSERT_TRUE(d->SearchKey("BDCHAVE", {Variant(wChave)}));
+    d->Edit();
+    d->FN("BDCODTER").SetAsInteger(wTer);
+    for (auto& l : wModelo)
+      if (l.Chave == wChave) l.Ter = wTer;
+    const int wEmp = wModelo[wChave - 1].Emp;
+    EXPECT_TRUE(d->SearchKey("BDCODEMP;BDCODTER", {Variant(wEmp), Variant(wTer)}));
+    EXPECT_EQ(d->FN("BDCHAVE").AsInteger(), wEsperada("BDCODTER", Variant(wTer), wEmp)) << wChave;
+    EXPECT_TRUE(d->SearchKey("BDCODEMP;BDCODTER", {Variant(wEmp), Variant(wTer)}));
+    EXPECT_EQ(d->FN("BDCHAVE").AsInteger(), wEsperada("BDCODTER", Variant(wTer), wEmp)) << wChave;
+    ASSERT_TRUE(d->SearchKey("BDCHAVE", {Variant(wChave)}));
+    d->Post();
+  }
+  wConfere("colunas de ordem alteradas");
+  // An edit given up puts the old value back: so does the order.
+  ASSERT_TRUE(d->SearchKey("BDCODEMP;BDSERIE", {Variant(2), Variant(std::string("C"))}));
+  d->Edit();
+  d->FN("BDSERIE").SetAsString("A");
+  EXPECT_TRUE(d->SearchKey("BDCODEMP;BDSERIE", {Variant(2), Variant(std::string("A"))}));
+  EXPECT_EQ(d->FN("BDCHAVE").AsInteger(), 4);  // the row being edited comes before key 6 now
+  d->Cancel();
+  wConfere("edição cancelada");
+  // A column outside the search written in place keeps the search's order.
+  ASSERT_TRUE(d->SearchKey("BDCODEMP;BDSERIE", {Variant(1), Variant(std::string("B"))}));
+  d->Edit();
+  d->FN("BDCODTER").SetAsInteger(99);
+  wModelo[4].Ter = 99;
+  EXPECT_TRUE(d->SearchKey("BDCODEMP;BDSERIE", {Variant(1), Variant(std::string("A"))}));
+  EXPECT_EQ(d->FN("BDCHAVE").AsInteger(), 1);
+  d->Post();
+  // Rows added and removed between searches.
+  wConfere("coluna fora da busca");
+  wAcrescenta(1, 7, "A", 50);
+  wAcrescenta(2, 8, "0", 1);
+  wConfere("linhas acrescentadas");
+  ASSERT_TRUE(d->SearchKey("BDCHAVE", {Variant(1)}));
+  d->Delete();
+  wModelo.erase(wModelo.begin());
+  ASSERT_TRUE(d->SearchKey("BDCODEMP;BDSERIE", {Variant(1), Variant(std::string("A"))}));
+  EXPECT_EQ(d->FN("BDCHAVE").AsInteger(), 3);
+  wConfere("linha excluída");
+  // A search that finds nothing leaves the row found before current, as a fresh sort leaves it.
+  ASSERT_TRUE(d->SearchKey("BDCODEMP;BDSERIE", {Variant(2), Variant(std::string("B"))}));
+  EXPECT_FALSE(d->SearchKey("BDCODEMP;BDSERIE", {Variant(2), Variant(std::string("Z"))}));
+  EXPECT_FALSE(d->Eof());
+  EXPECT_EQ(d->FN("BDCHAVE").AsInteger(), 2);
+  d->Next();
+  EXPECT_EQ(d->FN("BDCHAVE").AsInteger(), 4);
+  // Walked past the last row, a search that finds nothing shows that row again.
+  while (!d->Eof()) d->Next();
+  EXPECT_FALSE(d->SearchKey("BDCODEMP;BDSERIE", {Variant(2), Variant(std::string("Z"))}));
+  EXPECT_FALSE(d->Eof());
+  EXPECT_EQ(d->FN("BDCHAVE").AsInteger(), 4);
+}

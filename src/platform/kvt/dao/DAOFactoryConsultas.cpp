@@ -114,11 +114,24 @@ bool TDAOFactory::SearchKey(const std::string& prCampos, const std::vector<Varia
   size_t n = std::min(wCampos.size(), prValores.size());
   for (size_t k = 0; k < n; ++k)
     if (wBusca.Indices[k] < 0) throw EDatabaseError("Coluna " + wCampos[k] + " não encontrada em " + FTableName + ".");
-  if (FDados->Ordem != wCampos) FDados->Ordem = wCampos;
+  if (FDados->Ordem != wCampos) {
+    FDados->Ordem = wCampos;
+    FDados->VisaoValida = false;
+  }
   // A copy: the view brought up to date below may search this object by other columns.
   const std::vector<int> wIdx(wBusca.Indices.begin(), wBusca.Indices.begin() + static_cast<long>(n));
-  FDados->VisaoValida = false;
+  // A child follows its parent's row first; then a view still sorted by these columns over the same
+  // rows is the one a new sort would give, and is kept, its place set as the new one would be.
   FDados->AtualizaVisao();
+  if (!FDados->VisaoPronta()) {
+    FDados->VisaoValida = false;
+    FDados->AtualizaVisao();
+  } else {
+    TDadosDAO& d = *FDados;
+    if (!d.RegistroAtual()) d.Pos = d.Visao.empty() ? -1 : 0;
+    d.Eof = d.Visao.empty();
+    d.Bof = true;
+  }
   bool wSemCaixa = (prOptions & loCaseInsensitive) != 0;
   bool wParcial = (prOptions & loPartialKey) != 0;
   // The view is now sorted by these columns, and a whole key in its case matches a row exactly

@@ -386,8 +386,29 @@ bool MesmosValores(const std::vector<Variant>& a, const std::vector<Variant>& b)
 }
 }  // namespace DAOFactoryRegistros_
 
+bool TDadosDAO::PaiComoAssinado() const {
+  if (!VisaoValida || !AssinaturaDeValores || !LigacaoResolvida) return false;
+  const TDAOFactory* wPai = DAO->FParent;
+  if (!wPai || Ligacao.empty() || LigacaoSuspensa) return false;
+  TDadosDAO& p = *wPai->FDados;
+  if (!p.Ativo) return false;
+  const TRegistro* r = p.RegistroAtual();
+  if (!r || PaiDasColunas != &p || GeracaoLigacaoPai != p.GeracaoCampos || ColunasLigacaoPai.size() != Ligacao.size() ||
+      ValoresAssinados.size() != ColunasLigacaoPai.size())
+    return false;
+  static const Variant cNulo;
+  for (size_t k = 0; k < ColunasLigacaoPai.size(); ++k) {
+    const int i = ColunasLigacaoPai[k];
+    const Variant& v = i >= 0 ? r->Valores[i] : cNulo;
+    const Variant& a = ValoresAssinados[k];
+    if (v.VarType() != a.VarType() || !(v == a)) return false;
+  }
+  return true;
+}
+
 void TDadosDAO::SincronizaComPai() {
   if (!DAO->FParent) return;
+  if (PaiComoAssinado()) return;
   std::vector<Variant>& wValores = ValoresPaiLidos;
   bool wFiltrar = false;
   bool wTemLinha = ValoresPai(wValores, wFiltrar);
@@ -462,6 +483,7 @@ void TDadosDAO::LigacaoMudou(const TRegistro& r, int prCampo, size_t prLinha) {
   auto wEm = [prCampo](const std::vector<int>& prColunas) {
     return prCampo < 0 || std::find(prColunas.begin(), prColunas.end(), prCampo) != prColunas.end();
   };
+  if (VisaoEmOrdem && wEm(VisaoColunas)) VisaoEmOrdem = false;
   const bool wIndice = IndiceAte > 0 && wEm(IndiceColunas);
   const bool wOrdenada = !OrdenadaSuja && OrdenadaAte > 0 && wEm(OrdenadaColunas);
   if (!wIndice && !wOrdenada) return;
@@ -558,6 +580,12 @@ void TDadosDAO::ReconstroiVisao(bool prFiltrar, bool prTemLinha, const std::vect
     if (!prFiltrar) GuardaVisaoOrdenada();
   }
   VisaoValida = true;
+  VisaoEmOrdem = true;
+  VisaoColunas = ColunasOrdem();
+  VisaoLinhas = Registros.size();
+  VisaoUltimoId = Registros.empty() ? 0 : Registros.back()->Id;
+  VisaoTamanho = Visao.size();
+  VisaoGeracao = GeracaoCampos;
   Pos = Visao.empty() ? -1 : 0;
   if (wIdAtual && wLinhaAtual < Registros.size() && Registros[wLinhaAtual]->Id == wIdAtual) {
     // The current row kept its place among the rows: found by its place, not by reading every row.
@@ -569,6 +597,11 @@ void TDadosDAO::ReconstroiVisao(bool prFiltrar, bool prTemLinha, const std::vect
   }
   Eof = Visao.empty();
   Bof = true;
+}
+
+bool TDadosDAO::VisaoPronta() const {
+  return VisaoValida && VisaoEmOrdem && VisaoGeracao == GeracaoCampos && VisaoLinhas == Registros.size() &&
+         VisaoTamanho == Visao.size() && (Registros.empty() ? 0 : Registros.back()->Id) == VisaoUltimoId;
 }
 
 void TDadosDAO::AtualizaVisao() {
@@ -799,21 +832,22 @@ TField* TDAOFactory::FindField(std::string_view prCampo) {
   return i < 0 ? nullptr : FDados->Fields[i].get();
 }
 
+// A null value reads as the empty value in the field itself: the row is read once.
 int TDAOFactory::CampoInteiro(std::string_view prCampo) {
   TField* f = FindField(prCampo);
-  return f && !f->IsNull() ? f->AsInteger() : 0;
+  return f ? f->AsInteger() : 0;
 }
 Currency TDAOFactory::CampoMoeda(std::string_view prCampo) {
   TField* f = FindField(prCampo);
-  return f && !f->IsNull() ? f->AsCurrency() : Currency();
+  return f ? f->AsCurrency() : Currency();
 }
 std::string TDAOFactory::CampoTexto(std::string_view prCampo) {
   TField* f = FindField(prCampo);
-  return f && !f->IsNull() ? f->AsString() : std::string();
+  return f ? f->AsString() : std::string();
 }
 TDateTime TDAOFactory::CampoData(std::string_view prCampo) {
   TField* f = FindField(prCampo);
-  return f && !f->IsNull() ? f->AsDateTime() : TDateTime();
+  return f ? f->AsDateTime() : TDateTime();
 }
 
 int TDAOFactory::CampoInteiro(TDAOFactory* prDAO, std::string_view prCampo) { return prDAO ? prDAO->CampoInteiro(prCampo) : 0; }

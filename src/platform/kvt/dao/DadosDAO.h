@@ -161,6 +161,17 @@ struct TDadosDAO {
   size_t OrdenadaAte = 0;
   uint64_t OrdenadaUltimoId = 0;
   bool OrdenadaSuja = true;
+  // The view as ReconstroiVisao last left it, sorted by Ordem over the columns VisaoColunas, with
+  // VisaoLinhas rows held (the last with the id VisaoUltimoId) and VisaoTamanho shown, under the
+  // columns of VisaoGeracao; VisaoEmOrdem drops when one of those columns is written in place.
+  // While all of it holds, a search needs no new view (VisaoPronta).
+  bool VisaoEmOrdem = false;
+  std::vector<int> VisaoColunas;
+  size_t VisaoLinhas = 0;
+  size_t VisaoTamanho = 0;
+  uint64_t VisaoUltimoId = 0;
+  uint64_t VisaoGeracao = 0;
+  bool VisaoPronta() const;
 
   std::map<std::string, TComandoPreparado> Comandos;
   std::string MascaraGravacao;                        // work buffers of GravaRegistro
@@ -193,6 +204,9 @@ struct TDadosDAO {
   void LigacaoMudou(const TRegistro& r, int prCampo, size_t prLinha = SIZE_MAX);
   static bool ChaveLigacao(const std::vector<const Variant*>& prValores, std::string& prChave);
   void SincronizaComPai();
+  // The parent's current row holds the link values the view was built for (read in place; the
+  // first test of SincronizaComPai, without copying the values).
+  bool PaiComoAssinado() const;
   void CarregaFilhos(const std::vector<Variant>& prValores);
   void ReconstroiVisao(bool prFiltrar, bool prTemLinha, const std::vector<Variant>& prValores);
   void ReconstroiVisaoSimples();
