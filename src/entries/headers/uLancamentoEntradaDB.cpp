@@ -719,12 +719,6 @@ void TLancamentoEntradaMGR::GetInconsistenciaHugeFile(TInconsistencias_KVT* prLi
                         "gerada.");
     return;
   }
-  // A company without an on-line plan has nothing to post: no pre-accounting and no finding, as the
-  // exits' session check and the entries kept in memory.
-  TTextoSQL wPlano("SELECT FIRST 1 SP.BDCODPLANOONLINE FROM SP_CONSULTAEMPRESAS_SIS(");
-  wPlano << GetRefMicro() << ", " << wEmpresas[0][0].AsInteger() << ", NULL) SP";
-  const auto wPlanos = Conexao().ConsultaSQL(wPlano.Texto());
-  if (wPlanos.empty() || wPlanos[0][0].IsNull() || wPlanos[0][0].AsInteger() <= 0) return;
   auto wEmpresa = std::make_unique<TEdit_Codigo_Search_KVT>(nullptr);
   wEmpresa->SetValor(wEmpresas[0][0].AsInteger());
   // A check run again builds the rows anew.
