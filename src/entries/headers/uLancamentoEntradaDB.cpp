@@ -719,6 +719,14 @@ void TLancamentoEntradaMGR::GetInconsistenciaHugeFile(TInconsistencias_KVT* prLi
                         "gerada.");
     return;
   }
+  // A company without an on-line accounting plan: its entries get no postings, and nothing is said
+  // of it (as for the entries held in memory).
+  {
+    TTextoSQL wPlano("SELECT SP.BDCODPLANOONLINE FROM SP_CONSULTAEMPRESAS_SIS(");
+    wPlano << GetRefMicro() << ", " << wEmpresas[0][0].AsInteger() << ", NULL) SP";
+    const Variant v = Conexao().ValorSQL(wPlano.Texto());
+    if (v.IsNull() || v.AsInt64Def() <= 0) return;
+  }
   auto wEmpresa = std::make_unique<TEdit_Codigo_Search_KVT>(nullptr);
   wEmpresa->SetValor(wEmpresas[0][0].AsInteger());
   // A check run again builds the rows anew.
