@@ -7,7 +7,9 @@
 #include "entries/taxes/OKA_EMP_TMOVDADOSTRIBUTARIOS.h"
 #include "import/uImportacaoMovProPadrao.h"
 #include "platform/kvt/VerificaoNotasCanceladas.h"
+#include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/DAOFactory.h"
+#include "platform/kvt/dao/TextoSQL.h"
 
 namespace escrita {
 
@@ -51,6 +53,10 @@ void TAjustesM220620Importacao::Confirma(TLancamentoEntradaMGR* prEntradas) {
   TOKA_EMP_TAJUAPUPCM220620MGR* A = Ajustes;
   TTOL_OKA_EMP_TAJUENTAPUPCM220620MGR* V = Vinculos;
   if (!prEntradas || !A || !V || V->IsEmpty()) return;
+  if (prEntradas->GetHugeFileForTpIntegracao() && prEntradas->GetSessaoImp() > 0) {
+    ConfirmaNaSessao(prEntradas);
+    return;
+  }
   TLancamentoEntradaMGR* E = prEntradas;
   const int wRecNoEntrada = E->GetRecNo();
   V->SetIndexFieldNamesProperty("");
@@ -98,6 +104,64 @@ void TAjustesM220620Importacao::Confirma(TLancamentoEntradaMGR* prEntradas) {
     V->Delete();
   }
   A->SetMasterFields(wMestre);
+}
+
+void TAjustesM220620Importacao::ConfirmaNaSessao(TLancamentoEntradaMGR* prEntradas) {
+  TOKA_EMP_TAJUAPUPCM220620MGR* A = Ajustes;
+  TTOL_OKA_EMP_TAJUENTAPUPCM220620MGR* V = Vinculos;
+  if (!A || !V || V->IsEmpty()) return;
+  TConexaoBanco& con = TConexaoBanco::Atual();
+  const int wSessao = prEntradas->GetSessaoImp();
+  struct TVinculo {
+    int Empresa;
+    int Entrada;  // the entry's staged key
+    int Local;    // the adjustment's number in the run (BDCHAVE220)
+    Variant Referencia;
+  };
+  std::vector<TVinculo> wVinculos;
+  V->SetIndexFieldNamesProperty("");
+  for (V->First(); !V->Eof(); V->Next())
+    wVinculos.push_back({V->GetCODEMP(), V->GetCHAVE(), V->GetCHAVEM220620(), V->FieldByName("BDREFERENCIA").AsVariant()});
+  while (!V->IsEmpty()) {
+    V->First();
+    V->Delete();
+  }
+  const std::string wMestre = A->GetMasterFields();
+  A->SetMasterFields("");
+  std::vector<TVinculo> wGravados;
+  std::vector<int> wChaves;
+  for (const TVinculo& v : wVinculos) {
+    TTextoSQL q("SELECT BDCODSITNF, BDINCONSISTENTE FROM TMP_OKA_EMP_TMOVENT_TEMP WHERE BDSESSAO = ");
+    q << wSessao << " AND BDCODEMP = " << v.Empresa << " AND BDCHAVE = " << v.Entrada;
+    const auto l = con.ConsultaSQL(q.Texto());
+    const bool wGrava = !l.empty() && l[0][1].AsInt64Def() <= 0 &&
+                        !(!l[0][0].IsNull() && TVerificaoNotasCanceladas::IsCancelada(l[0][0].AsInteger()));
+    const bool wAchou = A->SearchKey("BDCODEMP;BDCHAVE220", {Variant(v.Empresa), Variant(v.Local)});
+    if (!wGrava || !wAchou) {
+      if (wAchou) A->Delete();
+      continue;
+    }
+    const int wNova = A->GetChaveServidor(v.Empresa, 0, 1);
+    A->Edit();
+    A->SetCHAVE(wNova);
+    A->Post();
+    wGravados.push_back(v);
+    wChaves.push_back(wNova);
+  }
+  A->SetMasterFields(wMestre);
+  A->CommitRetanning();
+  for (size_t k = 0; k < wGravados.size(); ++k) {
+    const TVinculo& v = wGravados[k];
+    TTextoSQL w("INSERT INTO TMP_TOL_OKA_EMP_TAJUENTAPUPCM220620_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDCHAVEM220620, "
+                "BDREFERENCIA) VALUES (");
+    w << wSessao << ", " << v.Empresa << ", " << v.Entrada << ", " << wChaves[k] << ", ";
+    if (v.Referencia.IsNull())
+      w << "NULL";
+    else
+      w << v.Referencia.AsInteger();
+    w << ")";
+    con.ExecSQL(w.Texto());
+  }
 }
 
 }  // namespace escrita

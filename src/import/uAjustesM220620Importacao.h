@@ -29,7 +29,16 @@ struct TAjustesM220620Importacao {
   // GetAposChaveServidor): each link takes the new key of its entry; the link and adjustment of an
   // entry that is not written (inconsistent, or without a new key) are marked inconsistent, those of
   // an entry cancelled since its lines were written are removed. Nothing happens without rows.
+  // Entries staged in their import session: ConfirmaNaSessao instead.
   void Confirma(TLancamentoEntradaMGR* prEntradas);
+
+private:
+  // The confirmation over entries staged in their import session (keyed and copied by the session's
+  // commit, after this step): each link whose entry the session holds consistent and not cancelled
+  // gets its adjustment's server key, the adjustments are stored at once and the links go to the
+  // session under their entry's staged key, so that the commit copies them under its final key. The
+  // adjustments and links of any other entry go, as a cancelled entry's do in memory.
+  void ConfirmaNaSessao(TLancamentoEntradaMGR* prEntradas);
 };
 
 }  // namespace escrita

@@ -210,6 +210,12 @@ void TImportacaoItemLancamentoEntrada::CriaDAOMVA() {
     M = TOKA_EMP_TMOVENTMVAMGR::CreateMgr(wDono, false, false, true);
     I->AddAggregateDAO(M);
   }
+  // A line staged in the entries' import session gets its MVA rows staged with it (the entries'
+  // commit copies them under the entry's final key).
+  if (I && I->GetHugeFileForTpIntegracao() && !M->GetHugeFileForTpIntegracao()) {
+    M->ConfiguraHugeFileForTpIntegracao(I->GetPacketRecords() > 0 ? I->GetPacketRecords() : 2000);
+    M->SetSessaoImp(I->GetSessaoImp());
+  }
   FImpMVA->DaoMVA = M;
 }
 

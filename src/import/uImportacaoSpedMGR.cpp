@@ -837,6 +837,10 @@ void TImportacaoSpedMGR::Execute() {
             if (FVerificaNotasLancadas) VerificaChavesLancadas();
             FChavesD410.clear();
             SetDadosDapiUltimoLancamento();  // the last document's DAPI rows, before its exits are flushed
+            // The observations generated for the last document of each side, while it is still held
+            // (a staged entry leaves the managers at the flush).
+            VerificaRegistroC195(0, true, true);
+            VerificaRegistroC195(1, true, true);
             CheckWrite();
             if (!FVerificaNotasLancadas) {
               // A pass that Finaliza does not complete (attended, or reviewed without a screen by

@@ -331,12 +331,13 @@ public:
   // The buffers of the pass (counters raised by the handlers).
   TPacoteSped FPacoteObservacao, FPacoteInfComp, FPacoteUnidadeMedida, FPacoteProduto, FPacoteRedZ, FPacoteLanSai,
       FPacoteMaqMrc, FPacoteEquipSatCfe, FPacoteLanEnt;
-  // The entries' packet of the next passes: above 0 the entries are staged in their session with
-  // their children and flushed between documents at that counter; 0 (the default) keeps them in
-  // memory until the review.
+  // The entries' packet of the next passes: above 0 (the default, cPacoteEntradasSessao) the entries
+  // are staged in their session with their children and flushed between documents at that counter;
+  // 0 keeps them in memory until the review.
+  static constexpr int cPacoteEntradasSessao = 2000;
   void SetPacoteEntradas(int prPacote) { FTamanhoPacoteEntradas = prPacote; }
   int GetPacoteEntradas() const { return FTamanhoPacoteEntradas; }
-  int FTamanhoPacoteEntradas = 0;
+  int FTamanhoPacoteEntradas = cPacoteEntradasSessao;
   // The master/detail ties of the pass's managers (participants: their per-reference rows), then
   // AggregateRedZ.
   void SetAggregates();

@@ -1103,9 +1103,8 @@ void TImportacaoSpedMGR::SetDadosFinais() {
     CheckWriteReducaoZ(true);
     SetAjusteDadosReducaoZ();
   }
-  // The observations generated for the last entry of each side.
-  VerificaRegistroC195(0, true, true);
-  VerificaRegistroC195(1, true, true);
+  // (The observations generated for the last document of each side are written before the pass's
+  // last flush.)
   // The company's automatic installments: entries held for the review, exits of the session (the
   // service and other-document writers of the run have no installment manager).
   if (FCodEmp > 0) {

@@ -54,8 +54,9 @@ std::string C100(const std::string& prOper, const std::string& prPart, int prNum
                                 Valor(prMercadorias), "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"});
 }
 
-// A C170 line: item number, item code, value, discount, CFOP (ICMS 18 % over the value).
-std::string C170(int prNum, const std::string& prItem, int prValor, int prDesconto, const std::string& prCFOP) {
+// A C170 line: item number, item code, value, discount, CFOP, CST (ICMS 18 % over the value).
+std::string C170(int prNum, const std::string& prItem, int prValor, int prDesconto, const std::string& prCFOP,
+                 const std::string& prCST = "000") {
   std::vector<std::string> f(38);
   f[0] = "C170";
   f[1] = std::to_string(prNum);
@@ -66,7 +67,7 @@ std::string C170(int prNum, const std::string& prItem, int prValor, int prDescon
   f[6] = Valor(prValor);
   f[7] = Valor(prDesconto);
   f[8] = "0";
-  f[9] = "000";
+  f[9] = prCST;
   f[10] = prCFOP;
   f[12] = Valor(prValor);
   f[13] = "18,00";
@@ -74,8 +75,8 @@ std::string C170(int prNum, const std::string& prItem, int prValor, int prDescon
   return teste::LinhaSpedTeste(f);
 }
 
-std::string C190(const std::string& prCFOP, int prValor) {
-  return teste::LinhaSpedTeste({"C190", "000", prCFOP, "18,00", Valor(prValor), Valor(prValor), Valor(prValor * 18 / 100),
+std::string C190(const std::string& prCFOP, int prValor, const std::string& prCST = "000") {
+  return teste::LinhaSpedTeste({"C190", prCST, prCFOP, "18,00", Valor(prValor), Valor(prValor), Valor(prValor * 18 / 100),
                                 "0", "0", "0", "0", ""});
 }
 
@@ -129,6 +130,38 @@ std::vector<std::string> Arquivo(const std::string& prCNPJ) {
   return l;
 }
 
+// The file of March 2024 of a Minas Gerais company: entries whose lines bring the state's
+// declaration rows (a CST 060 line: its DAPI row) and ST adjustments of an observation (C195/C197
+// MG71010501: the MVA row of the entry's last line), one of each kind after the other.
+std::vector<std::string> ArquivoMG(const std::string& prCNPJ) {
+  std::vector<std::string> l = {
+      "|0000|017|0|01032024|31032024|EMPRESA TESTE|" + prCNPJ + "||MG|123|3550308||A|1|",
+      "|0001|0|",
+      "|0150|F1|FORNECEDOR CADASTRADO|1058|11222333000181||111|3550308||RUA A|1||CENTRO|",
+      "|0190|UN|UNIDADE|",
+      "|0200|P1|PRODUTO UM|||UN|00|22030000|||||",
+      "|0460|OB1|OBSERVACAO DO ARQUIVO|",
+      "|0990|7|",
+      "|C001|0|"};
+  const size_t wInicioC = l.size() - 1;
+  for (int n = 1; n <= 5; ++n) {
+    const int v = 10000 + n * 113;
+    l.push_back(C100("0", "F1", 300 + n, "0", v, 0, v));
+    if (n % 2 == 1) {
+      l.push_back(C170(1, "P1", v, 0, "1403", "060"));
+      l.push_back(C190("1403", v, "060"));
+    } else {
+      l.push_back(C170(1, "P1", v, 0, "1102"));
+      l.push_back(C190("1102", v));
+      l.push_back(teste::LinhaSpedTeste({"C195", "OB1", "Substituição tributária"}));
+      l.push_back(teste::LinhaSpedTeste({"C197", "MG71010501", "Ajuste", "", Valor(v / 2), "18,00", Valor(v / 20), "0"}));
+    }
+  }
+  l.push_back("|C990|" + std::to_string(l.size() - wInicioC + 1) + "|");
+  l.push_back("|9999|" + std::to_string(l.size() + 1) + "|");
+  return l;
+}
+
 class ImportacaoSpedEntradasSessao : public teste::TExecucaoSpedTeste {
 protected:
   ImportacaoSpedEntradasSessao() : TExecucaoSpedTeste("sped-entradas-sessao") {}
@@ -139,6 +172,8 @@ protected:
   // Documents split between the session and memory when the review opened: staged items or
   // product lines without their staged header, items in memory under a staged header.
   int FPartidos = -1;
+  // The findings of the last attended or scheduler run.
+  std::vector<std::string> FMensagens;
 
   void SetUp() override {
     teste::EmpresasSpedTeste(Con(), true);
@@ -217,6 +252,7 @@ protected:
       EXPECT_TRUE(u->ExecutaImportacao());
       for (const auto& r : u->GetLinhasRetidas()) FRetidas.push_back(r);
     }
+    FMensagens = teste::MensagensSpedTeste(*w);
     FImportador = nullptr;
     w.reset();
   }
@@ -254,6 +290,13 @@ protected:
                   " GROUP BY 2, 3 ORDER BY 2, 3"));
     wJunta(Linhas("SELECT 'PAR', H.BDNUMDOCINI, T.BDORDEMPAR, T.BDDUPLICATAPAR, CAST(T.BDDATAVENCTOPAR AS VARCHAR(10)), "
                   "CAST(T.BDVALORPAR AS NUMERIC(18,2)) FROM OKA_EMP_TMOVENTPAR" + wDe + " ORDER BY 2, 3"));
+    wJunta(Linhas("SELECT 'DAPI', H.BDNUMDOCINI, T.BDORDEM, T.BDTIPOISEOUT, T.BDORDEMST, T.BDCODTIPODAPI, "
+                  "CAST(T.BDVALOR AS NUMERIC(18,2)) FROM OKA_EMP_TMOVENTSTDAPI" + wDe + " ORDER BY 2, 3, 4, 5"));
+    wJunta(Linhas("SELECT 'MVA', H.BDNUMDOCINI, T.BDORDEM, T.BDORDEMMVA, T.BDREGESP, CAST(T.BDBCRETENCAO AS "
+                  "NUMERIC(18,2)), CAST(T.BDVLRIMPRET AS NUMERIC(18,2)) FROM OKA_EMP_TMOVENTMVA" + wDe + " ORDER BY 2, 3, 4"));
+    wJunta(Linhas("SELECT 'ITEMST', H.BDNUMDOCINI, T.BDORDEM, CAST(COALESCE(T.BDBASEST, 0) AS NUMERIC(18,2)), "
+                  "CAST(COALESCE(T.BDVALNTRIBST, 0) AS NUMERIC(18,2)) FROM OKA_EMP_TMOVENTITENS" + wDe + " ORDER BY 2, 3"));
+    wJunta(Linhas("SELECT 'C197', H.BDNUMDOCINI, COUNT(*) FROM OKA_EMP_TC197ENT" + wDe + " GROUP BY 2 ORDER BY 2"));
     wJunta(Linhas("SELECT 'SAI', BDNUMDOCINI, CAST(BDVALORNOTA AS NUMERIC(18,2)) FROM OKA_EMP_TMOVSAI WHERE BDCODEMP = " +
                   e + " ORDER BY 2"));
     return r;
@@ -265,7 +308,8 @@ protected:
     for (const char* t : {"TMP_OKA_EMP_TMOVENT_TEMP", "TMP_OKA_EMP_TMOVENTITENS_TEMP", "TMP_OKA_EMP_TMOVPROENT_TEMP",
                           "TMP_OKA_EMP_TMOVENTPAR_TEMP", "TMP_OKA_EMP_TC190ENT_TEMP", "TMP_OKA_EMP_TC100ENT_TEMP",
                           "TMP_OKA_EMP_TMOVENTINFCOM_TEMP", "TMP_OKA_EMP_TMOVENTPROREF_TEMP",
-                          "TMP_OKA_EMP_TMOVENTDOCFREF_TEMP", "TMP_OKA_EMP_TMOVENTOPIMP_TEMP"})
+                          "TMP_OKA_EMP_TMOVENTDOCFREF_TEMP", "TMP_OKA_EMP_TMOVENTOPIMP_TEMP",
+                          "TMP_OKA_EMP_TMOVENTSTDAPI_TEMP", "TMP_OKA_EMP_TMOVENTMVA_TEMP", "TMP_OKA_EMP_TMOVENTQ48_TEMP"})
       n += Conta(std::string("SELECT COUNT(*) FROM ") + t);
     return n;
   }
@@ -339,6 +383,40 @@ TEST_F(ImportacaoSpedEntradasSessao, AutomaticInstallmentsOfStagedEntriesAreThos
   SQL("INSERT INTO TPLANO_PAGAMENTO (BDCODIGOPLA, BDDESCRICAOPLA, BDQTDPARCELAS, BDNUMDIAS) VALUES (3, '2x', 2, 30)");
   ComparaComMemoria();
   EXPECT_EQ(Conta("SELECT COUNT(*) FROM OKA_EMP_TMOVENTPAR WHERE BDCODEMP = 1"), 2 * cEntradas);
+}
+
+// A Minas Gerais company: the DAPI row of a CST 060 line and the MVA row an observation's ST
+// adjustment puts on the entry's last line, written lazily by the item writer, are staged with
+// their entry (they were written under its staged key into the stored tables, or held in memory
+// and the confirmation refused); the company has no on-line plan and its staged entries are
+// stored without a finding, as those kept in memory: the staged run, in packets of one entry and twice, stores the rows
+// of the run kept in memory, in another company; nothing held or left staged.
+TEST_F(ImportacaoSpedEntradasSessao, MinasGeraisDeclarationAndMVARowsOfStagedEntriesAreThoseKeptInMemory) {
+  SQL("INSERT INTO TUF (BDCODUF, BDSIGLAUF) SELECT 11, 'MG' FROM RDB$DATABASE WHERE NOT EXISTS (SELECT 1 FROM TUF "
+      "WHERE BDCODUF = 11)");
+  SQL("UPDATE TEMPRESAS SET BDCODUF = 11 WHERE BDCODEMP IN (1, 2)");
+  Executa(teAssistida, cMemoria.FCodigo, Grava(ArquivoMG(cMemoria.FCNPJ)), 0);
+  EXPECT_TRUE(FRetidas.empty()) << ::testing::PrintToString(FRetidas);
+  EXPECT_EQ(FEncenadas, 0);
+  const std::vector<std::string> wEsperados = Guardados(cMemoria.FCodigo);
+  ASSERT_EQ(Conta("SELECT COUNT(*) FROM OKA_EMP_TMOVENTSTDAPI WHERE BDCODEMP = 1"), 3);
+  ASSERT_EQ(Conta("SELECT COUNT(*) FROM OKA_EMP_TMOVENTMVA WHERE BDCODEMP = 1"), 2);
+  teste::ConfereLivrosSped(Con());
+  const TEmpresaEntradas& e = cEmpresas[0];
+  const std::string wArq = Grava(ArquivoMG(e.FCNPJ));
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    SCOPED_TRACE("run " + std::to_string(wRun));
+    Executa(teAssistida, e.FCodigo, wArq, 1);
+    EXPECT_TRUE(FRetidas.empty()) << ::testing::PrintToString(FRetidas);
+    // The company has no on-line plan: its staged entries get no pre-accounting and no finding.
+    EXPECT_EQ(teste::ContaTextosSpedTeste(FMensagens, "Plano on-line"), 0) << ::testing::PrintToString(FMensagens);
+    if (wRun == 1) EXPECT_GE(FEncenadas, 4);
+    const auto wGuardados = Guardados(e.FCodigo);
+    EXPECT_EQ(wGuardados, wEsperados) << Diferencas(wEsperados, wGuardados);
+    EXPECT_EQ(Encenados(), 0);
+    teste::ConfereLivrosSped(Con());
+  }
+  EXPECT_EQ(Guardados(cMemoria.FCodigo), wEsperados);
 }
 
 }  // namespace ImportacaoSpedEntradasSessaoTest_

@@ -160,7 +160,8 @@ TEST_F(ImportacaoSpedGravadores, EachPassMakesEveryManagerOnceInItsMode) {
       {"unidades", [](TImportacaoSpedMGR* i) -> TDAOFactory* { return i->FUnidadeMedidaDAO; }, "TUNIDADEMEDIDA", 0, ""},
       {"participantes", [](TImportacaoSpedMGR* i) -> TDAOFactory* { return i->FParticipanteDAO; }, "TTERCEIRO", 0, ""},
       {"produtos", [](TImportacaoSpedMGR* i) -> TDAOFactory* { return i->FCadPro_VincDAO; }, "TCADPRO_VINC", 0, ""},
-      {"entradas", [](TImportacaoSpedMGR* i) -> TDAOFactory* { return i->FLancamentoEntradaDAO; }, "OKA_EMP_TMOVENT", 0, "Lançamentos de entrada"},
+      {"entradas", [](TImportacaoSpedMGR* i) -> TDAOFactory* { return i->FLancamentoEntradaDAO; },
+       "TMP_OKA_EMP_TMOVENT_TEMP", 2000, "Lançamentos de entrada"},
       {"saídas", [](TImportacaoSpedMGR* i) -> TDAOFactory* { return i->FLancamentoSaidaDAO; },
        "TMP_OKA_EMP_TMOVSAI_TEMP", 5000, "Lançamentos de saída"},
       {"serviços", [](TImportacaoSpedMGR* i) -> TDAOFactory* { return i->FLancamentoServicoDAO; }, "OKA_EMP_TMOVSER", 0, "Lançamentos de serviço"},
@@ -814,13 +815,21 @@ TEST_F(ImportacaoSpedGravadores, DocumentHeadersAreWrittenByTheirSideAndKeepThei
     }
     EXPECT_EQ(wEntradas.size(), 2u);
     EXPECT_EQ(wSaidas.size(), 2u);
-    // Entries are held for the review, under the keys the records kept.
+    // Entries are staged in their session for the review, under the keys the records kept (the
+    // manager holds none of them once the pass has flushed).
     TDAOFactory* e = w->FLancamentoEntradaDAO;
-    EXPECT_EQ(e->RecordCount(), 2) << wEmpresa;
-    for (int k : wEntradas) {
-      ASSERT_TRUE(e->SearchKey("BDCODEMP;BDCHAVE", {Variant(wEmpresa), Variant(k)})) << k;
-      EXPECT_EQ(e->FN("BDCODTER").AsInteger(), 45);
+    EXPECT_EQ(e->RecordCount(), 0) << wEmpresa;
+    // (staged entries, as staged exits, carry their participant's document and are linked by it).
+    const auto le = Con().ConsultaSQL("SELECT BDCHAVE, BDCNPJ FROM TMP_OKA_EMP_TMOVENT_TEMP WHERE BDSESSAO = " +
+                                      std::to_string(e->GetSessaoImp()) + " AND BDCODEMP = " +
+                                      std::to_string(wEmpresa) + " ORDER BY BDCHAVE");
+    std::set<int> wEncenadas;
+    for (const auto& r : le) {
+      wEncenadas.insert(r[0].AsInteger());
+      EXPECT_EQ(r[1].AsStringDef(), "11.222.333/0001-81");
     }
+    EXPECT_EQ(le.size(), 2u) << wEmpresa;
+    EXPECT_EQ(wEncenadas, wEntradas) << wEmpresa;
     // Exits are in their session; the cancelled one without participant got the default one.
     TDAOFactory* s = w->FLancamentoSaidaDAO;
     // (staged exits carry their participant's document and are linked by it).
