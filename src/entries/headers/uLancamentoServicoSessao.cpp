@@ -91,13 +91,13 @@ void RetidosEmMemoria(TDAOFactory* prPai, std::string& prRetidos) {
 using namespace uLancamentoServicoSessao_;
 
 void TLancamentoServicoMGR::ConfiguraSessao(int prPacote) {
+  // The import writers add the INSS deductions' manager under the header when a line first has one;
+  // staged, it must be there before any row is (its structure moves onto the session table below).
+  if (!TUtilImportacao_Padrao_Treeview::GetDAOAgregado(this, "TOKA_EMP_TMOVSERDEDMGR"))
+    AddAggregateDAO(TOKA_EMP_TMOVSERDEDMGR::CreateMgr(this, false, true));
   ConfiguraHugeFileForTpIntegracao(prPacote);
   SetSessaoImp(GetSessaoHugeFile());
   if (FTypePost == tpIntegracao) CommandText(cEstruturaSessao);
-  // The import writers add the INSS deductions' manager under the header when a line first has one;
-  // staged, it must be there before any row is (its structure moves onto the session table now).
-  if (!TUtilImportacao_Padrao_Treeview::GetDAOAgregado(this, "TOKA_EMP_TMOVSERDEDMGR"))
-    AddAggregateDAO(TOKA_EMP_TMOVSERDEDMGR::CreateMgr(this, false, true));
   // The tables the services commit copies, as the registry lists them.
   std::set<std::string> wCopiadas;
   for (const auto& l : Conexao().ConsultaSQL(
