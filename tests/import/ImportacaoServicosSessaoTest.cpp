@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "entries/headers/uLancamentoServicoDB.h"
+#include "entries/installments/uOKA_EMP_TMOVDEDPADRAO.h"
 #include "entries/items/uLancamentoItemServicoDB.h"
 #include "entries/items/uOKA_EMP_TA170.h"
 #include "entries/sped/uOKA_EMP_TA110A120.h"
@@ -52,8 +53,10 @@ struct TExecucaoServico {
   // prNumeroFinal: the document's final number when it is not its initial one.
   // prLinhas: each item with an A170 line and the document with an A110 line, as a SPED run writes
   // them.
+  // prINSS: the INSS withheld of the document's deduction row, written as the SPED's A170 writer
+  // writes it (its manager added under the header by the first line that has one).
   TExecucaoServico(TComponent* prDono, const TDocumentoCenario& prDoc, bool prNaSessao = true,
-                   const std::string& prNumeroFinal = "", bool prLinhas = false)
+                   const std::string& prNumeroFinal = "", bool prLinhas = false, const char* prINSS = nullptr)
       : FDono(new TComponent(prDono)) {
     H = TLancamentoServicoMGR::CreateMgr(FDono, false, true);
     I = TLancamentoItemServicoMGR::CreateMgr(H, false, true);
@@ -113,17 +116,35 @@ struct TExecucaoServico {
       A110->FN("BDTXT_COMPL").SetAsString("Complemento");
       A110->Post();
     }
+    if (prINSS) {
+      TDAOFactory* D = TUtilImportacao_Padrao_Treeview::GetDAOAgregado(H, "TOKA_EMP_TMOVSERDEDMGR");
+      if (!D) {
+        D = TOKA_EMP_TMOVSERDEDMGR::CreateMgr(FDono, false, true);
+        H->AddAggregateDAO(D);
+      }
+      D->Append();
+      D->FN("BDCODEMP").SetAsInteger(TCenarioLivros::cEmpresa);
+      D->FN("BDCHAVE").SetAsInteger(wProvisoria);
+      D->FN("BDVLRBASEINSS").SetAsCurrency(wTotal);
+      D->FN("BDALIQINSS").SetAsCurrency(Currency::Parse("11"));
+      D->FN("BDRETINSS").SetAsCurrency(Currency::Parse(prINSS));
+      D->Post();
+    }
     if (prNaSessao) H->DescarregaSessao();
   }
 
-  // The header findings of the check of the run (memory or session), in order.
-  std::vector<std::string> Verifica() {
+  // The header findings of the check of the run (memory or session), in order; prItens: the
+  // findings on its items instead.
+  std::vector<std::string> Verifica(bool prItens = false) {
     TInconsistencias_KVT wLista(nullptr);
     H->SetDAONotasExistentes(Variant(TCenarioLivros::cEmpresa), "");
     H->ExecutaProcessoInconsistencia(&wLista);
     std::vector<std::string> w;
-    for (const auto& i : wLista.Itens())
-      if (i.FMensagem.rfind("Lançamento - chave", 0) == 0) w.push_back(i.FMensagem);
+    for (const auto& i : wLista.Itens()) {
+      const bool wItem = i.FMensagem.rfind("Item do lançamento de serviço", 0) == 0 ||
+                         i.FMensagem.rfind("Lançamento de serviço - chave", 0) == 0;
+      if (prItens ? wItem : i.FMensagem.rfind("Lançamento - chave", 0) == 0) w.push_back(i.FMensagem);
+    }
     return w;
   }
 
@@ -273,6 +294,39 @@ TEST(ImportacaoServicosSessao, TheStagedHeaderCheckGivesTheMessagesOfTheCheckInM
   }
 }
 
+// The nature check of a staged entry's items gives the findings the check of the same row in memory
+// gives: natures of the entry's direction, one of the other direction, and an entry without items.
+TEST(ImportacaoServicosSessao, TheStagedItemNatureCheckGivesTheFindingsOfTheCheckInMemory) {
+  teste::TBancoTeste wBanco;
+  TCenarioLivros c(wBanco.Conexao());
+  // The participant's state is known (the nature is checked only then).
+  wBanco.Conexao().ExecSQL("UPDATE TTERCEIRO SET BDCODUF = 35 WHERE BDCODTER = " +
+                           std::to_string(TCenarioLivros::cParticipante));
+  auto wDono = std::make_unique<TComponent>(nullptr);
+  struct TCaso {
+    const char* Nome;
+    TDocumentoCenario (*Documento)();
+    bool OutraDirecao;  // the first item takes the nature of the other direction
+    bool SemItens;
+    size_t Esperadas;
+  };
+  for (const TCaso& k : {TCaso{"taken", &TCenarioLivros::ServicoTomadoPadrao, false, false, 0},
+                         TCaso{"rendered", &TCenarioLivros::ServicoPrestadoPadrao, false, false, 0},
+                         TCaso{"taken, one nature of a rendered service", &TCenarioLivros::ServicoTomadoPadrao, true,
+                               false, 1},
+                         TCaso{"without items", &TCenarioLivros::ServicoPrestadoPadrao, false, true, 1}}) {
+    SCOPED_TRACE(k.Nome);
+    TDocumentoCenario d = k.Documento();
+    for (auto& i : d.Itens) i.Rateio.clear();
+    if (k.OutraDirecao) d.Itens[0].Natureza = TCenarioLivros::ServicoPrestadoPadrao().Itens[0].Natureza;
+    if (k.SemItens) d.Itens.clear();
+    const auto wMemoria = TExecucaoServico(wDono.get(), d, false).Verifica(true);
+    const auto wSessao = TExecucaoServico(wDono.get(), d, true).Verifica(true);
+    EXPECT_EQ(wSessao, wMemoria);
+    EXPECT_EQ(wSessao.size(), k.Esperadas) << ::testing::PrintToString(wSessao);
+  }
+}
+
 // A stored service entry imported again through the session with one item fewer and no A110 line
 // keeps its key and holds exactly the second run's rows: its items, their A170 lines, its A110 line
 // and its postings replaced, nothing doubled, nothing orphaned.
@@ -315,6 +369,46 @@ TEST(ImportacaoServicosSessao, AServiceImportedAgainReplacesItsStoredTreeWithNot
   EXPECT_EQ(wConta("OKA_EMP_TA110"), 0);
   EXPECT_EQ(c.Lancamentos(), std::vector<std::string>{"8 1130 3110 1000.00"});
   ConfereLivros(C);
+}
+
+// The INSS deduction row of a staged service entry is stored under the entry's final key with its
+// values; imported again it is replaced (another amount, or none when the document no longer has
+// one), never doubled, and nothing stays staged.
+TEST(ImportacaoServicosSessao, TheINSSDeductionOfAStagedServiceIsStoredAndReplacedWithIt) {
+  teste::TBancoTeste wBanco;
+  TConexaoBanco& C = wBanco.Conexao();
+  TCenarioLivros c(C);
+  auto wDono = std::make_unique<TComponent>(nullptr);
+  TDocumentoCenario d = TCenarioLivros::ServicoTomadoPadrao();
+  for (auto& i : d.Itens) i.Rateio.clear();
+  const std::string wDoc = " WHERE BDCODEMP = " + std::to_string(TCenarioLivros::cEmpresa) +
+                           " AND BDCHAVE = " + std::to_string(d.Chave);
+  struct TCaso {
+    const char* Nome;
+    const char* INSS;      // the run's deduction (none: nullptr)
+    const char* Guardado;  // the stored deduction afterwards ("" none)
+  };
+  for (const TCaso& k : {TCaso{"imported", "110.00", "110.00"}, TCaso{"imported again, another amount", "55.50", "55.50"},
+                         TCaso{"imported again without it", nullptr, ""}}) {
+    SCOPED_TRACE(k.Nome);
+    TExecucaoServico e(wDono.get(), d, true, "", false, k.INSS);
+    for (const auto& m : e.Confirma()) ADD_FAILURE() << m;
+    EXPECT_EQ(Valor(C, "SELECT COUNT(*) FROM OKA_EMP_TMOVSER"), 1);
+    const auto wGuardado = C.ConsultaSQL("SELECT CAST(BDRETINSS AS NUMERIC(18,2)), CAST(BDVLRBASEINSS AS "
+                                         "NUMERIC(18,2)) FROM OKA_EMP_TMOVSERDED" + wDoc);
+    if (!*k.Guardado) {
+      EXPECT_EQ(Valor(C, "SELECT COUNT(*) FROM OKA_EMP_TMOVSERDED"), 0);
+    } else {
+      ASSERT_EQ(wGuardado.size(), 1u);
+      EXPECT_EQ(wGuardado[0][0].AsCurrency().ToString(), Currency::Parse(k.Guardado).ToString());
+      EXPECT_EQ(wGuardado[0][1].AsCurrency(), C.ValorSQL("SELECT BDVALORNOTA FROM OKA_EMP_TMOVSER" + wDoc).AsCurrency());
+      EXPECT_EQ(Valor(C, "SELECT COUNT(*) FROM OKA_EMP_TMOVSERDED"), 1);
+    }
+    EXPECT_EQ(Valor(C, "SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVSERDED_TEMP WHERE BDSESSAO = " +
+                           std::to_string(e.H->GetSessaoImp())),
+              0);
+    ConfereLivros(C);
+  }
 }
 
 }  // namespace ImportacaoServicosSessaoTest_

@@ -221,15 +221,23 @@ void TLancamentoServicoMGR::VinculaFolhaRegistro() {
   if (wBancoAntes > 0) SetEditChaveAggregate(this, wEmp, Variant(wBancoAntes), wChave);
 }
 
+char TLancamentoServicoMGR::NaturezaServicoEsperada(bool prExterior, bool prTomado, bool prMesmaUF) {
+  if (prExterior) return prTomado ? '3' : '7';
+  return prTomado ? (prMesmaUF ? '1' : '2') : (prMesmaUF ? '5' : '6');
+}
+
+std::string TLancamentoServicoMGR::MensagemNaturezaInvalida(int prChave, int prOrdem) {
+  return "Item do lançamento de serviço: chave " + QuotedStr(IntToStr(prChave)) + ", ordem " +
+         QuotedStr(IntToStr(prOrdem)) + " com natureza de operação inválida!";
+}
+
 void TLancamentoServicoMGR::ChecaCFOPItem(TLancamentoItemServicoMGR* prItens, TInconsistencias_KVT* prLista) {
   if (GetCODUFTer() < 1) return;
   TField* wSigla = FindField("bdSIGLAUFTER");
   const bool wEX = wSigla != nullptr && UpperCase(Trim(wSigla->AsString())) == "EX";
   const bool wTomado = GetTIPLAN() != 0;
-  char wEsperado;
-  if (wEX) {
-    wEsperado = wTomado ? '3' : '7';
-  } else {
+  bool wMesmaUF = false;
+  if (!wEX) {
     int wUF = 0;
     const int wCid = GetCODCID();
     if (GetDaoCidades() != nullptr && GetDaoCidades()->SearchKey("BDCODCID", {Variant(wCid)}))
@@ -237,9 +245,9 @@ void TLancamentoServicoMGR::ChecaCFOPItem(TLancamentoItemServicoMGR* prItens, TI
     else if (const Variant u = Conexao().ValorSQL("select BDCODUF from TCIDADE where BDCODCID = " + IntToStr(wCid));
              !VarIsNull(u))
       wUF = static_cast<int>(u.AsInt64());
-    const bool wMesmaUF = wUF == GetCODUFEmp();
-    wEsperado = wTomado ? (wMesmaUF ? '1' : '2') : (wMesmaUF ? '5' : '6');
+    wMesmaUF = wUF == GetCODUFEmp();
   }
+  const char wEsperado = NaturezaServicoEsperada(wEX, wTomado, wMesmaUF);
   const std::string wNat = Trim(prItens->FN("BDCODNAT").AsString());
   if (!wNat.empty() && wNat[0] == wEsperado) return;
   TOKA_BASE_TACOESINCONSMGR* A = GetOKA_BASE_TACOESINCONSMGR();
@@ -251,10 +259,7 @@ void TLancamentoServicoMGR::ChecaCFOPItem(TLancamentoItemServicoMGR* prItens, TI
   }
   if (prLista) {
     const TListaPK wPK = GetObjListaPK();
-    prLista->Add_Atencao("Item do lançamento de serviço: chave " + QuotedStr(IntToStr(GetCHAVE())) + ", ordem " +
-                             QuotedStr(IntToStr(prItens->FN("BDORDEM").AsInteger())) +
-                             " com natureza de operação inválida!",
-                         false, &wPK);
+    prLista->Add_Atencao(MensagemNaturezaInvalida(GetCHAVE(), prItens->FN("BDORDEM").AsInteger()), false, &wPK);
   }
 }
 

@@ -275,6 +275,15 @@ private:
   void CarregaLancamentosTomados();
   void VinculaFolhaRegistro();
   void ChecaCFOPItem(TLancamentoItemServicoMGR* prItens, TInconsistencias_KVT* prLista);
+  // The first digit a service item's nature of operation must have, by the entry's direction and
+  // where the other party is (abroad, the company's state, another state); the finding of an item
+  // whose nature has another. Shared by the check of a row in memory and that of staged rows.
+  static char NaturezaServicoEsperada(bool prExterior, bool prTomado, bool prMesmaUF);
+  static std::string MensagemNaturezaInvalida(int prChave, int prOrdem);
+  // The nature check of a staged entry's staged items (order, nature; the rule of ChecaCFOPItem):
+  // a nature the inconsistency actions adjust is adjusted in the session table.
+  void ChecaNaturezasSessao(TInconsistencias_KVT* prLista, int prEmp, int prChave, bool prTomado, bool prExterior,
+                            int prCodCid, const std::vector<std::pair<int, std::string>>& prItens);
   TLancamentoItemServicoMGR* GetItensServico();
   static void MarcaAgregadosInconsistentes(TDAOFactory* prDAO, const Variant& prValor);
   void VinculaLanImportacao(TDAOFactory* prLinks, const lancservvinc::TConfVinculo& prConf, int prSessao,

@@ -3,11 +3,14 @@
 // and committed from the session (SP_COMMIT_IMP_SERVICO) with their accounting.
 
 #include <functional>
+#include <map>
 #include <memory>
 
+#include "core/uOKA_BASE_TACOESINCONSDBMGR.h"
 #include "entries/accounting/uContabilizacaoTemp.h"
 #include "entries/headers/SessaoImportacaoDocumentos.h"
 #include "entries/headers/uLancamentoServicoDB.h"
+#include "entries/installments/uOKA_EMP_TMOVDEDPADRAO.h"
 #include "platform/enlace/servidor/BloqueioLancamento_KVT.h"
 #include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/enlace/servidor/SessaoUsuario.h"
@@ -19,6 +22,7 @@
 #include "platform/kvt/dao/ControleChavesTLAN.h"
 #include "platform/kvt/dao/ContabilizacaoMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
+#include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -59,6 +63,10 @@ void RetidosEmMemoria(TDAOFactory* prPai, std::string& prRetidos) {
 using namespace uLancamentoServicoSessao_;
 
 void TLancamentoServicoMGR::ConfiguraSessao(int prPacote) {
+  // The import writers add the INSS deductions' manager under the header when a line first has one;
+  // staged, it must be there before any row is (its structure moves onto the session table below).
+  if (!TUtilImportacao_Padrao_Treeview::GetDAOAgregado(this, "TOKA_EMP_TMOVSERDEDMGR"))
+    AddAggregateDAO(TOKA_EMP_TMOVSERDEDMGR::CreateMgr(this, false, true));
   ConfiguraHugeFileForTpIntegracao(prPacote);
   SetSessaoImp(GetSessaoHugeFile());
   if (FTypePost == tpIntegracao) CommandText(cEstruturaSessao);
@@ -101,9 +109,17 @@ void TLancamentoServicoMGR::GetInconsistenciaHugeFile(TInconsistencias_KVT* prLi
   // The header checks of a row in memory (the common ones, then the services'), over the staged
   // headers: a row of a locked period gets only that message.
   if (prLista) {
+    // The staged items of each staged entry, in order.
+    std::map<std::pair<int, int>, std::vector<std::pair<int, std::string>>> wItens;
+    TTextoSQL qi("SELECT I.BDCODEMP, I.BDCHAVE, I.BDORDEM, I.BDCODNAT FROM TMP_OKA_EMP_TMOVSERITENS_TEMP I WHERE "
+                 "I.BDSESSAO = ");
+    qi << GetSessaoImp() << " ORDER BY I.BDCODEMP, I.BDCHAVE, I.BDORDEM";
+    for (const auto& l : Conexao().ConsultaSQL(qi.Texto()))
+      wItens[{l[0].AsInteger(), l[1].AsInteger()}].emplace_back(static_cast<int>(l[2].AsInt64Def()),
+                                                                 l[3].IsNull() ? std::string() : l[3].AsString());
     TTextoSQL q("SELECT H.BDCODEMP, H.BDCHAVE, H.BDNUMDOCINI, H.BDNUMDOCFIM, COALESCE(H.BDCODTER, 0), H.BDTIPLAN, "
-                "COALESCE(H.BDCODSITNF, 0), COALESCE(H.BDCODCID, 0), H.BDDATAEMISSAO, H.BDDT_EXE_SERV, H.BDESPECIE "
-                "FROM TMP_OKA_EMP_TMOVSER_TEMP H WHERE H.BDSESSAO = ");
+                "COALESCE(H.BDCODSITNF, 0), COALESCE(H.BDCODCID, 0), H.BDDATAEMISSAO, H.BDDT_EXE_SERV, H.BDESPECIE, "
+                "H.BDSIGLAUFTER FROM TMP_OKA_EMP_TMOVSER_TEMP H WHERE H.BDSESSAO = ");
     q << GetSessaoImp() << " ORDER BY H.BDCODEMP, H.BDCHAVE";
     const TDateTime wPorExecucao = GetDataSerRecPorExecucao();
     for (const auto& l : Conexao().ConsultaSQL(q.Texto())) {
@@ -140,6 +156,10 @@ void TLancamentoServicoMGR::GetInconsistenciaHugeFile(TInconsistencias_KVT* prLi
       if (wTipLan == 1 && TVerificaoNotasCanceladas::IsCancelada(static_cast<int>(l[6].AsInt64Def())))
         Msg("nota de serviço com situação cancelada/denegada/inutilizada!");
       if (l[7].AsInt64Def() == 0) Msg("cidade não informada ou não encontrada na base.");
+      const auto i = wItens.find({l[0].AsInteger(), l[1].AsInteger()});
+      ChecaNaturezasSessao(prLista, l[0].AsInteger(), l[1].AsInteger(), wTipLan != 0,
+                           !l[11].IsNull() && UpperCase(Trim(l[11].AsString())) == "EX",
+                           static_cast<int>(l[7].AsInt64Def()), i == wItens.end() ? decltype(i->second)() : i->second);
     }
   }
   const auto wEmpresas =
@@ -171,6 +191,46 @@ void TLancamentoServicoMGR::GetInconsistenciaHugeFile(TInconsistencias_KVT* prLi
                       N(wPlano[0][1]) + ", " + N(wConf[0][0]) + ", 'SER', " + N(wConf[0][1]) + ", " + N(wConf[0][2]) +
                       ")");
   TContabilizacaoTemp::ValidaContasTemp(wScript, "SER", this, GetSessaoImp(), wEmpresa.get(), prLista, 0, false);
+}
+
+void TLancamentoServicoMGR::ChecaNaturezasSessao(TInconsistencias_KVT* prLista, int prEmp, int prChave, bool prTomado,
+                                                 bool prExterior, int prCodCid,
+                                                 const std::vector<std::pair<int, std::string>>& prItens) {
+  const TListaPK wPK{{"BDCODEMP", Variant(prEmp)}, {"BDCHAVE", Variant(prChave)}};
+  if (prItens.empty()) {
+    prLista->Add_Atencao("Lançamento de serviço - chave " + QuotedStr(IntToStr(prChave)) +
+                             ": lançamento sem nenhuma natureza informada!",
+                         false, &wPK);
+    return;
+  }
+  // The other party's state is known once its participant was checked.
+  if (GetCODUFTer() < 1) return;
+  bool wMesmaUF = false;
+  if (!prExterior) {
+    // The company's state: its city's, else the one it is registered in.
+    TTextoSQL e("SELECT COALESCE(C.BDCODUF, E.BDCODUF) FROM TEMPRESAS E LEFT JOIN TCIDADE C ON C.BDCODCID = "
+                "E.BDCODCID WHERE E.BDCODEMP = ");
+    e << prEmp;
+    TTextoSQL c("SELECT BDCODUF FROM TCIDADE WHERE BDCODCID = ");
+    c << prCodCid;
+    wMesmaUF = Conexao().ValorSQL(c.Texto()).AsInt64Def() == Conexao().ValorSQL(e.Texto()).AsInt64Def();
+  }
+  const char wEsperado = NaturezaServicoEsperada(prExterior, prTomado, wMesmaUF);
+  TOKA_BASE_TACOESINCONSMGR* A = GetOKA_BASE_TACOESINCONSMGR();
+  const bool wAjusta = A != nullptr && A->RecordCount() > 0 && A->GetSERAJUCFOP();
+  for (const auto& [wOrdem, wNatureza] : prItens) {
+    const std::string wNat = Trim(wNatureza);
+    if (!wNat.empty() && wNat[0] == wEsperado) continue;
+    int64_t wAjustada = 0;
+    if (wAjusta && !wNat.empty() && TryStrToInt64(std::string(1, wEsperado) + wNat.substr(1), wAjustada)) {
+      TTextoSQL u("UPDATE TMP_OKA_EMP_TMOVSERITENS_TEMP SET BDCODNAT = ");
+      u << wAjustada << " WHERE BDSESSAO = " << GetSessaoImp()
+        << " AND BDCODEMP = " << prEmp << " AND BDCHAVE = " << prChave << " AND BDORDEM = " << wOrdem;
+      Conexao().ExecSQL(u.Texto());
+      continue;
+    }
+    prLista->Add_Atencao(MensagemNaturezaInvalida(prChave, wOrdem), false, &wPK);
+  }
 }
 
 std::vector<std::string> TLancamentoServicoMGR::GetScriptGravacao() {
