@@ -7,19 +7,20 @@ SET TERM ^ ;
 
 -- The rows of company PCODEMP in session PSESSAO of the session table PTABELA move from the keys
 -- BDANTIGA to the keys BDNOVA of TMP_CHAVES_SESSAO_SAIDA, through their negatives (an old key equal
--- to another row's new one never collides). The table's name comes from the program or the
+-- to another row's new one never collides): two statements over the whole table, every row first to
+-- its negative key, then every negative key to its new one (each row looked up in the map by its
+-- index), instead of two statements per document. The table's name comes from the program or the
 -- registry; the session and company go as parameters.
 CREATE OR ALTER PROCEDURE SP_MOVE_CHAVES_SESSAO (PTABELA VARCHAR(63), PSESSAO INTEGER, PCODEMP INTEGER)
 AS
-DECLARE VARIABLE wChave INTEGER;
-DECLARE VARIABLE wNova INTEGER;
 BEGIN
-  FOR SELECT C.BDANTIGA FROM TMP_CHAVES_SESSAO_SAIDA C INTO :wChave DO
-    EXECUTE STATEMENT ('UPDATE ' || PTABELA || ' SET BDCHAVE = ? WHERE BDSESSAO = ? AND BDCODEMP = ? AND BDCHAVE = ?')
-      (-wChave, PSESSAO, PCODEMP, wChave);
-  FOR SELECT C.BDANTIGA, C.BDNOVA FROM TMP_CHAVES_SESSAO_SAIDA C INTO :wChave, :wNova DO
-    EXECUTE STATEMENT ('UPDATE ' || PTABELA || ' SET BDCHAVE = ? WHERE BDSESSAO = ? AND BDCODEMP = ? AND BDCHAVE = ?')
-      (wNova, PSESSAO, PCODEMP, -wChave);
+  EXECUTE STATEMENT ('UPDATE ' || PTABELA || ' T SET T.BDCHAVE = -T.BDCHAVE WHERE T.BDSESSAO = ? AND T.BDCODEMP = ?'
+      || ' AND EXISTS (SELECT 1 FROM TMP_CHAVES_SESSAO_SAIDA C WHERE C.BDANTIGA = T.BDCHAVE)')
+    (PSESSAO, PCODEMP);
+  EXECUTE STATEMENT ('UPDATE ' || PTABELA || ' T SET T.BDCHAVE = (SELECT FIRST 1 C.BDNOVA FROM TMP_CHAVES_SESSAO_SAIDA C'
+      || ' WHERE C.BDANTIGA = -T.BDCHAVE) WHERE T.BDSESSAO = ? AND T.BDCODEMP = ? AND T.BDCHAVE < 0'
+      || ' AND EXISTS (SELECT 1 FROM TMP_CHAVES_SESSAO_SAIDA C WHERE C.BDANTIGA = -T.BDCHAVE)')
+    (PSESSAO, PCODEMP);
 END^
 
 -- The staged documents of company PCODEMP in session PSESSAO, of the registry's kind PTIPO ('SAI' or
