@@ -7,19 +7,30 @@ SET TERM ^ ;
 
 -- The rows of company PCODEMP in session PSESSAO of the session table PTABELA move from the keys
 -- BDANTIGA to the keys BDNOVA of TMP_CHAVES_SESSAO_SAIDA, through their negatives (an old key equal
--- to another row's new one never collides). The table's name comes from the program or the
--- registry; the session and company go as parameters.
-CREATE OR ALTER PROCEDURE SP_MOVE_CHAVES_SESSAO (PTABELA VARCHAR(63), PSESSAO INTEGER, PCODEMP INTEGER)
+-- to another row's new one never collides): two statements over the whole table, every row first to
+-- its negative key, then every negative key to its new one (each row looked up in the map by its
+-- index), instead of two statements per document. With PDIRETO 1 (the caller found no new key that
+-- is also an old one) the rows go straight to their new keys, in one statement. The table's name
+-- comes from the program or the registry; the session and company go as parameters.
+CREATE OR ALTER PROCEDURE SP_MOVE_CHAVES_SESSAO (PTABELA VARCHAR(63), PSESSAO INTEGER, PCODEMP INTEGER,
+  PDIRETO SMALLINT = 0)
 AS
-DECLARE VARIABLE wChave INTEGER;
-DECLARE VARIABLE wNova INTEGER;
 BEGIN
-  FOR SELECT C.BDANTIGA FROM TMP_CHAVES_SESSAO_SAIDA C INTO :wChave DO
-    EXECUTE STATEMENT ('UPDATE ' || PTABELA || ' SET BDCHAVE = ? WHERE BDSESSAO = ? AND BDCODEMP = ? AND BDCHAVE = ?')
-      (-wChave, PSESSAO, PCODEMP, wChave);
-  FOR SELECT C.BDANTIGA, C.BDNOVA FROM TMP_CHAVES_SESSAO_SAIDA C INTO :wChave, :wNova DO
-    EXECUTE STATEMENT ('UPDATE ' || PTABELA || ' SET BDCHAVE = ? WHERE BDSESSAO = ? AND BDCODEMP = ? AND BDCHAVE = ?')
-      (wNova, PSESSAO, PCODEMP, -wChave);
+  IF (COALESCE(PDIRETO, 0) = 1) THEN
+  BEGIN
+    EXECUTE STATEMENT ('UPDATE ' || PTABELA || ' T SET T.BDCHAVE = (SELECT FIRST 1 C.BDNOVA FROM TMP_CHAVES_SESSAO_SAIDA C'
+        || ' WHERE C.BDANTIGA = T.BDCHAVE) WHERE T.BDSESSAO = ? AND T.BDCODEMP = ?'
+        || ' AND EXISTS (SELECT 1 FROM TMP_CHAVES_SESSAO_SAIDA C WHERE C.BDANTIGA = T.BDCHAVE)')
+      (PSESSAO, PCODEMP);
+    EXIT;
+  END
+  EXECUTE STATEMENT ('UPDATE ' || PTABELA || ' T SET T.BDCHAVE = -T.BDCHAVE WHERE T.BDSESSAO = ? AND T.BDCODEMP = ?'
+      || ' AND EXISTS (SELECT 1 FROM TMP_CHAVES_SESSAO_SAIDA C WHERE C.BDANTIGA = T.BDCHAVE)')
+    (PSESSAO, PCODEMP);
+  EXECUTE STATEMENT ('UPDATE ' || PTABELA || ' T SET T.BDCHAVE = (SELECT FIRST 1 C.BDNOVA FROM TMP_CHAVES_SESSAO_SAIDA C'
+      || ' WHERE C.BDANTIGA = -T.BDCHAVE) WHERE T.BDSESSAO = ? AND T.BDCODEMP = ? AND T.BDCHAVE < 0'
+      || ' AND EXISTS (SELECT 1 FROM TMP_CHAVES_SESSAO_SAIDA C WHERE C.BDANTIGA = -T.BDCHAVE)')
+    (PSESSAO, PCODEMP);
 END^
 
 -- The staged documents of company PCODEMP in session PSESSAO, of the registry's kind PTIPO ('SAI' or
@@ -38,6 +49,7 @@ DECLARE VARIABLE wNova INTEGER;
 DECLARE VARIABLE wEdita INTEGER;
 DECLARE VARIABLE wDestino INTEGER;
 DECLARE VARIABLE wTab VARCHAR(63);
+DECLARE VARIABLE wDireto SMALLINT;
 BEGIN
   DELETE FROM TMP_CHAVES_SESSAO_SAIDA;
   wNova = PPRIMEIRA;
@@ -50,6 +62,12 @@ BEGIN
     INSERT INTO TMP_CHAVES_SESSAO_SAIDA (BDANTIGA, BDNOVA) VALUES (:wChave, :wDestino);
     IF (wEdita IS NULL) THEN wNova = wNova + 1;
   END
+  -- A document staged under its final key does not move. When no final key is also a staged one
+  -- (the usual run: provisional keys apart from the server's block, edits staged under their own
+  -- key) no row can meet another's on the way, and each table moves in one statement.
+  DELETE FROM TMP_CHAVES_SESSAO_SAIDA WHERE BDANTIGA = BDNOVA;
+  wDireto = IIF(EXISTS (SELECT 1 FROM TMP_CHAVES_SESSAO_SAIDA C JOIN TMP_CHAVES_SESSAO_SAIDA D
+      ON (D.BDANTIGA = C.BDNOVA)), 0, 1);
   FOR SELECT DISTINCT TRIM(R.BDTABELASESSAO) FROM TCOMMIT_IMP_SAIDA_TABELAS R
       WHERE COALESCE(R.BDTIPODOC, 'SAI') = :PTIPO AND COALESCE(TRIM(R.BDTABELASESSAO), '') <> ''
         AND TRIM(R.BDTABELASESSAO) NOT IN (:PCABECALHO, 'TMP_TLANC_CONTABILIZACAO_TEMP')
@@ -59,9 +77,9 @@ BEGIN
                     AND F.RDB$FIELD_NAME = 'BDCHAVE')
       INTO :wTab
   DO
-    EXECUTE PROCEDURE SP_MOVE_CHAVES_SESSAO(:wTab, :PSESSAO, :PCODEMP);
-  EXECUTE PROCEDURE SP_MOVE_CHAVES_SESSAO('TMP_TLANC_CONTABILIZACAO_TEMP', :PSESSAO, :PCODEMP);
-  EXECUTE PROCEDURE SP_MOVE_CHAVES_SESSAO(:PCABECALHO, :PSESSAO, :PCODEMP);
+    EXECUTE PROCEDURE SP_MOVE_CHAVES_SESSAO(:wTab, :PSESSAO, :PCODEMP, :wDireto);
+  EXECUTE PROCEDURE SP_MOVE_CHAVES_SESSAO('TMP_TLANC_CONTABILIZACAO_TEMP', :PSESSAO, :PCODEMP, :wDireto);
+  EXECUTE PROCEDURE SP_MOVE_CHAVES_SESSAO(:PCABECALHO, :PSESSAO, :PCODEMP, :wDireto);
   DELETE FROM TMP_CHAVES_SESSAO_SAIDA;
 END^
 

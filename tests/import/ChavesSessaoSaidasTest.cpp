@@ -49,8 +49,11 @@ protected:
   // One import session of company prEmp's exits, each with its items, their Simples Nacional rows and
   // one staged posting of the item values; with prChaveia the session is keyed as the importer keys it
   // (the new exits take the block that starts at prPrimeira) before it is confirmed.
-  void Importa(int prEmp, const std::vector<TSaidaImportada>& prSaidas, bool prChaveia = false, int prPrimeira = 0) {
+  // With prConfirma false the session is left staged (its manager in FEncenada) for Confirma.
+  void Importa(int prEmp, const std::vector<TSaidaImportada>& prSaidas, bool prChaveia = false, int prPrimeira = 0,
+               bool prConfirma = true) {
     auto* S = TLancamentoSaidaMGR::CreateMgr(FDono.get(), false, true, true);
+    FEncenada = S;
     auto* I = TLancamentoItemSaidaMGR::CreateMgr(S, false, true, true);
     S->AddAggregateDAO(I);
     TDAOFactory* SN = nullptr;
@@ -88,6 +91,12 @@ protected:
            "VALUES (" + std::to_string(S->GetSessaoImp()) + ", " + std::to_string(prEmp) + ", " +
            std::to_string(s.Chave) + ", 11, 22, " + std::to_string(static_cast<int>(wTotal)) + ")");
     }
+    if (prConfirma) Confirma(S, prEmp, prChaveia, prPrimeira);
+  }
+
+  TLancamentoSaidaMGR* FEncenada = nullptr;
+
+  void Confirma(TLancamentoSaidaMGR* S, int prEmp, bool prChaveia, int prPrimeira) {
     if (prChaveia) {
       S->CommitRetanning();
       Exec("EXECUTE PROCEDURE SP_CHAVEIA_SESSAO_SAIDA(" + std::to_string(S->GetSessaoImp()) + ", " +
@@ -173,6 +182,55 @@ TEST_F(ChavesSessaoSaidas, SessaoChaveadaDeSaidasNovasEEditadasGuardaCadaUmaUmaV
             "503 nº13: 1:3/3 2:2/2 lanç 5");
   EXPECT_EQ(Saidas(2), wOutra);
   Confere();
+}
+
+// Every staged key of the session is another document's final key: new exits issued the staged keys
+// of the ones after them, edited exits staged under each other's stored keys (a chain that closes),
+// while company 2 holds a session staged under the same keys, keyed and confirmed only afterwards.
+// Each exit's rows follow it and no other; company 2's staged rows keep their keys until its own turn.
+TEST_F(ChavesSessaoSaidas, ChavesEncenadasQueSaoAsFinaisDeOutrasNaoSeMisturamEntreDocumentosNemEmpresas) {
+  for (int e : {1, 2}) Importa(e, {{600, Variant(), "1", {10}}, {601, Variant(), "2", {20, 2}}});
+  const std::string wGuardadas = "600 nº1: 1:10/10 lanç 10 | 601 nº2: 1:20/20 2:2/2 lanç 22";
+  ASSERT_EQ(Saidas(1), wGuardadas);
+  ASSERT_EQ(Saidas(2), wGuardadas);
+  Confere();
+  // The first file: two new exits and two edits; the same file again: only edits, every staged key
+  // another exit's stored one.
+  const std::vector<std::vector<TSaidaImportada>> wArquivos = {
+      {{600, Variant(601), "2", {21}}, {601, Variant(), "3", {30, 3}}, {602, Variant(), "4", {40}},
+       {603, Variant(600), "1", {11, 1, 1}}},
+      {{600, Variant(601), "2", {21}}, {601, Variant(602), "3", {30, 3}}, {602, Variant(603), "4", {40}},
+       {603, Variant(600), "1", {11, 1, 1}}}};
+  const std::string wDepois = "600 nº1: 1:11/11 2:1/1 3:1/1 lanç 13 | 601 nº2: 1:21/21 lanç 21 | "
+                              "602 nº3: 1:30/30 2:3/3 lanç 33 | 603 nº4: 1:40/40 lanç 40";
+  for (size_t wVez = 0; wVez < wArquivos.size(); ++wVez) {
+    SCOPED_TRACE("vez " + std::to_string(wVez + 1));
+    const int wPrimeira = wVez == 0 ? 602 : 604;
+    Importa(2, wArquivos[wVez], true, wPrimeira, false);
+    TLancamentoSaidaMGR* wOutra = FEncenada;
+    wOutra->CommitRetanning();
+    const std::string wSessaoOutra = std::to_string(wOutra->GetSessaoImp());
+    auto wEncenadasOutra = [&]() {
+      std::string w;
+      for (const auto& r : FBanco.Conexao().ConsultaSQL(
+               "SELECT H.BDCHAVE, TRIM(H.BDNUMDOCINI), (SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVSAIITENS_TEMP I WHERE "
+               "I.BDSESSAO = H.BDSESSAO AND I.BDCODEMP = H.BDCODEMP AND I.BDCHAVE = H.BDCHAVE), (SELECT COUNT(*) FROM "
+               "TMP_TLANC_CONTABILIZACAO_TEMP L WHERE L.BDSESSAO = H.BDSESSAO AND L.BDCODEMP = H.BDCODEMP AND "
+               "L.BDCHAVE = H.BDCHAVE) FROM TMP_OKA_EMP_TMOVSAI_TEMP H WHERE H.BDCODEMP = 2 AND H.BDSESSAO = " +
+               wSessaoOutra + " ORDER BY H.BDCHAVE"))
+        w += r[0].AsString() + ":" + r[1].AsString() + "/" + r[2].AsString() + "/" + r[3].AsString() + " ";
+      return w;
+    };
+    const std::string wAntes = wEncenadasOutra();
+    ASSERT_EQ(wAntes, "600:2/1/1 601:3/2/1 602:4/1/1 603:1/3/1 ");
+    Importa(1, wArquivos[wVez], true, wPrimeira);
+    EXPECT_EQ(Saidas(1), wDepois);
+    EXPECT_EQ(wEncenadasOutra(), wAntes) << "company 2's staged session untouched";
+    EXPECT_EQ(Saidas(2), wVez == 0 ? wGuardadas : wDepois);
+    Confirma(wOutra, 2, true, wPrimeira);
+    EXPECT_EQ(Saidas(2), wDepois);
+    Confere();
+  }
 }
 
 // A company with accounting on: the exit saved on the screen, and the same exit imported in bulk and
