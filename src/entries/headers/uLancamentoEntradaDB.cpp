@@ -649,24 +649,24 @@ void TLancamentoEntradaMGR::ConfiguraSessao(int prPacote) {
   SetSessaoImp(GetSessaoHugeFile());
   if (FTypePost == tpIntegracao) CommandText(entrada::cEstruturaSessao);
   // The tables the entries commit copies, as the registry lists them.
-  std::set<std::string> wCopiadas;
+  FTabelasCopiadasSessao.clear();
   for (const auto& l : Conexao().ConsultaSQL(
            "SELECT TRIM(R.BDTABELA) FROM TCOMMIT_IMP_SAIDA_TABELAS R WHERE R.BDTIPODOC = 'ENT' AND "
            "COALESCE(R.BDCOPIA, 1) = 1 AND COALESCE(TRIM(R.BDTABELASESSAO), '') <> ''"))
-    wCopiadas.insert(UpperCase(Trim(l[0].AsString())));
-  const int wSessao = GetSessaoImp();
-  std::function<void(TDAOFactory*)> wDesce = [&](TDAOFactory* prPai) {
-    for (TDAOFactory* f : prPai->GetAggregates()) {
-      if (!f || !wCopiadas.count(UpperCase(f->GetTableNamePhysicist()))) continue;
-      const std::string wEstrutura = f->GetCommandText();
-      f->SetHugeFileForTpIntegracao(true);
-      f->SetSessaoImp(wSessao);
-      if (!wEstrutura.empty())
-        f->CommandText(entrada::EstruturaSessao(wEstrutura, f->GetTableNamePhysicist(), f->GetTableName()));
-      wDesce(f);
-    }
-  };
-  wDesce(this);
+    FTabelasCopiadasSessao.insert(UpperCase(Trim(l[0].AsString())));
+  for (TDAOFactory* f : GetAggregates()) PoeNaSessao(f);
+}
+
+void TLancamentoEntradaMGR::PoeNaSessao(TDAOFactory* prFilho) {
+  if (!FHugeFileForTpIntegracao || !prFilho || !FTabelasCopiadasSessao.count(UpperCase(prFilho->GetTableNamePhysicist())))
+    return;
+  const std::string wEstrutura = prFilho->GetCommandText();
+  prFilho->SetHugeFileForTpIntegracao(true);
+  prFilho->SetSessaoImp(GetSessaoImp());
+  if (!wEstrutura.empty())
+    prFilho->CommandText(
+        entrada::EstruturaSessao(wEstrutura, prFilho->GetTableNamePhysicist(), prFilho->GetTableName()));
+  for (TDAOFactory* f : prFilho->GetAggregates()) PoeNaSessao(f);
 }
 
 void TLancamentoEntradaMGR::DescarregaSessao(TInconsistencias_KVT* prLista) {
