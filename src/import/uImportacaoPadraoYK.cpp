@@ -209,8 +209,7 @@ void TImportacaoPadraoYK::SetDadosEspecificos() {
     // in the run's session until the review, not in memory. The headless review of an attended process
     // keeps them in memory: staged entries do not yet give its rows for the item lines' nature checks
     // (the warning and the plan's move to the participant's state), a foreign participant known only
-    // by its foreign id, the goods-to-service links of conjugated notes, nor the withholdings of an
-    // automatic run's entries.
+    // by its foreign id, nor the goods-to-service links of conjugated notes.
     n->SetEntradasNaSessao(!FChamarTreeview && TAmbiente::GetDesassistido());
   }
 }
