@@ -116,6 +116,9 @@ void TImportacaoLancamentoEntSai::LancaRetencao(bool prSaida) {
       r = TRetencaoEntradaMGR::CreateMgr(wDono, false, true);
     r->SetName("spRetencao");
     h->AddAggregateDAO(r);
+    // Entries staged in the run's session keep their withholdings there too (held in memory, the
+    // confirmation would refuse them).
+    if (auto* e = dynamic_cast<TLancamentoEntradaMGR*>(h)) e->PoeNaSessao(r);
   }
   auto p = [](Currency v) { return v.Raw() > 0; };
   const bool wAlguma = p(FVLRRETPISLay) || p(FVLRRETCOFINSLay) || p(FVLRRETCSOCIALLay) || p(FVLRRETIRLay) || p(FVLRISSRETLay);

@@ -206,7 +206,10 @@ void TImportacaoPadraoYK::SetDadosEspecificos() {
       n->SetDataExtemporanea(FEditDataExtemporanea->GetData());
     if (FTipoImportacaoAutomatica == tiaPulvo) n->FLancEntEmissaoPropria = SameText(Opcao("BDLANNFEEMITIDA"), "TRUE");
     // A run without a screen nor anyone to answer (the command line, the scheduler) keeps its entries
-    // in the run's session until the review, not in memory.
+    // in the run's session until the review, not in memory. The headless review of an attended process
+    // keeps them in memory: staged entries do not yet give its rows for the item lines' nature checks
+    // (the warning and the plan's move to the participant's state), a foreign participant known only
+    // by its foreign id, nor the goods-to-service links of conjugated notes.
     n->SetEntradasNaSessao(!FChamarTreeview && TAmbiente::GetDesassistido());
   }
 }

@@ -34,6 +34,7 @@
 #include "platform/vcl/uEditData.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
+#include "support/Desassistido.h"
 #include "support/OrfaosDocumentos.h"
 
 using namespace escrita;
@@ -785,6 +786,57 @@ TEST_F(XMLImportNFe, TheFacadeRunsTheImporterOnItsFilesAndLearnsTheirKeys) {
     delete f;
   }
   EXPECT_EQ(Conta("OKA_EMP_TMOVENT where BDCODEMP = 1"), 4);
+}
+
+// The automatic run gives each entry its withholdings row; run as the command line runs it (its
+// entries staged in the run's session) it stores the rows the run through the facade holding them in
+// memory stores, twice (the withholdings were left in memory under staged entries and the
+// confirmation refused the whole run).
+TEST_F(XMLImportNFe, TheUnattendedFacadeStoresTheWithholdingsOfItsStagedEntries) {
+  auto wRoda = [&](int prNumero) {
+    auto* f = new TImportacaoPadraoYK(FDono.get(), tdNFe);
+    f->FCodEmp = 1;
+    f->FTipoImportacaoAutomatica = tiaTrovo;
+    f->FChamarTreeview = false;
+    TNota a, b;
+    a.Numero = prNumero;
+    b.Numero = prNumero + 1;
+    b.DhEmi = "2023-11-02T10:00:00-03:00";
+    f->FDiretorioArquivos = {{Arquivo("wa.xml", XML(a)), nullptr}, {Arquivo("wb.xml", XML(b)), nullptr}};
+    const bool wOk = f->IniciaProcesso();
+    delete f;
+    return wOk;
+  };
+  auto wRetencoes = [&](int prNumero) {
+    const std::string n = std::to_string(prNumero);
+    return FBanco.Conexao()
+        .ValorSQL("select coalesce(list(d.L, ' '), '') from (select (cast(h.BDNUMDOCINI as integer) - " + n + ") || "
+                  "':' || coalesce(r.BDVLRPIS, '-') || '|' || coalesce(r.BDVLRCOFINS, '-') || '|' || "
+                  "coalesce(r.BDVLRCSOCIAL, '-') || '|' || coalesce(r.BDVLRIR, '-') as L from OKA_EMP_TMOVENT h join "
+                  "OKA_EMP_TMOVENTRET r on r.BDCODEMP = h.BDCODEMP and r.BDCHAVE = h.BDCHAVE where h.BDCODEMP = 1 and "
+                  "cast(h.BDNUMDOCINI as integer) between " + n + " and " + n + " + 1 order by 1) d")
+        .AsString();
+  };
+  ASSERT_TRUE(wRoda(1300));  // entries in memory
+  ConfereLivros();
+  const std::string wEsperado = wRetencoes(1300);
+  EXPECT_EQ(wEsperado, "0:-|-|-|- 1:-|-|-|-");
+  EXPECT_EQ(Conta("OKA_EMP_TMOVENT where BDCODEMP = 1 and cast(BDNUMDOCINI as integer) between 1300 and 1301"), 2);
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    const int wNumero = 1400 + wRun * 10;
+    {
+      teste::TExecucaoDesassistida wDesassistida;
+      ASSERT_TRUE(wRoda(wNumero)) << wRun;
+    }
+    EXPECT_EQ(Conta("OKA_EMP_TMOVENT where BDCODEMP = 1 and cast(BDNUMDOCINI as integer) between " +
+                    std::to_string(wNumero) + " and " +
+                    std::to_string(wNumero + 1)),
+              2)
+        << wRun;
+    EXPECT_EQ(wRetencoes(wNumero), wEsperado) << wRun;
+    ConfereLivros();
+  }
+  EXPECT_EQ(Conta("OKA_EMP_TMOVENT where BDCODEMP = 1"), 6);
 }
 
 TEST_F(XMLImportNFe, ASecondRunOfTheSameImporterMakesItsOwnManagers) {

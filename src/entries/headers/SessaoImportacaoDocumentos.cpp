@@ -1,7 +1,5 @@
 #include "entries/headers/SessaoImportacaoDocumentos.h"
 
-#include <set>
-
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/DAOFactory.h"
 #include "platform/kvt/dao/TextoSQL.h"
@@ -30,24 +28,27 @@ std::string EstruturaDescendente(const std::string& prSQL, const std::string& pr
   return prSQL.substr(0, p) + "from " + prSessao + (wSemApelido ? " " + prFisica : std::string()) + prSQL.substr(wFim);
 }
 
-void ColocaDescendentesNaSessao(TDAOFactory* prRaiz, const std::string& prTipoDoc, int prSessao) {
-  // The tables the commit of the kind copies, as the registry lists them.
+std::set<std::string> TabelasCopiadas(TDAOFactory* prDAO, const std::string& prTipoDoc) {
   std::set<std::string> wCopiadas;
   TTextoSQL q("SELECT TRIM(R.BDTABELA) FROM TCOMMIT_IMP_SAIDA_TABELAS R WHERE R.BDTIPODOC = ");
   q.Literal(prTipoDoc) << " AND COALESCE(R.BDCOPIA, 1) = 1 AND COALESCE(TRIM(R.BDTABELASESSAO), '') <> ''";
-  for (const auto& l : prRaiz->Conexao().ConsultaSQL(q.Texto())) wCopiadas.insert(UpperCase(Trim(l[0].AsString())));
-  std::function<void(TDAOFactory*)> wDesce = [&](TDAOFactory* prPai) {
-    for (TDAOFactory* f : prPai->GetAggregates()) {
-      if (!f || !wCopiadas.count(UpperCase(f->GetTableNamePhysicist()))) continue;
-      const std::string wEstrutura = f->GetCommandText();
-      f->SetHugeFileForTpIntegracao(true);
-      f->SetSessaoImp(prSessao);
-      if (!wEstrutura.empty())
-        f->CommandText(EstruturaDescendente(wEstrutura, f->GetTableNamePhysicist(), f->GetTableName()));
-      wDesce(f);
-    }
-  };
-  wDesce(prRaiz);
+  for (const auto& l : prDAO->Conexao().ConsultaSQL(q.Texto())) wCopiadas.insert(UpperCase(Trim(l[0].AsString())));
+  return wCopiadas;
+}
+
+void ColocaNaSessao(TDAOFactory* prFilho, const std::set<std::string>& prCopiadas, int prSessao) {
+  if (!prFilho || !prCopiadas.count(UpperCase(prFilho->GetTableNamePhysicist()))) return;
+  const std::string wEstrutura = prFilho->GetCommandText();
+  prFilho->SetHugeFileForTpIntegracao(true);
+  prFilho->SetSessaoImp(prSessao);
+  if (!wEstrutura.empty())
+    prFilho->CommandText(EstruturaDescendente(wEstrutura, prFilho->GetTableNamePhysicist(), prFilho->GetTableName()));
+  for (TDAOFactory* f : prFilho->GetAggregates()) ColocaNaSessao(f, prCopiadas, prSessao);
+}
+
+void ColocaDescendentesNaSessao(TDAOFactory* prRaiz, const std::string& prTipoDoc, int prSessao) {
+  const std::set<std::string> wCopiadas = TabelasCopiadas(prRaiz, prTipoDoc);
+  for (TDAOFactory* f : prRaiz->GetAggregates()) ColocaNaSessao(f, wCopiadas, prSessao);
 }
 
 std::vector<TDAOFactory*> DescendentesNaSessao(TDAOFactory* prPai) {

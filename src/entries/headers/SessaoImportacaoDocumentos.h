@@ -4,6 +4,7 @@
 // flush writes, and the server's keys for the staged headers.
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,16 @@ namespace sessao_documentos {
 // columns: the session table's own columns then.
 std::string EstruturaDescendente(const std::string& prSQL, const std::string& prFisica, const std::string& prSessao);
 
+// The tables the registry lists as copied by the commit of kind prTipoDoc ('ENT', 'SER'), upper case.
+std::set<std::string> TabelasCopiadas(TDAOFactory* prDAO, const std::string& prTipoDoc);
+
+// prFilho, when its table is one of prCopiadas, goes to session mode under prSessao, its structure
+// moved onto its session table, and so do its descendants of those tables (a child added after its
+// header went to the session, too).
+void ColocaNaSessao(TDAOFactory* prFilho, const std::set<std::string>& prCopiadas, int prSessao);
+
 // Every descendant of prRaiz whose table the registry lists as copied by the commit of kind prTipoDoc
-// ('ENT', 'SER') goes to session mode under prSessao, its structure moved onto its session table.
+// goes to session mode under prSessao (ColocaNaSessao).
 void ColocaDescendentesNaSessao(TDAOFactory* prRaiz, const std::string& prTipoDoc, int prSessao);
 
 // The descendants of prPai in session mode, the deepest first.

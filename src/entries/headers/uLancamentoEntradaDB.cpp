@@ -627,7 +627,12 @@ void TLancamentoEntradaMGR::ConfiguraSessao(int prPacote) {
   ConfiguraHugeFileForTpIntegracao(prPacote);
   SetSessaoImp(GetSessaoHugeFile());
   if (FTypePost == tpIntegracao) CommandText(entrada::cEstruturaSessao);
-  sessao_documentos::ColocaDescendentesNaSessao(this, "ENT", GetSessaoImp());
+  FTabelasCopiadasSessao = sessao_documentos::TabelasCopiadas(this, "ENT");
+  for (TDAOFactory* f : GetAggregates()) sessao_documentos::ColocaNaSessao(f, FTabelasCopiadasSessao, GetSessaoImp());
+}
+
+void TLancamentoEntradaMGR::PoeNaSessao(TDAOFactory* prFilho) {
+  if (FHugeFileForTpIntegracao) sessao_documentos::ColocaNaSessao(prFilho, FTabelasCopiadasSessao, GetSessaoImp());
 }
 
 void TLancamentoEntradaMGR::DescarregaSessao(TInconsistencias_KVT* prLista) {

@@ -2,6 +2,7 @@
 // Incoming goods entries (OKA_EMP_TMOVENT).
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,9 @@ public:
   // their taxes as read, Simples Nacional rows, installments) write into their session tables under
   // one session, the header flushed in packets of prPacote (CommitRetanning between notes).
   void ConfiguraSessao(int prPacote);
+  // A child added after ConfiguraSessao (the withholdings of an automatic run's entry) staged under
+  // the same session, it and its descendants, when its table is one the entries commit copies.
+  void PoeNaSessao(TDAOFactory* prFilho);
   // Writes the staged headers with every staged descendant (deepest first) into the session tables
   // and drops them from memory: the flush between two notes when a packet is full.
   // With prLista, each header held in memory gets first the header checks of the review (the
@@ -183,6 +187,8 @@ private:
   bool FIsSegregacao = false;
   // Condition on SEG.BDVINCULO found for each split entry's key at the end of the checks.
   std::map<int, std::string> FCondicaoSegreg;
+  // The tables the entries commit copies (ConfiguraSessao), for the children staged later.
+  std::set<std::string> FTabelasCopiadasSessao;
 };
 
 }  // namespace escrita
