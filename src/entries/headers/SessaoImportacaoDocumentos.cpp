@@ -1,6 +1,9 @@
 #include "entries/headers/SessaoImportacaoDocumentos.h"
 
+#include "platform/enlace/servidor/MetodosClient.h"
+#include "platform/enlace/servidor/SessaoUsuario.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/ControleChavesTLAN.h"
 #include "platform/kvt/dao/DAOFactory.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
@@ -83,6 +86,26 @@ void ChaveiaSessao(TDAOFactory* prDAO, int prSessao, const char* prTabelaSessao,
     e.Identificador(prProcedimento) << "(" << prSessao << ", " << wEmp << ", " << wPrimeira << ")";
     c.ExecSQL(e.Texto());
   }
+}
+
+void VinculaParticipantesSessao(const char* prCabecalhoSessao, int prSessao, std::vector<std::string>& prScript) {
+  TTextoSQL d("EXECUTE PROCEDURE SP_VINCULA_DOCUMENTO_SESSAO(");
+  d.Literal(prCabecalhoSessao) << ", 'BDCODTER', 'BDCNPJ', " << prSessao << ")";
+  prScript.push_back(d.Texto());
+  TTextoSQL e("EXECUTE PROCEDURE SP_VINCULA_ESTRANGEIRO_SESSAO(");
+  e.Literal(prCabecalhoSessao) << ", " << prSessao << ")";
+  prScript.push_back(e.Texto());
+}
+
+void ContabilizaSessao(TDAOFactory* prDAO, int prSessao, const char* prTipo, std::vector<std::string>& prScript) {
+  TContabilidadeMetodosClient wContab(dmKVTConnection()->GetConexao());
+  auto wReserva = wContab.ReservaLivrosSessao(prSessao);
+  for (const auto& b : wReserva.Blocos) TControleChavesTLAN::AddChaves(prDAO, b.Empresa, b.Primeira, b.Qtd);
+  for (std::string& r : wReserva.Script) prScript.push_back(std::move(r));
+  TTextoSQL w("EXECUTE PROCEDURE SP_CONTABILIZAR_LANCAMENTO(");
+  w << prSessao << ", 0, " << WP_CODIGOUSUARIO() << ", 0, ";
+  w.Literal(prTipo) << ")";
+  prScript.push_back(w.Texto());
 }
 
 }  // namespace sessao_documentos

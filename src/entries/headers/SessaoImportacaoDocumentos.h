@@ -41,5 +41,13 @@ std::vector<TDAOFactory*> DescendentesNaSessao(TDAOFactory* prPai);
 void ChaveiaSessao(TDAOFactory* prDAO, int prSessao, const char* prTabelaSessao, const char* prProcedimento,
                    const std::string& prDescricao, const std::function<int(int, int)>& prReserva);
 
+// Appended to a session commit's script: before the kind's commit, the staged headers of
+// prCabecalhoSessao take the participants registered by then (by their document; the foreign ones by
+// their foreign id); after it, the books the staged postings go to get their blocks of keys and
+// transactions (only for postings there are: a request for none is refused by the server) and the
+// postings of kind prTipo ('ENT', 'SAI', 'SER') are made.
+void VinculaParticipantesSessao(const char* prCabecalhoSessao, int prSessao, std::vector<std::string>& prScript);
+void ContabilizaSessao(TDAOFactory* prDAO, int prSessao, const char* prTipo, std::vector<std::string>& prScript);
+
 }  // namespace sessao_documentos
 }  // namespace escrita

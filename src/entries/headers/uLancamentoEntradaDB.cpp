@@ -697,24 +697,14 @@ void TLancamentoEntradaMGR::GetInconsistenciaHugeFile(TInconsistencias_KVT* prLi
 std::vector<std::string> TLancamentoEntradaMGR::GetScriptGravacao() {
   const std::string S = std::to_string(GetSessaoImp());
   std::vector<std::string> wScript;
-  // Entries staged with their participant's document only take the participant registered by then.
-  wScript.push_back("EXECUTE PROCEDURE SP_VINCULA_DOCUMENTO_SESSAO('TMP_OKA_EMP_TMOVENT_TEMP', 'BDCODTER', 'BDCNPJ', " +
-                    S + ")");
-  wScript.push_back("EXECUTE PROCEDURE SP_VINCULA_ESTRANGEIRO_SESSAO('TMP_OKA_EMP_TMOVENT_TEMP', " + S + ")");
+  sessao_documentos::VinculaParticipantesSessao("TMP_OKA_EMP_TMOVENT_TEMP", GetSessaoImp(), wScript);
   // Their transport complements name the carrier, the receiver and the note's participant by document.
   for (const char* c : {"'BDCODTERTRANS', 'BDCNPJTRANS'", "'BDCODTERENT', 'BDCNPJENT'", "'BDCODTERSAI', 'BDCNPJ'"})
     wScript.push_back(std::string("EXECUTE PROCEDURE SP_VINCULA_DOCUMENTO_SESSAO('TMP_OKA_EMP_TMOVENTGRF_TEMP', ") + c +
                       ", " + S + ")");
   wScript.push_back("EXECUTE PROCEDURE SP_COMMIT_IMP_ENTRADA(" + S + ", " +
                     (GetMantemInconsistentesNaSessao() ? "1" : "0") + ")");
-  // The books the staged postings go to get their blocks of keys and transactions (only for postings
-  // there are: a request for none is refused by the server).
-  TContabilidadeMetodosClient wContab(dmKVTConnection()->GetConexao());
-  auto wReserva = wContab.ReservaLivrosSessao(GetSessaoImp());
-  for (const auto& b : wReserva.Blocos) TControleChavesTLAN::AddChaves(this, b.Empresa, b.Primeira, b.Qtd);
-  for (std::string& r : wReserva.Script) wScript.push_back(std::move(r));
-  wScript.push_back("EXECUTE PROCEDURE SP_CONTABILIZAR_LANCAMENTO(" + S + ", 0, " + std::to_string(WP_CODIGOUSUARIO()) +
-                    ", 0, " + QuotedStr("ENT") + ")");
+  sessao_documentos::ContabilizaSessao(this, GetSessaoImp(), "ENT", wScript);
   return wScript;
 }
 

@@ -1,4 +1,5 @@
 #include "entries/headers/uLancamentoSaidaDB.h"
+#include "entries/headers/SessaoImportacaoDocumentos.h"
 
 #include <memory>
 
@@ -343,16 +344,7 @@ std::vector<std::string> TLancamentoSaidaMGR::GetScriptGravacao() {
       saida::Inteiro(C, "select first 1 BDCODEMP from TMP_OKA_EMP_TMOVSAI_TEMP where BDSESSAO = " + S));
   // Each books the staged postings go to (each company's own, an SCP company's) gets its blocks of
   // keys and transactions: a session of two companies never takes keys the other already holds.
-  {
-    // Numbers are reserved only for postings there are (a request for none is refused by the server).
-    TContabilidadeMetodosClient wContab(dmKVTConnection()->GetConexao());
-    auto wReserva = wContab.ReservaLivrosSessao(GetSessaoImp());
-    // The blocks reserved for each books are recorded, so that the writers of postings know them.
-    for (const auto& b : wReserva.Blocos) TControleChavesTLAN::AddChaves(this, b.Empresa, b.Primeira, b.Qtd);
-    for (std::string& r : wReserva.Script) wScript.push_back(std::move(r));
-  }
-  wScript.push_back("EXECUTE PROCEDURE SP_CONTABILIZAR_LANCAMENTO(" + S + ", 0, " + std::to_string(WP_CODIGOUSUARIO()) +
-                    ", 0, " + QuotedStr("SAI") + ")");
+  sessao_documentos::ContabilizaSessao(this, GetSessaoImp(), "SAI", wScript);
   TFolhaMetodosClient wFolha(dmKVTConnection()->GetConexao());
   const int wDeducoes = static_cast<int>(
       saida::Inteiro(C, "select count(*) from TMP_OKA_EMP_TMOVSAIDED_TEMP where BDSESSAO = " + S));

@@ -236,21 +236,10 @@ void TLancamentoServicoMGR::ChecaNaturezasSessao(TInconsistencias_KVT* prLista, 
 std::vector<std::string> TLancamentoServicoMGR::GetScriptGravacao() {
   const std::string S = std::to_string(GetSessaoImp());
   std::vector<std::string> wScript;
-  // Service entries staged with their participant's document only take the participant registered
-  // by then.
-  wScript.push_back("EXECUTE PROCEDURE SP_VINCULA_DOCUMENTO_SESSAO('TMP_OKA_EMP_TMOVSER_TEMP', 'BDCODTER', 'BDCNPJ', " +
-                    S + ")");
-  wScript.push_back("EXECUTE PROCEDURE SP_VINCULA_ESTRANGEIRO_SESSAO('TMP_OKA_EMP_TMOVSER_TEMP', " + S + ")");
+  sessao_documentos::VinculaParticipantesSessao("TMP_OKA_EMP_TMOVSER_TEMP", GetSessaoImp(), wScript);
   wScript.push_back("EXECUTE PROCEDURE SP_COMMIT_IMP_SERVICO(" + S + ", " +
                     (GetMantemInconsistentesNaSessao() ? "1" : "0") + ")");
-  // The books the staged postings go to get their blocks of keys and transactions (only for postings
-  // there are: a request for none is refused by the server).
-  TContabilidadeMetodosClient wContab(dmKVTConnection()->GetConexao());
-  auto wReserva = wContab.ReservaLivrosSessao(GetSessaoImp());
-  for (const auto& b : wReserva.Blocos) TControleChavesTLAN::AddChaves(this, b.Empresa, b.Primeira, b.Qtd);
-  for (std::string& r : wReserva.Script) wScript.push_back(std::move(r));
-  wScript.push_back("EXECUTE PROCEDURE SP_CONTABILIZAR_LANCAMENTO(" + S + ", 0, " + std::to_string(WP_CODIGOUSUARIO()) +
-                    ", 0, " + QuotedStr("SER") + ")");
+  sessao_documentos::ContabilizaSessao(this, GetSessaoImp(), "SER", wScript);
   return wScript;
 }
 
