@@ -69,14 +69,8 @@ protected:
         "where i.BDCODEMP = h.BDCODEMP and i.BDCHAVE = h.BDCHAVE), (select count(*) from OKA_EMP_TMOVENTPAR x where "
         "x.BDCODEMP = h.BDCODEMP and x.BDCHAVE = h.BDCHAVE) from OKA_EMP_TMOVENT h order by 1, 2");
   }
-  void CriaEmpresas() {
-    std::string s;
-    ASSERT_EQ(Escrita("empresa criar --codigo 1 --nome Demo --cnpj 11222333000181 --uf SP --municipio 3550308", s), 0) << s;
-    ASSERT_EQ(Escrita("empresa criar --codigo 2 --nome Outra --cnpj 11444777000161 --uf SP --municipio 3550308", s), 0) << s;
-    for (int e : {1, 2})
-      FBanco.Conexao().ExecSQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) "
-                               "VALUES (" + std::to_string(e) + ", 190001, 'TRUE', 'TRUE')");
-  }
+  // Companies 1 and 2, created by the command line, keeping product lines of entries and exits.
+  void CriaEmpresas() { ASSERT_EQ(teste::DuasEmpresasComando(FBanco), ""); }
 };
 
 // A generated note whose first product text is 50 MB long, beside good notes and a truncated file:

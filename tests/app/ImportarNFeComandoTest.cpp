@@ -46,16 +46,8 @@ protected:
   }
   void Grava(const std::filesystem::path& p, const std::string& prTexto) { std::ofstream(p, std::ios::binary) << prTexto; }
   long long Valor(const std::string& prSQL) { return FBanco.Conexao().ValorSQL(prSQL).AsInt64Def(); }
-  // Companies 1 and 2, created by the command line; both keep product lines of their entries
-  // (companies without an ICMS SPED configuration keep them only by their parameter).
-  void DuasEmpresas() {
-    std::string s;
-    ASSERT_EQ(Escrita("empresa criar --codigo 1 --nome Demo --cnpj 11222333000181 --uf SP --municipio 3550308", s), 0) << s;
-    ASSERT_EQ(Escrita("empresa criar --codigo 2 --nome Outra --cnpj 11444777000161 --uf SP --municipio 3550308", s), 0) << s;
-    for (int e : {1, 2})
-      FBanco.Conexao().ExecSQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) "
-                               "VALUES (" + std::to_string(e) + ", 190001, 'TRUE', 'TRUE')");
-  }
+  // Companies 1 and 2, created by the command line, keeping product lines of entries and exits.
+  void DuasEmpresas() { ASSERT_EQ(teste::DuasEmpresasComando(FBanco), ""); }
   void ConfereLivros() {
     EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
     EXPECT_TRUE(teste::VinculosTemDono(FBanco.Conexao()));
