@@ -54,9 +54,10 @@ std::string C100(const std::string& prOper, const std::string& prPart, int prNum
                                 Valor(prMercadorias), "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"});
 }
 
-// A C170 line: item number, item code, value, discount, CFOP, CST (ICMS 18 % over the value).
+// A C170 line: item number, item code, value, discount, CFOP, CST (ICMS 18 % over the value), the
+// ICMS-ST of the line (over its value).
 std::string C170(int prNum, const std::string& prItem, int prValor, int prDesconto, const std::string& prCFOP,
-                 const std::string& prCST = "000") {
+                 const std::string& prCST = "000", int prST = 0) {
   std::vector<std::string> f(38);
   f[0] = "C170";
   f[1] = std::to_string(prNum);
@@ -72,12 +73,17 @@ std::string C170(int prNum, const std::string& prItem, int prValor, int prDescon
   f[12] = Valor(prValor);
   f[13] = "18,00";
   f[14] = Valor(prValor * 18 / 100);
+  if (prST > 0) {
+    f[15] = Valor(prValor);
+    f[16] = "18,00";
+    f[17] = Valor(prST);
+  }
   return teste::LinhaSpedTeste(f);
 }
 
-std::string C190(const std::string& prCFOP, int prValor, const std::string& prCST = "000") {
-  return teste::LinhaSpedTeste({"C190", prCST, prCFOP, "18,00", Valor(prValor), Valor(prValor), Valor(prValor * 18 / 100),
-                                "0", "0", "0", "0", ""});
+std::string C190(const std::string& prCFOP, int prValor, const std::string& prCST = "000", int prST = 0) {
+  return teste::LinhaSpedTeste({"C190", prCST, prCFOP, "18,00", Valor(prValor + prST), Valor(prValor),
+                                Valor(prValor * 18 / 100), prST > 0 ? Valor(prValor) : "0", Valor(prST), "0", "0", ""});
 }
 
 // The file of March 2024 of a company: cEntradas entries (two C170 and two C190 lines each, every
@@ -156,6 +162,33 @@ std::vector<std::string> ArquivoMG(const std::string& prCNPJ) {
       l.push_back(teste::LinhaSpedTeste({"C195", "OB1", "Substituição tributária"}));
       l.push_back(teste::LinhaSpedTeste({"C197", "MG71010501", "Ajuste", "", Valor(v / 2), "18,00", Valor(v / 20), "0"}));
     }
+  }
+  l.push_back("|C990|" + std::to_string(l.size() - wInicioC + 1) + "|");
+  l.push_back("|9999|" + std::to_string(l.size() + 1) + "|");
+  return l;
+}
+
+// The file of March 2024 of a São Paulo company: returns with ICMS-ST on their lines (1411, 1202:
+// an entry's ST of a return is the line's own, not withheld on entry), so that each line with ST
+// gets its withheld-tax row of the state.
+std::vector<std::string> ArquivoST(const std::string& prCNPJ) {
+  std::vector<std::string> l = {
+      "|0000|017|0|01032024|31032024|EMPRESA TESTE|" + prCNPJ + "||SP|123|3550308||A|1|",
+      "|0001|0|",
+      "|0150|F1|FORNECEDOR CADASTRADO|1058|11222333000181||111|3550308||RUA A|1||CENTRO|",
+      "|0190|UN|UNIDADE|",
+      "|0200|P1|PRODUTO UM|||UN|00|22030000|||||",
+      "|0200|P2|PRODUTO DOIS|||UN|00|22030000|||||",
+      "|0990|7|",
+      "|C001|0|"};
+  const size_t wInicioC = l.size() - 1;
+  for (int n = 1; n <= 5; ++n) {
+    const int v1 = 10000 + n * 91, v2 = 4000 + n * 37, s1 = 500 + n * 13, s2 = n % 2 == 0 ? 0 : 300 + n * 7;
+    l.push_back(C100("0", "F1", 600 + n, "0", v1 + v2 + s1 + s2, 0, v1 + v2));
+    l.push_back(C170(1, "P1", v1, 0, "1411", "010", s1));
+    l.push_back(C170(2, "P2", v2, 0, "1202", "010", s2));
+    l.push_back(C190("1411", v1, "010", s1));
+    l.push_back(C190("1202", v2, "010", s2));
   }
   l.push_back("|C990|" + std::to_string(l.size() - wInicioC + 1) + "|");
   l.push_back("|9999|" + std::to_string(l.size() + 1) + "|");
@@ -297,6 +330,8 @@ protected:
     wJunta(Linhas("SELECT 'ITEMST', H.BDNUMDOCINI, T.BDORDEM, CAST(COALESCE(T.BDBASEST, 0) AS NUMERIC(18,2)), "
                   "CAST(COALESCE(T.BDVALNTRIBST, 0) AS NUMERIC(18,2)) FROM OKA_EMP_TMOVENTITENS" + wDe + " ORDER BY 2, 3"));
     wJunta(Linhas("SELECT 'C197', H.BDNUMDOCINI, COUNT(*) FROM OKA_EMP_TC197ENT" + wDe + " GROUP BY 2 ORDER BY 2"));
+    wJunta(Linhas("SELECT 'RETSP', H.BDNUMDOCINI, T.BDORDEM, CAST(T.BDIMPSUBSTITUTO AS NUMERIC(18,2)), "
+                  "CAST(T.BDIMPSUBSTITUIDO AS NUMERIC(18,2)) FROM OKA_EMP_TMOVENTIMPRETSP" + wDe + " ORDER BY 2, 3"));
     wJunta(Linhas("SELECT 'SAI', BDNUMDOCINI, CAST(BDVALORNOTA AS NUMERIC(18,2)) FROM OKA_EMP_TMOVSAI WHERE BDCODEMP = " +
                   e + " ORDER BY 2"));
     return r;
@@ -309,7 +344,8 @@ protected:
                           "TMP_OKA_EMP_TMOVENTPAR_TEMP", "TMP_OKA_EMP_TC190ENT_TEMP", "TMP_OKA_EMP_TC100ENT_TEMP",
                           "TMP_OKA_EMP_TMOVENTINFCOM_TEMP", "TMP_OKA_EMP_TMOVENTPROREF_TEMP",
                           "TMP_OKA_EMP_TMOVENTDOCFREF_TEMP", "TMP_OKA_EMP_TMOVENTOPIMP_TEMP",
-                          "TMP_OKA_EMP_TMOVENTSTDAPI_TEMP", "TMP_OKA_EMP_TMOVENTMVA_TEMP", "TMP_OKA_EMP_TMOVENTQ48_TEMP"})
+                          "TMP_OKA_EMP_TMOVENTSTDAPI_TEMP", "TMP_OKA_EMP_TMOVENTMVA_TEMP", "TMP_OKA_EMP_TMOVENTQ48_TEMP",
+                          "TMP_OKA_EMP_TENTIMPRETSP_TEMP"})
       n += Conta(std::string("SELECT COUNT(*) FROM ") + t);
     return n;
   }
@@ -415,6 +451,37 @@ TEST_F(ImportacaoSpedEntradasSessao, MinasGeraisDeclarationAndMVARowsOfStagedEnt
     EXPECT_EQ(wGuardados, wEsperados) << Diferencas(wEsperados, wGuardados);
     EXPECT_EQ(Encenados(), 0);
     teste::ConfereLivrosSped(Con());
+  }
+  EXPECT_EQ(Guardados(cMemoria.FCodigo), wEsperados);
+}
+
+
+// A São Paulo company's entries with ICMS-ST: the state's withheld-tax row of each line, written
+// by the item writer under the staged line, is staged with its entry (it was held in memory and
+// the confirmation of the staged entries refused the whole run): the staged run, in packets of one
+// entry and twice, stores the rows of the run kept in memory, in another company; nothing held or
+// left staged.
+TEST_F(ImportacaoSpedEntradasSessao, SaoPauloWithheldTaxRowsOfStagedEntriesAreThoseKeptInMemory) {
+  teste::NaturezasSpedTeste(Con(), {1411000, 1202000});
+  SQL("UPDATE OKA_BASE_TNATOP SET BDSUBSTRIBNAT = 'TRUE' WHERE BDCODNAT IN (1411000, 1202000)");
+  Executa(teAssistida, cMemoria.FCodigo, Grava(ArquivoST(cMemoria.FCNPJ)), 0);
+  EXPECT_TRUE(FRetidas.empty()) << ::testing::PrintToString(FRetidas);
+  EXPECT_EQ(FEncenadas, 0);
+  const std::vector<std::string> wEsperados = Guardados(cMemoria.FCodigo);
+  ASSERT_EQ(Conta("SELECT COUNT(*) FROM OKA_EMP_TMOVENTIMPRETSP WHERE BDCODEMP = 1"), 8);
+  teste::ConfereLivrosSped(Con());
+  for (const TEmpresaEntradas& e : {cEmpresas[0], cEmpresas[2]}) {
+    const std::string wArq = Grava(ArquivoST(e.FCNPJ));
+    for (int wRun = 1; wRun <= 2; ++wRun) {
+      SCOPED_TRACE("company " + std::to_string(e.FCodigo) + ", run " + std::to_string(wRun));
+      Executa(e.FCodigo == cEmpresas[0].FCodigo ? teAssistida : teComando, e.FCodigo, wArq, 1);
+      EXPECT_TRUE(FRetidas.empty()) << ::testing::PrintToString(FRetidas);
+      EXPECT_EQ(teste::ContaTextosSpedTeste(FMensagens, "sessão"), 0) << ::testing::PrintToString(FMensagens);
+      const auto wGuardados = Guardados(e.FCodigo);
+      EXPECT_EQ(wGuardados, wEsperados) << Diferencas(wEsperados, wGuardados);
+      EXPECT_EQ(Encenados(), 0);
+      teste::ConfereLivrosSped(Con());
+    }
   }
   EXPECT_EQ(Guardados(cMemoria.FCodigo), wEsperados);
 }

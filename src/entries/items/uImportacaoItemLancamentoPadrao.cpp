@@ -331,11 +331,11 @@ void TImportacaoItemLancamentoPadrao::CriaDadosDeclaracoes(bool prSaida, bool pr
     FDapi = std::make_unique<TImportacaoIsentasOutrasDapiEnt>();
   }
   FQ48 = std::make_unique<TImportacaoQ48Padrao>();
-  // An entry staged in its import session gets its DAPI and quadro 48 rows staged with it (the
-  // entries' commit copies them under its final key); the SP withholding rows have no session
-  // table, they stay in memory and the confirmation of staged entries refuses them by name.
+  // An entry staged in its import session gets its SP withholding, DAPI and quadro 48 rows staged
+  // with it (the entries' commit copies them under its final key).
   if (!prSaida && FDAOItem && FDAOItem->GetHugeFileForTpIntegracao())
-    for (TDAOFactory* d : {static_cast<TDAOFactory*>(FDAODapi), static_cast<TDAOFactory*>(FDAOQ48)})
+    for (TDAOFactory* d : {static_cast<TDAOFactory*>(FDAOImpRetSP), static_cast<TDAOFactory*>(FDAODapi),
+                           static_cast<TDAOFactory*>(FDAOQ48)})
       d->ConfiguraHugeFileForTpIntegracao(FDAOItem->GetPacketRecords() > 0 ? FDAOItem->GetPacketRecords() : 2000);
   FImpRetSP->SetDaoMovImpRetSP(FDAOImpRetSP);
   FImpRetSP->SetImportacaoItemPadrao(this);
