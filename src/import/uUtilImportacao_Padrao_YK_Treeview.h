@@ -145,6 +145,9 @@ protected:
   void GetAposChaveServidor() override;
   void SetOnLineAposChaveServidor() override;
   void ProcessosClassesFilhasAposImportacao() override;
+  // The delete statements of the exits' staged children copied by their own managers, once all
+  // nodes are written (a failure undoes the confirmation).
+  void AposComitDao() override;
   bool DeveImportarRegistroAtual(TDAOFactory* prDAO) override;
   void ClearListaDAO() override;
 

@@ -1,0 +1,229 @@
+// What the confirmation of an exits import session leaves behind: a SPED file of passenger
+// tickets (D400 to D420: each ticket an exit with its summary row, municipality values and, for
+// one, a D411 line, staged in the exits' session and copied by their own managers), confirmed by
+// the review without a screen as the host runs it. In one session a clean ticket, one with a notice
+// that does not hold it and one held back: after the confirmation no staged row of the exits'
+// registry is left without its staged exit, no finding without its exit; the held ticket keeps its
+// rows and, mended and imported again under a new session, is stored once and leaves its old
+// session; a second confirmation of the same session copies nothing twice; for two companies, with
+// the ledger and orphan checks after each run.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "ExecucaoSpedTeste.h"
+#include "import/uImportacaoSpedMGR.h"
+#include "import/uUtilImportacao_Padrao_YK_Treeview.h"
+#include "import/uUtilImportacao_Variantes_Treeview.h"
+#include "platform/kvt/PackagesUtil.h"
+#include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
+#include "platform/kvt/controles/MaskEdit_Search.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/DAOFactory.h"
+#include "platform/rtl/Component.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace escrita {
+namespace SessaoSaidasRestosTest_ {
+
+// The SPED review as the host confirms it, whose check (after the module's) records a notice of
+// the session for ticket FAviso (as the server records a CT-e without cities: code 196, a notice
+// that does not hold the exit) and holds ticket FRetido back (its staged exit marked inconsistent,
+// with a finding of its own, code 148), each once. 0 marks nothing.
+class TRevisaoRestosSaidas : public TUtilImportacao_Sped_Treeview {
+  KVT_CLASS(TRevisaoRestosSaidas, TUtilImportacao_Sped_Treeview)
+
+public:
+  using TUtilImportacao_Sped_Treeview::TUtilImportacao_Sped_Treeview;
+  static inline int FAviso = 0;
+  static inline int FRetido = 0;
+
+protected:
+  void GetAposInconsistencia() override {
+    TUtilImportacao_Sped_Treeview::GetAposInconsistencia();
+    for (TDAOFactory* d : GetListaDAO()) {
+      if (!d || !d->GetHugeFileForTpIntegracao() || !d->ClassNameIs("TLancamentoSaidaMGR")) continue;
+      const std::string S = std::to_string(d->GetSessaoImp());
+      for (const auto& [wCodigo, wTipo, wNumero] : {std::tuple{196, 20, FAviso}, std::tuple{148, 1, FRetido}})
+        d->Conexao().ExecSQL(
+            "INSERT INTO OKA_INCON_TMOVSAI (BDSESSAO, BDCODEMP, BDCHAVE, BDCODINCONSISTENCIA, BDTIPOINCON) SELECT "
+            "BDSESSAO, BDCODEMP, BDCHAVE, " + std::to_string(wCodigo) + ", " + std::to_string(wTipo) +
+            " FROM TMP_OKA_EMP_TMOVSAI_TEMP WHERE BDSESSAO = " + S + " AND BDNUMDOCINI = " + std::to_string(wNumero) +
+            " AND NOT EXISTS (SELECT 1 FROM OKA_INCON_TMOVSAI I WHERE I.BDSESSAO = " + S + " AND I.BDCODINCONSISTENCIA = " +
+            std::to_string(wCodigo) + " AND I.BDCHAVE = TMP_OKA_EMP_TMOVSAI_TEMP.BDCHAVE)");
+      d->Conexao().ExecSQL("UPDATE TMP_OKA_EMP_TMOVSAI_TEMP SET BDINCONSISTENTE = 1 WHERE BDSESSAO = " + S +
+                           " AND BDNUMDOCINI = " + std::to_string(FRetido));
+    }
+  }
+};
+
+std::string D410Restos(int prNumero, const std::string& prTotal) {
+  return "|D410|13|1||" + std::to_string(prNumero) + "|" + std::to_string(prNumero) + "|10032024|000|5357|12,00|" +
+         prTotal + "|0|" + prTotal + "|" + prTotal + "|" + (prTotal == "100,00" ? "12,00" : "6,00") + "|";
+}
+
+// A summary (R1) of the tickets prBilhetes (number, total), ticket 1 with a D411 line, and its one
+// municipality of prMunicipio (service value, base, ICMS).
+std::vector<std::string> ArquivoRestos(const std::string& prCNPJ, const std::vector<std::pair<int, std::string>>& prBilhetes,
+                                       const std::string& prTotal, const std::string& prMunicipio) {
+  std::vector<std::string> w = {"|0000|017|0|01032024|31032024|EMPRESA TESTE|" + prCNPJ + "||SP|123|3550308||A|1|",
+                                "|0001|0|", "|0990|2|", "|D001|0|",
+                                "|D400||13|00|1||R1|10032024|" + prTotal + "|0|0|" + prTotal + "|0|0|0||"};
+  for (const auto& [n, v] : prBilhetes) {
+    w.push_back(D410Restos(n, v));
+    if (n == 1) w.push_back("|D411|901|");
+  }
+  w.push_back("|D420|3509502|" + prMunicipio + "|");
+  w.push_back("|D990|" + std::to_string(w.size() - 2) + "|");
+  w.push_back("|9999|" + std::to_string(w.size() + 1) + "|");
+  return w;
+}
+
+class SessaoSaidasRestos : public teste::TExecucaoSpedTeste {
+protected:
+  SessaoSaidasRestos() : TExecucaoSpedTeste("sped-restos-saidas") {}
+
+  void SetUp() override {
+    RegisterComponentClass<TRevisaoRestosSaidas>();
+    Confirmacoes(1);
+    SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (77, 'Campinas', 26, 3509502)");
+    teste::EmpresasSpedTeste(Con(), true);
+    SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (45, 'Consumidor final', "
+        "'11.222.333/0001-81', 3550308)");
+    teste::NaturezasSpedTeste(Con(), {5357000, 5949000});
+    if (Con().ValorSQL("SELECT COUNT(*) FROM OKA_BASE_TTABMODELOLAN WHERE BDMODELO = 13").AsInteger() == 0)
+      SQL("INSERT INTO OKA_BASE_TTABMODELOLAN (BDMODELO, BDMODELOSTR) VALUES (13, '13')");
+  }
+  void TearDown() override {
+    TRevisaoRestosSaidas::FAviso = TRevisaoRestosSaidas::FRetido = 0;
+    FRevisao.Registra();
+    TClassRegistry::UnRegisterClass(TRevisaoRestosSaidas::StaticClassName());
+  }
+
+  // The review opens once and confirms prVezes times the same session (the same nodes).
+  void Confirmacoes(int prVezes) {
+    TManipuladorTela wConfirma = ManipuladorConfirmacaoSemTela("TRevisaoRestosSaidas", &FRetidas);
+    TPackagesUtil::RegistraTela(teste::cTelaRevisaoSped, [wConfirma, prVezes](const TPedidoTela& p) {
+      for (int i = 0; i < prVezes; ++i) wConfirma(p);
+    });
+  }
+
+  // An attended run of March 2024 with every option on, participant 45 for model documents.
+  void Importa(int prEmp, const std::vector<std::string>& prLinhas, int prAviso, int prRetido) {
+    TRevisaoRestosSaidas::FAviso = prAviso;
+    TRevisaoRestosSaidas::FRetido = prRetido;
+    FRetidas.clear();
+    auto w = teste::ImportadorSpedTeste(FDono.get(), prEmp, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31),
+                                        Grava(prLinhas), FCaixas, {"FEditckLancamentoProduto"});
+    auto* wTer = Controle<TEdit_Codigo_Search_KVT>();
+    wTer->SetValor(45);
+    w->SetEditCodTerMod2(wTer);
+    auto* wNat = Controle<TMaskEdit_Search>();
+    wNat->SetText("5949000");
+    w->SetEditCodNatNotasCanc(wNat);
+    teste::ExecutaSpedAssistida(*w);
+  }
+
+  // The staged tables of exits as the registry names them: the header's and every table of the
+  // exits' tree that has a session, a company and a key.
+  std::vector<std::string> TabelasSessao() {
+    std::vector<std::string> w;
+    for (const auto& l : Con().ConsultaSQL(
+             "SELECT DISTINCT T FROM (SELECT TRIM(BDTABELASESSAO) T FROM TDOCUMENTO_TIPOS WHERE BDTIPODOC = 'SAI' "
+             "UNION SELECT TRIM(BDTABELASESSAO) FROM TCOMMIT_IMP_SAIDA_TABELAS WHERE COALESCE(BDTIPODOC, 'SAI') = 'SAI') X "
+             "WHERE COALESCE(T, '') <> '' AND (SELECT COUNT(*) FROM RDB$RELATION_FIELDS F WHERE F.RDB$RELATION_NAME = X.T "
+             "AND F.RDB$FIELD_NAME IN ('BDSESSAO', 'BDCODEMP', 'BDCHAVE')) = 3 ORDER BY 1"))
+      w.push_back(l[0].AsString());
+    return w;
+  }
+
+  // What company prEmp has left staged: per staged table of exits, the rows whose exit is staged
+  // (by ticket number) and those whose exit is not ("sem saída"); then the findings likewise.
+  std::vector<std::string> Restos(int prEmp) {
+    const std::string E = std::to_string(prEmp);
+    std::vector<std::string> r;
+    auto wConta = [&](const std::string& prTabela) {
+      for (const auto& l : Con().ConsultaSQL(
+               "SELECT COALESCE(CAST(H.BDNUMDOCINI AS VARCHAR(20)), 'sem saída'), COUNT(*) FROM " + prTabela +
+               " X LEFT JOIN TMP_OKA_EMP_TMOVSAI_TEMP H ON (H.BDSESSAO = X.BDSESSAO AND H.BDCODEMP = X.BDCODEMP AND "
+               "H.BDCHAVE = X.BDCHAVE) WHERE X.BDCODEMP = " + E + (prTabela == "OKA_INCON_TMOVSAI" ? " AND X.BDCHAVE <> 0" : "") +
+               " GROUP BY 1 ORDER BY 1"))
+        r.push_back(prTabela + " " + l[0].AsString() + ": " + l[1].AsString());
+    };
+    for (const std::string& t : TabelasSessao()) wConta(t);
+    wConta("OKA_INCON_TMOVSAI");
+    return r;
+  }
+
+  // Company prEmp's stored tickets, each with its rows: number, items, summary row (service
+  // value), municipality values (city, value, base, ICMS) and D411 lines.
+  std::vector<std::string> Guardados(int prEmp) {
+    const std::string E = std::to_string(prEmp);
+    auto wDe = [&](const char* prTabela, const char* prColunas, const std::string& prChave) {
+      std::string w;
+      for (const std::string& l : Linhas(std::string("SELECT ") + prColunas + " FROM " + prTabela +
+                                         " T WHERE T.BDCODEMP = " + E + " AND T.BDCHAVE = " + prChave + " ORDER BY 1"))
+        w += (w.empty() ? "" : ",") + l;
+      return w;
+    };
+    std::vector<std::string> r;
+    for (const auto& h : Con().ConsultaSQL("SELECT BDCHAVE, CAST(BDNUMDOCINI AS INTEGER) FROM OKA_EMP_TMOVSAI WHERE "
+                                           "BDCODEMP = " + E + " ORDER BY 2, 1")) {
+      const std::string k = h[0].AsString();
+      r.push_back(h[1].AsString() + " itens " + wDe("OKA_EMP_TMOVSAIITENS", "CAST(T.BDVLRCONTAB AS NUMERIC(18,2))", k) +
+                  " D400 " + wDe("OKA_EMP_TD400SAI", "CAST(T.BDVLR_SERV AS NUMERIC(18,2))", k) + " D420 " +
+                  wDe("OKA_EMP_TD420SAI",
+                      "T.BDCODCID, CAST(T.BDVLRSERCOMP AS NUMERIC(18,2)), CAST(T.BDBASEICMS AS NUMERIC(18,2)), "
+                      "CAST(T.BDVLRICMS AS NUMERIC(18,2))",
+                      k) +
+                  " D411 " + wDe("OKA_EMP_TD411SAI", "T.BDNUMDOC", k));
+    }
+    return r;
+  }
+};
+
+}  // namespace SessaoSaidasRestosTest_
+}  // namespace escrita
+
+using namespace escrita;
+using namespace escrita::SessaoSaidasRestosTest_;
+
+// Ticket 1 clean, ticket 2 with a notice, ticket 3 held back with a finding: 1 and 2 are stored
+// and leave nothing staged (their summary, municipality and D411 rows, their notice); 3 keeps its
+// staged exit, item, summary and municipality rows and its finding. Mended and imported again (3
+// alone, a new session), 3 is stored once and nothing of either session stays. The review run
+// once, then confirming the same session twice; for companies 1 and 4, the second company's runs
+// leaving the first's books alone.
+TEST_F(SessaoSaidasRestos, AConfirmationLeavesStagedOnlyTheHeldExitWhichLeavesOnceStoredMended) {
+  const std::vector<std::string> wAntes = {"1 itens 100 D400 100 D420 77|100|100|12 D411 901",
+                                           "2 itens 50 D400 50 D420 77|50|50|6 D411 "};
+  const std::vector<std::string> wDepois = {wAntes[0], wAntes[1], "3 itens 50 D400 50 D420 77|50|50|6 D411 "};
+  const std::vector<std::string> wRetido = {
+      "TMP_OKA_EMP_TD400SAI_TEMP 3: 1", "TMP_OKA_EMP_TD420SAI_TEMP 3: 1", "TMP_OKA_EMP_TMOVSAIITENS_TEMP 3: 1",
+      "TMP_OKA_EMP_TMOVSAI_TEMP 3: 1", "OKA_INCON_TMOVSAI 3: 1"};
+  struct TCaso {
+    int FEmp;
+    const char* FCNPJ;
+    int FConfirmacoes;
+  };
+  for (const TCaso& c : {TCaso{1, "12345678000195", 1}, TCaso{4, "98765432000198", 2}}) {
+    SCOPED_TRACE(c.FEmp);
+    Confirmacoes(c.FConfirmacoes);
+    Importa(c.FEmp, ArquivoRestos(c.FCNPJ, {{1, "100,00"}, {2, "50,00"}, {3, "50,00"}}, "200,00", "200,00|200,00|24,00"),
+            2, 3);
+    EXPECT_EQ(Guardados(c.FEmp), wAntes);
+    EXPECT_EQ(Restos(c.FEmp), wRetido);
+    teste::ConfereLivrosSped(Con());
+    // Mended: the held ticket again, alone in its summary, nothing marked, under a new session.
+    Importa(c.FEmp, ArquivoRestos(c.FCNPJ, {{3, "50,00"}}, "50,00", "50,00|50,00|6,00"), 0, 0);
+    EXPECT_EQ(Guardados(c.FEmp), wDepois);
+    EXPECT_EQ(Restos(c.FEmp), std::vector<std::string>{});
+    EXPECT_TRUE(FRetidas.empty()) << ::testing::PrintToString(FRetidas);
+    teste::ConfereLivrosSped(Con());
+  }
+  EXPECT_EQ(Guardados(1), wDepois);
+}
