@@ -15,6 +15,7 @@
 #include <tuple>
 #include <vector>
 
+#include "BilhetesSaidasTeste.h"
 #include "ExecucaoSpedTeste.h"
 #include "import/uImportacaoSpedMGR.h"
 #include "import/uUtilImportacao_Padrao_YK_Treeview.h"
@@ -60,28 +61,6 @@ protected:
     }
   }
 };
-
-std::string D410Restos(int prNumero, const std::string& prTotal) {
-  return "|D410|13|1||" + std::to_string(prNumero) + "|" + std::to_string(prNumero) + "|10032024|000|5357|12,00|" +
-         prTotal + "|0|" + prTotal + "|" + prTotal + "|" + (prTotal == "100,00" ? "12,00" : "6,00") + "|";
-}
-
-// A summary (R1) of the tickets prBilhetes (number, total), ticket 1 with a D411 line, and its one
-// municipality of prMunicipio (service value, base, ICMS).
-std::vector<std::string> ArquivoRestos(const std::string& prCNPJ, const std::vector<std::pair<int, std::string>>& prBilhetes,
-                                       const std::string& prTotal, const std::string& prMunicipio) {
-  std::vector<std::string> w = {"|0000|017|0|01032024|31032024|EMPRESA TESTE|" + prCNPJ + "||SP|123|3550308||A|1|",
-                                "|0001|0|", "|0990|2|", "|D001|0|",
-                                "|D400||13|00|1||R1|10032024|" + prTotal + "|0|0|" + prTotal + "|0|0|0||"};
-  for (const auto& [n, v] : prBilhetes) {
-    w.push_back(D410Restos(n, v));
-    if (n == 1) w.push_back("|D411|901|");
-  }
-  w.push_back("|D420|3509502|" + prMunicipio + "|");
-  w.push_back("|D990|" + std::to_string(w.size() - 2) + "|");
-  w.push_back("|9999|" + std::to_string(w.size() + 1) + "|");
-  return w;
-}
 
 class SessaoSaidasRestos : public teste::TExecucaoSpedTeste {
 protected:
@@ -159,31 +138,7 @@ protected:
     return r;
   }
 
-  // Company prEmp's stored tickets, each with its rows: number, items, summary row (service
-  // value), municipality values (city, value, base, ICMS) and D411 lines.
-  std::vector<std::string> Guardados(int prEmp) {
-    const std::string E = std::to_string(prEmp);
-    auto wDe = [&](const char* prTabela, const char* prColunas, const std::string& prChave) {
-      std::string w;
-      for (const std::string& l : Linhas(std::string("SELECT ") + prColunas + " FROM " + prTabela +
-                                         " T WHERE T.BDCODEMP = " + E + " AND T.BDCHAVE = " + prChave + " ORDER BY 1"))
-        w += (w.empty() ? "" : ",") + l;
-      return w;
-    };
-    std::vector<std::string> r;
-    for (const auto& h : Con().ConsultaSQL("SELECT BDCHAVE, CAST(BDNUMDOCINI AS INTEGER) FROM OKA_EMP_TMOVSAI WHERE "
-                                           "BDCODEMP = " + E + " ORDER BY 2, 1")) {
-      const std::string k = h[0].AsString();
-      r.push_back(h[1].AsString() + " itens " + wDe("OKA_EMP_TMOVSAIITENS", "CAST(T.BDVLRCONTAB AS NUMERIC(18,2))", k) +
-                  " D400 " + wDe("OKA_EMP_TD400SAI", "CAST(T.BDVLR_SERV AS NUMERIC(18,2))", k) + " D420 " +
-                  wDe("OKA_EMP_TD420SAI",
-                      "T.BDCODCID, CAST(T.BDVLRSERCOMP AS NUMERIC(18,2)), CAST(T.BDBASEICMS AS NUMERIC(18,2)), "
-                      "CAST(T.BDVLRICMS AS NUMERIC(18,2))",
-                      k) +
-                  " D411 " + wDe("OKA_EMP_TD411SAI", "T.BDNUMDOC", k));
-    }
-    return r;
-  }
+  std::vector<std::string> Guardados(int prEmp) { return teste::BilhetesGuardadosTeste(Con(), prEmp); }
 };
 
 }  // namespace SessaoSaidasRestosTest_
@@ -213,13 +168,13 @@ TEST_F(SessaoSaidasRestos, AConfirmationLeavesStagedOnlyTheHeldExitWhichLeavesOn
   for (const TCaso& c : {TCaso{1, "12345678000195", 1}, TCaso{4, "98765432000198", 2}}) {
     SCOPED_TRACE(c.FEmp);
     Confirmacoes(c.FConfirmacoes);
-    Importa(c.FEmp, ArquivoRestos(c.FCNPJ, {{1, "100,00"}, {2, "50,00"}, {3, "50,00"}}, "200,00", "200,00|200,00|24,00"),
+    Importa(c.FEmp, teste::ArquivoBilhetesTeste(c.FCNPJ, {{1, "100,00"}, {2, "50,00"}, {3, "50,00"}}, "200,00", "200,00|200,00|24,00"),
             2, 3);
     EXPECT_EQ(Guardados(c.FEmp), wAntes);
     EXPECT_EQ(Restos(c.FEmp), wRetido);
     teste::ConfereLivrosSped(Con());
     // Mended: the held ticket again, alone in its summary, nothing marked, under a new session.
-    Importa(c.FEmp, ArquivoRestos(c.FCNPJ, {{3, "50,00"}}, "50,00", "50,00|50,00|6,00"), 0, 0);
+    Importa(c.FEmp, teste::ArquivoBilhetesTeste(c.FCNPJ, {{3, "50,00"}}, "50,00", "50,00|50,00|6,00"), 0, 0);
     EXPECT_EQ(Guardados(c.FEmp), wDepois);
     EXPECT_EQ(Restos(c.FEmp), std::vector<std::string>{});
     EXPECT_TRUE(FRetidas.empty()) << ::testing::PrintToString(FRetidas);
