@@ -6,7 +6,8 @@
 // registry is left without its staged exit, no finding without its exit; the held ticket keeps its
 // rows and, mended and imported again under a new session, is stored once and leaves its old
 // session; a second confirmation of the same session copies nothing twice; for two companies, with
-// the ledger and orphan checks after each run.
+// the ledger and orphan checks after each run. A run killed before its confirmation leaves nothing
+// behind: the next run stores what a clean run stores, while a live run's rows stay.
 
 #include <gtest/gtest.h>
 
@@ -181,4 +182,65 @@ TEST_F(SessaoSaidasRestos, AConfirmationLeavesStagedOnlyTheHeldExitWhichLeavesOn
     teste::ConfereLivrosSped(Con());
   }
   EXPECT_EQ(Guardados(1), wDepois);
+}
+
+// A run of company 1 killed after its rows were flushed, before its review, its connection gone; a
+// run of company 4 stopped at the same point but still attached. The staged rows are the connection's own: the killed run leaves
+// none behind, nor a finding in any table of findings, and the next run of company 1 stores exactly
+// what a clean run stores; the attached run keeps its staged rows. Once it is gone, a run of company
+// 4 on a new connection stores company 4's tickets once.
+TEST_F(SessaoSaidasRestos, AKilledRunLeavesNothingBehindAndNeverTouchesALiveRunsRows) {
+  const std::vector<std::string> wLimpa = {"1 itens 100 D400 100 D420 77|100|100|12 D411 901",
+                                           "2 itens 50 D400 50 D420 77|50|50|6 D411 ",
+                                           "3 itens 50 D400 50 D420 77|50|50|6 D411 "};
+  auto wArquivo = [](const char* prCNPJ) {
+    return teste::ArquivoBilhetesTeste(prCNPJ, {{1, "100,00"}, {2, "50,00"}, {3, "50,00"}}, "200,00",
+                                       "200,00|200,00|24,00");
+  };
+  auto wEncenadas = [](TConexaoBanco& prCon, int prEmp) {
+    return prCon.ValorSQL("SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVSAI_TEMP WHERE BDCODEMP = " + std::to_string(prEmp))
+        .AsInt64Def();
+  };
+  // Every row of company prEmp in the tables of findings of the import sessions.
+  auto wAchados = [this](int prEmp) {
+    int64_t n = 0;
+    for (const auto& t : Con().ConsultaSQL(
+             "SELECT TRIM(R.RDB$RELATION_NAME) FROM RDB$RELATIONS R WHERE R.RDB$RELATION_NAME STARTING WITH 'OKA_INCON_' "
+             "AND (SELECT COUNT(*) FROM RDB$RELATION_FIELDS F WHERE F.RDB$RELATION_NAME = R.RDB$RELATION_NAME AND "
+             "F.RDB$FIELD_NAME IN ('BDSESSAO', 'BDCODEMP')) = 2"))
+      n += Con().ValorSQL("SELECT COUNT(*) FROM " + t[0].AsString() + " WHERE BDCODEMP = " + std::to_string(prEmp))
+               .AsInt64Def();
+    return n;
+  };
+  // Runs that end once their rows are flushed, before their review: each on a connection of its own.
+  TPackagesUtil::RegistraTela(teste::cTelaRevisaoSped, [](const TPedidoTela&) {});
+  auto wMorta = FBanco.NovaConexao();
+  TConexaoBanco::DefineAtual(wMorta.get());
+  Importa(1, wArquivo("12345678000195"), 0, 0);
+  EXPECT_EQ(wEncenadas(*wMorta, 1), 3);
+  auto wViva = FBanco.NovaConexao();
+  TConexaoBanco::DefineAtual(wViva.get());
+  Importa(4, wArquivo("98765432000198"), 0, 0);
+  TConexaoBanco::DefineAtual(&Con());
+  wMorta.reset();
+  Confirmacoes(1);
+  EXPECT_EQ(wAchados(1), 0);
+
+  Importa(1, wArquivo("12345678000195"), 0, 0);
+  EXPECT_EQ(Guardados(1), wLimpa);
+  EXPECT_EQ(Restos(1), std::vector<std::string>{});
+  EXPECT_EQ(wAchados(1), 0);
+  EXPECT_EQ(wEncenadas(*wViva, 4), 3);
+  EXPECT_EQ(Guardados(4), std::vector<std::string>{});
+  teste::ConfereLivrosSped(Con());
+
+  wViva.reset();
+  auto wNova = FBanco.NovaConexao();
+  TConexaoBanco::DefineAtual(wNova.get());
+  Importa(4, wArquivo("98765432000198"), 0, 0);
+  TConexaoBanco::DefineAtual(&Con());
+  EXPECT_EQ(Guardados(4), wLimpa);
+  EXPECT_EQ(Restos(4), std::vector<std::string>{});
+  EXPECT_EQ(Guardados(1), wLimpa);
+  teste::ConfereLivrosSped(Con());
 }
