@@ -1,6 +1,6 @@
 -- What the commit of an exits import session leaves of its exits and of the exits it stores again:
--- the findings of the exits that left the session, and the held exits of earlier runs that this
--- commit stored mended. Exercised by tests/import/SessaoSaidasRestosTest.cpp. Applied whole by every
+-- the findings of the exits that left the session, the held exits of earlier runs that this commit
+-- stored mended, and the staged copies the review never writes. Exercised by tests/import/SessaoSaidasRestosTest.cpp. Applied whole by every
 -- creation and update of a database (CREATE OR ALTER), after the tables.
 
 SET TERM ^ ;
@@ -54,6 +54,27 @@ BEGIN
     DELETE FROM OKA_INCON_TMOVSAI I WHERE I.BDSESSAO = :wSessao AND I.BDCODEMP = :wEmp AND I.BDCHAVE = :wChave;
     DELETE FROM TMP_OKA_EMP_TMOVSAI_TEMP H WHERE H.BDSESSAO = :wSessao AND H.BDCODEMP = :wEmp AND H.BDCHAVE = :wChave;
   END
+END^
+
+-- The staged copies of stored exits that only carried a run's cancellations or voided ranges to its
+-- review (session PSESSAO, a session the review never writes: the stored exits were updated in
+-- place) leave their session once the review is confirmed: every staged row of the session in the
+-- exits' session tables (the header's and those the registry lists) and its findings.
+CREATE OR ALTER PROCEDURE SP_DESCARTA_SESSAO_SAIDA (PSESSAO INTEGER)
+AS
+  DECLARE VARIABLE wSessaoTab VARCHAR(63);
+BEGIN
+  IF (PSESSAO IS NULL OR PSESSAO <= 0) THEN EXIT;
+  FOR SELECT DISTINCT TRIM(R.BDTABELASESSAO) FROM TCOMMIT_IMP_SAIDA_TABELAS R
+      WHERE COALESCE(R.BDTIPODOC, 'SAI') = 'SAI' AND COALESCE(TRIM(R.BDTABELASESSAO), '') <> ''
+        AND TRIM(R.BDTABELASESSAO) <> 'TMP_OKA_EMP_TMOVSAI_TEMP'
+        AND EXISTS (SELECT 1 FROM RDB$RELATION_FIELDS F WHERE F.RDB$RELATION_NAME = TRIM(R.BDTABELASESSAO)
+                    AND F.RDB$FIELD_NAME = 'BDSESSAO')
+      INTO :wSessaoTab
+  DO
+    EXECUTE STATEMENT ('DELETE FROM ' || wSessaoTab || ' S WHERE S.BDSESSAO = ?') (PSESSAO);
+  DELETE FROM OKA_INCON_TMOVSAI I WHERE I.BDSESSAO = :PSESSAO;
+  DELETE FROM TMP_OKA_EMP_TMOVSAI_TEMP H WHERE H.BDSESSAO = :PSESSAO;
 END^
 
 SET TERM ; ^

@@ -916,11 +916,12 @@ void TUtilImportacao_Padrao_YK_Treeview::ProcessosClassesFilhasAposImportacao() 
 
 void TUtilImportacao_Padrao_YK_Treeview::AposComitDao() {
   TUtilImportacao_Padrao_Treeview::AposComitDao();
-  std::vector<TDAOFactory*> wGravados;
+  std::vector<TDAOFactory*> wGravados, wNaoGravados;
   for (TDAOFactory* d : FListaDAO)
-    if (DeveImportarRegistroAtual(d) && !d->GetParent()) wGravados.push_back(d);
+    if (d && !d->GetParent() && !SoMemoria(d)) (DeveImportarRegistroAtual(d) ? wGravados : wNaoGravados).push_back(d);
   const std::string wErro = ApagaFilhosCopiadosSessaoSaida(wGravados);
   if (!wErro.empty()) throw Exception("Falha ao gravar " + std::string(nodo::cSaidas) + ": " + wErro);
+  DescartaCopiasSessaoSaida(wNaoGravados);
 }
 
 // ---- inconsistency hooks ----------------------------------------------------------------------

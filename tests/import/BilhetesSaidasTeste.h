@@ -1,7 +1,7 @@
 #pragma once
 // The SPED files of passenger tickets the exits' session tests import (D400 to D420: each ticket an
-// exit with its item, its summary row, municipality values and, for ticket 1, a D411 line) and the
-// stored tickets read back with their rows.
+// exit with its item, its summary row, municipality values and, for ticket 1, a D411 line), the
+// stored tickets read back with their rows, and what an exits' session leaves staged.
 
 #include <string>
 #include <utility>
@@ -61,6 +61,38 @@ inline std::vector<std::string> BilhetesGuardadosTeste(TConexaoBanco& prCon, int
                     k) +
                 " D411 " + wDe("OKA_EMP_TD411SAI", "T.BDNUMDOC", k));
   }
+  return r;
+}
+
+// The staged tables of exits as the registry names them: the header's and every table of the exits'
+// tree that has a session, a company and a key.
+inline std::vector<std::string> TabelasSessaoSaidasTeste(TConexaoBanco& prCon) {
+  std::vector<std::string> w;
+  for (const auto& l : prCon.ConsultaSQL(
+           "SELECT DISTINCT T FROM (SELECT TRIM(BDTABELASESSAO) T FROM TDOCUMENTO_TIPOS WHERE BDTIPODOC = 'SAI' "
+           "UNION SELECT TRIM(BDTABELASESSAO) FROM TCOMMIT_IMP_SAIDA_TABELAS WHERE COALESCE(BDTIPODOC, 'SAI') = 'SAI') X "
+           "WHERE COALESCE(T, '') <> '' AND (SELECT COUNT(*) FROM RDB$RELATION_FIELDS F WHERE F.RDB$RELATION_NAME = X.T "
+           "AND F.RDB$FIELD_NAME IN ('BDSESSAO', 'BDCODEMP', 'BDCHAVE')) = 3 ORDER BY 1"))
+    w.push_back(l[0].AsString());
+  return w;
+}
+
+// What company prEmp has left staged: per staged table of exits, the rows whose exit is staged (by
+// its first number) and those whose exit is not ("sem saída"); then the findings of exits likewise
+// (those naming no exit, key 0, apart).
+inline std::vector<std::string> RestosSessaoSaidasTeste(TConexaoBanco& prCon, int prEmp) {
+  const std::string E = std::to_string(prEmp);
+  std::vector<std::string> r;
+  auto wConta = [&](const std::string& prTabela) {
+    for (const auto& l : prCon.ConsultaSQL(
+             "SELECT COALESCE(CAST(H.BDNUMDOCINI AS VARCHAR(20)), 'sem saída'), COUNT(*) FROM " + prTabela +
+             " X LEFT JOIN TMP_OKA_EMP_TMOVSAI_TEMP H ON (H.BDSESSAO = X.BDSESSAO AND H.BDCODEMP = X.BDCODEMP AND "
+             "H.BDCHAVE = X.BDCHAVE) WHERE X.BDCODEMP = " + E + (prTabela == "OKA_INCON_TMOVSAI" ? " AND X.BDCHAVE <> 0" : "") +
+             " GROUP BY 1 ORDER BY 1"))
+      r.push_back(prTabela + " " + l[0].AsString() + ": " + l[1].AsString());
+  };
+  for (const std::string& t : TabelasSessaoSaidasTeste(prCon)) wConta(t);
+  wConta("OKA_INCON_TMOVSAI");
   return r;
 }
 

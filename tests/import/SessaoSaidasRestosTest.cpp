@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -18,6 +20,8 @@
 
 #include "BilhetesSaidasTeste.h"
 #include "ExecucaoSpedTeste.h"
+#include "NotasDevolucaoTeste.h"
+#include "import/uImportacaoPadraoYK.h"
 #include "import/uImportacaoSpedMGR.h"
 #include "import/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "import/uUtilImportacao_Variantes_Treeview.h"
@@ -28,6 +32,7 @@
 #include "platform/kvt/dao/DAOFactory.h"
 #include "platform/rtl/Component.h"
 #include "platform/rtl/SysUtils.h"
+#include "support/CenarioLivros.h"
 
 namespace escrita {
 namespace SessaoSaidasRestosTest_ {
@@ -108,38 +113,70 @@ protected:
     teste::ExecutaSpedAssistida(*w);
   }
 
-  // The staged tables of exits as the registry names them: the header's and every table of the
-  // exits' tree that has a session, a company and a key.
-  std::vector<std::string> TabelasSessao() {
-    std::vector<std::string> w;
-    for (const auto& l : Con().ConsultaSQL(
-             "SELECT DISTINCT T FROM (SELECT TRIM(BDTABELASESSAO) T FROM TDOCUMENTO_TIPOS WHERE BDTIPODOC = 'SAI' "
-             "UNION SELECT TRIM(BDTABELASESSAO) FROM TCOMMIT_IMP_SAIDA_TABELAS WHERE COALESCE(BDTIPODOC, 'SAI') = 'SAI') X "
-             "WHERE COALESCE(T, '') <> '' AND (SELECT COUNT(*) FROM RDB$RELATION_FIELDS F WHERE F.RDB$RELATION_NAME = X.T "
-             "AND F.RDB$FIELD_NAME IN ('BDSESSAO', 'BDCODEMP', 'BDCHAVE')) = 3 ORDER BY 1"))
-      w.push_back(l[0].AsString());
-    return w;
-  }
-
-  // What company prEmp has left staged: per staged table of exits, the rows whose exit is staged
-  // (by ticket number) and those whose exit is not ("sem saída"); then the findings likewise.
-  std::vector<std::string> Restos(int prEmp) {
-    const std::string E = std::to_string(prEmp);
-    std::vector<std::string> r;
-    auto wConta = [&](const std::string& prTabela) {
-      for (const auto& l : Con().ConsultaSQL(
-               "SELECT COALESCE(CAST(H.BDNUMDOCINI AS VARCHAR(20)), 'sem saída'), COUNT(*) FROM " + prTabela +
-               " X LEFT JOIN TMP_OKA_EMP_TMOVSAI_TEMP H ON (H.BDSESSAO = X.BDSESSAO AND H.BDCODEMP = X.BDCODEMP AND "
-               "H.BDCHAVE = X.BDCHAVE) WHERE X.BDCODEMP = " + E + (prTabela == "OKA_INCON_TMOVSAI" ? " AND X.BDCHAVE <> 0" : "") +
-               " GROUP BY 1 ORDER BY 1"))
-        r.push_back(prTabela + " " + l[0].AsString() + ": " + l[1].AsString());
-    };
-    for (const std::string& t : TabelasSessao()) wConta(t);
-    wConta("OKA_INCON_TMOVSAI");
-    return r;
-  }
+  std::vector<std::string> Restos(int prEmp) { return teste::RestosSessaoSaidasTeste(Con(), prEmp); }
 
   std::vector<std::string> Guardados(int prEmp) { return teste::BilhetesGuardadosTeste(Con(), prEmp); }
+};
+
+// The NF-e command's run ("escrita importar nfe": the facade, unattended, its review confirming) over
+// the scenario kit's companies.
+class SessaoSaidasRestosNFe : public ::testing::Test {
+protected:
+  teste::TBancoTeste FBanco;
+  std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
+  std::unique_ptr<teste::TCenarioLivros> FCenario;
+  std::filesystem::path FPasta;
+  int FArquivo = 0;
+  std::vector<std::unique_ptr<TImportacaoPadraoYK>> FFachadas;
+
+  TConexaoBanco& Con() { return FBanco.Conexao(); }
+  void SQL(const std::string& s) { Con().ExecSQL(s); }
+
+  void SetUp() override {
+    char wModelo[] = "/tmp/restossaiXXXXXX";
+    FPasta = mkdtemp(wModelo);
+    TPackagesUtil::RemoveTodasTelas();
+    FCenario = std::make_unique<teste::TCenarioLivros>(Con());
+    SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3550308, 'São Paulo', "
+        "(SELECT BDCODUF FROM TUF WHERE BDSIGLAUF = 'SP'), 3550308)");
+    for (const auto& [e, cnpj] : {std::pair{teste::TCenarioLivros::cEmpresa, "12345678000195"},
+                                  std::pair{teste::TCenarioLivros::cEmpresaDestino, "98765432000198"}})
+      SQL("UPDATE TEMPRESAS SET BDCNPJEMP = '" + std::string(cnpj) + "', BDCODCID = 3550308, BDCODUF = (SELECT "
+          "BDCODUF FROM TUF WHERE BDSIGLAUF = 'SP'), BDCODCONFICMSSPED = 1 WHERE BDCODEMP = " + std::to_string(e));
+    SQL("UPDATE OR INSERT INTO OKA_BASE_TTABMODELOLAN (BDMODELO, BDMODELOSTR) VALUES (55, '55')");
+    SQL("UPDATE OR INSERT INTO OKA_BASE_TVINCMODESP (BDMODELO, BDESPECIE) VALUES (55, 'NFE')");
+  }
+  void TearDown() override {
+    FFachadas.clear();
+    FCenario.reset();
+    TPackagesUtil::RemoveTodasTelas();
+    std::filesystem::remove_all(FPasta);
+  }
+
+  void ImportaNFe(int prEmp, const std::string& prTexto) {
+    auto* f = new TImportacaoPadraoYK(FDono.get(), tdNFe);
+    FFachadas.emplace_back(f);
+    f->FCodEmp = prEmp;
+    f->FTipoImportacaoAutomatica = tiaTrovo;
+    f->FChamarTreeview = false;
+    const auto p = FPasta / ("n" + std::to_string(++FArquivo) + ".xml");
+    std::ofstream(p, std::ios::binary) << prTexto;
+    f->FDiretorioArquivos.push_back({p.string(), nullptr});
+    EXPECT_TRUE(f->IniciaProcesso());
+  }
+
+  // Company prEmp's stored exits: number, document situation, items' accounting values (one item
+// per nature).
+  std::vector<std::string> Saidas(int prEmp) {
+    return teste::LinhasSpedTeste(
+        Con(), "SELECT CAST(S.BDNUMDOCINI AS INTEGER), COALESCE(S.BDCODSITNF, 0), (SELECT LIST(CAST(I.BDVLRCONTAB AS "
+               "NUMERIC(18,2))) FROM OKA_EMP_TMOVSAIITENS I WHERE I.BDCODEMP = S.BDCODEMP AND I.BDCHAVE = S.BDCHAVE) "
+               "FROM OKA_EMP_TMOVSAI S WHERE S.BDCODEMP = " + std::to_string(prEmp) + " ORDER BY 1");
+  }
+  // Every finding of exits of company prEmp, whatever exit it names (none included).
+  int64_t Achados(int prEmp) {
+    return Con().ValorSQL("SELECT COUNT(*) FROM OKA_INCON_TMOVSAI WHERE BDCODEMP = " + std::to_string(prEmp)).AsInt64Def();
+  }
 };
 
 }  // namespace SessaoSaidasRestosTest_
@@ -243,4 +280,30 @@ TEST_F(SessaoSaidasRestos, AKilledRunLeavesNothingBehindAndNeverTouchesALiveRuns
   EXPECT_EQ(Restos(4), std::vector<std::string>{});
   EXPECT_EQ(Guardados(1), wLimpa);
   teste::ConfereLivrosSped(Con());
+}
+
+// A sale note imported by the command, imported again, then its cancellation event, for both
+// companies: after each run the stored exit is there once (cancelled after the event), nothing of
+// the exits' session is left staged and no finding of the company is left, whatever exit it names.
+TEST_F(SessaoSaidasRestosNFe, TheCommandsRunsLeaveNothingStagedNorAnyFinding) {
+  const std::vector<teste::TLinhaM220> wLinhas = {{"A1", "5102", "1000.00", "01", "1.65", "16.50", "7.60", "76.00"},
+                                                  {"B2", "5102", "500.00", "01", "1.65", "8.25", "7.60", "38.00"}};
+  for (const auto& [wEmp, wCNPJ] : {std::pair{teste::TCenarioLivros::cEmpresa, "12345678000195"},
+                                    std::pair{teste::TCenarioLivros::cEmpresaDestino, "98765432000198"}}) {
+    SCOPED_TRACE(wEmp);
+    const std::string wNota = teste::NotaM220(wCNPJ, "44555666000172", 501, wLinhas, "1500.00");
+    for (const char* wVez : {"primeira", "segunda"}) {
+      SCOPED_TRACE(wVez);
+      ImportaNFe(wEmp, wNota);
+      EXPECT_EQ(Saidas(wEmp), std::vector<std::string>{"501|0|1500.00"});
+      EXPECT_EQ(teste::RestosSessaoSaidasTeste(Con(), wEmp), std::vector<std::string>{});
+      EXPECT_EQ(Achados(wEmp), 0);
+      teste::ConfereLivrosSped(Con());
+    }
+    ImportaNFe(wEmp, teste::CancelamentoM220(teste::ChaveM220(wCNPJ, 501)));
+    EXPECT_EQ(Saidas(wEmp), std::vector<std::string>{"501|2|1500.00"});
+    EXPECT_EQ(teste::RestosSessaoSaidasTeste(Con(), wEmp), std::vector<std::string>{});
+    EXPECT_EQ(Achados(wEmp), 0);
+    teste::ConfereLivrosSped(Con());
+  }
 }

@@ -1,7 +1,9 @@
 #include "entries/headers/uLancamentoSaidaSessaoFilhos.h"
 
 #include "entries/headers/uLancamentoSaidaDB.h"
+#include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/DAOFactory.h"
+#include "platform/kvt/dao/TextoSQL.h"
 
 namespace escrita {
 
@@ -22,6 +24,16 @@ std::string ApagaFilhosCopiadosSessaoSaida(const std::vector<TDAOFactory*>& prNo
     if (!wErro.empty()) return wErro;
   }
   return std::string();
+}
+
+void DescartaCopiasSessaoSaida(const std::vector<TDAOFactory*>& prNodos) {
+  for (TDAOFactory* s : prNodos) {
+    auto* wSaidas = dynamic_cast<TLancamentoSaidaMGR*>(s);
+    if (!wSaidas || !wSaidas->GetHugeFileForTpIntegracao() || wSaidas->GetSessaoImp() <= 0) continue;
+    TTextoSQL w("EXECUTE PROCEDURE SP_DESCARTA_SESSAO_SAIDA(");
+    w << wSaidas->GetSessaoImp() << ")";
+    wSaidas->Conexao().ExecSQL(w.Texto());
+  }
 }
 
 }  // namespace escrita
