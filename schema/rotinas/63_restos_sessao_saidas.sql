@@ -1,9 +1,33 @@
 -- What the commit of an exits import session leaves of its exits and of the exits it stores again:
 -- the findings of the exits that left the session, the held exits of earlier runs that this commit
--- stored mended, and the staged copies the review never writes. Exercised by tests/import/SessaoSaidasRestosTest.cpp. Applied whole by every
--- creation and update of a database (CREATE OR ALTER), after the tables.
+-- stored mended, and the staged copies the review never writes. Exercised by
+-- tests/import/SessaoSaidasRestosTest.cpp. Applied whole by every creation and update of a database
+-- (CREATE OR ALTER), after the tables.
 
 SET TERM ^ ;
+
+-- The staged rows of session PSESSAO in the exits' session tables (every table the registry
+-- TCOMMIT_IMP_SAIDA_TABELAS lists for exits, then the header's) and the session's findings: of the
+-- exit of company PCODEMP staged under key PCHAVE, or, with both null, of the whole session.
+CREATE OR ALTER PROCEDURE SP_EXCLUI_ENCENADOS_SAIDA (PSESSAO INTEGER, PCODEMP INTEGER, PCHAVE INTEGER)
+AS
+  DECLARE VARIABLE wSessaoTab VARCHAR(63);
+BEGIN
+  IF (PSESSAO IS NULL OR PSESSAO <= 0) THEN EXIT;
+  FOR SELECT DISTINCT TRIM(R.BDTABELASESSAO) FROM TCOMMIT_IMP_SAIDA_TABELAS R
+      WHERE COALESCE(R.BDTIPODOC, 'SAI') = 'SAI' AND COALESCE(TRIM(R.BDTABELASESSAO), '') <> ''
+        AND TRIM(R.BDTABELASESSAO) <> 'TMP_OKA_EMP_TMOVSAI_TEMP'
+        AND EXISTS (SELECT 1 FROM RDB$RELATION_FIELDS F WHERE F.RDB$RELATION_NAME = TRIM(R.BDTABELASESSAO)
+                    AND F.RDB$FIELD_NAME = 'BDSESSAO')
+      INTO :wSessaoTab
+  DO
+    EXECUTE STATEMENT ('DELETE FROM ' || wSessaoTab || ' S WHERE S.BDSESSAO = ? AND (CAST(? AS INTEGER) IS NULL OR '
+      || '(S.BDCODEMP = ? AND S.BDCHAVE = ?))') (PSESSAO, PCODEMP, PCODEMP, PCHAVE);
+  DELETE FROM OKA_INCON_TMOVSAI I WHERE I.BDSESSAO = :PSESSAO
+    AND (:PCODEMP IS NULL OR (I.BDCODEMP = :PCODEMP AND I.BDCHAVE = :PCHAVE));
+  DELETE FROM TMP_OKA_EMP_TMOVSAI_TEMP H WHERE H.BDSESSAO = :PSESSAO
+    AND (:PCODEMP IS NULL OR (H.BDCODEMP = :PCODEMP AND H.BDCHAVE = :PCHAVE));
+END^
 
 -- After the commit of session PSESSAO (in its transaction: TMP_COMMIT_IMP_SAIDA lists the exits it
 -- copied, under their staged and final keys):
@@ -23,7 +47,6 @@ AS
   DECLARE VARIABLE wSessao INTEGER;
   DECLARE VARIABLE wEmp INTEGER;
   DECLARE VARIABLE wChave INTEGER;
-  DECLARE VARIABLE wSessaoTab VARCHAR(63);
 BEGIN
   IF (PSESSAO IS NULL OR PSESSAO <= 0) THEN EXIT;
   DELETE FROM OKA_INCON_TMOVSAI I
@@ -41,19 +64,7 @@ BEGIN
               AND V.BDNUMDOCINI = S.BDNUMDOCINI AND V.BDDATAEMISSAO = S.BDDATAEMISSAO))
       INTO :wSessao, :wEmp, :wChave
   DO
-  BEGIN
-    FOR SELECT DISTINCT TRIM(R.BDTABELASESSAO) FROM TCOMMIT_IMP_SAIDA_TABELAS R
-        WHERE COALESCE(R.BDTIPODOC, 'SAI') = 'SAI' AND COALESCE(TRIM(R.BDTABELASESSAO), '') <> ''
-          AND TRIM(R.BDTABELASESSAO) <> 'TMP_OKA_EMP_TMOVSAI_TEMP'
-          AND EXISTS (SELECT 1 FROM RDB$RELATION_FIELDS F WHERE F.RDB$RELATION_NAME = TRIM(R.BDTABELASESSAO)
-                      AND F.RDB$FIELD_NAME = 'BDSESSAO')
-        INTO :wSessaoTab
-    DO
-      EXECUTE STATEMENT ('DELETE FROM ' || wSessaoTab || ' S WHERE S.BDSESSAO = ? AND S.BDCODEMP = ? AND S.BDCHAVE = ?')
-        (wSessao, wEmp, wChave);
-    DELETE FROM OKA_INCON_TMOVSAI I WHERE I.BDSESSAO = :wSessao AND I.BDCODEMP = :wEmp AND I.BDCHAVE = :wChave;
-    DELETE FROM TMP_OKA_EMP_TMOVSAI_TEMP H WHERE H.BDSESSAO = :wSessao AND H.BDCODEMP = :wEmp AND H.BDCHAVE = :wChave;
-  END
+    EXECUTE PROCEDURE SP_EXCLUI_ENCENADOS_SAIDA(:wSessao, :wEmp, :wChave);
 END^
 
 -- The staged copies of stored exits that only carried a run's cancellations or voided ranges to its
@@ -62,19 +73,8 @@ END^
 -- exits' session tables (the header's and those the registry lists) and its findings.
 CREATE OR ALTER PROCEDURE SP_DESCARTA_SESSAO_SAIDA (PSESSAO INTEGER)
 AS
-  DECLARE VARIABLE wSessaoTab VARCHAR(63);
 BEGIN
-  IF (PSESSAO IS NULL OR PSESSAO <= 0) THEN EXIT;
-  FOR SELECT DISTINCT TRIM(R.BDTABELASESSAO) FROM TCOMMIT_IMP_SAIDA_TABELAS R
-      WHERE COALESCE(R.BDTIPODOC, 'SAI') = 'SAI' AND COALESCE(TRIM(R.BDTABELASESSAO), '') <> ''
-        AND TRIM(R.BDTABELASESSAO) <> 'TMP_OKA_EMP_TMOVSAI_TEMP'
-        AND EXISTS (SELECT 1 FROM RDB$RELATION_FIELDS F WHERE F.RDB$RELATION_NAME = TRIM(R.BDTABELASESSAO)
-                    AND F.RDB$FIELD_NAME = 'BDSESSAO')
-      INTO :wSessaoTab
-  DO
-    EXECUTE STATEMENT ('DELETE FROM ' || wSessaoTab || ' S WHERE S.BDSESSAO = ?') (PSESSAO);
-  DELETE FROM OKA_INCON_TMOVSAI I WHERE I.BDSESSAO = :PSESSAO;
-  DELETE FROM TMP_OKA_EMP_TMOVSAI_TEMP H WHERE H.BDSESSAO = :PSESSAO;
+  EXECUTE PROCEDURE SP_EXCLUI_ENCENADOS_SAIDA(:PSESSAO, NULL, NULL);
 END^
 
 SET TERM ; ^
