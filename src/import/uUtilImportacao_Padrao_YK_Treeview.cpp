@@ -15,6 +15,7 @@
 #include "entries/headers/Observacao.h"
 #include "entries/headers/uLancamentoEntradaDB.h"
 #include "entries/headers/uLancamentoSaidaDB.h"
+#include "entries/headers/uLancamentoSaidaSessaoFilhos.h"
 #include "entries/headers/uLancamentoServicoDB.h"
 #include "entries/headers/uLancamentoServicoTercDB.h"
 #include "entries/headers/uTOL_OKA_EMP_TMOVSAI_SER.h"
@@ -911,6 +912,16 @@ void TUtilImportacao_Padrao_YK_Treeview::ProcessosClassesFilhasAposImportacao() 
   TUtilImportacao_Padrao_Treeview::ProcessosClassesFilhasAposImportacao();
   for (TDAOFactory* d : FListaDAO)
     if (d) d->RTTI_AposImportacao();
+}
+
+void TUtilImportacao_Padrao_YK_Treeview::AposComitDao() {
+  TUtilImportacao_Padrao_Treeview::AposComitDao();
+  std::vector<TDAOFactory*> wGravados, wNaoGravados;
+  for (TDAOFactory* d : FListaDAO)
+    if (d && !d->GetParent() && !SoMemoria(d)) (DeveImportarRegistroAtual(d) ? wGravados : wNaoGravados).push_back(d);
+  const std::string wErro = ApagaFilhosCopiadosSessaoSaida(wGravados);
+  if (!wErro.empty()) throw Exception("Falha ao gravar " + std::string(nodo::cSaidas) + ": " + wErro);
+  DescartaCopiasSessaoSaida(wNaoGravados);
 }
 
 // ---- inconsistency hooks ----------------------------------------------------------------------

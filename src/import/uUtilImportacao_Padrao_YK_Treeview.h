@@ -145,6 +145,10 @@ protected:
   void GetAposChaveServidor() override;
   void SetOnLineAposChaveServidor() override;
   void ProcessosClassesFilhasAposImportacao() override;
+  // The delete statements of the exits' staged children copied by their own managers, once all
+  // nodes are written (a failure undoes the confirmation); the staged copies of stored exits the
+  // review never writes leave their sessions.
+  void AposComitDao() override;
   bool DeveImportarRegistroAtual(TDAOFactory* prDAO) override;
   void ClearListaDAO() override;
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "BilhetesSaidasTeste.h"
 #include "ExecucaoSpedTeste.h"
 #include "import/uImportacaoSpedMGR.h"
 #include "import/uUtilImportacao_Padrao_YK_Treeview.h"
@@ -54,28 +55,6 @@ protected:
   }
 };
 
-std::string D410Filhos(int prNumero, const std::string& prTotal) {
-  return "|D410|13|1||" + std::to_string(prNumero) + "|" + std::to_string(prNumero) + "|10032024|000|5357|12,00|" +
-         prTotal + "|0|" + prTotal + "|" + prTotal + "|" + (prTotal == "100,00" ? "12,00" : "6,00") + "|";
-}
-
-// A summary (R1) of the tickets prBilhetes (number, total), ticket 1 with a D411 line, and its one
-// municipality of prMunicipio (service value, base, ICMS).
-std::vector<std::string> ArquivoFilhos(const std::string& prCNPJ, const std::vector<std::pair<int, std::string>>& prBilhetes,
-                                       const std::string& prTotal, const std::string& prMunicipio) {
-  std::vector<std::string> w = {"|0000|017|0|01032024|31032024|EMPRESA TESTE|" + prCNPJ + "||SP|123|3550308||A|1|",
-                                "|0001|0|", "|0990|2|", "|D001|0|",
-                                "|D400||13|00|1||R1|10032024|" + prTotal + "|0|0|" + prTotal + "|0|0|0||"};
-  for (const auto& [n, v] : prBilhetes) {
-    w.push_back(D410Filhos(n, v));
-    if (n == 1) w.push_back("|D411|901|");
-  }
-  w.push_back("|D420|3509502|" + prMunicipio + "|");
-  w.push_back("|D990|" + std::to_string(w.size() - 2) + "|");
-  w.push_back("|9999|" + std::to_string(w.size() + 1) + "|");
-  return w;
-}
-
 class SessaoSaidasFilhos : public teste::TExecucaoSpedTeste {
 protected:
   SessaoSaidasFilhos() : TExecucaoSpedTeste("sped-filhos-saidas") {}
@@ -115,31 +94,7 @@ protected:
     teste::ExecutaSpedAssistida(*w);
   }
 
-  // Company prEmp's stored tickets, each with its rows: number, items, summary row (service
-  // value), municipality values (city, value, base, ICMS) and D411 lines.
-  std::vector<std::string> Guardados(int prEmp) {
-    const std::string E = std::to_string(prEmp);
-    auto wDe = [&](const char* prTabela, const char* prColunas, const std::string& prChave) {
-      std::string w;
-      for (const std::string& l : Linhas(std::string("SELECT ") + prColunas + " FROM " + prTabela +
-                                         " T WHERE T.BDCODEMP = " + E + " AND T.BDCHAVE = " + prChave + " ORDER BY 1"))
-        w += (w.empty() ? "" : ",") + l;
-      return w;
-    };
-    std::vector<std::string> r;
-    for (const auto& h : Con().ConsultaSQL("SELECT BDCHAVE, CAST(BDNUMDOCINI AS INTEGER) FROM OKA_EMP_TMOVSAI WHERE "
-                                           "BDCODEMP = " + E + " ORDER BY 2, 1")) {
-      const std::string k = h[0].AsString();
-      r.push_back(h[1].AsString() + " itens " + wDe("OKA_EMP_TMOVSAIITENS", "CAST(T.BDVLRCONTAB AS NUMERIC(18,2))", k) +
-                  " D400 " + wDe("OKA_EMP_TD400SAI", "CAST(T.BDVLR_SERV AS NUMERIC(18,2))", k) + " D420 " +
-                  wDe("OKA_EMP_TD420SAI",
-                      "T.BDCODCID, CAST(T.BDVLRSERCOMP AS NUMERIC(18,2)), CAST(T.BDBASEICMS AS NUMERIC(18,2)), "
-                      "CAST(T.BDVLRICMS AS NUMERIC(18,2))",
-                      k) +
-                  " D411 " + wDe("OKA_EMP_TD411SAI", "T.BDNUMDOC", k));
-    }
-    return r;
-  }
+  std::vector<std::string> Guardados(int prEmp) { return teste::BilhetesGuardadosTeste(Con(), prEmp); }
 
   // The rows staged for ticket prNumero of company prEmp: exit, summary rows, municipality values.
   std::string Encenados(int prEmp, int prNumero) {
@@ -171,14 +126,14 @@ TEST_F(SessaoSaidasFilhos, AStoredExitTakesAllItsStagedRowsAndAHeldOneKeepsThemU
   const std::vector<std::string> wDepois = {wAntes[0], wAntes[1], "3 itens 50 D400 50 D420 77|50|50|6 D411 "};
   for (const auto& [wEmp, wCNPJ] : std::vector<std::pair<int, std::string>>{{1, "12345678000195"}, {4, "98765432000198"}}) {
     SCOPED_TRACE(wEmp);
-    Importa(wEmp, ArquivoFilhos(wCNPJ, {{1, "100,00"}, {2, "50,00"}, {3, "50,00"}}, "200,00", "200,00|200,00|24,00"), 2,
+    Importa(wEmp, teste::ArquivoBilhetesTeste(wCNPJ, {{1, "100,00"}, {2, "50,00"}, {3, "50,00"}}, "200,00", "200,00|200,00|24,00"), 2,
             3);
     EXPECT_EQ(Guardados(wEmp), wAntes);
     EXPECT_EQ(Encenados(wEmp, 3), "1 1 1 1");
     EXPECT_EQ(Encenados(wEmp, 1) + "/" + Encenados(wEmp, 2), "0 0 0 0/0 0 0 0");
     teste::ConfereLivrosSped(Con());
     // Mended: the held ticket again, alone in its summary, nothing marked.
-    Importa(wEmp, ArquivoFilhos(wCNPJ, {{3, "50,00"}}, "50,00", "50,00|50,00|6,00"), 0, 0);
+    Importa(wEmp, teste::ArquivoBilhetesTeste(wCNPJ, {{3, "50,00"}}, "50,00", "50,00|50,00|6,00"), 0, 0);
     EXPECT_EQ(Guardados(wEmp), wDepois);
     EXPECT_TRUE(FRetidas.empty()) << ::testing::PrintToString(FRetidas);
     teste::ConfereLivrosSped(Con());

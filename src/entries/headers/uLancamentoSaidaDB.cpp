@@ -380,6 +380,9 @@ bool TLancamentoSaidaMGR::GravaTemporarioNaBase() {
                     "WHERE H.BDSESSAO = I.BDSESSAO AND H.BDCODEMP = I.BDCODEMP AND H.BDCHAVE = I.BDCHAVE AND "
                     "COALESCE(H.BDINCONSISTENTE, 0) = 0)");
   for (std::string& c : GetScriptGravacao()) wScript.push_back(std::move(c));
+  // The findings of the exits that left the session go with them, and an exit an earlier run held
+  // back leaves its old session once this commit has stored it mended.
+  wScript.push_back("EXECUTE PROCEDURE SP_RESTOS_SESSAO_SAIDA(" + std::to_string(GetSessaoImp()) + ")");
   // The script runs in one transaction, rolled back whole on failure: reported instead of success.
   return Executa_ScriptGravacao(wScript);
 }
