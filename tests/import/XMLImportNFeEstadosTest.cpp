@@ -334,8 +334,9 @@ TEST_F(XMLImportNFeEstados, TheReviewMovesTheNatureToTheParticipantsStateWhenThe
 // screen keeps them in memory. Both give the same review messages and store the same rows: the
 // nature told invalid against the participant's registered state, the nature moved where the plan
 // says so, the foreign participant known only by its foreign id linked to the entry it issued the
-// note of, a note of an internal operation kept. Company 1 staged, company 2 in memory, each run
-// twice, with and without the plan; nothing left staged, ledger and orphan checks.
+// note of, a note of an internal operation kept; in a locked period the lock told for each note and
+// no line checked. Company 1 staged, company 2 in memory, each run twice, with and without the
+// plan; nothing left staged, ledger and orphan checks.
 TEST_F(XMLImportNFeEstados, StagedAndInMemoryEntriesGiveTheSameNaturesMessagesAndParticipants) {
   SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (30, 'Registrado', '11.444.777/0001-61', 78)");
   SQL("INSERT INTO OKA_BASE_TACOESINCONS (BDCODPLANOINCONS, BDENTAJUCFOP, BDSAIAJUCFOP) VALUES (1, 'TRUE', 'TRUE')");
@@ -393,18 +394,24 @@ TEST_F(XMLImportNFeEstados, StagedAndInMemoryEntriesGiveTheSameNaturesMessagesAn
   struct TCaso {
     const char* Nome;
     bool Plano;
+    bool Bloqueio;  // the notes' month locked for both companies
     int Base;
-    const char* Esperado;  // the stored entries of the first run
+    const char* Esperado;  // the stored entries of the first run (null: the same in both companies)
     int Invalidas;         // lines told of an invalid nature
   };
   const TCaso cCasos[] = {
-      {"without the plan", false, 300, "0:Registrado:1102000 1:Acme Imports LLC:2102000 2:Fornecedor RJ:1102000 "
+      {"without the plan", false, false, 300, "0:Registrado:1102000 1:Acme Imports LLC:2102000 2:Fornecedor RJ:1102000 "
        "3:Acme Imports LLC:3102000", 1},
-      {"with the plan", true, 400, "0:Registrado:2102000 1:Acme Imports LLC:3102000 2:Fornecedor RJ:1102000 "
+      {"with the plan", true, false, 400, "0:Registrado:2102000 1:Acme Imports LLC:3102000 2:Fornecedor RJ:1102000 "
        "3:Acme Imports LLC:3102000", 0},
+      {"a locked period: the lock told, its lines not checked", false, true, 500, nullptr, 0},
   };
   for (const TCaso& c : cCasos) {
     SQL(std::string("UPDATE TEMPRESAS SET BDCODPLANOINCONS = ") + (c.Plano ? "1" : "NULL"));
+    if (c.Bloqueio)
+      for (int e : {1, 2})
+        SQL("INSERT INTO TBLOQUEIO_LANCAMENTO (BDCODIGO, BDCODEMP, BDSISTEMA, BDDATAINI, BDDATAFIM) VALUES (" +
+            std::to_string(e) + ", " + std::to_string(e) + ", 3, '2024-03-01', '2024-03-31')");
     for (int wRun = 1; wRun <= 2; ++wRun) {
       const std::string wQuando = std::string(c.Nome) + ", run " + std::to_string(wRun);
       TXMLImportNFe* s = Importa(1, wNotas(cEmpresa, c.Base));
@@ -422,8 +429,14 @@ TEST_F(XMLImportNFeEstados, StagedAndInMemoryEntriesGiveTheSameNaturesMessagesAn
                                                                   std::string::npos; }),
                   c.Invalidas)
             << wQuando;
-      EXPECT_EQ(wEntradas(1, c.Base), c.Esperado) << wQuando;
-      EXPECT_EQ(wEntradas(2, c.Base + 50), c.Esperado) << wQuando;
+      if (c.Esperado) EXPECT_EQ(wEntradas(1, c.Base), c.Esperado) << wQuando;
+      EXPECT_EQ(wEntradas(2, c.Base + 50), c.Esperado ? c.Esperado : wEntradas(1, c.Base)) << wQuando;
+      if (c.Bloqueio && wRun == 1)
+        EXPECT_EQ(std::count_if(wSessao.begin(), wSessao.end(),
+                                [](const std::string& t) { return t.find("não tem permissão para gerar ou excluir") !=
+                                                                  std::string::npos; }),
+                  4)
+            << wQuando;
       for (const char* t : {"TMP_OKA_EMP_TMOVENT_TEMP", "TMP_OKA_EMP_TMOVENTITENS_TEMP", "TMP_OKA_EMP_TMOVPROENT_TEMP"})
         EXPECT_EQ(Conta(t), 0) << t << ", " << wQuando;
       EXPECT_TRUE(wLinhasRevisao.empty()) << wQuando;

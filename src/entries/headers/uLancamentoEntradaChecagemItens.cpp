@@ -1,6 +1,7 @@
 // Item check of the staged entries of an import session: the nature of operation of each staged
 // item line against the states of company and participant, by the rule the check of an entry held
-// in memory applies (TLancamentoEntSaiMGR::ConfereNaturezaItem), over one query of the session.
+// in memory applies (TLancamentoEntSaiMGR::ConfereNaturezaItem), over one query of the session; a
+// header of a locked period gets the lock's message instead, as one held in memory does.
 
 #include <cstdint>
 #include <string>
@@ -45,9 +46,17 @@ void TLancamentoEntradaMGR::ChecaItensSessao(TInconsistencias_KVT* prLista) {
     if (wEmpLinha != wEmp || wChaveLinha != wChave) {
       wEmp = wEmpLinha;
       wChave = wChaveLinha;
-      // A header of a locked period was told so when it left memory; its lines are not checked.
+      // A header of a locked period gets that message, its lines unchecked.
       const TDateTime wEntrada = l[2].IsNull() ? TDateTime() : l[2].AsDateTime();
       wBloqueado = GetBloqueio()->Execute(wEmp, GetProcessoBloqueioLanc(), wEntrada, wEntrada);
+      if (wBloqueado) {
+        const TListaPK wPK{{"BDCODEMP", l[0]}, {"BDCHAVE", l[1]}};
+        prLista->Add_Atencao(GetDescricaoTreeViewImportacao() + " - chave " + QuotedStr(std::to_string(wChave)) + ": " +
+                                 WP_NOMEUSUARIO() +
+                                 ", você não tem permissão para gerar ou excluir nesse período, verifique os bloqueios "
+                                 "de lançamentos e encerramentos de exercício.",
+                             false, &wPK);
+      }
     }
     if (wBloqueado) continue;
     const TListaPK wPK{{"BDCODEMP", l[0]}, {"BDCHAVE", l[1]}};

@@ -174,7 +174,8 @@ private:
   void InconsistenciasCabecalhoEntrada(TInconsistencias_KVT* prLista);
   // The item lines' checks of the staged entries of the session (the nature of each line against
   // the states of company and participant, a header without lines), as an entry held in memory gets
-  // them; where the company's actions say so the staged line takes the expected nature.
+  // them; where the company's actions say so the staged line takes the expected nature. A header of
+  // a locked period gets the lock's message alone.
   void ChecaItensSessao(TInconsistencias_KVT* prLista);
 
   TOKA_EMP_TMOVENTFUNRURALMGR* FOKA_EMP_TMOVENTFUNRURAL = nullptr;
