@@ -4,6 +4,7 @@
 // header of a locked period gets the lock's message instead, as one held in memory does.
 
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "core/uOKA_BASE_TACOESINCONSDBMGR.h"
@@ -20,26 +21,58 @@ namespace escrita {
 
 void TLancamentoEntradaMGR::ChecaItensSessao(TInconsistencias_KVT* prLista) {
   if (!prLista || GetSessaoImp() <= 0) return;
-  // Each staged header with its staged lines (a header without lines comes once, its line null).
   // The participant's state is its registry's (its own, else its city's): by the header's code,
-  // else by the document the commit links it by; a participant the run registers (not stored yet)
-  // has the state of its address in the note, the one it is registered with. The company's state
-  // is its city's, else the one it is registered in.
+  // else by the document the commit links it by (the lowest code of the document); a participant
+  // the run registers (not stored yet) has the state of its address in the note, the one it is
+  // registered with. The registry is read once, whole (its document column has no index).
+  std::map<int, int> wUFPorCodigo;
+  std::map<std::string, int> wUFPorDocumento;
+  std::map<std::string, int> wUFPorSigla;
+  bool wRegistroLido = false;
+  auto wUFParticipante = [&](const Variant& prCodigo, const Variant& prDocumento, const std::string& prSigla) {
+    if (!wRegistroLido) {
+      wRegistroLido = true;
+      for (const auto& t : Conexao().ConsultaSQL(
+               "SELECT T.BDCODTER, T.BDCGCTER, COALESCE(T.BDCODUF, C.BDCODUF) FROM TTERCEIRO T LEFT JOIN TCIDADE C ON "
+               "C.BDCODCID = T.BDCODCID ORDER BY T.BDCODTER")) {
+        const int wUF = static_cast<int>(t[2].AsInt64Def());
+        wUFPorCodigo[t[0].AsInteger()] = wUF;
+        if (!t[1].IsNull() && !Trim(t[1].AsString()).empty()) wUFPorDocumento.emplace(Trim(t[1].AsString()), wUF);
+      }
+      for (const auto& u : Conexao().ConsultaSQL("SELECT BDSIGLAUF, BDCODUF FROM TUF"))
+        wUFPorSigla.emplace(UpperCase(Trim(u[0].AsString())), u[1].AsInteger());
+    }
+    int wUF = 0;
+    if (!prCodigo.IsNull()) {
+      if (auto i = wUFPorCodigo.find(prCodigo.AsInteger()); i != wUFPorCodigo.end()) wUF = i->second;
+    } else if (!prDocumento.IsNull()) {
+      if (auto i = wUFPorDocumento.find(Trim(prDocumento.AsString())); i != wUFPorDocumento.end()) wUF = i->second;
+    }
+    if (wUF > 0) return wUF;
+    const auto i = wUFPorSigla.find(prSigla);
+    return i == wUFPorSigla.end() ? 0 : i->second;
+  };
+  // The company's state: its city's, else the one it is registered in.
+  std::map<int, int> wUFEmpresas;
+  auto wUFEmpresa = [&](int prEmp) {
+    auto i = wUFEmpresas.find(prEmp);
+    if (i != wUFEmpresas.end()) return i->second;
+    TTextoSQL e("SELECT COALESCE(C.BDCODUF, E.BDCODUF) FROM TEMPRESAS E LEFT JOIN TCIDADE C ON C.BDCODCID = "
+                "E.BDCODCID WHERE E.BDCODEMP = ");
+    e << prEmp;
+    return wUFEmpresas[prEmp] = static_cast<int>(Conexao().ValorSQL(e.Texto()).AsInt64Def());
+  };
+  // Each staged header with its staged lines (a header without lines comes once, its line null).
   TTextoSQL q(
       "SELECT H.BDCODEMP, H.BDCHAVE, H.BDDATAENTRADAENT, COALESCE(H.BDMODELO, 0), UPPER(TRIM(H.BDSIGLAUFTER)), "
-      "H.BDCHAVENFE, COALESCE((SELECT FIRST 1 COALESCE(T.BDCODUF, C.BDCODUF) FROM TTERCEIRO T LEFT JOIN TCIDADE C ON "
-      "C.BDCODCID = T.BDCODCID WHERE T.BDCODTER = H.BDCODTER), (SELECT FIRST 1 COALESCE(T.BDCODUF, C.BDCODUF) FROM "
-      "TTERCEIRO T LEFT JOIN TCIDADE C ON C.BDCODCID = T.BDCODCID WHERE H.BDCODTER IS NULL AND T.BDCGCTER = H.BDCNPJ "
-      "ORDER BY T.BDCODTER), (SELECT FIRST 1 U.BDCODUF FROM TUF U WHERE U.BDSIGLAUF = UPPER(TRIM(H.BDSIGLAUFTER))), 0), "
-      "(SELECT COALESCE(C.BDCODUF, E.BDCODUF) FROM TEMPRESAS E LEFT JOIN TCIDADE C ON C.BDCODCID = E.BDCODCID WHERE "
-      "E.BDCODEMP = H.BDCODEMP), I.BDORDEM, I.BDCODNAT, COALESCE(I.BDPODECFOP, 0), N.BDCLASSIFICACAO "
+      "H.BDCHAVENFE, H.BDCODTER, H.BDCNPJ, I.BDORDEM, I.BDCODNAT, COALESCE(I.BDPODECFOP, 0), N.BDCLASSIFICACAO "
       "FROM TMP_OKA_EMP_TMOVENT_TEMP H LEFT JOIN TMP_OKA_EMP_TMOVENTITENS_TEMP I ON I.BDSESSAO = H.BDSESSAO AND "
       "I.BDCODEMP = H.BDCODEMP AND I.BDCHAVE = H.BDCHAVE LEFT JOIN OKA_BASE_TNATOP N ON N.BDCODNAT = I.BDCODNAT "
       "WHERE H.BDSESSAO = ");
   q << GetSessaoImp() << " ORDER BY H.BDCODEMP, H.BDCHAVE, I.BDORDEM";
   TOKA_BASE_TACOESINCONSMGR* A = GetOKA_BASE_TACOESINCONSMGR();
   const bool wAjusta = A != nullptr && A->RecordCount() > 0 && A->GetENTAJUCFOP();
-  int wEmp = -1, wChave = -1;
+  int wEmp = -1, wChave = -1, wUFTer = 0;
   bool wBloqueado = false;
   for (const auto& l : Conexao().ConsultaSQL(q.Texto())) {
     const int wEmpLinha = l[0].AsInteger(), wChaveLinha = l[1].AsInteger();
@@ -49,6 +82,8 @@ void TLancamentoEntradaMGR::ChecaItensSessao(TInconsistencias_KVT* prLista) {
       // A header of a locked period gets that message, its lines unchecked.
       const TDateTime wEntrada = l[2].IsNull() ? TDateTime() : l[2].AsDateTime();
       wBloqueado = GetBloqueio()->Execute(wEmp, GetProcessoBloqueioLanc(), wEntrada, wEntrada);
+      const std::string wSigla = l[4].IsNull() ? std::string() : l[4].AsString();
+      wUFTer = wBloqueado ? 0 : wUFParticipante(l[6], l[7], wSigla);
       if (wBloqueado) {
         const TListaPK wPK{{"BDCODEMP", l[0]}, {"BDCHAVE", l[1]}};
         prLista->Add_Atencao(GetDescricaoTreeViewImportacao() + " - chave " + QuotedStr(std::to_string(wChave)) + ": " +
@@ -68,13 +103,12 @@ void TLancamentoEntradaMGR::ChecaItensSessao(TInconsistencias_KVT* prLista) {
                            false, &wPK, ciNenhum, nullptr, wDoc);
       continue;
     }
-    const int wUFTer = static_cast<int>(l[6].AsInt64Def());
     if (wUFTer < 1) continue;
     const std::string wCodNat = l[9].IsNull() ? std::string() : Trim(l[9].AsString());
     const int wOrdem = static_cast<int>(l[8].AsInt64Def());
     const bool wEX = !l[4].IsNull() && l[4].AsString() == "EX";
     std::string wAjustada;
-    switch (ConfereNaturezaItem(true, wEX, wUFTer == l[7].AsInt64Def(), static_cast<int>(l[3].AsInt64Def()), wCodNat,
+    switch (ConfereNaturezaItem(true, wEX, wUFTer == wUFEmpresa(wEmp), static_cast<int>(l[3].AsInt64Def()), wCodNat,
                                 l[10].AsInt64Def() == 1,
                                 [&] { return l[11].IsNull() ? std::string() : l[11].AsString(); }, wAjusta,
                                 wAjustada)) {
