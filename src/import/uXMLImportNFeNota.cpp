@@ -471,7 +471,9 @@ bool TXMLImportNFe::SetDadosNotaEntrada() {
   // (a provisional code of the run means nothing there), as a staged exit does.
   if (GetEntradasNaSessao()) {
     E->SetNomeTerLay(FNomeTer);
-    if (!FCNPJTer.empty()) E->SetCNPJTerLay(FCNPJTer);
+    // A foreign participant has no document (none given, not "#"): the header keeps its name, by
+    // which the commit finds it among the participants without one.
+    E->SetCNPJTerLay(FCNPJTer);
     E->SetIETERLay(FIETer);
   }
   TDateTime wEntrada;

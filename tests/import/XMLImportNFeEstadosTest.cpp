@@ -8,13 +8,16 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
 #include "import/uImportacaoPadraoYK.h"
+#include "import/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
 #include "import/uXMLImportNFe.h"
 #include "platform/kvt/Ambiente.h"
@@ -133,12 +136,13 @@ protected:
     return p.string();
   }
 
-  // One unattended run of the facade for the company, confirmed by the review utility.
-  TXMLImportNFe* Importa(int prEmp, const std::vector<std::string>& prTextos) {
+  // One unattended run of the facade for the company, confirmed by the review utility (prTela: the
+  // host's review screen opens instead).
+  TXMLImportNFe* Importa(int prEmp, const std::vector<std::string>& prTextos, bool prTela = false) {
     auto* f = new TImportacaoPadraoYK(FDono.get(), tdNFe);
     f->FCodEmp = prEmp;
     f->FTipoImportacaoAutomatica = tiaTrovo;
-    f->FChamarTreeview = false;
+    f->FChamarTreeview = prTela;
     for (const auto& t : prTextos) f->FDiretorioArquivos.push_back({Arquivo(t), nullptr});
     EXPECT_TRUE(f->IniciaProcesso());
     FFachada.reset(f);
@@ -324,6 +328,123 @@ TEST_F(XMLImportNFeEstados, TheReviewMovesTheNatureToTheParticipantsStateWhenThe
     ConfereLivros();
   }
   EXPECT_EQ(wNaturezas(1), "900:1102000 901:2102000 902:1102000");
+}
+
+// The headless review of an attended run stages its entries in the run's session; the host's review
+// screen keeps them in memory. Both give the same review messages and store the same rows: the
+// nature told invalid against the participant's registered state, the nature moved where the plan
+// says so, the foreign participant known only by its foreign id linked to the entry it issued the
+// note of, a note of an internal operation kept; in a locked period the lock told for each note and
+// no line checked. Company 1 staged, company 2 in memory, each run twice, with and without the
+// plan; nothing left staged, ledger and orphan checks.
+TEST_F(XMLImportNFeEstados, StagedAndInMemoryEntriesGiveTheSameNaturesMessagesAndParticipants) {
+  SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (30, 'Registrado', '11.444.777/0001-61', 78)");
+  SQL("INSERT INTO OKA_BASE_TACOESINCONS (BDCODPLANOINCONS, BDENTAJUCFOP, BDSAIAJUCFOP) VALUES (1, 'TRUE', 'TRUE')");
+  auto wNotas = [&](const std::string& prCNPJ, int prNumero) {
+    const std::string wEmpresa = "<dest><CNPJ>" + prCNPJ + "</CNPJ><xNome>Empresa</xNome>" +
+                                 Endereco("enderDest", cSaoPaulo, "SP") + "<IE>111</IE></dest>";
+    TNota r;  // the registered supplier of Rio de Janeiro, the note says São Paulo
+    r.Emit = "11444777000161";
+    r.Numero = prNumero;
+    r.EmitGrupo = "<emit><CNPJ>11444777000161</CNPJ><xNome>Registrado</xNome>" + Endereco("enderEmit", cSaoPaulo, "SP") +
+                  "<IE>123</IE></emit>";
+    r.DestGrupo = wEmpresa;
+    r.IdDest = "2";
+    TNota e;  // an import from a buyer abroad under an interstate nature, the company's own note
+    e.Emit = prCNPJ;
+    e.Numero = prNumero + 1;
+    e.EmitGrupo = EmitenteEmpresa(prCNPJ);
+    e.DestGrupo = Estrangeiro();
+    e.TpNF = "0";
+    e.IdDest = "3";
+    e.CFOP = "2102";
+    TNota i;  // a supplier of Rio de Janeiro whose note says the operation is internal
+    i.Numero = prNumero + 2;
+    i.EmitGrupo = std::string("<emit><CNPJ>") + cFornecedor + "</CNPJ><xNome>Fornecedor RJ</xNome>" +
+                  Endereco("enderEmit", cRio, "RJ") + "<IE>123</IE></emit>";
+    i.DestGrupo = wEmpresa;
+    TNota x;  // the import again, from the same buyer, under its own nature
+    x = e;
+    x.Numero = prNumero + 3;
+    x.CFOP = "3102";
+    return std::vector<std::string>{XML(r), XML(e), XML(i), XML(x)};
+  };
+  // Each stored entry by its number from the run's first: its participant and its lines' natures.
+  auto wEntradas = [&](int prEmp, int prBase) {
+    return Texto("select list(d.N || ':' || coalesce(d.P, '-') || ':' || d.BDCODNAT, ' ') from (select "
+                 "cast(h.BDNUMDOCINI as integer) - " + std::to_string(prBase) + " N, t.BDNOMETER P, i.BDCODNAT from "
+                 "OKA_EMP_TMOVENT h join OKA_EMP_TMOVENTITENS i on i.BDCODEMP = h.BDCODEMP and i.BDCHAVE = h.BDCHAVE "
+                 "left join TTERCEIRO t on t.BDCODTER = h.BDCODTER where h.BDCODEMP = " + std::to_string(prEmp) +
+                 " and cast(h.BDNUMDOCINI as integer) between " + std::to_string(prBase) + " and " +
+                 std::to_string(prBase + 49) + " order by 1, 3) d");
+  };
+  // The review's messages, the entries' keys left out (each run numbers its own), and the notes'
+  // access keys (each company's notes are its own).
+  auto wMensagens = [&] {
+    std::vector<std::string> r;
+    for (const std::string& m : Mensagens())
+      r.push_back(std::regex_replace(std::regex_replace(m, std::regex("chave '[0-9]+'"), "chave K"),
+                                     std::regex("nota [0-9]{44}"), "nota N"));
+    std::sort(r.begin(), r.end());
+    return r;
+  };
+  std::vector<std::string> wLinhasRevisao;
+  TPackagesUtil::RegistraTela("TfrImportacaoNFeTreeView",
+                              ManipuladorConfirmacaoSemTela("TUtilImportacao_NFe_Treeview", &wLinhasRevisao));
+  struct TCaso {
+    const char* Nome;
+    bool Plano;
+    bool Bloqueio;  // the notes' month locked for both companies
+    int Base;
+    const char* Esperado;  // the stored entries of the first run (null: the same in both companies)
+    int Invalidas;         // lines told of an invalid nature
+  };
+  const TCaso cCasos[] = {
+      {"without the plan", false, false, 300, "0:Registrado:1102000 1:Acme Imports LLC:2102000 2:Fornecedor RJ:1102000 "
+       "3:Acme Imports LLC:3102000", 1},
+      {"with the plan", true, false, 400, "0:Registrado:2102000 1:Acme Imports LLC:3102000 2:Fornecedor RJ:1102000 "
+       "3:Acme Imports LLC:3102000", 0},
+      {"a locked period: the lock told, its lines not checked", false, true, 500, nullptr, 0},
+  };
+  for (const TCaso& c : cCasos) {
+    SQL(std::string("UPDATE TEMPRESAS SET BDCODPLANOINCONS = ") + (c.Plano ? "1" : "NULL"));
+    if (c.Bloqueio)
+      for (int e : {1, 2})
+        SQL("INSERT INTO TBLOQUEIO_LANCAMENTO (BDCODIGO, BDCODEMP, BDSISTEMA, BDDATAINI, BDDATAFIM) VALUES (" +
+            std::to_string(e) + ", " + std::to_string(e) + ", 3, '2024-03-01', '2024-03-31')");
+    for (int wRun = 1; wRun <= 2; ++wRun) {
+      const std::string wQuando = std::string(c.Nome) + ", run " + std::to_string(wRun);
+      TXMLImportNFe* s = Importa(1, wNotas(cEmpresa, c.Base));
+      ASSERT_NE(s, nullptr);
+      EXPECT_TRUE(s->GetEntradasNaSessao()) << wQuando;
+      const auto wSessao = wMensagens();
+      TXMLImportNFe* m = Importa(2, wNotas(cOutra, c.Base + 50), true);
+      ASSERT_NE(m, nullptr);
+      EXPECT_FALSE(m->GetEntradasNaSessao()) << wQuando;
+      const auto wMemoria = wMensagens();
+      EXPECT_EQ(wSessao, wMemoria) << wQuando;
+      if (wRun == 1)
+        EXPECT_EQ(std::count_if(wSessao.begin(), wSessao.end(),
+                                [](const std::string& t) { return t.find("com natureza de operação inválida!") !=
+                                                                  std::string::npos; }),
+                  c.Invalidas)
+            << wQuando;
+      if (c.Esperado) EXPECT_EQ(wEntradas(1, c.Base), c.Esperado) << wQuando;
+      EXPECT_EQ(wEntradas(2, c.Base + 50), c.Esperado ? c.Esperado : wEntradas(1, c.Base)) << wQuando;
+      if (c.Bloqueio && wRun == 1)
+        EXPECT_EQ(std::count_if(wSessao.begin(), wSessao.end(),
+                                [](const std::string& t) { return t.find("não tem permissão para gerar ou excluir") !=
+                                                                  std::string::npos; }),
+                  4)
+            << wQuando;
+      for (const char* t : {"TMP_OKA_EMP_TMOVENT_TEMP", "TMP_OKA_EMP_TMOVENTITENS_TEMP", "TMP_OKA_EMP_TMOVPROENT_TEMP"})
+        EXPECT_EQ(Conta(t), 0) << t << ", " << wQuando;
+      EXPECT_TRUE(wLinhasRevisao.empty()) << wQuando;
+      ConfereLivros();
+    }
+  }
+  // Notes of an earlier case are left as they were stored.
+  EXPECT_EQ(wEntradas(1, cCasos[0].Base), cCasos[0].Esperado);
 }
 
 }  // namespace XMLImportNFeEstadosTest_

@@ -363,40 +363,57 @@ void TLancamentoEntSaiMGR::ChecaItensMercadorias(TInconsistencias_KVT* prLista, 
     }
     if (wUFTer < 1) continue;
     const std::string wCodNat = Trim(I->FieldByName("BDCODNAT").AsString());
-    if (wCodNat.empty()) continue;
-    const char wPrimeiro = wCodNat[0];
-    const bool wMesmaUF = wUFTer == FCODUFEmp;
-    char wEsperado;
-    if (prEntrada) wEsperado = wEX ? '3' : (wMesmaUF ? '1' : '2');
-    else wEsperado = wEX ? '7' : (wMesmaUF ? '5' : '6');
-    if (wPrimeiro == wEsperado) continue;
-    if (!prEntrada && !wEX && wPrimeiro == '5' && (wModelo == 59 || wModelo == 65)) continue;
-    const std::string wClassificacao = wNatureza(wCodNat);
     TField* wPode = I->FindField("BDPODECFOP");
-    bool wEscapa = (wPode && wPode->AsInteger() == 1) ||
-                   LancTransporte(prEntrada ? tmEntradas : tmSaidas, wModelo, wClassificacao);
-    if (prEntrada) wEscapa = wEscapa || TValidaCFOP::IsCFOPRetornoMercadoria(wCodNat);
-    else if (wEX) wEscapa = wEscapa || wModelo == 59 || wModelo == 65;
-    if (wEscapa) continue;
     TOKA_BASE_TACOESINCONSMGR* A = FOKA_BASE_TACOESINCONSMGR;
-    if (A && A->RecordCount() > 0 && (prEntrada ? A->GetENTAJUCFOP() : A->GetSAIAJUCFOP())) {
-      I->Edit();
-      I->FieldByName("BDCODNAT").SetAsString(std::string(1, wEsperado) + wCodNat.substr(1));
-      I->Post();
-      continue;
+    const bool wAjusta = A && A->RecordCount() > 0 && (prEntrada ? A->GetENTAJUCFOP() : A->GetSAIAJUCFOP());
+    std::string wAjustada;
+    switch (ConfereNaturezaItem(prEntrada, wEX, wUFTer == FCODUFEmp, wModelo, wCodNat, wPode && wPode->AsInteger() == 1,
+                                [&] { return wNatureza(wCodNat); }, wAjusta, wAjustada)) {
+      case TNaturezaItem::Aceita: break;
+      case TNaturezaItem::Ajustada:
+        I->Edit();
+        I->FieldByName("BDCODNAT").SetAsString(wAjustada);
+        I->Post();
+        break;
+      case TNaturezaItem::Invalida:
+        prLista->Add_Atencao(MensagemNaturezaInvalida(prEntrada, wChave, I->FieldByName("BDORDEM").AsInteger()), false,
+                             &wPK, ciNenhum, nullptr, wDoc);
     }
-    if (wEX && (prEntrada ? (wPrimeiro == '1' || wPrimeiro == '2' || wPrimeiro == '3')
-                          : (wPrimeiro == '5' || wPrimeiro == '6' || wPrimeiro == '7')))
-      continue;
-    prLista->Add_Atencao("Item do lançamento de " + wPalavra + ": chave " + wAspas + ", ordem " +
-                             QuotedStr(std::to_string(I->FieldByName("BDORDEM").AsInteger())) +
-                             " com natureza de operação inválida!",
-                         false, &wPK, ciNenhum, nullptr, wDoc);
   }
   if (wLinhas == 0 && !wExistente && !FLancBloqExistente)
     prLista->Add_Atencao("Lançamento de " + wPalavra + " - chave " + wAspas +
                              ": lançamento sem nenhuma natureza informada!",
                          false, &wPK, ciNenhum, nullptr, wDoc);
+}
+
+TLancamentoEntSaiMGR::TNaturezaItem TLancamentoEntSaiMGR::ConfereNaturezaItem(
+    bool prEntrada, bool prExterior, bool prMesmaUF, int prModelo, const std::string& prCodNat, bool prPodeCFOP,
+    const std::function<std::string()>& prClassificacao, bool prAjusta, std::string& prAjustada) {
+  if (prCodNat.empty()) return TNaturezaItem::Aceita;
+  const char wPrimeiro = prCodNat[0];
+  const char wEsperado = prEntrada ? (prExterior ? '3' : (prMesmaUF ? '1' : '2'))
+                                   : (prExterior ? '7' : (prMesmaUF ? '5' : '6'));
+  if (wPrimeiro == wEsperado) return TNaturezaItem::Aceita;
+  const bool wConsumidor = prModelo == 59 || prModelo == 65;
+  if (!prEntrada && !prExterior && wPrimeiro == '5' && wConsumidor) return TNaturezaItem::Aceita;
+  bool wEscapa = prPodeCFOP || LancTransporte(prEntrada ? tmEntradas : tmSaidas, prModelo, prClassificacao());
+  if (prEntrada) wEscapa = wEscapa || TValidaCFOP::IsCFOPRetornoMercadoria(prCodNat);
+  else if (prExterior) wEscapa = wEscapa || wConsumidor;
+  if (wEscapa) return TNaturezaItem::Aceita;
+  if (prAjusta) {
+    prAjustada = std::string(1, wEsperado) + prCodNat.substr(1);
+    return TNaturezaItem::Ajustada;
+  }
+  if (prExterior && (prEntrada ? (wPrimeiro == '1' || wPrimeiro == '2' || wPrimeiro == '3')
+                               : (wPrimeiro == '5' || wPrimeiro == '6' || wPrimeiro == '7')))
+    return TNaturezaItem::Aceita;
+  return TNaturezaItem::Invalida;
+}
+
+std::string TLancamentoEntSaiMGR::MensagemNaturezaInvalida(bool prEntrada, int prChave, int prOrdem) {
+  return std::string("Item do lançamento de ") + (prEntrada ? "entrada" : "saída") + ": chave " +
+         QuotedStr(std::to_string(prChave)) + ", ordem " + QuotedStr(std::to_string(prOrdem)) +
+         " com natureza de operação inválida!";
 }
 
 std::string TLancamentoEntSaiMGR::MontaSQLConsultaF9(const std::string& prAlias, const std::string& prFiltroDigitou,

@@ -3,6 +3,7 @@
 // the inconsistencies of an import session, the pending status of SPED imports whose C190 totals
 // do not match, the transport-document test and the reset of the document values.
 
+#include <functional>
 #include <string>
 
 #include "entries/headers/uLancamentoEntSaiDB.h"
@@ -114,6 +115,20 @@ protected:
   // the states of company and participant (with the import option that fixes its first digit), the
   // existing note and the header without lines.
   void ChecaItensMercadorias(TInconsistencias_KVT* prLista, bool prEntrada);
+  // The rule of an item line's nature of operation against the states of company and participant,
+  // shared by the check of rows in memory and the check of staged rows: the first digit expected for
+  // the direction (prExterior: the participant's state "EX"), the lines that escape it (a CFOP the
+  // run allowed, transport documents by the nature's classification, returns of goods, consumer
+  // documents of exits), the move to the expected digit when the company's actions say so
+  // (prAjusta; prAjustada gets the nature), else a foreign participant's line of the direction
+  // passes and any other is invalid. prClassificacao is asked only when needed.
+  enum class TNaturezaItem { Aceita, Ajustada, Invalida };
+  static TNaturezaItem ConfereNaturezaItem(bool prEntrada, bool prExterior, bool prMesmaUF, int prModelo,
+                                           const std::string& prCodNat, bool prPodeCFOP,
+                                           const std::function<std::string()>& prClassificacao, bool prAjusta,
+                                           std::string& prAjustada);
+  // "Item do lançamento de entrada: chave 'K', ordem 'N' com natureza de operação inválida!"
+  static std::string MensagemNaturezaInvalida(bool prEntrada, int prChave, int prOrdem);
   // Tells the item manager whether the current header produced inconsistencies.
   void InformaInconsistenciaItens(TInconsistencias_KVT* prLista);
   // Whether the company of the current row has an ICMS SPED configuration.

@@ -668,6 +668,7 @@ void TLancamentoEntradaMGR::GetInconsistenciaHugeFile(TInconsistencias_KVT* prLi
   if (!FHugeFileForTpIntegracao || GetSessaoImp() <= 0) return;
   // The packet still in memory goes to the session first: the check reads the session tables.
   DescarregaSessao();
+  ChecaItensSessao(prLista);
   const std::string S = std::to_string(GetSessaoImp());
   const auto wEmpresas =
       Conexao().ConsultaSQL("SELECT DISTINCT BDCODEMP FROM TMP_OKA_EMP_TMOVENT_TEMP WHERE BDSESSAO = " + S);

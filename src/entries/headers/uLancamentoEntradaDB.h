@@ -172,6 +172,11 @@ private:
   // The entry's own checks of the current header: entry date before the issue date, a cancelled
   // note issued by a participant, an NFC-e the recipient does not keep.
   void InconsistenciasCabecalhoEntrada(TInconsistencias_KVT* prLista);
+  // The item lines' checks of the staged entries of the session (the nature of each line against
+  // the states of company and participant, a header without lines), as an entry held in memory gets
+  // them; where the company's actions say so the staged line takes the expected nature. A header of
+  // a locked period gets the lock's message alone.
+  void ChecaItensSessao(TInconsistencias_KVT* prLista);
 
   TOKA_EMP_TMOVENTFUNRURALMGR* FOKA_EMP_TMOVENTFUNRURAL = nullptr;
   TOKA_EMP_TMOVENTSVAMGR* FOKA_EMP_TMOVENTSVA = nullptr;

@@ -1,0 +1,5 @@
+-- The staged item lines of NF-e entries keep the run's mark of a line whose nature the run allowed
+-- against the states of company and participant (the note's internal CFOP kept), so that the
+-- review's nature check of staged entries lets the same lines pass as that of entries held in
+-- memory.
+-- @sessao-coluna OKA_EMP_TMOVENTITENS BDPODECFOP INTEGER

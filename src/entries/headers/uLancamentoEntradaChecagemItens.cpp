@@ -1,0 +1,131 @@
+// Item check of the staged entries of an import session: the nature of operation of each staged
+// item line against the states of company and participant, by the rule the check of an entry held
+// in memory applies (TLancamentoEntSaiMGR::ConfereNaturezaItem), over one query of the session; a
+// header of a locked period gets the lock's message instead, as one held in memory does.
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "core/uOKA_BASE_TACOESINCONSDBMGR.h"
+#include "entries/headers/uLancamentoEntradaDB.h"
+#include "platform/enlace/servidor/BloqueioLancamento_KVT.h"
+#include "platform/enlace/servidor/SessaoUsuario.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace escrita {
+
+void TLancamentoEntradaMGR::ChecaItensSessao(TInconsistencias_KVT* prLista) {
+  if (!prLista || GetSessaoImp() <= 0) return;
+  // The participant's state is its registry's (its own, else its city's): by the header's code,
+  // else by the document the commit links it by (the lowest code of the document); a participant
+  // the run registers (not stored yet) has the state of its address in the note, the one it is
+  // registered with. The registry is read once, whole (its document column has no index).
+  std::map<int, int> wUFPorCodigo;
+  std::map<std::string, int> wUFPorDocumento;
+  std::map<std::string, int> wUFPorSigla;
+  bool wRegistroLido = false;
+  auto wUFParticipante = [&](const Variant& prCodigo, const Variant& prDocumento, const std::string& prSigla) {
+    if (!wRegistroLido) {
+      wRegistroLido = true;
+      for (const auto& t : Conexao().ConsultaSQL(
+               "SELECT T.BDCODTER, T.BDCGCTER, COALESCE(T.BDCODUF, C.BDCODUF) FROM TTERCEIRO T LEFT JOIN TCIDADE C ON "
+               "C.BDCODCID = T.BDCODCID ORDER BY T.BDCODTER")) {
+        const int wUF = static_cast<int>(t[2].AsInt64Def());
+        wUFPorCodigo[t[0].AsInteger()] = wUF;
+        if (!t[1].IsNull() && !Trim(t[1].AsString()).empty()) wUFPorDocumento.emplace(Trim(t[1].AsString()), wUF);
+      }
+      for (const auto& u : Conexao().ConsultaSQL("SELECT BDSIGLAUF, BDCODUF FROM TUF"))
+        wUFPorSigla.emplace(UpperCase(Trim(u[0].AsString())), u[1].AsInteger());
+    }
+    int wUF = 0;
+    if (!prCodigo.IsNull()) {
+      if (auto i = wUFPorCodigo.find(prCodigo.AsInteger()); i != wUFPorCodigo.end()) wUF = i->second;
+    } else if (!prDocumento.IsNull()) {
+      if (auto i = wUFPorDocumento.find(Trim(prDocumento.AsString())); i != wUFPorDocumento.end()) wUF = i->second;
+    }
+    if (wUF > 0) return wUF;
+    const auto i = wUFPorSigla.find(prSigla);
+    return i == wUFPorSigla.end() ? 0 : i->second;
+  };
+  // The company's state: its city's, else the one it is registered in.
+  std::map<int, int> wUFEmpresas;
+  auto wUFEmpresa = [&](int prEmp) {
+    auto i = wUFEmpresas.find(prEmp);
+    if (i != wUFEmpresas.end()) return i->second;
+    TTextoSQL e("SELECT COALESCE(C.BDCODUF, E.BDCODUF) FROM TEMPRESAS E LEFT JOIN TCIDADE C ON C.BDCODCID = "
+                "E.BDCODCID WHERE E.BDCODEMP = ");
+    e << prEmp;
+    return wUFEmpresas[prEmp] = static_cast<int>(Conexao().ValorSQL(e.Texto()).AsInt64Def());
+  };
+  // Each staged header with its staged lines (a header without lines comes once, its line null).
+  TTextoSQL q(
+      "SELECT H.BDCODEMP, H.BDCHAVE, H.BDDATAENTRADAENT, COALESCE(H.BDMODELO, 0), UPPER(TRIM(H.BDSIGLAUFTER)), "
+      "H.BDCHAVENFE, H.BDCODTER, H.BDCNPJ, I.BDORDEM, I.BDCODNAT, COALESCE(I.BDPODECFOP, 0), N.BDCLASSIFICACAO "
+      "FROM TMP_OKA_EMP_TMOVENT_TEMP H LEFT JOIN TMP_OKA_EMP_TMOVENTITENS_TEMP I ON I.BDSESSAO = H.BDSESSAO AND "
+      "I.BDCODEMP = H.BDCODEMP AND I.BDCHAVE = H.BDCHAVE LEFT JOIN OKA_BASE_TNATOP N ON N.BDCODNAT = I.BDCODNAT "
+      "WHERE H.BDSESSAO = ");
+  q << GetSessaoImp() << " ORDER BY H.BDCODEMP, H.BDCHAVE, I.BDORDEM";
+  TOKA_BASE_TACOESINCONSMGR* A = GetOKA_BASE_TACOESINCONSMGR();
+  const bool wAjusta = A != nullptr && A->RecordCount() > 0 && A->GetENTAJUCFOP();
+  int wEmp = -1, wChave = -1, wUFTer = 0;
+  bool wBloqueado = false;
+  for (const auto& l : Conexao().ConsultaSQL(q.Texto())) {
+    const int wEmpLinha = l[0].AsInteger(), wChaveLinha = l[1].AsInteger();
+    if (wEmpLinha != wEmp || wChaveLinha != wChave) {
+      wEmp = wEmpLinha;
+      wChave = wChaveLinha;
+      // A header of a locked period gets that message, its lines unchecked.
+      const TDateTime wEntrada = l[2].IsNull() ? TDateTime() : l[2].AsDateTime();
+      wBloqueado = GetBloqueio()->Execute(wEmp, GetProcessoBloqueioLanc(), wEntrada, wEntrada);
+      const std::string wSigla = l[4].IsNull() ? std::string() : l[4].AsString();
+      wUFTer = wBloqueado ? 0 : wUFParticipante(l[6], l[7], wSigla);
+      if (wBloqueado) {
+        const TListaPK wPK{{"BDCODEMP", l[0]}, {"BDCHAVE", l[1]}};
+        prLista->Add_Atencao(GetDescricaoTreeViewImportacao() + " - chave " + QuotedStr(std::to_string(wChave)) + ": " +
+                                 WP_NOMEUSUARIO() +
+                                 ", você não tem permissão para gerar ou excluir nesse período, verifique os bloqueios "
+                                 "de lançamentos e encerramentos de exercício.",
+                             false, &wPK);
+      }
+    }
+    if (wBloqueado) continue;
+    const TListaPK wPK{{"BDCODEMP", l[0]}, {"BDCHAVE", l[1]}};
+    const std::string wChaveNFe = l[5].IsNull() ? std::string() : Trim(l[5].AsString());
+    const std::string wDoc = !FIsSpedFile || wChaveNFe.empty() ? std::string() : "DFE=" + SoNumeros(wChaveNFe);
+    if (l[8].IsNull()) {
+      prLista->Add_Atencao("Lançamento de entrada - chave " + QuotedStr(std::to_string(wChave)) +
+                               ": lançamento sem nenhuma natureza informada!",
+                           false, &wPK, ciNenhum, nullptr, wDoc);
+      continue;
+    }
+    if (wUFTer < 1) continue;
+    const std::string wCodNat = l[9].IsNull() ? std::string() : Trim(l[9].AsString());
+    const int wOrdem = static_cast<int>(l[8].AsInt64Def());
+    const bool wEX = !l[4].IsNull() && l[4].AsString() == "EX";
+    std::string wAjustada;
+    switch (ConfereNaturezaItem(true, wEX, wUFTer == wUFEmpresa(wEmp), static_cast<int>(l[3].AsInt64Def()), wCodNat,
+                                l[10].AsInt64Def() == 1,
+                                [&] { return l[11].IsNull() ? std::string() : l[11].AsString(); }, wAjusta,
+                                wAjustada)) {
+      case TNaturezaItem::Aceita: break;
+      case TNaturezaItem::Ajustada: {
+        int64_t wNova = 0;
+        if (!TryStrToInt64(wAjustada, wNova)) break;
+        TTextoSQL u("UPDATE TMP_OKA_EMP_TMOVENTITENS_TEMP SET BDCODNAT = ");
+        u << wNova << " WHERE BDSESSAO = " << GetSessaoImp() << " AND BDCODEMP = " << wEmp << " AND BDCHAVE = " << wChave
+          << " AND BDORDEM = " << wOrdem;
+        Conexao().ExecSQL(u.Texto());
+        break;
+      }
+      case TNaturezaItem::Invalida:
+        prLista->Add_Atencao(MensagemNaturezaInvalida(true, wChave, wOrdem), false, &wPK, ciNenhum, nullptr, wDoc);
+    }
+  }
+}
+
+}  // namespace escrita
