@@ -441,37 +441,47 @@ const TColunaProduto* Coluna(std::string_view prNome) {
 
 std::string CortaTexto(const std::string& prTexto, int prTamanho) { return CortaTextoUtf8(prTexto, prTamanho); }
 
-// The element table with what each row looks up once: its column and whether its element is one
-// of those read from the parent group (the walk reads every row at every element of a note).
+// The element table with what each row looks up once: its column (and the column's handle in the
+// products dataset) and whether its element is one of those read from the parent group (the walk
+// reads every row at every element of a note).
 struct TCampoProdutoLido {
   std::string_view Elemento, Grupo;
   const TColunaProduto* K;
   bool ExcecaoPai;
+  TColunaCDS Coluna;
 };
 
 const std::vector<TCampoProdutoLido>& CamposProdutoLidos() {
   static const std::vector<TCampoProdutoLido> wLidos = [] {
     std::vector<TCampoProdutoLido> w;
+    w.reserve(std::size(C_CAMPOPRODUTO));
     for (const auto& r : C_CAMPOPRODUTO)
-      w.push_back({r.Elemento, r.Grupo, Coluna(r.Coluna), TXMLImportNFe::VerificaExcecoesGetPai(r.Elemento)});
+      w.push_back({r.Elemento, r.Grupo, Coluna(r.Coluna), TXMLImportNFe::VerificaExcecoesGetPai(r.Elemento),
+                   TColunaCDS(r.Coluna)});
     return w;
   }();
   return wLidos;
 }
 
-// The rows of the table an element's tag reaches (its own element, or its group's rows), in their
-// order; the others do nothing with it. Kept per tag (a file of many unknown tags starts it over).
-const std::vector<const TCampoProdutoLido*>& CamposDoElemento(const std::string& prTag, bool prExcecao) {
-  thread_local std::unordered_map<std::string, std::vector<const TCampoProdutoLido*>> wPorTag[2];
-  auto& m = wPorTag[prExcecao ? 1 : 0];
-  if (auto it = m.find(prTag); it != m.end()) return it->second;
-  if (m.size() > 4096) m.clear();
-  std::vector<const TCampoProdutoLido*> w;
+// What the walk needs of an element's tag: whether its whole name is compared with the groups, and
+// the rows of the table it reaches (its own element, or its group's rows), in their order; the
+// others do nothing with it. Kept per tag (a file of many unknown tags starts it over).
+struct TElementoProduto {
+  bool Excecao = false;
+  std::vector<const TCampoProdutoLido*> Campos;
+};
+
+const TElementoProduto& ElementoProduto(const std::string& prTag) {
+  thread_local std::unordered_map<std::string, TElementoProduto> wPorTag;
+  if (auto it = wPorTag.find(prTag); it != wPorTag.end()) return it->second;
+  if (wPorTag.size() > 4096) wPorTag.clear();
+  TElementoProduto w;
+  w.Excecao = TXMLImportNFe::isCampoExcecao(prTag);
   for (const auto& r : CamposProdutoLidos()) {
-    const bool wGrupo = prExcecao ? prTag == r.Grupo : prTag.compare(0, r.Grupo.size(), r.Grupo) == 0;
-    if (prTag == r.Elemento || (!r.ExcecaoPai && wGrupo)) w.push_back(&r);
+    const bool wGrupo = w.Excecao ? prTag == r.Grupo : prTag.compare(0, r.Grupo.size(), r.Grupo) == 0;
+    if (prTag == r.Elemento || (!r.ExcecaoPai && wGrupo)) w.Campos.push_back(&r);
   }
-  return m.emplace(prTag, std::move(w)).first->second;
+  return wPorTag.emplace(prTag, std::move(w)).first->second;
 }
 
 // A text of the file in the column's type; letters where a number or date goes raise EConvertError.
@@ -550,15 +560,20 @@ void TXMLImportNFe::SetDadosProduto() {
 
 void TXMLImportNFe::ExtraiDadosProdutosDoc(const TXMLX_Node* N) {
   TClientDataSet* D = FCDSProdutos;
+  const bool wItem = N->TagNameUpper() == "DET";
   for (const TXMLX_Node* C : N->Children()) {
     const std::string T = C->TagNameUpper();
     if (T == "PROD" && !FExisteComb && C->GetFirstNodeName("comb")) FExisteComb = true;
-    const bool wExcecao = isCampoExcecao(T);
-    for (const TCampoProdutoLido* wCampo : CamposDoElemento(T, wExcecao)) {
+    const TElementoProduto& wElemento = ElementoProduto(T);
+    const bool wExcecao = wElemento.Excecao;
+    for (const TCampoProdutoLido* wCampo : wElemento.Campos) {
       const TCampoProdutoLido& r = *wCampo;
       const std::string_view G = r.Grupo, E = r.Elemento;
-      if (T == E) GetTagPai(N->FParentNode, N, T);
-      if (r.ExcecaoPai) continue;
+      // Only an element read from the parent group gives the grandparent's column.
+      if (r.ExcecaoPai) {
+        if (T == E) GetTagPai(N->FParentNode, N, T);
+        continue;
+      }
       // The group: the whole tag of an exception, else its prefix.
       if (wExcecao ? T != G : T.compare(0, G.size(), G) != 0) continue;
       const TColunaProduto* K = r.K;
@@ -566,9 +581,9 @@ void TXMLImportNFe::ExtraiDadosProdutosDoc(const TXMLX_Node* N) {
       if (G == "PROD" && E == "CPROD") {
         if (D->EmInsercao()) D->Post();
         D->Append();
-        D->SetValue("bdCODPRO", ValorColuna(*K, Trim(C->GetNodeValueByName_Str("CPROD"))));
-        D->SetValue("bdCHAVENOTA", Variant(FChaveNota));
-        D->SetValue("bdTIPONOTA", Variant(static_cast<int>(FTipoNFe)));
+        D->SetValue(r.Coluna, ValorColuna(*K, Trim(C->GetNodeValueByName_Str("CPROD"))));
+        D->SetValue("bdCHAVENOTA"_cds, Variant(FChaveNota));
+        D->SetValue("bdTIPONOTA"_cds, Variant(static_cast<int>(FTipoNFe)));
         continue;
       }
       if (!D->EmEdicao())
@@ -576,47 +591,47 @@ void TXMLImportNFe::ExtraiDadosProdutosDoc(const TXMLX_Node* N) {
       if (G == "PROD" && E == "CFOP") {
         std::string c = Trim(C->GetNodeValueByName_Str("CFOP"));
         while (c.size() < 7) c += '0';
-        D->SetValue("bdCFOP", Variant(CortaTexto(GetCFOP(c, FTipoNFe == tnEntrada), K->Tamanho)));
+        D->SetValue(r.Coluna, Variant(CortaTexto(GetCFOP(c, FTipoNFe == tnEntrada), K->Tamanho)));
         continue;
       }
       if (G == "PROD" && E == "CCLASS") {
         const std::string c = Trim(C->GetNodeValueByName_Str("CCLASS"));
-        if (!c.empty()) D->SetValue("BDCCLASS", ValorColuna(*K, c));
+        if (!c.empty()) D->SetValue(r.Coluna, ValorColuna(*K, c));
         continue;
       }
       if (G == "ICMS" && E == "VICMSDESON") {
         const TXMLX_Node* i = C->GetChildByName("indDeduzDeson");
         const int ind = i ? StrToIntDef(Trim(i->FValue), -1) : -1;
         const bool wLeva = FTipoNFe == tnEntrada ? FLevaICMSDesoneradoEnt : FLevaICMSDesoneradoSai;
-        D->SetValue("BDLevaICMSDesoneradoNoDesconto", Variant(std::string(wLeva ? "TRUE" : "FALSE")));
+        D->SetValue("BDLevaICMSDesoneradoNoDesconto"_cds, Variant(std::string(wLeva ? "TRUE" : "FALSE")));
         if (ind >= 0 && FCDSTotais && !FCDSTotais->IsEmpty()) {
           FCDSTotais->First();
           FCDSTotais->Edit();
           FCDSTotais->SetValue("bdVLRDESCNF", Variant(Currency()));
           FCDSTotais->Post();
         }
-        D->SetValue("BDVLRABATNT", Variant(D->AsCurrency("BDVLRABATNT") + C->GetNodeValueByName_Num("VICMSDESON")));
+        D->SetValue(r.Coluna, Variant(D->AsCurrency(r.Coluna) + C->GetNodeValueByName_Num("VICMSDESON")));
         continue;
       }
       if (K->Tipo == ftCurrency) {
-        D->SetValue(K->Nome, Variant(D->AsCurrency(K->Nome) + C->GetNodeValueByName_Num(E)));
+        D->SetValue(r.Coluna, Variant(D->AsCurrency(r.Coluna) + C->GetNodeValueByName_Num(E)));
       } else if (K->Tipo == ftInteger) {
-        D->SetValue(K->Nome, Variant(static_cast<int>(C->GetNodeValueByName_Int(E))));
+        D->SetValue(r.Coluna, Variant(static_cast<int>(C->GetNodeValueByName_Int(E))));
       } else {
         const std::string v = Trim(C->GetNodeValueByName_Str(E));
         if (v.empty()) continue;
-        D->SetValue(K->Nome, ValorColuna(*K, v));
-        if (E == "CSOSN" && !D->AsString(K->Nome).empty()) {
-          D->SetValue("bdICMSCST_SN", Variant(std::string("TRUE")));
-          D->SetValue("bdORIG", Variant(CortaTexto(Trim(C->GetNodeValueByName_Str("orig")), 1)));
+        D->SetValue(r.Coluna, ValorColuna(*K, v));
+        if (E == "CSOSN" && !D->AsString(r.Coluna).empty()) {
+          D->SetValue("bdICMSCST_SN"_cds, Variant(std::string("TRUE")));
+          D->SetValue("bdORIG"_cds, Variant(CortaTexto(Trim(C->GetNodeValueByName_Str("orig")), 1)));
         }
       }
     }
-    if (N->TagNameUpper() == "DET" && D->EmInsercao()) {
+    if (wItem && D->EmInsercao()) {
       if (const TXMLX_Node* a = N->AttributeByName("NITEM"))
-        D->SetValue("bdORDEMPROORIG", Variant(StrToIntDef(Trim(a->FValue), 0)));
+        D->SetValue("bdORDEMPROORIG"_cds, Variant(StrToIntDef(Trim(a->FValue), 0)));
       else if (N->GetChildByName("NITEM"))
-        D->SetValue("bdORDEMPROORIG", Variant(static_cast<int>(N->GetNodeValueByName_Int("NITEM"))));
+        D->SetValue("bdORDEMPROORIG"_cds, Variant(static_cast<int>(N->GetNodeValueByName_Int("NITEM"))));
     }
     ExtraiDadosProdutosDoc(C);
   }
