@@ -463,23 +463,51 @@ const std::vector<TCampoProdutoLido>& CamposProdutoLidos() {
   return wLidos;
 }
 
-// What the walk needs of an element's tag: whether its whole name is compared with the groups, and
-// the rows of the table it reaches (its own element, or its group's rows), in their order; the
-// others do nothing with it. Kept per tag (a file of many unknown tags starts it over).
-struct TElementoProduto {
-  bool Excecao = false;
-  std::vector<const TCampoProdutoLido*> Campos;
+// What the walk does at an element for a row of the table: each decided by the tag and the row
+// alone, once per tag.
+enum class TAcaoProduto {
+  TagPai,      // the grandparent's group gives the column (an element read from the parent group)
+  NovaLinha,   // the product code opens the dataset row of an item
+  CFOP,        // the nature as the company reads it
+  Classe,      // the class of a telecommunication item, when given
+  Desonerado,  // the relieved ICMS, with the switch of the discount
+  Soma,        // a currency column adds the element's value
+  Inteiro,
+  Texto        // a text column takes a text given
 };
 
-const TElementoProduto& ElementoProduto(const std::string& prTag) {
-  thread_local std::unordered_map<std::string, TElementoProduto> wPorTag;
+struct TPassoProduto {
+  const TCampoProdutoLido* Campo;
+  TAcaoProduto Acao;
+};
+
+// The rows of the table an element's tag reaches (its own element, or its group's rows) and what
+// each does, in their order; the others do nothing with it. Kept per tag (a file of many unknown
+// tags starts it over).
+const std::vector<TPassoProduto>& PassosDoElemento(const std::string& prTag) {
+  thread_local std::unordered_map<std::string, std::vector<TPassoProduto>> wPorTag;
   if (auto it = wPorTag.find(prTag); it != wPorTag.end()) return it->second;
   if (wPorTag.size() > 4096) wPorTag.clear();
-  TElementoProduto w;
-  w.Excecao = TXMLImportNFe::isCampoExcecao(prTag);
+  const std::string& T = prTag;
+  const bool wExcecao = TXMLImportNFe::isCampoExcecao(T);
+  std::vector<TPassoProduto> w;
   for (const auto& r : CamposProdutoLidos()) {
-    const bool wGrupo = w.Excecao ? prTag == r.Grupo : prTag.compare(0, r.Grupo.size(), r.Grupo) == 0;
-    if (prTag == r.Elemento || (!r.ExcecaoPai && wGrupo)) w.Campos.push_back(&r);
+    const std::string_view G = r.Grupo, E = r.Elemento;
+    // The group: the whole tag of an exception, else its prefix.
+    const bool wGrupo = wExcecao ? T == G : T.compare(0, G.size(), G) == 0;
+    if (r.ExcecaoPai) {
+      if (T == E) w.push_back({&r, TAcaoProduto::TagPai});
+      continue;
+    }
+    if (!wGrupo || !r.K || T == "ICMSUFDEST") continue;
+    TAcaoProduto a = r.K->Tipo == ftCurrency  ? TAcaoProduto::Soma
+                     : r.K->Tipo == ftInteger ? TAcaoProduto::Inteiro
+                                              : TAcaoProduto::Texto;
+    if (G == "PROD" && E == "CPROD") a = TAcaoProduto::NovaLinha;
+    else if (G == "PROD" && E == "CFOP") a = TAcaoProduto::CFOP;
+    else if (G == "PROD" && E == "CCLASS") a = TAcaoProduto::Classe;
+    else if (G == "ICMS" && E == "VICMSDESON") a = TAcaoProduto::Desonerado;
+    w.push_back({&r, a});
   }
   return wPorTag.emplace(prTag, std::move(w)).first->second;
 }
@@ -564,21 +592,15 @@ void TXMLImportNFe::ExtraiDadosProdutosDoc(const TXMLX_Node* N) {
   for (const TXMLX_Node* C : N->Children()) {
     const std::string T = C->TagNameUpper();
     if (T == "PROD" && !FExisteComb && C->GetFirstNodeName("comb")) FExisteComb = true;
-    const TElementoProduto& wElemento = ElementoProduto(T);
-    const bool wExcecao = wElemento.Excecao;
-    for (const TCampoProdutoLido* wCampo : wElemento.Campos) {
+    for (const auto& [wCampo, wAcao] : PassosDoElemento(T)) {
       const TCampoProdutoLido& r = *wCampo;
-      const std::string_view G = r.Grupo, E = r.Elemento;
-      // Only an element read from the parent group gives the grandparent's column.
-      if (r.ExcecaoPai) {
-        if (T == E) GetTagPai(N->FParentNode, N, T);
+      const std::string_view E = r.Elemento;
+      const TColunaProduto* K = r.K;
+      if (wAcao == TAcaoProduto::TagPai) {
+        GetTagPai(N->FParentNode, N, T);
         continue;
       }
-      // The group: the whole tag of an exception, else its prefix.
-      if (wExcecao ? T != G : T.compare(0, G.size(), G) != 0) continue;
-      const TColunaProduto* K = r.K;
-      if (!K || T == "ICMSUFDEST") continue;
-      if (G == "PROD" && E == "CPROD") {
+      if (wAcao == TAcaoProduto::NovaLinha) {
         if (D->EmInsercao()) D->Post();
         D->Append();
         D->SetValue(r.Coluna, ValorColuna(*K, Trim(C->GetNodeValueByName_Str("CPROD"))));
@@ -588,42 +610,46 @@ void TXMLImportNFe::ExtraiDadosProdutosDoc(const TXMLX_Node* N) {
       }
       if (!D->EmEdicao())
         throw EConvertError("o item da nota traz o grupo \"" + C->FTagName + "\" antes do grupo \"prod\"");
-      if (G == "PROD" && E == "CFOP") {
-        std::string c = Trim(C->GetNodeValueByName_Str("CFOP"));
-        while (c.size() < 7) c += '0';
-        D->SetValue(r.Coluna, Variant(CortaTexto(GetCFOP(c, FTipoNFe == tnEntrada), K->Tamanho)));
-        continue;
-      }
-      if (G == "PROD" && E == "CCLASS") {
-        const std::string c = Trim(C->GetNodeValueByName_Str("CCLASS"));
-        if (!c.empty()) D->SetValue(r.Coluna, ValorColuna(*K, c));
-        continue;
-      }
-      if (G == "ICMS" && E == "VICMSDESON") {
-        const TXMLX_Node* i = C->GetChildByName("indDeduzDeson");
-        const int ind = i ? StrToIntDef(Trim(i->FValue), -1) : -1;
-        const bool wLeva = FTipoNFe == tnEntrada ? FLevaICMSDesoneradoEnt : FLevaICMSDesoneradoSai;
-        D->SetValue("BDLevaICMSDesoneradoNoDesconto"_cds, Variant(std::string(wLeva ? "TRUE" : "FALSE")));
-        if (ind >= 0 && FCDSTotais && !FCDSTotais->IsEmpty()) {
-          FCDSTotais->First();
-          FCDSTotais->Edit();
-          FCDSTotais->SetValue("bdVLRDESCNF", Variant(Currency()));
-          FCDSTotais->Post();
+      switch (wAcao) {
+        case TAcaoProduto::CFOP: {
+          std::string c = Trim(C->GetNodeValueByName_Str("CFOP"));
+          while (c.size() < 7) c += '0';
+          D->SetValue(r.Coluna, Variant(CortaTexto(GetCFOP(c, FTipoNFe == tnEntrada), K->Tamanho)));
+          break;
         }
-        D->SetValue(r.Coluna, Variant(D->AsCurrency(r.Coluna) + C->GetNodeValueByName_Num("VICMSDESON")));
-        continue;
-      }
-      if (K->Tipo == ftCurrency) {
-        D->SetValue(r.Coluna, Variant(D->AsCurrency(r.Coluna) + C->GetNodeValueByName_Num(E)));
-      } else if (K->Tipo == ftInteger) {
-        D->SetValue(r.Coluna, Variant(static_cast<int>(C->GetNodeValueByName_Int(E))));
-      } else {
-        const std::string v = Trim(C->GetNodeValueByName_Str(E));
-        if (v.empty()) continue;
-        D->SetValue(r.Coluna, ValorColuna(*K, v));
-        if (E == "CSOSN" && !D->AsString(r.Coluna).empty()) {
-          D->SetValue("bdICMSCST_SN"_cds, Variant(std::string("TRUE")));
-          D->SetValue("bdORIG"_cds, Variant(CortaTexto(Trim(C->GetNodeValueByName_Str("orig")), 1)));
+        case TAcaoProduto::Classe: {
+          const std::string c = Trim(C->GetNodeValueByName_Str("CCLASS"));
+          if (!c.empty()) D->SetValue(r.Coluna, ValorColuna(*K, c));
+          break;
+        }
+        case TAcaoProduto::Desonerado: {
+          const TXMLX_Node* i = C->GetChildByName("indDeduzDeson");
+          const int ind = i ? StrToIntDef(Trim(i->FValue), -1) : -1;
+          const bool wLeva = FTipoNFe == tnEntrada ? FLevaICMSDesoneradoEnt : FLevaICMSDesoneradoSai;
+          D->SetValue("BDLevaICMSDesoneradoNoDesconto"_cds, Variant(std::string(wLeva ? "TRUE" : "FALSE")));
+          if (ind >= 0 && FCDSTotais && !FCDSTotais->IsEmpty()) {
+            FCDSTotais->First();
+            FCDSTotais->Edit();
+            FCDSTotais->SetValue("bdVLRDESCNF", Variant(Currency()));
+            FCDSTotais->Post();
+          }
+          D->SetValue(r.Coluna, Variant(D->AsCurrency(r.Coluna) + C->GetNodeValueByName_Num("VICMSDESON")));
+          break;
+        }
+        case TAcaoProduto::Soma:
+          D->SetValue(r.Coluna, Variant(D->AsCurrency(r.Coluna) + C->GetNodeValueByName_Num(E)));
+          break;
+        case TAcaoProduto::Inteiro:
+          D->SetValue(r.Coluna, Variant(static_cast<int>(C->GetNodeValueByName_Int(E))));
+          break;
+        default: {
+          const std::string v = Trim(C->GetNodeValueByName_Str(E));
+          if (v.empty()) break;
+          D->SetValue(r.Coluna, ValorColuna(*K, v));
+          if (E == "CSOSN" && !D->AsString(r.Coluna).empty()) {
+            D->SetValue("bdICMSCST_SN"_cds, Variant(std::string("TRUE")));
+            D->SetValue("bdORIG"_cds, Variant(CortaTexto(Trim(C->GetNodeValueByName_Str("orig")), 1)));
+          }
         }
       }
     }
