@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -82,6 +83,39 @@ std::string NamespaceDaRaiz(const std::string& prTagUpper) {
   if (prTagUpper == "INFNFCOM") return "http://www.portalfiscal.inf.br/nfcom";
   return "http://www.portalfiscal.inf.br/nfe";
 }
+
+// The first element (in document order, the root included, names compared ignoring case) of each
+// name a file is recognised by, all found in one walk; another name is asked of the document.
+class TPrimeirosElementos {
+public:
+  explicit TPrimeirosElementos(TXMLX_Node* prRaiz) {
+    if (prRaiz) Visita(*prRaiz);
+  }
+  TXMLX_Node* De(std::string_view prNome, const TXMLX_Doc& prDoc) const {
+    for (size_t i = 0; i < std::size(cNomes); ++i)
+      if (prNome == cNomes[i]) return FAchados[i];
+    const auto l = prDoc.GetListNodes(prNome);
+    return l.empty() ? nullptr : l.front();
+  }
+
+private:
+  static constexpr std::string_view cNomes[] = {
+      "avulsa",      "protNFe", "retInutNFe", "evento",  "procCancNFe", "procEventoNFe", "retEventoNFCom", "procInutNFe", "inutNFe",
+      "retEvento",   "infNF3e", "gSub",       "infNFe",  "infNFCom",    "ide",           "NFeProc",        "infEvento"};
+  std::array<TXMLX_Node*, std::size(cNomes)> FAchados{};
+  size_t FFaltam = std::size(cNomes);
+  void Visita(TXMLX_Node& prNo) {
+    for (size_t i = 0; i < std::size(cNomes); ++i)
+      if (!FAchados[i] && prNo.FTagName.size() == cNomes[i].size() && SameText(prNo.FTagName, cNomes[i])) {
+        FAchados[i] = &prNo;
+        --FFaltam;
+      }
+    for (TXMLX_Node* f : prNo.Children()) {
+      if (FFaltam == 0) return;
+      Visita(*f);
+    }
+  }
+};
 
 }  // namespace uXMLImportNFe_
 
@@ -585,10 +619,9 @@ bool TXMLImportNFe::ImportaArquivo(size_t prIndice) {
     TXMLX_Doc* wDoc = XMLDoc();
     wDoc->SetIgnoreDecode(FTipoImportacaoAutomatica == tiaPulvo);
     wDoc->LoadFromFile(FNomeArquivo);
-    auto wPrimeiro = [wDoc](const char* prNome) -> TXMLX_Node* {
-      auto l = wDoc->GetListNodes(prNome);
-      return l.empty() ? nullptr : l.front();
-    };
+    // The first element of each name the file is told by, found in one walk of the document.
+    const TPrimeirosElementos wPrimeiros(wDoc->FNode);
+    auto wPrimeiro = [&](const char* prNome) -> TXMLX_Node* { return wPrimeiros.De(prNome, *wDoc); };
     TXMLX_Node* wEvento = nullptr;
     // Walk-in note with the option on: this file is skipped, the others are read.
     if (wPrimeiro("avulsa") && FNaoImportaAvulsa) {

@@ -175,18 +175,18 @@ void TXMLImportNFe::CarregaDAOProdutos() {
   for (D->First(); !D->Eof(); D->Next()) {
     TImportacaoCadProdutos* P = ImpCadProdutos;
     P->InicializaVariaveis();
-    const std::string wDescricao = D->AsString("bdDESCRICAO");
-    P->SetCodProdLay(D->AsString("bdCODPRO"));
+    const std::string wDescricao = D->AsString("bdDESCRICAO"_cds);
+    P->SetCodProdLay(D->AsString("bdCODPRO"_cds));
     P->SetCodEmpLay(FCodEmp);
     P->SetDescProdLay(wDescricao);
     P->SetApelidoLay(CortaTextoUtf8(wDescricao, 30));
-    P->SetApeUnimedLay(TComplementosNF3eNFCom::UnidadeNF3e(ModeloEnergiaComunicacao(), D->AsString("bdUN")));
-    P->SetNCMProdLay(StrToIntDef(Trim(D->AsString("bdNCM")), 0));
+    P->SetApeUnimedLay(TComplementosNF3eNFCom::UnidadeNF3e(ModeloEnergiaComunicacao(), D->AsString("bdUN"_cds)));
+    P->SetNCMProdLay(StrToIntDef(Trim(D->AsString("bdNCM"_cds)), 0));
     P->SetCodTipoLay(107);
-    P->SetCodigoEANLay(D->AsString("bdEAN"));
-    P->SetCodExLay(D->AsString("bdCodTipi"));
+    P->SetCodigoEANLay(D->AsString("bdEAN"_cds));
+    P->SetCodExLay(D->AsString("bdCodTipi"_cds));
     P->SetOrigemProduto(FOrigemProduto);
-    P->SetICMSSimplesNacionalLay(Verdade(D->AsString("bdICMSCST_SN")));
+    P->SetICMSSimplesNacionalLay(Verdade(D->AsString("bdICMSCST_SN"_cds)));
     if (FOrigemProduto == topEntrada) {
       P->SetCodTerLay(FCodTerNota);
       P->SetAltCodTerLay(FAltCodTer);
@@ -194,32 +194,32 @@ void TXMLImportNFe::CarregaDAOProdutos() {
       P->SetIETerLay(FIETer);
     }
     P->SetNUMDOCLay(std::to_string(FNumDoc));
-    P->SetCSTICMSLay(CSTICMSLinha(D->AsString("bdICMSORICST"), D->AsString("bdICMSCST"), true));
-    P->SetAliqICMSLay(D->AsCurrency("bdALIQICMS"));
-    P->SetAliqICMSSTLay(D->AsCurrency("bdALIQST"));
-    P->SetAliqIPILay(D->AsCurrency("bdALIQIPI"));
-    const int wIPI = StrToIntDef(Trim(D->AsString("bdIPICST")), -1);
+    P->SetCSTICMSLay(CSTICMSLinha(D->AsString("bdICMSORICST"_cds), D->AsString("bdICMSCST"_cds), true));
+    P->SetAliqICMSLay(D->AsCurrency("bdALIQICMS"_cds));
+    P->SetAliqICMSSTLay(D->AsCurrency("bdALIQST"_cds));
+    P->SetAliqIPILay(D->AsCurrency("bdALIQIPI"_cds));
+    const int wIPI = StrToIntDef(Trim(D->AsString("bdIPICST"_cds)), -1);
     if (FOrigemProduto == topEntrada) {
-      P->SetCSTPISEntLay(D->AsString("bdPISCST"));
-      P->SetAliqPISEntLay(D->AsCurrency("bdALIQPIS"));
-      P->SetCSTCOFEntLay(D->AsString("bdCOFINSCST"));
-      P->SetAliqCOFEntLay(D->AsCurrency("bdALIQCOFINS"));
+      P->SetCSTPISEntLay(D->AsString("bdPISCST"_cds));
+      P->SetAliqPISEntLay(D->AsCurrency("bdALIQPIS"_cds));
+      P->SetCSTCOFEntLay(D->AsString("bdCOFINSCST"_cds));
+      P->SetAliqCOFEntLay(D->AsCurrency("bdALIQCOFINS"_cds));
       if (wIPI >= 0) P->SetCODEXPCSTIPIEntLay(wIPI);
     } else {
-      P->SetCSTPISSaiLay(D->AsString("bdPISCST"));
-      P->SetAliqPISLay(D->AsCurrency("bdALIQPIS"));
-      P->SetCSTCOFSaiLay(D->AsString("bdCOFINSCST"));
-      P->SetAliqCOFLay(D->AsCurrency("bdALIQCOFINS"));
+      P->SetCSTPISSaiLay(D->AsString("bdPISCST"_cds));
+      P->SetAliqPISLay(D->AsCurrency("bdALIQPIS"_cds));
+      P->SetCSTCOFSaiLay(D->AsString("bdCOFINSCST"_cds));
+      P->SetAliqCOFLay(D->AsCurrency("bdALIQCOFINS"_cds));
       if (wIPI >= 0) P->SetCODEXPCSTIPISaiLay(wIPI);
       // The rate per unit when the situation is 03 or no percentage was given (a note read by key
       // shows its money rate beside a situation of 01 and a rate of 0).
       for (const auto& [wCST, wAliq, wQtd, wSetter] :
-           {std::tuple{"bdPISCST", "bdALIQPIS", "bdALIQPISQTD", &TImportacaoCadProdutos::SetAliqPISLay},
-            std::tuple{"bdCOFINSCST", "bdALIQCOFINS", "bdALIQCOFINSQTD", &TImportacaoCadProdutos::SetAliqCOFLay}})
-        if (Trim(D->AsString(wCST)) == "03" || D->AsCurrency(wAliq) == Currency()) (P->*wSetter)(D->AsCurrency(wQtd));
+           {std::tuple{&"bdPISCST"_cds, &"bdALIQPIS"_cds, &"bdALIQPISQTD"_cds, &TImportacaoCadProdutos::SetAliqPISLay},
+            std::tuple{&"bdCOFINSCST"_cds, &"bdALIQCOFINS"_cds, &"bdALIQCOFINSQTD"_cds, &TImportacaoCadProdutos::SetAliqCOFLay}})
+        if (Trim(D->AsString(*wCST)) == "03" || D->AsCurrency(*wAliq) == Currency()) (P->*wSetter)(D->AsCurrency(*wQtd));
     }
-    P->SetALIQFCPLay(D->AsCurrency("bdALQFCP"));
-    P->SetCFOPLAY(StrToIntDef(Trim(D->AsString("bdCFOP")), 0));
+    P->SetALIQFCPLay(D->AsCurrency("bdALQFCP"_cds));
+    P->SetCFOPLAY(StrToIntDef(Trim(D->AsString("bdCFOP"_cds)), 0));
     // The registry holds only the products looked up: the company's product of the file's code is
     // also searched in the database, so a second run finds the product it registered.
     P->SetRegistro(true);
@@ -266,7 +266,7 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
     TField* f = P ? P->FindField(prColuna) : nullptr;
     return f && f->Size() > 0 ? CortaTextoUtf8(prTexto, f->Size()) : prTexto;
   };
-  auto wMoedaLinha = [D](const char* prCampo) {
+  auto wMoedaLinha = [D](const TColunaCDS& prCampo) {
     return D->TemCampo(prCampo) ? D->AsCurrency(prCampo) : Currency();
   };
   std::vector<TCamposAliq_IBS_CBS_IS> wAliquotas;
@@ -278,7 +278,7 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
     // Nature of the line: the company's own entry of an own issue; on an NF3e or NFCom item without
     // CFOP the previous line's, the next line's that has one, the screen's or the plan's, with the
     // participant's first digit; otherwise the row's.
-    const std::string c = Trim(D->AsString("bdCFOP"));
+    const std::string c = Trim(D->AsString("bdCFOP"_cds));
     int wNat = 0;
     if (FLancEntEmissaoPropria && wEntrada) {
       wNat = StrToIntDef(GetCFOP(c, true), 0);
@@ -287,7 +287,7 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
       if (wNat == -1) {
         const int wVolta = D->GetRecNo();
         for (D->Next(); !D->Eof(); D->Next()) {
-          const std::string t = Trim(D->AsString("bdCFOP"));
+          const std::string t = Trim(D->AsString("bdCFOP"_cds));
           if (!t.empty() && !SemCFOP(t)) {
             wNat = StrToIntDef(t, -1);
             break;
@@ -305,13 +305,13 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
     if (wVendaCooperado) wNat = GETCFOPCoop(std::to_string(wNat));
     W->SetCodNatLay(wNat);
     // Product.
-    W->SetCodProdArqLay(wCorta("BDCODPRODARQ", D->AsString("bdCODPRO")));
-    W->SetDescProdArqLay(wCorta("BDDESCPROD", D->AsString("bdDESCRICAO")));
-    W->SetCodigoEan(D->AsString("bdEAN"));
-    W->SetApeUniMed(D->AsString("bdUN"));
+    W->SetCodProdArqLay(wCorta("BDCODPRODARQ", D->AsString("bdCODPRO"_cds)));
+    W->SetDescProdArqLay(wCorta("BDDESCPROD", D->AsString("bdDESCRICAO"_cds)));
+    W->SetCodigoEan(D->AsString("bdEAN"_cds));
+    W->SetApeUniMed(D->AsString("bdUN"_cds));
     // The code of the line's unit among the units the product registry holds (stored, or new in
     // this run under the code it keeps at the review), for the line's taxes as read.
-    if (const std::string wUn = Trim(D->AsString("bdUN")); !wUn.empty() && ImpCadProdutos)
+    if (const std::string wUn = Trim(D->AsString("bdUN"_cds)); !wUn.empty() && ImpCadProdutos)
       if (TDAOFactory* U = ImpCadProdutos->GetDAOUnidadeMedida();
           U && U->Active() && U->SearchKey("BDAPEUNIMED", {Variant(wUn)}, loCaseInsensitive))
         W->SetCodUniMed(U->CampoInteiro("BDCODUNIMED"));
@@ -322,190 +322,190 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
     if (wEntrada) W->SetIETerLay(wCorta("BDIETER", FIETer));
     W->SetUFTerLay(FSiglaUFTer);
     // Situations: none on an NFCom line the note gives without CST.
-    const bool wSemCST = wNFCom && D->TemCampo("BDINDSEMCST") && D->AsInteger("BDINDSEMCST") == 1;
+    const bool wSemCST = wNFCom && D->TemCampo("BDINDSEMCST"_cds) && D->AsInteger("BDINDSEMCST"_cds) == 1;
     W->SetImportaProdutoSemCST(wSemCST);
     if (!wSemCST) {
-      W->SetCSTICMSLay(CSTICMSLinha(D->AsString("bdICMSORICST"), D->AsString("bdICMSCST"), false));
-      W->SetOrigemCST(D->AsString("bdICMSORICST"));
-      W->SetCSTCOFLay(D->AsString("bdCOFINSCST"));
-      W->SetCSTPISLay(D->AsString("bdPISCST"));
-      if (!Trim(D->AsString("bdIPICST")).empty()) W->SetCSTIPILay(StrToIntDef(Trim(D->AsString("bdIPICST")), 0));
-      if (D->AsCurrency("bdIPIDEVOL") > Currency() && Trim(D->AsString("bdIPICST")).empty() && wEntrada)
+      W->SetCSTICMSLay(CSTICMSLinha(D->AsString("bdICMSORICST"_cds), D->AsString("bdICMSCST"_cds), false));
+      W->SetOrigemCST(D->AsString("bdICMSORICST"_cds));
+      W->SetCSTCOFLay(D->AsString("bdCOFINSCST"_cds));
+      W->SetCSTPISLay(D->AsString("bdPISCST"_cds));
+      if (!Trim(D->AsString("bdIPICST"_cds)).empty()) W->SetCSTIPILay(StrToIntDef(Trim(D->AsString("bdIPICST"_cds)), 0));
+      if (D->AsCurrency("bdIPIDEVOL"_cds) > Currency() && Trim(D->AsString("bdIPICST"_cds)).empty() && wEntrada)
         W->SetCSTIPILay(49);
     }
     // Quantities and amounts.
     W->SetMovFisicoLay("TRUE");
-    W->SetQtdItemLay(D->AsCurrency("bdQUANT").ToDouble());
-    W->SetVlrItemLay(wNFCom ? RoundCurrency(D->AsCurrency("bdQUANT") * D->AsCurrency("BDVLRITEM"), 4)
-                            : D->AsCurrency("bdVLRPROD"));
-    W->SetVlrDescLay(D->AsCurrency("bdVLRDESC"));
-    Currency wAbatimento = D->AsCurrency("bdVLRABATNT") + (wNF3e ? wTotal("bdVLRDESCNF") : Currency());
+    W->SetQtdItemLay(D->AsCurrency("bdQUANT"_cds).ToDouble());
+    W->SetVlrItemLay(wNFCom ? RoundCurrency(D->AsCurrency("bdQUANT"_cds) * D->AsCurrency("BDVLRITEM"_cds), 4)
+                            : D->AsCurrency("bdVLRPROD"_cds));
+    W->SetVlrDescLay(D->AsCurrency("bdVLRDESC"_cds));
+    Currency wAbatimento = D->AsCurrency("bdVLRABATNT"_cds) + (wNF3e ? wTotal("bdVLRDESCNF") : Currency());
     W->SetVLRABATNTLay(wAbatimento);
-    W->SetVlrDespAcessoriaLay(D->AsCurrency("bdVLRDESPESAS"));
-    if (!wNF3e || Trim(D->AsString("BDICMSCST")).substr(0, 2) == "20") W->SetRedBCICMSLay(D->AsCurrency("bdREDBCICMS"));
-    W->SetBCPISLay(D->AsCurrency("bdBASEPIS"));
-    W->SetBCSTLay(D->AsCurrency("bdBASEST"));
-    W->SetBCIPILay(D->AsCurrency("bdBASEIPI"));
-    W->SetBCCofinsLay(D->AsCurrency("bdBASECOFINS"));
-    W->SetBCISSQNLay(D->AsCurrency("bdBASEISS"));
+    W->SetVlrDespAcessoriaLay(D->AsCurrency("bdVLRDESPESAS"_cds));
+    if (!wNF3e || Trim(D->AsString("BDICMSCST"_cds)).substr(0, 2) == "20") W->SetRedBCICMSLay(D->AsCurrency("bdREDBCICMS"_cds));
+    W->SetBCPISLay(D->AsCurrency("bdBASEPIS"_cds));
+    W->SetBCSTLay(D->AsCurrency("bdBASEST"_cds));
+    W->SetBCIPILay(D->AsCurrency("bdBASEIPI"_cds));
+    W->SetBCCofinsLay(D->AsCurrency("bdBASECOFINS"_cds));
+    W->SetBCISSQNLay(D->AsCurrency("bdBASEISS"_cds));
     // IBS, CBS and IS: each value from the row's column of its name.
-    auto wTexto = [D](const char* prCampo) {
+    auto wTexto = [D](const TColunaCDS& prCampo) {
       return D->TemCampo(prCampo) ? Trim(D->AsString(prCampo)) : std::string();
     };
-    W->SetIBS_CBS_DESCCLASSTRIBLay(wTexto("BDIBS_CBS_CODCCLASSTRIB"));
-    W->SetIBS_CBS_CST(wTexto("BDIBS_CBS_CST"));
-#define NFE_LINHA_IBS_CBS(Nome) W->Set##Nome(wMoedaLinha("BD" #Nome));
+    W->SetIBS_CBS_DESCCLASSTRIBLay(wTexto("BDIBS_CBS_CODCCLASSTRIB"_cds));
+    W->SetIBS_CBS_CST(wTexto("BDIBS_CBS_CST"_cds));
+#define NFE_LINHA_IBS_CBS(Nome) W->Set##Nome(wMoedaLinha("BD" #Nome ""_cds));
     MOVPRO_IBS_CBS(NFE_LINHA_IBS_CBS)
 #undef NFE_LINHA_IBS_CBS
-    W->SetIBS_PRES_COD_CRED(wTexto("BDIBS_PRES_COD_CRED"));
-    W->SetCBS_PRES_COD_CRED(wTexto("BDCBS_PRES_COD_CRED"));
-    W->SetIS_CODCCLASSTRIB(wTexto("BDIS_CODCCLASSTRIB"));
-    W->SetIS_UN_TRIB(wTexto("BDIS_UN_TRIB"));
+    W->SetIBS_PRES_COD_CRED(wTexto("BDIBS_PRES_COD_CRED"_cds));
+    W->SetCBS_PRES_COD_CRED(wTexto("BDCBS_PRES_COD_CRED"_cds));
+    W->SetIS_CODCCLASSTRIB(wTexto("BDIS_CODCCLASSTRIB"_cds));
+    W->SetIS_UN_TRIB(wTexto("BDIS_UN_TRIB"_cds));
     // ICMS: the Simples Nacional credit of the issuer, the monophasic ICMS retained earlier, or the
     // line's own.
-    const std::string wCSTICMS = Trim(D->AsString("bdICMSCST"));
+    const std::string wCSTICMS = Trim(D->AsString("bdICMSCST"_cds));
     if (wEntrada && (FUFEmpresa == "SP" || FUFEmpresa == "RS") && (FCodEnqFed == 3 || FImportarValoresICMSSN) &&
-        D->AsCurrency("BDCREDSN") != Currency() && D->AsCurrency("BDVLRCREDICMSSN") != Currency()) {
-      W->SetBCICMSLay(D->AsCurrency("bdVLRPROD"));
-      W->SetAliqICMSLay(D->AsCurrency("BDCREDSN"));
-      W->SetVlrICMSLay(D->AsCurrency("BDVLRCREDICMSSN"));
+        D->AsCurrency("BDCREDSN"_cds) != Currency() && D->AsCurrency("BDVLRCREDICMSSN"_cds) != Currency()) {
+      W->SetBCICMSLay(D->AsCurrency("bdVLRPROD"_cds));
+      W->SetAliqICMSLay(D->AsCurrency("BDCREDSN"_cds));
+      W->SetVlrICMSLay(D->AsCurrency("BDVLRCREDICMSSN"_cds));
     } else if (wEntrada && FICMSMono && (wCSTICMS == "061" || wCSTICMS.substr(0, 2) == "61")) {
-      W->SetBCICMSLay(D->AsCurrency("BDBCICMSMONORETANT"));
-      W->SetAliqICMSLay(D->AsCurrency("BDALIQICMSMONORETANT"));
-      W->SetVlrICMSLay(D->AsCurrency("BDVLRICMSMONORETANT"));
+      W->SetBCICMSLay(D->AsCurrency("BDBCICMSMONORETANT"_cds));
+      W->SetAliqICMSLay(D->AsCurrency("BDALIQICMSMONORETANT"_cds));
+      W->SetVlrICMSLay(D->AsCurrency("BDVLRICMSMONORETANT"_cds));
     } else {
-      W->SetBCICMSLay(D->AsCurrency("bdBASEICMS"));
-      W->SetAliqICMSLay(D->AsCurrency("bdALIQICMS"));
-      W->SetVlrICMSLay(D->AsCurrency("bdVLRICMS"));
+      W->SetBCICMSLay(D->AsCurrency("bdBASEICMS"_cds));
+      W->SetAliqICMSLay(D->AsCurrency("bdALIQICMS"_cds));
+      W->SetVlrICMSLay(D->AsCurrency("bdVLRICMS"_cds));
     }
-    W->SetAliqPISLay(D->AsCurrency("bdALIQPIS"));
-    W->SetAliqSTLay(D->AsCurrency("bdALIQST"));
-    W->SetAliqIPILay(D->AsCurrency("bdALIQIPI"));
-    W->SetAliqCofinsLay(D->AsCurrency("bdALIQCOFINS"));
-    W->SetAliqISSQNLay(D->AsCurrency("bdALIQISS"));
-    W->SetVlrPISLay(D->AsCurrency("bdVLRPIS"));
+    W->SetAliqPISLay(D->AsCurrency("bdALIQPIS"_cds));
+    W->SetAliqSTLay(D->AsCurrency("bdALIQST"_cds));
+    W->SetAliqIPILay(D->AsCurrency("bdALIQIPI"_cds));
+    W->SetAliqCofinsLay(D->AsCurrency("bdALIQCOFINS"_cds));
+    W->SetAliqISSQNLay(D->AsCurrency("bdALIQISS"_cds));
+    W->SetVlrPISLay(D->AsCurrency("bdVLRPIS"_cds));
     if (wNF3e) {
-      W->SetVlrSTLay(D->AsCurrency("bdVLRST") + wTotal("bdVLRSTNF"));
+      W->SetVlrSTLay(D->AsCurrency("bdVLRST"_cds) + wTotal("bdVLRSTNF"));
     } else {
-      W->SetVlrSTLay(D->AsCurrency("bdVLRST"));
-      W->SetTpOp(Trim(D->AsString("BDTPOP")));
+      W->SetVlrSTLay(D->AsCurrency("bdVLRST"_cds));
+      W->SetTpOp(Trim(D->AsString("BDTPOP"_cds)));
     }
-    W->SetVlrIPILay(D->AsCurrency("bdVLRIPI"));
-    W->SetVlrCofinsLay(D->AsCurrency("bdVLRCOFINS"));
-    W->SetVlrISSQNLay(D->AsCurrency("bdVLRISS"));
-    W->SetVLRFCPLay(D->AsCurrency("bdVLRFCP"));
-    W->SetALQFCPLAY(D->AsCurrency("bdALQFCP"));
-    W->SetBCFCPLAY(D->AsCurrency("bdBCFCP"));
-    W->SetVlrPISSTLay(D->AsCurrency("bdVLRPISST"));
-    W->SetVlrCofSTLay(D->AsCurrency("bdVLRCOFINSST"));
+    W->SetVlrIPILay(D->AsCurrency("bdVLRIPI"_cds));
+    W->SetVlrCofinsLay(D->AsCurrency("bdVLRCOFINS"_cds));
+    W->SetVlrISSQNLay(D->AsCurrency("bdVLRISS"_cds));
+    W->SetVLRFCPLay(D->AsCurrency("bdVLRFCP"_cds));
+    W->SetALQFCPLAY(D->AsCurrency("bdALQFCP"_cds));
+    W->SetBCFCPLAY(D->AsCurrency("bdBCFCP"_cds));
+    W->SetVlrPISSTLay(D->AsCurrency("bdVLRPISST"_cds));
+    W->SetVlrCofSTLay(D->AsCurrency("bdVLRCOFINSST"_cds));
     // The batch and medicine values, read back by the batch (C173) step.
-    W->SetNrLoteLay(Trim(D->AsString("bdNrLote")));
-    W->SetQtdLoteLay(D->AsCurrency("BDQtdItem").ToDouble());
-    W->SetDtFabMedLay(DataLinhaOuNada(D->Value("BDDtFabMed")));
-    W->SetDtValMedLay(DataLinhaOuNada(D->Value("bdDtValMed")));
-    W->SetVlrMaxMedLay(D->AsCurrency("bdVlrMaxMed"));
+    W->SetNrLoteLay(Trim(D->AsString("bdNrLote"_cds)));
+    W->SetQtdLoteLay(D->AsCurrency("BDQtdItem"_cds).ToDouble());
+    W->SetDtFabMedLay(DataLinhaOuNada(D->Value("BDDtFabMed"_cds)));
+    W->SetDtValMedLay(DataLinhaOuNada(D->Value("bdDtValMed"_cds)));
+    W->SetVlrMaxMedLay(D->AsCurrency("bdVlrMaxMed"_cds));
     // PIS and COFINS by quantity.
     W->SetPISCOFQTDLay("FALSE");
     for (const auto& [wBase, wAliq, wValor, wPIS] :
-         {std::tuple{"bdBASECOFINSQTD", "bdALIQCOFINSQTD", "bdVLRCOFINSQTD", false},
-          std::tuple{"bdBASEPISQTD", "bdALIQPISQTD", "bdVLRPISQTD", true}}) {
-      if (D->AsCurrency(wBase) <= Currency() || D->AsCurrency(wAliq) <= Currency() || D->AsCurrency(wValor) <= Currency())
+         {std::tuple{&"bdBASECOFINSQTD"_cds, &"bdALIQCOFINSQTD"_cds, &"bdVLRCOFINSQTD"_cds, false},
+          std::tuple{&"bdBASEPISQTD"_cds, &"bdALIQPISQTD"_cds, &"bdVLRPISQTD"_cds, true}}) {
+      if (D->AsCurrency(*wBase) <= Currency() || D->AsCurrency(*wAliq) <= Currency() || D->AsCurrency(*wValor) <= Currency())
         continue;
       W->SetPISCOFQTDLay("TRUE");
       if (wPIS) {
-        W->SetBCPISLay(D->AsCurrency(wBase));
-        W->SetAliqPISLay(D->AsCurrency(wAliq));
-        W->SetVlrPISLay(D->AsCurrency(wValor));
+        W->SetBCPISLay(D->AsCurrency(*wBase));
+        W->SetAliqPISLay(D->AsCurrency(*wAliq));
+        W->SetVlrPISLay(D->AsCurrency(*wValor));
       } else {
-        W->SetBCCofinsLay(D->AsCurrency(wBase));
-        W->SetAliqCofinsLay(D->AsCurrency(wAliq));
-        W->SetVlrCofinsLay(D->AsCurrency(wValor));
+        W->SetBCCofinsLay(D->AsCurrency(*wBase));
+        W->SetAliqCofinsLay(D->AsCurrency(*wAliq));
+        W->SetVlrCofinsLay(D->AsCurrency(*wValor));
       }
     }
     // Running sums; the relieved ICMS goes into the discount when the side's writer says so.
-    const bool wLeva = Verdade(D->AsString("BDLevaICMSDesoneradoNoDesconto"));
-    wTotFrete += D->AsCurrency("bdVLRFRETE");
-    if (wLeva) wTotDescProd += D->AsCurrency("bdVLRABATNT");
+    const bool wLeva = Verdade(D->AsString("BDLevaICMSDesoneradoNoDesconto"_cds));
+    wTotFrete += D->AsCurrency("bdVLRFRETE"_cds);
+    if (wLeva) wTotDescProd += D->AsCurrency("bdVLRABATNT"_cds);
     W->SetLevaICMSDesoneradoNoDesconto(wLeva);
-    wTotDescProd += D->AsCurrency("bdVLRDESC");
-    wTotFCPST += D->AsCurrency("bdVLRFCPST");
+    wTotDescProd += D->AsCurrency("bdVLRDESC"_cds);
+    wTotFCPST += D->AsCurrency("bdVLRFCPST"_cds);
     // Freight, FCP-ST and insurance add up to the note's.
-    W->SetVlrFreteLay(wUltimaLinha(D->AsCurrency("bdVLRFRETE"), wTotal("bdVLRFRETENF"), wTotFrete));
-    W->SetFCPRETIDOLay(wUltimaLinha(D->AsCurrency("bdVLRFCPST"), wTotal("bdVLRFCPSTNF"), wTotFCPST));
-    wTotSeguro += D->AsCurrency("bdVLRSEGURO");
-    W->SetVlrSeguroLay(wUltimaLinha(D->AsCurrency("bdVLRSEGURO"), wTotal("bdVLRSEGURONF"), wTotSeguro));
+    W->SetVlrFreteLay(wUltimaLinha(D->AsCurrency("bdVLRFRETE"_cds), wTotal("bdVLRFRETENF"), wTotFrete));
+    W->SetFCPRETIDOLay(wUltimaLinha(D->AsCurrency("bdVLRFCPST"_cds), wTotal("bdVLRFCPSTNF"), wTotFCPST));
+    wTotSeguro += D->AsCurrency("bdVLRSEGURO"_cds);
+    W->SetVlrSeguroLay(wUltimaLinha(D->AsCurrency("bdVLRSEGURO"_cds), wTotal("bdVLRSEGURONF"), wTotSeguro));
     W->SetTrataCST_060(true);
     // The item line of a service taxed by ISSQN inside the note takes the integrated-service nature.
     if (auto* wItens = dynamic_cast<TLancamentoItemEntSaiMGR*>(
             wEntrada ? static_cast<TDAOFactory*>(LancamentoItemEntradaDAO) : LancamentoItemSaidaDAO))
       wItens->SetIsCFOPServicoIntegrado(IsNFeComServico(wNat));
     W->SetUmAUm(false);
-    W->SetNCM(StrToIntDef(Trim(D->AsString("bdNCM")), 0));
-    W->SetCodEx(StrToIntDef(Trim(D->AsString("bdCodTipi")), 0));
-    W->SetIPIDevolLay(D->AsCurrency("bdIPIDEVOL"));
-    W->SetOrdemProOrigLay(D->AsInteger("bdORDEMPROORIG"));
-    W->SetCodCest(Trim(D->AsString("BDCEST")));
-    W->SetImpostoImportacaoLay(wMoedaLinha("BDSOMAIIVLRCONT"));
-    W->SetVlrAFRMMLay(wMoedaLinha("BDVLRAFRMM"));
+    W->SetNCM(StrToIntDef(Trim(D->AsString("bdNCM"_cds)), 0));
+    W->SetCodEx(StrToIntDef(Trim(D->AsString("bdCodTipi"_cds)), 0));
+    W->SetIPIDevolLay(D->AsCurrency("bdIPIDEVOL"_cds));
+    W->SetOrdemProOrigLay(D->AsInteger("bdORDEMPROORIG"_cds));
+    W->SetCodCest(Trim(D->AsString("BDCEST"_cds)));
+    W->SetImpostoImportacaoLay(wMoedaLinha("BDSOMAIIVLRCONT"_cds));
+    W->SetVlrAFRMMLay(wMoedaLinha("BDVLRAFRMM"_cds));
     // Effective ICMS, ST and FCP retained earlier, monophasic ICMS, presumed credit: each from the
     // row's column of the same name.
     for (const auto& [wSetter, wColuna] :
-         std::initializer_list<std::pair<void (TImportacaoMovProPadrao::*)(Currency), const char*>>{
-             {&TImportacaoMovProPadrao::SetBCICMSEFETLay, "BDBCICMSEFET"},
-             {&TImportacaoMovProPadrao::SetALIQICMSEFETLay, "BDALIQICMSEFET"},
-             {&TImportacaoMovProPadrao::SetVLRICMSEFETLay, "BDVLRICMSEFET"},
-             {&TImportacaoMovProPadrao::SetBCICMSSTRETLay, "BDBCICMSSTRET"},
-             {&TImportacaoMovProPadrao::SetALIQIMCSSTRETLay, "BDALIQIMCSSTRET"},
-             {&TImportacaoMovProPadrao::SetVLRICMSSTRETLay, "BDVLRICMSSTRET"},
-             {&TImportacaoMovProPadrao::SetBCFCPSTRETLay, "BDBCFCPSTRET"},
-             {&TImportacaoMovProPadrao::SetALIQFCPSTRETLay, "BDALIQFCPSTRET"},
-             {&TImportacaoMovProPadrao::SetVLRFCPSTRETLay, "BDVLRFCPSTRET"},
-             {&TImportacaoMovProPadrao::SetBCICMSMonoLay, "BDBCICMSMONO"},
-             {&TImportacaoMovProPadrao::SetAliqICMSMonoLay, "BDALIQICMSMONO"},
-             {&TImportacaoMovProPadrao::SetVlrICMSMonoLay, "BDVLRICMSMONO"},
-             {&TImportacaoMovProPadrao::SetBCICMSMonoRetLay, "BDBCICMSMONORET"},
-             {&TImportacaoMovProPadrao::SetAliqICMSMonoRetLay, "BDALIQICMSMONORET"},
-             {&TImportacaoMovProPadrao::SetVlrICMSMonoRetLay, "BDVLRICMSMONORET"},
-             {&TImportacaoMovProPadrao::SetBCICMSMonoDifLay, "BDBCICMSMONODIF"},
-             {&TImportacaoMovProPadrao::SetAliqICMSMonoDifLay, "BDALIQICMSMONODIF"},
-             {&TImportacaoMovProPadrao::SetVlrICMSMonoDifLay, "BDVLRICMSMONODIF"},
-             {&TImportacaoMovProPadrao::SetBCICMSMonoRetAntLay, "BDBCICMSMONORETANT"},
-             {&TImportacaoMovProPadrao::SetAliqICMSMonoRetAntLay, "BDALIQICMSMONORETANT"},
-             {&TImportacaoMovProPadrao::SetVlrICMSMonoRetAntLay, "BDVLRICMSMONORETANT"},
-             {&TImportacaoMovProPadrao::SetALIQCREDPRESUMIDOLay, "BDALIQCREDPRESUMIDO"},
-             {&TImportacaoMovProPadrao::SetVLRCREDPRESUMIDOLay, "BDVLRCREDPRESUMIDO"},
-             {&TImportacaoMovProPadrao::SetVlrICMSSTDesoneradoLay, "BDVLRICMSSTDESON"}})
-      if (D->TemCampo(wColuna)) (W->*wSetter)(D->AsCurrency(wColuna));
+         std::initializer_list<std::pair<void (TImportacaoMovProPadrao::*)(Currency), const TColunaCDS*>>{
+             {&TImportacaoMovProPadrao::SetBCICMSEFETLay, &"BDBCICMSEFET"_cds},
+             {&TImportacaoMovProPadrao::SetALIQICMSEFETLay, &"BDALIQICMSEFET"_cds},
+             {&TImportacaoMovProPadrao::SetVLRICMSEFETLay, &"BDVLRICMSEFET"_cds},
+             {&TImportacaoMovProPadrao::SetBCICMSSTRETLay, &"BDBCICMSSTRET"_cds},
+             {&TImportacaoMovProPadrao::SetALIQIMCSSTRETLay, &"BDALIQIMCSSTRET"_cds},
+             {&TImportacaoMovProPadrao::SetVLRICMSSTRETLay, &"BDVLRICMSSTRET"_cds},
+             {&TImportacaoMovProPadrao::SetBCFCPSTRETLay, &"BDBCFCPSTRET"_cds},
+             {&TImportacaoMovProPadrao::SetALIQFCPSTRETLay, &"BDALIQFCPSTRET"_cds},
+             {&TImportacaoMovProPadrao::SetVLRFCPSTRETLay, &"BDVLRFCPSTRET"_cds},
+             {&TImportacaoMovProPadrao::SetBCICMSMonoLay, &"BDBCICMSMONO"_cds},
+             {&TImportacaoMovProPadrao::SetAliqICMSMonoLay, &"BDALIQICMSMONO"_cds},
+             {&TImportacaoMovProPadrao::SetVlrICMSMonoLay, &"BDVLRICMSMONO"_cds},
+             {&TImportacaoMovProPadrao::SetBCICMSMonoRetLay, &"BDBCICMSMONORET"_cds},
+             {&TImportacaoMovProPadrao::SetAliqICMSMonoRetLay, &"BDALIQICMSMONORET"_cds},
+             {&TImportacaoMovProPadrao::SetVlrICMSMonoRetLay, &"BDVLRICMSMONORET"_cds},
+             {&TImportacaoMovProPadrao::SetBCICMSMonoDifLay, &"BDBCICMSMONODIF"_cds},
+             {&TImportacaoMovProPadrao::SetAliqICMSMonoDifLay, &"BDALIQICMSMONODIF"_cds},
+             {&TImportacaoMovProPadrao::SetVlrICMSMonoDifLay, &"BDVLRICMSMONODIF"_cds},
+             {&TImportacaoMovProPadrao::SetBCICMSMonoRetAntLay, &"BDBCICMSMONORETANT"_cds},
+             {&TImportacaoMovProPadrao::SetAliqICMSMonoRetAntLay, &"BDALIQICMSMONORETANT"_cds},
+             {&TImportacaoMovProPadrao::SetVlrICMSMonoRetAntLay, &"BDVLRICMSMONORETANT"_cds},
+             {&TImportacaoMovProPadrao::SetALIQCREDPRESUMIDOLay, &"BDALIQCREDPRESUMIDO"_cds},
+             {&TImportacaoMovProPadrao::SetVLRCREDPRESUMIDOLay, &"BDVLRCREDPRESUMIDO"_cds},
+             {&TImportacaoMovProPadrao::SetVlrICMSSTDesoneradoLay, &"BDVLRICMSSTDESON"_cds}})
+      if (D->TemCampo(*wColuna)) (W->*wSetter)(D->AsCurrency(*wColuna));
     // Substituted ST of an entry line, for a company that computes it.
     if (wEntrada && FCalcSTImpSub) {
       const TSTSubstituido st = CalculaSTSubstituido(
-          wMoedaLinha("BDBCICMSSTRET"),
-          GetAliquotaSTSubstituido(wMoedaLinha("BDALIQIMCSSTRET"), StrToIntDef(Trim(D->AsString("bdNCM")), 0)),
-          D->AsCurrency("bdVLRPROD"));
+          wMoedaLinha("BDBCICMSSTRET"_cds),
+          GetAliquotaSTSubstituido(wMoedaLinha("BDALIQIMCSSTRET"_cds), StrToIntDef(Trim(D->AsString("bdNCM"_cds)), 0)),
+          D->AsCurrency("bdVLRPROD"_cds));
       W->SetBCSTSUBSTITUIDOLay(st.Base);
       W->SetALIQSTSUBSTITUIDOLay(st.Aliquota);
       W->SetVLRSTSUBSTITUIDOLay(st.Valor);
     }
     // An entry line of CST 060 without the ST withheld earlier is marked as having no ST group.
-    if (wEntrada && wMoedaLinha("BDBCICMSSTRET") == Currency() && wMoedaLinha("BDVLRICMSSTRET") == Currency() &&
-        CSTICMSLinha(D->AsString("bdICMSORICST"), D->AsString("bdICMSCST"), false) == "060")
+    if (wEntrada && wMoedaLinha("BDBCICMSSTRET"_cds) == Currency() && wMoedaLinha("BDVLRICMSSTRET"_cds) == Currency() &&
+        CSTICMSLinha(D->AsString("bdICMSORICST"_cds), D->AsString("bdICMSCST"_cds), false) == "060")
       ImportacaoMovProEnt->SetTIPO2134Lay(tdrcstNaoPossuiTagSt);
     // The import's period, when its dates were given.
     if (FEditDataIni && GetDataIniPeriodo().Value > 0) W->SetRefImp(DateToRef(GetDataIniPeriodo()));
     if (FEditDataFin && GetDataFimPeriodo().Value > 0) W->SetRefFim(DateToRef(GetDataFimPeriodo()));
     // Simples Nacional rate and credit, presumed credit, relief.
-    W->SetAliqSN(D->AsCurrency("BDCREDSN"));
-    W->SetCODCREDPRESLay(GetCodCBENEF(D->AsString("BDCODCREDPRES"), FUFEmpresa));
-    if (FEmpresaSpedNormal || D->AsCurrency("BDCREDSN") > Currency()) W->SetVLRCREDICMSSN(D->AsCurrency("BDVLRCREDICMSSN"));
-    const int wMotivo = D->AsInteger("BDMOTDESONERACAO");
+    W->SetAliqSN(D->AsCurrency("BDCREDSN"_cds));
+    W->SetCODCREDPRESLay(GetCodCBENEF(D->AsString("BDCODCREDPRES"_cds), FUFEmpresa));
+    if (FEmpresaSpedNormal || D->AsCurrency("BDCREDSN"_cds) > Currency()) W->SetVLRCREDICMSSN(D->AsCurrency("BDVLRCREDICMSSN"_cds));
+    const int wMotivo = D->AsInteger("BDMOTDESONERACAO"_cds);
     W->SetMOTDESONERACAOLay(wMotivo);
-    W->SetMotivoDesoneracaoSTLay(D->AsInteger("BDMOTICMSSTDESON"));
-    W->SetCBNEF(GetCodCBENEF(D->AsString("BDCBNEF"), ""));
-    W->SetCBNEFDESC(Trim(D->AsString("BDCBNEF")));
+    W->SetMotivoDesoneracaoSTLay(D->AsInteger("BDMOTICMSSTDESON"_cds));
+    W->SetCBNEF(GetCodCBENEF(D->AsString("BDCBNEF"_cds), ""));
+    W->SetCBNEFDESC(Trim(D->AsString("BDCBNEF"_cds)));
     // Santa Catarina: a relief of reason 9 with a benefit code of the table is the line's benefit, no
     // rebate of the line (the note's discount becomes the other lines' rebates).
-    if (FUFEmpresa == "SC" && wMotivo == 9 && GetCodCBENEF(D->AsString("BDCBNEF"), "") >= 1) {
-      W->SetVlrCBENEFLay(D->AsCurrency("BDVLRCBENEF").ToDouble());
+    if (FUFEmpresa == "SC" && wMotivo == 9 && GetCodCBENEF(D->AsString("BDCBNEF"_cds), "") >= 1) {
+      W->SetVlrCBENEFLay(D->AsCurrency("BDVLRCBENEF"_cds).ToDouble());
       wAbatimento = Currency();
       W->SetVLRABATNTLay(wAbatimento);
       W->SetIsCBENEFSCLay(true);
@@ -514,9 +514,9 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
     }
     wTotAbatimento += wAbatimento;
     // A CSOSN of the issuer is looked up as such (300, 400 and 500 are also origin-and-CST codes).
-    if (wEntrada) ImportacaoMovProEnt->SetICMSSimplesNacionalLay(Verdade(D->AsString("bdICMSCST_SN")));
-    W->SetcClassLay(Trim(D->AsString("BDCCLASS")));
-    W->SetindDevolucao(Trim(D->AsString("BDINDDEVOLUCAO")));
+    if (wEntrada) ImportacaoMovProEnt->SetICMSSimplesNacionalLay(Verdade(D->AsString("bdICMSCST_SN"_cds)));
+    W->SetcClassLay(Trim(D->AsString("BDCCLASS"_cds)));
+    W->SetindDevolucao(Trim(D->AsString("BDINDDEVOLUCAO"_cds)));
     // The line's share of the note's DIFAL (none on NFCom notes).
     if (P)
       P->SetDescontoIcmsDifal(wNFCom ? Currency()
@@ -536,12 +536,12 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
     if (W->GetNovaLinha() && P && ProdutoDAO && P->FindField("BDCODPROD")) {
       int wProd = 0;
       if (ProdutoDAO->Active() &&
-          ProdutoDAO->SearchKey("BDCODEMP;BDCODSAIDA", {Variant(FCodEmp), Variant(D->AsString("bdCODPRO"))})) {
+          ProdutoDAO->SearchKey("BDCODEMP;BDCODSAIDA", {Variant(FCodEmp), Variant(D->AsString("bdCODPRO"_cds))})) {
         wProd = StrToIntDef(Trim(ProdutoDAO->CampoTexto("BDCODPROD")), 0);
       } else {
         TTextoSQL s("SELECT FIRST 1 BDCODPROD FROM TCADPRO_VINC WHERE BDCODEMP = ");
         s << FCodEmp << " AND BDCODSAIDA = ";
-        s.Literal(D->AsString("bdCODPRO"));
+        s.Literal(D->AsString("bdCODPRO"_cds));
         s << " ORDER BY BDCODPROD";
         const Variant v = ProdutoDAO->Conexao().ValorSQL(s.Texto());
         wProd = v.IsNull() ? 0 : StrToIntDef(Trim(v.AsString()), 0);
@@ -565,7 +565,7 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
     if (TField* n = wLinhaEscrita ? P->FindField("BDCODNAT") : nullptr;
         n && !n->IsNull() && NaturezaDAO && ProdutoDAO && ProdutoDAO->FindField("BDCODTIPOSER") &&
         NaturezaDAO->SearchKey("BDCODNAT", {Variant(n->AsInteger())}) &&
-        ProdutoDAO->SearchKey("BDCODEMP;BDCODSAIDA", {Variant(FCodEmp), Variant(D->AsString("bdCODPRO"))})) {
+        ProdutoDAO->SearchKey("BDCODEMP;BDCODSAIDA", {Variant(FCodEmp), Variant(D->AsString("bdCODPRO"_cds))})) {
       TField* t = NaturezaDAO->FindField("BDCODTIPOSER");
       const int wTipo = t && !t->IsNull() && t->AsInteger() != 0 ? t->AsInteger() : 1;
       if (ProdutoDAO->FieldByName("BDCODTIPOSER").IsNull() || ProdutoDAO->FieldByName("BDCODTIPOSER").AsInteger() != wTipo) {
@@ -594,7 +594,7 @@ void TXMLImportNFe::CarregaDAOLancamentoProduto(TImportacaoMovProPadrao* prImpor
       a.FAliqIS = m("BDIS_ALIQUOTA");
       a.FAliqIS_Espec = m("BDIS_ALIQUOTA_ESPECIFICO");
     }
-    a.FIBS_CBS_BASE = wMoedaLinha("BDIBS_CBS_BASE");
+    a.FIBS_CBS_BASE = wMoedaLinha("BDIBS_CBS_BASE"_cds);
     wAliquotas.push_back(a);
   }
   // The item lines written after the note's (its discount spread, other notes) are no service of it.

@@ -441,37 +441,75 @@ const TColunaProduto* Coluna(std::string_view prNome) {
 
 std::string CortaTexto(const std::string& prTexto, int prTamanho) { return CortaTextoUtf8(prTexto, prTamanho); }
 
-// The element table with what each row looks up once: its column and whether its element is one
-// of those read from the parent group (the walk reads every row at every element of a note).
+// The element table with what each row looks up once: its column (and the column's handle in the
+// products dataset) and whether its element is one of those read from the parent group (the walk
+// reads every row at every element of a note).
 struct TCampoProdutoLido {
   std::string_view Elemento, Grupo;
   const TColunaProduto* K;
   bool ExcecaoPai;
+  TColunaCDS Coluna;
 };
 
 const std::vector<TCampoProdutoLido>& CamposProdutoLidos() {
   static const std::vector<TCampoProdutoLido> wLidos = [] {
     std::vector<TCampoProdutoLido> w;
+    w.reserve(std::size(C_CAMPOPRODUTO));
     for (const auto& r : C_CAMPOPRODUTO)
-      w.push_back({r.Elemento, r.Grupo, Coluna(r.Coluna), TXMLImportNFe::VerificaExcecoesGetPai(r.Elemento)});
+      w.push_back({r.Elemento, r.Grupo, Coluna(r.Coluna), TXMLImportNFe::VerificaExcecoesGetPai(r.Elemento),
+                   TColunaCDS(r.Coluna)});
     return w;
   }();
   return wLidos;
 }
 
-// The rows of the table an element's tag reaches (its own element, or its group's rows), in their
-// order; the others do nothing with it. Kept per tag (a file of many unknown tags starts it over).
-const std::vector<const TCampoProdutoLido*>& CamposDoElemento(const std::string& prTag, bool prExcecao) {
-  thread_local std::unordered_map<std::string, std::vector<const TCampoProdutoLido*>> wPorTag[2];
-  auto& m = wPorTag[prExcecao ? 1 : 0];
-  if (auto it = m.find(prTag); it != m.end()) return it->second;
-  if (m.size() > 4096) m.clear();
-  std::vector<const TCampoProdutoLido*> w;
+// What the walk does at an element for a row of the table: each decided by the tag and the row
+// alone, once per tag.
+enum class TAcaoProduto {
+  TagPai,      // the grandparent's group gives the column (an element read from the parent group)
+  NovaLinha,   // the product code opens the dataset row of an item
+  CFOP,        // the nature as the company reads it
+  Classe,      // the class of a telecommunication item, when given
+  Desonerado,  // the relieved ICMS, with the switch of the discount
+  Soma,        // a currency column adds the element's value
+  Inteiro,
+  Texto        // a text column takes a text given
+};
+
+struct TPassoProduto {
+  const TCampoProdutoLido* Campo;
+  TAcaoProduto Acao;
+};
+
+// The rows of the table an element's tag reaches (its own element, or its group's rows) and what
+// each does, in their order; the others do nothing with it. Kept per tag (a file of many unknown
+// tags starts it over).
+const std::vector<TPassoProduto>& PassosDoElemento(const std::string& prTag) {
+  thread_local std::unordered_map<std::string, std::vector<TPassoProduto>> wPorTag;
+  if (auto it = wPorTag.find(prTag); it != wPorTag.end()) return it->second;
+  if (wPorTag.size() > 4096) wPorTag.clear();
+  const std::string& T = prTag;
+  const bool wExcecao = TXMLImportNFe::isCampoExcecao(T);
+  std::vector<TPassoProduto> w;
   for (const auto& r : CamposProdutoLidos()) {
-    const bool wGrupo = prExcecao ? prTag == r.Grupo : prTag.compare(0, r.Grupo.size(), r.Grupo) == 0;
-    if (prTag == r.Elemento || (!r.ExcecaoPai && wGrupo)) w.push_back(&r);
+    const std::string_view G = r.Grupo, E = r.Elemento;
+    // The group: the whole tag of an exception, else its prefix.
+    const bool wGrupo = wExcecao ? T == G : T.compare(0, G.size(), G) == 0;
+    if (r.ExcecaoPai) {
+      if (T == E) w.push_back({&r, TAcaoProduto::TagPai});
+      continue;
+    }
+    if (!wGrupo || !r.K || T == "ICMSUFDEST") continue;
+    TAcaoProduto a = r.K->Tipo == ftCurrency  ? TAcaoProduto::Soma
+                     : r.K->Tipo == ftInteger ? TAcaoProduto::Inteiro
+                                              : TAcaoProduto::Texto;
+    if (G == "PROD" && E == "CPROD") a = TAcaoProduto::NovaLinha;
+    else if (G == "PROD" && E == "CFOP") a = TAcaoProduto::CFOP;
+    else if (G == "PROD" && E == "CCLASS") a = TAcaoProduto::Classe;
+    else if (G == "ICMS" && E == "VICMSDESON") a = TAcaoProduto::Desonerado;
+    w.push_back({&r, a});
   }
-  return m.emplace(prTag, std::move(w)).first->second;
+  return wPorTag.emplace(prTag, std::move(w)).first->second;
 }
 
 // A text of the file in the column's type; letters where a number or date goes raise EConvertError.
@@ -550,73 +588,76 @@ void TXMLImportNFe::SetDadosProduto() {
 
 void TXMLImportNFe::ExtraiDadosProdutosDoc(const TXMLX_Node* N) {
   TClientDataSet* D = FCDSProdutos;
+  const bool wItem = N->TagNameUpper() == "DET";
   for (const TXMLX_Node* C : N->Children()) {
     const std::string T = C->TagNameUpper();
     if (T == "PROD" && !FExisteComb && C->GetFirstNodeName("comb")) FExisteComb = true;
-    const bool wExcecao = isCampoExcecao(T);
-    for (const TCampoProdutoLido* wCampo : CamposDoElemento(T, wExcecao)) {
+    for (const auto& [wCampo, wAcao] : PassosDoElemento(T)) {
       const TCampoProdutoLido& r = *wCampo;
-      const std::string_view G = r.Grupo, E = r.Elemento;
-      if (T == E) GetTagPai(N->FParentNode, N, T);
-      if (r.ExcecaoPai) continue;
-      // The group: the whole tag of an exception, else its prefix.
-      if (wExcecao ? T != G : T.compare(0, G.size(), G) != 0) continue;
+      const std::string_view E = r.Elemento;
       const TColunaProduto* K = r.K;
-      if (!K || T == "ICMSUFDEST") continue;
-      if (G == "PROD" && E == "CPROD") {
+      if (wAcao == TAcaoProduto::TagPai) {
+        GetTagPai(N->FParentNode, N, T);
+        continue;
+      }
+      if (wAcao == TAcaoProduto::NovaLinha) {
         if (D->EmInsercao()) D->Post();
         D->Append();
-        D->SetValue("bdCODPRO", ValorColuna(*K, Trim(C->GetNodeValueByName_Str("CPROD"))));
-        D->SetValue("bdCHAVENOTA", Variant(FChaveNota));
-        D->SetValue("bdTIPONOTA", Variant(static_cast<int>(FTipoNFe)));
+        D->SetValue(r.Coluna, ValorColuna(*K, Trim(C->GetNodeValueByName_Str("CPROD"))));
+        D->SetValue("bdCHAVENOTA"_cds, Variant(FChaveNota));
+        D->SetValue("bdTIPONOTA"_cds, Variant(static_cast<int>(FTipoNFe)));
         continue;
       }
       if (!D->EmEdicao())
         throw EConvertError("o item da nota traz o grupo \"" + C->FTagName + "\" antes do grupo \"prod\"");
-      if (G == "PROD" && E == "CFOP") {
-        std::string c = Trim(C->GetNodeValueByName_Str("CFOP"));
-        while (c.size() < 7) c += '0';
-        D->SetValue("bdCFOP", Variant(CortaTexto(GetCFOP(c, FTipoNFe == tnEntrada), K->Tamanho)));
-        continue;
-      }
-      if (G == "PROD" && E == "CCLASS") {
-        const std::string c = Trim(C->GetNodeValueByName_Str("CCLASS"));
-        if (!c.empty()) D->SetValue("BDCCLASS", ValorColuna(*K, c));
-        continue;
-      }
-      if (G == "ICMS" && E == "VICMSDESON") {
-        const TXMLX_Node* i = C->GetChildByName("indDeduzDeson");
-        const int ind = i ? StrToIntDef(Trim(i->FValue), -1) : -1;
-        const bool wLeva = FTipoNFe == tnEntrada ? FLevaICMSDesoneradoEnt : FLevaICMSDesoneradoSai;
-        D->SetValue("BDLevaICMSDesoneradoNoDesconto", Variant(std::string(wLeva ? "TRUE" : "FALSE")));
-        if (ind >= 0 && FCDSTotais && !FCDSTotais->IsEmpty()) {
-          FCDSTotais->First();
-          FCDSTotais->Edit();
-          FCDSTotais->SetValue("bdVLRDESCNF", Variant(Currency()));
-          FCDSTotais->Post();
+      switch (wAcao) {
+        case TAcaoProduto::CFOP: {
+          std::string c = Trim(C->GetNodeValueByName_Str("CFOP"));
+          while (c.size() < 7) c += '0';
+          D->SetValue(r.Coluna, Variant(CortaTexto(GetCFOP(c, FTipoNFe == tnEntrada), K->Tamanho)));
+          break;
         }
-        D->SetValue("BDVLRABATNT", Variant(D->AsCurrency("BDVLRABATNT") + C->GetNodeValueByName_Num("VICMSDESON")));
-        continue;
-      }
-      if (K->Tipo == ftCurrency) {
-        D->SetValue(K->Nome, Variant(D->AsCurrency(K->Nome) + C->GetNodeValueByName_Num(E)));
-      } else if (K->Tipo == ftInteger) {
-        D->SetValue(K->Nome, Variant(static_cast<int>(C->GetNodeValueByName_Int(E))));
-      } else {
-        const std::string v = Trim(C->GetNodeValueByName_Str(E));
-        if (v.empty()) continue;
-        D->SetValue(K->Nome, ValorColuna(*K, v));
-        if (E == "CSOSN" && !D->AsString(K->Nome).empty()) {
-          D->SetValue("bdICMSCST_SN", Variant(std::string("TRUE")));
-          D->SetValue("bdORIG", Variant(CortaTexto(Trim(C->GetNodeValueByName_Str("orig")), 1)));
+        case TAcaoProduto::Classe: {
+          const std::string c = Trim(C->GetNodeValueByName_Str("CCLASS"));
+          if (!c.empty()) D->SetValue(r.Coluna, ValorColuna(*K, c));
+          break;
+        }
+        case TAcaoProduto::Desonerado: {
+          const TXMLX_Node* i = C->GetChildByName("indDeduzDeson");
+          const int ind = i ? StrToIntDef(Trim(i->FValue), -1) : -1;
+          const bool wLeva = FTipoNFe == tnEntrada ? FLevaICMSDesoneradoEnt : FLevaICMSDesoneradoSai;
+          D->SetValue("BDLevaICMSDesoneradoNoDesconto"_cds, Variant(std::string(wLeva ? "TRUE" : "FALSE")));
+          if (ind >= 0 && FCDSTotais && !FCDSTotais->IsEmpty()) {
+            FCDSTotais->First();
+            FCDSTotais->Edit();
+            FCDSTotais->SetValue("bdVLRDESCNF", Variant(Currency()));
+            FCDSTotais->Post();
+          }
+          D->SetValue(r.Coluna, Variant(D->AsCurrency(r.Coluna) + C->GetNodeValueByName_Num("VICMSDESON")));
+          break;
+        }
+        case TAcaoProduto::Soma:
+          D->SetValue(r.Coluna, Variant(D->AsCurrency(r.Coluna) + C->GetNodeValueByName_Num(E)));
+          break;
+        case TAcaoProduto::Inteiro:
+          D->SetValue(r.Coluna, Variant(static_cast<int>(C->GetNodeValueByName_Int(E))));
+          break;
+        default: {
+          const std::string v = Trim(C->GetNodeValueByName_Str(E));
+          if (v.empty()) break;
+          D->SetValue(r.Coluna, ValorColuna(*K, v));
+          if (E == "CSOSN" && !D->AsString(r.Coluna).empty()) {
+            D->SetValue("bdICMSCST_SN"_cds, Variant(std::string("TRUE")));
+            D->SetValue("bdORIG"_cds, Variant(CortaTexto(Trim(C->GetNodeValueByName_Str("orig")), 1)));
+          }
         }
       }
     }
-    if (N->TagNameUpper() == "DET" && D->EmInsercao()) {
+    if (wItem && D->EmInsercao()) {
       if (const TXMLX_Node* a = N->AttributeByName("NITEM"))
-        D->SetValue("bdORDEMPROORIG", Variant(StrToIntDef(Trim(a->FValue), 0)));
+        D->SetValue("bdORDEMPROORIG"_cds, Variant(StrToIntDef(Trim(a->FValue), 0)));
       else if (N->GetChildByName("NITEM"))
-        D->SetValue("bdORDEMPROORIG", Variant(static_cast<int>(N->GetNodeValueByName_Int("NITEM"))));
+        D->SetValue("bdORDEMPROORIG"_cds, Variant(static_cast<int>(N->GetNodeValueByName_Int("NITEM"))));
     }
     ExtraiDadosProdutosDoc(C);
   }

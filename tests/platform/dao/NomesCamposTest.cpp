@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/kvt/dao/ClientDataSet.h"
 #include "platform/kvt/dao/Conexao.h"
@@ -90,4 +91,90 @@ TEST_F(NomesCamposDAOTest, ADataAccessObjectFindsEachNameAsItsQueryColumnsChange
   EXPECT_EQ(d->FieldByName(wNome).AsInteger(), 7);
   wNome.assign("BDSERIE");
   EXPECT_EQ(d->FieldByName(wNome).AsString(), "S");
+}
+
+// One column handle read through datasets whose columns differ and change: each read answers the
+// column of that name in the dataset read, as the name itself does — after the columns are
+// redefined in another order, when a column absent at the first read is added, on another dataset
+// of another order read in turn, on a new dataset made where a freed one was, by a copy of the
+// handle; a column missing gives the message the name gives; values read where no row is current
+// are the type's empty values.
+TEST(NomesCamposTest, AColumnHandleFollowsEachDatasetsColumnsAsTheNameDoes) {
+  const TColunaCDS cB("bdB");
+  const TColunaCDS& cC = "BDC"_cds;
+  auto wDefine = [](TClientDataSet& d, const std::vector<std::string>& prNomes) {
+    d.Close();
+    d.ClearFieldDefs();
+    for (const std::string& n : prNomes) d.AddFieldDef(n, n == "BDB" ? ftString : ftInteger, 10);
+    d.CreateDataSet();
+    d.Append();
+    for (const std::string& n : prNomes)
+      d.SetValue(n, n == "BDB" ? Variant(std::string("b") + std::to_string(prNomes.size())) : Variant(static_cast<int>(n[2])));
+    d.Post();
+  };
+  auto wUm = std::make_unique<TClientDataSet>(nullptr);
+  TClientDataSet wDois(nullptr);
+  wDefine(wDois, {"BDC", "BDX", "BDB"});
+  struct TCaso {
+    const char* Passo;
+    std::vector<std::string> Colunas;  // of the first dataset
+    bool Recria;                       // a new first dataset, in the freed one's place
+  };
+  const TCaso cCasos[] = {
+      {"A e B", {"BDA", "BDB"}, false},
+      {"C acrescentada", {"BDA", "BDB", "BDC"}, false},
+      {"outra ordem", {"BDC", "BDB", "BDA"}, false},
+      {"B some", {"BDC", "BDA"}, false},
+      {"recriado", {"BDB", "BDA", "BDY", "BDC"}, true},
+      {"mesmas colunas de novo", {"BDB", "BDA", "BDY", "BDC"}, false},
+  };
+  for (const TCaso& k : cCasos) {
+    if (k.Recria) {
+      wUm.reset();
+      wUm = std::make_unique<TClientDataSet>(nullptr);
+    }
+    wDefine(*wUm, k.Colunas);
+    // Each dataset in turn, twice, by the handles, a copy of one and the names.
+    const TColunaCDS wCopia(cC);
+    for (int wVez = 0; wVez < 2; ++wVez)
+      for (TClientDataSet* d : {wUm.get(), &wDois}) {
+        SCOPED_TRACE(std::string(k.Passo) + (d == &wDois ? " (segundo)" : " (primeiro)") + " vez " + std::to_string(wVez));
+        EXPECT_EQ(d->TemCampo(cB), d->TemCampo("BDB"));
+        EXPECT_EQ(d->TemCampo(cC), d->TemCampo("BDC"));
+        if (d->TemCampo("BDB")) {
+          EXPECT_EQ(d->AsString(cB), d->AsString("BDB"));
+          EXPECT_EQ(d->Value(cB), d->Value("BDB"));
+        } else {
+          try {
+            (void)d->AsString(cB);
+            ADD_FAILURE() << "sem BDB";
+          } catch (const Exception& e) {
+            EXPECT_NE(std::string(e.what()).find("Campo bdB não encontrado"), std::string::npos) << e.what();
+          }
+        }
+        if (d->TemCampo("BDC")) {
+          EXPECT_EQ(d->AsInteger(cC), 'C');
+          EXPECT_EQ(d->AsInteger(wCopia), 'C');
+          EXPECT_EQ(d->AsCurrency(cC), Currency(static_cast<int>('C')));
+          EXPECT_EQ(d->AsFloat(cC), static_cast<double>('C'));
+        }
+      }
+    // Written by the handle: the row holds it under the name.
+    if (wUm->TemCampo("BDC")) {
+      wUm->Edit();
+      wUm->SetValue(cC, Variant(std::string("90")));
+      wUm->Post();
+      EXPECT_EQ(wUm->AsInteger("BDC"), 90) << k.Passo;
+      wUm->Edit();
+      wUm->SetValue("BDC", Variant(static_cast<int>('C')));
+      wUm->Post();
+    }
+  }
+  // No current row: empty values, by handle as by name.
+  wDois.EmptyDataSet();
+  EXPECT_EQ(wDois.AsInteger(cC), 0);
+  EXPECT_EQ(wDois.AsString(cB), "");
+  EXPECT_TRUE(wDois.Value(cB).IsNull());
+  // Outside an edit a write is refused.
+  EXPECT_THROW(wDois.SetValue(cC, Variant(1)), Exception);
 }

@@ -8,7 +8,16 @@
 
 namespace escrita {
 
-TClientDataSet::TClientDataSet(TComponent* prOwner) : TComponent(prOwner) {}
+namespace ClientDataSet_ {
+// Numbers given to sets of columns, across every dataset (44 bits: never exhausted).
+std::atomic<uint64_t> gNumerosColunas{0};
+constexpr int cBitsIndice = 20;
+constexpr uint64_t cMascaraIndice = (uint64_t{1} << cBitsIndice) - 1;
+}  // namespace ClientDataSet_
+
+using namespace ClientDataSet_;
+
+TClientDataSet::TClientDataSet(TComponent* prOwner) : TComponent(prOwner) { RenovaNumeroColunas(); }
 TClientDataSet::~TClientDataSet() = default;
 
 void TClientDataSet::Close() {
@@ -25,12 +34,18 @@ void TClientDataSet::ClearFieldDefs() {
   FIndiceNomes.clear();
   FMemoNomes.Limpa();
   FIndice.clear();
+  RenovaNumeroColunas();
+}
+
+void TClientDataSet::RenovaNumeroColunas() {
+  FColunasNumero = (gNumerosColunas.fetch_add(1, std::memory_order_relaxed) + 1) & (~uint64_t{0} >> cBitsIndice);
 }
 
 void TClientDataSet::AddFieldDef(const std::string& prNome, TFieldType prTipo, int prTamanho) {
   FCampos.push_back({UpperCase(prNome), prNome, prTipo, prTamanho});
   FIndiceNomes.emplace(FCampos.back().Nome, static_cast<int>(FCampos.size()) - 1);
   FMemoNomes.Limpa();  // a name not found before may be this one
+  RenovaNumeroColunas();
 }
 
 const TClientDataSet::TCampo& TClientDataSet::Campo(int prIndice) const {
@@ -65,6 +80,21 @@ int TClientDataSet::IndiceCampo(std::string_view prNome) const {
   const auto it = wPronto ? FIndiceNomes.find(prNome) : FIndiceNomes.find(UpperCase(Trim(prNome)));
   const int i = it == FIndiceNomes.end() ? -1 : it->second;
   FMemoNomes.Guarda(prNome, i);
+  return i;
+}
+
+int TClientDataSet::IndiceCampo(const TColunaCDS& prColuna) const {
+  const uint64_t w = prColuna.FGuardado.load(std::memory_order_relaxed);
+  if (w != 0 && (w >> cBitsIndice) == FColunasNumero) return static_cast<int>(w & cMascaraIndice) - 1;
+  const int i = IndiceCampo(prColuna.FNome);
+  if (static_cast<uint64_t>(i + 1) < cMascaraIndice)
+    prColuna.FGuardado.store((FColunasNumero << cBitsIndice) | static_cast<uint64_t>(i + 1), std::memory_order_relaxed);
+  return i;
+}
+
+int TClientDataSet::ColunaObrigatoria(const TColunaCDS& prColuna) const {
+  const int i = IndiceCampo(prColuna);
+  if (i < 0) return CampoObrigatorio(prColuna.FNome);  // the same message as by name
   return i;
 }
 
@@ -203,11 +233,13 @@ const std::vector<Variant>* TClientDataSet::LinhaAtual() const {
   return FLinhas[static_cast<size_t>(FPos)].get();
 }
 
-Variant TClientDataSet::Value(std::string_view prCampo) const {
-  int i = CampoObrigatorio(prCampo);
+const Variant& TClientDataSet::Celula(int prCampo) const {
+  static const Variant cNulo;
   const std::vector<Variant>* w = LinhaAtual();
-  return w ? (*w)[static_cast<size_t>(i)] : Variant();
+  return w ? (*w)[static_cast<size_t>(prCampo)] : cNulo;
 }
+
+Variant TClientDataSet::Value(std::string_view prCampo) const { return Celula(CampoObrigatorio(prCampo)); }
 
 Variant TClientDataSet::Normaliza(int prCampo, const Variant& prValor) const {
   if (prValor.IsNull()) return prValor;
@@ -219,33 +251,22 @@ Variant TClientDataSet::Normaliza(int prCampo, const Variant& prValor) const {
     case ftFloat: return Variant(prValor.AsFloat());
     case ftCurrency: return Variant(prValor.AsCurrency());
     case ftString:
-    case ftMemo: {
-      std::string w = prValor.AsString();
-      return Variant(w);
-    }
+    case ftMemo: return Variant(prValor.AsString());
     default: return prValor;
   }
 }
 
-void TClientDataSet::SetValue(std::string_view prCampo, const Variant& prValor) {
-  int i = CampoObrigatorio(prCampo);
+void TClientDataSet::PoeValor(int prCampo, const Variant& prValor) {
   if (!FEditando) throw Exception("Conjunto de dados " + Name() + " não está em edição.");
-  (*FEditando)[static_cast<size_t>(i)] = Normaliza(i, prValor);
+  (*FEditando)[static_cast<size_t>(prCampo)] = Normaliza(prCampo, prValor);
 }
 
-int TClientDataSet::AsInteger(std::string_view prCampo) const {
-  Variant w = Value(prCampo);
-  return w.IsNull() ? 0 : w.AsInteger();
-}
+void TClientDataSet::SetValue(std::string_view prCampo, const Variant& prValor) { PoeValor(CampoObrigatorio(prCampo), prValor); }
 
-Currency TClientDataSet::AsCurrency(std::string_view prCampo) const {
-  Variant w = Value(prCampo);
-  return w.IsNull() ? Currency() : w.AsCurrency();
-}
+int TClientDataSet::AsInteger(std::string_view prCampo) const { return InteiroDe(Celula(CampoObrigatorio(prCampo))); }
 
-double TClientDataSet::AsFloat(std::string_view prCampo) const {
-  Variant w = Value(prCampo);
-  return w.IsNull() ? 0.0 : w.AsFloat();
-}
+Currency TClientDataSet::AsCurrency(std::string_view prCampo) const { return MoedaDe(Celula(CampoObrigatorio(prCampo))); }
+
+double TClientDataSet::AsFloat(std::string_view prCampo) const { return RealDe(Celula(CampoObrigatorio(prCampo))); }
 
 }  // namespace escrita

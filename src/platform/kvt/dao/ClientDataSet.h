@@ -4,6 +4,9 @@
 // master source and master fields are kept for the host's report, which links the dataset to its
 // master; the rows themselves are never filtered here.
 
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,6 +20,45 @@
 #include "platform/rtl/Variant.h"
 
 namespace escrita {
+
+// A column of the in-memory datasets named once where it is read (a static of that place, or the
+// _cds literal below): its index is looked up by name at its first use on a dataset and again only
+// when that dataset's columns change or another dataset is read through it. It may be shared
+// between threads: the index and the columns it was found in are kept together in one word.
+class TColunaCDS {
+public:
+  constexpr explicit TColunaCDS(std::string_view prNome) : FNome(prNome) {}
+  // A copy looks its index up again.
+  TColunaCDS(const TColunaCDS& prOutra) : FNome(prOutra.FNome) {}
+  TColunaCDS& operator=(const TColunaCDS& prOutra) {
+    FNome = prOutra.FNome;
+    FGuardado.store(0, std::memory_order_relaxed);
+    return *this;
+  }
+  std::string_view Nome() const { return FNome; }
+
+private:
+  friend class TClientDataSet;
+  std::string_view FNome;
+  // The columns' number (see TClientDataSet::FColunasNumero) above the low 20 bits, the index + 1
+  // in them (0: no such column); 0 as a whole: not looked up yet.
+  mutable std::atomic<uint64_t> FGuardado{0};
+};
+
+namespace cds {
+template <size_t N>
+struct TNomeFixo {
+  char Texto[N];
+  constexpr TNomeFixo(const char (&prTexto)[N]) { std::copy_n(prTexto, N, Texto); }
+};
+}  // namespace cds
+
+// "BDVLRPROD"_cds: the one column handle of that name in the program.
+template <cds::TNomeFixo N>
+const TColunaCDS& operator""_cds() {
+  static const TColunaCDS wColuna(std::string_view(N.Texto, sizeof(N.Texto) - 1));
+  return wColuna;
+}
 
 class TClientDataSet : public TComponent {
   KVT_CLASS(TClientDataSet, TComponent)
@@ -35,6 +77,7 @@ public:
   bool Active() const { return FAtivo; }
   int FieldCount() const { return static_cast<int>(FCampos.size()); }
   bool TemCampo(std::string_view prNome) const { return IndiceCampo(prNome) >= 0; }
+  bool TemCampo(const TColunaCDS& prColuna) const { return IndiceCampo(prColuna) >= 0; }
   // Definition of field prIndice (0-based, in the order defined): the name as it was given, its
   // type and its size (characters of a string, 0 when the type has none).
   const std::string& FieldName(int prIndice) const { return Campo(prIndice).Definido; }
@@ -84,9 +127,16 @@ public:
   Variant Value(std::string_view prCampo) const;
   void SetValue(std::string_view prCampo, const Variant& prValor);
   int AsInteger(std::string_view prCampo) const;
-  std::string AsString(std::string_view prCampo) const { return Value(prCampo).AsStringDef(); }
+  std::string AsString(std::string_view prCampo) const { return Celula(CampoObrigatorio(prCampo)).AsStringDef(); }
   Currency AsCurrency(std::string_view prCampo) const;
   double AsFloat(std::string_view prCampo) const;
+  // The same by a column handle (no name looked up while the columns stay as they are).
+  Variant Value(const TColunaCDS& prColuna) const { return Celula(ColunaObrigatoria(prColuna)); }
+  void SetValue(const TColunaCDS& prColuna, const Variant& prValor) { PoeValor(ColunaObrigatoria(prColuna), prValor); }
+  int AsInteger(const TColunaCDS& prColuna) const { return InteiroDe(Celula(ColunaObrigatoria(prColuna))); }
+  std::string AsString(const TColunaCDS& prColuna) const { return Celula(ColunaObrigatoria(prColuna)).AsStringDef(); }
+  Currency AsCurrency(const TColunaCDS& prColuna) const { return MoedaDe(Celula(ColunaObrigatoria(prColuna))); }
+  double AsFloat(const TColunaCDS& prColuna) const { return RealDe(Celula(ColunaObrigatoria(prColuna))); }
 
 private:
   struct TCampo {
@@ -116,10 +166,22 @@ private:
   std::shared_ptr<std::vector<Variant>> FEditando;  // the row being appended or edited
   bool FNovo = false;
   bool FLogChanges = true;
+  // A number no other set of columns of any dataset has had, renewed whenever the columns
+  // change: a column handle found in it answers while it lasts.
+  uint64_t FColunasNumero = 0;
 
   const TCampo& Campo(int prIndice) const;
   int IndiceCampo(std::string_view prNome) const;
+  int IndiceCampo(const TColunaCDS& prColuna) const;
   int CampoObrigatorio(std::string_view prNome) const;
+  int ColunaObrigatoria(const TColunaCDS& prColuna) const;
+  void RenovaNumeroColunas();
+  // The current row's value of a column (Null without a row), read in place.
+  const Variant& Celula(int prCampo) const;
+  void PoeValor(int prCampo, const Variant& prValor);
+  static int InteiroDe(const Variant& prValor) { return prValor.IsNull() ? 0 : prValor.AsInteger(); }
+  static Currency MoedaDe(const Variant& prValor) { return prValor.IsNull() ? Currency() : prValor.AsCurrency(); }
+  static double RealDe(const Variant& prValor) { return prValor.IsNull() ? 0.0 : prValor.AsFloat(); }
   const std::vector<Variant>* LinhaAtual() const;
   Variant Normaliza(int prCampo, const Variant& prValor) const;
   bool MenorPeloIndice(const std::vector<Variant>& a, const std::vector<Variant>& b) const;
