@@ -86,7 +86,8 @@ std::vector<std::string> LinhasContribuicoes(const std::string& prCNPJ, int prSe
   auto wDocumento = [&](int n) {
     const int wCentavos = 10000 + n * 1234;
     const std::string wDia = (n % 28 + 1 < 10 ? "0" : "") + std::to_string(n % 28 + 1);
-    w.push_back(A100(n % 2 ? "0" : "1", cPart[n % 3], 100 + n, wDia + "032024", Valor(wCentavos), n % 3 == 0 ? "1" : "0",
+    // Document 4 is rendered to the participant new in the file.
+    w.push_back(A100(n % 2 ? "0" : "1", n == 4 ? "F4" : cPart[n % 3], 100 + n, wDia + "032024", Valor(wCentavos), n % 3 == 0 ? "1" : "0",
                      Valor(wCentavos * 165 / 10000), Valor(wCentavos * 760 / 10000), Valor(wCentavos * 5 / 100)));
     if (n % 3 == 0) {
       w.push_back("|A110|INF" + std::to_string(n) + "|Complemento do documento " + std::to_string(n) + "|");
@@ -530,6 +531,7 @@ protected:
     FPacoteServicos = 0;
     Executa(teAssistida, cMemoria.FCodigo, wArquivo(cMemoria), prContribuicoes, !prContribuicoes);
     const auto wMemoria = Guardados(cMemoria.FCodigo);
+    const int wSemParticipante = teste::ContaTextosSpedTeste(FMensagens, "participante não informado");
     // The run held in memory and confirmed without a screen posts no service (its postings are
     // built by the review's screen); the staged ones post through the session's accounting: every
     // staged run posts the first staged run's rows.
@@ -547,6 +549,9 @@ protected:
           EXPECT_EQ(Conta("OKA_EMP_TMOVSER", e), prServicos) << c;
           if (prA170 > 0) EXPECT_EQ(Conta("OKA_EMP_TA170", e), prA170) << c;
           EXPECT_EQ(Guardados(e), wMemoria) << c << Diferencas(wMemoria, Guardados(e));
+          // The staged check sees the participants the commit links (registered ones by their
+          // document, and the one new in the file) as the check in memory sees them.
+          EXPECT_EQ(teste::ContaTextosSpedTeste(FMensagens, "participante não informado"), wSemParticipante) << c;
           if (wLancamentos.empty()) wLancamentos = Lancamentos(e);
           EXPECT_FALSE(wLancamentos.empty()) << c;
           EXPECT_EQ(Lancamentos(e), wLancamentos) << c << Diferencas(wLancamentos, Lancamentos(e));

@@ -312,9 +312,6 @@ private:
   static std::string DescricaoRepetido(const std::string& prEspecie, const std::string& prSerie,
                                        const std::string& prNumDocIni, const std::string& prNumDocFim, int prCodTer);
   static const char* const cMensagemRepetido;
-  // A staged header without code whose document (CNPJ/CPF) is that of a participant in the import's
-  // participants (a new one the commit links by document).
-  bool ParticipanteNovoDaImportacao(const Variant& prDocumento);
   static void MarcaAgregadosInconsistentes(TDAOFactory* prDAO, const Variant& prValor);
   void VinculaLanImportacao(TDAOFactory* prLinks, const lancservvinc::TConfVinculo& prConf, int prSessao,
                             TInconsistencias_KVT* prLista);

@@ -60,16 +60,6 @@ void RetidosEmMemoria(TDAOFactory* prPai, std::string& prRetidos) {
 
 }  // namespace uLancamentoServicoSessao_
 
-bool TLancamentoServicoMGR::ParticipanteNovoDaImportacao(const Variant& prDocumento) {
-  // A participant the import registers with its documents (stored before them, linked by document
-  // at the commit) has, in memory, the code the registry gave it.
-  TDAOFactory* t = GetDAOTerceiros();
-  if (prDocumento.IsNull() || Trim(prDocumento.AsString()).empty() || t == nullptr ||
-      t->FindField("BDCGCTER") == nullptr)
-    return false;
-  return t->SearchKey("BDCGCTER", {Variant(Trim(prDocumento.AsString()))});
-}
-
 using namespace uLancamentoServicoSessao_;
 
 void TLancamentoServicoMGR::ConfiguraSessao(int prPacote) {
@@ -136,7 +126,7 @@ void TLancamentoServicoMGR::GetInconsistenciaHugeFile(TInconsistencias_KVT* prLi
                                                                  l[3].IsNull() ? std::string() : l[3].AsString());
     TTextoSQL q("SELECT H.BDCODEMP, H.BDCHAVE, H.BDNUMDOCINI, H.BDNUMDOCFIM, COALESCE(H.BDCODTER, 0), H.BDTIPLAN, "
                 "COALESCE(H.BDCODSITNF, 0), COALESCE(H.BDCODCID, 0), H.BDDATAEMISSAO, H.BDDT_EXE_SERV, H.BDESPECIE, "
-                "H.BDSIGLAUFTER, H.BDCNPJ, COALESCE(H.BDCHAVEBANCO, 0), H.BDVINCULORH, H.BDSERIE, H.BDSUBSERIE "
+                "H.BDSIGLAUFTER, COALESCE(H.BDCHAVEBANCO, 0), H.BDVINCULORH, H.BDSERIE, H.BDSUBSERIE "
                 "FROM TMP_OKA_EMP_TMOVSER_TEMP H WHERE H.BDSESSAO = ");
     q << GetSessaoImp() << " ORDER BY H.BDCODEMP, H.BDCHAVE";
     const TDateTime wPorExecucao = GetDataSerRecPorExecucao();
@@ -172,7 +162,7 @@ void TLancamentoServicoMGR::GetInconsistenciaHugeFile(TInconsistencias_KVT* prLi
       if (!wIniNulo && !wFimNulo && TryStrToInt64(Trim(wIni), wNumIni) && TryStrToInt64(Trim(wFim), wNumFim) &&
           wNumIni > wNumFim)
         Msg("número do documento final não pode ser menor que o número do documento inicial.");
-      if (wCodTer == 0 && !ParticipanteNovoDaImportacao(l[12])) Msg("participante não informado.");
+      if (wCodTer == 0) Msg("participante não informado.");
       if (wIniNulo || wFimNulo) Msg("número do documento não informado.");
       if (wTipLan == 1 && TVerificaoNotasCanceladas::IsCancelada(static_cast<int>(l[6].AsInt64Def())))
         Msg("nota de serviço com situação cancelada/denegada/inutilizada!");
@@ -188,18 +178,18 @@ void TLancamentoServicoMGR::GetInconsistenciaHugeFile(TInconsistencias_KVT* prLi
                                           wIni,
                                           wFim,
                                           wTexto(l[10]),
+                                          wTexto(l[14]),
                                           wTexto(l[15]),
-                                          wTexto(l[16]),
                                           TVerificaoDataServico::PorExecucao(wTipLan, wData(l[8]), wPorExecucao)
                                               ? "BDDT_EXE_SERV"
                                               : "BDDATAEMISSAO",
                                           wDia,
-                                          l[14]};
+                                          l[13]};
         const TRepeticaoServico wRep =
-            AvaliaRepeticao(l[1].AsInteger(), wSitLinha, static_cast<int>(l[13].AsInt64Def()), wCaptura,
+            AvaliaRepeticao(l[1].AsInteger(), wSitLinha, static_cast<int>(l[12].AsInt64Def()), wCaptura,
                             [&] { return BuscaNotaSemVinculoBase(wNota); });
         if (wRep == TRepeticaoServico::rsRepetido) {
-          prLista->Add_Atencao(cMensagemRepetido + DescricaoRepetido(wTexto(l[10]), wTexto(l[15]), wIni, wFim, wCodTer),
+          prLista->Add_Atencao(cMensagemRepetido + DescricaoRepetido(wTexto(l[10]), wTexto(l[14]), wIni, wFim, wCodTer),
                                false, &wPK, ciRegistroDuplicado);
           continue;
         }
