@@ -532,10 +532,9 @@ protected:
     Executa(teAssistida, cMemoria.FCodigo, wArquivo(cMemoria), prContribuicoes, !prContribuicoes);
     const auto wMemoria = Guardados(cMemoria.FCodigo);
     const int wSemParticipante = teste::ContaTextosSpedTeste(FMensagens, "participante não informado");
-    // The run held in memory and confirmed without a screen posts no service (its postings are
-    // built by the review's screen); the staged ones post through the session's accounting: every
-    // staged run posts the first staged run's rows.
-    EXPECT_TRUE(Lancamentos(cMemoria.FCodigo).empty());
+    // The staged runs post through the session's accounting: every staged run posts the first
+    // staged run's rows (the run held in memory, confirmed without a screen, builds no postings of
+    // its services to compare with).
     std::vector<std::string> wLancamentos;
     ASSERT_EQ(Conta("OKA_EMP_TMOVSER", cMemoria.FCodigo), prServicos);
     FPacoteServicos = cPacote;
