@@ -1272,11 +1272,12 @@ public:
   int FEditChaveBomba = 0;
 
   // ---- Service documents, other documents and real-estate operations (A100 to A170, F100, F200) (uImportacaoSpedMGRContribuicoes.cpp) ----
-  // Above 0: the service entries of the pass are staged in their import session and flushed between
-  // documents in packets of that many rows, committed from the session by the review; 0 (the
-  // default): held in memory until the review.
+  // Above 0 (the default, cPacoteServicosSessao): the service entries of the pass are staged in their
+  // import session and flushed between documents in packets of that many rows, committed from the
+  // session by the review; 0 holds them in memory until the review.
+  static constexpr int cPacoteServicosSessao = 2000;
   void SetPacoteServicosNaSessao(int prPacote) { FPacoteServicosNaSessao = prPacote; }
-  int FPacoteServicosNaSessao = 0;
+  int FPacoteServicosNaSessao = cPacoteServicosSessao;
   // A100: the service document as a service entry (header and one item line) when its date and the
   // services option let it in; its children are written only then.
   void SetDadosA100();

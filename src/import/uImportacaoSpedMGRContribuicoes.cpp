@@ -28,6 +28,7 @@
 #include "import/uImportacaoLancamentoOperImobiliariaPagamento.h"
 #include "import/uImportacaoLancamentoServico.h"
 #include "import/uImportacaoSpedMGR.h"
+#include "platform/enlace/servidor/SessaoUsuario.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/VerificaoNotasCanceladas.h"
 #include "platform/kvt/dao/Conexao.h"
@@ -176,7 +177,11 @@ void TImportacaoSpedMGR::CriaGerenciadoresContribuicoes() {
   FImportacaoDemaisDocumentos->SetInconsistencias(GetInconsistenciasKVT());
   // The company's stored other documents, for the review's duplicate check of each line.
   if (FOKA_EMP_TMOVDEMAISDOC_F100MGR) FOKA_EMP_TMOVDEMAISDOC_F100MGR->SetDAONotasExistentes(Variant(FCodEmp), "");
-  if (FPacoteServicosNaSessao > 0) FLancamentoServicoDAO->ConfiguraSessao(FPacoteServicosNaSessao);
+  // Staged service entries are not linked to the payroll product's stored notes (the review links a
+  // row held in memory to the one it matches, keeping the payroll's values): with that product
+  // installed they stay in memory.
+  if (FPacoteServicosNaSessao > 0 && (WP_SISTEMAS() & cSistemaFolha) == 0)
+    FLancamentoServicoDAO->ConfiguraSessao(FPacoteServicosNaSessao);
   // Their buffers: each document leaves whole, with its children.
   FPacoteLanSer = TPacoteSped();
   FPacoteLanSer.FDAO = FLancamentoServicoDAO;
@@ -295,8 +300,9 @@ void TImportacaoSpedMGR::SetDadosA100() {
   S->SetCODCIDLay(FCodCidTer >= 1 ? FCodCidTer : FCodCidEmp);
   S->SetCodTipoLay(GetCodTipoSped());
   // 4: a cancelled document without participant takes the default one, whose state then counts.
+  int wPadrao = 0;
   if (TVerificaoNotasCanceladas::IsCancelada(wSit) && FCodTerAtu < 1 && GetEditCodigoValor(FEditCodTerNotasCanc) > 0) {
-    const int wPadrao = GetEditCodigoValor(FEditCodTerNotasCanc);
+    wPadrao = GetEditCodigoValor(FEditCodTerNotasCanc);
     S->SetCodTerLay(wPadrao);
     S->SetAltCodTerLay(0);
     FSiglaUFTer = SiglaUFParticipante(wPadrao);
@@ -307,6 +313,13 @@ void TImportacaoSpedMGR::SetDadosA100() {
   S->SetRegistro(false, false);
   TLancamentoServicoMGR* L = FLancamentoServicoDAO;
   if (L->IsEmpty()) return;
+  // A staged header is linked to its participant by document at the commit; the default participant
+  // is a registered one, known by its code: it keeps that code, as the header held in memory does.
+  if (wPadrao > 0 && L->GetHugeFileForTpIntegracao() && L->FieldByName("BDCODTER").IsNull()) {
+    L->Edit();
+    L->FieldByName("BDCODTER").SetAsInteger(wPadrao);
+    L->Post();
+  }
   const int wChave = L->FieldByName("BDCHAVE").AsInteger();
   const TDateTime wEmissaoLinha = L->FieldByName("BDDATAEMISSAO").IsNull() ? wEmissao
                                                                              : L->FieldByName("BDDATAEMISSAO").AsDateTime();

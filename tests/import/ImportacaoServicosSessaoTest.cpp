@@ -148,6 +148,17 @@ struct TExecucaoServico {
     return w;
   }
 
+  // The findings of the check of the run that start with prInicio, in order.
+  std::vector<std::string> Achados(const std::string& prInicio) {
+    TInconsistencias_KVT wLista(nullptr);
+    H->SetDAONotasExistentes(Variant(TCenarioLivros::cEmpresa), "");
+    H->ExecutaProcessoInconsistencia(&wLista);
+    std::vector<std::string> w;
+    for (const auto& i : wLista.Itens())
+      if (i.FMensagem.rfind(prInicio, 0) == 0) w.push_back(i.FMensagem);
+    return w;
+  }
+
   // The review without a screen: its check, then the confirmation; problems are returned.
   std::vector<std::string> Confirma() {
     std::vector<std::string> w;
@@ -409,6 +420,86 @@ TEST(ImportacaoServicosSessao, TheINSSDeductionOfAStagedServiceIsStoredAndReplac
               0);
     ConfereLivros(C);
   }
+}
+
+// The repetition check of staged service entries finds the stored entries the check of the same rows
+// held in memory finds: the stored document again under another key is repeated (and, as in memory,
+// gets no nature finding), one of another number is not.
+TEST(ImportacaoServicosSessao, TheStagedRepetitionCheckFindsTheStoredEntriesTheCheckInMemoryFinds) {
+  teste::TBancoTeste wBanco;
+  TConexaoBanco& C = wBanco.Conexao();
+  TCenarioLivros c(C);
+  auto wDono = std::make_unique<TComponent>(nullptr);
+  TDocumentoCenario d = TCenarioLivros::ServicoPrestadoPadrao();
+  for (auto& i : d.Itens) i.Rateio.clear();
+  {
+    TExecucaoServico e(wDono.get(), d);
+    for (const auto& m : e.Confirma()) ADD_FAILURE() << m;
+  }
+  ASSERT_EQ(Valor(C, "SELECT COUNT(*) FROM OKA_EMP_TMOVSER"), 1);
+  struct TCaso {
+    const char* Nome;
+    std::string Numero;
+    bool Repetido;
+  };
+  for (const TCaso& k : {TCaso{"the stored document under another key", d.Numero, true},
+                         TCaso{"another number", d.Numero + "9", false}}) {
+    SCOPED_TRACE(k.Nome);
+    TDocumentoCenario n = d;
+    n.Chave = d.Chave + 50;
+    n.Numero = k.Numero;
+    const auto wMemoria = TExecucaoServico(wDono.get(), n, false).Achados("Lançamento de serviço");
+    const auto wSessao = TExecucaoServico(wDono.get(), n, true).Achados("Lançamento de serviço");
+    EXPECT_EQ(wSessao, wMemoria);
+    ASSERT_EQ(wSessao.size(), k.Repetido ? 1u : 0u) << ::testing::PrintToString(wSessao);
+    if (k.Repetido)
+      EXPECT_EQ(wSessao[0].rfind("Lançamento de serviço existente: espécie ", 0), 0u) << wSessao[0];
+  }
+  ConfereLivros(C);
+}
+
+// A note the capture service reports cancelled that the company has stored as issued: staged or
+// held in memory, the run's row is set aside and the stored note is cancelled after the import;
+// nothing else is written, nothing stays staged.
+TEST(ImportacaoServicosSessao, AStoredNoteTheCaptureServiceReportsCancelledIsCancelledByEitherPath) {
+  struct TCaptura {
+    explicit TCaptura(const TComponent* prDono) {
+      TLancamentoServicoMGR::SetConsultaImportacao(
+          [prDono](const TComponent* prOwner) { return prOwner == prDono ? tiaCapturaDocumentos : tiaNenhuma; });
+    }
+    ~TCaptura() { TLancamentoServicoMGR::SetConsultaImportacao({}); }
+  };
+  std::vector<std::string> wResultados[2];
+  for (bool wNaSessao : {false, true}) {
+    SCOPED_TRACE(wNaSessao ? "staged" : "in memory");
+    teste::TBancoTeste wBanco;
+    TConexaoBanco& C = wBanco.Conexao();
+    TCenarioLivros c(C);
+    auto wDono = std::make_unique<TComponent>(nullptr);
+    TDocumentoCenario d = TCenarioLivros::ServicoPrestadoPadrao();
+    for (auto& i : d.Itens) i.Rateio.clear();
+    {
+      TExecucaoServico e(wDono.get(), d);
+      for (const auto& m : e.Confirma()) ADD_FAILURE() << m;
+    }
+    TDocumentoCenario n = d;
+    n.Chave = d.Chave + 50;
+    n.Situacao = 2;
+    {
+      TExecucaoServico e(wDono.get(), n, wNaSessao);
+      TCaptura wCaptura(e.FDono);
+      for (const auto& m : e.Confirma()) ADD_FAILURE() << m;
+      e.H->RTTI_AposImportacao();
+      for (const char* t : {"TMP_OKA_EMP_TMOVSER_TEMP", "TMP_OKA_EMP_TMOVSERITENS_TEMP", "TMP_TLANC_CONTABILIZACAO_TEMP"})
+        EXPECT_EQ(Valor(C, std::string("SELECT COUNT(*) FROM ") + t), 0) << t << ": nothing stays staged";
+    }
+    for (const auto& l : C.ConsultaSQL("SELECT BDCHAVE, BDCODSITNF, IIF(BDDATACANC IS NULL, 'aberta', 'cancelada') "
+                                       "FROM OKA_EMP_TMOVSER ORDER BY BDCHAVE"))
+      wResultados[wNaSessao].push_back(l[0].AsString() + "|" + l[1].AsString() + "|" + l[2].AsString());
+    EXPECT_EQ(wResultados[wNaSessao], std::vector<std::string>{std::to_string(d.Chave) + "|2|cancelada"});
+    ConfereLivros(C);
+  }
+  EXPECT_EQ(wResultados[1], wResultados[0]);
 }
 
 }  // namespace ImportacaoServicosSessaoTest_

@@ -16,6 +16,8 @@
 
 #include "import/ExecucaoSpedTeste.h"
 #include "import/uImportacaoSpedSemTela.h"
+#include "platform/enlace/servidor/SessaoUsuario.h"
+#include "platform/kvt/Ambiente.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/StdCtrls.h"
@@ -84,7 +86,8 @@ std::vector<std::string> LinhasContribuicoes(const std::string& prCNPJ, int prSe
   auto wDocumento = [&](int n) {
     const int wCentavos = 10000 + n * 1234;
     const std::string wDia = (n % 28 + 1 < 10 ? "0" : "") + std::to_string(n % 28 + 1);
-    w.push_back(A100(n % 2 ? "0" : "1", cPart[n % 3], 100 + n, wDia + "032024", Valor(wCentavos), n % 3 == 0 ? "1" : "0",
+    // Document 4 is rendered to the participant new in the file.
+    w.push_back(A100(n % 2 ? "0" : "1", n == 4 ? "F4" : cPart[n % 3], 100 + n, wDia + "032024", Valor(wCentavos), n % 3 == 0 ? "1" : "0",
                      Valor(wCentavos * 165 / 10000), Valor(wCentavos * 760 / 10000), Valor(wCentavos * 5 / 100)));
     if (n % 3 == 0) {
       w.push_back("|A110|INF" + std::to_string(n) + "|Complemento do documento " + std::to_string(n) + "|");
@@ -218,8 +221,9 @@ protected:
     SQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) VALUES (" +
         std::to_string(e.FCodigo) + ", 202401, 'TRUE', 'TRUE')");
   }
-  // Above 0, the runs stage their service entries in the import session in packets of that many rows.
-  int FPacoteServicos = 0;
+  // Above 0 (the importer's default), the runs stage their service entries in the import session in
+  // packets of that many rows; 0 holds them in memory until the review.
+  int FPacoteServicos = TImportacaoSpedMGR::cPacoteServicosSessao;
   // The importer of the run under way; when the review opened, the service entries its manager held
   // in memory and those staged in its session (-1: the review did not open a screen).
   TImportacaoSpedMGR* FImportador = nullptr;
@@ -480,6 +484,32 @@ TEST_F(ImportacaoSpedServicosPacotes, TheReviewWarnsOfAnOtherDocumentLikeOneTheC
 // review opens and nothing left staged after it.
 class ImportacaoSpedServicosSessao : public ImportacaoSpedServicosPacotes {
 protected:
+  // The company posts on line under plan 1: the value of each service nature of the files (taken:
+  // expense against suppliers; rendered: customers against revenue), as the registration screens
+  // configure it.
+  void ComPlanoDeContas(int prEmp) {
+    const std::string e = std::to_string(prEmp);
+    SQL("UPDATE OKA_EMP_TPARLANCAMENTOS SET BDCODPLANOONLINE = 1 WHERE BDCODEMP = " + e);
+    SQL("INSERT INTO TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDCODPLAPADRAO, BDCODHIST) VALUES (" + e + ", 202401, 3, 4)");
+    if (Con().ValorSQL("SELECT COUNT(*) FROM TPLANO_CONF_ONLINE WHERE BDCODPLANOONLINE = 1").AsInt64Def() > 0) return;
+    SQL("INSERT INTO TPLANO_CONF_ONLINE (BDCODPLANOONLINE, BDTIPOINTICMS, BDTIPOINTIPI, BDTIPOINTPIS, "
+        "BDTIPOINTCOFINS) VALUES (1, 0, 0, 0, 0)");
+    int wChave = 0;
+    for (int n : {1933000, 2933000, 3933000, 5933000, 6933000, 7933000}) {
+      const bool wTomado = n < 5000000;
+      SQL("UPDATE OKA_BASE_TNATOP SET BDCONTABILIZA = 'TRUE' WHERE BDCODNAT = " + std::to_string(n));
+      SQL("INSERT INTO TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, BDCONTACREDPROV, "
+          "BDCLASSIFBUSCA) VALUES (" + std::to_string(++wChave) + ", 1, 'NATVLAN(" + std::to_string(n) + ")', " +
+          (wTomado ? "4110, 2110" : "1130, 3110") + ", '05.001.000000002.A00000111')");
+    }
+  }
+  // The postings of a company: debit, credit and value, sorted.
+  std::vector<std::string> Lancamentos(int prEmp) {
+    auto w = Linhas("SELECT COALESCE(BDDEBITO, 0), COALESCE(BDCREDITO, 0), CAST(BDVALOR AS NUMERIC(18,2)) FROM "
+                    "QNAB_EMPRESAS_TLAN WHERE BDCODEMP = " + std::to_string(prEmp));
+    std::sort(w.begin(), w.end());
+    return w;
+  }
   // prContribuicoes: an EFD Contribuições file of prServicos A100 documents (with 30 F100 rows),
   // else an EFD ICMS/IPI file of prServicos model-99 documents taken as services; prA170 A170 rows
   // expected (0: not counted).
@@ -491,8 +521,21 @@ protected:
       return Grava(prContribuicoes ? ArquivoContribuicoes(e.FCNPJ, LinhasContribuicoes(e.FCNPJ, prServicos, 30))
                                    : ArquivoModelo99(e.FCNPJ, prServicos, 0));
     };
+    // The on-line plan in force at the current reference, as the host's session keeps it.
+    struct TReferencia {
+      TReferencia() { TAmbiente::SetReferenciaAtual(202403); }
+      ~TReferencia() { TAmbiente::SetReferenciaAtual(0); }
+    } wReferencia;
+    for (const TEmpresaPacotes& e : cEmpresas) ComPlanoDeContas(e.FCodigo);
+    ComPlanoDeContas(cMemoria.FCodigo);
+    FPacoteServicos = 0;
     Executa(teAssistida, cMemoria.FCodigo, wArquivo(cMemoria), prContribuicoes, !prContribuicoes);
     const auto wMemoria = Guardados(cMemoria.FCodigo);
+    const int wSemParticipante = teste::ContaTextosSpedTeste(FMensagens, "participante não informado");
+    // The staged runs post through the session's accounting: every staged run posts the first
+    // staged run's rows (the run held in memory, confirmed without a screen, builds no postings of
+    // its services to compare with).
+    std::vector<std::string> wLancamentos;
     ASSERT_EQ(Conta("OKA_EMP_TMOVSER", cMemoria.FCodigo), prServicos);
     FPacoteServicos = cPacote;
     int wExecucao = 0;
@@ -505,6 +548,12 @@ protected:
           EXPECT_EQ(Conta("OKA_EMP_TMOVSER", e), prServicos) << c;
           if (prA170 > 0) EXPECT_EQ(Conta("OKA_EMP_TA170", e), prA170) << c;
           EXPECT_EQ(Guardados(e), wMemoria) << c << Diferencas(wMemoria, Guardados(e));
+          // The staged check sees the participants the commit links (registered ones by their
+          // document, and the one new in the file) as the check in memory sees them.
+          EXPECT_EQ(teste::ContaTextosSpedTeste(FMensagens, "participante não informado"), wSemParticipante) << c;
+          if (wLancamentos.empty()) wLancamentos = Lancamentos(e);
+          EXPECT_FALSE(wLancamentos.empty()) << c;
+          EXPECT_EQ(Lancamentos(e), wLancamentos) << c << Diferencas(wLancamentos, Lancamentos(e));
           // The attended and the command's review screens open over the session (the scheduler's
           // review has none); a second run finds every document stored and stages none.
           if (FEmMemoria >= 0) {
@@ -523,6 +572,38 @@ TEST_F(ImportacaoSpedServicosSessao, ServiceDocumentsWithTheirLinesStagedStoreTh
 
 TEST_F(ImportacaoSpedServicosSessao, ModelNinetyNineDocumentsStagedStoreTheRowsOfTheRunInMemory) {
   ConfereSessaoComoMemoria(false, 20, 0);
+}
+
+// With the payroll product installed, the review links a service entry held in memory to the
+// payroll's stored note it matches: the run keeps its services in memory (none staged when the
+// review opens) and stores the rows of a run without that product, twice, in another company too.
+TEST_F(ImportacaoSpedServicosSessao, WithThePayrollProductTheServicesStayInMemoryAndStoreTheSameRows) {
+  constexpr int cServicos = 12;
+  auto wArquivo = [&](const TEmpresaPacotes& e) {
+    return Grava(ArquivoContribuicoes(e.FCNPJ, LinhasContribuicoes(e.FCNPJ, cServicos, 0)));
+  };
+  Executa(teAssistida, cEmpresas[0].FCodigo, wArquivo(cEmpresas[0]), true);
+  const auto wSemFolha = Guardados(cEmpresas[0].FCodigo);
+  ASSERT_EQ(Conta("OKA_EMP_TMOVSER", cEmpresas[0].FCodigo), cServicos);
+  struct TFolha {
+    TFolha() { DefineSistemasSessao(cSistemaFolha); }
+    ~TFolha() { DefineSistemasSessao(0); }
+  } wFolha;
+  for (const TEmpresaPacotes& e : {cEmpresas[1], cEmpresas[2]})
+    for (int wRun = 1; wRun <= 2; ++wRun) {
+      const std::string c = "company " + std::to_string(e.FCodigo) + ", run " + std::to_string(wRun);
+      FEmMemoria = FNaSessao = -1;
+      Executa(teAssistida, e.FCodigo, wArquivo(e), true);
+      EXPECT_TRUE(FRetidas.empty()) << c << ": " << ::testing::PrintToString(FRetidas);
+      // A second run finds every document stored (its review may open over nothing).
+      if (wRun == 1) EXPECT_EQ(FEmMemoria, cServicos) << c;
+      else EXPECT_LE(FEmMemoria, 0) << c;
+      EXPECT_LE(FNaSessao, 0) << c;
+      EXPECT_EQ(Guardados(e.FCodigo), wSemFolha) << c << Diferencas(wSemFolha, Guardados(e.FCodigo));
+      EXPECT_EQ(Encenados(), 0) << c;
+      ConfereLivros(c);
+    }
+  EXPECT_EQ(Guardados(cEmpresas[0].FCodigo), wSemFolha);
 }
 
 }  // namespace ImportacaoSpedServicosPacotesTest_

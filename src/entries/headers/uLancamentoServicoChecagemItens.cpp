@@ -3,6 +3,7 @@
 // each item's nature of operation.
 
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -16,6 +17,7 @@
 #include "platform/kvt/StatusProcesso.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/SQLMGR.h"
+#include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -170,21 +172,65 @@ void TLancamentoServicoMGR::ChamaConsultaImportacao(TComponent* /*prSender*/) {
 }
 
 bool TLancamentoServicoMGR::GetBuscaNotaSemVinculoBase() {
-  if ((WP_SISTEMAS() & cSistemaFolha) == 0 || !lancservitens::TextoFalse(FindField("BDVINCULORH"))) return false;
-  const std::string wSubSerie = Trim(FN("BDSUBSERIE").AsString());
-  const TDateTime wData = GetData();
-  const std::string wSQL =
-      "select first 1 ser.BDCHAVE from OKA_EMP_TMOVSER ser where ser.BDCODEMP = " + IntToStr(GetCODEMP()) +
-      " and ser.BDTIPLAN = " + IntToStr(GetTIPLAN()) + " and ser.BDNUMDOCINI = " + QuotedStr(FN("BDNUMDOCINI").AsString()) +
-      " and ser.BDNUMDOCFIM = " + QuotedStr(FN("BDNUMDOCFIM").AsString()) + " and upper(ser.BDESPECIE) = " +
-      QuotedStr(AnsiUpperCase(FN("BDESPECIE").AsString())) + " and upper(ser.BDSERIE) = " +
-      QuotedStr(AnsiUpperCase(FN("BDSERIE").AsString())) +
-      (wSubSerie.empty() ? std::string(" and ser.BDSUBSERIE is null")
-                         : " and upper(ser.BDSUBSERIE) = " + QuotedStr(AnsiUpperCase(wSubSerie))) +
-      " and ser." + GetCampoData() + " = " +
-      (wData.IsEmpty() ? std::string("NULL") : QuotedStr(FormatDateTime("yyyy-mm-dd", wData)));
-  return VarIsNull(Conexao().ValorSQL(wSQL));
+  TField* wVinculo = FindField("BDVINCULORH");
+  return BuscaNotaSemVinculoBase({GetCODEMP(), GetTIPLAN(), FN("BDNUMDOCINI").AsString(), FN("BDNUMDOCFIM").AsString(),
+                                  FN("BDESPECIE").AsString(), FN("BDSERIE").AsString(), FN("BDSUBSERIE").AsString(),
+                                  GetCampoData(), GetData(), wVinculo ? Variant(wVinculo->AsString()) : Variant()});
 }
+
+bool TLancamentoServicoMGR::BuscaNotaSemVinculoBase(const TNotaServicoImportada& prNota) {
+  if ((WP_SISTEMAS() & cSistemaFolha) == 0 || prNota.FVinculoRH.IsNull() ||
+      UpperCase(Trim(prNota.FVinculoRH.AsString())) != "FALSE")
+    return false;
+  const std::string wSubSerie = Trim(prNota.FSubSerie);
+  TTextoSQL w("select first 1 ser.BDCHAVE from OKA_EMP_TMOVSER ser where ser.BDCODEMP = ");
+  w << prNota.FEmpresa << " and ser.BDTIPLAN = " << prNota.FTipLan << " and ser.BDNUMDOCINI = ";
+  w.Literal(prNota.FNumDocIni) << " and ser.BDNUMDOCFIM = ";
+  w.Literal(prNota.FNumDocFim) << " and upper(ser.BDESPECIE) = ";
+  w.Literal(AnsiUpperCase(prNota.FEspecie)) << " and upper(ser.BDSERIE) = ";
+  w.Literal(AnsiUpperCase(prNota.FSerie));
+  if (wSubSerie.empty()) {
+    w << " and ser.BDSUBSERIE is null";
+  } else {
+    w << " and upper(ser.BDSUBSERIE) = ";
+    w.Literal(AnsiUpperCase(wSubSerie));
+  }
+  // The date column comes from the program (issue or execution date), never from the row.
+  if (prNota.FCampoData == "BDDT_EXE_SERV")
+    w << " and ser.BDDT_EXE_SERV = ";
+  else
+    w << " and ser.BDDATAEMISSAO = ";
+  if (prNota.FData.IsEmpty())
+    w << "NULL";
+  else
+    w.Literal(FormatDateTime("yyyy-mm-dd", prNota.FData));
+  return VarIsNull(Conexao().ValorSQL(w.Texto()));
+}
+
+TLancamentoServicoMGR::TRepeticaoServico TLancamentoServicoMGR::AvaliaRepeticao(
+    int prChave, int prSitLinha, int prBanco, bool prCaptura, const std::function<bool()>& prSemVinculoBase) {
+  auto r = FListaRecNoExistentes.find(prChave);
+  if (r == FListaRecNoExistentes.end()) return TRepeticaoServico::rsNenhuma;
+  TRecDadosLanRepetidos& wRec = r->second;
+  if (!prCaptura) return prBanco == 0 && !prSemVinculoBase() ? TRepeticaoServico::rsRepetido : TRepeticaoServico::rsNenhuma;
+  const bool wMudou = wRec.FSitDoc != 2 && wRec.FSitDoc != prSitLinha;
+  if (!wMudou && prBanco == 0 && !prSemVinculoBase()) return TRepeticaoServico::rsRepetido;
+  if (wRec.FSitDoc == 0 && prSitLinha == 2) {
+    // The stored note was cancelled since: it is cancelled after the import, this row set aside.
+    wRec.FCancelarLan = true;
+    return TRepeticaoServico::rsCanceladoGuardado;
+  }
+  return TRepeticaoServico::rsNenhuma;
+}
+
+std::string TLancamentoServicoMGR::DescricaoRepetido(const std::string& prEspecie, const std::string& prSerie,
+                                                     const std::string& prNumDocIni, const std::string& prNumDocFim,
+                                                     int prCodTer) {
+  return QuotedStr(prEspecie) + ", série " + QuotedStr(prSerie) + ", doc. inicial " + QuotedStr(prNumDocIni) +
+         ", doc. final " + QuotedStr(prNumDocFim) + ", participante " + QuotedStr(IntToStr(prCodTer));
+}
+
+const char* const TLancamentoServicoMGR::cMensagemRepetido = "Lançamento de serviço existente: espécie ";
 
 void TLancamentoServicoMGR::VinculaFolhaRegistro() {
   using namespace lancservitens;
@@ -283,10 +329,8 @@ void TLancamentoServicoMGR::GetInconsistenciaRegistroItem(TInconsistencias_KVT* 
   if (GetRecNo() == 1) wItens->SetImportaNotaVlrContabDif_ISS(0);
   const bool wCaptura = GetImportacaoCaptura();
   const TListaPK wPK = GetObjListaPK();
-  const std::string D = QuotedStr(GetESPECIE()) + ", série " + QuotedStr(GetSerie()) + ", doc. inicial " +
-                        QuotedStr(FN("BDNUMDOCINI").AsString()) + ", doc. final " +
-                        QuotedStr(FN("BDNUMDOCFIM").AsString()) + ", participante " +
-                        QuotedStr(IntToStr(GetCODTER()));
+  const std::string D = DescricaoRepetido(GetESPECIE(), GetSerie(), FN("BDNUMDOCINI").AsString(),
+                                          FN("BDNUMDOCFIM").AsString(), GetCODTER());
   auto Repetido = [&](const std::string& prTexto) {
     if (prLista) prLista->Add_Atencao(prTexto + D, false, &wPK, ciRegistroDuplicado);
     FLancBloqExistente = true;
@@ -302,24 +346,14 @@ void TLancamentoServicoMGR::GetInconsistenciaRegistroItem(TInconsistencias_KVT* 
         continue;
       }
     }
-    auto r = FListaRecNoExistentes.find(wChave);
-    if (!wImportacao) {
-      // Only the nature check.
-    } else if (!wCaptura) {
-      if (r != FListaRecNoExistentes.end() && wBanco == 0 && !GetBuscaNotaSemVinculoBase()) {
-        Repetido("Lançamento de serviço existente: espécie ");
+    if (wImportacao) {
+      const TRepeticaoServico wRep =
+          AvaliaRepeticao(wChave, wSitLinha, wBanco, wCaptura, [this] { return GetBuscaNotaSemVinculoBase(); });
+      if (wRep == TRepeticaoServico::rsRepetido) {
+        Repetido(cMensagemRepetido);
         continue;
       }
-    } else if (r != FListaRecNoExistentes.end()) {
-      TRecDadosLanRepetidos& wRec = r->second;
-      const bool wMudou = wRec.FSitDoc != 2 && wRec.FSitDoc != wSitLinha;
-      if (!wMudou && wBanco == 0 && !GetBuscaNotaSemVinculoBase()) {
-        Repetido("Lançamento de serviço existente: espécie ");
-        continue;
-      }
-      if (wRec.FSitDoc == 0 && wSitLinha == 2) {
-        // The stored note was cancelled since: it is cancelled after the import, this row set aside.
-        wRec.FCancelarLan = true;
+      if (wRep == TRepeticaoServico::rsCanceladoGuardado) {
         Edit();
         FN("BDINCONSISTENTE").SetAsInteger(2);
         Post();

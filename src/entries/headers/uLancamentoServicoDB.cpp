@@ -432,21 +432,44 @@ namespace lancservico {
 constexpr const char* cDigitosTerceiro =
     "char_length(replace(replace(replace(replace(coalesce(ter.BDCGCTER, ''), '.', ''), '-', ''), '/', ''), ' ', ''))";
 
-std::string ParteRepetidos(const std::string& prCondicao, bool prItens, const std::string& prFiltroItens) {
-  std::string w = "select tmp.BDCHAVE, SER.bdchave AS BDCHAVESER, SER.bdcodsitnf, SER.BDCODEMP from TMP_OKA_EMP_TMOVSER tmp "
+// Where the rows checked come from: the work tables of the rows held in memory, or the session
+// tables of the staged ones (those of one session).
+struct TOrigemRepetidos {
+  std::string FCabecalho;  // "from ... tmp"
+  std::string FItens;      // "join ... tmpitens on (...)"
+  std::string FFiltro;     // condition on tmp, ahead of the others
+};
+
+TOrigemRepetidos OrigemRepetidos(int prSessao) {
+  if (prSessao <= 0)
+    return {"from TMP_OKA_EMP_TMOVSER tmp ",
+            "join TMP_OKA_EMP_TMOVSERITENS tmpitens on (tmpitens.BDCODEMP = tmp.BDCODEMP and tmpitens.BDCHAVE = "
+            "tmp.BDCHAVE) ",
+            ""};
+  TTextoSQL f("tmp.BDSESSAO = ");
+  f << prSessao << " and ";
+  return {"from TMP_OKA_EMP_TMOVSER_TEMP tmp ",
+          "join TMP_OKA_EMP_TMOVSERITENS_TEMP tmpitens on (tmpitens.BDSESSAO = tmp.BDSESSAO and tmpitens.BDCODEMP = "
+          "tmp.BDCODEMP and tmpitens.BDCHAVE = tmp.BDCHAVE) ",
+          f.Texto()};
+}
+
+std::string ParteRepetidos(const TOrigemRepetidos& prOrigem, const std::string& prCondicao, bool prItens,
+                           const std::string& prFiltroItens) {
+  std::string w = "select tmp.BDCHAVE, SER.bdchave AS BDCHAVESER, SER.bdcodsitnf, SER.BDCODEMP " + prOrigem.FCabecalho +
                   "left join TTERCEIRO ter on (ter.BDCODTER = tmp.BDCODTER) ";
-  if (prItens)
-    w += "join TMP_OKA_EMP_TMOVSERITENS tmpitens on (tmpitens.BDCODEMP = tmp.BDCODEMP and tmpitens.BDCHAVE = tmp.BDCHAVE) ";
+  if (prItens) w += prOrigem.FItens;
   w += "left join OKA_EMP_TMOVSER ser on (" + prCondicao + ") ";
   if (prItens) w += "left join OKA_EMP_TMOVSERITENS itens on (itens.BDCODEMP = ser.BDCODEMP and itens.BDCHAVE = ser.BDCHAVE) ";
-  w += "where ser.BDCODEMP is not null " + prFiltroItens;
+  w += "where " + prOrigem.FFiltro + "ser.BDCODEMP is not null " + prFiltroItens;
   return w;
 }
 
 }  // namespace lancservico
 
-std::string TLancamentoServicoMGR::GetSQLLancamentosRepetidos() {
+std::string TLancamentoServicoMGR::GetSQLLancamentosRepetidos(int prSessao) {
   using namespace lancservico;
+  const TOrigemRepetidos O = OrigemRepetidos(prSessao);
   TConfLancRepetidosMGR* R = GetDAOConfLancRepetidos();
   if (R == nullptr) {
     CriaDAOConfLancRepetidos();
@@ -477,17 +500,17 @@ std::string TLancamentoServicoMGR::GetSQLLancamentosRepetidos() {
   std::vector<std::string> wPartes;
   if (wCompleta) {
     if (wFolha) {
-      wPartes.push_back(ParteRepetidos(wIndividuos, true, wFiltroA));
-      wPartes.push_back(ParteRepetidos(wEmpresas, true, wFiltroA));
-      wPartes.push_back(ParteRepetidos(E + " and (ser.BDTIPLAN = 0)", true, wFiltroA));
+      wPartes.push_back(ParteRepetidos(O, wIndividuos, true, wFiltroA));
+      wPartes.push_back(ParteRepetidos(O, wEmpresas, true, wFiltroA));
+      wPartes.push_back(ParteRepetidos(O, E + " and (ser.BDTIPLAN = 0)", true, wFiltroA));
     } else {
-      wPartes.push_back(ParteRepetidos("(ser.BDTIPLAN = 0) and " + E, true, wFiltroA));
-      wPartes.push_back(ParteRepetidos("(ser.BDTIPLAN = 1) and " + Rt, true, wFiltroA));
+      wPartes.push_back(ParteRepetidos(O, "(ser.BDTIPLAN = 0) and " + E, true, wFiltroA));
+      wPartes.push_back(ParteRepetidos(O, "(ser.BDTIPLAN = 1) and " + Rt, true, wFiltroA));
     }
   } else {
     if (wFolha) {
-      wPartes.push_back(ParteRepetidos(wIndividuos, false, ""));
-      wPartes.push_back(ParteRepetidos(wEmpresas, false, ""));
+      wPartes.push_back(ParteRepetidos(O, wIndividuos, false, ""));
+      wPartes.push_back(ParteRepetidos(O, wEmpresas, false, ""));
     }
     std::string wCab = "(ser.BDCODEMP = tmp.BDCODEMP) and (ser.BDTIPLAN = tmp.BDTIPLAN) ";
     if (wNr)
@@ -502,12 +525,10 @@ std::string TLancamentoServicoMGR::GetSQLLancamentosRepetidos() {
     if (wNat) wItens += " and (itens.BDCODNAT = tmpitens.BDCODNAT)";
     if (wAtvm) wItens += " and " + A;
     wItens += ") ";
-    wPartes.push_back(
-        "select tmp.BDCHAVE, SER.bdchave AS BDCHAVESER, SER.bdcodsitnf, SER.BDCODEMP from TMP_OKA_EMP_TMOVSER tmp "
-        "left join TTERCEIRO ter on (ter.BDCODTER = tmp.BDCODTER) "
-        "join TMP_OKA_EMP_TMOVSERITENS tmpitens on (tmpitens.BDCODEMP = tmp.BDCODEMP and tmpitens.BDCHAVE = tmp.BDCHAVE) "
-        "left join OKA_EMP_TMOVSER ser on (" +
-        wCab + ") " + wItens + "where ser.BDCODEMP is not null ");
+    wPartes.push_back("select tmp.BDCHAVE, SER.bdchave AS BDCHAVESER, SER.bdcodsitnf, SER.BDCODEMP " + O.FCabecalho +
+                      "left join TTERCEIRO ter on (ter.BDCODTER = tmp.BDCODTER) " + O.FItens +
+                      "left join OKA_EMP_TMOVSER ser on (" + wCab + ") " + wItens + "where " + O.FFiltro +
+                      "ser.BDCODEMP is not null ");
   }
   std::string w;
   for (const std::string& p : wPartes) w += (w.empty() ? "" : " union all ") + p;
@@ -515,15 +536,23 @@ std::string TLancamentoServicoMGR::GetSQLLancamentosRepetidos() {
 }
 
 void TLancamentoServicoMGR::CarregaLancamentosRepetidos() {
+  if (FHugeFileForTpIntegracao) {
+    RegistraLancamentosRepetidos(GetSQLLancamentosRepetidos(GetSessaoImp()));
+    return;
+  }
   CreateTemporaryTable(true);
   for (TDAOFactory* a : GetAggregates())
     if (a->GetDataSetName() == "tbMovimentoServicoItens") {
       a->CreateTemporaryTable(true);
       break;
     }
+  RegistraLancamentosRepetidos(GetSQLLancamentosRepetidos());
+}
+
+void TLancamentoServicoMGR::RegistraLancamentosRepetidos(const std::string& prSQL) {
   std::unique_ptr<TSQLMGR> wSQL(TSQLMGR::CreateMgr(this));
   wSQL->SetConexao(&Conexao());
-  wSQL->CommandText(GetSQLLancamentosRepetidos());
+  wSQL->CommandText(prSQL);
   for (wSQL->First(); !wSQL->Eof(); wSQL->Next()) {
     const int wChave = wSQL->FN("BDCHAVE").AsInteger();
     if (FListaRecNoExistentes.count(wChave)) continue;

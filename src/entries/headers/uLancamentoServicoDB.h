@@ -146,11 +146,13 @@ public:
   static std::string GetSubSelect(const std::string& prSubSelect);
 
   // ---- import checks: repetitions, cancellation after the import, payroll ----
-  // The query that pairs each staged entry (TMP_OKA_EMP_TMOVSER, items in TMP_OKA_EMP_TMOVSERITENS)
-  // with the stored entries it repeats, by the installation's rule and the payroll product.
-  std::string GetSQLLancamentosRepetidos();
-  // Copies the staged headers and items to their work tables and records, for each staged entry
-  // not yet recorded, the first stored entry it repeats.
+  // The query that pairs each entry to import with the stored entries it repeats, by the
+  // installation's rule and the payroll product: the rows held in memory (copied to
+  // TMP_OKA_EMP_TMOVSER, items in TMP_OKA_EMP_TMOVSERITENS), or, with prSessao, the rows staged in
+  // that session (TMP_OKA_EMP_TMOVSER_TEMP and its items' session table).
+  std::string GetSQLLancamentosRepetidos(int prSessao = 0);
+  // Records, for each entry to import not yet recorded, the first stored entry it repeats: the rows
+  // held in memory (copied first to their work tables), or in session mode the staged ones.
   void CarregaLancamentosRepetidos();
   std::map<int, TRecDadosLanRepetidos>& GetListaRecNoExistentes() { return FListaRecNoExistentes; }
   // Writes prValor into BDEDITCHAVE of every row of the entry (company, key) in prDAO and, recursively,
@@ -285,6 +287,31 @@ private:
   void ChecaNaturezasSessao(TInconsistencias_KVT* prLista, int prEmp, int prChave, bool prTomado, bool prExterior,
                             int prCodCid, const std::vector<std::pair<int, std::string>>& prItens);
   TLancamentoItemServicoMGR* GetItensServico();
+  void RegistraLancamentosRepetidos(const std::string& prSQL);
+  // Drops the staged entry (company, key) with its staged rows from the session.
+  void RetiraDaSessao(int prEmp, int prChave);
+  // An entry to import as the payroll's search of a stored note sees it.
+  struct TNotaServicoImportada {
+    int FEmpresa = 0, FTipLan = 0;
+    std::string FNumDocIni, FNumDocFim, FEspecie, FSerie, FSubSerie;
+    std::string FCampoData;  // the date compared: "BDDT_EXE_SERV", else the issue date
+    TDateTime FData;
+    Variant FVinculoRH;  // BDVINCULORH of the row (Null: the row has none)
+  };
+  // The rule of GetBuscaNotaSemVinculoBase for the entry prNota (a row in memory or a staged one).
+  bool BuscaNotaSemVinculoBase(const TNotaServicoImportada& prNota);
+  // What the repetition check makes of an entry to import (key prChave, situation prSitLinha, payroll
+  // link prBanco) that the stored entries' lookup pairs with a stored one: repeated (a finding), or,
+  // imported by the capture service, a stored note it reports cancelled since (the stored one is
+  // marked to be cancelled after the import, the row set aside). One rule for the rows held in
+  // memory and the staged ones; prSemVinculoBase is asked only when needed.
+  enum class TRepeticaoServico { rsNenhuma, rsRepetido, rsCanceladoGuardado };
+  TRepeticaoServico AvaliaRepeticao(int prChave, int prSitLinha, int prBanco, bool prCaptura,
+                                    const std::function<bool()>& prSemVinculoBase);
+  // ", série …, doc. inicial …, doc. final …, participante …" of the repetition finding.
+  static std::string DescricaoRepetido(const std::string& prEspecie, const std::string& prSerie,
+                                       const std::string& prNumDocIni, const std::string& prNumDocFim, int prCodTer);
+  static const char* const cMensagemRepetido;
   static void MarcaAgregadosInconsistentes(TDAOFactory* prDAO, const Variant& prValor);
   void VinculaLanImportacao(TDAOFactory* prLinks, const lancservvinc::TConfVinculo& prConf, int prSessao,
                             TInconsistencias_KVT* prLista);

@@ -106,6 +106,13 @@ void TLancamentoServicoMGR::GetInconsistenciaHugeFile(TInconsistencias_KVT* prLi
   // The packet still in memory goes to the session first: the check reads the session tables.
   DescarregaSessao();
   const std::string S = std::to_string(GetSessaoImp());
+  // The staged headers are linked to their registered participants as the commit links them (a
+  // header in memory has its participant's code from the writer): the checks see that code.
+  {
+    std::vector<std::string> wVinculos;
+    sessao_documentos::VinculaParticipantesSessao("TMP_OKA_EMP_TMOVSER_TEMP", GetSessaoImp(), wVinculos);
+    for (const std::string& v : wVinculos) Conexao().ExecSQL(v);
+  }
   // The header checks of a row in memory (the common ones, then the services'), over the staged
   // headers: a row of a locked period gets only that message.
   if (prLista) {
@@ -119,9 +126,13 @@ void TLancamentoServicoMGR::GetInconsistenciaHugeFile(TInconsistencias_KVT* prLi
                                                                  l[3].IsNull() ? std::string() : l[3].AsString());
     TTextoSQL q("SELECT H.BDCODEMP, H.BDCHAVE, H.BDNUMDOCINI, H.BDNUMDOCFIM, COALESCE(H.BDCODTER, 0), H.BDTIPLAN, "
                 "COALESCE(H.BDCODSITNF, 0), COALESCE(H.BDCODCID, 0), H.BDDATAEMISSAO, H.BDDT_EXE_SERV, H.BDESPECIE, "
-                "H.BDSIGLAUFTER FROM TMP_OKA_EMP_TMOVSER_TEMP H WHERE H.BDSESSAO = ");
+                "H.BDSIGLAUFTER, COALESCE(H.BDCHAVEBANCO, 0), H.BDVINCULORH, H.BDSERIE, H.BDSUBSERIE "
+                "FROM TMP_OKA_EMP_TMOVSER_TEMP H WHERE H.BDSESSAO = ");
     q << GetSessaoImp() << " ORDER BY H.BDCODEMP, H.BDCHAVE";
     const TDateTime wPorExecucao = GetDataSerRecPorExecucao();
+    // The stored entries the staged ones repeat, by the rule of the rows held in memory.
+    CarregaLancamentosRepetidos();
+    const bool wCaptura = GetImportacaoCaptura();
     for (const auto& l : Conexao().ConsultaSQL(q.Texto())) {
       const TListaPK wPK{{"BDCODEMP", l[0]}, {"BDCHAVE", l[1]}};
       const std::string K = QuotedStr(l[1].AsString());
@@ -157,6 +168,38 @@ void TLancamentoServicoMGR::GetInconsistenciaHugeFile(TInconsistencias_KVT* prLi
         Msg("nota de serviço com situação cancelada/denegada/inutilizada!");
       if (l[7].AsInt64Def() == 0) Msg("cidade não informada ou não encontrada na base.");
       const auto i = wItens.find({l[0].AsInteger(), l[1].AsInteger()});
+      // Repetitions are looked for in an entry with items (as the check of a row in memory does, item
+      // by item); a repeated one, or one set aside, has no nature check.
+      if (i != wItens.end()) {
+        auto wTexto = [](const Variant& v) { return v.IsNull() ? std::string() : v.AsString(); };
+        const int wSitLinha = static_cast<int>(l[6].AsInt64Def());
+        const TNotaServicoImportada wNota{l[0].AsInteger(),
+                                          wTipLan,
+                                          wIni,
+                                          wFim,
+                                          wTexto(l[10]),
+                                          wTexto(l[14]),
+                                          wTexto(l[15]),
+                                          TVerificaoDataServico::PorExecucao(wTipLan, wData(l[8]), wPorExecucao)
+                                              ? "BDDT_EXE_SERV"
+                                              : "BDDATAEMISSAO",
+                                          wDia,
+                                          l[13]};
+        const TRepeticaoServico wRep =
+            AvaliaRepeticao(l[1].AsInteger(), wSitLinha, static_cast<int>(l[12].AsInt64Def()), wCaptura,
+                            [&] { return BuscaNotaSemVinculoBase(wNota); });
+        if (wRep == TRepeticaoServico::rsRepetido) {
+          prLista->Add_Atencao(cMensagemRepetido + DescricaoRepetido(wTexto(l[10]), wTexto(l[14]), wIni, wFim, wCodTer),
+                               false, &wPK, ciRegistroDuplicado);
+          continue;
+        }
+        if (wRep == TRepeticaoServico::rsCanceladoGuardado) {
+          // Set aside (the row in memory is marked so, neither written nor held): it leaves the
+          // session with its staged rows, so that nothing of it waits for a later run.
+          RetiraDaSessao(l[0].AsInteger(), l[1].AsInteger());
+          continue;
+        }
+      }
       ChecaNaturezasSessao(prLista, l[0].AsInteger(), l[1].AsInteger(), wTipLan != 0,
                            !l[11].IsNull() && UpperCase(Trim(l[11].AsString())) == "EX",
                            static_cast<int>(l[7].AsInt64Def()), i == wItens.end() ? decltype(i->second)() : i->second);
@@ -191,6 +234,19 @@ void TLancamentoServicoMGR::GetInconsistenciaHugeFile(TInconsistencias_KVT* prLi
                       N(wPlano[0][1]) + ", " + N(wConf[0][0]) + ", 'SER', " + N(wConf[0][1]) + ", " + N(wConf[0][2]) +
                       ")");
   TContabilizacaoTemp::ValidaContasTemp(wScript, "SER", this, GetSessaoImp(), wEmpresa.get(), prLista, 0, false);
+}
+
+void TLancamentoServicoMGR::RetiraDaSessao(int prEmp, int prChave) {
+  std::vector<std::string> wTabelas;
+  for (TDAOFactory* f : sessao_documentos::DescendentesNaSessao(this))
+    if (f->FindField("BDCODEMP") && f->FindField("BDCHAVE")) wTabelas.push_back(f->GetTableName());
+  wTabelas.push_back("TMP_OKA_EMP_TMOVSER_TEMP");
+  for (const std::string& t : wTabelas) {
+    TTextoSQL d("DELETE FROM ");
+    d.Identificador(t) << " WHERE BDSESSAO = " << GetSessaoImp() << " AND BDCODEMP = " << prEmp
+                       << " AND BDCHAVE = " << prChave;
+    Conexao().ExecSQL(d.Texto());
+  }
 }
 
 void TLancamentoServicoMGR::ChecaNaturezasSessao(TInconsistencias_KVT* prLista, int prEmp, int prChave, bool prTomado,
