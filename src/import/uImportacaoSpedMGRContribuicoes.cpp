@@ -176,6 +176,8 @@ void TImportacaoSpedMGR::CriaGerenciadoresContribuicoes() {
   FImportacaoDemaisDocumentos->SetInconsistencias(GetInconsistenciasKVT());
   // The company's stored other documents, for the review's duplicate check of each line.
   if (FOKA_EMP_TMOVDEMAISDOC_F100MGR) FOKA_EMP_TMOVDEMAISDOC_F100MGR->SetDAONotasExistentes(Variant(FCodEmp), "");
+  if (FOKA_EMP_TMOVDEMAISDOC_F100MGR && FPacoteDemaisNaSessao > 0)
+    FOKA_EMP_TMOVDEMAISDOC_F100MGR->ConfiguraSessao(FPacoteDemaisNaSessao);
   if (FPacoteServicosNaSessao > 0) FLancamentoServicoDAO->ConfiguraSessao(FPacoteServicosNaSessao);
   // Their buffers: each document leaves whole, with its children.
   FPacoteLanSer = TPacoteSped();
