@@ -30,8 +30,9 @@ END^
 -- entry's own PIS and COFINS, each in the books of the entry's SCP company when it has one.
 -- The company's plan, the integration of PIS and COFINS by period and its form of taxation come
 -- from its posting parameters at the reference of the operation date. Nothing for an entry whose
--- document type is not accounted, nor for one without the accounts of its value. An operation value
--- needs one account; PIS and COFINS need both. AVISA 1: the list lacks an account of the posting.
+-- document type is not accounted, nor for one without any account of its value. Each posting needs
+-- both accounts (one alone would leave its transaction unbalanced). AVISA 1: the list lacks an
+-- account of the posting.
 -- Withholdings, factoring values and down payments are not staged: they give no posting here.
 CREATE OR ALTER PROCEDURE SP_PRE_CONTAB_POSTAGENS_DEM (PPLANO INTEGER, PSESSAO INTEGER, PCODENQFED INTEGER,
   PFORMATRIBUTACAO INTEGER)
@@ -71,7 +72,7 @@ BEGIN
         ORDER BY P.BDREFERENCIA DESC
         INTO :wPlano, :wIntPIS, :wIntCOFINS, :wForma;
       wLetra = DECODE(CONDPGTO, 0, 'V', 1, 'P', 2, 'O', NULL);
-      wBase = 'DEMDOC' || wLetra || 'OP' || IIF(wOper = 1, 'AQUI', 'REC');
+      wBase = 'DEMDOC' || wLetra || 'OP' || TRIM(IIF(wOper = 1, 'AQUI', 'REC'));
       CODNAT = NULL; TIPOHIST = NULL; PORSCP = 1; ORDEM = 0;
       -- 1: the operation value; 2: own PIS; 3: own COFINS.
       i = 1;
@@ -104,8 +105,9 @@ BEGIN
           ELSE
           BEGIN
             FAMILIA = 'V'; LADO = 'T'; VALOR = wValor;
-            SERVE = IIF(wValor > 0, 1, 0);
+            -- Both sides, or the books would not balance.
             AVISA = IIF(COALESCE(DEBITO, 0) > 0 AND COALESCE(CREDITO, 0) > 0, 0, 1);
+            SERVE = IIF(wValor > 0 AND AVISA = 0, 1, 0);
             IF (SERVE = 1) THEN ORDEM = ORDEM + 1;
             SUSPEND;
           END

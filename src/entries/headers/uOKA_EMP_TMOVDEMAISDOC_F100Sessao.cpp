@@ -229,6 +229,8 @@ void TOKA_EMP_TMOVDEMAISDOC_F100MGR::GetInconsistenciaHugeFile(TInconsistencias_
       wScript.push_back(x.Texto());
     }
   }
+  // The tags are read by the pre-accounting only.
+  wScript.push_back("DELETE FROM TMP_TLANC_COMPL_HIST_TEMP WHERE BDSESSAO = " + std::to_string(S));
   auto wEmpresa = std::make_unique<TEdit_Codigo_Search_KVT>(nullptr);
   wEmpresa->SetValor(wEmp);
   TContabilizacaoTemp::ValidaContasTemp(wScript, "DEM", this, S, wEmpresa.get(), prLista, 0, false);
