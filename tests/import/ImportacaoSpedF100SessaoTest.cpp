@@ -301,4 +301,65 @@ TEST_F(ImportacaoSpedF100Sessao, OtherDocumentsStagedInPacketsStoreTheRowsAndPos
   EXPECT_EQ(Guardados(cEmpresaMemoria.FCodigo), wMemoria);
 }
 
+// Payments to self-employed workers: acquisitions of an autonomous document type paid to a person
+// (a CPF) get their payroll service and its link, the type whose payroll does the accounting posts
+// nothing, a company paid under the same type is posted as any other; staged in packets of one they
+// store the payroll rows, links and postings of the run in memory, by every kind of run, twice.
+TEST_F(ImportacaoSpedF100Sessao, PaymentsToSelfEmployedWorkersStagedGetThePayrollRowsOfTheRunInMemory) {
+  SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (49, 'Autônomo', '123.456.789-09', "
+      "3550308)");
+  SQL("INSERT INTO OKA_BASE_TCADTIPODEMDOC (BDCODTIPODOC, BDDESCRICAO, BDAUTONOMO) VALUES (9, 'Autônomo', 'TRUE')");
+  SQL("INSERT INTO OKA_BASE_TCADTIPODEMDOC (BDCODTIPODOC, BDDESCRICAO, BDAUTONOMO, BDCONTABAUTOFOLHA) VALUES (10, "
+      "'Autônomo pela folha', 'TRUE', 'TRUE')");
+  for (const char* c : {"(521, 1, 'DEMDOCVOPAQUIOPE(9)', 4109, 2109)", "(522, 1, 'DEMDOCVOPAQUIOPE(10)', 4110, 2110)"})
+    SQL(std::string("INSERT INTO TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, "
+                    "BDCONTACREDPROV) VALUES ") + c);
+  auto wArquivo = [](const TEmpresaF100& e) {
+    std::vector<std::string> w = ArquivoF100(e.FCNPJ, 0);
+    w.erase(w.end() - 2, w.end());
+    w.insert(w.begin() + 5, "|0150|F5|AUTONOMO PESSOA|1058||12345678909||3550308||RUA E|5||CENTRO|");
+    w.push_back(LinhaF100("0", "F5", "", "04032024", "1000,00", "50", "16,50", "76,00", "04", "1", "Autônomo"));
+    w.push_back(LinhaF100("0", "F5", "", "05032024", "2000,00", "50", "33,00", "152,00", "04", "1",
+                          "Autônomo pela folha"));
+    w.push_back(LinhaF100("0", "F1", "", "06032024", "3000,00", "50", "49,50", "228,00", "04", "1", "Autônomo"));
+    w.push_back("|F990|" + std::to_string(w.size() - 10 + 1) + "|");
+    w.push_back("|9999|" + std::to_string(w.size() + 1) + "|");
+    return w;
+  };
+  // The payroll services and links of a company's other documents, by the document.
+  auto wFolha = [this](int prEmp) {
+    return Linhas("SELECT CAST(D.BDDT_OPER AS VARCHAR(10)), A.BDCODTERRH, S.BDCODTER, CAST(S.BDDATASERV AS "
+                  "VARCHAR(10)), CAST(S.BDVALORSERV AS NUMERIC(18,2)), S.BDNRDOC, S.BDCODTIPO FROM "
+                  "TOL_OKA_EMP_TF100AUTOFOLHA A JOIN OKA_EMP_TMOVDEMAISDOC_F100 D ON D.BDCODEMP = A.BDCODEMP AND "
+                  "D.BDCHAVE = A.BDCHAVEYK LEFT JOIN HDW_BASE_TSERVTERC S ON S.BDCODEMP = A.BDCODEMP AND S.BDCODTER = "
+                  "A.BDCODTERRH AND S.BDCODSERV = A.BDCHAVERH WHERE A.BDCODEMP = " + std::to_string(prEmp) +
+                  " ORDER BY 1");
+  };
+  Executa(tfAssistida, cEmpresaMemoria.FCodigo, Grava(wArquivo(cEmpresaMemoria)));
+  EXPECT_TRUE(FRetidas.empty()) << ::testing::PrintToString(FRetidas);
+  const auto wMemoria = Guardados(cEmpresaMemoria.FCodigo);
+  const auto wFolhaMemoria = wFolha(cEmpresaMemoria.FCodigo);
+  // The person's two payments reach the payroll; only the type not accounted by it and the
+  // company's payment post.
+  ASSERT_EQ(wFolhaMemoria.size(), 2u) << ::testing::PrintToString(wFolhaMemoria) << ::testing::PrintToString(FMensagens);
+  EXPECT_EQ(std::count_if(wMemoria.begin(), wMemoria.end(), [](const std::string& l) { return l.rfind("LAN", 0) == 0; }),
+            2)
+      << ::testing::PrintToString(wMemoria);
+  teste::ConfereLivrosSped(Con());
+  FPacote = 1;
+  for (const TTipoExecucaoF100 wTipo : {tfAssistida, tfComando, tfAgendador}) {
+    const TEmpresaF100& e = cEmpresasF100[wTipo];
+    const std::string wArq = Grava(wArquivo(e));
+    for (int wRun = 1; wRun <= 2; ++wRun) {
+      SCOPED_TRACE(std::string(cNomesExecucaoF100[wTipo]) + ", run " + std::to_string(wRun));
+      Executa(wTipo, e.FCodigo, wArq);
+      EXPECT_TRUE(FRetidas.empty()) << ::testing::PrintToString(FRetidas);
+      EXPECT_EQ(Guardados(e.FCodigo), wMemoria) << Diferencas(wMemoria, Guardados(e.FCodigo));
+      EXPECT_EQ(wFolha(e.FCodigo), wFolhaMemoria) << Diferencas(wFolhaMemoria, wFolha(e.FCodigo));
+      EXPECT_EQ(Encenados(), 0);
+      teste::ConfereLivrosSped(Con());
+    }
+  }
+}
+
 }  // namespace ImportacaoSpedF100SessaoTest_

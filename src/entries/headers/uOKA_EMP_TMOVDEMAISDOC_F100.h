@@ -159,6 +159,13 @@ public:
   // otherwise the last packet, the keys, the commit and the postings in one script.
   bool GravaTemporarioNaBase() override;
   std::vector<std::string> GetScriptGravacao();
+  // The payroll services and links of the staged payments to self-employed workers of the rows
+  // without messages (not those of prComMensagem), staged as a row in memory stages them; the rows
+  // whose payroll does their accounting go to prPelaFolha. After the server's keys, the links name
+  // the entries' final keys.
+  void GeraAutoFolhaSessao(const std::set<std::pair<int, int>>& prComMensagem,
+                           std::set<std::pair<int, int>>& prPelaFolha);
+  void ChaveiaAutoFolhaSessao();
   // The import's product-link manager (not owned): its inconsistency query lists the products that
   // are missing or inconsistent (column BDCODPROD), which the record check reports.
   void SetDAOProduto(TDAOFactory* prDAO) {

@@ -10,6 +10,7 @@
 
 #include "entries/accounting/uContabilizacaoTemp.h"
 #include "entries/headers/SessaoImportacaoDocumentos.h"
+#include "entries/headers/uLancamentoServicoTercDB.h"
 #include "entries/headers/uOKA_EMP_TMOVDEMAISDOC_F100.h"
 #include "platform/enlace/servidor/BloqueioLancamento_KVT.h"
 #include "platform/enlace/servidor/SessaoUsuario.h"
@@ -196,6 +197,11 @@ void TOKA_EMP_TMOVDEMAISDOC_F100MGR::GetInconsistenciaHugeFile(TInconsistencias_
       wTags.push_back(i.Texto());
     }
   }
+  // Payments to self-employed workers of the rows without messages: their payroll services and
+  // links, as the check of a row in memory stages them; those whose payroll does the accounting post
+  // nothing here.
+  std::set<std::pair<int, int>> wPelaFolha;
+  GeraAutoFolhaSessao(wComMensagem, wPelaFolha);
   const auto wEmpresas = Conexao().ConsultaSQL("SELECT DISTINCT BDCODEMP FROM TMP_OKA_EMP_TMOVDEMDOCF100_TEMP "
                                                "WHERE BDSESSAO = " + std::to_string(S));
   if (wEmpresas.empty()) return;
@@ -222,8 +228,10 @@ void TOKA_EMP_TMOVDEMAISDOC_F100MGR::GetInconsistenciaHugeFile(TInconsistencias_
     TTextoSQL c("EXECUTE PROCEDURE SP_CRIA_PRE_CONTABILIZACAO (");
     c << S << ", " << wPlano << ", 0, 0, 'DEM', 0, " << wPar[0][1].AsInt64Def() << ")";
     wScript.push_back(c.Texto());
-    // Rows with a message post nothing.
-    for (const auto& [e, k] : wComMensagem) {
+    // Rows with a message post nothing, nor those the payroll accounts.
+    std::set<std::pair<int, int>> wSemPostagens = wComMensagem;
+    wSemPostagens.insert(wPelaFolha.begin(), wPelaFolha.end());
+    for (const auto& [e, k] : wSemPostagens) {
       TTextoSQL x("DELETE FROM TMP_TLANC_CONTABILIZACAO_TEMP WHERE BDSESSAO = ");
       x << S << " AND BDCODEMP = " << e << " AND BDCHAVE = " << k;
       wScript.push_back(x.Texto());
@@ -239,11 +247,67 @@ void TOKA_EMP_TMOVDEMAISDOC_F100MGR::GetInconsistenciaHugeFile(TInconsistencias_
   TTextoSQL f("SELECT DISTINCT P.CHAVE, P.FORMULA FROM SP_PRE_CONTAB_POSTAGENS_DEM(");
   f << wPlano << ", " << S << ", 0, 0) P WHERE P.AVISA = 1 ORDER BY P.CHAVE, P.FORMULA";
   for (const auto& l : Conexao().ConsultaSQL(f.Texto())) {
-    if (wComMensagem.count({wEmp, l[0].AsInteger()})) continue;
+    if (wComMensagem.count({wEmp, l[0].AsInteger()}) || wPelaFolha.count({wEmp, l[0].AsInteger()})) continue;
     prLista->Add_Erro_Contabil("Lançamento demais documentos - Chave: " + l[0].AsString() + " - Conta(s) da fórmula " +
                                    TextoDemDoc(l[1]) + " não informada(s) para configuração do plano on-line da empresa",
                                wPlano, GetClassificacaoIntegracao());
   }
+}
+
+void TOKA_EMP_TMOVDEMAISDOC_F100MGR::GeraAutoFolhaSessao(const std::set<std::pair<int, int>>& prComMensagem,
+                                                         std::set<std::pair<int, int>>& prPelaFolha) {
+  folha::TLancamentoServico* wServicos = FLancamentoServicoTerc;
+  TTOL_OKA_EMP_TF100AUTOFOLHAMGR* wVinculos = FTOL_OKA_EMP_TF100AUTOFOLHA;
+  if (!wServicos || !wVinculos) return;
+  // A check run again stages them anew.
+  wServicos->pLimparDao();
+  wVinculos->pLimparDao();
+  const int S = GetSessaoImp();
+  TTextoSQL q("SELECT S.* FROM TMP_OKA_EMP_TMOVDEMDOCF100_TEMP S WHERE S.BDSESSAO = ");
+  q << S << " AND S.BDIND_OPER = 1 AND (UPPER(TRIM(S.BDAUTONOMO)) = 'TRUE' OR UPPER(TRIM(S.BDCONTABAUTOFOLHA)) = "
+           "'TRUE') ORDER BY S.BDCODEMP, S.BDCHAVE";
+  if (Conexao().ValorSQL("SELECT COUNT(*) FROM (" + q.Texto() + ")").AsInt64Def() == 0) return;
+  // The rows read back into a working manager of the same kind, which stages into this one's
+  // managers of payroll services and links.
+  auto wDono = std::make_unique<TComponent>(nullptr);
+  TOKA_EMP_TMOVDEMAISDOC_F100MGR* wLinhas = CreateMgr(wDono.get(), false, true);
+  wLinhas->SetConexao(&Conexao());
+  wLinhas->CommandText(q.Texto());
+  wLinhas->SetLancamentoServicoTerc(wServicos);
+  wLinhas->SetTOL_OKA_EMP_TF100AUTOFOLHA(wVinculos);
+  for (wLinhas->First(); !wLinhas->Eof(); wLinhas->Next()) {
+    const std::pair<int, int> wDoc{wLinhas->GetCODEMP(), wLinhas->GetCHAVE()};
+    if (prComMensagem.count(wDoc)) continue;
+    const int wAntes = wVinculos->RecordCount();
+    wLinhas->GeraAutoFolhaImportacao();
+    // The link names the entry by its staged key until the server's keys are known.
+    if (wVinculos->RecordCount() != wAntes) {
+      TTextoSQL u("UPDATE TMP_OKA_EMP_TMOVDEMDOCF100_TEMP SET BDCHAVESEQ = BDCHAVE WHERE BDSESSAO = ");
+      u << S << " AND BDCODEMP = " << wDoc.first << " AND BDCHAVE = " << wDoc.second;
+      Conexao().ExecSQL(u.Texto());
+    }
+    if (wLinhas->ContabilizadoPelaFolha()) prPelaFolha.insert(wDoc);
+  }
+  wLinhas->SetLancamentoServicoTerc(nullptr);
+  wLinhas->SetTOL_OKA_EMP_TF100AUTOFOLHA(nullptr);
+}
+
+void TOKA_EMP_TMOVDEMAISDOC_F100MGR::ChaveiaAutoFolhaSessao() {
+  TDAOFactory* V = FTOL_OKA_EMP_TF100AUTOFOLHA;
+  if (!V || !V->Active() || V->IsEmpty()) return;
+  TTextoSQL k("SELECT BDCODEMP, BDCHAVESEQ, BDCHAVE FROM TMP_OKA_EMP_TMOVDEMDOCF100_TEMP WHERE BDSESSAO = ");
+  k << GetSessaoImp() << " AND BDCHAVESEQ IS NOT NULL AND BDCHAVESEQ <> BDCHAVE";
+  const auto wNovas = Conexao().ConsultaSQL(k.Texto());
+  // Through negative keys, so that a new key equal to another link's old one is not taken twice.
+  auto wTroca = [&](int prEmp, int prDe, int prPara) {
+    while (V->SearchKey("BDCODEMP;BDCHAVEYK", {Variant(prEmp), Variant(prDe)})) {
+      V->Edit();
+      V->FN("BDCHAVEYK").SetAsInteger(prPara);
+      V->Post();
+    }
+  };
+  for (const auto& l : wNovas) wTroca(l[0].AsInteger(), l[1].AsInteger(), -l[2].AsInteger());
+  for (const auto& l : wNovas) wTroca(l[0].AsInteger(), -l[2].AsInteger(), l[2].AsInteger());
 }
 
 std::vector<std::string> TOKA_EMP_TMOVDEMAISDOC_F100MGR::GetScriptGravacao() {
@@ -260,13 +324,16 @@ bool TOKA_EMP_TMOVDEMAISDOC_F100MGR::GravaTemporarioNaBase() {
   FErroGravacao.clear();
   if (!FHugeFileForTpIntegracao) return TOKA_EMP_TMOVDEMAISDOC_F100::GravaTemporarioNaBase();
   // Rows of a child or of an on-line manager the commit does not copy (withholdings, factoring,
-  // cost-centre lines, payroll services) would be lost: the confirmation is refused, nothing written.
+  // cost-centre lines) would be lost: the confirmation is refused, nothing written.
   std::string wRetidos;
   auto wRetido = [&](TDAOFactory* f) {
     wRetidos += (wRetidos.empty() ? "" : ", ") + f->GetTableNamePhysicist();
   };
+  TDAOFactory* wServicos = GetDAOOnline(cOnlineServicoTerc);
+  TDAOFactory* wVinculos = GetDAOOnline(cOnlineAutoFolha);
   for (TDAOFactory* o : FListaDAOOnLine)
-    if (o && !ContabilizacaoDaSessaoDemDoc(o) && o->GetQtdPendentes() > 0) wRetido(o);
+    if (o && o != wServicos && o != wVinculos && !ContabilizacaoDaSessaoDemDoc(o) && o->GetQtdPendentes() > 0)
+      wRetido(o);
   std::function<void(TDAOFactory*)> wFilhos = [&](TDAOFactory* prPai) {
     for (TDAOFactory* f : prPai->GetAggregates()) {
       if (!f || !f->GetPostAggregate() || f->GetTypePost() == tpFirst0) continue;
@@ -275,12 +342,6 @@ bool TOKA_EMP_TMOVDEMAISDOC_F100MGR::GravaTemporarioNaBase() {
     }
   };
   wFilhos(this);
-  // Payments to self-employed workers are posted to payroll by the check of a row in memory only.
-  TTextoSQL a("SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVDEMDOCF100_TEMP WHERE BDSESSAO = ");
-  a << GetSessaoImp() << " AND BDIND_OPER = 1 AND (UPPER(TRIM(BDAUTONOMO)) = 'TRUE' OR "
-                        "UPPER(TRIM(BDCONTABAUTOFOLHA)) = 'TRUE')";
-  if (Conexao().ValorSQL(a.Texto()).AsInt64Def() > 0)
-    wRetidos += std::string(wRetidos.empty() ? "" : ", ") + "HDW_BASE_TSERVTERC";
   if (!wRetidos.empty()) {
     FErroGravacao = "registros de " + wRetidos +
                     " não são guardados na sessão da importação dos lançamentos de demais documentos; nada foi gravado.";
@@ -289,8 +350,13 @@ bool TOKA_EMP_TMOVDEMAISDOC_F100MGR::GravaTemporarioNaBase() {
   // The last packet, then the server's keys for the new entries.
   DescarregaSessao();
   ChaveiaSessao();
+  ChaveiaAutoFolhaSessao();
   // The script runs in one transaction, rolled back whole on failure: reported instead of success.
-  return Executa_ScriptGravacao(GetScriptGravacao());
+  if (!Executa_ScriptGravacao(GetScriptGravacao())) return false;
+  // The payroll services of the entries stored and their links, in the review's transaction.
+  for (TDAOFactory* o : {wServicos, wVinculos})
+    if (o && o->GetQtdPendentes() > 0) o->CommitRetanning();
+  return true;
 }
 
 }  // namespace escrita
