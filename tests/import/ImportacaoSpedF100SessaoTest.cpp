@@ -239,7 +239,8 @@ protected:
     std::vector<std::string> w;
     static const std::regex cChave("[Cc]have:? '?[0-9]+'?");
     for (const std::string& m : FMensagens)
-      if (m.find("emais documentos") != std::string::npos || m.find("Lançamento - ") == 0)
+      if (m.find("emais documentos") != std::string::npos || m.find("DemaisDocumentos") != std::string::npos ||
+          m.find("Lançamento - ") == 0)
         w.push_back(std::regex_replace(m, cChave, "chave #"));
     std::sort(w.begin(), w.end());
     return w;

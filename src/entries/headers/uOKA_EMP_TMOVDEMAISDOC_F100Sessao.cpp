@@ -244,13 +244,19 @@ void TOKA_EMP_TMOVDEMAISDOC_F100MGR::GetInconsistenciaHugeFile(TInconsistencias_
   TContabilizacaoTemp::ValidaContasTemp(wScript, "DEM", this, S, wEmpresa.get(), prLista, 0, false);
   if (!prLista || wPlano <= 0) return;
   // The accounts the configuration lacks, as the on-line pass reports them.
-  TTextoSQL f("SELECT DISTINCT P.CHAVE, P.FORMULA FROM SP_PRE_CONTAB_POSTAGENS_DEM(");
-  f << wPlano << ", " << S << ", 0, 0) P WHERE P.AVISA = 1 ORDER BY P.CHAVE, P.FORMULA";
+  TTextoSQL f("SELECT P.CHAVE, P.FORMULA, IIF(P.FAMILIA = 'V' AND COALESCE(P.DEBITO, 0) <= 0 AND "
+              "COALESCE(P.CREDITO, 0) <= 0, 1, 0) FROM SP_PRE_CONTAB_POSTAGENS_DEM(");
+  f << wPlano << ", " << S << ", 0, 0) P WHERE P.AVISA = 1";
   for (const auto& l : Conexao().ConsultaSQL(f.Texto())) {
     if (wComMensagem.count({wEmp, l[0].AsInteger()}) || wPelaFolha.count({wEmp, l[0].AsInteger()})) continue;
     prLista->Add_Erro_Contabil("Lançamento demais documentos - Chave: " + l[0].AsString() + " - Conta(s) da fórmula " +
                                    TextoDemDoc(l[1]) + " não informada(s) para configuração do plano on-line da empresa",
                                wPlano, GetClassificacaoIntegracao());
+    // Without any account of its value the entry's accounting stops there.
+    if (l[2].AsInt64Def() == 1)
+      prLista->Add_Erro_Contabil("TfrLancamentoDemaisDocumentos: nenhuma conta de débito ou crédito configurada para "
+                                 "a contabilização.",
+                                 0, "");
   }
 }
 
