@@ -16,9 +16,11 @@
 #include <vector>
 
 #include "entries/headers/uOKA_EMP_TMOVDEMAISDOC_F100.h"
+#include "entries/installments/uOKA_EMP_TMOVDEMRETDBMGR.h"
 #include "import/ExecucaoSpedTeste.h"
 #include "import/uImportacaoSpedSemTela.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
 #include "platform/rtl/SysUtils.h"
 
 using namespace escrita;
@@ -361,6 +363,51 @@ TEST_F(ImportacaoSpedF100Sessao, PaymentsToSelfEmployedWorkersStagedGetThePayrol
       teste::ConfereLivrosSped(Con());
     }
   }
+}
+
+// A staged other document whose withholdings (a child the 'DEM' commit does not copy) are held in
+// memory: the review's confirmation is refused with the table named, and nothing is written (the
+// withholdings would be lost, the entry stored without them).
+TEST(ImportacaoSpedF100SessaoRecusa, AStagedOtherDocumentWithWithholdingsHeldInMemoryIsRefusedWhole) {
+  teste::TBancoTeste wBanco;
+  TConexaoBanco& C = wBanco.Conexao();
+  C.ExecSQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP) VALUES (3, 'Empresa')");
+  C.ExecSQL("INSERT INTO OKA_BASE_TCADTIPODEMDOC (BDCODTIPODOC, BDDESCRICAO) VALUES (5, 'Aluguel')");
+  auto wDono = std::make_unique<TComponent>(nullptr);
+  TOKA_EMP_TMOVDEMAISDOC_F100MGR* H = TOKA_EMP_TMOVDEMAISDOC_F100MGR::CreateMgr(wDono.get(), false, true);
+  TOKA_EMP_TMOVDEMRETMGR* R = TOKA_EMP_TMOVDEMRETMGR::CreateMgr(H, false, true);
+  ASSERT_EQ(R->GetParent(), H);
+  H->ConfiguraSessao(10);
+  H->Append();
+  H->FN("BDCODEMP").SetAsInteger(3);
+  H->FN("BDCHAVE").SetAsInteger(1001);
+  H->FN("BDIND_OPER").SetAsInteger(2);
+  H->FN("BDDT_OPER").SetAsDateTime(EncodeDate(2024, 3, 5));
+  H->FN("BDVL_OPER").SetAsCurrency(Currency::Parse("100"));
+  H->FN("BDCODTIPODOC").SetAsInteger(5);
+  H->FN("BDCODCSTPIS").SetAsInteger(1);
+  H->FN("BDCODCSTCOF").SetAsInteger(1);
+  H->Post();
+  R->Append();
+  R->FN("BDCODEMP").SetAsInteger(3);
+  R->FN("BDCHAVE").SetAsInteger(1001);
+  R->FN("BDVLRPIS").SetAsCurrency(Currency::Parse("0.65"));
+  R->Post();
+  H->DescarregaSessao();
+  EXPECT_EQ(H->RecordCount(), 0) << "a flushed document leaves memory";
+  auto* wRevisao = new TUtilImportacao_Padrao_Treeview(wDono.get());
+  wRevisao->SetListaDAO({H});
+  wRevisao->SetSemTela(true);
+  std::string wErro;
+  try {
+    wRevisao->ExecutaImportacao();
+  } catch (const std::exception& e) {
+    wErro = e.what();
+  }
+  EXPECT_NE(wErro.find("OKA_EMP_TMOVDEMRET"), std::string::npos) << wErro;
+  for (const char* t : {"OKA_EMP_TMOVDEMAISDOC_F100", "OKA_EMP_TMOVDEMRET", "QNAB_EMPRESAS_TLAN"})
+    EXPECT_EQ(C.ValorSQL(std::string("SELECT COUNT(*) FROM ") + t).AsInt64Def(), 0) << t;
+  teste::ConfereLivrosSped(C);
 }
 
 }  // namespace ImportacaoSpedF100SessaoTest_
