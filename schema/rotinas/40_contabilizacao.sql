@@ -10,7 +10,7 @@
 
 SET TERM ^ ;
 
--- Session tables of a kind ('ENT', 'SAI', 'SER', any case): header, items, inconsistencies, link
+-- Session tables of a kind ('ENT', 'SAI', 'SER', 'DEM', any case): header, items, inconsistencies, link
 -- table and its entry-key column. An unknown kind returns nulls.
 CREATE OR ALTER PROCEDURE SP_TABELAS_SESSAO_TIPO (PTIPO VARCHAR(5))
 RETURNS (CAB VARCHAR(63), ITENS VARCHAR(63), INCON VARCHAR(63), VINCULO VARCHAR(63), CAMPOVINCULO VARCHAR(31),
@@ -31,6 +31,11 @@ BEGIN
   BEGIN
     CAB = 'TMP_OKA_EMP_TMOVSER_TEMP';
     VINCULO = 'TOL_OKA_EMP_TMOVSER'; CAMPOVINCULO = 'BDCHAVESER';
+  END
+  ELSE IF (UPPER(TRIM(PTIPO)) = 'DEM') THEN
+  BEGIN
+    CAB = 'TMP_OKA_EMP_TMOVDEMDOCF100_TEMP';
+    VINCULO = 'TOL_OKA_EMP_TMOVDEMAISDOC'; CAMPOVINCULO = 'BDCHAVEDEMDOC'; DATA = 'BDDT_OPER';
   END
   SUSPEND;
 END^
@@ -787,6 +792,18 @@ BEGIN
       SUSPEND;
     EXIT;
   END
+  -- Other documents: their own procedure (of a later file, so called by name).
+  IF (wT = 'DEM') THEN
+  BEGIN
+    FOR EXECUTE STATEMENT ('SELECT CODEMP, CHAVE, ORDEM, CODNAT, CONDPGTO, CODSCP, DATA, REFERENCIA, FAMILIA, LADO, '
+        || 'FORMULA, TIPOHIST, VALOR, PORSCP, SERVE, AVISA, DEBITO, CREDITO, HISTORICO, COMPL '
+        || 'FROM SP_PRE_CONTAB_POSTAGENS_DEM(?, ?, ?, ?)') (:PPLANO, :PSESSAO, :PCODENQFED, :PFORMATRIBUTACAO)
+        INTO :CODEMP, :CHAVE, :ORDEM, :CODNAT, :CONDPGTO, :CODSCP, :DATA, :REFERENCIA, :FAMILIA, :LADO, :FORMULA,
+             :TIPOHIST, :VALOR, :PORSCP, :SERVE, :AVISA, :DEBITO, :CREDITO, :HISTORICO, :COMPL
+    DO
+      SUSPEND;
+    EXIT;
+  END
   IF (wT NOT IN ('ENT', 'SAI')) THEN EXIT;
   wEnt = IIF(wT = 'ENT', 1, 0);
   EXECUTE PROCEDURE SP_PRE_CONTAB_CARREGA(:PSESSAO, :PTIPO);
@@ -1390,6 +1407,9 @@ BEGIN
     ELSE IF (wTipo = 'SER') THEN
       DELETE FROM TOL_OKA_EMP_TMOVSER V WHERE EXISTS (SELECT 1 FROM TMP_COMMIT_IMP_SAIDA C
         WHERE C.BDSESSAO = :PSESSAO AND C.BDCODEMP = V.BDCODEMP AND C.BDCHAVE = V.BDCHAVESER);
+    ELSE IF (wTipo = 'DEM') THEN
+      DELETE FROM TOL_OKA_EMP_TMOVDEMAISDOC V WHERE EXISTS (SELECT 1 FROM TMP_COMMIT_IMP_SAIDA C
+        WHERE C.BDSESSAO = :PSESSAO AND C.BDCODEMP = V.BDCODEMP AND C.BDCHAVE = V.BDCHAVEDEMDOC);
   END
   -- Otherwise only rows of stored entries copied into the session (the copy keeps the stored key in
   -- BDEDITCHAVE) are posted: rows an import left staged for exits it did not commit are not.
@@ -1459,7 +1479,13 @@ BEGIN
                                       BDDCTO, BDCODUSU, BDREFERENCIA)
       VALUES (:wLivro, :wChave, :wPlano, :wDeb, :wCred, :wHist, :wData, :wValor, :wCompl, CURRENT_DATE,
               CURRENT_TIME, 100, 'TRUE', :wTrans, UPPER(TRIM(:PTIPO)) || ' ' || :wLanc, :PCODUSU, :wRef);
-      IF (wVinc IS NOT NULL) THEN
+      -- An other document is its own single item: its links have no item order, and name the books
+      -- only when they are not the entry's company's (an SCP's), as its on-line pass writes them.
+      IF (wVinc IS NOT NULL AND wTipo = 'DEM') THEN
+        EXECUTE STATEMENT ('INSERT INTO ' || wVinc || ' (BDCHAVE, BDCODEMP, ' || wCampo
+          || ', BDFORMULA, BDCODEMPNAB) VALUES (?, ?, ?, ?, ?)')
+          (:wChave, :wEmp, :wLanc, :wFormula, IIF(:wLivro = :wEmp, 0, :wLivro));
+      ELSE IF (wVinc IS NOT NULL) THEN
         EXECUTE STATEMENT ('INSERT INTO ' || wVinc || ' (BDCHAVE, BDCODEMP, ' || wCampo
           || ', BDORDEM, BDFORMULA, BDCODEMPNAB) VALUES (?, ?, ?, ?, ?, ?)')
           (:wChave, :wEmp, :wLanc, :wOrdem, :wFormula, :wLivro);

@@ -1287,6 +1287,12 @@ public:
   void SetDadosA170();
   // F100: the other document or operation as an other-document entry.
   void SetDadosF100();
+  // Above 0 (the default, cPacoteDemaisSessao): the other-document entries of the pass are staged in
+  // their import session and flushed between documents in packets of that many rows, committed from
+  // the session by the review; 0: held in memory until the review.
+  static constexpr int cPacoteDemaisSessao = 2000;
+  void SetPacoteDemaisNaSessao(int prPacote) { FPacoteDemaisNaSessao = prPacote; }
+  int FPacoteDemaisNaSessao = cPacoteDemaisSessao;
   // F200: the real-estate operation (new, or the stored one it updates) and the period's payment.
   void SetDadosF200();
   // Kind of service entry of the current A100: 1 taken (field 2 is 0), else 0 rendered.

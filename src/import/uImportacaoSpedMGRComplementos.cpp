@@ -1118,8 +1118,9 @@ void TImportacaoSpedMGR::SetDadosFinais() {
     p.Status = FStatus;
     p.Gera();
   }
-  // Other documents take the products of their lines.
-  if (FOKA_EMP_TMOVDEMAISDOC_F100MGR && !FOKA_EMP_TMOVDEMAISDOC_F100MGR->IsEmpty())
+  // Other documents take the products of their lines (staged ones in their session).
+  if (FOKA_EMP_TMOVDEMAISDOC_F100MGR &&
+      (!FOKA_EMP_TMOVDEMAISDOC_F100MGR->IsEmpty() || FOKA_EMP_TMOVDEMAISDOC_F100MGR->GetHugeFileForTpIntegracao()))
     FOKA_EMP_TMOVDEMAISDOC_F100MGR->VinculaProdutos(FCadPro_VincDAO);
   // The item writers' own completion.
   if (FImportacaoItemLancamentoEntrada) FImportacaoItemLancamentoEntrada->SetDadosFinaisImportacao(FCodEmp);

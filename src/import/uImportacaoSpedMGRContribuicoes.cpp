@@ -177,6 +177,8 @@ void TImportacaoSpedMGR::CriaGerenciadoresContribuicoes() {
   FImportacaoDemaisDocumentos->SetInconsistencias(GetInconsistenciasKVT());
   // The company's stored other documents, for the review's duplicate check of each line.
   if (FOKA_EMP_TMOVDEMAISDOC_F100MGR) FOKA_EMP_TMOVDEMAISDOC_F100MGR->SetDAONotasExistentes(Variant(FCodEmp), "");
+  if (FOKA_EMP_TMOVDEMAISDOC_F100MGR && FPacoteDemaisNaSessao > 0)
+    FOKA_EMP_TMOVDEMAISDOC_F100MGR->ConfiguraSessao(FPacoteDemaisNaSessao);
   // Staged service entries are not linked to the payroll product's stored notes (the review links a
   // row held in memory to the one it matches, keeping the payroll's values): with that product
   // installed they stay in memory.

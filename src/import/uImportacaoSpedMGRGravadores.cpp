@@ -475,6 +475,7 @@ void TImportacaoSpedMGR::SetListaSessaoDAO() {
   for (TDAOFactory* d : GetSessaoBloco1()) JuntaSessao(d, wLista);
 
   // Service documents, other documents and real-estate operations.
+  JuntaSessao(FOKA_EMP_TMOVDEMAISDOC_F100MGR, wLista);
 
   // Block K.
 

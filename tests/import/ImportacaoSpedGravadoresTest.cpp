@@ -173,7 +173,7 @@ TEST_F(ImportacaoSpedGravadores, EachPassMakesEveryManagerOnceInItsMode) {
       {"reduções Z", [](TImportacaoSpedMGR* i) -> TDAOFactory* { return i->FOKA_EMP_TREDZDAO; },
        "TMP_OKA_EMP_TREDZ_TEMP", 2000, "MRC"},
       {"demais documentos", [](TImportacaoSpedMGR* i) -> TDAOFactory* { return i->FOKA_EMP_TMOVDEMAISDOC_F100MGR; },
-       "OKA_EMP_TMOVDEMAISDOC_F100", 0, "Lançamentos de demais documentos"},
+       "TMP_OKA_EMP_TMOVDEMDOCF100_TEMP", 2000, "Lançamentos de demais documentos"},
       {"inventário", [](TImportacaoSpedMGR* i) -> TDAOFactory* { return i->FOKA_EMP_TMOVINVDAO; }, "OKA_EMP_TMOVINV", 0,
        "Lançamentos de inventário"},
       {"tanques", [](TImportacaoSpedMGR* i) -> TDAOFactory* { return i->FOKA_EMP_TCADTANQUEDAO; }, "OKA_EMP_TCADTANQUE", 0,

@@ -257,6 +257,38 @@ void TOKA_EMP_TMOVDEMAISDOC_F100MGR::CarregaProdutosInconsistentes() {
 
 void TOKA_EMP_TMOVDEMAISDOC_F100MGR::VinculaProdutos(TDAOFactory* prDaoProd) {
   if (!prDaoProd) return;
+  if (FHugeFileForTpIntegracao && GetSessaoImp() > 0) {
+    // The staged rows, by the links the products' manager holds and those it staged.
+    DescarregaSessao();
+    const int S = GetSessaoImp();
+    TTextoSQL wAtualiza("UPDATE TMP_OKA_EMP_TMOVDEMDOCF100_TEMP H SET H.BDCODPROD = ");
+    if (prDaoProd->GetHugeFileForTpIntegracao() && prDaoProd->GetSessaoImp() > 0) {
+      TTextoSQL u(wAtualiza);
+      u << "(SELECT FIRST 1 P.BDCODPROD FROM ";
+      u.Identificador(prDaoProd->GetTableName()) << " P WHERE P.BDSESSAO = " << prDaoProd->GetSessaoImp()
+        << " AND P.BDCODEMP = H.BDCODEMP AND P.BDCODSAIDA = H.BDCODPRODARQ) WHERE H.BDSESSAO = " << S << " AND EXISTS "
+        << "(SELECT 1 FROM ";
+      u.Identificador(prDaoProd->GetTableName()) << " P WHERE P.BDSESSAO = " << prDaoProd->GetSessaoImp()
+        << " AND P.BDCODEMP = H.BDCODEMP AND P.BDCODSAIDA = H.BDCODPRODARQ)";
+      Conexao().ExecSQL(u.Texto());
+    }
+    TField* wEmp = prDaoProd->FindField("BDCODEMP");
+    TField* wSaida = prDaoProd->FindField("BDCODSAIDA");
+    TField* wProd = prDaoProd->FindField("BDCODPROD");
+    if (!wEmp || !wSaida || !wProd) return;
+    // The first link of a code, as a search finds it.
+    std::set<std::pair<int, std::string>> wFeitos;
+    for (prDaoProd->First(); !prDaoProd->Eof(); prDaoProd->Next()) {
+      if (wSaida->IsNull() || wProd->IsNull() || !wFeitos.insert({wEmp->AsInteger(), wSaida->AsString()}).second)
+        continue;
+      TTextoSQL u(wAtualiza);
+      u << wProd->AsInteger() << " WHERE H.BDSESSAO = " << S << " AND H.BDCODEMP = " << wEmp->AsInteger()
+        << " AND H.BDCODPRODARQ = ";
+      u.Literal(wSaida->AsString());
+      Conexao().ExecSQL(u.Texto());
+    }
+    return;
+  }
   SetIndexFieldNamesProperty("");
   for (First(); !Eof(); Next()) {
     TField* wArq = FindField("BDCODPRODARQ");

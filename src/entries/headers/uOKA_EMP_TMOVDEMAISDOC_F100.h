@@ -141,8 +141,31 @@ public:
   void GetInicioProcessoInconsistencia(TInconsistencias_KVT* prLista) override;
   void SetDAONotasExistentes(const Variant& prEmpresa, const std::string& prFiltro) override;
 
-  // Writes into every row the item of prDaoProd linked to the file's item code (BDCODPRODARQ).
+  // Writes into every row the item of prDaoProd linked to the file's item code (BDCODPRODARQ); in
+  // session mode into the staged rows, from the links prDaoProd holds and those it staged.
   void VinculaProdutos(TDAOFactory* prDaoProd);
+
+  // ---- import session (uOKA_EMP_TMOVDEMAISDOC_F100Sessao.cpp) -----------------------------------
+  // Session mode: the entries (and the children the 'DEM' commit copies) staged in their session
+  // tables in packets of prPacote rows, flushed between documents by DescarregaSessao.
+  void ConfiguraSessao(int prPacote);
+  void DescarregaSessao();
+  // The staged entries take the server's keys.
+  void ChaveiaSessao();
+  // The check of the staged entries: the messages a row in memory gets, then the pre-accounting of
+  // the rows without any (kind 'DEM').
+  void GetInconsistenciaHugeFile(TInconsistencias_KVT* prLista) override;
+  // The confirmation: refused (nothing written) while a row the commit does not copy is held;
+  // otherwise the last packet, the keys, the commit and the postings in one script.
+  bool GravaTemporarioNaBase() override;
+  std::vector<std::string> GetScriptGravacao();
+  // The payroll services and links of the staged payments to self-employed workers of the rows
+  // without messages (not those of prComMensagem), staged as a row in memory stages them; the rows
+  // whose payroll does their accounting go to prPelaFolha. After the server's keys, the links name
+  // the entries' final keys.
+  void GeraAutoFolhaSessao(const std::set<std::pair<int, int>>& prComMensagem,
+                           std::set<std::pair<int, int>>& prPelaFolha);
+  void ChaveiaAutoFolhaSessao();
   // The import's product-link manager (not owned): its inconsistency query lists the products that
   // are missing or inconsistent (column BDCODPROD), which the record check reports.
   void SetDAOProduto(TDAOFactory* prDAO) {

@@ -422,7 +422,10 @@ void TOKA_EMP_TMOVDEMAISDOC_F100MGR::GetInsertsOnline() {
 
   if (!R.Tem()) {
     if (wOper.wDebitoProv <= 0 && wOper.wCreditoProv <= 0) return;
-    if (FTrabalho.ValorOperacao.Raw() > 0) ADDOnlineMov(dcdAmbos, wOper, FTrabalho.ValorOperacao);
+    // Posted on both sides in one posting: with one account missing (reported above) the
+    // transaction would not balance, so nothing is posted for it.
+    if (FTrabalho.ValorOperacao.Raw() > 0 && wOper.wDebitoProv > 0 && wOper.wCreditoProv > 0)
+      ADDOnlineMov(dcdAmbos, wOper, FTrabalho.ValorOperacao);
     setFactoring();
   } else {
     ADDOnlineMov(GetDC(false), wOper, FTrabalho.ValorOperacao);
