@@ -13,6 +13,7 @@
 #include "entries/items/uOKA_EMP_TMOVPROENTIMPORI.h"
 #include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
 #include "entries/taxes/OKA_EMP_TMOVDADOSTRIBUTARIOS.h"
+#include "platform/enlace/servidor/BloqueioLancamento_KVT.h"
 #include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/enlace/servidor/SessaoUsuario.h"
 #include "platform/kvt/Dialogos.h"
@@ -639,12 +640,14 @@ void TLancamentoEntradaMGR::DescarregaSessao(TInconsistencias_KVT* prLista) {
   if (!FHugeFileForTpIntegracao) return;
   if (prLista) {
     // The entry's own checks of each header, as the review gives them to an entry held in memory,
-    // while its rows are here (the review's check of a staged node sees only the session); an entry
-    // of a locked period skips the date checks there too.
+    // while its rows are here (the review's check of a staged node sees only the session): a locked
+    // period is told, and an entry of it skips the date checks there too.
     if (!FPargerMGR) FPargerMGR = TTPARGERMGR::CreateMgr(this);
+    // The packet's locks are read once, as they stand now.
+    TBloqueioLancamento_KVT::TLote wLote(*GetBloqueio());
     for (First(); !Eof(); Next()) {
       FDtLanc = GetDATAENTRADAENT();
-      FLancBloqExistente = GetBloqueio()->Execute(GetCODEMP(), GetProcessoBloqueioLanc(), FDtLanc, FDtLanc);
+      ChecaBloqueioPeriodo(prLista);
       InconsistenciasCabecalhoEntrada(prLista);
     }
     FLancBloqExistente = false;
