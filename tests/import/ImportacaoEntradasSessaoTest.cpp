@@ -450,3 +450,40 @@ TEST_F(ImportacaoEntradasSessao, EachPacketIsCheckedAgainstTheLocksAsTheyStandWh
 }
 
 }  // namespace ImportacaoEntradasSessaoTest_
+
+namespace ImportacaoEntradasSessaoTest_ {
+
+TEST_F(ImportacaoEntradasSessao, APacketThatFailsToBeWrittenLeavesNothingInTheSessionAndIsWrittenWholeAgain) {
+  const std::vector<TNotaEntrada> wNotas = {{901, "10.00", 3}, {902, "20.00", 2}};
+  ASSERT_TRUE(Executa(1, wNotas, 0));
+  NovaExecucao(5);
+  for (const TNotaEntrada& n : wNotas) Nota(2, n);
+  // The last header's issue date lies beyond what the database keeps: it is refused, the packet's
+  // last row written, after its children's rows.
+  H->Last();
+  const TDateTime wEmissao = H->FN("BDDATAEMISSAO").AsDateTime();
+  H->Edit();
+  H->FN("BDDATAEMISSAO").SetAsDateTime(TDateTime(9000000.0));
+  H->Post();
+  EXPECT_ANY_THROW(H->DescarregaSessao());
+  for (const char* t : {"TMP_OKA_EMP_TMOVENT_TEMP", "TMP_OKA_EMP_TMOVENTITENS_TEMP", "TMP_OKA_EMP_TMOVPROENT_TEMP",
+                        "TMP_OKA_EMP_TMOVENTIMPORI_TEMP", "TMP_OKA_EMP_TMOVENTPAR_TEMP"})
+    EXPECT_EQ(Encenados(t), 0) << t;
+  // Still held, every row pending: mended, the packet is written whole.
+  EXPECT_EQ(H->RecordCount(), 2);
+  H->Last();
+  H->Edit();
+  H->FN("BDDATAEMISSAO").SetAsDateTime(wEmissao);
+  H->Post();
+  H->DescarregaSessao();
+  EXPECT_EQ(Encenados("TMP_OKA_EMP_TMOVENT_TEMP"), 2);
+  EXPECT_EQ(Encenados("TMP_OKA_EMP_TMOVENTITENS_TEMP"), 5);
+  auto* u = new TUtilImportacao_Padrao_YK_Treeview(FExecucao);
+  u->SetSemTela(true);
+  u->SetListaDAO({H});
+  ASSERT_TRUE(u->ExecutaImportacao()) << H->GetErroGravacao();
+  EXPECT_EQ(Guardados(2), Guardados(1));
+  ConfereLivros();
+}
+
+}  // namespace ImportacaoEntradasSessaoTest_

@@ -653,8 +653,10 @@ void TLancamentoEntradaMGR::DescarregaSessao(TInconsistencias_KVT* prLista) {
     FLancBloqExistente = false;
   }
   const std::vector<TDAOFactory*> wFilhos = sessao_documentos::DescendentesNaSessao(this);
-  for (TDAOFactory* f : wFilhos) f->CommitRetanning();
-  CommitRetanning();
+  // The packet goes to the session in one unit of work (one commit, not one per table).
+  std::vector<TDAOFactory*> wPacote = wFilhos;
+  wPacote.push_back(this);
+  TDAOFactory::CommitRetanningJuntos(wPacote);
   for (TDAOFactory* f : wFilhos) f->pLimparDao();
   pLimparDao();
 }
