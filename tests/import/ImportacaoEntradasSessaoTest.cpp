@@ -20,6 +20,7 @@
 #include "import/uImportacaoLancamentoEntSai.h"
 #include "import/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "import/NotasEntradaTeste.h"
+#include "platform/enlace/servidor/BloqueioLancamento_KVT.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
@@ -376,6 +377,120 @@ TEST(ImportacaoEntradasSessaoLivros, AnEntryStagedInItsSessionPostsAsTheEntryKep
       EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
     }
   }
+}
+
+}  // namespace ImportacaoEntradasSessaoTest_
+
+namespace ImportacaoEntradasSessaoTest_ {
+
+TEST_F(ImportacaoEntradasSessao, TheStagedEntriesAreCheckedAgainstTheLocksAsTheyStandAtEachCheck) {
+  // The notes' entry day is 6 March 2024. Before each packet of two is written, the period locks are
+  // replaced by the case's (another company: the run's other one), and the staged entries checked.
+  struct TCaso {
+    const char* Nome;
+    bool OutraEmpresa;
+    int Sistema;  // 0: no lock
+    const char* Processo;
+    const char* Ini;
+    const char* Fim;
+    const char* Usuario;
+    bool Bloqueado;
+  };
+  const TCaso wCasos[] = {
+      {"sem bloqueio", false, 0, nullptr, "", "", "NULL", false},
+      {"último dia", false, 3, "frLancamentoEntrada", "2024-03-01", "2024-03-06", "NULL", true},
+      {"dia seguinte", false, 3, nullptr, "2024-03-07", "2024-03-31", "NULL", false},
+      {"primeiro dia", false, 3, nullptr, "2024-03-06", "2024-03-31", "NULL", true},
+      {"dia anterior", false, 3, "", "2024-02-01", "2024-03-05", "NULL", false},
+      {"outro sistema", false, 4, nullptr, "2024-03-01", "2024-03-31", "NULL", false},
+      {"outra empresa", true, 3, nullptr, "2024-03-01", "2024-03-31", "NULL", false},
+      {"outro processo", false, 3, "frLancamentoSaida", "2024-03-01", "2024-03-31", "NULL", false},
+      {"outro usuário", false, 3, nullptr, "2024-03-01", "2024-03-31", "9", false},
+      {"todo processo", false, 3, "", "2024-03-06", "2024-03-06", "NULL", true},
+      {"removido", false, 0, nullptr, "", "", "NULL", false},
+  };
+  auto wAvisos = [](const TInconsistencias_KVT& prLista) {
+    int n = 0;
+    for (const auto& i : prLista.Itens())
+      if (i.FMensagem.find("bloqueios de lançamentos") != std::string::npos) ++n;
+    return n;
+  };
+  for (int wVez = 1; wVez <= 2; ++wVez)
+    for (int wEmp : {1, 2}) {
+      NovaExecucao(2);
+      auto* wLista = new TInconsistencias_KVT(FExecucao);
+      // The second run brings notes of its own (the same notes again are the replacement's test).
+      int wNumero = 500 + 100 * wVez, wPacotes = 0;
+      for (const TCaso& c : wCasos) {
+        SQL("DELETE FROM TBLOQUEIO_LANCAMENTO");
+        if (c.Sistema > 0)
+          SQL("INSERT INTO TBLOQUEIO_LANCAMENTO (BDCODIGO, BDCODEMP, BDSISTEMA, BDPROCESSO, BDDATAINI, BDDATAFIM, "
+              "BDCODUSU) VALUES (1, " + std::to_string(c.OutraEmpresa ? 3 - wEmp : wEmp) + ", " +
+              std::to_string(c.Sistema) + ", " + (c.Processo ? "'" + std::string(c.Processo) + "'" : "NULL") + ", '" +
+              c.Ini + "', '" + c.Fim + "', " + c.Usuario + ")");
+        for (int k = 0; k < 2; ++k) Nota(wEmp, {++wNumero, "12.34", 2});
+        ++wPacotes;
+        // The flush reads the locks once for its packet and tells nothing of them; the review's check
+        // of the staged entries tells each one of a period locked as the locks stand then.
+        int wAntes = wAvisos(*wLista);
+        H->DescarregaSessao(wLista);
+        EXPECT_EQ(wAvisos(*wLista), wAntes) << c.Nome;
+        wAntes = wAvisos(*wLista);
+        H->GetInconsistenciaHugeFile(wLista);
+        // What the question asked alone answers, at the moment of the check.
+        TBloqueioLancamento_KVT wPergunta(nullptr);
+        const bool wResposta = wPergunta.Execute(wEmp, "frLancamentoEntrada", EncodeDate(2024, 3, 6), EncodeDate(2024, 3, 6));
+        EXPECT_EQ(wResposta, c.Bloqueado) << c.Nome;
+        EXPECT_EQ(wAvisos(*wLista) - wAntes, wResposta ? 2 * wPacotes : 0)
+            << c.Nome << ", empresa " << wEmp << ", vez " << wVez;
+      }
+      SQL("DELETE FROM TBLOQUEIO_LANCAMENTO");
+      auto* u = new TUtilImportacao_Padrao_YK_Treeview(FExecucao);
+      u->SetSemTela(true);
+      u->SetListaDAO({H});
+      ASSERT_TRUE(u->ExecutaImportacao()) << H->GetErroGravacao();
+      EXPECT_EQ(Valor("SELECT COUNT(*) FROM OKA_EMP_TMOVENT WHERE BDCODEMP = " + std::to_string(wEmp)), 22 * wVez);
+      EXPECT_EQ(Encenados("TMP_OKA_EMP_TMOVENT_TEMP"), 0);
+      ConfereLivros();
+    }
+  EXPECT_EQ(Guardados(1), Guardados(2));
+}
+
+}  // namespace ImportacaoEntradasSessaoTest_
+
+namespace ImportacaoEntradasSessaoTest_ {
+
+TEST_F(ImportacaoEntradasSessao, APacketThatFailsToBeWrittenLeavesNothingInTheSessionAndIsWrittenWholeAgain) {
+  const std::vector<TNotaEntrada> wNotas = {{901, "10.00", 3}, {902, "20.00", 2}};
+  ASSERT_TRUE(Executa(1, wNotas, 0));
+  NovaExecucao(5);
+  for (const TNotaEntrada& n : wNotas) Nota(2, n);
+  // The last header's issue date lies beyond what the database keeps: it is refused, the packet's
+  // last row written, after its children's rows.
+  H->Last();
+  const TDateTime wEmissao = H->FN("BDDATAEMISSAO").AsDateTime();
+  H->Edit();
+  H->FN("BDDATAEMISSAO").SetAsDateTime(TDateTime(9000000.0));
+  H->Post();
+  EXPECT_ANY_THROW(H->DescarregaSessao());
+  for (const char* t : {"TMP_OKA_EMP_TMOVENT_TEMP", "TMP_OKA_EMP_TMOVENTITENS_TEMP", "TMP_OKA_EMP_TMOVPROENT_TEMP",
+                        "TMP_OKA_EMP_TMOVENTIMPORI_TEMP", "TMP_OKA_EMP_TMOVENTPAR_TEMP"})
+    EXPECT_EQ(Encenados(t), 0) << t;
+  // Still held, every row pending: mended, the packet is written whole.
+  EXPECT_EQ(H->RecordCount(), 2);
+  H->Last();
+  H->Edit();
+  H->FN("BDDATAEMISSAO").SetAsDateTime(wEmissao);
+  H->Post();
+  H->DescarregaSessao();
+  EXPECT_EQ(Encenados("TMP_OKA_EMP_TMOVENT_TEMP"), 2);
+  EXPECT_EQ(Encenados("TMP_OKA_EMP_TMOVENTITENS_TEMP"), 5);
+  auto* u = new TUtilImportacao_Padrao_YK_Treeview(FExecucao);
+  u->SetSemTela(true);
+  u->SetListaDAO({H});
+  ASSERT_TRUE(u->ExecutaImportacao()) << H->GetErroGravacao();
+  EXPECT_EQ(Guardados(2), Guardados(1));
+  ConfereLivros();
 }
 
 }  // namespace ImportacaoEntradasSessaoTest_

@@ -1306,3 +1306,90 @@ TEST_F(XMLImportNFeSessao, EntriesStagedByTheUnattendedRunStoreTheRowsOfTheRunIn
 
 }  // namespace XMLImportNFeSessaoTest_
 
+
+
+namespace XMLImportNFeSessaoTest_ {
+
+// A period lock (company, system, process or NULL, first and last day, user or NULL), as the host's
+// lock screen keeps it.
+void Bloqueia(TConexaoBanco& prCon, int prCodigo, int prEmp, int prSistema, const char* prProcesso, const char* prIni,
+              const char* prFim, const char* prUsuario = "NULL") {
+  prCon.ExecSQL("INSERT INTO TBLOQUEIO_LANCAMENTO (BDCODIGO, BDCODEMP, BDSISTEMA, BDPROCESSO, BDDATAINI, BDDATAFIM, "
+                "BDCODUSU) VALUES (" + std::to_string(prCodigo) + ", " + std::to_string(prEmp) + ", " +
+                std::to_string(prSistema) + ", " + (prProcesso ? QuotedStr(prProcesso) : std::string("NULL")) + ", '" +
+                prIni + "', '" + prFim + "', " + prUsuario + ")");
+}
+
+TEST_F(XMLImportNFeSessao, StagedEntriesOfALockedPeriodAreToldAsTheEntriesHeldInMemory) {
+  // Notes on the days around the locks, over more than two packets.
+  const char* const cDias[] = {"2024-02-29", "2024-03-01", "2024-03-15", "2024-03-31", "2024-04-01", "2024-04-10"};
+  auto Notas = [&](const std::string& prDest) {
+    std::vector<std::string> r;
+    for (int n = 0; n < 2 * TXMLImportNFe::cPacoteEntradas + 3; ++n) {
+      std::string t = Nota(cFornecedor, prDest, 3000 + n);
+      const auto p = t.find("<dhEmi>") + 7;
+      t.replace(p, 10, cDias[n % 6]);
+      r.push_back(t);
+    }
+    return r;
+  };
+  for (int e : {1, 2}) {
+    // March locked for the entries' screen (first and last day inside), 10 April for every process;
+    // February locked by another system, 1 April for another user only.
+    Bloqueia(FBanco.Conexao(), 10 * e + 1, e, 3, "frLancamentoEntrada", "2024-03-01", "2024-03-31");
+    Bloqueia(FBanco.Conexao(), 10 * e + 2, e, 3, nullptr, "2024-04-10", "2024-04-10");
+    Bloqueia(FBanco.Conexao(), 10 * e + 3, e, 4, nullptr, "2024-02-01", "2024-02-29");
+    Bloqueia(FBanco.Conexao(), 10 * e + 4, e, 3, nullptr, "2024-04-01", "2024-04-01", "9");
+  }
+  // A company whose locks cover none of the notes' days.
+  SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODCID, BDCODUF) VALUES (3, 'Terceira', "
+      "'77888999000150', 3550308, 26)");
+  SQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) VALUES "
+      "(3, 190001, 'TRUE', 'TRUE')");
+  Bloqueia(FBanco.Conexao(), 31, 3, 3, nullptr, "2024-05-01", "2024-05-31");
+  std::vector<std::string> wLinhasRevisao;
+  TPackagesUtil::RegistraTela("TfrImportacaoNFeTreeView",
+                              ManipuladorConfirmacaoSemTela("TUtilImportacao_NFe_Treeview", &wLinhasRevisao));
+  // The lock findings of a run, and the stored entries' days.
+  auto Bloqueios = [](TXMLImportNFe* i) {
+    std::vector<std::string> r;
+    for (const auto& m : Mensagens(i))
+      if (m.find("bloqueios de lançamentos") != std::string::npos) r.push_back(m);
+    std::sort(r.begin(), r.end());
+    return r;
+  };
+  auto Dias = [&](int prEmp) {
+    return Linhas("select BDDATAENTRADAENT, count(*) from OKA_EMP_TMOVENT where BDCODEMP = " + std::to_string(prEmp) +
+                  " group by 1 order by 1");
+  };
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    TXMLImportNFe* i = nullptr;
+    {
+      teste::TExecucaoDesassistida wDesassistida;
+      i = Importa(1, Notas(cEmpresa));
+    }
+    ASSERT_NE(i, nullptr);
+    ASSERT_TRUE(i->GetEntradasNaSessao());
+    const auto wSessao = Bloqueios(i);
+    {
+      teste::TExecucaoDesassistida wDesassistida;
+      i = Importa(3, Notas("77888999000150"));
+    }
+    ASSERT_NE(i, nullptr);
+    EXPECT_EQ(Bloqueios(i), std::vector<std::string>{}) << wVez;
+    i = Importa(2, Notas(cOutra), true);
+    ASSERT_NE(i, nullptr);
+    ASSERT_FALSE(i->GetEntradasNaSessao());
+    const auto wMemoria = Bloqueios(i);
+    // The notes of 1, 15 and 31 March and of 10 April (four in each six); the second run's notes are
+    // stored already and leave the run before any check.
+    EXPECT_EQ(wSessao.size(), wVez == 1 ? 68u : 0u) << wVez;
+    EXPECT_EQ(wSessao, wMemoria) << wVez;
+    EXPECT_EQ(Dias(1), Dias(2)) << wVez;
+    EXPECT_EQ(Dias(1), Dias(3)) << wVez;
+    EXPECT_TRUE(wLinhasRevisao.empty());
+    ConfereLivros();
+  }
+}
+
+}  // namespace XMLImportNFeSessaoTest_

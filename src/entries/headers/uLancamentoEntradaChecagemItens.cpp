@@ -74,6 +74,8 @@ void TLancamentoEntradaMGR::ChecaItensSessao(TInconsistencias_KVT* prLista) {
   const bool wAjusta = A != nullptr && A->RecordCount() > 0 && A->GetENTAJUCFOP();
   int wEmp = -1, wChave = -1, wUFTer = 0;
   bool wBloqueado = false;
+  // The locks are read once for the check, as they stand now.
+  TBloqueioLancamento_KVT::TLote wLote(*GetBloqueio());
   for (const auto& l : Conexao().ConsultaSQL(q.Texto())) {
     const int wEmpLinha = l[0].AsInteger(), wChaveLinha = l[1].AsInteger();
     if (wEmpLinha != wEmp || wChaveLinha != wChave) {
@@ -86,11 +88,7 @@ void TLancamentoEntradaMGR::ChecaItensSessao(TInconsistencias_KVT* prLista) {
       wUFTer = wBloqueado ? 0 : wUFParticipante(l[6], l[7], wSigla);
       if (wBloqueado) {
         const TListaPK wPK{{"BDCODEMP", l[0]}, {"BDCHAVE", l[1]}};
-        prLista->Add_Atencao(GetDescricaoTreeViewImportacao() + " - chave " + QuotedStr(std::to_string(wChave)) + ": " +
-                                 WP_NOMEUSUARIO() +
-                                 ", você não tem permissão para gerar ou excluir nesse período, verifique os bloqueios "
-                                 "de lançamentos e encerramentos de exercício.",
-                             false, &wPK);
+        prLista->Add_Atencao(MensagemBloqueioPeriodo(wChave), false, &wPK);
       }
     }
     if (wBloqueado) continue;

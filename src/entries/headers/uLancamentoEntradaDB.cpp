@@ -13,6 +13,7 @@
 #include "entries/items/uOKA_EMP_TMOVPROENTIMPORI.h"
 #include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
 #include "entries/taxes/OKA_EMP_TMOVDADOSTRIBUTARIOS.h"
+#include "platform/enlace/servidor/BloqueioLancamento_KVT.h"
 #include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/enlace/servidor/SessaoUsuario.h"
 #include "platform/kvt/Dialogos.h"
@@ -640,18 +641,23 @@ void TLancamentoEntradaMGR::DescarregaSessao(TInconsistencias_KVT* prLista) {
   if (prLista) {
     // The entry's own checks of each header, as the review gives them to an entry held in memory,
     // while its rows are here (the review's check of a staged node sees only the session); an entry
-    // of a locked period skips the date checks there too.
+    // of a locked period skips the date checks there too (the lock itself is told by the review's
+    // check of the staged entries, ChecaItensSessao, as it stands then).
     if (!FPargerMGR) FPargerMGR = TTPARGERMGR::CreateMgr(this);
+    // The packet's locks are read once, as they stand now.
+    TBloqueioLancamento_KVT::TLote wLote(*GetBloqueio());
     for (First(); !Eof(); Next()) {
       FDtLanc = GetDATAENTRADAENT();
-      FLancBloqExistente = GetBloqueio()->Execute(GetCODEMP(), GetProcessoBloqueioLanc(), FDtLanc, FDtLanc);
+      ChecaBloqueioPeriodo(nullptr);
       InconsistenciasCabecalhoEntrada(prLista);
     }
     FLancBloqExistente = false;
   }
   const std::vector<TDAOFactory*> wFilhos = sessao_documentos::DescendentesNaSessao(this);
-  for (TDAOFactory* f : wFilhos) f->CommitRetanning();
-  CommitRetanning();
+  // The packet goes to the session in one unit of work (one commit, not one per table).
+  std::vector<TDAOFactory*> wPacote = wFilhos;
+  wPacote.push_back(this);
+  TDAOFactory::CommitRetanningJuntos(wPacote);
   for (TDAOFactory* f : wFilhos) f->pLimparDao();
   pLimparDao();
 }

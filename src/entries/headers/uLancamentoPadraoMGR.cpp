@@ -451,15 +451,7 @@ void TLancamentoPadraoMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT* pr
   const std::string wChave = QuotedStr(std::to_string(GetCHAVE()));
   const TListaPK wPK = GetObjListaPK();
 
-  FLancBloqExistente = false;
-  if (GetBloqueio()->Execute(GetCODEMP(), GetProcessoBloqueioLanc(), FDtLanc, FDtLanc)) {
-    if (prLista)
-      prLista->Add_Atencao(GetDescricaoTreeViewImportacao() + " - chave " + wChave + ": " + WP_NOMEUSUARIO() +
-                               ", você não tem permissão para gerar ou excluir nesse período, verifique os bloqueios "
-                               "de lançamentos e encerramentos de exercício.",
-                           false, &wPK);
-    FLancBloqExistente = true;
-  }
+  ChecaBloqueioPeriodo(prLista);
 
   if (FDaoEmpresas && FDaoCidades) {
     if (FDaoEmpresas->SearchKeyPos("bdCODEMP", {Variant(GetCODEMP())})) {
@@ -482,6 +474,21 @@ void TLancamentoPadraoMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT* pr
   if (!ClassNameIs("TOKA_EMP_TMOVDEMAISDOC_F100MGR") && Trim(GetESPECIE()).empty() && prLista)
     prLista->Add_Atencao("Lançamento - chave " + wChave + ": espécie não informado.", false, &wPK, ciNenhum, nullptr,
                          GetChaveSped());
+}
+
+bool TLancamentoPadraoMGR::ChecaBloqueioPeriodo(TInconsistencias_KVT* prLista) {
+  FLancBloqExistente = GetBloqueio()->Execute(GetCODEMP(), GetProcessoBloqueioLanc(), FDtLanc, FDtLanc);
+  if (FLancBloqExistente && prLista) {
+    const TListaPK wPK = GetObjListaPK();
+    prLista->Add_Atencao(MensagemBloqueioPeriodo(GetCHAVE()), false, &wPK);
+  }
+  return FLancBloqExistente;
+}
+
+std::string TLancamentoPadraoMGR::MensagemBloqueioPeriodo(int prChave) {
+  return GetDescricaoTreeViewImportacao() + " - chave " + QuotedStr(std::to_string(prChave)) + ": " + WP_NOMEUSUARIO() +
+         ", você não tem permissão para gerar ou excluir nesse período, verifique os bloqueios de lançamentos e "
+         "encerramentos de exercício.";
 }
 
 namespace uLancamentoPadraoMGR_ {

@@ -120,6 +120,11 @@ public:
   bool FindDemaisDocumentos(TLancamentoPadraoMGR* prDaoLancamento, int prChave);
 
   // ---- checks, company data, participants, log ----------------------------------------------
+  // Whether the current header's day (FDtLanc) lies in a period locked for the manager's process
+  // (kept in FLancBloqExistente); the list, when given, is told as the review tells it.
+  bool ChecaBloqueioPeriodo(TInconsistencias_KVT* prLista);
+  // What the review tells of the header of key prChave in a locked period.
+  std::string MensagemBloqueioPeriodo(int prChave);
   // Document key of the current row in a SPED-file import ("" otherwise).
   std::string GetChaveSped();
   // True when the application server says the participant is not valid.

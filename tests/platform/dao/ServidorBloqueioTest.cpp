@@ -37,25 +37,37 @@ protected:
 
 }  // namespace
 
+namespace ServidorBloqueioTest_ {
+
+struct TCasoBloqueio {
+  int Emp;
+  const char* Processo;
+  TDateTime Ini, Fim;
+  bool Bloqueado;
+};
+const TCasoBloqueio cCasos[] = {
+    {1, "frLancamentoEntrada", EncodeDate(2024, 3, 15), EncodeDate(2024, 3, 15), true},
+    {1, "FRLANCAMENTOENTRADA", EncodeDate(2024, 3, 31), EncodeDate(2024, 3, 31), true},  // last day, any case
+    {1, "frLancamentoEntrada", EncodeDate(2024, 2, 1), EncodeDate(2024, 3, 1), true},    // range touching it
+    {1, "frLancamentoEntrada", EncodeDate(2024, 4, 1), EncodeDate(2024, 4, 30), false},
+    {1, "frLancamentoSaida", EncodeDate(2024, 3, 15), EncodeDate(2024, 3, 15), false},   // another process
+    {1, "frLancamentoSaida", EncodeDate(2024, 5, 10), EncodeDate(2024, 5, 10), true},    // every process
+    {2, "frLancamentoEntrada", EncodeDate(2024, 3, 15), EncodeDate(2024, 3, 15), false}, // another company
+    {1, "frLancamentoEntrada", EncodeDate(2024, 7, 15), EncodeDate(2024, 7, 15), false}, // another system
+    {1, "frLancamentoEntrada", EncodeDate(2024, 8, 15), EncodeDate(2024, 8, 15), false}, // another user's lock
+    {1, "frLancamentoEntrada", TDateTime(), TDateTime(), false},                          // no date
+    {1, "frLancamentoEntrada", EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 1), true},    // first day
+    {1, "frLancamentoEntrada", EncodeDate(2024, 2, 29), EncodeDate(2024, 2, 29), false}, // the day before
+    {1, "frLancamentoEntrada", EncodeDate(2024, 4, 1), EncodeDate(2024, 4, 1), false},   // the day after
+    {1, "frLancamentoEntrada", EncodeDate(2024, 3, 20), TDateTime(), true},               // one date given
+};
+
+}  // namespace ServidorBloqueioTest_
+
+using namespace ServidorBloqueioTest_;
+
 TEST_F(ServidorBloqueio, ExecuteAnswersWhetherTheRangeTouchesALock) {
-  struct {
-    int Emp;
-    const char* Processo;
-    TDateTime Ini, Fim;
-    bool Bloqueado;
-  } wCasos[] = {
-      {1, "frLancamentoEntrada", EncodeDate(2024, 3, 15), EncodeDate(2024, 3, 15), true},
-      {1, "FRLANCAMENTOENTRADA", EncodeDate(2024, 3, 31), EncodeDate(2024, 3, 31), true},  // last day, any case
-      {1, "frLancamentoEntrada", EncodeDate(2024, 2, 1), EncodeDate(2024, 3, 1), true},    // range touching it
-      {1, "frLancamentoEntrada", EncodeDate(2024, 4, 1), EncodeDate(2024, 4, 30), false},
-      {1, "frLancamentoSaida", EncodeDate(2024, 3, 15), EncodeDate(2024, 3, 15), false},   // another process
-      {1, "frLancamentoSaida", EncodeDate(2024, 5, 10), EncodeDate(2024, 5, 10), true},    // every process
-      {2, "frLancamentoEntrada", EncodeDate(2024, 3, 15), EncodeDate(2024, 3, 15), false}, // another company
-      {1, "frLancamentoEntrada", EncodeDate(2024, 7, 15), EncodeDate(2024, 7, 15), false}, // another system
-      {1, "frLancamentoEntrada", EncodeDate(2024, 8, 15), EncodeDate(2024, 8, 15), false}, // another user's lock
-      {1, "frLancamentoEntrada", TDateTime(), TDateTime(), false},                          // no date
-  };
-  for (const auto& c : wCasos)
+  for (const auto& c : cCasos)
     EXPECT_EQ(FBloq->Execute(c.Emp, c.Processo, c.Ini, c.Fim), c.Bloqueado)
         << c.Emp << " " << c.Processo << " " << DateToStr(c.Ini);
   // The other system's lock, asked with that system.
@@ -73,6 +85,47 @@ TEST_F(ServidorBloqueio, LoadAnswersTheRunFromMemory) {
   EXPECT_FALSE(FBloq->Execute(1, "frLancamentoEntrada", EncodeDate(2024, 4, 2), EncodeDate(2024, 4, 2)));
   // Another process is read from the database again.
   EXPECT_FALSE(FBloq->Execute(1, "frLancamentoSaida", EncodeDate(2024, 5, 10), EncodeDate(2024, 5, 10)));
+}
+
+TEST_F(ServidorBloqueio, ABatchAnswersWhatEachQuestionAnswersAndTheNextSeesTheLocksChanged) {
+  // Company 2 locks March too, so that a batch holds two companies' locks.
+  FBanco.Conexao().ExecSQL("INSERT INTO TBLOQUEIO_LANCAMENTO (BDCODIGO, BDCODEMP, BDSISTEMA, BDPROCESSO, BDDATAINI, "
+                           "BDDATAFIM) VALUES (5, 2, 3, NULL, '2024-03-10', '2024-03-10')");
+  auto wUnico = std::make_unique<TBloqueioLancamento_KVT>(nullptr);
+  {
+    TBloqueioLancamento_KVT::TLote wLote(*FBloq);
+    for (int wVez = 1; wVez <= 2; ++wVez)
+      for (const auto& c : cCasos)
+        EXPECT_EQ(FBloq->Execute(c.Emp, c.Processo, c.Ini, c.Fim), wUnico->Execute(c.Emp, c.Processo, c.Ini, c.Fim))
+            << wVez << " " << c.Emp << " " << c.Processo << " " << DateToStr(c.Ini);
+    EXPECT_TRUE(FBloq->Execute(2, "frLancamentoEntrada", EncodeDate(2024, 3, 10), EncodeDate(2024, 3, 10)));
+    // By system: the other system's lock asked with that system, and this system's not.
+    for (int s : {3, 4})
+      for (int m : {3, 7, 8})
+        EXPECT_EQ(FBloq->Execute(1, "x", s, EncodeDate(2024, m, 2), EncodeDate(2024, m, 2)),
+                  wUnico->Execute(1, "x", s, EncodeDate(2024, m, 2), EncodeDate(2024, m, 2)))
+            << s << " " << m;
+    // The user of the session is asked for at each question.
+    DefineUsuarioSessao(9, "João");
+    EXPECT_TRUE(FBloq->Execute(1, "frLancamentoEntrada", EncodeDate(2024, 8, 1), EncodeDate(2024, 8, 1)));
+    DefineUsuarioSessao(4, "Maria");
+  }
+  // Between batches the locks change: April locked for company 2, March's and 10 May's removed.
+  FBanco.Conexao().ExecSQL("DELETE FROM TBLOQUEIO_LANCAMENTO WHERE BDCODIGO IN (1, 2, 5)");
+  FBanco.Conexao().ExecSQL("INSERT INTO TBLOQUEIO_LANCAMENTO (BDCODIGO, BDCODEMP, BDSISTEMA, BDPROCESSO, BDDATAINI, "
+                           "BDDATAFIM) VALUES (6, 2, 3, 'frLancamentoEntrada', '2024-04-01', '2024-04-30')");
+  TBloqueioLancamento_KVT::TLote wLote(*FBloq);
+  struct {
+    int Emp;
+    int Mes, Dia;
+    bool Bloqueado;
+  } wDepois[] = {{1, 3, 15, false}, {1, 5, 10, false}, {2, 3, 10, false}, {2, 4, 1, true}, {2, 4, 30, true},
+                 {2, 5, 1, false}, {1, 4, 15, false}};
+  for (const auto& c : wDepois) {
+    const TDateTime d = EncodeDate(2024, c.Mes, c.Dia);
+    EXPECT_EQ(FBloq->Execute(c.Emp, "frLancamentoEntrada", d, d), c.Bloqueado) << c.Emp << " " << DateToStr(d);
+    EXPECT_EQ(wUnico->Execute(c.Emp, "frLancamentoEntrada", d, d), c.Bloqueado) << c.Emp << " " << DateToStr(d);
+  }
 }
 
 TEST_F(ServidorBloqueio, MessageNamesTheUser) {

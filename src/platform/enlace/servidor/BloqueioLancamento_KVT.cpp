@@ -9,13 +9,15 @@
 
 namespace escrita {
 
-namespace {
+namespace BloqueioLancamento_KVT_ {
 
 int Dia(TDateTime prData) { return static_cast<int>(std::floor(prData.Value)); }
 
 std::string DataSQL(int prDia) { return "'" + FormatDateTime("yyyy-mm-dd", TDateTime(prDia)) + "'"; }
 
-}  // namespace
+}  // namespace BloqueioLancamento_KVT_
+
+using namespace BloqueioLancamento_KVT_;
 
 TBloqueioLancamento_KVT::TBloqueioLancamento_KVT(TComponent* prOwner) : TComponent(prOwner) {}
 
@@ -79,7 +81,13 @@ bool TBloqueioLancamento_KVT::Execute(int prEmpresa, const std::string& prProces
                     (FTodasDatas || (wIni >= FIniCarregado && wFim <= FFimCarregado));
   std::vector<TBloqueio> wLidos;
   const std::vector<TBloqueio>* wBloqueios = &FBloqueios;
-  if (!wNaMemoria) {
+  if (!wNaMemoria && FLote) {
+    TChaveLote wChave{prEmpresa, wSistema, UpperCase(prProcesso)};
+    auto i = FLote->find(wChave);
+    if (i == FLote->end())
+      i = FLote->emplace(std::move(wChave), LeBloqueios(prEmpresa, wSistema, prProcesso, 0, 0, true)).first;
+    wBloqueios = &i->second;
+  } else if (!wNaMemoria) {
     wLidos = LeBloqueios(prEmpresa, wSistema, prProcesso, wIni, wFim, false);
     wBloqueios = &wLidos;
   }

@@ -7,7 +7,10 @@
 // Execute answers whether a date range touches a lock; Load reads the locks of a company and
 // process once, so that the checks of a run are answered from memory.
 
+#include <map>
+#include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/rtl/Component.h"
@@ -49,6 +52,21 @@ public:
   // As above with a system code; -1 (or 0) takes the checker's system.
   bool Execute(int prEmpresa, const std::string& prProcesso, int prSistema, TDateTime prDataIni, TDateTime prDataFim);
 
+  // A batch of checks (the headers of one packet written at once): while it is open, the locks of
+  // each company, process and system asked are read once, every date, and the batch's questions
+  // answered from them by the same rule as a single question; closing it forgets them, so the next
+  // batch sees the locks as they are then. Batches do not nest.
+  class TLote {
+  public:
+    explicit TLote(TBloqueioLancamento_KVT& prBloqueio) : FBloqueio(prBloqueio) { FBloqueio.FLote.emplace(); }
+    ~TLote() { FBloqueio.FLote.reset(); }
+    TLote(const TLote&) = delete;
+    TLote& operator=(const TLote&) = delete;
+
+  private:
+    TBloqueioLancamento_KVT& FBloqueio;
+  };
+
 private:
   struct TBloqueio {
     int Ini = 0;  // days
@@ -69,6 +87,9 @@ private:
   int FFimCarregado = 0;
   bool FTodasDatas = false;
   std::vector<TBloqueio> FBloqueios;
+  // What the open batch read: company, system and process (upper case) to every lock of them.
+  using TChaveLote = std::tuple<int, int, std::string>;
+  std::optional<std::map<TChaveLote, std::vector<TBloqueio>>> FLote;
 
   std::vector<TBloqueio> LeBloqueios(int prEmpresa, int prSistema, const std::string& prProcesso, int prIni, int prFim,
                                      bool prTodas);

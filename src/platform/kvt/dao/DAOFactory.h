@@ -280,6 +280,11 @@ public:
   // Writes the rows posted in memory (and those of the children posted with it) and keeps the object
   // open; in huge-file mode the staged rows go to the session table and the local buffer is cleared.
   void CommitRetanning();
+  // CommitRetanning of each object in turn (a staged packet: the children, then their parent) in one
+  // unit of work, one commit for all: a failure leaves none of their rows written and all pending.
+  static void CommitRetanningJuntos(const std::vector<TDAOFactory*>& prObjetos);
+  // Drops the staged rows this object and its staged children hold once they are in the session.
+  void LimpaSessaoGravada();
   // Whether the confirmation of the session (GravaTemporarioNaBase) leaves its inconsistent rows,
   // with their children, staged for a later run instead of emptying the session (default false).
   void SetMantemInconsistentesNaSessao(bool prMantem) { FMantemInconsistentes = prMantem; }

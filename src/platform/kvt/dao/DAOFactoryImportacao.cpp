@@ -169,9 +169,28 @@ void TDAOFactory::CommitRetanning() {
   // Staged rows leave memory once in the session table (inside a transaction the caller opened,
   // once that transaction is over: a rollback makes them pending again).
   if (Conexao().InTransaction()) return;
+  LimpaSessaoGravada();
+}
+
+void TDAOFactory::LimpaSessaoGravada() {
   if (FHugeFileForTpIntegracao) pLimparDao();
   for (TDAOFactory* f : FAggregateDAO)
     if (f->FHugeFileForTpIntegracao && f->FPostAggregate) f->pLimparDao();
+}
+
+void TDAOFactory::CommitRetanningJuntos(const std::vector<TDAOFactory*>& prObjetos) {
+  if (prObjetos.empty()) return;
+  {
+    TConexaoBanco& wCon = prObjetos.front()->Conexao();
+    TEscopoDiario wDiario(wCon);
+    TEscopoTransacao wEscopo(wCon);
+    for (TDAOFactory* f : prObjetos) f->CommitRetanning();
+    wEscopo.Commit();
+    wDiario.Confirma();
+  }
+  // Each object's own clearing waited for the unit's commit.
+  if (prObjetos.front()->Conexao().InTransaction()) return;
+  for (TDAOFactory* f : prObjetos) f->LimpaSessaoGravada();
 }
 
 void TDAOFactory::CommitRetanningConsistentes() {
