@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -222,4 +223,51 @@ TEST_F(XMLImportNFeServicos, StagedAndInMemoryRunsStoreTheSameLinksToTheStoredDo
     if (l.rfind("V-", 0) == 0) wVinculos.push_back(l);
   EXPECT_EQ(wVinculos, (std::vector<std::string>{"V-SAI|705|705|0", "V-ENT|701|701|1", "V-ENT|703|703|1",
                                                  "V-ENT|704|704|1", "V-ENT|706|706|1"}));
+}
+
+// A second run into the same company with a note already stored and new conjugated notes (the new
+// entries' provisional keys are the keys of the entries stored by the first run): the new links
+// name their own notes' documents, the stored ones keep theirs; the second run again adds nothing.
+// Company 1 staged, company 2 in memory: the same rows; company 1's untouched by company 2's runs.
+TEST_F(XMLImportNFeServicos, ASecondRunWithNewNotesLinksEachToItsOwnDocuments) {
+  auto Chaves = [&](int prEmp) {
+    const std::string e = std::to_string(prEmp);
+    return Linhas("select 'ENT', h.BDNUMDOCINI, h.BDCHAVE, v.BDCHAVESER from OKA_EMP_TMOVENT h left join "
+                  "TOL_OKA_EMP_TMOVENT_SER v on v.BDCODEMP = h.BDCODEMP and v.BDCHAVEENT = h.BDCHAVE where "
+                  "h.BDCODEMP = " + e);
+  };
+  std::vector<std::string> wPrimeira;
+  std::vector<std::pair<int, std::vector<std::string>>> wAntes;
+  for (const auto& [wEmp, wTela] : {std::pair{1, false}, std::pair{2, true}}) {
+    SCOPED_TRACE("empresa " + std::to_string(wEmp));
+    const TEmpresaNS& e = cEmpresasNS[wEmp - 1];
+    Importa(wEmp, {NotaNS(cFornecedorNS, e.CNPJ, 801), NotaNS(cFornecedorNS, e.CNPJ, 802)}, wTela);
+    teste::ConfereLivrosRegistros(Con());
+    const auto wPrimeiraCorrida = Chaves(wEmp);
+    const std::vector<std::string> wNotas = {NotaNS(cFornecedorNS, e.CNPJ, 803), NotaNS(cFornecedorNS, e.CNPJ, 801),
+                                             NotaNS(cFornecedorNS, e.CNPJ, 804, false),
+                                             NotaNS(cFornecedorNS, e.CNPJ, 805)};
+    std::vector<std::string> wDocs;
+    for (int wVez = 1; wVez <= 2; ++wVez) {
+      SCOPED_TRACE(wVez);
+      Importa(wEmp, wNotas, wTela);
+      if (wVez == 1) wDocs = Documentos(wEmp);
+      EXPECT_EQ(Documentos(wEmp), wDocs);
+      // The first run's entries keep their keys and links.
+      const auto wAgora = Chaves(wEmp);
+      for (const auto& l : wPrimeiraCorrida) EXPECT_NE(std::find(wAgora.begin(), wAgora.end(), l), wAgora.end()) << l;
+      EXPECT_EQ(VinculosDeOutraNota(wEmp), std::vector<std::string>{});
+      for (const auto& [wOutra, wDocsOutra] : wAntes) EXPECT_EQ(Documentos(wOutra), wDocsOutra);
+      NadaNaSessao();
+      teste::ConfereLivrosRegistros(Con());
+    }
+    if (wPrimeira.empty()) wPrimeira = wDocs;
+    EXPECT_EQ(wDocs, wPrimeira);
+    wAntes.emplace_back(wEmp, wDocs);
+  }
+  std::vector<std::string> wVinculos;
+  for (const auto& l : wPrimeira)
+    if (l.rfind("V-", 0) == 0) wVinculos.push_back(l);
+  EXPECT_EQ(wVinculos, (std::vector<std::string>{"V-ENT|801|801|1", "V-ENT|802|802|1", "V-ENT|803|803|1",
+                                                 "V-ENT|805|805|1"}));
 }
