@@ -233,4 +233,40 @@ void TXMLImportNFe::ChaveiaVinculosServicoEntradas(int prEmp, int prPrimeira) {
   V->SetIndexFieldNamesProperty(wIndice);
 }
 
+void TXMLImportNFe::CancelaServicosVinculados(int prEmp, const std::string& prChaveNFe, const Variant& prData,
+                                              bool prZera) {
+  TDAOFactory* V = FVinculosServicoEnt;
+  TLancamentoServicoMGR* S = LancamentoServicoDAO;
+  TLancamentoEntradaMGR* E = LancamentoEntradaDAO;
+  if (!V || !S || !E || !V->Active() || V->IsEmpty() || S->IsEmpty()) return;
+  std::string wDigitos;
+  for (char c : prChaveNFe)
+    if (c >= '0' && c <= '9') wDigitos += c;
+  if (wDigitos.empty()) return;
+  // The run's entries of the note: those of the packet in memory and those staged before.
+  std::set<int> wEntradas;
+  for (E->First(); !E->Eof(); E->Next())
+    if (E->FN("BDCODEMP").AsInteger() == prEmp && Trim(E->FN("BDCHAVENFE").AsString()) == wDigitos)
+      wEntradas.insert(E->FN("BDCHAVE").AsInteger());
+  if (E->GetHugeFileForTpIntegracao() && E->GetSessaoImp() > 0) {
+    TTextoSQL q("SELECT BDCHAVE FROM TMP_OKA_EMP_TMOVENT_TEMP WHERE BDSESSAO = ");
+    q << E->GetSessaoImp() << " AND BDCODEMP = " << prEmp << " AND BDCHAVENFE = ";
+    q.Literal(wDigitos);
+    for (const auto& l : E->Conexao().ConsultaSQL(q.Texto())) wEntradas.insert(l[0].AsInteger());
+  }
+  std::set<int> wServicos;
+  for (V->First(); !V->Eof(); V->Next())
+    if (V->FN("BDCODEMP").AsInteger() == prEmp && wEntradas.contains(V->FN("BDCHAVEENT").AsInteger()))
+      wServicos.insert(V->FN("BDCHAVESER").AsInteger());
+  for (int k : wServicos) {
+    if (!S->SearchKey("BDCODEMP;BDCHAVE", {Variant(prEmp), Variant(k)})) continue;
+    S->Edit();
+    S->FN("BDCODSITNF").SetAsInteger(2);
+    if (!prData.IsNull()) S->FN("BDDATACANC").SetAsVariant(prData);
+    if (prZera) S->FN("BDVALORNOTA").SetAsCurrency(Currency());
+    S->Post();
+    if (LancamentoItemServicoDAO) LancamentoItemServicoDAO->ZeraValores(prEmp, k);
+  }
+}
+
 }  // namespace escrita

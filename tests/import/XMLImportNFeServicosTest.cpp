@@ -271,3 +271,31 @@ TEST_F(XMLImportNFeServicos, ASecondRunWithNewNotesLinksEachToItsOwnDocuments) {
   EXPECT_EQ(wVinculos, (std::vector<std::string>{"V-ENT|801|801|1", "V-ENT|802|802|1", "V-ENT|803|803|1",
                                                  "V-ENT|805|805|1"}));
 }
+
+// A conjugated entry cancelled by its event in the same run: the entry and the service entry
+// linked to it end cancelled (the service entry's item zeroed) alike by both paths, the link kept
+// between them; the run's other conjugated entry untouched (company 1 staged, company 2 in memory).
+TEST_F(XMLImportNFeServicos, ACancellationEventOfTheRunCancelsTheLinkedServiceEntryToo) {
+  const std::string wEvento =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?><procEventoNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\">"
+      "<evento><infEvento><chNFe>" + teste::ChaveM220(cFornecedorNS, 901) + "</chNFe><dhEvento>2024-03-20T09:00:00-03:00"
+      "</dhEvento><tpEvento>110111</tpEvento></infEvento></evento><retEvento><infEvento><cStat>135</cStat></infEvento>"
+      "</retEvento></procEventoNFe>";
+  for (const auto& [wEmp, wTela] : {std::pair{1, false}, std::pair{2, true}}) {
+    SCOPED_TRACE("empresa " + std::to_string(wEmp));
+    const TEmpresaNS& e = cEmpresasNS[wEmp - 1];
+    for (int wVez = 1; wVez <= 2; ++wVez) {
+      SCOPED_TRACE(wVez);
+      Importa(wEmp, {NotaNS(cFornecedorNS, e.CNPJ, 901), wEvento, NotaNS(cFornecedorNS, e.CNPJ, 902)}, wTela);
+      EXPECT_EQ(Documentos(wEmp), (std::vector<std::string>{
+                                      "ENT|901|2|150|1102000|100", "ENT|901|2|150|1933999|50",
+                                      "ENT|902|0|150|1102000|100", "ENT|902|0|150|1933999|50",
+                                      "SER|901|1|153|2|2|chave|1933000|0|0|5|0",
+                                      "SER|902|1|153|0|2|chave|1933000|50|50|5|2,5", "V-ENT|901|901|1",
+                                      "V-ENT|902|902|1"}));
+      EXPECT_EQ(VinculosDeOutraNota(wEmp), std::vector<std::string>{});
+      NadaNaSessao();
+      teste::ConfereLivrosRegistros(Con());
+    }
+  }
+}
