@@ -1,7 +1,5 @@
 #include "import/uImportacaoPadraoYK.h"
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -33,18 +31,6 @@ bool FamiliaNFe(TTipoDocumentoXML prTipo) {
 // The types whose importers take a nature and a participant.
 bool ComNaturezaParticipante(TTipoDocumentoXML prTipo) {
   return FamiliaNFe(prTipo) || prTipo == tdCFe || prTipo == tdCTe;
-}
-
-// Whether one of the run's files holds a line taxed by the municipal ISS (a conjugated note whose
-// service lines become service entries linked to the goods entry). Unreadable files say no.
-bool ArquivosComServicos(const std::vector<TArquivoXMLImportacao>& prArquivos) {
-  for (const TArquivoXMLImportacao& a : prArquivos) {
-    std::ifstream f(a.FCaminho, std::ios::binary);
-    if (!f) continue;
-    const std::string w((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    if (w.find("<ISSQN") != std::string::npos) return true;
-  }
-  return false;
 }
 
 }  // namespace uImportacaoPadraoYK_
@@ -223,10 +209,8 @@ void TImportacaoPadraoYK::SetDadosEspecificos() {
       n->SetDataExtemporanea(FEditDataExtemporanea->GetData());
     if (FTipoImportacaoAutomatica == tiaPulvo) n->FLancEntEmissaoPropria = SameText(Opcao("BDLANNFEEMITIDA"), "TRUE");
     // A run without a screen keeps its entries in the run's session until the review, not in memory:
-    // the command line, the scheduler and the headless review of an attended process alike. The
-    // goods-to-service links of conjugated notes are not yet written right from staged entries: an
-    // attended run whose files hold such notes keeps its entries in memory.
-    n->SetEntradasNaSessao(!FChamarTreeview && (TAmbiente::GetDesassistido() || !ArquivosComServicos(wArquivos)));
+    // the command line, the scheduler and the headless review of an attended process alike.
+    n->SetEntradasNaSessao(!FChamarTreeview);
   }
 }
 

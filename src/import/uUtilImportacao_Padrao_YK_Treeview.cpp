@@ -13,6 +13,7 @@
 #include "entries/accounting/uOKA_EMP_TMOVOPIMOBILIARIA_F200DBMGR.h"
 #include "entries/headers/OKA_BASE_TCADINFCOM.h"
 #include "entries/headers/Observacao.h"
+#include "entries/headers/SessaoImportacaoDocumentos.h"
 #include "entries/headers/uLancamentoEntradaDB.h"
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "entries/headers/uLancamentoSaidaSessaoFilhos.h"
@@ -428,11 +429,9 @@ void TUtilImportacao_Padrao_YK_Treeview::ChaveiaVinculosServicoSaidas(TDAOFactor
   auto* wSer = dynamic_cast<TLancamentoServicoMGR*>(PesquisaDAONodo(nodo::cServicos));
   TDAOFactory* V = wSer ? wSer->GetTOL_OKA_EMP_TMOVSAI_SERMGR() : nullptr;
   if (!V || !V->Active() || V->IsEmpty()) return;
-  TTextoSQL k("SELECT BDCHAVE FROM TMP_OKA_EMP_TMOVSAI_TEMP WHERE BDSESSAO = ");
-  k << prSaidas->GetSessaoImp() << " AND BDCODEMP = " << prEmp << " AND BDEDITCHAVE IS NULL ORDER BY BDCHAVE";
-  std::vector<std::pair<int, int>> wNovas;
-  for (const auto& l : prSaidas->Conexao().ConsultaSQL(k.Texto()))
-    wNovas.emplace_back(l[0].AsInteger(), prPrimeira + static_cast<int>(wNovas.size()));
+  const std::vector<std::pair<int, int>> wNovas =
+      sessao_documentos::ChavesFinaisSessao(prSaidas, "TMP_OKA_EMP_TMOVSAI_TEMP", prSaidas->GetSessaoImp(), prEmp,
+                                            prPrimeira);
   // Through negative keys, so that a new key equal to another link's old one is not taken twice.
   auto wTroca = [&](int prDe, int prPara) {
     while (V->SearchKey("BDCODEMP;BDCHAVESAI", {Variant(prEmp), Variant(prDe)})) {

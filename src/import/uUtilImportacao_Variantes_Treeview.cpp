@@ -188,7 +188,13 @@ void TUtilImportacao_NFe_Treeview::AjustaChavesImportacaoTOL_SER(const std::stri
     return;
   }
   if (wSer->GetQtdChavesImportacao() == 0) return;
-  if (!wLink->IsEmpty()) wSer->VinculaLanSaiImportacao(wMov->GetSessaoImp(), GetInconsistencias());
+  // Each side's links against its own session: the exits' linking run again with the entries'
+  // session would find none of its exits there and take its service keys through the map twice.
+  if (wLink->IsEmpty()) return;
+  if (wSaida)
+    wSer->VinculaLanSaiImportacao(wMov->GetSessaoImp(), GetInconsistencias());
+  else
+    wSer->VinculaLanEntImportacao(wMov->GetSessaoImp(), GetInconsistencias());
 }
 
 void TUtilImportacao_NFe_Treeview::GetAposChaveServidor() {

@@ -270,6 +270,17 @@ public:
   // A service entry of the company (prTipLan 0 issued, 1 received) carrying the note's access key
   // is stored.
   bool ServicoGuardado(int prCodEmp, const std::string& prChaveNFe, int prTipLan);
+  // The links of the service entries to the staged entries of prEmp (held in memory under the
+  // entries' provisional keys, kept in BDCHAVEENTALT) take the keys the keying of the entries'
+  // session is about to give them (prPrimeira: the company's first new key); the link of an entry
+  // the commit leaves staged (inconsistent) is not written. Run by the entries' commit, before the
+  // review writes the service entries with their links.
+  void ChaveiaVinculosServicoEntradas(int prEmp, int prPrimeira);
+  // The service entries linked to the run's entries of company prEmp with access key prChaveNFe
+  // (held in memory or staged, under the provisional keys the links carry during the run) are
+  // cancelled with them: situation 2, the cancellation's date prData, the value zeroed with prZera,
+  // their item lines zeroed in every case.
+  void CancelaServicosVinculados(int prEmp, const std::string& prChaveNFe, const Variant& prData, bool prZera);
   // ---- DIFAL share of the lines ------------------------------------------------------------
   // The note's DIFAL total for the side written (exits: the destination's share, entries: the
   // issuer's state's), known before the lines.

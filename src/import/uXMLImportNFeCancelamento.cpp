@@ -422,6 +422,8 @@ std::vector<std::string> TXMLImportNFe::GetDadosNotasCanceladas() {
       AddLogProcesso("Cancelando nota de entrada da sessão: " + wChave);
       wAchou = true;
     }
+    // The service entries of a conjugated entry of the run go with it.
+    if (wChave != "INUT" && wAchou) CancelaServicosVinculados(FCodEmp, wChave, wData, wZera);
     if (wAchou) continue;
     if (wChave == "INUT")
       wMensagens.insert("Nota de inutilização não encontrada. Arquivo: '" + wArquivo + "'");

@@ -1,8 +1,13 @@
 // Services inside an NF-e: which lines of a conjugated note are services taxed by the municipal ISS,
-// the service nature of their items and the test of a service line already met in the run.
+// the service nature of their items, the test of a service line already met in the run, and the
+// links of the service entries to staged entries following those entries to their final keys.
+#include <map>
+#include <set>
 #include <string>
 
 #include "entries/headers/NaturezaOperacao.h"
+#include "entries/headers/SessaoImportacaoDocumentos.h"
+#include "entries/headers/uLancamentoEntradaDB.h"
 #include "entries/headers/uLancamentoServicoDB.h"
 #include "entries/headers/uTOL_OKA_EMP_TMOVENT_SER.h"
 #include "entries/headers/uTOL_OKA_EMP_TMOVSAI_SER.h"
@@ -73,6 +78,11 @@ void TXMLImportNFe::CriaDAOServicos() {
   LancamentoServicoDAO->AddAggregateDAO(R);
   FVinculosServicoSai = LancamentoServicoDAO->GetTOL_OKA_EMP_TMOVSAI_SERMGR();
   FVinculosServicoEnt = LancamentoServicoDAO->GetTOL_OKA_EMP_TMOVENT_SERMGR();
+  // Staged entries take their final keys only at their commit, which comes before the service
+  // entries' (the review writes its nodes in the order of GetListaDAOImportacao).
+  if (LancamentoEntradaDAO)
+    LancamentoEntradaDAO->SetAntesChaveiaSessao(
+        [this](int prEmp, int prPrimeira) { ChaveiaVinculosServicoEntradas(prEmp, prPrimeira); });
   ImportacaoLancamentoServico = wGuarda(new TImportacaoLancamentoServico(this));
   ImportacaoLancamentoServico->SetDAOLancamento(LancamentoServicoDAO);
   ImportacaoLancamentoServico->SetDAOTerceiro(TerceiroDAO);
@@ -178,19 +188,85 @@ void TXMLImportNFe::SetImportacaoLancamentoServico(TImportacaoMovProPadrao* prIm
   if (VerificaDuplicidade(prImportacaoMovPro, wEmp, wChaveLan, wChaveSer, P->GetRecNo())) return;
   T->SetRegistro(false, true, false, false);
 
-  // The link, once per pair of keys; the exits' setter also keeps the first key it got.
+  // The link, once per pair of keys; the exits' setter also keeps the first key it got, and so
+  // does the entries' link here (the key of a staged entry changes at its commit).
   auto wLiga = [&](auto* V, const char* prCampos, auto prSetChaveLan) {
     if (!V || V->SearchKey(prCampos, {Variant(wEmp), Variant(wChaveLan), Variant(wChaveSer)})) return;
     V->Append();
     V->SetCODEMP(wEmp);
     (V->*prSetChaveLan)(wChaveLan);
     V->SetCHAVESER(wChaveSer);
+    if (TField* a = V->FindField("BDCHAVEENTALT"); a && a->IsNull()) a->SetAsInteger(wChaveLan);
     V->Post();
   };
   if (wSaida)
     wLiga(L->GetTOL_OKA_EMP_TMOVSAI_SERMGR(), "BDCODEMP;BDCHAVESAI;BDCHAVESER", &TTOL_OKA_EMP_TMOVSAI_SER::SetCHAVESAI);
   else
     wLiga(L->GetTOL_OKA_EMP_TMOVENT_SERMGR(), "BDCODEMP;BDCHAVEENT;BDCHAVESER", &TTOL_OKA_EMP_TMOVENT_SER::SetCHAVEENT);
+}
+
+void TXMLImportNFe::ChaveiaVinculosServicoEntradas(int prEmp, int prPrimeira) {
+  TDAOFactory* V = FVinculosServicoEnt;
+  TLancamentoEntradaMGR* E = LancamentoEntradaDAO;
+  if (!V || !V->Active() || V->IsEmpty() || !E) return;
+  std::set<int> wRetidas;
+  const auto wPares = sessao_documentos::ChavesFinaisSessao(E, "TMP_OKA_EMP_TMOVENT_TEMP", E->GetSessaoImp(), prEmp,
+                                                            prPrimeira, &wRetidas);
+  const std::map<int, int> wFinais(wPares.begin(), wPares.end());
+  TField* wAlt = V->FindField("BDCHAVEENTALT");
+  TField* wMarca = V->FindField("BDINCONSISTENTE");
+  // Unsorted, so that a link that takes its new key stays where the walk left it.
+  const std::string wIndice = V->GetIndexFieldNamesProperty();
+  V->SetIndexFieldNamesProperty("");
+  for (V->First(); !V->Eof(); V->Next()) {
+    if (V->FN("BDCODEMP").AsInteger() != prEmp) continue;
+    // By the key the link was written with: the review may have pointed it elsewhere since (a
+    // stored entry of the same document), and then it no longer names a staged entry.
+    const int wProvisoria = wAlt && !wAlt->IsNull() ? wAlt->AsInteger() : V->FN("BDCHAVEENT").AsInteger();
+    const auto f = wFinais.find(wProvisoria);
+    if (f == wFinais.end() || V->FN("BDCHAVEENT").AsInteger() != wProvisoria) continue;
+    V->Edit();
+    V->FN("BDCHAVEENT").SetAsInteger(f->second);
+    if (wMarca && wRetidas.contains(wProvisoria)) wMarca->SetAsInteger(1);
+    V->Post();
+  }
+  V->SetIndexFieldNamesProperty(wIndice);
+}
+
+void TXMLImportNFe::CancelaServicosVinculados(int prEmp, const std::string& prChaveNFe, const Variant& prData,
+                                              bool prZera) {
+  TDAOFactory* V = FVinculosServicoEnt;
+  TLancamentoServicoMGR* S = LancamentoServicoDAO;
+  TLancamentoEntradaMGR* E = LancamentoEntradaDAO;
+  if (!V || !S || !E || !V->Active() || V->IsEmpty() || S->IsEmpty()) return;
+  std::string wDigitos;
+  for (char c : prChaveNFe)
+    if (c >= '0' && c <= '9') wDigitos += c;
+  if (wDigitos.empty()) return;
+  // The run's entries of the note: those of the packet in memory and those staged before.
+  std::set<int> wEntradas;
+  for (E->First(); !E->Eof(); E->Next())
+    if (E->FN("BDCODEMP").AsInteger() == prEmp && Trim(E->FN("BDCHAVENFE").AsString()) == wDigitos)
+      wEntradas.insert(E->FN("BDCHAVE").AsInteger());
+  if (E->GetHugeFileForTpIntegracao() && E->GetSessaoImp() > 0) {
+    TTextoSQL q("SELECT BDCHAVE FROM TMP_OKA_EMP_TMOVENT_TEMP WHERE BDSESSAO = ");
+    q << E->GetSessaoImp() << " AND BDCODEMP = " << prEmp << " AND BDCHAVENFE = ";
+    q.Literal(wDigitos);
+    for (const auto& l : E->Conexao().ConsultaSQL(q.Texto())) wEntradas.insert(l[0].AsInteger());
+  }
+  std::set<int> wServicos;
+  for (V->First(); !V->Eof(); V->Next())
+    if (V->FN("BDCODEMP").AsInteger() == prEmp && wEntradas.contains(V->FN("BDCHAVEENT").AsInteger()))
+      wServicos.insert(V->FN("BDCHAVESER").AsInteger());
+  for (int k : wServicos) {
+    if (!S->SearchKey("BDCODEMP;BDCHAVE", {Variant(prEmp), Variant(k)})) continue;
+    S->Edit();
+    S->FN("BDCODSITNF").SetAsInteger(2);
+    if (!prData.IsNull()) S->FN("BDDATACANC").SetAsVariant(prData);
+    if (prZera) S->FN("BDVALORNOTA").SetAsCurrency(Currency());
+    S->Post();
+    if (LancamentoItemServicoDAO) LancamentoItemServicoDAO->ZeraValores(prEmp, k);
+  }
 }
 
 }  // namespace escrita

@@ -68,7 +68,8 @@ std::vector<TDAOFactory*> DescendentesNaSessao(TDAOFactory* prPai) {
 }
 
 void ChaveiaSessao(TDAOFactory* prDAO, int prSessao, const char* prTabelaSessao, const char* prProcedimento,
-                   const std::string& prDescricao, const std::function<int(int, int)>& prReserva) {
+                   const std::string& prDescricao, const std::function<int(int, int)>& prReserva,
+                   const std::function<void(int, int)>& prAntes) {
   if (prSessao <= 0) return;
   TConexaoBanco& c = prDAO->Conexao();
   TTextoSQL w("SELECT BDCODEMP, SUM(IIF(BDEDITCHAVE IS NULL, 1, 0)) FROM ");
@@ -82,10 +83,25 @@ void ChaveiaSessao(TDAOFactory* prDAO, int prSessao, const char* prTabelaSessao,
         throw Exception("O servidor não reservou chaves para os " + prDescricao + " da empresa " + std::to_string(wEmp) +
                         ".");
     }
+    if (prAntes) prAntes(wEmp, wPrimeira);
     TTextoSQL e("EXECUTE PROCEDURE ");
     e.Identificador(prProcedimento) << "(" << prSessao << ", " << wEmp << ", " << wPrimeira << ")";
     c.ExecSQL(e.Texto());
   }
+}
+
+std::vector<std::pair<int, int>> ChavesFinaisSessao(TDAOFactory* prDAO, const char* prTabelaSessao, int prSessao,
+                                                    int prEmp, int prPrimeira, std::set<int>* prInconsistentes) {
+  TTextoSQL w("SELECT BDCHAVE, BDEDITCHAVE, BDINCONSISTENTE FROM ");
+  w.Identificador(prTabelaSessao) << " WHERE BDSESSAO = " << prSessao << " AND BDCODEMP = " << prEmp
+                                  << " ORDER BY BDCHAVE";
+  std::vector<std::pair<int, int>> r;
+  int wProxima = prPrimeira;
+  for (const auto& l : prDAO->Conexao().ConsultaSQL(w.Texto())) {
+    r.emplace_back(l[0].AsInteger(), l[1].IsNull() ? wProxima++ : l[1].AsInteger());
+    if (prInconsistentes && !l[2].IsNull() && l[2].AsInt64Def() > 0) prInconsistentes->insert(l[0].AsInteger());
+  }
+  return r;
 }
 
 void VinculaParticipantesSessao(const char* prCabecalhoSessao, int prSessao, std::vector<std::string>& prScript) {

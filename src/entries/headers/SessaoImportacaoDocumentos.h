@@ -6,6 +6,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace escrita {
@@ -37,9 +38,21 @@ std::vector<TDAOFactory*> DescendentesNaSessao(TDAOFactory* prPai);
 // The staged headers of session prSessao in prTabelaSessao take their final keys, company by company:
 // the new ones (no BDEDITCHAVE) a block reserved by prReserva(company, count) (which answers the
 // highest key of the block), through procedure prProcedimento(session, company, first key). A block
-// refused is reported with prDescricao ("lançamentos de entrada").
+// refused is reported with prDescricao ("lançamentos de entrada"). prAntes(company, first key of its
+// block, 0 when it has no new header), when given, runs before each company's procedure, while the
+// staged keys are still the provisional ones.
 void ChaveiaSessao(TDAOFactory* prDAO, int prSessao, const char* prTabelaSessao, const char* prProcedimento,
-                   const std::string& prDescricao, const std::function<int(int, int)>& prReserva);
+                   const std::string& prDescricao, const std::function<int(int, int)>& prReserva,
+                   const std::function<void(int, int)>& prAntes = {});
+
+// The key each staged header of company prEmp in session prSessao of prTabelaSessao takes by the
+// keying routine's rule (SP_CHAVEIA_SESSAO_DOCUMENTOS), read before the keying: in the order of the
+// staged keys the new ones prPrimeira, prPrimeira + 1, ..., one that edits a stored document that
+// document's key. Pairs of staged key and final key; with prInconsistentes, the staged keys of the
+// headers marked inconsistent (BDINCONSISTENTE above 0: the commit stores none of them).
+std::vector<std::pair<int, int>> ChavesFinaisSessao(TDAOFactory* prDAO, const char* prTabelaSessao, int prSessao,
+                                                    int prEmp, int prPrimeira,
+                                                    std::set<int>* prInconsistentes = nullptr);
 
 // Appended to a session commit's script: before the kind's commit, the staged headers of
 // prCabecalhoSessao take the participants registered by then (by their document; the foreign ones by

@@ -666,7 +666,8 @@ void TLancamentoEntradaMGR::ChaveiaSessao() {
   if (!FHugeFileForTpIntegracao) return;
   sessao_documentos::ChaveiaSessao(this, GetSessaoImp(), "TMP_OKA_EMP_TMOVENT_TEMP", "SP_CHAVEIA_SESSAO_ENTRADA",
                                    "lançamentos de entrada",
-                                   [](int prEmp, int prQtd) { return GetChaveLancamento(prEmp, 0, prQtd); });
+                                   [](int prEmp, int prQtd) { return GetChaveLancamento(prEmp, 0, prQtd); },
+                                   FAntesChaveiaSessao);
 }
 
 void TLancamentoEntradaMGR::GetInconsistenciaHugeFile(TInconsistencias_KVT* prLista) {

@@ -127,6 +127,10 @@ public:
   // The new staged entries of the session (those that edit no stored entry) take the server's keys,
   // company by company; their staged trees follow them.
   void ChaveiaSessao();
+  // Run before each company's keying of the session (company, first new key), while the staged keys
+  // are still the provisional ones: rows the run holds outside the session that name staged entries
+  // (the links of the NF-e run's service entries) follow them.
+  void SetAntesChaveiaSessao(std::function<void(int, int)> prAntes) { FAntesChaveiaSessao = std::move(prAntes); }
   // The check of the session (the review's, for a staged node): the accounts of the staged entries
   // and their pre-accounting rows, company by company, as the set-wise accounting builds them (the
   // postings an entry held in memory gets from its items' on-line accounting); the database's
@@ -194,6 +198,7 @@ private:
   std::map<int, std::string> FCondicaoSegreg;
   // The tables the entries commit copies (ConfiguraSessao), for the children staged later.
   std::set<std::string> FTabelasCopiadasSessao;
+  std::function<void(int, int)> FAntesChaveiaSessao;
 };
 
 }  // namespace escrita

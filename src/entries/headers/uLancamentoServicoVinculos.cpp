@@ -31,12 +31,15 @@ struct TConfVinculo {
   const char* FNaturezas;      // natures of the service part of a conjugated note
   const char* FDescricao;      // "saída" / "entrada" in the message
   bool FSemCidade;             // second search of a stored entry without the city
+  const char* FCidade;         // the stored entry's city (an incoming entry keeps none: its participant's)
 };
 
 constexpr TConfVinculo cSaida{"BDCHAVESAI", "TMP_OKA_EMP_TMOVSAI_TEMP", "OKA_INCON_TMOVSAI", "OKA_EMP_TMOVSAI",
-                              "OKA_EMP_TMOVSAIITENS", "'5933999', '6933999', '7933999'", "saída", true};
+                              "OKA_EMP_TMOVSAIITENS", "'5933999', '6933999', '7933999'", "saída", true,
+                              "s.bdCODCID"};
 constexpr TConfVinculo cEntrada{"BDCHAVEENT", "TMP_OKA_EMP_TMOVENT_TEMP", "OKA_INCON_TMOVENT", "OKA_EMP_TMOVENT",
-                                "OKA_EMP_TMOVENTITENS", "'1933999', '2933999', '3933999'", "entrada", false};
+                                "OKA_EMP_TMOVENTITENS", "'1933999', '2933999', '3933999'", "entrada", false,
+                                "(select t.BDCODCID from TTERCEIRO t where t.BDCODTER = s.BDCODTER) as BDCODCID"};
 
 // A stored goods entry of a conjugated note, read once for step 2 of the linking.
 struct TLanArmazenado {
@@ -196,8 +199,8 @@ void TLancamentoServicoMGR::VinculaLanImportacao(TDAOFactory* prLinks, const lan
           wPeriodo += " and s.BDDATAEMISSAO <= " + QuotedStr(FormatDateTime("yyyy-mm-dd", p->GetDataFimPeriodo()));
         break;
       }
-    wSQL->CommandText(std::string("SELECT s.bdCODEMP, s.bdCHAVE, s.bdCODTER, s.bdNUMDOCINI, s.bdNUMDOCFIM, "
-                                  "s.bdCODCID, s.bdDATAEMISSAO, s.bdESPECIE, s.bdSERIE FROM ") +
+    wSQL->CommandText(std::string("SELECT s.bdCODEMP, s.bdCHAVE, s.bdCODTER, s.bdNUMDOCINI, s.bdNUMDOCFIM, ") +
+                      prConf.FCidade + ", s.bdDATAEMISSAO, s.bdESPECIE, s.bdSERIE FROM " +
                       prConf.FTabelaLan + " s WHERE s.BDCODEMP = " + IntToStr(FCodEmpresa) +
                       " and exists (select 1 from " + prConf.FTabelaItens +
                       " i where i.BDCODEMP = s.BDCODEMP and i.BDCHAVE = s.BDCHAVE and i.BDCODNAT in (" +
