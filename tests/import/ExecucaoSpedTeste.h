@@ -27,6 +27,8 @@
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/TipoImportacaoAutomatica.h"
+#include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
+#include "platform/kvt/controles/MaskEdit_Search.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
 #include "platform/vcl/CheckBox_Padrao_KVT.h"
@@ -280,6 +282,20 @@ protected:
   T* Controle() {
     FEdits.push_back(std::make_unique<T>(nullptr));
     return static_cast<T*>(FEdits.back().get());
+  }
+  // The importer of an attended run of March 2024 with every option on but prDesligadas, participant
+  // 45 for model documents and nature 5949000 for cancelled notes.
+  std::unique_ptr<TImportacaoSpedMGR> ImportadorMarco(int prEmpresa, const std::string& prArquivo,
+                                                      const std::vector<std::string>& prDesligadas = {}) {
+    auto w = ImportadorSpedTeste(FDono.get(), prEmpresa, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), prArquivo,
+                                 FCaixas, prDesligadas);
+    auto* wTer = Controle<TEdit_Codigo_Search_KVT>();
+    wTer->SetValor(45);
+    w->SetEditCodTerMod2(wTer);
+    auto* wNat = Controle<TMaskEdit_Search>();
+    wNat->SetText("5949000");
+    w->SetEditCodNatNotasCanc(wNat);
+    return w;
   }
 };
 

@@ -69,15 +69,7 @@ protected:
   // An attended run of March 2024 with every option on (product lines as FProdutos), participant 45
   // for model documents and nature 5949000 for cancelled notes; the review confirms without a screen.
   std::unique_ptr<TImportacaoSpedMGR> Importador(int prEmpresa, const std::string& prArquivo) {
-    auto w = teste::ImportadorSpedTeste(FDono.get(), prEmpresa, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31),
-                                        prArquivo, FCaixas, {FProdutos ? "" : "FEditckLancamentoProduto"});
-    auto* wTer = Controle<TEdit_Codigo_Search_KVT>();
-    wTer->SetValor(45);
-    w->SetEditCodTerMod2(wTer);
-    auto* wNat = Controle<TMaskEdit_Search>();
-    wNat->SetText("5949000");
-    w->SetEditCodNatNotasCanc(wNat);
-    return w;
+    return ImportadorMarco(prEmpresa, prArquivo, {FProdutos ? "" : "FEditckLancamentoProduto"});
   }
 
   // Exits of a company: number, model, participant, situation, PIS and COFINS of their C300/C350 row.

@@ -83,15 +83,7 @@ protected:
     TRevisaoBilhetesMarcados::FAviso = prAviso;
     TRevisaoBilhetesMarcados::FRetido = prRetido;
     FRetidas.clear();
-    auto w = teste::ImportadorSpedTeste(FDono.get(), prEmp, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31),
-                                        Grava(prLinhas), FCaixas, {"FEditckLancamentoProduto"});
-    auto* wTer = Controle<TEdit_Codigo_Search_KVT>();
-    wTer->SetValor(45);
-    w->SetEditCodTerMod2(wTer);
-    auto* wNat = Controle<TMaskEdit_Search>();
-    wNat->SetText("5949000");
-    w->SetEditCodNatNotasCanc(wNat);
-    teste::ExecutaSpedAssistida(*w);
+    teste::ExecutaSpedAssistida(*ImportadorMarco(prEmp, Grava(prLinhas), {"FEditckLancamentoProduto"}));
   }
 
   std::vector<std::string> Guardados(int prEmp) { return teste::BilhetesGuardadosTeste(Con(), prEmp); }
