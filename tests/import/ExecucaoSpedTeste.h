@@ -283,6 +283,41 @@ protected:
     FEdits.push_back(std::make_unique<T>(nullptr));
     return static_cast<T*>(FEdits.back().get());
   }
+  // A run of prArquivo into prEmpresa (March 2024) of one of three kinds: attended (the keys checked
+  // first, the review confirming without a screen), the command's run without anyone to answer, or
+  // the scheduler's (its run, then the review without a screen as the scheduler confirms). prPrepara
+  // sets the importer up before it reads; prContribuicoes: an EFD Contribuições file. The lines kept
+  // back go to FRetidas; the findings of an attended or scheduler run are returned (the command's
+  // run keeps its own).
+  enum TTipoExecucaoSped { tsAssistida, tsComando, tsAgendador };
+  std::vector<std::string> ExecutaSpedPorTipo(TTipoExecucaoSped prTipo, int prEmpresa, const std::string& prArquivo,
+                                              bool prContribuicoes,
+                                              const std::function<void(TImportacaoSpedMGR&)>& prPrepara) {
+    FRetidas.clear();
+    if (prTipo == tsComando) {
+      TImportacaoSpedSemTela w(prEmpresa, prArquivo);
+      w.SetAntesDeLer(prPrepara);
+      FRetidas = ExecutaSpedDesassistida(w).FRetidas;
+      // The run's own review took the screen's place: the attended runs get it back.
+      FRevisao.Registra();
+      return {};
+    }
+    std::vector<std::unique_ptr<TCheckBox_Padrao_KVT>> wCaixas;
+    auto w = ImportadorSpedTeste(FDono.get(), prEmpresa, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), prArquivo,
+                                 wCaixas);
+    if (prContribuicoes) {
+      w->SetTipoSped(SpedEFD);
+      w->SetIsSpedContribuicoes(true);
+    }
+    prPrepara(*w);
+    if (prTipo == tsAssistida) {
+      ExecutaSpedAssistida(*w);
+    } else {
+      w->SetSpedTrovoTipoMov("Ambos");
+      ConfirmaSpedAgendada(*w, prEmpresa, FRetidas);
+    }
+    return MensagensSpedTeste(*w);
+  }
   // The importer of an attended run of March 2024 with every option on but prDesligadas, participant
   // 45 for model documents and nature 5949000 for cancelled notes.
   std::unique_ptr<TImportacaoSpedMGR> ImportadorMarco(int prEmpresa, const std::string& prArquivo,

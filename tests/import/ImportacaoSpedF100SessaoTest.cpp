@@ -35,6 +35,7 @@ struct TEmpresaF100 {
 const TEmpresaF100 cEmpresasF100[] = {{1, "12345678000195"}, {4, "98765432000198"}, {5, "11444777000161"}};
 const TEmpresaF100 cEmpresaMemoria{6, "55666777000181"};
 
+// In the order of the fixture's kinds of run.
 enum TTipoExecucaoF100 { tfAssistida, tfComando, tfAgendador };
 const char* const cNomesExecucaoF100[] = {"attended", "command", "scheduler"};
 
@@ -151,36 +152,13 @@ protected:
   std::vector<std::string> FMensagens;
 
   void Executa(TTipoExecucaoF100 prTipo, int prEmpresa, const std::string& prArquivo) {
-    FRetidas.clear();
-    FMensagens.clear();
     FEmMemoria = FNaSessao = -1;
-    auto wPrepara = [&](TImportacaoSpedMGR& prI) {
-      FImportador = &prI;
-      prI.SetPacoteDemaisNaSessao(FPacote);
-    };
-    if (prTipo == tfComando) {
-      TImportacaoSpedSemTela w(prEmpresa, prArquivo);
-      w.SetAntesDeLer(wPrepara);
-      FRetidas = teste::ExecutaSpedDesassistida(w).FRetidas;
-      FRevisao.Registra();
-      FImportador = nullptr;
-      return;
-    }
-    std::vector<std::unique_ptr<TCheckBox_Padrao_KVT>> wCaixas;
-    auto w = teste::ImportadorSpedTeste(FDono.get(), prEmpresa, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31),
-                                        prArquivo, wCaixas);
-    w->SetTipoSped(SpedEFD);
-    w->SetIsSpedContribuicoes(true);
-    wPrepara(*w);
-    if (prTipo == tfAssistida) {
-      teste::ExecutaSpedAssistida(*w);
-    } else {
-      w->SetSpedTrovoTipoMov("Ambos");
-      teste::ConfirmaSpedAgendada(*w, prEmpresa, FRetidas);
-    }
-    FMensagens = teste::MensagensSpedTeste(*w);
+    FMensagens = ExecutaSpedPorTipo(static_cast<TTipoExecucaoSped>(prTipo), prEmpresa, prArquivo, true,
+                                    [&](TImportacaoSpedMGR& prI) {
+                                      FImportador = &prI;
+                                      prI.SetPacoteDemaisNaSessao(FPacote);
+                                    });
     FImportador = nullptr;
-    w.reset();
   }
 
   // Every stored row of a company's other documents and of their postings, each named by its

@@ -33,6 +33,7 @@ struct TEmpresaPacotes {
 const TEmpresaPacotes cEmpresas[] = {{1, "12345678000195"}, {4, "98765432000198"}, {5, "11444777000161"}};
 
 // The kinds of run, each into its own company (cEmpresas in the same order).
+// In the order of the fixture's kinds of run.
 enum TTipoExecucao { teAssistida, teComando, teAgendador };
 const char* const cNomesExecucao[] = {"attended", "command", "scheduler"};
 
@@ -243,42 +244,17 @@ protected:
   // prModelo99 model 99 is taken as services (species "NFSE"). The documents kept back are listed.
   void Executa(TTipoExecucao prTipo, int prEmpresa, const std::string& prArquivo, bool prContribuicoes,
                bool prModelo99 = false) {
-    FRetidas.clear();
-    FMensagens.clear();
     auto wEspecie = std::make_unique<TEdit>(nullptr);
     wEspecie->SetText("NFSE");
-    auto wPrepara = [&](TImportacaoSpedMGR& prI) {
-      FImportador = &prI;
-      prI.SetPacoteServicosNaSessao(FPacoteServicos);
-      if (!prModelo99) return;
-      prI.SetConsideraMod99(true);
-      prI.SetEditServicoEspecie(wEspecie.get());
-    };
-    if (prTipo == teComando) {
-      TImportacaoSpedSemTela w(prEmpresa, prArquivo);
-      w.SetAntesDeLer(wPrepara);
-      FRetidas = teste::ExecutaSpedDesassistida(w).FRetidas;
-      FRevisao.Registra();
-      FImportador = nullptr;
-      return;
-    }
-    std::vector<std::unique_ptr<TCheckBox_Padrao_KVT>> wCaixas;
-    auto w = teste::ImportadorSpedTeste(FDono.get(), prEmpresa, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31),
-                                        prArquivo, wCaixas);
-    if (prContribuicoes) {
-      w->SetTipoSped(SpedEFD);
-      w->SetIsSpedContribuicoes(true);
-    }
-    wPrepara(*w);
-    if (prTipo == teAssistida) {
-      teste::ExecutaSpedAssistida(*w);
-    } else {
-      w->SetSpedTrovoTipoMov("Ambos");
-      teste::ConfirmaSpedAgendada(*w, prEmpresa, FRetidas);
-    }
-    FMensagens = teste::MensagensSpedTeste(*w);
+    FMensagens = ExecutaSpedPorTipo(static_cast<TTipoExecucaoSped>(prTipo), prEmpresa, prArquivo, prContribuicoes,
+                                    [&](TImportacaoSpedMGR& prI) {
+                                      FImportador = &prI;
+                                      prI.SetPacoteServicosNaSessao(FPacoteServicos);
+                                      if (!prModelo99) return;
+                                      prI.SetConsideraMod99(true);
+                                      prI.SetEditServicoEspecie(wEspecie.get());
+                                    });
     FImportador = nullptr;
-    w.reset();
   }
 
   // The findings of the last attended or scheduler run (the command's run keeps its own).
