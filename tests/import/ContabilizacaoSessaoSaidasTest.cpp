@@ -21,6 +21,7 @@
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "entries/items/uLancamentoItemSaidaDB.h"
 #include "import/ExecucaoSpedTeste.h"
+#include "import/FachadaNFeTeste.h"
 #include "import/NotasDevolucaoTeste.h"
 #include "import/uImportacaoPadraoYK.h"
 #include "import/uXMLImportNFe.h"
@@ -39,8 +40,8 @@ using teste::TCenarioLivros;
 
 constexpr int cEmpCS = TCenarioLivros::cEmpresa;
 constexpr int cOutraCS = TCenarioLivros::cEmpresaDestino;
-const char* const cCNPJEmpCS = "12345678000195";
-const char* const cCNPJOutraCS = "98765432000198";
+const char* const cCNPJEmpCS = teste::cCNPJCenarioNFe;
+const char* const cCNPJOutraCS = teste::cCNPJDestinoCenarioNFe;
 const char* const cClienteCS = "44555666000172";
 
 // A sale of prEmit to the customer on 2024-03-05, paid on sight, of two products of CFOP prCFOP
@@ -86,53 +87,17 @@ std::vector<std::string> ArquivoVendaCS(const std::string& prCNPJ, int prNumero)
           "|9999|10|"};
 }
 
-class ContabilizacaoSessaoSaidas : public ::testing::Test {
+class ContabilizacaoSessaoSaidas : public teste::TCenarioNFeTeste {
 protected:
-  teste::TBancoTeste FBanco;
-  std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
-  std::unique_ptr<TCenarioLivros> FCenario;
-  std::filesystem::path FPasta;
-  int FArquivo = 0;
-  std::vector<std::unique_ptr<TImportacaoPadraoYK>> FFachadas;
   teste::TArquivosSpedTeste FArquivosSped{"contab-sessao-saidas"};
   std::vector<std::unique_ptr<TCheckBox_Padrao_KVT>> FCaixas;
 
-  TConexaoBanco& Con() { return FBanco.Conexao(); }
-  void SQL(const std::string& s) { Con().ExecSQL(s); }
   int64_t Inteiro(const std::string& s) { return Con().ValorSQL(s).AsInt64Def(); }
-
-  void SetUp() override {
-    char wModelo[] = "/tmp/contabsaiXXXXXX";
-    FPasta = mkdtemp(wModelo);
-    TPackagesUtil::RemoveTodasTelas();
-    FCenario = std::make_unique<TCenarioLivros>(Con());
-    SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3550308, 'São Paulo', "
-        "(SELECT BDCODUF FROM TUF WHERE BDSIGLAUF = 'SP'), 3550308)");
-    for (const auto& [e, cnpj] : {std::pair{cEmpCS, cCNPJEmpCS}, std::pair{cOutraCS, cCNPJOutraCS}})
-      SQL("UPDATE TEMPRESAS SET BDCNPJEMP = '" + std::string(cnpj) + "', BDCODCID = 3550308, BDCODUF = (SELECT "
-          "BDCODUF FROM TUF WHERE BDSIGLAUF = 'SP'), BDCODCONFICMSSPED = 1 WHERE BDCODEMP = " + std::to_string(e));
-    SQL("UPDATE OR INSERT INTO OKA_BASE_TTABMODELOLAN (BDMODELO, BDMODELOSTR) VALUES (55, '55')");
-    SQL("UPDATE OR INSERT INTO OKA_BASE_TVINCMODESP (BDMODELO, BDESPECIE) VALUES (55, 'NFE')");
-  }
-  void TearDown() override {
-    FFachadas.clear();
-    FCenario.reset();
-    TPackagesUtil::RemoveTodasTelas();
-    std::filesystem::remove_all(FPasta);
-  }
 
   // "escrita importar nfe" over one file: the facade, unattended, its review confirming.
   void ImportaNFe(int prEmp, const std::string& prTexto) {
-    auto* f = new TImportacaoPadraoYK(FDono.get(), tdNFe);
-    FFachadas.emplace_back(f);
-    f->FCodEmp = prEmp;
-    f->FTipoImportacaoAutomatica = tiaTrovo;
-    f->FChamarTreeview = false;
-    const auto p = FPasta / ("n" + std::to_string(++FArquivo) + ".xml");
-    std::ofstream(p, std::ios::binary) << prTexto;
-    f->FDiretorioArquivos.push_back({p.string(), nullptr});
-    EXPECT_TRUE(f->IniciaProcesso());
-    if (auto* i = dynamic_cast<TXMLImportNFe*>(f->GetImportadorCriado()))
+    TImportacaoPadraoYK& f = TCenarioNFeTeste::ImportaNFe(prEmp, {prTexto});
+    if (auto* i = dynamic_cast<TXMLImportNFe*>(f.GetImportadorCriado()))
       for (const auto& m : i->GetInconsistenciasKVT()->Itens()) Mensagens.push_back(m.FMensagem);
   }
 

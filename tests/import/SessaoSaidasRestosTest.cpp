@@ -20,6 +20,7 @@
 
 #include "BilhetesSaidasTeste.h"
 #include "ExecucaoSpedTeste.h"
+#include "FachadaNFeTeste.h"
 #include "NotasDevolucaoTeste.h"
 #include "import/uImportacaoPadraoYK.h"
 #include "import/uImportacaoSpedMGR.h"
@@ -112,50 +113,9 @@ protected:
 
 // The NF-e command's run ("escrita importar nfe": the facade, unattended, its review confirming) over
 // the scenario kit's companies.
-class SessaoSaidasRestosNFe : public ::testing::Test {
+class SessaoSaidasRestosNFe : public teste::TCenarioNFeTeste {
 protected:
-  teste::TBancoTeste FBanco;
-  std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
-  std::unique_ptr<teste::TCenarioLivros> FCenario;
-  std::filesystem::path FPasta;
-  int FArquivo = 0;
-  std::vector<std::unique_ptr<TImportacaoPadraoYK>> FFachadas;
-
-  TConexaoBanco& Con() { return FBanco.Conexao(); }
-  void SQL(const std::string& s) { Con().ExecSQL(s); }
-
-  void SetUp() override {
-    char wModelo[] = "/tmp/restossaiXXXXXX";
-    FPasta = mkdtemp(wModelo);
-    TPackagesUtil::RemoveTodasTelas();
-    FCenario = std::make_unique<teste::TCenarioLivros>(Con());
-    SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3550308, 'São Paulo', "
-        "(SELECT BDCODUF FROM TUF WHERE BDSIGLAUF = 'SP'), 3550308)");
-    for (const auto& [e, cnpj] : {std::pair{teste::TCenarioLivros::cEmpresa, "12345678000195"},
-                                  std::pair{teste::TCenarioLivros::cEmpresaDestino, "98765432000198"}})
-      SQL("UPDATE TEMPRESAS SET BDCNPJEMP = '" + std::string(cnpj) + "', BDCODCID = 3550308, BDCODUF = (SELECT "
-          "BDCODUF FROM TUF WHERE BDSIGLAUF = 'SP'), BDCODCONFICMSSPED = 1 WHERE BDCODEMP = " + std::to_string(e));
-    SQL("UPDATE OR INSERT INTO OKA_BASE_TTABMODELOLAN (BDMODELO, BDMODELOSTR) VALUES (55, '55')");
-    SQL("UPDATE OR INSERT INTO OKA_BASE_TVINCMODESP (BDMODELO, BDESPECIE) VALUES (55, 'NFE')");
-  }
-  void TearDown() override {
-    FFachadas.clear();
-    FCenario.reset();
-    TPackagesUtil::RemoveTodasTelas();
-    std::filesystem::remove_all(FPasta);
-  }
-
-  void ImportaNFe(int prEmp, const std::string& prTexto) {
-    auto* f = new TImportacaoPadraoYK(FDono.get(), tdNFe);
-    FFachadas.emplace_back(f);
-    f->FCodEmp = prEmp;
-    f->FTipoImportacaoAutomatica = tiaTrovo;
-    f->FChamarTreeview = false;
-    const auto p = FPasta / ("n" + std::to_string(++FArquivo) + ".xml");
-    std::ofstream(p, std::ios::binary) << prTexto;
-    f->FDiretorioArquivos.push_back({p.string(), nullptr});
-    EXPECT_TRUE(f->IniciaProcesso());
-  }
+  void ImportaNFe(int prEmp, const std::string& prTexto) { TCenarioNFeTeste::ImportaNFe(prEmp, {prTexto}); }
 
   // Company prEmp's stored exits: number, document situation, items' accounting values (one item
 // per nature).
