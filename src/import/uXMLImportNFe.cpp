@@ -15,6 +15,7 @@
 #include "core/uOKA_BASE_TVINCMODESPDBMGR.h"
 #include "core/uTERCEIROMGR.h"
 #include "entries/headers/uLancamentoEntradaDB.h"
+#include "entries/headers/SessaoImportacaoDocumentos.h"
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "entries/installments/uMovParEntDBMGR.h"
 #include "entries/installments/uMovParSaiDBMGR.h"
@@ -441,22 +442,15 @@ void TXMLImportNFe::CheckWriteLancamentoSaida(bool prForce, bool prDepoisCabecal
   if (!prForce && !(prDepoisCabecalho && FContSaidas >= LancamentoSaidaDAO->GetPacketRecords())) return;
   AddLogProcesso("Checkwrite Saídas");
   FContSaidas = 0;
-  // The descendants kept in the session (installments, items, their product lines ...) go with their
-  // headers, deepest first, then all are dropped.
-  std::vector<TDAOFactory*> wFilhos;
-  std::function<void(TDAOFactory*)> wDesce = [&](TDAOFactory* prPai) {
-    for (TDAOFactory* f : prPai->GetAggregates())
-      if (f->GetHugeFileForTpIntegracao()) {
-        wDesce(f);
-        wFilhos.push_back(f);
-      }
-  };
-  wDesce(LancamentoSaidaDAO);
-  for (TDAOFactory* f : wFilhos) f->CommitRetanning();
-  GravaItensEnergiaComunicacao();
-  LancamentoSaidaDAO->CommitRetanning();
-  for (TDAOFactory* f : wFilhos) f->pLimparDao();
-  LancamentoSaidaDAO->pLimparDao();
+  // The descendants kept in the session (installments, items, their product lines ...), deepest
+  // first, the C510/D510 rows of the product lines, then the headers: one unit of work (a header the
+  // database refuses leaves nothing of its packet in the session, every row still pending), then
+  // all are dropped.
+  std::vector<TDAOFactory*> wPacote = sessao_documentos::DescendentesNaSessao(LancamentoSaidaDAO);
+  for (TDAOFactory* f : ItensEnergiaComunicacaoNaSessao()) wPacote.push_back(f);
+  wPacote.push_back(LancamentoSaidaDAO);
+  TDAOFactory::CommitRetanningJuntos(wPacote);
+  for (TDAOFactory* f : wPacote) f->pLimparDao();
 }
 
 void TXMLImportNFe::CheckWrite() {

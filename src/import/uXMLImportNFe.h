@@ -566,9 +566,9 @@ public:
   // each line (prEntrada: the entry writer wrote it).
   void IniciaEnergiaComunicacao();
   void LinhaEnergiaComunicacao(TImportacaoMovProPadrao* prImportacaoMovPro, bool prEntrada);
-  // The C510/D510 rows of the exit product lines (children kept apart from the aggregates) written
-  // to the session with the exit packet and dropped.
-  void GravaItensEnergiaComunicacao();
+  // The C510/D510 managers of the exit product lines kept in the session (children kept apart from
+  // the aggregates): written to the session with the exit packet, in its unit of work.
+  std::vector<TDAOFactory*> ItensEnergiaComunicacaoNaSessao();
 
   // ---- Observations and adjustments of a note (C195/C197, C595/C597 of utility models) ---------
   // Managers made by CriaDAOObservacoes at the end of CriaDAO: those of entries hang on the entry

@@ -113,14 +113,13 @@ void TXMLImportNFe::LinhaEnergiaComunicacao(TImportacaoMovProPadrao* prImportaca
   }
 }
 
-void TXMLImportNFe::GravaItensEnergiaComunicacao() {
+std::vector<TDAOFactory*> TXMLImportNFe::ItensEnergiaComunicacaoNaSessao() {
+  std::vector<TDAOFactory*> wLista;
   auto* S = ImportacaoMovProSai ? dynamic_cast<TOKA_EMP_TMOVPROSAIMGR*>(ImportacaoMovProSai->GetDAOMovProd()) : nullptr;
-  if (!S) return;
+  if (!S) return wLista;
   for (TDAOFactory* d : {static_cast<TDAOFactory*>(S->GetDAOC510()), static_cast<TDAOFactory*>(S->GetDAOD510())})
-    if (d && d->GetHugeFileForTpIntegracao()) {
-      d->CommitRetanning();
-      d->pLimparDao();
-    }
+    if (d && d->GetHugeFileForTpIntegracao()) wLista.push_back(d);
+  return wLista;
 }
 
 }  // namespace escrita

@@ -55,8 +55,10 @@ struct TExecucaoServico {
   // them.
   // prINSS: the INSS withheld of the document's deduction row, written as the SPED's A170 writer
   // writes it (its manager added under the header by the first line that has one).
+  // prDescarrega false: staged, the packet left in memory for the caller to flush.
   TExecucaoServico(TComponent* prDono, const TDocumentoCenario& prDoc, bool prNaSessao = true,
-                   const std::string& prNumeroFinal = "", bool prLinhas = false, const char* prINSS = nullptr)
+                   const std::string& prNumeroFinal = "", bool prLinhas = false, const char* prINSS = nullptr,
+                   bool prDescarrega = true)
       : FDono(new TComponent(prDono)) {
     H = TLancamentoServicoMGR::CreateMgr(FDono, false, true);
     I = TLancamentoItemServicoMGR::CreateMgr(H, false, true);
@@ -130,7 +132,7 @@ struct TExecucaoServico {
       D->FN("BDRETINSS").SetAsCurrency(Currency::Parse(prINSS));
       D->Post();
     }
-    if (prNaSessao) H->DescarregaSessao();
+    if (prNaSessao && prDescarrega) H->DescarregaSessao();
   }
 
   // The header findings of the check of the run (memory or session), in order; prItens: the
@@ -500,6 +502,67 @@ TEST(ImportacaoServicosSessao, AStoredNoteTheCaptureServiceReportsCancelledIsCan
     ConfereLivros(C);
   }
   EXPECT_EQ(wResultados[1], wResultados[0]);
+}
+
+// A packet the database refuses to write (its header's issue date beyond what it keeps, the last
+// row written, after its items, their A170 lines and the A110 line) leaves
+// nothing of it in the session, every row still held; mended, the same packet is written whole and
+// posts what the document kept in memory posts, once, imported again too.
+TEST(ImportacaoServicosSessao, APacketThatFailsToBeWrittenLeavesNothingInTheSessionAndIsWrittenWholeAgain) {
+  for (const TCasoServico& k : {TCasoServico{"service taken", &TCenarioLivros::ServicoTomadoPadrao},
+                                TCasoServico{"service rendered", &TCenarioLivros::ServicoPrestadoPadrao}}) {
+    SCOPED_TRACE(k.Nome);
+    TDocumentoCenario d = k.Documento();
+    for (auto& i : d.Itens) i.Rateio.clear();
+    std::vector<std::string> wMemoria;
+    {
+      teste::TBancoTeste wBanco;
+      TCenarioLivros c(wBanco.Conexao());
+      c.ImportaEConfirma(d);
+      wMemoria = c.Lancamentos();
+    }
+    ASSERT_FALSE(wMemoria.empty());
+    teste::TBancoTeste wBanco;
+    TConexaoBanco& C = wBanco.Conexao();
+    TCenarioLivros c(C);
+    auto wDono = std::make_unique<TComponent>(nullptr);
+    auto wEncenados = [&](const char* t, int prSessao) {
+      return Valor(C, std::string("SELECT COUNT(*) FROM ") + t + " WHERE BDSESSAO = " + std::to_string(prSessao));
+    };
+    const char* const cTabelas[] = {"TMP_OKA_EMP_TMOVSER_TEMP", "TMP_OKA_EMP_TMOVSERITENS_TEMP",
+                                    "TMP_OKA_EMP_TA170_TEMP", "TMP_OKA_EMP_TA110_TEMP"};
+    const int64_t cEsperados[] = {1, static_cast<int64_t>(d.Itens.size()), static_cast<int64_t>(d.Itens.size()), 1};
+    for (bool wDeNovo : {false, true}) {
+      SCOPED_TRACE(wDeNovo ? "imported again" : "imported");
+      TExecucaoServico e(wDono.get(), d, true, "", true, nullptr, false);
+      const int S = e.H->GetSessaoImp();
+      e.H->First();
+      const TDateTime wEmissao = e.H->FN("BDDATAEMISSAO").AsDateTime();
+      e.H->Edit();
+      e.H->FN("BDDATAEMISSAO").SetAsDateTime(TDateTime(9000000.0));
+      e.H->Post();
+      EXPECT_ANY_THROW(e.H->DescarregaSessao());
+      for (const char* t : cTabelas) EXPECT_EQ(wEncenados(t, S), 0) << t;
+      EXPECT_EQ(e.H->RecordCount(), 1);
+      EXPECT_EQ(e.I->RecordCount(), static_cast<int>(d.Itens.size()));
+      e.H->First();
+      e.H->Edit();
+      e.H->FN("BDDATAEMISSAO").SetAsDateTime(wEmissao);
+      e.H->Post();
+      e.H->DescarregaSessao();
+      for (size_t n = 0; n < std::size(cTabelas); ++n) EXPECT_EQ(wEncenados(cTabelas[n], S), cEsperados[n]) << cTabelas[n];
+      for (const auto& m : e.Confirma()) ADD_FAILURE() << m;
+      EXPECT_EQ(c.Lancamentos(), wMemoria) << ::testing::PrintToString(e.FMensagens);
+      const std::string wDoc = " WHERE BDCODEMP = " + std::to_string(TCenarioLivros::cEmpresa) +
+                               " AND BDCHAVE = " + std::to_string(d.Chave);
+      EXPECT_EQ(Valor(C, "SELECT COUNT(*) FROM OKA_EMP_TMOVSER"), 1);
+      EXPECT_EQ(Valor(C, "SELECT COUNT(*) FROM OKA_EMP_TMOVSERITENS" + wDoc), static_cast<int64_t>(d.Itens.size()));
+      EXPECT_EQ(Valor(C, "SELECT COUNT(*) FROM OKA_EMP_TA170" + wDoc), static_cast<int64_t>(d.Itens.size()));
+      EXPECT_EQ(Valor(C, "SELECT COUNT(*) FROM OKA_EMP_TA110" + wDoc), 1);
+      for (const char* t : cTabelas) EXPECT_EQ(wEncenados(t, S), 0) << t << ": the committed rows leave the session";
+      ConfereLivros(C);
+    }
+  }
 }
 
 }  // namespace ImportacaoServicosSessaoTest_

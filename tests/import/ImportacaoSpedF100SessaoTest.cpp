@@ -388,4 +388,53 @@ TEST(ImportacaoSpedF100SessaoRecusa, AStagedOtherDocumentWithWithholdingsHeldInM
   teste::ConfereLivrosSped(C);
 }
 
+// A packet of other documents staged through the manager as the SPED run stages them, whose flush
+// the database refuses (its last document's operation date beyond what it keeps, the packet's
+// other rows written before it): nothing of it is left staged and every document is still held;
+// mended, the packet is written whole, each document with its values, and the next packet (another
+// company's) joins it, nothing doubled.
+TEST_F(ImportacaoSpedF100Sessao, APacketThatFailsToBeWrittenLeavesNothingInTheSessionAndIsWrittenWholeAgain) {
+  auto* D = TOKA_EMP_TMOVDEMAISDOC_F100MGR::CreateMgr(FDono.get(), false, true);
+  D->ConfiguraSessao(100);
+  const int S = D->GetSessaoImp();
+  auto wDocumento = [&](int prEmp, int prChave, const char* prValor) {
+    D->Append();
+    D->FN("BDCODEMP").SetAsInteger(prEmp);
+    D->FN("BDCHAVE").SetAsInteger(prChave);
+    D->FN("BDNUMDOC").SetAsInteger(prChave);
+    D->FN("BDIND_OPER").SetAsInteger(1);
+    D->FN("BDDT_OPER").SetAsDateTime(EncodeDate(2024, 3, 5));
+    D->FN("BDVL_OPER").SetAsCurrency(Currency::Parse(prValor));
+    D->FN("BDCODTIPODOC").SetAsInteger(5);
+    D->Post();
+  };
+  auto wEncenados = [&] {
+    std::vector<std::string> w;
+    for (const auto& l : Con().ConsultaSQL("SELECT BDCODEMP, BDCHAVE, CAST(BDVL_OPER AS NUMERIC(18,2)) FROM "
+                                           "TMP_OKA_EMP_TMOVDEMDOCF100_TEMP WHERE BDSESSAO = " + std::to_string(S) +
+                                           " ORDER BY 1, 2"))
+      w.push_back(l[0].AsString() + " " + l[1].AsString() + " " + l[2].AsCurrency().ToFixed(2, '.'));
+    return w;
+  };
+  wDocumento(1, 801, "100.10");
+  wDocumento(1, 802, "200.20");
+  D->Last();
+  D->Edit();
+  D->FN("BDDT_OPER").SetAsDateTime(TDateTime(9000000.0));
+  D->Post();
+  EXPECT_ANY_THROW(D->DescarregaSessao());
+  EXPECT_EQ(wEncenados(), std::vector<std::string>{});
+  EXPECT_EQ(D->RecordCount(), 2);
+  D->Last();
+  D->Edit();
+  D->FN("BDDT_OPER").SetAsDateTime(EncodeDate(2024, 3, 6));
+  D->Post();
+  D->DescarregaSessao();
+  EXPECT_EQ(D->RecordCount(), 0);
+  EXPECT_EQ(wEncenados(), (std::vector<std::string>{"1 801 100.10", "1 802 200.20"}));
+  wDocumento(4, 801, "300.30");
+  D->DescarregaSessao();
+  EXPECT_EQ(wEncenados(), (std::vector<std::string>{"1 801 100.10", "1 802 200.20", "4 801 300.30"}));
+}
+
 }  // namespace ImportacaoSpedF100SessaoTest_

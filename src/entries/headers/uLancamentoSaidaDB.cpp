@@ -388,10 +388,13 @@ bool TLancamentoSaidaMGR::GravaTemporarioNaBase() {
 }
 
 void TLancamentoSaidaMGR::DescarregaPacote() {
-  // The last packets of the children (those not posted with the header too), then the header's.
+  // The last packets of the children (those not posted with the header too), then the header's, in
+  // one unit of work: a header the database refuses leaves nothing of its packet in the session.
+  std::vector<TDAOFactory*> wPacote;
   for (TDAOFactory* f : GetAggregates())
-    if (f->GetHugeFileForTpIntegracao()) f->CommitRetanning();
-  CommitRetanning();
+    if (f->GetHugeFileForTpIntegracao()) wPacote.push_back(f);
+  wPacote.push_back(this);
+  TDAOFactory::CommitRetanningJuntos(wPacote);
 }
 
 }  // namespace escrita

@@ -76,8 +76,11 @@ void TLancamentoServicoMGR::ConfiguraSessao(int prPacote) {
 void TLancamentoServicoMGR::DescarregaSessao() {
   if (!FHugeFileForTpIntegracao) return;
   const std::vector<TDAOFactory*> wFilhos = sessao_documentos::DescendentesNaSessao(this);
-  for (TDAOFactory* f : wFilhos) f->CommitRetanning();
-  CommitRetanning();
+  // The packet goes to the session in one unit of work: a header the database refuses leaves
+  // nothing of it there, every row still pending for the next attempt.
+  std::vector<TDAOFactory*> wPacote = wFilhos;
+  wPacote.push_back(this);
+  TDAOFactory::CommitRetanningJuntos(wPacote);
   // The on-line postings of the rows written are never committed from memory in session mode (the
   // session's accounting posts them): they leave with their rows. Other on-line rows stay (the
   // confirmation refuses them rather than lose them).
@@ -133,6 +136,8 @@ void TLancamentoServicoMGR::GetInconsistenciaHugeFile(TInconsistencias_KVT* prLi
     // The stored entries the staged ones repeat, by the rule of the rows held in memory.
     CarregaLancamentosRepetidos();
     const bool wCaptura = GetImportacaoCaptura();
+    // The period locks are read once for the whole check, not once per staged header.
+    TBloqueioLancamento_KVT::TLote wLote(*GetBloqueio());
     for (const auto& l : Conexao().ConsultaSQL(q.Texto())) {
       const TListaPK wPK{{"BDCODEMP", l[0]}, {"BDCHAVE", l[1]}};
       const std::string K = QuotedStr(l[1].AsString());

@@ -61,8 +61,11 @@ void TOKA_EMP_TMOVDEMAISDOC_F100MGR::ConfiguraSessao(int prPacote) {
 void TOKA_EMP_TMOVDEMAISDOC_F100MGR::DescarregaSessao() {
   if (!FHugeFileForTpIntegracao) return;
   const std::vector<TDAOFactory*> wFilhos = sessao_documentos::DescendentesNaSessao(this);
-  for (TDAOFactory* f : wFilhos) f->CommitRetanning();
-  CommitRetanning();
+  // The packet goes to the session in one unit of work: a header the database refuses leaves
+  // nothing of it there, every row still pending for the next attempt.
+  std::vector<TDAOFactory*> wPacote = wFilhos;
+  wPacote.push_back(this);
+  TDAOFactory::CommitRetanningJuntos(wPacote);
   for (TDAOFactory* f : wFilhos) f->pLimparDao();
   // The postings of the rows written are the session's accounting's, never memory's.
   for (TDAOFactory* o : FListaDAOOnLine)

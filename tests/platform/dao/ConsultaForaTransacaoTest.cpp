@@ -110,4 +110,76 @@ TEST_F(ConsultaForaTransacao, APreparedQueryAnswersWhatIsStoredAtEachRun) {
   EXPECT_EQ(wAcha(1, cChave), 5);
 }
 
+// Outside a transaction the prepared queries of a connection run in one read-only transaction kept
+// while any of them lives: each run still reads what is committed when it runs (a row another
+// connection inserts, changes or deletes between two runs), a run the database refuses leaves the
+// next ones sound, and once the last query goes the connection keeps no transaction open (a run of
+// hours would otherwise hold one for its whole length).
+TEST_F(ConsultaForaTransacao, PreparedQueriesShareAKeptReadTransactionThatEndsWithTheLastOfThem) {
+  TConexaoBanco wOutra;
+  wOutra.Conecta(Con().Banco());
+  const int64_t wId = Con().ValorSQL("SELECT CURRENT_CONNECTION FROM RDB$DATABASE").AsInt64Def();
+  auto wAbertas = [&] {
+    return wOutra.ValorSQL("SELECT COUNT(*) FROM MON$TRANSACTIONS WHERE MON$ATTACHMENT_ID = " + std::to_string(wId))
+        .AsInt64Def();
+  };
+  EXPECT_EQ(wAbertas(), 0);
+  std::vector<std::vector<Variant>> wLinhas;
+  auto wSoma = [&](TConsultaPreparada& q, int prMinimo) -> int64_t {
+    EXPECT_TRUE(q.Consulta({Variant(prMinimo)}, wLinhas));
+    return wLinhas.empty() || wLinhas[0][0].IsNull() ? -1 : wLinhas[0][0].AsInt64Def();
+  };
+  {
+    TConsultaPreparada a(Con(), "SELECT SUM(ID) FROM TCONSULTA_FORA WHERE ID >= ?");
+    {
+      TConsultaPreparada b(Con(), "SELECT COUNT(*) FROM TCONSULTA_FORA WHERE ID >= ?");
+      struct TPasso {
+        const char* Nome;
+        const char* SQL;  // run by the other connection before both queries
+        int64_t Soma, Quantos;
+      };
+      for (const TPasso& p : {TPasso{"empty", nullptr, -1, 0},
+                              TPasso{"inserted", "INSERT INTO TCONSULTA_FORA (ID) VALUES (5)", 5, 1},
+                              TPasso{"another", "INSERT INTO TCONSULTA_FORA (ID) VALUES (7)", 12, 2},
+                              TPasso{"changed", "UPDATE TCONSULTA_FORA SET ID = 9 WHERE ID = 5", 16, 2},
+                              TPasso{"deleted", "DELETE FROM TCONSULTA_FORA WHERE ID = 7", 9, 1}}) {
+        SCOPED_TRACE(p.Nome);
+        if (p.SQL) wOutra.ExecSQL(p.SQL);
+        for (int wVez = 0; wVez < 2; ++wVez) {
+          EXPECT_EQ(wSoma(a, 0), p.Soma);
+          EXPECT_EQ(wSoma(b, 0), p.Quantos);
+        }
+        EXPECT_EQ(wAbertas(), 1) << "one transaction for both queries";
+      }
+      // A run the database refuses (a conversion error at execution) leaves no broken transaction.
+      TConsultaPreparada c(Con(), "SELECT CAST(? AS INTEGER) / 0 FROM RDB$DATABASE");
+      EXPECT_THROW(c.Consulta({Variant(1)}, wLinhas), EDatabaseError);
+      wOutra.ExecSQL("INSERT INTO TCONSULTA_FORA (ID) VALUES (1)");
+      EXPECT_EQ(wSoma(a, 0), 10);
+      EXPECT_EQ(wSoma(b, 2), 1);
+      // A query inside an explicit transaction sees its rows, the kept one untouched.
+      Con().StartTransaction();
+      Con().ExecSQL("INSERT INTO TCONSULTA_FORA (ID) VALUES (100)");
+      EXPECT_EQ(wSoma(a, 0), 110);
+      Con().Rollback();
+      EXPECT_EQ(wSoma(b, 0), 2);
+    }
+    // One query left: the transaction stays for it, and it still reads what is committed.
+    wOutra.ExecSQL("INSERT INTO TCONSULTA_FORA (ID) VALUES (20)");
+    EXPECT_EQ(wSoma(a, 0), 30);
+    EXPECT_EQ(wAbertas(), 1);
+  }
+  EXPECT_EQ(wAbertas(), 0) << "the last query ends the kept transaction";
+  // A query alive when its connection closes: the connection closes (the database refuses to
+  // close one with a transaction open), and the query runs again on the next opening.
+  TConsultaPreparada d(Con(), "SELECT COUNT(*) FROM TCONSULTA_FORA WHERE ID >= ?");
+  EXPECT_EQ(wSoma(d, 0), 3);
+  const std::string wBanco = Con().Banco();
+  Con().Desconecta();
+  EXPECT_FALSE(Con().Conectado());
+  Con().Conecta(wBanco);
+  EXPECT_EQ(wSoma(d, 10), 1);
+  wOutra.Desconecta();
+}
+
 }  // namespace ConsultaForaTransacaoTest_

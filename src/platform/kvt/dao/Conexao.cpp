@@ -26,6 +26,36 @@ struct TConexaoInterna {
   int Nivel = 0;
   uint64_t Abertura = 0;
   std::vector<std::function<void(bool)>> AoTerminar;
+  // Read-only, read committed: kept open for the prepared queries outside an explicit transaction
+  // while any of them lives (each statement in it reads what is committed when it runs).
+  ITransaction* Consultas = nullptr;
+  int QtdConsultas = 0;
+
+  ITransaction* TransacaoConsultas() {
+    if (!Consultas) {
+      fb::TStatus wSt;
+      static const unsigned char cTpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed,
+                                           isc_tpb_rec_version};
+      Consultas = Att->startTransaction(wSt.Get(), sizeof(cTpb), cTpb);
+    }
+    return Consultas;
+  }
+
+  // Nothing was written in it: committed when it went well, else rolled back.
+  void EncerraConsultas(bool prConfirma) {
+    ITransaction* w = Consultas;
+    Consultas = nullptr;
+    if (!w) return;
+    fb::TStatus wSt;
+    try {
+      if (prConfirma)
+        w->commit(wSt.Get());
+      else
+        w->rollback(wSt.Get());
+    } catch (const FbException&) {
+      w->release();
+    }
+  }
 
   void Termina(bool prConfirmada) {
     auto w = std::move(AoTerminar);
@@ -186,6 +216,7 @@ void TConexaoBanco::ConfiguraBancoDescartavel(const std::string& prBanco, int pr
 
 void TConexaoBanco::ApagaBanco() {
   Attachment();
+  FInterna->EncerraConsultas(true);
   fb::TStatus wSt;
   if (FInterna->Transacao) {
     try {
@@ -207,6 +238,8 @@ void TConexaoBanco::ApagaBanco() {
 
 void TConexaoBanco::Desconecta() {
   if (!FInterna->Att) return;
+  // The database refuses to close an attachment with a transaction open.
+  FInterna->EncerraConsultas(true);
   fb::TStatus wSt;
   if (FInterna->Transacao) {
     try {
@@ -419,21 +452,6 @@ struct TConsultaPreparada::TPreparo {
 
 namespace Conexao_ {
 
-const unsigned char cTpbLeitura[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed, isc_tpb_rec_version};
-
-void Encerra(ITransaction* prTra, bool prConfirma) {
-  if (!prTra) return;
-  fb::TStatus wSt;
-  try {
-    if (prConfirma)
-      prTra->commit(wSt.Get());
-    else
-      prTra->rollback(wSt.Get());
-  } catch (const FbException&) {
-    prTra->release();
-  }
-}
-
 // Whether a text has more bytes, or more characters, than the parameter takes (the database
 // refuses it rather than compare).
 bool LongoDemais(const std::string& prTexto, const fb::TColuna& prCol) {
@@ -448,9 +466,15 @@ bool LongoDemais(const std::string& prTexto, const fb::TColuna& prCol) {
 }  // namespace Conexao_
 
 TConsultaPreparada::TConsultaPreparada(TConexaoBanco& prConexao, std::string prSQL)
-    : FConexao(prConexao), FSQL(MapeiaNomesSQL(prSQL)) {}
+    : FConexao(prConexao), FSQL(MapeiaNomesSQL(prSQL)) {
+  ++FConexao.FInterna->QtdConsultas;
+}
 
-TConsultaPreparada::~TConsultaPreparada() { Libera(); }
+TConsultaPreparada::~TConsultaPreparada() {
+  Libera();
+  // The last prepared query of the connection ends the transaction kept for them.
+  if (--FConexao.FInterna->QtdConsultas == 0 && FConexao.Conectado()) FConexao.FInterna->EncerraConsultas(true);
+}
 
 void TConsultaPreparada::Libera() {
   if (!FPreparo) return;
@@ -478,11 +502,13 @@ bool TConsultaPreparada::Consulta(const std::vector<Variant>& prValores, std::ve
   IAttachment* wAtt = FConexao.Attachment();
   if (FPreparo && FPreparo->Abertura != FConexao.Abertura()) Libera();
   ITransaction* wTra = FConexao.TransacaoAberta();
-  ITransaction* wPropria = nullptr;
+  // Outside an explicit transaction: the one kept for the prepared queries (ended on an error, so
+  // that the next run starts a sound one).
+  const bool wMantida = !wTra;
   fb::TStatus wSt;
   IResultSet* wRs = nullptr;
   try {
-    if (!wTra) wTra = wPropria = wAtt->startTransaction(wSt.Get(), sizeof(Conexao_::cTpbLeitura), Conexao_::cTpbLeitura);
+    if (wMantida) wTra = FConexao.FInterna->TransacaoConsultas();
     if (!FPreparo) {
       auto p = std::make_unique<TPreparo>();
       p->Abertura = FConexao.Abertura();
@@ -508,10 +534,8 @@ bool TConsultaPreparada::Consulta(const std::vector<Variant>& prValores, std::ve
     for (size_t k = 0; k < prValores.size(); ++k) {
       const fb::TColuna& c = p.Parametros[k];
       const Variant& v = prValores[k];
-      if ((c.Tipo == SQL_VARYING || c.Tipo == SQL_TEXT) && !v.IsNull() && Conexao_::LongoDemais(v.AsString(), c)) {
-        Conexao_::Encerra(wPropria, true);
+      if ((c.Tipo == SQL_VARYING || c.Tipo == SQL_TEXT) && !v.IsNull() && Conexao_::LongoDemais(v.AsString(), c))
         return false;
-      }
       fb::EscreveValor(c, v, p.BufEntrada.data(), wAtt, wTra);
     }
     wRs = p.Stmt->openCursor(wSt.Get(), wTra, p.Entrada, p.BufEntrada.data(), p.Saida, 0);
@@ -523,19 +547,15 @@ bool TConsultaPreparada::Consulta(const std::vector<Variant>& prValores, std::ve
     }
     wRs->close(wSt.Get());
     wRs = nullptr;
-    if (wPropria) {
-      wPropria->commit(wSt.Get());
-      wPropria = nullptr;
-    }
     return true;
   } catch (const FbException& e) {
     if (wRs) wRs->release();
-    Conexao_::Encerra(wPropria, false);
+    if (wMantida) FConexao.FInterna->EncerraConsultas(false);
     prLinhas.clear();
     fb::RelancaErro(e, FSQL);
   } catch (...) {
     if (wRs) wRs->release();
-    Conexao_::Encerra(wPropria, false);
+    if (wMantida) FConexao.FInterna->EncerraConsultas(false);
     prLinhas.clear();
     throw;
   }

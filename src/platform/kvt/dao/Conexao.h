@@ -95,16 +95,18 @@ public:
 
 private:
   friend struct TConexaoInterna;
+  friend class TConsultaPreparada;
   std::string FBanco;
   std::unique_ptr<TConexaoInterna> FInterna;
 };
 
 // A query asked again and again with other values (once per document of a run): prepared at its
 // first run and kept while the object lives, each run in the connection's open transaction, else
-// in a read-only one of its own, so that each run sees what is stored at that moment. Its values
-// are "?" parameters given in order (integers and texts). A text longer than its parameter's column
-// cannot be given: Consulta then answers false and the caller asks the query with the text written
-// in it.
+// in the read-only read-committed transaction the connection keeps for its prepared queries while
+// any lives (each run still sees what is committed at that moment, without a transaction started
+// and ended per run). Its values are "?" parameters given in order (integers and texts). A text
+// longer than its parameter's column cannot be given: Consulta then answers false and the caller
+// asks the query with the text written in it.
 class TConsultaPreparada {
 public:
   TConsultaPreparada(TConexaoBanco& prConexao, std::string prSQL);
