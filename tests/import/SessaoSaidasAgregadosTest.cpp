@@ -161,7 +161,8 @@ protected:
 
   // Company prEmp's stored exits, each with its rows under its key: item lines (nature, value),
   // product lines, C510 and D510 complements (class, revenue indicator), and the E115 values its
-  // item lines are linked to (value, reference, type).
+  // item lines are linked to (value, reference, type, field, description as a save on the screen
+  // writes it).
   std::vector<std::string> Guardadas(int prEmp) {
     const std::string E = std::to_string(prEmp);
     auto wDe = [&](const std::string& prSQL) {
@@ -179,7 +180,7 @@ protected:
           wDe("SELECT T.BDORDEM, T.BDORDEMPRO FROM OKA_EMP_TMOVPROSAI T" + W) + " C510 " +
           wDe("SELECT T.BDCODCLAENETEL, T.BDINDREC FROM OKA_EMP_TENEGAS T" + W) + " D510 " +
           wDe("SELECT T.BDCODCLAENETEL, T.BDINDREC FROM OKA_EMP_TENETELE T" + W) + " E115 " +
-          wDe("SELECT CAST(A.BDVLRINFADI AS NUMERIC(18,2)), A.BDREFERENCIA, A.BDCODTIPO FROM TOL_OKA_EMP_TMOVSAIE115 T "
+          wDe("SELECT CAST(A.BDVLRINFADI AS NUMERIC(18,2)), A.BDREFERENCIA, A.BDCODTIPO, A.BDORDEM52, A.BDDESCINFADI FROM TOL_OKA_EMP_TMOVSAIE115 T "
               "JOIN OKA_EMP_TAJUICMSE115 A ON (A.BDCODEMP = T.BDCODEMP AND A.BDORDEME115 = T.BDORDEME115)" + W));
     }
     return r;
@@ -223,7 +224,8 @@ using namespace escrita::SessaoSaidasAgregadosTest_;
 TEST_F(SessaoSaidasAgregados, StoredExitsTakeTheirLineRowsAndAHeldOneKeepsThemUntilStoredWhole) {
   auto wNota = [](int n, const char* v) {
     const std::string V = v;
-    return std::to_string(n) + std::string(" itens 5253000|") + V + " produtos 1|1 C510 101|9 D510  E115 " + V + "|202403|100";
+    return std::to_string(n) + " itens 5253000|" + V + " produtos 1|1 C510 101|9 D510  E115 " + V +
+           "|202403|100|1002|5253, documento " + std::to_string(n) + " energia";
   };
   const std::vector<std::string> wAntes = {wNota(510, "90"), "910 itens 5303000|70 produtos 1|1 C510  D510 101|6 E115 "};
   const std::vector<std::string> wDepois = {wAntes[0], wNota(511, "40"), wAntes[1]};
