@@ -14,8 +14,16 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "BilhetesSaidasTeste.h"
 #include "ExecucaoSpedTeste.h"
+#include "NotasEnergiaTeste.h"
+#include "import/uImportacaoPadraoYK.h"
+#include "import/uXMLImportNFe.h"
 #include "import/uImportacaoSpedMGR.h"
 #include "import/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "import/uUtilImportacao_Variantes_Treeview.h"
@@ -180,8 +188,8 @@ protected:
           wDe("SELECT T.BDORDEM, T.BDORDEMPRO FROM OKA_EMP_TMOVPROSAI T" + W) + " C510 " +
           wDe("SELECT T.BDCODCLAENETEL, T.BDINDREC FROM OKA_EMP_TENEGAS T" + W) + " D510 " +
           wDe("SELECT T.BDCODCLAENETEL, T.BDINDREC FROM OKA_EMP_TENETELE T" + W) + " E115 " +
-          wDe("SELECT CAST(A.BDVLRINFADI AS NUMERIC(18,2)), A.BDREFERENCIA, A.BDCODTIPO, A.BDORDEM52, A.BDDESCINFADI FROM TOL_OKA_EMP_TMOVSAIE115 T "
-              "JOIN OKA_EMP_TAJUICMSE115 A ON (A.BDCODEMP = T.BDCODEMP AND A.BDORDEME115 = T.BDORDEME115)" + W));
+          wDe("SELECT CAST(A.BDVLRINFADI AS NUMERIC(18,2)), A.BDREFERENCIA, A.BDCODTIPO, A.BDORDEM52, "
+              "A.BDDESCINFADI FROM TOL_OKA_EMP_TMOVSAIE115 T JOIN OKA_EMP_TAJUICMSE115 A ON (A.BDCODEMP = T.BDCODEMP AND A.BDORDEME115 = T.BDORDEME115)" + W));
     }
     return r;
   }
@@ -207,6 +215,89 @@ protected:
                 "H.BDCHAVE = X.BDCHAVESAI) WHERE X.BDCODEMP = " + std::to_string(prEmp) + " GROUP BY 1 ORDER BY 1"))
       r.push_back("TMP_OKA_EMP_TAJUICMSE115_TEMP " + l);
     return r;
+  }
+};
+
+// The NF-e facade's unattended run (as "escrita importar nfe" runs it) of electricity notes of the
+// companies 1 and 2, both of Rio Grande do Sul under E115 plan 5, which gives every line of nature
+// 6253000 (a sale to São Paulo) its value.
+class SessaoSaidasAgregadosNFe : public ::testing::Test {
+protected:
+  teste::TBancoTeste FBanco;
+  std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
+  std::filesystem::path FPasta;
+  int FArquivo = 0;
+  std::unique_ptr<TImportacaoPadraoYK> FFachada;
+
+  void SQL(const std::string& s) { FBanco.Conexao().ExecSQL(s); }
+
+  void SetUp() override {
+    char wModelo[] = "/tmp/agregadosnfeXXXXXX";
+    FPasta = mkdtemp(wModelo);
+    TPackagesUtil::RemoveTodasTelas();
+    SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3550308, 'São Paulo', 26, 3550308)");
+    SQL("INSERT INTO OKA_BASE_TPLAIMPE115 (BDCODPLAE115, BDDESCRICAO, BDPLANODEFAULT, BDEXECPLANO) VALUES (5, 'Plano', "
+        "'FALSE', 0)");
+    SQL("INSERT INTO OKA_BASE_TTABINFAD52 (BDORDEM52, BDCODCAMPOGIARS, BDCODINFAD52, BDDESCRICAO) VALUES (1002, 5, "
+        "'RS000002', 'Contábil')");
+    SQL("INSERT INTO OKA_BASE_TACOESIMPE115 (BDCODPLAE115, BDCHAVE, BDORDEM52, BDCODUF, BDCODNAT, BDINFCOMP) VALUES "
+        "(5, 1, 1002, 23, 6253000, 'energia')");
+    for (const auto& [e, c] : {std::pair{1, "11222333000181"}, std::pair{2, "44555666000172"}}) {
+      SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODCID, BDCODUF, BDCODPLAE115) VALUES (" +
+          std::to_string(e) + ", 'Empresa', '" + c + "', 3550308, 23, 5)");
+      SQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) VALUES (" +
+          std::to_string(e) + ", 190001, 'TRUE', 'TRUE')");
+    }
+    SQL("UPDATE OR INSERT INTO OKA_BASE_TTABMODELOLAN (BDMODELO, BDMODELOSTR) VALUES (66, '66')");
+    SQL("UPDATE OR INSERT INTO OKA_BASE_TVINCMODESP (BDMODELO, BDESPECIE) VALUES (66, 'NF')");
+    SQL("INSERT INTO OKA_BASE_TTABCSTPIS (BDCODCSTPIS, BDCSTPIS) VALUES (1, '01')");
+    SQL("INSERT INTO OKA_BASE_TTABCSTCOF (BDCODCSTCOF, BDCSTCOF) VALUES (1, '01')");
+    SQL("INSERT INTO OKA_BASE_TTABCSTICMS (BDCODCSTICMS, BDCSTICMS, BDDESCRICAO) VALUES (500, '000', 'Tributada')");
+    teste::NaturezasSpedTeste(FBanco.Conexao(), {6253000});
+  }
+  void TearDown() override {
+    TPackagesUtil::RemoveTodasTelas();
+    std::filesystem::remove_all(FPasta);
+  }
+
+  void Importa(int prEmp, const std::vector<std::string>& prTextos) {
+    auto* f = new TImportacaoPadraoYK(FDono.get(), tdNFe);
+    f->FCodEmp = prEmp;
+    f->FTipoImportacaoAutomatica = tiaTrovo;
+    f->FChamarTreeview = false;
+    for (const auto& t : prTextos) {
+      const auto p = FPasta / ("f" + std::to_string(++FArquivo) + ".xml");
+      std::ofstream(p, std::ios::binary) << t;
+      f->FDiretorioArquivos.push_back({p.string(), nullptr});
+    }
+    EXPECT_TRUE(f->IniciaProcesso());
+    FFachada.reset(f);
+  }
+
+  // The company's exits: number, then per item line its order, nature and linked E115 value
+  // (value, reference, description); then the company's values without a stored line.
+  std::vector<std::string> Guardadas(int prEmp) {
+    const std::string E = std::to_string(prEmp);
+    std::vector<std::string> r = teste::LinhasSpedTeste(
+        FBanco.Conexao(),
+        "SELECT CAST(H.BDNUMDOCINI AS INTEGER), I.BDORDEM, I.BDCODNAT, CAST(A.BDVLRINFADI AS NUMERIC(18,2)), "
+        "A.BDREFERENCIA, A.BDDESCINFADI FROM OKA_EMP_TMOVSAI H JOIN OKA_EMP_TMOVSAIITENS I ON (I.BDCODEMP = H.BDCODEMP "
+        "AND I.BDCHAVE = H.BDCHAVE) LEFT JOIN TOL_OKA_EMP_TMOVSAIE115 T ON (T.BDCODEMP = I.BDCODEMP AND T.BDCHAVE = "
+        "I.BDCHAVE AND T.BDORDEM = I.BDORDEM) LEFT JOIN OKA_EMP_TAJUICMSE115 A ON (A.BDCODEMP = T.BDCODEMP AND "
+        "A.BDORDEME115 = T.BDORDEME115) WHERE H.BDCODEMP = " + E + " ORDER BY 1, 2, 4");
+    for (const std::string& l : teste::LinhasSpedTeste(
+             FBanco.Conexao(), "SELECT 'solto', CAST(A.BDVLRINFADI AS NUMERIC(18,2)) FROM OKA_EMP_TAJUICMSE115 A WHERE "
+                               "A.BDCODEMP = " + E + " AND NOT EXISTS (SELECT 1 FROM TOL_OKA_EMP_TMOVSAIE115 T JOIN "
+                               "OKA_EMP_TMOVSAIITENS I ON (I.BDCODEMP = T.BDCODEMP AND I.BDCHAVE = T.BDCHAVE AND "
+                               "I.BDORDEM = T.BDORDEM) WHERE T.BDCODEMP = A.BDCODEMP AND T.BDORDEME115 = A.BDORDEME115)"))
+      r.push_back(l);
+    return r;
+  }
+  int Encenados() {
+    return FBanco.Conexao()
+        .ValorSQL("SELECT (SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVSAI_TEMP) + (SELECT COUNT(*) FROM "
+                  "TMP_OKA_EMP_TAJUICMSE115_TEMP) + (SELECT COUNT(*) FROM TMP_OKA_EMP_TENEGAS_TEMP) FROM RDB$DATABASE")
+        .AsInteger();
   }
 };
 
@@ -248,4 +339,30 @@ TEST_F(SessaoSaidasAgregados, StoredExitsTakeTheirLineRowsAndAHeldOneKeepsThemUn
     teste::ConfereLivrosSped(Con());
   }
   EXPECT_EQ(Guardadas(1), wDepois);
+}
+
+// An NF3e sale of two lines of CFOP 5253 (100.00 and 30.00), one item line of nature 6253000 for the
+// customer of another state, gets its E115 value of March 2024 linked to it under the stored exit's
+// key; the same note again leaves one exit with its value (none doubled, none left without its
+// line); company 2's note gets its own, company 1's stay. Nothing staged after any run; ledger and
+// orphan checks.
+TEST_F(SessaoSaidasAgregadosNFe, AnImportedNoteTakesTheE115ValuesOfItsLinesOnceByEveryRun) {
+  const std::vector<teste::TLinhaEnergia> wLinhas = {{"0600101", "5253", "2", "100.00", "00", "100.00", "0.00", "0.00"},
+                                                     {"0600101", "5253", "2", "30.00", "00", "30.00", "0.00", "0.00"}};
+  auto wEsperado = [](int n) {
+    const std::string N = std::to_string(n);
+    return std::vector<std::string>{N + "|1|6253000|130|202403|6253, documento " + N + " energia"};
+  };
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    SCOPED_TRACE(wRun);
+    Importa(1, {teste::NotaEnergia("66", "11222333000181", "12345678000190", 800, wLinhas)});
+    EXPECT_EQ(Guardadas(1), wEsperado(800));
+    EXPECT_EQ(Encenados(), 0);
+    teste::ConfereLivrosSped(FBanco.Conexao());
+  }
+  Importa(2, {teste::NotaEnergia("66", "44555666000172", "12345678000190", 900, wLinhas)});
+  EXPECT_EQ(Guardadas(2), wEsperado(900));
+  EXPECT_EQ(Guardadas(1), wEsperado(800));
+  EXPECT_EQ(Encenados(), 0);
+  teste::ConfereLivrosSped(FBanco.Conexao());
 }
