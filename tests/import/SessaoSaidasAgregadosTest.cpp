@@ -142,6 +142,14 @@ protected:
         "'RS000002', 'Contábil')");
     SQL("INSERT INTO OKA_BASE_TACOESIMPE115 (BDCODPLAE115, BDCHAVE, BDORDEM52, BDCODUF, BDCODNAT, BDINFCOMP) VALUES "
         "(5, 1, 1002, 23, 5253000, 'energia')");
+    // Two more actions for the same nature: one of the IPI field (the lines have none: no value),
+    // one whose text is longer than a description holds.
+    SQL("INSERT INTO OKA_BASE_TTABINFAD52 (BDORDEM52, BDCODCAMPOGIARS, BDCODINFAD52, BDDESCRICAO) VALUES (1001, 1, "
+        "'RS000001', 'IPI')");
+    SQL("INSERT INTO OKA_BASE_TACOESIMPE115 (BDCODPLAE115, BDCHAVE, BDORDEM52, BDCODUF, BDCODNAT, BDINFCOMP) VALUES "
+        "(5, 2, 1001, 23, 5253000, 'ipi')");
+    SQL("INSERT INTO OKA_BASE_TACOESIMPE115 (BDCODPLAE115, BDCHAVE, BDORDEM52, BDCODUF, BDCODNAT, BDINFCOMP) VALUES "
+        "(5, 3, 1002, 23, 5253000, '" + std::string(300, 'x') + "')");
     for (int e : {1, 4}) {
       SQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) VALUES (" +
           std::to_string(e) + ", 202401, 'FALSE', 'TRUE')");
@@ -189,7 +197,8 @@ protected:
           wDe("SELECT T.BDCODCLAENETEL, T.BDINDREC FROM OKA_EMP_TENEGAS T" + W) + " D510 " +
           wDe("SELECT T.BDCODCLAENETEL, T.BDINDREC FROM OKA_EMP_TENETELE T" + W) + " E115 " +
           wDe("SELECT CAST(A.BDVLRINFADI AS NUMERIC(18,2)), A.BDREFERENCIA, A.BDCODTIPO, A.BDORDEM52, "
-              "A.BDDESCINFADI FROM TOL_OKA_EMP_TMOVSAIE115 T JOIN OKA_EMP_TAJUICMSE115 A ON (A.BDCODEMP = T.BDCODEMP AND A.BDORDEME115 = T.BDORDEME115)" + W));
+              "A.BDDESCINFADI FROM TOL_OKA_EMP_TMOVSAIE115 T JOIN OKA_EMP_TAJUICMSE115 A ON (A.BDCODEMP = "
+              "T.BDCODEMP AND A.BDORDEME115 = T.BDORDEME115)" + W + ", 5"));
     }
     return r;
   }
@@ -308,15 +317,18 @@ using namespace escrita;
 using namespace escrita::SessaoSaidasAgregadosTest_;
 
 // Electricity exits 510 and 511 (511 held back) and communication exit 910: 510 is stored with its
-// item line, product line, C510 complement and the E115 value of its line (202403, generated type
-// 100) linked to it; 910 with its line and D510 complement (no action for its nature); 511 keeps
+// item line, product line, C510 complement and the E115 values of its line (202403, generated type
+// 100, one per action of the nature that gives a value above 0) linked to it; 910 with its line and D510 complement (no action for its nature); 511 keeps
 // its staged exit and rows. Imported again mended (511 alone), 511 is stored whole, nothing is
 // left staged. The same for company 4, whose books company 1's runs leave alone.
 TEST_F(SessaoSaidasAgregados, StoredExitsTakeTheirLineRowsAndAHeldOneKeepsThemUntilStoredWhole) {
   auto wNota = [](int n, const char* v) {
     const std::string V = v;
-    return std::to_string(n) + " itens 5253000|" + V + " produtos 1|1 C510 101|9 D510  E115 " + V +
-           "|202403|100|1002|5253, documento " + std::to_string(n) + " energia";
+    // Two values per line: the first action's, and the long one's cut at 255 characters (20 of
+    // them "5253, documento NNN "); none of the IPI action.
+    const std::string N = std::to_string(n), D = "|202403|100|1002|5253, documento " + N + " ";
+    return N + " itens 5253000|" + V + " produtos 1|1 C510 101|9 D510  E115 " + V + D + "energia," + V + D +
+           std::string(235, 'x');
   };
   const std::vector<std::string> wAntes = {wNota(510, "90"), "910 itens 5303000|70 produtos 1|1 C510  D510 101|6 E115 "};
   const std::vector<std::string> wDepois = {wAntes[0], wNota(511, "40"), wAntes[1]};
