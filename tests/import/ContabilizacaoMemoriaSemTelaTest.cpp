@@ -88,9 +88,10 @@ std::vector<std::string> Arquivo(const std::string& prCNPJ, int prServicos, int 
     const int c = 5000 + n * 777;
     const std::string wDia = (n % 28 + 1 < 10 ? "0" : "") + std::to_string(n % 28 + 1);
     const std::string v = Valor(c), p = Valor(c * 165 / 10000);
-    // Operations 0 and 1 (acquisitions of origin 7, revenue), each of a registered participant.
+    // Operations 0 and 1 (acquisitions in the domestic market, revenue), each of a registered
+    // participant.
     w.push_back("|F100|" + std::to_string(n % 2) + "|" + cPart[n % 2] + "|S1|" + wDia + "032024|" + v + "|50|" + v +
-                "|1,65|" + p + "|50|" + v + "|7,60|" + p + "|04|7|||" + (n % 2 ? "Aluguel" : "Receita de serviços") +
+                "|1,65|" + p + "|50|" + v + "|7,60|" + p + "|04|0|||" + (n % 2 ? "Aluguel" : "Receita de serviços") +
                 "|");
   }
   w.push_back("|F990|" + std::to_string(w.size() - wInicioF + 1) + "|");
@@ -230,6 +231,22 @@ TEST_P(ContabilizacaoMemoriaSemTela, TheRunHeldInMemoryPostsWhatTheStagedRunPost
   ASSERT_EQ(Conta("OKA_EMP_TMOVDEMAISDOC_F100", cEncenada.FCodigo), k.FDemais);
   const auto wEncenados = Lancamentos(cEncenada.FCodigo);
   ASSERT_FALSE(wEncenados.empty());
+  // The acquisitions of the domestic market keep their credit origin (the key of its row) and are
+  // posted as the revenue is.
+  auto wOrigens = [&](int prEmp) {
+    return Linhas("SELECT BDIND_OPER, COALESCE(BDIND_ORIG_CRED, -1), COUNT(*) FROM OKA_EMP_TMOVDEMAISDOC_F100 WHERE "
+                  "BDCODEMP = " + std::to_string(prEmp) + " GROUP BY 1, 2 ORDER BY 1, 2");
+  };
+  const auto wOrigensEncenadas = wOrigens(cEncenada.FCodigo);
+  if (k.FDemais > 0) {
+    EXPECT_EQ(wOrigensEncenadas, (std::vector<std::string>{"1|7|" + std::to_string(k.FDemais / 2),
+                                                          "2|7|" + std::to_string(k.FDemais - k.FDemais / 2)}));
+    for (const char* f : {"DEMDOCVOPAQUIOPE", "DEMDOCVOPRECOPE"})
+      EXPECT_EQ(std::count_if(wEncenados.begin(), wEncenados.end(),
+                              [f](const std::string& l) { return l.find(f) != std::string::npos; }),
+                k.FDemais / 2)
+          << f << ::testing::PrintToString(wEncenados);
+  }
   teste::ConfereLivrosSped(Con());
   struct TFolha {
     bool FLiga;
@@ -250,6 +267,7 @@ TEST_P(ContabilizacaoMemoriaSemTela, TheRunHeldInMemoryPostsWhatTheStagedRunPost
       EXPECT_TRUE(FRetidas.empty()) << c << ": " << ::testing::PrintToString(FRetidas);
       EXPECT_EQ(Conta("OKA_EMP_TMOVSER", e.FCodigo), k.FServicos) << c;
       EXPECT_EQ(Conta("OKA_EMP_TMOVDEMAISDOC_F100", e.FCodigo), k.FDemais) << c;
+      EXPECT_EQ(wOrigens(e.FCodigo), wOrigensEncenadas) << c;
       const auto wMemoria = Lancamentos(e.FCodigo);
       EXPECT_EQ(wMemoria, wEncenados) << c << Diferencas(wEncenados, wMemoria);
       SCOPED_TRACE(c);
