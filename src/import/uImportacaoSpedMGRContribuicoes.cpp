@@ -509,8 +509,14 @@ void TImportacaoSpedMGR::SetDadosF100() {
   D->SetALIQ_COFINS_Lay(GetValorCurr(Campo(13)));
   D->SetVLR_COFINS_Lay(GetValorCurr(Campo(14)));
   if (wInteiro(15) >= 0) D->SetNAT_BC_CRED_Lay(wInteiro(15));
-  // The credit origin as the file gives it (0 domestic market, 1 import).
-  if (wInteiro(16) >= 0) D->IND_ORIG_CRED = wInteiro(16);
+  // The credit origin of the file (0 domestic market, 1 import) is stored as the key of its row in
+  // the origins' table, as the A170 lines store it (0 is "not informed", which the F100 rules refuse
+  // for an acquisition); without such a row, the file's indicator plus one.
+  if (int wOrigem = 0; CodigoTabela("OKA_BASE_TAB_IND_ORIG_CRED", "BDINDICADOR", Campo(16), "BDIND_ORIG_CRED", wOrigem) &&
+                       wOrigem > 0)
+    D->IND_ORIG_CRED = wOrigem;
+  else if (wInteiro(16) >= 0)
+    D->IND_ORIG_CRED = wInteiro(16) + 1;
   if (!Trim(Campo(19)).empty()) D->SetDESC_DOC_OPER_Lay(Campo(19));
   D->SetNaoImportaContrato(true);
   D->SetPAGAMENTO_Lay("V");

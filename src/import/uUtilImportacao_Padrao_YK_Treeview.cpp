@@ -925,7 +925,21 @@ void TUtilImportacao_Padrao_YK_Treeview::AposComitDao() {
 
 // ---- inconsistency hooks ----------------------------------------------------------------------
 
-void TUtilImportacao_Padrao_YK_Treeview::GetAposInconsistencia() { TUtilImportacao_Padrao_Treeview::GetAposInconsistencia(); }
+void TUtilImportacao_Padrao_YK_Treeview::GetAposInconsistencia() {
+  TUtilImportacao_Padrao_Treeview::GetAposInconsistencia();
+  // The on-line accounting of the entries held in memory, which the review's screen asks of their
+  // item managers once the check is done: a review without a screen asks it itself, before the
+  // keys (the postings then follow the entries' keys and are written with them). Staged entries
+  // post through their session's accounting.
+  if (!FSemTela) return;
+  for (TDAOFactory* d : FListaDAO) {
+    if (!d || d->GetParent() || SoMemoria(d) || d->GetHugeFileForTpIntegracao() || !DeveImportarRegistroAtual(d))
+      continue;
+    for (TDAOFactory* a : d->GetAggregates())
+      if (a && a->InheritsFrom("TLancamentoItemPadraoMGR") && !a->GetHugeFileForTpIntegracao())
+        static_cast<TLancamentoItemPadraoMGR*>(a)->PostaEntradasImportadas();
+  }
+}
 
 void TUtilImportacao_Padrao_YK_Treeview::SetDaoInconsistencia() {
   TUtilImportacao_Padrao_Treeview::SetDaoInconsistencia();

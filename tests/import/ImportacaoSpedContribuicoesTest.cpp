@@ -237,8 +237,10 @@ TEST_F(ImportacaoSpedContribuicoes, OtherDocumentsBecomeOtherDocumentEntriesByIn
       // No date: the period's end; no participant.
       F100("2", "", "", "400,00", "", "", ""),
       "|F990|6|"};
-  const std::vector<std::string> wEsperadas = {"2024-02-10|1|45|5|50|100|1,65|4|0|Aluguel",
-                                               "2024-03-15|2|46|6|50|300|1,65|null|1|Venda avulsa",
+  // The credit origin is the key of its row in the origins' table: 7 for the domestic market (the
+  // fixture's row of indicator 0), the indicator plus one for import, which has no row.
+  const std::vector<std::string> wEsperadas = {"2024-02-10|1|45|5|50|100|1,65|4|7|Aluguel",
+                                               "2024-03-15|2|46|6|50|300|1,65|null|2|Venda avulsa",
                                                "2024-03-31|3|null|6|50|400|1,65|null|null|null"};
   for (int wEmp : {1, 4}) {
     const std::string wCNPJ = wEmp == 1 ? "12345678000195" : "98765432000198";

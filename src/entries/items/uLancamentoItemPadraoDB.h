@@ -95,9 +95,17 @@ public:
   TDateTime GetDataLan() const { return FDataLan; }
   void SetParticipante(int prCodTer) { FParticipante = prCodTer; }
   int GetParticipante() const { return FParticipante; }
-  // True: no on-line accounting rows are generated for the lines of the current header.
-  void SetLancOnLineInconsistente(bool prInconsistente) { FLancOnLineInconsistente = prInconsistente; }
+  // True: no on-line accounting rows are generated for the lines of the current header. During an
+  // import held in memory the check's verdict is also kept for the header's entry, with the posting
+  // date and participant the check gave it (what PostaEntradasImportadas posts by).
+  void SetLancOnLineInconsistente(bool prInconsistente);
   bool GetLancOnLineInconsistente() const { return FLancOnLineInconsistente; }
+  // The on-line accounting of the entries an import holds in memory, as the review's screen asks it
+  // of the item manager before the keys are issued: each entry of the header the check passed
+  // (header not marked inconsistent, its accounting not found inconsistent), one at a time with its
+  // own date and participant; an entry whose postings are already held is left (once per run).
+  // Gives the number of entries posted.
+  int PostaEntradasImportadas();
   // While validating, nothing is recorded as posted.
   void SetValidarLancamento(bool prValidar) { FValidarLancamento = prValidar; }
   bool GetValidarLancamento() const { return FValidarLancamento; }
@@ -486,6 +494,15 @@ protected:
   TDateTime FDataLan;
   int FParticipante = 0;
   bool FLancOnLineInconsistente = false;
+  // The check's verdict per entry (company, key) of an import held in memory.
+  struct TVereditoOnLine {
+    TDateTime FData;
+    int FParticipante = 0;
+    bool FInconsistente = false;
+  };
+  std::map<std::pair<int, int>, TVereditoOnLine> FVereditosOnLine;
+  // While PostaEntradasImportadas posts one entry: its company and key (0: every row held).
+  std::pair<int, int> FEntradaPostada{0, 0};
   bool FValidarLancamento = false;
   bool FNotaComplementar = false;
   int FOrdemAnterior = 0;

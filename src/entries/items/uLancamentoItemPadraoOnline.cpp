@@ -320,6 +320,7 @@ bool TLancamentoItemPadraoMGR::OnLine() {
     int wEmpAnterior = 0, wChaveAnterior = 0;
     for (First(); !Eof(); Next()) {
       const int wEmp = CampoInteiro(this, "BDCODEMP"), wChave = CampoInteiro(this, "BDCHAVE");
+      if (FEntradaPostada.second != 0 && std::make_pair(wEmp, wChave) != FEntradaPostada) continue;
       if (wEmp != wEmpAnterior || wChave != wChaveAnterior) wDescRet = true;
       wEmpAnterior = wEmp;
       wChaveAnterior = wChave;
@@ -360,6 +361,63 @@ bool TLancamentoItemPadraoMGR::OnLine() {
   // the save, in the books of their items (an SCP item's in the SCP's).
   PostaLinhasRateio();
   return true;
+}
+
+void TLancamentoItemPadraoMGR::SetLancOnLineInconsistente(bool prInconsistente) {
+  FLancOnLineInconsistente = prInconsistente;
+  if (!FIsMemoryIntegracao || !FParent || FParent->GetRecNo() == 0) return;
+  const int wEmp = CampoInteiro(FParent, "BDCODEMP"), wChave = CampoInteiro(FParent, "BDCHAVE");
+  if (wChave != 0) FVereditosOnLine[{wEmp, wChave}] = TVereditoOnLine{FDataLan, FParticipante, prInconsistente};
+}
+
+int TLancamentoItemPadraoMGR::PostaEntradasImportadas() {
+  TDAOFactory* H = FParent;
+  if (!FIsMemoryIntegracao || !H || H->IsEmpty() || IsEmpty()) return 0;
+  // The entries whose postings the run already holds (the link rows name the entry).
+  std::set<std::pair<int, int>> wPostadas;
+  if (FListaDAOOnLine.size() > 1 && FListaDAOOnLine[1] && !FListaDAOOnLine[1]->IsEmpty()) {
+    TDAOFactory* L = FListaDAOOnLine[1];
+    TField* wCampo = nullptr;
+    for (const char* c : {"BDCHAVEENT", "BDCHAVESAI", "BDCHAVESER"})
+      if (!wCampo) wCampo = L->FindField(c);
+    if (wCampo) {
+      const int wRecNo = L->GetRecNo();
+      for (L->First(); !L->Eof(); L->Next()) wPostadas.insert({CampoInteiro(L, "BDCODEMP"), wCampo->AsInteger()});
+      if (wRecNo > 0) L->SetRecNo(wRecNo);
+    }
+  }
+  struct TRestaura {
+    TLancamentoItemPadraoMGR* M;
+    TDAOFactory* H;
+    int FRecNoCab, FRecNo;
+    TDateTime FData;
+    int FParticipante;
+    bool FInconsistente;
+    ~TRestaura() {
+      M->FEntradaPostada = {0, 0};
+      M->FDataLan = FData;
+      M->FParticipante = FParticipante;
+      M->FLancOnLineInconsistente = FInconsistente;
+      if (FRecNoCab > 0) H->SetRecNo(FRecNoCab);
+      if (FRecNo > 0) M->SetRecNo(FRecNo);
+    }
+  } wRestaura{this, H, H->GetRecNo(), GetRecNo(), FDataLan, FParticipante, FLancOnLineInconsistente};
+  int wQtd = 0;
+  for (H->First(); !H->Eof(); H->Next()) {
+    // A header the review marked (held, or set aside as stored) is not written: nor its postings.
+    if (TField* f = H->FindField("BDINCONSISTENTE"); f && !f->IsNull() && f->AsInteger() > 0) continue;
+    const std::pair<int, int> wEntrada{CampoInteiro(H, "BDCODEMP"), CampoInteiro(H, "BDCHAVE")};
+    auto v = FVereditosOnLine.find(wEntrada);
+    if (v == FVereditosOnLine.end() || v->second.FInconsistente || wPostadas.count(wEntrada)) continue;
+    FDataLan = v->second.FData;
+    FParticipante = v->second.FParticipante;
+    FLancOnLineInconsistente = false;
+    FEntradaPostada = wEntrada;
+    if (!OnLine()) throw Exception("Contabilização on-line da importação não concluída.");
+    wPostadas.insert(wEntrada);
+    ++wQtd;
+  }
+  return wQtd;
 }
 
 void TLancamentoItemPadraoMGR::PostaLinhasRateio() {
@@ -757,3 +815,4 @@ int TLancamentoItemPadraoMGR::SetDadosCCRatItem(TDAOFactory* prItem, Currency pr
 }
 
 }  // namespace escrita
+
