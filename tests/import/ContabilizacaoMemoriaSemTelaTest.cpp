@@ -31,6 +31,7 @@ struct TEmpresaMemoria {
 const TEmpresaMemoria cEncenada{1, "12345678000195"};
 const TEmpresaMemoria cEmpresas[] = {{4, "98765432000198"}, {5, "11444777000161"}, {6, "55666777000181"}};
 
+// In the order of the fixture's kinds of run.
 enum TTipoExecucao { teAssistida, teComando, teAgendador };
 const char* const cNomesExecucao[] = {"attended", "command", "scheduler"};
 
@@ -153,36 +154,16 @@ protected:
   // A run of the file into a company: attended (the key check, then the review confirming without
   // a screen), the command's, or the scheduler's; prMemoria holds what the case holds in memory.
   void Executa(TTipoExecucao prTipo, int prEmpresa, const std::string& prArquivo, bool prMemoria) {
-    FRetidas.clear();
     const TCaso& k = GetParam();
     // The species of the service documents, as the host's option gives it (a document without
     // one has a finding, and an entry with findings is not accounted).
     auto wEspecie = std::make_unique<TEdit>(nullptr);
     wEspecie->SetText("NFSE");
-    auto wPrepara = [&](TImportacaoSpedMGR& prI) {
+    ExecutaSpedPorTipo(static_cast<TTipoExecucaoSped>(prTipo), prEmpresa, prArquivo, true, [&](TImportacaoSpedMGR& prI) {
       prI.SetEditServicoEspecie(wEspecie.get());
       prI.SetPacoteServicosNaSessao(prMemoria && k.FServicosMemoria ? 0 : TImportacaoSpedMGR::cPacoteServicosSessao);
       prI.SetPacoteDemaisNaSessao(prMemoria && k.FDemaisMemoria ? 0 : TImportacaoSpedMGR::cPacoteDemaisSessao);
-    };
-    if (prTipo == teComando) {
-      TImportacaoSpedSemTela w(prEmpresa, prArquivo);
-      w.SetAntesDeLer(wPrepara);
-      FRetidas = teste::ExecutaSpedDesassistida(w).FRetidas;
-      FRevisao.Registra();
-      return;
-    }
-    std::vector<std::unique_ptr<TCheckBox_Padrao_KVT>> wCaixas;
-    auto w = teste::ImportadorSpedTeste(FDono.get(), prEmpresa, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31),
-                                        prArquivo, wCaixas);
-    w->SetTipoSped(SpedEFD);
-    w->SetIsSpedContribuicoes(true);
-    wPrepara(*w);
-    if (prTipo == teAssistida) {
-      teste::ExecutaSpedAssistida(*w);
-    } else {
-      w->SetSpedTrovoTipoMov("Ambos");
-      teste::ConfirmaSpedAgendada(*w, prEmpresa, FRetidas);
-    }
+    });
   }
 
   // Every posting of a company, named by its document (never by a key): the document, its link's
