@@ -38,7 +38,7 @@ const char* const cEstruturaSessao = "select first 0 S.* from TMP_OKA_EMP_TMOVSE
 // the items, account updates, cost-centre rows): never written from memory in session mode.
 bool ContabilizacaoDaSessao(TDAOFactory* prOnLine) {
   static const char* const cTabelas[] = {"QNAB_EMPRESAS_TLAN", "TOL_OKA_EMP_TMOVSER", "TOL_UPDATE_CONTA",
-                                         "QNAB_EMPRESAS_TLCC"};
+                                         "QNAB_EMPRESAS_TLANCC"};
   for (const char* t : cTabelas)
     if (SameText(prOnLine->GetTableNamePhysicist(), t)) return true;
   return false;
