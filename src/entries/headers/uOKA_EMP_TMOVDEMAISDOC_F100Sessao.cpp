@@ -115,6 +115,8 @@ void TOKA_EMP_TMOVDEMAISDOC_F100MGR::GetInconsistenciaHugeFile(TInconsistencias_
               "COALESCE(H.BDIND_ORIG_CRED, 0), COALESCE(H.BDNAT_BC_CRED, 0), H.BDINCON, H.BDVL_OPER, H.BDCONDPGTO, "
               "COALESCE(TRIM(H.BDCNPJ), '') FROM TMP_OKA_EMP_TMOVDEMDOCF100_TEMP H WHERE H.BDSESSAO = ");
   q << S << " ORDER BY H.BDCODEMP, H.BDCHAVE";
+  // The period locks are read once for the whole check, not once per staged row.
+  TBloqueioLancamento_KVT::TLote wLote(*GetBloqueio());
   for (const auto& l : Conexao().ConsultaSQL(q.Texto())) {
     const int wEmp = l[0].AsInteger(), wChave = l[1].AsInteger();
     const TListaPK wPK{{"BDCODEMP", l[0]}, {"BDCHAVE", l[1]}};
@@ -128,10 +130,7 @@ void TOKA_EMP_TMOVDEMAISDOC_F100MGR::GetInconsistenciaHugeFile(TInconsistencias_
       wComMensagem.insert({wEmp, wChave});
     };
     // Period lock and participant (the header's common checks).
-    if (GetBloqueio()->Execute(wEmp, GetProcessoBloqueioLanc(), wData, wData))
-      wAtencao(GetDescricaoTreeViewImportacao() + " - chave " + K + ": " + WP_NOMEUSUARIO() +
-               ", você não tem permissão para gerar ou excluir nesse período, verifique os bloqueios de lançamentos e "
-               "encerramentos de exercício.");
+    if (GetBloqueio()->Execute(wEmp, GetProcessoBloqueioLanc(), wData, wData)) wAtencao(MensagemBloqueioPeriodo(wChave));
     if (wCodTer > 0 && fParticipanteInconsistente(wCodTer))
       wAtencao("Lançamento - chave " + K + ": participante não existente na base ou inconsistente!");
     if (wDuplicados.count({wEmp, wChave}))
