@@ -226,6 +226,35 @@ TEST_F(DemaisDocumentosOnline, WithoutWithholdingsOnePostingWithBothAccountsAndA
   EXPECT_EQ(Valor("select count(*) from QNAB_EMPRESAS_TLAN"), 1);
 }
 
+// Saved on the screen with one account of the value's formula missing (the credit, or the debit),
+// the entry gets no one-sided posting of its value (its transaction would not balance); a save
+// again gives the same; every transaction stored balances.
+TEST_F(DemaisDocumentosOnline, AValueFormulaWithOneAccountNeverPostsOneSideOfTheValue) {
+  for (const bool wSemCredito : {true, false}) {
+    SCOPED_TRACE(wSemCredito ? "sem crédito" : "sem débito");
+    Exec(std::string("update TCONF_CONTAS_ONLINE set BDCONTADEBPROV = ") + (wSemCredito ? "101" : "0") +
+         ", BDCONTACREDPROV = " + (wSemCredito ? "0" : "201") + " where BDCHAVE = 1");
+    if (FMgr->IsEmpty()) {
+      Lancamento(1, "1000.00", "16.50", "76.00");
+    } else {
+      FMgr->First();
+      FMgr->Edit();
+      FMgr->SetVL_OPER(Currency::Parse(wSemCredito ? "1000.00" : "900.00"));
+    }
+    FMgr->Post();
+    for (int wVez = 1; wVez <= 2; ++wVez) {
+      for (const std::string& l : Lancamentos())
+        EXPECT_EQ(l.find("DEMDOCVOPAQUIOPE(5)"), std::string::npos) << l << ", vez " << wVez;
+      EXPECT_EQ(Valor("select count(*) from (select BDTRANSACAO from QNAB_EMPRESAS_TLAN group by BDTRANSACAO having "
+                      "sum(iif(coalesce(BDDEBITO, 0) > 0, BDVALOR, 0)) <> sum(iif(coalesce(BDCREDITO, 0) > 0, BDVALOR, "
+                      "0)))"),
+                0);
+      FMgr->Edit();
+      FMgr->Post();
+    }
+  }
+}
+
 // An entry of company 1 posted by its SCP (company 8), beside an entry of company 8 itself that
 // bears the same key: each link belongs to its entry's company and names the books of its posting;
 // saving the SCP entry again replaces its own posting and leaves company 8's entry alone.
