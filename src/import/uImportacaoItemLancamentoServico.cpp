@@ -341,12 +341,17 @@ bool TImportacaoItemLancamentoServico::NotaZerada() {
   return FParGer->GetZERANFCANCELADA();
 }
 
-void TImportacaoItemLancamentoServico::ZeraLinha() {
-  SetVlrContabLay(Currency());
+void TImportacaoItemLancamentoServico::ZeraValoresItem(TDAOFactory* prItem) {
+  if (!prItem) return;
   for (const char* c : {"BDVLRCONTAB", "BDDESCONTO", "BDALIQREDBCISSSER", "BDBCISSSER", "BDALIQREDISSSER", "BDVLRISSSER",
                         "BDISENTASISSSER", "BDOUTRASISSSER", "BDBCIRSER", "BDALIQIRSER", "BDVLRIRSER", "BDACREDEDUIRSER",
                         "BDACRECFINSER", "BDVLRPIS", "BDVLRCOFINS"})
-    if (TField* f = GetDAOItem()->FindField(c)) f->SetAsCurrency(Currency());
+    if (TField* f = prItem->FindField(c)) f->SetAsCurrency(Currency());
+}
+
+void TImportacaoItemLancamentoServico::ZeraLinha() {
+  SetVlrContabLay(Currency());
+  ZeraValoresItem(GetDAOItem());
 }
 
 bool TImportacaoItemLancamentoServico::CarregaDAONatOPSerCidade() {

@@ -396,7 +396,11 @@ std::vector<std::string> TXMLImportNFe::GetDadosNotasCanceladas() {
         w.Literal(wDigitos);
         wSaida = !con.ConsultaSQL(w.Texto()).empty();
       }
-      if (wSaida) continue;
+      if (wSaida) {
+        // The server cancels the exit; the service entries of a conjugated exit of the run go with it.
+        CancelaServicosVinculados(FCodEmp, wChave, wData, wZera);
+        continue;
+      }
     }
     // Each row is found or not on its own.
     bool wAchou = wChave != "INUT" && ExisteNotaBase(wChave, C->AsInteger("BDIDPULVO"), false, wData);

@@ -290,12 +290,116 @@ TEST_F(XMLImportNFeServicos, ACancellationEventOfTheRunCancelsTheLinkedServiceEn
       EXPECT_EQ(Documentos(wEmp), (std::vector<std::string>{
                                       "ENT|901|2|150|1102000|100", "ENT|901|2|150|1933999|50",
                                       "ENT|902|0|150|1102000|100", "ENT|902|0|150|1933999|50",
-                                      "SER|901|1|153|2|2|chave|1933000|0|0|5|0",
+                                      "SER|901|1|153|2|2|chave|1933000|50|50|5|2,5",
                                       "SER|902|1|153|0|2|chave|1933000|50|50|5|2,5", "V-ENT|901|901|1",
                                       "V-ENT|902|902|1"}));
       EXPECT_EQ(VinculosDeOutraNota(wEmp), std::vector<std::string>{});
       NadaNaSessao();
       teste::ConfereLivrosRegistros(Con());
+    }
+  }
+}
+
+namespace XMLImportNFeServicosTest_ {
+
+// The registered (cStat 135) cancellation event of the note prNumero issued by prEmit.
+std::string EventoCancelamentoNS(const std::string& prEmit, int prNumero) {
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><procEventoNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\">"
+         "<evento><infEvento><chNFe>" + teste::ChaveM220(prEmit, prNumero) +
+         "</chNFe><dhEvento>2024-03-20T09:00:00-03:00</dhEvento><tpEvento>110111</tpEvento></infEvento></evento>"
+         "<retEvento><infEvento><cStat>135</cStat></infEvento></retEvento></procEventoNFe>";
+}
+
+// The rows of Documentos of the notes prPrimeiro .. prPrimeiro + prQtd - 1, the notes named a, b,
+// c...; with prSoSituacao the goods documents' rows give only their situation.
+std::vector<std::string> DoCaso(const std::vector<std::string>& prLinhas, int prPrimeiro, int prQtd,
+                                bool prSoSituacao) {
+  std::vector<std::string> r;
+  for (const std::string& l : prLinhas) {
+    const auto a = l.find('|'), b = l.find('|', a + 1);
+    const int n = std::atoi(l.substr(a + 1, b - a - 1).c_str());
+    if (n < prPrimeiro || n >= prPrimeiro + prQtd) continue;
+    const bool wGoods = l.rfind("ENT|", 0) == 0 || l.rfind("SAI|", 0) == 0;
+    std::string w = prSoSituacao && wGoods ? l.substr(0, l.find('|', b + 1)) : l;
+    for (int i = 0; i < prQtd; ++i)
+      for (size_t p; (p = w.find(std::to_string(prPrimeiro + i))) != std::string::npos;)
+        w.replace(p, 3, std::string(1, static_cast<char>('a' + i)));
+    if (std::find(r.begin(), r.end(), w) == r.end()) r.push_back(w);
+  }
+  std::sort(r.begin(), r.end());
+  return r;
+}
+
+}  // namespace XMLImportNFeServicosTest_
+
+// A conjugated entry and a conjugated exit cancelled by their events, in the run that imports them
+// or in a later run (the goods entries and the service entries already stored): by either order,
+// staged (company 1) or in memory (company 2), the goods documents and the service entries written
+// from them end cancelled alike, their values zeroed only with the zero-cancelled-notes parameter,
+// the links kept; the run's other conjugated note untouched; each run again changes nothing; company
+// 3, holding the same entry note (same access key) and no event, keeps its rows. (With the parameter
+// the goods documents are compared by their situation: zeroing their values is the goods' own.)
+TEST_F(XMLImportNFeServicos, ACancelledConjugatedNoteCancelsItsServiceEntryInTheSameOrALaterRun) {
+  auto wNotas = [](const TEmpresaNS& e, int n) {
+    return std::vector<std::string>{NotaNS(cFornecedorNS, e.CNPJ, n), NotaNS(cFornecedorNS, e.CNPJ, n + 1),
+                                    NotaNS(e.CNPJ, cFornecedorNS, n + 2)};
+  };
+  auto wEventos = [](const TEmpresaNS& e, int n) {
+    return std::vector<std::string>{EventoCancelamentoNS(cFornecedorNS, n), EventoCancelamentoNS(e.CNPJ, n + 2)};
+  };
+  // Note a cancelled entry, b the kept entry, c the cancelled exit.
+  const std::vector<std::string> cMantida = {"ENT|b|0|150|1102000|100", "ENT|b|0|150|1933999|50",
+                                             "SER|b|1|153|0|2|chave|1933000|50|50|5|2,5", "V-ENT|b|b|1"};
+  const std::vector<std::string> cMantidaSituacao = {"ENT|b|0", "SER|b|1|153|0|2|chave|1933000|50|50|5|2,5",
+                                                     "V-ENT|b|b|1"};
+  const struct {
+    bool Zera;
+    std::vector<std::string> Canceladas;
+  } cZeras[] = {
+      {false,
+       {"ENT|a|2|150|1102000|100", "ENT|a|2|150|1933999|50", "SAI|c|2|150|5102000|100", "SAI|c|2|150|5933999|50",
+        "SER|a|1|153|2|2|chave|1933000|50|50|5|2,5", "SER|c|0|135|2|2|chave|5933000|50|50|5|2,5", "V-ENT|a|a|1",
+        "V-SAI|c|c|0"}},
+      {true,
+       {"ENT|a|2", "SAI|c|2", "SER|a|1|153|2|2|chave|1933000|0|0|0|0", "SER|c|0|135|2|2|chave|5933000|0|0|0|0",
+        "V-ENT|a|a|1", "V-SAI|c|c|0"}},
+  };
+  const TEmpresaNS& wTerceira = cEmpresasNS[2];
+  Importa(wTerceira.Codigo, wNotas(wTerceira, 920), true);
+  const auto wDaTerceira = Documentos(wTerceira.Codigo);
+  int wBase = 920;
+  for (const auto& z : cZeras) {
+    SQL(std::string("UPDATE OR INSERT INTO TPARGER (BDCODIGO, BDZERANFCANCELADA) VALUES (1, '") +
+        (z.Zera ? "TRUE" : "FALSE") + "')");
+    std::vector<std::string> wEsperado = z.Canceladas;
+    const auto& wMantida = z.Zera ? cMantidaSituacao : cMantida;
+    wEsperado.insert(wEsperado.end(), wMantida.begin(), wMantida.end());
+    std::sort(wEsperado.begin(), wEsperado.end());
+    for (const bool wPosterior : {false, true}) {
+      for (const auto& [wEmp, wTela] : {std::pair{1, false}, std::pair{2, true}}) {
+        SCOPED_TRACE(std::string(z.Zera ? "zerando" : "sem zerar") + (wPosterior ? ", corrida posterior" : ", mesma corrida") +
+                     ", empresa " + std::to_string(wEmp));
+        const TEmpresaNS& e = cEmpresasNS[wEmp - 1];
+        for (int wVez = 1; wVez <= 2; ++wVez) {
+          SCOPED_TRACE(wVez);
+          auto wTextos = wNotas(e, wBase);
+          const auto wEv = wEventos(e, wBase);
+          if (wPosterior) {
+            Importa(wEmp, wTextos, wTela);
+            Importa(wEmp, wEv, wTela);
+          } else {
+            wTextos.insert(wTextos.begin() + 1, wEv[0]);
+            wTextos.push_back(wEv[1]);
+            Importa(wEmp, wTextos, wTela);
+          }
+          EXPECT_EQ(DoCaso(Documentos(wEmp), wBase, 3, z.Zera), wEsperado);
+          EXPECT_EQ(VinculosDeOutraNota(wEmp), std::vector<std::string>{});
+          EXPECT_EQ(Documentos(wTerceira.Codigo), wDaTerceira);
+          NadaNaSessao();
+          teste::ConfereLivrosRegistros(Con());
+        }
+      }
+      wBase += 10;
     }
   }
 }
