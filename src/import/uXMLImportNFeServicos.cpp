@@ -69,6 +69,9 @@ void TXMLImportNFe::CriaDAOServicos() {
   };
   LancamentoServicoDAO = wGuarda(TLancamentoServicoMGR::CreateMgr(this, true, true));
   LancamentoServicoDAO->SetDAONotasExistentes(Variant(FCodEmp), "");
+  // The run's company: the linking of the staged links reads the company's staged and stored
+  // goods documents by it.
+  LancamentoServicoDAO->SetCodEmpresa(FCodEmp);
   LancamentoItemServicoDAO = TLancamentoItemServicoMGR::CreateMgr(LancamentoServicoDAO, true, true);
   LancamentoServicoDAO->AddAggregateDAO(LancamentoItemServicoDAO);
   LancamentoItemServicoDAO->SetDAONaturezaOperacao(NaturezaDAO);

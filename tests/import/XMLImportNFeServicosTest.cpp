@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "import/uImportacaoPadraoYK.h"
+#include "import/uUtilImportacao_Variantes_Treeview.h"
 #include "import/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "import/uXMLImportNFe.h"
 #include "platform/kvt/Ambiente.h"
@@ -402,4 +403,82 @@ TEST_F(XMLImportNFeServicos, ACancelledConjugatedNoteCancelsItsServiceEntryInThe
       wBase += 10;
     }
   }
+}
+
+namespace XMLImportNFeServicosTest_ {
+
+// The NF-e review as the host confirms it, whose check (after the module's) holds back the goods
+// documents of the notes FRetidos as the server does with a finding of its own (code 148): staged,
+// their headers marked inconsistent; held in memory, their rows marked.
+class TRevisaoNFeRetida : public TUtilImportacao_NFe_Treeview {
+  KVT_CLASS(TRevisaoNFeRetida, TUtilImportacao_NFe_Treeview)
+
+public:
+  using TUtilImportacao_NFe_Treeview::TUtilImportacao_NFe_Treeview;
+  static inline std::vector<int> FRetidos;
+
+protected:
+  void GetAposInconsistencia() override {
+    TUtilImportacao_NFe_Treeview::GetAposInconsistencia();
+    for (const int r : FRetidos) Retem(r);
+  }
+  void Retem(int prNumero) {
+    const std::string n = "'" + std::to_string(prNumero) + "'";
+    for (TDAOFactory* d : GetListaDAO()) {
+      const bool wSaida = d && d->ClassNameIs("TLancamentoSaidaMGR"), wEntrada = d && d->ClassNameIs("TLancamentoEntradaMGR");
+      if (!wSaida && !wEntrada) continue;
+      if (d->GetHugeFileForTpIntegracao()) {
+        const std::string S = std::to_string(d->GetSessaoImp());
+        const std::string T = wSaida ? "TMP_OKA_EMP_TMOVSAI_TEMP" : "TMP_OKA_EMP_TMOVENT_TEMP";
+        d->Conexao().ExecSQL(std::string("INSERT INTO ") + (wSaida ? "OKA_INCON_TMOVSAI" : "OKA_INCON_TMOVENT") +
+                             " (BDSESSAO, BDCODEMP, BDCHAVE, BDCODINCONSISTENCIA, BDTIPOINCON) SELECT BDSESSAO, BDCODEMP, "
+                             "BDCHAVE, 148, 1 FROM " + T + " WHERE BDSESSAO = " + S + " AND BDNUMDOCINI = " + n);
+        d->Conexao().ExecSQL("UPDATE " + T + " SET BDINCONSISTENTE = 1 WHERE BDSESSAO = " + S + " AND BDNUMDOCINI = " + n);
+        continue;
+      }
+      for (d->First(); !d->Eof(); d->Next())
+        if (Trim(d->FN("BDNUMDOCINI").AsString()) == std::to_string(prNumero)) {
+          d->Edit();
+          d->FN("BDINCONSISTENTE").SetAsInteger(1);
+          d->Post();
+        }
+    }
+  }
+};
+
+}  // namespace XMLImportNFeServicosTest_
+
+// A conjugated entry and a conjugated exit whose goods documents the host's review holds back (a
+// finding of the server's; the entries held in memory, the exits staged): their service entries are
+// not stored either, and no link names them; the run's other conjugated notes are stored with their
+// links. Companies 2 and 3, each run twice; company 2's rows untouched by company 3's runs.
+TEST_F(XMLImportNFeServicos, TheServiceEntryOfAHeldGoodsDocumentIsHeldWithIt) {
+  RegisterComponentClass<TRevisaoNFeRetida>();
+  TPackagesUtil::RegistraTela("TfrImportacaoNFeTreeView",
+                              ManipuladorConfirmacaoSemTela("TRevisaoNFeRetida", &FLinhasRevisao));
+  TRevisaoNFeRetida::FRetidos = {961, 963};
+  std::vector<std::string> wEsperado = {
+      "ENT|962|0|150|1102000|100", "ENT|962|0|150|1933999|50", "SAI|964|0|150|5102000|100",
+      "SAI|964|0|150|5933999|50",  "SER|962|1|153|0|2|chave|1933000|50|50|5|2,5",
+      "SER|964|0|135|0|2|chave|5933000|50|50|5|2,5", "V-ENT|962|962|1", "V-SAI|964|964|0"};
+  std::sort(wEsperado.begin(), wEsperado.end());
+  std::vector<std::pair<int, std::vector<std::string>>> wAntes;
+  for (const int wEmp : {2, 3}) {
+    SCOPED_TRACE("empresa " + std::to_string(wEmp));
+    const TEmpresaNS& e = cEmpresasNS[wEmp - 1];
+    for (int wVez = 1; wVez <= 2; ++wVez) {
+      SCOPED_TRACE(wVez);
+      Importa(wEmp, {NotaNS(cFornecedorNS, e.CNPJ, 961), NotaNS(cFornecedorNS, e.CNPJ, 962),
+                     NotaNS(e.CNPJ, cFornecedorNS, 963), NotaNS(e.CNPJ, cFornecedorNS, 964)}, true);
+      auto wDocs = Documentos(wEmp);
+      std::sort(wDocs.begin(), wDocs.end());
+      EXPECT_EQ(wDocs, wEsperado);
+      EXPECT_EQ(VinculosDeOutraNota(wEmp), std::vector<std::string>{});
+      for (const auto& [wOutra, wDocsOutra] : wAntes) EXPECT_EQ(Documentos(wOutra), wDocsOutra);
+      teste::ConfereLivrosRegistros(Con());
+    }
+    wAntes.emplace_back(wEmp, Documentos(wEmp));
+  }
+  TRevisaoNFeRetida::FRetidos.clear();
+  TClassRegistry::UnRegisterClass(TRevisaoNFeRetida::StaticClassName());
 }
