@@ -312,7 +312,7 @@ std::string EventoCancelamentoNS(const std::string& prEmit, int prNumero) {
 }
 
 // The rows of Documentos of the notes prPrimeiro .. prPrimeiro + prQtd - 1, the notes named a, b,
-// c...; with prSoSituacao the goods documents' rows give only their situation.
+// c...; with prSoSituacao the exits' rows give only their situation.
 std::vector<std::string> DoCaso(const std::vector<std::string>& prLinhas, int prPrimeiro, int prQtd,
                                 bool prSoSituacao) {
   std::vector<std::string> r;
@@ -320,8 +320,7 @@ std::vector<std::string> DoCaso(const std::vector<std::string>& prLinhas, int pr
     const auto a = l.find('|'), b = l.find('|', a + 1);
     const int n = std::atoi(l.substr(a + 1, b - a - 1).c_str());
     if (n < prPrimeiro || n >= prPrimeiro + prQtd) continue;
-    const bool wGoods = l.rfind("ENT|", 0) == 0 || l.rfind("SAI|", 0) == 0;
-    std::string w = prSoSituacao && wGoods ? l.substr(0, l.find('|', b + 1)) : l;
+    std::string w = prSoSituacao && l.rfind("SAI|", 0) == 0 ? l.substr(0, l.find('|', b + 1)) : l;
     for (int i = 0; i < prQtd; ++i)
       for (size_t p; (p = w.find(std::to_string(prPrimeiro + i))) != std::string::npos;)
         w.replace(p, 3, std::string(1, static_cast<char>('a' + i)));
@@ -339,7 +338,7 @@ std::vector<std::string> DoCaso(const std::vector<std::string>& prLinhas, int pr
 // from them end cancelled alike, their values zeroed only with the zero-cancelled-notes parameter,
 // the links kept; the run's other conjugated note untouched; each run again changes nothing; company
 // 3, holding the same entry note (same access key) and no event, keeps its rows. (With the parameter
-// the goods documents are compared by their situation: zeroing their values is the goods' own.)
+// the exits are compared by their situation: the server step cancels them.)
 TEST_F(XMLImportNFeServicos, ACancelledConjugatedNoteCancelsItsServiceEntryInTheSameOrALaterRun) {
   auto wNotas = [](const TEmpresaNS& e, int n) {
     return std::vector<std::string>{NotaNS(cFornecedorNS, e.CNPJ, n), NotaNS(cFornecedorNS, e.CNPJ, n + 1),
@@ -351,8 +350,7 @@ TEST_F(XMLImportNFeServicos, ACancelledConjugatedNoteCancelsItsServiceEntryInThe
   // Note a cancelled entry, b the kept entry, c the cancelled exit.
   const std::vector<std::string> cMantida = {"ENT|b|0|150|1102000|100", "ENT|b|0|150|1933999|50",
                                              "SER|b|1|153|0|2|chave|1933000|50|50|5|2,5", "V-ENT|b|b|1"};
-  const std::vector<std::string> cMantidaSituacao = {"ENT|b|0", "SER|b|1|153|0|2|chave|1933000|50|50|5|2,5",
-                                                     "V-ENT|b|b|1"};
+
   const struct {
     bool Zera;
     std::vector<std::string> Canceladas;
@@ -362,8 +360,8 @@ TEST_F(XMLImportNFeServicos, ACancelledConjugatedNoteCancelsItsServiceEntryInThe
         "SER|a|1|153|2|2|chave|1933000|50|50|5|2,5", "SER|c|0|135|2|2|chave|5933000|50|50|5|2,5", "V-ENT|a|a|1",
         "V-SAI|c|c|0"}},
       {true,
-       {"ENT|a|2", "SAI|c|2", "SER|a|1|153|2|2|chave|1933000|0|0|0|0", "SER|c|0|135|2|2|chave|5933000|0|0|0|0",
-        "V-ENT|a|a|1", "V-SAI|c|c|0"}},
+       {"ENT|a|2|0|1102000|0", "ENT|a|2|0|1933999|0", "SAI|c|2", "SER|a|1|153|2|2|chave|1933000|0|0|0|0",
+        "SER|c|0|135|2|2|chave|5933000|0|0|0|0", "V-ENT|a|a|1", "V-SAI|c|c|0"}},
   };
   const TEmpresaNS& wTerceira = cEmpresasNS[2];
   Importa(wTerceira.Codigo, wNotas(wTerceira, 920), true);
@@ -373,8 +371,7 @@ TEST_F(XMLImportNFeServicos, ACancelledConjugatedNoteCancelsItsServiceEntryInThe
     SQL(std::string("UPDATE OR INSERT INTO TPARGER (BDCODIGO, BDZERANFCANCELADA) VALUES (1, '") +
         (z.Zera ? "TRUE" : "FALSE") + "')");
     std::vector<std::string> wEsperado = z.Canceladas;
-    const auto& wMantida = z.Zera ? cMantidaSituacao : cMantida;
-    wEsperado.insert(wEsperado.end(), wMantida.begin(), wMantida.end());
+    wEsperado.insert(wEsperado.end(), cMantida.begin(), cMantida.end());
     std::sort(wEsperado.begin(), wEsperado.end());
     for (const bool wPosterior : {false, true}) {
       for (const auto& [wEmp, wTela] : {std::pair{1, false}, std::pair{2, true}}) {
