@@ -341,17 +341,12 @@ bool TImportacaoItemLancamentoServico::NotaZerada() {
   return FParGer->GetZERANFCANCELADA();
 }
 
-void TImportacaoItemLancamentoServico::ZeraValoresItem(TDAOFactory* prItem) {
-  if (!prItem) return;
+void TImportacaoItemLancamentoServico::ZeraLinha() {
+  SetVlrContabLay(Currency());
   for (const char* c : {"BDVLRCONTAB", "BDDESCONTO", "BDALIQREDBCISSSER", "BDBCISSSER", "BDALIQREDISSSER", "BDVLRISSSER",
                         "BDISENTASISSSER", "BDOUTRASISSSER", "BDBCIRSER", "BDALIQIRSER", "BDVLRIRSER", "BDACREDEDUIRSER",
                         "BDACRECFINSER", "BDVLRPIS", "BDVLRCOFINS"})
-    if (TField* f = prItem->FindField(c)) f->SetAsCurrency(Currency());
-}
-
-void TImportacaoItemLancamentoServico::ZeraLinha() {
-  SetVlrContabLay(Currency());
-  ZeraValoresItem(GetDAOItem());
+    if (TField* f = GetDAOItem()->FindField(c)) f->SetAsCurrency(Currency());
 }
 
 bool TImportacaoItemLancamentoServico::CarregaDAONatOPSerCidade() {

@@ -149,9 +149,6 @@ public:
   // Flushes the product rows when prForce or a packet is full, and the units past 2000 rows.
   void CheckWriteProduto(bool prForce);
   // The product found by the product writer on the A170 writer, when prAchouProd.
-  // The value columns of a service item that a cancelled note's line has zeroed (with the
-  // zero-cancelled-notes parameter); a missing column is passed over.
-  static void ZeraValoresItem(TDAOFactory* prItem);
   static void SetCamposProdutosA170(TImportacaoA170* prImpA170, int prCodEmp, TCADPRO_VINCMGR* prProVinc,
                                     TImportacaoCadProdutos* prImportacaoCadProdutos, bool prProdutoUmAUm,
                                     TSQLMGR* prMgrProdutoUmAUm, bool prAchouProd);

@@ -274,15 +274,8 @@ void TXMLImportNFe::CancelaServicosVinculados(int prEmp, const std::string& prCh
     if (!prData.IsNull()) S->FN("BDDATACANC").SetAsVariant(prData);
     if (prZera) S->FN("BDVALORNOTA").SetAsCurrency(Currency());
     S->Post();
-    // Its lines as a cancelled note's service line is written; without the parameter a cancelled
-    // service entry keeps its values, as a stored one does.
-    TDAOFactory* I = LancamentoItemServicoDAO;
-    if (!prZera || !I || !I->SearchKey("BDCODEMP;BDCHAVE", {Variant(prEmp), Variant(k)})) continue;
-    for (; !I->Eof() && I->FN("BDCODEMP").AsInteger() == prEmp && I->FN("BDCHAVE").AsInteger() == k; I->Next()) {
-      I->Edit();
-      TImportacaoItemLancamentoServico::ZeraValoresItem(I);
-      I->Post();
-    }
+    // Its item lines are zeroed in every case (the value of the header only with prZera).
+    if (LancamentoItemServicoDAO) LancamentoItemServicoDAO->ZeraValores(prEmp, k);
   }
 }
 

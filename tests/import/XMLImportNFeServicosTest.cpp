@@ -291,7 +291,7 @@ TEST_F(XMLImportNFeServicos, ACancellationEventOfTheRunCancelsTheLinkedServiceEn
       EXPECT_EQ(Documentos(wEmp), (std::vector<std::string>{
                                       "ENT|901|2|150|1102000|100", "ENT|901|2|150|1933999|50",
                                       "ENT|902|0|150|1102000|100", "ENT|902|0|150|1933999|50",
-                                      "SER|901|1|153|2|2|chave|1933000|50|50|5|2,5",
+                                      "SER|901|1|153|2|2|chave|1933000|0|0|5|0",
                                       "SER|902|1|153|0|2|chave|1933000|50|50|5|2,5", "V-ENT|901|901|1",
                                       "V-ENT|902|902|1"}));
       EXPECT_EQ(VinculosDeOutraNota(wEmp), std::vector<std::string>{});
@@ -335,7 +335,8 @@ std::vector<std::string> DoCaso(const std::vector<std::string>& prLinhas, int pr
 // A conjugated entry and a conjugated exit cancelled by their events, in the run that imports them
 // or in a later run (the goods entries and the service entries already stored): by either order,
 // staged (company 1) or in memory (company 2), the goods documents and the service entries written
-// from them end cancelled alike, their values zeroed only with the zero-cancelled-notes parameter,
+// from them end cancelled alike, the notes' values zeroed only with the zero-cancelled-notes parameter, the
+// service entries' item lines in every case,
 // the links kept; the run's other conjugated note untouched; each run again changes nothing; company
 // 3, holding the same entry note (same access key) and no event, keeps its rows. (With the parameter
 // the exits are compared by their situation: the server step cancels them.)
@@ -357,11 +358,11 @@ TEST_F(XMLImportNFeServicos, ACancelledConjugatedNoteCancelsItsServiceEntryInThe
   } cZeras[] = {
       {false,
        {"ENT|a|2|150|1102000|100", "ENT|a|2|150|1933999|50", "SAI|c|2|150|5102000|100", "SAI|c|2|150|5933999|50",
-        "SER|a|1|153|2|2|chave|1933000|50|50|5|2,5", "SER|c|0|135|2|2|chave|5933000|50|50|5|2,5", "V-ENT|a|a|1",
+        "SER|a|1|153|2|2|chave|1933000|0|0|5|0", "SER|c|0|135|2|2|chave|5933000|0|0|5|0", "V-ENT|a|a|1",
         "V-SAI|c|c|0"}},
       {true,
-       {"ENT|a|2|0|1102000|0", "ENT|a|2|0|1933999|0", "SAI|c|2", "SER|a|1|153|2|2|chave|1933000|0|0|0|0",
-        "SER|c|0|135|2|2|chave|5933000|0|0|0|0", "V-ENT|a|a|1", "V-SAI|c|c|0"}},
+       {"ENT|a|2|0|1102000|0", "ENT|a|2|0|1933999|0", "SAI|c|2", "SER|a|1|153|2|2|chave|1933000|0|0|5|0",
+        "SER|c|0|135|2|2|chave|5933000|0|0|5|0", "V-ENT|a|a|1", "V-SAI|c|c|0"}},
   };
   const TEmpresaNS& wTerceira = cEmpresasNS[2];
   Importa(wTerceira.Codigo, wNotas(wTerceira, 920), true);

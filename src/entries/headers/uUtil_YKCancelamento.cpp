@@ -6,6 +6,7 @@
 #include "core/uUtil_YK.h"
 #include "entries/headers/uLancamentoEntSaiMGR.h"
 #include "entries/items/uLancamentoItemEntSaiDB.h"
+#include "entries/items/uLancamentoItemServicoDB.h"
 #include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
 #include "platform/enlace/servidor/BloqueioLancamento_KVT.h"
 #include "platform/enlace/servidor/MetodosClient.h"
@@ -116,7 +117,9 @@ std::vector<std::string> ScriptCancelamento(TDAOFactory& prDAO, TTipoCancelado p
 
 // The stored service entries written from the same document as the goods entry prChave of the
 // kind (a conjugated note: TOL_OKA_EMP_TMOVENT_SER / TOL_OKA_EMP_TMOVSAI_SER) are cancelled with
-// it, as a stored service entry is cancelled (its value zeroed with prZera); the links stay.
+// it as the run cancels the service entries of its own conjugated notes: situation 2, the
+// cancellation's date, the note value zeroed with prZera and the item lines zeroed in every case;
+// what a cancelled service entry loses goes; the links stay.
 std::vector<std::string> ScriptServicosVinculados(TConexaoBanco& prCon, TTipoCancelado prTipo, int prEmp, int prChave,
                                                   TDateTime prDataCanc, bool prZera) {
   if (prTipo == tcServico) return {};
@@ -129,9 +132,13 @@ std::vector<std::string> ScriptServicosVinculados(TConexaoBanco& prCon, TTipoCan
   for (const auto& l : prCon.ConsultaSQL(q.Texto())) {
     const int wServico = l[0].AsInteger();
     TTextoSQL u("update OKA_EMP_TMOVSER set BDCODSITNF = 2, BDDATACANC = ");
-    u.Data(prDataCanc) << " where BDCODEMP = " << prEmp << " and BDCHAVE = " << wServico;
+    u.Data(prDataCanc);
+    if (prZera) u << ", BDVALORNOTA = 0";
+    u << " where BDCODEMP = " << prEmp << " and BDCHAVE = " << wServico;
     w.push_back(u.Texto());
-    for (std::string& d : ScriptDependentes(tcServico, prEmp, wServico, prZera)) w.push_back(std::move(d));
+    w.push_back("update OKA_EMP_TMOVSERITENS set " + TLancamentoItemServicoMGR::ZeraValoresSQL() +
+                " where BDCODEMP = " + IntToStr(prEmp) + " and BDCHAVE = " + IntToStr(wServico));
+    for (std::string& d : ScriptDependentes(tcServico, prEmp, wServico, false)) w.push_back(std::move(d));
   }
   return w;
 }
