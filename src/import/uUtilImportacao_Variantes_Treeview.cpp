@@ -54,6 +54,14 @@ const TRegistroVariantes cRegistroVariantes;
 
 int InteiroVar(TDAOFactory* d, const char* c) { return TDAOFactory::CampoInteiro(d, c); }
 
+// Whether the run holds back its goods document prChave of company prEmp (marked 1: not imported;
+// 2 sets aside a row whose stored document stays).
+bool DocumentoRetido(TDAOFactory* prMov, int prEmp, int prChave) {
+  TField* f = prMov->FindField("BDINCONSISTENTE");
+  if (!f || !prMov->SearchKey("BDCODEMP;BDCHAVE", {Variant(prEmp), Variant(prChave)})) return false;
+  return !f->IsNull() && f->AsInteger() > 0 && f->AsInteger() != 2;
+}
+
 }  // namespace uUtilImportacao_Variantes_Treeview_
 
 using namespace uUtilImportacao_Variantes_Treeview_;
@@ -173,7 +181,24 @@ void TUtilImportacao_NFe_Treeview::AjustaChavesImportacaoTOL_SER(const std::stri
       if (wLink->SearchKey("BDCHAVESER", {Variant(wAntigo)})) {
         int wMovNovo = 0;
         const std::string wMovAntigo = wLink->FN(wColuna).AsString();
-        if (!wMov->GetChaveImportacao(wMovAntigo, wMovNovo)) continue;
+        const bool wChaveado = wMov->GetChaveImportacao(wMovAntigo, wMovNovo);
+        // A goods document the run holds back holds its service entry: stored alone, its link
+        // would name no document.
+        const int wMovAtual = wChaveado ? wMovNovo : StrToIntDef(wMovAntigo, 0);
+        if (DocumentoRetido(wMov, wLink->FN("BDCODEMP").AsInteger(), wMovAtual)) {
+          wLink->Edit();
+          wLink->FN("BDINCONSISTENTE").SetAsInteger(1);
+          wLink->Post();
+          // The service entry's row only: the walk over its aggregates would mark the current rows
+          // of the other links too.
+          if (wSer->SearchKey("BDCHAVE", {Variant(wServicoNovo)})) {
+            wSer->Edit();
+            wSer->FN("BDINCONSISTENTE").SetAsInteger(1);
+            wSer->Post();
+          }
+          continue;
+        }
+        if (!wChaveado) continue;
         wLink->Edit();
         wLink->FN(wColuna).SetAsInteger(wMovNovo);
         wLink->FN("BDCHAVESER").SetAsInteger(wServicoNovo);

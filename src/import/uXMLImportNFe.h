@@ -276,10 +276,11 @@ public:
   // the commit leaves staged (inconsistent) is not written. Run by the entries' commit, before the
   // review writes the service entries with their links.
   void ChaveiaVinculosServicoEntradas(int prEmp, int prPrimeira);
-  // The service entries linked to the run's entries of company prEmp with access key prChaveNFe
-  // (held in memory or staged, under the provisional keys the links carry during the run) are
-  // cancelled with them: situation 2, the cancellation's date prData, the value zeroed with prZera,
-  // their item lines zeroed in every case.
+  // The service entries linked to the run's goods entries and exits of company prEmp with access
+  // key prChaveNFe (held in memory or staged, under the provisional keys the links carry during the
+  // run) are
+  // cancelled with them: situation 2, the cancellation's date prData, the value and the item lines
+  // zeroed with prZera. Entries and exits alike.
   void CancelaServicosVinculados(int prEmp, const std::string& prChaveNFe, const Variant& prData, bool prZera);
   // ---- DIFAL share of the lines ------------------------------------------------------------
   // The note's DIFAL total for the side written (exits: the destination's share, entries: the

@@ -15,6 +15,9 @@
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "entries/headers/uUtil_YKCancelamento.h"
 #include "entries/installments/uMovParEntDBMGR.h"
+#include "entries/items/uLancamentoItemEntSaiDB.h"
+#include "entries/items/uLancamentoItemEntradaDB.h"
+#include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
 #include "import/uImportacaoLancamentoEntSai.h"
 #include "import/uParcelasAutomaticasImportacao.h"
 #include "import/uXMLImportNFe.h"
@@ -82,10 +85,18 @@ bool CancelaEntradasSessao(TLancamentoEntradaMGR* prEntradas, TMovParEntMGR* prP
     u << ", BDDATACANC = ";
     u.Data(prData.AsDateTime());
   }
-  if (prZera) u << ", BDVALORNOTA = 0";
+  if (prZera) u << ", BDVALORNOTA = 0, BDDESCONTONOTA = 0";
   con.ExecSQL(wDoDocumento(u).Texto());
   for (const auto& l : wChaves) {
     const int wKey = l[0].AsInteger();
+    // Its items and product lines zeroed as a stored entry's cancellation zeroes them.
+    if (prZera) {
+      const std::string wCond = " WHERE BDSESSAO = " + std::to_string(wSessao) + " AND BDCODEMP = " +
+                                std::to_string(prCodEmp) + " AND BDCHAVE = " + std::to_string(wKey);
+      con.ExecSQL("UPDATE TMP_OKA_EMP_TMOVENTITENS_TEMP SET " +
+                  TLancamentoItemEntSaiMGR::ZeraValoresSQL("OKA_EMP_TMOVENTITENS") + wCond);
+      con.ExecSQL("UPDATE TMP_OKA_EMP_TMOVPROENT_TEMP SET " + TOKA_EMP_TMOVPROPADRAOMGR::ZeraValoresSQL() + wCond);
+    }
     TTextoSQL d("DELETE FROM TMP_OKA_EMP_TMOVENTPAR_TEMP WHERE BDSESSAO = ");
     d << wSessao << " AND BDCODEMP = " << prCodEmp << " AND BDCHAVE = " << wKey;
     con.ExecSQL(d.Texto());
@@ -396,7 +407,11 @@ std::vector<std::string> TXMLImportNFe::GetDadosNotasCanceladas() {
         w.Literal(wDigitos);
         wSaida = !con.ConsultaSQL(w.Texto()).empty();
       }
-      if (wSaida) continue;
+      if (wSaida) {
+        // The server cancels the exit; the service entries of a conjugated exit of the run go with it.
+        CancelaServicosVinculados(FCodEmp, wChave, wData, wZera);
+        continue;
+      }
     }
     // Each row is found or not on its own.
     bool wAchou = wChave != "INUT" && ExisteNotaBase(wChave, C->AsInteger("BDIDPULVO"), false, wData);
@@ -408,9 +423,19 @@ std::vector<std::string> TXMLImportNFe::GetDadosNotasCanceladas() {
       E->Edit();
       E->FN("BDCODSITNF").SetAsInteger(2);
       if (!wData.IsNull()) E->FN("BDDATACANC").SetAsVariant(wData);
-      if (wZera) E->FN("BDVALORNOTA").SetAsCurrency(Currency());
+      if (wZera) {
+        E->FN("BDVALORNOTA").SetAsCurrency(Currency());
+        if (TField* d = E->FindField("BDDESCONTONOTA")) d->SetAsCurrency(Currency());
+      }
       E->Post();
       wAchou = true;
+      // Its items and product lines zeroed as a stored entry's cancellation zeroes them.
+      if (wZera && LancamentoItemEntradaDAO) {
+        LancamentoItemEntradaDAO->ZeraValores(wEmp, wKey);
+        if (auto* P = dynamic_cast<TOKA_EMP_TMOVPROPADRAOMGR*>(
+                LancamentoItemEntradaDAO->GetDaoAgregado("TOKA_EMP_TMOVPROPADRAOMGR")))
+          P->ZeraValores(wEmp, wKey);
+      }
       // Every installment of the cancelled entry goes (the pass may run twice).
       if (MovParEntDAO)
         while (MovParEntDAO->SearchKey("BDCODEMP;BDCHAVE", {Variant(wEmp), Variant(wKey)})) MovParEntDAO->Delete();

@@ -69,6 +69,9 @@ void TXMLImportNFe::CriaDAOServicos() {
   };
   LancamentoServicoDAO = wGuarda(TLancamentoServicoMGR::CreateMgr(this, true, true));
   LancamentoServicoDAO->SetDAONotasExistentes(Variant(FCodEmp), "");
+  // The run's company: the linking of the staged links reads the company's staged and stored
+  // goods documents by it.
+  LancamentoServicoDAO->SetCodEmpresa(FCodEmp);
   LancamentoItemServicoDAO = TLancamentoItemServicoMGR::CreateMgr(LancamentoServicoDAO, true, true);
   LancamentoServicoDAO->AddAggregateDAO(LancamentoItemServicoDAO);
   LancamentoItemServicoDAO->SetDAONaturezaOperacao(NaturezaDAO);
@@ -235,29 +238,35 @@ void TXMLImportNFe::ChaveiaVinculosServicoEntradas(int prEmp, int prPrimeira) {
 
 void TXMLImportNFe::CancelaServicosVinculados(int prEmp, const std::string& prChaveNFe, const Variant& prData,
                                               bool prZera) {
-  TDAOFactory* V = FVinculosServicoEnt;
   TLancamentoServicoMGR* S = LancamentoServicoDAO;
-  TLancamentoEntradaMGR* E = LancamentoEntradaDAO;
-  if (!V || !S || !E || !V->Active() || V->IsEmpty() || S->IsEmpty()) return;
+  if (!S || S->IsEmpty()) return;
   std::string wDigitos;
   for (char c : prChaveNFe)
     if (c >= '0' && c <= '9') wDigitos += c;
   if (wDigitos.empty()) return;
-  // The run's entries of the note: those of the packet in memory and those staged before.
-  std::set<int> wEntradas;
-  for (E->First(); !E->Eof(); E->Next())
-    if (E->FN("BDCODEMP").AsInteger() == prEmp && Trim(E->FN("BDCHAVENFE").AsString()) == wDigitos)
-      wEntradas.insert(E->FN("BDCHAVE").AsInteger());
-  if (E->GetHugeFileForTpIntegracao() && E->GetSessaoImp() > 0) {
-    TTextoSQL q("SELECT BDCHAVE FROM TMP_OKA_EMP_TMOVENT_TEMP WHERE BDSESSAO = ");
-    q << E->GetSessaoImp() << " AND BDCODEMP = " << prEmp << " AND BDCHAVENFE = ";
-    q.Literal(wDigitos);
-    for (const auto& l : E->Conexao().ConsultaSQL(q.Texto())) wEntradas.insert(l[0].AsInteger());
-  }
   std::set<int> wServicos;
-  for (V->First(); !V->Eof(); V->Next())
-    if (V->FN("BDCODEMP").AsInteger() == prEmp && wEntradas.contains(V->FN("BDCHAVEENT").AsInteger()))
-      wServicos.insert(V->FN("BDCHAVESER").AsInteger());
+  // The run's goods documents of the note, those of the packet in memory and those staged before,
+  // and the service entries their links name.
+  auto wDoLado = [&](TDAOFactory* prGoods, TDAOFactory* prLinks, const char* prColuna, TTextoSQL::TTrecho prSessao) {
+    if (!prGoods || !prLinks || !prLinks->Active() || prLinks->IsEmpty()) return;
+    std::set<int> wDocumentos;
+    for (prGoods->First(); !prGoods->Eof(); prGoods->Next())
+      if (prGoods->FN("BDCODEMP").AsInteger() == prEmp && Trim(prGoods->FN("BDCHAVENFE").AsString()) == wDigitos)
+        wDocumentos.insert(prGoods->FN("BDCHAVE").AsInteger());
+    if (prGoods->GetHugeFileForTpIntegracao() && prGoods->GetSessaoImp() > 0) {
+      TTextoSQL q(prSessao);
+      q << prGoods->GetSessaoImp() << " AND BDCODEMP = " << prEmp << " AND BDCHAVENFE = ";
+      q.Literal(wDigitos);
+      for (const auto& l : prGoods->Conexao().ConsultaSQL(q.Texto())) wDocumentos.insert(l[0].AsInteger());
+    }
+    for (prLinks->First(); !prLinks->Eof(); prLinks->Next())
+      if (prLinks->FN("BDCODEMP").AsInteger() == prEmp && wDocumentos.contains(prLinks->FN(prColuna).AsInteger()))
+        wServicos.insert(prLinks->FN("BDCHAVESER").AsInteger());
+  };
+  wDoLado(LancamentoEntradaDAO, FVinculosServicoEnt, "BDCHAVEENT",
+          "SELECT BDCHAVE FROM TMP_OKA_EMP_TMOVENT_TEMP WHERE BDSESSAO = ");
+  wDoLado(LancamentoSaidaDAO, FVinculosServicoSai, "BDCHAVESAI",
+          "SELECT BDCHAVE FROM TMP_OKA_EMP_TMOVSAI_TEMP WHERE BDSESSAO = ");
   for (int k : wServicos) {
     if (!S->SearchKey("BDCODEMP;BDCHAVE", {Variant(prEmp), Variant(k)})) continue;
     S->Edit();
@@ -265,6 +274,7 @@ void TXMLImportNFe::CancelaServicosVinculados(int prEmp, const std::string& prCh
     if (!prData.IsNull()) S->FN("BDDATACANC").SetAsVariant(prData);
     if (prZera) S->FN("BDVALORNOTA").SetAsCurrency(Currency());
     S->Post();
+    // Its item lines are zeroed in every case (the value of the header only with prZera).
     if (LancamentoItemServicoDAO) LancamentoItemServicoDAO->ZeraValores(prEmp, k);
   }
 }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "import/uImportacaoPadraoYK.h"
+#include "import/uUtilImportacao_Variantes_Treeview.h"
 #include "import/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "import/uXMLImportNFe.h"
 #include "platform/kvt/Ambiente.h"
@@ -298,4 +299,184 @@ TEST_F(XMLImportNFeServicos, ACancellationEventOfTheRunCancelsTheLinkedServiceEn
       teste::ConfereLivrosRegistros(Con());
     }
   }
+}
+
+namespace XMLImportNFeServicosTest_ {
+
+// The registered (cStat 135) cancellation event of the note prNumero issued by prEmit.
+std::string EventoCancelamentoNS(const std::string& prEmit, int prNumero) {
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><procEventoNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\">"
+         "<evento><infEvento><chNFe>" + teste::ChaveM220(prEmit, prNumero) +
+         "</chNFe><dhEvento>2024-03-20T09:00:00-03:00</dhEvento><tpEvento>110111</tpEvento></infEvento></evento>"
+         "<retEvento><infEvento><cStat>135</cStat></infEvento></retEvento></procEventoNFe>";
+}
+
+// The rows of Documentos of the notes prPrimeiro .. prPrimeiro + prQtd - 1, the notes named a, b,
+// c...; with prSoSituacao the exits' rows give only their situation.
+std::vector<std::string> DoCaso(const std::vector<std::string>& prLinhas, int prPrimeiro, int prQtd,
+                                bool prSoSituacao) {
+  std::vector<std::string> r;
+  for (const std::string& l : prLinhas) {
+    const auto a = l.find('|'), b = l.find('|', a + 1);
+    const int n = std::atoi(l.substr(a + 1, b - a - 1).c_str());
+    if (n < prPrimeiro || n >= prPrimeiro + prQtd) continue;
+    std::string w = prSoSituacao && l.rfind("SAI|", 0) == 0 ? l.substr(0, l.find('|', b + 1)) : l;
+    for (int i = 0; i < prQtd; ++i)
+      for (size_t p; (p = w.find(std::to_string(prPrimeiro + i))) != std::string::npos;)
+        w.replace(p, 3, std::string(1, static_cast<char>('a' + i)));
+    if (std::find(r.begin(), r.end(), w) == r.end()) r.push_back(w);
+  }
+  std::sort(r.begin(), r.end());
+  return r;
+}
+
+}  // namespace XMLImportNFeServicosTest_
+
+// A conjugated entry and a conjugated exit cancelled by their events, in the run that imports them
+// or in a later run (the goods entries and the service entries already stored): by either order,
+// staged (company 1) or in memory (company 2), the goods documents and the service entries written
+// from them end cancelled alike, the notes' values zeroed only with the zero-cancelled-notes parameter, the
+// service entries' item lines in every case,
+// the links kept; the run's other conjugated note untouched; each run again changes nothing; company
+// 3, holding the same entry note (same access key) and no event, keeps its rows. (With the parameter
+// the exits are compared by their situation: the server step cancels them.)
+TEST_F(XMLImportNFeServicos, ACancelledConjugatedNoteCancelsItsServiceEntryInTheSameOrALaterRun) {
+  auto wNotas = [](const TEmpresaNS& e, int n) {
+    return std::vector<std::string>{NotaNS(cFornecedorNS, e.CNPJ, n), NotaNS(cFornecedorNS, e.CNPJ, n + 1),
+                                    NotaNS(e.CNPJ, cFornecedorNS, n + 2)};
+  };
+  auto wEventos = [](const TEmpresaNS& e, int n) {
+    return std::vector<std::string>{EventoCancelamentoNS(cFornecedorNS, n), EventoCancelamentoNS(e.CNPJ, n + 2)};
+  };
+  // Note a cancelled entry, b the kept entry, c the cancelled exit.
+  const std::vector<std::string> cMantida = {"ENT|b|0|150|1102000|100", "ENT|b|0|150|1933999|50",
+                                             "SER|b|1|153|0|2|chave|1933000|50|50|5|2,5", "V-ENT|b|b|1"};
+
+  const struct {
+    bool Zera;
+    std::vector<std::string> Canceladas;
+  } cZeras[] = {
+      {false,
+       {"ENT|a|2|150|1102000|100", "ENT|a|2|150|1933999|50", "SAI|c|2|150|5102000|100", "SAI|c|2|150|5933999|50",
+        "SER|a|1|153|2|2|chave|1933000|0|0|5|0", "SER|c|0|135|2|2|chave|5933000|0|0|5|0", "V-ENT|a|a|1",
+        "V-SAI|c|c|0"}},
+      {true,
+       {"ENT|a|2|0|1102000|0", "ENT|a|2|0|1933999|0", "SAI|c|2", "SER|a|1|153|2|2|chave|1933000|0|0|5|0",
+        "SER|c|0|135|2|2|chave|5933000|0|0|5|0", "V-ENT|a|a|1", "V-SAI|c|c|0"}},
+  };
+  const TEmpresaNS& wTerceira = cEmpresasNS[2];
+  Importa(wTerceira.Codigo, wNotas(wTerceira, 920), true);
+  const auto wDaTerceira = Documentos(wTerceira.Codigo);
+  int wBase = 920;
+  for (const auto& z : cZeras) {
+    SQL(std::string("UPDATE OR INSERT INTO TPARGER (BDCODIGO, BDZERANFCANCELADA) VALUES (1, '") +
+        (z.Zera ? "TRUE" : "FALSE") + "')");
+    std::vector<std::string> wEsperado = z.Canceladas;
+    wEsperado.insert(wEsperado.end(), cMantida.begin(), cMantida.end());
+    std::sort(wEsperado.begin(), wEsperado.end());
+    for (const bool wPosterior : {false, true}) {
+      for (const auto& [wEmp, wTela] : {std::pair{1, false}, std::pair{2, true}}) {
+        SCOPED_TRACE(std::string(z.Zera ? "zerando" : "sem zerar") + (wPosterior ? ", corrida posterior" : ", mesma corrida") +
+                     ", empresa " + std::to_string(wEmp));
+        const TEmpresaNS& e = cEmpresasNS[wEmp - 1];
+        for (int wVez = 1; wVez <= 2; ++wVez) {
+          SCOPED_TRACE(wVez);
+          auto wTextos = wNotas(e, wBase);
+          const auto wEv = wEventos(e, wBase);
+          if (wPosterior) {
+            Importa(wEmp, wTextos, wTela);
+            Importa(wEmp, wEv, wTela);
+          } else {
+            wTextos.insert(wTextos.begin() + 1, wEv[0]);
+            wTextos.push_back(wEv[1]);
+            Importa(wEmp, wTextos, wTela);
+          }
+          EXPECT_EQ(DoCaso(Documentos(wEmp), wBase, 3, z.Zera), wEsperado);
+          EXPECT_EQ(VinculosDeOutraNota(wEmp), std::vector<std::string>{});
+          EXPECT_EQ(Documentos(wTerceira.Codigo), wDaTerceira);
+          NadaNaSessao();
+          teste::ConfereLivrosRegistros(Con());
+        }
+      }
+      wBase += 10;
+    }
+  }
+}
+
+namespace XMLImportNFeServicosTest_ {
+
+// The NF-e review as the host confirms it, whose check (after the module's) holds back the goods
+// documents of the notes FRetidos as the server does with a finding of its own (code 148): staged,
+// their headers marked inconsistent; held in memory, their rows marked.
+class TRevisaoNFeRetida : public TUtilImportacao_NFe_Treeview {
+  KVT_CLASS(TRevisaoNFeRetida, TUtilImportacao_NFe_Treeview)
+
+public:
+  using TUtilImportacao_NFe_Treeview::TUtilImportacao_NFe_Treeview;
+  static inline std::vector<int> FRetidos;
+
+protected:
+  void GetAposInconsistencia() override {
+    TUtilImportacao_NFe_Treeview::GetAposInconsistencia();
+    for (const int r : FRetidos) Retem(r);
+  }
+  void Retem(int prNumero) {
+    const std::string n = "'" + std::to_string(prNumero) + "'";
+    for (TDAOFactory* d : GetListaDAO()) {
+      const bool wSaida = d && d->ClassNameIs("TLancamentoSaidaMGR"), wEntrada = d && d->ClassNameIs("TLancamentoEntradaMGR");
+      if (!wSaida && !wEntrada) continue;
+      if (d->GetHugeFileForTpIntegracao()) {
+        const std::string S = std::to_string(d->GetSessaoImp());
+        const std::string T = wSaida ? "TMP_OKA_EMP_TMOVSAI_TEMP" : "TMP_OKA_EMP_TMOVENT_TEMP";
+        d->Conexao().ExecSQL(std::string("INSERT INTO ") + (wSaida ? "OKA_INCON_TMOVSAI" : "OKA_INCON_TMOVENT") +
+                             " (BDSESSAO, BDCODEMP, BDCHAVE, BDCODINCONSISTENCIA, BDTIPOINCON) SELECT BDSESSAO, BDCODEMP, "
+                             "BDCHAVE, 148, 1 FROM " + T + " WHERE BDSESSAO = " + S + " AND BDNUMDOCINI = " + n);
+        d->Conexao().ExecSQL("UPDATE " + T + " SET BDINCONSISTENTE = 1 WHERE BDSESSAO = " + S + " AND BDNUMDOCINI = " + n);
+        continue;
+      }
+      for (d->First(); !d->Eof(); d->Next())
+        if (Trim(d->FN("BDNUMDOCINI").AsString()) == std::to_string(prNumero)) {
+          d->Edit();
+          d->FN("BDINCONSISTENTE").SetAsInteger(1);
+          d->Post();
+        }
+    }
+  }
+};
+
+}  // namespace XMLImportNFeServicosTest_
+
+// A conjugated entry and a conjugated exit whose goods documents the host's review holds back (a
+// finding of the server's; the entries held in memory, the exits staged): their service entries are
+// not stored either, and no link names them; the run's other conjugated notes are stored with their
+// links. Companies 2 and 3, each run twice; company 2's rows untouched by company 3's runs.
+TEST_F(XMLImportNFeServicos, TheServiceEntryOfAHeldGoodsDocumentIsHeldWithIt) {
+  RegisterComponentClass<TRevisaoNFeRetida>();
+  TPackagesUtil::RegistraTela("TfrImportacaoNFeTreeView",
+                              ManipuladorConfirmacaoSemTela("TRevisaoNFeRetida", &FLinhasRevisao));
+  TRevisaoNFeRetida::FRetidos = {961, 963};
+  std::vector<std::string> wEsperado = {
+      "ENT|962|0|150|1102000|100", "ENT|962|0|150|1933999|50", "SAI|964|0|150|5102000|100",
+      "SAI|964|0|150|5933999|50",  "SER|962|1|153|0|2|chave|1933000|50|50|5|2,5",
+      "SER|964|0|135|0|2|chave|5933000|50|50|5|2,5", "V-ENT|962|962|1", "V-SAI|964|964|0"};
+  std::sort(wEsperado.begin(), wEsperado.end());
+  std::vector<std::pair<int, std::vector<std::string>>> wAntes;
+  for (const int wEmp : {2, 3}) {
+    SCOPED_TRACE("empresa " + std::to_string(wEmp));
+    const TEmpresaNS& e = cEmpresasNS[wEmp - 1];
+    for (int wVez = 1; wVez <= 2; ++wVez) {
+      SCOPED_TRACE(wVez);
+      Importa(wEmp, {NotaNS(cFornecedorNS, e.CNPJ, 961), NotaNS(cFornecedorNS, e.CNPJ, 962),
+                     NotaNS(e.CNPJ, cFornecedorNS, 963), NotaNS(e.CNPJ, cFornecedorNS, 964)}, true);
+      auto wDocs = Documentos(wEmp);
+      std::sort(wDocs.begin(), wDocs.end());
+      EXPECT_EQ(wDocs, wEsperado);
+      EXPECT_EQ(VinculosDeOutraNota(wEmp), std::vector<std::string>{});
+      for (const auto& [wOutra, wDocsOutra] : wAntes) EXPECT_EQ(Documentos(wOutra), wDocsOutra);
+      teste::ConfereLivrosRegistros(Con());
+    }
+    wAntes.emplace_back(wEmp, Documentos(wEmp));
+  }
+  TRevisaoNFeRetida::FRetidos.clear();
+  TClassRegistry::UnRegisterClass(TRevisaoNFeRetida::StaticClassName());
 }

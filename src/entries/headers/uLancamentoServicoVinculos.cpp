@@ -25,7 +25,6 @@ namespace lancservvinc {
 struct TConfVinculo {
   const char* FCampoLan;       // key column of the goods entry in the link
   const char* FTabelaSessao;   // staged goods entries
-  const char* FTabelaIncon;    // findings of the goods entries
   const char* FTabelaLan;      // stored goods entries
   const char* FTabelaItens;    // their items
   const char* FNaturezas;      // natures of the service part of a conjugated note
@@ -34,10 +33,10 @@ struct TConfVinculo {
   const char* FCidade;         // the stored entry's city (an incoming entry keeps none: its participant's)
 };
 
-constexpr TConfVinculo cSaida{"BDCHAVESAI", "TMP_OKA_EMP_TMOVSAI_TEMP", "OKA_INCON_TMOVSAI", "OKA_EMP_TMOVSAI",
+constexpr TConfVinculo cSaida{"BDCHAVESAI", "TMP_OKA_EMP_TMOVSAI_TEMP", "OKA_EMP_TMOVSAI",
                               "OKA_EMP_TMOVSAIITENS", "'5933999', '6933999', '7933999'", "saída", true,
                               "s.bdCODCID"};
-constexpr TConfVinculo cEntrada{"BDCHAVEENT", "TMP_OKA_EMP_TMOVENT_TEMP", "OKA_INCON_TMOVENT", "OKA_EMP_TMOVENT",
+constexpr TConfVinculo cEntrada{"BDCHAVEENT", "TMP_OKA_EMP_TMOVENT_TEMP", "OKA_EMP_TMOVENT",
                                 "OKA_EMP_TMOVENTITENS", "'1933999', '2933999', '3933999'", "entrada", false,
                                 "(select t.BDCODCID from TTERCEIRO t where t.BDCODTER = s.BDCODTER) as BDCODCID"};
 
@@ -139,21 +138,24 @@ void TLancamentoServicoMGR::VinculaLanImportacao(TDAOFactory* prLinks, const lan
   };
   int wMensagens = 0;
 
-  // 1. Goods entries staged in this session.
+  // 1. Goods entries staged in this session. A staged entry is inconsistent when the commit holds
+  // it back (its mark, as the commit reads it): the session's findings also hold notices that leave
+  // the entry to be stored (an account missing from the plan). One set aside because its stored
+  // document stays (mark 2) is left to step 2, which finds that stored document.
   std::unique_ptr<TSQLMGR> wSQL(TSQLMGR::CreateMgr(this));
   wSQL->SetConexao(&Conexao());
   wSQL->SetControlMemory(true);
   for (const std::string& wLote : LotesChaves(K)) {
-    wSQL->CommandText(std::string("SELECT S.BDCHAVE,S.BDEDITCHAVE, S.BDCODEMP, ") + "  IIF(EXISTS (SELECT 1 FROM " +
-                      prConf.FTabelaIncon + " I WHERE I.BDSESSAO = S.BDSESSAO AND I.BDCODEMP = S.BDCODEMP AND "
-                      "I.BDCHAVE = S.BDCHAVE),'TRUE','FALSE') BDINCONSISTENTE FROM " +
+    wSQL->CommandText(std::string("SELECT S.BDCHAVE,S.BDEDITCHAVE, S.BDCODEMP, COALESCE(S.BDINCONSISTENTE, 0) "
+                                  "BDMARCA FROM ") +
                       prConf.FTabelaSessao + " S WHERE S.BDCODEMP = " + IntToStr(FCodEmpresa) +
                       " AND S.BDSESSAO = " + IntToStr(prSessao) + " AND S.BDCHAVE IN (" + wLote + ")");
     for (wSQL->First(); !wSQL->Eof(); wSQL->Next()) {
       const int wChaveLan = wSQL->FN("BDCHAVE").AsInteger();
-      if (!prLinks->SearchKey(C, {Variant(wChaveLan)})) continue;
+      const int wMarca = wSQL->FN("BDMARCA").AsInteger();
+      if (wMarca == 2 || !prLinks->SearchKey(C, {Variant(wChaveLan)})) continue;
       Remove(wChaveLan);
-      const bool wIncon = wSQL->FN("BDINCONSISTENTE").AsString() == "TRUE";
+      const bool wIncon = wMarca > 0;
       const Variant wEditChave = wSQL->FN("BDEDITCHAVE").AsVariant();
       const int wSerStaged = prLinks->FN("BDCHAVESER").AsInteger();
       const int wEmpLink = prLinks->FN("BDCODEMP").AsInteger();

@@ -6,6 +6,7 @@
 #include "core/uUtil_YK.h"
 #include "entries/headers/uLancamentoEntSaiMGR.h"
 #include "entries/items/uLancamentoItemEntSaiDB.h"
+#include "entries/items/uLancamentoItemServicoDB.h"
 #include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
 #include "platform/enlace/servidor/BloqueioLancamento_KVT.h"
 #include "platform/enlace/servidor/MetodosClient.h"
@@ -37,24 +38,11 @@ constexpr TCanceladoTipo cTiposCancelados[] = {
 
 std::string DataCancSQL(TDateTime prData) { return QuotedStr(FormatDateTime("yyyy-mm-dd", prData)); }
 
-// The statements that cancel one stored entry and remove what depends on it.
-std::vector<std::string> ScriptCancelamento(TDAOFactory& prDAO, TTipoCancelado prTipo, int prEmp, int prChave,
-                                            TDateTime prDataCanc, bool prZera) {
+// What a cancelled document of the kind loses, its header aside.
+std::vector<std::string> ScriptDependentes(TTipoCancelado prTipo, int prEmp, int prChave, bool prZera) {
   const std::string e = IntToStr(prEmp), k = IntToStr(prChave);
   const std::string C = "where BDCODEMP = " + e + " and " + "BDCHAVE = " + k;
   std::vector<std::string> w;
-  std::string wCab = "update " + prDAO.GetTableName() + " set BDCODSITNF = 2, " + "BDDATACANC = " +
-                     (prDataCanc.IsEmpty() ? std::string("NULL") : DataCancSQL(prDataCanc)) + " ";
-  if (prZera && prTipo != tcServico) wCab += ", " + TLancamentoEntSaiMGR::ZeraValoresSQL();
-  const std::string wSet = wCab.substr(wCab.find(" set "));
-  wCab += C;
-  if (prDAO.GetHugeFileForTpIntegracao()) {
-    wCab += " AND BDSESSAO = " + IntToStr(prDAO.GetSessaoImp());
-    // A row staged in a session names a stored document (the server staged it for this): the
-    // stored header is the one cancelled; the staged copy follows for the review.
-    w.push_back("update " + prDAO.GetTableNamePhysicist() + wSet + C);
-  }
-  w.push_back(wCab);
   // What the cancelled document loses is read from the registry of document trees: every link row
   // (its delete trigger removes the posting in the books the link names, or the E115 value it ties)
   // and the Simples Nacional rows (a cancelled note is no revenue); the header, the items and what
@@ -105,6 +93,56 @@ std::vector<std::string> ScriptCancelamento(TDAOFactory& prDAO, TTipoCancelado p
   return w;
 }
 
+// The statements that cancel one stored entry and remove what depends on it.
+std::vector<std::string> ScriptCancelamento(TDAOFactory& prDAO, TTipoCancelado prTipo, int prEmp, int prChave,
+                                            TDateTime prDataCanc, bool prZera) {
+  const std::string e = IntToStr(prEmp), k = IntToStr(prChave);
+  const std::string C = "where BDCODEMP = " + e + " and " + "BDCHAVE = " + k;
+  std::vector<std::string> w;
+  std::string wCab = "update " + prDAO.GetTableName() + " set BDCODSITNF = 2, " + "BDDATACANC = " +
+                     (prDataCanc.IsEmpty() ? std::string("NULL") : DataCancSQL(prDataCanc)) + " ";
+  if (prZera && prTipo != tcServico) wCab += ", " + TLancamentoEntSaiMGR::ZeraValoresSQL();
+  const std::string wSet = wCab.substr(wCab.find(" set "));
+  wCab += C;
+  if (prDAO.GetHugeFileForTpIntegracao()) {
+    wCab += " AND BDSESSAO = " + IntToStr(prDAO.GetSessaoImp());
+    // A row staged in a session names a stored document (the server staged it for this): the
+    // stored header is the one cancelled; the staged copy follows for the review.
+    w.push_back("update " + prDAO.GetTableNamePhysicist() + wSet + C);
+  }
+  w.push_back(wCab);
+  for (std::string& d : ScriptDependentes(prTipo, prEmp, prChave, prZera)) w.push_back(std::move(d));
+  return w;
+}
+
+// The stored service entries written from the same document as the goods entry prChave of the
+// kind (a conjugated note: TOL_OKA_EMP_TMOVENT_SER / TOL_OKA_EMP_TMOVSAI_SER) are cancelled with
+// it as the run cancels the service entries of its own conjugated notes: situation 2, the
+// cancellation's date, the note value zeroed with prZera and the item lines zeroed in every case;
+// what a cancelled service entry loses goes; the links stay.
+std::vector<std::string> ScriptServicosVinculados(TConexaoBanco& prCon, TTipoCancelado prTipo, int prEmp, int prChave,
+                                                  TDateTime prDataCanc, bool prZera) {
+  if (prTipo == tcServico) return {};
+  TTextoSQL q("SELECT DISTINCT BDCHAVESER FROM ");
+  if (prTipo == tcEntrada)
+    q << "TOL_OKA_EMP_TMOVENT_SER WHERE BDCODEMP = " << prEmp << " AND BDCHAVEENT = " << prChave;
+  else
+    q << "TOL_OKA_EMP_TMOVSAI_SER WHERE BDCODEMP = " << prEmp << " AND BDCHAVESAI = " << prChave;
+  std::vector<std::string> w;
+  for (const auto& l : prCon.ConsultaSQL(q.Texto())) {
+    const int wServico = l[0].AsInteger();
+    TTextoSQL u("update OKA_EMP_TMOVSER set BDCODSITNF = 2, BDDATACANC = ");
+    u.Data(prDataCanc);
+    if (prZera) u << ", BDVALORNOTA = 0";
+    u << " where BDCODEMP = " << prEmp << " and BDCHAVE = " << wServico;
+    w.push_back(u.Texto());
+    w.push_back("update OKA_EMP_TMOVSERITENS set " + TLancamentoItemServicoMGR::ZeraValoresSQL() +
+                " where BDCODEMP = " + IntToStr(prEmp) + " and BDCHAVE = " + IntToStr(wServico));
+    for (std::string& d : ScriptDependentes(tcServico, prEmp, wServico, false)) w.push_back(std::move(d));
+  }
+  return w;
+}
+
 // Whether the month of the cancellation date is locked for the object's process.
 bool MesBloqueado(TBloqueioLancamento_KVT& prBloqueio, TDAOFactory& prDAO, int prEmp, TDateTime prData) {
   if (prData.IsEmpty()) return false;
@@ -146,6 +184,8 @@ void AtualizaObjeto(TComponent* prSelf, TDAOFactory& prDAO, const TCanceladoTipo
       continue;
     }
     std::vector<std::string> wScript = ScriptCancelamento(prDAO, prTipo.Tipo, c.Emp, c.Chave, c.DataCanc, prZera);
+    for (std::string& l : ScriptServicosVinculados(prDAO.Conexao(), prTipo.Tipo, c.Emp, c.Chave, c.DataCanc, prZera))
+      wScript.push_back(std::move(l));
     bool wTemAjusteM220 = false;
     const std::string wCond = "WHERE (BDCODEMP = " + IntToStr(c.Emp) + ")   AND (BDCHAVE = " + IntToStr(c.Chave) + ")";
     if (prTipo.Tipo == tcEntrada) {

@@ -118,6 +118,8 @@ public:
                                        int prTipo);
   // The base's rule, then the accounting value and every ISS and IR amount to 0.
   void ZeraCampos() override;
+  // The SET list of an update that zeroes the columns ZeraCampos zeroes, for stored item lines.
+  static std::string ZeraValoresSQL();
   // Whether the payroll product's notes of the entry may still change: for an issued entry its
   // notes of services (HDWF_EMP_TNOTASFISCAIS), for a received one its contractor INSS note
   // (HDWF_EMP_TNFCONT), as the entry's deductions say; false for another kind.

@@ -63,6 +63,14 @@ void TLancamentoItemServicoMGR::ZeraCampos() {
   SetACREDEDUIRSER(Currency());
 }
 
+std::string TLancamentoItemServicoMGR::ZeraValoresSQL() {
+  std::string w;
+  for (const char* c : {"BDDESCONTO", "BDVLRPIS", "BDVLRCOFINS", "BDVLRCONTAB", "BDBCISSSER", "BDALIQREDBCISSSER",
+                        "BDVLRISSSER", "BDISENTASISSSER", "BDOUTRASISSSER", "BDBCIRSER", "BDALIQIRSER", "BDVLRIRSER"})
+    w += std::string(c) + " = 0, ";
+  return w + "BDACREDEDUIRSER = 0";
+}
+
 void TLancamentoItemServicoMGR::SetDAOAtividadesExistentes(int prCodCid) {
   if (!FDAOAtividadeMunicipal) FDAOAtividadeMunicipal = TSQLMGR::CreateMgr(this);
   FDAOAtividadeMunicipal->SetConexao(&Conexao());

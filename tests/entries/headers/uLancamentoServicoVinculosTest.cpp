@@ -73,12 +73,17 @@ protected:
     }
     prLinks->Post();
   }
-  void SaidaEncenada(int prChave, int prEditChave, bool prInconsistente) {
-    Exec("INSERT INTO TMP_OKA_EMP_TMOVSAI_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDEDITCHAVE) VALUES (" +
-         std::to_string(cSessao) + ", 1, " + std::to_string(prChave) + ", " + std::to_string(prEditChave) + ")");
-    if (prInconsistente)
-      Exec("INSERT INTO OKA_INCON_TMOVSAI (BDSESSAO, BDCODEMP, BDCHAVE) VALUES (" + std::to_string(cSessao) + ", 1, " +
-           std::to_string(prChave) + ")");
+  // A staged exit; held back (marked inconsistent, as the commit reads it) with its finding, or
+  // with a finding that holds nothing (a notice: an account missing from the plan).
+  enum class TSituacaoEncenada { Consistente, Retida, SoAviso };
+  void SaidaEncenada(int prChave, int prEditChave, TSituacaoEncenada prSituacao) {
+    const bool wRetida = prSituacao == TSituacaoEncenada::Retida;
+    Exec("INSERT INTO TMP_OKA_EMP_TMOVSAI_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDEDITCHAVE, BDINCONSISTENTE) VALUES (" +
+         std::to_string(cSessao) + ", 1, " + std::to_string(prChave) + ", " + std::to_string(prEditChave) + ", " +
+         (wRetida ? "1" : "NULL") + ")");
+    if (prSituacao != TSituacaoEncenada::Consistente)
+      Exec("INSERT INTO OKA_INCON_TMOVSAI (BDSESSAO, BDCODEMP, BDCHAVE, BDCODINCONSISTENCIA) VALUES (" +
+           std::to_string(cSessao) + ", 1, " + std::to_string(prChave) + ", " + (wRetida ? "148" : "27") + ")");
   }
   static bool Acha(TDAOFactory* prLinks, const char* prCampo, int prChave) {
     return prLinks->SearchKey(prCampo, {Variant(prChave)});
@@ -99,9 +104,12 @@ TEST_F(ServicoVinculos, StagedExitsAreReKeyedAndAnInconsistentOneMarksItsService
   Link(L, "BDCHAVESAI", -10, -1);  // consistent staged exit
   Link(L, "BDCHAVESAI", -11, -2);  // inconsistent staged exit
   Link(L, "BDCHAVESAI", -12, -9);  // service entry not in the key map
-  SaidaEncenada(-10, 900, false);
-  SaidaEncenada(-11, 901, true);
-  SaidaEncenada(-12, 902, false);
+  Servico(-3, 502);
+  Link(L, "BDCHAVESAI", -13, -3);  // staged exit with a notice only: stored, so its service entry too
+  SaidaEncenada(-10, 900, TSituacaoEncenada::Consistente);
+  SaidaEncenada(-11, 901, TSituacaoEncenada::Retida);
+  SaidaEncenada(-12, 902, TSituacaoEncenada::Consistente);
+  SaidaEncenada(-13, 903, TSituacaoEncenada::SoAviso);
   auto* wDed = TOKA_EMP_TMOVSERDEDMGR::CreateMgr(FMgr, true, true);
   FMgr->AddAggregateDAO(wDed);
   for (int c : {500, 501}) {
@@ -133,6 +141,12 @@ TEST_F(ServicoVinculos, StagedExitsAreReKeyedAndAnInconsistentOneMarksItsService
 
   ASSERT_TRUE(Acha(L, "BDCHAVESAI", 902));  // consistent exit re-keyed, link not imported
   EXPECT_EQ(Marca(L).AsInt64(), 1);
+
+  ASSERT_TRUE(Acha(L, "BDCHAVESAI", 903));
+  EXPECT_EQ(L->FN("BDCHAVESER").AsInteger(), 502);
+  EXPECT_TRUE(VarIsNull(Marca(L)));
+  ASSERT_TRUE(FMgr->SearchKey("BDCODEMP;BDCHAVE", {Variant(1), Variant(502)}));
+  EXPECT_TRUE(FMgr->FN("BDINCONSISTENTE").IsNull());
 
   ASSERT_EQ(wLista.Itens().size(), 1u);
   EXPECT_EQ(wLista.Itens()[0].FMensagem,
