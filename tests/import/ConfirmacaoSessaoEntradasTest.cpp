@@ -125,8 +125,8 @@ protected:
 
   // Company prEmp's stored rows of entries, table by table, each row its columns' values but the
   // company and the document's key (the note's number, through its header, stands for the key, and
-  // the company's registered product's description for its code), sorted; tables without rows of the company
-  // are left out.
+  // the company's registered product's description for its code), sorted; tables without rows of
+  // the company are left out.
   std::map<std::string, std::vector<std::string>> Guardados(int prEmp) {
     std::map<std::string, std::vector<std::string>> w;
     const std::string E = std::to_string(prEmp);
@@ -227,8 +227,9 @@ TEST_F(ConfirmacaoSessaoEntradas, StagedAndInMemoryRunsStoreTheSameRowsAndASecon
     Importa(cOutraCSE, Notas(cOutraCSE, wPrimeira, 4, 3), c.TelaOutra);
     Confere();
     const auto wEmp = Guardados(cEmpCSE), wOutra = Guardados(cOutraCSE);
-    ASSERT_EQ(Inteiro("SELECT COUNT(*) FROM OKA_EMP_TMOVENT WHERE BDCODEMP = " + std::to_string(cEmpCSE)),
-              4 * (wPrimeira == 100 ? 1 : 2));
+    for (int e : {cEmpCSE, cOutraCSE})
+      ASSERT_EQ(Inteiro("SELECT COUNT(*) FROM OKA_EMP_TMOVENT WHERE BDCODEMP = " + std::to_string(e)),
+                4 * (wPrimeira == 100 ? 1 : 2));
     for (const char* t : {"OKA_EMP_TMOVENT", "OKA_EMP_TMOVENTITENS", "OKA_EMP_TMOVPROENTIMPORI", "OKA_EMP_TMOVENTPAR"})
       EXPECT_TRUE(wEmp.count(t)) << t << " has no row of the company";
     EXPECT_EQ(Diferencas(wEmp, wOutra), "");
