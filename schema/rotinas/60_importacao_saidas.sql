@@ -12,15 +12,32 @@ SET TERM ^ ;
 -- consistent exits of the session (a staged row that edits an exit takes that exit's key, and the
 -- exit's former rows are removed first), then empties the session's rows of the staged table; with
 -- PMANTEM 1 (a review without a screen) only the rows copied leave it, and the inconsistent ones stay
--- staged for a later run, as the rows of the other imports do.
+-- staged for a later run, as the rows of the other imports do. PEDITA 0 says the session replaces no
+-- document under another key than the one it was staged under (the caller looked once for all its
+-- tables); null has it looked for here. The former rows are found by their document's key (the
+-- table's index), never by reading the whole stored table; a staged table without rows of the session
+-- has nothing to copy or empty, and costs one look.
 CREATE OR ALTER PROCEDURE SP_COPIA_SESSAO_SAIDA (PTABELA VARCHAR(63), PSESSAOTAB VARCHAR(63), PSESSAO INTEGER,
-  PMANTEM SMALLINT = 0)
+  PMANTEM SMALLINT = 0, PEDITA SMALLINT = NULL)
 AS
   DECLARE VARIABLE wColuna VARCHAR(63);
   DECLARE VARIABLE wColunas VARCHAR(8000) = '';
   DECLARE VARIABLE wOrigem VARCHAR(8000) = '';
   DECLARE VARIABLE wDe VARCHAR(1000);
+  DECLARE VARIABLE wTem SMALLINT;
 BEGIN
+  IF (PEDITA IS NULL) THEN
+    PEDITA = IIF(EXISTS (SELECT 1 FROM TMP_COMMIT_IMP_SAIDA C WHERE C.BDSESSAO = :PSESSAO
+                         AND C.BDCHAVE <> C.BDCHAVESESSAO), 1, 0);
+  -- The former rows of the exits the session edits.
+  IF (PEDITA = 1) THEN
+    EXECUTE STATEMENT ('EXECUTE BLOCK (PS INTEGER = ?) AS DECLARE VARIABLE E INTEGER; DECLARE VARIABLE K INTEGER; '
+      || 'BEGIN FOR SELECT DISTINCT C.BDCODEMP, C.BDCHAVE FROM TMP_COMMIT_IMP_SAIDA C WHERE C.BDSESSAO = :PS '
+      || 'AND C.BDCHAVE <> C.BDCHAVESESSAO INTO :E, :K DO DELETE FROM ' || PTABELA
+      || ' T WHERE T.BDCODEMP = :E AND T.BDCHAVE = :K; END') (PSESSAO);
+  wTem = 0;
+  EXECUTE STATEMENT ('SELECT FIRST 1 1 FROM ' || PSESSAOTAB || ' WHERE BDSESSAO = ?') (PSESSAO) INTO :wTem;
+  IF (COALESCE(wTem, 0) = 0) THEN EXIT;
   FOR SELECT TRIM(F.RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS F
       WHERE F.RDB$RELATION_NAME = :PTABELA AND F.RDB$VIEW_CONTEXT IS NULL
         AND EXISTS (SELECT 1 FROM RDB$RELATION_FIELDS S WHERE S.RDB$RELATION_NAME = :PSESSAOTAB
@@ -36,10 +53,6 @@ BEGIN
   wDe = ' FROM ' || PSESSAOTAB || ' S JOIN TMP_COMMIT_IMP_SAIDA C ON (C.BDSESSAO = S.BDSESSAO AND '
         || 'C.BDCODEMP = S.BDCODEMP AND C.BDCHAVESESSAO = S.BDCHAVE) WHERE S.BDSESSAO = ' || PSESSAO
         || ' AND COALESCE(S.BDINCONSISTENTE, 0) = 0';
-  -- The former rows of the exits the session edits.
-  EXECUTE STATEMENT 'DELETE FROM ' || PTABELA || ' T WHERE EXISTS (SELECT 1 FROM TMP_COMMIT_IMP_SAIDA C WHERE '
-    || 'C.BDSESSAO = ' || PSESSAO || ' AND C.BDCODEMP = T.BDCODEMP AND C.BDCHAVE = T.BDCHAVE AND C.BDCHAVE <> '
-    || 'C.BDCHAVESESSAO)';
   IF (wColunas <> '') THEN
     EXECUTE STATEMENT 'INSERT INTO ' || PTABELA || ' (' || wColunas || ') SELECT ' || wOrigem || wDe;
   IF (COALESCE(PMANTEM, 0) = 1) THEN
@@ -72,6 +85,7 @@ AS
   DECLARE VARIABLE wTabela VARCHAR(63);
   DECLARE VARIABLE wSessaoTab VARCHAR(63);
   DECLARE VARIABLE wProc VARCHAR(63);
+  DECLARE VARIABLE wEditaOutra SMALLINT;
 BEGIN
   wCabecalho = NULL;
   SELECT TRIM(T.BDTABELA), TRIM(T.BDTABELASESSAO) FROM TDOCUMENTO_TIPOS T WHERE T.BDTIPODOC = :PTIPO
@@ -96,6 +110,10 @@ BEGIN
   END
   EXECUTE PROCEDURE SP_EXCLUI_ARVORE(:wCabecalho, 1);
   DELETE FROM TMP_ARVORE_EXCLUSAO;
+  -- Whether a document replaces a stored one under another key than its staged one (looked for
+  -- once, for every table).
+  wEditaOutra = IIF(EXISTS (SELECT 1 FROM TMP_COMMIT_IMP_SAIDA C WHERE C.BDSESSAO = :PSESSAO
+                            AND C.BDCHAVE <> C.BDCHAVESESSAO), 1, 0);
   FOR SELECT TRIM(BDTABELA), TRIM(BDTABELASESSAO), TRIM(BDPROCEDIMENTO) FROM TCOMMIT_IMP_SAIDA_TABELAS
       WHERE BDTABELA <> :wCabecalho AND COALESCE(BDTIPODOC, 'SAI') = :PTIPO AND COALESCE(BDCOPIA, 1) = 1
         AND (COALESCE(TRIM(BDTABELASESSAO), '') <> '' OR COALESCE(TRIM(BDPROCEDIMENTO), '') <> '')
@@ -106,9 +124,9 @@ BEGIN
     IF (COALESCE(wProc, '') <> '') THEN
       EXECUTE STATEMENT 'EXECUTE PROCEDURE ' || wProc || '(' || PSESSAO || ')';
     ELSE
-      EXECUTE PROCEDURE SP_COPIA_SESSAO_SAIDA(:wTabela, :wSessaoTab, :PSESSAO, :PMANTEM);
+      EXECUTE PROCEDURE SP_COPIA_SESSAO_SAIDA(:wTabela, :wSessaoTab, :PSESSAO, :PMANTEM, :wEditaOutra);
   END
-  EXECUTE PROCEDURE SP_COPIA_SESSAO_SAIDA(:wCabecalho, :wCabecalhoSessao, :PSESSAO, :PMANTEM);
+  EXECUTE PROCEDURE SP_COPIA_SESSAO_SAIDA(:wCabecalho, :wCabecalhoSessao, :PSESSAO, :PMANTEM, :wEditaOutra);
 END^
 
 -- Commit of the staged exits of a session (the rule above for 'SAI'). The participants' and
