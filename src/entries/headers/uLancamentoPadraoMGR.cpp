@@ -481,8 +481,43 @@ bool TLancamentoPadraoMGR::ChecaBloqueioPeriodo(TInconsistencias_KVT* prLista) {
   if (FLancBloqExistente && prLista) {
     const TListaPK wPK = GetObjListaPK();
     prLista->Add_Atencao(MensagemBloqueioPeriodo(GetCHAVE()), false, &wPK);
+    RetemBloqueadoMemoria();
   }
   return FLancBloqExistente;
+}
+
+void TLancamentoPadraoMGR::RetemBloqueadoMemoria() {
+  if (FTypePost != tpIntegracao || FHugeFileForTpIntegracao || GetRecNo() <= 0) return;
+  TField* f = FindField("BDINCONSISTENTE");
+  if (!f || (!f->IsNull() && f->AsInteger() > 0)) return;
+  const bool wEditando = GetState() == sdEditDAO || GetState() == sdInsertDAO;
+  if (!wEditando) Edit();
+  f->SetAsInteger(1);
+  if (!wEditando) Post();
+}
+
+void TLancamentoPadraoMGR::RetemBloqueadosSessao(TInconsistencias_KVT* prLista, const char* prColunaData) {
+  if (!prLista || GetSessaoImp() <= 0) return;
+  TTextoSQL q("SELECT H.BDCODEMP, H.BDCHAVE, H.");
+  q.Identificador(prColunaData) << " FROM ";
+  q.Identificador(GetTableName()) << " H WHERE H.BDSESSAO = " << GetSessaoImp() << " ORDER BY H.BDCODEMP, H.BDCHAVE";
+  TBloqueioLancamento_KVT::TLote wLote(*GetBloqueio());
+  for (const auto& l : Conexao().ConsultaSQL(q.Texto())) {
+    const TDateTime wDia = l[2].IsNull() ? TDateTime() : l[2].AsDateTime();
+    if (!GetBloqueio()->Execute(l[0].AsInteger(), GetProcessoBloqueioLanc(), wDia, wDia)) continue;
+    const TListaPK wPK{{"BDCODEMP", l[0]}, {"BDCHAVE", l[1]}};
+    prLista->Add_Atencao(MensagemBloqueioPeriodo(l[1].AsInteger()), false, &wPK);
+    RetemBloqueadoSessao(l[0].AsInteger(), l[1].AsInteger());
+  }
+}
+
+void TLancamentoPadraoMGR::RetemBloqueadoSessao(int prEmp, int prChave) {
+  if (GetSessaoImp() <= 0) return;
+  TTextoSQL w("UPDATE ");
+  w.Identificador(GetTableName()) << " SET BDINCONSISTENTE = 1 WHERE BDSESSAO = " << GetSessaoImp()
+                                  << " AND BDCODEMP = " << prEmp << " AND BDCHAVE = " << prChave
+                                  << " AND COALESCE(BDINCONSISTENTE, 0) = 0";
+  Conexao().ExecSQL(w.Texto());
 }
 
 std::string TLancamentoPadraoMGR::MensagemBloqueioPeriodo(int prChave) {

@@ -125,6 +125,15 @@ public:
   bool ChecaBloqueioPeriodo(TInconsistencias_KVT* prLista);
   // What the review tells of the header of key prChave in a locked period.
   std::string MensagemBloqueioPeriodo(int prChave);
+  // A header of a locked period is left out of the confirmation with its whole document, as a held
+  // one is: the current row held in memory (an import's row) takes BDINCONSISTENTE 1, and the
+  // staged header (prEmp, prChave) of the manager's session the same mark. A row already marked
+  // keeps its mark.
+  void RetemBloqueadoMemoria();
+  void RetemBloqueadoSessao(int prEmp, int prChave);
+  // The staged headers of the manager's session whose day (column prColunaData) lies in a locked
+  // period: each told as the review tells it and held (the locks read once for the whole session).
+  void RetemBloqueadosSessao(TInconsistencias_KVT* prLista, const char* prColunaData);
   // Document key of the current row in a SPED-file import ("" otherwise).
   std::string GetChaveSped();
   // True when the application server says the participant is not valid.

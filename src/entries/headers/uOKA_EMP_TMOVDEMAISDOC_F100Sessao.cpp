@@ -130,7 +130,10 @@ void TOKA_EMP_TMOVDEMAISDOC_F100MGR::GetInconsistenciaHugeFile(TInconsistencias_
       wComMensagem.insert({wEmp, wChave});
     };
     // Period lock and participant (the header's common checks).
-    if (GetBloqueio()->Execute(wEmp, GetProcessoBloqueioLanc(), wData, wData)) wAtencao(MensagemBloqueioPeriodo(wChave));
+    if (GetBloqueio()->Execute(wEmp, GetProcessoBloqueioLanc(), wData, wData)) {
+      wAtencao(MensagemBloqueioPeriodo(wChave));
+      RetemBloqueadoSessao(wEmp, wChave);
+    }
     if (wCodTer > 0 && fParticipanteInconsistente(wCodTer))
       wAtencao("Lançamento - chave " + K + ": participante não existente na base ou inconsistente!");
     if (wDuplicados.count({wEmp, wChave}))
