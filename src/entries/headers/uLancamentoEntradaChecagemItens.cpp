@@ -75,6 +75,7 @@ void TLancamentoEntradaMGR::ChecaItensSessao(TInconsistencias_KVT* prLista) {
   const bool wAjusta = A != nullptr && A->RecordCount() > 0 && A->GetENTAJUCFOP();
   int wEmp = -1, wChave = -1, wUFTer = 0;
   bool wBloqueado = false;
+  LiberaBloqueadosSessao();
   // The locks are read once for the check, as they stand now.
   TBloqueioLancamento_KVT::TLote wLote(*GetBloqueio());
   for (const auto& l : Conexao().ConsultaSQL(q.Texto())) {

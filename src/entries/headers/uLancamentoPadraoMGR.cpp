@@ -501,6 +501,7 @@ void TLancamentoPadraoMGR::RetemBloqueadosSessao(TInconsistencias_KVT* prLista, 
   TTextoSQL q("SELECT H.BDCODEMP, H.BDCHAVE, H.");
   q.Identificador(prColunaData) << " FROM ";
   q.Identificador(GetTableName()) << " H WHERE H.BDSESSAO = " << GetSessaoImp() << " ORDER BY H.BDCODEMP, H.BDCHAVE";
+  LiberaBloqueadosSessao();
   TBloqueioLancamento_KVT::TLote wLote(*GetBloqueio());
   for (const auto& l : Conexao().ConsultaSQL(q.Texto())) {
     const TDateTime wDia = l[2].IsNull() ? TDateTime() : l[2].AsDateTime();
@@ -511,8 +512,25 @@ void TLancamentoPadraoMGR::RetemBloqueadosSessao(TInconsistencias_KVT* prLista, 
   }
 }
 
+void TLancamentoPadraoMGR::LiberaBloqueadosSessao() {
+  for (const auto& [wEmp, wChave] : FRetidosBloqueioSessao) {
+    TTextoSQL w("UPDATE ");
+    w.Identificador(GetTableName()) << " SET BDINCONSISTENTE = NULL WHERE BDSESSAO = " << GetSessaoImp()
+                                    << " AND BDCODEMP = " << wEmp << " AND BDCHAVE = " << wChave
+                                    << " AND BDINCONSISTENTE = 1";
+    Conexao().ExecSQL(w.Texto());
+  }
+  FRetidosBloqueioSessao.clear();
+}
+
 void TLancamentoPadraoMGR::RetemBloqueadoSessao(int prEmp, int prChave) {
   if (GetSessaoImp() <= 0) return;
+  // A header held already for another reason keeps it (and is not lifted with the lock's).
+  TTextoSQL c("SELECT COUNT(*) FROM ");
+  c.Identificador(GetTableName()) << " WHERE BDSESSAO = " << GetSessaoImp() << " AND BDCODEMP = " << prEmp
+                                  << " AND BDCHAVE = " << prChave << " AND COALESCE(BDINCONSISTENTE, 0) = 0";
+  if (Conexao().ValorSQL(c.Texto()).AsInt64Def() == 0) return;
+  FRetidosBloqueioSessao.insert({prEmp, prChave});
   TTextoSQL w("UPDATE ");
   w.Identificador(GetTableName()) << " SET BDINCONSISTENTE = 1 WHERE BDSESSAO = " << GetSessaoImp()
                                   << " AND BDCODEMP = " << prEmp << " AND BDCHAVE = " << prChave

@@ -8,6 +8,7 @@
 
 #include "platform/kvt/PeriodoImportacao.h"
 #include <memory>
+#include <set>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -131,6 +132,9 @@ public:
   // keeps its mark.
   void RetemBloqueadoMemoria();
   void RetemBloqueadoSessao(int prEmp, int prChave);
+  // Each check of the staged headers sees the locks as they stand then: the holds of the last
+  // check are lifted first.
+  void LiberaBloqueadosSessao();
   // The staged headers of the manager's session whose day (column prColunaData) lies in a locked
   // period: each told as the review tells it and held (the locks read once for the whole session).
   void RetemBloqueadosSessao(TInconsistencias_KVT* prLista, const char* prColunaData);
@@ -289,6 +293,8 @@ protected:
   int FCODUFTer = 0;
   int FCODUFEmp = 0;
   bool FLancBloqExistente = false;
+  // The staged headers (company, key) the lock held at the last check of the session.
+  std::set<std::pair<int, int>> FRetidosBloqueioSessao;
   TDAOFactory* FDAOItem = nullptr;
   TDateTime FDtLanc;
   bool FImportacaoPulvoKVT = false;

@@ -136,6 +136,7 @@ void TLancamentoServicoMGR::GetInconsistenciaHugeFile(TInconsistencias_KVT* prLi
     // The stored entries the staged ones repeat, by the rule of the rows held in memory.
     CarregaLancamentosRepetidos();
     const bool wCaptura = GetImportacaoCaptura();
+    LiberaBloqueadosSessao();
     // The period locks are read once for the whole check, not once per staged header.
     TBloqueioLancamento_KVT::TLote wLote(*GetBloqueio());
     for (const auto& l : Conexao().ConsultaSQL(q.Texto())) {

@@ -115,6 +115,7 @@ void TOKA_EMP_TMOVDEMAISDOC_F100MGR::GetInconsistenciaHugeFile(TInconsistencias_
               "COALESCE(H.BDIND_ORIG_CRED, 0), COALESCE(H.BDNAT_BC_CRED, 0), H.BDINCON, H.BDVL_OPER, H.BDCONDPGTO, "
               "COALESCE(TRIM(H.BDCNPJ), '') FROM TMP_OKA_EMP_TMOVDEMDOCF100_TEMP H WHERE H.BDSESSAO = ");
   q << S << " ORDER BY H.BDCODEMP, H.BDCHAVE";
+  LiberaBloqueadosSessao();
   // The period locks are read once for the whole check, not once per staged row.
   TBloqueioLancamento_KVT::TLote wLote(*GetBloqueio());
   for (const auto& l : Conexao().ConsultaSQL(q.Texto())) {
