@@ -311,8 +311,6 @@ TEST_P(ContabilizacaoMemoriaSemTela, DocumentsOfALockedPeriodAreLeftOutByEveryPa
   EXPECT_EQ(Conta("OKA_EMP_TMOVSER", wLivre.FCodigo), k.FServicos);
   EXPECT_EQ(Conta("OKA_EMP_TMOVDEMAISDOC_F100", wLivre.FCodigo), k.FDemais);
   teste::ConfereLivrosSped(Con());
-  // An other-document row held in memory has no mark of its own yet to be left out by.
-  if (k.FDemaisMemoria && k.FDemais > 0) GTEST_SKIP() << "other documents held in memory";
   struct TFolha {
     bool FLiga;
     explicit TFolha(bool prLiga) : FLiga(prLiga) {
