@@ -478,21 +478,34 @@ void TLancamentoPadraoMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT* pr
 
 bool TLancamentoPadraoMGR::ChecaBloqueioPeriodo(TInconsistencias_KVT* prLista) {
   FLancBloqExistente = GetBloqueio()->Execute(GetCODEMP(), GetProcessoBloqueioLanc(), FDtLanc, FDtLanc);
-  if (FLancBloqExistente && prLista) {
+  if (!prLista) return FLancBloqExistente;
+  if (FLancBloqExistente) {
     const TListaPK wPK = GetObjListaPK();
     prLista->Add_Atencao(MensagemBloqueioPeriodo(GetCHAVE()), false, &wPK);
-    RetemBloqueadoMemoria();
   }
+  RetemBloqueadoMemoria();
   return FLancBloqExistente;
 }
 
 void TLancamentoPadraoMGR::RetemBloqueadoMemoria() {
   if (FTypePost != tpIntegracao || FHugeFileForTpIntegracao || GetRecNo() <= 0) return;
   TField* f = FindField("BDINCONSISTENTE");
-  if (!f || (!f->IsNull() && f->AsInteger() > 0)) return;
+  if (!f) return;
+  const std::pair<int, int> wDocumento{GetCODEMP(), GetCHAVE()};
+  const bool wRetidoPeloBloqueio = FRetidosBloqueioMemoria.count(wDocumento) > 0;
+  // Held for another reason: that reason stands, whatever the lock says.
+  if (!wRetidoPeloBloqueio && !f->IsNull() && f->AsInteger() > 0) return;
+  if (wRetidoPeloBloqueio == FLancBloqExistente) return;
   const bool wEditando = GetState() == sdEditDAO || GetState() == sdInsertDAO;
   if (!wEditando) Edit();
-  f->SetAsInteger(1);
+  if (FLancBloqExistente) {
+    f->SetAsInteger(1);
+    FRetidosBloqueioMemoria.insert(wDocumento);
+  } else {
+    // The period was freed since the last check.
+    f->SetAsVariant(Variant());
+    FRetidosBloqueioMemoria.erase(wDocumento);
+  }
   if (!wEditando) Post();
 }
 

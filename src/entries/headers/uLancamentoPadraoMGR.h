@@ -127,9 +127,9 @@ public:
   // What the review tells of the header of key prChave in a locked period.
   std::string MensagemBloqueioPeriodo(int prChave);
   // A header of a locked period is left out of the confirmation with its whole document, as a held
-  // one is: the current row held in memory (an import's row) takes BDINCONSISTENTE 1, and the
-  // staged header (prEmp, prChave) of the manager's session the same mark. A row already marked
-  // keeps its mark.
+  // one is: the current row held in memory (an import's row) takes BDINCONSISTENTE 1 (lifted when
+  // a later check finds its day free), and the staged header (prEmp, prChave) of the manager's
+  // session the same mark. A row held for another reason keeps its mark.
   void RetemBloqueadoMemoria();
   void RetemBloqueadoSessao(int prEmp, int prChave);
   // Each check of the staged headers sees the locks as they stand then: the holds of the last
@@ -295,6 +295,8 @@ protected:
   bool FLancBloqExistente = false;
   // The staged headers (company, key) the lock held at the last check of the session.
   std::set<std::pair<int, int>> FRetidosBloqueioSessao;
+  // The headers held in memory (company, key) the lock held at their last check.
+  std::set<std::pair<int, int>> FRetidosBloqueioMemoria;
   TDAOFactory* FDAOItem = nullptr;
   TDateTime FDtLanc;
   bool FImportacaoPulvoKVT = false;
