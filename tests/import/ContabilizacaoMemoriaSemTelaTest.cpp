@@ -100,6 +100,23 @@ std::vector<std::string> Arquivo(const std::string& prCNPJ, int prServicos, int 
   return w;
 }
 
+// The current reference March 2024 for the life of the object.
+struct TReferenciaMarco {
+  TReferenciaMarco() { TAmbiente::SetReferenciaAtual(202403); }
+  ~TReferenciaMarco() { TAmbiente::SetReferenciaAtual(0); }
+};
+
+// The payroll product installed for the life of the object, when asked.
+struct TFolhaInstalada {
+  bool FLiga;
+  explicit TFolhaInstalada(bool prLiga) : FLiga(prLiga) {
+    if (FLiga) DefineSistemasSessao(cSistemaFolha);
+  }
+  ~TFolhaInstalada() {
+    if (FLiga) DefineSistemasSessao(0);
+  }
+};
+
 // What is held in memory until the review: the services, the other documents, or the services
 // because the payroll product is installed (which keeps them in memory).
 struct TCaso {
@@ -202,10 +219,7 @@ protected:
 // as it was.
 TEST_P(ContabilizacaoMemoriaSemTela, TheRunHeldInMemoryPostsWhatTheStagedRunPosts) {
   const TCaso& k = GetParam();
-  struct TReferencia {
-    TReferencia() { TAmbiente::SetReferenciaAtual(202403); }
-    ~TReferencia() { TAmbiente::SetReferenciaAtual(0); }
-  } wReferencia;
+  TReferenciaMarco wReferencia;
   Executa(teAssistida, cEncenada.FCodigo, Grava(Arquivo(cEncenada.FCNPJ, k.FServicos, k.FDemais)), false);
   ASSERT_TRUE(FRetidas.empty()) << ::testing::PrintToString(FRetidas);
   ASSERT_EQ(Conta("OKA_EMP_TMOVSER", cEncenada.FCodigo), k.FServicos);
@@ -229,15 +243,7 @@ TEST_P(ContabilizacaoMemoriaSemTela, TheRunHeldInMemoryPostsWhatTheStagedRunPost
           << f << ::testing::PrintToString(wEncenados);
   }
   teste::ConfereLivrosSped(Con());
-  struct TFolha {
-    bool FLiga;
-    explicit TFolha(bool prLiga) : FLiga(prLiga) {
-      if (FLiga) DefineSistemasSessao(cSistemaFolha);
-    }
-    ~TFolha() {
-      if (FLiga) DefineSistemasSessao(0);
-    }
-  } wFolha(k.FFolha);
+  TFolhaInstalada wFolha(k.FFolha);
   for (const TTipoExecucao wTipo : {teAssistida, teComando, teAgendador}) {
     const TEmpresaMemoria& e = cEmpresas[wTipo];
     const std::string wArq = Grava(Arquivo(e.FCNPJ, k.FServicos, k.FDemais));
@@ -264,10 +270,7 @@ TEST_P(ContabilizacaoMemoriaSemTela, TheRunHeldInMemoryPostsWhatTheStagedRunPost
 // others are stored and posted alike by every path. A company without the lock stores them all.
 TEST_P(ContabilizacaoMemoriaSemTela, DocumentsOfALockedPeriodAreLeftOutByEveryPath) {
   const TCaso& k = GetParam();
-  struct TReferencia {
-    TReferencia() { TAmbiente::SetReferenciaAtual(202403); }
-    ~TReferencia() { TAmbiente::SetReferenciaAtual(0); }
-  } wReferencia;
+  TReferenciaMarco wReferencia;
   const TEmpresaMemoria wLivre{7, "77888999000181"};
   CriaEmpresa(wLivre);
   int wCodigo = 0;
@@ -311,15 +314,7 @@ TEST_P(ContabilizacaoMemoriaSemTela, DocumentsOfALockedPeriodAreLeftOutByEveryPa
   EXPECT_EQ(Conta("OKA_EMP_TMOVSER", wLivre.FCodigo), k.FServicos);
   EXPECT_EQ(Conta("OKA_EMP_TMOVDEMAISDOC_F100", wLivre.FCodigo), k.FDemais);
   teste::ConfereLivrosSped(Con());
-  struct TFolha {
-    bool FLiga;
-    explicit TFolha(bool prLiga) : FLiga(prLiga) {
-      if (FLiga) DefineSistemasSessao(cSistemaFolha);
-    }
-    ~TFolha() {
-      if (FLiga) DefineSistemasSessao(0);
-    }
-  } wFolha(k.FFolha);
+  TFolhaInstalada wFolha(k.FFolha);
   for (const TTipoExecucao wTipo : {teAssistida, teComando, teAgendador}) {
     const TEmpresaMemoria& e = cEmpresas[wTipo];
     const std::string wArq = Grava(Arquivo(e.FCNPJ, k.FServicos, k.FDemais));
