@@ -64,7 +64,7 @@ std::string TImportacaoDemaisDocumentos::EstruturaImportacao() {
          "cast(null as varchar(5)) as BDCONTABAUTOFOLHA, cast(null as integer) as BDORDVINCPRO, "
          "cast(null as varchar(20)) as BDAPELIDODEB, cast(null as varchar(20)) as BDAPELIDOCRED, "
          "cast(null as varchar(1)) as BDINCON, cast(null as integer) as BDCHAVESEQ, "
-         "cast(null as varchar(50)) as BDCODPRODARQ "
+         "cast(null as varchar(50)) as BDCODPRODARQ, cast(null as integer) as BDINCONSISTENTE "
          "FROM OKA_EMP_TMOVDEMAISDOC_F100 dem LEFT JOIN TCONTRATO_IMOBILIARIO cont ON (cont.bdchave = dem.bdchavecont)";
 }
 

@@ -100,6 +100,23 @@ std::vector<std::string> Arquivo(const std::string& prCNPJ, int prServicos, int 
   return w;
 }
 
+// The current reference March 2024 for the life of the object.
+struct TReferenciaMarco {
+  TReferenciaMarco() { TAmbiente::SetReferenciaAtual(202403); }
+  ~TReferenciaMarco() { TAmbiente::SetReferenciaAtual(0); }
+};
+
+// The payroll product installed for the life of the object, when asked.
+struct TFolhaInstalada {
+  bool FLiga;
+  explicit TFolhaInstalada(bool prLiga) : FLiga(prLiga) {
+    if (FLiga) DefineSistemasSessao(cSistemaFolha);
+  }
+  ~TFolhaInstalada() {
+    if (FLiga) DefineSistemasSessao(0);
+  }
+};
+
 // What is held in memory until the review: the services, the other documents, or the services
 // because the payroll product is installed (which keeps them in memory).
 struct TCaso {
@@ -202,10 +219,7 @@ protected:
 // as it was.
 TEST_P(ContabilizacaoMemoriaSemTela, TheRunHeldInMemoryPostsWhatTheStagedRunPosts) {
   const TCaso& k = GetParam();
-  struct TReferencia {
-    TReferencia() { TAmbiente::SetReferenciaAtual(202403); }
-    ~TReferencia() { TAmbiente::SetReferenciaAtual(0); }
-  } wReferencia;
+  TReferenciaMarco wReferencia;
   Executa(teAssistida, cEncenada.FCodigo, Grava(Arquivo(cEncenada.FCNPJ, k.FServicos, k.FDemais)), false);
   ASSERT_TRUE(FRetidas.empty()) << ::testing::PrintToString(FRetidas);
   ASSERT_EQ(Conta("OKA_EMP_TMOVSER", cEncenada.FCodigo), k.FServicos);
@@ -229,15 +243,7 @@ TEST_P(ContabilizacaoMemoriaSemTela, TheRunHeldInMemoryPostsWhatTheStagedRunPost
           << f << ::testing::PrintToString(wEncenados);
   }
   teste::ConfereLivrosSped(Con());
-  struct TFolha {
-    bool FLiga;
-    explicit TFolha(bool prLiga) : FLiga(prLiga) {
-      if (FLiga) DefineSistemasSessao(cSistemaFolha);
-    }
-    ~TFolha() {
-      if (FLiga) DefineSistemasSessao(0);
-    }
-  } wFolha(k.FFolha);
+  TFolhaInstalada wFolha(k.FFolha);
   for (const TTipoExecucao wTipo : {teAssistida, teComando, teAgendador}) {
     const TEmpresaMemoria& e = cEmpresas[wTipo];
     const std::string wArq = Grava(Arquivo(e.FCNPJ, k.FServicos, k.FDemais));
@@ -256,6 +262,76 @@ TEST_P(ContabilizacaoMemoriaSemTela, TheRunHeldInMemoryPostsWhatTheStagedRunPost
     }
   }
   EXPECT_EQ(Lancamentos(cEncenada.FCodigo), wEncenados);
+}
+
+// Days 1 to 5 of March locked for the staged run's company and for each company of a run held in
+// memory: the services and other documents of those days (the first four of each kind) are left out
+// of the import with all their rows and postings, and each run (the second one too) tells them; the
+// others are stored and posted alike by every path. A company without the lock stores them all.
+TEST_P(ContabilizacaoMemoriaSemTela, DocumentsOfALockedPeriodAreLeftOutByEveryPath) {
+  const TCaso& k = GetParam();
+  TReferenciaMarco wReferencia;
+  const TEmpresaMemoria wLivre{7, "77888999000181"};
+  CriaEmpresa(wLivre);
+  int wCodigo = 0;
+  for (int e : {cEncenada.FCodigo, cEmpresas[0].FCodigo, cEmpresas[1].FCodigo, cEmpresas[2].FCodigo})
+    SQL("INSERT INTO TBLOQUEIO_LANCAMENTO (BDCODIGO, BDCODEMP, BDSISTEMA, BDDATAINI, BDDATAFIM) VALUES (" +
+        std::to_string(++wCodigo) + ", " + std::to_string(e) + ", 3, '2024-03-01', '2024-03-05')");
+  // The documents of the generated file on days 2 to 5 are its first four of each kind.
+  const int wServicos = std::max(0, k.FServicos - 4), wDemais = std::max(0, k.FDemais - 4);
+  const int wBloqueados = k.FServicos - wServicos + k.FDemais - wDemais;
+  auto wNosDiasBloqueados = [&](int prEmp) {
+    const std::string e = std::to_string(prEmp);
+    return Con().ValorSQL("SELECT (SELECT COUNT(*) FROM OKA_EMP_TMOVSER WHERE BDCODEMP = " + e +
+                          " AND BDDATAEMISSAO <= '2024-03-05') + (SELECT COUNT(*) FROM OKA_EMP_TMOVDEMAISDOC_F100 "
+                          "WHERE BDCODEMP = " + e + " AND BDDT_OPER <= '2024-03-05') FROM RDB$DATABASE")
+        .AsInt64Def();
+  };
+  // Each line of the review names the lock, or counts the staged documents it kept.
+  auto wConfereRetidas = [&](const std::string& c) {
+    EXPECT_FALSE(FRetidas.empty()) << c;
+    for (const std::string& l : FRetidas)
+      EXPECT_TRUE(l.find("não tem permissão para gerar ou excluir nesse período") != std::string::npos ||
+                  l.find("mantido(s) na importação") != std::string::npos)
+          << c << ": " << l;
+  };
+  std::vector<std::string> wEncenados;
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    const std::string c = std::string(k.FNome) + ", staged, run " + std::to_string(wRun);
+    Executa(teAssistida, cEncenada.FCodigo, Grava(Arquivo(cEncenada.FCNPJ, k.FServicos, k.FDemais)), false);
+    wConfereRetidas(c);
+    EXPECT_EQ(Conta("OKA_EMP_TMOVSER", cEncenada.FCodigo), wServicos) << c;
+    EXPECT_EQ(Conta("OKA_EMP_TMOVDEMAISDOC_F100", cEncenada.FCodigo), wDemais) << c;
+    EXPECT_EQ(wNosDiasBloqueados(cEncenada.FCodigo), 0) << c;
+    if (wRun == 1) wEncenados = Lancamentos(cEncenada.FCodigo);
+    EXPECT_EQ(Lancamentos(cEncenada.FCodigo), wEncenados) << c;
+    SCOPED_TRACE(c);
+    teste::ConfereLivrosSped(Con());
+  }
+  EXPECT_GT(wBloqueados, 0);
+  Executa(teAssistida, wLivre.FCodigo, Grava(Arquivo(wLivre.FCNPJ, k.FServicos, k.FDemais)), false);
+  EXPECT_TRUE(FRetidas.empty()) << ::testing::PrintToString(FRetidas);
+  EXPECT_EQ(Conta("OKA_EMP_TMOVSER", wLivre.FCodigo), k.FServicos);
+  EXPECT_EQ(Conta("OKA_EMP_TMOVDEMAISDOC_F100", wLivre.FCodigo), k.FDemais);
+  teste::ConfereLivrosSped(Con());
+  TFolhaInstalada wFolha(k.FFolha);
+  for (const TTipoExecucao wTipo : {teAssistida, teComando, teAgendador}) {
+    const TEmpresaMemoria& e = cEmpresas[wTipo];
+    const std::string wArq = Grava(Arquivo(e.FCNPJ, k.FServicos, k.FDemais));
+    for (int wRun = 1; wRun <= 2; ++wRun) {
+      const std::string c = std::string(k.FNome) + ", " + cNomesExecucao[wTipo] + ", company " +
+                            std::to_string(e.FCodigo) + ", run " + std::to_string(wRun);
+      Executa(wTipo, e.FCodigo, wArq, true);
+      wConfereRetidas(c);
+      EXPECT_EQ(Conta("OKA_EMP_TMOVSER", e.FCodigo), wServicos) << c;
+      EXPECT_EQ(Conta("OKA_EMP_TMOVDEMAISDOC_F100", e.FCodigo), wDemais) << c;
+      EXPECT_EQ(wNosDiasBloqueados(e.FCodigo), 0) << c;
+      const auto wMemoria = Lancamentos(e.FCodigo);
+      EXPECT_EQ(wMemoria, wEncenados) << c << Diferencas(wEncenados, wMemoria);
+      SCOPED_TRACE(c);
+      teste::ConfereLivrosSped(Con());
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -4,7 +4,7 @@
 // documents in small packets: the attended run, the command's run and the scheduler's run store the
 // rows the same file gives with every entry kept in memory, each in its own company, none doubled by
 // a second run; nothing stays staged and the importer holds at most one packet of entries when the
-// review opens (attended and scheduler runs).
+// review opens (attended and scheduler runs); entries of a locked day are left out by every path.
 
 #include <gtest/gtest.h>
 
@@ -484,6 +484,53 @@ TEST_F(ImportacaoSpedEntradasSessao, SaoPauloWithheldTaxRowsOfStagedEntriesAreTh
     }
   }
   EXPECT_EQ(Guardados(cMemoria.FCodigo), wEsperados);
+}
+
+// The entries' day (6 March) locked for every company: held in memory (company 1) or staged in
+// packets by each kind of run (companies 2, 4 and 5), no entry nor any row of one is stored, twice,
+// and the review tells them (each entry held in memory by its own line, the lock its reason; the
+// staged ones by their count). Once the lock is lifted, the same file stores the rows of the entries
+// kept in memory by either path.
+TEST_F(ImportacaoSpedEntradasSessao, EntriesOfALockedDayAreLeftOutWithAllTheirRowsByEveryRun) {
+  const int wEmpresas[] = {cMemoria.FCodigo, cEmpresas[0].FCodigo, cEmpresas[1].FCodigo, cEmpresas[2].FCodigo};
+  int wCodigo = 0;
+  for (int e : wEmpresas)
+    SQL("INSERT INTO TBLOQUEIO_LANCAMENTO (BDCODIGO, BDCODEMP, BDSISTEMA, BDDATAINI, BDDATAFIM) VALUES (" +
+        std::to_string(++wCodigo) + ", " + std::to_string(e) + ", 3, '2024-03-06', '2024-03-06')");
+  // The file's two exits (issued on 5 March) are stored, once.
+  const std::vector<std::string> wNada = {"SAI|805|40,5", "SAI|810|41"};
+  for (int wRun = 1; wRun <= 2; ++wRun) {
+    SCOPED_TRACE("in memory, run " + std::to_string(wRun));
+    Executa(teAssistida, cMemoria.FCodigo, Grava(Arquivo(cMemoria.FCNPJ)), 0);
+    EXPECT_EQ(Guardados(cMemoria.FCodigo), wNada);
+    EXPECT_EQ(FRetidas.size(), static_cast<size_t>(cEntradas)) << ::testing::PrintToString(FRetidas);
+    for (const std::string& l : FRetidas)
+      EXPECT_NE(l.find("não importado: Lançamentos de entrada - chave '"), std::string::npos) << l;
+    teste::ConfereLivrosSped(Con());
+  }
+  for (const TTipoExecucao wTipo : {teAssistida, teComando, teAgendador}) {
+    const TEmpresaEntradas& e = cEmpresas[wTipo];
+    const std::string wArq = Grava(Arquivo(e.FCNPJ));
+    for (int wRun = 1; wRun <= 2; ++wRun) {
+      SCOPED_TRACE(std::string(cNomesExecucao[wTipo]) + ", company " + std::to_string(e.FCodigo) + ", run " +
+                   std::to_string(wRun));
+      Executa(wTipo, e.FCodigo, wArq, cPacote);
+      EXPECT_EQ(Guardados(e.FCodigo), wNada);
+      EXPECT_EQ(FRetidas, std::vector<std::string>{"Lançamentos de entrada: " + std::to_string(cEntradas) +
+                                                   " documento(s) inconsistente(s) mantido(s) na importação."});
+      teste::ConfereLivrosSped(Con());
+    }
+  }
+  SQL("DELETE FROM TBLOQUEIO_LANCAMENTO");
+  Executa(teAssistida, cMemoria.FCodigo, Grava(Arquivo(cMemoria.FCNPJ)), 0);
+  EXPECT_TRUE(FRetidas.empty()) << ::testing::PrintToString(FRetidas);
+  const auto wEsperados = Guardados(cMemoria.FCodigo);
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM OKA_EMP_TMOVENT WHERE BDCODEMP = 1"), cEntradas);
+  Executa(teAssistida, cEmpresas[0].FCodigo, Grava(Arquivo(cEmpresas[0].FCNPJ)), cPacote);
+  EXPECT_TRUE(FRetidas.empty()) << ::testing::PrintToString(FRetidas);
+  const auto wGuardados = Guardados(cEmpresas[0].FCodigo);
+  EXPECT_EQ(wGuardados, wEsperados) << Diferencas(wEsperados, wGuardados);
+  teste::ConfereLivrosSped(Con());
 }
 
 }  // namespace ImportacaoSpedEntradasSessaoTest_

@@ -1381,13 +1381,21 @@ TEST_F(XMLImportNFeSessao, StagedEntriesOfALockedPeriodAreToldAsTheEntriesHeldIn
     ASSERT_NE(i, nullptr);
     ASSERT_FALSE(i->GetEntradasNaSessao());
     const auto wMemoria = Bloqueios(i);
-    // The notes of 1, 15 and 31 March and of 10 April (four in each six); the second run's notes are
-    // stored already and leave the run before any check.
-    EXPECT_EQ(wSessao.size(), wVez == 1 ? 68u : 0u) << wVez;
+    // The notes of 1, 15 and 31 March and of 10 April (four in each six) are left out of the import,
+    // staged or held in memory alike, and told again by the second run (the others are stored
+    // already and leave it before any check); the company without locks on those days stores them.
+    EXPECT_EQ(wSessao.size(), 68u) << wVez;
     EXPECT_EQ(wSessao, wMemoria) << wVez;
     EXPECT_EQ(Dias(1), Dias(2)) << wVez;
-    EXPECT_EQ(Dias(1), Dias(3)) << wVez;
-    EXPECT_TRUE(wLinhasRevisao.empty());
+    EXPECT_EQ(Dias(1), (std::vector<std::string>{"29/02/2024|18", "01/04/2024|17"})) << wVez;
+    EXPECT_EQ(Dias(3), (std::vector<std::string>{"29/02/2024|18", "01/03/2024|17", "15/03/2024|17", "31/03/2024|17",
+                                                 "01/04/2024|17", "10/04/2024|17"}))
+        << wVez;
+    // The review of the notes held in memory names each note left out, the lock its reason.
+    EXPECT_EQ(wLinhasRevisao.size(), 68u) << wVez;
+    for (const std::string& l : wLinhasRevisao)
+      EXPECT_NE(l.find("não importado: Lançamentos de entrada - chave '"), std::string::npos) << l;
+    wLinhasRevisao.clear();
     ConfereLivros();
   }
 }

@@ -1,7 +1,8 @@
 // Item check of the staged entries of an import session: the nature of operation of each staged
 // item line against the states of company and participant, by the rule the check of an entry held
 // in memory applies (TLancamentoEntSaiMGR::ConfereNaturezaItem), over one query of the session; a
-// header of a locked period gets the lock's message instead, as one held in memory does.
+// header of a locked period gets the lock's message instead and is held in its session with its
+// whole document, as one held in memory is held.
 
 #include <cstdint>
 #include <map>
@@ -74,6 +75,7 @@ void TLancamentoEntradaMGR::ChecaItensSessao(TInconsistencias_KVT* prLista) {
   const bool wAjusta = A != nullptr && A->RecordCount() > 0 && A->GetENTAJUCFOP();
   int wEmp = -1, wChave = -1, wUFTer = 0;
   bool wBloqueado = false;
+  LiberaBloqueadosSessao();
   // The locks are read once for the check, as they stand now.
   TBloqueioLancamento_KVT::TLote wLote(*GetBloqueio());
   for (const auto& l : Conexao().ConsultaSQL(q.Texto())) {
@@ -89,6 +91,7 @@ void TLancamentoEntradaMGR::ChecaItensSessao(TInconsistencias_KVT* prLista) {
       if (wBloqueado) {
         const TListaPK wPK{{"BDCODEMP", l[0]}, {"BDCHAVE", l[1]}};
         prLista->Add_Atencao(MensagemBloqueioPeriodo(wChave), false, &wPK);
+        RetemBloqueadoSessao(wEmp, wChave);
       }
     }
     if (wBloqueado) continue;

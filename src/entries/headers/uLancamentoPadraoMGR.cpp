@@ -478,11 +478,77 @@ void TLancamentoPadraoMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT* pr
 
 bool TLancamentoPadraoMGR::ChecaBloqueioPeriodo(TInconsistencias_KVT* prLista) {
   FLancBloqExistente = GetBloqueio()->Execute(GetCODEMP(), GetProcessoBloqueioLanc(), FDtLanc, FDtLanc);
-  if (FLancBloqExistente && prLista) {
+  if (!prLista) return FLancBloqExistente;
+  if (FLancBloqExistente) {
     const TListaPK wPK = GetObjListaPK();
     prLista->Add_Atencao(MensagemBloqueioPeriodo(GetCHAVE()), false, &wPK);
   }
+  RetemBloqueadoMemoria();
   return FLancBloqExistente;
+}
+
+void TLancamentoPadraoMGR::RetemBloqueadoMemoria() {
+  if (FTypePost != tpIntegracao || FHugeFileForTpIntegracao || GetRecNo() <= 0) return;
+  TField* f = FindField("BDINCONSISTENTE");
+  if (!f) return;
+  const std::pair<int, int> wDocumento{GetCODEMP(), GetCHAVE()};
+  const bool wRetidoPeloBloqueio = FRetidosBloqueioMemoria.count(wDocumento) > 0;
+  // Held for another reason: that reason stands, whatever the lock says.
+  if (!wRetidoPeloBloqueio && !f->IsNull() && f->AsInteger() > 0) return;
+  if (wRetidoPeloBloqueio == FLancBloqExistente) return;
+  const bool wEditando = GetState() == sdEditDAO || GetState() == sdInsertDAO;
+  if (!wEditando) Edit();
+  if (FLancBloqExistente) {
+    f->SetAsInteger(1);
+    FRetidosBloqueioMemoria.insert(wDocumento);
+  } else {
+    // The period was freed since the last check.
+    f->SetAsVariant(Variant());
+    FRetidosBloqueioMemoria.erase(wDocumento);
+  }
+  if (!wEditando) Post();
+}
+
+void TLancamentoPadraoMGR::RetemBloqueadosSessao(TInconsistencias_KVT* prLista, const char* prColunaData) {
+  if (!prLista || GetSessaoImp() <= 0) return;
+  TTextoSQL q("SELECT H.BDCODEMP, H.BDCHAVE, H.");
+  q.Identificador(prColunaData) << " FROM ";
+  q.Identificador(GetTableName()) << " H WHERE H.BDSESSAO = " << GetSessaoImp() << " ORDER BY H.BDCODEMP, H.BDCHAVE";
+  LiberaBloqueadosSessao();
+  TBloqueioLancamento_KVT::TLote wLote(*GetBloqueio());
+  for (const auto& l : Conexao().ConsultaSQL(q.Texto())) {
+    const TDateTime wDia = l[2].IsNull() ? TDateTime() : l[2].AsDateTime();
+    if (!GetBloqueio()->Execute(l[0].AsInteger(), GetProcessoBloqueioLanc(), wDia, wDia)) continue;
+    const TListaPK wPK{{"BDCODEMP", l[0]}, {"BDCHAVE", l[1]}};
+    prLista->Add_Atencao(MensagemBloqueioPeriodo(l[1].AsInteger()), false, &wPK);
+    RetemBloqueadoSessao(l[0].AsInteger(), l[1].AsInteger());
+  }
+}
+
+void TLancamentoPadraoMGR::LiberaBloqueadosSessao() {
+  for (const auto& [wEmp, wChave] : FRetidosBloqueioSessao) {
+    TTextoSQL w("UPDATE ");
+    w.Identificador(GetTableName()) << " SET BDINCONSISTENTE = NULL WHERE BDSESSAO = " << GetSessaoImp()
+                                    << " AND BDCODEMP = " << wEmp << " AND BDCHAVE = " << wChave
+                                    << " AND BDINCONSISTENTE = 1";
+    Conexao().ExecSQL(w.Texto());
+  }
+  FRetidosBloqueioSessao.clear();
+}
+
+void TLancamentoPadraoMGR::RetemBloqueadoSessao(int prEmp, int prChave) {
+  if (GetSessaoImp() <= 0) return;
+  // A header held already for another reason keeps it (and is not lifted with the lock's).
+  TTextoSQL c("SELECT COUNT(*) FROM ");
+  c.Identificador(GetTableName()) << " WHERE BDSESSAO = " << GetSessaoImp() << " AND BDCODEMP = " << prEmp
+                                  << " AND BDCHAVE = " << prChave << " AND COALESCE(BDINCONSISTENTE, 0) = 0";
+  if (Conexao().ValorSQL(c.Texto()).AsInt64Def() == 0) return;
+  FRetidosBloqueioSessao.insert({prEmp, prChave});
+  TTextoSQL w("UPDATE ");
+  w.Identificador(GetTableName()) << " SET BDINCONSISTENTE = 1 WHERE BDSESSAO = " << GetSessaoImp()
+                                  << " AND BDCODEMP = " << prEmp << " AND BDCHAVE = " << prChave
+                                  << " AND COALESCE(BDINCONSISTENTE, 0) = 0";
+  Conexao().ExecSQL(w.Texto());
 }
 
 std::string TLancamentoPadraoMGR::MensagemBloqueioPeriodo(int prChave) {

@@ -8,6 +8,7 @@
 
 #include "platform/kvt/PeriodoImportacao.h"
 #include <memory>
+#include <set>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -125,6 +126,18 @@ public:
   bool ChecaBloqueioPeriodo(TInconsistencias_KVT* prLista);
   // What the review tells of the header of key prChave in a locked period.
   std::string MensagemBloqueioPeriodo(int prChave);
+  // A header of a locked period is left out of the confirmation with its whole document, as a held
+  // one is: the current row held in memory (an import's row) takes BDINCONSISTENTE 1 (lifted when
+  // a later check finds its day free), and the staged header (prEmp, prChave) of the manager's
+  // session the same mark. A row held for another reason keeps its mark.
+  void RetemBloqueadoMemoria();
+  void RetemBloqueadoSessao(int prEmp, int prChave);
+  // Each check of the staged headers sees the locks as they stand then: the holds of the last
+  // check are lifted first.
+  void LiberaBloqueadosSessao();
+  // The staged headers of the manager's session whose day (column prColunaData) lies in a locked
+  // period: each told as the review tells it and held (the locks read once for the whole session).
+  void RetemBloqueadosSessao(TInconsistencias_KVT* prLista, const char* prColunaData);
   // Document key of the current row in a SPED-file import ("" otherwise).
   std::string GetChaveSped();
   // True when the application server says the participant is not valid.
@@ -280,6 +293,10 @@ protected:
   int FCODUFTer = 0;
   int FCODUFEmp = 0;
   bool FLancBloqExistente = false;
+  // The staged headers (company, key) the lock held at the last check of the session.
+  std::set<std::pair<int, int>> FRetidosBloqueioSessao;
+  // The headers held in memory (company, key) the lock held at their last check.
+  std::set<std::pair<int, int>> FRetidosBloqueioMemoria;
   TDAOFactory* FDAOItem = nullptr;
   TDateTime FDtLanc;
   bool FImportacaoPulvoKVT = false;

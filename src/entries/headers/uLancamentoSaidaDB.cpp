@@ -288,6 +288,8 @@ void TLancamentoSaidaMGR::GetInconsistenciaHugeFile(TInconsistencias_KVT* prList
                                        GetSessaoTable("TOKA_BASE_TEQUIPASATMGR"), GetRefMicro(), wValidaCST,
                                        FDaoCancelamentoInutilizacao, WP_CODIGOUSUARIO(), wCadProAuto);
   if (!FHugeFileForTpIntegracao || GetSessaoImp() <= 0 || !prLista) return;
+  // An exit of a locked period (by its issue day, as one held in memory) stays out of the commit.
+  RetemBloqueadosSessao(prLista, "BDDATAEMISSAO");
   const std::string S = std::to_string(GetSessaoImp());
   // The pre-accounting procedures take the whole session under one company's plan.
   if (saida::Inteiro(Conexao(),

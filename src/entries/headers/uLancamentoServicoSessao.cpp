@@ -136,6 +136,7 @@ void TLancamentoServicoMGR::GetInconsistenciaHugeFile(TInconsistencias_KVT* prLi
     // The stored entries the staged ones repeat, by the rule of the rows held in memory.
     CarregaLancamentosRepetidos();
     const bool wCaptura = GetImportacaoCaptura();
+    LiberaBloqueadosSessao();
     // The period locks are read once for the whole check, not once per staged header.
     TBloqueioLancamento_KVT::TLote wLote(*GetBloqueio());
     for (const auto& l : Conexao().ConsultaSQL(q.Texto())) {
@@ -149,7 +150,10 @@ void TLancamentoServicoMGR::GetInconsistenciaHugeFile(TInconsistencias_KVT* prLi
       const TDateTime wDia = TVerificaoDataServico::GetData(wTipLan, wData(l[8]), wData(l[9]), wPorExecucao);
       const int wCodTer = static_cast<int>(l[4].AsInt64Def());
       const bool wBloqueado = GetBloqueio()->Execute(l[0].AsInteger(), GetProcessoBloqueioLanc(), wDia, wDia);
-      if (wBloqueado) prLista->Add_Atencao(MensagemBloqueioPeriodo(l[1].AsInteger()), false, &wPK);
+      if (wBloqueado) {
+        prLista->Add_Atencao(MensagemBloqueioPeriodo(l[1].AsInteger()), false, &wPK);
+        RetemBloqueadoSessao(l[0].AsInteger(), l[1].AsInteger());
+      }
       if (wCodTer > 0 && fParticipanteInconsistente(wCodTer))
         Msg("participante não existente na base ou inconsistente!");
       if (l[10].IsNull() || Trim(l[10].AsString()).empty()) Msg("espécie não informado.");

@@ -115,6 +115,7 @@ void TOKA_EMP_TMOVDEMAISDOC_F100MGR::GetInconsistenciaHugeFile(TInconsistencias_
               "COALESCE(H.BDIND_ORIG_CRED, 0), COALESCE(H.BDNAT_BC_CRED, 0), H.BDINCON, H.BDVL_OPER, H.BDCONDPGTO, "
               "COALESCE(TRIM(H.BDCNPJ), '') FROM TMP_OKA_EMP_TMOVDEMDOCF100_TEMP H WHERE H.BDSESSAO = ");
   q << S << " ORDER BY H.BDCODEMP, H.BDCHAVE";
+  LiberaBloqueadosSessao();
   // The period locks are read once for the whole check, not once per staged row.
   TBloqueioLancamento_KVT::TLote wLote(*GetBloqueio());
   for (const auto& l : Conexao().ConsultaSQL(q.Texto())) {
@@ -130,7 +131,10 @@ void TOKA_EMP_TMOVDEMAISDOC_F100MGR::GetInconsistenciaHugeFile(TInconsistencias_
       wComMensagem.insert({wEmp, wChave});
     };
     // Period lock and participant (the header's common checks).
-    if (GetBloqueio()->Execute(wEmp, GetProcessoBloqueioLanc(), wData, wData)) wAtencao(MensagemBloqueioPeriodo(wChave));
+    if (GetBloqueio()->Execute(wEmp, GetProcessoBloqueioLanc(), wData, wData)) {
+      wAtencao(MensagemBloqueioPeriodo(wChave));
+      RetemBloqueadoSessao(wEmp, wChave);
+    }
     if (wCodTer > 0 && fParticipanteInconsistente(wCodTer))
       wAtencao("Lançamento - chave " + K + ": participante não existente na base ou inconsistente!");
     if (wDuplicados.count({wEmp, wChave}))

@@ -300,7 +300,8 @@ void TUtilImportacao_Padrao_Treeview::ListaRetidos() {
   FLinhasRetidas.clear();
   TInconsistencias_KVT* wLista = GetInconsistencias();
   // The reasons the run's list gives for the row: its errors named by the row's key, as it is or as
-  // it was staged (the keys of the server came after the check).
+  // it was staged (the keys of the server came after the check); a row held without an error (a
+  // document of a locked period) by its notices.
   auto wMotivo = [&](TDAOFactory* d) {
     TListaPK wPK = d->GetObjListaPK();
     TListaPK wEncenada;
@@ -308,13 +309,18 @@ void TUtilImportacao_Padrao_Treeview::ListaRetidos() {
     if (TField* f = d->FindField("BDCHAVE"); f && d->GetChaveImportacaoOriginal(f->AsInteger(), wAntiga))
       for (const auto& c : wPK.Campos())
         wEncenada.Add(c.FCampo, SameText(c.FCampo, "BDCHAVE") ? Variant(wAntiga) : c.FValor);
-    std::string w;
-    for (const auto& i : wLista->Itens()) {
-      if (i.FTipo != tiErro || i.FListaPK.IsEmpty()) continue;
-      if (!(i.FListaPK.Texto() == wPK.Texto()) && !(!wEncenada.IsEmpty() && i.FListaPK.Texto() == wEncenada.Texto()))
-        continue;
-      if (w.find(i.FMensagem) == std::string::npos) w += (w.empty() ? "" : "; ") + i.FMensagem;
-    }
+    auto wDoTipo = [&](TTipoInconsistencia prTipo) {
+      std::string w;
+      for (const auto& i : wLista->Itens()) {
+        if (i.FTipo != prTipo || i.FListaPK.IsEmpty()) continue;
+        if (!(i.FListaPK.Texto() == wPK.Texto()) && !(!wEncenada.IsEmpty() && i.FListaPK.Texto() == wEncenada.Texto()))
+          continue;
+        if (w.find(i.FMensagem) == std::string::npos) w += (w.empty() ? "" : "; ") + i.FMensagem;
+      }
+      return w;
+    };
+    std::string w = wDoTipo(tiErro);
+    if (w.empty()) w = wDoTipo(tiAtencao);
     return w.empty() ? std::string("registro inconsistente") : w;
   };
   for (TDAOFactory* d : FListaDAO) {
