@@ -213,8 +213,10 @@ void TLancamentoServicoMGR::GetInconsistenciaHugeFile(TInconsistencias_KVT* prLi
                            !l[11].IsNull() && UpperCase(Trim(l[11].AsString())) == "EX",
                            static_cast<int>(l[7].AsInt64Def()), i == wItens.end() ? decltype(i->second)() : i->second);
     }
-    // Every message above names its entry by the staged header's key.
+    // Every message above names its entry by the staged header's key. A repeated entry keeps its
+    // postings: the commit replaces the stored entry it names with it, postings included.
     for (size_t n = static_cast<size_t>(wInicio); n < prLista->Itens().size(); ++n) {
+      if (prLista->Itens()[n].FCategoria == ciRegistroDuplicado) continue;
       const TListaPK& k = prLista->Itens()[n].FListaPK;
       const Variant e = k.Valor("BDCODEMP"), c = k.Valor("BDCHAVE");
       if (!e.IsNull() && !c.IsNull()) wComMensagem.insert({e.AsInteger(), c.AsInteger()});
