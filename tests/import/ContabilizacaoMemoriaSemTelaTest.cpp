@@ -40,8 +40,9 @@ std::string Valor(int prCentavos) {
 }
 
 // The file of March 2024 of a company in the EFD Contribuições layout: prServicos A100 documents
-// (taken and rendered in turn, of three participants, one or two A170 lines) and prDemais F100 rows.
-std::vector<std::string> Arquivo(const std::string& prCNPJ, int prServicos, int prDemais) {
+// (taken and rendered in turn, of three participants, one or two A170 lines; document
+// prSemParticipante, when above 0, names none) and prDemais F100 rows.
+std::vector<std::string> Arquivo(const std::string& prCNPJ, int prServicos, int prDemais, int prSemParticipante = 0) {
   std::vector<std::string> w = {"|0000|006|0|||01032024|31032024|EMPRESA TESTE|" + prCNPJ + "|SP|3550308||00|1|",
                                 "|0001|0|",
                                 "|0150|F1|PRESTADOR DO RIO|1058|11222333000181|||3304557||RUA A|1||CENTRO|",
@@ -60,7 +61,7 @@ std::vector<std::string> Arquivo(const std::string& prCNPJ, int prServicos, int 
     f[1] = "A100";
     f[2] = wOper;
     f[3] = wOper == "0" ? "1" : "0";
-    f[4] = cPart[n % 3];
+    f[4] = n == prSemParticipante ? "" : cPart[n % 3];
     f[5] = "00";
     f[6] = "A";
     f[8] = std::to_string(100 + n);
@@ -118,11 +119,14 @@ struct TFolhaInstalada {
 };
 
 // What is held in memory until the review: the services, the other documents, or the services
-// because the payroll product is installed (which keeps them in memory).
+// because the payroll product is installed (which keeps them in memory); FSemParticipante: the
+// service document that names no participant (its entry has findings of attention only: it is
+// stored, and gets no postings), 0 for none.
 struct TCaso {
   const char* FNome;
   int FServicos, FDemais;
   bool FServicosMemoria, FDemaisMemoria, FFolha;
+  int FSemParticipante = 0;
 };
 
 class ContabilizacaoMemoriaSemTela : public teste::TExecucaoSpedTeste, public ::testing::WithParamInterface<TCaso> {
@@ -220,12 +224,20 @@ protected:
 TEST_P(ContabilizacaoMemoriaSemTela, TheRunHeldInMemoryPostsWhatTheStagedRunPosts) {
   const TCaso& k = GetParam();
   TReferenciaMarco wReferencia;
-  Executa(teAssistida, cEncenada.FCodigo, Grava(Arquivo(cEncenada.FCNPJ, k.FServicos, k.FDemais)), false);
+  Executa(teAssistida, cEncenada.FCodigo, Grava(Arquivo(cEncenada.FCNPJ, k.FServicos, k.FDemais, k.FSemParticipante)),
+          false);
   ASSERT_TRUE(FRetidas.empty()) << ::testing::PrintToString(FRetidas);
   ASSERT_EQ(Conta("OKA_EMP_TMOVSER", cEncenada.FCodigo), k.FServicos);
   ASSERT_EQ(Conta("OKA_EMP_TMOVDEMAISDOC_F100", cEncenada.FCodigo), k.FDemais);
   const auto wEncenados = Lancamentos(cEncenada.FCodigo);
   ASSERT_FALSE(wEncenados.empty());
+  if (k.FSemParticipante > 0) {
+    const std::string wDoc = "SER " + std::to_string(100 + k.FSemParticipante) + "/";
+    EXPECT_EQ(std::count_if(wEncenados.begin(), wEncenados.end(),
+                            [&](const std::string& l) { return l.rfind(wDoc, 0) == 0; }),
+              0)
+        << ::testing::PrintToString(wEncenados);
+  }
   // The acquisitions of the domestic market keep their credit origin (the key of its row) and are
   // posted as the revenue is.
   auto wOrigens = [&](int prEmp) {
@@ -246,7 +258,7 @@ TEST_P(ContabilizacaoMemoriaSemTela, TheRunHeldInMemoryPostsWhatTheStagedRunPost
   TFolhaInstalada wFolha(k.FFolha);
   for (const TTipoExecucao wTipo : {teAssistida, teComando, teAgendador}) {
     const TEmpresaMemoria& e = cEmpresas[wTipo];
-    const std::string wArq = Grava(Arquivo(e.FCNPJ, k.FServicos, k.FDemais));
+    const std::string wArq = Grava(Arquivo(e.FCNPJ, k.FServicos, k.FDemais, k.FSemParticipante));
     for (int wRun = 1; wRun <= 2; ++wRun) {
       const std::string c = std::string(k.FNome) + ", " + cNomesExecucao[wTipo] + ", company " +
                             std::to_string(e.FCodigo) + ", run " + std::to_string(wRun);
@@ -339,7 +351,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TCaso{"services held in memory", 9, 0, true, false, false},
                       TCaso{"other documents held in memory", 3, 8, false, true, false},
                       TCaso{"services and other documents held in memory", 6, 6, true, true, false},
-                      TCaso{"services kept in memory by the payroll product", 9, 0, false, false, true}),
+                      TCaso{"services kept in memory by the payroll product", 9, 0, false, false, true},
+                      TCaso{"services with an entry of attention findings only held in memory", 9, 0, true, false,
+                            false, 4},
+                      TCaso{"services with an entry of attention findings only and other documents held in memory",
+                            6, 6, true, true, false, 5}),
     [](const ::testing::TestParamInfo<TCaso>& i) {
       std::string n;
       for (const char* p = i.param.FNome; *p; ++p) n += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';

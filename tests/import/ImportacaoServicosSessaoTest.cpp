@@ -56,9 +56,11 @@ struct TExecucaoServico {
   // prINSS: the INSS withheld of the document's deduction row, written as the SPED's A170 writer
   // writes it (its manager added under the header by the first line that has one).
   // prDescarrega false: staged, the packet left in memory for the caller to flush.
+  // prComoOEscritor: the species and the city the import's writer gives every header (without
+  // them each header has those two findings, and an entry with findings gets no postings).
   TExecucaoServico(TComponent* prDono, const TDocumentoCenario& prDoc, bool prNaSessao = true,
                    const std::string& prNumeroFinal = "", bool prLinhas = false, const char* prINSS = nullptr,
-                   bool prDescarrega = true)
+                   bool prDescarrega = true, bool prComoOEscritor = true)
       : FDono(new TComponent(prDono)) {
     H = TLancamentoServicoMGR::CreateMgr(FDono, false, true);
     I = TLancamentoItemServicoMGR::CreateMgr(H, false, true);
@@ -85,6 +87,10 @@ struct TExecucaoServico {
     for (const auto& i : prDoc.Itens) wTotal += Currency::Parse(i.Valor);
     H->FN("BDVALORNOTA").SetAsCurrency(wTotal);
     H->FN("BDEDITCHAVE").SetAsInteger(prDoc.Chave);
+    if (prComoOEscritor) {
+      H->FN("BDESPECIE").SetAsString("NFSE");
+      H->FN("BDCODCID").SetAsInteger(3550308);
+    }
     H->Post();
     for (const auto& i : prDoc.Itens) {
       I->Append();
@@ -298,8 +304,8 @@ TEST(ImportacaoServicosSessao, TheStagedHeaderCheckGivesTheMessagesOfTheCheckInM
     for (auto& i : d.Itens) i.Rateio.clear();
     d.Situacao = k.Situacao;
     if (k.SemParticipante) d.Participante = -1;
-    const auto wMemoria = TExecucaoServico(wDono.get(), d, false, k.Final).Verifica();
-    const auto wSessao = TExecucaoServico(wDono.get(), d, true, k.Final).Verifica();
+    const auto wMemoria = TExecucaoServico(wDono.get(), d, false, k.Final, false, nullptr, true, false).Verifica();
+    const auto wSessao = TExecucaoServico(wDono.get(), d, true, k.Final, false, nullptr, true, false).Verifica();
     EXPECT_EQ(wSessao, wMemoria);
     // Every case lacks the city and the species; the faulty one its participant, its numbers' order
     // and its situation.
@@ -333,8 +339,8 @@ TEST(ImportacaoServicosSessao, TheStagedItemNatureCheckGivesTheFindingsOfTheChec
     for (auto& i : d.Itens) i.Rateio.clear();
     if (k.OutraDirecao) d.Itens[0].Natureza = TCenarioLivros::ServicoPrestadoPadrao().Itens[0].Natureza;
     if (k.SemItens) d.Itens.clear();
-    const auto wMemoria = TExecucaoServico(wDono.get(), d, false).Verifica(true);
-    const auto wSessao = TExecucaoServico(wDono.get(), d, true).Verifica(true);
+    const auto wMemoria = TExecucaoServico(wDono.get(), d, false, "", false, nullptr, true, false).Verifica(true);
+    const auto wSessao = TExecucaoServico(wDono.get(), d, true, "", false, nullptr, true, false).Verifica(true);
     EXPECT_EQ(wSessao, wMemoria);
     EXPECT_EQ(wSessao.size(), k.Esperadas) << ::testing::PrintToString(wSessao);
   }

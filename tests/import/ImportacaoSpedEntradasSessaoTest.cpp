@@ -17,6 +17,7 @@
 #include "entries/headers/uLancamentoEntradaDB.h"
 #include "import/ExecucaoSpedTeste.h"
 #include "import/uImportacaoSpedSemTela.h"
+#include "platform/kvt/Ambiente.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -391,6 +392,42 @@ protected:
     EXPECT_EQ(Conta("SELECT COUNT(*) FROM TTERCEIRO WHERE BDCGCTER = '55.666.777/0001-35'"), 1);
   }
 
+  // The company's on-line plan 1 (entries posted) and the accounts of the value of each nature of
+  // the entries (purchases against suppliers).
+  void ComPlanoDeContas(int prEmp) {
+    const std::string k = std::to_string(prEmp);
+    SQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI, BDCODPLANOONLINE) "
+        "VALUES (" + k + ", 202401, 'TRUE', 'TRUE', 1)");
+    SQL("INSERT INTO TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDCODPLAPADRAO, BDCODHIST) VALUES (" + k + ", 202401, 3, 4)");
+  }
+  void PlanoDeContas() {
+    SQL("INSERT INTO TPLANO_CONF_ONLINE (BDCODPLANOONLINE, BDTIPOINTICMS, BDTIPOINTIPI, BDTIPOINTPIS, "
+        "BDTIPOINTCOFINS) VALUES (1, 0, 0, 0, 0)");
+    int wChave = 0;
+    for (int n : {1102000, 1403000}) {
+      SQL("UPDATE OKA_BASE_TNATOP SET BDCONTABILIZA = 'TRUE' WHERE BDCODNAT = " + std::to_string(n));
+      SQL("INSERT INTO TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, BDCONTACREDPROV, "
+          "BDCLASSIFBUSCA) VALUES (" + std::to_string(++wChave) + ", 1, 'NATVLAN(" + std::to_string(n) + ")', " +
+          (n == 1102000 ? "1140, 2110" : "1150, 2110") + ", '05.001.000000002.A00000111')");
+    }
+    for (int e : {cMemoria.FCodigo, cEmpresas[0].FCodigo, cEmpresas[1].FCodigo, cEmpresas[2].FCodigo})
+      ComPlanoDeContas(e);
+  }
+  // Every posting of a company's entries, named by the entry's document (never by a key): the
+  // document, its link's formula, debit, credit, value, date, and how many postings its transaction
+  // holds; sorted.
+  std::vector<std::string> Lancamentos(int prEmp) {
+    auto w = Linhas(
+        "SELECT COALESCE('ENT ' || H.BDNUMDOCINI || ' ' || T.BDORDEM || ' ' || T.BDFORMULA, 'sem vínculo'), "
+        "COALESCE(L.BDDEBITO, 0), COALESCE(L.BDCREDITO, 0), CAST(L.BDVALOR AS NUMERIC(18,2)), CAST(L.BDDATA AS "
+        "VARCHAR(10)), (SELECT COUNT(*) FROM QNAB_EMPRESAS_TLAN X WHERE X.BDCODEMP = L.BDCODEMP AND X.BDTRANSACAO = "
+        "L.BDTRANSACAO) FROM QNAB_EMPRESAS_TLAN L LEFT JOIN TOL_OKA_EMP_TMOVENT T ON T.BDCODEMP = L.BDCODEMP AND "
+        "T.BDCHAVE = L.BDCHAVE LEFT JOIN OKA_EMP_TMOVENT H ON H.BDCODEMP = T.BDCODEMP AND H.BDCHAVE = T.BDCHAVEENT "
+        "WHERE L.BDCODEMP = " + std::to_string(prEmp));
+    std::sort(w.begin(), w.end());
+    return w;
+  }
+
   static std::string Diferencas(const std::vector<std::string>& prA, const std::vector<std::string>& prB) {
     std::string w;
     for (const std::string& a : prA)
@@ -409,6 +446,38 @@ TEST_F(ImportacaoSpedEntradasSessao, ManyEntriesStagedInPacketsAreStoredAsInMemo
   ComparaComMemoria();
   ASSERT_EQ(Conta("SELECT COUNT(*) FROM OKA_EMP_TMOVENTPAR WHERE BDCODEMP = 1"), cEntradas);
   ASSERT_EQ(Conta("SELECT COUNT(*) FROM OKA_EMP_TMOVENTINFCOM WHERE BDCODEMP = 1"), cEntradas / 3);
+}
+
+// With the company's on-line plan, the entries kept in memory and confirmed without a screen post
+// what the staged entries post through their session's accounting: every run, each into its own
+// company, twice (a second run posts nothing again), with the ledger and orphan checks after each.
+TEST_F(ImportacaoSpedEntradasSessao, EntriesKeptInMemoryPostWhatTheStagedEntriesPost) {
+  struct TReferencia {
+    TReferencia() { TAmbiente::SetReferenciaAtual(202403); }
+    ~TReferencia() { TAmbiente::SetReferenciaAtual(0); }
+  } wReferencia;
+  PlanoDeContas();
+  ComparaComMemoria();
+  const auto wMemoria = Lancamentos(cMemoria.FCodigo);
+  // The two natures of every entry paid at sight are posted (the plan's accounts are those of that
+  // condition).
+  const int wAVista = Conta("SELECT COUNT(*) FROM OKA_EMP_TMOVENT WHERE BDCONDPGTO = 0 AND BDCODEMP = " +
+                            std::to_string(cMemoria.FCodigo));
+  ASSERT_GT(wAVista, 0);
+  for (const char* f : {"NATVLAN(1102000)", "NATVLAN(1403000)"})
+    EXPECT_EQ(std::count_if(wMemoria.begin(), wMemoria.end(),
+                            [f](const std::string& l) { return l.find(f) != std::string::npos; }),
+              wAVista)
+        << f << ::testing::PrintToString(wMemoria);
+  for (const TEmpresaEntradas& e : cEmpresas) {
+    const auto w = Lancamentos(e.FCodigo);
+    EXPECT_EQ(w, wMemoria) << "company " << e.FCodigo << Diferencas(wMemoria, w);
+  }
+  // The file kept in memory again: every document is stored already, nothing is posted twice.
+  Executa(teAssistida, cMemoria.FCodigo, Grava(Arquivo(cMemoria.FCNPJ)), 0);
+  EXPECT_TRUE(FRetidas.empty()) << ::testing::PrintToString(FRetidas);
+  EXPECT_EQ(Lancamentos(cMemoria.FCodigo), wMemoria);
+  teste::ConfereLivrosSped(Con());
 }
 
 // With the company's automatic installments, every entry of the file gets the plan's two

@@ -508,10 +508,9 @@ protected:
     Executa(teAssistida, cMemoria.FCodigo, wArquivo(cMemoria), prContribuicoes, !prContribuicoes);
     const auto wMemoria = Guardados(cMemoria.FCodigo);
     const int wSemParticipante = teste::ContaTextosSpedTeste(FMensagens, "participante não informado");
-    // The staged runs post through the session's accounting: every staged run posts the first
-    // staged run's rows (the run held in memory, confirmed without a screen, builds no postings of
-    // its services to compare with).
-    std::vector<std::string> wLancamentos;
+    // The staged runs post through the session's accounting what the run held in memory posts: an
+    // entry with any finding gets no postings by either path.
+    const std::vector<std::string> wLancamentos = Lancamentos(cMemoria.FCodigo);
     ASSERT_EQ(Conta("OKA_EMP_TMOVSER", cMemoria.FCodigo), prServicos);
     FPacoteServicos = cPacote;
     int wExecucao = 0;
@@ -527,8 +526,6 @@ protected:
           // The staged check sees the participants the commit links (registered ones by their
           // document, and the one new in the file) as the check in memory sees them.
           EXPECT_EQ(teste::ContaTextosSpedTeste(FMensagens, "participante não informado"), wSemParticipante) << c;
-          if (wLancamentos.empty()) wLancamentos = Lancamentos(e);
-          EXPECT_FALSE(wLancamentos.empty()) << c;
           EXPECT_EQ(Lancamentos(e), wLancamentos) << c << Diferencas(wLancamentos, Lancamentos(e));
           // The attended and the command's review screens open over the session (the scheduler's
           // review has none); a second run finds every document stored and stages none.

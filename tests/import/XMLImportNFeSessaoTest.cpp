@@ -26,6 +26,7 @@
 #include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
 #include "entries/headers/uTOL_OKA_EMP_TMOVENT_SER.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/Ambiente.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/dao/ClientDataSet.h"
 #include "platform/kvt/dao/Conexao.h"
@@ -1396,6 +1397,99 @@ TEST_F(XMLImportNFeSessao, StagedEntriesOfALockedPeriodAreToldAsTheEntriesHeldIn
     for (const std::string& l : wLinhasRevisao)
       EXPECT_NE(l.find("não importado: Lançamentos de entrada - chave '"), std::string::npos) << l;
     wLinhasRevisao.clear();
+    ConfereLivros();
+  }
+}
+
+}  // namespace XMLImportNFeSessaoTest_
+
+namespace XMLImportNFeSessaoTest_ {
+
+// With the companies' on-line plan, the entries the host's review screen keeps in memory (confirmed
+// by its handler without a screen) post what the entries staged by the unattended run post through
+// their session's accounting: notes of several lines and natures, paid at sight or in installments,
+// more than two packets; each path into its own company, twice (the second run posts nothing
+// again), ledger and orphan checks after each.
+TEST_F(XMLImportNFeSessao, EntriesTheHostsScreenKeepsInMemoryPostWhatTheStagedEntriesPost) {
+  struct TReferencia {
+    TReferencia() { TAmbiente::SetReferenciaAtual(202403); }
+    ~TReferencia() { TAmbiente::SetReferenciaAtual(0); }
+  } wReferencia;
+  SQL("INSERT INTO TPLANO_CONF_ONLINE (BDCODPLANOONLINE, BDTIPOINTICMS, BDTIPOINTIPI, BDTIPOINTPIS, BDTIPOINTCOFINS) "
+      "VALUES (1, 0, 0, 0, 0)");
+  int wChave = 0;
+  for (int n : {1102000, 1403000, 2102000}) {
+    SQL("UPDATE OR INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO, BDCONTABILIZA) VALUES (" + std::to_string(n) +
+        ", '" + std::to_string(n / 1000) + "', 'TRUE') MATCHING (BDCODNAT)");
+    // Paid at sight and in installments: purchases against cash and against suppliers.
+    for (const char* f : {"NATVLAN", "NATPLAN"})
+      SQL("INSERT INTO TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, BDCONTACREDPROV) "
+          "VALUES (" + std::to_string(++wChave) + ", 1, '" + f + "(" + std::to_string(n) + ")', " +
+          std::to_string(1140 + n / 1000000 * 10 + (n / 1000) % 10) + ", " + (f[3] == 'V' ? "1110" : "2110") + ")");
+  }
+  for (int e : {1, 2}) {
+    SQL("UPDATE OKA_EMP_TPARLANCAMENTOS SET BDCODPLANOONLINE = 1 WHERE BDCODEMP = " + std::to_string(e));
+    SQL("INSERT INTO TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDCODPLAPADRAO, BDCODHIST) VALUES (" + std::to_string(e) +
+        ", 202401, 3, 4)");
+  }
+  // Every posting of a company, named by its note (never by a key): the note, its link's formula,
+  // debit, credit, value, date, and how many postings its transaction holds; sorted.
+  auto Lancamentos = [&](int prEmp) {
+    auto w = Linhas("select coalesce('ENT ' || h.BDNUMDOCINI || ' ' || t.BDORDEM || ' ' || t.BDFORMULA, 'sem vínculo'), "
+                    "coalesce(l.BDDEBITO, 0), coalesce(l.BDCREDITO, 0), cast(l.BDVALOR as numeric(18,2)), "
+                    "cast(l.BDDATA as varchar(10)), (select count(*) from QNAB_EMPRESAS_TLAN x where x.BDCODEMP = "
+                    "l.BDCODEMP and x.BDTRANSACAO = l.BDTRANSACAO) from QNAB_EMPRESAS_TLAN l left join "
+                    "TOL_OKA_EMP_TMOVENT t on t.BDCODEMP = l.BDCODEMP and t.BDCHAVE = l.BDCHAVE left join OKA_EMP_TMOVENT "
+                    "h on h.BDCODEMP = t.BDCODEMP and h.BDCHAVE = t.BDCHAVEENT where l.BDCODEMP = " +
+                    std::to_string(prEmp));
+    std::sort(w.begin(), w.end());
+    return w;
+  };
+  // Notes of three lines (three natures) and of one line, the one-line ones paid at sight.
+  auto Notas = [&](const std::string& prDest) {
+    std::vector<std::string> r;
+    for (int n = 0; n < 2 * TXMLImportNFe::cPacoteEntradas + 3; ++n) {
+      if (n % 2 == 0) {
+        r.push_back(NotaLinhas(cFornecedor, prDest, 3000 + n,
+                               {{"A1", "5102", "2", "60.00", "1.00", "60.00|18.00|10.80"},
+                                {"B2", "5405", "1", "25.50", "0.50", ""},
+                                {"C3", "6102", "3", "14.49", "0.00", "14.49|12.00|1.74"}},
+                               "1.50", "101.49"));
+        continue;
+      }
+      std::string w = Nota(cFornecedor, prDest, 3000 + n);
+      const auto c = w.find("<cobr>");
+      r.push_back(w.substr(0, c) + w.substr(w.find("</cobr>") + 7));
+    }
+    return r;
+  };
+  std::vector<std::string> wLinhasRevisao;
+  TPackagesUtil::RegistraTela("TfrImportacaoNFeTreeView",
+                              ManipuladorConfirmacaoSemTela("TUtilImportacao_NFe_Treeview", &wLinhasRevisao));
+  std::vector<std::string> wSessao;
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE("run " + std::to_string(wVez));
+    // Company 1 as the command line runs (staged), company 2 through the host's screen (in memory).
+    TXMLImportNFe* i = nullptr;
+    {
+      teste::TExecucaoDesassistida wDesassistida;
+      i = Importa(1, Notas(cEmpresa));
+    }
+    ASSERT_NE(i, nullptr);
+    EXPECT_TRUE(i->GetEntradasNaSessao());
+    i = Importa(2, Notas(cOutra), true);
+    ASSERT_NE(i, nullptr);
+    EXPECT_FALSE(i->GetEntradasNaSessao());
+    const auto s = Lancamentos(1), m = Lancamentos(2);
+    if (wVez == 1) wSessao = s;
+    // Every note is posted, by its natures.
+    for (const char* f : {"(1102000)", "(1403000)"})
+      EXPECT_GT(std::count_if(s.begin(), s.end(), [f](const std::string& l) { return l.find(f) != std::string::npos; }),
+                0)
+          << f << ::testing::PrintToString(s);
+    EXPECT_EQ(m, s) << ::testing::PrintToString(m);
+    EXPECT_EQ(s, wSessao);
+    EXPECT_TRUE(wLinhasRevisao.empty()) << ::testing::PrintToString(wLinhasRevisao);
     ConfereLivros();
   }
 }

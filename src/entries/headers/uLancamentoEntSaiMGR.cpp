@@ -270,9 +270,15 @@ void TLancamentoEntSaiMGR::ChamaTelaTotaisPorProdutoNCM() { ChamaTelaTotais("Tfr
 void TLancamentoEntSaiMGR::ChamaTelaTotaisPorTerceiro() { ChamaTelaTotais("TfrConsultaTotLanEspTerceiros"); }
 
 void TLancamentoEntSaiMGR::InformaInconsistenciaItens(TInconsistencias_KVT* prLista) {
-  if (!FDAOItem || !prLista || !FDAOItem->InheritsFrom("TLancamentoItemPadraoMGR")) return;
-  static_cast<TLancamentoItemPadraoMGR*>(FDAOItem)->SetLancOnLineInconsistente(prLista->Count() !=
-                                                                               FQtdRegInconsDAOAtu);
+  // The item lines given, else those under the header (an import's, whose postings a review
+  // without a screen makes by the verdict of each entry's check).
+  TDAOFactory* I = FDAOItem;
+  for (TDAOFactory* a : GetAggregates())
+    if (!I && (SameText(a->GetDataSetName(), "tbMovimentoEntradaItens") ||
+               SameText(a->GetDataSetName(), "tbMovimentoSaidaItens")))
+      I = a;
+  if (!I || !prLista || !I->InheritsFrom("TLancamentoItemPadraoMGR")) return;
+  static_cast<TLancamentoItemPadraoMGR*>(I)->SetLancOnLineInconsistente(prLista->Count() != FQtdRegInconsDAOAtu);
 }
 
 void TLancamentoEntSaiMGR::ChecaItensMercadorias(TInconsistencias_KVT* prLista, bool prEntrada) {

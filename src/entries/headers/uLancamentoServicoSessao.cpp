@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 
 #include "core/uOKA_BASE_TACOESINCONSDBMGR.h"
 #include "entries/accounting/uContabilizacaoTemp.h"
@@ -116,6 +117,9 @@ void TLancamentoServicoMGR::GetInconsistenciaHugeFile(TInconsistencias_KVT* prLi
     sessao_documentos::VinculaParticipantesSessao("TMP_OKA_EMP_TMOVSER_TEMP", GetSessaoImp(), wVinculos);
     for (const std::string& v : wVinculos) Conexao().ExecSQL(v);
   }
+  // The staged entries with any message of the checks below get no accounting, as an entry in
+  // memory gets none when its check added to the list.
+  std::set<std::pair<int, int>> wComMensagem;
   // The header checks of a row in memory (the common ones, then the services'), over the staged
   // headers: a row of a locked period gets only that message.
   if (prLista) {
@@ -127,9 +131,12 @@ void TLancamentoServicoMGR::GetInconsistenciaHugeFile(TInconsistencias_KVT* prLi
     for (const auto& l : Conexao().ConsultaSQL(qi.Texto()))
       wItens[{l[0].AsInteger(), l[1].AsInteger()}].emplace_back(static_cast<int>(l[2].AsInt64Def()),
                                                                  l[3].IsNull() ? std::string() : l[3].AsString());
+    // The participant's state as the review gives it to the rows in memory (the file's, set on the
+    // headers the run still holds): a staged header without it has its city's.
     TTextoSQL q("SELECT H.BDCODEMP, H.BDCHAVE, H.BDNUMDOCINI, H.BDNUMDOCFIM, COALESCE(H.BDCODTER, 0), H.BDTIPLAN, "
                 "COALESCE(H.BDCODSITNF, 0), COALESCE(H.BDCODCID, 0), H.BDDATAEMISSAO, H.BDDT_EXE_SERV, H.BDESPECIE, "
-                "H.BDSIGLAUFTER, COALESCE(H.BDCHAVEBANCO, 0), H.BDVINCULORH, H.BDSERIE, H.BDSUBSERIE "
+                "COALESCE(H.BDSIGLAUFTER, (SELECT U.BDSIGLAUF FROM TCIDADE C JOIN TUF U ON U.BDCODUF = C.BDCODUF "
+                "WHERE C.BDCODCID = H.BDCODCID)), COALESCE(H.BDCHAVEBANCO, 0), H.BDVINCULORH, H.BDSERIE, H.BDSUBSERIE "
                 "FROM TMP_OKA_EMP_TMOVSER_TEMP H WHERE H.BDSESSAO = ");
     q << GetSessaoImp() << " ORDER BY H.BDCODEMP, H.BDCHAVE";
     const TDateTime wPorExecucao = GetDataSerRecPorExecucao();
@@ -139,6 +146,7 @@ void TLancamentoServicoMGR::GetInconsistenciaHugeFile(TInconsistencias_KVT* prLi
     LiberaBloqueadosSessao();
     // The period locks are read once for the whole check, not once per staged header.
     TBloqueioLancamento_KVT::TLote wLote(*GetBloqueio());
+    const int wInicio = prLista->Count();
     for (const auto& l : Conexao().ConsultaSQL(q.Texto())) {
       const TListaPK wPK{{"BDCODEMP", l[0]}, {"BDCHAVE", l[1]}};
       const std::string K = QuotedStr(l[1].AsString());
@@ -209,6 +217,14 @@ void TLancamentoServicoMGR::GetInconsistenciaHugeFile(TInconsistencias_KVT* prLi
                            !l[11].IsNull() && UpperCase(Trim(l[11].AsString())) == "EX",
                            static_cast<int>(l[7].AsInt64Def()), i == wItens.end() ? decltype(i->second)() : i->second);
     }
+    // Every message above names its entry by the staged header's key. A repeated entry keeps its
+    // postings: the commit replaces the stored entry it names with it, postings included.
+    for (size_t n = static_cast<size_t>(wInicio); n < prLista->Itens().size(); ++n) {
+      if (prLista->Itens()[n].FCategoria == ciRegistroDuplicado) continue;
+      const TListaPK& k = prLista->Itens()[n].FListaPK;
+      const Variant e = k.Valor("BDCODEMP"), c = k.Valor("BDCHAVE");
+      if (!e.IsNull() && !c.IsNull()) wComMensagem.insert({e.AsInteger(), c.AsInteger()});
+    }
   }
   const auto wEmpresas =
       Conexao().ConsultaSQL("SELECT DISTINCT BDCODEMP FROM TMP_OKA_EMP_TMOVSER_TEMP WHERE BDSESSAO = " + S);
@@ -238,6 +254,11 @@ void TLancamentoServicoMGR::GetInconsistenciaHugeFile(TInconsistencias_KVT* prLi
     wScript.push_back("EXECUTE PROCEDURE SP_CRIA_PRE_CONTABILIZACAO (" + S + ", " + N(wPlano[0][0]) + ", " +
                       N(wPlano[0][1]) + ", " + N(wConf[0][0]) + ", 'SER', " + N(wConf[0][1]) + ", " + N(wConf[0][2]) +
                       ")");
+  for (const auto& [e, k] : wComMensagem) {
+    TTextoSQL x("DELETE FROM TMP_TLANC_CONTABILIZACAO_TEMP WHERE BDSESSAO = ");
+    x << GetSessaoImp() << " AND BDCODEMP = " << e << " AND BDCHAVE = " << k;
+    wScript.push_back(x.Texto());
+  }
   TContabilizacaoTemp::ValidaContasTemp(wScript, "SER", this, GetSessaoImp(), wEmpresa.get(), prLista, 0, false);
 }
 

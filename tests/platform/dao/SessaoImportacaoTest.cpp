@@ -5,6 +5,8 @@
 
 #include <chrono>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/DAOFactory.h"
@@ -181,7 +183,7 @@ TEST_F(SessaoImportacaoTest, AReviewWithoutAScreenLeavesTheInconsistentRowsStage
     s.Saida->SetDescricaoTreeViewImportacao("Lançamentos de saída");
     const int k = wRun * 100;
     EncenaSaida(s, k, Currency(100));
-    EncenaSaida(s, k + 1, Currency(200), Variant(2));  // inconsistent
+    EncenaSaida(s, k + 1, Currency(200), Variant(1));  // inconsistent
     s.Saida->CommitRetanning();
     TUtilImportacao_Padrao_Treeview u(nullptr);
     u.SetListaDAO({s.Saida});
@@ -208,6 +210,62 @@ TEST_F(SessaoImportacaoTest, AReviewWithoutAScreenLeavesTheInconsistentRowsStage
     EXPECT_EQ(Conta("SELECT COUNT(*) FROM OKA_EMP_TMOVSAI WHERE BDCHAVE = " + std::to_string(k + 50)), 0);
   }
   EXPECT_EQ(Conta("SELECT SUM(BDVLRCONTAB) FROM OKA_EMP_TMOVSAIITENS"), 200);
+}
+
+// A row set aside (mark 2: its stored row stays as it is) is neither written nor held, staged or in
+// memory alike: the review without a screen lists only the rows it holds (mark 1), by the same
+// count whichever way the rows were kept, and writes neither; each run twice.
+TEST_F(SessaoImportacaoTest, ARowSetAsideIsNotListedAsHeldStagedOrInMemory) {
+  struct TMarcas {
+    const char* FNome;
+    std::vector<int> FMarcas;  // of the exits after a consistent one
+    size_t FRetidas;
+  };
+  const TMarcas cCasos[] = {{"one held", {1}, 1}, {"one set aside", {2}, 0}, {"one held, two set aside", {2, 1, 2}, 1}};
+  int k = 1000;
+  for (const TMarcas& c : cCasos)
+    for (const bool wEncenada : {true, false})
+      for (int wRun = 1; wRun <= 2; ++wRun) {
+        SCOPED_TRACE(std::string(c.FNome) + (wEncenada ? ", staged" : ", in memory") + ", run " + std::to_string(wRun));
+        auto s = CriaSaidaComFilhos(FDono.get());
+        if (!wEncenada) {
+          s.Saida = TDAOFactory::Create(FDono.get(), "dmYKEmpresaCadastro", "tbMovimentoSaida", "OKA_EMP_TMOVSAI", 0,
+                                        tpIntegracao, "");
+          // In memory the import's mark is a column of the import's structure.
+          s.Saida->CommandText("select S.*, cast(null as integer) as BDINCONSISTENTE from OKA_EMP_TMOVSAI S where "
+                               "S.BDCODEMP is null");
+          s.Itens = TDAOFactory::Create(s.Saida, "dmYKEmpresaCadastro", "tbItens", "OKA_EMP_TMOVSAIITENS", 0,
+                                        tpIntegracao, "");
+          s.Status = TDAOFactory::Create(s.Saida, "dmYKEmpresaCadastro", "tbStatus", "OKA_EMP_TMOVSAISTATUS", 0,
+                                         tpIntegracao, "");
+        }
+        s.Saida->SetDescricaoTreeViewImportacao("Lançamentos de saída");
+        const int wPrimeira = k;
+        EncenaSaida(s, k++, Currency(100));
+        for (int m : c.FMarcas) EncenaSaida(s, k++, Currency(200), Variant(m));
+        if (wEncenada) s.Saida->CommitRetanning();
+        TUtilImportacao_Padrao_Treeview u(nullptr);
+        u.SetListaDAO({s.Saida});
+        u.SetSemTela(true);
+        ASSERT_TRUE(u.ExecutaImportacao()) << u.GetErroExecucao();
+        // Only the consistent exit is written, with its item.
+        EXPECT_EQ(Conta("SELECT COUNT(*) FROM OKA_EMP_TMOVSAI WHERE BDCHAVE BETWEEN " + std::to_string(wPrimeira) +
+                        " AND " + std::to_string(k - 1)),
+                  1);
+        EXPECT_EQ(Conta("SELECT COUNT(*) FROM OKA_EMP_TMOVSAI WHERE BDCHAVE = " + std::to_string(wPrimeira)), 1);
+        EXPECT_EQ(Conta("SELECT COUNT(*) FROM OKA_EMP_TMOVSAIITENS WHERE BDCHAVE BETWEEN " + std::to_string(wPrimeira) +
+                        " AND " + std::to_string(k - 1)),
+                  1);
+        const auto& l = u.GetLinhasRetidas();
+        if (wEncenada) {
+          ASSERT_EQ(l.size(), c.FRetidas ? 1u : 0u) << ::testing::PrintToString(l);
+          if (c.FRetidas)
+            EXPECT_EQ(l[0], "Lançamentos de saída: " + std::to_string(c.FRetidas) +
+                                " documento(s) inconsistente(s) mantido(s) na importação.");
+        } else {
+          EXPECT_EQ(l.size(), c.FRetidas) << ::testing::PrintToString(l);
+        }
+      }
 }
 
 TEST_F(SessaoImportacaoTest, ARollbackOfTheCallersTransactionMakesItsRowsPendingAgain) {

@@ -230,7 +230,11 @@ void TDAOFactory::SetUpdateRegHugeFileForTpIntegracao(const std::string& prCampo
 }
 
 std::string TDAOFactory::GetSQLInconsistencias_HugeFile() { return std::string(); }
-void TDAOFactory::AcrescentaCondicaoRetidoSessao(TTextoSQL& prSQL) { prSQL << "coalesce(R.BDINCONSISTENTE, 0) > 0"; }
+// Held: marked inconsistent, but for 2, the mark of a row set aside because its stored row stays as
+// it is (nothing of it is lost nor waits for a later run), as for the rows held in memory.
+void TDAOFactory::AcrescentaCondicaoRetidoSessao(TTextoSQL& prSQL) {
+  prSQL << "(coalesce(R.BDINCONSISTENTE, 0) > 0 and R.BDINCONSISTENTE <> 2)";
+}
 void TDAOFactory::SetPreencheObjListaPK(TListaPK&) {}
 std::string TDAOFactory::GetScriptAntesContabilizacao() { return std::string(); }
 std::string TDAOFactory::GetInsertLanTabIntermediariaOnline() { return std::string(); }
