@@ -11,7 +11,8 @@ SET TERM ^ ;
 -- company's E115 plan (else the default plan) for the state and the line's nature (else its generic
 -- nature NNNN000) gives a value of type 100 of the exit's issue month, from the line's column its
 -- category names (1 IPI, 2 ST, 3 exempt, 4 other ICMS, any other the accounting value), when
--- positive, with its link to the line under the exit's final key. The stored exit a session edits
+-- positive, with its link to the line under the exit's final key (SP_RESERVA_CHAVES_E115, of
+-- 64_e115_sessao_entradas.sql, gives the key). The stored exit a session edits
 -- lost its former links and values with its tree before this runs.
 CREATE OR ALTER PROCEDURE SP_GERA_E115_SESSAO_SAIDA (PSESSAO INTEGER)
 AS
@@ -34,7 +35,6 @@ AS
   DECLARE VARIABLE wValor DOUBLE PRECISION;
   DECLARE VARIABLE wInicio VARCHAR(255);
   DECLARE VARIABLE wE115 BIGINT;
-  DECLARE VARIABLE wMaior BIGINT;
 BEGIN
   FOR SELECT C.BDCODEMP, C.BDCHAVE, I.BDORDEM, I.BDCODNAT, COALESCE(E.BDCODPLAE115, 0),
         EXTRACT(YEAR FROM H.BDDATAEMISSAO) * 100 + EXTRACT(MONTH FROM H.BDDATAEMISSAO),
@@ -75,12 +75,7 @@ BEGIN
         wValor = DECODE(wCategoria, 1, wIPI, 2, wST, 3, wIsentas, 4, wOutras, wContab);
         IF (wValor > 0) THEN
         BEGIN
-          wE115 = GEN_ID(GEN_CHAVE_OKA_EMP_TAJUICMSE115, 1);
-          IF (EXISTS (SELECT 1 FROM OKA_EMP_TAJUICMSE115 WHERE BDCODEMP = :wEmp AND BDORDEME115 >= :wE115)) THEN
-          BEGIN
-            SELECT MAX(BDORDEME115) FROM OKA_EMP_TAJUICMSE115 WHERE BDCODEMP = :wEmp INTO :wMaior;
-            wE115 = GEN_ID(GEN_CHAVE_OKA_EMP_TAJUICMSE115, wMaior - wE115 + 1);
-          END
+          SELECT PMAIOR FROM SP_RESERVA_CHAVES_E115(:wEmp, 1) INTO :wE115;
           wInicio = SUBSTRING(CAST(wNat AS VARCHAR(20)) FROM 1 FOR 4) || ', documento ' || COALESCE(wNumDoc, '') || ' ';
           INSERT INTO OKA_EMP_TAJUICMSE115 (BDCODEMP, BDORDEME115, BDREFERENCIA, BDORDEM52, BDVLRINFADI, BDDESCINFADI,
             BDCODTIPO) VALUES (:wEmp, :wE115, :wRef, :wOrdem52, :wValor,

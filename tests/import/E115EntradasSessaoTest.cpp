@@ -1,0 +1,287 @@
+// The E115 values the item lines of imported entries generate (companies of Rio Grande do Sul whose
+// E115 plan has actions for the lines' natures), by the paths the host runs: an entry imported and
+// held in memory until its confirmation, and one staged in its import session and stored at the
+// session's commit (the NF-e facade's unattended run, the bulk import). The stored values and their
+// links are the same by every path, once per line however often the notes come again, for each
+// company apart, with no value or link left without its line.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "import/uImportacaoPadraoYK.h"
+#include "import/uUtilImportacao_Padrao_YK_Treeview.h"
+#include "import/uXMLImportNFe.h"
+#include "platform/kvt/PackagesUtil.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/rtl/Component.h"
+#include "support/BancoTeste.h"
+#include "support/ConferenciaLivros.h"
+#include "support/CenarioLivros.h"
+#include "support/Desassistido.h"
+#include "support/OrfaosDocumentos.h"
+#include "import/FachadaNFeTeste.h"
+
+using namespace escrita;
+
+namespace E115EntradasSessaoTest_ {
+
+const char* const cFornecedor = "12345678000190";
+struct TEmpresaE115 {
+  int Codigo;
+  const char* CNPJ;
+};
+constexpr TEmpresaE115 cEmpresas[] = {{teste::TCenarioLivros::cEmpresa, teste::cCNPJCenarioNFe},
+                                      {teste::TCenarioLivros::cEmpresaDestino, teste::cCNPJDestinoCenarioNFe}};
+constexpr int cNaturezaE115 = teste::TCenarioLivros::cNatureza;
+
+std::string ChaveNotaE115(int prNumero) {
+  char n[16];
+  snprintf(n, sizeof n, "%09d", prNumero);
+  std::string k = std::string("352403") + cFornecedor + "55" + "001" + n + "1" + "12345678";
+  int s = 0, p = 2;
+  for (int i = static_cast<int>(k.size()) - 1; i >= 0; --i) {
+    s += (k[static_cast<size_t>(i)] - '0') * p;
+    p = p == 9 ? 2 : p + 1;
+  }
+  const int r = s % 11;
+  return k + std::to_string(r < 2 ? 0 : 11 - r);
+}
+
+// One line of a purchase: the supplier's CFOP, the value and the ICMS ("base|rate|value", "" for none).
+struct TLinhaCompra {
+  const char* CFOP;
+  const char* Valor;
+  const char* ICMS;
+};
+
+// A purchase from the supplier to prDest issued on prEmissao and entered on prEntrada (dates
+// "yyyy-mm-dd").
+std::string NotaCompra(const std::string& prDest, int prNumero, const std::vector<TLinhaCompra>& prLinhas,
+                       const char* prValorNota, const char* prEmissao, const char* prEntrada) {
+  const std::string k = ChaveNotaE115(prNumero);
+  // Both parties in Rio Grande do Sul: the lines' natures are the state's own (1xxx).
+  auto parte = [&](const char* tag, const char* end, const std::string& doc) {
+    return std::string("<") + tag + "><CNPJ>" + doc + "</CNPJ><xNome>Parte " + doc + "</xNome><" + end +
+           "><xLgr>Rua A</xLgr><nro>1</nro><xBairro>Centro</xBairro><cMun>4314902</cMun><xMun>Porto Alegre</xMun>"
+           "<UF>RS</UF><CEP>90010000</CEP><cPais>1058</cPais></" + end + "><IE>123</IE></" + tag + ">";
+  };
+  std::string wDet;
+  int n = 0;
+  for (const TLinhaCompra& l : prLinhas) {
+    ++n;
+    wDet += "<det nItem=\"" + std::to_string(n) + "\"><prod><cProd>P" + std::to_string(n) + "</cProd><xProd>Produto " +
+            std::to_string(n) + "</xProd><NCM>22021000</NCM><CFOP>" + l.CFOP + "</CFOP><uCom>UN</uCom><qCom>1</qCom>"
+            "<vProd>" + l.Valor + "</vProd></prod><imposto>";
+    const std::string i = l.ICMS;
+    if (!i.empty()) {
+      const auto a = i.find('|'), b = i.rfind('|');
+      wDet += "<ICMS><ICMS00><orig>0</orig><CST>00</CST><vBC>" + i.substr(0, a) + "</vBC><pICMS>" +
+              i.substr(a + 1, b - a - 1) + "</pICMS><vICMS>" + i.substr(b + 1) + "</vICMS></ICMS00></ICMS>";
+    }
+    wDet += "</imposto></det>";
+  }
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\"><NFe>"
+         "<infNFe Id=\"NFe" + k + "\" versao=\"4.00\"><ide><cUF>43</cUF><natOp>Venda</natOp><mod>55</mod>"
+         "<serie>1</serie><nNF>" + std::to_string(prNumero) + "</nNF><dhEmi>" + prEmissao + "T10:00:00-03:00</dhEmi>"
+         "<dhSaiEnt>" + prEntrada + "T10:00:00-03:00</dhSaiEnt><tpNF>1</tpNF><idDest>2</idDest><finNFe>1</finNFe>"
+         "<indFinal>0</indFinal></ide>" + parte("emit", "enderEmit", cFornecedor) + parte("dest", "enderDest", prDest) +
+         wDet + "<total><ICMSTot><vNF>" + prValorNota + "</vNF></ICMSTot></total></infNFe></NFe><protNFe><infProt>"
+         "<chNFe>" + k + "</chNFe><dhRecbto>" + prEmissao + "T11:00:00-03:00</dhRecbto><cStat>100</cStat></infProt>"
+         "</protNFe></nfeProc>";
+}
+
+// The actions of plan 5 (registered by the scenario) for the purchases of the scenario's nature: the
+// accounting value (code 1002, the scenario's) and the exempt ICMS.
+void AcoesCompra(TConexaoBanco& prCon) {
+  prCon.ExecSQL("INSERT INTO OKA_BASE_TTABINFAD52 (BDORDEM52, BDCODCAMPOGIARS, BDCODINFAD52, BDDESCRICAO) VALUES "
+                "(1003, 3, 'RS000003', 'Isentas')");
+  for (const auto& [wChave, wCodigo, wTexto] : {std::tuple{2, 1002, "compra"}, std::tuple{3, 1003, "isenta"}})
+    prCon.ExecSQL("INSERT INTO OKA_BASE_TACOESIMPE115 (BDCODPLAE115, BDCHAVE, BDORDEM52, BDCODUF, BDCODNAT, "
+                  "BDINFCOMP) VALUES (5, " + std::to_string(wChave) + ", " + std::to_string(wCodigo) + ", 23, " +
+                  std::to_string(cNaturezaE115) + ", '" + wTexto + "')");
+}
+
+// The company's stored entries: number, then per item line its order, nature, value and its linked
+// E115 values (value, reference, code, type, description); then the company's values without a
+// stored line (of entries or exits) and its links without a value or a line.
+std::vector<std::string> EntradasE115(TConexaoBanco& prCon, int prEmp) {
+  const std::string E = std::to_string(prEmp);
+  auto Linhas = [&](const std::string& prSQL) {
+    std::vector<std::string> r;
+    for (const auto& l : prCon.ConsultaSQL(prSQL)) {
+      std::string w;
+      for (size_t i = 0; i < l.size(); ++i) w += (i ? "|" : "") + (l[i].IsNull() ? std::string("-") : l[i].AsString());
+      r.push_back(w);
+    }
+    return r;
+  };
+  std::vector<std::string> r = Linhas(
+      "SELECT H.BDNUMDOCINI, I.BDORDEM, I.BDCODNAT, CAST(I.BDVLRCONTAB AS NUMERIC(18,2)), "
+      "CAST(A.BDVLRINFADI AS NUMERIC(18,2)), A.BDREFERENCIA, A.BDORDEM52, A.BDCODTIPO, A.BDDESCINFADI FROM "
+      "OKA_EMP_TMOVENT H JOIN OKA_EMP_TMOVENTITENS I ON (I.BDCODEMP = H.BDCODEMP AND I.BDCHAVE = H.BDCHAVE) LEFT "
+      "JOIN TOL_OKA_EMP_TMOVENTE115 T ON (T.BDCODEMP = I.BDCODEMP AND T.BDCHAVE = I.BDCHAVE AND T.BDORDEM = "
+      "I.BDORDEM) LEFT JOIN OKA_EMP_TAJUICMSE115 A ON (A.BDCODEMP = T.BDCODEMP AND A.BDORDEME115 = T.BDORDEME115) "
+      "WHERE H.BDCODEMP = " + E + " ORDER BY 1, 2, 7");
+  for (const std::string& l : Linhas(
+           "SELECT 'valor solto', CAST(A.BDVLRINFADI AS NUMERIC(18,2)) FROM OKA_EMP_TAJUICMSE115 A WHERE A.BDCODEMP = " +
+           E + " AND NOT EXISTS (SELECT 1 FROM TOL_OKA_EMP_TMOVENTE115 T JOIN OKA_EMP_TMOVENTITENS I ON (I.BDCODEMP = "
+           "T.BDCODEMP AND I.BDCHAVE = T.BDCHAVE AND I.BDORDEM = T.BDORDEM) WHERE T.BDCODEMP = A.BDCODEMP AND "
+           "T.BDORDEME115 = A.BDORDEME115) AND NOT EXISTS (SELECT 1 FROM TOL_OKA_EMP_TMOVSAIE115 S JOIN "
+           "OKA_EMP_TMOVSAIITENS I ON (I.BDCODEMP = S.BDCODEMP AND I.BDCHAVE = S.BDCHAVE AND I.BDORDEM = S.BDORDEM) "
+           "WHERE S.BDCODEMP = A.BDCODEMP AND S.BDORDEME115 = A.BDORDEME115) UNION ALL SELECT 'vínculo solto', "
+           "T.BDORDEM FROM TOL_OKA_EMP_TMOVENTE115 T WHERE T.BDCODEMP = " + E + " AND (NOT EXISTS (SELECT 1 FROM "
+           "OKA_EMP_TAJUICMSE115 A WHERE A.BDCODEMP = T.BDCODEMP AND A.BDORDEME115 = T.BDORDEME115) OR NOT EXISTS "
+           "(SELECT 1 FROM OKA_EMP_TMOVENTITENS I WHERE I.BDCODEMP = T.BDCODEMP AND I.BDCHAVE = T.BDCHAVE AND "
+           "I.BDORDEM = T.BDORDEM))"))
+    r.push_back(l);
+  return r;
+}
+
+class E115EntradasSessao : public teste::TCenarioNFeTeste {
+protected:
+  std::vector<std::string> FLinhasRevisao;
+
+  void SetUp() override {
+    TCenarioNFeTeste::SetUp();
+    TPackagesUtil::RegistraTela("TfrImportacaoNFeTreeView",
+                                ManipuladorConfirmacaoSemTela("TUtilImportacao_NFe_Treeview", &FLinhasRevisao));
+    // Plan 5 of both companies (moved to Rio Grande do Sul), as the registration screens give it
+    // (its action for the sale's nature), and two actions for the purchases.
+    FCenario->RegistraPlanoE115();
+    AcoesCompra(Con());
+    for (const TEmpresaE115& e : cEmpresas)
+      SQL("UPDATE TEMPRESAS SET BDCODUF = 23, BDCODPLAE115 = 5 WHERE BDCODEMP = " + std::to_string(e.Codigo));
+  }
+
+  // One run of the facade for the company over the notes: unattended (the command line's, staged)
+  // or with the host's review screen (held in memory); the importer that ran.
+  TXMLImportNFe* Importa(int prEmp, const std::vector<std::string>& prNotas, bool prTela) {
+    auto* f = new TImportacaoPadraoYK(FDono.get(), tdNFe);
+    FFachadas.emplace_back(f);
+    f->FCodEmp = prEmp;
+    f->FTipoImportacaoAutomatica = tiaTrovo;
+    f->FChamarTreeview = prTela;
+    for (const std::string& t : prNotas) {
+      const auto p = FPasta / ("n" + std::to_string(++FArquivo) + ".xml");
+      std::ofstream(p, std::ios::binary) << t;
+      f->FDiretorioArquivos.push_back({p.string(), nullptr});
+    }
+    if (prTela) {
+      EXPECT_TRUE(f->IniciaProcesso());
+    } else {
+      teste::TExecucaoDesassistida wDesassistida;
+      EXPECT_TRUE(f->IniciaProcesso());
+    }
+    auto* i = dynamic_cast<TXMLImportNFe*>(f->GetImportadorCriado());
+    EXPECT_NE(i, nullptr);
+    if (i) EXPECT_EQ(i->GetEntradasNaSessao(), !prTela);
+    return i;
+  }
+
+  int Encenados() {
+    return Con()
+        .ValorSQL("SELECT (SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVENT_TEMP) + (SELECT COUNT(*) FROM "
+                  "TMP_OKA_EMP_TMOVENTITENS_TEMP) + (SELECT COUNT(*) FROM TMP_OKA_EMP_TAJUICMSE115_TEMP) FROM "
+                  "RDB$DATABASE")
+        .AsInteger();
+  }
+
+  void ConfereLivros() {
+    EXPECT_TRUE(teste::LivrosConferem(Con()));
+    EXPECT_TRUE(teste::VinculosTemDono(Con()));
+    const auto o = teste::OrfaosDocumentos(Con());
+    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+  }
+};
+
+}  // namespace E115EntradasSessaoTest_
+
+using namespace E115EntradasSessaoTest_;
+
+// Two purchases: 701 issued in March and entered in April, two lines of the purchase nature (100.00
+// with ICMS, 30.00 without) and one of another nature; 702 of March. The unattended run of each
+// company stages them and stores them at its commit: every line of the purchase nature gets its
+// accounting value of its entry's month (not the issue's) linked to it, the line of the other
+// nature nothing; the same note again leaves one value per line (none doubled, none loose); the
+// other company's run gets its own and leaves the first company's as they were. Nothing is left
+// staged; ledger and orphan checks after each run.
+TEST_F(E115EntradasSessao, StagedEntriesTakeTheE115ValuesOfTheirLinesOnceByEveryRunInEachCompany) {
+  auto Notas = [](const char* prDest) {
+    return std::vector<std::string>{
+        NotaCompra(prDest, 701, {{"5102", "100.00", "100.00|18.00|18.00"}, {"5102", "30.00", ""}, {"5910", "12.00", ""}},
+                   "142.00", "2024-03-28", "2024-04-02"),
+        NotaCompra(prDest, 702, {{"5102", "55.00", ""}}, "55.00", "2024-03-10", "2024-03-12")};
+  };
+  // The run gathers the lines of a nature into one item line (701: 130.00, of which the 30.00
+  // without ICMS exempt).
+  const std::vector<std::string> wEsperado = {
+      "701|1|1102000|130|130|202404|1002|100|1102, documento 701 compra",
+      "701|1|1102000|130|30|202404|1003|100|1102, documento 701 isenta",
+      "701|2|1910000|12|-|-|-|-|-",
+      "702|1|1102000|55|55|202403|1002|100|1102, documento 702 compra",
+      "702|1|1102000|55|55|202403|1003|100|1102, documento 702 isenta"};
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    for (const TEmpresaE115& e : cEmpresas) {
+      SCOPED_TRACE(e.Codigo);
+      ASSERT_NE(Importa(e.Codigo, Notas(e.CNPJ), false), nullptr);
+      EXPECT_EQ(Encenados(), 0);
+      EXPECT_EQ(EntradasE115(Con(), e.Codigo), wEsperado);
+      ConfereLivros();
+    }
+    EXPECT_EQ(EntradasE115(Con(), cEmpresas[0].Codigo), wEsperado);
+  }
+  EXPECT_TRUE(FLinhasRevisao.empty()) << ::testing::PrintToString(FLinhasRevisao);
+}
+
+// The scenario's entry (4711 of March 2024, items 1000.00 and 500.00 of the purchase nature, in a
+// company of Rio Grande do Sul under plan 5) by the paths the host runs: imported and confirmed in
+// memory, confirmed by the import's review run, imported in bulk (staged, written by its manager or
+// by the review), and imported in bulk again replacing the stored one. Every path stores the same
+// values: per item its accounting value, linked to it, none loose; after each the ledger and orphan
+// checks.
+TEST(E115EntradasSessaoCaminhos, AnImportedEntryTakesTheSameE115ValuesInMemoryAndStaged) {
+  using teste::TCenarioLivros;
+  using teste::TDocumentoCenario;
+  struct TCaminhoE115 {
+    const char* Nome;
+    std::function<void(TCenarioLivros&, const TDocumentoCenario&)> Roda;
+  };
+  const TCaminhoE115 cCaminhos[] = {
+      {"in memory", [](TCenarioLivros& c, const TDocumentoCenario& d) { c.ImportaEConfirma(d); }},
+      {"in memory, by the review run", [](TCenarioLivros& c, const TDocumentoCenario& d) { c.ImportaEConfirma(d, true); }},
+      {"staged", [](TCenarioLivros& c, const TDocumentoCenario& d) { c.ImportaEmLote(d); }},
+      {"staged, by the review run", [](TCenarioLivros& c, const TDocumentoCenario& d) { c.ImportaEmLote(d, false, true); }},
+      {"staged, then again", [](TCenarioLivros& c, const TDocumentoCenario& d) {
+         c.ImportaEmLote(d);
+         c.ImportaEmLote(d, true);
+       }},
+  };
+  const std::vector<std::string> wEsperado = {
+      "4711|1|1102000|1000|1000|202403|1002|100|1102, documento 4711 compra",
+      "4711|2|1102000|500|500|202403|1002|100|1102, documento 4711 compra"};
+  for (const TCaminhoE115& k : cCaminhos) {
+    SCOPED_TRACE(k.Nome);
+    teste::TBancoTeste wBanco;
+    TCenarioLivros c(wBanco.Conexao());
+    c.RegistraPlanoE115();
+    // Only the accounting value: the scenario's items carry no exempt ICMS.
+    AcoesCompra(wBanco.Conexao());
+    k.Roda(c, TCenarioLivros::DocumentoPadrao());
+    EXPECT_EQ(EntradasE115(wBanco.Conexao(), TCenarioLivros::cEmpresa), wEsperado);
+    EXPECT_TRUE(teste::LivrosConferem(wBanco.Conexao()));
+    EXPECT_TRUE(teste::VinculosTemDono(wBanco.Conexao()));
+    const auto o = teste::OrfaosDocumentos(wBanco.Conexao());
+    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+  }
+}
