@@ -29,7 +29,9 @@
 #include "support/CenarioLivros.h"
 #include "support/Desassistido.h"
 #include "support/OrfaosDocumentos.h"
+#include "import/ExecucaoSpedTeste.h"
 #include "import/FachadaNFeTeste.h"
+#include "import/NotasEnergiaTeste.h"
 
 using namespace escrita;
 
@@ -44,19 +46,6 @@ constexpr TEmpresaE115 cEmpresas[] = {{teste::TCenarioLivros::cEmpresa, teste::c
                                       {teste::TCenarioLivros::cEmpresaDestino, teste::cCNPJDestinoCenarioNFe}};
 constexpr int cNaturezaE115 = teste::TCenarioLivros::cNatureza;
 
-std::string ChaveNotaE115(int prNumero) {
-  char n[16];
-  snprintf(n, sizeof n, "%09d", prNumero);
-  std::string k = std::string("352403") + cFornecedor + "55" + "001" + n + "1" + "12345678";
-  int s = 0, p = 2;
-  for (int i = static_cast<int>(k.size()) - 1; i >= 0; --i) {
-    s += (k[static_cast<size_t>(i)] - '0') * p;
-    p = p == 9 ? 2 : p + 1;
-  }
-  const int r = s % 11;
-  return k + std::to_string(r < 2 ? 0 : 11 - r);
-}
-
 // One line of a purchase: the supplier's CFOP, the value and the ICMS ("base|rate|value", "" for none).
 struct TLinhaCompra {
   const char* CFOP;
@@ -68,7 +57,7 @@ struct TLinhaCompra {
 // "yyyy-mm-dd").
 std::string NotaCompra(const std::string& prDest, int prNumero, const std::vector<TLinhaCompra>& prLinhas,
                        const char* prValorNota, const char* prEmissao, const char* prEntrada) {
-  const std::string k = ChaveNotaE115(prNumero);
+  const std::string k = teste::ChaveModelo(cFornecedor, "55", prNumero);
   // Both parties in Rio Grande do Sul: the lines' natures are the state's own (1xxx).
   auto parte = [&](const char* tag, const char* end, const std::string& doc) {
     return std::string("<") + tag + "><CNPJ>" + doc + "</CNPJ><xNome>Parte " + doc + "</xNome><" + end +
@@ -116,15 +105,7 @@ void AcoesCompra(TConexaoBanco& prCon) {
 // stored line (of entries or exits) and its links without a value or a line.
 std::vector<std::string> EntradasE115(TConexaoBanco& prCon, int prEmp) {
   const std::string E = std::to_string(prEmp);
-  auto Linhas = [&](const std::string& prSQL) {
-    std::vector<std::string> r;
-    for (const auto& l : prCon.ConsultaSQL(prSQL)) {
-      std::string w;
-      for (size_t i = 0; i < l.size(); ++i) w += (i ? "|" : "") + (l[i].IsNull() ? std::string("-") : l[i].AsString());
-      r.push_back(w);
-    }
-    return r;
-  };
+  auto Linhas = [&](const std::string& prSQL) { return teste::LinhasSpedTeste(prCon, prSQL); };
   std::vector<std::string> r = Linhas(
       "SELECT H.BDNUMDOCINI, I.BDORDEM, I.BDCODNAT, CAST(I.BDVLRCONTAB AS NUMERIC(18,2)), "
       "CAST(A.BDVLRINFADI AS NUMERIC(18,2)), A.BDREFERENCIA, A.BDORDEM52, A.BDCODTIPO, A.BDDESCINFADI FROM "
@@ -149,12 +130,8 @@ std::vector<std::string> EntradasE115(TConexaoBanco& prCon, int prEmp) {
 
 class E115EntradasSessao : public teste::TCenarioNFeTeste {
 protected:
-  std::vector<std::string> FLinhasRevisao;
-
   void SetUp() override {
     TCenarioNFeTeste::SetUp();
-    TPackagesUtil::RegistraTela("TfrImportacaoNFeTreeView",
-                                ManipuladorConfirmacaoSemTela("TUtilImportacao_NFe_Treeview", &FLinhasRevisao));
     // Plan 5 of both companies (moved to Rio Grande do Sul), as the registration screens give it
     // (its action for the sale's nature), and two actions for the purchases.
     FCenario->RegistraPlanoE115();
@@ -163,28 +140,16 @@ protected:
       SQL("UPDATE TEMPRESAS SET BDCODUF = 23, BDCODPLAE115 = 5 WHERE BDCODEMP = " + std::to_string(e.Codigo));
   }
 
-  // One run of the facade for the company over the notes: unattended (the command line's, staged)
-  // or with the host's review screen (held in memory); the importer that ran.
-  TXMLImportNFe* Importa(int prEmp, const std::vector<std::string>& prNotas, bool prTela) {
-    auto* f = new TImportacaoPadraoYK(FDono.get(), tdNFe);
-    FFachadas.emplace_back(f);
-    f->FCodEmp = prEmp;
-    f->FTipoImportacaoAutomatica = tiaTrovo;
-    f->FChamarTreeview = prTela;
-    for (const std::string& t : prNotas) {
-      const auto p = FPasta / ("n" + std::to_string(++FArquivo) + ".xml");
-      std::ofstream(p, std::ios::binary) << t;
-      f->FDiretorioArquivos.push_back({p.string(), nullptr});
-    }
-    if (prTela) {
-      EXPECT_TRUE(f->IniciaProcesso());
-    } else {
+  // The unattended run of the facade for the company over the notes (as the command line runs it:
+  // the entries staged in the run's session); the importer that ran.
+  TXMLImportNFe* Importa(int prEmp, const std::vector<std::string>& prNotas) {
+    TImportacaoPadraoYK* f = nullptr;
+    {
       teste::TExecucaoDesassistida wDesassistida;
-      EXPECT_TRUE(f->IniciaProcesso());
+      f = &ImportaNFe(prEmp, prNotas);
     }
     auto* i = dynamic_cast<TXMLImportNFe*>(f->GetImportadorCriado());
-    EXPECT_NE(i, nullptr);
-    if (i) EXPECT_EQ(i->GetEntradasNaSessao(), !prTela);
+    EXPECT_TRUE(i && i->GetEntradasNaSessao());
     return i;
   }
 
@@ -196,12 +161,6 @@ protected:
         .AsInteger();
   }
 
-  void ConfereLivros() {
-    EXPECT_TRUE(teste::LivrosConferem(Con()));
-    EXPECT_TRUE(teste::VinculosTemDono(Con()));
-    const auto o = teste::OrfaosDocumentos(Con());
-    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
-  }
 };
 
 }  // namespace E115EntradasSessaoTest_
@@ -227,21 +186,20 @@ TEST_F(E115EntradasSessao, StagedEntriesTakeTheE115ValuesOfTheirLinesOnceByEvery
   const std::vector<std::string> wEsperado = {
       "701|1|1102000|130|130|202404|1002|100|1102, documento 701 compra",
       "701|1|1102000|130|30|202404|1003|100|1102, documento 701 isenta",
-      "701|2|1910000|12|-|-|-|-|-",
+      "701|2|1910000|12|null|null|null|null|null",
       "702|1|1102000|55|55|202403|1002|100|1102, documento 702 compra",
       "702|1|1102000|55|55|202403|1003|100|1102, documento 702 isenta"};
   for (int wVez = 1; wVez <= 2; ++wVez) {
     SCOPED_TRACE(wVez);
     for (const TEmpresaE115& e : cEmpresas) {
       SCOPED_TRACE(e.Codigo);
-      ASSERT_NE(Importa(e.Codigo, Notas(e.CNPJ), false), nullptr);
+      ASSERT_NE(Importa(e.Codigo, Notas(e.CNPJ)), nullptr);
       EXPECT_EQ(Encenados(), 0);
       EXPECT_EQ(EntradasE115(Con(), e.Codigo), wEsperado);
-      ConfereLivros();
+      teste::ConfereLivrosSped(Con());
     }
     EXPECT_EQ(EntradasE115(Con(), cEmpresas[0].Codigo), wEsperado);
   }
-  EXPECT_TRUE(FLinhasRevisao.empty()) << ::testing::PrintToString(FLinhasRevisao);
 }
 
 // The scenario's entry (4711 of March 2024, items 1000.00 and 500.00 of the purchase nature, in a
@@ -279,9 +237,66 @@ TEST(E115EntradasSessaoCaminhos, AnImportedEntryTakesTheSameE115ValuesInMemoryAn
     AcoesCompra(wBanco.Conexao());
     k.Roda(c, TCenarioLivros::DocumentoPadrao());
     EXPECT_EQ(EntradasE115(wBanco.Conexao(), TCenarioLivros::cEmpresa), wEsperado);
-    EXPECT_TRUE(teste::LivrosConferem(wBanco.Conexao()));
-    EXPECT_TRUE(teste::VinculosTemDono(wBanco.Conexao()));
-    const auto o = teste::OrfaosDocumentos(wBanco.Conexao());
-    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+    teste::ConfereLivrosSped(wBanco.Conexao());
   }
+}
+
+// The keys of the E115 values come from one reservation whichever path writes them: in one company
+// (the scenario's, of Rio Grande do Sul under plan 5) the exit saved on the screen (the server's
+// keys), the entry imported in bulk (the commit's) and the exit saved again (the server's), a value
+// typed under the sequence's next key before each of the last two (rows brought in by other means).
+// Every value stays whole and linked to its line, the typed ones untouched (a key taken twice would
+// overwrite one or refuse the write), none loose; ledger and orphan checks after each step.
+TEST(E115EntradasSessaoChaves, TheCommitAndTheServerNeverHandTheSameE115KeyTwice) {
+  using teste::TCenarioLivros;
+  teste::TBancoTeste wBanco;
+  TConexaoBanco& C = wBanco.Conexao();
+  TCenarioLivros c(C);
+  c.RegistraPlanoE115();
+  AcoesCompra(C);
+  const auto wEntrada = TCenarioLivros::DocumentoPadrao();
+  const auto wSaida = TCenarioLivros::SaidaPadrao();
+  const std::string E = std::to_string(TCenarioLivros::cEmpresa);
+  // Every value of the company: the side it is linked to, value, type and description.
+  auto Valores = [&]() {
+    return teste::LinhasSpedTeste(
+        C, "SELECT CASE WHEN EXISTS (SELECT 1 FROM TOL_OKA_EMP_TMOVENTE115 T JOIN OKA_EMP_TMOVENTITENS I ON "
+           "(I.BDCODEMP = T.BDCODEMP AND I.BDCHAVE = T.BDCHAVE AND I.BDORDEM = T.BDORDEM) WHERE T.BDCODEMP = "
+           "A.BDCODEMP AND T.BDORDEME115 = A.BDORDEME115) THEN 'entrada' WHEN EXISTS (SELECT 1 FROM "
+           "TOL_OKA_EMP_TMOVSAIE115 T JOIN OKA_EMP_TMOVSAIITENS I ON (I.BDCODEMP = T.BDCODEMP AND I.BDCHAVE = "
+           "T.BDCHAVE AND I.BDORDEM = T.BDORDEM) WHERE T.BDCODEMP = A.BDCODEMP AND T.BDORDEME115 = A.BDORDEME115) "
+           "THEN 'saída' ELSE 'sem vínculo' END, CAST(A.BDVLRINFADI AS NUMERIC(18,2)), A.BDCODTIPO, A.BDDESCINFADI "
+           "FROM OKA_EMP_TAJUICMSE115 A WHERE A.BDCODEMP = " + E + " ORDER BY 1, 4, 2");
+  };
+  const std::vector<std::string> wEntradaValores = {"entrada|500|100|1102, documento 4711 compra",
+                                                    "entrada|1000|100|1102, documento 4711 compra"};
+  auto Junta = [](std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  // A value typed under the very key the sequence hands out next (brought in by other means), before
+  // the commit's keys and again before the server's.
+  auto Digita = [&](const char* prTexto) {
+    const int64_t k = C.ValorSQL("SELECT GEN_ID(GEN_CHAVE_OKA_EMP_TAJUICMSE115, 0) + 1 FROM RDB$DATABASE").AsInt64();
+    C.ExecSQL("INSERT INTO OKA_EMP_TAJUICMSE115 (BDCODEMP, BDORDEME115, BDREFERENCIA, BDVLRINFADI, BDDESCINFADI, "
+              "BDCODTIPO) VALUES (" + E + ", " + std::to_string(k) + ", 202403, 77, '" + prTexto + "', 0)");
+    return k;
+  };
+  c.Grava(wSaida);
+  const auto wSaidaValores = Valores();
+  ASSERT_EQ(wSaidaValores.size(), 2u) << ::testing::PrintToString(wSaidaValores);
+  for (const std::string& l : wSaidaValores) EXPECT_EQ(l.rfind("saída|", 0), 0u) << l;
+  teste::ConfereLivrosSped(C);
+  const int64_t wAntesCommit = Digita("antes do commit");
+  c.ImportaEmLote(wEntrada);
+  teste::ConfereLivrosSped(C);
+  const int64_t wAntesServidor = Digita("antes do servidor");
+  c.GravaDeNovo(wSaida);
+  const std::vector<std::string> wDigitados = {"sem vínculo|77|0|antes do commit", "sem vínculo|77|0|antes do servidor"};
+  EXPECT_EQ(Valores(), Junta(Junta(wEntradaValores, wSaidaValores), wDigitados));
+  for (const auto& [k, t] : {std::pair{wAntesCommit, "antes do commit"}, std::pair{wAntesServidor, "antes do servidor"}})
+    EXPECT_EQ(C.ValorSQL("SELECT BDDESCINFADI FROM OKA_EMP_TAJUICMSE115 WHERE BDCODEMP = " + E + " AND BDORDEME115 = " +
+                         std::to_string(k)).AsString(),
+              t);
+  teste::ConfereLivrosSped(C);
 }
