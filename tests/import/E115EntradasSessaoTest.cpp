@@ -7,31 +7,22 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <cstdio>
-#include <filesystem>
+#include <cstdint>
 #include <functional>
-#include <fstream>
-#include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
-#include "import/uImportacaoPadraoYK.h"
-#include "import/uUtilImportacao_Padrao_YK_Treeview.h"
-#include "import/uXMLImportNFe.h"
-#include "platform/kvt/PackagesUtil.h"
-#include "platform/kvt/dao/Conexao.h"
-#include "platform/rtl/Component.h"
-#include "support/BancoTeste.h"
-#include "support/ConferenciaLivros.h"
-#include "support/CenarioLivros.h"
-#include "support/Desassistido.h"
-#include "support/OrfaosDocumentos.h"
 #include "import/ExecucaoSpedTeste.h"
 #include "import/FachadaNFeTeste.h"
 #include "import/NotasEnergiaTeste.h"
+#include "import/uImportacaoPadraoYK.h"
+#include "import/uXMLImportNFe.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "support/BancoTeste.h"
+#include "support/CenarioLivros.h"
+#include "support/Desassistido.h"
 
 using namespace escrita;
 
