@@ -7,19 +7,17 @@
 SET TERM ^ ;
 
 -- For each staged item line of an exit this commit copies (listed in TMP_COMMIT_IMP_SAIDA) whose
--- company is of Rio Grande do Sul (state 23) and whose note is not cancelled: every action of the
--- company's E115 plan (else the default plan) for the state and the line's nature (else its generic
--- nature NNNN000) gives a value of type 100 of the exit's issue month, from the line's column its
--- category names (1 IPI, 2 ST, 3 exempt, 4 other ICMS, any other the accounting value), when
--- positive, with its link to the line under the exit's final key. The stored exit a session edits
--- lost its former links and values with its tree before this runs.
+-- company is of Rio Grande do Sul (state 23) and whose note is not cancelled: the line's values
+-- (SP_GERA_E115_LINHA, of 64_e115_sessao_entradas.sql) of the exit's issue month, from its columns
+-- (1 IPI, 2 ST, 3 exempt, 4 other ICMS, any other the accounting value), each with its link to the
+-- line under the exit's final key. The stored exit a session edits lost its former links and values
+-- with its tree before this runs.
 CREATE OR ALTER PROCEDURE SP_GERA_E115_SESSAO_SAIDA (PSESSAO INTEGER)
 AS
   DECLARE VARIABLE wEmp INTEGER;
   DECLARE VARIABLE wChave INTEGER;
   DECLARE VARIABLE wOrdem INTEGER;
   DECLARE VARIABLE wNat INTEGER;
-  DECLARE VARIABLE wNatAcao INTEGER;
   DECLARE VARIABLE wPlano INTEGER;
   DECLARE VARIABLE wRef INTEGER;
   DECLARE VARIABLE wNumDoc VARCHAR(60);
@@ -28,13 +26,7 @@ AS
   DECLARE VARIABLE wST DOUBLE PRECISION;
   DECLARE VARIABLE wIsentas DOUBLE PRECISION;
   DECLARE VARIABLE wOutras DOUBLE PRECISION;
-  DECLARE VARIABLE wCategoria INTEGER;
-  DECLARE VARIABLE wOrdem52 INTEGER;
-  DECLARE VARIABLE wInfComp VARCHAR(1000);
-  DECLARE VARIABLE wValor DOUBLE PRECISION;
-  DECLARE VARIABLE wInicio VARCHAR(255);
   DECLARE VARIABLE wE115 BIGINT;
-  DECLARE VARIABLE wMaior BIGINT;
 BEGIN
   FOR SELECT C.BDCODEMP, C.BDCHAVE, I.BDORDEM, I.BDCODNAT, COALESCE(E.BDCODPLAE115, 0),
         EXTRACT(YEAR FROM H.BDDATAEMISSAO) * 100 + EXTRACT(MONTH FROM H.BDDATAEMISSAO),
@@ -51,45 +43,12 @@ BEGIN
       ORDER BY C.BDCODEMP, C.BDCHAVE, I.BDORDEM
       INTO :wEmp, :wChave, :wOrdem, :wNat, :wPlano, :wRef, :wNumDoc, :wContab, :wIPI, :wST, :wIsentas, :wOutras
   DO
-  BEGIN
-    -- The line's nature when the plan has an action for it, else its generic nature.
-    wNatAcao = NULL;
-    SELECT FIRST 1 A.BDCODNAT FROM OKA_BASE_TACOESIMPE115 A
-      LEFT JOIN OKA_BASE_TPLAIMPE115 P ON (P.BDCODPLAE115 = A.BDCODPLAE115)
-      WHERE A.BDCODUF = 23 AND A.BDCODNAT IN (:wNat, CAST(SUBSTRING(CAST(:wNat AS VARCHAR(20)) FROM 1 FOR 4) || '000' AS INTEGER))
-        AND (A.BDCODPLAE115 = :wPlano OR (:wPlano <= 0 AND P.BDPLANODEFAULT = 'TRUE'))
-        AND (COALESCE(P.BDEXECPLANO, 0) = 0 OR A.BDORDEM52 IN (2437, 2438, 2439, 2440))
-      ORDER BY IIF(A.BDCODNAT = :wNat, 0, 1)
-      INTO :wNatAcao;
-    IF (wNatAcao IS NOT NULL) THEN
-      FOR SELECT COALESCE(D.BDCODCAMPOGIARS, 0), A.BDORDEM52, COALESCE(A.BDINFCOMP, '') FROM OKA_BASE_TACOESIMPE115 A
-          LEFT JOIN OKA_BASE_TPLAIMPE115 P ON (P.BDCODPLAE115 = A.BDCODPLAE115)
-          LEFT JOIN OKA_BASE_TTABINFAD52 D ON (D.BDORDEM52 = A.BDORDEM52)
-          WHERE A.BDCODUF = 23 AND A.BDCODNAT = :wNatAcao
-            AND (A.BDCODPLAE115 = :wPlano OR (:wPlano <= 0 AND P.BDPLANODEFAULT = 'TRUE'))
-            AND (COALESCE(P.BDEXECPLANO, 0) = 0 OR A.BDORDEM52 IN (2437, 2438, 2439, 2440))
-          ORDER BY A.BDCHAVE
-          INTO :wCategoria, :wOrdem52, :wInfComp
-      DO
-      BEGIN
-        wValor = DECODE(wCategoria, 1, wIPI, 2, wST, 3, wIsentas, 4, wOutras, wContab);
-        IF (wValor > 0) THEN
-        BEGIN
-          wE115 = GEN_ID(GEN_CHAVE_OKA_EMP_TAJUICMSE115, 1);
-          IF (EXISTS (SELECT 1 FROM OKA_EMP_TAJUICMSE115 WHERE BDCODEMP = :wEmp AND BDORDEME115 >= :wE115)) THEN
-          BEGIN
-            SELECT MAX(BDORDEME115) FROM OKA_EMP_TAJUICMSE115 WHERE BDCODEMP = :wEmp INTO :wMaior;
-            wE115 = GEN_ID(GEN_CHAVE_OKA_EMP_TAJUICMSE115, wMaior - wE115 + 1);
-          END
-          wInicio = SUBSTRING(CAST(wNat AS VARCHAR(20)) FROM 1 FOR 4) || ', documento ' || COALESCE(wNumDoc, '') || ' ';
-          INSERT INTO OKA_EMP_TAJUICMSE115 (BDCODEMP, BDORDEME115, BDREFERENCIA, BDORDEM52, BDVLRINFADI, BDDESCINFADI,
-            BDCODTIPO) VALUES (:wEmp, :wE115, :wRef, :wOrdem52, :wValor,
-            :wInicio || SUBSTRING(:wInfComp FROM 1 FOR 255 - CHAR_LENGTH(:wInicio)), 100);
-          INSERT INTO TOL_OKA_EMP_TMOVSAIE115 (BDORDEME115, BDCODEMP, BDCHAVE, BDORDEM)
-            VALUES (:wE115, :wEmp, :wChave, :wOrdem);
-        END
-      END
-  END
+    FOR SELECT PORDEME115 FROM SP_GERA_E115_LINHA(:wEmp, :wNat, :wPlano, :wRef, :wNumDoc, :wContab, :wIPI, :wST,
+          :wIsentas, :wOutras)
+        INTO :wE115
+    DO
+      INSERT INTO TOL_OKA_EMP_TMOVSAIE115 (BDORDEME115, BDCODEMP, BDCHAVE, BDORDEM)
+        VALUES (:wE115, :wEmp, :wChave, :wOrdem);
 END^
 
 SET TERM ; ^

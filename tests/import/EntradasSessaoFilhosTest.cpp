@@ -209,7 +209,7 @@ protected:
       wNotas[l[0].AsInteger()] = l[1].AsStringDef();
     std::vector<std::string> wTabelas = {"OKA_EMP_TMOVENT"};
     for (const auto& l : Con().ConsultaSQL("SELECT TRIM(BDTABELA) FROM TCOMMIT_IMP_SAIDA_TABELAS WHERE BDTIPODOC = "
-                                           "'ENT' AND BDCOPIA = 1 ORDER BY BDTABELA"))
+                                           "'ENT' AND BDCOPIA = 1 AND BDPROCEDIMENTO IS NULL ORDER BY BDTABELA"))
       wTabelas.push_back(l[0].AsString());
     std::map<int, std::string> wParticipantes;
     for (const auto& l : Con().ConsultaSQL("SELECT BDCODTER, BDCGCTER FROM TTERCEIRO")) {
@@ -263,7 +263,7 @@ protected:
   void NadaEncenado() {
     EXPECT_EQ(Conta("TMP_OKA_EMP_TMOVENT_TEMP"), 0);
     for (const auto& l : Con().ConsultaSQL("SELECT TRIM(BDTABELASESSAO) FROM TCOMMIT_IMP_SAIDA_TABELAS WHERE "
-                                           "BDTIPODOC = 'ENT' AND BDCOPIA = 1"))
+                                           "BDTIPODOC = 'ENT' AND BDCOPIA = 1 AND BDPROCEDIMENTO IS NULL"))
       EXPECT_EQ(Conta(l[0].AsString()), 0) << l[0].AsString();
   }
 

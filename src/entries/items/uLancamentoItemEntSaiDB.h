@@ -283,6 +283,9 @@ protected:
   TTOL_OKA_EMP_TMOVPADRAOE115* CriaVinculoE115();
   // The company's E115 plan: the company data's BDCODPLAE115, else the company's registry row.
   int PlanoE115(TDAOFactory* prItem);
+  // The state of the line's company: the company data's, else the line's, else the registry's (an
+  // import holds neither).
+  int UFE115(TDAOFactory* prItem);
   TDAOFactory* FTOL_OKA_EMP_TMOVPADRAOE115DAO = nullptr;
   TDAOFactory* FOKA_EMP_TAJUICMSE115DAO = nullptr;
 

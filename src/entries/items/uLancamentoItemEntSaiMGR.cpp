@@ -321,8 +321,7 @@ void TLancamentoItemEntSaiMGR::LancaAjusteSpedE115(TDAOFactory* prItem) {
   if (!wImportacao && !InheritsFrom("TLancamentoItemSaidaMGR")) return;
   if (!wImportacao) ExcluiAjustesE115(I);
   if (NotaCancelada()) return;
-  TField* wUF = CampoEmpresa(I, FDaoEmpresa && !FDaoEmpresa->IsEmpty() ? "BDCODUF" : "BDCODUFEMP");
-  if (!wUF || wUF->AsInteger() != 23) return;
+  if (UFE115(I) != 23) return;
   GravaAjustesE115(I, wImportacao ? FTOL_OKA_EMP_TMOVPADRAOE115DAO : nullptr);
 }
 
@@ -338,6 +337,16 @@ int TLancamentoItemEntSaiMGR::PlanoE115(TDAOFactory* prItem) {
   TField* wEmp = CampoEmpresa(prItem, "BDCODEMP");
   const int wCodEmp = wEmp ? wEmp->AsInteger() : GetCODEMP();
   TTextoSQL w("SELECT BDCODPLAE115 FROM TEMPRESAS WHERE BDCODEMP = ");
+  w << wCodEmp;
+  return static_cast<int>(Conexao().ValorSQL(w.Texto()).AsInt64Def());
+}
+
+int TLancamentoItemEntSaiMGR::UFE115(TDAOFactory* prItem) {
+  if (TField* f = CampoEmpresa(prItem, FDaoEmpresa && !FDaoEmpresa->IsEmpty() ? "BDCODUF" : "BDCODUFEMP"))
+    return f->AsInteger();
+  TField* wEmp = CampoEmpresa(prItem, "BDCODEMP");
+  const int wCodEmp = wEmp ? wEmp->AsInteger() : GetCODEMP();
+  TTextoSQL w("SELECT BDCODUF FROM TEMPRESAS WHERE BDCODEMP = ");
   w << wCodEmp;
   return static_cast<int>(Conexao().ValorSQL(w.Texto()).AsInt64Def());
 }
@@ -360,9 +369,8 @@ bool TLancamentoItemEntSaiMGR::GravaAjustesE115(TDAOFactory* prItem, TDAOFactory
   }
   auto* wE115 = dynamic_cast<TOKA_EMP_TAJUICMSE115MGR*>(FOKA_EMP_TAJUICMSE115DAO);
   if (wImportacao && !wE115) return false;
-  TField* wUF = CampoEmpresa(I, FDaoEmpresa && !FDaoEmpresa->IsEmpty() ? "BDCODUF" : "BDCODUFEMP");
   TOKA_BASE_TACOESIMPE115MGR* wAcoesCriadas = nullptr;
-  const bool wExiste = wVinculos->ExisteAcaoE115(I, wAcoesCriadas, wUF ? wUF->AsInteger() : 0, PlanoE115(I));
+  const bool wExiste = wVinculos->ExisteAcaoE115(I, wAcoesCriadas, UFE115(I), PlanoE115(I));
   // The actions are loaded for this call only.
   std::unique_ptr<TOKA_BASE_TACOESIMPE115MGR> wAcoes(wAcoesCriadas);
   if (!wExiste) return false;
