@@ -318,6 +318,7 @@ void TDadosDAO::PropagaLigacao(int prCampo, const Variant& prAntigo, const Varia
     for (size_t j : wLinhas) {
       TRegistro* r = d.Registros[j].get();
       if (!r->Pendente) continue;
+      if (f->FState == sdEditDAO) d.TomaCopia();
       Variant wOld = r->Valores[wIdxFilho];
       r->Valores[wIdxFilho] = prNovo;
       d.LigacaoMudou(*r, wIdxFilho, j);
@@ -390,8 +391,12 @@ void TDAOFactory::Post() {
   }
   if (FState == sdEditDAO && r->Estado == erGravado) {
     bool wMudou = false;
-    for (size_t i = 0; i < r->Valores.size(); ++i)
-      if (!(r->Valores[i] == FDados->Copia[i]) || r->Valores[i].IsNull() != FDados->Copia[i].IsNull()) wMudou = true;
+    if (!FDados->SemMudancaDesdeEdit()) {
+      FDados->TomaCopia();
+      const std::vector<Variant>& c = FDados->Copia;
+      for (size_t i = 0; i < r->Valores.size(); ++i)
+        if (i >= c.size() || !(r->Valores[i] == c[i]) || r->Valores[i].IsNull() != c[i].IsNull()) wMudou = true;
+    }
     if (!wMudou) {
       FState = sdBrowserDAO;
       return;

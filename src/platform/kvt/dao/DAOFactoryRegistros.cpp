@@ -964,6 +964,7 @@ void TDAOFactory::SetValorCampo(int prIndex, const Variant& prValor) {
                          NomeCampo(prIndex) + " não pode ser alterada.");
   TRegistro* r = FDados->RegistroAtual();
   if (!r) throw EDatabaseError("A tabela " + FTableName + " não tem registro atual.");
+  if (FState == sdEditDAO) FDados->TomaCopia();
   Variant wValor = FDados->Normaliza(prIndex, prValor);
   if (FAggregateDAO.empty()) {
     r->Valores[prIndex] = std::move(wValor);
@@ -1220,8 +1221,32 @@ void TDAOFactory::Edit() {
   FDados->AtualizaVisao();
   TRegistro* r = FDados->RegistroAtual();
   if (!r) throw EDatabaseError("A tabela " + FTableName + " não tem registro para editar.");
-  FDados->Copia = r->Valores;
+  FDados->CopiaPendente = true;
+  FDados->CopiaId = r->Id;
   FState = sdEditDAO;
+}
+
+void TDadosDAO::TomaCopia() {
+  if (!CopiaPendente) return;
+  CopiaPendente = false;
+  const TRegistro* r = RegistroAtual();
+  if (!r || r->Id != CopiaId)
+    for (size_t j = Registros.size(); j > 0; --j)
+      if (Registros[j - 1]->Id == CopiaId) {
+        r = Registros[j - 1].get();
+        break;
+      }
+  // The edited row gone (its rows read again): the row now current is the one Post and Cancel see.
+  if (!r || r->Id != CopiaId) r = RegistroAtual();
+  if (r)
+    Copia = r->Valores;
+  else
+    Copia.clear();
+}
+
+bool TDadosDAO::SemMudancaDesdeEdit() {
+  const TRegistro* r = RegistroAtual();
+  return CopiaPendente && r && r->Id == CopiaId;
 }
 
 void TDAOFactory::Cancel() {
@@ -1235,7 +1260,11 @@ void TDAOFactory::Cancel() {
     Last();
     FDados->Eof = FDados->Visao.empty();
   } else if (FState == sdEditDAO && r) {
-    r->Valores = FDados->Copia;
+    if (!FDados->SemMudancaDesdeEdit()) {
+      FDados->TomaCopia();
+      r->Valores = FDados->Copia;
+    }
+    FDados->CopiaPendente = false;
     FDados->LigacaoMudou(*r, -1);
     FState = sdBrowserDAO;
   } else {

@@ -118,7 +118,14 @@ struct TDadosDAO {
   bool Bof = true;
   bool VisaoValida = false;
   std::vector<std::string> Ordem;
+  // The edited row's values as Edit found them (for Post to tell a change, for Cancel to put them
+  // back), copied only before the row's first change: while CopiaPendente, the row of id CopiaId
+  // has not changed since Edit (most edits of an import are posted, never cancelled).
   std::vector<Variant> Copia;
+  bool CopiaPendente = false;
+  uint64_t CopiaId = 0;
+  void TomaCopia();
+  bool SemMudancaDesdeEdit();
   uint64_t ProximoId = 0;
 
   bool AgregadoImplicito = false;
