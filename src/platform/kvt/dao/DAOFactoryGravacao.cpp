@@ -318,7 +318,7 @@ void TDadosDAO::PropagaLigacao(int prCampo, const Variant& prAntigo, const Varia
     for (size_t j : wLinhas) {
       TRegistro* r = d.Registros[j].get();
       if (!r->Pendente) continue;
-      if (f->FState == sdEditDAO) d.TomaCopia();
+      if (f->FState == sdEditDAO) d.GuardaAntigo(*r, wIdxFilho);
       Variant wOld = r->Valores[wIdxFilho];
       r->Valores[wIdxFilho] = prNovo;
       d.LigacaoMudou(*r, wIdxFilho, j);
@@ -390,14 +390,7 @@ void TDAOFactory::Post() {
     return;
   }
   if (FState == sdEditDAO && r->Estado == erGravado) {
-    bool wMudou = false;
-    if (!FDados->SemMudancaDesdeEdit()) {
-      FDados->TomaCopia();
-      const std::vector<Variant>& c = FDados->Copia;
-      for (size_t i = 0; i < r->Valores.size(); ++i)
-        if (i >= c.size() || !(r->Valores[i] == c[i]) || r->Valores[i].IsNull() != c[i].IsNull()) wMudou = true;
-    }
-    if (!wMudou) {
+    if (!FDados->MudouDesdeEdicao(*r)) {
       FState = sdBrowserDAO;
       return;
     }

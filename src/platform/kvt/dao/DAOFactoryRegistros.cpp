@@ -140,18 +140,18 @@ TCatalogoAbertura& CatalogoDa(uint64_t prAbertura) {
 }
 
 void LeCatalogo(TConexaoBanco& prCon, TCatalogoAbertura& prCat) {
-  for (auto& l : prCon.ConsultaSQL("SELECT RDB$RELATION_NAME FROM RDB$RELATIONS"))
-    prCat.Tabelas.insert(TrimStr(l[0].AsString()));
-  // Every primary key at once, its columns in their order.
+  // Every primary key at once, its columns in their order: a table with a key exists.
   for (auto& l : prCon.ConsultaSQL(
            "SELECT c.RDB$RELATION_NAME, s.RDB$FIELD_NAME FROM RDB$RELATION_CONSTRAINTS c JOIN RDB$INDEX_SEGMENTS s ON "
            "s.RDB$INDEX_NAME = c.RDB$INDEX_NAME WHERE c.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' "
            "ORDER BY c.RDB$RELATION_NAME, s.RDB$FIELD_POSITION"))
     prCat.Chaves[TrimStr(l[0].AsString())].push_back(TrimStr(l[1].AsString()));
+  for (const auto& [t, k] : prCat.Chaves) prCat.Tabelas.insert(t);
   prCat.Lido = true;
 }
 
-// A table created after the catalogue was read: asked of the database itself.
+// A table without a primary key, or created after the catalogue was read: asked of the database
+// itself (and known from then on).
 bool AcrescentaTabelaNova(TConexaoBanco& prCon, TCatalogoAbertura& prCat, const std::string& prFisico) {
   if (!prCon.ExisteTabela(prFisico)) return false;
   prCat.Tabelas.insert(prFisico);
@@ -964,7 +964,7 @@ void TDAOFactory::SetValorCampo(int prIndex, const Variant& prValor) {
                          NomeCampo(prIndex) + " não pode ser alterada.");
   TRegistro* r = FDados->RegistroAtual();
   if (!r) throw EDatabaseError("A tabela " + FTableName + " não tem registro atual.");
-  if (FState == sdEditDAO) FDados->TomaCopia();
+  if (FState == sdEditDAO) FDados->GuardaAntigo(*r, prIndex);
   Variant wValor = FDados->Normaliza(prIndex, prValor);
   if (FAggregateDAO.empty()) {
     r->Valores[prIndex] = std::move(wValor);
@@ -1221,14 +1221,33 @@ void TDAOFactory::Edit() {
   FDados->AtualizaVisao();
   TRegistro* r = FDados->RegistroAtual();
   if (!r) throw EDatabaseError("A tabela " + FTableName + " não tem registro para editar.");
-  FDados->CopiaPendente = true;
-  FDados->CopiaId = r->Id;
+  FDados->IniciaEdicao(*r);
   FState = sdEditDAO;
 }
 
-void TDadosDAO::TomaCopia() {
-  if (!CopiaPendente) return;
-  CopiaPendente = false;
+void TDadosDAO::IniciaEdicao(const TRegistro& r) {
+  CopiaInteira = false;
+  CopiaId = r.Id;
+  EditAntigos.clear();
+  ++EditGeracao;
+}
+
+void TDadosDAO::GuardaAntigo(const TRegistro& r, int prCampo) {
+  if (CopiaInteira) return;
+  if (r.Id != CopiaId) {
+    CopiaInteiraDoEditado();
+    return;
+  }
+  const size_t i = static_cast<size_t>(prCampo);
+  if (i >= EditMarcas.size()) EditMarcas.resize(std::max(Campos.size(), i + 1), 0);
+  if (EditMarcas[i] == EditGeracao) return;
+  EditMarcas[i] = EditGeracao;
+  EditAntigos.emplace_back(prCampo, r.Valores[i]);
+}
+
+void TDadosDAO::CopiaInteiraDoEditado() {
+  if (CopiaInteira) return;
+  CopiaInteira = true;
   const TRegistro* r = RegistroAtual();
   if (!r || r->Id != CopiaId)
     for (size_t j = Registros.size(); j > 0; --j)
@@ -1236,17 +1255,42 @@ void TDadosDAO::TomaCopia() {
         r = Registros[j - 1].get();
         break;
       }
-  // The edited row gone (its rows read again): the row now current is the one Post and Cancel see.
-  if (!r || r->Id != CopiaId) r = RegistroAtual();
+  if (r && r->Id == CopiaId) {
+    Copia = r->Valores;
+    for (const auto& [i, v] : EditAntigos)
+      if (static_cast<size_t>(i) < Copia.size()) Copia[static_cast<size_t>(i)] = v;
+    return;
+  }
+  // The edited row is gone (its rows read again): the row now current is what Post and Cancel see.
+  r = RegistroAtual();
   if (r)
     Copia = r->Valores;
   else
     Copia.clear();
 }
 
-bool TDadosDAO::SemMudancaDesdeEdit() {
-  const TRegistro* r = RegistroAtual();
-  return CopiaPendente && r && r->Id == CopiaId;
+bool TDadosDAO::MudouDesdeEdicao(const TRegistro& r) {
+  auto wDifere = [](const Variant& a, const Variant& b) { return !(a == b) || a.IsNull() != b.IsNull(); };
+  if (!CopiaInteira && r.Id == CopiaId) {
+    for (const auto& [i, v] : EditAntigos)
+      if (static_cast<size_t>(i) >= r.Valores.size() || wDifere(r.Valores[static_cast<size_t>(i)], v)) return true;
+    return false;
+  }
+  CopiaInteiraDoEditado();
+  for (size_t i = 0; i < r.Valores.size(); ++i)
+    if (i >= Copia.size() || wDifere(r.Valores[i], Copia[i])) return true;
+  return false;
+}
+
+void TDadosDAO::DesfazEdicao(TRegistro& r) {
+  if (!CopiaInteira && r.Id == CopiaId) {
+    for (const auto& [i, v] : EditAntigos)
+      if (static_cast<size_t>(i) < r.Valores.size()) r.Valores[static_cast<size_t>(i)] = v;
+  } else {
+    CopiaInteiraDoEditado();
+    r.Valores = Copia;
+  }
+  EditAntigos.clear();
 }
 
 void TDAOFactory::Cancel() {
@@ -1260,11 +1304,7 @@ void TDAOFactory::Cancel() {
     Last();
     FDados->Eof = FDados->Visao.empty();
   } else if (FState == sdEditDAO && r) {
-    if (!FDados->SemMudancaDesdeEdit()) {
-      FDados->TomaCopia();
-      r->Valores = FDados->Copia;
-    }
-    FDados->CopiaPendente = false;
+    FDados->DesfazEdicao(*r);
     FDados->LigacaoMudou(*r, -1);
     FState = sdBrowserDAO;
   } else {
