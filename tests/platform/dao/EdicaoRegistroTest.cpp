@@ -108,3 +108,42 @@ TEST(EdicaoRegistro, PostWritesWhatChangedAndCancelPutsBackWhatEditFound) {
     }
   }
 }
+
+// A header held in memory whose key changes in an edit takes its child rows along, also when an
+// object it owns turns out, at that moment, to be no child of it (a table without the header's
+// key): every child is reached and its rows are shown under the new key, the other company's not.
+TEST(EdicaoRegistro, AKeyChangedInAnEditReachesEveryChildPastOneThatIsNoChild) {
+  teste::TBancoTeste wBanco;
+  TConexaoBanco& wCon = wBanco.Conexao();
+  std::unique_ptr<TDAOFactory> p(Entradas(tpMemory));
+  // Owned first: a table without the header's key, never used before the change.
+  TDAOFactory::Create(p.get(), "dmYKEmpresaCadastro", "tbCidade", "TCIDADE", 0, tpMemory, "");
+  TDAOFactory* f = TDAOFactory::Create(p.get(), "dmYKEmpresaCadastro", "tbOKA_EMP_TMOVENTSTATUS",
+                                       "OKA_EMP_TMOVENTSTATUS", 0, tpMemory, "BDORDEMSTATUS");
+  for (int wEmp : {1, 2}) {  // two companies, the same key
+    p->Append();
+    p->FN("BDCODEMP").SetAsInteger(wEmp);
+    p->FN("BDCHAVE").SetAsInteger(10);
+    p->FN("BDSERIE").SetAsString("A");
+    for (int k = 0; k < 2; ++k) {
+      f->Append();
+      f->FN("BDCODSTATUSLAN").SetAsInteger(2);
+      f->Post();
+    }
+    p->Post();
+  }
+  ASSERT_TRUE(p->SearchKey("BDCODEMP;BDCHAVE", {Variant(1), Variant(10)}));
+  p->Edit();
+  p->FN("BDCHAVE").SetAsInteger(20);
+  p->Post();
+  EXPECT_EQ(f->RecordCount(), 2);
+  for (f->First(); !f->Eof(); f->Next()) {
+    EXPECT_EQ(f->FN("BDCODEMP").AsInteger(), 1);
+    EXPECT_EQ(f->FN("BDCHAVE").AsInteger(), 20);
+  }
+  ASSERT_TRUE(p->SearchKey("BDCODEMP;BDCHAVE", {Variant(2), Variant(10)}));
+  EXPECT_EQ(f->RecordCount(), 2);  // the other company's rows keep their key
+  for (f->First(); !f->Eof(); f->Next()) EXPECT_EQ(f->FN("BDCHAVE").AsInteger(), 10);
+  EXPECT_TRUE(teste::LivrosConferem(wCon));
+  EXPECT_TRUE(teste::OrfaosDocumentos(wCon).empty());
+}

@@ -296,11 +296,12 @@ bool TDadosDAO::TemPendentes() const {
 void TDadosDAO::PropagaLigacao(int prCampo, const Variant& prAntigo, const Variant& prNovo) {
   TRegistro* wPaiRow = RegistroAtual();
   if (!wPaiRow) return;
+  const std::string wCampo = Maiusc(Campos[prCampo].Nome);
   for (TDAOFactory* f : DAO->FAggregateDAO) {
     TDadosDAO& d = *f->FDados;
     d.ResolveLigacao();
     if (!f->FParent) continue;
-    auto it = std::find(d.Ligacao.begin(), d.Ligacao.end(), Maiusc(Campos[prCampo].Nome));
+    auto it = std::find(d.Ligacao.begin(), d.Ligacao.end(), wCampo);
     if (it == d.Ligacao.end()) continue;
     std::vector<Variant> wAntigos;
     for (const auto& c : d.Ligacao) {
