@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -177,4 +178,39 @@ TEST(NomesCamposTest, AColumnHandleFollowsEachDatasetsColumnsAsTheNameDoes) {
   EXPECT_TRUE(wDois.Value(cB).IsNull());
   // Outside an edit a write is refused.
   EXPECT_THROW(wDois.SetValue(cC, Variant(1)), Exception);
+}
+
+// Names of every length a column name can have, each beside names that differ from it in one
+// character only (at every place), asked through one buffer that holds one name after another:
+// each finds its own column, never its neighbour's, in a dataset and in a data-access object.
+TEST(NomesCamposTest, NamesThatDifferInOneCharacterAtAnyPlaceFindTheirOwnColumns) {
+  TClientDataSet d(nullptr);
+  std::vector<std::string> wNomes;
+  for (size_t n = 1; n <= 31; ++n) {
+    const std::string wBase(n, 'A');
+    wNomes.push_back(wBase);
+    for (size_t k = 0; k < n; ++k) {
+      std::string w = wBase;
+      w[k] = 'B';
+      wNomes.push_back(w);
+    }
+  }
+  for (const auto& c : wNomes) d.AddFieldDef(c, ftInteger);
+  d.CreateDataSet();
+  d.Append();
+  for (size_t i = 0; i < wNomes.size(); ++i) d.SetValue(wNomes[i], Variant(static_cast<int>(i)));
+  d.Post();
+  char wBuffer[32];
+  for (int wVez = 0; wVez < 2; ++wVez)  // the second time every name is in the memo
+    for (size_t i = 0; i < wNomes.size(); ++i) {
+      std::memcpy(wBuffer, wNomes[i].data(), wNomes[i].size());
+      ASSERT_EQ(d.AsInteger(std::string_view(wBuffer, wNomes[i].size())), static_cast<int>(i)) << wNomes[i] << " " << wVez;
+    }
+  // From the same buffer: two changed characters, one character more than a column name can have.
+  std::memcpy(wBuffer, "BAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAB", 32);
+  EXPECT_TRUE(d.TemCampo(std::string_view(wBuffer, 31)));
+  EXPECT_FALSE(d.TemCampo(std::string_view(wBuffer, 32)));
+  wBuffer[30] = 'B';
+  EXPECT_FALSE(d.TemCampo(std::string_view(wBuffer, 31)));
+  EXPECT_TRUE(d.TemCampo(std::string_view(wBuffer + 1, 30)));
 }

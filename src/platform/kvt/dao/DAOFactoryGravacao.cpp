@@ -296,11 +296,12 @@ bool TDadosDAO::TemPendentes() const {
 void TDadosDAO::PropagaLigacao(int prCampo, const Variant& prAntigo, const Variant& prNovo) {
   TRegistro* wPaiRow = RegistroAtual();
   if (!wPaiRow) return;
+  const std::string wCampo = Maiusc(Campos[prCampo].Nome);
   for (TDAOFactory* f : DAO->FAggregateDAO) {
     TDadosDAO& d = *f->FDados;
     d.ResolveLigacao();
     if (!f->FParent) continue;
-    auto it = std::find(d.Ligacao.begin(), d.Ligacao.end(), Maiusc(Campos[prCampo].Nome));
+    auto it = std::find(d.Ligacao.begin(), d.Ligacao.end(), wCampo);
     if (it == d.Ligacao.end()) continue;
     std::vector<Variant> wAntigos;
     for (const auto& c : d.Ligacao) {
@@ -318,6 +319,7 @@ void TDadosDAO::PropagaLigacao(int prCampo, const Variant& prAntigo, const Varia
     for (size_t j : wLinhas) {
       TRegistro* r = d.Registros[j].get();
       if (!r->Pendente) continue;
+      if (f->FState == sdEditDAO) d.GuardaAntigo(*r, wIdxFilho);
       Variant wOld = r->Valores[wIdxFilho];
       r->Valores[wIdxFilho] = prNovo;
       d.LigacaoMudou(*r, wIdxFilho, j);
@@ -389,10 +391,7 @@ void TDAOFactory::Post() {
     return;
   }
   if (FState == sdEditDAO && r->Estado == erGravado) {
-    bool wMudou = false;
-    for (size_t i = 0; i < r->Valores.size(); ++i)
-      if (!(r->Valores[i] == FDados->Copia[i]) || r->Valores[i].IsNull() != FDados->Copia[i].IsNull()) wMudou = true;
-    if (!wMudou) {
+    if (!FDados->MudouDesdeEdicao(*r)) {
       FState = sdBrowserDAO;
       return;
     }

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <utility>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/DadosDAO.h"
@@ -23,7 +24,7 @@ using namespace Firebird;
 namespace escrita {
 
 // ============================================================================================
-// Table metadata (cached per process: the schema is the same for every copy of the database)
+// Table metadata (kept for each opening of a database)
 // ============================================================================================
 
 namespace dao {
@@ -65,7 +66,6 @@ using dao::TrimStr;
 namespace {
 
 std::mutex GTravaMeta;
-std::map<std::string, std::shared_ptr<const TMetaTabela>> GCacheMeta;
 
 TFieldType TipoDoCampo(const fb::TColuna& c) {
   switch (c.Tipo) {
@@ -112,51 +112,104 @@ bool TextoEmBranco(const std::string& s) {
 
 }  // namespace
 
-std::shared_ptr<const TMetaTabela> MetaTabela(TConexaoBanco& prCon, const std::string& prTabela) {
-  std::string wFisico = NomeFisico(prTabela);
-  {
-    std::lock_guard<std::mutex> w(GTravaMeta);
-    auto it = GCacheMeta.find(wFisico);
-    if (it != GCacheMeta.end()) return it->second;
-  }
-  if (!prCon.ExisteTabela(wFisico)) return nullptr;
-  auto wMeta = std::make_shared<TMetaTabela>();
-  wMeta->Nome = wFisico;
-  IAttachment* wAtt = prCon.Attachment();
-  {
-    TEscopoTransacao wEscopo(prCon);
-    fb::TStatus wSt;
-    IStatement* wStmt = nullptr;
-    IMessageMetadata* wOut = nullptr;
-    std::string wSQL = "SELECT * FROM " + wFisico;
-    try {
-      wStmt = wAtt->prepare(wSt.Get(), prCon.TransacaoAberta(), 0, wSQL.c_str(), 3, IStatement::PREPARE_PREFETCH_METADATA);
-      wOut = wStmt->getOutputMetadata(wSt.Get());
-      wMeta->Colunas = fb::DescreveMensagem(wOut);
-      wOut->release();
-      wStmt->free(wSt.Get());
-    } catch (const FbException& e) {
-      if (wOut) wOut->release();
-      if (wStmt) wStmt->release();
-      fb::RelancaErro(e, wSQL);
-    }
-    wEscopo.Commit();
-  }
-  // The table's one primary key constraint first, then its index's columns (as a join, the
-  // optimiser read every index column of the database for each table).
+namespace DAOFactoryRegistros_ {
+
+// What one opening of a database told of its tables: the names of its tables and the columns of
+// their primary keys, read from the catalogue at once, and each table described when first asked
+// for. Another opening (another database, the same file copied again, a schema another program
+// changed) starts from nothing.
+struct TCatalogoAbertura {
+  uint64_t Abertura = 0;
+  bool Lido = false;
+  std::unordered_set<std::string> Tabelas;
+  std::unordered_map<std::string, std::vector<std::string>> Chaves;
+  std::unordered_map<std::string, std::shared_ptr<const TMetaTabela>> Descritas;
+};
+
+// The last openings asked about (under GTravaMeta), the latest last.
+std::vector<std::unique_ptr<TCatalogoAbertura>> GCatalogos;
+constexpr size_t cMaxCatalogos = 8;
+
+TCatalogoAbertura& CatalogoDa(uint64_t prAbertura) {
+  for (auto it = GCatalogos.rbegin(); it != GCatalogos.rend(); ++it)
+    if ((*it)->Abertura == prAbertura) return **it;
+  if (GCatalogos.size() >= cMaxCatalogos) GCatalogos.erase(GCatalogos.begin());
+  GCatalogos.push_back(std::make_unique<TCatalogoAbertura>());
+  GCatalogos.back()->Abertura = prAbertura;
+  return *GCatalogos.back();
+}
+
+void LeCatalogo(TConexaoBanco& prCon, TCatalogoAbertura& prCat) {
+  // Every primary key at once, its columns in their order: a table with a key exists.
+  for (auto& l : prCon.ConsultaSQL(
+           "SELECT c.RDB$RELATION_NAME, s.RDB$FIELD_NAME FROM RDB$RELATION_CONSTRAINTS c JOIN RDB$INDEX_SEGMENTS s ON "
+           "s.RDB$INDEX_NAME = c.RDB$INDEX_NAME WHERE c.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' "
+           "ORDER BY c.RDB$RELATION_NAME, s.RDB$FIELD_POSITION"))
+    prCat.Chaves[TrimStr(l[0].AsString())].push_back(TrimStr(l[1].AsString()));
+  for (const auto& [t, k] : prCat.Chaves) prCat.Tabelas.insert(t);
+  prCat.Lido = true;
+}
+
+// A table without a primary key, or created after the catalogue was read: asked of the database
+// itself (and known from then on).
+bool AcrescentaTabelaNova(TConexaoBanco& prCon, TCatalogoAbertura& prCat, const std::string& prFisico) {
+  if (!prCon.ExisteTabela(prFisico)) return false;
+  prCat.Tabelas.insert(prFisico);
   auto wPK = prCon.ConsultaSQL(
       "SELECT s.RDB$FIELD_NAME FROM RDB$INDEX_SEGMENTS s WHERE s.RDB$INDEX_NAME = (SELECT c.RDB$INDEX_NAME FROM "
-      "RDB$RELATION_CONSTRAINTS c WHERE c.RDB$RELATION_NAME = '" + wFisico +
+      "RDB$RELATION_CONSTRAINTS c WHERE c.RDB$RELATION_NAME = '" + prFisico +
       "' AND c.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY') ORDER BY s.RDB$FIELD_POSITION");
-  for (auto& l : wPK) wMeta->PK.push_back(TrimStr(l[0].AsString()));
-  std::lock_guard<std::mutex> w(GTravaMeta);
-  GCacheMeta[wFisico] = wMeta;
+  auto& k = prCat.Chaves[prFisico];
+  k.clear();
+  for (auto& l : wPK) k.push_back(TrimStr(l[0].AsString()));
+  return true;
+}
+
+std::vector<fb::TColuna> DescreveTabela(TConexaoBanco& prCon, const std::string& prFisico) {
+  std::vector<fb::TColuna> wColunas;
+  IAttachment* wAtt = prCon.Attachment();
+  TEscopoTransacao wEscopo(prCon);
+  fb::TStatus wSt;
+  IStatement* wStmt = nullptr;
+  IMessageMetadata* wOut = nullptr;
+  std::string wSQL = "SELECT * FROM " + prFisico;
+  try {
+    wStmt = wAtt->prepare(wSt.Get(), prCon.TransacaoAberta(), 0, wSQL.c_str(), 3, IStatement::PREPARE_PREFETCH_METADATA);
+    wOut = wStmt->getOutputMetadata(wSt.Get());
+    wColunas = fb::DescreveMensagem(wOut);
+    wOut->release();
+    wStmt->free(wSt.Get());
+  } catch (const FbException& e) {
+    if (wOut) wOut->release();
+    if (wStmt) wStmt->release();
+    fb::RelancaErro(e, wSQL);
+  }
+  wEscopo.Commit();
+  return wColunas;
+}
+
+}  // namespace DAOFactoryRegistros_
+
+std::shared_ptr<const TMetaTabela> MetaTabela(TConexaoBanco& prCon, const std::string& prTabela) {
+  using namespace DAOFactoryRegistros_;
+  const std::string wFisico = NomeFisico(prTabela);
+  const uint64_t wAbertura = prCon.Abertura();
+  std::lock_guard<std::mutex> wTrava(GTravaMeta);
+  TCatalogoAbertura& c = CatalogoDa(wAbertura);
+  if (auto it = c.Descritas.find(wFisico); it != c.Descritas.end()) return it->second;
+  if (!c.Lido) LeCatalogo(prCon, c);
+  if (!c.Tabelas.count(wFisico) && !AcrescentaTabelaNova(prCon, c, wFisico)) return nullptr;
+  auto wMeta = std::make_shared<TMetaTabela>();
+  wMeta->Nome = wFisico;
+  wMeta->Colunas = DescreveTabela(prCon, wFisico);
+  if (auto it = c.Chaves.find(wFisico); it != c.Chaves.end()) wMeta->PK = it->second;
+  c.Descritas[wFisico] = wMeta;
   return wMeta;
 }
 
 void LimpaCacheMetadados() {
   std::lock_guard<std::mutex> w(GTravaMeta);
-  GCacheMeta.clear();
+  DAOFactoryRegistros_::GCatalogos.clear();
 }
 
 // ============================================================================================
@@ -911,6 +964,7 @@ void TDAOFactory::SetValorCampo(int prIndex, const Variant& prValor) {
                          NomeCampo(prIndex) + " não pode ser alterada.");
   TRegistro* r = FDados->RegistroAtual();
   if (!r) throw EDatabaseError("A tabela " + FTableName + " não tem registro atual.");
+  if (FState == sdEditDAO) FDados->GuardaAntigo(*r, prIndex);
   Variant wValor = FDados->Normaliza(prIndex, prValor);
   if (FAggregateDAO.empty()) {
     r->Valores[prIndex] = std::move(wValor);
@@ -1167,8 +1221,76 @@ void TDAOFactory::Edit() {
   FDados->AtualizaVisao();
   TRegistro* r = FDados->RegistroAtual();
   if (!r) throw EDatabaseError("A tabela " + FTableName + " não tem registro para editar.");
-  FDados->Copia = r->Valores;
+  FDados->IniciaEdicao(*r);
   FState = sdEditDAO;
+}
+
+void TDadosDAO::IniciaEdicao(const TRegistro& r) {
+  CopiaInteira = false;
+  CopiaId = r.Id;
+  EditAntigos.clear();
+  ++EditGeracao;
+}
+
+void TDadosDAO::GuardaAntigo(const TRegistro& r, int prCampo) {
+  if (CopiaInteira) return;
+  if (r.Id != CopiaId) {
+    CopiaInteiraDoEditado();
+    return;
+  }
+  const size_t i = static_cast<size_t>(prCampo);
+  if (i >= EditMarcas.size()) EditMarcas.resize(std::max(Campos.size(), i + 1), 0);
+  if (EditMarcas[i] == EditGeracao) return;
+  EditMarcas[i] = EditGeracao;
+  EditAntigos.emplace_back(prCampo, r.Valores[i]);
+}
+
+void TDadosDAO::CopiaInteiraDoEditado() {
+  if (CopiaInteira) return;
+  CopiaInteira = true;
+  const TRegistro* r = RegistroAtual();
+  if (!r || r->Id != CopiaId)
+    for (size_t j = Registros.size(); j > 0; --j)
+      if (Registros[j - 1]->Id == CopiaId) {
+        r = Registros[j - 1].get();
+        break;
+      }
+  if (r && r->Id == CopiaId) {
+    Copia = r->Valores;
+    for (const auto& [i, v] : EditAntigos)
+      if (static_cast<size_t>(i) < Copia.size()) Copia[static_cast<size_t>(i)] = v;
+    return;
+  }
+  // The edited row is gone (its rows read again): the row now current is what Post and Cancel see.
+  r = RegistroAtual();
+  if (r)
+    Copia = r->Valores;
+  else
+    Copia.clear();
+}
+
+bool TDadosDAO::MudouDesdeEdicao(const TRegistro& r) {
+  auto wDifere = [](const Variant& a, const Variant& b) { return !(a == b) || a.IsNull() != b.IsNull(); };
+  if (!CopiaInteira && r.Id == CopiaId) {
+    for (const auto& [i, v] : EditAntigos)
+      if (static_cast<size_t>(i) >= r.Valores.size() || wDifere(r.Valores[static_cast<size_t>(i)], v)) return true;
+    return false;
+  }
+  CopiaInteiraDoEditado();
+  for (size_t i = 0; i < r.Valores.size(); ++i)
+    if (i >= Copia.size() || wDifere(r.Valores[i], Copia[i])) return true;
+  return false;
+}
+
+void TDadosDAO::DesfazEdicao(TRegistro& r) {
+  if (!CopiaInteira && r.Id == CopiaId) {
+    for (const auto& [i, v] : EditAntigos)
+      if (static_cast<size_t>(i) < r.Valores.size()) r.Valores[static_cast<size_t>(i)] = v;
+  } else {
+    CopiaInteiraDoEditado();
+    r.Valores = Copia;
+  }
+  EditAntigos.clear();
 }
 
 void TDAOFactory::Cancel() {
@@ -1182,7 +1304,7 @@ void TDAOFactory::Cancel() {
     Last();
     FDados->Eof = FDados->Visao.empty();
   } else if (FState == sdEditDAO && r) {
-    r->Valores = FDados->Copia;
+    FDados->DesfazEdicao(*r);
     FDados->LigacaoMudou(*r, -1);
     FState = sdBrowserDAO;
   } else {

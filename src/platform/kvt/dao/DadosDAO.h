@@ -118,7 +118,22 @@ struct TDadosDAO {
   bool Bof = true;
   bool VisaoValida = false;
   std::vector<std::string> Ordem;
+  // What the edited row (id CopiaId) held when Edit found it, for Post to tell a change and Cancel
+  // to put it back: the former value of each column written since (EditAntigos; EditMarcas[i] is
+  // EditGeracao once column i is among them), or, after another row changed during the edit, a
+  // copy of the whole row (Copia, CopiaInteira). Every change of a row in memory goes through
+  // GuardaAntigo first while its object is in edit.
   std::vector<Variant> Copia;
+  bool CopiaInteira = false;
+  uint64_t CopiaId = 0;
+  std::vector<std::pair<int, Variant>> EditAntigos;
+  std::vector<uint64_t> EditMarcas;
+  uint64_t EditGeracao = 0;
+  void IniciaEdicao(const TRegistro& r);
+  void GuardaAntigo(const TRegistro& r, int prCampo);
+  void CopiaInteiraDoEditado();
+  bool MudouDesdeEdicao(const TRegistro& r);
+  void DesfazEdicao(TRegistro& r);
   uint64_t ProximoId = 0;
 
   bool AgregadoImplicito = false;

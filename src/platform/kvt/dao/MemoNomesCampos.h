@@ -20,7 +20,7 @@ public:
     TConjunto& c = (*FConjuntos)[Conjunto(prNome)];
     for (int v = 0; v < 2; ++v) {
       const TSlot& s = c.Vias[v];
-      if (s.Tamanho != prNome.size() + 1 || std::memcmp(s.Nome, prNome.data(), prNome.size()) != 0) continue;
+      if (s.Tamanho != prNome.size() + 1 || !MesmoTexto(s.Nome, prNome.data(), prNome.size())) continue;
       prIndice = s.Indice;
       c.Antiga = static_cast<uint8_t>(1 - v);
       return true;
@@ -40,6 +40,30 @@ public:
   void Limpa() { FConjuntos.reset(); }
 
 private:
+  // a and b of n characters (at most 31) equal, compared in words read inside both texts only (a
+  // word at the start and one ending at the end, overlapping when n is not a multiple): answered
+  // in place at every look, where a call of memcmp cost more than the rest of the look.
+  static bool MesmoTexto(const char* a, const char* b, size_t n) {
+    auto w8 = [](const char* p) {
+      uint64_t v;
+      std::memcpy(&v, p, 8);
+      return v;
+    };
+    auto w4 = [](const char* p) {
+      uint32_t v;
+      std::memcpy(&v, p, 4);
+      return v;
+    };
+    if (n >= 16) {
+      if (w8(a) != w8(b) || w8(a + 8) != w8(b + 8)) return false;
+      return w8(a + n - 16) == w8(b + n - 16) && w8(a + n - 8) == w8(b + n - 8);
+    }
+    if (n >= 8) return w8(a) == w8(b) && w8(a + n - 8) == w8(b + n - 8);
+    if (n >= 4) return w4(a) == w4(b) && w4(a + n - 4) == w4(b + n - 4);
+    for (size_t i = 0; i < n; ++i)
+      if (a[i] != b[i]) return false;
+    return true;
+  }
   // Column names have at most 31 characters.
   static constexpr size_t cMaxNome = 31;
   static constexpr size_t cConjuntos = 256;

@@ -1,0 +1,163 @@
+// What a data-access object knows of its table's columns and key always comes from the database it
+// is opened on, as that database is now: after another program changed the schema, in the next
+// test's fresh copy of the same file, in two databases open together, and for a table created
+// after the first objects of the opening were made.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/DAOFactory.h"
+#include "support/BancoTeste.h"
+#include "support/ConferenciaLivros.h"
+#include "support/OrfaosDocumentos.h"
+
+using namespace escrita;
+
+namespace MetadadosTabelasTest_U {
+
+const char* const cColunaNova = "BDMETA_EXTRA";
+
+void AcrescentaColuna(TConexaoBanco& prCon) {
+  prCon.ExecSQL(std::string("ALTER TABLE OKA_EMP_TMOVENT ADD ") + cColunaNova + " INTEGER");
+}
+
+// An entry header written as a table class writes it (the new column too, when the object has it),
+// read back from the database; the object's columns as it found them.
+struct TGravada {
+  bool TemColuna = false;
+  int64_t Linhas = 0;
+  int64_t ValorColuna = -1;  // the stored value of the new column (-1: no such column)
+};
+
+TGravada GravaEntrada(TConexaoBanco& prCon, int prEmp, int prChave) {
+  TConexaoBanco* wAntes = TConexaoBanco::TemAtual() ? &TConexaoBanco::Atual() : nullptr;
+  TConexaoBanco::DefineAtual(&prCon);
+  TGravada w;
+  {
+    std::unique_ptr<TDAOFactory> d(
+        TDAOFactory::Create(nullptr, "dmYKEmpresaCadastro", "tbMovimentoEntrada", "OKA_EMP_TMOVENT", 0, tpTable, ""));
+    d->Append();
+    d->FN("BDCODEMP").SetAsInteger(prEmp);
+    d->FN("BDCHAVE").SetAsInteger(prChave);
+    d->FN("BDSERIE").SetAsString("M");
+    d->FN("BDVALORNOTA").SetAsCurrency(Currency(10));
+    w.TemColuna = d->FindField(cColunaNova) != nullptr;
+    if (w.TemColuna) d->FN(cColunaNova).SetAsInteger(prChave * 7);
+    d->Post();
+  }
+  const std::string wOnde = " FROM OKA_EMP_TMOVENT WHERE BDCODEMP = " + std::to_string(prEmp) +
+                            " AND BDCHAVE = " + std::to_string(prChave);
+  w.Linhas = prCon.ValorSQL("SELECT COUNT(*)" + wOnde).AsInt64();
+  const bool wNoBanco =
+      prCon.ValorSQL(std::string("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'OKA_EMP_TMOVENT' "
+                                 "AND RDB$FIELD_NAME = '") + cColunaNova + "'").AsInt64() > 0;
+  if (wNoBanco) w.ValorColuna = prCon.ValorSQL(std::string("SELECT ") + cColunaNova + wOnde).AsInt64Def();
+  TConexaoBanco::DefineAtual(wAntes);
+  return w;
+}
+
+void ConfereBase(TConexaoBanco& prCon) {
+  EXPECT_TRUE(teste::LivrosConferem(prCon));
+  EXPECT_TRUE(teste::OrfaosDocumentos(prCon).empty());
+}
+
+}  // namespace MetadadosTabelasTest_U
+
+using namespace MetadadosTabelasTest_U;
+
+// The same file opened again after another connection added a column; then the next test's copy of
+// that file, made equal to the template again, where the column is gone.
+TEST(MetadadosTabelas, EachOpeningSeesTheColumnsTheDatabaseHasThen) {
+  {
+    teste::TBancoTeste wBanco;
+    TConexaoBanco& c = wBanco.Conexao();
+    const TGravada a = GravaEntrada(c, 1, 1);
+    EXPECT_FALSE(a.TemColuna);
+    EXPECT_EQ(a.Linhas, 1);
+    c.Desconecta();
+    {
+      auto wOutra = wBanco.NovaConexao();
+      AcrescentaColuna(*wOutra);
+    }
+    c.Conecta(wBanco.Arquivo());
+    for (int wVez = 0; wVez < 2; ++wVez) {  // and a second object of the same opening
+      const TGravada b = GravaEntrada(c, 1, 2 + wVez);
+      EXPECT_TRUE(b.TemColuna) << wVez;
+      EXPECT_EQ(b.Linhas, 1) << wVez;
+      EXPECT_EQ(b.ValorColuna, (2 + wVez) * 7) << wVez;
+    }
+    ConfereBase(c);
+  }
+  {
+    teste::TBancoTeste wBanco;  // the same file, equal to the template again
+    const TGravada d = GravaEntrada(wBanco.Conexao(), 1, 1);
+    EXPECT_FALSE(d.TemColuna);
+    EXPECT_EQ(d.Linhas, 1);
+    EXPECT_EQ(d.ValorColuna, -1);
+    ConfereBase(wBanco.Conexao());
+  }
+}
+
+// A column added in the opening before the table was first described, then a fresh copy: the copy
+// has no such column and its rows are written without it.
+TEST(MetadadosTabelas, AFreshCopyNeverInheritsColumnsOfTheLastTestsCopy) {
+  {
+    teste::TBancoTeste wBanco;
+    AcrescentaColuna(wBanco.Conexao());
+    const TGravada a = GravaEntrada(wBanco.Conexao(), 1, 1);
+    EXPECT_TRUE(a.TemColuna);
+    EXPECT_EQ(a.ValorColuna, 7);
+  }
+  {
+    teste::TBancoTeste wBanco;
+    const TGravada b = GravaEntrada(wBanco.Conexao(), 1, 1);
+    EXPECT_FALSE(b.TemColuna);
+    EXPECT_EQ(b.Linhas, 1);
+    ConfereBase(wBanco.Conexao());
+  }
+}
+
+// Two databases open together, one with the column and one without, each written in turn.
+TEST(MetadadosTabelas, TwoDatabasesOpenTogetherKeepTheirOwnColumns) {
+  teste::TBancoTeste wUm;
+  teste::TBancoTeste wDois;
+  ASSERT_NE(wUm.Arquivo(), wDois.Arquivo());
+  AcrescentaColuna(wDois.Conexao());
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    const TGravada a = GravaEntrada(wUm.Conexao(), 1, wVez);
+    const TGravada b = GravaEntrada(wDois.Conexao(), 2, wVez);
+    EXPECT_FALSE(a.TemColuna) << wVez;
+    EXPECT_EQ(a.Linhas, 1) << wVez;
+    EXPECT_TRUE(b.TemColuna) << wVez;
+    EXPECT_EQ(b.ValorColuna, wVez * 7) << wVez;
+  }
+  ConfereBase(wUm.Conexao());
+  ConfereBase(wDois.Conexao());
+}
+
+// A table created after objects of the opening were made: found, with its key, and written.
+TEST(MetadadosTabelas, ATableCreatedLaterInTheOpeningIsFoundWithItsKey) {
+  teste::TBancoTeste wBanco;
+  TConexaoBanco& c = wBanco.Conexao();
+  ASSERT_EQ(GravaEntrada(c, 1, 1).Linhas, 1);
+  c.ExecSQL("CREATE TABLE TMETA_NOVA (BDCODEMP INTEGER NOT NULL, BDCODIGO INTEGER NOT NULL, BDTEXTO VARCHAR(10), "
+            "PRIMARY KEY (BDCODEMP, BDCODIGO))");
+  std::unique_ptr<TDAOFactory> d(TDAOFactory::Create(nullptr, "", "", "TMETA_NOVA", 0, tpTable, ""));
+  EXPECT_EQ(d->GetPrimaryKeyFields(), (std::vector<std::string>{"BDCODEMP", "BDCODIGO"}));
+  for (int k = 1; k <= 2; ++k) {
+    d->Append();
+    d->FN("BDCODEMP").SetAsInteger(1);
+    d->FN("BDCODIGO").SetAsInteger(k);
+    d->FN("BDTEXTO").SetAsString("t" + std::to_string(k));
+    d->Post();
+  }
+  EXPECT_EQ(c.ValorSQL("SELECT COUNT(*) FROM TMETA_NOVA WHERE BDCODEMP = 1").AsInt64(), 2);
+  // A table that is not there is still not found.
+  std::unique_ptr<TDAOFactory> n(TDAOFactory::Create(nullptr, "", "", "TMETA_NENHUMA", 0, tpTable, ""));
+  EXPECT_EQ(n->FindField("BDCODEMP"), nullptr);
+  ConfereBase(c);
+}
