@@ -433,8 +433,14 @@ std::vector<std::string> TXMLImportNFe::GetDadosNotasCanceladas() {
       if (wZera && LancamentoItemEntradaDAO) {
         LancamentoItemEntradaDAO->ZeraValores(wEmp, wKey);
         if (auto* P = dynamic_cast<TOKA_EMP_TMOVPROPADRAOMGR*>(
-                LancamentoItemEntradaDAO->GetDaoAgregado("TOKA_EMP_TMOVPROPADRAOMGR")))
+                LancamentoItemEntradaDAO->GetDaoAgregado("TOKA_EMP_TMOVPROPADRAOMGR"))) {
+          // The product lines of every item of the entry: linked to its items, the object shows
+          // only the current item's.
+          const bool wSuspensa = P->GetLigacaoMestreSuspensa();
+          P->SetLigacaoMestreSuspensa(true);
           P->ZeraValores(wEmp, wKey);
+          P->SetLigacaoMestreSuspensa(wSuspensa);
+        }
       }
       // Every installment of the cancelled entry goes (the pass may run twice).
       if (MovParEntDAO)

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "import/uImportacaoPadraoYK.h"
@@ -171,6 +172,20 @@ protected:
                   "h.BDCHAVE = v.BDCHAVEENT and s.BDCHAVE = v.BDCHAVESER)");
   }
 
+  // The product lines of the company's goods documents (quantity and value), named as in Documentos.
+  std::vector<std::string> LinhasProdutos(int prEmp) {
+    const std::string e = std::to_string(prEmp);
+    std::vector<std::string> r;
+    for (const auto& [wLado, wProdutos, wCabecalhos] :
+         {std::tuple{"PRO-ENT", "OKA_EMP_TMOVPROENT", "OKA_EMP_TMOVENT"},
+          std::tuple{"PRO-SAI", "OKA_EMP_TMOVPROSAI", "OKA_EMP_TMOVSAI"}})
+      for (auto& l : Linhas(std::string("select '") + wLado + "', h.BDNUMDOCINI, p.BDQTDITEM, p.BDVLRITEM, p.BDBCICMS, "
+                            "p.BDVLRISSQN from " + wProdutos + " p join " + wCabecalhos + " h on h.BDCODEMP = "
+                            "p.BDCODEMP and h.BDCHAVE = p.BDCHAVE where p.BDCODEMP = " + e))
+        r.push_back(std::move(l));
+    return r;
+  }
+
   void NadaNaSessao() {
     for (const char* t : {"TMP_OKA_EMP_TMOVENT_TEMP", "TMP_OKA_EMP_TMOVENTITENS_TEMP", "TMP_OKA_EMP_TMOVSAI_TEMP"})
       EXPECT_EQ(Conta(t), 0) << t;
@@ -312,15 +327,14 @@ std::string EventoCancelamentoNS(const std::string& prEmit, int prNumero) {
 }
 
 // The rows of Documentos of the notes prPrimeiro .. prPrimeiro + prQtd - 1, the notes named a, b,
-// c...; with prSoSituacao the exits' rows give only their situation.
-std::vector<std::string> DoCaso(const std::vector<std::string>& prLinhas, int prPrimeiro, int prQtd,
-                                bool prSoSituacao) {
+// c...
+std::vector<std::string> DoCaso(const std::vector<std::string>& prLinhas, int prPrimeiro, int prQtd) {
   std::vector<std::string> r;
   for (const std::string& l : prLinhas) {
     const auto a = l.find('|'), b = l.find('|', a + 1);
     const int n = std::atoi(l.substr(a + 1, b - a - 1).c_str());
     if (n < prPrimeiro || n >= prPrimeiro + prQtd) continue;
-    std::string w = prSoSituacao && l.rfind("SAI|", 0) == 0 ? l.substr(0, l.find('|', b + 1)) : l;
+    std::string w = l;
     for (int i = 0; i < prQtd; ++i)
       for (size_t p; (p = w.find(std::to_string(prPrimeiro + i))) != std::string::npos;)
         w.replace(p, 3, std::string(1, static_cast<char>('a' + i)));
@@ -338,8 +352,9 @@ std::vector<std::string> DoCaso(const std::vector<std::string>& prLinhas, int pr
 // from them end cancelled alike, the notes' values zeroed only with the zero-cancelled-notes parameter, the
 // service entries' item lines in every case,
 // the links kept; the run's other conjugated note untouched; each run again changes nothing; company
-// 3, holding the same entry note (same access key) and no event, keeps its rows. (With the parameter
-// the exits are compared by their situation: the server step cancels them.)
+// 3, holding the same entry note (same access key) and no event, keeps its rows. The whole rows are
+// compared, the goods documents' product lines with them: an exit cancelled in its own run (the
+// server step cancels it in the run's session) ends as one a later run cancels.
 TEST_F(XMLImportNFeServicos, ACancelledConjugatedNoteCancelsItsServiceEntryInTheSameOrALaterRun) {
   auto wNotas = [](const TEmpresaNS& e, int n) {
     return std::vector<std::string>{NotaNS(cFornecedorNS, e.CNPJ, n), NotaNS(cFornecedorNS, e.CNPJ, n + 1),
@@ -350,6 +365,7 @@ TEST_F(XMLImportNFeServicos, ACancelledConjugatedNoteCancelsItsServiceEntryInThe
   };
   // Note a cancelled entry, b the kept entry, c the cancelled exit.
   const std::vector<std::string> cMantida = {"ENT|b|0|150|1102000|100", "ENT|b|0|150|1933999|50",
+                                             "PRO-ENT|b|1|100|0|0", "PRO-ENT|b|1|50|0|2,5",
                                              "SER|b|1|153|0|2|chave|1933000|50|50|5|2,5", "V-ENT|b|b|1"};
 
   const struct {
@@ -357,11 +373,14 @@ TEST_F(XMLImportNFeServicos, ACancelledConjugatedNoteCancelsItsServiceEntryInThe
     std::vector<std::string> Canceladas;
   } cZeras[] = {
       {false,
-       {"ENT|a|2|150|1102000|100", "ENT|a|2|150|1933999|50", "SAI|c|2|150|5102000|100", "SAI|c|2|150|5933999|50",
+       {"ENT|a|2|150|1102000|100", "ENT|a|2|150|1933999|50", "PRO-ENT|a|1|100|0|0", "PRO-ENT|a|1|50|0|2,5",
+        "PRO-SAI|c|1|100|0|0", "PRO-SAI|c|1|50|0|2,5", "SAI|c|2|150|5102000|100", "SAI|c|2|150|5933999|50",
         "SER|a|1|153|2|2|chave|1933000|0|0|5|0", "SER|c|0|135|2|2|chave|5933000|0|0|5|0", "V-ENT|a|a|1",
         "V-SAI|c|c|0"}},
       {true,
-       {"ENT|a|2|0|1102000|0", "ENT|a|2|0|1933999|0", "SAI|c|2", "SER|a|1|153|2|2|chave|1933000|0|0|5|0",
+       {"ENT|a|2|0|1102000|0", "ENT|a|2|0|1933999|0", "PRO-ENT|a|0|0|0|0", "PRO-SAI|c|0|0|0|0",
+        "SAI|c|2|0|5102000|0", "SAI|c|2|0|5933999|0",
+        "SER|a|1|153|2|2|chave|1933000|0|0|5|0",
         "SER|c|0|135|2|2|chave|5933000|0|0|5|0", "V-ENT|a|a|1", "V-SAI|c|c|0"}},
   };
   const TEmpresaNS& wTerceira = cEmpresasNS[2];
@@ -391,7 +410,9 @@ TEST_F(XMLImportNFeServicos, ACancelledConjugatedNoteCancelsItsServiceEntryInThe
             wTextos.push_back(wEv[1]);
             Importa(wEmp, wTextos, wTela);
           }
-          EXPECT_EQ(DoCaso(Documentos(wEmp), wBase, 3, z.Zera), wEsperado);
+          auto wLinhas = Documentos(wEmp);
+          for (auto& l : LinhasProdutos(wEmp)) wLinhas.push_back(std::move(l));
+          EXPECT_EQ(DoCaso(wLinhas, wBase, 3), wEsperado);
           EXPECT_EQ(VinculosDeOutraNota(wEmp), std::vector<std::string>{});
           EXPECT_EQ(Documentos(wTerceira.Codigo), wDaTerceira);
           NadaNaSessao();
