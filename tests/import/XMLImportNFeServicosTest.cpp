@@ -501,3 +501,38 @@ TEST_F(XMLImportNFeServicos, TheServiceEntryOfAHeldGoodsDocumentIsHeldWithIt) {
   TRevisaoNFeRetida::FRetidos.clear();
   TClassRegistry::UnRegisterClass(TRevisaoNFeRetida::StaticClassName());
 }
+
+// A conjugated entry of a locked day held by the run (staged by the command line's unattended run in
+// companies 1 and 2, in memory by the host's review in company 3), the run's other conjugated entry
+// of the next day stored: the held note leaves no goods document, no service entry and no link; the
+// other's are stored with its link; each run again changes nothing; the companies before keep their
+// rows. (What a held document leaves in the run's session is not looked at here.)
+TEST_F(XMLImportNFeServicos, AConjugatedEntryOfALockedPeriodIsHeldWithItsServiceEntryByEveryPath) {
+  auto wDia = [](std::string prNota, const char* prDia) {
+    for (size_t p; (p = prNota.find("2024-03-05T")) != std::string::npos;) prNota.replace(p, 10, prDia);
+    return prNota;
+  };
+  std::vector<std::string> wEsperado = {"ENT|972|0|150|1102000|100", "ENT|972|0|150|1933999|50",
+                                        "SER|972|1|153|0|2|chave|1933000|50|50|5|2,5", "V-ENT|972|972|1"};
+  std::vector<std::pair<int, std::vector<std::string>>> wAntes;
+  for (const auto& [wEmp, wTela] : {std::pair{1, false}, std::pair{2, false}, std::pair{3, true}}) {
+    SCOPED_TRACE("empresa " + std::to_string(wEmp));
+    SQL("INSERT INTO TBLOQUEIO_LANCAMENTO (BDCODIGO, BDCODEMP, BDSISTEMA, BDDATAINI, BDDATAFIM) VALUES (" +
+        std::to_string(90 + wEmp) + ", " + std::to_string(wEmp) + ", 3, '2024-03-05', '2024-03-05')");
+    const TEmpresaNS& e = cEmpresasNS[wEmp - 1];
+    for (int wVez = 1; wVez <= 2; ++wVez) {
+      SCOPED_TRACE(wVez);
+      TXMLImportNFe* i = Importa(wEmp, {NotaNS(cFornecedorNS, e.CNPJ, 971),
+                                        wDia(NotaNS(cFornecedorNS, e.CNPJ, 972), "2024-03-06")}, wTela);
+      ASSERT_NE(i, nullptr);
+      EXPECT_EQ(i->GetEntradasNaSessao(), !wTela);
+      auto wDocs = Documentos(wEmp);
+      std::sort(wDocs.begin(), wDocs.end());
+      EXPECT_EQ(wDocs, wEsperado);
+      EXPECT_EQ(VinculosDeOutraNota(wEmp), std::vector<std::string>{});
+      for (const auto& [wOutra, wDocsOutra] : wAntes) EXPECT_EQ(Documentos(wOutra), wDocsOutra) << "empresa " << wOutra;
+      teste::ConfereLivrosRegistros(Con());
+    }
+    wAntes.emplace_back(wEmp, Documentos(wEmp));
+  }
+}
