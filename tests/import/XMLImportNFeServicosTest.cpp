@@ -172,17 +172,23 @@ protected:
                   "h.BDCHAVE = v.BDCHAVEENT and s.BDCHAVE = v.BDCHAVESER)");
   }
 
-  // The product lines of the company's goods documents (quantity and value), named as in Documentos.
-  std::vector<std::string> LinhasProdutos(int prEmp) {
+  // The product lines (quantity and values) and the installments (due date and value) of the
+  // company's goods documents, named as in Documentos.
+  std::vector<std::string> LinhasProdutosParcelas(int prEmp) {
     const std::string e = std::to_string(prEmp);
     std::vector<std::string> r;
-    for (const auto& [wLado, wProdutos, wCabecalhos] :
-         {std::tuple{"PRO-ENT", "OKA_EMP_TMOVPROENT", "OKA_EMP_TMOVENT"},
-          std::tuple{"PRO-SAI", "OKA_EMP_TMOVPROSAI", "OKA_EMP_TMOVSAI"}})
-      for (auto& l : Linhas(std::string("select '") + wLado + "', h.BDNUMDOCINI, p.BDQTDITEM, p.BDVLRITEM, p.BDBCICMS, "
-                            "p.BDVLRISSQN from " + wProdutos + " p join " + wCabecalhos + " h on h.BDCODEMP = "
-                            "p.BDCODEMP and h.BDCHAVE = p.BDCHAVE where p.BDCODEMP = " + e))
+    for (const auto& [wLado, wProdutos, wParcelas, wCabecalhos] :
+         {std::tuple{"ENT", "OKA_EMP_TMOVPROENT", "OKA_EMP_TMOVENTPAR", "OKA_EMP_TMOVENT"},
+          std::tuple{"SAI", "OKA_EMP_TMOVPROSAI", "OKA_EMP_TMOVSAIPAR", "OKA_EMP_TMOVSAI"}}) {
+      const std::string wJoin = std::string(" join ") + wCabecalhos +
+                                " h on h.BDCODEMP = p.BDCODEMP and h.BDCHAVE = p.BDCHAVE where p.BDCODEMP = " + e;
+      for (auto& l : Linhas(std::string("select 'PRO-") + wLado + "', h.BDNUMDOCINI, p.BDQTDITEM, p.BDVLRITEM, "
+                            "p.BDBCICMS, p.BDVLRISSQN from " + wProdutos + " p" + wJoin))
         r.push_back(std::move(l));
+      for (auto& l : Linhas(std::string("select 'PAR-") + wLado + "', h.BDNUMDOCINI, p.BDDATAVENCTOPAR, p.BDVALORPAR "
+                            "from " + wParcelas + " p" + wJoin))
+        r.push_back(std::move(l));
+    }
     return r;
   }
 
@@ -353,19 +359,26 @@ std::vector<std::string> DoCaso(const std::vector<std::string>& prLinhas, int pr
 // service entries' item lines in every case,
 // the links kept; the run's other conjugated note untouched; each run again changes nothing; company
 // 3, holding the same entry note (same access key) and no event, keeps its rows. The whole rows are
-// compared, the goods documents' product lines with them: an exit cancelled in its own run (the
-// server step cancels it in the run's session) ends as one a later run cancels.
+// compared, the goods documents' product lines and installments with them (a cancelled note keeps
+// none): an exit cancelled in its own run (the server step cancels it in the run's session) ends as
+// one a later run cancels.
 TEST_F(XMLImportNFeServicos, ACancelledConjugatedNoteCancelsItsServiceEntryInTheSameOrALaterRun) {
-  auto wNotas = [](const TEmpresaNS& e, int n) {
-    return std::vector<std::string>{NotaNS(cFornecedorNS, e.CNPJ, n), NotaNS(cFornecedorNS, e.CNPJ, n + 1),
-                                    NotaNS(e.CNPJ, cFornecedorNS, n + 2)};
+  // Each note with one installment of its whole value.
+  auto wParcela = [](std::string prNota) {
+    return prNota.insert(prNota.find("</infNFe>"), "<cobr><fat><nFat>1</nFat></fat><dup><nDup>001</nDup><dVenc>"
+                                                   "2024-04-05</dVenc><vDup>150.00</vDup></dup></cobr>");
+  };
+  auto wNotas = [&](const TEmpresaNS& e, int n) {
+    return std::vector<std::string>{wParcela(NotaNS(cFornecedorNS, e.CNPJ, n)),
+                                    wParcela(NotaNS(cFornecedorNS, e.CNPJ, n + 1)),
+                                    wParcela(NotaNS(e.CNPJ, cFornecedorNS, n + 2))};
   };
   auto wEventos = [](const TEmpresaNS& e, int n) {
     return std::vector<std::string>{EventoCancelamentoNS(cFornecedorNS, n), EventoCancelamentoNS(e.CNPJ, n + 2)};
   };
   // Note a cancelled entry, b the kept entry, c the cancelled exit.
   const std::vector<std::string> cMantida = {"ENT|b|0|150|1102000|100", "ENT|b|0|150|1933999|50",
-                                             "PRO-ENT|b|1|100|0|0", "PRO-ENT|b|1|50|0|2,5",
+                                             "PAR-ENT|b|05/04/2024|150", "PRO-ENT|b|1|100|0|0", "PRO-ENT|b|1|50|0|2,5",
                                              "SER|b|1|153|0|2|chave|1933000|50|50|5|2,5", "V-ENT|b|b|1"};
 
   const struct {
@@ -411,7 +424,7 @@ TEST_F(XMLImportNFeServicos, ACancelledConjugatedNoteCancelsItsServiceEntryInThe
             Importa(wEmp, wTextos, wTela);
           }
           auto wLinhas = Documentos(wEmp);
-          for (auto& l : LinhasProdutos(wEmp)) wLinhas.push_back(std::move(l));
+          for (auto& l : LinhasProdutosParcelas(wEmp)) wLinhas.push_back(std::move(l));
           EXPECT_EQ(DoCaso(wLinhas, wBase, 3), wEsperado);
           EXPECT_EQ(VinculosDeOutraNota(wEmp), std::vector<std::string>{});
           EXPECT_EQ(Documentos(wTerceira.Codigo), wDaTerceira);
