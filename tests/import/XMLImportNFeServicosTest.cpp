@@ -549,3 +549,52 @@ TEST_F(XMLImportNFeServicos, AConjugatedEntryOfALockedPeriodIsHeldWithItsService
     wAntes.emplace_back(wEmp, Documentos(wEmp));
   }
 }
+
+// Denied conjugated notes (an entry and an exit, protocol 302) with the zero-cancelled-notes
+// parameter: the goods documents written denied with their note value, item lines and product
+// lines zeroed, their service entries zeroed, the links kept; without the parameter every value
+// stays. Staged (company 1) and in memory (company 2), each run twice: the same rows.
+TEST_F(XMLImportNFeServicos, DeniedConjugatedNotesAreZeroedWithTheParameterByEveryPath) {
+  const struct {
+    bool Zera;
+    std::vector<std::string> Esperado;
+  } cCasos[] = {
+      {true,
+       {"ENT|a|4|0|1102000|0", "ENT|a|4|0|1933999|0", "PAR-ENT|a|05/04/2024|150", "PRO-ENT|a|0|0|0|0",
+        "PRO-SAI|b|0|0|0|0", "SAI|b|4|0|5102000|0", "SAI|b|4|0|5933999|0", "SER|a|1|153|4|2|chave|1933000|0|0|0|0",
+        "SER|b|0|135|4|2|chave|5933000|0|0|0|0", "V-ENT|a|a|1", "V-SAI|b|b|0"}},
+      {false,
+       {"ENT|a|4|150|1102000|100", "ENT|a|4|150|1933999|50", "PAR-ENT|a|05/04/2024|150", "PRO-ENT|a|1|100|0|0",
+        "PRO-ENT|a|1|50|0|2,5", "PRO-SAI|b|1|100|0|0", "PRO-SAI|b|1|50|0|2,5", "SAI|b|4|150|5102000|100",
+        "SAI|b|4|150|5933999|50", "SER|a|1|153|4|2|chave|1933000|50|50|5|2,5",
+        "SER|b|0|135|4|2|chave|5933000|50|50|5|2,5", "V-ENT|a|a|1", "V-SAI|b|b|0"}},
+  };
+  int wBase = 981;
+  for (const auto& c : cCasos) {
+    SQL(std::string("UPDATE OR INSERT INTO TPARGER (BDCODIGO, BDZERANFCANCELADA) VALUES (1, '") +
+        (c.Zera ? "TRUE" : "FALSE") + "')");
+    std::vector<std::string> wEsperado = c.Esperado;
+    std::sort(wEsperado.begin(), wEsperado.end());
+    std::vector<std::pair<int, std::vector<std::string>>> wAntes;
+    for (const auto& [wEmp, wTela] : {std::pair{1, false}, std::pair{2, true}}) {
+      SCOPED_TRACE(std::string(c.Zera ? "zerando" : "sem zerar") + ", empresa " + std::to_string(wEmp));
+      const TEmpresaNS& e = cEmpresasNS[wEmp - 1];
+      for (int wVez = 1; wVez <= 2; ++wVez) {
+        SCOPED_TRACE(wVez);
+        std::string wEntrada = NotaNS(cFornecedorNS, e.CNPJ, wBase, true, "302");
+        wEntrada.insert(wEntrada.find("</infNFe>"), "<cobr><fat><nFat>1</nFat></fat><dup><nDup>001</nDup><dVenc>"
+                                                    "2024-04-05</dVenc><vDup>150.00</vDup></dup></cobr>");
+        Importa(wEmp, {wEntrada, NotaNS(e.CNPJ, cFornecedorNS, wBase + 1, true, "302")}, wTela);
+        auto wLinhas = Documentos(wEmp);
+        for (auto& l : LinhasProdutosParcelas(wEmp)) wLinhas.push_back(std::move(l));
+        EXPECT_EQ(DoCaso(wLinhas, wBase, 2), wEsperado);
+        EXPECT_EQ(VinculosDeOutraNota(wEmp), std::vector<std::string>{});
+        for (const auto& [wOutra, wDocsOutra] : wAntes) EXPECT_EQ(Documentos(wOutra), wDocsOutra) << "empresa " << wOutra;
+        NadaNaSessao();
+        teste::ConfereLivrosRegistros(Con());
+      }
+      wAntes.emplace_back(wEmp, Documentos(wEmp));
+    }
+    wBase += 10;
+  }
+}
