@@ -332,6 +332,12 @@ std::string EventoCancelamentoNS(const std::string& prEmit, int prNumero) {
          "<retEvento><infEvento><cStat>135</cStat></infEvento></retEvento></procEventoNFe>";
 }
 
+// The note with one installment of its whole value (150.00, due 2024-04-05).
+std::string ComParcela(std::string prNota) {
+  return prNota.insert(prNota.find("</infNFe>"), "<cobr><fat><nFat>1</nFat></fat><dup><nDup>001</nDup><dVenc>"
+                                                 "2024-04-05</dVenc><vDup>150.00</vDup></dup></cobr>");
+}
+
 // The rows of Documentos of the notes prPrimeiro .. prPrimeiro + prQtd - 1, the notes named a, b,
 // c...
 std::vector<std::string> DoCaso(const std::vector<std::string>& prLinhas, int prPrimeiro, int prQtd) {
@@ -363,15 +369,10 @@ std::vector<std::string> DoCaso(const std::vector<std::string>& prLinhas, int pr
 // none): an exit cancelled in its own run (the server step cancels it in the run's session) ends as
 // one a later run cancels.
 TEST_F(XMLImportNFeServicos, ACancelledConjugatedNoteCancelsItsServiceEntryInTheSameOrALaterRun) {
-  // Each note with one installment of its whole value.
-  auto wParcela = [](std::string prNota) {
-    return prNota.insert(prNota.find("</infNFe>"), "<cobr><fat><nFat>1</nFat></fat><dup><nDup>001</nDup><dVenc>"
-                                                   "2024-04-05</dVenc><vDup>150.00</vDup></dup></cobr>");
-  };
-  auto wNotas = [&](const TEmpresaNS& e, int n) {
-    return std::vector<std::string>{wParcela(NotaNS(cFornecedorNS, e.CNPJ, n)),
-                                    wParcela(NotaNS(cFornecedorNS, e.CNPJ, n + 1)),
-                                    wParcela(NotaNS(e.CNPJ, cFornecedorNS, n + 2))};
+  auto wNotas = [](const TEmpresaNS& e, int n) {
+    return std::vector<std::string>{ComParcela(NotaNS(cFornecedorNS, e.CNPJ, n)),
+                                    ComParcela(NotaNS(cFornecedorNS, e.CNPJ, n + 1)),
+                                    ComParcela(NotaNS(e.CNPJ, cFornecedorNS, n + 2))};
   };
   auto wEventos = [](const TEmpresaNS& e, int n) {
     return std::vector<std::string>{EventoCancelamentoNS(cFornecedorNS, n), EventoCancelamentoNS(e.CNPJ, n + 2)};
@@ -581,10 +582,8 @@ TEST_F(XMLImportNFeServicos, DeniedConjugatedNotesAreZeroedWithTheParameterByEve
       const TEmpresaNS& e = cEmpresasNS[wEmp - 1];
       for (int wVez = 1; wVez <= 2; ++wVez) {
         SCOPED_TRACE(wVez);
-        std::string wEntrada = NotaNS(cFornecedorNS, e.CNPJ, wBase, true, "302");
-        wEntrada.insert(wEntrada.find("</infNFe>"), "<cobr><fat><nFat>1</nFat></fat><dup><nDup>001</nDup><dVenc>"
-                                                    "2024-04-05</dVenc><vDup>150.00</vDup></dup></cobr>");
-        Importa(wEmp, {wEntrada, NotaNS(e.CNPJ, cFornecedorNS, wBase + 1, true, "302")}, wTela);
+        Importa(wEmp, {ComParcela(NotaNS(cFornecedorNS, e.CNPJ, wBase, true, "302")),
+                       NotaNS(e.CNPJ, cFornecedorNS, wBase + 1, true, "302")}, wTela);
         auto wLinhas = Documentos(wEmp);
         for (auto& l : LinhasProdutosParcelas(wEmp)) wLinhas.push_back(std::move(l));
         EXPECT_EQ(DoCaso(wLinhas, wBase, 2), wEsperado);
