@@ -207,7 +207,22 @@ void TUtilImportacao_NFe_Treeview::AjustaChavesImportacaoTOL_SER(const std::stri
         // Linked only to the other movement, which has no notes in this run: the service does not
         // belong to this run's notes. (With the other movement's notes in the run the service is
         // one of theirs; its link there may already hold the server's key.)
-        if (wSer->SearchKey("BDCHAVE", {Variant(wServicoNovo)})) SetDAOBDInconsistente(wSer, 2);
+        // The service entry, its own children and this link are marked; the link objects show
+        // every note's links, so the walk over the aggregates would mark other notes' rows too.
+        if (wSer->SearchKey("BDCHAVE", {Variant(wServicoNovo)})) {
+          wOutro->Edit();
+          wOutro->FN("BDINCONSISTENTE").SetAsInteger(2);
+          wOutro->Post();
+          wSer->Edit();
+          wSer->FN("BDINCONSISTENTE").SetAsInteger(2);
+          wSer->Post();
+          auto wMarcaFilhos = [&](const std::vector<TDAOFactory*>& prFilhos) {
+            for (TDAOFactory* a : prFilhos)
+              if (a != wLink && a != wOutro) SetDAOBDInconsistente(a, 2);
+          };
+          wMarcaFilhos(wSer->GetAggregates());
+          wMarcaFilhos(wSer->FListaDAOOnLine);
+        }
       }
     }
     return;

@@ -17,6 +17,7 @@
 #include "entries/installments/uMovParEntDBMGR.h"
 #include "entries/items/uLancamentoItemEntSaiDB.h"
 #include "entries/items/uLancamentoItemEntradaDB.h"
+#include "entries/items/uLancamentoItemSaidaDB.h"
 #include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
 #include "import/uImportacaoLancamentoEntSai.h"
 #include "import/uParcelasAutomaticasImportacao.h"
@@ -104,6 +105,21 @@ bool CancelaEntradasSessao(TLancamentoEntradaMGR* prEntradas, TMovParEntMGR* prP
       while (prParcelas->SearchKey("BDCODEMP;BDCHAVE", {Variant(prCodEmp), Variant(wKey)})) prParcelas->Delete();
   }
   return true;
+}
+
+// The item lines and the product lines of the document (company, key) the run holds in memory,
+// zeroed as a stored document's cancellation zeroes them.
+void ZeraLinhasDaNota(TLancamentoItemEntSaiMGR* prItens, int prCodEmp, int prChave) {
+  if (!prItens) return;
+  prItens->ZeraValores(prCodEmp, prChave);
+  auto* P = dynamic_cast<TOKA_EMP_TMOVPROPADRAOMGR*>(prItens->GetDaoAgregado("TOKA_EMP_TMOVPROPADRAOMGR"));
+  if (!P) return;
+  // The product lines of every item of the document: linked to the items, the object shows only
+  // the current item's.
+  const bool wSuspensa = P->GetLigacaoMestreSuspensa();
+  P->SetLigacaoMestreSuspensa(true);
+  P->ZeraValores(prCodEmp, prChave);
+  P->SetLigacaoMestreSuspensa(wSuspensa);
 }
 
 // The headers a run holds in memory and, when they are staged in its import session, there too.
@@ -340,6 +356,9 @@ void TXMLImportNFe::DenegaNotas() {
   H->Edit();
   H->FN("BDVALORNOTA").SetAsCurrency(Currency());
   H->Post();
+  ZeraLinhasDaNota(FTipoNFe == tnEntrada ? static_cast<TLancamentoItemEntSaiMGR*>(LancamentoItemEntradaDAO)
+                                         : static_cast<TLancamentoItemEntSaiMGR*>(LancamentoItemSaidaDAO),
+                   FCodEmp, FChaveNota);
 }
 
 bool TXMLImportNFe::ExisteNotaBase(const std::string& prChave, int prIDPulvo, bool prNaoAdiciona,
@@ -430,12 +449,7 @@ std::vector<std::string> TXMLImportNFe::GetDadosNotasCanceladas() {
       E->Post();
       wAchou = true;
       // Its items and product lines zeroed as a stored entry's cancellation zeroes them.
-      if (wZera && LancamentoItemEntradaDAO) {
-        LancamentoItemEntradaDAO->ZeraValores(wEmp, wKey);
-        if (auto* P = dynamic_cast<TOKA_EMP_TMOVPROPADRAOMGR*>(
-                LancamentoItemEntradaDAO->GetDaoAgregado("TOKA_EMP_TMOVPROPADRAOMGR")))
-          P->ZeraValores(wEmp, wKey);
-      }
+      if (wZera) ZeraLinhasDaNota(LancamentoItemEntradaDAO, wEmp, wKey);
       // Every installment of the cancelled entry goes (the pass may run twice).
       if (MovParEntDAO)
         while (MovParEntDAO->SearchKey("BDCODEMP;BDCHAVE", {Variant(wEmp), Variant(wKey)})) MovParEntDAO->Delete();

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "import/uImportacaoPadraoYK.h"
@@ -171,6 +172,26 @@ protected:
                   "h.BDCHAVE = v.BDCHAVEENT and s.BDCHAVE = v.BDCHAVESER)");
   }
 
+  // The product lines (quantity and values) and the installments (due date and value) of the
+  // company's goods documents, named as in Documentos.
+  std::vector<std::string> LinhasProdutosParcelas(int prEmp) {
+    const std::string e = std::to_string(prEmp);
+    std::vector<std::string> r;
+    for (const auto& [wLado, wProdutos, wParcelas, wCabecalhos] :
+         {std::tuple{"ENT", "OKA_EMP_TMOVPROENT", "OKA_EMP_TMOVENTPAR", "OKA_EMP_TMOVENT"},
+          std::tuple{"SAI", "OKA_EMP_TMOVPROSAI", "OKA_EMP_TMOVSAIPAR", "OKA_EMP_TMOVSAI"}}) {
+      const std::string wJoin = std::string(" join ") + wCabecalhos +
+                                " h on h.BDCODEMP = p.BDCODEMP and h.BDCHAVE = p.BDCHAVE where p.BDCODEMP = " + e;
+      for (auto& l : Linhas(std::string("select 'PRO-") + wLado + "', h.BDNUMDOCINI, p.BDQTDITEM, p.BDVLRITEM, "
+                            "p.BDBCICMS, p.BDVLRISSQN from " + wProdutos + " p" + wJoin))
+        r.push_back(std::move(l));
+      for (auto& l : Linhas(std::string("select 'PAR-") + wLado + "', h.BDNUMDOCINI, p.BDDATAVENCTOPAR, p.BDVALORPAR "
+                            "from " + wParcelas + " p" + wJoin))
+        r.push_back(std::move(l));
+    }
+    return r;
+  }
+
   void NadaNaSessao() {
     for (const char* t : {"TMP_OKA_EMP_TMOVENT_TEMP", "TMP_OKA_EMP_TMOVENTITENS_TEMP", "TMP_OKA_EMP_TMOVSAI_TEMP"})
       EXPECT_EQ(Conta(t), 0) << t;
@@ -311,16 +332,21 @@ std::string EventoCancelamentoNS(const std::string& prEmit, int prNumero) {
          "<retEvento><infEvento><cStat>135</cStat></infEvento></retEvento></procEventoNFe>";
 }
 
+// The note with one installment of its whole value (150.00, due 2024-04-05).
+std::string ComParcela(std::string prNota) {
+  return prNota.insert(prNota.find("</infNFe>"), "<cobr><fat><nFat>1</nFat></fat><dup><nDup>001</nDup><dVenc>"
+                                                 "2024-04-05</dVenc><vDup>150.00</vDup></dup></cobr>");
+}
+
 // The rows of Documentos of the notes prPrimeiro .. prPrimeiro + prQtd - 1, the notes named a, b,
-// c...; with prSoSituacao the exits' rows give only their situation.
-std::vector<std::string> DoCaso(const std::vector<std::string>& prLinhas, int prPrimeiro, int prQtd,
-                                bool prSoSituacao) {
+// c...
+std::vector<std::string> DoCaso(const std::vector<std::string>& prLinhas, int prPrimeiro, int prQtd) {
   std::vector<std::string> r;
   for (const std::string& l : prLinhas) {
     const auto a = l.find('|'), b = l.find('|', a + 1);
     const int n = std::atoi(l.substr(a + 1, b - a - 1).c_str());
     if (n < prPrimeiro || n >= prPrimeiro + prQtd) continue;
-    std::string w = prSoSituacao && l.rfind("SAI|", 0) == 0 ? l.substr(0, l.find('|', b + 1)) : l;
+    std::string w = l;
     for (int i = 0; i < prQtd; ++i)
       for (size_t p; (p = w.find(std::to_string(prPrimeiro + i))) != std::string::npos;)
         w.replace(p, 3, std::string(1, static_cast<char>('a' + i)));
@@ -338,18 +364,22 @@ std::vector<std::string> DoCaso(const std::vector<std::string>& prLinhas, int pr
 // from them end cancelled alike, the notes' values zeroed only with the zero-cancelled-notes parameter, the
 // service entries' item lines in every case,
 // the links kept; the run's other conjugated note untouched; each run again changes nothing; company
-// 3, holding the same entry note (same access key) and no event, keeps its rows. (With the parameter
-// the exits are compared by their situation: the server step cancels them.)
+// 3, holding the same entry note (same access key) and no event, keeps its rows. The whole rows are
+// compared, the goods documents' product lines and installments with them (a cancelled note keeps
+// none): an exit cancelled in its own run (the server step cancels it in the run's session) ends as
+// one a later run cancels.
 TEST_F(XMLImportNFeServicos, ACancelledConjugatedNoteCancelsItsServiceEntryInTheSameOrALaterRun) {
   auto wNotas = [](const TEmpresaNS& e, int n) {
-    return std::vector<std::string>{NotaNS(cFornecedorNS, e.CNPJ, n), NotaNS(cFornecedorNS, e.CNPJ, n + 1),
-                                    NotaNS(e.CNPJ, cFornecedorNS, n + 2)};
+    return std::vector<std::string>{ComParcela(NotaNS(cFornecedorNS, e.CNPJ, n)),
+                                    ComParcela(NotaNS(cFornecedorNS, e.CNPJ, n + 1)),
+                                    ComParcela(NotaNS(e.CNPJ, cFornecedorNS, n + 2))};
   };
   auto wEventos = [](const TEmpresaNS& e, int n) {
     return std::vector<std::string>{EventoCancelamentoNS(cFornecedorNS, n), EventoCancelamentoNS(e.CNPJ, n + 2)};
   };
   // Note a cancelled entry, b the kept entry, c the cancelled exit.
   const std::vector<std::string> cMantida = {"ENT|b|0|150|1102000|100", "ENT|b|0|150|1933999|50",
+                                             "PAR-ENT|b|05/04/2024|150", "PRO-ENT|b|1|100|0|0", "PRO-ENT|b|1|50|0|2,5",
                                              "SER|b|1|153|0|2|chave|1933000|50|50|5|2,5", "V-ENT|b|b|1"};
 
   const struct {
@@ -357,11 +387,14 @@ TEST_F(XMLImportNFeServicos, ACancelledConjugatedNoteCancelsItsServiceEntryInThe
     std::vector<std::string> Canceladas;
   } cZeras[] = {
       {false,
-       {"ENT|a|2|150|1102000|100", "ENT|a|2|150|1933999|50", "SAI|c|2|150|5102000|100", "SAI|c|2|150|5933999|50",
+       {"ENT|a|2|150|1102000|100", "ENT|a|2|150|1933999|50", "PRO-ENT|a|1|100|0|0", "PRO-ENT|a|1|50|0|2,5",
+        "PRO-SAI|c|1|100|0|0", "PRO-SAI|c|1|50|0|2,5", "SAI|c|2|150|5102000|100", "SAI|c|2|150|5933999|50",
         "SER|a|1|153|2|2|chave|1933000|0|0|5|0", "SER|c|0|135|2|2|chave|5933000|0|0|5|0", "V-ENT|a|a|1",
         "V-SAI|c|c|0"}},
       {true,
-       {"ENT|a|2|0|1102000|0", "ENT|a|2|0|1933999|0", "SAI|c|2", "SER|a|1|153|2|2|chave|1933000|0|0|5|0",
+       {"ENT|a|2|0|1102000|0", "ENT|a|2|0|1933999|0", "PRO-ENT|a|0|0|0|0", "PRO-SAI|c|0|0|0|0",
+        "SAI|c|2|0|5102000|0", "SAI|c|2|0|5933999|0",
+        "SER|a|1|153|2|2|chave|1933000|0|0|5|0",
         "SER|c|0|135|2|2|chave|5933000|0|0|5|0", "V-ENT|a|a|1", "V-SAI|c|c|0"}},
   };
   const TEmpresaNS& wTerceira = cEmpresasNS[2];
@@ -391,7 +424,9 @@ TEST_F(XMLImportNFeServicos, ACancelledConjugatedNoteCancelsItsServiceEntryInThe
             wTextos.push_back(wEv[1]);
             Importa(wEmp, wTextos, wTela);
           }
-          EXPECT_EQ(DoCaso(Documentos(wEmp), wBase, 3, z.Zera), wEsperado);
+          auto wLinhas = Documentos(wEmp);
+          for (auto& l : LinhasProdutosParcelas(wEmp)) wLinhas.push_back(std::move(l));
+          EXPECT_EQ(DoCaso(wLinhas, wBase, 3), wEsperado);
           EXPECT_EQ(VinculosDeOutraNota(wEmp), std::vector<std::string>{});
           EXPECT_EQ(Documentos(wTerceira.Codigo), wDaTerceira);
           NadaNaSessao();
@@ -479,4 +514,86 @@ TEST_F(XMLImportNFeServicos, TheServiceEntryOfAHeldGoodsDocumentIsHeldWithIt) {
   }
   TRevisaoNFeRetida::FRetidos.clear();
   TClassRegistry::UnRegisterClass(TRevisaoNFeRetida::StaticClassName());
+}
+
+// A conjugated entry of a locked day held by the run (staged by the command line's unattended run in
+// companies 1 and 2, in memory by the host's review in company 3), the run's other conjugated entry
+// of the next day stored: the held note leaves no goods document, no service entry and no link; the
+// other's are stored with its link; each run again changes nothing; the companies before keep their
+// rows. (What a held document leaves in the run's session is not looked at here.)
+TEST_F(XMLImportNFeServicos, AConjugatedEntryOfALockedPeriodIsHeldWithItsServiceEntryByEveryPath) {
+  auto wDia = [](std::string prNota, const char* prDia) {
+    for (size_t p; (p = prNota.find("2024-03-05T")) != std::string::npos;) prNota.replace(p, 10, prDia);
+    return prNota;
+  };
+  std::vector<std::string> wEsperado = {"ENT|972|0|150|1102000|100", "ENT|972|0|150|1933999|50",
+                                        "SER|972|1|153|0|2|chave|1933000|50|50|5|2,5", "V-ENT|972|972|1"};
+  std::vector<std::pair<int, std::vector<std::string>>> wAntes;
+  for (const auto& [wEmp, wTela] : {std::pair{1, false}, std::pair{2, false}, std::pair{3, true}}) {
+    SCOPED_TRACE("empresa " + std::to_string(wEmp));
+    SQL("INSERT INTO TBLOQUEIO_LANCAMENTO (BDCODIGO, BDCODEMP, BDSISTEMA, BDDATAINI, BDDATAFIM) VALUES (" +
+        std::to_string(90 + wEmp) + ", " + std::to_string(wEmp) + ", 3, '2024-03-05', '2024-03-05')");
+    const TEmpresaNS& e = cEmpresasNS[wEmp - 1];
+    for (int wVez = 1; wVez <= 2; ++wVez) {
+      SCOPED_TRACE(wVez);
+      TXMLImportNFe* i = Importa(wEmp, {NotaNS(cFornecedorNS, e.CNPJ, 971),
+                                        wDia(NotaNS(cFornecedorNS, e.CNPJ, 972), "2024-03-06")}, wTela);
+      ASSERT_NE(i, nullptr);
+      EXPECT_EQ(i->GetEntradasNaSessao(), !wTela);
+      auto wDocs = Documentos(wEmp);
+      std::sort(wDocs.begin(), wDocs.end());
+      EXPECT_EQ(wDocs, wEsperado);
+      EXPECT_EQ(VinculosDeOutraNota(wEmp), std::vector<std::string>{});
+      for (const auto& [wOutra, wDocsOutra] : wAntes) EXPECT_EQ(Documentos(wOutra), wDocsOutra) << "empresa " << wOutra;
+      teste::ConfereLivrosRegistros(Con());
+    }
+    wAntes.emplace_back(wEmp, Documentos(wEmp));
+  }
+}
+
+// Denied conjugated notes (an entry and an exit, protocol 302) with the zero-cancelled-notes
+// parameter: the goods documents written denied with their note value, item lines and product
+// lines zeroed, their service entries zeroed, the links kept; without the parameter every value
+// stays. Staged (company 1) and in memory (company 2), each run twice: the same rows.
+TEST_F(XMLImportNFeServicos, DeniedConjugatedNotesAreZeroedWithTheParameterByEveryPath) {
+  const struct {
+    bool Zera;
+    std::vector<std::string> Esperado;
+  } cCasos[] = {
+      {true,
+       {"ENT|a|4|0|1102000|0", "ENT|a|4|0|1933999|0", "PAR-ENT|a|05/04/2024|150", "PRO-ENT|a|0|0|0|0",
+        "PRO-SAI|b|0|0|0|0", "SAI|b|4|0|5102000|0", "SAI|b|4|0|5933999|0", "SER|a|1|153|4|2|chave|1933000|0|0|0|0",
+        "SER|b|0|135|4|2|chave|5933000|0|0|0|0", "V-ENT|a|a|1", "V-SAI|b|b|0"}},
+      {false,
+       {"ENT|a|4|150|1102000|100", "ENT|a|4|150|1933999|50", "PAR-ENT|a|05/04/2024|150", "PRO-ENT|a|1|100|0|0",
+        "PRO-ENT|a|1|50|0|2,5", "PRO-SAI|b|1|100|0|0", "PRO-SAI|b|1|50|0|2,5", "SAI|b|4|150|5102000|100",
+        "SAI|b|4|150|5933999|50", "SER|a|1|153|4|2|chave|1933000|50|50|5|2,5",
+        "SER|b|0|135|4|2|chave|5933000|50|50|5|2,5", "V-ENT|a|a|1", "V-SAI|b|b|0"}},
+  };
+  int wBase = 981;
+  for (const auto& c : cCasos) {
+    SQL(std::string("UPDATE OR INSERT INTO TPARGER (BDCODIGO, BDZERANFCANCELADA) VALUES (1, '") +
+        (c.Zera ? "TRUE" : "FALSE") + "')");
+    std::vector<std::string> wEsperado = c.Esperado;
+    std::sort(wEsperado.begin(), wEsperado.end());
+    std::vector<std::pair<int, std::vector<std::string>>> wAntes;
+    for (const auto& [wEmp, wTela] : {std::pair{1, false}, std::pair{2, true}}) {
+      SCOPED_TRACE(std::string(c.Zera ? "zerando" : "sem zerar") + ", empresa " + std::to_string(wEmp));
+      const TEmpresaNS& e = cEmpresasNS[wEmp - 1];
+      for (int wVez = 1; wVez <= 2; ++wVez) {
+        SCOPED_TRACE(wVez);
+        Importa(wEmp, {ComParcela(NotaNS(cFornecedorNS, e.CNPJ, wBase, true, "302")),
+                       NotaNS(e.CNPJ, cFornecedorNS, wBase + 1, true, "302")}, wTela);
+        auto wLinhas = Documentos(wEmp);
+        for (auto& l : LinhasProdutosParcelas(wEmp)) wLinhas.push_back(std::move(l));
+        EXPECT_EQ(DoCaso(wLinhas, wBase, 2), wEsperado);
+        EXPECT_EQ(VinculosDeOutraNota(wEmp), std::vector<std::string>{});
+        for (const auto& [wOutra, wDocsOutra] : wAntes) EXPECT_EQ(Documentos(wOutra), wDocsOutra) << "empresa " << wOutra;
+        NadaNaSessao();
+        teste::ConfereLivrosRegistros(Con());
+      }
+      wAntes.emplace_back(wEmp, Documentos(wEmp));
+    }
+    wBase += 10;
+  }
 }

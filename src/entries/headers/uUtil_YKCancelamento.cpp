@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <set>
 
 #include "core/uUtil_YK.h"
 #include "entries/headers/uLancamentoEntSaiMGR.h"
@@ -12,7 +14,9 @@
 #include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/SQLMGR.h"
+#include "platform/kvt/dao/TPARGERMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/StringList.h"
@@ -37,6 +41,23 @@ constexpr TCanceladoTipo cTiposCancelados[] = {
 };
 
 std::string DataCancSQL(TDateTime prData) { return QuotedStr(FormatDateTime("yyyy-mm-dd", prData)); }
+
+// What a cancelled exit's own rows lose, in the tables prTabela names (the stored ones or their
+// session copies), for the rows of condition prCond: with prZera the values of its items and product
+// lines and its C195 rows; its installments in every case.
+std::vector<std::string> ScriptLinhasSaidaCancelada(const std::function<std::string(const char*)>& prTabela,
+                                                    const std::string& prCond, bool prZera) {
+  std::vector<std::string> w;
+  if (prZera) {
+    w.push_back("update " + prTabela("OKA_EMP_TMOVSAIITENS") + " set " +
+                TLancamentoItemEntSaiMGR::ZeraValoresSQL("OKA_EMP_TMOVSAIITENS") + " " + prCond);
+    w.push_back("update " + prTabela("OKA_EMP_TMOVPROSAI") + " set " + TOKA_EMP_TMOVPROPADRAOMGR::ZeraValoresSQL() + " " +
+                prCond);
+    w.push_back("delete from " + prTabela("OKA_EMP_TC195SAI") + " " + prCond);
+  }
+  w.push_back("delete from " + prTabela("OKA_EMP_TMOVSAIPAR") + " " + prCond);
+  return w;
+}
 
 // What a cancelled document of the kind loses, its header aside.
 std::vector<std::string> ScriptDependentes(TTipoCancelado prTipo, int prEmp, int prChave, bool prZera) {
@@ -64,13 +85,8 @@ std::vector<std::string> ScriptDependentes(TTipoCancelado prTipo, int prEmp, int
   }
   switch (prTipo) {
     case tcSaida:
-      if (prZera) {
-        w.push_back("update OKA_EMP_TMOVSAIITENS set " + TLancamentoItemEntSaiMGR::ZeraValoresSQL("OKA_EMP_TMOVSAIITENS") +
-                    " " + C);
-        w.push_back("update OKA_EMP_TMOVPROSAI set " + TOKA_EMP_TMOVPROPADRAOMGR::ZeraValoresSQL() + " " + C);
-        w.push_back("delete from OKA_EMP_TC195SAI s where s.bdCODEMP = " + e + "  and s.BDCHAVE  = " + k);
-      }
-      w.push_back("delete from OKA_EMP_TMOVSAIPAR s where (s.BDCODEMP = " + e + ") and       (s.BDCHAVE  = " + k + ") ");
+      for (std::string& l : ScriptLinhasSaidaCancelada([](const char* t) { return std::string(t); }, C, prZera))
+        w.push_back(std::move(l));
       break;
     case tcEntrada:
       if (prZera) {
@@ -141,6 +157,33 @@ std::vector<std::string> ScriptServicosVinculados(TConexaoBanco& prCon, TTipoCan
     for (std::string& d : ScriptDependentes(tcServico, prEmp, wServico, false)) w.push_back(std::move(d));
   }
   return w;
+}
+
+// The run's exits of company prCodEmp staged in session prSessao that the server step cancelled
+// (those named by the cancellations of session prSessaoCanc) end as a later run's cancellation
+// leaves a stored exit: with prZera the note's values, its items' and product lines' values zeroed
+// and its C195 rows gone; its installments gone in every case. The postings and the Simples Nacional
+// rows are written at the confirmation, which leaves a cancelled exit without them.
+void CancelaSaidasDaSessao(TConexaoBanco& prCon, int prSessao, int prSessaoCanc, int prCodEmp, bool prZera) {
+  if (prSessao <= 0 || prSessaoCanc <= 0) return;
+  TTextoSQL q("SELECT DISTINCT TRIM(BDCHAVENFE) FROM TMP_OKA_EMP_TCANC_INUT_TEMP WHERE BDSESSAO = ");
+  q << prSessaoCanc << " AND TRIM(COALESCE(BDCHAVENFE, '')) NOT IN ('', 'INUT')";
+  std::set<int> wChaves;
+  for (const auto& l : prCon.ConsultaSQL(q.Texto())) {
+    // The row names the key masked; exits hold its digits.
+    TTextoSQL s("SELECT BDCHAVE FROM TMP_OKA_EMP_TMOVSAI_TEMP WHERE BDSESSAO = ");
+    s << prSessao << " AND BDCODEMP = " << prCodEmp << " AND BDCODSITNF = 2 AND TRIM(BDCHAVENFE) = ";
+    s.Literal(SoNumeros(l[0].AsStringDef()));
+    for (const auto& k : prCon.ConsultaSQL(s.Texto())) wChaves.insert(k[0].AsInteger());
+  }
+  for (const int wChave : wChaves) {
+    const std::string C = "where BDSESSAO = " + IntToStr(prSessao) + " and BDCODEMP = " + IntToStr(prCodEmp) +
+                          " and BDCHAVE = " + IntToStr(wChave);
+    if (prZera) prCon.ExecSQL("update TMP_OKA_EMP_TMOVSAI_TEMP set " + TLancamentoEntSaiMGR::ZeraValoresSQL() + C);
+    for (const std::string& l :
+         ScriptLinhasSaidaCancelada([](const char* t) { return TDAOFactory::NomeTabelaSessao(t); }, C, prZera))
+      prCon.ExecSQL(l);
+  }
 }
 
 // Whether the month of the cancellation date is locked for the object's process.
@@ -239,6 +282,10 @@ std::unique_ptr<TStringList> CancelarInutilizarLancamentosBD(TComponent* prOwner
   {
     TImportacaoYKClient wCliente;
     wCliente.CancelarInutilizarLancamentos(prSessao, prCodEmp, prSessaoLanCanc, prSessaoLanInut);
+  }
+  {
+    std::unique_ptr<TTPARGERMGR> wParGer(TTPARGERMGR::CreateMgr(prOwner));
+    CancelaSaidasDaSessao(TConexaoBanco::Atual(), prSessao, prSessaoLanCanc, prCodEmp, wParGer->GetZERANFCANCELADA());
   }
   const std::string wPrefixo = prTipoImp == tiXML
                                    ? "'Arquivo ' || '''' || COALESCE(INCO.BDNOMEARQUIVO, '') || '''' || ', Chave"
