@@ -44,6 +44,7 @@ TOKA_BASE_TCADMAQMRCMGR* TOKA_BASE_TCADMAQMRCMGR::CreateMGR(TComponent* AOwner, 
 bool TOKA_BASE_TCADMAQMRCMGR::Inicializa() {
   TOKA_BASE_TCADMAQMRC::Inicializa();
   FDAOMaqMRCExistentes = nullptr;
+  FRespondidas.clear();
   FLastCodEmp = Variant();
   FLastWhere.clear();
   FCarregado = false;
@@ -159,19 +160,23 @@ void TOKA_BASE_TCADMAQMRCMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT*
   if (!FDAOMaqMRCExistentes->SearchKey("BDCODEMP;BDNRMAQ;BDSERIEMAQ",
                                        {Variant(GetCODEMP()), Variant(GetNRMAQ()), Variant(GetSERIEMAQ())}))
     return;
-  const int wResposta = GetMsgAtualizacao();
-  int wNova = wResposta;
-  if (wResposta == 0 || wResposta == mrYes || wResposta == mrNo) {
-    const std::string wPergunta = "Máquina MRC: ordem " + std::to_string(GetORDEMMAQ()) +
-                                  " número " + std::to_string(GetNRMAQ()) +
-                                  " já existe na base de dados. \rDeseja atualizá-la com os dados da importação?";
-    wNova = RespostaAtualizacao(wPergunta, "BDATUMAQREDZ");
-  }
-  if (!TPlanoAcoesInconsistencia::AtualizaRegistro(wNova)) {
+  FRespondidas.insert({GetCODEMP(), GetORDEMMAQ()});
+  if (!AtualizaMaquinaExistente(GetORDEMMAQ(), GetNRMAQ())) {
     Edit();
     FieldByName("bdINCONSISTENTE").SetAsInteger(2);
     Post();
   }
+}
+
+bool TOKA_BASE_TCADMAQMRCMGR::AtualizaMaquinaExistente(int prOrdem, int prNr) {
+  const int wResposta = GetMsgAtualizacao();
+  int wNova = wResposta;
+  if (wResposta == 0 || wResposta == mrYes || wResposta == mrNo) {
+    const std::string wPergunta = "Máquina MRC: ordem " + std::to_string(prOrdem) + " número " + std::to_string(prNr) +
+                                  " já existe na base de dados. \rDeseja atualizá-la com os dados da importação?";
+    wNova = RespostaAtualizacao(wPergunta, "BDATUMAQREDZ");
+  }
+  return TPlanoAcoesInconsistencia::AtualizaRegistro(wNova);
 }
 
 bool TOKA_BASE_TCADMAQMRCMGR::GravaTemporarioNaBase() {
@@ -187,6 +192,26 @@ void TOKA_BASE_TCADMAQMRCMGR::GetInconsistenciaHugeFile(TInconsistencias_KVT* pr
   if (GetHugeFileForTpIntegracao()) CommitRetanning();
   auto wCliente = TDataSnapUtil::CriaMetodosClient<TImportacaoYKClient>(&Conexao());
   wCliente->SetInconsistenciasMaquinaMRC(FSessao, FID_Terminal, FReferencia);
+  if (!GetHugeFileForTpIntegracao() || FSessao <= 0) return;
+  // A staged machine that stands for a stored one (the one its BDEDITCHAVE names, else the one of
+  // its number and series, as the commit finds it) updates it on the answer a machine held in
+  // memory gets; otherwise it is set aside (2) and the stored machine is left as it is. A machine
+  // with a finding of the server's check stays staged for the review, unasked.
+  TTextoSQL q("SELECT T.BDCODEMP, T.BDORDEMMAQ, COALESCE(T.BDNRMAQ, 0) FROM TMP_OKA_BASE_TCADMAQMRC_TEMP T WHERE "
+              "T.BDSESSAO = ");
+  q << FSessao
+    << " AND COALESCE(T.BDINCONSISTENTE, 0) <> 2 AND NOT EXISTS (SELECT 1 FROM OKA_INCON_TCADMAQMRC I WHERE "
+       "I.BDSESSAO = T.BDSESSAO AND I.BDCODEMP = T.BDCODEMP AND I.BDORDEMMAQ = T.BDORDEMMAQ) AND EXISTS (SELECT 1 "
+       "FROM OKA_BASE_TCADMAQMRC C WHERE C.BDCODEMP = T.BDCODEMP AND ((T.BDEDITCHAVE IS NOT NULL AND C.BDORDEMMAQ = "
+       "T.BDEDITCHAVE) OR (T.BDEDITCHAVE IS NULL AND C.BDNRMAQ = T.BDNRMAQ AND C.BDSERIEMAQ = T.BDSERIEMAQ))) "
+       "ORDER BY T.BDCODEMP, T.BDORDEMMAQ";
+  for (const auto& l : Conexao().ConsultaSQL(q.Texto())) {
+    if (!FRespondidas.insert({l[0].AsInteger(), l[1].AsInteger()}).second) continue;
+    if (AtualizaMaquinaExistente(l[1].AsInteger(), static_cast<int>(l[2].AsInt64Def()))) continue;
+    TTextoSQL u("UPDATE TMP_OKA_BASE_TCADMAQMRC_TEMP SET BDINCONSISTENTE = 2 WHERE BDSESSAO = ");
+    u << FSessao << " AND BDCODEMP = " << l[0].AsInteger() << " AND BDORDEMMAQ = " << l[1].AsInteger();
+    Conexao().ExecSQL(u.Texto());
+  }
 }
 
 std::string TOKA_BASE_TCADMAQMRCMGR::GetDeleteHugeFileForTpIntegracao() {

@@ -4,7 +4,9 @@
 // orders, the checks and the question asked when an imported machine already exists, and the
 // commit of imported machines.
 
+#include <set>
 #include <string>
+#include <utility>
 
 #include "core/PlanoAcoesInconsistencia.h"
 #include "platform/enlace/servidor/TabelaPadrao.h"
@@ -87,7 +89,14 @@ public:
   bool FGerouChaves = true;
 
 private:
+  // Whether an imported machine (order prOrdem, number prNr) that stands for a stored one updates
+  // it: the answer kept for the run, else the plan's option, else the user's.
+  bool AtualizaMaquinaExistente(int prOrdem, int prNr);
+
   TOKA_BASE_TCADMAQMRCMGR* FDAOMaqMRCExistentes = nullptr;
+  // The machines (company, order) whose question the run answered: the review's check of the
+  // session does not ask again of one answered while it was held in memory.
+  std::set<std::pair<int, int>> FRespondidas;
   Variant FLastCodEmp;
   std::string FLastWhere;
   bool FCarregado = false;

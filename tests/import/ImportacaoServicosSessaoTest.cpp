@@ -18,6 +18,7 @@
 #include "entries/items/uOKA_EMP_TA170.h"
 #include "entries/sped/uOKA_EMP_TA110A120.h"
 #include "entries/taxes/uOKA_EMP_TMOVSERDMED.h"
+#include "import/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
@@ -567,6 +568,75 @@ TEST(ImportacaoServicosSessao, APacketThatFailsToBeWrittenLeavesNothingInTheSess
       EXPECT_EQ(Valor(C, "SELECT COUNT(*) FROM OKA_EMP_TA110" + wDoc), 1);
       for (const char* t : cTabelas) EXPECT_EQ(wEncenados(t, S), 0) << t << ": the committed rows leave the session";
       ConfereLivros(C);
+    }
+  }
+}
+
+// A service document met again under another key is a repeat of the stored one: the review tells
+// it ("Lançamento de serviço existente") and, confirmed without a screen, writes it as any other
+// entry. Written, it keeps its postings by either path: held in memory it was written without any
+// (the repeat's finding withheld them), while its staged copy was committed with them. Each path in
+// its own database: the document, then its repeat twice; after each run both paths hold the same
+// entries and postings, every item line stored has its postings, and the books agree.
+TEST(ImportacaoServicosSessao, ARepeatedServiceTheReviewWritesKeepsItsPostingsHeldInMemoryAsStaged) {
+  struct TEstado {
+    std::vector<std::string> Lancamentos;
+    int64_t Servicos = 0, SemLancamento = 0;
+    std::vector<std::string> Achados;
+  };
+  auto wExecuta = [](const TCasoServico& k, bool prNaSessao) {
+    teste::TBancoTeste wBanco;
+    TConexaoBanco& C = wBanco.Conexao();
+    TCenarioLivros c(C);
+    auto wDono = std::make_unique<TComponent>(nullptr);
+    TDocumentoCenario d = k.Documento();
+    for (auto& i : d.Itens) i.Rateio.clear();
+    std::vector<TEstado> r;
+    for (int wRun = 0; wRun < 3; ++wRun) {
+      SCOPED_TRACE(std::string(prNaSessao ? "staged" : "in memory") + ", run " + std::to_string(wRun));
+      TDocumentoCenario n = d;
+      n.Chave = d.Chave + 50 * wRun;
+      TExecucaoServico e(wDono.get(), n, prNaSessao);
+      // The host's review without a screen: its check, the postings of the rows held in memory, the
+      // confirmation.
+      auto* wRevisao = new TUtilImportacao_Padrao_YK_Treeview(e.FDono);
+      wRevisao->SetListaDAO({e.H});
+      wRevisao->SetSemTela(true);
+      wRevisao->SetCodEmp(TCenarioLivros::cEmpresa);
+      try {
+        EXPECT_TRUE(wRevisao->ExecutaImportacao());
+      } catch (const std::exception& x) {
+        ADD_FAILURE() << x.what();
+      }
+      EXPECT_TRUE(wRevisao->GetLinhasRetidas().empty()) << ::testing::PrintToString(wRevisao->GetLinhasRetidas());
+      TEstado s;
+      for (const auto& i : wRevisao->GetInconsistencias()->Itens())
+        if (i.FMensagem.rfind("Lançamento de serviço existente", 0) == 0) s.Achados.push_back(i.FMensagem);
+      s.Lancamentos = c.Lancamentos();
+      s.Servicos = Valor(C, "SELECT COUNT(*) FROM OKA_EMP_TMOVSER");
+      s.SemLancamento = Valor(C, "SELECT COUNT(*) FROM OKA_EMP_TMOVSERITENS I WHERE NOT EXISTS (SELECT 1 FROM "
+                                 "TOL_OKA_EMP_TMOVSER T WHERE T.BDCODEMP = I.BDCODEMP AND T.BDCHAVESER = I.BDCHAVE AND "
+                                 "T.BDORDEM = I.BDORDEM)");
+      EXPECT_EQ(s.SemLancamento, 0) << "item lines stored without their postings";
+      EXPECT_EQ(s.Achados.size(), wRun == 0 ? 0u : 1u) << ::testing::PrintToString(s.Achados);
+      ConfereLivros(C);
+      r.push_back(s);
+    }
+    return r;
+  };
+  for (const TCasoServico& k : {TCasoServico{"service taken", &TCenarioLivros::ServicoTomadoPadrao},
+                                TCasoServico{"service rendered", &TCenarioLivros::ServicoPrestadoPadrao}}) {
+    SCOPED_TRACE(k.Nome);
+    const auto wMemoria = wExecuta(k, false);
+    const auto wSessao = wExecuta(k, true);
+    ASSERT_EQ(wMemoria.size(), wSessao.size());
+    for (size_t n = 0; n < wMemoria.size(); ++n) {
+      SCOPED_TRACE("run " + std::to_string(n));
+      EXPECT_EQ(wMemoria[n].Servicos, static_cast<int64_t>(n + 1));
+      EXPECT_EQ(wMemoria[n].Servicos, wSessao[n].Servicos);
+      EXPECT_EQ(wMemoria[n].Lancamentos, wSessao[n].Lancamentos);
+      EXPECT_EQ(wMemoria[n].Lancamentos.size(), wMemoria[0].Lancamentos.size() * (n + 1));
+      EXPECT_EQ(wMemoria[n].Achados, wSessao[n].Achados);
     }
   }
 }

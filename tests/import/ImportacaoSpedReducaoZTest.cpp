@@ -228,7 +228,9 @@ TEST_F(ImportacaoSpedReducaoZ, ReadingsOfTheFileContinueTheStoredCouponsAndAreRe
       EXPECT_EQ(Mensagens(*w), (std::vector<std::string>{"Informativo: Máquina : 1 Série : SERIE-A, está duplicada no arquivo!"}));
       EXPECT_TRUE(FRetidas.empty()) << FRetidas.front();
       EXPECT_EQ(Leituras(wEmp), wLeituras);
-      EXPECT_EQ(Maquinas(wEmp), (std::vector<std::string>{"1|SERIE-A|10000", "2|SERIE-B|500"}));
+      // The company's plan does not say to update a stored machine: SERIE-A stays as February
+      // stored it.
+      EXPECT_EQ(Maquinas(wEmp), (std::vector<std::string>{"1|SERIE-A|9950", "2|SERIE-B|500"}));
       EXPECT_EQ(LinhasCFOP(wEmp), wCFOP);
       EXPECT_EQ(Detalhes(wEmp), wDetalhes);
       ConfereLivros();
@@ -389,6 +391,8 @@ TEST_F(ImportacaoSpedReducaoZ, AnUnattendedRunStartsNewMachinesAtOneAndKeepsEach
   wEspecie.SetText("CF");
   wSerie.SetText("U");
   wTipo.SetText("2");
+  // Without a plan the unattended run leaves the stored machine SERIE-X as it was: nobody answers
+  // whether to update it (the readings still go to it).
   TImportacaoSpedSemTela w(1, wArq);
   w.SetAntesDeLer([&](TImportacaoSpedMGR& i) {
     i.SetEditCODTERMRC(&wTer);
@@ -404,9 +408,9 @@ TEST_F(ImportacaoSpedReducaoZ, AnUnattendedRunStartsNewMachinesAtOneAndKeepsEach
   EXPECT_EQ(Leituras(1), (std::vector<std::string>{"SERIE-N|2024-03-05|1|1|25|1|25|300|300|null|300|null",
                                                    "SERIE-X|2024-02-28|1|9|120|41|120|50|10000|null|50|null",
                                                    "SERIE-X|2024-03-05|1|10|150|121|150|100|10100|null|100|null"}));
-  EXPECT_EQ(Linhas("SELECT BDNRMAQ, BDSERIEMAQ, BDTIPOMAQ, BDESPECIE, BDSERIE FROM OKA_BASE_TCADMAQMRC WHERE BDCODEMP = 1 "
-                   "ORDER BY 1"),
-            (std::vector<std::string>{"3|SERIE-N|2|CF|U", "8|SERIE-X|2|CF|U"}));
+  EXPECT_EQ(Linhas("SELECT BDNRMAQ, BDSERIEMAQ, BDTIPOMAQ, BDESPECIE, BDSERIE FROM OKA_BASE_TCADMAQMRC WHERE "
+                   "BDCODEMP = 1 ORDER BY 1"),
+            (std::vector<std::string>{"3|SERIE-N|2|CF|U", "8|SERIE-X|0||"}));
   EXPECT_EQ(Linhas("SELECT CAST(Z.BDDATAREDZ AS VARCHAR(10)), V.BDCODTER, V.BDCONDPGTO, V.BDOBSERVACAO FROM "
                    "OKA_EMP_TREDZVARCFOP V JOIN OKA_EMP_TREDZ Z ON Z.BDCODEMP = V.BDCODEMP AND Z.BDCHAVE = V.BDCHAVE "
                    "WHERE V.BDCODEMP = 1 ORDER BY 1, 2"),

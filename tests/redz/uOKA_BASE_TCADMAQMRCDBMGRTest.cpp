@@ -46,8 +46,9 @@ protected:
     prMgr->SetNRMAQ(prNr);
     prMgr->SetSERIEMAQ(prSerie);
     prMgr->SetTIPOMAQ(2);
-    prMgr->FieldByName("BDSESSAO").SetAsInteger(prMgr->GetSessaoImp());
-    prMgr->FieldByName("BDEDITCHAVE").SetAsVariant(prEdit);
+    // A manager holding its rows in memory has no session columns.
+    if (TField* f = prMgr->FindField("BDSESSAO")) f->SetAsInteger(prMgr->GetSessaoImp());
+    if (TField* f = prMgr->FindField("BDEDITCHAVE")) f->SetAsVariant(prEdit);
     prMgr->Post();
   }
 
@@ -165,7 +166,16 @@ TEST_F(MaquinasMRC, CommitStoresNoMachineUnderReviewAndFindsAStoredOneByNumberAn
   Encena(m, 6, 50, "X");   // the same machine again in the file: the server check flags it
   Encena(m, 2, 30, "Y");   // a new machine whose order a different stored machine holds
   Encena(m, 9, 10, "SER'A");  // stored machine 1 by number and series, without BDEDITCHAVE
-  m->GetInconsistenciaHugeFile(nullptr);
+  // Asked whether the stored machine takes the file's data: yes.
+  TRespondedorRoteiro wRoteiro{mrYesToAll};
+  {
+    TInstalaRespondedor wInstala(wRoteiro);
+    m->GetInconsistenciaHugeFile(nullptr);
+  }
+  ASSERT_EQ(wRoteiro.Dialogos().size(), 1u);
+  EXPECT_EQ(wRoteiro.Dialogos()[0].FMensagem,
+            "Máquina MRC: ordem 9 número 10 já existe na base de dados. \rDeseja atualizá-la com os dados da "
+            "importação?");
   ASSERT_EQ(Valor("SELECT COUNT(*) FROM OKA_INCON_TCADMAQMRC WHERE BDCODINCONSISTENCIA = 803"), 1);
   ASSERT_TRUE(m->GravaTemporarioNaBase()) << m->GetErroGravacao();
   FBanco.Conexao().ExecSQL(m->GetDeleteHugeFileForTpIntegracao());
@@ -181,6 +191,86 @@ TEST_F(MaquinasMRC, CommitStoresNoMachineUnderReviewAndFindsAStoredOneByNumberAn
                   "BDVALGTINI IS NULL"),
             1);  // the file gives no initial grand total
   EXPECT_EQ(Valor("SELECT COUNT(*) FROM OKA_BASE_TCADMAQMRC WHERE BDCODEMP = 1"), 4);
+}
+
+// Machines of a file that stand for stored ones (1 by the order the importer names, 2 by number and
+// series) and a new one, checked while held in memory (each row's check, then the review's check of
+// the session) or staged first (flushed to the session, as the importer's packets are, then the
+// review's check): both paths ask the same questions, or none when the plan answers, set aside the
+// same machines, and their commits store the same registry, a stored machine updated only on a yes.
+// A second check of the session asks nothing more.
+TEST_F(MaquinasMRC, StagedMachinesStandingForStoredOnesGetTheAnswerOfTheMachinesHeldInMemory) {
+  auto& c = FBanco.Conexao();
+  c.ExecSQL("INSERT INTO OKA_BASE_TACOESINCONS (BDCODPLANOINCONS, BDDESCRICAO, BDATUMAQREDZ) VALUES (7, 'Atualiza', "
+            "'TRUE')");
+  c.ExecSQL("INSERT INTO OKA_BASE_TACOESINCONS (BDCODPLANOINCONS, BDDESCRICAO, BDATUMAQREDZ) VALUES (8, 'Mantém', "
+            "'FALSE')");
+  struct TCaso {
+    const char* Nome;
+    int Plano;                            // 0: no plan, the user answers
+    std::vector<TModalResult> Respostas;  // the user's answers, in order
+    size_t Perguntas;                     // questions asked by each path
+    std::vector<int> Separadas;           // orders set aside
+    const char* Guardadas;                // type, species and initial total of stored machines 1 and 2
+                                          // after the commit (the file gives type 2 and no more)
+  };
+  const TCaso cCasos[] = {
+      {"the plan updates", 7, {}, 0, {}, "2|-|- 2|-|-"},
+      {"the plan keeps", 8, {}, 0, {1, 2}, "2|CF|1500.50 0|-|-"},
+      {"yes to all", 0, {mrYesToAll}, 1, {}, "2|-|- 2|-|-"},
+      {"no to all", 0, {mrNoToAll}, 1, {1, 2}, "2|CF|1500.50 0|-|-"},
+      {"yes, then no", 0, {mrYes, mrNo}, 2, {2}, "2|-|- 0|-|-"},
+  };
+  auto wGuardadas = [&] {
+    return c.ValorSQL("SELECT LIST(COALESCE(BDTIPOMAQ, 0) || '|' || COALESCE(BDESPECIE, '-') || '|' || "
+                      "COALESCE(CAST(BDVALGTINI AS NUMERIC(18,2)), '-'), ' ') FROM (SELECT * FROM OKA_BASE_TCADMAQMRC "
+                      "WHERE BDCODEMP = 1 AND BDORDEMMAQ IN (1, 2) ORDER BY BDORDEMMAQ)")
+        .AsStringDef();
+  };
+  for (const TCaso& k : cCasos) {
+    for (const bool wNaSessao : {false, true}) {
+      SCOPED_TRACE(std::string(k.Nome) + (wNaSessao ? ", staged" : ", held in memory"));
+      c.ExecSQL("UPDATE OKA_BASE_TCADMAQMRC SET BDTIPOMAQ = 2, BDESPECIE = 'CF', BDSERIE = 'D1', BDVALGTINI = 1500.5 "
+                "WHERE BDCODEMP = 1 AND BDORDEMMAQ = 1");
+      c.ExecSQL("UPDATE OKA_BASE_TCADMAQMRC SET BDTIPOMAQ = NULL, BDESPECIE = NULL, BDSERIE = NULL, BDVALGTINI = NULL "
+                "WHERE BDCODEMP = 1 AND BDORDEMMAQ = 2");
+      c.ExecSQL("DELETE FROM OKA_BASE_TCADMAQMRC WHERE BDCODEMP = 1 AND BDORDEMMAQ > 2");
+      auto wDono = std::make_unique<TComponent>(nullptr);
+      auto* m = TOKA_BASE_TCADMAQMRCMGR::CreateMGR(wDono.get(), true, true, true);
+      if (k.Plano > 0) {
+        auto* wPlano = TOKA_BASE_TACOESINCONSMGR::CreateMgr(wDono.get(), false);
+        wPlano->CommandText("SELECT * FROM OKA_BASE_TACOESINCONS WHERE BDCODPLANOINCONS = " + std::to_string(k.Plano));
+        m->SetOKA_BASE_TACOESINCONSMGR(wPlano);
+      }
+      m->SetDAOMaqMRCExistentes(Variant(1));
+      Encena(m, 1, 10, "SER'A", Variant(1));
+      Encena(m, 2, 20, "B");
+      Encena(m, 30, 30, "NOVA");
+      const std::string s = std::to_string(m->GetSessaoImp());
+      TRespondedorRoteiro wRespostas;
+      for (TModalResult r : k.Respostas) wRespostas.AddResposta(r);
+      TInconsistencias_KVT wLista(nullptr);
+      {
+        TInstalaRespondedor wInstala(wRespostas);
+        if (wNaSessao) m->CommitRetanning();
+        else Verifica(m, &wLista);
+        m->GetInconsistenciaHugeFile(&wLista);
+        m->GetInconsistenciaHugeFile(&wLista);
+      }
+      EXPECT_EQ(wRespostas.Dialogos().size(), k.Perguntas);
+      EXPECT_EQ(wRespostas.RespostasPendentes(), 0);
+      std::vector<int> wSeparadas;
+      for (const auto& l : c.ConsultaSQL("SELECT BDORDEMMAQ FROM TMP_OKA_BASE_TCADMAQMRC_TEMP WHERE BDSESSAO = " + s +
+                                         " AND BDINCONSISTENTE = 2 ORDER BY 1"))
+        wSeparadas.push_back(l[0].AsInteger());
+      EXPECT_EQ(wSeparadas, k.Separadas);
+      ASSERT_TRUE(m->GravaTemporarioNaBase()) << m->GetErroGravacao();
+      EXPECT_EQ(Valor("SELECT COUNT(*) FROM TMP_OKA_BASE_TCADMAQMRC_TEMP WHERE BDSESSAO = " + s), 0);
+      EXPECT_EQ(wGuardadas(), k.Guardadas);
+      EXPECT_EQ(Valor("SELECT COUNT(*) FROM OKA_BASE_TCADMAQMRC WHERE BDCODEMP = 1 AND BDNRMAQ = 30"), 1);
+      EXPECT_EQ(Valor("SELECT COUNT(*) FROM OKA_BASE_TCADMAQMRC WHERE BDCODEMP = 1"), 3);
+    }
+  }
 }
 
 TEST_F(MaquinasMRC, CleanUpRemovesOnlyStagedRowsStandingForAStoredMachine) {

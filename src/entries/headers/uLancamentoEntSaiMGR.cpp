@@ -278,7 +278,7 @@ void TLancamentoEntSaiMGR::InformaInconsistenciaItens(TInconsistencias_KVT* prLi
                SameText(a->GetDataSetName(), "tbMovimentoSaidaItens")))
       I = a;
   if (!I || !prLista || !I->InheritsFrom("TLancamentoItemPadraoMGR")) return;
-  static_cast<TLancamentoItemPadraoMGR*>(I)->SetLancOnLineInconsistente(prLista->Count() != FQtdRegInconsDAOAtu);
+  static_cast<TLancamentoItemPadraoMGR*>(I)->SetLancOnLineInconsistente(RetemContabilizacao(prLista, FQtdRegInconsDAOAtu));
 }
 
 void TLancamentoEntSaiMGR::ChecaItensMercadorias(TInconsistencias_KVT* prLista, bool prEntrada) {

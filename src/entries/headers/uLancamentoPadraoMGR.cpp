@@ -1,5 +1,6 @@
 #include "entries/headers/uLancamentoPadraoMGR.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "entries/headers/ConfLancRepetidos.h"
@@ -555,6 +556,15 @@ std::string TLancamentoPadraoMGR::MensagemBloqueioPeriodo(int prChave) {
   return GetDescricaoTreeViewImportacao() + " - chave " + QuotedStr(std::to_string(prChave)) + ": " + WP_NOMEUSUARIO() +
          ", você não tem permissão para gerar ou excluir nesse período, verifique os bloqueios de lançamentos e "
          "encerramentos de exercício.";
+}
+
+bool TLancamentoPadraoMGR::RetemContabilizacao(const TInconsistencias_KVT* prLista, int prDesde) {
+  if (!prLista) return false;
+  const auto& wItens = prLista->Itens();
+  if (static_cast<int>(wItens.size()) < prDesde) return true;  // the list was emptied meanwhile
+  for (size_t n = static_cast<size_t>(std::max(prDesde, 0)); n < wItens.size(); ++n)
+    if (wItens[n].FCategoria != ciRegistroDuplicado) return true;
+  return false;
 }
 
 namespace uLancamentoPadraoMGR_ {

@@ -126,6 +126,10 @@ public:
   bool ChecaBloqueioPeriodo(TInconsistencias_KVT* prLista);
   // What the review tells of the header of key prChave in a locked period.
   std::string MensagemBloqueioPeriodo(int prChave);
+  // Whether the findings the list took from position prDesde on withhold the postings of the entry
+  // checked: any finding does, but a repeated entry's (ciRegistroDuplicado), which is written as
+  // any other and keeps its postings (a staged one is committed with them).
+  static bool RetemContabilizacao(const TInconsistencias_KVT* prLista, int prDesde);
   // A header of a locked period is left out of the confirmation with its whole document, as a held
   // one is: the current row held in memory (an import's row) takes BDINCONSISTENTE 1 (lifted when
   // a later check finds its day free), and the staged header (prEmp, prChave) of the manager's

@@ -257,7 +257,7 @@ void TLancamentoServicoMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT* p
   for (TDAOFactory* a : GetAggregates()) {
     if (a->GetDataSetName() != "tbMovimentoServicoItens") continue;
     if (auto* wItens = dynamic_cast<TLancamentoItemPadraoMGR*>(a))
-      wItens->SetLancOnLineInconsistente(prLista != nullptr && prLista->Count() > wQtdAntes);
+      wItens->SetLancOnLineInconsistente(RetemContabilizacao(prLista, wQtdAntes));
     break;
   }
 }
