@@ -1,6 +1,9 @@
 #include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
 
 #include <nlohmann/json.hpp>
+#include <set>
+#include <tuple>
+#include <utility>
 
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
@@ -342,12 +345,34 @@ void TUtilImportacao_Padrao_Treeview::ListaRetidos() {
 }
 
 void TUtilImportacao_Padrao_Treeview::LimparRegistrosTemporarios() {
-  if (FSemTela) return;  // what was left staged waits for a later run
-  for (TDAOFactory* d : FListaDAO) {
-    if (!d || !d->GetHugeFileForTpIntegracao() || d->GetSessaoImp() == 0) continue;
+  // The run is over, with or without a screen: what it held has been listed (ListaRetidos) and
+  // its file remains, so nothing of its session waits for a later run. Session tables are private
+  // to the connection: a held copy kept here would stay staged in a connection that lives on (the
+  // office server, a scheduler) and grow with every run that brings its document again.
+  std::set<std::tuple<TConexaoBanco*, std::string, int>> wTabelas;
+  std::set<std::pair<TConexaoBanco*, int>> wSessoes;
+  std::vector<TDAOFactory*> wPendentes(FListaDAO.begin(), FListaDAO.end());
+  std::set<TDAOFactory*> wVistos;
+  while (!wPendentes.empty()) {
+    TDAOFactory* d = wPendentes.back();
+    wPendentes.pop_back();
+    if (!d || !wVistos.insert(d).second) continue;
+    for (TDAOFactory* f : d->GetAggregates()) wPendentes.push_back(f);
+    for (TDAOFactory* o : d->FListaDAOOnLine) wPendentes.push_back(o);
+    if (!d->GetHugeFileForTpIntegracao() || d->GetSessaoImp() <= 0) continue;
+    wTabelas.insert({&d->Conexao(), d->GetTableName(), d->GetSessaoImp()});
+    wSessoes.insert({&d->Conexao(), d->GetSessaoImp()});
+  }
+  for (const auto& [wCon, wTabela, wSessao] : wTabelas) {
     TTextoSQL w("delete from ");
-    w.Identificador(d->GetTableName()) << " where BDSESSAO = " << d->GetSessaoImp();
-    d->Conexao().ExecSQL(w.Texto());
+    w.Identificador(wTabela) << " where BDSESSAO = " << wSessao;
+    wCon->ExecSQL(w.Texto());
+  }
+  // The session tables of the registry the nodes do not name (children staged by the routines).
+  for (const auto& [wCon, wSessao] : wSessoes) {
+    TTextoSQL w("EXECUTE PROCEDURE SP_FIM_SESSAO_IMPORTACAO(");
+    w << wSessao << ")";
+    wCon->ExecSQL(w.Texto());
   }
 }
 

@@ -11,9 +11,10 @@
 //   (CommitDAO), AposComitDao, the capture service's confirmation, AntesLimparRegistrosTemporarios and the clearing of the session
 //   tables. A failure anywhere inside rolls the transaction back: the stored tables stay as they were
 //   and the staged rows stay staged.
-// Rows whose BDINCONSISTENTE is above 0 are not committed: they stay staged with their children.
-// In a run without a screen (SetSemTela) they also stay in the session tables for a later run, and
-// each such document is listed on one line (GetLinhasRetidas).
+// Rows whose BDINCONSISTENTE is above 0 are not committed: they stay staged with their children
+// until the end of the run. In a run without a screen (SetSemTela) each such document is listed on
+// one line (GetLinhasRetidas) before the run's end empties its session, as a run with a screen
+// does: a later run brings the document again from its file, under a session of its own.
 // Module classes override the hooks; the base keys nothing itself.
 
 #include <map>
@@ -182,8 +183,9 @@ private:
   void ComitaOnLine(TDAOFactory* prDAO);
   // Lists the staged documents left as inconsistent (one line each).
   void ListaRetidos();
-  // Empties the session tables of every staged node (the rows left staged included, unless the
-  // run has no screen).
+  // Empties the run's sessions: the session tables of every staged node and of its children and
+  // postings, and those the commit registry lists (SP_FIM_SESSAO_IMPORTACAO), the rows left
+  // staged included, with or without a screen.
   void LimparRegistrosTemporarios();
 };
 
