@@ -604,11 +604,12 @@ TEST_F(ImportacaoSpedEntradasSessao, EntriesOfALockedDayAreLeftOutWithAllTheirRo
 }
 
 // The file's days (its exits on 5 March, its entries on 6 March) locked for the staged companies:
-// each kind of run, twice in one connection, stores nothing and tells what it held, and leaves
-// nothing of the held documents in the session tables (a copy kept there would add up with every
-// run that brings the file again). Once the lock is lifted, the same file stores the rows the run
-// in memory stores, once (a second run stores nothing again), and still leaves nothing staged.
-TEST_F(ImportacaoSpedEntradasSessao, HeldDocumentsLeaveNothingStagedAndAreStoredOnceWhenFreed) {
+// each kind of run, twice in one connection, stores nothing and tells what it held; the held
+// documents stay staged until the next run, which discards them: the session tables hold one run's
+// copies, never more (they added up with every run that brought the file again). Once the lock is
+// lifted, the same file stores the rows the run in memory stores, once (a second run stores nothing
+// again), and nothing stays staged.
+TEST_F(ImportacaoSpedEntradasSessao, HeldDocumentsStayStagedUntilTheNextRunOnlyAndAreStoredOnceWhenFreed) {
   Executa(teAssistida, cMemoria.FCodigo, Grava(Arquivo(cMemoria.FCNPJ)), 0);
   const std::vector<std::string> wEsperados = Guardados(cMemoria.FCodigo);
   ASSERT_EQ(Conta("SELECT COUNT(*) FROM OKA_EMP_TMOVENT WHERE BDCODEMP = 1"), cEntradas);
@@ -617,8 +618,13 @@ TEST_F(ImportacaoSpedEntradasSessao, HeldDocumentsLeaveNothingStagedAndAreStored
     SQL("INSERT INTO TBLOQUEIO_LANCAMENTO (BDCODIGO, BDCODEMP, BDSISTEMA, BDDATAINI, BDDATAFIM) VALUES (" +
         std::to_string(++wCodigo) + ", " + std::to_string(e.FCodigo) + ", 3, '2024-03-05', '2024-03-06')");
   const std::vector<std::string> wNada;
+  // What the first locked run left held in the session tables: every later locked run leaves the same.
+  std::vector<std::string> wRetidosPrimeiro;
   for (const bool wBloqueado : {true, false}) {
-    if (!wBloqueado) SQL("DELETE FROM TBLOQUEIO_LANCAMENTO");
+    if (!wBloqueado) {
+      SQL("DELETE FROM TBLOQUEIO_LANCAMENTO");
+      EXPECT_FALSE(wRetidosPrimeiro.empty());
+    }
     for (const TTipoExecucao wTipo : {teAssistida, teComando, teAgendador}) {
       const TEmpresaEntradas& e = cEmpresas[wTipo];
       const std::string wArq = Grava(Arquivo(e.FCNPJ));
@@ -638,7 +644,9 @@ TEST_F(ImportacaoSpedEntradasSessao, HeldDocumentsLeaveNothingStagedAndAreStored
           EXPECT_TRUE(FRetidas.empty()) << ::testing::PrintToString(FRetidas);
           EXPECT_EQ(wGuardados, wEsperados) << Diferencas(wEsperados, wGuardados);
         }
-        EXPECT_EQ(teste::RestosSessaoTeste(Con()), wNada);
+        const auto wRestos = teste::RestosSessaoTeste(Con());
+        if (wBloqueado && wRetidosPrimeiro.empty()) wRetidosPrimeiro = wRestos;
+        EXPECT_EQ(wRestos, wBloqueado ? wRetidosPrimeiro : wNada);
         teste::ConfereLivrosSped(Con());
       }
     }

@@ -2,8 +2,6 @@
 
 #include <nlohmann/json.hpp>
 #include <set>
-#include <tuple>
-#include <utility>
 
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
@@ -345,12 +343,8 @@ void TUtilImportacao_Padrao_Treeview::ListaRetidos() {
 }
 
 void TUtilImportacao_Padrao_Treeview::LimparRegistrosTemporarios() {
-  // The run is over, with or without a screen: what it held has been listed (ListaRetidos) and
-  // its file remains, so nothing of its session waits for a later run. Session tables are private
-  // to the connection: a held copy kept here would stay staged in a connection that lives on (the
-  // office server, a scheduler) and grow with every run that brings its document again.
-  std::set<std::tuple<TConexaoBanco*, std::string, int>> wTabelas;
-  std::set<std::pair<TConexaoBanco*, int>> wSessoes;
+  // The sessions of the run: those of its staged nodes, of their children and of their postings.
+  std::set<int> wSessoes;
   std::vector<TDAOFactory*> wPendentes(FListaDAO.begin(), FListaDAO.end());
   std::set<TDAOFactory*> wVistos;
   while (!wPendentes.empty()) {
@@ -359,20 +353,31 @@ void TUtilImportacao_Padrao_Treeview::LimparRegistrosTemporarios() {
     if (!d || !wVistos.insert(d).second) continue;
     for (TDAOFactory* f : d->GetAggregates()) wPendentes.push_back(f);
     for (TDAOFactory* o : d->FListaDAOOnLine) wPendentes.push_back(o);
-    if (!d->GetHugeFileForTpIntegracao() || d->GetSessaoImp() <= 0) continue;
-    wTabelas.insert({&d->Conexao(), d->GetTableName(), d->GetSessaoImp()});
-    wSessoes.insert({&d->Conexao(), d->GetSessaoImp()});
+    if (d->GetHugeFileForTpIntegracao() && d->GetSessaoImp() > 0) wSessoes.insert(d->GetSessaoImp());
   }
-  for (const auto& [wCon, wTabela, wSessao] : wTabelas) {
+  // Session tables are private to the connection: what an earlier run without a screen left held
+  // there never waits for another process, and in a connection that lives on (the office server, a
+  // scheduler) it would stay with every run that brings the same documents again. The sessions of
+  // the runs that ended leave now (this run's own excepted, when it confirms one of them again).
+  TConexaoBanco& wCon = TConexaoBanco::Atual();
+  std::string wProprias;
+  for (int s : wSessoes) wProprias += (wProprias.empty() ? "" : ", ") + std::to_string(s);
+  if (!wProprias.empty())
+    wCon.ExecSQL("DELETE FROM TMP_SESSOES_RETIDAS_IMP WHERE BDSESSAORETIDA IN (" + wProprias + ")");
+  wCon.ExecSQL("EXECUTE PROCEDURE SP_DESCARTA_SESSOES_RETIDAS");
+  if (FSemTela) {
+    // What this run held stays staged for its caller to read (it has been listed) until the next
+    // run of the connection ends.
+    for (int s : wSessoes)
+      wCon.ExecSQL("UPDATE OR INSERT INTO TMP_SESSOES_RETIDAS_IMP (BDSESSAORETIDA) VALUES (" + std::to_string(s) +
+                   ") MATCHING (BDSESSAORETIDA)");
+    return;
+  }
+  for (TDAOFactory* d : FListaDAO) {
+    if (!d || !d->GetHugeFileForTpIntegracao() || d->GetSessaoImp() == 0) continue;
     TTextoSQL w("delete from ");
-    w.Identificador(wTabela) << " where BDSESSAO = " << wSessao;
-    wCon->ExecSQL(w.Texto());
-  }
-  // The session tables of the registry the nodes do not name (children staged by the routines).
-  for (const auto& [wCon, wSessao] : wSessoes) {
-    TTextoSQL w("EXECUTE PROCEDURE SP_FIM_SESSAO_IMPORTACAO(");
-    w << wSessao << ")";
-    wCon->ExecSQL(w.Texto());
+    w.Identificador(d->GetTableName()) << " where BDSESSAO = " << d->GetSessaoImp();
+    d->Conexao().ExecSQL(w.Texto());
   }
 }
 
