@@ -16,6 +16,7 @@
 
 #include "entries/headers/uLancamentoEntradaDB.h"
 #include "import/ExecucaoSpedTeste.h"
+#include "import/RestosSessaoTeste.h"
 #include "import/uImportacaoSpedSemTela.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/dao/Conexao.h"
@@ -600,6 +601,57 @@ TEST_F(ImportacaoSpedEntradasSessao, EntriesOfALockedDayAreLeftOutWithAllTheirRo
   const auto wGuardados = Guardados(cEmpresas[0].FCodigo);
   EXPECT_EQ(wGuardados, wEsperados) << Diferencas(wEsperados, wGuardados);
   teste::ConfereLivrosSped(Con());
+}
+
+// The file's days (its exits on 5 March, its entries on 6 March) locked for the staged companies:
+// each kind of run, twice in one connection, stores nothing and tells what it held; the held
+// documents stay staged until the next run, which discards them: the session tables hold one run's
+// copies, never more (they added up with every run that brought the file again). Once the lock is
+// lifted, the same file stores the rows the run in memory stores, once (a second run stores nothing
+// again), and nothing stays staged.
+TEST_F(ImportacaoSpedEntradasSessao, HeldDocumentsStayStagedUntilTheNextRunOnlyAndAreStoredOnceWhenFreed) {
+  Executa(teAssistida, cMemoria.FCodigo, Grava(Arquivo(cMemoria.FCNPJ)), 0);
+  const std::vector<std::string> wEsperados = Guardados(cMemoria.FCodigo);
+  ASSERT_EQ(Conta("SELECT COUNT(*) FROM OKA_EMP_TMOVENT WHERE BDCODEMP = 1"), cEntradas);
+  int wCodigo = 0;
+  for (const TEmpresaEntradas& e : cEmpresas)
+    SQL("INSERT INTO TBLOQUEIO_LANCAMENTO (BDCODIGO, BDCODEMP, BDSISTEMA, BDDATAINI, BDDATAFIM) VALUES (" +
+        std::to_string(++wCodigo) + ", " + std::to_string(e.FCodigo) + ", 3, '2024-03-05', '2024-03-06')");
+  const std::vector<std::string> wNada;
+  // What the first locked run left held in the session tables: every later locked run leaves the same.
+  std::vector<std::string> wRetidosPrimeiro;
+  for (const bool wBloqueado : {true, false}) {
+    if (!wBloqueado) {
+      SQL("DELETE FROM TBLOQUEIO_LANCAMENTO");
+      EXPECT_FALSE(wRetidosPrimeiro.empty());
+    }
+    for (const TTipoExecucao wTipo : {teAssistida, teComando, teAgendador}) {
+      const TEmpresaEntradas& e = cEmpresas[wTipo];
+      const std::string wArq = Grava(Arquivo(e.FCNPJ));
+      for (int wRun = 1; wRun <= 2; ++wRun) {
+        SCOPED_TRACE(std::string(wBloqueado ? "locked" : "freed") + ", " + cNomesExecucao[wTipo] + ", company " +
+                     std::to_string(e.FCodigo) + ", run " + std::to_string(wRun));
+        Executa(wTipo, e.FCodigo, wArq, cPacote);
+        const auto wGuardados = Guardados(e.FCodigo);
+        if (wBloqueado) {
+          EXPECT_EQ(wGuardados, wNada) << ::testing::PrintToString(wGuardados);
+          EXPECT_NE(std::find(FRetidas.begin(), FRetidas.end(),
+                              "Lançamentos de entrada: " + std::to_string(cEntradas) +
+                                  " documento(s) inconsistente(s) mantido(s) na importação."),
+                    FRetidas.end())
+              << ::testing::PrintToString(FRetidas);
+        } else {
+          EXPECT_TRUE(FRetidas.empty()) << ::testing::PrintToString(FRetidas);
+          EXPECT_EQ(wGuardados, wEsperados) << Diferencas(wEsperados, wGuardados);
+        }
+        const auto wRestos = teste::RestosSessaoTeste(Con());
+        if (wBloqueado && wRetidosPrimeiro.empty()) wRetidosPrimeiro = wRestos;
+        EXPECT_EQ(wRestos, wBloqueado ? wRetidosPrimeiro : wNada);
+        teste::ConfereLivrosSped(Con());
+      }
+    }
+  }
+  EXPECT_EQ(Guardados(cMemoria.FCodigo), wEsperados);
 }
 
 }  // namespace ImportacaoSpedEntradasSessaoTest_

@@ -18,6 +18,7 @@
 #include "entries/headers/uOKA_EMP_TMOVDEMAISDOC_F100.h"
 #include "entries/installments/uOKA_EMP_TMOVDEMRETDBMGR.h"
 #include "import/ExecucaoSpedTeste.h"
+#include "import/RestosSessaoTeste.h"
 #include "import/uImportacaoSpedSemTela.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
@@ -435,6 +436,55 @@ TEST_F(ImportacaoSpedF100Sessao, APacketThatFailsToBeWrittenLeavesNothingInTheSe
   wDocumento(4, 801, "300.30");
   D->DescarregaSessao();
   EXPECT_EQ(wEncenados(), (std::vector<std::string>{"1 801 100.10", "1 802 200.20", "4 801 300.30"}));
+}
+
+// The file's month locked for the staged companies: each kind of run, twice in one connection,
+// stores no other document and tells what it held; the session tables keep one run's held copies,
+// never more; once the lock is lifted the same file stores the rows and postings of the run in
+// memory, once, and nothing stays staged.
+TEST_F(ImportacaoSpedF100Sessao, HeldOtherDocumentsStayStagedUntilTheNextRunOnlyAndAreStoredOnceWhenFreed) {
+  constexpr int cLinhas = 12;
+  Executa(tfAssistida, cEmpresaMemoria.FCodigo, Grava(ArquivoF100(cEmpresaMemoria.FCNPJ, cLinhas)));
+  const auto wMemoria = Guardados(cEmpresaMemoria.FCodigo);
+  ASSERT_FALSE(wMemoria.empty());
+  int wCodigo = 0;
+  for (const TEmpresaF100& e : cEmpresasF100)
+    SQL("INSERT INTO TBLOQUEIO_LANCAMENTO (BDCODIGO, BDCODEMP, BDSISTEMA, BDDATAINI, BDDATAFIM) VALUES (" +
+        std::to_string(++wCodigo) + ", " + std::to_string(e.FCodigo) + ", 3, '2024-03-01', '2024-03-31')");
+  FPacote = 4;
+  const std::vector<std::string> wNada;
+  // What the first locked run left held in the session tables: every later locked run leaves the same.
+  std::vector<std::string> wRetidosPrimeiro;
+  for (const bool wBloqueado : {true, false}) {
+    if (!wBloqueado) {
+      SQL("DELETE FROM TBLOQUEIO_LANCAMENTO");
+      EXPECT_FALSE(wRetidosPrimeiro.empty());
+    }
+    for (const TTipoExecucaoF100 wTipo : {tfAssistida, tfComando, tfAgendador}) {
+      const TEmpresaF100& e = cEmpresasF100[wTipo];
+      const std::string wArq = Grava(ArquivoF100(e.FCNPJ, cLinhas));
+      for (int wRun = 1; wRun <= 2; ++wRun) {
+        SCOPED_TRACE(std::string(wBloqueado ? "locked" : "freed") + ", " + cNomesExecucaoF100[wTipo] + ", company " +
+                     std::to_string(e.FCodigo) + ", run " + std::to_string(wRun));
+        Executa(wTipo, e.FCodigo, wArq);
+        const auto wGuardados = Guardados(e.FCodigo);
+        if (wBloqueado) {
+          EXPECT_EQ(std::count_if(wGuardados.begin(), wGuardados.end(),
+                                  [](const std::string& l) { return l.rfind("F100", 0) == 0; }),
+                    0)
+              << ::testing::PrintToString(wGuardados);
+          EXPECT_FALSE(FRetidas.empty());
+        } else {
+          EXPECT_TRUE(FRetidas.empty()) << ::testing::PrintToString(FRetidas);
+          EXPECT_EQ(wGuardados, wMemoria) << Diferencas(wMemoria, wGuardados);
+        }
+        const auto wRestos = teste::RestosSessaoTeste(Con());
+        if (wBloqueado && wRetidosPrimeiro.empty()) wRetidosPrimeiro = wRestos;
+        EXPECT_EQ(wRestos, wBloqueado ? wRetidosPrimeiro : wNada);
+        teste::ConfereLivrosSped(Con());
+      }
+    }
+  }
 }
 
 }  // namespace ImportacaoSpedF100SessaoTest_

@@ -292,8 +292,9 @@ TEST_F(ImportacaoSpedItens, FindingsOfALateExitNameItByTheKeyItsRowsCarry) {
 
 // An exit the review holds inconsistent (total 0 with a discount) stays staged with its item line after a
 // run without a screen, on the run's connection, as entries stay in memory; the consistent exit is
-// stored. A second run of the file stores nothing twice and holds the exit again in its own session;
-// another company's run holds its own and leaves the first company's staged rows alone.
+// stored. A second run of the file stores nothing twice and holds the exit again in its own session,
+// the first run's copy discarded (held copies never add up in a connection that lives on); another
+// company's run holds its own and discards the first company's, whose file remains.
 TEST_F(ImportacaoSpedItens, AnInconsistentExitStaysStagedWithItsItemAfterARunWithoutScreen) {
   TPackagesUtil::RemoveTela(cTelaRevisaoSped);
   auto Arquivo = [&](const std::string& prCNPJ) {
@@ -324,15 +325,13 @@ TEST_F(ImportacaoSpedItens, AnInconsistentExitStaysStagedWithItsItemAfterARunWit
     EXPECT_EQ(Executa(1, wArq), std::vector<std::string>{wRetida});
     EXPECT_EQ(Itens("OKA_EMP_TMOVSAI", "OKA_EMP_TMOVSAIITENS", 1), std::vector<std::string>{"30|5102000|120|0|null"});
     EXPECT_EQ(Notas(1), std::vector<std::string>{"S|30|0"});
-    std::vector<std::string> wEsperadas;
-    for (int k = 0; k < wRun; ++k) wEsperadas.push_back("31|1|1|" + std::to_string(wRun));
-    EXPECT_EQ(Encenadas(1), wEsperadas);
+    EXPECT_EQ(Encenadas(1), std::vector<std::string>{"31|1|1|1"});
     ConfereLivros();
   }
   EXPECT_EQ(Executa(4, Arquivo("98765432000198")), std::vector<std::string>{wRetida});
   EXPECT_EQ(Notas(4), std::vector<std::string>{"S|30|0"});
   EXPECT_EQ(Encenadas(4), std::vector<std::string>{"31|1|1|1"});
-  EXPECT_EQ(Encenadas(1), (std::vector<std::string>{"31|1|1|2", "31|1|1|2"}));
+  EXPECT_EQ(Encenadas(1), std::vector<std::string>{});
   EXPECT_EQ(Notas(1), std::vector<std::string>{"S|30|0"});
   ConfereLivros();
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "import/ExecucaoSpedTeste.h"
+#include "import/RestosSessaoTeste.h"
 #include "import/uImportacaoSpedSemTela.h"
 #include "platform/enlace/servidor/SessaoUsuario.h"
 #include "platform/kvt/Ambiente.h"
@@ -577,6 +578,49 @@ TEST_F(ImportacaoSpedServicosSessao, WithThePayrollProductTheServicesStayInMemor
       ConfereLivros(c);
     }
   EXPECT_EQ(Guardados(cEmpresas[0].FCodigo), wSemFolha);
+}
+
+// Service documents and other documents of a locked month: each kind of run, twice in one
+// connection, stores none and tells what it held; the session tables keep one run's held copies,
+// never more; once the lock is lifted the same file stores every document once (a second run
+// changes nothing), the same rows in every company, and nothing stays staged.
+TEST_F(ImportacaoSpedServicosPacotes, HeldServicesStayStagedUntilTheNextRunOnlyAndAreStoredOnceWhenFreed) {
+  constexpr int cServicos = 12, cDemais = 6;
+  int wCodigo = 0;
+  for (const TEmpresaPacotes& e : cEmpresas)
+    SQL("INSERT INTO TBLOQUEIO_LANCAMENTO (BDCODIGO, BDCODEMP, BDSISTEMA, BDDATAINI, BDDATAFIM) VALUES (" +
+        std::to_string(++wCodigo) + ", " + std::to_string(e.FCodigo) + ", 3, '2024-03-01', '2024-03-31')");
+  const std::vector<std::string> wNada;
+  // What the first locked run left held in the session tables: every later locked run leaves the same.
+  std::vector<std::string> wRetidosPrimeiro;
+  std::vector<std::string> wPrimeiros;
+  for (const bool wBloqueado : {true, false}) {
+    if (!wBloqueado) {
+      SQL("DELETE FROM TBLOQUEIO_LANCAMENTO");
+      EXPECT_FALSE(wRetidosPrimeiro.empty());
+    }
+    for (const TTipoExecucao wTipo : {teAssistida, teComando, teAgendador}) {
+      const TEmpresaPacotes& e = cEmpresas[wTipo];
+      const std::string wArq = Grava(ArquivoContribuicoes(e.FCNPJ, LinhasContribuicoes(e.FCNPJ, cServicos, cDemais)));
+      for (int wRun = 1; wRun <= 2; ++wRun) {
+        const std::string wCaso = std::string(wBloqueado ? "locked" : "freed") + ", " + cNomesExecucao[wTipo] +
+                                  ", company " + std::to_string(e.FCodigo) + ", run " + std::to_string(wRun);
+        Executa(wTipo, e.FCodigo, wArq, true);
+        EXPECT_EQ(Conta("OKA_EMP_TMOVSER", e.FCodigo), wBloqueado ? 0 : cServicos) << wCaso;
+        EXPECT_EQ(Conta("OKA_EMP_TMOVDEMAISDOC_F100", e.FCodigo), wBloqueado ? 0 : cDemais) << wCaso;
+        EXPECT_EQ(FRetidas.empty(), !wBloqueado) << wCaso << ": " << ::testing::PrintToString(FRetidas);
+        if (!wBloqueado) {
+          const auto wGuardados = Guardados(e.FCodigo);
+          if (wPrimeiros.empty()) wPrimeiros = wGuardados;
+          EXPECT_EQ(wGuardados, wPrimeiros) << wCaso << Diferencas(wPrimeiros, wGuardados);
+        }
+        const auto wRestos = teste::RestosSessaoTeste(Con());
+        if (wBloqueado && wRetidosPrimeiro.empty()) wRetidosPrimeiro = wRestos;
+        EXPECT_EQ(wRestos, wBloqueado ? wRetidosPrimeiro : wNada) << wCaso;
+        ConfereLivros(wCaso);
+      }
+    }
+  }
 }
 
 }  // namespace ImportacaoSpedServicosPacotesTest_

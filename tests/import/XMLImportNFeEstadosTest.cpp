@@ -437,11 +437,12 @@ TEST_F(XMLImportNFeEstados, StagedAndInMemoryEntriesGiveTheSameNaturesMessagesAn
                                                                   std::string::npos; }),
                   4)
             << wQuando;
-      // The notes of a locked period are left out of the import as held ones are: staged, they wait
-      // in their session for a later run; held in memory, the review names each one with the lock.
+      // The notes of a locked period are left out of the import as held ones are: staged, they stay
+      // in their session until the next run of the connection ends (here the other company's run,
+      // in memory), which discards them: held copies never add up; held in memory, the review
+      // names each one with the lock.
       for (const char* t : {"TMP_OKA_EMP_TMOVENT_TEMP", "TMP_OKA_EMP_TMOVENTITENS_TEMP", "TMP_OKA_EMP_TMOVPROENT_TEMP"})
-        EXPECT_EQ(Conta(t), c.Bloqueio && std::string(t) != "TMP_OKA_EMP_TMOVPROENT_TEMP" ? 4 * wRun : 0)
-            << t << ", " << wQuando;
+        EXPECT_EQ(Conta(t), 0) << t << ", " << wQuando;
       EXPECT_EQ(wLinhasRevisao.empty(), !c.Bloqueio) << wQuando;
       for (const std::string& l : wLinhasRevisao)
         EXPECT_NE(l.find("não importado: Lançamentos de entrada - chave '"), std::string::npos) << l;

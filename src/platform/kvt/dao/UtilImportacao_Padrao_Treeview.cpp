@@ -1,6 +1,7 @@
 #include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
 
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
@@ -342,7 +343,36 @@ void TUtilImportacao_Padrao_Treeview::ListaRetidos() {
 }
 
 void TUtilImportacao_Padrao_Treeview::LimparRegistrosTemporarios() {
-  if (FSemTela) return;  // what was left staged waits for a later run
+  // The sessions of the run: those of its staged nodes, of their children and of their postings.
+  std::set<int> wSessoes;
+  std::vector<TDAOFactory*> wPendentes(FListaDAO.begin(), FListaDAO.end());
+  std::set<TDAOFactory*> wVistos;
+  while (!wPendentes.empty()) {
+    TDAOFactory* d = wPendentes.back();
+    wPendentes.pop_back();
+    if (!d || !wVistos.insert(d).second) continue;
+    for (TDAOFactory* f : d->GetAggregates()) wPendentes.push_back(f);
+    for (TDAOFactory* o : d->FListaDAOOnLine) wPendentes.push_back(o);
+    if (d->GetHugeFileForTpIntegracao() && d->GetSessaoImp() > 0) wSessoes.insert(d->GetSessaoImp());
+  }
+  // Session tables are private to the connection: what an earlier run without a screen left held
+  // there never waits for another process, and in a connection that lives on (the office server, a
+  // scheduler) it would stay with every run that brings the same documents again. The sessions of
+  // the runs that ended leave now (this run's own excepted, when it confirms one of them again).
+  TConexaoBanco& wCon = TConexaoBanco::Atual();
+  std::string wProprias;
+  for (int s : wSessoes) wProprias += (wProprias.empty() ? "" : ", ") + std::to_string(s);
+  if (!wProprias.empty())
+    wCon.ExecSQL("DELETE FROM TMP_SESSOES_RETIDAS_IMP WHERE BDSESSAORETIDA IN (" + wProprias + ")");
+  wCon.ExecSQL("EXECUTE PROCEDURE SP_DESCARTA_SESSOES_RETIDAS");
+  if (FSemTela) {
+    // What this run held stays staged for its caller to read (it has been listed) until the next
+    // run of the connection ends.
+    for (int s : wSessoes)
+      wCon.ExecSQL("UPDATE OR INSERT INTO TMP_SESSOES_RETIDAS_IMP (BDSESSAORETIDA) VALUES (" + std::to_string(s) +
+                   ") MATCHING (BDSESSAORETIDA)");
+    return;
+  }
   for (TDAOFactory* d : FListaDAO) {
     if (!d || !d->GetHugeFileForTpIntegracao() || d->GetSessaoImp() == 0) continue;
     TTextoSQL w("delete from ");

@@ -12,8 +12,10 @@
 //   tables. A failure anywhere inside rolls the transaction back: the stored tables stay as they were
 //   and the staged rows stay staged.
 // Rows whose BDINCONSISTENTE is above 0 are not committed: they stay staged with their children.
-// In a run without a screen (SetSemTela) they also stay in the session tables for a later run, and
-// each such document is listed on one line (GetLinhasRetidas).
+// In a run without a screen (SetSemTela) each such document is listed on one line
+// (GetLinhasRetidas) and its staged rows stay in the session tables, for the run's caller to read,
+// until the next run of the connection ends: a later run brings the document again from its file,
+// under a session of its own, and held copies never add up.
 // Module classes override the hooks; the base keys nothing itself.
 
 #include <map>
@@ -182,8 +184,10 @@ private:
   void ComitaOnLine(TDAOFactory* prDAO);
   // Lists the staged documents left as inconsistent (one line each).
   void ListaRetidos();
-  // Empties the session tables of every staged node (the rows left staged included, unless the
-  // run has no screen).
+  // Discards what earlier runs without a screen of the connection left held
+  // (SP_DESCARTA_SESSOES_RETIDAS), then empties the session tables of every staged node (the rows
+  // left staged included) or, in a run without a screen, records the run's sessions for the next
+  // run to discard.
   void LimparRegistrosTemporarios();
 };
 

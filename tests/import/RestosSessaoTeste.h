@@ -1,0 +1,29 @@
+#pragma once
+// What the import runs of a connection left in its session tables: every staged table (a session
+// table, "TMP_" + table + "_TEMP" or a shortened name, with a BDSESSAO column) that still holds
+// rows, with their count, whatever their session. Session tables are private to the connection, so
+// this sees what the runs of the test's own connection left. The pre-accounting's settings row of a
+// session (TMP_PRECONTAB_PARAM_TEMP) is no staged document and is left out.
+
+#include <string>
+#include <vector>
+
+#include "platform/kvt/dao/Conexao.h"
+
+namespace escrita::teste {
+
+inline std::vector<std::string> RestosSessaoTeste(TConexaoBanco& prCon) {
+  std::vector<std::string> w;
+  for (const auto& l : prCon.ConsultaSQL(
+           "SELECT TRIM(R.RDB$RELATION_NAME) FROM RDB$RELATIONS R WHERE R.RDB$RELATION_TYPE IN (4, 5) AND "
+           "R.RDB$RELATION_NAME STARTING WITH 'TMP_' AND EXISTS (SELECT 1 FROM RDB$RELATION_FIELDS F WHERE "
+           "F.RDB$RELATION_NAME = R.RDB$RELATION_NAME AND F.RDB$FIELD_NAME = 'BDSESSAO') ORDER BY 1")) {
+    const std::string t = l[0].AsStringDef();
+    if (t == "TMP_PRECONTAB_PARAM_TEMP") continue;
+    const long long n = prCon.ValorSQL("SELECT COUNT(*) FROM " + t + " WHERE BDSESSAO > 0").AsInt64Def();
+    if (n > 0) w.push_back(t + ": " + std::to_string(n));
+  }
+  return w;
+}
+
+}  // namespace escrita::teste
