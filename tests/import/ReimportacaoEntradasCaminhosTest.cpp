@@ -11,10 +11,18 @@
 
 #include <cstdint>
 #include <functional>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "import/FachadaNFeTeste.h"
+#include "import/NotasEnergiaTeste.h"
+#include "import/uImportacaoPadraoYK.h"
+#include "import/uXMLImportNFe.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "support/Desassistido.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "support/BancoTeste.h"
 #include "support/CenarioLivros.h"
@@ -71,35 +79,37 @@ TDocumentoCenario Corrigido() {
   return d;
 }
 
+// Each stored entry of the company: key, number, per item its order and value, then the E115 values
+// linked to its items (key, item, value), then how many of the company's E115 values no item owns.
+V EntradasEmpresa(TConexaoBanco& prCon, int prEmp) {
+  V r;
+  const std::string E = std::to_string(prEmp);
+  for (const auto& l : prCon.ConsultaSQL(
+           "SELECT H.BDCHAVE, H.BDNUMDOCINI, I.BDORDEM, CAST(I.BDVLRCONTAB AS NUMERIC(18,2)) FROM OKA_EMP_TMOVENT H "
+           "LEFT JOIN OKA_EMP_TMOVENTITENS I ON (I.BDCODEMP = H.BDCODEMP AND I.BDCHAVE = H.BDCHAVE) WHERE "
+           "H.BDCODEMP = " + E + " ORDER BY 1, 3"))
+    r.push_back(l[0].AsString() + "|" + l[1].AsString() + "|" + l[2].AsString() + "|" +
+                l[3].AsCurrency().ToFixed(2, '.'));
+  for (const auto& l : prCon.ConsultaSQL(
+           "SELECT T.BDCHAVE, T.BDORDEM, CAST(A.BDVLRINFADI AS NUMERIC(18,2)) FROM TOL_OKA_EMP_TMOVENTE115 T JOIN "
+           "OKA_EMP_TAJUICMSE115 A ON (A.BDCODEMP = T.BDCODEMP AND A.BDORDEME115 = T.BDORDEME115) WHERE "
+           "T.BDCODEMP = " + E + " ORDER BY 1, 2"))
+    r.push_back("E115 " + l[0].AsString() + "|" + l[1].AsString() + "|" + l[2].AsCurrency().ToFixed(2, '.'));
+  // E115 values of the company no line owns.
+  r.push_back("soltos " + prCon
+                              .ValorSQL("SELECT COUNT(*) FROM OKA_EMP_TAJUICMSE115 A WHERE A.BDCODEMP = " + E +
+                                        " AND NOT EXISTS (SELECT 1 FROM TOL_OKA_EMP_TMOVENTE115 T WHERE T.BDCODEMP = "
+                                        "A.BDCODEMP AND T.BDORDEME115 = A.BDORDEME115)")
+                              .AsString());
+  return r;
+}
+
 // One database of the scenario per pair of paths.
 class TBancoReimportacao {
 public:
   TConexaoBanco& Con() { return FBanco.Conexao(); }
 
-  // Each stored entry of the company: key, number, per item its order and value, then its E115
-  // values (value and description).
-  V Entradas(int prEmp) {
-    V r;
-    const std::string E = std::to_string(prEmp);
-    for (const auto& l : Con().ConsultaSQL(
-             "SELECT H.BDCHAVE, H.BDNUMDOCINI, I.BDORDEM, CAST(I.BDVLRCONTAB AS NUMERIC(18,2)) FROM OKA_EMP_TMOVENT H "
-             "LEFT JOIN OKA_EMP_TMOVENTITENS I ON (I.BDCODEMP = H.BDCODEMP AND I.BDCHAVE = H.BDCHAVE) WHERE "
-             "H.BDCODEMP = " + E + " ORDER BY 1, 3"))
-      r.push_back(l[0].AsString() + "|" + l[1].AsString() + "|" + l[2].AsString() + "|" +
-                  l[3].AsCurrency().ToFixed(2, '.'));
-    for (const auto& l : Con().ConsultaSQL(
-             "SELECT T.BDCHAVE, T.BDORDEM, CAST(A.BDVLRINFADI AS NUMERIC(18,2)) FROM TOL_OKA_EMP_TMOVENTE115 T JOIN "
-             "OKA_EMP_TAJUICMSE115 A ON (A.BDCODEMP = T.BDCODEMP AND A.BDORDEME115 = T.BDORDEME115) WHERE "
-             "T.BDCODEMP = " + E + " ORDER BY 1, 2"))
-      r.push_back("E115 " + l[0].AsString() + "|" + l[1].AsString() + "|" + l[2].AsCurrency().ToFixed(2, '.'));
-    // E115 values of the company no line owns.
-    r.push_back("soltos " + Con()
-                                .ValorSQL("SELECT COUNT(*) FROM OKA_EMP_TAJUICMSE115 A WHERE A.BDCODEMP = " + E +
-                                          " AND NOT EXISTS (SELECT 1 FROM TOL_OKA_EMP_TMOVENTE115 T WHERE T.BDCODEMP = "
-                                          "A.BDCODEMP AND T.BDORDEME115 = A.BDORDEME115)")
-                                .AsString());
-    return r;
-  }
+  V Entradas(int prEmp) { return EntradasEmpresa(Con(), prEmp); }
   int64_t Encenados() {
     return Con()
         .ValorSQL("SELECT (SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVENT_TEMP) + (SELECT COUNT(*) FROM "
@@ -112,11 +122,12 @@ public:
     EXPECT_TRUE(teste::VinculosTemDono(Con()));
     const auto o = teste::OrfaosDocumentos(Con());
     EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
-    EXPECT_EQ(Encenados(), FEncenadosAntes) << Con().ValorSQL("SELECT (SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVENT_TEMP) || '/' || (SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVENTITENS_TEMP) || '/' || (SELECT COUNT(*) FROM TMP_TLANC_CONTABILIZACAO_TEMP) || '/' || COALESCE((SELECT LIST(DISTINCT BDSESSAO) FROM TMP_TLANC_CONTABILIZACAO_TEMP), '-') || '/' || (SELECT COUNT(*) FROM TMP_OKA_EMP_TAJUICMSE115_TEMP) FROM RDB$DATABASE").AsString();
+    EXPECT_EQ(Encenados(), FEncenadosAntes);
   }
 
   // The scenario with the E115 action of the purchases (company 7 of Rio Grande do Sul under plan 5),
-  // and the document stored first in the other company (saved on the screen in 7 and transferred).
+  // and the document stored first in the other company (saved on the screen in 7 and transferred,
+// company 7 left without it).
   TCenarioLivros& Cenario() {
     FCenario.RegistraPlanoE115();
     TTextoSQL a("INSERT INTO OKA_BASE_TACOESIMPE115 (BDCODPLAE115, BDCHAVE, BDORDEM52, BDCODUF, BDCODNAT, BDINFCOMP) "
@@ -220,3 +231,79 @@ TEST(ReimportacaoEntradas, AnImportKeptInMemoryUnderAStoredKeyIsRefusedAndChange
       }
     }
 }
+
+// The NF-e of the scenario's entry: a purchase of model 55 from a supplier of São Paulo to the
+// scenario's company, its two items of 1100.00 and 500.00 (the corrected note).
+namespace ReimportacaoEntradasCaminhosTest_ {
+
+const char* const cFornecedorNFe = "12345678000190";
+
+std::string NotaDoDocumento(const std::string& prChave) {
+  auto parte = [&](const char* tag, const char* end, const std::string& doc) {
+    return std::string("<") + tag + "><CNPJ>" + doc + "</CNPJ><xNome>Parte " + doc + "</xNome><" + end +
+           "><xLgr>Rua A</xLgr><nro>1</nro><xBairro>Centro</xBairro><cMun>3550308</cMun><xMun>São Paulo</xMun>"
+           "<UF>SP</UF><CEP>01001000</CEP><cPais>1058</cPais></" + end + "><IE>123</IE></" + tag + ">";
+  };
+  std::string wDet;
+  int n = 0;
+  for (const char* v : {"1100.00", "500.00"}) {
+    ++n;
+    wDet += "<det nItem=\"" + std::to_string(n) + "\"><prod><cProd>P" + std::to_string(n) + "</cProd><xProd>Produto " +
+            std::to_string(n) + "</xProd><NCM>22021000</NCM><CFOP>5102</CFOP><uCom>UN</uCom><qCom>1</qCom><vProd>" + v +
+            "</vProd></prod><imposto></imposto></det>";
+  }
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\"><NFe>"
+         "<infNFe Id=\"NFe" + prChave + "\" versao=\"4.00\"><ide><cUF>35</cUF><natOp>Venda</natOp><mod>55</mod>"
+         "<serie>1</serie><nNF>4711</nNF><dhEmi>2024-03-05T10:00:00-03:00</dhEmi><dhSaiEnt>2024-03-05T10:00:00-03:00"
+         "</dhSaiEnt><tpNF>1</tpNF><idDest>1</idDest><finNFe>1</finNFe><indFinal>0</indFinal></ide>" +
+         parte("emit", "enderEmit", cFornecedorNFe) + parte("dest", "enderDest", teste::cCNPJCenarioNFe) + wDet +
+         "<total><ICMSTot><vNF>1600.00</vNF></ICMSTot></total></infNFe></NFe><protNFe><infProt><chNFe>" + prChave +
+         "</chNFe><dhRecbto>2024-03-05T11:00:00-03:00</dhRecbto><cStat>100</cStat></infProt></protNFe></nfeProc>";
+}
+
+class ReimportacaoEntradasNFe : public teste::TCenarioNFeTeste, public ::testing::WithParamInterface<size_t> {};
+
+}  // namespace ReimportacaoEntradasCaminhosTest_
+
+// The entry stored by each path of the scenario with its access key, then its NF-e imported by the
+// unattended run that stages the entries, twice: the run refuses the note already stored, saying so
+// (by the check the run keeping its notes in memory makes too, before either stages anything), and
+// the stored entry stays as it was, alone, with its postings; ledger and orphan checks.
+TEST_P(ReimportacaoEntradasNFe, TheNFeOfAStoredEntryIsRefusedByTheStagedRunWhicheverPathStoredIt) {
+  const std::string k = teste::ChaveModelo(cFornecedorNFe, "55", 4711);
+  TDocumentoCenario d = Original();
+  d.Modelo = 55;
+  d.ChaveNFe = k;
+  {
+    const TCaminhoReimportacao& wPrimeiro = cPrimeiros[GetParam()];
+    SCOPED_TRACE(wPrimeiro.Nome);
+    wPrimeiro.Roda(*FCenario, d);
+    for (const auto& m : FCenario->Mensagens()) ADD_FAILURE() << m;
+    const V wGuardada = EntradasEmpresa(Con(), TCenarioLivros::cEmpresa);
+    EXPECT_EQ(wGuardada.size(), 3u);
+    for (int wVez = 1; wVez <= 2; ++wVez) {
+        SCOPED_TRACE(wVez);
+        TImportacaoPadraoYK* f = nullptr;
+        {
+          teste::TExecucaoDesassistida wDesassistida;
+          f = &ImportaNFe(TCenarioLivros::cEmpresa, {NotaDoDocumento(k)});
+        }
+        auto* i = dynamic_cast<TXMLImportNFe*>(f->GetImportadorCriado());
+        ASSERT_NE(i, nullptr);
+        EXPECT_TRUE(i->GetEntradasNaSessao());
+        bool wDisse = false;
+        for (const auto& m : i->GetInconsistenciasKVT()->Itens())
+          wDisse = wDisse || m.FMensagem.find("já lançada nas entradas da empresa") != std::string::npos;
+        EXPECT_TRUE(wDisse);
+        EXPECT_EQ(EntradasEmpresa(Con(), TCenarioLivros::cEmpresa), wGuardada);
+        EXPECT_EQ(FCenario->Lancamentos(), cLancamentosOriginal);
+        EXPECT_EQ(Con().ValorSQL("SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVENT_TEMP").AsInt64Def(), 0);
+        EXPECT_TRUE(teste::LivrosConferem(Con()));
+        const auto o = teste::OrfaosDocumentos(Con());
+        EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+      }
+  }
+}
+
+// One database per path that stores the entry first.
+INSTANTIATE_TEST_SUITE_P(CadaCaminho, ReimportacaoEntradasNFe, ::testing::Range<size_t>(0, std::size(cPrimeiros)));
