@@ -534,9 +534,16 @@ void TCenarioLivros::ImportaEConfirma(const TDocumentoCenario& prDoc, bool prPel
     I->GravaFolhaImportacao();
     return;
   }
-  H->CommitRetanning();
-  for (size_t k = 0; k < I->FListaDAOOnLine.size(); ++k)
-    if (k < I->FListaDAOOnLine.size() && I->FListaDAOOnLine[k]) I->FListaDAOOnLine[k]->CommitRetanning();
+  // A write the database refuses (the entry's key taken by a stored one) is told as the review run
+  // tells it, and nothing more is written under that key.
+  try {
+    H->CommitRetanning();
+    for (size_t k = 0; k < I->FListaDAOOnLine.size(); ++k)
+      if (k < I->FListaDAOOnLine.size() && I->FListaDAOOnLine[k]) I->FListaDAOOnLine[k]->CommitRetanning();
+  } catch (const std::exception& e) {
+    FMensagens.push_back(e.what());
+    return;
+  }
   // The payroll notes the import staged (the INSS withheld), under the entry's final key.
   I->GravaFolhaImportacao();
 }

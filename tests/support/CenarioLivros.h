@@ -137,12 +137,15 @@ public:
   // Imported (incoming entries and services): the header, its deductions and its items staged in
   // memory, the items accounted as an import, the keys confirmed and the session written.
   // prPelaRevisao: the staged rows keyed as the review keys them, then written by the import's review
-  // run instead of by each object.
+  // run instead of by each object. The entry takes the document's key as a new one: over a stored
+  // entry of that key the database refuses the write, told in Mensagens() by either confirmation.
   void ImportaEConfirma(const TDocumentoCenario& prDoc, bool prPelaRevisao = false);
   // Imported in bulk: the exit (or incoming entry) and its items staged in the import session, the
   // session's accounts checked and its pre-accounting built (by the exits' or the entries' manager's
   // own check), then the session written and posted. prSubstitui: the import recognised the
-  // stored document (same key) and the staged one replaces it. Services have no such path (their
+  // stored document (same key) and the staged one replaces it; an incoming entry always names the
+  // document's key as the one it is stored under (BDEDITCHAVE), so it replaces a stored entry of
+  // that key, however stored, with or without prSubstitui. Services have no such path (their
   // import session is not written in bulk): refused.
   // prPelaRevisao: the session is confirmed by the import's review run (without a screen) instead of
   // the manager's own write.
