@@ -39,12 +39,10 @@ constexpr TEmpresaImpostosE115 cEmpresasImpostos[] = {{1, "12345678000195"}, {4,
 
 // A register line from its fields by number (field 1 the register code).
 std::string RegistroImpostosE115(const std::string& prCodigo, int prCampos, const std::map<int, std::string>& prValores) {
-  std::vector<std::string> f(static_cast<size_t>(prCampos) + 1);
-  f[1] = prCodigo;
-  for (const auto& [i, v] : prValores) f[static_cast<size_t>(i)] = v;
-  std::string l;
-  for (size_t i = 0; i < f.size(); ++i) l += (i ? "|" : "") + f[i];
-  return l + "|";
+  std::vector<std::string> f(static_cast<size_t>(prCampos));
+  f[0] = prCodigo;
+  for (const auto& [i, v] : prValores) f[static_cast<size_t>(i) - 1] = v;
+  return teste::LinhaSpedTeste(f);
 }
 
 // A file of March 2024 of the company of prCNPJ: NF-e sale 801 of 2024-03-12 (CFOP 5102) and purchase
