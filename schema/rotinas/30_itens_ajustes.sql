@@ -1,6 +1,6 @@
 -- Rows that hang on items: order numbers of C195 (an insert without order gets the entry's next one)
--- and D411/D420 rows, the M220/M620 link trigger and the E115 values written from the session and
--- removed with their links. Exercised by tests/entries/taxes/ValoresE115Test.cpp,
+-- and D411/D420 rows, the M220/M620 link trigger and the E115 values removed with their links (the
+-- copy of staged E115 values is in 64_e115_valores_sessao.sql). Exercised by tests/entries/taxes/ValoresE115Test.cpp,
 -- tests/entries/items/AjustesE115ItemTest.cpp, tests/redz/uVinculoE115RedZTest.cpp,
 -- tests/entries/sped/TransporteD120D400Test.cpp, tests/entries/taxes/AjustesM220M620Test.cpp and
 -- tests/plans/SubstratoPlanosTrocaTest.cpp. Applied whole by every creation and update of a database
@@ -67,55 +67,6 @@ END^
 CREATE OR ALTER TRIGGER TRG_TMP_TD420SAI_ORDEM FOR TMP_OKA_EMP_TD420SAI_TEMP BEFORE INSERT AS
 BEGIN
   IF (NEW.BDORDEM IS NULL OR NEW.BDORDEM = 0) THEN NEW.BDORDEM = NEXT VALUE FOR GEN_ORDEM_OKA_EMP_TD420SAI;
-END^
-
--- Copies the session's staged E115 rows whose exit, when they name one, is copied by this commit
--- (listed by the exits' commit of the transaction or, without that list, no longer staged) and that have no finding of
--- their own in OKA_INCON_TMOVBLOCOE into OKA_EMP_TAJUICMSE115. A value
--- generated from a line (type 100) keeps its key: it was reserved on the server and the line's link
--- row carries it; a value of the file (any other type) has a local count as its order and takes a
--- new key of the company from the key sequence, above every stored key. The staged rows stay; the import's delete removes exactly these.
-CREATE OR ALTER PROCEDURE SP_GRAVA_AJUSTE_E115 (PSESSAO INTEGER)
-AS
-  DECLARE VARIABLE wEmp INTEGER;
-  DECLARE VARIABLE wOrdem INTEGER;
-  DECLARE VARIABLE wRef INTEGER;
-  DECLARE VARIABLE wOrdem52 INTEGER;
-  DECLARE VARIABLE wValor DOUBLE PRECISION;
-  DECLARE VARIABLE wDesc VARCHAR(1000);
-  DECLARE VARIABLE wTipo INTEGER;
-  DECLARE VARIABLE wChave BIGINT;
-  DECLARE VARIABLE wMaior BIGINT;
-BEGIN
-  FOR SELECT T.BDCODEMP, T.BDORDEME115, T.BDREFERENCIA, T.BDORDEM52, T.BDVLRINFADI, T.BDDESCINFADI, T.BDCODTIPO
-      FROM TMP_OKA_EMP_TAJUICMSE115_TEMP T WHERE T.BDSESSAO = :PSESSAO
-      AND (T.BDCHAVESAI IS NULL OR EXISTS (SELECT 1 FROM TMP_COMMIT_IMP_SAIDA KS WHERE KS.BDSESSAO = T.BDSESSAO AND
-        KS.BDCODEMP = T.BDCODEMP AND KS.BDCHAVESESSAO = T.BDCHAVESAI)
-        OR (NOT EXISTS (SELECT 1 FROM TMP_COMMIT_IMP_SAIDA KT WHERE KT.BDSESSAO = T.BDSESSAO)
-            AND NOT EXISTS (SELECT 1 FROM TMP_OKA_EMP_TMOVSAI_TEMP HS WHERE HS.BDSESSAO = T.BDSESSAO AND
-              HS.BDCODEMP = T.BDCODEMP AND HS.BDCHAVE = T.BDCHAVESAI)))
-      AND NOT EXISTS (SELECT 1 FROM OKA_INCON_TMOVBLOCOE B WHERE B.BDCODEMP = T.BDCODEMP AND
-        B.BDORDEME115 = T.BDORDEME115 AND B.BDSESSAO = T.BDSESSAO)
-      ORDER BY IIF(COALESCE(T.BDCODTIPO, 0) = 100, 0, 1), T.BDCODEMP, T.BDORDEME115
-      INTO :wEmp, :wOrdem, :wRef, :wOrdem52, :wValor, :wDesc, :wTipo
-  DO
-  BEGIN
-    IF (COALESCE(wTipo, 0) = 100) THEN
-      UPDATE OR INSERT INTO OKA_EMP_TAJUICMSE115 (BDCODEMP, BDORDEME115, BDREFERENCIA, BDORDEM52, BDVLRINFADI,
-        BDDESCINFADI, BDCODTIPO) VALUES (:wEmp, :wOrdem, :wRef, :wOrdem52, :wValor, :wDesc, :wTipo)
-        MATCHING (BDCODEMP, BDORDEME115);
-    ELSE
-    BEGIN
-      wChave = GEN_ID(GEN_CHAVE_OKA_EMP_TAJUICMSE115, 1);
-      IF (EXISTS (SELECT 1 FROM OKA_EMP_TAJUICMSE115 WHERE BDCODEMP = :wEmp AND BDORDEME115 >= :wChave)) THEN
-      BEGIN
-        SELECT MAX(BDORDEME115) FROM OKA_EMP_TAJUICMSE115 WHERE BDCODEMP = :wEmp INTO :wMaior;
-        wChave = GEN_ID(GEN_CHAVE_OKA_EMP_TAJUICMSE115, wMaior - wChave + 1);
-      END
-      INSERT INTO OKA_EMP_TAJUICMSE115 (BDCODEMP, BDORDEME115, BDREFERENCIA, BDORDEM52, BDVLRINFADI, BDDESCINFADI,
-        BDCODTIPO) VALUES (:wEmp, :wChave, :wRef, :wOrdem52, :wValor, :wDesc, :wTipo);
-    END
-  END
 END^
 
 SET TERM ; ^

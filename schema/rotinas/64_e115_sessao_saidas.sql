@@ -2,14 +2,15 @@
 -- (the lines of a staged exit are never posted one by one, so the value an exit saved on the screen
 -- gets with its save comes here). Called by the exits' commit (SP_COMMIT_IMP_DOCUMENTOS, through the
 -- registry TCOMMIT_IMP_SAIDA_TABELAS) before the lines are copied. Exercised by
--- tests/import/SessaoSaidasAgregadosTest.cpp.
+-- tests/import/SessaoSaidasAgregadosTest.cpp and tests/import/E115ImpostosSessaoTest.cpp.
 
 SET TERM ^ ;
 
 -- For each staged item line of an exit this commit copies (listed in TMP_COMMIT_IMP_SAIDA) whose
 -- company is of Rio Grande do Sul (state 23) and whose note is not cancelled: the line's values
 -- (SP_GERA_E115_LINHA, of 64_e115_sessao_entradas.sql) of the exit's issue month, from its columns
--- (1 IPI, 2 ST, 3 exempt, 4 other ICMS, any other the accounting value), each with its link to the
+-- (1 the IPI and 2 the ST the import took from the document, as for a line being imported, 3
+-- exempt, 4 other ICMS, any other the accounting value), each with its link to the
 -- line under the exit's final key. The stored exit a session edits lost its former links and values
 -- with its tree before this runs.
 CREATE OR ALTER PROCEDURE SP_GERA_E115_SESSAO_SAIDA (PSESSAO INTEGER)
@@ -30,8 +31,8 @@ AS
 BEGIN
   FOR SELECT C.BDCODEMP, C.BDCHAVE, I.BDORDEM, I.BDCODNAT, COALESCE(E.BDCODPLAE115, 0),
         EXTRACT(YEAR FROM H.BDDATAEMISSAO) * 100 + EXTRACT(MONTH FROM H.BDDATAEMISSAO),
-        TRIM(CAST(H.BDNUMDOCINI AS VARCHAR(60))), COALESCE(I.BDVLRCONTAB, 0), COALESCE(I.BDVLRIPI, 0),
-        COALESCE(I.BDVLRST, 0), COALESCE(I.BDISENTASICMS, 0), COALESCE(I.BDOUTRASICMS, 0)
+        TRIM(CAST(H.BDNUMDOCINI AS VARCHAR(60))), COALESCE(I.BDVLRCONTAB, 0), COALESCE(I.BDIMPEXCLIPI, 0),
+        COALESCE(I.BDIMPEXCLST, 0), COALESCE(I.BDISENTASICMS, 0), COALESCE(I.BDOUTRASICMS, 0)
       FROM TMP_COMMIT_IMP_SAIDA C
       JOIN TMP_OKA_EMP_TMOVSAI_TEMP H ON (H.BDSESSAO = C.BDSESSAO AND H.BDCODEMP = C.BDCODEMP AND
         H.BDCHAVE = C.BDCHAVESESSAO)

@@ -76,8 +76,9 @@ public:
   // The assignment list (without SET) that zeroes the values of an item row of the table.
   static std::string ZeraValoresSQL(const std::string& prTabelaItens);
   // The working columns of an import that both goods item structures add, each a typed null,
-  // followed by ", ".
-  static std::string ColunasImportacaoEntSai();
+  // followed by ", ". prExcluidos: with the IPI and ST the import excluded (a structure over a
+  // table that holds them itself, as the exits' session table does, goes without).
+  static std::string ColunasImportacaoEntSai(bool prExcluidos = true);
   // Zeroes the accounting value, the ICMS, IPI and ST amounts and the side's own values.
   void ZeraCampos() override;
 

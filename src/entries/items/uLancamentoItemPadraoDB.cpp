@@ -408,15 +408,16 @@ void TLancamentoItemEntSaiMGR::ZeraCampos() {
   if (TField* f = FindField("BDICMSFRETESAI")) f->SetAsCurrency(Currency());
 }
 
-std::string TLancamentoItemEntSaiMGR::ColunasImportacaoEntSai() {
-  return "cast(null as integer) as bdALTCODOBS, cast(null as varchar(100)) as bdNOMEOBS, "
-         "cast(null as integer) as bdPISLR, cast(null as integer) as bdCOFINSLR, "
-         "cast(null as integer) as bdCODNATORIGINAL, cast(null as varchar(10)) as bdDATAEMISSAO, "
-         "cast(null as integer) as bdNUMDOCINI, cast(null as integer) as bdNUMDOCFIM, "
-         "cast(null as varchar(5)) as bdSERIE, cast(null as varchar(5)) as bdESPECIE, "
-         "cast(null as varchar(3)) as bdCSTICMS, cast(null as integer) as bdMODELO, "
-         "cast(null as varchar(14)) as bdCNPJ, cast(null as integer) as BDPODECFOP, "
-         "cast(null as numeric(15,6)) as BDIMPEXCLIPI, cast(null as numeric(15,6)) as BDIMPEXCLST, ";
+std::string TLancamentoItemEntSaiMGR::ColunasImportacaoEntSai(bool prExcluidos) {
+  std::string w = "cast(null as integer) as bdALTCODOBS, cast(null as varchar(100)) as bdNOMEOBS, "
+                  "cast(null as integer) as bdPISLR, cast(null as integer) as bdCOFINSLR, "
+                  "cast(null as integer) as bdCODNATORIGINAL, cast(null as varchar(10)) as bdDATAEMISSAO, "
+                  "cast(null as integer) as bdNUMDOCINI, cast(null as integer) as bdNUMDOCFIM, "
+                  "cast(null as varchar(5)) as bdSERIE, cast(null as varchar(5)) as bdESPECIE, "
+                  "cast(null as varchar(3)) as bdCSTICMS, cast(null as integer) as bdMODELO, "
+                  "cast(null as varchar(14)) as bdCNPJ, cast(null as integer) as BDPODECFOP, ";
+  if (prExcluidos) w += "cast(null as numeric(15,6)) as BDIMPEXCLIPI, cast(null as numeric(15,6)) as BDIMPEXCLST, ";
+  return w;
 }
 
 std::string TLancamentoItemEntSaiMGR::ZeraValoresSQL(const std::string& prTabelaItens) {

@@ -58,7 +58,8 @@ TLancamentoItemSaidaMGR* TLancamentoItemSaidaMGR::CreateMgr(TComponent* prOwner,
 }
 
 std::string TLancamentoItemSaidaMGR::GetSQLImportacao(bool prSessao) {
-  return "select first 0 i.*, " + ColunasImportacaoEntSai() +
+  // The session table keeps the IPI and ST the import excluded (the commit's E115 values read them).
+  return "select first 0 i.*, " + ColunasImportacaoEntSai(!prSessao) +
          "cast(null as numeric(15,2)) as BDIPIDEVOL, cast(null as numeric(15,2)) as BDIPITOTDEVOL from " +
          (prSessao ? TDAOFactory::NomeTabelaSessao("OKA_EMP_TMOVSAIITENS") : std::string("OKA_EMP_TMOVSAIITENS")) + " i";
 }

@@ -1,0 +1,5 @@
+-- The staged item lines of exits keep the IPI and ST the import took from the document (the values
+-- an E115 action of those categories gives a line being imported, also when the company keeps no
+-- IPI of its own); the exits' commit (SP_GERA_E115_SESSAO_SAIDA) reads them.
+-- @sessao-coluna OKA_EMP_TMOVSAIITENS BDIMPEXCLIPI NUMERIC(15,6)
+-- @sessao-coluna OKA_EMP_TMOVSAIITENS BDIMPEXCLST NUMERIC(15,6)
