@@ -21,9 +21,9 @@
 
 #include "../app/escrita/Comandos.h"
 #include "BenchComum.h"
-#include "import/uImportacaoPadraoYK.h"
-#include "import/uUtilImportacao_Padrao_YK_Treeview.h"
-#include "import/uXMLImportNFe.h"
+#include "import/framework/uImportacaoPadraoYK.h"
+#include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
+#include "import/nfe/uXMLImportNFe.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/XMLX.h"

@@ -19,8 +19,8 @@
 #include <string>
 
 #include "BenchComum.h"
-#include "import/uImportacaoSpedMGR.h"
-#include "import/uImportacaoSpedSemTela.h"
+#include "import/sped/uImportacaoSpedMGR.h"
+#include "import/sped/uImportacaoSpedSemTela.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/Instalador.h"

@@ -17,7 +17,7 @@
 #include <string>
 
 #include "BenchComum.h"
-#include "import/uImportacaoSpedMGR.h"
+#include "import/sped/uImportacaoSpedMGR.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"

@@ -12,11 +12,11 @@
 
 #include "Comandos.h"
 #include "core/uOKA_BASE_TPLATROCADBMGR.h"
-#include "import/uImportacaoPadraoYK.h"
-#include "import/uImportacaoSpedMGR.h"
-#include "import/uImportacaoSpedSemTela.h"
-#include "import/uXMLImportCTe.h"
-#include "import/uXMLImportNFe.h"
+#include "import/framework/uImportacaoPadraoYK.h"
+#include "import/sped/uImportacaoSpedMGR.h"
+#include "import/sped/uImportacaoSpedSemTela.h"
+#include "import/cte/uXMLImportCTe.h"
+#include "import/nfe/uXMLImportNFe.h"
 #include "plans/uImportacaoPlanoDeParaDBMGR.h"
 #include "plans/uImportacaoPlanoTrocaDBMGR.h"
 #include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
@@ -32,9 +32,9 @@
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
-#include "import/uImportacaoCadPro_PartMGR.h"
-#include "import/uImportacaoEstoqueEscrituradoK200MGR.h"
-#include "import/uUtilImportacao_Padrao_YK_Treeview.h"
+#include "import/sped/uImportacaoCadPro_PartMGR.h"
+#include "import/sped/uImportacaoEstoqueEscrituradoK200MGR.h"
+#include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
 
 namespace escrita::app {
 

@@ -1,4 +1,4 @@
-#include "import/uHTTPPortaisNFe.h"
+#include "import/cte/uHTTPPortaisNFe.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "import/uImportacaoMovEntSaiWebMGR.h"
+#include "import/cte/uImportacaoMovEntSaiWebMGR.h"
 #include "platform/kvt/ClienteHTTPS.h"
 #include "platform/rtl/Component.h"
 

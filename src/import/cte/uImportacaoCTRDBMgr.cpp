@@ -1,4 +1,4 @@
-#include "import/uImportacaoCTRDBMgr.h"
+#include "import/cte/uImportacaoCTRDBMgr.h"
 
 #include <memory>
 

@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "import/uImportacaoCTeWebPagina.h"
-#include "import/uImportacaoMovEntSaiWebMGR.h"
-#include "import/uUtilImportacao_Variantes_Treeview.h"
+#include "import/cte/uImportacaoCTeWebPagina.h"
+#include "import/cte/uImportacaoMovEntSaiWebMGR.h"
+#include "import/framework/uUtilImportacao_Variantes_Treeview.h"
 #include "platform/rtl/Currency.h"
 
 namespace escrita {

@@ -1,4 +1,4 @@
-#include "import/uImportacaoCTeWebPagina.h"
+#include "import/cte/uImportacaoCTeWebPagina.h"
 
 #include <libxml/HTMLparser.h>
 #include <libxml/tree.h>
@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "import/uHTTPPortaisNFe.h"
+#include "import/cte/uHTTPPortaisNFe.h"
 #include "platform/rtl/StrUtils.h"
 
 namespace escrita {

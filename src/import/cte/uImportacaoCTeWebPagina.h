@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "core/uYKTypes.h"
-#include "import/uCarregaDadosOutrasInfoNFEPadrao.h"
+#include "import/nfe/uCarregaDadosOutrasInfoNFEPadrao.h"
 
 namespace escrita {
 

@@ -1,4 +1,4 @@
-#include "import/uImportacaoMovEntSaiWebMGR.h"
+#include "import/cte/uImportacaoMovEntSaiWebMGR.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -16,11 +16,11 @@
 #include "entries/installments/uMovParEntDBMGR.h"
 #include "entries/installments/uMovParSaiDBMGR.h"
 #include "entries/items/uLancamentoItemEntradaDB.h"
-#include "import/uBasesSNImportacao.h"
-#include "import/uImportacaoItemLancamentoEntrada.h"
-#include "import/uImportacaoLancamentoEntSai.h"
-#include "import/uImportacaoLancamentoPadrao.h"
-#include "import/uParcelasAutomaticasImportacao.h"
+#include "import/framework/uBasesSNImportacao.h"
+#include "import/framework/uImportacaoItemLancamentoEntrada.h"
+#include "import/framework/uImportacaoLancamentoEntSai.h"
+#include "import/framework/uImportacaoLancamentoPadrao.h"
+#include "import/framework/uParcelasAutomaticasImportacao.h"
 #include "platform/kvt/RegistrosParcelamento.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Dialogos.h"

@@ -18,7 +18,7 @@
 
 #include "core/uYKTypes.h"
 #include "entries/headers/uLancamentoPadraoMGR.h"
-#include "import/uCarregaDadosOutrasInfoNFEPadrao.h"
+#include "import/nfe/uCarregaDadosOutrasInfoNFEPadrao.h"
 #include "platform/kvt/dao/ImportacaoPadraoKVT.h"
 #include "platform/rtl/Component.h"
 

@@ -1,4 +1,4 @@
-#include "import/uXMLImportCTe.h"
+#include "import/cte/uXMLImportCTe.h"
 
 #include <nlohmann/json.hpp>
 
@@ -23,12 +23,12 @@
 #include "entries/taxes/uOKA_EMP_TMOVENTANTIMP.h"
 #include "entries/taxes/uOKA_EMP_TMOVENTANTPR.h"
 #include "entries/taxes/uOKA_EMP_TMOV_IBSCBS.h"
-#include "import/uBasesSNImportacao.h"
-#include "import/uImportacaoD100Padrao.h"
-#include "import/uImportacaoItemLancamentoEntrada.h"
-#include "import/uImportacaoItemLancamentoSaida.h"
-#include "import/uImportacaoLancamentoEntSai.h"
-#include "import/uImportacaoMovSaiD160.h"
+#include "import/framework/uBasesSNImportacao.h"
+#include "import/writers/uImportacaoD100Padrao.h"
+#include "import/framework/uImportacaoItemLancamentoEntrada.h"
+#include "import/framework/uImportacaoItemLancamentoSaida.h"
+#include "import/framework/uImportacaoLancamentoEntSai.h"
+#include "import/writers/uImportacaoMovSaiD160.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/StatusProcesso.h"

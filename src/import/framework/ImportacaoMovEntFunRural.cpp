@@ -1,4 +1,4 @@
-#include "import/ImportacaoMovEntFunRural.h"
+#include "import/framework/ImportacaoMovEntFunRural.h"
 
 #include <memory>
 

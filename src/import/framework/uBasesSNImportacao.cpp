@@ -1,6 +1,6 @@
-#include "import/uBasesSNImportacao.h"
+#include "import/framework/uBasesSNImportacao.h"
 
-#include "import/uImportacaoItemLancamentoSaida.h"
+#include "import/framework/uImportacaoItemLancamentoSaida.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/StatusProcesso.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"

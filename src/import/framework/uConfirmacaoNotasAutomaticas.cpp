@@ -11,9 +11,9 @@
 
 #include "entries/headers/uDAOFactoryLancamento_YK.h"
 #include "entries/headers/uLancamentoPadraoMGR.h"
-#include "import/uUtilImportacao_Padrao_YK_Treeview.h"
-#include "import/uXMLImportCTe.h"
-#include "import/uXMLImportNFe.h"
+#include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
+#include "import/cte/uXMLImportCTe.h"
+#include "import/nfe/uXMLImportNFe.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/DAOFactory.h"

@@ -1,4 +1,4 @@
-#include "import/uImportacaoA170.h"
+#include "import/framework/uImportacaoA170.h"
 
 #include <algorithm>
 

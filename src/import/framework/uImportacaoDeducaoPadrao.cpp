@@ -1,4 +1,4 @@
-#include "import/uImportacaoDeducaoPadrao.h"
+#include "import/framework/uImportacaoDeducaoPadrao.h"
 
 #include "core/uOKA_BASE_TTAB6_TIPOSERDBMGR.h"
 #include "entries/installments/uOKA_EMP_TMOVDEDPADRAO.h"

@@ -1,4 +1,4 @@
-#include "import/uImportacaoDemaisDocumentos.h"
+#include "import/framework/uImportacaoDemaisDocumentos.h"
 
 #include "entries/accounting/uImportacaoMovCCPadrao.h"
 #include "entries/accounting/uOKA_BASE_TPLANOACOESCCAUTO.h"
@@ -6,7 +6,7 @@
 #include "entries/headers/uOKA_BASE_TCADTIPODEMDOCDBMGR.h"
 #include "entries/headers/uOKA_EMP_TMOVDEMAISDOC_F100.h"
 #include "entries/taxes/OKA_EMP_TCALCOPFACTORING_PADRAO.h"
-#include "import/uCONTRATO_IMOBILIARIODBMGR.h"
+#include "import/realestate/uCONTRATO_IMOBILIARIODBMGR.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/String_KVT.h"
 #include "platform/kvt/dao/Conexao.h"

@@ -9,7 +9,7 @@
 #include <map>
 #include <string>
 
-#include "import/uImportacaoLancamentoPadrao.h"
+#include "import/framework/uImportacaoLancamentoPadrao.h"
 
 namespace escrita {
 

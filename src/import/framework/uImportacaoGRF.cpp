@@ -1,4 +1,4 @@
-#include "import/uImportacaoGRF.h"
+#include "import/framework/uImportacaoGRF.h"
 
 #include <cctype>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "import/uImportacaoItemLancamentoEntSai.h"
+#include "import/framework/uImportacaoItemLancamentoEntSai.h"
 
 #include <algorithm>
 

@@ -16,7 +16,7 @@
 #include "entries/sped/uOKA_EMP_TC500DBMGR.h"
 #include "entries/sped/uOKA_EMP_TD100.h"
 #include "entries/sped/uOKA_EMP_TD500DBMGR.h"
-#include "import/uImportacaoItemLancamentoEntSai.h"
+#include "import/framework/uImportacaoItemLancamentoEntSai.h"
 #include "plans/scripts/ValoresCalcBC.h"
 #include "plans/uOKA_BASE_TPLANOACOESCATPadrao.h"
 #include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"

@@ -1,4 +1,4 @@
-#include "import/uImportacaoItemLancamentoEntrada.h"
+#include "import/framework/uImportacaoItemLancamentoEntrada.h"
 
 #include <cmath>
 
@@ -13,7 +13,7 @@
 #include "entries/sped/uOKA_EMP_TD500DBMGR.h"
 #include "entries/taxes/uOKA_EMP_TMOVPADRAODIFALIQ.h"
 #include "entries/taxes/uOKA_EMP_TMOVPADRAOMVA.h"
-#include "import/ImportacaoMovEntFunRural.h"
+#include "import/framework/ImportacaoMovEntFunRural.h"
 #include "plans/scripts/ValoresCalcBC.h"
 #include "plans/uOKA_BASE_TPLANOCFOPDBMGR.h"
 #include "plans/uParametroFiltroTroca.h"

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "core/uYKTypes.h"
-#include "import/uImportacaoItemLancamentoEntSai.h"
+#include "import/framework/uImportacaoItemLancamentoEntSai.h"
 #include "platform/rtl/Variant.h"
 
 namespace escrita {

@@ -1,4 +1,4 @@
-#include "import/uImportacaoItemLancamentoSaida.h"
+#include "import/framework/uImportacaoItemLancamentoSaida.h"
 
 #include <algorithm>
 

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "import/uImportacaoItemLancamentoEntSai.h"
+#include "import/framework/uImportacaoItemLancamentoEntSai.h"
 
 namespace escrita {
 

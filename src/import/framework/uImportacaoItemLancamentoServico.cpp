@@ -1,4 +1,4 @@
-#include "import/uImportacaoItemLancamentoServico.h"
+#include "import/framework/uImportacaoItemLancamentoServico.h"
 
 #include "core/uUtil_YK.h"
 #include "entries/accounting/uOKA_BASE_TPLANOACOESCCAUTO.h"

@@ -4,7 +4,7 @@
 
 #include <cctype>
 
-#include "import/uImportacaoItemLancamentoServico.h"
+#include "import/framework/uImportacaoItemLancamentoServico.h"
 #include "entries/items/uLancamentoItemPadraoDB.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/String_KVT.h"

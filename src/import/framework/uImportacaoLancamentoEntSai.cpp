@@ -1,4 +1,4 @@
-#include "import/uImportacaoLancamentoEntSai.h"
+#include "import/framework/uImportacaoLancamentoEntSai.h"
 
 #include "core/uClasses_YK.h"
 #include "core/uOKA_BASE_TTABMODELOLANDBMGR.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "import/uImportacaoLancamentoPadrao.h"
+#include "import/framework/uImportacaoLancamentoPadrao.h"
 
 namespace escrita {
 

@@ -1,4 +1,4 @@
-#include "import/uImportacaoLancamentoPadrao.h"
+#include "import/framework/uImportacaoLancamentoPadrao.h"
 
 #include <chrono>
 

@@ -1,4 +1,4 @@
-#include "import/uImportacaoLancamentoServico.h"
+#include "import/framework/uImportacaoLancamentoServico.h"
 
 #include "core/uClasses_YK.h"
 #include "core/uOKA_BASE_TTAB6_TIPOSERDBMGR.h"

@@ -11,7 +11,7 @@
 #include <set>
 #include <string>
 
-#include "import/uImportacaoLancamentoPadrao.h"
+#include "import/framework/uImportacaoLancamentoPadrao.h"
 
 namespace escrita {
 

@@ -1,4 +1,4 @@
-#include "import/uImportacaoPadraoYK.h"
+#include "import/framework/uImportacaoPadraoYK.h"
 
 #include <string>
 #include <vector>
@@ -7,10 +7,10 @@
 
 #include "core/uOKA_BASE_TACOESINCONSDBMGR.h"
 #include "import/nfse/uImportacaoNFSeMGR.h"
-#include "import/uImportadoresDocumentos.h"
-#include "import/uUtilImportacao_Variantes_Treeview.h"
-#include "import/uXMLImportCTe.h"
-#include "import/uXMLImportNFe.h"
+#include "import/other/uImportadoresDocumentos.h"
+#include "import/framework/uUtilImportacao_Variantes_Treeview.h"
+#include "import/cte/uXMLImportCTe.h"
+#include "import/nfe/uXMLImportNFe.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/controles/ComboBox_Padrao_KVT.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"

@@ -1,4 +1,4 @@
-#include "import/uImportacaoTransferencias.h"
+#include "import/framework/uImportacaoTransferencias.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "import/uImportacaoTrocaCFOPProduto.h"
+#include "import/framework/uImportacaoTrocaCFOPProduto.h"
 
 #include <functional>
 #include <set>
@@ -10,9 +10,9 @@
 #include "entries/sped/uOKA_EMP_TC195.h"
 #include "entries/taxes/uOKA_EMP_TMOVPADRAODIFALIQ.h"
 #include "entries/taxes/uOKA_EMP_TMOVPADRAODIFPR.h"
-#include "import/uImportacaoItemLancamentoEntrada.h"
-#include "import/uImportacaoItemLancamentoSaida.h"
-#include "import/uImportacaoMovProPadrao.h"
+#include "import/framework/uImportacaoItemLancamentoEntrada.h"
+#include "import/framework/uImportacaoItemLancamentoSaida.h"
+#include "import/writers/uImportacaoMovProPadrao.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/dao/DAOFactory.h"
 #include "platform/kvt/dao/DadosDAO.h"

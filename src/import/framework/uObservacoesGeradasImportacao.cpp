@@ -1,4 +1,4 @@
-#include "import/uObservacoesGeradasImportacao.h"
+#include "import/framework/uObservacoesGeradasImportacao.h"
 
 #include "entries/headers/Observacao.h"
 #include "platform/kvt/dao/Conexao.h"

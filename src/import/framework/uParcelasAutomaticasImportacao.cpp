@@ -1,8 +1,8 @@
-#include "import/uParcelasAutomaticasImportacao.h"
+#include "import/framework/uParcelasAutomaticasImportacao.h"
 
 #include "entries/headers/uLancamentoEntradaDB.h"
-#include "import/uImportacaoLancamentoEntSai.h"
-#include "import/uImportacaoLancamentoPadrao.h"
+#include "import/framework/uImportacaoLancamentoEntSai.h"
+#include "import/framework/uImportacaoLancamentoPadrao.h"
 #include "platform/kvt/RegistrosParcelamento.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/TextoSQL.h"

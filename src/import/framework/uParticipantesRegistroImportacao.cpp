@@ -1,4 +1,4 @@
-#include "import/uParticipantesRegistroImportacao.h"
+#include "import/framework/uParticipantesRegistroImportacao.h"
 
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/TextoSQL.h"

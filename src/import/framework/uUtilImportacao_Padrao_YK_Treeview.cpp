@@ -1,4 +1,4 @@
-#include "import/uUtilImportacao_Padrao_YK_Treeview.h"
+#include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
 
 #include <filesystem>
 #include <fstream>
@@ -26,8 +26,8 @@
 #include "entries/items/uLancamentoItemPadraoDB.h"
 #include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
 #include "core/uOKA_BASE_TACOESINCONSDBMGR.h"
-#include "import/uCadastrosCombustivelDBMGR.h"
-#include "import/uMovimentosBloco1DBMGR.h"
+#include "import/stock/uCadastrosCombustivelDBMGR.h"
+#include "import/stock/uMovimentosBloco1DBMGR.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/enlace/servidor/BloqueioLancamento_KVT.h"
 #include "platform/enlace/servidor/MetodosClient.h"

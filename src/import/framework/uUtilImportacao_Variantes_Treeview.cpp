@@ -1,4 +1,4 @@
-#include "import/uUtilImportacao_Variantes_Treeview.h"
+#include "import/framework/uUtilImportacao_Variantes_Treeview.h"
 
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "entries/headers/uLancamentoEntSaiMGR.h"
@@ -7,9 +7,9 @@
 #include "entries/headers/uTOL_OKA_EMP_TMOVENT_SER.h"
 #include "entries/headers/uTOL_OKA_EMP_TMOVSAI_SER.h"
 #include "entries/headers/uUtil_YKCancelamento.h"
-#include "import/uImportacaoSpedMGR.h"
-#include "import/uXMLImportCTe.h"
-#include "import/uXMLImportNFe.h"
+#include "import/sped/uImportacaoSpedMGR.h"
+#include "import/cte/uXMLImportCTe.h"
+#include "import/nfe/uXMLImportNFe.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/dao/DAOFactory.h"

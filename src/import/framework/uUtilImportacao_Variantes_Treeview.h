@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "import/uUtilImportacao_Padrao_YK_Treeview.h"
+#include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
 
 namespace escrita {
 

@@ -1,8 +1,8 @@
-#include "import/uCarregaDadosC113NFE.h"
+#include "import/nfe/uCarregaDadosC113NFE.h"
 
 #include "core/uClasses_YK.h"
 #include "entries/sped/OKA_EMP_TMOVDOCFREF_PADRAO.h"
-#include "import/uImportacaoC113Padrao.h"
+#include "import/writers/uImportacaoC113Padrao.h"
 
 namespace escrita {
 

@@ -2,7 +2,7 @@
 // Completes the C113 rows of the notes an NF-e import referred to by key, from each key's portal
 // page: model, date, series, number, who issued it and the operation, and the participant.
 
-#include "import/uCarregaDadosOutrasInfoNFEPadrao.h"
+#include "import/nfe/uCarregaDadosOutrasInfoNFEPadrao.h"
 
 namespace escrita {
 

@@ -1,9 +1,9 @@
-#include "import/uCarregaDadosCargaTranportadaNFE.h"
+#include "import/nfe/uCarregaDadosCargaTranportadaNFE.h"
 
 #include "core/uClasses_YK.h"
 #include "entries/sped/uOKA_EMP_TD160CARGATRANS.h"
 #include "entries/sped/uOKA_EMP_TMOVSAICARTR.h"
-#include "import/uImportacaoMovSaiD160.h"
+#include "import/writers/uImportacaoMovSaiD160.h"
 
 namespace escrita {
 

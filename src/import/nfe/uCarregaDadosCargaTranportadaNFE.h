@@ -3,7 +3,7 @@
 // the NF-e its cargo carries, from each key's portal page: model, date, series, number, amounts and
 // the page's volumes and weights (which replace what the row held).
 
-#include "import/uCarregaDadosOutrasInfoNFEPadrao.h"
+#include "import/nfe/uCarregaDadosOutrasInfoNFEPadrao.h"
 
 namespace escrita {
 

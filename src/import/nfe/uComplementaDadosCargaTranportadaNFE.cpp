@@ -1,4 +1,4 @@
-#include "import/uComplementaDadosCargaTranportadaNFE.h"
+#include "import/nfe/uComplementaDadosCargaTranportadaNFE.h"
 
 #include <memory>
 

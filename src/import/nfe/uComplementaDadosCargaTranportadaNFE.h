@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "import/uCarregaDadosOutrasInfoNFEPadrao.h"
+#include "import/nfe/uCarregaDadosOutrasInfoNFEPadrao.h"
 #include "platform/rtl/DateTime.h"
 
 namespace escrita {

@@ -1,14 +1,14 @@
-#include "import/uComplementosNF3eNFCom.h"
+#include "import/nfe/uComplementosNF3eNFCom.h"
 
 #include <vector>
 
 #include "core/uClasses_YK.h"
-#include "import/uImportacaoC195Padrao.h"
-#include "import/uImportacaoC197Padrao.h"
-#include "import/uImportacaoC500Padrao.h"
-#include "import/uImportacaoD100Padrao.h"
-#include "import/uImportacaoD500Padrao.h"
-#include "import/uImportacaoMovItemC590.h"
+#include "import/writers/uImportacaoC195Padrao.h"
+#include "import/writers/uImportacaoC197Padrao.h"
+#include "import/writers/uImportacaoC500Padrao.h"
+#include "import/writers/uImportacaoD100Padrao.h"
+#include "import/writers/uImportacaoD500Padrao.h"
+#include "import/writers/uImportacaoMovItemC590.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/XMLX.h"
 #include "platform/kvt/dao/ClientDataSet.h"

@@ -1,4 +1,4 @@
-#include "import/uConsultaPulvoDBMGR.h"
+#include "import/nfe/uConsultaPulvoDBMGR.h"
 
 #include <nlohmann/json.hpp>
 

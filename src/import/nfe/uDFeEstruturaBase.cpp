@@ -1,4 +1,4 @@
-#include "import/uDFeEstruturaBase.h"
+#include "import/nfe/uDFeEstruturaBase.h"
 
 #include <span>
 

@@ -1,4 +1,4 @@
-#include "import/uImportacaoMovEntSaiWebNFeMGR.h"
+#include "import/nfe/uImportacaoMovEntSaiWebNFeMGR.h"
 
 #include <unistd.h>
 
@@ -6,10 +6,10 @@
 #include <memory>
 
 #include "core/uOKA_BASE_TACOESINCONSDBMGR.h"
-#include "import/uCarregaDadosOutrasInfoNFEPadrao.h"
-#include "import/uImportacaoNFeWebPagina.h"
-#include "import/uImportacaoTransferencias.h"
-#include "import/uXMLImportNFe.h"
+#include "import/nfe/uCarregaDadosOutrasInfoNFEPadrao.h"
+#include "import/nfe/uImportacaoNFeWebPagina.h"
+#include "import/framework/uImportacaoTransferencias.h"
+#include "import/nfe/uXMLImportNFe.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/DAOFactory.h"

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "import/uImportacaoMovEntSaiWebMGR.h"
+#include "import/cte/uImportacaoMovEntSaiWebMGR.h"
 #include "platform/kvt/TipoImportacaoAutomatica.h"
 
 namespace escrita {

@@ -1,4 +1,4 @@
-#include "import/uImportacaoNFeCTePulvoFreeDBMGR.h"
+#include "import/nfe/uImportacaoNFeCTePulvoFreeDBMGR.h"
 
 #include <nlohmann/json.hpp>
 
@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "core/uClasses_YK.h"
-#include "import/uImportacaoPadraoYK.h"
+#include "import/framework/uImportacaoPadraoYK.h"
 #include "platform/enlace/MetodosPulvoKVT.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Dialogos.h"

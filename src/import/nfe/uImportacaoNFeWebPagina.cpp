@@ -1,9 +1,9 @@
-#include "import/uImportacaoNFeWebPagina.h"
+#include "import/nfe/uImportacaoNFeWebPagina.h"
 
 #include <cstdio>
 
 #include "core/uClasses_YK.h"
-#include "import/uCarregaDadosOutrasInfoNFEPadrao.h"
+#include "import/nfe/uCarregaDadosOutrasInfoNFEPadrao.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"

@@ -1,4 +1,4 @@
-#include "import/uImportacaoPulvoKVT.h"
+#include "import/nfe/uImportacaoPulvoKVT.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,4 +1,4 @@
-#include "import/uXMLImportNFe.h"
+#include "import/nfe/uXMLImportNFe.h"
 
 #include <nlohmann/json.hpp>
 
@@ -24,12 +24,12 @@
 #include "entries/items/uLancamentoItemEntradaDB.h"
 #include "entries/items/uLancamentoItemSaidaDB.h"
 #include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
-#include "import/uCarregaDadosC113NFE.h"
-#include "import/uImportacaoC113Padrao.h"
-#include "import/uImportacaoItemLancamentoEntrada.h"
-#include "import/uImportacaoItemLancamentoSaida.h"
-#include "import/uImportacaoLancamentoEntSai.h"
-#include "import/uImportacaoMovProPadrao.h"
+#include "import/nfe/uCarregaDadosC113NFE.h"
+#include "import/writers/uImportacaoC113Padrao.h"
+#include "import/framework/uImportacaoItemLancamentoEntrada.h"
+#include "import/framework/uImportacaoItemLancamentoSaida.h"
+#include "import/framework/uImportacaoLancamentoEntSai.h"
+#include "import/writers/uImportacaoMovProPadrao.h"
 #include "platform/kvt/dao/ImportacaoCadProdutos.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Inconsistencias_KVT.h"

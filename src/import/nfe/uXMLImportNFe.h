@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "core/uYKTypes.h"
-#include "import/uAjustesM220620Importacao.h"
+#include "import/writers/uAjustesM220620Importacao.h"
 #include "entries/headers/uLancamentoPadraoMGR.h"
 #include "platform/kvt/TipoImportacaoAutomatica.h"
 #include "platform/kvt/XMLXImport.h"

@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "import/uXMLImportNFe.h"
+#include "import/nfe/uXMLImportNFe.h"
 #include "platform/kvt/XMLX.h"
 #include "platform/kvt/dao/ClientDataSet.h"
 #include "platform/kvt/dao/DAOFactory.h"

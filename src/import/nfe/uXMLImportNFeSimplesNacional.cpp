@@ -6,7 +6,7 @@
 #include <string>
 
 #include "entries/headers/uLancamentoSaidaDB.h"
-#include "import/uXMLImportNFe.h"
+#include "import/nfe/uXMLImportNFe.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/StatusProcesso.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"

@@ -1,4 +1,4 @@
-#include "import/uImportacaoLancamentoPadraoMGR.h"
+#include "import/other/uImportacaoLancamentoPadraoMGR.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "entries/items/uImportacaoItemLancamentoPadrao.h"
-#include "import/uImportacaoLancamentoPadrao.h"
+#include "import/framework/uImportacaoLancamentoPadrao.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/DAOFactory.h"
 #include "platform/rtl/StrUtils.h"

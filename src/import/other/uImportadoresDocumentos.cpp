@@ -1,4 +1,4 @@
-#include "import/uImportadoresDocumentos.h"
+#include "import/other/uImportadoresDocumentos.h"
 
 #include "import/nfse/uImportacaoNFSeMGR.h"
 

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "import/uImportacaoLancamentoServico.h"
-#include "import/uImportacaoLancamentoServicoDBMGR.h"
-#include "import/uImportacaoSpedMGR.h"
+#include "import/framework/uImportacaoLancamentoServico.h"
+#include "import/writers/uImportacaoLancamentoServicoDBMGR.h"
+#include "import/sped/uImportacaoSpedMGR.h"
 #include "platform/kvt/TipoImportacaoAutomatica.h"
 #include "platform/rtl/Component.h"
 #include "platform/rtl/DateTime.h"

@@ -1,4 +1,4 @@
-#include "import/uCONTRATO_IMOBILIARIODBMGR.h"
+#include "import/realestate/uCONTRATO_IMOBILIARIODBMGR.h"
 
 namespace escrita {
 

@@ -1,8 +1,8 @@
-#include "import/uImportacaoCadImobiliario.h"
+#include "import/realestate/uImportacaoCadImobiliario.h"
 
 #include <cctype>
 
-#include "import/uCONTRATO_IMOBILIARIODBMGR.h"
+#include "import/realestate/uCONTRATO_IMOBILIARIODBMGR.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/TextoSQL.h"

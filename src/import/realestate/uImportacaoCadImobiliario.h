@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "import/uImportacaoEmpreendimentoPadraoDBMGR.h"
+#include "import/realestate/uImportacaoEmpreendimentoPadraoDBMGR.h"
 #include "platform/enlace/servidor/TabelaPadrao.h"
 
 namespace escrita {

@@ -1,4 +1,4 @@
-#include "import/uImportacaoEmpreendimentoPadraoDBMGR.h"
+#include "import/realestate/uImportacaoEmpreendimentoPadraoDBMGR.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "import/uImportacaoLancamentoOperImobiliaria.h"
+#include "import/realestate/uImportacaoLancamentoOperImobiliaria.h"
 
-#include "import/uImportacaoLancamentoOperImobiliariaMGR.h"
+#include "import/realestate/uImportacaoLancamentoOperImobiliariaMGR.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "import/uImportacaoLancamentoOperImobiliariaCustos.h"
+#include "import/realestate/uImportacaoLancamentoOperImobiliariaCustos.h"
 
-#include "import/uImportacaoLancamentoOperImobiliariaCustosMGR.h"
+#include "import/realestate/uImportacaoLancamentoOperImobiliariaCustosMGR.h"
 
 #include "entries/accounting/uOKA_EMP_TMOVOPIMOBILIARIA_F200DBMGR.h"
 #include "platform/kvt/Inconsistencias_KVT.h"

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "import/uImportacaoEmpreendimentoPadraoDBMGR.h"
+#include "import/realestate/uImportacaoEmpreendimentoPadraoDBMGR.h"
 
 namespace escrita {
 

@@ -1,7 +1,7 @@
-#include "import/uImportacaoLancamentoOperImobiliariaPagamento.h"
+#include "import/realestate/uImportacaoLancamentoOperImobiliariaPagamento.h"
 
-#include "import/uImportacaoLancamentoOperImobiliariaCustos.h"
-#include "import/uImportacaoLancamentoOperImobiliariaPagamentosMGR.h"
+#include "import/realestate/uImportacaoLancamentoOperImobiliariaCustos.h"
+#include "import/realestate/uImportacaoLancamentoOperImobiliariaPagamentosMGR.h"
 
 #include "entries/accounting/uImportacaoMovCCPadrao.h"
 #include "entries/accounting/uLancamentoOnlineEmpImobF200DBMGR.h"

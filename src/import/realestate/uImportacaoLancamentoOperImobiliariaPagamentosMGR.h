@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "import/uImportacaoEmpreendimentoPadraoDBMGR.h"
+#include "import/realestate/uImportacaoEmpreendimentoPadraoDBMGR.h"
 
 namespace escrita {
 

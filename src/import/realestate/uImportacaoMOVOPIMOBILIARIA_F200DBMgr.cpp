@@ -1,4 +1,4 @@
-#include "import/uImportacaoMOVOPIMOBILIARIA_F200DBMgr.h"
+#include "import/realestate/uImportacaoMOVOPIMOBILIARIA_F200DBMgr.h"
 
 #include "entries/accounting/uOKA_EMP_TMOVOPIMOBILIARIA_F200DBMGR.h"
 #include "platform/enlace/servidor/SessaoUsuario.h"

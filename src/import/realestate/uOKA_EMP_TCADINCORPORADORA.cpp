@@ -1,4 +1,4 @@
-#include "import/uOKA_EMP_TCADINCORPORADORA.h"
+#include "import/realestate/uOKA_EMP_TCADINCORPORADORA.h"
 
 #include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/kvt/dao/TextoSQL.h"

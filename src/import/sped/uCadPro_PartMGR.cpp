@@ -1,6 +1,6 @@
 // Product links of the suppliers: see the header.
 
-#include "import/uCadPro_PartMGR.h"
+#include "import/sped/uCadPro_PartMGR.h"
 
 #include "platform/rtl/StrUtils.h"
 

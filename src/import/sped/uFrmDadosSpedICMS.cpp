@@ -1,6 +1,6 @@
 // The options frame of the EFD ICMS/IPI import: see the header.
 
-#include "import/uFrmDadosSpedICMS.h"
+#include "import/sped/uFrmDadosSpedICMS.h"
 
 #include "platform/kvt/controles/EditsMaster.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"

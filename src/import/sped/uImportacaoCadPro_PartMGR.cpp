@@ -1,11 +1,11 @@
 // The supplier product code import: see the header.
 
-#include "import/uImportacaoCadPro_PartMGR.h"
+#include "import/sped/uImportacaoCadPro_PartMGR.h"
 
 #include <set>
 #include <tuple>
 
-#include "import/uCadPro_PartMGR.h"
+#include "import/sped/uCadPro_PartMGR.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/StatusProcesso.h"

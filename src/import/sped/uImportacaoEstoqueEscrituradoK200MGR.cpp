@@ -1,9 +1,9 @@
 // The K200 stock file import: see the header.
 
-#include "import/uImportacaoEstoqueEscrituradoK200MGR.h"
+#include "import/sped/uImportacaoEstoqueEscrituradoK200MGR.h"
 
-#include "import/uBlocoKDBMGR.h"
-#include "import/uImportacaoBlocoK.h"
+#include "import/stock/uBlocoKDBMGR.h"
+#include "import/stock/uImportacaoBlocoK.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"

@@ -1,8 +1,8 @@
 // The unattended front end of the EFD ICMS/IPI import: see the header.
 
-#include "import/uImportacaoSped.h"
+#include "import/sped/uImportacaoSped.h"
 
-#include "import/uImportacaoSpedMGR.h"
+#include "import/sped/uImportacaoSpedMGR.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/controles/MaskEdit_Search.h"
 #include "platform/kvt/dao/DAOFactory.h"

@@ -7,7 +7,7 @@
 // inconsistency actions (read again when a run names another company or month). No control exists for production and stock, exports or fixed
 // assets: those families are not imported by such runs (joint production K290 to K302 is).
 
-#include "import/uImportacaoPadraoYK.h"
+#include "import/framework/uImportacaoPadraoYK.h"
 #include "platform/rtl/DateTime.h"
 
 namespace escrita {

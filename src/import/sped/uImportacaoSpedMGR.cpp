@@ -1,5 +1,5 @@
-#include "import/uImportacaoSpedMGR.h"
-#include "import/uImportacaoC100Padrao.h"
+#include "import/sped/uImportacaoSpedMGR.h"
+#include "import/writers/uImportacaoC100Padrao.h"
 
 #include <unistd.h>
 
@@ -12,10 +12,10 @@
 #include "core/uClasses_YK.h"
 #include "core/uOKA_BASE_TVINCMODESPDBMGR.h"
 #include "entries/headers/Observacao.h"
-#include "import/uImportacaoProducaoConjunta.h"
-#include "import/uImportacaoSpedProducaoConjunta.h"
-#include "import/uProducaoConjuntaDBMGR.h"
-#include "import/uUtilImportacao_Variantes_Treeview.h"
+#include "import/stock/uImportacaoProducaoConjunta.h"
+#include "import/sped/uImportacaoSpedProducaoConjunta.h"
+#include "import/stock/uProducaoConjuntaDBMGR.h"
+#include "import/framework/uUtilImportacao_Variantes_Treeview.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "import/uAjustesM220620Importacao.h"
+#include "import/writers/uAjustesM220620Importacao.h"
 #include "platform/kvt/dao/ImportacaoPadraoKVT.h"
 #include "platform/kvt/dao/Importacao_EmpresaDataIniFim_Torvane_MGR.h"
 #include "platform/rtl/Currency.h"

@@ -4,10 +4,10 @@
 
 #include "core/uClasses_YK.h"
 #include "entries/sped/uOKA_EMP_TC100.h"
-#include "import/uImportacaoC100Padrao.h"
-#include "import/uImportacaoLancamentoEntSai.h"
+#include "import/writers/uImportacaoC100Padrao.h"
+#include "import/framework/uImportacaoLancamentoEntSai.h"
 #include "entries/headers/uLancamentoSaidaDB.h"
-#include "import/uImportacaoSpedMGR.h"
+#include "import/sped/uImportacaoSpedMGR.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/VerificaoNotasCanceladas.h"
 #include "platform/kvt/dao/Conexao.h"

@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "core/uClasses_YK.h"
-#include "import/uImportacaoSpedMGR.h"
+#include "import/sped/uImportacaoSpedMGR.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/String_KVT.h"
 #include "platform/kvt/dao/Conexao.h"

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "core/uClasses_YK.h"
-#include "import/uImportacaoSpedMGR.h"
+#include "import/sped/uImportacaoSpedMGR.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/StatusProcesso.h"
 #include "platform/kvt/String_KVT.h"

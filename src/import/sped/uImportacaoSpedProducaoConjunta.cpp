@@ -1,9 +1,9 @@
-#include "import/uImportacaoSpedProducaoConjunta.h"
+#include "import/sped/uImportacaoSpedProducaoConjunta.h"
 
-#include "import/uImportacaoBlocoK.h"
-#include "import/uImportacaoProducaoConjunta.h"
-#include "import/uImportacaoSpedMGR.h"
-#include "import/uProducaoConjuntaDBMGR.h"
+#include "import/stock/uImportacaoBlocoK.h"
+#include "import/stock/uImportacaoProducaoConjunta.h"
+#include "import/sped/uImportacaoSpedMGR.h"
+#include "import/stock/uProducaoConjuntaDBMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
 

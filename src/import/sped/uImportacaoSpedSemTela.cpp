@@ -1,11 +1,11 @@
 // A SPED file imported without a screen: see the header.
 
-#include "import/uImportacaoSpedSemTela.h"
+#include "import/sped/uImportacaoSpedSemTela.h"
 
 #include <fstream>
 
-#include "import/uImportacaoSpedMGR.h"
-#include "import/uUtilImportacao_Padrao_YK_Treeview.h"
+#include "import/sped/uImportacaoSpedMGR.h"
+#include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/StatusProcesso.h"

@@ -1,5 +1,5 @@
-#include "import/uBlocoKDBMGR.h"
-#include "import/uProducaoConjuntaDBMGR.h"
+#include "import/stock/uBlocoKDBMGR.h"
+#include "import/stock/uProducaoConjuntaDBMGR.h"
 
 #include <memory>
 

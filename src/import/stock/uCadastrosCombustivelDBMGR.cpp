@@ -1,4 +1,4 @@
-#include "import/uCadastrosCombustivelDBMGR.h"
+#include "import/stock/uCadastrosCombustivelDBMGR.h"
 
 #include "platform/enlace/servidor/ChavesServidor.h"
 #include "platform/enlace/servidor/MetodosClient.h"

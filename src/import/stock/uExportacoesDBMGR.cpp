@@ -1,4 +1,4 @@
-#include "import/uExportacoesDBMGR.h"
+#include "import/stock/uExportacoesDBMGR.h"
 
 #include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/kvt/Dialogos.h"

@@ -1,7 +1,7 @@
-#include "import/uImportacaoBlocoK.h"
+#include "import/stock/uImportacaoBlocoK.h"
 
 #include "core/uOKA_BASE_TTABCODPOSDBMGR.h"
-#include "import/uBlocoKDBMGR.h"
+#include "import/stock/uBlocoKDBMGR.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/DAOFactory.h"
 #include "platform/kvt/dao/TextoSQL.h"

@@ -1,6 +1,6 @@
-#include "import/uImportacaoExportacoes.h"
+#include "import/stock/uImportacaoExportacoes.h"
 
-#include "import/uExportacoesDBMGR.h"
+#include "import/stock/uExportacoesDBMGR.h"
 #include "platform/kvt/dao/DAOFactory.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "import/uParticipantesRegistroImportacao.h"
+#include "import/framework/uParticipantesRegistroImportacao.h"
 #include "platform/rtl/Component.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"

@@ -1,8 +1,8 @@
-#include "import/uImportacaoLancamentoInventario.h"
+#include "import/stock/uImportacaoLancamentoInventario.h"
 
 #include "core/uOKA_BASE_TTABCSTDBMGR.h"
 #include "entries/headers/Observacao.h"
-#include "import/uMovimentosBloco1DBMGR.h"
+#include "import/stock/uMovimentosBloco1DBMGR.h"
 #include "platform/enlace/servidor/SessaoUsuario.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/dao/DAOFactory.h"

@@ -1,8 +1,8 @@
-#include "import/uImportacaoOperacaoCartao.h"
+#include "import/stock/uImportacaoOperacaoCartao.h"
 
 #include <algorithm>
 
-#include "import/uMovimentosBloco1DBMGR.h"
+#include "import/stock/uMovimentosBloco1DBMGR.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/dao/DAOFactory.h"
 #include "platform/rtl/StrUtils.h"

@@ -1,6 +1,6 @@
-#include "import/uImportacaoOperacaoCartao1601.h"
+#include "import/stock/uImportacaoOperacaoCartao1601.h"
 
-#include "import/uMovimentosBloco1DBMGR.h"
+#include "import/stock/uMovimentosBloco1DBMGR.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/DAOFactory.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "import/uParticipantesRegistroImportacao.h"
+#include "import/framework/uParticipantesRegistroImportacao.h"
 #include "platform/rtl/Component.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/Variant.h"

@@ -1,6 +1,6 @@
-#include "import/uImportacaoProducaoConjunta.h"
+#include "import/stock/uImportacaoProducaoConjunta.h"
 
-#include "import/uProducaoConjuntaDBMGR.h"
+#include "import/stock/uProducaoConjuntaDBMGR.h"
 #include "platform/kvt/dao/DAOFactory.h"
 #include "platform/kvt/dao/ObjListaDAOConsulta.h"
 

@@ -1,10 +1,10 @@
-#include "import/uInventarioAutomaticoDAO.h"
+#include "import/stock/uInventarioAutomaticoDAO.h"
 
 #include <cmath>
 #include <cstdint>
 #include <memory>
 
-#include "import/uMovimentosBloco1DBMGR.h"
+#include "import/stock/uMovimentosBloco1DBMGR.h"
 #include "platform/enlace/servidor/SessaoUsuario.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/PackagesUtil.h"

@@ -1,4 +1,4 @@
-#include "import/uMovimentosBloco1DBMGR.h"
+#include "import/stock/uMovimentosBloco1DBMGR.h"
 
 #include <cmath>
 
@@ -8,7 +8,7 @@
 #include "core/uTERCEIROMGR.h"
 #include "core/uTabelaCodigoPadrao.h"
 #include "entries/headers/Observacao.h"
-#include "import/uOKA_EMP_TMOVINVSTATUSDBMGR.h"
+#include "import/stock/uOKA_EMP_TMOVINVSTATUSDBMGR.h"
 #include "platform/enlace/servidor/BloqueioLancamento_KVT.h"
 #include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/enlace/servidor/SessaoUsuario.h"

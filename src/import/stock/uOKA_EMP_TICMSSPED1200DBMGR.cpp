@@ -1,4 +1,4 @@
-#include "import/uOKA_EMP_TICMSSPED1200DBMGR.h"
+#include "import/stock/uOKA_EMP_TICMSSPED1200DBMGR.h"
 
 #include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/kvt/PackagesUtil.h"

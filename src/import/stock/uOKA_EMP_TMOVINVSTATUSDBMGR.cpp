@@ -1,4 +1,4 @@
-#include "import/uOKA_EMP_TMOVINVSTATUSDBMGR.h"
+#include "import/stock/uOKA_EMP_TMOVINVSTATUSDBMGR.h"
 
 namespace escrita {
 

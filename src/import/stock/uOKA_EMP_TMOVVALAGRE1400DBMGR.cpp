@@ -1,4 +1,4 @@
-#include "import/uOKA_EMP_TMOVVALAGRE1400DBMGR.h"
+#include "import/stock/uOKA_EMP_TMOVVALAGRE1400DBMGR.h"
 
 #include <memory>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "import/uProducaoConjuntaDBMGR.h"
+#include "import/stock/uProducaoConjuntaDBMGR.h"
 
 #include "core/uYKTypes.h"
 #include "platform/enlace/servidor/MetodosClient.h"

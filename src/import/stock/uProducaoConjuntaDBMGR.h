@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "entries/headers/uDAOFactoryLancamento_YK.h"
-#include "import/uBlocoKDBMGR.h"
+#include "import/stock/uBlocoKDBMGR.h"
 
 namespace escrita {
 

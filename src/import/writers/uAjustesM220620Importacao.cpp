@@ -1,11 +1,11 @@
-#include "import/uAjustesM220620Importacao.h"
+#include "import/writers/uAjustesM220620Importacao.h"
 
 #include <string>
 #include <vector>
 
 #include "entries/headers/uLancamentoEntradaDB.h"
 #include "entries/taxes/OKA_EMP_TMOVDADOSTRIBUTARIOS.h"
-#include "import/uImportacaoMovProPadrao.h"
+#include "import/writers/uImportacaoMovProPadrao.h"
 #include "platform/kvt/VerificaoNotasCanceladas.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/DAOFactory.h"

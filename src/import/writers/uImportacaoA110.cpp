@@ -1,4 +1,4 @@
-#include "import/uImportacaoA110.h"
+#include "import/writers/uImportacaoA110.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "import/uImportacaoA120.h"
+#include "import/writers/uImportacaoA120.h"
 
 #include "entries/sped/uOKA_EMP_TA110A120.h"
-#include "import/uImportacaoA110.h"
+#include "import/writers/uImportacaoA110.h"
 #include "platform/kvt/dao/DAOFactory.h"
 
 namespace escrita {

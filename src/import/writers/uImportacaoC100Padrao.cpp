@@ -1,8 +1,8 @@
-#include "import/uImportacaoC100Padrao.h"
+#include "import/writers/uImportacaoC100Padrao.h"
 
 #include "entries/headers/uLancamentoPadraoMGR.h"
 #include "entries/sped/uOKA_EMP_TC100.h"
-#include "import/uImportacaoRegistroPadrao.h"
+#include "import/writers/uImportacaoRegistroPadrao.h"
 #include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "platform/kvt/dao/EmpresasMGR.h"
 #include "platform/rtl/DateTime.h"

@@ -1,7 +1,7 @@
-#include "import/uImportacaoC113Padrao.h"
+#include "import/writers/uImportacaoC113Padrao.h"
 
 #include "entries/sped/OKA_EMP_TMOVDOCFREF_PADRAO.h"
-#include "import/uImportacaoRegistroPadrao.h"
+#include "import/writers/uImportacaoRegistroPadrao.h"
 
 namespace escrita {
 

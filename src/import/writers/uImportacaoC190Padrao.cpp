@@ -1,4 +1,4 @@
-#include "import/uImportacaoC190Padrao.h"
+#include "import/writers/uImportacaoC190Padrao.h"
 
 #include <algorithm>
 
@@ -8,8 +8,8 @@
 #include "entries/items/uLancamentoItemEntSaiDB.h"
 #include "entries/items/uLancamentoItemEntradaDB.h"
 #include "entries/sped/uOKA_EMP_TC190.h"
-#include "import/uImportacaoItemLancamentoEntSai.h"
-#include "import/uImportacaoRegistroPadrao.h"
+#include "import/framework/uImportacaoItemLancamentoEntSai.h"
+#include "import/writers/uImportacaoRegistroPadrao.h"
 #include "plans/uOKA_BASE_TPLANOACOESCATPadrao.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/VerificaoNotasCanceladas.h"

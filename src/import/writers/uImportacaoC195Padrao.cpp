@@ -1,4 +1,4 @@
-#include "import/uImportacaoC195Padrao.h"
+#include "import/writers/uImportacaoC195Padrao.h"
 
 #include <algorithm>
 #include <map>
@@ -10,9 +10,9 @@
 #include "entries/taxes/uOKA_EMP_TMOVENTANTIMP.h"
 #include "entries/taxes/uOKA_EMP_TMOVENTANTPR.h"
 #include "core/uClasses_YK.h"
-#include "import/uImportacaoC197Padrao.h"
-#include "import/uImportacaoMovProPadrao.h"
-#include "import/uImportacaoRegistroPadrao.h"
+#include "import/writers/uImportacaoC197Padrao.h"
+#include "import/writers/uImportacaoMovProPadrao.h"
+#include "import/writers/uImportacaoRegistroPadrao.h"
 #include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "plans/uParametroFiltroTroca.h"
 #include "platform/kvt/Ambiente.h"

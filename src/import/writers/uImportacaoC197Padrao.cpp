@@ -1,10 +1,10 @@
-#include "import/uImportacaoC197Padrao.h"
+#include "import/writers/uImportacaoC197Padrao.h"
 
 #include <vector>
 
 #include "entries/sped/uOKA_EMP_TC195.h"
-#include "import/uImportacaoMovProPadrao.h"
-#include "import/uImportacaoRegistroPadrao.h"
+#include "import/writers/uImportacaoMovProPadrao.h"
+#include "import/writers/uImportacaoRegistroPadrao.h"
 #include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "plans/uParametroFiltroTroca.h"
 #include "platform/kvt/Ambiente.h"

@@ -12,7 +12,7 @@
 #include <set>
 #include <string>
 
-#include "import/uImportacaoA170.h"  // TOrigemProduto
+#include "import/framework/uImportacaoA170.h"  // TOrigemProduto
 #include "platform/rtl/Component.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"

@@ -1,9 +1,9 @@
-#include "import/uImportacaoC500Padrao.h"
+#include "import/writers/uImportacaoC500Padrao.h"
 
 #include "entries/headers/uLancamentoPadraoMGR.h"
 #include "entries/sped/uOKA_EMP_TC500DBMGR.h"
-#include "import/uImportacaoD100Padrao.h"
-#include "import/uImportacaoRegistroPadrao.h"
+#include "import/writers/uImportacaoD100Padrao.h"
+#include "import/writers/uImportacaoRegistroPadrao.h"
 #include "platform/rtl/StrUtils.h"
 
 namespace escrita {

@@ -1,10 +1,10 @@
-#include "import/uImportacaoD100Padrao.h"
+#include "import/writers/uImportacaoD100Padrao.h"
 
 #include <cctype>
 
 #include "entries/headers/uLancamentoPadraoMGR.h"
 #include "entries/sped/uOKA_EMP_TD100.h"
-#include "import/uImportacaoRegistroPadrao.h"
+#include "import/writers/uImportacaoRegistroPadrao.h"
 #include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/rtl/StrUtils.h"

@@ -1,4 +1,4 @@
-#include "import/uImportacaoD195Padrao.h"
+#include "import/writers/uImportacaoD195Padrao.h"
 
 #include <algorithm>
 #include <map>
@@ -8,8 +8,8 @@
 #include "core/uOKA_BASE_TTABCODAJUDBMGR.h"
 #include "entries/headers/Observacao.h"
 #include "entries/sped/uOKA_EMP_TD195.h"
-#include "import/uImportacaoMovProPadrao.h"
-#include "import/uImportacaoRegistroPadrao.h"
+#include "import/writers/uImportacaoMovProPadrao.h"
+#include "import/writers/uImportacaoRegistroPadrao.h"
 #include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "plans/uParametroFiltroTroca.h"
 #include "platform/kvt/dao/TextoSQL.h"

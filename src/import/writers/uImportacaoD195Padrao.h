@@ -13,7 +13,7 @@
 #include <set>
 #include <string>
 
-#include "import/uImportacaoA170.h"  // TOrigemProduto
+#include "import/framework/uImportacaoA170.h"  // TOrigemProduto
 #include "platform/rtl/Component.h"
 #include "platform/rtl/Currency.h"
 

@@ -1,8 +1,8 @@
-#include "import/uImportacaoD400Padrao.h"
+#include "import/writers/uImportacaoD400Padrao.h"
 
 #include "entries/sped/uOKA_EMP_TD400.h"
-#include "import/uImportacaoD100Padrao.h"
-#include "import/uImportacaoRegistroPadrao.h"
+#include "import/writers/uImportacaoD100Padrao.h"
+#include "import/writers/uImportacaoRegistroPadrao.h"
 
 namespace escrita {
 

@@ -1,4 +1,4 @@
-#include "import/uImportacaoLancamentoServicoDBMGR.h"
+#include "import/writers/uImportacaoLancamentoServicoDBMGR.h"
 
 #include <algorithm>
 
@@ -9,9 +9,9 @@
 #include "core/uTCADPRO_VINCDBMGR.h"
 #include "entries/items/uOKA_EMP_TA170.h"
 #include "entries/items/uVarAliqICMS.h"
-#include "import/uImportacaoItemLancamentoServico.h"
-#include "import/uImportacaoLancamentoServico.h"
-#include "import/uOKA_BASE_TTABISSDBMGR.h"
+#include "import/framework/uImportacaoItemLancamentoServico.h"
+#include "import/framework/uImportacaoLancamentoServico.h"
+#include "import/writers/uOKA_BASE_TTABISSDBMGR.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"

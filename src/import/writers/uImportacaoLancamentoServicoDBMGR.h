@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "import/uImportacaoLancamentoPadraoMGR.h"
+#include "import/other/uImportacaoLancamentoPadraoMGR.h"
 
 namespace escrita {
 

@@ -1,10 +1,10 @@
-#include "import/uImportacaoMovEntC120.h"
+#include "import/writers/uImportacaoMovEntC120.h"
 
 #include <algorithm>
 
 #include "entries/headers/uLancamentoPadraoMGR.h"
 #include "entries/sped/uOKA_EMP_TMOVENTOPIMP.h"
-#include "import/uImportacaoRegistroPadrao.h"
+#include "import/writers/uImportacaoRegistroPadrao.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
 

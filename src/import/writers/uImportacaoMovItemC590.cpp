@@ -1,9 +1,9 @@
-#include "import/uImportacaoMovItemC590.h"
+#include "import/writers/uImportacaoMovItemC590.h"
 
 #include "entries/items/uLancamentoItemPadraoDB.h"
 #include "entries/items/uImportacaoItemLancamentoPadrao.h"
-#include "import/uImportacaoD100Padrao.h"
-#include "import/uImportacaoRegistroPadrao.h"
+#include "import/writers/uImportacaoD100Padrao.h"
+#include "import/writers/uImportacaoRegistroPadrao.h"
 #include "platform/kvt/dao/DAOFactory.h"
 #include "platform/rtl/StrUtils.h"
 

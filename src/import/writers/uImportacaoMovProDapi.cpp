@@ -4,9 +4,9 @@
 
 #include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
 #include "entries/taxes/uOKA_EMP_TSTDAPIPADRAO.h"
-#include "import/uImportacaoItemLancamentoEntSai.h"
-#include "import/uImportacaoItemLancamentoEntrada.h"
-#include "import/uImportacaoMovProPadrao.h"
+#include "import/framework/uImportacaoItemLancamentoEntSai.h"
+#include "import/framework/uImportacaoItemLancamentoEntrada.h"
+#include "import/writers/uImportacaoMovProPadrao.h"
 
 #include <vector>
 #include "platform/rtl/StrUtils.h"

@@ -1,4 +1,4 @@
-#include "import/uImportacaoMovProPadrao.h"
+#include "import/writers/uImportacaoMovProPadrao.h"
 
 #include "core/uOKA_BASE_TTABCSTDBMGR.h"
 #include "core/uOKA_BASE_TTABCTADBMgr.h"
@@ -6,7 +6,7 @@
 #include "entries/items/uImportacaoItemLancamentoPadrao.h"
 #include "entries/items/uOKA_EMP_TMOVPROPADRAOC177.h"
 #include "entries/items/uOKA_EMP_TOPMEDPADRAO.h"
-#include "import/uOKA_BASE_TCLASSTRIBDBMGR.h"
+#include "import/writers/uOKA_BASE_TCLASSTRIBDBMGR.h"
 #include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "plans/uOKA_BASE_TPLANOCFOPDBMGR.h"
 #include "platform/kvt/dao/EmpresasMGR.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "import/uImportacaoA170.h"
+#include "import/framework/uImportacaoA170.h"
 #include "platform/rtl/Component.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"

@@ -8,7 +8,7 @@
 #include "entries/items/uImportacaoItemLancamentoPadrao.h"
 #include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
 #include "entries/items/uOKA_EMP_TMOVPROPADRAOIMPORI.h"
-#include "import/uImportacaoMovProPadrao.h"
+#include "import/writers/uImportacaoMovProPadrao.h"
 #include "platform/kvt/dao/DAOFactory.h"
 #include "platform/rtl/StrUtils.h"
 

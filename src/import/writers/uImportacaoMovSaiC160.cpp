@@ -1,10 +1,10 @@
-#include "import/uImportacaoMovSaiC160.h"
+#include "import/writers/uImportacaoMovSaiC160.h"
 
 #include "core/uTERCEIROMGR.h"
 #include "core/uUfDBMGR.h"
 #include "entries/headers/uLancamentoPadraoMGR.h"
 #include "entries/sped/uOKA_EMP_TMOVSAIVLTRAN.h"
-#include "import/uImportacaoRegistroPadrao.h"
+#include "import/writers/uImportacaoRegistroPadrao.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/String_KVT.h"
 #include "platform/rtl/StrUtils.h"

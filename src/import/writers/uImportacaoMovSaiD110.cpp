@@ -1,12 +1,12 @@
-#include "import/uImportacaoMovSaiD110.h"
+#include "import/writers/uImportacaoMovSaiD110.h"
 
 #include "core/uUfDBMGR.h"
 #include "entries/headers/uLancamentoPadraoMGR.h"
 #include "entries/sped/uOKA_EMP_TCOMPLCOND120.h"
 #include "entries/sped/uOKA_EMP_TD110SAI.h"
 #include "entries/sped/uOKA_EMP_TD130COMPLCON.h"
-#include "import/uImportacaoD100Padrao.h"
-#include "import/uImportacaoRegistroPadrao.h"
+#include "import/writers/uImportacaoD100Padrao.h"
+#include "import/writers/uImportacaoRegistroPadrao.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/rtl/StrUtils.h"
 

@@ -1,4 +1,4 @@
-#include "import/uImportacaoMovSaiD160.h"
+#include "import/writers/uImportacaoMovSaiD160.h"
 
 #include <cctype>
 #include <memory>
@@ -7,8 +7,8 @@
 #include "entries/headers/uLancamentoPadraoMGR.h"
 #include "entries/sped/uOKA_EMP_TD160CARGATRANS.h"
 #include "entries/sped/uOKA_EMP_TMOVSAICARTR.h"
-#include "import/uImportacaoD100Padrao.h"
-#include "import/uImportacaoRegistroPadrao.h"
+#include "import/writers/uImportacaoD100Padrao.h"
+#include "import/writers/uImportacaoRegistroPadrao.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"

@@ -1,9 +1,9 @@
-#include "import/uImportacaoRMDPadrao.h"
+#include "import/writers/uImportacaoRMDPadrao.h"
 
 #include <algorithm>
 
-#include "import/uImportacaoRegistroPadrao.h"
-#include "import/uOKA_EMP_TRESMOVDIARIODBMGR.h"
+#include "import/writers/uImportacaoRegistroPadrao.h"
+#include "import/writers/uOKA_EMP_TRESMOVDIARIODBMGR.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"

@@ -1,8 +1,8 @@
-#include "import/uImportacaoRedZ60I.h"
+#include "import/writers/uImportacaoRedZ60I.h"
 
 #include "core/uOKA_BASE_TTABCSTDBMGR.h"
 #include "core/uTCADPRO_VINCDBMGR.h"
-#include "import/uImportacaoRegistroPadrao.h"
+#include "import/writers/uImportacaoRegistroPadrao.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/rtl/StrUtils.h"

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "import/uImportacaoA170.h"
+#include "import/framework/uImportacaoA170.h"
 #include "platform/rtl/Component.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"

@@ -1,9 +1,9 @@
-#include "import/uImportacaoRedZC425.h"
+#include "import/writers/uImportacaoRedZC425.h"
 
 #include "core/uOKA_BASE_TTAB_NATRECDBMGR.h"
 #include "core/uTCADPRO_VINCDBMGR.h"
 #include "entries/headers/NaturezaOperacao.h"
-#include "import/uImportacaoRegistroPadrao.h"
+#include "import/writers/uImportacaoRegistroPadrao.h"
 #include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "plans/uParametroFiltroTroca.h"
 #include "plans/uTNCMDBMGR.h"

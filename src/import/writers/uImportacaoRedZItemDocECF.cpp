@@ -1,9 +1,9 @@
-#include "import/uImportacaoRedZItemDocECF.h"
+#include "import/writers/uImportacaoRedZItemDocECF.h"
 
 #include "core/uOKA_BASE_TTAB_NATRECDBMGR.h"
 #include "core/uTCADPRO_VINCDBMGR.h"
-#include "import/uImportacaoRedZC425.h"
-#include "import/uImportacaoRegistroPadrao.h"
+#include "import/writers/uImportacaoRedZC425.h"
+#include "import/writers/uImportacaoRegistroPadrao.h"
 #include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "plans/uOKA_BASE_TPLANOCFOPDBMGR.h"
 #include "plans/uParametroFiltroTroca.h"

@@ -1,8 +1,8 @@
-#include "import/uImportacaoRedZVARCFOP.h"
+#include "import/writers/uImportacaoRedZVARCFOP.h"
 
 #include "entries/headers/Observacao.h"
-#include "import/uImportacaoRedZC425.h"
-#include "import/uImportacaoRegistroPadrao.h"
+#include "import/writers/uImportacaoRedZC425.h"
+#include "import/writers/uImportacaoRegistroPadrao.h"
 #include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "plans/uParametroFiltroTroca.h"
 #include "platform/kvt/Ambiente.h"

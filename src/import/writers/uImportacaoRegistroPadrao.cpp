@@ -1,4 +1,4 @@
-#include "import/uImportacaoRegistroPadrao.h"
+#include "import/writers/uImportacaoRegistroPadrao.h"
 
 #include "platform/kvt/dao/DAOFactory.h"
 

@@ -1,6 +1,6 @@
-#include "import/uImportacaoVarAliqRedZ.h"
+#include "import/writers/uImportacaoVarAliqRedZ.h"
 
-#include "import/uImportacaoRegistroPadrao.h"
+#include "import/writers/uImportacaoRegistroPadrao.h"
 #include "plans/scripts/DadosVarAliqRedZ.h"
 #include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "plans/uParametroFiltroTroca.h"

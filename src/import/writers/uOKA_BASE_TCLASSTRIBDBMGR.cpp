@@ -1,4 +1,4 @@
-#include "import/uOKA_BASE_TCLASSTRIBDBMGR.h"
+#include "import/writers/uOKA_BASE_TCLASSTRIBDBMGR.h"
 
 #include "platform/rtl/StrUtils.h"
 

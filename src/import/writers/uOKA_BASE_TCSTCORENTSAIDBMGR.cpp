@@ -1,4 +1,4 @@
-#include "import/uOKA_BASE_TCSTCORENTSAIDBMGR.h"
+#include "import/writers/uOKA_BASE_TCSTCORENTSAIDBMGR.h"
 
 #include <string>
 

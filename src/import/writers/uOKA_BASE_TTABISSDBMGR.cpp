@@ -1,4 +1,4 @@
-#include "import/uOKA_BASE_TTABISSDBMGR.h"
+#include "import/writers/uOKA_BASE_TTABISSDBMGR.h"
 
 #include "platform/kvt/dao/TextoSQL.h"
 

@@ -1,4 +1,4 @@
-#include "import/uOKA_EMP_TRESMOVDIARIODBMGR.h"
+#include "import/writers/uOKA_EMP_TRESMOVDIARIODBMGR.h"
 
 #include <memory>
 

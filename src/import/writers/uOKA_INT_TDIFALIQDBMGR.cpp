@@ -1,4 +1,4 @@
-#include "import/uOKA_INT_TDIFALIQDBMGR.h"
+#include "import/writers/uOKA_INT_TDIFALIQDBMGR.h"
 
 #include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/kvt/dao/TextoSQL.h"

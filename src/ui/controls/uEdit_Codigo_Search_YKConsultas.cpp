@@ -24,7 +24,7 @@
 #include "core/uOKA_BASE_TTABRECDEDI200DBMGR.h"
 #include "core/uUtil_YK.h"
 #include "export/federal/uOKA_BASE_TPLANOCPRBREINFDBMGR.h"
-#include "import/uCONTRATO_IMOBILIARIODBMGR.h"
+#include "import/realestate/uCONTRATO_IMOBILIARIODBMGR.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/controles/ComboBox_Loockup_Padrao_KVT.h"

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "export/sped_fiscal/ExportacaoEfdTeste.h"
-#include "import/ExecucaoSpedTeste.h"
-#include "import/uImportacaoSpedMGR.h"
+#include "import/sped/ExecucaoSpedTeste.h"
+#include "import/sped/uImportacaoSpedMGR.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/vcl/CheckBox_Padrao_KVT.h"

@@ -12,7 +12,7 @@
 
 #include "entries/taxdata/iss/uOKA_EMP_TMOVTALON.h"
 #include "export/sped_fiscal/ExportacaoEfdTeste.h"
-#include "import/uMovimentosBloco1DBMGR.h"
+#include "import/stock/uMovimentosBloco1DBMGR.h"
 #include "support/CenarioLivros.h"
 #include "support/OrfaosDocumentos.h"
 

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "export/sped_fiscal/ExportacaoEfdTeste.h"
-#include "import/uCadastrosCombustivelDBMGR.h"
-#include "import/uMovimentosBloco1DBMGR.h"
+#include "import/stock/uCadastrosCombustivelDBMGR.h"
+#include "import/stock/uMovimentosBloco1DBMGR.h"
 #include "support/CenarioLivros.h"
 
 namespace escrita {

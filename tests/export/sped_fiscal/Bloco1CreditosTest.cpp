@@ -13,8 +13,8 @@
 
 #include "assessment/subassessment/uOKA_EMP_TICMSSPED1250DBMGR.h"
 #include "export/sped_fiscal/ExportacaoEfdTeste.h"
-#include "import/uOKA_EMP_TICMSSPED1200DBMGR.h"
-#include "import/uOKA_EMP_TMOVVALAGRE1400DBMGR.h"
+#include "import/stock/uOKA_EMP_TICMSSPED1200DBMGR.h"
+#include "import/stock/uOKA_EMP_TMOVVALAGRE1400DBMGR.h"
 #include "platform/rtl/Currency.h"
 #include "support/CenarioLivros.h"
 #include "support/ConsultaTeste.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "export/sped_fiscal/ExportacaoEfdTeste.h"
-#include "import/uExportacoesDBMGR.h"
+#include "import/stock/uExportacoesDBMGR.h"
 #include "support/CenarioLivros.h"
 
 namespace escrita {

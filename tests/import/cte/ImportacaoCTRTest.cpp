@@ -14,7 +14,7 @@
 
 #include "entries/sped/uOKA_EMP_TD130COMPLCON.h"
 #include "entries/sped/uOKA_EMP_TD160CARGATRANS.h"
-#include "import/uImportacaoCTRDBMgr.h"
+#include "import/cte/uImportacaoCTRDBMgr.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"

@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "core/uClasses_YK.h"
-#include "import/uHTTPPortaisNFe.h"
-#include "import/uImportacaoCTeWeb.h"
-#include "import/uImportacaoPadraoYK.h"
-#include "import/uXMLImportCTe.h"
+#include "import/cte/uHTTPPortaisNFe.h"
+#include "import/cte/uImportacaoCTeWeb.h"
+#include "import/framework/uImportacaoPadraoYK.h"
+#include "import/cte/uXMLImportCTe.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/controles/ComboBox_Padrao_KVT.h"
 #include "platform/kvt/Dialogos.h"

@@ -22,10 +22,10 @@
 #include <vector>
 
 #include "entries/headers/uLancamentoEntradaDB.h"
-#include "import/uHTTPPortaisNFe.h"
-#include "import/uImportacaoCTeWebPagina.h"
-#include "import/uImportacaoLancamentoEntSai.h"
-#include "import/uImportacaoMovEntSaiWebMGR.h"
+#include "import/cte/uHTTPPortaisNFe.h"
+#include "import/cte/uImportacaoCTeWebPagina.h"
+#include "import/framework/uImportacaoLancamentoEntSai.h"
+#include "import/cte/uImportacaoMovEntSaiWebMGR.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "import/uImportacaoNFeCTePulvoFreeDBMGR.h"
+#include "import/nfe/uImportacaoNFeCTePulvoFreeDBMGR.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"

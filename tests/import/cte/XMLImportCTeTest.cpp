@@ -14,10 +14,10 @@
 #include <tuple>
 #include <vector>
 
-#include "import/uCarregaDadosOutrasInfoNFEPadrao.h"
-#include "import/uImportacaoItemLancamentoSaida.h"
-#include "import/uImportacaoPadraoYK.h"
-#include "import/uXMLImportCTe.h"
+#include "import/nfe/uCarregaDadosOutrasInfoNFEPadrao.h"
+#include "import/framework/uImportacaoItemLancamentoSaida.h"
+#include "import/framework/uImportacaoPadraoYK.h"
+#include "import/cte/uXMLImportCTe.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/controles/ComboBox_Padrao_KVT.h"

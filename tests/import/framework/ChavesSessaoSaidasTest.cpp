@@ -13,7 +13,7 @@
 
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "entries/items/uLancamentoItemSaidaDB.h"
-#include "import/uUtilImportacao_Padrao_YK_Treeview.h"
+#include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "support/BancoTeste.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "entries/items/uOKA_EMP_TA170.h"
-#include "import/uImportacaoA170.h"
+#include "import/framework/uImportacaoA170.h"
 #include "support/BancoTeste.h"
 
 using namespace escrita;

@@ -11,7 +11,7 @@
 
 #include "entries/headers/uLancamentoServicoDB.h"
 #include "entries/installments/uMovParSerDBMGR.h"
-#include "import/uImportacaoLancamentoServico.h"
+#include "import/framework/uImportacaoLancamentoServico.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"

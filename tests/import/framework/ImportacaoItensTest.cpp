@@ -12,7 +12,7 @@
 #include "entries/items/uImportacaoItemLancamentoPadrao.h"
 #include "entries/items/uLancamentoItemEntradaDB.h"
 #include "entries/headers/uLancamentoEntradaDB.h"
-#include "import/uImportacaoLancamentoEntSai.h"
+#include "import/framework/uImportacaoLancamentoEntSai.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"

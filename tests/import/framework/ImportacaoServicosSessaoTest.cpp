@@ -18,7 +18,7 @@
 #include "entries/items/uOKA_EMP_TA170.h"
 #include "entries/sped/uOKA_EMP_TA110A120.h"
 #include "entries/taxes/uOKA_EMP_TMOVSERDMED.h"
-#include "import/uUtilImportacao_Padrao_YK_Treeview.h"
+#include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "import/uImportacaoTransferencias.h"
+#include "import/framework/uImportacaoTransferencias.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/PackagesUtil.h"

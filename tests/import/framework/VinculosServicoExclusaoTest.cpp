@@ -23,7 +23,7 @@
 #include "entries/items/uLancamentoItemEntradaDB.h"
 #include "entries/items/uLancamentoItemSaidaDB.h"
 #include "entries/items/uLancamentoItemServicoDB.h"
-#include "import/uImportacaoPadraoYK.h"
+#include "import/framework/uImportacaoPadraoYK.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/dao/Conexao.h"
@@ -31,8 +31,8 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/StringList.h"
 #include "support/BancoTeste.h"
-#include "NotasDevolucaoTeste.h"
-#include "RegistrosImportacaoTeste.h"
+#include "import/nfe/NotasDevolucaoTeste.h"
+#include "import/writers/RegistrosImportacaoTeste.h"
 
 using namespace escrita;
 

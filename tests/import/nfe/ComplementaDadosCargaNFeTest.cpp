@@ -15,7 +15,7 @@
 #include "core/uClasses_YK.h"
 #include "entries/sped/OKA_EMP_TMOVSAIINFCOM.h"
 #include "entries/sped/uOKA_EMP_TD160CARGATRANS.h"
-#include "import/uComplementaDadosCargaTranportadaNFE.h"
+#include "import/nfe/uComplementaDadosCargaTranportadaNFE.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"

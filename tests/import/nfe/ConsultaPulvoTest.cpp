@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "import/ServicoCapturaStub.h"
-#include "import/uConsultaPulvoDBMGR.h"
+#include "import/nfe/ServicoCapturaStub.h"
+#include "import/nfe/uConsultaPulvoDBMGR.h"
 #include "platform/enlace/MetodosPulvoKVTHTTPS.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/controles/ComboBox_Padrao_KVT.h"

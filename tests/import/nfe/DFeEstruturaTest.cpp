@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "import/uDFeEstruturaBase.h"
+#include "import/nfe/uDFeEstruturaBase.h"
 #include "platform/kvt/dao/ClientDataSet.h"
 #include "platform/rtl/Component.h"
 #include "platform/rtl/SysUtils.h"

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "import/uImportacaoPadraoYK.h"
+#include "import/framework/uImportacaoPadraoYK.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/Component.h"

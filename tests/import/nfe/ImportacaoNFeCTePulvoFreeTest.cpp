@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "import/ServicoCapturaStub.h"
-#include "import/uImportacaoNFeCTePulvoFreeDBMGR.h"
+#include "import/nfe/ServicoCapturaStub.h"
+#include "import/nfe/uImportacaoNFeCTePulvoFreeDBMGR.h"
 #include "platform/enlace/MetodosPulvoKVTHTTPS.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"

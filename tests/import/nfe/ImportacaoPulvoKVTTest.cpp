@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "import/uImportacaoPulvoKVT.h"
+#include "import/nfe/uImportacaoPulvoKVT.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/rtl/SysUtils.h"
 

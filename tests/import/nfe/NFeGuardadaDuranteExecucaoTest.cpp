@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "import/NotasDevolucaoTeste.h"
-#include "import/uImportacaoPadraoYK.h"
-#include "import/uXMLImportNFe.h"
+#include "import/nfe/NotasDevolucaoTeste.h"
+#include "import/framework/uImportacaoPadraoYK.h"
+#include "import/nfe/uXMLImportNFe.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/StatusProcesso.h"

@@ -16,10 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "import/FachadaNFeTeste.h"
-#include "import/NotasEnergiaTeste.h"
-#include "import/uImportacaoPadraoYK.h"
-#include "import/uXMLImportNFe.h"
+#include "import/nfe/FachadaNFeTeste.h"
+#include "import/nfe/NotasEnergiaTeste.h"
+#include "import/framework/uImportacaoPadraoYK.h"
+#include "import/nfe/uXMLImportNFe.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "support/Desassistido.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "import/ServicoCapturaStub.h"
+#include "import/nfe/ServicoCapturaStub.h"
 #include "platform/enlace/MetodosPulvoKVTHTTPS.h"
 #include "platform/rtl/SysUtils.h"
 

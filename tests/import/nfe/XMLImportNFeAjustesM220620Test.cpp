@@ -17,15 +17,15 @@
 
 #include "core/uClasses_YK.h"
 #include "entries/taxes/OKA_EMP_TMOVDADOSTRIBUTARIOS.h"
-#include "import/uImportacaoPadraoYK.h"
-#include "import/uXMLImportNFe.h"
+#include "import/framework/uImportacaoPadraoYK.h"
+#include "import/nfe/uXMLImportNFe.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/DateTime.h"
 #include "support/BancoTeste.h"
 #include "NotasDevolucaoTeste.h"
-#include "RegistrosImportacaoTeste.h"
+#include "import/writers/RegistrosImportacaoTeste.h"
 
 using namespace escrita;
 

@@ -18,14 +18,14 @@
 #include <vector>
 
 #include "core/uClasses_YK.h"
-#include "import/uImportacaoPadraoYK.h"
-#include "import/uXMLImportNFe.h"
+#include "import/framework/uImportacaoPadraoYK.h"
+#include "import/nfe/uXMLImportNFe.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "support/BancoTeste.h"
-#include "ExecucaoSpedTeste.h"
-#include "RegistrosImportacaoTeste.h"
+#include "import/sped/ExecucaoSpedTeste.h"
+#include "import/writers/RegistrosImportacaoTeste.h"
 
 using namespace escrita;
 

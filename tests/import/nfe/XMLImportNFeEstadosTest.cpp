@@ -16,10 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "import/uImportacaoPadraoYK.h"
-#include "import/uUtilImportacao_Padrao_YK_Treeview.h"
+#include "import/framework/uImportacaoPadraoYK.h"
+#include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
-#include "import/uXMLImportNFe.h"
+#include "import/nfe/uXMLImportNFe.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"

@@ -17,17 +17,17 @@
 #include <tuple>
 #include <vector>
 
-#include "import/uImportacaoPadraoYK.h"
-#include "import/uUtilImportacao_Variantes_Treeview.h"
-#include "import/uUtilImportacao_Padrao_YK_Treeview.h"
-#include "import/uXMLImportNFe.h"
+#include "import/framework/uImportacaoPadraoYK.h"
+#include "import/framework/uUtilImportacao_Variantes_Treeview.h"
+#include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
+#include "import/nfe/uXMLImportNFe.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "support/BancoTeste.h"
 #include "support/Desassistido.h"
 #include "NotasDevolucaoTeste.h"
-#include "RegistrosImportacaoTeste.h"
+#include "import/writers/RegistrosImportacaoTeste.h"
 
 using namespace escrita;
 

@@ -17,13 +17,13 @@
 #include "core/uClasses_YK.h"
 #include "entries/sped/OKA_EMP_TMOVDOCFREF_PADRAO.h"
 #include "entries/sped/OKA_EMP_TMOVSAIINFCOM.h"
-#include "import/uImportacaoPadraoYK.h"
-#include "import/uXMLImportNFe.h"
+#include "import/framework/uImportacaoPadraoYK.h"
+#include "import/nfe/uXMLImportNFe.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "support/BancoTeste.h"
-#include "RegistrosImportacaoTeste.h"
+#include "import/writers/RegistrosImportacaoTeste.h"
 
 using namespace escrita;
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "entries/accounting/uOKA_EMP_TMOVOPIMOBILIARIA_F200DBMGR.h"
-#include "import/uImportacaoLancamentoOperImobiliariaCustos.h"
+#include "import/realestate/uImportacaoLancamentoOperImobiliariaCustos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "support/BancoTeste.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "import/uImportacaoEmpreendimentoPadraoDBMGR.h"
+#include "import/realestate/uImportacaoEmpreendimentoPadraoDBMGR.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"

@@ -10,7 +10,7 @@
 
 #include "entries/accounting/uLancamentoOnlineEmpImobF200DBMGR.h"
 #include "entries/accounting/uOKA_EMP_TMOVOPIMOBILIARIA_F200DBMGR.h"
-#include "import/uImportacaoLancamentoOperImobiliariaPagamento.h"
+#include "import/realestate/uImportacaoLancamentoOperImobiliariaPagamento.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/DateTime.h"

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "import/ExecucaoSpedTeste.h"
-#include "import/uImportacaoSpedSemTela.h"
+#include "import/sped/ExecucaoSpedTeste.h"
+#include "import/sped/uImportacaoSpedSemTela.h"
 #include "platform/enlace/servidor/SessaoUsuario.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/dao/Conexao.h"

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "entries/taxes/uOKA_EMP_TAJUICMSE115.h"
-#include "import/ExecucaoSpedTeste.h"
-#include "import/uImportacaoSpedMGR.h"
+#include "import/sped/ExecucaoSpedTeste.h"
+#include "import/sped/uImportacaoSpedMGR.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/DAOFactory.h"
 #include "platform/rtl/Component.h"

@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "core/uClasses_YK.h"
-#include "import/uImportacaoPadraoYK.h"
-#include "import/uImportacaoSpedMGR.h"
-#include "import/uImportacaoSpedSemTela.h"
-#include "import/uUtilImportacao_Padrao_YK_Treeview.h"
+#include "import/framework/uImportacaoPadraoYK.h"
+#include "import/sped/uImportacaoSpedMGR.h"
+#include "import/sped/uImportacaoSpedSemTela.h"
+#include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
@@ -27,8 +27,8 @@
 #include "platform/vcl/CheckBox_Padrao_KVT.h"
 #include "support/BancoTeste.h"
 #include "ExecucaoSpedTeste.h"
-#include "NotasDevolucaoTeste.h"
-#include "RegistrosImportacaoTeste.h"
+#include "import/nfe/NotasDevolucaoTeste.h"
+#include "import/writers/RegistrosImportacaoTeste.h"
 
 using namespace escrita;
 

@@ -17,11 +17,11 @@
 #include <vector>
 
 #include "core/uOKA_BASE_TACOESINCONSDBMGR.h"
-#include "import/uImportacaoRedZ60I.h"
-#include "import/uImportacaoSped.h"
-#include "import/uImportacaoSpedMGR.h"
-#include "import/uImportacaoSpedSemTela.h"
-#include "import/uUtilImportacao_Padrao_YK_Treeview.h"
+#include "import/writers/uImportacaoRedZ60I.h"
+#include "import/sped/uImportacaoSped.h"
+#include "import/sped/uImportacaoSpedMGR.h"
+#include "import/sped/uImportacaoSpedSemTela.h"
+#include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"

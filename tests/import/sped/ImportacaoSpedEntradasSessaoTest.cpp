@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "entries/headers/uLancamentoEntradaDB.h"
-#include "import/ExecucaoSpedTeste.h"
-#include "import/RestosSessaoTeste.h"
-#include "import/uImportacaoSpedSemTela.h"
+#include "import/sped/ExecucaoSpedTeste.h"
+#include "import/framework/RestosSessaoTeste.h"
+#include "import/sped/uImportacaoSpedSemTela.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/SysUtils.h"

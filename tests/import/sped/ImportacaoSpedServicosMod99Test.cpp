@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "ExecucaoSpedTeste.h"
-#include "import/uImportacaoSpedMGR.h"
+#include "import/sped/uImportacaoSpedMGR.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/controles/MaskEdit_Search.h"

@@ -14,9 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "import/ExecucaoSpedTeste.h"
-#include "import/RestosSessaoTeste.h"
-#include "import/uImportacaoSpedSemTela.h"
+#include "entries/headers/uLancamentoServicoDB.h"
+#include "import/sped/ExecucaoSpedTeste.h"
+#include "import/framework/RestosSessaoTeste.h"
+#include "import/sped/uImportacaoSpedSemTela.h"
 #include "platform/enlace/servidor/SessaoUsuario.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/dao/Conexao.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/uOKA_BASE_TACOESINCONSDBMGR.h"
-#include "import/uCadastrosCombustivelDBMGR.h"
+#include "import/stock/uCadastrosCombustivelDBMGR.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"

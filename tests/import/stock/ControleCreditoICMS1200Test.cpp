@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "import/uOKA_EMP_TICMSSPED1200DBMGR.h"
+#include "import/stock/uOKA_EMP_TICMSSPED1200DBMGR.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "support/BancoTeste.h"

@@ -16,7 +16,7 @@
 #include "entries/headers/NaturezaOperacao.h"
 #include "entries/sped/uOKA_EMP_TD100.h"
 #include "DocumentosProdutoTeste.h"
-#include "import/uOKA_EMP_TMOVVALAGRE1400DBMGR.h"
+#include "import/stock/uOKA_EMP_TMOVVALAGRE1400DBMGR.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "support/BancoTeste.h"

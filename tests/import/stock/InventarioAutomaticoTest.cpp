@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "DocumentosProdutoTeste.h"
-#include "import/uInventarioAutomaticoDAO.h"
-#include "import/uMovimentosBloco1DBMGR.h"
+#include "import/stock/uInventarioAutomaticoDAO.h"
+#include "import/stock/uMovimentosBloco1DBMGR.h"
 #include "platform/enlace/servidor/SessaoUsuario.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/dao/Conexao.h"

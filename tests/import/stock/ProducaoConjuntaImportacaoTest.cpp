@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "import/uImportacaoProducaoConjunta.h"
-#include "import/uImportacaoSpedMGR.h"
-#include "import/uImportacaoSpedProducaoConjunta.h"
-#include "import/uProducaoConjuntaDBMGR.h"
-#include "import/uUtilImportacao_Padrao_YK_Treeview.h"
+#include "import/stock/uImportacaoProducaoConjunta.h"
+#include "import/sped/uImportacaoSpedMGR.h"
+#include "import/sped/uImportacaoSpedProducaoConjunta.h"
+#include "import/stock/uProducaoConjuntaDBMGR.h"
+#include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/vcl/CheckBox_Padrao_KVT.h"

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "import/uCadastrosCombustivelDBMGR.h"
-#include "import/uOKA_EMP_TMOVVALAGRE1400DBMGR.h"
-#include "import/uOKA_EMP_TRESMOVDIARIODBMGR.h"
+#include "import/stock/uCadastrosCombustivelDBMGR.h"
+#include "import/stock/uOKA_EMP_TMOVVALAGRE1400DBMGR.h"
+#include "import/writers/uOKA_EMP_TRESMOVDIARIODBMGR.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "support/BancoTeste.h"
 

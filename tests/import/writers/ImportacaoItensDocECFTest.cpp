@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "import/uImportacaoRedZItemDocECF.h"
+#include "import/writers/uImportacaoRedZItemDocECF.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "import/uImportacaoRedZC425.h"
-#include "import/uImportacaoVarAliqRedZ.h"
+#include "import/writers/uImportacaoRedZC425.h"
+#include "import/writers/uImportacaoVarAliqRedZ.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "redz/uOKA_EMP_TREDZC425ALIQDBMGR.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/uTCADPRO_VINCDBMGR.h"
-#include "import/uImportacaoRedZ60I.h"
+#include "import/writers/uImportacaoRedZ60I.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/dao/Conexao.h"

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
-#include "import/uOKA_BASE_TCLASSTRIBDBMGR.h"
-#include "import/uOKA_BASE_TCSTCORENTSAIDBMGR.h"
-#include "import/uOKA_INT_TDIFALIQDBMGR.h"
+#include "import/writers/uOKA_BASE_TCLASSTRIBDBMGR.h"
+#include "import/writers/uOKA_BASE_TCSTCORENTSAIDBMGR.h"
+#include "import/writers/uOKA_INT_TDIFALIQDBMGR.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/StrUtils.h"
 #include "support/BancoTeste.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "import/uImportacaoVarAliqRedZ.h"
+#include "import/writers/uImportacaoVarAliqRedZ.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "redz/uOKA_EMP_TREDZDBMGR.h"

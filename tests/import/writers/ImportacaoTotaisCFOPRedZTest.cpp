@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "import/uImportacaoRedZC425.h"
+#include "import/writers/uImportacaoRedZC425.h"
 #include "entries/accounting/uImportacaoMovCCPadrao.h"
 #include "entries/accounting/uOKA_BASE_TPLANOACOESCCAUTO.h"
-#include "import/uImportacaoRedZVARCFOP.h"
+#include "import/writers/uImportacaoRedZVARCFOP.h"
 #include "platform/enlace/TipoMovimento.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/dao/Conexao.h"

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "import/uOKA_BASE_TTABISSDBMGR.h"
+#include "import/writers/uOKA_BASE_TTABISSDBMGR.h"
 #include "support/BancoTeste.h"
 
 using namespace escrita;
