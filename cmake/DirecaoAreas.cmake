@@ -18,7 +18,55 @@
 # it. The support units of the tests (tests/support: a header with its source) have no area of
 # their own: a test that includes one reaches whatever the unit includes, header and source alike.
 # A folder under src/ or tests/ that is not in the order fails the check until it is placed here.
+#
+# Inside src/import each unit lives in the folder of its road, and the folders keep a direction of
+# their own: framework/ (the import framework: facade, header and item writers shared by every
+# importer, review and confirm) and writers/ (the record and product-line writers) include each
+# other and no road folder; a road folder (nfe/, cte/, stock/, realestate/, sped/, nfse/,
+# sintegra/, other/) includes framework/, writers/ and itself, and another road only where a pair
+# or an include listed below says so, each with its reason. A unit at the top of src/import, or in
+# a folder not listed, fails the check. Tests (tests/import/<same folder>/) may include any folder.
 cmake_minimum_required(VERSION 3.25)
+
+set(ESCRITA_IMPORT_BASE "framework;writers")
+set(ESCRITA_IMPORT_ESTRADAS "nfe;cte;stock;realestate;sped;nfse;sintegra;other")
+# Road pairs "from>to": the SPED file import stages the registers of block K, block 1 and the
+# real-estate operations through the records of the subsystems it is built on (stock, real estate).
+set(ESCRITA_IMPORT_PARES "sped>stock;sped>realestate")
+# Single includes "file>include" (file under src/, include as written), each with its reason:
+set(ESCRITA_IMPORT_EXCECOES
+  # The facade chooses the importer by document type and hands it its options.
+  "import/framework/uImportacaoPadraoYK.cpp>import/nfe/uXMLImportNFe.h"
+  "import/framework/uImportacaoPadraoYK.cpp>import/cte/uXMLImportCTe.h"
+  "import/framework/uImportacaoPadraoYK.cpp>import/nfse/uImportacaoNFSeMGR.h"
+  "import/framework/uImportacaoPadraoYK.cpp>import/other/uImportadoresDocumentos.h"
+  # The review variants of the NF-e, CT-e and SPED trees read their importer's nodes.
+  "import/framework/uUtilImportacao_Variantes_Treeview.cpp>import/nfe/uXMLImportNFe.h"
+  "import/framework/uUtilImportacao_Variantes_Treeview.cpp>import/cte/uXMLImportCTe.h"
+  "import/framework/uUtilImportacao_Variantes_Treeview.cpp>import/sped/uImportacaoSpedMGR.h"
+  # The confirmation of unattended runs traces each inconsistency to the importer of its node.
+  "import/framework/uConfirmacaoNotasAutomaticas.cpp>import/nfe/uXMLImportNFe.h"
+  "import/framework/uConfirmacaoNotasAutomaticas.cpp>import/cte/uXMLImportCTe.h"
+  # The confirm keys the fuel registers and block-1 movements of a SPED review with the rest.
+  "import/framework/uUtilImportacao_Padrao_YK_Treeview.cpp>import/stock/uCadastrosCombustivelDBMGR.h"
+  "import/framework/uUtilImportacao_Padrao_YK_Treeview.cpp>import/stock/uMovimentosBloco1DBMGR.h"
+  # The other-document writer links the real-estate contract of the DIMOB document types.
+  "import/framework/uImportacaoDemaisDocumentos.cpp>import/realestate/uCONTRATO_IMOBILIARIODBMGR.h"
+  # A service line's A170 rows of an NFS-e run go through the NFS-e manager's ISS writer.
+  "import/framework/uImportacaoItemLancamentoServicoA170.cpp>import/nfse/uImportacaoNFSeMGR.h"
+  # The service-entry import manager derives from the standard-layout import run of the other
+  # imports.
+  "import/writers/uImportacaoLancamentoServicoDBMGR.h>import/other/uImportacaoLancamentoPadraoMGR.h"
+  # The web import by key: the CT-e side reads the portal pages and carried goods through the
+  # NF-e loaders, and the NF-e manager derives from the shared base, which lives with the CT-e.
+  "import/cte/uImportacaoMovEntSaiWebMGR.h>import/nfe/uCarregaDadosOutrasInfoNFEPadrao.h"
+  "import/cte/uImportacaoCTeWebPagina.h>import/nfe/uCarregaDadosOutrasInfoNFEPadrao.h"
+  "import/cte/uImportacaoCTeWeb.cpp>import/nfe/uCarregaDadosCargaTranportadaNFE.h"
+  "import/cte/uXMLImportCTeComplementos.cpp>import/nfe/uCarregaDadosCargaTranportadaNFE.h"
+  "import/nfe/uImportacaoMovEntSaiWebNFeMGR.h>import/cte/uImportacaoMovEntSaiWebMGR.h"
+  # The registry of the importers the facade creates by class name.
+  "import/other/uImportadoresDocumentos.h>import/sped/uImportacaoSpedMGR.h"
+  "import/other/uImportadoresDocumentos.cpp>import/nfse/uImportacaoNFSeMGR.h")
 
 set(ESCRITA_AREAS_ORDEM
   "platform"
@@ -147,6 +195,51 @@ function(areas_do_suporte prUnidade prSaida)
   set(${prSaida} "${wAreas}" PARENT_SCOPE)
 endfunction()
 
+# The import folder of a file of src/import ("" for any other file; "?" for a unit at the top of
+# src/import or in a folder the lists above do not name).
+function(pasta_importacao prRel prSaida)
+  set(w "")
+  if(prRel MATCHES "^src/import/")
+    set(w "?")
+    if(prRel MATCHES "^src/import/([^/]+)/")
+      set(wPasta "${CMAKE_MATCH_1}")
+      if(wPasta IN_LIST ESCRITA_IMPORT_BASE OR wPasta IN_LIST ESCRITA_IMPORT_ESTRADAS)
+        set(w "${wPasta}")
+      endif()
+    endif()
+  endif()
+  set(${prSaida} "${w}" PARENT_SCOPE)
+endfunction()
+
+# An include of a unit of src/import (folder prPasta) that names another import folder: allowed
+# from a road to the base folders and to itself, between the base folders, and by the lists above.
+function(confere_importacao prRel prPasta prInclude)
+  if(NOT prInclude MATCHES "^import/([^/]+)/")
+    return()
+  endif()
+  set(wAlvo "${CMAKE_MATCH_1}")
+  if(wAlvo STREQUAL prPasta OR wAlvo IN_LIST ESCRITA_IMPORT_BASE)
+    return()
+  endif()
+  if(NOT wAlvo IN_LIST ESCRITA_IMPORT_ESTRADAS)
+    return()  # not an import folder: the area check reports it
+  endif()
+  if("${prPasta}>${wAlvo}" IN_LIST ESCRITA_IMPORT_PARES)
+    return()
+  endif()
+  string(REGEX REPLACE "^src/" "" wUnidade "${prRel}")
+  if("${wUnidade}>${prInclude}" IN_LIST ESCRITA_IMPORT_EXCECOES)
+    return()
+  endif()
+  if(prPasta IN_LIST ESCRITA_IMPORT_BASE)
+    set(wMotivo "a pasta ${prPasta} da importação não inclui pastas de estrada")
+  else()
+    set(wMotivo "a estrada ${prPasta} inclui outra estrada só por framework/ ou writers/")
+  endif()
+  set(ESCRITA_FALHAS ${ESCRITA_FALHAS}
+    "${prRel}: ${wMotivo}: \"${prInclude}\", da pasta ${wAlvo} (cmake/DirecaoAreas.cmake)" PARENT_SCOPE)
+endfunction()
+
 set(wArquivos "")
 foreach(wPasta src tests app bench)
   if(IS_DIRECTORY "${RAIZ}/${wPasta}")
@@ -170,7 +263,15 @@ foreach(wArquivo IN LISTS wArquivos)
     continue()
   endif()
   includes_do_arquivo("${wArquivo}" wIncludes)
+  pasta_importacao("${wRel}" wPastaImp)
+  if(wPastaImp STREQUAL "?")
+    list(APPEND ESCRITA_FALHAS "${wRel}: a unidade não está numa pasta da importação (cmake/DirecaoAreas.cmake)")
+    continue()
+  endif()
   foreach(wInclude IN LISTS wIncludes)
+    if(NOT wPastaImp STREQUAL "")
+      confere_importacao("${wRel}" "${wPastaImp}" "${wInclude}")
+    endif()
     resolve_include("${wArquivo}" "${wInclude}" wAlvo)
     set(wAlcancadas "")
     if(wAlvo MATCHES "^area:(.*)")

@@ -12,29 +12,29 @@
 
 #include "Comandos.h"
 #include "core/uOKA_BASE_TPLATROCADBMGR.h"
+#include "import/cte/uXMLImportCTe.h"
 #include "import/framework/uImportacaoPadraoYK.h"
+#include "import/nfe/uXMLImportNFe.h"
 #include "import/sped/uImportacaoSpedMGR.h"
 #include "import/sped/uImportacaoSpedSemTela.h"
-#include "import/cte/uXMLImportCTe.h"
-#include "import/nfe/uXMLImportNFe.h"
 #include "plans/uImportacaoPlanoDeParaDBMGR.h"
 #include "plans/uImportacaoPlanoTrocaDBMGR.h"
 #include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "plans/uOKA_BASE_TPLANOCFOPDBMGR.h"
 #include <nlohmann/json.hpp>
 
+#include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
+#include "import/sped/uImportacaoCadPro_PartMGR.h"
+#include "import/sped/uImportacaoEstoqueEscrituradoK200MGR.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/StatusProcesso.h"
 #include "platform/kvt/controles/ComboBox_Padrao_KVT.h"
-#include "platform/rtl/DateTime.h"
-#include "platform/vcl/uEditData.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
-#include "import/sped/uImportacaoCadPro_PartMGR.h"
-#include "import/sped/uImportacaoEstoqueEscrituradoK200MGR.h"
-#include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
+#include "platform/vcl/uEditData.h"
 
 namespace escrita::app {
 

@@ -1,7 +1,7 @@
 -- The commit of an import session of exits: the staged tables of the registry copied into the stored ones,
 -- replacing the documents imported again. Exercised by
 -- tests/entries/installments/uRetencaoRegistroTest.cpp, tests/entries/sped/ReimportacaoSaidasTest.cpp,
--- tests/import/ChavesSessaoSaidasTest.cpp, tests/import/ImportacaoEntradasSessaoTest.cpp (the entries' commit
+-- tests/import/framework/ChavesSessaoSaidasTest.cpp, tests/import/framework/ImportacaoEntradasSessaoTest.cpp (the entries' commit
 -- shares the exits' routine) and
 -- tests/entries/taxes/DadosDeclaracoesItensTest.cpp. Applied whole by every creation and update of a
 -- database (CREATE OR ALTER), after the tables.

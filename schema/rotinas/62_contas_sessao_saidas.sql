@@ -1,5 +1,5 @@
 -- The server's account check of the exits staged in an import session and their pre-accounting,
--- which the session's commit posts. Exercised by tests/import/ContabilizacaoSessaoSaidasTest.cpp.
+-- which the session's commit posts. Exercised by tests/import/nfe/ContabilizacaoSessaoSaidasTest.cpp.
 -- Applied whole by every creation and update of a database (CREATE OR ALTER), after the tables.
 
 SET TERM ^ ;

@@ -1,7 +1,7 @@
 -- The commit of an import session of service entries: the server's keys for the session's new
 -- service entries and the copy of the staged tables the registry lists for them into the stored
 -- ones, replacing the service entries imported again. Exercised by
--- tests/import/ImportacaoServicosSessaoTest.cpp and tests/import/ImportacaoSpedServicosPacotesTest.cpp.
+-- tests/import/framework/ImportacaoServicosSessaoTest.cpp and tests/import/sped/ImportacaoSpedServicosPacotesTest.cpp.
 -- Applied whole by every creation and update of a database (CREATE OR ALTER), after the tables.
 
 SET TERM ^ ;

@@ -1,7 +1,7 @@
 -- The import session of other-document entries (F100): the server's keys for the session's new
 -- entries, their commit by the rule of the other documents' kinds (SP_COMMIT_IMP_DOCUMENTOS for
 -- 'DEM') and the postings of their pre-accounting (kind 'DEM' of SP_PRE_CONTAB_POSTAGENS). Exercised
--- by tests/import/ImportacaoSpedF100SessaoTest.cpp. Applied whole by every creation and update of a
+-- by tests/import/sped/ImportacaoSpedF100SessaoTest.cpp. Applied whole by every creation and update of a
 -- database (CREATE OR ALTER), after the tables.
 
 SET TERM ^ ;

@@ -1,7 +1,7 @@
 -- What the commit of an exits import session leaves of its exits and of the exits it stores again:
 -- the findings of the exits that left the session, the held exits of earlier runs that this commit
 -- stored mended, and the staged copies the review never writes. Exercised by
--- tests/import/SessaoSaidasRestosTest.cpp. Applied whole by every creation and update of a database
+-- tests/import/sped/SessaoSaidasRestosTest.cpp. Applied whole by every creation and update of a database
 -- (CREATE OR ALTER), after the tables.
 
 SET TERM ^ ;

@@ -3,7 +3,7 @@
 -- memory gets with its postings comes here), the values of one line and the reservation of E115
 -- keys the commits of both kinds share. Called by the entries' commit (SP_COMMIT_IMP_DOCUMENTOS, through the
 -- registry TCOMMIT_IMP_SAIDA_TABELAS) before the lines are copied. Exercised by
--- tests/import/E115EntradasSessaoTest.cpp.
+-- tests/import/nfe/E115EntradasSessaoTest.cpp.
 
 SET TERM ^ ;
 

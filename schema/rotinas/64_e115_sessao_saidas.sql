@@ -2,7 +2,7 @@
 -- (the lines of a staged exit are never posted one by one, so the value an exit saved on the screen
 -- gets with its save comes here). Called by the exits' commit (SP_COMMIT_IMP_DOCUMENTOS, through the
 -- registry TCOMMIT_IMP_SAIDA_TABELAS) before the lines are copied. Exercised by
--- tests/import/SessaoSaidasAgregadosTest.cpp and tests/import/E115ImpostosSessaoTest.cpp.
+-- tests/import/sped/SessaoSaidasAgregadosTest.cpp and tests/import/sped/E115ImpostosSessaoTest.cpp.
 
 SET TERM ^ ;
 

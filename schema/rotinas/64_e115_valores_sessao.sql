@@ -2,7 +2,7 @@
 -- generated from a staged line) into the company's values, under keys of the reservation every
 -- writer of E115 values shares (SP_RESERVA_CHAVES_E115, of 64_e115_sessao_entradas.sql). Called by
 -- the staged values' manager (TOKA_EMP_TAJUICMSE115MGR::GravaTemporarioNaBase). Exercised by
--- tests/import/E115ImpostosSessaoTest.cpp and tests/entries/taxes/ValoresE115Test.cpp.
+-- tests/import/sped/E115ImpostosSessaoTest.cpp and tests/entries/taxes/ValoresE115Test.cpp.
 
 SET TERM ^ ;
 

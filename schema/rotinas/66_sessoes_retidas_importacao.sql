@@ -1,7 +1,7 @@
 -- What the runs without a screen of a connection left held in its session tables: the sessions of
 -- the runs that ended (TMP_SESSOES_RETIDAS_IMP) leave every session table at the end of the next
 -- run, so that at most the last run's held documents stay staged, for its caller to read. Exercised
--- by tests/import/ImportacaoSpedEntradasSessaoTest.cpp and the like ones of services and other
+-- by tests/import/sped/ImportacaoSpedEntradasSessaoTest.cpp and the like ones of services and other
 -- documents. Applied whole by every creation and update of a database (CREATE OR ALTER), after the
 -- tables and the exits' leftovers routines.
 

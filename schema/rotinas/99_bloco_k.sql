@@ -17,7 +17,7 @@
 --   2607 possession not in OKA_BASE_TTABCODPOS (K200 a code not registered, K280 none found).
 -- Links leave null what they cannot link and may run twice: each fills only what is still null.
 -- Session tables are private to the connection, so the session number alone names the rows.
--- Exercised by tests/import/BlocoKImportacaoTest.cpp.
+-- Exercised by tests/import/stock/BlocoKImportacaoTest.cpp.
 
 SET TERM ^ ;
 

@@ -3,7 +3,7 @@
 -- configured for the company at the month of its exit takes the product's incentive flags and the information
 -- code; the rows of other lines stay as written. The incoming rows are completed in memory by the
 -- import itself, by the same rule. PSESSAOPROD is the product registry's session (the registry is
--- not staged: unused). Exercised by tests/import/XMLImportNFeC17xTest.cpp.
+-- not staged: unused). Exercised by tests/import/nfe/XMLImportNFeC17xTest.cpp.
 
 SET TERM ^ ;
 

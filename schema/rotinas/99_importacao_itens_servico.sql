@@ -1,5 +1,5 @@
 -- Routines of the service item writer of imports. Exercised by
--- tests/import/ImportacaoItensServicoTest.cpp.
+-- tests/import/framework/ImportacaoItensServicoTest.cpp.
 
 SET TERM ^ ;
 

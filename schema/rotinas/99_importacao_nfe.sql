@@ -1,5 +1,5 @@
 -- Routines of the NF-e import session: the removal of a session's repeated documents before the
--- review, the server's keys for the session's new exits and the digits of a text. Exercised by tests/import/XMLImportNFeSessaoTest.cpp. Applied
+-- review, the server's keys for the session's new exits and the digits of a text. Exercised by tests/import/nfe/XMLImportNFeSessaoTest.cpp. Applied
 -- whole by every creation and update of a database (CREATE OR ALTER), after the tables.
 
 SET TERM ^ ;

@@ -1,7 +1,7 @@
 -- The ticket rows (D400, D411, D420) a SPED import stages with their exits take, when the commit of
 -- the exits' session maps a staged exit to the key it is stored under (TMP_COMMIT_IMP_SAIDA), that
 -- key in BDEDITCHAVE: their managers copy them under it after the exits' commit. Exercised by
--- tests/import/ImportacaoSpedConsumidorTest.cpp.
+-- tests/import/sped/ImportacaoSpedConsumidorTest.cpp.
 
 SET TERM ^ ;
 

@@ -1,6 +1,6 @@
 -- The stamp of a budgeted-cost supplement: increasing with each row inserted without one, so the
 -- supplements list in the order they were recorded. Exercised by
--- tests/import/OperacaoImobiliariaImportTest.cpp.
+-- tests/import/realestate/OperacaoImobiliariaImportTest.cpp.
 
 SET TERM ^ ;
 

@@ -1,7 +1,7 @@
 -- Running numbers of the inconsistency rows of unattended imports: a row inserted without its number
 -- takes the next one within its file (client-file integration) or its run (scheduler), also within
 -- one multi-row insert.
--- Exercised by tests/import/ConfirmacaoAutomaticaTest.cpp.
+-- Exercised by tests/import/framework/ConfirmacaoAutomaticaTest.cpp.
 
 SET TERM ^ ;
 

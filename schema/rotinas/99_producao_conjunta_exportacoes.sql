@@ -1,6 +1,6 @@
 -- Routines of the application server for the joint production (K290 to K302) and export (1100 to
--- 1110) rows an import stages; exercised by tests/import/ProducaoConjuntaImportacaoTest.cpp and
--- tests/import/ExportacoesImportacaoTest.cpp.
+-- 1110) rows an import stages; exercised by tests/import/stock/ProducaoConjuntaImportacaoTest.cpp and
+-- tests/import/stock/ExportacoesImportacaoTest.cpp.
 --
 -- Joint production: each check first links the children's products from their file codes
 -- (BDCODSAIDA: the registry, else the products staged in PSESSAOPRODUTOS when above 0; only what is

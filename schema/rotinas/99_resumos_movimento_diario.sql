@@ -7,7 +7,7 @@
 -- committed, with their D411 and D420 rows, are re-pointed to the final code and leave the session
 -- (BDSESSAO_RMD null), so a code given later in the loop never re-points them a second time. The
 -- session's staged summaries are then removed. Run in the caller's transaction: any failure moves
--- nothing. Exercised by tests/import/ResumosMovimentoDiarioTest.cpp.
+-- nothing. Exercised by tests/import/writers/ResumosMovimentoDiarioTest.cpp.
 
 SET TERM ^ ;
 

@@ -4,7 +4,7 @@
 -- company, month, DIPAM code and the participant's municipality (VW_TTERCEIRO, at the reference set on
 -- the connection),
 -- with that municipality's state. The 1400 generation keeps the code '2.2' of these rows.
--- Exercised by tests/import/GeracaoValoresAgregados1400Test.cpp.
+-- Exercised by tests/import/stock/GeracaoValoresAgregados1400Test.cpp.
 
 SET TERM ^ ;
 

@@ -4,7 +4,7 @@
 -- companies, a commit that replaces a document, plain SQL), removes the links naming it; a document
 -- deleted and written again under the same key in the same transaction (the replacement of a stored
 -- document by an import) gets its links back, when the other document is still there, from the rows
--- held in TMP_VINCULOS_SERVICO_RETIDOS. Exercised by tests/import/VinculosServicoExclusaoTest.cpp.
+-- held in TMP_VINCULOS_SERVICO_RETIDOS. Exercised by tests/import/framework/VinculosServicoExclusaoTest.cpp.
 -- Applied whole by every creation and update of a database (CREATE OR ALTER), after the tables.
 
 SET TERM ^ ;

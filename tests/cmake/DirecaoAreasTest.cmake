@@ -17,8 +17,16 @@ function(arvore_ordenada prRaiz)
     "#include \"entries/headers/Lancamento.h\"\n#include \"platform/rtl/Base.h\"\n")
   file(WRITE "${prRaiz}/src/simples/Simples.h" "#pragma once\n#include \"entries/headers/Lancamento.h\"\n")
   file(WRITE "${prRaiz}/src/redz/RedZ.h" "#pragma once\n#include \"entries/headers/Lancamento.h\"\n")
+  file(WRITE "${prRaiz}/src/import/framework/Fachada.h" "#pragma once\n#include \"import/writers/Gravador.h\"\n")
+  file(WRITE "${prRaiz}/src/import/writers/Gravador.h" "#pragma once\n#include \"import/framework/Fachada.h\"\n")
+  file(WRITE "${prRaiz}/src/import/nfe/ImportaNFe.h" "#pragma once\n#include \"import/framework/Fachada.h\"\n")
+  file(WRITE "${prRaiz}/src/import/sped/ImportaSped.cpp"
+    "#include \"import/writers/Gravador.h\"\n#include \"import/stock/BlocoK.h\"\n")
+  file(WRITE "${prRaiz}/src/import/stock/BlocoK.h" "#pragma once\n")
   file(WRITE "${prRaiz}/src/import/nfse/ImportaNFSe.h"
-    "#pragma once\n#include \"simples/Simples.h\"\n#include \"redz/RedZ.h\"\n")
+    "#pragma once\n#include \"simples/Simples.h\"\n#include \"redz/RedZ.h\"\n#include \"import/framework/Fachada.h\"\n")
+  file(WRITE "${prRaiz}/tests/import/framework/FachadaTest.cpp"
+    "#include \"import/framework/Fachada.h\"\n#include \"import/nfe/ImportaNFe.h\"\n")
   file(WRITE "${prRaiz}/src/ui/Tela.h" "#pragma once\n#include \"core/Nucleo.h\"\n")
   file(WRITE "${prRaiz}/app/escrita/Comandos.h" "#pragma once\n")
   file(WRITE "${prRaiz}/app/escrita/main.cpp"
@@ -71,7 +79,12 @@ set(wCasos
   "entries inclui import|src/entries/headers/Servico.cpp|import/nfse/ImportaNFSe.h|src/entries/headers/Servico.cpp: a área entries inclui \"import/nfse/ImportaNFSe.h\", da área import"
   "platform inclui core|src/platform/kvt/Dao.h|core/Nucleo.h|src/platform/kvt/Dao.h: a área platform inclui \"core/Nucleo.h\", da área core"
   "redz inclui simples, do mesmo nível|src/redz/RedZSN.cpp|simples/Simples.h|src/redz/RedZSN.cpp: a área redz inclui \"simples/Simples.h\", da área simples"
-  "import inclui ui|src/import/Importa.cpp|ui/Tela.h|src/import/Importa.cpp: a área import inclui \"ui/Tela.h\", da área ui"
+  "import inclui ui|src/import/framework/Importa.cpp|ui/Tela.h|src/import/framework/Importa.cpp: a área import inclui \"ui/Tela.h\", da área ui"
+  "framework da importação inclui nfe|src/import/framework/Escolha.cpp|import/nfe/ImportaNFe.h|src/import/framework/Escolha.cpp: a pasta framework da importação não inclui pastas de estrada: \"import/nfe/ImportaNFe.h\", da pasta nfe"
+  "writers inclui uma estrada|src/import/writers/C100.h|import/sped/ImportaSped.h|src/import/writers/C100.h: a pasta writers da importação não inclui pastas de estrada"
+  "estrada inclui outra estrada|src/import/nfse/Leitor.cpp|import/nfe/ImportaNFe.h|src/import/nfse/Leitor.cpp: a estrada nfse inclui outra estrada só por framework/ ou writers/: \"import/nfe/ImportaNFe.h\", da pasta nfe"
+  "unidade no topo da importação|src/import/Solta.cpp|core/Nucleo.h|src/import/Solta.cpp: a unidade não está numa pasta da importação"
+  "pasta da importação fora da lista|src/import/novidade/Nova.cpp|core/Nucleo.h|src/import/novidade/Nova.cpp: a unidade não está numa pasta da importação"
   "teste de entries inclui import|tests/entries/headers/ServicoTest.cpp|import/nfse/ImportaNFSe.h|tests/entries/headers/ServicoTest.cpp: a área entries inclui \"import/nfse/ImportaNFSe.h\""
   "teste de core alcança entries pelo apoio|tests/core/CenarioTest.cpp|support/Cenario.h|tests/core/CenarioTest.cpp: a área core inclui \"support/Cenario.h\" (por meio do apoio dos testes), da área entries"
   "ui inclui app|src/ui/Host.cpp|app/escrita/Comandos.h|src/ui/Host.cpp: a área ui inclui \"app/escrita/Comandos.h\", da área app"

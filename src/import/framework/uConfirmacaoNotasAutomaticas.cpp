@@ -11,8 +11,8 @@
 
 #include "entries/headers/uDAOFactoryLancamento_YK.h"
 #include "entries/headers/uLancamentoPadraoMGR.h"
-#include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "import/cte/uXMLImportCTe.h"
+#include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "import/nfe/uXMLImportNFe.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"

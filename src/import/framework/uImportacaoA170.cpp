@@ -13,14 +13,14 @@
 #include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "plans/uParametroFiltroTroca.h"
 #include "platform/kvt/Ambiente.h"
-#include "platform/kvt/dao/Conexao.h"
-#include "platform/kvt/dao/EmpresasMGR.h"
-#include "platform/kvt/dao/TextoSQL.h"
-#include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
 #include "platform/kvt/VerificaoNotasCanceladas.h"
+#include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/DAOFactory.h"
+#include "platform/kvt/dao/EmpresasMGR.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/kvt/dao/TPARGERMGR.h"
+#include "platform/kvt/dao/TextoSQL.h"
+#include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
 #include "platform/rtl/StrUtils.h"
 
 namespace escrita {

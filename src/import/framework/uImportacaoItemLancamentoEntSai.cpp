@@ -19,12 +19,12 @@
 #include "plans/uOKA_BASE_TPLANOACOESCATPadrao.h"
 #include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "plans/uParametroFiltroTroca.h"
-#include "simples/uImportacaoLancSimples.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/SimplesNacional_Util.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
+#include "simples/uImportacaoLancSimples.h"
 
 namespace escrita {
 

@@ -5,10 +5,10 @@
 #include <memory>
 #include <vector>
 
+#include "entries/headers/NaturezaOperacao.h"
 #include "entries/items/uLancamentoItemEntSaiDB.h"
 #include "entries/items/uLancamentoItemPadraoDB.h"
 #include "entries/items/uVarAliqICMS.h"
-#include "entries/headers/NaturezaOperacao.h"
 #include "entries/taxes/uOKA_EMP_TMOVIMPRETSP.h"
 #include "entries/taxes/uOKA_EMP_TSTDAPIPADRAO.h"
 #include "import/framework/uImportacaoItemLancamentoEntSai.h"
@@ -17,8 +17,8 @@
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/SimplesNacional_Util.h"
 #include "platform/kvt/dao/TextoSQL.h"
-#include "simples/uImportacaoLancSimples.h"
 #include "platform/rtl/StrUtils.h"
+#include "simples/uImportacaoLancSimples.h"
 
 namespace escrita {
 

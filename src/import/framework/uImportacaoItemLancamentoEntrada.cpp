@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "plans/uOKA_BASE_TPLANOACOESCATPadrao.h"
 #include "core/uUtil_YK.h"
 #include "entries/accounting/uOKA_BASE_TPLANOACOESCCAUTO.h"
 #include "entries/headers/NaturezaOperacao.h"
@@ -15,13 +14,14 @@
 #include "entries/taxes/uOKA_EMP_TMOVPADRAOMVA.h"
 #include "import/framework/ImportacaoMovEntFunRural.h"
 #include "plans/scripts/ValoresCalcBC.h"
+#include "plans/uOKA_BASE_TPLANOACOESCATPadrao.h"
 #include "plans/uOKA_BASE_TPLANOCFOPDBMGR.h"
 #include "plans/uParametroFiltroTroca.h"
+#include "platform/enlace/TipoMovimento.h"
 #include "platform/kvt/dao/SimplesNacional_Util.h"
 #include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/StringList.h"
-#include "platform/enlace/TipoMovimento.h"
 
 namespace escrita {
 

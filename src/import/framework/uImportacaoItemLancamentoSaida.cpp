@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "plans/uOKA_BASE_TPLANOACOESCATPadrao.h"
 #include "core/uCnaeDBMGR.h"
 #include "core/uUtil_YK.h"
 #include "entries/accounting/uOKA_BASE_TPLANOACOESCCAUTO.h"
@@ -15,15 +14,16 @@
 #include "entries/sped/uOKA_EMP_TF500SAI.h"
 #include "entries/taxes/uOKA_EMP_TMOVITENSCTR.h"
 #include "plans/scripts/ValoresCalcBC.h"
+#include "plans/uOKA_BASE_TPLANOACOESCATPadrao.h"
 #include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "plans/uOKA_BASE_TPLANOCFOPDBMGR.h"
 #include "plans/uParametroFiltroTroca.h"
-#include "simples/uImportacaoPlanilhaSNDebCred.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/SimplesNacional_Util.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
 #include "platform/rtl/StrUtils.h"
+#include "simples/uImportacaoPlanilhaSNDebCred.h"
 
 namespace escrita {
 

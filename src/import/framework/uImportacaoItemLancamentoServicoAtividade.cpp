@@ -4,8 +4,8 @@
 
 #include <cctype>
 
-#include "import/framework/uImportacaoItemLancamentoServico.h"
 #include "entries/items/uLancamentoItemPadraoDB.h"
+#include "import/framework/uImportacaoItemLancamentoServico.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/String_KVT.h"
 #include "platform/kvt/dao/AtividadeMunicipalMGR.h"

@@ -18,8 +18,8 @@
 #include "platform/kvt/dao/DadosDAO.h"
 #include "platform/kvt/dao/FbInterno.h"
 #include "platform/kvt/dao/TextoSQL.h"
-#include "platform/rtl/StringList.h"
 #include "platform/rtl/StrUtils.h"
+#include "platform/rtl/StringList.h"
 
 namespace escrita {
 

@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "core/uOKA_BASE_TACOESINCONSDBMGR.h"
+#include "import/framework/uImportacaoTransferencias.h"
 #include "import/nfe/uCarregaDadosOutrasInfoNFEPadrao.h"
 #include "import/nfe/uImportacaoNFeWebPagina.h"
-#include "import/framework/uImportacaoTransferencias.h"
 #include "import/nfe/uXMLImportNFe.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"

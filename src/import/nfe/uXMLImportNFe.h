@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "core/uYKTypes.h"
-#include "import/writers/uAjustesM220620Importacao.h"
 #include "entries/headers/uLancamentoPadraoMGR.h"
+#include "import/writers/uAjustesM220620Importacao.h"
 #include "platform/kvt/TipoImportacaoAutomatica.h"
 #include "platform/kvt/XMLXImport.h"
 #include "platform/kvt/dao/ImportacaoPadraoKVT.h"

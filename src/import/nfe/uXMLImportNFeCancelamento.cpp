@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <set>
 
-#include "entries/headers/OKA_BASE_TCADINFCOM.h"
 #include "core/uClasses_YK.h"
 #include "core/uTERCEIROMGR.h"
+#include "entries/headers/OKA_BASE_TCADINFCOM.h"
 #include "entries/headers/uLancamentoEntradaDB.h"
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "entries/headers/uUtil_YKCancelamento.h"

@@ -2,14 +2,14 @@
 // are, the managers of the rows under the item lines, and one row per product of the note.
 #include <string>
 
-#include "entries/items/uLancamentoItemEntradaDB.h"
-#include "entries/items/uLancamentoItemSaidaDB.h"
 #include "entries/headers/uLancamentoEntradaDB.h"
 #include "entries/headers/uLancamentoSaidaDB.h"
+#include "entries/items/uLancamentoItemEntradaDB.h"
+#include "entries/items/uLancamentoItemSaidaDB.h"
 #include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
 #include "entries/taxes/uOKA_EMP_TMOV_IBSCBS.h"
-#include "import/writers/uImportacaoMovProPadrao.h"
 #include "import/nfe/uXMLImportNFe.h"
+#include "import/writers/uImportacaoMovProPadrao.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/dao/ClientDataSet.h"
 #include "platform/kvt/dao/Conexao.h"

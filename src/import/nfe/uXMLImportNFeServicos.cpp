@@ -17,12 +17,12 @@
 #include "import/framework/uImportacaoItemLancamentoServico.h"
 #include "import/framework/uImportacaoLancamentoEntSai.h"
 #include "import/framework/uImportacaoLancamentoServico.h"
-#include "import/writers/uImportacaoMovProPadrao.h"
 #include "import/nfe/uXMLImportNFe.h"
-#include "platform/kvt/dao/Conexao.h"
-#include "platform/kvt/dao/TextoSQL.h"
+#include "import/writers/uImportacaoMovProPadrao.h"
 #include "platform/kvt/dao/ClientDataSet.h"
+#include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/DAOFactory.h"
+#include "platform/kvt/dao/TextoSQL.h"
 
 namespace escrita {
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "import/framework/uImportacaoLancamentoServico.h"
-#include "import/writers/uImportacaoLancamentoServicoDBMGR.h"
 #include "import/sped/uImportacaoSpedMGR.h"
+#include "import/writers/uImportacaoLancamentoServicoDBMGR.h"
 #include "platform/kvt/TipoImportacaoAutomatica.h"
 #include "platform/rtl/Component.h"
 #include "platform/rtl/DateTime.h"

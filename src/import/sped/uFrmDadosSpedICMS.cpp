@@ -2,8 +2,8 @@
 
 #include "import/sped/uFrmDadosSpedICMS.h"
 
-#include "platform/kvt/controles/EditsMaster.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
+#include "platform/kvt/controles/EditsMaster.h"
 #include "platform/kvt/controles/MaskEdit_Search.h"
 #include "platform/kvt/dao/DAOFactory.h"
 #include "platform/kvt/dao/SQLMGR.h"

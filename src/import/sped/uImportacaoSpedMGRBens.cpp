@@ -5,8 +5,8 @@
 // the file is known. All are held for the review, which confirms them with the rest of the file.
 
 #include "core/uTCADPRO_VINCDBMGR.h"
-#include "import/sped/uImportacaoSpedMGR.h"
 #include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
+#include "import/sped/uImportacaoSpedMGR.h"
 #include "platform/enlace/servidor/TabelaPadrao.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"

@@ -14,10 +14,10 @@
 #include <cstdlib>
 
 #include "core/uTERCEIROMGR.h"
-#include "import/stock/uBlocoKDBMGR.h"
-#include "import/stock/uImportacaoBlocoK.h"
 #include "import/sped/uImportacaoSpedMGR.h"
 #include "import/sped/uImportacaoSpedProducaoConjunta.h"
+#include "import/stock/uBlocoKDBMGR.h"
+#include "import/stock/uImportacaoBlocoK.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/TipoImportacaoAutomatica.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"

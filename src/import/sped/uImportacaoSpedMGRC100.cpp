@@ -3,11 +3,11 @@
 // FCP totals to that row.
 
 #include "core/uClasses_YK.h"
-#include "entries/sped/uOKA_EMP_TC100.h"
-#include "import/writers/uImportacaoC100Padrao.h"
-#include "import/framework/uImportacaoLancamentoEntSai.h"
 #include "entries/headers/uLancamentoSaidaDB.h"
+#include "entries/sped/uOKA_EMP_TC100.h"
+#include "import/framework/uImportacaoLancamentoEntSai.h"
 #include "import/sped/uImportacaoSpedMGR.h"
+#include "import/writers/uImportacaoC100Padrao.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/VerificaoNotasCanceladas.h"
 #include "platform/kvt/dao/Conexao.h"

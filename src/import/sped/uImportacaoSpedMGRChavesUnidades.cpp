@@ -3,8 +3,8 @@
 
 #include "core/uUnidadeMedidaDBMGR.h"
 #include "entries/items/uOKA_EMP_TMOVPROPADRAOIMPORI.h"
-#include "import/writers/uImportacaoMovProPadrao.h"
 #include "import/sped/uImportacaoSpedMGR.h"
+#include "import/writers/uImportacaoMovProPadrao.h"
 
 namespace escrita {
 

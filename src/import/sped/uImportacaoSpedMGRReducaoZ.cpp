@@ -14,11 +14,11 @@
 
 #include "core/uTCADPRO_VINCDBMGR.h"
 #include "entries/sped/uImportacaoLancamento1250.h"
+#include "import/sped/uImportacaoSpedMGR.h"
 #include "import/writers/uImportacaoRedZ60I.h"
 #include "import/writers/uImportacaoRedZC425.h"
 #include "import/writers/uImportacaoRedZItemDocECF.h"
 #include "import/writers/uImportacaoRedZVARCFOP.h"
-#include "import/sped/uImportacaoSpedMGR.h"
 #include "import/writers/uImportacaoVarAliqRedZ.h"
 #include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "platform/enlace/servidor/SessaoUsuario.h"

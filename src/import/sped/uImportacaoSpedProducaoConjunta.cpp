@@ -1,8 +1,8 @@
 #include "import/sped/uImportacaoSpedProducaoConjunta.h"
 
+#include "import/sped/uImportacaoSpedMGR.h"
 #include "import/stock/uImportacaoBlocoK.h"
 #include "import/stock/uImportacaoProducaoConjunta.h"
-#include "import/sped/uImportacaoSpedMGR.h"
 #include "import/stock/uProducaoConjuntaDBMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"

@@ -4,8 +4,8 @@
 
 #include <fstream>
 
-#include "import/sped/uImportacaoSpedMGR.h"
 #include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
+#include "import/sped/uImportacaoSpedMGR.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/StatusProcesso.h"

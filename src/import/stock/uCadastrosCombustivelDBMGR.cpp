@@ -1,15 +1,15 @@
 #include "import/stock/uCadastrosCombustivelDBMGR.h"
 
+#include "core/uTCADPRO_VINCDBMGR.h"
 #include "platform/enlace/servidor/ChavesServidor.h"
 #include "platform/enlace/servidor/MetodosClient.h"
-#include "core/uTCADPRO_VINCDBMGR.h"
-#include "platform/kvt/dao/Conexao.h"
-#include "platform/kvt/dao/ObjListaDAOConsulta.h"
-#include "platform/kvt/PackagesUtil.h"
-#include "platform/kvt/dao/TextoSQL.h"
-#include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/PackagesUtil.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/ObjListaDAOConsulta.h"
+#include "platform/kvt/dao/TextoSQL.h"
+#include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
 #include "platform/rtl/StrUtils.h"
 
 namespace escrita {

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "platform/kvt/dao/Conexao.h"
 #include "core/uOKA_BASE_TTABCODPOSDBMGR.h"
 #include "core/uTCADPRO_VINCDBMGR.h"
 #include "core/uTERCEIROMGR.h"
@@ -14,6 +13,7 @@
 #include "platform/enlace/servidor/SessaoUsuario.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/Escopos.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"

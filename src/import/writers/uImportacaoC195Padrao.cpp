@@ -5,11 +5,11 @@
 #include <set>
 #include <vector>
 
+#include "core/uClasses_YK.h"
 #include "entries/headers/Observacao.h"
 #include "entries/sped/uOKA_EMP_TC195.h"
 #include "entries/taxes/uOKA_EMP_TMOVENTANTIMP.h"
 #include "entries/taxes/uOKA_EMP_TMOVENTANTPR.h"
-#include "core/uClasses_YK.h"
 #include "import/writers/uImportacaoC197Padrao.h"
 #include "import/writers/uImportacaoMovProPadrao.h"
 #include "import/writers/uImportacaoRegistroPadrao.h"

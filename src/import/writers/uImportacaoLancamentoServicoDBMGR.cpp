@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "core/uTCADPRO_VINCDBMGR.h"
 #include "entries/headers/NaturezaOperacao.h"
 #include "entries/headers/uLancamentoServicoDB.h"
 #include "entries/installments/uRetencaoServicoDBMGR.h"
 #include "entries/items/uLancamentoItemServicoDB.h"
-#include "core/uTCADPRO_VINCDBMGR.h"
 #include "entries/items/uOKA_EMP_TA170.h"
 #include "entries/items/uVarAliqICMS.h"
 #include "import/framework/uImportacaoItemLancamentoServico.h"

@@ -1,7 +1,7 @@
 #include "import/writers/uImportacaoMovItemC590.h"
 
-#include "entries/items/uLancamentoItemPadraoDB.h"
 #include "entries/items/uImportacaoItemLancamentoPadrao.h"
+#include "entries/items/uLancamentoItemPadraoDB.h"
 #include "import/writers/uImportacaoD100Padrao.h"
 #include "import/writers/uImportacaoRegistroPadrao.h"
 #include "platform/kvt/dao/DAOFactory.h"

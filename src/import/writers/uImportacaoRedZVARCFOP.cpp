@@ -1,10 +1,12 @@
 #include "import/writers/uImportacaoRedZVARCFOP.h"
 
+#include "entries/accounting/uOKA_BASE_TPLANOACOESCCAUTO.h"
 #include "entries/headers/Observacao.h"
 #include "import/writers/uImportacaoRedZC425.h"
 #include "import/writers/uImportacaoRegistroPadrao.h"
 #include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "plans/uParametroFiltroTroca.h"
+#include "platform/enlace/TipoMovimento.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/dao/EmpresasMGR.h"
 #include "platform/kvt/dao/SQLMGR.h"
@@ -13,8 +15,6 @@
 #include "redz/uOKA_EMP_TREDZC490DBMGR.h"
 #include "redz/uOKA_EMP_TREDZDBMGR.h"
 #include "redz/uOKA_EMP_TREDZVARCFOPDBMGR.h"
-#include "entries/accounting/uOKA_BASE_TPLANOACOESCCAUTO.h"
-#include "platform/enlace/TipoMovimento.h"
 
 namespace escrita {
 

@@ -12,14 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "entries/accounting/uOKA_EMP_TMOVOPIMOBILIARIA_F200DBMGR.h"
 #include "entries/accounting/uLancamentoOnlineEmpImobF200DBMGR.h"
+#include "entries/accounting/uOKA_EMP_TMOVOPIMOBILIARIA_F200DBMGR.h"
 #include "export/imobiliario/uExportacaoDAIMGR.h"
 #include "export/imobiliario/uExportacaoDimobMGR.h"
 #include "export/imobiliario/uSQLRelOperImob.h"
 #include "export/imobiliario/uSQLRelatorioRET.h"
-#include "import/realestate/uImportacaoCadImobiliario.h"
 #include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
+#include "import/realestate/uImportacaoCadImobiliario.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/dao/ClientDataSet.h"

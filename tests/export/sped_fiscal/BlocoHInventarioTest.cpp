@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
+#include "export/sped_fiscal/ExportacaoEfdTeste.h"
 #include "export/sped_fiscal/uBlocoH.h"
 #include "export/sped_fiscal/uExportacaoSpedDBMGR.h"
 #include "import/stock/uMovimentosBloco1DBMGR.h"
@@ -29,7 +30,6 @@
 #include "support/CenarioLivros.h"
 #include "support/ConferenciaLivros.h"
 #include "support/EstruturaEfd.h"
-#include "export/sped_fiscal/ExportacaoEfdTeste.h"
 
 namespace escrita {
 namespace BlocoHInventarioTest_ {

@@ -13,18 +13,18 @@
 #include <vector>
 
 #include "export/sped_fiscal/ExportacaoEfdTeste.h"
+#include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "import/sped/ExecucaoSpedTeste.h"
+#include "import/sped/uImportacaoEstoqueEscrituradoK200MGR.h"
+#include "import/sped/uImportacaoSpedMGR.h"
 #include "import/stock/uBlocoKDBMGR.h"
 #include "import/stock/uImportacaoBlocoK.h"
-#include "import/sped/uImportacaoEstoqueEscrituradoK200MGR.h"
 #include "import/stock/uImportacaoProducaoConjunta.h"
-#include "import/sped/uImportacaoSpedMGR.h"
 #include "import/stock/uProducaoConjuntaDBMGR.h"
-#include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
-#include "platform/rtl/StrUtils.h"
 #include "platform/kvt/dao/ObjListaDAOConsulta.h"
-#include "support/CenarioLivros.h"
+#include "platform/rtl/StrUtils.h"
 #include "platform/vcl/CheckBox_Padrao_KVT.h"
+#include "support/CenarioLivros.h"
 #include "support/OrfaosDocumentos.h"
 
 namespace escrita {

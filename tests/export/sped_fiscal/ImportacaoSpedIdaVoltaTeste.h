@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "import/sped/ExecucaoSpedTeste.h"
-#include "import/writers/uImportacaoRedZ60I.h"
-#include "import/sped/uImportacaoSpedMGR.h"
 #include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
+#include "import/sped/ExecucaoSpedTeste.h"
+#include "import/sped/uImportacaoSpedMGR.h"
+#include "import/writers/uImportacaoRedZ60I.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/dao/Conexao.h"

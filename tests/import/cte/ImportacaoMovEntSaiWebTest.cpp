@@ -19,8 +19,8 @@
 
 #include "entries/headers/uLancamentoEntradaDB.h"
 #include "entries/headers/uLancamentoSaidaDB.h"
-#include "import/framework/uImportacaoLancamentoEntSai.h"
 #include "import/cte/uImportacaoMovEntSaiWebMGR.h"
+#include "import/framework/uImportacaoLancamentoEntSai.h"
 #include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "import/framework/uUtilImportacao_Variantes_Treeview.h"
 #include "platform/kvt/Dialogos.h"

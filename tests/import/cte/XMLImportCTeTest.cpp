@@ -14,17 +14,17 @@
 #include <tuple>
 #include <vector>
 
-#include "import/nfe/uCarregaDadosOutrasInfoNFEPadrao.h"
+#include "import/cte/uXMLImportCTe.h"
 #include "import/framework/uImportacaoItemLancamentoSaida.h"
 #include "import/framework/uImportacaoPadraoYK.h"
-#include "import/cte/uXMLImportCTe.h"
+#include "import/nfe/uCarregaDadosOutrasInfoNFEPadrao.h"
+#include "plans/uOKA_BASE_TPLANOACOESCATPadrao.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/controles/ComboBox_Padrao_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
-#include "platform/rtl/DateTime.h"
-#include "plans/uOKA_BASE_TPLANOACOESCATPadrao.h"
 #include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/DateTime.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/OrfaosDocumentos.h"

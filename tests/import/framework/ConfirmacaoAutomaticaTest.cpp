@@ -18,6 +18,7 @@
 
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "entries/headers/uLancamentoServicoDB.h"
+#include "import/framework/NotasEntradaTeste.h"
 #include "import/framework/uImportacaoPadraoYK.h"
 #include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "import/nfe/uXMLImportNFe.h"
@@ -26,7 +27,6 @@
 #include "platform/kvt/controles/Importacao_TreeView_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/DAOFactory.h"
-#include "import/framework/NotasEntradaTeste.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/OrfaosDocumentos.h"

@@ -17,10 +17,10 @@
 #include <string>
 #include <vector>
 
-#include "import/nfe/FachadaNFeTeste.h"
-#include "import/nfe/NotasDevolucaoTeste.h"
 #include "import/framework/uImportacaoPadraoYK.h"
 #include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
+#include "import/nfe/FachadaNFeTeste.h"
+#include "import/nfe/NotasDevolucaoTeste.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/SysUtils.h"

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "entries/headers/uLancamentoEntradaDB.h"
 #include "entries/items/uImportacaoItemLancamentoPadrao.h"
 #include "entries/items/uLancamentoItemEntradaDB.h"
-#include "entries/headers/uLancamentoEntradaDB.h"
 #include "import/framework/uImportacaoLancamentoEntSai.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/dao/Conexao.h"

@@ -10,13 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "core/uOKA_BASE_TACOESINCONSDBMGR.h"
 #include "entries/headers/uLancamentoEntradaDB.h"
+#include "import/cte/uXMLImportCTe.h"
+#include "import/framework/NotasEntradaTeste.h"
 #include "import/framework/uImportacaoPadraoYK.h"
-#include "import/other/uImportadoresDocumentos.h"
 #include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "import/framework/uUtilImportacao_Variantes_Treeview.h"
-#include "import/cte/uXMLImportCTe.h"
 #include "import/nfe/uXMLImportNFe.h"
+#include "import/other/uImportadoresDocumentos.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/controles/ComboBox_Padrao_KVT.h"
@@ -26,8 +28,6 @@
 #include "platform/kvt/dao/DAOFactory.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/uEditData.h"
-#include "core/uOKA_BASE_TACOESINCONSDBMGR.h"
-#include "import/framework/NotasEntradaTeste.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/OrfaosDocumentos.h"

@@ -24,6 +24,8 @@
 #include "entries/items/uLancamentoItemSaidaDB.h"
 #include "entries/items/uLancamentoItemServicoDB.h"
 #include "import/framework/uImportacaoPadraoYK.h"
+#include "import/nfe/NotasDevolucaoTeste.h"
+#include "import/writers/RegistrosImportacaoTeste.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/dao/Conexao.h"
@@ -31,8 +33,6 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/StringList.h"
 #include "support/BancoTeste.h"
-#include "import/nfe/NotasDevolucaoTeste.h"
-#include "import/writers/RegistrosImportacaoTeste.h"
 
 using namespace escrita;
 

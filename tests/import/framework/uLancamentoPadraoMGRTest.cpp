@@ -11,13 +11,12 @@
 #include <vector>
 
 #include "entries/headers/ConfLancRepetidos.h"
-#include "platform/vcl/uEditData.h"
-#include "import/cte/uImportacaoMovEntSaiWebMGR.h"
 #include "entries/headers/uLancamentoEntradaDB.h"
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "entries/headers/uLancamentoServicoDB.h"
-#include "entries/sped/uOKA_EMP_TMOVENTGRF.h"
 #include "entries/headers/uOKA_EMP_TMOVDEMAISDOC_F100.h"
+#include "entries/sped/uOKA_EMP_TMOVENTGRF.h"
+#include "import/cte/uImportacaoMovEntSaiWebMGR.h"
 #include "import/cte/uXMLImportCTe.h"
 #include "import/nfe/uXMLImportNFe.h"
 #include "platform/enlace/servidor/BloqueioLancamento_KVT.h"
@@ -28,6 +27,7 @@
 #include "platform/kvt/dao/Importacao_Empresa_DataIniFim_MGR.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/rtl/StringList.h"
+#include "platform/vcl/uEditData.h"
 #include "support/BancoTeste.h"
 
 using namespace escrita;

@@ -20,11 +20,11 @@
 
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "entries/items/uLancamentoItemSaidaDB.h"
-#include "import/sped/ExecucaoSpedTeste.h"
+#include "import/framework/uImportacaoPadraoYK.h"
 #include "import/nfe/FachadaNFeTeste.h"
 #include "import/nfe/NotasDevolucaoTeste.h"
-#include "import/framework/uImportacaoPadraoYK.h"
 #include "import/nfe/uXMLImportNFe.h"
+#include "import/sped/ExecucaoSpedTeste.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/dao/Conexao.h"

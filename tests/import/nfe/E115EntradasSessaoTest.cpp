@@ -14,11 +14,11 @@
 #include <utility>
 #include <vector>
 
-#include "import/sped/ExecucaoSpedTeste.h"
+#include "import/framework/uImportacaoPadraoYK.h"
 #include "import/nfe/FachadaNFeTeste.h"
 #include "import/nfe/NotasEnergiaTeste.h"
-#include "import/framework/uImportacaoPadraoYK.h"
 #include "import/nfe/uXMLImportNFe.h"
+#include "import/sped/ExecucaoSpedTeste.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "support/BancoTeste.h"
 #include "support/CenarioLivros.h"

@@ -18,13 +18,13 @@
 #include <vector>
 
 #include "core/uClasses_YK.h"
-#include "import/nfe/uCarregaDadosOutrasInfoNFEPadrao.h"
-#include "import/nfe/uImportacaoMovEntSaiWebNFeMGR.h"
-#include "import/nfe/uImportacaoNFeWebPagina.h"
 #include "import/framework/uImportacaoPadraoYK.h"
 #include "import/framework/uImportacaoTransferencias.h"
 #include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "import/framework/uUtilImportacao_Variantes_Treeview.h"
+#include "import/nfe/uCarregaDadosOutrasInfoNFEPadrao.h"
+#include "import/nfe/uImportacaoMovEntSaiWebNFeMGR.h"
+#include "import/nfe/uImportacaoNFeWebPagina.h"
 #include "import/nfe/uXMLImportNFe.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Dialogos.h"

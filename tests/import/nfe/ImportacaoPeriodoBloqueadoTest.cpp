@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "import/sped/ExecucaoSpedTeste.h"
 #include "import/nfe/FachadaNFeTeste.h"
 #include "import/nfe/NotasDevolucaoTeste.h"
 #include "import/nfe/uXMLImportNFe.h"
+#include "import/sped/ExecucaoSpedTeste.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "import/nfe/NotasDevolucaoTeste.h"
 #include "import/framework/uImportacaoPadraoYK.h"
+#include "import/nfe/NotasDevolucaoTeste.h"
 #include "import/nfe/uXMLImportNFe.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"

@@ -16,17 +16,17 @@
 #include <string>
 #include <vector>
 
+#include "import/framework/uImportacaoPadraoYK.h"
 #include "import/nfe/FachadaNFeTeste.h"
 #include "import/nfe/NotasEnergiaTeste.h"
-#include "import/framework/uImportacaoPadraoYK.h"
 #include "import/nfe/uXMLImportNFe.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
-#include "support/Desassistido.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "support/BancoTeste.h"
 #include "support/CenarioLivros.h"
 #include "support/ConferenciaLivros.h"
+#include "support/Desassistido.h"
 #include "support/OrfaosDocumentos.h"
 
 using namespace escrita;

@@ -21,11 +21,11 @@
 #include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "import/framework/uUtilImportacao_Variantes_Treeview.h"
 #include "import/nfe/uXMLImportNFe.h"
+#include "import/writers/RegistrosImportacaoTeste.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "support/BancoTeste.h"
-#include "import/writers/RegistrosImportacaoTeste.h"
 
 using namespace escrita;
 

@@ -18,13 +18,13 @@
 #include "core/uClasses_YK.h"
 #include "import/framework/uImportacaoPadraoYK.h"
 #include "import/nfe/uXMLImportNFe.h"
+#include "import/writers/RegistrosImportacaoTeste.h"
 #include "plans/uOKA_BASE_TPLANOACOESCATPadrao.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "support/BancoTeste.h"
-#include "import/writers/RegistrosImportacaoTeste.h"
 
 using namespace escrita;
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "NotasEnergiaTeste.h"
 #include "import/framework/uImportacaoPadraoYK.h"
 #include "import/nfe/uXMLImportNFe.h"
 #include "platform/kvt/Ambiente.h"
@@ -20,7 +21,6 @@
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/StrUtils.h"
-#include "NotasEnergiaTeste.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/OrfaosDocumentos.h"

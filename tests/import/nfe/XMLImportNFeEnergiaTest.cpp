@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "NotasEnergiaTeste.h"
 #include "import/framework/uImportacaoPadraoYK.h"
 #include "import/nfe/uXMLImportNFe.h"
 #include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
@@ -25,7 +26,6 @@
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/OrfaosDocumentos.h"
-#include "NotasEnergiaTeste.h"
 
 using namespace escrita;
 

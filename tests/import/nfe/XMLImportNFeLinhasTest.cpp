@@ -19,13 +19,13 @@
 #include "core/uClasses_YK.h"
 #include "import/framework/uImportacaoPadraoYK.h"
 #include "import/nfe/uXMLImportNFe.h"
+#include "import/writers/RegistrosImportacaoTeste.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/CorteTexto.h"
 #include "platform/rtl/StrUtils.h"
 #include "support/BancoTeste.h"
-#include "import/writers/RegistrosImportacaoTeste.h"
 
 using namespace escrita;
 

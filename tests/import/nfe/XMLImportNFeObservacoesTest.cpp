@@ -17,6 +17,7 @@
 #include "core/uClasses_YK.h"
 #include "import/framework/uImportacaoPadraoYK.h"
 #include "import/nfe/uXMLImportNFe.h"
+#include "import/writers/RegistrosImportacaoTeste.h"
 #include "plans/uOKA_BASE_TPLANOACOESCATPadrao.h"
 #include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "platform/kvt/Ambiente.h"
@@ -27,7 +28,6 @@
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/OrfaosDocumentos.h"
-#include "import/writers/RegistrosImportacaoTeste.h"
 
 using namespace escrita;
 

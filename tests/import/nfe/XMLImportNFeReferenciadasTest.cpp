@@ -16,15 +16,15 @@
 #include "entries/headers/uLancamentoEntradaDB.h"
 #include "entries/sped/OKA_EMP_TMOVDOCFREF_PADRAO.h"
 #include "entries/sped/OKA_EMP_TMOVSAIINFCOM.h"
-#include "import/nfe/uCarregaDadosOutrasInfoNFEPadrao.h"
-#include "import/writers/uImportacaoC113Padrao.h"
 #include "import/framework/uImportacaoLancamentoEntSai.h"
+#include "import/nfe/uCarregaDadosOutrasInfoNFEPadrao.h"
 #include "import/nfe/uXMLImportNFe.h"
+#include "import/writers/RegistrosImportacaoTeste.h"
+#include "import/writers/uImportacaoC113Padrao.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "support/BancoTeste.h"
-#include "import/writers/RegistrosImportacaoTeste.h"
 
 using namespace escrita;
 namespace fs = std::filesystem;

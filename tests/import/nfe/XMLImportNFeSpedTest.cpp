@@ -19,11 +19,11 @@
 #include "entries/sped/OKA_EMP_TMOVSAIINFCOM.h"
 #include "import/framework/uImportacaoPadraoYK.h"
 #include "import/nfe/uXMLImportNFe.h"
+#include "import/writers/RegistrosImportacaoTeste.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "support/BancoTeste.h"
-#include "import/writers/RegistrosImportacaoTeste.h"
 
 using namespace escrita;
 

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "import/realestate/uImportacaoCadImobiliario.h"
 #include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
+#include "import/realestate/uImportacaoCadImobiliario.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"

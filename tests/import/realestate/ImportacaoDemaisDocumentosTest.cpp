@@ -8,8 +8,8 @@
 #include <string>
 
 #include "entries/headers/uOKA_EMP_TMOVDEMAISDOC_F100.h"
-#include "import/realestate/uCONTRATO_IMOBILIARIODBMGR.h"
 #include "import/framework/uImportacaoDemaisDocumentos.h"
+#include "import/realestate/uCONTRATO_IMOBILIARIODBMGR.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "support/BancoTeste.h"

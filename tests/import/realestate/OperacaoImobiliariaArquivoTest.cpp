@@ -14,10 +14,10 @@
 
 #include "entries/accounting/uLancamentoOnlineEmpImobF200DBMGR.h"
 #include "entries/accounting/uOKA_EMP_TMOVOPIMOBILIARIA_F200DBMGR.h"
+#include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "import/realestate/uImportacaoLancamentoOperImobiliariaCustosMGR.h"
 #include "import/realestate/uImportacaoLancamentoOperImobiliariaMGR.h"
 #include "import/realestate/uImportacaoLancamentoOperImobiliariaPagamentosMGR.h"
-#include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"

@@ -12,10 +12,10 @@
 
 #include "entries/accounting/uLancamentoOnlineEmpImobF200DBMGR.h"
 #include "entries/accounting/uOKA_EMP_TMOVOPIMOBILIARIA_F200DBMGR.h"
+#include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "import/realestate/uImportacaoLancamentoOperImobiliaria.h"
 #include "import/realestate/uImportacaoMOVOPIMOBILIARIA_F200DBMgr.h"
 #include "import/realestate/uOKA_EMP_TCADINCORPORADORA.h"
-#include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "platform/enlace/servidor/SessaoUsuario.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/dao/Conexao.h"

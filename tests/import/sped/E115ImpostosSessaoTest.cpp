@@ -21,11 +21,11 @@
 #include "import/sped/uImportacaoSpedMGR.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/DAOFactory.h"
-#include "platform/rtl/Component.h"
 #include "platform/kvt/dao/SQLMGR.h"
+#include "platform/rtl/Component.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/vcl/StdCtrls.h"
 #include "support/BancoTeste.h"
-#include "platform/rtl/SysUtils.h"
 
 using namespace escrita;
 

@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "core/uClasses_YK.h"
+#include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "import/sped/uImportacaoSped.h"
 #include "import/sped/uImportacaoSpedMGR.h"
-#include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"

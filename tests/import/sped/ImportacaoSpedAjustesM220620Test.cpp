@@ -12,11 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "ExecucaoSpedTeste.h"
 #include "core/uClasses_YK.h"
 #include "import/framework/uImportacaoPadraoYK.h"
+#include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
+#include "import/nfe/NotasDevolucaoTeste.h"
 #include "import/sped/uImportacaoSpedMGR.h"
 #include "import/sped/uImportacaoSpedSemTela.h"
-#include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
+#include "import/writers/RegistrosImportacaoTeste.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
@@ -26,9 +29,6 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/vcl/CheckBox_Padrao_KVT.h"
 #include "support/BancoTeste.h"
-#include "ExecucaoSpedTeste.h"
-#include "import/nfe/NotasDevolucaoTeste.h"
-#include "import/writers/RegistrosImportacaoTeste.h"
 
 using namespace escrita;
 

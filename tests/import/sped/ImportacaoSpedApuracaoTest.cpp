@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "ExecucaoSpedTeste.h"
-#include "import/sped/uImportacaoSpedMGR.h"
 #include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
+#include "import/sped/uImportacaoSpedMGR.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/dao/Conexao.h"

@@ -9,8 +9,8 @@
 #include <vector>
 #include "ExecucaoSpedTeste.h"
 #include "entries/headers/uLancamentoSaidaDB.h"
-#include "import/writers/uImportacaoMovProPadrao.h"
 #include "import/sped/uImportacaoSpedMGR.h"
+#include "import/writers/uImportacaoMovProPadrao.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/dao/Conexao.h"

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "ExecucaoSpedTeste.h"
-#include "import/stock/uCadastrosCombustivelDBMGR.h"
-#include "import/sped/uImportacaoSpedMGR.h"
 #include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
+#include "import/sped/uImportacaoSpedMGR.h"
+#include "import/stock/uCadastrosCombustivelDBMGR.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"

@@ -14,13 +14,13 @@
 #include <tuple>
 #include <vector>
 
-#include "core/uOKA_BASE_TACOESINCONSDBMGR.h"
 #include "ExecucaoSpedTeste.h"
+#include "core/uOKA_BASE_TACOESINCONSDBMGR.h"
+#include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
+#include "import/sped/uFrmDadosSpedICMS.h"
 #include "import/sped/uImportacaoEstoqueEscrituradoK200MGR.h"
 #include "import/sped/uImportacaoSped.h"
-#include "import/sped/uFrmDadosSpedICMS.h"
 #include "import/sped/uImportacaoSpedMGR.h"
-#include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
@@ -28,9 +28,9 @@
 #include "platform/kvt/controles/MaskEdit_Search.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/StrUtils.h"
+#include "platform/rtl/StringList.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/CheckBox_Padrao_KVT.h"
-#include "platform/rtl/StringList.h"
 #include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/StdCtrls.h"
 #include "support/BancoTeste.h"

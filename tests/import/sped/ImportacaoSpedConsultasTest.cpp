@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "core/uClasses_YK.h"
 #include "ExecucaoSpedTeste.h"
-#include "import/stock/uCadastrosCombustivelDBMGR.h"
-#include "import/stock/uImportacaoProducaoConjunta.h"
+#include "core/uClasses_YK.h"
 #include "import/sped/uImportacaoSpedMGR.h"
 #include "import/sped/uImportacaoSpedProducaoConjunta.h"
+#include "import/stock/uCadastrosCombustivelDBMGR.h"
+#include "import/stock/uImportacaoProducaoConjunta.h"
 #include "import/stock/uProducaoConjuntaDBMGR.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"

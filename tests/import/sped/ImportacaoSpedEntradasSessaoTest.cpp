@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "entries/headers/uLancamentoEntradaDB.h"
-#include "import/sped/ExecucaoSpedTeste.h"
 #include "import/framework/RestosSessaoTeste.h"
+#include "import/sped/ExecucaoSpedTeste.h"
 #include "import/sped/uImportacaoSpedSemTela.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/dao/Conexao.h"

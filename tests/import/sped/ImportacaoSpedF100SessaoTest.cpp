@@ -17,8 +17,8 @@
 
 #include "entries/headers/uOKA_EMP_TMOVDEMAISDOC_F100.h"
 #include "entries/installments/uOKA_EMP_TMOVDEMRETDBMGR.h"
-#include "import/sped/ExecucaoSpedTeste.h"
 #include "import/framework/RestosSessaoTeste.h"
+#include "import/sped/ExecucaoSpedTeste.h"
 #include "import/sped/uImportacaoSpedSemTela.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"

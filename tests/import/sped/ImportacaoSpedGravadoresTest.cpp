@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "ExecucaoSpedTeste.h"
 #include "core/uTCADPRO_VINCDBMGR.h"
 #include "core/uTERCEIROMGR.h"
 #include "core/uUnidadeMedidaDBMGR.h"
@@ -26,10 +27,9 @@
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "entries/headers/uLancamentoServicoDB.h"
 #include "entries/headers/uOKA_EMP_TMOVDEMAISDOC_F100.h"
-#include "ExecucaoSpedTeste.h"
-#include "import/stock/uImportacaoProducaoConjunta.h"
 #include "import/sped/uImportacaoSpedMGR.h"
 #include "import/sped/uImportacaoSpedProducaoConjunta.h"
+#include "import/stock/uImportacaoProducaoConjunta.h"
 #include "import/stock/uMovimentosBloco1DBMGR.h"
 #include "import/stock/uProducaoConjuntaDBMGR.h"
 #include "platform/kvt/Dialogos.h"

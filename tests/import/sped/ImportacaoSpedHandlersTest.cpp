@@ -15,11 +15,12 @@
 #include <string>
 #include <vector>
 
+#include "ExecucaoSpedTeste.h"
 #include "entries/headers/uLancamentoPadraoMGR.h"
 #include "entries/headers/uLancamentoSaidaDB.h"
-#include "ExecucaoSpedTeste.h"
-#include "import/sped/uImportacaoSpedMGR.h"
 #include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
+#include "import/sped/uImportacaoSpedMGR.h"
+#include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/TipoImportacaoAutomatica.h"
@@ -30,7 +31,6 @@
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/CheckBox_Padrao_KVT.h"
-#include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/OrfaosDocumentos.h"

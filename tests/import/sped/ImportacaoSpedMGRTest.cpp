@@ -16,11 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "ExecucaoSpedTeste.h"
 #include "core/uClasses_YK.h"
 #include "core/uOKA_BASE_TACOESINCONSDBMGR.h"
 #include "entries/headers/uLancamentoEntradaDB.h"
 #include "entries/headers/uLancamentoSaidaDB.h"
-#include "ExecucaoSpedTeste.h"
 #include "import/sped/uImportacaoSpedMGR.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"

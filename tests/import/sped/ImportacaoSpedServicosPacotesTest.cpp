@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "entries/headers/uLancamentoServicoDB.h"
-#include "import/sped/ExecucaoSpedTeste.h"
 #include "import/framework/RestosSessaoTeste.h"
+#include "import/sped/ExecucaoSpedTeste.h"
 #include "import/sped/uImportacaoSpedSemTela.h"
 #include "platform/enlace/servidor/SessaoUsuario.h"
 #include "platform/kvt/Ambiente.h"

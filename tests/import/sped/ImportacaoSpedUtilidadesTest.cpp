@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "ExecucaoSpedTeste.h"
+#include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "import/sped/uImportacaoSpedMGR.h"
 #include "import/sped/uImportacaoSpedSemTela.h"
 #include "platform/kvt/Ambiente.h"
-#include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/String_KVT.h"

@@ -14,9 +14,9 @@
 
 #include "BilhetesSaidasTeste.h"
 #include "ExecucaoSpedTeste.h"
-#include "import/sped/uImportacaoSpedMGR.h"
 #include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "import/framework/uUtilImportacao_Variantes_Treeview.h"
+#include "import/sped/uImportacaoSpedMGR.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/controles/MaskEdit_Search.h"

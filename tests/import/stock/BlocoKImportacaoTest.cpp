@@ -13,11 +13,11 @@
 
 #include "core/uTERCEIROMGR.h"
 #include "entries/headers/Observacao.h"
+#include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "import/stock/uBlocoKDBMGR.h"
 #include "import/stock/uImportacaoBlocoK.h"
 #include "import/stock/uImportacaoLancamentoInventario.h"
 #include "import/stock/uMovimentosBloco1DBMGR.h"
-#include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/dao/Conexao.h"

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "import/stock/uCadastrosCombustivelDBMGR.h"
 #include "platform/enlace/servidor/ChavesServidor.h"
-#include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"

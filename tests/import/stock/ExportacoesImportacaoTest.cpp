@@ -13,9 +13,9 @@
 
 #include "core/uTERCEIROMGR.h"
 #include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
+#include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "import/stock/uExportacoesDBMGR.h"
 #include "import/stock/uImportacaoExportacoes.h"
-#include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"

@@ -13,9 +13,9 @@
 #include <tuple>
 #include <vector>
 
+#include "DocumentosProdutoTeste.h"
 #include "entries/headers/NaturezaOperacao.h"
 #include "entries/sped/uOKA_EMP_TD100.h"
-#include "DocumentosProdutoTeste.h"
 #include "import/stock/uOKA_EMP_TMOVVALAGRE1400DBMGR.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/dao/Conexao.h"

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "entries/headers/Observacao.h"
+#include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "import/stock/uImportacaoLancamentoInventario.h"
 #include "import/stock/uMovimentosBloco1DBMGR.h"
 #include "import/stock/uOKA_EMP_TMOVINVSTATUSDBMGR.h"
-#include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "platform/enlace/servidor/SessaoUsuario.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "import/stock/uCadastrosCombustivelDBMGR.h"
 #include "import/stock/uMovimentosBloco1DBMGR.h"
-#include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"

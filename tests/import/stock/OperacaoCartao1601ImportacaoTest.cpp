@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "core/uTERCEIROMGR.h"
+#include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "import/stock/uImportacaoOperacaoCartao1601.h"
 #include "import/stock/uMovimentosBloco1DBMGR.h"
-#include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "support/BancoTeste.h"

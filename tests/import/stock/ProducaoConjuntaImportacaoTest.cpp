@@ -13,15 +13,15 @@
 #include <string>
 #include <vector>
 
-#include "import/stock/uImportacaoProducaoConjunta.h"
+#include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "import/sped/uImportacaoSpedMGR.h"
 #include "import/sped/uImportacaoSpedProducaoConjunta.h"
+#include "import/stock/uImportacaoProducaoConjunta.h"
 #include "import/stock/uProducaoConjuntaDBMGR.h"
-#include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/kvt/Dialogos.h"
-#include "platform/vcl/CheckBox_Padrao_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/vcl/CheckBox_Padrao_KVT.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/OrfaosDocumentos.h"

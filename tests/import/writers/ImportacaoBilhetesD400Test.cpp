@@ -10,8 +10,8 @@
 
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "entries/sped/uOKA_EMP_TD400.h"
-#include "import/writers/uImportacaoD400Padrao.h"
 #include "import/framework/uImportacaoLancamentoEntSai.h"
+#include "import/writers/uImportacaoD400Padrao.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"

@@ -9,22 +9,22 @@
 #include <string>
 #include <vector>
 
+#include "RegistrosImportacaoTeste.h"
+#include "core/uTERCEIROMGR.h"
 #include "entries/headers/uLancamentoEntradaDB.h"
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "entries/sped/OKA_EMP_TMOVDOCFREF_PADRAO.h"
 #include "entries/sped/OKA_EMP_TMOVSAIINFCOM.h"
 #include "entries/sped/uOKA_EMP_TMOVENTOPIMP.h"
 #include "entries/sped/uOKA_EMP_TMOVSAIVLTRAN.h"
-#include "core/uTERCEIROMGR.h"
-#include "import/writers/uImportacaoC113Padrao.h"
 #include "import/framework/uImportacaoLancamentoEntSai.h"
+#include "import/writers/uImportacaoC113Padrao.h"
 #include "import/writers/uImportacaoMovEntC120.h"
 #include "import/writers/uImportacaoMovSaiC160.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
 #include "support/BancoTeste.h"
-#include "RegistrosImportacaoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/OrfaosDocumentos.h"
 

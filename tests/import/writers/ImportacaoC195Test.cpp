@@ -13,6 +13,7 @@
 #include <tuple>
 #include <vector>
 
+#include "RegistrosImportacaoTeste.h"
 #include "core/uClasses_YK.h"
 #include "entries/headers/NaturezaOperacao.h"
 #include "entries/headers/Observacao.h"
@@ -25,20 +26,19 @@
 #include "entries/sped/uOKA_EMP_TC195.h"
 #include "entries/taxes/uOKA_EMP_TMOVENTANTIMP.h"
 #include "entries/taxes/uOKA_EMP_TMOVENTANTPR.h"
+#include "import/framework/uImportacaoItemLancamentoEntSai.h"
+#include "import/framework/uImportacaoLancamentoEntSai.h"
+#include "import/sped/uImportacaoSpedMGR.h"
 #include "import/writers/uImportacaoC113Padrao.h"
 #include "import/writers/uImportacaoC195Padrao.h"
 #include "import/writers/uImportacaoC197Padrao.h"
-#include "import/framework/uImportacaoItemLancamentoEntSai.h"
-#include "import/framework/uImportacaoLancamentoEntSai.h"
 #include "import/writers/uImportacaoMovProPadrao.h"
-#include "import/sped/uImportacaoSpedMGR.h"
 #include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
 #include "support/BancoTeste.h"
-#include "RegistrosImportacaoTeste.h"
 
 using namespace escrita;
 

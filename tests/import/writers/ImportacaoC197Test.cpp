@@ -10,16 +10,16 @@
 #include <string>
 #include <vector>
 
+#include "RegistrosImportacaoTeste.h"
 #include "entries/headers/uLancamentoEntradaDB.h"
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "entries/sped/uOKA_EMP_TC195.h"
-#include "import/writers/uImportacaoC197Padrao.h"
 #include "import/framework/uImportacaoLancamentoEntSai.h"
+#include "import/writers/uImportacaoC197Padrao.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
 #include "support/BancoTeste.h"
-#include "RegistrosImportacaoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/OrfaosDocumentos.h"
 

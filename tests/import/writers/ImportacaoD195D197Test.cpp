@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "RegistrosImportacaoTeste.h"
 #include "entries/headers/NaturezaOperacao.h"
 #include "entries/headers/Observacao.h"
 #include "entries/headers/uLancamentoEntradaDB.h"
@@ -16,18 +17,17 @@
 #include "entries/items/uLancamentoItemEntradaDB.h"
 #include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
 #include "entries/sped/uOKA_EMP_TD195.h"
-#include "import/writers/uImportacaoD195Padrao.h"
 #include "import/framework/uImportacaoItemLancamentoEntSai.h"
 #include "import/framework/uImportacaoLancamentoEntSai.h"
-#include "import/writers/uImportacaoMovProPadrao.h"
 #include "import/sped/uImportacaoSpedMGR.h"
+#include "import/writers/uImportacaoD195Padrao.h"
+#include "import/writers/uImportacaoMovProPadrao.h"
 #include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
 #include "support/BancoTeste.h"
-#include "RegistrosImportacaoTeste.h"
 
 using namespace escrita;
 

@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "LeiturasImportadas.h"
 #include "import/writers/uImportacaoRedZItemDocECF.h"
+#include "plans/uOKA_BASE_TPLANOCFOPDBMGR.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/EmpresasMGR.h"
-#include "plans/uOKA_BASE_TPLANOCFOPDBMGR.h"
 #include "redz/uOKA_EMP_TDOCECFDBMGR.h"
 #include "redz/uOKA_EMP_TREDZDBMGR.h"
-#include "LeiturasImportadas.h"
 
 using namespace escrita;
 

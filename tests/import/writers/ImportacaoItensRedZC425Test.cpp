@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "LeiturasImportadas.h"
 #include "import/writers/uImportacaoRedZC425.h"
 #include "import/writers/uImportacaoVarAliqRedZ.h"
 #include "platform/kvt/Dialogos.h"
@@ -18,7 +19,6 @@
 #include "redz/uOKA_EMP_TREDZC425DBMGR.h"
 #include "redz/uOKA_EMP_TREDZDBMGR.h"
 #include "redz/uOKA_EMP_TREDZVARALIQDBMGR.h"
-#include "LeiturasImportadas.h"
 
 using namespace escrita;
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "LeiturasImportadas.h"
 #include "core/uTCADPRO_VINCDBMGR.h"
 #include "import/writers/uImportacaoRedZ60I.h"
 #include "platform/kvt/Dialogos.h"
@@ -16,7 +17,6 @@
 #include "platform/kvt/dao/Conexao.h"
 #include "redz/uOKA_EMP_TREDZDADOSSPEDDBMGR.h"
 #include "redz/uOKA_EMP_TREDZDBMGR.h"
-#include "LeiturasImportadas.h"
 
 using namespace escrita;
 

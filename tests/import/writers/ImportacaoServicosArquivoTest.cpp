@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "import/writers/uImportacaoLancamentoServicoDBMGR.h"
 #include "import/writers/uOKA_BASE_TTABISSDBMGR.h"
-#include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"

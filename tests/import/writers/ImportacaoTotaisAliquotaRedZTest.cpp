@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "LeiturasImportadas.h"
 #include "import/writers/uImportacaoVarAliqRedZ.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "redz/uOKA_EMP_TREDZDBMGR.h"
 #include "redz/uOKA_EMP_TREDZVARALIQDBMGR.h"
-#include "LeiturasImportadas.h"
 
 using namespace escrita;
 

@@ -9,9 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "import/writers/uImportacaoRedZC425.h"
+#include "LeiturasImportadas.h"
 #include "entries/accounting/uImportacaoMovCCPadrao.h"
 #include "entries/accounting/uOKA_BASE_TPLANOACOESCCAUTO.h"
+#include "import/writers/uImportacaoRedZC425.h"
 #include "import/writers/uImportacaoRedZVARCFOP.h"
 #include "platform/enlace/TipoMovimento.h"
 #include "platform/kvt/Dialogos.h"
@@ -19,7 +20,6 @@
 #include "redz/uOKA_EMP_TREDZC425DBMGR.h"
 #include "redz/uOKA_EMP_TREDZDBMGR.h"
 #include "redz/uOKA_EMP_TREDZVARCFOPDBMGR.h"
-#include "LeiturasImportadas.h"
 
 using namespace escrita;
 

@@ -13,8 +13,8 @@
 
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "entries/sped/uOKA_EMP_TD400.h"
-#include "import/writers/uImportacaoD400Padrao.h"
 #include "import/framework/uImportacaoLancamentoEntSai.h"
+#include "import/writers/uImportacaoD400Padrao.h"
 #include "import/writers/uImportacaoRMDPadrao.h"
 #include "import/writers/uOKA_EMP_TRESMOVDIARIODBMGR.h"
 #include "platform/kvt/Dialogos.h"
