@@ -3,6 +3,7 @@
 #include "export/sped_fiscal/uGuardaCodigos.h"
 
 #include "export/sped_fiscal/uDaoAgregadoSped.h"
+#include "export/uPreencheTemporaria.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/DAOFactory.h"
 #include "platform/kvt/dao/Escopos.h"
@@ -28,32 +29,6 @@ T* Procura(const TListaCodigosSped& prLista, const std::string& prChave) {
   int i = 0;
   return prLista.Find(prChave, i) ? static_cast<T*>(prLista.Objects(i)) : nullptr;
 }
-
-// Empties prTabela and writes one row per call of prLinhas' visitor, with the values bound, in one
-// transaction. A failure raises with the database's text and leaves the table as it was.
-class TPreencheTemporaria {
-public:
-  explicit TPreencheTemporaria(const char* prTabela) : FTabela(prTabela) {}
-
-  template <class TVisita>
-  void Executa(TVisita prVisita) {
-    TConexaoBanco& c = TConexaoBanco::Atual();
-    TComponent wDono(nullptr);
-    TDAOFactory* d = TDAOFactory::Create(&wDono, "dmKVT", "tb" + FTabela, FTabela, 0, tpTable, "");
-    TTextoSQL wVazia("select * from ");
-    wVazia.Identificador(FTabela) << " where 1 = 0";
-    d->CommandText(wVazia.Texto());
-    TEscopoTransacao wTransacao(c);
-    TTextoSQL wApaga("delete from ");
-    wApaga.Identificador(FTabela);
-    c.ExecSQL(wApaga.Texto());
-    prVisita(*d);
-    wTransacao.Commit();
-  }
-
-private:
-  std::string FTabela;
-};
 
 }  // namespace GuardaCodigos_
 

@@ -1,0 +1,212 @@
+// The register counter and the writer base of the EFD Contribuições export.
+
+#include "export/efd_contribuicoes/uBlocoPadrao.h"
+
+#include <algorithm>
+
+#include "export/efd_contribuicoes/uDaoAgregado.h"
+#include "export/efd_contribuicoes/uGuardaCodigo.h"
+#include "export/efd_contribuicoes/uListaObjetos.h"
+#include "platform/enlace/StringListWriter.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/String_KVT.h"
+#include "platform/kvt/dao/DAOFactory.h"
+#include "platform/kvt/dao/ParserFormulaKVT.h"
+#include "platform/rtl/StrUtils.h"
+
+namespace escrita::contribuicoes {
+
+namespace uBlocoPadrao_ {
+
+// A text made of one repeated character once every sign is removed.
+bool UmCaractereRepetido(const std::string& prTexto) {
+  const std::string w = TiraTodosSinais(prTexto);
+  if (w.empty()) return false;
+  return w.find_first_not_of(w[0]) == std::string::npos;
+}
+
+std::string TextoDoCampo(TDAOFactory& prDao, const char* prCampo) {
+  TField* f = prDao.FindField(prCampo);
+  return f ? f->AsString() : std::string();
+}
+
+int InteiroDoCampo(TDAOFactory& prDao, const char* prCampo) {
+  TField* f = prDao.FindField(prCampo);
+  return f ? f->AsInteger() : 0;
+}
+
+}  // namespace uBlocoPadrao_
+
+using namespace uBlocoPadrao_;
+
+// ---- counter ---------------------------------------------------------------------------------------
+
+int TContaRegistros::Indice(const std::string& prRegistro) const {
+  const std::string wChave = UpperCase(prRegistro);
+  for (size_t i = 0; i < FItens.size(); ++i)
+    if (UpperCase(FItens[i].first) == wChave) return static_cast<int>(i);
+  return -1;
+}
+
+void TContaRegistros::SomaRegistro(const std::string& prRegistro, bool prZerar, int prIncremento) {
+  const int i = Indice(prRegistro);
+  if (i >= 0) {
+    if (prZerar)
+      FItens[static_cast<size_t>(i)].second = 0;
+    else
+      FItens[static_cast<size_t>(i)].second += prIncremento;
+    return;
+  }
+  if (!prZerar) FItens.emplace_back(prRegistro, prIncremento);
+}
+
+int TContaRegistros::GetQuantidadeReg(const std::string& prRegistro) const {
+  const int i = Indice(prRegistro);
+  return i < 0 ? 0 : FItens[static_cast<size_t>(i)].second;
+}
+
+int TContaRegistros::GetQuantidadeBloco() const {
+  int w = 1;
+  for (const auto& i : FItens) w += i.second;
+  return w;
+}
+
+std::vector<std::pair<std::string, int>> TContaRegistros::Ordenados() const {
+  auto w = FItens;
+  std::stable_sort(w.begin(), w.end(),
+                   [](const auto& a, const auto& b) { return TListaObjetos::Compara(a.first, b.first) < 0; });
+  return w;
+}
+
+// ---- writer base -----------------------------------------------------------------------------------
+
+TBlocoPadrao::TBlocoPadrao(TComponent* AOwner, TDaoAgregado* prDaoAgregado)
+    : TComponent(AOwner),
+      FContaRegistros(std::make_unique<TContaRegistros>()),
+      FDaoAgregado(prDaoAgregado),
+      FListaBlocoPrinc(std::make_unique<TStringListWriter>()) {}
+
+TBlocoPadrao::~TBlocoPadrao() = default;
+
+void TBlocoPadrao::SetDadosBlocoPrincipal(TStringListWriter&) {}
+
+TParserFormulaKVT* TBlocoPadrao::GetParserFormulaKVT() {
+  if (!FParserFormulaKVT) FParserFormulaKVT = new TParserFormulaKVT(this);
+  return FParserFormulaKVT;
+}
+
+TInconsistencias_KVT* TBlocoPadrao::Inconsistencias() const {
+  auto* wDono = dynamic_cast<TDonoBlocos*>(Owner());
+  return wDono ? wDono->GetInconsistencias() : nullptr;
+}
+
+std::string TBlocoPadrao::MontaLinha(const std::string& prRegistro, const std::vector<std::string>& prCampos) {
+  std::string w = "|" + prRegistro + "|";
+  for (const std::string& c : prCampos) w += c + "|";
+  return w;
+}
+
+void TBlocoPadrao::AddLinha() {
+  const std::string wRegistro = FLinha.size() > 1 ? FLinha.substr(1, FLinha.find('|', 1) - 1) : std::string();
+  AddLinha(*FListaBlocoPrinc, wRegistro, FLinha);
+}
+
+void TBlocoPadrao::AddLinha(TStringListWriter& prLista, const std::string& prRegistro, const std::string& prLinha) {
+  prLista.Add(prLinha);
+  FContaRegistros->SomaRegistro(prRegistro, false, 1);
+}
+
+void TBlocoPadrao::EnquadraBloco(TStringListWriter& prListaPrincipal, const std::string& prBloco, bool prTemMovimento) {
+  AddLinha(prListaPrincipal, prBloco + "001", MontaLinha(prBloco + "001", {prTemMovimento ? "0" : "1"}));
+  prListaPrincipal.AddStrings(*FListaBlocoPrinc);
+  AddLinha(prListaPrincipal, prBloco + "990",
+           MontaLinha(prBloco + "990", {std::to_string(FContaRegistros->GetQuantidadeBloco())}));
+}
+
+std::string TBlocoPadrao::GetValor(Currency prValor, bool prVazio) {
+  if (prVazio && prValor == Currency(-1)) return "";
+  return FormatFloat("0.00", prValor);
+}
+
+std::string TBlocoPadrao::GetValorAliquota(Currency prValor, bool prVazio) {
+  if (prVazio && prValor == Currency(-1)) return "";
+  return FormatFloat("0.0000", prValor);
+}
+
+bool TBlocoPadrao::ExportaParticipante(TDAOFactory& prDaoLan) {
+  const int wCodTer = InteiroDoCampo(prDaoLan, "BDCODTER");
+  if (wCodTer == 0) return false;
+  TField* wModelo = prDaoLan.FindField("BDMODELO");
+  if (!wModelo || Trim(wModelo->AsString()) != "65") return true;
+  if (wCodTer <= 0) return false;
+  if (InteiroDoCampo(prDaoLan, "BDCODPAISTER") != 30) return true;
+  const std::string wDocumento = TextoDoCampo(prDaoLan, "BDCGCTER");
+  return TCNPJ_CPF_CEI_CAEPF_KVT::IsCPFCNPJValido(SoNumeros(wDocumento)) && !UmCaractereRepetido(wDocumento);
+}
+
+TCOD_CTA* TBlocoPadrao::fGuardaCODCTA(const std::string& prConta, const std::string& prAnoConta,
+                                      const std::string& prPlaPadrao, const std::string& prContaRef,
+                                      const std::string& prPlaPadraoRef, const std::string& prCTALON,
+                                      const std::string& prReg, const std::string& prChave,
+                                      const std::string& prCODCTA) {
+  if (Trim(prConta).empty() && Trim(prAnoConta).empty() && Trim(prPlaPadrao).empty()) return nullptr;
+  TGuardaCodigo& wColetor = *FDaoAgregado->FListaCodigos;
+  TCOD_CTA* wConta = wColetor.GetConta(prConta, prPlaPadrao);
+  std::unique_ptr<TCOD_CTA> wNova;
+  if (!wConta) {
+    wNova = std::make_unique<TCOD_CTA>();
+    wNova->SetDT_ALT(FDaoAgregado->FDataIni);
+    wNova->SetCOD_TPLA(prConta);
+    wNova->SetANO(prAnoConta);
+    wNova->SetCOD_PLAPADRAO(prPlaPadrao);
+    wNova->SetCOD_TPLAREF(prContaRef);
+    wNova->SetCOD_PLAPADRAOREF(prPlaPadraoRef);
+    if (FDaoAgregado->FExportaContaContabil)
+      wNova->SetCTALON(prCODCTA.empty() ? prConta : prCODCTA);
+    else if (!prCTALON.empty())
+      wNova->SetCTALON(prCTALON);
+    wConta = wNova.get();
+  } else if (!Trim(prContaRef).empty() && !Trim(prPlaPadraoRef).empty() && wConta->COD_TPLAREF.empty() &&
+             wConta->COD_PLAPADRAOREF.empty()) {
+    wConta->SetCOD_TPLAREF(prContaRef);
+    wConta->SetCOD_PLAPADRAOREF(prPlaPadraoRef);
+  }
+
+  std::string wTexto;
+  const std::string wEmpresa = std::to_string(FDaoAgregado->GetCodEmpSelecao());
+  if (prChave.empty() && prContaRef.empty())
+    wTexto = prReg;
+  else if (prConta.empty())
+    wTexto = "Empresa: " + wEmpresa + " código/chave : " + prChave +
+             ". Lançamento não contabiliza, porém conta referencial é obrigatória para o registro " + prReg;
+  else if (prContaRef.empty() && !prReg.empty() && !prChave.empty())
+    wTexto = "Empresa: " + wEmpresa + " código/chave : " + prChave + ". Conta " + prConta +
+             " - Conta referencial não informada para o registro " + prReg;
+  if (!wTexto.empty())
+    if (TInconsistencias_KVT* wLista = Inconsistencias())
+      wLista->Add_Informativo(wTexto, "Conta referencial não informada", true);
+
+  wConta->SetCODEMP(FDaoAgregado->GetCodEmpAtual());
+  if (wNova) {
+    // An account without code is answered but not collected: the collector keeps it for the run.
+    std::unique_ptr<TCOD_CTA> wDevolvida = wColetor.AddCOD_CTA(std::move(wNova));
+    if (wDevolvida) wColetor.GuardaNaoColetada(std::move(wDevolvida));
+  }
+  return wConta;
+}
+
+std::string TBlocoPadrao::GetCodProdSaida(TDAOFactory& prDao) {
+  const std::string wSaida = TextoDoCampo(prDao, "BDCODSAIDA");
+  if (!wSaida.empty()) return wSaida;
+  const int wProd = InteiroDoCampo(prDao, "BDCODPROD");
+  return wProd > 0 ? std::to_string(wProd) : std::string();
+}
+
+std::string TBlocoPadrao::GetCodProdSaidaSetSearch(TDAOFactory& prDao) { return TextoDoCampo(prDao, "BDCODSAIDA"); }
+
+std::string TBlocoPadrao::GetConfCFOP(int prCFOP) {
+  if (prCFOP <= 0) return "";
+  return std::to_string(prCFOP).substr(0, 4);
+}
+
+}  // namespace escrita::contribuicoes

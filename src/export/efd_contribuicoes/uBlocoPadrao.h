@@ -1,0 +1,126 @@
+#pragma once
+// What every block writer of the EFD Contribuições file shares: the register counter that block 9
+// lists, and the writer base with the line under construction, the writer's own lines, the value
+// formats and the small field routines (participant test, account registration for register 0500,
+// product and CFOP codes).
+//
+// Line format: "|" + register + "|" then each field followed by "|"; every line a writer appends
+// is counted once in its own counter under its register name.
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/rtl/Component.h"
+#include "platform/rtl/Currency.h"
+
+namespace escrita {
+
+class TDAOFactory;
+class TInconsistencias_KVT;
+class TParserFormulaKVT;
+class TStringListWriter;
+
+namespace contribuicoes {
+
+class TDaoAgregado;
+class TCOD_CTA;
+
+// The registers of one writer and how many lines carry each, in the order they were first counted.
+// Names are compared without regard to case; each keeps the case under which it was first added.
+class TContaRegistros {
+public:
+  // Adds prIncremento (negative allowed) to the register, or with prZerar sets it to 0. An absent
+  // register is added with prIncremento, unless prZerar (then nothing happens).
+  void SomaRegistro(const std::string& prRegistro, bool prZerar, int prIncremento);
+  // The count of the register; 0 when absent.
+  int GetQuantidadeReg(const std::string& prRegistro) const;
+  // 1 (the block's closing line, counted only after it is written) plus every count.
+  int GetQuantidadeBloco() const;
+  // The registers with their counts, sorted by name without regard to case.
+  std::vector<std::pair<std::string, int>> Ordenados() const;
+  int Count() const { return static_cast<int>(FItens.size()); }
+  void Clear() { FItens.clear(); }
+
+private:
+  int Indice(const std::string& prRegistro) const;
+  std::vector<std::pair<std::string, int>> FItens;
+};
+
+// What a writer reaches through its owner (the export driver): the inconsistency list of the run.
+class TDonoBlocos {
+public:
+  virtual ~TDonoBlocos() = default;
+  virtual TInconsistencias_KVT* GetInconsistencias() = 0;
+};
+
+class TBlocoPadrao : public TComponent {
+  KVT_CLASS(TBlocoPadrao, TComponent)
+
+public:
+  TBlocoPadrao(TComponent* AOwner, TDaoAgregado* prDaoAgregado);
+  ~TBlocoPadrao() override;
+
+  // Appends the writer's block to the file list; empty in the base.
+  virtual void SetDadosBlocoPrincipal(TStringListWriter& prListaPrincipal);
+
+  // ---- properties
+  TContaRegistros* GetContaRegistros() const { return FContaRegistros.get(); }
+  TDaoAgregado* GetDaoAgregado() const { return FDaoAgregado; }
+  TComponent* GetBloco0() const { return FBloco0; }
+  void SetBloco0(TComponent* prValor) { FBloco0 = prValor; }
+  TComponent* GetBlocoM() const { return FBlocoM; }
+  void SetBlocoM(TComponent* prValor) { FBlocoM = prValor; }
+  TStringListWriter& GetListaBlocoPrinc() const { return *FListaBlocoPrinc; }
+  int GetQuantidadeBloco() const { return FContaRegistros->GetQuantidadeBloco(); }
+  // The formula parser of the writers that evaluate configured formulas (owned; made on first use).
+  TParserFormulaKVT* GetParserFormulaKVT();
+
+  // ---- field routines
+  // Whether the participant of the current row of a document dataset is exported: never without
+  // participant; always unless the model (BDMODELO) is "65"; for an NFC-e only a foreign
+  // participant (BDCODPAISTER other than 30) or one with a valid CPF or CNPJ (BDCGCTER) that is not
+  // one repeated character.
+  static bool ExportaParticipante(TDAOFactory& prDaoLan);
+  // Registers an account for register 0500 in the run's collector and answers its record; nothing
+  // when account, year and standard plan are all empty. Missing referential data is reported as
+  // information under "Conta referencial não informada".
+  TCOD_CTA* fGuardaCODCTA(const std::string& prConta, const std::string& prAnoConta, const std::string& prPlaPadrao,
+                          const std::string& prContaRef, const std::string& prPlaPadraoRef, const std::string& prCTALON,
+                          const std::string& prReg, const std::string& prChave, const std::string& prCODCTA);
+  // BDCODSAIDA when not empty, else bdCODPROD as text when greater than 0, else empty.
+  static std::string GetCodProdSaida(TDAOFactory& prDao);
+  // BDCODSAIDA of the current row, or empty.
+  static std::string GetCodProdSaidaSetSearch(TDAOFactory& prDao);
+  // The first four digits of a nature code (51021 -> "5102"); empty for 0 or less.
+  static std::string GetConfCFOP(int prCFOP);
+  // Two decimals, comma, no grouping (1234.5 -> "1234,50"); -1 with prVazio gives "".
+  static std::string GetValor(Currency prValor, bool prVazio = false);
+  // The same with four decimals (1.65 -> "1,6500").
+  static std::string GetValorAliquota(Currency prValor, bool prVazio = false);
+  // "|" + prRegistro + "|" + each field followed by "|".
+  static std::string MontaLinha(const std::string& prRegistro, const std::vector<std::string>& prCampos);
+
+protected:
+  // Appends FLinha to the writer's own lines and counts it under its register.
+  void AddLinha();
+  // Appends prLinha to prLista and counts it under prRegistro in this writer's counter.
+  void AddLinha(TStringListWriter& prLista, const std::string& prRegistro, const std::string& prLinha);
+  // The framing of a block: X001 (indicator 0 with movement, 1 without), the writer's own lines,
+  // then X990 with the block's line count; X001 and X990 are counted.
+  void EnquadraBloco(TStringListWriter& prListaPrincipal, const std::string& prBloco, bool prTemMovimento);
+  // The driver's inconsistency list, found through the owner; nullptr without a driver.
+  TInconsistencias_KVT* Inconsistencias() const;
+
+  std::unique_ptr<TContaRegistros> FContaRegistros;  // owned
+  TDaoAgregado* FDaoAgregado = nullptr;              // not owned
+  TComponent* FBloco0 = nullptr;                     // not owned
+  TComponent* FBlocoM = nullptr;                     // not owned
+  std::unique_ptr<TStringListWriter> FListaBlocoPrinc;  // owned
+  std::string FLinha;
+  TParserFormulaKVT* FParserFormulaKVT = nullptr;  // owned (component child)
+};
+
+}  // namespace contribuicoes
+}  // namespace escrita
