@@ -107,6 +107,16 @@ BEGIN
   RETURN EXTRACT(YEAR FROM PDATA) * 100 + EXTRACT(MONTH FROM PDATA);
 END^
 
+-- The reference (YYYYMM) of the month before PREF: 202401 -> 202312 (null for null).
+CREATE OR ALTER FUNCTION DEC_REFERENCIA (PREF INTEGER)
+RETURNS INTEGER
+AS
+BEGIN
+  IF (PREF IS NULL) THEN RETURN NULL;
+  IF (MOD(PREF, 100) <= 1) THEN RETURN (PREF / 100 - 1) * 100 + 12;
+  RETURN PREF - 1;
+END^
+
 -- Counters of the connection: each call answers the next number of the counter named by its
 -- argument (1 after a reset); a reset starts every counter of its kind again. They are rows of a
 -- connection-private table (context variables would run out: a connection holds at most 1000).
