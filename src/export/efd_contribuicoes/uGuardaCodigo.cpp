@@ -26,7 +26,8 @@ std::unique_ptr<TCOD_CTA> TGuardaCodigo::AddCOD_CTA(std::unique_ptr<TCOD_CTA> pr
 std::unique_ptr<TCOD_CCUS> TGuardaCodigo::AddCOD_CCUS(std::unique_ptr<TCOD_CCUS> prItem) {
   if (!prItem || prItem->COD_CCUS == 0) return prItem;
   TCOD_CCUS* w = prItem.get();
-  std::unique_ptr<TObject> wDevolvido = FListaCOD_CCUS.AddObjectInt(prItem->COD_CCUS, std::move(prItem));
+  const int wCodigo = prItem->COD_CCUS;
+  std::unique_ptr<TObject> wDevolvido = FListaCOD_CCUS.AddObjectInt(wCodigo, std::move(prItem));
   if (wDevolvido) {
     wDevolvido.release();
     return std::unique_ptr<TCOD_CCUS>(w);
