@@ -233,7 +233,7 @@ int Escolha(const std::string& prTexto, const std::string& prRotulo,
   const std::string w = LowerCase(Trim(prTexto));
   for (const auto& [wPalavra, wCodigo] : prValores)
     if (w == LowerCase(wPalavra)) return wCodigo;
-  throw EUsoComando(prRotulo + " inválido: \"" + Trim(prTexto) + "\" (use " + prUse + ").");
+  throw EUsoComando(prRotulo + ": \"" + Trim(prTexto) + "\" (use " + prUse + ").");
 }
 
 // SPED profile (BDPERFILSPED), activity (BDATIVIDADESPED) and taxation form (BDFORMATRIBUTACAO) as
@@ -291,9 +291,9 @@ TDados DadosDasOpcoes(const TValoresOpcoes& prOpcoes) {
   if (auto v = wValor("--cep")) w.CEP = CEP(*v, "CEP");
   if (auto v = wValor("--fone")) w.Fone = Fone(*v, "Telefone");
   if (auto v = wValor("--email")) w.Email = Email(*v, "E-mail");
-  if (auto v = wValor("--perfil")) w.Perfil = Escolha(*v, "Perfil da EFD ICMS/IPI", kPerfis, "A, B ou C");
-  if (auto v = wValor("--atividade")) w.Atividade = Escolha(*v, "Atividade da EFD ICMS/IPI", kAtividades, "industrial ou outros");
-  if (auto v = wValor("--regime")) w.Regime = Escolha(*v, "Regime", kRegimes, "presumido ou real");
+  if (auto v = wValor("--perfil")) w.Perfil = Escolha(*v, "Perfil da EFD ICMS/IPI inválido", kPerfis, "A, B ou C");
+  if (auto v = wValor("--atividade")) w.Atividade = Escolha(*v, "Atividade da EFD ICMS/IPI inválida", kAtividades, "industrial ou outros");
+  if (auto v = wValor("--regime")) w.Regime = Escolha(*v, "Regime inválido", kRegimes, "presumido ou real");
   TContador& c = w.Contador;
   if (auto v = wValor("--contador-nome")) c.Nome = TextoCadastro(*v, "Nome do contador", 100);
   if (auto v = wValor("--contador-cpf")) c.CPF = CPF(*v, "CPF do contador");
@@ -622,7 +622,6 @@ int Alterar(const TValoresOpcoes& prOpcoes) {
   if (!d.AlgumDaEmpresa() && !d.Contador.Algum())
     throw EUsoComando("Nada a alterar: informe o que muda (--nome, --cnpj, --uf, --ie, --municipio, o endereço, "
                       "--perfil, --atividade, --regime ou os dados do contador).");
-  if (d.SemLinhasProduto) throw EUsoComando("--sem-linhas-produto vale só em \"escrita empresa criar\".");
   TConexaoBanco wCon;
   ConectaBancoAtual(wCon, prOpcoes);
   TEscopoTransacao wTransacao(wCon);
