@@ -16,7 +16,13 @@ fi
 escrita="$build/app/escrita/escrita"
 "$escrita" banco criar
 if ! "$escrita" empresa listar | grep -Eq '^ *1 '; then
-  "$escrita" empresa criar --codigo 1 --nome "Empresa Demonstração" --cnpj 11222333000181 --uf SP --municipio 3550308
+  "$escrita" empresa criar --codigo 1 --nome "Empresa Demonstração" --cnpj 11222333000181 --uf SP --municipio 3550308 \
+    --ie 110042490114 --endereco "Rua das Flores" --numero 100 --bairro Centro --cep 01310-100 \
+    --fone "(11) 3333-4444" --email contato@demonstracao.com.br \
+    --contador-nome "Contadora Demonstração" --contador-cpf 529.982.247-25 --contador-crc SP-123456/O-8 \
+    --contador-cnpj 11444777000161 --contador-cep 01001-000 --contador-endereco "Praça da Sé" --contador-numero 1 \
+    --contador-bairro Sé --contador-fone "(11) 2222-3333" --contador-email contadora@demonstracao.com.br \
+    --contador-municipio 3550308
 fi
 "$escrita" gerar nfe --empresa 1 --quantidade 20 --pasta "$ESCRITA_HOME/notas-demo"
 "$escrita" importar nfe --empresa 1 "$ESCRITA_HOME/notas-demo" </dev/null

@@ -26,6 +26,8 @@ struct TOpcaoComando {
   std::string Nome;  // with its dashes: "--banco"
   std::string Descricao;
   bool Obrigatoria = false;  // a command line without it is refused (exit 2)
+  // A switch: "--nome" alone, without a value; given, its value is "sim".
+  bool Chave = false;
 };
 
 // Values given that the command cannot take (a CNPJ with a wrong check digit, an unknown state): the

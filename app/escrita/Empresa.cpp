@@ -1,6 +1,9 @@
-// Subcommands about the companies an office keeps: "escrita empresa criar|listar|alterar". They write
-// the host's rows of a company: its row of TEMPRESAS (code, name, CNPJ, state, city, IE), its registry
-// row of TEMPRESAS_REF and, when its city is not yet in the city table, the city's row.
+// Subcommands about the companies an office keeps: "escrita empresa criar|listar|alterar|mostrar".
+// They write the host's rows of a company: its row of TEMPRESAS (code, name, CNPJ, state, city, IE,
+// address, contacts, SPED profile and activity, taxation form, accountant, SPED ICMS configuration and
+// the switches the imports read), its registry row of TEMPRESAS_REF, its entry parameters
+// (OKA_EMP_TPARLANCAMENTOS: product lines kept), its accountant (TCONTADOR_PADRAO, with the office of
+// TESCRITORIO) and, when a city is not yet in the city table, the city's row.
 // "escrita empresa sped-icms-ipi" saves the company's EFD ICMS/IPI export parameters in force from a
 // month, as the parameter screen saves them.
 
@@ -16,6 +19,7 @@
 #include "Comandos.h"
 #include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/String_KVT.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
 
@@ -136,10 +140,137 @@ int PrefixoIBGE(const std::string& prSigla) {
   return 0;
 }
 
+// The state whose cities' IBGE codes begin with the first two digits of prIBGE; empty when none.
+std::string SiglaDoIBGE(int prIBGE) {
+  for (const char* s : {"RO", "AC", "AM", "RR", "PA", "AP", "TO", "MA", "PI", "CE", "RN", "PB", "PE", "AL",
+                        "SE", "BA", "MG", "ES", "RJ", "SP", "PR", "SC", "RS", "MS", "MT", "GO", "DF"})
+    if (PrefixoIBGE(s) == prIBGE / 100000) return s;
+  return std::string();
+}
+
+std::string Digitos(const std::string& prTexto) {
+  std::string d;
+  for (char c : prTexto)
+    if (c >= '0' && c <= '9') d += c;
+  return d;
+}
+
+// A text of the registry, trimmed, of at most prMax characters (the column's size); empty clears it.
+std::string TextoCadastro(const std::string& prTexto, const std::string& prRotulo, int prMax) {
+  const std::string w = Trim(prTexto);
+  if (Caracteres(w) > prMax)
+    throw EUsoComando(prRotulo + " com " + std::to_string(Caracteres(w)) + " caracteres: o máximo é " +
+                      std::to_string(prMax) + ".");
+  return w;
+}
+
+// The CEP as kept, "01310-100": eight digits, typed with or without the dash and the dot.
+std::string CEP(const std::string& prTexto, const std::string& prRotulo) {
+  const std::string w = Trim(prTexto);
+  if (w.empty()) return w;
+  if (w.find_first_not_of("0123456789-. ") != std::string::npos)
+    throw EUsoComando(prRotulo + " inválido: \"" + w + "\" (use os 8 dígitos, com ou sem traço).");
+  const std::string d = Digitos(w);
+  if (d.size() != 8)
+    throw EUsoComando(prRotulo + " inválido: \"" + w + "\" tem " + std::to_string(d.size()) + " dígitos; o CEP tem 8.");
+  return d.substr(0, 5) + "-" + d.substr(5);
+}
+
+// A telephone with its area code: ten or eleven digits, "(11) 3333-4444" or "11 98765-4321".
+struct TFone {
+  int DDD = 0;         // 0: none
+  std::string Numero;  // "3333-4444"; empty: none
+};
+
+TFone Fone(const std::string& prTexto, const std::string& prRotulo) {
+  const std::string w = Trim(prTexto);
+  if (w.empty()) return {};
+  const std::string d = Digitos(w);
+  if (w.find_first_not_of("0123456789()-. +") != std::string::npos || (d.size() != 10 && d.size() != 11) || d[0] == '0')
+    throw EUsoComando(prRotulo + " inválido: \"" + w +
+                      "\" (informe o DDD e o número, 10 ou 11 dígitos, por exemplo (11) 3333-4444).");
+  const std::string n = d.substr(2);
+  return {std::stoi(d.substr(0, 2)), n.substr(0, n.size() - 4) + "-" + n.substr(n.size() - 4)};
+}
+
+// E-mail addresses, one or several separated by ";": each with one "@", a name before it and a
+// domain with a dot after it, no blanks.
+std::string Email(const std::string& prTexto, const std::string& prRotulo) {
+  const std::string w = TextoCadastro(prTexto, prRotulo, 250);
+  if (w.empty()) return w;
+  size_t wInicio = 0;
+  while (wInicio <= w.size()) {
+    const size_t wFim = std::min(w.find(';', wInicio), w.size());
+    const std::string e = Trim(w.substr(wInicio, wFim - wInicio));
+    const size_t a = e.find('@');
+    const bool wBom = a != std::string::npos && a > 0 && e.find('@', a + 1) == std::string::npos &&
+                      e.find_first_of(" ,\t") == std::string::npos && e.find('.', a + 2) != std::string::npos &&
+                      e.back() != '.' && e[a + 1] != '.';
+    if (!wBom)
+      throw EUsoComando(prRotulo + " inválido: \"" + (e.empty() ? w : e) +
+                        "\" (use nome@dominio, por exemplo contato@empresa.com.br; vários separados por ;).");
+    wInicio = wFim + 1;
+  }
+  return w;
+}
+
+// The CPF as kept, "123.456.789-09": eleven digits whose check digits agree.
+std::string CPF(const std::string& prTexto, const std::string& prRotulo) {
+  const std::string w = Trim(prTexto);
+  if (w.find_first_not_of("0123456789.- ") != std::string::npos)
+    throw EUsoComando(prRotulo + " inválido: \"" + w + "\" (use os 11 dígitos, com ou sem pontos e traço).");
+  const std::string d = Digitos(w);
+  if (d.size() != 11)
+    throw EUsoComando(prRotulo + " inválido: \"" + w + "\" tem " + std::to_string(d.size()) + " dígitos; o CPF tem 11.");
+  if (!TCNPJ_CPF_CEI_CAEPF_KVT::IsCPFCNPJValido(d))
+    throw EUsoComando(prRotulo + " inválido: \"" + w + "\" (dígito verificador não confere).");
+  return TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(d);
+}
+
+// One of the words of an option: the code of the word typed (case ignored).
+int Escolha(const std::string& prTexto, const std::string& prRotulo,
+            const std::vector<std::pair<const char*, int>>& prValores, const char* prUse) {
+  const std::string w = LowerCase(Trim(prTexto));
+  for (const auto& [wPalavra, wCodigo] : prValores)
+    if (w == LowerCase(wPalavra)) return wCodigo;
+  throw EUsoComando(prRotulo + ": \"" + Trim(prTexto) + "\" (use " + prUse + ").");
+}
+
+// SPED profile (BDPERFILSPED), activity (BDATIVIDADESPED) and taxation form (BDFORMATRIBUTACAO) as
+// the registry keeps them, with the words of the command line.
+const std::vector<std::pair<const char*, int>> kPerfis{{"A", 0}, {"B", 1}, {"C", 2}};
+const std::vector<std::pair<const char*, int>> kAtividades{{"industrial", 0}, {"outros", 1}};
+const std::vector<std::pair<const char*, int>> kRegimes{{"presumido", 1}, {"real", 2}};
+
+const char* PalavraDe(const std::vector<std::pair<const char*, int>>& prValores, int prCodigo) {
+  for (const auto& [wPalavra, wCodigo] : prValores)
+    if (wCodigo == prCodigo) return wPalavra;
+  return nullptr;
+}
+
+// The accountant of register 0100 as the options give it, each absent when not given.
+struct TContador {
+  std::optional<std::string> Nome, CPF, CRC, CNPJ, CEP, Endereco, Numero, Bairro, Email;
+  std::optional<TFone> Fone;
+  std::optional<int> Municipio;  // 0: none
+  bool Algum() const {
+    return Nome || CPF || CRC || CNPJ || CEP || Endereco || Numero || Bairro || Email || Fone || Municipio;
+  }
+};
+
 // Options of a command, each absent when not given.
 struct TDados {
   std::optional<std::string> Nome, CNPJ, UF, IE;
   std::optional<int> Municipio;  // 0: no city
+  std::optional<std::string> Endereco, Numero, Complemento, Bairro, CEP, Email;
+  std::optional<TFone> Fone;
+  std::optional<int> Perfil, Atividade, Regime;
+  TContador Contador;
+  bool SemLinhasProduto = false;
+  bool AlgumDaEmpresa() const {
+    return Nome || CNPJ || UF || IE || Municipio || Endereco || Numero || Complemento || Bairro || CEP || Email || Fone ||
+           Perfil || Atividade || Regime;
+  }
 };
 
 TDados DadosDasOpcoes(const TValoresOpcoes& prOpcoes) {
@@ -153,7 +284,128 @@ TDados DadosDasOpcoes(const TValoresOpcoes& prOpcoes) {
   if (auto v = wValor("--uf")) w.UF = SiglaUF(*v);
   if (auto v = wValor("--ie")) w.IE = IE(*v);
   if (auto v = wValor("--municipio")) w.Municipio = MunicipioIBGE(*v);
+  if (auto v = wValor("--endereco")) w.Endereco = TextoCadastro(*v, "Endereço", 100);
+  if (auto v = wValor("--numero")) w.Numero = TextoCadastro(*v, "Número do endereço", 10);
+  if (auto v = wValor("--complemento")) w.Complemento = TextoCadastro(*v, "Complemento", 60);
+  if (auto v = wValor("--bairro")) w.Bairro = TextoCadastro(*v, "Bairro", 60);
+  if (auto v = wValor("--cep")) w.CEP = CEP(*v, "CEP");
+  if (auto v = wValor("--fone")) w.Fone = Fone(*v, "Telefone");
+  if (auto v = wValor("--email")) w.Email = Email(*v, "E-mail");
+  if (auto v = wValor("--perfil")) w.Perfil = Escolha(*v, "Perfil da EFD ICMS/IPI inválido", kPerfis, "A, B ou C");
+  if (auto v = wValor("--atividade")) w.Atividade = Escolha(*v, "Atividade da EFD ICMS/IPI inválida", kAtividades, "industrial ou outros");
+  if (auto v = wValor("--regime")) w.Regime = Escolha(*v, "Regime inválido", kRegimes, "presumido ou real");
+  TContador& c = w.Contador;
+  if (auto v = wValor("--contador-nome")) c.Nome = TextoCadastro(*v, "Nome do contador", 100);
+  if (auto v = wValor("--contador-cpf")) c.CPF = CPF(*v, "CPF do contador");
+  if (auto v = wValor("--contador-crc")) {
+    c.CRC = TextoCadastro(*v, "CRC do contador", 20);
+    if (Digitos(*c.CRC).empty() || c.CRC->find('|') != std::string::npos)
+      throw EUsoComando("CRC do contador inválido: \"" + *c.CRC + "\" (por exemplo SP-123456/O-8).");
+  }
+  if (auto v = wValor("--contador-cnpj")) c.CNPJ = Trim(*v).empty() ? std::string() : CNPJ(*v);
+  if (auto v = wValor("--contador-cep")) c.CEP = CEP(*v, "CEP do contador");
+  if (auto v = wValor("--contador-endereco")) c.Endereco = TextoCadastro(*v, "Endereço do contador", 100);
+  if (auto v = wValor("--contador-numero")) c.Numero = TextoCadastro(*v, "Número do endereço do contador", 10);
+  if (auto v = wValor("--contador-bairro")) c.Bairro = TextoCadastro(*v, "Bairro do contador", 60);
+  if (auto v = wValor("--contador-fone")) c.Fone = Fone(*v, "Telefone do contador");
+  if (auto v = wValor("--contador-email")) c.Email = Email(*v, "E-mail do contador");
+  if (auto v = wValor("--contador-municipio")) {
+    c.Municipio = MunicipioIBGE(*v);
+    if (*c.Municipio > 0 && SiglaDoIBGE(*c.Municipio).empty())
+      throw EUsoComando("Município do contador inválido: \"" + Trim(*v) +
+                        "\" (o código IBGE começa pelo código de um estado, por exemplo 35 de SP).");
+  }
+  w.SemLinhasProduto = prOpcoes.count("--sem-linhas-produto") > 0;
   return w;
+}
+
+// The SPED ICMS configuration a company registered here gets: the standard one, which the schema
+// installs with code 1.
+constexpr int kConfiguracaoSpedIcmsPadrao = 1;
+
+// What a company registered here gets in the columns the imports, the assessment and the exports read
+// and the command line does not take, as its registration card would have them: a company of the
+// normal regime (federal classification 3) whose imported documents keep their own values (freight
+// and import tax in the note value, as in the NF-e total; no ST or IPI into the product's value;
+// freight not added again to an ICMS base that already holds it; ICMS, AFRMM and PIS/COFINS of an
+// import not added to the accounting value, which the NF-e total does not hold them in; the file's
+// installments kept, none generated).
+struct TPadraoColuna {
+  const char* Coluna;
+  const char* Valor;  // text value; nullptr: the integer in Inteiro
+  int Inteiro;
+};
+const TPadraoColuna kPadroes[] = {
+    {"BDCODENQFED", nullptr, 3},          {"BDSOMFREVLRCONTAB", "TRUE", 0},    {"BDSOMAIIVLRCONT", "TRUE", 0},
+    {"BDSOMAICMSVLRCONT", "FALSE", 0},    {"BDSOMAAFRMMVLRCONT", "FALSE", 0},  {"BDSOMAPISCOFVLRCONT", "FALSE", 0},
+    {"BDSOMFREBASEICMS", "FALSE", 0},     {"BDSOMASTPROD", "FALSE", 0},        {"BDSOMAIPIPROD", "FALSE", 0},
+    {"BDLANCAPARCELAAUTO", "FALSE", 0},   {"BDMANTERPARCELAS", "TRUE", 0},
+};
+
+// Columns and values of an INSERT or an UPDATE being built.
+class TColunas {
+public:
+  void Texto(const char* prColuna, const std::optional<std::string>& prValor) {
+    if (!prValor) return;
+    TTextoSQL v;
+    if (prValor->empty())
+      v << "NULL";
+    else
+      v.Literal(*prValor);
+    FLista.emplace_back(prColuna, v);
+  }
+  void Inteiro(const char* prColuna, const std::optional<int>& prValor, bool prZeroNulo = false) {
+    if (!prValor) return;
+    TTextoSQL v;
+    if (prZeroNulo && *prValor == 0)
+      v << "NULL";
+    else
+      v << *prValor;
+    FLista.emplace_back(prColuna, v);
+  }
+  void Fone(const char* prDDD, const char* prNumero, const std::optional<TFone>& prFone) {
+    if (!prFone) return;
+    Inteiro(prDDD, prFone->DDD, true);
+    Texto(prNumero, prFone->Numero);
+  }
+  bool Vazia() const { return FLista.empty(); }
+  // ", COLUMN = value" for each, after the SET of an UPDATE being built.
+  void AnexaSet(TTextoSQL& prSQL) const {
+    for (const auto& [wColuna, wValor] : FLista) (prSQL << ", ").Identificador(wColuna) << " = " << wValor;
+  }
+  TTextoSQL Insert(const char* prTabela) const {
+    TTextoSQL w("INSERT INTO ");
+    w.Identificador(prTabela) << " (";
+    for (size_t i = 0; i < FLista.size(); ++i) (i ? w << ", " : w).Identificador(FLista[i].first);
+    w << ") VALUES (";
+    for (size_t i = 0; i < FLista.size(); ++i) (i ? w << ", " : w) << FLista[i].second;
+    w << ")";
+    return w;
+  }
+  // "UPDATE table SET ..." without its WHERE.
+  TTextoSQL Update(const char* prTabela) const {
+    TTextoSQL w("UPDATE ");
+    w.Identificador(prTabela) << " SET ";
+    for (size_t i = 0; i < FLista.size(); ++i) ((i ? w << ", " : w).Identificador(FLista[i].first) << " = ") << FLista[i].second;
+    return w;
+  }
+
+private:
+  std::vector<std::pair<std::string, TTextoSQL>> FLista;
+};
+
+// The address, contacts, profile, activity and regime of the options.
+void ColunasEndereco(TColunas& prCol, const TDados& d) {
+  prCol.Texto("BDENDEMP", d.Endereco);
+  prCol.Texto("BDNUMEMP", d.Numero);
+  prCol.Texto("BDCOMPLEMP", d.Complemento);
+  prCol.Texto("BDBAIEMP", d.Bairro);
+  prCol.Texto("BDCEPEMP", d.CEP);
+  prCol.Fone("BDDDDEMP", "BDFONEEMP", d.Fone);
+  prCol.Texto("BDEMAILEMP", d.Email);
+  prCol.Inteiro("BDPERFILSPED", d.Perfil);
+  prCol.Inteiro("BDATIVIDADESPED", d.Atividade);
+  prCol.Inteiro("BDFORMATRIBUTACAO", d.Regime);
 }
 
 // ---- rows of the database -----------------------------------------------------------------------
@@ -228,6 +480,69 @@ std::optional<TEmpresaGravada> EmpresaGravada(TConexaoBanco& prCon, int prCodigo
                          static_cast<int>(wLinhas[0][2].AsInt64Def()), static_cast<int>(wLinhas[0][3].AsInt64Def())};
 }
 
+// The office of an accountant by its CNPJ: the office row with that CNPJ, or a new one.
+int Escritorio(TConexaoBanco& prCon, const std::string& prCNPJ) {
+  TTextoSQL w("SELECT FIRST 1 BDCODESC FROM TESCRITORIO WHERE BDCNPJESC = ");
+  w.Literal(prCNPJ);
+  w << " ORDER BY BDCODESC";
+  const Variant v = prCon.ValorSQL(w.Texto());
+  if (!v.IsNull()) return static_cast<int>(v.AsInt64());
+  const int wCodigo = static_cast<int>(prCon.ValorSQL("SELECT COALESCE(MAX(BDCODESC), 0) + 1 FROM TESCRITORIO").AsInt64());
+  TTextoSQL i("INSERT INTO TESCRITORIO (BDCODESC, BDCNPJESC) VALUES (");
+  i << wCodigo << ", ";
+  i.Literal(prCNPJ);
+  i << ")";
+  prCon.ExecSQL(i.Texto());
+  return wCodigo;
+}
+
+// Writes the accountant of the options and answers its code (TCONTADOR_PADRAO.BDCODCONT): with a
+// CPF, the accountant registered with it (completed with what is given) or a new one, which needs
+// name, CPF and CRC; without one, the company's accountant prAtual (0: none) changed.
+int GravaContador(TConexaoBanco& prCon, const TContador& c, int prAtual, int prEmpresa) {
+  int wCodigo = prAtual;
+  if (c.CPF) {
+    TTextoSQL w("SELECT FIRST 1 BDCODCONT FROM TCONTADOR_PADRAO WHERE REPLACE(REPLACE(BDCPFCONT, '.', ''), '-', '') = ");
+    w.Literal(Digitos(*c.CPF));
+    w << " ORDER BY BDCODCONT";
+    const Variant v = prCon.ValorSQL(w.Texto());
+    wCodigo = v.IsNull() ? 0 : static_cast<int>(v.AsInt64());
+  }
+  TColunas k;
+  k.Texto("BDNOMECONT", c.Nome);
+  k.Texto("BDCPFCONT", c.CPF);
+  k.Texto("BDCRCCONT", c.CRC);
+  k.Texto("BDCEPCONT", c.CEP);
+  k.Texto("BDENDCONT", c.Endereco);
+  k.Texto("BDNUMEROCONT", c.Numero);
+  k.Texto("BDBAIRROCONT", c.Bairro);
+  k.Fone("BDDDDCONT", "BDFONECONT", c.Fone);
+  k.Texto("BDEMAILCONT", c.Email);
+  if (c.CNPJ) k.Inteiro("BDCODESC", c.CNPJ->empty() ? 0 : Escritorio(prCon, *c.CNPJ), true);
+  if (c.Municipio) {
+    const int wCidade = *c.Municipio > 0 ? Cidade(prCon, *c.Municipio, CodigoUF(prCon, SiglaDoIBGE(*c.Municipio)),
+                                                  SiglaDoIBGE(*c.Municipio))
+                                         : 0;
+    k.Inteiro("BDCODCID", wCidade, true);
+  }
+  if (wCodigo > 0) {
+    TTextoSQL w = k.Update("TCONTADOR_PADRAO");
+    w << " WHERE BDCODCONT = " << wCodigo;
+    prCon.ExecSQL(w.Texto());
+    return wCodigo;
+  }
+  if (!c.CPF)
+    throw EUsoComando("A empresa " + std::to_string(prEmpresa) +
+                      " não tem contador: informe --contador-nome, --contador-cpf e --contador-crc.");
+  if (!c.Nome || c.Nome->empty() || !c.CRC || c.CRC->empty())
+    throw EUsoComando("Contador novo (CPF " + *c.CPF + ") sem " + std::string(!c.Nome || c.Nome->empty() ? "nome" : "CRC") +
+                      ": informe --contador-nome e --contador-crc.");
+  wCodigo = static_cast<int>(prCon.ValorSQL("SELECT COALESCE(MAX(BDCODCONT), 0) + 1 FROM TCONTADOR_PADRAO").AsInt64());
+  k.Inteiro("BDCODCONT", wCodigo);
+  prCon.ExecSQL(k.Insert("TCONTADOR_PADRAO").Texto());
+  return wCodigo;
+}
+
 // ---- commands -----------------------------------------------------------------------------------
 
 int Criar(const TValoresOpcoes& prOpcoes) {
@@ -241,24 +556,39 @@ int Criar(const TValoresOpcoes& prOpcoes) {
     throw Exception("Código de empresa já usado: " + std::to_string(wCodigo) + " (" + e->Nome +
                     "); nada foi gravado. Use \"escrita empresa alterar\" para mudar seus dados.");
   const int wCidade = d.Municipio.value_or(0) > 0 ? Cidade(wCon, *d.Municipio, wCodUF, *d.UF) : 0;
+  const int wContador = d.Contador.Algum() ? GravaContador(wCon, d.Contador, 0, wCodigo) : 0;
 
-  TTextoSQL w("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODUF, BDCODCID, BDIEEMP, BDREFEMP) VALUES (");
-  w << wCodigo << ", ";
-  w.Literal(*d.Nome);
-  w << ", ";
-  w.Literal(*d.CNPJ);
-  w << ", " << wCodUF << ", ";
-  if (wCidade > 0)
-    w << wCidade;
-  else
-    w << "NULL";
-  w << ", ";
-  Literal(w, d.IE.value_or(""));
-  w << ", " << kReferenciaInicial << ")";
-  wCon.ExecSQL(w.Texto());
+  TColunas c;
+  c.Inteiro("BDCODEMP", wCodigo);
+  c.Texto("BDNOMEMP", d.Nome);
+  c.Texto("BDCNPJEMP", d.CNPJ);
+  c.Inteiro("BDCODUF", wCodUF);
+  c.Inteiro("BDCODCID", wCidade, true);
+  c.Texto("BDIEEMP", d.IE.value_or(""));
+  c.Inteiro("BDREFEMP", kReferenciaInicial);
+  ColunasEndereco(c, d);
+  if (!d.Perfil) c.Inteiro("BDPERFILSPED", 0);
+  if (!d.Atividade) c.Inteiro("BDATIVIDADESPED", 1);
+  c.Inteiro("BDCODCONTYK", wContador, true);
+  if (!d.SemLinhasProduto) c.Inteiro("BDCODCONFICMSSPED", kConfiguracaoSpedIcmsPadrao);
+  for (const TPadraoColuna& p : kPadroes) {
+    if (p.Valor)
+      c.Texto(p.Coluna, std::string(p.Valor));
+    else
+      c.Inteiro(p.Coluna, p.Inteiro);
+  }
+  wCon.ExecSQL(c.Insert("TEMPRESAS").Texto());
   TTextoSQL r("INSERT INTO TEMPRESAS_REF (BDCODEMP, BDREFEMP) VALUES (");
   r << wCodigo << ", " << kReferenciaInicial << ")";
   wCon.ExecSQL(r.Texto());
+  // The entry parameters from the first reference: product lines of entries and exits kept.
+  TTextoSQL p("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) VALUES (");
+  p << wCodigo << ", " << kReferenciaInicial << ", ";
+  p.Literal(d.SemLinhasProduto ? "FALSE" : "TRUE");
+  p << ", ";
+  p.Literal(d.SemLinhasProduto ? "FALSE" : "TRUE");
+  p << ")";
+  wCon.ExecSQL(p.Texto());
   wTransacao.Commit();
   std::cout << "Empresa criada: " << wCodigo << " - " << *d.Nome << " (CNPJ " << *d.CNPJ << ", " << *d.UF << ")\n";
   return 0;
@@ -289,8 +619,9 @@ int Listar(const TValoresOpcoes& prOpcoes) {
 int Alterar(const TValoresOpcoes& prOpcoes) {
   const int wCodigo = Codigo(prOpcoes.at("--codigo"));
   const TDados d = DadosDasOpcoes(prOpcoes);
-  if (!d.Nome && !d.CNPJ && !d.UF && !d.IE && !d.Municipio)
-    throw EUsoComando("Nada a alterar: informe --nome, --cnpj, --uf, --ie ou --municipio.");
+  if (!d.AlgumDaEmpresa() && !d.Contador.Algum())
+    throw EUsoComando("Nada a alterar: informe o que muda (--nome, --cnpj, --uf, --ie, --municipio, o endereço, "
+                      "--perfil, --atividade, --regime ou os dados do contador).");
   TConexaoBanco wCon;
   ConectaBancoAtual(wCon, prOpcoes);
   TEscopoTransacao wTransacao(wCon);
@@ -332,10 +663,90 @@ int Alterar(const TValoresOpcoes& prOpcoes) {
     else
       w << "NULL";
   }
+  TColunas c;
+  ColunasEndereco(c, d);
+  if (d.Contador.Algum()) {
+    const int wAtual = static_cast<int>(
+        wCon.ValorSQL("SELECT BDCODCONTYK FROM TEMPRESAS WHERE BDCODEMP = " + std::to_string(wCodigo)).AsInt64Def());
+    c.Inteiro("BDCODCONTYK", GravaContador(wCon, d.Contador, wAtual, wCodigo), true);
+  }
+  c.AnexaSet(w);
   w << " WHERE BDCODEMP = " << wCodigo;
   wCon.ExecSQL(w.Texto());
   wTransacao.Commit();
   std::cout << "Empresa alterada: " << wCodigo << " - " << d.Nome.value_or(e->Nome) << "\n";
+  return 0;
+}
+
+// What is registered of a company, one line per field.
+int Mostrar(const TValoresOpcoes& prOpcoes) {
+  const int wCodigo = Codigo(prOpcoes.at("--codigo"));
+  TConexaoBanco wCon;
+  ConectaBancoAtual(wCon, prOpcoes);
+  TTextoSQL w("SELECT E.BDNOMEMP, E.BDCNPJEMP, U.BDSIGLAUF, COALESCE(C.BDCODIBGE, C.BDCODCID), C.BDNOMCID, E.BDIEEMP, "
+              "E.BDENDEMP, E.BDNUMEMP, E.BDCOMPLEMP, E.BDBAIEMP, E.BDCEPEMP, E.BDDDDEMP, E.BDFONEEMP, E.BDEMAILEMP, "
+              "COALESCE(E.BDPERFILSPED, 0), COALESCE(E.BDATIVIDADESPED, 1), E.BDFORMATRIBUTACAO, E.BDCODCONFICMSSPED, "
+              "(SELECT FIRST 1 P.BDLANPROENT FROM OKA_EMP_TPARLANCAMENTOS P WHERE P.BDCODEMP = E.BDCODEMP "
+              "ORDER BY P.BDREFERENCIA DESC), "
+              "(SELECT FIRST 1 P.BDLANPROSAI FROM OKA_EMP_TPARLANCAMENTOS P WHERE P.BDCODEMP = E.BDCODEMP "
+              "ORDER BY P.BDREFERENCIA DESC), "
+              "K.BDNOMECONT, K.BDCPFCONT, K.BDCRCCONT, O.BDCNPJESC, K.BDCEPCONT, K.BDENDCONT, K.BDNUMEROCONT, "
+              "K.BDBAIRROCONT, K.BDDDDCONT, K.BDFONECONT, K.BDEMAILCONT, COALESCE(KC.BDCODIBGE, KC.BDCODCID), KC.BDNOMCID "
+              "FROM TEMPRESAS E LEFT JOIN TCIDADE C ON (C.BDCODCID = E.BDCODCID) "
+              "LEFT JOIN TUF U ON (U.BDCODUF = COALESCE(E.BDCODUF, C.BDCODUF)) "
+              "LEFT JOIN TCONTADOR_PADRAO K ON (K.BDCODCONT = E.BDCODCONTYK) "
+              "LEFT JOIN TESCRITORIO O ON (O.BDCODESC = K.BDCODESC) "
+              "LEFT JOIN TCIDADE KC ON (KC.BDCODCID = K.BDCODCID) WHERE E.BDCODEMP = ");
+  w << wCodigo;
+  const auto wLinhas = wCon.ConsultaSQL(w.Texto());
+  if (wLinhas.empty()) throw Exception("Empresa inexistente: " + std::to_string(wCodigo) + ". Use \"escrita empresa listar\".");
+  const auto& l = wLinhas[0];
+  auto t = [&l](size_t i) {
+    const std::string v = Trim(l[i].AsStringDef());
+    return v.empty() ? std::string("(não informado)") : v;
+  };
+  auto wMunicipio = [&l, &t](size_t i) {
+    return l[i].IsNull() ? t(i) : std::to_string(l[i].AsInt64()) + (l[i + 1].IsNull() ? "" : " - " + t(i + 1));
+  };
+  auto wFone = [&l, &t](size_t i) {
+    if (Trim(l[i + 1].AsStringDef()).empty()) return t(i + 1);
+    return (l[i].IsNull() ? std::string() : "(" + PadLeft(std::to_string(l[i].AsInt64()), 2, '0') + ") ") + t(i + 1);
+  };
+  auto wPalavra = [&l](size_t i, const std::vector<std::pair<const char*, int>>& prValores) {
+    const char* p = l[i].IsNull() ? nullptr : PalavraDe(prValores, static_cast<int>(l[i].AsInt64()));
+    return std::string(p ? p : "(não informado)");
+  };
+  const bool wEnt = UpperCase(Trim(l[18].AsStringDef())) == "TRUE", wSai = UpperCase(Trim(l[19].AsStringDef())) == "TRUE";
+  std::cout << "Código: " << wCodigo << "\n"
+            << "Nome: " << t(0) << "\n"
+            << "CNPJ: " << t(1) << "\n"
+            << "UF: " << t(2) << "\n"
+            << "Município: " << wMunicipio(3) << "\n"
+            << "Inscrição estadual: " << t(5) << "\n"
+            << "Endereço: " << t(6) << "\n"
+            << "Número: " << t(7) << "\n"
+            << "Complemento: " << t(8) << "\n"
+            << "Bairro: " << t(9) << "\n"
+            << "CEP: " << t(10) << "\n"
+            << "Telefone: " << wFone(11) << "\n"
+            << "E-mail: " << t(13) << "\n"
+            << "Perfil da EFD ICMS/IPI: " << wPalavra(14, kPerfis) << "\n"
+            << "Atividade da EFD ICMS/IPI: " << wPalavra(15, kAtividades) << "\n"
+            << "Regime: " << wPalavra(16, kRegimes) << "\n"
+            << "Configuração do SPED ICMS: " << t(17) << "\n"
+            << "Linhas de produto: "
+            << (wEnt && wSai ? "entradas e saídas" : wEnt ? "entradas" : wSai ? "saídas" : "não guarda") << "\n"
+            << "Contador: " << t(20) << "\n"
+            << "CPF do contador: " << t(21) << "\n"
+            << "CRC do contador: " << t(22) << "\n"
+            << "CNPJ do escritório do contador: " << t(23) << "\n"
+            << "CEP do contador: " << t(24) << "\n"
+            << "Endereço do contador: " << t(25) << "\n"
+            << "Número do contador: " << t(26) << "\n"
+            << "Bairro do contador: " << t(27) << "\n"
+            << "Telefone do contador: " << wFone(28) << "\n"
+            << "E-mail do contador: " << t(30) << "\n"
+            << "Município do contador: " << wMunicipio(31) << "\n";
   return 0;
 }
 
@@ -392,16 +803,41 @@ TGrupoComandos ComandosEmpresa() {
   const TOpcaoComando wIE{"--ie", "Inscrição estadual (dígitos, ou ISENTO)"};
   const TOpcaoComando wMunicipio{"--municipio", "Código IBGE do município (7 dígitos)"};
   TGrupoComandos w{"empresa", "Empresas do escritório", {}};
-  w.Comandos.push_back({"criar",
-                        "Cadastra uma empresa",
-                        {{"--codigo", "Código da empresa (número inteiro)", true},
+  const std::vector<TOpcaoComando> wCriarOpcoes{{"--codigo", "Código da empresa (número inteiro)", true},
                          {"--nome", "Nome (razão social)", true},
                          {"--cnpj", "CNPJ, com ou sem pontuação", true},
                          {"--uf", "Sigla do estado", true},
                          wIE,
-                         wMunicipio,
-                         wBanco},
-                        empresa::Criar});
+                         wMunicipio};
+  const std::vector<TOpcaoComando> wCadastro{
+      {"--endereco", "Endereço (logradouro)"},
+      {"--numero", "Número do endereço"},
+      {"--complemento", "Complemento do endereço"},
+      {"--bairro", "Bairro"},
+      {"--cep", "CEP (8 dígitos)"},
+      {"--fone", "Telefone com DDD, por exemplo \"(11) 3333-4444\""},
+      {"--email", "E-mail (vários separados por ;)"},
+      {"--perfil", "Perfil da EFD ICMS/IPI: A, B ou C (padrão A)"},
+      {"--atividade", "Atividade da EFD ICMS/IPI: industrial ou outros (padrão outros)"},
+      {"--regime", "Forma de tributação: presumido ou real"},
+      {"--contador-nome", "Nome do contador (registro 0100)"},
+      {"--contador-cpf", "CPF do contador"},
+      {"--contador-crc", "CRC do contador"},
+      {"--contador-cnpj", "CNPJ do escritório de contabilidade"},
+      {"--contador-cep", "CEP do contador"},
+      {"--contador-endereco", "Endereço do contador"},
+      {"--contador-numero", "Número do endereço do contador"},
+      {"--contador-bairro", "Bairro do contador"},
+      {"--contador-fone", "Telefone do contador com DDD"},
+      {"--contador-email", "E-mail do contador"},
+      {"--contador-municipio", "Código IBGE do município do contador (7 dígitos)"}};
+  TComando wCriar{"criar", "Cadastra uma empresa", wCriarOpcoes, empresa::Criar};
+  wCriar.Opcoes.insert(wCriar.Opcoes.end(), wCadastro.begin(), wCadastro.end());
+  wCriar.Opcoes.push_back({"--sem-linhas-produto",
+                           "Não guarda as linhas de produto das entradas e saídas (nem a configuração padrão do SPED ICMS)",
+                           false, true});
+  wCriar.Opcoes.push_back(wBanco);
+  w.Comandos.push_back(wCriar);
   w.Comandos.push_back({"listar", "Mostra as empresas cadastradas", {wBanco}, empresa::Listar});
   w.Comandos.push_back({"alterar",
                         "Muda os dados de uma empresa (só os informados)",
@@ -410,9 +846,14 @@ TGrupoComandos ComandosEmpresa() {
                          {"--cnpj", "CNPJ, com ou sem pontuação"},
                          {"--uf", "Sigla do estado"},
                          {"--ie", "Inscrição estadual (dígitos, ou ISENTO; \"\" a tira)"},
-                         {"--municipio", "Código IBGE do município (7 dígitos; \"\" o tira)"},
-                         wBanco},
+                         {"--municipio", "Código IBGE do município (7 dígitos; \"\" o tira)"}},
                         empresa::Alterar});
+  w.Comandos.back().Opcoes.insert(w.Comandos.back().Opcoes.end(), wCadastro.begin(), wCadastro.end());
+  w.Comandos.back().Opcoes.push_back(wBanco);
+  w.Comandos.push_back({"mostrar",
+                        "Mostra o cadastro de uma empresa, um campo por linha",
+                        {{"--codigo", "Código da empresa", true}, wBanco},
+                        empresa::Mostrar});
   w.Comandos.push_back({"sped-icms-ipi",
                         "Grava os parâmetros da EFD ICMS/IPI da empresa a partir de um mês",
                         {{"--codigo", "Código da empresa", true},

@@ -97,10 +97,17 @@ int main(int argc, char** argv) {
       CLI::App* wCmd = wSub->add_subcommand(wComando.Nome, wComando.Descricao);
       wCmd->group("Comandos");
       wCmd->set_help_flag("-h,--help", "Mostra esta ajuda e sai");
-      for (const auto& wOpcao : wComando.Opcoes)
+      for (const auto& wOpcao : wComando.Opcoes) {
+        if (wOpcao.Chave) {
+          wCmd->add_flag_function(
+              wOpcao.Nome, [&wEscolha, wNome = wOpcao.Nome](std::int64_t) { wEscolha.Valores[wNome] = "sim"; },
+              wOpcao.Descricao);
+          continue;
+        }
         wCmd->add_option_function<std::string>(
             wOpcao.Nome, [&wEscolha, wNome = wOpcao.Nome](const std::string& v) { wEscolha.Valores[wNome] = v; },
             wOpcao.Descricao + (wOpcao.Obrigatoria ? " [obrigatória]" : ""));
+      }
       if (!wComando.Argumentos.empty())
         wCmd->add_option_function<std::vector<std::string>>(
                 "ARQUIVOS",

@@ -47,17 +47,13 @@ inline std::string ArgumentosShell(const std::vector<std::string>& prArgs) {
   return w;
 }
 
-// Companies 1 ("Demo") and 2 ("Outra") of São Paulo created by the command line, both keeping the
-// product lines of their entries and exits (companies without an ICMS SPED configuration keep them
-// only by their parameter). Answers the command's output when one failed, else "".
+// Companies 1 ("Demo") and 2 ("Outra") of São Paulo created by the command line, which keeps the
+// product lines of their entries and exits. Answers the command's output when one failed, else "".
 inline std::string DuasEmpresasComando(TBancoTeste& prBanco) {
   std::string s;
   for (const char* a : {"empresa criar --codigo 1 --nome Demo --cnpj 11222333000181 --uf SP --municipio 3550308",
                         "empresa criar --codigo 2 --nome Outra --cnpj 11444777000161 --uf SP --municipio 3550308"})
     if (ExecutaEscrita(prBanco, a, s) != 0) return s.empty() ? std::string("falhou: ") + a : s;
-  for (int e : {1, 2})
-    prBanco.Conexao().ExecSQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) "
-                              "VALUES (" + std::to_string(e) + ", 190001, 'TRUE', 'TRUE')");
   return {};
 }
 

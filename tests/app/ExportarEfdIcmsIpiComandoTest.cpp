@@ -96,11 +96,7 @@ TEST_F(ExportarEfdIcmsIpiComando, ImportedEntriesGiveTheirC100FamilyAndRegistrie
   std::string s;
   ASSERT_EQ(Escrita("empresa criar --codigo 1 --nome Demo --cnpj 11222333000181 --uf SP --municipio 3550308", s), 0) << s;
   ASSERT_EQ(Escrita("empresa criar --codigo 2 --nome Outra --cnpj 11444777000161 --uf SP --municipio 3550308", s), 0) << s;
-  // Both keep product lines of their entries (companies without an ICMS SPED configuration keep them
-  // only by their parameter).
-  for (int e : {1, 2})
-    FBanco.Conexao().ExecSQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) "
-                             "VALUES (" + std::to_string(e) + ", 190001, 'TRUE', 'TRUE')");
+  // Both keep product lines of their entries, as the command registers them.
   ASSERT_EQ(Escrita("gerar nfe --empresa 1 --quantidade 3 --itens 4 --pasta " + teste::EmAspasShell((FPasta / "n1").string()), s), 0)
       << s;
   ASSERT_EQ(Escrita("gerar nfe --empresa 2 --quantidade 1 --itens 2 --inicio 50 --pasta " +
@@ -223,8 +219,6 @@ TEST_F(ExportarEfdIcmsIpiComando, AFileImportedIntoAnotherDatabaseExportsAgainTh
     ASSERT_EQ(Escrita(*b, "empresa criar --codigo 1 --nome Demo --cnpj 11222333000181 --uf SP --municipio 3550308", s),
               0)
         << s;
-    b->Conexao().ExecSQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) "
-                         "VALUES (1, 190001, 'TRUE', 'TRUE')");
     ASSERT_EQ(Escrita(*b, "empresa sped-icms-ipi --codigo 1 --desde 202301", s), 0) << s;
   }
   ASSERT_EQ(Escrita("gerar nfe --empresa 1 --quantidade 3 --itens 4 --pasta " + teste::EmAspasShell((FPasta / "n1").string()), s), 0)

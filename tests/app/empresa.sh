@@ -58,6 +58,21 @@ declare -a casos=(
   "2|Município inválido: \"431490\"|--municipio 431490"
   "2|Inscrição estadual inválida: \"12A34\"|--ie 12A34"
   "1|Código de empresa já usado: 1 (Padaria D'Ávila Ltda); nada foi gravado|--codigo 1"
+  "2|CPF do contador inválido: \"52998224726\" (dígito verificador não confere)|--contador-cpf 52998224726"
+  "2|CPF do contador inválido: \"5299822472\" tem 10 dígitos; o CPF tem 11|--contador-cpf 5299822472"
+  "2|Contador novo (CPF 529.982.247-25) sem nome: informe --contador-nome e --contador-crc|--contador-cpf 52998224725"
+  "2|A empresa 3 não tem contador: informe --contador-nome, --contador-cpf e --contador-crc|--contador-crc SP-1/O-8"
+  "2|CNPJ inválido: \"11444777000162\" (dígito verificador não confere)|--contador-cnpj 11444777000162"
+  "2|CEP inválido: \"0131010\" tem 7 dígitos; o CEP tem 8|--cep 0131010"
+  "2|CEP do contador inválido: \"01310-10A\"|--contador-cep 01310-10A"
+  "2|E-mail inválido: \"contato@empresa\"|--email contato@empresa"
+  "2|E-mail do contador inválido: \"maria escritorio.com.br\"|--contador-email maria escritorio.com.br"
+  "2|Perfil da EFD ICMS/IPI inválido: \"D\" (use A, B ou C)|--perfil D"
+  "2|Atividade da EFD ICMS/IPI inválida: \"comercial\" (use industrial ou outros)|--atividade comercial"
+  "2|Regime inválido: \"simples\" (use presumido ou real)|--regime simples"
+  "2|Telefone inválido: \"3333-4444\"|--fone 3333-4444"
+  "2|Município do contador inválido: \"9912345\"|--contador-municipio 9912345"
+  "2|Número do endereço com 11 caracteres: o máximo é 10|--numero 12345678901"
 )
 for caso in "${casos[@]}"; do
   IFS='|' read -r esperado texto opcao <<< "$caso"
@@ -111,6 +126,98 @@ roda empresa listar
 [ "$(printf '%s\n' "$out" | sed -n 2p)" = "     1  11.222.333/0001-81  SP                             Padaria D'Ávila S.A." ] ||
   falha "listar sem IE nem município: $out"
 
+# --- the registry data of the EFD: address, contacts, profile, activity, regime, accountant ----------
+roda empresa criar --codigo 5 --nome "Indústria Modelo Ltda" --cnpj 11444777000161 --uf SP --ie 110042490114 \
+  --municipio 3550308 --endereco "Rua das Flores" --numero 100 --complemento "Sala 2" --bairro Centro --cep 01310-100 \
+  --fone "(11) 3333-4444" --email contato@modelo.com.br --perfil b --atividade Industrial --regime real \
+  --contador-nome "Maria Contadora" --contador-cpf 529.982.247-25 --contador-crc SP-123456/O-8 \
+  --contador-cnpj 11.444.777/0001-61 --contador-cep 01001000 --contador-endereco "Praça da Sé" --contador-numero 1 \
+  --contador-bairro Sé --contador-fone "11 98765-4321" --contador-email maria@escritorio.com.br \
+  --contador-municipio 3550308
+[ $rc -eq 0 ] || falha "criar com o cadastro ($rc): $out"
+roda empresa mostrar --codigo 5
+mostrado="Código: 5
+Nome: Indústria Modelo Ltda
+CNPJ: 11.444.777/0001-61
+UF: SP
+Município: 3550308 - Município 3550308
+Inscrição estadual: 110042490114
+Endereço: Rua das Flores
+Número: 100
+Complemento: Sala 2
+Bairro: Centro
+CEP: 01310-100
+Telefone: (11) 3333-4444
+E-mail: contato@modelo.com.br
+Perfil da EFD ICMS/IPI: B
+Atividade da EFD ICMS/IPI: industrial
+Regime: real
+Configuração do SPED ICMS: 1
+Linhas de produto: entradas e saídas
+Contador: Maria Contadora
+CPF do contador: 529.982.247-25
+CRC do contador: SP-123456/O-8
+CNPJ do escritório do contador: 11.444.777/0001-61
+CEP do contador: 01001-000
+Endereço do contador: Praça da Sé
+Número do contador: 1
+Bairro do contador: Sé
+Telefone do contador: (11) 98765-4321
+E-mail do contador: maria@escritorio.com.br
+Município do contador: 3550308 - Município 3550308"
+[[ $rc -eq 0 && $out == "$mostrado" ]] || falha "mostrar ($rc): $(diff <(echo "$mostrado") <(echo "$out"))"
+# The file's opening registers carry them (the fields as the layout writes them: digits only).
+roda empresa sped-icms-ipi --codigo 5 --desde 202301
+[ $rc -eq 0 ] || falha "sped-icms-ipi da empresa 5 ($rc): $out"
+efd() {
+  roda exportar efd-icms-ipi --empresa 5 --inicio 2024-03-01 --fim 2024-03-31 --saida "$dir/efd5.txt"
+  [ $rc -eq 0 ] || falha "exportar efd-icms-ipi ($rc): $out"
+  iconv -f WINDOWS-1252 -t UTF-8 "$dir/efd5.txt" | tr -d '\r' | grep -E "^\|($1)\|"
+}
+esperado="|0000|018|0|01032024|31032024|Indústria Modelo Ltda|11444777000161||SP|110042490114|3550308|||B|0|
+|0002||
+|0005|Indústria Modelo Ltda|01310100|Rua das Flores|100|Sala 2|Centro|1133334444||contato@modelo.com.br|
+|0100|Maria Contadora|52998224725|SP123456O8|11444777000161|01001000|Praça da Sé|1||Sé|11987654321||maria@escritorio.com.br|3550308|"
+linhas=$(efd "0000|0002|0005|0100")
+[ "$linhas" = "$esperado" ] || falha "registros de abertura: $(diff <(echo "$esperado") <(echo "$linhas"))"
+# alterar changes one field and leaves the others; the accountant's too.
+roda empresa alterar --codigo 5 --bairro "Vila Nova" --contador-fone "(11) 2222-3333"
+[ $rc -eq 0 ] || falha "alterar o bairro ($rc): $out"
+roda empresa mostrar --codigo 5
+esperado=$(printf '%s\n' "$mostrado" | sed -e 's/^Bairro: Centro$/Bairro: Vila Nova/' \
+  -e 's/^Telefone do contador: .*/Telefone do contador: (11) 2222-3333/')
+[ "$out" = "$esperado" ] || falha "mostrar depois de alterar: $(diff <(echo "$esperado") <(echo "$out"))"
+roda empresa alterar --codigo 5 --perfil C --atividade outros
+linhas=$(efd "0000|0002|0005")
+esperado="|0000|018|0|01032024|31032024|Indústria Modelo Ltda|11444777000161||SP|110042490114|3550308|||C|1|
+|0005|Indústria Modelo Ltda|01310100|Rua das Flores|100|Sala 2|Vila Nova|1133334444||contato@modelo.com.br|"
+[ "$linhas" = "$esperado" ] || falha "registros depois de alterar: $(diff <(echo "$esperado") <(echo "$linhas"))"
+# Another company of the same accountant (by the CPF) shares the accountant's row; refused changes
+# write nothing.
+roda empresa criar --codigo 6 --nome "Comércio Modelo" --cnpj 11444777000242 --uf SP --contador-cpf 52998224725
+[ $rc -eq 0 ] || falha "criar com o contador de outra ($rc): $out"
+roda empresa mostrar --codigo 6
+[[ $out == *"Contador: Maria Contadora"* && $out == *"Perfil da EFD ICMS/IPI: A"* &&
+   $out == *"Atividade da EFD ICMS/IPI: outros"* ]] || falha "mostrar da empresa 6: $out"
+roda banco info; [[ $out == *"  TCONTADOR_PADRAO: 1 registro(s)"* && $out == *"  TESCRITORIO: 1 registro(s)"* ]] ||
+  falha "o contador de duas empresas: $out"
+antes=$(retrato)
+for args in "--cep 1234567|CEP inválido" "--municipio 4106902|Município 4106902 fora de SP" "--perfil D|Perfil" \
+            "--contador-cpf 11111111111|CPF do contador inválido" "--sem-linhas-produto|opção desconhecida"; do
+  # shellcheck disable=SC2086
+  roda empresa alterar --codigo 6 ${args%%|*}
+  [[ $rc -eq 2 && $out == "escrita: ${args#*|}"* ]] || falha "alterar ${args%%|*} ($rc): $out"
+  uma_linha "$out"
+done
+[ "$(retrato)" = "$antes" ] || falha "um alterar recusado gravou"
+roda empresa mostrar --codigo 9
+[[ $rc -eq 1 && $out == "escrita: Empresa inexistente: 9."* ]] || falha "mostrar inexistente ($rc): $out"
+# Without product lines: neither the parameter nor the standard configuration.
+roda empresa criar --codigo 7 --nome "Sem Linhas" --cnpj 11444777000323 --uf SP --sem-linhas-produto
+roda empresa mostrar --codigo 7
+[[ $out == *"Configuração do SPED ICMS: (não informado)"* && $out == *"Linhas de produto: não guarda"* ]] ||
+  falha "sem linhas de produto: $out"
+
 # --- a database that is missing or older than the program ------------------------------------------
 roda empresa listar --banco "$dir/nao-existe.fdb"
 [[ $rc -eq 1 && $out == *"Banco de dados inexistente: $dir/nao-existe.fdb"* ]] || falha "banco inexistente ($rc): $out"
@@ -122,7 +229,8 @@ roda empresa sped-icms-ipi --codigo 1 --desde 202301
 roda empresa sped-icms-ipi --codigo 1 --desde 202301 --modo-participante 2
 [ $rc -eq 0 ] || falha "sped-icms-ipi de novo ($rc): $out"
 roda banco info
-[[ $out == *"  OKA_INT_TSPEDICMS: 1 registro(s)"* ]] || falha "sped-icms-ipi gravou outra linha: $out"
+# (the other row is company 5's)
+[[ $out == *"  OKA_INT_TSPEDICMS: 2 registro(s)"* ]] || falha "sped-icms-ipi gravou outra linha: $out"
 antes=$(retrato)
 # shellcheck disable=SC2089,SC2090
 for args in "empresa sped-icms-ipi --codigo 1 --desde 2023|Mês inválido em --desde: \"2023\"" \
