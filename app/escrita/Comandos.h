@@ -72,6 +72,7 @@ TGrupoComandos ComandosEmpresa();
 TGrupoComandos ComandosExportar();
 TGrupoComandos ComandosImportar();
 TGrupoComandos ComandosGerar();
+TGrupoComandos ComandosApurar();
 
 // The text of an authorised NF-e of prEmit to prDest with prItens lines (the demonstration notes).
 std::string TextoNFeGerada(const std::string& prEmit, const std::string& prDest, int prNumero, int prItens);

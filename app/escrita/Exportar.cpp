@@ -186,6 +186,19 @@ int EfdIcmsIpi(const TValoresOpcoes& prOpcoes) {
     if (wCon.ValorSQL(w.Texto()).AsInt64() == 0)
       throw Exception("Empresa inexistente: " + IntToStr(wCod) + ". Use \"escrita empresa criar\".");
   }
+  // Block E carries the month's assessment: without it the file would go out without E100/E110.
+  {
+    TTextoSQL w("SELECT COUNT(*) FROM OKA_EMP_TICMSSPEDGER WHERE BDCODEMP = ");
+    w << wCod << " AND BDCODPERIODO = 7 AND BDREFERENCIA = " << DateToRef(wIni);
+    if (wCon.ValorSQL(w.Texto()).AsInt64() == 0) {
+      const std::string wMes = FormatDateTime("yyyy-mm-dd", EncodeDate(YearOf(wIni), MonthOf(wIni), 1));
+      const std::string wUltimo = FormatDateTime("yyyy-mm-dd", DateOf(EndOfTheMonth(wIni)));
+      std::cout << "EFD ICMS/IPI da empresa " << wCod << ": o mês " << FormatDateTime("mm/yyyy", wIni)
+                << " não foi apurado; execute \"escrita apurar icms-ipi --empresa " << wCod << " --inicio " << wMes
+                << " --fim " << wUltimo << "\" e exporte de novo; nenhum arquivo gravado.\n";
+      return cSaidaErro;
+    }
+  }
 
   // The export writes into a private folder beside the target; the file takes its place only when
   // the run wrote it whole (a cancelled or failed run leaves nothing).

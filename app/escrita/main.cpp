@@ -87,7 +87,8 @@ int main(int argc, char** argv) {
   const std::vector<escrita::app::TGrupoComandos> wGrupos{escrita::app::ComandosBanco(), escrita::app::ComandosEmpresa(),
                                                           escrita::app::ComandosExportar(),
                                                           escrita::app::ComandosImportar(),
-                                                          escrita::app::ComandosGerar()};
+                                                          escrita::app::ComandosGerar(),
+                                                          escrita::app::ComandosApurar()};
   for (const auto& wGrupo : wGrupos) {
     CLI::App* wSub = wApp.add_subcommand(wGrupo.Nome, wGrupo.Descricao);
     wSub->group("Comandos");

@@ -64,9 +64,27 @@ protected:
     m->SetTIPOEXPCODPART(prModoParticipante);
     m->Post();
   }
+  // Assesses the month of the company on prBanco (a file of a month needs its assessment), with the
+  // standard configurations of a new database and the company given configuration 1.
+  void ApuraMes(teste::TBancoTeste& prBanco, int prEmpresa, const char* prInicio, const char* prFim) {
+    teste::InstalaConfiguracoesPadraoApuracao(prBanco.Conexao());
+    ConfiguracaoApuracaoAteEmpresaCriar(prBanco, prEmpresa);
+    std::string s;
+    ASSERT_EQ(Escrita(prBanco, "apurar icms-ipi --empresa " + std::to_string(prEmpresa) + " --inicio " + prInicio +
+                                   " --fim " + prFim,
+                      s),
+              0)
+        << s;
+  }
+  // Until "escrita empresa criar" gives new companies the standard SPED ICMS configuration.
+  static void ConfiguracaoApuracaoAteEmpresaCriar(teste::TBancoTeste& prBanco, int prEmpresa) {
+    prBanco.Conexao().ExecSQL("UPDATE TEMPRESAS SET BDCODCONFICMSSPED = 1 WHERE BDCODCONFICMSSPED IS NULL AND BDCODEMP = " +
+                              std::to_string(prEmpresa));
+  }
   // Exports and answers the file's bytes (empty when the command failed).
   std::string Exporta(int prEmpresa, const char* prInicio, const char* prFim, const std::string& prNome) {
     std::string s;
+    ApuraMes(FBanco, prEmpresa, prInicio, prFim);
     const auto wArquivo = FPasta / prNome;
     const int wSaida = Escrita("exportar efd-icms-ipi --empresa " + std::to_string(prEmpresa) + " --inicio " + prInicio +
                                    " --fim " + prFim + " --saida " + teste::EmAspasShell(wArquivo.string()),
@@ -109,6 +127,7 @@ TEST_F(ExportarEfdIcmsIpiComando, ImportedEntriesGiveTheirC100FamilyAndRegistrie
   ConfereLivros();
 
   // Without parameters: exit 1, nothing at the path given.
+  ApuraMes(FBanco, 1, "2024-03-01", "2024-03-31");
   EXPECT_EQ(Escrita("exportar efd-icms-ipi --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --saida " +
                         teste::EmAspasShell((FPasta / "sem.txt").string()),
                     s),
@@ -231,6 +250,7 @@ TEST_F(ExportarEfdIcmsIpiComando, AFileImportedIntoAnotherDatabaseExportsAgainTh
   const int wImportou = Escrita(wOutro, "importar sped --empresa 1 " + teste::EmAspasShell((FPasta / "ida.txt").string()), s);
   EXPECT_NE(s.find("documentos importados: 3"), std::string::npos) << s;
   EXPECT_LE(wImportou, 1) << s;
+  ApuraMes(wOutro, 1, "2024-03-01", "2024-03-31");
   const auto wVolta = FPasta / "volta.txt";
   ASSERT_EQ(Escrita(wOutro,
                     "exportar efd-icms-ipi --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --saida " +
@@ -247,6 +267,7 @@ TEST_F(ExportarEfdIcmsIpiComando, AFileImportedIntoAnotherDatabaseExportsAgainTh
   // Imported a second time, nothing changes.
   Escrita(wOutro, "importar sped --empresa 1 " + teste::EmAspasShell((FPasta / "ida.txt").string()), s);
   EXPECT_NE(s.find("documentos importados: 0"), std::string::npos) << s;
+  ApuraMes(wOutro, 1, "2024-03-01", "2024-03-31");
   ASSERT_EQ(Escrita(wOutro,
                     "exportar efd-icms-ipi --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --saida " +
                         teste::EmAspasShell(wVolta.string()),

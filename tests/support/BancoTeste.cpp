@@ -14,7 +14,11 @@
 #include <mutex>
 #include <vector>
 
+#include <fstream>
+#include <sstream>
+
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/Instalador.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace fs = std::filesystem;
@@ -183,6 +187,14 @@ std::unique_ptr<TConexaoBanco> TBancoTeste::NovaConexao() const {
   auto w = std::make_unique<TConexaoBanco>();
   w->Conecta(FArquivo);
   return w;
+}
+
+void InstalaConfiguracoesPadraoApuracao(TConexaoBanco& prConexao) {
+  std::ifstream f(fs::path(PastaSchema()) / "tabelas" / "2090_configuracoes_padrao_apuracao.sql", std::ios::binary);
+  if (!f) throw Exception("Arquivo das configurações padrão da apuração não encontrado.");
+  std::stringstream t;
+  t << f.rdbuf();
+  for (const std::string& c : SeparaComandosDDL(t.str())) prConexao.ExecSQL(c);
 }
 
 }  // namespace escrita::teste

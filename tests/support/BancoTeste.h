@@ -34,4 +34,8 @@ private:
   std::unique_ptr<TConexaoBanco> FConexao;
 };
 
+// Puts the standard assessment configurations a new database receives into the test's copy (the
+// template leaves them out so that tests may build their own under the same codes).
+void InstalaConfiguracoesPadraoApuracao(TConexaoBanco& prConexao);
+
 }  // namespace escrita::teste

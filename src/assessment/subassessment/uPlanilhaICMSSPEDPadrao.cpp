@@ -49,6 +49,8 @@ double TPlanilhaICMSSPEDPadraoMGR::AvaliaFormula(TParserFormulaKVT* prParser, TS
                   ->Execute(prFormulas.CampoTexto(FCampoFormula), FEmpAtu, std::to_string(FRefAtu), DataBarras(FDataIni),
                             DataBarras(FDataFim), FPerApu, FWhereEmp, "")
                   .AsFloatDef();
+  // Later formulas of the same pass read it as "[field]".
+  prParser->SetValorCampo(FNumCampo, Variant(FValCampo));
   return FValCampo;
 }
 

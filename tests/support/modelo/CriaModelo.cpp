@@ -20,6 +20,20 @@ int main(int argc, char** argv) {
     // gives back a copy of it (tests about 20 % cheaper). The SQL behaves the same; only the
     // longest index key would be shorter, so a test could fail here, never pass wrongly.
     escrita::CriaBancoComSchema(argv[1], argv[2], 4096);
+    // The tests build the assessment configurations they need; the standard ones a new database
+    // receives are left out here (teste::InstalaConfiguracoesPadraoApuracao puts them back).
+    {
+      escrita::TConexaoBanco wCon;
+      wCon.Conecta(argv[1]);
+      for (const char* s : {"DELETE FROM OKA_BASE_TCONFICMSSPEDFORM WHERE BDCODCONFICMSSPED = 1",
+                            "DELETE FROM OKA_BASE_TCONFICMSSPED WHERE BDCODCONFICMSSPED = 1",
+                            "DELETE FROM OKA_BASE_TCONFICMSSPEDQ WHERE BDCODQICMSSPED IN (1, 3, 5, 6)",
+                            "DELETE FROM OKA_BASE_TCONFFEFTIPOQUADRO WHERE BDCODTIPO IN (15, 89, 90)",
+                            "DELETE FROM OKA_BASE_TCONFIPIFORM WHERE BDCODCONFIPI = 1",
+                            "DELETE FROM OKA_BASE_TCONFIPI WHERE BDCODCONFIPI = 1",
+                            "DELETE FROM OKA_BASE_TCONFIPIQ WHERE BDCODQIPI = 1"})
+        wCon.ExecSQL(s);
+    }
     // Every test works on a copy of this file and removes it afterwards: the copies need no
     // synchronous writes, and a small page cache makes each copy's first connection cheap.
     escrita::TConexaoBanco::ConfiguraBancoDescartavel(argv[1], 64);

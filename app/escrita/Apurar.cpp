@@ -1,0 +1,180 @@
+// The "apurar" commands of the command-line host. "icms-ipi" assesses, for each company and month
+// of the period, the ICMS of the SPED ICMS configuration of the company (E110 and the ICMS-ST and
+// DIFAL/FCP of each state) and, when the company has an IPI configuration, its IPI (E520): one
+// transaction per company and month, so that a failure or Ctrl-C leaves that month as it was.
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "Comandos.h"
+#include "assessment/engine/uOKA_EMP_TIPIGERDBMGR.h"
+#include "assessment/subassessment/uFuncoesFormulaApuracao.h"
+#include "assessment/subassessment/uOKA_EMP_TICMSSPEDGERDBMGR.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/StatusProcesso.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/StrUtils.h"
+
+namespace escrita::app {
+
+namespace apurar {
+
+// "7" or "7,8,12": the companies' codes, each once, in the order given.
+std::vector<int> LeEmpresas(const std::string& prTexto) {
+  std::vector<int> w;
+  std::vector<std::string> wPartes{""};
+  for (char c : prTexto) {
+    if (c == ',') wPartes.emplace_back();
+    else wPartes.back() += c;
+  }
+  for (const std::string& wParte : wPartes) {
+    int wCod = 0;
+    if (!TryStrToInt(Trim(wParte), wCod) || wCod <= 0) throw EUsoComando("Código de empresa inválido: \"" + Trim(wParte) + "\".");
+    bool wJa = false;
+    for (int e : w) wJa = wJa || e == wCod;
+    if (!wJa) w.push_back(wCod);
+  }
+  if (w.empty()) throw EUsoComando("Nenhuma empresa informada.");
+  return w;
+}
+
+// "2024-03-01" (or "01/03/2024").
+TDateTime LeData(const std::string& prOpcao, const std::string& prTexto) {
+  const std::string w = Trim(prTexto);
+  int wAno = 0, wMes = 0, wDia = 0;
+  bool wOk = false;
+  if (w.size() == 10 && w[4] == '-' && w[7] == '-')
+    wOk = TryStrToInt(w.substr(0, 4), wAno) && TryStrToInt(w.substr(5, 2), wMes) && TryStrToInt(w.substr(8, 2), wDia);
+  else if (w.size() == 10 && w[2] == '/' && w[5] == '/')
+    wOk = TryStrToInt(w.substr(6, 4), wAno) && TryStrToInt(w.substr(3, 2), wMes) && TryStrToInt(w.substr(0, 2), wDia);
+  TDateTime d;
+  if (!wOk || wAno < 2009 || wAno > 2099 || !TryEncodeDate(wAno, wMes, wDia, d))
+    throw EUsoComando("Data inválida em " + prOpcao + ": \"" + w + "\" (use AAAA-MM-DD, de 2009 em diante).");
+  return d;
+}
+
+std::string Moeda(double prValor) { return FormatFloat("#,##0.00", prValor); }
+
+// A value of the month's E110 (item prItem of the quadro classified 01.01; 0 when absent).
+double ValorE110(TConexaoBanco& prCon, int prEmp, int prRef, int prItem) {
+  TTextoSQL w("select sum(R.BDVALOR) from OKA_EMP_TICMSSPEDGERREG R join OKA_EMP_TICMSSPEDGER G on G.BDCODEMP = "
+              "R.BDCODEMP and G.BDCODPERIODO = R.BDCODPERIODO and G.BDREFERENCIA = R.BDREFERENCIA join "
+              "OKA_BASE_TCONFICMSSPEDQ Q on Q.BDCODQICMSSPED = R.BDCODQICMSSPED join OKA_BASE_TCONFICMSSPEDFORM F on "
+              "F.BDCODCONFICMSSPED = G.BDCODCONFICMSSPED and F.BDCODQICMSSPED = R.BDCODQICMSSPED and "
+              "F.BDNUMCAMPOICMSSPED = R.BDNUMCAMPO where Q.BDCLASSIFICACAO = '01.01' and R.BDCODEMP = ");
+  w << prEmp << " and R.BDCODPERIODO = 7 and R.BDREFERENCIA = " << prRef << " and F.BDNUMITEM = " << prItem;
+  const Variant v = prCon.ValorSQL(w.Texto());
+  return v.IsNull() ? 0.0 : v.AsFloat();
+}
+
+int IcmsIpi(const TValoresOpcoes& prOpcoes) {
+  const std::vector<int> wEmpresas = LeEmpresas(prOpcoes.at("--empresa"));
+  const TDateTime wIni = LeData("--inicio", prOpcoes.at("--inicio"));
+  const TDateTime wFim = LeData("--fim", prOpcoes.at("--fim"));
+  if (wFim < wIni) throw EUsoComando("Período inválido: o início vem depois do fim.");
+  std::vector<int> wRefs;
+  for (int r = DateToRef(wIni); r <= DateToRef(wFim); r = r % 100 == 12 ? (r / 100 + 1) * 100 + 1 : r + 1) wRefs.push_back(r);
+
+  TConexaoBanco wCon;
+  ConectaBancoAtual(wCon, prOpcoes);
+  TConexaoBanco::DefineAtual(&wCon);
+  struct TLiberaConexao {
+    ~TLiberaConexao() { TConexaoBanco::DefineAtual(nullptr); }
+  } wLibera;
+  for (int wCod : wEmpresas) {
+    TTextoSQL w("SELECT COUNT(*) FROM TEMPRESAS WHERE BDCODEMP = ");
+    w << wCod;
+    if (wCon.ValorSQL(w.Texto()).AsInt64() == 0)
+      throw Exception("Empresa inexistente: " + IntToStr(wCod) + ". Use \"escrita empresa criar\".");
+  }
+  RegistraFuncoesFormulaApuracao();
+
+  TComponent wDono(nullptr);
+  TfrStatusProcesso* wBarra = TfrStatusProcesso::createStatusProcess(&wDono, tspSingleProgressCancel);
+  wBarra->setProcessCaption("Apuração do ICMS e do IPI");
+  wBarra->setPrimaryMaxProgress(static_cast<int>(wEmpresas.size() * wRefs.size()));
+  int wFeitos = 0, wFalhas = 0;
+  for (int wEmp : wEmpresas) {
+    for (int wRef : wRefs) {
+      const std::string wMes = IntToStr(wRef % 100).size() == 1 ? "0" + IntToStr(wRef % 100) : IntToStr(wRef % 100);
+      const std::string wRotulo = "Empresa " + IntToStr(wEmp) + ", " + wMes + "/" + IntToStr(wRef / 100);
+      wBarra->setPrimaryStatusLabel(wRotulo);
+      if (wBarra->getCancel()) {
+        wBarra->Finalize();
+        std::cerr << "escrita: apuração cancelada: os meses já apurados ficam gravados; " << wRotulo
+                  << " e os seguintes ficaram como estavam.\n";
+        return cSaidaErro;
+      }
+      TComponent wRun(nullptr);
+      auto* wLista = new TInconsistencias_KVT(&wRun);
+      bool wIpi = false;
+      try {
+        TEscopoTransacao wTransacao(wCon);
+        auto* wICMS = TOKA_EMP_TICMSSPEDGERMGR::CreateMgr(&wRun, true);
+        wICMS->SetEmpresas({wEmp});
+        wICMS->SetRefIni(wRef);
+        wICMS->SetRefFim(wRef);
+        wICMS->SetPerApu(taMensal);
+        wICMS->SetInconsistencia(wLista);
+        wICMS->Execute(&wRun);
+        TTextoSQL wTem("select count(*) from OKA_EMP_TICMSSPEDGER where BDCODEMP = ");
+        wTem << wEmp << " and BDCODPERIODO = 7 and BDREFERENCIA = " << wRef;
+        if (wCon.ValorSQL(wTem.Texto()).AsInt64Def() == 0) {
+          for (const std::string& l : wLista->LinhasExibicao()) std::cout << l << "\n";
+          std::cout << wRotulo << ": não apurada.\n";
+          ++wFalhas;
+          continue;
+        }
+        TTextoSQL wConfIPI("select coalesce(BDCODCONFIPI, 0) from TEMPRESAS where BDCODEMP = ");
+        wConfIPI << wEmp;
+        if (wCon.ValorSQL(wConfIPI.Texto()).AsInt64Def() > 0) {
+          auto* wIPI = TOKA_EMP_TIPIGERMGR::CreateMgr(&wRun, true);
+          wIPI->SetEmpresas({wEmp});
+          wIPI->SetRefIni(wRef);
+          wIPI->SetRefFim(wRef);
+          wIPI->SetPerApu(taMensal);
+          wIPI->SetInconsistencia(wLista);
+          wIPI->Execute(&wRun);
+          wIpi = true;
+        }
+        if (wBarra->getCancel()) continue;  // rolled back when the scope ends; reported at the top
+        wTransacao.Commit();
+      } catch (const Exception& e) {
+        std::cout << wRotulo << ": não apurada: " << e.Message() << "\n";
+        ++wFalhas;
+        continue;
+      }
+      ++wFeitos;
+      wBarra->setPrimaryStatusProgress(wFeitos + wFalhas);
+      for (const std::string& l : wLista->LinhasExibicao()) std::cout << l << "\n";
+      std::cout << wRotulo << ": débitos " << Moeda(ValorE110(wCon, wEmp, wRef, 1)) << ", créditos "
+                << Moeda(ValorE110(wCon, wEmp, wRef, 5)) << ", ICMS a recolher " << Moeda(ValorE110(wCon, wEmp, wRef, 12))
+                << ", saldo credor a transportar " << Moeda(ValorE110(wCon, wEmp, wRef, 13))
+                << (wIpi ? ", com o IPI" : "") << ".\n";
+    }
+  }
+  wBarra->Finalize();
+  std::cout << "Apuração do ICMS/IPI: " << wFeitos << " mês(es) apurado(s)"
+            << (wFalhas ? ", " + IntToStr(wFalhas) + " não apurado(s)" : std::string())
+            << (wFeitos ? ". Próximo passo: \"escrita exportar efd-icms-ipi\"." : ".") << "\n";
+  return wFalhas ? cSaidaErro : 0;
+}
+
+}  // namespace apurar
+
+TGrupoComandos ComandosApurar() {
+  TGrupoComandos w{"apurar", "Apura os impostos das empresas", {}};
+  w.Comandos.push_back({"icms-ipi",
+                        "Apura o ICMS (E110), o ICMS-ST e o DIFAL/FCP por UF e o IPI de cada empresa, mês a mês",
+                        {{"--empresa", "Código da empresa, ou códigos separados por vírgula", true},
+                         {"--inicio", "Primeiro dia do período: AAAA-MM-DD", true},
+                         {"--fim", "Último dia do período: AAAA-MM-DD", true},
+                         {"--banco", cDescricaoBanco}},
+                        apurar::IcmsIpi});
+  return w;
+}
+
+}  // namespace escrita::app

@@ -1,0 +1,63 @@
+#pragma once
+// The SPED ICMS assessment of a company and month: the generated header (OKA_EMP_TICMSSPEDGER, the
+// configuration evaluated), the values of its main quadros (OKA_EMP_TICMSSPEDGERREG, E110 among
+// them) and, as the completion step, the per-state ICMS-ST and DIFAL/FCP worksheet
+// (OKA_EMP_TICMSSPEDSTUF). A second run of the same company and month replaces every row of the
+// first.
+
+#include "assessment/engine/uGIA_PADRAO.h"
+
+namespace escrita {
+
+class TOKA_EMP_TICMSSPEDGERREGMGR;
+class TOKA_EMP_TICMSSPEDSTUFMGR;
+
+class TOKA_EMP_TICMSSPEDGER : public TGIA_PADRAOMGR {
+  KVT_CLASS(TOKA_EMP_TICMSSPEDGER, TGIA_PADRAOMGR)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TGIA_PADRAOMGR)
+
+  KVT_COLUNA_INTEGER(CODCONFICMSSPED)
+};
+
+class TOKA_EMP_TICMSSPEDGERMGR : public TOKA_EMP_TICMSSPEDGER {
+  KVT_CLASS(TOKA_EMP_TICMSSPEDGERMGR, TOKA_EMP_TICMSSPEDGER)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TOKA_EMP_TICMSSPEDGER)
+
+  // Header on "dmYKEmpresaCadastro" (prCad) or "dmYKEmpresaConsulta", with its values and per-state
+  // managers (owned).
+  static TOKA_EMP_TICMSSPEDGERMGR* CreateMgr(TComponent* prOwner, bool prCad);
+
+  // The engine's parser, with the assessment's formula functions registered.
+  void SetCriaParser() override;
+  // Formula "BDFORMULAICMSSPED", field "BDNUMCAMPOICMSSPED", configuration "BDCODCONFICMSSPED" (the
+  // company's column of TEMPRESAS too), quadro "BDCODQICMSSPED" of "OKA_BASE_TCONFICMSSPEDQ", values
+  // "OKA_EMP_TICMSSPEDGERREG".
+  void SetNomeCampoTabela() override;
+  // The configuration set by SetConfiguracao, else the company's.
+  int GetConfiguracaoEmpresa(int prEmpresa) override;
+  // A company without configuration is left out, with a message in the run's list.
+  bool GetValidaEmpresa(int prEmpresa) override;
+  // The per-state rows go with the values and the header of an earlier run.
+  std::vector<std::string> GetTabelasApuracaoAnterior() override;
+  // The header (with its configuration), then the main formulas of the reference: the active ones
+  // valid in it whose quadro is not of a completion worksheet (ST and DIFAL per state, 1920).
+  void CalculaValoresIniciais() override;
+  void Gravar() override;
+  // The engine's, then the field's value row.
+  void GravaResult() override;
+  // The per-state ICMS-ST and DIFAL/FCP worksheet of the company and reference.
+  void CompletaCalculo() override;
+
+  TOKA_EMP_TICMSSPEDGERREGMGR* GetDAOREG() const { return FDAOREG; }
+  TOKA_EMP_TICMSSPEDSTUFMGR* GetDAOSTUF() const { return FDAOSTUF; }
+
+private:
+  TOKA_EMP_TICMSSPEDGERREGMGR* FDAOREG = nullptr;  // owned (child)
+  TOKA_EMP_TICMSSPEDSTUFMGR* FDAOSTUF = nullptr;   // owned (child)
+};
+
+}  // namespace escrita
