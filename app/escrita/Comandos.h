@@ -12,6 +12,7 @@
 
 namespace escrita {
 class TConexaoBanco;
+struct TDateTime;
 }
 
 namespace escrita::app {
@@ -73,6 +74,12 @@ TGrupoComandos ComandosGerar();
 
 // The text of an authorised NF-e of prEmit to prDest with prItens lines (the demonstration notes).
 std::string TextoNFeGerada(const std::string& prEmit, const std::string& prDest, int prNumero, int prItens);
+
+// How every command's dates are written, for the options' descriptions.
+extern const char* const cFormatoData;
+// A date of option prOpcao written AAAA-MM-DD or DD/MM/AAAA, from year prAnoMinimo on (else
+// EUsoComando naming the option).
+TDateTime LeDataComando(const std::string& prOpcao, const std::string& prTexto, int prAnoMinimo = 1900);
 
 // Description of the --banco option.
 extern const char* const cDescricaoBanco;

@@ -287,21 +287,10 @@ int NFe(const TValoresOpcoes& prOpcoes) {
 
 // ---- importar cte ----------------------------------------------------------------------------------
 
-// A date of the command line: DD/MM/AAAA or AAAA-MM-DD.
+// A date option of the command line (not given: the null date).
 TDateTime DataComandoCTe(const TValoresOpcoes& prOpcoes, const char* prNome) {
   auto it = prOpcoes.find(prNome);
-  if (it == prOpcoes.end()) return TDateTime();
-  const std::string t = Trim(it->second);
-  int d = 0, m = 0, a = 0;
-  bool wOk = false;
-  if (t.size() == 10 && t[2] == '/' && t[5] == '/')
-    wOk = TryStrToInt(t.substr(0, 2), d) && TryStrToInt(t.substr(3, 2), m) && TryStrToInt(t.substr(6, 4), a);
-  else if (t.size() == 10 && t[4] == '-' && t[7] == '-')
-    wOk = TryStrToInt(t.substr(0, 4), a) && TryStrToInt(t.substr(5, 2), m) && TryStrToInt(t.substr(8, 2), d);
-  TDateTime r;
-  if (!wOk || a < 1900 || !TryEncodeDate(a, m, d, r))
-    throw EUsoComando("Data inválida em " + std::string(prNome) + ": \"" + it->second + "\".");
-  return r;
+  return it == prOpcoes.end() ? TDateTime() : LeDataComando(prNome, it->second);
 }
 
 // A whole number of the command line above 0 (0: not given).
@@ -499,8 +488,8 @@ TGrupoComandos ComandosImportar() {
                         "Importa conhecimentos de transporte eletrônicos (CT-e, XML) para os lançamentos de uma empresa",
                         {{"--banco", cDescricaoBanco},
                          {"--empresa", "Código da empresa", true},
-                         {"--inicio", "Primeiro dia do período (DD/MM/AAAA)"},
-                         {"--fim", "Último dia do período (DD/MM/AAAA)"},
+                         {"--inicio", std::string("Primeiro dia do período: ") + cFormatoData},
+                         {"--fim", std::string("Último dia do período: ") + cFormatoData},
                          {"--participante", "Participante das faixas inutilizadas"},
                          {"--cfop", "CFOP das faixas inutilizadas"}},
                         importar::CTe, "Arquivos XML ou pastas (as pastas, pelos seus arquivos .xml)"});
@@ -512,8 +501,8 @@ TGrupoComandos ComandosImportar() {
                         "Importa o estoque escriturado (registros K200) de um arquivo texto separado por vírgulas",
                         {{"--banco", cDescricaoBanco},
                          {"--empresa", "Código da empresa", true},
-                         {"--inicio", "Primeiro dia do período (DD/MM/AAAA)"},
-                         {"--fim", "Último dia do período (DD/MM/AAAA)"}},
+                         {"--inicio", std::string("Primeiro dia do período: ") + cFormatoData},
+                         {"--fim", std::string("Último dia do período: ") + cFormatoData}},
                         importar::EstoqueK200, "Arquivo de estoque"});
   w.Comandos.push_back({"codigos-fornecedor",
                         "Importa os códigos que os fornecedores dão aos produtos da empresa (arquivo separado por |)",
