@@ -27,6 +27,7 @@ struct TOpcaoComando {
   std::string Nome;  // with its dashes: "--banco"
   std::string Descricao;
   bool Obrigatoria = false;  // a command line without it is refused (exit 2)
+  bool Sinal = false;        // "--nome" alone, without a value (given: the value "sim")
 };
 
 // Values given that the command cannot take (a CNPJ with a wrong check digit, an unknown state): the
@@ -71,6 +72,7 @@ TGrupoComandos ComandosEmpresa();
 TGrupoComandos ComandosExportar();
 TGrupoComandos ComandosImportar();
 TGrupoComandos ComandosGerar();
+TGrupoComandos ComandosLancamentos();
 
 // The text of an authorised NF-e of prEmit to prDest with prItens lines (the demonstration notes).
 std::string TextoNFeGerada(const std::string& prEmit, const std::string& prDest, int prNumero, int prItens);

@@ -3,6 +3,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cstdint>
 #include <exception>
 #include <iostream>
 #include <memory>
@@ -87,6 +88,7 @@ int main(int argc, char** argv) {
   const std::vector<escrita::app::TGrupoComandos> wGrupos{escrita::app::ComandosBanco(), escrita::app::ComandosEmpresa(),
                                                           escrita::app::ComandosExportar(),
                                                           escrita::app::ComandosImportar(),
+                                                          escrita::app::ComandosLancamentos(),
                                                           escrita::app::ComandosGerar()};
   for (const auto& wGrupo : wGrupos) {
     CLI::App* wSub = wApp.add_subcommand(wGrupo.Nome, wGrupo.Descricao);
@@ -98,7 +100,12 @@ int main(int argc, char** argv) {
       wCmd->group("Comandos");
       wCmd->set_help_flag("-h,--help", "Mostra esta ajuda e sai");
       for (const auto& wOpcao : wComando.Opcoes)
-        wCmd->add_option_function<std::string>(
+        if (wOpcao.Sinal)
+          wCmd->add_flag_function(
+              wOpcao.Nome, [&wEscolha, wNome = wOpcao.Nome](std::int64_t) { wEscolha.Valores[wNome] = "sim"; },
+              wOpcao.Descricao);
+        else
+          wCmd->add_option_function<std::string>(
             wOpcao.Nome, [&wEscolha, wNome = wOpcao.Nome](const std::string& v) { wEscolha.Valores[wNome] = v; },
             wOpcao.Descricao + (wOpcao.Obrigatoria ? " [obrigatória]" : ""));
       if (!wComando.Argumentos.empty())
