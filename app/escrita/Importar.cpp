@@ -181,10 +181,15 @@ std::vector<std::string> ArquivosNFe(const std::vector<std::string>& prCaminhos)
   return w;
 }
 
+// A finding that says its document was stored before (by an earlier run): no refusal, it is there.
+bool JaGravado(const std::string& prMensagem) {
+  return prMensagem.find("já lançada nas entradas") != std::string::npos ||
+         prMensagem.find("já está lançado na empresa") != std::string::npos;
+}
+
 // A finding that kept its document (or file) out of the run.
 bool Recusado(const std::string& prMensagem) {
-  // A note stored before is no refusal: it is there.
-  if (prMensagem.find("já lançada nas entradas") != std::string::npos) return false;
+  if (JaGravado(prMensagem)) return false;
   for (const char* t : {"Nota não importada", "não pode ser importado", "Não é um arquivo NFe válido",
                         "arquivo não encontrado", "não corresponde ao tipo", "diferente do CNPJ da empresa"})
     if (prMensagem.find(t) != std::string::npos) return true;
@@ -203,17 +208,19 @@ std::string DocumentoDaOcorrencia(const TItemInconsistencia& prItem) {
 }
 
 // The end of an unattended document import: the one-line summary, then one line per finding (with
-// the file it came from, unless the message names it). Refused: each finding that kept its document
-// out; inconsistent: each other document with findings, counted once however many it has. Exit 0 only
-// when nothing was refused.
+// the file it came from, unless the message names it). Already stored: each document an earlier run
+// stored; refused: each finding that kept its document out; inconsistent: each other document with
+// findings, counted once however many it has. Exit 0 only when nothing was refused.
 int ResumoImportacao(const TInconsistencias_KVT* prOcorrencias, bool (*prRecusado)(const std::string&),
                      size_t prArquivos, long long prImportados, const char* prLidos = "Arquivos lidos") {
   int wRecusados = 0;
-  std::set<std::string> wInconsistentes;
+  std::set<std::string> wInconsistentes, wJaGravados;
   std::vector<std::string> wLinhas;
   if (prOcorrencias)
     for (const auto& it : prOcorrencias->Itens()) {
-      if (prRecusado(it.FMensagem))
+      if (JaGravado(it.FMensagem))
+        wJaGravados.insert(DocumentoDaOcorrencia(it));
+      else if (prRecusado(it.FMensagem))
         ++wRecusados;
       else
         wInconsistentes.insert(DocumentoDaOcorrencia(it));
@@ -224,8 +231,11 @@ int ResumoImportacao(const TInconsistencias_KVT* prOcorrencias, bool (*prRecusad
       }
       wLinhas.push_back(wLinha);
     }
+  // A document stored before and told again with other findings counts once, as stored.
+  for (const std::string& d : wJaGravados) wInconsistentes.erase(d);
   std::cout << prLidos << ": " << prArquivos << "; documentos importados: " << prImportados
-            << "; inconsistentes: " << wInconsistentes.size() << "; recusados: " << wRecusados << "\n";
+            << "; já gravados: " << wJaGravados.size() << "; inconsistentes: " << wInconsistentes.size()
+            << "; recusados: " << wRecusados << "\n";
   for (const auto& l : wLinhas) std::cout << l << "\n";
   return wRecusados == 0 ? 0 : cSaidaErro;
 }

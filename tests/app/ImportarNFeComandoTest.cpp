@@ -126,7 +126,7 @@ TEST_F(ImportarNFeComando, GeneratedNotesAreStoredHostileFilesToldAndASecondRunA
                     s),
             0) << s;
   // Two documents told, each counted.
-  EXPECT_NE(s.find("Arquivos lidos: 2; documentos importados: 0; inconsistentes: 2; recusados: 0\n"), std::string::npos)
+  EXPECT_NE(s.find("Arquivos lidos: 2; documentos importados: 0; já gravados: 2; inconsistentes: 0; recusados: 0\n"), std::string::npos)
       << s;
   EXPECT_NE(s.find("já lançada nas entradas da empresa"), std::string::npos) << s;
   EXPECT_EQ(Guardado(), wGuardado);
