@@ -15,5 +15,5 @@ fi
 export FIREBIRD_LOCK
 bash "$top/scripts/build.sh"
 cd "$build"
-ctest --output-on-failure --parallel "$(nproc)" --timeout 600
+ctest --output-on-failure --parallel "${ESCRITA_JOBS:-$(nproc)}" --timeout 600
 ESCRITA_BUILD_DIR=$build bash "$top/scripts/benches.sh"

@@ -60,8 +60,15 @@ int Info(const TValoresOpcoes& prOpcoes) {
               << wSituacao.ArquivosFaltando.size() << " arquivo(s) do esquema do programa; use \"escrita banco atualizar\".\n";
     for (const auto& a : wSituacao.ArquivosFaltando) std::cout << "  falta: " << a << "\n";
   }
-  std::cout << "Tabelas: " << wInfo.Tabelas.size() << "\n";
-  for (const auto& t : wInfo.Tabelas) std::cout << "  " << t.Nome << ": " << t.Registros << " registro(s)\n";
+  // The tables with rows (all of them with --todas); the count of the others closes the list.
+  const bool wTodas = prOpcoes.count("--todas") > 0;
+  size_t wVazias = 0;
+  for (const auto& t : wInfo.Tabelas) wVazias += t.Registros == 0;
+  std::cout << "Tabelas: " << wInfo.Tabelas.size() << " (" << wInfo.Tabelas.size() - wVazias << " com registros)\n";
+  for (const auto& t : wInfo.Tabelas)
+    if (wTodas || t.Registros > 0) std::cout << "  " << t.Nome << ": " << t.Registros << " registro(s)\n";
+  if (!wTodas && wVazias > 0)
+    std::cout << wVazias << " tabela(s) vazia(s) não listada(s); use \"escrita banco info --todas\" para vê-las.\n";
   return 0;
 }
 
@@ -89,8 +96,9 @@ void ConectaBancoAtual(TConexaoBanco& prCon, const TValoresOpcoes& prOpcoes) {
 TGrupoComandos ComandosBanco() {
   TGrupoComandos w{"banco", "Banco de dados da escrita fiscal", {}};
   w.Comandos.push_back({"criar", "Cria o banco de dados e aplica o esquema", {{"--banco", cDescricaoBanco}}, banco::Criar});
-  w.Comandos.push_back({"info", "Mostra a versão do esquema e as tabelas com seus registros",
-                        {{"--banco", cDescricaoBanco}}, banco::Info});
+  w.Comandos.push_back({"info", "Mostra a versão do esquema e as tabelas que têm registros",
+                        {{"--banco", cDescricaoBanco}, {"--todas", "Lista também as tabelas vazias", false, true}},
+                        banco::Info});
   w.Comandos.push_back({"atualizar", "Aplica ao banco de dados os arquivos do esquema que lhe faltam",
                         {{"--banco", cDescricaoBanco}}, banco::Atualizar});
   return w;

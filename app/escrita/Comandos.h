@@ -12,6 +12,7 @@
 
 namespace escrita {
 class TConexaoBanco;
+struct TDateTime;
 }
 
 namespace escrita::app {
@@ -26,8 +27,7 @@ struct TOpcaoComando {
   std::string Nome;  // with its dashes: "--banco"
   std::string Descricao;
   bool Obrigatoria = false;  // a command line without it is refused (exit 2)
-  // A switch: "--nome" alone, without a value; given, its value is "sim".
-  bool Chave = false;
+  bool Sinal = false;        // "--nome" alone, without a value (given: the value "sim")
 };
 
 // Values given that the command cannot take (a CNPJ with a wrong check digit, an unknown state): the
@@ -73,9 +73,16 @@ TGrupoComandos ComandosExportar();
 TGrupoComandos ComandosImportar();
 TGrupoComandos ComandosGerar();
 TGrupoComandos ComandosApurar();
+TGrupoComandos ComandosLancamentos();
 
 // The text of an authorised NF-e of prEmit to prDest with prItens lines (the demonstration notes).
 std::string TextoNFeGerada(const std::string& prEmit, const std::string& prDest, int prNumero, int prItens);
+
+// How every command's dates are written, for the options' descriptions.
+extern const char* const cFormatoData;
+// A date of option prOpcao written AAAA-MM-DD or DD/MM/AAAA, from year prAnoMinimo on (else
+// EUsoComando naming the option).
+TDateTime LeDataComando(const std::string& prOpcao, const std::string& prTexto, int prAnoMinimo = 1900);
 
 // Description of the --banco option.
 extern const char* const cDescricaoBanco;

@@ -1,9 +1,16 @@
 // The "exportar" commands of the command-line host: the official files written for the office's
-// companies. "efd-icms" writes the EFD ICMS/IPI file of each company given for one month.
+// companies. "efd-icms-ipi" writes the EFD ICMS/IPI file of each company given for one month.
 
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -46,18 +53,6 @@ std::vector<int> LeEmpresas(const std::string& prTexto) {
   return w;
 }
 
-// "01/2024" (or "1/2024"): the first day of the month.
-TDateTime LePeriodo(const std::string& prTexto) {
-  const std::string wTexto = Trim(prTexto);
-  const int wBarra = Pos("/", wTexto);
-  int wMes = 0, wAno = 0;
-  if (wBarra < 2 || !TryStrToInt(Copy(wTexto, 1, wBarra - 1), wMes) || !TryStrToInt(Copy(wTexto, wBarra + 1), wAno) ||
-      wMes < 1 || wMes > 12 || wAno < 2009 || wAno > 2099 || Length(Copy(wTexto, wBarra + 1)) != 4) {
-    throw EUsoComando("Período inválido: \"" + wTexto + "\" (use MM/AAAA, de 2009 em diante).");
-  }
-  return EncodeDate(wAno, wMes, 1);
-}
-
 // The export screen's controls, as the host hands them, owned by one component: the companies, the
 // folder, the period, the validate option and the run's list of messages.
 struct TTelaExportacao {
@@ -87,60 +82,21 @@ struct TTelaExportacao {
     Exp->SetValidarExportacao(wChValidar);
     Exp->SetInconsistencia(Lista);
   }
-  // The run's messages, one line each.
-  void MostraMensagens() const {
-    for (const std::string& l : Lista->LinhasExibicao())
+  // The run's messages, one line each, in the command line's words: the parameters are set by a
+  // command, and the referential chart of accounts is not part of this file.
+  void MostraMensagens(int prCod) const {
+    for (std::string l : Lista->LinhasExibicao()) {
+      if (l.find("Plano de contas referencial não informado") != std::string::npos) continue;
+      l = StringReplace(l, "\rConfigurações > Integrações > Sped fiscal...",
+                        " Use \"escrita empresa sped-icms-ipi --codigo " + IntToStr(prCod) + " --desde AAAAMM\".", {});
       std::cout << StringReplace(l, "\r", " ", {rfReplaceAll}) << "\n";
+    }
   }
 };
 
-int EfdIcms(const TValoresOpcoes& prOpcoes) {
-  const std::vector<int> wEmpresas = LeEmpresas(prOpcoes.at("--empresa"));
-  const TDateTime wIni = LePeriodo(prOpcoes.at("--periodo"));
-  const std::string wPasta = prOpcoes.count("--pasta") ? prOpcoes.at("--pasta") : std::string(".");
-  bool wValidar = false;
-  if (prOpcoes.count("--validar")) {
-    const std::string v = AnsiUpperCase(Trim(prOpcoes.at("--validar")));
-    if (v == "S" || v == "SIM") wValidar = true;
-    else if (v != "N" && v != "NAO" && v != "NÃO") throw EUsoComando("Valor de --validar inválido: \"" + v + "\" (sim ou não).");
-  }
-
-  TConexaoBanco wCon;
-  ConectaBancoAtual(wCon, prOpcoes);
-  // The managers work on the process's connection.
-  TConexaoBanco::DefineAtual(&wCon);
-  struct TLiberaConexao {
-    ~TLiberaConexao() { TConexaoBanco::DefineAtual(nullptr); }
-  } wLibera;
-  for (int wCod : wEmpresas) {
-    TTextoSQL w("SELECT COUNT(*) FROM TEMPRESAS WHERE BDCODEMP = ");
-    w << wCod;
-    if (wCon.ValorSQL(w.Texto()).AsInt64() == 0)
-      throw Exception("Empresa inexistente: " + IntToStr(wCod) + ". Use \"escrita empresa criar\".");
-  }
-
-  TTelaExportacao wTela(wEmpresas, wPasta, wIni, DateOf(EndOfTheMonth(wIni)), wValidar);
-  TExportacaoSpedDBMGR* wExp = wTela.Exp;
-  wExp->Execute();
-  wTela.MostraMensagens();
-  const auto& wArquivos = wExp->GetArquivosGravados();
-  for (const std::string& a : wArquivos) std::cout << "Arquivo gravado: " << a << "\n";
-  std::cout << "EFD ICMS/IPI " << PadLeft(IntToStr(MonthOf(wIni)), 2, '0') << "/" << YearOf(wIni) << ": "
-            << wArquivos.size() << " arquivo(s) gravado(s) de " << wEmpresas.size() << " empresa(s)"
-            << (wTela.Lista->Count() ? ", " + IntToStr(wTela.Lista->Count()) + " aviso(s)" : std::string()) << ".\n";
-  return wExp->GetSucesso() && !wArquivos.empty() ? 0 : cSaidaErro;
-}
-
-// "2024-03-01": a date written AAAA-MM-DD.
+// A date of the period: the files start in 2009.
 TDateTime LeDataIso(const std::string& prOpcao, const std::string& prTexto) {
-  const std::string w = Trim(prTexto);
-  int wAno = 0, wMes = 0, wDia = 0;
-  if (w.size() != 10 || w[4] != '-' || w[7] != '-' || !TryStrToInt(w.substr(0, 4), wAno) ||
-      !TryStrToInt(w.substr(5, 2), wMes) || !TryStrToInt(w.substr(8, 2), wDia) || wAno < 2009 || wAno > 2099 ||
-      wMes < 1 || wMes > 12 || wDia < 1 || wDia > DaysInAMonth(wAno, wMes)) {
-    throw EUsoComando("Data inválida em " + prOpcao + ": \"" + w + "\" (use AAAA-MM-DD, de 2009 em diante).");
-  }
-  return EncodeDate(wAno, wMes, wDia);
+  return LeDataComando(prOpcao, prTexto, 2009);
 }
 
 // The register counts of a written file, from its 9900 lines ("C100: 2, C170: 6").
@@ -158,98 +114,6 @@ std::string ContagemRegistros(const std::string& prArquivo) {
   return w;
 }
 
-int EfdIcmsIpi(const TValoresOpcoes& prOpcoes) {
-  int wCod = 0;
-  const std::string wTextoEmp = Trim(prOpcoes.at("--empresa"));
-  if (!TryStrToInt(wTextoEmp, wCod) || wCod <= 0) throw EUsoComando("Código de empresa inválido: \"" + wTextoEmp + "\".");
-  const TDateTime wIni = LeDataIso("--inicio", prOpcoes.at("--inicio"));
-  const TDateTime wFim = LeDataIso("--fim", prOpcoes.at("--fim"));
-  if (wFim < wIni || YearOf(wIni) != YearOf(wFim) || MonthOf(wIni) != MonthOf(wFim))
-    throw EUsoComando("Período inválido: o arquivo abrange dias de um só mês, o início antes do fim.");
-  namespace fs = std::filesystem;
-  const fs::path wSaida = fs::absolute(fs::path(prOpcoes.at("--saida")));
-  if (wSaida.filename().empty()) throw EUsoComando("Arquivo de saída inválido: \"" + prOpcoes.at("--saida") + "\".");
-  std::error_code e;
-  if (!fs::is_directory(wSaida.parent_path(), e))
-    throw Exception("Pasta inexistente: " + wSaida.parent_path().string() + ".");
-  if (fs::is_directory(wSaida, e)) throw Exception("O arquivo de saída é uma pasta: " + wSaida.string() + ".");
-
-  TConexaoBanco wCon;
-  ConectaBancoAtual(wCon, prOpcoes);
-  TConexaoBanco::DefineAtual(&wCon);
-  struct TLiberaConexao {
-    ~TLiberaConexao() { TConexaoBanco::DefineAtual(nullptr); }
-  } wLibera;
-  {
-    TTextoSQL w("SELECT COUNT(*) FROM TEMPRESAS WHERE BDCODEMP = ");
-    w << wCod;
-    if (wCon.ValorSQL(w.Texto()).AsInt64() == 0)
-      throw Exception("Empresa inexistente: " + IntToStr(wCod) + ". Use \"escrita empresa criar\".");
-  }
-  // Block E carries the month's assessment: without it the file would go out without E100/E110.
-  {
-    TTextoSQL w("SELECT COUNT(*) FROM OKA_EMP_TICMSSPEDGER WHERE BDCODEMP = ");
-    w << wCod << " AND BDCODPERIODO = 7 AND BDREFERENCIA = " << DateToRef(wIni);
-    if (wCon.ValorSQL(w.Texto()).AsInt64() == 0) {
-      const std::string wMes = FormatDateTime("yyyy-mm-dd", EncodeDate(YearOf(wIni), MonthOf(wIni), 1));
-      const std::string wUltimo = FormatDateTime("yyyy-mm-dd", DateOf(EndOfTheMonth(wIni)));
-      std::cout << "EFD ICMS/IPI da empresa " << wCod << ": o mês " << FormatDateTime("mm/yyyy", wIni)
-                << " não foi apurado; execute \"escrita apurar icms-ipi --empresa " << wCod << " --inicio " << wMes
-                << " --fim " << wUltimo << "\" e exporte de novo; nenhum arquivo gravado.\n";
-      return cSaidaErro;
-    }
-  }
-
-  // The export writes into a private folder beside the target; the file takes its place only when
-  // the run wrote it whole (a cancelled or failed run leaves nothing).
-  std::string wModelo = (wSaida.parent_path() / ("." + wSaida.filename().string() + ".XXXXXX")).string();
-  if (!::mkdtemp(wModelo.data())) throw Exception("Não foi possível criar a pasta de trabalho em " +
-                                                  wSaida.parent_path().string() + ".");
-  const fs::path wTrabalho = wModelo;
-  struct TApagaPasta {
-    fs::path P;
-    ~TApagaPasta() {
-      std::error_code e;
-      fs::remove_all(P, e);
-    }
-  } wApaga{wTrabalho};
-
-  TTelaExportacao wTela({wCod}, wTrabalho.string(), wIni, wFim, true);
-  TExportacaoSpedDBMGR* wExp = wTela.Exp;
-  // The original file of the period (purpose 0).
-  auto* wCbFinalidade = new TComboBox(&wTela.Tela);
-  wCbFinalidade->AddItem("0 - Remessa do arquivo original", nullptr);
-  wCbFinalidade->AddItem("1 - Remessa do arquivo substituto", nullptr);
-  wCbFinalidade->SetItemIndex(0);
-  wExp->SetFinalidade(wCbFinalidade);
-  wExp->Execute();
-  wTela.MostraMensagens();
-  const std::string wPeriodo = FormatDateTime("dd/mm/yyyy", wIni) + " a " + FormatDateTime("dd/mm/yyyy", wFim);
-  const auto& wArquivos = wExp->GetArquivosGravados();
-  if (!wExp->GetSucesso() || wArquivos.size() != 1) {
-    std::cout << "EFD ICMS/IPI da empresa " << wCod << ", " << wPeriodo << ": nenhum arquivo gravado.\n";
-    return cSaidaErro;
-  }
-  fs::rename(wArquivos.front(), wSaida, e);
-  if (e) {
-    std::cout << "EFD ICMS/IPI da empresa " << wCod << ", " << wPeriodo << ": não foi possível gravar " << wSaida.string()
-              << " (" << e.message() << ").\n";
-    return cSaidaErro;
-  }
-  std::cout << "EFD ICMS/IPI da empresa " << wCod << ", " << wPeriodo << ": " << wSaida.string() << " gravado; registros: "
-            << ContagemRegistros(wSaida.string()) << ".\n";
-  return 0;
-}
-
-// "sim"/"não" of an option (absent: prPadrao).
-bool LeSimNao(const TValoresOpcoes& prOpcoes, const std::string& prOpcao, bool prPadrao) {
-  if (!prOpcoes.count(prOpcao)) return prPadrao;
-  const std::string v = AnsiUpperCase(Trim(prOpcoes.at(prOpcao)));
-  if (v == "S" || v == "SIM") return true;
-  if (v == "N" || v == "NAO" || v == "NÃO") return false;
-  throw EUsoComando("Valor de " + prOpcao + " inválido: \"" + v + "\" (sim ou não).");
-}
-
 // The process's connection to the database of the options, the companies checked.
 struct TConexaoExportacao {
   TConexaoBanco Con;
@@ -265,6 +129,172 @@ struct TConexaoExportacao {
   }
   ~TConexaoExportacao() { TConexaoBanco::DefineAtual(nullptr); }
 };
+
+// The file --saida names, checked before any work: its folder exists and takes new files, and the
+// name is free or a regular file (a device, a folder, a socket or a pipe is never replaced).
+std::filesystem::path VerificaArquivoSaida(const std::string& prTexto) {
+  namespace fs = std::filesystem;
+  const fs::path wSaida = fs::absolute(fs::path(prTexto));
+  if (wSaida.filename().empty() || wSaida.filename() == "." || wSaida.filename() == "..")
+    throw EUsoComando("Arquivo de saída inválido: \"" + prTexto + "\".");
+  std::error_code e;
+  if (!fs::is_directory(wSaida.parent_path(), e))
+    throw Exception("Pasta inexistente: " + wSaida.parent_path().string() + ".");
+  const fs::file_status wProprio = fs::symlink_status(wSaida, e);
+  if (fs::exists(wProprio)) {
+    if (fs::is_directory(fs::status(wSaida, e))) throw Exception("O arquivo de saída é uma pasta: " + wSaida.string() + ".");
+    if (!fs::is_regular_file(fs::status(wSaida, e)))
+      throw Exception("O arquivo de saída não é um arquivo comum (dispositivo, atalho ou canal): " + wSaida.string() +
+                      ". Informe em --saida o caminho de um arquivo.");
+  }
+  if (::access(wSaida.parent_path().c_str(), W_OK | X_OK) != 0)
+    throw Exception("Sem permissão para gravar na pasta " + wSaida.parent_path().string() + ".");
+  return wSaida;
+}
+
+// The work folders of an export to prSaida are ".<name>.<process>.XXXXXX" beside it.
+std::string PrefixoPastaTrabalho(const std::filesystem::path& prSaida) { return "." + prSaida.filename().string() + "."; }
+
+// Removes the work folders that exports to prSaida left when they were killed: those whose process
+// is gone (a running export's folder is left alone).
+void RemovePastasTrabalhoAbandonadas(const std::filesystem::path& prSaida) {
+  namespace fs = std::filesystem;
+  const std::string wPrefixo = PrefixoPastaTrabalho(prSaida);
+  std::error_code e;
+  std::vector<fs::path> wAbandonadas;
+  for (fs::directory_iterator it(prSaida.parent_path(), e), fim; !e && it != fim; it.increment(e)) {
+    const std::string n = it->path().filename().string();
+    if (n.size() <= wPrefixo.size() + 7 || n.compare(0, wPrefixo.size(), wPrefixo) != 0) continue;
+    const std::string wResto = n.substr(wPrefixo.size());  // "<process>.XXXXXX"
+    const size_t wPonto = wResto.size() - 7;
+    if (wResto[wPonto] != '.' || wResto.find_first_not_of("0123456789") != wPonto) continue;
+    std::error_code e2;
+    if (!fs::is_directory(fs::symlink_status(it->path(), e2))) continue;
+    const long wProcesso = std::strtol(wResto.substr(0, wPonto).c_str(), nullptr, 10);
+    if (wProcesso > 0 && (::kill(static_cast<pid_t>(wProcesso), 0) == 0 || errno == EPERM)) continue;
+    wAbandonadas.push_back(it->path());
+  }
+  for (const fs::path& p : wAbandonadas) fs::remove_all(p, e);
+}
+
+// Exports the file of company prCod for the period to prSaida (checked by VerificaArquivoSaida)
+// with purpose prFinalidade (COD_FIN); answers whether it was written.
+bool EfdIcmsIpiEmpresa(int prCod, TDateTime prIni, TDateTime prFim, int prFinalidade,
+                       const std::filesystem::path& prSaida) {
+  namespace fs = std::filesystem;
+  std::error_code e;
+  // Block E carries the month's assessment: without it the file would go out without E100/E110.
+  {
+    TTextoSQL w("SELECT COUNT(*) FROM OKA_EMP_TICMSSPEDGER WHERE BDCODEMP = ");
+    w << prCod << " AND BDCODPERIODO = 7 AND BDREFERENCIA = " << DateToRef(prIni);
+    if (TConexaoBanco::Atual().ValorSQL(w.Texto()).AsInt64() == 0) {
+      const std::string wMes = FormatDateTime("yyyy-mm-dd", EncodeDate(YearOf(prIni), MonthOf(prIni), 1));
+      const std::string wUltimo = FormatDateTime("yyyy-mm-dd", DateOf(EndOfTheMonth(prIni)));
+      std::cout << "EFD ICMS/IPI da empresa " << prCod << ": o mês " << FormatDateTime("mm/yyyy", prIni)
+                << " não foi apurado; execute \"escrita apurar icms-ipi --empresa " << prCod << " --inicio " << wMes
+                << " --fim " << wUltimo << "\" e exporte de novo; nenhum arquivo gravado.\n";
+      return false;
+    }
+  }
+  // The export writes into a private folder beside the target; the file takes its place only when
+  // the run wrote it whole (a cancelled or failed run leaves nothing).
+  RemovePastasTrabalhoAbandonadas(prSaida);
+  std::string wModelo =
+      (prSaida.parent_path() / (PrefixoPastaTrabalho(prSaida) + std::to_string(::getpid()) + ".XXXXXX")).string();
+  if (!::mkdtemp(wModelo.data()))
+    throw Exception("Não foi possível criar a pasta de trabalho em " + prSaida.parent_path().string() + ".");
+  const fs::path wTrabalho = wModelo;
+  struct TApagaPasta {
+    fs::path P;
+    ~TApagaPasta() {
+      std::error_code e;
+      fs::remove_all(P, e);
+    }
+  } wApaga{wTrabalho};
+
+  TTelaExportacao wTela({prCod}, wTrabalho.string(), prIni, prFim, true);
+  TExportacaoSpedDBMGR* wExp = wTela.Exp;
+  auto* wCbFinalidade = new TComboBox(&wTela.Tela);
+  wCbFinalidade->AddItem("0 - Remessa do arquivo original", nullptr);
+  wCbFinalidade->AddItem("1 - Remessa do arquivo substituto", nullptr);
+  wCbFinalidade->SetItemIndex(prFinalidade);
+  wExp->SetFinalidade(wCbFinalidade);
+  wExp->Execute();
+  wTela.MostraMensagens(prCod);
+  const std::string wPeriodo = FormatDateTime("dd/mm/yyyy", prIni) + " a " + FormatDateTime("dd/mm/yyyy", prFim);
+  const auto& wArquivos = wExp->GetArquivosGravados();
+  if (!wExp->GetSucesso() || wArquivos.size() != 1) {
+    std::cout << "EFD ICMS/IPI da empresa " << prCod << ", " << wPeriodo << ": nenhum arquivo gravado.\n";
+    return false;
+  }
+  // The file gets the mode any file of the user gets (the work folder is private, not the file).
+  const mode_t wMascara = ::umask(0);
+  ::umask(wMascara);
+  fs::permissions(wArquivos.front(), static_cast<fs::perms>(0666 & ~wMascara), fs::perm_options::replace, e);
+  e.clear();
+  fs::rename(wArquivos.front(), prSaida, e);
+  if (e) {
+    std::cout << "EFD ICMS/IPI da empresa " << prCod << ", " << wPeriodo << ": não foi possível gravar " << prSaida.string()
+              << " (" << e.message() << ").\n";
+    return false;
+  }
+  std::cout << "EFD ICMS/IPI da empresa " << prCod << ", " << wPeriodo << ": " << prSaida.string()
+            << " gravado; registros: " << ContagemRegistros(prSaida.string()) << ".\n";
+  return true;
+}
+
+// "original" (COD_FIN 0, the default) or "substituto" (1).
+int LeFinalidade(const TValoresOpcoes& prOpcoes) {
+  if (!prOpcoes.count("--finalidade")) return 0;
+  const std::string v = LowerCase(Trim(prOpcoes.at("--finalidade")));
+  if (v == "original" || v == "0") return 0;
+  if (v == "substituto" || v == "1") return 1;
+  throw EUsoComando("Valor de --finalidade inválido: \"" + prOpcoes.at("--finalidade") + "\" (original ou substituto).");
+}
+
+int EfdIcmsIpi(const TValoresOpcoes& prOpcoes) {
+  const std::vector<int> wEmpresas = LeEmpresas(prOpcoes.at("--empresa"));
+  const TDateTime wIni = LeDataIso("--inicio", prOpcoes.at("--inicio"));
+  const TDateTime wFim = LeDataIso("--fim", prOpcoes.at("--fim"));
+  if (wFim < wIni || YearOf(wIni) != YearOf(wFim) || MonthOf(wIni) != MonthOf(wFim))
+    throw EUsoComando("Período inválido: o arquivo abrange dias de um só mês, o início antes do fim.");
+  const int wFinalidade = LeFinalidade(prOpcoes);
+  namespace fs = std::filesystem;
+  // One company: --saida names the file, or --pasta its folder; several: --pasta, one file each,
+  // named by company and month.
+  const bool wTemSaida = prOpcoes.count("--saida") > 0, wTemPasta = prOpcoes.count("--pasta") > 0;
+  if (wTemSaida == wTemPasta) throw EUsoComando("Informe --saida (o arquivo) ou --pasta (a pasta dos arquivos).");
+  if (wTemSaida && wEmpresas.size() > 1)
+    throw EUsoComando("Várias empresas gravam um arquivo cada: informe --pasta em vez de --saida.");
+  std::vector<fs::path> wSaidas;
+  for (int wCod : wEmpresas) {
+    std::string wNome = wTemSaida ? prOpcoes.at("--saida") : std::string();
+    if (!wTemSaida) {
+      char b[64];
+      std::snprintf(b, sizeof b, "SPED%06d_%02d%04d.TXT", wCod, static_cast<int>(MonthOf(wIni)),
+                    static_cast<int>(YearOf(wIni)));
+      wNome = (fs::path(prOpcoes.at("--pasta")) / b).string();
+    }
+    wSaidas.push_back(VerificaArquivoSaida(wNome));
+  }
+  TConexaoExportacao wCon(prOpcoes, wEmpresas);
+  size_t wGravados = 0;
+  for (size_t i = 0; i < wEmpresas.size(); ++i)
+    if (EfdIcmsIpiEmpresa(wEmpresas[i], wIni, wFim, wFinalidade, wSaidas[i])) ++wGravados;
+  if (wEmpresas.size() > 1)
+    std::cout << "EFD ICMS/IPI " << PadLeft(IntToStr(MonthOf(wIni)), 2, '0') << "/" << YearOf(wIni) << ": " << wGravados
+              << " arquivo(s) gravado(s) de " << wEmpresas.size() << " empresa(s).\n";
+  return wGravados == wEmpresas.size() ? 0 : cSaidaErro;
+}
+
+// "sim"/"não" of an option (absent: prPadrao).
+bool LeSimNao(const TValoresOpcoes& prOpcoes, const std::string& prOpcao, bool prPadrao) {
+  if (!prOpcoes.count(prOpcao)) return prPadrao;
+  const std::string v = AnsiUpperCase(Trim(prOpcoes.at(prOpcao)));
+  if (v == "S" || v == "SIM") return true;
+  if (v == "N" || v == "NAO" || v == "NÃO") return false;
+  throw EUsoComando("Valor de " + prOpcao + " inválido: \"" + v + "\" (sim ou não).");
+}
 
 // The folder of --pasta (default: the current one), which must exist.
 std::string LePasta(const TValoresOpcoes& prOpcoes) {
@@ -370,27 +400,21 @@ int Dimob(const TValoresOpcoes& prOpcoes) {
 
 TGrupoComandos ComandosExportar() {
   TGrupoComandos w{"exportar", "Arquivos oficiais das empresas", {}};
-  w.Comandos.push_back({"efd-icms",
-                        "Grava o arquivo da EFD ICMS/IPI de cada empresa no mês",
-                        {{"--empresa", "Código da empresa, ou códigos separados por vírgula", true},
-                         {"--periodo", "Mês do arquivo: MM/AAAA", true},
-                         {"--pasta", "Pasta onde gravar os arquivos (padrão: a pasta atual)"},
-                         {"--validar", "sim: procura problemas nos dados e os lista (padrão: não)"},
-                         {"--banco", cDescricaoBanco}},
-                        exportar::EfdIcms});
   w.Comandos.push_back({"efd-icms-ipi",
-                        "Grava o arquivo da EFD ICMS/IPI de uma empresa no período, com a validação dos dados",
-                        {{"--empresa", "Código da empresa", true},
-                         {"--inicio", "Primeiro dia do período: AAAA-MM-DD", true},
-                         {"--fim", "Último dia do período (no mesmo mês): AAAA-MM-DD", true},
-                         {"--saida", "Arquivo a gravar", true},
+                        "Grava o arquivo da EFD ICMS/IPI de cada empresa no período, com a validação dos dados",
+                        {{"--empresa", "Código da empresa, ou códigos separados por vírgula", true},
+                         {"--inicio", std::string("Primeiro dia do período: ") + cFormatoData, true},
+                         {"--fim", std::string("Último dia do período (no mesmo mês): ") + cFormatoData, true},
+                         {"--saida", "Arquivo a gravar (uma empresa)"},
+                         {"--pasta", "Pasta onde gravar um arquivo por empresa (SPEDnnnnnn_MMAAAA.TXT)"},
+                         {"--finalidade", "original (padrão) ou substituto: a finalidade do arquivo (COD_FIN)"},
                          {"--banco", cDescricaoBanco}},
                         exportar::EfdIcmsIpi});
   w.Comandos.push_back({"dai",
                         "Grava o arquivo DAI da cidade de São Paulo com os contratos imobiliários do período",
                         {{"--empresa", "Código da empresa", true},
-                         {"--inicio", "Primeiro dia do período: AAAA-MM-DD", true},
-                         {"--fim", "Último dia do período: AAAA-MM-DD", true},
+                         {"--inicio", std::string("Primeiro dia do período: ") + cFormatoData, true},
+                         {"--fim", std::string("Último dia do período: ") + cFormatoData, true},
                          {"--pasta", "Pasta onde gravar o arquivo (padrão: a pasta atual)"},
                          {"--filiais", "sim: inclui as filiais da empresa (padrão: não)"},
                          {"--banco", cDescricaoBanco}},

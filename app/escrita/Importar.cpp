@@ -181,10 +181,15 @@ std::vector<std::string> ArquivosNFe(const std::vector<std::string>& prCaminhos)
   return w;
 }
 
+// A finding that says its document was stored before (by an earlier run): no refusal, it is there.
+bool JaGravado(const std::string& prMensagem) {
+  return prMensagem.find("já lançada nas entradas") != std::string::npos ||
+         prMensagem.find("já está lançado na empresa") != std::string::npos;
+}
+
 // A finding that kept its document (or file) out of the run.
 bool Recusado(const std::string& prMensagem) {
-  // A note stored before is no refusal: it is there.
-  if (prMensagem.find("já lançada nas entradas") != std::string::npos) return false;
+  if (JaGravado(prMensagem)) return false;
   for (const char* t : {"Nota não importada", "não pode ser importado", "Não é um arquivo NFe válido",
                         "arquivo não encontrado", "não corresponde ao tipo", "diferente do CNPJ da empresa"})
     if (prMensagem.find(t) != std::string::npos) return true;
@@ -203,17 +208,19 @@ std::string DocumentoDaOcorrencia(const TItemInconsistencia& prItem) {
 }
 
 // The end of an unattended document import: the one-line summary, then one line per finding (with
-// the file it came from, unless the message names it). Refused: each finding that kept its document
-// out; inconsistent: each other document with findings, counted once however many it has. Exit 0 only
-// when nothing was refused.
+// the file it came from, unless the message names it). Already stored: each document an earlier run
+// stored; refused: each finding that kept its document out; inconsistent: each other document with
+// findings, counted once however many it has. Exit 0 only when nothing was refused.
 int ResumoImportacao(const TInconsistencias_KVT* prOcorrencias, bool (*prRecusado)(const std::string&),
                      size_t prArquivos, long long prImportados, const char* prLidos = "Arquivos lidos") {
   int wRecusados = 0;
-  std::set<std::string> wInconsistentes;
+  std::set<std::string> wInconsistentes, wJaGravados;
   std::vector<std::string> wLinhas;
   if (prOcorrencias)
     for (const auto& it : prOcorrencias->Itens()) {
-      if (prRecusado(it.FMensagem))
+      if (JaGravado(it.FMensagem))
+        wJaGravados.insert(DocumentoDaOcorrencia(it));
+      else if (prRecusado(it.FMensagem))
         ++wRecusados;
       else
         wInconsistentes.insert(DocumentoDaOcorrencia(it));
@@ -224,8 +231,11 @@ int ResumoImportacao(const TInconsistencias_KVT* prOcorrencias, bool (*prRecusad
       }
       wLinhas.push_back(wLinha);
     }
+  // A document stored before and told again with other findings counts once, as stored.
+  for (const std::string& d : wJaGravados) wInconsistentes.erase(d);
   std::cout << prLidos << ": " << prArquivos << "; documentos importados: " << prImportados
-            << "; inconsistentes: " << wInconsistentes.size() << "; recusados: " << wRecusados << "\n";
+            << "; já gravados: " << wJaGravados.size() << "; inconsistentes: " << wInconsistentes.size()
+            << "; recusados: " << wRecusados << "\n";
   for (const auto& l : wLinhas) std::cout << l << "\n";
   return wRecusados == 0 ? 0 : cSaidaErro;
 }
@@ -287,21 +297,10 @@ int NFe(const TValoresOpcoes& prOpcoes) {
 
 // ---- importar cte ----------------------------------------------------------------------------------
 
-// A date of the command line: DD/MM/AAAA or AAAA-MM-DD.
+// A date option of the command line (not given: the null date).
 TDateTime DataComandoCTe(const TValoresOpcoes& prOpcoes, const char* prNome) {
   auto it = prOpcoes.find(prNome);
-  if (it == prOpcoes.end()) return TDateTime();
-  const std::string t = Trim(it->second);
-  int d = 0, m = 0, a = 0;
-  bool wOk = false;
-  if (t.size() == 10 && t[2] == '/' && t[5] == '/')
-    wOk = TryStrToInt(t.substr(0, 2), d) && TryStrToInt(t.substr(3, 2), m) && TryStrToInt(t.substr(6, 4), a);
-  else if (t.size() == 10 && t[4] == '-' && t[7] == '-')
-    wOk = TryStrToInt(t.substr(0, 4), a) && TryStrToInt(t.substr(5, 2), m) && TryStrToInt(t.substr(8, 2), d);
-  TDateTime r;
-  if (!wOk || a < 1900 || !TryEncodeDate(a, m, d, r))
-    throw EUsoComando("Data inválida em " + std::string(prNome) + ": \"" + it->second + "\".");
-  return r;
+  return it == prOpcoes.end() ? TDateTime() : LeDataComando(prNome, it->second);
 }
 
 // A whole number of the command line above 0 (0: not given).
@@ -499,8 +498,8 @@ TGrupoComandos ComandosImportar() {
                         "Importa conhecimentos de transporte eletrônicos (CT-e, XML) para os lançamentos de uma empresa",
                         {{"--banco", cDescricaoBanco},
                          {"--empresa", "Código da empresa", true},
-                         {"--inicio", "Primeiro dia do período (DD/MM/AAAA)"},
-                         {"--fim", "Último dia do período (DD/MM/AAAA)"},
+                         {"--inicio", std::string("Primeiro dia do período: ") + cFormatoData},
+                         {"--fim", std::string("Último dia do período: ") + cFormatoData},
                          {"--participante", "Participante das faixas inutilizadas"},
                          {"--cfop", "CFOP das faixas inutilizadas"}},
                         importar::CTe, "Arquivos XML ou pastas (as pastas, pelos seus arquivos .xml)"});
@@ -512,8 +511,8 @@ TGrupoComandos ComandosImportar() {
                         "Importa o estoque escriturado (registros K200) de um arquivo texto separado por vírgulas",
                         {{"--banco", cDescricaoBanco},
                          {"--empresa", "Código da empresa", true},
-                         {"--inicio", "Primeiro dia do período (DD/MM/AAAA)"},
-                         {"--fim", "Último dia do período (DD/MM/AAAA)"}},
+                         {"--inicio", std::string("Primeiro dia do período: ") + cFormatoData},
+                         {"--fim", std::string("Último dia do período: ") + cFormatoData}},
                         importar::EstoqueK200, "Arquivo de estoque"});
   w.Comandos.push_back({"codigos-fornecedor",
                         "Importa os códigos que os fornecedores dão aos produtos da empresa (arquivo separado por |)",

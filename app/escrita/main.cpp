@@ -3,6 +3,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cstdint>
 #include <exception>
 #include <iostream>
 #include <memory>
@@ -87,8 +88,9 @@ int main(int argc, char** argv) {
   const std::vector<escrita::app::TGrupoComandos> wGrupos{escrita::app::ComandosBanco(), escrita::app::ComandosEmpresa(),
                                                           escrita::app::ComandosExportar(),
                                                           escrita::app::ComandosImportar(),
-                                                          escrita::app::ComandosGerar(),
-                                                          escrita::app::ComandosApurar()};
+                                                          escrita::app::ComandosApurar(),
+                                                          escrita::app::ComandosLancamentos(),
+                                                          escrita::app::ComandosGerar()};
   for (const auto& wGrupo : wGrupos) {
     CLI::App* wSub = wApp.add_subcommand(wGrupo.Nome, wGrupo.Descricao);
     wSub->group("Comandos");
@@ -98,17 +100,15 @@ int main(int argc, char** argv) {
       CLI::App* wCmd = wSub->add_subcommand(wComando.Nome, wComando.Descricao);
       wCmd->group("Comandos");
       wCmd->set_help_flag("-h,--help", "Mostra esta ajuda e sai");
-      for (const auto& wOpcao : wComando.Opcoes) {
-        if (wOpcao.Chave) {
+      for (const auto& wOpcao : wComando.Opcoes)
+        if (wOpcao.Sinal)
           wCmd->add_flag_function(
               wOpcao.Nome, [&wEscolha, wNome = wOpcao.Nome](std::int64_t) { wEscolha.Valores[wNome] = "sim"; },
               wOpcao.Descricao);
-          continue;
-        }
-        wCmd->add_option_function<std::string>(
+        else
+          wCmd->add_option_function<std::string>(
             wOpcao.Nome, [&wEscolha, wNome = wOpcao.Nome](const std::string& v) { wEscolha.Valores[wNome] = v; },
             wOpcao.Descricao + (wOpcao.Obrigatoria ? " [obrigatória]" : ""));
-      }
       if (!wComando.Argumentos.empty())
         wCmd->add_option_function<std::vector<std::string>>(
                 "ARQUIVOS",

@@ -55,13 +55,16 @@ TEST_F(ExportarEfdIcmsComando, GravaOArquivoDaEmpresaEResume) {
             0)
       << wSaida;
   // Without parameters: nothing written, the reason listed, exit 1.
-  EXPECT_EQ(Escrita({"exportar", "efd-icms", "--empresa", "7", "--periodo", "01/2024", "--pasta", FPasta.string()}, &wSaida),
+  EXPECT_EQ(Escrita({"exportar", "efd-icms-ipi", "--empresa", "7", "--inicio", "2024-01-01", "--fim", "31/01/2024",
+                     "--pasta", FPasta.string()},
+                    &wSaida),
             1);
-  EXPECT_NE(wSaida.find("Arquivo vazio!"), std::string::npos) << wSaida;
   EXPECT_NE(wSaida.find("Sem configuração Sped - A empresa 7 não possui configuração de exportação Sped fiscal. "
-                        "Configurações > Integrações > Sped fiscal..."),
+                        "Use \"escrita empresa sped-icms-ipi --codigo 7 --desde AAAAMM\"."),
             std::string::npos)
       << wSaida;
+  EXPECT_EQ(wSaida.find("Configurações >"), std::string::npos) << wSaida;
+  EXPECT_EQ(wSaida.find("Plano de contas referencial"), std::string::npos) << wSaida;
   EXPECT_TRUE(fs::is_empty(FPasta));
 
   {
@@ -75,14 +78,14 @@ TEST_F(ExportarEfdIcmsComando, GravaOArquivoDaEmpresaEResume) {
     m->SetTIPOEXPCODPART(0);
     m->Post();
   }
-  for (int wVez = 1; wVez <= 2; ++wVez) {
-    EXPECT_EQ(Escrita({"exportar", "efd-icms", "--empresa", "7", "--periodo", "1/2024", "--pasta", FPasta.string()}, &wSaida),
-              0)
-        << wSaida;
+  // The file of the month (and the original, COD_FIN 0, by default), twice; then the substitute.
+  for (int wVez = 1; wVez <= 3; ++wVez) {
+    std::vector<std::string> wArgs{"exportar", "efd-icms-ipi", "--empresa", "7", "--inicio", "01/01/2024",
+                                   "--fim", "2024-01-31", "--pasta", FPasta.string()};
+    if (wVez == 3) wArgs.insert(wArgs.end(), {"--finalidade", "substituto"});
+    EXPECT_EQ(Escrita(wArgs, &wSaida), 0) << wSaida;
     const std::string wArquivo = (FPasta / "SPED000007_012024.TXT").string();
-    EXPECT_NE(wSaida.find("Arquivo(s) exportado(s) com sucesso!\n"), std::string::npos) << wSaida;
-    EXPECT_NE(wSaida.find("Arquivo gravado: " + wArquivo + "\n"), std::string::npos) << wSaida;
-    EXPECT_NE(wSaida.find("EFD ICMS/IPI 01/2024: 1 arquivo(s) gravado(s) de 1 empresa(s), 1 aviso(s).\n"),
+    EXPECT_NE(wSaida.find("EFD ICMS/IPI da empresa 7, 01/01/2024 a 31/01/2024: " + wArquivo + " gravado; registros: "),
               std::string::npos)
         << wSaida;
     std::vector<std::string> wArquivos;
@@ -93,6 +96,7 @@ TEST_F(ExportarEfdIcmsComando, GravaOArquivoDaEmpresaEResume) {
     s << f.rdbuf();
     const std::string wBytes = s.str();
     EXPECT_EQ(teste::ProblemasEstruturaEfd(wBytes), std::vector<std::string>{}) << wBytes;
+    EXPECT_NE(wBytes.find(wVez == 3 ? "|0000|018|1|" : "|0000|018|0|"), std::string::npos) << wBytes.substr(0, 80);
     int wLinhas = 0;
     for (size_t i = 0; i + 1 < wBytes.size(); ++i)
       if (wBytes[i] == '\r' && wBytes[i + 1] == '\n') ++wLinhas;
@@ -109,15 +113,16 @@ TEST_F(ExportarEfdIcmsComando, LinhasDeComandoRecusadas) {
     std::string Mensagem;
   };
   const std::vector<TCaso> wCasos{
-      {{"--empresa", "7", "--periodo", "13/2024"}, 2, "Período inválido: \"13/2024\""},
-      {{"--empresa", "7", "--periodo", "2024-01"}, 2, "Período inválido: \"2024-01\""},
-      {{"--empresa", "7,x", "--periodo", "01/2024"}, 2, "Código de empresa inválido: \"x\""},
-      {{"--empresa", "7", "--periodo", "01/2024", "--validar", "talvez"}, 2, "Valor de --validar inválido"},
-      {{"--empresa", "7", "--periodo", "01/2024"}, 1, "Empresa inexistente: 7."},
-      {{"--periodo", "01/2024"}, 2, "falta a opção --empresa"},
+      {{"--empresa", "7", "--inicio", "01/13/2024", "--fim", "2024-01-31"}, 2, "Data inválida em --inicio: \"01/13/2024\""},
+      {{"--empresa", "7", "--inicio", "2024-01", "--fim", "2024-01-31"}, 2, "Data inválida em --inicio: \"2024-01\""},
+      {{"--empresa", "7", "--inicio", "2024-01-01", "--fim", "2024-01-31", "--pasta", FPasta.string()}, 1,
+       "Empresa inexistente: 7."},
+      {{"--inicio", "2024-01-01", "--fim", "2024-01-31"}, 2, "falta a opção --empresa"},
+      // The command of a month that no longer exists.
+      {{"--empresa", "7", "--periodo", "01/2024"}, 2, "opção desconhecida"},
   };
   for (const TCaso& c : wCasos) {
-    std::vector<std::string> w{"exportar", "efd-icms"};
+    std::vector<std::string> w{"exportar", "efd-icms-ipi"};
     w.insert(w.end(), c.Args.begin(), c.Args.end());
     std::string wSaida;
     EXPECT_EQ(Escrita(w, &wSaida), c.Saida) << wSaida;

@@ -4,6 +4,8 @@
 // by state and period, and the refused command lines.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -34,11 +36,20 @@ protected:
   teste::TBancoTeste FBanco;
   std::filesystem::path FPasta;
 
+  const mode_t FMascara = 027;
+  mode_t FMascaraAnterior = 0;
+
   void SetUp() override {
     char wModelo[] = "/tmp/efdipiXXXXXX";
     FPasta = mkdtemp(wModelo);
+    // The commands inherit it: a mask other than the usual one shows the files follow it.
+    FMascaraAnterior = ::umask(FMascara);
   }
-  void TearDown() override { std::filesystem::remove_all(FPasta); }
+  void TearDown() override {
+    ::umask(FMascaraAnterior);
+    std::filesystem::remove_all(FPasta);
+  }
+  void Grava(const std::filesystem::path& p, const std::string& prTexto) { std::ofstream(p, std::ios::binary) << prTexto; }
 
   int Escrita(const std::string& prArgs, std::string& prSaida) { return Escrita(FBanco, prArgs, prSaida); }
   // The command on the database of prBanco (the test's own connection released meanwhile).
@@ -173,8 +184,22 @@ TEST_F(ExportarEfdIcmsIpiComando, ImportedEntriesGiveTheirC100FamilyAndRegistrie
   EXPECT_EQ(FBanco.Conexao().ValorSQL("select count(*) from TEXPORTACAO_SPED").AsInt64(), 0);
   EXPECT_EQ(FBanco.Conexao().ValorSQL("select count(*) from TEXPORTACAO_SPED_INCO").AsInt64(), 0);
 
-  // The second run writes the same bytes.
+  // The file takes the user's umask (the export's work folder is private, the file is not).
+  EXPECT_EQ(std::filesystem::status(FPasta / "efd1.txt").permissions() & std::filesystem::perms::all,
+            static_cast<std::filesystem::perms>(0666 & ~FMascara));
+
+  // The second run writes the same bytes, and removes the work folder a killed export to the same
+  // file left (its process gone), not the one of an export still running.
+  const auto wAbandonada = FPasta / ".efd1b.txt.4194999.aBc123";
+  const auto wEmCurso = FPasta / (".efd1b.txt." + std::to_string(::getpid()) + ".dEf456");
+  for (const auto& p : {wAbandonada, wEmCurso}) {
+    std::filesystem::create_directory(p);
+    Grava(p / "efd1b.txt", "|0000|");
+  }
   EXPECT_EQ(Exporta(1, "2024-03-01", "2024-03-31", "efd1b.txt"), wPrimeiro);
+  EXPECT_FALSE(std::filesystem::exists(wAbandonada));
+  EXPECT_TRUE(std::filesystem::exists(wEmCurso / "efd1b.txt"));
+  std::filesystem::remove_all(wEmCurso);
   // The other company: its one note only.
   const std::string wOutra = Exporta(2, "2024-03-01", "2024-03-31", "efd2.txt");
   EXPECT_EQ(Registro(wOutra, "C100").size(), 1u);
@@ -354,13 +379,20 @@ TEST_F(ExportarEfdIcmsIpiComando, RefusedCommandLines) {
   const std::vector<TCaso> wCasos{
       {"--empresa 5 --inicio 2024-03-01 --fim 2024-04-30 --saida " + wArq, 2, "Período inválido"},
       {"--empresa 5 --inicio 2024-03-31 --fim 2024-03-01 --saida " + wArq, 2, "Período inválido"},
-      {"--empresa 5 --inicio 01/03/2024 --fim 2024-03-31 --saida " + wArq, 2, "Data inválida em --inicio"},
+      {"--empresa 5 --inicio 2024-3-01 --fim 2024-03-31 --saida " + wArq, 2, "Data inválida em --inicio"},
+      {"--empresa 5 --inicio 01/03/2024 --fim 30/04/2024 --saida " + wArq, 2, "Período inválido"},
+      {"--empresa 5 --inicio 2024-03-01 --fim 2024-03-31 --saida " + wArq + " --finalidade 2", 2,
+       "Valor de --finalidade inválido"},
+      {"--empresa 5,6 --inicio 2024-03-01 --fim 2024-03-31 --saida " + wArq, 2, "informe --pasta em vez de --saida"},
+      {"--empresa 5 --inicio 2024-03-01 --fim 2024-03-31 --saida " + wArq + " --pasta " + teste::EmAspasShell(FPasta.string()),
+       2, "Informe --saida (o arquivo) ou --pasta"},
+      {"--empresa 5,x --inicio 2024-03-01 --fim 2024-03-31 --saida " + wArq, 2, "Código de empresa inválido: \"x\""},
       {"--empresa 5 --inicio 2024-02-01 --fim 2024-02-30 --saida " + wArq, 2, "Data inválida em --fim"},
       {"--empresa x --inicio 2024-03-01 --fim 2024-03-31 --saida " + wArq, 2, "Código de empresa inválido"},
       {"--empresa 6 --inicio 2024-03-01 --fim 2024-03-31 --saida " + wArq, 1, "Empresa inexistente: 6."},
       {"--empresa 5 --inicio 2024-03-01 --fim 2024-03-31 --saida " + teste::EmAspasShell((FPasta / "nao" / "x.txt").string()), 1,
        "Pasta inexistente"},
-      {"--empresa 5 --inicio 2024-03-01 --fim 2024-03-31", 2, "falta a opção --saida"},
+      {"--empresa 5 --inicio 2024-03-01 --fim 2024-03-31", 2, "Informe --saida (o arquivo) ou --pasta"},
   };
   for (const TCaso& c : wCasos) {
     EXPECT_EQ(Escrita("exportar efd-icms-ipi " + c.Args, s), c.Saida) << c.Args << "\n" << s;
@@ -370,6 +402,52 @@ TEST_F(ExportarEfdIcmsIpiComando, RefusedCommandLines) {
   std::vector<std::string> wArquivos;
   for (const auto& a : std::filesystem::directory_iterator(FPasta)) wArquivos.push_back(a.path().filename().string());
   EXPECT_EQ(wArquivos, std::vector<std::string>{});
+}
+
+// A --saida that is no regular file is refused before any work and left as it was: a device node,
+// a pipe, a folder, a link to a device, a file in a folder the user cannot write to.
+TEST_F(ExportarEfdIcmsIpiComando, AnOutputThatIsNoRegularFileIsRefusedAndLeftAsItWas) {
+  namespace fs = std::filesystem;
+  std::string s;
+  ASSERT_EQ(Escrita("empresa criar --codigo 5 --nome Demo --cnpj 11222333000181 --uf SP --municipio 3550308", s), 0) << s;
+  Parametros(5, 202301);
+  struct TCaso {
+    fs::path Saida;
+    fs::file_type Tipo;
+    std::string Mensagem;
+  };
+  std::vector<TCaso> wCasos;
+  // A node of the null device of its own (root may make one; another user cannot, and skips it).
+  if (::mknod((FPasta / "nulo").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0) {
+    wCasos.push_back({FPasta / "nulo", fs::file_type::character, "não é um arquivo comum"});
+    fs::create_symlink(FPasta / "nulo", FPasta / "atalho");
+    wCasos.push_back({FPasta / "atalho", fs::file_type::symlink, "não é um arquivo comum"});
+  }
+  ASSERT_EQ(::mkfifo((FPasta / "canal").c_str(), 0600), 0);
+  wCasos.push_back({FPasta / "canal", fs::file_type::fifo, "não é um arquivo comum"});
+  fs::create_directory(FPasta / "pasta");
+  wCasos.push_back({FPasta / "pasta", fs::file_type::directory, "é uma pasta"});
+  // Root writes into any folder: the read-only folder is for other users.
+  if (::geteuid() != 0) {
+    fs::create_directory(FPasta / "leitura");
+    fs::permissions(FPasta / "leitura", fs::perms::owner_read | fs::perms::owner_exec, fs::perm_options::replace);
+    wCasos.push_back({FPasta / "leitura" / "x.txt", fs::file_type::not_found, "Sem permissão para gravar"});
+  }
+  for (const TCaso& c : wCasos) {
+    EXPECT_EQ(Escrita("exportar efd-icms-ipi --empresa 5 --inicio 2024-03-01 --fim 2024-03-31 --saida " +
+                          teste::EmAspasShell(c.Saida.string()),
+                      s),
+              1)
+        << c.Saida << "\n" << s;
+    EXPECT_NE(s.find(c.Mensagem), std::string::npos) << c.Saida << "\n" << s;
+    EXPECT_EQ(std::count(s.begin(), s.end(), '\n'), 1) << s;
+    EXPECT_EQ(fs::symlink_status(c.Saida).type(), c.Tipo) << c.Saida;
+  }
+  if (fs::exists(FPasta / "leitura")) fs::permissions(FPasta / "leitura", fs::perms::owner_all, fs::perm_options::replace);
+  EXPECT_TRUE(fs::is_empty(FPasta / "pasta"));
+  // No work folder was made for any of them.
+  for (const auto& a : fs::directory_iterator(FPasta)) EXPECT_NE(a.path().filename().string()[0], '.') << a.path();
+  EXPECT_EQ(FBanco.Conexao().ValorSQL("select count(*) from TEXPORTACAO_SPED").AsInt64(), 0);
 }
 
 }  // namespace ExportarEfdIcmsIpiComandoTest_

@@ -89,7 +89,7 @@ TEST_F(ImportarCTeComando, FilesAreStoredAHostileOneIsRefusedAndASecondRunAddsNo
   ConfereLivros();
   // The same files again: nothing new, each document told once and counted once.
   EXPECT_EQ(Escrita("importar cte --empresa 1 " + teste::EmAspasShell(wPasta.string()), s), 0) << s;
-  EXPECT_NE(s.find("Arquivos lidos: 2; documentos importados: 0; inconsistentes: 2; recusados: 0"), std::string::npos)
+  EXPECT_NE(s.find("Arquivos lidos: 2; documentos importados: 0; já gravados: 2; inconsistentes: 0; recusados: 0"), std::string::npos)
       << s;
   // A period ending before the documents' issue: nothing more is stored, nothing is refused.
   Grava(wPasta / "c4.xml", CTeComando("12345678000190", "11222333000181", 4));

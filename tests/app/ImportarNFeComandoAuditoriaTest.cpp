@@ -130,7 +130,7 @@ TEST_F(ImportarNFeComandoAuditoria, ANoteWithA50MBProductTextIsStoredWithTheText
   // Again: each told as stored, nothing new, nothing changed.
   EXPECT_EQ(Escrita("importar nfe --empresa 1 " + teste::EmAspasShell((wNotas / "nfe-2.xml").string()), s), 0)
       << s.substr(0, 2000);
-  EXPECT_NE(s.find("documentos importados: 0; inconsistentes: 1; recusados: 0\n"), std::string::npos) << s.substr(0, 2000);
+  EXPECT_NE(s.find("documentos importados: 0; já gravados: 1; inconsistentes: 0; recusados: 0\n"), std::string::npos) << s.substr(0, 2000);
   EXPECT_EQ(Guardado(), wGuardado);
   ConfereLivros();
 
@@ -195,7 +195,7 @@ TEST_F(ImportarNFeComandoAuditoria, ARunKilledMidwayLeavesTheStoredTablesAsTheyW
 
   // The next run imports the same files whole: the 1,500 new notes once, the two earlier told.
   EXPECT_EQ(Escrita("importar nfe --empresa 1 " + teste::EmAspasShell(wMuitas.string()), s), 0) << s.substr(0, 2000);
-  EXPECT_NE(s.find("Arquivos lidos: 1502; documentos importados: 1500; inconsistentes: 2; recusados: 0\n"),
+  EXPECT_NE(s.find("Arquivos lidos: 1502; documentos importados: 1500; já gravados: 2; inconsistentes: 0; recusados: 0\n"),
             std::string::npos)
       << s.substr(0, 2000);
   EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVENT where BDCODEMP = 1"), 1502);

@@ -126,7 +126,7 @@ TEST_F(ImportarNFeComando, GeneratedNotesAreStoredHostileFilesToldAndASecondRunA
                     s),
             0) << s;
   // Two documents told, each counted.
-  EXPECT_NE(s.find("Arquivos lidos: 2; documentos importados: 0; inconsistentes: 2; recusados: 0\n"), std::string::npos)
+  EXPECT_NE(s.find("Arquivos lidos: 2; documentos importados: 0; já gravados: 2; inconsistentes: 0; recusados: 0\n"), std::string::npos)
       << s;
   EXPECT_NE(s.find("já lançada nas entradas da empresa"), std::string::npos) << s;
   EXPECT_EQ(Guardado(), wGuardado);
@@ -232,6 +232,44 @@ TEST_F(ImportarNFeComando, TheSameNotesStoreTheSameRowsInTwoCompaniesColumnByCol
       EXPECT_EQ(wLinhas, wPrimeira) << "empresa " << e << ", vez " << wVez;
       ConfereLivros();
     }
+}
+
+}  // namespace ImportarNFeComandoTest_
+}  // namespace escrita
+
+namespace escrita {
+namespace ImportarNFeComandoTest_ {
+
+// A file nested 200,000 deep among good notes, for both document imports: the process ends on its
+// own, the file is refused by one line that names it, and every good note of the folder is stored.
+TEST_F(ImportarNFeComando, ADeeplyNestedFileIsRefusedAloneAndTheFolderIsStored) {
+  std::string s;
+  ASSERT_EQ(Escrita("empresa criar --codigo 1 --nome Demo --cnpj 11222333000181 --uf SP --municipio 3550308", s), 0) << s;
+  const auto wNotas = FPasta / "notas";
+  ASSERT_EQ(Escrita("gerar nfe --empresa 1 --quantidade 3 --pasta " + teste::EmAspasShell(wNotas.string()), s), 0) << s;
+  std::string wFundo = "<?xml version=\"1.0\"?>\n";
+  for (int i = 0; i < 200000; ++i) wFundo += "<a>";
+  for (int i = 0; i < 200000; ++i) wFundo += "</a>";
+  Grava(wNotas / "fundo.xml", wFundo);
+
+  EXPECT_EQ(Escrita("importar cte --empresa 1 " + teste::EmAspasShell((wNotas / "fundo.xml").string()), s), 1) << s;
+  EXPECT_NE(s.find("fundo.xml"), std::string::npos) << s;
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVENT where BDCODEMP = 1") +
+                Valor("select count(*) from OKA_EMP_TMOVSAI where BDCODEMP = 1"),
+            0);
+
+  EXPECT_EQ(Escrita("importar nfe --empresa 1 " + teste::EmAspasShell(wNotas.string()), s), 1) << s;
+  EXPECT_NE(s.find("recusados: 1\n"), std::string::npos) << s;
+  std::istringstream wLinhas(s);
+  size_t wDoFundo = 0;
+  for (std::string l; std::getline(wLinhas, l);) wDoFundo += l.find("fundo.xml") != std::string::npos;
+  EXPECT_EQ(wDoFundo, 1u) << s;
+  EXPECT_NE(s.find("aninhados em mais de 200 níveis"), std::string::npos) << s;
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVENT where BDCODEMP = 1") +
+                Valor("select count(*) from OKA_EMP_TMOVSAI where BDCODEMP = 1"),
+            3)
+      << s;
+  ConfereLivros();
 }
 
 }  // namespace ImportarNFeComandoTest_

@@ -36,8 +36,13 @@ roda banco criar; [ $rc -eq 0 ] || falha "criar de novo: $out"
 [[ $out == *"já existe; nada foi alterado"* ]] || falha "criar de novo disse: $out"
 
 roda banco info; [ $rc -eq 0 ] || falha "info: $out"
-[[ $out == *"OKA_EMP_TMOVENT: 0 registro(s)"* ]] || falha "info disse: $out"
 [[ $out == *"TUF: 29 registro(s)"* ]] || falha "info sem os estados: $out"
+# Only the tables with rows, unless --todas.
+[[ $out != *"OKA_EMP_TMOVENT: 0 registro(s)"* && $out != *": 0 registro(s)"* ]] || falha "info listou tabela vazia: $out"
+[[ $out == *'tabela(s) vazia(s) não listada(s); use "escrita banco info --todas" para vê-las.' ]] || falha "info sem o fim: $out"
+roda banco info --todas; [ $rc -eq 0 ] || falha "info --todas: $out"
+[[ $out == *"OKA_EMP_TMOVENT: 0 registro(s)"* && $out == *"TUF: 29 registro(s)"* ]] || falha "info --todas disse: $out"
+[[ $out != *"vazia(s) não listada(s)"* ]] || falha "info --todas omitiu tabelas: $out"
 [[ $out != *"desatualizado"* ]] || falha "info de um banco atual disse: $out"
 
 # --- usage errors: Portuguese, one line, exit 2, each saying what is wrong ----------------------

@@ -43,19 +43,42 @@ std::string_view NomeLocal(std::string_view prName) {
   return wPos == std::string_view::npos ? prName : prName.substr(wPos + 1);
 }
 
-void Coleta(const TXMLX_Node& prNode, std::string_view prName, bool prIgnoraCase, std::vector<TXMLX_Node*>& prLista) {
-  for (TXMLX_Node* wFilho : prNode.Children()) {
-    if (MesmoNome(*wFilho, prName, prIgnoraCase)) prLista.push_back(wFilho);
-    Coleta(*wFilho, prName, prIgnoraCase, prLista);
+// The descendants of prNode in document order, walked with a stack of their own (no recursion,
+// however deep a tree is).
+template <class TVisita>
+bool PercorreDescendentes(const TXMLX_Node& prNode, TVisita prVisita) {
+  struct TNivel {
+    std::span<TXMLX_Node* const> Filhos;
+    size_t Proximo;
+  };
+  std::vector<TNivel> wPilha{{prNode.Children(), 0}};
+  while (!wPilha.empty()) {
+    TNivel& wNivel = wPilha.back();
+    if (wNivel.Proximo == wNivel.Filhos.size()) {
+      wPilha.pop_back();
+      continue;
+    }
+    TXMLX_Node* wFilho = wNivel.Filhos[wNivel.Proximo++];
+    if (!prVisita(wFilho)) return false;
+    if (wFilho->ChildCount() > 0) wPilha.push_back({wFilho->Children(), 0});
   }
+  return true;
+}
+
+void Coleta(const TXMLX_Node& prNode, std::string_view prName, bool prIgnoraCase, std::vector<TXMLX_Node*>& prLista) {
+  PercorreDescendentes(prNode, [&](TXMLX_Node* wFilho) {
+    if (MesmoNome(*wFilho, prName, prIgnoraCase)) prLista.push_back(wFilho);
+    return true;
+  });
 }
 
 TXMLX_Node* Primeiro(const TXMLX_Node& prNode, std::string_view prName) {
-  for (TXMLX_Node* wFilho : prNode.Children()) {
-    if (MesmoNome(*wFilho, prName, true)) return wFilho;
-    if (TXMLX_Node* wAchou = Primeiro(*wFilho, prName)) return wAchou;
-  }
-  return nullptr;
+  TXMLX_Node* wAchou = nullptr;
+  PercorreDescendentes(prNode, [&](TXMLX_Node* wFilho) {
+    if (MesmoNome(*wFilho, prName, true)) wAchou = wFilho;
+    return wAchou == nullptr;
+  });
+  return wAchou;
 }
 
 bool SoEspacos(std::string_view prText) {
@@ -210,6 +233,9 @@ namespace xmlx {
 // Most attributes one element may carry. Fiscal documents use a handful; the parser compares each
 // attribute of an element with all the earlier ones, so the limit keeps reading linear in size.
 constexpr int cMaxAtributos = 64;
+// Deepest nesting of elements a document may have. Fiscal documents go a dozen levels deep, a
+// batch or a signed envelope a few more; past this the document is refused before its tree grows.
+constexpr size_t cMaxProfundidade = 200;
 // Bytes handed to the parser at a time (a file is never held whole in memory).
 constexpr size_t cBloco = 1 << 16;
 
@@ -633,11 +659,20 @@ struct TXMLX_Construtor {
 
   TErroLeitura Erro;
   bool Doctype = false;
+  bool Profundo = false;  // an element nested past cMaxProfundidade was met (the line in LinhaProfunda)
+  int LinhaProfunda = 0;
   xmlParserCtxtPtr Ctxt = nullptr;
 
   static void Inicio(void* prDados, const xmlChar* prLocal, const xmlChar*, const xmlChar* prURI, int, const xmlChar**,
                      int prQtdAtributos, int, const xmlChar** prAtributos) {
     auto* w = static_cast<TXMLX_Construtor*>(prDados);
+    if (w->Profundo) return;
+    if (w->Abertos.size() >= xmlx::cMaxProfundidade) {
+      w->Profundo = true;
+      w->LinhaProfunda = w->Ctxt ? xmlSAX2GetLineNumber(w->Ctxt) : 0;
+      xmlStopParser(w->Ctxt);
+      return;
+    }
     TXMLX_Node* wNode = w->Memoria->NovoNode();
     AtribuiNome(wNode->FTagName, prLocal);
     if (prURI) wNode->FNamespaceURI = w->Namespace(prURI);
@@ -809,7 +844,7 @@ void TXMLX_Doc::Carrega(const std::function<std::string_view()>& prProximoBloco,
   bool wVazio = wPrimeiro.empty();
   for (;;) {
     if (!wResto.empty()) xmlParseChunk(wCtxt.get(), wResto.data(), static_cast<int>(wResto.size()), 0);
-    if (wConstrutor.Doctype || wCtxt->instate == XML_PARSER_EOF || wConstrutor.Erro.FFatal.FHouve) break;
+    if (wConstrutor.Doctype || wConstrutor.Profundo || wCtxt->instate == XML_PARSER_EOF || wConstrutor.Erro.FFatal.FHouve) break;
     wResto = prProximoBloco();
     if (wResto.empty()) {
       xmlParseChunk(wCtxt.get(), nullptr, 0, 1);
@@ -820,6 +855,10 @@ void TXMLX_Doc::Carrega(const std::function<std::string_view()>& prProximoBloco,
 
   if (wConstrutor.Doctype)
     throw Exception("Arquivo XML com declaração de tipo de documento (DOCTYPE), que os documentos fiscais não têm: " + prOrigem);
+  if (wConstrutor.Profundo)
+    throw Exception("Arquivo XML com elementos aninhados em mais de " + std::to_string(xmlx::cMaxProfundidade) +
+                    " níveis, que os documentos fiscais não têm: " + prOrigem + " (linha " +
+                    std::to_string(wConstrutor.LinhaProfunda) + ")");
   // Only a document that is not well-formed is refused; a namespace slip of the issuer is not.
   if (wVazio || !wCtxt->wellFormed || !wConstrutor.Raiz || !wConstrutor.Abertos.empty()) {
     const TErroLeitura::TErro& wMotivo = wConstrutor.Erro.FFatal.FHouve ? wConstrutor.Erro.FFatal : wConstrutor.Erro.FQualquer;

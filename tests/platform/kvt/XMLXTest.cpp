@@ -466,3 +466,28 @@ TEST(XMLX, ALargeDocumentReadsBackNodeForNodeAndAReloadReplacesItWhole) {
   EXPECT_EQ(wDoc.GetListNodes("e1").size(), 20000u);
   std::remove(wArquivo.c_str());
 }
+
+// A document nested deeper than any fiscal one is refused by its line, however deep (the parser's
+// own limit and the walks of the tree would otherwise meet it), while the deepest one allowed reads
+// whole and is searched to its bottom.
+TEST(XMLX, NestingPastTheLimitIsRefusedAndTheDeepestAllowedIsSearchedToItsBottom) {
+  auto wAninhado = [](int prNiveis) {
+    std::string w = "<?xml version=\"1.0\"?>\n";
+    for (int i = 0; i < prNiveis; ++i) w += "<n>";
+    w += "<fundo>x</fundo>";
+    for (int i = 0; i < prNiveis; ++i) w += "</n>";
+    return w;
+  };
+  TXMLX_Doc wDoc;
+  wDoc.LoadFromText(wAninhado(199));
+  ASSERT_NE(wDoc.FNode->GetFirstNodeName("fundo"), nullptr);
+  EXPECT_EQ(wDoc.FNode->GetFirstNodeValueByName_Str("fundo"), "x");
+  EXPECT_EQ(wDoc.GetListNodes("n").size(), 199u);
+
+  for (int wNiveis : {200, 100000, 200000}) {
+    std::string wArquivo = XMLXGravaTemporario("fundo.xml", wAninhado(wNiveis));
+    std::string wErro = XMLXErroAoCarregar(wArquivo);
+    EXPECT_NE(wErro.find("aninhados em mais de 200 níveis"), std::string::npos) << wNiveis << ": " << wErro;
+    EXPECT_NE(wErro.find(wArquivo + " (linha 2)"), std::string::npos) << wErro;
+  }
+}
