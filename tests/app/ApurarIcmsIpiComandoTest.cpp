@@ -174,6 +174,27 @@ TEST_F(ApurarIcmsIpiComando, TheMonthsEntriesGiveE110CreditsCarriedToTheNextMont
   ConfereLivros();
 }
 
+// A formula that fails leaves the month as the run before left it: header, values and per-state rows.
+TEST_F(ApurarIcmsIpiComando, AFailedMonthKeepsTheRowsOfTheRunBefore) {
+  std::string s;
+  ASSERT_EQ(Escrita("empresa criar --codigo 1 --nome Demo --cnpj 11222333000181 --uf SP --municipio 3550308", s), 0) << s;
+  ConfiguracaoApuracaoAteEmpresaCriar(1);
+  ASSERT_EQ(Escrita("apurar icms-ipi --empresa 1 --inicio 01/03/2024 --fim 31/03/2024", s), 0) << s;
+  EXPECT_NE(s.find("Empresa 1, 03/2024: débitos 0,00, créditos 0,00, ICMS a recolher 0,00, saldo credor a transportar 0,00"),
+            std::string::npos)
+      << s;
+  const std::string wContagem =
+      "select (select count(*) from OKA_EMP_TICMSSPEDGER) * 10000 + (select count(*) from OKA_EMP_TICMSSPEDGERREG) * 100 + "
+      "(select count(*) from OKA_EMP_TICMSSPEDSTUF) from RDB$DATABASE";
+  const double wAntes = Valor(wContagem);
+  EXPECT_GT(wAntes, 10000);
+  FBanco.Conexao().ExecSQL("UPDATE OKA_BASE_TCONFICMSSPEDFORM SET BDFORMULAICMSSPED = 'SEMFUNCAO()' WHERE "
+                           "BDCODCONFICMSSPED = 1 AND BDCODQICMSSPED = 3 AND BDNUMCAMPOICMSSPED = 6");
+  EXPECT_EQ(Escrita("apurar icms-ipi --empresa 1 --inicio 2024-03-01 --fim 2024-03-31", s), 1) << s;
+  EXPECT_NE(s.find("Empresa 1, 03/2024: não apurada: Quadro 3 Campo 6: "), std::string::npos) << s;
+  EXPECT_EQ(Valor(wContagem), wAntes);
+}
+
 TEST_F(ApurarIcmsIpiComando, RefusedCommandLines) {
   std::string s;
   ASSERT_EQ(Escrita("empresa criar --codigo 5 --nome Demo --cnpj 11222333000181 --uf SP --municipio 3550308", s), 0) << s;
