@@ -1,7 +1,7 @@
 // A company registered only by "escrita empresa criar" keeps the product lines of its documents: an
 // NF-e of three items with CST 000, 020 and 060 imported by "escrita importar nfe" stores three
-// product lines, and the month's EFD has their C170 and the 0190 and 0200 of the unit and items
-// named; that file imported by "escrita importar sped" into the same company registered in another
+// product lines with their CST, and the month's EFD has their C170, the 0190 and 0200 of the unit
+// and items named and one C190 per CST, CFOP and rate; that file imported by "escrita importar sped" into the same company registered in another
 // database stores the same product lines. The ledger and orphan checks run after each path.
 
 #include <gtest/gtest.h>
@@ -97,6 +97,13 @@ protected:
     }
     return r;
   }
+  // The official ICMS CST table as the host's registry holds it (a new database has it empty: the
+  // imports name a line's CST by its row).
+  static void TabelaCST(teste::TBancoTeste& prBanco) {
+    for (const char* c : {"000", "020", "060"})
+      prBanco.Conexao().ExecSQL(std::string("INSERT INTO OKA_BASE_TTABCSTICMS (BDCODCSTICMS, BDCSTICMS) VALUES (") +
+                                std::to_string(std::stoi(c)) + ", '" + c + "')");
+  }
   static void ConfereLivros(teste::TBancoTeste& prBanco) {
     EXPECT_TRUE(teste::LivrosConferem(prBanco.Conexao()));
     EXPECT_TRUE(teste::VinculosTemDono(prBanco.Conexao()));
@@ -120,6 +127,7 @@ TEST_F(EmpresaLinhasProdutoComando, ANoteOfThreeCSTKeepsItsProductLinesByTheNFeA
   std::string s;
   const std::string wCriar = "empresa criar --codigo 1 --nome Demo --cnpj 11222333000181 --uf SP --municipio 3550308";
   ASSERT_EQ(Escrita(FBanco, wCriar, s), 0) << s;
+  TabelaCST(FBanco);
   ASSERT_EQ(Escrita(FBanco, "gerar nfe --empresa 1 --quantidade 1 --itens 3 --pasta " + teste::EmAspasShell((FPasta / "g").string()), s),
             0)
       << s;
@@ -128,6 +136,11 @@ TEST_F(EmpresaLinhasProdutoComando, ANoteOfThreeCSTKeepsItsProductLinesByTheNFeA
   ASSERT_EQ(Escrita(FBanco, "importar nfe --empresa 1 " + teste::EmAspasShell((FPasta / "n").string()), s), 0) << s;
   const auto wLinhas = Linhas(FBanco);
   ASSERT_EQ(wLinhas.size(), 3u) << s;
+  std::vector<std::string> wCST;
+  for (const auto& l : FBanco.Conexao().ConsultaSQL(
+           "SELECT BDCODCSTICMS FROM OKA_EMP_TMOVPROENT WHERE BDCODEMP = 1 ORDER BY BDORDEM, BDORDEMPRO"))
+    wCST.push_back(l[0].AsStringDef());
+  EXPECT_EQ(wCST, (std::vector<std::string>{"0", "20", "60"}));
   ConfereLivros(FBanco);
 
   ASSERT_EQ(Escrita(FBanco, "empresa sped-icms-ipi --codigo 1 --desde 202301", s), 0) << s;
@@ -140,7 +153,7 @@ TEST_F(EmpresaLinhasProdutoComando, ANoteOfThreeCSTKeepsItsProductLinesByTheNFeA
   const std::string wEfd = Le(wArquivo);
   EXPECT_EQ(teste::ProblemasEstruturaEfd(wEfd), std::vector<std::string>{}) << wEfd;
   // A C170 per item of the incoming note, the 0200 of each item and the 0190 of its unit.
-  std::multiset<std::string> wC170;
+  std::multiset<std::string> wC170, wC190;
   std::set<std::string> wItens, wUnidades, w0200, w0190;
   for (const auto& c : Registro(wEfd, "C170")) {
     ASSERT_GT(c.size(), 10u);
@@ -148,9 +161,12 @@ TEST_F(EmpresaLinhasProdutoComando, ANoteOfThreeCSTKeepsItsProductLinesByTheNFeA
     wItens.insert(c[3]);
     wUnidades.insert(c[6]);
   }
+  for (const auto& c : Registro(wEfd, "C190")) wC190.insert(c[2]);
   for (const auto& c : Registro(wEfd, "0200")) w0200.insert(c[2]);
   for (const auto& c : Registro(wEfd, "0190")) w0190.insert(c[2]);
-  EXPECT_EQ(wC170.size(), 3u) << wEfd;
+  // Field 10 of C170 is its CST; one C190 per CST (the three share CFOP, and each CST its rate).
+  EXPECT_EQ(wC170, (std::multiset<std::string>{"000", "020", "060"})) << wEfd;
+  EXPECT_EQ(wC190, (std::multiset<std::string>{"000", "020", "060"})) << wEfd;
   EXPECT_EQ(wItens.size(), 3u) << wEfd;
   EXPECT_EQ(w0200, wItens) << wEfd;
   EXPECT_EQ(w0190, wUnidades) << wEfd;
@@ -158,6 +174,7 @@ TEST_F(EmpresaLinhasProdutoComando, ANoteOfThreeCSTKeepsItsProductLinesByTheNFeA
   // The same file into the same company of another database: the same product lines.
   teste::TBancoTeste wOutro;
   ASSERT_EQ(Escrita(wOutro, wCriar, s), 0) << s;
+  TabelaCST(wOutro);
   ASSERT_EQ(Escrita(wOutro, "importar sped --empresa 1 " + teste::EmAspasShell(wArquivo.string()), s), 0) << s;
   EXPECT_EQ(Linhas(wOutro), wLinhas) << s;
   ConfereLivros(wOutro);
