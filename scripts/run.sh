@@ -28,5 +28,6 @@ fi
 "$escrita" importar nfe --empresa 1 "$ESCRITA_HOME/notas-demo" </dev/null
 "$escrita" banco info
 "$escrita" empresa sped-icms-ipi --codigo 1 --desde 202301
+"$escrita" apurar icms-ipi --empresa 1 --inicio 2024-03-01 --fim 2024-03-31
 "$escrita" exportar efd-icms-ipi --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 \
   --saida "$ESCRITA_HOME/efd-icms-ipi-202403.txt" | tail -n 1

@@ -14,6 +14,10 @@ trap 'rm -rf "$dir"' EXIT
 unset ESCRITA_USUARIO ESCRITA_SENHA
 export ESCRITA_HOME=$dir ESCRITA_SCHEMA=$schema ESCRITA_BANCO=$dir/escritorio.fdb
 cp "$modelo" "$ESCRITA_BANCO"
+# The template leaves out the standard assessment configurations a new database receives; a company
+# registered here takes configuration 1, so this database gets them back.
+isql-fb -q -user SYSDBA -i "$schema/tabelas/2090_configuracoes_padrao_apuracao.sql" "$ESCRITA_BANCO" >/dev/null 2>&1 ||
+  { echo "FALHOU: configurações padrão da apuração"; exit 1; }
 falha() { echo "FALHOU: $*"; exit 1; }
 uma_linha() { [ "$(printf '%s\n' "$1" | wc -l)" -eq 1 ] || falha "erro em mais de uma linha: $1"; }
 roda() { out=$("$escrita" "$@" 2>&1); rc=$?; }
@@ -170,6 +174,8 @@ Município do contador: 3550308 - Município 3550308"
 roda empresa sped-icms-ipi --codigo 5 --desde 202301
 [ $rc -eq 0 ] || falha "sped-icms-ipi da empresa 5 ($rc): $out"
 efd() {
+  roda apurar icms-ipi --empresa 5 --inicio 2024-03-01 --fim 2024-03-31
+  [ $rc -eq 0 ] || falha "apurar icms-ipi ($rc): $out"
   roda exportar efd-icms-ipi --empresa 5 --inicio 2024-03-01 --fim 2024-03-31 --saida "$dir/efd5.txt"
   [ $rc -eq 0 ] || falha "exportar efd-icms-ipi ($rc): $out"
   iconv -f WINDOWS-1252 -t UTF-8 "$dir/efd5.txt" | tr -d '\r' | grep -E "^\|($1)\|"
