@@ -316,7 +316,7 @@ int CodigoComandoCTe(const TValoresOpcoes& prOpcoes, const char* prNome, const c
 // A finding of the CT-e import that kept its document (or file) out of the run.
 bool RecusadoCTe(const std::string& prMensagem) {
   for (const char* t : {"não pode ser importado", "não possui a tag", "arquivo não encontrado", "foi ignorado",
-                        "não importad", "não é válida", "é diferente do tipo 1"})
+                        "não importad", "não é válida", "é diferente do tipo 1", "Cancelamento não aplicado"})
     if (prMensagem.find(t) != std::string::npos) return true;
   return false;
 }

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/rtl/StrUtils.h"
 #include "app/ComandoTeste.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
@@ -151,6 +152,49 @@ TEST_F(ImportarCTeComando, TheCargoQuestionIsAnsweredNo) {
   EXPECT_EQ(Valor("select (select count(*) from OKA_EMP_TMOVSAICARTR) + (select count(*) from OKA_EMP_TD162DOCFIS) "
                   "from RDB$DATABASE"),
             1);
+  ConfereLivros();
+}
+
+}  // namespace ImportarCTeComandoTest_
+}  // namespace escrita
+
+namespace escrita {
+namespace ImportarCTeComandoTest_ {
+
+// A CT-e cancellation event whose key is an NF-e's: the note stored by "escrita importar nfe" stays
+// as it was, and the event is refused by one line naming its file; a true CT-e cancellation in the
+// same run still cancels its exit.
+TEST_F(ImportarCTeComando, ACancellationEventCarryingAnNFeKeyCancelsNothing) {
+  std::string s;
+  ASSERT_EQ(Escrita("empresa criar --codigo 1 --nome Demo --cnpj 11222333000181 --uf SP --municipio 3550308", s), 0) << s;
+  const auto wNotas = FPasta / "notas";
+  ASSERT_EQ(Escrita("gerar nfe --empresa 1 --quantidade 1 --pasta " + teste::EmAspasShell(wNotas.string()), s), 0) << s;
+  ASSERT_EQ(Escrita("importar nfe --empresa 1 " + teste::EmAspasShell(wNotas.string()), s), 0) << s;
+  const std::string wChaveNFe = SoNumeros(
+      FBanco.Conexao().ValorSQL("select BDCHAVENFE from OKA_EMP_TMOVENT where BDCODEMP = 1").AsString());
+  ASSERT_EQ(wChaveNFe.size(), 44u);
+  ASSERT_EQ(wChaveNFe.substr(20, 2), "55");
+  const auto wPasta = FPasta / "cte";
+  std::filesystem::create_directories(wPasta);
+  Grava(wPasta / "c1.xml", CTeComando("11222333000181", "12345678000190", 1));
+  ASSERT_EQ(Escrita("importar cte --empresa 1 " + teste::EmAspasShell(wPasta.string()), s), 0) << s;
+  std::filesystem::remove(wPasta / "c1.xml");
+  auto Evento = [](const std::string& prChave) {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><procEventoCTe xmlns=\"http://www.portalfiscal.inf.br/cte\">"
+           "<eventoCTe><infEvento><chCTe>" + prChave + "</chCTe><dhEvento>2024-03-20T09:00:00-03:00</dhEvento>"
+           "<tpEvento>110111</tpEvento></infEvento></eventoCTe><retEventoCTe><infEvento><cStat>135</cStat>"
+           "</infEvento></retEventoCTe></procEventoCTe>";
+  };
+  Grava(wPasta / "ev-nfe.xml", Evento(wChaveNFe));
+  Grava(wPasta / "ev-cte.xml", Evento(ChaveComando("11222333000181", 1)));
+  EXPECT_EQ(Escrita("importar cte --empresa 1 " + teste::EmAspasShell(wPasta.string()), s), 1) << s;
+  EXPECT_NE(s.find("recusados: 1\n"), std::string::npos) << s;
+  EXPECT_NE(s.find("ev-nfe.xml é do modelo 55, não de um CT-e."), std::string::npos) << s;
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVENT where BDCODEMP = 1 and BDDATACANC is null and "
+                  "coalesce(BDCODSITNF, 0) = 0"),
+            1)
+      << s;
+  EXPECT_EQ(Valor("select BDCODSITNF from OKA_EMP_TMOVSAI where BDCODEMP = 1 and BDNUMDOCINI = '1'"), 2) << s;
   ConfereLivros();
 }
 

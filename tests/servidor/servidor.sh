@@ -188,7 +188,7 @@ out=$(ESCRITA_SENHA="x$senha" "$escrita" banco info --banco "$banco" 2>&1) && fa
   falha "senha errada disse: $out"
 [ "$(printf '%s\n' "$out" | wc -l)" -eq 1 ] || falha "erro em mais de uma linha: $out"
 out=$("$escrita" banco info --banco "$banco" 2>&1) || falha "info do banco no servidor: $out"
-[[ $out == *"OKA_EMP_TMOVENT: 0 registro(s)"* ]] || falha "info do banco no servidor disse: $out"
+[[ $out == *"TUF: 29 registro(s)"* && $out != *": 0 registro(s)"* ]] || falha "info do banco no servidor disse: $out"
 
 ESCRITA_TESTE_SERVIDOR="$banco" "$testes" --gtest_brief=1 || falha "testes contra o servidor"
 

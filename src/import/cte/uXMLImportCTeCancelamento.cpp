@@ -90,6 +90,8 @@ std::string TXMLImportCTe::ExtraiDadosNotaCancelada(const TXMLX_Node* prRaiz) {
     wMomento = MomentoEvento(inf, "dhEvento");
     wCancelamento = true;
   }
+  // The models a cancellation of this file may reach: a CT-e (57) or CT-e OS (67), or a BP-e (63).
+  bool wBPe = false;
   // A BP-e cancellation registered by the portal.
   if (const TXMLX_Node* p = PesquisaNodeDoc(prRaiz, "protBPe"); p && !wCancelamento)
     if (const TXMLX_Node* r = PesquisaNodeDoc(p, "retEventoBPe"))
@@ -98,12 +100,20 @@ std::string TXMLImportCTe::ExtraiDadosNotaCancelada(const TXMLX_Node* prRaiz) {
         wChave = TXMLImportCTe::TextoCTe(inf, "chBPe");
         wMomento = MomentoEvento(inf, "dhRegEvento");
         wCancelamento = true;
+        wBPe = true;
       }
   if (!wCancelamento) return "";
   wChave = SoNumeros(wChave);
   if (!TChaveNFE::ValidarChaveNFE(wChave)) {
     if (!wChave.empty())
       Atencao("Cancelamento não aplicado: a chave \"" + wChave + "\" do arquivo " + NomeSemPasta() + " não é válida.");
+    return "";
+  }
+  // A key of another model (an NF-e's, say) names no document of this file: it cancels nothing.
+  const std::string wModelo = wChave.substr(20, 2);
+  if (wBPe ? wModelo != "63" : (wModelo != "57" && wModelo != "67")) {
+    Atencao("Cancelamento não aplicado: a chave \"" + wChave + "\" do arquivo " + NomeSemPasta() + " é do modelo " +
+            wModelo + ", não de um " + (wBPe ? "BP-e." : "CT-e."));
     return "";
   }
   const std::string wMascara = TChaveNFE::GetMask(wChave);
