@@ -80,6 +80,12 @@ std::string TextoNota(const TNota& n) {
   const std::string k = ChaveAcesso(n.Emit, n.Numero);
   auto parte = [](const char* tag, const char* end, const char* doc, const char* nome, const char* cMun = "3550308",
                   const char* xMun = "São Paulo", const char* uf = "SP") {
+    // No document: a buyer abroad, known by its foreign id, of country 1600.
+    if (!*doc)
+      return std::string("<") + tag + "><idEstrangeiro>CN998877</idEstrangeiro><xNome>" + nome + "</xNome><" + end +
+             "><xLgr>Nanjing Road</xLgr><nro>88</nro><xBairro>Huangpu</xBairro><cMun>9999999</cMun><xMun>EXTERIOR"
+             "</xMun><UF>EX</UF><cPais>1600</cPais><xPais>CHINA, REPUBLICA POPULAR</xPais></" + end +
+             "><indIEDest>9</indIEDest></" + tag + ">";
     return std::string("<") + tag + "><CNPJ>" + doc + "</CNPJ><xNome>" + nome + "</xNome><" + end +
            "><xLgr>Rua das Flores</xLgr><nro>100</nro><xBairro>Centro</xBairro><cMun>" + cMun + "</cMun><xMun>" + xMun +
            "</xMun><UF>" + uf + "</UF><CEP>01001000</CEP><cPais>1058</cPais><xPais>Brasil</xPais></" + end +
@@ -360,6 +366,54 @@ TEST_F(ImportarNFeValoresComando, AParticipantOfACityNewToTheDatabaseKeepsItsCit
   EXPECT_EQ(Linhas("select " + wDoc + ", c.BDCODIBGE from TTERCEIRO t join TCIDADE c on c.BDCODCID = t.BDCODCID where " +
                    wDoc + " in ('45678901000175', '11111111000191') order by 1"),
             (std::vector<std::string>{"11111111000191|1100015", "45678901000175|1100015"}));
+}
+
+// An export of the company to a buyer abroad: the participant keeps its country, registered with
+// the note's code when new, and the file's 0150 carries it as COD_PAIS, without a CNPJ.
+TEST_F(ImportarNFeValoresComando, AForeignBuyerKeepsItsCountryInTheRegistryAndIn0150) {
+  ASSERT_NO_FATAL_FAILURE(DuasEmpresas());
+  TNota t;
+  t.Numero = 31;
+  t.Emit = cEmpresa;
+  t.Dest = "";
+  t.Linhas = {{"7102", 50000, 0, 0, 0, 0, 0, 0}};
+  Grava(FPasta / "notas" / "exportacao.xml", TextoNota(t));
+  std::string s;
+  ASSERT_EQ(Escrita("importar nfe --empresa 1 " + teste::EmAspasShell((FPasta / "notas").string()), s), 0) << s;
+  ConfereLivros();
+  EXPECT_EQ(Linhas("select t.BDCODPAIS, p.BDCODSPED from TTERCEIRO t join TPAIS p on p.BDCODPAIS = t.BDCODPAIS where "
+                   "t.BDNOMETER starting with 'Destinat'"),
+            std::vector<std::string>{"1600|1600"});
+  {
+    TComponent wDono(nullptr);
+    auto* m = TOKA_INT_TSPEDICMSMGR::CreateMgr(&wDono, true);
+    m->CommandText("select * from OKA_INT_TSPEDICMS where 1 = 0");
+    m->Append();
+    m->SetCODEMP(1);
+    m->SetCODIGO(m->GetChaveServidor(1, 0));
+    m->SetREFERENCIA(202301);
+    m->SetTIPOEXPCODPART(0);
+    m->Post();
+  }
+  const auto wArquivo = FPasta / "efd.txt";
+  ASSERT_EQ(Escrita("exportar efd-icms-ipi --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --saida " +
+                        teste::EmAspasShell(wArquivo.string()),
+                    s),
+            0)
+      << s;
+  std::ifstream f(wArquivo, std::ios::binary);
+  std::stringstream ss;
+  ss << f.rdbuf();
+  std::vector<std::string> w0150;
+  for (const auto& l : teste::LinhasEfd(ss.str()))
+    if (l.rfind("|0150|", 0) == 0) {
+      std::vector<std::string> c;
+      std::stringstream ls(l);
+      for (std::string x; std::getline(ls, x, '|');) c.push_back(x);
+      ASSERT_GT(c.size(), 8u) << l;
+      w0150.push_back(c[4] + "|" + c[5]);  // COD_PAIS, CNPJ
+    }
+  EXPECT_EQ(w0150, std::vector<std::string>{"1600|"}) << ss.str();
 }
 
 }  // namespace ImportarNFeValoresComandoTest_

@@ -84,7 +84,27 @@ int TImportacaoCadTerceiros::CidadeDoNome() {
 }
 
 int TImportacaoCadTerceiros::PaisDoNome() {
-  if (FCodPais > 0) return FCodPais;
+  if (FCodPais > 0) {
+    // A country the registry does not know yet is registered with the document's code, which is
+    // also its code in the official files (0150 COD_PAIS).
+    if (FDAOTerceiro) {
+      TConexaoBanco& c = FDAOTerceiro->Conexao();
+      TTextoSQL w("SELECT COUNT(*) FROM TPAIS WHERE BDCODPAIS = ");
+      w << FCodPais;
+      if (c.ValorSQL(w.Texto()).AsInt64Def() == 0) {
+        TTextoSQL i("INSERT INTO TPAIS (BDCODPAIS, BDDESCPAIS, BDCODSPED) VALUES (");
+        i << FCodPais << ", ";
+        i.Literal(Trim(FNomePais).empty() ? "País " + std::to_string(FCodPais) : CortaTextoUtf8(Trim(FNomePais), 60));
+        i << ", " << FCodPais << ")";
+        try {
+          c.ExecSQL(i.Texto());
+        } catch (const Exception&) {
+          // Another run registered it meanwhile.
+        }
+      }
+    }
+    return FCodPais;
+  }
   if (Trim(FNomePais).empty() || !FDAOTerceiro) return 0;
   std::unique_ptr<TPaisMGR> wPaises(TPaisMGR::CreateMgr(nullptr));
   wPaises->SetConexao(&FDAOTerceiro->Conexao());
