@@ -213,6 +213,8 @@ END^
 -- Block C: the C100 family, then the C350 family under profile A. Arguments: company, first and last day, referential plan, validate
 -- option ('True'/'False'), the run, service documents ('TRUE'/'FALSE'), segregation session, 1 unless
 -- the consultation of entries runs the export, and whether own-issued documents get C170.
+-- The C100 freight indicator is the code of the freight-table row its complement stores (a value no
+-- row has, or the header's freight mode, as it stands; outside the layout's codes, 9).
 CREATE OR ALTER PROCEDURE SP_EXPORTA_BLOCOC (E INTEGER, I DATE, F DATE, P INTEGER, V VARCHAR(5), A VARCHAR(30),
                                              S VARCHAR(5), G INTEGER, O INTEGER, C VARCHAR(5))
 AS
@@ -359,7 +361,9 @@ BEGIN
                                               CAST(SUBSTRING(H.BDCHAVENFE FROM 21 FOR 2) AS INTEGER), NULL)) AS MODELO,
                      H.BDCODSITNF, H.BDSERIE, H.BDNUMDOCINI, H.BDCHAVENFE, H.BDDATAEMISSAO,
                      H.BDDATAENTRADAENT AS DTES, H.BDVALORNOTA, H.BDDESCONTONOTA, H.BDCONDPGTO,
-                     COALESCE(H.BDEMITENTE, 1) AS BDEMITENTE, COALESCE(X.BDINDFRETE, H.BDCIFFOB) AS BDINDFRETE,
+                     COALESCE(H.BDEMITENTE, 1) AS BDEMITENTE,
+                     COALESCE((SELECT CAST(TRIM(Q.BDCODIGO) AS INTEGER) FROM OKA_BASE_TTABINFRETE Q
+                                WHERE Q.BDORDEMFRETE = X.BDINDFRETE), X.BDINDFRETE, H.BDCIFFOB) AS BDINDFRETE,
                      X.BDVLRFRETE, X.BDVLRSEGURO, X.BDVLROUTDESP, X.BDVLRABATNT, X.BDVLRTOTPISST,
                      X.BDVLRTOTCOFINSST
                 FROM OKA_EMP_TMOVENT H
@@ -373,7 +377,10 @@ BEGIN
                                               CAST(SUBSTRING(H.BDCHAVENFE FROM 21 FOR 2) AS INTEGER), NULL)),
                      H.BDCODSITNF, H.BDSERIE, H.BDNUMDOCINI, H.BDCHAVENFE, H.BDDATAEMISSAO,
                      COALESCE(H.BDDATASAIDA, H.BDDATAEMISSAO), H.BDVALORNOTA, H.BDDESCONTONOTA, H.BDCONDPGTO,
-                     COALESCE(H.BDEMITENTE, 0), COALESCE(X.BDINDFRETE, H.BDCIFFOB), X.BDVLRFRETE, X.BDVLRSEGURO,
+                     COALESCE(H.BDEMITENTE, 0),
+                     COALESCE((SELECT CAST(TRIM(Q.BDCODIGO) AS INTEGER) FROM OKA_BASE_TTABINFRETE Q
+                                WHERE Q.BDORDEMFRETE = X.BDINDFRETE), X.BDINDFRETE, H.BDCIFFOB),
+                     X.BDVLRFRETE, X.BDVLRSEGURO,
                      X.BDVLROUTDESP, X.BDVLRABATNT, COALESCE(X.BDVLRTOTPISST, H.BDVLRTOTPISST),
                      COALESCE(X.BDVLRTOTCOFINSST, H.BDVLRTOTCOFINSST)
                 FROM OKA_EMP_TMOVSAI H

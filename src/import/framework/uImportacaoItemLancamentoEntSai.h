@@ -140,6 +140,10 @@ public:
   void SetOutrasIPILay(Currency v) { FOutrasIPILay = v; }
   void SetVlrIPILay(Currency v) { FVlrIPILay = FVlrOriginalIPI = v; }
   void SetVlrSTLay(Currency v) { FVlrSTLay = FVlrOriginalST = v; }
+  // The document's IPI and ST, kept for the accounting value when the line's own columns were
+  // cleared (a company outside IPI, a nature without ST).
+  void SetVlrOriginalIPI(Currency v) { FVlrOriginalIPI = v; }
+  void SetVlrOriginalST(Currency v) { FVlrOriginalST = v; }
   void SetImpExcluidasLay(Currency v) { FImpExcluidasLay = v; }
   void SetOutrosImpLay(Currency v) { FOutrosImpLay = v; }
   // Padded on the left with "0" to three characters; also the original code.

@@ -668,6 +668,15 @@ bool TXMLImportNFe::ImportaArquivo(size_t prIndice) {
       Atencao(NomeSemPasta() + ": Não é um arquivo NFe válido.", false, "", true, false);
       return true;
     }
+    // A note of the homologation environment has no fiscal value: refused whole, nothing stored.
+    if (const TXMLX_Node* wIde = wRaiz ? wRaiz->GetChildByName("ide") : nullptr;
+        wIde && Trim(wIde->GetNodeValueByName_Str("tpAmb")) == "2") {
+      const TXMLX_Node* a = wRaiz->AttributeByName("Id");
+      Atencao("Nota não importada: " + NomeSemPasta() + " é de homologação (tpAmb 2), sem valor fiscal; chave " +
+                  SoNumeros(a ? a->FValue : std::string()),
+              false, "", true, false);
+      return true;
+    }
     if (wRaiz) {
       AddLogProcesso(SameText(wRaiz->FTagName, "infNFCom") ? "Tag : infNFCom" : "Tag: infNFe");
       FNodeNF_InfNfe = wRaiz;

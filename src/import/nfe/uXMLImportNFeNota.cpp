@@ -450,6 +450,11 @@ void TXMLImportNFe::CamposCabecalho(TImportacaoLancamentoEntSai* prCab, TDateTim
   prCab->SetEspecieLay(GetEspecieTabela(wModelo));
   FNumDoc = StrToInt(Texto(FNodeNF_ide, "nNF"));
   prCab->SetNumDocFimLay(Variant(Texto(FNodeNF_ide, "nNF")));
+  // The freight mode as the note codes it (the C100 freight indicator of the same codes).
+  if (const TXMLX_Node* t = PesquisaNodeDoc(FNodeNF_InfNfe, "transp")) {
+    const std::string m = Trim(Texto(t, "modFrete"));
+    if (m.size() == 1 && std::string("012349").find(m[0]) != std::string::npos) prCab->SetCIFFOBLay(m[0] - '0');
+  }
 }
 
 bool TXMLImportNFe::SetDadosNotaEntrada() {

@@ -223,8 +223,11 @@ void EntregaItem(TImportacaoMovProPadrao& W, TImportacaoItemLancamentoEntSai& S,
   S.SetVlrIPILay(L("BDVLRIPI"));
   S.SetVlrSTLay(L("BDVLRST"));
   S.SetVlrICMSLay(L("BDVLRICMS"));
-  (void)prVlrOriginalIPI;
-  (void)prVlrOriginalST;
+  // The accounting value holds the document's IPI and ST even where the line's columns no longer
+  // do (a company outside IPI clears its IPI, a nature without ST its ST): the note's lines then
+  // add up to the note's value.
+  if (prVlrOriginalIPI > Currency()) S.SetVlrOriginalIPI(prVlrOriginalIPI);
+  if (prVlrOriginalST > Currency()) S.SetVlrOriginalST(prVlrOriginalST);
   if (prEntrada) {
     S.SetBCSTSubstituidoLay(L("BDBCSTSUBSTITUIDO"));
     S.SetVLRSTSubstituidoLay(L("BDVLRSTSUBSTITUIDO"));

@@ -1000,15 +1000,15 @@ TEST_F(ImportacaoLinhasProdutoTroca, ExchangedLinesAreWrittenAgainWithTheirDetai
                                                            "1|2|5405000|300,00|" + o3 + "|13",
                                                            "2|1|5102000|200,00|" + o2 + "|12"}))
           << "company " << wEmp << ", run " << wRun;
-      // The items follow their lines: 5405 with lines 11 and 13 (the IPI only where the company has an
-      // IPI configuration), 5102 with line 12.
+      // The items follow their lines: 5405 with lines 11 and 13, 5102 with line 12. The accounting
+      // value holds the document's IPI also where the company has no IPI configuration (its line's
+      // IPI columns are cleared, the value of the operation is not).
       std::vector<std::string> wItens;
       for (I->First(); !I->Eof(); I->Next())
         wItens.push_back(I->CampoTexto("BDORDEM") + "|" + I->CampoTexto("BDCODNAT") + "|" +
                          I->FN("BDVLRCONTAB").AsCurrency().ToFixed(2));
       std::sort(wItens.begin(), wItens.end());
-      EXPECT_EQ(wItens, (std::vector<std::string>{wEmp == 1 ? "1|5405000|410,00" : "1|5405000|400,00",
-                                                  "2|5102000|200,00"}))
+      EXPECT_EQ(wItens, (std::vector<std::string>{"1|5405000|410,00", "2|5102000|200,00"}))
           << "company " << wEmp;
     }
     Confirma();

@@ -12,6 +12,7 @@
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/CorteTexto.h"
 #include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
 
 namespace escrita {
 
@@ -54,11 +55,56 @@ std::string TImportacaoCadTerceiros::GetIERegistro() const {
 int TImportacaoCadTerceiros::CidadeDoNome() {
   if (!FDAOTerceiro || (FCodCid <= 0 && Trim(FNomeCidade).empty())) return 0;
   // A document gives the city's national code: the registry may keep the city under another.
-  return TCidadeMGR::GetCodigoCidade(FDAOTerceiro->Conexao(), FCodCid, FNomeCidade, FSiglaUF);
+  TConexaoBanco& c = FDAOTerceiro->Conexao();
+  if (const int wCid = TCidadeMGR::GetCodigoCidade(c, FCodCid, FNomeCidade, FSiglaUF); wCid > 0) return wCid;
+  // A city the registry does not know yet, given by its national code (seven digits) and its name,
+  // is registered: the participant keeps its city (0150 COD_MUN). Its code is the national one
+  // when free, else a key above every stored code. 9999999 is abroad, no city.
+  if (FCodCid < 1000000 || FCodCid >= 9999999 || Trim(FNomeCidade).empty()) return 0;
+  const int wUF = CodigoUF(0);
+  TTextoSQL wLivre("SELECT COUNT(*) FROM TCIDADE WHERE BDCODCID = ");
+  wLivre << FCodCid;
+  const int wCodigo = c.ValorSQL(wLivre.Texto()).AsInt64Def() == 0
+                          ? FCodCid
+                          : static_cast<int>(ReservaBlocoChaves(c, "GEN_CHAVE_CIDADE", {"TCIDADE", "BDCODCID", ""}, 0, 1));
+  TTextoSQL i("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (");
+  i << wCodigo << ", ";
+  i.Literal(CortaTextoUtf8(Trim(FNomeCidade), 60));
+  i << ", ";
+  if (wUF > 0) i << wUF;
+  else i << "NULL";
+  i << ", " << FCodCid << ")";
+  try {
+    c.ExecSQL(i.Texto());
+  } catch (const Exception&) {
+    // Another run registered it meanwhile: its row is the city.
+    return TCidadeMGR::GetCodigoCidade(c, FCodCid, FNomeCidade, FSiglaUF);
+  }
+  return wCodigo;
 }
 
 int TImportacaoCadTerceiros::PaisDoNome() {
-  if (FCodPais > 0) return FCodPais;
+  if (FCodPais > 0) {
+    // A country the registry does not know yet is registered with the document's code, which is
+    // also its code in the official files (0150 COD_PAIS).
+    if (FDAOTerceiro) {
+      TConexaoBanco& c = FDAOTerceiro->Conexao();
+      TTextoSQL w("SELECT COUNT(*) FROM TPAIS WHERE BDCODPAIS = ");
+      w << FCodPais;
+      if (c.ValorSQL(w.Texto()).AsInt64Def() == 0) {
+        TTextoSQL i("INSERT INTO TPAIS (BDCODPAIS, BDDESCPAIS, BDCODSPED) VALUES (");
+        i << FCodPais << ", ";
+        i.Literal(Trim(FNomePais).empty() ? "País " + std::to_string(FCodPais) : CortaTextoUtf8(Trim(FNomePais), 60));
+        i << ", " << FCodPais << ")";
+        try {
+          c.ExecSQL(i.Texto());
+        } catch (const Exception&) {
+          // Another run registered it meanwhile.
+        }
+      }
+    }
+    return FCodPais;
+  }
   if (Trim(FNomePais).empty() || !FDAOTerceiro) return 0;
   std::unique_ptr<TPaisMGR> wPaises(TPaisMGR::CreateMgr(nullptr));
   wPaises->SetConexao(&FDAOTerceiro->Conexao());

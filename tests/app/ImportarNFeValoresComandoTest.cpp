@@ -1,0 +1,420 @@
+// "escrita importar nfe" over notes as real issuers write them: freight, insurance, other expenses,
+// IPI, ST and discounts spread over the lines, several CFOP on one note, the freight mode. What is
+// stored is compared with the document: the note's value is its vNF, its item lines add up to it,
+// its installment holds it. A second run and another company; ledger and orphan checks after each.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/DAOFactory.h"
+#include "app/ComandoTeste.h"
+#include "support/BancoTeste.h"
+#include "support/ConferenciaLivros.h"
+#include "support/EstruturaEfd.h"
+#include "support/OrfaosDocumentos.h"
+
+namespace escrita {
+namespace ImportarNFeValoresComandoTest_ {
+
+constexpr const char* cEmpresa = "11222333000181";
+constexpr const char* cOutra = "11444777000161";
+constexpr const char* cFornecedor = "98765432000198";
+
+// One line of a note; amounts in cents.
+struct TLinhaNota {
+  const char* CFOP = "5102";
+  long long Prod = 0, Frete = 0, Seg = 0, Outro = 0, Desc = 0, IPI = 0, ST = 0;
+  long long Valor() const { return Prod + Frete + Seg + Outro - Desc + IPI + ST; }
+};
+
+struct TNota {
+  int Numero = 1;
+  const char* Emit = cFornecedor;
+  const char* Dest = cEmpresa;
+  std::vector<TLinhaNota> Linhas;
+  int ModFrete = 9;
+  int TpAmb = 1;
+  // The issuer's city: its national code, name and state.
+  const char* CMunEmit = "3550308";
+  const char* XMunEmit = "São Paulo";
+  const char* UFEmit = "SP";
+};
+
+std::string Dinheiro(long long c) {
+  char w[32];
+  std::snprintf(w, sizeof w, "%lld.%02lld", c / 100, c % 100);
+  return w;
+}
+
+std::string ChaveAcesso(const std::string& prEmit, int prNumero) {
+  char n[16];
+  std::snprintf(n, sizeof n, "%09d", prNumero);
+  const std::string k = "352403" + prEmit + "55001" + n + "1" + "12345678";
+  int s = 0, p = 2;
+  for (auto it = k.rbegin(); it != k.rend(); ++it) {
+    s += (*it - '0') * p;
+    p = p == 9 ? 2 : p + 1;
+  }
+  const int r = s % 11;
+  return k + std::to_string(r < 2 ? 0 : 11 - r);
+}
+
+long long ValorNota(const TNota& n) {
+  long long v = 0;
+  for (const auto& l : n.Linhas) v += l.Valor();
+  return v;
+}
+
+// The note as an issuer's system writes it: lines with their own freight, insurance, other
+// expenses, discount, IPI and ST; totals that add them up; one installment of the note's value.
+std::string TextoNota(const TNota& n) {
+  const std::string k = ChaveAcesso(n.Emit, n.Numero);
+  auto parte = [](const char* tag, const char* end, const char* doc, const char* nome, const char* cMun = "3550308",
+                  const char* xMun = "São Paulo", const char* uf = "SP") {
+    // No document: a buyer abroad, known by its foreign id, of country 1600.
+    if (!*doc)
+      return std::string("<") + tag + "><idEstrangeiro>CN998877</idEstrangeiro><xNome>" + nome + "</xNome><" + end +
+             "><xLgr>Nanjing Road</xLgr><nro>88</nro><xBairro>Huangpu</xBairro><cMun>9999999</cMun><xMun>EXTERIOR"
+             "</xMun><UF>EX</UF><cPais>1600</cPais><xPais>CHINA, REPUBLICA POPULAR</xPais></" + end +
+             "><indIEDest>9</indIEDest></" + tag + ">";
+    return std::string("<") + tag + "><CNPJ>" + doc + "</CNPJ><xNome>" + nome + "</xNome><" + end +
+           "><xLgr>Rua das Flores</xLgr><nro>100</nro><xBairro>Centro</xBairro><cMun>" + cMun + "</cMun><xMun>" + xMun +
+           "</xMun><UF>" + uf + "</UF><CEP>01001000</CEP><cPais>1058</cPais><xPais>Brasil</xPais></" + end +
+           "><IE>ISENTO</IE></" + tag + ">";
+  };
+  auto opc = [](const char* tag, long long v) {
+    return v ? std::string("<") + tag + ">" + Dinheiro(v) + "</" + tag + ">" : std::string();
+  };
+  std::string wDet;
+  long long wProd = 0, wFrete = 0, wSeg = 0, wOutro = 0, wDesc = 0, wIPI = 0, wST = 0, wICMS = 0;
+  int i = 0;
+  for (const auto& l : n.Linhas) {
+    ++i;
+    const long long c = l.Prod * 18 / 100;
+    wICMS += c;
+    wProd += l.Prod, wFrete += l.Frete, wSeg += l.Seg, wOutro += l.Outro, wDesc += l.Desc, wIPI += l.IPI, wST += l.ST;
+    const std::string wIcms = l.ST ? "<ICMS10><orig>0</orig><CST>10</CST><modBC>3</modBC><vBC>" + Dinheiro(l.Prod) +
+                                         "</vBC><pICMS>18.00</pICMS><vICMS>" + Dinheiro(c) +
+                                         "</vICMS><modBCST>4</modBCST><vBCST>" + Dinheiro(l.Prod * 2) +
+                                         "</vBCST><pICMSST>18.00</pICMSST><vICMSST>" + Dinheiro(l.ST) + "</vICMSST></ICMS10>"
+                                   : "<ICMS00><orig>0</orig><CST>00</CST><modBC>3</modBC><vBC>" + Dinheiro(l.Prod) +
+                                         "</vBC><pICMS>18.00</pICMS><vICMS>" + Dinheiro(c) + "</vICMS></ICMS00>";
+    const std::string wIpi = l.IPI ? "<IPI><cEnq>999</cEnq><IPITrib><CST>50</CST><vBC>" + Dinheiro(l.Prod) +
+                                         "</vBC><pIPI>10.00</pIPI><vIPI>" + Dinheiro(l.IPI) + "</vIPI></IPITrib></IPI>"
+                                   : std::string();
+    wDet += "<det nItem=\"" + std::to_string(i) + "\"><prod><cProd>P" + std::to_string(i) +
+            "</cProd><cEAN>SEM GTIN</cEAN><xProd>Produto " + std::to_string(i) + "</xProd><NCM>22021000</NCM><CFOP>" +
+            l.CFOP + "</CFOP><uCom>UN</uCom><qCom>1.0000</qCom><vUnCom>" + Dinheiro(l.Prod) + "</vUnCom><vProd>" +
+            Dinheiro(l.Prod) + "</vProd><cEANTrib>SEM GTIN</cEANTrib><uTrib>UN</uTrib><qTrib>1.0000</qTrib><vUnTrib>" +
+            Dinheiro(l.Prod) + "</vUnTrib>" + opc("vFrete", l.Frete) + opc("vSeg", l.Seg) + opc("vDesc", l.Desc) +
+            opc("vOutro", l.Outro) + "<indTot>1</indTot></prod><imposto><ICMS>" + wIcms + "</ICMS>" + wIpi +
+            "</imposto></det>";
+  }
+  const long long v = ValorNota(n);
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><nfeProc versao=\"4.00\" xmlns=\"http://www.portalfiscal.inf.br/nfe\">"
+         "<NFe><infNFe Id=\"NFe" + k + "\" versao=\"4.00\"><ide><cUF>35</cUF><natOp>Venda</natOp><mod>55</mod>"
+         "<serie>1</serie><nNF>" + std::to_string(n.Numero) + "</nNF><dhEmi>2024-03-05T10:00:00-03:00</dhEmi>"
+         "<tpNF>1</tpNF><idDest>1</idDest><tpAmb>" + std::to_string(n.TpAmb) + "</tpAmb><finNFe>1</finNFe><indFinal>0</indFinal></ide>" +
+         parte("emit", "enderEmit", n.Emit, "Fornecedor de Teste", n.CMunEmit, n.XMunEmit, n.UFEmit) +
+         parte("dest", "enderDest", n.Dest, "Destinatário de Teste") + wDet +
+         "<total><ICMSTot><vBC>" + Dinheiro(wProd) + "</vBC><vICMS>" + Dinheiro(wICMS) +
+         "</vICMS><vICMSDeson>0.00</vICMSDeson><vBCST>0.00</vBCST><vST>" + Dinheiro(wST) + "</vST><vProd>" +
+         Dinheiro(wProd) + "</vProd><vFrete>" + Dinheiro(wFrete) + "</vFrete><vSeg>" + Dinheiro(wSeg) + "</vSeg><vDesc>" +
+         Dinheiro(wDesc) + "</vDesc><vIPI>" + Dinheiro(wIPI) + "</vIPI><vOutro>" + Dinheiro(wOutro) + "</vOutro><vNF>" +
+         Dinheiro(v) + "</vNF></ICMSTot></total><transp><modFrete>" + std::to_string(n.ModFrete) +
+         "</modFrete></transp><cobr><fat><nFat>" + std::to_string(n.Numero) + "</nFat><vOrig>" + Dinheiro(v) +
+         "</vOrig><vLiq>" + Dinheiro(v) + "</vLiq></fat><dup><nDup>001</nDup><dVenc>2024-04-05</dVenc><vDup>" +
+         Dinheiro(v) + "</vDup></dup></cobr></infNFe></NFe><protNFe versao=\"4.00\"><infProt><tpAmb>" + std::to_string(n.TpAmb) + "</tpAmb><chNFe>" + k +
+         "</chNFe><dhRecbto>2024-03-05T11:00:00-03:00</dhRecbto><cStat>100</cStat></infProt></protNFe></nfeProc>";
+}
+
+class ImportarNFeValoresComando : public ::testing::Test {
+protected:
+  teste::TBancoTeste FBanco;
+  std::filesystem::path FPasta;
+
+  void SetUp() override {
+    char wModelo[] = "/tmp/nfevalXXXXXX";
+    FPasta = mkdtemp(wModelo);
+  }
+  void TearDown() override { std::filesystem::remove_all(FPasta); }
+
+  int Escrita(const std::string& prArgs, std::string& prSaida) { return teste::ExecutaEscrita(FBanco, prArgs, prSaida); }
+  void Grava(const std::filesystem::path& p, const std::string& prTexto) {
+    std::filesystem::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << prTexto;
+  }
+  std::vector<std::string> Linhas(const std::string& prSQL) {
+    std::vector<std::string> r;
+    for (const auto& l : FBanco.Conexao().ConsultaSQL(prSQL)) {
+      std::string w;
+      for (const auto& v : l) w += (w.empty() ? "" : "|") + (v.IsNull() ? std::string("-") : v.AsString());
+      r.push_back(w);
+    }
+    return r;
+  }
+  void ConfereLivros() {
+    EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+    EXPECT_TRUE(teste::VinculosTemDono(FBanco.Conexao()));
+    const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
+    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+  }
+  void DuasEmpresas() { ASSERT_EQ(teste::DuasEmpresasComando(FBanco), ""); }
+  // Both companies add the freight to the accounting value, as the document's value holds it (the
+  // command line registers companies without the setting).
+  void EmpresasSomamFrete() {
+    FBanco.Conexao().ExecSQL("UPDATE TEMPRESAS SET BDSOMFREVLRCONTAB = 'TRUE' WHERE BDCODEMP IN (1, 2)");
+  }
+  // An amount as text of two places ("347.28").
+  static std::string Texto(const std::string& prExpr) {
+    return "cast(cast(" + prExpr + " as numeric(18, 2)) as varchar(24))";
+  }
+  // Per stored entry of the company: number, note value, its item lines' accounting values summed,
+  // its product lines' count, its installments' value summed, its freight mode.
+  std::vector<std::string> Entradas(int prEmp) {
+    return Linhas("select h.BDNUMDOCINI, " + Texto("h.BDVALORNOTA") + ", " +
+                  Texto("(select sum(i.BDVLRCONTAB) from OKA_EMP_TMOVENTITENS i where i.BDCODEMP = h.BDCODEMP and "
+                        "i.BDCHAVE = h.BDCHAVE)") +
+                  ", (select count(*) from OKA_EMP_TMOVPROENT p where p.BDCODEMP = h.BDCODEMP and p.BDCHAVE = h.BDCHAVE), " +
+                  Texto("(select sum(x.BDVALORPAR) from OKA_EMP_TMOVENTPAR x where x.BDCODEMP = h.BDCODEMP and "
+                        "x.BDCHAVE = h.BDCHAVE)") +
+                  ", h.BDCIFFOB from OKA_EMP_TMOVENT h where "
+                  "h.BDCODEMP = " + std::to_string(prEmp) + " order by 1");
+  }
+};
+
+// Notes whose value holds more than their products, each with its freight mode: stored with its
+// vNF as the note's value, its item lines adding up to it, its installment of that value and the
+// freight mode the note gives (0 by the issuer, 1 by the recipient, 2 by a third party, 9 none);
+// a second run adds nothing; the other company gets the same rows.
+TEST_F(ImportarNFeValoresComando, TheNoteValueIsItsVNFTheItemLinesAddUpToItAndTheFreightModeIsKept) {
+  ASSERT_NO_FATAL_FAILURE(DuasEmpresas());
+  EmpresasSomamFrete();
+  struct TCaso {
+    const char* Nome;
+    int ModFrete;
+    std::vector<TLinhaNota> Linhas;
+  };
+  const std::vector<TCaso> cCasos = {
+      {"frete e IPI", 0, {{"5102", 20000, 1000, 0, 0, 0, 2000, 0}, {"5102", 9464, 1000, 0, 0, 0, 1264, 0}}},
+      {"IPI de importação", 1, {{"5102", 8466419, 0, 0, 0, 0, 1103649, 0}}},
+      {"seguro, outras e desconto", 2, {{"5102", 100000, 0, 250, 300, 1500, 0, 0}, {"5101", 50000, 0, 0, 0, 500, 0, 0}}},
+      {"ST e frete", 9, {{"5401", 30000, 1500, 0, 0, 0, 0, 4200}, {"5102", 10000, 0, 0, 0, 0, 0, 0}}},
+  };
+  std::string s;
+  for (int wEmp : {1, 2}) {
+    const auto wPasta = FPasta / ("empresa" + std::to_string(wEmp));
+    std::vector<std::string> wEsperado;
+    int n = 0;
+    for (const auto& c : cCasos) {
+      TNota t;
+      t.Numero = ++n;
+      t.Dest = wEmp == 1 ? cEmpresa : cOutra;
+      t.Linhas = c.Linhas;
+      t.ModFrete = c.ModFrete;
+      Grava(wPasta / ("nfe-" + std::to_string(n) + ".xml"), TextoNota(t));
+      const std::string v = Dinheiro(ValorNota(t));
+      wEsperado.push_back(std::to_string(n) + "|" + v + "|" + v + "|" + std::to_string(c.Linhas.size()) + "|" + v + "|" +
+                          std::to_string(c.ModFrete));
+    }
+    for (int wVez : {1, 2}) {
+      EXPECT_EQ(Escrita("importar nfe --empresa " + std::to_string(wEmp) + " " + teste::EmAspasShell(wPasta.string()), s), 0)
+          << s;
+      EXPECT_EQ(Entradas(wEmp), wEsperado) << "empresa " << wEmp << ", vez " << wVez << "\n" << s;
+      ConfereLivros();
+    }
+  }
+}
+
+// A note of the homologation environment, beside a good one: refused whole with a line naming its
+// key, nothing of it stored (no entry, no participant, no product); the good one stored. Again:
+// the same.
+TEST_F(ImportarNFeValoresComando, AHomologationNoteIsRefusedNamingItsKeyAndStoresNothing) {
+  ASSERT_NO_FATAL_FAILURE(DuasEmpresas());
+  TNota h;
+  h.Numero = 7;
+  h.Emit = "45678901000175";
+  h.TpAmb = 2;
+  h.Linhas = {{"5102", 12345, 0, 0, 0, 0, 0, 0}};
+  TNota b;
+  b.Numero = 8;
+  b.Linhas = {{"5102", 10000, 0, 0, 0, 0, 0, 0}};
+  Grava(FPasta / "a-homologacao.xml", TextoNota(h));
+  Grava(FPasta / "b-boa.xml", TextoNota(b));
+  std::string s;
+  for (int wVez : {1, 2}) {
+    EXPECT_EQ(Escrita("importar nfe --empresa 1 " + teste::EmAspasShell(FPasta.string()), s), 1) << s;
+    EXPECT_NE(s.find("recusados: 1\n"), std::string::npos) << s;
+    EXPECT_NE(s.find(ChaveAcesso(h.Emit, h.Numero)), std::string::npos) << s;
+    EXPECT_EQ(Linhas("select BDNUMDOCINI, " + Texto("BDVALORNOTA") + " from OKA_EMP_TMOVENT order by 1"),
+              std::vector<std::string>{"8|100.00"})
+        << "vez " << wVez << "\n" << s;
+    EXPECT_EQ(Linhas("select count(*) from TTERCEIRO t where replace(replace(replace(t.BDCGCTER, '.', ''), '/', ''), "
+                     "'-', '') = '45678901000175'"),
+              std::vector<std::string>{"0"});
+    ConfereLivros();
+  }
+}
+
+// The file of the period: each C100 carries the note's vNF as VL_DOC and its freight mode as
+// IND_FRT (0, 1, 2 as the notes say); the file passes the structural check.
+TEST_F(ImportarNFeValoresComando, TheExportedC100CarriesTheNoteValueAndItsFreightIndicator) {
+  ASSERT_NO_FATAL_FAILURE(DuasEmpresas());
+  EmpresasSomamFrete();
+  const std::vector<std::pair<int, TLinhaNota>> cNotas = {
+      {0, {"5102", 20000, 1000, 0, 0, 0, 2000, 0}}, {1, {"5102", 8466419, 0, 0, 0, 0, 1103649, 0}},
+      {2, {"5102", 100000, 0, 250, 300, 1500, 0, 0}}};
+  std::vector<std::string> wEsperado;
+  int n = 0;
+  for (const auto& [wModFrete, wLinha] : cNotas) {
+    TNota t;
+    t.Numero = ++n;
+    t.ModFrete = wModFrete;
+    t.Linhas = {wLinha};
+    Grava(FPasta / "notas" / ("nfe-" + std::to_string(n) + ".xml"), TextoNota(t));
+    std::string v = Dinheiro(ValorNota(t));
+    v[v.find('.')] = ',';
+    wEsperado.push_back(std::to_string(n) + "|" + v + "|" + std::to_string(wModFrete));
+  }
+  std::string s;
+  ASSERT_EQ(Escrita("importar nfe --empresa 1 " + teste::EmAspasShell((FPasta / "notas").string()), s), 0) << s;
+  ConfereLivros();
+  {
+    TComponent wDono(nullptr);
+    auto* m = TOKA_INT_TSPEDICMSMGR::CreateMgr(&wDono, true);
+    m->CommandText("select * from OKA_INT_TSPEDICMS where 1 = 0");
+    m->Append();
+    m->SetCODEMP(1);
+    m->SetCODIGO(m->GetChaveServidor(1, 0));
+    m->SetREFERENCIA(202301);
+    m->SetTIPOEXPCODPART(0);
+    m->Post();
+    std::unique_ptr<TDAOFactory> d(
+        TDAOFactory::Create(nullptr, "dmYKCadastro", "tbNaturezaOperacao", "OKA_BASE_TNATOP", 0, tpTable, ""));
+    d->CommandText("select * from OKA_BASE_TNATOP where BDCODNAT = 1102000");
+    if (d->IsEmpty()) d->Append();
+    else d->Edit();
+    d->FN("BDCODNAT").SetAsInteger(1102000);
+    d->FN("BDNOMENAT").SetAsString("Compra para revenda");
+    d->Post();
+  }
+  const auto wArquivo = FPasta / "efd.txt";
+  ASSERT_EQ(Escrita("exportar efd-icms-ipi --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --saida " +
+                        teste::EmAspasShell(wArquivo.string()),
+                    s),
+            0)
+      << s;
+  std::ifstream f(wArquivo, std::ios::binary);
+  std::stringstream ss;
+  ss << f.rdbuf();
+  const std::string wTexto = ss.str();
+  EXPECT_EQ(teste::ProblemasEstruturaEfd(wTexto), std::vector<std::string>{}) << wTexto;
+  std::vector<std::string> wC100;
+  for (const auto& l : teste::LinhasEfd(wTexto)) {
+    if (l.rfind("|C100|", 0) != 0) continue;
+    std::vector<std::string> c;
+    std::stringstream ls(l);
+    for (std::string x; std::getline(ls, x, '|');) c.push_back(x);
+    ASSERT_GT(c.size(), 17u) << l;
+    wC100.push_back(c[8] + "|" + c[12] + "|" + c[17]);  // NUM_DOC, VL_DOC, IND_FRT
+  }
+  EXPECT_EQ(wC100, wEsperado) << wTexto;
+}
+
+// A supplier of a city the database does not know yet: the city is registered with its national
+// code and name, the new participant keeps it; a second supplier of the same city and another
+// company's note find the same city row.
+TEST_F(ImportarNFeValoresComando, AParticipantOfACityNewToTheDatabaseKeepsItsCity) {
+  ASSERT_NO_FATAL_FAILURE(DuasEmpresas());
+  ASSERT_EQ(Linhas("select count(*) from TCIDADE where BDCODIBGE = 1100015 or BDCODCID = 1100015"),
+            std::vector<std::string>{"0"});
+  int n = 0;
+  for (const auto& [wEmit, wDest] : {std::pair{"45678901000175", cEmpresa}, std::pair{"11111111000191", cEmpresa},
+                                     std::pair{"45678901000175", cOutra}}) {
+    TNota t;
+    t.Numero = ++n;
+    t.Emit = wEmit;
+    t.Dest = wDest;
+    t.CMunEmit = "1100015";
+    t.XMunEmit = "Alta Floresta D'Oeste";
+    t.UFEmit = "RO";
+    t.Linhas = {{"6102", 10000, 0, 0, 0, 0, 0, 0}};
+    Grava(FPasta / (wDest == cEmpresa ? "e1" : "e2") / ("nfe-" + std::to_string(n) + ".xml"), TextoNota(t));
+  }
+  std::string s;
+  for (int wEmp : {1, 2}) {
+    EXPECT_EQ(Escrita("importar nfe --empresa " + std::to_string(wEmp) + " " +
+                          teste::EmAspasShell((FPasta / ("e" + std::to_string(wEmp))).string()),
+                      s),
+              0)
+        << s;
+    ConfereLivros();
+  }
+  EXPECT_EQ(Linhas("select BDNOMCID, BDCODIBGE, (select BDSIGLAUF from TUF u where u.BDCODUF = c.BDCODUF) from TCIDADE c "
+                   "where BDCODIBGE = 1100015"),
+            std::vector<std::string>{"Alta Floresta D'Oeste|1100015|RO"});
+  const std::string wDoc = "replace(replace(replace(t.BDCGCTER, '.', ''), '/', ''), '-', '')";
+  EXPECT_EQ(Linhas("select " + wDoc + ", c.BDCODIBGE from TTERCEIRO t join TCIDADE c on c.BDCODCID = t.BDCODCID where " +
+                   wDoc + " in ('45678901000175', '11111111000191') order by 1"),
+            (std::vector<std::string>{"11111111000191|1100015", "45678901000175|1100015"}));
+}
+
+// An export of the company to a buyer abroad: the participant keeps its country, registered with
+// the note's code when new, and the file's 0150 carries it as COD_PAIS, without a CNPJ.
+TEST_F(ImportarNFeValoresComando, AForeignBuyerKeepsItsCountryInTheRegistryAndIn0150) {
+  ASSERT_NO_FATAL_FAILURE(DuasEmpresas());
+  TNota t;
+  t.Numero = 31;
+  t.Emit = cEmpresa;
+  t.Dest = "";
+  t.Linhas = {{"7102", 50000, 0, 0, 0, 0, 0, 0}};
+  Grava(FPasta / "notas" / "exportacao.xml", TextoNota(t));
+  std::string s;
+  ASSERT_EQ(Escrita("importar nfe --empresa 1 " + teste::EmAspasShell((FPasta / "notas").string()), s), 0) << s;
+  ConfereLivros();
+  EXPECT_EQ(Linhas("select t.BDCODPAIS, p.BDCODSPED from TTERCEIRO t join TPAIS p on p.BDCODPAIS = t.BDCODPAIS where "
+                   "t.BDNOMETER starting with 'Destinat'"),
+            std::vector<std::string>{"1600|1600"});
+  {
+    TComponent wDono(nullptr);
+    auto* m = TOKA_INT_TSPEDICMSMGR::CreateMgr(&wDono, true);
+    m->CommandText("select * from OKA_INT_TSPEDICMS where 1 = 0");
+    m->Append();
+    m->SetCODEMP(1);
+    m->SetCODIGO(m->GetChaveServidor(1, 0));
+    m->SetREFERENCIA(202301);
+    m->SetTIPOEXPCODPART(0);
+    m->Post();
+  }
+  const auto wArquivo = FPasta / "efd.txt";
+  ASSERT_EQ(Escrita("exportar efd-icms-ipi --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --saida " +
+                        teste::EmAspasShell(wArquivo.string()),
+                    s),
+            0)
+      << s;
+  std::ifstream f(wArquivo, std::ios::binary);
+  std::stringstream ss;
+  ss << f.rdbuf();
+  std::vector<std::string> w0150;
+  for (const auto& l : teste::LinhasEfd(ss.str()))
+    if (l.rfind("|0150|", 0) == 0) {
+      std::vector<std::string> c;
+      std::stringstream ls(l);
+      for (std::string x; std::getline(ls, x, '|');) c.push_back(x);
+      ASSERT_GT(c.size(), 8u) << l;
+      w0150.push_back(c[4] + "|" + c[5]);  // COD_PAIS, CNPJ
+    }
+  EXPECT_EQ(w0150, std::vector<std::string>{"1600|"}) << ss.str();
+}
+
+}  // namespace ImportarNFeValoresComandoTest_
+}  // namespace escrita
