@@ -248,6 +248,17 @@ void TOKA_BASE_TPLANOACOESCATPadrao::InsertAjuste(bool prPassoProduto) {
   // The product of the pending row: SEF-SC plans always (their move splits by rate), others when
   // they adjust per product.
   const bool wGravaProd = prPassoProduto && (EhSEFSC() || GetAJUSTEPRODUTOChecked());
+  // The product lines are summed per item, and per product only when the product is written. Split
+  // per product, an amount of the item itself (exempt, substituted or other amount, rate
+  // differential, anticipation) goes with the item's first product only, so that it counts once.
+  auto wUmaVezPorItem = [&](TTextoSQL::TTrecho prExpr) {
+    TTextoSQL e;
+    if (wGravaProd)
+      e << "SUM(IIF(movpro.BDPRIMEIROPROD = 1, COALESCE(" << prExpr << ",0), 0))";
+    else
+      e << "SUM(COALESCE(" << prExpr << ",0))";
+    return e;
+  };
 
   TTextoSQL wBase;
   switch (wTipCalc) {
@@ -255,13 +266,13 @@ void TOKA_BASE_TPLANOACOESCATPadrao::InsertAjuste(bool prPassoProduto) {
       wBase = prPassoProduto ? GetValorProcessoProduto() : GetValorProcessoItem(wC190);
       break;
     case 1:
-      wBase << "SUM(COALESCE(itens.bdISENTASICMS,0))";
+      wBase = wUmaVezPorItem("itens.bdISENTASICMS");
       break;
     case 2:
-      wBase << "SUM(COALESCE(impRet.bdIMPSUBSTITUIDO,0))";
+      wBase = wUmaVezPorItem("impRet.bdIMPSUBSTITUIDO");
       break;
     case 3:
-      wBase << "SUM(COALESCE(itens.bdOUTRASICMS,0))";
+      wBase = wUmaVezPorItem("itens.bdOUTRASICMS");
       break;
     default:
       wBase << "0";
@@ -361,8 +372,14 @@ void TOKA_BASE_TPLANOACOESCATPadrao::InsertAjuste(bool prPassoProduto) {
       w << " LEFT OUTER JOIN ";
     else
       w << " INNER JOIN ";
-    w << "(SELECT p.BDCODEMP, p.BDCHAVE, p.BDORDEM, p.BDCODPROD";
+    w << "(SELECT p.BDCODEMP, p.BDCHAVE, p.BDORDEM";
+    if (wGravaProd) w << ", p.BDCODPROD";
     if (wAliqAcao) w << ", p.BDALIQICMS";
+    if (wGravaProd) {
+      w << ", ROW_NUMBER() OVER (PARTITION BY p.BDCODEMP, p.BDCHAVE, p.BDORDEM";
+      if (wAliqAcao) w << ", p.BDALIQICMS";
+      w << " ORDER BY p.BDCODPROD) AS BDPRIMEIROPROD";
+    }
     w << ", SUM(COALESCE(p.bdVLRITEM,0)) AS bdVLRITEM, SUM(COALESCE(p.bdVLRSEGURO,0)) AS bdVLRSEGURO"
          ", SUM(COALESCE(p.bdVLRFRETE,0)) AS bdVLRFRETE, SUM(COALESCE(p.bdVLRDESC,0)) AS bdVLRDESC"
          ", SUM(COALESCE(p.bdVLRABATNT,0)) AS bdVLRABATNT, SUM(COALESCE(p.bdVLRFCPSTRET,0)) AS bdVLRFCPSTRET"
@@ -386,7 +403,8 @@ void TOKA_BASE_TPLANOACOESCATPadrao::InsertAjuste(bool prPassoProduto) {
     if (wCST) w << GetSQLCSTFiltroF11("p", "and");
     if (wProd) w << GetSQLPRODFiltroF11("p", "and");
     if (wNCM) w << GetSQLNCMFiltroF11("CADPRO_V", "and");
-    w << " GROUP BY p.BDCODEMP, p.BDCHAVE, p.BDORDEM, p.BDCODPROD";
+    w << " GROUP BY p.BDCODEMP, p.BDCHAVE, p.BDORDEM";
+    if (wGravaProd) w << ", p.BDCODPROD";
     if (wAliqAcao) w << ", p.BDALIQICMS";
     w << ") movpro ON (movpro.BDCODEMP = itens.BDCODEMP AND movpro.BDCHAVE = itens.BDCHAVE AND movpro.BDORDEM = "
          "itens.BDORDEM)";
@@ -415,7 +433,9 @@ void TOKA_BASE_TPLANOACOESCATPadrao::InsertAjuste(bool prPassoProduto) {
            " it.BDORDEM), 0) AS BDVLRANTECIPACACO";
     w << " FROM " << t.Itens << " it WHERE it.BDCODEMP = " << FCodEmp << GetWhereChaveBetween("it", "BDCHAVE")
       << ") ANT_DIFALIQ ON (ANT_DIFALIQ.BDCODEMP = itens.BDCODEMP AND ANT_DIFALIQ.BDCHAVE = itens.BDCHAVE AND"
-         " ANT_DIFALIQ.BDORDEM = itens.BDORDEM)";
+         " ANT_DIFALIQ.BDORDEM = itens.BDORDEM";
+    if (wGravaProd) w << " AND movpro.BDPRIMEIROPROD = 1";
+    w << ")";
   }
   std::vector<TTextoSQL> wWhere;
   GetWhereC195(wWhere);

@@ -637,15 +637,22 @@ std::string TPlanoTrocaLancamentosMGR::GetSqlVariasAliquotasDuplicadas() const {
 }
 
 std::string TPlanoTrocaLancamentosMGR::GetSqlVariasAliquotasDuplicadasRedZ() const {
-  return "select c425.BDBASEICMS as BDBASEICMSC425, c425.BDVLRICMS as BDVLRICMSC425, VARALIQ.*, c425.* from (" +
+  // The detail's columns by name: its key and ICMS columns would shadow the total's, and a total
+  // without details would read as a row of no reading.
+  return "select c425.BDBASEICMS as BDBASEICMSC425, c425.BDVLRICMS as BDVLRICMSC425, VARALIQ.*, c425.BDORDEMTOT, "
+         "c425.BDORDEMC425, c425.BDCODPROD, c425.BDCODNATREC, c425.BDCODCSTCOF, c425.BDCODCSTPIS, c425.BDQTDACU, "
+         "c425.BDVLRACU, c425.BDVLRPIS, c425.BDVL_BC_PIS, c425.BDALIQ_PIS, c425.BDQUANT_BC_PIS, c425.BDALIQ_PIS_QUANT, "
+         "c425.BDVL_BC_COFINS, c425.BDALIQ_COFINS, c425.BDQUANT_BC_COFINS, c425.BDALIQ_COFINS_QUANT, c425.BDNUMTOT, "
+         "c425.BDVLRCOFINS, c425.BDCODCSTICMS, c425.BDCODNAT, c425.BDALIQTOT from (" +
          FSqlConsulta +
          ") lanfil join OKA_EMP_TREDZ redz on (redz.BDCODEMP = LANFIL.BDCODEMP and redz.BDCHAVE = LANFIL.BDCHAVE) "
          "join OKA_EMP_TREDZVARALIQ VARALIQ on (VARALIQ.bdcodemp = redz.bdcodemp and VARALIQ.bdchave = redz.bdchave) "
          "left outer join OKA_EMP_TREDZC425ALIQ C425 on (C425.BDCODEMP = VARALIQ.BDCODEMP and C425.BDCHAVE = "
          "VARALIQ.BDCHAVE and C425.BDORDEMICMS = VARALIQ.bdordemicms) "
+         // Every total of a reading that repeats a rate: the merge renumbers the reading's totals
+         // 1..n, so a total it did not hand on could hold the order a merged one takes.
          "where exists (select 1 from OKA_EMP_TREDZVARALIQ aux where aux.BDCODEMP = VARALIQ.BDCODEMP and aux.BDCHAVE = "
-         "VARALIQ.BDCHAVE and aux.BDALIQICMS = VARALIQ.BDALIQICMS group by aux.BDCODEMP, aux.BDCHAVE, aux.BDALIQICMS "
-         "having (Count(*) >= 2)) "
+         "VARALIQ.BDCHAVE group by aux.BDALIQICMS having (Count(*) >= 2)) "
          // The readings of the run, as its selection stored them (the screen's filter names the
          // aliases of its own selection, ECF items among them, which this statement lacks).
          "and exists (select 1 from TMP_OKA_EMP_TPLANOTROCATEMP t where t.BDCODEMP = redz.BDCODEMP and t.BDCHAVE = "

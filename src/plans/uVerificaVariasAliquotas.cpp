@@ -204,6 +204,12 @@ void TVerificaVariasAliquotasRedZ::SetListaDadosC425(TStringList* prLista, int p
   d->ALIQ_ICMS = Valor(FDao, "BDALIQTOT");
   d->BASEICMS = Valor(FDao, "BDBASEICMSC425");
   d->VLRICMS = Valor(FDao, "BDVLRICMSC425");
+  if (TField* f = FDao->FindField("BDORDEMC425"); f && f->IsNull()) {
+    d->SEMDETALHE = true;
+    d->ALIQ_ICMS = Valor(FDao, "BDALIQICMS");
+    d->BASEICMS = Valor(FDao, "BDBASEICMS");
+    d->VLRICMS = Valor(FDao, "BDVLRICMS");
+  }
   d->ORDEMICMS = prOrdem;
   d->ORDEMC425 = prLista->Count() + 1;
   prLista->AddObject(std::to_string(d->ORDEMC425), d);
@@ -252,13 +258,20 @@ void TVerificaVariasAliquotasRedZ::GeraScriptVarAliqPeloC425() {
       v.push_back(d);
     }
   }
+  // The totals of each reading are numbered 1..n: the reading's old totals are all deleted above.
   int n = 0;
+  std::string wLeitura;
   for (const auto& wChave : wOrdem) {
-    ++n;
     const auto& v = wGrupos[wChave];
+    const std::string wDestaLeitura = std::to_string(v.front()->CODEMP) + "." + std::to_string(v.front()->CHAVE);
+    n = wDestaLeitura == wLeitura ? n + 1 : 1;
+    wLeitura = wDestaLeitura;
     Currency wBase, wValor;
     std::vector<std::string> wDetalhes;
     for (const TObjectAliqC425* d : v) {
+      wBase += d->BASEICMS;
+      wValor += d->VLRICMS;
+      if (d->SEMDETALHE) continue;
       TTextoSQL s(
           "insert into OKA_EMP_TREDZC425ALIQ (BDORDEMTOT, BDCODEMP, BDCHAVE, BDORDEMICMS, BDORDEMC425, BDCODPROD, "
           "BDCODNATREC, BDCODCSTCOF, BDCODCSTPIS, BDCODCSTICMS, BDQTDACU, BDVLRACU, BDVLRPIS, BDVL_BC_PIS, BDALIQ_PIS, "
@@ -280,8 +293,6 @@ void TVerificaVariasAliquotasRedZ::GeraScriptVarAliqPeloC425() {
         s << "0, 0, 0";
       s << ", 5102000)";
       wDetalhes.push_back(s.Texto());
-      wBase += d->BASEICMS;
-      wValor += d->VLRICMS;
     }
     // The total by rate goes before its details.
     const TObjectAliqC425* u = v.back();

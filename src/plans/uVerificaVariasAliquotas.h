@@ -24,6 +24,9 @@ public:
       CODCSTPIS = 0, NUMTOT = 0, CODCSTICMS = 0, CODNAT = 0;
   Currency QTDACU, VLRACU, VLRPIS, VL_BC_PIS, ALIQ_PIS, QUANT_BC_PIS, ALIQ_PIS_QUANT, VL_BC_COFINS, ALIQ_COFINS,
       QUANT_BC_COFINS, ALIQ_COFINS_QUANT, VLRCOFINS, BASEICMS, ALIQ_ICMS, VLRICMS;
+  // A total by rate that has no detail row: it stands for the total itself (its rate, base and
+  // value) and writes no detail.
+  bool SEMDETALHE = false;
 };
 
 // One group of by-rate rows of the same rate.

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -119,6 +120,7 @@ struct TItemExec {
   const char* OutrosImp = "0";
   const char* IPI = "0";
   int CST = 0;
+  const char* Outras = "0";
 };
 
 class TNotas {
@@ -160,6 +162,7 @@ public:
       i->FN("BDCODCSTICMS").SetAsInteger(d.CST);
       i->FN("BDVLRCONTAB").SetAsCurrency(Valor(d.Valor));
       i->FN("BDISENTASICMS").SetAsCurrency(Valor(d.Isentas));
+      i->FN("BDOUTRASICMS").SetAsCurrency(Valor(d.Outras));
       i->FN("BDOUTROSIMP").SetAsCurrency(Valor(d.OutrosImp));
       i->FN("BDVLRIPI").SetAsCurrency(Valor(d.IPI));
       i->Post();
@@ -965,6 +968,57 @@ TEST_F(PlanoAjusteEstadualExecucao, ImportacaoIsentasCrescem) {
   auto* j = i.C195->GetDAOOutrasObrigacoesTributaveis();
   ASSERT_EQ(j->RecordCount(), 1);
   EXPECT_EQ(j->FieldByName("BDVLRICMS").AsCurrency(), Valor("150"));
+}
+
+// Calculation types 1 and 3 take the exempt and other amounts of the item: an exit whose item has
+// one, two or three product lines gets them once, as the same item gets them at import; another
+// company's exit stays without rows; a second run leaves the figures.
+TEST_F(PlanoAjusteEstadualExecucao, ValorDoItemUmaVezPorItemComVariosProdutos) {
+  RegistraObservacao(Con(), 901, nullptr);
+  RegistraCodAju(Con(), 501, "SP10090718");
+  RegistraCodAju(Con(), 502, "SP10090719");
+  const int wPlano = PlanoCAT<TOKA_BASE_TPLANOCATSPMGR>(FDono, "SP");
+  for (auto [wCodigo, wTipo] : {std::pair{501, 1}, std::pair{502, 3}})
+    AcaoCAT<TOKA_BASE_TPLANOACOESCATSPMGR>(FDono, wPlano,
+                                            {{"BDCODOBSC195", Variant(901)}, {"BDCODAJUC197", Variant(wCodigo)},
+                                             {"BDTIPCALC", Variant(wTipo)}, {"BDLANCAREM", Variant(0)}});
+  TItemExec wItem{1, 5102000, "300", "50"};
+  wItem.Outras = "30";
+  const std::vector<TProdutoExec> cProdutos = {{1, 3, "100"}, {1, 4, "120"}, {1, 5, "80"}};
+  for (int n = 1; n <= 3; ++n)
+    FNotas->Nota(true, cEmp, 14 + n, 55, {wItem}, std::vector<TProdutoExec>(cProdutos.begin(), cProdutos.begin() + n));
+  FNotas->Nota(true, cOutra, 16, 55, {wItem}, std::vector<TProdutoExec>(cProdutos.begin(), cProdutos.begin() + 2));
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    EXPECT_TRUE(Executa<TOKA_BASE_TPLANOACOESCATSPMGR>(wPlano, true));
+    EXPECT_EQ(Dialogos().size(), 1u);
+    EXPECT_EQ(teste::Linhas("select BDCODEMP, BDCHAVE, BDCODAJU, BDVLRICMS from OKA_EMP_TC197SAI order by 1, 2, 3"),
+              (std::vector<std::string>{"7 15 501 50", "7 15 502 30", "7 16 501 50", "7 16 502 30", "7 17 501 50",
+                                        "7 17 502 30"}));
+    ConfereOrfaos();
+  }
+  // The same item at import.
+  TImportacaoSaida i;
+  auto* e = TOKA_BASE_TPLANOACOESCATSPMGR::CreateMgr(&i.Dono, false);
+  e->CarregaDAOAcoesExistentes(wPlano, cEmp, "TImportacaoItemLancamentoSaida", TTextoSQL());
+  e->SetDAOObservacao(i.Obs);
+  i.Cabecalho(25, "SP");
+  i.Itens->Append();
+  i.Itens->FN("BDCODEMP").SetAsInteger(cEmp);
+  i.Itens->FN("BDCHAVE").SetAsInteger(25);
+  i.Itens->FN("BDORDEM").SetAsInteger(1);
+  i.Itens->FN("BDISENTASICMS").SetAsCurrency(Valor("50"));
+  i.Itens->FN("BDOUTRASICMS").SetAsCurrency(Valor("30"));
+  i.Itens->Post();
+  int wChave = 0;
+  auto p = LinhaSaida(5102000);
+  e->AplicaAcoesMovProd(i.Itens, i.C195, p, wChave, 202403);
+  auto* j = i.C195->GetDAOOutrasObrigacoesTributaveis();
+  std::vector<std::string> wImportacao;
+  for (j->First(); !j->Eof(); j->Next())
+    wImportacao.push_back(j->FieldByName("BDCODAJU").AsString() + " " + j->FieldByName("BDVLRICMS").AsString());
+  std::sort(wImportacao.begin(), wImportacao.end());
+  EXPECT_EQ(wImportacao, (std::vector<std::string>{"501 50", "502 30"}));
 }
 
 // A C177 plan whose action has no register 1970 configuration writes no C177 row.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
@@ -39,6 +40,7 @@
 #include "platform/vcl/StdCtrls.h"
 #include "support/BancoTeste.h"
 #include "support/CenarioLivros.h"
+#include "support/ConsultaTeste.h"
 #include "PlanoTrocaTeste.h"
 
 namespace escrita {
@@ -573,6 +575,85 @@ TEST_F(PlanoTrocaPeriodoRedZ, FamiliasPorRotaUmaVezPorLinhaDoPlano) {
                                              "7.2=" + std::to_string(c.Perfil == tpPA ? rppRedZC470 : rppRedZC425),
                                              "7.3=", "9.1="}));
     }
+  }
+}
+
+// A plan that takes 12 % to 18 % leaves readings with two totals of 18 %: the run merges them into
+// one total per rate, numbered 1..n within each reading (a total the plan did not touch keeps its
+// rate and moves to its new order), the details follow their total; another company's reading and a
+// reading without repeated rates stay as they were; a second run changes nothing.
+TEST_F(PlanoTrocaPeriodo, ReducaoZTotaisDeMesmaAliquotaUnidos) {
+  auto x = [&](const std::string& s) { FBanco.Conexao().ExecSQL(s); };
+  // Totals as "order rate base value", each with one detail of the same base and value (the second
+  // total of reading 2 with two details, the first of reading 1 with none: it keeps its own figures).
+  const struct {
+    int Empresa, Chave;
+    std::vector<std::string> Totais;
+  } cLeituras[] = {
+      {7, 1, {"1 7 100 7", "2 12 200 24", "3 18 300 54"}},
+      {7, 2, {"1 18 40 7.2", "2 12 60 7.2", "3 7 10 0.7"}},
+      {7, 3, {"1 12 50 6", "2 12 70 8.4"}},
+      {7, 4, {"1 7 20 1.4", "2 18 30 5.4"}},
+      {9, 1, {"1 7 100 7", "2 12 200 24", "3 18 300 54"}},
+  };
+  TLeiturasRedZ wLeituras;
+  for (const auto& l : cLeituras) {
+    wLeituras.Leitura(l.Empresa, l.Chave, TLeiturasRedZ::Data("2024-03-05"));
+    wLeituras.PorCFOP(l.Empresa, l.Chave, 1, TCenarioLivros::cNaturezaSaida);
+    for (const auto& t : l.Totais) {
+      int o = 0;
+      char ca[16], cb[16], cv[16];
+      ASSERT_EQ(std::sscanf(t.c_str(), "%d %15s %15s %15s", &o, ca, cb, cv), 4);
+      const Currency a = Currency::Parse(ca), b = Currency::Parse(cb), v = Currency::Parse(cv);
+      TTextoSQL s("insert into OKA_EMP_TREDZVARALIQ (BDCODEMP, BDCHAVE, BDORDEMICMS, BDBASEICMS, BDBASEREDICMS, "
+                  "BDALIQICMS, BDVLRICMS) values (");
+      s << l.Empresa << ", " << l.Chave << ", " << o << ", " << b << ", " << b << ", " << a << ", " << v << ")";
+      x(s.Texto());
+      const int wDetalhes = l.Chave == 2 && o == 2 ? 2 : l.Empresa == 7 && l.Chave == 1 && o == 1 ? 0 : 1;
+      for (int d = 1; d <= wDetalhes; ++d) {
+        TTextoSQL c("insert into OKA_EMP_TREDZC425ALIQ (BDCODEMP, BDCHAVE, BDORDEMICMS, BDORDEMTOT, BDORDEMC425, "
+                    "BDCODPROD, BDVLRACU, BDALIQTOT, BDBASEICMS, BDVLRICMS) values (");
+        const Currency wBase = Currency::FromRaw(b.Raw() / wDetalhes), wValor = Currency::FromRaw(v.Raw() / wDetalhes);
+        c << l.Empresa << ", " << l.Chave << ", " << o << ", 1, " << d << ", " << 10 + o << ", " << wBase << ", " << a
+          << ", " << wBase << ", " << wValor << ")";
+        x(c.Texto());
+      }
+    }
+  }
+  // The company writes C490 records: the details keep their ICMS columns.
+  x("update TEMPRESAS set BDGERAC490 = 'TRUE' where BDCODEMP = 7");
+  LinhaPlano(FDono, 1, tltRedZ, TCenarioLivros::cNaturezaSaida);
+  // What the rate change of the plan leaves: the totals of 12 % and their details at 18 %.
+  TFamiliaTeste wFamilia([&](const TLinhaPlanoPeriodo& l) {
+    const char* cSel = " where exists (select 1 from TMP_OKA_EMP_TPLANOTROCATEMP T where T.BDCODEMP = V.BDCODEMP "
+                       "and T.BDCHAVE = V.BDCHAVE) and ";
+    l.Script->Add(std::string("update OKA_EMP_TREDZC425ALIQ V set BDALIQTOT = 18") + cSel + "V.BDALIQTOT = 12");
+    l.Script->Add(std::string("update OKA_EMP_TREDZVARALIQ V set BDALIQICMS = 18, BDVLRICMS = BDBASEICMS * 0.18") +
+                  cSel + "V.BDALIQICMS = 12");
+  });
+  const std::vector<std::string> cTotais = {
+      "7 1 1 7 100 7",    "7 1 2 18 500 78",  "7 2 1 18 100 14,4", "7 2 2 7 10 0,7",
+      "7 3 1 18 120 14,4", "7 4 1 7 20 1,4",   "7 4 2 18 30 5,4",   "9 1 1 7 100 7",
+      "9 1 2 12 200 24",  "9 1 3 18 300 54"};
+  const std::vector<std::string> cDetalhes = {
+      "7 1 2 1 12 18 200", "7 1 2 2 13 18 300", "7 2 1 1 11 18 40", "7 2 1 2 12 18 30",
+      "7 2 1 3 12 18 30",  "7 2 2 1 13 7 10",   "7 3 1 1 11 18 50",  "7 3 1 2 12 18 70", "7 4 1 1 11 7 20",
+      "7 4 2 1 12 18 30",  "9 1 1 1 11 7 100",  "9 1 2 1 12 12 200", "9 1 3 1 13 18 300"};
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    TTela t;
+    TPlanoTrocaLancamentosMGR r(&t.Dono);
+    t.Liga(r, tltRedZ);
+    r.Execute(false, true);
+    const auto wDialogos = Dialogos();
+    ASSERT_FALSE(wDialogos.empty());
+    EXPECT_EQ(wDialogos.back(), cFinalizado) << wDialogos.front();
+    EXPECT_EQ(teste::Linhas("select BDCODEMP, BDCHAVE, BDORDEMICMS, BDALIQICMS, BDBASEICMS, BDVLRICMS from "
+                            "OKA_EMP_TREDZVARALIQ order by 1, 2, 3"),
+              cTotais);
+    EXPECT_EQ(teste::Linhas("select BDCODEMP, BDCHAVE, BDORDEMICMS, BDORDEMC425, BDCODPROD, BDALIQTOT, BDVLRACU from "
+                            "OKA_EMP_TREDZC425ALIQ order by 1, 2, 3, 4"),
+              cDetalhes);
   }
 }
 
