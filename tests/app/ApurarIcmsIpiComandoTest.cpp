@@ -1,18 +1,22 @@
-// "escrita apurar icms-ipi" as a user runs it before "escrita exportar efd-icms-ipi": NF-e entries of
-// a month stored by "escrita importar nfe", the month assessed with the standard configurations of a
-// new database, the file's E110 against its own C190, the next month carrying the credit, a second
-// run replacing the first, the other company untouched, and the refusals.
+// "escrita apurar icms-ipi" as a user runs it before "escrita exportar efd-icms-ipi": the month's
+// documents stored by "escrita importar nfe" or "escrita importar sped" (exits at 7, 12 and 18 %, ST
+// withheld for another state, DIFAL/FCP to a non-contributor of another state, IPI), an E111 typed
+// through its manager, the month assessed with the standard configurations of a new database, block E
+// of the file against its own C190, the next month carrying the credit, a second run replacing the
+// first, the other company untouched, and the refusals.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/ComandoTeste.h"
+#include "assessment/adjustments/uOKA_EMP_TAJUICMSE111DBMGR.h"
 #include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "support/BancoTeste.h"
@@ -61,7 +65,7 @@ protected:
     FBanco.Conexao().ExecSQL("UPDATE TEMPRESAS SET BDCODCONFICMSSPED = 1, BDCODCONFIPI = 1 WHERE BDCODEMP = " +
                              std::to_string(prEmpresa));
   }
-  void Parametros(int prEmpresa) {
+  void Parametros(int prEmpresa, bool prExportaE310 = false) {
     TComponent wDono(nullptr);
     auto* m = TOKA_INT_TSPEDICMSMGR::CreateMgr(&wDono, true);
     m->CommandText("select * from OKA_INT_TSPEDICMS where 1 = 0");
@@ -69,7 +73,28 @@ protected:
     m->SetCODEMP(prEmpresa);
     m->SetCODIGO(m->GetChaveServidor(prEmpresa, 0));
     m->SetREFERENCIA(202301);
+    if (prExportaE310) m->FieldByName("BDEXPE310").SetAsBoolean(true);
     m->Post();
+  }
+  std::string Grava(const std::string& prNome, const std::vector<std::string>& prLinhas) {
+    const auto p = FPasta / prNome;
+    std::ofstream o(p, std::ios::binary);
+    for (const std::string& l : prLinhas) o << l << "\r\n";
+    return p.string();
+  }
+  // An E111 adjustment as its screen saves it: the order from the server.
+  void GravaE111(int prEmpresa, int prCodigo, int prReferencia, double prValor) {
+    std::unique_ptr<TOKA_EMP_TAJUICMSE111MGR> m(TOKA_EMP_TAJUICMSE111MGR::CreateMGR(nullptr, true));
+    const int wOrdem = m->GetChave_Servidor(prEmpresa, 0, 1);
+    m->Append();
+    m->SetCODEMP(prEmpresa);
+    m->SetORDEME111220(wOrdem);
+    m->SetREFERENCIA(prReferencia);
+    m->SetCODAJUICMS(prCodigo);
+    m->SetVLRAJU(prValor);
+    m->SetBENEFICIO(false);
+    m->Post();
+    m->CommitRetanning();
   }
   std::string Exporta(int prEmpresa, const std::string& prIni, const std::string& prFim, int prSaida = 0) {
     std::string s;
@@ -171,6 +196,125 @@ TEST_F(ApurarIcmsIpiComando, TheMonthsEntriesGiveE110CreditsCarriedToTheNextMont
   EXPECT_EQ(Valor("select count(*) from OKA_EMP_TIPIGERREG where BDCODEMP = 1"), 14);
   EXPECT_EQ(Exporta(1, "2024-03-01", "2024-03-31"), wMarco);
   EXPECT_EQ(Valor("select count(*) from OKA_EMP_TICMSSPEDGERREG where BDCODEMP = 2"), 0);
+  ConfereLivros();
+}
+
+// The EFD file of a month of an industry in SP, as another system wrote it: an entry with its items
+// (ICMS 19,80), and the own exits with their C190 lines: 18 % in SP with IPI, 12 % to a contributor
+// of PR with the ST withheld for PR, 7 % to a non-contributor of BA with the DIFAL and FCP of BA (C101).
+std::vector<std::string> ArquivoSpedMes(const std::string& prCNPJ) {
+  std::vector<std::string> w = {
+      "|0000|017|0|01032024|31032024|EMPRESA|" + prCNPJ + "||SP|123|3550308||A|0|",
+      "|0001|0|",
+      "|0150|F1|FORNECEDOR|1058|12345678000190||111|3550308||RUA A|1||CENTRO|",
+      "|0150|C1|CLIENTE SP|1058|33444555000181||222|3550308||RUA B|2||CENTRO|",
+      "|0150|C2|CLIENTE PR|1058|77666555000100||9012345678|4106902||RUA C|3||CENTRO|",
+      "|0150|C3|CONSUMIDOR BA|1058||52998224725||2927408||RUA D|4||CENTRO|",
+      "|0190|UN|UNIDADE|",
+      "|0200|P1|ITEM 1|||UN|00|84149039||84||18,00||",
+      "|0200|P2|ITEM 2|||UN|00|84149039||84||18,00||",
+      "|0990|10|",
+      "|C001|0|",
+      "|C100|0|1|F1|55|00|1|10|35240312345678000190550010000000101000000010|05032024|06032024|110,00|0|0|0|110,00|9|0|0|0|110,00|19,80|0|0|0|0|0|0|0|",
+      "|C170|1|P1|ITEM 1|1|UN|60,00|0|0|000|1102||60,00|18,00|10,80|0|0|0|0||||0|0|0|0|0|0|0|0|0|0|0|0|0|0|",
+      "|C170|2|P2|ITEM 2|1|UN|50,00|0|0|000|1102||50,00|18,00|9,00|0|0|0|0||||0|0|0|0|0|0|0|0|0|0|0|0|0|0|",
+      "|C190|000|1102|18,00|110,00|110,00|19,80|0|0|0|0||",
+      "|C100|1|0|C1|55|00|1|20|35240311222333000181550010000000201000000020|07032024|07032024|1050,00|0|0|0|1000,00|9|0|0|0|1000,00|180,00|0|0|50,00|0|0|0|0|",
+      "|C190|000|5101|18,00|1050,00|1000,00|180,00|0|0|0|50,00||",
+      "|C100|1|0|C2|55|00|1|21|35240311222333000181550010000000211000000021|08032024|08032024|524,00|0|0|0|500,00|9|0|0|0|500,00|60,00|700,00|24,00|0|0|0|0|0|",
+      "|C190|010|6401|12,00|524,00|500,00|60,00|700,00|24,00|0|0||",
+      "|C100|1|0|C3|55|00|1|22|35240311222333000181550010000000221000000022|09032024|09032024|200,00|0|0|0|200,00|9|0|0|0|200,00|14,00|0|0|0|0|0|0|0|",
+      "|C101|4,00|27,00|0|",
+      "|C190|000|6108|7,00|200,00|200,00|14,00|0|0|0|0||"};
+  w.push_back("|C990|" + std::to_string(w.size() - 9) + "|");
+  w.push_back("|9999|" + std::to_string(w.size() + 1) + "|");
+  return w;
+}
+
+// The month of the file above, stored by "escrita importar sped", one E111 other credit of 30,00 typed
+// through its manager, assessed and exported: every figure of block E from the documents.
+TEST_F(ApurarIcmsIpiComando, AnImportedMonthWithSTDifalAndIpiGivesEveryWorksheetOfBlockE) {
+  std::string s;
+  ASSERT_EQ(Escrita("empresa criar --codigo 1 --nome Demo --cnpj 11222333000181 --uf SP --municipio 3550308", s), 0) << s;
+  FBanco.Conexao().ExecSQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) "
+                           "VALUES (1, 190001, 'TRUE', 'TRUE')");
+  Parametros(1, true);
+  ConfiguracaoApuracaoAteEmpresaCriar(1);
+  // The state's code table row, as the table's import brings it: SP, own ICMS, other credits.
+  FBanco.Conexao().ExecSQL("INSERT INTO OKA_BASE_TTABAJUICMS (BDCODAJUICMS, BDCODUF, BDCODAJUPAD, BDDESCAJU) VALUES "
+                           "(1, 26, 'SP020001', 'Outros créditos')");
+  // The parties' cities, as the city table of the office holds them (the import of an EFD file does not
+  // add a city new to the database: its party would be of no state).
+  FBanco.Conexao().ExecSQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) SELECT 4106902, 'Curitiba', "
+                           "BDCODUF, 4106902 FROM TUF WHERE BDSIGLAUF = 'PR'");
+  FBanco.Conexao().ExecSQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) SELECT 2927408, 'Salvador', "
+                           "BDCODUF, 2927408 FROM TUF WHERE BDSIGLAUF = 'BA'");
+  const std::string wArq = Grava("marco.txt", ArquivoSpedMes("11222333000181"));
+  ASSERT_EQ(Escrita("importar sped --empresa 1 " + teste::EmAspasShell(wArq), s), 0) << s;
+  GravaE111(1, 1, 202403, 30.00);
+  ConfereLivros();
+  ASSERT_EQ(Escrita("apurar icms-ipi --empresa 1 --inicio 2024-03-01 --fim 2024-03-31", s), 0) << s;
+  EXPECT_NE(s.find("Empresa 1, 03/2024: débitos 254,00, créditos 19,80, ICMS a recolher 204,20"), std::string::npos) << s;
+  const std::string f = Exporta(1, "2024-03-01", "2024-03-31");
+
+  // E110 against the file's own C190 of exits (CFOP 5/6) and of entries.
+  double wDebitos = 0, wCreditos = 0;
+  for (const auto& c : Registro(f, "C190")) (c.at(2)[0] >= '5' ? wDebitos : wCreditos) += Numero(c.at(6));
+  EXPECT_DOUBLE_EQ(wDebitos, 254.00);
+  EXPECT_DOUBLE_EQ(wCreditos, 19.80);
+  const auto e110 = Registro(f, "E110");
+  ASSERT_EQ(e110.size(), 1u);
+  ASSERT_EQ(e110[0].size(), 15u);
+  EXPECT_DOUBLE_EQ(Numero(e110[0][1]), wDebitos);   // VL_TOT_DEBITOS
+  EXPECT_DOUBLE_EQ(Numero(e110[0][5]), wCreditos);  // VL_TOT_CREDITOS
+  EXPECT_DOUBLE_EQ(Numero(e110[0][7]), 30.00);      // VL_TOT_AJ_CREDITOS: the E111
+  EXPECT_DOUBLE_EQ(Numero(e110[0][10]), 204.20);    // VL_SLD_APURADO = 254,00 - 19,80 - 30,00
+  EXPECT_DOUBLE_EQ(Numero(e110[0][12]), 204.20);    // VL_ICMS_RECOLHER
+  EXPECT_DOUBLE_EQ(Numero(e110[0][13]), 0.00);      // VL_SLD_CREDOR_TRANSPORTAR
+  const auto e111 = Registro(f, "E111");
+  ASSERT_EQ(e111.size(), 1u);
+  EXPECT_EQ(e111[0][1], "SP020001");
+  EXPECT_DOUBLE_EQ(Numero(e111[0][3]), 30.00);
+
+  // E200/E210 of PR alone, with the ST withheld; E300/E310 of BA with its DIFAL and FCP.
+  const auto e200 = Registro(f, "E200");
+  ASSERT_EQ(e200.size(), 1u);
+  EXPECT_EQ(e200[0][1], "PR");
+  const auto e210 = Registro(f, "E210");
+  ASSERT_EQ(e210.size(), 1u);
+  EXPECT_EQ(e210[0][1], "1");                     // IND_MOV_ST
+  EXPECT_DOUBLE_EQ(Numero(e210[0][7]), 24.00);    // VL_RETENCAO_ST
+  EXPECT_DOUBLE_EQ(Numero(e210[0][12]), 24.00);   // VL_ICMS_RECOL_ST
+  EXPECT_DOUBLE_EQ(Numero(e210[0][13]), 0.00);    // VL_SLD_CRED_ST_TRANSPORTAR
+  EXPECT_DOUBLE_EQ(Numero(e210[0][10]), 24.00);   // VL_SLD_DEV_ANT_ST
+  // Each E310 with the state of the E300 before it.
+  std::map<std::string, std::vector<std::string>> wE310;
+  std::string wUF;
+  for (const auto& l : teste::LinhasEfd(f)) {
+    const auto c = Campos(l);
+    if (c.at(0) == "E300") wUF = c.at(1);
+    if (c.at(0) == "E310") wE310[wUF] = c;
+  }
+  ASSERT_EQ(wE310.count("BA"), 1u) << f;
+  const auto& ba = wE310["BA"];
+  ASSERT_EQ(ba.size(), 22u);  // the layout from 2017
+  EXPECT_EQ(ba[1], "1");                   // IND_MOV_FCP_DIFAL
+  EXPECT_DOUBLE_EQ(Numero(ba[3]), 27.00);  // VL_TOT_DEBITOS_DIFAL: the C101's
+  EXPECT_DOUBLE_EQ(Numero(ba[7]), 27.00);  // VL_SLD_DEV_ANT_DIFAL
+  EXPECT_DOUBLE_EQ(Numero(ba[9]), 27.00);  // VL_RECOL_DIFAL
+  EXPECT_DOUBLE_EQ(Numero(ba[13]), 4.00);  // VL_TOT_DEB_FCP
+  EXPECT_DOUBLE_EQ(Numero(ba[17]), 4.00);  // VL_SLD_DEV_ANT_FCP
+  EXPECT_DOUBLE_EQ(Numero(ba[19]), 4.00);  // VL_RECOL_FCP
+  // No DIFAL for the company's own state or for PR.
+  for (const auto& [uf, e] : wE310)
+    if (uf != "BA")
+      for (std::size_t i = 2; i < e.size(); ++i) EXPECT_EQ(e[i], "0,00") << uf << " E310 campo " << i;
+  EXPECT_EQ(wE310.count("PR"), 0u);
+
+  // E520: the IPI of the exit, no credit, 50,00 to pay.
+  const auto e520 = Registro(f, "E520");
+  ASSERT_EQ(e520.size(), 1u);
+  EXPECT_EQ(e520[0], (std::vector<std::string>{"E520", "0,00", "50,00", "0,00", "0,00", "0,00", "0,00", "50,00"}));
   ConfereLivros();
 }
 

@@ -54,6 +54,13 @@ int UF(const TContextoFormula& c, const std::string& prFuncao) {
   return w;
 }
 
+// The state of an exit M: its city's, else its party's city's (an exit read from an EFD file carries
+// the party of its C100, not a city).
+TTextoSQL UFSaida() {
+  return TTextoSQL("(select C.BDCODUF from TCIDADE C where C.BDCODCID = coalesce(M.BDCODCID, (select P.BDCODCID from "
+                   "TTERCEIRO P where P.BDCODTER = M.BDCODTER)))");
+}
+
 // The column of the fiscal items of the period's entries or exits (not cancelled); prUF > 0: only
 // exits whose city is of that state.
 TFuncaoFormula Itens(bool prEntrada, const char* prColuna, const char* prNome, bool prPorUF) {
@@ -72,24 +79,25 @@ TFuncaoFormula Itens(bool prEntrada, const char* prColuna, const char* prNome, b
     w << " and ";
     w.Data(wFim);
     w << " and M.BDCODEMP = " << c.Empresa << " and M.BDDATACANC is null";
-    if (prPorUF)
-      w << " and exists (select 1 from TCIDADE C where C.BDCODCID = M.BDCODCID and C.BDCODUF = " << UF(c, prNome) << ")";
+    if (prPorUF) w << " and " << UFSaida() << " = " << UF(c, prNome);
     return Soma(w);
   };
 }
 
-// A column of the period's exits (headers) to the state being evaluated.
+// A column of the period's exits to the state being evaluated: the header's value, else that of the
+// document's C100 complement (an EFD file keeps the DIFAL/FCP of its C101 there).
 TFuncaoFormula SaidasUF(const char* prColuna, const char* prNome) {
   return [=](const std::vector<Variant>& a, const TContextoFormula& c) {
     SemArgumentos(a, prNome);
     const TDateTime wIni = Data(c.DataIni, prNome), wFim = Data(c.DataFim, prNome);
-    TTextoSQL w("select sum(M.");
-    w.Identificador(prColuna) << ") from OKA_EMP_TMOVSAI M join TCIDADE C on C.BDCODCID = M.BDCODCID where "
-                                 "M.BDDATAEMISSAO between ";
+    TTextoSQL w("select sum(coalesce(nullif(M.");
+    w.Identificador(prColuna) << ", 0), (select first 1 T.";
+    w.Identificador(prColuna) << " from OKA_EMP_TC100SAI T where T.BDCODEMP = M.BDCODEMP and T.BDCHAVE = M.BDCHAVE), 0)) "
+                                 "from OKA_EMP_TMOVSAI M where M.BDDATAEMISSAO between ";
     w.Data(wIni);
     w << " and ";
     w.Data(wFim);
-    w << " and M.BDCODEMP = " << c.Empresa << " and M.BDDATACANC is null and C.BDCODUF = " << UF(c, prNome);
+    w << " and M.BDCODEMP = " << c.Empresa << " and M.BDDATACANC is null and " << UFSaida() << " = " << UF(c, prNome);
     return Soma(w);
   };
 }

@@ -6,9 +6,11 @@
 // by their entry date, exits by their issue date), cancelled ones never.
 //   ICMSSAIDAS()      ICMS of the exits' fiscal items           ICMSENTRADAS()  ICMS of the entries'
 //   IPISAIDAS()       IPI of the exits' fiscal items            IPIENTRADAS()   IPI of the entries'
-//   STSAIDASUF()      ICMS-ST of the exits to the state (the state of the exit's city)
-//   DIFALSAIDASUF()   ICMS of the destination state of the exits to it (the note's DIFAL)
-//   FCPSAIDASUF()     poverty fund of the destination state of the exits to it
+//   STSAIDASUF()      ICMS-ST of the exits to the state (the state of the exit's city, else of its
+//                     party's city: an exit read from an EFD file has no city of its own)
+//   DIFALSAIDASUF()   ICMS of the destination state of the exits to it (the note's DIFAL: the
+//                     header's, else the C101's of its C100 complement)
+//   FCPSAIDASUF()     poverty fund of the destination state of the exits to it (the same way)
 //   AJUSTESE111(n)    E111 adjustments of the reference whose code has nature n (its 4th character:
 //                     0 other debits, 1 credit reversals, 2 other credits, 3 debit reversals,
 //                     4 deductions, 5 special debits)

@@ -93,8 +93,10 @@ std::string TOKA_EMP_TICMSSPEDSTUFMGR::SQLListaUFST() {
        "and j.BDPREFIXOCODAJU in (1, 11, 21, 31, 41, 51, 61, 71)) "
        "or exists (select 1 from OKA_EMP_TMOVENTITENS i where i.BDCODEMP = m.BDCODEMP and i.BDCHAVE = m.BDCHAVE "
        "and i.BDVLRST > 0))";
-  // 2. exits with a city and the same condition: the exit's city
-  w << " union all select c.BDCODUF from OKA_EMP_TMOVSAI m join TCIDADE c on (c.BDCODCID = m.BDCODCID) "
+  // 2. exits with a city and the same condition: the exit's city (an exit read from an EFD file has
+  // none: its party's)
+  w << " union all select c.BDCODUF from OKA_EMP_TMOVSAI m join TCIDADE c on (c.BDCODCID = coalesce(m.BDCODCID, "
+       "(select t.BDCODCID from TTERCEIRO t where t.BDCODTER = m.BDCODTER))) "
        "where m.BDCODEMP = "
     << FEmpAtu << " and m.BDREFLAN = " << FRefAtu
     << " and (exists (select 1 from OKA_EMP_TC197SAI a join OKA_BASE_TTABCODAJU j on (j.BDCODAJU = a.BDCODAJU) "
@@ -142,17 +144,20 @@ std::string TOKA_EMP_TICMSSPEDSTUFMGR::SQLListaUFDifal(bool prExpE310) {
        "join TCIDADE c on (c.BDCODCID = r.BDCIDDEST or c.BDCODCID = r.BDCIDORIGEM) where m.BDCODEMP = "
     << FEmpAtu << " and m.BDREFLAN = " << FRefAtu << " and m.BDDATAENTRADAENT >= '2016-01-01' and m.BDMODELO in (7, 8, 9, 10, 11, 26, 27, 57, 67, 800, 63)";
   // 3. exits with a C100 from 2016 and a city: the exit's city when E310 is exported, otherwise the
-  // participant's state at the exit's reference
+  // participant's state at the exit's reference; an exit read from an EFD file has no city: its
+  // party's
   if (prExpE310)
     w << " union all select c.BDCODUF, 'FALSE' from OKA_EMP_TMOVSAI m "
          "join OKA_EMP_TC100SAI r on (r.BDCODEMP = m.BDCODEMP and r.BDCHAVE = m.BDCHAVE) "
-         "join TCIDADE c on (c.BDCODCID = m.BDCODCID) where m.BDCODEMP = ";
+         "join TCIDADE c on (c.BDCODCID = coalesce(m.BDCODCID, (select t.BDCODCID from TTERCEIRO t where t.BDCODTER "
+         "= m.BDCODTER))) where m.BDCODEMP = ";
   else
     w << " union all select (select first 1 p.BDCODUF from SP_CONSULTA_TERCEIROREF(m.BDREFLAN, m.BDCODTER) p), "
          "'FALSE' from OKA_EMP_TMOVSAI m "
          "join OKA_EMP_TC100SAI r on (r.BDCODEMP = m.BDCODEMP and r.BDCHAVE = m.BDCHAVE) where m.BDCODEMP = ";
   w << FEmpAtu << " and m.BDREFLAN = " << FRefAtu
-    << " and m.BDDATAEMISSAO >= '2016-01-01' and m.BDCODCID is not null";
+    << " and m.BDDATAEMISSAO >= '2016-01-01' and coalesce(m.BDCODCID, (select t.BDCODCID from TTERCEIRO t where "
+       "t.BDCODTER = m.BDCODTER)) is not null";
   // 4. exits with a D100: for the transport models the destination city's state when it is not the
   // company's, else (and for other models) the exit city's
   w << " union all select iif(m.BDMODELO in (7, 8, 9, 10, 11, 26, 27, 57, 67, 800, 63)"
