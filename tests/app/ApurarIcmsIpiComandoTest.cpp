@@ -131,12 +131,13 @@ protected:
 TEST_F(ApurarIcmsIpiComando, TheMonthsEntriesGiveE110CreditsCarriedToTheNextMonthAndASecondRunReplacesTheFirst) {
   std::string s;
   ASSERT_EQ(Escrita("empresa criar --codigo 1 --nome Demo --cnpj 11222333000181 --uf SP --municipio 3550308", s), 0) << s;
-  ASSERT_EQ(Escrita("empresa criar --codigo 2 --nome Outra --cnpj 11444777000161 --uf SP --municipio 3550308", s), 0) << s;
-  for (int e : {1, 2}) {
-    FBanco.Conexao().ExecSQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) "
-                             "VALUES (" + std::to_string(e) + ", 190001, 'TRUE', 'TRUE')");
-    Parametros(e);
-  }
+  // Company 2 is registered without the standard configuration (and without product lines).
+  ASSERT_EQ(Escrita("empresa criar --codigo 2 --nome Outra --cnpj 11444777000161 --uf SP --municipio 3550308 "
+                    "--sem-linhas-produto",
+                    s),
+            0)
+      << s;
+  for (int e : {1, 2}) Parametros(e);  // product lines kept: the command registers them
   ConfiguracaoApuracaoAteEmpresaCriar(1);
   ASSERT_EQ(Escrita("gerar nfe --empresa 1 --quantidade 3 --itens 4 --pasta " + teste::EmAspasShell((FPasta / "n1").string()), s), 0)
       << s;
@@ -236,8 +237,6 @@ std::vector<std::string> ArquivoSpedMes(const std::string& prCNPJ) {
 TEST_F(ApurarIcmsIpiComando, AnImportedMonthWithSTDifalAndIpiGivesEveryWorksheetOfBlockE) {
   std::string s;
   ASSERT_EQ(Escrita("empresa criar --codigo 1 --nome Demo --cnpj 11222333000181 --uf SP --municipio 3550308", s), 0) << s;
-  FBanco.Conexao().ExecSQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) "
-                           "VALUES (1, 190001, 'TRUE', 'TRUE')");
   Parametros(1, true);
   ConfiguracaoApuracaoAteEmpresaCriar(1);
   // The state's code table row, as the table's import brings it: SP, own ICMS, other credits.

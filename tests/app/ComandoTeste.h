@@ -57,4 +57,18 @@ inline std::string DuasEmpresasComando(TBancoTeste& prBanco) {
   return {};
 }
 
+// Assesses a month of company prEmpresa on prBanco as the user does before exporting it ("escrita
+// apurar icms-ipi"; a file of a month needs its assessment), with the standard configurations a new
+// database receives (the template leaves them out) and, for a company registered without the
+// command, configuration 1. Answers the command's exit code and output.
+inline int ApuraMesComando(TBancoTeste& prBanco, int prEmpresa, const std::string& prInicio, const std::string& prFim,
+                           std::string& prSaida) {
+  InstalaConfiguracoesPadraoApuracao(prBanco.Conexao());
+  prBanco.Conexao().ExecSQL("UPDATE TEMPRESAS SET BDCODCONFICMSSPED = 1 WHERE BDCODCONFICMSSPED IS NULL AND BDCODEMP = " +
+                            std::to_string(prEmpresa));
+  return ExecutaEscrita(prBanco,
+                        "apurar icms-ipi --empresa " + std::to_string(prEmpresa) + " --inicio " + prInicio + " --fim " + prFim,
+                        prSaida);
+}
+
 }  // namespace escrita::teste

@@ -144,6 +144,7 @@ TEST_F(EmpresaLinhasProdutoComando, ANoteOfThreeCSTKeepsItsProductLinesByTheNFeA
   ConfereLivros(FBanco);
 
   ASSERT_EQ(Escrita(FBanco, "empresa sped-icms-ipi --codigo 1 --desde 202301", s), 0) << s;
+  ASSERT_EQ(teste::ApuraMesComando(FBanco, 1, "2024-03-01", "2024-03-31", s), 0) << s;
   const auto wArquivo = FPasta / "efd.txt";
   ASSERT_EQ(Escrita(FBanco, "exportar efd-icms-ipi --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --saida " +
                                 teste::EmAspasShell(wArquivo.string()),

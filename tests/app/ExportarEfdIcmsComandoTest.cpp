@@ -54,6 +54,7 @@ TEST_F(ExportarEfdIcmsComando, GravaOArquivoDaEmpresaEResume) {
                     &wSaida),
             0)
       << wSaida;
+  ASSERT_EQ(teste::ApuraMesComando(FBanco, 7, "2024-01-01", "2024-01-31", wSaida), 0) << wSaida;
   // Without parameters: nothing written, the reason listed, exit 1.
   EXPECT_EQ(Escrita({"exportar", "efd-icms-ipi", "--empresa", "7", "--inicio", "2024-01-01", "--fim", "31/01/2024",
                      "--pasta", FPasta.string()},

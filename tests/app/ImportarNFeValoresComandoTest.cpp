@@ -307,6 +307,7 @@ TEST_F(ImportarNFeValoresComando, TheExportedC100CarriesTheNoteValueAndItsFreigh
     d->FN("BDNOMENAT").SetAsString("Compra para revenda");
     d->Post();
   }
+  ASSERT_EQ(teste::ApuraMesComando(FBanco, 1, "2024-03-01", "2024-03-31", s), 0) << s;
   const auto wArquivo = FPasta / "efd.txt";
   ASSERT_EQ(Escrita("exportar efd-icms-ipi --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --saida " +
                         teste::EmAspasShell(wArquivo.string()),
@@ -395,6 +396,7 @@ TEST_F(ImportarNFeValoresComando, AForeignBuyerKeepsItsCountryInTheRegistryAndIn
     m->SetTIPOEXPCODPART(0);
     m->Post();
   }
+  ASSERT_EQ(teste::ApuraMesComando(FBanco, 1, "2024-03-01", "2024-03-31", s), 0) << s;
   const auto wArquivo = FPasta / "efd.txt";
   ASSERT_EQ(Escrita("exportar efd-icms-ipi --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --saida " +
                         teste::EmAspasShell(wArquivo.string()),
