@@ -7,13 +7,18 @@
 #include <firebird/Interface.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <exception>
 #include <functional>
+#include <map>
 #include <string>
+#include <vector>
 
+#include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/FalhaBanco.h"
 #include "platform/kvt/dao/FbInterno.h"
 #include "platform/rtl/SysUtils.h"
@@ -93,6 +98,116 @@ inline int Roda(const char* prNome, const std::function<void()>& prCorpo) {
   RemoveTemporarios();
   std::fprintf(stderr, "%s: %s\n", prNome, wErro.c_str());
   return 1;
+}
+
+// The rows of company prEmpresa in each table that has a company column and holds any (table ->
+// rows): taken before and after a run, the tables that grew are the ones the run wrote.
+inline std::map<std::string, long long> LinhasPorTabela(TConexaoBanco& prCon, int prEmpresa) {
+  std::map<std::string, long long> w;
+  for (const auto& r : prCon.ConsultaSQL("SELECT TRIM(RF.RDB$RELATION_NAME) FROM RDB$RELATION_FIELDS RF JOIN RDB$RELATIONS R "
+                                         "ON R.RDB$RELATION_NAME = RF.RDB$RELATION_NAME WHERE RF.RDB$FIELD_NAME = 'BDCODEMP' "
+                                         "AND R.RDB$VIEW_BLR IS NULL AND COALESCE(R.RDB$SYSTEM_FLAG, 0) = 0")) {
+    const std::string t = r[0].AsString();
+    const long long n = prCon.ValorSQL("SELECT COUNT(*) FROM " + t + " WHERE BDCODEMP = " + std::to_string(prEmpresa)).AsInt64Def();
+    if (n > 0) w[t] = n;
+  }
+  return w;
+}
+
+// The tables of prTabelas that grew from prAntes to prDepois (LinhasPorTabela), each after the tables
+// its foreign keys name, so that rows inserted in that order find their parents.
+inline std::vector<std::string> TabelasQueCresceram(TConexaoBanco& prCon, const std::map<std::string, long long>& prAntes,
+                                                    const std::map<std::string, long long>& prDepois) {
+  std::vector<std::string> wFaltam;
+  for (const auto& [t, n] : prDepois) {
+    const auto a = prAntes.find(t);
+    if (n > (a == prAntes.end() ? 0 : a->second)) wFaltam.push_back(t);
+  }
+  std::multimap<std::string, std::string> wPais;  // table -> a table it refers to
+  for (const auto& r : prCon.ConsultaSQL("SELECT TRIM(C.RDB$RELATION_NAME), TRIM(P.RDB$RELATION_NAME) FROM RDB$REF_CONSTRAINTS F "
+                                         "JOIN RDB$RELATION_CONSTRAINTS C ON C.RDB$CONSTRAINT_NAME = F.RDB$CONSTRAINT_NAME "
+                                         "JOIN RDB$RELATION_CONSTRAINTS P ON P.RDB$CONSTRAINT_NAME = F.RDB$CONST_NAME_UQ"))
+    if (r[0].AsString() != r[1].AsString()) wPais.emplace(r[0].AsString(), r[1].AsString());
+  std::vector<std::string> wOrdem;
+  while (!wFaltam.empty()) {
+    size_t wAntes = wFaltam.size();
+    for (auto i = wFaltam.begin(); i != wFaltam.end();) {
+      bool wPronta = true;
+      for (auto [p, f] = wPais.equal_range(*i); p != f && wPronta; ++p)
+        wPronta = std::find(wFaltam.begin(), wFaltam.end(), p->second) == wFaltam.end();
+      if (wPronta) {
+        wOrdem.push_back(*i);
+        i = wFaltam.erase(i);
+      } else {
+        ++i;
+      }
+    }
+    if (wFaltam.size() == wAntes) {  // a cycle: the rest as they come
+      wOrdem.insert(wOrdem.end(), wFaltam.begin(), wFaltam.end());
+      break;
+    }
+  }
+  return wOrdem;
+}
+
+// The insert floor of an import: the rows company prDe holds in prTabelas (in that order: parents
+// first) inserted again for company prPara, one statement prepared per table and executed per row,
+// in one transaction, then removed (children first). Answers the seconds of the inserts alone (the
+// rows are read before the clock starts) and the rows inserted in prLinhas.
+inline double InsercaoPiso(TConexaoBanco& prCon, const std::vector<std::string>& prTabelas, int prDe, int prPara,
+                           long long& prLinhas) {
+  using namespace Firebird;
+  struct TTabela {
+    std::string SQL;
+    std::vector<std::string> Colunas;
+    std::vector<std::vector<Variant>> Linhas;
+  };
+  std::vector<TTabela> wTabelas;
+  for (const std::string& t : prTabelas) {
+    TTabela w;
+    for (const auto& r : prCon.ConsultaSQL("SELECT TRIM(RF.RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON "
+                                           "F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE WHERE RF.RDB$RELATION_NAME = '" + t +
+                                           "' AND F.RDB$COMPUTED_BLR IS NULL ORDER BY RF.RDB$FIELD_POSITION"))
+      w.Colunas.push_back(r[0].AsString());
+    std::string wLista, wParams;
+    for (size_t k = 0; k < w.Colunas.size(); ++k) {
+      wLista += (k ? ", " : "") + w.Colunas[k];
+      wParams += k ? ", ?" : "?";
+    }
+    w.SQL = "INSERT INTO " + t + " (" + wLista + ") VALUES (" + wParams + ")";
+    w.Linhas = prCon.ConsultaSQL("SELECT " + wLista + " FROM " + t + " WHERE BDCODEMP = " + std::to_string(prDe));
+    wTabelas.push_back(std::move(w));
+  }
+  prLinhas = 0;
+  const auto t0 = std::chrono::steady_clock::now();
+  prCon.StartTransaction();
+  IAttachment* wAtt = prCon.Attachment();
+  ITransaction* wTra = prCon.TransacaoAberta();
+  fb::TStatus wSt;
+  for (const TTabela& t : wTabelas) {
+    IStatement* wStmt = wAtt->prepare(wSt.Get(), wTra, 0, t.SQL.c_str(), 3, IStatement::PREPARE_PREFETCH_METADATA);
+    IMessageMetadata* wMeta = wStmt->getInputMetadata(wSt.Get());
+    const auto wCols = fb::DescreveMensagem(wMeta);
+    std::vector<unsigned char> wBuf(wMeta->getMessageLength(wSt.Get()));
+    for (const auto& wLinha : t.Linhas) {
+      for (size_t k = 0; k < wCols.size(); ++k)
+        fb::EscreveValor(wCols[k], t.Colunas[k] == "BDCODEMP" ? Variant(prPara) : wLinha[k], wBuf.data(), wAtt, wTra);
+      wStmt->execute(wSt.Get(), wTra, wMeta, wBuf.data(), nullptr, nullptr);
+      ++prLinhas;
+    }
+    wMeta->release();
+    wStmt->free(wSt.Get());
+  }
+  prCon.Commit();
+  const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  for (auto t = prTabelas.rbegin(); t != prTabelas.rend(); ++t)
+    prCon.ExecSQL("DELETE FROM " + *t + " WHERE BDCODEMP = " + std::to_string(prPara));
+  return s;
+}
+
+// "razão <what> / piso: 0.42" (the job's rate over its floor's, measured in the same run).
+inline void ImprimeRazao(const char* prOQue, double prTaxa, double prTaxaPiso) {
+  std::printf("razão %s / piso: %.2f\n", prOQue, prTaxaPiso > 0 ? prTaxa / prTaxaPiso : 0.0);
 }
 
 }  // namespace escrita::bench

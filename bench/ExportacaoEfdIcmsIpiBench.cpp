@@ -4,7 +4,10 @@
 // each; each month is then exported as the export screen runs it. Each run prints its time, the
 // file's lines per second and the memory the process holds before and after it, and at the end the
 // peak, and a digest of the file (two builds that write the same bytes print the same digest); every
-// file is checked to hold one C170 per product line and no run row is left behind.
+// file is checked to hold one C170 per product line and no run row is left behind. The floor of each
+// run: one streamed SELECT of the month's product lines with their note, item, product and unit, each
+// line formatted as a C170 and written to a file; the export's lines per second over the floor's are
+// printed as the ratio.
 //
 //   escrita_bench_exportacao_efd [product lines of the first month] [database file]
 //
@@ -20,6 +23,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "BenchComum.h"
 #include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
@@ -28,6 +32,7 @@
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/FbInterno.h"
 #include "platform/kvt/dao/Instalador.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/vcl/CheckBox_Padrao_KVT.h"
@@ -147,6 +152,57 @@ TMedida Exporta(TConexaoBanco& c, int prMes, const fs::path& prPasta) {
   return w;
 }
 
+// The floor of a month's export: answers the seconds; prLinhas the lines written.
+double Piso(TConexaoBanco& c, int prMes, const fs::path& prPasta, long& prLinhas) {
+  const std::string wMes = "2024-" + std::string(prMes < 10 ? "0" : "") + std::to_string(prMes);
+  const std::string wSQL =
+      "SELECT H.BDNUMDOCINI, P.BDORDEMPRO, C.BDCODSAIDA, C.BDDESCPROD, P.BDQTDITEM, U.BDAPEUNIMED, P.BDVLRITEM, "
+      "I.BDCODNAT, P.BDBCICMS, P.BDALIQICMS, P.BDVLRICMS FROM OKA_EMP_TMOVENT H "
+      "JOIN OKA_EMP_TMOVENTITENS I ON I.BDCODEMP = H.BDCODEMP AND I.BDCHAVE = H.BDCHAVE "
+      "JOIN OKA_EMP_TMOVPROENT P ON P.BDCODEMP = I.BDCODEMP AND P.BDCHAVE = I.BDCHAVE AND P.BDORDEM = I.BDORDEM "
+      "JOIN TCADPRO_VINC C ON C.BDCODEMP = P.BDCODEMP AND C.BDCODPROD = P.BDCODPROD "
+      "LEFT JOIN TUNIDADEMEDIDA U ON U.BDCODUNIMED = C.BDCODUNIMED "
+      "WHERE H.BDCODEMP = 1 AND H.BDDATAENTRADAENT BETWEEN DATE '" + wMes + "-01' AND DATEADD(-1 DAY TO DATEADD(1 MONTH TO DATE '" +
+      wMes + "-01')) ORDER BY H.BDDATAENTRADAENT, H.BDCHAVE, P.BDORDEM, P.BDORDEMPRO";
+  const fs::path wArquivo = prPasta / "piso.txt";
+  prLinhas = 0;
+  const auto t0 = std::chrono::steady_clock::now();
+  {
+    std::ofstream o(wArquivo, std::ios::binary);
+    std::string l;
+    c.StartTransaction();
+    auto* wAtt = c.Attachment();
+    auto* wTra = c.TransacaoAberta();
+    fb::ExecutaConsulta(
+        wAtt, wTra, wSQL, [](const std::vector<fb::TColuna>&) {},
+        [&](const std::vector<fb::TColuna>& prCols, const unsigned char* prBuf) {
+          l = "|C170";
+          for (size_t k = 1; k < prCols.size(); ++k) {
+            const Variant v = fb::LeValor(prCols[k], prBuf, wAtt, wTra);
+            l += '|';
+            if (v.IsNull()) continue;
+            if (k == 4 || k >= 6) l += v.AsCurrency().ToString(',');
+            else l += v.AsString();
+          }
+          l += "|\r\n";
+          o << l;
+          ++prLinhas;
+        });
+    c.Commit();
+  }
+  const double s = Segundos(t0);
+  fs::remove(wArquivo);
+  return s;
+}
+
+void ImprimePiso(const TMedida& w, double prSegundosPiso, long prLinhasPiso) {
+  std::printf("  piso (um SELECT das linhas de produto com nota, item, produto e unidade, cada linha formatada e "
+              "gravada): %ld linhas em %.2f s, %.0f linhas/s\n",
+              prLinhasPiso, prSegundosPiso, prLinhasPiso / (prSegundosPiso > 0 ? prSegundosPiso : 1e-9));
+  bench::ImprimeRazao("exportação", w.Linhas / (w.Segundos > 0 ? w.Segundos : 1e-9),
+                      prLinhasPiso / (prSegundosPiso > 0 ? prSegundosPiso : 1e-9));
+}
+
 void Imprime(const char* prTitulo, const TMedida& w, int prLinhasProduto) {
   std::printf("%s: %d linhas de produto, %ld linhas no arquivo em %.2f s, %.0f linhas/s, memória %.1f -> %.1f MB, "
               "resumo do arquivo %016llx\n",
@@ -181,8 +237,15 @@ int main(int argc, char** argv) {
     PreparaMes(wCon, 3, wLinhas, 1);
     PreparaMes(wCon, 4, 4 * wLinhas, 1000000);
     std::printf("períodos gerados em %.2f s\n", Segundos(t0));
-    Imprime("março", Exporta(wCon, 3, wPasta), wLinhas);
-    Imprime("abril (quatro vezes maior)", Exporta(wCon, 4, wPasta), 4 * wLinhas);
+    long wLinhasPiso = 0;
+    const TMedida wMarco = Exporta(wCon, 3, wPasta);
+    Imprime("março", wMarco, wLinhas);
+    const double sMarco = Piso(wCon, 3, wPasta, wLinhasPiso);
+    ImprimePiso(wMarco, sMarco, wLinhasPiso);
+    const TMedida wAbril = Exporta(wCon, 4, wPasta);
+    Imprime("abril (quatro vezes maior)", wAbril, 4 * wLinhas);
+    const double sAbril = Piso(wCon, 4, wPasta, wLinhasPiso);
+    ImprimePiso(wAbril, sAbril, wLinhasPiso);
     std::printf("pico de memória: %.1f MB\n", PicoMB());
     TConexaoBanco::DefineAtual(nullptr);
     wCon.Desconecta();

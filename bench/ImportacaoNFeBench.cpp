@@ -5,7 +5,10 @@
 // Writes that many demonstration notes of 10 lines (to a temporary folder), reads them alone with
 // TXMLX_Doc (notes per second), then imports them all into a company of a new database (or of the
 // database given) as the command line does, confirmed without a review, and prints the notes per
-// second and the peak resident memory. With "tela" the run goes through the host's review screen
+// second and the peak resident memory. The floor of the same run: the notes parsed again and the
+// rows the import stored in the company's tables inserted again (for a second company), one prepared
+// INSERT per table in one transaction; the import's rate over the floor's is printed as the ratio.
+// With "tela" the run goes through the host's review screen
 // instead, confirmed by its handler without a screen (the entries kept in memory until the review).
 
 #include <sys/resource.h>
@@ -78,6 +81,9 @@ int main(int argc, char** argv) {
     wCon.ExecSQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3550308, 'São Paulo', 26, 3550308)");
     wCon.ExecSQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODCID, BDCODUF) VALUES "
                  "(1, 'Bench', '11222333000181', 3550308, 26)");
+    wCon.ExecSQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODCID, BDCODUF) VALUES "
+                 "(2, 'Bench piso', '11444777000161', 3550308, 26)");
+    const auto wLinhasAntes = bench::LinhasPorTabela(wCon, 1);
     // The notes.
     std::error_code e;
     fs::create_directories(wPasta / "todas", e);
@@ -106,6 +112,7 @@ int main(int argc, char** argv) {
     if (wTela)
       TPackagesUtil::RegistraTela("TfrImportacaoNFeTreeView",
                                   ManipuladorConfirmacaoSemTela("TUtilImportacao_NFe_Treeview", &wRetidos));
+    double wTaxa = 0;
     auto Importa = [&](const fs::path& prPasta, int prQtd) {
       std::vector<std::string> wArquivos;
       for (const auto& a : fs::directory_iterator(prPasta)) wArquivos.push_back(a.path().string());
@@ -119,6 +126,7 @@ int main(int argc, char** argv) {
       const double c = SegundosCPU();
       f->IniciaProcesso();
       const double s = Segundos(t), sc = SegundosCPU() - c;
+      wTaxa = prQtd / (s > 0 ? s : 1e-9);
       std::printf("importação%s: %d notas em %.2f s (%.0f notas/s; processador %.2f s, %.0f notas/s); memória residente "
                   "(pico) %.1f MB\n",
                   wTela ? " (tela)" : "", prQtd, s, prQtd / (s > 0 ? s : 1e-9), sc, prQtd / (sc > 0 ? sc : 1e-9), ResidenteMB());
@@ -127,6 +135,22 @@ int main(int argc, char** argv) {
     const long long wGravadas = wCon.ValorSQL("select count(*) from OKA_EMP_TMOVENT where BDCODEMP = 1").AsInt64Def();
     if (wGravadas != wNotas)
       throw Exception("importadas " + std::to_string(wGravadas) + " de " + std::to_string(wNotas) + " notas");
+    // The floor: parsing again and the stored rows inserted again.
+    const auto wTabelas = bench::TabelasQueCresceram(wCon, wLinhasAntes, bench::LinhasPorTabela(wCon, 1));
+    for (int n = 1; n <= wNotas; ++n) wTextos.push_back(app::TextoNFeGerada("12345678000190", "11222333000181", n, 10));
+    const auto tp = std::chrono::steady_clock::now();
+    for (const auto& t : wTextos) {
+      TXMLX_Doc d;
+      d.LoadFromText(t);
+      wDet += d.GetListNodes("det").size();
+    }
+    const double sParse = Segundos(tp);
+    long long wLinhasPiso = 0;
+    const double sInsercao = bench::InsercaoPiso(wCon, wTabelas, 1, 2, wLinhasPiso);
+    const double sPiso = sParse + sInsercao;
+    std::printf("piso: %d notas lidas de novo e %lld linhas de %zu tabelas inseridas de novo em %.2f s (%.0f notas/s)\n",
+                wNotas, wLinhasPiso, wTabelas.size(), sPiso, wNotas / (sPiso > 0 ? sPiso : 1e-9));
+    bench::ImprimeRazao("importação", wTaxa, wNotas / (sPiso > 0 ? sPiso : 1e-9));
     TConexaoBanco::DefineAtual(nullptr);
     wCon.Desconecta();
   });

@@ -3,7 +3,8 @@
 // into a company of a new database (or of the database given) as the command line does: stored keys
 // looked up first, the file read, the review confirmed without a screen. Prints the lines per second,
 // the insert floor of the same run (the stored rows inserted again into a plain table, one statement
-// each, in one transaction, against the rows per second the imports stored) and the growth of resident memory with each file; a growth of the large
+// each, in one transaction, against the rows per second the imports stored, and their ratio) and the
+// growth of resident memory with each file; a growth of the large
 // file above the small one's by more than 32 MB fails the run.
 //
 //   escrita_bench_importacao_sped [linhas=100000] [banco]
@@ -158,6 +159,9 @@ int main(int argc, char** argv) {
                 "linhas/s; as importações gravaram %.0f linhas/s)\n",
                 wLinhasGravadas, sPiso, wLinhasGravadas / (sPiso > 0 ? sPiso : 1e-9),
                 wLinhasGravadas / (p.Segundos + g.Segundos > 0 ? p.Segundos + g.Segundos : 1e-9));
+    bench::ImprimeRazao("importação (linhas gravadas por segundo)",
+                        wLinhasGravadas / (p.Segundos + g.Segundos > 0 ? p.Segundos + g.Segundos : 1e-9),
+                        wLinhasGravadas / (sPiso > 0 ? sPiso : 1e-9));
     std::printf("memória residente: %.1f MB antes; pico +%.1f MB no pequeno, +%.1f MB no grande\n", wBase,
                 p.Pico - wBase, g.Pico - wBase);
     if (g.Pico - p.Pico > 32.0)

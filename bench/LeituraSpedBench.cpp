@@ -125,6 +125,19 @@ int main(int argc, char** argv) {
     std::printf("memória residente: %.1f MB antes; pico %.1f MB no pequeno (+%.1f), %.1f MB no grande (+%.1f); "
                 "razão grande/pequeno %.3f\n",
                 wBase, p.Pico, wCrescP, g.Pico, wCrescG, p.Pico > 0 ? g.Pico / p.Pico : 0.0);
+    // The floor: the large file's lines read and cut at their separators, nothing more.
+    const auto tp = std::chrono::steady_clock::now();
+    long long wCampos = 0;
+    {
+      std::ifstream f(wGrande, std::ios::binary);
+      std::string l;
+      while (std::getline(f, l))
+        for (size_t i = l.find('|'); i != std::string::npos; i = l.find('|', i + 1)) ++wCampos;
+    }
+    const double sPiso = std::chrono::duration<double>(std::chrono::steady_clock::now() - tp).count();
+    std::printf("piso (as linhas do arquivo grande lidas e cortadas nos separadores, %lld campos): %.2f s (%.0f MB/s)\n",
+                wCampos, sPiso, wBytes / 1048576.0 / (sPiso > 0 ? sPiso : 1e-9));
+    bench::ImprimeRazao("leitura", 1.0 / (g.Segundos > 0 ? g.Segundos : 1e-9), 1.0 / (sPiso > 0 ? sPiso : 1e-9));
     if (g.Documentos <= p.Documentos) throw Exception("o arquivo grande não foi lido até o fim");
     if (g.Pico - p.Pico > 8.0)
       throw Exception("a memória cresceu com o arquivo: +" + std::to_string(g.Pico - p.Pico) + " MB");

@@ -3,7 +3,8 @@
 // postings per item: the value and the PIS) and then again over those postings (their links and
 // postings deleted and posted anew). Each run prints its time, entries per second, microseconds per
 // entry and the memory the process gained during it; at the end the ledger is checked (one link per
-// posting, the postings of one run).
+// posting, the postings of one run). The floor of the same run: the rows the first run wrote inserted
+// again, one prepared INSERT per table in one transaction; the first run's rate over it is the ratio.
 //
 //   escrita_bench_recontabilizacao [entries] [database file]
 //
@@ -148,8 +149,21 @@ int main(int argc, char** argv) {
     Prepara(wCon, wLancamentos);
     std::printf("lançamentos: %d de dois itens (%.2f s para gravá-los sem contabilização)\n", wLancamentos,
                 Segundos(t0));
-    Imprime("primeira recontabilização", Recontabiliza(wCon), wLancamentos);
+    const auto wAntes = bench::LinhasPorTabela(wCon, 1);
+    const TMedidaRun wPrimeira = Recontabiliza(wCon);
+    Imprime("primeira recontabilização", wPrimeira, wLancamentos);
     Confere(wCon, wLancamentos);
+    // The floor: the rows the first run wrote (postings and their links) inserted again for another
+    // company through one prepared INSERT per table, in one transaction.
+    wCon.ExecSQL("insert into TEMPRESAS (BDCODEMP, BDNOMEMP) values (2, 'Piso')");
+    long long wLinhasPiso = 0;
+    const auto wTabelas = bench::TabelasQueCresceram(wCon, wAntes, bench::LinhasPorTabela(wCon, 1));
+    const double sPiso = bench::InsercaoPiso(wCon, wTabelas, 1, 2, wLinhasPiso);
+    wCon.ExecSQL("delete from TEMPRESAS where BDCODEMP = 2");
+    std::printf("piso (as %lld linhas de %zu tabelas gravadas pela primeira inseridas de novo): %.2f s, %.0f lançamentos/s\n",
+                wLinhasPiso, wTabelas.size(), sPiso, wLancamentos / (sPiso > 0 ? sPiso : 1e-9));
+    bench::ImprimeRazao("primeira recontabilização", wLancamentos / (wPrimeira.Segundos > 0 ? wPrimeira.Segundos : 1e-9),
+                        wLancamentos / (sPiso > 0 ? sPiso : 1e-9));
     Imprime("segunda recontabilização", Recontabiliza(wCon), wLancamentos);
     Confere(wCon, wLancamentos);
     std::printf("pico de memória: %.1f MB\n", PicoMB());

@@ -87,6 +87,19 @@ int main(int argc, char** argv) {
                 static_cast<double>(wPico) * 1024.0 / static_cast<double>(wTamanho));
     std::printf("tempo: %.1f s (%.1f MB/s)\n", wSegundos,
                 static_cast<double>(wTamanho) / (1024.0 * 1024.0) / wSegundos);
+    // The floor: the file's bytes read into memory and their tags counted, nothing more.
+    const auto wInicioPiso = std::chrono::steady_clock::now();
+    long wTags = 0;
+    {
+      std::ifstream f(wArquivo, std::ios::binary);
+      std::string wTexto(static_cast<size_t>(wTamanho), '\0');
+      f.read(wTexto.data(), static_cast<std::streamsize>(wTexto.size()));
+      for (char c : wTexto) wTags += c == '<';
+    }
+    const double wPiso = std::chrono::duration<double>(std::chrono::steady_clock::now() - wInicioPiso).count();
+    std::printf("piso (o arquivo lido para a memória e suas marcas contadas, %ld): %.2f s (%.1f MB/s)\n", wTags, wPiso,
+                static_cast<double>(wTamanho) / (1024.0 * 1024.0) / (wPiso > 0 ? wPiso : 1e-9));
+    escrita::bench::ImprimeRazao("leitura", 1.0 / (wSegundos > 0 ? wSegundos : 1e-9), 1.0 / (wPiso > 0 ? wPiso : 1e-9));
   });
   std::error_code ec;
   if (wTemporario) std::filesystem::remove(wArquivo, ec);
