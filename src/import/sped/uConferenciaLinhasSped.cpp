@@ -23,7 +23,7 @@ struct TRegistroLeiaute {
 
 const std::map<std::string, TRegistroLeiaute>& Layout() {
   static const std::map<std::string, TRegistroLeiaute> w{
-      {"0000", {0, "", {{2009, 15}}, {"COD_VER:N", "COD_FIN:N", "DT_INI:D", "DT_FIN:D", "NOME:", "CNPJ:N", "CPF:N",
+      {"0000", {0, "", {{2009, 15}}, {"COD_VER:N", "COD_FIN:", "DT_INI:D", "DT_FIN:D", "NOME:", "CNPJ:N", "CPF:N",
                                       "UF:", "IE:", "COD_MUN:N", "IM:", "SUFRAMA:", "IND_PERFIL:", "IND_ATIV:N"}}},
       {"0001", {1, "0000", {{2009, 2}}, {"IND_MOV:N"}}},
       {"0002", {2, "0001", {{2020, 2}}, {}}},
