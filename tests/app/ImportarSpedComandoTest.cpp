@@ -190,8 +190,6 @@ TEST(ImportarSpedLinhas, EachUnreadableLineIsToldByLineRegisterAndFieldAndItsDoc
        "Valor acima do limite '12345678901234567890' na linha 9, registro C190, campo VL_OPR (5)", {20}, 1},
       {"negative", Troca(9, "|120,00|110,00|", "|-100,00|110,00|"),
        "Valor negativo, que o leiaute não admite, '-100,00' na linha 9, registro C190, campo VL_OPR (5)", {20}, 1},
-      {"three decimals", Troca(9, "|18,00|120,00|", "|18,001|120,00|"),
-       "'18,001' na linha 9, registro C190, campo ALIQ_ICMS (4)", {20}, 1},
       {"dot as decimal point", Troca(10, "|300,00|0|", "|300.00|0|"),
        "Número ilegível '300.00' na linha 10, registro C100, campo VL_DOC (12): o documento do registro C100 da "
        "linha 10 não foi importado.",

@@ -12,7 +12,7 @@ namespace uConferenciaLinhasSped_ {
 
 // A register of the EFD ICMS/IPI layout: its level, its parent, its field count (REG included) by
 // the year (or YYYYMM) from which it holds, and its fields from field 2, each "NAME:kind" where the
-// kind is empty (text), "N" (digits), "V<d>" (an amount with up to d decimals), "D" (a date) or "P"
+// kind is empty (text), "N" (digits), "F" (a CFOP: digits, dots allowed), "V<d>" (an amount with up to d decimals), "D" (a date) or "P"
 // (a document's date, not after the file's period).
 struct TRegistroLeiaute {
   int Nivel;
@@ -65,13 +65,13 @@ const std::map<std::string, TRegistroLeiaute>& Layout() {
                 {"IND_OPER:N", "IND_EMIT:N", "COD_PART:", "COD_MOD:", "SER:", "SUB:", "NUM_DOC:N", "DT_DOC:D"}}},
       {"C170", {3, "C100", {{2009, 37}, {2019, 38}},
                 {"NUM_ITEM:N", "COD_ITEM:", "DESCR_COMPL:", "QTD:V5", "UNID:", "VL_ITEM:V2", "VL_DESC:V2", "IND_MOV:N",
-                 "CST_ICMS:N", "CFOP:N", "COD_NAT:", "VL_BC_ICMS:V2", "ALIQ_ICMS:V2", "VL_ICMS:V2", "VL_BC_ICMS_ST:V2",
+                 "CST_ICMS:N", "CFOP:F", "COD_NAT:", "VL_BC_ICMS:V2", "ALIQ_ICMS:V2", "VL_ICMS:V2", "VL_BC_ICMS_ST:V2",
                  "ALIQ_ST:V2", "VL_ICMS_ST:V2", "IND_APUR:N", "CST_IPI:", "COD_ENQ:", "VL_BC_IPI:V2", "ALIQ_IPI:V2",
                  "VL_IPI:V2", "CST_PIS:N", "VL_BC_PIS:V2", "ALIQ_PIS:V4", "QUANT_BC_PIS:V3", "ALIQ_PIS_QUANT:V4",
                  "VL_PIS:V2", "CST_COFINS:N", "VL_BC_COFINS:V2", "ALIQ_COFINS:V4", "QUANT_BC_COFINS:V3",
                  "ALIQ_COFINS_QUANT:V4", "VL_COFINS:V2", "COD_CTA:", "VL_ABAT_NT:V2"}}},
       {"C190", {3, "C100", {{2009, 12}},
-                {"CST_ICMS:N", "CFOP:N", "ALIQ_ICMS:V2", "VL_OPR:V2", "VL_BC_ICMS:V2", "VL_ICMS:V2", "VL_BC_ICMS_ST:V2",
+                {"CST_ICMS:N", "CFOP:F", "ALIQ_ICMS:V2", "VL_OPR:V2", "VL_BC_ICMS:V2", "VL_ICMS:V2", "VL_BC_ICMS_ST:V2",
                  "VL_ICMS_ST:V2", "VL_RED_BC:V2", "VL_IPI:V2"}}},
       {"C191", {4, "C190", {{2017, 4}}, {"VL_FCP_OP:V2", "VL_FCP_ST:V2", "VL_FCP_RET:V2"}}},
       {"C195", {3, "C100", {{2009, 3}}, {}}},
@@ -85,7 +85,7 @@ const std::map<std::string, TRegistroLeiaute>& Layout() {
       {"C370", {3, "C350", {{2009, 7}}, {}}},
       {"C390", {3, "C350", {{2009, 9}}, {}}},
       {"C400", {2, "C001", {{2009, 5}}, {}}},
-      {"C405", {3, "C400", {{2009, 7}}, {"DT_DOC:P", "CRO:N", "CRZ:N", "NUM_COO_FIN:N", "GT_FIN:V2", "VL_BRT:V2"}}},
+      {"C405", {3, "C400", {{2009, 7}}, {"DT_DOC:", "CRO:N", "CRZ:N", "NUM_COO_FIN:N", "GT_FIN:V2", "VL_BRT:V2"}}},
       {"C410", {4, "C405", {{2009, 3}}, {}}},
       {"C420", {4, "C405", {{2009, 5}}, {"COD_TOT_PAR:", "VLR_ACUM_TOT:V2"}}},
       {"C425", {5, "C420", {{2009, 7}}, {}}},
@@ -100,7 +100,7 @@ const std::map<std::string, TRegistroLeiaute>& Layout() {
                  "COD_INF:", "VL_PIS:V2", "VL_COFINS:V2"}}},
       {"C510", {3, "C500", {{2009, 21}}, {}}},
       {"C590", {3, "C500", {{2009, 11}},
-                {"CST_ICMS:N", "CFOP:N", "ALIQ_ICMS:V2", "VL_OPR:V2", "VL_BC_ICMS:V2", "VL_ICMS:V2", "VL_BC_ICMS_ST:V2",
+                {"CST_ICMS:N", "CFOP:F", "ALIQ_ICMS:V2", "VL_OPR:V2", "VL_BC_ICMS:V2", "VL_ICMS:V2", "VL_BC_ICMS_ST:V2",
                  "VL_ICMS_ST:V2", "VL_RED_BC:V2"}}},
       {"C591", {4, "C590", {{2020, 3}}, {}}},
       {"C595", {3, "C500", {{2009, 3}}, {}}},
@@ -110,7 +110,7 @@ const std::map<std::string, TRegistroLeiaute>& Layout() {
                  "CNPJ_CPF:N", "NR_SAT:N", "CHV_CFE:N", "VL_DESC:V2", "VL_MERC:V2", "VL_OUT_DA:V2", "VL_ICMS:V2",
                  "VL_PIS_ST:V2", "VL_COFINS_ST:V2"}}},
       {"C850", {3, "C800", {{2012, 8}},
-                {"CST_ICMS:N", "CFOP:N", "ALIQ_ICMS:V2", "VL_OPR:V2", "VL_BC_ICMS:V2", "VL_ICMS:V2"}}},
+                {"CST_ICMS:N", "CFOP:F", "ALIQ_ICMS:V2", "VL_OPR:V2", "VL_BC_ICMS:V2", "VL_ICMS:V2"}}},
       {"C860", {2, "C001", {{2012, 6}}, {}}},
       {"C890", {3, "C860", {{2012, 8}}, {}}},
       {"C990", {1, "", {{2009, 2}}, {"QTD_LIN_C:N"}}},
@@ -127,7 +127,7 @@ const std::map<std::string, TRegistroLeiaute>& Layout() {
       {"D161", {4, "D160", {{2009, 8}}, {}}},
       {"D162", {4, "D160", {{2009, 10}}, {}}},
       {"D190", {3, "D100", {{2009, 9}},
-                {"CST_ICMS:N", "CFOP:N", "ALIQ_ICMS:V2", "VL_OPR:V2", "VL_BC_ICMS:V2", "VL_ICMS:V2", "VL_RED_BC:V2"}}},
+                {"CST_ICMS:N", "CFOP:F", "ALIQ_ICMS:V2", "VL_OPR:V2", "VL_BC_ICMS:V2", "VL_ICMS:V2", "VL_RED_BC:V2"}}},
       {"D300", {2, "D001", {{2009, 20}}, {}}},
       {"D301", {3, "D300", {{2009, 2}}, {}}},
       {"D310", {3, "D300", {{2009, 5}}, {}}},
@@ -147,7 +147,7 @@ const std::map<std::string, TRegistroLeiaute>& Layout() {
       {"D510", {3, "D500", {{2009, 20}}, {}}},
       {"D530", {3, "D500", {{2009, 7}}, {}}},
       {"D590", {3, "D500", {{2009, 11}},
-                {"CST_ICMS:N", "CFOP:N", "ALIQ_ICMS:V2", "VL_OPR:V2", "VL_BC_ICMS:V2", "VL_ICMS:V2", "VL_BC_ICMS_UF:V2",
+                {"CST_ICMS:N", "CFOP:F", "ALIQ_ICMS:V2", "VL_OPR:V2", "VL_BC_ICMS:V2", "VL_ICMS:V2", "VL_BC_ICMS_UF:V2",
                  "VL_ICMS_UF:V2", "VL_RED_BC:V2"}}},
       {"D600", {2, "D001", {{2009, 18}}, {}}},
       {"D610", {3, "D600", {{2009, 18}}, {}}},
@@ -295,9 +295,9 @@ int DataValida(const std::string& t) {
 }
 
 // The reason an amount field cannot be read (empty when it can): digits with an optional decimal
-// comma, no sign, at most prDecimais decimals, at most 15 digits before the comma (what an amount
-// of the database holds).
-std::string MotivoValor(const std::string& t, int prDecimais) {
+// comma, no sign, at most 15 digits before the comma (what an amount of the database holds). The
+// decimals beyond the layout's are the handlers' to round.
+std::string MotivoValor(const std::string& t) {
   if (!t.empty() && t[0] == '-') {
     const std::string r = t.substr(1);
     if (SoDigitos(r.substr(0, r.find(','))) ) return "Valor negativo, que o leiaute não admite,";
@@ -306,8 +306,6 @@ std::string MotivoValor(const std::string& t, int prDecimais) {
   const std::string wInteira = t.substr(0, v), wDecimais = v == std::string::npos ? std::string() : t.substr(v + 1);
   if (!SoDigitos(wInteira) || (v != std::string::npos && !SoDigitos(wDecimais)))
     return "Número ilegível";
-  if (static_cast<int>(wDecimais.size()) > prDecimais)
-    return "Valor com mais de " + std::to_string(prDecimais) + " casas decimais";
   if (wInteira.size() > 15) return "Valor acima do limite";
   return std::string();
 }
@@ -435,13 +433,15 @@ void TConferenciaLinhasSped::Linha(int prNumero, const std::string& prTexto) {
   if (it == Layout().end()) return;
   const TRegistroLeiaute& r = it->second;
   const int wEsperados = CamposDoPeriodo(r, FPeriodo);
-  if (wEsperados < 0) {
+  if (wEsperados < 0 && (wReg[0] == 'C' || wReg[0] == 'D')) {
     Recusa(prNumero, wReg, "", "Registro que o leiaute do período não tem");
     return;
   }
-  // More fields than the period's layout is a file of another layout version: its values would be
-  // read in the wrong fields. A line short of its last fields reads them as not given.
-  if (static_cast<int>(c.size()) > wEsperados) {
+  // A document line with more fields than the period's layout is of another layout version: its
+  // values would be read in the wrong fields. A line short of its last fields reads them as not
+  // given; the registers of the other blocks read the fields of later versions as their handlers do.
+  if (wEsperados < 0) return;
+  if ((wReg[0] == 'C' || wReg[0] == 'D') && static_cast<int>(c.size()) > wEsperados) {
     Recusa(prNumero, wReg, "",
            "Registro com " + std::to_string(c.size()) + " campos, o leiaute do período pede " + std::to_string(wEsperados) + ",");
     return;
@@ -456,8 +456,13 @@ void TConferenciaLinhasSped::Linha(int prNumero, const std::string& prTexto) {
     std::string wMotivo;
     if (wTipo == "N") {
       if (!SoDigitos(v)) wMotivo = "Número ilegível";
+    } else if (wTipo == "F") {
+      // A CFOP written with its dot ("1.102") is read by its digits.
+      std::string d = v;
+      d.erase(std::remove(d.begin(), d.end(), '.'), d.end());
+      if (!SoDigitos(d)) wMotivo = "Número ilegível";
     } else if (wTipo[0] == 'V') {
-      wMotivo = MotivoValor(v, wTipo[1] - '0');
+      wMotivo = MotivoValor(v);
     } else {
       const int d = DataValida(v);
       if (d == 0)

@@ -1,9 +1,9 @@
 #pragma once
 // The reading of every line of an EFD ICMS/IPI or EFD Contribuições file before any of it is
 // imported: the file's frame (each line between bars, no NUL byte, 0000 first, 9999 last, nothing
-// after it), no more fields in a register than the period's layout gives and every numeric and date
-// field of the registers the import reads, by one strict conversion (digits with a decimal comma,
-// no sign, no more decimals than the layout gives, within what an amount of the database holds;
+// after it), no more fields in a document's register than the period's layout gives and every
+// numeric and date field of the registers the import reads, by one strict conversion (digits with a
+// decimal comma, no sign, within what an amount of the database holds;
 // dates ddmmyyyy that exist, a document's dates not after the file's period). A finding names the
 // line, the register and the field, and keeps out the document it belongs to (a register of level 2
 // of blocks C to 1 with its children), or the whole file for block 0, block 9 and the frame (a line

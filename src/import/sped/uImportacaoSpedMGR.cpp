@@ -623,7 +623,10 @@ void TImportacaoSpedMGR::ExecutaVerificandoChaves() {
     throw;
   }
   SetVerificaNotasLancadas(false);
-  if (!FChavesVerificadas || Cancelado()) return;
+  if (!FChavesVerificadas || Cancelado()) {
+    FConferenciaDoPasseAnterior = false;  // no import pass reads that file's findings
+    return;
+  }
   Execute();
 }
 

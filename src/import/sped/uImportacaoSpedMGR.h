@@ -1409,6 +1409,8 @@ public:
   // 0305, G125 to G140): one finding per pass that those registers were not imported.
   void AvisaFamiliaSemOpcao(TCheckBox_Padrao_KVT* prOpcao);
   bool FAvisouFamiliaSemOpcao = false;
+  // The K260 lines of the file were dropped for a company other than industrial (told once a pass).
+  bool FAvisouK260SemAtividade = false;
   TEdit* GetEditEspecieMRC() const { return FEditEspecieMRC; }
   TEdit* GetEditSerieMRC() const { return FEditSerieMRC; }
   TEdit* GetEditCONDPGTOMRC() const { return FEditCONDPGTOMRC; }
