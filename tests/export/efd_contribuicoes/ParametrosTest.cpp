@@ -31,7 +31,7 @@ void Parametro(int prEmp, int prCodigo, int prRef, int prIncTrib, int prCrit, bo
   m->Post();
 }
 
-struct TLinha {
+struct TLinhaParametros {
   int IncTrib;
   int Crit;
   std::string CritExp;
@@ -39,8 +39,8 @@ struct TLinha {
   int Referencia;
 };
 
-std::map<int, TLinha> Linhas(TOKA_INT_TSPED_PIS_COFINSMGR& m) {
-  std::map<int, TLinha> w;
+std::map<int, TLinhaParametros> Linhas(TOKA_INT_TSPED_PIS_COFINSMGR& m) {
+  std::map<int, TLinhaParametros> w;
   for (m.First(); !m.Eof(); m.Next())
     w[m.FN("BDCODEMP").AsInteger()] = {m.FN("BDINCTRIB").AsInteger(), m.FN("BDCODCRIT").AsInteger(),
                                        m.FN("BDCODCRITEXP").AsString(), m.FN("BDEXPORTAPORSCP").AsBoolean(),
