@@ -22,40 +22,6 @@ namespace escrita::app {
 
 namespace apurar {
 
-// "7" or "7,8,12": the companies' codes, each once, in the order given.
-std::vector<int> LeEmpresas(const std::string& prTexto) {
-  std::vector<int> w;
-  std::vector<std::string> wPartes{""};
-  for (char c : prTexto) {
-    if (c == ',') wPartes.emplace_back();
-    else wPartes.back() += c;
-  }
-  for (const std::string& wParte : wPartes) {
-    int wCod = 0;
-    if (!TryStrToInt(Trim(wParte), wCod) || wCod <= 0) throw EUsoComando("Código de empresa inválido: \"" + Trim(wParte) + "\".");
-    bool wJa = false;
-    for (int e : w) wJa = wJa || e == wCod;
-    if (!wJa) w.push_back(wCod);
-  }
-  if (w.empty()) throw EUsoComando("Nenhuma empresa informada.");
-  return w;
-}
-
-// "2024-03-01" (or "01/03/2024").
-TDateTime LeData(const std::string& prOpcao, const std::string& prTexto) {
-  const std::string w = Trim(prTexto);
-  int wAno = 0, wMes = 0, wDia = 0;
-  bool wOk = false;
-  if (w.size() == 10 && w[4] == '-' && w[7] == '-')
-    wOk = TryStrToInt(w.substr(0, 4), wAno) && TryStrToInt(w.substr(5, 2), wMes) && TryStrToInt(w.substr(8, 2), wDia);
-  else if (w.size() == 10 && w[2] == '/' && w[5] == '/')
-    wOk = TryStrToInt(w.substr(6, 4), wAno) && TryStrToInt(w.substr(3, 2), wMes) && TryStrToInt(w.substr(0, 2), wDia);
-  TDateTime d;
-  if (!wOk || wAno < 2009 || wAno > 2099 || !TryEncodeDate(wAno, wMes, wDia, d))
-    throw EUsoComando("Data inválida em " + prOpcao + ": \"" + w + "\" (use AAAA-MM-DD, de 2009 em diante).");
-  return d;
-}
-
 std::string Moeda(double prValor) { return FormatFloat("#,##0.00", prValor); }
 
 // A value of the month's E110 (item prItem of the quadro classified 01.01; 0 when absent).
@@ -72,8 +38,8 @@ double ValorE110(TConexaoBanco& prCon, int prEmp, int prRef, int prItem) {
 
 int IcmsIpi(const TValoresOpcoes& prOpcoes) {
   const std::vector<int> wEmpresas = LeEmpresas(prOpcoes.at("--empresa"));
-  const TDateTime wIni = LeData("--inicio", prOpcoes.at("--inicio"));
-  const TDateTime wFim = LeData("--fim", prOpcoes.at("--fim"));
+  const TDateTime wIni = LeDataComando("--inicio", prOpcoes.at("--inicio"), 2009);
+  const TDateTime wFim = LeDataComando("--fim", prOpcoes.at("--fim"), 2009);
   if (wFim < wIni) throw EUsoComando("Período inválido: o início vem depois do fim.");
   std::vector<int> wRefs;
   for (int r = DateToRef(wIni); r <= DateToRef(wFim); r = r % 100 == 12 ? (r / 100 + 1) * 100 + 1 : r + 1) wRefs.push_back(r);
@@ -84,12 +50,7 @@ int IcmsIpi(const TValoresOpcoes& prOpcoes) {
   struct TLiberaConexao {
     ~TLiberaConexao() { TConexaoBanco::DefineAtual(nullptr); }
   } wLibera;
-  for (int wCod : wEmpresas) {
-    TTextoSQL w("SELECT COUNT(*) FROM TEMPRESAS WHERE BDCODEMP = ");
-    w << wCod;
-    if (wCon.ValorSQL(w.Texto()).AsInt64() == 0)
-      throw Exception("Empresa inexistente: " + IntToStr(wCod) + ". Use \"escrita empresa criar\".");
-  }
+  ConfereEmpresas(wCon, wEmpresas);
   RegistraFuncoesFormulaApuracao();
 
   TComponent wDono(nullptr);

@@ -2,11 +2,13 @@
 
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "Comandos.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/FalhaBanco.h"
 #include "platform/kvt/dao/Instalador.h"
+#include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace escrita::app {
@@ -85,6 +87,15 @@ int Atualizar(const TValoresOpcoes& prOpcoes) {
 }
 
 }  // namespace banco
+
+void ConfereEmpresas(TConexaoBanco& prCon, const std::vector<int>& prEmpresas) {
+  for (int wCod : prEmpresas) {
+    TTextoSQL w("SELECT COUNT(*) FROM TEMPRESAS WHERE BDCODEMP = ");
+    w << wCod;
+    if (prCon.ValorSQL(w.Texto()).AsInt64() == 0)
+      throw Exception("Empresa inexistente: " + IntToStr(wCod) + ". Use \"escrita empresa criar\".");
+  }
+}
 
 void ConectaBancoAtual(TConexaoBanco& prCon, const TValoresOpcoes& prOpcoes) {
   const std::string wBanco = banco::BancoDasOpcoes(prOpcoes);

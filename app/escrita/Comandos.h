@@ -90,5 +90,9 @@ extern const char* const cDescricaoBanco;
 // be a database of this system and have the program's whole schema (else one line that says what
 // to do: "escrita banco criar", "escrita banco atualizar").
 void ConectaBancoAtual(TConexaoBanco& prCon, const TValoresOpcoes& prOpcoes);
+// "7" or "7,8,12": the companies' codes, each once, in the order given (a bad code: EUsoComando).
+std::vector<int> LeEmpresas(const std::string& prTexto);
+// Refuses (Exception naming "escrita empresa criar") a company of prEmpresas that prCon does not hold.
+void ConfereEmpresas(TConexaoBanco& prCon, const std::vector<int>& prEmpresas);
 
 }  // namespace escrita::app

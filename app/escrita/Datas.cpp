@@ -1,6 +1,8 @@
-// The dates of the command line, read the same way by every command.
+// The dates and the lists of companies of the command line, read the same way by every command.
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "Comandos.h"
 #include "platform/rtl/DateTime.h"
@@ -26,6 +28,22 @@ TDateTime LeDataComando(const std::string& prOpcao, const std::string& prTexto, 
     throw EUsoComando("Data inválida em " + prOpcao + ": \"" + t + "\" (use " + cFormatoData + ", de " +
                       std::to_string(prAnoMinimo) + " em diante).");
   return r;
+}
+
+std::vector<int> LeEmpresas(const std::string& prTexto) {
+  std::vector<int> w;
+  std::vector<std::string> wPartes{""};
+  for (char c : prTexto) {
+    if (c == ',') wPartes.emplace_back();
+    else wPartes.back() += c;
+  }
+  for (const std::string& wParte : wPartes) {
+    int wCod = 0;
+    if (!TryStrToInt(Trim(wParte), wCod) || wCod <= 0) throw EUsoComando("Código de empresa inválido: \"" + Trim(wParte) + "\".");
+    if (std::find(w.begin(), w.end(), wCod) == w.end()) w.push_back(wCod);
+  }
+  if (w.empty()) throw EUsoComando("Nenhuma empresa informada.");
+  return w;
 }
 
 }  // namespace escrita::app

@@ -36,23 +36,6 @@ namespace escrita::app {
 
 namespace exportar {
 
-// "7" or "7,8,12": the companies' codes, each once, in the order given.
-std::vector<int> LeEmpresas(const std::string& prTexto) {
-  std::vector<int> w;
-  std::vector<std::string> wPartes{""};
-  for (char c : prTexto) {
-    if (c == ',') wPartes.emplace_back();
-    else wPartes.back() += c;
-  }
-  for (const std::string& wParte : wPartes) {
-    int wCod = 0;
-    if (!TryStrToInt(Trim(wParte), wCod) || wCod <= 0) throw EUsoComando("Código de empresa inválido: \"" + Trim(wParte) + "\".");
-    if (std::find(w.begin(), w.end(), wCod) == w.end()) w.push_back(wCod);
-  }
-  if (w.empty()) throw EUsoComando("Nenhuma empresa informada.");
-  return w;
-}
-
 // The export screen's controls, as the host hands them, owned by one component: the companies, the
 // folder, the period, the validate option and the run's list of messages.
 struct TTelaExportacao {
@@ -120,12 +103,7 @@ struct TConexaoExportacao {
   TConexaoExportacao(const TValoresOpcoes& prOpcoes, const std::vector<int>& prEmpresas) {
     ConectaBancoAtual(Con, prOpcoes);
     TConexaoBanco::DefineAtual(&Con);
-    for (int wCod : prEmpresas) {
-      TTextoSQL w("SELECT COUNT(*) FROM TEMPRESAS WHERE BDCODEMP = ");
-      w << wCod;
-      if (Con.ValorSQL(w.Texto()).AsInt64() == 0)
-        throw Exception("Empresa inexistente: " + IntToStr(wCod) + ". Use \"escrita empresa criar\".");
-    }
+    ConfereEmpresas(Con, prEmpresas);
   }
   ~TConexaoExportacao() { TConexaoBanco::DefineAtual(nullptr); }
 };
