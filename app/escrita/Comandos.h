@@ -48,7 +48,7 @@ struct TComando {
   std::function<int(const TValoresOpcoes&)> Executa;
   // Description of the paths that follow the options (empty: the command takes none). They reach
   // the command as the values "#0", "#1" ... (ArgumentosDados).
-  std::string Argumentos;
+  std::string Argumentos{};
 };
 
 // The paths given after the options, in order.

@@ -11,8 +11,10 @@
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/CorteTexto.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/Encoding.h"
 #include "platform/rtl/StrUtils.h"
 
 namespace escrita::app {
@@ -47,8 +49,19 @@ std::string Situacao(const TField& prSituacao, const TField& prCancelamento) {
   }
 }
 
+// A text in a column of prLargura characters: cut, never inside a character, and padded to the
+// width by characters (participants' names are UTF-8: padding by bytes shifted every column after
+// a name with accents, and a cut byte count split a character).
+std::string Coluna(const std::string& prTexto, int prLargura) {
+  std::string w = CortaTextoUtf8(prTexto, prLargura);
+  const int wQtd = Utf8Length(w);
+  if (wQtd < prLargura) w.append(static_cast<size_t>(prLargura - wQtd), ' ');
+  return w;
+}
+
 struct TTipo {
-  const char* Nome;    // "entradas"
+  const char* Nome;    // "entradas", as --tipo takes it
+  const char* Legenda; // "saídas", as the listing shows it
   TTextoSQL Tabela;    // its documents
   TTextoSQL Data;      // the date the book uses
 };
@@ -64,9 +77,9 @@ int Listar(const TValoresOpcoes& prOpcoes) {
   if (prOpcoes.count("--fim")) wFim = LeDataComando("--fim", prOpcoes.at("--fim"));
   if (wIni.Value > 0 && wFim.Value > 0 && wFim < wIni) throw EUsoComando("Período inválido: o início vem depois do fim.");
   const std::vector<TTipo> wTodos{
-      {"entradas", TTextoSQL("OKA_EMP_TMOVENT"), TTextoSQL("COALESCE(M.BDDATAENTRADAENT, M.BDDATAEMISSAO)")},
-      {"saidas", TTextoSQL("OKA_EMP_TMOVSAI"), TTextoSQL("COALESCE(M.BDDATASAIDA, M.BDDATAEMISSAO)")},
-      {"servicos", TTextoSQL("OKA_EMP_TMOVSER"), TTextoSQL("M.BDDATAEMISSAO")}};
+      {"entradas", "entradas", TTextoSQL("OKA_EMP_TMOVENT"), TTextoSQL("COALESCE(M.BDDATAENTRADAENT, M.BDDATAEMISSAO)")},
+      {"saidas", "saídas", TTextoSQL("OKA_EMP_TMOVSAI"), TTextoSQL("COALESCE(M.BDDATASAIDA, M.BDDATAEMISSAO)")},
+      {"servicos", "serviços", TTextoSQL("OKA_EMP_TMOVSER"), TTextoSQL("M.BDDATAEMISSAO")}};
   std::vector<TTipo> wTipos;
   const std::string wTipo = prOpcoes.count("--tipo") ? LowerCase(Trim(prOpcoes.at("--tipo"))) : std::string();
   for (const TTipo& t : wTodos)
@@ -85,8 +98,10 @@ int Listar(const TValoresOpcoes& prOpcoes) {
   if (wCon.ValorSQL("SELECT COUNT(*) FROM TEMPRESAS WHERE BDCODEMP = " + std::to_string(wEmp)).AsInt64Def() == 0)
     throw Exception("Empresa inexistente: " + std::to_string(wEmp) + ". Use \"escrita empresa criar\".");
 
-  std::cout << "Tipo      Data        Mod Série Número     Participante                    Valor              "
-               "Chave                                         Situação\n";
+  // The header by the same widths as the lines: the value right-aligned under its caption.
+  std::cout << Coluna("Tipo", 9) << ' ' << Coluna("Data", 11) << ' ' << Coluna("Mod", 3) << ' ' << Coluna("Série", 5) << ' '
+            << Coluna("Número", 10) << ' ' << Coluna("Participante", 30) << "  " << std::string(13, ' ') << "Valor  "
+            << Coluna("Chave", 44) << "  Situação\n";
   for (const TTipo& t : wTipos) {
     TTextoSQL w("SELECT ");
     w << t.Data << " AS BDDATA, M.BDMODELO, M.BDSERIE, M.BDNUMDOCINI, M.BDCODTER, T.BDNOMETER, M.BDVALORNOTA, "
@@ -105,16 +120,16 @@ int Listar(const TValoresOpcoes& prOpcoes) {
       wTotal = wTotal + v;
       std::string wPart = q->FN("BDCODTER").IsNull() ? std::string("-")
                                                     : q->FN("BDCODTER").AsString() + " " + Trim(q->FN("BDNOMETER").AsString());
-      if (wPart.size() > 30) wPart = wPart.substr(0, 30);
-      char b[512];
-      std::snprintf(b, sizeof b, "%-9s %-11s %-3s %-5s %-10s %-31s %18s  %-44s  ", t.Nome,
-                    FormatDateTime("dd/mm/yyyy", q->FN("BDDATA").AsDateTime()).c_str(),
-                    q->FN("BDMODELO").IsNull() ? "-" : PadLeft(q->FN("BDMODELO").AsString(), 2, '0').c_str(),
-                    Trim(q->FN("BDSERIE").AsString()).c_str(), Trim(q->FN("BDNUMDOCINI").AsString()).c_str(), wPart.c_str(),
-                    Valor(v).c_str(), Trim(q->FN("BDCHAVENFE").AsString()).empty() ? "-" : Trim(q->FN("BDCHAVENFE").AsString()).c_str());
-      std::cout << b << Situacao(q->FN("BDCODSITNF"), q->FN("BDDATACANC")) << "\n";
+      char b[64];
+      std::snprintf(b, sizeof b, "%18s  ", Valor(v).c_str());
+      const std::string wChave = Trim(q->FN("BDCHAVENFE").AsString());
+      std::cout << Coluna(t.Legenda, 9) << ' ' << Coluna(FormatDateTime("dd/mm/yyyy", q->FN("BDDATA").AsDateTime()), 11) << ' '
+                << Coluna(q->FN("BDMODELO").IsNull() ? "-" : PadLeft(q->FN("BDMODELO").AsString(), 2, '0'), 3) << ' '
+                << Coluna(Trim(q->FN("BDSERIE").AsString()), 5) << ' ' << Coluna(Trim(q->FN("BDNUMDOCINI").AsString()), 10) << ' '
+                << Coluna(wPart, 30) << "  " << b << Coluna(wChave.empty() ? "-" : wChave, 44) << "  "
+                << Situacao(q->FN("BDCODSITNF"), q->FN("BDDATACANC")) << "\n";
     }
-    std::cout << "Total de " << t.Nome << ": " << wQtd << " documento(s), " << Valor(wTotal) << "\n";
+    std::cout << "Total de " << t.Legenda << ": " << wQtd << " documento(s), " << Valor(wTotal) << "\n";
   }
   return 0;
 }

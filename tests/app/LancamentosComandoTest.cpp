@@ -13,6 +13,7 @@
 
 #include "app/ComandoTeste.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/rtl/Encoding.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/OrfaosDocumentos.h"
@@ -57,7 +58,7 @@ TEST_F(LancamentosComando, EachStoredDocumentOfTheCompanyIsOneLineAndTheTotalsAd
   ASSERT_EQ(Escrita("lancamentos listar --empresa 1", s), 0) << s;
   auto l = Linhas(s);
   EXPECT_EQ(Comecam(l, "entradas "), 3u) << s;
-  EXPECT_EQ(Comecam(l, "saidas "), 0u) << s;
+  EXPECT_EQ(Comecam(l, "saídas "), 0u) << s;
   // Each line names its document's key as stored, and only the company's own.
   FBanco.Conexao().Desconecta();
   FBanco.Conexao().Conecta(FBanco.Arquivo());
@@ -73,16 +74,32 @@ TEST_F(LancamentosComando, EachStoredDocumentOfTheCompanyIsOneLineAndTheTotalsAd
   ASSERT_FALSE(wSoma.empty());
   const std::string wTotal = wSoma.substr(0, wSoma.size() - 2) + "," + wSoma.substr(wSoma.size() - 2);
   EXPECT_NE(s.find("Total de entradas: 3 documento(s), " + wTotal + "\n"), std::string::npos) << s;
-  EXPECT_NE(s.find("Total de saidas: 0 documento(s), 0,00\n"), std::string::npos) << s;
+  EXPECT_NE(s.find("Total de saídas: 0 documento(s), 0,00\n"), std::string::npos) << s;
   EXPECT_NE(s.find(" regular\n"), std::string::npos) << s;
 
   // The period (in either date syntax) and the type.
   ASSERT_EQ(Escrita("lancamentos listar --empresa 2 --tipo entradas --inicio 2024-03-01 --fim 31/03/2024", s), 0) << s;
   l = Linhas(s);
   EXPECT_EQ(Comecam(l, "entradas "), 2u) << s;
-  EXPECT_EQ(s.find("Total de saidas"), std::string::npos) << s;
+  EXPECT_EQ(s.find("Total de saídas"), std::string::npos) << s;
   ASSERT_EQ(Escrita("lancamentos listar --empresa 2 --inicio 2024-04-01", s), 0) << s;
   EXPECT_NE(s.find("Total de entradas: 0 documento(s), 0,00\n"), std::string::npos) << s;
+
+  // A participant's name with accents, longer than its column: cut at a character and padded by
+  // characters, so every line keeps its columns where the header puts them.
+  FBanco.Conexao().ExecSQL("update TTERCEIRO set BDNOMETER = 'Distribuição Açucareira São João Ltda' where BDCODTER = "
+                           "(select first 1 BDCODTER from OKA_EMP_TMOVENT where BDCODEMP = 1)");
+  ASSERT_EQ(Escrita("lancamentos listar --empresa 1 --tipo entradas", s), 0) << s;
+  l = Linhas(s);
+  ASSERT_EQ(l.size(), 5u) << s;
+  // The key column starts, in characters, where the header's "Chave" does.
+  const auto wColuna = [](const std::string& prLinha, size_t prByte) { return Utf8Length(std::string_view(prLinha).substr(0, prByte)); };
+  const int wChave = wColuna(l[0], l[0].find("Chave"));
+  for (size_t i = 1; i <= 3; ++i) {
+    EXPECT_TRUE(IsValidUtf8(l[i])) << l[i];
+    EXPECT_EQ(wColuna(l[i], l[i].find("3524")), wChave) << l[0] << "\n" << l[i];
+  }
+  EXPECT_NE(s.find("Distribuição Açucareira São"), std::string::npos) << s;
 
   struct TCaso {
     const char* Args;
