@@ -306,8 +306,9 @@ TEST_F(ApurarIcmsIpiComando, AnImportedMonthWithSTDifalAndIpiGivesEveryWorksheet
   EXPECT_DOUBLE_EQ(Numero(ba[19]), 4.00);  // VL_RECOL_FCP
   // No DIFAL for the company's own state or for PR.
   for (const auto& [uf, e] : wE310)
-    if (uf != "BA")
+    if (uf != "BA") {
       for (std::size_t i = 2; i < e.size(); ++i) EXPECT_EQ(e[i], "0,00") << uf << " E310 campo " << i;
+    }
   EXPECT_EQ(wE310.count("PR"), 0u);
 
   // E520: the IPI of the exit, no credit, 50,00 to pay.

@@ -45,7 +45,7 @@ struct TItemCenario {
   int Natureza = 0;
   const char* Valor = "0";
   int CodSCP = 0;
-  std::vector<TLinhaRateioCenario> Rateio;
+  std::vector<TLinhaRateioCenario> Rateio{};
   const char* ISS = "0";
 };
 

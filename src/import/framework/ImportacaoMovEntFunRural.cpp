@@ -43,7 +43,7 @@ bool TImportacaoMovEntFunRural::GravaRegistro() {
   auto* H = dynamic_cast<TLancamentoPadraoMGR*>(FDAOLancPadrao);
   int wCodTer = 0;
   if (H && !H->IsEmpty() &&
-      (TDAOFactory::CampoInteiro(H, "BDCODEMP") == FCodEmpLay && TDAOFactory::CampoInteiro(H, "BDCHAVE") == FChaveLay ||
+      ((TDAOFactory::CampoInteiro(H, "BDCODEMP") == FCodEmpLay && TDAOFactory::CampoInteiro(H, "BDCHAVE") == FChaveLay) ||
        H->SearchKey("BDCODEMP;BDCHAVE", {Variant(FCodEmpLay), Variant(FChaveLay)})))
     wCodTer = TDAOFactory::CampoInteiro(H, "BDCODTER");
   TDAOFactory* T = H ? H->GetDAOTerceiros() : nullptr;

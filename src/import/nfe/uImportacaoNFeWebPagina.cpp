@@ -166,7 +166,7 @@ std::string TLeitorPaginaNFe::DataLoteXML(const std::string& prTexto) {
   if (d.size() != 8) return {};
   TDateTime w;
   auto Monta = [](int a, int m, int dia) {
-    char b[16];
+    char b[40];  // room for any int: the dates come from page text
     std::snprintf(b, sizeof b, "%04d-%02d-%02d", a, m, dia);
     return std::string(b);
   };

@@ -29,8 +29,8 @@ class TOKA_EMP_TMOVEXPINDIRETAMGR;
 struct TFiltroExportacao {
   int CodEmp = 0;
   int Chave = 0;
-  TDateTime DataIni;
-  TDateTime DataFim;
+  TDateTime DataIni{};
+  TDateTime DataFim{};
 };
 
 class TOKA_EMP_TMOVEXP : public TDAOFactory {

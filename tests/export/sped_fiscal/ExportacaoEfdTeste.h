@@ -129,7 +129,7 @@ protected:
       s << f.rdbuf();
     }
     std::filesystem::remove(wExp->GetArquivosGravados().front());
-    if (o.ConfereEstrutura) EXPECT_EQ(teste::ProblemasEstruturaEfd(s.str()), std::vector<std::string>{}) << s.str();
+    if (o.ConfereEstrutura) { EXPECT_EQ(teste::ProblemasEstruturaEfd(s.str()), std::vector<std::string>{}) << s.str(); }
     return s.str();
   }
   std::string Exporta(int prEmpresa, int prAno, int prMes, bool prConfereEstrutura = true) {

@@ -218,7 +218,7 @@ TEST_F(CTeCaptura, ThePlanRefusesADocumentOfTheServiceWithoutItsCitiesOnlyForIts
       const std::vector<std::string> r = Roda(1);
       EXPECT_EQ(Tem(r, wRecusa), !c.Gravado) << wRun;
       EXPECT_EQ(Linhas(wContagem), (std::vector<std::string>{c.Gravado ? "1" : "0"})) << wRun;
-      if (c.Gravado && wRun == 2) EXPECT_TRUE(Tem(r, "já está lançado na empresa 1")) << wRun;
+      if (c.Gravado && wRun == 2) { EXPECT_TRUE(Tem(r, "já está lançado na empresa 1")) << wRun; }
       ConfereLivros();
     }
   }

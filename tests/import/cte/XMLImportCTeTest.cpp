@@ -257,7 +257,7 @@ TEST_F(XMLImportCTe, AnEntryAndAnExitAreStoredWithTheirRegistersOnceAcrossRunsAn
     const auto m = Mensagens(i);
     EXPECT_EQ(Conta("OKA_EMP_TMOVENT where BDCODEMP = 1"), 1) << wRun;
     EXPECT_EQ(Conta("OKA_EMP_TMOVSAI where BDCODEMP = 1"), 1) << wRun;
-    if (wRun == 2) EXPECT_TRUE(Tem(m, "já está lançado na empresa 1")) << wRun;
+    if (wRun == 2) { EXPECT_TRUE(Tem(m, "já está lançado na empresa 1")) << wRun; }
     ConfereLivros();
   }
   // Entry: nature 2353000, value and ICMS of the document, D100 with the freight indicator.
@@ -498,7 +498,7 @@ TEST_F(XMLImportCTe, TheSideFollowsTheCompanysRoleAndItsOptions) {
     d.Numero = ++n;
     TXMLImportCTe* i = Importa(1, {Documento(d)});
     const auto m = Mensagens(i);
-    if (*c.Mensagem) EXPECT_TRUE(Tem(m, c.Mensagem)) << c.Nome;
+    if (*c.Mensagem) { EXPECT_TRUE(Tem(m, c.Mensagem)) << c.Nome; }
     for (const char* t : {"OKA_EMP_TMOVENT", "OKA_EMP_TMOVSAI"}) {
       const std::string w = std::string(t) + " where BDCODEMP = 1 and BDNUMDOCINI = '" + std::to_string(n) + "'";
       EXPECT_EQ(Conta(w), std::string(t) == c.Tabela ? 1 : 0) << c.Nome << " " << t;

@@ -94,7 +94,7 @@ TEST_F(ImportacaoPadraoYK, TheImporterByDocumentTypeAndTheOneTheRunHoldsWins) {
     TImportacaoPadraoYK* f = Facade(static_cast<TTipoDocumentoXML>(c.Tipo));
     TComponent* i = f->GetImportadorCriado();
     EXPECT_EQ(i ? std::string(i->ClassName()) : std::string(), c.Classe) << c.Tipo;
-    if (i) EXPECT_EQ(i->Owner(), f);
+    if (i) { EXPECT_EQ(i->Owner(), f); }
     EXPECT_EQ(f->GetImportadorCriado(), i) << "created once";
   }
   // The CF-e importer is told whether the review has a screen.

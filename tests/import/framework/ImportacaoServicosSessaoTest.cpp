@@ -461,8 +461,9 @@ TEST(ImportacaoServicosSessao, TheStagedRepetitionCheckFindsTheStoredEntriesTheC
     const auto wSessao = TExecucaoServico(wDono.get(), n, true).Achados("Lançamento de serviço");
     EXPECT_EQ(wSessao, wMemoria);
     ASSERT_EQ(wSessao.size(), k.Repetido ? 1u : 0u) << ::testing::PrintToString(wSessao);
-    if (k.Repetido)
+    if (k.Repetido) {
       EXPECT_EQ(wSessao[0].rfind("Lançamento de serviço existente: espécie ", 0), 0u) << wSessao[0];
+    }
   }
   ConfereLivros(C);
 }

@@ -102,7 +102,7 @@ protected:
       const int wLinhas = e.T->RecordCount();
       const int wCodigo = Registra(e, k.Doc, k.IE, "Nome do arquivo");
       const std::string wCaso = std::string(prPasso) + ": ordem " + k.Ordem + ", " + k.Doc + " IE '" + k.IE + "'";
-      if (k.Esperado >= 0) EXPECT_EQ(wCodigo, k.Esperado) << wCaso;
+      if (k.Esperado >= 0) { EXPECT_EQ(wCodigo, k.Esperado) << wCaso; }
       EXPECT_EQ(wCodigo, wVarredura) << wCaso;
       EXPECT_EQ(e.T->FN("BDCODTER").AsInteger(), wCodigo) << wCaso;
       EXPECT_EQ(e.T->RecordCount(), wLinhas) << wCaso;

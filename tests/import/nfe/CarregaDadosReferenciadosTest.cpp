@@ -110,7 +110,7 @@ TEST_F(CarregaDadosReferenciados, StartQuestions) {
     EXPECT_EQ(wCaptcha, c.CaptchaDepois) << i;
     EXPECT_EQ(r.Dialogos().size(), c.Dialogos) << i;
     EXPECT_EQ(r.RespostasPendentes(), 0) << i;
-    if (c.Dialogos == 3) EXPECT_NE(r.Dialogos().back().FMensagem.find("não está disponível"), std::string::npos);
+    if (c.Dialogos == 3) { EXPECT_NE(r.Dialogos().back().FMensagem.find("não está disponível"), std::string::npos); }
   }
 }
 

@@ -55,11 +55,13 @@ std::string NotaVendaCS(const std::string& prEmit, int prNumero, const std::stri
   };
   std::string wDet;
   int i = 0;
-  for (const char* v : {"1000.00", "500.00"})
-    wDet += "<det nItem=\"" + std::to_string(++i) + "\"><prod><cProd>P" + std::to_string(i) + "</cProd><xProd>Produto " +
+  for (const char* v : {"1000.00", "500.00"}) {
+    ++i;  // before the expression: the operands of + are not sequenced
+    wDet += "<det nItem=\"" + std::to_string(i) + "\"><prod><cProd>P" + std::to_string(i) + "</cProd><xProd>Produto " +
             std::to_string(i) + "</xProd><NCM>22021000</NCM><CFOP>" + prCFOP +
             "</CFOP><uCom>UN</uCom><qCom>1</qCom><vProd>" + v + "</vProd></prod><imposto><ICMS><ICMS00><orig>0</orig><CST>00</CST><vBC>0.00</vBC><pICMS>0.00</pICMS>"
             "<vICMS>0.00</vICMS></ICMS00></ICMS></imposto></det>";
+  }
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\"><NFe>"
          "<infNFe Id=\"NFe" + k + "\" versao=\"4.00\"><ide><cUF>35</cUF><natOp>Venda</natOp><indPag>0</indPag>"
          "<mod>55</mod><serie>1</serie><nNF>" + std::to_string(prNumero) + "</nNF>"
@@ -120,7 +122,7 @@ protected:
     for (const auto& m : Mensagens)
       if (prJaGuardada && m.find("já se encontra na base") != std::string::npos) ++wJa;
       else ADD_FAILURE() << m;
-    if (prJaGuardada) EXPECT_EQ(wJa, 1);
+    if (prJaGuardada) { EXPECT_EQ(wJa, 1); }
   }
 
   // The postings of company prEmp's books, as the kit reads them.

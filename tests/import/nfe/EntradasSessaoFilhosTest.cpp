@@ -292,7 +292,7 @@ TEST_F(EntradasSessaoFilhos, AnEventCancelsTheEntryOfAnEarlierPacketAsTheHostsRu
                                      teste::CancelamentoM220(ChaveNota(810)), teste::CancelamentoM220(ChaveNota(899))},
                                  e == 2);
       ASSERT_NE(i, nullptr);
-      if (e == 2 && wVez == 1) EXPECT_GE(FDescarga.Descargas, 2) << "the notes left memory before the events";
+      if (e == 2 && wVez == 1) { EXPECT_GE(FDescarga.Descargas, 2) << "the notes left memory before the events"; }
       for (const auto& m : Mensagens(i))
         if (m.find("não localizada") != std::string::npos) wMensagens[e].push_back(m.substr(m.find("Chave")));
       NadaEncenado();

@@ -63,7 +63,7 @@ std::string Chave(const std::string& prEmit, int prNumero) {
 // One product of a note: code, CFOP, quantity, value, discount, ICMS base/rate/value ("" none);
 // for its file, an ICMS group in place of the ICMS00 one and elements inside prod.
 struct TProdutoPaginaTeste {
-  std::string Codigo, CFOP, Qtd, Valor, Desconto, BC, Aliq, ICMS;
+  std::string Codigo, CFOP, Qtd, Valor, Desconto = {}, BC = {}, Aliq = {}, ICMS = {};
   std::string ICMSXML = {}, ProdXML = {};
 };
 
@@ -1004,7 +1004,7 @@ TEST_F(ImportacaoNFeWebRegras, DiscountAndInsuranceSharesOfTheItemLines) {
                      " where BDCODEMP = 1 and BDNUMDOCINI = '" + std::to_string(wNumero) + "'"),
               std::vector<std::string>{c.Cabecalho})
         << wNumero;
-    if (*c.Seguro) EXPECT_EQ(LinhasDaNota("OKA_EMP_TMOVPROENT", H, "p.BDVLRSEGURO", wNumero), c.Seguros) << wNumero;
+    if (*c.Seguro) { EXPECT_EQ(LinhasDaNota("OKA_EMP_TMOVPROENT", H, "p.BDVLRSEGURO", wNumero), c.Seguros) << wNumero; }
     ConfereLivros();
   }
 }

@@ -62,7 +62,8 @@ inline std::string NotaEnergia(const char* prModelo, const std::string& prEmit, 
       for (size_t p; (p = r.find("%s")) != std::string::npos;) r.replace(p, 2, t);
       return r;
     };
-    wDet += "<det nItem=\"" + std::to_string(++n) + "\">" + (wNF3e ? "<detItem>" : "") + "<prod><cProd>E" +
+    ++n;  // before the expression: the operands of + are not sequenced
+    wDet += "<det nItem=\"" + std::to_string(n) + "\">" + (wNF3e ? "<detItem>" : "") + "<prod><cProd>E" +
             std::to_string(n) + "</cProd><xProd>Item " + std::to_string(n) + "</xProd><cClass>" + l.Classe +
             "</cClass>" + (*l.CFOP ? std::string("<CFOP>") + l.CFOP + "</CFOP>" : std::string()) + (wNF3e ? "<uMed>" : "<uMed>") + l.Unidade +
             "</uMed><qFaturada>1</qFaturada><vItem>" + l.Valor + "</vItem><vProd>" + l.Valor +

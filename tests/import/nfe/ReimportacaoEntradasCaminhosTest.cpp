@@ -221,9 +221,10 @@ TEST(ReimportacaoEntradas, AnImportKeptInMemoryUnderAStoredKeyIsRefusedAndChange
         SCOPED_TRACE(wVez);
         EXPECT_NO_THROW(s.Roda(c, Corrigido()));
         EXPECT_FALSE(c.Mensagens().empty());
-        if (!c.Mensagens().empty())
+        if (!c.Mensagens().empty()) {
           EXPECT_NE(c.Mensagens().front().find("Registro duplicado na tabela OKA_EMP_TMOVENT"), std::string::npos)
             << c.Mensagens().front();
+        }
         EXPECT_EQ(b.Entradas(TCenarioLivros::cEmpresa), p.E115 ? cOriginal : cOriginalSemE115);
         EXPECT_EQ(b.Lancamentos(TCenarioLivros::cEmpresa), cLancamentosOriginal);
         b.OutraIntacta();

@@ -149,11 +149,13 @@ std::string NotaDescontoEA(const std::string& prEmit, const std::string& prDest,
   };
   std::string wDet;
   int n = 0;
-  for (const auto& [v, c] : {std::pair{"60.00", "5102"}, std::pair{"40.00", "5405"}})
-    wDet += "<det nItem=\"" + std::to_string(++n) + "\"><prod><cProd>D" + std::to_string(n) + "</cProd><xProd>Produto " +
+  for (const auto& [v, c] : {std::pair{"60.00", "5102"}, std::pair{"40.00", "5405"}}) {
+    ++n;  // before the expression: the operands of + are not sequenced
+    wDet += "<det nItem=\"" + std::to_string(n) + "\"><prod><cProd>D" + std::to_string(n) + "</cProd><xProd>Produto " +
             std::to_string(n) + "</xProd><NCM>22021000</NCM><CFOP>" + c + "</CFOP><uCom>UN</uCom><qCom>1</qCom><vProd>" + v +
             "</vProd></prod><imposto><ICMS><ICMS00><orig>0</orig><CST>00</CST><vBC>0.00</vBC><pICMS>0.00</pICMS>"
             "<vICMS>0.00</vICMS></ICMS00></ICMS></imposto></det>";
+  }
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\"><NFe>"
          "<infNFe Id=\"NFe" + k + "\" versao=\"4.00\"><ide><cUF>35</cUF><natOp>Venda</natOp><mod>55</mod><serie>1</serie>"
          "<nNF>" + std::to_string(prNumero) + "</nNF><dhEmi>2024-03-05T10:00:00-03:00</dhEmi><tpNF>1</tpNF><idDest>1"

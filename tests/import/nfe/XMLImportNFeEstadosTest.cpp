@@ -423,20 +423,22 @@ TEST_F(XMLImportNFeEstados, StagedAndInMemoryEntriesGiveTheSameNaturesMessagesAn
       EXPECT_FALSE(m->GetEntradasNaSessao()) << wQuando;
       const auto wMemoria = wMensagens();
       EXPECT_EQ(wSessao, wMemoria) << wQuando;
-      if (wRun == 1)
+      if (wRun == 1) {
         EXPECT_EQ(std::count_if(wSessao.begin(), wSessao.end(),
                                 [](const std::string& t) { return t.find("com natureza de operação inválida!") !=
                                                                   std::string::npos; }),
                   c.Invalidas)
             << wQuando;
-      if (c.Esperado) EXPECT_EQ(wEntradas(1, c.Base), c.Esperado) << wQuando;
+      }
+      if (c.Esperado) { EXPECT_EQ(wEntradas(1, c.Base), c.Esperado) << wQuando; }
       EXPECT_EQ(wEntradas(2, c.Base + 50), c.Esperado ? c.Esperado : wEntradas(1, c.Base)) << wQuando;
-      if (c.Bloqueio && wRun == 1)
+      if (c.Bloqueio && wRun == 1) {
         EXPECT_EQ(std::count_if(wSessao.begin(), wSessao.end(),
                                 [](const std::string& t) { return t.find("não tem permissão para gerar ou excluir") !=
                                                                   std::string::npos; }),
                   4)
             << wQuando;
+      }
       // The notes of a locked period are left out of the import as held ones are: staged, they stay
       // in their session until the next run of the connection ends (here the other company's run,
       // in memory), which discards them: held copies never add up; held in memory, the review

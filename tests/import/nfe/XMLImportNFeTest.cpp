@@ -701,8 +701,9 @@ TEST_F(XMLImportNFe, DateFilterOfTheRun) {
     t.DhEmi = std::string(c.Emissao) + "T10:00:00-03:00";
     Executa(i, {Arquivo("df.xml", XML(t))});
     EXPECT_EQ(i->LancamentoEntradaDAO->RecordCount(), c.Entradas) << c.Emissao << " " << c.EditEntrada;
-    if (c.Entradas && c.EditEntrada)
+    if (c.Entradas && c.EditEntrada) {
       EXPECT_EQ(i->LancamentoEntradaDAO->FN("BDDATAENTRADAENT").AsDateTime().Value, EncodeDate(2024, 3, 10).Value);
+    }
   }
 }
 

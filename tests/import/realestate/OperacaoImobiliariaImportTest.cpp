@@ -153,7 +153,7 @@ TEST_F(OperacaoImobImport, TheTypeIsFoundByItsExportCodeAndValuesNotGivenAreLeft
   EXPECT_NE(Campo(FMgr, "BDDATAINCLUSAO"), "-");
   EXPECT_NE(Campo(FMgr, "BDHORALAN"), "-");
   EXPECT_EQ(Campo(FMgr, "BDEDITCHAVE"), "-");
-  if (WP_CODIGOUSUARIO() > 0) EXPECT_EQ(Campo(FMgr, "BDCODUSUINCLU"), std::to_string(WP_CODIGOUSUARIO()));
+  if (WP_CODIGOUSUARIO() > 0) { EXPECT_EQ(Campo(FMgr, "BDCODUSUINCLU"), std::to_string(WP_CODIGOUSUARIO())); }
   Operacao(*r, 1, 23, "V2");
   r->SetVLRPARCELALay(Currency(0));
   r->SetQTDPARCELASLay(0);
@@ -191,7 +191,7 @@ TEST_F(OperacaoImobImport, TheSameOperationIsStagedOncePerSessionAndCompany) {
     Operacao(*r, c.Emp, ++wChave, c.Contrato, c.Valor);
     EXPECT_EQ(r->SetRegistro(), c.Novo) << c.Emp << " " << c.Contrato << " " << c.Valor;
     // A dropped record leaves the manager on the row staged first, its values untouched.
-    if (!c.Novo) EXPECT_NE(FMgr->FN("BDVLRINCIALVENDA").AsCurrency(), Currency::Parse(c.Valor));
+    if (!c.Novo) { EXPECT_NE(FMgr->FN("BDVLRINCIALVENDA").AsCurrency(), Currency::Parse(c.Valor)); }
   }
   EXPECT_EQ(FMgr->RecordCount(), 3);
   // Another participant name, unit or date is another operation; names not given compare as empty.

@@ -268,7 +268,7 @@ protected:
     // No registry row is left staged.
     for (const char* t : {"TTERCEIRO", "TUNIDADEMEDIDA", "TCADPRO_VINC"}) {
       const std::string wSessao = TDAOFactory::NomeTabelaSessao(t);
-      if (Con().ExisteTabela(wSessao)) EXPECT_EQ(Linhas("SELECT BDSESSAO FROM " + wSessao), std::vector<std::string>{}) << t;
+      if (Con().ExisteTabela(wSessao)) { EXPECT_EQ(Linhas("SELECT BDSESSAO FROM " + wSessao), std::vector<std::string>{}) << t; }
     }
   }
 };

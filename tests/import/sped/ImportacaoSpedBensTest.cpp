@@ -156,9 +156,10 @@ TEST_F(ImportacaoSpedBens, AssetsOfAFileAreStoredWithTheirMovementsOnceAndForAno
     w->Execute();
     EXPECT_EQ(Bens(c.FEmpresa), wEsperado) << ::testing::PrintToString(Mensagens(*w)) << "\n"
                                             << ::testing::PrintToString(FRetidas);
-    if (std::string(c.FNome) == "the same file again")
+    if (std::string(c.FNome) == "the same file again") {
       EXPECT_TRUE(Contem(Mensagens(*w), "Registro 0300 bem \"B1\": bem já existente na base, não será importado "
                                         "novamente."));
+    }
     ConfereLivros();
   }
   EXPECT_EQ(Bens(1), wEsperado);

@@ -104,8 +104,8 @@ protected:
 
   // The block K rows of a company as stored, each by the file code of its items.
   struct TBlocoK {
-    std::vector<std::string> FK200, FK210, FK215, FK220, FK230, FK235, FK260, FK265, FK290, FK291, FK270, FK275,
-        FK280, FK300, FK301;
+    std::vector<std::string> FK200, FK210, FK215, FK220, FK230, FK235, FK260, FK265, FK290, FK291, FK270 = {},
+        FK275 = {}, FK280 = {}, FK300 = {}, FK301 = {};
     bool operator==(const TBlocoK&) const = default;
     friend void PrintTo(const TBlocoK& b, std::ostream* os) {
       for (const auto* v : {&b.FK200, &b.FK210, &b.FK215, &b.FK220, &b.FK230, &b.FK235, &b.FK260, &b.FK265, &b.FK290,

@@ -326,10 +326,11 @@ TEST_F(ImportacaoSpedCaminhos, EveryWayInStoresTheSameRowsForTheSameFile) {
                       .AsInt64Def(),
                   1);
         EXPECT_EQ(Con().ValorSQL("SELECT COUNT(*) FROM OKA_EMP_TMOVSAI WHERE BDCODEMP = " + wEmp).AsInt64Def(), 1);
-        if (wCaminho != cmAgendador)
+        if (wCaminho != cmAgendador) {
           EXPECT_EQ(Con().ValorSQL("SELECT COUNT(*) FROM OKA_EMP_TMOVESTOQUEK220 WHERE BDCODPRODDEST IS NOT NULL AND "
                                    "BDCODEMP = " + wEmp).AsInt64Def(),
                     1);
+        }
         for (const char* t : TabelasComparadas()) {
           const auto wLinhas = Linhas(t, e.FCodigo);
           EXPECT_FALSE(wLinhas.empty()) << t << ::testing::PrintToString(wMensagens);
@@ -374,7 +375,7 @@ TEST_F(ImportacaoSpedCaminhos, ASchedulerFrontEndKeptAliveRunsEachCompanyAsANewO
       // one front end alive since the start, for both companies.
       if (wVez == 0) wVivas.push_back(std::make_unique<TImportacaoSped>(FDono.get(), tdSpedFiscal, false, true, false));
       const auto wMensagens = ExecutaAgendador(wVez == 0 ? *wVivas.back() : *f, e.FCodigo, wArq);
-      if (wVez == 0) EXPECT_TRUE(FRetidas.empty()) << ::testing::PrintToString(FRetidas);
+      if (wVez == 0) { EXPECT_TRUE(FRetidas.empty()) << ::testing::PrintToString(FRetidas); }
       FRetidas.clear();
       EXPECT_EQ(Con().ValorSQL("SELECT COUNT(*) FROM OKA_EMP_TREDZ WHERE BDCODEMP = " + std::to_string(e.FCodigo))
                     .AsInt64Def(),

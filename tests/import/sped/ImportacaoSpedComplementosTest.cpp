@@ -434,13 +434,14 @@ TEST_F(ImportacaoSpedComplementos, MinasGeraisSTAdjustmentsMoveOntoTheEntrysLast
       {"a code without base nor value leaves the line", {wAjuste("MG71000501", "0", "0")}, "0|0"}};
   int wNumero = 30;
   for (const TCaso& c : wCasos) {
+    ++wNumero;  // before the list: the elements' initialisers are sequenced, a call's arguments are not
     std::vector<std::string> wLinhas = {"|0000|017|0|01032024|31032024|EMPRESA TESTE|12345678000195||MG|123|3550308||A|1|",
                                         "|0001|0|",
                                         "|0150|F1|FORNECEDOR CADASTRADO|1058|11222333000181||111|3550308||RUA A|1||CENTRO|",
                                         "|0460|OB1|OBSERVACAO DO ARQUIVO|",
                                         "|0990|4|",
                                         "|C001|0|",
-                                        C100("0", std::to_string(++wNumero), Chave(wNumero), "05032024", "100,00"),
+                                        C100("0", std::to_string(wNumero), Chave(wNumero), "05032024", "100,00"),
                                         C190("1403", "100,00"),
                                         Linha({"C195", "OB1", "Substituição tributária"})};
     wLinhas.insert(wLinhas.end(), c.FAjustes.begin(), c.FAjustes.end());

@@ -349,7 +349,7 @@ TEST_F(ImportacaoSpedConsumidor, SatCouponsTheirEquipmentAndC850RowsForEachCompa
     EXPECT_EQ(Itens(1), wItens) << wVez;
     EXPECT_EQ(C850(1), wC850) << wVez;
     // The line without rate is reported and imported.
-    if (wVez == 0) EXPECT_NE(Avisos(*w).find(": Alíquota de ICMS não informada"), std::string::npos);
+    if (wVez == 0) { EXPECT_NE(Avisos(*w).find(": Alíquota de ICMS não informada"), std::string::npos); }
     EXPECT_TRUE(FRetidas.empty()) << ::testing::PrintToString(FRetidas);
     ConfereLivros();
   }

@@ -516,7 +516,7 @@ TEST_F(ImportacaoSpedEntradasSessao, MinasGeraisDeclarationAndMVARowsOfStagedEnt
     EXPECT_TRUE(FRetidas.empty()) << ::testing::PrintToString(FRetidas);
     // The company has no on-line plan: its staged entries get no pre-accounting and no finding.
     EXPECT_EQ(teste::ContaTextosSpedTeste(FMensagens, "Plano on-line"), 0) << ::testing::PrintToString(FMensagens);
-    if (wRun == 1) EXPECT_GE(FEncenadas, 4);
+    if (wRun == 1) { EXPECT_GE(FEncenadas, 4); }
     const auto wGuardados = Guardados(e.FCodigo);
     EXPECT_EQ(wGuardados, wEsperados) << Diferencas(wEsperados, wGuardados);
     EXPECT_EQ(Encenados(), 0);

@@ -274,7 +274,7 @@ TEST_F(ImportacaoSpedF100Sessao, OtherDocumentsStagedInPacketsStoreTheRowsAndPos
         // A second run finds every line stored and stages none.
         EXPECT_EQ(FNaSessao, wRun == 1 ? cLinhas : 0);
       }
-      if (wTipo == tfAssistida && wRun == 1) EXPECT_EQ(AchadosDemaisDoc(), wAchadosMemoria);
+      if (wTipo == tfAssistida && wRun == 1) { EXPECT_EQ(AchadosDemaisDoc(), wAchadosMemoria); }
       EXPECT_EQ(Encenados(), 0);
       teste::ConfereLivrosSped(Con());
     }

@@ -202,7 +202,7 @@ TEST_F(ImportacaoSpedGravadores, EachPassMakesEveryManagerOnceInItsMode) {
         EXPECT_EQ(d->GetPacketRecords(), c.FPacote) << c.FNome;
         EXPECT_GT(d->GetSessaoImp(), 0) << c.FNome;
       }
-      if (*c.FTitulo) EXPECT_EQ(d->GetDescricaoTreeViewImportacao(), c.FTitulo) << c.FNome;
+      if (*c.FTitulo) { EXPECT_EQ(d->GetDescricaoTreeViewImportacao(), c.FTitulo) << c.FNome; }
     }
     // The headers are shown in the items panel; exits commit by 3000.
     for (TDAOFactory* d : {static_cast<TDAOFactory*>(w->FLancamentoEntradaDAO),
@@ -239,8 +239,9 @@ TEST_F(ImportacaoSpedGravadores, TheReadingsTiesAreMadeAnewEachPassAndTheirRowsB
     // A failed run drops the session rows of each of them.
     for (TDAOFactory* d : {static_cast<TDAOFactory*>(z), static_cast<TDAOFactory*>(z->GetDAORedZC425()),
                            static_cast<TDAOFactory*>(z->GetDAODocECF()), static_cast<TDAOFactory*>(wItens)})
-      if (d->GetHugeFileForTpIntegracao())
+      if (d->GetHugeFileForTpIntegracao()) {
         EXPECT_EQ(std::count(w->FListaSessao.begin(), w->FListaSessao.end(), d), 1) << d->GetTableName();
+      }
   }
 }
 
@@ -715,7 +716,7 @@ TEST_F(ImportacaoSpedGravadores, TheCompletionLinksEcfDocumentsToTheirParticipan
     for (size_t k = 0; k < l.size(); ++k) {
       const Variant wEsperado = i == w.get() ? wDocs[k].FEsperado : wDocs[k].FCodTer;
       EXPECT_EQ(l[k][1].IsNull(), wEsperado.IsNull()) << i->GetCodEmp() << " " << k;
-      if (!wEsperado.IsNull()) EXPECT_EQ(l[k][1].AsInteger(), wEsperado.AsInteger()) << i->GetCodEmp() << " " << k;
+      if (!wEsperado.IsNull()) { EXPECT_EQ(l[k][1].AsInteger(), wEsperado.AsInteger()) << i->GetCodEmp() << " " << k; }
     }
   }
   // A failed run of the other company drops its reading with its documents.
@@ -934,8 +935,9 @@ TEST_F(ImportacaoSpedGravadores, BlockKManagersBelongToTheSessionAndTheCompletio
     }();
     for (TDAOFactory* d : wTodos) {
       ASSERT_NE(d, nullptr);
-      if (d->GetHugeFileForTpIntegracao())
+      if (d->GetHugeFileForTpIntegracao()) {
         EXPECT_EQ(std::count(w->FListaSessao.begin(), w->FListaSessao.end(), d), 1) << d->GetTableName();
+      }
     }
     w->CarregaRegistrosDaosHugeFile();
     const auto k = w->GetGerenciadoresBlocoK();

@@ -523,7 +523,7 @@ protected:
         },
         [&](int e, const std::string& c) {
           EXPECT_EQ(Conta("OKA_EMP_TMOVSER", e), prServicos) << c;
-          if (prA170 > 0) EXPECT_EQ(Conta("OKA_EMP_TA170", e), prA170) << c;
+          if (prA170 > 0) { EXPECT_EQ(Conta("OKA_EMP_TA170", e), prA170) << c; }
           EXPECT_EQ(Guardados(e), wMemoria) << c << Diferencas(wMemoria, Guardados(e));
           // The staged check sees the participants the commit links (registered ones by their
           // document, and the one new in the file) as the check in memory sees them.

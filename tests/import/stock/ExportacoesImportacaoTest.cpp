@@ -38,7 +38,7 @@ struct TDoc1105 {
   const char* Item = "P1";
   int NumDoc = 10;
   TDateTime Data = EncodeDate(2024, 3, 5);
-  std::vector<TDoc1110> Indiretas;
+  std::vector<TDoc1110> Indiretas{};
 };
 struct TExportacao {
   int Emp = 1;

@@ -315,7 +315,7 @@ TEST_F(ImportacaoRegistrosC1xx, C160PlateStateAmountsAddedNothingToWriteAndBulk)
       }
       ASSERT_EQ(wAvisos.Dialogos().size(), 1u);
       EXPECT_EQ(wAvisos.Dialogos().back().FMensagem, "Faltou setar o DAO de Terceiros");
-      if (wBulk) EXPECT_EQ(C->GetTableName(), "TMP_OKA_EMP_TMOVSAIVLTRAN_TEMP");
+      if (wBulk) { EXPECT_EQ(C->GetTableName(), "TMP_OKA_EMP_TMOVSAIVLTRAN_TEMP"); }
       Confirma(H, {C});
       if (wBulk) {
         EXPECT_EQ(Linhas("select BDPLACAID, BDCNPJ from TMP_OKA_EMP_TMOVSAIVLTRAN_TEMP where BDSESSAO = " +

@@ -228,7 +228,7 @@ TEST_F(ImportacaoC850, CSTFromTheRegistryOrLeftUnset) {
     ASSERT_EQ(C850(1, k, {1, c.CST, "0", "1", "0", "0"}), wNovo);
     EXPECT_EQ(C->FN("BDCODCSTICMS").IsNull() ? std::string("-") : C->FN("BDCODCSTICMS").AsString(), c.Codigo);
     TField* f = C->FindField("BDCSTICMS");
-    if (f) EXPECT_EQ(f->IsNull() ? std::string("-") : f->AsString(), c.Texto);
+    if (f) { EXPECT_EQ(f->IsNull() ? std::string("-") : f->AsString(), c.Texto); }
   }
 }
 

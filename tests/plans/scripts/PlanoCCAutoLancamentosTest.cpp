@@ -492,7 +492,7 @@ TEST_F(PlanoCCAutoLancamentos, FormaGuardadaPorMovimento) {
       t.Commit();
       EXPECT_EQ(teste::Coluna(wLinhas), c.Esperado);
     }
-    if (!c.Log.empty()) EXPECT_EQ(wLog, c.Log);
+    if (!c.Log.empty()) { EXPECT_EQ(wLog, c.Log); }
     EXPECT_EQ(wLog.size(), c.Esperado.size() / (std::string(c.Mov) == "REDZ" ? 2 : 1));
   }
   // An unknown movement is refused.

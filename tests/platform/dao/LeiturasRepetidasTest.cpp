@@ -71,7 +71,7 @@ TEST_F(LeiturasRepetidasTest, AChildReadOverAndOverFollowsItsParentsRowKeyAndCol
     for (wPai->First(); !wPai->Eof(); wPai->Next()) {
       const int e = wPai->FN("BDCODEMP").AsInteger(), k = wPai->FN("BDCHAVE").AsInteger();
       for (const auto& x : cCasos)
-        if (x.Emp == e && x.Chave == k) EXPECT_EQ(Mostrados(*wFilho), x.Esperados) << prPasso << ": " << e << "/" << k;
+        if (x.Emp == e && x.Chave == k) { EXPECT_EQ(Mostrados(*wFilho), x.Esperados) << prPasso << ": " << e << "/" << k; }
     }
   };
   wConfere("primeira leitura");
@@ -108,7 +108,7 @@ TEST_F(LeiturasRepetidasTest, SearchesByManyColumnListsFindTheirRowsAsTheColumns
     for (const auto& b : cBuscas) {
       const std::string wTexto = b.Campos;  // another buffer each time
       EXPECT_EQ(d->SearchKey(wTexto, b.Valores), b.Chave != 0) << b.Campos;
-      if (b.Chave) EXPECT_EQ(d->FN("BDCHAVE").AsInteger(), b.Chave) << b.Campos;
+      if (b.Chave) { EXPECT_EQ(d->FN("BDCHAVE").AsInteger(), b.Chave) << b.Campos; }
     }
   // Stored rows read by a query of other columns in another order: the same texts find the new ones.
   TConexaoBanco& c = FBanco.Conexao();
@@ -229,7 +229,7 @@ TEST_F(LeiturasRepetidasTest, SearchesRepeatedByTheSameColumnsFindWhatAFreshSort
           const std::string wCampos = "BDCODEMP;" + c;
           ASSERT_EQ(d->SearchKey(wCampos, {Variant(wEmp), v}), wChave != 0)
               << prPasso << ": " << wEmp << " " << c << "=" << v.AsString();
-          if (wChave) EXPECT_EQ(d->FN("BDCHAVE").AsInteger(), wChave) << prPasso << ": " << wEmp << " " << c << "=" << v.AsString();
+          if (wChave) { EXPECT_EQ(d->FN("BDCHAVE").AsInteger(), wChave) << prPasso << ": " << wEmp << " " << c << "=" << v.AsString(); }
         }
   };
   wConfere("linhas gravadas");

@@ -259,9 +259,10 @@ TEST_F(SessaoImportacaoTest, ARowSetAsideIsNotListedAsHeldStagedOrInMemory) {
         const auto& l = u.GetLinhasRetidas();
         if (wEncenada) {
           ASSERT_EQ(l.size(), c.FRetidas ? 1u : 0u) << ::testing::PrintToString(l);
-          if (c.FRetidas)
+          if (c.FRetidas) {
             EXPECT_EQ(l[0], "Lançamentos de saída: " + std::to_string(c.FRetidas) +
                                 " documento(s) inconsistente(s) mantido(s) na importação.");
+          }
         } else {
           EXPECT_EQ(l.size(), c.FRetidas) << ::testing::PrintToString(l);
         }

@@ -205,7 +205,7 @@ protected:
           break;
         }
       EXPECT_EQ(FDAO->SearchKey("BDSERIE", {Variant(s)}), wPrimeira != 0) << prPasso << ": série " << s;
-      if (wPrimeira) EXPECT_EQ(FDAO->FN("BDCHAVE").AsInteger(), wPrimeira) << prPasso << ": série " << s;
+      if (wPrimeira) { EXPECT_EQ(FDAO->FN("BDCHAVE").AsInteger(), wPrimeira) << prPasso << ": série " << s; }
     }
     std::vector<int> wMostrados;
     for (FDAO->First(); !FDAO->Eof(); FDAO->Next()) wMostrados.push_back(FDAO->FN("BDCHAVE").AsInteger());

@@ -47,10 +47,14 @@ std::string DescreveDocumento(TDAOFactory* prDAO) {
   const std::string wNumero = TextoCampo(prDAO, "BDNUMDOCINI");
   std::string wChave = TextoCampo(prDAO, "BDCHAVE");
   // A registry row without BDCHAVE is named by its own key (the company's code left out).
-  if (wChave.empty() && !prDAO->FindField("BDCHAVE"))
-    for (const auto& c : prDAO->GetObjListaPK().Campos())
+  if (wChave.empty() && !prDAO->FindField("BDCHAVE")) {
+    // The list is held by name: its fields are read through a reference into it, and a loop over
+    // the fields of the temporary the call returns read them after the list was gone.
+    const TListaPK wPK = prDAO->GetObjListaPK();
+    for (const auto& c : wPK.Campos())
       if (!SameText(c.FCampo, "BDCODEMP") && !c.FValor.IsNull())
         wChave += (wChave.empty() ? "" : "/") + Trim(c.FValor.AsStringDef());
+  }
   if (!wNumero.empty()) w += " número " + wNumero;
   else if (!wChave.empty()) w += " chave " + wChave;
   if (const std::string s = TextoCampo(prDAO, "BDSERIE"); !s.empty()) w += ", série " + s;
