@@ -218,7 +218,7 @@ TEST(ImportarSpedLinhas, EachUnreadableLineIsToldByLineRegisterAndFieldAndItsDoc
        "Período do arquivo inválido '01032024' a '30042024' na linha 1, registro 0000", {}, 1},
       {"another company", Troca(1, "|11222333000181|", "|11444777000161|"), "não pertence a esta empresa", {}, 1},
       {"blank last line", [](std::vector<std::string>& l) { l.push_back(""); },
-       "Linhas lidas: 14; documentos importados: 2; inconsistentes: 0; recusados: 0", {10, 20}, 0},
+       "Linhas lidas: 14; documentos importados: 2; já gravados: 0; inconsistentes: 0; recusados: 0", {10, 20}, 0},
   };
   for (const TCaso& c : wCasos) {
     SCOPED_TRACE(c.Nome);

@@ -7,7 +7,8 @@
 // dates ddmmyyyy that exist, a document's dates not after the file's period). A finding names the
 // line, the register and the field, and keeps out the document it belongs to (a register of level 2
 // of blocks C to 1 with its children), or the whole file for block 0, block 9 and the frame (a line
-// cut short, no 9999). One finding per document is told. Blank lines are skipped.
+// cut short, no 9999). One finding per document is told. Blank lines are skipped here; the
+// import skips those that end the file and stops at one before its end.
 
 #include <string>
 #include <vector>
@@ -33,6 +34,8 @@ public:
   const std::vector<TRecusaLinhaSped>& Recusas() const { return FRecusas; }
   // The line belongs to a document kept out (or to the file refused).
   bool LinhaRecusada(int prNumero) const;
+  // The number of the last line that is not blank (the blank lines after it end the file).
+  int UltimaLinha() const { return FUltimaLinha; }
 
   // A blank line (only spaces, tabs or nothing): skipped by the import.
   static bool LinhaEmBranco(const std::string& prTexto);

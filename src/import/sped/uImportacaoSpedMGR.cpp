@@ -839,8 +839,10 @@ void TImportacaoSpedMGR::Execute() {
               }
               const std::string wLinha = FSLArquivo.GetStr();
               FLinhaAtual = wContador;
-              // Blank lines, and the lines of a document whose reading failed (told above), are skipped.
-              if (TConferenciaLinhasSped::LinhaEmBranco(wLinha) || FConferencia->LinhaRecusada(wContador)) {
+              // The blank lines that end the file, and the lines of a document whose reading failed
+              // (told above), are skipped; a blank line before the end stops the reading below.
+              if ((TConferenciaLinhasSped::LinhaEmBranco(wLinha) && wContador > FConferencia->UltimaLinha()) ||
+                  FConferencia->LinhaRecusada(wContador)) {
                 ++wContador;
                 FSLArquivo.Next();
                 continue;
