@@ -372,11 +372,11 @@ int CTe(const TValoresOpcoes& prOpcoes) {
 
 // ---- importar sped ---------------------------------------------------------------------------------
 
-// A finding of the SPED import that kept a line (or the file) out of the run: the message names the
-// line.
+// A finding of the SPED import that kept a line, a document (told once) or the file out of the run:
+// the message names the line.
 bool RecusadoSped(const std::string& prMensagem) {
   for (const char* t : {"Arquivo com formato inválido", "falha na estrutura do arquivo", "não pertence a esta empresa",
-                        "Arquivo sem registro 0000", "Erro ao extrair dados"})
+                        "Arquivo sem registro 0000", "Erro ao extrair dados", "não foi importado", "não foi importada"})
     if (prMensagem.find(t) != std::string::npos) return true;
   return false;
 }

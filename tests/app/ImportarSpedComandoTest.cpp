@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -154,6 +155,117 @@ TEST_F(ImportarSpedComando, AnInconsistentExitIsHeldAndToldAndTheOthersAreStored
   EXPECT_EQ(Linhas(2), wEsperadas) << s;
   EXPECT_EQ(Linhas(1), wEsperadas);
   ConfereLivros();
+}
+
+// One hostile line per case, each in a fresh database holding the company: the finding names the
+// line, the register and the field; nothing of that document is stored (nothing of the file when the
+// fault is in block 0 or in the file's frame); the other document is stored; the summary counts the
+// refused document once and the exit code is 1 unless every document was stored.
+TEST(ImportarSpedLinhas, EachUnreadableLineIsToldByLineRegisterAndFieldAndItsDocumentIsNotStored) {
+  const std::string wCNPJ = "11222333000181";
+  // Lines (1-based) of ArquivoSped: 6 entry C100 (document 10), 7-8 its C170, 9 its C190, 10 exit
+  // C100 (document 20), 11 its C190.
+  auto Troca = [](int prLinha, const std::string& prDe, const std::string& prPara) {
+    return [=](std::vector<std::string>& l) {
+      const size_t p = l[prLinha - 1].find(prDe);
+      ASSERT_NE(p, std::string::npos) << prDe;
+      l[prLinha - 1].replace(p, prDe.size(), prPara);
+    };
+  };
+  struct TCaso {
+    const char* Nome;
+    std::function<void(std::vector<std::string>&)> Altera;
+    std::string Esperado;          // in the output
+    std::vector<int> Gravados;     // document numbers stored
+    int Saida;
+  };
+  const std::vector<TCaso> wCasos = {
+      {"exponent", Troca(9, "|120,00|110,00|", "|1e400|110,00|"),
+       "Número ilegível '1e400' na linha 9, registro C190, campo VL_OPR (5): o documento do registro C100 da linha 6 "
+       "não foi importado.",
+       {20}, 1},
+      {"letter", Troca(9, "|120,00|110,00|", "|12a,34|110,00|"), "'12a,34' na linha 9, registro C190, campo VL_OPR (5)",
+       {20}, 1},
+      {"twenty digits", Troca(9, "|120,00|110,00|", "|12345678901234567890|110,00|"),
+       "Valor acima do limite '12345678901234567890' na linha 9, registro C190, campo VL_OPR (5)", {20}, 1},
+      {"negative", Troca(9, "|120,00|110,00|", "|-100,00|110,00|"),
+       "Valor negativo, que o leiaute não admite, '-100,00' na linha 9, registro C190, campo VL_OPR (5)", {20}, 1},
+      {"dot as decimal point", Troca(10, "|300,00|0|", "|300.00|0|"),
+       "Número ilegível '300.00' na linha 10, registro C100, campo VL_DOC (12): o documento do registro C100 da "
+       "linha 10 não foi importado.",
+       {10}, 1},
+      {"code with a letter", Troca(11, "|000|5102|", "|000|51O2|"), "'51O2' na linha 11, registro C190, campo CFOP (3)",
+       {10}, 1},
+      {"date that does not exist", Troca(10, "|07032024|07032024|", "|31022024|07032024|"),
+       "Data inválida '31022024' na linha 10, registro C100, campo DT_DOC (10)", {10}, 1},
+      {"date after the period", Troca(10, "|07032024|07032024|", "|07032024|01042024|"),
+       "Data posterior ao fim do período do arquivo '01042024' na linha 10, registro C100, campo DT_E_S (11)", {10}, 1},
+      {"field count", Troca(11, "|0|0|0|0||", "|0|0|0|0|||"),
+       "Registro com 13 campos, o leiaute do período pede 12, na linha 11, registro C190", {10}, 1},
+      {"NUL byte", Troca(7, "ITEM 1", std::string("ITEM\0 1", 7)), "Caractere nulo na linha 7, registro C170", {20}, 1},
+      {"two faults in one document", [&](std::vector<std::string>& l) {
+         Troca(7, "|60,00|18,00|", "|6x,00|18,00|")(l);
+         Troca(9, "|120,00|110,00|", "|1x0,00|110,00|")(l);
+       },
+       "na linha 7, registro C170, campo VL_BC_ICMS (13)", {20}, 1},
+      {"line cut in the middle", [](std::vector<std::string>& l) { l.resize(10); l[9].resize(40); },
+       "Linha incompleta (sem a barra final) na linha 10, registro C100: o arquivo não foi importado.", {}, 1},
+      {"file cut at a line end", [](std::vector<std::string>& l) { l.resize(11); },
+       "Arquivo sem o registro 9999 de encerramento (cortado depois da linha 11): o arquivo não foi importado.", {}, 1},
+      {"block 0", Troca(3, "|3550308||RUA", "|35503O8||RUA"),
+       "'35503O8' na linha 3, registro 0150, campo COD_MUN (8): o arquivo não foi importado.", {}, 1},
+      {"period of two months", Troca(1, "|01032024|31032024|", "|01032024|30042024|"),
+       "Período do arquivo inválido '01032024' a '30042024' na linha 1, registro 0000", {}, 1},
+      {"another company", Troca(1, "|11222333000181|", "|11444777000161|"), "não pertence a esta empresa", {}, 1},
+      {"blank last line", [](std::vector<std::string>& l) { l.push_back(""); },
+       "Linhas lidas: 14; documentos importados: 2; já gravados: 0; inconsistentes: 0; recusados: 0", {10, 20}, 0},
+  };
+  for (const TCaso& c : wCasos) {
+    SCOPED_TRACE(c.Nome);
+    teste::TBancoTeste wBanco;
+    std::string s;
+    ASSERT_EQ(teste::ExecutaEscrita(wBanco,
+                                    "empresa criar --codigo 1 --nome Demo --cnpj " + wCNPJ + " --uf SP --municipio 3550308", s),
+              0)
+        << s;
+    std::vector<std::string> wLinhas = ArquivoSped(wCNPJ);
+    c.Altera(wLinhas);
+    char wModelo[] = "/tmp/spedlinXXXXXX";
+    const std::filesystem::path wPasta = mkdtemp(wModelo);
+    const std::string wArq = (wPasta / "arquivo.txt").string();
+    {
+      // A line cut in the middle ends the file without its line break.
+      const bool wCortada = c.Nome == std::string("line cut in the middle");
+      std::ofstream o(wArq, std::ios::binary);
+      for (size_t i = 0; i < wLinhas.size(); ++i) o << wLinhas[i] << (wCortada && i + 1 == wLinhas.size() ? "" : "\r\n");
+    }
+    EXPECT_EQ(teste::ExecutaEscrita(wBanco, "importar sped --empresa 1 " + teste::EmAspasShell(wArq), s), c.Saida) << s;
+    EXPECT_NE(s.find(c.Esperado), std::string::npos) << s;
+    const std::string wImportados = "documentos importados: " + std::to_string(c.Gravados.size()) + "; ";
+    EXPECT_NE(s.find(wImportados), std::string::npos) << s;
+    if (c.Saida != 0) EXPECT_NE(s.find("recusados: 1\n"), std::string::npos) << s;
+    std::vector<int> wGravados;
+    for (const auto& r : wBanco.Conexao().ConsultaSQL(
+             "SELECT BDNUMDOCINI FROM OKA_EMP_TMOVENT WHERE BDCODEMP = 1 UNION ALL SELECT BDNUMDOCINI FROM "
+             "OKA_EMP_TMOVSAI WHERE BDCODEMP = 1 ORDER BY 1"))
+      wGravados.push_back(r[0].AsInteger());
+    EXPECT_EQ(wGravados, c.Gravados) << s;
+    // Nothing of a refused document is left in the item lines, the C190 rows or the session.
+    EXPECT_EQ(wBanco.Conexao()
+                  .ValorSQL("SELECT COUNT(*) FROM OKA_EMP_TMOVENTITENS I WHERE NOT EXISTS (SELECT 1 FROM OKA_EMP_TMOVENT E "
+                            "WHERE E.BDCODEMP = I.BDCODEMP AND E.BDCHAVE = I.BDCHAVE)")
+                  .AsInt64Def(),
+              0);
+    // Run again: the same findings, nothing stored twice.
+    EXPECT_EQ(teste::ExecutaEscrita(wBanco, "importar sped --empresa 1 " + teste::EmAspasShell(wArq), s), c.Saida) << s;
+    if (c.Saida != 0) EXPECT_NE(s.find(c.Esperado), std::string::npos) << s;
+    EXPECT_NE(s.find("documentos importados: 0; "), std::string::npos) << s;
+    EXPECT_TRUE(teste::LivrosConferem(wBanco.Conexao()));
+    EXPECT_TRUE(teste::VinculosTemDono(wBanco.Conexao()));
+    const auto o = teste::OrfaosDocumentos(wBanco.Conexao());
+    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+    std::filesystem::remove_all(wPasta);
+  }
 }
 
 }  // namespace ImportarSpedComandoTest_

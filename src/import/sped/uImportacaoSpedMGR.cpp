@@ -13,9 +13,11 @@
 #include "core/uOKA_BASE_TVINCMODESPDBMGR.h"
 #include "entries/headers/Observacao.h"
 #include "import/framework/uUtilImportacao_Variantes_Treeview.h"
+#include "import/sped/uConferenciaLinhasSped.h"
 #include "import/sped/uImportacaoSpedProducaoConjunta.h"
 #include "import/stock/uImportacaoProducaoConjunta.h"
 #include "import/stock/uProducaoConjuntaDBMGR.h"
+#include "import/writers/uImportacaoC190Padrao.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
@@ -621,7 +623,10 @@ void TImportacaoSpedMGR::ExecutaVerificandoChaves() {
     throw;
   }
   SetVerificaNotasLancadas(false);
-  if (!FChavesVerificadas || Cancelado()) return;
+  if (!FChavesVerificadas || Cancelado()) {
+    FConferenciaDoPasseAnterior = false;  // no import pass reads that file's findings
+    return;
+  }
   Execute();
 }
 
@@ -722,6 +727,31 @@ void TImportacaoSpedMGR::SetCamposLinha(const std::string& prLinha) { FArrCampos
 
 // ---- The run -----------------------------------------------------------------------------------
 
+bool TImportacaoSpedMGR::ConfereLinhasArquivo() {
+  // The findings are told by the pass whose list the run reports: the import pass, which after a
+  // key-check pass reads that pass's findings; a key-check pass tells them only when the file is
+  // refused (no import pass follows).
+  auto wConta = [this](const TConferenciaLinhasSped& c) {
+    for (const TRecusaLinhaSped& r : c.Recusas()) FInconsistencias->Add_Erro(r.FMensagem);
+  };
+  if (FConferencia && FConferenciaDoPasseAnterior && !FVerificaNotasLancadas) {
+    FConferenciaDoPasseAnterior = false;
+    if (!FConferencia->ArquivoRecusado()) wConta(*FConferencia);
+    return !FConferencia->ArquivoRecusado();
+  }
+  auto w = std::make_shared<TConferenciaLinhasSped>(FTipoSped != SpedEFD);
+  if (FStatus) FStatus->setPrimaryStatusLabel("Conferindo as linhas do arquivo, aguarde...");
+  int n = 0;
+  for (FSLArquivo.First(); !FSLArquivo.FEof; FSLArquivo.Next()) w->Linha(++n, FSLArquivo.GetStr());
+  w->Fim();
+  FSLArquivo.First();
+  if (!FVerificaNotasLancadas || w->ArquivoRecusado()) wConta(*w);
+  FConferencia = w;
+  FConferenciaDoPasseAnterior = FVerificaNotasLancadas;
+  if (w->ArquivoRecusado()) FLinhaAtual = n;
+  return !w->ArquivoRecusado();
+}
+
 void TImportacaoSpedMGR::Execute() {
   using namespace uImportacaoSpedMGR_;
   if (FInconsistencias == nullptr) FInconsistencias = new TInconsistencias_KVT(this);
@@ -775,8 +805,10 @@ void TImportacaoSpedMGR::Execute() {
           FEMP_EXP_REG_D300 = !FIsSpedContribuicoes && LeParametroD300(GetCampo(4));
           FSLFiliais.clear();
           size_t wIndiceFilial = 0;
+          // Every line read before anything is written: a file refused whole goes no further.
+          const bool wArquivoLido = ConfereLinhasArquivo();
           // 9. One pass per establishment imported.
-          for (;;) {
+          for (; wArquivoLido;) {
             if (FStatus) {
               FStatus->setPrimaryStatusLabel(FVerificaNotasLancadas ? "Verificando chaves, aguarde..."
                                                                     : "Preparando importação, aguarde...");
@@ -807,6 +839,14 @@ void TImportacaoSpedMGR::Execute() {
               }
               const std::string wLinha = FSLArquivo.GetStr();
               FLinhaAtual = wContador;
+              // The blank lines that end the file, and the lines of a document whose reading failed
+              // (told above), are skipped; a blank line before the end stops the reading below.
+              if ((TConferenciaLinhasSped::LinhaEmBranco(wLinha) && wContador > FConferencia->UltimaLinha()) ||
+                  FConferencia->LinhaRecusada(wContador)) {
+                ++wContador;
+                FSLArquivo.Next();
+                continue;
+              }
               if (wLinha.empty() || wLinha[0] != '|') {
                 FInconsistencias->Add_Erro("Arquivo com formato inválido! - Linha: " + IntToStr(wContador));
                 FSLArquivo.Next();

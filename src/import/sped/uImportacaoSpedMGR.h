@@ -27,6 +27,7 @@
 
 namespace escrita {
 
+class TConferenciaLinhasSped;
 class TCheckBox_Padrao_KVT;
 class TOKA_BASE_TVINCMODESPMGR;
 class TUtilImportacao_Padrao_Treeview;
@@ -1408,6 +1409,8 @@ public:
   // 0305, G125 to G140): one finding per pass that those registers were not imported.
   void AvisaFamiliaSemOpcao(TCheckBox_Padrao_KVT* prOpcao);
   bool FAvisouFamiliaSemOpcao = false;
+  // The K260 lines of the file were dropped for a company other than industrial (told once a pass).
+  bool FAvisouK260SemAtividade = false;
   TEdit* GetEditEspecieMRC() const { return FEditEspecieMRC; }
   TEdit* GetEditSerieMRC() const { return FEditSerieMRC; }
   TEdit* GetEditCONDPGTOMRC() const { return FEditCONDPGTOMRC; }
@@ -1514,6 +1517,12 @@ protected:
   bool FCopiaFalhou = false;     // the copy of the list handed failed: the next run imports nothing
   bool FChavesVerificadas = false;  // the key check of the last key-check pass ran to its end
   bool FListaCarregada = false;
+  // The reading of every line of the file before its passes (the key-check pass reads it for the
+  // import pass after it): the documents it keeps out are skipped by every pass.
+  std::shared_ptr<TConferenciaLinhasSped> FConferencia;
+  bool FConferenciaDoPasseAnterior = false;
+  // Reads the file through the checker once for the run; false when the file is refused whole.
+  bool ConfereLinhasArquivo();
   std::vector<std::string> FLinhasLista;
   std::set<std::string> FChavesD410;
   std::function<int64_t()> FRelogio;

@@ -139,6 +139,7 @@ void TImportacaoSpedMGR::CriaGerenciadoresBlocoK() {
   FAtividadeSped = l.empty() || l[0][0].IsNull() ? 1 : static_cast<int>(l[0][0].AsInt64Def());
   if (FImportacaoK200) FImportacaoK200->SetDAOTerceiro(FParticipanteDAO);
   FAvisouFamiliaSemOpcao = false;
+  FAvisouK260SemAtividade = false;
 }
 
 bool TImportacaoSpedMGR::PaiBlocoKImportado(const std::string& prPai) {
@@ -366,7 +367,14 @@ void TImportacaoSpedMGR::SetDadosInsumoBlocoK(int prCodRegistro, double prQtd) {
 
 void TImportacaoSpedMGR::SetDadosK260() {
   FPaiK260.clear();
-  if (FAtividadeSped != 0) return;
+  if (FAtividadeSped != 0) {
+    // Repairs and returns are kept for industrial companies only: the lines dropped are told.
+    if (!FAvisouK260SemAtividade && FInconsistencias)
+      FInconsistencias->Add_Atencao("Registros K260 e K265 não importados (o primeiro na linha " + IntToStr(FLinhaAtual) +
+                                    "): a empresa não está cadastrada como industrial na atividade do Sped.");
+    FAvisouK260SemAtividade = true;
+    return;
+  }
   {
     TTextoSQL f;
     IgualTextoBlocoK(f, "BDORDEMPROD", GetCampo(2));

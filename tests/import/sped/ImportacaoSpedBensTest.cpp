@@ -255,7 +255,11 @@ TEST_F(ImportacaoSpedBens, ADocumentNumberItemDateOrLossThatIsNoneStopsTheRunWit
     bool wFalha = false;
     for (size_t i = wAntes; i < FRoteiro.Dialogos().size(); ++i)
       wFalha = wFalha || FRoteiro.Dialogos()[i].FMensagem.find("Erro ao extrair dados") != std::string::npos;
-    EXPECT_TRUE(wFalha);
+    // A value the reading of the file's lines cannot read refuses the file before anything is written,
+    // told by its line, register and field.
+    for (const std::string& m : Mensagens(*w))
+      wFalha = wFalha || m.find(": o arquivo não foi importado.") != std::string::npos;
+    EXPECT_TRUE(wFalha) << ::testing::PrintToString(Mensagens(*w));
     EXPECT_EQ(Bens(1), TBens{});
     EXPECT_TRUE(Linhas("SELECT BDCODPROD FROM TCADPRO_INSUMOS").empty());
     ConfereLivros();

@@ -274,6 +274,11 @@ TEST_F(ImportacaoSpedBlocoK, TheSameFileAgainStoresNoRowTwiceAndTellsEachHeaderO
       EXPECT_FALSE(v->empty()) << ::testing::PrintToString(b) << ::testing::PrintToString(m1) << ::testing::PrintToString(FRetidas);
     EXPECT_EQ(b.FK200, (std::vector<std::string>{"P1|2024-01-31|10,5|1|202401", "P2|2024-01-31|3|2|202401"}));
     EXPECT_EQ(Contem(m1, "já existente na base"), 0) << ::testing::PrintToString(m1);
+    // The repair lines a company other than industrial does not keep are told, once, by their first line.
+    EXPECT_EQ(Contem(m1, "Registros K260 e K265 não importados (o primeiro na linha 24): a empresa não está cadastrada "
+                         "como industrial na atividade do Sped."),
+              c.FEmpresa == 4 ? 1 : 0)
+        << ::testing::PrintToString(m1);
     ConfereLivros();
 
     // The same file again (a new run, as the host starts it): nothing stored twice.

@@ -657,10 +657,11 @@ TEST_F(ImportacaoSpedGravadores, Block0RegistriesAndTheParticipantOfEachDocument
 TEST_F(ImportacaoSpedGravadores, AFailedRunDropsTheObservationsItStaged) {
   std::vector<std::string> l = ArquivoCadastros("12345678000195");
   l.insert(l.begin() + 12, "|0460|OB3|TERCEIRA|");
-  l.insert(l.end() - 2, "|C100|0|1|F1|55|00|1|99||99999999|01032024|100,00|");
+  l.insert(l.end() - 2, "|C100|0|1|99999999|55|00|1|99||01032024|01032024|100,00|");
   auto w = Importador(1, Arquivo(l));
   TImportacaoSpedMGR* i = w.get();
-  w->SetHandlerRegistro("C100", [i] { TImportacaoSpedMGR::GetDataFormatada(i->Campo(10)); });
+  // The handler fails on the participant code it reads as a date.
+  w->SetHandlerRegistro("C100", [i] { TImportacaoSpedMGR::GetDataFormatada(i->Campo(4)); });
   w->Execute();
   EXPECT_EQ(Linhas("TMP_OKA_BASE_TOBSERVACAO_TEMP", w->FObservacaoDAO->GetSessaoImp()), 0);
   EXPECT_EQ(w->FObservacaoDAO->RecordCount(), 0);

@@ -223,7 +223,7 @@ TEST_F(ImportacaoSped, TheOpeningLineDecidesWhetherAnythingIsRead) {
 TEST_F(ImportacaoSped, DispatchFollowsTheRegistersOptionsAndOrder) {
   // C176 before any document goes to its handler; under an incoming C100 it is skipped; under an
   // outgoing one it is handled. Lower case codes are codes.
-  auto* w = Importador(Arquivo({Abertura(), "|C176|antes|", "|c100|0|x|", "|C176|sob-entrada|", "|C100|1|y|",
+  auto* w = Importador(Arquivo({Abertura(), "|C176|antes|", "|c100|0|x|", "|C176|sob-entrada|", "|C100|1|1|",
                                 "|C176|sob-saida|", "|C425|perfil|", "|C420|CAN-T|", "|D400|r|", "|D411|direto|",
                                 "|D400|r2|", "|D410|d|", "|D420|a|", "|D420|b|", "|D300|sem-parametro|", "|9999|1|"}));
   w->SetHandlerRegistro("C100", [&] {
@@ -279,7 +279,7 @@ TEST_F(ImportacaoSped, CashRegisterItemsFollowTheProfileAndTheTotaliser) {
   // In an EFD ICMS/IPI file the establishment registers change nothing.
   FLidos.clear();
   auto* w = Importador(Arquivo({Abertura(), "|0140|F|Filial|12345678000276|", "|0150|F2|y|", "|C010|12345678000276|",
-                                "|C100|0|z|", "|9999|1|"}));
+                                "|C100|0|1|", "|9999|1|"}));
   w->Execute();
   EXPECT_EQ(FLidos, (std::vector<std::string>{"0150:F2@1", "C100:0@1"}));
   EXPECT_TRUE(w->FSLFiliais.empty());
@@ -341,7 +341,7 @@ TEST_F(ImportacaoSped, EachRegisteredEstablishmentIsOfferedAndRefusingKeepsTheHe
 }
 
 TEST_F(ImportacaoSped, ABlankLineStopsTheReadingAtItsOwnNumber) {
-  auto* w = Importador(Arquivo({Abertura(), "|C100|0|a|", "", "|C100|0|b|", "|9999|1|"}));
+  auto* w = Importador(Arquivo({Abertura(), "|C100|0|1|", "", "|C100|0|1|", "|9999|1|"}));
   w->Execute();
   EXPECT_EQ(FLidos, (std::vector<std::string>{"C100:0@1"}));
   EXPECT_EQ(Mensagens(w), (std::vector<std::string>{"Arquivo com formato inválido! - Linha: 3"}));
@@ -351,7 +351,7 @@ TEST_F(ImportacaoSped, ABlankLineStopsTheReadingAtItsOwnNumber) {
 }
 
 TEST_F(ImportacaoSped, AFailureInsideAHandlerStoresNothingByEveryKindOfRun) {
-  const std::string a = Arquivo({Abertura(), "|C100|0|a|05032024|", "|C100|0|b|31022024|", "|C100|0|c|01032024|",
+  const std::string a = Arquivo({Abertura(), "|C100|0|1|a|05032024|", "|C100|0|1|b|31022024|", "|C100|0|1|c|01032024|",
                                  "|9999|1|"});
   for (TTipoImportacaoAutomatica wTipo : {tiaNenhum, tiaTrovo, tiaIntegracaoArquivosCliente}) {
     FLidos.clear();
@@ -363,7 +363,7 @@ TEST_F(ImportacaoSped, AFailureInsideAHandlerStoresNothingByEveryKindOfRun) {
     S->SetSessaoImp(S->GetSessaoHugeFile());
     w->FListaSessao.push_back(S);
     w->SetHandlerRegistro("C100", [&, w, S] {
-      const TDateTime d = TImportacaoSpedMGR::GetDataFormatada(w->Campo(4));
+      const TDateTime d = TImportacaoSpedMGR::GetDataFormatada(w->Campo(5));
       S->Append();
       S->FN("BDCODEMP").SetAsInteger(1);
       S->FN("BDCHAVE").SetAsInteger(static_cast<int>(FLidos.size()) + 1);
@@ -371,7 +371,7 @@ TEST_F(ImportacaoSped, AFailureInsideAHandlerStoresNothingByEveryKindOfRun) {
       S->SetSESSAO(S->GetSessaoImp());
       S->Post();
       S->CommitRetanning();
-      FLidos.push_back(w->Campo(3));
+      FLidos.push_back(w->Campo(4));
     });
     w->Execute();
     EXPECT_EQ(FLidos, (std::vector<std::string>{"a"})) << wTipo;
@@ -398,10 +398,10 @@ TEST_F(ImportacaoSped, AFailureInsideAHandlerStoresNothingByEveryKindOfRun) {
 }
 
 TEST_F(ImportacaoSped, AnAttendedCancelReviewsWhatWasRead) {
-  auto* w = Importador(Arquivo({Abertura(), "|C100|0|a|", "|C100|0|b|", "|C100|0|c|", "|9999|1|"}));
+  auto* w = Importador(Arquivo({Abertura(), "|C100|0|1|a|", "|C100|0|1|b|", "|C100|0|1|c|", "|9999|1|"}));
   w->SetHandlerRegistro("C100", [&, w] {
-    FLidos.push_back(w->Campo(3));
-    if (w->Campo(3) == "b") w->GetStatus()->Cancela();
+    FLidos.push_back(w->Campo(4));
+    if (w->Campo(4) == "b") w->GetStatus()->Cancela();
   });
   w->Execute();
   EXPECT_EQ(FLidos, (std::vector<std::string>{"a", "b"}));
@@ -412,6 +412,7 @@ TEST_F(ImportacaoSped, AnAttendedCancelReviewsWhatWasRead) {
 TEST_F(ImportacaoSped, ProgressIsShownAtMostOncePerSecond) {
   std::vector<std::string> wLinhas = {Abertura()};
   for (int i = 0; i < 50; ++i) wLinhas.push_back("|C100|0|" + std::to_string(i) + "|");
+  wLinhas.push_back("|9999|52|");
   auto* w = Importador(Arquivo(wLinhas));
   int64_t wAgora = 0;
   w->SetRelogio([&] { return wAgora += 100; });  // each line a tenth of a second later
@@ -444,7 +445,7 @@ TEST_F(ImportacaoSped, TheKeyCheckReportsOnlyTheKeysStoredForTheCompany) {
     S->Post();
   }
   auto* w = Importador(Arquivo({Abertura(), "|C100|0|1|F1|55|00|1|1|" + k1 + "|", "|C100|0|1|F1|55|00|1|2||",
-                                "|D100|0|1|F1|57|00|1||3|" + k3 + "|", "|C800|59|00|1|1|1|1|1|1|1|" + k2 + "|",
+                                "|D100|0|1|F1|57|00|1||3|" + k3 + "|", "|C800|59|00|1|05032024|1|1|1|1|1|" + k2 + "|",
                                 "|C100|0|1|F1|55|00|1|1|chave'com\"aspas|", "|9999|1|"}));
   w->SetVerificaNotasLancadas(true);
   w->Execute();
@@ -458,7 +459,7 @@ TEST_F(ImportacaoSped, TheKeyCheckReportsOnlyTheKeysStoredForTheCompany) {
   delete w;
   // For company 4 the exit's key is the one found, through the C800 line.
   SQL("UPDATE TEMPRESAS SET BDCNPJEMP = '" + std::string(cCNPJ) + "' WHERE BDCODEMP = 4");
-  w = Importador(Arquivo({Abertura(), "|C800|59|00|1|1|1|1|1|1|1|" + k2 + "|", "|9999|1|"}), 4);
+  w = Importador(Arquivo({Abertura(), "|C800|59|00|1|05032024|1|1|1|1|1|" + k2 + "|", "|9999|1|"}), 4);
   w->SetVerificaNotasLancadas(true);
   w->Execute();
   EXPECT_EQ(w->FChavesNFeDuplicada, (std::set<std::string>{TChaveNFE::GetMask(k2)}));
@@ -547,7 +548,7 @@ TEST_F(ImportacaoSped, SharedValueFunctions) {
   // The document's reference, the step back of GetRegKVT and the C11X check, inside a run.
   FLidos.clear();
   std::vector<std::string> wVisto;
-  w = Importador(Arquivo({Abertura(), "|C100|1|a|", "|C113|x|", "|C100|0|b|", "|C110|1|", "|9999|1|"}));
+  w = Importador(Arquivo({Abertura(), "|C100|1|1|a|", "|C113|0|", "|C100|0|1|b|", "|C110|1|", "|9999|1|"}));
   w->SetHandlerRegistro("C100", [&, w] {
     TLancamentoEntSaiFields& L = *w->FLancamentoEntSaiFields;
     L.LimpaLancamentoEntSaiFields();
@@ -556,7 +557,7 @@ TEST_F(ImportacaoSped, SharedValueFunctions) {
     L.FSerie = "1";
     L.FNumDocIni = 123;
     L.FDataEmissao = EncodeDate(2024, 3, 5);
-    if (w->Campo(3) == "b") L.FChaveNFE = TChaveNFE::GetMask("35240311222333000181550010000001231000001230");
+    if (w->Campo(4) == "b") L.FChaveNFE = TChaveNFE::GetMask("35240311222333000181550010000001231000001230");
     wVisto.push_back(w->GetChaveSpedLan());
     // Looking ahead: a C113 is taken, anything else is put back.
     const auto c = w->GetRegKVT("C113");
@@ -564,7 +565,7 @@ TEST_F(ImportacaoSped, SharedValueFunctions) {
     wVisto.push_back(w->PodeLancarC11X("C113") ? "pode" : "não");
   });
   w->Execute();
-  EXPECT_EQ(wVisto, (std::vector<std::string>{"NOTA=#SAI#01#1#123#05032024#", "x", "não",
+  EXPECT_EQ(wVisto, (std::vector<std::string>{"NOTA=#SAI#01#1#123#05032024#", "0", "não",
                                               "DFE=35240311222333000181550010000001231000001230", "-", "não"}));
   std::vector<const TItemInconsistencia*> m;
   for (const auto& i : w->GetInconsistencias()->Itens())
@@ -696,7 +697,7 @@ TEST_F(ImportacaoSped, ACaptureServiceRunReadsItsLinesFromAPrivateCopyRemovedAft
     FLidos.clear();
     auto* w = Importador("");
     w->setTipoImportacaoAutomatica(tiaPulvo);
-    w->SetListaArquivos({Abertura(), wFalha ? "|C100|0|x|31022024|" : "|C100|0|x|", "|9999|1|"}, 1);
+    w->SetListaArquivos({Abertura(), wFalha ? "|C100|0|1|31022024|" : "|C100|0|1|", "|9999|1|"}, 1);
     const std::string wCopia = w->GetArquivo();
     ASSERT_TRUE(std::filesystem::exists(wCopia));
     if (wFalha)
@@ -710,7 +711,7 @@ TEST_F(ImportacaoSped, ACaptureServiceRunReadsItsLinesFromAPrivateCopyRemovedAft
   // Lines handed to an attended run are read from memory.
   FLidos.clear();
   auto* w = Importador("");
-  w->SetListaArquivos({Abertura(), "|C100|0|x|", "|9999|1|"});
+  w->SetListaArquivos({Abertura(), "|C100|0|1|", "|9999|1|"});
   w->Execute();
   EXPECT_EQ(FLidos, (std::vector<std::string>{"C100:0@1"}));
   delete w;
@@ -773,7 +774,7 @@ TEST_F(ImportacaoSped, TheCallersFrameAndFindingsServeTheRunAndModelsGiveTheirSp
   SQL("UPDATE OR INSERT INTO OKA_BASE_TVINCMODESP VALUES (59, 'CFE')");
   auto* wLista = new TInconsistencias_KVT(FDono.get());
   auto* wBarra = TfrStatusProcesso::createStatusProcess(FDono.get());
-  auto* w = Importador(Arquivo({Abertura(), "|C100|0|a|", "", "|9999|1|"}));
+  auto* w = Importador(Arquivo({Abertura(), "|C100|0|1|", "", "|9999|1|"}));
   w->SetInconsistenciaKVT(wLista);
   w->SetProgressBar(wBarra);
   std::vector<std::string> wEspecies;

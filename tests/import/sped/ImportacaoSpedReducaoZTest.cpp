@@ -423,15 +423,18 @@ TEST_F(ImportacaoSpedReducaoZ, AnUnattendedRunStartsNewMachinesAtOneAndKeepsEach
 // the readings go with their coupons, items and ST complements.
 TEST_F(ImportacaoSpedReducaoZ, AFailedRunLeavesNoReadingNorComplementStaged) {
   SQL("UPDATE TEMPRESAS SET BDPERFILSPED = 0");
-  Marco(1, Grava(Arquivo("12345678000195", "01032024", "31032024",
-                         {"|C400|2D|ECF-IF|SERIE-C|3|", "|C405|10032024|1|5|500|2000,00|40,00|", "|C420|I1|40,00|||",
-                          "|C460|2D|00|401|10032024|40,00|0|0|||", "|C470|P1|2|0|UN|40,00|060|5405|0|0|0|",
-                          "|C480|SP10|2|UN|20|0|0|0|5|0|5|0|0|0|", "|C405|99999999|1|6|600|2100,00|100,00|"},
-                         "A")))
-      ->Execute();
+  auto w = Marco(1, Grava(Arquivo("12345678000195", "01032024", "31032024",
+                                   {"|C400|2D|ECF-IF|SERIE-C|3|", "|C405|10032024|1|5|500|2000,00|40,00|", "|C420|I1|40,00|||",
+                                    "|C460|2D|00|401|10032024|40,00|0|0|||", "|C470|P1|2|0|UN|40,00|060|5405|0|0|0|",
+                                    "|C480|SP10|2|UN|20|0|0|0|5|0|5|0|0|0|", "|C405|99999999|1|6|600|2100,00|100,00|"},
+                                   "A")));
+  w->Execute();
+  // The impossible date is found before anything is written and keeps its machine's readings out.
   bool wFalha = false;
   for (const auto& d : FRoteiro.Dialogos()) wFalha = wFalha || d.FMensagem.find("Erro ao extrair dados") != std::string::npos;
-  EXPECT_TRUE(wFalha);
+  for (const std::string& m : Mensagens(*w))
+    wFalha = wFalha || m.find("Data inválida '99999999'") != std::string::npos;
+  EXPECT_TRUE(wFalha) << ::testing::PrintToString(Mensagens(*w));
   for (const char* t : {"TMP_OKA_EMP_TREDZ_TEMP", "TMP_OKA_EMP_TDOCECF_TEMP", "TMP_OKA_EMP_TITEMDOCECF_TEMP",
                         "TMP_OKA_EMP_TMOVC480_1250_TEMP", "TMP_OKA_BASE_TCADMAQMRC_TEMP", "OKA_EMP_TREDZ",
                         "OKA_EMP_TMOVC480_1250", "OKA_BASE_TCADMAQMRC"})
