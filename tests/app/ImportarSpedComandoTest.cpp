@@ -243,7 +243,7 @@ TEST(ImportarSpedLinhas, EachUnreadableLineIsToldByLineRegisterAndFieldAndItsDoc
     EXPECT_NE(s.find(c.Esperado), std::string::npos) << s;
     const std::string wImportados = "documentos importados: " + std::to_string(c.Gravados.size()) + "; ";
     EXPECT_NE(s.find(wImportados), std::string::npos) << s;
-    if (c.Saida != 0) EXPECT_NE(s.find("recusados: 1\n"), std::string::npos) << s;
+    if (c.Saida != 0) { EXPECT_NE(s.find("recusados: 1\n"), std::string::npos) << s; }
     std::vector<int> wGravados;
     for (const auto& r : wBanco.Conexao().ConsultaSQL(
              "SELECT BDNUMDOCINI FROM OKA_EMP_TMOVENT WHERE BDCODEMP = 1 UNION ALL SELECT BDNUMDOCINI FROM "
@@ -258,7 +258,7 @@ TEST(ImportarSpedLinhas, EachUnreadableLineIsToldByLineRegisterAndFieldAndItsDoc
               0);
     // Run again: the same findings, nothing stored twice.
     EXPECT_EQ(teste::ExecutaEscrita(wBanco, "importar sped --empresa 1 " + teste::EmAspasShell(wArq), s), c.Saida) << s;
-    if (c.Saida != 0) EXPECT_NE(s.find(c.Esperado), std::string::npos) << s;
+    if (c.Saida != 0) { EXPECT_NE(s.find(c.Esperado), std::string::npos) << s; }
     EXPECT_NE(s.find("documentos importados: 0; "), std::string::npos) << s;
     EXPECT_TRUE(teste::LivrosConferem(wBanco.Conexao()));
     EXPECT_TRUE(teste::VinculosTemDono(wBanco.Conexao()));
