@@ -120,6 +120,7 @@ protected:
       if (l.rfind("|" + prReg + "|", 0) == 0) w.push_back(Campos(l));
     return w;
   }
+  void MesImportado();
   void ConfereLivros() {
     EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
     EXPECT_TRUE(teste::VinculosTemDono(FBanco.Conexao()));
@@ -234,7 +235,9 @@ std::vector<std::string> ArquivoSpedMes(const std::string& prCNPJ) {
 
 // The month of the file above, stored by "escrita importar sped", one E111 other credit of 30,00 typed
 // through its manager, assessed and exported: every figure of block E from the documents.
-TEST_F(ApurarIcmsIpiComando, AnImportedMonthWithSTDifalAndIpiGivesEveryWorksheetOfBlockE) {
+// Company 1 with the month of the file above stored by "escrita importar sped" and one E111 other
+// credit of 30,00 typed through its manager.
+void ApurarIcmsIpiComando::MesImportado() {
   std::string s;
   ASSERT_EQ(Escrita("empresa criar --codigo 1 --nome Demo --cnpj 11222333000181 --uf SP --municipio 3550308", s), 0) << s;
   Parametros(1, true);
@@ -252,6 +255,11 @@ TEST_F(ApurarIcmsIpiComando, AnImportedMonthWithSTDifalAndIpiGivesEveryWorksheet
   ASSERT_EQ(Escrita("importar sped --empresa 1 " + teste::EmAspasShell(wArq), s), 0) << s;
   GravaE111(1, 1, 202403, 30.00);
   ConfereLivros();
+}
+
+TEST_F(ApurarIcmsIpiComando, AnImportedMonthWithSTDifalAndIpiGivesEveryWorksheetOfBlockE) {
+  std::string s;
+  ASSERT_NO_FATAL_FAILURE(MesImportado());
   ASSERT_EQ(Escrita("apurar icms-ipi --empresa 1 --inicio 2024-03-01 --fim 2024-03-31", s), 0) << s;
   EXPECT_NE(s.find("Empresa 1, 03/2024: débitos 254,00, créditos 19,80, ICMS a recolher 204,20"), std::string::npos) << s;
   const std::string f = Exporta(1, "2024-03-01", "2024-03-31");
@@ -314,6 +322,94 @@ TEST_F(ApurarIcmsIpiComando, AnImportedMonthWithSTDifalAndIpiGivesEveryWorksheet
   const auto e520 = Registro(f, "E520");
   ASSERT_EQ(e520.size(), 1u);
   EXPECT_EQ(e520[0], (std::vector<std::string>{"E520", "0,00", "50,00", "0,00", "0,00", "0,00", "0,00", "50,00"}));
+  ConfereLivros();
+}
+
+// The imported month with the configuration asking for the automatic obligations: E116 of the ICMS to
+// pay, E250 of the ST withheld for PR (a state without registration: one per document, due on its
+// issue), E316 of the DIFAL and FCP of BA (a state that assesses them monthly). Each obligation equals
+// its worksheet's figure; a second run leaves one set, a typed E116 and the other company untouched.
+TEST_F(ApurarIcmsIpiComando, TheConfiguredObligationsComeFromTheAssessmentAndASecondRunReplacesThem) {
+  std::string s;
+  ASSERT_NO_FATAL_FAILURE(MesImportado());
+  ASSERT_EQ(Escrita("empresa criar --codigo 2 --nome Outra --cnpj 11444777000161 --uf SP --municipio 3550308", s), 0) << s;
+  auto& c = FBanco.Conexao();
+  // Table 5.4 of obligation codes and the revenue codes, as the office's tables hold them.
+  const char* const cObrigacoes[] = {"000", "001", "002", "003", "004", "005", "006", "090", "999"};
+  for (int i = 0; i < 9; ++i)
+    c.ExecSQL("INSERT INTO OKA_BASE_TTABCODICMSREC (BDCODICMSREC, BDICMSRECEXP, BDDESCICMSREC) VALUES (" +
+              std::to_string(i + 1) + ", '" + cObrigacoes[i] + "', 'Obrigação " + cObrigacoes[i] + "')");
+  c.ExecSQL("INSERT INTO TCODREC (BDCODREC, BDDESCREC, BDCODRECOF, BDCODUF) SELECT 501, 'ICMS próprio', '046-2', "
+            "BDCODUF FROM TUF WHERE BDSIGLAUF = 'SP'");
+  c.ExecSQL("INSERT INTO TCODREC (BDCODREC, BDDESCREC, BDCODRECOF, BDCODUF) SELECT 502, 'DIFAL por apuração', "
+            "'100110', BDCODUF FROM TUF WHERE BDSIGLAUF = 'BA'");
+  c.ExecSQL("INSERT INTO TCODREC (BDCODREC, BDDESCREC, BDCODRECOF, BDCODUF) SELECT 503, 'FCP por apuração', "
+            "'100137', BDCODUF FROM TUF WHERE BDSIGLAUF = 'BA'");
+  c.ExecSQL("INSERT INTO TCODREC (BDCODREC, BDDESCREC, BDCODRECOF, BDCODUF) SELECT 504, 'ICMS-ST por operação', "
+            "'100099', BDCODUF FROM TUF WHERE BDSIGLAUF = 'PR'");
+  c.ExecSQL("UPDATE TUF SET BDDIFALAPU = 'TRUE' WHERE BDSIGLAUF = 'BA'");
+  // The configuration: E116 due on the 20th of the next month, revenue 046-2; the per-state ones.
+  c.ExecSQL("UPDATE OKA_BASE_TCONFICMSSPED SET BDGERAE116 = 'TRUE', BDGERARE316AUT = 'TRUE', BDCODREC = 501, "
+            "BDDIAVENCIMENTOE116 = 20, BDVENCIMENTOE116 = 1 WHERE BDCODCONFICMSSPED = 1");
+  // The company's state due date (the DIFAL of BA by assessment): the 10th of the next month.
+  c.ExecSQL("UPDATE TEMPRESAS SET BDDIAVCTOICMS = 10, BDVCTOMESICMS = 1 WHERE BDCODEMP = 1");
+  // A typed obligation of the other company, which no run of company 1 may touch.
+  c.ExecSQL("INSERT INTO OKA_EMP_TAJUICMSE116 (BDCODEMP, BDORDEME116250, BDREFERENCIA, BDCODICMSREC, BDVLRICMSREC, "
+            "BDDATAVCTO) VALUES (2, 1, 202403, 1, 10, '2024-04-20')");
+
+  ASSERT_EQ(Escrita("apurar icms-ipi --empresa 1 --inicio 2024-03-01 --fim 2024-03-31", s), 0) << s;
+  const std::string f = Exporta(1, "2024-03-01", "2024-03-31");
+  const auto e110 = Registro(f, "E110");
+  ASSERT_EQ(e110.size(), 1u);
+  const auto e116 = Registro(f, "E116");
+  ASSERT_EQ(e116.size(), 1u) << f;
+  EXPECT_EQ(e116[0], (std::vector<std::string>{"E116", "000", "204,20", "20042024", "046-2", "", "", "", "", "032024"}));
+  EXPECT_DOUBLE_EQ(Numero(e116[0][2]), Numero(e110[0][12]) + Numero(e110[0][14]));  // VL_ICMS_RECOLHER + DEB_ESP
+  // E250 right under PR's E210, with its VL_ICMS_RECOL_ST.
+  const auto e210 = Registro(f, "E210");
+  ASSERT_EQ(e210.size(), 1u);
+  const auto e250 = Registro(f, "E250");
+  ASSERT_EQ(e250.size(), 1u) << f;
+  EXPECT_EQ(e250[0], (std::vector<std::string>{"E250", "999", "24,00", "08032024", "100099", "", "", "",
+                                               "Ref. documento n\xBA 21", "032024"}));  // Latin-1
+  EXPECT_DOUBLE_EQ(Numero(e250[0][2]), Numero(e210[0][12]));
+  // E316 of BA: the DIFAL and the FCP to pay of its E310.
+  std::vector<std::vector<std::string>> wE316;
+  std::vector<std::string> wE310;
+  std::string wUF;
+  for (const auto& l : teste::LinhasEfd(f)) {
+    const auto cs = Campos(l);
+    if (cs.at(0) == "E300") wUF = cs.at(1);
+    if (cs.at(0) == "E310" && wUF == "BA") wE310 = cs;
+    if (cs.at(0) == "E316") {
+      EXPECT_EQ(wUF, "BA") << l;
+      wE316.push_back(cs);
+    }
+  }
+  ASSERT_EQ(wE316.size(), 2u) << f;
+  EXPECT_EQ(wE316[0], (std::vector<std::string>{"E316", "003", "27,00", "10042024", "100110", "", "", "", "", "032024"}));
+  EXPECT_EQ(wE316[1], (std::vector<std::string>{"E316", "006", "4,00", "10042024", "100137", "", "", "", "", "032024"}));
+  ASSERT_EQ(wE310.size(), 22u);
+  EXPECT_DOUBLE_EQ(Numero(wE316[0][2]) + Numero(wE316[1][2]), Numero(wE310[9]) + Numero(wE310[19]));
+  ConfereLivros();
+
+  // The second run: the same obligations once, the same file.
+  const std::string wObrigacoes =
+      "select (select count(*) from OKA_EMP_TAJUICMSE116 where BDCODEMP = 1) * 10000 + (select count(*) from "
+      "OKA_EMP_TAJUICMSSTE250 where BDCODEMP = 1) * 100 + (select count(*) from OKA_EMP_TAJUICMSSTE316 where BDCODEMP = 1) "
+      "from RDB$DATABASE";
+  EXPECT_EQ(Valor(wObrigacoes), 10102);
+  ASSERT_EQ(Escrita("apurar icms-ipi --empresa 1 --inicio 2024-03-01 --fim 2024-03-31", s), 0) << s;
+  EXPECT_EQ(Valor(wObrigacoes), 10102);
+  EXPECT_EQ(Valor("select count(*) from TOL_OKA_EMP_TAPUE116 where BDCODEMP = 1"), 1);
+  EXPECT_EQ(Registro(Exporta(1, "2024-03-01", "2024-03-31"), "E116"), e116);
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TAJUICMSE116 where BDCODEMP = 2 and BDVLRICMSREC = 10"), 1);
+
+  // Without the setting the next run generates none, and the typed ones stay.
+  c.ExecSQL("UPDATE OKA_BASE_TCONFICMSSPED SET BDGERAE116 = 'FALSE', BDGERARE316AUT = 'FALSE' WHERE BDCODCONFICMSSPED = 1");
+  ASSERT_EQ(Escrita("apurar icms-ipi --empresa 1 --inicio 2024-03-01 --fim 2024-03-31", s), 0) << s;
+  EXPECT_EQ(Valor(wObrigacoes), 0);
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TAJUICMSE116 where BDCODEMP = 2"), 1);
   ConfereLivros();
 }
 

@@ -1,5 +1,6 @@
 #include "assessment/subassessment/uOKA_EMP_TICMSSPEDGERDBMGR.h"
 
+#include "assessment/adjustments/uTOL_OKA_EMP_TAPUEDB.h"
 #include "assessment/subassessment/uFuncoesFormulaApuracao.h"
 #include "assessment/subassessment/uOKA_BASE_TCONFICMSSPEDDBMGR.h"
 #include "assessment/subassessment/uOKA_EMP_TICMSSPEDGERREGDBMGR.h"
@@ -86,6 +87,7 @@ void TOKA_EMP_TICMSSPEDGERMGR::CompletaCalculo() {
   FParser->FDAOFormulasSec->CommandText(FDAOSTUF->GetFormulasCompCalculo(FConfAtu, tqsICMSSTPorUF, FRefAtu));
   FParser->SetCampoFormulaConfig(FCampoFormula, FCampoSequencial, FCampoQuadro, FTabelaQuadro, true);
   FDAOSTUF->CalculaCompletaCalculo(FParser, FConfAtu, FEmpAtu, FRefAtu, FPerApu, FDataIni, FDataFim, FWhereEmp, false);
+  GeraObrigacoesAutomaticasApuracao(FEmpAtu, FPerApu + 1, FRefAtu, FConfAtu, GetInconsistencia());
   TOKA_EMP_TICMSSPEDGER::CompletaCalculo();
 }
 

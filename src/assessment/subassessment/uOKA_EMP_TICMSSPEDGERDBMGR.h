@@ -49,7 +49,8 @@ public:
   void Gravar() override;
   // The engine's, then the field's value row.
   void GravaResult() override;
-  // The per-state ICMS-ST and DIFAL/FCP worksheet of the company and reference.
+  // The per-state ICMS-ST and DIFAL/FCP worksheet of the company and reference, then the automatic
+  // obligations (E116, E250, E316) its configuration asks for.
   void CompletaCalculo() override;
 
   TOKA_EMP_TICMSSPEDGERREGMGR* GetDAOREG() const { return FDAOREG; }
