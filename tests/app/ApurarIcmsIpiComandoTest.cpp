@@ -13,6 +13,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/ComandoTeste.h"
@@ -65,14 +66,14 @@ protected:
     FBanco.Conexao().ExecSQL("UPDATE TEMPRESAS SET BDCODCONFICMSSPED = 1, BDCODCONFIPI = 1 WHERE BDCODEMP = " +
                              std::to_string(prEmpresa));
   }
-  void Parametros(int prEmpresa, bool prExportaE310 = false) {
+  void Parametros(int prEmpresa, bool prExportaE310 = false, int prReferencia = 202301) {
     TComponent wDono(nullptr);
     auto* m = TOKA_INT_TSPEDICMSMGR::CreateMgr(&wDono, true);
     m->CommandText("select * from OKA_INT_TSPEDICMS where 1 = 0");
     m->Append();
     m->SetCODEMP(prEmpresa);
     m->SetCODIGO(m->GetChaveServidor(prEmpresa, 0));
-    m->SetREFERENCIA(202301);
+    m->SetREFERENCIA(prReferencia);
     if (prExportaE310) m->FieldByName("BDEXPE310").SetAsBoolean(true);
     m->Post();
   }
@@ -411,6 +412,35 @@ TEST_F(ApurarIcmsIpiComando, TheConfiguredObligationsComeFromTheAssessmentAndASe
   EXPECT_EQ(Valor(wObrigacoes), 0);
   EXPECT_EQ(Valor("select count(*) from OKA_EMP_TAJUICMSE116 where BDCODEMP = 2"), 1);
   ConfereLivros();
+}
+
+// E310 has the fields of its period's layout: 12 values up to 12/2016 (DIFAL and FCP together), 20 from
+// 01/2017, both for the company's own state (from the worksheet) and for a state of an ST registration
+// without DIFAL (the zero line).
+TEST_F(ApurarIcmsIpiComando, E310HasTheFieldsOfThePeriodsLayout) {
+  std::string s;
+  ASSERT_EQ(Escrita("empresa criar --codigo 1 --nome Demo --cnpj 11222333000181 --uf SP --municipio 3550308", s), 0) << s;
+  Parametros(1, false, 201601);
+  ConfiguracaoApuracaoAteEmpresaCriar(1);
+  FBanco.Conexao().ExecSQL("INSERT INTO OKA_EMP_TCONSUB (BDCODEMP, BDCODUFCONSUB, BDIECONSUB, BDDIAVCTO) SELECT 1, "
+                           "BDCODUF, '0623079040081', 9 FROM TUF WHERE BDSIGLAUF = 'MG'");
+  for (const auto& [wIni, wFim, wCampos] : {std::tuple{"2016-03-01", "2016-03-31", 14u}, {"2017-03-01", "2017-03-31", 22u}}) {
+    ASSERT_EQ(Escrita(std::string("apurar icms-ipi --empresa 1 --inicio ") + wIni + " --fim " + wFim, s), 0) << s;
+    const std::string f = Exporta(1, wIni, wFim);
+    std::map<std::string, std::vector<std::string>> wE310;
+    std::string wUF;
+    for (const auto& l : teste::LinhasEfd(f)) {
+      const auto c = Campos(l);
+      if (c.at(0) == "E300") wUF = c.at(1);
+      if (c.at(0) == "E310") wE310[wUF] = c;
+    }
+    ASSERT_EQ(wE310.size(), 2u) << f;
+    EXPECT_EQ(wE310["MG"][1], "0");  // IND_MOV_DIFAL: no operation
+    for (const char* uf : {"SP", "MG"}) {
+      ASSERT_EQ(wE310[uf].size(), wCampos) << wIni << " " << uf << "\n" << f;
+      for (std::size_t i = 2; i < wCampos; ++i) EXPECT_EQ(wE310[uf][i], "0,00") << wIni << " " << uf << " campo " << i;
+    }
+  }
 }
 
 // A formula that fails leaves the month as the run before left it: header, values and per-state rows.
