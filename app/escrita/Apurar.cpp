@@ -81,6 +81,14 @@ int IcmsIpi(const TValoresOpcoes& prOpcoes) {
         wICMS->SetPerApu(taMensal);
         wICMS->SetInconsistencia(wLista);
         wICMS->Execute(&wRun);
+        if (wICMS->GetRollBackExecucao()) {
+          // A posting without its accounts discards the month's values: the month stays as it was.
+          for (const std::string& l : wLista->LinhasExibicao()) std::cout << l << "\n";
+          std::cout << wRotulo << ": não apurada: contas da contabilização da apuração não configuradas no plano "
+                       "on-line da empresa.\n";
+          ++wFalhas;
+          continue;
+        }
         TTextoSQL wTem("select count(*) from OKA_EMP_TICMSSPEDGER where BDCODEMP = ");
         wTem << wEmp << " and BDCODPERIODO = 7 and BDREFERENCIA = " << wRef;
         if (wCon.ValorSQL(wTem.Texto()).AsInt64Def() == 0) {
@@ -99,6 +107,13 @@ int IcmsIpi(const TValoresOpcoes& prOpcoes) {
           wIPI->SetPerApu(taMensal);
           wIPI->SetInconsistencia(wLista);
           wIPI->Execute(&wRun);
+          if (wIPI->GetRollBackExecucao()) {
+            for (const std::string& l : wLista->LinhasExibicao()) std::cout << l << "\n";
+            std::cout << wRotulo << ": não apurada: contas da contabilização do IPI não configuradas no plano "
+                         "on-line da empresa.\n";
+            ++wFalhas;
+            continue;
+          }
           wIpi = true;
         }
         if (wBarra->getCancel()) continue;  // rolled back when the scope ends; reported at the top

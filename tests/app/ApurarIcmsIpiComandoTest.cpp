@@ -414,6 +414,69 @@ TEST_F(ApurarIcmsIpiComando, TheConfiguredObligationsComeFromTheAssessmentAndASe
   ConfereLivros();
 }
 
+// A company whose accounting is on-line posts its assessed ICMS: the debits of the exits, the credits
+// of the entries and the E111 other credit of the standard configuration, each with its link to the
+// month's worksheet, dated the month's last day; the books agree, and a second run replaces the
+// postings instead of adding to them.
+TEST_F(ApurarIcmsIpiComando, AnOnLineCompanyPostsTheAssessedValuesAndASecondRunReplacesThem) {
+  std::string s;
+  ASSERT_NO_FATAL_FAILURE(MesImportado());
+  auto& c = FBanco.Conexao();
+  // On-line plan 5 posting the ICMS from the assessment, with the accounts of configuration 1.
+  c.ExecSQL("insert into TPLANO_CONF_ONLINE (BDCODPLANOONLINE, BDTIPOINTICMS) values (5, 1)");
+  c.ExecSQL("update or insert into OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDCODPLANOONLINE) values (1, 202401, 5) "
+            "matching (BDCODEMP, BDREFERENCIA)");
+  c.ExecSQL("update or insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDCODPLAPADRAO, BDCODHIST) values (1, 202401, 3, 4) "
+            "matching (BDCODEMP, BDREFEMP)");
+  int wChave = 900;
+  for (const auto& [wFormula, wDeb, wCred] : {std::tuple{"SAIDA(1)", 31, 41}, {"ENTRADA(1)", 32, 31}, {"OUTROSCRED(1)", 33, 31}})
+    c.ExecSQL("insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, BDCONTACREDPROV, "
+              "BDCLASSIFBUSCA) values (" + std::to_string(++wChave) + ", 5, '" + wFormula + "', " + std::to_string(wDeb) +
+              ", " + std::to_string(wCred) + ", '03.002.000000011.T00000026')");
+  const std::string wLancamentos =
+      "select L.BDDEBITO || '/' || L.BDCREDITO || ' ' || cast(L.BDVALOR as numeric(18,2)) || ' ' || L.BDDATA "
+      "from QNAB_EMPRESAS_TLAN L join TOL_OKA_EMP_TICMSSPEDGER V on (V.BDCODEMP = "
+      "L.BDCODEMP and V.BDCHAVE = L.BDCHAVE) where V.BDCODEMP = 1 and V.BDCODPERIODO = 7 and V.BDREFERENCIA = 202403 "
+      "order by L.BDDEBITO";
+  auto Lancamentos = [&] {
+    std::vector<std::string> w;
+    for (const auto& l : c.ConsultaSQL(wLancamentos)) w.push_back(l[0].AsString());
+    return w;
+  };
+  const std::vector<std::string> wEsperados{"31/41 254.00 2024-03-31", "32/31 19.80 2024-03-31",
+                                            "33/31 30.00 2024-03-31"};
+  ASSERT_EQ(Escrita("apurar icms-ipi --empresa 1 --inicio 2024-03-01 --fim 2024-03-31", s), 0) << s;
+  EXPECT_EQ(Lancamentos(), wEsperados) << s;
+  ConfereLivros();
+  const double wTotal = Valor("select count(*) from QNAB_EMPRESAS_TLAN where BDCODEMP = 1");
+  ASSERT_EQ(Escrita("apurar icms-ipi --empresa 1 --inicio 2024-03-01 --fim 2024-03-31", s), 0) << s;
+  EXPECT_EQ(Lancamentos(), wEsperados);
+  EXPECT_EQ(Valor("select count(*) from QNAB_EMPRESAS_TLAN where BDCODEMP = 1"), wTotal);
+  ConfereLivros();
+}
+
+// A company of a state whose missing accounts are reported (GO): the month whose debits find no account
+// is refused with the accounting message and stays as it was, header included.
+TEST_F(ApurarIcmsIpiComando, AMissingAccountRefusesTheMonthAndKeepsItAsItWas) {
+  std::string s;
+  ASSERT_EQ(Escrita("empresa criar --codigo 1 --nome Demo --cnpj 11222333000181 --uf GO --municipio 5208707", s), 0) << s;
+  ConfiguracaoApuracaoAteEmpresaCriar(1);
+  auto& c = FBanco.Conexao();
+  c.ExecSQL("insert into TPLANO_CONF_ONLINE (BDCODPLANOONLINE, BDTIPOINTICMS) values (5, 1)");
+  c.ExecSQL("update or insert into OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDCODPLANOONLINE) values (1, 202401, 5) "
+            "matching (BDCODEMP, BDREFERENCIA)");
+  // Debits of 100,00 in the month, whose account the plan lacks.
+  c.ExecSQL("update OKA_BASE_TCONFICMSSPEDFORM set BDFORMULAICMSSPED = '100' where BDCODCONFICMSSPED = 1 and "
+            "BDCODQICMSSPED = 1 and BDNUMCAMPOICMSSPED = 1");
+  ASSERT_EQ(Escrita("apurar icms-ipi --empresa 1 --inicio 2024-03-01 --fim 2024-03-31", s), 1) << s;
+  EXPECT_NE(s.find("Empresa 1, 03/2024: não apurada: contas da contabilização da apuração não configuradas"),
+            std::string::npos) << s;
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TICMSSPEDGER"), 0);
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TICMSSPEDGERREG"), 0);
+  EXPECT_EQ(Valor("select count(*) from QNAB_EMPRESAS_TLAN"), 0);
+  ConfereLivros();
+}
+
 // E310 has the fields of its period's layout: 12 values up to 12/2016 (DIFAL and FCP together), 20 from
 // 01/2017, both for the company's own state (from the worksheet) and for a state of an ST registration
 // without DIFAL (the zero line).

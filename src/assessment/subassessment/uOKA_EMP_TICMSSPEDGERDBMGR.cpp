@@ -14,6 +14,7 @@ namespace escrita {
 
 TOKA_EMP_TICMSSPEDGERMGR* TOKA_EMP_TICMSSPEDGERMGR::CreateMgr(TComponent* prOwner, bool prCad) {
   auto* w = CriaMgrTabela<TOKA_EMP_TICMSSPEDGERMGR>(prOwner, LigacaoTabela("OKA_EMP_TICMSSPEDGER", prCad));
+  w->Criar_Contabilizacao(100);
   w->FDAOREG = TOKA_EMP_TICMSSPEDGERREGMGR::CreateMgr(w, prCad);
   w->FDAOSTUF = TOKA_EMP_TICMSSPEDSTUFMGR::CreateMgr(w, prCad);
   return w;
@@ -33,6 +34,7 @@ void TOKA_EMP_TICMSSPEDGERMGR::SetNomeCampoTabela() {
   FCampoQuadro = "BDCODQICMSSPED";
   FTabelaQuadro = "OKA_BASE_TCONFICMSSPEDQ";
   FTabelaApuracao = "OKA_EMP_TICMSSPEDGERREG";
+  SettabelaOnline("TOL_OKA_EMP_TICMSSPEDGER");
 }
 
 int TOKA_EMP_TICMSSPEDGERMGR::GetConfiguracaoEmpresa(int prEmpresa) { return GetConfiguracaoCadastroEmpresa(prEmpresa); }
@@ -61,6 +63,7 @@ void TOKA_EMP_TICMSSPEDGERMGR::Gravar() {
 }
 
 void TOKA_EMP_TICMSSPEDGERMGR::CalculaValoresIniciais() {
+  CarregaTiposIntegracao();
   CommandText(SelectVazio());
   Gravar();
   Post();
@@ -89,6 +92,65 @@ void TOKA_EMP_TICMSSPEDGERMGR::CompletaCalculo() {
   FDAOSTUF->CalculaCompletaCalculo(FParser, FConfAtu, FEmpAtu, FRefAtu, FPerApu, FDataIni, FDataFim, FWhereEmp, false);
   GeraObrigacoesAutomaticasApuracao(FEmpAtu, FPerApu + 1, FRefAtu, FConfAtu, GetInconsistencia());
   TOKA_EMP_TICMSSPEDGER::CompletaCalculo();
+}
+
+}  // namespace escrita
+
+namespace escrita {
+
+bool TOKA_EMP_TICMSSPEDGERMGR::OnLine() {
+  if (!EmPassoOnLine()) return true;
+  if (GetTotalPelaApuracao("BDTIPOINTICMS")) ExecutaContabilizacao(true);
+  return true;
+}
+
+void TOKA_EMP_TICMSSPEDGERMGR::ExecutaContabilizacao(bool prCarregarContas) {
+  FdaoGetItem = TSQLMGR::CreateMgr(this);
+  FComplementoInconsitencia.clear();
+  auto wItem = [&](int prItem) { return Currency(GetSomaCamposItem(prItem, "ICMSSPED", *FDAOREG)); };
+  const bool wPorCFOP = GetTIPOINTICMS() == 4;
+  FDEBITO = wPorCFOP ? Currency() : wItem(62);
+  FCREDITO = wPorCFOP ? Currency() : wItem(61);
+  FCOMPENSACAO = wItem(63);
+  FTotalCreditosGia = wItem(129);
+  FTotalDebitosGia = wItem(130);
+  FDIFALIQ = wItem(64);
+  FICMSST = wItem(218);
+  FOUTROSCREDITOS = wItem(216);
+  FOUTROSDEBITOS = wItem(217);
+  FESTORNOCREDITOS = wItem(669);
+  const Currency wValores[] = {FDEBITO,         FCREDITO,       FCOMPENSACAO,     FTotalCreditosGia, FTotalDebitosGia,
+                               FDIFALIQ,        FICMSST,        FOUTROSCREDITOS,  FOUTROSDEBITOS,    FESTORNOCREDITOS};
+  bool wAlgum = false;
+  for (Currency v : wValores) wAlgum = wAlgum || v.Raw() > 0;
+  if (prCarregarContas) GetCarregaPlanoDeContabilizacao({"03.002.000000011"}, wAlgum, true, false);
+  const TDateTime wData = GetDataLancamentoContabil();
+  auto wContas = [&](const char* prNome, TipoLanOnline prTipo, bool prPegar, bool prErro) {
+    return GetContas(GetFormulaApuImp(prNome, "ICMSSPED"), prTipo, prPegar, wData, prErro, true, GetSiglaUF());
+  };
+  const Currency wCreditoLiquido = FCREDITO - FCOMPENSACAO;
+  const bool wTotais = FTotalCreditosGia.Raw() > 0 && FTotalDebitosGia.Raw() > 0;
+  const Currency wCompensacaoTotais =
+      FTotalCreditosGia.Raw() < FTotalDebitosGia.Raw() ? FTotalCreditosGia : FTotalDebitosGia;
+  TConf_Online_Lista lSaida = wContas("SAIDA", ttoApuICMSSaidas, FDEBITO.Raw() > 0, true);
+  TConf_Online_Lista lEntrada = wContas("ENTRADA", ttoApuICMSEntradas, wCreditoLiquido.Raw() > 0, true);
+  TConf_Online_Lista lCompensacao = wContas("COMPENSACAO", ttoApuICMSCompensacao, wTotais, true);
+  TConf_Online_Lista lDifal = wContas("DIFALIQ", ttoApuICMSDifAliq, FDIFALIQ.Raw() > 0, true);
+  TConf_Online_Lista lST = wContas("ICMSST", ttoApuICMSST, FICMSST.Raw() > 0, false);
+  TConf_Online_Lista lOutrosCred = wContas("OUTROSCRED", ttoApuICMSOutrosCreditos, FOUTROSCREDITOS.Raw() > 0, false);
+  TConf_Online_Lista lOutrosDeb = wContas("OUTROSDEB", ttoApuICMSOutrosDebitos, FOUTROSDEBITOS.Raw() > 0, false);
+  TConf_Online_Lista lEstorno = wContas("ESTORNOCRED", ttoEstornoCredito, FESTORNOCREDITOS.Raw() > 0, false);
+  if (!GetRollBackExecucao()) {
+    AddLanc(lSaida, FDEBITO, ttoApuICMSSaidas, thvApurICMS_Saida);
+    AddLanc(lEntrada, wCreditoLiquido, ttoApuICMSEntradas, thvApurICMS_Entrada);
+    if (wTotais) AddLanc(lCompensacao, wCompensacaoTotais, ttoApuICMSCompensacao, thvApurICMS_Compesacao);
+    AddLanc(lDifal, FDIFALIQ, ttoApuICMSDifAliq, thvApurICMS_DifAliq);
+    AddLanc(lST, FICMSST, ttoApuICMSST, thvApurICMS_ST);
+    AddLanc(lOutrosCred, FOUTROSCREDITOS, ttoApuICMSOutrosCreditos, thvApurICMS_OutrosCreditos);
+    AddLanc(lOutrosDeb, FOUTROSDEBITOS, ttoApuICMSOutrosDebitos, thvApurICMS_OutrosDebitos);
+    AddLanc(lEstorno, FESTORNOCREDITOS, ttoEstornoCredito, thvLancICMS_EstornoCredito);
+  }
+  CompletaVerificacaoVinculoTotalizacao();
 }
 
 }  // namespace escrita

@@ -49,6 +49,15 @@ public:
   void Gravar() override;
   // The engine's, then the field's value row.
   void GravaResult() override;
+  // The posting of the assessed values when the company posts its ICMS from the assessment (its
+  // plan's BDTIPOINTICMS 1 or 4).
+  bool OnLine() override;
+  // The sums of the fields linked to the accounting items (debits 62, credits 61, compensation 63,
+  // total credits 129 and debits 130, DIFAL 64, ST 218, other credits 216 and debits 217, credit
+  // reversals 669) posted through the accounts of "SAIDA(c)", "ENTRADA(c)", "COMPENSACAO(c)" ... (c
+  // the header's configuration) under the SPED ICMS titles "03.002.000000011"; with kind 4 (per
+  // CFOP) the debits and credits are the natures' own and are not posted here.
+  void ExecutaContabilizacao(bool prCarregarContas);
   // The per-state ICMS-ST and DIFAL/FCP worksheet of the company and reference, then the automatic
   // obligations (E116, E250, E316) its configuration asks for.
   void CompletaCalculo() override;
