@@ -63,12 +63,13 @@ int IcmsIpi(const TValoresOpcoes& prOpcoes) {
       const std::string wMes = IntToStr(wRef % 100).size() == 1 ? "0" + IntToStr(wRef % 100) : IntToStr(wRef % 100);
       const std::string wRotulo = "Empresa " + IntToStr(wEmp) + ", " + wMes + "/" + IntToStr(wRef / 100);
       wBarra->setPrimaryStatusLabel(wRotulo);
-      if (wBarra->getCancel()) {
+      auto wCancelada = [&] {
         wBarra->Finalize();
         std::cerr << "escrita: apuração cancelada: os meses já apurados ficam gravados; " << wRotulo
                   << " e os seguintes ficaram como estavam.\n";
         return cSaidaErro;
-      }
+      };
+      if (wBarra->getCancel()) return wCancelada();
       TComponent wRun(nullptr);
       auto* wLista = new TInconsistencias_KVT(&wRun);
       bool wIpi = false;
@@ -116,7 +117,8 @@ int IcmsIpi(const TValoresOpcoes& prOpcoes) {
           }
           wIpi = true;
         }
-        if (wBarra->getCancel()) continue;  // rolled back when the scope ends; reported at the top
+        // Interrupted meanwhile: the month rolls back with its scope.
+        if (wBarra->getCancel()) return wCancelada();
         wTransacao.Commit();
       } catch (const Exception& e) {
         std::cout << wRotulo << ": não apurada: " << e.Message() << "\n";
@@ -129,7 +131,7 @@ int IcmsIpi(const TValoresOpcoes& prOpcoes) {
       std::cout << wRotulo << ": débitos " << Moeda(ValorE110(wCon, wEmp, wRef, 1)) << ", créditos "
                 << Moeda(ValorE110(wCon, wEmp, wRef, 5)) << ", ICMS a recolher " << Moeda(ValorE110(wCon, wEmp, wRef, 12))
                 << ", saldo credor a transportar " << Moeda(ValorE110(wCon, wEmp, wRef, 13))
-                << (wIpi ? ", com o IPI" : "") << ".\n";
+                << (wIpi ? ", com o IPI" : "") << "." << std::endl;
     }
   }
   wBarra->Finalize();

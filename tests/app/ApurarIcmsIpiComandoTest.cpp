@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/wait.h>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -474,6 +476,82 @@ TEST_F(ApurarIcmsIpiComando, AMissingAccountRefusesTheMonthAndKeepsItAsItWas) {
   EXPECT_EQ(Valor("select count(*) from OKA_EMP_TICMSSPEDGER"), 0);
   EXPECT_EQ(Valor("select count(*) from OKA_EMP_TICMSSPEDGERREG"), 0);
   EXPECT_EQ(Valor("select count(*) from QNAB_EMPRESAS_TLAN"), 0);
+  ConfereLivros();
+}
+
+// Ctrl-C in the middle of a run of many months: the run says so in one line and exits 1; the months it
+// finished keep the new assessment, the one it was working on and those after keep the run before's,
+// none half of each.
+TEST_F(ApurarIcmsIpiComando, CtrlCLeavesTheMonthBeingAssessedAsItWas) {
+  std::string s;
+  ASSERT_EQ(Escrita("empresa criar --codigo 1 --nome Demo --cnpj 11222333000181 --uf SP --municipio 3550308", s), 0) << s;
+  ConfiguracaoApuracaoAteEmpresaCriar(1);
+  auto& c = FBanco.Conexao();
+  auto Debitos = [&](const char* prFormula) {
+    c.ExecSQL(std::string("update OKA_BASE_TCONFICMSSPEDFORM set BDFORMULAICMSSPED = '") + prFormula +
+              "' where BDCODCONFICMSSPED = 1 and BDCODQICMSSPED = 1 and BDNUMCAMPOICMSSPED = 1");
+  };
+  const std::string wPeriodo = "apurar icms-ipi --empresa 1 --inicio 2019-01-01 --fim 2023-12-31";
+  Debitos("1");
+  ASSERT_EQ(Escrita(wPeriodo, s), 0) << s;
+  Debitos("2");
+  // The run in the background; Ctrl-C once it has reported its first month.
+  const std::string wComando = teste::EmAspasShell(ESCRITA_EXECUTAVEL) + " " + wPeriodo + " --banco " +
+                               teste::EmAspasShell(FBanco.Arquivo());
+  c.Desconecta();
+  s.clear();
+  int wStatus = -1;
+  const std::string wShell =
+      "sh -c " + teste::EmAspasShell(wComando + " 2>&1 & p=$!; echo \"pid=$p\"; wait $p; echo \"rc=$?\"") + " 2>&1";
+  if (FILE* p = ::popen(wShell.c_str(), "r")) {
+    char wLinha[1024];
+    long wPid = 0;
+    bool wEnviado = false;
+    while (std::fgets(wLinha, sizeof wLinha, p)) {
+      const std::string l = wLinha;
+      s += l;
+      if (l.rfind("pid=", 0) == 0) wPid = std::stol(l.substr(4));
+      if (!wEnviado && wPid > 0 && l.find(": débitos") != std::string::npos) {
+        ::kill(static_cast<pid_t>(wPid), SIGINT);
+        wEnviado = true;
+      }
+    }
+    wStatus = ::pclose(p);
+  }
+  c.Conecta(FBanco.Arquivo());
+  ASSERT_TRUE(WIFEXITED(wStatus)) << s;
+  EXPECT_NE(s.find("rc=1"), std::string::npos) << s;
+  std::size_t wLinhasCancelamento = 0;
+  for (std::size_t i = s.find("apuração cancelada"); i != std::string::npos; i = s.find("apuração cancelada", i + 1))
+    ++wLinhasCancelamento;
+  EXPECT_EQ(wLinhasCancelamento, 1u) << s;
+  EXPECT_EQ(s.find("shutdown"), std::string::npos) << s;
+  // Every month whole, of one run or the other: the new ones first, then the old ones.
+  const auto l = c.ConsultaSQL(
+      "select G.BDREFERENCIA, (select count(*) from OKA_EMP_TICMSSPEDGERREG R where R.BDCODEMP = G.BDCODEMP and "
+      "R.BDCODPERIODO = G.BDCODPERIODO and R.BDREFERENCIA = G.BDREFERENCIA), (select R.BDVALOR from "
+      "OKA_EMP_TICMSSPEDGERREG R where R.BDCODEMP = G.BDCODEMP and R.BDCODPERIODO = G.BDCODPERIODO and R.BDREFERENCIA "
+      "= G.BDREFERENCIA and R.BDCODQICMSSPED = 1 and R.BDNUMCAMPO = 1) from OKA_EMP_TICMSSPEDGER G where G.BDCODEMP = "
+      "1 order by G.BDREFERENCIA");
+  ASSERT_EQ(l.size(), 60u);
+  int wNovos = 0;
+  for (const auto& m : l) {
+    EXPECT_EQ(m[1].AsInt64Def(), l[0][1].AsInt64Def()) << m[0].AsString();
+    const double v = m[2].AsFloatDef();
+    if (v == 2.0) {
+      EXPECT_EQ(wNovos, &m - &l[0]) << "a new month after an old one: " << m[0].AsString();
+      ++wNovos;
+    } else {
+      EXPECT_EQ(v, 1.0) << m[0].AsString();
+    }
+  }
+  EXPECT_GE(wNovos, 1) << s;
+  ASSERT_LT(wNovos, 60) << s;
+  // The line names the first month left as it was.
+  const int wRef = static_cast<int>(l[static_cast<std::size_t>(wNovos)][0].AsInt64Def());
+  char wMes[40];
+  std::snprintf(wMes, sizeof wMes, "Empresa 1, %02d/%04d e os seguintes ficaram como estavam", wRef % 100, wRef / 100);
+  EXPECT_NE(s.find(wMes), std::string::npos) << wMes << "\n" << s;
   ConfereLivros();
 }
 
