@@ -254,6 +254,12 @@ void ApurarIcmsIpiComando::MesImportado() {
                            "BDCODUF, 4106902 FROM TUF WHERE BDSIGLAUF = 'PR'");
   FBanco.Conexao().ExecSQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) SELECT 2927408, 'Salvador', "
                            "BDCODUF, 2927408 FROM TUF WHERE BDSIGLAUF = 'BA'");
+  // The official CST table, where a new database does not hold it yet.
+  for (const char* cst : {"000", "010"})
+    FBanco.Conexao().ExecSQL(std::string("INSERT INTO OKA_BASE_TTABCSTICMS (BDCODCSTICMS, BDCSTICMS, BDDESCRICAO) SELECT "
+                                         "COALESCE(MAX(BDCODCSTICMS), 0) + 1, '") +
+                             cst + "', 'CST " + cst + "' FROM OKA_BASE_TTABCSTICMS HAVING COUNT(CASE WHEN BDCSTICMS = '" +
+                             cst + "' THEN 1 END) = 0");
   const std::string wArq = Grava("marco.txt", ArquivoSpedMes("11222333000181"));
   ASSERT_EQ(Escrita("importar sped --empresa 1 " + teste::EmAspasShell(wArq), s), 0) << s;
   GravaE111(1, 1, 202403, 30.00);
@@ -272,6 +278,11 @@ TEST_F(ApurarIcmsIpiComando, AnImportedMonthWithSTDifalAndIpiGivesEveryWorksheet
   for (const auto& c : Registro(f, "C190")) (c.at(2)[0] >= '5' ? wDebitos : wCreditos) += Numero(c.at(6));
   EXPECT_DOUBLE_EQ(wDebitos, 254.00);
   EXPECT_DOUBLE_EQ(wCreditos, 19.80);
+  // The exits keep what the file said of them: their CST in C190 and the DIFAL of BA in C101.
+  std::vector<std::string> wCST;
+  for (const auto& c : Registro(f, "C190")) wCST.push_back(c.at(1) + "/" + c.at(2));
+  EXPECT_EQ(wCST, (std::vector<std::string>{"000/1102", "000/5101", "010/6401", "000/6108"})) << f;
+  EXPECT_EQ(Registro(f, "C101"), (std::vector<std::vector<std::string>>{{"C101", "4,00", "27,00", "0,00"}})) << f;
   const auto e110 = Registro(f, "E110");
   ASSERT_EQ(e110.size(), 1u);
   ASSERT_EQ(e110[0].size(), 15u);
