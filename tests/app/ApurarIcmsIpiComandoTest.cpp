@@ -3,12 +3,14 @@
 // withheld for another state, DIFAL/FCP to a non-contributor of another state, IPI), an E111 typed
 // through its manager, the month assessed with the standard configurations of a new database, block E
 // of the file against its own C190, the next month carrying the credit, a second run replacing the
-// first, the other company untouched, and the refusals.
+// first, the other company untouched, the automatic obligations, the postings of an on-line company,
+// E310 by the layout of its period, Ctrl-C in the middle of a run, and the refusals.
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <sys/wait.h>
+
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -20,8 +22,11 @@
 
 #include "app/ComandoTeste.h"
 #include "assessment/adjustments/uOKA_EMP_TAJUICMSE111DBMGR.h"
+#include "assessment/subassessment/uOKA_EMP_TICMSSPEDGERDBMGR.h"
 #include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/ProcessoRecontabilizacao.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/EstruturaEfd.h"
@@ -465,6 +470,23 @@ TEST_F(ApurarIcmsIpiComando, AnOnLineCompanyPostsTheAssessedValuesAndASecondRunR
   ASSERT_EQ(Escrita("apurar icms-ipi --empresa 1 --inicio 2024-03-01 --fim 2024-03-31", s), 0) << s;
   EXPECT_EQ(Lancamentos(), wEsperados);
   EXPECT_EQ(Valor("select count(*) from QNAB_EMPRESAS_TLAN where BDCODEMP = 1"), wTotal);
+  ConfereLivros();
+
+  // Re-posted under plan 6 (the re-accounting of the month): the same values through its accounts.
+  c.ExecSQL("insert into TPLANO_CONF_ONLINE (BDCODPLANOONLINE, BDTIPOINTICMS) values (6, 1)");
+  for (const auto& [wFormula, wDeb, wCred] : {std::tuple{"SAIDA(1)", 61, 71}, {"ENTRADA(1)", 62, 61}, {"OUTROSCRED(1)", 63, 61}})
+    c.ExecSQL("insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, BDCONTACREDPROV, "
+              "BDCLASSIFBUSCA) values (" + std::to_string(++wChave) + ", 6, '" + wFormula + "', " + std::to_string(wDeb) +
+              ", " + std::to_string(wCred) + ", '03.002.000000011.T00000026')");
+  TComponent wDono(nullptr);
+  auto* wLista = new TInconsistencias_KVT(&wDono);
+  auto* r = TOKA_EMP_TICMSSPEDGERMGR::CreateMgr(&wDono, true);
+  TProcessoRecontabilizacaoMGR wProcesso(&wDono, &c);
+  wProcesso.AddDAO(r, [r](TDateTime i, TDateTime f, int p, int e) { return r->GetScriptDeleteIntermediarios(i, f, p, e); });
+  EXPECT_TRUE(wProcesso.Executa(1, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), 6, wLista));
+  for (const std::string& l : wLista->LinhasExibicao()) ADD_FAILURE() << l;
+  EXPECT_EQ(Lancamentos(), (std::vector<std::string>{"61/71 254.00 2024-03-31", "62/61 19.80 2024-03-31",
+                                                     "63/61 30.00 2024-03-31"}));
   ConfereLivros();
 }
 

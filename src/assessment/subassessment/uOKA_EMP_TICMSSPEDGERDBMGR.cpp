@@ -9,6 +9,7 @@
 #include "platform/kvt/dao/ParserFormulaKVT.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/StrUtils.h"
 
 namespace escrita {
 
@@ -108,7 +109,7 @@ void TOKA_EMP_TICMSSPEDGERMGR::ExecutaContabilizacao(bool prCarregarContas) {
   FdaoGetItem = TSQLMGR::CreateMgr(this);
   FComplementoInconsitencia.clear();
   auto wItem = [&](int prItem) { return Currency(GetSomaCamposItem(prItem, "ICMSSPED", *FDAOREG)); };
-  const bool wPorCFOP = GetTIPOINTICMS() == 4;
+  const bool wPorCFOP = (FTipoIntReContabiliza >= 0 ? FTipoIntReContabiliza : GetTIPOINTICMS()) == 4;
   FDEBITO = wPorCFOP ? Currency() : wItem(62);
   FCREDITO = wPorCFOP ? Currency() : wItem(61);
   FCOMPENSACAO = wItem(63);
@@ -151,6 +152,41 @@ void TOKA_EMP_TICMSSPEDGERMGR::ExecutaContabilizacao(bool prCarregarContas) {
     AddLanc(lEstorno, FESTORNOCREDITOS, ttoEstornoCredito, thvLancICMS_EstornoCredito);
   }
   CompletaVerificacaoVinculoTotalizacao();
+}
+
+bool TOKA_EMP_TICMSSPEDGERMGR::ReContabiliza(TDateTime prDataInicial, TDateTime prDataFinal, int prPlanoNovo,
+                                             int prEmpresa, TInconsistencias_KVT* prInconsistencia) {
+  TOKA_EMP_TICMSSPEDGER::ReContabiliza(prDataInicial, prDataFinal, prPlanoNovo, prEmpresa, prInconsistencia);
+  TTextoSQL p("select BDTIPOINTICMS from TPLANO_CONF_ONLINE where BDCODPLANOONLINE = ");
+  p << prPlanoNovo;
+  const int wTipo = static_cast<int>(Conexao().ValorSQL(p.Texto()).AsInt64Def());
+  if (wTipo != 1 && wTipo != 4) return true;
+  // The company's state, which decides whether a missing account of the SPED titles is reported.
+  TTextoSQL u("select first 1 uf.BDSIGLAUF from TEMPRESAS e left join TCIDADE c on (c.BDCODCID = e.BDCODCID) "
+              "left join TUF uf on (uf.BDCODUF = coalesce(c.BDCODUF, e.BDCODUF)) where e.BDCODEMP = ");
+  u << prEmpresa;
+  FSiglaUF = Trim(Conexao().ValorSQL(u.Texto()).AsStringDef());
+  FInconsistencia = prInconsistencia;
+  FTipoIntReContabiliza = wTipo;
+  SetNomeCampoTabela();
+  try {
+    ReContabilizaCabecalhos(prDataInicial, prDataFinal, prPlanoNovo, prEmpresa, *FDAOREG,
+                            [this] { ExecutaContabilizacao(false); });
+  } catch (...) {
+    FTipoIntReContabiliza = -1;
+    FInconsistencia = nullptr;
+    throw;
+  }
+  FTipoIntReContabiliza = -1;
+  FInconsistencia = nullptr;
+  return true;
+}
+
+std::vector<std::string> TOKA_EMP_TICMSSPEDGERMGR::GetScriptDeleteIntermediarios(TDateTime prDataInicial,
+                                                                                TDateTime prDataFinal,
+                                                                                int /*prPlanoNovo*/, int prEmpresa) {
+  SetNomeCampoTabela();
+  return GetScriptDeleteVinculosPeriodo(prDataInicial, prDataFinal, prEmpresa);
 }
 
 }  // namespace escrita

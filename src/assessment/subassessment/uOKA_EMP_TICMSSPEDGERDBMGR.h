@@ -58,6 +58,18 @@ public:
   // the header's configuration) under the SPED ICMS titles "03.002.000000011"; with kind 4 (per
   // CFOP) the debits and credits are the natures' own and are not posted here.
   void ExecutaContabilizacao(bool prCarregarContas);
+
+  // ---- re-posting under a new plan (the re-accounting process) ----
+  bool FoiCriadoProcessoRecontabiliza() override { return true; }
+  std::string GetDescricaoClasseRecontabiliza() override { return "Apuração ICMS Sped Fiscal"; }
+  // Posts again every worksheet of the company in the months of the range through the accounts of
+  // plan prPlanoNovo, when that plan posts the ICMS from the assessment (BDTIPOINTICMS 1 or 4).
+  bool ReContabiliza(TDateTime prDataInicial, TDateTime prDataFinal, int prPlanoNovo, int prEmpresa,
+                     TInconsistencias_KVT* prInconsistencia) override;
+  using TOKA_EMP_TICMSSPEDGER::GetScriptDeleteIntermediarios;
+  // The statement deleting the company's posting links (and so their postings) of the range.
+  std::vector<std::string> GetScriptDeleteIntermediarios(TDateTime prDataInicial, TDateTime prDataFinal,
+                                                         int prPlanoNovo, int prEmpresa);
   // The per-state ICMS-ST and DIFAL/FCP worksheet of the company and reference, then the automatic
   // obligations (E116, E250, E316) its configuration asks for.
   void CompletaCalculo() override;
@@ -68,6 +80,7 @@ public:
 private:
   TOKA_EMP_TICMSSPEDGERREGMGR* FDAOREG = nullptr;  // owned (child)
   TOKA_EMP_TICMSSPEDSTUFMGR* FDAOSTUF = nullptr;   // owned (child)
+  int FTipoIntReContabiliza = -1;                 // the new plan's BDTIPOINTICMS while re-posting
 };
 
 }  // namespace escrita
