@@ -7,6 +7,7 @@
 
 #include "assessment/adjustments/uOKA_EMP_TAJUICMSE116DBMGR.h"
 #include "assessment/adjustments/uTOL_OKA_EMP_TAPUEDB.h"
+#include "assessment/subassessment/uOKA_EMP_TICMSSPEDGERDBMGR.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/DateTime_KVT.h"
@@ -24,17 +25,6 @@ constexpr const char* cChaveArvore = "APUR=E300";
 
 bool Verdadeiro(const Variant& v) { return !v.IsNull() && SameText(Trim(v.AsString()), "TRUE"); }
 int Inteiro(const Variant& v) { return v.IsNull() ? 0 : static_cast<int>(v.AsInt64Def()); }
-
-// A value of the month's E110: field of item prItem of the quadro classified 01.01 (0 when absent).
-double ValorE110(TConexaoBanco& prCon, int prEmp, int prPer, int prRef, int prItem) {
-  TTextoSQL w("select sum(R.BDVALOR) from OKA_EMP_TICMSSPEDGERREG R join OKA_EMP_TICMSSPEDGER G on G.BDCODEMP = "
-              "R.BDCODEMP and G.BDCODPERIODO = R.BDCODPERIODO and G.BDREFERENCIA = R.BDREFERENCIA join "
-              "OKA_BASE_TCONFICMSSPEDQ Q on Q.BDCODQICMSSPED = R.BDCODQICMSSPED join OKA_BASE_TCONFICMSSPEDFORM F on "
-              "F.BDCODCONFICMSSPED = G.BDCODCONFICMSSPED and F.BDCODQICMSSPED = R.BDCODQICMSSPED and "
-              "F.BDNUMCAMPOICMSSPED = R.BDNUMCAMPO where Q.BDCLASSIFICACAO = '01.01' and R.BDCODEMP = ");
-  w << prEmp << " and R.BDCODPERIODO = " << prPer << " and R.BDREFERENCIA = " << prRef << " and F.BDNUMITEM = " << prItem;
-  return prCon.ValorSQL(w.Texto()).AsFloatDef();
-}
 
 // The key of an official obligation code of table 5.4 (000, 090 ...), 0 when the table lacks it.
 int ChaveObrigacao(TConexaoBanco& prCon, const char* prCodigo) {
@@ -106,7 +96,8 @@ void GeraE116(TConexaoBanco& prCon, TTOL_OKA_EMP_TAPUE316MGR& prDatas, int prEmp
     int Item;
     const char* Codigo;
   };
-  const double wValores[] = {ValorE110(prCon, prEmp, prPer, prRef, 12), ValorE110(prCon, prEmp, prPer, prRef, 14)};
+  const double wValores[] = {TOKA_EMP_TICMSSPEDGERMGR::ValorE110(prEmp, prPer, prRef, 12),
+                             TOKA_EMP_TICMSSPEDGERMGR::ValorE110(prEmp, prPer, prRef, 14)};
   const TParte wPartes[] = {{12, "000"}, {14, "090"}};
   if (!(wValores[0] > 0) && !(wValores[1] > 0)) return;
   const TDateTime wVenc = VencimentoICMSProprio(prCon, prDatas, prEmp, prRef, prConf, prLista, "E116");

@@ -6,6 +6,7 @@
 #include "assessment/subassessment/uOKA_EMP_TICMSSPEDGERREGDBMGR.h"
 #include "assessment/subassessment/uOKA_EMP_TICMSSPEDSTUFDBMGR.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/ParserFormulaKVT.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
@@ -98,6 +99,17 @@ void TOKA_EMP_TICMSSPEDGERMGR::CompletaCalculo() {
 }  // namespace escrita
 
 namespace escrita {
+
+double TOKA_EMP_TICMSSPEDGERMGR::ValorE110(int prEmpresa, int prCodPeriodo, int prReferencia, int prItem) {
+  TTextoSQL w("select sum(R.BDVALOR) from OKA_EMP_TICMSSPEDGERREG R join OKA_EMP_TICMSSPEDGER G on G.BDCODEMP = "
+              "R.BDCODEMP and G.BDCODPERIODO = R.BDCODPERIODO and G.BDREFERENCIA = R.BDREFERENCIA join "
+              "OKA_BASE_TCONFICMSSPEDQ Q on Q.BDCODQICMSSPED = R.BDCODQICMSSPED join OKA_BASE_TCONFICMSSPEDFORM F on "
+              "F.BDCODCONFICMSSPED = G.BDCODCONFICMSSPED and F.BDCODQICMSSPED = R.BDCODQICMSSPED and "
+              "F.BDNUMCAMPOICMSSPED = R.BDNUMCAMPO where Q.BDCLASSIFICACAO = '01.01' and R.BDCODEMP = ");
+  w << prEmpresa << " and R.BDCODPERIODO = " << prCodPeriodo << " and R.BDREFERENCIA = " << prReferencia
+    << " and F.BDNUMITEM = " << prItem;
+  return TConexaoBanco::Atual().ValorSQL(w.Texto()).AsFloatDef();
+}
 
 bool TOKA_EMP_TICMSSPEDGERMGR::OnLine() {
   if (!EmPassoOnLine()) return true;

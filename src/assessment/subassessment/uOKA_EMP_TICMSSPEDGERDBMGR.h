@@ -74,6 +74,10 @@ public:
   // obligations (E116, E250, E316) its configuration asks for.
   void CompletaCalculo() override;
 
+  // A value of a stored E110: the field of item prItem (1 to 14) of the quadro classified 01.01 of the
+  // company's worksheet of period code prCodPeriodo and reference prReferencia; 0 when absent.
+  static double ValorE110(int prEmpresa, int prCodPeriodo, int prReferencia, int prItem);
+
   TOKA_EMP_TICMSSPEDGERREGMGR* GetDAOREG() const { return FDAOREG; }
   TOKA_EMP_TICMSSPEDSTUFMGR* GetDAOSTUF() const { return FDAOSTUF; }
 
