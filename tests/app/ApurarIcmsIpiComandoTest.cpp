@@ -424,6 +424,13 @@ TEST_F(ApurarIcmsIpiComando, TheConfiguredObligationsComeFromTheAssessmentAndASe
   EXPECT_EQ(Registro(Exporta(1, "2024-03-01", "2024-03-31"), "E116"), e116);
   EXPECT_EQ(Valor("select count(*) from OKA_EMP_TAJUICMSE116 where BDCODEMP = 2 and BDVLRICMSREC = 10"), 1);
 
+  // Due on a Saturday (20/04/2024): anticipated to the Friday when the configuration says so.
+  c.ExecSQL("UPDATE OKA_BASE_TCONFICMSSPED SET BDANTECIPARE116 = 'TRUE' WHERE BDCODCONFICMSSPED = 1");
+  ASSERT_EQ(Escrita("apurar icms-ipi --empresa 1 --inicio 2024-03-01 --fim 2024-03-31", s), 0) << s;
+  const auto wAntecipado = Registro(Exporta(1, "2024-03-01", "2024-03-31"), "E116");
+  ASSERT_EQ(wAntecipado.size(), 1u);
+  EXPECT_EQ(wAntecipado[0][3], "19042024");
+
   // Without the setting the next run generates none, and the typed ones stay.
   c.ExecSQL("UPDATE OKA_BASE_TCONFICMSSPED SET BDGERAE116 = 'FALSE', BDGERARE316AUT = 'FALSE' WHERE BDCODCONFICMSSPED = 1");
   ASSERT_EQ(Escrita("apurar icms-ipi --empresa 1 --inicio 2024-03-01 --fim 2024-03-31", s), 0) << s;
