@@ -1,7 +1,9 @@
 // The "apurar" commands of the command-line host. "icms-ipi" assesses, for each company and month
 // of the period, the ICMS of the SPED ICMS configuration of the company (E110 and the ICMS-ST and
-// DIFAL/FCP of each state) and, when the company has an IPI configuration, its IPI (E520): one
-// transaction per company and month, so that a failure or Ctrl-C leaves that month as it was.
+// DIFAL/FCP of each state, the automatic obligations E116/E250/E316 the configuration asks for and,
+// for a company with on-line accounting, the postings of the assessed values) and, when the company
+// has an IPI configuration, its IPI (E520): one transaction per company and month, so that a failure
+// or Ctrl-C leaves that month as it was.
 
 #include <iostream>
 #include <string>
@@ -23,18 +25,6 @@ namespace escrita::app {
 namespace apurar {
 
 std::string Moeda(double prValor) { return FormatFloat("#,##0.00", prValor); }
-
-// A value of the month's E110 (item prItem of the quadro classified 01.01; 0 when absent).
-double ValorE110(TConexaoBanco& prCon, int prEmp, int prRef, int prItem) {
-  TTextoSQL w("select sum(R.BDVALOR) from OKA_EMP_TICMSSPEDGERREG R join OKA_EMP_TICMSSPEDGER G on G.BDCODEMP = "
-              "R.BDCODEMP and G.BDCODPERIODO = R.BDCODPERIODO and G.BDREFERENCIA = R.BDREFERENCIA join "
-              "OKA_BASE_TCONFICMSSPEDQ Q on Q.BDCODQICMSSPED = R.BDCODQICMSSPED join OKA_BASE_TCONFICMSSPEDFORM F on "
-              "F.BDCODCONFICMSSPED = G.BDCODCONFICMSSPED and F.BDCODQICMSSPED = R.BDCODQICMSSPED and "
-              "F.BDNUMCAMPOICMSSPED = R.BDNUMCAMPO where Q.BDCLASSIFICACAO = '01.01' and R.BDCODEMP = ");
-  w << prEmp << " and R.BDCODPERIODO = 7 and R.BDREFERENCIA = " << prRef << " and F.BDNUMITEM = " << prItem;
-  const Variant v = prCon.ValorSQL(w.Texto());
-  return v.IsNull() ? 0.0 : v.AsFloat();
-}
 
 int IcmsIpi(const TValoresOpcoes& prOpcoes) {
   const std::vector<int> wEmpresas = LeEmpresas(prOpcoes.at("--empresa"));
@@ -63,12 +53,13 @@ int IcmsIpi(const TValoresOpcoes& prOpcoes) {
       const std::string wMes = IntToStr(wRef % 100).size() == 1 ? "0" + IntToStr(wRef % 100) : IntToStr(wRef % 100);
       const std::string wRotulo = "Empresa " + IntToStr(wEmp) + ", " + wMes + "/" + IntToStr(wRef / 100);
       wBarra->setPrimaryStatusLabel(wRotulo);
-      if (wBarra->getCancel()) {
+      auto wCancelada = [&] {
         wBarra->Finalize();
         std::cerr << "escrita: apuração cancelada: os meses já apurados ficam gravados; " << wRotulo
                   << " e os seguintes ficaram como estavam.\n";
         return cSaidaErro;
-      }
+      };
+      if (wBarra->getCancel()) return wCancelada();
       TComponent wRun(nullptr);
       auto* wLista = new TInconsistencias_KVT(&wRun);
       bool wIpi = false;
@@ -81,6 +72,14 @@ int IcmsIpi(const TValoresOpcoes& prOpcoes) {
         wICMS->SetPerApu(taMensal);
         wICMS->SetInconsistencia(wLista);
         wICMS->Execute(&wRun);
+        if (wICMS->GetRollBackExecucao()) {
+          // A posting without its accounts discards the month's values: the month stays as it was.
+          for (const std::string& l : wLista->LinhasExibicao()) std::cout << l << "\n";
+          std::cout << wRotulo << ": não apurada: contas da contabilização da apuração não configuradas no plano "
+                       "on-line da empresa.\n";
+          ++wFalhas;
+          continue;
+        }
         TTextoSQL wTem("select count(*) from OKA_EMP_TICMSSPEDGER where BDCODEMP = ");
         wTem << wEmp << " and BDCODPERIODO = 7 and BDREFERENCIA = " << wRef;
         if (wCon.ValorSQL(wTem.Texto()).AsInt64Def() == 0) {
@@ -99,9 +98,17 @@ int IcmsIpi(const TValoresOpcoes& prOpcoes) {
           wIPI->SetPerApu(taMensal);
           wIPI->SetInconsistencia(wLista);
           wIPI->Execute(&wRun);
+          if (wIPI->GetRollBackExecucao()) {
+            for (const std::string& l : wLista->LinhasExibicao()) std::cout << l << "\n";
+            std::cout << wRotulo << ": não apurada: contas da contabilização do IPI não configuradas no plano "
+                         "on-line da empresa.\n";
+            ++wFalhas;
+            continue;
+          }
           wIpi = true;
         }
-        if (wBarra->getCancel()) continue;  // rolled back when the scope ends; reported at the top
+        // Interrupted meanwhile: the month rolls back with its scope.
+        if (wBarra->getCancel()) return wCancelada();
         wTransacao.Commit();
       } catch (const Exception& e) {
         std::cout << wRotulo << ": não apurada: " << e.Message() << "\n";
@@ -111,10 +118,9 @@ int IcmsIpi(const TValoresOpcoes& prOpcoes) {
       ++wFeitos;
       wBarra->setPrimaryStatusProgress(wFeitos + wFalhas);
       for (const std::string& l : wLista->LinhasExibicao()) std::cout << l << "\n";
-      std::cout << wRotulo << ": débitos " << Moeda(ValorE110(wCon, wEmp, wRef, 1)) << ", créditos "
-                << Moeda(ValorE110(wCon, wEmp, wRef, 5)) << ", ICMS a recolher " << Moeda(ValorE110(wCon, wEmp, wRef, 12))
-                << ", saldo credor a transportar " << Moeda(ValorE110(wCon, wEmp, wRef, 13))
-                << (wIpi ? ", com o IPI" : "") << ".\n";
+      auto E110 = [&](int prItem) { return Moeda(TOKA_EMP_TICMSSPEDGERMGR::ValorE110(wEmp, 7, wRef, prItem)); };
+      std::cout << wRotulo << ": débitos " << E110(1) << ", créditos " << E110(5) << ", ICMS a recolher " << E110(12)
+                << ", saldo credor a transportar " << E110(13) << (wIpi ? ", com o IPI" : "") << "." << std::endl;
     }
   }
   wBarra->Finalize();

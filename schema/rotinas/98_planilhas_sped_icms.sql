@@ -5,13 +5,20 @@
 -- removal of every generated row of an assessment, which calls it) removes the rows one assessment
 -- generated, before it generates them again. Also the application of the 1900 plans to a period's documents
 -- (SP_APLICA_PLANO_1900 stages, SP_COMMIT_PLANO_1900 writes) and the company's state due-date
--- parameters (VW_OKA_BASE_TEMPPAREST).
--- Exercised by tests/assessment/PlanilhasSpedICMSTest.cpp.
+-- parameters (VW_OKA_BASE_TEMPPAREST), and the link of the postings of the main worksheet's assessed
+-- values (deleting it deletes its posting).
+-- Exercised by tests/assessment/PlanilhasSpedICMSTest.cpp and tests/app/ApurarIcmsIpiComandoTest.cpp.
 -- Applied whole by every creation and update of a database (CREATE OR ALTER), after the tables.
 
 SET TERM ^ ;
 
 -- ---- a link takes its generated row along --------------------------------------------------------
+-- A posting of the assessed values of the main worksheet leaves with its link.
+CREATE OR ALTER TRIGGER TAD_TOL_OKA_EMP_TICMSSPEDGER FOR TOL_OKA_EMP_TICMSSPEDGER ACTIVE AFTER DELETE POSITION 0 AS
+BEGIN
+  EXECUTE PROCEDURE SP_EXCLUI_LANCAMENTO_VINC_NAB(OLD.BDCODEMP, OLD.BDCODEMPNAB, OLD.BDCHAVE);
+END^
+
 CREATE OR ALTER TRIGGER TAD_TOL_OKA_EMP_TMOVAJU1921 FOR TOL_OKA_EMP_TMOVAJU1921 ACTIVE AFTER DELETE POSITION 0 AS
 BEGIN
   DELETE FROM OKA_EMP_TMOVAJU1921

@@ -3,7 +3,7 @@
 -- produces, numbered in file order (BDSEQ), with the codes the line names; problems, under the
 -- validate option only, go to TEXPORTACAO_SPED_INCO against TINCONSISTENCIAS_SPED. Block C writes
 -- the C100 family of the goods documents (models 01, 04, 55 and 65) of the period, entries first,
--- each document by date, number and key; C170 of documents the company issued only with C 'TRUE';
+-- each document by date, number and key, an exit's C101 after its C100; C170 of documents the company issued only with C 'TRUE';
 -- then, under profile A, the C350 family of the company's consumer sales notes (model 02).
 -- Block D's transport documents and block 1's sub-assessments are in 99_exportacao_efd_registros_d_1.sql.
 -- The other procedures have their arguments and write no line yet. Exercised by
@@ -313,6 +313,9 @@ AS
   DECLARE VARIABLE WSUBSERIE VARCHAR(5);
   DECLARE VARIABLE WCNPJCPF VARCHAR(200);
   DECLARE VARIABLE WSEQC100 INTEGER;
+  DECLARE VARIABLE WFCPDEST NUMERIC(18, 4);
+  DECLARE VARIABLE WICMSDEST NUMERIC(18, 4);
+  DECLARE VARIABLE WICMSREM NUMERIC(18, 4);
   DECLARE VARIABLE WUNIDFAT VARCHAR(6);
   -- The sums of the document's C190 while all its product lines fall in one group (WUMGRUPO).
   DECLARE VARIABLE WUMGRUPO BOOLEAN = FALSE;
@@ -355,7 +358,8 @@ BEGIN
   WPERFIL = COALESCE(WPERFIL, 0);
   FOR SELECT D.DIR, D.BDCHAVE, D.BDCODTER, D.MODELO, D.BDCODSITNF, D.BDSERIE, D.BDNUMDOCINI, D.BDCHAVENFE,
              D.BDDATAEMISSAO, D.DTES, D.BDVALORNOTA, D.BDDESCONTONOTA, D.BDCONDPGTO, D.BDEMITENTE, D.BDINDFRETE,
-             D.BDVLRFRETE, D.BDVLRSEGURO, D.BDVLROUTDESP, D.BDVLRABATNT, D.BDVLRTOTPISST, D.BDVLRTOTCOFINSST
+             D.BDVLRFRETE, D.BDVLRSEGURO, D.BDVLROUTDESP, D.BDVLRABATNT, D.BDVLRTOTPISST, D.BDVLRTOTCOFINSST,
+             D.FCPDEST, D.ICMSDEST, D.ICMSREM
         FROM (SELECT 0 AS DIR, H.BDCHAVE, H.BDCODTER,
                      COALESCE(H.BDMODELO, IIF(H.BDCHAVENFE SIMILAR TO '[0-9]{44}',
                                               CAST(SUBSTRING(H.BDCHAVENFE FROM 21 FOR 2) AS INTEGER), NULL)) AS MODELO,
@@ -365,7 +369,8 @@ BEGIN
                      COALESCE((SELECT CAST(TRIM(Q.BDCODIGO) AS INTEGER) FROM OKA_BASE_TTABINFRETE Q
                                 WHERE Q.BDORDEMFRETE = X.BDINDFRETE), X.BDINDFRETE, H.BDCIFFOB) AS BDINDFRETE,
                      X.BDVLRFRETE, X.BDVLRSEGURO, X.BDVLROUTDESP, X.BDVLRABATNT, X.BDVLRTOTPISST,
-                     X.BDVLRTOTCOFINSST
+                     X.BDVLRTOTCOFINSST, CAST(NULL AS NUMERIC(18, 4)) AS FCPDEST, CAST(NULL AS NUMERIC(18, 4)) AS ICMSDEST,
+                     CAST(NULL AS NUMERIC(18, 4)) AS ICMSREM
                 FROM OKA_EMP_TMOVENT H
                 LEFT JOIN OKA_EMP_TC100ENT X ON X.BDCODEMP = H.BDCODEMP AND X.BDCHAVE = H.BDCHAVE
                WHERE H.BDCODEMP = :E AND H.BDDATAENTRADAENT BETWEEN :I AND :F
@@ -382,7 +387,9 @@ BEGIN
                                 WHERE Q.BDORDEMFRETE = X.BDINDFRETE), X.BDINDFRETE, H.BDCIFFOB),
                      X.BDVLRFRETE, X.BDVLRSEGURO,
                      X.BDVLROUTDESP, X.BDVLRABATNT, COALESCE(X.BDVLRTOTPISST, H.BDVLRTOTPISST),
-                     COALESCE(X.BDVLRTOTCOFINSST, H.BDVLRTOTCOFINSST)
+                     COALESCE(X.BDVLRTOTCOFINSST, H.BDVLRTOTCOFINSST),
+                     COALESCE(X.BDVLR_FCP_UF_DEST, H.BDVLR_FCP_UF_DEST), COALESCE(X.BDVLRICMS_UF_DEST, H.BDVLRICMS_UF_DEST),
+                     COALESCE(X.BDVLRICMS_UF_REM, H.BDVLRICMS_UF_REM)
                 FROM OKA_EMP_TMOVSAI H
                 LEFT JOIN OKA_EMP_TC100SAI X ON X.BDCODEMP = H.BDCODEMP AND X.BDCHAVE = H.BDCHAVE
                WHERE H.BDCODEMP = :E AND H.BDDATAEMISSAO BETWEEN :I AND :F
@@ -392,7 +399,7 @@ BEGIN
        ORDER BY D.DIR, D.DTES, D.BDNUMDOCINI, D.BDCHAVE
         INTO :WDIR, :WCHAVE, :WCODTER, :WMODELO, :WSIT, :WSERIE, :WNUMERO, :WCHAVENFE, :WDTDOC, :WDTES, :WVLDOC,
              :WVLDESCNOTA, :WCONDPGTO, :WEMITENTE, :WINDFRT, :WVLFRT, :WVLSEG, :WVLOUT, :WVLABAT, :WVLPISST,
-             :WVLCOFST
+             :WVLCOFST, :WFCPDEST, :WICMSDEST, :WICMSREM
   DO
   BEGIN
     WSIT = COALESCE(WSIT, 0);
@@ -418,6 +425,16 @@ BEGIN
       -- they summed in the same pass (without C170, summed apart).
       WSEQ = WSEQ + 1;
       WSEQC100 = WSEQ;
+      -- C101 (from 2016), right after its C100: the DIFAL and FCP of an exit to a final consumer of
+      -- another state, as the document's C100 complement (else its header) keeps them.
+      IF (WDIR = 1 AND WANO >= 2016 AND (COALESCE(WFCPDEST, 0) <> 0 OR COALESCE(WICMSDEST, 0) <> 0 OR
+          COALESCE(WICMSREM, 0) <> 0)) THEN
+      BEGIN
+        WSEQ = WSEQ + 1;
+        WLINHA = '|C101|' || SPED_VALOR(WFCPDEST, 2) || '|' || SPED_VALOR(WICMSDEST, 2) || '|' ||
+                 SPED_VALOR(WICMSREM, 2) || '|';
+        INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA, BDCHAVE) VALUES (:A, :WSEQ, 'C101', :WLINHA, :WCHAVE);
+      END
       WQTDLINHAS = 0;
       WUMGRUPO = FALSE;
       WVLMERC = 0;

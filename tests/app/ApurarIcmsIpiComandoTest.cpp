@@ -3,22 +3,30 @@
 // withheld for another state, DIFAL/FCP to a non-contributor of another state, IPI), an E111 typed
 // through its manager, the month assessed with the standard configurations of a new database, block E
 // of the file against its own C190, the next month carrying the credit, a second run replacing the
-// first, the other company untouched, and the refusals.
+// first, the other company untouched, the automatic obligations, the postings of an on-line company,
+// E310 by the layout of its period, Ctrl-C in the middle of a run, and the refusals.
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/ComandoTeste.h"
 #include "assessment/adjustments/uOKA_EMP_TAJUICMSE111DBMGR.h"
+#include "assessment/subassessment/uOKA_EMP_TICMSSPEDGERDBMGR.h"
 #include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/ProcessoRecontabilizacao.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/EstruturaEfd.h"
@@ -65,14 +73,14 @@ protected:
     FBanco.Conexao().ExecSQL("UPDATE TEMPRESAS SET BDCODCONFICMSSPED = 1, BDCODCONFIPI = 1 WHERE BDCODEMP = " +
                              std::to_string(prEmpresa));
   }
-  void Parametros(int prEmpresa, bool prExportaE310 = false) {
+  void Parametros(int prEmpresa, bool prExportaE310 = false, int prReferencia = 202301) {
     TComponent wDono(nullptr);
     auto* m = TOKA_INT_TSPEDICMSMGR::CreateMgr(&wDono, true);
     m->CommandText("select * from OKA_INT_TSPEDICMS where 1 = 0");
     m->Append();
     m->SetCODEMP(prEmpresa);
     m->SetCODIGO(m->GetChaveServidor(prEmpresa, 0));
-    m->SetREFERENCIA(202301);
+    m->SetREFERENCIA(prReferencia);
     if (prExportaE310) m->FieldByName("BDEXPE310").SetAsBoolean(true);
     m->Post();
   }
@@ -120,6 +128,7 @@ protected:
       if (l.rfind("|" + prReg + "|", 0) == 0) w.push_back(Campos(l));
     return w;
   }
+  void MesImportado();
   void ConfereLivros() {
     EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
     EXPECT_TRUE(teste::VinculosTemDono(FBanco.Conexao()));
@@ -234,7 +243,9 @@ std::vector<std::string> ArquivoSpedMes(const std::string& prCNPJ) {
 
 // The month of the file above, stored by "escrita importar sped", one E111 other credit of 30,00 typed
 // through its manager, assessed and exported: every figure of block E from the documents.
-TEST_F(ApurarIcmsIpiComando, AnImportedMonthWithSTDifalAndIpiGivesEveryWorksheetOfBlockE) {
+// Company 1 with the month of the file above stored by "escrita importar sped" and one E111 other
+// credit of 30,00 typed through its manager.
+void ApurarIcmsIpiComando::MesImportado() {
   std::string s;
   ASSERT_EQ(Escrita("empresa criar --codigo 1 --nome Demo --cnpj 11222333000181 --uf SP --municipio 3550308", s), 0) << s;
   Parametros(1, true);
@@ -248,10 +259,21 @@ TEST_F(ApurarIcmsIpiComando, AnImportedMonthWithSTDifalAndIpiGivesEveryWorksheet
                            "BDCODUF, 4106902 FROM TUF WHERE BDSIGLAUF = 'PR'");
   FBanco.Conexao().ExecSQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) SELECT 2927408, 'Salvador', "
                            "BDCODUF, 2927408 FROM TUF WHERE BDSIGLAUF = 'BA'");
+  // The official CST table, where a new database does not hold it yet.
+  for (const char* cst : {"000", "010"})
+    FBanco.Conexao().ExecSQL(std::string("INSERT INTO OKA_BASE_TTABCSTICMS (BDCODCSTICMS, BDCSTICMS, BDDESCRICAO) SELECT "
+                                         "COALESCE(MAX(BDCODCSTICMS), 0) + 1, '") +
+                             cst + "', 'CST " + cst + "' FROM OKA_BASE_TTABCSTICMS HAVING COUNT(CASE WHEN BDCSTICMS = '" +
+                             cst + "' THEN 1 END) = 0");
   const std::string wArq = Grava("marco.txt", ArquivoSpedMes("11222333000181"));
   ASSERT_EQ(Escrita("importar sped --empresa 1 " + teste::EmAspasShell(wArq), s), 0) << s;
   GravaE111(1, 1, 202403, 30.00);
   ConfereLivros();
+}
+
+TEST_F(ApurarIcmsIpiComando, AnImportedMonthWithSTDifalAndIpiGivesEveryWorksheetOfBlockE) {
+  std::string s;
+  ASSERT_NO_FATAL_FAILURE(MesImportado());
   ASSERT_EQ(Escrita("apurar icms-ipi --empresa 1 --inicio 2024-03-01 --fim 2024-03-31", s), 0) << s;
   EXPECT_NE(s.find("Empresa 1, 03/2024: débitos 254,00, créditos 19,80, ICMS a recolher 204,20"), std::string::npos) << s;
   const std::string f = Exporta(1, "2024-03-01", "2024-03-31");
@@ -261,6 +283,11 @@ TEST_F(ApurarIcmsIpiComando, AnImportedMonthWithSTDifalAndIpiGivesEveryWorksheet
   for (const auto& c : Registro(f, "C190")) (c.at(2)[0] >= '5' ? wDebitos : wCreditos) += Numero(c.at(6));
   EXPECT_DOUBLE_EQ(wDebitos, 254.00);
   EXPECT_DOUBLE_EQ(wCreditos, 19.80);
+  // The exits keep what the file said of them: their CST in C190 and the DIFAL of BA in C101.
+  std::vector<std::string> wCST;
+  for (const auto& c : Registro(f, "C190")) wCST.push_back(c.at(1) + "/" + c.at(2));
+  EXPECT_EQ(wCST, (std::vector<std::string>{"000/1102", "000/5101", "010/6401", "000/6108"})) << f;
+  EXPECT_EQ(Registro(f, "C101"), (std::vector<std::vector<std::string>>{{"C101", "4,00", "27,00", "0,00"}})) << f;
   const auto e110 = Registro(f, "E110");
   ASSERT_EQ(e110.size(), 1u);
   ASSERT_EQ(e110[0].size(), 15u);
@@ -316,6 +343,286 @@ TEST_F(ApurarIcmsIpiComando, AnImportedMonthWithSTDifalAndIpiGivesEveryWorksheet
   ASSERT_EQ(e520.size(), 1u);
   EXPECT_EQ(e520[0], (std::vector<std::string>{"E520", "0,00", "50,00", "0,00", "0,00", "0,00", "0,00", "50,00"}));
   ConfereLivros();
+}
+
+// The imported month with the configuration asking for the automatic obligations: E116 of the ICMS to
+// pay, E250 of the ST withheld for PR (a state without registration: one per document, due on its
+// issue), E316 of the DIFAL and FCP of BA (a state that assesses them monthly). Each obligation equals
+// its worksheet's figure; a second run leaves one set, a typed E116 and the other company untouched.
+TEST_F(ApurarIcmsIpiComando, TheConfiguredObligationsComeFromTheAssessmentAndASecondRunReplacesThem) {
+  std::string s;
+  ASSERT_NO_FATAL_FAILURE(MesImportado());
+  ASSERT_EQ(Escrita("empresa criar --codigo 2 --nome Outra --cnpj 11444777000161 --uf SP --municipio 3550308", s), 0) << s;
+  auto& c = FBanco.Conexao();
+  // Table 5.4 of obligation codes and the revenue codes, as the office's tables hold them.
+  const char* const cObrigacoes[] = {"000", "001", "002", "003", "004", "005", "006", "090", "999"};
+  for (int i = 0; i < 9; ++i)
+    c.ExecSQL("INSERT INTO OKA_BASE_TTABCODICMSREC (BDCODICMSREC, BDICMSRECEXP, BDDESCICMSREC) VALUES (" +
+              std::to_string(i + 1) + ", '" + cObrigacoes[i] + "', 'Obrigação " + cObrigacoes[i] + "')");
+  c.ExecSQL("INSERT INTO TCODREC (BDCODREC, BDDESCREC, BDCODRECOF, BDCODUF) SELECT 501, 'ICMS próprio', '046-2', "
+            "BDCODUF FROM TUF WHERE BDSIGLAUF = 'SP'");
+  c.ExecSQL("INSERT INTO TCODREC (BDCODREC, BDDESCREC, BDCODRECOF, BDCODUF) SELECT 502, 'DIFAL por apuração', "
+            "'100110', BDCODUF FROM TUF WHERE BDSIGLAUF = 'BA'");
+  c.ExecSQL("INSERT INTO TCODREC (BDCODREC, BDDESCREC, BDCODRECOF, BDCODUF) SELECT 503, 'FCP por apuração', "
+            "'100137', BDCODUF FROM TUF WHERE BDSIGLAUF = 'BA'");
+  c.ExecSQL("INSERT INTO TCODREC (BDCODREC, BDDESCREC, BDCODRECOF, BDCODUF) SELECT 504, 'ICMS-ST por operação', "
+            "'100099', BDCODUF FROM TUF WHERE BDSIGLAUF = 'PR'");
+  c.ExecSQL("UPDATE TUF SET BDDIFALAPU = 'TRUE' WHERE BDSIGLAUF = 'BA'");
+  // The configuration: E116 due on the 20th of the next month, revenue 046-2; the per-state ones.
+  c.ExecSQL("UPDATE OKA_BASE_TCONFICMSSPED SET BDGERAE116 = 'TRUE', BDGERARE316AUT = 'TRUE', BDCODREC = 501, "
+            "BDDIAVENCIMENTOE116 = 20, BDVENCIMENTOE116 = 1 WHERE BDCODCONFICMSSPED = 1");
+  // The company's state due date (the DIFAL of BA by assessment): the 10th of the next month.
+  c.ExecSQL("UPDATE TEMPRESAS SET BDDIAVCTOICMS = 10, BDVCTOMESICMS = 1 WHERE BDCODEMP = 1");
+  // A typed obligation of the other company, which no run of company 1 may touch.
+  c.ExecSQL("INSERT INTO OKA_EMP_TAJUICMSE116 (BDCODEMP, BDORDEME116250, BDREFERENCIA, BDCODICMSREC, BDVLRICMSREC, "
+            "BDDATAVCTO) VALUES (2, 1, 202403, 1, 10, '2024-04-20')");
+
+  ASSERT_EQ(Escrita("apurar icms-ipi --empresa 1 --inicio 2024-03-01 --fim 2024-03-31", s), 0) << s;
+  const std::string f = Exporta(1, "2024-03-01", "2024-03-31");
+  const auto e110 = Registro(f, "E110");
+  ASSERT_EQ(e110.size(), 1u);
+  const auto e116 = Registro(f, "E116");
+  ASSERT_EQ(e116.size(), 1u) << f;
+  EXPECT_EQ(e116[0], (std::vector<std::string>{"E116", "000", "204,20", "20042024", "046-2", "", "", "", "", "032024"}));
+  EXPECT_DOUBLE_EQ(Numero(e116[0][2]), Numero(e110[0][12]) + Numero(e110[0][14]));  // VL_ICMS_RECOLHER + DEB_ESP
+  // E250 right under PR's E210, with its VL_ICMS_RECOL_ST.
+  const auto e210 = Registro(f, "E210");
+  ASSERT_EQ(e210.size(), 1u);
+  const auto e250 = Registro(f, "E250");
+  ASSERT_EQ(e250.size(), 1u) << f;
+  EXPECT_EQ(e250[0], (std::vector<std::string>{"E250", "999", "24,00", "08032024", "100099", "", "", "",
+                                               "Ref. documento n\xBA 21", "032024"}));  // Latin-1
+  EXPECT_DOUBLE_EQ(Numero(e250[0][2]), Numero(e210[0][12]));
+  // E316 of BA: the DIFAL and the FCP to pay of its E310.
+  std::vector<std::vector<std::string>> wE316;
+  std::vector<std::string> wE310;
+  std::string wUF;
+  for (const auto& l : teste::LinhasEfd(f)) {
+    const auto cs = Campos(l);
+    if (cs.at(0) == "E300") wUF = cs.at(1);
+    if (cs.at(0) == "E310" && wUF == "BA") wE310 = cs;
+    if (cs.at(0) == "E316") {
+      EXPECT_EQ(wUF, "BA") << l;
+      wE316.push_back(cs);
+    }
+  }
+  ASSERT_EQ(wE316.size(), 2u) << f;
+  EXPECT_EQ(wE316[0], (std::vector<std::string>{"E316", "003", "27,00", "10042024", "100110", "", "", "", "", "032024"}));
+  EXPECT_EQ(wE316[1], (std::vector<std::string>{"E316", "006", "4,00", "10042024", "100137", "", "", "", "", "032024"}));
+  ASSERT_EQ(wE310.size(), 22u);
+  EXPECT_DOUBLE_EQ(Numero(wE316[0][2]) + Numero(wE316[1][2]), Numero(wE310[9]) + Numero(wE310[19]));
+  ConfereLivros();
+
+  // The second run: the same obligations once, the same file.
+  const std::string wObrigacoes =
+      "select (select count(*) from OKA_EMP_TAJUICMSE116 where BDCODEMP = 1) * 10000 + (select count(*) from "
+      "OKA_EMP_TAJUICMSSTE250 where BDCODEMP = 1) * 100 + (select count(*) from OKA_EMP_TAJUICMSSTE316 where BDCODEMP = 1) "
+      "from RDB$DATABASE";
+  EXPECT_EQ(Valor(wObrigacoes), 10102);
+  ASSERT_EQ(Escrita("apurar icms-ipi --empresa 1 --inicio 2024-03-01 --fim 2024-03-31", s), 0) << s;
+  EXPECT_EQ(Valor(wObrigacoes), 10102);
+  EXPECT_EQ(Valor("select count(*) from TOL_OKA_EMP_TAPUE116 where BDCODEMP = 1"), 1);
+  EXPECT_EQ(Registro(Exporta(1, "2024-03-01", "2024-03-31"), "E116"), e116);
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TAJUICMSE116 where BDCODEMP = 2 and BDVLRICMSREC = 10"), 1);
+
+  // Due on a Saturday (20/04/2024): anticipated to the Friday when the configuration says so.
+  c.ExecSQL("UPDATE OKA_BASE_TCONFICMSSPED SET BDANTECIPARE116 = 'TRUE' WHERE BDCODCONFICMSSPED = 1");
+  ASSERT_EQ(Escrita("apurar icms-ipi --empresa 1 --inicio 2024-03-01 --fim 2024-03-31", s), 0) << s;
+  const auto wAntecipado = Registro(Exporta(1, "2024-03-01", "2024-03-31"), "E116");
+  ASSERT_EQ(wAntecipado.size(), 1u);
+  EXPECT_EQ(wAntecipado[0][3], "19042024");
+
+  // Without the setting the next run generates none, and the typed ones stay.
+  c.ExecSQL("UPDATE OKA_BASE_TCONFICMSSPED SET BDGERAE116 = 'FALSE', BDGERARE316AUT = 'FALSE' WHERE BDCODCONFICMSSPED = 1");
+  ASSERT_EQ(Escrita("apurar icms-ipi --empresa 1 --inicio 2024-03-01 --fim 2024-03-31", s), 0) << s;
+  EXPECT_EQ(Valor(wObrigacoes), 0);
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TAJUICMSE116 where BDCODEMP = 2"), 1);
+  ConfereLivros();
+}
+
+// A company whose accounting is on-line posts its assessed ICMS: the debits of the exits, the credits
+// of the entries and the E111 other credit of the standard configuration, each with its link to the
+// month's worksheet, dated the month's last day; the books agree, and a second run replaces the
+// postings instead of adding to them.
+TEST_F(ApurarIcmsIpiComando, AnOnLineCompanyPostsTheAssessedValuesAndASecondRunReplacesThem) {
+  std::string s;
+  ASSERT_NO_FATAL_FAILURE(MesImportado());
+  auto& c = FBanco.Conexao();
+  // On-line plan 5 posting the ICMS from the assessment, with the accounts of configuration 1.
+  c.ExecSQL("insert into TPLANO_CONF_ONLINE (BDCODPLANOONLINE, BDTIPOINTICMS) values (5, 1)");
+  c.ExecSQL("update or insert into OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDCODPLANOONLINE) values (1, 202401, 5) "
+            "matching (BDCODEMP, BDREFERENCIA)");
+  c.ExecSQL("update or insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDCODPLAPADRAO, BDCODHIST) values (1, 202401, 3, 4) "
+            "matching (BDCODEMP, BDREFEMP)");
+  int wChave = 900;
+  for (const auto& [wFormula, wDeb, wCred] : {std::tuple{"SAIDA(1)", 31, 41}, {"ENTRADA(1)", 32, 31}, {"OUTROSCRED(1)", 33, 31}})
+    c.ExecSQL("insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, BDCONTACREDPROV, "
+              "BDCLASSIFBUSCA) values (" + std::to_string(++wChave) + ", 5, '" + wFormula + "', " + std::to_string(wDeb) +
+              ", " + std::to_string(wCred) + ", '03.002.000000011.T00000026')");
+  const std::string wLancamentos =
+      "select L.BDDEBITO || '/' || L.BDCREDITO || ' ' || cast(L.BDVALOR as numeric(18,2)) || ' ' || L.BDDATA "
+      "from QNAB_EMPRESAS_TLAN L join TOL_OKA_EMP_TICMSSPEDGER V on (V.BDCODEMP = "
+      "L.BDCODEMP and V.BDCHAVE = L.BDCHAVE) where V.BDCODEMP = 1 and V.BDCODPERIODO = 7 and V.BDREFERENCIA = 202403 "
+      "order by L.BDDEBITO";
+  auto Lancamentos = [&] {
+    std::vector<std::string> w;
+    for (const auto& l : c.ConsultaSQL(wLancamentos)) w.push_back(l[0].AsString());
+    return w;
+  };
+  const std::vector<std::string> wEsperados{"31/41 254.00 2024-03-31", "32/31 19.80 2024-03-31",
+                                            "33/31 30.00 2024-03-31"};
+  ASSERT_EQ(Escrita("apurar icms-ipi --empresa 1 --inicio 2024-03-01 --fim 2024-03-31", s), 0) << s;
+  EXPECT_EQ(Lancamentos(), wEsperados) << s;
+  ConfereLivros();
+  const double wTotal = Valor("select count(*) from QNAB_EMPRESAS_TLAN where BDCODEMP = 1");
+  ASSERT_EQ(Escrita("apurar icms-ipi --empresa 1 --inicio 2024-03-01 --fim 2024-03-31", s), 0) << s;
+  EXPECT_EQ(Lancamentos(), wEsperados);
+  EXPECT_EQ(Valor("select count(*) from QNAB_EMPRESAS_TLAN where BDCODEMP = 1"), wTotal);
+  ConfereLivros();
+
+  // Re-posted under plan 6 (the re-accounting of the month): the same values through its accounts.
+  c.ExecSQL("insert into TPLANO_CONF_ONLINE (BDCODPLANOONLINE, BDTIPOINTICMS) values (6, 1)");
+  for (const auto& [wFormula, wDeb, wCred] : {std::tuple{"SAIDA(1)", 61, 71}, {"ENTRADA(1)", 62, 61}, {"OUTROSCRED(1)", 63, 61}})
+    c.ExecSQL("insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, BDCONTACREDPROV, "
+              "BDCLASSIFBUSCA) values (" + std::to_string(++wChave) + ", 6, '" + wFormula + "', " + std::to_string(wDeb) +
+              ", " + std::to_string(wCred) + ", '03.002.000000011.T00000026')");
+  TComponent wDono(nullptr);
+  auto* wLista = new TInconsistencias_KVT(&wDono);
+  auto* r = TOKA_EMP_TICMSSPEDGERMGR::CreateMgr(&wDono, true);
+  TProcessoRecontabilizacaoMGR wProcesso(&wDono, &c);
+  wProcesso.AddDAO(r, [r](TDateTime i, TDateTime f, int p, int e) { return r->GetScriptDeleteIntermediarios(i, f, p, e); });
+  EXPECT_TRUE(wProcesso.Executa(1, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), 6, wLista));
+  for (const std::string& l : wLista->LinhasExibicao()) ADD_FAILURE() << l;
+  EXPECT_EQ(Lancamentos(), (std::vector<std::string>{"61/71 254.00 2024-03-31", "62/61 19.80 2024-03-31",
+                                                     "63/61 30.00 2024-03-31"}));
+  ConfereLivros();
+}
+
+// A company of a state whose missing accounts are reported (GO): the month whose debits find no account
+// is refused with the accounting message and stays as it was, header included.
+TEST_F(ApurarIcmsIpiComando, AMissingAccountRefusesTheMonthAndKeepsItAsItWas) {
+  std::string s;
+  ASSERT_EQ(Escrita("empresa criar --codigo 1 --nome Demo --cnpj 11222333000181 --uf GO --municipio 5208707", s), 0) << s;
+  ConfiguracaoApuracaoAteEmpresaCriar(1);
+  auto& c = FBanco.Conexao();
+  c.ExecSQL("insert into TPLANO_CONF_ONLINE (BDCODPLANOONLINE, BDTIPOINTICMS) values (5, 1)");
+  c.ExecSQL("update or insert into OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDCODPLANOONLINE) values (1, 202401, 5) "
+            "matching (BDCODEMP, BDREFERENCIA)");
+  // Debits of 100,00 in the month, whose account the plan lacks.
+  c.ExecSQL("update OKA_BASE_TCONFICMSSPEDFORM set BDFORMULAICMSSPED = '100' where BDCODCONFICMSSPED = 1 and "
+            "BDCODQICMSSPED = 1 and BDNUMCAMPOICMSSPED = 1");
+  ASSERT_EQ(Escrita("apurar icms-ipi --empresa 1 --inicio 2024-03-01 --fim 2024-03-31", s), 1) << s;
+  EXPECT_NE(s.find("Empresa 1, 03/2024: não apurada: contas da contabilização da apuração não configuradas"),
+            std::string::npos) << s;
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TICMSSPEDGER"), 0);
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TICMSSPEDGERREG"), 0);
+  EXPECT_EQ(Valor("select count(*) from QNAB_EMPRESAS_TLAN"), 0);
+  ConfereLivros();
+}
+
+// Ctrl-C in the middle of a run of many months: the run says so in one line and exits 1; the months it
+// finished keep the new assessment, the one it was working on and those after keep the run before's,
+// none half of each.
+TEST_F(ApurarIcmsIpiComando, CtrlCLeavesTheMonthBeingAssessedAsItWas) {
+  std::string s;
+  ASSERT_EQ(Escrita("empresa criar --codigo 1 --nome Demo --cnpj 11222333000181 --uf SP --municipio 3550308", s), 0) << s;
+  ConfiguracaoApuracaoAteEmpresaCriar(1);
+  auto& c = FBanco.Conexao();
+  auto Debitos = [&](const char* prFormula) {
+    c.ExecSQL(std::string("update OKA_BASE_TCONFICMSSPEDFORM set BDFORMULAICMSSPED = '") + prFormula +
+              "' where BDCODCONFICMSSPED = 1 and BDCODQICMSSPED = 1 and BDNUMCAMPOICMSSPED = 1");
+  };
+  const std::string wPeriodo = "apurar icms-ipi --empresa 1 --inicio 2019-01-01 --fim 2023-12-31";
+  Debitos("1");
+  ASSERT_EQ(Escrita(wPeriodo, s), 0) << s;
+  Debitos("2");
+  // The run in the background; Ctrl-C once it has reported its first month.
+  const std::string wComando = teste::EmAspasShell(ESCRITA_EXECUTAVEL) + " " + wPeriodo + " --banco " +
+                               teste::EmAspasShell(FBanco.Arquivo());
+  c.Desconecta();
+  s.clear();
+  int wStatus = -1;
+  const std::string wShell =
+      "sh -c " + teste::EmAspasShell(wComando + " 2>&1 & p=$!; echo \"pid=$p\"; wait $p; echo \"rc=$?\"") + " 2>&1";
+  if (FILE* p = ::popen(wShell.c_str(), "r")) {
+    char wLinha[1024];
+    long wPid = 0;
+    bool wEnviado = false;
+    while (std::fgets(wLinha, sizeof wLinha, p)) {
+      const std::string l = wLinha;
+      s += l;
+      if (l.rfind("pid=", 0) == 0) wPid = std::stol(l.substr(4));
+      if (!wEnviado && wPid > 0 && l.find(": débitos") != std::string::npos) {
+        ::kill(static_cast<pid_t>(wPid), SIGINT);
+        wEnviado = true;
+      }
+    }
+    wStatus = ::pclose(p);
+  }
+  c.Conecta(FBanco.Arquivo());
+  ASSERT_TRUE(WIFEXITED(wStatus)) << s;
+  EXPECT_NE(s.find("rc=1"), std::string::npos) << s;
+  std::size_t wLinhasCancelamento = 0;
+  for (std::size_t i = s.find("apuração cancelada"); i != std::string::npos; i = s.find("apuração cancelada", i + 1))
+    ++wLinhasCancelamento;
+  EXPECT_EQ(wLinhasCancelamento, 1u) << s;
+  EXPECT_EQ(s.find("shutdown"), std::string::npos) << s;
+  // Every month whole, of one run or the other: the new ones first, then the old ones.
+  const auto l = c.ConsultaSQL(
+      "select G.BDREFERENCIA, (select count(*) from OKA_EMP_TICMSSPEDGERREG R where R.BDCODEMP = G.BDCODEMP and "
+      "R.BDCODPERIODO = G.BDCODPERIODO and R.BDREFERENCIA = G.BDREFERENCIA), (select R.BDVALOR from "
+      "OKA_EMP_TICMSSPEDGERREG R where R.BDCODEMP = G.BDCODEMP and R.BDCODPERIODO = G.BDCODPERIODO and R.BDREFERENCIA "
+      "= G.BDREFERENCIA and R.BDCODQICMSSPED = 1 and R.BDNUMCAMPO = 1) from OKA_EMP_TICMSSPEDGER G where G.BDCODEMP = "
+      "1 order by G.BDREFERENCIA");
+  ASSERT_EQ(l.size(), 60u);
+  int wNovos = 0;
+  for (const auto& m : l) {
+    EXPECT_EQ(m[1].AsInt64Def(), l[0][1].AsInt64Def()) << m[0].AsString();
+    const double v = m[2].AsFloatDef();
+    if (v == 2.0) {
+      EXPECT_EQ(wNovos, &m - &l[0]) << "a new month after an old one: " << m[0].AsString();
+      ++wNovos;
+    } else {
+      EXPECT_EQ(v, 1.0) << m[0].AsString();
+    }
+  }
+  EXPECT_GE(wNovos, 1) << s;
+  ASSERT_LT(wNovos, 60) << s;
+  // The line names the first month left as it was.
+  const int wRef = static_cast<int>(l[static_cast<std::size_t>(wNovos)][0].AsInt64Def());
+  char wMes[40];
+  std::snprintf(wMes, sizeof wMes, "Empresa 1, %02d/%04d e os seguintes ficaram como estavam", wRef % 100, wRef / 100);
+  EXPECT_NE(s.find(wMes), std::string::npos) << wMes << "\n" << s;
+  ConfereLivros();
+}
+
+// E310 has the fields of its period's layout: 12 values up to 12/2016 (DIFAL and FCP together), 20 from
+// 01/2017, both for the company's own state (from the worksheet) and for a state of an ST registration
+// without DIFAL (the zero line).
+TEST_F(ApurarIcmsIpiComando, E310HasTheFieldsOfThePeriodsLayout) {
+  std::string s;
+  ASSERT_EQ(Escrita("empresa criar --codigo 1 --nome Demo --cnpj 11222333000181 --uf SP --municipio 3550308", s), 0) << s;
+  Parametros(1, false, 201601);
+  ConfiguracaoApuracaoAteEmpresaCriar(1);
+  FBanco.Conexao().ExecSQL("INSERT INTO OKA_EMP_TCONSUB (BDCODEMP, BDCODUFCONSUB, BDIECONSUB, BDDIAVCTO) SELECT 1, "
+                           "BDCODUF, '0623079040081', 9 FROM TUF WHERE BDSIGLAUF = 'MG'");
+  for (const auto& [wIni, wFim, wCampos] : {std::tuple{"2016-03-01", "2016-03-31", 14u}, {"2017-03-01", "2017-03-31", 22u}}) {
+    ASSERT_EQ(Escrita(std::string("apurar icms-ipi --empresa 1 --inicio ") + wIni + " --fim " + wFim, s), 0) << s;
+    const std::string f = Exporta(1, wIni, wFim);
+    std::map<std::string, std::vector<std::string>> wE310;
+    std::string wUF;
+    for (const auto& l : teste::LinhasEfd(f)) {
+      const auto c = Campos(l);
+      if (c.at(0) == "E300") wUF = c.at(1);
+      if (c.at(0) == "E310") wE310[wUF] = c;
+    }
+    ASSERT_EQ(wE310.size(), 2u) << f;
+    EXPECT_EQ(wE310["MG"][1], "0");  // IND_MOV_DIFAL: no operation
+    for (const char* uf : {"SP", "MG"}) {
+      ASSERT_EQ(wE310[uf].size(), wCampos) << wIni << " " << uf << "\n" << f;
+      for (std::size_t i = 2; i < wCampos; ++i) EXPECT_EQ(wE310[uf][i], "0,00") << wIni << " " << uf << " campo " << i;
+    }
+  }
 }
 
 // A formula that fails leaves the month as the run before left it: header, values and per-state rows.

@@ -190,11 +190,13 @@ std::unique_ptr<TConexaoBanco> TBancoTeste::NovaConexao() const {
 }
 
 void InstalaConfiguracoesPadraoApuracao(TConexaoBanco& prConexao) {
-  std::ifstream f(fs::path(PastaSchema()) / "tabelas" / "2090_configuracoes_padrao_apuracao.sql", std::ios::binary);
-  if (!f) throw Exception("Arquivo das configurações padrão da apuração não encontrado.");
-  std::stringstream t;
-  t << f.rdbuf();
-  for (const std::string& c : SeparaComandosDDL(t.str())) prConexao.ExecSQL(c);
+  for (const char* a : {"2090_configuracoes_padrao_apuracao.sql", "2097_configuracao_padrao_apuracao_contabilizacao.sql"}) {
+    std::ifstream f(fs::path(PastaSchema()) / "tabelas" / a, std::ios::binary);
+    if (!f) throw Exception(std::string("Arquivo das configurações padrão da apuração não encontrado: ") + a);
+    std::stringstream t;
+    t << f.rdbuf();
+    for (const std::string& c : SeparaComandosDDL(t.str())) prConexao.ExecSQL(c);
+  }
 }
 
 }  // namespace escrita::teste

@@ -67,7 +67,7 @@ const std::vector<TTabelaVinculoLancamento>& TabelasVinculoLancamento() {
       {"TOL_OKA_EMP_TMOVOPIMOBI_F200_PG",
        "OKA_EMP_TMOVOPIMOBI_F200_PGTO",
        {{"BDCHAVELAN", "BDCHAVE"}, {"BDORDEMPGTO", "BDORDEMPGTO"}}},
-      // Postings of the assessed values of the IPI, CIAP and IRPJ/CSLL worksheets: the header of the
+      // Postings of the assessed values of the IPI, CIAP, IRPJ/CSLL and SPED ICMS worksheets: the header of the
       // period code and reference.
       {"TOL_OKA_EMP_TIPIGER", "OKA_EMP_TIPIGER", {{"BDCODPERIODO", "BDCODPERIODO"}, {"BDREFERENCIA", "BDREFERENCIA"}}},
       {"TOL_OKA_EMP_TCIAPGER",
@@ -75,6 +75,9 @@ const std::vector<TTabelaVinculoLancamento>& TabelasVinculoLancamento() {
        {{"BDCODPERIODO", "BDCODPERIODO"}, {"BDREFERENCIA", "BDREFERENCIA"}}},
       {"TOL_OKA_EMP_TIRLPGER",
        "OKA_EMP_TIRLPGER",
+       {{"BDCODPERIODO", "BDCODPERIODO"}, {"BDREFERENCIA", "BDREFERENCIA"}}},
+      {"TOL_OKA_EMP_TICMSSPEDGER",
+       "OKA_EMP_TICMSSPEDGER",
        {{"BDCODPERIODO", "BDCODPERIODO"}, {"BDREFERENCIA", "BDREFERENCIA"}}},
   };
   return w;

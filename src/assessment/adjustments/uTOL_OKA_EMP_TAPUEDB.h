@@ -33,6 +33,17 @@ public:
   KVT_COLUNA_INTEGER(REFERENCIA)  // YYYYMM of the assessment
 };
 
+class TTOL_OKA_EMP_TAPUE116 : public TDAOFactory {
+  KVT_CLASS(TTOL_OKA_EMP_TAPUE116, TDAOFactory)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TDAOFactory)
+  KVT_COLUNA_INTEGER(CODEMP)
+  KVT_COLUNA_INTEGER(ORDEME116250)
+  KVT_COLUNA_INTEGER(CODPERIODO)
+  KVT_COLUNA_INTEGER(REFERENCIA)
+};
+
 class TTOL_OKA_EMP_TAPUE316 : public TDAOFactory {
   KVT_CLASS(TTOL_OKA_EMP_TAPUE316, TDAOFactory)
 
@@ -78,6 +89,24 @@ public:
 };
 
 // ---- managers of the obligations' links (their generators build on them) --------------------------
+
+class TTOL_OKA_EMP_TAPUE116MGR : public TTOL_OKA_EMP_TAPUE116 {
+  KVT_CLASS(TTOL_OKA_EMP_TAPUE116MGR, TTOL_OKA_EMP_TAPUE116)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TTOL_OKA_EMP_TAPUE116)
+  // "tbTOL_OKA_EMP_TAPUE116", post type 0.
+  static TTOL_OKA_EMP_TAPUE116MGR* CreateMgr(TComponent* prOwner, bool prCad);
+
+  // ---- generator of the obligations of own ICMS (E116) -----------------------------------------------
+  // The insert of one E116 obligation of company prCodEmp and reference prReferencia (origin 141,
+  // process origin -1): obligation key prCodICMSRec, revenue key prCodRec and due-date class
+  // prClasseVenc (0: none), due on prVencimento; empty text when prValor is not positive.
+  static std::string GeraInsertE116(int prCodEmp, int prReferencia, int prCodICMSRec, int prCodRec, int prClasseVenc,
+                                    TDateTime prVencimento, double prValor, int prOrdem);
+  // The link of obligation prOrdem to the assessment (period code prCodPeriodo, reference).
+  static std::string GeraInsertTOL(int prCodEmp, int prOrdem, int prCodPeriodo, int prReferencia);
+};
 
 class TTOL_OKA_EMP_TAPUE316MGR : public TTOL_OKA_EMP_TAPUE316 {
   KVT_CLASS(TTOL_OKA_EMP_TAPUE316MGR, TTOL_OKA_EMP_TAPUE316)
@@ -174,6 +203,21 @@ std::string GetDadosE316AUTCIE_UTIL(const std::string& prCodEmp, int prReferenci
 std::string GetDadosE316AUTSIE_UTIL(const std::string& prCodEmp, int prReferencia, bool prFlag, bool prExpE310);
 std::string GetDadosE250AUTCIE_UTIL(const std::string& prCodEmp, int prReferencia, bool prFlag);
 std::string GetDadosE250AUTSIE_UTIL(const std::string& prCodEmp, int prReferencia, bool prFlag);
+
+// ---- the automatic obligations of an assessment --------------------------------------------------------
+
+// The obligations to pay that the ICMS assessment of company prCodEmp, period code prCodPeriodo and
+// reference prReferencia generates from its own worksheets, as its SPED ICMS configuration
+// prCodConfICMSSped says: with BDGERAE116 the E116 of the E110's ICMS to pay (obligation 000) and
+// special debits (090), due as the configuration (or, without a due day there, the company's state
+// parameters) say; with BDGERARE316AUT, per state, the E316 of the DIFAL and FCP to pay and the E250
+// of the ICMS-ST to pay (the company's own state and the states where it has an ST registration from
+// the worksheets, the other states document by document). The obligations an earlier run of the same
+// key generated go first (through their links); typed and imported ones are never touched. Findings
+// (a missing due day, obligation code or revenue code) go to prLista as attentions; the database's
+// refusal raises. Runs in the caller's transaction.
+void GeraObrigacoesAutomaticasApuracao(int prCodEmp, int prCodPeriodo, int prReferencia, int prCodConfICMSSped,
+                                       TInconsistencias_KVT* prLista);
 
 // ---- removal of a period's generated rows -----------------------------------------------------------
 

@@ -41,12 +41,13 @@ void ReceitaE250(TTextoSQL& prSQL, int prCodRecOf, int prCodUF) {
 using namespace uTOL_OKA_EMP_TAPUEDB_Obrigacoes_;
 
 // ---- source queries ----------------------------------------------------------------------------------
+// The state of an exit is its city's, else (an exit read from an EFD file carries no city) its party's.
 
 std::string GetDadosE316AUTCIE_UTIL(const std::string& prCodEmp, int prReferencia, bool /*prFlag*/) {
   TTextoSQL w(
       "select m.BDCODEMP, m.BDREFLAN, c.BDCODUF, sum(coalesce(m.BDVLRICMS_UF_DEST, 0)) as BDVALORDIFAL, "
       "sum(coalesce(m.BDVLR_FCP_UF_DEST, 0)) as BDVALORFCP from OKA_EMP_TMOVSAI m "
-      "join TCIDADE c on (c.BDCODCID = m.BDCODCID) where m.BDCODEMP = ");
+      "join TCIDADE c on (c.BDCODCID = coalesce(m.BDCODCID, (select t.BDCODCID from TTERCEIRO t where t.BDCODTER = m.BDCODTER))) where m.BDCODEMP = ");
   w << EmpresaDoTexto(prCodEmp) << " and m.BDREFLAN = " << prReferencia
     << " and m.BDDATACANC is null and exists (select 1 from OKA_EMP_TCONSUB s where s.BDCODEMP = m.BDCODEMP "
        "and s.BDCODUFCONSUB = c.BDCODUF) group by m.BDCODEMP, m.BDREFLAN, c.BDCODUF order by c.BDCODUF";
@@ -57,7 +58,7 @@ std::string GetDadosE316AUTSIE_UTIL(const std::string& prCodEmp, int prReferenci
   TTextoSQL w(
       "select m.BDCODEMP, m.BDREFLAN, c.BDCODUF, m.BDCHAVE, m.BDDATAEMISSAO, m.BDNUMDOCINI, "
       "coalesce(m.BDVLRICMS_UF_DEST, 0) as BDVALORDIFAL, coalesce(m.BDVLR_FCP_UF_DEST, 0) as BDVALORFCP "
-      "from OKA_EMP_TMOVSAI m join TCIDADE c on (c.BDCODCID = m.BDCODCID) "
+      "from OKA_EMP_TMOVSAI m join TCIDADE c on (c.BDCODCID = coalesce(m.BDCODCID, (select t.BDCODCID from TTERCEIRO t where t.BDCODTER = m.BDCODTER))) "
       "left join TUF u on (u.BDCODUF = c.BDCODUF) where m.BDCODEMP = ");
   w << EmpresaDoTexto(prCodEmp) << " and m.BDREFLAN = " << prReferencia
     << " and m.BDDATACANC is null and not exists (select 1 from OKA_EMP_TCONSUB s where s.BDCODEMP = m.BDCODEMP "
@@ -72,7 +73,7 @@ std::string GetDadosE250AUTCIE_UTIL(const std::string& prCodEmp, int prReferenci
       "select m.BDCODEMP, m.BDREFLAN, c.BDCODUF, sum(coalesce(i.BDVLRST, 0)) as BDVALOR, "
       "sum(coalesce(i.BDFCPRETIDO, 0)) as BDVALORFCP from OKA_EMP_TMOVSAI m "
       "join OKA_EMP_TMOVSAIITENS i on (i.BDCODEMP = m.BDCODEMP and i.BDCHAVE = m.BDCHAVE) "
-      "join TCIDADE c on (c.BDCODCID = m.BDCODCID) where m.BDCODEMP = ");
+      "join TCIDADE c on (c.BDCODCID = coalesce(m.BDCODCID, (select t.BDCODCID from TTERCEIRO t where t.BDCODTER = m.BDCODTER))) where m.BDCODEMP = ");
   w << EmpresaDoTexto(prCodEmp) << " and m.BDREFLAN = " << prReferencia
     << " and m.BDDATACANC is null and exists (select 1 from OKA_EMP_TCONSUB s where s.BDCODEMP = m.BDCODEMP "
        "and s.BDCODUFCONSUB = c.BDCODUF) group by m.BDCODEMP, m.BDREFLAN, c.BDCODUF order by c.BDCODUF";
@@ -84,7 +85,7 @@ std::string GetDadosE250AUTSIE_UTIL(const std::string& prCodEmp, int prReferenci
       "select m.BDCODEMP, m.BDREFLAN, c.BDCODUF, m.BDCHAVE, m.BDDATAEMISSAO, m.BDNUMDOCINI, "
       "sum(coalesce(i.BDVLRST, 0)) as BDVALOR, sum(coalesce(i.BDFCPRETIDO, 0)) as BDVALORFCP "
       "from OKA_EMP_TMOVSAI m join OKA_EMP_TMOVSAIITENS i on (i.BDCODEMP = m.BDCODEMP and i.BDCHAVE = m.BDCHAVE) "
-      "join TCIDADE c on (c.BDCODCID = m.BDCODCID) where m.BDCODEMP = ");
+      "join TCIDADE c on (c.BDCODCID = coalesce(m.BDCODCID, (select t.BDCODCID from TTERCEIRO t where t.BDCODTER = m.BDCODTER))) where m.BDCODEMP = ");
   w << EmpresaDoTexto(prCodEmp) << " and m.BDREFLAN = " << prReferencia
     << " and m.BDDATACANC is null and not exists (select 1 from OKA_EMP_TCONSUB s where s.BDCODEMP = m.BDCODEMP "
        "and s.BDCODUFCONSUB = c.BDCODUF) group by m.BDCODEMP, m.BDREFLAN, c.BDCODUF, m.BDCHAVE, m.BDDATAEMISSAO, "
@@ -157,8 +158,9 @@ void TTOL_OKA_EMP_TAPUE316MGR::SetDataVencimento(TDAOFactory& prParametros, bool
   if (wRegra == 3) {
     int a, m, d;
     DecodeDate(wData, a, m, d);
-    const int wUtil = TDateTime_KVT::GetXDiaUtil(this, wUltimoDia ? 0 : wDiaVcto, a * 100 + m,
-                                                 CampoInteiro("BDCODEMP"), true);
+    // The company of the parameters (the generator's current row when they do not name it).
+    const int wEmp = prParametros.FindField("BDCODEMP") ? prParametros.CampoInteiro("BDCODEMP") : CampoInteiro("BDCODEMP");
+    const int wUtil = TDateTime_KVT::GetXDiaUtil(this, wUltimoDia ? 0 : wDiaVcto, a * 100 + m, wEmp, true);
     wData = EncodeDate(a, m, wUtil);
   }
   FDataVenc = wData;

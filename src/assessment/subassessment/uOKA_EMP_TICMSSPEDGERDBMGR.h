@@ -49,8 +49,34 @@ public:
   void Gravar() override;
   // The engine's, then the field's value row.
   void GravaResult() override;
-  // The per-state ICMS-ST and DIFAL/FCP worksheet of the company and reference.
+  // The posting of the assessed values when the company posts its ICMS from the assessment (its
+  // plan's BDTIPOINTICMS 1 or 4).
+  bool OnLine() override;
+  // The sums of the fields linked to the accounting items (debits 62, credits 61, compensation 63,
+  // total credits 129 and debits 130, DIFAL 64, ST 218, other credits 216 and debits 217, credit
+  // reversals 669) posted through the accounts of "SAIDA(c)", "ENTRADA(c)", "COMPENSACAO(c)" ... (c
+  // the header's configuration) under the SPED ICMS titles "03.002.000000011"; with kind 4 (per
+  // CFOP) the debits and credits are the natures' own and are not posted here.
+  void ExecutaContabilizacao(bool prCarregarContas);
+
+  // ---- re-posting under a new plan (the re-accounting process) ----
+  bool FoiCriadoProcessoRecontabiliza() override { return true; }
+  std::string GetDescricaoClasseRecontabiliza() override { return "Apuração ICMS Sped Fiscal"; }
+  // Posts again every worksheet of the company in the months of the range through the accounts of
+  // plan prPlanoNovo, when that plan posts the ICMS from the assessment (BDTIPOINTICMS 1 or 4).
+  bool ReContabiliza(TDateTime prDataInicial, TDateTime prDataFinal, int prPlanoNovo, int prEmpresa,
+                     TInconsistencias_KVT* prInconsistencia) override;
+  using TOKA_EMP_TICMSSPEDGER::GetScriptDeleteIntermediarios;
+  // The statement deleting the company's posting links (and so their postings) of the range.
+  std::vector<std::string> GetScriptDeleteIntermediarios(TDateTime prDataInicial, TDateTime prDataFinal,
+                                                         int prPlanoNovo, int prEmpresa);
+  // The per-state ICMS-ST and DIFAL/FCP worksheet of the company and reference, then the automatic
+  // obligations (E116, E250, E316) its configuration asks for.
   void CompletaCalculo() override;
+
+  // A value of a stored E110: the field of item prItem (1 to 14) of the quadro classified 01.01 of the
+  // company's worksheet of period code prCodPeriodo and reference prReferencia; 0 when absent.
+  static double ValorE110(int prEmpresa, int prCodPeriodo, int prReferencia, int prItem);
 
   TOKA_EMP_TICMSSPEDGERREGMGR* GetDAOREG() const { return FDAOREG; }
   TOKA_EMP_TICMSSPEDSTUFMGR* GetDAOSTUF() const { return FDAOSTUF; }
@@ -58,6 +84,7 @@ public:
 private:
   TOKA_EMP_TICMSSPEDGERREGMGR* FDAOREG = nullptr;  // owned (child)
   TOKA_EMP_TICMSSPEDSTUFMGR* FDAOSTUF = nullptr;   // owned (child)
+  int FTipoIntReContabiliza = -1;                 // the new plan's BDTIPOINTICMS while re-posting
 };
 
 }  // namespace escrita

@@ -26,7 +26,9 @@ namespace uBlocoE_ {
 constexpr int cCamposE110 = 14;
 // Zero lines of a state without values.
 constexpr int cCamposE210 = 13;
-constexpr int cCamposE310 = 20;
+// E310 up to 201612 (DIFAL and FCP together) and from 201701 (each with its own balance).
+constexpr int cCamposE310Ate201612 = 12;
+constexpr int cCamposE310Desde201701 = 20;
 
 std::string Valor(TField& prCampo) { return FormatFloat("#0.00", prCampo.AsFloat()); }
 std::string Data(TField& prCampo) {
@@ -410,7 +412,8 @@ void TBlocoE::GetREGE310() {
              c.push_back(Valor(d.FN("BDVALOR")));
            });
   if (c.size() == 1) {
-    AddLinha(FListaBlocoE, "|E310|0|" + ZeroCampos(cCamposE310));
+    AddLinha(FListaBlocoE, "|E310|0|" + ZeroCampos(DateToRef(FDaoPrivado->GetDataIni()) <= 201612 ? cCamposE310Ate201612
+                                                                                                : cCamposE310Desde201701));
     return;
   }
   Escreve("E310", c);

@@ -417,9 +417,10 @@ TEST_F(BlocoEApuracao, DifalPerStateInStateCodeOrderWithTheMessageOfThePeriod) {
                       "lançado o imposto correspondente a MG"),
             1);
 
-  // 2016: only field 10 decides; field 18 alone tells nothing. Obligations with origin -1 and none.
+  // 2016 (twelve values): only field 10 decides; field 12 alone tells nothing. Obligations with
+  // origin -1 and none.
   std::vector<std::pair<int, double>> wMG16;
-  for (int f = 3; f <= 22; ++f) wMG16.push_back({f, f == 18 ? 10.0 : 0.0});
+  for (int f = 3; f <= 14; ++f) wMG16.push_back({f, f == 12 ? 10.0 : 0.0});
   ValoresUF(cEmp, 201606, cQDifal16, cMG, wMG16);
   GravaE316(cEmp, 201606, cMG, -1);
   GravaE316(cEmp, 201606, cMG, -2);  // origin not given
@@ -565,7 +566,7 @@ TEST_F(BlocoEApuracao, AdjustmentsPerStateCarryTheirProcessAndDocumentsByTheLayo
     SCOPED_TRACE(wRef);
     std::vector<std::pair<int, double>> wST, wDifal;
     for (int f = 3; f <= 15; ++f) wST.push_back({f, 0.0});
-    for (int f = 3; f <= 22; ++f) wDifal.push_back({f, 0.0});
+    for (int f = 3; f <= (wRef < 201701 ? 14 : 22); ++f) wDifal.push_back({f, 0.0});
     ValoresUF(cEmp, wRef, cQST, cSP, wST);
     ValoresUF(cEmp, wRef, wRef < 201701 ? cQDifal16 : cQDifal17, cSP, wDifal);
     auto wDoc = [&](auto* d, int prModelo, const std::string& prChave) {
@@ -634,7 +635,7 @@ TEST_F(BlocoEApuracao, AdjustmentsPerStateCarryTheirProcessAndDocumentsByTheLayo
         "|E240|" + wPart + "|55|1||77|" + wData + "|501|10,00|" + (wChave ? cChave55 + "|" : ""),
         // Unlike E113, a model 65 document of E240 has no key.
         "|E240|" + wPart + "|65|1||77|" + wData + "|501|10,00|" + (wChave ? "|" : ""),
-        "|E310|1|" + Zeros(20),
+        "|E310|1|" + Zeros(wRef < 201701 ? 12 : 20),  // the layout of the period
         "|E311|SP150001|Difalmes|3,00|",
         "|E312|DA1|P1|0|Proc||",
         "|E312|DA1|P1|9|Proc||",

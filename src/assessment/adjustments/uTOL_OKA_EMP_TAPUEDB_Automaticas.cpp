@@ -1,0 +1,263 @@
+// The obligations to pay an ICMS assessment generates from its own worksheets (E116, E250, E316), as
+// the SPED ICMS configuration of the run says, and the E116 builder on the manager of its links.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "assessment/adjustments/uOKA_EMP_TAJUICMSE116DBMGR.h"
+#include "assessment/adjustments/uTOL_OKA_EMP_TAPUEDB.h"
+#include "assessment/subassessment/uOKA_EMP_TICMSSPEDGERDBMGR.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/DateTime_KVT.h"
+#include "platform/kvt/dao/SQLMGR.h"
+#include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/Currency.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace escrita {
+
+namespace uTOL_OKA_EMP_TAPUEDB_Automaticas_ {
+
+constexpr const char* cChaveArvore = "APUR=E300";
+
+bool Verdadeiro(const Variant& v) { return !v.IsNull() && SameText(Trim(v.AsString()), "TRUE"); }
+int Inteiro(const Variant& v) { return v.IsNull() ? 0 : static_cast<int>(v.AsInt64Def()); }
+
+// The key of an official obligation code of table 5.4 (000, 090 ...), 0 when the table lacks it.
+int ChaveObrigacao(TConexaoBanco& prCon, const char* prCodigo) {
+  TTextoSQL w("select first 1 BDCODICMSREC from OKA_BASE_TTABCODICMSREC where trim(BDICMSRECEXP) = ");
+  w.Literal(prCodigo) << " order by BDCODICMSREC";
+  return Inteiro(prCon.ValorSQL(w.Texto()));
+}
+
+// The due date of the month's own ICMS: the configuration's due day and month rule, else the
+// company's state parameters; anticipated to the business day before when the setting says so.
+// An empty date (with an attention) when neither has a due day.
+TDateTime VencimentoICMSProprio(TConexaoBanco& prCon, TTOL_OKA_EMP_TAPUE316MGR& prDatas, int prEmp, int prRef,
+                                const std::vector<Variant>& prConf, TInconsistencias_KVT* prLista,
+                                const std::string& prRegistro) {
+  int wDia = Inteiro(prConf[3]), wRegra = Inteiro(prConf[2]);
+  bool wAntecipa = Verdadeiro(prConf[4]);
+  if (wDia <= 0) {
+    TTextoSQL p("select first 1 coalesce(BDDIAVCTOICMS, 0), coalesce(BDVCTOMESICMS, 0), BDANTFERIADOICMS from "
+                "VW_OKA_BASE_TEMPPAREST where BDCODEMP = ");
+    p << prEmp << " order by BDREFEMP desc";
+    const auto l = prCon.ConsultaSQL(p.Texto());
+    if (!l.empty()) {
+      wDia = Inteiro(l[0][0]);
+      wRegra = Inteiro(l[0][1]);
+      wAntecipa = Verdadeiro(l[0][2]);
+    }
+  }
+  if (wDia <= 0) {
+    if (prLista)
+      prLista->Add_Atencao("Data de vencimento do ICMS não preenchida na configuração da apuração do Sped Fiscal nem em "
+                           "\"Fiscal/Estadual/Gerais\" no cadastro da empresa! Registro " +
+                               prRegistro + " não gerado.",
+                           false, nullptr, ciNenhum, nullptr, cChaveArvore);
+    return TDateTime();
+  }
+  TSQLMGRDoPool wSQL;
+  TTextoSQL d("select ");
+  d << prEmp << " as BDCODEMP, " << prRef << " as BDREFLAN, " << wDia << " as BDDIAVCTO, " << wRegra
+    << " as BDVCTOMESICMS from RDB$DATABASE";
+  wSQL->CommandText(d.Texto(), eaOpen);
+  prDatas.SetDataVencimento(*wSQL.Get(), false);
+  TDateTime wData = prDatas.GetDataVenc();
+  if (wAntecipa)
+    for (int i = 0; i < 31 && !TDateTime_KVT::EhDiaUtil(prCon, prEmp, wData); ++i) wData = wData - 1;
+  return wData;
+}
+
+// The due date of an obligation of a state where the company has an ST registration (its due day,
+// last-day flag and class); empty when it has none there.
+TDateTime VencimentoInscricao(TTOL_OKA_EMP_TAPUE316MGR& prDatas, int prEmp, int prRef, int prUF) {
+  TSQLMGRDoPool wSQL;
+  TTextoSQL w("select c.BDCODEMP, c.BDCODUFCONSUB, coalesce(c.BDDIAVCTO, 0) as BDDIAVCTO, c.BDULTDIAMES, "
+              "coalesce(c.BDCLASSEVENC, 0) as BDCLASSEVENC, ");
+  w << prRef << " as BDREFLAN from OKA_EMP_TCONSUB c where c.BDCODEMP = " << prEmp << " and c.BDCODUFCONSUB = " << prUF;
+  wSQL->CommandText(w.Texto(), eaOpen);
+  if (wSQL->Eof()) return TDateTime();
+  prDatas.SetDataVencimento(*wSQL.Get(), true);
+  return prDatas.GetDataVenc();
+}
+
+void Executa(TConexaoBanco& prCon, const std::string& prSQL) {
+  if (!prSQL.empty()) prCon.ExecSQL(prSQL);
+}
+
+// The E116 of the month: ICMS to pay (000) and special debits (090).
+void GeraE116(TConexaoBanco& prCon, TTOL_OKA_EMP_TAPUE316MGR& prDatas, int prEmp, int prPer, int prRef,
+              const std::vector<Variant>& prConf, TInconsistencias_KVT* prLista) {
+  struct TParte {
+    int Item;
+    const char* Codigo;
+  };
+  const double wValores[] = {TOKA_EMP_TICMSSPEDGERMGR::ValorE110(prEmp, prPer, prRef, 12),
+                             TOKA_EMP_TICMSSPEDGERMGR::ValorE110(prEmp, prPer, prRef, 14)};
+  const TParte wPartes[] = {{12, "000"}, {14, "090"}};
+  if (!(wValores[0] > 0) && !(wValores[1] > 0)) return;
+  const TDateTime wVenc = VencimentoICMSProprio(prCon, prDatas, prEmp, prRef, prConf, prLista, "E116");
+  if (wVenc.IsEmpty()) return;
+  const int wReceita = Inteiro(prConf[0]) > 0 ? Inteiro(prConf[0]) : Inteiro(prConf[5]);
+  if (wReceita <= 0 && prLista)
+    prLista->Add_Atencao("Código de receita do E116 não informado na configuração da apuração do Sped Fiscal: o E116 "
+                         "gerado sai sem ele.",
+                         false, nullptr, ciNenhum, nullptr, cChaveArvore);
+  TComponent wDono(nullptr);
+  auto* wE116 = TOKA_EMP_TAJUICMSE116MGR::CreateMGR(&wDono, true);
+  for (int i = 0; i < 2; ++i) {
+    if (!(wValores[i] > 0)) continue;
+    const int wChave = ChaveObrigacao(prCon, wPartes[i].Codigo);
+    if (wChave == 0) {
+      if (prLista)
+        prLista->Add_Atencao(std::string("Código de obrigação ") + wPartes[i].Codigo +
+                                 " não cadastrado na tabela de obrigações do ICMS a recolher: E116 não gerado.",
+                             false, nullptr, ciNenhum, nullptr, cChaveArvore);
+      continue;
+    }
+    const int wOrdem = wE116->GetOrdemAjusteICMSE116_Integracao(prEmp, 0, 1);
+    Executa(prCon, TTOL_OKA_EMP_TAPUE116MGR::GeraInsertE116(prEmp, prRef, wChave, wReceita, Inteiro(prConf[1]), wVenc,
+                                                           wValores[i], wOrdem));
+    Executa(prCon, TTOL_OKA_EMP_TAPUE116MGR::GeraInsertTOL(prEmp, wOrdem, prPer, prRef));
+  }
+}
+
+// The E316 of the month's states: the worksheet's DIFAL and FCP to pay where the state assesses them
+// (DifalApu), the documents' per state with a registration (CIE), the documents' one by one to the
+// other states (SIE).
+void GeraE316(TConexaoBanco& prCon, int prEmp, int prPer, int prRef, TInconsistencias_KVT* prLista) {
+  TComponent wDono(nullptr);
+  auto* g = TTOL_OKA_EMP_TAPUE316MGR::CreateMgr(&wDono, true);
+  auto* wE316 = TOKA_EMP_TAJUICMSSTE316MGR::CreateMgr(&wDono, true);
+  auto wOrdem = [&] { return wE316->GetOrdemLancamentoE316(prEmp, 0, 1); };
+  const char* const cColunas[] = {"BDVALORDIFAL", "BDVALORFCP"};
+  g->GetDadosE316AUTDifalApu(prEmp, prRef);
+  for (g->First(); !g->Eof(); g->Next())
+    for (const char* c : cColunas)
+      if (g->CampoMoeda(c).Raw() != 0) Executa(prCon, g->GeraInsertDifalApu(prLista, c, wOrdem()));
+  g->GetDadosE316AUTCIE(prEmp, prRef);
+  for (g->First(); !g->Eof(); g->Next()) {
+    g->SetDataVenc(VencimentoInscricao(*g, prEmp, prRef, g->CampoInteiro("BDCODUF")));
+    for (const char* c : cColunas)
+      if (g->CampoMoeda(c).Raw() != 0) Executa(prCon, g->GeraInsertCIE(c, wOrdem()));
+  }
+  // The states the worksheet's obligations cover are left out of the per-document ones.
+  g->CommandText(GetDadosE316AUTSIE_UTIL(std::to_string(prEmp), prRef, false, true), eaOpen);
+  for (g->First(); !g->Eof(); g->Next())
+    for (const char* c : cColunas)
+      if (g->CampoMoeda(c).Raw() != 0) Executa(prCon, g->GeraInsertSIE(c, wOrdem()));
+  Executa(prCon, g->GeraInsertTOL(prEmp, prPer, prRef));
+}
+
+// The E250 of the month: the worksheet's ICMS-ST to pay of the company's own state (DifalApu), the
+// documents' per state with a registration (CIE), one by one to the other states (SIE).
+void GeraE250(TConexaoBanco& prCon, TTOL_OKA_EMP_TAPUE316MGR& prDatas, int prEmp, int prPer, int prRef,
+              const std::vector<Variant>& prConf, TInconsistencias_KVT* prLista) {
+  (void)prPer;
+  TComponent wDono(nullptr);
+  auto* g = TTOL_OKA_EMP_TAPUE250MGR::CreateMgr(&wDono, true);
+  auto* wE250 = TOKA_EMP_TAJUICMSSTE250MGR::CreateMGR(&wDono, true);
+  auto wGrava = [&](const std::function<std::string(int)>& prInsert) {
+    const int wOrdem = wE250->GetOrdemAjusteICMSSTE250_Integracao(prEmp, 1);
+    const std::string w = prInsert(wOrdem);
+    if (w.empty()) return;
+    Executa(prCon, w);
+    Executa(prCon, g->GeraInsertTOL(wOrdem));
+  };
+  g->GetDadosE250AUTDifalApu(prEmp, prRef);
+  if (!g->Eof()) {
+    const TDateTime wVenc = VencimentoICMSProprio(prCon, prDatas, prEmp, prRef, prConf, prLista, "E250");
+    if (!wVenc.IsEmpty()) {
+      TSQLMGRDoPool wDados;
+      TTextoSQL d("select ");
+      d << Inteiro(prConf[6]) << " as BDCODRECEITAE250, cast(null as integer) as BDCLASSEE250 from RDB$DATABASE";
+      wDados->CommandText(d.Texto(), eaOpen);
+      for (g->First(); !g->Eof(); g->Next())
+        if (g->CampoMoeda("BDVALOR").Raw() != 0)
+          wGrava([&](int o) { return g->GeraInsertDifalApu(g->CampoMoeda("BDVALOR").ToDouble(), wVenc, *wDados.Get(), o); });
+    }
+  }
+  g->GetDadosE250AUTCIE(prEmp, prRef);
+  for (g->First(); !g->Eof(); g->Next()) {
+    const TDateTime wVenc = VencimentoInscricao(prDatas, prEmp, prRef, g->CampoInteiro("BDCODUF"));
+    for (int f = 0; f < 2; ++f) {
+      const double v = g->CampoMoeda(f == 0 ? "BDVALOR" : "BDVALORFCP").ToDouble();
+      if (v > 0) wGrava([&](int o) { return g->GeraInsertCIE(f, v, wVenc, o); });
+    }
+  }
+  g->GetDadosE250AUTSIE(prEmp, prRef);
+  for (g->First(); !g->Eof(); g->Next())
+    for (int f = 0; f < 2; ++f) {
+      const double v = g->CampoMoeda(f == 0 ? "BDVALOR" : "BDVALORFCP").ToDouble();
+      if (v > 0) wGrava([&](int o) { return g->GeraInsertSIE(f, v, o); });
+    }
+}
+
+}  // namespace uTOL_OKA_EMP_TAPUEDB_Automaticas_
+
+using namespace uTOL_OKA_EMP_TAPUEDB_Automaticas_;
+
+TTOL_OKA_EMP_TAPUE116MGR* TTOL_OKA_EMP_TAPUE116MGR::CreateMgr(TComponent* prOwner, bool prCad) {
+  return CriaMgrTabela<TTOL_OKA_EMP_TAPUE116MGR>(prOwner, LigacaoVinculoApuracao("TOL_OKA_EMP_TAPUE116", prCad));
+}
+
+std::string TTOL_OKA_EMP_TAPUE116MGR::GeraInsertE116(int prCodEmp, int prReferencia, int prCodICMSRec, int prCodRec,
+                                                     int prClasseVenc, TDateTime prVencimento, double prValor,
+                                                     int prOrdem) {
+  if (!(prValor > 0)) return "";
+  TTextoSQL w(
+      "insert into OKA_EMP_TAJUICMSE116 (BDCODEMP, BDORDEME116250, BDREFERENCIA, BDCODICMSREC, BDCODREC, BDCLAVENC, "
+      "BDDATAVCTO, BDVLRICMSREC, BDORIGEMPROC, BDCODTIPO) values (");
+  w << prCodEmp << ", " << prOrdem << ", " << prReferencia << ", " << prCodICMSRec << ", ";
+  if (prCodRec > 0)
+    w << prCodRec;
+  else
+    w << "null";
+  w << ", ";
+  if (prClasseVenc > 0)
+    w << prClasseVenc;
+  else
+    w << "null";
+  w << ", ";
+  w.Data(prVencimento);
+  w << ", " << Currency(prValor) << ", -1, 141)";
+  return w.Texto();
+}
+
+std::string TTOL_OKA_EMP_TAPUE116MGR::GeraInsertTOL(int prCodEmp, int prOrdem, int prCodPeriodo, int prReferencia) {
+  TTextoSQL w("insert into TOL_OKA_EMP_TAPUE116 (BDCODEMP, BDORDEME116250, BDCODPERIODO, BDREFERENCIA) values (");
+  w << prCodEmp << ", " << prOrdem << ", " << prCodPeriodo << ", " << prReferencia << ")";
+  return w.Texto();
+}
+
+void GeraObrigacoesAutomaticasApuracao(int prCodEmp, int prCodPeriodo, int prReferencia, int prCodConfICMSSped,
+                                       TInconsistencias_KVT* prLista) {
+  TConexaoBanco& wCon = TConexaoBanco::Atual();
+  // What an earlier run of the key generated leaves with its links (database triggers).
+  for (const char* t : {"TOL_OKA_EMP_TAPUE116", "TOL_OKA_EMP_TAPUE316", "TOL_OKA_EMP_TAPUE250"}) {
+    TTextoSQL d("delete from ");
+    d.Identificador(t) << " where BDCODEMP = " << prCodEmp << " and BDCODPERIODO = " << prCodPeriodo
+                       << " and BDREFERENCIA = " << prReferencia;
+    wCon.ExecSQL(d.Texto());
+  }
+  TTextoSQL c("select BDCODREC, BDCLASSEE116, BDVENCIMENTOE116, BDDIAVENCIMENTOE116, BDANTECIPARE116, "
+              "BDCODRECEITAE116, BDCODRECEITAE250, BDGERAE116, BDGERARE316AUT from OKA_BASE_TCONFICMSSPED where "
+              "BDCODCONFICMSSPED = ");
+  c << prCodConfICMSSped;
+  const auto l = wCon.ConsultaSQL(c.Texto());
+  if (l.empty()) return;
+  const std::vector<Variant>& wConf = l[0];
+  TComponent wDono(nullptr);
+  auto* wDatas = TTOL_OKA_EMP_TAPUE316MGR::CreateMgr(&wDono, true);
+  if (Verdadeiro(wConf[7])) GeraE116(wCon, *wDatas, prCodEmp, prCodPeriodo, prReferencia, wConf, prLista);
+  if (Verdadeiro(wConf[8])) {
+    GeraE316(wCon, prCodEmp, prCodPeriodo, prReferencia, prLista);
+    GeraE250(wCon, *wDatas, prCodEmp, prCodPeriodo, prReferencia, wConf, prLista);
+  }
+}
+
+}  // namespace escrita
