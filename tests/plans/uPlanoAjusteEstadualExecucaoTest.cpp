@@ -548,6 +548,44 @@ TEST_F(PlanoAjusteEstadualExecucao, SEFSCPorProdutoQuandoAsAliquotasDiferem) {
 }
 
 
+// The host's SEF-SC filter screen, told apart by its class name.
+class TTelaFiltroSEFSCExec : public TComponent {
+public:
+  TTelaFiltroSEFSCExec() : TComponent(nullptr) {}
+  std::string_view ClassName() const override { return "TfrFiltroPlanoSEFSC"; }
+};
+
+// Run from the SEF-SC filter screen, two actions of one observation and code with rates 12 and 17
+// force rows per product: only the items whose product lines have more than one rate are split by
+// product; an item of one rate gives one row of its lines without product. Another company's
+// entry stays without rows; a second run leaves the figures.
+TEST_F(PlanoAjusteEstadualExecucao, SEFSCForcadoPorProdutoSoNosItensDeVariasAliquotas) {
+  RegistraObservacao(Con(), 901, nullptr);
+  RegistraCodAju(Con(), 501, "SC10000001");
+  const int wPlano = PlanoCAT<TOKA_BASE_TPLANOSEFSCMGR>(FDono, "SC");
+  for (const char* a : {"12", "17"})
+    AcaoCAT<TOKA_BASE_TPLANOACOESSEFSCMGR>(FDono, wPlano,
+                                            {{"BDCODOBSC195", Variant(901)}, {"BDCODAJUC197", Variant(501)},
+                                             {"BDSUMPROD", Variant("TRUE")}, {"BDVALOR", Variant(0)},
+                                             {"BDALIQICMS", Variant(Valor(a))}});
+  for (int e : {cEmp, cOutra})
+    FNotas->Nota(false, e, 15, 55, {{1, 1102000, "150"}, {2, 1102000, "100"}},
+                 {{1, 3, "100", "12"}, {1, 4, "50", "12"}, {2, 5, "30", "12"}, {2, 6, "70", "17"}});
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    TTelaFiltroSEFSCExec wTela;
+    TTelaPlanoCAT t(wPlano);
+    auto* m = TOKA_BASE_TPLANOACOESSEFSCMGR::CreateMgr(&wTela, false);
+    t.Liga(*m, false);
+    EXPECT_TRUE(m->Execute(false));
+    EXPECT_EQ(Dialogos().size(), 1u);
+    EXPECT_EQ(teste::Linhas("select BDCODEMP, BDCHAVE, coalesce(BDCODPROD, 0), BDALIQICMS, BDVLRICMS from "
+                            "OKA_EMP_TC197ENT order by 1, 2, 3"),
+              (std::vector<std::string>{"7 15 0 12 150", "7 15 5 12 30", "7 15 6 17 70"}));
+    ConfereOrfaos();
+  }
+}
+
 // Observations per CFOP: with 5102 registered only 5405's is created, with a code inside the block
 // the registry reserved, and the adjustments of each item go under its CFOP's observation.
 TEST_F(PlanoAjusteEstadualExecucao, ObservacoesPorCFOP) {
