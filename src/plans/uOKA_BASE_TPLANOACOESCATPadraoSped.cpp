@@ -248,6 +248,18 @@ void TOKA_BASE_TPLANOACOESCATPadrao::InsertAjuste(bool prPassoProduto) {
   // The product of the pending row: SEF-SC plans always (their move splits by rate), others when
   // they adjust per product.
   const bool wGravaProd = prPassoProduto && (EhSEFSC() || GetAJUSTEPRODUTOChecked());
+  // Rows per product forced by actions of one observation and code with different rates (not asked
+  // by the action itself): only an item whose product lines have more than one rate is split by
+  // product, the lines of an item of one rate make one row without product.
+  const bool wProdutoSoComVariasAliquotas =
+      wGravaProd && FlagAcao(a, "FORCAPORPRODUTOS") &&
+      !(GetAJUSTEPRODUTOAssigned() && FlagAcao(a, "BDAJUSTEPRODUTO"));
+  auto wProdAgregado = [&](TTextoSQL& prW) {
+    if (wProdutoSoComVariasAliquotas)
+      prW << "p.BDCODPRODGRUPO";
+    else
+      prW << "p.BDCODPROD";
+  };
   // The product lines are summed per item, and per product only when the product is written. Split
   // per product, an amount of the item itself (exempt, substituted or other amount, rate
   // differential, anticipation) goes with the item's first product only, so that it counts once.
@@ -373,12 +385,18 @@ void TOKA_BASE_TPLANOACOESCATPadrao::InsertAjuste(bool prPassoProduto) {
     else
       w << " INNER JOIN ";
     w << "(SELECT p.BDCODEMP, p.BDCHAVE, p.BDORDEM";
-    if (wGravaProd) w << ", p.BDCODPROD";
+    if (wGravaProd) {
+      w << ", ";
+      wProdAgregado(w);
+      w << " AS BDCODPROD";
+    }
     if (wAliqAcao) w << ", p.BDALIQICMS";
     if (wGravaProd) {
       w << ", ROW_NUMBER() OVER (PARTITION BY p.BDCODEMP, p.BDCHAVE, p.BDORDEM";
       if (wAliqAcao) w << ", p.BDALIQICMS";
-      w << " ORDER BY p.BDCODPROD) AS BDPRIMEIROPROD";
+      w << " ORDER BY ";
+      wProdAgregado(w);
+      w << ") AS BDPRIMEIROPROD";
     }
     w << ", SUM(COALESCE(p.bdVLRITEM,0)) AS bdVLRITEM, SUM(COALESCE(p.bdVLRSEGURO,0)) AS bdVLRSEGURO"
          ", SUM(COALESCE(p.bdVLRFRETE,0)) AS bdVLRFRETE, SUM(COALESCE(p.bdVLRDESC,0)) AS bdVLRDESC"
@@ -394,9 +412,15 @@ void TOKA_BASE_TPLANOACOESCATPadrao::InsertAjuste(bool prPassoProduto) {
          ", MAX(COALESCE((SELECT CAST(SUM(ins.BDQTDCONSUMO * vi.BDVALORUNI) AS NUMERIC(15,3)) FROM TCADPRO_INSUMOS ins"
          " INNER JOIN TCADPRO_VINC vi ON (vi.BDCODEMP = ins.BDCODEMP AND vi.BDCODPROD = ins.BDCODINSUMO)"
          " WHERE ins.BDCODEMP = p.BDCODEMP AND ins.BDCODPROD = p.BDCODPROD AND ins.BDQTDCONSUMO > 0), 0))"
-         " AS BDVALOR_INSUMO FROM "
-      << t.Pro
-      << " p LEFT OUTER JOIN TCADPRO_VINC CADPRO_V ON (CADPRO_V.BDCODEMP = p.BDCODEMP AND CADPRO_V.BDCODPROD = "
+         " AS BDVALOR_INSUMO FROM ";
+    if (wProdutoSoComVariasAliquotas)
+      w << "(SELECT q.*, CASE WHEN (SELECT COUNT(DISTINCT r.BDALIQICMS) FROM " << t.Pro
+        << " r WHERE r.BDCODEMP = q.BDCODEMP AND r.BDCHAVE = q.BDCHAVE AND r.BDORDEM = q.BDORDEM) > 1 THEN"
+           " q.BDCODPROD END AS BDCODPRODGRUPO FROM "
+        << t.Pro << " q WHERE q.BDCODEMP = " << FCodEmp << GetWhereChaveBetween("q", "BDCHAVE") << ")";
+    else
+      w << t.Pro;
+    w << " p LEFT OUTER JOIN TCADPRO_VINC CADPRO_V ON (CADPRO_V.BDCODEMP = p.BDCODEMP AND CADPRO_V.BDCODPROD = "
          "p.BDCODPROD) WHERE p.BDCODEMP = "
       << FCodEmp << GetWhereChaveBetween("p", "BDCHAVE");
     if (wMotDes > 0) w << " AND p.BDMOTDESONERACAO = " << wMotDes;
@@ -404,7 +428,10 @@ void TOKA_BASE_TPLANOACOESCATPadrao::InsertAjuste(bool prPassoProduto) {
     if (wProd) w << GetSQLPRODFiltroF11("p", "and");
     if (wNCM) w << GetSQLNCMFiltroF11("CADPRO_V", "and");
     w << " GROUP BY p.BDCODEMP, p.BDCHAVE, p.BDORDEM";
-    if (wGravaProd) w << ", p.BDCODPROD";
+    if (wGravaProd) {
+      w << ", ";
+      wProdAgregado(w);
+    }
     if (wAliqAcao) w << ", p.BDALIQICMS";
     w << ") movpro ON (movpro.BDCODEMP = itens.BDCODEMP AND movpro.BDCHAVE = itens.BDCHAVE AND movpro.BDORDEM = "
          "itens.BDORDEM)";

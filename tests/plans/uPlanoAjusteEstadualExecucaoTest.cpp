@@ -548,6 +548,44 @@ TEST_F(PlanoAjusteEstadualExecucao, SEFSCPorProdutoQuandoAsAliquotasDiferem) {
 }
 
 
+// The host's SEF-SC filter screen, told apart by its class name.
+class TTelaFiltroSEFSCExec : public TComponent {
+public:
+  TTelaFiltroSEFSCExec() : TComponent(nullptr) {}
+  std::string_view ClassName() const override { return "TfrFiltroPlanoSEFSC"; }
+};
+
+// Run from the SEF-SC filter screen, two actions of one observation and code with rates 12 and 17
+// force rows per product: only the items whose product lines have more than one rate are split by
+// product; an item of one rate gives one row of its lines without product. Another company's
+// entry stays without rows; a second run leaves the figures.
+TEST_F(PlanoAjusteEstadualExecucao, SEFSCForcadoPorProdutoSoNosItensDeVariasAliquotas) {
+  RegistraObservacao(Con(), 901, nullptr);
+  RegistraCodAju(Con(), 501, "SC10000001");
+  const int wPlano = PlanoCAT<TOKA_BASE_TPLANOSEFSCMGR>(FDono, "SC");
+  for (const char* a : {"12", "17"})
+    AcaoCAT<TOKA_BASE_TPLANOACOESSEFSCMGR>(FDono, wPlano,
+                                            {{"BDCODOBSC195", Variant(901)}, {"BDCODAJUC197", Variant(501)},
+                                             {"BDSUMPROD", Variant("TRUE")}, {"BDVALOR", Variant(0)},
+                                             {"BDALIQICMS", Variant(Valor(a))}});
+  for (int e : {cEmp, cOutra})
+    FNotas->Nota(false, e, 15, 55, {{1, 1102000, "150"}, {2, 1102000, "100"}},
+                 {{1, 3, "100", "12"}, {1, 4, "50", "12"}, {2, 5, "30", "12"}, {2, 6, "70", "17"}});
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    TTelaFiltroSEFSCExec wTela;
+    TTelaPlanoCAT t(wPlano);
+    auto* m = TOKA_BASE_TPLANOACOESSEFSCMGR::CreateMgr(&wTela, false);
+    t.Liga(*m, false);
+    EXPECT_TRUE(m->Execute(false));
+    EXPECT_EQ(Dialogos().size(), 1u);
+    EXPECT_EQ(teste::Linhas("select BDCODEMP, BDCHAVE, coalesce(BDCODPROD, 0), BDALIQICMS, BDVLRICMS from "
+                            "OKA_EMP_TC197ENT order by 1, 2, 3"),
+              (std::vector<std::string>{"7 15 0 12 150", "7 15 5 12 30", "7 15 6 17 70"}));
+    ConfereOrfaos();
+  }
+}
+
 // Observations per CFOP: with 5102 registered only 5405's is created, with a code inside the block
 // the registry reserved, and the adjustments of each item go under its CFOP's observation.
 TEST_F(PlanoAjusteEstadualExecucao, ObservacoesPorCFOP) {
@@ -1019,6 +1057,85 @@ TEST_F(PlanoAjusteEstadualExecucao, ValorDoItemUmaVezPorItemComVariosProdutos) {
     wImportacao.push_back(j->FieldByName("BDCODAJU").AsString() + " " + j->FieldByName("BDVLRICMS").AsString());
   std::sort(wImportacao.begin(), wImportacao.end());
   EXPECT_EQ(wImportacao, (std::vector<std::string>{"501 50", "502 30"}));
+}
+
+// Calculation type 2 takes the substituted taxpayer's ICMS of the item's SP retained-tax row: an
+// exit whose item has one, two or three product lines gets it once; another company's exit stays
+// without rows; a second run leaves the figures.
+TEST_F(PlanoAjusteEstadualExecucao, ImpostoSubstituidoUmaVezPorItemComVariosProdutos) {
+  RegistraObservacao(Con(), 901, nullptr);
+  RegistraCodAju(Con(), 501, "SP10090718");
+  const int wPlano = PlanoCAT<TOKA_BASE_TPLANOCATSPMGR>(FDono, "SP");
+  AcaoCAT<TOKA_BASE_TPLANOACOESCATSPMGR>(FDono, wPlano,
+                                          {{"BDCODOBSC195", Variant(901)}, {"BDCODAJUC197", Variant(501)},
+                                           {"BDTIPCALC", Variant(2)}, {"BDLANCAREM", Variant(0)}});
+  const TItemExec wItem{1, 5102000, "300"};
+  const std::vector<TProdutoExec> cProdutos = {{1, 3, "100"}, {1, 4, "120"}, {1, 5, "80"}};
+  auto wRetido = [&](int prEmpresa, int prChave) {
+    TTextoSQL w("insert into OKA_EMP_TMOVSAIIMPRETSP (BDCODEMP, BDCHAVE, BDORDEM, BDIMPSUBSTITUTO, BDIMPSUBSTITUIDO) "
+                "values (");
+    w << prEmpresa << ", " << prChave << ", 1, 15, 40)";
+    Con().ExecSQL(w.Texto());
+  };
+  for (int n = 1; n <= 3; ++n) {
+    FNotas->Nota(true, cEmp, 14 + n, 55, {wItem}, std::vector<TProdutoExec>(cProdutos.begin(), cProdutos.begin() + n));
+    wRetido(cEmp, 14 + n);
+  }
+  FNotas->Nota(true, cOutra, 16, 55, {wItem}, std::vector<TProdutoExec>(cProdutos.begin(), cProdutos.begin() + 2));
+  wRetido(cOutra, 16);
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    EXPECT_TRUE(Executa<TOKA_BASE_TPLANOACOESCATSPMGR>(wPlano, true));
+    EXPECT_EQ(Dialogos().size(), 1u);
+    EXPECT_EQ(teste::Linhas("select BDCODEMP, BDCHAVE, BDCODAJU, BDVLRICMS from OKA_EMP_TC197SAI order by 1, 2, 3"),
+              (std::vector<std::string>{"7 15 501 40", "7 16 501 40", "7 17 501 40"}));
+    ConfereOrfaos();
+  }
+}
+
+// An adjustment plan that sums the rate differential and the anticipation of the item (each kept
+// per item): an entry whose item has one, two or three product lines gets them once (30,00 + 12,00),
+// also with a second item of its own figures; another company's entry stays without rows; a second
+// run leaves the figures.
+TEST_F(PlanoAjusteEstadualExecucao, DifalEAntecipacaoUmaVezPorItemComVariosProdutos) {
+  RegistraObservacao(Con(), 901, nullptr);
+  RegistraCodAju(Con(), 501, "SP10090718");
+  const int wPlano = PlanoCAT<TOKA_BASE_TPLANOAJUSTEMGR>(FDono, "Ajuste");
+  AcaoCAT<TOKA_BASE_TPLANOACOESAJUSTEMGR>(FDono, wPlano,
+                                           {{"BDCODOBSC195", Variant(901)}, {"BDCODAJUC197", Variant(501)},
+                                            {"BDSUMDIFALIQ", Variant("TRUE")}, {"BDSUMANTICMS", Variant("TRUE")},
+                                            {"BDVALOR", Variant(1)}});
+  const std::vector<TProdutoExec> cProdutos = {{1, 3, "100"}, {1, 4, "120"}, {1, 5, "80"}};
+  auto wDoItem = [&](int prEmpresa, int prChave, int prOrdem, const char* prDifal, const char* prAnt) {
+    TTextoSQL d("insert into OKA_EMP_TMOVENTDIFALIQ (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMDIFALIQ, BDVLRDIFENTALIQ) "
+                "values (");
+    d << prEmpresa << ", " << prChave << ", " << prOrdem << ", 1, " << Valor(prDifal) << ")";
+    Con().ExecSQL(d.Texto());
+    TTextoSQL a("insert into OKA_EMP_TMOVENTANTIMP (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMANT, BDIMPRECOLHER) values (");
+    a << prEmpresa << ", " << prChave << ", " << prOrdem << ", 1, " << Valor(prAnt) << ")";
+    Con().ExecSQL(a.Texto());
+  };
+  for (int n = 1; n <= 3; ++n) {
+    FNotas->Nota(false, cEmp, 14 + n, 55, {{1, 1102000, "300"}},
+                 std::vector<TProdutoExec>(cProdutos.begin(), cProdutos.begin() + n));
+    wDoItem(cEmp, 14 + n, 1, "30", "12");
+  }
+  // Two items, each with two product lines.
+  FNotas->Nota(false, cEmp, 18, 55, {{1, 1102000, "220"}, {2, 1102000, "100"}},
+               {{1, 3, "100"}, {1, 4, "120"}, {2, 5, "60"}, {2, 6, "40"}});
+  wDoItem(cEmp, 18, 1, "30", "12");
+  wDoItem(cEmp, 18, 2, "5", "1");
+  FNotas->Nota(false, cOutra, 16, 55, {{1, 1102000, "300"}},
+               std::vector<TProdutoExec>(cProdutos.begin(), cProdutos.begin() + 2));
+  wDoItem(cOutra, 16, 1, "30", "12");
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    EXPECT_TRUE(Executa<TOKA_BASE_TPLANOACOESAJUSTEMGR>(wPlano, false));
+    EXPECT_EQ(Dialogos().size(), 1u);
+    EXPECT_EQ(teste::Linhas("select BDCODEMP, BDCHAVE, BDCODAJU, BDVLRICMS from OKA_EMP_TC197ENT order by 1, 2, 3"),
+              (std::vector<std::string>{"7 15 501 42", "7 16 501 42", "7 17 501 42", "7 18 501 48"}));
+    ConfereOrfaos();
+  }
 }
 
 // A C177 plan whose action has no register 1970 configuration writes no C177 row.

@@ -423,13 +423,13 @@ bool TImportacaoItemLancamentoPadrao::AplicaPlanoCCAuto(TComponent* prOwner, con
   const bool wSemData = (prMov == "E" ? wDados.DataEntrada : wDados.DataEmissao).Value <= 0;
   if (wSemData && prOwner && SameText(prOwner->ClassName(), "TImportacaoICMS115DBMGR") &&
       (!prDAOLancPadrao->Active() || prDAOLancPadrao->IsEmpty())) {
-    TCacheCabecalhosSaida::TDados c;
+    TCacheCabecalhosSaida::TObjLancAux c;
     if (TCacheCabecalhosSaida::DaExecucao(prOwner)->Localiza(prDAOItemLancamento->Conexao(), wDados.Empresa,
                                                                wDados.Sessao, wDados.Chave, c) &&
-        c.RefLan > 0) {
-      wDados.DataEmissao = EncodeDate(c.RefLan / 100, c.RefLan % 100, 1);
-      wDados.Terceiro = c.CodTer;
-      wDados.CondPgto = c.CondPgto;
+        c.FRefLan > 0) {
+      wDados.DataEmissao = EncodeDate(c.FRefLan / 100, c.FRefLan % 100, 1);
+      wDados.Terceiro = c.FCodTer;
+      wDados.CondPgto = c.FCondPgto;
     }
   }
   const importacao_item_plano_cc::TItemPlanoCCAtual wItem(wDados);
@@ -442,7 +442,7 @@ TCacheCabecalhosSaida* TCacheCabecalhosSaida::DaExecucao(TComponent* prOwner) {
   return new TCacheCabecalhosSaida(prOwner);
 }
 
-bool TCacheCabecalhosSaida::Localiza(TConexaoBanco& prConexao, int prCodEmp, int prSessao, int prChave, TDados& prDados) {
+bool TCacheCabecalhosSaida::Localiza(TConexaoBanco& prConexao, int prCodEmp, int prSessao, int prChave, TObjLancAux& prDados) {
   auto wChave = [](int e, int s, int k) { return std::to_string(e) + "|" + std::to_string(s) + "|" + std::to_string(k); };
   auto it = FCabecalhos.find(wChave(prCodEmp, prSessao, prChave));
   if (it == FCabecalhos.end()) {
@@ -451,7 +451,7 @@ bool TCacheCabecalhosSaida::Localiza(TConexaoBanco& prConexao, int prCodEmp, int
     ++FCarregamentos;
     auto wInt = [](const Variant& v) { return v.IsNull() ? 0 : v.AsInteger(); };
     for (const auto& l : prConexao.ConsultaSQL(w.Texto()))
-      FCabecalhos[wChave(prCodEmp, prSessao, wInt(l[0]))] = TDados{wInt(l[1]), wInt(l[2]), wInt(l[3])};
+      FCabecalhos[wChave(prCodEmp, prSessao, wInt(l[0]))] = TObjLancAux{wInt(l[1]), wInt(l[2]), wInt(l[3])};
     it = FCabecalhos.find(wChave(prCodEmp, prSessao, prChave));
     if (it == FCabecalhos.end()) return false;
   }

@@ -43,18 +43,19 @@ class TCacheCabecalhosSaida : public TComponent {
   KVT_CLASS(TCacheCabecalhosSaida, TComponent)
 
 public:
-  struct TDados {
-    int RefLan = 0, CondPgto = 0, CodTer = 0;
+  // The header data of one staged exit: reference YYYYMM, payment condition, participant.
+  struct TObjLancAux {
+    int FRefLan = 0, FCondPgto = 0, FCodTer = 0;
   };
   using TComponent::TComponent;
   // The cache of the run whose importer is prOwner (made at first use).
   static TCacheCabecalhosSaida* DaExecucao(TComponent* prOwner);
   // The staged header of (company, session, key); false when even a reload does not find it.
-  bool Localiza(TConexaoBanco& prConexao, int prCodEmp, int prSessao, int prChave, TDados& prDados);
+  bool Localiza(TConexaoBanco& prConexao, int prCodEmp, int prSessao, int prChave, TObjLancAux& prDados);
   int Carregamentos() const { return FCarregamentos; }
 
 private:
-  std::map<std::string, TDados> FCabecalhos;
+  std::map<std::string, TObjLancAux> FCabecalhos;
   int FCarregamentos = 0;
 };
 

@@ -337,6 +337,7 @@ struct TVisaoExecucao {
 void TUtilImportacao_Padrao_YK_Treeview::confirmaNotasIntegracaoArquivosClientes() {
   TUtilImportacao_Padrao_Treeview::confirmaNotasIntegracaoArquivosClientes();
   FInconsistenciasSemArquivo.clear();
+  FListaInconsistentesParceiros.clear();
   TVisaoExecucao v;
   v.Facade = dynamic_cast<const TImportacaoPadraoKVT*>(FImportacaoPadrao);
   v.TipoDoc = v.Facade ? v.Facade->FTipoDocPulvo : tdNFe;
@@ -496,7 +497,8 @@ void TUtilImportacao_Padrao_YK_Treeview::confirmaNotasIntegracaoArquivosClientes
     wArquivoArqClientes = d.Arquivo;
   }
   wTransacao.Commit();
-  pSetaInconsistenciasNibo();
+  // The marked copy waits for the run's commit (ExecutaImportacao).
+  FCopiaMarcadaPendente = !FListaInconsistentesParceiros.empty();
 }
 
 void TUtilImportacao_Padrao_YK_Treeview::ConfirmarNotasTrovo() {

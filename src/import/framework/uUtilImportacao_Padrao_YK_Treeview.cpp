@@ -288,6 +288,7 @@ TUtilImportacao_Padrao_YK_Treeview::~TUtilImportacao_Padrao_YK_Treeview() = defa
 bool TUtilImportacao_Padrao_YK_Treeview::ExecutaImportacao() {
   TConexaoBanco& wCon = TConexaoBanco::Atual();
   FNodosInutilizados.clear();
+  FCopiaMarcadaPendente = false;
   wCon.StartTransaction();
   try {
     AtualizaLancamentosInutilizados();
@@ -299,10 +300,22 @@ bool TUtilImportacao_Padrao_YK_Treeview::ExecutaImportacao() {
     // The voided rows leave their node only once the stored entries carry their situation.
     for (TDAOFactory* d : FNodosInutilizados) d->EmptyDataSetDao();
     FNodosInutilizados.clear();
+    // The partner reads the notes marked in the copy as processed: only stored notes are marked.
+    if (FCopiaMarcadaPendente) {
+      FCopiaMarcadaPendente = false;
+      try {
+        pSetaInconsistenciasNibo();
+      } catch (const std::exception& e) {
+        const std::string m = std::string("Cópia marcada do arquivo do cliente não gravada: ") + e.what();
+        AdicionaLogAdicional(m);
+        FLinhasRetidas.push_back(m);
+      }
+    }
     return r;
   } catch (...) {
     if (wCon.InTransaction()) wCon.Rollback();
     FNodosInutilizados.clear();
+    FCopiaMarcadaPendente = false;
     throw;
   }
 }
@@ -1035,8 +1048,16 @@ void TUtilImportacao_Padrao_YK_Treeview::pSetaInconsistenciasNibo() {
       }
     wLinhas.push_back(j.dump());
   }
-  std::ofstream wSaida(AlterarCaminhoParaInconsistencias(wArquivoArqClientes), std::ios::trunc);
-  for (const auto& l : wLinhas) wSaida << l << "\n";
+  // Written beside and then renamed: an interrupted write leaves no half copy under the name.
+  const std::string wDestino = AlterarCaminhoParaInconsistencias(wArquivoArqClientes);
+  const std::string wTemporario = wDestino + ".gravando";
+  {
+    std::ofstream wSaida(wTemporario, std::ios::trunc);
+    for (const auto& l : wLinhas) wSaida << l << "\n";
+    wSaida.flush();
+    if (!wSaida) throw Exception("não foi possível gravar " + wDestino);
+  }
+  std::filesystem::rename(wTemporario, wDestino);
 }
 
 TManipuladorTela ManipuladorConfirmacaoSemTela(const std::string& prClasseUtil, std::vector<std::string>* prLinhas) {

@@ -101,6 +101,9 @@ public:
   static void SetDAOBDInconsistente(TDAOFactory* prDAO, int prValor);
   // The marked copy of the client file (partner integration), when partner notes were inconsistent.
   void pSetaInconsistenciasNibo();
+  // The client-file confirmation leaves the copy to be written once the run's transaction is
+  // committed: a run that fails afterwards marks no note processed.
+  bool GetCopiaMarcadaPendente() const { return FCopiaMarcadaPendente; }
   // Unattended confirmations: every inconsistency of the run becomes a row of the client-file
   // integration (TINTEGRACAO_ARQ_CLIENTE_INCONS, under its file row) or of the scheduler
   // (PZN_EMP_TCONF_TORVANEA, the run row marked 2), all in one transaction; a failed statement
@@ -174,6 +177,7 @@ protected:
 
 private:
   std::vector<std::string> FInconsistenciasSemArquivo;
+  bool FCopiaMarcadaPendente = false;
   // Staged voided rows applied in this run (company, key), dropped from their node once committed.
   std::vector<TDAOFactory*> FNodosInutilizados;
 };

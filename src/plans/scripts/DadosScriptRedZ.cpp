@@ -826,6 +826,7 @@ void TDadosScriptRedZPerfilB::InicializaVariavies() {
   TDadosScriptRedZPadrao::InicializaVariavies();
   FAliqICMSVARALIQ = TTextoSQL();
   FAliqICMSC490 = TTextoSQL();
+  FInicioLinha = FListaSqlTroca ? FListaSqlTroca->Count() : -1;
 }
 
 // ---- Simples Nacional bases of the readings

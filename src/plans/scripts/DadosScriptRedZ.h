@@ -243,6 +243,7 @@ public:
   bool FAplicouChave = false;       // the C425 update was appended
   bool FAplicouChaveAliq = false;   // the C425 by-rate update was appended
   bool FAplicouChaveISS = false;    // the C425 ISS update was appended
+  int FInicioLinha = -1;            // where the current row's statements begin in the list
 
   // ---- item totals: the row's actions on the untaxed, by-rate and ISS item totals
   void SetScriptRedZC425();
@@ -292,6 +293,8 @@ private:
   // The row's item filters on an item-total alias (PIS/COFINS test, NCM list, CEST, product,
   // CSTs, rate, nature, value).
   TTextoSQL FiltrosItemTotal(TTextoSQL::TTrecho prApelido, bool prICMS) const;
+  // Its part that picks items by product (PIS/COFINS test, NCM list, CEST, product, PIS/COFINS CST).
+  TTextoSQL FiltrosProdutoItemTotal(TTextoSQL::TTrecho prApelido) const;
   // R of the statements that move items: AliqICMSVARALIQ, else the row's rate filter.
   TTextoSQL AliqVarAliq() const;
   TTextoSQL CondicaoAliqMovimento(TTextoSQL::TTrecho prApelido) const;

@@ -106,7 +106,7 @@ TTextoSQL TDadosScriptRedZPerfilB::ClausulaLeitura(TTextoSQL::TTrecho prApelido,
   return w;
 }
 
-TTextoSQL TDadosScriptRedZPerfilB::FiltrosItemTotal(TTextoSQL::TTrecho prApelido, bool prICMS) const {
+TTextoSQL TDadosScriptRedZPerfilB::FiltrosProdutoItemTotal(TTextoSQL::TTrecho prApelido) const {
   TOKA_BASE_TPLANOACOESTROCA* A = FDAOAcoesExistentes;
   TTextoSQL w;
   if (!A) return w;
@@ -122,6 +122,14 @@ TTextoSQL TDadosScriptRedZPerfilB::FiltrosItemTotal(TTextoSQL::TTrecho prApelido
     w << " and " << prApelido << ".bdcodcstpis = " << (p ? p->GetiCODCSTPISSAIFIL() : 0) << " ";
   if (A->GetCODCSTCOFSAIFIL() > 0)
     w << " and " << prApelido << ".bdcodcstcof = " << (p ? p->GetiCODCSTCOFSAIFIL() : 0) << " ";
+  return w;
+}
+
+TTextoSQL TDadosScriptRedZPerfilB::FiltrosItemTotal(TTextoSQL::TTrecho prApelido, bool prICMS) const {
+  TOKA_BASE_TPLANOACOESTROCA* A = FDAOAcoesExistentes;
+  TTextoSQL w;
+  if (!A) return w;
+  w << FiltrosProdutoItemTotal(prApelido);
   if (prICMS) {
     if (A->GetCODCSTICMSSAIFIL() > 0) w << " and " << prApelido << ".bdcodcsticms = " << A->GetCODCSTICMSSAIFIL() << " ";
     if (AliqFiltro() > Currency()) w << " and " << prApelido << ".bdaliqtot = " << AliqFiltro() << " ";
@@ -500,7 +508,39 @@ void TDadosScriptRedZPerfilB::SetScriptRedZC490() {
   if (F >= 1 || !GetCFOPFiltroF11().empty()) w << FiltroNatureza(F, "C490");
   // The row's value filters compare the C490 row's own operation value.
   w << FiltroValor(TTextoSQL("c490.BDVLROPER")) << " and " << ClausulaLeitura("c490", false, false, true);
-  Acrescenta(w);
+  const TTextoSQL wProduto = FiltrosProdutoItemTotal("i");
+  if (wProduto.Vazio()) {
+    Acrescenta(w);
+  } else {
+    // A row that picks items by product (product, NCM, CEST, PIS/COFINS CST): a C490 row changes
+    // only when the item totals it stands for (its rate and CST; the ISS totals for nature 5933000)
+    // are all of the filter's products. They are read as the earlier rows left them, so the update
+    // goes before this row's own item-total statements.
+    TTextoSQL wItens("(select C.bdcodemp, C.bdchave, C.bdcodprod, C.bdcodcsticms, C.bdaliqtot, C.bdcodnat, "
+                     "C.bdcodcstpis, C.bdcodcstcof, C.bdvlrpis, C.bdvlrcofins, C.bdvlracu, 'N' bdiss from "
+                     "oka_emp_tredzc425 C union all select CA.bdcodemp, CA.bdchave, CA.bdcodprod, CA.bdcodcsticms, "
+                     "CA.bdaliqtot, CA.bdcodnat, CA.bdcodcstpis, CA.bdcodcstcof, CA.bdvlrpis, CA.bdvlrcofins, "
+                     "CA.bdvlracu, 'N' bdiss from oka_emp_tredzc425aliq CA union all select CAS.bdcodemp, "
+                     "CAS.bdchave, CAS.bdcodprod, null, 0, CAS.bdcodnat, CAS.bdcodcstpis, CAS.bdcodcstcof, "
+                     "CAS.bdvlrpis, CAS.bdvlrcofins, CAS.bdvlracu, 'S' bdiss from oka_emp_tredzc425aliqiss CAS) i ");
+    TTextoSQL wDoC490("where i.bdcodemp = c490.bdcodemp and i.bdchave = c490.bdchave and ((i.bdiss = 'S' and "
+                      "c490.bdcodnat = 5933000) or (i.bdiss = 'N' and coalesce(c490.bdcodnat, 0) <> 5933000 and "
+                      "coalesce(i.bdaliqtot, 0) = coalesce(c490.bdaliqtot, 0) and (i.bdcodcsticms is null or "
+                      "i.bdcodcsticms = coalesce(c490.bdcodcsticms, 0)) and (i.bdcodnat is null or c490.bdcodnat is "
+                      "null or i.bdcodnat = c490.bdcodnat))) ");
+    w << " and exists (select i.bdcodemp from " << wItens << wDoC490 << wProduto << ") and not exists (select "
+      << "i.bdcodemp from " << wItens << wDoC490 << " and (case when (1 = 1 " << wProduto
+      << ") then 1 else 0 end) = 0) ";
+    if (FListaSqlTroca && FInicioLinha >= 0 && FInicioLinha <= FListaSqlTroca->Count()) {
+      if (FSLSql) {
+        FSLSql->Clear();
+        FSLSql->Add(w.Texto());
+      }
+      FListaSqlTroca->Insert(FInicioLinha, w.Texto());
+    } else {
+      Acrescenta(w);
+    }
+  }
   FAliqICMSC490 = FAliqICMS;
 }
 

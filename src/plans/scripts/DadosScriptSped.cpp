@@ -590,19 +590,21 @@ void TDadosScriptSped::SetAjuste(TAjusteSped prTipo, const std::string& prModelo
     AddTesteExistencia(prModelo, TVarianteExistencia{}, true);
     s.Add(")");
     const std::string wCondicao = s.GetSQL();
-    if (!wD197) {
-      // Their product links go with them.
-      s.Clear();
-      s.Add("delete from " + t.VincC197 + " vinc where exists (select 1 from " + A + " aux ");
-      s.Add(wCondicao);
-      s.Add(" and aux.bdcodemp = vinc.bdcodemp and aux.bdchave = vinc.bdchave and aux.bdordemobs = vinc.bdordemobs "
-            "and aux.bdordemoutobr = vinc.bdordemoutobr)");
-      AdicionaScript();
-    }
     s.Clear();
     s.Add("delete from " + A + " aux ");
     s.Add(wCondicao);
     AdicionaScript();
+    if (!wD197) {
+      // Their product links go after them: a grouped row under a product filter is found through
+      // its links.
+      s.Clear();
+      s.Add("delete from " + t.VincC197 + " vinc where vinc.bdcodemp = " + wEmp + " " +
+            GetWhereChaveBetween("vinc", "BDCHAVE"));
+      s.Add(" and not exists (select 1 from " + A +
+            " aux where aux.bdcodemp = vinc.bdcodemp and aux.bdchave = vinc.bdchave and aux.bdordemobs = "
+            "vinc.bdordemobs and aux.bdordemoutobr = vinc.bdordemoutobr)");
+      AdicionaScript();
+    }
   }
 
   if (wInsere) {
@@ -665,6 +667,16 @@ void TDadosScriptSped::SetAjuste(TAjusteSped prTipo, const std::string& prModelo
           "movpro.bdaliqicms and ");
     s.Add("       movpro.bdcodprod not in (select aux.bdcodprod from " + A +
           " aux where aux.bdchave = movpro.bdchave and aux.bdcodprod is not null and aux.bdcodemp = " + wEmp + ")");
+    // Only the lines the grouped row sums: those of the row's product filter whose item is of the
+    // filtered natures (a link to another line would pull it into the row's recomputation).
+    if (wCFOP)
+      s.Add(" and exists (select first 1 itens.bdordem from " + t.Itens +
+            " itens where itens.bdcodemp = movpro.bdcodemp and itens.bdchave = movpro.bdchave and itens.bdordem = "
+            "movpro.bdordem " + GetSQLCFOPFiltroF11(GetCFOPFiltro(), FDAONatOpe, "ITENS", true) + ")");
+    if (!pc.empty())
+      s.Add(" and exists (select first 1 pro.bdordempro from " + t.Produtos +
+            " pro where pro.bdcodemp = movpro.bdcodemp and pro.bdchave = movpro.bdchave and pro.bdordem = "
+            "movpro.bdordem and pro.bdordempro = movpro.bdordempro and " + pc + ")");
     AdicionaScript();
   } else {
     FChave = FDAOSqlLancamentos ? TDAOFactory::CampoInteiro(FDAOSqlLancamentos, "BDCHAVE") : 0;
@@ -705,7 +717,8 @@ void TDadosScriptSped::SetAtualizaAjuste(TAjusteSped prTipo, const std::string& 
           "(mov.bdcodprod is null and exists (select first 1 * from " +
           t.VincC197 +
           " vinc  where pro.bdaliqicms = mov.bdaliqicms and vinc.bdchave = pro.bdchave and vinc.bdordem = pro.bdordem "
-          "and vinc.bdordempro = pro.bdordempro and vinc.bdcodemp = pro.bdcodemp)))";
+          "and vinc.bdordempro = pro.bdordempro and vinc.bdcodemp = pro.bdcodemp and vinc.bdordemobs = mov.bdordemobs "
+          "and vinc.bdordemoutobr = mov.bdordemoutobr)))";
       auto wSoma = [&](const std::string& prSomado, const std::string& prNome) {
         return "(select SUM(" + prSomado + ") " + prNome + " from " + t.Produtos + " pro " + L + ")";
       };

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -257,6 +258,105 @@ TEST_F(ConfirmacaoAutomatica, PartnerServiceNotesGoOnThePartnerListUnlessTheyAlr
   EXPECT_EQ(u->FListaInconsistentesParceiros, std::vector<std::string>{"11"});
   EXPECT_EQ(Linhas("select BDNUMDOC, BDMOVIMENTO from TINTEGRACAO_ARQ_CLIENTE_INCONS order by BDORDEMINCONS"),
             (std::vector<std::string>{"10|3", "11|4"}));
+  fs::remove_all(wPasta);
+}
+
+// The review of a partner's client-file run whose check finds its two service notes inconsistent:
+// note 10 exists already, note 11 lacks its municipal activity.
+class TRevisaoParceiro : public TUtilImportacao_Padrao_YK_Treeview {
+public:
+  using TUtilImportacao_Padrao_YK_Treeview::TUtilImportacao_Padrao_YK_Treeview;
+  std::string FArquivo;
+
+protected:
+  void GetAposInconsistencia() override {
+    TUtilImportacao_Padrao_YK_Treeview::GetAposInconsistencia();
+    const nlohmann::json j = {{"Arquivo", FArquivo}};
+    TInconsistencias_KVT* l = GetInconsistencias();
+    for (TDAOFactory* d : GetListaDAO()) {
+      if (d->GetDescricaoTreeViewImportacao() != nodo::cServicos) continue;
+      for (d->First(); !d->Eof(); d->Next()) {
+        const TListaPK k{{"BDCODEMP", d->FN("BDCODEMP").AsVariant()}, {"BDCHAVE", d->FN("BDCHAVE").AsVariant()}};
+        const int n = l->Count();
+        l->Add_Erro(d->FN("BDNUMDOCINI").AsInteger() == 10 ? "Lançamento de serviço existente no período"
+                                                          : "Atividade municipal não encontrada",
+                    false, &k, ciNenhum, &j);
+        l->MarcaDescricaoNodo(n, nodo::cServicos);
+        SetDAOBDInconsistente(d, 1);
+      }
+    }
+  }
+};
+
+// The copy that tells the partner which notes were processed is written with the run's commit: a
+// run that fails after its check (a node the database refuses) stores nothing, records no
+// inconsistency and writes no copy; the same run without that node stores its note and writes the
+// copy: the note of the file the run did not hold marked processed, its two inconsistent notes not
+// (note 10 also fails the service checks, not only for existing).
+TEST_F(ConfirmacaoAutomatica, PartnerCopyIsWrittenOnlyWithTheCommit) {
+  namespace fs = std::filesystem;
+  const fs::path wPasta = fs::temp_directory_path() / ("conf_copia_" + std::to_string(::getpid()));
+  fs::remove_all(wPasta);
+  fs::create_directories(wPasta);
+  const std::string wArq = (wPasta / "parceiro.json").string();
+  const fs::path wCopia = wPasta / "Inconsistencias" / "parceiro.json";
+  {
+    std::ofstream o(wArq);
+    o << R"({"items":[{"number":"10","status":{"code":1}},{"number":"11","status":{"code":1}},)"
+         R"({"number":"12","status":{"code":1}}]})" << "\n";
+  }
+  Arquivo(1, 1, 7, wArq, "");
+  // A stored note, whose key the failing node repeats.
+  NovaExecucao();
+  Nota(1, 300);
+  auto* wPrimeira = new TUtilImportacao_Padrao_YK_Treeview(FSessao);
+  wPrimeira->SetListaDAO({H});
+  ASSERT_TRUE(wPrimeira->ExecutaImportacao());
+  const int64_t wChave = Valor("select BDCHAVE from OKA_EMP_TMOVENT where BDNUMDOCINI = 300");
+  ASSERT_GT(wChave, 0);
+
+  NovaExecucao();
+  Nota(1, 301);
+  auto* S = TLancamentoServicoMGR::CreateMgr(FSessao, true, true);
+  S->SetDescricaoTreeViewImportacao(nodo::cServicos);
+  Linha(S, {{"BDCODEMP", Variant(1)}, {"BDCHAVE", Variant(21)}, {"BDNUMDOCINI", Variant(10)}, {"BDTIPLAN", Variant(0)}});
+  Linha(S, {{"BDCODEMP", Variant(1)}, {"BDCHAVE", Variant(22)}, {"BDNUMDOCINI", Variant(11)}, {"BDTIPLAN", Variant(1)}});
+  auto* wFalha = TDAOFactory::Create(FSessao, "dmYKEmpresaCadastro", "tbFalha", "OKA_EMP_TMOVENT", 0, tpIntegracao, "");
+  wFalha->CommandText("select first 0 t.*, cast(null as integer) as BDEDITCHAVE, cast(null as integer) as BDALTERCHAVE "
+                      "from OKA_EMP_TMOVENT t");
+  wFalha->SetDescricaoTreeViewImportacao("Outros");
+  Linha(wFalha, {{"BDCODEMP", Variant(1)}, {"BDCHAVE", Variant(static_cast<int>(wChave))}});
+  auto* wFacade = new TImportacaoPadraoYK(FSessao);
+  wFacade->FTipoImportacaoAutomatica = tiaIntegracaoArquivosCliente;
+  wFacade->FTipoParceiro = TipNibo;
+  wFacade->FContexto.CodEmpIntegracaoArquivos = 1;
+  wFacade->FContexto.LoteIntegracaoArquivos = 7;
+  auto* u = new TRevisaoParceiro(FSessao);
+  u->FArquivo = wArq;
+  u->SetSemTela(true);
+  u->SetImportacaoPadrao(wFacade);
+  u->SetTipoImportacaoAutomatica(tiaIntegracaoArquivosCliente);
+  u->SetListaDAO({H, S, wFalha});
+  EXPECT_ANY_THROW(u->ExecutaImportacao());
+  EXPECT_FALSE(fs::exists(wCopia)) << "notes marked processed by a run that stored nothing";
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVENT where BDNUMDOCINI = 301"), 0);
+  EXPECT_EQ(Valor("select count(*) from TINTEGRACAO_ARQ_CLIENTE_INCONS"), 0);
+
+  wFalha->EmptyDataSetDao();
+  u->GetInconsistencias()->Clear();
+  ASSERT_TRUE(u->ExecutaImportacao()) << u->GetErroExecucao();
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVENT where BDNUMDOCINI = 301"), 1);
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVSER"), 0);
+  ASSERT_TRUE(fs::exists(wCopia));
+  std::ifstream c(wCopia);
+  std::string wLinha;
+  std::getline(c, wLinha);
+  EXPECT_EQ(wLinha, R"({"items":[{"number":"10","status":{"code":1}},{"number":"11","status":{"code":1}},)"
+                    R"({"number":"12","status":{"code":1,"codrepro":"799"}}]})");
+  const std::set<std::string> wListados(u->FListaInconsistentesParceiros.begin(), u->FListaInconsistentesParceiros.end());
+  EXPECT_EQ(wListados, (std::set<std::string>{"10", "11"}));
+  EXPECT_FALSE(fs::exists(wCopia.string() + ".gravando"));
+  ConfereLivros();
   fs::remove_all(wPasta);
 }
 

@@ -320,21 +320,21 @@ TEST_F(ImportacaoItensEntradaSaida, ICMS115HeadersOfARunServeItsKeysWithOneQuery
   TComponent wImportador(nullptr);
   TCacheCabecalhosSaida* c = TCacheCabecalhosSaida::DaExecucao(&wImportador);
   EXPECT_EQ(TCacheCabecalhosSaida::DaExecucao(&wImportador), c);  // one per run
-  TCacheCabecalhosSaida::TDados d;
+  TCacheCabecalhosSaida::TObjLancAux d;
   ASSERT_TRUE(c->Localiza(FBanco.Conexao(), 1, 91, 23, d));
-  EXPECT_EQ(d.RefLan, 202403);
-  EXPECT_EQ(d.CodTer, 45);
+  EXPECT_EQ(d.FRefLan, 202403);
+  EXPECT_EQ(d.FCodTer, 45);
   ASSERT_TRUE(c->Localiza(FBanco.Conexao(), 1, 91, 24, d));
-  EXPECT_EQ(d.RefLan, 202404);
+  EXPECT_EQ(d.FRefLan, 202404);
   EXPECT_EQ(c->Carregamentos(), 1);
   // Company 12 key 3 is not company 1 key 23; a key staged later is found by a reload.
   ASSERT_TRUE(c->Localiza(FBanco.Conexao(), 12, 91, 3, d));
-  EXPECT_EQ(d.CodTer, 47);
+  EXPECT_EQ(d.FCodTer, 47);
   EXPECT_EQ(c->Carregamentos(), 2);
   SQL("insert into TMP_OKA_EMP_TMOVSAI_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDREFLAN, BDCONDPGTO, BDCODTER) "
       "values (91, 1, 25, 202406, 0, 48)");
   ASSERT_TRUE(c->Localiza(FBanco.Conexao(), 1, 91, 25, d));
-  EXPECT_EQ(d.RefLan, 202406);
+  EXPECT_EQ(d.FRefLan, 202406);
   EXPECT_FALSE(c->Localiza(FBanco.Conexao(), 1, 91, 99, d));
   // Another run starts empty.
   TComponent wOutro(nullptr);

@@ -404,6 +404,50 @@ TEST_F(DadosScriptRedZPerfilB, PorCFOPRefeitosDosTotais) {
 }
 
 
+// The untaxed part of each rebuilt by-CFOP group goes where the row's post-in action says: exempt
+// (1), other (2 to 4), or by the company's parameter without an action; a taxed group whose base is
+// its whole value puts nothing there (its value is already its base: counting it again in exempt
+// or other would post it twice).
+TEST_F(DadosScriptRedZPerfilB, PorCFOPParteNaoTributadaConformeAAcao) {
+  x("update TEMPRESAS set BDGERAC490 = 'TRUE'");
+  const struct {
+    int Acao, Parametro;
+    std::vector<std::string> Linhas;
+  } cCasos[] = {
+      {1, 0, {"7.1 5102000 0 40 0 0 40 0", "7.1 5405000 18 100 100 18 0 0"}},
+      {2, 0, {"7.1 5102000 0 40 0 0 0 40", "7.1 5405000 18 100 100 18 0 0"}},
+      {4, 0, {"7.1 5102000 0 40 0 0 0 40", "7.1 5405000 18 100 100 18 0 0"}},
+      {0, 0, {"7.1 5102000 0 40 0 0 40 0", "7.1 5405000 18 100 100 18 0 0"}},
+      {0, 1, {"7.1 5102000 0 40 0 0 0 40", "7.1 5405000 18 100 100 18 0 0"}},
+  };
+  for (const auto& c : cCasos) {
+    SCOPED_TRACE(std::to_string(c.Acao) + " " + std::to_string(c.Parametro));
+    for (const char* t : {"OKA_EMP_TREDZ", "OKA_EMP_TREDZC425", "OKA_EMP_TREDZC425ALIQ", "OKA_EMP_TREDZVARALIQ",
+                          "OKA_EMP_TREDZVARCFOP", "OKA_BASE_TPLANOACOESTROCA", "OKA_EMP_TPARLANCAMENTOS"})
+      x(std::string("delete from ") + t);
+    TTextoSQL p("insert into OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANBCICMSISEOUT) values (");
+    p << cEmp << ", 202401, " << c.Parametro << ")";
+    x(p.Texto());
+    FL->Leitura(cEmp, 1);
+    FL->PorAliquota(cEmp, 1, 1, "12", {{12, "100", c5405}});
+    FL->Isento(cEmp, 1, 6, 1, 11, "40", c5102);
+    FL->VarCFOP(cEmp, 1, 1, c5405, "12", "100");
+    FL->VarCFOP(cEmp, 1, 2, c5102, "0", "40");
+    Linha(1, 0, [&](auto& m) {
+      m.SetCODPROD(12);
+      m.SetALIQICMSACAO(4);
+      m.SetALIQICMS(18);
+      m.SetLANCAREMICMSACAO(c.Acao);
+    });
+    for (int wVez = 1; wVez <= 2; ++wVez) {
+      SCOPED_TRACE(wVez);
+      Executa();
+      SemMensagens();
+      EXPECT_EQ(PorCFOP(), c.Linhas);
+    }
+  }
+}
+
 // A reading without detail rows takes the F500 route of a company whose EFD Contribuições
 // parameters are cumulative: a row that sets the PIS rate 0.65 over the reading's value updates the
 // F500 row a reading has (its PIS columns only) and inserts the one a reading lacks, its revenue the
@@ -498,7 +542,7 @@ TEST_F(DadosScriptRedZPerfilB, ConsolidacaoPorAliquota) {
 TEST_F(DadosScriptRedZPerfilB, SemAcaoNadaEC490AliquotaZero) {
   for (int e : {cEmp, cOutraEmp}) {
     FL->Leitura(e, 1);
-    FL->Isento(e, 1, 6, 1, 11, "40", c5102);
+    FL->PorAliquota(e, 1, 1, "18", {{11, "40", c5102}});
     FL->C490(e, 1, 1, c5102, 0, "18", "40");
   }
   Linha(1, 0, [](auto& m) { m.SetCODPROD(11); });
@@ -526,6 +570,42 @@ TEST_F(DadosScriptRedZPerfilB, SemAcaoNadaEC490AliquotaZero) {
             (std::vector<std::string>{"7.1 0 0", "9.1 18 40"}));
 }
 
+
+// A product-filtered row changes the C490 rows that stand for that product alone: the reading's
+// C490 row of 18 % (product 12 only) takes the new rate and ICMS, its untaxed row (product 11) stays;
+// a reading whose C490 row of 18 % also sums product 13 keeps it (changing it would rewrite the other
+// product's figures). Another company keeps everything; a second run finds no item of product 12 at
+// 18 % and changes nothing.
+TEST_F(DadosScriptRedZPerfilB, C490SoDosProdutosDoFiltro) {
+  for (int e : {cEmp, cOutraEmp}) {
+    FL->Leitura(e, 1);
+    FL->PorAliquota(e, 1, 1, "18", {{12, "50", c5102}});
+    FL->Isento(e, 1, 6, 1, 11, "40", c5102);
+    FL->C490(e, 1, 1, c5102, 0, "18", "50");
+    FL->C490(e, 1, 2, c5102, 40, "0", "40");
+    FL->Leitura(e, 2);
+    FL->PorAliquota(e, 2, 1, "18", {{12, "50", c5102}, {13, "30", c5102}});
+    FL->C490(e, 2, 1, c5102, 0, "18", "80");
+  }
+  Linha(1, 0, [](auto& m) {
+    m.SetCODPROD(12);
+    m.SetALIQICMSACAO(4);
+    m.SetALIQICMS(7);
+  });
+  const auto wC490 = [] {
+    return Linhas("select BDCODEMP || '.' || BDCHAVE || '.' || BDORDEMTOT K, BDCODNAT, BDCODCSTICMS, cast(BDALIQTOT as "
+                  "numeric(15,2)) A, cast(BDVLROPER as numeric(15,2)) V, cast(BDBASEICMS as numeric(15,2)) B from "
+                  "OKA_EMP_TREDZC490 order by BDCODEMP, BDCHAVE, BDORDEMTOT");
+  };
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    Executa();
+    SemMensagens();
+    EXPECT_EQ(wC490(), (std::vector<std::string>{"7.1.1 5102000 0 7 50 50", "7.1.2 5102000 40 0 40 40",
+                                                 "7.2.1 5102000 0 18 80 80", "9.1.1 5102000 0 18 50 50",
+                                                 "9.1.2 5102000 40 0 40 40", "9.2.1 5102000 0 18 80 80"}));
+  }
+}
 
 // The item-total update of the row's PIS action follows the row's filters: a COFINS CST filter alone
 // restricts the totals by their COFINS CST (not the PIS one), and BDAPLICAACOES "true " (any case,

@@ -718,6 +718,47 @@ TEST_F(AtualizaAjustesC197, ManterSoUltimasOrdens) {
   EXPECT_EQ(Valores(), (std::vector<std::string>{"1 102 25 null null null", "2 null 200 7 14 null", "3 null 50 12 18 null"}));
 }
 
+// A grouped row made under a product filter is linked only to the lines it sums, and the base
+// recomputed from its links reads those lines alone. The entry already holds a grouped row of the
+// same rate (code 44) tied to the line of product 101: the filter on product 102 leaves it and its
+// link as they were. Another company's rows stay; a second run gives the same rows and links.
+TEST_F(AtualizaAjustesC197, AgrupadoComFiltroDeProdutoVinculaSoAsLinhasSomadas) {
+  Lancamentos();
+  FBanco.Conexao().ExecSQL("delete from OKA_EMP_TC197ENT");
+  for (int e : {cEmp, cOutraEmp}) {
+    FLanc->C197Entrada(e, 15, 1, 0, 44, "100");
+    TTextoSQL v("insert into OKA_EMP_TMOVENTVINCC197 (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMPRO, BDORDEMOBS, "
+                "BDORDEMOUTOBR) values (");
+    v << e << ", 15, 1, 1, 1, 1)";
+    FBanco.Conexao().ExecSQL(v.Texto());
+  }
+  FBanco.Conexao().ExecSQL("update OKA_EMP_TC197ENT set BDALIQICMS = 12");
+  const auto wOutra = Ajustes(cOutraEmp);
+  Linha(1, [](TOKA_BASE_TPLANOACOESTROCAMGR& m) {
+    m.SetAGRUPC197(1);
+    m.SetCODPROD(102);
+    m.SetBCICMSC197ACAO(1);
+    m.SetVALORICMSC197ACAO(1);
+  }, [](TDadosScriptSped& b) {
+    b.Inicializa(false);
+    if (b.FParametroTroca) b.FParametroTroca->SetManterC197(false);
+    b.SetCODAJUC197(Inteiro(55));
+    TTextoSQL d;
+    d.Literal("Ajuste");
+    b.SetDESCCOMPLC197(d);
+    b.SetBCICMSC197(TTextoSQL("mov.bdvlritem / 2"));
+    if (b.Filtro() && b.FDAOAcoesExistentes)
+      TFiltro::PreencheFiltroPro(*b.Filtro(), tltEntradas, *b.FDAOAcoesExistentes, TTextoSQL(), b.FDAOSqlLancamentos);
+    b.SetInsertSpedAcaoMovC197(TDadosScriptSped::cModelosC100);
+    b.SetUpdateSpedAcaoMovC197(TDadosScriptSped::cModelosC100);
+  }, tltEntradas);
+  DuasVezes(tltEntradas, [&] {
+    EXPECT_EQ(Valores(), (std::vector<std::string>{"1 null 100 12 null null", "2 null 25 12 6 null"}));
+    EXPECT_EQ(Vinculos(), (std::vector<std::string>{"7 1 1 1 1", "7 1 2 1 2", "9 1 1 1 1"}));
+    EXPECT_EQ(Ajustes(cOutraEmp), wOutra);
+  });
+}
+
 // ---- C850 spread, C190 zeroing
 
 // The row's base (80) spread over an exit's C850 rows by their operation values (100 and 300); an
