@@ -206,6 +206,31 @@ TEST_F(ApurarIcmsIpiComando, TheMonthsEntriesGiveE110CreditsCarriedToTheNextMont
   EXPECT_EQ(Valor("select count(*) from OKA_EMP_TIPIGERREG where BDCODEMP = 1"), 14);
   EXPECT_EQ(Exporta(1, "2024-03-01", "2024-03-31"), wMarco);
   EXPECT_EQ(Valor("select count(*) from OKA_EMP_TICMSSPEDGERREG where BDCODEMP = 2"), 0);
+
+  // One more entry in March, assessed again: the credits grow by that note's ICMS alone, and the
+  // credit carried to April with them.
+  ASSERT_EQ(Escrita("gerar nfe --empresa 1 --quantidade 1 --itens 2 --inicio 80 --pasta " +
+                        teste::EmAspasShell((FPasta / "n3").string()),
+                    s),
+            0)
+      << s;
+  ASSERT_EQ(Escrita("importar nfe --empresa 1 " + teste::EmAspasShell((FPasta / "n3").string()), s), 0) << s;
+  ASSERT_EQ(Escrita("apurar icms-ipi --empresa 1 --inicio 2024-03-01 --fim 2024-04-30", s), 0) << s;
+  const std::string wMarco2 = Exporta(1, "2024-03-01", "2024-03-31");
+  double wCreditos2 = 0, wNova = 0;
+  for (const auto& c : Registro(wMarco2, "C190")) wCreditos2 += Numero(c.at(6));
+  for (const auto& c : Registro(Exporta(1, "2024-03-01", "2024-03-31"), "C100"))
+    if (c.at(7) == "80") wNova = Numero(c.at(21));  // the new note's VL_ICMS
+  EXPECT_GT(wNova, 0.0);
+  EXPECT_NEAR(wCreditos2 - wCreditosC190, wNova, 0.001);
+  const auto wE110b = Registro(wMarco2, "E110");
+  ASSERT_EQ(wE110b.size(), 1u);
+  EXPECT_NEAR(Numero(wE110b[0][5]) - Numero(wE110[0][5]), wNova, 0.001);   // VL_TOT_CREDITOS
+  EXPECT_NEAR(Numero(wE110b[0][13]) - Numero(wE110[0][13]), wNova, 0.001); // carried
+  EXPECT_EQ(wE110b[0][1], "0,00");
+  EXPECT_EQ(Registro(Exporta(1, "2024-04-01", "2024-04-30"), "E110")[0][9], wE110b[0][13]);
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TICMSSPEDGERREG where BDCODEMP = 1"), wLinhas);
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TICMSSPEDGERREG where BDCODEMP = 2"), 0);
   ConfereLivros();
 }
 
@@ -590,7 +615,7 @@ TEST_F(ApurarIcmsIpiComando, CtrlCLeavesTheMonthBeingAssessedAsItWas) {
   ASSERT_LT(wNovos, 60) << s;
   // The line names the first month left as it was.
   const int wRef = static_cast<int>(l[static_cast<std::size_t>(wNovos)][0].AsInt64Def());
-  char wMes[40];
+  char wMes[96];  // the whole line: a shorter buffer checked only its beginning
   std::snprintf(wMes, sizeof wMes, "Empresa 1, %02d/%04d e os seguintes ficaram como estavam", wRef % 100, wRef / 100);
   EXPECT_NE(s.find(wMes), std::string::npos) << wMes << "\n" << s;
   ConfereLivros();
