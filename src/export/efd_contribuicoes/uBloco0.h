@@ -12,8 +12,19 @@ class TBloco0 : public TBlocoPadrao {
 public:
   using TBlocoPadrao::TBlocoPadrao;
 
-  // Empties what the writer gathered for the company.
-  void LimpaColecao() {}
+  // Empties what the writer gathered for the company; block P is exported again only when the
+  // next company's opening asks for it.
+  void LimpaColecao() { FExportaBlocoP = false; }
+  // The revenue totals of register 0900, from zero for each company.
+  void InicializaValoresReceitas() {
+    FValorRecBrutaBlocoA = FValorRecBrutaBlocoC = FValorRecBrutaBlocoD = FValorRecBrutaBlocoF = Currency();
+    FValorRecBrutaBlocoI = FValorRecBrutaBloco1_RET = Currency();
+  }
+
+  // The company's file carries block P (its opening declared register 0145).
+  bool FExportaBlocoP = false;
+  Currency FValorRecBrutaBlocoA, FValorRecBrutaBlocoC, FValorRecBrutaBlocoD, FValorRecBrutaBlocoF;
+  Currency FValorRecBrutaBlocoI, FValorRecBrutaBloco1_RET;
 };
 
 }  // namespace escrita::contribuicoes
