@@ -237,7 +237,7 @@ void TDaoAgregado::SetDAOEmpresas() {
               " TEMP.BDCODEMPSCP and g.BDREFEMP <= ");
   w << wRef << " order by g.BDREFEMP desc), ger.BDTIPOAPURACAO) BDTIPOAPURACAO, ger.BDTIPOAPURACAORET,"
                " ger.BDTIPOAPURACAORETIR, e.BDFORMATRIBUTACAO, ref.BDCODPLAPADRAOREF, ref.BDCODCENTROS,"
-               " ref.BDCODPLAPADRAO, enq.BDCODENQFED from ("
+               " ref.BDCODPLAPADRAO, enq.BDCODENQFED, e.BDCODCONTYK from ("
     << wTemp
     << ") TEMP join TEMPRESAS e on (e.BDCODEMP = TEMP.BDCODEMPEMP)"
        " left join TEMPRESAS_REF ref on (ref.BDCODEMP = e.BDCODEMP and ref.BDREFEMP = (select max(r2.BDREFEMP)"
@@ -249,11 +249,12 @@ void TDaoAgregado::SetDAOEmpresas() {
        " max(g2.BDREFEMP) from OKA_BASE_TEMPPARGER g2 where g2.BDCODEMP = e.BDCODEMP and g2.BDREFEMP <= "
     << wRef
     << "))"
-       " left join TCIDADE cid on (cid.BDCODCID = e.BDCODCID) left join TUF uf on (uf.BDCODUF = cid.BDCODUF)"
+       " left join TCIDADE cid on (cid.BDCODCID = e.BDCODCID)"
+       " left join TUF uf on (uf.BDCODUF = coalesce(cid.BDCODUF, e.BDCODUF))"
        " left join VW_TENQFED enq on (enq.BDCODEMP = e.BDCODEMP)"
        " left join TEMPRESAS mat on (mat.BDCODEMP = coalesce(e.BDCODMATRIZ, e.BDCODEMP))"
-       " left join TCIDADE cidm on (cidm.BDCODCID = mat.BDCODCID) left join TUF ufm on (ufm.BDCODUF ="
-       " cidm.BDCODUF)"
+       " left join TCIDADE cidm on (cidm.BDCODCID = mat.BDCODCID)"
+       " left join TUF ufm on (ufm.BDCODUF = coalesce(cidm.BDCODUF, mat.BDCODUF))"
        " order by TEMP.BDCODEMP";
   FDAOEmpresa->CommandText(w.Texto());
 }

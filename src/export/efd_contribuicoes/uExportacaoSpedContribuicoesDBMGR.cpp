@@ -273,6 +273,10 @@ bool TExportacaoSpedContribuicoesDBMGR::ExportaEmpresa(TDAOFactory& prSelecao, i
   Rotulo("Exportando totalizadores, aguarde ...", 11);
   Rotulo("Exportando Bloco 0, aguarde ...");
   if (wAchouEmpresa) wAgr->FDAOEmpresa->SearchKey("BDCODEMP", {Variant(wCod)});
+  FBloco->Bloco0()->GetReg0000(Marcado(FRetificadora), FNumReciboAnterior ? Trim(FNumReciboAnterior->Text()) : "",
+                               FSitEsp ? FSitEsp->ItemIndex() : -1, Marcado(FSemDados),
+                               FInfComp ? FInfComp->ItemIndex() : -1, Marcado(FGerarDezembro), Marcado(FckCompRecPer),
+                               Marcado(FckGerarMesAtualConfig));
   FBloco->Bloco0()->SetDadosBlocoPrincipal(wArquivo);
   struct TBlocoTotal {
     const char* Letra;
