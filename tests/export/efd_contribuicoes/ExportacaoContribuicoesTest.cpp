@@ -319,6 +319,11 @@ TEST(ContribuicoesExportacao, MesmaExecucaoDuasVezesArquivosIguais) {
     EXPECT_EQ(wPasta1.Le(a), wPasta2.Le(a)) << a;
     ConfereTotais(Linhas(wPasta1.Le(a)));
   }
+  // The second company's file names its own establishment alone.
+  std::vector<std::string> w0140;
+  for (const std::string& l : Linhas(wPasta1.Le("SPED_CONTRIBUICOES_000002_032024.txt")))
+    if (l.rfind("|0140|", 0) == 0) w0140.push_back(l.substr(0, 8));
+  EXPECT_EQ(w0140, std::vector<std::string>{"|0140|2|"});
 }
 
 // Block M from the DARF guides: the company's own guides, never those of an SCP filed apart.
