@@ -2,7 +2,7 @@
 -- reference set on the connection (W_ANOMES), and the fixed-asset rows of registers F120/F130,
 -- which read the companies of the run from TMP_EMPRESAS_SELECT (the program never hands a filter
 -- text to the database). The asset rows are not produced yet: the procedure has its arguments and
--- columns and returns none.
+-- columns and returns none. Exercised by tests/export/efd_contribuicoes/ExportacaoContribuicoesTest.cpp.
 
 SET TERM ^ ;
 

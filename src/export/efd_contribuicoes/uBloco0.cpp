@@ -237,7 +237,7 @@ void TBloco0::GetReg0100() {
     if (TInconsistencias_KVT* l = Inconsistencias())
       l->Add_Erro("Empresa: " + IntToStr(a.GetCodEmpAtual()) + ". Contabilista " + IntToStr(wCont) +
                       " não encontrado no cadastro: o registro 0100 foi gerado sem os seus dados.",
-                  true, "Registro 0100");
+                  true);
     Linha("0100", std::vector<std::string>(13));
     return;
   }

@@ -406,7 +406,7 @@ void TDaoAgregado::SetDaoCodigosCentroCustos() {
         l->Add_Erro("Empresa: " + IntToStr(GetCodEmpSelecao() ? GetCodEmpSelecao() : wEmp) +
                         ". Código de centros de custos não informado na empresa para esta referência! " +
                         DateToStr(FDataFim),
-                    true, "Código de centros de custos");
+                    true);
   }
   const std::string wWhere = FListaCodigos->GetWhereCOD_CCUS();
   // Only the centres collected that are not fixed-asset areas are read; without them, none.

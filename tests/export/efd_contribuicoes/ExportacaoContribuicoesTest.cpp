@@ -15,6 +15,7 @@
 
 #include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
 #include "export/efd_contribuicoes/uBlocoM.h"
+#include "export/efd_contribuicoes/uCadastrosContribuicoes.h"
 #include "export/efd_contribuicoes/uDaoAgregado.h"
 #include "export/efd_contribuicoes/uExportacaoSpedContribuicoesDBMGR.h"
 #include "export/efd_contribuicoes/uRegistrosBlocosFIMP1.h"
@@ -391,6 +392,17 @@ TEST(ContribuicoesDaoAgregado, CidadeIbgeEmpresasSCPEHistoricoDosProdutos) {
   ASSERT_EQ(d.FDAOProduto0205->RecordCount(), 1);
   EXPECT_EQ(d.FDAOProduto0205->FN("BDDESCPROD").AsString(), "Prego");
   EXPECT_EQ(d.FDAOProduto0205->FN("BDCODSAIDA").AsString(), "P10");
+
+  // The fixed assets come from the procedure over the run's companies (none produced yet), and the
+  // RET option from the federal parameters in force.
+  d.SetDaoBensLancamentos(false);
+  EXPECT_TRUE(d.FDaoBens->IsEmpty());
+  EXPECT_NE(d.FDaoBens->FindField("NAT_BC_CRED"), nullptr);
+  c.ExecSQL("insert into OKA_BASE_TEMPPARFED (BDCODEMP, BDREFEMP, BDOPTANTERET) values (1, 202301, 'TRUE')");
+  c.ExecSQL("insert into OKA_BASE_TEMPPARFED (BDCODEMP, BDREFEMP, BDOPTANTERET) values (1, 202405, 'FALSE')");
+  TBlocoM wM(&wDono, &d);
+  EXPECT_TRUE(wM.IsOptanteRET(1, EncodeDate(2024, 3, 1)));
+  EXPECT_FALSE(wM.IsOptanteRET(1, EncodeDate(2024, 6, 1)));
 
   // Without SCPs, no SCP row.
   TSQLMGR* wSel2 = TSQLMGR::CreateMgr(&wDono);
