@@ -263,6 +263,15 @@ bool TExportacaoSpedContribuicoesDBMGR::ExportaEmpresa(TDAOFactory& prSelecao, i
   // Stage 5: a financial institution files block I in place of the document blocks.
   wAgr->FInstFinanceira = wAgr->GetIndAtvPreponderante() == "3";
 
+  // Stage 15: a company under RET with operations in the period and no block M assessment is told.
+  TBloco1* w1 = FBloco->Bloco1();
+  if (w1->IsOptanteRET(wCod, DataIni()) && !w1->ExisteApuracaoBlocoM(wRetificadora, FFilterEmp, DataFim(), DataIni()) &&
+      w1->VerificaLancRET(FFilterEmp, DataIni(), DataFim()))
+    FInconsistencia->Add_Informativo("Empresa " + wEmp +
+                                         " possui lançamento de operações imobiliárias RET e não foi realizado a "
+                                         "apuração do Bloco M.",
+                                     "Registro 1800 - Incorporação Imobiliária RET ", true);
+
   // Stage 19: block M.
   Rotulo("Exportando Bloco M, aguarde ...", 10);
   FStatus->ProcessMessages();

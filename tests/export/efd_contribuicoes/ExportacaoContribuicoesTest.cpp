@@ -348,6 +348,35 @@ TEST(ContribuicoesExportacao, BlocoMDosDarfsDaEmpresa) {
     EXPECT_EQ(m.rfind("Não foi encontrado o imposto referente a PIS", 0), std::string::npos) << m;
 }
 
+// A company under RET with an operation paid in the period and no block M assessment is told;
+// with an operation of a unit out of RET, nothing is said.
+TEST(ContribuicoesExportacao, OperacaoRetSemApuracaoDoBlocoM) {
+  for (const char* wOpta : {"TRUE", "FALSE"}) {
+    teste::TBancoTeste wBanco;
+    auto& c = wBanco.Conexao();
+    CriaEmpresa(c, 1);
+    SalvaParametros(1, 202301);
+    c.ExecSQL("insert into OKA_BASE_TEMPPARFED (BDCODEMP, BDREFEMP, BDOPTANTERET) values (1, 202301, 'TRUE')");
+    c.ExecSQL(std::string("insert into OKA_BASE_TCADUNIDIMOBILIARIA (BDCODEMP, BDCODEMPREENDIMENTO, BDCODIGOUNIIMOB,"
+                          " BDOPTANTERET, BDDATADORET) values (1, 1, 1, '") +
+              wOpta + "', 202301)");
+    c.ExecSQL("insert into OKA_EMP_TMOVOPIMOBILIARIA_F200 (BDCODEMP, BDCHAVE, BDCODEMPREENDIMENTO, BDCODIGOUNIIMOB)"
+              " values (1, 1, 1, 1)");
+    c.ExecSQL("insert into OKA_EMP_TMOVOPIMOBI_F200_PGTO (BDCODEMP, BDCHAVE, BDORDEMPGTO, BDDATAPGTO) values"
+              " (1, 1, 1, '2024-03-15')");
+    TPasta wPasta;
+    TRespondedorRoteiro wResp;
+    TInstalaRespondedor wInst(wResp);
+    TTela t(wPasta.Texto(), {1}, EncodeDate(2024, 3, 1));
+    t.Exp->Execute();
+    const std::vector<std::string> m = t.Mensagens();
+    const bool wAvisou = std::find(m.begin(), m.end(),
+                                   "Empresa 1 possui lançamento de operações imobiliárias RET e não foi realizado a "
+                                   "apuração do Bloco M.") != m.end();
+    EXPECT_EQ(wAvisou, std::string(wOpta) == "TRUE") << wOpta;
+  }
+}
+
 // ---- the shared data source -----------------------------------------------------------------------
 
 TEST(ContribuicoesDaoAgregado, CidadeIbgeEmpresasSCPEHistoricoDosProdutos) {
