@@ -377,6 +377,30 @@ TEST(ContribuicoesExportacao, OperacaoRetSemApuracaoDoBlocoM) {
   }
 }
 
+// A block P run of a company obliged to the EFD-Reinf: the notice that block P is not filed; a run
+// for the Reinf itself says nothing.
+TEST(ContribuicoesExportacao, AvisoDoBlocoPParaEmpresaObrigadaAoReinf) {
+  for (bool wReinf : {false, true}) {
+    teste::TBancoTeste wBanco;
+    auto& c = wBanco.Conexao();
+    CriaEmpresa(c, 1);
+    SalvaParametros(1, 202301);
+    c.ExecSQL("update TEMPRESAS set BDDATAOBRIGREINF = '2018-07-01' where BDCODEMP = 1");
+    c.ExecSQL(std::string("insert into OKA_EMP_TBLOCOPGER (BDCODEMP, BDCODPERIODO, BDREFERENCIA, BDREINF,"
+                          " BDCODCONFBLOCOP) values (1, 1, 202403, ") +
+              (wReinf ? "TRUE" : "FALSE") + ", 1)");
+    TPasta wPasta;
+    TRespondedorRoteiro wResp;
+    TInstalaRespondedor wInst(wResp);
+    TTela t(wPasta.Texto(), {1}, EncodeDate(2024, 3, 1));
+    t.Exp->Execute();
+    int wAvisos = 0;
+    for (const std::string& m : t.Mensagens())
+      if (m.rfind("Empresa: 1 Conforme NT EFD-Contribuições nº 007", 0) == 0) ++wAvisos;
+    EXPECT_EQ(wAvisos, wReinf ? 0 : 1) << wReinf;
+  }
+}
+
 // ---- the shared data source -----------------------------------------------------------------------
 
 TEST(ContribuicoesDaoAgregado, CidadeIbgeEmpresasSCPEHistoricoDosProdutos) {
