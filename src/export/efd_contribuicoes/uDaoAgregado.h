@@ -1,47 +1,171 @@
 #pragma once
-// The shared data source of one EFD Contribuições run: the period, the companies of the selection,
-// the run's account and cost-centre collector and the company datasets the writers read.
+// The shared data source of one EFD Contribuições run: the period, the company filters of the
+// selection and of the current company, the registries loaded once per run (companies, export
+// parameters, cities, accountants, natures, products), the datasets the stages load per company,
+// the run's account and cost-centre collector and the small SQL fragments and lookups the loaders
+// share. Every filter is kept as typed codes and written with the alias of its statement.
 
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "export/efd_contribuicoes/uFiltroEmpresas.h"
 #include "platform/rtl/Component.h"
+#include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"
 
 namespace escrita {
 
+class TCidadeMGR;
 class TDAOFactory;
+class TEmpresasMGR;
+class TOKA_INT_TSPED_PIS_COFINSMGR;
+class TSQLMGR;
+class TTextoSQL;
 
 namespace contribuicoes {
 
+class TDaoM200;
 class TGuardaCodigo;
+class TOKA_EMP_TAJUSTEEFDCMGR;
+class TDonoBlocos;
+
+// The registries of the framework the data source loads (query managers over their tables).
+class TTEMPRESAS_SCPMGR;
+class TCentrosMGR;
+class TContasPlanosMGR;
+class TOKA_EMP_TBEMMGR;
 
 class TDaoAgregado : public TComponent {
   KVT_CLASS(TDaoAgregado, TComponent)
 
 public:
   // prWhereTotal: the companies of the whole selection (companies and their branches); prCodEmp:
-  // the host's company selection, whose current row (bdCodEmp) names the company in messages.
+  // the selection, whose rows give BDCODEMP and BDISSCP ('TRUE' for an SCP); the SCPs of the
+  // selection are read from it here.
   TDaoAgregado(TComponent* AOwner, std::vector<int> prWhereTotal, TDateTime prDataIni, TDateTime prDataFim,
                TDAOFactory* prCodEmp);
   ~TDaoAgregado() override;
 
   // The company of the current row of the companies dataset (0 without one).
   int GetCodEmpAtual();
-  // The company of the current row of the host's selection (0 without one).
+  // The company of the current row of the selection (0 without one).
   int GetCodEmpSelecao();
   // Empties the accounts and cost centres collected for the company just written.
   void Limpa0500();
 
+  // ---- shared fragments and lookups
+  // " join VW_INT_SPEDPISCOFINS_REF empaux on (<alias>.bdcodemp = empaux.bdcodemp and
+  // empaux.bdsomenteblocop <> 'TRUE') ": companies with parameters in force that file more than
+  // block P.
+  static void GetSQLIntSped(TTextoSQL& w, const std::string& prTab);
+  // " INNER JOIN TMP_EMPRESAS_SELECT ON (TMP_EMPRESAS_SELECT.BDCODEMP = <alias>.BDCODEMP) ".
+  static void GetInnerJoinEmpTmp(TTextoSQL& w, const std::string& prApelido);
+  // The rows of oka_emp_tmov<prMov> ("SAI", "SER", "DEMAISDOC_F100") of the current company filter
+  // whose company's general parameters in force at the row's reference take revenue on the cash
+  // basis (the column prTipoApuracao equal to 1), as a select over the derived table aux. Only the
+  // three columns BDTIPOAPURACAO, BDTIPOAPURACAORET and BDTIPOAPURACAORETIR and those three tables
+  // are accepted; anything else raises.
+  void GetSqlMovimentoRegCaixa(TTextoSQL& w, const std::string& prMov, bool prTipLan0,
+                               const std::string& prTipoApuracao) const;
+  // The participants with the version of TTERCEIRO_REF in force at the start month (the latest not
+  // after it, else the earliest), as a parenthesized derived table.
+  void GetSQLTerceiros(TTextoSQL& w) const;
+  // A value as an SQL number with two decimals and a point (1234.5 -> "1234.50").
+  static std::string GetValorCur(Currency prValor);
+  // "9999999" abroad (prex, or a city of state EX); empty for a city not registered; else its
+  // IBGE code with seven digits. Loads the cities when they are not loaded yet.
+  std::string GetCidadeIBGE(int prcodcid, bool prex);
+  // Whether only documents with PIS/COFINS are exported in the direction (1 exits, 0 entries).
+  bool GetExportaNFComVal(int prEntSai);
+  // The code exported of the current company's activity indicator; empty when unknown.
+  std::string GetIndAtvPreponderante();
+  // The sum of the branch-revenue rows (type 73) of the company from the current row of the block
+  // P branch dataset on.
+  Currency GetValorFatAtvBlocoP(int prCodEmp);
+
+  // ---- registry and account loaders
+  // The companies of the selection (and the ostensive companies of its SCPs under the SCP's code),
+  // at the start month, ordered by code.
+  void SetDAOEmpresas();
+  // The SCPs of the current company (register 0120), none for a legal nature of 2 or less, at most
+  // one for 5; then the links with their incidence.
+  void SetDAOEmpresasSCP(int prIndNatPJ);
+  void SetDAOEmpresasSCPAux();
+  // The export parameters of the selection; the companies of prListaEmp without them are named in
+  // one warning (eleven at most, then "...").
+  void SetDAOIntEmpresa(const std::vector<int>& prListaEmp);
+  void SetDAOCidade();
+  void SetDAOContabilista();
+  TDAOFactory* GetDaoCFOP();
+  // The products of the selection's companies, with the history of the month before the start.
+  TDAOFactory* GetDaoProduto();
+  // The accounts collected for register 0500, as rows of the current company.
+  void SetDaoCodigosContasContab();
+  // The cost centres collected for register 0600; a company without cost-centre plan is an error of
+  // the run's list (the export goes on).
+  void SetDaoCodigosCentroCustos();
+  // The fixed-asset rows of the current company (registers F120/F130).
+  void SetDaoBensLancamentos(bool prExportaPorSCP);
+  // The block P adjustments (register type 5) of the period of the current company.
+  void SetDaoLanAJUSTEEFDC();
+  // The DARF payments of M205 and M605 for the current filter.
+  void SetDaoM200();
+
+  // ---- clean-up between companies
+  void LimpaDaoEmpSer();
+  void LimpaDaoEmpEntSai();
+  void LimpaDaoEmpRedZ();
+  void LimpaDaoBlocoP();
+  void LimpaDaoDemaisDoc();
+
+  // ---- state
   std::vector<int> FWhereTotal;
+  TFiltroEmpresas FWhereEmp;       // the current company and its branches (or the SCP's code)
+  bool FWhereEmpTmp = false;       // the companies of TMP_EMPRESAS_SELECT were written for the row
+  std::vector<int> FWhereEmpSCP;   // the selected SCPs, in selection order
   TDateTime FDataIni;
   TDateTime FDataFim;
   TGuardaCodigo* FListaCodigos = nullptr;  // owned (component child)
-  // The company exports the accounting account (BDEXPCONTACONTAB of its parameters).
   bool FExportaContaContabil = false;
-  TDAOFactory* FDAOEmpresa = nullptr;  // the companies dataset; not owned here
-  TDAOFactory* FCodEmp = nullptr;      // the host's selection; handed
+  bool FInstFinanceira = false;
+  bool FTemProduto = false;
+  bool FGerouF500RegCX = false;
+  bool FGerouF550RegComp = false;
+
+  TDAOFactory* FCodEmp = nullptr;  // the selection; handed
+  TEmpresasMGR* FDAOEmpresa = nullptr;               // owned
+  TOKA_INT_TSPED_PIS_COFINSMGR* FDAOIntEmp = nullptr;  // owned
+  TCidadeMGR* FDAOCidade = nullptr;                  // owned
+  TSQLMGR* FDAOContabilista = nullptr;               // owned
+  TSQLMGR* FDaoTTABINDATIV = nullptr;                // owned
+  TDAOFactory* FDAOCFOP = nullptr;                   // owned
+  TSQLMGR* FDAOProduto = nullptr;                    // owned
+  TSQLMGR* FDAOProduto0205 = nullptr;                // owned: the products' history (0205)
+  TTEMPRESAS_SCPMGR* FDAOEmpresaSCP = nullptr;       // owned
+  TTEMPRESAS_SCPMGR* FDAOEmpresaSCPAux = nullptr;    // owned
+  TContasPlanosMGR* FDaoTPLA = nullptr;              // owned
+  TCentrosMGR* FDaoCentroCustos = nullptr;           // owned
+  TOKA_EMP_TBEMMGR* FDaoBens = nullptr;              // owned
+  TOKA_EMP_TAJUSTEEFDCMGR* FDaoLanAJUSTEEFDC = nullptr;  // owned
+  TDaoM200* FDaoM200 = nullptr;                      // owned
+  // Loaded by the document stages (their loaders come with their writers).
+  TDAOFactory* FDaoLanBlocoA = nullptr;
+  TDAOFactory* FDaoLanBlocoCEnt = nullptr;
+  TDAOFactory* FDaoLanBlocoCSai = nullptr;
+  TDAOFactory* FDaoLanBlocoCPadrao = nullptr;  // the entries or the exits being walked; not owned
+  TDAOFactory* FDaoReducaoZ = nullptr;
+  TDAOFactory* FDaoLanDemaisDoc = nullptr;
+  TDAOFactory* FDaoGerFilialBlocoP = nullptr;
+  TDAOFactory* FDaoGerRegBlocoP = nullptr;
+
+private:
+  // The driver's inconsistency list (nullptr without a driver).
+  TDonoBlocos* Dono() const;
+  // The current company's column of the companies dataset.
+  int ColunaEmpresa(const char* prColuna);
 };
+
 
 }  // namespace contribuicoes
 }  // namespace escrita

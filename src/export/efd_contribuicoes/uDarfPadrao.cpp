@@ -13,19 +13,15 @@ namespace uDarfPadrao_ {
 
 int RefAnterior(int prRef) { return prRef % 100 <= 1 ? (prRef / 100 - 1) * 100 + 12 : prRef - 1; }
 
-void FiltroEmpresas(TTextoSQL& w, const std::vector<int>& prEmpresas) {
-  if (prEmpresas.empty()) return;
-  w << " and d.BDCODEMP in (";
-  for (size_t i = 0; i < prEmpresas.size(); ++i) {
-    if (i > 0) w << ",";
-    w << prEmpresas[i];
-  }
-  w << ")";
+void FiltroEmpresas(TTextoSQL& w, const TFiltroEmpresas& prEmpresas) {
+  if (prEmpresas.Vazio()) return;
+  w << " and ";
+  prEmpresas.Escreve(w, "d");
 }
 
 // The guides of the tax types of prBDEXP (active ones) of the filtered companies with parameters
 // that do not file block P alone, in [prPrimeira, prUltima].
-TTextoSQL Guias(const std::string& prBDEXP, const std::vector<int>& prEmpresas, bool prAcumulado, int prPrimeira,
+TTextoSQL Guias(const std::string& prBDEXP, const TFiltroEmpresas& prEmpresas, bool prAcumulado, int prPrimeira,
                 int prUltima) {
   TTextoSQL w("select d.bdcodemp, d.bdreferencia, sped.bdinctrib, d.bdcodimp, d.bdcodrec, ");
   if (prAcumulado)
@@ -46,7 +42,7 @@ TTextoSQL Guias(const std::string& prBDEXP, const std::vector<int>& prEmpresas, 
 
 // The guides grouped by company, reference, incidence, tax, official code, variation, exemption
 // limit, SCP and tax type; nothing at all for a range starting at 201400 or before.
-TTextoSQL Agrupado(const std::string& prBDEXP, const std::vector<int>& prEmpresas, bool prAcumulado, int prPrimeira,
+TTextoSQL Agrupado(const std::string& prBDEXP, const TFiltroEmpresas& prEmpresas, bool prAcumulado, int prPrimeira,
                    int prUltima) {
   TTextoSQL w("select B.bdcodemp, B.bdreferencia, B.bdinctrib, B.bdcodimp, coalesce(rec.bdcodrecof, '') BDCODRECOF,"
               " cast(iif(B.BDCODEMPSCP > 0, '08', coalesce(imp.BDVARIACAO, '')) as varchar(2)) BDVARIACAO,"
@@ -62,7 +58,7 @@ TTextoSQL Agrupado(const std::string& prBDEXP, const std::vector<int>& prEmpresa
 
 // The latest reference before prAntesDe in which the filtered companies have a guide of the tax
 // types of prBDEXP; 0 when none.
-int UltimaReferenciaComGuia(const std::string& prBDEXP, const std::vector<int>& prEmpresas, int prAntesDe) {
+int UltimaReferenciaComGuia(const std::string& prBDEXP, const TFiltroEmpresas& prEmpresas, int prAntesDe) {
   TTextoSQL w("select max(d.BDREFERENCIA) BDREFERENCIA from TDARFPADRAO d where d.BDREFERENCIA < ");
   w << prAntesDe;
   FiltroEmpresas(w, prEmpresas);
@@ -75,7 +71,7 @@ int UltimaReferenciaComGuia(const std::string& prBDEXP, const std::vector<int>& 
   return q->IsEmpty() ? 0 : q->FN("BDREFERENCIA").AsInteger();
 }
 
-bool TemGuias(const std::string& prBDEXP, const std::vector<int>& prEmpresas, int prPrimeira, int prUltima) {
+bool TemGuias(const std::string& prBDEXP, const TFiltroEmpresas& prEmpresas, int prPrimeira, int prUltima) {
   TTextoSQL w("select first 1 1 X from (");
   w << Guias(prBDEXP, prEmpresas, true, prPrimeira, prUltima) << ") G";
   TComponent wDono(nullptr);
@@ -87,6 +83,12 @@ bool TemGuias(const std::string& prBDEXP, const std::vector<int>& prEmpresas, in
 }  // namespace uDarfPadrao_
 
 std::string getSelectStringDarfPadrao(const std::string& prBDEXP, const std::vector<int>& prWhereEmp,
+                                      bool prValorMesAnterior, TDateTime prDataIni, TDateTime prDataFim) {
+  return getSelectStringDarfPadrao(prBDEXP, TFiltroEmpresas::Empresas(prWhereEmp), prValorMesAnterior, prDataIni,
+                                   prDataFim);
+}
+
+std::string getSelectStringDarfPadrao(const std::string& prBDEXP, const TFiltroEmpresas& prWhereEmp,
                                       bool prValorMesAnterior, TDateTime prDataIni, TDateTime prDataFim) {
   namespace n = uDarfPadrao_;
   int wPrimeira = DateToRef(prDataIni);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "export/efd_contribuicoes/uFiltroEmpresas.h"
 #include "platform/rtl/DateTime.h"
 
 namespace escrita::contribuicoes {
@@ -19,6 +20,9 @@ namespace escrita::contribuicoes {
 // Guides of references up to 201400 are never selected. Reads the database only to find that
 // earlier month.
 std::string getSelectStringDarfPadrao(const std::string& prBDEXP, const std::vector<int>& prWhereEmp,
+                                      bool prValorMesAnterior, TDateTime prDataIni, TDateTime prDataFim);
+// The same for any company filter (an SCP's guides, the companies' own without SCP ...).
+std::string getSelectStringDarfPadrao(const std::string& prBDEXP, const TFiltroEmpresas& prWhereEmp,
                                       bool prValorMesAnterior, TDateTime prDataIni, TDateTime prDataFim);
 
 }  // namespace escrita::contribuicoes

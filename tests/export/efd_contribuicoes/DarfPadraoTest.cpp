@@ -7,6 +7,7 @@
 #include <string>
 #include <tuple>
 
+#include "export/efd_contribuicoes/uDaoLanBlocoPadrao.h"
 #include "export/efd_contribuicoes/uDarfPadrao.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/SQLMGR.h"
@@ -89,6 +90,35 @@ TEST_F(DarfPadraoContribuicoes, NadaAteDezembroDe2013) {
   EXPECT_EQ(Selecao({2}, EncodeDate(2014, 1, 1)), wEsperado);
   // Another company's filter sees none of them.
   EXPECT_TRUE(Selecao({1}, EncodeDate(2014, 1, 1)).empty());
+}
+
+// The DARF dataset block M reads: its filter chooses the SCP's guides or the company's own.
+TEST_F(DarfPadraoContribuicoes, DatasetDoBlocoMPorFiltroDaEmpresaOuDaSCP) {
+  Guia(1, 1, 202403, "100", 1, "0", 0);
+  Guia(1, 2, 202403, "30", 2, "0", 77);
+  Guia(1, 3, 202403, "40", 4, "0", 0);  // COFINS: only in M605
+  TComponent wDono(nullptr);
+  TDaoM200* d = TDaoM200::CreateMgr(&wDono);
+  auto Linhas = [](TDAOFactory* prDao) {
+    std::string w;
+    for (prDao->First(); !prDao->Eof(); prDao->Next())
+      w += prDao->FN("COD_REC").AsString() + "=" + prDao->FN("BDVALOR").AsCurrency().ToFixed(2) + ";";
+    return w;
+  };
+  const TDateTime wIni = EncodeDate(2024, 3, 1), wFim = EncodeDate(2024, 3, 31);
+  d->SetWhereEmp(TFiltroEmpresas::SemSCP({1}));
+  d->SetDaoM205(wIni, wFim);
+  d->SetDaoM605(wIni, wFim);
+  EXPECT_EQ(Linhas(d->GetDaoM205()), "691201=100,00;");
+  EXPECT_EQ(Linhas(d->GetDaoM605()), "585601=40,00;");
+  TDarfEmitidosPadraoMGR* wPrimeiro = d->GetDaoM205();
+  d->SetWhereEmp(TFiltroEmpresas::SCP({77}));
+  d->SetDaoM205(wIni, wFim);
+  EXPECT_EQ(d->GetDaoM205(), wPrimeiro);  // reopened, not made again
+  EXPECT_EQ(Linhas(d->GetDaoM205()), "810908=30,00;");
+  d->SetWhereEmp(TFiltroEmpresas::Empresas({1}));
+  d->SetDaoM205(wIni, wFim);
+  EXPECT_EQ(Linhas(d->GetDaoM205()), "691201=100,00;810908=30,00;");
 }
 
 }  // namespace DarfPadraoTest_

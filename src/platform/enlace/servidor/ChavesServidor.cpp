@@ -122,6 +122,8 @@ const std::vector<TChaveTabela> cChaves = {
     {"LancamentoContabil", "QNAB_EMPRESAS_TLAN", "BDCHAVE", "BDCODEMP"},
     // Analytic C850 rows of CF-e SAT coupons: BDCODIGO per company.
     {"OKA_EMP_TC850SAI", "OKA_EMP_TC850SAI", "BDCODIGO", "BDCODEMP"},
+    // Withholdings recorded without a fiscal document (source of register F600).
+    {"CompensacaoRetencoes", "OKA_EMP_TMOVCOMPRET", "BDCHAVE", "BDCODEMP"},
     // Registries of the municipal ISS declarations: legal bases, uniprofessional-society rows (one
     // number over every city) and the professionals of a company.
     {"BaseLegal", "OKA_BASE_TCADBASELEGAL", "BDORDEM", ""},

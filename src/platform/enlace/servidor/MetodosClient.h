@@ -136,6 +136,8 @@ public:
   KVT_METODO_CHAVE_QTD(GetChave_Observacao_Integracao, "Observacao")
   KVT_METODO_CHAVE_QTD(GetChave_Informacao_Complementar, "Informacao_Complementar")
   KVT_METODO_CHAVE_QTD(GetChave_Informacao_Complementar_Integracao, "Informacao_Complementar")
+  // The next key of the company's withholdings recorded without a fiscal document.
+  int getChaveCompensacaoRetencoes(int prEmpresa) { return ReservaChaves("CompensacaoRetencoes", prEmpresa, 1); }
   // One new process key of the company.
   int GetChave_ProcRefC890_Servidor(int prEmpresa) { return ReservaChaves("OKA_EMP_TPROCREFC890", prEmpresa, 1); }
 

@@ -1,0 +1,407 @@
+// The EFD Contribuições export.
+
+#include "export/efd_contribuicoes/uExportacaoSpedContribuicoesDBMGR.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
+#include "export/efd_contribuicoes/uBloco.h"
+#include "export/efd_contribuicoes/uBloco0.h"
+#include "export/efd_contribuicoes/uBloco1.h"
+#include "export/efd_contribuicoes/uBloco9.h"
+#include "export/efd_contribuicoes/uBlocoA.h"
+#include "export/efd_contribuicoes/uBlocoC.h"
+#include "export/efd_contribuicoes/uBlocoD.h"
+#include "export/efd_contribuicoes/uBlocoF.h"
+#include "export/efd_contribuicoes/uBlocoI.h"
+#include "export/efd_contribuicoes/uBlocoM.h"
+#include "export/efd_contribuicoes/uBlocoP.h"
+#include "export/efd_contribuicoes/uDaoAgregado.h"
+#include "export/efd_contribuicoes/uDaoLanBlocoPadrao.h"
+#include "platform/enlace/SalvarArquivo.h"
+#include "platform/enlace/StringListWriter.h"
+#include "platform/kvt/Dialogos.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/StatusProcesso.h"
+#include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
+#include "platform/kvt/dao/EmpresasMGR.h"
+#include "platform/kvt/dao/Escopos.h"
+#include "platform/kvt/dao/FalhaBanco.h"
+#include "platform/kvt/dao/SQLMGR.h"
+#include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/vcl/CheckBox_Padrao_KVT.h"
+#include "platform/vcl/Edit_Date_Padrao_KVT.h"
+#include "platform/vcl/StdCtrls.h"
+
+namespace escrita::contribuicoes {
+
+namespace uExportacaoSpedContribuicoesDBMGR_ {
+
+void Lista(TTextoSQL& w, const std::vector<int>& prCodigos) {
+  if (prCodigos.empty()) w << "null";
+  for (size_t i = 0; i < prCodigos.size(); ++i) {
+    if (i > 0) w << ", ";
+    w << prCodigos[i];
+  }
+}
+
+bool ETrue(TDAOFactory& d, const char* prColuna) {
+  TField* f = d.FindField(prColuna);
+  return f && f->AsBoolean();
+}
+
+}  // namespace uExportacaoSpedContribuicoesDBMGR_
+
+// ---- the framework's company filters ------------------------------------------------------------
+
+std::vector<int> TValidaTipoCodigoFilter::GetSQLMatrizFilial(const std::vector<int>& prSelecionadas) {
+  std::vector<int> w = prSelecionadas;
+  if (prSelecionadas.empty()) return w;
+  TSQLMGRDoPool q;
+  TTextoSQL s("select BDCODEMP from TEMPRESAS where BDCODMATRIZ in (");
+  uExportacaoSpedContribuicoesDBMGR_::Lista(s, prSelecionadas);
+  s << ") order by BDCODEMP";
+  q->CommandText(s.Texto());
+  for (q->First(); !q->Eof(); q->Next()) {
+    const int c = q->FN("BDCODEMP").AsInteger();
+    if (std::find(w.begin(), w.end(), c) == w.end()) w.push_back(c);
+  }
+  return w;
+}
+
+std::vector<int> TValidaTipoCodigoFilter::GetCodigosMatrizFilial(int prCodEmp) {
+  TComponent wDono(nullptr);
+  std::vector<int> w = TEmpresasMGR::GetListaEmpresaMatrizFilial(&wDono, prCodEmp);
+  if (w.empty()) w.push_back(prCodEmp);
+  return w;
+}
+
+// ---- the driver ---------------------------------------------------------------------------------
+
+TExportacaoSpedContribuicoesDBMGR::~TExportacaoSpedContribuicoesDBMGR() { delete FBloco; }
+
+TExportacaoSpedContribuicoesDBMGR* TExportacaoSpedContribuicoesDBMGR::CreateMgr(TComponent* prOwner) {
+  return TDAOFactory::CriaDAO<TExportacaoSpedContribuicoesDBMGR>(prOwner, "dmKVTConsulta", "TBSQL", "TSQL", 0, tpTable,
+                                                                  "");
+}
+
+bool TExportacaoSpedContribuicoesDBMGR::Inicializa() {
+  TIntegracao_Empresa_DataIniFim_DBMGR::Inicializa();
+  FBloco = nullptr;
+  FRetificadora = FSemDados = FGerarDezembro = FExportaServicos = nullptr;
+  FckCompRecPer = FckExclusaoICMS = FckEXBCPISCOF = FckGerarMesAtualConfig = nullptr;
+  FNumReciboAnterior = nullptr;
+  FSitEsp = FInfComp = nullptr;
+  return true;
+}
+
+TDateTime TExportacaoSpedContribuicoesDBMGR::DataIni() const {
+  return GetDataIni() ? GetDataIni()->GetData() : TDateTime();
+}
+TDateTime TExportacaoSpedContribuicoesDBMGR::DataFim() const {
+  return GetDataFim() ? GetDataFim()->GetData() : TDateTime();
+}
+bool TExportacaoSpedContribuicoesDBMGR::Marcado(const TCheckBox_Padrao_KVT* p) const { return p && p->GetChecked(); }
+
+std::string TExportacaoSpedContribuicoesDBMGR::Diretorio() const {
+  std::string wDir = FArquivo ? Trim(FArquivo->Text()) : std::string();
+  if (!wDir.empty() && wDir.back() != '/' && wDir.back() != '\\') wDir += '/';
+  return wDir;
+}
+
+std::string TExportacaoSpedContribuicoesDBMGR::GetNomeArquivo(const std::string& prExtensao) {
+  const TDateTime wFim = DataFim();
+  return Diretorio() + "SPED_CONTRIBUICOES_" + PadLeft(IntToStr(FEmpAtu), 6, '0') + "_" +
+         PadLeft(IntToStr(MonthOf(wFim)), 2, '0') + IntToStr(YearOf(wFim)) + prExtensao;
+}
+
+void TExportacaoSpedContribuicoesDBMGR::Rotulo(const std::string& prTexto, int prPosicao) {
+  if (!FStatus) return;
+  FStatus->setSecondaryStatusLabel(prTexto);
+  if (prPosicao >= 0) FStatus->setSecondaryStatusProgress(prPosicao);
+}
+
+void TExportacaoSpedContribuicoesDBMGR::Execute() {
+  namespace n = uExportacaoSpedContribuicoesDBMGR_;
+  FArquivosGravados.clear();
+  if (!FInconsistencia) FInconsistencia = new TInconsistencias_KVT(this);
+  if (!GetSequenciaRelatorioAtiva()) FInconsistencia->Clear();
+
+  const std::vector<int> wSelecionadas = FCodEmp ? FCodEmp->GetListaSelecionados() : std::vector<int>{};
+  const std::vector<int> wTotal = TValidaTipoCodigoFilter::GetSQLMatrizFilial(wSelecionadas);
+  // The selection's rows: a company or an SCP (a company some ostensive company is linked to), with
+  // the code its documents are kept under and whether its parameters file SCPs apart.
+  std::unique_ptr<TSQLMGR> wSelecao(TSQLMGR::CreateMgr(nullptr));
+  {
+    TTextoSQL w("select e.BDCODEMP, e.BDNOMEMP, iif(exists(select 1 from TEMPRESAS_SCP s where s.BDCODEMPSCP ="
+                " e.BDCODEMP), 'TRUE', 'FALSE') BDISSCP, e.BDCODEMP BDCODEMPSCP, coalesce((select first 1"
+                " iif(p.BDEXPORTAPORSCP, 'TRUE', 'FALSE') from OKA_INT_TSPED_PIS_COFINS p where p.BDCODEMP ="
+                " e.BDCODEMP and p.BDREFERENCIA <= ");
+    w << DateToRef(DataIni()) << " order by p.BDREFERENCIA desc), 'FALSE') BDEXPORTAPORSCP from TEMPRESAS e"
+                                 " where e.BDCODEMP in (";
+    n::Lista(w, wSelecionadas);
+    w << ") order by e.BDCODEMP";
+    wSelecao->CommandText(w.Texto());
+  }
+
+  std::unique_ptr<TfrStatusProcesso> wStatus(TfrStatusProcesso::createStatusProcess(nullptr, tspDoubleProgressCancel));
+  FStatus = wStatus.get();
+  FStatus->setProcessCaption("Exportação Sped (PIS/Cofins) aguarde...");
+  FStatus->setSecondaryStatusLabel("Carregando dados básicos, aguarde...");
+
+  int wQtdArquivos = 0;
+  std::vector<int> wNaoGravadas, wGravadas;
+  bool wTerminou = true;
+  std::string wCodigo, wNome;
+  try {
+    FBloco = new TBloco(this, wTotal, DataIni(), DataFim(), wSelecao.get());
+    TDaoAgregado* wAgr = FBloco->DaoAgregado();
+    wAgr->SetDAOEmpresas();
+    wAgr->SetDAOIntEmpresa(wSelecionadas);
+    wAgr->SetDAOCidade();
+    wAgr->SetDAOContabilista();
+    wAgr->GetDaoCFOP();
+    wAgr->GetDaoProduto();
+
+    FStatus->setPrimaryMaxProgress(wSelecao->RecordCount());
+    FStatus->setPrimaryStatusProgress(0);
+    int wPosicao = 0;
+    for (wSelecao->First(); !wSelecao->Eof(); wSelecao->Next()) {
+      wCodigo = wSelecao->FN("BDCODEMP").AsString();
+      wNome = wSelecao->FN("BDNOMEMP").AsString();
+      const int wAntes = wQtdArquivos;
+      ExportaEmpresa(*wSelecao, wQtdArquivos);
+      if (wQtdArquivos > wAntes) wGravadas.push_back(wSelecao->FN("BDCODEMP").AsInteger());
+      FStatus->setPrimaryStatusProgress(++wPosicao);
+      FStatus->ProcessMessages();
+      if (FStatus->getCancel()) break;
+    }
+    // Every company with parameters that has no file (not saved, or not reached after a cancel) is
+    // named at the end.
+    for (wSelecao->First(); !wSelecao->Eof(); wSelecao->Next()) {
+      const int c = wSelecao->FN("BDCODEMP").AsInteger();
+      if (wAgr->FDAOIntEmp->SearchKey("BDCODEMP", {Variant(c)}) &&
+          std::find(wGravadas.begin(), wGravadas.end(), c) == wGravadas.end())
+        wNaoGravadas.push_back(c);
+    }
+  } catch (const std::exception& e) {
+    wTerminou = false;
+    FStatus->Finalize();
+    MessageDlgKVT("Ocorreu um erro ao exportar o arquivo da empresa " + wCodigo + " - " + wNome + "!\r" +
+                      "Erro: " + TextoBancoUmaLinha(e.what()),
+                  mtInformation, {mbOK}, 0);
+  }
+  delete FBloco;
+  FBloco = nullptr;
+
+  if (wTerminou) {
+    FStatus->setSecondaryStatusLabel("Buscando inconsistências, aguarde ...");
+    FInconsistencia->Execute();
+    if (!wNaoGravadas.empty()) {
+      std::string wLista;
+      for (int c : wNaoGravadas) wLista += (wLista.empty() ? "" : ", ") + IntToStr(c);
+      MessageDlgKVT("Arquivo(s) não gravado(s) da(s) empresa(s): " + wLista + ".", mtInformation, {mbOK}, 0);
+    } else if (wQtdArquivos == 0) {
+      MessageDlgKVT("Arquivo vazio!", mtInformation, {mbOK}, 0);
+    } else {
+      MessageDlgKVT("Arquivo(s) exportado(s) com sucesso!", mtInformation, {mbOK}, 0);
+    }
+    FStatus->Finalize();
+  }
+  FStatus = nullptr;
+}
+
+bool TExportacaoSpedContribuicoesDBMGR::ExportaEmpresa(TDAOFactory& prSelecao, int& prQtdArquivos) {
+  TDaoAgregado* wAgr = FBloco->DaoAgregado();
+  FBloco->Bloco0()->InicializaValoresReceitas();
+  const int wCod = prSelecao.FN("BDCODEMP").AsInteger();
+  const std::string wEmp = IntToStr(wCod);
+  const bool wSCP = uExportacaoSpedContribuicoesDBMGR_::ETrue(prSelecao, "BDISSCP");
+
+  // A company without parameters is not exported (the warning named it when the run started).
+  TOKA_INT_TSPED_PIS_COFINSMGR* wParam = wAgr->FDAOIntEmp;
+  if (!wParam || !wParam->SearchKey("BDCODEMP", {Variant(wCod)})) return false;
+
+  const bool wAchouEmpresa = wAgr->FDAOEmpresa && wAgr->FDAOEmpresa->SearchKey("BDCODEMP", {Variant(wCod)});
+  if (!wAchouEmpresa || wAgr->FDAOEmpresa->FN("BDCODPLAPADRAOREF").IsNull())
+    FInconsistencia->Add_Informativo("Empresa: " + wEmp +
+                                         ". Não existe plano referencial configurado para a referência atual ou "
+                                         "anterior a exportação",
+                                     "Configuração do plano referencial", true);
+
+  FEmpAtu = wCod;
+  bool wRetificadora = Marcado(FRetificadora);
+  FStatus->setPrimaryStatusLabel("Empresa: " + wEmp + " - Lançamentos de entrada e saída (Bloco C...), aguarde ...");
+  FStatus->setSecondaryStatusLabel("");
+  FStatus->SetVisibleSecondaryProgressBar(false);
+  {
+    TField* f = wParam->FindField("BDEXPCONTACONTAB");
+    wAgr->FExportaContaContabil = f && UpperCase(Trim(f->AsString())) == "TRUE";
+  }
+  FStatus->SetVisibleSecondaryProgressBar(true);
+  FInconsistencia->SetLimiteQuantidadeInconsistencias(5000);
+  wAgr->Limpa0500();
+  FStatus->setPrimaryStatusLabel(wEmp + " - " + prSelecao.FN("BDNOMEMP").AsString());
+  FStatus->setSecondaryStatusProgress(0);
+
+  // The company and its branches; an SCP's documents are kept under its own code.
+  FFilterEmp = TValidaTipoCodigoFilter::GetCodigosMatrizFilial(wCod);
+  wAgr->FWhereEmp = wSCP ? TFiltroEmpresas::Empresas({prSelecao.FN("BDCODEMPSCP").AsInteger()})
+                         : TFiltroEmpresas::Empresas(FFilterEmp);
+  CarregaFiltroWhereEmpTmp(prSelecao);
+
+  // Stage 2: the block P adjustments.
+  FStatus->setSecondaryMaxProgress(11);
+  Rotulo("Carregando dados de serviços, aguarde...", 1);
+  wAgr->SetDaoLanAJUSTEEFDC();
+  // Stage 3: block P runs of companies that no longer file it.
+  Rotulo("Carregando registro 0145, aguarde ...", 2);
+  InsereInconsistenciaBlocoP({wCod});
+  // Stage 5: a financial institution files block I in place of the document blocks.
+  wAgr->FInstFinanceira = wAgr->GetIndAtvPreponderante() == "3";
+
+  // Stage 15: a company under RET with operations in the period and no block M assessment is told.
+  TBloco1* w1 = FBloco->Bloco1();
+  if (w1->IsOptanteRET(wCod, DataIni()) && !w1->ExisteApuracaoBlocoM(wRetificadora, FFilterEmp, DataFim(), DataIni()) &&
+      w1->VerificaLancRET(FFilterEmp, DataIni(), DataFim()))
+    FInconsistencia->Add_Informativo("Empresa " + wEmp +
+                                         " possui lançamento de operações imobiliárias RET e não foi realizado a "
+                                         "apuração do Bloco M.",
+                                     "Registro 1800 - Incorporação Imobiliária RET ", true);
+
+  // Stage 19: block M.
+  Rotulo("Exportando Bloco M, aguarde ...", 10);
+  FStatus->ProcessMessages();
+  ExportaBlocoM(prSelecao, wRetificadora);
+
+  // Stages 21 to 23: block 0, the other blocks in the layout's order, block 9.
+  TStringListWriter& wArquivo = FBloco->ListaPrincipal();
+  Rotulo("Exportando totalizadores, aguarde ...", 11);
+  Rotulo("Exportando Bloco 0, aguarde ...");
+  if (wAchouEmpresa) wAgr->FDAOEmpresa->SearchKey("BDCODEMP", {Variant(wCod)});
+  FBloco->Bloco0()->GetReg0000(Marcado(FRetificadora), FNumReciboAnterior ? Trim(FNumReciboAnterior->Text()) : "",
+                               FSitEsp ? FSitEsp->ItemIndex() : -1, Marcado(FSemDados),
+                               FInfComp ? FInfComp->ItemIndex() : -1, Marcado(FGerarDezembro), Marcado(FckCompRecPer),
+                               Marcado(FckGerarMesAtualConfig));
+  FBloco->Bloco0()->SetDadosBlocoPrincipal(wArquivo);
+  struct TBlocoTotal {
+    const char* Letra;
+    TBlocoPadrao* Bloco;
+  };
+  for (const TBlocoTotal& b : {TBlocoTotal{"A", FBloco->BlocoA()}, TBlocoTotal{"C", FBloco->BlocoC()},
+                               TBlocoTotal{"D", FBloco->BlocoD()}, TBlocoTotal{"F", FBloco->BlocoF()},
+                               TBlocoTotal{"I", FBloco->BlocoI()}, TBlocoTotal{"M", FBloco->BlocoM()},
+                               TBlocoTotal{"P", FBloco->BlocoP()}, TBlocoTotal{"1", FBloco->Bloco1()}}) {
+    if (b.Bloco == FBloco->BlocoP() && !FBloco->Bloco0()->FExportaBlocoP) continue;
+    Rotulo(std::string("Totalizando Bloco ") + b.Letra + ", aguarde ...");
+    b.Bloco->SetDadosBlocoPrincipal(wArquivo);
+  }
+  Rotulo("Exportando Bloco 9, aguarde ...");
+  FBloco->Bloco9()->GetReg9001();
+  FBloco->Bloco9()->SetDadosBlocoPrincipal(wArquivo);
+
+  // Stage 24: the file, written whole under a temporary name or not at all.
+  Rotulo("Salvando arquivo, aguarde ...", 12);
+  FStatus->ProcessMessages();
+  if (wArquivo.Count() > 0) {
+    FileName = GetNomeArquivo(".txt");
+    // The save check first (the folder exists); then the lines, written whole or not at all.
+    if (SalvarArquivo(nullptr, FileName, true) && SalvarArquivo(&wArquivo, FileName, true)) {
+      ++prQtdArquivos;
+      FArquivosGravados.push_back(FileName);
+    }
+  }
+  wArquivo.Clear();
+
+  // Stage 25: what belongs to the company goes.
+  Rotulo("Limpando variáveis, aguarde ...");
+  FStatus->ProcessMessages();
+  FBloco->Bloco9()->LimpaDados();
+  FBloco->LimpaDados();
+  wAgr->LimpaDaoBlocoP();
+  wAgr->LimpaDaoDemaisDoc();
+  return true;
+}
+
+void TExportacaoSpedContribuicoesDBMGR::CarregaFiltroWhereEmpTmp(TDAOFactory& prSelecao) {
+  const int wCod = prSelecao.FN("BDCODEMP").AsInteger();
+  TTextoSQL wInsere("insert into TMP_EMPRESAS_SELECT (BDCODEMP) select distinct e.bdCODEMP from TEMPRESAS e");
+  if (uExportacaoSpedContribuicoesDBMGR_::ETrue(prSelecao, "BDISSCP")) {
+    const int wRef = DateToRef(DataIni());
+    // The companies linked to the SCP by the link in force at the start month (else the earliest).
+    wInsere << " left outer join TEMPRESAS_SCP scp on (scp.bdCODEMP = e.bdCODEMP) where (scp.BDCODEMPSCP = " << wCod
+            << " or scp.BDCODEMP = " << wCod
+            << ") and scp.bdREFEMP = coalesce((select max(s2.bdREFEMP) from TEMPRESAS_SCP s2 where s2.bdCODEMP ="
+               " scp.bdCODEMP and s2.BDCODSCP = scp.BDCODSCP and s2.bdREFEMP <= "
+            << wRef
+            << "), (select min(s3.bdREFEMP) from TEMPRESAS_SCP s3 where s3.bdCODEMP = scp.bdCODEMP and"
+               " s3.BDCODSCP = scp.BDCODSCP))";
+  } else {
+    wInsere << " where e.BDCODMATRIZ = " << wCod << " or e.BDCODEMP = " << wCod;
+  }
+  TSQLMGRDoPool q;
+  const std::string wErro =
+      q->Executa_Script(std::vector<std::string>{"delete from TMP_EMPRESAS_SELECT", wInsere.Texto()});
+  if (wErro.empty()) FBloco->DaoAgregado()->FWhereEmpTmp = true;
+}
+
+void TExportacaoSpedContribuicoesDBMGR::ExportaBlocoM(TDAOFactory& prSelecao, bool& prRetificadora) {
+  TBlocoM* wM = FBloco->BlocoM();
+  TDaoAgregado* wAgr = FBloco->DaoAgregado();
+  if (wM->ExisteApuracaoBlocoM(prRetificadora, FFilterEmp, DataFim(), DataIni())) {
+    wM->ExportaRegistrosBlocoM(prRetificadora);
+    return;
+  }
+  // The DARF guides under the filter of block M: an SCP's guides, or the company's own without
+  // its SCPs' when they are filed apart.
+  const TFiltroEmpresas wAnterior = wAgr->FWhereEmp;
+  if (uExportacaoSpedContribuicoesDBMGR_::ETrue(prSelecao, "BDISSCP"))
+    wAgr->FWhereEmp = TFiltroEmpresas::SCP({prSelecao.FN("BDCODEMP").AsInteger()});
+  else if (UpperCase(Trim(prSelecao.FN("BDEXPORTAPORSCP").AsString())) == "TRUE")
+    wAgr->FWhereEmp = TFiltroEmpresas::SemSCP(FFilterEmp);
+  else
+    wAgr->FWhereEmp = TFiltroEmpresas::Empresas(FFilterEmp);
+  try {
+    wAgr->SetDaoM200();
+    wM->SetDadosM205(*wAgr->FDaoM200);
+    wM->SetDadosM605(*wAgr->FDaoM200);
+    wM->GetRegM205();
+    wM->GetRegM400();
+    wM->GetRegM605();
+    wM->GetRegM800();
+  } catch (...) {
+    wAgr->FWhereEmp = wAnterior;
+    throw;
+  }
+  wAgr->FWhereEmp = wAnterior;
+}
+
+void TExportacaoSpedContribuicoesDBMGR::InsereInconsistenciaBlocoP(const std::vector<int>& prWhereEmp) {
+  const int wIni = DateToRef(DataIni()), wFim = DateToRef(DataFim());
+  TTextoSQL w("select g.BDCODEMP from OKA_EMP_TBLOCOPGER g join TEMPRESAS e on (e.BDCODEMP = g.BDCODEMP)"
+              " where g.bdreferencia between ");
+  w << wIni << " and " << wFim;
+  if (!prWhereEmp.empty()) {
+    w << " and g.BDCODEMP in (";
+    uExportacaoSpedContribuicoesDBMGR_::Lista(w, prWhereEmp);
+    w << ")";
+  }
+  w << " and g.BDREINF = FALSE and e.BDDATAOBRIGREINF <> '2016-01-01' and g.bdreferencia > 201806"
+       " and g.bdreferencia > DEC_REFERENCIA(AAAAMM(e.BDDATAOBRIGREINF))"
+       " and not (e.BDDATAOBRIGREINF between '2019-01-01' and '2019-03-31' and g.bdreferencia between 201901 and"
+       " 201903) order by g.BDCODEMP, g.bdreferencia";
+  TSQLMGRDoPool q;
+  q->CommandText(w.Texto());
+  for (q->First(); !q->Eof(); q->Next())
+    FInconsistencia->Add_Informativo(
+        "Empresa: " + q->FN("BDCODEMP").AsString() +
+            " Conforme NT EFD-Contribuições nº 007, de 23 de maio de 2018,na escrituração da EFD relativa aos fatos "
+            "geradores a partir de julho de 2018, não devem preencher o \"Registro 0145\", ficando assim "
+            "desobrigadas de escriturar o Bloco P. ",
+        "Bloco P", true);
+}
+
+}  // namespace escrita::contribuicoes

@@ -1,0 +1,115 @@
+#pragma once
+// TExportacaoSpedContribuicoesDBMGR: the EFD Contribuições export. For every selected company or
+// SCP with export parameters it loads the company's data through the shared data source, runs the
+// block writers in the order of its stages, assembles the file from block 0 to block 9 and saves
+// one file per company (written whole under a temporary name, or not at all). The run's problems
+// are gathered in one list shown at the end; an exception stops the run, keeping the files saved.
+
+#include <string>
+#include <vector>
+
+#include "export/efd_contribuicoes/uBlocoPadrao.h"
+#include "export/uIntegracao_Empresa_DataIniFim_DBMGR.h"
+#include "platform/rtl/DateTime.h"
+
+namespace escrita {
+
+class TCheckBox_Padrao_KVT;
+class TComboBox;
+class TCustomEdit;
+class TDAOFactory;
+class TfrStatusProcesso;
+class TInconsistencias_KVT;
+class TSQLMGR;
+
+namespace contribuicoes {
+
+class TBloco;
+
+// The company filters of the framework: a selection with its branches.
+class TValidaTipoCodigoFilter {
+public:
+  // The selected companies followed by their branches (companies whose head office is one of them),
+  // each once, in that order.
+  static std::vector<int> GetSQLMatrizFilial(const std::vector<int>& prSelecionadas);
+  // The company and its branches, head office first.
+  static std::vector<int> GetCodigosMatrizFilial(int prCodEmp);
+};
+
+class TExportacaoSpedContribuicoesDBMGR : public TIntegracao_Empresa_DataIniFim_DBMGR, public TDonoBlocos {
+  KVT_CLASS(TExportacaoSpedContribuicoesDBMGR, TIntegracao_Empresa_DataIniFim_DBMGR)
+
+public:
+  using TIntegracao_Empresa_DataIniFim_DBMGR::TIntegracao_Empresa_DataIniFim_DBMGR;
+  ~TExportacaoSpedContribuicoesDBMGR() override;
+
+  // An SQL-only process object ("dmKVTConsulta", "TBSQL", "TSQL").
+  static TExportacaoSpedContribuicoesDBMGR* CreateMgr(TComponent* prOwner);
+  // The base's, then no container and no option controls.
+  bool Inicializa() override;
+
+  // ---- the screen's controls (handed; one not handed reads as empty, unchecked or index -1)
+  void SetRetificadora(TCheckBox_Padrao_KVT* p) { FRetificadora = p; }
+  void SetNumReciboAnterior(TCustomEdit* p) { FNumReciboAnterior = p; }
+  TComboBox* FSitEsp = nullptr;  // written directly
+  void SetSemDados(TCheckBox_Padrao_KVT* p) { FSemDados = p; }
+  void SetInfComp(TComboBox* p) { FInfComp = p; }
+  void SetGerarDezembro(TCheckBox_Padrao_KVT* p) { FGerarDezembro = p; }
+  void SetExportaServicos(TCheckBox_Padrao_KVT* p) { FExportaServicos = p; }
+  void SetckCompRecPer(TCheckBox_Padrao_KVT* p) { FckCompRecPer = p; }
+  void SetckExclusaoICMS(TCheckBox_Padrao_KVT* p) { FckExclusaoICMS = p; }
+  void SetckEXBCPISCOF(TCheckBox_Padrao_KVT* p) { FckEXBCPISCOF = p; }
+  void SetckGerarMesAtualConfig(TCheckBox_Padrao_KVT* p) { FckGerarMesAtualConfig = p; }
+  // The run's list (the screen's); without one the driver keeps its own.
+  void SetInconsistencia(TInconsistencias_KVT* prLista) { FInconsistencia = prLista; }
+  TInconsistencias_KVT* GetInconsistencias() override { return FInconsistencia; }
+
+  // The export of every selected company.
+  void Execute() override;
+  // Folder + "SPED_CONTRIBUICOES_" + company (six digits) + "_" + MMYYYY of the end date + prExtensao.
+  std::string GetNomeArquivo(const std::string& prExtensao);
+  // The notice of the block P runs of the period made for companies that no longer file block P.
+  void InsereInconsistenciaBlocoP(const std::vector<int>& prWhereEmp);
+
+  // The files saved by the last run, in the order of the companies.
+  const std::vector<std::string>& GetArquivosGravados() const { return FArquivosGravados; }
+  // The status frame of the run under way (nullptr outside a run).
+  TfrStatusProcesso* GetStatus() const { return FStatus; }
+  TBloco* GetBloco() const { return FBloco; }
+  const std::vector<int>& GetFilterEmp() const { return FFilterEmp; }
+
+private:
+  // The stages of the selection's current row; answers whether the company has parameters.
+  bool ExportaEmpresa(TDAOFactory& prSelecao, int& prQtdArquivos);
+  // The companies of the row into TMP_EMPRESAS_SELECT: an SCP's linked companies, else the company
+  // and its branches.
+  void CarregaFiltroWhereEmpTmp(TDAOFactory& prSelecao);
+  // Stage 19: block M from the stored assessment, else from the DARF guides.
+  void ExportaBlocoM(TDAOFactory& prSelecao, bool& prRetificadora);
+  void Rotulo(const std::string& prTexto, int prPosicao = -1);
+  TDateTime DataIni() const;
+  TDateTime DataFim() const;
+  bool Marcado(const TCheckBox_Padrao_KVT* p) const;
+  std::string Diretorio() const;
+
+  TCheckBox_Padrao_KVT* FRetificadora = nullptr;
+  TCustomEdit* FNumReciboAnterior = nullptr;
+  TCheckBox_Padrao_KVT* FSemDados = nullptr;
+  TComboBox* FInfComp = nullptr;
+  TCheckBox_Padrao_KVT* FGerarDezembro = nullptr;
+  TCheckBox_Padrao_KVT* FExportaServicos = nullptr;
+  TCheckBox_Padrao_KVT* FckCompRecPer = nullptr;
+  TCheckBox_Padrao_KVT* FckExclusaoICMS = nullptr;
+  TCheckBox_Padrao_KVT* FckEXBCPISCOF = nullptr;
+  TCheckBox_Padrao_KVT* FckGerarMesAtualConfig = nullptr;
+  TInconsistencias_KVT* FInconsistencia = nullptr;  // handed, or owned (component child)
+
+  TBloco* FBloco = nullptr;  // owned during Execute
+  TfrStatusProcesso* FStatus = nullptr;
+  std::vector<int> FFilterEmp;  // the current company and its branches
+  int FEmpAtu = 0;
+  std::vector<std::string> FArquivosGravados;
+};
+
+}  // namespace contribuicoes
+}  // namespace escrita
