@@ -9,7 +9,8 @@
 #include "import/cte/uXMLImportCTe.h"
 #include "import/framework/uUtilImportacao_Variantes_Treeview.h"
 #include "import/nfe/uXMLImportNFe.h"
-#include "import/nfse/uImportacaoNFSeMGR.h"
+#include "import/nfse/uImportacaoNFSePadraoDBMgr.h"
+#include "import/nfse/uObjNFSeImport.h"
 #include "import/other/uImportadoresDocumentos.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/controles/ComboBox_Padrao_KVT.h"
@@ -236,6 +237,11 @@ void TImportacaoPadraoYK::GetDadosEspecificos() {
   }
 }
 
+void TImportacaoPadraoYK::ChamaUnMarshallObj(const nlohmann::json& prJSON, TListaPessoasNFSe& prPessoas,
+                                             TListaNotasNFSe& prNotas) {
+  pUnMarshallJSONNFSe(prJSON, prPessoas, prNotas, "");
+}
+
 std::string TImportacaoPadraoYK::GetDicionarioChaves() {
   auto* c = dynamic_cast<TImportacaoSATCFeMGR*>(GetImportadorCriado());
   return c ? c->GetDicionarioChaves() : std::string("{}");
@@ -243,6 +249,17 @@ std::string TImportacaoPadraoYK::GetDicionarioChaves() {
 
 TUtilImportacao_Padrao_Treeview* TImportacaoPadraoYK::GetUtilImportacao() {
   if (TUtilImportacao_Padrao_Treeview* w = TImportacaoPadraoKVT::GetUtilImportacao()) return w;
+  if (FTipoDocPulvo == tdNFSe) {
+    // The NFS-e managers review their own runs, by screen or without one; the runs of the
+    // scheduler and of the capture service are confirmed here.
+    auto* i = dynamic_cast<TImportacaoNFSeMGR*>(GetImportadorCriado());
+    if (!i || (FTipoImportacaoAutomatica != tiaTrovo && FTipoImportacaoAutomatica != tiaPulvo)) return nullptr;
+    if (!i->ExisteRegistroParaImportar()) return nullptr;
+    delete FUtilCriado;
+    FUtilCriado = i->GetUtilImportacao();
+    FUtilCriado->SetInconsistencias(i->GetInconsistenciasKVT());
+    return FUtilCriado;
+  }
   if (FamiliaNFe(FTipoDocPulvo)) {
     auto* i = dynamic_cast<TXMLImportNFe*>(GetImportadorCriado());
     if (!i || i->GetSomenteLeitura() || !i->ExisteRegistroParaImportar()) return nullptr;

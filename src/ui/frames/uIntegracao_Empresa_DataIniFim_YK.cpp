@@ -203,7 +203,7 @@ void TfrImportacao_Empresa_NFSe_YK::edCODEMPAfterSearch() {
   if (edCODEMP->TeclouEsc()) return;
   const TDadosEmpresa wEmpresa = DadosEmpresa(edCODEMP->GetCodigo());
   if (!wEmpresa.Encontrada) return;
-  const int wTipoISS = ImportacaoNFSe() ? ImportacaoNFSe()->GetTipoISS() : 0;
+  const int wTipoISS = ImportacaoNFSe() ? ImportacaoNFSe()->GetCodigoTipoISS() : 0;
   if (!TImportacaoNFSeMGR::GetEmpresaExportaPorCidadeUF(wTipoISS, wEmpresa.Cidade)) {
     DlgInfOk(" Cidade da empresa não cadastrada para esta importação de ISS ");
     FocaEmpresa(edCODEMP);
