@@ -13,6 +13,7 @@
 #include "import/framework/uImportacaoLancamentoServico.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
+#include "platform/kvt/dao/CidadeMGR.h"
 #include "platform/kvt/dao/ClientDataSet.h"
 #include "platform/kvt/dao/EmpresasMGR.h"
 #include "entries/headers/NaturezaOperacao.h"
@@ -330,6 +331,12 @@ void TImportacaoNFSeMGR::CriaDAONodos() {
     TTextoSQL s("select * from SP_CONSULTAEMPRESAS_SIS(");
     s << wRef << ", " << FCodEmp << ",NULL)";
     FDAOEmpresaSQL->CommandText(s.Texto(), eaOpen);
+  }
+  if (!FCidadeSql) {
+    FCidadeSql = TCidadeMGR::CreateMgr(this);
+    FCidadeSql->CommandText("select c.bdCODCID, c.BDCODIBGE, c.bdnomcid, c.bdcodfed, u.bdsiglauf, (C.BDCODIBGE/10) "
+                            "BDCODIBGESIAP, BDCODDMS from TCIDADE c, TUF u where (c.bdcoduf = u.bdcoduf)",
+                            eaOpen);
   }
   FDAOLancServ = TLancamentoServicoMGR::CreateMgr(this, false, true);
   FDAOLancServ->SetDAONotasExistentes(Variant(FCodEmp), "");

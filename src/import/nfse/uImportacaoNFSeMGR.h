@@ -28,6 +28,7 @@ namespace escrita {
 class TOKA_EMP_TA170MGR;
 class TClientDataSet;
 class TEmpresasMGR;
+class TCidadeMGR;
 class TLancamentoServicoMGR;
 class TLancamentoItemServicoMGR;
 class TObservacaoMGR;
@@ -165,6 +166,8 @@ public:
 
   // ---- data access -----------------------------------------------------------------------
   TEmpresasMGR* GetDAOEmpresaSQL() const { return FDAOEmpresaSQL; }
+  // The cities with their IBGE, federal, SIAP and DMS codes and state (opened by the run).
+  TCidadeMGR* GetCidadeSql() const { return FCidadeSql; }
   TLancamentoServicoMGR* GetDAOLancServ() const { return FDAOLancServ; }
   TLancamentoServicoMGR* GetDAOLancServCanc() const { return FDAOLancServCancDAO; }
   TLancamentoItemServicoMGR* GetDAOLancServItens() const { return FDAOLancServItens; }
@@ -260,6 +263,7 @@ protected:
   std::string FDataFimTexto;
   std::vector<std::string>* FMensagens = nullptr;  // the run's messages (the run's own list while it runs)
   TClientDataSet* FCdsFieldsImp = nullptr;          // owned
+  TCidadeMGR* FCidadeSql = nullptr;                 // owned
   std::vector<std::string> FNotasCanceladas;
   // Company.
   std::string FCNPJEmp;

@@ -26,6 +26,7 @@
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
+#include "platform/kvt/dao/CidadeMGR.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/vcl/ControlesPadrao_KVT.h"
@@ -651,6 +652,49 @@ TEST(ImportacaoNFSeRegistros, JsonFormOfNotesAndPersons) {
   pUnMarshallJSONNFSe(nlohmann::json::object(), p2, n2);
   EXPECT_TRUE(p2.IsEmpty());
   EXPECT_TRUE(n2.IsEmpty());
+}
+
+}  // namespace ImportacaoNFSeTest_
+
+namespace ImportacaoNFSeTest_ {
+
+// The company's own municipal layout (code 21) by the IBGE code the host names, honoured only in an
+// import of client companies; otherwise by the company's city. What the host asks of that layout.
+TEST_F(ImportacaoNFSeExecucao, OwnMunicipalLayoutByIbgeCode) {
+  PreparaBancoNFSe(Con(), 4106902, 21);
+  Con().ExecSQL("INSERT INTO OKA_BASE_TTIPOISS (BDCODTIPOISS, BDDESTIPOISS) VALUES (21, 'Leiaute próprio')");
+  RegistraGerente("TImportacaoNFSeBarueri", "barueri");
+  auto wExecuta = [&](bool prClientes) {
+    auto* d = TImportacaoNFSePadraoDBMgr::CreateMgr(FDono.get());
+    d->SetCodEmp(1);
+    d->SetTipoISS(21);
+    d->SetImportacaoClientes(prClientes);
+    d->SetCodIBGELayout(3505708);
+    d->SetArquivos({Arquivo("b.txt", "x")});
+    d->Execute();
+    return d->GetDescricaoISS(21) + "|" + d->GetDescricaoISS(99);
+  };
+  EXPECT_EQ(wExecuta(true), "Leiaute próprio|");
+  ASSERT_EQ(RegistroNFSe().Execucoes.size(), 1u);
+  EXPECT_EQ(RegistroNFSe().Execucoes[0].substr(0, 8), "barueri:");
+  wExecuta(false);  // Curitiba has no layout of its own
+  EXPECT_EQ(RegistroNFSe().Execucoes.size(), 1u);
+  ASSERT_FALSE(FRoteiro.Dialogos().empty());
+  EXPECT_EQ(FRoteiro.Dialogos().back().FMensagem, "ISS da cidade da empresa ainda não disponível para importação!");
+  RemoveGerente("TImportacaoNFSeBarueri");
+  EXPECT_EQ(GetTipoArquivoISSPadraoProprio(FDono.get(), 1, 202403), ttaTXT);
+  EXPECT_EQ(GetFrameISSPadraoProprio(FDono.get(), 1, 202403), nullptr);
+  Con().ExecSQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE, BDCODDMS) VALUES (4205407, "
+                "'Florianópolis', 24, 4205407, 'DMS77')");
+  Con().ExecSQL("UPDATE TEMPRESAS SET BDCODCID = 4205407 WHERE BDCODEMP = 1");
+  EXPECT_EQ(GetTipoArquivoISSPadraoProprio(FDono.get(), 1, 202403), ttaXml);
+  // The run's city query carries the SIAP and DMS codes.
+  auto* m = Gerente(true, tiaTrovo);
+  m->Execute();
+  ASSERT_NE(m->GetCidadeSql(), nullptr);
+  ASSERT_TRUE(m->GetCidadeSql()->SearchKey("BDCODCID", {Variant(4205407)}));
+  EXPECT_EQ(m->GetCidadeSql()->CampoInteiro("BDCODIBGESIAP"), 420540);
+  EXPECT_EQ(m->GetCidadeSql()->CampoTexto("BDCODDMS"), "DMS77");
 }
 
 }  // namespace ImportacaoNFSeTest_
