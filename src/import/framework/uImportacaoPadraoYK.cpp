@@ -7,6 +7,7 @@
 
 #include "core/uOKA_BASE_TACOESINCONSDBMGR.h"
 #include "import/cte/uXMLImportCTe.h"
+#include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "import/framework/uUtilImportacao_Variantes_Treeview.h"
 #include "import/nfe/uXMLImportNFe.h"
 #include "import/nfse/uImportacaoNFSePadraoDBMgr.h"
@@ -255,8 +256,9 @@ TUtilImportacao_Padrao_Treeview* TImportacaoPadraoYK::GetUtilImportacao() {
     auto* i = dynamic_cast<TImportacaoNFSeMGR*>(GetImportadorCriado());
     if (!i || (FTipoImportacaoAutomatica != tiaTrovo && FTipoImportacaoAutomatica != tiaPulvo)) return nullptr;
     if (!i->ExisteRegistroParaImportar()) return nullptr;
-    delete FUtilCriado;
-    FUtilCriado = i->GetUtilImportacao();
+    // The facade's own utility: the manager that staged the rows may be freed by its next run.
+    if (!FUtilCriado) FUtilCriado = new TUtilImportacao_Padrao_YK_Treeview(this);
+    FUtilCriado->SetListaDAO(i->PreencheListaDao());
     FUtilCriado->SetInconsistencias(i->GetInconsistenciasKVT());
     return FUtilCriado;
   }

@@ -62,6 +62,14 @@ TImportacaoNFSe::~TImportacaoNFSe() {
   if (FInconsistencias && FInconsistencias != _Inconsistencia_KVT) FInconsistencias->RemoveFreeNotification(this);
 }
 
+void TImportacaoNFSe::Notification(TComponent* prComponent, TOperation prOperation) {
+  TImportacaoPadraoYK::Notification(prComponent, prOperation);
+  if (prOperation != opRemove) return;
+  if (prComponent == FInconsistencias) FInconsistencias = _Inconsistencia_KVT;
+  if (prComponent == _Inconsistencia_KVT) _Inconsistencia_KVT = FInconsistencias = nullptr;
+  if (prComponent == FImportacaoNFSe) FImportacaoNFSe = nullptr;
+}
+
 void TImportacaoNFSe::CriaControles() {
   FFrame = new TFrame(this);
   FFrame->SetVisible(false);

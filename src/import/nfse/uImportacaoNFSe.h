@@ -85,6 +85,9 @@ public:
   TRadioGroup_Padrao_KVT* FBuscarNumDoc = nullptr;
   TRadioGroup_Padrao_KVT* FDataExecucaoSer = nullptr;
 
+protected:
+  void Notification(TComponent* prComponent, TOperation prOperation) override;
+
 private:
   void CriaControles();
 

@@ -375,11 +375,24 @@ void TImportacaoNFSePadraoDBMgr::ExecutaReconhecimento() {
   wFrente->SetDataIni(FDataIni);
   wFrente->SetDataFim(FDataFim);
   wFrente->SetDadosTela(false);
-  TComboBox* wIndicadorAntes = FIndicadorISSFlorianopolis;
-  TRadioGroup_Padrao_KVT *wEmissaoAntes = FDTEmissao, *wJoinvilleAntes = FBuscarNumDocJoinville,
-                         *wNFTSAntes = FNumNFTSDoc, *wExecucaoAntes = FDTExecucao;
-  TComboBox* wSPAntes = FTpLanSP;
-  TCheckBox* wVaziaAntes = FDataVazia;
+  // The front end's controls serve this pass only: the dispatcher's come back however it ends.
+  struct TRestauraControles {
+    TImportacaoNFSePadraoDBMgr& D;
+    TComboBox *Indicador, *SP;
+    TRadioGroup_Padrao_KVT *Emissao, *Joinville, *NFTS, *Execucao;
+    TCheckBox* Vazia;
+    ~TRestauraControles() {
+      D.FIndicadorISSFlorianopolis = Indicador;
+      D.FTpLanSP = SP;
+      D.FDTEmissao = Emissao;
+      D.FBuscarNumDocJoinville = Joinville;
+      D.FNumNFTSDoc = NFTS;
+      D.FDTExecucao = Execucao;
+      D.FDataVazia = Vazia;
+      D.FArquivoReconhecimento.clear();
+    }
+  } wRestaura{*this, FIndicadorISSFlorianopolis, FTpLanSP, FDTEmissao, FBuscarNumDocJoinville,
+              FNumNFTSDoc, FDTExecucao, FDataVazia};
   FIndicadorISSFlorianopolis = wFrente->FIndicadorISSSer;
   FDTEmissao = wFrente->FDtEmissaoPela;
   FBuscarNumDocJoinville = wFrente->FBuscarNumDoc;
@@ -469,13 +482,6 @@ void TImportacaoNFSePadraoDBMgr::ExecutaReconhecimento() {
   FDaoImportacaoISSPadrao = nullptr;
   for (auto it = FInstancias.rbegin(); it != FInstancias.rend(); ++it) delete *it;
   FInstancias.clear();
-  FIndicadorISSFlorianopolis = wIndicadorAntes;
-  FDTEmissao = wEmissaoAntes;
-  FBuscarNumDocJoinville = wJoinvilleAntes;
-  FTpLanSP = wSPAntes;
-  FNumNFTSDoc = wNFTSAntes;
-  FDTExecucao = wExecucaoAntes;
-  FDataVazia = wVaziaAntes;
 }
 
 void TImportacaoNFSePadraoDBMgr::ChamaProcessoTreeView() {
