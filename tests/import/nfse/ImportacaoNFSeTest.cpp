@@ -698,3 +698,49 @@ TEST_F(ImportacaoNFSeExecucao, OwnMunicipalLayoutByIbgeCode) {
 }
 
 }  // namespace ImportacaoNFSeTest_
+
+namespace ImportacaoNFSeTest_ {
+
+// The financial module's run: its series, participant and species become the options, and the run
+// is reviewed on the screen.
+TEST_F(ImportacaoNFSeExecucao, FinancialRunTakesItsOwnOptions) {
+  PreparaBancoNFSe(Con(), 4106902, 10, false);  // no service defaults: the financial run does not need them
+  TelaConfirma();
+  RegistroNFSe().NotasDoParser = {NotaTomada("320", "12/03/2024", Currency(80))};
+  auto* f = new TImportacaoNFSe(FDono.get());
+  f->SetDataIni(EncodeDate(2024, 3, 1));
+  f->SetDataFim(EncodeDate(2024, 3, 31));
+  f->IniciaProcessoFinanceiro({Arquivo("fin.xml", "<x/>")}, 1, "B", 45, "NFS");
+  EXPECT_EQ(f->FEspecie->Text(), "NFS");
+  EXPECT_EQ(f->FSERIE->Text(), "B");
+  EXPECT_EQ(f->FCodTer->GetCodigo(), 45);
+  EXPECT_EQ(f->GetTipoISSEscolhido(), 10);
+  EXPECT_EQ(FTelas, 1);
+  EXPECT_EQ(Linhas(Con(), "select BDCODEMP, BDNUMDOCINI from OKA_EMP_TMOVSER"), std::vector<std::string>{"1|320"});
+  Confere(Con());
+}
+
+// The client-file worker's files of origin toapContaAzul are recognised one by one and confirmed
+// without a screen (none is registered: opening one would fail the run).
+TEST_F(ImportacaoNFSeExecucao, ContaAzulWorkerConfirmsWithoutScreen) {
+  PreparaBancoNFSe(Con(), 4106902, 10);
+  TReconhecedorTeste wReconhece({{"ABRASF", tnfse_Abrasf}});
+  RegistroNFSe().NotasDoParser = {NotaTomada("410", "12/03/2024", Currency(90))};
+  auto* d = TImportacaoNFSePadraoDBMgr::CreateMgr(FDono.get());
+  d->SetCodEmp(1);
+  d->SetDataIni(EncodeDate(2024, 3, 1));
+  d->SetDataFim(EncodeDate(2024, 3, 31));
+  d->setTipoImportacaoAutomatica(tiaIntegracaoArquivosCliente);
+  d->FTipoImportacaoAutomatica = tiaIntegracaoArquivosCliente;
+  d->SetOrigem(toapContaAzul);
+  TListaArquivosNFSe wArquivos{{Arquivo("ca.xml", "ABRASF"), 0}};
+  d->SetListaArquivos(&wArquivos);
+  d->Execute();
+  EXPECT_EQ(RegistroNFSe().Execucoes.size(), 1u);
+  EXPECT_TRUE(FRoteiro.Dialogos().empty());
+  EXPECT_EQ(Linhas(Con(), "select BDNUMDOCINI from OKA_EMP_TMOVSER"), std::vector<std::string>{"410"});
+  EXPECT_EQ(Linhas(Con(), "select count(*) from TMP_OKA_EMP_TMOVSER_TEMP"), std::vector<std::string>{"0"});
+  Confere(Con());
+}
+
+}  // namespace ImportacaoNFSeTest_
