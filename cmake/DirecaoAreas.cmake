@@ -38,7 +38,9 @@ set(ESCRITA_IMPORT_EXCECOES
   # The facade chooses the importer by document type and hands it its options.
   "import/framework/uImportacaoPadraoYK.cpp>import/nfe/uXMLImportNFe.h"
   "import/framework/uImportacaoPadraoYK.cpp>import/cte/uXMLImportCTe.h"
-  "import/framework/uImportacaoPadraoYK.cpp>import/nfse/uImportacaoNFSeMGR.h"
+  "import/framework/uImportacaoPadraoYK.cpp>import/nfse/uImportacaoNFSePadraoDBMgr.h"
+  # ... and reads NFS-e notes of their JSON form for its callers.
+  "import/framework/uImportacaoPadraoYK.cpp>import/nfse/uObjNFSeImport.h"
   "import/framework/uImportacaoPadraoYK.cpp>import/other/uImportadoresDocumentos.h"
   # The review variants of the NF-e, CT-e and SPED trees read their importer's nodes.
   "import/framework/uUtilImportacao_Variantes_Treeview.cpp>import/nfe/uXMLImportNFe.h"
@@ -66,7 +68,7 @@ set(ESCRITA_IMPORT_EXCECOES
   "import/nfe/uImportacaoMovEntSaiWebNFeMGR.h>import/cte/uImportacaoMovEntSaiWebMGR.h"
   # The registry of the importers the facade creates by class name.
   "import/other/uImportadoresDocumentos.h>import/sped/uImportacaoSpedMGR.h"
-  "import/other/uImportadoresDocumentos.cpp>import/nfse/uImportacaoNFSeMGR.h")
+  "import/other/uImportadoresDocumentos.cpp>import/nfse/uImportacaoNFSePadraoDBMgr.h")
 
 set(ESCRITA_AREAS_ORDEM
   "platform"

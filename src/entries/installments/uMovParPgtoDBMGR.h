@@ -291,6 +291,10 @@ public:
                            Currency prValorPagamento);
   void SetIsImportacaoServMun(bool prValor) { FIsImportacaoServMun = prValor; }
   bool GetIsImportacaoServMun() const { return FIsImportacaoServMun; }
+  // Accounts linked to the participant are left out of the settlement's bank and cash accounts
+  // (a municipal-service import posts to the plan's accounts).
+  void SetIgnoraContasVinculadas_F2(bool prValor) { FIgnoraContasVinculadas_F2 = prValor; }
+  bool GetIgnoraContasVinculadas_F2() const { return FIgnoraContasVinculadas_F2; }
 
   // ---- saving a settlement row with its postings ---------------------------------------------
   // Share (percent, four places) of an installment's withholdings that belong to a base: 100 when
@@ -670,6 +674,7 @@ protected:
   Variant FNrDoc = Variant("0");
   int FCodNatureza = 0;
   bool FIsImportacaoServMun = false;
+  bool FIgnoraContasVinculadas_F2 = false;
   bool FImportacaoContabil = false;
   // Revenue codes of the entry's withholding rows (column -> value), from SetDAORetencoesBaixa.
   std::vector<std::pair<std::string, Variant>> FRetencoesBaixa;

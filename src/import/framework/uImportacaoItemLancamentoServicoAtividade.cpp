@@ -266,8 +266,8 @@ void TImportacaoItemLancamentoServico::ResolveAtividade() {
 
 std::string TImportacaoItemLancamentoServico::GetAtvmValido(const TNF_SERV& prNF_SERV) {
   CarregaAtividades();
-  for (const std::string* c : {&prNF_SERV.CodAtividadeUnificado, &prNF_SERV.CodAtividade, &prNF_SERV.CodServico,
-                               &prNF_SERV.CodAtividadeServico}) {
+  for (const std::string* c : {&prNF_SERV.wCodAtvUnico, &prNF_SERV.wCodAtv, &prNF_SERV.wCodServ,
+                               &prNF_SERV.wCodAtvSer}) {
     const std::string w = Trim(*c);
     if (!w.empty() && BuscaCidadeCodigo("BDCODMUNATVM", w)) return *c;
   }

@@ -7,9 +7,11 @@
 
 #include "core/uOKA_BASE_TACOESINCONSDBMGR.h"
 #include "import/cte/uXMLImportCTe.h"
+#include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "import/framework/uUtilImportacao_Variantes_Treeview.h"
 #include "import/nfe/uXMLImportNFe.h"
-#include "import/nfse/uImportacaoNFSeMGR.h"
+#include "import/nfse/uImportacaoNFSePadraoDBMgr.h"
+#include "import/nfse/uObjNFSeImport.h"
 #include "import/other/uImportadoresDocumentos.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/controles/ComboBox_Padrao_KVT.h"
@@ -236,6 +238,11 @@ void TImportacaoPadraoYK::GetDadosEspecificos() {
   }
 }
 
+void TImportacaoPadraoYK::ChamaUnMarshallObj(const nlohmann::json& prJSON, TListaPessoasNFSe& prPessoas,
+                                             TListaNotasNFSe& prNotas) {
+  pUnMarshallJSONNFSe(prJSON, prPessoas, prNotas, "");
+}
+
 std::string TImportacaoPadraoYK::GetDicionarioChaves() {
   auto* c = dynamic_cast<TImportacaoSATCFeMGR*>(GetImportadorCriado());
   return c ? c->GetDicionarioChaves() : std::string("{}");
@@ -243,6 +250,18 @@ std::string TImportacaoPadraoYK::GetDicionarioChaves() {
 
 TUtilImportacao_Padrao_Treeview* TImportacaoPadraoYK::GetUtilImportacao() {
   if (TUtilImportacao_Padrao_Treeview* w = TImportacaoPadraoKVT::GetUtilImportacao()) return w;
+  if (FTipoDocPulvo == tdNFSe) {
+    // The NFS-e managers review their own runs, by screen or without one; the runs of the
+    // scheduler and of the capture service are confirmed here.
+    auto* i = dynamic_cast<TImportacaoNFSeMGR*>(GetImportadorCriado());
+    if (!i || (FTipoImportacaoAutomatica != tiaTrovo && FTipoImportacaoAutomatica != tiaPulvo)) return nullptr;
+    if (!i->ExisteRegistroParaImportar()) return nullptr;
+    // The facade's own utility: the manager that staged the rows may be freed by its next run.
+    if (!FUtilCriado) FUtilCriado = new TUtilImportacao_Padrao_YK_Treeview(this);
+    FUtilCriado->SetListaDAO(i->PreencheListaDao());
+    FUtilCriado->SetInconsistencias(i->GetInconsistenciasKVT());
+    return FUtilCriado;
+  }
   if (FamiliaNFe(FTipoDocPulvo)) {
     auto* i = dynamic_cast<TXMLImportNFe*>(GetImportadorCriado());
     if (!i || i->GetSomenteLeitura() || !i->ExisteRegistroParaImportar()) return nullptr;

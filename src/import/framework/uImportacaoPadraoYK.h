@@ -6,7 +6,10 @@
 
 #include <string>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "platform/kvt/dao/ImportacaoPadraoKVT.h"
+#include "platform/kvt/dao/NF_SERV.h"
 #include "platform/rtl/DateTime.h"
 
 namespace escrita {
@@ -59,6 +62,8 @@ public:
   TDateTime FDataDFE;
   int FTipoNFe = 0;
   TUtilImportacao_Padrao_Treeview* GetUtilImportacao() override;
+  // The persons and NFS-e notes of the JSON form of parsed notes (no company CNPJ).
+  virtual void ChamaUnMarshallObj(const nlohmann::json& prJSON, TListaPessoasNFSe& prPessoas, TListaNotasNFSe& prNotas);
   // The CF-e importer's access-key dictionary (JSON object text; "{}" for other importers).
   std::string GetDicionarioChaves();
 

@@ -1,12 +1,88 @@
+// The NFS-e import manager base: set-up, settings, checks and data-access wiring. The run itself
+// (Execute, the review) is in uImportacaoNFSeMGRExecucao.cpp.
 #include "import/nfse/uImportacaoNFSeMGR.h"
 
+#include "entries/headers/Observacao.h"
 #include "entries/headers/uLancamentoServicoDB.h"
+#include "entries/installments/uMovParPgtoDBMGR.h"
+#include "entries/installments/uMovParSerDBMGR.h"
+#include "entries/items/uLancamentoItemServicoDB.h"
+#include "entries/items/uOKA_EMP_TA170.h"
+#include "entries/taxes/uOKA_EMP_TMOVSERDMED.h"
+#include "import/framework/uImportacaoItemLancamentoServico.h"
+#include "import/framework/uImportacaoLancamentoServico.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
+#include "platform/kvt/dao/CidadeMGR.h"
+#include "platform/kvt/dao/ClientDataSet.h"
+#include "platform/kvt/dao/EmpresasMGR.h"
+#include "entries/headers/NaturezaOperacao.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
+#include "platform/kvt/Ambiente.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/StrUtils.h"
 
 namespace escrita {
 
-TImportacaoNFSeMGR::TImportacaoNFSeMGR(TComponent* prOwner) : TComponent(prOwner) {}
+namespace uImportacaoNFSeMGR_ {
+
+// The columns of the import record dataset, in order (P: the provider's, T: the taker's).
+struct TColunaImp {
+  const char* Nome;
+  TFieldType Tipo;
+  int Tamanho;
+};
+constexpr TColunaImp cColunasImp[] = {
+    {"bdDTEMISSAO", ftDate, 0},        {"bdSERIE", ftString, 5},          {"bdNRDOCINI", ftString, 15},
+    {"bdNRDOCFIM", ftString, 15},      {"bdCHAVENFE", ftMemo, 0},         {"bdDATACANC", ftDate, 0},
+    {"bdCODIBGECIDNOTA", ftString, 10}, {"bdIEP", ftMemo, 0},             {"bdIMP", ftMemo, 0},
+    {"bdTIPOCGCP", ftInteger, 0},      {"bdCGCP", ftMemo, 0},             {"bdRAZAOSOCIALP", ftMemo, 0},
+    {"bdLOGP", ftMemo, 0},             {"bdENDERECOP", ftMemo, 0},        {"bdNUMEROP", ftMemo, 0},
+    {"bdCOMPLP", ftMemo, 0},           {"bdBAIRROP", ftMemo, 0},          {"bdCODCIDP", ftInteger, 0},
+    {"bdNOMCIDP", ftMemo, 0},          {"bdUFP", ftMemo, 0},              {"bdCEPP", ftMemo, 0},
+    {"bdEMAILP", ftMemo, 0},           {"bdFONEP", ftMemo, 0},            {"bdTIPONF", ftMemo, 0},
+    {"bdVLRSERV", ftCurrency, 0},      {"bdCODATIV", ftMemo, 0},          {"bdDESCATIV", ftMemo, 0},
+    {"bdCODTRIBMUN", ftMemo, 0},       {"bdBASEISS", ftCurrency, 0},      {"bdALIQISS", ftCurrency, 0},
+    {"bdVLRISS", ftCurrency, 0},       {"bdISSISENTAS", ftCurrency, 0},   {"bdOUTRASISS", ftCurrency, 0},
+    {"bdISENTASOUTRAS", ftCurrency, 0}, {"bdACREDEDUCOES", ftCurrency, 0}, {"bdBASEIR", ftCurrency, 0},
+    {"bdALIQIR", ftCurrency, 0},       {"bdVLRIR", ftCurrency, 0},        {"bdVLRIRITEM", ftCurrency, 0},
+    {"bdIET", ftMemo, 0},              {"bdIMT", ftMemo, 0},              {"bdTIPOCGCT", ftInteger, 0},
+    {"bdCGCT", ftMemo, 0},             {"bdRAZAOSOCIALT", ftMemo, 0},     {"bdLOGT", ftMemo, 0},
+    {"bdENDERECOT", ftMemo, 0},        {"bdNUMEROT", ftMemo, 0},          {"bdCOMPLT", ftMemo, 0},
+    {"bdBAIRROT", ftMemo, 0},          {"bdCODCIDT", ftInteger, 0},       {"bdNOMCIDT", ftMemo, 0},
+    {"bdUFT", ftMemo, 0},              {"bdCEPT", ftMemo, 0},             {"bdEMAILT", ftMemo, 0},
+    {"bdFONET", ftMemo, 0},            {"BDDESCONTO", ftCurrency, 0},     {"BDVLRPIS", ftCurrency, 0},
+    {"BDVLRCOFINS", ftCurrency, 0},    {"bdVLRRETISS", ftCurrency, 0},    {"bdVLRINSS", ftCurrency, 0},
+    {"BDVLRRETPIS", ftCurrency, 0},    {"BDVLRRETCOFINS", ftCurrency, 0}, {"BDVLRRETCSOCIAL", ftCurrency, 0},
+    {"BDVLRRETIR", ftCurrency, 0},     {"bdCODSITNF", ftInteger, 0},      {"bdCODSITIPM", ftInteger, 0},
+    {"bdCODTIPO", ftInteger, 0},       {"bdCODREGESPT", ftInteger, 0},    {"bdCONDPAG", ftInteger, 0},
+    {"bdCODNATOPSER", ftInteger, 0},   {"BDTRIBUTAISS", ftString, 5},     {"BDTIPODOC", ftInteger, 0},
+    {"BDOBSERVACAO", ftBlob, 0},       {"bdIDCNAE", ftMemo, 0},           {"BDVLRMATERIAIS", ftCurrency, 0},
+    {"BDCODDMS", ftString, 8},         {"BDVLROUTRASRET", ftCurrency, 0}, {"BDVLRBASEINSS", ftCurrency, 0}};
+static_assert(sizeof(cColunasImp) / sizeof(cColunasImp[0]) == 78);
+
+bool SoDigitos(const std::string& s) {
+  if (s.empty()) return false;
+  for (char c : s)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+std::string DataTexto(TDateTime prData) {
+  return prData.Value > 0 ? FormatDateTime("yyyymmdd", prData) : std::string();
+}
+
+}  // namespace uImportacaoNFSeMGR_
+
+using namespace uImportacaoNFSeMGR_;
+
+TImportacaoNFSeMGR::~TImportacaoNFSeMGR() {
+  if (FInconsistenciasKVT) FInconsistenciasKVT->RemoveFreeNotification(this);
+  SetObjNFSeImport(nullptr);
+}
 
 bool TImportacaoNFSeMGR::GetEmpresaExportaPorCidadeUF(int prTipoISS, int prCidade) {
   TComponent wDono(nullptr);
@@ -15,6 +91,389 @@ bool TImportacaoNFSeMGR::GetEmpresaExportaPorCidadeUF(int prTipoISS, int prCidad
   s << prCidade << " and BDCODTIPOISS = " << prTipoISS;
   w->CommandText(s.Texto());
   return !w->IsEmpty();
+}
+
+// ---- set-up
+
+bool TImportacaoNFSeMGR::Inicializa() {
+  TImportacao_Empresa_NFSe_MGR::Inicializa();
+  FRegistroOK = false;
+  FImportacaoClientes = false;
+  FListaNumDoc = nullptr;
+  FCNPJEmp.clear();
+  wUFEmp.clear();
+  FFormatoImp = 0;
+  FCodIBGE_Emp = 0;
+  wFiltroTipoLan = 0;
+  FSerieTela = nullptr;
+  FTerceiroTela = nullptr;
+  FPagamento = nullptr;
+  FCODTIPOISS = 0;
+  FCodTipoISSExp = 0;
+  FTipoISS = 0;
+  FDataIniTexto.clear();
+  FDataFimTexto.clear();
+  FPrimData = true;
+  FCriaNodos = true;
+  FIgnoraData = false;
+  FIDPulvo = 0;
+  FArquivoAtual = -1;
+  FQuantidadeNotas = 0;
+  FListaArquivos = nullptr;
+  FTelaAutomatica = false;
+  FCNPJTerTelaAutomatica.clear();
+  FImportacaoContinua = false;
+  FImportouComSucesso = false;
+  FImportarInconsistencias = true;
+  FOrigem = toapNenhum;
+  FNotasCanceladas.clear();
+  return true;
+}
+
+void TImportacaoNFSeMGR::Notification(TComponent* prComponent, TOperation prOperation) {
+  TImportacao_Empresa_NFSe_MGR::Notification(prComponent, prOperation);
+  if (prOperation != opRemove) return;
+  if (prComponent == FInconsistenciasKVT) FInconsistenciasKVT = nullptr;
+  if (prComponent == FObjNFSeImport) {
+    FObjNFSeImport = nullptr;
+    FParserProprio = false;
+  }
+  if (prComponent == FStatusProgresso) FStatusProgresso = nullptr;
+  if (prComponent == FImportacaoNotasCliente) FImportacaoNotasCliente = nullptr;
+  if (FObjetosEmprestados) {
+    // Borrowed objects die with their owner: forget them.
+    auto Esquece = [prComponent](auto*& prCampo) {
+      if (static_cast<TComponent*>(prCampo) == prComponent) prCampo = nullptr;
+    };
+    Esquece(FDAOEmpresaSQL);
+    Esquece(FDAOLancServ);
+    Esquece(FDAOLancServCancDAO);
+    Esquece(FDAOLancServItens);
+    Esquece(FObservacaoDAO);
+    Esquece(FMovParSer);
+    Esquece(FMovParPgtoMGR);
+    Esquece(FDMED);
+    Esquece(FImportacaoLancSer);
+    Esquece(FImportacaoLancSerItens);
+  }
+}
+
+void TImportacaoNFSeMGR::SetInconsistenciaKVT(TInconsistencias_KVT* prLista) {
+  // The list is the caller's: the manager holds it for the run and never frees it (a manager run
+  // twice in one pass gets the same list again while it is in use).
+  if (FInconsistenciasKVT == prLista) return;
+  if (FInconsistenciasKVT) FInconsistenciasKVT->RemoveFreeNotification(this);
+  FInconsistenciasKVT = prLista;
+  if (FInconsistenciasKVT) FInconsistenciasKVT->FreeNotification(this);
+}
+
+TInconsistencias_KVT* TImportacaoNFSeMGR::GetInconsistenciasKVT() const {
+  return FInconsistenciasKVT ? FInconsistenciasKVT : GetInconsistencias();
+}
+
+void TImportacaoNFSeMGR::SetObjNFSeImport(TObjNFSeImport* prParser) {
+  if (FObjNFSeImport == prParser) return;
+  if (FObjNFSeImport) {
+    FObjNFSeImport->RemoveFreeNotification(this);
+    if (FParserProprio) delete FObjNFSeImport;
+  }
+  FParserProprio = false;
+  FObjNFSeImport = prParser;
+  if (FObjNFSeImport) FObjNFSeImport->FreeNotification(this);
+}
+
+void TImportacaoNFSeMGR::AddAtencao(const std::string& prMensagem) {
+  std::unique_ptr<TListaPK> k = GetObjPK();
+  GetInconsistenciasKVT()->Add_Atencao(prMensagem, false, k.get());
+}
+
+void TImportacaoNFSeMGR::AddErro(const std::string& prMensagem) {
+  std::unique_ptr<TListaPK> k = GetObjPK();
+  GetInconsistenciasKVT()->Add_Erro(prMensagem, false, k.get());
+}
+
+std::unique_ptr<TListaPK> TImportacaoNFSeMGR::GetObjPK() const {
+  if (FTipoImportacaoAutomatica != tiaPulvo) return nullptr;
+  auto w = std::make_unique<TListaPK>();
+  w->Add("BDIDPULVO", Variant(FIDPulvo));
+  return w;
+}
+
+std::string TImportacaoNFSeMGR::CNPJEmpresa(bool prSemPontuacao) const {
+  std::string w;
+  if (FDAOEmpresaSQL && FDAOEmpresaSQL->Active() && !FDAOEmpresaSQL->IsEmpty())
+    w = Trim(FDAOEmpresaSQL->CampoTexto("BDCNPJEMP"));
+  return prSemPontuacao ? SoNumeros(w) : w;
+}
+
+int TImportacaoNFSeMGR::GetTipoISS() { return FCodIBGE_Emp == 3106200 ? 12 : 0; }
+
+// ---- checks
+
+void TImportacaoNFSeMGR::InicializaObjNFSeImport() {
+  if (!FObjNFSeImport) return;
+  FCNPJEmp = CNPJEmpresa(false);
+  FObjNFSeImport->SetCaminho(!FNomeArquivo.empty() ? FNomeArquivo : GetArquivo());
+  FObjNFSeImport->FPeriodoIni = FDataIni.Value > 0 ? FormatDateTime("yyyymm", FDataIni) : std::string();
+  FObjNFSeImport->FPeriodoFim = FDataFim.Value > 0 ? FormatDateTime("yyyymm", FDataFim) : std::string();
+  FObjNFSeImport->FTrazConteudoArquivo = FTipoImportacaoAutomatica == tiaPulvo && !FImportacaoFinanceiro;
+  FObjNFSeImport->FMensagens = FMensagens;
+}
+
+void TImportacaoNFSeMGR::ValidaArquivo(const std::string& /*prArquivo*/) {
+  FRegistroOK = true;
+  const std::string wEmpresa = CNPJEmpresa(false);
+  if (FImportacaoClientes) {
+    FCNPJEmp = wEmpresa;
+    return;
+  }
+  const std::string wArquivo = SoNumeros(FCNPJEmp);
+  if (!wArquivo.empty() && wArquivo != SoNumeros(wEmpresa)) {
+    std::string wMascara = wArquivo;
+    if (wArquivo.size() == 14)
+      wMascara = wArquivo.substr(0, 2) + "." + wArquivo.substr(2, 3) + "." + wArquivo.substr(5, 3) + "/" +
+                 wArquivo.substr(8, 4) + "-" + wArquivo.substr(12, 2);
+    GetInconsistenciasKVT()->Add_Atencao("O arquivo selecionado não pertence a esta empresa!\rCNPJ da empresa no arquivo: '" +
+                                         wMascara + "'.\rCNPJ da empresa selecionada: '" + wEmpresa + "'.");
+    FRegistroOK = false;
+  } else if (wArquivo.empty()) {
+    AddAtencao("O arquivo selecionado não pertence a esta empresa!");
+    FRegistroOK = false;
+  }
+}
+
+void TImportacaoNFSeMGR::VerificaDataValida(const std::string& prData) {
+  if (FIgnoraData) {
+    FRegistroOK = true;
+    return;
+  }
+  if (FPrimData) {
+    FPrimData = false;
+    FDataIniTexto = DataTexto(FDataIni);
+    FDataFimTexto = DataTexto(FDataFim);
+  }
+  const bool wIni = !FDataIniTexto.empty(), wFim = !FDataFimTexto.empty();
+  if (!wIni && !wFim)
+    FRegistroOK = true;
+  else if (wIni && !wFim)
+    FRegistroOK = prData >= FDataIniTexto;
+  else if (!wIni)
+    FRegistroOK = prData <= FDataFimTexto;
+  else
+    FRegistroOK = prData >= FDataIniTexto && prData <= FDataFimTexto;
+}
+
+bool TImportacaoNFSeMGR::NumeroDocumentoValido(const std::string& prNumero) {
+  if (!FListaNumDoc) return true;
+  const std::string wNumero = Trim(prNumero);
+  auto wSemZeros = [](const std::string& s) {
+    size_t i = s.find_first_not_of('0');
+    return i == std::string::npos ? std::string("0") : s.substr(i);
+  };
+  for (const std::string& e : *FListaNumDoc) {
+    const std::string w = Trim(e);
+    if (w == wNumero) return true;
+    if (SoDigitos(w) && SoDigitos(wNumero) && wSemZeros(w) == wSemZeros(wNumero)) return true;
+    if (FCodIBGE_Emp == 4208203 && w.size() > 4 && wSemZeros(w.substr(4)) == wNumero) return true;
+  }
+  return false;
+}
+
+void TImportacaoNFSeMGR::SetTagData(const std::string& prValor) {
+  const std::string w = Trim(prValor);
+  if (!w.empty() && !SoDigitos(w)) {
+    FTagData = prValor;
+    return;
+  }
+  FTagData = w.empty() || std::stoll(w.size() > 18 ? w.substr(0, 18) : w) == 0 ? "DataEmissao" : "Competencia";
+}
+
+// ---- data access
+
+void TImportacaoNFSeMGR::DefineCdsFieldsImp() {
+  delete FCdsFieldsImp;
+  FCdsFieldsImp = new TClientDataSet(this);
+  for (const auto& c : cColunasImp) FCdsFieldsImp->AddFieldDef(c.Nome, c.Tipo, c.Tamanho);
+  FCdsFieldsImp->CreateDataSet();
+  FCdsFieldsImp->SetLogChanges(false);
+}
+
+void TImportacaoNFSeMGR::SetRegistroCds() {
+  if (FFormatoImp == 0)
+    GetDadosXML();
+  else if (FFormatoImp == 1)
+    GetDadosTXT();
+  else if (FFormatoImp == 2)
+    GetDadosSeparador(FSeparador);
+}
+
+void TImportacaoNFSeMGR::SetInconsistenciasCompartilhado() {
+  if (!FObjNFSeImport) return;
+  for (const std::string& m : FObjNFSeImport->FListaIncons) GetInconsistenciasKVT()->Add_Atencao(m);
+}
+
+void TImportacaoNFSeMGR::CriaDAONodos() {
+  TImportacao_Empresa_NFSe_MGR::CriaDAONodos();
+  // Objects of a previous run of this manager are made again; borrowed ones are only forgotten.
+  if (!FObjetosEmprestados) {
+    for (TComponent* c : {static_cast<TComponent*>(FImportacaoLancSerItens), static_cast<TComponent*>(FImportacaoLancSer),
+                          static_cast<TComponent*>(FObservacaoDAO), static_cast<TComponent*>(FMovParSer),
+                          static_cast<TComponent*>(FMovParPgtoMGR), static_cast<TComponent*>(FDMED),
+                          static_cast<TComponent*>(FDAOLancServCancDAO), static_cast<TComponent*>(FDAOLancServ),
+                          static_cast<TComponent*>(FDAOEmpresaSQL)})
+      delete c;
+  }
+  FObjetosEmprestados = false;
+  const int wRefIni = FDataIni.Value > 0 ? StrToIntDef(FormatDateTime("yyyymm", FDataIni), 0) : 0;
+  const int wRef = wRefIni > 0 ? wRefIni : TAmbiente::GetReferenciaAtual();
+  FDAOEmpresaSQL = TEmpresasMGR::CreateMgr(this);
+  {
+    TTextoSQL s("select * from SP_CONSULTAEMPRESAS_SIS(");
+    s << wRef << ", " << FCodEmp << ",NULL)";
+    FDAOEmpresaSQL->CommandText(s.Texto(), eaOpen);
+  }
+  if (!FCidadeSql) {
+    FCidadeSql = TCidadeMGR::CreateMgr(this);
+    FCidadeSql->CommandText("select c.bdCODCID, c.BDCODIBGE, c.bdnomcid, c.bdcodfed, u.bdsiglauf, (C.BDCODIBGE/10) "
+                            "BDCODIBGESIAP, BDCODDMS from TCIDADE c, TUF u where (c.bdcoduf = u.bdcoduf)",
+                            eaOpen);
+  }
+  FDAOLancServ = TLancamentoServicoMGR::CreateMgr(this, false, true);
+  FDAOLancServ->SetDAONotasExistentes(Variant(FCodEmp), "");
+  if (FTipoImportacaoAutomatica == tiaPulvo) FDAOLancServ->SetIsPulvoKVT(true);
+  FDAOLancServCancDAO = TLancamentoServicoMGR::CreateMgr(this, false, true);
+  FDAOLancServCancDAO->SetDescricaoTreeViewImportacao("Lançamentos de serviço cancelados");
+  FDAOLancServCancDAO->SetFieldsContainerName("fcLancServCanc");
+  FDAOLancServItens = TLancamentoItemServicoMGR::CreateMgr(FDAOLancServ, false, true);
+  auto* N = TNaturezaOperacaoMGR::CreateMGR(this, false);
+  N->CommandText("select * from OKA_BASE_TNATOP");
+  FDAOLancServItens->SetDAONaturezaOperacao(N);
+  FMovParPgtoMGR = TMovParPgtoSerMGR::CreateMgr(this, false, false, true);
+  FMovParPgtoMGR->SetTipoConta(1);
+  FMovParPgtoMGR->SetIgnoraApelido(true);
+  FMovParPgtoMGR->SetIsImportacaoServMun(true);
+  FMovParPgtoMGR->SetIgnoraContasVinculadas_F2(true);
+  FMovParPgtoMGR->SetCODEMP_MGR(Variant(FCodEmp));
+  FMovParSer = TMovParSerMGR::CreateMgr(this, false, false, true);
+  FMovParSer->SetMovParPgtoSerMGR(FMovParPgtoMGR);
+  FDMED = TOKA_EMP_TMOVSERDMEDMGR::CreateMgr(this, false, true);
+  FDAOLancServ->SetOKA_EMP_TMOVSERDMEDMGR(FDMED);
+  FObservacaoDAO = TObservacaoMGR::CreateMgr(this, false, true, true);
+  FImportacaoLancSer = new TImportacaoLancamentoServico(this);
+  FImportacaoLancSer->SetDAOLancamento(FDAOLancServ);
+  FImportacaoLancSer->SetInconsistencias(GetInconsistenciasKVT());
+  FImportacaoLancSer->SetDAOMovPar(FMovParSer);
+  FImportacaoLancSerItens = new TImportacaoItemLancamentoServico(this);
+  FImportacaoLancSerItens->SetDAOItem(FDAOLancServItens);
+  FImportacaoLancSerItens->SetDAOLancPadrao(FDAOLancServ);
+  FImportacaoLancSerItens->SetInconsistencias(GetInconsistenciasKVT());
+  FImportacaoLancSerItens->SetProdutoUmAUm(FProdutoUmAUm);
+  if (GetEditCodProdDefault() && GetEditCodProdDefault()->GetCodigo() > 0)
+    FImportacaoLancSerItens->SetCodProdDefault(GetEditCodProdDefault()->GetCodigo());
+  if (!FImportacaoFinanceiro) CriaDAONodosISS();
+  SetAggregates();
+  SetAggregatesISS();
+  SetListaDAOInconsistencias();
+  SetListaDAODependentes();
+  // The company's city: its ISS link at the start month, its IBGE code and state.
+  if (!FDAOEmpresaSQL->IsEmpty()) {
+    FDAOEmpresaSQL->First();
+    wUFEmp = Trim(FDAOEmpresaSQL->CampoTexto("BDSIGLAUF"));
+    FCodIBGE_Emp = FDAOEmpresaSQL->CampoInteiro("BDCODIBGE");
+    const int wCidade = FDAOEmpresaSQL->CampoInteiro("BDCODCID");
+    if (wCidade > 0) {
+      TTextoSQL s("select first 1 v.BDCODTIPOISS, v.BDCODTIPOISSEXP from OKA_BASE_TVINCULOISS v where v.BDCODCID = ");
+      s << wCidade << " and coalesce(v.BDREFVINCISS, 0) <= " << wRef << " order by v.BDREFVINCISS desc";
+      const auto r = FDAOLancServ->Conexao().ConsultaSQL(s.Texto());
+      if (!r.empty()) {
+        if (FCODTIPOISS == 0) FCODTIPOISS = FTipoISS >= 1 ? FTipoISS : static_cast<int>(r[0][0].AsInt64Def());
+        FCodTipoISSExp = static_cast<int>(r[0][1].AsInt64Def());
+      }
+    }
+  }
+}
+
+void TImportacaoNFSeMGR::SetAggregates() {
+  FDAOLancServ->AddAggregateDAO(FDAOLancServItens);
+  auto* A = TOKA_EMP_TA170MGR::CreateMgr(FDAOLancServItens, true, true);
+  FDAOLancServItens->AddAggregateDAO(A);
+  FDAOLancServItens->SetOKA_EMP_TA170MGR(A);
+}
+
+void TImportacaoNFSeMGR::TomaObjetosDe(TImportacaoNFSeMGR& prOutro) {
+  if (&prOutro == this) return;
+  if (!FObjetosEmprestados) {
+    for (TComponent* c : {static_cast<TComponent*>(FImportacaoLancSerItens), static_cast<TComponent*>(FImportacaoLancSer),
+                          static_cast<TComponent*>(FObservacaoDAO), static_cast<TComponent*>(FMovParSer),
+                          static_cast<TComponent*>(FMovParPgtoMGR), static_cast<TComponent*>(FDMED),
+                          static_cast<TComponent*>(FDAOLancServCancDAO), static_cast<TComponent*>(FDAOLancServ),
+                          static_cast<TComponent*>(FDAOEmpresaSQL)})
+      delete c;
+  }
+  FObjetosEmprestados = true;
+  FDAOEmpresaSQL = prOutro.FDAOEmpresaSQL;
+  FDAOLancServ = prOutro.FDAOLancServ;
+  FDAOLancServCancDAO = prOutro.FDAOLancServCancDAO;
+  FDAOLancServItens = prOutro.FDAOLancServItens;
+  FObservacaoDAO = prOutro.FObservacaoDAO;
+  FMovParSer = prOutro.FMovParSer;
+  FMovParPgtoMGR = prOutro.FMovParPgtoMGR;
+  FDMED = prOutro.FDMED;
+  FImportacaoLancSer = prOutro.FImportacaoLancSer;
+  FImportacaoLancSerItens = prOutro.FImportacaoLancSerItens;
+  for (TComponent* c : {static_cast<TComponent*>(FDAOEmpresaSQL), static_cast<TComponent*>(FDAOLancServ),
+                        static_cast<TComponent*>(FDAOLancServCancDAO), static_cast<TComponent*>(FObservacaoDAO),
+                        static_cast<TComponent*>(FMovParSer), static_cast<TComponent*>(FMovParPgtoMGR),
+                        static_cast<TComponent*>(FDMED), static_cast<TComponent*>(FImportacaoLancSer),
+                        static_cast<TComponent*>(FImportacaoLancSerItens)})
+    if (c) c->FreeNotification(this);
+  FListaArquivos = prOutro.FListaArquivos;
+  FCodEmp = prOutro.FCodEmp;
+  FDataIni = prOutro.FDataIni;
+  FDataFim = prOutro.FDataFim;
+  FCodIBGE_Emp = prOutro.FCodIBGE_Emp;
+  wUFEmp = prOutro.wUFEmp;
+  CriaDAONodosISS();
+  SetAggregatesISS();
+}
+
+std::vector<TDAOFactory*> TImportacaoNFSeMGR::PreencheListaDao() {
+  FListaDAO.clear();
+  if (FDAOLancServ) FListaDAO.push_back(FDAOLancServ);
+  if (FObservacaoDAO && FObservacaoDAO->RecordCount() > 0) FListaDAO.push_back(FObservacaoDAO);
+  if (FDAOLancServCancDAO && FDAOLancServCancDAO->RecordCount() > 0) FListaDAO.push_back(FDAOLancServCancDAO);
+  return FListaDAO;
+}
+
+std::set<int> TImportacaoNFSeMGR::ChavesEncenadas() {
+  std::set<int> w;
+  if (!FDAOLancServ) return w;
+  for (FDAOLancServ->First(); !FDAOLancServ->Eof(); FDAOLancServ->Next())
+    w.insert(FDAOLancServ->CampoInteiro("BDCHAVE"));
+  return w;
+}
+
+void TImportacaoNFSeMGR::DescartaNotasDesde(const std::set<int>& prAntes) {
+  if (!FDAOLancServ) return;
+  std::set<int> wNovas;
+  FDAOLancServ->First();
+  while (!FDAOLancServ->Eof()) {
+    const int k = FDAOLancServ->CampoInteiro("BDCHAVE");
+    if (FDAOLancServ->CampoInteiro("BDCODEMP") == FCodEmp && !prAntes.count(k)) {
+      wNovas.insert(k);
+      FDAOLancServ->Delete();
+    } else {
+      FDAOLancServ->Next();
+    }
+  }
+  if (!FDAOLancServItens || wNovas.empty()) return;
+  FDAOLancServItens->First();
+  while (!FDAOLancServItens->Eof()) {
+    if (FDAOLancServItens->CampoInteiro("BDCODEMP") == FCodEmp && wNovas.count(FDAOLancServItens->CampoInteiro("BDCHAVE")))
+      FDAOLancServItens->Delete();
+    else
+      FDAOLancServItens->Next();
+  }
 }
 
 void RegistraConsultaImportacaoNFSe() {

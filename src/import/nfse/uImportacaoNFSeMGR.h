@@ -1,22 +1,65 @@
 #pragma once
-// Import manager of NFS-e files: the owner of the service entry manager while notes are imported.
-// The entry checks read how the import was started (1: notes fed by the document-capture service),
-// through the answer this unit installs in the service entry manager.
+// TImportacaoNFSeMGR: the base of every NFS-e import manager (the layout dispatcher, the manager of
+// a provider layout named by the host, the per-layout managers). It owns one import run: it creates
+// the service-entry managers and writers the notes go to, hands the run's settings to the file
+// parser (or reads the files itself in the layouts that do), checks that each file belongs to the
+// company and each note to the period, and ends in the host's review tree or, in client-file runs,
+// in the confirmation without a screen. The entry checks also read how the import was started
+// (1: notes fed by the document-capture service), through the answer this unit installs in the
+// service entry manager.
+//
+// Ownership: the managers and writers created by CriaDAONodos are components of the manager that
+// created them; a manager of a recognition pass that took them over from the pass's first manager
+// (TomaObjetosDe) only borrows them. Handed objects (inconsistency list, file list, note and person
+// lists, status frame, controls, parser installed by SetObjNFSeImport) are never freed here.
 
+#include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
+#include "import/nfse/uImportacao_Empresa_NFSe_MGR.h"
+#include "import/nfse/uObjNFSeImport.h"
 #include "platform/kvt/TipoImportacaoAutomatica.h"
-#include "platform/rtl/Component.h"
+#include "platform/kvt/dao/ImportacaoPadraoKVT.h"
 
 namespace escrita {
 
 class TOKA_EMP_TA170MGR;
+class TClientDataSet;
+class TEmpresasMGR;
+class TCidadeMGR;
+class TLancamentoServicoMGR;
+class TLancamentoItemServicoMGR;
+class TObservacaoMGR;
+class TMovParSerMGR;
+class TMovParPgtoSerMGR;
+class TOKA_EMP_TMOVSERDMEDMGR;
+class TImportacaoLancamentoServico;
+class TImportacaoItemLancamentoServico;
+class TImportacaoTransferencias;
+class TInconsistencias_KVT;
+class TfrStatusProcesso;
+class TListaPK;
+class TUtilImportacao_Padrao_Treeview;
+class TEdit_Codigo_Search_KVT;
+class TComboBox;
+class TCustomEdit;
 
-class TImportacaoNFSeMGR : public TComponent {
-  KVT_CLASS(TImportacaoNFSeMGR, TComponent)
+// The origin of partner files of a run.
+enum TOrigemArqParceiros : int { toapNenhum, toapTorvane, toapNIBO, toapContaAzul, toapNFSeNacional, toapOmie };
+
+// The kind of files a layout accepts.
+enum TTipoArquivo : int { ttaTXT, ttaXml, ttaDAT_TXT, ttaTXT_XML, ttaCSV, ttaXML_CSV, ttaTXT_XML_CSV };
+
+class TImportacaoNFSeMGR : public TImportacao_Empresa_NFSe_MGR, public IImportacaoKVT {
+  KVT_CLASS(TImportacaoNFSeMGR, TImportacao_Empresa_NFSe_MGR)
 
 public:
-  explicit TImportacaoNFSeMGR(TComponent* prOwner);
+  explicit TImportacaoNFSeMGR(TComponent* prOwner) : TImportacao_Empresa_NFSe_MGR(prOwner) {}
+  ~TImportacaoNFSeMGR() override;
+  // A process object on the SQL-only data set ("dmKVTConsulta", "TBSQL", "TSQL"); no table.
+  static TImportacaoNFSeMGR* CreateMgr(TComponent* prOwner) { return CriaDAO<TImportacaoNFSeMGR>(prOwner); }
 
   TTipoImportacaoAutomatica FTipoImportacaoAutomatica = tiaNenhuma;
 
@@ -24,18 +67,248 @@ public:
   // of its rows.
   static bool GetEmpresaExportaPorCidadeUF(int prTipoISS, int prCidade);
 
+  // ---- the run -----------------------------------------------------------------------------
+  // The initial state of a run; true.
+  bool Inicializa() override;
+  // One import: objects, notes, review (see the unit's source for its steps).
+  void Execute() override;
+  // The review: the host's tree "TfrImportacaoNFSeTreeView" with the run's objects; in client-file
+  // runs (and partner runs of origin toapContaAzul) the confirmation without a screen.
+  void ChamaProcessoTreeView() override;
+  // Brings the staged rows to their final state and answers whether there is something to import.
+  virtual bool ExisteRegistroParaImportar();
+  // The nodes of the review: participants, product links, entries, observations, cancelled entries.
+  virtual std::vector<TDAOFactory*> PreencheListaDao();
+  virtual void Finaliza() {}
+  // A new review utility owned by the manager, given the nodes.
+  virtual TUtilImportacao_Padrao_Treeview* GetUtilImportacao();
+  void IniciaProcesso() { Execute(); }
+
+  // The framework's importer interface.
+  void ExecutaImportacaoKVT() override { IniciaProcesso(); }
+  std::vector<TDAOFactory*> GetListaDAOImportacao() override { return PreencheListaDao(); }
+
+  // ---- checks ----------------------------------------------------------------------------
+  // The file belongs to the company (FCNPJEmp holds the CNPJ the reader found in it).
+  virtual void ValidaArquivo(const std::string& prArquivo);
+  // The note date (yyyymmdd) is inside the run's period; sets FRegistroOK.
+  void VerificaDataValida(const std::string& prData);
+  // Whether a note number is one of the client list (FListaNumDoc); every number without a list.
+  bool NumeroDocumentoValido(const std::string& prNumero);
+  // "DataEmissao", "Competencia" or the layout's own tag text.
+  void SetTagData(const std::string& prValor);
+  const std::string& GetTagData() const { return FTagData; }
+  // The capture service's key object of the document being read (nullptr outside such runs).
+  std::unique_ptr<TListaPK> GetObjPK() const;
+
+  // ---- the settings a caller hands -------------------------------------------------------
+  // The run's findings: the caller's list (not owned; the manager never frees it).
+  void SetInconsistenciaKVT(TInconsistencias_KVT* prLista);
+  TInconsistencias_KVT* GetInconsistenciasKVT() const;
+  void SetCriaNodos(bool prValor) { FCriaNodos = prValor; }
+  bool GetCriaNodos() const { return FCriaNodos; }
+  void SetQtdNotas(int prQtd) { FQuantidadeNotas = prQtd; }
+  void SetProgressBar(TfrStatusProcesso* prStatus) { FStatusProgresso = prStatus; }
+  void setTipoImportacaoAutomatica(TTipoImportacaoAutomatica prTipo) { FTipoImportacaoAutomatica = prTipo; }
+  // The files of the run (or the note contents of a capture-service run); not owned.
+  void SetListaArquivos(TListaArquivosNFSe* prLista) { FListaArquivos = prLista; }
+  TListaArquivosNFSe* GetListaArquivos() const { return FListaArquivos; }
+  // The files the screen's file edit holds (a single name, or several).
+  void SetArquivos(const std::vector<std::string>& prArquivos) { FArquivo.FFileList = prArquivos; }
+  // Note and person lists parsed outside the run (not owned).
+  void setChaceNFSeListaNotas(TListaNotasNFSe* prLista) { FListaNotas = prLista; }
+  void setChaceNFSeListaPessoas(TListaPessoasNFSe* prLista) { FListaPessoas = prLista; }
+  void SetIgnoraData(bool prValor) { FIgnoraData = prValor; }
+  void IsImportFinanceiro(bool prValor) { FImportacaoFinanceiro = prValor; }
+  bool GetImportacaoFinanceiro() const { return FImportacaoFinanceiro; }
+  void SetImportacaoClientes(bool prValor) { FImportacaoClientes = prValor; }
+  void SetImportacaoContinua(bool prValor) { FImportacaoContinua = prValor; }
+  void SetImportarInconsistencias(bool prValor) { FImportarInconsistencias = prValor; }
+  void SetArquivoIndividual(bool prValor) { FArquivoIndividual = prValor; }
+  void SetNomeArquivo(const std::string& prNome) { FNomeArquivo = prNome; }
+  const std::string& GetNomeArquivo() const { return FNomeArquivo; }
+  // The parser the run reads with (handed: the caller keeps it alive for the run).
+  void SetObjNFSeImport(TObjNFSeImport* prParser);
+  TObjNFSeImport* GetObjNFSeImport() const { return FObjNFSeImport; }
+  void SetOrigem(TOrigemArqParceiros prOrigem) { FOrigem = prOrigem; }
+  TOrigemArqParceiros GetOrigem() const { return FOrigem; }
+  void SetTelaAutomatica(bool prValor) { FTelaAutomatica = prValor; }
+  void SetCNPJTerTelaAutomatica(const std::string& prCNPJ) { FCNPJTerTelaAutomatica = prCNPJ; }
+  void SetCodEmpOriginalFiltro(int prCodEmp) { FCodEmpOriginalFiltro = prCodEmp; }
+  void SetRegistroOK(bool prValor) { FRegistroOK = prValor; }
+  bool GetRegistroOK() const { return FRegistroOK; }
+  void SetSerieFinanceiro(const std::string& prSerie) { FSerieFinanceiro = prSerie; }
+  void SetEspecieFinanceiro(const std::string& prEspecie) { FEspecieFinanceiro = prEspecie; }
+  void SetParticipanteFinanceiro(int prParticipante) { FParticipanteFinanceiro = prParticipante; }
+  const std::string& GetSerieFinanceiro() const { return FSerieFinanceiro; }
+  const std::string& GetEspecieFinanceiro() const { return FEspecieFinanceiro; }
+  int GetParticipanteFinanceiro() const { return FParticipanteFinanceiro; }
+  void SetImportacaoNotasCliente(TImportacaoTransferencias* prDetector) { FImportacaoNotasCliente = prDetector; }
+  void SetSerieTela(TCustomEdit* prEdit) { FSerieTela = prEdit; }
+  void SetTerceiroTela(TEdit_Codigo_Search_KVT* prEdit) { FTerceiroTela = prEdit; }
+  void SetPagamento(TComboBox* prCombo) { FPagamento = prCombo; }
+  TCustomEdit* GetSerieTela() const { return FSerieTela; }
+  TEdit_Codigo_Search_KVT* GetTerceiroTela() const { return FTerceiroTela; }
+  TComboBox* GetPagamento() const { return FPagamento; }
+  void SetProdutoUmAUm(bool prValor) { FProdutoUmAUm = prValor; }
+  // The document numbers of a client-notes run.
+  void SetListaNumDoc(const std::vector<std::string>* prLista) { FListaNumDoc = prLista; }
+  void SetMensagens(std::vector<std::string>* prMensagens) { FMensagens = prMensagens; }
+  bool GetImportouComSucesso() const { return FImportouComSucesso; }
+  // The ISS code of the city link the entries are written with.
+  void SetCODTIPOISS(int prCodigo) { FCODTIPOISS = prCodigo; }
+  int GetCODTIPOISS() const { return FCODTIPOISS; }
+  int GetCodTipoISSExp() const { return FCodTipoISSExp; }
+  int GetCodIBGE_Emp() const { return FCodIBGE_Emp; }
+  // Transfer notes imported for the taker company.
+  void SetLanAutoNFSETomador(bool prValor) { FLanAutoNFSETomador = prValor; }
+  bool GetLanAutoNFSETomador() const { return FLanAutoNFSETomador; }
+
+  // ---- data access -----------------------------------------------------------------------
+  TEmpresasMGR* GetDAOEmpresaSQL() const { return FDAOEmpresaSQL; }
+  // The cities with their IBGE, federal, SIAP and DMS codes and state (opened by the run).
+  TCidadeMGR* GetCidadeSql() const { return FCidadeSql; }
+  TLancamentoServicoMGR* GetDAOLancServ() const { return FDAOLancServ; }
+  TLancamentoServicoMGR* GetDAOLancServCanc() const { return FDAOLancServCancDAO; }
+  TLancamentoItemServicoMGR* GetDAOLancServItens() const { return FDAOLancServItens; }
+  TImportacaoLancamentoServico* GetImportacaoLancSer() const { return FImportacaoLancSer; }
+  TImportacaoItemLancamentoServico* GetImportacaoLancSerItens() const { return FImportacaoLancSerItens; }
+  TClientDataSet* GetCdsFieldsImp() const { return FCdsFieldsImp; }
+  // The data-access objects and writers of prOutro (the first manager of a recognition pass) are
+  // used by this one, which only borrows them.
+  void TomaObjetosDe(TImportacaoNFSeMGR& prOutro);
+  // The company's CNPJ (BDCNPJEMP of the company query), without punctuation when asked.
+  std::string CNPJEmpresa(bool prSemPontuacao) const;
+
   // The A170 rows of the current service line for a layout that lists its service items (none in
   // the base layout).
   virtual void pLancaA170ISS(TOKA_EMP_TA170MGR* /*prA170*/, const std::string& /*prCodServico*/) {}
-};
 
-// The NFS-e layout dispatcher: the import of NFS-e files of processes without a partner.
-class TImportacaoNFSePadraoDBMgr : public TImportacaoNFSeMGR {
-  KVT_CLASS(TImportacaoNFSePadraoDBMgr, TImportacaoNFSeMGR)
+  // The import record dataset of one file: 80 typed columns (see DefineCdsFieldsImp).
+  void DefineCdsFieldsImp();
 
-public:
-  using TImportacaoNFSeMGR::TImportacaoNFSeMGR;
-  static TImportacaoNFSePadraoDBMgr* CreateMgr(TComponent* prOwner) { return new TImportacaoNFSePadraoDBMgr(prOwner); }
+protected:
+  // ---- hooks of the layouts, in slot order --------------------------------------------------
+  // Creates the data-access objects and writers of the run (again when they exist).
+  void CriaDAONodos() override;
+  virtual void SetAggregates();
+  virtual void SetListaDAODependentes() {}
+  virtual void SetListaDAOInconsistencias() {}
+  virtual void SetDadosFinais() {}
+  virtual void GetDadosXML() { FPrimData = true; }
+  virtual void GetDadosTXT() { FPrimData = true; }
+  virtual void GetDadosSeparador(const std::string& /*prSeparador*/) {}
+  virtual std::string GetTipoNF(const std::string& /*prTipo*/) { return {}; }
+  virtual void SetNodosXML() {}
+  virtual void SetDadosISS() {}
+  virtual void SetDadosEspecificosLayoutNFSe(TNF_SERV& /*prNota*/) {}
+  virtual void SetDadosEspecificosLayoutNFSeItens(TNF_SERV& /*prNota*/) {}
+  // Hands the run's settings to the parser.
+  virtual void InicializaObjNFSeImport();
+  virtual void SetParticipanteCompartilhadoAux() {}
+  virtual void CriaDAONodosISS() {}
+  virtual void SetAggregatesISS() {}
+  virtual std::string GetTratamentoCodATV(const std::string& prCodigo) { return prCodigo; }
+  // 12 when the company's city is IBGE 3106200, else 0.
+  virtual int GetTipoISS();
+  // The shared road: the notes of a parser become service entries (the notes, then the cancelled
+  // notes, with the run's persons). Nothing in the base until the road is written.
+  virtual void SetRegistroDAOCompartilhado(TListaNotasNFSe& /*prNotas*/, TListaPessoasNFSe& /*prPessoas*/,
+                                           bool /*prCanceladas*/) {}
+  // Fills the import record dataset by the file's format (GetDadosXML, GetDadosTXT, GetDadosSeparador).
+  void SetRegistroCds();
+  // Every text of the parser's inconsistency list becomes an attention inconsistency.
+  void SetInconsistenciasCompartilhado();
+
+  void Notification(TComponent* prComponent, TOperation prOperation) override;
+
+  // ---- state (see Inicializa) ------------------------------------------------------------
+  int FCODTIPOISS = 0;
+  int FCodTipoISSExp = 0;
+  bool FCriaNodos = true;
+  bool FIgnoraData = false;
+  TListaArquivosNFSe* FListaArquivos = nullptr;  // handed
+  int FArquivoAtual = -1;
+  int FQuantidadeNotas = 0;
+  TListaPessoasNFSe* FListaPessoas = nullptr;  // handed
+  TListaNotasNFSe* FListaNotas = nullptr;      // handed
+  bool FArquivoIndividual = false;
+  std::string FNomeArquivo;
+  std::string FTagData;
+  bool FImportacaoClientes = false;
+  int FCodEmpOriginalFiltro = 0;
+  const std::vector<std::string>* FListaNumDoc = nullptr;  // handed
+  bool FImportacaoContinua = false;
+  bool FImportouComSucesso = false;
+  bool FImportarInconsistencias = true;
+  TOrigemArqParceiros FOrigem = toapNenhum;
+  bool FImportacaoFinanceiro = false;
+  int FIDPulvo = 0;
+  bool FTelaAutomatica = false;
+  std::string FCNPJTerTelaAutomatica;
+  bool FLanAutoNFSETomador = false;
+  int FParticipanteFinanceiro = 0;
+  std::string FEspecieFinanceiro;
+  std::string FSerieFinanceiro;
+  bool FProdutoUmAUm = false;
+  // Reading.
+  TObjNFSeImport* FObjNFSeImport = nullptr;  // handed, or made by the run (FParserProprio)
+  bool FParserProprio = false;
+  int FFormatoImp = 0;  // 0 XML, 1 TXT, 2 separated
+  std::string FSeparador;
+  bool FRegistroOK = false;
+  bool FFirstLanc = false;
+  bool FPrimData = true;
+  std::string FDataIniTexto;  // yyyymmdd of the period test
+  std::string FDataFimTexto;
+  std::vector<std::string>* FMensagens = nullptr;  // the run's messages (the run's own list while it runs)
+  TClientDataSet* FCdsFieldsImp = nullptr;          // owned
+  TCidadeMGR* FCidadeSql = nullptr;                 // owned
+  std::vector<std::string> FNotasCanceladas;
+  // Company.
+  std::string FCNPJEmp;
+  std::string wUFEmp;
+  int FCodIBGE_Emp = 0;
+  int wFiltroTipoLan = 0;
+  // Screen (handed).
+  TCustomEdit* FSerieTela = nullptr;
+  TEdit_Codigo_Search_KVT* FTerceiroTela = nullptr;
+  TComboBox* FPagamento = nullptr;
+  TfrStatusProcesso* FStatusProgresso = nullptr;
+  TImportacaoTransferencias* FImportacaoNotasCliente = nullptr;
+  // Data access and writers (owned unless FObjetosEmprestados).
+  bool FObjetosEmprestados = false;
+  TEmpresasMGR* FDAOEmpresaSQL = nullptr;
+  TLancamentoServicoMGR* FDAOLancServ = nullptr;
+  TLancamentoServicoMGR* FDAOLancServCancDAO = nullptr;
+  TLancamentoItemServicoMGR* FDAOLancServItens = nullptr;
+  TObservacaoMGR* FObservacaoDAO = nullptr;
+  TMovParSerMGR* FMovParSer = nullptr;
+  TMovParPgtoSerMGR* FMovParPgtoMGR = nullptr;
+  TOKA_EMP_TMOVSERDMEDMGR* FDMED = nullptr;
+  TImportacaoLancamentoServico* FImportacaoLancSer = nullptr;
+  TImportacaoItemLancamentoServico* FImportacaoLancSerItens = nullptr;
+  std::vector<TDAOFactory*> FListaDAO;
+
+private:
+  // The run over a parser (steps 9 of Execute) and over the manager's own reading (step 10).
+  void ExecutaComParser(TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas);
+  void ExecutaSemParser(TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas);
+  // The files of the file edit go into FListaArquivos (single file, folder or names).
+  void PreparaListaArquivos();
+  // The run's entries staged since prAntes are dropped (a file that failed in a run without screen).
+  void DescartaNotasDesde(const std::set<int>& prAntes);
+  std::set<int> ChavesEncenadas();
+  // Screenless confirmation through the review utility created by name.
+  void ConfirmaSemTela();
+  // The run confirms without a screen: client-file runs, partner runs of origin toapContaAzul.
+  bool ConfirmaSemTelaNaRevisao() const;
+  // Attention or error of the run, keyed by the captured document in capture-service runs.
+  void AddAtencao(const std::string& prMensagem);
+  void AddErro(const std::string& prMensagem);
+
+  TInconsistencias_KVT* FInconsistenciasKVT = nullptr;  // handed
+  TListaArquivosNFSe FListaArquivosPropria;
 };
 
 // Installs in the service entry manager the answer of how its owning import was started: the

@@ -29,16 +29,16 @@ public:
   TEdit_Codigo_Search_KVT* GetEditCodProdDefault() const { return FEditCodProdDefault; }
   // The municipal system (ISS integration code) the import reads the notes of (0: each file's own).
   void SetTipoISS(int prTipo) { FTipoISS = prTipo; }
-  int GetTipoISS() const { return FTipoISS; }
+  int GetCodigoTipoISS() const { return FTipoISS; }
 
 protected:
   void Notification(TComponent* prComponent, TOperation prOperation) override;
+  int FTipoISS = 0;  // the ISS integration code of the run
 
 private:
   TCustomEdit* FEspecie = nullptr;                     // handed by the screen
   TComboBox* FTipoLan = nullptr;                       // handed by the screen
   TEdit_Codigo_Search_KVT* FEditCodProdDefault = nullptr;  // handed by the screen
-  int FTipoISS = 0;
 };
 
 }  // namespace escrita

@@ -1,6 +1,6 @@
 #include "import/other/uImportadoresDocumentos.h"
 
-#include "import/nfse/uImportacaoNFSeMGR.h"
+#include "import/nfse/uImportacaoNFSePadraoDBMgr.h"
 
 namespace escrita {
 

@@ -203,8 +203,10 @@ void TfrImportacao_Empresa_NFSe_YK::edCODEMPAfterSearch() {
   if (edCODEMP->TeclouEsc()) return;
   const TDadosEmpresa wEmpresa = DadosEmpresa(edCODEMP->GetCodigo());
   if (!wEmpresa.Encontrada) return;
-  const int wTipoISS = ImportacaoNFSe() ? ImportacaoNFSe()->GetTipoISS() : 0;
-  if (!TImportacaoNFSeMGR::GetEmpresaExportaPorCidadeUF(wTipoISS, wEmpresa.Cidade)) {
+  const int wTipoISS = ImportacaoNFSe() ? ImportacaoNFSe()->GetCodigoTipoISS() : 0;
+  // An import that recognises the layout of each file (code 0) serves every city: a file of a
+  // layout without manager is told when it is read.
+  if (wTipoISS != 0 && !TImportacaoNFSeMGR::GetEmpresaExportaPorCidadeUF(wTipoISS, wEmpresa.Cidade)) {
     DlgInfOk(" Cidade da empresa não cadastrada para esta importação de ISS ");
     FocaEmpresa(edCODEMP);
     return;

@@ -153,6 +153,17 @@ protected:
   }
 };
 
+
+// A note carrying only its four activity codes, in the order they are tried.
+TNF_SERV NotaAtividades(const char* prUnico, const char* prAtv, const char* prServ, const char* prAtvSer) {
+  TNF_SERV w;
+  w.wCodAtvUnico = prUnico;
+  w.wCodAtv = prAtv;
+  w.wCodServ = prServ;
+  w.wCodAtvSer = prAtvSer;
+  return w;
+}
+
 TEST_F(ImportacaoItensServico, LinesByNatureAndActivityWithTheirISSAndIRInEveryRun) {
   for (int wRun = 1; wRun <= 2; ++wRun) {
     NovaExecucao();
@@ -637,11 +648,11 @@ TEST_F(ImportacaoItensServicoAtividade, CNAEAndCodeTogetherLayoutTypesAndACitysO
   NovaExecucao();
   FItem->InicializaVariaveis();
   FItem->SetCodEmpLay(1);
-  EXPECT_EQ(FItem->GetAtvmValido({"", "99.99", "1.05", "14.01"}), "1.05");
-  EXPECT_EQ(FItem->GetAtvmValido({"14.01", "1.05", "", ""}), "14.01");
-  EXPECT_EQ(FItem->GetAtvmValido({"", "", "", "77.77"}), "");
+  EXPECT_EQ(FItem->GetAtvmValido(NotaAtividades("", "99.99", "1.05", "14.01")), "1.05");
+  EXPECT_EQ(FItem->GetAtvmValido(NotaAtividades("14.01", "1.05", "", "")), "14.01");
+  EXPECT_EQ(FItem->GetAtvmValido(NotaAtividades("", "", "", "77.77")), "");
   FItem->SetCodEmpLay(3);  // another city's registry
-  EXPECT_EQ(FItem->GetAtvmValido({"", "14.01", "1.05", ""}), "1.05");
+  EXPECT_EQ(FItem->GetAtvmValido(NotaAtividades("", "14.01", "1.05", "")), "1.05");
 }
 
 }  // namespace ImportacaoItensServicoTest_

@@ -83,6 +83,19 @@ protected:
   }
 };
 
+// The same screen on an import that recognises the layout of each file (code 0).
+class TfrImportacaoNFSeReconhecimento : public TfrImportacao_Empresa_NFSe_YK {
+  KVT_CLASS(TfrImportacaoNFSeReconhecimento, TfrImportacao_Empresa_NFSe_YK)
+  using TfrImportacao_Empresa_NFSe_YK::TfrImportacao_Empresa_NFSe_YK;
+
+protected:
+  TImportacao_Empresa_DataIniFim_MGR* CriaImportacao(TComponent* prOwner) override {
+    auto* w = TImportacaoNFSeRegistrada::CriaDAO<TImportacaoNFSeRegistrada>(prOwner);
+    w->SetTipoISS(0);
+    return w;
+  }
+};
+
 class TelasIntegracao : public ::testing::Test {
 protected:
   teste::TBancoTeste FBanco;
@@ -308,6 +321,19 @@ TEST_F(TelasIntegracao, TheNFSeScreenRefusesACompanyOfAnotherSystemAndOneWithout
     }
     EXPECT_EQ(wTela->ActiveControl(), c.Mensagem ? static_cast<TWinControl*>(wTela->edCODEMP) : wTela->edEspecie)
         << c.Nome;
+  }
+}
+
+// A run that recognises each file's layout refuses no company for its city: the company of a city
+// linked to another system is accepted, one without services is still told.
+TEST_F(TelasIntegracao, TheNFSeScreenOfRecognisedLayoutsAcceptsEveryCity) {
+  std::unique_ptr<TfrImportacaoNFSeReconhecimento> wTela(CreateForm<TfrImportacaoNFSeReconhecimento>(nullptr));
+  wTela->Show();
+  for (auto [wEmpresa, wMensagem] : {std::pair<int, const char*>{20, nullptr}, {10, nullptr}, {40, cMsgSemServicos}}) {
+    const size_t wAntes = FRespostas.Dialogos().size();
+    DigitaEmpresa(wTela->edCODEMP, wTela->edEspecie, wEmpresa, false);
+    ASSERT_EQ(FRespostas.Dialogos().size(), wAntes + (wMensagem ? 1 : 0)) << wEmpresa;
+    if (wMensagem) EXPECT_EQ(FRespostas.Dialogos().back().FMensagem, wMensagem) << wEmpresa;
   }
 }
 

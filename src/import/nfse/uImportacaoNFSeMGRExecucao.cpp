@@ -1,0 +1,328 @@
+// The run of an NFS-e import manager: the files and JSON documents of the run, the parser or the
+// manager's own reading, and the review (host screen, or the confirmation without a screen).
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "entries/headers/uLancamentoServicoDB.h"
+#include "import/framework/uImportacaoItemLancamentoServico.h"
+#include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
+#include "import/nfse/uImportacaoNFSeMGR.h"
+#include "platform/kvt/Dialogos.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/PackagesUtil.h"
+#include "platform/kvt/StatusProcesso.h"
+#include "platform/kvt/dao/ClientDataSet.h"
+#include "platform/kvt/dao/EmpresasMGR.h"
+#include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace escrita {
+
+namespace uImportacaoNFSeMGRExecucao_ {
+
+std::string Extensao(const std::string& prNome) { return UpperCase(std::filesystem::path(prNome).extension().string()); }
+
+bool TerminaCom(const std::string& prTexto, const std::string& prFim) {
+  const std::string w = UpperCase(Trim(prTexto));
+  return w.size() >= prFim.size() && w.compare(w.size() - prFim.size(), prFim.size(), prFim) == 0;
+}
+
+std::string LeArquivo(const std::string& prNome) {
+  std::ifstream f(prNome, std::ios::binary);
+  if (!f) throw Exception("Arquivo não encontrado: " + prNome);
+  std::ostringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+// The first lines of a file (at most prQtd), trimmed; none when it cannot be read.
+std::vector<std::string> PrimeirasLinhas(const std::string& prNome, size_t prQtd) {
+  std::vector<std::string> w;
+  std::ifstream f(prNome, std::ios::binary);
+  std::string l;
+  while (w.size() < prQtd && std::getline(f, l)) {
+    if (w.empty() && l.size() >= 3 && static_cast<unsigned char>(l[0]) == 0xEF &&
+        static_cast<unsigned char>(l[1]) == 0xBB && static_cast<unsigned char>(l[2]) == 0xBF)
+      l.erase(0, 3);
+    w.push_back(Trim(l));
+  }
+  return w;
+}
+
+// Puts the list back as it was handed, however the run ends.
+class TRestauraLista {
+public:
+  explicit TRestauraLista(TListaArquivosNFSe& prLista) : FLista(prLista), FCopia(prLista) {}
+  ~TRestauraLista() { FLista = FCopia; }
+
+private:
+  TListaArquivosNFSe& FLista;
+  TListaArquivosNFSe FCopia;
+};
+
+}  // namespace uImportacaoNFSeMGRExecucao_
+
+using namespace uImportacaoNFSeMGRExecucao_;
+
+bool TImportacaoNFSeMGR::ConfirmaSemTelaNaRevisao() const {
+  // The worker of client files has no screen, whatever the origin of its files.
+  return FTipoImportacaoAutomatica == tiaIntegracaoArquivosCliente;
+}
+
+void TImportacaoNFSeMGR::PreparaListaArquivos() {
+  if (FArquivoIndividual) {
+    FArquivo.FFileList = {FNomeArquivo};
+    FListaArquivos->push_back({FNomeArquivo, 0});
+    return;
+  }
+  const std::vector<std::string> wEdit = FArquivo.FFileList;
+  FArquivo.FFileList.clear();
+  if (wEdit.size() != 1) return;  // several files chosen: the list handed over stays
+  const std::string wNome = Trim(wEdit[0]);
+  std::error_code e;
+  if (std::filesystem::is_directory(wNome, e)) {
+    std::vector<std::string> wArquivos;
+    for (const auto& d : std::filesystem::directory_iterator(wNome, e))
+      if (d.is_regular_file(e)) wArquivos.push_back(d.path().string());
+    std::sort(wArquivos.begin(), wArquivos.end());
+    for (const auto& a : wArquivos) FListaArquivos->push_back({a, 0});
+  } else if (!wNome.empty()) {
+    FListaArquivos->push_back({wNome, 0});
+  }
+}
+
+void TImportacaoNFSeMGR::Execute() {
+  // The framework's start of a run, without its loading of the file.
+  TImportacao_Padrao_MGR::Execute();
+  const bool wCaptura = FTipoImportacaoAutomatica == tiaPulvo;
+  const bool wArquivosCliente = FTipoImportacaoAutomatica == tiaIntegracaoArquivosCliente;
+  if (FStatusProgresso) FStatusProgresso->setPrimaryStatusLabel("Carregando arquivos, aguarde...");
+  std::vector<std::string> wMensagens;
+  std::vector<std::string>* wMensagensAntes = FMensagens;
+  FMensagens = &wMensagens;
+  if (FCriaNodos) CriaDAONodos();
+  PreencheListaDao();
+  if (!FListaArquivos) FListaArquivos = &FListaArquivosPropria;
+  TRestauraLista wRestaura(*FListaArquivos);
+
+  // JSON documents of parsed notes: read into the run's lists, not as files.
+  TListaNotasNFSe wNotasJSON;
+  TListaPessoasNFSe wPessoasJSON;
+  for (size_t i = 0; i < FListaArquivos->size();) {
+    const std::string wNome = (*FListaArquivos)[i].FTexto;
+    if (Extensao(wNome) != ".JSON") {
+      ++i;
+      continue;
+    }
+    const nlohmann::json j = nlohmann::json::parse(LeArquivo(wNome), nullptr, false);
+    if (j.is_discarded())
+      AddErro("Arquivo \"" + wNome + "\" em formato inválido, portanto não será possível proceder a importação!");
+    else
+      pUnMarshallJSONNFSe(j, wPessoasJSON, wNotasJSON, "");
+    FListaArquivos->erase(FListaArquivos->begin() + static_cast<long>(i));
+  }
+
+  // The parser chosen by the content of the file, before the layout's own.
+  bool wAbrasfPeloConteudo = false;
+  if (FTipoImportacaoAutomatica == tiaNenhum && FTipoISS == 10 && TerminaCom(GetArquivo(), ".TXT")) {
+    const auto l = PrimeirasLinhas(Trim(GetArquivo()), 1);
+    const std::string w = l.empty() ? std::string() : UpperCase(l[0]);
+    wAbrasfPeloConteudo = w == "<LISTAGERALKVT>" || w.rfind("<GERARNFSERESPOSTA", 0) == 0;
+  } else if (FOrigem == toapContaAzul && TerminaCom(FNomeArquivo, ".XML")) {
+    const auto l = PrimeirasLinhas(Trim(FNomeArquivo), 2);
+    std::string w = l.empty() ? std::string() : UpperCase(l[0]);
+    if (w == "<LISTAGERALKVT>") w = l.size() > 1 ? UpperCase(l[1]) : std::string();
+    wAbrasfPeloConteudo = w.rfind("<ENVIARLOTERPS", 0) == 0;
+  }
+  if (wAbrasfPeloConteudo) {
+    auto* p = new TObjNFSEImport_Abrasf(this);
+    p->SetTagAtividade("0");
+    SetObjNFSeImport(p);
+    FParserProprio = true;
+  }
+
+  if (FObjNFSeImport)
+    ExecutaComParser(wNotasJSON, wPessoasJSON);
+  else
+    ExecutaSemParser(wNotasJSON, wPessoasJSON);
+
+  FMensagens = wMensagensAntes;
+  if (FImportacaoLancSerItens) FImportacaoLancSerItens->CheckWriteProduto(true);
+  if (!wCaptura && FTipoImportacaoAutomatica != tiaTrovo && !FArquivoIndividual) {
+    ChamaProcessoTreeView();
+    TInconsistencias_KVT* i = GetInconsistenciasKVT();
+    FImportouComSucesso = !(FImportacaoContinua && FImportacaoClientes) || i->Count() == 0 || FImportarInconsistencias;
+    i->Clear();
+    SetFinalizaBarra();
+  }
+  if (FImportacaoFinanceiro && GetInconsistenciasKVT()->Count() > 0 && !wArquivosCliente) {
+    GetInconsistenciasKVT()->Execute();
+    SetFinalizaBarra();
+  }
+}
+
+void TImportacaoNFSeMGR::ExecutaComParser(TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas) {
+  const bool wCaptura = FTipoImportacaoAutomatica == tiaPulvo;
+  const bool wArquivosCliente = FTipoImportacaoAutomatica == tiaIntegracaoArquivosCliente;
+  const bool wSemTela = wCaptura || wArquivosCliente || FTipoImportacaoAutomatica == tiaTrovo;
+  InicializaObjNFSeImport();
+  if (!wCaptura && !wArquivosCliente && FOrigem != toapContaAzul) PreparaListaArquivos();
+  FObjNFSeImport->FListArqs = FListaArquivos;
+  wFiltroTipoLan = GetTipoLan() ? GetTipoLan()->ItemIndex() : 0;
+  const std::string wIM = FDAOEmpresaSQL && !FDAOEmpresaSQL->IsEmpty() ? FDAOEmpresaSQL->CampoTexto("BDIMEMP") : "";
+  FObjNFSeImport->pSetEmpresa(FCodEmp, 0, CNPJEmpresa(true), Currency(), wIM, 0);
+  const std::set<int> wAntes = ChavesEncenadas();
+  try {
+    if (FObjNFSeImport->fValidaArquivo() || (FImportacaoClientes && FTipoISS == 23)) {
+      const bool wEntregues = FListaNotas != nullptr;
+      TListaNotasNFSe& wNotas = wEntregues ? *FListaNotas : prNotas;
+      TListaPessoasNFSe& wPessoas = FListaPessoas ? *FListaPessoas : prPessoas;
+      TListaNotasNFSe wCanceladas;
+      if (FStatusProgresso) FStatusProgresso->setPrimaryStatusProgress(33);
+      if (!(wCaptura && wEntregues)) FObjNFSeImport->ExtrairDados(wNotas, wPessoas, wCanceladas);
+      if (FStatusProgresso) {
+        FStatusProgresso->setPrimaryStatusLabel("Extraindo dados, aguarde...");
+        FStatusProgresso->setPrimaryStatusProgress(66);
+      }
+      SetInconsistenciasCompartilhado();
+      SetRegistroDAOCompartilhado(wNotas, wPessoas, false);
+      SetRegistroDAOCompartilhado(wCanceladas, wPessoas, true);
+    } else if (wCaptura) {
+      for (const TArquivoNFSe& a : *FListaArquivos) {
+        TListaPK k;
+        k.Add("BDIDPULVO", Variant(a.FIDPulvo));
+        GetInconsistenciasKVT()->Add_Erro("Arquivo não pertence a empresa!", false, &k);
+      }
+    }
+  } catch (const std::exception& e) {
+    GetInconsistenciasKVT()->Add_Erro(std::string("Erro ao extrair dados: ") + e.what());
+    // Without a review nobody would see that the file was read in part: none of its notes stays.
+    if (wSemTela) DescartaNotasDesde(wAntes);
+  }
+  if (!wCaptura && !wArquivosCliente) {
+    FArquivo.FFileList.clear();
+    if (FMensagens)
+      for (const std::string& m : *FMensagens) GetInconsistenciasKVT()->Add_Erro(m);
+  }
+}
+
+void TImportacaoNFSeMGR::ExecutaSemParser(TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas) {
+  const bool wCaptura = FTipoImportacaoAutomatica == tiaPulvo;
+  const bool wArquivosCliente = FTipoImportacaoAutomatica == tiaIntegracaoArquivosCliente;
+  const bool wSemTela = wCaptura || wArquivosCliente || FTipoImportacaoAutomatica == tiaTrovo;
+  if (FArquivoIndividual || (!wCaptura && !wArquivosCliente)) PreparaListaArquivos();
+  TListaNotasNFSe* wNotas = FListaNotas;
+  TListaPessoasNFSe* wPessoas = FListaPessoas;
+  if ((wCaptura || wArquivosCliente) && !wNotas && !prNotas.IsEmpty()) {
+    wNotas = &prNotas;
+    wPessoas = &prPessoas;
+  }
+  if (wNotas && wPessoas) {
+    FCNPJEmp = CNPJEmpresa(false);
+    TListaNotasNFSe wCanceladas;
+    SetRegistroDAOCompartilhado(*wNotas, *wPessoas, false);
+    SetRegistroDAOCompartilhado(wCanceladas, *wPessoas, true);
+    return;
+  }
+  const int wQtd = static_cast<int>(FListaArquivos->size());
+  for (int i = 0; i < wQtd; ++i) {
+    FArquivoAtual = i;
+    const TArquivoNFSe& a = (*FListaArquivos)[static_cast<size_t>(i)];
+    if (FStatusProgresso) {
+      if (wCaptura) {
+        FStatusProgresso->setPrimaryStatusLabel("Arquivo " + std::to_string(i + 1) + " de " +
+                                                std::to_string(FQuantidadeNotas));
+        if (FQuantidadeNotas > 0) FStatusProgresso->setPrimaryStatusProgress((i + 1) * 100 / FQuantidadeNotas);
+      } else {
+        FStatusProgresso->setPrimaryStatusLabel("Arquivo: " + std::filesystem::path(a.FTexto).filename().string());
+        FStatusProgresso->setPrimaryStatusProgress((i + 1) * 100 / wQtd);
+      }
+    }
+    if (wCaptura) FIDPulvo = a.FIDPulvo;
+    const std::set<int> wAntes = ChavesEncenadas();
+    try {
+      ValidaArquivo(Trim(a.FTexto));
+      if (!FRegistroOK) continue;
+      wFiltroTipoLan = GetTipoLan() ? GetTipoLan()->ItemIndex() : 0;
+      DefineCdsFieldsImp();
+      FFirstLanc = true;
+      FCodIBGE_Emp = 0;
+      SetRegistroCds();
+    } catch (const std::exception& e) {
+      GetInconsistenciasKVT()->Add_Erro(std::string("Erro ao extrair dados: ") + e.what());
+      if (wSemTela) DescartaNotasDesde(wAntes);
+    }
+  }
+}
+
+// ---- review
+
+void TImportacaoNFSeMGR::ChamaProcessoTreeView() {
+  TImportacao_Empresa_NFSe_MGR::ChamaProcessoTreeView();
+  delete FCdsFieldsImp;
+  FCdsFieldsImp = nullptr;
+  PreencheListaDao();
+  if (ConfirmaSemTelaNaRevisao()) {
+    ConfirmaSemTela();
+    return;
+  }
+  const bool wLinhas = (FDAOLancServ && FDAOLancServ->RecordCount() > 0) ||
+                       (FDAOLancServCancDAO && FDAOLancServCancDAO->RecordCount() > 0);
+  if (!wLinhas) {
+    DlgWarOk(cMsgSemDadosImportacao);
+    return;
+  }
+  // The review screen's objects, in the order it reads them.
+  std::vector<TObjetoTela> wObjetos{TObjetoTela::Inteiro(FCodEmp),
+                                    TObjetoTela::Inteiro(static_cast<long long>(FDataIni.Value)),
+                                    TObjetoTela::Inteiro(static_cast<long long>(FDataFim.Value)),
+                                    TObjetoTela(static_cast<TObject*>(nullptr)),
+                                    TObjetoTela(GetInconsistenciasKVT()),
+                                    TObjetoTela(static_cast<TComponent*>(GetEspecie())),
+                                    TObjetoTela(static_cast<TComponent*>(GetTipoLan())),
+                                    TObjetoTela(static_cast<TObject*>(nullptr)),
+                                    TObjetoTela(static_cast<TObject*>(nullptr)),
+                                    TObjetoTela(static_cast<TObject*>(nullptr)),
+                                    TObjetoTela::Inteiro(GetTipoISS()),
+                                    TObjetoTela(static_cast<TComponent*>(this)),
+                                    TObjetoTela::Inteiro(FTipoISS)};
+  std::vector<TComponent*> wDAO(FListaDAO.begin(), FListaDAO.end());
+  TPackagesUtil::CarregaFormParamsObjListaDAO("TfrImportacaoNFSeTreeView", Owner() ? Owner() : this, wDAO, wObjetos,
+                                              FListaDAO.empty() ? nullptr : FListaDAO.front());
+}
+
+void TImportacaoNFSeMGR::ConfirmaSemTela() {
+  static constexpr const char* cClasse = "TUtilImportacao_Padrao_YK_Treeview";
+  std::unique_ptr<TComponent> wUtil(TClassRegistry::CreateByName(cClasse, this));
+  auto* u = dynamic_cast<TUtilImportacao_Padrao_Treeview*>(wUtil.get());
+  if (!u) throw Exception(std::string("TImportacaoNFSeMGR.Execute: classe \"") + cClasse + "\" não encontrada!");
+  u->SetTipoImportacaoAutomatica(FTipoImportacaoAutomatica);
+  u->SetLimpaInconsistenciasImportacaoProp(false);
+  u->SetListaDAO(FListaDAO);
+  u->SetInconsistencias(GetInconsistenciasKVT());
+  u->SetCodEmp(FCodEmp);
+  u->SetSemTela(true);
+  // The utility clears the session's staged rows itself, whether it confirms or fails.
+  u->ExecutaImportacao();
+  u->SetListaDAO({});
+}
+
+bool TImportacaoNFSeMGR::ExisteRegistroParaImportar() {
+  SetDadosFinais();
+  PreencheListaDao();
+  return FDAOLancServ && (FDAOLancServ->RecordCount() > 0 ||
+                          (FDAOLancServCancDAO && FDAOLancServCancDAO->RecordCount() > 0));
+}
+
+TUtilImportacao_Padrao_Treeview* TImportacaoNFSeMGR::GetUtilImportacao() {
+  auto* u = new TUtilImportacao_Padrao_YK_Treeview(this);
+  u->SetListaDAO(PreencheListaDao());
+  return u;
+}
+
+}  // namespace escrita

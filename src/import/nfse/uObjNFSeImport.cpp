@@ -1,0 +1,374 @@
+#include "import/nfse/uObjNFSeImport.h"
+
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace escrita {
+
+namespace uObjNFSeImport_ {
+
+constexpr const char* cNomes[cQtdNFSeProvedores] = {
+    "tnfse_Desconhecido", "tNFSe_SimpleSystem", "tnfse_Nacional", "tnfse_Publica", "tnfse_4RSistemas",
+    "tnfse_AgiliBLUE", "tnfse_Agill", "tnfse_Araxa", "tnfse_ESiat", "tnfse_ARISS", "tnfse_AssessorPublico",
+    "tnfse_Atibaia", "tnfse_Awatar", "tnfse_Barueri", "tnfse_Bauhaus", "tnfse_BelemPA", "tnfse_Bauru_XMLX",
+    "tnfse_Blumenau", "tnfse_CamboriuSC", "tnfse_Cecam", "tnfse_Conam", "tnfse_DEISS", "tnfse_DSFNET",
+    "tnfse_EGOVERNE", "tnfse_eISS_Consist", "tnfse_eISSCebiInfo", "tnfse_EL", "tnfse_ENota", "tnfse_Equiplano",
+    "tnfse_eTax", "tnfse_FintelISS", "tnfse_Fisco", "tnfse_Fly_Betha", "tnfse_GeisWeb", "tnfse_Ginfes",
+    "tnfse_GovDigital", "tnfse_Indaiatuba", "tnfse_Infisc", "tnfse_IPM", "tnfse_ISSFloripa", "tnfse_JanelaUnica",
+    "tnfse_SaoPaulo", "tnfse_JaraguaDoSul", "tnfse_Joinville", "tnfse_KeepInformatica", "tnfse_Londrina",
+    "tnfse_SIGISS", "tnfse_SIGISSWEB_GLC", "tnfse_METROPOLISWEB", "tnfse_NFSeBrasil", "tnfse_NFSeGiap",
+    "tnfse_NotaControl", "tnfse_PADRAOSPED", "tnfse_Prescon", "tnfse_Prime", "tnfse_QualitySistemas",
+    "tnfse_SaltoSP", "tnfse_SaoJoaoDeMeritiRJ", "tnfse_SeteLagoas", "tnfse_Siap", "tnfse_Siappa", "tnfse_Simpliss",
+    "tnfse_Sintese", "tnfse_SMART4SIS", "tnfse_SYSISSONLINE", "tnfse_Tecnos", "tnfse_Thema",
+    "tnfse_TRIBUTOSMUNICIPAIS", "tnfse_GISSOnline", "tnfse_Lencois_XMLX", "tnfse_PRODEST_XMLX",
+    "tnfse_Governa_XMLX", "tnfse_TIPLAN", "tnfse_Abrasf", "tnfse_NFSeNacional", "tnfse_ISSNet", "tnfse_EddyData",
+    "tnfse_UneCont", "tnfse_SIGP", "tnfse_Jales"};
+
+// A text that is an integer (sign allowed).
+bool Inteiro(const std::string& prTexto, long long& prValor) {
+  const std::string w = Trim(prTexto);
+  if (w.empty()) return false;
+  size_t i = (w[0] == '-' || w[0] == '+') ? 1 : 0;
+  if (i == w.size()) return false;
+  for (size_t j = i; j < w.size(); ++j)
+    if (!std::isdigit(static_cast<unsigned char>(w[j]))) return false;
+  try {
+    prValor = std::stoll(w);
+  } catch (...) {
+    return false;
+  }
+  return true;
+}
+
+// "0" or a non-number: false; any other integer: true.
+bool InteiroNaoZero(const std::string& prTexto) {
+  long long v = 0;
+  return Inteiro(prTexto, v) && v != 0;
+}
+
+std::mutex& Trava() {
+  static std::mutex m;
+  return m;
+}
+TObjNFSeImport_Nacional::TReconhecedor& ReconhecedorNacional() {
+  static TObjNFSeImport_Nacional::TReconhecedor r;
+  return r;
+}
+TProcessaNFSe::TReconhecedor& ReconhecedorLayouts() {
+  static TProcessaNFSe::TReconhecedor r;
+  return r;
+}
+
+// ---- JSON form
+
+std::string JTexto(const nlohmann::json& j, const char* prNome) {
+  auto it = j.find(prNome);
+  if (it == j.end() || it->is_null()) return {};
+  if (it->is_string()) return it->get<std::string>();
+  if (it->is_boolean()) return it->get<bool>() ? "True" : "False";
+  return it->dump();
+}
+
+Currency JValor(const nlohmann::json& j, const char* prNome) {
+  auto it = j.find(prNome);
+  if (it == j.end() || it->is_null()) return {};
+  Currency c;
+  if (it->is_number()) return RoundCurrency(Currency(it->get<double>()), 4);
+  if (it->is_string() && Currency::TryParse(it->get<std::string>(), c)) return c;
+  return {};
+}
+
+int JNumero(const nlohmann::json& j, const char* prNome) {
+  auto it = j.find(prNome);
+  if (it == j.end() || it->is_null()) return 0;
+  if (it->is_number()) return it->get<int>();
+  long long v = 0;
+  return it->is_string() && Inteiro(it->get<std::string>(), v) ? static_cast<int>(v) : 0;
+}
+
+bool JFlag(const nlohmann::json& j, const char* prNome) {
+  auto it = j.find(prNome);
+  if (it == j.end() || it->is_null()) return false;
+  if (it->is_boolean()) return it->get<bool>();
+  if (it->is_number()) return it->get<double>() != 0;
+  return it->is_string() && SameText(it->get<std::string>(), "true");
+}
+
+std::string Primeiros20(const std::string& s) { return Copy(s, 1, 20); }
+
+void LePessoa(const nlohmann::json& j, TCLIENTES_FORNECEDORES& p) {
+  p.bdPARTICIPANTE = JTexto(j, "bdPARTICIPANTE");
+  p.bdEHCLIENTE = JFlag(j, "bdEHCLIENTE");
+  p.bdEHFORNECEDOR = JFlag(j, "bdEHFORNECEDOR");
+  p.bdCHAVE = JNumero(j, "bdCHAVE");
+  p.bdTIPOPESSOA = JNumero(j, "bdTIPOPESSOA");
+  p.bdCNPJCPF = JTexto(j, "bdCNPJCPF");
+  p.bdAPELIDO = JTexto(j, "bdAPELIDO");
+  p.bdNOME = JTexto(j, "bdNOME");
+  p.bdENDERECO = JTexto(j, "bdENDERECO");
+  p.bdCEP = JTexto(j, "bdCEP");
+  p.bdFONE = JTexto(j, "bdFONE");
+  p.bdFAX = JTexto(j, "bdFAX");
+  p.bdCOMPLEMENTO = JTexto(j, "bdCOMPLEMENTO");
+  p.bdBAIRRO = JTexto(j, "bdBAIRRO");
+  p.bdCODCID = JTexto(j, "bdCODCID");
+  p.bdNOMCID = JTexto(j, "bdNOMCID");
+  p.bdUF = JTexto(j, "bdUF");
+  p.bdIE = JTexto(j, "bdIE");
+  p.bdIM = JTexto(j, "bdIM");
+  p.bdDTCADASTRO = JTexto(j, "bdDTCADASTRO");
+  p.bdNUMERO = JTexto(j, "bdNUMERO");
+  p.bdLOGRADOURO = JTexto(j, "bdLOGRADOURO");
+  p.bdPAIS = JTexto(j, "bdPAIS");
+  p.bdEMAIL = JTexto(j, "bdEMAIL");
+  const std::string a = Trim(p.bdAPELIDO);
+  if (a.empty() || a == "0") p.bdAPELIDO = Primeiros20(p.bdNOME);
+}
+
+// The ISS base deduced from value and rate when the base is zero (the accounting value when they
+// differ by at most ten cents).
+void BaseDeduzida(TNF_SERV& n) {
+  if (!n.wBaseISSQN.IsZero() || n.wValorISSQN.IsZero() || n.wAliqISSQN <= Currency()) return;
+  n.wBaseISSQN = RoundCurrency(n.wValorISSQN * Currency(100) / n.wAliqISSQN, 4);
+  if (n.wVlrContabil - n.wBaseISSQN <= Currency(0.10)) n.wBaseISSQN = n.wVlrContabil;
+}
+
+std::string SitTrib(const std::string& s) { return s.size() == 1 ? "0" + s : s; }
+
+void LeNota(const nlohmann::json& j, TNF_SERV& n, const std::string& prCNPJ) {
+  n.wCodAtvUnico = JTexto(j, "wCodAtvUnico");
+  n.wCodAtv = JTexto(j, "wCodAtv");
+  n.wCodServ = JTexto(j, "wCodServ");
+  n.wCodAtvSer = JTexto(j, "wCodAtvSer");
+  n.wIdCliente = JTexto(j, "wIdCliente");
+  n.wFornecedor = JTexto(j, "wFornecedor");
+  n.wUFForneceddor = JTexto(j, "wUFForneceddor");
+  n.wNrDocInicial = JTexto(j, "wNrDocInicial");
+  n.wNrDocFinal = JTexto(j, "wNrDocFinal");
+  n.wNrRPSInicial = JTexto(j, "wNrRPSInicial");
+  n.wNrRPSFinal = JTexto(j, "wNrRPSFinal");
+  n.wDtEmissao = JTexto(j, "wDtEmissao");
+  n.wDtEmissaoRPS = JTexto(j, "wDtEmissaoRPS");
+  n.wDtCompetencia = JTexto(j, "wDtCompetencia");
+  n.wDtExecucaoServ = JTexto(j, "wDtExecucaoServ");
+  n.wESpecie = JTexto(j, "wESpecie");
+  n.wSerie = JTexto(j, "wSerie");
+  n.wChaveNFSe = JTexto(j, "wChaveNFSe");
+  n.wTipoLancSP = JTexto(j, "wTipoLancSP");
+  n.wCodCidNota = JTexto(j, "wCodCidNota");
+  n.wNomeCidNota = JTexto(j, "wNomeCidNota");
+  n.wUFNota = JTexto(j, "wUFNota");
+  n.wObservacao = JTexto(j, "wObservacao");
+  n.wCondicao = JTexto(j, "wCondicao");
+  n.wSitTrib = JTexto(j, "wSitTrib");
+  n.wSitDocumento = JTexto(j, "wSitDocumento");
+  n.wSitucaoSped = JTexto(j, "wSitucaoSped");
+  n.wTipoNFGISS = JTexto(j, "wTipoNFGISS");
+  n.wCodTribMun = JTexto(j, "wCodTribMun");
+  n.wIdCNAE = JTexto(j, "wIDCNAE");
+  n.wDescServico = JTexto(j, "wDescServico");
+  n.wIndLocalServ = JTexto(j, "wIndLocalServ");
+  n.wNFSeSubs = JTexto(j, "wNFSeSubs");
+  n.wTipoRecolhimento = JTexto(j, "wTipoRecolhimento");
+  n.wCodRecPIS = JTexto(j, "wCodRecPIS");
+  n.wCodRecCofins = JTexto(j, "wCodRecCofins");
+  n.wCodRecCSLL = JTexto(j, "wCodRecCSLL");
+  n.wSITDOCSPED = JNumero(j, "wSITDOCSPED");
+  n.wVlrContabil = JValor(j, "wVlrContabil");
+  n.wBaseISSQN = JValor(j, "wBaseISSQN");
+  n.wAliqISSQN = JValor(j, "wAliqISSQN");
+  n.wValorISSQN = JValor(j, "wValorISSQN");
+  n.wVlrISSRet = JValor(j, "wVlrISSRet");
+  n.wVlrIsentas = JValor(j, "wVlrIsentas");
+  n.wVlrOutras = JValor(j, "wVlrOutras");
+  n.wBaseIRRF = JValor(j, "wBaseIRRF");
+  n.wAliqIRRF = JValor(j, "wAliqIRRF");
+  n.wValorIRRF = JValor(j, "wValorIRRF");
+  n.wVlrINSS = JValor(j, "wVlrINSS");
+  n.wVlrPISRet = JValor(j, "wVlrPISRet");
+  n.wVlrCofinsRet = JValor(j, "wVlrCofinsRet");
+  n.wVlrCSLLRet = JValor(j, "wVlrCSLLRet");
+  n.wVlrMateriais = JValor(j, "wVlrMateriais");
+  n.wVlrSubEmpreitada = JValor(j, "wVlrSubEmpreitada");
+  n.wVlrDeducoes = JValor(j, "wVlrDeducoes");
+  n.wVlrDesconto = JValor(j, "wVlrDesconto");
+  BaseDeduzida(n);
+  if (!prCNPJ.empty()) {
+    if (n.wIdCliente == prCNPJ)
+      n.wTipoLancSP = "R";
+    else if (n.wFornecedor == prCNPJ)
+      n.wTipoLancSP = "E";
+  }
+  if (Trim(n.wCodAtvSer).empty()) n.wCodAtvSer = n.wCodAtv;
+  n.wSitTrib = SitTrib(n.wSitTrib);
+}
+
+void AplicaItem(const nlohmann::json& i, TNF_SERV& n) {
+  const Currency wBaseItem = JValor(i, "wBaseISSQN");
+  n.wVlrContabil += wBaseItem > Currency() ? wBaseItem : JValor(i, "wVlrContabil");
+  n.wCodCidNota = JTexto(i, "wCodCidNota");
+  n.wCodAtv = JTexto(i, "wCodAtv");
+  n.wIdCNAE = JTexto(i, "wIDCNAE");
+  n.wDescServico = JTexto(i, "wDescServico");
+  n.wAliqISSQN = JValor(i, "wAliqISSQN");
+  n.wSitTrib = SitTrib(JTexto(i, "wSitTrib"));
+  n.wIndLocalServ = JTexto(i, "wIndLocalServ");
+  n.wBaseISSQN += wBaseItem;
+  const Currency wIssItem = JValor(i, "wValorISSQN");
+  if (wIssItem <= Currency())
+    n.wValorISSQN = RoundCurrency(n.wAliqISSQN / Currency(100) * n.wBaseISSQN, 4);
+  else
+    n.wValorISSQN += wIssItem;
+  if (wBaseItem.IsZero() && !n.wValorISSQN.IsZero() && n.wAliqISSQN > Currency()) {
+    n.wBaseISSQN = RoundCurrency(n.wValorISSQN * Currency(100) / n.wAliqISSQN, 4);
+    if (n.wVlrContabil - n.wBaseISSQN <= Currency(0.10)) n.wBaseISSQN = n.wVlrContabil;
+  }
+  n.wVlrOutras = JValor(i, "wVlrOutras");
+  n.wCodTribMun = JTexto(i, "wCodTribMun");
+}
+
+}  // namespace uObjNFSeImport_
+
+using namespace uObjNFSeImport_;
+
+std::string NomeNFSeProvedor(int prValor) {
+  return prValor >= 0 && prValor < cQtdNFSeProvedores ? cNomes[prValor] : std::string();
+}
+
+std::string NomeClasseObjNFSeImport(int prValor) {
+  std::string w = NomeNFSeProvedor(prValor);
+  if (w.rfind("tnfse_", 0) == 0) w.erase(0, 6);
+  return "TObjNFSEImport_" + w;
+}
+
+void TObjNFSeImport::pSetEmpresa(int prCodEmpresa, int prCodLayoutNFSe, const std::string& prCNPJEmpresa,
+                                 Currency prPercIR, const std::string& prEmpIM, int prImpDescNFSE) {
+  FCodEmpresa = prCodEmpresa;
+  FCodLayoutNFSe = prCodLayoutNFSe;
+  FCNPJEmpresa = prCNPJEmpresa;
+  FPercIR = prPercIR;
+  FEmpIM = SoNumeros(prEmpIM);
+  FImpDescNFSE = prImpDescNFSE;
+}
+
+TObjNFSEImport_Abrasf::TObjNFSEImport_Abrasf(TComponent* prOwner) : TObjNFSeImportXMLX(prOwner) {
+  FNodeXMLPai = "CompNfse";
+  FNodeXMLNota = "Nfse";
+}
+
+void TObjNFSEImport_Abrasf::SetTagAtividade(const std::string& prValor) {
+  FTagAtividade = prValor;
+  if (InteiroNaoZero(prValor)) {
+    FTagAtividadeElemento = "ItemListaServico";
+    FTipoTagAtividade = 1;
+  } else {
+    FTagAtividadeElemento = "CodigoTributacaoMunicipio";
+    FTipoTagAtividade = 0;
+  }
+}
+
+void TObjNFSEImport_Abrasf::SetTagDataNF(const std::string& prValor) {
+  FTagDataNF = InteiroNaoZero(prValor) ? "Competencia" : "DataEmissao";
+}
+
+bool TObjNFSeImport_Nacional::fReconheceArquivo(const std::string& prTexto) {
+  TReconhecedor r;
+  {
+    std::lock_guard<std::mutex> l(Trava());
+    r = ReconhecedorNacional();
+  }
+  return r ? r(prTexto) : false;
+}
+
+TObjNFSeImport_Nacional::TReconhecedor TObjNFSeImport_Nacional::SetReconhecedor(TReconhecedor prReconhecedor) {
+  std::lock_guard<std::mutex> l(Trava());
+  TReconhecedor w = std::move(ReconhecedorNacional());
+  ReconhecedorNacional() = std::move(prReconhecedor);
+  return w;
+}
+
+void TObjNFSeImport_Nacional::SetTagData(const std::string& prValor) {
+  FTagData = InteiroNaoZero(prValor) ? "Competencia" : "DataEmissao";
+}
+
+bool TProcessaNFSe::fProcessaNFSeIA(const std::string& prArquivoOuConteudo, const std::string& /*prChave*/) {
+  FTipoLayout = tnfse_Desconhecido;
+  std::string wTexto = prArquivoOuConteudo;
+  std::error_code e;
+  if (!prArquivoOuConteudo.empty() && prArquivoOuConteudo.size() < 4096 &&
+      std::filesystem::is_regular_file(prArquivoOuConteudo, e)) {
+    std::ifstream f(prArquivoOuConteudo, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    wTexto = s.str();
+  }
+  TReconhecedor r;
+  {
+    std::lock_guard<std::mutex> l(Trava());
+    r = ReconhecedorLayouts();
+  }
+  if (r) FTipoLayout = r(wTexto);
+  return FTipoLayout != tnfse_Desconhecido;
+}
+
+TProcessaNFSe::TReconhecedor TProcessaNFSe::SetReconhecedor(TReconhecedor prReconhecedor) {
+  std::lock_guard<std::mutex> l(Trava());
+  TReconhecedor w = std::move(ReconhecedorLayouts());
+  ReconhecedorLayouts() = std::move(prReconhecedor);
+  return w;
+}
+
+TObjNFSeImport* CriaObjNFSeImport(const std::string& prNomeClasse, TComponent* prOwner) {
+  if (!TClassRegistry::IsRegistered(prNomeClasse)) return nullptr;
+  std::unique_ptr<TComponent> w(TClassRegistry::CreateByName(prNomeClasse, prOwner));
+  auto* p = dynamic_cast<TObjNFSeImport*>(w.get());
+  if (!p) return nullptr;
+  w.release();
+  return p;
+}
+
+void pUnMarshallJSONNFSe(const nlohmann::json& prJSON, TListaPessoasNFSe& prPessoas, TListaNotasNFSe& prNotas,
+                         const std::string& prCNPJEmpresa) {
+  if (!prJSON.is_object()) return;
+  if (auto it = prJSON.find("PessoasProc"); it != prJSON.end() && it->is_array()) {
+    for (const auto& e : *it) {
+      if (!e.is_object()) continue;
+      std::string wChave = Trim(JTexto(e, "bdCNPJCPF"));
+      if (wChave.empty()) wChave = Primeiros20(JTexto(e, "bdNOME"));
+      LePessoa(e, prPessoas.Obtem(wChave));
+    }
+  }
+  if (auto it = prJSON.find("NFSeProc"); it != prJSON.end() && it->is_array()) {
+    for (const auto& e : *it) {
+      if (!e.is_object()) continue;
+      auto wItens = e.find("wItensNota");
+      const size_t n = wItens != e.end() && wItens->is_object() ? wItens->size() : 0;
+      if (n == 0) {
+        LeNota(e, prNotas.Obtem(std::to_string(prNotas.Count() + 1)), prCNPJEmpresa);
+        continue;
+      }
+      for (size_t i = 1; i <= n; ++i) {
+        auto wItem = wItens->find(std::to_string(i));
+        TNF_SERV& r = prNotas.Obtem(std::to_string(prNotas.Count() + 1));
+        LeNota(e, r, prCNPJEmpresa);
+        if (wItem != wItens->end() && wItem->is_object()) AplicaItem(*wItem, r);
+      }
+    }
+  }
+}
+
+namespace uObjNFSeImport_ {
+// The parser classes this unit defines, created by name.
+const bool gRegistro = (RegisterComponentClass<TObjNFSEImport_Abrasf>(),
+                        RegisterComponentClass<TObjNFSeImport_Nacional>(), true);
+}  // namespace uObjNFSeImport_
+
+}  // namespace escrita

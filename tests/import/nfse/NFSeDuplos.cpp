@@ -1,0 +1,152 @@
+#include "NFSeDuplos.h"
+
+#include "entries/headers/uLancamentoServicoDB.h"
+#include "import/framework/uImportacaoItemLancamentoServico.h"
+#include "import/framework/uImportacaoLancamentoServico.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace escrita::teste {
+
+TRegistroNFSe& RegistroNFSe() {
+  static TRegistroNFSe r;
+  return r;
+}
+
+void LimpaRegistroNFSe() { RegistroNFSe() = TRegistroNFSe(); }
+
+TNF_SERV NotaTomada(const std::string& prNumero, const std::string& prData, Currency prValor, const std::string& prCNPJ) {
+  TNF_SERV n;
+  n.wNrDocInicial = prNumero;
+  n.wDtEmissao = prData;
+  n.wVlrContabil = prValor;
+  n.wFornecedor = prCNPJ;
+  n.wESpecie = "NFSE";
+  n.wSerie = "A";
+  n.wTipoLancSP = "R";
+  return n;
+}
+
+bool TParserNFSeFalso::fValidaArquivo() {
+  TRegistroNFSe& r = RegistroNFSe();
+  r.Caminho = FCaminho;
+  r.PeriodoIni = FPeriodoIni;
+  r.PeriodoFim = FPeriodoFim;
+  r.EmpresaParser = FCodEmpresa;
+  r.LayoutParser = FCodLayoutNFSe;
+  r.CNPJParser = FCNPJEmpresa;
+  r.PercIRParser = FPercIR;
+  r.IMParser = FEmpIM;
+  r.DescontoParser = FImpDescNFSE;
+  return r.ArquivoValido;
+}
+
+void TParserNFSeFalso::ExtrairDados(TListaNotasNFSe& prNotas, TListaPessoasNFSe& /*prPessoas*/,
+                                    TListaNotasNFSe& /*prCanceladas*/) {
+  const auto& r = RegistroNFSe();
+  auto it = r.NotasPorCaminho.find(FCaminho);
+  for (const TNF_SERV& n : it != r.NotasPorCaminho.end() ? it->second : r.NotasDoParser)
+    prNotas.Obtem(std::to_string(prNotas.Count() + 1)) = n;
+}
+
+bool TGerenteNFSeTeste::Inicializa() {
+  TImportacaoNFSeMGR::Inicializa();
+  if (FComParser && !GetObjNFSeImport()) SetObjNFSeImport(new TParserNFSeFalso(this));
+  return true;
+}
+
+void TGerenteNFSeTeste::Execute() {
+  TRegistroNFSe& r = RegistroNFSe();
+  r.Execucoes.push_back(FRotulo + ":" + GetNomeArquivo());
+  r.Managers.push_back(this);
+  TImportacaoNFSeMGR::Execute();
+  r.DAOsLancamento.push_back(GetDAOLancServ());
+}
+
+void TGerenteNFSeTeste::CriaDAONodos() {
+  ++RegistroNFSe().CriacoesDAO;
+  TImportacaoNFSeMGR::CriaDAONodos();
+}
+
+void TGerenteNFSeTeste::SetRegistroDAOCompartilhado(TListaNotasNFSe& prNotas, TListaPessoasNFSe& /*prPessoas*/,
+                                                    bool prCanceladas) {
+  if (prCanceladas) return;
+  RegistroNFSe().QtdArquivosNaExecucao.push_back(FListaArquivos ? static_cast<int>(FListaArquivos->size()) : -1);
+  for (int i = 0; i < prNotas.Count(); ++i) {
+    const TNF_SERV& n = prNotas.Item(i);
+    if (n.wNrDocInicial == RegistroNFSe().NotaQueFalha) throw Exception("nota " + n.wNrDocInicial + " ilegível");
+    // Written as the shared road writes a taken note: header, then its service item.
+    TImportacaoLancamentoServico& H = *GetImportacaoLancSer();
+    H.InicializaVariaveis();
+    H.SetCodEmpLay(FCodEmp);
+    H.SetNumDocIniLay(Variant(n.wNrDocInicial));
+    const TDateTime d = StrToDate(n.wDtEmissao);
+    H.SetDataEmissaoLay(d);
+    int a = 0, m = 0, dd = 0;
+    DecodeDate(d, a, m, dd);
+    H.SetRefLanLay(a * 100 + m);
+    H.SetEspecieLay(n.wESpecie);
+    H.SetSerieLay(n.wSerie);
+    H.SetTIPLANLay(1);
+    H.SetAltCodTerLay(0);
+    H.SetCNPJTerLay(SoNumeros(n.wFornecedor));
+    H.SetCodTipoLay(122);
+    H.SetRegistro(false, false);
+    const int wChave = H.GetChaveLancamento();
+    TLancamentoServicoMGR* L = GetDAOLancServ();
+    if (L->GetState() == sdEditDAO || L->GetState() == sdInsertDAO) L->Post();
+    TImportacaoItemLancamentoServico& I = *GetImportacaoLancSerItens();
+    I.InicializaVariaveis();
+    I.SetCodEmpLay(FCodEmp);
+    I.SetChaveLay(wChave);
+    I.SetCodNatLay(1933000);
+    I.SetVlrContabLay(n.wVlrContabil);
+    I.SetCodTipoLay(122);
+    I.SetRegistro(true, true, false, false);
+    RegistroNFSe().NotasEscritas.push_back(n.wNrDocInicial);
+  }
+}
+
+void RegistraGerente(const std::string& prClasse, const std::string& prRotulo, bool prComParser) {
+  TClassRegistry::RegisterClass(prClasse, [prRotulo, prComParser](TComponent* prOwner) -> TComponent* {
+    return new TGerenteNFSeTeste(prOwner, prRotulo, prComParser);
+  });
+}
+
+void RemoveGerente(const std::string& prClasse) { TClassRegistry::UnRegisterClass(prClasse); }
+
+TReconhecedorTeste::TReconhecedorTeste(std::vector<std::pair<std::string, TNFSeProvedores>> prPalavras) {
+  FAnterior = TProcessaNFSe::SetReconhecedor([prPalavras](const std::string& prTexto) {
+    for (const auto& [p, l] : prPalavras)
+      if (prTexto.find(p) != std::string::npos) return l;
+    return tnfse_Desconhecido;
+  });
+}
+
+TReconhecedorTeste::~TReconhecedorTeste() { TProcessaNFSe::SetReconhecedor(FAnterior); }
+
+void PreparaBancoNFSe(TConexaoBanco& c, int prIBGE, int prLayout, bool prComPadroesServico) {
+  for (auto [cid, nome, uf, ibge] : {std::tuple{3550308, "São Paulo", 26, 3550308}, {4202404, "Blumenau", 24, 4202404},
+                                     {4209102, "Joinville", 24, 4209102}, {4203907, "Caçador", 24, 4203907},
+                                     {4208203, "Itajaí", 24, 4208203}, {4106902, "Curitiba", 18, 4106902}}) {
+    c.ExecSQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (" + std::to_string(cid) + ", '" +
+              nome + "', " + std::to_string(uf) + ", " + std::to_string(ibge) + ")");
+  }
+  c.ExecSQL("INSERT INTO OKA_BASE_TACOESINCONS (BDCODPLANOINCONS, BDDESCRICAO, BDCODTERSER, BDESPECIESER, BDSERIESER, "
+            "BDNUMERODOCUMENTOSER) VALUES (1, 'Plano', " +
+            std::string(prComPadroesServico ? "45, 'NFSE'" : "NULL, NULL") + ", 'A', -1)");
+  for (int e : {1, 2})
+    c.ExecSQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDIMEMP, BDCODCID, BDCODUF, BDCODPLANOINCONS) VALUES (" +
+              std::to_string(e) + ", 'Empresa " + std::to_string(e) + "', '" +
+              (e == 1 ? std::string("11.222.333/0001-81") : std::string("44.555.666/0001-99")) + "', '12.345-6', " +
+              std::to_string(prIBGE) + ", 24, 1)");
+  c.ExecSQL("INSERT INTO OKA_BASE_TVINCULOISS (BDCODCID, BDREFVINCISS, BDCODTIPOISS, BDCODTIPOISSEXP) VALUES (" +
+            std::to_string(prIBGE) + ", 202001, " + std::to_string(prLayout) + ", 0)");
+  c.ExecSQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (45, 'Prestador', "
+            "'12.345.678/0001-90', 3550308)");
+  c.ExecSQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (1933000, '1933')");
+}
+
+}  // namespace escrita::teste

@@ -1,0 +1,101 @@
+#pragma once
+// Doubles of the NFS-e import for its tests: a parser that hands prepared notes and records what
+// the manager told it, a layout manager that writes each note through the service writers (the
+// shared road of the real layouts is written later), a recogniser of the provider layout by a word
+// of the file, and a database with a company of a city linked to a layout.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "import/nfse/uImportacaoNFSeMGR.h"
+#include "import/nfse/uObjNFSeImport.h"
+#include "platform/rtl/Component.h"
+
+namespace escrita {
+class TConexaoBanco;
+}
+
+namespace escrita::teste {
+
+// What the doubles saw, and what they answer.
+struct TRegistroNFSe {
+  // Answers of the parser.
+  bool ArquivoValido = true;
+  std::vector<TNF_SERV> NotasDoParser;
+  std::map<std::string, std::vector<TNF_SERV>> NotasPorCaminho;  // the notes of a file, before NotasDoParser
+  // A note of this number raises while it is written.
+  std::string NotaQueFalha;
+  // Seen.
+  std::string Caminho, PeriodoIni, PeriodoFim;
+  int EmpresaParser = -1, LayoutParser = -1, DescontoParser = -1;
+  std::string CNPJParser, IMParser;
+  Currency PercIRParser;
+  std::vector<std::string> Execucoes;  // "rotulo:arquivo" per run of a layout manager
+  std::vector<TImportacaoNFSeMGR*> Managers;
+  std::vector<TLancamentoServicoMGR*> DAOsLancamento;
+  int CriacoesDAO = 0;
+  std::vector<std::string> NotasEscritas;
+  std::vector<int> QtdArquivosNaExecucao;
+};
+TRegistroNFSe& RegistroNFSe();
+void LimpaRegistroNFSe();
+
+// A note taken from the provider prCNPJ, number, date (dd/mm/yyyy) and value.
+TNF_SERV NotaTomada(const std::string& prNumero, const std::string& prData, Currency prValor,
+                    const std::string& prCNPJ = "12.345.678/0001-90");
+
+class TParserNFSeFalso : public TObjNFSeImport {
+  KVT_CLASS(TParserNFSeFalso, TObjNFSeImport)
+
+public:
+  using TObjNFSeImport::TObjNFSeImport;
+  bool fValidaArquivo() override;
+  void ExtrairDados(TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas, TListaNotasNFSe& prCanceladas) override;
+};
+
+class TGerenteNFSeTeste : public TImportacaoNFSeMGR {
+  KVT_CLASS(TGerenteNFSeTeste, TImportacaoNFSeMGR)
+
+public:
+  TGerenteNFSeTeste(TComponent* prOwner, std::string prRotulo, bool prComParser)
+      : TImportacaoNFSeMGR(prOwner), FRotulo(std::move(prRotulo)), FComParser(prComParser) {}
+  bool Inicializa() override;
+  void Execute() override;
+  // The CNPJ the file names (the layout's reader puts it there).
+  void SetCNPJArquivo(const std::string& prCNPJ) { FCNPJEmp = prCNPJ; }
+  // The IBGE code of the company's city as the run found it.
+  void SetCodIBGEEmpresa(int prIBGE) { FCodIBGE_Emp = prIBGE; }
+  const std::string& Rotulo() const { return FRotulo; }
+
+protected:
+  void CriaDAONodos() override;
+  void SetRegistroDAOCompartilhado(TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas, bool prCanceladas) override;
+
+private:
+  std::string FRotulo;
+  bool FComParser;
+};
+
+// Registers the double under the class name of the manager of a layout (nullptr: unregisters).
+void RegistraGerente(const std::string& prClasse, const std::string& prRotulo, bool prComParser = true);
+void RemoveGerente(const std::string& prClasse);
+
+// Installs a recogniser: a file whose text holds a word of the table has its layout.
+class TReconhecedorTeste {
+public:
+  explicit TReconhecedorTeste(std::vector<std::pair<std::string, TNFSeProvedores>> prPalavras);
+  ~TReconhecedorTeste();
+
+private:
+  TProcessaNFSe::TReconhecedor FAnterior;
+};
+
+// The database of the tests: cities (São Paulo, Blumenau, Joinville...), a company 1 and a company
+// 2 of prIBGE linked to layout prLayout from 202001, the service defaults of their plan, the
+// provider participant and the nature of taken services.
+void PreparaBancoNFSe(TConexaoBanco& prConexao, int prIBGE, int prLayout, bool prComPadroesServico = true);
+
+}  // namespace escrita::teste
