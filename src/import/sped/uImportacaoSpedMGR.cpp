@@ -1,5 +1,6 @@
 #include "import/sped/uImportacaoSpedMGR.h"
 #include "import/writers/uImportacaoC100Padrao.h"
+#include "import/writers/uImportacaoC190Padrao.h"
 
 #include <unistd.h>
 
