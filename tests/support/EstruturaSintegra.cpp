@@ -61,6 +61,11 @@ std::vector<std::string> LinhasSintegra(const std::string& prBytes) {
   return w;
 }
 
+std::string CampoSintegra(const std::string& prLinha, int prIni, int prFim) {
+  const size_t a = Utf8Offset(prLinha, prIni - 1), b = Utf8Offset(prLinha, prFim);
+  return a >= prLinha.size() ? std::string() : prLinha.substr(a, b - a);
+}
+
 std::vector<std::string> ProblemasEstruturaSintegra(const std::string& prBytes) {
   std::vector<std::string> w;
   if (prBytes.empty()) return {"arquivo vazio"};

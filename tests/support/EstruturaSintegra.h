@@ -19,4 +19,8 @@ std::vector<std::string> ProblemasEstruturaSintegra(const std::string& prBytes);
 // The lines of the file (as UTF-8) without their CR LF.
 std::vector<std::string> LinhasSintegra(const std::string& prBytes);
 
+// The characters prIni to prFim (from 1, both included) of a line of LinhasSintegra, as the
+// layout gives a field's positions.
+std::string CampoSintegra(const std::string& prLinha, int prIni, int prFim);
+
 }  // namespace escrita::teste
