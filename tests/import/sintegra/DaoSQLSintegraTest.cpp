@@ -19,6 +19,8 @@
 #include "import/sintegra/uOKA_EMP_TMOVSAIEXPDBMgr.h"
 #include "import/stock/uExportacoesDBMGR.h"
 #include "platform/kvt/dao/EmpresasMGR.h"
+#include "redz/uOKA_EMP_TREDZDBMGR.h"
+#include "redz/uOKA_EMP_TREDZVARALIQDBMGR.h"
 #include "support/CenarioLivros.h"
 #include "support/OrfaosDocumentos.h"
 
@@ -234,6 +236,33 @@ TEST_F(DaoSQLSintegra, EachDatasetHoldsTheSelectedCompaniesRowsOnly) {
   EXPECT_EQ(wCodigos, (std::vector<int>{cEmp, 9}));
   const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
   EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+}
+
+TEST_F(DaoSQLSintegra, ReadingsAreReadByTheDatesOfTheRangeAndDocumentsByWholeMonths) {
+  {
+    TComponent wDono(nullptr);
+    auto* r = TOKA_EMP_TREDZMGR::CreateMGR(&wDono, true, false, false);
+    r->CommandText("select * from OKA_EMP_TREDZ where 1 = 0");
+    int wChave = 0;
+    for (TDateTime wData : {EncodeDate(2023, 11, 14), EncodeDate(2023, 11, 15), EncodeDate(2024, 2, 10),
+                            EncodeDate(2024, 2, 11)}) {
+      r->Append();
+      r->FN("BDCODEMP").SetAsInteger(cEmp);
+      r->FN("BDCHAVE").SetAsInteger(++wChave);
+      r->FN("BDDATAREDZ").SetAsDateTime(wData);
+      r->Post();
+    }
+  }
+  Exec("update OKA_EMP_TMOVSAI set BDREFLAN = 202311 where BDCHAVE = 25");
+  Exec("update OKA_EMP_TMOVSAI set BDREFLAN = 202402 where BDCHAVE = 26");
+  Exec("update OKA_EMP_TMOVSAI set BDREFLAN = 202403 where BDCHAVE = 27");
+  TDaoSQL d(nullptr, 0, 2, 0, 0, EncodeDate(2023, 11, 15), EncodeDate(2024, 2, 10), FEmpresas, false, TDateTime());
+  d.GetReducaoZ();
+  EXPECT_EQ(Chaves(d.GetOKA_EMP_TREDZ()), (std::multiset<int>{2, 3}));
+  EXPECT_EQ(d.GetOKA_EMP_TREDZ()->CampoMoeda("BDVLRISS"), Currency());
+  ASSERT_NE(d.GetOKA_EMP_TREDZVARALIQ(), nullptr);
+  d.GetLancamentos50(false, 0);
+  EXPECT_EQ(Chaves(d.GetDaoLan50SAI()), (std::multiset<int>{25, 26}));
 }
 
 }  // namespace DaoSQLSintegraTest_

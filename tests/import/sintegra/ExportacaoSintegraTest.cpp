@@ -216,6 +216,21 @@ TEST_F(ExportacaoSintegraEstados, TwoCompaniesEachGetTheirFileAndASecondRunIsByt
   EXPECT_TRUE(wOrfaos.empty()) << teste::DescreveOrfaos(wOrfaos);
 }
 
+TEST_F(ExportacaoSintegraEstados, AnErrorEndsTheRunKeepingTheFilesSavedAndShowingTheMessagesWithoutAClosingMessage) {
+  Exec("update TEMPRESAS set BDCNPJEMP = '33.444.555/0001-81' where BDCODEMP = 9");
+  const auto wMonta = [](TRegistros& r, const std::string&) {
+    r.AddInconsistencia("Participante: 45. UF não cadastrada!");
+    if (r.FEmpAtu == 9) throw Exception("Falha de leitura");
+    r.Flista50->Add(LinhaDe("50", 1));
+  };
+  Exporta({7, 9}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), {}, wMonta);
+  EXPECT_EQ(FGravados, W{Caminho("CONV0007202403.TXT")});
+  EXPECT_FALSE(std::filesystem::exists(Caminho("CONV0009202403.TXT")));
+  EXPECT_FALSE(FSucesso);
+  EXPECT_EQ(Dialogos(), W{"Ocorreu um erro ao exportar o arquivo!\rErro: Falha de leitura"});
+  EXPECT_EQ(FMensagens, W{"Participante: 45. UF não cadastrada!"});
+}
+
 TEST_F(ExportacaoSintegra, AnAmountThatDoesNotFitGivesZerosAndAMessageNamingRegisterDocumentAndField) {
   RegistraEmpresa12();
   const auto wMonta = [](TRegistros& r, const std::string&) {
