@@ -20,9 +20,14 @@ std::string TCampoSintegra::Numerico(long long prValor, int prTamanho) {
 }
 
 std::string TCampoSintegra::Texto(std::string_view prTexto, int prTamanho) {
-  const int wQtd = Caracteres(prTexto);
-  if (wQtd >= prTamanho) return CortaTextoUtf8(prTexto, prTamanho);
-  return std::string(prTexto) + std::string(static_cast<size_t>(prTamanho - wQtd), ' ');
+  // The characters the file will hold (Windows-1252, others in their closest form), counted before
+  // filling; a line break or other control character in a registry text would break the line.
+  std::string w = Utf8SomenteWin1252(prTexto);
+  for (char& c : w)
+    if (static_cast<unsigned char>(c) < 0x20) c = ' ';
+  const int wQtd = Caracteres(w);
+  if (wQtd >= prTamanho) return CortaTextoUtf8(w, prTamanho);
+  return w + std::string(static_cast<size_t>(prTamanho - wQtd), ' ');
 }
 
 bool TCampoSintegra::Valor(Currency prValor, int prTamanho, std::string& prSaida) {

@@ -18,7 +18,8 @@ public:
   static std::string Numerico(std::string_view prTexto, int prTamanho);
   static std::string Numerico(long long prValor, int prTamanho);
   // prTexto blank-filled on the right to prTamanho; a longer text keeps its first prTamanho
-  // characters.
+  // characters. Characters Windows-1252 lacks take their closest form first, and control
+  // characters (a line break typed in a registry) become blanks.
   static std::string Texto(std::string_view prTexto, int prTamanho);
   // An amount with two implied decimals, without sign or separators, zero-filled on the left
   // (12.5 in 4 positions: "1250"). False, with prSaida zero-filled to the width, when the amount is

@@ -28,6 +28,7 @@ TEST(CampoSintegra, FieldsTakeTheirWidthFillingAndCut) {
       {false, "SC", 2, "SC"},            {false, "ABCDEFG", 3, "ABC"},
       {false, "Ação", 6, "Ação  "},      {false, "", 2, "  "},
       {false, "ÇÃÕ€", 3, "ÇÃÕ"},  // characters, not bytes
+      {false, "Rua\r\nNova", 10, "Rua  Nova "},  // a line break would split the line
   };
   for (const TCaso& c : wCasos) {
     const std::string w = c.Numerico ? TCampoSintegra::Numerico(c.Entrada, c.Tamanho)
