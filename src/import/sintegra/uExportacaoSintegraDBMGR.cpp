@@ -140,10 +140,7 @@ bool TExportacaoSintegraMGR::SalvaArquivo(const std::string& prRef) {
 
 void TExportacaoSintegraMGR::LancaInconsistencias() {
   if (!FListaInconsistencias || FListaInconsistencias->Count() == 0) return;
-  if (!FInconsistencia) {
-    FInconsistencia = new TInconsistencias_KVT(this);
-    FInconsistenciaPropria = true;
-  }
+  if (!FInconsistencia) FInconsistencia = new TInconsistencias_KVT(this);
   for (int i = 0; i < FListaInconsistencias->Count(); ++i)
     FInconsistencia->Add_Informativo((*FListaInconsistencias)[i], true);
   FInconsistencia->Execute(false, true, true, true, "");

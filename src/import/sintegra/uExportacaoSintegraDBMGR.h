@@ -92,8 +92,7 @@ private:
   TOpcoesExportacaoSintegra FOpcoes;
   TRegistros* FRegistros = nullptr;           // owned during a run
   TStringList* FListaInconsistencias = nullptr;  // owned
-  TInconsistencias_KVT* FInconsistencia = nullptr;  // handed, or owned when none was handed
-  bool FInconsistenciaPropria = false;
+  TInconsistencias_KVT* FInconsistencia = nullptr;  // handed, or a component of this manager when none was
   std::vector<std::string> FArquivosGravados;
   std::vector<std::string> FArquivosNaoGravados;
   std::vector<int> FProgressoMeses;

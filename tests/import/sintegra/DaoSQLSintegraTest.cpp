@@ -265,5 +265,43 @@ TEST_F(DaoSQLSintegra, ReadingsAreReadByTheDatesOfTheRangeAndDocumentsByWholeMon
   EXPECT_EQ(Chaves(d.GetDaoLan50SAI()), (std::multiset<int>{25, 26}));
 }
 
+TEST_F(DaoSQLSintegra, ProductCodesComeFromTheRegistryAndTheMGTestNeedsAnEntryWithSTOfACompanyOfMG) {
+  Exec("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODSAIDA) values (7, '2', 'Produto', 'P-0002')");
+  Exec("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODSAIDA) values (7, '3', 'Sem código', '')");
+  Exec("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODSAIDA) values (9, '4', 'Outra', 'X')");
+  TRegistros r(nullptr, 0, 2, 0, 0, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), FEmpresas, false, TDateTime());
+  r.FEmpAtu = cEmp;
+  TDaoSQL* d = r.GetDaoSQL();
+  d->GetCadPro();
+  EXPECT_EQ(r.fGetCodigoProduto(2, 14), "P-0002");
+  EXPECT_EQ(r.fGetCodigoProduto(2, 4), "0002");  // the last characters of a longer code
+  EXPECT_EQ(r.fGetCodigoProduto(3, 14), "3");    // no output code: its own
+  EXPECT_EQ(r.fGetCodigoProduto(4, 14), "4");    // another company's product is not this one's
+
+  // The MG test: a company of MG and an entry item with ST.
+  Exec("update or insert into TUF (BDCODUF, BDSIGLAUF) values (31, 'MG') matching (BDCODUF)");
+  Exec("update or insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF) values (3106200, 'Belo Horizonte', 31) "
+       "matching (BDCODCID)");
+  d->GetEmpresas();
+  d->GetLancamentos(false, 0);
+  TDAOFactory* wEnt = d->GetDaoLan();
+  wEnt->First();
+  EXPECT_FALSE(r.GetValidaMG(wEnt));  // SC
+  Exec("update TEMPRESAS set BDCODCID = 3106200, BDCODUF = 31 where BDCODEMP = 7");
+  Exec("update OKA_EMP_TMOVENTITENS set BDVLRST = 10 where BDCODEMP = 7 and BDCHAVE = 15 and BDORDEM = 1");
+  TRegistros r2(nullptr, 0, 2, 0, 0, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), FEmpresas, false, TDateTime());
+  r2.GetDaoSQL()->GetEmpresas();
+  r2.GetDaoSQL()->GetLancamentos(false, 0);
+  wEnt = r2.GetDaoSQL()->GetDaoLan();
+  std::vector<int> wMG;  // the item orders that pass
+  for (wEnt->First(); !wEnt->Eof(); wEnt->Next())
+    if (r2.GetValidaMG(wEnt)) wMG.push_back(wEnt->CampoInteiro("BDORDEM"));
+  EXPECT_EQ(wMG, std::vector<int>{1});
+  // An exits dataset never passes it.
+  wEnt = r2.GetDaoSQL()->GetDaoLanSAI();
+  wEnt->First();
+  EXPECT_FALSE(r2.GetValidaMG(wEnt));
+}
+
 }  // namespace DaoSQLSintegraTest_
 }  // namespace escrita
