@@ -26,12 +26,6 @@ namespace escrita {
 
 namespace uDaoSQLSintegra_ {
 
-int AnoMes(TDateTime prData) {
-  int a = 0, m = 0, d = 0;
-  DecodeDate(prData, a, m, d);
-  return a * 100 + m;
-}
-
 // The situation codes of cancelled documents, as a list of an IN.
 TTextoSQL CodigosCancelados() {
   TTextoSQL w;
@@ -75,8 +69,8 @@ TDaoSQL::TDaoSQL(TComponent* prOwner, int prFinalidade, int prIdentificacaoNat, 
 
 TDaoSQL::~TDaoSQL() = default;  // the datasets are owned components
 
-int TDaoSQL::RefIni() const { return AnoMes(FDataIni); }
-int TDaoSQL::RefFim() const { return AnoMes(FDataFim); }
+int TDaoSQL::RefIni() const { return DateToRef(FDataIni); }
+int TDaoSQL::RefFim() const { return DateToRef(FDataFim); }
 
 TTextoSQL TDaoSQL::CondicaoEmpresa(const char* prCampo) const {
   TTextoSQL w;
@@ -468,7 +462,7 @@ void TDaoSQL::GetLancInventario() {
   if (FDataInv.IsEmpty())
     w << "1 = 0";
   else
-    w << "V.BDREFINV = " << AnoMes(FDataInv) << " and " << CondicaoEmpresa("V.BDCODEMP");
+    w << "V.BDREFINV = " << DateToRef(FDataInv) << " and " << CondicaoEmpresa("V.BDCODEMP");
   FOKA_EMP_TMOVINVDBMGR->CommandText(w.Texto());
   FOKA_EMP_TMOVINVDBMGR->SetIndexFieldNamesProperty("BDCODEMP;BDCHAVE");
 }

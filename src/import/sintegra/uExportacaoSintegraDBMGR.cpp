@@ -23,19 +23,11 @@ namespace escrita {
 
 namespace uExportacaoSintegraDBMGR_ {
 
-int ReferenciaDaData(TDateTime prData) {
-  int a = 0, m = 0, d = 0;
-  DecodeDate(prData, a, m, d);
-  return a * 100 + m;
-}
-
 int Dia(TDateTime prData) {
   int a = 0, m = 0, d = 0;
   DecodeDate(prData, a, m, d);
   return d;
 }
-
-int ProximoMes(int prRef) { return prRef % 100 == 12 ? (prRef / 100 + 1) * 100 + 1 : prRef + 1; }
 
 // A state's initials that may name a folder and a file: two letters A to Z.
 bool SiglaValida(const std::string& prSigla) {
@@ -171,9 +163,9 @@ void TExportacaoSintegraMGR::Execute() {
     d->GetEmpresas();
     TEmpresasMGR* wEmp = d->GetEmpresa();
     const int wQtdEmp = wEmp->RecordCount();
-    const int wRefIni = ReferenciaDaData(wIni), wRefFim = ReferenciaDaData(wFim);
+    const int wRefIni = DateToRef(wIni), wRefFim = DateToRef(wFim);
     int wQtdMeses = 0;
-    for (int r = wRefIni; r <= wRefFim; r = ProximoMes(r)) ++wQtdMeses;
+    for (int r = wRefIni; r <= wRefFim; r = IncRef(r, 1)) ++wQtdMeses;
 
     wStatus->setPrimaryStatusLabel("Carregando lançamento(s) da(s) empresa(s), aguarde...");
     if (wQtdEmp > 0) wStatus->setPrimaryStatusProgress(100 / wQtdEmp);
@@ -196,7 +188,7 @@ void TExportacaoSintegraMGR::Execute() {
       wStatus->ProcessMessages();
       FProgressoMeses.clear();
       int wIndMes = 0;
-      for (int wRef = wRefIni; wRef <= wRefFim; wRef = ProximoMes(wRef), ++wIndMes) {
+      for (int wRef = wRefIni; wRef <= wRefFim; wRef = IncRef(wRef, 1), ++wIndMes) {
         const int wAno = wRef / 100, wMes = wRef % 100;
         FRegistros->FRefAtu = wRef;
         FRegistros->FDiaIni = wRef == wRefIni ? Dia(wIni) : 1;
