@@ -32,7 +32,8 @@ set(ESCRITA_IMPORT_BASE "framework;writers")
 set(ESCRITA_IMPORT_ESTRADAS "nfe;cte;stock;realestate;sped;nfse;sintegra;other")
 # Road pairs "from>to": the SPED file import stages the registers of block K, block 1 and the
 # real-estate operations through the records of the subsystems it is built on (stock, real estate).
-set(ESCRITA_IMPORT_PARES "sped>stock;sped>realestate")
+# The Sintegra export reads the inventory and the export operations through the stock managers.
+set(ESCRITA_IMPORT_PARES "sped>stock;sped>realestate;sintegra>stock")
 # Single includes "file>include" (file under src/, include as written), each with its reason:
 set(ESCRITA_IMPORT_EXCECOES
   # The facade chooses the importer by document type and hands it its options.
@@ -69,6 +70,13 @@ set(ESCRITA_IMPORT_EXCECOES
   # The registry of the importers the facade creates by class name.
   "import/other/uImportadoresDocumentos.h>import/sped/uImportacaoSpedMGR.h"
   "import/other/uImportadoresDocumentos.cpp>import/nfse/uImportacaoNFSePadraoDBMgr.h")
+
+# Includes that point up an area, "file>include" (file under src/, include as written), each with its
+# reason: the area check lets these through and no other.
+set(ESCRITA_AREA_EXCECOES
+  # The Sintegra export (subsystem 28, a road of the import) is an exporter by company and date
+  # range: its manager derives from the exporters' base.
+  "import/sintegra/uExportacaoSintegraDBMGR.h>export/uIntegracao_Empresa_DataIniFim_DBMGR.h")
 
 set(ESCRITA_AREAS_ORDEM
   "platform"
@@ -273,6 +281,10 @@ foreach(wArquivo IN LISTS wArquivos)
   foreach(wInclude IN LISTS wIncludes)
     if(NOT wPastaImp STREQUAL "")
       confere_importacao("${wRel}" "${wPastaImp}" "${wInclude}")
+    endif()
+    string(REGEX REPLACE "^src/" "" wUnidadeArea "${wRel}")
+    if("${wUnidadeArea}>${wInclude}" IN_LIST ESCRITA_AREA_EXCECOES)
+      continue()
     endif()
     resolve_include("${wArquivo}" "${wInclude}" wAlvo)
     set(wAlcancadas "")

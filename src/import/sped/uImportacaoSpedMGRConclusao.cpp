@@ -24,6 +24,7 @@
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/DAOFactory.h"
 #include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
 #include "redz/uOKA_EMP_TREDZC425ALIQDBMGR.h"
 #include "redz/uOKA_EMP_TREDZDBMGR.h"

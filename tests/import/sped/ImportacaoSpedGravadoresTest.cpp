@@ -29,6 +29,7 @@
 #include "entries/headers/uOKA_EMP_TMOVDEMAISDOC_F100.h"
 #include "import/sped/uImportacaoSpedMGR.h"
 #include "import/sped/uImportacaoSpedProducaoConjunta.h"
+#include "import/stock/uCadastrosCombustivelDBMGR.h"
 #include "import/stock/uImportacaoProducaoConjunta.h"
 #include "import/stock/uMovimentosBloco1DBMGR.h"
 #include "import/stock/uProducaoConjuntaDBMGR.h"

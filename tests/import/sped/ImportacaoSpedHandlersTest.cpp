@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "ExecucaoSpedTeste.h"
+#include "core/uClasses_YK.h"
 #include "entries/headers/uLancamentoPadraoMGR.h"
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
@@ -28,6 +29,7 @@
 #include "platform/kvt/controles/MaskEdit_Search.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
+#include "platform/rtl/StrUtils.h"
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/CheckBox_Padrao_KVT.h"

@@ -1,0 +1,32 @@
+#pragma once
+// The fixed-width fields of a Sintegra line: a numeric field holds digits right-aligned and filled
+// with zeros on the left, a text field is left-aligned and filled with blanks on the right; both
+// are cut to their width. Widths count characters (the file is written in Windows-1252, one byte a
+// character), never bytes of the UTF-8 text held here.
+
+#include <string>
+#include <string_view>
+
+#include "platform/rtl/Currency.h"
+
+namespace escrita {
+
+class TCampoSintegra {
+public:
+  // prTexto (the caller's digits) zero-filled on the left to prTamanho; a longer text keeps its
+  // last prTamanho characters (the low-order digits of a number, the end of a document number).
+  static std::string Numerico(std::string_view prTexto, int prTamanho);
+  static std::string Numerico(long long prValor, int prTamanho);
+  // prTexto blank-filled on the right to prTamanho; a longer text keeps its first prTamanho
+  // characters. Characters Windows-1252 lacks take their closest form first, and control
+  // characters (a line break typed in a registry) become blanks.
+  static std::string Texto(std::string_view prTexto, int prTamanho);
+  // An amount with two implied decimals, without sign or separators, zero-filled on the left
+  // (12.5 in 4 positions: "1250"). False, with prSaida zero-filled to the width, when the amount is
+  // negative or its digits do not fit: the line keeps its width and the caller reports the field.
+  static bool Valor(Currency prValor, int prTamanho, std::string& prSaida);
+  // The characters of a UTF-8 text.
+  static int Caracteres(std::string_view prTexto);
+};
+
+}  // namespace escrita

@@ -1,0 +1,164 @@
+#pragma once
+// TDaoSQL: the datasets the Sintegra export builds its registers from, each opened once per run
+// for every selected company and the whole range of months, held in memory in the order of the
+// fields the builders search it by, then positioned per company, month, state and document (a
+// keyed search, then a walk while the key holds). Detail datasets (product lines, transport
+// complements, export data, reading rates) follow their master through master-detail links.
+
+#include <string>
+#include <vector>
+
+#include "platform/rtl/Component.h"
+#include "platform/rtl/DateTime.h"
+
+namespace escrita {
+
+class TCadProMGR;
+class TDAOFactory;
+class TEdit_Codigo_Search_KVT;
+class TEmpresasMGR;
+class TLancamentoEntradaMGR;
+class TLancamentoSaidaMGR;
+class TOKA_BASE_TTABCSTICMSMGR;
+class TOKA_EMP_TMOVENTGRFMGR;
+class TOKA_EMP_TMOVEXPMGR;
+class TOKA_EMP_TMOVEXPNFSAIMGR;
+class TOKA_EMP_TMOVINVMGR;
+class TOKA_EMP_TMOVPROENTMGR;
+class TOKA_EMP_TMOVPROSAIMGR;
+class TOKA_EMP_TMOVSAICARTRMGR;
+class TOKA_EMP_TMOVSAIEXPMGR;
+class TOKA_EMP_TMOVSAIGRFMGR;
+class TOKA_EMP_TMOVSAITELCONVMGR;
+class TOKA_EMP_TREDZMGR;
+class TOKA_EMP_TREDZVARALIQMGR;
+class TTextoSQL;
+class TUfMGR;
+
+class TDaoSQL : public TComponent {
+  KVT_CLASS(TDaoSQL, TComponent)
+
+public:
+  // The options of the export screen: purpose, identification of the operations, movements (0
+  // entries and exits, 1 entries, 2 exits) and contact as item indexes of their combos; the range;
+  // the company edit (handed; its selected codes are the companies); the option not to export the
+  // product lines; the inventory date (0: none).
+  TDaoSQL(TComponent* prOwner, int prFinalidade, int prIdentificacaoNat, int prExportar, int prContato,
+          TDateTime prDataIni, TDateTime prDataFim, TEdit_Codigo_Search_KVT* prCodEmp, bool prNaoExporta,
+          TDateTime prDataInv);
+  ~TDaoSQL() override;
+
+  // ---- openers (each creates its dataset and fills it; a dataset its movement excludes stays null)
+  // The selected companies, each read through SP_CONSULTAEMPRESAS_SIS at the current reference,
+  // with the responsible partner and the accountant; in the order of their codes.
+  void GetEmpresas();
+  void GetCSTICMS();
+  // The product links of the selected companies with their units; searched by company and product.
+  void GetCadPro();
+  // One row per document, item CFOP, variable rate and item rate, with the sums of the items and of
+  // their variable-rate rows; prCodUF above 0 keeps the participants of that state.
+  void GetLancamentos50(bool prGerarArquivoUF, int prCodUF);
+  // One row per item line of a document (entries without models 21 and 22), then the product
+  // lines, the export data of exits, the cargo, telecom and transport complements.
+  void GetLancamentos(bool prGerarArquivoUF, int prCodUF);
+  void GetLancProdutos();
+  void GetLancREG85();
+  void GetLancCTR();
+  void GetLancTelecomunicacao();
+  void GetLancGRF();
+  // The readings of the dates of the range (not whole months), with their rates when there are any.
+  void GetReducaoZ();
+  void GetLanRedZAliquotas();
+  void GetLanc60();
+  // With one file per state: the states of the participants of the range's documents; otherwise an
+  // empty dataset of the state table's columns.
+  void GetEstado(bool prGerarArquivoUF);
+  // The inventory rows of the month of the inventory date (none without a date).
+  void GetLancInventario();
+  // The export operations of the company whose export date lies between the days prDiaIni and
+  // prDiaFim of month prRef (YYYYMM), with their exit notes; a new dataset on every call.
+  TOKA_EMP_TMOVEXPMGR* GetLancREG85MovExp(int prCodEmp, int prRef, int prDiaFim, int prDiaIni);
+  // The exit notes of one operation and exit, of a not-cancelled exit with the note's product among
+  // its product lines; a new dataset on every call.
+  TOKA_EMP_TMOVEXPNFSAIMGR* GetLancREG86MovExp(int prCodEmp, int prChave, int prChaveLan);
+
+  // ---- link switches: the product lines and transport complements of a movement follow its
+  // register-50 dataset (by company, month, key and CFOP) or its document dataset (company, month,
+  // key).
+  void GetLancProMasterField50();
+  void GetLancProMasterField50SAI();
+  void GetLancProMasterFieldDemais();
+  void GetLancProMasterFieldDemaisSAI();
+
+  // ---- options
+  int GetFinalidade() const { return FFinalidade; }
+  int GetIdentificacaoNat() const { return fIdentificacaoNat; }
+  int GetExportar() const { return FExportar; }
+  int GetContato() const { return FContato; }
+  TDateTime GetDataIni() const { return FDataIni; }
+  TDateTime GetDataFim() const { return FDataFim; }
+  bool GetNaoExporta() const { return FNaoExporta; }
+  TDateTime GetDataInv() const { return FDataInv; }
+  // The selected company codes, ascending, each once.
+  const std::vector<int>& GetEmpresasSelecionadas() const { return FEmpresas; }
+
+  // ---- datasets (owned; null until opened or when the movement excludes them)
+  TEmpresasMGR* GetEmpresa() const { return FEmpresa; }
+  TOKA_BASE_TTABCSTICMSMGR* GetCSTICMSDAO() const { return FCSTICMS; }
+  TCadProMGR* GetCadProDAO() const { return FCadPro; }
+  TLancamentoEntradaMGR* GetDaoLan() const { return FDaoLan; }
+  TLancamentoEntradaMGR* GetDaoLan50ENT() const { return FDaoLan50ENT; }
+  TOKA_EMP_TMOVPROENTMGR* GetDaoLanProdutos() const { return FDaoLanProdutos; }
+  TLancamentoSaidaMGR* GetDaoLanSAI() const { return FDaoLanSAI; }
+  TLancamentoSaidaMGR* GetDaoLan50SAI() const { return FDaoLan50SAI; }
+  TOKA_EMP_TMOVPROSAIMGR* GetDaoLanProdutosSAI() const { return FDaoLanProdutosSAI; }
+  TOKA_EMP_TMOVSAIEXPMGR* GetOKA_EMP_TMOVSAIEXP() const { return FOKA_EMP_TMOVSAIEXP; }
+  TOKA_EMP_TMOVSAICARTRMGR* GetDaoLancCTR() const { return FDaoLancCTR; }
+  TOKA_EMP_TMOVSAITELCONVMGR* GetOKA_EMP_TMOVTELCONV() const { return FOKA_EMP_TMOVTELCONV; }
+  TOKA_EMP_TMOVENTGRFMGR* GetOKA_EMP_TMOVENTGRF() const { return FOKA_EMP_TMOVENTGRF; }
+  TOKA_EMP_TMOVSAIGRFMGR* GetOKA_EMP_TMOVSAIGRF() const { return FOKA_EMP_TMOVSAIGRF; }
+  TOKA_EMP_TREDZMGR* GetOKA_EMP_TREDZ() const { return FOKA_EMP_TREDZ; }
+  TOKA_EMP_TREDZVARALIQMGR* GetOKA_EMP_TREDZVARALIQ() const { return FOKA_EMP_TREDZVARALIQ; }
+  TUfMGR* GetEstadoDAO() const { return FEstado; }
+  TOKA_EMP_TMOVINVMGR* GetOKA_EMP_TMOVINVDBMGR() const { return FOKA_EMP_TMOVINVDBMGR; }
+
+private:
+  int FFinalidade = 0;
+  int fIdentificacaoNat = 0;
+  int FExportar = 0;
+  int FContato = 0;
+  TDateTime FDataIni;
+  TDateTime FDataFim;
+  bool FNaoExporta = false;
+  TDateTime FDataInv;
+  std::vector<int> FEmpresas;
+
+  TEmpresasMGR* FEmpresa = nullptr;                       // owned
+  TOKA_BASE_TTABCSTICMSMGR* FCSTICMS = nullptr;           // owned
+  TCadProMGR* FCadPro = nullptr;                          // owned
+  TLancamentoEntradaMGR* FDaoLan = nullptr;               // owned
+  TLancamentoEntradaMGR* FDaoLan50ENT = nullptr;          // owned
+  TOKA_EMP_TMOVPROENTMGR* FDaoLanProdutos = nullptr;      // owned
+  TLancamentoSaidaMGR* FDaoLanSAI = nullptr;              // owned
+  TLancamentoSaidaMGR* FDaoLan50SAI = nullptr;            // owned
+  TOKA_EMP_TMOVPROSAIMGR* FDaoLanProdutosSAI = nullptr;   // owned
+  TOKA_EMP_TMOVSAIEXPMGR* FOKA_EMP_TMOVSAIEXP = nullptr;  // owned
+  TOKA_EMP_TMOVSAICARTRMGR* FDaoLancCTR = nullptr;        // owned
+  TOKA_EMP_TMOVSAITELCONVMGR* FOKA_EMP_TMOVTELCONV = nullptr;  // owned
+  TOKA_EMP_TMOVENTGRFMGR* FOKA_EMP_TMOVENTGRF = nullptr;  // owned
+  TOKA_EMP_TMOVSAIGRFMGR* FOKA_EMP_TMOVSAIGRF = nullptr;  // owned
+  TOKA_EMP_TREDZMGR* FOKA_EMP_TREDZ = nullptr;            // owned
+  TOKA_EMP_TREDZVARALIQMGR* FOKA_EMP_TREDZVARALIQ = nullptr;  // owned
+  TUfMGR* FEstado = nullptr;                              // owned
+  TOKA_EMP_TMOVINVMGR* FOKA_EMP_TMOVINVDBMGR = nullptr;   // owned
+  TOKA_EMP_TMOVEXPMGR* FOKA_EMP_TMOVEXP = nullptr;        // owned, the last one read
+  TOKA_EMP_TMOVEXPNFSAIMGR* FOKA_EMP_TMOVEXPNFSAI = nullptr;  // owned, the last one read
+
+  // prCampo in the selected companies ("1 = 0" when none is selected).
+  TTextoSQL CondicaoEmpresa(const char* prCampo) const;
+  // The first and last month of the range (YYYYMM).
+  int RefIni() const;
+  int RefFim() const;
+};
+
+}  // namespace escrita

@@ -1,0 +1,268 @@
+#include "import/sintegra/uExportacaoSintegraDBMGR.h"
+
+#include <filesystem>
+#include <ostream>
+#include <system_error>
+
+#include "core/uUfDBMGR.h"
+#include "import/sintegra/uDaoSQLSintegra.h"
+#include "import/sintegra/uRegistrosSintegra.h"
+#include "platform/enlace/SalvarArquivo.h"
+#include "platform/kvt/Dialogos.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/StatusProcesso.h"
+#include "platform/kvt/dao/EmpresasMGR.h"
+#include "platform/rtl/Encoding.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/StringList.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/vcl/Edit_Date_Padrao_KVT.h"
+#include "platform/vcl/StdCtrls.h"
+
+namespace escrita {
+
+namespace uExportacaoSintegraDBMGR_ {
+
+int Dia(TDateTime prData) {
+  int a = 0, m = 0, d = 0;
+  DecodeDate(prData, a, m, d);
+  return d;
+}
+
+// A state's initials that may name a folder and a file: two letters A to Z.
+bool SiglaValida(const std::string& prSigla) {
+  return prSigla.size() == 2 && prSigla[0] >= 'A' && prSigla[0] <= 'Z' && prSigla[1] >= 'A' && prSigla[1] <= 'Z';
+}
+
+TDateTime DataDoEdit(TEdit_Date_Padrao_KVT* prEdit) { return prEdit ? prEdit->GetDataTexto() : TDateTime(); }
+
+}  // namespace uExportacaoSintegraDBMGR_
+
+using namespace uExportacaoSintegraDBMGR_;
+
+TExportacaoSintegraMGR::~TExportacaoSintegraMGR() {
+  delete FRegistros;
+  FRegistros = nullptr;
+  delete FListaInconsistencias;
+}
+
+TExportacaoSintegraMGR* TExportacaoSintegraMGR::CreateMgr(TComponent* prOwner) {
+  return CriaDAO<TExportacaoSintegraMGR>(prOwner, "dmKVTConsulta", "tbTExporta", "TSQL", 0, tpTable, "");
+}
+
+bool TExportacaoSintegraMGR::Inicializa() {
+  const bool w = TIntegracao_Empresa_DataIniFim_DBMGR::Inicializa();
+  FOpcoes = TOpcoesExportacaoSintegra();
+  delete FRegistros;
+  FRegistros = nullptr;
+  delete FListaInconsistencias;
+  FListaInconsistencias = new TStringList;
+  FListaInconsistencias->SetDuplicates(dupIgnore);
+  FListaInconsistencias->SetSorted(true);
+  return w;
+}
+
+void TExportacaoSintegraMGR::AddMensagem(const std::string& prMsg) {
+  if (FListaInconsistencias) FListaInconsistencias->Add(prMsg);
+}
+
+std::vector<std::string> TExportacaoSintegraMGR::GetMensagens() const {
+  std::vector<std::string> w;
+  if (FListaInconsistencias)
+    for (int i = 0; i < FListaInconsistencias->Count(); ++i) w.push_back((*FListaInconsistencias)[i]);
+  return w;
+}
+
+void TExportacaoSintegraMGR::GetRegistrosArquivo(bool) {}
+
+std::string TExportacaoSintegraMGR::SiglaEstadoAtual() {
+  TUfMGR* wUF = FRegistros ? FRegistros->GetDaoSQL()->GetEstadoDAO() : nullptr;
+  if (!wUF || wUF->Eof()) return std::string();
+  return UpperCase(Trim(wUF->CampoTexto("BDSIGLAUF")));
+}
+
+// ---- names and saving --------------------------------------------------------------------------
+
+std::string TExportacaoSintegraMGR::GetNomeArquivo(const std::string& prRef) {
+  std::string w = FArquivo ? Trim(FArquivo->Text()) : std::string();
+  if (!w.empty() && w.back() != '/' && w.back() != '\\') w += '/';
+  const std::string wSigla = SiglaEstadoAtual();
+  const bool wEstado = FOpcoes.GerarArquivoUF && !wSigla.empty();
+  if (wEstado && FOpcoes.GerarPastaUF) w += wSigla + "/";
+  const int wEmp = FRegistros ? FRegistros->FEmpAtu : 0;
+  std::string wParteEmp = std::to_string(wEmp);
+  if (wParteEmp.size() < 4) wParteEmp.insert(0, 4 - wParteEmp.size(), '0');
+  if (!wEstado) return w + "CONV" + wParteEmp + prRef + ".TXT";
+  return w + "SINTEGRA_" + wParteEmp + "_" + prRef + "_" + wSigla + ".TXT";
+}
+
+bool TExportacaoSintegraMGR::GetPodeSalvar(const std::string& prCaminho) {
+  if (FOpcoes.GerarPastaUF && FOpcoes.GerarArquivoUF && !SiglaEstadoAtual().empty()) {
+    std::error_code e;
+    std::filesystem::create_directories(std::filesystem::path(prCaminho).parent_path(), e);
+  }
+  try {
+    return SalvarArquivo(nullptr, prCaminho, true);
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+bool TExportacaoSintegraMGR::SalvaArquivo(const std::string& prRef) {
+  const std::string wCaminho = GetNomeArquivo(prRef);
+  if (!GetPodeSalvar(wCaminho)) {
+    FArquivosNaoGravados.push_back(wCaminho);
+    return false;
+  }
+  const TStringList& wLinhas = *FRegistros->GetListaGeral();
+  try {
+    // Every line, the last included, ends with CR LF; characters Windows-1252 lacks are transliterated.
+    SalvarArquivoPorPartes(wCaminho, [&](std::ostream& prSaida) {
+      for (int i = 0; i < wLinhas.Count(); ++i)
+        prSaida << EncodeText(Utf8SomenteWin1252(wLinhas[i]), teWindows1252) << "\r\n";
+    });
+  } catch (const std::exception&) {
+    FArquivosNaoGravados.push_back(wCaminho);
+    return false;
+  }
+  FArquivosGravados.push_back(wCaminho);
+  FileName = wCaminho;
+  return true;
+}
+
+void TExportacaoSintegraMGR::LancaInconsistencias() {
+  if (!FListaInconsistencias || FListaInconsistencias->Count() == 0) return;
+  if (!FInconsistencia) FInconsistencia = new TInconsistencias_KVT(this);
+  for (int i = 0; i < FListaInconsistencias->Count(); ++i)
+    FInconsistencia->Add_Informativo((*FListaInconsistencias)[i], true);
+  FInconsistencia->Execute(false, true, true, true, "");
+}
+
+// ---- the run -----------------------------------------------------------------------------------
+
+void TExportacaoSintegraMGR::Execute() {
+  FArquivosGravados.clear();
+  FArquivosNaoGravados.clear();
+  FProgressoMeses.clear();
+  FSucesso = false;
+  TfrStatusProcesso* wStatus = TfrStatusProcesso::createStatusProcess(this);
+  wStatus->setProcessCaption("Exportando sintegra, aguarde...");
+  bool wErro = false;
+  try {
+    const TDateTime wIni = DataDoEdit(GetDataIni());
+    const TDateTime wFim = DataDoEdit(GetDataFim());
+    if (wIni.IsEmpty() || wFim.IsEmpty()) throw Exception("Informe as datas inicial e final da exportação!");
+    if (wFim < wIni) throw Exception("A data final é anterior à data inicial da exportação!");
+    if (!FArquivo || Trim(FArquivo->Text()).empty()) throw Exception("Informe a pasta de destino dos arquivos!");
+
+    delete FRegistros;
+    FRegistros = new TRegistros(this, FOpcoes.Finalidade, FOpcoes.IdentificacaoNat, FOpcoes.ExportarLanc,
+                                FOpcoes.Contato, wIni, wFim, FCodEmp, FOpcoes.NaoExporta, FOpcoes.DataInv);
+    FRegistros->SetDAOExportacaoMGR(this);
+    TDaoSQL* d = FRegistros->GetDaoSQL();
+    d->GetEmpresas();
+    TEmpresasMGR* wEmp = d->GetEmpresa();
+    const int wQtdEmp = wEmp->RecordCount();
+    const int wRefIni = DateToRef(wIni), wRefFim = DateToRef(wFim);
+    int wQtdMeses = 0;
+    for (int r = wRefIni; r <= wRefFim; r = IncRef(r, 1)) ++wQtdMeses;
+
+    wStatus->setPrimaryStatusLabel("Carregando lançamento(s) da(s) empresa(s), aguarde...");
+    if (wQtdEmp > 0) wStatus->setPrimaryStatusProgress(100 / wQtdEmp);
+    wStatus->ProcessMessages();
+    d->GetCSTICMS();
+    d->GetCadPro();
+    d->GetLancamentos50(FOpcoes.GerarArquivoUF, FOpcoes.CodUF);
+    d->GetLancamentos(FOpcoes.GerarArquivoUF, FOpcoes.CodUF);
+    if (FOpcoes.IdentificacaoNat != 1 && (FOpcoes.ExportarLanc == 0 || FOpcoes.ExportarLanc == 2)) d->GetReducaoZ();
+    d->GetEstado(FOpcoes.GerarArquivoUF);
+    d->GetLancInventario();
+    TUfMGR* wUF = d->GetEstadoDAO();
+
+    int wIndEmp = 0;
+    for (wEmp->First(); !wEmp->Eof() && !wStatus->getFinalized() && !wStatus->getCancel(); wEmp->Next(), ++wIndEmp) {
+      FRegistros->FEmpAtu = wEmp->CampoInteiro("BDCODEMP");
+      wStatus->setPrimaryStatusLabel("Exportando empresa: " + std::to_string(FRegistros->FEmpAtu) + "-" +
+                                     Copy(wEmp->CampoTexto("BDNOMREDUZEMP"), 1, 30));
+      wStatus->setPrimaryStatusProgress((wIndEmp + 1) * 100 / wQtdEmp);
+      wStatus->ProcessMessages();
+      FProgressoMeses.clear();
+      int wIndMes = 0;
+      for (int wRef = wRefIni; wRef <= wRefFim; wRef = IncRef(wRef, 1), ++wIndMes) {
+        const int wAno = wRef / 100, wMes = wRef % 100;
+        FRegistros->FRefAtu = wRef;
+        FRegistros->FDiaIni = wRef == wRefIni ? Dia(wIni) : 1;
+        FRegistros->FDiaFim = wRef == wRefFim ? Dia(wFim) : DaysInAMonth(wAno, wMes);
+        const std::string wRefTexto = std::to_string(wRef);
+        wStatus->setSecondaryStatusLabel(" Referência: " + wRefTexto.substr(4, 2) + "/" + wRefTexto.substr(0, 4));
+        const int wProgresso = (wIndMes + 1) * 100 / wQtdMeses;
+        wStatus->setSecondaryStatusProgress(wProgresso);
+        FProgressoMeses.push_back(wProgresso);
+
+        // The files of the company and month: one, or one per destination state.
+        bool wUnico = !FOpcoes.GerarArquivoUF || wUF->IsEmpty();
+        bool wSalvou = false;
+        wUF->First();
+        while (!wUF->Eof() || wUnico) {
+          const std::string wSigla = SiglaEstadoAtual();
+          if (!wUnico && !SiglaValida(wSigla)) {
+            // A state's initials name a folder and a file: nothing is built under others.
+            AddMensagem("UF inválida no cadastro de estados: \"" + wUF->CampoTexto("BDSIGLAUF") +
+                        "\". O arquivo desse estado não foi gerado!");
+          } else {
+            FRegistros->getDadosContribuite();
+            GetRegistrosArquivo(wUnico);
+            FRegistros->GetREG90();
+            const TStringList& wGeral = *FRegistros->GetListaGeral();
+            bool wTemDados = false;
+            for (int i = 0; i < wGeral.Count() && !wTemDados; ++i) {
+              const std::string t = wGeral[i].substr(0, 2);
+              wTemDados = t != "10" && t != "11" && t != "90";
+            }
+            if (wTemDados || wUnico) {
+              wSalvou = true;
+              SalvaArquivo(wRefTexto);
+            }
+          }
+          if (wUnico) {
+            FRegistros->SetClearVariaveis();
+            break;
+          }
+          wUF->Next();
+          if (wUF->Eof() && !wSalvou) {
+            // No state's file qualified: the company and month still get their file, under the
+            // single-file name.
+            if (FRegistros->GetListaGeral()->Count() == 0) {
+              FRegistros->getDadosContribuite();
+              FRegistros->GetREG90();
+            }
+            wSalvou = true;
+            SalvaArquivo(wRefTexto);
+          }
+          FRegistros->SetClearVariaveis();
+        }
+      }
+    }
+  } catch (const std::exception& e) {
+    wErro = true;
+    wStatus->Finalize();
+    DlgErroOk(std::string("Ocorreu um erro ao exportar o arquivo!") + "\r" + "Erro: " + e.what());
+  }
+  LancaInconsistencias();
+  wStatus->Finalize();
+  if (!wErro) {
+    if (FArquivosNaoGravados.empty()) {
+      FSucesso = true;
+      DlgInfOk("Arquivo(s) exportado(s) com sucesso!");
+    } else {
+      std::string wNomes;
+      for (const auto& a : FArquivosNaoGravados) wNomes += (wNomes.empty() ? "" : ", ") + a;
+      DlgErroOk("Arquivo(s) não gravado(s) (pasta inexistente, arquivo em uso por outro processo ou sem permissão): " +
+                wNomes);
+    }
+  }
+  delete FRegistros;
+  FRegistros = nullptr;
+}
+
+}  // namespace escrita

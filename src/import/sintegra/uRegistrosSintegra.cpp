@@ -1,0 +1,258 @@
+#include "import/sintegra/uRegistrosSintegra.h"
+
+#include <memory>
+#include <vector>
+
+#include "import/sintegra/uCadProDBMGR.h"
+#include "import/sintegra/uCampoSintegra.h"
+#include "import/sintegra/uDaoSQLSintegra.h"
+#include "import/sintegra/uExportacaoSintegraDBMGR.h"
+#include "platform/kvt/String_KVT.h"
+#include "platform/kvt/VerificaoNotasCanceladas.h"
+#include "platform/kvt/dao/DAOFactory.h"
+#include "platform/kvt/dao/EmpresasMGR.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace escrita {
+
+namespace uRegistrosSintegra_ {
+
+std::string Digitos(const std::string& prTexto) { return SoNumeros(Trim(prTexto)); }
+
+// A number of the file as text (an integer column read as its digits).
+std::string TextoColuna(TDAOFactory* prDAO, const char* prCampo) { return TDAOFactory::CampoTexto(prDAO, prCampo); }
+
+// The lines of a list appended to the general list, answering how many.
+int Junta(TStringList& prGeral, const TStringList* prLista) {
+  if (!prLista) return 0;
+  for (int i = 0; i < prLista->Count(); ++i) prGeral.Add((*prLista)[i]);
+  return prLista->Count();
+}
+
+// "90", the company's CNPJ and state registration (positions 1 to 30).
+std::string Cabecalho90(TDAOFactory* prEmpresa) {
+  return "90" + TCampoSintegra::Numerico(Digitos(TextoColuna(prEmpresa, "BDCNPJEMP")), 14) +
+         TCampoSintegra::Texto(Digitos(TextoColuna(prEmpresa, "BDIEEMP")), 14);
+}
+
+// The phone of a contact: with 9 digits the area code in 3 and the 9 digits, otherwise the area
+// code in 4 and 8 digits.
+std::string Telefone(const std::string& prDDD, const std::string& prFone) {
+  const std::string wFone = Digitos(prFone);
+  const std::string wDDD = Digitos(prDDD);
+  if (wFone.size() == 9) return TCampoSintegra::Numerico(wDDD, 3) + TCampoSintegra::Numerico(wFone, 9);
+  return TCampoSintegra::Numerico(wDDD, 4) +
+         TCampoSintegra::Numerico(TDigitosTelefone::GetFone(wFone, "0", 8), 8);
+}
+
+}  // namespace uRegistrosSintegra_
+
+using namespace uRegistrosSintegra_;
+
+int TStringListSintegra::CompareStrings(std::string_view prS1, std::string_view prS2) const {
+  const std::string_view a = prS1.size() > 30 ? prS1.substr(30, 8) : std::string_view();
+  const std::string_view b = prS2.size() > 30 ? prS2.substr(30, 8) : std::string_view();
+  const int w = a.compare(b);
+  return w < 0 ? -1 : w > 0 ? 1 : 0;
+}
+
+TRegistros::TRegistros(TComponent* prOwner, int prFinalidade, int prIdentificacaoNat, int prExportar, int prContato,
+                       TDateTime prDataIni, TDateTime prDataFim, TEdit_Codigo_Search_KVT* prCodEmp, bool prNaoExporta,
+                       TDateTime prDataInv)
+    : TComponent(prOwner) {
+  FDaoSQL = new TDaoSQL(this, prFinalidade, prIdentificacaoNat, prExportar, prContato, prDataIni, prDataFim, prCodEmp,
+                        prNaoExporta, prDataInv);
+  CriaStringLists();
+}
+
+TRegistros::~TRegistros() { DestroyStringLists(); }
+
+void TRegistros::CriaStringLists() {
+  F54Add = new TStringList;
+  F54AddChave = new TStringList;
+  F75Add = new TStringList;
+  FListaGeral = new TStringList;
+  Flista1011 = new TStringList;
+  FLista75 = new TStringList;
+  Flista50 = new TStringList;
+  for (TStringListSintegra** p : {&Flista51, &Flista53, &FLista54, &FLista60, &FLista61, &FLista70, &FLista71,
+                                  &FLista76, &FLista77, &FLista74, &FLista85, &FLista86, &Flista88M})
+    *p = new TStringListSintegra;
+  Flista88C = new TStringList;
+  Flista88D = new TStringList;
+  Flista88E = new TStringList;
+  Flista88T = new TStringList;
+}
+
+void TRegistros::DestroyStringLists() {
+  for (TStringList** p : {&F54Add, &F54AddChave, &F75Add, &FListaGeral, &Flista1011, &FLista75, &Flista50, &Flista88C,
+                          &Flista88D, &Flista88E, &Flista88T}) {
+    delete *p;
+    *p = nullptr;
+  }
+  for (TStringListSintegra** p : {&Flista51, &Flista53, &FLista54, &FLista60, &FLista61, &FLista70, &FLista71,
+                                  &FLista76, &FLista77, &FLista74, &FLista85, &FLista86, &Flista88M}) {
+    delete *p;
+    *p = nullptr;
+  }
+}
+
+void TRegistros::SetClearVariaveis() {
+  DestroyStringLists();
+  CriaStringLists();
+}
+
+void TRegistros::AddInconsistencia(const std::string& prMsg) {
+  if (auto* w = dynamic_cast<TExportacaoSintegraMGR*>(FDAOExportacaoMGR)) w->AddMensagem(prMsg);
+}
+
+// ---- shared routines ---------------------------------------------------------------------------
+
+std::string TRegistros::GetCampoVlrSintegra(Currency prVlr, int prQtdPos, int prCodSitNF, std::string_view prRegistro,
+                                            std::string_view prCampo) {
+  const Currency wValor = TVerificaoNotasCanceladas::IsCancelada(prCodSitNF) ? Currency() : prVlr;
+  std::string w;
+  if (!TCampoSintegra::Valor(wValor, prQtdPos, w)) {
+    std::string wMsg = wValor < Currency() ? "Valor negativo" : "Valor maior que o campo";
+    wMsg += " (" + wValor.ToFixed(2, ',') + ")";
+    if (!prRegistro.empty()) wMsg += " no registro " + std::string(prRegistro);
+    if (!FDocumentoAtual.empty()) wMsg += ", documento " + FDocumentoAtual;
+    if (!prCampo.empty()) wMsg += ", campo " + std::string(prCampo);
+    wMsg += ": gravado como zero!";
+    AddInconsistencia(wMsg);
+  }
+  return w;
+}
+
+std::string TRegistros::fRetornaNrDocumento(const std::string& prNrDoc, int prPosicoes) {
+  return TCampoSintegra::Numerico(Trim(prNrDoc), prPosicoes);
+}
+
+std::string TRegistros::fGetCodigoProduto(int prCodProd, int prTamanho) {
+  std::string w;
+  TCadProMGR* wCad = FDaoSQL->GetCadProDAO();
+  if (wCad && wCad->LocalizaProduto(FEmpAtu, std::to_string(prCodProd))) w = Trim(wCad->CampoTexto("BDCODSAIDA"));
+  if (w.empty()) w = std::to_string(prCodProd);
+  const int wQtd = TCampoSintegra::Caracteres(w);
+  if (wQtd > prTamanho) w = TCampoSintegra::Numerico(w, prTamanho);
+  return w;
+}
+
+std::string TRegistros::getTipoLancamentoDocumento(int prCODSITNF) {
+  switch (prCODSITNF) {
+    case 1:
+    case 7:
+      return "E";
+    case 2:
+      return "S";
+    case 3:
+      return "X";
+    case 4:
+      return "2";
+    case 5:
+      return "4";
+    default:
+      return "N";
+  }
+}
+
+bool TRegistros::GetValidaMG(TDAOFactory* prDataSet) {
+  if (!prDataSet || UpperCase(TDAOFactory::CampoTexto(FDaoSQL->GetEmpresa(), "BDSIGLAUF")) != "MG") return false;
+  if (std::string(prDataSet->ClassName()) != "TLancamentoEntradaMGR") return false;
+  return prDataSet->CampoMoeda("BDVLRST") > Currency() || prDataSet->CampoMoeda("BDICMSRETENT") > Currency();
+}
+
+// ---- registers 10 and 11 -------------------------------------------------------------------------
+
+void TRegistros::getDadosContribuite() { GetREG10(); }
+
+void TRegistros::GetREG10() {
+  TDAOFactory* e = FDaoSQL->GetEmpresa();
+  const int wAno = FRefAtu / 100, wMes = FRefAtu % 100;
+  std::string wNome = TextoColuna(e, "BDNOMEMP");
+  for (char& c : wNome)
+    if (c == '\'') c = ' ';
+  static const char* const cFinalidade[] = {"1", "2", "5"};
+  const int wFin = FDaoSQL->GetFinalidade();
+  FStr = "10" + TCampoSintegra::Numerico(Digitos(TextoColuna(e, "BDCNPJEMP")), 14) +
+         TCampoSintegra::Texto(Digitos(TextoColuna(e, "BDIEEMP")), 14) + TCampoSintegra::Texto(wNome, 35) +
+         TCampoSintegra::Texto(TextoColuna(e, "BDNOMCID"), 30) + TCampoSintegra::Texto(TextoColuna(e, "BDSIGLAUF"), 2) +
+         TCampoSintegra::Numerico(Digitos(TextoColuna(e, "BDDDDFAXEMP")), 2) +
+         TCampoSintegra::Numerico(TDigitosTelefone::GetFone(TextoColuna(e, "BDFAXEMP"), "0", 8), 8) +
+         TCampoSintegra::Numerico(FRefAtu * 100 + 1, 8) +
+         TCampoSintegra::Numerico(FRefAtu * 100 + (FRefAtu > 0 ? DaysInAMonth(wAno, wMes) : 0), 8) + "3" +
+         std::to_string(FDaoSQL->GetIdentificacaoNat() + 1) + (wFin >= 0 && wFin <= 2 ? cFinalidade[wFin] : "1");
+  Flista1011->Add(FStr);
+  GetREG11();
+}
+
+void TRegistros::GetREG11() {
+  TDAOFactory* e = FDaoSQL->GetEmpresa();
+  const bool wSocio = FDaoSQL->GetContato() == 1;
+  const std::string wContato = wSocio ? TextoColuna(e, "BDNOMSOC") : TextoColuna(e, "BDNOMECONT");
+  const std::string wFone = wSocio ? Telefone(TextoColuna(e, "BDDDSOC"), TextoColuna(e, "BDTELRESSOC"))
+                                   : Telefone(TextoColuna(e, "BDDDDCONT"), TextoColuna(e, "BDFONECONT"));
+  FStr = "11" + TCampoSintegra::Texto(TextoColuna(e, "BDLOGREMP") + " " + TextoColuna(e, "BDENDEMP"), 34) +
+         TCampoSintegra::Numerico(Copy(Digitos(TextoColuna(e, "BDNUMEMP")), 1, 5), 5) +
+         TCampoSintegra::Texto(TextoColuna(e, "BDCOMPLEMP"), 22) + TCampoSintegra::Texto(TextoColuna(e, "BDBAIEMP"), 15) +
+         TCampoSintegra::Numerico(Digitos(TextoColuna(e, "BDCEPEMP")), 8) + TCampoSintegra::Texto(wContato, 28) + wFone;
+  Flista1011->Add(FStr);
+}
+
+// ---- register 90 and the order of the lines ------------------------------------------------------
+
+void TRegistros::SetRegistro90() {
+  if (TCampoSintegra::Caracteres(FStr) <= 119) return;
+  ++Fqtd90;
+  FAuxStr = TCampoSintegra::Texto(FStr, 125) + std::to_string(Fqtd90);
+  FStr = FSTRAux;
+}
+
+void TRegistros::GetREG90() {
+  Fqtd90 = 1;
+  FAuxStr.clear();
+  int wTotal = Junta(*FListaGeral, Flista1011);
+  FSTRAux = Cabecalho90(FDaoSQL->GetEmpresa());
+  FStr = FSTRAux;
+  struct TTipo {
+    const char* Tipo;
+    const TStringList* Lista;
+    bool Fecha;  // the line is closed when full after this type
+  };
+  const TTipo wTipos[] = {{"50", Flista50, false}, {"51", Flista51, false}, {"53", Flista53, false},
+                          {"54", FLista54, false}, {"60", FLista60, false}, {"61", FLista61, false},
+                          {"70", FLista70, false}, {"71", FLista71, false}, {"74", FLista74, true},
+                          {"75", FLista75, true},  {"76", FLista76, true},  {"77", FLista77, true},
+                          {"85", FLista85, true},  {"86", FLista86, true}};
+  for (const TTipo& t : wTipos) {
+    if (!t.Lista || t.Lista->Count() == 0) continue;
+    const int n = Junta(*FListaGeral, t.Lista);
+    wTotal += n;
+    FStr += std::string(t.Tipo) + TCampoSintegra::Numerico(n, 8);
+    if (t.Fecha) SetRegistro90();
+  }
+  // Registers 88: of MG its 88SMS/88SME lines alone, otherwise 88C, 88D, 88E and 88T, each sorted.
+  int w88 = 0;
+  if (Flista88M->Count() == 0) {
+    for (TStringList* l : {Flista88C, Flista88D, Flista88E, Flista88T}) {
+      l->Sort();
+      w88 += Junta(*FListaGeral, l);
+    }
+  } else {
+    Flista88M->Sort();
+    w88 = Junta(*FListaGeral, Flista88M);
+  }
+  if (w88 > 0) {
+    wTotal += w88;
+    FStr += "88" + TCampoSintegra::Numerico(w88, 8);
+    SetRegistro90();
+  }
+  wTotal += Fqtd90;
+  FStr += "99" + TCampoSintegra::Numerico(wTotal, 8);
+  FStr = TCampoSintegra::Texto(FStr, 125) + std::to_string(Fqtd90);
+  if (!FAuxStr.empty()) FListaGeral->Add(FAuxStr);
+  FListaGeral->Add(FStr);
+}
+
+}  // namespace escrita

@@ -1,0 +1,125 @@
+#pragma once
+// TRegistros: the lines of one Sintegra file, one list per register type, built from the export's
+// datasets (TDaoSQL) for the current company, month and document: the shared routines of every
+// register builder (amounts, document numbers, product codes, situation letters, the MG test,
+// messages), the header registers 10 and 11, and register 90 with the joining of the file's lines
+// in register order. TStringListSintegra: the list of most register types.
+
+#include <string>
+#include <string_view>
+
+#include "platform/rtl/Component.h"
+#include "platform/rtl/Currency.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/StringList.h"
+
+namespace escrita {
+
+class TDAOFactory;
+class TDaoSQL;
+class TEdit_Codigo_Search_KVT;
+class TExportacaoSintegraMGR;
+
+// Compares two lines by their characters 31 to 38 only (ordinal).
+class TStringListSintegra : public TStringList {
+public:
+  int CompareStrings(std::string_view prS1, std::string_view prS2) const override;
+};
+
+class TRegistros : public TComponent {
+  KVT_CLASS(TRegistros, TComponent)
+
+public:
+  // The options of the export screen (item indexes of the purpose, identification, movements and
+  // contact combos; the range; the company edit, handed; the option not to export the product
+  // lines; the inventory date), handed to the datasets it owns.
+  TRegistros(TComponent* prOwner, int prFinalidade, int prIdentificacaoNat, int prExportar, int prContato,
+             TDateTime prDataIni, TDateTime prDataFim, TEdit_Codigo_Search_KVT* prCodEmp, bool prNaoExporta,
+             TDateTime prDataInv);
+  ~TRegistros() override;
+
+  void CriaStringLists();
+  void DestroyStringLists();
+  // Every list emptied: each file starts with none of the previous one's lines.
+  void SetClearVariaveis();
+  // The export manager that receives the messages (not owned).
+  void SetDAOExportacaoMGR(TComponent* prValue) { FDAOExportacaoMGR = prValue; }
+  // prMsg into the manager's message list, when the manager is the Sintegra export's.
+  void AddInconsistencia(const std::string& prMsg);
+
+  // Registers 10 and 11 of the current row of the company dataset.
+  void getDadosContribuite();
+  void GetREG10();
+  void GetREG11();
+  // Every line of the file, in register order, into the general list, closed by register 90.
+  void GetREG90();
+
+  // An amount of prQtdPos positions (two implied decimals, digits only), zero when prCodSitNF is a
+  // cancelled situation. A negative amount, or one wider than its field, gives zeros of the
+  // field's width and a message naming the register prRegistro, the current document and the
+  // field prCampo.
+  std::string GetCampoVlrSintegra(Currency prVlr, int prQtdPos, int prCodSitNF, std::string_view prRegistro = {},
+                                  std::string_view prCampo = {});
+  // The last prPosicoes characters of the number, zero-filled on the left.
+  static std::string fRetornaNrDocumento(const std::string& prNrDoc, int prPosicoes);
+  // The product's output code of the registry (its own code when it has none), its last
+  // prTamanho characters when longer.
+  std::string fGetCodigoProduto(int prCodProd, int prTamanho);
+  // The situation letter of a document: 1 and 7 "E", 2 "S", 3 "X", 4 "2", 5 "4", other "N".
+  static std::string getTipoLancamentoDocumento(int prCODSITNF);
+  // True for a company of MG and the current row of an entries dataset with ST or ICMS retained.
+  bool GetValidaMG(TDAOFactory* prDataSet);
+
+  TDaoSQL* GetDaoSQL() const { return FDaoSQL; }
+  TStringList* GetListaGeral() const { return FListaGeral; }
+
+  // The document being built (its number, for messages).
+  void SetDocumentoAtual(const std::string& prDocumento) { FDocumentoAtual = prDocumento; }
+
+  std::string FStr;
+  TStringList* F54Add = nullptr;
+  TStringList* F54AddChave = nullptr;
+  TStringList* F75Add = nullptr;
+  TStringList* FListaGeral = nullptr;
+  TStringList* Flista1011 = nullptr;
+  TStringList* FLista75 = nullptr;
+  TStringList* Flista50 = nullptr;
+  TStringListSintegra* Flista51 = nullptr;
+  TStringListSintegra* Flista53 = nullptr;
+  TStringListSintegra* FLista54 = nullptr;
+  TStringListSintegra* FLista60 = nullptr;
+  TStringListSintegra* FLista61 = nullptr;
+  TStringListSintegra* FLista70 = nullptr;
+  TStringListSintegra* FLista71 = nullptr;
+  TStringListSintegra* FLista76 = nullptr;
+  TStringListSintegra* FLista77 = nullptr;
+  TStringListSintegra* FLista74 = nullptr;
+  TStringListSintegra* FLista85 = nullptr;
+  TStringListSintegra* FLista86 = nullptr;
+  TStringListSintegra* Flista88M = nullptr;  // 88SMS/88SME of MG
+  // 88C, 88D, 88E and 88T (their order is register 88's).
+  TStringList* Flista88C = nullptr;
+  TStringList* Flista88D = nullptr;
+  TStringList* Flista88E = nullptr;
+  TStringList* Flista88T = nullptr;
+
+  int FEmpAtu = 0;
+  int FDiaIni = 0;
+  int FDiaFim = 0;
+  int FRefAtu = 0;
+  int FChave = 0;
+
+private:
+  TDaoSQL* FDaoSQL = nullptr;              // owned
+  TComponent* FDAOExportacaoMGR = nullptr;  // not owned
+  std::string FDocumentoAtual;
+
+  // Register 90's working state.
+  std::string FSTRAux;
+  std::string FAuxStr;
+  int Fqtd90 = 1;
+  // Closes the current register 90 line when it holds nine pairs.
+  void SetRegistro90();
+};
+
+}  // namespace escrita
