@@ -47,6 +47,14 @@ struct TNota {
   const char* CMunEmit = "3550308";
   const char* XMunEmit = "São Paulo";
   const char* UFEmit = "SP";
+  // The recipient's city and state; a final consumer outside the ICMS (indIEDest 9).
+  const char* CMunDest = "3550308";
+  const char* XMunDest = "São Paulo";
+  const char* UFDest = "SP";
+  bool ConsumidorFinal = false;
+  // The interstate shares of a sale to a final consumer (EC 87/2015), in cents: FCP and ICMS of
+  // the destination state, ICMS of the sender's; spread over the lines by their products.
+  long long FCPUFDest = 0, ICMSUFDest = 0, ICMSUFRemet = 0;
 };
 
 std::string Dinheiro(long long c) {
@@ -91,9 +99,20 @@ std::string TextoNota(const TNota& n) {
            "</xMun><UF>" + uf + "</UF><CEP>01001000</CEP><cPais>1058</cPais><xPais>Brasil</xPais></" + end +
            "><IE>ISENTO</IE></" + tag + ">";
   };
+  long long wTotProd = 0;
+  for (const auto& l : n.Linhas) wTotProd += l.Prod;
+  // A share of a total spread by the products, the rest on the last line.
+  long long wRestoFCP = n.FCPUFDest, wRestoDest = n.ICMSUFDest, wRestoRem = n.ICMSUFRemet;
+  auto parcela = [&](long long prTotal, long long& prResto, const TLinhaNota& l, bool prUltima) {
+    const long long v = prUltima ? prResto : (wTotProd ? prTotal * l.Prod / wTotProd : 0);
+    prResto -= v;
+    return v;
+  };
   auto opc = [](const char* tag, long long v) {
     return v ? std::string("<") + tag + ">" + Dinheiro(v) + "</" + tag + ">" : std::string();
   };
+  std::string wDest = parte("dest", "enderDest", n.Dest, "Destinatário de Teste", n.CMunDest, n.XMunDest, n.UFDest);
+  if (n.ConsumidorFinal) wDest.replace(wDest.find("<IE>ISENTO</IE>"), 15, "<indIEDest>9</indIEDest>");
   std::string wDet;
   long long wProd = 0, wFrete = 0, wSeg = 0, wOutro = 0, wDesc = 0, wIPI = 0, wST = 0, wICMS = 0;
   int i = 0;
@@ -111,23 +130,39 @@ std::string TextoNota(const TNota& n) {
     const std::string wIpi = l.IPI ? "<IPI><cEnq>999</cEnq><IPITrib><CST>50</CST><vBC>" + Dinheiro(l.Prod) +
                                          "</vBC><pIPI>10.00</pIPI><vIPI>" + Dinheiro(l.IPI) + "</vIPI></IPITrib></IPI>"
                                    : std::string();
+    std::string wDifal;
+    if (n.FCPUFDest || n.ICMSUFDest || n.ICMSUFRemet) {
+      const bool u = i == static_cast<int>(n.Linhas.size());
+      wDifal = "<ICMSUFDest><vBCUFDest>" + Dinheiro(l.Prod) + "</vBCUFDest><vBCFCPUFDest>" + Dinheiro(l.Prod) +
+               "</vBCFCPUFDest><pFCPUFDest>2.00</pFCPUFDest><pICMSUFDest>18.00</pICMSUFDest><pICMSInter>12.00"
+               "</pICMSInter><pICMSInterPart>100.00</pICMSInterPart><vFCPUFDest>" +
+               Dinheiro(parcela(n.FCPUFDest, wRestoFCP, l, u)) + "</vFCPUFDest><vICMSUFDest>" +
+               Dinheiro(parcela(n.ICMSUFDest, wRestoDest, l, u)) + "</vICMSUFDest><vICMSUFRemet>" +
+               Dinheiro(parcela(n.ICMSUFRemet, wRestoRem, l, u)) + "</vICMSUFRemet></ICMSUFDest>";
+    }
     wDet += "<det nItem=\"" + std::to_string(i) + "\"><prod><cProd>P" + std::to_string(i) +
             "</cProd><cEAN>SEM GTIN</cEAN><xProd>Produto " + std::to_string(i) + "</xProd><NCM>22021000</NCM><CFOP>" +
             l.CFOP + "</CFOP><uCom>UN</uCom><qCom>1.0000</qCom><vUnCom>" + Dinheiro(l.Prod) + "</vUnCom><vProd>" +
             Dinheiro(l.Prod) + "</vProd><cEANTrib>SEM GTIN</cEANTrib><uTrib>UN</uTrib><qTrib>1.0000</qTrib><vUnTrib>" +
             Dinheiro(l.Prod) + "</vUnTrib>" + opc("vFrete", l.Frete) + opc("vSeg", l.Seg) + opc("vDesc", l.Desc) +
-            opc("vOutro", l.Outro) + "<indTot>1</indTot></prod><imposto><ICMS>" + wIcms + "</ICMS>" + wIpi +
+            opc("vOutro", l.Outro) + "<indTot>1</indTot></prod><imposto><ICMS>" + wIcms + "</ICMS>" + wIpi + wDifal +
             "</imposto></det>";
   }
   const long long v = ValorNota(n);
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><nfeProc versao=\"4.00\" xmlns=\"http://www.portalfiscal.inf.br/nfe\">"
          "<NFe><infNFe Id=\"NFe" + k + "\" versao=\"4.00\"><ide><cUF>35</cUF><natOp>Venda</natOp><mod>55</mod>"
          "<serie>1</serie><nNF>" + std::to_string(n.Numero) + "</nNF><dhEmi>2024-03-05T10:00:00-03:00</dhEmi>"
-         "<tpNF>1</tpNF><idDest>1</idDest><tpAmb>" + std::to_string(n.TpAmb) + "</tpAmb><finNFe>1</finNFe><indFinal>0</indFinal></ide>" +
-         parte("emit", "enderEmit", n.Emit, "Fornecedor de Teste", n.CMunEmit, n.XMunEmit, n.UFEmit) +
-         parte("dest", "enderDest", n.Dest, "Destinatário de Teste") + wDet +
+         "<tpNF>1</tpNF><idDest>" + (std::string(n.UFEmit) == n.UFDest ? "1" : "2") + "</idDest><tpAmb>" +
+         std::to_string(n.TpAmb) + "</tpAmb><finNFe>1</finNFe><indFinal>" + (n.ConsumidorFinal ? "1" : "0") +
+         "</indFinal></ide>" + parte("emit", "enderEmit", n.Emit, "Fornecedor de Teste", n.CMunEmit, n.XMunEmit, n.UFEmit) +
+         wDest + wDet +
          "<total><ICMSTot><vBC>" + Dinheiro(wProd) + "</vBC><vICMS>" + Dinheiro(wICMS) +
-         "</vICMS><vICMSDeson>0.00</vICMSDeson><vBCST>0.00</vBCST><vST>" + Dinheiro(wST) + "</vST><vProd>" +
+         "</vICMS><vICMSDeson>0.00</vICMSDeson>" +
+         (n.FCPUFDest || n.ICMSUFDest || n.ICMSUFRemet
+              ? "<vFCPUFDest>" + Dinheiro(n.FCPUFDest) + "</vFCPUFDest><vICMSUFDest>" + Dinheiro(n.ICMSUFDest) +
+                    "</vICMSUFDest><vICMSUFRemet>" + Dinheiro(n.ICMSUFRemet) + "</vICMSUFRemet>"
+              : std::string()) +
+         "<vBCST>0.00</vBCST><vST>" + Dinheiro(wST) + "</vST><vProd>" +
          Dinheiro(wProd) + "</vProd><vFrete>" + Dinheiro(wFrete) + "</vFrete><vSeg>" + Dinheiro(wSeg) + "</vSeg><vDesc>" +
          Dinheiro(wDesc) + "</vDesc><vIPI>" + Dinheiro(wIPI) + "</vIPI><vOutro>" + Dinheiro(wOutro) + "</vOutro><vNF>" +
          Dinheiro(v) + "</vNF></ICMSTot></total><transp><modFrete>" + std::to_string(n.ModFrete) +
@@ -329,6 +364,93 @@ TEST_F(ImportarNFeValoresComando, TheExportedC100CarriesTheNoteValueAndItsFreigh
     wC100.push_back(c[8] + "|" + c[12] + "|" + c[17]);  // NUM_DOC, VL_DOC, IND_FRT
   }
   EXPECT_EQ(wC100, wEsperado) << wTexto;
+}
+
+// An interstate sale to a final consumer outside the ICMS: the note's shares of the destination
+// state (FCP and ICMS) and of the sender's are stored on the exit's header and its C101 row, a
+// second run keeps them once; the file of the month carries them as C101 right under the note's
+// C100; the same note brought by an EFD file into the other company stores the same values.
+TEST_F(ImportarNFeValoresComando, TheInterstateSharesOfASaleToAFinalConsumerAreStoredAndExportedAsC101) {
+  ASSERT_NO_FATAL_FAILURE(DuasEmpresas());
+  TNota t;
+  t.Numero = 41;
+  t.Emit = cEmpresa;
+  t.Dest = "22333444000172";
+  t.CMunDest = "3106200";
+  t.XMunDest = "Belo Horizonte";
+  t.UFDest = "MG";
+  t.ConsumidorFinal = true;
+  t.Linhas = {{"6108", 60000, 0, 0, 0, 0, 0, 0}, {"6108", 40000, 0, 0, 0, 0, 0, 0}};
+  t.FCPUFDest = 2000;
+  t.ICMSUFDest = 6000;
+  t.ICMSUFRemet = 1500;
+  Grava(FPasta / "notas" / "difal.xml", TextoNota(t));
+  auto Valores = [&](int prEmp) {
+    const std::string e = std::to_string(prEmp);
+    return Linhas("select 'capa', h.BDNUMDOCINI, " + Texto("h.BDVLR_FCP_UF_DEST") + ", " + Texto("h.BDVLRICMS_UF_DEST") +
+                  ", " + Texto("h.BDVLRICMS_UF_REM") + " from OKA_EMP_TMOVSAI h where h.BDCODEMP = " + e +
+                  " union all select 'C101', h.BDNUMDOCINI, " + Texto("c.BDVLR_FCP_UF_DEST") + ", " +
+                  Texto("c.BDVLRICMS_UF_DEST") + ", " + Texto("c.BDVLRICMS_UF_REM") +
+                  " from OKA_EMP_TMOVSAI h join OKA_EMP_TC100SAI c on c.BDCODEMP = h.BDCODEMP and c.BDCHAVE = h.BDCHAVE "
+                  "where h.BDCODEMP = " + e + " order by 1, 2");
+  };
+  const std::vector<std::string> wEsperado = {"C101|41|20.00|60.00|15.00", "capa|41|20.00|60.00|15.00"};
+  std::string s;
+  for (int wVez : {1, 2}) {
+    ASSERT_EQ(Escrita("importar nfe --empresa 1 " + teste::EmAspasShell((FPasta / "notas").string()), s), 0) << s;
+    EXPECT_EQ(Valores(1), wEsperado) << "vez " << wVez << "\n" << s;
+    ConfereLivros();
+  }
+  {
+    TComponent wDono(nullptr);
+    auto* m = TOKA_INT_TSPEDICMSMGR::CreateMgr(&wDono, true);
+    m->CommandText("select * from OKA_INT_TSPEDICMS where 1 = 0");
+    m->Append();
+    m->SetCODEMP(1);
+    m->SetCODIGO(m->GetChaveServidor(1, 0));
+    m->SetREFERENCIA(202301);
+    m->SetTIPOEXPCODPART(0);
+    m->Post();
+  }
+  ASSERT_EQ(teste::ApuraMesComando(FBanco, 1, "2024-03-01", "2024-03-31", s), 0) << s;
+  const auto wArquivo = FPasta / "efd.txt";
+  ASSERT_EQ(Escrita("exportar efd-icms-ipi --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --saida " +
+                        teste::EmAspasShell(wArquivo.string()),
+                    s),
+            0)
+      << s;
+  std::ifstream f(wArquivo, std::ios::binary);
+  std::stringstream ss;
+  ss << f.rdbuf();
+  const std::string wTexto = ss.str();
+  EXPECT_EQ(teste::ProblemasEstruturaEfd(wTexto), std::vector<std::string>{}) << wTexto;
+  std::vector<std::string> wC10x;
+  for (const auto& l : teste::LinhasEfd(wTexto))
+    if (l.rfind("|C1", 0) == 0) wC10x.push_back(l.substr(0, 6) == "|C101|" ? l : l.substr(0, 6));
+  EXPECT_EQ(wC10x, (std::vector<std::string>{"|C100|", "|C101|20,00|60,00|15,00|", "|C190|"})) << wTexto;
+
+  // The same sale as the other company's EFD file tells it (its own exit: C100, C101, C190).
+  const std::string wChave = ChaveAcesso(cOutra, 41);
+  std::vector<std::string> wSped = {
+      "|0000|017|0|01032024|31032024|OUTRA|" + std::string(cOutra) + "||SP|123|3550308||A|1|",
+      "|0001|0|",
+      "|0150|C1|CONSUMIDOR DE TESTE|1058|22333444000172|||3106200||RUA DAS FLORES|100||CENTRO|",
+      "|0990|3|",
+      "|C001|0|",
+      "|C100|1|0|C1|55|00|1|41|" + wChave + "|05032024|05032024|1000,00|1|0|0|1000,00|9|0|0|0|1000,00|180,00|0|0|0|0|0|0|0|",
+      "|C101|20,00|60,00|15,00|",
+      "|C190|000|6108|18,00|1000,00|1000,00|180,00|0|0|0|0||",
+      "|C990|5|"};
+  wSped.push_back("|9999|" + std::to_string(wSped.size() + 1) + "|");
+  {
+    std::ofstream o(FPasta / "sped.txt", std::ios::binary);
+    for (const auto& l : wSped) o << l << "\r\n";
+  }
+  for (int wVez : {1, 2}) {
+    ASSERT_EQ(Escrita("importar sped --empresa 2 " + teste::EmAspasShell((FPasta / "sped.txt").string()), s), 0) << s;
+    EXPECT_EQ(Valores(2), wEsperado) << "vez " << wVez << "\n" << s;
+    ConfereLivros();
+  }
 }
 
 // A supplier of a city the database does not know yet: the city is registered with its national
