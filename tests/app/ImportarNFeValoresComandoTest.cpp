@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -449,6 +450,149 @@ TEST_F(ImportarNFeValoresComando, TheInterstateSharesOfASaleToAFinalConsumerAreS
   for (int wVez : {1, 2}) {
     ASSERT_EQ(Escrita("importar sped --empresa 2 " + teste::EmAspasShell((FPasta / "sped.txt").string()), s), 0) << s;
     EXPECT_EQ(Valores(2), wEsperado) << "vez " << wVez << "\n" << s;
+    ConfereLivros();
+  }
+}
+
+// A note with one value outside the NF-e layout (a CFOP that is none, an amount negative, empty or
+// unreadable), beside a good one: refused whole with its reason and key, counted once, nothing of
+// it stored (no entry, no participant); the good one stored; a second run the same. A unit of six
+// characters, as the layout allows, is kept as it is; a longer one, or a longer product text, cut.
+TEST_F(ImportarNFeValoresComando, ANoteWithAValueOutsideTheLayoutIsRefusedWholeAndOneWithinItIsKept) {
+  ASSERT_NO_FATAL_FAILURE(DuasEmpresas());
+  struct TCaso {
+    const char* Nome;
+    const char* De;
+    std::string Para;
+    const char* Motivo;  // empty: the note is within the layout and stored
+  };
+  const std::vector<TCaso> cCasos = {
+      {"unidade de seis caracteres", "<uCom>UN</uCom>", "<uCom>PACOTE</uCom>", ""},
+      {"CFOP com letra", "<CFOP>5102</CFOP>", "<CFOP>51x2</CFOP>", "CFOP \"51x2\""},
+      {"CFOP de cinco dígitos", "<CFOP>5102</CFOP>", "<CFOP>51020</CFOP>", "CFOP \"51020\""},
+      {"valor negativo", "<vProd>123.45</vProd>", "<vProd>-123.45</vProd>", "vProd \"-123.45\""},
+      {"valor ilegível", "<vProd>123.45</vProd>", "<vProd>12O,45</vProd>", "vProd \"12O,45\""},
+      {"valor vazio", "<vProd>123.45</vProd>", "<vProd></vProd>", "vProd \"\""},
+      {"total negativo", "<vNF>123.45</vNF>", "<vNF>-123.45</vNF>", "vNF \"-123.45\""},
+      // Texts beyond their size are cut to their columns, as every text of a note.
+      {"descrição além de 120 caracteres", "<xProd>Produto 1</xProd>", "<xProd>" + std::string(121, 'X') + "</xProd>",
+       ""},
+      {"unidade de sete caracteres", "<uCom>UN</uCom>", "<uCom>PACOTES</uCom>", ""},
+  };
+  int n = 0;
+  for (const auto& c : cCasos) {
+    SCOPED_TRACE(c.Nome);
+    const auto wPasta = FPasta / ("caso" + std::to_string(++n));
+    TNota t;
+    t.Numero = 100 + n;
+    const std::string wEmit = "4567890100" + std::to_string(1000 + n);
+    t.Emit = wEmit.c_str();
+    t.Linhas = {{"5102", 12345, 0, 0, 0, 0, 0, 0}};
+    std::string x = TextoNota(t);
+    ASSERT_NE(x.find(c.De), std::string::npos);
+    x.replace(x.find(c.De), std::strlen(c.De), c.Para);
+    TNota b;
+    b.Numero = 200 + n;
+    b.Linhas = {{"5102", 10000, 0, 0, 0, 0, 0, 0}};
+    Grava(wPasta / "a-nota.xml", x);
+    Grava(wPasta / "b-boa.xml", TextoNota(b));
+    const bool wRecusa = *c.Motivo != 0;
+    std::string s;
+    for (int wVez : {1, 2}) {
+      EXPECT_EQ(Escrita("importar nfe --empresa 1 " + teste::EmAspasShell(wPasta.string()), s), wRecusa ? 1 : 0) << s;
+      EXPECT_NE(s.find(wRecusa ? "recusados: 1\n" : "recusados: 0\n"), std::string::npos) << s;
+      if (wRecusa) {
+        // One line that gives the reason and names the note by its key.
+        const auto wLinha = s.find(c.Motivo);
+        ASSERT_NE(wLinha, std::string::npos) << s;
+        const std::string l = s.substr(s.rfind('\n', wLinha) + 1, s.find('\n', wLinha) - s.rfind('\n', wLinha) - 1);
+        EXPECT_NE(l.find(ChaveAcesso(t.Emit, t.Numero)), std::string::npos) << l;
+      }
+      EXPECT_EQ(Linhas("select count(*) from OKA_EMP_TMOVENT where BDNUMDOCINI = '" + std::to_string(t.Numero) + "'"),
+                std::vector<std::string>{wRecusa ? "0" : "1"})
+          << "vez " << wVez << "\n" << s;
+      EXPECT_EQ(Linhas("select count(*) from TTERCEIRO t where replace(replace(replace(t.BDCGCTER, '.', ''), '/', ''), "
+                       "'-', '') = '" + wEmit + "'"),
+                std::vector<std::string>{wRecusa ? "0" : "1"})
+          << s;
+      EXPECT_EQ(Linhas("select count(*) from OKA_EMP_TMOVENT where BDNUMDOCINI = '" + std::to_string(b.Numero) + "'"),
+                std::vector<std::string>{"1"})
+          << s;
+      EXPECT_EQ(Linhas("select count(*) from TUNIDADEMEDIDA where BDAPEUNIMED = 'PACOTES'"), std::vector<std::string>{"0"});
+      ConfereLivros();
+    }
+    if (!wRecusa) {
+      EXPECT_EQ(Linhas("select count(*) from TUNIDADEMEDIDA where BDAPEUNIMED = 'PACOTE'"), std::vector<std::string>{"1"})
+          << ::testing::PrintToString(Linhas("select BDAPEUNIMED from TUNIDADEMEDIDA"));
+    }
+  }
+}
+
+// The same note twice in one folder (a copy under another name): stored once, with its value and
+// its installment, the copy told by its file as already in the run; a second run stores nothing
+// more and says so of each.
+TEST_F(ImportarNFeValoresComando, ANoteRepeatedInOneRunIsStoredOnceAndTheCopyIsTold) {
+  ASSERT_NO_FATAL_FAILURE(DuasEmpresas());
+  EmpresasSomamFrete();
+  TNota t;
+  t.Numero = 51;
+  t.Linhas = {{"5102", 20000, 1000, 0, 0, 0, 2000, 0}};
+  const std::string x = TextoNota(t);
+  Grava(FPasta / "notas" / "a-nota.xml", x);
+  Grava(FPasta / "notas" / "b-copia.xml", x);
+  std::string s;
+  for (int wVez : {1, 2}) {
+    EXPECT_EQ(Escrita("importar nfe --empresa 1 " + teste::EmAspasShell((FPasta / "notas").string()), s), 0) << s;
+    EXPECT_EQ(Entradas(1), std::vector<std::string>{"51|230.00|230.00|1|230.00|9"}) << "vez " << wVez << "\n" << s;
+    EXPECT_EQ(Linhas("select x.BDPARCELAPAR || '|' || coalesce(x.BDDUPLICATAPAR, '-') from OKA_EMP_TMOVENTPAR x"), std::vector<std::string>{"1|001"});
+    if (wVez == 1) {
+      EXPECT_NE(s.find("documentos importados: 1; já gravados: 1;"), std::string::npos) << s;
+      EXPECT_NE(s.find("b-copia.xml: Nota não importada: nota " + ChaveAcesso(t.Emit, t.Numero)), std::string::npos) << s;
+      EXPECT_NE(s.find("por esta importação (arquivo a-nota.xml)"), std::string::npos) << s;
+    } else {
+      // Each file told as stored before.
+      EXPECT_NE(s.find("documentos importados: 0; já gravados: 2;"), std::string::npos) << s;
+    }
+    ConfereLivros();
+  }
+}
+
+// An EFD file that carries one purchase twice (its C100 block with its installment, C170 and C190
+// repeated): stored once, with its value, one item line, one product line and one installment,
+// the repetition told; a second run stores nothing more.
+TEST_F(ImportarNFeValoresComando, ADocumentRepeatedInOneEfdFileIsStoredOnce) {
+  ASSERT_NO_FATAL_FAILURE(DuasEmpresas());
+  const std::string wChave = ChaveAcesso(cFornecedor, 61);
+  const std::vector<std::string> wBloco = {
+      "|C100|0|1|F1|55|00|1|61|" + wChave + "|05032024|06032024|230,00|1|0|0|200,00|0|10,00|0|0|200,00|36,00|0|0|20,00|0|0|0|0|",
+      "|C140|1|00|FATURA|4321|1|230,00|",
+      "|C141|1|05042024|230,00|",
+      "|C170|1|P1|ITEM 1|1|UN|200,00|0|0|000|1102||200,00|18,00|36,00|0|0|0|0||50||200,00|10,00|20,00|0|0|0|0|0|0|0|0|0|0|0|",
+      "|C190|000|1102|18,00|230,00|200,00|36,00|0|0|0|20,00||"};
+  std::vector<std::string> wSped = {
+      "|0000|017|0|01032024|31032024|DEMO|" + std::string(cEmpresa) + "||SP|123|3550308||A|1|",
+      "|0001|0|",
+      "|0150|F1|FORNECEDOR DE TESTE|1058|" + std::string(cFornecedor) + "||111|3550308||RUA A|1||CENTRO|",
+      "|0190|UN|UNIDADE|",
+      "|0200|P1|ITEM 1|||UN|00|22021000||22|||",
+      "|0990|6|",
+      "|C001|0|"};
+  wSped.insert(wSped.end(), wBloco.begin(), wBloco.end());
+  wSped.insert(wSped.end(), wBloco.begin(), wBloco.end());
+  wSped.push_back("|C990|" + std::to_string(2 * wBloco.size() + 2) + "|");
+  wSped.push_back("|9999|" + std::to_string(wSped.size() + 1) + "|");
+  {
+    std::ofstream o(FPasta / "sped.txt", std::ios::binary);
+    for (const auto& l : wSped) o << l << "\r\n";
+  }
+  std::string s;
+  for (int wVez : {1, 2}) {
+    EXPECT_EQ(Escrita("importar sped --empresa 1 " + teste::EmAspasShell((FPasta / "sped.txt").string()), s), 0) << s;
+    EXPECT_EQ(Entradas(1), std::vector<std::string>{"61|230.00|230.00|1|230.00|-"}) << "vez " << wVez << "\n" << s;
+    EXPECT_EQ(Linhas("select count(*) from OKA_EMP_TMOVENTITENS"), std::vector<std::string>{"1"}) << s;
+    if (wVez == 1) {
+      EXPECT_NE(s.find("o C100 da linha 13 repete o da linha 8 (chave " + wChave + ")"), std::string::npos) << s;
+    }
     ConfereLivros();
   }
 }

@@ -1,5 +1,6 @@
 #include "import/sped/uImportacaoSpedMGR.h"
 #include "import/writers/uImportacaoC100Padrao.h"
+#include "import/writers/uImportacaoC190Padrao.h"
 
 #include <unistd.h>
 
@@ -264,6 +265,7 @@ bool TImportacaoSpedMGR::Inicializa() {
   FSLFiliais.clear();
   FChavesInsercao.clear();
   FChavesNFeDuplicada.clear();
+  FDocumentosDaExecucao.clear();
   FDataInicialBlocoK = FDataFinalBlocoK = TDateTime(0.0);
   FDataInicioBloqueio = FDataFinalBloqueio = TDateTime(0.0);
   return true;

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "core/uTCADPRO_VINCDBMGR.h"
-#include "core/uTCADPRO_VINCDBMGR.h"
+#include "core/uUnidadeMedidaDBMGR.h"
 #include "entries/headers/NaturezaOperacao.h"
 #include "entries/headers/Observacao.h"
 #include "entries/headers/uLancamentoEntradaDB.h"
