@@ -597,6 +597,52 @@ TEST_F(ImportarNFeValoresComando, ADocumentRepeatedInOneEfdFileIsStoredOnce) {
   }
 }
 
+// An own exit whose CFOP the import changes (a first digit that does not fit the buyer's state):
+// the run tells the change, naming the note, the item and both codes.
+TEST_F(ImportarNFeValoresComando, AnAutomaticChangeOfAnItemsCFOPIsToldAsALineOfTheRun) {
+  ASSERT_NO_FATAL_FAILURE(DuasEmpresas());
+  TNota t;
+  t.Numero = 71;
+  t.Emit = cEmpresa;
+  t.Dest = "22333444000172";
+  t.CMunDest = "3106200";
+  t.XMunDest = "Belo Horizonte";
+  t.UFDest = "MG";
+  t.Linhas = {{"5405", 10000, 0, 0, 0, 0, 0, 0}, {"6102", 5000, 0, 0, 0, 0, 0, 0}};
+  Grava(FPasta / "notas" / "a-saida.xml", TextoNota(t));
+  // A purchase from a supplier of the company's state that writes an interstate CFOP, and one as
+  // it should be (its entry CFOP is the side's own, not a change).
+  TNota e;
+  e.Numero = 72;
+  e.Linhas = {{"6102", 10000, 0, 0, 0, 0, 0, 0}};
+  Grava(FPasta / "notas" / "b-entrada.xml", TextoNota(e));
+  TNota b;
+  b.Numero = 73;
+  b.Emit = "45678901000175";
+  b.Linhas = {{"5102", 10000, 0, 0, 0, 0, 0, 0}};
+  Grava(FPasta / "notas" / "c-entrada.xml", TextoNota(b));
+  std::string s;
+  ASSERT_EQ(Escrita("importar nfe --empresa 1 " + teste::EmAspasShell((FPasta / "notas").string()), s), 0) << s;
+  EXPECT_EQ(Linhas("select BDCODNAT from OKA_EMP_TMOVSAIITENS order by BDORDEM"),
+            (std::vector<std::string>{"6405000", "6102000"}))
+      << s;
+  EXPECT_EQ(Linhas("select h.BDNUMDOCINI || '|' || i.BDCODNAT from OKA_EMP_TMOVENTITENS i join OKA_EMP_TMOVENT h on "
+                   "h.BDCODEMP = i.BDCODEMP and h.BDCHAVE = i.BDCHAVE where h.BDNUMDOCINI in ('72', '73') order by 1"),
+            (std::vector<std::string>{"72|1102000", "73|1102000"}))
+      << s;
+  EXPECT_NE(s.find("documentos importados: 3; já gravados: 0; inconsistentes: 2; recusados: 0"), std::string::npos) << s;
+  EXPECT_NE(s.find("CFOP 5405 do item 1 da nota " + ChaveAcesso(cEmpresa, 71) + " trocado para 6405 pela UF do "
+                   "participante (MG) e a da empresa (SP)"),
+            std::string::npos)
+      << s;
+  EXPECT_NE(s.find("CFOP 6102 do item 1 da nota " + ChaveAcesso(cFornecedor, 72) + " trocado para 1102"),
+            std::string::npos)
+      << s;
+  EXPECT_EQ(s.find("CFOP 6102 do item 2"), std::string::npos) << s;
+  EXPECT_EQ(s.find(ChaveAcesso(b.Emit, 73)), std::string::npos) << s;
+  ConfereLivros();
+}
+
 // A supplier of a city the database does not know yet: the city is registered with its national
 // code and name, the new participant keeps it; a second supplier of the same city and another
 // company's note find the same city row.
