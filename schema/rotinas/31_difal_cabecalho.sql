@@ -4,6 +4,7 @@
 -- from the header (the E316 obligations). Whatever writes the C100 or D100 row (an import by any
 -- road, its confirm, the screen) writes the header's; a header stored after its row (the confirm
 -- copies the staged rows table by table) takes them from the row.
+-- Exercised by tests/app/ImportarNFeValoresComandoTest.cpp (the XML and the SPED roads).
 
 SET TERM ^ ;
 

@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -641,6 +643,155 @@ TEST_F(ImportarNFeValoresComando, AnAutomaticChangeOfAnItemsCFOPIsToldAsALineOfT
   EXPECT_EQ(s.find("CFOP 6102 do item 2"), std::string::npos) << s;
   EXPECT_EQ(s.find(ChaveAcesso(b.Emit, 73)), std::string::npos) << s;
   ConfereLivros();
+}
+
+// The EFD lines of a purchase as the recipient's file tells the note: C100 with its totals, a C170
+// per line (the entry CFOP: the issuer's first digit 5 as 1), a C190 per CST, CFOP and rate, and
+// its installment (C140, C141).
+std::vector<std::string> BlocoEfdEntrada(const TNota& n, const std::string& prCodPart) {
+  auto v = [](long long c) {
+    std::string w = Dinheiro(c);
+    w[w.find('.')] = ',';
+    return w;
+  };
+  long long wProd = 0, wFrete = 0, wSeg = 0, wOutro = 0, wDesc = 0, wIPI = 0, wST = 0, wBCST = 0, wICMS = 0;
+  std::vector<std::string> wC170;
+  std::map<std::string, std::vector<long long>> wC190;  // CST|CFOP → operation, base, ICMS, ST base, ST, IPI
+  int i = 0;
+  for (const auto& l : n.Linhas) {
+    ++i;
+    const long long c = l.Prod * 18 / 100, wBaseST = l.ST ? l.Prod * 2 : 0;
+    wProd += l.Prod, wFrete += l.Frete, wSeg += l.Seg, wOutro += l.Outro, wDesc += l.Desc, wIPI += l.IPI, wST += l.ST;
+    wBCST += wBaseST, wICMS += c;
+    const std::string wCST = l.ST ? "010" : "000";
+    const std::string wCFOP = "1" + std::string(l.CFOP).substr(1);
+    wC170.push_back("|C170|" + std::to_string(i) + "|P" + std::to_string(i) + "|Produto " + std::to_string(i) +
+                    "|1|UN|" + v(l.Prod) + "|" + v(l.Desc) + "|0|" + wCST + "|" + wCFOP + "||" + v(l.Prod) + "|18,00|" +
+                    v(c) + "|" + v(wBaseST) + "|" + (l.ST ? "18,00" : "0") + "|" + v(l.ST) + "|0|" +
+                    (l.IPI ? "00" : "") + "|" + (l.IPI ? "999" : "") + "|" + v(l.IPI ? l.Prod : 0) + "|" +
+                    (l.IPI ? "10,00" : "0") + "|" + v(l.IPI) + "|50|0|0|0|0|0|50|0|0|0|0|0||0|");
+    auto& g = wC190[wCST + "|" + wCFOP];
+    if (g.empty()) g.assign(6, 0);
+    g[0] += l.Valor(), g[1] += l.Prod, g[2] += c, g[3] += wBaseST, g[4] += l.ST, g[5] += l.IPI;
+  }
+  const long long wDoc = ValorNota(n);
+  std::vector<std::string> w = {
+      "|C100|0|1|" + prCodPart + "|55|00|1|" + std::to_string(n.Numero) + "|" + ChaveAcesso(n.Emit, n.Numero) +
+          "|05032024|06032024|" + v(wDoc) + "|1|" + v(wDesc) + "|0|" + v(wProd) + "|" + std::to_string(n.ModFrete) + "|" +
+          v(wFrete) + "|" + v(wSeg) + "|" + v(wOutro) + "|" + v(wProd) + "|" + v(wICMS) + "|" + v(wBCST) + "|" + v(wST) +
+          "|" + v(wIPI) + "|0|0|0|0|",
+      "|C140|1|00|DUPLICATA|" + std::to_string(n.Numero) + "|1|" + v(wDoc) + "|",
+      "|C141|1|05042024|" + v(wDoc) + "|"};
+  w.insert(w.end(), wC170.begin(), wC170.end());
+  for (const auto& [k, g] : wC190)
+    w.push_back("|C190|" + k + "|18,00|" + v(g[0]) + "|" + v(g[1]) + "|" + v(g[2]) + "|" + v(g[3]) + "|" + v(g[4]) +
+                "|0|" + v(g[5]) + "||");
+  return w;
+}
+
+// Each purchase as the issuer's XML (company 1, "escrita importar nfe") and as the recipient's EFD
+// file tells it (company 2, "escrita importar sped"): the stored header, item lines, product lines,
+// installment and C100 complement are the same, and the same as the document; a second run of each
+// adds nothing.
+TEST_F(ImportarNFeValoresComando, EachPurchaseStoresTheSameRowsByItsXmlAndByAnEfdFile) {
+  ASSERT_NO_FATAL_FAILURE(DuasEmpresas());
+  EmpresasSomamFrete();
+  struct TCaso {
+    const char* Nome;
+    int ModFrete;
+    std::vector<TLinhaNota> Linhas;
+  };
+  const std::vector<TCaso> cCasos = {
+      {"frete e IPI", 0, {{"5102", 20000, 1000, 0, 0, 0, 2000, 0}, {"5102", 9464, 1000, 0, 0, 0, 1264, 0}}},
+      {"seguro, outras e desconto", 2, {{"5102", 100000, 0, 250, 300, 1500, 0, 0}}},
+      {"ST e frete", 1, {{"5401", 30000, 1500, 0, 0, 0, 0, 4200}}},
+      {"duas CFOP", 9, {{"5102", 12000, 0, 0, 0, 0, 0, 0}, {"5101", 8000, 0, 0, 0, 0, 0, 0}}},
+  };
+  std::vector<std::string> wSped = {
+      "|0000|017|0|01032024|31032024|OUTRA|" + std::string(cOutra) + "||SP|123|3550308||A|1|",
+      "|0001|0|",
+      "|0150|F1|FORNECEDOR DE TESTE|1058|" + std::string(cFornecedor) + "|||3550308||RUA DAS FLORES|100||CENTRO|",
+      "|0190|UN|UNIDADE|",
+      "|0200|P1|Produto 1|||UN|00|22021000||22|||",
+      "|0200|P2|Produto 2|||UN|00|22021000||22|||",
+      "|0990|7|",
+      "|C001|0|"};
+  int n = 80;
+  for (const auto& c : cCasos) {
+    TNota t;
+    t.Numero = ++n;
+    t.Linhas = c.Linhas;
+    t.ModFrete = c.ModFrete;
+    Grava(FPasta / "notas" / ("nfe-" + std::to_string(n) + ".xml"), TextoNota(t));
+    const auto b = BlocoEfdEntrada(t, "F1");
+    wSped.insert(wSped.end(), b.begin(), b.end());
+  }
+  wSped.push_back("|C990|" + std::to_string(wSped.size() - 7 + 1) + "|");
+  wSped.push_back("|9999|" + std::to_string(wSped.size() + 1) + "|");
+  {
+    std::ofstream o(FPasta / "sped.txt", std::ios::binary);
+    for (const auto& l : wSped) o << l << "\r\n";
+  }
+  auto Linhas2 = [&](int prEmp) {
+    const std::string e = std::to_string(prEmp);
+    auto d = [](const char* c) { return Texto(std::string("coalesce(") + c + ", 0)"); };
+    std::vector<std::string> r;
+    for (const std::string& q :
+         {"select 'capa', h.BDNUMDOCINI, " + d("h.BDVALORNOTA") + ", h.BDCHAVENFE, t.BDCGCTER from OKA_EMP_TMOVENT h "
+          "join TTERCEIRO t on t.BDCODTER = h.BDCODTER where h.BDCODEMP = " + e,
+          "select 'item', h.BDNUMDOCINI, i.BDCODNAT, " + d("i.BDVLRCONTAB") + ", " + d("i.BDBASEICMS") + ", " +
+              d("i.BDVLRICMS") + ", " + d("i.BDVLRIPI") + ", " + d("i.BDVLRST") +
+              " from OKA_EMP_TMOVENTITENS i join OKA_EMP_TMOVENT h on h.BDCODEMP = i.BDCODEMP and h.BDCHAVE = i.BDCHAVE "
+              "where i.BDCODEMP = " + e,
+          // (an EFD file gives the freight of the note only, C170 has none: its product lines share it
+          // by their values, so the lines' freight is compared as the note's sum)
+          "select 'frete dos produtos', h.BDNUMDOCINI, " + d("sum(p.BDVLRFRETE)") +
+              " from OKA_EMP_TMOVPROENT p join OKA_EMP_TMOVENT h on h.BDCODEMP = p.BDCODEMP and h.BDCHAVE = p.BDCHAVE "
+              "where p.BDCODEMP = " + e + " group by 1, 2",
+          "select 'produto', h.BDNUMDOCINI, p.BDORDEM, p.BDORDEMPRO, " + d("p.BDVLRITEM") + ", " + d("p.BDVLRDESC") + ", " +
+              d("p.BDVLRSEGURO") + ", " + d("p.BDVLRDESPACESSORIA") + ", " + d("p.BDVLRIPI") +
+              ", " + d("p.BDVLRST") + ", " + d("p.BDBCICMS") + ", " + d("p.BDVLRICMS") +
+              " from OKA_EMP_TMOVPROENT p join OKA_EMP_TMOVENT h on h.BDCODEMP = p.BDCODEMP and h.BDCHAVE = p.BDCHAVE "
+              "where p.BDCODEMP = " + e,
+          "select 'parcela', h.BDNUMDOCINI, x.BDPARCELAPAR, " + d("x.BDVALORPAR") + ", x.BDDATAVENCTOPAR from "
+              "OKA_EMP_TMOVENTPAR x join OKA_EMP_TMOVENT h on h.BDCODEMP = x.BDCODEMP and h.BDCHAVE = x.BDCHAVE where "
+              "x.BDCODEMP = " + e,
+          "select 'C100', h.BDNUMDOCINI, c.BDINDFRETE, " + d("c.BDVLRFRETE") + ", " + d("c.BDVLRSEGURO") + ", " +
+              d("c.BDVLROUTDESP") + " from OKA_EMP_TMOVENT h join OKA_EMP_TC100ENT c on c.BDCODEMP = h.BDCODEMP and "
+              "c.BDCHAVE = h.BDCHAVE where h.BDCODEMP = " + e})
+      for (const auto& l : Linhas(q)) r.push_back(l);
+    std::sort(r.begin(), r.end());
+    return r;
+  };
+  std::string s, wSaidaSped;
+  std::vector<std::string> wXml, wEfd;
+  for (int wVez : {1, 2}) {
+    EXPECT_EQ(Escrita("importar nfe --empresa 1 " + teste::EmAspasShell((FPasta / "notas").string()), s), 0) << s;
+    EXPECT_EQ(Escrita("importar sped --empresa 2 " + teste::EmAspasShell((FPasta / "sped.txt").string()), wSaidaSped), 0)
+        << wSaidaSped;
+    ConfereLivros();
+    if (wVez == 1) {
+      wXml = Linhas2(1);
+      wEfd = Linhas2(2);
+    } else {
+      EXPECT_EQ(Linhas2(1), wXml) << "a second run of the XML files\n" << s;
+      EXPECT_EQ(Linhas2(2), wEfd) << "a second run of the EFD file\n" << wSaidaSped;
+    }
+  }
+  EXPECT_EQ(wXml, wEfd) << wSaidaSped;
+  // The document's values: each note's vNF, its lines' accounting values adding up to it.
+  std::vector<std::string> wCapas;
+  n = 80;
+  for (const auto& c : cCasos) {
+    TNota t;
+    t.Numero = ++n;
+    t.Linhas = c.Linhas;
+    wCapas.push_back("capa|" + std::to_string(n) + "|" + Dinheiro(ValorNota(t)) + "|" + ChaveAcesso(cFornecedor, n));
+  }
+  std::vector<std::string> wCapasXml;
+  for (const auto& l : wXml)
+    if (l.rfind("capa|", 0) == 0) wCapasXml.push_back(l.substr(0, l.rfind('|')));
+  EXPECT_EQ(wCapasXml, wCapas);
 }
 
 // A supplier of a city the database does not know yet: the city is registered with its national
