@@ -495,7 +495,14 @@ TEST(EstruturaEfdConferencia, FindsEachFaultOfASoundFile) {
   wLF.erase(wLF.find("\r\n"), 1);
   std::string w9900 = Monta(wSao);
   w9900.replace(w9900.find("|9900|C170|1|"), 13, "|9900|C170|2|");
+  auto wC101ModeloErrado = wSao;
+  wC101ModeloErrado[9].replace(wC101ModeloErrado[9].find("|55|"), 4, "|01|");
+  wC101ModeloErrado.insert(wC101ModeloErrado.begin() + 10, "|C101|1,00|2,00|0,00|");
+  auto wC101Repetido = wSao;
+  wC101Repetido.insert(wC101Repetido.begin() + 10, {"|C101|1,00|2,00|0,00|", "|C101|1,00|2,00|0,00|"});
   const std::vector<TCaso> wCasos{
+      {"C101 fora de NF-e", Monta(wC101ModeloErrado), "C101 sob um C100 de modelo 01, não 55"},
+      {"C101 repetido", Monta(wC101Repetido), "C101 repetido no documento"},
       {"C170 sem um campo", Troca(10, wSao[10].substr(0, wSao[10].size() - 5)), "C170 com 37 campos, esperados 38"},
       {"registro desconhecido", Troca(11, "|C199|x|"), "registro desconhecido C199"},
       {"filho sem pai", Troca(9, "|C990|5|"), "C170 sem o registro pai C100 antes"},

@@ -6,9 +6,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -47,6 +50,14 @@ struct TNota {
   const char* CMunEmit = "3550308";
   const char* XMunEmit = "São Paulo";
   const char* UFEmit = "SP";
+  // The recipient's city and state; a final consumer outside the ICMS (indIEDest 9).
+  const char* CMunDest = "3550308";
+  const char* XMunDest = "São Paulo";
+  const char* UFDest = "SP";
+  bool ConsumidorFinal = false;
+  // The interstate shares of a sale to a final consumer (EC 87/2015), in cents: FCP and ICMS of
+  // the destination state, ICMS of the sender's; spread over the lines by their products.
+  long long FCPUFDest = 0, ICMSUFDest = 0, ICMSUFRemet = 0;
 };
 
 std::string Dinheiro(long long c) {
@@ -91,9 +102,20 @@ std::string TextoNota(const TNota& n) {
            "</xMun><UF>" + uf + "</UF><CEP>01001000</CEP><cPais>1058</cPais><xPais>Brasil</xPais></" + end +
            "><IE>ISENTO</IE></" + tag + ">";
   };
+  long long wTotProd = 0;
+  for (const auto& l : n.Linhas) wTotProd += l.Prod;
+  // A share of a total spread by the products, the rest on the last line.
+  long long wRestoFCP = n.FCPUFDest, wRestoDest = n.ICMSUFDest, wRestoRem = n.ICMSUFRemet;
+  auto parcela = [&](long long prTotal, long long& prResto, const TLinhaNota& l, bool prUltima) {
+    const long long v = prUltima ? prResto : (wTotProd ? prTotal * l.Prod / wTotProd : 0);
+    prResto -= v;
+    return v;
+  };
   auto opc = [](const char* tag, long long v) {
     return v ? std::string("<") + tag + ">" + Dinheiro(v) + "</" + tag + ">" : std::string();
   };
+  std::string wDest = parte("dest", "enderDest", n.Dest, "Destinatário de Teste", n.CMunDest, n.XMunDest, n.UFDest);
+  if (n.ConsumidorFinal) wDest.replace(wDest.find("<IE>ISENTO</IE>"), 15, "<indIEDest>9</indIEDest>");
   std::string wDet;
   long long wProd = 0, wFrete = 0, wSeg = 0, wOutro = 0, wDesc = 0, wIPI = 0, wST = 0, wICMS = 0;
   int i = 0;
@@ -111,23 +133,39 @@ std::string TextoNota(const TNota& n) {
     const std::string wIpi = l.IPI ? "<IPI><cEnq>999</cEnq><IPITrib><CST>50</CST><vBC>" + Dinheiro(l.Prod) +
                                          "</vBC><pIPI>10.00</pIPI><vIPI>" + Dinheiro(l.IPI) + "</vIPI></IPITrib></IPI>"
                                    : std::string();
+    std::string wDifal;
+    if (n.FCPUFDest || n.ICMSUFDest || n.ICMSUFRemet) {
+      const bool u = i == static_cast<int>(n.Linhas.size());
+      wDifal = "<ICMSUFDest><vBCUFDest>" + Dinheiro(l.Prod) + "</vBCUFDest><vBCFCPUFDest>" + Dinheiro(l.Prod) +
+               "</vBCFCPUFDest><pFCPUFDest>2.00</pFCPUFDest><pICMSUFDest>18.00</pICMSUFDest><pICMSInter>12.00"
+               "</pICMSInter><pICMSInterPart>100.00</pICMSInterPart><vFCPUFDest>" +
+               Dinheiro(parcela(n.FCPUFDest, wRestoFCP, l, u)) + "</vFCPUFDest><vICMSUFDest>" +
+               Dinheiro(parcela(n.ICMSUFDest, wRestoDest, l, u)) + "</vICMSUFDest><vICMSUFRemet>" +
+               Dinheiro(parcela(n.ICMSUFRemet, wRestoRem, l, u)) + "</vICMSUFRemet></ICMSUFDest>";
+    }
     wDet += "<det nItem=\"" + std::to_string(i) + "\"><prod><cProd>P" + std::to_string(i) +
             "</cProd><cEAN>SEM GTIN</cEAN><xProd>Produto " + std::to_string(i) + "</xProd><NCM>22021000</NCM><CFOP>" +
             l.CFOP + "</CFOP><uCom>UN</uCom><qCom>1.0000</qCom><vUnCom>" + Dinheiro(l.Prod) + "</vUnCom><vProd>" +
             Dinheiro(l.Prod) + "</vProd><cEANTrib>SEM GTIN</cEANTrib><uTrib>UN</uTrib><qTrib>1.0000</qTrib><vUnTrib>" +
             Dinheiro(l.Prod) + "</vUnTrib>" + opc("vFrete", l.Frete) + opc("vSeg", l.Seg) + opc("vDesc", l.Desc) +
-            opc("vOutro", l.Outro) + "<indTot>1</indTot></prod><imposto><ICMS>" + wIcms + "</ICMS>" + wIpi +
+            opc("vOutro", l.Outro) + "<indTot>1</indTot></prod><imposto><ICMS>" + wIcms + "</ICMS>" + wIpi + wDifal +
             "</imposto></det>";
   }
   const long long v = ValorNota(n);
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><nfeProc versao=\"4.00\" xmlns=\"http://www.portalfiscal.inf.br/nfe\">"
          "<NFe><infNFe Id=\"NFe" + k + "\" versao=\"4.00\"><ide><cUF>35</cUF><natOp>Venda</natOp><mod>55</mod>"
          "<serie>1</serie><nNF>" + std::to_string(n.Numero) + "</nNF><dhEmi>2024-03-05T10:00:00-03:00</dhEmi>"
-         "<tpNF>1</tpNF><idDest>1</idDest><tpAmb>" + std::to_string(n.TpAmb) + "</tpAmb><finNFe>1</finNFe><indFinal>0</indFinal></ide>" +
-         parte("emit", "enderEmit", n.Emit, "Fornecedor de Teste", n.CMunEmit, n.XMunEmit, n.UFEmit) +
-         parte("dest", "enderDest", n.Dest, "Destinatário de Teste") + wDet +
+         "<tpNF>1</tpNF><idDest>" + (std::string(n.UFEmit) == n.UFDest ? "1" : "2") + "</idDest><tpAmb>" +
+         std::to_string(n.TpAmb) + "</tpAmb><finNFe>1</finNFe><indFinal>" + (n.ConsumidorFinal ? "1" : "0") +
+         "</indFinal></ide>" + parte("emit", "enderEmit", n.Emit, "Fornecedor de Teste", n.CMunEmit, n.XMunEmit, n.UFEmit) +
+         wDest + wDet +
          "<total><ICMSTot><vBC>" + Dinheiro(wProd) + "</vBC><vICMS>" + Dinheiro(wICMS) +
-         "</vICMS><vICMSDeson>0.00</vICMSDeson><vBCST>0.00</vBCST><vST>" + Dinheiro(wST) + "</vST><vProd>" +
+         "</vICMS><vICMSDeson>0.00</vICMSDeson>" +
+         (n.FCPUFDest || n.ICMSUFDest || n.ICMSUFRemet
+              ? "<vFCPUFDest>" + Dinheiro(n.FCPUFDest) + "</vFCPUFDest><vICMSUFDest>" + Dinheiro(n.ICMSUFDest) +
+                    "</vICMSUFDest><vICMSUFRemet>" + Dinheiro(n.ICMSUFRemet) + "</vICMSUFRemet>"
+              : std::string()) +
+         "<vBCST>0.00</vBCST><vST>" + Dinheiro(wST) + "</vST><vProd>" +
          Dinheiro(wProd) + "</vProd><vFrete>" + Dinheiro(wFrete) + "</vFrete><vSeg>" + Dinheiro(wSeg) + "</vSeg><vDesc>" +
          Dinheiro(wDesc) + "</vDesc><vIPI>" + Dinheiro(wIPI) + "</vIPI><vOutro>" + Dinheiro(wOutro) + "</vOutro><vNF>" +
          Dinheiro(v) + "</vNF></ICMSTot></total><transp><modFrete>" + std::to_string(n.ModFrete) +
@@ -329,6 +367,431 @@ TEST_F(ImportarNFeValoresComando, TheExportedC100CarriesTheNoteValueAndItsFreigh
     wC100.push_back(c[8] + "|" + c[12] + "|" + c[17]);  // NUM_DOC, VL_DOC, IND_FRT
   }
   EXPECT_EQ(wC100, wEsperado) << wTexto;
+}
+
+// An interstate sale to a final consumer outside the ICMS: the note's shares of the destination
+// state (FCP and ICMS) and of the sender's are stored on the exit's header and its C101 row, a
+// second run keeps them once; the file of the month carries them as C101 right under the note's
+// C100; the same note brought by an EFD file into the other company stores the same values.
+TEST_F(ImportarNFeValoresComando, TheInterstateSharesOfASaleToAFinalConsumerAreStoredAndExportedAsC101) {
+  ASSERT_NO_FATAL_FAILURE(DuasEmpresas());
+  TNota t;
+  t.Numero = 41;
+  t.Emit = cEmpresa;
+  t.Dest = "22333444000172";
+  t.CMunDest = "3106200";
+  t.XMunDest = "Belo Horizonte";
+  t.UFDest = "MG";
+  t.ConsumidorFinal = true;
+  t.Linhas = {{"6108", 60000, 0, 0, 0, 0, 0, 0}, {"6108", 40000, 0, 0, 0, 0, 0, 0}};
+  t.FCPUFDest = 2000;
+  t.ICMSUFDest = 6000;
+  t.ICMSUFRemet = 1500;
+  Grava(FPasta / "notas" / "difal.xml", TextoNota(t));
+  auto Valores = [&](int prEmp) {
+    const std::string e = std::to_string(prEmp);
+    return Linhas("select 'capa', h.BDNUMDOCINI, " + Texto("h.BDVLR_FCP_UF_DEST") + ", " + Texto("h.BDVLRICMS_UF_DEST") +
+                  ", " + Texto("h.BDVLRICMS_UF_REM") + " from OKA_EMP_TMOVSAI h where h.BDCODEMP = " + e +
+                  " union all select 'C101', h.BDNUMDOCINI, " + Texto("c.BDVLR_FCP_UF_DEST") + ", " +
+                  Texto("c.BDVLRICMS_UF_DEST") + ", " + Texto("c.BDVLRICMS_UF_REM") +
+                  " from OKA_EMP_TMOVSAI h join OKA_EMP_TC100SAI c on c.BDCODEMP = h.BDCODEMP and c.BDCHAVE = h.BDCHAVE "
+                  "where h.BDCODEMP = " + e + " order by 1, 2");
+  };
+  const std::vector<std::string> wEsperado = {"C101|41|20.00|60.00|15.00", "capa|41|20.00|60.00|15.00"};
+  std::string s;
+  for (int wVez : {1, 2}) {
+    ASSERT_EQ(Escrita("importar nfe --empresa 1 " + teste::EmAspasShell((FPasta / "notas").string()), s), 0) << s;
+    EXPECT_EQ(Valores(1), wEsperado) << "vez " << wVez << "\n" << s;
+    ConfereLivros();
+  }
+  {
+    TComponent wDono(nullptr);
+    auto* m = TOKA_INT_TSPEDICMSMGR::CreateMgr(&wDono, true);
+    m->CommandText("select * from OKA_INT_TSPEDICMS where 1 = 0");
+    m->Append();
+    m->SetCODEMP(1);
+    m->SetCODIGO(m->GetChaveServidor(1, 0));
+    m->SetREFERENCIA(202301);
+    m->SetTIPOEXPCODPART(0);
+    m->Post();
+  }
+  ASSERT_EQ(teste::ApuraMesComando(FBanco, 1, "2024-03-01", "2024-03-31", s), 0) << s;
+  const auto wArquivo = FPasta / "efd.txt";
+  ASSERT_EQ(Escrita("exportar efd-icms-ipi --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --saida " +
+                        teste::EmAspasShell(wArquivo.string()),
+                    s),
+            0)
+      << s;
+  std::ifstream f(wArquivo, std::ios::binary);
+  std::stringstream ss;
+  ss << f.rdbuf();
+  const std::string wTexto = ss.str();
+  EXPECT_EQ(teste::ProblemasEstruturaEfd(wTexto), std::vector<std::string>{}) << wTexto;
+  std::vector<std::string> wC10x;
+  for (const auto& l : teste::LinhasEfd(wTexto))
+    if (l.rfind("|C1", 0) == 0) wC10x.push_back(l.substr(0, 6) == "|C101|" ? l : l.substr(0, 6));
+  EXPECT_EQ(wC10x, (std::vector<std::string>{"|C100|", "|C101|20,00|60,00|15,00|", "|C190|"})) << wTexto;
+
+  // The same sale as the other company's EFD file tells it (its own exit: C100, C101, C190).
+  const std::string wChave = ChaveAcesso(cOutra, 41);
+  std::vector<std::string> wSped = {
+      "|0000|017|0|01032024|31032024|OUTRA|" + std::string(cOutra) + "||SP|123|3550308||A|1|",
+      "|0001|0|",
+      "|0150|C1|CONSUMIDOR DE TESTE|1058|22333444000172|||3106200||RUA DAS FLORES|100||CENTRO|",
+      "|0990|3|",
+      "|C001|0|",
+      "|C100|1|0|C1|55|00|1|41|" + wChave + "|05032024|05032024|1000,00|1|0|0|1000,00|9|0|0|0|1000,00|180,00|0|0|0|0|0|0|0|",
+      "|C101|20,00|60,00|15,00|",
+      "|C190|000|6108|18,00|1000,00|1000,00|180,00|0|0|0|0||",
+      "|C990|5|"};
+  wSped.push_back("|9999|" + std::to_string(wSped.size() + 1) + "|");
+  {
+    std::ofstream o(FPasta / "sped.txt", std::ios::binary);
+    for (const auto& l : wSped) o << l << "\r\n";
+  }
+  for (int wVez : {1, 2}) {
+    ASSERT_EQ(Escrita("importar sped --empresa 2 " + teste::EmAspasShell((FPasta / "sped.txt").string()), s), 0) << s;
+    EXPECT_EQ(Valores(2), wEsperado) << "vez " << wVez << "\n" << s;
+    ConfereLivros();
+  }
+}
+
+// A note with one value outside the NF-e layout (a CFOP that is none, an amount negative, empty or
+// unreadable), beside a good one: refused whole with its reason and key, counted once, nothing of
+// it stored (no entry, no participant); the good one stored; a second run the same. A unit of six
+// characters, as the layout allows, is kept as it is; a longer one, or a longer product text, cut.
+TEST_F(ImportarNFeValoresComando, ANoteWithAValueOutsideTheLayoutIsRefusedWholeAndOneWithinItIsKept) {
+  ASSERT_NO_FATAL_FAILURE(DuasEmpresas());
+  struct TCaso {
+    const char* Nome;
+    const char* De;
+    std::string Para;
+    const char* Motivo;  // empty: the note is within the layout and stored
+  };
+  const std::vector<TCaso> cCasos = {
+      {"unidade de seis caracteres", "<uCom>UN</uCom>", "<uCom>PACOTE</uCom>", ""},
+      {"CFOP com letra", "<CFOP>5102</CFOP>", "<CFOP>51x2</CFOP>", "CFOP \"51x2\""},
+      {"CFOP de cinco dígitos", "<CFOP>5102</CFOP>", "<CFOP>51020</CFOP>", "CFOP \"51020\""},
+      {"valor negativo", "<vProd>123.45</vProd>", "<vProd>-123.45</vProd>", "vProd \"-123.45\""},
+      {"valor ilegível", "<vProd>123.45</vProd>", "<vProd>12O,45</vProd>", "vProd \"12O,45\""},
+      {"valor vazio", "<vProd>123.45</vProd>", "<vProd></vProd>", "vProd \"\""},
+      {"total negativo", "<vNF>123.45</vNF>", "<vNF>-123.45</vNF>", "vNF \"-123.45\""},
+      // Texts beyond their size are cut to their columns, as every text of a note.
+      {"descrição além de 120 caracteres", "<xProd>Produto 1</xProd>", "<xProd>" + std::string(121, 'X') + "</xProd>",
+       ""},
+      {"unidade de sete caracteres", "<uCom>UN</uCom>", "<uCom>PACOTES</uCom>", ""},
+  };
+  int n = 0;
+  for (const auto& c : cCasos) {
+    SCOPED_TRACE(c.Nome);
+    const auto wPasta = FPasta / ("caso" + std::to_string(++n));
+    TNota t;
+    t.Numero = 100 + n;
+    const std::string wEmit = "4567890100" + std::to_string(1000 + n);
+    t.Emit = wEmit.c_str();
+    t.Linhas = {{"5102", 12345, 0, 0, 0, 0, 0, 0}};
+    std::string x = TextoNota(t);
+    ASSERT_NE(x.find(c.De), std::string::npos);
+    x.replace(x.find(c.De), std::strlen(c.De), c.Para);
+    TNota b;
+    b.Numero = 200 + n;
+    b.Linhas = {{"5102", 10000, 0, 0, 0, 0, 0, 0}};
+    Grava(wPasta / "a-nota.xml", x);
+    Grava(wPasta / "b-boa.xml", TextoNota(b));
+    const bool wRecusa = *c.Motivo != 0;
+    std::string s;
+    for (int wVez : {1, 2}) {
+      EXPECT_EQ(Escrita("importar nfe --empresa 1 " + teste::EmAspasShell(wPasta.string()), s), wRecusa ? 1 : 0) << s;
+      EXPECT_NE(s.find(wRecusa ? "recusados: 1\n" : "recusados: 0\n"), std::string::npos) << s;
+      if (wRecusa) {
+        // One line that gives the reason and names the note by its key.
+        const auto wLinha = s.find(c.Motivo);
+        ASSERT_NE(wLinha, std::string::npos) << s;
+        const std::string l = s.substr(s.rfind('\n', wLinha) + 1, s.find('\n', wLinha) - s.rfind('\n', wLinha) - 1);
+        EXPECT_NE(l.find(ChaveAcesso(t.Emit, t.Numero)), std::string::npos) << l;
+      }
+      EXPECT_EQ(Linhas("select count(*) from OKA_EMP_TMOVENT where BDNUMDOCINI = '" + std::to_string(t.Numero) + "'"),
+                std::vector<std::string>{wRecusa ? "0" : "1"})
+          << "vez " << wVez << "\n" << s;
+      EXPECT_EQ(Linhas("select count(*) from TTERCEIRO t where replace(replace(replace(t.BDCGCTER, '.', ''), '/', ''), "
+                       "'-', '') = '" + wEmit + "'"),
+                std::vector<std::string>{wRecusa ? "0" : "1"})
+          << s;
+      EXPECT_EQ(Linhas("select count(*) from OKA_EMP_TMOVENT where BDNUMDOCINI = '" + std::to_string(b.Numero) + "'"),
+                std::vector<std::string>{"1"})
+          << s;
+      EXPECT_EQ(Linhas("select count(*) from TUNIDADEMEDIDA where BDAPEUNIMED = 'PACOTES'"), std::vector<std::string>{"0"});
+      ConfereLivros();
+    }
+    if (!wRecusa) {
+      EXPECT_EQ(Linhas("select count(*) from TUNIDADEMEDIDA where BDAPEUNIMED = 'PACOTE'"), std::vector<std::string>{"1"})
+          << ::testing::PrintToString(Linhas("select BDAPEUNIMED from TUNIDADEMEDIDA"));
+    }
+  }
+}
+
+// The same note twice in one folder (a copy under another name): stored once, with its value and
+// its installment, the copy told by its file as already in the run; a second run stores nothing
+// more and says so of each.
+TEST_F(ImportarNFeValoresComando, ANoteRepeatedInOneRunIsStoredOnceAndTheCopyIsTold) {
+  ASSERT_NO_FATAL_FAILURE(DuasEmpresas());
+  EmpresasSomamFrete();
+  TNota t;
+  t.Numero = 51;
+  t.Linhas = {{"5102", 20000, 1000, 0, 0, 0, 2000, 0}};
+  const std::string x = TextoNota(t);
+  Grava(FPasta / "notas" / "a-nota.xml", x);
+  Grava(FPasta / "notas" / "b-copia.xml", x);
+  std::string s;
+  for (int wVez : {1, 2}) {
+    EXPECT_EQ(Escrita("importar nfe --empresa 1 " + teste::EmAspasShell((FPasta / "notas").string()), s), 0) << s;
+    EXPECT_EQ(Entradas(1), std::vector<std::string>{"51|230.00|230.00|1|230.00|9"}) << "vez " << wVez << "\n" << s;
+    EXPECT_EQ(Linhas("select x.BDPARCELAPAR || '|' || coalesce(x.BDDUPLICATAPAR, '-') from OKA_EMP_TMOVENTPAR x"), std::vector<std::string>{"1|001"});
+    if (wVez == 1) {
+      EXPECT_NE(s.find("documentos importados: 1; já gravados: 1;"), std::string::npos) << s;
+      EXPECT_NE(s.find("b-copia.xml: Nota não importada: nota " + ChaveAcesso(t.Emit, t.Numero)), std::string::npos) << s;
+      EXPECT_NE(s.find("por esta importação (arquivo a-nota.xml)"), std::string::npos) << s;
+    } else {
+      // Each file told as stored before.
+      EXPECT_NE(s.find("documentos importados: 0; já gravados: 2;"), std::string::npos) << s;
+    }
+    ConfereLivros();
+  }
+}
+
+// An EFD file that carries one purchase twice (its C100 block with its installment, C170 and C190
+// repeated): stored once, with its value, one item line, one product line and one installment,
+// the repetition told; a second run stores nothing more.
+TEST_F(ImportarNFeValoresComando, ADocumentRepeatedInOneEfdFileIsStoredOnce) {
+  ASSERT_NO_FATAL_FAILURE(DuasEmpresas());
+  const std::string wChave = ChaveAcesso(cFornecedor, 61);
+  const std::vector<std::string> wBloco = {
+      "|C100|0|1|F1|55|00|1|61|" + wChave + "|05032024|06032024|230,00|1|0|0|200,00|0|10,00|0|0|200,00|36,00|0|0|20,00|0|0|0|0|",
+      "|C140|1|00|FATURA|4321|1|230,00|",
+      "|C141|1|05042024|230,00|",
+      "|C170|1|P1|ITEM 1|1|UN|200,00|0|0|000|1102||200,00|18,00|36,00|0|0|0|0||50||200,00|10,00|20,00|0|0|0|0|0|0|0|0|0|0|0|",
+      "|C190|000|1102|18,00|230,00|200,00|36,00|0|0|0|20,00||"};
+  std::vector<std::string> wSped = {
+      "|0000|017|0|01032024|31032024|DEMO|" + std::string(cEmpresa) + "||SP|123|3550308||A|1|",
+      "|0001|0|",
+      "|0150|F1|FORNECEDOR DE TESTE|1058|" + std::string(cFornecedor) + "||111|3550308||RUA A|1||CENTRO|",
+      "|0190|UN|UNIDADE|",
+      "|0200|P1|ITEM 1|||UN|00|22021000||22|||",
+      "|0990|6|",
+      "|C001|0|"};
+  wSped.insert(wSped.end(), wBloco.begin(), wBloco.end());
+  wSped.insert(wSped.end(), wBloco.begin(), wBloco.end());
+  wSped.push_back("|C990|" + std::to_string(2 * wBloco.size() + 2) + "|");
+  wSped.push_back("|9999|" + std::to_string(wSped.size() + 1) + "|");
+  {
+    std::ofstream o(FPasta / "sped.txt", std::ios::binary);
+    for (const auto& l : wSped) o << l << "\r\n";
+  }
+  std::string s;
+  for (int wVez : {1, 2}) {
+    EXPECT_EQ(Escrita("importar sped --empresa 1 " + teste::EmAspasShell((FPasta / "sped.txt").string()), s), 0) << s;
+    EXPECT_EQ(Entradas(1), std::vector<std::string>{"61|230.00|230.00|1|230.00|-"}) << "vez " << wVez << "\n" << s;
+    EXPECT_EQ(Linhas("select count(*) from OKA_EMP_TMOVENTITENS"), std::vector<std::string>{"1"}) << s;
+    if (wVez == 1) {
+      EXPECT_NE(s.find("o C100 da linha 13 repete o da linha 8 (chave " + wChave + ")"), std::string::npos) << s;
+    }
+    ConfereLivros();
+  }
+}
+
+// An own exit whose CFOP the import changes (a first digit that does not fit the buyer's state):
+// the run tells the change, naming the note, the item and both codes.
+TEST_F(ImportarNFeValoresComando, AnAutomaticChangeOfAnItemsCFOPIsToldAsALineOfTheRun) {
+  ASSERT_NO_FATAL_FAILURE(DuasEmpresas());
+  TNota t;
+  t.Numero = 71;
+  t.Emit = cEmpresa;
+  t.Dest = "22333444000172";
+  t.CMunDest = "3106200";
+  t.XMunDest = "Belo Horizonte";
+  t.UFDest = "MG";
+  t.Linhas = {{"5405", 10000, 0, 0, 0, 0, 0, 0}, {"6102", 5000, 0, 0, 0, 0, 0, 0}};
+  Grava(FPasta / "notas" / "a-saida.xml", TextoNota(t));
+  // A purchase from a supplier of the company's state that writes an interstate CFOP, and one as
+  // it should be (its entry CFOP is the side's own, not a change).
+  TNota e;
+  e.Numero = 72;
+  e.Linhas = {{"6102", 10000, 0, 0, 0, 0, 0, 0}};
+  Grava(FPasta / "notas" / "b-entrada.xml", TextoNota(e));
+  TNota b;
+  b.Numero = 73;
+  b.Emit = "45678901000175";
+  b.Linhas = {{"5102", 10000, 0, 0, 0, 0, 0, 0}};
+  Grava(FPasta / "notas" / "c-entrada.xml", TextoNota(b));
+  std::string s;
+  ASSERT_EQ(Escrita("importar nfe --empresa 1 " + teste::EmAspasShell((FPasta / "notas").string()), s), 0) << s;
+  EXPECT_EQ(Linhas("select BDCODNAT from OKA_EMP_TMOVSAIITENS order by BDORDEM"),
+            (std::vector<std::string>{"6405000", "6102000"}))
+      << s;
+  EXPECT_EQ(Linhas("select h.BDNUMDOCINI || '|' || i.BDCODNAT from OKA_EMP_TMOVENTITENS i join OKA_EMP_TMOVENT h on "
+                   "h.BDCODEMP = i.BDCODEMP and h.BDCHAVE = i.BDCHAVE where h.BDNUMDOCINI in ('72', '73') order by 1"),
+            (std::vector<std::string>{"72|1102000", "73|1102000"}))
+      << s;
+  EXPECT_NE(s.find("documentos importados: 3; já gravados: 0; inconsistentes: 2; recusados: 0"), std::string::npos) << s;
+  EXPECT_NE(s.find("CFOP 5405 do item 1 da nota " + ChaveAcesso(cEmpresa, 71) + " trocado para 6405 pela UF do "
+                   "participante (MG) e a da empresa (SP)"),
+            std::string::npos)
+      << s;
+  EXPECT_NE(s.find("CFOP 6102 do item 1 da nota " + ChaveAcesso(cFornecedor, 72) + " trocado para 1102"),
+            std::string::npos)
+      << s;
+  EXPECT_EQ(s.find("CFOP 6102 do item 2"), std::string::npos) << s;
+  EXPECT_EQ(s.find(ChaveAcesso(b.Emit, 73)), std::string::npos) << s;
+  ConfereLivros();
+}
+
+// The EFD lines of a purchase as the recipient's file tells the note: C100 with its totals, a C170
+// per line (the entry CFOP: the issuer's first digit 5 as 1), a C190 per CST, CFOP and rate, and
+// its installment (C140, C141).
+std::vector<std::string> BlocoEfdEntrada(const TNota& n, const std::string& prCodPart) {
+  auto v = [](long long c) {
+    std::string w = Dinheiro(c);
+    w[w.find('.')] = ',';
+    return w;
+  };
+  long long wProd = 0, wFrete = 0, wSeg = 0, wOutro = 0, wDesc = 0, wIPI = 0, wST = 0, wBCST = 0, wICMS = 0;
+  std::vector<std::string> wC170;
+  std::map<std::string, std::vector<long long>> wC190;  // CST|CFOP → operation, base, ICMS, ST base, ST, IPI
+  int i = 0;
+  for (const auto& l : n.Linhas) {
+    ++i;
+    const long long c = l.Prod * 18 / 100, wBaseST = l.ST ? l.Prod * 2 : 0;
+    wProd += l.Prod, wFrete += l.Frete, wSeg += l.Seg, wOutro += l.Outro, wDesc += l.Desc, wIPI += l.IPI, wST += l.ST;
+    wBCST += wBaseST, wICMS += c;
+    const std::string wCST = l.ST ? "010" : "000";
+    const std::string wCFOP = "1" + std::string(l.CFOP).substr(1);
+    wC170.push_back("|C170|" + std::to_string(i) + "|P" + std::to_string(i) + "|Produto " + std::to_string(i) +
+                    "|1|UN|" + v(l.Prod) + "|" + v(l.Desc) + "|0|" + wCST + "|" + wCFOP + "||" + v(l.Prod) + "|18,00|" +
+                    v(c) + "|" + v(wBaseST) + "|" + (l.ST ? "18,00" : "0") + "|" + v(l.ST) + "|0|" +
+                    (l.IPI ? "00" : "") + "|" + (l.IPI ? "999" : "") + "|" + v(l.IPI ? l.Prod : 0) + "|" +
+                    (l.IPI ? "10,00" : "0") + "|" + v(l.IPI) + "|50|0|0|0|0|0|50|0|0|0|0|0||0|");
+    auto& g = wC190[wCST + "|" + wCFOP];
+    if (g.empty()) g.assign(6, 0);
+    g[0] += l.Valor(), g[1] += l.Prod, g[2] += c, g[3] += wBaseST, g[4] += l.ST, g[5] += l.IPI;
+  }
+  const long long wDoc = ValorNota(n);
+  std::vector<std::string> w = {
+      "|C100|0|1|" + prCodPart + "|55|00|1|" + std::to_string(n.Numero) + "|" + ChaveAcesso(n.Emit, n.Numero) +
+          "|05032024|06032024|" + v(wDoc) + "|1|" + v(wDesc) + "|0|" + v(wProd) + "|" + std::to_string(n.ModFrete) + "|" +
+          v(wFrete) + "|" + v(wSeg) + "|" + v(wOutro) + "|" + v(wProd) + "|" + v(wICMS) + "|" + v(wBCST) + "|" + v(wST) +
+          "|" + v(wIPI) + "|0|0|0|0|",
+      "|C140|1|00|DUPLICATA|" + std::to_string(n.Numero) + "|1|" + v(wDoc) + "|",
+      "|C141|1|05042024|" + v(wDoc) + "|"};
+  w.insert(w.end(), wC170.begin(), wC170.end());
+  for (const auto& [k, g] : wC190)
+    w.push_back("|C190|" + k + "|18,00|" + v(g[0]) + "|" + v(g[1]) + "|" + v(g[2]) + "|" + v(g[3]) + "|" + v(g[4]) +
+                "|0|" + v(g[5]) + "||");
+  return w;
+}
+
+// Each purchase as the issuer's XML (company 1, "escrita importar nfe") and as the recipient's EFD
+// file tells it (company 2, "escrita importar sped"): the stored header, item lines, product lines,
+// installment and C100 complement are the same, and the same as the document; a second run of each
+// adds nothing.
+TEST_F(ImportarNFeValoresComando, EachPurchaseStoresTheSameRowsByItsXmlAndByAnEfdFile) {
+  ASSERT_NO_FATAL_FAILURE(DuasEmpresas());
+  EmpresasSomamFrete();
+  struct TCaso {
+    const char* Nome;
+    int ModFrete;
+    std::vector<TLinhaNota> Linhas;
+  };
+  const std::vector<TCaso> cCasos = {
+      {"frete e IPI", 0, {{"5102", 20000, 1000, 0, 0, 0, 2000, 0}, {"5102", 9464, 1000, 0, 0, 0, 1264, 0}}},
+      {"seguro, outras e desconto", 2, {{"5102", 100000, 0, 250, 300, 1500, 0, 0}}},
+      {"ST e frete", 1, {{"5401", 30000, 1500, 0, 0, 0, 0, 4200}}},
+      {"duas CFOP", 9, {{"5102", 12000, 0, 0, 0, 0, 0, 0}, {"5101", 8000, 0, 0, 0, 0, 0, 0}}},
+  };
+  std::vector<std::string> wSped = {
+      "|0000|017|0|01032024|31032024|OUTRA|" + std::string(cOutra) + "||SP|123|3550308||A|1|",
+      "|0001|0|",
+      "|0150|F1|FORNECEDOR DE TESTE|1058|" + std::string(cFornecedor) + "|||3550308||RUA DAS FLORES|100||CENTRO|",
+      "|0190|UN|UNIDADE|",
+      "|0200|P1|Produto 1|||UN|00|22021000||22|||",
+      "|0200|P2|Produto 2|||UN|00|22021000||22|||",
+      "|0990|7|",
+      "|C001|0|"};
+  int n = 80;
+  for (const auto& c : cCasos) {
+    TNota t;
+    t.Numero = ++n;
+    t.Linhas = c.Linhas;
+    t.ModFrete = c.ModFrete;
+    Grava(FPasta / "notas" / ("nfe-" + std::to_string(n) + ".xml"), TextoNota(t));
+    const auto b = BlocoEfdEntrada(t, "F1");
+    wSped.insert(wSped.end(), b.begin(), b.end());
+  }
+  wSped.push_back("|C990|" + std::to_string(wSped.size() - 7 + 1) + "|");
+  wSped.push_back("|9999|" + std::to_string(wSped.size() + 1) + "|");
+  {
+    std::ofstream o(FPasta / "sped.txt", std::ios::binary);
+    for (const auto& l : wSped) o << l << "\r\n";
+  }
+  auto Linhas2 = [&](int prEmp) {
+    const std::string e = std::to_string(prEmp);
+    auto d = [](const char* c) { return Texto(std::string("coalesce(") + c + ", 0)"); };
+    std::vector<std::string> r;
+    for (const std::string& q :
+         {"select 'capa', h.BDNUMDOCINI, " + d("h.BDVALORNOTA") + ", h.BDCHAVENFE, t.BDCGCTER from OKA_EMP_TMOVENT h "
+          "join TTERCEIRO t on t.BDCODTER = h.BDCODTER where h.BDCODEMP = " + e,
+          "select 'item', h.BDNUMDOCINI, i.BDCODNAT, " + d("i.BDVLRCONTAB") + ", " + d("i.BDBASEICMS") + ", " +
+              d("i.BDVLRICMS") + ", " + d("i.BDVLRIPI") + ", " + d("i.BDVLRST") +
+              " from OKA_EMP_TMOVENTITENS i join OKA_EMP_TMOVENT h on h.BDCODEMP = i.BDCODEMP and h.BDCHAVE = i.BDCHAVE "
+              "where i.BDCODEMP = " + e,
+          // (an EFD file gives the freight of the note only, C170 has none: its product lines share it
+          // by their values, so the lines' freight is compared as the note's sum)
+          "select 'frete dos produtos', h.BDNUMDOCINI, " + d("sum(p.BDVLRFRETE)") +
+              " from OKA_EMP_TMOVPROENT p join OKA_EMP_TMOVENT h on h.BDCODEMP = p.BDCODEMP and h.BDCHAVE = p.BDCHAVE "
+              "where p.BDCODEMP = " + e + " group by 1, 2",
+          "select 'produto', h.BDNUMDOCINI, p.BDORDEM, p.BDORDEMPRO, " + d("p.BDVLRITEM") + ", " + d("p.BDVLRDESC") + ", " +
+              d("p.BDVLRSEGURO") + ", " + d("p.BDVLRDESPACESSORIA") + ", " + d("p.BDVLRIPI") +
+              ", " + d("p.BDVLRST") + ", " + d("p.BDBCICMS") + ", " + d("p.BDVLRICMS") +
+              " from OKA_EMP_TMOVPROENT p join OKA_EMP_TMOVENT h on h.BDCODEMP = p.BDCODEMP and h.BDCHAVE = p.BDCHAVE "
+              "where p.BDCODEMP = " + e,
+          "select 'parcela', h.BDNUMDOCINI, x.BDPARCELAPAR, " + d("x.BDVALORPAR") + ", x.BDDATAVENCTOPAR from "
+              "OKA_EMP_TMOVENTPAR x join OKA_EMP_TMOVENT h on h.BDCODEMP = x.BDCODEMP and h.BDCHAVE = x.BDCHAVE where "
+              "x.BDCODEMP = " + e,
+          "select 'C100', h.BDNUMDOCINI, c.BDINDFRETE, " + d("c.BDVLRFRETE") + ", " + d("c.BDVLRSEGURO") + ", " +
+              d("c.BDVLROUTDESP") + " from OKA_EMP_TMOVENT h join OKA_EMP_TC100ENT c on c.BDCODEMP = h.BDCODEMP and "
+              "c.BDCHAVE = h.BDCHAVE where h.BDCODEMP = " + e})
+      for (const auto& l : Linhas(q)) r.push_back(l);
+    std::sort(r.begin(), r.end());
+    return r;
+  };
+  std::string s, wSaidaSped;
+  std::vector<std::string> wXml, wEfd;
+  for (int wVez : {1, 2}) {
+    EXPECT_EQ(Escrita("importar nfe --empresa 1 " + teste::EmAspasShell((FPasta / "notas").string()), s), 0) << s;
+    EXPECT_EQ(Escrita("importar sped --empresa 2 " + teste::EmAspasShell((FPasta / "sped.txt").string()), wSaidaSped), 0)
+        << wSaidaSped;
+    ConfereLivros();
+    if (wVez == 1) {
+      wXml = Linhas2(1);
+      wEfd = Linhas2(2);
+    } else {
+      EXPECT_EQ(Linhas2(1), wXml) << "a second run of the XML files\n" << s;
+      EXPECT_EQ(Linhas2(2), wEfd) << "a second run of the EFD file\n" << wSaidaSped;
+    }
+  }
+  EXPECT_EQ(wXml, wEfd) << wSaidaSped;
+  // The document's values: each note's vNF, its lines' accounting values adding up to it.
+  std::vector<std::string> wCapas;
+  n = 80;
+  for (const auto& c : cCasos) {
+    TNota t;
+    t.Numero = ++n;
+    t.Linhas = c.Linhas;
+    wCapas.push_back("capa|" + std::to_string(n) + "|" + Dinheiro(ValorNota(t)) + "|" + ChaveAcesso(cFornecedor, n));
+  }
+  std::vector<std::string> wCapasXml;
+  for (const auto& l : wXml)
+    if (l.rfind("capa|", 0) == 0) wCapasXml.push_back(l.substr(0, l.rfind('|')));
+  EXPECT_EQ(wCapasXml, wCapas);
 }
 
 // A supplier of a city the database does not know yet: the city is registered with its national

@@ -284,6 +284,7 @@ std::vector<std::string> ProblemasEstruturaEfd(const std::string& prBytes) {
   std::map<std::string, int> w9900;
   int wQtd9990 = -1, wQtd9999 = -1;
   int wUltimoBloco = -1;
+  std::string wModeloC100;
   for (size_t n = 0; n < wLinhas.size(); ++n) {
     const std::string& l = wLinhas[n];
     if (l.size() < 6 || l.front() != '|' || l.back() != '|') {
@@ -333,6 +334,10 @@ std::vector<std::string> ProblemasEstruturaEfd(const std::string& prBytes) {
       wItens.insert(c[1]);
       if (c.size() > 5 && !wUnidades.count(c[5])) Problema(n, "0200 com unidade " + c[5] + " não declarada no 0190");
     }
+    if (wReg == "C100") wModeloC100 = c.size() > 4 ? c[4] : "";
+    // C101 (EC 87/2015) only under an NF-e, once per document.
+    if (wReg == "C101" && wModeloC100 != "55") Problema(n, "C101 sob um C100 de modelo " + wModeloC100 + ", não 55");
+    if (wReg == "C101" && n > 0 && wLinhas[n - 1].rfind("|C101|", 0) == 0) Problema(n, "C101 repetido no documento");
     if (wReg == "C100" && c.size() > 3 && !c[3].empty() && !wParticipantes.count(c[3]))
       Problema(n, "C100 com participante " + c[3] + " não declarado no 0150");
     if (wReg == "D100" && c.size() > 3 && !c[3].empty() && !wParticipantes.count(c[3]))

@@ -23,7 +23,7 @@ std::string ColunasImportacao(bool prComAlias) {
   return ", cast(null as varchar(20)) as BDCODIGOEAN, cast(null as varchar(18)) as BDCNPJTER,"
          " cast(null as varchar(20)) as bdIETER, cast(null as varchar(255)) as BDNOMETER,"
          " cast(null as integer) as BDCODTER, cast(null as integer) as BDCODPRODVINC" +
-         std::string(prComAlias ? ", cast(null as varchar(5)) as BDAPEUNIMED" : "");
+         std::string(prComAlias ? ", cast(null as varchar(6)) as BDAPEUNIMED" : "");
 }
 
 std::string Texto(const Variant& v) { return v.IsNull() ? std::string() : v.AsString(); }

@@ -260,18 +260,14 @@ TTipoImpNota TImportacaoMovEntSaiWebCTeMGR::GetTipoNFe() {
   if (GetNFeMesmaEmpresa(L.GetCNPJ(tcEmit))) {
     FTipoAbaTer = 3;
     r = tnSaida;
-  } else if (FEntNaoImpCTeTom) {
-    if (GetNFeMesmaEmpresa(L.GetCNPJ(tcTomad))) {
-      FTipoAbaTer = 2;
-      r = tnEntrada;
-    }
+  } else if (GetNFeMesmaEmpresa(L.GetCNPJ(tcTomad))) {
+    // An entry is the tomador's; a sender or recipient of the cargo that did not take the service
+    // books nothing.
+    FTipoAbaTer = 2;
+    r = tnEntrada;
   } else {
-    for (TTipoCNPJ t : {tcDest, tcRemet, tcExped, tcTomad})
-      if (GetNFeMesmaEmpresa(L.GetCNPJ(t))) {
-        FTipoAbaTer = 2;
-        r = tnEntrada;
-        break;
-      }
+    for (TTipoCNPJ t : {tcDest, tcRemet, tcExped})
+      if (GetNFeMesmaEmpresa(L.GetCNPJ(t))) return tnNenhum;
   }
   if (r == tnNenhum && FImportarCTeSai) {
     FTipoAbaTer = 3;

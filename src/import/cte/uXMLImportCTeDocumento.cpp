@@ -333,17 +333,22 @@ void TXMLImportCTe::ExtraiDados() {
   FCNPJEmitente = GetCNPJ(tcEmit);
   auto DaEmpresa = [this](TTipoCNPJ t) { return !FCNPJEmpresa.empty() && GetCNPJ(t) == FCNPJEmpresa; };
   TTipoImpNota wLado = tnNenhum;
+  // An entry is the tomador's: who took the service (and pays for it) books the freight, not a
+  // sender or recipient of the cargo that did not take it.
   if (CTEAnulacao(wCFOP, GetCNPJ(tcEmit)))
     wLado = tnEntrada;
   else if (DaEmpresa(tcEmit))
     wLado = tnSaida;
-  else if (FEntNaoImpCTeTom)
-    wLado = DaEmpresa(tcTomad) || DaEmpresa(wPapelToma) ? tnEntrada : tnNenhum;
+  else if (DaEmpresa(tcTomad) || DaEmpresa(wPapelToma))
+    wLado = tnEntrada;
   else
-    for (TTipoCNPJ t : {tcRemet, tcDest, tcExped, tcReceb, tcTomad})
+    for (TTipoCNPJ t : {tcRemet, tcDest, tcExped, tcReceb})
       if (DaEmpresa(t)) {
-        wLado = tnEntrada;
-        break;
+        Atencao("O CT-e '" + wChave + "' foi ignorado, pois a empresa " + std::to_string(FCodEmp) + " é " +
+                    (t == tcRemet ? "remetente" : t == tcDest ? "destinatária" : t == tcExped ? "expedidora" : "recebedora") +
+                    " da carga, não a tomadora do serviço",
+                std::to_string(FIDPulvo));
+        return;
       }
   if (wLado == tnNenhum) {
     if (!FImportarCTeSai) {

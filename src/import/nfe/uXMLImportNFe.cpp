@@ -27,6 +27,7 @@
 #include "import/framework/uImportacaoItemLancamentoEntrada.h"
 #include "import/framework/uImportacaoItemLancamentoSaida.h"
 #include "import/framework/uImportacaoLancamentoEntSai.h"
+#include "import/nfe/uConferenciaLeiauteNFe.h"
 #include "import/nfe/uCarregaDadosC113NFE.h"
 #include "import/writers/uImportacaoC113Padrao.h"
 #include "import/writers/uImportacaoMovProPadrao.h"
@@ -559,6 +560,7 @@ void TXMLImportNFe::ImportaArquivos() {
   FArquivosLidos = 0;
   FContSaidas = 0;
   FListaNotas.clear();
+  FNotasDaExecucao.clear();
   if (FCriaNodos) {
     CriaDAO();
     AddLogProcesso("CriaDAO");
@@ -677,6 +679,16 @@ bool TXMLImportNFe::ImportaArquivo(size_t prIndice) {
               false, "", true, false);
       return true;
     }
+    // A note with a value outside the layout (a CFOP that is no CFOP, a negative or unreadable
+    // amount, a text beyond its size) is refused whole, before anything of it is written.
+    if (wRaiz && SameText(wRaiz->FTagName, "infNFe"))
+      if (const std::string wMotivo = ValorForaDoLeiauteNFe(wRaiz); !wMotivo.empty()) {
+        const TXMLX_Node* a = wRaiz->AttributeByName("Id");
+        Atencao("Nota não importada: " + NomeSemPasta() + ", " + wMotivo + "; chave " +
+                    SoNumeros(a ? a->FValue : std::string()),
+                false, "", true, false);
+        return true;
+      }
     if (wRaiz) {
       AddLogProcesso(SameText(wRaiz->FTagName, "infNFCom") ? "Tag : infNFCom" : "Tag: infNFe");
       FNodeNF_InfNfe = wRaiz;

@@ -685,6 +685,9 @@ private:
   std::unique_ptr<std::vector<std::string>> FLogPulvo;
   // Containers of the constructor.
   std::set<std::string> FListaNotas;
+  // The access keys of the notes this run took to store, each with the file that brought it: a
+  // copy of a note in another file of the same run is told and not read again.
+  std::map<std::string, std::string> FNotasDaExecucao;
 
   // Counters of the run.
   int FArquivosLidos = 0;

@@ -317,6 +317,13 @@ void TXMLImportNFe::SetDados() {
             std::to_string(FIDPulvo), true, true);
     return;
   }
+  // The same note in another file of this run: stored once, by the first file.
+  if (const auto [it, wNova] = FNotasDaExecucao.emplace(wChave, NomeSemPasta()); !wNova) {
+    Atencao("Nota não importada: nota " + wChave + " já lançada nas entradas da empresa por esta importação (arquivo " +
+                it->second + ")",
+            false, std::to_string(FIDPulvo), true, true);
+    return;
+  }
   SetDadosparticipante();
   SetDadosTotalNF();
   SetDadosProduto();

@@ -614,7 +614,20 @@ void TXMLImportNFe::ExtraiDadosProdutosDoc(const TXMLX_Node* N) {
         case TAcaoProduto::CFOP: {
           std::string c = Trim(C->GetNodeValueByName_Str("CFOP"));
           while (c.size() < 7) c += '0';
-          D->SetValue(r.Coluna, Variant(CortaTexto(GetCFOP(c, FTipoNFe == tnEntrada), K->Tamanho)));
+          const bool wEntrada = FTipoNFe == tnEntrada;
+          const std::string wNovo = GetCFOP(c, wEntrada);
+          // A first digit the import corrects (beyond the side's own: an entry's 1 to 3 for the
+          // issuer's 5 to 7) is told, with both codes.
+          char wEspelho = c.empty() ? ' ' : c[0];
+          if (wEntrada && wEspelho >= '5' && wEspelho <= '7') wEspelho = static_cast<char>(wEspelho - 4);
+          if (!wNovo.empty() && wNovo[0] != wEspelho) {
+            const TXMLX_Node* a = N->AttributeByName("nItem");
+            Atencao("CFOP " + c.substr(0, 4) + " do item " + (a ? Trim(a->FValue) : std::string("?")) + " da nota " +
+                        GetNumeroNFe() + " trocado para " + wNovo.substr(0, 4) + " pela UF do participante (" +
+                        UpperCase(Trim(FSiglaUFTer)) + ") e a da empresa (" + FUFEmpresa + ")",
+                    false, "", true, false);
+          }
+          D->SetValue(r.Coluna, Variant(CortaTexto(wNovo, K->Tamanho)));
           break;
         }
         case TAcaoProduto::Classe: {

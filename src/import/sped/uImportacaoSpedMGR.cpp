@@ -267,6 +267,7 @@ bool TImportacaoSpedMGR::Inicializa() {
   FSLFiliais.clear();
   FChavesInsercao.clear();
   FChavesNFeDuplicada.clear();
+  FDocumentosDaExecucao.clear();
   FDataInicialBlocoK = FDataFinalBlocoK = TDateTime(0.0);
   FDataInicioBloqueio = FDataFinalBloqueio = TDateTime(0.0);
   return true;

@@ -687,6 +687,10 @@ public:
   bool FC420Canc = false, FMRCDuplicada = false, FImportandoUniMed = false, FGerarC425Aliq = false,
        FGerarC425AliqISS = false, FLancouProdutosC500 = false, FPular = false, FSetaFirstLancamentos = false;
   std::set<std::string> FChavesNFeDuplicada;
+  // The documents the run imported, by company and identity (the access key, else side, model,
+  // series, number, participant and date), with the line of their C100: a repetition in the file
+  // is told and not imported again.
+  std::map<std::string, int> FDocumentosDaExecucao;
   std::vector<std::string> FChavesInsercao;  // keys queued in key-check mode
   int FIDPulvo = 0;
   // The controls of the unattended option set were made.

@@ -72,6 +72,21 @@ void TImportacaoSpedMGR::SetDadosC100() {
   const int wIndOper = Inteiro(wOper, -1), wCodSit = Inteiro(wSit, -1);
   r->FLancarNF = GetLancarNF(wIndOper, wCodSit, true, wDataRegistro);
   r->FNotaDuplicada = r->FLancarNF && !Trim(Campo(9)).empty() && GetChaveDuplicada(Trim(Campo(9)));
+  // The same document twice in the file: the first C100 block is imported, the repetition told.
+  if (r->FLancarNF && !r->FNotaDuplicada) {
+    const std::string wDigitos = TiraTodosSinais(Trim(Campo(9)));
+    const std::string wDoc = IntToStr(FCodEmp) + "|" +
+                             (!wDigitos.empty() ? wDigitos
+                                                : wOper + "#" + wModelo + "#" + Trim(Campo(7)) + "#" + Trim(Campo(8)) +
+                                                      "#" + Trim(Campo(4)) + "#" + Trim(Campo(10)));
+    if (const auto [it, wNovo] = FDocumentosDaExecucao.emplace(wDoc, FLinhaAtual); !wNovo) {
+      FInconsistencias->Add_Atencao(
+          "Documento não importado: o C100 da linha " + IntToStr(FLinhaAtual) + " repete o da linha " +
+          IntToStr(it->second) + " (" + (!wDigitos.empty() ? "chave " + wDigitos : "número " + Trim(Campo(8))) +
+          "), que já está lançado na empresa por este arquivo.");
+      r->FNotaDuplicada = true;
+    }
+  }
   if (!r->FLancarNF || r->FNotaDuplicada) {
     // The children see a document that is not imported.
     r->FIndOper = -1;

@@ -117,7 +117,7 @@ void TImportacaoSpedMGR::SetLancaUnidadeMedida(const std::string& prApelido, con
   const int wCodigo = CodigoNovoUnidadeMedida(*U);
   U->Append();
   U->FieldByName("BDCODUNIMED").SetAsInteger(wCodigo);
-  U->FieldByName("BDAPEUNIMED").SetAsString(CortaTextoUtf8(wSigla, 5));
+  U->FieldByName("BDAPEUNIMED").SetAsString(CortaTextoUtf8(wSigla, 6));  // 0190 UNID: six characters
   const std::string wDescricao = AnsiUpperCase(Trim(prDescricao));
   if (TField* f = U->FindField("BDDESCUNIMED")) f->SetAsString(CortaTextoUtf8(wDescricao.empty() ? wSigla : wDescricao, f->Size()));
   U->Post();

@@ -728,7 +728,8 @@ TEST_F(ImportacaoCTeWeb, TheSameCTeByItsFileAndByItsKeyGivesTheSameRows) {
   TPaginaCTe e;  // taken by the company, the sender pays
   e.Numero = 60;
   e.Relacao = "0 - Remetente";
-  e.Toma = cCliente;
+  e.Rem = e.Toma = cEmpresa;
+  e.Dest = cCliente;
   e.Valor = e.Base = "150,00";
   e.Aliq = "12,00";
   e.ICMS = "18,00";
@@ -829,7 +830,8 @@ TEST_F(ImportacaoCTeWeb, ThePlansRowsObservationsAndSimplesNacionalBasesAreTheSa
   TPaginaCTe e;  // taken by the company
   e.Numero = 60;
   e.Relacao = "0 - Remetente";
-  e.Toma = cCliente;
+  e.Rem = e.Toma = cEmpresa;
+  e.Dest = cCliente;
   e.Valor = e.Base = "150,00";
   e.Aliq = "12,00";
   e.ICMS = "18,00";

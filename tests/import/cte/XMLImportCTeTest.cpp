@@ -479,10 +479,13 @@ TEST_F(XMLImportCTe, TheSideFollowsTheCompanysRoleAndItsOptions) {
        cCliente, "0|1", ""},
       {"issued by and addressed to it", cEmpresa, cTransp, cEmpresa, "5353", "FALSE", "FALSE", "OKA_EMP_TMOVSAI", cEmpresa,
        "0|0", ""},
-      {"only the sender, any role", cTransp, cEmpresa, cCliente, "6353", "FALSE", "FALSE", "OKA_EMP_TMOVENT", cTransp,
-       "0|1", ""},
+      // The recipient took the service (toma 3): the sender books nothing, whatever the option.
+      {"only the sender, any role", cTransp, cEmpresa, cCliente, "6353", "FALSE", "FALSE", "", "", "",
+       "foi ignorado, pois a empresa 1 é remetente da carga, não a tomadora do serviço"},
       {"only the sender, takers only", cTransp, cEmpresa, cCliente, "6353", "TRUE", "FALSE", "", "", "",
-       "foi ignorado, pois não é referente a empresa 1"},
+       "foi ignorado, pois a empresa 1 é remetente da carga, não a tomadora do serviço"},
+      {"the sender that took the service", cTransp, cEmpresa, cCliente, "6353", "FALSE", "FALSE", "OKA_EMP_TMOVENT",
+       cTransp, "0|1", ""},
       {"another company's, subcontracted", cTransp, cCliente, cOutra, "6353", "FALSE", "TRUE", "OKA_EMP_TMOVSAI", cOutra,
        "8|1", ""},
   };
@@ -496,6 +499,7 @@ TEST_F(XMLImportCTe, TheSideFollowsTheCompanysRoleAndItsOptions) {
     d.Dest = c.Dest;
     d.CFOP = c.CFOP;
     d.Numero = ++n;
+    if (std::string(c.Nome) == "the sender that took the service") d.Toma = 0;
     TXMLImportCTe* i = Importa(1, {Documento(d)});
     const auto m = Mensagens(i);
     if (*c.Mensagem) { EXPECT_TRUE(Tem(m, c.Mensagem)) << c.Nome; }

@@ -1276,9 +1276,11 @@ TEST_F(XMLImportNFeSessao, EntriesStagedByTheUnattendedRunStoreTheRowsOfTheRunIn
       ASSERT_NE(i, nullptr);
       EXPECT_TRUE(i->GetEntradasNaSessao()) << c.Nome;
       // No finding but the notes stored before (the companies keep no on-line accounting plan: the
-      // staged entries are no more told of it than those held in memory).
+      // staged entries are no more told of it than those held in memory) and the interstate CFOP of
+      // the third line corrected to the supplier's state.
       for (const auto& m : Mensagens(i))
-        if (m.find("já lançada") == std::string::npos) ADD_FAILURE() << c.Nome << ": " << m;
+        if (m.find("já lançada") == std::string::npos && m.find("CFOP 6102 do item 3") == std::string::npos)
+          ADD_FAILURE() << c.Nome << ": " << m;
       i = Importa(2, Notas(cOutra, c.Base), true);
       ASSERT_NE(i, nullptr);
       EXPECT_FALSE(i->GetEntradasNaSessao()) << c.Nome;

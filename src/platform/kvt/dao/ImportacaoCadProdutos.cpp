@@ -81,7 +81,8 @@ int TImportacaoCadProdutos::CodigoTabela(const char* prTabela, const char* prCod
 
 int TImportacaoCadProdutos::UnidadeDaSigla() {
   TDAOFactory* U = FDAOUnidadeMedida;
-  const std::string wSigla = CortaTextoUtf8(Trim(FApeUnimedLay), 5);
+  // (six characters, as the NF-e layout allows a unit and the registry keeps it)
+  const std::string wSigla = CortaTextoUtf8(Trim(FApeUnimedLay), 6);
   if (!U || !TextoDado(wSigla)) return -1;
   for (U->First(); !U->Eof(); U->Next()) {
     if (UpperCase(Trim(TDAOFactory::CampoTexto(U, "BDAPEUNIMED"))) == UpperCase(wSigla))
