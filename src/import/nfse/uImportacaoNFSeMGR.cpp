@@ -64,12 +64,6 @@ constexpr TColunaImp cColunasImp[] = {
     {"BDCODDMS", ftString, 8},         {"BDVLROUTRASRET", ftCurrency, 0}, {"BDVLRBASEINSS", ftCurrency, 0}};
 static_assert(sizeof(cColunasImp) / sizeof(cColunasImp[0]) == 78);
 
-bool SoDigitos(const std::string& s) {
-  if (s.empty()) return false;
-  for (char c : s)
-    if (c < '0' || c > '9') return false;
-  return true;
-}
 
 std::string DataTexto(TDateTime prData) {
   return prData.Value > 0 ? FormatDateTime("yyyymmdd", prData) : std::string();
@@ -273,7 +267,7 @@ bool TImportacaoNFSeMGR::NumeroDocumentoValido(const std::string& prNumero) {
   for (const std::string& e : *FListaNumDoc) {
     const std::string w = Trim(e);
     if (w == wNumero) return true;
-    if (SoDigitos(w) && SoDigitos(wNumero) && wSemZeros(w) == wSemZeros(wNumero)) return true;
+    if (ApenasDigitos(w) && ApenasDigitos(wNumero) && wSemZeros(w) == wSemZeros(wNumero)) return true;
     if (FCodIBGE_Emp == 4208203 && w.size() > 4 && wSemZeros(w.substr(4)) == wNumero) return true;
   }
   return false;
@@ -281,7 +275,7 @@ bool TImportacaoNFSeMGR::NumeroDocumentoValido(const std::string& prNumero) {
 
 void TImportacaoNFSeMGR::SetTagData(const std::string& prValor) {
   const std::string w = Trim(prValor);
-  if (!w.empty() && !SoDigitos(w)) {
+  if (!w.empty() && !ApenasDigitos(w)) {
     FTagData = prValor;
     return;
   }

@@ -6,6 +6,8 @@
 #include <iterator>
 #include <map>
 
+#include "platform/rtl/StrUtils.h"
+
 namespace escrita {
 
 namespace uConferenciaLinhasSped_ {
@@ -280,13 +282,10 @@ bool CamposLinha(const std::string& prTexto, std::vector<std::string>& prCampos)
   return true;
 }
 
-bool SoDigitos(const std::string& t) {
-  return !t.empty() && t.find_first_not_of("0123456789") == std::string::npos;
-}
 
 // yyyymmdd of a ddmmyyyy date that exists; 0 otherwise.
 int DataValida(const std::string& t) {
-  if (t.size() != 8 || !SoDigitos(t)) return 0;
+  if (t.size() != 8 || !ApenasDigitos(t)) return 0;
   const int d = std::stoi(t.substr(0, 2)), m = std::stoi(t.substr(2, 2)), a = std::stoi(t.substr(4, 4));
   static const int cDias[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   if (a < 1900 || m < 1 || m > 12 || d < 1 || d > cDias[m - 1]) return 0;
@@ -300,11 +299,11 @@ int DataValida(const std::string& t) {
 std::string MotivoValor(const std::string& t) {
   if (!t.empty() && t[0] == '-') {
     const std::string r = t.substr(1);
-    if (SoDigitos(r.substr(0, r.find(','))) ) return "Valor negativo, que o leiaute não admite,";
+    if (ApenasDigitos(r.substr(0, r.find(','))) ) return "Valor negativo, que o leiaute não admite,";
   }
   const size_t v = t.find(',');
   const std::string wInteira = t.substr(0, v), wDecimais = v == std::string::npos ? std::string() : t.substr(v + 1);
-  if (!SoDigitos(wInteira) || (v != std::string::npos && !SoDigitos(wDecimais)))
+  if (!ApenasDigitos(wInteira) || (v != std::string::npos && !ApenasDigitos(wDecimais)))
     return "Número ilegível";
   if (wInteira.size() > 15) return "Valor acima do limite";
   return std::string();
@@ -455,12 +454,12 @@ void TConferenciaLinhasSped::Linha(int prNumero, const std::string& prTexto) {
     const std::string wCampo = wNome + " (" + std::to_string(i + 2) + ")";
     std::string wMotivo;
     if (wTipo == "N") {
-      if (!SoDigitos(v)) wMotivo = "Número ilegível";
+      if (!ApenasDigitos(v)) wMotivo = "Número ilegível";
     } else if (wTipo == "F") {
       // A CFOP written with its dot ("1.102") is read by its digits.
       std::string d = v;
       d.erase(std::remove(d.begin(), d.end(), '.'), d.end());
-      if (!SoDigitos(d)) wMotivo = "Número ilegível";
+      if (!ApenasDigitos(d)) wMotivo = "Número ilegível";
     } else if (wTipo[0] == 'V') {
       wMotivo = MotivoValor(v);
     } else {

@@ -132,9 +132,6 @@ const TColunaServico cColunasServico[] = {
     {"BDIDCNAE", 'S', 0, 12, 241},
 };
 
-bool SoDigitos(const std::string& s) {
-  return !s.empty() && std::all_of(s.begin(), s.end(), [](unsigned char c) { return c >= '0' && c <= '9'; });
-}
 
 std::string MaiusculasServ(std::string s) {
   for (char& c : s)
@@ -158,7 +155,7 @@ void TImportacaoLancamentoServicoMGR::BaseCreditoLinha(const std::string& prText
   prNatRec = prNatBCCred = -1;
   const std::string w = Trim(prTexto);
   if (w.empty() || w == "#") return;
-  if (!SoDigitos(w)) {
+  if (!ApenasDigitos(w)) {
     prNatBCCred = -1;
     return;
   }
@@ -300,7 +297,7 @@ void TImportacaoLancamentoServicoMGR::SetCamposLancamentoDAO() {
   TImportacaoLancamentoServico& H = *FImportacaoServico;
   // 1: the city of the IBGE code.
   const std::string wCid = Trim(Texto("bdCODCID"));
-  if (!wCid.empty() && SoDigitos(wCid)) {
+  if (!wCid.empty() && ApenasDigitos(wCid)) {
     const int c = CidadeDoIBGE(std::atoi(wCid.c_str()));
     if (c > 0) H.SetCODCIDLay(c);
   }
@@ -329,7 +326,7 @@ void TImportacaoLancamentoServicoMGR::SetCamposLancamentoDAO() {
   // 5: the note type of the city's ISS system, else of the company's city.
   std::string wTipo = Trim(Texto("BDTPNFGISSONLINE"));
   if (wTipo.empty()) wTipo = Trim(Texto("BDTIPONOTA"));
-  if (!wTipo.empty() && SoDigitos(wTipo)) {
+  if (!wTipo.empty() && ApenasDigitos(wTipo)) {
     const int t = std::atoi(wTipo.c_str());
     auto wBusca = [&](const char* prColuna, int prValor) {
       TTextoSQL s("select first 1 t.* from OKA_BASE_TTABTPNF t where t.");
@@ -383,14 +380,14 @@ void TImportacaoLancamentoServicoMGR::SetCamposLancamentoItemDAO() {
   I.SetBASEPIS_Lay(Moeda("bdBASEPIS"));
   I.SetALIQPIS_Lay(Moeda("bdALIQPIS"));
   I.SetVLRPIS_Lay(Moeda("bdVLRPIS"));
-  if (const std::string c = Trim(Texto("bdCSTPIS")); !c.empty() && SoDigitos(c)) I.SetCSTPIS_Lay(std::atoi(c.c_str()));
+  if (const std::string c = Trim(Texto("bdCSTPIS")); !c.empty() && ApenasDigitos(c)) I.SetCSTPIS_Lay(std::atoi(c.c_str()));
   I.SetBASECOFINS_Lay(Moeda("bdBASECOFINS"));
   I.SetALIQCOFINS_Lay(Moeda("bdALIQCOFINS"));
   I.SetVLRCOFINS_Lay(Moeda("bdVLRCOFINS"));
-  if (const std::string c = Trim(Texto("bdCSTCOFINS")); !c.empty() && SoDigitos(c))
+  if (const std::string c = Trim(Texto("bdCSTCOFINS")); !c.empty() && ApenasDigitos(c))
     I.SetCSTCOFINS_Lay(std::atoi(c.c_str()));
   // 6, 7: the service nature of operation; the CNAE, matched with the code when given.
-  if (const std::string n = Trim(Texto("BDORDEMNATOPSER")); !n.empty() && SoDigitos(n)) I.SetCODNATOPSERLay(n);
+  if (const std::string n = Trim(Texto("BDORDEMNATOPSER")); !n.empty() && ApenasDigitos(n)) I.SetCODNATOPSERLay(n);
   const std::string wCNAE = Trim(Texto("BDIDCNAE"));
   I.SetIDCNAELay(wCNAE.empty() ? std::string("#") : wCNAE);
   I.SetBuscarCodAtvCnae(!wCNAE.empty());

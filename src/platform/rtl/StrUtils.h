@@ -67,6 +67,13 @@ std::string QuotedStr(std::string_view prText);
 std::string AnsiQuotedStr(std::string_view prText, char prQuote);
 // Only the digits 0-9 of the text.
 std::string SoNumeros(std::string_view prText);
+// Not empty and only the digits 0 to 9.
+inline bool ApenasDigitos(std::string_view prText) {
+  if (prText.empty()) return false;
+  for (char c : prText)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
 // The text without punctuation, blanks and control characters: every ASCII character that is not a
 // letter or a digit goes; characters outside ASCII are kept ("12.345/0001-9" -> "1234500019").
 std::string TiraTodosSinais(std::string_view prText);

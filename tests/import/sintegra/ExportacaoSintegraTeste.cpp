@@ -86,8 +86,9 @@ void TExportacaoSintegraTeste::Exporta(const std::vector<int>& prEmpresas, TDate
   FGravados = wExp->GetArquivosGravados();
   FNaoGravados = wExp->GetArquivosNaoGravados();
   FSucesso = wExp->GetSucesso();
-  if (prConfere)
+  if (prConfere) {
     for (const auto& a : FGravados) EXPECT_EQ(teste::ProblemasEstruturaSintegra(Bytes(a)), std::vector<std::string>{}) << a;
+  }
 }
 
 std::string TExportacaoSintegraTeste::Bytes(const std::string& prArquivo) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "entries/headers/uLancamentoEntradaDB.h"
+#include "entries/items/uLancamentoItemEntradaDB.h"
 #include "import/framework/RestosSessaoTeste.h"
 #include "import/sped/ExecucaoSpedTeste.h"
 #include "import/sped/uImportacaoSpedSemTela.h"

@@ -333,7 +333,7 @@ TEST_F(TelasIntegracao, TheNFSeScreenOfRecognisedLayoutsAcceptsEveryCity) {
     const size_t wAntes = FRespostas.Dialogos().size();
     DigitaEmpresa(wTela->edCODEMP, wTela->edEspecie, wEmpresa, false);
     ASSERT_EQ(FRespostas.Dialogos().size(), wAntes + (wMensagem ? 1 : 0)) << wEmpresa;
-    if (wMensagem) EXPECT_EQ(FRespostas.Dialogos().back().FMensagem, wMensagem) << wEmpresa;
+    if (wMensagem) { EXPECT_EQ(FRespostas.Dialogos().back().FMensagem, wMensagem) << wEmpresa; }
   }
 }
 
