@@ -187,6 +187,9 @@ bool JaGravado(const std::string& prMensagem) {
          prMensagem.find("já está lançado na empresa") != std::string::npos;
 }
 
+// A line that tells what the run did (a cancellation it applied): neither refused nor inconsistent.
+bool Aplicado(const std::string& prMensagem) { return prMensagem.find(": cancelamento aplicado em ") != std::string::npos; }
+
 // A finding that kept its document (or file) out of the run.
 bool Recusado(const std::string& prMensagem) {
   if (JaGravado(prMensagem)) return false;
@@ -223,7 +226,7 @@ int ResumoImportacao(const TInconsistencias_KVT* prOcorrencias, bool (*prRecusad
         wJaGravados.insert(DocumentoDaOcorrencia(it));
       else if (prRecusado(it.FMensagem))
         ++wRecusados;
-      else
+      else if (!Aplicado(it.FMensagem))
         wInconsistentes.insert(DocumentoDaOcorrencia(it));
       std::string wLinha = StringReplace(it.FMensagem, "\n", " ", {rfReplaceAll});
       if (it.FJSON && it.FJSON->is_object() && it.FJSON->contains("Arquivo") && (*it.FJSON)["Arquivo"].is_string()) {
