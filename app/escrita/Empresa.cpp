@@ -242,6 +242,18 @@ const std::vector<std::pair<const char*, int>> kPerfis{{"A", 0}, {"B", 1}, {"C",
 const std::vector<std::pair<const char*, int>> kAtividades{{"industrial", 0}, {"outros", 1}};
 const std::vector<std::pair<const char*, int>> kRegimes{{"presumido", 1}, {"real", 2}};
 
+// The code of register 0002 (CLAS_ESTAB_IND) as the layout writes it, two digits from 00 to 09 (one
+// digit taken as the same code); empty clears it.
+std::string ClassificacaoEstabelecimento(const std::string& prTexto) {
+  const std::string w = Trim(prTexto);
+  if (w.empty()) return w;
+  if (w.size() > 2 || w.find_first_not_of("0123456789") != std::string::npos || std::stoi(w) > 9)
+    throw EUsoComando("Classificação do estabelecimento inválida: \"" + w +
+                      "\" (use o código do registro 0002, de 00 a 09: 00 transformação, 01 beneficiamento, 02 montagem, "
+                      "03 acondicionamento, 04 renovação, 05 a 08 equiparado a industrial, 09 outros).");
+  return PadLeft(w, 2, '0');
+}
+
 const char* PalavraDe(const std::vector<std::pair<const char*, int>>& prValores, int prCodigo) {
   for (const auto& [wPalavra, wCodigo] : prValores)
     if (wCodigo == prCodigo) return wPalavra;
@@ -265,11 +277,14 @@ struct TDados {
   std::optional<std::string> Endereco, Numero, Complemento, Bairro, CEP, Email;
   std::optional<TFone> Fone;
   std::optional<int> Perfil, Atividade, Regime;
+  // The establishment classification of register 0002 by its code in the layout ("00" to "09");
+  // empty clears it.
+  std::optional<std::string> ClassificacaoEstab;
   TContador Contador;
   bool SemLinhasProduto = false;
   bool AlgumDaEmpresa() const {
     return Nome || CNPJ || UF || IE || Municipio || Endereco || Numero || Complemento || Bairro || CEP || Email || Fone ||
-           Perfil || Atividade || Regime;
+           Perfil || Atividade || Regime || ClassificacaoEstab;
   }
 };
 
@@ -294,6 +309,7 @@ TDados DadosDasOpcoes(const TValoresOpcoes& prOpcoes) {
   if (auto v = wValor("--perfil")) w.Perfil = Escolha(*v, "Perfil da EFD ICMS/IPI inválido", kPerfis, "A, B ou C");
   if (auto v = wValor("--atividade")) w.Atividade = Escolha(*v, "Atividade da EFD ICMS/IPI inválida", kAtividades, "industrial ou outros");
   if (auto v = wValor("--regime")) w.Regime = Escolha(*v, "Regime inválido", kRegimes, "presumido ou real");
+  if (auto v = wValor("--classificacao-estabelecimento")) w.ClassificacaoEstab = ClassificacaoEstabelecimento(*v);
   TContador& c = w.Contador;
   if (auto v = wValor("--contador-nome")) c.Nome = TextoCadastro(*v, "Nome do contador", 100);
   if (auto v = wValor("--contador-cpf")) c.CPF = CPF(*v, "CPF do contador");
@@ -432,6 +448,27 @@ std::string SiglaDoCodigoUF(TConexaoBanco& prCon, int prCodigo) {
   return Trim(prCon.ValorSQL(w.Texto()).AsStringDef());
 }
 
+// The establishment classification (BDCODCLASSESTAB, 0 a valid one) of the layout's code.
+int ClasseEstabelecimento(TConexaoBanco& prCon, const std::string& prCodigo) {
+  TTextoSQL w("SELECT FIRST 1 BDCODCLASSESTAB FROM OKA_BASE_TTABCLASSESTAB WHERE TRIM(BDCODEXP) = ");
+  w.Literal(prCodigo);
+  w << " ORDER BY BDCODCLASSESTAB";
+  const Variant v = prCon.ValorSQL(w.Texto());
+  if (v.IsNull())
+    throw EUsoComando("Classificação do estabelecimento " + prCodigo +
+                      " fora da tabela de classificações do banco: use \"escrita banco atualizar\".");
+  return static_cast<int>(v.AsInt64());
+}
+
+// The classification column of the options: its code, or NULL for an empty one.
+void ColunaClassificacao(TConexaoBanco& prCon, TColunas& prCol, const TDados& d) {
+  if (!d.ClassificacaoEstab) return;
+  if (d.ClassificacaoEstab->empty())
+    prCol.Texto("BDCODCLASSESTAB", std::string());
+  else
+    prCol.Inteiro("BDCODCLASSESTAB", ClasseEstabelecimento(prCon, *d.ClassificacaoEstab));
+}
+
 // The city (BDCODCID) of an IBGE code in state prCodUF: the row of the city table with that IBGE
 // code, or a row whose own code is the IBGE code and that has none; a new row otherwise (its own
 // code the IBGE code when free), which the host's city registry may complete with the city's name.
@@ -567,6 +604,7 @@ int Criar(const TValoresOpcoes& prOpcoes) {
   c.Texto("BDIEEMP", d.IE.value_or(""));
   c.Inteiro("BDREFEMP", kReferenciaInicial);
   ColunasEndereco(c, d);
+  ColunaClassificacao(wCon, c, d);
   if (!d.Perfil) c.Inteiro("BDPERFILSPED", 0);
   if (!d.Atividade) c.Inteiro("BDATIVIDADESPED", 1);
   c.Inteiro("BDCODCONTYK", wContador, true);
@@ -621,7 +659,7 @@ int Alterar(const TValoresOpcoes& prOpcoes) {
   const TDados d = DadosDasOpcoes(prOpcoes);
   if (!d.AlgumDaEmpresa() && !d.Contador.Algum())
     throw EUsoComando("Nada a alterar: informe o que muda (--nome, --cnpj, --uf, --ie, --municipio, o endereço, "
-                      "--perfil, --atividade, --regime ou os dados do contador).");
+                      "--perfil, --atividade, --classificacao-estabelecimento, --regime ou os dados do contador).");
   TConexaoBanco wCon;
   ConectaBancoAtual(wCon, prOpcoes);
   TEscopoTransacao wTransacao(wCon);
@@ -665,6 +703,7 @@ int Alterar(const TValoresOpcoes& prOpcoes) {
   }
   TColunas c;
   ColunasEndereco(c, d);
+  ColunaClassificacao(wCon, c, d);
   if (d.Contador.Algum()) {
     const int wAtual = static_cast<int>(
         wCon.ValorSQL("SELECT BDCODCONTYK FROM TEMPRESAS WHERE BDCODEMP = " + std::to_string(wCodigo)).AsInt64Def());
@@ -691,12 +730,14 @@ int Mostrar(const TValoresOpcoes& prOpcoes) {
               "(SELECT FIRST 1 P.BDLANPROSAI FROM OKA_EMP_TPARLANCAMENTOS P WHERE P.BDCODEMP = E.BDCODEMP "
               "ORDER BY P.BDREFERENCIA DESC), "
               "K.BDNOMECONT, K.BDCPFCONT, K.BDCRCCONT, O.BDCNPJESC, K.BDCEPCONT, K.BDENDCONT, K.BDNUMEROCONT, "
-              "K.BDBAIRROCONT, K.BDDDDCONT, K.BDFONECONT, K.BDEMAILCONT, COALESCE(KC.BDCODIBGE, KC.BDCODCID), KC.BDNOMCID "
+              "K.BDBAIRROCONT, K.BDDDDCONT, K.BDFONECONT, K.BDEMAILCONT, COALESCE(KC.BDCODIBGE, KC.BDCODCID), KC.BDNOMCID, "
+              "CE.BDCODEXP, CE.BDDESCRICAO "
               "FROM TEMPRESAS E LEFT JOIN TCIDADE C ON (C.BDCODCID = E.BDCODCID) "
               "LEFT JOIN TUF U ON (U.BDCODUF = COALESCE(E.BDCODUF, C.BDCODUF)) "
               "LEFT JOIN TCONTADOR_PADRAO K ON (K.BDCODCONT = E.BDCODCONTYK) "
               "LEFT JOIN TESCRITORIO O ON (O.BDCODESC = K.BDCODESC) "
-              "LEFT JOIN TCIDADE KC ON (KC.BDCODCID = K.BDCODCID) WHERE E.BDCODEMP = ");
+              "LEFT JOIN TCIDADE KC ON (KC.BDCODCID = K.BDCODCID) "
+              "LEFT JOIN OKA_BASE_TTABCLASSESTAB CE ON (CE.BDCODCLASSESTAB = E.BDCODCLASSESTAB) WHERE E.BDCODEMP = ");
   w << wCodigo;
   const auto wLinhas = wCon.ConsultaSQL(w.Texto());
   if (wLinhas.empty()) throw Exception("Empresa inexistente: " + std::to_string(wCodigo) + ". Use \"escrita empresa listar\".");
@@ -732,6 +773,8 @@ int Mostrar(const TValoresOpcoes& prOpcoes) {
             << "E-mail: " << t(13) << "\n"
             << "Perfil da EFD ICMS/IPI: " << wPalavra(14, kPerfis) << "\n"
             << "Atividade da EFD ICMS/IPI: " << wPalavra(15, kAtividades) << "\n"
+            << "Classificação do estabelecimento: "
+            << (l[33].IsNull() ? t(33) : Trim(l[33].AsStringDef()) + " - " + t(34)) << "\n"
             << "Regime: " << wPalavra(16, kRegimes) << "\n"
             << "Configuração do SPED ICMS: " << t(17) << "\n"
             << "Linhas de produto: "
@@ -819,6 +862,8 @@ TGrupoComandos ComandosEmpresa() {
       {"--email", "E-mail (vários separados por ;)"},
       {"--perfil", "Perfil da EFD ICMS/IPI: A, B ou C (padrão A)"},
       {"--atividade", "Atividade da EFD ICMS/IPI: industrial ou outros (padrão outros)"},
+      {"--classificacao-estabelecimento",
+       "Classificação do estabelecimento industrial (registro 0002): código de 00 a 09 do leiaute"},
       {"--regime", "Forma de tributação: presumido ou real"},
       {"--contador-nome", "Nome do contador (registro 0100)"},
       {"--contador-cpf", "CPF do contador"},

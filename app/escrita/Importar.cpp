@@ -187,6 +187,9 @@ bool JaGravado(const std::string& prMensagem) {
          prMensagem.find("já está lançado na empresa") != std::string::npos;
 }
 
+// A line that tells what the run did (a cancellation it applied): neither refused nor inconsistent.
+bool Aplicado(const std::string& prMensagem) { return prMensagem.find(": cancelamento aplicado em ") != std::string::npos; }
+
 // A finding that kept its document (or file) out of the run.
 bool Recusado(const std::string& prMensagem) {
   if (JaGravado(prMensagem)) return false;
@@ -210,7 +213,8 @@ std::string DocumentoDaOcorrencia(const TItemInconsistencia& prItem) {
 // The end of an unattended document import: the one-line summary, then one line per finding (with
 // the file it came from, unless the message names it). Already stored: each document an earlier run
 // stored; refused: each finding that kept its document out; inconsistent: each other document with
-// findings, counted once however many it has. Exit 0 only when nothing was refused.
+// findings, counted once however many it has; imported: the documents the run's own review wrote.
+// Exit 0 only when nothing was refused.
 int ResumoImportacao(const TInconsistencias_KVT* prOcorrencias, bool (*prRecusado)(const std::string&),
                      size_t prArquivos, long long prImportados, const char* prLidos = "Arquivos lidos") {
   int wRecusados = 0;
@@ -222,7 +226,7 @@ int ResumoImportacao(const TInconsistencias_KVT* prOcorrencias, bool (*prRecusad
         wJaGravados.insert(DocumentoDaOcorrencia(it));
       else if (prRecusado(it.FMensagem))
         ++wRecusados;
-      else
+      else if (!Aplicado(it.FMensagem))
         wInconsistentes.insert(DocumentoDaOcorrencia(it));
       std::string wLinha = StringReplace(it.FMensagem, "\n", " ", {rfReplaceAll});
       if (it.FJSON && it.FJSON->is_object() && it.FJSON->contains("Arquivo") && (*it.FJSON)["Arquivo"].is_string()) {
@@ -241,7 +245,7 @@ int ResumoImportacao(const TInconsistencias_KVT* prOcorrencias, bool (*prRecusad
 }
 
 // The database of the options as the process's connection for the run of one company, which must
-// be registered; the company's stored documents (entries and exits) counted before and after.
+// be registered.
 class TConexaoImportacao {
 public:
   TConexaoImportacao(const TValoresOpcoes& prOpcoes, int prEmp) : FEmp(prEmp) {
@@ -255,11 +259,6 @@ public:
   ~TConexaoImportacao() { TConexaoBanco::DefineAtual(nullptr); }
   TConexaoImportacao(const TConexaoImportacao&) = delete;
   TConexaoImportacao& operator=(const TConexaoImportacao&) = delete;
-  long long Documentos() {
-    const std::string e = std::to_string(FEmp);
-    return FCon.ValorSQL("select count(*) from OKA_EMP_TMOVENT where BDCODEMP = " + e).AsInt64Def() +
-           FCon.ValorSQL("select count(*) from OKA_EMP_TMOVSAI where BDCODEMP = " + e).AsInt64Def();
-  }
 
 private:
   TConexaoBanco FCon;
@@ -275,7 +274,6 @@ int NFe(const TValoresOpcoes& prOpcoes) {
   const std::vector<std::string> wArquivos = ArquivosNFe(ArgumentosDados(prOpcoes));
 
   TConexaoImportacao wCon(prOpcoes, wEmp);
-  const long long wAntes = wCon.Documentos();
 
   // Unattended: the review confirms what the run staged, unless the run was cancelled.
   TComponent wDono(nullptr);
@@ -291,7 +289,7 @@ int NFe(const TValoresOpcoes& prOpcoes) {
     return cSaidaErro;
   }
   return ResumoImportacao(wImp ? wImp->GetInconsistenciasKVT() : nullptr, Recusado, wArquivos.size(),
-                          wCon.Documentos() - wAntes);
+                          DocumentosGravados(f->GetRevisaoExecutada()));
 }
 
 
@@ -332,7 +330,6 @@ int CTe(const TValoresOpcoes& prOpcoes) {
   const std::vector<std::string> wArquivos = ArquivosNFe(ArgumentosDados(prOpcoes));
 
   TConexaoImportacao wCon(prOpcoes, wEmp);
-  const long long wAntes = wCon.Documentos();
 
   // Unattended: the review confirms what the run staged; the freight modes are the documents' own.
   TComponent wDono(nullptr);
@@ -367,7 +364,7 @@ int CTe(const TValoresOpcoes& prOpcoes) {
     return cSaidaErro;
   }
   return ResumoImportacao(wImp ? wImp->GetInconsistenciasKVT() : nullptr, RecusadoCTe, wArquivos.size(),
-                          wCon.Documentos() - wAntes);
+                          DocumentosGravados(f->GetRevisaoExecutada()));
 }
 
 // ---- importar sped ---------------------------------------------------------------------------------
@@ -388,7 +385,6 @@ int Sped(const TValoresOpcoes& prOpcoes) {
   if (wArquivos.size() != 1) throw EUsoComando("Informe um arquivo SPED.");
 
   TConexaoImportacao wCon(prOpcoes, wEmp);
-  const long long wAntes = wCon.Documentos();
   TComponent wDono(nullptr);
   TfrStatusProcesso* wBarra = TfrStatusProcesso::createStatusProcess(&wDono, tspSingleProgressCancel);
   TImportacaoSpedSemTela wImportacao(wEmp, wArquivos.front(), wBarra);
@@ -399,7 +395,7 @@ int Sped(const TValoresOpcoes& prOpcoes) {
     return cSaidaErro;
   }
   const int wSaida = ResumoImportacao(wImportacao.GetImportador()->GetInconsistenciasKVT(), RecusadoSped,
-                                      static_cast<size_t>(r.FLinhasLidas), wCon.Documentos() - wAntes, "Linhas lidas");
+                                      static_cast<size_t>(r.FLinhasLidas), r.FDocumentosGravados, "Linhas lidas");
   for (const std::string& l : r.FRetidas) std::cout << l << "\n";
   return wSaida;
 }

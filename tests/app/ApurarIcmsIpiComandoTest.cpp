@@ -284,12 +284,6 @@ void ApurarIcmsIpiComando::MesImportado() {
                            "BDCODUF, 4106902 FROM TUF WHERE BDSIGLAUF = 'PR'");
   FBanco.Conexao().ExecSQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) SELECT 2927408, 'Salvador', "
                            "BDCODUF, 2927408 FROM TUF WHERE BDSIGLAUF = 'BA'");
-  // The official CST table, where a new database does not hold it yet.
-  for (const char* cst : {"000", "010"})
-    FBanco.Conexao().ExecSQL(std::string("INSERT INTO OKA_BASE_TTABCSTICMS (BDCODCSTICMS, BDCSTICMS, BDDESCRICAO) SELECT "
-                                         "COALESCE(MAX(BDCODCSTICMS), 0) + 1, '") +
-                             cst + "', 'CST " + cst + "' FROM OKA_BASE_TTABCSTICMS HAVING COUNT(CASE WHEN BDCSTICMS = '" +
-                             cst + "' THEN 1 END) = 0");
   const std::string wArq = Grava("marco.txt", ArquivoSpedMes("11222333000181"));
   ASSERT_EQ(Escrita("importar sped --empresa 1 " + teste::EmAspasShell(wArq), s), 0) << s;
   GravaE111(1, 1, 202403, 30.00);

@@ -97,13 +97,6 @@ protected:
     }
     return r;
   }
-  // The official ICMS CST table as the host's registry holds it (a new database has it empty: the
-  // imports name a line's CST by its row).
-  static void TabelaCST(teste::TBancoTeste& prBanco) {
-    for (const char* c : {"000", "020", "060"})
-      prBanco.Conexao().ExecSQL(std::string("INSERT INTO OKA_BASE_TTABCSTICMS (BDCODCSTICMS, BDCSTICMS) VALUES (") +
-                                std::to_string(std::stoi(c)) + ", '" + c + "')");
-  }
   static void ConfereLivros(teste::TBancoTeste& prBanco) {
     EXPECT_TRUE(teste::LivrosConferem(prBanco.Conexao()));
     EXPECT_TRUE(teste::VinculosTemDono(prBanco.Conexao()));
@@ -127,7 +120,6 @@ TEST_F(EmpresaLinhasProdutoComando, ANoteOfThreeCSTKeepsItsProductLinesByTheNFeA
   std::string s;
   const std::string wCriar = "empresa criar --codigo 1 --nome Demo --cnpj 11222333000181 --uf SP --municipio 3550308";
   ASSERT_EQ(Escrita(FBanco, wCriar, s), 0) << s;
-  TabelaCST(FBanco);
   ASSERT_EQ(Escrita(FBanco, "gerar nfe --empresa 1 --quantidade 1 --itens 3 --pasta " + teste::EmAspasShell((FPasta / "g").string()), s),
             0)
       << s;
@@ -140,7 +132,8 @@ TEST_F(EmpresaLinhasProdutoComando, ANoteOfThreeCSTKeepsItsProductLinesByTheNFeA
   for (const auto& l : FBanco.Conexao().ConsultaSQL(
            "SELECT BDCODCSTICMS FROM OKA_EMP_TMOVPROENT WHERE BDCODEMP = 1 ORDER BY BDORDEM, BDORDEMPRO"))
     wCST.push_back(l[0].AsStringDef());
-  EXPECT_EQ(wCST, (std::vector<std::string>{"0", "20", "60"}));
+  // The codes of "000", "020" and "060" in the official table a new database has.
+  EXPECT_EQ(wCST, (std::vector<std::string>{"1", "3", "9"}));
   ConfereLivros(FBanco);
 
   ASSERT_EQ(Escrita(FBanco, "empresa sped-icms-ipi --codigo 1 --desde 202301", s), 0) << s;
@@ -175,7 +168,6 @@ TEST_F(EmpresaLinhasProdutoComando, ANoteOfThreeCSTKeepsItsProductLinesByTheNFeA
   // The same file into the same company of another database: the same product lines.
   teste::TBancoTeste wOutro;
   ASSERT_EQ(Escrita(wOutro, wCriar, s), 0) << s;
-  TabelaCST(wOutro);
   ASSERT_EQ(Escrita(wOutro, "importar sped --empresa 1 " + teste::EmAspasShell(wArquivo.string()), s), 0) << s;
   EXPECT_EQ(Linhas(wOutro), wLinhas) << s;
   ConfereLivros(wOutro);

@@ -195,6 +195,14 @@ TEST_F(ImportarCTeComando, ACancellationEventCarryingAnNFeKeyCancelsNothing) {
             1)
       << s;
   EXPECT_EQ(Valor("select BDCODSITNF from OKA_EMP_TMOVSAI where BDCODEMP = 1 and BDNUMDOCINI = '1'"), 2) << s;
+  // The cancellation applied is one line of its own, counted as no finding.
+  const std::string wCancelada =
+      "Lançamento de saída - chave '" +
+      std::to_string(Valor("select BDCHAVE from OKA_EMP_TMOVSAI where BDCODEMP = 1 and BDNUMDOCINI = '1'")) +
+      "', documento 1: cancelamento aplicado em 20/03/2024.\n";
+  EXPECT_NE(s.find(wCancelada), std::string::npos) << s;
+  EXPECT_EQ(s.find(wCancelada), s.rfind(wCancelada)) << s;
+  EXPECT_NE(s.find("inconsistentes: 0; recusados: 1\n"), std::string::npos) << s;
   ConfereLivros();
 }
 

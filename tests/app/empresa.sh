@@ -74,6 +74,8 @@ declare -a casos=(
   "2|Perfil da EFD ICMS/IPI inválido: \"D\" (use A, B ou C)|--perfil D"
   "2|Atividade da EFD ICMS/IPI inválida: \"comercial\" (use industrial ou outros)|--atividade comercial"
   "2|Regime inválido: \"simples\" (use presumido ou real)|--regime simples"
+  "2|Classificação do estabelecimento inválida: \"10\" (use o código do registro 0002, de 00 a 09|--classificacao-estabelecimento 10"
+  "2|Classificação do estabelecimento inválida: \"1a\"|--classificacao-estabelecimento 1a"
   "2|Telefone inválido: \"3333-4444\"|--fone 3333-4444"
   "2|Município do contador inválido: \"9912345\"|--contador-municipio 9912345"
   "2|Número do endereço com 11 caracteres: o máximo é 10|--numero 12345678901"
@@ -134,6 +136,7 @@ roda empresa listar
 roda empresa criar --codigo 5 --nome "Indústria Modelo Ltda" --cnpj 11444777000161 --uf SP --ie 110042490114 \
   --municipio 3550308 --endereco "Rua das Flores" --numero 100 --complemento "Sala 2" --bairro Centro --cep 01310-100 \
   --fone "(11) 3333-4444" --email contato@modelo.com.br --perfil b --atividade Industrial --regime real \
+  --classificacao-estabelecimento 01 \
   --contador-nome "Maria Contadora" --contador-cpf 529.982.247-25 --contador-crc SP-123456/O-8 \
   --contador-cnpj 11.444.777/0001-61 --contador-cep 01001000 --contador-endereco "Praça da Sé" --contador-numero 1 \
   --contador-bairro Sé --contador-fone "11 98765-4321" --contador-email maria@escritorio.com.br \
@@ -155,6 +158,7 @@ Telefone: (11) 3333-4444
 E-mail: contato@modelo.com.br
 Perfil da EFD ICMS/IPI: B
 Atividade da EFD ICMS/IPI: industrial
+Classificação do estabelecimento: 01 - Industrial - Beneficiamento
 Regime: real
 Configuração do SPED ICMS: 1
 Linhas de produto: entradas e saídas
@@ -181,7 +185,7 @@ efd() {
   iconv -f WINDOWS-1252 -t UTF-8 "$dir/efd5.txt" | tr -d '\r' | grep -E "^\|($1)\|"
 }
 esperado="|0000|018|0|01032024|31032024|Indústria Modelo Ltda|11444777000161||SP|110042490114|3550308|||B|0|
-|0002||
+|0002|01|
 |0005|Indústria Modelo Ltda|01310100|Rua das Flores|100|Sala 2|Centro|1133334444||contato@modelo.com.br|
 |0100|Maria Contadora|52998224725|SP123456O8|11444777000161|01001000|Praça da Sé|1||Sé|11987654321||maria@escritorio.com.br|3550308|"
 linhas=$(efd "0000|0002|0005|0100")
@@ -193,6 +197,18 @@ roda empresa mostrar --codigo 5
 esperado=$(printf '%s\n' "$mostrado" | sed -e 's/^Bairro: Centro$/Bairro: Vila Nova/' \
   -e 's/^Telefone do contador: .*/Telefone do contador: (11) 2222-3333/')
 [ "$out" = "$esperado" ] || falha "mostrar depois de alterar: $(diff <(echo "$esperado") <(echo "$out"))"
+# The classification by one digit or two; an empty one takes it away (0002 then empty).
+roda empresa alterar --codigo 5 --classificacao-estabelecimento 5
+[ $rc -eq 0 ] || falha "alterar a classificação ($rc): $out"
+roda empresa mostrar --codigo 5
+[[ $out == *$'\nClassificação do estabelecimento: 05 - Equiparado a industrial - Por opção\n'* ]] ||
+  falha "mostrar a classificação 05: $out"
+[ "$(efd "0002")" = "|0002|05|" ] || falha "0002 depois de alterar a classificação: $(efd "0002")"
+roda empresa alterar --codigo 5 --classificacao-estabelecimento ""
+roda empresa mostrar --codigo 5
+[[ $rc -eq 0 && $out == *$'\nClassificação do estabelecimento: (não informado)\n'* ]] ||
+  falha "tirar a classificação ($rc): $out"
+[ "$(efd "0002")" = "|0002||" ] || falha "0002 sem classificação: $(efd "0002")"
 roda empresa alterar --codigo 5 --perfil C --atividade outros
 linhas=$(efd "0000|0002|0005")
 esperado="|0000|018|0|01032024|31032024|Indústria Modelo Ltda|11444777000161||SP|110042490114|3550308|||C|1|
@@ -209,7 +225,8 @@ roda banco info; [[ $out == *"  TCONTADOR_PADRAO: 1 registro(s)"* && $out == *" 
   falha "o contador de duas empresas: $out"
 antes=$(retrato)
 for args in "--cep 1234567|CEP inválido" "--municipio 4106902|Município 4106902 fora de SP" "--perfil D|Perfil" \
-            "--contador-cpf 11111111111|CPF do contador inválido" "--sem-linhas-produto|opção desconhecida"; do
+            "--contador-cpf 11111111111|CPF do contador inválido" "--sem-linhas-produto|opção desconhecida" \
+            "--classificacao-estabelecimento 99|Classificação do estabelecimento inválida"; do
   # shellcheck disable=SC2086
   roda empresa alterar --codigo 6 ${args%%|*}
   [[ $rc -eq 2 && $out == "escrita: ${args#*|}"* ]] || falha "alterar ${args%%|*} ($rc): $out"

@@ -82,8 +82,63 @@ diff "$dir/antigo.norm" "$dir/novo.norm" > "$dir/diferenca" || falha "o banco at
 versao() { "$escrita" banco info --banco "$1" | grep "^Versão do esquema:"; }
 [ "$(versao "$dir/antigo.fdb")" = "$(versao "$dir/novo.fdb")" ] || falha "versões: $(versao "$dir/antigo.fdb") / $(versao "$dir/novo.fdb")"
 
-arquivos() { echo "SET HEADING OFF; SELECT BDARQUIVO FROM TSCHEMA_ARQUIVOS ORDER BY 1;" | isql-fb -q -user SYSDBA "$1" | sed '/^$/d'; }
+arquivos() { echo "SET HEADING OFF; SELECT BDARQUIVO FROM TSCHEMA_ARQUIVOS ORDER BY 1;" | isql-fb -q -ch UTF8 -user SYSDBA "$1" | sed '/^$/d'; }
 [ "$(arquivos "$dir/antigo.fdb")" = "$(arquivos "$dir/novo.fdb")" ] || falha "arquivos aplicados diferem"
 out=$("$escrita" banco atualizar --banco "$dir/antigo.fdb" 2>&1)
 [[ $out == *"já está atualizado"* ]] || falha "atualizar de novo: $out"
+
+# --- the official ICMS CST table every database comes with ----------------------------------------
+sql() { printf 'SET HEADING OFF;\n%s\n' "$2" | isql-fb -q -ch UTF8 -user SYSDBA "$1" | sed -e 's/ *$//' -e '/^$/d' -e 's/^ *//' -e 's/  */ /g'; }
+csts() { sql "$1" "SELECT TRIM(BDCSTICMS) || ' ' || COALESCE(BDSUFIXO, '-') FROM OKA_BASE_TTABCSTICMS ORDER BY 1;"; }
+# Every origin (0 to 8) with every situation, and the CSOSNs; the five codes that are both keep their
+# two rows apart by the suffix.
+oficial=$(for o in 0 1 2 3 4 5 6 7 8; do
+            for c in 00 02 10 15 20 30 40 41 50 51 53 60 61 70 90; do echo "$o$c $c"; done
+          done
+          for c in 101 102 103 201 202 203 300 400 500 900; do echo "$c -"; done)
+oficial=$(echo "$oficial" | LC_ALL=C sort)
+[ "$(csts "$dir/novo.fdb" | LC_ALL=C sort)" = "$oficial" ] ||
+  falha "tabela de CST do ICMS: $(diff <(echo "$oficial") <(csts "$dir/novo.fdb" | LC_ALL=C sort) | head)"
+# The keys the programs name ("000" 1, "040" 5, "041" 6, "060" 9, "090" 11) and those of the codes
+# that are also CSOSNs.
+chaves=$(sql "$dir/novo.fdb" "SELECT BDCODCSTICMS || ' ' || TRIM(BDCSTICMS) || ' ' || COALESCE(BDSUFIXO, '-') FROM OKA_BASE_TTABCSTICMS
+  WHERE BDCODCSTICMS IN (1, 5, 6, 9, 11, 23, 56, 102, 500, 1102, 1815) ORDER BY BDCODCSTICMS;")
+esperado="1 000 00
+5 040 40
+6 041 41
+9 060 60
+11 090 90
+23 200 00
+56 500 00
+102 102 -
+500 500 -
+1102 102 02
+1815 815 15"
+[ "$chaves" = "$esperado" ] || falha "chaves da tabela de CST: $(diff <(echo "$esperado") <(echo "$chaves"))"
+# An office's own rows survive "banco atualizar" of a database made before the table came: none
+# replaced, none doubled; an official code whose key the office uses for another takes a free key.
+cp "$dir/novo.fdb" "$dir/escritorio.fdb"
+sql "$dir/escritorio.fdb" "DELETE FROM TSCHEMA_ARQUIVOS WHERE BDARQUIVO = '2141_tabela_cst_icms.sql';
+  DELETE FROM OKA_BASE_TTABCSTICMS;
+  INSERT INTO OKA_BASE_TTABCSTICMS (BDCODCSTICMS, BDCSTICMS, BDDESCRICAO) VALUES (7, '000', 'Do escritório');
+  INSERT INTO OKA_BASE_TTABCSTICMS (BDCODCSTICMS, BDCSTICMS, BDDESCRICAO) VALUES (1, '010', 'Substituição');
+  INSERT INTO OKA_BASE_TTABCSTICMS (BDCODCSTICMS, BDCSTICMS, BDDESCRICAO) VALUES (300, '300', 'Imune');
+  COMMIT;" >/dev/null
+out=$("$escrita" banco atualizar --banco "$dir/escritorio.fdb" 2>&1) || falha "atualizar o banco do escritório: $out"
+# (the office's rows have no suffix: the codes are compared)
+codigos() { echo "$1" | cut -d' ' -f1 | LC_ALL=C sort; }
+[ "$(codigos "$(csts "$dir/escritorio.fdb")")" = "$(codigos "$oficial")" ] ||
+  falha "tabela de CST do escritório: $(diff <(codigos "$oficial") <(codigos "$(csts "$dir/escritorio.fdb")") | head)"
+proprias=$(sql "$dir/escritorio.fdb" "SELECT BDCODCSTICMS || ' ' || TRIM(BDCSTICMS) || ' ' || BDDESCRICAO FROM OKA_BASE_TTABCSTICMS
+  WHERE BDCODCSTICMS IN (1, 7, 300) OR BDCSTICMS = '050' ORDER BY BDCODCSTICMS;")
+esperado="1 010 Substituição
+7 000 Do escritório
+300 300 Imune"
+[ "$(echo "$proprias" | grep -av " 050 ")" = "$esperado" ] || falha "linhas do escritório: $proprias"
+[[ $(echo "$proprias" | grep -a " 050 ") =~ ^1[0-9]{4}\ 050\ Suspensão$ ]] || falha "o 050, cuja chave o escritório usa: $proprias"
+# The codes after it keep their own keys.
+[ "$(sql "$dir/escritorio.fdb" "SELECT TRIM(BDCSTICMS) FROM OKA_BASE_TTABCSTICMS WHERE BDCODCSTICMS = 9;")" = "060" ] ||
+  falha "o 060 do banco do escritório não tem a chave 9"
+out=$("$escrita" banco atualizar --banco "$dir/escritorio.fdb" 2>&1)
+[[ $out == *"já está atualizado"* ]] || falha "atualizar de novo o banco do escritório: $out"
 echo "ok"

@@ -36,7 +36,6 @@ TEST_F(RegistrosCSTFixture, EachKindOffersTheCodesOfItsSide) {
       SQL(std::string("insert into OKA_BASE_TTABCST") + t + " (BDCODCST" + t + ", BDCST" + t + ") values (" +
           std::to_string(c.Codigo) + ", '" + c.Cst + "')");
   }
-  SQL("insert into OKA_BASE_TTABCSTICMS (BDCODCSTICMS, BDCSTICMS) values (7, '060')");
   TObjListaDAOConsulta wLista(FDono.get());
   struct {
     TOKA_BASE_TTABCSTPADRAOMGR* Registro;
@@ -48,7 +47,8 @@ TEST_F(RegistrosCSTFixture, EachKindOffersTheCodesOfItsSide) {
       {TOKA_BASE_TTABCSTPISMGR::GetDAO(FDono.get(), &wLista, cTipoCodigoCSTPISEntrada), 2, 50},
       {TOKA_BASE_TTABCSTIPIMGR::GetDAO(FDono.get(), &wLista, cTipoCodigoCSTIPISaida), 2, 50},
       {TOKA_BASE_TTABCSTIPIMGR::GetDAO(FDono.get(), &wLista, cTipoCodigoCSTIPIEntrada), 2, 1},
-      {TOKA_BASE_TTABCSTICMSMGR::GetDAO(FDono.get(), &wLista, 0), 1, 7},
+      // The official ICMS table every database has: 145 codes, the first "000".
+      {TOKA_BASE_TTABCSTICMSMGR::GetDAO(FDono.get(), &wLista, 0), 145, 1},
   };
   for (const auto& c : wCasos) {
     ASSERT_NE(c.Registro, nullptr);
@@ -60,7 +60,7 @@ TEST_F(RegistrosCSTFixture, EachKindOffersTheCodesOfItsSide) {
   // Asked again, the same registry serves.
   EXPECT_EQ(TOKA_BASE_TTABCSTPISMGR::GetDAO(FDono.get(), &wLista, cTipoCodigoCSTPISEntrada), wCasos[3].Registro);
   EXPECT_EQ(wLista.Count(), 7);
-  EXPECT_EQ(wCasos[6].Registro->GetCST(7), "060");
+  EXPECT_EQ(wCasos[6].Registro->GetCST(9), "060");
   EXPECT_EQ(wCasos[3].Registro->GetCST(1), "");  // an exit code is not among the entries'
   EXPECT_EQ(TOKA_BASE_TTABCSTPISMGR::GetDAO(FDono.get(), nullptr, cTipoCodigoCSTPISEntrada), nullptr);
 }

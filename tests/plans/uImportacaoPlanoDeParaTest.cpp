@@ -39,8 +39,8 @@ protected:
   void SetUp() override {
     for (int n : {1102, 1202, 1403, 1405, 5102, 5405, 6102}) NovaNatureza(n);
     NovoNCM(84713012, "8471.30.12");
-    SQL("insert into OKA_BASE_TTABCSTICMS (BDCODCSTICMS, BDCSTICMS) values (1, '000')");
-    SQL("insert into OKA_BASE_TTABCSTICMS (BDCODCSTICMS, BDCSTICMS) values (2, '00')");
+    // "000" is 1 in the official table every database has; "00" a code of the office's own.
+    SQL("insert into OKA_BASE_TTABCSTICMS (BDCODCSTICMS, BDCSTICMS) values (9002, '00')");
     NovoParticipante(1, "12.345.678/0001-95");  // registered formatted
     NovoParticipante(2, "98765432000198");      // registered as digits
     NovoParticipante(3, "123.456.789-09");
@@ -116,7 +116,7 @@ TEST_F(ImportacaoPlanoDePara, CadaLinhaDeNaturezaGravaALinhaDoPlano) {
   };
   const std::vector<TCaso> wCasos = {
       {"|CHAVENATKVT|5.405|0|1.403||E|", {1405, 1403, 0, 2, -1, -1, -1}},
-      {"|CHAVENATKVT|5102||1202|00|", {1102, 1202, 0, 3, -1, 2, -1}},
+      {"|CHAVENATKVT|5102||1202|00|", {1102, 1202, 0, 3, -1, 9002, -1}},
       {"|CHAVENATKVT|1.102|8471.30.12|5.102||X|", {5102, 5102, 1, 3, -1, -1, 84713012}},
       {"|CHAVENATKVT|1102|84713012|6102|000|RT|", {6102, 6102, 3, 4, -1, 1, 84713012}},
       {"|CHAVENATKVT|5102||1102||RE|", {1102, 1102, 2, 2, -1, -1, -1}},

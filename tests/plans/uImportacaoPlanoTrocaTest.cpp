@@ -40,10 +40,9 @@ protected:
     for (int n : {1102, 1403, 5102, 5405}) NovaNatureza(n);
     NovoNCM(84713012, "8471.30.12");
     NovoNCM(1012100, "0101.21.00");
-    // Official code tables, as the installation brings them.
-    SQL("insert into OKA_BASE_TTABCSTICMS (BDCODCSTICMS, BDCSTICMS) values (11, '000')");
-    SQL("insert into OKA_BASE_TTABCSTICMS (BDCODCSTICMS, BDCSTICMS) values (12, '00')");
-    SQL("insert into OKA_BASE_TTABCSTICMS (BDCODCSTICMS, BDCSTICMS) values (13, '060')");
+    // Official code tables, as the installation brings them (the ICMS one comes with every
+    // database: "000" is 1, "060" 9), and an unpadded ICMS code a lookup must not take for "000".
+    SQL("insert into OKA_BASE_TTABCSTICMS (BDCODCSTICMS, BDCSTICMS) values (9012, '00')");
     SQL("insert into OKA_BASE_TTABCSTIPI (BDCODCSTIPI, BDCSTIPI) values (21, '00')");
     SQL("insert into OKA_BASE_TTABCSTIPI (BDCODCSTIPI, BDCSTIPI) values (22, '50')");
     SQL("insert into OKA_BASE_TTABCSTPIS (BDCODCSTPIS, BDCSTPIS) values (31, '01')");
@@ -230,8 +229,8 @@ TEST_F(ImportacaoPlanoTroca, CadaLinhaDeFiltrosGravaALinhaDoPlano) {
        {{"BDTIPOLAN", ""}, {"BDALIQICMSFIL", "7,5"}, {"BDQTDFILTRO", "2"}}},
       // ICMS "0" is "000", PIS "1" is "01"; IPI by its number.
       {Filtros("ES", "", "", "", "", "", "", "", "", {"0", "50", "1", "1", "60", "0", "4", "6"}),
-       {{"BDTIPOLAN", "0"}, {"BDCODCSTICMSENTFIL", "11"}, {"BDCODCSTIPIENTFIL", "22"}, {"BDCODCSTPISENTFIL", "31"},
-        {"BDCODCSTCOFENTFIL", "41"}, {"BDCODCSTICMSSAIFIL", "13"}, {"BDCODCSTIPISAIFIL", "21"},
+       {{"BDTIPOLAN", "0"}, {"BDCODCSTICMSENTFIL", "1"}, {"BDCODCSTIPIENTFIL", "22"}, {"BDCODCSTPISENTFIL", "31"},
+        {"BDCODCSTCOFENTFIL", "41"}, {"BDCODCSTICMSSAIFIL", "9"}, {"BDCODCSTIPISAIFIL", "21"},
         {"BDCODCSTPISSAIFIL", "33"}, {"BDCODCSTCOFSAIFIL", "43"}, {"BDQTDFILTRO", "9"}}},
       // The NCM counts once, single code and list alike; the participant the same.
       {Filtros("S", "", "", "", "", "12.345.678/0001-95", "", "84713012", "", {}, "S", "S", "77"),
@@ -293,7 +292,7 @@ TEST_F(ImportacaoPlanoTroca, CadaLinhaDeAcaoGravaSuaColuna) {
       {"|ACAOTRCKVT|ICMS_ST|VALOR|21|", {{"BDVALORICMSSTACAO", "2"}}, ""},
       {"|ACAOTRCKVT|COFINS|OPCAOCST|4|50|1|",
        {{"BDCSTCOFINSACAO", "4"}, {"BDCODCSTCOFENTACAO", "42"}, {"BDCODCSTCOFSAIACAO", "41"}}, ""},
-      {"|ACAOTRCKVT|ICMS|OPCAOCST|4|0|99|", {{"BDCSTICMSACAO", "4"}, {"BDCODCSTICMSENTACAO", "11"}},
+      {"|ACAOTRCKVT|ICMS|OPCAOCST|4|0|99|", {{"BDCSTICMSACAO", "4"}, {"BDCODCSTICMSENTACAO", "1"}},
        "Ação: 4,Valor: 99 - CST ICMS inexistente no #SISTEMA#!"},
       {"|ACAOTRCKVT|PIS|OPCAONATCRED|4|13|", {{"BDNATCREPISACAO", "2"}, {"BDCODNATBCPISACAO", "13"}}, ""},
       {"|ACAOTRCKVT|COFINS|NAT_CRED|4|99|", {{"BDNATCRECOFINSACAO", "2"}, {"BDCODNATBCCOFACAO", ""}},
@@ -644,7 +643,7 @@ TEST_F(ImportacaoPlanoTroca, PlanoImportadoCasaComoOGravadoPelasTelas) {
     m.SetCODNAT(5102);
     m.SetCODTER(1);
     m.SetNCMPROD(84713012);
-    m.SetCODCSTICMSSAIFIL(13);
+    m.SetCODCSTICMSSAIFIL(9);
     m.SetBCICMSACAO(3);
     m.SetALIQREDBCICMS(41.67);
     m.SetCODNATLANCACAO(1403);
@@ -691,7 +690,7 @@ TEST_F(ImportacaoPlanoTroca, PlanoImportadoCasaComoOGravadoPelasTelas) {
         p.SetsCNPJTER(prTer == 1 ? "12.345.678/0001-95" : "98765432000198");
         p.SetiNCMPROD(84713012);
         p.SetsCLASSNCM("8471.30.12");
-        p.SetiCODCSTICMSSAIFIL(13);
+        p.SetiCODCSTICMSSAIFIL(9);
         return p;
       };
       TParametroFiltroTroca p = wLinha(5102, 1), q = wLinha(5405, 1), r = wLinha(5102, 2);

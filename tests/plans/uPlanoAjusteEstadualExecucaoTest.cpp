@@ -728,19 +728,10 @@ TEST_F(PlanoAjusteEstadualExecucao, SerieDaAcaoEUmLiteral) {
 
 // ---- C177 -----------------------------------------------------------------------------------------
 
-void RegistraCST(TConexaoBanco& c, int prCodigo, const char* prCST) {
-  TTextoSQL w("insert into OKA_BASE_TTABCSTICMS (BDCODCSTICMS, BDCSTICMS, BDDESCRICAO) values (");
-  w << prCodigo << ", ";
-  w.Literal(prCST) << ", 'CST')";
-  c.ExecSQL(w.Texto());
-}
-
 // The Pernambuco complement: the register 1970 flag by CST and nature (PE03), the 1960 percentage
 // and flag FALSE (PE01), a C177 row the import wrote replaced by the plan's, nothing written without
 // a configuration.
 TEST_F(PlanoAjusteEstadualExecucao, ComplementoC177) {
-  RegistraCST(Con(), 200, "200");
-  RegistraCST(Con(), 1, "000");
   Con().ExecSQL("insert into OKA_BASE_TTABINFAD56 (BDORDEM56, BDCODINFAD56, BDDESCRICAO) values (5, 'PE030200', 'Incentivo')");
   Con().ExecSQL("insert into OKA_BASE_TTABINFAD56 (BDORDEM56, BDCODINFAD56, BDDESCRICAO) values (6, 'PE010100', 'Credito')");
   Con().ExecSQL("insert into OKA_INT_TSPEDICMS (BDCODEMP, BDREFERENCIA, BDCODIGO, BDEXPINCENTFISCAIS) values (7, 202401, 3, 'TRUE')");
@@ -756,7 +747,7 @@ TEST_F(PlanoAjusteEstadualExecucao, ComplementoC177) {
                                          {{"BDCODITEMGIAF", Variant(6)}, {"BDOPEDIFIMPORTACAO", Variant("TRUE")},
                                           {"BDINCENTIVOTRANSP", Variant("TRUE")}, {"BDMOVIMENTO", Variant(1)}});
   TProdutoExec wCST200{1, 3, "100"}, wCST000{1, 4, "50"};
-  wCST200.CST = 200;
+  wCST200.CST = 23;  // "200" and "000" in the official table
   wCST000.CST = 1;
   FNotas->Nota(true, cEmp, 25, 55, {{1, 5102000, "150"}}, {wCST200, wCST000});
   FNotas->Nota(false, cEmp, 15, 55, {{1, 3102000, "100"}}, {wCST200});

@@ -81,13 +81,8 @@ int NovaAcao(TComponent& prDono, int prPlano, const TColunas& prColunas,
   return wChave;
 }
 
-void NovaCST(TConexaoBanco& c, int prCodigo, const char* prCST) {
-  TTextoSQL w("insert into OKA_BASE_TTABCSTICMS (BDCODCSTICMS, BDCSTICMS, BDDESCRICAO) values (");
-  w << prCodigo << ", ";
-  w.Literal(prCST) << ", ";
-  w.Literal(std::string("CST ") + prCST) << ")";
-  c.ExecSQL(w.Texto());
-}
+// Codes of the official ICMS CST table every database has.
+constexpr int cCST000 = 1, cCST060 = 9;
 
 // A product of the registry with its EAN, the code and search description a supplier knows it by,
 // and the company's own code and unit value.
@@ -531,8 +526,6 @@ TEST(PlanoAjusteEstadual, CasamentoDeAcoesELinhas) {
   TComponent d(nullptr);
   auto& con = wBanco.Conexao();
   for (int n : {5102000, 5405000, 6102000}) teste::NovaNaturezaPlano(d, n);
-  NovaCST(con, 60, "060");
-  NovaCST(con, 1, "000");
   teste::NovoParticipantePlano(d, 7001, "11.222.333/0001-81");
   teste::NovoParticipantePlano(d, 7002, "44.555.666/0001-00");
   NovoProduto(d, 1, 10, "Queijo", "789", 7001, "q-1", "QJ", 0);
@@ -540,7 +533,7 @@ TEST(PlanoAjusteEstadual, CasamentoDeAcoesELinhas) {
   // 1: natures A, B and CST 60; 2: nature A (order 1) and participant P (order 2); 3: species
   // "NF"; 4: product 10; 5: no filter, with a second adjustment code.
   const int a1 = NovaAcao<TOKA_BASE_TPLANOACOESAJUSTEMGR>(
-      d, wAj, {}, {{{"BDCODNAT", Variant(5102000)}, {"BDCODCST", Variant(60)}}, {{"BDCODNAT", Variant(5405000)}}});
+      d, wAj, {}, {{{"BDCODNAT", Variant(5102000)}, {"BDCODCST", Variant(cCST060)}}, {{"BDCODNAT", Variant(5405000)}}});
   const int a2 = NovaAcao<TOKA_BASE_TPLANOACOESAJUSTEMGR>(
       d, wAj, {}, {{{"BDCODNAT", Variant(5102000)}}, {{"BDCODTER", Variant(7001)}}});
   const int a3 = NovaAcao<TOKA_BASE_TPLANOACOESAJUSTEMGR>(d, wAj, {{"BDESPECIE", Variant("NF")}});
@@ -548,14 +541,14 @@ TEST(PlanoAjusteEstadual, CasamentoDeAcoesELinhas) {
   const int a5 = NovaAcao<TOKA_BASE_TPLANOACOESAJUSTEMGR>(d, wAj, {{"BDSUBCODAJUC197", Variant(12)}});
 
   const Linha wLinhas[] = {
-      {"A/60/P", 5102000, 60, 7001, "NF", 10, "", ""},
-      {"A/00", 5102000, 1, 7002, "nf", 0, "", ""},
-      {"B/60", 5405000, 60, 7002, "", 0, "", ""},
-      {"C/60", 6102000, 60, 0, "", 0, "", ""},
-      {"produto sem codigo", 6102000, 1, 0, "", 0, "Queijo", "789"},
+      {"A/60/P", 5102000, cCST060, 7001, "NF", 10, "", ""},
+      {"A/00", 5102000, cCST000, 7002, "nf", 0, "", ""},
+      {"B/60", 5405000, cCST060, 7002, "", 0, "", ""},
+      {"C/60", 6102000, cCST060, 0, "", 0, "", ""},
+      {"produto sem codigo", 6102000, cCST000, 0, "", 0, "Queijo", "789"},
       // A participant being imported: known by its document and name (in another case).
-      {"participante sem codigo", 5102000, 1, 0, "", 0, "", "", "participante 7001", "11.222.333/0001-81"},
-      {"outro participante sem codigo", 5102000, 1, 0, "", 0, "", "", "Participante 7002", "44.555.666/0001-00"},
+      {"participante sem codigo", 5102000, cCST000, 0, "", 0, "", "", "participante 7001", "11.222.333/0001-81"},
+      {"outro participante sem codigo", 5102000, cCST000, 0, "", 0, "", "", "Participante 7002", "44.555.666/0001-00"},
   };
   const std::map<std::string, std::set<int>> wEsperado = {
       {"A/60/P", {a1, a2, a3, a4, a5}}, {"A/00", {a5}}, {"B/60", {a1, a5}},
@@ -770,7 +763,6 @@ TEST(PlanoAjusteEstadual, ConsultaDeVinculos) {
   TComponent d(nullptr);
   auto& con = wBanco.Conexao();
   teste::NovaNaturezaPlano(d, 5102000);
-  NovaCST(con, 60, "060");
   teste::NovoParticipantePlano(d, 7001, "11.222.333/0001-81");
   teste::NovoNCMPlano(d, 4012345, "4012.34.5");
   NovoProduto(d, 1, 10, "Queijo", "789", 0, "", "QJ", 0);
@@ -780,7 +772,7 @@ TEST(PlanoAjusteEstadual, ConsultaDeVinculos) {
   const int wSC = NovoPlano<TOKA_BASE_TPLANOSEFSCMGR>(d, "SC", false);
   const int wAj = NovoPlano<TOKA_BASE_TPLANOAJUSTEMGR>(d, "Ajuste", false);
   const std::vector<TColunas> wVinc = {{{"BDCODNAT", Variant(5102000)}},
-                                       {{"BDCODCST", Variant(60)}, {"BDCODPROD", Variant(10)}},
+                                       {{"BDCODCST", Variant(cCST060)}, {"BDCODPROD", Variant(10)}},
                                        {{"BDNCMPROD", Variant(4012345)}}};
   const int s1 = NovaAcao<TOKA_BASE_TPLANOACOESSEFSCMGR>(d, wSC, {}, wVinc);
   const int s2 = NovaAcao<TOKA_BASE_TPLANOACOESSEFSCMGR>(d, wSC, {});

@@ -107,22 +107,21 @@ TEST_F(TotaisReducaoZ, CreationMatrixOfTheRateTotals) {
 
 TEST_F(TotaisReducaoZ, AnalyticRows) {
   Exec("INSERT INTO OKA_EMP_TREDZC490 (BDCODEMP, BDCHAVE, BDORDEMTOT, BDCODNAT, BDCODCSTICMS, BDALIQTOT) VALUES "
-       "(1, 0, 1, 5102000, 3, 7.5)");
+       "(1, 0, 1, 5102000, 1, 7.5)");
   Exec("INSERT INTO OKA_EMP_TREDZC490 (BDCODEMP, BDCHAVE, BDORDEMTOT, BDCODNAT, BDCODCSTICMS, BDALIQTOT) VALUES "
-       "(1, 4, 2, 5102000, 3, 18)");
-  Exec("INSERT INTO OKA_BASE_TTABCSTICMS (BDCODCSTICMS, BDCSTICMS) VALUES (3, '000')");
+       "(1, 4, 2, 5102000, 1, 18)");
   auto* m = TOKA_EMP_TREDZC490MGR::CreateMGR(FDono.get(), true, false, false);
   const Currency w75 = Currency::Parse("7,5");
-  EXPECT_TRUE(m->ExisteUnique(1, 5102000, 3, Variant(), Variant(), w75));   // Null key compares key 0
-  EXPECT_FALSE(m->ExisteUnique(1, 5102000, 3, Variant(), Variant(1), w75)); // the row being edited
-  EXPECT_FALSE(m->ExisteUnique(1, 5102000, 3, Variant(4), Variant(), w75));
-  EXPECT_TRUE(m->ExisteUnique(1, 5102000, 3, Variant(4), Variant(), Currency(18)));
+  EXPECT_TRUE(m->ExisteUnique(1, 5102000, 1, Variant(), Variant(), w75));   // Null key compares key 0
+  EXPECT_FALSE(m->ExisteUnique(1, 5102000, 1, Variant(), Variant(1), w75)); // the row being edited
+  EXPECT_FALSE(m->ExisteUnique(1, 5102000, 1, Variant(4), Variant(), w75));
+  EXPECT_TRUE(m->ExisteUnique(1, 5102000, 1, Variant(4), Variant(), Currency(18)));
 
   m->SetDados(1, 4, 1, 5102000, "000", Currency(18), Currency(100), Currency(100));
   m->SetDados(1, 4, 2, 5102000, "999", Currency::Parse("12,345"), Currency(10), Currency::Parse("0,5"));
   ASSERT_EQ(m->GetDadosTemp().size(), 2u);
   EXPECT_EQ(m->GetDadosTemp()[0]->FVLRICMS, Currency(18));
-  EXPECT_EQ(m->GetDadosTemp()[0]->FCODCSTICMS, 3);
+  EXPECT_EQ(m->GetDadosTemp()[0]->FCODCSTICMS, 1);  // "000" of the official table
   EXPECT_EQ(m->GetDadosTemp()[1]->FCODCSTICMS, 0);
   // 12,345 % of 0,50 = 0,061725 -> 0,0617 (half to even at four places).
   EXPECT_EQ(m->GetDadosTemp()[1]->FVLRICMS, Currency::Parse("0,0617"));

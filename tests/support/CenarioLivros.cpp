@@ -66,8 +66,10 @@ TDateTime FimMes(TDateTime d) {
   return IncMonth(EncodeDate(a, m, 1), 1) - 1;
 }
 
+// The findings of a run; what it tells it did (informative lines, a cancellation applied) is none.
 void Recolhe(TInconsistencias_KVT& prLista, std::vector<std::string>& prMensagens) {
-  for (const auto& i : prLista.Itens()) prMensagens.push_back(i.FMensagem);
+  for (const auto& i : prLista.Itens())
+    if (i.FTipo != tiInformativo) prMensagens.push_back(i.FMensagem);
 }
 
 // The header table of the document's kind.

@@ -240,6 +240,16 @@ void AtualizaObjeto(TComponent* prSelf, TDAOFactory& prDAO, const TCanceladoTipo
     if (!wErro.empty())
       throw Exception("Não foi possível cancelar o lançamento de " + std::string(prTipo.Descricao) + " de chave " +
                       IntToStr(c.Chave) + ": " + wErro);
+    // The cancellation applied, told once per document (the entry's number when it has one).
+    if (prInc != nullptr) {
+      const char* wTabela = prTipo.Tipo == tcEntrada ? "OKA_EMP_TMOVENT" : prTipo.Tipo == tcSaida ? "OKA_EMP_TMOVSAI" : "OKA_EMP_TMOVSER";
+      const std::string wDoc =
+          Trim(prDAO.Conexao().ValorSQL(std::string("SELECT FIRST 1 BDNUMDOCINI FROM ") + wTabela + " " + wCond).AsStringDef());
+      prInc->Add_Informativo(std::string("Lançamento de ") + prTipo.Descricao + " - chave " + QuotedStr(IntToStr(c.Chave)) +
+                                 (wDoc.empty() ? std::string() : ", documento " + wDoc) + ": cancelamento aplicado em " +
+                                 FormatDateTime("dd/mm/yyyy", c.DataCanc) + ".",
+                             false);
+    }
     if (wTemAjusteM220) {
       const std::string wMsg = "Lançamento de entrada - chave " + IntToStr(c.Chave) +
                                ": Nota de entrada cancelada, serão excluidos os lançamentos de ajustes da "

@@ -157,6 +157,12 @@ void TExportacaoSpedDBMGR::Execute() {
   FStatus = wStatus.get();
   if (!GetSequenciaRelatorioAtiva()) FInconsistencia->Clear();
   FExternalFile = new TExternalFile(this);
+  // What killed exports left: their procedures' lines and problems (a live run's stay).
+  try {
+    TExternalFile::RemoveExecucoesInterrompidas({"TEXPORTACAO_SPED", "TEXPORTACAO_SPED_INCO"});
+  } catch (const Exception&) {
+    // Left for the next export: no run reads the rows of another.
+  }
 
   std::unique_ptr<TSQLMGR> wEmpresas(TSQLMGR::CreateMgr(nullptr));
   bool wTerminou = true;  // the walk ended normally (inconsistency list and end messages shown)

@@ -1060,8 +1060,13 @@ void TUtilImportacao_Padrao_YK_Treeview::pSetaInconsistenciasNibo() {
   std::filesystem::rename(wTemporario, wDestino);
 }
 
-TManipuladorTela ManipuladorConfirmacaoSemTela(const std::string& prClasseUtil, std::vector<std::string>* prLinhas) {
-  return [prClasseUtil, prLinhas](const TPedidoTela& prPedido) {
+int64_t DocumentosGravados(const TUtilImportacao_Padrao_Treeview* prRevisao) {
+  return prRevisao ? prRevisao->GetGravados({nodo::cEntradas, nodo::cSaidas, nodo::cServicos}) : 0;
+}
+
+TManipuladorTela ManipuladorConfirmacaoSemTela(const std::string& prClasseUtil, std::vector<std::string>* prLinhas,
+                                               int64_t* prDocumentos) {
+  return [prClasseUtil, prLinhas, prDocumentos](const TPedidoTela& prPedido) {
     std::unique_ptr<TComponent> wUtil(TClassRegistry::CreateByName(prClasseUtil, prPedido.FSender));
     auto* u = dynamic_cast<TUtilImportacao_Padrao_Treeview*>(wUtil.get());
     if (!u) throw Exception("Confirmação da importação: " + prClasseUtil + " não é um utilitário de importação.");
@@ -1083,6 +1088,7 @@ TManipuladorTela ManipuladorConfirmacaoSemTela(const std::string& prClasseUtil, 
     }
     if (prLinhas)
       for (const auto& l : u->GetLinhasRetidas()) prLinhas->push_back(l);
+    if (prDocumentos) *prDocumentos += DocumentosGravados(u);
     if (prPedido.FCallback) prPedido.FCallback();
   };
 }

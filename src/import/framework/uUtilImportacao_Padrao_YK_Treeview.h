@@ -7,6 +7,7 @@
 // each node runs its own after-import routine.
 // The variants per document kind (NF-e, CT-e, SPED, product lines, Sintegra) derive from it.
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <utility>
@@ -186,7 +187,12 @@ private:
 // that confirms the data-access objects it is handed with a utility of class prClasseUtil (created
 // by name; the objects may also hand the company code, as a whole number, the company edit and the
 // inconsistency list). Each document left staged adds its line to prLinhas; a failed confirmation
-// adds "Importação não confirmada: " and its reason, and raises again (nothing was stored).
-TManipuladorTela ManipuladorConfirmacaoSemTela(const std::string& prClasseUtil, std::vector<std::string>* prLinhas);
+// adds "Importação não confirmada: " and its reason, and raises again (nothing was stored). The
+// documents each confirmation wrote are added to prDocumentos.
+TManipuladorTela ManipuladorConfirmacaoSemTela(const std::string& prClasseUtil, std::vector<std::string>* prLinhas,
+                                               int64_t* prDocumentos = nullptr);
+
+// The documents a review wrote: the rows of its entries', exits' and services' nodes.
+int64_t DocumentosGravados(const TUtilImportacao_Padrao_Treeview* prRevisao);
 
 }  // namespace escrita

@@ -31,8 +31,8 @@ bool DataCampo(const std::string& prTexto, TDateTime& prData) {
 // A cancelled run confirms nothing.
 class TRevisaoSemTela {
 public:
-  TRevisaoSemTela(std::vector<std::string>* prRetidas, TfrStatusProcesso* prStatus) {
-    TManipuladorTela wConfirma = ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", prRetidas);
+  TRevisaoSemTela(std::vector<std::string>* prRetidas, int64_t* prDocumentos, TfrStatusProcesso* prStatus) {
+    TManipuladorTela wConfirma = ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", prRetidas, prDocumentos);
     TPackagesUtil::RegistraTela(cTelaRevisaoSped, [wConfirma, prStatus](const TPedidoTela& prPedido) {
       if (!(prStatus && prStatus->getCancel())) wConfirma(prPedido);
     });
@@ -99,7 +99,7 @@ TResultadoSpedSemTela TImportacaoSpedSemTela::Executa() {
   w->SetInconsistenciaKVT(new TInconsistencias_KVT(w));
   if (FStatus) w->SetProgressBar(FStatus);
   if (FAntesDeLer) FAntesDeLer(*w);
-  TRevisaoSemTela wRevisao(&r.FRetidas, FStatus);
+  TRevisaoSemTela wRevisao(&r.FRetidas, &r.FDocumentosGravados, FStatus);
   // The keys of the file already stored are found first: their documents are not written again.
   w->ExecutaVerificandoChaves();
   r.FLinhasLidas = w->FLinhaAtual;

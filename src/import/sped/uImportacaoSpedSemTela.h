@@ -4,6 +4,7 @@
 // confirmed without a screen at the end (consistent documents stored, inconsistent ones left staged).
 // A cancelled run stores nothing: its staged rows are dropped.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,6 +21,8 @@ struct TResultadoSpedSemTela {
   bool FCancelada = false;
   // One line per document the review left staged (or why it confirmed nothing).
   std::vector<std::string> FRetidas;
+  // The documents (entries, exits, services) the review wrote.
+  int64_t FDocumentosGravados = 0;
 };
 
 class TImportacaoSpedSemTela {

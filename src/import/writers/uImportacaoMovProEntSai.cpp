@@ -26,11 +26,13 @@ namespace escrita {
 
 namespace uImportacaoMovProEntSai_ {
 bool LigadoES(TDAOFactory* E, const char* c) { return E && SameText(Trim(TDAOFactory::CampoTexto(E, c)), "TRUE"); }
-// The ICMS CST table positioned on a CST; "300", "400" and "500" are also Simples Nacional CSOSNs,
-// told apart by the suffix (null for the CSOSN row).
+// The ICMS CST table positioned on a CST; "300", "400" and "500" (origin and CST 00) and "102" and
+// "202" (origin and the fuel CST 02) are also Simples Nacional CSOSNs, told apart by the suffix (null
+// for the CSOSN row).
 bool BuscaCSTICMS(TDAOFactory* T, const std::string& prCST, bool prCSOSN) {
   if (!T || !T->Active() || prCST.empty() || prCST == "#") return false;
-  if (prCST != "300" && prCST != "400" && prCST != "500") return T->SearchKey("BDCSTICMS", {Variant(prCST)});
+  if (prCST != "102" && prCST != "202" && prCST != "300" && prCST != "400" && prCST != "500")
+    return T->SearchKey("BDCSTICMS", {Variant(prCST)});
   for (T->First(); !T->Eof(); T->Next()) {
     if (TDAOFactory::CampoTexto(T, "BDCSTICMS") != prCST) continue;
     TField* f = T->FindField("BDSUFIXO");

@@ -63,9 +63,6 @@ protected:
         "VALUES (502, 'SC000002', 'Isenção', 2)");
     SQL("INSERT INTO OKA_BASE_TTABINFAD52 (BDORDEM52, BDCODINFAD52, BDDESCRICAO, BDCODBENEF) "
         "VALUES (503, 'SC000003', 'Ajustes', 3)");
-    SQL("INSERT INTO OKA_BASE_TTABCSTICMS (BDCODCSTICMS, BDCSTICMS) VALUES (20, '020')");
-    SQL("INSERT INTO OKA_BASE_TTABCSTICMS (BDCODCSTICMS, BDCSTICMS) VALUES (41, '041')");
-    SQL("INSERT INTO OKA_BASE_TTABCSTICMS (BDCODCSTICMS, BDCSTICMS) VALUES (0, '000')");
     // Document adjustment codes and E111 codes reported under E115 codes.
     SQL("INSERT INTO OKA_BASE_TTABCODAJU (BDCODAJU, BDCODUF, BDCODAJUPAD) VALUES (61, 24, 'SC10000001')");
     SQL("INSERT INTO OKA_BASE_TTABCODAJU (BDCODAJU, BDCODUF, BDCODAJUPAD) VALUES (62, 24, 'SC90000003')");
@@ -85,6 +82,8 @@ protected:
         std::to_string(prEmpresa) + ", " + std::to_string(prChave) + ", " + std::to_string(prTerceiro) + ", " +
         std::to_string(prRef) + ", " + std::to_string(prSituacao) + ", '" + prNumero + "', '1', '2023-03-10')");
   }
+  // Codes of the official ICMS CST table every database has.
+  static constexpr int cCST000 = 1, cCST020 = 3, cCST041 = 6;
   // An exit product line, stored through the product-line manager of exits.
   void LinhaProduto(int prEmpresa, int prChave, int prOrdem, int prCST, int prOrdem52, const char* prValorItem,
                     const char* prValorBeneficio) {
@@ -173,12 +172,12 @@ protected:
   // C197 of entry 5 and an E111 adjustment reported under code 501, one E111 under code 503.
   void FontesE115() {
     Documento(true, cEmpresa, 1, 10);
-    LinhaProduto(cEmpresa, 1, 1, 20, 501, "100", "12.5");   // kind 1, CST 20, benefit value
-    LinhaProduto(cEmpresa, 1, 2, 20, 501, "200", "0");      // kind 1, 17% of the item: 34
-    LinhaProduto(cEmpresa, 1, 3, 41, 502, "300", "50");     // kind 2, CST 41: 0
-    LinhaProduto(cEmpresa, 1, 4, 0, 501, "999", "99");      // CST 00 fits no kind
+    LinhaProduto(cEmpresa, 1, 1, cCST020, 501, "100", "12.5");   // kind 1, CST 20, benefit value
+    LinhaProduto(cEmpresa, 1, 2, cCST020, 501, "200", "0");      // kind 1, 17% of the item: 34
+    LinhaProduto(cEmpresa, 1, 3, cCST041, 502, "300", "50");     // kind 2, CST 41: 0
+    LinhaProduto(cEmpresa, 1, 4, cCST000, 501, "999", "99");      // CST 00 fits no kind
     Documento(true, cEmpresa, 2, 10, cRef, 2);              // cancelled: not counted
-    LinhaProduto(cEmpresa, 2, 1, 20, 501, "100", "1000");
+    LinhaProduto(cEmpresa, 2, 1, cCST020, 501, "100", "1000");
     Documento(false, cEmpresa, 5, 10);
     Ajuste(false, false, cEmpresa, 5, 1, 61, "7.25");
     GravaE111(cEmpresa, 71, cRef, 3.5, Variant(103));
@@ -292,7 +291,7 @@ TEST_F(GeradoresApuracao, ASecondRunAfterRemovingThePeriodLeavesOneSetAndEveryTy
   // Another company generating in the same period and month: its rows are its own.
   SQL("INSERT INTO OKA_INT_TSPEDICMS (BDCODEMP, BDCODIGO, BDREFERENCIA, BDGERARE115) VALUES (2, 1, 202001, TRUE)");
   Documento(true, cOutraEmpresa, 1, 10);
-  LinhaProduto(cOutraEmpresa, 1, 1, 20, 501, "10", "3");
+  LinhaProduto(cOutraEmpresa, 1, 1, cCST020, 501, "10", "3");
   std::unique_ptr<TTOL_OKA_EMP_TAPUE115MGR> g(TTOL_OKA_EMP_TAPUE115MGR::CreateMgr(nullptr, true));
   ASSERT_TRUE(g->GeraE115Automatico(cEmpresa, "202303", cPeriodo));
   ASSERT_TRUE(g->GeraE115Automatico(cOutraEmpresa, "202303", cPeriodo));

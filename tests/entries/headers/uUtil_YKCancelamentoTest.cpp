@@ -154,6 +154,7 @@ TEST_F(CancelamentoImportados, LockedMonthLeavesThatEntryOfAnyKindAndTheOthersAr
   for (const auto& i : wInc.Itens()) wMsgs.push_back(i.FMensagem);
   EXPECT_EQ(wMsgs, (std::vector<std::string>{
                        "Lançamento de saída - chave '12': Não integrada - cancelamento saída",
+                       "Lançamento de entrada - chave '10', documento 1: cancelamento aplicado em 20/03/2024.",
                        "Lançamento de entrada - chave 10: Nota de entrada cancelada, serão excluidos os lançamentos "
                        "de ajustes da contribuição PIS/Cofins Apurado(M220/M620).",
                        "Lançamento de entrada - chave '11': Não integrada - cancelamento entrada",

@@ -560,12 +560,11 @@ TEST_F(ItensProdutosFixture, LinesAtTwoRatesRebuildTheRateRowsInTheOrderMet) {
 }
 
 TEST_F(ItensProdutosFixture, TheAccountingValueCheckCountsStMonophasicAndRoundsToTheCent) {
-  SQL("insert into OKA_BASE_TTABCSTICMS (BDCODCSTICMS, BDCSTICMS) values (15, '015')");
-  SQL("insert into OKA_BASE_TTABCSTICMS (BDCODCSTICMS, BDCSTICMS) values (1, '000')");
+  // The official table every database has: "015" is 1015, "000" 1.
   auto* p = TOKA_EMP_TMOVPROENTMGR::CreateMgr(FDono.get(), true, true);
   Produto(p, 1, "100", "0", "0", "0");
   p->Edit();
-  p->SetCODCSTICMS(Variant(15));
+  p->SetCODCSTICMS(Variant(1015));
   p->SetVlrICMSMono(Moeda("10"));
   p->Post();
   Produto(p, 2, "50", "0", "0", "0");

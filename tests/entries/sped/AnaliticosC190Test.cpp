@@ -112,17 +112,16 @@ TEST_F(AnaliticosFixture_C190, TotalFieldIsExactAndLeavesTheFirstRow) {
 }
 
 TEST_F(AnaliticosFixture_C190, UnknownCstGivesOneWarningAndCstZeroNone) {
-  FBanco.Conexao().ExecSQL("delete from OKA_BASE_TTABCSTICMS where BDCODCSTICMS in (1, 2)");
-  FBanco.Conexao().ExecSQL("insert into OKA_BASE_TTABCSTICMS (BDCODCSTICMS, BDCSTICMS) values (2, '000')");
+  // 9999 is no code of the official table; 1 is its "000".
   struct {
     bool C850;
     int CST;
     const char* Mensagem;
   } wCasos[] = {
-      {false, 1, "C190 - chave '15', codigo '1': CST não existente na base ou inconsistente!"},
+      {false, 9999, "C190 - chave '15', codigo '1': CST não existente na base ou inconsistente!"},
       {false, 0, nullptr},
-      {false, 2, nullptr},
-      {true, 1, "C850 - chave '15', codigo '1': CST não existente na base ou inconsistente!"},
+      {false, 1, nullptr},
+      {true, 9999, "C850 - chave '15', codigo '1': CST não existente na base ou inconsistente!"},
   };
   for (const auto& k : wCasos) {
     SCOPED_TRACE(k.CST);

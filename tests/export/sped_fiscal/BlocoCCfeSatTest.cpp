@@ -31,8 +31,6 @@ protected:
 
   void SetUp() override {
     TExportacaoEfdTeste::SetUp();
-    // The CST registry is reference data the host loads whole.
-    Exec("insert into OKA_BASE_TTABCSTICMS (BDCODCSTICMS, BDCSTICMS, BDDESCRICAO) values (1, '000', 'Tributada')");
     auto* q = TOKA_BASE_TEQUIPASATMGR::CreateMgr(&FPosse, true, false, false);
     q->CommandText("select * from OKA_BASE_TEQUIPASAT where 1 = 0");
     for (int i : {1, 2}) {

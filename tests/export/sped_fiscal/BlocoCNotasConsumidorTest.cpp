@@ -36,7 +36,6 @@ protected:
   void SetUp() override {
     TExportacaoEfdTeste::SetUp();
     // Reference data and the product registry, as the host loads them.
-    Exec("insert into OKA_BASE_TTABCSTICMS (BDCODCSTICMS, BDCSTICMS, BDDESCRICAO) values (1, '000', 'Tributada')");
     Exec("insert into TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED, BDDESCUNIMED) values (91, 'KG', 'Quilograma')");
     for (int p : {2, 3})
       Exec("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODSAIDA, BDCODUNIMED) values (" +

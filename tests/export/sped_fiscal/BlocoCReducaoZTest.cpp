@@ -42,10 +42,8 @@ protected:
 
   void SetUp() override {
     TExportacaoEfdTeste::SetUp();
-    // Reference data the host loads whole: CSTs, document models, the ST reasons, units, products.
-    for (const auto& [k, t] : std::vector<std::pair<int, const char*>>{{1, "000"}, {2, "040"}, {3, "060"}})
-      Exec("update or insert into OKA_BASE_TTABCSTICMS (BDCODCSTICMS, BDCSTICMS, BDDESCRICAO) values (" +
-           std::to_string(k) + ", '" + t + "', 'CST') matching (BDCODCSTICMS)");
+    // Reference data the host loads whole: document models, the ST reasons, units, products (the
+    // CSTs are the official table's: 1 "000", 5 "040", 9 "060").
     Exec("update or insert into OKA_BASE_TTABDOCFIS (BDCODDOCFIS, BDDOCFIS, BDDESCDOCFIS) values (90, '2D', "
          "'Cupom fiscal') matching (BDCODDOCFIS)");
     Exec("update or insert into OKA_BASE_TTABINFAD57 (BDORDEM57, BDCODAJUR, BDDESCAJUR) values (1, 'SP100', "
@@ -208,12 +206,12 @@ protected:
     Aliquota(1, 1, 18, 250);
     Resumo(1, 1, 1, 1, 4, 150, 1, 18);
     Resumo(1, 1, 1, 2, 5, 100, 1, 18);
-    Resumo(1, 0, 6, 1, 4, 50, 2, 0);
-    Resumo(1, 0, 5, 1, 5, 100, 3, 0);
+    Resumo(1, 0, 6, 1, 4, 50, 5, 0);
+    Resumo(1, 0, 5, 1, 5, 100, 9, 0);
     Analitico(1, 1, 1, 18, 250, 250);
     Observacao(21, "OBS21");
-    Analitico(1, 2, 2, 0, 50, 0, 21);
-    Analitico(1, 3, 3, 0, 100, 0);
+    Analitico(1, 2, 5, 0, 50, 0, 21);
+    Analitico(1, 3, 9, 0, 100, 0);
     Leitura(2, 1, 6, 12, 8, 160, "0");
     Leitura(3, 2, 7, 3, 20, 300, "100");
     Aliquota(3, 1, 7, 100);
@@ -256,7 +254,7 @@ protected:
     Documento(1, 1, 10, 0, 300);
     Item(1, 1, 1, 4, 1, 18, 200, 1, 0);
     Item(1, 1, 2, 5, 1, 7, 100, 1, 0);
-    Item(1, 1, 3, 4, 3, 18, 100, 2, 1);
+    Item(1, 1, 3, 4, 9, 18, 100, 2, 1);
     Documento(1, 2, 11, 2, 70);
     Item(1, 2, 1, 4, 1, 18, 70, 1, 0);
     Leitura(2, 2, 5, 3, 7, 99, "150");
@@ -315,10 +313,10 @@ TEST_F(BlocoCReducaoZ, ProfileBWritesSummariesUnderTheirTotalsAndTheStoredAnalyt
   Aliquota(1, 1, 18, 250);
   Resumo(1, 1, 1, 1, 2, 150, 1, 18);
   Resumo(1, 1, 1, 2, 3, 100, 1, 18);
-  Resumo(1, 0, 6, 1, 2, 50, 2, 0);
+  Resumo(1, 0, 6, 1, 2, 50, 5, 0);
   Analitico(1, 1, 1, 18, 250, 250);
   Observacao(21, "OBS21");
-  Analitico(1, 2, 2, 0, 50, 0, 21);
+  Analitico(1, 2, 5, 0, 50, 0, 21);
   // A second reading of the machine with gross sale 0 and CRO 12: its own C405, no C410.
   Leitura(2, 1, 6, 12, 8, 160, "0");
   // A passenger-ticket reading and a reading of a machine that is not registered.
@@ -454,7 +452,7 @@ TEST_F(BlocoCReducaoZ, ProfileAWritesTheDocumentsAndSumsTheirItems) {
   Documento(1, 1, 10, 0, 250);
   Item(1, 1, 1, 2, 1, 18, 100, 1, 0);
   Item(1, 1, 2, 3, 1, 18, 50, 1, 0);
-  Item(1, 1, 3, 2, 3, 18, 100, 2, 1);
+  Item(1, 1, 3, 2, 9, 18, 100, 2, 1);
   Item(1, 1, 4, 3, 1, 18, 40, 2, 2);
   Documento(1, 2, 11, 2, 70);
   Item(1, 2, 1, 2, 1, 18, 70, 1, 0);

@@ -31,8 +31,6 @@ protected:
   void SetUp() override {
     TExportacaoEfdTeste::SetUp();
     // Reference data and the product registry, as the host loads them.
-    Exec("update or insert into OKA_BASE_TTABCSTICMS (BDCODCSTICMS, BDCSTICMS, BDDESCRICAO) values (1, '000', "
-         "'Tributada') matching (BDCODCSTICMS)");
     Exec("insert into TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED, BDDESCUNIMED) values (92, 'KWH', 'Quilowatt-hora')");
     for (int p : {2, 3})
       Exec("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODSAIDA, BDCODUNIMED) values (" +

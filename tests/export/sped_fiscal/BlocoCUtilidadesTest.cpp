@@ -39,12 +39,6 @@ class BlocoCUtilidades : public TExportacaoEfdTeste {
 protected:
   static constexpr int cCst000 = 1;
 
-  void SetUp() override {
-    TExportacaoEfdTeste::SetUp();
-    // The CST registry is reference data the host loads whole.
-    Exec("insert into OKA_BASE_TTABCSTICMS (BDCODCSTICMS, BDCSTICMS, BDDESCRICAO) values (1, '000', 'Tributada')");
-  }
-
   template <class TMgr>
   void Totais(TMgr* m, int prChave, const std::vector<TTotalTeste>& prTotais) {
     int wOrdemTot = 0;

@@ -45,8 +45,7 @@ protected:
 
   void SetUp() override {
     TExportacaoEfdTeste::SetUp();
-    // Reference data the host loads whole: the CST and the service types of the terminals.
-    Exec("insert into OKA_BASE_TTABCSTICMS (BDCODCSTICMS, BDCSTICMS, BDDESCRICAO) values (1, '000', 'Tributada')");
+    // Reference data the host loads whole: the service types of the terminals.
     Exec("insert into OKA_BASE_TTABTIPOSERTF (BDCODTIPOSER, BDCODEXPSER, BDDESCTIPOSER) values (1, 3, 'Telefonia')");
   }
   void Perfil(int prEmpresa, int prPerfil) {

@@ -65,13 +65,11 @@ protected:
          std::vector<std::pair<int, const char*>>{{7, "NFST"}, {8, "CTRC"}, {13, "BPR"}})
       Exec("UPDATE OR INSERT INTO OKA_BASE_TVINCMODESP (BDMODELO, BDESPECIE) VALUES (" + std::to_string(wModelo) +
            ", '" + wEspecie + "')");
-    // The code tables the loads name: the road transport type and the NF-e document type.
+    // The code tables the loads name: the road transport type and the NF-e document type (the ICMS
+    // CSTs are the official table every database has).
     Exec("UPDATE OR INSERT INTO OKA_BASE_TTABTIPOTRAN (BDCODTRAN, BDCODEXPTRAN, BDDESCTRAN) VALUES (1, 0, "
          "'Rodoviário')");
     Exec("UPDATE OR INSERT INTO OKA_BASE_TTABDOCFIS (BDCODDOCFIS, BDDOCFIS, BDDESCDOCFIS) VALUES (55, '55', 'NF-e')");
-    for (const auto& [wCod, wCST] : std::vector<std::pair<int, const char*>>{{500, "000"}, {540, "040"}, {590, "090"}})
-      Exec("UPDATE OR INSERT INTO OKA_BASE_TTABCSTICMS (BDCODCSTICMS, BDCSTICMS, BDDESCRICAO) VALUES (" +
-           std::to_string(wCod) + ", '" + wCST + "', 'CST " + wCST + "')");
     FPadraoModelo->SetValor(451);
   }
 

@@ -406,6 +406,51 @@ TEST(ExportacaoSped, CanceladaNaoDeixaArquivo) {
   }
 }
 
+// The procedures' lines and problems of runs: those of a killed run (no connection holds its
+// identifier) are removed by the next export; those of a run alive in another connection stay
+// until it ends; the export leaves none of its own and no hold behind.
+TEST(ExportacaoSped, AKilledRunsRowsGoWithTheNextExportAndALiveRunsStay) {
+  teste::TBancoTeste wBanco;
+  auto& c = wBanco.Conexao();
+  CriaEmpresa(c, 7);
+  SalvaConfiguracao(7, 202301, 0);
+  auto wLinhas = [&c](const char* prId) {
+    const std::string w = std::string("'") + prId + "'";
+    return c.ValorSQL("SELECT COUNT(*) FROM TEXPORTACAO_SPED WHERE BDID = " + w).AsInt64() +
+           c.ValorSQL("SELECT COUNT(*) FROM TEXPORTACAO_SPED_INCO WHERE BDID = " + w).AsInt64();
+  };
+  for (const char* wId : {"EXP900001", "EXP900002"})
+    for (int wSeq : {1, 2}) {
+      const std::string v = std::string("'") + wId + "', " + std::to_string(wSeq);
+      c.ExecSQL("INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA) VALUES (" + v + ", 'C100', '|C100|')");
+      c.ExecSQL("INSERT INTO TEXPORTACAO_SPED_INCO (BDID, BDSEQ, BDCODINCO) VALUES (" + v + ", 1)");
+    }
+  // The live run: its identifier held by an insert its connection has not committed.
+  auto wViva = wBanco.NovaConexao();
+  wViva->StartTransaction();
+  wViva->ExecSQL("INSERT INTO TEXPORTACAO_EXECUCAO (BDID) VALUES ('EXP900002')");
+  TPasta wPasta;
+  auto Exporta = [&] {
+    TRespondedorRoteiro wResp;
+    TInstalaRespondedor wInst(wResp);
+    TTela t(wPasta.Texto(), {7}, EncodeDate(2024, 1, 1));
+    t.Exp->Execute();
+    EXPECT_TRUE(t.Exp->GetSucesso());
+  };
+  Exporta();
+  EXPECT_EQ(wLinhas("EXP900001"), 0);
+  EXPECT_EQ(wLinhas("EXP900002"), 4);
+  EXPECT_EQ(c.ValorSQL("SELECT COUNT(*) FROM TEXPORTACAO_SPED WHERE BDID NOT IN ('EXP900001', 'EXP900002')").AsInt64(), 0);
+  // The live run ends without cleaning up (as a killed one): the next export removes its rows.
+  wViva->Rollback();
+  wViva->Desconecta();
+  Exporta();
+  EXPECT_EQ(c.ValorSQL("SELECT COUNT(*) FROM TEXPORTACAO_SPED").AsInt64(), 0);
+  EXPECT_EQ(c.ValorSQL("SELECT COUNT(*) FROM TEXPORTACAO_SPED_INCO").AsInt64(), 0);
+  EXPECT_EQ(c.ValorSQL("SELECT COUNT(*) FROM TEXPORTACAO_EXECUCAO").AsInt64(), 0);
+  EXPECT_EQ(wPasta.Arquivos(), std::vector<std::string>{"SPED000007_012024.TXT"});
+}
+
 // The D500 check of a document of model 21, regular, without service value: one message, only
 // under the validate option.
 TEST(ExportacaoSped, ValorDeServicoDoD500) {

@@ -97,8 +97,7 @@ protected:
         "'FALSE', 'FALSE')");
     SQL("INSERT INTO OKA_BASE_TTABCSTPIS (BDCODCSTPIS, BDCSTPIS) VALUES (50, '50')");
     SQL("INSERT INTO OKA_BASE_TTABCSTCOF (BDCODCSTCOF, BDCSTCOF) VALUES (50, '50')");
-    SQL("INSERT INTO OKA_BASE_TTABCSTICMS (BDCODCSTICMS, BDCSTICMS, BDDESCRICAO) VALUES (500, '000', 'Tributada')");
-    SQL("INSERT INTO OKA_BASE_TTABCSTICMS (BDCODCSTICMS, BDCSTICMS, BDDESCRICAO) VALUES (520, '020', 'Reduzida')");
+    // The ICMS CSTs are the official table's: "000" 1, "020" 3.
     SQL("INSERT INTO OKA_BASE_TTABTIPOCLI (BDCODTIPOCLI, BDMODELO, BDCODTIPOCLIEXP) VALUES (113, 66, '13')");
     SQL("INSERT INTO OKA_BASE_TTABTIPOCLI (BDCODTIPOCLI, BDMODELO, BDCODTIPOCLIEXP) VALUES (121, 66, '21')");
     SQL("INSERT INTO OKA_BASE_TTABCLASSENETEL (BDCODCLAENETEL, BDDESCLAENETEL, BDMODELO) VALUES (5000101, "
@@ -270,8 +269,8 @@ TEST_F(ComplementosNF3eNFCom, EntryDocumentsTakeTheFirstRateAndAnAnalyticRowPerL
       FBanco.Conexao(), "select m.BDCODEMP, m.BDNUMDOCINI, c.BDCODCSTICMS, c.BDVLROPERACAO, c.BDBCICMS, "
                         "c.BDVLRNTRIBICMS from OKA_EMP_TC590TOTENT c join OKA_EMP_TMOVENT m on (m.BDCODEMP = "
                         "c.BDCODEMP and m.BDCHAVE = c.BDCHAVE) where m.BDNUMDOCINI = '500'");
-  EXPECT_EQ(wC590, (std::vector<std::string>{"1|500|500|240|240|0", "1|500|520|100|80|20", "2|500|500|240|240|0",
-                                             "2|500|520|100|80|20"}));
+  EXPECT_EQ(wC590, (std::vector<std::string>{"1|500|1|240|240|0", "1|500|3|100|80|20", "2|500|1|240|240|0",
+                                             "2|500|3|100|80|20"}));
   // Each NF3e keeps one C595 observation with one summed adjustment; the NFCom none.
   EXPECT_EQ(teste::LinhasRegistros(FBanco.Conexao(),
                                    "select m.BDCODEMP, m.BDNUMDOCINI, o.BDORDEMOBS, o.BDCODOBS, (select sum(a.BDBICMS) "
@@ -289,7 +288,7 @@ TEST_F(ComplementosNF3eNFCom, EntryDocumentsTakeTheFirstRateAndAnAnalyticRowPerL
                                    "select m.BDCODEMP, c.BDCODCSTICMS, c.BDVLROPERACAO, c.BDVLRNTRIBICMS from "
                                    "OKA_EMP_TD590TOTENT c join OKA_EMP_TMOVENT m on (m.BDCODEMP = c.BDCODEMP and "
                                    "m.BDCHAVE = c.BDCHAVE)"),
-            (std::vector<std::string>{"1|500|250|0", "1|520|100|20", "2|500|250|0", "2|520|100|20"}));
+            (std::vector<std::string>{"1|1|250|0", "1|3|100|20", "2|1|250|0", "2|3|100|20"}));
   delete wSessao;
 }
 

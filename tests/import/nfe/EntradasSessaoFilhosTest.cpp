@@ -447,8 +447,7 @@ TEST_F(EntradasSessaoFilhos, TheUtilityDocumentsOfStagedEntriesAreStoredAsTheHos
   }
   SQL("INSERT INTO OKA_BASE_TTABCSTPIS (BDCODCSTPIS, BDCSTPIS) VALUES (1, '01')");
   SQL("INSERT INTO OKA_BASE_TTABCSTCOF (BDCODCSTCOF, BDCSTCOF) VALUES (1, '01')");
-  SQL("INSERT INTO OKA_BASE_TTABCSTICMS (BDCODCSTICMS, BDCSTICMS, BDDESCRICAO) VALUES (500, '000', 'Tributada')");
-  SQL("INSERT INTO OKA_BASE_TTABCSTICMS (BDCODCSTICMS, BDCSTICMS, BDDESCRICAO) VALUES (520, '020', 'Reduzida')");
+  // The ICMS CSTs are the official table's: "000" 1, "020" 3.
   const std::vector<teste::TLinhaEnergia> cLinhas = {{"0600101", "1253", "2", "100.00", "20", "80.00", "0.00", "0.00"},
                                                      {"0600101", "1253", "2", "200.00", "00", "200.00", "1.65", "3.30"},
                                                      {"0600101", "1253", "2", "50.00", "00", "50.00", "1.65", "0.83"}};

@@ -67,8 +67,7 @@ protected:
     }
     SQL("INSERT INTO OKA_BASE_TTABCSTPIS (BDCODCSTPIS, BDCSTPIS) VALUES (1, '01')");
     SQL("INSERT INTO OKA_BASE_TTABCSTCOF (BDCODCSTCOF, BDCSTCOF) VALUES (1, '01')");
-    SQL("INSERT INTO OKA_BASE_TTABCSTICMS (BDCODCSTICMS, BDCSTICMS, BDDESCRICAO) VALUES (500, '000', 'Tributada')");
-    SQL("INSERT INTO OKA_BASE_TTABCSTICMS (BDCODCSTICMS, BDCSTICMS, BDDESCRICAO) VALUES (520, '020', 'Reduzida')");
+    // The ICMS CSTs are the official table's: "000" 1, "020" 3.
     SQL("INSERT INTO OKA_BASE_TTABCLASSENETEL (BDCODCLAENETEL, BDDESCLAENETEL, BDMODELO) VALUES (5000101, "
         "'Devolução', 66)");
   }
@@ -158,9 +157,9 @@ TEST_F(XMLImportNFeEnergia, EntriesWriteTheirDocumentAndAnalyticRowsOnce) {
     Confere(1, 500);
     const auto wC590 = Registros("OKA_EMP_TC590TOTENT", "OKA_EMP_TMOVENT",
                                  "c.BDCODCSTICMS, c.BDVLROPERACAO, c.BDBCICMS, c.BDVLRNTRIBICMS", 1);
-    EXPECT_EQ(wC590, (std::vector<std::string>{"500|500|250|250|0", "500|520|100|80|20"})) << wRun;
+    EXPECT_EQ(wC590, (std::vector<std::string>{"500|1|250|250|0", "500|3|100|80|20"})) << wRun;
     EXPECT_EQ(Registros("OKA_EMP_TD590TOTENT", "OKA_EMP_TMOVENT", "c.BDCODCSTICMS, c.BDVLROPERACAO, c.BDBCICMS", 1),
-              (std::vector<std::string>{"510|500|250|250"}))
+              (std::vector<std::string>{"510|1|250|250"}))
         << wRun;
     ConfereLivros();
   }
@@ -314,7 +313,7 @@ TEST_F(XMLImportNFeEnergia, ItemsWithoutCFOPTakeTheNatureOfTheirNeighbours) {
 TEST_F(XMLImportNFeEnergia, AnNFComLineWithoutCSTKeepsNone) {
   std::vector<TLinhaEnergia> wLinhas = {{"0600101", "5253", "2", "100.00", "00", "100.00", "1.65", "1.65"},
                                         {"0600101", "5253", "2", "30.00", "00", "0.00", "0.00", "0.00", true}};
-  const std::vector<std::string> cEsperado = {"820|1|500|1", "820|2|-|-"};
+  const std::vector<std::string> cEsperado = {"820|1|1|1", "820|2|-|-"};
   for (int wRun = 1; wRun <= 2; ++wRun) {
     Importa(1, {NotaEnergia("62", cEmpresa, cDistribuidora, 820, wLinhas)});
     EXPECT_EQ(Registros("OKA_EMP_TMOVPROSAI", "OKA_EMP_TMOVSAI", "c.BDORDEMPRO, c.BDCODCSTICMS, c.BDCODCSTPIS", 1),

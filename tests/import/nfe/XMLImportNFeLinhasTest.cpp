@@ -253,19 +253,23 @@ TEST_F(XMLImportNFeLinhas, TheSimplesNacionalReductionComesFromTheNatureOrTheCom
   }
 }
 
-// An issuer of the Simples Nacional: its CSOSN 500 line finds the CSOSN row of the ICMS table, a
-// line of origin 5 and CST 00 of another issuer the CST row of the same digits; in both companies.
+// CSOSN lines find the CSOSN rows of the official ICMS table, lines of an origin and a CST of the
+// same three digits the CST rows: CSOSN 500 (500) and origin 5 CST 00 (56), CSOSN 102 (102) and
+// origin 1 with the fuel CST 02 (1102); in both companies.
 TEST_F(XMLImportNFeLinhas, ACSOSNLineFindsTheCSOSNRowAndAnOriginCSTLineItsOwn) {
-  SQL("UPDATE OR INSERT INTO OKA_BASE_TTABCSTICMS (BDCODCSTICMS, BDCSTICMS) VALUES (50, '500')");
-  SQL("UPDATE OR INSERT INTO OKA_BASE_TTABCSTICMS (BDCODCSTICMS, BDCSTICMS, BDSUFIXO) VALUES (51, '500', '00')");
   const std::vector<TProdutoLinhas> wProdutos = {
       {"A1", "10.00", "5102", "", "<ICMSSN500><orig>0</orig><CSOSN>500</CSOSN></ICMSSN500>"},
       {"B2", "20.00", "5102", "",
-       "<ICMS00><orig>5</orig><CST>00</CST><vBC>20.00</vBC><pICMS>18.00</pICMS><vICMS>3.60</vICMS></ICMS00>"}};
+       "<ICMS00><orig>5</orig><CST>00</CST><vBC>20.00</vBC><pICMS>18.00</pICMS><vICMS>3.60</vICMS></ICMS00>"},
+      {"C3", "30.00", "5102", "", "<ICMSSN102><orig>1</orig><CSOSN>102</CSOSN></ICMSSN102>"},
+      {"D4", "40.00", "5102", "",
+       "<ICMS02><orig>1</orig><CST>02</CST><qBCMono>10.0000</qBCMono><adRemICMS>1.2000</adRemICMS>"
+       "<vICMSMono>12.00</vICMSMono></ICMS02>"}};
   for (int wRun = 1; wRun <= 2; ++wRun)
     for (int wEmp : {1, 2}) {
       Importa(wEmp, {{cFornecedorLinhas, wEmp == 1 ? cEmpresaLinhas : cOutraLinhas, 730, wProdutos}});
-      EXPECT_EQ(Produtos(wEmp, false, "p.BDCODCSTICMS"), (std::vector<std::string>{"730|10|50", "730|20|51"}))
+      EXPECT_EQ(Produtos(wEmp, false, "p.BDCODCSTICMS"),
+                (std::vector<std::string>{"730|10|500", "730|20|56", "730|30|102", "730|40|1102"}))
           << wRun << " " << wEmp;
     }
 }

@@ -102,7 +102,6 @@ protected:
     SQL("INSERT INTO OKA_BASE_TTABCODPOS (BDCODPOSSE, BDDESCPOSSE, BDCODPOSSEEX) VALUES (1, 'Do informante', '0')");
     SQL("INSERT INTO OKA_BASE_TTABCODPOS (BDCODPOSSE, BDDESCPOSSE, BDCODPOSSEEX) VALUES (2, 'Com terceiros', '1')");
     SQL("INSERT INTO OKA_BASE_TTABCODPOS (BDCODPOSSE, BDDESCPOSSE, BDCODPOSSEEX) VALUES (3, 'De terceiros', '2')");
-    SQL("INSERT INTO OKA_BASE_TTABCSTICMS (BDCODCSTICMS, BDCSTICMS, BDDESCRICAO) VALUES (7, '000', 'Tributada')");
     // A revenue code whose table key differs from its official code.
     SQL("INSERT INTO TCODREC (BDCODREC, BDDESCREC, BDCODRECOF, BDCODUF) VALUES (77, 'ICMS SP', '103-1', 26)");
     SQL("INSERT INTO TCODREC (BDCODREC, BDDESCREC, BDCODRECOF, BDCODUF) VALUES (1031, 'Outra tabela', '999-9', 26)");
@@ -317,7 +316,7 @@ TEST_F(ImportacaoSpedApuracao, InventoryItemsReadTheirH020AndH030AndTheLineAfter
       "|H020|090|1,00|1,00|",
       "|H990|9|"};
   const std::vector<std::string> wEsperados = {
-      "202312|10|12,5|125|1|null|7|125|22,5|1,1|2,2|3,3|4,4",
+      "202312|10|12,5|125|1|null|1|125|22,5|1,1|2,2|3,3|4,4",  // CST "000" of the official table
       "202312|1|75|75|2|45|null|null|null|0,5|0,6|0,7|0,8",
       "202312|5|10|50|3|45|null|null|null|null|null|null|null"};
   auto wInventario = [this](int prEmp) {

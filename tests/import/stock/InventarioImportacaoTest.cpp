@@ -398,8 +398,7 @@ TEST_F(InventarioImportacao, TheAccountIsSoughtInTheSourceOfTheExportTypeAtTheRe
 TEST_F(InventarioImportacao, PossessionAndCSTAreTakenFromTheirRegistriesOnly) {
   SQL("insert into OKA_BASE_TTABCODPOS (BDCODPOSSE, BDDESCPOSSE, BDCODPOSSEEX) values (1, 'Próprio em poder', '0')");
   SQL("insert into OKA_BASE_TTABCODPOS (BDCODPOSSE, BDDESCPOSSE, BDCODPOSSEEX) values (2, 'Próprio com terceiros', '1')");
-  SQL("insert into OKA_BASE_TTABCSTICMS (BDCODCSTICMS, BDCSTICMS, BDDESCRICAO) values (11, '000', 'Tributada')");
-  SQL("insert into OKA_BASE_TTABCSTICMS (BDCODCSTICMS, BDCSTICMS, BDDESCRICAO) values (12, '060', 'ST anterior')");
+  // The CSTs are the official table's: "000" 1, "060" 9.
   std::unique_ptr<TDAOFactory> wProdutos(TDAOFactory::Create(nullptr, "dmYKEmpresaConsulta", "", "TCADPRO_VINC", 0,
                                                               tpTable, ""));
   wProdutos->CommandText("select * from TCADPRO_VINC where BDCODEMP = 1");
@@ -409,9 +408,9 @@ TEST_F(InventarioImportacao, PossessionAndCSTAreTakenFromTheirRegistriesOnly) {
     const char* CST;
     const char* Esperado;  // CODPOSSE/DESCPOSSE/CODPOSSEEX/CODCSTICMS/CSTICMS/DESCCSTICMS
   } const cCasos[] = {
-      {1, "000", "1/Próprio em poder/0/11/0/Tributada"},
-      {2, " 060 ", "2/Próprio com terceiros/1/12/60/ST anterior"},
-      {3, "090", "-/-/-/-/-/-"},
+      {1, "000", "1/Próprio em poder/0/1/0/Tributada integralmente"},
+      {2, " 060 ", "2/Próprio com terceiros/1/9/60/ICMS cobrado anteriormente por substituição tributária"},
+      {3, "099", "-/-/-/-/-/-"},  // no CST of the official table
       {0, "#", "-/-/-/-/-/-"},
   };
   auto* s = new TComponent(FDono.get());

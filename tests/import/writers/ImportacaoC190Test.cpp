@@ -77,8 +77,7 @@ protected:
         "'12.345.678/0001-90', 3550308)");
     SQL("INSERT INTO TPARGER (BDCODIGO, BDZERANFCANCELADA) VALUES (1, 'TRUE')");
     SQL("UPDATE OR INSERT INTO OKA_BASE_TTABMODELOLAN (BDMODELO, BDMODELOSTR) VALUES (55, '55')");
-    for (auto [c, t] : {std::pair{1, "000"}, std::pair{7, "020"}, std::pair{9, "060"}})
-      SQL("INSERT INTO OKA_BASE_TTABCSTICMS (BDCODCSTICMS, BDCSTICMS) VALUES (" + std::to_string(c) + ", '" + t + "')");
+    // The CSTs are the official table's: "000" 1, "020" 3, "060" 9.
     // 1102, 5102 with tax substitution; 1405 and 5405 without.
     SQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO, BDSUBSTRIBNAT) VALUES (1102000, '1102', 'TRUE')");
     SQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO, BDSUBSTRIBNAT) VALUES (1405000, '1405', 'FALSE')");
@@ -226,7 +225,7 @@ TEST_F(ImportacaoC190, IncomingRowsNumberedPerItemTwiceInARunASecondRunAndAnothe
     for (int i = 0; i < 2; ++i)
       wEsperado.insert(wEsperado.end(),
                        {x + "|1|1|1|18,00|100,00|5,00|" + ipi("2,00"), x + "|1|2|9|18,00|50,00|-|" + ipi("-"),
-                        x + "|1|3|7|12,00|30,00|-|" + ipi("-"), x + "|1|4|1|4,00|1,00|-|" + ipi("-"),
+                        x + "|1|3|3|12,00|30,00|-|" + ipi("-"), x + "|1|4|1|4,00|1,00|-|" + ipi("-"),
                         x + "|2|1|1|18,00|10,00|0,00|" + ipi("1,00"), x + "|2|2|-|7,00|5,00|0,00|" + ipi("-")});
   }
   std::sort(wEsperado.begin(), wEsperado.end());

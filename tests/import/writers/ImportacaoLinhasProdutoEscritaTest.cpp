@@ -80,7 +80,6 @@ protected:
     SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCODUF) VALUES (3, 'Outra', 3550308, 26)");
     SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (45, 'Fornecedor', "
         "'12.345.678/0001-90', 3550308)");
-    SQL("INSERT INTO OKA_BASE_TTABCSTICMS (BDCODCSTICMS, BDCSTICMS) VALUES (9, '060')");
     SQL("INSERT INTO OKA_BASE_TTABCSTIPI (BDCODCSTIPI, BDCSTIPI) VALUES (4, '00')");
     SQL("UPDATE OR INSERT INTO OKA_BASE_TTABMODELOLAN (BDMODELO, BDMODELOSTR) VALUES (55, '55')");
     SQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO, BDSUBSTRIBNAT) VALUES (5102000, '5102', 'FALSE')");
@@ -708,8 +707,6 @@ TEST_F(ImportacaoLinhasProdutoSaida, AStoredExitGetsLinesOnlyWhenItsHeaderChecks
 }
 
 TEST_F(ImportacaoLinhasProdutoSaida, CSOSNsAndOriginCSTsAreToldApartByTheCompanysSimplesNacionalOption) {
-  SQL("INSERT INTO OKA_BASE_TTABCSTICMS (BDCODCSTICMS, BDCSTICMS) VALUES (50, '500')");
-  SQL("INSERT INTO OKA_BASE_TTABCSTICMS (BDCODCSTICMS, BDCSTICMS, BDSUFIXO) VALUES (51, '500', '00')");
   SQL("UPDATE TEMPRESAS SET BDCODENQFED = 1, BDIMPORTARVALORESICMSSN = 'FALSE' WHERE BDCODEMP = 3");
   SQL("UPDATE TEMPRESAS SET BDCODENQFED = 1, BDIMPORTARVALORESICMSSN = 'TRUE' WHERE BDCODEMP = 1");
   NovaExecucaoSaida();
@@ -721,7 +718,7 @@ TEST_F(ImportacaoLinhasProdutoSaida, CSOSNsAndOriginCSTsAreToldApartByTheCompany
   }
   ConfirmaSaida();
   EXPECT_EQ(Linhas("select BDCODEMP, BDCODCSTICMS from OKA_EMP_TMOVPROSAI order by BDCODEMP"),
-            (std::vector<std::string>{"1|51", "3|50"}));
+            (std::vector<std::string>{"1|56", "3|500"}));  // origin 5 CST 00, and the CSOSN
 }
 
 TEST_F(ImportacaoLinhasProdutoSaida, TheSPEDFileImporterFindsTheLineItWroteForALineOfItsFile) {
@@ -832,9 +829,6 @@ TEST(ImportacaoLinhasProdutoRegras, TheDifferentialMethodComesFromTheCompanyOrIt
 TEST_F(ImportacaoLinhasProdutoEscrita, EachLineSplitsItsAmountsIntoTheItemsDapiRowsOnlyInMinasGerais) {
   // Company 5 in MG with an IPI configuration; company 1 in SP.
   SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCODUF, BDCODCONFIPI) VALUES (5, 'MG', 3550308, 11, 1)");
-  SQL("INSERT INTO OKA_BASE_TTABCSTICMS (BDCODCSTICMS, BDCSTICMS) VALUES (3, '020')");
-  SQL("INSERT INTO OKA_BASE_TTABCSTICMS (BDCODCSTICMS, BDCSTICMS) VALUES (4, '040')");
-  SQL("INSERT INTO OKA_BASE_TTABCSTICMS (BDCODCSTICMS, BDCSTICMS) VALUES (1, '010')");
   const struct {
     const char* Caso;
     int Emp, Nat;
@@ -1114,7 +1108,6 @@ TEST_F(ImportacaoLinhasProdutoEscrita, TheOrdinaryAnticipationWritesTheLinesRowO
 
 TEST_F(ImportacaoLinhasProdutoSaida, AnExitLineChoosesItsDapiBaseByTheReducedAmountAloneAndSubtractsNoFreight) {
   SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCODUF) VALUES (5, 'MG', 3550308, 11)");
-  SQL("INSERT INTO OKA_BASE_TTABCSTICMS (BDCODCSTICMS, BDCSTICMS) VALUES (3, '020')");
   const struct {
     const char* Caso;
     const char *Base, *Reduzida, *Frete;

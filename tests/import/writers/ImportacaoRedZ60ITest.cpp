@@ -36,7 +36,6 @@ protected:
   void SetUp() override {
     Exec("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP) VALUES (1, 'Um')");
     Exec("INSERT INTO OKA_BASE_TCADMAQMRC (BDCODEMP, BDORDEMMAQ, BDNRMAQ, BDSERIEMAQ) VALUES (1, 3, 7, 'S1')");
-    Exec("INSERT INTO OKA_BASE_TTABCSTICMS (BDCODCSTICMS, BDCSTICMS, BDDESCRICAO) VALUES (9, '060', 'ST')");
   }
 
   // A coupon item as the importers hand it; prAcao -1 leaves the action unset (PAF-ECF).

@@ -46,9 +46,7 @@ protected:
     SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (45, 'Distribuidora', "
         "'12.345.678/0001-90', 3550308)");
     SQL("UPDATE OR INSERT INTO OKA_BASE_TTABMODELOLAN (BDMODELO, BDMODELOSTR) VALUES (66, '66')");
-    // Registry codes unlike the CST numbers.
-    SQL("INSERT INTO OKA_BASE_TTABCSTICMS (BDCODCSTICMS, BDCSTICMS, BDDESCRICAO) VALUES (500, '00', 'Tributada')");
-    SQL("INSERT INTO OKA_BASE_TTABCSTICMS (BDCODCSTICMS, BDCSTICMS, BDDESCRICAO) VALUES (520, '20', 'Reduzida')");
+    // The CSTs are the official table's, whose codes are unlike the CST numbers: "000" 1, "020" 3.
   }
 
   // An NF3e of two item lines (natures 1253000 and 1303000) through the header and item writers.
@@ -156,23 +154,23 @@ TEST_F(ImportacaoTotaisC590D590, IncomingC590AndD590) {
 
     for (int wEmp : {1, 2}) {
       const int k = Nota(w, i, H, I, wEmp, 900);
-      Total(c, wEmp, k, 1253000, "00", "18", "100", "100");
+      Total(c, wEmp, k, 1253000, "000", "18", "100", "100");
       c.SetRegistro();
-      Total(c, wEmp, k, 1253000, "00", "18", "50", "50");
+      Total(c, wEmp, k, 1253000, "000", "18", "50", "50");
       c.SetRegistro();
-      Total(c, wEmp, k, 1253000, "00", "12", "10", "10");
+      Total(c, wEmp, k, 1253000, "000", "12", "10", "10");
       c.SetRegistro();
-      Total(c, wEmp, k, 1303000, "20", "-1", "70", "-1");  // operation value only: nothing
+      Total(c, wEmp, k, 1303000, "020", "-1", "70", "-1");  // operation value only: nothing
       c.SetRegistro();
-      Total(c, wEmp, k, 5102000, "00", "18", "1", "1");  // no item line of that nature
+      Total(c, wEmp, k, 5102000, "000", "18", "1", "1");  // no item line of that nature
       c.SetRegistro();
       // D590: the NF-e import (prSomaAliq true) and the SPED import (false) of the second item.
-      Total(d, wEmp, k, 1303000, "00", "1.65", "100", "100");
+      Total(d, wEmp, k, 1303000, "000", "1.65", "100", "100");
       d.SetRegistro(true);
-      Total(d, wEmp, k, 1303000, "00", "1.65", "100", "100");
+      Total(d, wEmp, k, 1303000, "000", "1.65", "100", "100");
       d.SetRegistro(false);
       d.SetIgnoraRepetidos(true);
-      Total(d, wEmp, k, 1303000, "00", "1.65", "999", "999");
+      Total(d, wEmp, k, 1303000, "000", "1.65", "999", "999");
       d.SetRegistro(false);
       d.SetIgnoraRepetidos(false);
     }
@@ -185,8 +183,8 @@ TEST_F(ImportacaoTotaisC590D590, IncomingC590AndD590) {
   for (int wEmp : {1, 2})
     for (int r = 0; r < 2; ++r) {
       const std::string e = std::to_string(wEmp);
-      wC590Ordem.insert(wC590Ordem.end(), {e + "|1|1|500|18|150|150", e + "|1|2|500|12|10|10"});
-      wD590Ordem.push_back(e + "|2|1|500|1,65|200|200");
+      wC590Ordem.insert(wC590Ordem.end(), {e + "|1|1|1|18|150|150", e + "|1|2|1|12|10|10"});
+      wD590Ordem.push_back(e + "|2|1|1|1,65|200|200");
     }
   EXPECT_EQ(Linhas("OKA_EMP_TC590TOTENT", "ENT"), wC590Ordem);
   EXPECT_EQ(Linhas("OKA_EMP_TD590TOTENT", "ENT"), wD590Ordem);
@@ -207,16 +205,16 @@ TEST_F(ImportacaoTotaisC590D590, OutgoingC590AlwaysANewRow) {
   c.SetDAOC590(C);
   c.SetImportacaoMovItemSai(i);
   const int k = Nota(w, i, H, I, 1, 950);
-  Total(c, 1, k, 1253000, "00", "18", "100", "100");
+  Total(c, 1, k, 1253000, "000", "18", "100", "100");
   c.SetRegistro();
-  Total(c, 1, k, 1253000, "00", "18", "100", "100");
+  Total(c, 1, k, 1253000, "000", "18", "100", "100");
   c.SetRegistro();
   Total(c, 1, k, 1303000, "#", "-1", "5", "-1");
   c.SetRegistro();
   Confirma(H, {I, C});
   ConfereLivros();
   EXPECT_EQ(Linhas("OKA_EMP_TC590TOTSAI", "SAI"),
-            (std::vector<std::string>{"1|1|1|500|18|100|100", "1|1|2|500|18|100|100", "1|2|1|-|-|5|-"}));
+            (std::vector<std::string>{"1|1|1|1|18|100|100", "1|1|2|1|18|100|100", "1|2|1|-|-|5|-"}));
 }
 
 }  // namespace ImportacaoTotaisC590D590Test_

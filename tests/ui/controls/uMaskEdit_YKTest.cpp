@@ -223,13 +223,12 @@ TEST_F(PorEstado, APrintingOfficesNicknameIsNotRepeated) {
 }
 
 TEST_F(PorEstado, AnIcmsCstIsNotHeldByTwoCodes) {
-  FBanco.Conexao().ExecSQL("insert into OKA_BASE_TTABCSTICMS (BDCODCSTICMS, BDCSTICMS, BDDESCRICAO) values (1, '000', 'Tributada')");
-  FBanco.Conexao().ExecSQL("insert into OKA_BASE_TTABCSTICMS (BDCODCSTICMS, BDCSTICMS, BDDESCRICAO) values (2, '040', 'Isenta')");
+  // The official table every database has: "000" is code 1, "040" code 5; "099" is none's.
   auto* wCodigo = Cria<TEdit_Codigo_Search_KVT>();
   wCodigo->SetCodeType(tcCSTICMS);
   auto* wCST = Cria<TEdit_String_Apelido_YK>();
   wCST->SetEditMaster(wCodigo);
-  // A new code (no code yet), then code 2, then code 1 editing its own CST.
+  // A new code (no code yet), then code 5, then code 1 editing its own CST.
   const struct {
     const char* Codigo;
     const char* CST;
@@ -237,9 +236,9 @@ TEST_F(PorEstado, AnIcmsCstIsNotHeldByTwoCodes) {
   } cCasos[] = {
       {"", "000", "Já existe outro código cadastrado com esta CST!"},
       {"", " 040 ", "Já existe outro código cadastrado com esta CST!"},
-      {"", "090", ""},
-      {"2", "000", "Já existe outro código cadastrado com esta CST!"},
-      {"2", "040", ""},
+      {"", "099", ""},
+      {"5", "000", "Já existe outro código cadastrado com esta CST!"},
+      {"5", "040", ""},
       {"1", "000", ""},
       {"1", "0'0", ""},
       {"1", "", ""},

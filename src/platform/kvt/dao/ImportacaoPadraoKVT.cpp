@@ -36,6 +36,7 @@ void TImportacaoPadraoKVT::Notification(TComponent* prComponent, TOperation prOp
   if (prOperation != opRemove) return;
   if (prComponent == FImportador) FImportador = nullptr;
   if (prComponent == FUtil) FUtil = nullptr;
+  if (prComponent == FRevisaoExecutada) FRevisaoExecutada = nullptr;
 }
 
 IImportacaoKVT* TImportacaoPadraoKVT::GetClasseImportacao() { return dynamic_cast<IImportacaoKVT*>(FImportador); }
@@ -43,6 +44,7 @@ IImportacaoKVT* TImportacaoPadraoKVT::GetClasseImportacao() { return dynamic_cas
 TUtilImportacao_Padrao_Treeview* TImportacaoPadraoKVT::GetUtilImportacao() { return FUtil; }
 
 bool TImportacaoPadraoKVT::IniciaProcesso() {
+  FRevisaoExecutada = nullptr;
   IImportacaoKVT* wImportador = GetClasseImportacao();
   if (!wImportador) return false;
   SetDadosEspecificos();
@@ -59,6 +61,7 @@ bool TImportacaoPadraoKVT::IniciaProcesso() {
   u->SetContexto(FContexto);
   u->SetSemTela(!FChamarTreeview);
   if (FCodEmp > 0 && u->GetCodEmp() == 0) u->SetCodEmp(FCodEmp);
+  FRevisaoExecutada = u;
   return u->ExecutaImportacao();
 }
 

@@ -80,6 +80,8 @@ public:
   virtual TUtilImportacao_Padrao_Treeview* GetUtilImportacao();
   // Choice, settings, run, reading back, review; false when there is no importer to run.
   bool IniciaProcesso();
+  // The review utility IniciaProcesso ran (what it wrote and kept back), nullptr when it ran none.
+  TUtilImportacao_Padrao_Treeview* GetRevisaoExecutada() const { return FRevisaoExecutada; }
 
   // The confirmation towards the document-capture service (nothing in the base).
   virtual void ConfirmaNotasPulvo() {}
@@ -88,6 +90,7 @@ protected:
   void Notification(TComponent* prComponent, TOperation prOperation) override;
   TComponent* FImportador = nullptr;
   TUtilImportacao_Padrao_Treeview* FUtil = nullptr;
+  TUtilImportacao_Padrao_Treeview* FRevisaoExecutada = nullptr;
 };
 
 }  // namespace escrita

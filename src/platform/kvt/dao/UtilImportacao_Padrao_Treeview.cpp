@@ -268,7 +268,11 @@ void TUtilImportacao_Padrao_Treeview::CommitDAO() {
     if (!DeveImportarRegistroAtual(d)) continue;
     // A child node is written with its parent.
     if (d->GetParent()) continue;
+    int64_t wGravados = 0;
     if (d->GetHugeFileForTpIntegracao()) {
+      // What the commit will write: the session's rows it does not keep back, and the last packet
+      // still held in memory (which goes to the session first).
+      wGravados = GravadosDaSessao(d) + d->GetQtdPendentes();
       const bool wMantinha = d->GetMantemInconsistentesNaSessao();
       d->SetMantemInconsistentesNaSessao(wMantinha || FSemTela);
       const bool wGravou = d->GravaTemporarioNaBase();
@@ -276,11 +280,26 @@ void TUtilImportacao_Padrao_Treeview::CommitDAO() {
       if (!wGravou)
         throw Exception("Falha ao gravar " + d->GetDescricaoTreeViewImportacao() + ": " + d->GetErroGravacao());
     } else {
+      const int wPendentes = d->GetQtdPendentes();
       d->CommitRetanningConsistentes();
+      wGravados = wPendentes - d->GetQtdPendentes();
       ComitaOnLine(d);
     }
+    FGravados[d->GetDescricaoTreeViewImportacao()] += wGravados;
     AtualizarDAO(d);
   }
+}
+
+int64_t TUtilImportacao_Padrao_Treeview::GravadosDaSessao(TDAOFactory* prDAO) {
+  // The node's session rows the commit did not keep back (they leave the session with the run).
+  if (prDAO->GetSessaoImp() == 0) return 0;
+  TTextoSQL w("select count(*) from ");
+  w.Identificador(prDAO->GetTableName()) << " R where R.BDSESSAO = " << prDAO->GetSessaoImp();
+  if (prDAO->FindField("BDINCONSISTENTE")) {
+    w << " and not ";
+    prDAO->AcrescentaCondicaoRetidoSessao(w);
+  }
+  return prDAO->Conexao().ValorSQL(w.Texto()).AsInt64Def();
 }
 
 void TUtilImportacao_Padrao_Treeview::ComitaOnLine(TDAOFactory* prDAO) {
@@ -388,6 +407,7 @@ void TUtilImportacao_Padrao_Treeview::LimparRegistrosTemporarios() {
 bool TUtilImportacao_Padrao_Treeview::ExecutaImportacao() {
   FErroExecucao.clear();
   FLinhasRetidas.clear();
+  FGravados.clear();
   SetDaoInconsistencia();
   GetAntesInconsistencia();
   ExecutaInconsistencias();
@@ -418,10 +438,12 @@ bool TUtilImportacao_Padrao_Treeview::ExecutaImportacao() {
   } catch (const std::exception& e) {
     FErroExecucao = e.what();
     FLinhasRetidas.clear();
+    FGravados.clear();
     throw;
   } catch (...) {
     FErroExecucao = "falha desconhecida";
     FLinhasRetidas.clear();
+    FGravados.clear();
     throw;
   }
   ClearListaDAO();

@@ -18,6 +18,7 @@
 // under a session of its own, and held copies never add up.
 // Module classes override the hooks; the base keys nothing itself.
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -89,6 +90,14 @@ public:
   // ---- After the run ----------------------------------------------------------------------
   // One Portuguese line per staged document left staged as inconsistent, naming it and the reason.
   const std::vector<std::string>& GetLinhasRetidas() const { return FLinhasRetidas; }
+  // The rows the last run wrote (committed) of the nodes of these captions, nodes whose rows go with
+  // a parent not counted; 0 after a run that failed or confirmed nothing.
+  int64_t GetGravados(const std::vector<std::string>& prNodos) const {
+    int64_t n = 0;
+    for (const auto& c : prNodos)
+      if (auto it = FGravados.find(c); it != FGravados.end()) n += it->second;
+    return n;
+  }
   // The reason of a run that failed (empty after one that committed).
   const std::string& GetErroExecucao() const { return FErroExecucao; }
 
@@ -155,6 +164,8 @@ protected:
   virtual void AtualizarDAO(TDAOFactory* /*prDAO*/) {}
   // Writes every node; a node that refuses raises with its reason.
   virtual void CommitDAO();
+  // The rows of a staged node's session its commit wrote (those not kept back).
+  static int64_t GravadosDaSessao(TDAOFactory* prDAO);
   // Drops the committed rows held in memory.
   virtual void ClearListaDAO();
   virtual void DeleteAgregados() {}
@@ -174,6 +185,7 @@ protected:
   bool FLimpaInconsistencias = true;
   std::vector<std::string> FLogAdicional;
   std::vector<std::string> FLinhasRetidas;
+  std::map<std::string, int64_t> FGravados;  // see GetGravados
   std::string FErroExecucao;
   TTipoImportacaoAutomatica FTipoImportacaoAutomatica = tiaNenhum;
   TTipoImportacaoParceiro FTipoParceiro = TipNenhum;
