@@ -524,7 +524,6 @@ struct Linha {
 TEST(PlanoAjusteEstadual, CasamentoDeAcoesELinhas) {
   teste::TBancoTeste wBanco;
   TComponent d(nullptr);
-  auto& con = wBanco.Conexao();
   for (int n : {5102000, 5405000, 6102000}) teste::NovaNaturezaPlano(d, n);
   teste::NovoParticipantePlano(d, 7001, "11.222.333/0001-81");
   teste::NovoParticipantePlano(d, 7002, "44.555.666/0001-00");
