@@ -96,6 +96,8 @@ TEST_F(ImportarSpedComando, AFileIsStoredOnceForItsCompanyAndALineOutOfPlaceIsRe
   const std::string wArq = Grava("empresa1.txt", ArquivoSped("11222333000181"));
   EXPECT_EQ(Escrita("importar sped --empresa 1 " + teste::EmAspasShell(wArq), s), 0) << s;
   EXPECT_NE(s.find("Linhas lidas: 13; documentos importados: 2; "), std::string::npos) << s;
+  // The company was given: the review knows it, and the developer is not told it is missing.
+  EXPECT_EQ(s.find("Atenção desenvolvedor"), std::string::npos) << s;
   EXPECT_EQ(Linhas(1), wEsperadas) << s;
   ConfereLivros();
   // The same file again: its documents are there; nothing is written twice.
