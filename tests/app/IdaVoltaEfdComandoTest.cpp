@@ -71,17 +71,6 @@ std::vector<std::string> Arquivo() {
   return w;
 }
 
-// The fields of a line as the layout numbers them (field 1 the register).
-std::vector<std::string> Campos(const std::string& prLinha) {
-  std::vector<std::string> w(1);
-  for (char c : prLinha)
-    if (c == '|')
-      w.emplace_back();
-    else
-      w.back() += c;
-  return w;
-}
-
 class IdaVoltaEfdComando : public ::testing::Test {
 protected:
   teste::TBancoTeste FOrigem, FDestino;
@@ -176,7 +165,7 @@ TEST_F(IdaVoltaEfdComando, TheExportedFileComesBackTheSameFromAFreshDatabase) {
   std::vector<std::vector<std::string>> wC100, wC500, wC590;
   std::map<std::string, std::vector<std::string>> w0150;  // by name
   for (const std::string& l : wPrimeiro) {
-    const std::vector<std::string> c = Campos(l);
+    const std::vector<std::string> c = teste::CamposEfd(l);
     if (c[1] == "0150") w0150[c[3]] = c;
     if (c[1] == "C100") wC100.push_back(c);
     if (c[1] == "C500") wC500.push_back(c);

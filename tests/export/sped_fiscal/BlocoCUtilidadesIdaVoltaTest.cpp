@@ -46,16 +46,6 @@ protected:
   std::vector<std::string> Importa(int prEmp, const std::string& prArquivo) {
     return FIdaVolta.Importa(prEmp, prArquivo, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31));
   }
-  // The fields of a line (field 1 the register, as the layout numbers them).
-  static std::vector<std::string> Campos(const std::string& prLinha) {
-    std::vector<std::string> w(1);
-    for (char c : prLinha)
-      if (c == '|')
-        w.emplace_back();
-      else
-        w.back() += c;
-    return w;
-  }
   static std::vector<std::string> C5(const std::string& prArquivo) {
     std::vector<std::string> w;
     for (const std::string& l : Bloco(prArquivo, 'C'))
@@ -86,7 +76,7 @@ TEST_F(UtilidadesIdaVolta, AReceivedBillKeepsItsClassAndBothLinesOfOneCfop) {
   ASSERT_EQ(wC5.size(), 3u) << wExportado;
   // The class as the layout codes it (field 9), the bill's total (field 13) and both lines, whose
   // operation values add up to it.
-  const std::vector<std::string> wC500 = Campos(wC5[0]);
+  const std::vector<std::string> wC500 = teste::CamposEfd(wC5[0]);
   ASSERT_GT(wC500.size(), 13u) << wC5[0];
   EXPECT_EQ(wC500[9], "01") << wC5[0];
   EXPECT_EQ(wC500[13], "250,00") << wC5[0];
