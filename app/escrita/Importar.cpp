@@ -184,7 +184,8 @@ std::vector<std::string> ArquivosNFe(const std::vector<std::string>& prCaminhos)
 // A finding that says its document was stored before (by an earlier run): no refusal, it is there.
 bool JaGravado(const std::string& prMensagem) {
   return prMensagem.find("já lançada nas entradas") != std::string::npos ||
-         prMensagem.find("já está lançado na empresa") != std::string::npos;
+         prMensagem.find("já está lançado na empresa") != std::string::npos ||
+         prMensagem.find("já se encontra na base") != std::string::npos;
 }
 
 // A line that tells what the run did (a cancellation it applied): neither refused nor inconsistent.
@@ -373,7 +374,8 @@ int CTe(const TValoresOpcoes& prOpcoes) {
 // the message names the line.
 bool RecusadoSped(const std::string& prMensagem) {
   for (const char* t : {"Arquivo com formato inválido", "falha na estrutura do arquivo", "não pertence a esta empresa",
-                        "Arquivo sem registro 0000", "Erro ao extrair dados", "não foi importado", "não foi importada"})
+                        "Arquivo sem registro 0000", "Erro ao extrair dados", "não foi importado", "não foi importada",
+                        "Arquivo de outro período"})
     if (prMensagem.find(t) != std::string::npos) return true;
   return false;
 }
@@ -383,11 +385,16 @@ int Sped(const TValoresOpcoes& prOpcoes) {
   if (wEmp < 1) throw EUsoComando("Código de empresa inválido.");
   const std::vector<std::string> wArquivos = ArgumentosDados(prOpcoes);
   if (wArquivos.size() != 1) throw EUsoComando("Informe um arquivo SPED.");
+  // The period of the run, when given: a file of another period is refused.
+  const TDateTime wIni = DataComandoCTe(prOpcoes, "--inicio"), wFim = DataComandoCTe(prOpcoes, "--fim");
+  if ((wIni.Value > 0) != (wFim.Value > 0)) throw EUsoComando("Informe --inicio e --fim juntos.");
+  if (wIni.Value > 0 && wIni.Value > wFim.Value) throw EUsoComando("O início do período é posterior ao fim.");
 
   TConexaoImportacao wCon(prOpcoes, wEmp);
   TComponent wDono(nullptr);
   TfrStatusProcesso* wBarra = TfrStatusProcesso::createStatusProcess(&wDono, tspSingleProgressCancel);
   TImportacaoSpedSemTela wImportacao(wEmp, wArquivos.front(), wBarra);
+  if (wIni.Value > 0) wImportacao.SetPeriodo(wIni, wFim);
   const TResultadoSpedSemTela r = wImportacao.Executa();
   wBarra->Finalize();
   if (r.FCancelada) {
@@ -501,7 +508,11 @@ TGrupoComandos ComandosImportar() {
                         importar::CTe, "Arquivos XML ou pastas (as pastas, pelos seus arquivos .xml)"});
   w.Comandos.push_back({"sped",
                         "Importa um arquivo SPED (EFD ICMS/IPI ou EFD Contribuições) para os lançamentos de uma empresa",
-                        {{"--banco", cDescricaoBanco}, {"--empresa", "Código da empresa", true}},
+                        {{"--banco", cDescricaoBanco},
+                         {"--empresa", "Código da empresa", true},
+                         {"--inicio", std::string("Primeiro dia do período da importação (sem ele, o do arquivo): ") +
+                                          cFormatoData},
+                         {"--fim", std::string("Último dia do período da importação: ") + cFormatoData}},
                         importar::Sped, "Arquivo SPED"});
   w.Comandos.push_back({"k200",
                         "Importa o estoque escriturado (registros K200) de um arquivo texto separado por vírgulas",

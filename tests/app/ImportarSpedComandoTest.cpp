@@ -96,6 +96,8 @@ TEST_F(ImportarSpedComando, AFileIsStoredOnceForItsCompanyAndALineOutOfPlaceIsRe
   const std::string wArq = Grava("empresa1.txt", ArquivoSped("11222333000181"));
   EXPECT_EQ(Escrita("importar sped --empresa 1 " + teste::EmAspasShell(wArq), s), 0) << s;
   EXPECT_NE(s.find("Linhas lidas: 13; documentos importados: 2; "), std::string::npos) << s;
+  // The company was given: the review knows it, and the developer is not told it is missing.
+  EXPECT_EQ(s.find("Atenção desenvolvedor"), std::string::npos) << s;
   EXPECT_EQ(Linhas(1), wEsperadas) << s;
   ConfereLivros();
   // The same file again: its documents are there; nothing is written twice.
@@ -117,6 +119,9 @@ TEST_F(ImportarSpedComando, AFileIsStoredOnceForItsCompanyAndALineOutOfPlaceIsRe
   ConfereLivros();
   // Bad command lines write nothing.
   EXPECT_EQ(Escrita("importar sped --empresa x " + teste::EmAspasShell(wArq), s), 2) << s;
+  EXPECT_EQ(Escrita("importar sped --empresa 1 --inicio 2024-03-01 " + teste::EmAspasShell(wArq), s), 2) << s;
+  EXPECT_EQ(Escrita("importar sped --empresa 1 --inicio 2024-03-31 --fim 2024-03-01 " + teste::EmAspasShell(wArq), s), 2)
+      << s;
   EXPECT_EQ(Escrita("importar sped --empresa 9 " + teste::EmAspasShell(wArq), s), 1) << s;
   EXPECT_EQ(Escrita("importar sped --empresa 1 " + teste::EmAspasShell((FPasta / "nenhum.txt").string()), s), 1) << s;
   EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVENT"), 2);
@@ -157,6 +162,53 @@ TEST_F(ImportarSpedComando, AnInconsistentExitIsHeldAndToldAndTheOthersAreStored
   ConfereLivros();
 }
 
+// Documents without access key (an entry of model 01, a received electricity bill of model 06 with
+// two analytical lines of one CFOP) are found again by side, model, series, number, participant and
+// date: a second run stores none of them twice, and tells each as already stored.
+TEST_F(ImportarSpedComando, DocumentsWithoutAccessKeyAreFoundAgainAndNotStoredTwice) {
+  std::string s;
+  ASSERT_EQ(Escrita("empresa criar --codigo 1 --nome Demo --cnpj 11222333000181 --uf SP --municipio 3550308", s), 0) << s;
+  ASSERT_EQ(Escrita("empresa criar --codigo 2 --nome Outra --cnpj 11444777000161 --uf SP --municipio 3550308", s), 0) << s;
+  auto Arquivo = [&](const std::string& prNome, const std::string& prCNPJ) {
+    return Grava(prNome,
+                 ArquivoSped(prCNPJ, {"|C100|0|1|F1|01|00|1|77||08032024|08032024|80,00|0|0|0|80,00|9|0|0|0|80,00|"
+                                      "14,40|0|0|0|0|0|0|0|",
+                                      "|C190|000|1102|18,00|80,00|80,00|14,40|0|0|0|0||",
+                                      "|C500|0|1|F1|06|00|1||01|123|05032024|06032024|250,00|0|250,00|0|0|0|200,00|"
+                                      "36,00|0|0||0|0|1|01|",
+                                      "|C590|000|1253|18,00|200,00|200,00|36,00|0|0|0||",
+                                      "|C590|090|1253|0|50,00|0|0|0|0|0||"}));
+  };
+  const std::string wArq = Arquivo("empresa1.txt", "11222333000181");
+  auto Documentos = [&](int prEmp) {
+    return Valor("select count(*) from OKA_EMP_TMOVENT where BDCODEMP = " + std::to_string(prEmp)) +
+           Valor("select count(*) from OKA_EMP_TMOVSAI where BDCODEMP = " + std::to_string(prEmp));
+  };
+  EXPECT_EQ(Escrita("importar sped --empresa 1 " + teste::EmAspasShell(wArq), s), 0) << s;
+  EXPECT_NE(s.find("documentos importados: 4; "), std::string::npos) << s;
+  EXPECT_EQ(Documentos(1), 4);
+  // The bill's two analytical lines of one CFOP both stay.
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TC590TOTENT where BDCODEMP = 1"), 2) << s;
+  EXPECT_EQ(Valor("select cast(sum(BDVLROPERACAO) as integer) from OKA_EMP_TC590TOTENT where BDCODEMP = 1"), 250) << s;
+  ConfereLivros();
+  EXPECT_EQ(Escrita("importar sped --empresa 1 " + teste::EmAspasShell(wArq), s), 0) << s;
+  EXPECT_NE(s.find("documentos importados: 0; já gravados: 4; "), std::string::npos) << s;
+  EXPECT_NE(s.find("Documento modelo 06, série 1, número 123, de 05/03/2024, não importado: o mesmo já está lançado na "
+                   "empresa."),
+            std::string::npos)
+      << s;
+  EXPECT_EQ(Documentos(1), 4);
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TC590TOTENT where BDCODEMP = 1"), 2);
+  ConfereLivros();
+  // Another company's same documents are its own.
+  EXPECT_EQ(Escrita("importar sped --empresa 2 " + teste::EmAspasShell(Arquivo("empresa2.txt", "11444777000161")), s), 0)
+      << s;
+  EXPECT_NE(s.find("documentos importados: 4; "), std::string::npos) << s;
+  EXPECT_EQ(Documentos(2), 4);
+  EXPECT_EQ(Documentos(1), 4);
+  ConfereLivros();
+}
+
 // One hostile line per case, each in a fresh database holding the company: the finding names the
 // line, the register and the field; nothing of that document is stored (nothing of the file when the
 // fault is in block 0 or in the file's frame); the other document is stored; the summary counts the
@@ -178,6 +230,7 @@ TEST(ImportarSpedLinhas, EachUnreadableLineIsToldByLineRegisterAndFieldAndItsDoc
     std::string Esperado;          // in the output
     std::vector<int> Gravados;     // document numbers stored
     int Saida;
+    std::string Opcoes = "";       // more options of the command
   };
   const std::vector<TCaso> wCasos = {
       {"exponent", Troca(9, "|120,00|110,00|", "|1e400|110,00|"),
@@ -217,6 +270,13 @@ TEST(ImportarSpedLinhas, EachUnreadableLineIsToldByLineRegisterAndFieldAndItsDoc
       {"period of two months", Troca(1, "|01032024|31032024|", "|01032024|30042024|"),
        "Período do arquivo inválido '01032024' a '30042024' na linha 1, registro 0000", {}, 1},
       {"another company", Troca(1, "|11222333000181|", "|11444777000161|"), "não pertence a esta empresa", {}, 1},
+      {"another period", [](std::vector<std::string>&) {},
+       "Arquivo de outro período: o arquivo vai de 01/03/2024 a 31/03/2024 e a importação, de 01/04/2024 a 30/04/2024; "
+       "nada foi importado.",
+       {}, 1, "--inicio 2024-04-01 --fim 30/04/2024"},
+      {"a period that holds the file's", [](std::vector<std::string>&) {},
+       "Linhas lidas: 13; documentos importados: 2; já gravados: 0; inconsistentes: 0; recusados: 0", {10, 20}, 0,
+       "--inicio 2024-01-01 --fim 2024-06-30"},
       {"blank last line", [](std::vector<std::string>& l) { l.push_back(""); },
        "Linhas lidas: 14; documentos importados: 2; já gravados: 0; inconsistentes: 0; recusados: 0", {10, 20}, 0},
   };
@@ -239,7 +299,7 @@ TEST(ImportarSpedLinhas, EachUnreadableLineIsToldByLineRegisterAndFieldAndItsDoc
       std::ofstream o(wArq, std::ios::binary);
       for (size_t i = 0; i < wLinhas.size(); ++i) o << wLinhas[i] << (wCortada && i + 1 == wLinhas.size() ? "" : "\r\n");
     }
-    EXPECT_EQ(teste::ExecutaEscrita(wBanco, "importar sped --empresa 1 " + teste::EmAspasShell(wArq), s), c.Saida) << s;
+    EXPECT_EQ(teste::ExecutaEscrita(wBanco, "importar sped --empresa 1 " + c.Opcoes + " " + teste::EmAspasShell(wArq), s), c.Saida) << s;
     EXPECT_NE(s.find(c.Esperado), std::string::npos) << s;
     const std::string wImportados = "documentos importados: " + std::to_string(c.Gravados.size()) + "; ";
     EXPECT_NE(s.find(wImportados), std::string::npos) << s;
@@ -257,7 +317,9 @@ TEST(ImportarSpedLinhas, EachUnreadableLineIsToldByLineRegisterAndFieldAndItsDoc
                   .AsInt64Def(),
               0);
     // Run again: the same findings, nothing stored twice.
-    EXPECT_EQ(teste::ExecutaEscrita(wBanco, "importar sped --empresa 1 " + teste::EmAspasShell(wArq), s), c.Saida) << s;
+    EXPECT_EQ(teste::ExecutaEscrita(wBanco, "importar sped --empresa 1 " + c.Opcoes + " " + teste::EmAspasShell(wArq), s),
+              c.Saida)
+        << s;
     if (c.Saida != 0) { EXPECT_NE(s.find(c.Esperado), std::string::npos) << s; }
     EXPECT_NE(s.find("documentos importados: 0; "), std::string::npos) << s;
     EXPECT_TRUE(teste::LivrosConferem(wBanco.Conexao()));

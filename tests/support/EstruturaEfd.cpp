@@ -247,6 +247,16 @@ std::vector<std::string> LinhasEfd(const std::string& prBytes) {
   return w;
 }
 
+std::vector<std::string> CamposEfd(const std::string& prLinha) {
+  std::vector<std::string> w(1);
+  for (char c : prLinha)
+    if (c == '|')
+      w.emplace_back();
+    else
+      w.back() += c;
+  return w;
+}
+
 std::vector<std::string> ProblemasEstruturaEfd(const std::string& prBytes) {
   std::vector<std::string> p;
   auto Problema = [&](size_t prLinha, const std::string& prTexto) {

@@ -19,4 +19,8 @@ std::vector<std::string> ProblemasEstruturaEfd(const std::string& prBytes);
 // The lines of the file without their CR LF.
 std::vector<std::string> LinhasEfd(const std::string& prBytes);
 
+// The fields of a line as the layout numbers them: field 1 is the register ("|C100|0|" gives "",
+// "C100", "0", "").
+std::vector<std::string> CamposEfd(const std::string& prLinha);
+
 }  // namespace escrita::teste

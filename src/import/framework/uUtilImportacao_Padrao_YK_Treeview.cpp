@@ -1074,8 +1074,13 @@ TManipuladorTela ManipuladorConfirmacaoSemTela(const std::string& prClasseUtil, 
     for (TComponent* c : prPedido.FListaDAO)
       if (auto* d = dynamic_cast<TDAOFactory*>(c)) wNodos.push_back(d);
     u->SetListaDAO(wNodos);
+    // The company is the first whole number the import hands its review (flags may follow it).
+    bool wTemEmpresa = false;
     for (const TObjetoTela& o : prPedido.FObjetos) {
-      if (o.FEhInteiro) u->SetCodEmp(static_cast<int>(o.FInteiro));
+      if (o.FEhInteiro && !wTemEmpresa) {
+        u->SetCodEmp(static_cast<int>(o.FInteiro));
+        wTemEmpresa = true;
+      }
       if (auto* l = dynamic_cast<TInconsistencias_KVT*>(o.FComponente)) u->SetInconsistencias(l);
       if (auto* e = dynamic_cast<TEdit_Codigo_Search_KVT*>(o.FComponente)) u->SetEditCodEmp(e);
     }

@@ -702,6 +702,25 @@ void TImportacaoSpedMGR::Aviso(const std::string& prMensagem, int prTipo) {
 
 // ---- Company -----------------------------------------------------------------------------------
 
+std::string TImportacaoSpedMGR::PeriodoForaDaImportacao() const {
+  // The period of the 0000 line: fields 4 and 5 of EFD ICMS/IPI, 6 and 7 of EFD Contribuições.
+  const size_t wCampoIni = FTipoSped == SpedEFD ? 6 : 4;
+  auto wData = [this](size_t prCampo, TDateTime& prData) {
+    const std::string t = Trim(GetCampo(static_cast<int>(prCampo)));
+    if (t.size() != 8 || t.find_first_not_of("0123456789") != std::string::npos) return false;
+    return TryEncodeDate(std::stoi(t.substr(4, 4)), std::stoi(t.substr(2, 2)), std::stoi(t.substr(0, 2)), prData);
+  };
+  TDateTime wIni, wFim;
+  // A period the file does not give is the line check's to refuse; a run without a period, or
+  // one that imports documents of any date, takes the file's.
+  if (FIgnoraData || FDataIni.IsEmpty() || FDataFim.IsEmpty() || !wData(wCampoIni, wIni) ||
+      !wData(wCampoIni + 1, wFim))
+    return std::string();
+  if (wIni >= FDataIni && wFim <= FDataFim) return std::string();
+  return "Arquivo de outro período: o arquivo vai de " + DateToStr(wIni) + " a " + DateToStr(wFim) +
+         " e a importação, de " + DateToStr(FDataIni) + " a " + DateToStr(FDataFim) + "; nada foi importado.";
+}
+
 std::string TImportacaoSpedMGR::CNPJEmpresa(int prCodEmp) const {
   TTextoSQL w("SELECT BDCNPJEMP FROM TEMPRESAS WHERE BDCODEMP = ");
   w << prCodEmp;
@@ -800,6 +819,9 @@ void TImportacaoSpedMGR::Execute() {
                     TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(wCNPJArq) +
                     "'.\rCNPJ da empresa selecionada: '" + wCNPJEmp + "'.",
                 mtInformation);
+        } else if (const std::string wPeriodo = PeriodoForaDaImportacao(); !wPeriodo.empty()) {
+          // A file of another period: its documents would be dropped one by one as out of period.
+          Aviso(wPeriodo, mtInformation);
         } else {
           // 8.
           FCNPJMatriz = TiraTodosSinais(wCNPJEmp);

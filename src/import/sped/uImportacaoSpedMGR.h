@@ -427,6 +427,9 @@ public:
   // The participant of the header record and its identity (prEntradaMercadoria: a goods entry,
   // which never takes the identity of the model 2 default; prAltCodTerPadrao: the alternative-code
   // flag given with the default participant of cancelled documents).
+  // A document without access key already stored for the company (same side, model, series,
+  // number, issue date and participant prCodTer, none when 0): told and true.
+  bool DocumentoSemChaveGravado(const TLancamentoEntSaiFields& r, int prCodTer);
   TParticipanteCabecalho ParticipanteCabecalho(const TLancamentoEntSaiFields& r, bool prEntradaMercadoria,
                                                int prAltCodTerPadrao) const;
   // The header record takes the participant the run resolved last (its alternative code, name and
@@ -1527,6 +1530,9 @@ protected:
   bool FConferenciaDoPasseAnterior = false;
   // Reads the file through the checker once for the run; false when the file is refused whole.
   bool ConfereLinhasArquivo();
+  // The reason the file's period (its 0000 line, the current fields) lies outside the run's; empty
+  // when it lies inside.
+  std::string PeriodoForaDaImportacao() const;
   std::vector<std::string> FLinhasLista;
   std::set<std::string> FChavesD410;
   std::function<int64_t()> FRelogio;

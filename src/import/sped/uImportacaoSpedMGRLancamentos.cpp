@@ -115,6 +115,37 @@ TParticipanteCabecalho TImportacaoSpedMGR::ParticipanteCabecalho(const TLancamen
   return p;
 }
 
+bool TImportacaoSpedMGR::DocumentoSemChaveGravado(const TLancamentoEntSaiFields& r, int prCodTer) {
+  if (!TiraTodosSinais(r.FChaveNFE == "#" ? std::string() : r.FChaveNFE).empty()) return false;
+  const std::string wModelo = Trim(r.FModelo == "#" ? std::string() : r.FModelo);
+  int wCodModelo = 0;
+  // The stored model is a number: a document of another model, or without number or date, is not
+  // looked for.
+  if (wModelo.empty() || !TryStrToInt(wModelo, wCodModelo) || r.FNumDocIni < 0 || r.FDataEmissao.Value <= 0)
+    return false;
+  const std::string wSerie = Trim(r.FSerie == "#" ? std::string() : r.FSerie);
+  TTextoSQL q;
+  if (r.FIndOper == 0)
+    q << "SELECT FIRST 1 BDCHAVE FROM OKA_EMP_TMOVENT WHERE BDCODEMP = ";
+  else
+    q << "SELECT FIRST 1 BDCHAVE FROM OKA_EMP_TMOVSAI WHERE BDCODEMP = ";
+  q << FCodEmp << " AND BDMODELO = " << wCodModelo << " AND COALESCE(TRIM(BDSERIE), '') = ";
+  q.Literal(wSerie);
+  q << " AND BDNUMDOCINI = ";
+  q.Literal(IntToStr(r.FNumDocIni));
+  q << " AND BDDATAEMISSAO = ";
+  q.Data(r.FDataEmissao);
+  if (prCodTer > 0)
+    q << " AND BDCODTER = " << prCodTer;
+  else
+    q << " AND BDCODTER IS NULL";
+  if (TConexaoBanco::Atual().ValorSQL(q.Texto()).IsNull()) return false;
+  FInconsistencias->Add_Atencao("Documento modelo " + wModelo + (wSerie.empty() ? std::string() : ", série " + wSerie) +
+                                ", número " + IntToStr(r.FNumDocIni) + ", de " + DateToStr(r.FDataEmissao) +
+                                ", não importado: o mesmo já está lançado na empresa.");
+  return true;
+}
+
 void TImportacaoSpedMGR::SetDadosLancamento(bool prValidaExtemporanea) {
   TLancamentoEntSaiFields* r = FLancamentoEntSaiFields;
   SetDadosDapiUltimoLancamento();  // the previous document's state declaration rows
@@ -128,6 +159,12 @@ void TImportacaoSpedMGR::SetDadosLancamento(bool prValidaExtemporanea) {
   TImportacaoLancamentoEntSai* w = wEntrada ? static_cast<TImportacaoLancamentoEntSai*>(FImportacaoLancamentoEntrada)
                                             : static_cast<TImportacaoLancamentoEntSai*>(FImportacaoLancamentoSaida);
   if (!w) return;
+  // A document without access key stored by an earlier run is found by what names it: it is not
+  // written twice (its lines see a document that is not imported).
+  if (DocumentoSemChaveGravado(*r, ParticipanteCabecalho(*r, wEntrada, 1).FCodTer)) {
+    r->FNotaDuplicada = true;
+    return;
+  }
   ++FDocumentosEscritos;
   // The documents of its side written so far may go to the session: the new one is not written yet.
   if (wEntrada) CheckWriteLancamentoEntrada(false, FDocumentosEscritos);

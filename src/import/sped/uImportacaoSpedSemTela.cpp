@@ -80,8 +80,8 @@ TResultadoSpedSemTela TImportacaoSpedSemTela::Executa() {
   TImportacaoSpedMGR* w = FImportador;
   w->Inicializa();
   w->SetEmpresa(FCodEmp);
-  w->SetDataIni(wIni);
-  w->SetDataFim(wFim);
+  w->SetDataIni(FIni.IsEmpty() ? wIni : FIni);
+  w->SetDataFim(FFim.IsEmpty() ? wFim : FFim);
   w->SetArquivo(FArquivo);
   if (wContribuicoes) {
     w->SetTipoSped(SpedEFD);

@@ -86,7 +86,9 @@ void TImportacaoMovItemEntC590::InicializaVariaveis() {
 }
 
 bool TImportacaoMovItemEntC590::GravaRegistro() const {
-  for (Currency v : {FAliqLay, FBcICMSLay, FVlrICMSLay, FBcICMSSTLay, FVlrICMSSTLay, FVlrNTribLay})
+  // An exempt or untaxed line has only its operation value: it is a line of the document all the
+  // same (without it the document's lines would not add up to its total).
+  for (Currency v : {FAliqLay, FVlrOperacaoLay, FBcICMSLay, FVlrICMSLay, FBcICMSSTLay, FVlrICMSSTLay, FVlrNTribLay})
     if (v > Currency()) return true;
   return false;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // What the there-and-back tests of the EFD ICMS/IPI file share: a company's exported file rewritten
 // as another company's (its CNPJ in the 0000 line), and the SPED import of it as the host runs it
-// (attended, every option on, the review confirmed without a screen, the first coupon of a new
-// machine answered by the prompt screen's stand-in), built on the SPED import tests' run fixture.
+// (attended, every option on, the key check of the file before its import, the review confirmed
+// without a screen, the first coupon of a new machine answered by the prompt screen's stand-in),
+// built on the SPED import tests' run fixture.
 
 #include <gtest/gtest.h>
 
@@ -85,7 +86,8 @@ public:
     {
       auto w = ImportadorSpedTeste(&wDono, prEmpresa, prIni, prFim, prArquivo, wCaixas);
       if (!TipoMaquina.empty()) w->SetEditTIPOMAQMRC(&wTipo);
-      w->Execute();
+      // As the host runs it: the keys of the file already stored first, then the import.
+      w->ExecutaVerificandoChaves();
       wMensagens = w->GetInconsistenciasKVT()->LinhasExibicao();
     }
     EXPECT_TRUE(FRetidas.empty()) << ::testing::PrintToString(FRetidas);

@@ -171,11 +171,10 @@ TEST_F(ImportacaoSpedC100, ASecondRunSkipsStoredKeysAndNewExitsTakeKeysOfTheirOw
       if (t.find("não importada, a mesma já se encontra na base!") != std::string::npos) ++wAvisos;
     EXPECT_EQ(wAvisos, 4);
   }
-  // The keyed documents are not written again; the exit without access key has nothing to find it
-  // by and is written anew, under a key of its own.
+  // The keyed documents are not written again, nor the exit without access key, found by model,
+  // series, number, participant and date.
   EXPECT_EQ(Entradas(1), wEntradas);
-  std::vector<std::string> wDuas = wSaidas;
-  wDuas.push_back(wSaidas.back());
+  const std::vector<std::string> wDuas = wSaidas;
   EXPECT_EQ(Saidas(1), wDuas);
   ConfereLivros();
   // New exits of a later file take keys of their own beside the stored ones, and their complement
@@ -192,7 +191,7 @@ TEST_F(ImportacaoSpedC100, ASecondRunSkipsStoredKeysAndNewExitsTakeKeysOfTheirOw
   wEsperadas.push_back("124|2024-03-21|2024-03-21|0|0|null|null|null");
   EXPECT_EQ(Saidas(1), wEsperadas) << ::testing::PrintToString(FRetidas);
   EXPECT_EQ(Entradas(1), wEntradas);
-  EXPECT_EQ(Con().ValorSQL("SELECT COUNT(DISTINCT BDCHAVE) FROM OKA_EMP_TMOVSAI WHERE BDCODEMP = 1").AsInteger(), 7);
+  EXPECT_EQ(Con().ValorSQL("SELECT COUNT(DISTINCT BDCHAVE) FROM OKA_EMP_TMOVSAI WHERE BDCODEMP = 1").AsInteger(), 6);
   ConfereLivros();
 }
 

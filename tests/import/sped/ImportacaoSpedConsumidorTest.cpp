@@ -237,12 +237,10 @@ TEST_F(ImportacaoSpedConsumidor, TicketsOfADailySummaryShareItsMunicipalityValue
     ConfereLivros();
   }
   EXPECT_EQ(D420(1), wD420);
-  // The same file again: tickets have no key to be found by, so the documents come anew, under the
-  // stored summaries (no second summary of the same number).
+  // The same file again: the tickets, without access key, are found by model, series, number,
+  // participant and date, and stored once (no second summary of the same number either).
   Importador(1, Grava(ArquivoBilhetes("12345678000195")))->Execute();
-  std::vector<std::string> wDuas;
-  for (const std::string& l : wD420) wDuas.insert(wDuas.end(), {l, l});
-  EXPECT_EQ(D420(1), wDuas);
+  EXPECT_EQ(D420(1), wD420);
   EXPECT_EQ(Valor("SELECT COUNT(*) FROM OKA_EMP_TRESMOVDIARIO WHERE BDCODEMP = 1"), 2);
   EXPECT_EQ(Valor("SELECT COUNT(DISTINCT BDCODIGO) FROM OKA_EMP_TD400SAI WHERE BDCODEMP = 1"), 2);
   ConfereLivros();

@@ -202,6 +202,16 @@ TEST_F(ImportacaoSped, TheOpeningLineDecidesWhetherAnythingIsRead) {
       {"Contribuições, campo 9", AberturaEFD(), SpedEFD, "", true},
       {"Contribuições lido como ICMS/IPI", AberturaEFD(), SpedICMS, "O arquivo selecionado não pertence", false},
       {"sem 0000", "|0001|0|", SpedICMS, "Arquivo sem registro 0000 - ^ABERTURA ^DO ^ARQUIVO", false},
+      // The run is of March: an April file is refused with both periods, a day of March outside the
+      // file's month is the file's own business.
+      {"outro período", "|0000|017|0|01042024|30042024|EMPRESA TESTE|" + std::string(cDigitos) + "||SP|123|3550308||A|1|",
+       SpedICMS,
+       "Arquivo de outro período: o arquivo vai de 01/04/2024 a 30/04/2024 e a importação, de 01/03/2024 a 31/03/2024; "
+       "nada foi importado.",
+       false},
+      {"Contribuições de outro período",
+       "|0000|006|0|||01022024|29022024|EMPRESA TESTE|" + std::string(cDigitos) + "|SP|3550308||00|9|", SpedEFD,
+       "Arquivo de outro período: o arquivo vai de 01/02/2024 a 29/02/2024", false},
   };
   for (const auto& c : cCasos) {
     FLidos.clear();

@@ -298,7 +298,7 @@ TEST_F(ImportacaoSpedServicosMod99, WithoutProductLinesTheC170LinesMakeTheServic
 TEST_F(ImportacaoSpedServicosMod99, RowsNamingAProductNewInTheFileNameTheLinkTheReviewStores) {
   const std::vector<std::string> wNomeados = {"1105|GAS", "A170|S1", "A170|S1", "A170|S2", "tanque|GAS",
                                               "vínculo|GAS", "vínculo|S1", "vínculo|S2"};
-  Importador(1, Grava({"|0000|017|0|01022024|29022024|EMPRESA TESTE|12345678000195||SP|123|3550308||A|1|", "|0001|0|",
+  Importador(1, Grava({"|0000|017|0|01032024|31032024|EMPRESA TESTE|12345678000195||SP|123|3550308||A|1|", "|0001|0|",
                        "|0190|UN|UNIDADE|", "|0200|S1|SERVICO DE CONSULTORIA|||UN|09|||||", "|0990|4|", "|9999|6|"}))
       ->Execute();
   ASSERT_EQ(Linhas("SELECT BDCODSAIDA FROM TCADPRO_VINC WHERE BDCODEMP = 1"), std::vector<std::string>{"S1"})

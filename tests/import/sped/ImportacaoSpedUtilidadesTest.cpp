@@ -319,7 +319,7 @@ TEST_F(ImportacaoSpedUtilidadesLinhas, UtilityAndTransportDocumentsBecomeHeaders
   ConfereTudo(1, "matriz depois da outra empresa");
 }
 
-TEST_F(ImportacaoSpedUtilidadesLinhas, ASecondRunSkipsTheKeyedDocumentsAndTheOthersComeWithTheirOwnRows) {
+TEST_F(ImportacaoSpedUtilidadesLinhas, ASecondRunSkipsTheKeyedDocumentsAndFindsTheOthersAgain) {
   const std::string wArq = Grava(Arquivo("12345678000195"));
   Importador(1, wArq)->Execute();
   {
@@ -327,28 +327,31 @@ TEST_F(ImportacaoSpedUtilidadesLinhas, ASecondRunSkipsTheKeyedDocumentsAndTheOth
     teste::VerificaNotasLancadasSped(*w);
     TInconsistencias_KVT* l = w->GetInconsistenciasKVT();
     w->Execute();
-    int wAvisos = 0;
-    for (const std::string& t : l->LinhasExibicao())
+    int wAvisos = 0, wAchados = 0;
+    for (const std::string& t : l->LinhasExibicao()) {
       if (t.find("não importada, a mesma já se encontra na base!") != std::string::npos) ++wAvisos;
+      if (t.find("não importado: o mesmo já está lançado na empresa.") != std::string::npos) ++wAchados;
+    }
     // The keyed transport exit and entry, and the electricity entry of the current layout.
     EXPECT_EQ(wAvisos, 3);
+    // The documents without access key, found by side, model, series, number, participant and date.
+    EXPECT_EQ(wAchados, 3);
   }
-  // Documents without a collected key are written anew, each copy with its own rows; the keyed
-  // CT-e keeps its two D130 and one cargo.
+  // Nothing is written twice; the keyed CT-e keeps its two D130 and one cargo.
   EXPECT_EQ(Linhas("SELECT CAST(BDNUMDOCINI AS INTEGER), COUNT(*) FROM OKA_EMP_TMOVSAI WHERE BDCODEMP = 1 GROUP BY 1 "
                    "ORDER BY 1"),
-            (std::vector<std::string>{"501|2", "700|1", "701|2"}));
+            (std::vector<std::string>{"501|1", "700|1", "701|1"}));
   EXPECT_EQ(Linhas("SELECT CAST(BDNUMDOCINI AS INTEGER), COUNT(*) FROM OKA_EMP_TMOVENT WHERE BDCODEMP = 1 GROUP BY 1 "
                    "ORDER BY 1"),
-            (std::vector<std::string>{"500|1", "702|1", "900|2"}));
+            (std::vector<std::string>{"500|1", "702|1", "900|1"}));
   EXPECT_EQ(LinhasC500(1)[0], cC500[0]);
-  EXPECT_EQ(LinhasC500(1).size(), 3u);
+  EXPECT_EQ(LinhasC500(1).size(), 2u);
   EXPECT_EQ(D130(1), (std::vector<std::string>{"700|1|3|ABC-1234|100|5|105", "700|2|0|null|50|null|50",
-                                              "701|1|1|null|40|null|40", "701|1|1|null|40|null|40"}));
+                                              "701|1|1|null|40|null|40"}));
   EXPECT_EQ(D160(1), cD160);
   EXPECT_EQ(D162(1), cD162);
-  EXPECT_EQ(Con().ValorSQL("SELECT COUNT(*) FROM OKA_EMP_TD100SAI WHERE BDCODEMP = 1").AsInteger(), 3);
-  EXPECT_EQ(Con().ValorSQL("SELECT COUNT(*) FROM OKA_EMP_TC590TOTSAI WHERE BDCODEMP = 1").AsInteger(), 2);
+  EXPECT_EQ(Con().ValorSQL("SELECT COUNT(*) FROM OKA_EMP_TD100SAI WHERE BDCODEMP = 1").AsInteger(), 2);
+  EXPECT_EQ(Con().ValorSQL("SELECT COUNT(*) FROM OKA_EMP_TC590TOTSAI WHERE BDCODEMP = 1").AsInteger(), 1);
   ConfereLivros();
 }
 
@@ -393,7 +396,8 @@ TEST_F(ImportacaoSpedUtilidadesLinhas, ExitItemsBecomeProductLinesWithTheirClass
     auto w = Importador(1, wArq);
     for (auto& c : FCaixas) c->SetChecked(true);
     w->Execute();
-    const int wCopias = wVez + 1;
+    // The second run finds the documents (no access key) by what names them: one copy.
+    const int wCopias = 1;
     // Each item its product line; C510 keeps its revenue indicator 9, D510 codes it 6.
     std::vector<std::string> wC510, wD510, wC590, wD530;
     for (int i = 0; i < wCopias; ++i) {
@@ -580,7 +584,7 @@ TEST_F(ImportacaoSpedUtilidadesLinhas, UtilityObservationsNameTheStoredObservati
         Analitico("C590", "000", "5253", "18,00", "100,00", "18,00"),
         "|C595|OB2|CONTA DE SAIDA|",
         "|C990|14|",
-        // Transport documents without access key (imported again by each run) with their D195.
+        // Transport documents without access key (found again by a later run) with their D195.
         "|D001|0|",
         ImportacaoSpedUtilidadesTest_::D100("0", "F1", "57", "540", "", "05032024", "05032024", "30,00", "0"),
         Registro("D190", 9, {{2, "000"}, {3, "1353"}, {4, "0"}, {5, "30,00"}, {6, "0"}, {7, "0"}, {8, "0"}}),
@@ -615,7 +619,8 @@ TEST_F(ImportacaoSpedUtilidadesLinhas, UtilityObservationsNameTheStoredObservati
       EXPECT_TRUE(FRetidas.empty()) << ::testing::PrintToString(FRetidas);
       std::vector<std::string> wEnt, wSai, wAju;
       const std::string wObs = "|OB2 de " + std::to_string(c.FEmpresa) + "|";
-      for (int k = 0; k <= wVez; ++k) {
+      // Documents without access key are found again by a second run: nothing is stored twice.
+      {
         wEnt.insert(wEnt.end(), {"530" + wObs + "CONTA DE ENTRADA", "531" + wObs + "CONTA CANCELADA",
                                  "533|OB1 de " + std::to_string(c.FEmpresa) + "|OBSERVACAO DA NOTA"});
         wSai.push_back("532" + wObs + "CONTA DE SAIDA");
@@ -626,7 +631,7 @@ TEST_F(ImportacaoSpedUtilidadesLinhas, UtilityObservationsNameTheStoredObservati
       EXPECT_EQ(wCodigos("OKA_EMP_TMOVENT", "OKA_EMP_TC195ENT", c.FEmpresa), wEnt) << wVez;
       EXPECT_EQ(wCodigos("OKA_EMP_TMOVSAI", "OKA_EMP_TC195SAI", c.FEmpresa), wSai) << wVez;
       std::vector<std::string> wD195E, wD195S;
-      for (int k = 0; k <= wVez; ++k) {
+      {
         wD195E.push_back("540|OB1 de " + std::to_string(c.FEmpresa) + "|FRETE DE ENTRADA");
         wD195S.push_back("541|OB1 de " + std::to_string(c.FEmpresa) + "|FRETE DE SAIDA");
       }

@@ -129,7 +129,7 @@ void Total(TW& w, int prEmp, int prChave, int prNat, const char* prCST, const ch
 }
 
 // Incoming C590: same CST and rate make one row with summed amounts; another rate a second row; an
-// operation value alone writes nothing; a nature without item line writes nothing. D590 of the same
+// operation value alone (an exempt line) a row of its own; a nature without item line writes nothing. D590 of the same
 // notes: prSomaAliq true keeps the rate given, false never sums it; repeated rows ignored drop the
 // second. Two runs and another company.
 TEST_F(ImportacaoTotaisC590D590, IncomingC590AndD590) {
@@ -160,7 +160,7 @@ TEST_F(ImportacaoTotaisC590D590, IncomingC590AndD590) {
       c.SetRegistro();
       Total(c, wEmp, k, 1253000, "000", "12", "10", "10");
       c.SetRegistro();
-      Total(c, wEmp, k, 1303000, "020", "-1", "70", "-1");  // operation value only: nothing
+      Total(c, wEmp, k, 1303000, "020", "-1", "70", "-1");  // operation value only: a line all the same
       c.SetRegistro();
       Total(c, wEmp, k, 5102000, "000", "18", "1", "1");  // no item line of that nature
       c.SetRegistro();
@@ -183,7 +183,7 @@ TEST_F(ImportacaoTotaisC590D590, IncomingC590AndD590) {
   for (int wEmp : {1, 2})
     for (int r = 0; r < 2; ++r) {
       const std::string e = std::to_string(wEmp);
-      wC590Ordem.insert(wC590Ordem.end(), {e + "|1|1|1|18|150|150", e + "|1|2|1|12|10|10"});
+      wC590Ordem.insert(wC590Ordem.end(), {e + "|1|1|1|18|150|150", e + "|1|2|1|12|10|10", e + "|2|1|3|-|70|-"});
       wD590Ordem.push_back(e + "|2|1|1|1,65|200|200");
     }
   EXPECT_EQ(Linhas("OKA_EMP_TC590TOTENT", "ENT"), wC590Ordem);

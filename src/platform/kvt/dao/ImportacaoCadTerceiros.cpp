@@ -1,6 +1,7 @@
 #include "platform/kvt/dao/ImportacaoCadTerceiros.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
 
 #include "platform/kvt/String_KVT.h"
@@ -60,8 +61,22 @@ int TImportacaoCadTerceiros::CidadeDoNome() {
   // A city the registry does not know yet, given by its national code (seven digits) and its name,
   // is registered: the participant keeps its city (0150 COD_MUN). Its code is the national one
   // when free, else a key above every stored code. 9999999 is abroad, no city.
-  if (FCodCid < 1000000 || FCodCid >= 9999999 || Trim(FNomeCidade).empty()) return 0;
-  const int wUF = CodigoUF(0);
+  // A file that gives the code alone (the 0150 of a SPED file) names the city by it until the
+  // registry is completed, in its state: the code's first two digits.
+  if (FCodCid < 1000000 || FCodCid >= 9999999) return 0;
+  const std::string wNome = Trim(FNomeCidade).empty() ? "Município " + std::to_string(FCodCid) : Trim(FNomeCidade);
+  int wUF = CodigoUF(0);
+  if (wUF <= 0) {
+    static const std::map<int, const char*> cUFs = {
+        {11, "RO"}, {12, "AC"}, {13, "AM"}, {14, "RR"}, {15, "PA"}, {16, "AP"}, {17, "TO"}, {21, "MA"}, {22, "PI"},
+        {23, "CE"}, {24, "RN"}, {25, "PB"}, {26, "PE"}, {27, "AL"}, {28, "SE"}, {29, "BA"}, {31, "MG"}, {32, "ES"},
+        {33, "RJ"}, {35, "SP"}, {41, "PR"}, {42, "SC"}, {43, "RS"}, {50, "MS"}, {51, "MT"}, {52, "GO"}, {53, "DF"}};
+    if (auto it = cUFs.find(FCodCid / 100000); it != cUFs.end()) {
+      TTextoSQL q("SELECT FIRST 1 BDCODUF FROM TUF WHERE BDSIGLAUF = ");
+      q.Literal(it->second);
+      wUF = static_cast<int>(c.ValorSQL(q.Texto()).AsInt64Def());
+    }
+  }
   TTextoSQL wLivre("SELECT COUNT(*) FROM TCIDADE WHERE BDCODCID = ");
   wLivre << FCodCid;
   const int wCodigo = c.ValorSQL(wLivre.Texto()).AsInt64Def() == 0
@@ -69,7 +84,7 @@ int TImportacaoCadTerceiros::CidadeDoNome() {
                           : static_cast<int>(ReservaBlocoChaves(c, "GEN_CHAVE_CIDADE", {"TCIDADE", "BDCODCID", ""}, 0, 1));
   TTextoSQL i("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (");
   i << wCodigo << ", ";
-  i.Literal(CortaTextoUtf8(Trim(FNomeCidade), 60));
+  i.Literal(CortaTextoUtf8(wNome, 60));
   i << ", ";
   if (wUF > 0) i << wUF;
   else i << "NULL";

@@ -1,0 +1,214 @@
+// The EFD ICMS/IPI file there and back through the commands, as an office moving a company to a new
+// database does it: a month's file read by "escrita importar sped", assessed and exported by
+// "escrita exportar efd-icms-ipi"; that file read into a fresh database holding the same company
+// (twice: the second run stores nothing), assessed and exported again. The two exported files are
+// equal line for line, and what the month's file said is in them; ledger and orphan checks after each step.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/ComandoTeste.h"
+#include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "support/BancoTeste.h"
+#include "support/ConferenciaLivros.h"
+#include "support/EstruturaEfd.h"
+#include "support/OrfaosDocumentos.h"
+
+namespace escrita {
+namespace IdaVoltaEfdComandoTest_ {
+
+const char* const cCNPJ = "11222333000181";
+
+// A month of the company: entries with and without C170 (PIS and COFINS on the C100 line only), an
+// entry with ICMS-ST withheld by the supplier, a supplier in a city the database lacks, an own exit,
+// and a received electricity bill with its consumption class and two lines of one CFOP.
+std::vector<std::string> Arquivo() {
+  std::vector<std::string> w = {
+      "|0000|017|0|01032024|31032024|EMPRESA|" + std::string(cCNPJ) + "||SP|123|3550308||A|1|",
+      "|0001|0|",
+      "|0150|F1|FORNECEDOR UM|01058|12345678000190||111|3550308||RUA A|1||CENTRO|",
+      "|0150|F2|FORNECEDOR MINEIRO|01058|33344455000183||0620000000000|3106200||RUA B|2||CENTRO|",
+      "|0150|F3|DISTRIBUIDORA DE ENERGIA|01058|55566677000183||222|3550308||RUA C|3||CENTRO|",
+      "|0190|UN|UNIDADE|",
+      "|0200|P1|PRODUTO UM|||UN|00|22030000|||||",
+      "|0200|P2|PRODUTO DOIS|||UN|00|22030000|||||",
+      "|0990|9|",
+      "|C001|0|",
+      // With its items.
+      "|C100|0|1|F1|55|00|1|10|35240312345678000190550010000000101000000010|05032024|06032024|120,00|0|0,00|0,00|"
+      "120,00|9|0,00|0,00|0,00|110,00|19,80|0,00|0,00|0,00|1,98|9,12|0,00|0,00|",
+      "|C170|1|P1|ITEM 1|1,00000|UN|60,00|0,00|0|000|1102||60,00|18,00|10,80|0,00|0,00|0,00|0|||0,00|0,00|0,00|50|60,00|"
+      "1,6500|||0,99|50|60,00|7,6000|||4,56||0,00|",
+      "|C170|2|P2|ITEM 2|1,00000|UN|60,00|0,00|0|000|1102||50,00|18,00|9,00|0,00|0,00|0,00|0|||0,00|0,00|0,00|50|60,00|"
+      "1,6500|||0,99|50|60,00|7,6000|||4,56||0,00|",
+      "|C190|000|1102|18,00|120,00|110,00|19,80|0,00|0,00|0,00|0,00||",
+      // Without items: PIS and COFINS on the C100 line.
+      "|C100|0|1|F2|55|00|1|11|31240333344455000183550010000000111000000011|07032024|08032024|200,00|0|0,00|0,00|"
+      "200,00|9|0,00|0,00|0,00|200,00|24,00|0,00|0,00|0,00|3,30|15,20|0,00|0,00|",
+      "|C190|000|2102|12,00|200,00|200,00|24,00|0,00|0,00|0,00|0,00||",
+      // With ICMS-ST withheld by the supplier.
+      "|C100|0|1|F1|55|00|1|12|35240312345678000190550010000000121000000012|09032024|10032024|118,00|0|0,00|0,00|"
+      "100,00|9|0,00|0,00|0,00|0,00|0,00|150,00|18,00|0,00|0,00|0,00|0,00|0,00|",
+      "|C190|010|1403|0,00|118,00|0,00|0,00|150,00|18,00|0,00|0,00||",
+      // An own exit.
+      "|C100|1|0|F1|55|00|1|20|35240311222333000181550010000000201000000020|12032024|12032024|300,00|0|0,00|0,00|"
+      "300,00|9|0,00|0,00|0,00|300,00|54,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|",
+      "|C190|000|5102|18,00|300,00|300,00|54,00|0,00|0,00|0,00|0,00||",
+      // An electricity bill: class 01, taxed and exempt lines of one CFOP.
+      "|C500|0|1|F3|06|00|1||01|123|05032024|06032024|250,00|0,00|250,00|0,00|0,00|0,00|200,00|36,00|0,00|0,00||0,00|"
+      "0,00|1|01|",
+      "|C590|000|1253|18,00|200,00|200,00|36,00|0,00|0,00|0,00||",
+      "|C590|090|1253|0,00|50,00|0,00|0,00|0,00|0,00|0,00||"};
+  w.push_back("|C990|" + std::to_string(w.size() - 8) + "|");
+  w.push_back("|9999|" + std::to_string(w.size() + 1) + "|");
+  return w;
+}
+
+class IdaVoltaEfdComando : public ::testing::Test {
+protected:
+  teste::TBancoTeste FOrigem, FDestino;
+  std::filesystem::path FPasta;
+
+  void SetUp() override {
+    char wModelo[] = "/tmp/idavoltaXXXXXX";
+    FPasta = mkdtemp(wModelo);
+  }
+  void TearDown() override { std::filesystem::remove_all(FPasta); }
+
+  // The company in a database: registered by the command, its SPED parameters and its assessment
+  // configuration.
+  void Empresa(teste::TBancoTeste& prBanco) {
+    std::string s;
+    teste::InstalaConfiguracoesPadraoApuracao(prBanco.Conexao());
+    ASSERT_EQ(teste::ExecutaEscrita(prBanco,
+                                    "empresa criar --codigo 1 --nome Demo --cnpj " + std::string(cCNPJ) +
+                                        " --uf SP --municipio 3550308",
+                                    s),
+              0)
+        << s;
+    prBanco.Conexao().ExecSQL("UPDATE TEMPRESAS SET BDCODCONFICMSSPED = 1, BDCODCONFIPI = 1 WHERE BDCODEMP = 1");
+    TConexaoBanco::DefineAtual(&prBanco.Conexao());
+    {
+      TComponent wDono(nullptr);
+      auto* m = TOKA_INT_TSPEDICMSMGR::CreateMgr(&wDono, true);
+      m->CommandText("select * from OKA_INT_TSPEDICMS where 1 = 0");
+      m->Append();
+      m->SetCODEMP(1);
+      m->SetCODIGO(m->GetChaveServidor(1, 0));
+      m->SetREFERENCIA(202301);
+      m->SetTIPOEXPCODPART(0);
+      m->Post();
+    }
+    TConexaoBanco::DefineAtual(nullptr);
+  }
+  std::string Grava(const std::string& prNome, const std::vector<std::string>& prLinhas) {
+    const auto p = FPasta / prNome;
+    std::ofstream o(p, std::ios::binary);
+    for (const std::string& l : prLinhas) o << l << "\r\n";
+    return p.string();
+  }
+  std::string Importa(teste::TBancoTeste& prBanco, const std::string& prArquivo) {
+    std::string s;
+    EXPECT_EQ(teste::ExecutaEscrita(prBanco, "importar sped --empresa 1 " + teste::EmAspasShell(prArquivo), s), 0) << s;
+    Confere(prBanco);
+    return s;
+  }
+  // The month assessed and exported: the file's lines.
+  std::vector<std::string> Exporta(teste::TBancoTeste& prBanco, const std::string& prNome) {
+    std::string s;
+    EXPECT_EQ(teste::ExecutaEscrita(prBanco, "apurar icms-ipi --empresa 1 --inicio 2024-03-01 --fim 2024-03-31", s), 0)
+        << s;
+    const auto wArq = FPasta / prNome;
+    EXPECT_EQ(teste::ExecutaEscrita(prBanco,
+                                    "exportar efd-icms-ipi --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --saida " +
+                                        teste::EmAspasShell(wArq.string()),
+                                    s),
+              0)
+        << s;
+    std::ifstream f(wArq, std::ios::binary);
+    std::stringstream t;
+    t << f.rdbuf();
+    EXPECT_EQ(teste::ProblemasEstruturaEfd(t.str()), std::vector<std::string>{}) << t.str();
+    Confere(prBanco);
+    return teste::LinhasEfd(t.str());
+  }
+  void Confere(teste::TBancoTeste& prBanco) {
+    EXPECT_TRUE(teste::LivrosConferem(prBanco.Conexao()));
+    EXPECT_TRUE(teste::VinculosTemDono(prBanco.Conexao()));
+    const auto o = teste::OrfaosDocumentos(prBanco.Conexao());
+    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+  }
+  long long Documentos(teste::TBancoTeste& prBanco) {
+    return prBanco.Conexao().ValorSQL("SELECT COUNT(*) FROM OKA_EMP_TMOVENT WHERE BDCODEMP = 1").AsInt64Def() +
+           prBanco.Conexao().ValorSQL("SELECT COUNT(*) FROM OKA_EMP_TMOVSAI WHERE BDCODEMP = 1").AsInt64Def();
+  }
+};
+
+TEST_F(IdaVoltaEfdComando, TheExportedFileComesBackTheSameFromAFreshDatabase) {
+  Empresa(FOrigem);
+  Empresa(FDestino);
+  Importa(FOrigem, Grava("arquivo.txt", Arquivo()));
+  ASSERT_EQ(Documentos(FOrigem), 5);
+  const std::vector<std::string> wPrimeiro = Exporta(FOrigem, "primeiro.txt");
+  std::string wTexto;
+  for (const std::string& l : wPrimeiro) wTexto += l + "\r\n";
+  // What the month's file said is in the exported one: the PIS and COFINS of the entry without
+  // items, the ST withheld by the supplier, the city new to the database, the bill's class as the
+  // layout codes it and both its lines.
+  std::vector<std::vector<std::string>> wC100, wC500, wC590;
+  std::map<std::string, std::vector<std::string>> w0150;  // by name
+  for (const std::string& l : wPrimeiro) {
+    const std::vector<std::string> c = teste::CamposEfd(l);
+    if (c[1] == "0150") w0150[c[3]] = c;
+    if (c[1] == "C100") wC100.push_back(c);
+    if (c[1] == "C500") wC500.push_back(c);
+    if (c[1] == "C590") wC590.push_back(c);
+  }
+  bool wSemItens = false;
+  for (const auto& c : wC100)
+    if (c.size() > 27 && c[8] == "11") {
+      wSemItens = true;
+      EXPECT_EQ(c[26], "3,30") << wTexto;   // VL_PIS
+      EXPECT_EQ(c[27], "15,20") << wTexto;  // VL_COFINS
+    }
+  EXPECT_TRUE(wSemItens) << wTexto;
+  ASSERT_TRUE(w0150.count("FORNECEDOR MINEIRO")) << wTexto;
+  EXPECT_EQ(w0150["FORNECEDOR MINEIRO"][8], "3106200") << wTexto;  // COD_MUN
+  bool wST = false;
+  for (const auto& c : wC100) {
+    if (c.size() > 24 && c[8] == "12") {
+      wST = true;
+      EXPECT_EQ(c[23], "150,00") << wTexto;  // VL_BC_ICMS_ST
+      EXPECT_EQ(c[24], "18,00") << wTexto;   // VL_ICMS_ST
+    }
+  }
+  EXPECT_TRUE(wST) << wTexto;
+  ASSERT_EQ(wC500.size(), 1u) << wTexto;
+  EXPECT_EQ(wC500[0][9], "01") << wTexto;  // COD_CONS
+  ASSERT_EQ(wC590.size(), 2u) << wTexto;
+  EXPECT_EQ(wC590[0][5] == "200,00" ? wC590[1][5] : wC590[0][5], "50,00") << wTexto;  // VL_OPR
+  const std::string wArqPrimeiro = Grava("primeiro-lido.txt", wPrimeiro);
+
+  const std::string s = Importa(FDestino, wArqPrimeiro);
+  EXPECT_NE(s.find("documentos importados: 5; "), std::string::npos) << s;
+  // A second run finds every document (by access key, or by model, series, number, participant and
+  // date for the bill): nothing is stored twice.
+  const std::string s2 = Importa(FDestino, wArqPrimeiro);
+  EXPECT_NE(s2.find("documentos importados: 0; já gravados: 5; "), std::string::npos) << s2;
+  EXPECT_EQ(Documentos(FDestino), 5);
+  const std::vector<std::string> wSegundo = Exporta(FDestino, "segundo.txt");
+
+  // The company is the same in both databases, its participants and products are registered in the
+  // order of the file: the second file is the first, line for line (no line differs).
+  EXPECT_EQ(wSegundo, wPrimeiro) << wTexto;
+}
+
+}  // namespace IdaVoltaEfdComandoTest_
+}  // namespace escrita
