@@ -5,7 +5,8 @@
 // transaction. Then the same statements are executed alone on the restored rows, and so is the
 // engine's own UPDATE of the same rows and columns with the same values (one per rule). It prints the statements the run
 // executed, the run's time, its building time (run minus execution), the execution's time, the
-// engine's, their ratio (engine / ours, goal 0.5 or more) and the peak memory; the rows written by
+// engine's, their ratio (engine / ours, goal 0.5 or more), the peak memory of the run itself (the
+// kernel's high-water mark set back just before it) and that of the process; the rows written by
 // both are compared. Then the same rows are staged in one import session, with a second session's
 // copy of them beside it, and the run's statements are replayed on the first session as the
 // set-based accounting replays them (TContabilizacaoTemp); the replay and the engine's own UPDATE
@@ -16,7 +17,9 @@
 //
 // Without a database file a new one is created (and removed) in the temporary folder. With
 // ESCRITA_BENCH_DETALHE set, the statements are also run one by one first, each with its time; with
-// ESCRITA_BENCH_REPRODUCAO set, the statements replayed on the session are printed.
+// ESCRITA_BENCH_REPRODUCAO set, the statements replayed on the session are printed; with
+// ESCRITA_BENCH_LINHAS_POR_BLOCO the run reads its selection in blocks of that many rows (0: whole,
+// in one statement).
 
 #include <sys/resource.h>
 #include <unistd.h>
