@@ -5,7 +5,8 @@
 // transaction. Then the same statements are executed alone on the restored rows, and so is the
 // engine's own UPDATE of the same rows and columns with the same values (one per rule). It prints the statements the run
 // executed, the run's time, its building time (run minus execution), the execution's time, the
-// engine's, their ratio (engine / ours, goal 0.5 or more) and the peak memory; the rows written by
+// engine's, their ratio (engine / ours, goal 0.5 or more), the peak memory of the run itself (the
+// kernel's high-water mark set back just before it) and that of the process; the rows written by
 // both are compared. Then the same rows are staged in one import session, with a second session's
 // copy of them beside it, and the run's statements are replayed on the first session as the
 // set-based accounting replays them (TContabilizacaoTemp); the replay and the engine's own UPDATE
@@ -16,7 +17,9 @@
 //
 // Without a database file a new one is created (and removed) in the temporary folder. With
 // ESCRITA_BENCH_DETALHE set, the statements are also run one by one first, each with its time; with
-// ESCRITA_BENCH_REPRODUCAO set, the statements replayed on the session are printed.
+// ESCRITA_BENCH_REPRODUCAO set, the statements replayed on the session are printed; with
+// ESCRITA_BENCH_LINHAS_POR_BLOCO the run reads its selection in blocks of that many rows (0: whole,
+// in one statement).
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -24,6 +27,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -66,6 +70,27 @@ double PicoMB() {
   rusage w{};
   getrusage(RUSAGE_SELF, &w);
   return static_cast<double>(w.ru_maxrss) / 1024.0;
+}
+
+// The peak of resident memory from now on: the kernel's high-water mark of the process is set back
+// to what it holds now (false where the kernel does not allow it).
+bool ZeraPico() {
+  FILE* f = std::fopen("/proc/self/clear_refs", "w");
+  if (!f) return false;
+  const bool w = std::fputs("5", f) >= 0;
+  return std::fclose(f) == 0 && w;
+}
+
+// The high-water mark of resident memory (since ZeraPico), in MB.
+double PicoDesdeZeroMB() {
+  double w = 0;
+  if (FILE* f = std::fopen("/proc/self/status", "r")) {
+    char l[256];
+    while (std::fgets(l, sizeof l, f))
+      if (std::strncmp(l, "VmHWM:", 6) == 0) w = std::atof(l + 6) / 1024.0;
+    std::fclose(f);
+  }
+  return w;
 }
 
 // The nature of rule i (1..20): one CFOP each.
@@ -164,12 +189,26 @@ std::string EstadoSessao(TConexaoBanco& c, int prSessao) {
 struct TMedida {
   double Execucao = 0;  // the whole run
   double Construcao = 0;  // inside the builder
+  double MemoriaAntes = 0, PicoExecucao = 0;  // resident memory before the run and its peak (MB), -1: not measured
+  int LinhasPorBloco = 0;  // the rows of the selection read at a time (0: all)
   std::vector<std::string> Script;
 };
 
+// The consultation the entry screen shows for the company, read before the entries are stored: the
+// screen's list of them is the host's, and opening it here would hold every entry in this process
+// before the run.
+std::string ConsultaEntradas() {
+  TComponent d(nullptr);
+  auto* m = TLancamentoEntradaMGR::CreateMgr(&d, false, false);
+  TTextoSQL f("where ENT.BDCODEMP = ");
+  f << cEmpresa;
+  m->GetConsultaEntrada(f);
+  return m->GetCommandText();
+}
+
 // The period run over the company's entries of March, the builder driven for each matched rule as
 // the plan manager drives it on the item-level path of goods.
-TMedida Executa() {
+TMedida Executa(const std::string& prConsulta) {
   TMedida w;
   const std::string cFamilia = "bench: itens";
   TComponent wDono(nullptr);
@@ -243,19 +282,18 @@ TMedida Executa() {
   r.edVlrMenorQue = &wMenor;
   r.edVlrMaiorQue = &wMaior;
   r.EditEquipamentoSAT = &wSAT;
-  {
-    TComponent d(nullptr);
-    auto* m = TLancamentoEntradaMGR::CreateMgr(&d, false, false);
-    TTextoSQL f("where ENT.BDCODEMP = ");
-    f << cEmpresa;
-    m->GetConsultaEntrada(f);
-    r.SqlConsultaOriginal = m->GetCommandText();
-  }
+  r.SqlConsultaOriginal = prConsulta;
+  if (const char* b = std::getenv("ESCRITA_BENCH_LINHAS_POR_BLOCO")) r.LinhasPorBloco = std::atoi(b);
+  w.LinhasPorBloco = r.LinhasPorBloco;
   TRespondedorRoteiro wDialogos;
   TInstalaRespondedor wInstala(wDialogos);
+  w.MemoriaAntes = PicoDesdeZeroMB();
+  const bool wZerou = ZeraPico();
+  if (wZerou) w.MemoriaAntes = PicoDesdeZeroMB();
   const auto t0 = std::chrono::steady_clock::now();
   const bool wGravou = r.Execute(false, true);
   w.Execucao = Segundos(t0);
+  w.PicoExecucao = wZerou ? PicoDesdeZeroMB() : -1;
   if (!wGravou) {
     std::string m = wDialogos.Dialogos().empty() ? "sem mensagem" : wDialogos.Dialogos().back().FMensagem;
     if (wInconsistencias.Count() > 0) m += " / " + wInconsistencias.Items(0).FMensagem;
@@ -323,11 +361,12 @@ int main(int argc, char** argv) {
     TConexaoBanco wCon;
     wCon.Conecta(wBanco);
     TConexaoBanco::DefineAtual(&wCon);
+    const std::string wConsulta = ConsultaEntradas();
     auto t0 = std::chrono::steady_clock::now();
     Prepara(wCon, wItens);
     std::printf("linhas de itens: %d, regras: %d (%.2f s para gravá-las)\n", wItens, cRegras, Segundos(t0));
 
-    const TMedida m = Executa();
+    const TMedida m = Executa(wConsulta);
     const std::string wPlanoGravou = Resumo(wCon);
     // The statements of the rules (the first is the run's competence call).
     std::printf("instruções executadas: %zu (%d regras)\n", m.Script.size(), cRegras);
@@ -369,6 +408,9 @@ int main(int argc, char** argv) {
     std::printf("reexecução no lote: %zu instruções, %.3f s; UPDATE do motor no lote: %.3f s; razão motor/plano: "
                 "%.2f; outro lote intacto\n",
                 wReproducao.size(), wReplay, wMotorSessao, wReplay > 0 ? wMotorSessao / wReplay : 0.0);
+    if (m.PicoExecucao >= 0)
+      std::printf("memória da aplicação do plano: %.1f MB antes, pico %.1f MB (%d linhas por bloco)\n",
+                  m.MemoriaAntes, m.PicoExecucao, m.LinhasPorBloco);
     std::printf("pico de memória: %.1f MB\n", PicoMB());
     TConexaoBanco::DefineAtual(nullptr);
     wCon.Desconecta();

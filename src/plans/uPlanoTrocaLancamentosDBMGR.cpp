@@ -168,6 +168,9 @@ void TPlanoTrocaLancamentosMGR::IniciaObjetos() {
   if (FInconsistenciasProprias) FInconsistenciasProprias->Clear();
   FWhereSql = TTextoSQL();
   FSQLVarCFOPSped.clear();
+  FSelecaoLida.clear();
+  FOrdemLida.clear();
+  FBlocos.clear();
   FTotLanc = FChaveMin = FChaveMax = FSessao = 0;
 }
 
@@ -489,17 +492,23 @@ void TPlanoTrocaLancamentosMGR::AplicaAcoes(bool prSQLAuxRedZ) {
     AplicaAcoesReducaoZ(prSQLAuxRedZ);
 }
 
+// The selection's first block is open (PreparaBlocos); the others are opened in turn.
 void TPlanoTrocaLancamentosMGR::LeSelecao(bool prSQLAuxRedZ, bool prTextoInicial) {
   TDAOFactory* d = FDAOSqlLancamentos;
   d->First();
   if (prTextoInicial) Status("Lendo lançamentos: 1 de " + std::to_string(FTotLanc));
-  for (int n = 1; !d->Eof() && FDAOAcoesTroca->GetTrocaAbortada() != trocaAbortar; ++n) {
-    if (n % 100 == 0) {
-      if (FBarraProgressao && FTotLanc > 0) FBarraProgressao->setPrimaryStatusProgress((n + 1) * 100 / FTotLanc);
-      Status("Lendo lançamentos: " + std::to_string(n) + " de " + std::to_string(FTotLanc));
+  int n = 1;
+  for (size_t wBloco = 0; FDAOAcoesTroca->GetTrocaAbortada() != trocaAbortar; d->First()) {
+    for (; !d->Eof() && FDAOAcoesTroca->GetTrocaAbortada() != trocaAbortar; ++n) {
+      if (n % 100 == 0) {
+        if (FBarraProgressao && FTotLanc > 0) FBarraProgressao->setPrimaryStatusProgress((n + 1) * 100 / FTotLanc);
+        Status("Lendo lançamentos: " + std::to_string(n) + " de " + std::to_string(FTotLanc));
+      }
+      AplicaAcoes(prSQLAuxRedZ);
+      d->Next();
     }
-    AplicaAcoes(prSQLAuxRedZ);
-    d->Next();
+    if (++wBloco >= FBlocos.size()) break;
+    AbreBloco(wBloco);
   }
 }
 
@@ -553,8 +562,7 @@ bool TPlanoTrocaLancamentosMGR::Execute(bool prPegarSQL, bool prTrocarMSG) {
       FSQLVarCFOPSped.clear();
       FDAOSqlLancamentos->CommandText("SELECT COUNT(R.BDCHAVE) BDQTD FROM (" + wSegunda + ") R", eaOpen);
       FTotLanc = FDAOSqlLancamentos->FieldByName("BDQTD").AsInteger();
-      FDAOSqlLancamentos->CommandText(
-          "select * from (" + wSegunda + ") S order by S.BDCODEMP, S.BDCHAVE, " + OrdemRedZ(true), eaOpen);
+      PreparaBlocos(wSegunda, OrdemRedZ(true));
       LeSelecao(true, false);
     }
     FechaStatus();

@@ -131,6 +131,10 @@ public:
   // VerificaLancamentosComCC runs them).
   std::vector<std::string> ChavesPlanoCCAuto;
   bool PeriodoBloqueado = false;
+  // The selection is read in blocks of whole entries of about this many rows (an entry larger than
+  // it makes a block of its own), in the selection's order; only the block at hand is held. 0 or
+  // less: read whole.
+  int LinhasPorBloco = 2000;
   TStringList* ListaDocumentos = nullptr;
   TCheckBox_Padrao_KVT *EditckLancamento = nullptr, *EditckICMS = nullptr, *EditckFCPOP = nullptr,
                        *EditckICMSST = nullptr, *EditckIPI = nullptr, *EditckPIS = nullptr, *EditckCofins = nullptr,
@@ -240,6 +244,10 @@ private:
   void FechaStatus();
   void Status(const std::string& prTexto);
   void LeSelecao(bool prSQLAuxRedZ, bool prTextoInicial);
+  // Divides the rows of prSelecao (ordered by company, key and prOrdem) into the blocks of
+  // LinhasPorBloco and opens the first.
+  void PreparaBlocos(const std::string& prSelecao, const std::string& prOrdem);
+  void AbreBloco(size_t prBloco);
   void AplicaAcoesLancamentos();
   void AplicaAcoesLancamentosServico();
   void AplicaAcoesReducaoZ(bool prSQLAuxRedZ);
@@ -268,6 +276,16 @@ private:
   TLogEvent FLogEvent;
   TTipoIntImp FTipoIntImp;
   std::string FSQLVarCFOPSped;
+  // The selection being read, its order after company and key, and its blocks: the entries of one
+  // company with a key above Inicio (when ComInicio) and up to Fim (when ComFim). No block: the
+  // selection is read whole.
+  struct TBlocoSelecao {
+    int Empresa = 0;
+    bool ComInicio = false, ComFim = false;
+    int Inicio = 0, Fim = 0;
+  };
+  std::string FSelecaoLida, FOrdemLida;
+  std::vector<TBlocoSelecao> FBlocos;
   int FTotLanc = 0;
   std::unique_ptr<TStringList> FListaChavesContabilizar;
   std::unique_ptr<TStringList> FListaChavesCondPgto;

@@ -572,6 +572,55 @@ std::string TPlanoTrocaLancamentosMGR::GetSQLVarCFOPSped(const std::string& prTa
 
 std::string TPlanoTrocaLancamentosMGR::Selecao() const { return FListaSql.GetSQL(); }
 
+// The blocks come from the rows per entry of the selection, counted by the engine: each entry goes
+// to the block its running total of rows (per company, in key order) falls in, so that a block holds
+// whole entries and the blocks of a company, in order, follow its keys. The first block of a company
+// has no lower bound and its last no upper one: every row of the selection is read once, and in
+// the selection's order. A selection of one block, or one with a row without company or key, is
+// read whole by the statement of before.
+void TPlanoTrocaLancamentosMGR::PreparaBlocos(const std::string& prSelecao, const std::string& prOrdem) {
+  FSelecaoLida = prSelecao;
+  FOrdemLida = prOrdem;
+  FBlocos.clear();
+  if (LinhasPorBloco > 0) {
+    const std::string s =
+        "select B.BDCODEMP, max(B.BDCHAVE), count(*) - count(B.BDCHAVE) from (select G.BDCODEMP, G.BDCHAVE, "
+        "(sum(G.BDQTD) over (partition by G.BDCODEMP order by G.BDCHAVE) - 1) / " + std::to_string(LinhasPorBloco) +
+        " as BDBLOCO from (select S.BDCODEMP, S.BDCHAVE, count(*) as BDQTD from (" + prSelecao +
+        ") S group by S.BDCODEMP, S.BDCHAVE) G) B group by B.BDCODEMP, B.BDBLOCO order by 1, 2";
+    bool wInteira = false;
+    for (const auto& r : FDAOSqlLancamentos->Conexao().ConsultaSQL(s)) {
+      if (r[0].IsNull() || r[1].IsNull() || r[2].AsInt64Def() > 0) {
+        wInteira = true;
+        break;
+      }
+      TBlocoSelecao b;
+      b.Empresa = static_cast<int>(r[0].AsInt64Def());
+      b.Fim = static_cast<int>(r[1].AsInt64Def());
+      if (!FBlocos.empty() && FBlocos.back().Empresa == b.Empresa) {
+        FBlocos.back().ComFim = true;
+        b.ComInicio = true;
+        b.Inicio = FBlocos.back().Fim;
+      }
+      FBlocos.push_back(b);
+    }
+    if (wInteira || FBlocos.size() < 2) FBlocos.clear();
+  }
+  AbreBloco(0);
+}
+
+void TPlanoTrocaLancamentosMGR::AbreBloco(size_t prBloco) {
+  std::string w = "select * from (" + FSelecaoLida + ") S ";
+  if (prBloco < FBlocos.size()) {
+    const TBlocoSelecao& b = FBlocos[prBloco];
+    w += "where S.BDCODEMP = " + std::to_string(b.Empresa);
+    if (b.ComInicio) w += " and S.BDCHAVE > " + std::to_string(b.Inicio);
+    if (b.ComFim) w += " and S.BDCHAVE <= " + std::to_string(b.Fim);
+    w += " ";
+  }
+  FDAOSqlLancamentos->CommandText(w + "order by S.BDCODEMP, S.BDCHAVE, " + FOrdemLida, eaOpen);
+}
+
 void TPlanoTrocaLancamentosMGR::SetSqlLancamentos(bool prPegarSQL) {
   FSQLVarCFOPSped.clear();
   if (ListaDocumentos && ListaDocumentos->Count() > 0) {
@@ -651,12 +700,9 @@ void TPlanoTrocaLancamentosMGR::SetSqlLancamentos(bool prPegarSQL) {
   FChaveMin = FDAOSqlLancamentos->FieldByName("BDMIN").AsInteger();
   FChaveMax = FDAOSqlLancamentos->FieldByName("BDMAX").AsInteger();
   // Rows of an entry are read by company, entry key and item order.
-  FDAOSqlLancamentos->CommandText(
-      "select * from (" + wSel + ") S order by S.BDCODEMP, S.BDCHAVE, " +
-          (TipoTrocaLancTroca == tltServicos ? std::string("S.BDORDEM, S.BDNUM_ITEM")
-           : TipoTrocaLancTroca == tltRedZ   ? OrdemRedZ(false)
-                                             : std::string("S.BDORDEM, S.BDORDEMPRO, S.BDALIQICMS_VARALIQ")),
-      eaOpen);
+  PreparaBlocos(wSel, TipoTrocaLancTroca == tltServicos ? std::string("S.BDORDEM, S.BDNUM_ITEM")
+                      : TipoTrocaLancTroca == tltRedZ   ? OrdemRedZ(false)
+                                                        : std::string("S.BDORDEM, S.BDORDEMPRO, S.BDALIQICMS_VARALIQ"));
   // The builders name the item table "itens".
   if (UpperCase(FWhereSql.Texto()).find("BDCODNAT") != std::string::npos) {
     for (const char* a : {"ENTITENS", "SAIITENS", "SERITENS"})

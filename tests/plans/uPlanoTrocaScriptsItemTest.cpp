@@ -30,6 +30,9 @@
 #include "platform/rtl/StrUtils.h"
 #include "support/BancoTeste.h"
 #include "support/CenarioLivros.h"
+#include "support/ConferenciaLivros.h"
+#include "support/ConsultaTeste.h"
+#include "support/OrfaosDocumentos.h"
 
 namespace escrita {
 namespace uPlanoTrocaScriptsItemTest {
@@ -555,6 +558,81 @@ TEST_F(PlanoTrocaScriptsItem, ServicosIsentasEOutrasDoISS) {
     };
     EXPECT_EQ(wSobreItem(i->FIsentasISS), c.Isentas) << i->FIsentasISS.Texto();
     EXPECT_EQ(wSobreItem(i->FOutrasISS), c.Outras) << i->FOutrasISS.Texto();
+  }
+}
+
+
+// The selection read in blocks of whole entries writes what the selection read whole writes: the
+// same rows matched to the plan's rows in the same order, the same entries, items and postings, the
+// same dialogs and the same statements, whatever the block size (one row: each entry its own block;
+// three: blocks rounded to whole entries; and one block larger than the period). Each size on its
+// own copy of the template, built the same way: seven entries whose keys do not follow their dates,
+// and a plan row for the second item of each (by its value), so that a row read twice or missed
+// between two blocks changes what the plan's rows see.
+TEST(PlanoTrocaBlocosSelecao, BlocosGravamOQueASelecaoInteiraGrava) {
+  TOKA_BASE_TPLANOACOESTROCAMGR::RegistraFamiliasScriptsItemLanc();
+  struct TResultado {
+    std::vector<std::string> Vistas, Linhas, Dialogos, Script;
+  };
+  auto wRoda = [](int prLinhasPorBloco) {
+    TResultado w;
+    teste::TBancoTeste wBanco;
+    TCenarioLivros wCenario(wBanco.Conexao());
+    TRespondedorRoteiro wRespostas;
+    TInstalaRespondedor wInstala(wRespostas);
+    TComponent wDono(nullptr);
+    for (int i = 0; i < 7; ++i) {
+      auto d = TCenarioLivros::DocumentoPadrao();
+      d.Chave = 15 + (i * 3) % 7;
+      d.Numero = std::to_string(4711 + i);
+      d.Data = EncodeDate(2024, 3, 5 + i);
+      static const char* const cValores[] = {"500", "510", "520", "530", "540", "550", "560"};
+      d.Itens[1].Valor = cValores[i];
+      wCenario.Grava(d);
+      LinhaPlano(wDono, i + 1, tltEntradas, TCenarioLivros::cNatureza, [i](TOKA_BASE_TPLANOACOESTROCAMGR& m) {
+        ColunaPlano(m, "BDVLRIGUALA", 500 + 10 * i);
+        ColunaPlano(m, "BDVALORPISACAO", 1);
+        ColunaPlano(m, "BDVALORICMSACAO", 1);
+        ColunaPlano(m, "BDSERIELANCACAO", "B" + std::to_string(i));
+      });
+    }
+    const char* const cFamilia = "teste: blocos";
+    TPlanoTrocaLancamentosMGR::RegistraFamiliaScripts(cFamilia, [&w](const TLinhaPlanoPeriodo& l) {
+      w.Vistas.push_back(std::to_string(l.ChavePlano) + "@" + std::to_string(l.Parametro->GetiCHAVE()) + "." +
+                         std::to_string(l.Parametro->GetiORDEM()));
+    });
+    TTela t;
+    t.ICMS.SetChecked(true);
+    TPlanoTrocaLancamentosMGR r(&t.Dono);
+    t.Liga(r, tltEntradas);
+    r.LinhasPorBloco = prLinhasPorBloco;
+    EXPECT_TRUE(r.Execute(false, true)) << prLinhasPorBloco;
+    TPlanoTrocaLancamentosMGR::RemoveFamiliaScripts(cFamilia);
+    for (const auto& d : wRespostas.Dialogos()) w.Dialogos.push_back(d.FMensagem);
+    w.Script = r.ListaSqlTroca()->ToVector();
+    for (const char* q : {"select * from OKA_EMP_TMOVENT where BDCODEMP = 7 order by BDCHAVE",
+                          "select * from OKA_EMP_TMOVENTITENS where BDCODEMP = 7 order by BDCHAVE, BDORDEM",
+                          "select * from OKA_EMP_TMOVENTVARALIQ where BDCODEMP = 7 order by 1, 2, 3, 4",
+                          "select BDCODEMP, BDCHAVE, BDDEBITO, BDCREDITO, BDVALOR, BDDATA from QNAB_EMPRESAS_TLAN order by 1, 2"})
+      for (const auto& l : teste::Linhas(q)) w.Linhas.push_back(l);
+    EXPECT_TRUE(teste::LivrosConferem(wBanco.Conexao()));
+    const auto wOrfaos = teste::OrfaosDocumentos(wBanco.Conexao(), TCenarioLivros::cEmpresa);
+    EXPECT_TRUE(wOrfaos.empty()) << teste::DescreveOrfaos(wOrfaos);
+    return w;
+  };
+  const TResultado wInteira = wRoda(0);
+  // Each plan row scripted at its entry's second item, the entries in key order.
+  EXPECT_EQ(wInteira.Vistas, (std::vector<std::string>{"1@15.2", "6@16.2", "4@17.2", "2@18.2", "7@19.2", "5@20.2",
+                                                       "3@21.2"}));
+  EXPECT_EQ(wInteira.Dialogos, std::vector<std::string>{"Processo de aplicação do plano de trocas finalizado!"});
+  ASSERT_FALSE(wInteira.Linhas.empty());
+  for (int wBloco : {1, 3, 1000}) {
+    SCOPED_TRACE(wBloco);
+    const TResultado b = wRoda(wBloco);
+    EXPECT_EQ(b.Vistas, wInteira.Vistas);
+    EXPECT_EQ(b.Linhas, wInteira.Linhas);
+    EXPECT_EQ(b.Dialogos, wInteira.Dialogos);
+    EXPECT_EQ(b.Script, wInteira.Script);
   }
 }
 

@@ -287,6 +287,7 @@ private:
   TListaTrocas* FListaTrocas = nullptr;                       // owned
   TVarAliqICMSMGR* FDAOVarAliqICMSAux = nullptr;              // owned
   std::map<std::string, int> FDAOVarAliqICMSAuxCache;         // (line; rate) → record number
+  int FEmpVarAliqICMSAux = 0, FChaveVarAliqICMSAux = 0;         // the document whose rows the accumulator holds
   TOKA_BASE_TTABMODELOLANMGR* FTABMODELOLANSql = nullptr;     // owned
   TOKA_BASE_TTABCSTICMSMGR* FDAOOKA_BASE_TTABCSTICMS = nullptr;  // owned
   TDAOFactory* FAcoesInco = nullptr;

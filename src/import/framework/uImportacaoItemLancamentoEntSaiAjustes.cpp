@@ -267,6 +267,15 @@ int TImportacaoItemLancamentoEntSai::LocalizaAcumulador(Currency prAliq) {
             wOrdem = TDAOFactory::CampoInteiro(I, "BDORDEM");
   const std::string wChaveAcum = std::to_string(wEmp) + ";" + std::to_string(wChave) + ";" + std::to_string(wOrdem) +
                                  ";" + prAliq.ToFixed(4);
+  // The lines of a document come together: once another document's begin, the accumulations of the
+  // one before are never met again, and only the document at hand is held (a run no longer keeps
+  // one row per line of the whole file).
+  if (wEmp != FEmpVarAliqICMSAux || wChave != FChaveVarAliqICMSAux) {
+    if (A->RecordCount() > 0) A->EmptyDataSetDao();
+    FDAOVarAliqICMSAuxCache.clear();
+    FEmpVarAliqICMSAux = wEmp;
+    FChaveVarAliqICMSAux = wChave;
+  }
   auto it = FDAOVarAliqICMSAuxCache.find(wChaveAcum);
   if (it == FDAOVarAliqICMSAuxCache.end()) {
     const int wSeq = A->RecordCount() + 1;

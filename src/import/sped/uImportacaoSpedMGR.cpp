@@ -583,15 +583,24 @@ void TImportacaoSpedMGR::VerificaChavesLancadas() {
   try {
     TEscopoTransacao wTransacao(C);
     {
-      // The file's keys through one insert prepared once, each key a bound value.
+      // The file's keys through one insert prepared once, each key a bound value, written in packets
+      // inside the check's transaction: the object holds one packet of them, not a second copy of
+      // every key of the file.
+      constexpr size_t cPacoteChaves = 1000;
       std::unique_ptr<TDAOFactory> T(
           TDAOFactory::CriaDAO<TDAOFactory>(nullptr, "", "", "TMP_OKA_EMP_TCHAVESNFE", 0, tpIntegracao, ""));
       T->CommandText("SELECT FIRST 0 BDCHAVENFE, BDCODEMP FROM TMP_OKA_EMP_TCHAVESNFE");
+      size_t wNoPacote = 0;
       for (const std::string& k : FChavesInsercao) {
         T->Append();
         T->FieldByName("BDCHAVENFE").SetAsString(k);
         T->FieldByName("BDCODEMP").SetAsInteger(FCodEmp);
         T->Post();
+        if (++wNoPacote == cPacoteChaves) {
+          T->CommitRetanning();
+          T->EmptyDataSetDao();
+          wNoPacote = 0;
+        }
       }
       T->CommitRetanning();
     }
@@ -612,6 +621,7 @@ void TImportacaoSpedMGR::VerificaChavesLancadas() {
     throw Exception(std::string("Não foi possível verificar as chaves já lançadas: ") + e.what());
   }
   FChavesInsercao.clear();
+  FChavesInsercao.shrink_to_fit();
   FChavesVerificadas = true;
 }
 

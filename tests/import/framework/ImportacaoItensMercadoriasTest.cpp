@@ -447,6 +447,29 @@ TEST_F(ImportacaoItensMercadorias, APlanAppliedReductionAccumulatesTheReducedBas
   EXPECT_EQ(A->FN("BDBASEICMS").AsCurrency().ToFixed(2), "100,00");
 }
 
+// The accumulator holds the lines of the document at hand only: the second document's line starts
+// afresh, its rate row numbered from one, and two lines of one rate of that document add up.
+TEST_F(ImportacaoItensMercadorias, TheRateAccumulatorHoldsOnlyTheDocumentAtHand) {
+  NovaExecucao();
+  auto wLinha = [&](int prChave, const char* prBase) {
+    Linha(1, prChave, 5102000, "100", [&](auto& w) {
+      w.SetAliqICMSLay(M("18"));
+      w.SetBaseICMSLay(M(prBase));
+      w.SetVlrICMSLay(M("18"));
+    }, true);
+  };
+  const int k1 = Cabecalho(1, 520);
+  wLinha(k1, "100");
+  const int k2 = Cabecalho(1, 521);
+  wLinha(k2, "100");
+  TVarAliqICMSMGR* A = FItem->GetDAOVarAliqICMSAux();
+  ASSERT_EQ(A->RecordCount(), 1);
+  A->First();
+  EXPECT_EQ(A->FN("BDCHAVE").AsInteger(), k2);
+  EXPECT_EQ(A->FN("BDORDEMICMS").AsInteger(), 1);
+  EXPECT_EQ(A->FN("BDBASEICMS").AsCurrency().ToFixed(2), "100,00");
+}
+
 // ---- 15.111 -------------------------------------------------------------------------------------
 
 TEST_F(ImportacaoItensMercadorias, DapiRowsOfEachLineAreRebuiltWhenTheyDisagree) {

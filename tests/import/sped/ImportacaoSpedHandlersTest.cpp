@@ -366,6 +366,34 @@ TEST_F(ImportacaoSpedHandlers, TheKeyCheckFindsExactlyTheStoredKeysAndTellsAMalf
   ConfereLivros();
 }
 
+// The file's keys go to the check's work table in packets: a stored key of a later packet is found,
+// and one of the file's keys past the first packets is not taken for a stored one.
+TEST_F(ImportacaoSpedHandlers, TheKeyCheckFindsAStoredKeyOfALaterPacket) {
+  auto wArquivo = [&](const std::vector<int>& prNotas) {
+    std::vector<std::string> w = {Abertura("12345678000195"), "|0001|0|",
+                                  "|0150|F1|FORNECEDOR CADASTRADO|1058|11222333000181||111|3550308||RUA A|1||CENTRO|",
+                                  "|0990|3|", "|C001|0|"};
+    for (int n : prNotas) {
+      w.push_back(C100("1", "0", "F1", "00", std::to_string(n), Chave(n), "05032024", "100,00", "100,00"));
+      w.push_back(C190("000", "5102", "18,00", "100,00", "100,00"));
+    }
+    w.push_back("|C990|" + std::to_string(prNotas.size() * 2 + 2) + "|");
+    w.push_back("|9999|" + std::to_string(w.size() + 1) + "|");
+    return Grava(w);
+  };
+  Importador(1, wArquivo({2345}))->Execute();
+  std::vector<int> wNotas;
+  for (int n = 1; n <= 2600; ++n) wNotas.push_back(n);
+  auto w = Importador(1, wArquivo(wNotas));
+  w->SetVerificaNotasLancadas(true);
+  w->Execute();
+  EXPECT_EQ(std::vector<std::string>(w->FChavesNFeDuplicada.begin(), w->FChavesNFeDuplicada.end()),
+            std::vector<std::string>{TChaveNFE::GetMask(Chave(2345))});
+  EXPECT_EQ(Con().ValorSQL("SELECT COUNT(*) FROM TMP_OKA_EMP_TCHAVESNFE").AsInteger(), 0);
+  EXPECT_EQ(Con().ValorSQL("SELECT COUNT(*) FROM OKA_EMP_TMOVSAI WHERE BDCODEMP = 1").AsInteger(), 1);
+  ConfereLivros();
+}
+
 TEST_F(ImportacaoSpedHandlers, AKeyCheckThatCannotRunFailsTheRunAndImportsNothing) {
   auto w = Importador(1, Grava({Abertura("12345678000195"), "|0001|0|", "|0990|2|", "|C001|0|",
                                 C100("1", "0", "", "00", "90", Chave(90), "05032024", "100,00", "100,00"),
