@@ -10,8 +10,15 @@
 #include <vector>
 
 #include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
+#include "export/efd_contribuicoes/uBloco.h"
+#include "export/efd_contribuicoes/uBloco0.h"
+#include "export/efd_contribuicoes/uBlocoC.h"
 #include "export/efd_contribuicoes/uDaoAgregado.h"
 #include "export/efd_contribuicoes/uDaoLanBlocoC.h"
+#include "export/efd_contribuicoes/uListaObjetos.h"
+#include "export/efd_contribuicoes/uRegistrosBlocoC.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/enlace/StringListWriter.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/rtl/DateTime.h"
@@ -197,6 +204,120 @@ TEST_F(ContribuicoesDocumentos, ComplementaryTextsOfThePeriod) {
   // The same period again keeps the query open; the exits have none.
   d.SetDAOLancamentoSaida(7);
   EXPECT_TRUE(static_cast<TDaoLanSaida*>(d.FDaoLanBlocoCSai)->GetDaoC110()->IsEmpty());
+}
+
+// The export driver as the writers see it: the owner that holds the run's inconsistency list.
+class TDonoTeste : public TComponent, public TDonoBlocos {
+public:
+  TDonoTeste() : TComponent(nullptr), FLista(new TInconsistencias_KVT(this)) {}
+  TInconsistencias_KVT* GetInconsistencias() override { return FLista; }
+  std::vector<std::string> Textos() const {
+    std::vector<std::string> w;
+    for (const TItemInconsistencia& i : FLista->Itens()) w.push_back(i.FMensagem);
+    return w;
+  }
+  TInconsistencias_KVT* FLista;
+};
+
+// The goods walk of block C over the entries and exits of a company, as the driver steps it: the
+// establishment of C010, the messages, block 0's natures and products, the frame of the block.
+TEST_F(ContribuicoesDocumentos, GoodsWalkEstablishmentMessagesAndFrame) {
+  TCenarioLivros c(FBanco.Conexao());
+  FBanco.Conexao().ExecSQL("update TEMPRESAS set BDCNPJEMP = '11.222.333/0001-81' where BDCODEMP = 7");
+  auto wEnt = TCenarioLivros::DocumentoPadrao();
+  wEnt.Modelo = 55;
+  c.Grava(wEnt);
+  auto wSemProdutos = TCenarioLivros::DocumentoPadrao();
+  wSemProdutos.Chave = 16;
+  wSemProdutos.Numero = "16";
+  wSemProdutos.Modelo = 1;
+  c.Grava(wSemProdutos);
+  auto wCancelada = TCenarioLivros::DocumentoPadrao();
+  wCancelada.Chave = 17;
+  wCancelada.Numero = "17";
+  wCancelada.Modelo = 55;
+  wCancelada.Situacao = 2;
+  c.Grava(wCancelada);
+  auto wSai = TCenarioLivros::SaidaPadrao();
+  wSai.Modelo = 55;
+  c.Grava(wSai);
+  ConfereLivros();
+  FBanco.Conexao().ExecSQL("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODSAIDA) values (7, '10', "
+                           "'Parafuso', 'P10')");
+  Produtos(false, wEnt.Chave, {{1, 1, 10, 50, 50, "1.65", "7.60"}, {1, 2, 10, 70, 70, "0", "0"}});
+  Produtos(false, wCancelada.Chave, {{1, 1, 11, 50, 50, "1.65", "7.60"}});  // a product of its own
+  Produtos(true, wSai.Chave, {{1, 1, 20, 1, 1, "16.50", "76.00"}, {2, 1, 21, 1, 50, "8.25", "38.00"}});
+  Parametros(7, 3, 0);
+
+  TDonoTeste wDono;
+  TSQLMGR* wSel = TSQLMGR::CreateMgr(&wDono);
+  wSel->CommandText("select BDCODEMP, 'FALSE' BDISSCP, 'FALSE' BDEXPORTAPORSCP from TEMPRESAS where BDCODEMP = 7");
+  TBloco wBloco(&wDono, {7}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), wSel);
+  TDaoAgregado& d = *wBloco.DaoAgregado();
+  d.SetDAOEmpresas();
+  d.SetDAOIntEmpresa({7});
+  d.FWhereEmp = TFiltroEmpresas::Empresas({7});
+  TBlocoC& bc = *wBloco.BlocoC();
+  // The driver's loop: a walk that consumed its rows moved the cursor and set the flag.
+  auto Percorre = [&](TDAOFactory* prDao) {
+    d.FDaoLanBlocoCPadrao = prDao;
+    for (prDao->First(); !prDao->Eof();) {
+      d.FTemProduto = false;
+      const int wAntes = prDao->GetRecNo();
+      bc.SetDadosC100(false);
+      if (prDao->GetRecNo() == wAntes && !d.FTemProduto) prDao->Next();
+    }
+  };
+  d.SetDAOLancamentoEntrada(7);
+  Percorre(d.FDaoLanBlocoCEnt);
+  d.SetDAOLancamentoSaida(7);
+  Percorre(d.FDaoLanBlocoCSai);
+
+  // One establishment, of the company's CNPJ digits, with the four documents walked.
+  ASSERT_EQ(bc.GetBlocoC_RegC010().Count(), 1);
+  const auto* e = bc.GetBlocoC_RegC010().Objeto<TBlocoC_RegC010>(0);
+  EXPECT_EQ(e->CNPJ, "11222333000181");
+  EXPECT_EQ(e->CodEmp, -1);
+  EXPECT_EQ(e->Reg_C100.Count(), 4);
+  const std::string k = " chave: ";
+  const auto wMsgs = wDono.Textos();
+  auto Conta = [&](const std::string& t) { return std::count(wMsgs.begin(), wMsgs.end(), t); };
+  // The model 55 notes without key (not the cancelled one), the model 1 note without products, the
+  // exit line whose PIS CST 01 meets COFINS CST 50.
+  EXPECT_EQ(Conta("Lançamento de entrada" + k + std::to_string(wEnt.Chave) +
+                  " - Não possui número de chave NF-e informado."),
+            1);
+  EXPECT_EQ(Conta("Lançamento de entrada" + k + "17 - Não possui número de chave NF-e informado."), 0);
+  EXPECT_EQ(Conta("Lançamento de saída" + k + std::to_string(wSai.Chave) +
+                  " - Não possui número de chave NF-e informado."),
+            1);
+  EXPECT_EQ(Conta("Lançamento de entrada" + k + "16 - Sem produtos lançados."), 1);
+  EXPECT_EQ(Conta("Lançamento de saída" + k + std::to_string(wSai.Chave) +
+                  " - Produtos com CST de PIS diferente da CST de Cofins."),
+            1);
+  // Nothing else of the walk's own (the product lines without account are reported by the account
+  // collector under its own title).
+  EXPECT_EQ(std::count_if(wMsgs.begin(), wMsgs.end(), [](const std::string& m) { return m.rfind("Lançamento de", 0) == 0; }),
+            4);
+  // Block 0 got the natures and the products of the documents that count (the cancelled one
+  // registers nothing but its participant).
+  TLista0140* wEstab = wBloco.Bloco0()->GetIndice0140(7);
+  ASSERT_NE(wEstab, nullptr);
+  EXPECT_EQ(wEstab->REG_0400.Count(), 2);  // the purchase and the sale
+  EXPECT_EQ(wEstab->REG_0200.Count(), 3);  // products 10, 20 and 21
+
+  // C010 with IND_ESCRI 2, then the frame: C001 with data, C990 with the block's lines.
+  bc.GetRegC010();
+  TStringListWriter wArquivo;
+  bc.SetDadosBlocoPrincipal(wArquivo);
+  ASSERT_EQ(wArquivo.Count(), 3);
+  EXPECT_EQ(wArquivo.Strings(0), "|C001|0|");
+  EXPECT_EQ(wArquivo.Strings(1), "|C010|11222333000181|2|");
+  EXPECT_EQ(wArquivo.Strings(2), "|C990|3|");
+
+  // The next company starts empty; with nothing walked C001 carries 1.
+  wBloco.LimpaDados();
+  EXPECT_EQ(bc.GetBlocoC_RegC010().Count(), 0);
 }
 
 }  // namespace DocumentosContribuicoesTest_
