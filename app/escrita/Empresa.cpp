@@ -5,7 +5,8 @@
 // (OKA_EMP_TPARLANCAMENTOS: product lines kept), its accountant (TCONTADOR_PADRAO, with the office of
 // TESCRITORIO) and, when a city is not yet in the city table, the city's row.
 // "escrita empresa sped-icms-ipi" saves the company's EFD ICMS/IPI export parameters in force from a
-// month, as the parameter screen saves them.
+// month, as the parameter screen saves them; "escrita empresa sped-contribuicoes" its EFD
+// Contribuições parameters (incidence and bookkeeping criterion) the same way.
 
 #include <algorithm>
 #include <cctype>
@@ -839,6 +840,60 @@ int ParametrosSpedIcmsIpi(const TValoresOpcoes& prOpcoes) {
   return 0;
 }
 
+// The EFD Contribuições export parameters of a company in force from a month (AAAAMM): the row of
+// that month (a new one keyed after the company's last, or the one already there), with the
+// incidence (1 non-cumulative, 2 cumulative, 3 both; kept from 0) and the bookkeeping criterion
+// (1 cash basis, 2 consolidated accrual, 3 document by document).
+int ParametrosSpedContribuicoes(const TValoresOpcoes& prOpcoes) {
+  const int wCodigo = Codigo(prOpcoes.at("--codigo"));
+  const std::string& wDesde = prOpcoes.at("--desde");
+  const int wReferencia = std::all_of(wDesde.begin(), wDesde.end(), [](unsigned char c) { return std::isdigit(c); }) &&
+                                  wDesde.size() == 6
+                              ? std::stoi(wDesde)
+                              : 0;
+  if (wReferencia / 100 < 1900 || wReferencia % 100 < 1 || wReferencia % 100 > 12)
+    throw EUsoComando("Mês inválido em --desde: \"" + wDesde + "\" (use AAAAMM, por exemplo 202403).");
+  auto wUmDeTres = [&](const char* prOpcao, const char* prNome) {
+    const std::string& v = prOpcoes.at(prOpcao);
+    if (v != "1" && v != "2" && v != "3")
+      throw EUsoComando(std::string(prNome) + " inválido: \"" + v + "\" (use 1, 2 ou 3).");
+    return std::stoi(v);
+  };
+  const int wIncidencia = wUmDeTres("--incidencia", "Código da incidência tributária");
+  const int wCriterio = wUmDeTres("--criterio", "Critério de escrituração");
+  TConexaoBanco wCon;
+  ConectaBancoAtual(wCon, prOpcoes);
+  TConexaoBanco::DefineAtual(&wCon);
+  struct TLiberaConexao {
+    ~TLiberaConexao() { TConexaoBanco::DefineAtual(nullptr); }
+  } wLibera;
+  auto e = EmpresaGravada(wCon, wCodigo);
+  if (!e) throw Exception("Empresa inexistente: " + std::to_string(wCodigo) + ". Use \"escrita empresa criar\".");
+  TComponent wDono(nullptr);
+  auto* m = TOKA_INT_TSPED_PIS_COFINSMGR::CreateMgr(&wDono, true);
+  TTextoSQL w("select * from OKA_INT_TSPED_PIS_COFINS where BDCODEMP = ");
+  w << wCodigo << " and BDREFERENCIA = " << wReferencia << " order by BDCODIGO desc";
+  m->CommandText(w.Texto());
+  if (m->IsEmpty()) {
+    TTextoSQL u("select coalesce(max(BDCODIGO), 0) + 1 from OKA_INT_TSPED_PIS_COFINS where BDCODEMP = ");
+    u << wCodigo;
+    const int wNovo = static_cast<int>(wCon.ValorSQL(u.Texto()).AsInt64());
+    m->Append();
+    m->SetCODEMP(wCodigo);
+    m->SetCODIGO(wNovo);
+    m->SetREFERENCIA(wReferencia);
+  } else {
+    m->Edit();
+  }
+  m->SetINCTRIB(wIncidencia - 1);
+  m->SetCODCRIT(wCriterio);
+  m->Post();
+  std::cout << "Parâmetros da EFD Contribuições da empresa " << wCodigo << " gravados, a partir de "
+            << wDesde.substr(4, 2) << "/" << wDesde.substr(0, 4) << ". Exporte com \"escrita exportar "
+            << "efd-contribuicoes --empresa " << wCodigo << " --inicio AAAA-MM-DD --fim AAAA-MM-DD\".\n";
+  return 0;
+}
+
 }  // namespace empresa
 
 TGrupoComandos ComandosEmpresa() {
@@ -906,6 +961,17 @@ TGrupoComandos ComandosEmpresa() {
                          {"--modo-participante", "Código do participante no arquivo: 0, 1 ou 2 (padrão 0)"},
                          wBanco},
                         empresa::ParametrosSpedIcmsIpi});
+  w.Comandos.push_back({"sped-contribuicoes",
+                        "Grava os parâmetros da EFD Contribuições da empresa a partir de um mês",
+                        {{"--codigo", "Código da empresa", true},
+                         {"--desde", "Mês de início (AAAAMM)", true},
+                         {"--incidencia",
+                          "Incidência tributária: 1 não cumulativo, 2 cumulativo, 3 não cumulativo e cumulativo", true},
+                         {"--criterio",
+                          "Critério de escrituração: 1 caixa, 2 competência consolidada, 3 competência por documento",
+                          true},
+                         wBanco},
+                        empresa::ParametrosSpedContribuicoes});
   return w;
 }
 

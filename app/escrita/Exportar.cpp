@@ -1,5 +1,6 @@
 // The "exportar" commands of the command-line host: the official files written for the office's
-// companies. "efd-icms-ipi" writes the EFD ICMS/IPI file of each company given for one month.
+// companies. "efd-icms-ipi" writes the EFD ICMS/IPI file of each company given for one month;
+// "efd-contribuicoes" the EFD Contribuições file of each company given for one month.
 
 #include <signal.h>
 #include <stdlib.h>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "Comandos.h"
+#include "export/efd_contribuicoes/uExportacaoSpedContribuicoesDBMGR.h"
 #include "export/imobiliario/uExportacaoDAIMGR.h"
 #include "export/imobiliario/uExportacaoDimobMGR.h"
 #include "export/sped_fiscal/uExportacaoSpedDBMGR.h"
@@ -374,6 +376,125 @@ int Dimob(const TValoresOpcoes& prOpcoes) {
   return 0;
 }
 
+// The EFD Contribuições files of the companies for one month, under the driver's names in the
+// folder given (checked before any work). The driver writes into a private folder beside them; the
+// files take their places only when the run ended without a cancel, so a Ctrl-C leaves none.
+int EfdContribuicoes(const TValoresOpcoes& prOpcoes) {
+  namespace fs = std::filesystem;
+  const std::vector<int> wEmpresas = LeEmpresas(prOpcoes.at("--empresa"));
+  const TDateTime wIni = LeDataIso("--inicio", prOpcoes.at("--inicio"));
+  const TDateTime wFim = LeDataIso("--fim", prOpcoes.at("--fim"));
+  if (wFim < wIni || YearOf(wIni) != YearOf(wFim) || MonthOf(wIni) != MonthOf(wFim))
+    throw EUsoComando("Período inválido: o arquivo abrange dias de um só mês, o início antes do fim.");
+  const bool wRetificadora = prOpcoes.count("--retificadora") > 0;
+  const std::string wRecibo = wRetificadora ? Trim(prOpcoes.at("--retificadora")) : std::string();
+  if (wRetificadora && (wRecibo.empty() || wRecibo.find_first_not_of("0123456789-.") != std::string::npos))
+    throw EUsoComando("Recibo da escrituração retificada inválido: \"" + prOpcoes.at("--retificadora") + "\".");
+  const bool wComposicao = prOpcoes.count("--composicao-receita") > 0;
+  fs::path wPasta = fs::path(LePasta(prOpcoes)).lexically_normal();
+  if (wPasta.has_parent_path() && wPasta.filename().empty()) wPasta = wPasta.parent_path();
+  if (::access(wPasta.c_str(), W_OK | X_OK) != 0)
+    throw Exception("Sem permissão para gravar na pasta " + wPasta.string() + ".");
+  // The names the driver gives its files, each a regular file or free in the folder.
+  std::vector<std::string> wNomes;
+  for (int wCod : wEmpresas) {
+    char b[64];
+    std::snprintf(b, sizeof b, "SPED_CONTRIBUICOES_%06d_%02d%04d.txt", wCod, static_cast<int>(MonthOf(wFim)),
+                  static_cast<int>(YearOf(wFim)));
+    wNomes.push_back(b);
+    VerificaArquivoSaida((wPasta / b).string());
+  }
+  TConexaoExportacao wCon(prOpcoes, wEmpresas);
+  // A company without parameters in force in the month (nor, for an SCP, its ostensive company) is
+  // named with the command that saves them; the others are exported.
+  std::vector<int> wComParametros;
+  for (int wCod : wEmpresas) {
+    TTextoSQL w("select count(*) from OKA_INT_TSPED_PIS_COFINS p where p.BDREFERENCIA <= ");
+    w << DateToRef(wIni) << " and (p.BDCODEMP = " << wCod
+      << " or p.BDCODEMP in (select s.BDCODEMP from TEMPRESAS_SCP s where s.BDCODEMPSCP = " << wCod << "))";
+    if (wCon.Con.ValorSQL(w.Texto()).AsInt64() > 0) {
+      wComParametros.push_back(wCod);
+      continue;
+    }
+    std::cout << "EFD Contribuições da empresa " << wCod << ": sem parâmetros em " << FormatDateTime("mm/yyyy", wIni)
+              << "; use \"escrita empresa sped-contribuicoes --codigo " << wCod << " --desde "
+              << FormatDateTime("yyyymm", wIni) << " --incidencia 1|2|3 --criterio 1|2|3\" e exporte de novo.\n";
+  }
+
+  const fs::path wAlvo = wPasta / "efd-contribuicoes";
+  RemovePastasTrabalhoAbandonadas(wAlvo);
+  std::string wModelo = (wPasta / (PrefixoPastaTrabalho(wAlvo) + std::to_string(::getpid()) + ".XXXXXX")).string();
+  if (!::mkdtemp(wModelo.data())) throw Exception("Não foi possível criar a pasta de trabalho em " + wPasta.string() + ".");
+  struct TApagaPasta {
+    fs::path P;
+    ~TApagaPasta() {
+      std::error_code e;
+      fs::remove_all(P, e);
+    }
+  } wApaga{wModelo};
+
+  TComponent wTela(nullptr);
+  auto* wEdEmpresas = new TEdit_Codigo_Search_KVT(&wTela);
+  wEdEmpresas->SetMultiplaSelecao(true);
+  wEdEmpresas->SetSelecionados(wComParametros);
+  auto* wEdPasta = new TEdit(&wTela);
+  wEdPasta->SetText(wModelo + "/");
+  auto* wEdIni = new TEdit_Date_Padrao_KVT(&wTela);
+  wEdIni->SetData(wIni);
+  auto* wEdFim = new TEdit_Date_Padrao_KVT(&wTela);
+  wEdFim->SetData(wFim);
+  auto* wChRetif = new TCheckBox_Padrao_KVT(&wTela);
+  wChRetif->SetChecked(wRetificadora);
+  auto* wEdRecibo = new TEdit(&wTela);
+  wEdRecibo->SetText(wRecibo);
+  auto* wChComposicao = new TCheckBox_Padrao_KVT(&wTela);
+  wChComposicao->SetChecked(wComposicao);
+  auto* wLista = new TInconsistencias_KVT(&wTela);
+  auto* wExp = contribuicoes::TExportacaoSpedContribuicoesDBMGR::CreateMgr(&wTela);
+  wExp->SetCodEmp(wEdEmpresas);
+  wExp->SetArquivo(wEdPasta);
+  wExp->SetDataIni(wEdIni);
+  wExp->SetDataFim(wEdFim);
+  wExp->SetRetificadora(wChRetif);
+  wExp->SetNumReciboAnterior(wEdRecibo);
+  wExp->SetckCompRecPer(wChComposicao);
+  wExp->SetInconsistencia(wLista);
+  if (!wComParametros.empty()) wExp->Execute();
+  for (const std::string& l : wLista->LinhasExibicao()) std::cout << StringReplace(l, "\r", " ", {rfReplaceAll}) << "\n";
+  const std::string wMes = FormatDateTime("mm/yyyy", wIni);
+  if (wExp->GetCancelado()) {
+    std::cout << "EFD Contribuições " << wMes << ": exportação interrompida; nenhum arquivo gravado.\n";
+    return cSaidaErro;
+  }
+  // The files written whole take their places, with the mode any file of the user gets.
+  const mode_t wMascara = ::umask(0);
+  ::umask(wMascara);
+  size_t wGravados = 0;
+  for (size_t i = 0; i < wEmpresas.size(); ++i) {
+    const fs::path wDe = fs::path(wModelo) / wNomes[i], wPara = wPasta / wNomes[i];
+    std::error_code e;
+    if (!fs::is_regular_file(wDe, e)) {
+      if (std::find(wComParametros.begin(), wComParametros.end(), wEmpresas[i]) == wComParametros.end()) continue;
+      std::cout << "EFD Contribuições da empresa " << wEmpresas[i] << ", " << wMes << ": nenhum arquivo gravado.\n";
+      continue;
+    }
+    fs::permissions(wDe, static_cast<fs::perms>(0666 & ~wMascara), fs::perm_options::replace, e);
+    e.clear();
+    fs::rename(wDe, wPara, e);
+    if (e) {
+      std::cout << "EFD Contribuições da empresa " << wEmpresas[i] << ", " << wMes << ": não foi possível gravar "
+                << wPara.string() << " (" << e.message() << ").\n";
+      continue;
+    }
+    ++wGravados;
+    std::cout << "EFD Contribuições da empresa " << wEmpresas[i] << ", " << wMes << ": " << wPara.string()
+              << " gravado; registros: " << ContagemRegistros(wPara.string()) << ".\n";
+  }
+  std::cout << "EFD Contribuições " << wMes << ": " << wGravados << " arquivo(s) gravado(s) de " << wEmpresas.size()
+            << " empresa(s).\n";
+  return wGravados == wEmpresas.size() ? 0 : cSaidaErro;
+}
+
 }  // namespace exportar
 
 TGrupoComandos ComandosExportar() {
@@ -388,6 +509,19 @@ TGrupoComandos ComandosExportar() {
                          {"--finalidade", "original (padrão) ou substituto: a finalidade do arquivo (COD_FIN)"},
                          {"--banco", cDescricaoBanco}},
                         exportar::EfdIcmsIpi});
+  w.Comandos.push_back({"efd-contribuicoes",
+                        "Grava o arquivo da EFD Contribuições de cada empresa no período",
+                        {{"--empresa", "Código da empresa, ou códigos separados por vírgula", true},
+                         {"--inicio", std::string("Primeiro dia do período: ") + cFormatoData, true},
+                         {"--fim", std::string("Último dia do período (no mesmo mês): ") + cFormatoData, true},
+                         {"--pasta",
+                          "Pasta onde gravar um arquivo por empresa, SPED_CONTRIBUICOES_nnnnnn_MMAAAA.txt (padrão: a "
+                          "pasta atual)"},
+                         {"--retificadora", "Recibo da escrituração que este arquivo retifica"},
+                         {"--composicao-receita", "Grava a composição das receitas do período (registro 0900)", false,
+                          true},
+                         {"--banco", cDescricaoBanco}},
+                        exportar::EfdContribuicoes});
   w.Comandos.push_back({"dai",
                         "Grava o arquivo DAI da cidade de São Paulo com os contratos imobiliários do período",
                         {{"--empresa", "Código da empresa", true},

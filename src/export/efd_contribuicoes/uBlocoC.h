@@ -1,28 +1,52 @@
 #pragma once
 // The writer of goods, consumer and utility documents (block C) of the EFD Contribuições file.
 
+#include <memory>
+#include <string>
+
 #include "export/efd_contribuicoes/uBlocoPadrao.h"
 
 namespace escrita::contribuicoes {
+
+class TBlocoC_RegC010;
+class TListaObjetos;
 
 class TBlocoC : public TBlocoPadrao {
   KVT_CLASS(TBlocoC, TBlocoPadrao)
 
 public:
-  using TBlocoPadrao::TBlocoPadrao;
+  TBlocoC(TComponent* AOwner, TDaoAgregado* prDaoAgregado);
+  ~TBlocoC() override;
 
   // C001 (indicator 0 once an C010 was written), the writer's lines, C990.
   void SetDadosBlocoPrincipal(TStringListWriter& prListaPrincipal) override {
     EnquadraBloco(prListaPrincipal, "C", FContaRegistros->GetQuantidadeReg("C010") > 0);
   }
   // Empties what the writer gathered for the company.
-  void LimpaColecao() {}
+  void LimpaColecao();
+  // The establishment of the CNPJ (its digits are the key), made on first use with the company code
+  // when it is 0 or more; an existing one keeps its code.
+  TBlocoC_RegC010* GetIndiceC010(const std::string& prCNPJ, int prCodEmp);
+  // Walks the goods document under the cursor of the current document dataset: its establishment,
+  // its checks and messages, its participant, texts, natures, products and accounts for block 0.
+  // A document that is walked leaves the cursor on the next document's first row and the data
+  // source's product flag set; one left early (no values asked for, or cancelled) leaves both.
+  void SetDadosC100(bool prExportaC175);
+  // C010 of every establishment with content, in the order of the CNPJ digits, with its groups.
+  void GetRegC010();
+  const TListaObjetos& GetBlocoC_RegC010() const { return *FBlocoC_RegC010; }
   // The block 1 writer this block feeds (not owned).
   void SetBloco1(TComponent* prValor) { FBloco1 = prValor; }
   TComponent* GetBloco1() const { return FBloco1; }
 
 private:
+  void Informa(const std::string& prTexto, const std::string& prTitulo);
+  void ConfereChave(TDAOFactory& prDao, const std::string& prTipo, const std::string& prChave);
+
   TComponent* FBloco1 = nullptr;  // not owned
+  std::unique_ptr<TListaObjetos> FBlocoC_RegC010;
+  int FEmpresa = 0;
+  int FChave = 0;
 };
 
 }  // namespace escrita::contribuicoes

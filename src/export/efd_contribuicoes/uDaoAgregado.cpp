@@ -8,6 +8,7 @@
 #include "export/efd_contribuicoes/blocop/uAjustesEFDContribuicoes.h"
 #include "export/efd_contribuicoes/uBlocoPadrao.h"
 #include "export/efd_contribuicoes/uCadastrosContribuicoes.h"
+#include "export/efd_contribuicoes/uDaoLanBlocoC.h"
 #include "export/efd_contribuicoes/uDaoLanBlocoPadrao.h"
 #include "export/efd_contribuicoes/uGuardaCodigo.h"
 #include "platform/kvt/Dialogos.h"
@@ -108,6 +109,54 @@ int TDaoAgregado::ColunaEmpresa(const char* prColuna) {
   if (!FDAOEmpresa || FDAOEmpresa->IsEmpty()) return 0;
   TField* f = FDAOEmpresa->FindField(prColuna);
   return f ? f->AsInteger() : 0;
+}
+
+int TDaoAgregado::ColunaParametro(const char* prColuna) {
+  if (!FDAOIntEmp || FDAOIntEmp->IsEmpty()) return 0;
+  TField* f = FDAOIntEmp->FindField(prColuna);
+  return f ? f->AsInteger() : 0;
+}
+
+// ---- document datasets --------------------------------------------------------------------------
+
+void TDaoAgregado::SetVariaveisDocumentos(TDAOFactory& prDao, int prCodEmp) {
+  std::string wPorSCP = "FALSE";
+  if (FCodEmp && !FCodEmp->IsEmpty())
+    if (TField* f = FCodEmp->FindField("BDEXPORTAPORSCP")) wPorSCP = UpperCase(Trim(f->AsString()));
+  prDao.SetVariavelContexto("W_CODEMP", Variant(prCodEmp));
+  prDao.SetVariavelContexto("W_DT_INI", Variant(FDataIni));
+  prDao.SetVariavelContexto("W_DT_FIM", Variant(FDataFim));
+  prDao.SetVariavelContexto("W_CODPLAPADRAOREF", Variant(ColunaEmpresa("BDCODPLAPADRAOREF")));
+  prDao.SetVariavelContexto("W_EXPORTAPORSCP", Variant(wPorSCP == "TRUE" ? std::string("TRUE") : std::string("FALSE")));
+  prDao.SetCompentencia(DateToRef(FDataIni));
+}
+
+void TDaoAgregado::SetDAOLancamentoEntrada(int prCodEmp) {
+  auto* wDao = static_cast<TDaoLanEntrada*>(FDaoLanBlocoCEnt);
+  if (!wDao) {
+    wDao = TDaoLanEntrada::CreateMgr(this);
+    FDaoLanBlocoCEnt = wDao;
+  }
+  SetVariaveisDocumentos(*wDao, prCodEmp);
+  const bool wVazio = ColunaParametro("BDCODCRIT") != 3 || ColunaParametro("BDINCTRIB") == 1;
+  wDao->CommandText(wVazio ? "SELECT first 0 * FROM VW_EXP_SPED_CONTRIBUICOES_ENT"
+                           : "SELECT * FROM VW_EXP_SPED_CONTRIBUICOES_ENT");
+  wDao->SetWhereEmp(FWhereEmp);
+  wDao->SetDaoLancamentoC110(FDataFim, FDataIni);
+}
+
+void TDaoAgregado::SetDAOLancamentoSaida(int prCodEmp) {
+  auto* wDao = static_cast<TDaoLanSaida*>(FDaoLanBlocoCSai);
+  if (!wDao) {
+    wDao = TDaoLanSaida::CreateMgr(this);
+    FDaoLanBlocoCSai = wDao;
+  }
+  SetVariaveisDocumentos(*wDao, prCodEmp);
+  const bool wVazio = ColunaParametro("BDCODCRIT") != 3;
+  wDao->CommandText(wVazio ? "select first 0 * FROM VW_EXP_SPED_CONTRIBUICOES_SAI"
+                           : "select * FROM VW_EXP_SPED_CONTRIBUICOES_SAI");
+  wDao->SetWhereEmp(FWhereEmp);
+  wDao->SetDaoLancamentoC110(FDataFim, FDataIni);
 }
 
 // ---- shared fragments and lookups -------------------------------------------------------------

@@ -112,6 +112,14 @@ public:
   // The DARF payments of M205 and M605 for the current filter.
   void SetDaoM200();
 
+  // ---- document datasets
+  // The incoming (SetDAOLancamentoEntrada) and outgoing goods documents of the company code given
+  // (or an SCP's code), one row per product line, with their complementary texts. Without the
+  // separate-documents criterion (BDCODCRIT 3) they open with every column and no row; so do the
+  // incoming ones of an exclusively cumulative incidence (BDINCTRIB 1).
+  void SetDAOLancamentoEntrada(int prCodEmp);
+  void SetDAOLancamentoSaida(int prCodEmp);
+
   // ---- clean-up between companies
   void LimpaDaoEmpSer();
   void LimpaDaoEmpEntSai();
@@ -164,6 +172,10 @@ private:
   TDonoBlocos* Dono() const;
   // The current company's column of the companies dataset.
   int ColunaEmpresa(const char* prColuna);
+  // A column of the current row of the export parameters (0 without one).
+  int ColunaParametro(const char* prColuna);
+  // The connection's variables the document views read, for the company code given.
+  void SetVariaveisDocumentos(TDAOFactory& prDao, int prCodEmp);
 };
 
 

@@ -127,6 +127,7 @@ void TExportacaoSpedContribuicoesDBMGR::Rotulo(const std::string& prTexto, int p
 void TExportacaoSpedContribuicoesDBMGR::Execute() {
   namespace n = uExportacaoSpedContribuicoesDBMGR_;
   FArquivosGravados.clear();
+  FCancelado = false;
   if (!FInconsistencia) FInconsistencia = new TInconsistencias_KVT(this);
   if (!GetSequenciaRelatorioAtiva()) FInconsistencia->Clear();
 
@@ -177,7 +178,10 @@ void TExportacaoSpedContribuicoesDBMGR::Execute() {
       if (wQtdArquivos > wAntes) wGravadas.push_back(wSelecao->FN("BDCODEMP").AsInteger());
       FStatus->setPrimaryStatusProgress(++wPosicao);
       FStatus->ProcessMessages();
-      if (FStatus->getCancel()) break;
+      if (FStatus->getCancel()) {
+        FCancelado = true;
+        break;
+      }
     }
     // Every company with parameters that has no file (not saved, or not reached after a cancel) is
     // named at the end.

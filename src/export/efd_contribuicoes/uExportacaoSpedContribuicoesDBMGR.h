@@ -75,6 +75,8 @@ public:
   const std::vector<std::string>& GetArquivosGravados() const { return FArquivosGravados; }
   // The status frame of the run under way (nullptr outside a run).
   TfrStatusProcesso* GetStatus() const { return FStatus; }
+  // Whether the last run was cancelled (its status frame's cancel flag seen between companies).
+  bool GetCancelado() const { return FCancelado; }
   TBloco* GetBloco() const { return FBloco; }
   const std::vector<int>& GetFilterEmp() const { return FFilterEmp; }
 
@@ -108,6 +110,7 @@ private:
   TfrStatusProcesso* FStatus = nullptr;
   std::vector<int> FFilterEmp;  // the current company and its branches
   int FEmpAtu = 0;
+  bool FCancelado = false;
   std::vector<std::string> FArquivosGravados;
 };
 

@@ -1,0 +1,83 @@
+// The goods-document datasets of block C.
+
+#include "export/efd_contribuicoes/uDaoLanBlocoC.h"
+
+#include "export/efd_contribuicoes/uDaoAgregado.h"
+#include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace escrita::contribuicoes {
+
+namespace uDaoLanBlocoC_ {
+
+TLigacaoTabela Ligacao(const std::string& prTabela, const std::string& prDataSet) {
+  TLigacaoTabela w = LigacaoTabela(prTabela, false, false, false, "", prDataSet);
+  w.DataModule = "dmYKEmpresaConsulta";
+  return w;
+}
+
+}  // namespace uDaoLanBlocoC_
+
+bool TDaoLanBlocoC::Inicializa() {
+  TDaoLanBlocoPadrao::Inicializa();
+  FDaoC110 = nullptr;
+  FTabelaMov.clear();
+  FTabelaC110.clear();
+  FCampoData.clear();
+  return true;
+}
+
+void TDaoLanBlocoC::SetDaoLancamentoC110(TDateTime prDataFim, TDateTime prDataIni) {
+  if (!FDaoC110)
+    FDaoC110 = CriaMgrTabela<TDaoC110>(this, uDaoLanBlocoC_::Ligacao(FTabelaC110, "TB" + FTabelaC110));
+  TTextoSQL w("select p.bdcodemp, p.bdchave, c110.bdORDEMIC, INFCOM.bdcodinfcom, INFCOM.bddescinfcom "
+              "from (select p.bdcodemp, p.bdchave from ");
+  w.Identificador(FTabelaMov) << " p where (p.";
+  w.Identificador(FCampoData) << " between ";
+  w.Data(prDataIni) << " AND ";
+  w.Data(prDataFim) << ") ";
+  if (!FWhereEmp.Vazio()) {
+    w << " and ";
+    FWhereEmp.Escreve(w, "p");
+  }
+  w << " ) p join ";
+  w.Identificador(FTabelaC110) << " c110 on (p.bdcodemp = c110.bdcodemp and p.bdchave = c110.bdchave) ";
+  TDaoAgregado::GetSQLIntSped(w, "c110");
+  w << "left outer join OKA_BASE_TCADINFCOM INFCOM on (c110.bdordeminfcom = INFCOM.bdordeminfcom) "
+       "order by 1, 2, 3";
+  FSQL = w.Texto();
+  if (Trim(FDaoC110->GetCommandText()) != Trim(FSQL)) {
+    FDaoC110->SetWhereEmp(FWhereEmp);
+    FDaoC110->CommandText(FSQL);
+  }
+}
+
+TDaoLanEntrada* TDaoLanEntrada::CreateMgr(TComponent* prOwner) {
+  TDaoLanEntrada* w =
+      CriaMgrTabela<TDaoLanEntrada>(prOwner, uDaoLanBlocoC_::Ligacao("OKA_EMP_TMOVENT", "tbMovimentoEntrada"));
+  w->SetControlMemory(true);
+  return w;
+}
+
+void TDaoLanEntrada::SetDaoLancamentoC110(TDateTime prDataFim, TDateTime prDataIni) {
+  FTabelaC110 = "OKA_EMP_TMOVENTINFCOM";
+  FTabelaMov = "OKA_EMP_TMOVENT";
+  FCampoData = "BDDATAENTRADAENT";
+  TDaoLanBlocoC::SetDaoLancamentoC110(prDataFim, prDataIni);
+}
+
+TDaoLanSaida* TDaoLanSaida::CreateMgr(TComponent* prOwner) {
+  TDaoLanSaida* w =
+      CriaMgrTabela<TDaoLanSaida>(prOwner, uDaoLanBlocoC_::Ligacao("OKA_EMP_TMOVSAI", "tbMovimentoSaida"));
+  w->SetControlMemory(true);
+  return w;
+}
+
+void TDaoLanSaida::SetDaoLancamentoC110(TDateTime prDataFim, TDateTime prDataIni) {
+  FTabelaC110 = "OKA_EMP_TMOVSAIINFCOM";
+  FTabelaMov = "OKA_EMP_TMOVSAI";
+  FCampoData = "BDDATAEMISSAO";
+  TDaoLanBlocoC::SetDaoLancamentoC110(prDataFim, prDataIni);
+}
+
+}  // namespace escrita::contribuicoes

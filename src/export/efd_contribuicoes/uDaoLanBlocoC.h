@@ -1,0 +1,62 @@
+#pragma once
+// The goods-document datasets of block C: the incoming and outgoing documents of one company, one
+// row per product line (VW_EXP_SPED_CONTRIBUICOES_ENT / _SAI), and the complementary texts (C110)
+// of the period's documents, searched by company and key while the documents are walked.
+
+#include <string>
+
+#include "export/efd_contribuicoes/uDaoLanBlocoPadrao.h"
+
+namespace escrita::contribuicoes {
+
+// The complementary texts of the documents (register 0450 through C110).
+class TDaoC110 : public TDaoLanBlocoPadrao {
+  KVT_CLASS(TDaoC110, TDaoLanBlocoPadrao)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TDaoLanBlocoPadrao)
+};
+
+// What the incoming and outgoing datasets share: the names of their tables and the C110 query.
+class TDaoLanBlocoC : public TDaoLanBlocoPadrao {
+  KVT_CLASS(TDaoLanBlocoC, TDaoLanBlocoPadrao)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TDaoLanBlocoPadrao)
+
+  bool Inicializa() override;
+  // Opens the complementary texts of the filter's documents dated in the period (re-run only when
+  // the query changes). Columns bdcodemp, bdchave, bdORDEMIC, bdcodinfcom, bddescinfcom.
+  virtual void SetDaoLancamentoC110(TDateTime prDataFim, TDateTime prDataIni);
+  TDaoC110* GetDaoC110() const { return FDaoC110; }
+
+protected:
+  TDaoC110* FDaoC110 = nullptr;  // owned (child)
+  std::string FTabelaMov;
+  std::string FTabelaC110;
+  std::string FCampoData;
+};
+
+// The incoming documents (OKA_EMP_TMOVENT).
+class TDaoLanEntrada : public TDaoLanBlocoC {
+  KVT_CLASS(TDaoLanEntrada, TDaoLanBlocoC)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TDaoLanBlocoC)
+  // "tbMovimentoEntrada" on "dmYKEmpresaConsulta".
+  static TDaoLanEntrada* CreateMgr(TComponent* prOwner);
+  void SetDaoLancamentoC110(TDateTime prDataFim, TDateTime prDataIni) override;
+};
+
+// The outgoing documents (OKA_EMP_TMOVSAI).
+class TDaoLanSaida : public TDaoLanBlocoC {
+  KVT_CLASS(TDaoLanSaida, TDaoLanBlocoC)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TDaoLanBlocoC)
+  // "tbMovimentoSaida" on "dmYKEmpresaConsulta".
+  static TDaoLanSaida* CreateMgr(TComponent* prOwner);
+  void SetDaoLancamentoC110(TDateTime prDataFim, TDateTime prDataIni) override;
+};
+
+}  // namespace escrita::contribuicoes

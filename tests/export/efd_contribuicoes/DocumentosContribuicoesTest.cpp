@@ -1,0 +1,324 @@
+// The goods-document datasets of the EFD Contribuições export: incoming and outgoing documents of
+// one company, one row per product line, the gates of the bookkeeping criterion and of the
+// exclusively cumulative incidence, the SCP attribution and the natures kept out; documents typed
+// on the screen and product lines as the stored rows hold them.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
+#include "export/efd_contribuicoes/uBloco.h"
+#include "export/efd_contribuicoes/uBloco0.h"
+#include "export/efd_contribuicoes/uBlocoC.h"
+#include "export/efd_contribuicoes/uDaoAgregado.h"
+#include "export/efd_contribuicoes/uDaoLanBlocoC.h"
+#include "export/efd_contribuicoes/uListaObjetos.h"
+#include "export/efd_contribuicoes/uRegistrosBlocoC.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/enlace/StringListWriter.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/SQLMGR.h"
+#include "platform/rtl/DateTime.h"
+#include "support/BancoTeste.h"
+#include "support/CenarioLivros.h"
+#include "support/ConferenciaLivros.h"
+#include "support/OrfaosDocumentos.h"
+
+namespace escrita::contribuicoes {
+namespace DocumentosContribuicoesTest_ {
+
+using teste::TCenarioLivros;
+
+class ContribuicoesDocumentos : public ::testing::Test {
+protected:
+  teste::TBancoTeste FBanco;
+  TComponent FDono{nullptr};
+
+  // The export parameters as the configuration screen saves them.
+  void Parametros(int prEmp, int prCriterio, int prIncidencia, const char* prSomenteBlocoP = "FALSE") {
+    auto* m = TOKA_INT_TSPED_PIS_COFINSMGR::CreateMgr(&FDono, true);
+    m->getSelect_Edit(prEmp, 1);
+    if (m->IsEmpty()) {
+      m->Append();
+      m->SetCODEMP(prEmp);
+      m->SetCODIGO(1);
+      m->SetREFERENCIA(202401);
+    } else {
+      m->Edit();
+    }
+    m->SetINCTRIB(prIncidencia);
+    m->SetCODCRIT(prCriterio);
+    m->FN("BDSOMENTEBLOCOP").SetAsString(prSomenteBlocoP);
+    m->Post();
+  }
+  // The product lines of a stored document, as the entry screen's product grid stores them:
+  // (item, product order, product, PIS CST, COFINS CST, PIS, COFINS).
+  void Produtos(bool prSaida, int prChave,
+                const std::vector<std::tuple<int, int, int, int, int, const char*, const char*>>& prLinhas) {
+    for (const auto& [wItem, wOrdem, wProd, wCstPis, wCstCof, wPis, wCof] : prLinhas)
+      FBanco.Conexao().ExecSQL(std::string("insert into ") + (prSaida ? "OKA_EMP_TMOVPROSAI" : "OKA_EMP_TMOVPROENT") +
+                               " (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMPRO, BDCODPROD, BDCODCSTPIS, BDCODCSTCOF,"
+                               " BDVLRITEM, BDVLRPIS, BDVLRCOFINS) values (7, " +
+                               std::to_string(prChave) + ", " + std::to_string(wItem) + ", " + std::to_string(wOrdem) +
+                               ", " + std::to_string(wProd) + ", " + std::to_string(wCstPis) + ", " +
+                               std::to_string(wCstCof) + ", 100, " + wPis + ", " + wCof + ")");
+  }
+  // The selection of the export screen for company 7 (prPorSCP: its SCP lines under the SCP's code).
+  TDaoAgregado& Fonte(bool prPorSCP = false) {
+    TSQLMGR* wSel = TSQLMGR::CreateMgr(&FDono);
+    wSel->CommandText(std::string("select BDCODEMP, 'FALSE' BDISSCP, '") + (prPorSCP ? "TRUE" : "FALSE") +
+                      "' BDEXPORTAPORSCP from TEMPRESAS where BDCODEMP = 7");
+    auto* d = new TDaoAgregado(&FDono, {7}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), wSel);
+    d->SetDAOEmpresas();
+    d->SetDAOIntEmpresa({7});
+    return *d;
+  }
+  // (company, key, item, product order or -1) of every row, in the dataset's order.
+  static std::vector<std::tuple<int, int, int, int>> Linhas(TDAOFactory& prDao) {
+    std::vector<std::tuple<int, int, int, int>> w;
+    for (prDao.First(); !prDao.Eof(); prDao.Next())
+      w.emplace_back(prDao.FN("BDCODEMP").AsInteger(), prDao.FN("BDCHAVE").AsInteger(), prDao.FN("BDORDEM").AsInteger(),
+                     prDao.FN("BDORDEMPRO").IsNull() ? -1 : prDao.FN("BDORDEMPRO").AsInteger());
+    return w;
+  }
+  void ConfereLivros() {
+    EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+    const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
+    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+  }
+};
+
+TEST_F(ContribuicoesDocumentos, RowPerProductLineGatesAndNaturesKeptOut) {
+  TCenarioLivros c(FBanco.Conexao());
+  auto wEnt = TCenarioLivros::DocumentoPadrao();
+  wEnt.Modelo = 55;
+  c.Grava(wEnt);
+  auto wSai = TCenarioLivros::SaidaPadrao();
+  wSai.Modelo = 55;
+  c.Grava(wSai);
+  // A second exit whose only item has a nature marked not to go to the EFD Contribuições.
+  FBanco.Conexao().ExecSQL("insert into OKA_BASE_TNATOP (BDCODNAT, BDNOMENAT, BDNAOEXPEFDCONT) values "
+                           "(5949000, 'Outra saída', ' true ')");
+  auto wFora = TCenarioLivros::SaidaPadrao();
+  wFora.Chave = 26;
+  wFora.Numero = "26";
+  wFora.Itens = {{1, 5949000, "80.00"}};
+  c.Grava(wFora);
+  ConfereLivros();
+  // Entry item 1 at two PIS/COFINS lines (one product at two rates), item 2 without product lines;
+  // the exit has one line on each item.
+  Produtos(false, wEnt.Chave, {{1, 1, 10, 50, 50, "1.65", "7.60"}, {1, 2, 10, 70, 70, "0", "0"}});
+  Produtos(true, wSai.Chave, {{1, 1, 20, 1, 1, "16.50", "76.00"}, {2, 1, 21, 1, 50, "8.25", "38.00"}});
+
+  // Without parameters of criterion 3: every column, no row.
+  Parametros(7, 1, 0);
+  {
+    TDaoAgregado& d = Fonte();
+    d.SetDAOLancamentoEntrada(7);
+    d.SetDAOLancamentoSaida(7);
+    EXPECT_TRUE(d.FDaoLanBlocoCEnt->IsEmpty());
+    EXPECT_TRUE(d.FDaoLanBlocoCSai->IsEmpty());
+    for (const char* wCol : {"BDCODMATRIZ", "BDIND_OPER", "BDORDEMPRO", "BDCODCSTPIS", "BDVLRTOTPISPROD", "BDCGCTER",
+                             "bdcredito", "bddebitoref"}) {
+      EXPECT_NE(d.FDaoLanBlocoCEnt->FindField(wCol), nullptr) << wCol;
+      EXPECT_NE(d.FDaoLanBlocoCSai->FindField(wCol), nullptr) << wCol;
+    }
+  }
+
+  Parametros(7, 3, 0);
+  {
+    TDaoAgregado& d = Fonte();
+    d.SetDAOLancamentoEntrada(7);
+    using L = std::vector<std::tuple<int, int, int, int>>;
+    EXPECT_EQ(Linhas(*d.FDaoLanBlocoCEnt), (L{{7, wEnt.Chave, 1, 1}, {7, wEnt.Chave, 1, 2}, {7, wEnt.Chave, 2, -1}}));
+    d.FDaoLanBlocoCEnt->First();
+    EXPECT_EQ(d.FDaoLanBlocoCEnt->FN("BDIND_OPER").AsInteger(), 0);
+    EXPECT_EQ(d.FDaoLanBlocoCEnt->FN("BDQTDEPROD").AsInteger(), 2);
+    EXPECT_EQ(d.FDaoLanBlocoCEnt->FN("BDVLRTOTPISPROD").AsCurrency(), Currency::Parse("1.65"));
+    EXPECT_EQ(d.FDaoLanBlocoCEnt->FN("BDVLRTOTCOFINSPROD").AsCurrency(), Currency::Parse("7.60"));
+    EXPECT_EQ(d.FDaoLanBlocoCEnt->FN("BDMODELO").AsInteger(), 55);
+    // The nature-less second exit is kept out; the first has one row per product line.
+    d.SetDAOLancamentoSaida(7);
+    EXPECT_EQ(Linhas(*d.FDaoLanBlocoCSai), (L{{7, wSai.Chave, 1, 1}, {7, wSai.Chave, 2, 1}}));
+    d.FDaoLanBlocoCSai->First();
+    EXPECT_EQ(d.FDaoLanBlocoCSai->FN("BDIND_OPER").AsInteger(), 1);
+    EXPECT_EQ(d.FDaoLanBlocoCSai->FN("BDVLRTOTCOFINSPROD").AsCurrency(), Currency::Parse("114.00"));
+    // Another company's documents are not in a company's rows; another period has none.
+    d.SetDAOLancamentoSaida(9);
+    EXPECT_TRUE(d.FDaoLanBlocoCSai->IsEmpty());
+
+    // The SCP's lines come out under the SCP's code when the selection asks for it.
+    TDaoAgregado& s = Fonte(true);
+    s.SetDAOLancamentoEntrada(7);
+    EXPECT_EQ(Linhas(*s.FDaoLanBlocoCEnt), (L{{7, wEnt.Chave, 2, -1}}));
+    s.SetDAOLancamentoEntrada(TCenarioLivros::cEmpresaSCP);
+    EXPECT_EQ(Linhas(*s.FDaoLanBlocoCEnt), (L{{8, wEnt.Chave, 1, 1}, {8, wEnt.Chave, 1, 2}}));
+    s.FDaoLanBlocoCEnt->First();
+    EXPECT_EQ(s.FDaoLanBlocoCEnt->FN("BDCODMATRIZ").AsInteger(), 8);
+  }
+
+  // Exclusively cumulative: no incoming documents, the outgoing ones stay.
+  Parametros(7, 3, 1);
+  {
+    TDaoAgregado& d = Fonte();
+    d.SetDAOLancamentoEntrada(7);
+    d.SetDAOLancamentoSaida(7);
+    EXPECT_TRUE(d.FDaoLanBlocoCEnt->IsEmpty());
+    EXPECT_EQ(d.FDaoLanBlocoCSai->RecordCount(), 2);
+  }
+  // A company that exports only block P has no document rows.
+  Parametros(7, 3, 0, "TRUE");
+  {
+    TDaoAgregado& d = Fonte();
+    d.SetDAOLancamentoEntrada(7);
+    d.SetDAOLancamentoSaida(7);
+    EXPECT_TRUE(d.FDaoLanBlocoCEnt->IsEmpty());
+    EXPECT_TRUE(d.FDaoLanBlocoCSai->IsEmpty());
+  }
+  ConfereLivros();
+}
+
+// The complementary texts of the period's documents, searched by company and key.
+TEST_F(ContribuicoesDocumentos, ComplementaryTextsOfThePeriod) {
+  TCenarioLivros c(FBanco.Conexao());
+  auto wEnt = TCenarioLivros::DocumentoPadrao();
+  c.Grava(wEnt);
+  Parametros(7, 3, 0);
+  auto& k = FBanco.Conexao();
+  k.ExecSQL("insert into OKA_BASE_TCADINFCOM (BDORDEMINFCOM, BDCODEMP, BDCODINFCOM, BDDESCINFCOM) values "
+            "(901, 7, 'IC1', 'Mercadoria em consignação')");
+  k.ExecSQL("insert into OKA_EMP_TMOVENTINFCOM (BDCODEMP, BDCHAVE, BDORDEMIC, BDORDEMINFCOM) values (7, " +
+            std::to_string(wEnt.Chave) + ", 1, 901)");
+  TDaoAgregado& d = Fonte();
+  d.FWhereEmp = TFiltroEmpresas::Empresas({7});
+  d.SetDAOLancamentoEntrada(7);
+  auto* wC110 = static_cast<TDaoLanEntrada*>(d.FDaoLanBlocoCEnt)->GetDaoC110();
+  ASSERT_NE(wC110, nullptr);
+  ASSERT_TRUE(wC110->SearchKey("BDCODEMP;BDCHAVE", {Variant(7), Variant(wEnt.Chave)}));
+  EXPECT_EQ(wC110->FN("BDCODINFCOM").AsString(), "IC1");
+  EXPECT_EQ(wC110->FN("BDDESCINFCOM").AsString(), "Mercadoria em consignação");
+  EXPECT_EQ(wC110->RecordCount(), 1);
+  // The same period again keeps the query open; the exits have none.
+  d.SetDAOLancamentoSaida(7);
+  EXPECT_TRUE(static_cast<TDaoLanSaida*>(d.FDaoLanBlocoCSai)->GetDaoC110()->IsEmpty());
+}
+
+// The export driver as the writers see it: the owner that holds the run's inconsistency list.
+class TDonoTeste : public TComponent, public TDonoBlocos {
+public:
+  TDonoTeste() : TComponent(nullptr), FLista(new TInconsistencias_KVT(this)) {}
+  TInconsistencias_KVT* GetInconsistencias() override { return FLista; }
+  std::vector<std::string> Textos() const {
+    std::vector<std::string> w;
+    for (const TItemInconsistencia& i : FLista->Itens()) w.push_back(i.FMensagem);
+    return w;
+  }
+  TInconsistencias_KVT* FLista;
+};
+
+// The goods walk of block C over the entries and exits of a company, as the driver steps it: the
+// establishment of C010, the messages, block 0's natures and products, the frame of the block.
+TEST_F(ContribuicoesDocumentos, GoodsWalkEstablishmentMessagesAndFrame) {
+  TCenarioLivros c(FBanco.Conexao());
+  FBanco.Conexao().ExecSQL("update TEMPRESAS set BDCNPJEMP = '11.222.333/0001-81' where BDCODEMP = 7");
+  auto wEnt = TCenarioLivros::DocumentoPadrao();
+  wEnt.Modelo = 55;
+  c.Grava(wEnt);
+  auto wSemProdutos = TCenarioLivros::DocumentoPadrao();
+  wSemProdutos.Chave = 16;
+  wSemProdutos.Numero = "16";
+  wSemProdutos.Modelo = 1;
+  c.Grava(wSemProdutos);
+  auto wCancelada = TCenarioLivros::DocumentoPadrao();
+  wCancelada.Chave = 17;
+  wCancelada.Numero = "17";
+  wCancelada.Modelo = 55;
+  wCancelada.Situacao = 2;
+  c.Grava(wCancelada);
+  auto wSai = TCenarioLivros::SaidaPadrao();
+  wSai.Modelo = 55;
+  c.Grava(wSai);
+  ConfereLivros();
+  FBanco.Conexao().ExecSQL("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODSAIDA) values (7, '10', "
+                           "'Parafuso', 'P10')");
+  Produtos(false, wEnt.Chave, {{1, 1, 10, 50, 50, "1.65", "7.60"}, {1, 2, 10, 70, 70, "0", "0"}});
+  Produtos(false, wCancelada.Chave, {{1, 1, 11, 50, 50, "1.65", "7.60"}});  // a product of its own
+  Produtos(true, wSai.Chave, {{1, 1, 20, 1, 1, "16.50", "76.00"}, {2, 1, 21, 1, 50, "8.25", "38.00"}});
+  Parametros(7, 3, 0);
+
+  TDonoTeste wDono;
+  TSQLMGR* wSel = TSQLMGR::CreateMgr(&wDono);
+  wSel->CommandText("select BDCODEMP, 'FALSE' BDISSCP, 'FALSE' BDEXPORTAPORSCP from TEMPRESAS where BDCODEMP = 7");
+  TBloco wBloco(&wDono, {7}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), wSel);
+  TDaoAgregado& d = *wBloco.DaoAgregado();
+  d.SetDAOEmpresas();
+  d.SetDAOIntEmpresa({7});
+  d.FWhereEmp = TFiltroEmpresas::Empresas({7});
+  TBlocoC& bc = *wBloco.BlocoC();
+  // The driver's loop: a walk that consumed its rows moved the cursor and set the flag.
+  auto Percorre = [&](TDAOFactory* prDao) {
+    d.FDaoLanBlocoCPadrao = prDao;
+    for (prDao->First(); !prDao->Eof();) {
+      d.FTemProduto = false;
+      const int wAntes = prDao->GetRecNo();
+      bc.SetDadosC100(false);
+      if (prDao->GetRecNo() == wAntes && !d.FTemProduto) prDao->Next();
+    }
+  };
+  d.SetDAOLancamentoEntrada(7);
+  Percorre(d.FDaoLanBlocoCEnt);
+  d.SetDAOLancamentoSaida(7);
+  Percorre(d.FDaoLanBlocoCSai);
+
+  // One establishment, of the company's CNPJ digits, with the four documents walked.
+  ASSERT_EQ(bc.GetBlocoC_RegC010().Count(), 1);
+  const auto* e = bc.GetBlocoC_RegC010().Objeto<TBlocoC_RegC010>(0);
+  EXPECT_EQ(e->CNPJ, "11222333000181");
+  EXPECT_EQ(e->CodEmp, -1);
+  EXPECT_EQ(e->Reg_C100.Count(), 4);
+  const std::string k = " chave: ";
+  const auto wMsgs = wDono.Textos();
+  auto Conta = [&](const std::string& t) { return std::count(wMsgs.begin(), wMsgs.end(), t); };
+  // The model 55 notes without key (not the cancelled one), the model 1 note without products, the
+  // exit line whose PIS CST 01 meets COFINS CST 50.
+  EXPECT_EQ(Conta("Lançamento de entrada" + k + std::to_string(wEnt.Chave) +
+                  " - Não possui número de chave NF-e informado."),
+            1);
+  EXPECT_EQ(Conta("Lançamento de entrada" + k + "17 - Não possui número de chave NF-e informado."), 0);
+  EXPECT_EQ(Conta("Lançamento de saída" + k + std::to_string(wSai.Chave) +
+                  " - Não possui número de chave NF-e informado."),
+            1);
+  EXPECT_EQ(Conta("Lançamento de entrada" + k + "16 - Sem produtos lançados."), 1);
+  EXPECT_EQ(Conta("Lançamento de saída" + k + std::to_string(wSai.Chave) +
+                  " - Produtos com CST de PIS diferente da CST de Cofins."),
+            1);
+  // Nothing else of the walk's own (the product lines without account are reported by the account
+  // collector under its own title).
+  EXPECT_EQ(std::count_if(wMsgs.begin(), wMsgs.end(), [](const std::string& m) { return m.rfind("Lançamento de", 0) == 0; }),
+            4);
+  // Block 0 got the natures and the products of the documents that count (the cancelled one
+  // registers nothing but its participant).
+  TLista0140* wEstab = wBloco.Bloco0()->GetIndice0140(7);
+  ASSERT_NE(wEstab, nullptr);
+  EXPECT_EQ(wEstab->REG_0400.Count(), 2);  // the purchase and the sale
+  EXPECT_EQ(wEstab->REG_0200.Count(), 3);  // products 10, 20 and 21
+
+  // C010 with IND_ESCRI 2, then the frame: C001 with data, C990 with the block's lines.
+  bc.GetRegC010();
+  TStringListWriter wArquivo;
+  bc.SetDadosBlocoPrincipal(wArquivo);
+  ASSERT_EQ(wArquivo.Count(), 3);
+  EXPECT_EQ(wArquivo.Strings(0), "|C001|0|");
+  EXPECT_EQ(wArquivo.Strings(1), "|C010|11222333000181|2|");
+  EXPECT_EQ(wArquivo.Strings(2), "|C990|3|");
+
+  // The next company starts empty; with nothing walked C001 carries 1.
+  wBloco.LimpaDados();
+  EXPECT_EQ(bc.GetBlocoC_RegC010().Count(), 0);
+}
+
+}  // namespace DocumentosContribuicoesTest_
+}  // namespace escrita::contribuicoes
