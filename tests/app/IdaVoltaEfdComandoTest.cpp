@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "app/ComandoTeste.h"
-#include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
@@ -94,19 +93,7 @@ protected:
               0)
         << s;
     prBanco.Conexao().ExecSQL("UPDATE TEMPRESAS SET BDCODCONFICMSSPED = 1, BDCODCONFIPI = 1 WHERE BDCODEMP = 1");
-    TConexaoBanco::DefineAtual(&prBanco.Conexao());
-    {
-      TComponent wDono(nullptr);
-      auto* m = TOKA_INT_TSPEDICMSMGR::CreateMgr(&wDono, true);
-      m->CommandText("select * from OKA_INT_TSPEDICMS where 1 = 0");
-      m->Append();
-      m->SetCODEMP(1);
-      m->SetCODIGO(m->GetChaveServidor(1, 0));
-      m->SetREFERENCIA(202301);
-      m->SetTIPOEXPCODPART(0);
-      m->Post();
-    }
-    TConexaoBanco::DefineAtual(nullptr);
+    ASSERT_EQ(teste::ExecutaEscrita(prBanco, "empresa sped-icms-ipi --codigo 1 --desde 202301", s), 0) << s;
   }
   std::string Grava(const std::string& prNome, const std::vector<std::string>& prLinhas) {
     const auto p = FPasta / prNome;

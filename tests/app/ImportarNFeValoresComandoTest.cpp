@@ -16,7 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/DAOFactory.h"
 #include "app/ComandoTeste.h"
@@ -326,16 +325,8 @@ TEST_F(ImportarNFeValoresComando, TheExportedC100CarriesTheNoteValueAndItsFreigh
   std::string s;
   ASSERT_EQ(Escrita("importar nfe --empresa 1 " + teste::EmAspasShell((FPasta / "notas").string()), s), 0) << s;
   ConfereLivros();
+  ASSERT_EQ(Escrita("empresa sped-icms-ipi --codigo 1 --desde 202301", s), 0) << s;
   {
-    TComponent wDono(nullptr);
-    auto* m = TOKA_INT_TSPEDICMSMGR::CreateMgr(&wDono, true);
-    m->CommandText("select * from OKA_INT_TSPEDICMS where 1 = 0");
-    m->Append();
-    m->SetCODEMP(1);
-    m->SetCODIGO(m->GetChaveServidor(1, 0));
-    m->SetREFERENCIA(202301);
-    m->SetTIPOEXPCODPART(0);
-    m->Post();
     std::unique_ptr<TDAOFactory> d(
         TDAOFactory::Create(nullptr, "dmYKCadastro", "tbNaturezaOperacao", "OKA_BASE_TNATOP", 0, tpTable, ""));
     d->CommandText("select * from OKA_BASE_TNATOP where BDCODNAT = 1102000");
@@ -404,17 +395,7 @@ TEST_F(ImportarNFeValoresComando, TheInterstateSharesOfASaleToAFinalConsumerAreS
     EXPECT_EQ(Valores(1), wEsperado) << "vez " << wVez << "\n" << s;
     ConfereLivros();
   }
-  {
-    TComponent wDono(nullptr);
-    auto* m = TOKA_INT_TSPEDICMSMGR::CreateMgr(&wDono, true);
-    m->CommandText("select * from OKA_INT_TSPEDICMS where 1 = 0");
-    m->Append();
-    m->SetCODEMP(1);
-    m->SetCODIGO(m->GetChaveServidor(1, 0));
-    m->SetREFERENCIA(202301);
-    m->SetTIPOEXPCODPART(0);
-    m->Post();
-  }
+  ASSERT_EQ(Escrita("empresa sped-icms-ipi --codigo 1 --desde 202301", s), 0) << s;
   ASSERT_EQ(teste::ApuraMesComando(FBanco, 1, "2024-03-01", "2024-03-31", s), 0) << s;
   const auto wArquivo = FPasta / "efd.txt";
   ASSERT_EQ(Escrita("exportar efd-icms-ipi --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --saida " +
@@ -848,17 +829,7 @@ TEST_F(ImportarNFeValoresComando, AForeignBuyerKeepsItsCountryInTheRegistryAndIn
   EXPECT_EQ(Linhas("select t.BDCODPAIS, p.BDCODSPED from TTERCEIRO t join TPAIS p on p.BDCODPAIS = t.BDCODPAIS where "
                    "t.BDNOMETER starting with 'Destinat'"),
             std::vector<std::string>{"1600|1600"});
-  {
-    TComponent wDono(nullptr);
-    auto* m = TOKA_INT_TSPEDICMSMGR::CreateMgr(&wDono, true);
-    m->CommandText("select * from OKA_INT_TSPEDICMS where 1 = 0");
-    m->Append();
-    m->SetCODEMP(1);
-    m->SetCODIGO(m->GetChaveServidor(1, 0));
-    m->SetREFERENCIA(202301);
-    m->SetTIPOEXPCODPART(0);
-    m->Post();
-  }
+  ASSERT_EQ(Escrita("empresa sped-icms-ipi --codigo 1 --desde 202301", s), 0) << s;
   ASSERT_EQ(teste::ApuraMesComando(FBanco, 1, "2024-03-01", "2024-03-31", s), 0) << s;
   const auto wArquivo = FPasta / "efd.txt";
   ASSERT_EQ(Escrita("exportar efd-icms-ipi --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --saida " +
