@@ -74,6 +74,8 @@ TGrupoComandos ComandosImportar();
 TGrupoComandos ComandosGerar();
 TGrupoComandos ComandosApurar();
 TGrupoComandos ComandosLancamentos();
+// "exportar sintegra" (its own unit).
+TComando ComandoExportarSintegra();
 
 // The text of an authorised NF-e of prEmit to prDest with prItens lines (the demonstration notes).
 std::string TextoNFeGerada(const std::string& prEmit, const std::string& prDest, int prNumero, int prItens);

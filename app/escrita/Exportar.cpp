@@ -539,6 +539,7 @@ TGrupoComandos ComandosExportar() {
                          {"--retifica", "Recibo da declaração que esta retifica"},
                          {"--banco", cDescricaoBanco}},
                         exportar::Dimob});
+  w.Comandos.push_back(ComandoExportarSintegra());
   return w;
 }
 

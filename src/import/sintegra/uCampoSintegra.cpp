@@ -1,9 +1,12 @@
 #include "import/sintegra/uCampoSintegra.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/rtl/CorteTexto.h"
+#include "platform/kvt/String_KVT.h"
 #include "platform/rtl/Encoding.h"
+#include "platform/rtl/StrUtils.h"
 
 namespace escrita {
 
@@ -43,5 +46,22 @@ bool TCampoSintegra::Valor(Currency prValor, int prTamanho, std::string& prSaida
   prSaida = Numerico(wDigitos, prTamanho);
   return true;
 }
+
+std::string TCampoSintegra::Cnpj(std::string_view prTexto) { return Numerico(SoNumeros(Trim(std::string(prTexto))), 14); }
+
+std::string TCampoSintegra::InscricaoEstadual(std::string_view prTexto) {
+  return Texto(TString_KVT::GetTiraTodosSinais(Trim(std::string(prTexto))), 14);
+}
+
+std::string TCampoSintegra::UF(std::string_view prTexto, bool prEsquerda) {
+  std::string w = Texto(Trim(std::string(prTexto)), 2);
+  if (prEsquerda) {
+    const std::string t = Trim(w);
+    w = std::string(2 - std::min<size_t>(t.size(), 2), ' ') + t;
+  }
+  return w;
+}
+
+std::string TCampoSintegra::Data(TDateTime prData) { return prData.IsEmpty() ? Zeros(8) : FormatDateTime("yyyymmdd", prData); }
 
 }  // namespace escrita

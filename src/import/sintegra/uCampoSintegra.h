@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/rtl/Currency.h"
+#include "platform/rtl/DateTime.h"
 
 namespace escrita {
 
@@ -27,6 +28,16 @@ public:
   static bool Valor(Currency prValor, int prTamanho, std::string& prSaida);
   // The characters of a UTF-8 text.
   static int Caracteres(std::string_view prTexto);
+
+  // The fields every register repeats: a CNPJ/CPF as 14 digits; a state registration without
+  // punctuation, blank-filled to 14 ("ISENTO" kept); a UF blank-filled to 2 on the left (registers
+  // 50 to 86) or on the right (88); a date AAAAMMDD (zeros without one); blanks and zeros.
+  static std::string Cnpj(std::string_view prTexto);
+  static std::string InscricaoEstadual(std::string_view prTexto);
+  static std::string UF(std::string_view prTexto, bool prEsquerda);
+  static std::string Data(TDateTime prData);
+  static std::string Brancos(int prQtd) { return std::string(static_cast<size_t>(prQtd), ' '); }
+  static std::string Zeros(int prQtd) { return std::string(static_cast<size_t>(prQtd), '0'); }
 };
 
 }  // namespace escrita

@@ -38,6 +38,10 @@ TTextoSQL CodigosCancelados() {
   return w;
 }
 
+// The CFOP of an item line: its own, or the first four digits of its nature when it has none (an
+// imported item keeps only the nature).
+TTextoSQL CFOPItem() { return TTextoSQL("coalesce(I.BDPREFIXONAT, I.BDCODNAT / 1000)"); }
+
 // Links prDetalhe to prMestre by the columns (taking it from the master it followed before).
 void Liga(TDAOFactory* prMestre, TDAOFactory* prDetalhe, const std::string& prCampos) {
   if (!prMestre || !prDetalhe) return;
@@ -139,7 +143,9 @@ void TDaoSQL::GetLancamentos50(bool prGerarArquivoUF, int prCodUF) {
   const auto wMonta = [&](bool prSaida) {
     TTextoSQL w(
         "select L.BDCODEMP, L.BDCHAVE, L.BDCODTER, L.BDNUMDOCINI, L.BDDATA, L.BDMODELO, M.BDMODELOSTR, L.BDSERIE, "
-        "L.BDSUBSERIE, L.BDNUMDOCFIM, I.BDPREFIXONAT, L.BDEMITENTE, L.BDCODSITNF, "
+        "L.BDSUBSERIE, L.BDNUMDOCFIM, ");
+    w << CFOPItem()
+      << " as BDPREFIXONAT, L.BDEMITENTE, L.BDCODSITNF, "
         "coalesce(V.BDALIQICMS, 0) as BDALIQICMSALIQ, coalesce(I.BDALIQICMS, 0) as BDALIQICMS, L.BDREFLAN, "
         "L.BDCODUF, L.BDSIGLAUF, L.BDCGCTER, L.BDIETER, coalesce(MN.BDMINALIQICMS, 0) as BDMINALIQICMS, "
         "sum(I.BDVLRCONTAB) as BDVLRCONTAB, sum(I.BDBASEICMS) as BDBASEICMS, sum(I.BDVLRICMS) as BDVLRICMS, "
@@ -147,7 +153,7 @@ void TDaoSQL::GetLancamentos50(bool prGerarArquivoUF, int prCodUF) {
         "sum(I.BDIMPEXCLUIDAS) as BDIMPEXCLUIDAS, sum(I.BDOUTROSIMP) as BDOUTROSIMP, "
         "sum(I.BDDESCONTO) as BDDESCONTO, sum(V.BDBASEICMS) as BDBASEICMSALIQ, sum(V.BDVLRICMS) as BDVLRICMSALIQ, "
         "sum(V.BDBASEREDICMS) as BDBASEICMSREDALIQ, sum(V.BDISENTASICMS) as BDISENTASICMSALIQ, "
-        "sum(V.BDOUTRASICMS) as BDOUTRASICMSALIQ");
+        "sum(V.BDOUTRASICMS) as BDOUTRASICMSALIQ";
     if (prSaida) w << ", cast(null as numeric(18, 4)) as BDICMSRETENT";
     w << " from (select A.BDCODEMP, A.BDCHAVE, A.BDCODTER, A.BDNUMDOCINI, ";
     if (prSaida)
@@ -174,7 +180,7 @@ void TDaoSQL::GetLancamentos50(bool prGerarArquivoUF, int prCodUF) {
          "on (MN.BDCODEMP = I.BDCODEMP and MN.BDCHAVE = I.BDCHAVE and MN.BDORDEM = I.BDORDEM) "
          "left join OKA_BASE_TTABMODELOLAN M on (M.BDMODELO = L.BDMODELO) "
          "group by L.BDCODEMP, L.BDCHAVE, L.BDCODTER, L.BDNUMDOCINI, L.BDDATA, L.BDMODELO, M.BDMODELOSTR, L.BDSERIE, "
-         "L.BDSUBSERIE, L.BDNUMDOCFIM, I.BDPREFIXONAT, L.BDEMITENTE, L.BDCODSITNF, coalesce(V.BDALIQICMS, 0), "
+         "L.BDSUBSERIE, L.BDNUMDOCFIM, " << CFOPItem() << ", L.BDEMITENTE, L.BDCODSITNF, coalesce(V.BDALIQICMS, 0), "
          "coalesce(I.BDALIQICMS, 0), L.BDREFLAN, L.BDCODUF, L.BDSIGLAUF, L.BDCGCTER, L.BDIETER, "
          "coalesce(MN.BDMINALIQICMS, 0)";
     return w;
@@ -199,7 +205,8 @@ void TDaoSQL::GetLancamentos(bool prGerarArquivoUF, int prCodUF) {
     TTextoSQL w(
         "select L.BDCODEMP, L.BDREFLAN, L.BDCHAVE, L.BDCODTER, L.BDNUMDOCINI, L.BDDATA, L.BDMODELO, M.BDMODELOSTR, "
         "L.BDSERIE, L.BDSUBSERIE, L.BDNUMDOCFIM, L.BDEMITENTE, L.BDCODSITNF, L.BDCIFFOB, L.BDCODUF, L.BDSIGLAUF, "
-        "I.BDORDEM, I.BDPREFIXONAT, ");
+        "I.BDORDEM, ");
+    w << CFOPItem() << " as BDPREFIXONAT, ";
     w << (prSaida ? TTextoSQL("cast(null as numeric(18, 4)) as BDICMSRETENT, ") : TTextoSQL("I.BDICMSRETENT, "));
     w << "I.BDVLRCONTAB, I.BDBASEST, I.BDVLRST, I.BDALIQST, I.BDBASEIPI, I.BDVLRIPI, I.BDOUTRASIPI, I.BDISENTASIPI, "
          "I.BDBASEICMS, I.BDVLRICMS, I.BDISENTASICMS, I.BDOUTRASICMS, I.BDALIQICMS, L.BDCGCTER, L.BDIETER, "
@@ -244,7 +251,7 @@ void TDaoSQL::GetLancProdutos() {
     if (FNaoExporta) w << "first 0 ";
     w << "A.BDCODEMP, A.BDREFLAN, A.BDCHAVE, I.BDORDEM, A.BDCODTER, A.BDNUMDOCINI, ";
     w << (prSaida ? TTextoSQL("A.BDDATAEMISSAO as DATA, ") : TTextoSQL("A.BDDATAENTRADAENT as BDDATA, "));
-    w << "A.BDMODELO, M.BDMODELOSTR, A.BDSERIE, A.BDSUBSERIE, A.BDNUMDOCFIM, I.BDPREFIXONAT, A.BDEMITENTE, "
+    w << "A.BDMODELO, M.BDMODELOSTR, A.BDSERIE, A.BDSUBSERIE, A.BDNUMDOCFIM, " << CFOPItem() << " as BDPREFIXONAT, A.BDEMITENTE, "
          "A.BDCODSITNF, P.BDCODCSTICMS, P.BDORDEMPRO, P.BDCODPROD, P.BDQTDITEM, P.BDVLRITEM, P.BDVLRDESC, "
          "P.BDVLRDESPACESSORIA, P.BDVLRFRETE, P.BDVLRSEGURO, P.BDBCICMS, P.BDBCST, P.BDVLRIPI, P.BDALIQICMS, "
          "G.BDICMSSTREPDED, G.BDICMSSTCOMP, G.BDBASECALCRET, G.BDPARIMPRET, T.BDCODTER as BDCODTERPART, "
@@ -259,8 +266,14 @@ void TDaoSQL::GetLancProdutos() {
          "G.BDORDEMPRO = P.BDORDEMPRO) left join OKA_BASE_TTABMODELOLAN M on (M.BDMODELO = A.BDMODELO) "
          "left join VW_TTERCEIRO_SIMPLES T on (T.BDCODTER = A.BDCODTER) left join TCIDADE C on (C.BDCODCID = T.BDCODCID) "
          "left join TUF U on (U.BDCODUF = C.BDCODUF) where A.BDREFLAN between "
-      << RefIni() << " and " << RefFim() << " and A.BDMODELO in (1, 55, 65, 100) and coalesce(A.BDCODSITNF, 0) not in ("
-      << CodigosCancelados() << ") and " << CondicaoEmpresa("A.BDCODEMP");
+      << RefIni() << " and " << RefFim() << " and A.BDMODELO in (1, 55, 65, 100) and ";
+    // Entries leave out every situation that does not count; exits only the cancelled one (2): a
+    // note cancelled out of time, denied or voided keeps its product lines in the file.
+    if (prSaida)
+      w << "coalesce(A.BDCODSITNF, 0) <> 2";
+    else
+      w << "coalesce(A.BDCODSITNF, 0) not in (" << CodigosCancelados() << ")";
+    w << " and " << CondicaoEmpresa("A.BDCODEMP");
     return w;
   };
   const char* wOrdem = "BDCODEMP;BDREFLAN;BDCHAVE;BDPREFIXONAT;BDORDEMPRO";
@@ -499,8 +512,11 @@ TOKA_EMP_TMOVEXPNFSAIMGR* TDaoSQL::GetLancREG86MovExp(int prCodEmp, int prChave,
   FOKA_EMP_TMOVEXPNFSAI = TOKA_EMP_TMOVEXPNFSAIMGR::CreateMgr(this, true);
   TTextoSQL w(
       "select N.*, A.BDNUMDOCINI, A.BDDATAEMISSAO as BDDATAEMISSAOLAN, A.BDMODELO as BDMODELOLAN, M.BDMODELOSTR, "
-      "A.BDSERIE as BDSERIELAN, P.BDQTDITEM, P.BDVLRITEM, P.BDORDEMPRO from OKA_EMP_TMOVEXPNFSAI N "
+      "A.BDSERIE as BDSERIELAN, P.BDQTDITEM, P.BDVLRITEM, P.BDORDEMPRO, A.BDCODTER, T.BDCGCTER, T.BDIETER, "
+      "U.BDSIGLAUF from OKA_EMP_TMOVEXPNFSAI N "
       "join OKA_EMP_TMOVSAI A on (A.BDCODEMP = N.BDCODEMP and A.BDCHAVE = N.BDCHAVELANSAI) "
+      "left join VW_TTERCEIRO_SIMPLES T on (T.BDCODTER = A.BDCODTER) left join TCIDADE C on (C.BDCODCID = T.BDCODCID) "
+      "left join TUF U on (U.BDCODUF = C.BDCODUF) "
       "left join OKA_BASE_TTABMODELOLAN M on (M.BDMODELO = A.BDMODELO) "
       "join OKA_EMP_TMOVPROSAI P on (P.BDCODEMP = A.BDCODEMP and P.BDCHAVE = A.BDCHAVE and "
       "P.BDCODPROD = N.BDCODPROD) where N.BDCODEMP = ");

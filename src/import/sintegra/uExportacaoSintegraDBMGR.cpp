@@ -11,6 +11,7 @@
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/StatusProcesso.h"
+#include "platform/kvt/dao/DAOFactory.h"
 #include "platform/kvt/dao/EmpresasMGR.h"
 #include "platform/rtl/Encoding.h"
 #include "platform/rtl/StrUtils.h"
@@ -73,7 +74,17 @@ std::vector<std::string> TExportacaoSintegraMGR::GetMensagens() const {
   return w;
 }
 
-void TExportacaoSintegraMGR::GetRegistrosArquivo(bool) {}
+void TExportacaoSintegraMGR::GetRegistrosArquivo(bool prArquivoUnico) {
+  TDaoSQL* d = FRegistros->GetDaoSQL();
+  const std::string wUFEmpresa = UpperCase(Trim(TDAOFactory::CampoTexto(d->GetEmpresa(), "BDSIGLAUF")));
+  const std::string wSigla = SiglaEstadoAtual();
+  FRegistros->GetRegistrosNota(this);
+  if (wUFEmpresa == "MG") FRegistros->GetREG88M();
+  if ((prArquivoUnico && FOpcoes.CodUF <= 0) || wSigla == "EX" || FOpcoes.CodUF == 29)
+    FRegistros->GetREG85MovExp(FRegistros->FEmpAtu);
+  FRegistros->GetREG74();
+  if (prArquivoUnico || wUFEmpresa == wSigla) FRegistros->GetREG60M();
+}
 
 std::string TExportacaoSintegraMGR::SiglaEstadoAtual() {
   TUfMGR* wUF = FRegistros ? FRegistros->GetDaoSQL()->GetEstadoDAO() : nullptr;
@@ -145,6 +156,7 @@ void TExportacaoSintegraMGR::Execute() {
   FArquivosNaoGravados.clear();
   FProgressoMeses.clear();
   FSucesso = false;
+  FCancelado = false;
   TfrStatusProcesso* wStatus = TfrStatusProcesso::createStatusProcess(this);
   wStatus->setProcessCaption("Exportando sintegra, aguarde...");
   bool wErro = false;
@@ -180,7 +192,12 @@ void TExportacaoSintegraMGR::Execute() {
     TUfMGR* wUF = d->GetEstadoDAO();
 
     int wIndEmp = 0;
-    for (wEmp->First(); !wEmp->Eof() && !wStatus->getFinalized() && !wStatus->getCancel(); wEmp->Next(), ++wIndEmp) {
+    for (wEmp->First(); !wEmp->Eof(); wEmp->Next(), ++wIndEmp) {
+      // The cancel is looked at before each company: the current one's files are completed.
+      if (wStatus->getFinalized() || wStatus->getCancel()) {
+        FCancelado = true;
+        break;
+      }
       FRegistros->FEmpAtu = wEmp->CampoInteiro("BDCODEMP");
       wStatus->setPrimaryStatusLabel("Exportando empresa: " + std::to_string(FRegistros->FEmpAtu) + "-" +
                                      Copy(wEmp->CampoTexto("BDNOMREDUZEMP"), 1, 30));
@@ -251,7 +268,9 @@ void TExportacaoSintegraMGR::Execute() {
   LancaInconsistencias();
   wStatus->Finalize();
   if (!wErro) {
-    if (FArquivosNaoGravados.empty()) {
+    if (FCancelado) {
+      DlgInfOk("Exportação interrompida pelo usuário: as empresas seguintes não foram exportadas.");
+    } else if (FArquivosNaoGravados.empty()) {
       FSucesso = true;
       DlgInfOk("Arquivo(s) exportado(s) com sucesso!");
     } else {

@@ -74,8 +74,10 @@ public:
   const std::vector<std::string>& GetArquivosGravados() const { return FArquivosGravados; }
   // The files that could not be written, in the order they were tried.
   const std::vector<std::string>& GetArquivosNaoGravados() const { return FArquivosNaoGravados; }
-  // The run ended without an error and every file was written.
+  // The run ended without an error, was not cancelled and every file was written.
   bool GetSucesso() const { return FSucesso; }
+  // The user cancelled the run (the companies after the one being exported got no file).
+  bool GetCancelado() const { return FCancelado; }
   // The run's messages (sorted, each once).
   std::vector<std::string> GetMensagens() const;
   // The month progress shown, in order (the percentages of the last company).
@@ -97,6 +99,7 @@ private:
   std::vector<std::string> FArquivosNaoGravados;
   std::vector<int> FProgressoMeses;
   bool FSucesso = false;
+  bool FCancelado = false;
 
   // Saves the joined lines of the current file; false when it could not be written.
   bool SalvaArquivo(const std::string& prRef);

@@ -1,6 +1,8 @@
 #include "import/sintegra/uRegistrosSintegra.h"
 
+#include <initializer_list>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "import/sintegra/uCadProDBMGR.h"
@@ -50,6 +52,32 @@ std::string Telefone(const std::string& prDDD, const std::string& prFone) {
 
 using namespace uRegistrosSintegra_;
 
+namespace uRegistrosSintegra_ {
+// The pieces (first position from 1, length) of two lines compared in order.
+int ComparaPartes(std::string_view prS1, std::string_view prS2, std::initializer_list<std::pair<int, int>> prPartes) {
+  for (const auto& [wIni, wQtd] : prPartes) {
+    const auto p = [&](std::string_view s) {
+      return s.size() >= static_cast<size_t>(wIni) ? s.substr(wIni - 1, wQtd) : std::string_view();
+    };
+    if (const int w = p(prS1).compare(p(prS2)); w != 0) return w < 0 ? -1 : 1;
+  }
+  return 0;
+}
+}  // namespace uRegistrosSintegra_
+
+int TStringList88C::CompareStrings(std::string_view prS1, std::string_view prS2) const {
+  return ComparaPartes(prS1, prS2, {{4, 14}, {20, 3}, {23, 6}, {33, 3}});
+}
+int TStringList88D::CompareStrings(std::string_view prS1, std::string_view prS2) const {
+  return ComparaPartes(prS1, prS2, {{4, 41}, {46, 8}});
+}
+int TStringList88E::CompareStrings(std::string_view prS1, std::string_view prS2) const {
+  return ComparaPartes(prS1, prS2, {{4, 42}});
+}
+int TStringList88T::CompareStrings(std::string_view prS1, std::string_view prS2) const {
+  return ComparaPartes(prS1, prS2, {{4, 13}, {26, 13}});
+}
+
 int TStringListSintegra::CompareStrings(std::string_view prS1, std::string_view prS2) const {
   const std::string_view a = prS1.size() > 30 ? prS1.substr(30, 8) : std::string_view();
   const std::string_view b = prS2.size() > 30 ? prS2.substr(30, 8) : std::string_view();
@@ -72,6 +100,16 @@ void TRegistros::CriaStringLists() {
   F54Add = new TStringList;
   F54AddChave = new TStringList;
   F75Add = new TStringList;
+  // Sorted, so that a file of many documents finds its keys by halves; the keys of register 54 and
+  // the codes of register 75 ignore case, the lines of register 50 do not.
+  for (TStringList* l : {F54Add, F54AddChave, F75Add}) l->SetSorted(true);
+  F50Add = new TStringList;
+  F50Add->SetCaseSensitive(true);
+  F50Add->SetSorted(true);
+  F85Add = new TStringList;
+  F88Add = new TStringList;
+  F77Add = new TStringList;
+  for (TStringList* l : {F85Add, F88Add, F77Add}) l->SetSorted(true);
   FListaGeral = new TStringList;
   Flista1011 = new TStringList;
   FLista75 = new TStringList;
@@ -79,18 +117,26 @@ void TRegistros::CriaStringLists() {
   for (TStringListSintegra** p : {&Flista51, &Flista53, &FLista54, &FLista60, &FLista61, &FLista70, &FLista71,
                                   &FLista76, &FLista77, &FLista74, &FLista85, &FLista86, &Flista88M})
     *p = new TStringListSintegra;
-  Flista88C = new TStringList;
-  Flista88D = new TStringList;
-  Flista88E = new TStringList;
-  Flista88T = new TStringList;
+  Flista88C = new TStringList88C;
+  Flista88D = new TStringList88D;
+  Flista88E = new TStringList88E;
+  Flista88T = new TStringList88T;
 }
 
 void TRegistros::DestroyStringLists() {
-  for (TStringList** p : {&F54Add, &F54AddChave, &F75Add, &FListaGeral, &Flista1011, &FLista75, &Flista50, &Flista88C,
-                          &Flista88D, &Flista88E, &Flista88T}) {
+  for (TStringList** p : {&F54Add, &F54AddChave, &F75Add, &F50Add, &F85Add, &F88Add, &F77Add, &FListaGeral, &Flista1011,
+                          &FLista75, &Flista50}) {
     delete *p;
     *p = nullptr;
   }
+  delete Flista88C;
+  Flista88C = nullptr;
+  delete Flista88D;
+  Flista88D = nullptr;
+  delete Flista88E;
+  Flista88E = nullptr;
+  delete Flista88T;
+  Flista88T = nullptr;
   for (TStringListSintegra** p : {&Flista51, &Flista53, &FLista54, &FLista60, &FLista61, &FLista70, &FLista71,
                                   &FLista76, &FLista77, &FLista74, &FLista85, &FLista86, &Flista88M}) {
     delete *p;
@@ -163,6 +209,24 @@ bool TRegistros::GetValidaMG(TDAOFactory* prDataSet) {
   return prDataSet->CampoMoeda("BDVLRST") > Currency() || prDataSet->CampoMoeda("BDICMSRETENT") > Currency();
 }
 
+std::string TRegistros::GetCampoQtdSintegra(Currency prQtd, int prQtdPos, std::string_view prRegistro,
+                                            std::string_view prCampo) {
+  const std::string wTexto = prQtd.ToFixed(3, '.');
+  std::string wDigitos;
+  for (char c : wTexto)
+    if (c >= '0' && c <= '9') wDigitos += c;
+  if (prQtd < Currency() || static_cast<int>(wDigitos.size()) > prQtdPos) {
+    std::string wMsg = prQtd < Currency() ? "Quantidade negativa" : "Quantidade maior que o campo";
+    wMsg += " (" + prQtd.ToFixed(3, ',') + ")";
+    if (!prRegistro.empty()) wMsg += " no registro " + std::string(prRegistro);
+    if (!FDocumentoAtual.empty()) wMsg += ", documento " + FDocumentoAtual;
+    if (!prCampo.empty()) wMsg += ", campo " + std::string(prCampo);
+    AddInconsistencia(wMsg + ": gravada como zero!");
+    return std::string(static_cast<size_t>(prQtdPos), '0');
+  }
+  return TCampoSintegra::Numerico(wDigitos, prQtdPos);
+}
+
 // ---- registers 10 and 11 -------------------------------------------------------------------------
 
 void TRegistros::getDadosContribuite() { GetREG10(); }
@@ -232,16 +296,12 @@ void TRegistros::GetREG90() {
     FStr += std::string(t.Tipo) + TCampoSintegra::Numerico(n, 8);
     if (t.Fecha) SetRegistro90();
   }
-  // Registers 88: of MG its 88SMS/88SME lines alone, otherwise 88C, 88D, 88E and 88T, each sorted.
+  // Registers 88: 88C, 88D, 88E and 88T, then the 88SME/88SMS lines of MG, each list sorted and all
+  // of them counted.
   int w88 = 0;
-  if (Flista88M->Count() == 0) {
-    for (TStringList* l : {Flista88C, Flista88D, Flista88E, Flista88T}) {
-      l->Sort();
-      w88 += Junta(*FListaGeral, l);
-    }
-  } else {
-    Flista88M->Sort();
-    w88 = Junta(*FListaGeral, Flista88M);
+  for (TStringList* l : std::initializer_list<TStringList*>{Flista88C, Flista88D, Flista88E, Flista88T, Flista88M}) {
+    l->Sort();
+    w88 += Junta(*FListaGeral, l);
   }
   if (w88 > 0) {
     wTotal += w88;

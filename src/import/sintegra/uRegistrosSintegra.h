@@ -26,6 +26,25 @@ public:
   int CompareStrings(std::string_view prS1, std::string_view prS2) const override;
 };
 
+// The register 88 lists, each sorted by the positions of its key (ordinal; a stable sort keeps equal
+// keys in the order they were built).
+class TStringList88C : public TStringList {
+public:
+  int CompareStrings(std::string_view prS1, std::string_view prS2) const override;
+};
+class TStringList88D : public TStringList {
+public:
+  int CompareStrings(std::string_view prS1, std::string_view prS2) const override;
+};
+class TStringList88E : public TStringList {
+public:
+  int CompareStrings(std::string_view prS1, std::string_view prS2) const override;
+};
+class TStringList88T : public TStringList {
+public:
+  int CompareStrings(std::string_view prS1, std::string_view prS2) const override;
+};
+
 class TRegistros : public TComponent {
   KVT_CLASS(TRegistros, TComponent)
 
@@ -54,11 +73,61 @@ public:
   // Every line of the file, in register order, into the general list, closed by register 90.
   void GetREG90();
 
+  // ---- the registers of the documents, readings, inventory and exports of the current company and
+  // month (the datasets of TDaoSQL positioned here)
+  // The documents of the movements the manager exports, each handed to the builders of its model.
+  void GetRegistrosNota(TExportacaoSintegraMGR* prDAOExportacaoSintegra);
+  // Register 50 of each row of the register-50 dataset of a movement (prMov "1" entries, "2"
+  // exits), with its registers 54, 88D and 88T.
+  void GetREG50(TDAOFactory* prDao, TDAOFactory* prDaoPro, TDAOFactory* prDao88, bool prGerarArquivoUF,
+                const std::string& prMov);
+  // The zero-rate line (prVlrReg54 above -1) or the adjusted line (prVlrReg54 -1) of a register 50
+  // line of the current row.
+  void GeraRegistroAliq50(TDAOFactory* prDao, const std::string& prReg50, Currency prVlrReg54,
+                          Currency prDescontoReg50);
+  void GetREG51(TDAOFactory* prDao);
+  void GetREG53(TDAOFactory* prDao);
+  // The register 54 lines of the document and CFOP of prDao (once per file and movement); true
+  // when its product lines mix the rate 0 with other rates.
+  bool GetREG54(TDAOFactory* prDao, TDAOFactory* prDaoPro, TDAOFactory* prDao88, const std::string& prMov,
+                Currency& prDescontoReg50, const std::string& prReg50);
+  void GetReg54FinalItem(TDAOFactory* prDao, Currency prTotalDespAcessorio, const std::string& prNumNota,
+                         const std::string& prNumItem);
+  void GetREG60M();
+  void GetREG60A();
+  void GetREG60D() {}
+  void GetREG60I() {}
+  void GetREG60R() {}
+  void GetREG61(TDAOFactory* prDao);
+  void GetREG70(TDAOFactory* prDao);
+  void GetREG71(TDAOFactory* prDao);
+  void GetREG76(TDAOFactory* prDao);
+  void GetREG77(TDAOFactory* prDao);
+  void GetREG74();
+  // Register 75 of the product of prDaoPro (once per code and file), then its 88E.
+  void GetREG75(TDAOFactory* prDaoPro, TDAOFactory* prDao88, int prTamProd);
+  // Register 85 of the current exit with its export data (once per exit), and its 86 lines.
+  void GetREG85();
+  void GetREG86();
+  // Registers 85 and 86 of the company's export operations of the month.
+  void GetREG85MovExp(int prCodEmp);
+  void GetREG86MovExp(int prCodEmp, int prChave, int prChaveLan, const std::string& prNUMREGISTRO,
+                      const std::string& prDATAREGISTRO, const std::string& prRELACIONAMENTO);
+  void GetREG88C(TDAOFactory* prDao, TDAOFactory* prDaoPro, TDAOFactory* prDao88);
+  void GetREG88D(TDAOFactory* prDao, TDAOFactory* prDao88);
+  void GetREG88E(TDAOFactory* prDao, TDAOFactory* prDao88);
+  void GetREG88T(TDAOFactory* prDao, TDAOFactory* prDao88);
+  // 88SMS and 88SME of the current company and month without exits or entries.
+  void GetREG88M();
+
   // An amount of prQtdPos positions (two implied decimals, digits only), zero when prCodSitNF is a
   // cancelled situation. A negative amount, or one wider than its field, gives zeros of the
   // field's width and a message naming the register prRegistro, the current document and the
   // field prCampo.
   std::string GetCampoVlrSintegra(Currency prVlr, int prQtdPos, int prCodSitNF, std::string_view prRegistro = {},
+                                  std::string_view prCampo = {});
+  // A quantity of prQtdPos positions with three implied decimals, the same way.
+  std::string GetCampoQtdSintegra(Currency prQtd, int prQtdPos, std::string_view prRegistro = {},
                                   std::string_view prCampo = {});
   // The last prPosicoes characters of the number, zero-filled on the left.
   static std::string fRetornaNrDocumento(const std::string& prNrDoc, int prPosicoes);
@@ -80,6 +149,12 @@ public:
   TStringList* F54Add = nullptr;
   TStringList* F54AddChave = nullptr;
   TStringList* F75Add = nullptr;
+  // Lines and keys already written in the file: register 50 lines, exits given register 85,
+  // documents given 88D/88T, documents given register 77.
+  TStringList* F50Add = nullptr;
+  TStringList* F85Add = nullptr;
+  TStringList* F88Add = nullptr;
+  TStringList* F77Add = nullptr;
   TStringList* FListaGeral = nullptr;
   TStringList* Flista1011 = nullptr;
   TStringList* FLista75 = nullptr;
@@ -98,10 +173,10 @@ public:
   TStringListSintegra* FLista86 = nullptr;
   TStringListSintegra* Flista88M = nullptr;  // 88SMS/88SME of MG
   // 88C, 88D, 88E and 88T (their order is register 88's).
-  TStringList* Flista88C = nullptr;
-  TStringList* Flista88D = nullptr;
-  TStringList* Flista88E = nullptr;
-  TStringList* Flista88T = nullptr;
+  TStringList88C* Flista88C = nullptr;
+  TStringList88D* Flista88D = nullptr;
+  TStringList88E* Flista88E = nullptr;
+  TStringList88T* Flista88T = nullptr;
 
   int FEmpAtu = 0;
   int FDiaIni = 0;

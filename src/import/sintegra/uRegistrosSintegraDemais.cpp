@@ -1,0 +1,239 @@
+// The registers of TRegistros that do not come from a document: the readings
+// (60M and 60A), the inventory (74) and the products used (75 with its 88E),
+// the export operations of the month (85 and 86) and the MG lines of a month
+// without exits or entries (88SMS, 88SME).
+
+#include <string>
+
+#include "entries/headers/uLancamentoEntradaDB.h"
+#include "entries/headers/uLancamentoSaidaDB.h"
+#include "import/sintegra/uCadProDBMGR.h"
+#include "import/sintegra/uCampoSintegra.h"
+#include "import/sintegra/uDaoSQLSintegra.h"
+#include "import/sintegra/uRegistrosSintegra.h"
+#include "import/stock/uExportacoesDBMGR.h"
+#include "import/stock/uMovimentosBloco1DBMGR.h"
+#include "platform/kvt/String_KVT.h"
+#include "platform/kvt/dao/DAOFactory.h"
+#include "platform/kvt/dao/EmpresasMGR.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
+#include "redz/uOKA_EMP_TREDZDBMGR.h"
+#include "redz/uOKA_EMP_TREDZVARALIQDBMGR.h"
+
+namespace escrita {
+
+namespace uRegistrosSintegraDemais_ {
+
+// The last day of a month YYYYMM as AAAAMMDD.
+std::string UltimoDiaRef(int prRef) {
+  if (prRef <= 0) return TCampoSintegra::Zeros(8);
+  return std::to_string(prRef * 100 + DaysInAMonth(prRef / 100, prRef % 100));
+}
+// A counter's last prTam characters, zero-filled.
+std::string ContadorRedZ(const std::string& prTexto, int prTam) {
+  return TCampoSintegra::Numerico(Trim(prTexto), prTam);
+}
+
+}  // namespace uRegistrosSintegraDemais_
+
+using namespace uRegistrosSintegraDemais_;
+
+// ---- registers 60M and 60A
+// ---------------------------------------------------------------------
+
+void TRegistros::GetREG60M() {
+  TDAOFactory* r = FDaoSQL->GetOKA_EMP_TREDZ();
+  if (!r || r->IsEmpty()) return;
+  // The company's readings of the dates of the current month (the dataset holds
+  // the range's dates).
+  if (!r->SearchKeyPos("BDCODEMP;BDDATAREDZ;BDORDEMMAQ;BDCHAVE", {FEmpAtu})) return;
+  static const char* const cModelos[] = {"2C", "2B", "2D", "2E"};
+  for (; !r->Eof() && r->CampoInteiro("BDCODEMP") == FEmpAtu; r->Next()) {
+    if (DateToRef(r->CampoData("BDDATAREDZ")) != FRefAtu) continue;
+    const int wTipo = r->CampoInteiro("BDTIPOMAQ");
+    FLista60->Add("60M" + TCampoSintegra::Data(TDAOFactory::CampoData(r, "BDDATAREDZ")) +
+                  TCampoSintegra::Texto(Trim(r->CampoTexto("BDSERIEMAQ")), 20) +
+                  ContadorRedZ(r->CampoTexto("BDNRMAQ"), 3) + (wTipo >= 0 && wTipo <= 3 ? cModelos[wTipo] : "2D") +
+                  ContadorRedZ(r->CampoTexto("BDNUMCUPINI"), 6) + ContadorRedZ(r->CampoTexto("BDNUMCUPFIN"), 6) +
+                  ContadorRedZ(r->CampoTexto("BDPOSCRZ"), 6) + ContadorRedZ(r->CampoTexto("BDPOSCRO"), 3) +
+                  GetCampoVlrSintegra(TDAOFactory::CampoMoeda(r, "BDVALVENBRU"), 16, 0, "60M", "venda bruta") +
+                  GetCampoVlrSintegra(TDAOFactory::CampoMoeda(r, "BDVALGTFINAL"), 16, 0, "60M", "totalizador geral") +
+                  TCampoSintegra::Brancos(37));
+    GetREG60A();
+    GetREG60D();
+  }
+}
+
+void TRegistros::GetREG60A() {
+  TDAOFactory* r = FDaoSQL->GetOKA_EMP_TREDZ();
+  const std::string wPrefixo = "60A" + TCampoSintegra::Data(TDAOFactory::CampoData(r, "BDDATAREDZ")) +
+                               TCampoSintegra::Texto(Trim(r->CampoTexto("BDSERIEMAQ")), 20);
+  const auto SetRestante60 = [&](const std::string& prSit, Currency prVal) {
+    FLista60->Add(wPrefixo + TCampoSintegra::Texto(prSit, 4) +
+                  GetCampoVlrSintegra(prVal, 12, 0, "60A", "totalizador " + prSit) + TCampoSintegra::Brancos(79));
+  };
+  const Currency Z;
+  if (TDAOFactory::CampoMoeda(r, "BDSTICMS") > Z) SetRestante60("F", TDAOFactory::CampoMoeda(r, "BDSTICMS"));
+  if (TDAOFactory::CampoMoeda(r, "BDISENTASICMS") > Z || TDAOFactory::CampoMoeda(r, "BDISENTASISS") > Z)
+    SetRestante60("I", TDAOFactory::CampoMoeda(r, "BDISENTASICMS") + TDAOFactory::CampoMoeda(r, "BDISENTASISS"));
+  if (TDAOFactory::CampoMoeda(r, "BDNAOINCIDICMS") + TDAOFactory::CampoMoeda(r, "BDNAOINCIDISS") > Z)
+    SetRestante60("N", TDAOFactory::CampoMoeda(r, "BDNAOINCIDICMS") + TDAOFactory::CampoMoeda(r, "BDNAOINCIDISS"));
+  if (TDAOFactory::CampoMoeda(r, "BDVALCANCICMS") > Z || TDAOFactory::CampoMoeda(r, "BDVALCANCISSQN") > Z)
+    SetRestante60("CANC", TDAOFactory::CampoMoeda(r, "BDVALCANCICMS") + TDAOFactory::CampoMoeda(r, "BDVALCANCISSQN"));
+  if (TDAOFactory::CampoMoeda(r, "BDVALDESCICMS") > Z || TDAOFactory::CampoMoeda(r, "BDVALDESCISSQN") > Z)
+    SetRestante60("DESC", TDAOFactory::CampoMoeda(r, "BDVALDESCICMS") + TDAOFactory::CampoMoeda(r, "BDVALDESCISSQN"));
+  if (TDAOFactory::CampoMoeda(r, "BDVLRISS") > Z) SetRestante60("ISS", TDAOFactory::CampoMoeda(r, "BDVLRISS"));
+  TDAOFactory* a = FDaoSQL->GetOKA_EMP_TREDZVARALIQ();
+  if (!a) return;
+  for (a->First(); !a->Eof(); a->Next())
+    SetRestante60(GetCampoVlrSintegra(TDAOFactory::CampoMoeda(a, "BDALIQICMS"), 4, 0, "60A", "alíquota"),
+                  TDAOFactory::CampoMoeda(a, "BDBASEICMS"));
+}
+
+// ---- registers 74 and 75
+// -----------------------------------------------------------------------
+
+void TRegistros::GetREG74() {
+  TDAOFactory* v = FDaoSQL->GetOKA_EMP_TMOVINVDBMGR();
+  if (!v || v->IsEmpty() || !v->SearchKeyPos("BDCODEMP;BDCHAVE", {FEmpAtu})) return;
+  for (; !v->Eof() && v->CampoInteiro("BDCODEMP") == FEmpAtu; v->Next()) {
+    const Currency wQtd = TDAOFactory::CampoMoeda(v, "BDQTDINV");
+    const Currency wTotal = ArredondaKVT(wQtd * TDAOFactory::CampoMoeda(v, "BDVLRUNITINV"), 2);
+    const std::string wUF = Trim(v->CampoTexto("BDSIGLAUF"));
+    FLista74->Add("74" + UltimoDiaRef(v->CampoInteiro("BDREFINV")) +
+                  TCampoSintegra::Numerico(fGetCodigoProduto(v->CampoInteiro("BDCODPROD"), 14), 14) +
+                  GetCampoQtdSintegra(wQtd, 13, "74", "quantidade") +
+                  GetCampoVlrSintegra(wTotal, 13, 0, "74", "valor do produto") +
+                  TCampoSintegra::Numerico(v->CampoInteiro("BDCODPOSSE"), 1) +
+                  TCampoSintegra::Cnpj(v->CampoTexto("BDCGCTER")) +
+                  TCampoSintegra::Texto(TString_KVT::GetTiraTodosSinais(Trim(v->CampoTexto("BDIETER"))), 14) +
+                  TCampoSintegra::Texto(wUF, 2) + TCampoSintegra::Brancos(45));
+    if (wUF.empty()) AddInconsistencia("Participante: " + v->CampoTexto("BDCODTER") + ". UF não cadastrada!");
+    GetREG75(v, nullptr, 14);
+  }
+}
+
+void TRegistros::GetREG75(TDAOFactory* prDaoPro, TDAOFactory* prDao88, int prTamProd) {
+  const int wCodProd = prDaoPro->CampoInteiro("BDCODPROD");
+  const std::string wCodigo = TCampoSintegra::Numerico(fGetCodigoProduto(wCodProd, prTamProd), prTamProd);
+  int i = 0;
+  if (F75Add->Find(wCodigo, i)) return;
+  F75Add->Add(wCodigo);
+  TCadProMGR* wCad = FDaoSQL->GetCadProDAO();
+  std::string wNCM, wDescricao, wUnidade;
+  if (wCad && wCad->LocalizaProduto(FEmpAtu, std::to_string(wCodProd))) {
+    wNCM = SoNumeros(wCad->CampoTexto("BDNCMPROD"));
+    wDescricao = Trim(wCad->CampoTexto("BDDESCPROD"));
+    wUnidade = Trim(wCad->CampoTexto("BDAPEUNIMED"));
+    if (wUnidade.empty())
+      AddInconsistencia("Registro 75 - Produto: " + std::to_string(wCodProd) +
+                        " - Sem unidade de medida no seu cadastro!");
+  } else {
+    // Nothing of another product's row: the description, NCM and unit stay
+    // blank.
+    AddInconsistencia("Registro 75 - Produto: " + std::to_string(wCodProd) +
+                      " - Não encontrado no cadastro de produtos da empresa!");
+  }
+  std::string wCampoCodigo = wCodigo;
+  if (prTamProd < 14) wCampoCodigo = TCampoSintegra::Texto(wCodigo, 14);
+  FLista75->Add("75" + std::to_string(FRefAtu * 100 + 1) + UltimoDiaRef(FRefAtu) + wCampoCodigo +
+                (wNCM.empty() ? TCampoSintegra::Brancos(8) : TCampoSintegra::Numerico(wNCM, 8)) +
+                TCampoSintegra::Texto(wDescricao, 53) + TCampoSintegra::Texto(wUnidade, 6) + TCampoSintegra::Zeros(5) +
+                TCampoSintegra::Zeros(4) + TCampoSintegra::Zeros(5) + TCampoSintegra::Zeros(13));
+  GetREG88E(prDaoPro, prDao88);
+}
+
+// ---- registers 85 and 86 of the export operations
+// -----------------------------------------------
+
+void TRegistros::GetREG85MovExp(int prCodEmp) {
+  TDAOFactory* o = FDaoSQL->GetLancREG85MovExp(
+      prCodEmp, FRefAtu, FDiaFim > 0 ? FDiaFim : DaysInAMonth(FRefAtu / 100, FRefAtu % 100), FDiaIni > 0 ? FDiaIni : 1);
+  if (!o) return;
+  for (o->First(); !o->Eof(); o->Next()) {
+    FLista85->Add("85" + TCampoSintegra::Numerico(Trim(o->CampoTexto("BDNUMDECLARACAO")), 11) +
+                  TCampoSintegra::Data(TDAOFactory::CampoData(o, "BDDATADECLARACAO")) +
+                  (o->CampoInteiro("BDNATEXP") == 0 ? "1" : "2") +
+                  TCampoSintegra::Numerico(Trim(o->CampoTexto("BDNUMREGISTRO")), 12) +
+                  TCampoSintegra::Data(TDAOFactory::CampoData(o, "BDDATAREGISTRO")) +
+                  TCampoSintegra::Numerico(Trim(o->CampoTexto("BDNUMCONHECIMENTO")), 16) +
+                  TCampoSintegra::Data(TDAOFactory::CampoData(o, "BDDATACONHECIMENTO")) +
+                  TCampoSintegra::Numerico(o->CampoInteiro("BDORDEMDOCCARGA"), 2) +
+                  TCampoSintegra::Numerico(Trim(o->CampoTexto("BDCODSPED")), 4) + TCampoSintegra::Zeros(8) +
+                  TCampoSintegra::Data(TDAOFactory::CampoData(o, "BDDATAEXP")) +
+                  fRetornaNrDocumento(o->CampoTexto("BDNUMDOCINI"), 6) +
+                  TCampoSintegra::Data(TDAOFactory::CampoData(o, "BDDATAEMISSAO")) +
+                  TCampoSintegra::Numerico(Trim(o->CampoTexto("BDMODELOSTR")), 2) +
+                  TCampoSintegra::Texto(Trim(o->CampoTexto("BDSERIE")), 3) + TCampoSintegra::Brancos(19));
+    if (o->CampoInteiro("BDNATEXP") != 0)
+      GetREG86MovExp(o->CampoInteiro("BDCODEMP"), o->CampoInteiro("BDCHAVE"), o->CampoInteiro("BDCHAVELANSAI"),
+                     Trim(o->CampoTexto("BDNUMREGISTRO")),
+                     TCampoSintegra::Data(TDAOFactory::CampoData(o, "BDDATAREGISTRO")),
+                     o->CampoTexto("BDRELACIONAMENTO"));
+  }
+}
+
+void TRegistros::GetREG86MovExp(int prCodEmp, int prChave, int prChaveLan, const std::string& prNUMREGISTRO,
+                                const std::string& prDATAREGISTRO, const std::string& prRELACIONAMENTO) {
+  TDAOFactory* n = FDaoSQL->GetLancREG86MovExp(prCodEmp, prChave, prChaveLan);
+  if (!n) return;
+  for (n->First(); !n->Eof(); n->Next()) {
+    const Currency wQtd = TDAOFactory::CampoMoeda(n, "BDQTDITEM"), wValor = TDAOFactory::CampoMoeda(n, "BDVLRITEM");
+    Currency wUnitario;
+    if (wQtd != Currency())
+      wUnitario = wValor / wQtd;
+    else
+      AddInconsistencia("Registro 86 - Documento: " + Trim(n->CampoTexto("BDNUMDOCINI")) + " - Produto: " +
+                        n->CampoTexto("BDCODPROD") + " sem quantidade: valor unitário gravado como zero!");
+    const std::string wUF = Trim(n->CampoTexto("BDSIGLAUF"));
+    FLista86->Add("86" + TCampoSintegra::Numerico(prNUMREGISTRO, 12) + prDATAREGISTRO +
+                  TCampoSintegra::Cnpj(n->CampoTexto("BDCGCTER")) +
+                  TCampoSintegra::InscricaoEstadual(n->CampoTexto("BDIETER")) + TCampoSintegra::UF(wUF, true) +
+                  fRetornaNrDocumento(n->CampoTexto("BDNUMDOCINI"), 6) +
+                  TCampoSintegra::Data(TDAOFactory::CampoData(n, "BDDATAEMISSAOLAN")) +
+                  TCampoSintegra::Numerico(Trim(n->CampoTexto("BDMODELOSTR")), 2) +
+                  TCampoSintegra::Texto(Trim(n->CampoTexto("BDSERIELAN")), 3) +
+                  TCampoSintegra::Numerico(fGetCodigoProduto(n->CampoInteiro("BDCODPROD"), 14), 14) +
+                  GetCampoQtdSintegra(wQtd, 11, "86", "quantidade") +
+                  GetCampoVlrSintegra(wUnitario, 12, 0, "86", "valor unitário") +
+                  GetCampoVlrSintegra(wValor, 12, 0, "86", "valor do produto") +
+                  TCampoSintegra::Numerico(Trim(prRELACIONAMENTO), 1) + TCampoSintegra::Brancos(5));
+    if (wUF.empty()) AddInconsistencia("Participante: " + n->CampoTexto("BDCODTER") + ". UF não cadastrada!");
+  }
+}
+
+// ---- registers 88E, 88SMS and 88SME
+// --------------------------------------------------------------
+
+void TRegistros::GetREG88E(TDAOFactory* prDao, TDAOFactory* prDao88) {
+  if (!prDao88 || prDao88->IsEmpty()) return;
+  TDAOFactory* e = FDaoSQL->GetEmpresa();
+  Flista88E->Add("88E" + TCampoSintegra::Cnpj(TDAOFactory::CampoTexto(e, "BDCNPJEMP")) +
+                 TCampoSintegra::InscricaoEstadual(TDAOFactory::CampoTexto(e, "BDIEEMP")) +
+                 TCampoSintegra::Numerico(fGetCodigoProduto(prDao->CampoInteiro("BDCODPROD"), 14), 14) +
+                 TCampoSintegra::Brancos(81));
+}
+
+void TRegistros::GetREG88M() {
+  // Decided on the current company and month: another company's documents
+  // change nothing here.
+  const auto wSemMovimento = [&](std::initializer_list<TDAOFactory*> prDaos) {
+    bool wExiste = false;
+    for (TDAOFactory* d : prDaos) {
+      if (!d) continue;
+      wExiste = true;
+      if (d->SearchKeyPos("BDCODEMP;BDREFLAN", {FEmpAtu, FRefAtu})) return false;
+    }
+    return wExiste;
+  };
+  const std::string wCNPJ = TCampoSintegra::Cnpj(TDAOFactory::CampoTexto(FDaoSQL->GetEmpresa(), "BDCNPJEMP"));
+  if (wSemMovimento({FDaoSQL->GetDaoLanSAI(), FDaoSQL->GetDaoLan50SAI()}))
+    Flista88M->Add("88SMS" + wCNPJ + TCampoSintegra::Texto(" Sem movimento de saídas", 34) +
+                   TCampoSintegra::Brancos(73));
+  if (wSemMovimento({FDaoSQL->GetDaoLan(), FDaoSQL->GetDaoLan50ENT()}))
+    Flista88M->Add("88SME" + wCNPJ + TCampoSintegra::Texto(" Sem movimento de entradas", 34) +
+                   TCampoSintegra::Brancos(73));
+}
+
+}  // namespace escrita

@@ -1,0 +1,641 @@
+// The registers of TRegistros built from the documents of the current company
+// and month: the dispatch of every document by model, register 50 with its
+// zero-rate and adjusted lines, 51, 53, 54 with its expense lines, 61, 70, 71,
+// 76, 77, the exit-based 85 and 86, and the 88C/88D/88T lines of documents with
+// a transport complement.
+
+#include <map>
+#include <string>
+
+#include "core/uOKA_BASE_TTABCSTDBMGR.h"
+#include "core/uUfDBMGR.h"
+#include "entries/headers/uLancamentoEntradaDB.h"
+#include "entries/headers/uLancamentoSaidaDB.h"
+#include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
+#include "entries/sped/uOKA_EMP_TMOVENTGRF.h"
+#include "entries/sped/uOKA_EMP_TMOVSAICARTR.h"
+#include "entries/taxes/OKA_EMP_TMOVDADOSTRIBUTARIOS.h"
+#include "import/sintegra/uCampoSintegra.h"
+#include "import/sintegra/uDaoSQLSintegra.h"
+#include "import/sintegra/uExportacaoSintegraDBMGR.h"
+#include "import/sintegra/uOKA_EMP_TMOVSAIEXPDBMgr.h"
+#include "import/sintegra/uRegistrosSintegra.h"
+#include "platform/kvt/String_KVT.h"
+#include "platform/kvt/VerificaoNotasCanceladas.h"
+#include "platform/kvt/dao/DAOFactory.h"
+#include "platform/kvt/dao/EmpresasMGR.h"
+#include "platform/rtl/Encoding.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace escrita {
+
+namespace uRegistrosSintegraDocumentos_ {
+
+Currency ValorDoc(TDAOFactory* d, const char* c) { return TDAOFactory::CampoMoeda(d, c); }
+bool ColunaNula(TDAOFactory* d, const char* c) {
+  TField* f = d ? d->FindField(c) : nullptr;
+  return !f || f->IsNull();
+}
+std::string DataDoc(TDAOFactory* d, const char* c) { return TCampoSintegra::Data(TDAOFactory::CampoData(d, c)); }
+std::string ModeloDoc(const std::string& prModelo) { return TCampoSintegra::Numerico(Trim(prModelo), 2); }
+std::string SerieDoc(const std::string& prSerie, int prTam) { return TCampoSintegra::Texto(Trim(prSerie), prTam); }
+std::string NumeroDoc(const std::string& prNum, int prTam) { return TRegistros::fRetornaNrDocumento(prNum, prTam); }
+std::string EmitenteDoc(TDAOFactory* d) { return TDAOFactory::CampoInteiro(d, "BDEMITENTE") != 0 ? "T" : "P"; }
+
+// Characters prIni to prFim (from 1) of a line.
+std::string PosicoesDe(const std::string& prLinha, int prIni, int prFim) {
+  const size_t a = Utf8Offset(prLinha, prIni - 1), b = Utf8Offset(prLinha, prFim);
+  return a >= prLinha.size() ? std::string() : prLinha.substr(a, b - a);
+}
+
+// Adds prValor to a sorted list of keys when it is not there; false when it
+// was.
+bool MarcaChave(TStringList* prLista, const std::string& prValor) {
+  int i = 0;
+  if (prLista->Find(prValor, i)) return false;
+  prLista->Add(prValor);
+  return true;
+}
+
+bool TemComplemento(TDAOFactory* prDao88) { return prDao88 && !prDao88->IsEmpty(); }
+
+}  // namespace uRegistrosSintegraDocumentos_
+
+using namespace uRegistrosSintegraDocumentos_;
+
+// ---- the dispatch
+// --------------------------------------------------------------------------------
+
+void TRegistros::GetRegistrosNota(TExportacaoSintegraMGR* prDAOExportacaoSintegra) {
+  const int wExportar = FDaoSQL->GetExportar();
+  TUfMGR* wUF = FDaoSQL->GetEstadoDAO();
+  const std::string wUFEmpresa = UpperCase(Trim(TDAOFactory::CampoTexto(FDaoSQL->GetEmpresa(), "BDSIGLAUF")));
+  const auto wUFArquivo = [&]() {
+    return wUF && !wUF->Eof() ? UpperCase(Trim(wUF->CampoTexto("BDSIGLAUF"))) : std::string();
+  };
+  // Positions prDao on the current company and month (and the file's state when
+  // it is not the company's) ordered by prOrdem after those, and walks it.
+  const auto wPercorre = [&](TDAOFactory* prDao, const std::string& prOrdem, const auto& prFaz) {
+    if (!prDao) return;
+    const bool wGerarUF = prDAOExportacaoSintegra && prDAOExportacaoSintegra->GetOpcoes().GerarArquivoUF;
+    const std::string wSigla = wUFArquivo();
+    const bool wPorEstado = wGerarUF && !wSigla.empty() && wSigla != wUFEmpresa;
+    const bool wAchou = wPorEstado
+                            ? prDao->SearchKeyPos("BDCODEMP;BDREFLAN;BDSIGLAUF;" + prOrdem, {FEmpAtu, FRefAtu, wSigla})
+                            : prDao->SearchKeyPos("BDCODEMP;BDREFLAN;" + prOrdem, {FEmpAtu, FRefAtu});
+    if (!wAchou) return;
+    while (!prDao->Eof() && prDao->CampoInteiro("BDCODEMP") == FEmpAtu && prDao->CampoInteiro("BDREFLAN") == FRefAtu &&
+           (!wPorEstado || UpperCase(Trim(prDao->CampoTexto("BDSIGLAUF"))) == wSigla)) {
+      prFaz(prDao);
+      prDao->Next();
+    }
+  };
+  const bool wGerarUF = prDAOExportacaoSintegra && prDAOExportacaoSintegra->GetOpcoes().GerarArquivoUF;
+
+  const auto wDespacha = [&](TDAOFactory* prDao, TDAOFactory* prDaoPro, TDAOFactory* prDao88,
+                             const std::string& prMov) {
+    FChave = prDao->CampoInteiro("BDCHAVE");
+    SetDocumentoAtual(Trim(prDao->CampoTexto("BDNUMDOCINI")));
+    switch (prDao->CampoInteiro("BDMODELO")) {
+      case 1:
+      case 55:
+      case 100: {
+        GetREG51(prDao);
+        GetREG53(prDao);
+        Currency wDesconto;
+        GetREG54(prDao, prDaoPro, prDao88, prMov, wDesconto, std::string());
+        break;
+      }
+      case 2:
+      case 4:
+      case 65:
+        GetREG61(prDao);
+        break;
+      case 7:
+        GetREG70(prDao);
+        break;
+      case 8:
+      case 9:
+      case 10:
+      case 11:
+      case 57:
+      case 800:
+        GetREG70(prDao);
+        if (prMov == "2") GetREG71(prDao);
+        break;
+      case 21:
+      case 22:
+        GetREG76(prDao);
+        break;
+      default:
+        break;
+    }
+    if (prMov == "2") GetREG85();
+  };
+
+  if (wExportar == 0 || wExportar == 1) {
+    FDaoSQL->GetLancProMasterField50();
+    GetREG50(FDaoSQL->GetDaoLan50ENT(), FDaoSQL->GetDaoLanProdutos(), FDaoSQL->GetOKA_EMP_TMOVENTGRF(), wGerarUF, "1");
+    FDaoSQL->GetLancProMasterFieldDemais();
+    wPercorre(FDaoSQL->GetDaoLan(), "BDCHAVE;BDORDEM", [&](TDAOFactory* d) {
+      wDespacha(d, FDaoSQL->GetDaoLanProdutos(), FDaoSQL->GetOKA_EMP_TMOVENTGRF(), "1");
+    });
+  }
+  if (wExportar == 0 || wExportar == 2) {
+    FDaoSQL->GetLancProMasterField50SAI();
+    GetREG50(FDaoSQL->GetDaoLan50SAI(), FDaoSQL->GetDaoLanProdutosSAI(), FDaoSQL->GetOKA_EMP_TMOVSAIGRF(), wGerarUF,
+             "2");
+    FDaoSQL->GetLancProMasterFieldDemaisSAI();
+    wPercorre(FDaoSQL->GetDaoLanSAI(), "BDCHAVE;BDORDEM", [&](TDAOFactory* d) {
+      wDespacha(d, FDaoSQL->GetDaoLanProdutosSAI(), FDaoSQL->GetOKA_EMP_TMOVSAIGRF(), "2");
+    });
+  }
+  SetDocumentoAtual(std::string());
+}
+
+// ---- register 50
+// -------------------------------------------------------------------------------
+
+void TRegistros::GetREG50(TDAOFactory* prDao, TDAOFactory* prDaoPro, TDAOFactory* prDao88, bool prGerarArquivoUF,
+                          const std::string& prMov) {
+  if (!prDao) return;
+  TUfMGR* wUF = FDaoSQL->GetEstadoDAO();
+  const std::string wUFEmpresa = UpperCase(Trim(TDAOFactory::CampoTexto(FDaoSQL->GetEmpresa(), "BDSIGLAUF")));
+  const std::string wSigla = wUF && !wUF->Eof() ? UpperCase(Trim(wUF->CampoTexto("BDSIGLAUF"))) : std::string();
+  const bool wPorEstado = prGerarArquivoUF && !wSigla.empty() && wSigla != wUFEmpresa;
+  const std::string wOrdem = "BDCHAVE;BDPREFIXONAT;BDALIQICMSALIQ;BDALIQICMS";
+  const bool wAchou = wPorEstado
+                          ? prDao->SearchKeyPos("BDCODEMP;BDREFLAN;BDSIGLAUF;" + wOrdem, {FEmpAtu, FRefAtu, wSigla})
+                          : prDao->SearchKeyPos("BDCODEMP;BDREFLAN;" + wOrdem, {FEmpAtu, FRefAtu});
+  if (!wAchou) return;
+  for (; !prDao->Eof() && prDao->CampoInteiro("BDCODEMP") == FEmpAtu && prDao->CampoInteiro("BDREFLAN") == FRefAtu &&
+         (!wPorEstado || UpperCase(Trim(prDao->CampoTexto("BDSIGLAUF"))) == wSigla);
+       prDao->Next()) {
+    if (prDao->CampoInteiro("BDMODELO") == 65) continue;
+    SetDocumentoAtual(Trim(prDao->CampoTexto("BDNUMDOCINI")));
+    const int wSit = prDao->CampoInteiro("BDCODSITNF");
+    const bool wSemAliq = ColunaNula(prDao, "BDBASEICMSALIQ");
+    const Currency wAliqAliq = ValorDoc(prDao, "BDALIQICMSALIQ");
+    const Currency wTotal = wSemAliq ? ValorDoc(prDao, "BDVLRCONTAB") : ValorDoc(prDao, "BDBASEICMSALIQ");
+    const Currency wBase = wSemAliq ? ValorDoc(prDao, "BDBASEICMS")
+                                    : (wAliqAliq != Currency() ? ValorDoc(prDao, "BDBASEICMSREDALIQ") : Currency());
+    const Currency wICMS = ColunaNula(prDao, "BDVLRICMSALIQ") && wSemAliq
+                               ? ValorDoc(prDao, "BDVLRICMS")
+                               : (wAliqAliq != Currency() ? ValorDoc(prDao, "BDVLRICMSALIQ") : Currency());
+    const Currency wIsentas = wSemAliq ? ValorDoc(prDao, "BDISENTASICMS") : ValorDoc(prDao, "BDISENTASICMSALIQ");
+    const Currency wOutras = wSemAliq ? ValorDoc(prDao, "BDOUTRASICMS") : ValorDoc(prDao, "BDOUTRASICMSALIQ");
+    const Currency wAliq = wSemAliq ? ValorDoc(prDao, "BDALIQICMS") : wAliqAliq;
+    const std::string wUFPart = Trim(prDao->CampoTexto("BDSIGLAUF"));
+    const std::string wLinha =
+        "50" +
+        (UpperCase(wUFPart) == "EX" ? TCampoSintegra::Zeros(14) : TCampoSintegra::Cnpj(prDao->CampoTexto("BDCGCTER"))) +
+        TCampoSintegra::InscricaoEstadual(prDao->CampoTexto("BDIETER")) + DataDoc(prDao, "BDDATA") +
+        TCampoSintegra::UF(wUFPart, true) + ModeloDoc(prDao->CampoTexto("BDMODELOSTR")) +
+        SerieDoc(prDao->CampoTexto("BDSERIE"), 3) + NumeroDoc(prDao->CampoTexto("BDNUMDOCINI"), 6) +
+        TCampoSintegra::Numerico(Trim(prDao->CampoTexto("BDPREFIXONAT")), 4) + EmitenteDoc(prDao) +
+        GetCampoVlrSintegra(wTotal, 13, wSit, "50", "valor total") +
+        GetCampoVlrSintegra(wBase, 13, wSit, "50", "base de cálculo do ICMS") +
+        GetCampoVlrSintegra(wICMS, 13, wSit, "50", "valor do ICMS") +
+        GetCampoVlrSintegra(wIsentas, 13, wSit, "50", "isenta ou não tributada") +
+        GetCampoVlrSintegra(wOutras, 13, wSit, "50", "outras") + GetCampoVlrSintegra(wAliq, 4, 0, "50", "alíquota") +
+        getTipoLancamentoDocumento(wSit);
+    if (wUFPart.empty()) AddInconsistencia("Participante: " + prDao->CampoTexto("BDCODTER") + ". UF não informada!");
+    GetREG88D(prDao, prDao88);
+    GetREG88T(prDao, prDao88);
+    // A line equal in all its positions to one already written is the same
+    // line: written once.
+    if (TVerificaoNotasCanceladas::IsCancelada(wSit)) {
+      if (MarcaChave(F50Add, wLinha)) Flista50->Add(wLinha);
+      continue;
+    }
+    Currency wDesconto;
+    const int wAntes = Flista50->Count();
+    const bool wMistura = GetREG54(prDao, prDaoPro, prDao88, prMov, wDesconto, wLinha);
+    if (wMistura && wDesconto != Currency()) {
+      if (PosicoesDe(wLinha, 122, 125) == "0000" && Flista50->Count() > wAntes) continue;
+      GeraRegistroAliq50(prDao, wLinha, Currency(-1), wDesconto);
+      continue;
+    }
+    if (MarcaChave(F50Add, wLinha)) Flista50->Add(wLinha);
+  }
+  SetDocumentoAtual(std::string());
+}
+
+void TRegistros::GeraRegistroAliq50(TDAOFactory* prDao, const std::string& prReg50, Currency prVlrReg54,
+                                    Currency prDescontoReg50) {
+  const int wSit = prDao->CampoInteiro("BDCODSITNF");
+  const auto F = [&](Currency v) { return GetCampoVlrSintegra(v, 13, wSit, "50", "valor"); };
+  const Currency wBaseAliq = ValorDoc(prDao, "BDBASEICMSALIQ");
+  const Currency wAliqAliq = ValorDoc(prDao, "BDALIQICMSALIQ");
+  const bool wModoZero = prVlrReg54 > Currency(-1);
+  Currency B;
+  if (wBaseAliq <= Currency())
+    B = ValorDoc(prDao, "BDBASEICMS");
+  else if (wAliqAliq == Currency())
+    B = Currency();
+  else
+    B = wModoZero ? wBaseAliq : ValorDoc(prDao, "BDBASEICMSREDALIQ");
+  Currency E;
+  if (!TVerificaoNotasCanceladas::IsCancelada(wSit))
+    E = wBaseAliq <= Currency() ? ValorDoc(prDao, "BDISENTASICMS") + ValorDoc(prDao, "BDOUTRASICMS")
+                                : ValorDoc(prDao, "BDISENTASICMSALIQ") + ValorDoc(prDao, "BDOUTRASICMSALIQ");
+  std::string w;
+  if (wModoZero) {
+    if (prVlrReg54 > Currency())
+      w = PosicoesDe(prReg50, 1, 56) + F(prVlrReg54) + TCampoSintegra::Zeros(39) + PosicoesDe(prReg50, 109, 121) +
+          "0000" + PosicoesDe(prReg50, 126, 126);
+    else
+      w = PosicoesDe(prReg50, 1, 56) + F(prVlrReg54) + TCampoSintegra::Zeros(56) + PosicoesDe(prReg50, 126, 126);
+  } else if (wAliqAliq != Currency()) {
+    w = PosicoesDe(prReg50, 1, 56) + F(B) + F(B) + PosicoesDe(prReg50, 83, 95) + TCampoSintegra::Zeros(26) +
+        PosicoesDe(prReg50, 122, 126);
+  } else {
+    const Currency T = B + E - prDescontoReg50;
+    if (prDescontoReg50 > Currency())
+      w = PosicoesDe(prReg50, 1, 56) + F(T) + F(B) + PosicoesDe(prReg50, 83, 108) + TCampoSintegra::Zeros(13) +
+          PosicoesDe(prReg50, 122, 126);
+    else
+      w = PosicoesDe(prReg50, 1, 56) + F(T) + F(B) + PosicoesDe(prReg50, 83, 126);
+  }
+  F50Add->Add(w);
+  Flista50->Add(w);
+}
+
+// ---- registers 51, 53 and 54
+// ---------------------------------------------------------------------
+
+void TRegistros::GetREG51(TDAOFactory* prDao) {
+  if (!(ValorDoc(prDao, "BDVLRIPI") > Currency() || ValorDoc(prDao, "BDOUTRASIPI") > Currency() ||
+        ValorDoc(prDao, "BDISENTASIPI") > Currency()))
+    return;
+  if (TDAOFactory::CampoInteiro(FDaoSQL->GetEmpresa(), "BDCODCONFIPI") <= 0) return;
+  const std::string wUF = Trim(prDao->CampoTexto("BDSIGLAUF"));
+  if (wUF.empty()) AddInconsistencia("Participante: " + prDao->CampoTexto("BDCODTER") + ". UF não cadastrada!");
+  Flista51->Add("51" + TCampoSintegra::Cnpj(prDao->CampoTexto("BDCGCTER")) +
+                TCampoSintegra::InscricaoEstadual(prDao->CampoTexto("BDIETER")) + DataDoc(prDao, "BDDATA") +
+                TCampoSintegra::UF(wUF, true) + SerieDoc(prDao->CampoTexto("BDSERIE"), 3) +
+                NumeroDoc(prDao->CampoTexto("BDNUMDOCINI"), 6) +
+                TCampoSintegra::Numerico(Trim(prDao->CampoTexto("BDPREFIXONAT")), 4) +
+                GetCampoVlrSintegra(ValorDoc(prDao, "BDVLRCONTAB"), 13, 0, "51", "valor total") +
+                GetCampoVlrSintegra(ValorDoc(prDao, "BDVLRIPI"), 13, 0, "51", "valor do IPI") +
+                GetCampoVlrSintegra(ValorDoc(prDao, "BDISENTASIPI"), 13, 0, "51", "isenta do IPI") +
+                GetCampoVlrSintegra(ValorDoc(prDao, "BDOUTRASIPI"), 13, 0, "51", "outras do IPI") +
+                TCampoSintegra::Brancos(20) + getTipoLancamentoDocumento(prDao->CampoInteiro("BDCODSITNF")));
+}
+
+void TRegistros::GetREG53(TDAOFactory* prDao) {
+  const bool wMG = GetValidaMG(prDao);
+  if (!(ValorDoc(prDao, "BDVLRST") > Currency() || wMG)) return;
+  const std::string wUF = Trim(prDao->CampoTexto("BDSIGLAUF"));
+  if (wUF.empty()) AddInconsistencia("Participante: " + prDao->CampoTexto("BDCODTER") + ". UF não cadastrada!");
+  const Currency wRetido =
+      wMG ? ValorDoc(prDao, "BDVLRST") + ValorDoc(prDao, "BDICMSRETENT") : ValorDoc(prDao, "BDVLRST");
+  Flista53->Add("53" + TCampoSintegra::Cnpj(prDao->CampoTexto("BDCGCTER")) +
+                TCampoSintegra::InscricaoEstadual(prDao->CampoTexto("BDIETER")) + DataDoc(prDao, "BDDATA") +
+                TCampoSintegra::UF(wUF, true) + ModeloDoc(prDao->CampoTexto("BDMODELOSTR")) +
+                SerieDoc(prDao->CampoTexto("BDSERIE"), 3) + NumeroDoc(prDao->CampoTexto("BDNUMDOCINI"), 6) +
+                TCampoSintegra::Numerico(Trim(prDao->CampoTexto("BDPREFIXONAT")), 4) + EmitenteDoc(prDao) +
+                GetCampoVlrSintegra(ValorDoc(prDao, "BDBASEST"), 13, 0, "53", "base de cálculo do ICMS ST") +
+                GetCampoVlrSintegra(wRetido, 13, 0, "53", "ICMS retido") + TCampoSintegra::Zeros(13) +
+                getTipoLancamentoDocumento(prDao->CampoInteiro("BDCODSITNF")) + " " + TCampoSintegra::Brancos(29));
+}
+
+bool TRegistros::GetREG54(TDAOFactory* prDao, TDAOFactory* prDaoPro, TDAOFactory* prDao88, const std::string& prMov,
+                          Currency& prDescontoReg50, const std::string& prReg50) {
+  if (!prDaoPro) return false;
+  const std::string wCFOP = Trim(prDao->CampoTexto("BDPREFIXONAT"));
+  const int wChave = prDao->CampoInteiro("BDCHAVE");
+  // The movement is part of both keys: an exit with the model, series, number,
+  // participant and CFOP of an entry is another document.
+  const std::string K1 = prMov + "|" + prDao->CampoTexto("BDMODELO") + "|" + prDao->CampoTexto("BDSERIE") + "|" +
+                         prDao->CampoTexto("BDNUMDOCINI") + "|" + prDao->CampoTexto("BDCODTER") + "|" + wCFOP;
+  const std::string K2 = prDao->CampoTexto("BDCODEMP") + "|" + prMov + "|" + std::to_string(wChave) + "|" + wCFOP;
+  int i = 0;
+  if (F54Add->Find(K1, i) || F54AddChave->Find(K2, i)) return false;
+  F54Add->Add(K1);
+  F54AddChave->Add(K2);
+
+  bool wResultado = false, wIgualZero = true;
+  int wOrdemPro = 1;
+  std::string wNota;
+  Currency wTotalDespAcessorio, wTotalFrete, wTotalSeguro;
+  std::map<std::string, Currency> wReg50AliqZero;
+  TDAOFactory* wCST = FDaoSQL->GetCSTICMSDAO();
+  // The document's lines of this CFOP (the lines of a document linked by its
+  // key come in CFOP order).
+  prDaoPro->First();
+  while (!prDaoPro->Eof() && prDaoPro->CampoInteiro("BDCHAVE") == wChave &&
+         Trim(prDaoPro->CampoTexto("BDPREFIXONAT")) != wCFOP)
+    prDaoPro->Next();
+  for (; !prDaoPro->Eof() && prDaoPro->CampoInteiro("BDCODEMP") == FEmpAtu &&
+         prDaoPro->CampoInteiro("BDCHAVE") == wChave && Trim(prDaoPro->CampoTexto("BDPREFIXONAT")) == wCFOP;
+       prDaoPro->Next()) {
+    const std::string wNum = NumeroDoc(prDaoPro->CampoTexto("BDNUMDOCINI"), 6);
+    if (wNum != wNota) {
+      wNota = wNum;
+      wOrdemPro = 1;
+    } else {
+      ++wOrdemPro;
+    }
+    std::string wTextoCST = TCampoSintegra::Brancos(3);
+    const int wCodCST = prDaoPro->CampoInteiro("BDCODCSTICMS");
+    if (wCST && wCST->SearchKey("BDCODCSTICMS", {wCodCST}))
+      wTextoCST = TCampoSintegra::Texto(Trim(wCST->CampoTexto("BDCSTICMS")), 3);
+    else
+      AddInconsistencia("Registro 54 - Documento: " + Trim(prDaoPro->CampoTexto("BDNUMDOCINI")) +
+                        " - CST do ICMS não encontrada na tabela: " + std::to_string(wCodCST) + "!");
+    // Quantity of three decimals in 52-62 and value in 63-74, as the layout
+    // places them.
+    FLista54->Add("54" + TCampoSintegra::Cnpj(prDaoPro->CampoTexto("BDCGCTER")) +
+                  ModeloDoc(prDaoPro->CampoTexto("BDMODELOSTR")) + SerieDoc(prDaoPro->CampoTexto("BDSERIE"), 3) + wNum +
+                  TCampoSintegra::Numerico(wCFOP, 4) + wTextoCST + TCampoSintegra::Numerico(wOrdemPro, 3) +
+                  TCampoSintegra::Numerico(fGetCodigoProduto(prDaoPro->CampoInteiro("BDCODPROD"), 14), 14) +
+                  GetCampoQtdSintegra(ValorDoc(prDaoPro, "BDQTDITEM"), 11, "54", "quantidade") +
+                  GetCampoVlrSintegra(ValorDoc(prDaoPro, "BDVLRITEM"), 12, 0, "54", "valor do produto") +
+                  GetCampoVlrSintegra(ValorDoc(prDaoPro, "BDVLRDESC"), 12, 0, "54", "desconto") +
+                  GetCampoVlrSintegra(ValorDoc(prDaoPro, "BDBCICMS"), 12, 0, "54", "base de cálculo do ICMS") +
+                  GetCampoVlrSintegra(ValorDoc(prDaoPro, "BDBCST"), 12, 0, "54", "base de cálculo do ICMS ST") +
+                  GetCampoVlrSintegra(ValorDoc(prDaoPro, "BDVLRIPI"), 12, 0, "54", "valor do IPI") +
+                  GetCampoVlrSintegra(ValorDoc(prDaoPro, "BDALIQICMS"), 4, 0, "54", "alíquota"));
+    wTotalDespAcessorio += ValorDoc(prDaoPro, "BDVLRDESPACESSORIA");
+    wTotalFrete += ValorDoc(prDaoPro, "BDVLRFRETE");
+    wTotalSeguro += ValorDoc(prDaoPro, "BDVLRSEGURO");
+    if (ValorDoc(prDaoPro, "BDALIQICMS") == Currency()) {
+      wResultado = true;
+      wReg50AliqZero[prDaoPro->CampoTexto("BDORDEM")] +=
+          ValorDoc(prDaoPro, "BDVLRITEM") - ValorDoc(prDaoPro, "BDVLRDESC");
+    } else {
+      wIgualZero = false;
+    }
+    GetREG88C(prDao, prDaoPro, prDao88);
+    GetREG75(prDaoPro, prDao88, 14);
+  }
+  if (!wNota.empty()) {
+    if (wTotalDespAcessorio > Currency()) GetReg54FinalItem(prDao, wTotalDespAcessorio, wNota, "999");
+    if (wTotalFrete > Currency()) GetReg54FinalItem(prDao, wTotalFrete, wNota, "991");
+    if (wTotalSeguro > Currency()) GetReg54FinalItem(prDao, wTotalSeguro, wNota, "992");
+  }
+  if (wResultado && wIgualZero) wResultado = false;
+  if (!prReg50.empty() && wResultado && ValorDoc(prDao, "BDMINALIQICMS") != Currency()) {
+    for (const auto& [wOrdem, wValor] : wReg50AliqZero) {
+      if (wValor > Currency()) prDescontoReg50 = wValor;
+      GeraRegistroAliq50(prDao, prReg50, wValor, Currency());
+    }
+  }
+  return wResultado;
+}
+
+void TRegistros::GetReg54FinalItem(TDAOFactory* prDao, Currency prTotalDespAcessorio, const std::string& prNumNota,
+                                   const std::string& prNumItem) {
+  FLista54->Add("54" + TCampoSintegra::Cnpj(prDao->CampoTexto("BDCGCTER")) +
+                ModeloDoc(prDao->CampoTexto("BDMODELOSTR")) + SerieDoc(prDao->CampoTexto("BDSERIE"), 3) + prNumNota +
+                TCampoSintegra::Numerico(Trim(prDao->CampoTexto("BDPREFIXONAT")), 4) + TCampoSintegra::Brancos(3) +
+                prNumItem + TCampoSintegra::Brancos(14) + TCampoSintegra::Zeros(23) +
+                GetCampoVlrSintegra(prTotalDespAcessorio, 12, 0, "54", "valor") + TCampoSintegra::Zeros(40));
+}
+
+// ---- register 61
+// -------------------------------------------------------------------------------
+
+void TRegistros::GetREG61(TDAOFactory* prDao) {
+  const Currency R = ValorDoc(prDao, "BDALIQICMS");
+  const int wChave = prDao->CampoInteiro("BDCHAVE");
+  // The header fields of the run's first row.
+  const std::string wCabecalho =
+      DataDoc(prDao, "BDDATA") + ModeloDoc(prDao->CampoTexto("BDMODELOSTR")) +
+      SerieDoc(prDao->CampoTexto("BDSERIE"), 3) + SerieDoc(prDao->CampoTexto("BDSUBSERIE"), 2) +
+      NumeroDoc(prDao->CampoTexto("BDNUMDOCINI"), 6) + NumeroDoc(prDao->CampoTexto("BDNUMDOCFIM"), 6);
+  Currency wContab, wBase, wICMS, wIsentas, wOutras;
+  while (!prDao->Eof() && prDao->CampoInteiro("BDCHAVE") == wChave && ValorDoc(prDao, "BDALIQICMS") == R &&
+         prDao->CampoInteiro("BDCODEMP") == FEmpAtu) {
+    wContab += ValorDoc(prDao, "BDVLRCONTAB");
+    wBase += ValorDoc(prDao, "BDBASEICMS");
+    wICMS += ValorDoc(prDao, "BDVLRICMS");
+    wIsentas += ValorDoc(prDao, "BDISENTASICMS");
+    wOutras += ValorDoc(prDao, "BDOUTRASICMS");
+    prDao->Next();
+  }
+  // Back on the run's last row: the walk's next step lands on the next run.
+  if (!prDao->Eof()) prDao->Prior();
+  FLista61->Add(
+      "61" + TCampoSintegra::Brancos(28) + wCabecalho + GetCampoVlrSintegra(wContab, 13, 0, "61", "valor total") +
+      GetCampoVlrSintegra(wBase, 13, 0, "61", "base de cálculo") +
+      GetCampoVlrSintegra(wICMS, 12, 0, "61", "valor do ICMS") +
+      GetCampoVlrSintegra(wIsentas, 13, 0, "61", "isenta ou não tributada") +
+      GetCampoVlrSintegra(wOutras, 13, 0, "61", "outras") + GetCampoVlrSintegra(R, 4, 0, "61", "alíquota") + " ");
+}
+
+// ---- registers 70, 71, 76 and 77
+// ---------------------------------------------------------------
+
+void TRegistros::GetREG70(TDAOFactory* prDao) {
+  const std::string wUF = Trim(prDao->CampoTexto("BDSIGLAUF"));
+  if (wUF.empty()) AddInconsistencia("Participante: " + prDao->CampoTexto("BDCODTER") + ". UF não cadastrada!");
+  const std::string wCIF =
+      ColunaNula(prDao, "BDCIFFOB") ? "0" : TCampoSintegra::Numerico(Trim(prDao->CampoTexto("BDCIFFOB")), 1);
+  FLista70->Add("70" + TCampoSintegra::Cnpj(prDao->CampoTexto("BDCGCTER")) +
+                TCampoSintegra::InscricaoEstadual(prDao->CampoTexto("BDIETER")) + DataDoc(prDao, "BDDATA") +
+                TCampoSintegra::UF(wUF, true) + ModeloDoc(prDao->CampoTexto("BDMODELOSTR")) +
+                SerieDoc(Copy(Trim(prDao->CampoTexto("BDSERIE")), 1, 1), 1) +
+                SerieDoc(prDao->CampoTexto("BDSUBSERIE"), 2) + NumeroDoc(prDao->CampoTexto("BDNUMDOCINI"), 6) +
+                TCampoSintegra::Numerico(Trim(prDao->CampoTexto("BDPREFIXONAT")), 4) +
+                GetCampoVlrSintegra(ValorDoc(prDao, "BDVLRCONTAB"), 13, 0, "70", "valor total") +
+                GetCampoVlrSintegra(ValorDoc(prDao, "BDBASEICMS"), 14, 0, "70", "base de cálculo") +
+                GetCampoVlrSintegra(ValorDoc(prDao, "BDVLRICMS"), 14, 0, "70", "valor do ICMS") +
+                GetCampoVlrSintegra(ValorDoc(prDao, "BDISENTASICMS"), 14, 0, "70", "isenta ou não tributada") +
+                GetCampoVlrSintegra(ValorDoc(prDao, "BDOUTRASICMS"), 14, 0, "70", "outras") + wCIF +
+                getTipoLancamentoDocumento(prDao->CampoInteiro("BDCODSITNF")));
+}
+
+void TRegistros::GetREG71(TDAOFactory* prDao) {
+  TDAOFactory* c = FDaoSQL->GetDaoLancCTR();
+  if (!c || !c->SearchKeyPos("BDCODEMP;BDREFLAN;BDCHAVE;BDORDEM", {FEmpAtu, FRefAtu, FChave})) return;
+  const std::string wSufixo = prDao->CampoInteiro("BDCIFFOB") != 0 ? "_REM" : "_DEST";
+  const auto Parte = [&](const char* prCampo) { return c->CampoTexto(std::string(prCampo) + wSufixo); };
+  const std::string wUF = Trim(prDao->CampoTexto("BDSIGLAUF"));
+  for (; !c->Eof() && c->CampoInteiro("BDCODEMP") == FEmpAtu && c->CampoInteiro("BDREFLAN") == FRefAtu &&
+         c->CampoInteiro("BDCHAVE") == FChave;
+       c->Next()) {
+    // An exit without carried notes reads one row of its own, without a note.
+    if (ColunaNula(c, "BDORDEM")) continue;
+    FLista71->Add(
+        "71" + TCampoSintegra::Cnpj(prDao->CampoTexto("BDCGCTER")) +
+        TCampoSintegra::InscricaoEstadual(prDao->CampoTexto("BDIETER")) + DataDoc(prDao, "BDDATA") +
+        TCampoSintegra::UF(wUF, true) + ModeloDoc(prDao->CampoTexto("BDMODELOSTR")) +
+        SerieDoc(Copy(Trim(prDao->CampoTexto("BDSERIE")), 1, 1), 1) + SerieDoc(prDao->CampoTexto("BDSUBSERIE"), 2) +
+        NumeroDoc(prDao->CampoTexto("BDNUMDOCINI"), 6) + TCampoSintegra::UF(Parte("BDSIGLAUF"), true) +
+        TCampoSintegra::Cnpj(Parte("BDCGCTER")) + TCampoSintegra::InscricaoEstadual(Parte("BDIETER")) +
+        DataDoc(c, "BDDATAEMI") + ModeloDoc(c->CampoTexto("BDMODELNOTA")) + SerieDoc(c->CampoTexto("BDSERIENOTA"), 3) +
+        NumeroDoc(c->CampoTexto("BDNRNOTA"), 6) +
+        GetCampoVlrSintegra(ValorDoc(c, "BDVALTOT"), 14, 0, "71", "valor total da nota") + TCampoSintegra::Brancos(12));
+    if (wUF.empty()) AddInconsistencia("Participante: " + prDao->CampoTexto("BDCODTER") + ". UF não cadastrada!");
+    if (Trim(Parte("BDSIGLAUF")).empty())
+      AddInconsistencia("Participante: " + Parte("BDCODTER") + ". UF não cadastrada!");
+  }
+}
+
+void TRegistros::GetREG76(TDAOFactory* prDao) {
+  const std::string wUF = Trim(prDao->CampoTexto("BDSIGLAUF"));
+  if (wUF.empty()) AddInconsistencia("Participante: " + prDao->CampoTexto("BDCODTER") + ". UF não cadastrada!");
+  FLista76->Add("76" + TCampoSintegra::Cnpj(prDao->CampoTexto("BDCGCTER")) +
+                TCampoSintegra::InscricaoEstadual(prDao->CampoTexto("BDIETER")) +
+                ModeloDoc(prDao->CampoTexto("BDMODELOSTR")) + SerieDoc(prDao->CampoTexto("BDSERIE"), 2) +
+                SerieDoc(prDao->CampoTexto("BDSUBSERIE"), 2) + NumeroDoc(prDao->CampoTexto("BDNUMDOCINI"), 10) +
+                TCampoSintegra::Numerico(Trim(prDao->CampoTexto("BDPREFIXONAT")), 4) +
+                std::to_string((prDao->CampoInteiro("BDEMITENTE") + 1) % 10) + DataDoc(prDao, "BDDATA") +
+                TCampoSintegra::UF(wUF, true) +
+                GetCampoVlrSintegra(ValorDoc(prDao, "BDVLRCONTAB"), 13, 0, "76", "valor total") +
+                GetCampoVlrSintegra(ValorDoc(prDao, "BDBASEICMS"), 13, 0, "76", "base de cálculo") +
+                GetCampoVlrSintegra(ValorDoc(prDao, "BDVLRICMS"), 12, 0, "76", "valor do ICMS") +
+                GetCampoVlrSintegra(ValorDoc(prDao, "BDISENTASICMS"), 12, 0, "76", "isenta ou não tributada") +
+                GetCampoVlrSintegra(ValorDoc(prDao, "BDOUTRASICMS"), 12, 0, "76", "outras") +
+                TCampoSintegra::Numerico(static_cast<long long>(prDao->CampoMoeda("BDALIQICMS").ToDouble()), 2) +
+                getTipoLancamentoDocumento(prDao->CampoInteiro("BDCODSITNF")));
+  const int wExportar = FDaoSQL->GetExportar();
+  // The service items of the document once, however many item rows it has.
+  if ((wExportar == 0 || wExportar == 2) && MarcaChave(F77Add, std::to_string(FChave))) GetREG77(prDao);
+}
+
+void TRegistros::GetREG77(TDAOFactory* prDao) {
+  TDAOFactory* t = FDaoSQL->GetOKA_EMP_TMOVTELCONV();
+  if (!t || !t->SearchKeyPos("BDCODEMP;BDREFLAN;BDCHAVE;BDORDEMTEL", {FEmpAtu, FRefAtu, FChave})) return;
+  const int wModelo = prDao->CampoInteiro("BDMODELO");
+  for (; !t->Eof() && t->CampoInteiro("BDCODEMP") == FEmpAtu && t->CampoInteiro("BDREFLAN") == FRefAtu &&
+         t->CampoInteiro("BDCHAVE") == FChave;
+       t->Next()) {
+    FLista77->Add("77" + TCampoSintegra::Cnpj(prDao->CampoTexto("BDCGCTER")) +
+                  ModeloDoc(prDao->CampoTexto("BDMODELOSTR")) + SerieDoc(prDao->CampoTexto("BDSERIE"), 2) +
+                  SerieDoc(prDao->CampoTexto("BDSUBSERIE"), 2) + NumeroDoc(prDao->CampoTexto("BDNUMDOCINI"), 10) +
+                  TCampoSintegra::Numerico(Trim(prDao->CampoTexto("BDPREFIXONAT")), 4) +
+                  std::to_string((t->CampoInteiro("BDTIPORECEITA") + 1) % 10) +
+                  TCampoSintegra::Numerico(t->CampoInteiro("BDORDEMTEL"), 3) +
+                  TCampoSintegra::Numerico(fGetCodigoProduto(t->CampoInteiro("BDCODPROD"), 11), 11) +
+                  GetCampoQtdSintegra(ValorDoc(t, "BDQUANTIDADE"), 13, "77", "quantidade") +
+                  GetCampoVlrSintegra(ValorDoc(t, "BDVLRSER"), 12, 0, "77", "valor do serviço") +
+                  GetCampoVlrSintegra(ValorDoc(t, "BDVLRDESC"), 12, 0, "77", "desconto") +
+                  GetCampoVlrSintegra(ValorDoc(t, "BDBASEICMS"), 12, 0, "77", "base de cálculo") +
+                  TCampoSintegra::Numerico(static_cast<long long>(t->CampoMoeda("BDALIQICMS").ToDouble()), 2) +
+                  TCampoSintegra::Cnpj(t->CampoTexto("BDCNPJDESTINO")) +
+                  TCampoSintegra::Numerico(Trim(t->CampoTexto("BDCODTERMINAL")), 10));
+    if (wModelo == 21 || wModelo == 22) GetREG75(t, nullptr, 11);
+  }
+}
+
+// ---- registers 85 and 86 of the exits
+// ----------------------------------------------------------
+
+void TRegistros::GetREG85() {
+  TDAOFactory* s = FDaoSQL->GetDaoLanSAI();
+  TDAOFactory* x = FDaoSQL->GetOKA_EMP_TMOVSAIEXP();
+  if (!s || !x) return;
+  x->First();
+  if (x->Eof() || Trim(x->CampoTexto("BDNUMDECLARACAO")).empty()) return;
+  // Once per exit, however many item rows it has.
+  if (!MarcaChave(F85Add, std::to_string(s->CampoInteiro("BDCHAVE")))) return;
+  FLista85->Add("85" + TCampoSintegra::Numerico(Trim(x->CampoTexto("BDNUMDECLARACAO")), 11) +
+                DataDoc(x, "BDDATADECLARACAO") + (x->CampoInteiro("BDNATEXP") == 0 ? "1" : "2") +
+                TCampoSintegra::Numerico(Trim(x->CampoTexto("BDNUMREGISTRO")), 12) + DataDoc(x, "BDDATAREGISTRO") +
+                TCampoSintegra::Numerico(Trim(x->CampoTexto("BDNUMCONHECIMENTO")), 16) +
+                DataDoc(x, "BDDATACONHECIMENTO") + TCampoSintegra::Numerico(x->CampoInteiro("BDORDEMDOCCARGA"), 2) +
+                TCampoSintegra::Numerico(x->CampoInteiro("BDCODPAIS"), 4) + TCampoSintegra::Zeros(8) +
+                DataDoc(x, "BDDATAEXP") + NumeroDoc(s->CampoTexto("BDNUMDOCINI"), 6) + DataDoc(s, "BDDATA") +
+                ModeloDoc(s->CampoTexto("BDMODELOSTR")) + SerieDoc(s->CampoTexto("BDSERIE"), 3) +
+                TCampoSintegra::Brancos(19));
+  GetREG86();
+}
+
+void TRegistros::GetREG86() {
+  TDAOFactory* s = FDaoSQL->GetDaoLanSAI();
+  TDAOFactory* x = FDaoSQL->GetOKA_EMP_TMOVSAIEXP();
+  TDAOFactory* p = FDaoSQL->GetDaoLanProdutosSAI();
+  if (!s || !x || !p) return;
+  const int wChave = s->CampoInteiro("BDCHAVE");
+  const std::string wUF = Trim(s->CampoTexto("BDSIGLAUF"));
+  for (p->First(); !p->Eof() && p->CampoInteiro("BDCODEMP") == FEmpAtu && p->CampoInteiro("BDCHAVE") == wChave;
+       p->Next()) {
+    const Currency wQtd = ValorDoc(p, "BDQTDITEM"), wValor = ValorDoc(p, "BDVLRITEM");
+    Currency wUnitario;
+    if (wQtd != Currency())
+      wUnitario = wValor / wQtd;
+    else
+      AddInconsistencia("Registro 86 - Documento: " + Trim(s->CampoTexto("BDNUMDOCINI")) + " - Produto: " +
+                        p->CampoTexto("BDCODPROD") + " sem quantidade: valor unitário gravado como zero!");
+    FLista86->Add("86" + TCampoSintegra::Numerico(Trim(x->CampoTexto("BDNUMREGISTRO")), 12) +
+                  DataDoc(x, "BDDATAREGISTRO") + TCampoSintegra::Cnpj(s->CampoTexto("BDCGCTER")) +
+                  TCampoSintegra::InscricaoEstadual(s->CampoTexto("BDIETER")) + TCampoSintegra::UF(wUF, true) +
+                  NumeroDoc(s->CampoTexto("BDNUMDOCINI"), 6) + DataDoc(s, "BDDATA") +
+                  ModeloDoc(s->CampoTexto("BDMODELOSTR")) + SerieDoc(s->CampoTexto("BDSERIE"), 3) +
+                  TCampoSintegra::Numerico(fGetCodigoProduto(p->CampoInteiro("BDCODPROD"), 14), 14) +
+                  GetCampoQtdSintegra(wQtd, 11, "86", "quantidade") +
+                  GetCampoVlrSintegra(wUnitario, 12, 0, "86", "valor unitário") +
+                  GetCampoVlrSintegra(wValor, 12, 0, "86", "valor do produto") +
+                  TCampoSintegra::Numerico(x->CampoInteiro("BDRELACIONAMENTO"), 1) + TCampoSintegra::Brancos(5));
+    if (wUF.empty()) AddInconsistencia("Participante: " + s->CampoTexto("BDCODTER") + ". UF não cadastrada!");
+    GetREG75(p, nullptr, 14);
+  }
+}
+
+// ---- registers 88C, 88D and 88T
+// ----------------------------------------------------------------
+
+void TRegistros::GetREG88C(TDAOFactory* prDao, TDAOFactory* prDaoPro, TDAOFactory* prDao88) {
+  if (!TemComplemento(prDao88)) return;
+  Flista88C->Add("88C" + TCampoSintegra::Cnpj(prDao->CampoTexto("BDCGCTER")) +
+                 ModeloDoc(prDao->CampoTexto("BDMODELOSTR")) + SerieDoc(prDao->CampoTexto("BDSERIE"), 3) +
+                 NumeroDoc(prDao->CampoTexto("BDNUMDOCINI"), 6) +
+                 TCampoSintegra::Numerico(Trim(prDao->CampoTexto("BDPREFIXONAT")), 4) +
+                 TCampoSintegra::Numerico(prDaoPro->CampoInteiro("BDORDEMPRO"), 3) +
+                 TCampoSintegra::Numerico(fGetCodigoProduto(prDaoPro->CampoInteiro("BDCODPROD"), 14), 14) +
+                 GetCampoVlrSintegra(ValorDoc(prDaoPro, "BDQTDITEM"), 11, 0, "88C", "quantidade") +
+                 GetCampoVlrSintegra(ValorDoc(prDaoPro, "BDBCST"), 12, 0, "88C", "base de cálculo do ICMS ST") +
+                 GetCampoVlrSintegra(ValorDoc(prDaoPro, "BDICMSSTREPDED"), 12, 0, "88C", "ICMS ST a ressarcir") +
+                 GetCampoVlrSintegra(ValorDoc(prDaoPro, "BDICMSSTCOMP"), 12, 0, "88C", "ICMS ST a complementar") +
+                 GetCampoVlrSintegra(ValorDoc(prDaoPro, "BDBASECALCRET"), 12, 0, "88C", "base do imposto retido") +
+                 GetCampoVlrSintegra(ValorDoc(prDaoPro, "BDPARIMPRET"), 12, 0, "88C", "parcela do imposto retido") +
+                 TCampoSintegra::Brancos(6));
+}
+
+void TRegistros::GetREG88D(TDAOFactory* prDao, TDAOFactory* prDao88) {
+  if (!TemComplemento(prDao88)) return;
+  // Once per document, whatever its CFOP and rates.
+  if (!MarcaChave(F88Add, "D|" + prDao->CampoTexto("BDCHAVE"))) return;
+  prDao88->First();
+  const auto G = [&](const char* c) { return prDao88->CampoTexto(c); };
+  if (Trim(prDao->CampoTexto("BDSIGLAUF")).empty())
+    AddInconsistencia("Participante: " + prDao->CampoTexto("BDCODTER") + ". UF não cadastrada!");
+  if (Trim(G("BDSIGLAUFENT")).empty()) AddInconsistencia("Participante: " + G("BDCODTERENT") + ". UF não cadastrada!");
+  if (Trim(G("BDSIGLAUFSAI")).empty()) AddInconsistencia("Participante: " + G("BDCODTERSAI") + ". UF não cadastrada!");
+  Flista88D->Add("88D" + TCampoSintegra::Cnpj(prDao->CampoTexto("BDCGCTER")) +
+                 TCampoSintegra::InscricaoEstadual(prDao->CampoTexto("BDIETER")) +
+                 TCampoSintegra::UF(prDao->CampoTexto("BDSIGLAUF"), false) +
+                 ModeloDoc(prDao->CampoTexto("BDMODELOSTR")) + SerieDoc(prDao->CampoTexto("BDSERIE"), 3) +
+                 NumeroDoc(prDao->CampoTexto("BDNUMDOCINI"), 6) + EmitenteDoc(prDao) + DataDoc(prDao, "BDDATA") +
+                 DataDoc(prDao, "BDDATA") + TCampoSintegra::Cnpj(G("BDCGCTERENT")) +
+                 TCampoSintegra::UF(G("BDSIGLAUFENT"), false) + TCampoSintegra::InscricaoEstadual(G("BDIETERENT")) +
+                 TCampoSintegra::Cnpj(G("BDCGCTERSAI")) + TCampoSintegra::UF(G("BDSIGLAUFSAI"), false) +
+                 TCampoSintegra::InscricaoEstadual(G("BDIETERSAI")) + TCampoSintegra::Brancos(5));
+}
+
+void TRegistros::GetREG88T(TDAOFactory* prDao, TDAOFactory* prDao88) {
+  if (!TemComplemento(prDao88)) return;
+  if (!MarcaChave(F88Add, "T|" + prDao->CampoTexto("BDCHAVE"))) return;
+  prDao88->First();
+  const auto G = [&](const char* c) { return prDao88->CampoTexto(c); };
+  const auto Placa = [&](const char* c) { return TCampoSintegra::Texto(TString_KVT::GetTiraTodosSinais(G(c)), 7); };
+  if (Trim(prDao->CampoTexto("BDSIGLAUF")).empty())
+    AddInconsistencia("Participante: " + prDao->CampoTexto("BDCODTER") + ". UF não cadastrada!");
+  if (Trim(G("BDSIGLAUFTRANS")).empty())
+    AddInconsistencia("Participante: " + G("BDCODTERTRANS") + ". UF não cadastrada!");
+  Flista88T->Add(
+      "88T" + TCampoSintegra::Cnpj(prDao->CampoTexto("BDCGCTER")) + DataDoc(prDao, "BDDATA") +
+      TCampoSintegra::UF(prDao->CampoTexto("BDSIGLAUF"), false) + ModeloDoc(prDao->CampoTexto("BDMODELOSTR")) +
+      SerieDoc(prDao->CampoTexto("BDSERIE"), 3) + NumeroDoc(prDao->CampoTexto("BDNUMDOCINI"), 6) + EmitenteDoc(prDao) +
+      (prDao88->CampoInteiro("BDMODFRETE") != 0 ? "2" : "1") + TCampoSintegra::Cnpj(G("BDCGCTERTRANS")) +
+      TCampoSintegra::UF(G("BDSIGLAUFTRANS"), false) + TCampoSintegra::InscricaoEstadual(G("BDIETERTRANS")) +
+      TCampoSintegra::Numerico(prDao88->CampoInteiro("BDMODTRANS") + 1, 1) + Placa("BDPLACA1") +
+      TCampoSintegra::UF(G("BDSIGLAUF1"), false) + Placa("BDPLACA2") + TCampoSintegra::UF(G("BDSIGLAUF2"), false) +
+      Placa("BDPLACA3") + TCampoSintegra::UF(G("BDSIGLAUF3"), false) + TCampoSintegra::Brancos(28));
+}
+
+}  // namespace escrita
