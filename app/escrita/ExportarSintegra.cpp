@@ -12,7 +12,6 @@
 
 #include "Comandos.h"
 #include "import/sintegra/uExportacaoSintegraDBMGR.h"
-#include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
@@ -58,20 +57,6 @@ int LeEstado(TConexaoBanco& prCon, const std::string& prTexto) {
   if (r.IsNull() || r.AsInt64() <= 0) throw EUsoComando("Estado não cadastrado: \"" + prTexto + "\".");
   return static_cast<int>(r.AsInt64());
 }
-
-// The dialogs of the run, kept: the error one is printed, the closing ones are
-// replaced by the command's own summary.
-struct TDialogosSintegra : TRespondedorDialogo {
-  TRespondedorDialogo* FAnterior;
-  std::vector<std::string> FErros;
-  TDialogosSintegra() : FAnterior(SetRespondedorDialogo(this)) {}
-  ~TDialogosSintegra() override { SetRespondedorDialogo(FAnterior); }
-  TModalResult Responde(const TDialogo& prDialogo) override {
-    if (prDialogo.FTipo == mtError) FErros.push_back(StringReplace(prDialogo.FMensagem, "\r", " ", {rfReplaceAll}));
-    return mrOk;
-  }
-  void MostraInconsistencias(const TInconsistencias_KVT&, const std::string&) override {}
-};
 
 int Sintegra(const TValoresOpcoes& prOpcoes) {
   namespace fs = std::filesystem;
@@ -126,11 +111,19 @@ int Sintegra(const TValoresOpcoes& prOpcoes) {
   wExp->SetDataFim(wEdFim);
   wExp->SetInconsistencia(wLista);
   wExp->SetOpcoes(wOpcoes);
-  TDialogosSintegra wDialogos;
-  wExp->Execute();
+  // The command line shows no dialogs: the closing error (a file not written, the error that ended
+  // the run) comes as an exception, printed among the run's lines below.
+  std::vector<std::string> wErros;
+  try {
+    wExp->Execute();
+  } catch (const std::exception& e) {
+    wErros.push_back(StringReplace(e.what(), "\r", " ", {rfReplaceAll}));
+  }
 
   for (const std::string& m : wExp->GetMensagens()) std::cout << StringReplace(m, "\r", " ", {rfReplaceAll}) << "\n";
-  for (const std::string& m : wDialogos.FErros) std::cout << m << "\n";
+  // A file not written is named on its own line (the closing error names them all in one).
+  for (const std::string& m : wErros)
+    if (wExp->GetArquivosNaoGravados().empty()) std::cout << m << "\n";
   for (const std::string& a : wExp->GetArquivosNaoGravados()) std::cout << "Arquivo não gravado: " << a << "\n";
   const std::string wPeriodo = FormatDateTime("dd/mm/yyyy", wIni) + " a " + FormatDateTime("dd/mm/yyyy", wFim);
   const size_t wGravados = wExp->GetArquivosGravados().size();
@@ -141,7 +134,7 @@ int Sintegra(const TValoresOpcoes& prOpcoes) {
   if (wExp->GetCancelado())
     std::cout << "; interrompida antes das empresas seguintes: exporte de novo "
                  "para gravá-las";
-  else if (!wDialogos.FErros.empty())
+  else if (!wErros.empty() && wExp->GetArquivosNaoGravados().empty())
     std::cout << "; interrompida pelo erro acima";
   std::cout << ".\n";
   return wExp->GetSucesso() ? 0 : cSaidaErro;

@@ -30,6 +30,10 @@ std::string UltimoDiaRef(int prRef) {
   if (prRef <= 0) return TCampoSintegra::Zeros(8);
   return std::to_string(prRef * 100 + DaysInAMonth(prRef / 100, prRef % 100));
 }
+// The possession code of an inventory row: 1 (the informant's, in its power), 2 (the informant's,
+// held by a third party) or 3 (a third party's, in the informant's power); a row without one is the
+// informant's own (the layout knows no other code).
+std::string Posse(int prCodPosse) { return std::to_string(prCodPosse >= 1 && prCodPosse <= 3 ? prCodPosse : 1); }
 // A counter's last prTam characters, zero-filled.
 std::string ContadorRedZ(const std::string& prTexto, int prTam) {
   return TCampoSintegra::Numerico(Trim(prTexto), prTam);
@@ -105,11 +109,12 @@ void TRegistros::GetREG74() {
                   TCampoSintegra::Numerico(fGetCodigoProduto(v->CampoInteiro("BDCODPROD"), 14), 14) +
                   GetCampoQtdSintegra(wQtd, 13, "74", "quantidade") +
                   GetCampoVlrSintegra(wTotal, 13, 0, "74", "valor do produto") +
-                  TCampoSintegra::Numerico(v->CampoInteiro("BDCODPOSSE"), 1) +
-                  TCampoSintegra::Cnpj(v->CampoTexto("BDCGCTER")) +
+                  Posse(v->CampoInteiro("BDCODPOSSE")) + TCampoSintegra::Cnpj(v->CampoTexto("BDCGCTER")) +
                   TCampoSintegra::Texto(TString_KVT::GetTiraTodosSinais(Trim(v->CampoTexto("BDIETER"))), 14) +
                   TCampoSintegra::Texto(wUF, 2) + TCampoSintegra::Brancos(45));
-    if (wUF.empty()) AddInconsistencia("Participante: " + v->CampoTexto("BDCODTER") + ". UF não cadastrada!");
+    // Goods of the informant in its own power have no holder to name.
+    if (wUF.empty() && !Trim(v->CampoTexto("BDCODTER")).empty())
+      AddInconsistencia("Participante: " + v->CampoTexto("BDCODTER") + ". UF não cadastrada!");
     GetREG75(v, nullptr, 14);
   }
 }

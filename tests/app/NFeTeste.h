@@ -1,0 +1,164 @@
+#pragma once
+// NF-e as real issuers write them, for the tests that import them by the command line: lines with
+// their own freight, insurance, other expenses, discount, IPI and ST, several CFOP on one note, the
+// freight mode, a buyer abroad, a final consumer of another state with the interstate shares;
+// totals that add them up; one installment of the note's value; an authorisation protocol.
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace escrita::teste::nfe {
+
+inline constexpr const char* cEmpresa = "11222333000181";
+inline constexpr const char* cOutra = "11444777000161";
+inline constexpr const char* cFornecedor = "98765432000198";
+
+// One line of a note; amounts in cents.
+struct TLinhaNota {
+  const char* CFOP = "5102";
+  long long Prod = 0, Frete = 0, Seg = 0, Outro = 0, Desc = 0, IPI = 0, ST = 0;
+  bool Isenta = false;  // CST 40: exempt, no ICMS
+  long long Valor() const { return Prod + Frete + Seg + Outro - Desc + IPI + ST; }
+};
+
+struct TNota {
+  int Numero = 1;
+  const char* Emit = cFornecedor;
+  const char* Dest = cEmpresa;
+  std::vector<TLinhaNota> Linhas;
+  int ModFrete = 9;
+  int TpAmb = 1;
+  // The issuer's city: its national code, name and state.
+  const char* CMunEmit = "3550308";
+  const char* XMunEmit = "São Paulo";
+  const char* UFEmit = "SP";
+  // The recipient's city and state; a final consumer outside the ICMS (indIEDest 9).
+  const char* CMunDest = "3550308";
+  const char* XMunDest = "São Paulo";
+  const char* UFDest = "SP";
+  bool ConsumidorFinal = false;
+  // The interstate shares of a sale to a final consumer (EC 87/2015), in cents: FCP and ICMS of
+  // the destination state, ICMS of the sender's; spread over the lines by their products.
+  long long FCPUFDest = 0, ICMSUFDest = 0, ICMSUFRemet = 0;
+};
+
+inline std::string Dinheiro(long long c) {
+  char w[32];
+  std::snprintf(w, sizeof w, "%lld.%02lld", c / 100, c % 100);
+  return w;
+}
+
+inline std::string ChaveAcesso(const std::string& prEmit, int prNumero) {
+  char n[16];
+  std::snprintf(n, sizeof n, "%09d", prNumero);
+  const std::string k = "352403" + prEmit + "55001" + n + "1" + "12345678";
+  int s = 0, p = 2;
+  for (auto it = k.rbegin(); it != k.rend(); ++it) {
+    s += (*it - '0') * p;
+    p = p == 9 ? 2 : p + 1;
+  }
+  const int r = s % 11;
+  return k + std::to_string(r < 2 ? 0 : 11 - r);
+}
+
+inline long long ValorNota(const TNota& n) {
+  long long v = 0;
+  for (const auto& l : n.Linhas) v += l.Valor();
+  return v;
+}
+
+// The note as an issuer's system writes it: lines with their own freight, insurance, other
+// expenses, discount, IPI and ST; totals that add them up; one installment of the note's value.
+inline std::string TextoNota(const TNota& n) {
+  const std::string k = ChaveAcesso(n.Emit, n.Numero);
+  auto parte = [](const char* tag, const char* end, const char* doc, const char* nome, const char* cMun = "3550308",
+                  const char* xMun = "São Paulo", const char* uf = "SP") {
+    // No document: a buyer abroad, known by its foreign id, of country 1600.
+    if (!*doc)
+      return std::string("<") + tag + "><idEstrangeiro>CN998877</idEstrangeiro><xNome>" + nome + "</xNome><" + end +
+             "><xLgr>Nanjing Road</xLgr><nro>88</nro><xBairro>Huangpu</xBairro><cMun>9999999</cMun><xMun>EXTERIOR"
+             "</xMun><UF>EX</UF><cPais>1600</cPais><xPais>CHINA, REPUBLICA POPULAR</xPais></" + end +
+             "><indIEDest>9</indIEDest></" + tag + ">";
+    return std::string("<") + tag + "><CNPJ>" + doc + "</CNPJ><xNome>" + nome + "</xNome><" + end +
+           "><xLgr>Rua das Flores</xLgr><nro>100</nro><xBairro>Centro</xBairro><cMun>" + cMun + "</cMun><xMun>" + xMun +
+           "</xMun><UF>" + uf + "</UF><CEP>01001000</CEP><cPais>1058</cPais><xPais>Brasil</xPais></" + end +
+           "><IE>ISENTO</IE></" + tag + ">";
+  };
+  long long wTotProd = 0;
+  for (const auto& l : n.Linhas) wTotProd += l.Prod;
+  // A share of a total spread by the products, the rest on the last line.
+  long long wRestoFCP = n.FCPUFDest, wRestoDest = n.ICMSUFDest, wRestoRem = n.ICMSUFRemet;
+  auto parcela = [&](long long prTotal, long long& prResto, const TLinhaNota& l, bool prUltima) {
+    const long long v = prUltima ? prResto : (wTotProd ? prTotal * l.Prod / wTotProd : 0);
+    prResto -= v;
+    return v;
+  };
+  auto opc = [](const char* tag, long long v) {
+    return v ? std::string("<") + tag + ">" + Dinheiro(v) + "</" + tag + ">" : std::string();
+  };
+  std::string wDest = parte("dest", "enderDest", n.Dest, "Destinatário de Teste", n.CMunDest, n.XMunDest, n.UFDest);
+  if (n.ConsumidorFinal) wDest.replace(wDest.find("<IE>ISENTO</IE>"), 15, "<indIEDest>9</indIEDest>");
+  std::string wDet;
+  long long wBC = 0;
+  long long wProd = 0, wFrete = 0, wSeg = 0, wOutro = 0, wDesc = 0, wIPI = 0, wST = 0, wICMS = 0;
+  int i = 0;
+  for (const auto& l : n.Linhas) {
+    ++i;
+    const long long c = l.Isenta ? 0 : l.Prod * 18 / 100;
+    wICMS += c;
+    if (!l.Isenta) wBC += l.Prod;
+    wProd += l.Prod, wFrete += l.Frete, wSeg += l.Seg, wOutro += l.Outro, wDesc += l.Desc, wIPI += l.IPI, wST += l.ST;
+    const std::string wIcms = l.Isenta ? std::string("<ICMS40><orig>0</orig><CST>40</CST></ICMS40>") : l.ST ? "<ICMS10><orig>0</orig><CST>10</CST><modBC>3</modBC><vBC>" + Dinheiro(l.Prod) +
+                                         "</vBC><pICMS>18.00</pICMS><vICMS>" + Dinheiro(c) +
+                                         "</vICMS><modBCST>4</modBCST><vBCST>" + Dinheiro(l.Prod * 2) +
+                                         "</vBCST><pICMSST>18.00</pICMSST><vICMSST>" + Dinheiro(l.ST) + "</vICMSST></ICMS10>"
+                                   : "<ICMS00><orig>0</orig><CST>00</CST><modBC>3</modBC><vBC>" + Dinheiro(l.Prod) +
+                                         "</vBC><pICMS>18.00</pICMS><vICMS>" + Dinheiro(c) + "</vICMS></ICMS00>";
+    const std::string wIpi = l.IPI ? "<IPI><cEnq>999</cEnq><IPITrib><CST>50</CST><vBC>" + Dinheiro(l.Prod) +
+                                         "</vBC><pIPI>10.00</pIPI><vIPI>" + Dinheiro(l.IPI) + "</vIPI></IPITrib></IPI>"
+                                   : std::string();
+    std::string wDifal;
+    if (n.FCPUFDest || n.ICMSUFDest || n.ICMSUFRemet) {
+      const bool u = i == static_cast<int>(n.Linhas.size());
+      wDifal = "<ICMSUFDest><vBCUFDest>" + Dinheiro(l.Prod) + "</vBCUFDest><vBCFCPUFDest>" + Dinheiro(l.Prod) +
+               "</vBCFCPUFDest><pFCPUFDest>2.00</pFCPUFDest><pICMSUFDest>18.00</pICMSUFDest><pICMSInter>12.00"
+               "</pICMSInter><pICMSInterPart>100.00</pICMSInterPart><vFCPUFDest>" +
+               Dinheiro(parcela(n.FCPUFDest, wRestoFCP, l, u)) + "</vFCPUFDest><vICMSUFDest>" +
+               Dinheiro(parcela(n.ICMSUFDest, wRestoDest, l, u)) + "</vICMSUFDest><vICMSUFRemet>" +
+               Dinheiro(parcela(n.ICMSUFRemet, wRestoRem, l, u)) + "</vICMSUFRemet></ICMSUFDest>";
+    }
+    wDet += "<det nItem=\"" + std::to_string(i) + "\"><prod><cProd>P" + std::to_string(i) +
+            "</cProd><cEAN>SEM GTIN</cEAN><xProd>Produto " + std::to_string(i) + "</xProd><NCM>22021000</NCM><CFOP>" +
+            l.CFOP + "</CFOP><uCom>UN</uCom><qCom>1.0000</qCom><vUnCom>" + Dinheiro(l.Prod) + "</vUnCom><vProd>" +
+            Dinheiro(l.Prod) + "</vProd><cEANTrib>SEM GTIN</cEANTrib><uTrib>UN</uTrib><qTrib>1.0000</qTrib><vUnTrib>" +
+            Dinheiro(l.Prod) + "</vUnTrib>" + opc("vFrete", l.Frete) + opc("vSeg", l.Seg) + opc("vDesc", l.Desc) +
+            opc("vOutro", l.Outro) + "<indTot>1</indTot></prod><imposto><ICMS>" + wIcms + "</ICMS>" + wIpi + wDifal +
+            "</imposto></det>";
+  }
+  const long long v = ValorNota(n);
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><nfeProc versao=\"4.00\" xmlns=\"http://www.portalfiscal.inf.br/nfe\">"
+         "<NFe><infNFe Id=\"NFe" + k + "\" versao=\"4.00\"><ide><cUF>35</cUF><natOp>Venda</natOp><mod>55</mod>"
+         "<serie>1</serie><nNF>" + std::to_string(n.Numero) + "</nNF><dhEmi>2024-03-05T10:00:00-03:00</dhEmi>"
+         "<tpNF>1</tpNF><idDest>" + (std::string(n.UFEmit) == n.UFDest ? "1" : "2") + "</idDest><tpAmb>" +
+         std::to_string(n.TpAmb) + "</tpAmb><finNFe>1</finNFe><indFinal>" + (n.ConsumidorFinal ? "1" : "0") +
+         "</indFinal></ide>" + parte("emit", "enderEmit", n.Emit, "Fornecedor de Teste", n.CMunEmit, n.XMunEmit, n.UFEmit) +
+         wDest + wDet +
+         "<total><ICMSTot><vBC>" + Dinheiro(wBC) + "</vBC><vICMS>" + Dinheiro(wICMS) +
+         "</vICMS><vICMSDeson>0.00</vICMSDeson>" +
+         (n.FCPUFDest || n.ICMSUFDest || n.ICMSUFRemet
+              ? "<vFCPUFDest>" + Dinheiro(n.FCPUFDest) + "</vFCPUFDest><vICMSUFDest>" + Dinheiro(n.ICMSUFDest) +
+                    "</vICMSUFDest><vICMSUFRemet>" + Dinheiro(n.ICMSUFRemet) + "</vICMSUFRemet>"
+              : std::string()) +
+         "<vBCST>0.00</vBCST><vST>" + Dinheiro(wST) + "</vST><vProd>" +
+         Dinheiro(wProd) + "</vProd><vFrete>" + Dinheiro(wFrete) + "</vFrete><vSeg>" + Dinheiro(wSeg) + "</vSeg><vDesc>" +
+         Dinheiro(wDesc) + "</vDesc><vIPI>" + Dinheiro(wIPI) + "</vIPI><vOutro>" + Dinheiro(wOutro) + "</vOutro><vNF>" +
+         Dinheiro(v) + "</vNF></ICMSTot></total><transp><modFrete>" + std::to_string(n.ModFrete) +
+         "</modFrete></transp><cobr><fat><nFat>" + std::to_string(n.Numero) + "</nFat><vOrig>" + Dinheiro(v) +
+         "</vOrig><vLiq>" + Dinheiro(v) + "</vLiq></fat><dup><nDup>001</nDup><dVenc>2024-04-05</dVenc><vDup>" +
+         Dinheiro(v) + "</vDup></dup></cobr></infNFe></NFe><protNFe versao=\"4.00\"><infProt><tpAmb>" + std::to_string(n.TpAmb) + "</tpAmb><chNFe>" + k +
+         "</chNFe><dhRecbto>2024-03-05T11:00:00-03:00</dhRecbto><cStat>100</cStat></infProt></protNFe></nfeProc>";
+}
+
+
+}  // namespace escrita::teste::nfe
