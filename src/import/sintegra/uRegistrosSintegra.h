@@ -150,7 +150,7 @@ public:
   TStringList* F54AddChave = nullptr;
   TStringList* F75Add = nullptr;
   // Lines and keys already written in the file: register 50 lines, exits given register 85,
-  // documents given 88D/88T, documents given register 77.
+  // documents given 88D/88T, documents given registers 71 and 77 ("71|key", "77|key").
   TStringList* F50Add = nullptr;
   TStringList* F85Add = nullptr;
   TStringList* F88Add = nullptr;

@@ -449,6 +449,8 @@ void TRegistros::GetREG70(TDAOFactory* prDao) {
 }
 
 void TRegistros::GetREG71(TDAOFactory* prDao) {
+  // The notes carried once per document, however many item rows it has.
+  if (!MarcaChave(F77Add, "71|" + std::to_string(FChave))) return;
   TDAOFactory* c = FDaoSQL->GetDaoLancCTR();
   if (!c || !c->SearchKeyPos("BDCODEMP;BDREFLAN;BDCHAVE;BDORDEM", {FEmpAtu, FRefAtu, FChave})) return;
   const std::string wSufixo = prDao->CampoInteiro("BDCIFFOB") != 0 ? "_REM" : "_DEST";
@@ -494,7 +496,7 @@ void TRegistros::GetREG76(TDAOFactory* prDao) {
                 getTipoLancamentoDocumento(prDao->CampoInteiro("BDCODSITNF")));
   const int wExportar = FDaoSQL->GetExportar();
   // The service items of the document once, however many item rows it has.
-  if ((wExportar == 0 || wExportar == 2) && MarcaChave(F77Add, std::to_string(FChave))) GetREG77(prDao);
+  if ((wExportar == 0 || wExportar == 2) && MarcaChave(F77Add, "77|" + std::to_string(FChave))) GetREG77(prDao);
 }
 
 void TRegistros::GetREG77(TDAOFactory* prDao) {

@@ -7,6 +7,10 @@
 namespace escrita {
 
 void TExportacaoSintegraComLinhas::GetRegistrosArquivo(bool prArquivoUnico) {
+  if (FConstroi) {
+    TExportacaoSintegraMGR::GetRegistrosArquivo(prArquivoUnico);
+    return;
+  }
   std::string wSigla;
   if (!prArquivoUnico) wSigla = GetRegistros()->GetDaoSQL()->GetEstadoDAO()->CampoTexto("BDSIGLAUF");
   if (FMonta) FMonta(*GetRegistros(), wSigla);
@@ -59,7 +63,8 @@ void TExportacaoSintegraTeste::RegistraParticipante(int prCodTer, int prCodUF) {
 
 void TExportacaoSintegraTeste::Exporta(const std::vector<int>& prEmpresas, TDateTime prIni, TDateTime prFim,
                                        const TOpcoesExportacaoSintegra& prOpcoes,
-                                       std::function<void(TRegistros&, const std::string&)> prMonta, bool prConfere) {
+                                       std::function<void(TRegistros&, const std::string&)> prMonta, bool prConfere,
+                                       bool prConstroi) {
   TComponent wTela(nullptr);
   auto* wEmp = new TEdit_Codigo_Search_KVT(&wTela);
   wEmp->SetMultiplaSelecao(true);
@@ -74,6 +79,7 @@ void TExportacaoSintegraTeste::Exporta(const std::vector<int>& prEmpresas, TDate
   auto* wExp = TDAOFactory::CriaDAO<TExportacaoSintegraComLinhas>(&wTela, "dmKVTConsulta", "tbTExporta", "TSQL", 0,
                                                                   tpTable, "");
   wExp->FMonta = std::move(prMonta);
+  wExp->FConstroi = prConstroi;
   wExp->SetCodEmp(wEmp);
   wExp->SetArquivo(wPasta);
   wExp->SetDataIni(wIni);

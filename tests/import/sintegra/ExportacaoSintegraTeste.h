@@ -39,6 +39,8 @@ class TExportacaoSintegraComLinhas : public TExportacaoSintegraMGR {
 public:
   using TExportacaoSintegraMGR::TExportacaoSintegraMGR;
   std::function<void(TRegistros&, const std::string&)> FMonta;
+  // The builders' own registers instead of FMonta's lines.
+  bool FConstroi = false;
 
 protected:
   void GetRegistrosArquivo(bool prArquivoUnico) override;
@@ -70,7 +72,8 @@ protected:
   // The export of the companies from prIni to prFim with the options; prMonta fills the lists.
   void Exporta(const std::vector<int>& prEmpresas, TDateTime prIni, TDateTime prFim,
                const TOpcoesExportacaoSintegra& prOpcoes = {},
-               std::function<void(TRegistros&, const std::string&)> prMonta = nullptr, bool prConfere = true);
+               std::function<void(TRegistros&, const std::string&)> prMonta = nullptr, bool prConfere = true,
+               bool prConstroi = false);
   // The bytes of a file.
   static std::string Bytes(const std::string& prArquivo);
   // The dialogs shown by the last run.
