@@ -30,7 +30,7 @@ using namespace teste::nfe;
 using teste::CampoSintegra;
 
 class ExportarSintegraComando : public ::testing::Test {
-protected:
+ protected:
   teste::TBancoTeste FBanco;
   std::filesystem::path FPasta;
 
@@ -43,7 +43,9 @@ protected:
     std::filesystem::permissions(FPasta, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, e);
     std::filesystem::remove_all(FPasta, e);
   }
-  int Escrita(const std::string& prArgs, std::string& prSaida) { return teste::ExecutaEscrita(FBanco, prArgs, prSaida); }
+  int Escrita(const std::string& prArgs, std::string& prSaida) {
+    return teste::ExecutaEscrita(FBanco, prArgs, prSaida);
+  }
   void Grava(const std::filesystem::path& p, const std::string& prTexto) {
     std::filesystem::create_directories(p.parent_path());
     std::ofstream(p, std::ios::binary) << prTexto;
@@ -138,7 +140,8 @@ TEST_F(ExportarSintegraComando, TwoCompaniesGetTheirOwnRowsInFilesOfTheLayoutAnd
   ConfereLivros();
   std::string s;
   ASSERT_EQ(Exporta("1,2", FPasta / "a", s), 0) << s;
-  EXPECT_NE(s.find("Sintegra 01/03/2024 a 31/03/2024: 2 arquivo(s) gravado(s), 2 empresa(s).\n"), std::string::npos) << s;
+  EXPECT_NE(s.find("Sintegra 01/03/2024 a 31/03/2024: 2 arquivo(s) gravado(s), 2 empresa(s).\n"), std::string::npos)
+      << s;
   const std::string w1 = Le(FPasta / "a" / "CONV0001202403.TXT"), w2 = Le(FPasta / "a" / "CONV0002202403.TXT");
   EXPECT_EQ(teste::ProblemasEstruturaSintegra(w1), std::vector<std::string>{}) << w1;
   EXPECT_EQ(teste::ProblemasEstruturaSintegra(w2), std::vector<std::string>{}) << w2;
@@ -151,7 +154,8 @@ TEST_F(ExportarSintegraComando, TwoCompaniesGetTheirOwnRowsInFilesOfTheLayoutAnd
   // The entry's freight and insurance after its product lines, in positions 75-86; the IPI line.
   std::vector<std::string> wDespesas;
   for (const auto& l : Registro(w1, "54"))
-    if (CampoSintegra(l, 35, 37) >= "990") wDespesas.push_back(CampoSintegra(l, 35, 37) + ":" + CampoSintegra(l, 75, 86));
+    if (CampoSintegra(l, 35, 37) >= "990")
+      wDespesas.push_back(CampoSintegra(l, 35, 37) + ":" + CampoSintegra(l, 75, 86));
   EXPECT_EQ(wDespesas, (std::vector<std::string>{"991:000000001000", "992:000000000250"})) << w1;
   EXPECT_EQ(Registro(w1, "54").size(), 7u) << w1;
   ASSERT_EQ(Registro(w1, "53").size(), 1u) << w1;
@@ -160,7 +164,8 @@ TEST_F(ExportarSintegraComando, TwoCompaniesGetTheirOwnRowsInFilesOfTheLayoutAnd
   ASSERT_EQ(Registro(w1, "60M").size(), 1u) << w1;
   EXPECT_EQ(CampoSintegra(Registro(w1, "60M")[0], 49, 57), "234567234");
   std::vector<std::string> wTotalizadores;
-  for (const auto& l : Registro(w1, "60A")) wTotalizadores.push_back(CampoSintegra(l, 32, 35) + CampoSintegra(l, 36, 47));
+  for (const auto& l : Registro(w1, "60A"))
+    wTotalizadores.push_back(CampoSintegra(l, 32, 35) + CampoSintegra(l, 36, 47));
   EXPECT_EQ(wTotalizadores, (std::vector<std::string>{"1800000000015000", "0700000000010000"}));
   ASSERT_EQ(Registro(w1, "74").size(), 1u) << w1;
   EXPECT_EQ(CampoSintegra(Registro(w1, "74")[0], 3, 10), "20240331");

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "import/sintegra/ExportacaoSintegraTeste.h"
+#include "platform/kvt/StatusProcesso.h"
 #include "support/CenarioLivros.h"
 #include "support/OrfaosDocumentos.h"
 
@@ -258,6 +259,22 @@ TEST_F(ExportacaoSintegra, BadDatesOrNoFolderAreRefusedWithAMessageAndNoFile) {
   Exporta({}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31));
   EXPECT_TRUE(FGravados.empty());
   EXPECT_TRUE(std::filesystem::is_empty(FPasta));
+}
+
+TEST_F(ExportacaoSintegraEstados, ACancelStopsBeforeTheNextCompanyKeepingTheFilesOfTheCurrentOneAndIsNoSuccess) {
+  Exec("update TEMPRESAS set BDCNPJEMP = '33.444.555/0001-81' where BDCODEMP = 9");
+  // The user cancels while the first company's first month is built: its months are completed.
+  const auto wMonta = [](TRegistros& r, const std::string&) {
+    r.Flista50->Add(LinhaDe("50", r.FEmpAtu));
+    TComponent* wMgr = r.Owner();
+    for (int i = 0; wMgr && i < wMgr->ComponentCount(); ++i)
+      if (auto* s = dynamic_cast<TfrStatusProcesso*>(wMgr->Components(i))) s->Cancela();
+  };
+  Exporta({7, 9}, EncodeDate(2024, 3, 1), EncodeDate(2024, 4, 30), {}, wMonta);
+  EXPECT_EQ(FGravados, (W{Caminho("CONV0007202403.TXT"), Caminho("CONV0007202404.TXT")}));
+  EXPECT_FALSE(std::filesystem::exists(Caminho("CONV0009202403.TXT")));
+  EXPECT_FALSE(FSucesso);
+  EXPECT_EQ(Dialogos(), W{"Exportação interrompida pelo usuário: as empresas seguintes não foram exportadas."});
 }
 
 }  // namespace ExportacaoSintegraTest_

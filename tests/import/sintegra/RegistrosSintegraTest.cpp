@@ -40,7 +40,7 @@ struct TProduto {
 };
 
 class RegistrosSintegra : public TExportacaoSintegraTeste {
-protected:
+ protected:
   std::unique_ptr<teste::TCenarioLivros> FCenario;
 
   void SetUp() override {
@@ -50,10 +50,13 @@ protected:
     RegistraParticipante(45, 42);  // SC
     RegistraParticipante(48, 35);  // SP
     // Product 2 of the company's registry.
-    Exec("update or insert into TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED, BDDESCUNIMED) values (1, 'UN', 'Unidade') "
-         "matching (BDCODUNIMED)");
-    Exec("update or insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDCODUNIMED, BDNCMPROD, BDDESCPROD) values (7, '2', 1, "
-         "'22021000', 'Água mineral com gás') matching (BDCODEMP, BDCODPROD)");
+    Exec(
+        "update or insert into TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED, BDDESCUNIMED) values (1, 'UN', 'Unidade') "
+        "matching (BDCODUNIMED)");
+    Exec(
+        "update or insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDCODUNIMED, BDNCMPROD, BDDESCPROD) values (7, '2', "
+        "1, "
+        "'22021000', 'Água mineral com gás') matching (BDCODEMP, BDCODPROD)");
   }
   // A document of the company booked in March 2024 through the screen's managers: two items of
   // 1000.00 and 500.00 of the scenario's nature.
@@ -76,9 +79,11 @@ protected:
   // Product lines of a document, through the product lines' manager.
   void Produtos(bool prSaida, int prChave, const std::vector<TProduto>& prLinhas) {
     TComponent wDono(nullptr);
-    TDAOFactory* m = prSaida ? static_cast<TDAOFactory*>(TOKA_EMP_TMOVPROSAIMGR::CreateMGR(&wDono, true, false, false, false))
-                             : static_cast<TDAOFactory*>(TOKA_EMP_TMOVPROENTMGR::CreateMGR(&wDono, true, false, false));
-    m->CommandText(std::string("select * from ") + (prSaida ? "OKA_EMP_TMOVPROSAI" : "OKA_EMP_TMOVPROENT") + " where 1 = 0");
+    TDAOFactory* m =
+        prSaida ? static_cast<TDAOFactory*>(TOKA_EMP_TMOVPROSAIMGR::CreateMGR(&wDono, true, false, false, false))
+                : static_cast<TDAOFactory*>(TOKA_EMP_TMOVPROENTMGR::CreateMGR(&wDono, true, false, false));
+    m->CommandText(std::string("select * from ") + (prSaida ? "OKA_EMP_TMOVPROSAI" : "OKA_EMP_TMOVPROENT") +
+                   " where 1 = 0");
     int wOrdemPro = 0;
     for (const TProduto& p : prLinhas) {
       m->Append();
@@ -132,19 +137,22 @@ TEST_F(RegistrosSintegra, ACancelledNoteIsALineOfZerosAndOneCancelledOutOfTimeKe
   std::vector<std::string> w50;
   for (const auto& l : Registro(w, "50"))
     w50.push_back(CampoSintegra(l, 46, 51) + CampoSintegra(l, 57, 121) + CampoSintegra(l, 126, 126));
-  EXPECT_EQ(w50, (std::vector<std::string>{"000025" + std::string(65, '0') + "S", "000026" + std::string(65, '0') + "X"}))
+  EXPECT_EQ(w50,
+            (std::vector<std::string>{"000025" + std::string(65, '0') + "S", "000026" + std::string(65, '0') + "X"}))
       << w;
   // The exit cancelled out of time: its product lines with their values, quantity of three decimals.
   EXPECT_EQ(Campos(w, "54", 22, 27), (std::vector<std::string>{"000026", "000026"}));
-  EXPECT_EQ(Campos(w, "54", 52, 74),
-            (std::vector<std::string>{"00000001000000000100000", "00000002500000000050000"}));
+  EXPECT_EQ(Campos(w, "54", 52, 74), (std::vector<std::string>{"00000001000000000100000", "00000002500000000050000"}));
 }
 
 TEST_F(RegistrosSintegra, AForeignPartyHasZerosForCNPJAndAnEntryAndAnExitWithTheSameKeysBothGetTheirProductLines) {
   Exec("update or insert into TUF (BDCODUF, BDSIGLAUF, BDNOMEUF) values (99, 'EX', 'Exterior') matching (BDCODUF)");
-  Exec("update or insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF) values (9999999, 'Exterior', 99) matching (BDCODCID)");
-  Exec("update or insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDIETER, BDCODCID) values (60, 'Buyer Ltd', "
-       "'CN998877', '', 9999999) matching (BDCODTER)");
+  Exec(
+      "update or insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF) values (9999999, 'Exterior', 99) matching "
+      "(BDCODCID)");
+  Exec(
+      "update or insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDIETER, BDCODCID) values (60, 'Buyer Ltd', "
+      "'CN998877', '', 9999999) matching (BDCODTER)");
   Documento(false, 15, 48, 55);
   Documento(true, 35, 48, 55);
   Documento(true, 36, 60, 55);
@@ -160,7 +168,8 @@ TEST_F(RegistrosSintegra, AForeignPartyHasZerosForCNPJAndAnEntryAndAnExitWithThe
   std::sort(w54.begin(), w54.end());
   EXPECT_EQ(w54, (std::vector<std::string>{"000015:000000070000", "000015:000000100000", "000036:000000030000"})) << w;
   for (const auto& l : Registro(w, "50"))
-    if (CampoSintegra(l, 46, 51) == "000036") EXPECT_EQ(CampoSintegra(l, 3, 16) + CampoSintegra(l, 39, 40), std::string(14, '0') + "EX");
+    if (CampoSintegra(l, 46, 51) == "000036")
+      EXPECT_EQ(CampoSintegra(l, 3, 16) + CampoSintegra(l, 39, 40), std::string(14, '0') + "EX");
 }
 
 TEST_F(RegistrosSintegra, TwoRatesWithTheSameBaseKeepBothLinesAndAZeroRateLineIsSplitOff) {
@@ -180,11 +189,13 @@ TEST_F(RegistrosSintegra, ZeroRateProductLinesUnderARatedItemGiveAnExtraZeroRate
   Item(true, 25, 1, "BDBASEICMS = 600, BDALIQICMS = 18, BDVLRICMS = 108, BDVLRCONTAB = 1000");
   Item(true, 25, 2, "BDCODNAT = 6102000, BDBASEICMS = 500, BDALIQICMS = 12, BDVLRICMS = 60");
   // The item's variable-rate rows: 18 % over 600.00, and the lowest rate not 0.
-  Exec("insert into OKA_EMP_TMOVSAIVARALIQ (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMICMS, BDALIQICMS, BDBASEICMS, "
-       "BDBASEREDICMS, BDVLRICMS, BDISENTASICMS, BDOUTRASICMS) values (7, 25, 1, 1, 18, 600, 600, 108, 0, 400)");
-  Produtos(true, 25, {{.Ordem = 1, .Valor = "600"},
-                      {.Ordem = 1, .Valor = "420", .Aliq = "0", .Desc = "20"},
-                      {.Ordem = 2, .Valor = "500", .Aliq = "12"}});
+  Exec(
+      "insert into OKA_EMP_TMOVSAIVARALIQ (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMICMS, BDALIQICMS, BDBASEICMS, "
+      "BDBASEREDICMS, BDVLRICMS, BDISENTASICMS, BDOUTRASICMS) values (7, 25, 1, 1, 18, 600, 600, 108, 0, 400)");
+  Produtos(true, 25,
+           {{.Ordem = 1, .Valor = "600"},
+            {.Ordem = 1, .Valor = "420", .Aliq = "0", .Desc = "20"},
+            {.Ordem = 2, .Valor = "500", .Aliq = "12"}});
   const std::string w = Arquivo();
   bool wZero = false;
   for (const auto& l : Registro(w, "50"))
@@ -206,8 +217,9 @@ TEST_F(RegistrosSintegra, IPIAndSTLinesFollowTheCompanysConfigurationAndState) {
   EXPECT_TRUE(Registro(w, "53").empty()) << w;
   // A company of MG: the entry's retained ICMS alone gives its register 53.
   Exec("update or insert into TUF (BDCODUF, BDSIGLAUF, BDNOMEUF) values (31, 'MG', 'Minas Gerais') matching (BDCODUF)");
-  Exec("update or insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF) values (3106200, 'Belo Horizonte', 31) "
-       "matching (BDCODCID)");
+  Exec(
+      "update or insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF) values (3106200, 'Belo Horizonte', 31) "
+      "matching (BDCODCID)");
   Exec("update TEMPRESAS set BDCODCID = 3106200, BDCODUF = 31 where BDCODEMP = 7");
   w = Arquivo();
   EXPECT_EQ(Campos(w, "53", 70, 82), (std::vector<std::string>{"0000000000500"})) << w;
@@ -215,16 +227,18 @@ TEST_F(RegistrosSintegra, IPIAndSTLinesFollowTheCompanysConfigurationAndState) {
 
 TEST_F(RegistrosSintegra, ConsumerNotesGiveRegister61PerRunOfRatesAndTransportDocumentsTheirRegisters70And71) {
   Documento(true, 25, 45, 65);
-  Exec("insert into OKA_EMP_TMOVSAIITENS (BDCODEMP, BDCHAVE, BDORDEM, BDCODNAT, BDVLRCONTAB, BDBASEICMS, BDALIQICMS) "
-       "values (7, 25, 3, 5102000, 100, 100, 12)");
+  Exec(
+      "insert into OKA_EMP_TMOVSAIITENS (BDCODEMP, BDCHAVE, BDORDEM, BDCODNAT, BDVLRCONTAB, BDBASEICMS, BDALIQICMS) "
+      "values (7, 25, 3, 5102000, 100, 100, 12)");
   Item(true, 25, 1, "BDALIQICMS = 18, BDBASEICMS = 1000");
   Item(true, 25, 2, "BDALIQICMS = 18, BDBASEICMS = 500");
   Documento(true, 26, 45, 7);
   Documento(true, 27, 45, 8);
   Exec("update OKA_EMP_TMOVSAI set BDCIFFOB = 1 where BDCHAVE = 27");
   Exec("insert into OKA_EMP_TMOVSAICTR (BDCODEMP, BDCHAVE, BDREMETENTE, BDCIFFOB) values (7, 27, 48, 1)");
-  Exec("insert into OKA_EMP_TMOVSAICARTR (BDCODEMP, BDCHAVE, BDORDEM, BDNRNOTA, BDMODELNOTA, BDSERIENOTA, BDDATAEMI, "
-       "BDVALTOT, BDCODTER) values (7, 27, 1, 123, 55, '1', '2024-03-02', 800, 45)");
+  Exec(
+      "insert into OKA_EMP_TMOVSAICARTR (BDCODEMP, BDCHAVE, BDORDEM, BDNRNOTA, BDMODELNOTA, BDSERIENOTA, BDDATAEMI, "
+      "BDVALTOT, BDCODTER) values (7, 27, 1, 123, 55, '1', '2024-03-02', 800, 45)");
   const std::string w = Arquivo();
   EXPECT_TRUE(Registro(w, "50").empty()) << w;
   EXPECT_EQ(Campos(w, "61", 58, 70), (std::vector<std::string>{"0000000150000", "0000000010000"})) << w;
@@ -252,7 +266,9 @@ TEST_F(RegistrosSintegra, ExportDataGiveRegister85OncePerExitWithItsLinesAndAPro
     x->SetNUMDECLARACAO("2403456789");
     x->Post();
   }
-  Exec("update OKA_EMP_TMOVSAIEXP set BDNATEXP = 1, BDNUMREGISTRO = '240312345678', BDRELACIONAMENTO = 1 where BDCHAVE = 25");
+  Exec(
+      "update OKA_EMP_TMOVSAIEXP set BDNATEXP = 1, BDNUMREGISTRO = '240312345678', BDRELACIONAMENTO = 1 where BDCHAVE "
+      "= 25");
   const std::string w = Arquivo();
   ASSERT_EQ(Registro(w, "85").size(), 1u) << w;
   EXPECT_EQ(CampoSintegra(Registro(w, "85")[0], 3, 22), "02403456789000000002");
@@ -291,8 +307,9 @@ TEST_F(RegistrosSintegra, TransportComplementGives88DAnd88TOncePerDocumentAnd88C
 
 TEST_F(RegistrosSintegra, AnMGCompanyWithoutExitsInTheMonthGets88SMSWhileAnotherCompanyHasExits) {
   Exec("update or insert into TUF (BDCODUF, BDSIGLAUF, BDNOMEUF) values (31, 'MG', 'Minas Gerais') matching (BDCODUF)");
-  Exec("update or insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF) values (3106200, 'Belo Horizonte', 31) "
-       "matching (BDCODCID)");
+  Exec(
+      "update or insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF) values (3106200, 'Belo Horizonte', 31) "
+      "matching (BDCODCID)");
   Exec("update TEMPRESAS set BDCODCID = 3106200, BDCODUF = 31 where BDCODEMP = 7");
   Documento(false, 15, 45, 55);
   // The other company's exit, transferred to it as the transfer screen does.

@@ -1,0 +1,275 @@
+// Export of the Sintegra file over generated periods: on a fresh database a company with 100
+// products receives, in March and in April 2024, incoming notes of ten product lines each (the
+// given number of product lines in March, four times as many in April), stored in one statement
+// each; each month is then exported as the export screen runs it. Each run prints its time, the
+// product lines per second, the memory the process holds before and after it and a digest of the
+// file; every file is checked to hold one register 54 per product line. The floor of each run: the
+// same datasets opened by the export's own dataset holder and every row of each read column by
+// column, as the builders read them; the export's product lines per second over the floor's are
+// printed as the ratio (the goal: within 2, that is a ratio of 0.5 or more). At the end the peak
+// memory, and per 100,000 product lines of the larger month.
+//
+//   escrita_bench_exportacao_sintegra [product lines of the first month] [database file]
+//
+// Without a database file a new one is created (and removed) in the temporary folder.
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "BenchComum.h"
+#include "entries/headers/uLancamentoEntradaDB.h"
+#include "entries/headers/uLancamentoSaidaDB.h"
+#include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
+#include "import/sintegra/uCadProDBMGR.h"
+#include "import/sintegra/uDaoSQLSintegra.h"
+#include "import/sintegra/uExportacaoSintegraDBMGR.h"
+#include "platform/kvt/Dialogos.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/DAOFactory.h"
+#include "platform/kvt/dao/Instalador.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/vcl/Edit_Date_Padrao_KVT.h"
+#include "platform/vcl/StdCtrls.h"
+
+using namespace escrita;
+namespace fs = std::filesystem;
+
+namespace SintegraExportacaoBench_ {
+
+double Segundos(std::chrono::steady_clock::time_point prInicio) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - prInicio).count();
+}
+
+double MemoriaMB() {
+  std::ifstream f("/proc/self/statm");
+  long wPaginas = 0, wResidentes = 0;
+  f >> wPaginas >> wResidentes;
+  return static_cast<double>(wResidentes) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+double PicoMB() {
+  rusage w{};
+  getrusage(RUSAGE_SELF, &w);
+  return static_cast<double>(w.ru_maxrss) / 1024.0;
+}
+
+// The company of SC, its supplier of SP, the unit and 100 products.
+void PreparaEmpresa(TConexaoBanco& c) {
+  c.ExecSQL(
+      "update or insert into TUF (BDCODUF, BDSIGLAUF, BDNOMEUF) values (42, 'SC', 'Santa Catarina') matching "
+      "(BDCODUF)");
+  c.ExecSQL(
+      "update or insert into TUF (BDCODUF, BDSIGLAUF, BDNOMEUF) values (35, 'SP', 'São Paulo') matching (BDCODUF)");
+  c.ExecSQL(
+      "update or insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF) values (4209102, 'Joinville', 42) "
+      "matching (BDCODCID)");
+  c.ExecSQL(
+      "update or insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF) values (3550308, 'São Paulo', 35) "
+      "matching (BDCODCID)");
+  c.ExecSQL(
+      "insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDNOMREDUZEMP, BDCNPJEMP, BDIEEMP, BDCODCID, BDCODUF) values "
+      "(1, 'Empresa', 'Empresa', '11.222.333/0001-81', '254123456', 4209102, 42)");
+  c.ExecSQL(
+      "insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDIETER, BDCODCID) values (45, 'Fornecedor', "
+      "'11.444.777/0001-61', '111222333444', 3550308)");
+  c.ExecSQL("insert into TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED, BDDESCUNIMED) values (91, 'KG', 'Quilograma')");
+  c.ExecSQL(
+      "execute block as declare i integer = 1; begin while (i <= 100) do begin "
+      "insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODSAIDA, BDCODUNIMED, BDNCMPROD) values "
+      "(1, :i, 'Produto ' || :i, 'P' || :i, 91, '22021000'); i = i + 1; end end");
+}
+
+// prLinhas product lines of the month (ten per note, one item each), keys from prPrimeiraChave.
+void PreparaMes(TConexaoBanco& c, int prMes, int prLinhas, int prPrimeiraChave) {
+  const int wNotas = (prLinhas + 9) / 10;
+  c.ExecSQL(
+      "execute block as declare i integer = 0; declare k integer; declare p integer; begin "
+      "while (i < " +
+      std::to_string(wNotas) + ") do begin k = " + std::to_string(prPrimeiraChave) +
+      " + i; "
+      "insert into OKA_EMP_TMOVENT (BDCODEMP, BDCHAVE, BDCODTER, BDMODELO, BDEMITENTE, BDNUMDOCINI, BDSERIE, "
+      "BDDATAENTRADAENT, BDDATAEMISSAO, BDCONDPGTO, BDCODSITNF, BDVALORNOTA, BDREFLAN) values (1, :k, 45, 55, 1, "
+      ":k, '1', dateadd(mod(:i, 28) day to date '2024-" +
+      std::to_string(prMes) +
+      "-01'), "
+      "dateadd(mod(:i, 28) day to date '2024-" +
+      std::to_string(prMes) + "-01'), 0, 0, 1000, 20240" + std::to_string(prMes) +
+      "); "
+      "insert into OKA_EMP_TMOVENTITENS (BDCODEMP, BDCHAVE, BDORDEM, BDCODNAT, BDVLRCONTAB, BDBASEICMS, "
+      "BDALIQICMS, BDVLRICMS) values (1, :k, 1, 1102000, 1000, 1000, 18, 180); p = 1; "
+      "while (p <= 10 and i * 10 + p <= " +
+      std::to_string(prLinhas) +
+      ") do begin "
+      "insert into OKA_EMP_TMOVPROENT (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMPRO, BDCODPROD, BDQTDITEM, BDVLRITEM, "
+      "BDBCICMS, BDALIQICMS, BDVLRICMS, BDVLRFRETE) values (1, :k, 1, :p, 1 + mod(:i * 10 + :p, 100), 2, 100, "
+      "100, 18, 18, 1); p = p + 1; end i = i + 1; end end");
+}
+
+struct TMedida {
+  double Segundos = 0, MemoriaAntes = 0, MemoriaDepois = 0;
+  long Linhas = 0, R54 = 0;
+  unsigned long long Hash = 1469598103934665603ULL;  // FNV-1a of the file's bytes
+};
+
+// The screen's controls of one month of company 1, owned by prTela.
+struct TTela {
+  std::unique_ptr<TComponent> Dono = std::make_unique<TComponent>(nullptr);
+  TEdit_Codigo_Search_KVT* Empresas = nullptr;
+  TDateTime Ini, Fim;
+  explicit TTela(int prMes) {
+    Empresas = new TEdit_Codigo_Search_KVT(Dono.get());
+    Empresas->SetMultiplaSelecao(true);
+    Empresas->SetSelecionados({1});
+    Ini = EncodeDate(2024, static_cast<unsigned short>(prMes), 1);
+    Fim = DateOf(EndOfTheMonth(Ini));
+  }
+};
+
+TMedida Exporta(int prMes, const fs::path& prPasta) {
+  TMedida w;
+  w.MemoriaAntes = MemoriaMB();
+  TRespondedorRoteiro wDialogos;
+  TInstalaRespondedor wInstala(wDialogos);
+  std::string wArquivo;
+  {
+    TTela t(prMes);
+    auto* wPasta = new TEdit(t.Dono.get());
+    wPasta->SetText(prPasta.string());
+    auto* wIni = new TEdit_Date_Padrao_KVT(t.Dono.get());
+    wIni->SetData(t.Ini);
+    auto* wFim = new TEdit_Date_Padrao_KVT(t.Dono.get());
+    wFim->SetData(t.Fim);
+    auto* wLista = new TInconsistencias_KVT(t.Dono.get());
+    TExportacaoSintegraMGR* e = TExportacaoSintegraMGR::CreateMgr(t.Dono.get());
+    e->SetCodEmp(t.Empresas);
+    e->SetArquivo(wPasta);
+    e->SetDataIni(wIni);
+    e->SetDataFim(wFim);
+    e->SetInconsistencia(wLista);
+    const auto t0 = std::chrono::steady_clock::now();
+    e->Execute();
+    w.Segundos = Segundos(t0);
+    if (e->GetArquivosGravados().size() != 1) throw Exception("A exportação não gravou o arquivo.");
+    wArquivo = e->GetArquivosGravados().front();
+  }
+  w.MemoriaDepois = MemoriaMB();
+  std::ifstream f(wArquivo, std::ios::binary);
+  std::string l;
+  while (std::getline(f, l)) {
+    ++w.Linhas;
+    for (const char ch : l + "\n") w.Hash = (w.Hash ^ static_cast<unsigned char>(ch)) * 1099511628211ULL;
+    if (l.rfind("54", 0) == 0 && l.compare(34, 3, "991") != 0) ++w.R54;
+  }
+  fs::remove(wArquivo);
+  return w;
+}
+
+// Every column of every row of a dataset, as text (the builders read each column once a line).
+long Le(TDAOFactory* prDAO, size_t& prTamanho) {
+  if (!prDAO) return 0;
+  long n = 0;
+  const int wColunas = prDAO->FieldCount();
+  for (prDAO->First(); !prDAO->Eof(); prDAO->Next(), ++n)
+    for (int k = 0; k < wColunas; ++k) prTamanho += prDAO->Fields(k).AsString().size();
+  return n;
+}
+
+// The floor of a month's export: the export's datasets opened by its own holder and read whole.
+double Piso(int prMes) {
+  TTela t(prMes);
+  const auto t0 = std::chrono::steady_clock::now();
+  TDaoSQL d(nullptr, 0, 2, 0, 0, t.Ini, t.Fim, t.Empresas, false, TDateTime());
+  d.GetEmpresas();
+  d.GetCSTICMS();
+  d.GetCadPro();
+  d.GetLancamentos50(false, 0);
+  d.GetLancamentos(false, 0);
+  d.GetReducaoZ();
+  d.GetLancInventario();
+  size_t wTamanho = 0;
+  for (TDAOFactory* x : std::initializer_list<TDAOFactory*>{d.GetDaoLan50ENT(), d.GetDaoLan(), d.GetDaoLan50SAI(),
+                                                            d.GetDaoLanSAI(), d.GetCadProDAO()})
+    Le(x, wTamanho);
+  // The product lines read on their own (not through a master's row).
+  for (TDAOFactory* x : std::initializer_list<TDAOFactory*>{d.GetDaoLanProdutos(), d.GetDaoLanProdutosSAI()}) {
+    if (x && x->GetParent()) x->GetParent()->RemoveAggregateDAO(x);
+    Le(x, wTamanho);
+  }
+  const double s = Segundos(t0);
+  if (wTamanho == 0) throw Exception("O piso não leu nada.");
+  return s;
+}
+
+void Imprime(const char* prTitulo, const TMedida& w, int prLinhasProduto, double prSegundosPiso) {
+  std::printf(
+      "%s: %d linhas de produto, %ld linhas no arquivo em %.2f s, %.0f linhas de produto/s, memória %.1f -> "
+      "%.1f MB, resumo do arquivo %016llx\n",
+      prTitulo, prLinhasProduto, w.Linhas, w.Segundos, prLinhasProduto / w.Segundos, w.MemoriaAntes, w.MemoriaDepois,
+      w.Hash);
+  std::printf(
+      "  piso (os mesmos conjuntos de dados abertos e lidos inteiros): %.2f s, %.0f linhas de produto/s; "
+      "exportação / piso: %.2f vezes o tempo\n",
+      prSegundosPiso, prLinhasProduto / (prSegundosPiso > 0 ? prSegundosPiso : 1e-9),
+      prSegundosPiso > 0 ? w.Segundos / prSegundosPiso : 0.0);
+  bench::ImprimeRazao("exportação", prLinhasProduto / (w.Segundos > 0 ? w.Segundos : 1e-9),
+                      prLinhasProduto / (prSegundosPiso > 0 ? prSegundosPiso : 1e-9));
+  if (w.R54 != prLinhasProduto)
+    throw Exception("O arquivo tem " + std::to_string(w.R54) + " registros 54 de produto para " +
+                    std::to_string(prLinhasProduto) + " linhas de produto.");
+}
+
+}  // namespace SintegraExportacaoBench_
+
+int main(int argc, char** argv) {
+  using namespace SintegraExportacaoBench_;
+  const int wLinhas = argc > 1 ? std::atoi(argv[1]) : 100000;
+  std::string wBanco = argc > 2 ? argv[2] : "";
+  const bool wTemporario = wBanco.empty();
+  const fs::path wPasta = fs::temp_directory_path() / ("escrita-bench-sintegra-" + std::to_string(::getpid()));
+  const int wRet = bench::Roda("escrita_bench_exportacao_sintegra", [&]() {
+    if (wLinhas <= 0) throw Exception("Número de linhas de produto inválido: informe um número positivo.");
+    if (wTemporario) {
+      wBanco = (fs::temp_directory_path() / ("escrita-bench-sintegra-" + std::to_string(::getpid()) + ".fdb")).string();
+      bench::RegistraTemporario(wBanco);
+      CriaBancoComSchema(wBanco, ESCRITA_SCHEMA_DIR);
+    }
+    fs::create_directories(wPasta);
+    TConexaoBanco wCon;
+    wCon.Conecta(wBanco);
+    TConexaoBanco::DefineAtual(&wCon);
+    const auto t0 = std::chrono::steady_clock::now();
+    PreparaEmpresa(wCon);
+    PreparaMes(wCon, 3, wLinhas, 1);
+    PreparaMes(wCon, 4, 4 * wLinhas, 1000000);
+    std::printf("períodos gerados em %.2f s\n", Segundos(t0));
+    const double wBase = MemoriaMB();
+    const TMedida wMarco = Exporta(3, wPasta);
+    Imprime("março", wMarco, wLinhas, Piso(3));
+    const TMedida wAbril = Exporta(4, wPasta);
+    Imprime("abril (quatro vezes maior)", wAbril, 4 * wLinhas, Piso(4));
+    const double wPico = PicoMB();
+    // What the runs added to the process's memory at their peak, per 100,000 product lines of the
+    // larger month (the process held wBase before them).
+    std::printf(
+        "pico de memória: %.1f MB (%.1f MB antes das exportações), %.1f MB por 100.000 linhas de produto do "
+        "mês maior\n",
+        wPico, wBase, (wPico - wBase) * 100000.0 / (4.0 * wLinhas));
+    TConexaoBanco::DefineAtual(nullptr);
+    wCon.Desconecta();
+  });
+  std::error_code ec;
+  fs::remove_all(wPasta, ec);
+  if (wTemporario && !wBanco.empty()) fs::remove(wBanco, ec);
+  return wRet;
+}
