@@ -100,16 +100,17 @@ void TRegistros::CriaStringLists() {
   F54Add = new TStringList;
   F54AddChave = new TStringList;
   F75Add = new TStringList;
-  // Sorted, so that a file of many documents finds its keys by halves; the keys of register 54 and
-  // the codes of register 75 ignore case, the lines of register 50 do not.
-  for (TStringList* l : {F54Add, F54AddChave, F75Add}) l->SetSorted(true);
   F50Add = new TStringList;
-  F50Add->SetCaseSensitive(true);
-  F50Add->SetSorted(true);
   F85Add = new TStringList;
   F88Add = new TStringList;
   F77Add = new TStringList;
-  for (TStringList* l : {F85Add, F88Add, F77Add}) l->SetSorted(true);
+  // Sorted, so that a file of many documents finds its keys by halves, and compared as they are:
+  // the keys of register 54 and the codes of register 75 are upper-cased when built, so that they
+  // match without regard to case.
+  for (TStringList* l : {F54Add, F54AddChave, F75Add, F50Add, F85Add, F88Add, F77Add}) {
+    l->SetCaseSensitive(true);
+    l->SetSorted(true);
+  }
   FListaGeral = new TStringList;
   Flista1011 = new TStringList;
   FLista75 = new TStringList;

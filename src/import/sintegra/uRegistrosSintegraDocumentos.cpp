@@ -308,8 +308,8 @@ bool TRegistros::GetREG54(TDAOFactory* prDao, TDAOFactory* prDaoPro, TDAOFactory
   const int wChave = prDao->CampoInteiro("BDCHAVE");
   // The movement is part of both keys: an exit with the model, series, number,
   // participant and CFOP of an entry is another document.
-  const std::string K1 = prMov + "|" + prDao->CampoTexto("BDMODELO") + "|" + prDao->CampoTexto("BDSERIE") + "|" +
-                         prDao->CampoTexto("BDNUMDOCINI") + "|" + prDao->CampoTexto("BDCODTER") + "|" + wCFOP;
+  const std::string K1 = UpperCase(prMov + "|" + prDao->CampoTexto("BDMODELO") + "|" + prDao->CampoTexto("BDSERIE") + "|" +
+                         prDao->CampoTexto("BDNUMDOCINI") + "|" + prDao->CampoTexto("BDCODTER") + "|" + wCFOP);
   const std::string K2 = prDao->CampoTexto("BDCODEMP") + "|" + prMov + "|" + std::to_string(wChave) + "|" + wCFOP;
   int i = 0;
   if (F54Add->Find(K1, i) || F54AddChave->Find(K2, i)) return false;

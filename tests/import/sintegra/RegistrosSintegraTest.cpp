@@ -323,5 +323,57 @@ TEST_F(RegistrosSintegra, AnMGCompanyWithoutExitsInTheMonthGets88SMSWhileAnother
   EXPECT_EQ(CampoSintegra(Registro(w, "88T")[0], 40, 40), "2");
 }
 
+TEST_F(RegistrosSintegra, CommunicationNotesGive76And77OnceAndTheServiceCodeIn75AndATransportWithoutPayerIsCIF0) {
+  Documento(true, 28, 45, 21);
+  Exec(
+      "insert into OKA_EMP_TMOVSAITELCONV (BDCODEMP, BDCHAVE, BDORDEMTEL, BDCODPROD, BDTIPORECEITA, BDCODTERMINAL, "
+      "BDCNPJDESTINO, BDQUANTIDADE, BDVLRSER, BDVLRDESC, BDBASEICMS, BDALIQICMS) values (7, 28, 1, 2, 0, '4733334444', "
+      "'22.333.444/0001-55', 1.5, 80, 0, 80, 25)");
+  Documento(true, 29, 45, 8, 6);
+  const std::string w = Arquivo();
+  // One 76 per item row (own issue: revenue type 1), the service item once, its code in 75.
+  EXPECT_EQ(Campos(w, "76", 51, 51), (std::vector<std::string>{"1", "1"})) << w;
+  ASSERT_EQ(Registro(w, "77").size(), 1u) << w;
+  EXPECT_EQ(CampoSintegra(Registro(w, "77")[0], 41, 64), "000000000020000000001500");
+  EXPECT_EQ(CampoSintegra(Registro(w, "77")[0], 101, 102), "25");
+  bool w75 = false;
+  for (const auto& l : Registro(w, "75"))
+    if (CampoSintegra(l, 19, 32) == "00000000002   ") w75 = true;
+  EXPECT_TRUE(w75) << w;
+  // The transport exit without freight payer, of situation 6.
+  EXPECT_EQ(Campos(w, "70", 125, 126), (std::vector<std::string>{"0N", "0N"})) << w;
+}
+
+TEST_F(RegistrosSintegra, ReadingsGoOnlyIntoTheCompanysOwnStateFileAndNotWithInterstateOperationsOnly) {
+  Documento(true, 25, 48, 55);  // a participant of SP, the company of SC
+  Produtos(true, 25, {{.Ordem = 1, .Valor = "100"}});
+  Exec(
+      "insert into OKA_BASE_TCADMAQMRC (BDCODEMP, BDORDEMMAQ, BDNRMAQ, BDSERIEMAQ, BDTIPOMAQ) values (7, 1, 3, "
+      "'BE0123456789', 3)");
+  Exec(
+      "insert into OKA_EMP_TREDZ (BDCODEMP, BDCHAVE, BDORDEMMAQ, BDDATAREDZ, BDPOSCRO, BDPOSCRZ, BDNUMCUPINI, "
+      "BDNUMCUPFIN, BDVALVENBRU, BDVALGTFINAL, BDSTICMS) values (7, 1, 1, '2024-03-04', 1234, 1234567, 1234567, "
+      "1234600, 500, 90000, 20)");
+  Exec(
+      "insert into OKA_EMP_TREDZVARALIQ (BDCODEMP, BDCHAVE, BDORDEMICMS, BDALIQICMS, BDBASEICMS) values (7, 1, 1, 18, "
+      "480)");
+  std::string w = Arquivo();
+  ASSERT_EQ(Registro(w, "60M").size(), 1u) << w;
+  EXPECT_EQ(CampoSintegra(Registro(w, "60M")[0], 32, 57), "0032E234567234600234567234");
+  EXPECT_EQ(Campos(w, "60A", 32, 35), (std::vector<std::string>{"F   ", "1800"}));
+  // One file per state: the reading in the company's own state only (SP gets the exit alone).
+  TOpcoesExportacaoSintegra o;
+  o.GerarArquivoUF = true;
+  Exporta({cEmp}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), o, nullptr, true, true);
+  const std::string wSP = Bytes(Caminho("SINTEGRA_0007_202403_SP.TXT"));
+  EXPECT_EQ(Registro(wSP, "50").size(), 1u) << wSP;
+  EXPECT_TRUE(Registro(wSP, "60").empty()) << wSP;
+  // Interstate operations only (item 1): no reading anywhere.
+  o = {};
+  o.IdentificacaoNat = 1;
+  w = Arquivo(cEmp, o);
+  EXPECT_TRUE(Registro(w, "60").empty()) << w;
+}
+
 }  // namespace RegistrosSintegraTest_
 }  // namespace escrita
