@@ -375,5 +375,30 @@ TEST_F(RegistrosSintegra, ReadingsGoOnlyIntoTheCompanysOwnStateFileAndNotWithInt
   EXPECT_TRUE(Registro(w, "60").empty()) << w;
 }
 
+TEST_F(RegistrosSintegra, AProductOfThreeLinesAndTheInventoryIsDescribedOnceAFileWithThatFilesMonth) {
+  Documento(true, 25, 45, 55);
+  Produtos(true, 25, {{.Ordem = 1, .Valor = "10"}, {.Ordem = 1, .Valor = "20"}, {.Ordem = 2, .Valor = "30"}});
+  Exec(
+      "insert into OKA_EMP_TMOVINV (BDCODEMP, BDCHAVE, BDCODPROD, BDREFINV, BDQTDINV, BDVLRUNITINV) values "
+      "(7, 1, 2, 202312, 2.5, 3.2)");
+  TOpcoesExportacaoSintegra o;
+  o.DataInv = EncodeDate(2023, 12, 31);
+  Exporta({cEmp}, EncodeDate(2024, 3, 1), EncodeDate(2024, 4, 30), o, nullptr, true, true);
+  const std::string wMarco = Bytes(Caminho("CONV0007202403.TXT")), wAbril = Bytes(Caminho("CONV0007202404.TXT"));
+  EXPECT_EQ(Registro(wMarco, "54").size(), 3u) << wMarco;
+  EXPECT_EQ(Campos(wMarco, "74", 3, 50),
+            (std::vector<std::string>{"20231231" + std::string("00000000000002") + "0000000002500" + "0000000000800"}));
+  EXPECT_EQ(Campos(wMarco, "75", 3, 32),
+            (std::vector<std::string>{"20240301" + std::string("20240331") + "00000000000002"}))
+      << wMarco;
+  // The next month's file: the inventory again, the product described again with its dates.
+  EXPECT_EQ(Registro(wAbril, "74").size(), 1u) << wAbril;
+  EXPECT_EQ(Campos(wAbril, "75", 3, 32),
+            (std::vector<std::string>{"20240401" + std::string("20240430") + "00000000000002"}))
+      << wAbril;
+  EXPECT_EQ(Campos(wMarco, "75", 33, 99), (std::vector<std::string>{"22021000" + std::string("Água mineral com gás") +
+                                                                    std::string(33, ' ') + "UN    "}));
+}
+
 }  // namespace RegistrosSintegraTest_
 }  // namespace escrita
