@@ -167,9 +167,11 @@ TEST_F(RegistrosSintegra, AForeignPartyHasZerosForCNPJAndAnEntryAndAnExitWithThe
   for (const auto& l : Registro(w, "54")) w54.push_back(CampoSintegra(l, 22, 27) + ":" + CampoSintegra(l, 63, 74));
   std::sort(w54.begin(), w54.end());
   EXPECT_EQ(w54, (std::vector<std::string>{"000015:000000070000", "000015:000000100000", "000036:000000030000"})) << w;
-  for (const auto& l : Registro(w, "50"))
-    if (CampoSintegra(l, 46, 51) == "000036")
+  for (const auto& l : Registro(w, "50")) {
+    if (CampoSintegra(l, 46, 51) == "000036") {
       EXPECT_EQ(CampoSintegra(l, 3, 16) + CampoSintegra(l, 39, 40), std::string(14, '0') + "EX");
+    }
+  }
 }
 
 TEST_F(RegistrosSintegra, TwoRatesWithTheSameBaseKeepBothLinesAndAZeroRateLineIsSplitOff) {
