@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -27,8 +28,8 @@ const char* const cCNPJ = "11222333000181";
 
 // A month of the company: entries with and without C170 (PIS and COFINS on the C100 line only), an
 // entry with ICMS-ST withheld by the supplier, a supplier in a city the database lacks, an own exit,
-// an import from and an export to a party abroad, and a received electricity bill with its consumption class and
-// two lines of one CFOP.
+// an import from and an export to a party abroad, a received electricity bill with its consumption
+// class and two lines of one CFOP, and a water bill with its class.
 std::vector<std::string> Arquivo() {
   std::vector<std::string> w = {
       "|0000|017|0|01032024|31032024|EMPRESA|" + std::string(cCNPJ) + "||SP|123|3550308||A|1|",
@@ -36,6 +37,7 @@ std::vector<std::string> Arquivo() {
       "|0150|F1|FORNECEDOR UM|01058|12345678000190||111|3550308||RUA A|1||CENTRO|",
       "|0150|F2|FORNECEDOR MINEIRO|01058|33344455000183||0620000000000|3106200||RUA B|2||CENTRO|",
       "|0150|F3|DISTRIBUIDORA DE ENERGIA|01058|55566677000183||222|3550308||RUA C|3||CENTRO|",
+      "|0150|F5|COMPANHIA DE SANEAMENTO|01058|77788899000155||333|3550308||RUA D|4||CENTRO|",
       // A customer abroad: a country of its own, no CNPJ or CPF, the layout's city of abroad.
       "|0150|F4|OVERSEAS TRADING LLC|02496||||9999999||5TH AVENUE|100||NEW YORK|",
       "|0190|UN|UNIDADE|",
@@ -75,7 +77,11 @@ std::vector<std::string> Arquivo() {
       "|C500|0|1|F3|06|00|1||01|123|05032024|06032024|250,00|0,00|250,00|0,00|0,00|0,00|200,00|36,00|0,00|0,00||0,00|"
       "0,00|1|01|",
       "|C590|000|1253|18,00|200,00|200,00|36,00|0,00|0,00|0,00||",
-      "|C590|090|1253|0,00|50,00|0,00|0,00|0,00|0,00|0,00||"};
+      "|C590|090|1253|0,00|50,00|0,00|0,00|0,00|0,00|0,00||",
+      // A water bill: class 21 (commercial, R$ 50,01 to R$ 100,00), no ICMS.
+      "|C500|0|1|F5|29|00|1||21|456|07032024|08032024|80,00|0,00|80,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00||0,00|"
+      "0,00|||",
+      "|C590|090|1556|0,00|80,00|0,00|0,00|0,00|0,00|0,00||"};
   w.push_back("|C990|" + std::to_string(w.size() - 8) + "|");
   w.push_back("|9999|" + std::to_string(w.size() + 1) + "|");
   return w;
@@ -171,7 +177,7 @@ TEST_F(IdaVoltaEfdComando, TheExportedFileComesBackTheSameFromAFreshDatabase) {
   Empresa(FOrigem);
   Empresa(FDestino);
   Importa(FOrigem, Grava("arquivo.txt", Arquivo()));
-  ASSERT_EQ(Documentos(FOrigem), 7);
+  ASSERT_EQ(Documentos(FOrigem), 8);
   const std::vector<std::string> wPrimeiro = Exporta(FOrigem, "primeiro.txt");
   std::string wTexto;
   for (const std::string& l : wPrimeiro) wTexto += l + "\r\n";
@@ -219,19 +225,24 @@ TEST_F(IdaVoltaEfdComando, TheExportedFileComesBackTheSameFromAFreshDatabase) {
     }
   }
   EXPECT_TRUE(wST) << wTexto;
-  ASSERT_EQ(wC500.size(), 1u) << wTexto;
-  EXPECT_EQ(wC500[0][9], "01") << wTexto;  // COD_CONS
-  ASSERT_EQ(wC590.size(), 2u) << wTexto;
-  EXPECT_EQ(wC590[0][5] == "200,00" ? wC590[1][5] : wC590[0][5], "50,00") << wTexto;  // VL_OPR
+  ASSERT_EQ(wC500.size(), 2u) << wTexto;
+  std::map<std::string, std::string> wClasses;  // COD_CONS by model
+  for (const auto& c : wC500) wClasses[c[5]] = c[9];
+  EXPECT_EQ(wClasses, (std::map<std::string, std::string>{{"06", "01"}, {"29", "21"}})) << wTexto;
+  ASSERT_EQ(wC590.size(), 3u) << wTexto;
+  std::vector<std::string> wOperacoes;  // VL_OPR
+  for (const auto& c : wC590) wOperacoes.push_back(c[5]);
+  std::sort(wOperacoes.begin(), wOperacoes.end());
+  EXPECT_EQ(wOperacoes, (std::vector<std::string>{"200,00", "50,00", "80,00"})) << wTexto;
   const std::string wArqPrimeiro = Grava("primeiro-lido.txt", wPrimeiro);
 
   const std::string s = Importa(FDestino, wArqPrimeiro);
-  EXPECT_NE(s.find("documentos importados: 7; "), std::string::npos) << s;
+  EXPECT_NE(s.find("documentos importados: 8; "), std::string::npos) << s;
   // A second run finds every document (by access key, or by model, series, number, participant and
   // date for the bill): nothing is stored twice.
   const std::string s2 = Importa(FDestino, wArqPrimeiro);
-  EXPECT_NE(s2.find("documentos importados: 0; já gravados: 7; "), std::string::npos) << s2;
-  EXPECT_EQ(Documentos(FDestino), 7);
+  EXPECT_NE(s2.find("documentos importados: 0; já gravados: 8; "), std::string::npos) << s2;
+  EXPECT_EQ(Documentos(FDestino), 8);
   Estrangeiro(FDestino);
   const std::vector<std::string> wSegundo = Exporta(FDestino, "segundo.txt");
 
