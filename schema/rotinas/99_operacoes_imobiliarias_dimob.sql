@@ -27,7 +27,7 @@
 -- Field forms: numbers right-aligned with zeros; texts left-aligned with blanks, cut to the width,
 -- accented letters written without their accents and any other character outside ASCII 32 to 126
 -- as a blank; CPF/CNPJ fields of 14, a CPF left-aligned with three blanks; amounts in cents, 14
--- digits (a negative amount refuses the declaration); the contract number in its last six
+-- digits (a negative amount refuses the declaration, naming the contract); the contract number in its last six
 -- characters. The property of R02 to R04 is the unit's (its own address, else its development's):
 -- type "U", address, postal code, city code and state.
 -- The consolidation, instalment-settlement and public-body withholding options have no field in
@@ -277,6 +277,9 @@ BEGIN
         INTO :WCONTRATO, :WDATA, :WCODTER, :WCODTER2, :WVALOR, :WCOMISSAO, :WEMPRE, :WUNID
   DO
   BEGIN
+    IF (WVALOR < 0 OR WCOMISSAO < 0) THEN
+      EXCEPTION E_DIMOB_VALOR 'Valor negativo na locação do contrato ' || TRIM(COALESCE(WCONTRATO, '')) ||
+                              ': a DIMOB não aceita valores negativos.';
     WSEQ = WSEQ + 1;
     WMES = EXTRACT(MONTH FROM WDATA);
     WMESES = '';
@@ -317,6 +320,9 @@ BEGIN
     WPAGO = COALESCE((SELECT SUM(P.BDVLRTOTRECPAR) FROM OKA_EMP_TMOVOPIMOBI_F200_PGTO P
                         WHERE P.BDCODEMP = :PCODEMP AND P.BDCHAVE = :WCHAVE AND
                               P.BDDATAPGTO BETWEEN :PDATAINI AND :PDATAFIM), 0);
+    IF (WVALOR < 0 OR WPAGO < 0) THEN
+      EXCEPTION E_DIMOB_VALOR 'Valor negativo na venda do contrato ' || TRIM(COALESCE(WCONTRATO, '')) ||
+                              ': a DIMOB não aceita valores negativos.';
     LINHA = 'R03' || WCOMUM || LPAD(WSEQ, WTAMSEQ, '0') ||
             DIMOB_DOCUMENTO((SELECT T.BDCGCTER FROM TTERCEIRO T WHERE T.BDCODTER = :WCODTER)) ||
             DIMOB_TEXTO((SELECT T.BDNOMETER FROM TTERCEIRO T WHERE T.BDCODTER = :WCODTER), 60) ||
@@ -335,6 +341,9 @@ BEGIN
         INTO :WCONTRATO, :WDATA, :WCODTER, :WCODTER2, :WVALOR, :WCOMISSAO, :WEMPRE, :WUNID
   DO
   BEGIN
+    IF (WVALOR < 0 OR WCOMISSAO < 0) THEN
+      EXCEPTION E_DIMOB_VALOR 'Valor negativo na intermediação do contrato ' || TRIM(COALESCE(WCONTRATO, '')) ||
+                              ': a DIMOB não aceita valores negativos.';
     WSEQ = WSEQ + 1;
     LINHA = 'R04' || WCOMUM || LPAD(WSEQ, WTAMSEQ, '0') ||
             DIMOB_DOCUMENTO((SELECT T.BDCGCTER FROM TTERCEIRO T WHERE T.BDCODTER = :WCODTER)) ||

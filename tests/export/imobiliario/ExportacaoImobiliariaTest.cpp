@@ -543,6 +543,26 @@ TEST_F(ExportacaoDimobAnos, ARectifyingDeclarationCarriesItsReceiptAndASecondRun
   EXPECT_EQ(o.size(), 3u);
 }
 
+TEST_F(ExportacaoDimobAnos, ANegativeValueRefusesThatCompanysDeclarationNamingItsContract) {
+  // A lease of company 2 whose stored commission is negative (the contract file's reader drops a
+  // negative amount, the registry's column does not refuse one).
+  Importa<TImportacaoCadContratoImobMGR>(
+      2, {ContratoDe(1, "529.982.247-25", "33.000.167/0001-01", "L-31", "01082024", "2", "1000.00", "10.00")});
+  Exec("update TCONTRATO_IMOBILIARIO set BDVLRCOMISSAO = -10 where BDCODEMP = 2 and BDNRCONTRATO = 'L-31'");
+  std::string wErro;
+  try {
+    ExportaDimob({1, 2}, EncodeDate(2024, 1, 1), TDateTime(), "", FPasta.string());
+  } catch (const std::exception& e) {
+    wErro = e.what();
+  }
+  EXPECT_EQ(wErro, "Valor negativo na locação do contrato L-31: a DIMOB não aceita valores negativos.");
+  // The company before it keeps its declaration; the refused one gets no file, and no success is told.
+  EXPECT_EQ(teste::ProblemasEstruturaDimob(LeArquivo((FPasta / "DIMOB_000001_2024.txt").string())),
+            std::vector<std::string>{});
+  EXPECT_FALSE(fs::exists(FPasta / "DIMOB_000002_2024.txt"));
+  EXPECT_TRUE(Mensagens().empty());
+}
+
 TEST(EstruturaDimob, TheCheckNamesWhatBreaksTheLayout) {
   const std::string h = "DIMOB" + std::string(369, ' ');
   const std::string r01 = "R01" "11222333000181" "2024" "0" "0000000000" "0" "00000000" "00" +
