@@ -43,7 +43,7 @@ std::vector<std::string> Arquivo() {
       "|0190|UN|UNIDADE|",
       "|0200|P1|PRODUTO UM|||UN|00|22030000|||||",
       "|0200|P2|PRODUTO DOIS|||UN|00|22030000|||||",
-      "|0990|9|",
+      "|0990|11|",
       "|C001|0|",
       // With its items.
       "|C100|0|1|F1|55|00|1|10|35240312345678000190550010000000101000000010|05032024|06032024|120,00|0|0,00|0,00|"
@@ -82,7 +82,13 @@ std::vector<std::string> Arquivo() {
       "|C500|0|1|F5|29|00|1||21|456|07032024|08032024|80,00|0,00|80,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00||0,00|"
       "0,00|||",
       "|C590|090|1556|0,00|80,00|0,00|0,00|0,00|0,00|0,00||"};
-  w.push_back("|C990|" + std::to_string(w.size() - 8) + "|");
+  // Each block's closing line counts its lines.
+  auto Conta = [&w](const std::string& prAbre) {
+    size_t i = 0;
+    while (w[i].rfind("|" + prAbre + "|", 0) != 0) ++i;
+    return std::to_string(w.size() - i + 1);
+  };
+  w.push_back("|C990|" + Conta("C001") + "|");
   w.push_back("|9999|" + std::to_string(w.size() + 1) + "|");
   return w;
 }
