@@ -6,12 +6,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "entries/accounting/uOKA_EMP_TMOVOPIMOBILIARIA_F200DBMGR.h"
 #include "platform/kvt/dao/Conexao.h"
@@ -19,6 +21,7 @@
 #include "app/ComandoTeste.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
+#include "support/EstruturaDimob.h"
 #include "support/OrfaosDocumentos.h"
 
 namespace escrita {
@@ -35,14 +38,15 @@ protected:
     FPasta = mkdtemp(wModelo);
     Exec("insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) values (10, 'São Paulo', 26, 3550308)");
     for (int e : {1, 2}) {
-      Exec("insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODCID) values (" + std::to_string(e) +
-           ", 'Incorporadora', '11.222.333/0001-81', 10)");
+      Exec("insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODCID, BDENDEMP) values (" +
+           std::to_string(e) + ", 'Incorporadora', '11.222.333/0001-81', 10, 'Rua Um, 5')");
       Exec("insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDCODPLAPADRAO, BDCODHIST) values (" + std::to_string(e) +
            ", 202401, 3, 4)");
       Exec("insert into OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDCODPLANOONLINE) values (" +
            std::to_string(e) + ", 202401, 8)");
-      Exec("insert into OKA_EMP_TCADEMPREENDIMENTO (BDCODEMP, BDCODEMPREENDIMENTO, BDNOMEEMPRE) values (" +
-           std::to_string(e) + ", 3, 'Residencial Sol')");
+      Exec("insert into OKA_EMP_TCADEMPREENDIMENTO (BDCODEMP, BDCODEMPREENDIMENTO, BDNOMEEMPRE, BDLOGRADOURO, "
+           "BDENDERECO, BDNURMERO, BDCEP, BDCODCID) values (" +
+           std::to_string(e) + ", 3, 'Residencial Sol', 'Rua', 'das Acácias', '40', '04001-000', 10)");
       Exec("insert into OKA_BASE_TCADUNIDIMOBILIARIA (BDCODEMP, BDCODEMPREENDIMENTO, BDCODIGOUNIIMOB, BDDESCRICAO) "
            "values (" + std::to_string(e) + ", 3, 7, 'Apto 101')");
     }
@@ -86,12 +90,22 @@ TEST_F(ExportarImobiliarioComando, DimobWritesEachCompanysFileAndDaiWithoutContr
   ASSERT_EQ(Escrita("exportar dimob --empresa 1,2 --ano 2024" + wPasta, s), 0) << s;
   EXPECT_NE(s.find("Exportação realizada com sucesso!"), std::string::npos) << s;
   EXPECT_NE(s.find("DIMOB 2024: 2 arquivo(s) gravado(s) de 2 empresa(s)."), std::string::npos) << s;
+  // The declaration in the layout: header, declarant, the sale of the year, trailer; company 2
+  // declares no operation.
   const std::string wArquivo = Le(FPasta / "DIMOB_000001_2024.txt");
-  EXPECT_EQ(wArquivo, "R02|11222333000181|2024|C-10|10032024|11144477735|Comprador Um|120000|3|7|\r\n");
-  EXPECT_EQ(Le(FPasta / "DIMOB_000002_2024.txt"), "");
-  // A rectifying declaration of the same year replaces the file with the same lines.
+  EXPECT_EQ(teste::ProblemasEstruturaDimob(wArquivo), std::vector<std::string>{});
+  const std::string wR03 = wArquivo.substr(wArquivo.find("\r\nR03") + 2, 249);
+  EXPECT_EQ(teste::CampoDimob(wR03, "CPF/CNPJ do Comprador"), "11144477735   ");
+  EXPECT_EQ(teste::CampoDimob(wR03, "Valor da Operação"), "00000000120000");
+  const std::string wVazio = Le(FPasta / "DIMOB_000002_2024.txt");
+  EXPECT_EQ(teste::ProblemasEstruturaDimob(wVazio), std::vector<std::string>{});
+  EXPECT_EQ(std::count(wVazio.begin(), wVazio.end(), '\n'), 3);
+  // A rectifying declaration of the same year replaces the file: the same records, its receipt.
   ASSERT_EQ(Escrita("exportar dimob --empresa 1 --ano 2024 --retifica \"12'3\"" + wPasta, s), 0) << s;
-  EXPECT_EQ(Le(FPasta / "DIMOB_000001_2024.txt"), wArquivo);
+  const std::string wRetificadora = Le(FPasta / "DIMOB_000001_2024.txt");
+  EXPECT_EQ(teste::ProblemasEstruturaDimob(wRetificadora), std::vector<std::string>{});
+  EXPECT_EQ(wRetificadora.substr(376 + 21, 11), "1" "0000000123");
+  EXPECT_EQ(wRetificadora.substr(376 + 270), wArquivo.substr(376 + 270));
 
   // No contract in the period: the message, no file, exit 1.
   EXPECT_EQ(Escrita("exportar dai --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --filiais sim" + wPasta, s), 1);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -27,7 +28,8 @@ const char* const cCNPJ = "11222333000181";
 
 // A month of the company: entries with and without C170 (PIS and COFINS on the C100 line only), an
 // entry with ICMS-ST withheld by the supplier, a supplier in a city the database lacks, an own exit,
-// and a received electricity bill with its consumption class and two lines of one CFOP.
+// an import from and an export to a party abroad, a received electricity bill with its consumption
+// class and two lines of one CFOP, and a water bill with its class.
 std::vector<std::string> Arquivo() {
   std::vector<std::string> w = {
       "|0000|017|0|01032024|31032024|EMPRESA|" + std::string(cCNPJ) + "||SP|123|3550308||A|1|",
@@ -35,10 +37,13 @@ std::vector<std::string> Arquivo() {
       "|0150|F1|FORNECEDOR UM|01058|12345678000190||111|3550308||RUA A|1||CENTRO|",
       "|0150|F2|FORNECEDOR MINEIRO|01058|33344455000183||0620000000000|3106200||RUA B|2||CENTRO|",
       "|0150|F3|DISTRIBUIDORA DE ENERGIA|01058|55566677000183||222|3550308||RUA C|3||CENTRO|",
+      "|0150|F5|COMPANHIA DE SANEAMENTO|01058|77788899000155||333|3550308||RUA D|4||CENTRO|",
+      // A customer abroad: a country of its own, no CNPJ or CPF, the layout's city of abroad.
+      "|0150|F4|OVERSEAS TRADING LLC|02496||||9999999||5TH AVENUE|100||NEW YORK|",
       "|0190|UN|UNIDADE|",
       "|0200|P1|PRODUTO UM|||UN|00|22030000|||||",
       "|0200|P2|PRODUTO DOIS|||UN|00|22030000|||||",
-      "|0990|9|",
+      "|0990|11|",
       "|C001|0|",
       // With its items.
       "|C100|0|1|F1|55|00|1|10|35240312345678000190550010000000101000000010|05032024|06032024|120,00|0|0,00|0,00|"
@@ -60,12 +65,30 @@ std::vector<std::string> Arquivo() {
       "|C100|1|0|F1|55|00|1|20|35240311222333000181550010000000201000000020|12032024|12032024|300,00|0|0,00|0,00|"
       "300,00|9|0,00|0,00|0,00|300,00|54,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|",
       "|C190|000|5102|18,00|300,00|300,00|54,00|0,00|0,00|0,00|0,00||",
+      // An import from the same party abroad (the company's own entry note) and an export to it.
+      "|C100|0|0|F4|55|00|1|30|35240311222333000181550010000000301000000030|13032024|13032024|400,00|0|0,00|0,00|"
+      "400,00|9|0,00|0,00|0,00|400,00|72,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|",
+      "|C190|000|3102|18,00|400,00|400,00|72,00|0,00|0,00|0,00|0,00||",
+      // An export to the customer abroad.
+      "|C100|1|0|F4|55|00|1|21|35240311222333000181550010000000211000000021|14032024|14032024|500,00|0|0,00|0,00|"
+      "500,00|9|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|",
+      "|C190|041|7101|0,00|500,00|0,00|0,00|0,00|0,00|0,00|0,00||",
       // An electricity bill: class 01, taxed and exempt lines of one CFOP.
       "|C500|0|1|F3|06|00|1||01|123|05032024|06032024|250,00|0,00|250,00|0,00|0,00|0,00|200,00|36,00|0,00|0,00||0,00|"
       "0,00|1|01|",
       "|C590|000|1253|18,00|200,00|200,00|36,00|0,00|0,00|0,00||",
-      "|C590|090|1253|0,00|50,00|0,00|0,00|0,00|0,00|0,00||"};
-  w.push_back("|C990|" + std::to_string(w.size() - 8) + "|");
+      "|C590|090|1253|0,00|50,00|0,00|0,00|0,00|0,00|0,00||",
+      // A water bill: class 21 (commercial, R$ 50,01 to R$ 100,00), no ICMS.
+      "|C500|0|1|F5|29|00|1||21|456|07032024|08032024|80,00|0,00|80,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00||0,00|"
+      "0,00|||",
+      "|C590|090|1556|0,00|80,00|0,00|0,00|0,00|0,00|0,00||"};
+  // Each block's closing line counts its lines.
+  auto Conta = [&w](const std::string& prAbre) {
+    size_t i = 0;
+    while (w[i].rfind("|" + prAbre + "|", 0) != 0) ++i;
+    return std::to_string(w.size() - i + 1);
+  };
+  w.push_back("|C990|" + Conta("C001") + "|");
   w.push_back("|9999|" + std::to_string(w.size() + 1) + "|");
   return w;
 }
@@ -132,6 +155,24 @@ protected:
     const auto o = teste::OrfaosDocumentos(prBanco.Conexao());
     EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
   }
+  // The party abroad is registered once, with its country and the state of abroad, and both its
+  // import and its export name it.
+  void Estrangeiro(teste::TBancoTeste& prBanco) {
+    TConexaoBanco& c = prBanco.Conexao();
+    EXPECT_EQ(c.ValorSQL("SELECT COUNT(*) FROM TTERCEIRO WHERE BDNOMETER = 'OVERSEAS TRADING LLC'").AsInt64Def(), 1);
+    EXPECT_EQ(c.ValorSQL("SELECT T.BDCODPAIS || '|' || U.BDSIGLAUF || '|' || COALESCE(T.BDCGCTER, '') FROM TTERCEIRO T "
+                         "JOIN TUF U ON U.BDCODUF = T.BDCODUF WHERE T.BDNOMETER = 'OVERSEAS TRADING LLC'")
+                  .AsStringDef(),
+              "2496|EX|");
+    EXPECT_EQ(c.ValorSQL("SELECT T.BDNOMETER FROM OKA_EMP_TMOVSAI S JOIN TTERCEIRO T ON T.BDCODTER = S.BDCODTER "
+                         "WHERE S.BDCODEMP = 1 AND S.BDNUMDOCINI = '21'")
+                  .AsStringDef(),
+              "OVERSEAS TRADING LLC");
+    EXPECT_EQ(c.ValorSQL("SELECT T.BDNOMETER FROM OKA_EMP_TMOVENT E JOIN TTERCEIRO T ON T.BDCODTER = E.BDCODTER "
+                         "WHERE E.BDCODEMP = 1 AND E.BDNUMDOCINI = '30'")
+                  .AsStringDef(),
+              "OVERSEAS TRADING LLC");
+  }
   long long Documentos(teste::TBancoTeste& prBanco) {
     return prBanco.Conexao().ValorSQL("SELECT COUNT(*) FROM OKA_EMP_TMOVENT WHERE BDCODEMP = 1").AsInt64Def() +
            prBanco.Conexao().ValorSQL("SELECT COUNT(*) FROM OKA_EMP_TMOVSAI WHERE BDCODEMP = 1").AsInt64Def();
@@ -142,7 +183,7 @@ TEST_F(IdaVoltaEfdComando, TheExportedFileComesBackTheSameFromAFreshDatabase) {
   Empresa(FOrigem);
   Empresa(FDestino);
   Importa(FOrigem, Grava("arquivo.txt", Arquivo()));
-  ASSERT_EQ(Documentos(FOrigem), 5);
+  ASSERT_EQ(Documentos(FOrigem), 8);
   const std::vector<std::string> wPrimeiro = Exporta(FOrigem, "primeiro.txt");
   std::string wTexto;
   for (const std::string& l : wPrimeiro) wTexto += l + "\r\n";
@@ -166,6 +207,19 @@ TEST_F(IdaVoltaEfdComando, TheExportedFileComesBackTheSameFromAFreshDatabase) {
       EXPECT_EQ(c[27], "15,20") << wTexto;  // VL_COFINS
     }
   EXPECT_TRUE(wSemItens) << wTexto;
+  // The customer abroad keeps its country, no document, the city of abroad, and its export keeps
+  // it.
+  ASSERT_TRUE(w0150.count("OVERSEAS TRADING LLC")) << wTexto;
+  const std::vector<std::string>& wExt = w0150["OVERSEAS TRADING LLC"];
+  EXPECT_EQ(wExt[4] + "|" + wExt[5] + "|" + wExt[6] + "|" + wExt[8], "2496|||9999999") << wTexto;
+  bool wExportacao = false;
+  for (const auto& c : wC100)
+    if (c.size() > 8 && (c[8] == "21" || c[8] == "30")) {
+      wExportacao = true;
+      EXPECT_EQ(c[4], wExt[2]) << wTexto;  // COD_PART
+    }
+  EXPECT_TRUE(wExportacao) << wTexto;
+  Estrangeiro(FOrigem);
   ASSERT_TRUE(w0150.count("FORNECEDOR MINEIRO")) << wTexto;
   EXPECT_EQ(w0150["FORNECEDOR MINEIRO"][8], "3106200") << wTexto;  // COD_MUN
   bool wST = false;
@@ -177,19 +231,25 @@ TEST_F(IdaVoltaEfdComando, TheExportedFileComesBackTheSameFromAFreshDatabase) {
     }
   }
   EXPECT_TRUE(wST) << wTexto;
-  ASSERT_EQ(wC500.size(), 1u) << wTexto;
-  EXPECT_EQ(wC500[0][9], "01") << wTexto;  // COD_CONS
-  ASSERT_EQ(wC590.size(), 2u) << wTexto;
-  EXPECT_EQ(wC590[0][5] == "200,00" ? wC590[1][5] : wC590[0][5], "50,00") << wTexto;  // VL_OPR
+  ASSERT_EQ(wC500.size(), 2u) << wTexto;
+  std::map<std::string, std::string> wClasses;  // COD_CONS by model
+  for (const auto& c : wC500) wClasses[c[5]] = c[9];
+  EXPECT_EQ(wClasses, (std::map<std::string, std::string>{{"06", "01"}, {"29", "21"}})) << wTexto;
+  ASSERT_EQ(wC590.size(), 3u) << wTexto;
+  std::vector<std::string> wOperacoes;  // VL_OPR
+  for (const auto& c : wC590) wOperacoes.push_back(c[5]);
+  std::sort(wOperacoes.begin(), wOperacoes.end());
+  EXPECT_EQ(wOperacoes, (std::vector<std::string>{"200,00", "50,00", "80,00"})) << wTexto;
   const std::string wArqPrimeiro = Grava("primeiro-lido.txt", wPrimeiro);
 
   const std::string s = Importa(FDestino, wArqPrimeiro);
-  EXPECT_NE(s.find("documentos importados: 5; "), std::string::npos) << s;
+  EXPECT_NE(s.find("documentos importados: 8; "), std::string::npos) << s;
   // A second run finds every document (by access key, or by model, series, number, participant and
   // date for the bill): nothing is stored twice.
   const std::string s2 = Importa(FDestino, wArqPrimeiro);
-  EXPECT_NE(s2.find("documentos importados: 0; já gravados: 5; "), std::string::npos) << s2;
-  EXPECT_EQ(Documentos(FDestino), 5);
+  EXPECT_NE(s2.find("documentos importados: 0; já gravados: 8; "), std::string::npos) << s2;
+  EXPECT_EQ(Documentos(FDestino), 8);
+  Estrangeiro(FDestino);
   const std::vector<std::string> wSegundo = Exporta(FDestino, "segundo.txt");
 
   // The company is the same in both databases, its participants and products are registered in the

@@ -706,6 +706,31 @@ TEST_F(ImportarNFeValoresComando, AForeignBuyerKeepsItsCountryInTheRegistryAndIn
       w0150.push_back(c[4] + "|" + c[5]);  // COD_PAIS, CNPJ
     }
   EXPECT_EQ(w0150, std::vector<std::string>{"1600|"}) << ss.str();
+
+  // The same file read into a fresh database by the SPED road: the buyer abroad is registered with
+  // the columns the XML road gave it, and the export keeps it.
+  teste::TBancoTeste wOutro;
+  ASSERT_EQ(teste::DuasEmpresasComando(wOutro), "");
+  ASSERT_EQ(teste::ExecutaEscrita(wOutro, "importar sped --empresa 1 " + teste::EmAspasShell(wArquivo.string()), s), 0)
+      << s;
+  const std::string wColunas =
+      "select t.BDNOMETER, coalesce(t.BDCGCTER, ''), t.BDCODPAIS, u.BDSIGLAUF, coalesce(t.BDCODCID, 0), t.BDENDTER, "
+      "t.BDNUMTER, t.BDBAITER, (select count(*) from OKA_EMP_TMOVSAI x where x.BDCODTER = t.BDCODTER) from TTERCEIRO t "
+      "left join TUF u on u.BDCODUF = t.BDCODUF where t.BDNOMETER starting with 'Destinat'";
+  std::vector<std::string> wSped;
+  for (const auto& l : wOutro.Conexao().ConsultaSQL(wColunas)) {
+    std::string w;
+    for (const Variant& v : l) w += v.AsStringDef() + "|";
+    wSped.push_back(w);
+  }
+  std::vector<std::string> wXml;
+  for (const auto& l : FBanco.Conexao().ConsultaSQL(wColunas)) {
+    std::string w;
+    for (const Variant& v : l) w += v.AsStringDef() + "|";
+    wXml.push_back(w);
+  }
+  ASSERT_EQ(wXml.size(), 1u);
+  EXPECT_EQ(wSped, wXml) << s;
 }
 
 }  // namespace ImportarNFeValoresComandoTest_

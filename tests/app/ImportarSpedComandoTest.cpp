@@ -209,6 +209,27 @@ TEST_F(ImportarSpedComando, DocumentsWithoutAccessKeyAreFoundAgainAndNotStoredTw
   ConfereLivros();
 }
 
+// A cancelled own exit (no participant, as the layout has it) after an exit to a customer: it is
+// stored without a participant, not under the customer of the document before it.
+TEST_F(ImportarSpedComando, ADocumentWithoutParticipantDoesNotTakeThePreviousDocumentsOne) {
+  std::string s;
+  ASSERT_EQ(Escrita("empresa criar --codigo 1 --nome Demo --cnpj 11222333000181 --uf SP --municipio 3550308", s), 0) << s;
+  const std::string wArq = Grava(
+      "cancelada.txt",
+      ArquivoSped("11222333000181",
+                  {"|C100|1|0||55|02|1|21|35240311222333000181550010000000211000000021|" + std::string(20, '|')}));
+  EXPECT_EQ(Escrita("importar sped --empresa 1 " + teste::EmAspasShell(wArq), s), 0) << s;
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVSAI where BDCODEMP = 1 and BDNUMDOCINI = '21'"), 1) << s;
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVSAI where BDCODEMP = 1 and BDNUMDOCINI = '21' and BDCODTER is null"),
+            1)
+      << s;
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVSAI where BDCODEMP = 1 and BDNUMDOCINI = '20' and BDCODTER is not "
+                  "null"),
+            1)
+      << s;
+  ConfereLivros();
+}
+
 // One hostile line per case, each in a fresh database holding the company: the finding names the
 // line, the register and the field; nothing of that document is stored (nothing of the file when the
 // fault is in block 0 or in the file's frame); the other document is stored; the summary counts the

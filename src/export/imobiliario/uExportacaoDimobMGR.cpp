@@ -125,8 +125,10 @@ void TExportacaoDimobMGR::Execute() {
     FileName = wNome;
     wExternal->Inicializa();
     wStatus->setPrimaryStatusProgress(1);
-    // The lines into a writer (Windows-1252, CR LF), then the file whole or not at all.
+    // The lines into a writer (Windows-1252, CR LF), then the file whole or not at all. The
+    // records are fixed-width: their trailing blanks (reserved fields) stay.
     TStringListWriter wLinhas(nullptr);
+    wLinhas.FMantemEspacos = true;
     wExternal->Exportar(GetSQLDimob(), wLinhas);
     wStatus->setPrimaryStatusProgress(2);
     if (wLinhas.Count() == 0) {

@@ -515,8 +515,8 @@ void TImportacaoLancamentoPadrao::SetRegistro(bool prSegundaPassada, bool prEdit
     else if (TField* f = Campo("BDCODTER"))
       f->Clear();
   }
-  // 9. A participant without document: name and nickname.
-  if (FCNPJTerLay.empty()) {
+  // 9. A participant without document (none given, or given empty): name and nickname.
+  if (!Dado(FCNPJTerLay) || Trim(FCNPJTerLay).empty()) {
     if (!FNomeTerLay.empty() && Dado(FNomeTerLay)) Escreve("BDNOMETER", Variant(FNomeTerLay));
     if (!FApelidoTerLay.empty() && Dado(FApelidoTerLay)) Escreve("BDAPELIDOTER", Variant(FApelidoTerLay));
   }

@@ -31,6 +31,8 @@ namespace uImportacaoSpedMGRCadastros_ {
 constexpr int cOrigemProdutoSaida = 2;
 // Columns of a 0150 line kept by the dispatcher (field 2 first).
 constexpr size_t cPartCod = 0, cPartNome = 1, cPartCNPJ = 3, cPartCPF = 4, cPartMun = 6;
+// Brazil in the central bank's table of countries (0150 COD_PAIS).
+constexpr int cCodigoBrasil = 1058;
 
 int Inteiro(const std::string& prTexto) {
   const std::string t = Trim(prTexto);
@@ -92,6 +94,11 @@ void TImportacaoSpedMGR::SetDadosParticipantes() {
   t->SetBairro(Trim(Campo(13)));
   t->SetIE(Trim(Campo(7)));
   t->SetCodCid(Inteiro(Campo(8)));
+  // The country (COD_PAIS, the central bank's code the registry keeps too); a participant of
+  // another country without CNPJ or CPF is one abroad, known by its name, in the state of abroad.
+  const int wPais = Inteiro(Campo(4));
+  if (wPais > 0) t->SetCodPais(wPais);
+  if (wPais > 0 && wPais != cCodigoBrasil && wCNPJ.empty()) t->SetSiglaUF("EX");
   t->SetCodTipo(GetCodTipoSped());
   const std::string wCodigo = Trim(Campo(2));
   const int wCodTer = t->SetRegistro();
@@ -200,6 +207,19 @@ std::string SiglaUFCidade(int prCodCid, std::map<int, std::string>& prCache) {
   return prCache[prCodCid] = v.IsNull() ? std::string() : Trim(v.AsStringDef());
 }
 
+// The state of a registered participant: its city's, else the registry row's own (a participant
+// abroad has no city, its state is "EX").
+std::string SiglaUFParticipante(TDAOFactory* prTerceiro, int prCodCid, std::map<int, std::string>& prCache) {
+  std::string w = SiglaUFCidade(prCodCid, prCache);
+  if (!w.empty() || !prTerceiro) return w;
+  const int wUF = TDAOFactory::CampoInteiro(prTerceiro, "BDCODUF");
+  if (wUF <= 0) return w;
+  TTextoSQL q("SELECT BDSIGLAUF FROM TUF WHERE BDCODUF = ");
+  q << wUF;
+  const Variant v = TConexaoBanco::Atual().ValorSQL(q.Texto());
+  return v.IsNull() ? std::string() : Trim(v.AsStringDef());
+}
+
 }  // namespace uImportacaoSpedMGRCadastros_
 
 void TImportacaoSpedMGR::SetParticipanteAtual(const std::string& prCodPart, const std::string& prModelo) {
@@ -219,7 +239,8 @@ void TImportacaoSpedMGR::SetParticipanteAtual(const std::string& prCodPart, cons
     FAltCodTer = 1;
     FNomeTer = TDAOFactory::CampoTexto(t, "BDNOMETER");
     FCodCidTer = TDAOFactory::CampoInteiro(t, "BDCODCID");
-    FSiglaUFTer = SiglaUFCidade(FCodCidTer, FSiglasUFCidades);
+    // A participant abroad keeps its state "EX": staged exits find it by that state and its name.
+    FSiglaUFTer = SiglaUFParticipante(t, FCodCidTer, FSiglasUFCidades);
     if (prComIE) FIETerAtu = TDAOFactory::CampoTexto(t, "BDIETER");
     return true;
   };

@@ -71,10 +71,10 @@ void TImportacaoSpedMGR::PoeParticipanteAtual(TLancamentoEntSaiFields& prCabecal
   prCabecalho.FAltCodTer = FAltCodTer;
   prCabecalho.FNomeTer = FNomeTer;
   prCabecalho.FSiglaUFTer = FSiglaUFTer.empty() ? std::string("#") : FSiglaUFTer;
-  if (prCabecalho.FCodTer > 0) {
-    prCabecalho.FCGCTer = FCGCTerAtu;
-    prCabecalho.FIETer = FIETerAtu;
-  }
+  // A document without a participant keeps no document of the one before it (the staged documents
+  // are linked to their participants by it).
+  prCabecalho.FCGCTer = prCabecalho.FCodTer > 0 ? FCGCTerAtu : std::string();
+  prCabecalho.FIETer = prCabecalho.FCodTer > 0 ? FIETerAtu : std::string();
 }
 
 // The participant a header is written with: the document's, or for a cancelled document without

@@ -33,6 +33,7 @@
 #include "platform/vcl/StdCtrls.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
+#include "support/EstruturaDimob.h"
 #include "support/OrfaosDocumentos.h"
 
 namespace escrita {
@@ -371,32 +372,231 @@ protected:
   }
 };
 
-TEST_F(ExportacaoDimob, EachCompanyGetsTheFileOfItsYearWithOneLinePerOperation) {
-  Empresa(1, "Incorporadora", "11.222.333/0001-81", 10);
-  Empresa(2, "Outra", "22.222.222/0001-91", 10);
-  for (int e : {1, 2}) {
-    Empreendimento(e, 3, "Residencial", 10, 0);
-    Importa<TImportacaoCadUnidadeImobiliariaMGR>(e, {Unidade("Residencial", "U1"), Unidade("Residencial", "U2")});
+// The fixture of a real-estate company over two years: its own sales of development units (one
+// signed in 2023 and paid in both years, one signed in 2024, one of 2014), leases and sales it
+// intermediated (from the contract file the office receives), its responsible partner, and another
+// company with a sale of its own. Every file goes through the DIMOB structure check; the fields
+// are read by the layout's names.
+class ExportacaoDimobAnos : public ExportacaoDimob {
+protected:
+  void SetUp() override {
+    ExportacaoDimob::SetUp();
+    Exec("update TCIDADE set BDCODFED = 7107 where BDCODCID = 10");
+    Exec("insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER) values (47, 'José Locador', '529.982.247-25')");
+    Exec("insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER) values (48, 'Inquilina Ltda', '33.000.167/0001-01')");
+    Empresa(1, "Imobiliária São João", "11.222.333/0001-81", 10);
+    Exec("update TEMPRESAS set BDLOGREMP = 'Av', BDENDEMP = 'Paulista', BDNUMEMP = '1000', BDBAIEMP = 'Bela Vista', "
+         "BDCEPEMP = '01310-100' where BDCODEMP = 1");
+    // Partners: the responsible one changes in 2024; the declaration of each year takes its own.
+    Exec("insert into EMPRESAS_TSOC (BDCODEMP, BDCODSOC, BDCGCCEISOC) values (1, 1, '111.444.777-35')");
+    Exec("insert into EMPRESAS_TSOC (BDCODEMP, BDCODSOC, BDCGCCEISOC) values (1, 2, '390.533.447-05')");
+    Exec("insert into EMPRESAS_TSOC_REF (BDCODEMP, BDCODSOC, BDREFSOC, BDNOMSOC, BDRESPONSAVELSOC) "
+         "values (1, 1, 201001, 'Primeiro', 'TRUE')");
+    Exec("insert into EMPRESAS_TSOC_REF (BDCODEMP, BDCODSOC, BDREFSOC, BDNOMSOC, BDRESPONSAVELSOC) "
+         "values (1, 2, 202402, 'Segundo', 'TRUE')");
+    Empresa(2, "Outra", "22.222.222/0001-91", 10);
+    Exec("update TEMPRESAS set BDENDEMP = 'Rua Um', BDNUMEMP = '5' where BDCODEMP = 2");
+    for (int e : {1, 2}) {
+      Empreendimento(e, 3, "Residencial", 10, 0);
+      Importa<TImportacaoCadUnidadeImobiliariaMGR>(e, {Unidade("Residencial", "U1"), Unidade("Residencial", "U2")});
+    }
+    Operacao(1, 10, 1, EncodeDate(2023, 11, 20), "250000.00");
+    Pagamento(1, 10, 1, EncodeDate(2023, 12, 5), "10000.00", "0.00");
+    Pagamento(1, 10, 2, EncodeDate(2024, 1, 5), "1500.25", "0.00");
+    Pagamento(1, 10, 3, EncodeDate(2024, 2, 5), "1500.25", "0.00");
+    Operacao(1, 11, 2, EncodeDate(2024, 3, 10), "180000.50", TDateTime(), 46);
+    Operacao(1, 12, 2, EncodeDate(2014, 7, 1), "90000.00");
+    Operacao(2, 30, 1, EncodeDate(2024, 5, 2), "75000.00");
+    // Leases (nature "2") and intermediated sales (nature "1"): lessor or seller, then lessee or
+    // buyer.
+    Importa<TImportacaoCadContratoImobMGR>(
+        1, {ContratoDe(1, "529.982.247-25", "33.000.167/0001-01", "LOC-2024-000017", "01042024", "2", "3500.00",
+                       "350.00"),
+            ContratoDe(2, "529.982.247-25", "123.456.789-09", "L2", "15092023", "2", "2000.00", "200.00"),
+            ContratoDe(1, "123.456.789-09", "33.000.167/0001-01", "V-9", "20062024", "1", "400000.00", "24000.00")});
   }
-  Operacao(1, 10, 1, EncodeDate(2024, 3, 10), "1500.55");
-  Operacao(1, 11, 2, EncodeDate(2024, 1, 5), "99.00", TDateTime(), 46);
-  Operacao(1, 12, 1, EncodeDate(2023, 12, 31), "7.00");
-  // A start date in June, an event date and a receipt with a quote: the year is the start's.
-  const std::vector<std::string> w =
-      ExportaDimob({1, 2}, EncodeDate(2024, 6, 15), EncodeDate(2024, 12, 31), "12'34", FPasta.string() + "/");
-  ASSERT_EQ(w.size(), 2u);
-  EXPECT_EQ(w[0], (FPasta / "DIMOB_000001_2024.txt").string());
-  EXPECT_EQ(w[1], (FPasta / "DIMOB_000002_2024.txt").string());
-  EXPECT_EQ(LinhasCRLF(LeArquivo(w[0])),
-            (std::vector<std::string>{"R02|11222333000181|2024|C-11|05012024|12345678909|Compradora Dois|9900|3|2|",
-                                      "R02|11222333000181|2024|C-10|10032024|11222333000181|Comprador Um|150055|3|1|"}));
-  // Company 2 has no operation in the year: its file is empty.
-  EXPECT_EQ(LeArquivo(w[1]), "");
-  EXPECT_EQ(Mensagens(), (std::vector<std::string>{"Exportação realizada com sucesso!"}));
-  // Without an event date, and a second run over the same files.
-  EXPECT_EQ(ExportaDimob({1}, EncodeDate(2024, 1, 1), TDateTime(), "", FPasta.string()).size(), 1u);
-  EXPECT_EQ(LinhasCRLF(LeArquivo(w[0])).size(), 2u);
+  static std::string ContratoDe(int prUnidade, const std::string& prVendedor, const std::string& prComprador,
+                                const std::string& prNumero, const std::string& prData, const std::string& prNatureza,
+                                const std::string& prValor, const std::string& prComissao) {
+    return "x,3," + std::to_string(prUnidade) + "," + prVendedor + "," + prComprador + "," + prNumero + "," + prData +
+           "," + prNatureza + "," + prValor + "," + prComissao + ",";
+  }
+  // The lines of a company's file of a year, after the structure check.
+  std::vector<std::string> Declaracao(int prEmp, int prAno, const std::string& prRecibo = "") {
+    const std::vector<std::string> w =
+        ExportaDimob({prEmp}, EncodeDate(prAno, 1, 1), TDateTime(), prRecibo, FPasta.string());
+    EXPECT_EQ(w.size(), 1u);
+    if (w.empty()) return {};
+    const std::string wBytes = LeArquivo(w[0]);
+    EXPECT_EQ(teste::ProblemasEstruturaDimob(wBytes), std::vector<std::string>{}) << prEmp << "/" << prAno;
+    return LinhasCRLF(wBytes);
+  }
+  static std::vector<std::string> DoTipo(const std::vector<std::string>& prLinhas, const std::string& prTipo) {
+    std::vector<std::string> w;
+    for (const std::string& l : prLinhas)
+      if (l.compare(0, prTipo.size(), prTipo) == 0) w.push_back(l);
+    return w;
+  }
+};
+
+TEST_F(ExportacaoDimobAnos, TheDeclarationOfEachYearHoldsItsSalesLeasesAndIntermediatedSalesInTheLayout) {
+  using teste::CampoDimob;
+  const std::vector<std::string> l = Declaracao(1, 2024);
+  ASSERT_EQ(l.size(), 7u);
+  EXPECT_EQ(l.front(), "DIMOB" + std::string(369, ' '));
+  EXPECT_EQ(l.back(), "T9" + std::string(100, ' '));
+
+  // The declarant: the 2024 responsible partner, the address without accents, the city's federal code.
+  const std::string r01 = DoTipo(l, "R01").at(0);
+  EXPECT_EQ(CampoDimob(r01, "CNPJ do declarante"), "11222333000181");
+  EXPECT_EQ(CampoDimob(r01, "Ano-calendário"), "2024");
+  EXPECT_EQ(CampoDimob(r01, "Declaração Retificadora") + CampoDimob(r01, "Número do Recibo"), "0" "0000000000");
+  EXPECT_EQ(CampoDimob(r01, "Situação Especial") + CampoDimob(r01, "Data do evento situação especial") +
+                CampoDimob(r01, "Código da situação especial"),
+            "0" "00000000" "00");
+  EXPECT_EQ(Trim(CampoDimob(r01, "Nome Empresarial")), "Imobiliaria Sao Joao");
+  EXPECT_EQ(CampoDimob(r01, "CPF do Responsável"), "39053344705");
+  EXPECT_EQ(Trim(CampoDimob(r01, "Endereço completo do contribuinte")),
+            "Av Paulista, 1000 - Bela Vista - CEP 01310-100");
+  EXPECT_EQ(CampoDimob(r01, "UF do Contribuinte") + CampoDimob(r01, "Código do Município do Contribuinte"), "SP7107");
+
+  // The lease of 2024 (the one of 2023 belongs to the other year): rent and commission in April
+  // only, the CPF of the lessor left-aligned, the contract's last six characters.
+  const std::vector<std::string> r02 = DoTipo(l, "R02");
+  ASSERT_EQ(r02.size(), 1u);
+  EXPECT_EQ(CampoDimob(r02[0], "Sequencial"), "0000001");
+  EXPECT_EQ(CampoDimob(r02[0], "CPF/CNPJ do Locador"), "52998224725   ");
+  EXPECT_EQ(Trim(CampoDimob(r02[0], "Nome do Locador")), "Jose Locador");
+  EXPECT_EQ(CampoDimob(r02[0], "CPF/CNPJ do Locatário"), "33000167000101");
+  EXPECT_EQ(CampoDimob(r02[0], "Número do Contrato"), "000017");
+  EXPECT_EQ(CampoDimob(r02[0], "Data do Contrato"), "01042024");
+  for (int m = 1; m <= 12; ++m) {
+    EXPECT_EQ(CampoDimob(r02[0], "Aluguel " + std::to_string(m)), m == 4 ? "00000000350000" : std::string(14, '0'));
+    EXPECT_EQ(CampoDimob(r02[0], "Comissão " + std::to_string(m)), m == 4 ? "00000000035000" : std::string(14, '0'));
+    EXPECT_EQ(CampoDimob(r02[0], "Imposto " + std::to_string(m)), std::string(14, '0'));
+  }
+  EXPECT_EQ(CampoDimob(r02[0], "Tipo do Imóvel") + CampoDimob(r02[0], "CEP") +
+                CampoDimob(r02[0], "Código do Município do Imóvel") + CampoDimob(r02[0], "UF"),
+            "U" "01001000" "7107" "SP");
+
+  // The company's own sales: the one of 2023 still paid in 2024 (two instalments), then the one
+  // signed in 2024 (nothing paid); the 2014 sale is not in this year.
+  const std::vector<std::string> r03 = DoTipo(l, "R03");
+  ASSERT_EQ(r03.size(), 2u);
+  EXPECT_EQ(CampoDimob(r03[0], "Sequencial") + CampoDimob(r03[1], "Sequencial"), "0000001" "0000002");
+  EXPECT_EQ(CampoDimob(r03[0], "Data do Contrato"), "20112023");
+  EXPECT_EQ(CampoDimob(r03[0], "Valor da Operação"), "00000025000000");
+  EXPECT_EQ(CampoDimob(r03[0], "Valor Pago no Ano"), "00000000300050");
+  EXPECT_EQ(CampoDimob(r03[0], "CPF/CNPJ do Comprador"), "11222333000181");
+  EXPECT_EQ(CampoDimob(r03[1], "CPF/CNPJ do Comprador"), "12345678909   ");
+  EXPECT_EQ(Trim(CampoDimob(r03[1], "Nome do Comprador")), "Compradora Dois");
+  EXPECT_EQ(CampoDimob(r03[1], "Número do Contrato"), "C-11  ");
+  EXPECT_EQ(CampoDimob(r03[1], "Valor da Operação") + CampoDimob(r03[1], "Valor Pago no Ano"),
+            "00000018000050" "00000000000000");
+
+  // The intermediated sale: buyer, seller, value and commission.
+  const std::vector<std::string> r04 = DoTipo(l, "R04");
+  ASSERT_EQ(r04.size(), 1u);
+  EXPECT_EQ(CampoDimob(r04[0], "CPF/CNPJ do Comprador") + CampoDimob(r04[0], "CPF/CNPJ do Vendedor"),
+            "33000167000101" "12345678909   ");
+  // The unit's own address, its street once although the unit file gives the street type apart.
+  EXPECT_EQ(Trim(CampoDimob(r04[0], "Endereço do Imóvel")), "Rua das Flores, 10 bloco 2 - Centro");
+  EXPECT_EQ(CampoDimob(r04[0], "Valor da Venda") + CampoDimob(r04[0], "Valor da Comissão"),
+            "00000040000000" "00000002400000");
+
+  // 2023: the first partner, the 2023 lease in September, the sale signed that year with its
+  // December payment; nothing of 2024.
+  const std::vector<std::string> a = Declaracao(1, 2023);
+  ASSERT_EQ(a.size(), 5u);
+  EXPECT_EQ(CampoDimob(DoTipo(a, "R01").at(0), "CPF do Responsável"), "11144477735");
+  ASSERT_EQ(DoTipo(a, "R02").size(), 1u);
+  EXPECT_EQ(CampoDimob(DoTipo(a, "R02")[0], "Aluguel 9"), "00000000200000");
+  ASSERT_EQ(DoTipo(a, "R03").size(), 1u);
+  EXPECT_EQ(CampoDimob(DoTipo(a, "R03")[0], "Valor Pago no Ano"), "00000001000000");
+  EXPECT_TRUE(DoTipo(a, "R04").empty());
+
+  // 2014, before the current program's years: the sequential of five digits, every later field two
+  // places earlier.
+  const std::vector<std::string> v = Declaracao(1, 2014);
+  ASSERT_EQ(DoTipo(v, "R03").size(), 1u);
+  EXPECT_EQ(DoTipo(v, "R03")[0].size(), 247u);
+  EXPECT_EQ(DoTipo(v, "R03")[0].substr(21, 5), "00001");
+  EXPECT_EQ(CampoDimob(DoTipo(v, "R03")[0], "Valor da Operação"), "00000009000000");
+
+  // Another company: its own sale only.
+  const std::vector<std::string> o = Declaracao(2, 2024);
+  ASSERT_EQ(o.size(), 4u);
+  EXPECT_EQ(CampoDimob(DoTipo(o, "R03").at(0), "CNPJ do declarante"), "22222222000191");
+  EXPECT_EQ(CampoDimob(DoTipo(o, "R03").at(0), "Valor da Operação"), "00000007500000");
   Livros();
+}
+
+TEST_F(ExportacaoDimobAnos, ARectifyingDeclarationCarriesItsReceiptAndASecondRunWritesTheSameFile) {
+  const std::vector<std::string> l = Declaracao(1, 2024, "12'34");
+  const std::string r01 = DoTipo(l, "R01").at(0);
+  EXPECT_EQ(teste::CampoDimob(r01, "Declaração Retificadora") + teste::CampoDimob(r01, "Número do Recibo"),
+            "1" "0000001234");
+  EXPECT_EQ(Declaracao(1, 2024, "12'34"), l);
+  EXPECT_EQ(Mensagens().back(), "Exportação realizada com sucesso!");
+  // A company without operations gets the declaration without records of operations.
+  const std::vector<std::string> o = Declaracao(2, 2023);
+  EXPECT_EQ(o.size(), 3u);
+}
+
+TEST_F(ExportacaoDimobAnos, ANegativeValueRefusesThatCompanysDeclarationNamingItsContract) {
+  // A lease of company 2 whose stored commission is negative (the contract file's reader drops a
+  // negative amount, the registry's column does not refuse one).
+  Importa<TImportacaoCadContratoImobMGR>(
+      2, {ContratoDe(1, "529.982.247-25", "33.000.167/0001-01", "L-31", "01082024", "2", "1000.00", "10.00")});
+  Exec("update TCONTRATO_IMOBILIARIO set BDVLRCOMISSAO = -10 where BDCODEMP = 2 and BDNRCONTRATO = 'L-31'");
+  std::string wErro;
+  try {
+    ExportaDimob({1, 2}, EncodeDate(2024, 1, 1), TDateTime(), "", FPasta.string());
+  } catch (const std::exception& e) {
+    wErro = e.what();
+  }
+  EXPECT_EQ(wErro, "Valor negativo na locação do contrato L-31: a DIMOB não aceita valores negativos.");
+  // The company before it keeps its declaration; the refused one gets no file, and no success is told.
+  EXPECT_EQ(teste::ProblemasEstruturaDimob(LeArquivo((FPasta / "DIMOB_000001_2024.txt").string())),
+            std::vector<std::string>{});
+  EXPECT_FALSE(fs::exists(FPasta / "DIMOB_000002_2024.txt"));
+  EXPECT_TRUE(Mensagens().empty());
+}
+
+TEST(EstruturaDimob, TheCheckNamesWhatBreaksTheLayout) {
+  const std::string h = "DIMOB" + std::string(369, ' ');
+  const std::string r01 = "R01" "11222333000181" "2024" "0" "0000000000" "0" "00000000" "00" +
+                          std::string("Empresa") + std::string(53, ' ') + "11144477735" + "Rua A" +
+                          std::string(115, ' ') + "SP" "7107" + std::string(30, ' ');
+  const std::string t9 = "T9" + std::string(100, ' ');
+  auto Arquivo = [](const std::vector<std::string>& prLinhas) {
+    std::string w;
+    for (const std::string& l : prLinhas) w += l + "\r\n";
+    return w;
+  };
+  EXPECT_EQ(teste::ProblemasEstruturaDimob(Arquivo({h, r01, t9})), std::vector<std::string>{});
+  struct TCaso {
+    std::string Nome;
+    std::string Bytes;
+    std::string Problema;
+  };
+  std::string wRecibo = r01;
+  wRecibo.replace(21, 1, "1");
+  std::string wLetra = r01;
+  wLetra.replace(103, 1, "X");
+  const std::vector<TCaso> c{
+      {"short line", Arquivo({h, r01.substr(0, 269), t9}), "linha 2 (R01): 269 caracteres, o leiaute pede 270"},
+      {"no trailer", Arquivo({h, r01}), "0 registro(s) T9; o leiaute pede 1"},
+      {"LF only", h + "\r\n" + r01 + "\r\n" + t9 + "\n", "a última linha não termina em CR LF"},
+      {"rectifying without receipt", Arquivo({h, wRecibo, t9}), "linha 2 (R01): número do recibo ausente na retificadora"},
+      {"letter in the CPF", Arquivo({h, wLetra, t9}),
+       "linha 2 (R01), CPF do Responsável [104..114] \"X1144477735\": não numérico"},
+      {"trailer before R01", Arquivo({h, t9, r01}), "linha 3 (R01): fora da ordem dos registros"},
+  };
+  for (const TCaso& k : c) {
+    const std::vector<std::string> p = teste::ProblemasEstruturaDimob(k.Bytes);
+    EXPECT_NE(std::find(p.begin(), p.end(), k.Problema), p.end()) << k.Nome << ": " << (p.empty() ? "" : p[0]);
+  }
 }
 
 // ---- operations report -------------------------------------------------------------------------

@@ -103,8 +103,8 @@ std::string Trecho(const std::string& prTexto, const std::string& prInicio, cons
 
 // Exceptions of the schema whose text is written for the user, one Portuguese line that is the whole
 // message (the reason first): a refusal the database decides, such as a save into a period being
-// re-accounted.
-const char* const cExcecoesDoUsuario[] = {"E_RECONTAB_PERIODO_EM_USO"};
+// re-accounted, or a declaration that refuses a stored value.
+const char* const cExcecoesDoUsuario[] = {"E_RECONTAB_PERIODO_EM_USO", "E_DIMOB_VALOR"};
 
 // The text of such an exception in the formatted status ("exception N", "-NAME", "-text", "-At
 // ..."); empty when the error is not one of them.
