@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "entries/sped/uOKA_EMP_TC100.h"
+#include "platform/kvt/controles/Edit_Numerico_Padrao_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/DAOFactory.h"
 #include "app/ComandoTeste.h"
@@ -435,6 +437,110 @@ TEST_F(ImportarNFeValoresComando, TheInterstateSharesOfASaleToAFinalConsumerAreS
     EXPECT_EQ(Valores(2), wEsperado) << "vez " << wVez << "\n" << s;
     ConfereLivros();
   }
+}
+
+// The interstate shares of the sale of the test above as they change after it is stored: typed again
+// on the exit's C100 screen (changed, then emptied, then the C100 row deleted), and the note imported
+// again with other shares and then without them (its replacement). The header's shares, which the
+// month's DIFAL and FCP read, follow the C100 row each time: by the header, the C101 of the file and
+// the debits of the destination state's E310 after the month is assessed again.
+TEST_F(ImportarNFeValoresComando, TheHeaderSharesFollowTheirC100RowWhenTheScreenOrAnotherImportChangesOrRemovesThem) {
+  ASSERT_NO_FATAL_FAILURE(DuasEmpresas());
+  std::string s;
+  ASSERT_EQ(Escrita("empresa sped-icms-ipi --codigo 1 --desde 202301", s), 0) << s;
+  TNota t;
+  t.Numero = 42;
+  t.Emit = cEmpresa;
+  t.Dest = "22333444000172";
+  t.CMunDest = "3106200";
+  t.XMunDest = "Belo Horizonte";
+  t.UFDest = "MG";
+  t.ConsumidorFinal = true;
+  t.Linhas = {{"6108", 60000, 0, 0, 0, 0, 0, 0}, {"6108", 40000, 0, 0, 0, 0, 0, 0}};
+  t.FCPUFDest = 2000;
+  t.ICMSUFDest = 6000;
+  t.ICMSUFRemet = 1500;
+  auto Importa = [&](const TNota& n) {
+    std::filesystem::remove_all(FPasta / "notas");
+    Grava(FPasta / "notas" / "difal.xml", TextoNota(n));
+    EXPECT_EQ(Escrita("importar nfe --empresa 1 " + teste::EmAspasShell((FPasta / "notas").string()), s), 0) << s;
+  };
+  // The header's shares, the C101 rows the file carries and MG's E310 debits of DIFAL and FCP.
+  auto Estado = [&]() {
+    std::vector<std::string> r = Linhas("select 'capa', " + Texto("h.BDVLR_FCP_UF_DEST") + ", " +
+                                        Texto("h.BDVLRICMS_UF_DEST") + ", " + Texto("h.BDVLRICMS_UF_REM") +
+                                        " from OKA_EMP_TMOVSAI h where h.BDCODEMP = 1");
+    EXPECT_EQ(teste::ApuraMesComando(FBanco, 1, "2024-03-01", "2024-03-31", s), 0) << s;
+    const auto wArquivo = FPasta / "efd.txt";
+    EXPECT_EQ(Escrita("exportar efd-icms-ipi --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --saida " +
+                          teste::EmAspasShell(wArquivo.string()),
+                      s),
+              0)
+        << s;
+    std::ifstream f(wArquivo, std::ios::binary);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    EXPECT_EQ(teste::ProblemasEstruturaEfd(ss.str()), std::vector<std::string>{}) << ss.str();
+    std::string wUF;
+    for (const auto& l : teste::LinhasEfd(ss.str())) {
+      std::vector<std::string> c;
+      std::stringstream ls(l.substr(1));
+      for (std::string x; std::getline(ls, x, '|');) c.push_back(x);
+      if (c.at(0) == "C101") r.push_back(l);
+      if (c.at(0) == "E300") wUF = c.at(1);
+      if (c.at(0) == "E310" && wUF == "MG" && c.size() > 13) r.push_back("E310 MG|" + c[3] + "|" + c[13]);
+    }
+    ConfereLivros();
+    return r;
+  };
+  Importa(t);
+  EXPECT_EQ(Estado(), (std::vector<std::string>{"capa|20.00|60.00|15.00", "|C101|20,00|60,00|15,00|",
+                                                "E310 MG|60,00|20,00"}))
+      << s;
+
+  // The C100 screen of the stored exit: the three shares typed again, then emptied.
+  TComponent wDono(nullptr);
+  auto* C = TOKA_EMP_TC100SAIMGR::CreateMgr(&wDono, true);
+  auto* wFCP = new TEdit_Numerico_Padrao_KVT(&wDono);
+  auto* wDest = new TEdit_Numerico_Padrao_KVT(&wDono);
+  auto* wRem = new TEdit_Numerico_Padrao_KVT(&wDono);
+  C->SetVLR_FCP_UF_DEST_MGR(wFCP);
+  C->SetVLRICMS_UF_DEST_MGR(wDest);
+  C->SetVLRICMS_UF_REM_MGR(wRem);
+  auto Tela = [&](const char* prFCP, const char* prDest, const char* prRem) {
+    C->CommandText("select * from OKA_EMP_TC100SAI where BDCODEMP = 1");
+    ASSERT_EQ(C->RecordCount(), 1);
+    C->CarregarDados();
+    wFCP->SetText(prFCP);
+    wDest->SetText(prDest);
+    wRem->SetText(prRem);
+    C->SetDados();
+    C->Post();
+  };
+  ASSERT_NO_FATAL_FAILURE(Tela("25,00", "70,00", "17,50"));
+  const std::vector<std::string> wTela = {"capa|25.00|70.00|17.50", "|C101|25,00|70,00|17,50|", "E310 MG|70,00|25,00"};
+  EXPECT_EQ(Estado(), wTela) << s;
+  // The note imported again, with other shares and then without them: the stored exit is kept as it
+  // is (an import never rewrites the C100 of a stored document), its header still equal to its row.
+  t.FCPUFDest = 3000, t.ICMSUFDest = 9000, t.ICMSUFRemet = 0;
+  Importa(t);
+  EXPECT_EQ(Estado(), wTela) << s;
+  t.FCPUFDest = t.ICMSUFDest = t.ICMSUFRemet = 0;
+  Importa(t);
+  EXPECT_EQ(Estado(), wTela) << s;
+  EXPECT_EQ(Linhas("select count(*) from OKA_EMP_TMOVSAI where BDCODEMP = 1"), std::vector<std::string>{"1"});
+  // Emptied on the screen: zero shares, no C101 and no DIFAL or FCP of MG in the month.
+  ASSERT_NO_FATAL_FAILURE(Tela("", "", ""));
+  EXPECT_EQ(Estado(), (std::vector<std::string>{"capa|0.00|0.00|0.00"})) << s;
+  ASSERT_NO_FATAL_FAILURE(Tela("0,00", "12,34", ""));
+  EXPECT_EQ(Estado(), (std::vector<std::string>{"capa|0.00|12.34|0.00", "|C101|0,00|12,34|0,00|", "E310 MG|12,34|0,00"}))
+      << s;
+  // The C100 row deleted: the header keeps none of the shares it took from it.
+  C->CommandText("select * from OKA_EMP_TC100SAI where BDCODEMP = 1");
+  ASSERT_EQ(C->RecordCount(), 1);
+  C->Delete();
+  EXPECT_EQ(Linhas("select count(*) from OKA_EMP_TC100SAI where BDCODEMP = 1"), std::vector<std::string>{"0"});
+  EXPECT_EQ(Estado(), (std::vector<std::string>{"capa|-|-|-"})) << s;
 }
 
 // A note with one value outside the NF-e layout (a CFOP that is none, an amount negative, empty or
