@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "core/uClasses_YK.h"
 #include "entries/sped/uOKA_EMP_TC100.h"
 #include "platform/kvt/controles/Edit_Numerico_Padrao_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
@@ -863,6 +864,14 @@ TEST_F(ImportarNFeValoresComando, EachPurchaseStoresTheSameRowsByItsXmlAndByAnEf
     } else {
       EXPECT_EQ(Linhas2(1), wXml) << "a second run of the XML files\n" << s;
       EXPECT_EQ(Linhas2(2), wEfd) << "a second run of the EFD file\n" << wSaidaSped;
+      // Each note of the file is told as stored before, and counted so (not as inconsistent).
+      EXPECT_NE(wSaidaSped.find("documentos importados: 0; já gravados: 4; inconsistentes: 0; recusados: 0\n"),
+                std::string::npos)
+          << wSaidaSped;
+      EXPECT_NE(wSaidaSped.find("Chave: " + TChaveNFE::GetMask(ChaveAcesso(cFornecedor, 81)) +
+                                " não importada, a mesma já se encontra na base!"),
+                std::string::npos)
+          << wSaidaSped;
     }
   }
   EXPECT_EQ(wXml, wEfd) << wSaidaSped;
