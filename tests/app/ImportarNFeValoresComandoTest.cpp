@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -19,10 +20,16 @@
 #include "core/uClasses_YK.h"
 #include "entries/sped/uOKA_EMP_TC100.h"
 #include "platform/kvt/controles/Edit_Numerico_Padrao_KVT.h"
+#include "import/framework/uImportacaoPadraoYK.h"
+#include "import/nfe/uXMLImportNFe.h"
+#include "import/sped/uImportacaoSpedMGR.h"
+#include "import/sped/uImportacaoSpedSemTela.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/DAOFactory.h"
 #include "app/ComandoTeste.h"
 #include "support/BancoTeste.h"
+#include "support/Desassistido.h"
 #include "support/ConferenciaLivros.h"
 #include "support/EstruturaEfd.h"
 #include "support/OrfaosDocumentos.h"
@@ -888,6 +895,143 @@ TEST_F(ImportarNFeValoresComando, EachPurchaseStoresTheSameRowsByItsXmlAndByAnEf
   for (const auto& l : wXml)
     if (l.rfind("capa|", 0) == 0) wCapasXml.push_back(l.substr(0, l.rfind('|')));
   EXPECT_EQ(wCapasXml, wCapas);
+}
+
+// The database refusing a row in the middle of a note (its installment, written after its header,
+// item lines and product lines are staged), by the XML road and by an EFD file, each run in the
+// process as the command runs it: the note leaves none of its rows (no header, item line, product
+// line, installment, complement; by the XML road no participant), one line tells it naming its key, the command would
+// count it refused, and the notes before and after it are stored whole; run again without the
+// refusal, the note is stored and the others are told as stored before.
+TEST_F(ImportarNFeValoresComando, ADatabaseRefusalInTheMiddleOfANoteLeavesNothingOfItAndTheRunGoesOn) {
+  ASSERT_NO_FATAL_FAILURE(DuasEmpresas());
+  EmpresasSomamFrete();
+  const char* cNovo = "45678901000175";  // the supplier of the refused note only, new to the database
+  std::vector<TNota> wNotas;
+  for (int n : {91, 92, 93}) {
+    TNota t;
+    t.Numero = n;
+    if (n == 92) t.Emit = cNovo;
+    t.Linhas = {{"5102", 10000 + n, 500, 0, 0, 0, 1000, 0}, {"5101", 2000, 0, 0, 0, 0, 0, 0}};
+    t.ModFrete = 0;
+    wNotas.push_back(t);
+    Grava(FPasta / "notas" / ("nfe-" + std::to_string(n) + ".xml"), TextoNota(t));
+  }
+  // The EFD file of the other company with the same three purchases.
+  std::vector<std::string> wSped = {
+      "|0000|017|0|01032024|31032024|OUTRA|" + std::string(cOutra) + "||SP|123|3550308||A|1|",
+      "|0001|0|",
+      "|0150|F1|FORNECEDOR DE TESTE|1058|" + std::string(cFornecedor) + "|||3550308||RUA DAS FLORES|100||CENTRO|",
+      "|0150|F2|FORNECEDOR NOVO|1058|" + std::string(cNovo) + "|||3550308||RUA DAS FLORES|100||CENTRO|",
+      "|0190|UN|UNIDADE|",
+      "|0200|P1|Produto 1|||UN|00|22021000||22|||",
+      "|0200|P2|Produto 2|||UN|00|22021000||22|||",
+      "|0990|8|",
+      "|C001|0|"};
+  for (const TNota& t : wNotas) {
+    const auto b = BlocoEfdEntrada(t, t.Numero == 92 ? "F2" : "F1");
+    wSped.insert(wSped.end(), b.begin(), b.end());
+  }
+  wSped.push_back("|C990|" + std::to_string(wSped.size() - 8 + 1) + "|");
+  wSped.push_back("|9999|" + std::to_string(wSped.size() + 1) + "|");
+  {
+    std::ofstream o(FPasta / "sped.txt", std::ios::binary);
+    for (const auto& l : wSped) o << l << "\r\n";
+  }
+  // The database refuses the installment of note 92's value, by either road.
+  static long long sValorRecusado;
+  sValorRecusado = ValorNota(wNotas[1]);
+  TDAOFactory::SetFalhaSimuladaPost([](TDAOFactory& d) {
+    if (UpperCase(d.GetTableNamePhysicist()) != "OKA_EMP_TMOVENTPAR") return;
+    const TField* v = d.FindField("BDVALORPAR");
+    if (v && !v->IsNull() && std::llround(v->AsFloat() * 100) == sValorRecusado)
+      throw EDatabaseError("violation of FOREIGN KEY constraint \"FK_TESTE\" on table \"OKA_EMP_TMOVENTPAR\"");
+  });
+  struct TSemFalha {
+    ~TSemFalha() { TDAOFactory::SetFalhaSimuladaPost(nullptr); }
+  } wSemFalha;
+  std::vector<std::string> wLinhasDaFalha;
+  auto Ocorrencias = [&](const TInconsistencias_KVT* prLista) {
+    wLinhasDaFalha.clear();
+    if (prLista)
+      for (const auto& it : prLista->Itens())
+        if (it.FMensagem.find("FK_TESTE") != std::string::npos) wLinhasDaFalha.push_back(it.FMensagem);
+  };
+  {
+    teste::TExecucaoDesassistida wDesassistida;
+    TComponent wDono(nullptr);
+    auto* f = new TImportacaoPadraoYK(&wDono, tdNFe);
+    f->FCodEmp = 1;
+    f->FTipoImportacaoAutomatica = tiaTrovo;
+    f->FChamarTreeview = false;
+    for (int n : {91, 92, 93})
+      f->FDiretorioArquivos.push_back({(FPasta / "notas" / ("nfe-" + std::to_string(n) + ".xml")).string(), nullptr});
+    f->IniciaProcesso();
+    auto* wImp = dynamic_cast<TXMLImportNFe*>(f->GetImportadorCriado());
+    ASSERT_NE(wImp, nullptr);
+    Ocorrencias(wImp->GetInconsistenciasKVT());
+  }
+  ASSERT_EQ(wLinhasDaFalha.size(), 1u);
+  // Counted refused by the command ("Nota não importada"), naming the note by its key.
+  EXPECT_EQ(wLinhasDaFalha[0].rfind("Nota não importada: ", 0), 0u) << wLinhasDaFalha[0];
+  EXPECT_NE(wLinhasDaFalha[0].find(ChaveAcesso(cNovo, 92)), std::string::npos) << wLinhasDaFalha[0];
+  // The note's new supplier is not registered by the XML road (the EFD file registers its 0150
+  // lines as the file's registry of participants, whatever their documents).
+  const std::string wNovo = "select count(*) from TTERCEIRO t where replace(replace(replace(t.BDCGCTER, '.', ''), '/', "
+                            "''), '-', '') = '" + std::string(cNovo) + "'";
+  EXPECT_EQ(Linhas(wNovo), std::vector<std::string>{"0"});
+  {
+    teste::TExecucaoDesassistida wDesassistida;
+    TImportacaoSpedSemTela wSpedRun(2, (FPasta / "sped.txt").string());
+    wSpedRun.Executa();
+    Ocorrencias(wSpedRun.GetImportador()->GetInconsistenciasKVT());
+  }
+  ASSERT_EQ(wLinhasDaFalha.size(), 1u);
+  // Counted refused by the command ("não foi importado"), naming the note by its key.
+  EXPECT_NE(wLinhasDaFalha[0].find("não foi importado"), std::string::npos) << wLinhasDaFalha[0];
+  EXPECT_NE(wLinhasDaFalha[0].find(ChaveAcesso(cNovo, 92)), std::string::npos) << wLinhasDaFalha[0];
+  // What each company holds: per note its value, item lines, product lines and installments; the
+  // rows of every table with the note's key; the new supplier.
+  auto Guardado = [&](int prEmp) {
+    const std::string e = std::to_string(prEmp);
+    std::vector<std::string> r = Linhas(
+        "select h.BDNUMDOCINI, " + Texto("h.BDVALORNOTA") +
+        ", (select count(*) from OKA_EMP_TMOVENTITENS i where i.BDCODEMP = h.BDCODEMP and i.BDCHAVE = h.BDCHAVE), "
+        "(select count(*) from OKA_EMP_TMOVPROENT p where p.BDCODEMP = h.BDCODEMP and p.BDCHAVE = h.BDCHAVE), "
+        "(select count(*) from OKA_EMP_TMOVENTPAR x where x.BDCODEMP = h.BDCODEMP and x.BDCHAVE = h.BDCHAVE), "
+        "(select count(*) from OKA_EMP_TC100ENT c where c.BDCODEMP = h.BDCODEMP and c.BDCHAVE = h.BDCHAVE) "
+        "from OKA_EMP_TMOVENT h where h.BDCODEMP = " + e + " order by 1");
+    for (const char* t : {"OKA_EMP_TMOVENTITENS", "OKA_EMP_TMOVPROENT", "OKA_EMP_TMOVENTPAR", "OKA_EMP_TC100ENT"})
+      r.push_back(std::string(t) + "|" +
+                  Linhas("select count(*) from " + std::string(t) + " where BDCODEMP = " + e)[0]);
+    return r;
+  };
+  auto Esperado = [&](const std::vector<int>& prNotas) {
+    std::vector<std::string> r;
+    for (int n : prNotas) r.push_back(std::to_string(n) + "|" + Dinheiro(ValorNota(wNotas[n - 91])) + "|2|2|1|1");
+    for (const char* t : {"OKA_EMP_TMOVENTITENS|", "OKA_EMP_TMOVPROENT|", "OKA_EMP_TMOVENTPAR|", "OKA_EMP_TC100ENT|"})
+      r.push_back(t + std::to_string(std::string(t) == "OKA_EMP_TMOVENTPAR|" || std::string(t) == "OKA_EMP_TC100ENT|"
+                                         ? prNotas.size()
+                                         : prNotas.size() * 2));
+    return r;
+  };
+  EXPECT_EQ(Guardado(1), Esperado({91, 93}));
+  EXPECT_EQ(Guardado(2), Esperado({91, 93}));
+  ConfereLivros();
+
+  // Again, as a user runs it once the database accepts the note.
+  TDAOFactory::SetFalhaSimuladaPost(nullptr);
+  std::string s;
+  EXPECT_EQ(Escrita("importar nfe --empresa 1 " + teste::EmAspasShell((FPasta / "notas").string()), s), 0) << s;
+  EXPECT_NE(s.find("documentos importados: 1; já gravados: 2; inconsistentes: 0; recusados: 0\n"), std::string::npos)
+      << s;
+  EXPECT_EQ(Escrita("importar sped --empresa 2 " + teste::EmAspasShell((FPasta / "sped.txt").string()), s), 0) << s;
+  EXPECT_NE(s.find("documentos importados: 1; já gravados: 2; inconsistentes: 0; recusados: 0\n"), std::string::npos)
+      << s;
+  EXPECT_EQ(Guardado(1), Esperado({91, 92, 93}));
+  EXPECT_EQ(Guardado(2), Esperado({91, 92, 93}));
+  EXPECT_EQ(Linhas(wNovo), std::vector<std::string>{"1"});
+  ConfereLivros();
 }
 
 // A supplier of a city the database does not know yet: the city is registered with its national

@@ -12,6 +12,7 @@
 // Field n of a line is the n-th field of the layout counting the register code as field 1; field 0 is
 // the empty text before the first bar. Texts are kept as read (a double quote stays one).
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -694,6 +695,13 @@ public:
   // series, number, participant and date), with the line of their C100: a repetition in the file
   // is told and not imported again.
   std::map<std::string, int> FDocumentosDaExecucao;
+  // The rows the run's managers held in memory before the current C100 (by manager and row id): a
+  // document the database refuses leaves none of its rows (TDAOFactory::DesfazDesde).
+  std::vector<std::pair<TDAOFactory*, uint64_t>> FRetidosAntesDocumento;
+  // Takes the mark above (at a C100); after a refusal of the database while its document was being
+  // written, takes its rows back, tells it and has its remaining lines skipped.
+  void MarcaInicioDocumento();
+  void RecusaDocumentoFalhaBanco(const std::string& prMensagem);
   std::vector<std::string> FChavesInsercao;  // keys queued in key-check mode
   int FIDPulvo = 0;
   // The controls of the unattended option set were made.
