@@ -21,18 +21,24 @@
 #include "entries/sped/uOKA_EMP_TC100.h"
 #include "platform/kvt/controles/Edit_Numerico_Padrao_KVT.h"
 #include "import/framework/uImportacaoPadraoYK.h"
+#include "import/framework/uUtilImportacao_Variantes_Treeview.h"
+#include "import/nfe/uImportacaoMovEntSaiWebNFeMGR.h"
 #include "import/nfe/uXMLImportNFe.h"
 #include "import/sped/uImportacaoSpedMGR.h"
 #include "import/sped/uImportacaoSpedSemTela.h"
+#include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/DAOFactory.h"
 #include "app/ComandoTeste.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/vcl/uEditData.h"
 #include "support/BancoTeste.h"
 #include "support/Desassistido.h"
 #include "support/ConferenciaLivros.h"
 #include "support/EstruturaEfd.h"
 #include "support/OrfaosDocumentos.h"
+#include "support/PortalNFeTeste.h"
 
 namespace escrita {
 namespace ImportarNFeValoresComandoTest_ {
@@ -740,6 +746,110 @@ TEST_F(ImportarNFeValoresComando, AnAutomaticChangeOfAnItemsCFOPIsToldAsALineOfT
   ConfereLivros();
 }
 
+// The note as the national portal shows it to the import by access key, tab by tab (1 the note, 2
+// the issuer, 3 the recipient, 4 the products, 5 the totals, 6 the transport, 7 the billing), in the
+// portal's own captions and amounts ("1.234,56"): the same values as the note's XML, for the
+// recipient prDest.
+TPaginaNFe PaginaPortal(const TNota& n, const std::string& prDest) {
+  auto v = [](long long c) {
+    std::string w = std::to_string(c / 100), r;
+    for (size_t i = 0; i < w.size(); ++i) {
+      if (i && (w.size() - i) % 3 == 0) r += '.';
+      r += w[i];
+    }
+    char d[8];
+    std::snprintf(d, sizeof d, ",%02lld", c % 100);
+    return r + d;
+  };
+  TPaginaNFe p;
+  p.Situacao = TPaginaNFe::spLida;
+  const std::string k = ChaveAcesso(n.Emit, n.Numero);
+  auto add = [&](int a, const std::string& c, const std::string& x) { p.Campos.push_back({a, c, x}); };
+  add(1, "Chave de Acesso", k.substr(0, 4) + " " + k.substr(4, 4) + " " + k.substr(8));
+  add(1, "Modelo", "55");
+  add(1, "Série", "1");
+  add(1, "Número", std::to_string(n.Numero));
+  add(1, "Data de emissão", "05/03/2024 10:00:00-03:00");
+  add(1, "Tipo da Operação", "1 - Saída");
+  add(1, "Destino da operação", "1 - Operação interna");
+  add(1, "Consumidor final", "0 - Normal");
+  add(1, "Natureza da Operação", "Venda");
+  add(1, "Situação", "Autorizada");
+  add(1, "Forma de Pagamento", "1 - Pagamento a prazo");
+  for (int a : {2, 3}) {
+    const std::string d = a == 2 ? std::string(n.Emit) : prDest;
+    add(a, "CNPJ", d.substr(0, 2) + "." + d.substr(2, 3) + "." + d.substr(5, 3) + "/" + d.substr(8, 4) + "-" + d.substr(12));
+    add(a, "Nome / Razão Social", a == 2 ? "Fornecedor de Teste" : "Destinatário de Teste");
+    add(a, "Endereço", "Rua das Flores, 100");
+    add(a, "Bairro / Distrito", "Centro");
+    add(a, "Município", "3550308 - São Paulo");
+    add(a, "UF", "SP");
+    add(a, "CEP", "01001-000");
+    add(a, "País", "1058 - Brasil");
+    add(a, "Inscrição Estadual", "ISENTO");
+  }
+  long long wProd = 0, wFrete = 0, wSeg = 0, wOutro = 0, wDesc = 0, wIPI = 0, wST = 0, wBCST = 0, wICMS = 0;
+  int i = 0;
+  for (const auto& l : n.Linhas) {
+    const std::string s = "(" + std::to_string(++i) + ")";
+    const long long c = l.Prod * 18 / 100;
+    wProd += l.Prod, wFrete += l.Frete, wSeg += l.Seg, wOutro += l.Outro, wDesc += l.Desc, wIPI += l.IPI, wST += l.ST;
+    wICMS += c, wBCST += l.ST ? l.Prod * 2 : 0;
+    add(4, "Código do Produto" + s, "P" + std::to_string(i));
+    add(4, "Descrição" + s, "Produto " + std::to_string(i));
+    add(4, "Código NCM" + s, "22021000");
+    add(4, "CFOP" + s, l.CFOP);
+    add(4, "Unidade Comercial" + s, "UN");
+    add(4, "Qtd." + s, "1,0000");
+    add(4, "Valor unitário de comercialização" + s, v(l.Prod));
+    add(4, "Valor(R$)" + s, v(l.Prod));
+    if (l.Frete) add(4, "Valor total do Frete" + s, v(l.Frete));
+    if (l.Seg) add(4, "Valor do Seguro" + s, v(l.Seg));
+    if (l.Desc) add(4, "Valor do Desconto" + s, v(l.Desc));
+    if (l.Outro) add(4, "Outras despesas acessórias" + s, v(l.Outro));
+    add(4, "Origem da Mercadoria" + s, "0 - Nacional");
+    add(4, "Tributação do ICMS" + s,
+        l.ST ? "10 - Tributada e com cobrança do ICMS por substituição tributária" : "00 - Tributada integralmente");
+    add(4, "Modalidade Definição da BC do ICMS NORMAL" + s, "3 - Valor da Operação");
+    add(4, "Base de Cálculo do ICMS Normal" + s, v(l.Prod));
+    add(4, "Alíquota do ICMS Normal" + s, "18,0000");
+    add(4, "Valor do ICMS Normal" + s, v(c));
+    if (l.ST) {
+      add(4, "Base de Cálculo do ICMS ST" + s, v(l.Prod * 2));
+      add(4, "Alíquota do ICMS ST" + s, "18,0000");
+      add(4, "Valor do ICMS ST" + s, v(l.ST));
+    }
+    if (l.IPI) {
+      add(4, "CST IPI" + s, "50 - Saída Tributada");
+      add(4, "Base de Cálculo IPI" + s, v(l.Prod));
+      add(4, "Alíquota IPI" + s, "10,0000");
+      add(4, "Valor IPI" + s, v(l.IPI));
+    }
+  }
+  const long long wNota = ValorNota(n);
+  add(5, "Base de Cálculo ICMS", v(wProd));
+  add(5, "Valor do ICMS", v(wICMS));
+  add(5, "Base de Cálculo ICMS ST", v(wBCST));
+  add(5, "Valor ICMS Substituição", v(wST));
+  add(5, "Valor Total dos Produtos", v(wProd));
+  add(5, "Valor do Frete", v(wFrete));
+  add(5, "Valor do Seguro", v(wSeg));
+  add(5, "Valor Total dos Descontos", v(wDesc));
+  add(5, "Valor Total do IPI", v(wIPI));
+  add(5, "Outras Despesas Acessórias", v(wOutro));
+  add(5, "Valor Total da Nota", v(wNota));
+  static const char* const cModalidades[] = {"0 - Contratação do Frete por conta do Remetente (CIF)",
+                                             "1 - Contratação do Frete por conta do Destinatário (FOB)",
+                                             "2 - Contratação do Frete por conta de Terceiros"};
+  add(6, "Modalidade do Frete", n.ModFrete >= 0 && n.ModFrete <= 2 ? cModalidades[n.ModFrete]
+                                                                  : "9 - Sem Ocorrência de Transporte");
+  add(7, "Número", std::to_string(n.Numero));
+  add(7, "Número(1)", "001");
+  add(7, "Vencimento(1)", "05/04/2024");
+  add(7, "Valor(1)", v(wNota));
+  return p;
+}
+
 // The EFD lines of a purchase as the recipient's file tells the note: C100 with its totals, a C170
 // per line (the entry CFOP: the issuer's first digit 5 as 1), a C190 per CST, CFOP and rate, and
 // its installment (C140, C141).
@@ -784,11 +894,11 @@ std::vector<std::string> BlocoEfdEntrada(const TNota& n, const std::string& prCo
   return w;
 }
 
-// Each purchase as the issuer's XML (company 1, "escrita importar nfe") and as the recipient's EFD
-// file tells it (company 2, "escrita importar sped"): the stored header, item lines, product lines,
-// installment and C100 complement are the same, and the same as the document; a second run of each
-// adds nothing.
-TEST_F(ImportarNFeValoresComando, EachPurchaseStoresTheSameRowsByItsXmlAndByAnEfdFile) {
+// Each purchase as the issuer's XML (company 1, "escrita importar nfe"), as the recipient's EFD file
+// tells it (company 2, "escrita importar sped") and as the portal shows it to the import by access
+// key (company 3): the stored header, item lines, product lines, installment and C100 complement are
+// the same, and the same as the document; a second run of each adds nothing.
+TEST_F(ImportarNFeValoresComando, EachPurchaseStoresTheSameRowsByItsXmlByAnEfdFileAndByItsAccessKey) {
   ASSERT_NO_FATAL_FAILURE(DuasEmpresas());
   EmpresasSomamFrete();
   struct TCaso {
@@ -858,19 +968,71 @@ TEST_F(ImportarNFeValoresComando, EachPurchaseStoresTheSameRowsByItsXmlAndByAnEf
     std::sort(r.begin(), r.end());
     return r;
   };
-  std::string s, wSaidaSped;
-  std::vector<std::string> wXml, wEfd;
+  // The third company takes the notes by their access keys from the portal (as it shows them to a
+  // recipient of its CNPJ): the host's run over the keys not stored yet, then its review.
+  const char* cTerceira = "11555888000145";
+  std::string s;
+  ASSERT_EQ(Escrita(std::string("empresa criar --codigo 3 --nome Terceira --cnpj ") + cTerceira +
+                        " --uf SP --municipio 3550308",
+                    s),
+            0)
+      << s;
+  FBanco.Conexao().ExecSQL("UPDATE TEMPRESAS SET BDSOMFREVLRCONTAB = 'TRUE' WHERE BDCODEMP = 3");
+  teste::TPortalNFeDeTeste wPortal;
+  n = 80;
+  for (const auto& c : cCasos) {
+    TNota t;
+    t.Numero = ++n;
+    t.Linhas = c.Linhas;
+    t.ModFrete = c.ModFrete;
+    wPortal.FPaginas[ChaveAcesso(t.Emit, t.Numero)] = PaginaPortal(t, cTerceira);
+  }
+  std::vector<std::string> wFalasPortal;
+  auto PorChave = [&]() {
+    TRespondedorRoteiro wRoteiro;
+    wRoteiro.SetOkAutomatico(true);
+    TInstalaRespondedor wInstala(wRoteiro);
+    TInconsistencias_KVT wInc(nullptr);
+    std::vector<TItemChaveWeb> wLista;
+    for (const auto& [k, p] : wPortal.FPaginas) wLista.push_back({k});
+    TComponent wDono(nullptr);
+    std::unique_ptr<TImportacaoMovEntSaiWebNFeMGR> w(TImportacaoMovEntSaiWebNFeMGR::CreateMgr(&wDono));
+    w->SetEmpresa(3);
+    w->FEditDataIni->SetData(EncodeDate(2024, 3, 1));
+    w->FEditDataFin->SetData(EncodeDate(2024, 3, 31));
+    w->SetListaChaves(&wLista);
+    w->SetInconsistencias(&wInc);
+    w->SetIgnoraCertificado(true);
+    w->SetFonteHTTP(&wPortal);
+    w->SetTipoImportacaoAutomatica(tiaTrovo);
+    w->DeletarChavesJaLancadas();
+    w->Execute();
+    if (w->ExisteRegistroParaImportar()) {
+      auto* u = new TUtilImportacao_NFe_Treeview(w.get());
+      u->SetListaDAO(w->GetListaDAOImportacao());
+      u->SetCodEmp(3);
+      u->SetInconsistencias(&wInc);
+      EXPECT_TRUE(u->ExecutaImportacao());
+    }
+    wFalasPortal.clear();
+    for (const auto& it : wInc.Itens()) wFalasPortal.push_back(it.FMensagem);
+  };
+  std::string wSaidaSped;
+  std::vector<std::string> wXml, wEfd, wChave;
   for (int wVez : {1, 2}) {
     EXPECT_EQ(Escrita("importar nfe --empresa 1 " + teste::EmAspasShell((FPasta / "notas").string()), s), 0) << s;
     EXPECT_EQ(Escrita("importar sped --empresa 2 " + teste::EmAspasShell((FPasta / "sped.txt").string()), wSaidaSped), 0)
         << wSaidaSped;
+    PorChave();
     ConfereLivros();
     if (wVez == 1) {
       wXml = Linhas2(1);
       wEfd = Linhas2(2);
+      wChave = Linhas2(3);
     } else {
       EXPECT_EQ(Linhas2(1), wXml) << "a second run of the XML files\n" << s;
       EXPECT_EQ(Linhas2(2), wEfd) << "a second run of the EFD file\n" << wSaidaSped;
+      EXPECT_EQ(Linhas2(3), wChave) << "a second run by the keys";
       // Each note of the file is told as stored before, and counted so (not as inconsistent).
       EXPECT_NE(wSaidaSped.find("documentos importados: 0; já gravados: 4; inconsistentes: 0; recusados: 0\n"),
                 std::string::npos)
@@ -882,6 +1044,7 @@ TEST_F(ImportarNFeValoresComando, EachPurchaseStoresTheSameRowsByItsXmlAndByAnEf
     }
   }
   EXPECT_EQ(wXml, wEfd) << wSaidaSped;
+  EXPECT_EQ(wXml, wChave) << ::testing::PrintToString(wFalasPortal);
   // The document's values: each note's vNF, its lines' accounting values adding up to it.
   std::vector<std::string> wCapas;
   n = 80;
