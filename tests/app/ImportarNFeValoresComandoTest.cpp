@@ -453,15 +453,30 @@ TEST_F(ImportarNFeValoresComando, TheInterstateSharesOfASaleToAFinalConsumerAreS
   }
 }
 
-// The interstate shares of the sale of the test above as they change after it is stored: typed again
-// on the exit's C100 screen (changed, then emptied, then the C100 row deleted), and the note imported
-// again with other shares and then without them (its replacement). The header's shares, which the
-// month's DIFAL and FCP read, follow the C100 row each time: by the header, the C101 of the file and
-// the debits of the destination state's E310 after the month is assessed again.
+// The interstate shares of a sale as the test above stores it, changed afterwards: typed again on the
+// exit's C100 screen (changed, emptied, partly given, then the C100 row deleted), and the note
+// imported again with other shares and without them (which keeps the stored exit as it is). The
+// header's shares, which the month's DIFAL and FCP read, follow the C100 row each time: by the
+// header, the C101 of the file, the debits of the destination state's E310 and the document's E316
+// after the month is assessed again.
 TEST_F(ImportarNFeValoresComando, TheHeaderSharesFollowTheirC100RowWhenTheScreenOrAnotherImportChangesOrRemovesThem) {
   ASSERT_NO_FATAL_FAILURE(DuasEmpresas());
   std::string s;
   ASSERT_EQ(Escrita("empresa sped-icms-ipi --codigo 1 --desde 202301", s), 0) << s;
+  // The configuration generates the E316 of each document to a state without the company's
+  // registration (MG): table 5.4's obligation codes and MG's revenue codes as the office's tables hold
+  // them.
+  auto& c = FBanco.Conexao();
+  teste::InstalaConfiguracoesPadraoApuracao(c);
+  const char* const cObrigacoes[] = {"000", "001", "002", "003", "004", "005", "006", "090", "999"};
+  for (int i = 0; i < 9; ++i)
+    c.ExecSQL("INSERT INTO OKA_BASE_TTABCODICMSREC (BDCODICMSREC, BDICMSRECEXP, BDDESCICMSREC) VALUES (" +
+              std::to_string(i + 1) + ", '" + cObrigacoes[i] + "', 'Obrigação " + cObrigacoes[i] + "')");
+  c.ExecSQL("INSERT INTO TCODREC (BDCODREC, BDDESCREC, BDCODRECOF, BDCODUF) SELECT 601, 'DIFAL por operação', "
+            "'100102', BDCODUF FROM TUF WHERE BDSIGLAUF = 'MG'");
+  c.ExecSQL("INSERT INTO TCODREC (BDCODREC, BDDESCREC, BDCODRECOF, BDCODUF) SELECT 602, 'FCP por operação', "
+            "'100129', BDCODUF FROM TUF WHERE BDSIGLAUF = 'MG'");
+  c.ExecSQL("UPDATE OKA_BASE_TCONFICMSSPED SET BDGERARE316AUT = 'TRUE' WHERE BDCODCONFICMSSPED = 1");
   TNota t;
   t.Numero = 42;
   t.Emit = cEmpresa;
@@ -479,7 +494,8 @@ TEST_F(ImportarNFeValoresComando, TheHeaderSharesFollowTheirC100RowWhenTheScreen
     Grava(FPasta / "notas" / "difal.xml", TextoNota(n));
     EXPECT_EQ(Escrita("importar nfe --empresa 1 " + teste::EmAspasShell((FPasta / "notas").string()), s), 0) << s;
   };
-  // The header's shares, the C101 rows the file carries and MG's E310 debits of DIFAL and FCP.
+  // The header's shares, the C101 rows the file carries, MG's E310 debits of DIFAL and FCP and the
+  // E316 of the document (obligation, value, revenue code).
   auto Estado = [&]() {
     std::vector<std::string> r = Linhas("select 'capa', " + Texto("h.BDVLR_FCP_UF_DEST") + ", " +
                                         Texto("h.BDVLRICMS_UF_DEST") + ", " + Texto("h.BDVLRICMS_UF_REM") +
@@ -503,13 +519,15 @@ TEST_F(ImportarNFeValoresComando, TheHeaderSharesFollowTheirC100RowWhenTheScreen
       if (c.at(0) == "C101") r.push_back(l);
       if (c.at(0) == "E300") wUF = c.at(1);
       if (c.at(0) == "E310" && wUF == "MG" && c.size() > 13) r.push_back("E310 MG|" + c[3] + "|" + c[13]);
+      if (c.at(0) == "E316" && c.size() > 4) r.push_back("E316 " + wUF + "|" + c[1] + "|" + c[2] + "|" + c[4]);
     }
     ConfereLivros();
     return r;
   };
   Importa(t);
   EXPECT_EQ(Estado(), (std::vector<std::string>{"capa|20.00|60.00|15.00", "|C101|20,00|60,00|15,00|",
-                                                "E310 MG|60,00|20,00"}))
+                                                "E310 MG|60,00|20,00", "E316 MG|003|60,00|100102",
+                                                "E316 MG|006|20,00|100129"}))
       << s;
 
   // The C100 screen of the stored exit: the three shares typed again, then emptied.
@@ -532,7 +550,8 @@ TEST_F(ImportarNFeValoresComando, TheHeaderSharesFollowTheirC100RowWhenTheScreen
     C->Post();
   };
   ASSERT_NO_FATAL_FAILURE(Tela("25,00", "70,00", "17,50"));
-  const std::vector<std::string> wTela = {"capa|25.00|70.00|17.50", "|C101|25,00|70,00|17,50|", "E310 MG|70,00|25,00"};
+  const std::vector<std::string> wTela = {"capa|25.00|70.00|17.50", "|C101|25,00|70,00|17,50|", "E310 MG|70,00|25,00",
+                                          "E316 MG|003|70,00|100102", "E316 MG|006|25,00|100129"};
   EXPECT_EQ(Estado(), wTela) << s;
   // The note imported again, with other shares and then without them: the stored exit is kept as it
   // is (an import never rewrites the C100 of a stored document), its header still equal to its row.
@@ -547,7 +566,8 @@ TEST_F(ImportarNFeValoresComando, TheHeaderSharesFollowTheirC100RowWhenTheScreen
   ASSERT_NO_FATAL_FAILURE(Tela("", "", ""));
   EXPECT_EQ(Estado(), (std::vector<std::string>{"capa|0.00|0.00|0.00"})) << s;
   ASSERT_NO_FATAL_FAILURE(Tela("0,00", "12,34", ""));
-  EXPECT_EQ(Estado(), (std::vector<std::string>{"capa|0.00|12.34|0.00", "|C101|0,00|12,34|0,00|", "E310 MG|12,34|0,00"}))
+  EXPECT_EQ(Estado(), (std::vector<std::string>{"capa|0.00|12.34|0.00", "|C101|0,00|12,34|0,00|", "E310 MG|12,34|0,00",
+                                                "E316 MG|003|12,34|100102"}))
       << s;
   // The C100 row deleted: the header keeps none of the shares it took from it.
   C->CommandText("select * from OKA_EMP_TC100SAI where BDCODEMP = 1");
