@@ -870,6 +870,41 @@ TPaginaNFe PaginaPortal(const TNota& n, const std::string& prDest) {
   return p;
 }
 
+// The host's import by access key of the portal's pages into company prEmp, March 2024, without a
+// screen: the keys not stored yet read, then the NF-e review confirms; the run's findings.
+std::vector<std::string> ImportaPorChave(int prEmp, teste::TPortalNFeDeTeste& prPortal) {
+  TRespondedorRoteiro wRoteiro;
+  wRoteiro.SetOkAutomatico(true);
+  TInstalaRespondedor wInstala(wRoteiro);
+  TInconsistencias_KVT wInc(nullptr);
+  std::vector<TItemChaveWeb> wLista;
+  for (const auto& [k, p] : prPortal.FPaginas) wLista.push_back({k});
+  TComponent wDono(nullptr);
+  std::unique_ptr<TImportacaoMovEntSaiWebNFeMGR> w(TImportacaoMovEntSaiWebNFeMGR::CreateMgr(&wDono));
+  w->SetEmpresa(prEmp);
+  w->FEditDataIni->SetData(EncodeDate(2024, 3, 1));
+  w->FEditDataFin->SetData(EncodeDate(2024, 3, 31));
+  w->SetListaChaves(&wLista);
+  w->SetInconsistencias(&wInc);
+  w->SetIgnoraCertificado(true);
+  w->SetFonteHTTP(&prPortal);
+  w->SetTipoImportacaoAutomatica(tiaTrovo);
+  w->DeletarChavesJaLancadas();
+  w->Execute();
+  // The run's findings (the review starts a list of its own).
+  std::vector<std::string> r;
+  for (const auto& it : wInc.Itens()) r.push_back(it.FMensagem);
+  if (w->ExisteRegistroParaImportar()) {
+    auto* u = new TUtilImportacao_NFe_Treeview(w.get());
+    u->SetListaDAO(w->GetListaDAOImportacao());
+    u->SetCodEmp(prEmp);
+    u->SetInconsistencias(&wInc);
+    EXPECT_TRUE(u->ExecutaImportacao());
+  }
+  for (const auto& it : wInc.Itens()) r.push_back(it.FMensagem);
+  return r;
+}
+
 // The EFD lines of a purchase as the recipient's file tells the note: C100 with its totals, a C170
 // per line (the entry CFOP: the issuer's first digit 5 as 1), a C190 per CST, CFOP and rate, and
 // its installment (C140, C141).
@@ -1008,42 +1043,13 @@ TEST_F(ImportarNFeValoresComando, EachPurchaseStoresTheSameRowsByItsXmlByAnEfdFi
     wPortal.FPaginas[ChaveAcesso(t.Emit, t.Numero)] = PaginaPortal(t, cTerceira);
   }
   std::vector<std::string> wFalasPortal;
-  auto PorChave = [&]() {
-    TRespondedorRoteiro wRoteiro;
-    wRoteiro.SetOkAutomatico(true);
-    TInstalaRespondedor wInstala(wRoteiro);
-    TInconsistencias_KVT wInc(nullptr);
-    std::vector<TItemChaveWeb> wLista;
-    for (const auto& [k, p] : wPortal.FPaginas) wLista.push_back({k});
-    TComponent wDono(nullptr);
-    std::unique_ptr<TImportacaoMovEntSaiWebNFeMGR> w(TImportacaoMovEntSaiWebNFeMGR::CreateMgr(&wDono));
-    w->SetEmpresa(3);
-    w->FEditDataIni->SetData(EncodeDate(2024, 3, 1));
-    w->FEditDataFin->SetData(EncodeDate(2024, 3, 31));
-    w->SetListaChaves(&wLista);
-    w->SetInconsistencias(&wInc);
-    w->SetIgnoraCertificado(true);
-    w->SetFonteHTTP(&wPortal);
-    w->SetTipoImportacaoAutomatica(tiaTrovo);
-    w->DeletarChavesJaLancadas();
-    w->Execute();
-    if (w->ExisteRegistroParaImportar()) {
-      auto* u = new TUtilImportacao_NFe_Treeview(w.get());
-      u->SetListaDAO(w->GetListaDAOImportacao());
-      u->SetCodEmp(3);
-      u->SetInconsistencias(&wInc);
-      EXPECT_TRUE(u->ExecutaImportacao());
-    }
-    wFalasPortal.clear();
-    for (const auto& it : wInc.Itens()) wFalasPortal.push_back(it.FMensagem);
-  };
   std::string wSaidaSped;
   std::vector<std::string> wXml, wEfd, wChave;
   for (int wVez : {1, 2}) {
     EXPECT_EQ(Escrita("importar nfe --empresa 1 " + teste::EmAspasShell((FPasta / "notas").string()), s), 0) << s;
     EXPECT_EQ(Escrita("importar sped --empresa 2 " + teste::EmAspasShell((FPasta / "sped.txt").string()), wSaidaSped), 0)
         << wSaidaSped;
-    PorChave();
+    wFalasPortal = ImportaPorChave(3, wPortal);
     ConfereLivros();
     if (wVez == 1) {
       wXml = Linhas2(1);
@@ -1081,8 +1087,8 @@ TEST_F(ImportarNFeValoresComando, EachPurchaseStoresTheSameRowsByItsXmlByAnEfdFi
 }
 
 // The database refusing a row in the middle of a note (its installment, written after its header,
-// item lines and product lines are staged), by the XML road and by an EFD file, each run in the
-// process as the command runs it: the note leaves none of its rows (no header, item line, product
+// item lines and product lines are staged), by the XML road, by an EFD file and by the access key,
+// each run in the process as the command (or the host) runs it: the note leaves none of its rows (no header, item line, product
 // line, installment, complement; by the XML road no participant), one line tells it naming its key, the command would
 // count it refused, and the notes before and after it are stored whole; run again without the
 // refusal, the note is stored and the others are told as stored before.
@@ -1173,6 +1179,24 @@ TEST_F(ImportarNFeValoresComando, ADatabaseRefusalInTheMiddleOfANoteLeavesNothin
   // Counted refused by the command ("não foi importado"), naming the note by its key.
   EXPECT_NE(wLinhasDaFalha[0].find("não foi importado"), std::string::npos) << wLinhasDaFalha[0];
   EXPECT_NE(wLinhasDaFalha[0].find(ChaveAcesso(cNovo, 92)), std::string::npos) << wLinhasDaFalha[0];
+  // By the access keys into a third company, the portal showing the same notes.
+  const char* cTerceira = "11555888000145";
+  std::string s;
+  ASSERT_EQ(Escrita(std::string("empresa criar --codigo 3 --nome Terceira --cnpj ") + cTerceira +
+                        " --uf SP --municipio 3550308",
+                    s),
+            0)
+      << s;
+  FBanco.Conexao().ExecSQL("UPDATE TEMPRESAS SET BDSOMFREVLRCONTAB = 'TRUE' WHERE BDCODEMP = 3");
+  teste::TPortalNFeDeTeste wPortal;
+  for (const TNota& t : wNotas) wPortal.FPaginas[ChaveAcesso(t.Emit, t.Numero)] = PaginaPortal(t, cTerceira);
+  wLinhasDaFalha.clear();
+  const std::vector<std::string> wFalasPortal = ImportaPorChave(3, wPortal);
+  for (const std::string& m : wFalasPortal)
+    if (m.find("FK_TESTE") != std::string::npos) wLinhasDaFalha.push_back(m);
+  ASSERT_EQ(wLinhasDaFalha.size(), 1u) << ::testing::PrintToString(wFalasPortal);
+  EXPECT_EQ(wLinhasDaFalha[0].rfind("Nota não importada: ", 0), 0u) << wLinhasDaFalha[0];
+  EXPECT_NE(wLinhasDaFalha[0].find(ChaveAcesso(cNovo, 92)), std::string::npos) << wLinhasDaFalha[0];
   // What each company holds: per note its value, item lines, product lines and installments; the
   // rows of every table with the note's key; the new supplier.
   auto Guardado = [&](int prEmp) {
@@ -1200,19 +1224,21 @@ TEST_F(ImportarNFeValoresComando, ADatabaseRefusalInTheMiddleOfANoteLeavesNothin
   };
   EXPECT_EQ(Guardado(1), Esperado({91, 93}));
   EXPECT_EQ(Guardado(2), Esperado({91, 93}));
+  EXPECT_EQ(Guardado(3), Esperado({91, 93}));
   ConfereLivros();
 
   // Again, as a user runs it once the database accepts the note.
   TDAOFactory::SetFalhaSimuladaPost(nullptr);
-  std::string s;
   EXPECT_EQ(Escrita("importar nfe --empresa 1 " + teste::EmAspasShell((FPasta / "notas").string()), s), 0) << s;
   EXPECT_NE(s.find("documentos importados: 1; já gravados: 2; inconsistentes: 0; recusados: 0\n"), std::string::npos)
       << s;
   EXPECT_EQ(Escrita("importar sped --empresa 2 " + teste::EmAspasShell((FPasta / "sped.txt").string()), s), 0) << s;
   EXPECT_NE(s.find("documentos importados: 1; já gravados: 2; inconsistentes: 0; recusados: 0\n"), std::string::npos)
       << s;
+  ImportaPorChave(3, wPortal);
   EXPECT_EQ(Guardado(1), Esperado({91, 92, 93}));
   EXPECT_EQ(Guardado(2), Esperado({91, 92, 93}));
+  EXPECT_EQ(Guardado(3), Esperado({91, 92, 93}));
   EXPECT_EQ(Linhas(wNovo), std::vector<std::string>{"1"});
   ConfereLivros();
 }
