@@ -20,10 +20,10 @@
 #include "platform/kvt/dao/EmpresasMGR.h"
 #include "platform/kvt/dao/PaisMGR.h"
 #include "platform/kvt/dao/Plano_PagamentoMGR.h"
-#include "platform/rtl/CorteTexto.h"
-#include "platform/rtl/Encoding.h"
 #include "platform/kvt/dao/TPARGERMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/CorteTexto.h"
+#include "platform/rtl/Encoding.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
 

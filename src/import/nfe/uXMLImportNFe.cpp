@@ -593,7 +593,7 @@ bool TXMLImportNFe::RaizNoNamespace(const TXMLX_Node* prRaiz) const {
 
 namespace uXMLImportNFe_ {
 // Marks the rows held in memory by every manager among prDono's components, at any depth.
-void MarcaRetidosDaExecucao(TComponent* prDono, TDAOFactory::TRetidos& prMarca) {
+void MarcaRetidosDaExecucao(TComponent* prDono, TRetidos& prMarca) {
   for (int i = 0; i < prDono->ComponentCount(); ++i) {
     TComponent* c = prDono->Components(i);
     if (auto* d = dynamic_cast<TDAOFactory*>(c)) d->MarcaRetidos(prMarca);
@@ -616,7 +616,7 @@ bool TXMLImportNFe::ImportaArquivo(size_t prIndice) {
   }
   AddLogProcesso("Carregando o arquivo: " + std::to_string(prIndice));
   // What the run holds in memory before the note: a note that fails leaves none of its rows.
-  TDAOFactory::TRetidos wAntesDaNota;
+  TRetidos wAntesDaNota;
   try {
     // A file that cannot be opened is "not found"; one that opens and does not read is malformed.
     {
@@ -744,7 +744,6 @@ bool TXMLImportNFe::ImportaArquivo(size_t prIndice) {
   }
   return true;
 }
-
 
 // ---- Referenced notes completed from the portal ------------------------------------------------
 

@@ -410,7 +410,7 @@ std::string TImportacaoSpedMGR::GetChaveSpedLan() const {
 }
 
 namespace uImportacaoSpedMGR_ {
-void MarcaRetidos(TComponent* prDono, TDAOFactory::TRetidos& prMarca) {
+void MarcaRetidos(TComponent* prDono, TRetidos& prMarca) {
   for (int i = 0; i < prDono->ComponentCount(); ++i) {
     TComponent* c = prDono->Components(i);
     if (auto* d = dynamic_cast<TDAOFactory*>(c)) d->MarcaRetidos(prMarca);

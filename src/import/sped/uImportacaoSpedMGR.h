@@ -12,7 +12,6 @@
 // Field n of a line is the n-th field of the layout counting the register code as field 1; field 0 is
 // the empty text before the first bar. Texts are kept as read (a double quote stays one).
 
-#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -22,6 +21,7 @@
 
 #include "import/writers/uAjustesM220620Importacao.h"
 #include "platform/kvt/dao/ImportacaoPadraoKVT.h"
+#include "platform/kvt/dao/MarcaRetidos.h"
 #include "platform/kvt/dao/Importacao_EmpresaDataIniFim_Torvane_MGR.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/Variant.h"
@@ -697,7 +697,7 @@ public:
   std::map<std::string, int> FDocumentosDaExecucao;
   // The rows the run's managers held in memory before the current C100 (by manager and row id): a
   // document the database refuses leaves none of its rows (TDAOFactory::DesfazDesde).
-  std::vector<std::pair<TDAOFactory*, uint64_t>> FRetidosAntesDocumento;
+  TRetidos FRetidosAntesDocumento;
   // Takes the mark above (at a C100); after a refusal of the database while its document was being
   // written, takes its rows back, tells it and has its remaining lines skipped.
   void MarcaInicioDocumento();

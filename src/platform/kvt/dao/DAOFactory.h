@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/kvt/Inconsistencias_KVT.h"  // TListaPK: the key values of a row
+#include "platform/kvt/dao/MarcaRetidos.h"
 #include "platform/rtl/Component.h"
 #include "platform/rtl/Variant.h"
 
@@ -300,9 +301,8 @@ public:
   // rows left pending stay.
   void DescartaGravados();
   // ---- one document of an import ----
-  // The mark a document takes before its rows are written (an object and the last row id it had
-  // given): this object's own rows only, so the caller marks each object of the run.
-  using TRetidos = std::vector<std::pair<TDAOFactory*, uint64_t>>;
+  // The mark a document takes before its rows are written (MarcaRetidos.h): this object's own rows
+  // only, so the caller marks each object of the run.
   void MarcaRetidos(TRetidos& prMarca);
   // Takes back what was done in memory since prMarca: a row being inserted or edited is cancelled,
   // and every row posted since and not yet written is dropped (none of it reaches the database).

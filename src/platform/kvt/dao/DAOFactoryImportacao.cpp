@@ -231,19 +231,24 @@ void TDAOFactory::DescartaGravados() {
     if (f) f->DescartaGravados();
 }
 
-void TDAOFactory::MarcaRetidos(TRetidos& prMarca) { prMarca.emplace_back(this, FDados->ProximoId); }
+void TDAOFactory::MarcaRetidos(TRetidos& prMarca) {
+  prMarca.push_back({this, FDados->Vida, FDados->ProximoId});
+}
 
 int TDAOFactory::DesfazDesde(const TRetidos& prMarca) {
   // The rows being inserted or edited first, the last marked first (children are created after
   // their parents), so that no cancel finds a child row open.
   for (auto it = prMarca.rbegin(); it != prMarca.rend(); ++it)
-    if (it->first->FState == sdInsertDAO || it->first->FState == sdEditDAO) it->first->Cancel();
+    if (!it->Vida.expired() && (it->Objeto->FState == sdInsertDAO || it->Objeto->FState == sdEditDAO))
+      it->Objeto->Cancel();
   int wDescartados = 0;
-  for (const auto& [f, wUltimo] : prMarca) {
+  for (const TRetido& m : prMarca) {
+    if (m.Vida.expired()) continue;
+    TDAOFactory* f = m.Objeto;
     auto& R = f->FDados->Registros;
     const size_t wAntes = R.size();
     R.erase(std::remove_if(R.begin(), R.end(),
-                           [u = wUltimo](const std::unique_ptr<TRegistro>& r) {
+                           [u = m.Ultimo](const std::unique_ptr<TRegistro>& r) {
                              return r->Id > u && r->Pendente && r->Estado == erInserido;
                            }),
             R.end());
