@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -16,14 +17,29 @@
 #include <string>
 #include <vector>
 
+#include "core/uClasses_YK.h"
+#include "entries/sped/uOKA_EMP_TC100.h"
+#include "platform/kvt/controles/Edit_Numerico_Padrao_KVT.h"
+#include "import/framework/uImportacaoPadraoYK.h"
+#include "import/framework/uUtilImportacao_Variantes_Treeview.h"
+#include "import/nfe/uImportacaoMovEntSaiWebNFeMGR.h"
+#include "import/nfe/uXMLImportNFe.h"
+#include "import/sped/uImportacaoSpedMGR.h"
+#include "import/sped/uImportacaoSpedSemTela.h"
+#include "platform/kvt/Dialogos.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/DAOFactory.h"
 #include "app/ComandoTeste.h"
 #include "app/NFeTeste.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/vcl/uEditData.h"
 #include "support/BancoTeste.h"
+#include "support/Desassistido.h"
 #include "support/ConferenciaLivros.h"
 #include "support/EstruturaEfd.h"
 #include "support/OrfaosDocumentos.h"
+#include "support/PortalNFeTeste.h"
 
 namespace escrita {
 namespace ImportarNFeValoresComandoTest_ {
@@ -293,6 +309,130 @@ TEST_F(ImportarNFeValoresComando, TheInterstateSharesOfASaleToAFinalConsumerAreS
   }
 }
 
+// The interstate shares of a sale as the test above stores it, changed afterwards: typed again on the
+// exit's C100 screen (changed, emptied, partly given, then the C100 row deleted), and the note
+// imported again with other shares and without them (which keeps the stored exit as it is). The
+// header's shares, which the month's DIFAL and FCP read, follow the C100 row each time: by the
+// header, the C101 of the file, the debits of the destination state's E310 and the document's E316
+// after the month is assessed again.
+TEST_F(ImportarNFeValoresComando, TheHeaderSharesFollowTheirC100RowWhenTheScreenOrAnotherImportChangesOrRemovesThem) {
+  ASSERT_NO_FATAL_FAILURE(DuasEmpresas());
+  std::string s;
+  ASSERT_EQ(Escrita("empresa sped-icms-ipi --codigo 1 --desde 202301", s), 0) << s;
+  // The configuration generates the E316 of each document to a state without the company's
+  // registration (MG): table 5.4's obligation codes and MG's revenue codes as the office's tables hold
+  // them.
+  auto& c = FBanco.Conexao();
+  teste::InstalaConfiguracoesPadraoApuracao(c);
+  const char* const cObrigacoes[] = {"000", "001", "002", "003", "004", "005", "006", "090", "999"};
+  for (int i = 0; i < 9; ++i)
+    c.ExecSQL("INSERT INTO OKA_BASE_TTABCODICMSREC (BDCODICMSREC, BDICMSRECEXP, BDDESCICMSREC) VALUES (" +
+              std::to_string(i + 1) + ", '" + cObrigacoes[i] + "', 'Obrigação " + cObrigacoes[i] + "')");
+  c.ExecSQL("INSERT INTO TCODREC (BDCODREC, BDDESCREC, BDCODRECOF, BDCODUF) SELECT 601, 'DIFAL por operação', "
+            "'100102', BDCODUF FROM TUF WHERE BDSIGLAUF = 'MG'");
+  c.ExecSQL("INSERT INTO TCODREC (BDCODREC, BDDESCREC, BDCODRECOF, BDCODUF) SELECT 602, 'FCP por operação', "
+            "'100129', BDCODUF FROM TUF WHERE BDSIGLAUF = 'MG'");
+  c.ExecSQL("UPDATE OKA_BASE_TCONFICMSSPED SET BDGERARE316AUT = 'TRUE' WHERE BDCODCONFICMSSPED = 1");
+  TNota t;
+  t.Numero = 42;
+  t.Emit = cEmpresa;
+  t.Dest = "22333444000172";
+  t.CMunDest = "3106200";
+  t.XMunDest = "Belo Horizonte";
+  t.UFDest = "MG";
+  t.ConsumidorFinal = true;
+  t.Linhas = {{"6108", 60000, 0, 0, 0, 0, 0, 0}, {"6108", 40000, 0, 0, 0, 0, 0, 0}};
+  t.FCPUFDest = 2000;
+  t.ICMSUFDest = 6000;
+  t.ICMSUFRemet = 1500;
+  auto Importa = [&](const TNota& n) {
+    std::filesystem::remove_all(FPasta / "notas");
+    Grava(FPasta / "notas" / "difal.xml", TextoNota(n));
+    EXPECT_EQ(Escrita("importar nfe --empresa 1 " + teste::EmAspasShell((FPasta / "notas").string()), s), 0) << s;
+  };
+  // The header's shares, the C101 rows the file carries, MG's E310 debits of DIFAL and FCP and the
+  // E316 of the document (obligation, value, revenue code).
+  auto Estado = [&]() {
+    std::vector<std::string> r = Linhas("select 'capa', " + Texto("h.BDVLR_FCP_UF_DEST") + ", " +
+                                        Texto("h.BDVLRICMS_UF_DEST") + ", " + Texto("h.BDVLRICMS_UF_REM") +
+                                        " from OKA_EMP_TMOVSAI h where h.BDCODEMP = 1");
+    EXPECT_EQ(teste::ApuraMesComando(FBanco, 1, "2024-03-01", "2024-03-31", s), 0) << s;
+    const auto wArquivo = FPasta / "efd.txt";
+    EXPECT_EQ(Escrita("exportar efd-icms-ipi --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --saida " +
+                          teste::EmAspasShell(wArquivo.string()),
+                      s),
+              0)
+        << s;
+    std::ifstream f(wArquivo, std::ios::binary);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    EXPECT_EQ(teste::ProblemasEstruturaEfd(ss.str()), std::vector<std::string>{}) << ss.str();
+    std::string wUF;
+    for (const auto& l : teste::LinhasEfd(ss.str())) {
+      std::vector<std::string> c;
+      std::stringstream ls(l.substr(1));
+      for (std::string x; std::getline(ls, x, '|');) c.push_back(x);
+      if (c.at(0) == "C101") r.push_back(l);
+      if (c.at(0) == "E300") wUF = c.at(1);
+      if (c.at(0) == "E310" && wUF == "MG" && c.size() > 13) r.push_back("E310 MG|" + c[3] + "|" + c[13]);
+      if (c.at(0) == "E316" && c.size() > 4) r.push_back("E316 " + wUF + "|" + c[1] + "|" + c[2] + "|" + c[4]);
+    }
+    ConfereLivros();
+    return r;
+  };
+  Importa(t);
+  EXPECT_EQ(Estado(), (std::vector<std::string>{"capa|20.00|60.00|15.00", "|C101|20,00|60,00|15,00|",
+                                                "E310 MG|60,00|20,00", "E316 MG|003|60,00|100102",
+                                                "E316 MG|006|20,00|100129"}))
+      << s;
+
+  // The C100 screen of the stored exit: the three shares typed again, then emptied.
+  TComponent wDono(nullptr);
+  auto* C = TOKA_EMP_TC100SAIMGR::CreateMgr(&wDono, true);
+  auto* wFCP = new TEdit_Numerico_Padrao_KVT(&wDono);
+  auto* wDest = new TEdit_Numerico_Padrao_KVT(&wDono);
+  auto* wRem = new TEdit_Numerico_Padrao_KVT(&wDono);
+  C->SetVLR_FCP_UF_DEST_MGR(wFCP);
+  C->SetVLRICMS_UF_DEST_MGR(wDest);
+  C->SetVLRICMS_UF_REM_MGR(wRem);
+  auto Tela = [&](const char* prFCP, const char* prDest, const char* prRem) {
+    C->CommandText("select * from OKA_EMP_TC100SAI where BDCODEMP = 1");
+    ASSERT_EQ(C->RecordCount(), 1);
+    C->CarregarDados();
+    wFCP->SetText(prFCP);
+    wDest->SetText(prDest);
+    wRem->SetText(prRem);
+    C->SetDados();
+    C->Post();
+  };
+  ASSERT_NO_FATAL_FAILURE(Tela("25,00", "70,00", "17,50"));
+  const std::vector<std::string> wTela = {"capa|25.00|70.00|17.50", "|C101|25,00|70,00|17,50|", "E310 MG|70,00|25,00",
+                                          "E316 MG|003|70,00|100102", "E316 MG|006|25,00|100129"};
+  EXPECT_EQ(Estado(), wTela) << s;
+  // The note imported again, with other shares and then without them: the stored exit is kept as it
+  // is (an import never rewrites the C100 of a stored document), its header still equal to its row.
+  t.FCPUFDest = 3000, t.ICMSUFDest = 9000, t.ICMSUFRemet = 0;
+  Importa(t);
+  EXPECT_EQ(Estado(), wTela) << s;
+  t.FCPUFDest = t.ICMSUFDest = t.ICMSUFRemet = 0;
+  Importa(t);
+  EXPECT_EQ(Estado(), wTela) << s;
+  EXPECT_EQ(Linhas("select count(*) from OKA_EMP_TMOVSAI where BDCODEMP = 1"), std::vector<std::string>{"1"});
+  // Emptied on the screen: zero shares, no C101 and no DIFAL or FCP of MG in the month.
+  ASSERT_NO_FATAL_FAILURE(Tela("", "", ""));
+  EXPECT_EQ(Estado(), (std::vector<std::string>{"capa|0.00|0.00|0.00"})) << s;
+  ASSERT_NO_FATAL_FAILURE(Tela("0,00", "12,34", ""));
+  EXPECT_EQ(Estado(), (std::vector<std::string>{"capa|0.00|12.34|0.00", "|C101|0,00|12,34|0,00|", "E310 MG|12,34|0,00",
+                                                "E316 MG|003|12,34|100102"}))
+      << s;
+  // The C100 row deleted: the header keeps none of the shares it took from it.
+  C->CommandText("select * from OKA_EMP_TC100SAI where BDCODEMP = 1");
+  ASSERT_EQ(C->RecordCount(), 1);
+  C->Delete();
+  EXPECT_EQ(Linhas("select count(*) from OKA_EMP_TC100SAI where BDCODEMP = 1"), std::vector<std::string>{"0"});
+  EXPECT_EQ(Estado(), (std::vector<std::string>{"capa|-|-|-"})) << s;
+}
+
 // A note with one value outside the NF-e layout (a CFOP that is none, an amount negative, empty or
 // unreadable), beside a good one: refused whole with its reason and key, counted once, nothing of
 // it stored (no entry, no participant); the good one stored; a second run the same. A unit of six
@@ -482,6 +622,145 @@ TEST_F(ImportarNFeValoresComando, AnAutomaticChangeOfAnItemsCFOPIsToldAsALineOfT
   ConfereLivros();
 }
 
+// The note as the national portal shows it to the import by access key, tab by tab (1 the note, 2
+// the issuer, 3 the recipient, 4 the products, 5 the totals, 6 the transport, 7 the billing), in the
+// portal's own captions and amounts ("1.234,56"): the same values as the note's XML, for the
+// recipient prDest.
+TPaginaNFe PaginaPortal(const TNota& n, const std::string& prDest) {
+  auto v = [](long long c) {
+    std::string w = std::to_string(c / 100), r;
+    for (size_t i = 0; i < w.size(); ++i) {
+      if (i && (w.size() - i) % 3 == 0) r += '.';
+      r += w[i];
+    }
+    char d[8];
+    std::snprintf(d, sizeof d, ",%02lld", c % 100);
+    return r + d;
+  };
+  TPaginaNFe p;
+  p.Situacao = TPaginaNFe::spLida;
+  const std::string k = ChaveAcesso(n.Emit, n.Numero);
+  auto add = [&](int a, const std::string& c, const std::string& x) { p.Campos.push_back({a, c, x}); };
+  add(1, "Chave de Acesso", k.substr(0, 4) + " " + k.substr(4, 4) + " " + k.substr(8));
+  add(1, "Modelo", "55");
+  add(1, "Série", "1");
+  add(1, "Número", std::to_string(n.Numero));
+  add(1, "Data de emissão", "05/03/2024 10:00:00-03:00");
+  add(1, "Tipo da Operação", "1 - Saída");
+  add(1, "Destino da operação", "1 - Operação interna");
+  add(1, "Consumidor final", "0 - Normal");
+  add(1, "Natureza da Operação", "Venda");
+  add(1, "Situação", "Autorizada");
+  add(1, "Forma de Pagamento", "1 - Pagamento a prazo");
+  for (int a : {2, 3}) {
+    const std::string d = a == 2 ? std::string(n.Emit) : prDest;
+    add(a, "CNPJ", d.substr(0, 2) + "." + d.substr(2, 3) + "." + d.substr(5, 3) + "/" + d.substr(8, 4) + "-" + d.substr(12));
+    add(a, "Nome / Razão Social", a == 2 ? "Fornecedor de Teste" : "Destinatário de Teste");
+    add(a, "Endereço", "Rua das Flores, 100");
+    add(a, "Bairro / Distrito", "Centro");
+    add(a, "Município", "3550308 - São Paulo");
+    add(a, "UF", "SP");
+    add(a, "CEP", "01001-000");
+    add(a, "País", "1058 - Brasil");
+    add(a, "Inscrição Estadual", "ISENTO");
+  }
+  long long wProd = 0, wFrete = 0, wSeg = 0, wOutro = 0, wDesc = 0, wIPI = 0, wST = 0, wBCST = 0, wICMS = 0;
+  int i = 0;
+  for (const auto& l : n.Linhas) {
+    const std::string s = "(" + std::to_string(++i) + ")";
+    const long long c = l.Prod * 18 / 100;
+    wProd += l.Prod, wFrete += l.Frete, wSeg += l.Seg, wOutro += l.Outro, wDesc += l.Desc, wIPI += l.IPI, wST += l.ST;
+    wICMS += c, wBCST += l.ST ? l.Prod * 2 : 0;
+    add(4, "Código do Produto" + s, "P" + std::to_string(i));
+    add(4, "Descrição" + s, "Produto " + std::to_string(i));
+    add(4, "Código NCM" + s, "22021000");
+    add(4, "CFOP" + s, l.CFOP);
+    add(4, "Unidade Comercial" + s, "UN");
+    add(4, "Qtd." + s, "1,0000");
+    add(4, "Valor unitário de comercialização" + s, v(l.Prod));
+    add(4, "Valor(R$)" + s, v(l.Prod));
+    if (l.Frete) add(4, "Valor total do Frete" + s, v(l.Frete));
+    if (l.Seg) add(4, "Valor do Seguro" + s, v(l.Seg));
+    if (l.Desc) add(4, "Valor do Desconto" + s, v(l.Desc));
+    if (l.Outro) add(4, "Outras despesas acessórias" + s, v(l.Outro));
+    add(4, "Origem da Mercadoria" + s, "0 - Nacional");
+    add(4, "Tributação do ICMS" + s,
+        l.ST ? "10 - Tributada e com cobrança do ICMS por substituição tributária" : "00 - Tributada integralmente");
+    add(4, "Modalidade Definição da BC do ICMS NORMAL" + s, "3 - Valor da Operação");
+    add(4, "Base de Cálculo do ICMS Normal" + s, v(l.Prod));
+    add(4, "Alíquota do ICMS Normal" + s, "18,0000");
+    add(4, "Valor do ICMS Normal" + s, v(c));
+    if (l.ST) {
+      add(4, "Base de Cálculo do ICMS ST" + s, v(l.Prod * 2));
+      add(4, "Alíquota do ICMS ST" + s, "18,0000");
+      add(4, "Valor do ICMS ST" + s, v(l.ST));
+    }
+    if (l.IPI) {
+      add(4, "CST IPI" + s, "50 - Saída Tributada");
+      add(4, "Base de Cálculo IPI" + s, v(l.Prod));
+      add(4, "Alíquota IPI" + s, "10,0000");
+      add(4, "Valor IPI" + s, v(l.IPI));
+    }
+  }
+  const long long wNota = ValorNota(n);
+  add(5, "Base de Cálculo ICMS", v(wProd));
+  add(5, "Valor do ICMS", v(wICMS));
+  add(5, "Base de Cálculo ICMS ST", v(wBCST));
+  add(5, "Valor ICMS Substituição", v(wST));
+  add(5, "Valor Total dos Produtos", v(wProd));
+  add(5, "Valor do Frete", v(wFrete));
+  add(5, "Valor do Seguro", v(wSeg));
+  add(5, "Valor Total dos Descontos", v(wDesc));
+  add(5, "Valor Total do IPI", v(wIPI));
+  add(5, "Outras Despesas Acessórias", v(wOutro));
+  add(5, "Valor Total da Nota", v(wNota));
+  static const char* const cModalidades[] = {"0 - Contratação do Frete por conta do Remetente (CIF)",
+                                             "1 - Contratação do Frete por conta do Destinatário (FOB)",
+                                             "2 - Contratação do Frete por conta de Terceiros"};
+  add(6, "Modalidade do Frete", n.ModFrete >= 0 && n.ModFrete <= 2 ? cModalidades[n.ModFrete]
+                                                                  : "9 - Sem Ocorrência de Transporte");
+  add(7, "Número", std::to_string(n.Numero));
+  add(7, "Número(1)", "001");
+  add(7, "Vencimento(1)", "05/04/2024");
+  add(7, "Valor(1)", v(wNota));
+  return p;
+}
+
+// The host's import by access key of the portal's pages into company prEmp, March 2024, without a
+// screen: the keys not stored yet read, then the NF-e review confirms; the run's findings.
+std::vector<std::string> ImportaPorChave(int prEmp, teste::TPortalNFeDeTeste& prPortal) {
+  TRespondedorRoteiro wRoteiro;
+  wRoteiro.SetOkAutomatico(true);
+  TInstalaRespondedor wInstala(wRoteiro);
+  TInconsistencias_KVT wInc(nullptr);
+  std::vector<TItemChaveWeb> wLista;
+  for (const auto& [k, p] : prPortal.FPaginas) wLista.push_back({k});
+  TComponent wDono(nullptr);
+  std::unique_ptr<TImportacaoMovEntSaiWebNFeMGR> w(TImportacaoMovEntSaiWebNFeMGR::CreateMgr(&wDono));
+  w->SetEmpresa(prEmp);
+  w->FEditDataIni->SetData(EncodeDate(2024, 3, 1));
+  w->FEditDataFin->SetData(EncodeDate(2024, 3, 31));
+  w->SetListaChaves(&wLista);
+  w->SetInconsistencias(&wInc);
+  w->SetIgnoraCertificado(true);
+  w->SetFonteHTTP(&prPortal);
+  w->SetTipoImportacaoAutomatica(tiaTrovo);
+  w->DeletarChavesJaLancadas();
+  w->Execute();
+  // The run's findings (the review starts a list of its own).
+  std::vector<std::string> r;
+  for (const auto& it : wInc.Itens()) r.push_back(it.FMensagem);
+  if (w->ExisteRegistroParaImportar()) {
+    auto* u = new TUtilImportacao_NFe_Treeview(w.get());
+    u->SetListaDAO(w->GetListaDAOImportacao());
+    u->SetCodEmp(prEmp);
+    u->SetInconsistencias(&wInc);
+    EXPECT_TRUE(u->ExecutaImportacao());
+  }
+  for (const auto& it : wInc.Itens()) r.push_back(it.FMensagem);
+  return r;
+}
+
 // The EFD lines of a purchase as the recipient's file tells the note: C100 with its totals, a C170
 // per line (the entry CFOP: the issuer's first digit 5 as 1), a C190 per CST, CFOP and rate, and
 // its installment (C140, C141).
@@ -526,11 +805,11 @@ std::vector<std::string> BlocoEfdEntrada(const TNota& n, const std::string& prCo
   return w;
 }
 
-// Each purchase as the issuer's XML (company 1, "escrita importar nfe") and as the recipient's EFD
-// file tells it (company 2, "escrita importar sped"): the stored header, item lines, product lines,
-// installment and C100 complement are the same, and the same as the document; a second run of each
-// adds nothing.
-TEST_F(ImportarNFeValoresComando, EachPurchaseStoresTheSameRowsByItsXmlAndByAnEfdFile) {
+// Each purchase as the issuer's XML (company 1, "escrita importar nfe"), as the recipient's EFD file
+// tells it (company 2, "escrita importar sped") and as the portal shows it to the import by access
+// key (company 3): the stored header, item lines, product lines, installment and C100 complement are
+// the same, and the same as the document; a second run of each adds nothing.
+TEST_F(ImportarNFeValoresComando, EachPurchaseStoresTheSameRowsByItsXmlByAnEfdFileAndByItsAccessKey) {
   ASSERT_NO_FATAL_FAILURE(DuasEmpresas());
   EmpresasSomamFrete();
   struct TCaso {
@@ -600,22 +879,54 @@ TEST_F(ImportarNFeValoresComando, EachPurchaseStoresTheSameRowsByItsXmlAndByAnEf
     std::sort(r.begin(), r.end());
     return r;
   };
-  std::string s, wSaidaSped;
-  std::vector<std::string> wXml, wEfd;
+  // The third company takes the notes by their access keys from the portal (as it shows them to a
+  // recipient of its CNPJ): the host's run over the keys not stored yet, then its review.
+  const char* cTerceira = "11555888000145";
+  std::string s;
+  ASSERT_EQ(Escrita(std::string("empresa criar --codigo 3 --nome Terceira --cnpj ") + cTerceira +
+                        " --uf SP --municipio 3550308",
+                    s),
+            0)
+      << s;
+  FBanco.Conexao().ExecSQL("UPDATE TEMPRESAS SET BDSOMFREVLRCONTAB = 'TRUE' WHERE BDCODEMP = 3");
+  teste::TPortalNFeDeTeste wPortal;
+  n = 80;
+  for (const auto& c : cCasos) {
+    TNota t;
+    t.Numero = ++n;
+    t.Linhas = c.Linhas;
+    t.ModFrete = c.ModFrete;
+    wPortal.FPaginas[ChaveAcesso(t.Emit, t.Numero)] = PaginaPortal(t, cTerceira);
+  }
+  std::vector<std::string> wFalasPortal;
+  std::string wSaidaSped;
+  std::vector<std::string> wXml, wEfd, wChave;
   for (int wVez : {1, 2}) {
     EXPECT_EQ(Escrita("importar nfe --empresa 1 " + teste::EmAspasShell((FPasta / "notas").string()), s), 0) << s;
     EXPECT_EQ(Escrita("importar sped --empresa 2 " + teste::EmAspasShell((FPasta / "sped.txt").string()), wSaidaSped), 0)
         << wSaidaSped;
+    wFalasPortal = ImportaPorChave(3, wPortal);
     ConfereLivros();
     if (wVez == 1) {
       wXml = Linhas2(1);
       wEfd = Linhas2(2);
+      wChave = Linhas2(3);
     } else {
       EXPECT_EQ(Linhas2(1), wXml) << "a second run of the XML files\n" << s;
       EXPECT_EQ(Linhas2(2), wEfd) << "a second run of the EFD file\n" << wSaidaSped;
+      EXPECT_EQ(Linhas2(3), wChave) << "a second run by the keys";
+      // Each note of the file is told as stored before, and counted so (not as inconsistent).
+      EXPECT_NE(wSaidaSped.find("documentos importados: 0; já gravados: 4; inconsistentes: 0; recusados: 0\n"),
+                std::string::npos)
+          << wSaidaSped;
+      EXPECT_NE(wSaidaSped.find("Chave: " + TChaveNFE::GetMask(ChaveAcesso(cFornecedor, 81)) +
+                                " não importada, a mesma já se encontra na base!"),
+                std::string::npos)
+          << wSaidaSped;
     }
   }
   EXPECT_EQ(wXml, wEfd) << wSaidaSped;
+  EXPECT_EQ(wXml, wChave) << ::testing::PrintToString(wFalasPortal);
   // The document's values: each note's vNF, its lines' accounting values adding up to it.
   std::vector<std::string> wCapas;
   n = 80;
@@ -629,6 +940,163 @@ TEST_F(ImportarNFeValoresComando, EachPurchaseStoresTheSameRowsByItsXmlAndByAnEf
   for (const auto& l : wXml)
     if (l.rfind("capa|", 0) == 0) wCapasXml.push_back(l.substr(0, l.rfind('|')));
   EXPECT_EQ(wCapasXml, wCapas);
+}
+
+// The database refusing a row in the middle of a note (its installment, written after its header,
+// item lines and product lines are staged), by the XML road, by an EFD file and by the access key,
+// each run in the process as the command (or the host) runs it: the note leaves none of its rows (no header, item line, product
+// line, installment, complement; by the XML road no participant), one line tells it naming its key, the command would
+// count it refused, and the notes before and after it are stored whole; run again without the
+// refusal, the note is stored and the others are told as stored before.
+TEST_F(ImportarNFeValoresComando, ADatabaseRefusalInTheMiddleOfANoteLeavesNothingOfItAndTheRunGoesOn) {
+  ASSERT_NO_FATAL_FAILURE(DuasEmpresas());
+  EmpresasSomamFrete();
+  const char* cNovo = "45678901000175";  // the supplier of the refused note only, new to the database
+  std::vector<TNota> wNotas;
+  for (int n : {91, 92, 93}) {
+    TNota t;
+    t.Numero = n;
+    if (n == 92) t.Emit = cNovo;
+    t.Linhas = {{"5102", 10000 + n, 500, 0, 0, 0, 1000, 0}, {"5101", 2000, 0, 0, 0, 0, 0, 0}};
+    t.ModFrete = 0;
+    wNotas.push_back(t);
+    Grava(FPasta / "notas" / ("nfe-" + std::to_string(n) + ".xml"), TextoNota(t));
+  }
+  // The EFD file of the other company with the same three purchases.
+  std::vector<std::string> wSped = {
+      "|0000|017|0|01032024|31032024|OUTRA|" + std::string(cOutra) + "||SP|123|3550308||A|1|",
+      "|0001|0|",
+      "|0150|F1|FORNECEDOR DE TESTE|1058|" + std::string(cFornecedor) + "|||3550308||RUA DAS FLORES|100||CENTRO|",
+      "|0150|F2|FORNECEDOR NOVO|1058|" + std::string(cNovo) + "|||3550308||RUA DAS FLORES|100||CENTRO|",
+      "|0190|UN|UNIDADE|",
+      "|0200|P1|Produto 1|||UN|00|22021000||22|||",
+      "|0200|P2|Produto 2|||UN|00|22021000||22|||",
+      "|0990|8|",
+      "|C001|0|"};
+  for (const TNota& t : wNotas) {
+    const auto b = BlocoEfdEntrada(t, t.Numero == 92 ? "F2" : "F1");
+    wSped.insert(wSped.end(), b.begin(), b.end());
+  }
+  wSped.push_back("|C990|" + std::to_string(wSped.size() - 8 + 1) + "|");
+  wSped.push_back("|9999|" + std::to_string(wSped.size() + 1) + "|");
+  {
+    std::ofstream o(FPasta / "sped.txt", std::ios::binary);
+    for (const auto& l : wSped) o << l << "\r\n";
+  }
+  // The database refuses the installment of note 92's value, by either road.
+  static long long sValorRecusado;
+  sValorRecusado = ValorNota(wNotas[1]);
+  TDAOFactory::SetFalhaSimuladaPost([](TDAOFactory& d) {
+    if (UpperCase(d.GetTableNamePhysicist()) != "OKA_EMP_TMOVENTPAR") return;
+    const TField* v = d.FindField("BDVALORPAR");
+    if (v && !v->IsNull() && std::llround(v->AsFloat() * 100) == sValorRecusado)
+      throw EDatabaseError("violation of FOREIGN KEY constraint \"FK_TESTE\" on table \"OKA_EMP_TMOVENTPAR\"");
+  });
+  struct TSemFalha {
+    ~TSemFalha() { TDAOFactory::SetFalhaSimuladaPost(nullptr); }
+  } wSemFalha;
+  std::vector<std::string> wLinhasDaFalha;
+  auto Ocorrencias = [&](const TInconsistencias_KVT* prLista) {
+    wLinhasDaFalha.clear();
+    if (prLista)
+      for (const auto& it : prLista->Itens())
+        if (it.FMensagem.find("FK_TESTE") != std::string::npos) wLinhasDaFalha.push_back(it.FMensagem);
+  };
+  {
+    teste::TExecucaoDesassistida wDesassistida;
+    TComponent wDono(nullptr);
+    auto* f = new TImportacaoPadraoYK(&wDono, tdNFe);
+    f->FCodEmp = 1;
+    f->FTipoImportacaoAutomatica = tiaTrovo;
+    f->FChamarTreeview = false;
+    for (int n : {91, 92, 93})
+      f->FDiretorioArquivos.push_back({(FPasta / "notas" / ("nfe-" + std::to_string(n) + ".xml")).string(), nullptr});
+    f->IniciaProcesso();
+    auto* wImp = dynamic_cast<TXMLImportNFe*>(f->GetImportadorCriado());
+    ASSERT_NE(wImp, nullptr);
+    Ocorrencias(wImp->GetInconsistenciasKVT());
+  }
+  ASSERT_EQ(wLinhasDaFalha.size(), 1u);
+  // Counted refused by the command ("Nota não importada"), naming the note by its key.
+  EXPECT_EQ(wLinhasDaFalha[0].rfind("Nota não importada: ", 0), 0u) << wLinhasDaFalha[0];
+  EXPECT_NE(wLinhasDaFalha[0].find(ChaveAcesso(cNovo, 92)), std::string::npos) << wLinhasDaFalha[0];
+  // The note's new supplier is not registered by the XML road (the EFD file registers its 0150
+  // lines as the file's registry of participants, whatever their documents).
+  const std::string wNovo = "select count(*) from TTERCEIRO t where replace(replace(replace(t.BDCGCTER, '.', ''), '/', "
+                            "''), '-', '') = '" + std::string(cNovo) + "'";
+  EXPECT_EQ(Linhas(wNovo), std::vector<std::string>{"0"});
+  {
+    teste::TExecucaoDesassistida wDesassistida;
+    TImportacaoSpedSemTela wSpedRun(2, (FPasta / "sped.txt").string());
+    wSpedRun.Executa();
+    Ocorrencias(wSpedRun.GetImportador()->GetInconsistenciasKVT());
+  }
+  ASSERT_EQ(wLinhasDaFalha.size(), 1u);
+  // Counted refused by the command ("não foi importado"), naming the note by its key.
+  EXPECT_NE(wLinhasDaFalha[0].find("não foi importado"), std::string::npos) << wLinhasDaFalha[0];
+  EXPECT_NE(wLinhasDaFalha[0].find(ChaveAcesso(cNovo, 92)), std::string::npos) << wLinhasDaFalha[0];
+  // By the access keys into a third company, the portal showing the same notes.
+  const char* cTerceira = "11555888000145";
+  std::string s;
+  ASSERT_EQ(Escrita(std::string("empresa criar --codigo 3 --nome Terceira --cnpj ") + cTerceira +
+                        " --uf SP --municipio 3550308",
+                    s),
+            0)
+      << s;
+  FBanco.Conexao().ExecSQL("UPDATE TEMPRESAS SET BDSOMFREVLRCONTAB = 'TRUE' WHERE BDCODEMP = 3");
+  teste::TPortalNFeDeTeste wPortal;
+  for (const TNota& t : wNotas) wPortal.FPaginas[ChaveAcesso(t.Emit, t.Numero)] = PaginaPortal(t, cTerceira);
+  wLinhasDaFalha.clear();
+  const std::vector<std::string> wFalasPortal = ImportaPorChave(3, wPortal);
+  for (const std::string& m : wFalasPortal)
+    if (m.find("FK_TESTE") != std::string::npos) wLinhasDaFalha.push_back(m);
+  ASSERT_EQ(wLinhasDaFalha.size(), 1u) << ::testing::PrintToString(wFalasPortal);
+  EXPECT_EQ(wLinhasDaFalha[0].rfind("Nota não importada: ", 0), 0u) << wLinhasDaFalha[0];
+  EXPECT_NE(wLinhasDaFalha[0].find(ChaveAcesso(cNovo, 92)), std::string::npos) << wLinhasDaFalha[0];
+  // What each company holds: per note its value, item lines, product lines and installments; the
+  // rows of every table with the note's key; the new supplier.
+  auto Guardado = [&](int prEmp) {
+    const std::string e = std::to_string(prEmp);
+    std::vector<std::string> r = Linhas(
+        "select h.BDNUMDOCINI, " + Texto("h.BDVALORNOTA") +
+        ", (select count(*) from OKA_EMP_TMOVENTITENS i where i.BDCODEMP = h.BDCODEMP and i.BDCHAVE = h.BDCHAVE), "
+        "(select count(*) from OKA_EMP_TMOVPROENT p where p.BDCODEMP = h.BDCODEMP and p.BDCHAVE = h.BDCHAVE), "
+        "(select count(*) from OKA_EMP_TMOVENTPAR x where x.BDCODEMP = h.BDCODEMP and x.BDCHAVE = h.BDCHAVE), "
+        "(select count(*) from OKA_EMP_TC100ENT c where c.BDCODEMP = h.BDCODEMP and c.BDCHAVE = h.BDCHAVE) "
+        "from OKA_EMP_TMOVENT h where h.BDCODEMP = " + e + " order by 1");
+    for (const char* t : {"OKA_EMP_TMOVENTITENS", "OKA_EMP_TMOVPROENT", "OKA_EMP_TMOVENTPAR", "OKA_EMP_TC100ENT"})
+      r.push_back(std::string(t) + "|" +
+                  Linhas("select count(*) from " + std::string(t) + " where BDCODEMP = " + e)[0]);
+    return r;
+  };
+  auto Esperado = [&](const std::vector<int>& prNotas) {
+    std::vector<std::string> r;
+    for (int n : prNotas) r.push_back(std::to_string(n) + "|" + Dinheiro(ValorNota(wNotas[n - 91])) + "|2|2|1|1");
+    for (const char* t : {"OKA_EMP_TMOVENTITENS|", "OKA_EMP_TMOVPROENT|", "OKA_EMP_TMOVENTPAR|", "OKA_EMP_TC100ENT|"})
+      r.push_back(t + std::to_string(std::string(t) == "OKA_EMP_TMOVENTPAR|" || std::string(t) == "OKA_EMP_TC100ENT|"
+                                         ? prNotas.size()
+                                         : prNotas.size() * 2));
+    return r;
+  };
+  EXPECT_EQ(Guardado(1), Esperado({91, 93}));
+  EXPECT_EQ(Guardado(2), Esperado({91, 93}));
+  EXPECT_EQ(Guardado(3), Esperado({91, 93}));
+  ConfereLivros();
+
+  // Again, as a user runs it once the database accepts the note.
+  TDAOFactory::SetFalhaSimuladaPost(nullptr);
+  EXPECT_EQ(Escrita("importar nfe --empresa 1 " + teste::EmAspasShell((FPasta / "notas").string()), s), 0) << s;
+  EXPECT_NE(s.find("documentos importados: 1; já gravados: 2; inconsistentes: 0; recusados: 0\n"), std::string::npos)
+      << s;
+  EXPECT_EQ(Escrita("importar sped --empresa 2 " + teste::EmAspasShell((FPasta / "sped.txt").string()), s), 0) << s;
+  EXPECT_NE(s.find("documentos importados: 1; já gravados: 2; inconsistentes: 0; recusados: 0\n"), std::string::npos)
+      << s;
+  ImportaPorChave(3, wPortal);
+  EXPECT_EQ(Guardado(1), Esperado({91, 92, 93}));
+  EXPECT_EQ(Guardado(2), Esperado({91, 92, 93}));
+  EXPECT_EQ(Guardado(3), Esperado({91, 92, 93}));
+  EXPECT_EQ(Linhas(wNovo), std::vector<std::string>{"1"});
+  ConfereLivros();
 }
 
 // A supplier of a city the database does not know yet: the city is registered with its national

@@ -22,6 +22,8 @@
 #include "platform/kvt/dao/Plano_PagamentoMGR.h"
 #include "platform/kvt/dao/TPARGERMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/CorteTexto.h"
+#include "platform/rtl/Encoding.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -224,7 +226,18 @@ TField* TImportacaoLancamentoPadrao::Campo(const char* prCampo) const {
 }
 
 void TImportacaoLancamentoPadrao::Escreve(const char* prCampo, const Variant& prValor) const {
-  if (TField* f = Campo(prCampo)) f->SetAsVariant(prValor);
+  TField* f = Campo(prCampo);
+  if (!f) return;
+  // A text longer than its column (a participant's name as a document gives it) is cut to it, as
+  // the registry keeps it.
+  if (prValor.VarType() == TVarType::String && f->Size() > 0) {
+    const std::string t = prValor.AsString();
+    if (static_cast<int>(t.size()) > f->Size() && Utf8Length(t) > f->Size()) {
+      f->SetAsVariant(Variant(CortaTextoUtf8(t, f->Size())));
+      return;
+    }
+  }
+  f->SetAsVariant(prValor);
 }
 
 std::string TImportacaoLancamentoPadrao::SiglaUFCidade(int prCodCid) {

@@ -38,6 +38,8 @@
 #include "platform/kvt/XMLX.h"
 #include "platform/kvt/dao/ClientDataSet.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/DAOFactory.h"
+#include "platform/kvt/dao/FalhaBanco.h"
 #include "platform/kvt/dao/ImportacaoCadProdutos.h"
 #include "platform/kvt/dao/ImportacaoCadTerceiros.h"
 #include "platform/kvt/dao/TERCEIRO_REFMGR.h"
@@ -589,6 +591,17 @@ bool TXMLImportNFe::RaizNoNamespace(const TXMLX_Node* prRaiz) const {
   return prRaiz->FNamespaceURI == NamespaceDaRaiz(prRaiz->TagNameUpper());
 }
 
+namespace uXMLImportNFe_ {
+// Marks the rows held in memory by every manager among prDono's components, at any depth.
+void MarcaRetidosDaExecucao(TComponent* prDono, TRetidos& prMarca) {
+  for (int i = 0; i < prDono->ComponentCount(); ++i) {
+    TComponent* c = prDono->Components(i);
+    if (auto* d = dynamic_cast<TDAOFactory*>(c)) d->MarcaRetidos(prMarca);
+    MarcaRetidosDaExecucao(c, prMarca);
+  }
+}
+}  // namespace uXMLImportNFe_
+
 bool TXMLImportNFe::ImportaArquivo(size_t prIndice) {
   const TArquivoXMLImportacao& wArq = FListaArquivos[prIndice];
   ++FArquivosLidos;
@@ -602,6 +615,8 @@ bool TXMLImportNFe::ImportaArquivo(size_t prIndice) {
     if (FQtdNotas > 0) FStatus->setPrimaryStatusProgress(FArquivosLidos * 100 / FQtdNotas);
   }
   AddLogProcesso("Carregando o arquivo: " + std::to_string(prIndice));
+  // What the run holds in memory before the note: a note that fails leaves none of its rows.
+  TRetidos wAntesDaNota;
   try {
     // A file that cannot be opened is "not found"; one that opens and does not read is malformed.
     {
@@ -692,6 +707,7 @@ bool TXMLImportNFe::ImportaArquivo(size_t prIndice) {
     if (wRaiz) {
       AddLogProcesso(SameText(wRaiz->FTagName, "infNFCom") ? "Tag : infNFCom" : "Tag: infNFe");
       FNodeNF_InfNfe = wRaiz;
+      MarcaRetidosDaExecucao(this, wAntesDaNota);
       SetDados();
       MarcaObservacoesGeradasNota();
       SetDadosSpedNota();
@@ -708,9 +724,23 @@ bool TXMLImportNFe::ImportaArquivo(size_t prIndice) {
   } catch (const Exception& e) {
     nlohmann::json j;
     j["Arquivo"] = FNomeArquivo;
-    GetInconsistenciasKVT()->Add_Erro(
-        NomeSemPasta() + ": não pode ser importado pois está num formato fora do padrão! Erro: " + e.Message(), false, "",
-        ciNenhum, &j);
+    // The note's rows go back out of the run, whatever failed; a later copy of it may be stored.
+    const bool wDesfez = !wAntesDaNota.empty() && TDAOFactory::DesfazDesde(wAntesDaNota) > 0;
+    std::string wChave;
+    if (FNodeNF_InfNfe)
+      if (const TXMLX_Node* a = FNodeNF_InfNfe->AttributeByName("Id")) wChave = SoNumeros(a->FValue);
+    if (!wChave.empty()) FNotasDaExecucao.erase(wChave);
+    if (dynamic_cast<const EDatabaseError*>(&e))
+      GetInconsistenciasKVT()->Add_Erro("Nota não importada: o banco de dados recusou a gravação de " + NomeSemPasta() +
+                                            " (" + TextoBancoUmaLinha(e.Message()) + ")" +
+                                            (wChave.empty() ? std::string() : "; chave " + wChave) +
+                                            "; nada dela foi gravado.",
+                                        false, "", ciNenhum, &j);
+    else
+      GetInconsistenciasKVT()->Add_Erro(NomeSemPasta() + ": não pode ser importado pois está num formato fora do "
+                                                         "padrão! Erro: " + e.Message() +
+                                            (wDesfez ? " Nada dele foi gravado." : ""),
+                                        false, "", ciNenhum, &j);
   }
   return true;
 }

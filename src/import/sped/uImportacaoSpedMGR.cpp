@@ -27,6 +27,8 @@
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/controles/MaskEdit_Search.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/DAOFactory.h"
+#include "platform/kvt/dao/FalhaBanco.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
@@ -405,6 +407,42 @@ std::string TImportacaoSpedMGR::GetChaveSpedLan() const {
   return std::string("NOTA=#") + (L->FIndOper == 1 ? "SAI" : "ENT") + "#" + L->FModelo + "#" + L->FSerie + "#" +
          IntToStr(L->FNumDocIni) + "#" + (L->FDataEmissao.Value > 0 ? FormatDateTime("ddmmyyyy", L->FDataEmissao) : "") +
          "#";
+}
+
+namespace uImportacaoSpedMGR_ {
+void MarcaRetidos(TComponent* prDono, TRetidos& prMarca) {
+  for (int i = 0; i < prDono->ComponentCount(); ++i) {
+    TComponent* c = prDono->Components(i);
+    if (auto* d = dynamic_cast<TDAOFactory*>(c)) d->MarcaRetidos(prMarca);
+    MarcaRetidos(c, prMarca);
+  }
+}
+}  // namespace uImportacaoSpedMGR_
+
+void TImportacaoSpedMGR::MarcaInicioDocumento() {
+  FRetidosAntesDocumento.clear();
+  uImportacaoSpedMGR_::MarcaRetidos(this, FRetidosAntesDocumento);
+}
+
+void TImportacaoSpedMGR::RecusaDocumentoFalhaBanco(const std::string& prMensagem) {
+  TDAOFactory::DesfazDesde(FRetidosAntesDocumento);
+  FRetidosAntesDocumento.clear();
+  TLancamentoEntSaiFields* r = FLancamentoEntSaiFields;
+  const std::string wChave = r ? TiraTodosSinais(r->FChaveNFE == "#" ? std::string() : r->FChaveNFE) : std::string();
+  int wLinhaC100 = FLinhaAtual;
+  for (const auto& [wDoc, wLinha] : FDocumentosDaExecucao)
+    if (!wChave.empty() && wDoc == IntToStr(FCodEmp) + "|" + wChave) wLinhaC100 = wLinha;
+  FInconsistencias->Add_Erro("Falha do banco de dados ao gravar o documento do C100 da linha " + IntToStr(wLinhaC100) +
+                             (wChave.empty() ? std::string() : " (chave " + wChave + ")") + ", na linha " +
+                             IntToStr(FLinhaAtual) + ": o documento não foi importado e nada dele foi gravado (" +
+                             TextoBancoUmaLinha(prMensagem) + ").");
+  // Its later lines see a document that is not imported; a copy later in the file may be.
+  if (!wChave.empty()) FDocumentosDaExecucao.erase(IntToStr(FCodEmp) + "|" + wChave);
+  if (r) {
+    r->FNotaDuplicada = true;
+    r->FIndOper = -1;
+    r->FChave = 0;
+  }
 }
 
 bool TImportacaoSpedMGR::GetChaveDuplicada(const std::string& prChave) {
@@ -887,7 +925,20 @@ void TImportacaoSpedMGR::Execute() {
                 break;
               }
               SetCamposLinha(wLinha);
-              if (!SetDados(wContador, wAnterior, wAtual))
+              bool wLida = true;
+              try {
+                // A C100 starts a document, its lines follow (C101 to C199); any other line ends it.
+                const std::string wRegistro = UpperCase(GetCampo(1));
+                if (wRegistro == "C100" && !FVerificaNotasLancadas) MarcaInicioDocumento();
+                else if (!wRegistro.starts_with("C1")) FRetidosAntesDocumento.clear();
+                wLida = SetDados(wContador, wAnterior, wAtual);
+              } catch (const EDatabaseError& e) {
+                // A document the database refuses is left out whole; the run goes on.
+                if (FRetidosAntesDocumento.empty()) throw;
+                RecusaDocumentoFalhaBanco(e.Message());
+                wAnterior.clear();
+              }
+              if (!wLida)
                 FInconsistencias->Add_Atencao("O sistema identificou uma falha na estrutura do arquivo. O registro '" +
                                               wAtual + "' na linha " + IntToStr(wContador) +
                                               " será ignorado pela importação.");

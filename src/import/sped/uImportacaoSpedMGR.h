@@ -21,6 +21,7 @@
 
 #include "import/writers/uAjustesM220620Importacao.h"
 #include "platform/kvt/dao/ImportacaoPadraoKVT.h"
+#include "platform/kvt/dao/MarcaRetidos.h"
 #include "platform/kvt/dao/Importacao_EmpresaDataIniFim_Torvane_MGR.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/Variant.h"
@@ -694,6 +695,13 @@ public:
   // series, number, participant and date), with the line of their C100: a repetition in the file
   // is told and not imported again.
   std::map<std::string, int> FDocumentosDaExecucao;
+  // The rows the run's managers held in memory before the current C100 (by manager and row id): a
+  // document the database refuses leaves none of its rows (TDAOFactory::DesfazDesde).
+  TRetidos FRetidosAntesDocumento;
+  // Takes the mark above (at a C100); after a refusal of the database while its document was being
+  // written, takes its rows back, tells it and has its remaining lines skipped.
+  void MarcaInicioDocumento();
+  void RecusaDocumentoFalhaBanco(const std::string& prMensagem);
   std::vector<std::string> FChavesInsercao;  // keys queued in key-check mode
   int FIDPulvo = 0;
   // The controls of the unattended option set were made.

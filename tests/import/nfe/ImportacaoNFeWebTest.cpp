@@ -37,6 +37,7 @@
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/OrfaosDocumentos.h"
+#include "support/PortalNFeTeste.h"
 
 using namespace escrita;
 namespace fs = std::filesystem;
@@ -249,19 +250,7 @@ std::string XML(const TNota& n) {
          "</chNFe><dhRecbto>2024-03-05T11:00:00-03:00</dhRecbto><cStat>100</cStat></infProt></protNFe></nfeProc>";
 }
 
-// The portal client: the page of each key given; any other key has no page.
-class TPortalNFeDeTeste : public TFonteBuscaWeb {
-public:
-  std::map<std::string, TPaginaNFe> FPaginas;
-  TResultadoBuscaWeb Busca(const std::string& prChave, std::chrono::milliseconds) override {
-    TResultadoBuscaWeb r;
-    auto it = FPaginas.find(SoNumeros(prChave));
-    if (it == FPaginas.end()) return r;
-    r.Situacao = TResultadoBuscaWeb::rbLida;
-    r.Pagina = it->second;
-    return r;
-  }
-};
+using teste::TPortalNFeDeTeste;
 
 class ImportacaoNFeWeb : public ::testing::Test {
 protected:

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/kvt/Inconsistencias_KVT.h"  // TListaPK: the key values of a row
+#include "platform/kvt/dao/MarcaRetidos.h"
 #include "platform/rtl/Component.h"
 #include "platform/rtl/Variant.h"
 
@@ -299,6 +300,18 @@ public:
   // After a confirmation: drops the rows held that were written (and those of the children); the
   // rows left pending stay.
   void DescartaGravados();
+  // ---- one document of an import ----
+  // The mark a document takes before its rows are written (MarcaRetidos.h): this object's own rows
+  // only, so the caller marks each object of the run.
+  void MarcaRetidos(TRetidos& prMarca);
+  // Takes back what was done in memory since prMarca: a row being inserted or edited is cancelled,
+  // and every row posted since and not yet written is dropped (none of it reaches the database).
+  // Answers how many rows were dropped.
+  static int DesfazDesde(const TRetidos& prMarca);
+  // For tests: called with the object before each row is posted; what it raises the post raises, as
+  // a refusal of the database would (nullptr: none).
+  using TFalhaPost = void (*)(TDAOFactory&);
+  static void SetFalhaSimuladaPost(TFalhaPost prFalha);
   // Number of rows posted and not yet written.
   int GetQtdPendentes();
   // True when the current row was appended here and not yet written (a row this object staged),

@@ -383,8 +383,15 @@ void TDadosDAO::NumeraOrdem(TRegistro& r) {
   LigacaoMudou(r, i);
 }
 
+namespace DAOFactoryGravacao_ {
+TDAOFactory::TFalhaPost sFalhaSimuladaPost = nullptr;
+}  // namespace DAOFactoryGravacao_
+
+void TDAOFactory::SetFalhaSimuladaPost(TFalhaPost prFalha) { DAOFactoryGravacao_::sFalhaSimuladaPost = prFalha; }
+
 void TDAOFactory::Post() {
   if (FState != sdInsertDAO && FState != sdEditDAO) return;
+  if (DAOFactoryGravacao_::sFalhaSimuladaPost) DAOFactoryGravacao_::sFalhaSimuladaPost(*this);
   TRegistro* r = FDados->RegistroAtual();
   if (!r) {
     FState = sdBrowserDAO;

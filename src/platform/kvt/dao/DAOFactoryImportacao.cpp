@@ -231,6 +231,38 @@ void TDAOFactory::DescartaGravados() {
     if (f) f->DescartaGravados();
 }
 
+void TDAOFactory::MarcaRetidos(TRetidos& prMarca) {
+  prMarca.push_back({this, FDados->Vida, FDados->ProximoId});
+}
+
+int TDAOFactory::DesfazDesde(const TRetidos& prMarca) {
+  // The rows being inserted or edited first, the last marked first (children are created after
+  // their parents), so that no cancel finds a child row open.
+  for (auto it = prMarca.rbegin(); it != prMarca.rend(); ++it)
+    if (!it->Vida.expired() && (it->Objeto->FState == sdInsertDAO || it->Objeto->FState == sdEditDAO))
+      it->Objeto->Cancel();
+  int wDescartados = 0;
+  for (const TRetido& m : prMarca) {
+    if (m.Vida.expired()) continue;
+    TDAOFactory* f = m.Objeto;
+    auto& R = f->FDados->Registros;
+    const size_t wAntes = R.size();
+    R.erase(std::remove_if(R.begin(), R.end(),
+                           [u = m.Ultimo](const std::unique_ptr<TRegistro>& r) {
+                             return r->Id > u && r->Pendente && r->Estado == erInserido;
+                           }),
+            R.end());
+    if (R.size() == wAntes) continue;
+    wDescartados += static_cast<int>(wAntes - R.size());
+    f->FDados->VisaoValida = false;
+    f->FDados->ReconstroiVisaoSimples();
+    const int n = static_cast<int>(f->FDados->Visao.size());
+    f->FDados->Pos = n == 0 ? -1 : 0;
+    f->FDados->Eof = f->FDados->Bof = n == 0;
+  }
+  return wDescartados;
+}
+
 void TDAOFactory::CreateTemporaryTable(bool prTodosRegistros) {
   FDados->AtualizaVisao();
   std::string wTmp = "TMP_" + FTableNamePhysicist;
