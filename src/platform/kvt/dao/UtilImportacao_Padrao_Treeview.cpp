@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "platform/kvt/Interrupcao.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/DAOFactory.h"
@@ -434,6 +435,8 @@ bool TUtilImportacao_Padrao_Treeview::ExecutaImportacao() {
     if (FTipoImportacaoAutomatica == tiaPulvo) ConfirmarNotasPulvo();
     AntesLimparRegistrosTemporarios();
     LimparRegistrosTemporarios();
+    // A command interrupted meanwhile stores nothing of the run: the transaction rolls back.
+    if (PontoInterrupcao("confirmacao")) throw EInterrompido("nada foi gravado.");
     wTransacao.Commit();
   } catch (const std::exception& e) {
     FErroExecucao = e.what();
