@@ -253,5 +253,37 @@ TEST_F(InterrupcaoComando, AssessmentExportsAndListingStopWithTheirLineAndLeaveN
   ConfereLivros();
 }
 
+// The small file imports (plans, stock, supplier codes) alike: the plan's confirmation and the
+// review of the others check before their commit.
+TEST_F(InterrupcaoComando, FileImportsOfPlansStockAndCodesStoreNothingWhereverTheyAreInterrupted) {
+  std::string s;
+  ASSERT_EQ(Escrita("empresa criar --codigo 1 --nome Demo --cnpj 11222333000181 --uf SP --municipio 3550308", s), 0) << s;
+  auto& c = FBanco.Conexao();
+  c.ExecSQL("INSERT INTO OKA_BASE_TTABCODPOS (BDCODPOSSE, BDDESCPOSSE, BDCODPOSSEEX) VALUES (1, 'Posse', '0')");
+  c.ExecSQL("INSERT INTO TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODSAIDA) VALUES (1, '701', 'P', 'P1')");
+  c.ExecSQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDIETER, BDCODCID) VALUES (45, 'F', "
+            "'12.345.678/0001-95', 'ISENTO', 3550308)");
+  auto Grava = [&](const char* prNome, const std::vector<std::string>& prLinhas) {
+    std::ofstream o(FPasta / prNome, std::ios::binary);
+    for (const std::string& l : prLinhas) o << l << "\r\n";
+    return teste::EmAspasShell((FPasta / prNome).string());
+  };
+  const std::string wK200 = Grava("k200.txt", {"20240131,P1,3.5,0,,,"});
+  const std::string wCodigos = Grava("c.txt", {"|X|11222333000181|P1|12345678000195|ISENTO|F|F-10|Descrição|"});
+  const std::string wPlanos = Grava("planos.txt", {"|DEPARAKVT|10|Compras|", "|CHAVENATKVT|5102||1102|||",
+                                                   "|PARTCIPANTEKVT||Fornecedor|12345678000195|"});
+
+  InterrompeEmTresPontos("importar k200 --empresa 1 --inicio 2024-01-01 --fim 2024-01-31 " + wK200, "confirmacao",
+                         cNadaGravado, FPasta);
+  InterrompeEmTresPontos("importar codigos-fornecedor --empresa 1 " + wCodigos, "confirmacao", cNadaGravado, FPasta);
+  InterrompeEmTresPontos("importar depara-cfop --arquivo " + wPlanos, "confirmacao", cNadaGravado, FPasta);
+
+  EXPECT_EQ(Escrita("importar k200 --empresa 1 --inicio 2024-01-01 --fim 2024-01-31 " + wK200, s), 0) << s;
+  EXPECT_EQ(Escrita("importar codigos-fornecedor --empresa 1 " + wCodigos, s), 0) << s;
+  EXPECT_EQ(Escrita("importar depara-cfop --arquivo " + wPlanos, s), 0) << s;
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM OKA_EMP_TMOVK200 WHERE BDCODEMP = 1 AND BDREFLAN = 202401"), 1);
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM TCADPRO_PART WHERE BDCODPROD = 701 AND BDCODTER = 45"), 1);
+}
+
 }  // namespace InterrupcaoComandoTest_
 }  // namespace escrita
