@@ -54,12 +54,12 @@ std::string CTe(const std::string& prEmit, const std::string& prDest, int prNume
 }
 
 // An EFD ICMS/IPI file of March 2024 of company 1: an incoming note of two items from a supplier new
-// to the database, an own exit.
+// to the database, of a city new to it too, an own exit.
 std::vector<std::string> ArquivoSped() {
   std::vector<std::string> w = {
       "|0000|017|0|01032024|31032024|EMPRESA|11222333000181||SP|123|3550308||A|1|",
       "|0001|0|",
-      "|0150|F9|FORNECEDOR NOVO|1058|98765432000198||111|3550308||RUA A|1||CENTRO|",
+      "|0150|F9|FORNECEDOR NOVO|1058|98765432000198||111|3304557||RUA A|1||CENTRO|",
       "|0990|3|",
       "|C001|0|",
       "|C100|0|1|F9|55|00|1|10|35240398765432000198550010000000101000000010|05032024|06032024|120,00|0|0|0|110,00|9|0|0|0|0|0|0|0|0|0|0|0|0|",
@@ -198,6 +198,7 @@ TEST_F(InterrupcaoComando, DocumentImportsStoreNothingWhereverTheyAreInterrupted
   EXPECT_NE(s.find("documentos importados: 3; "), std::string::npos) << s;
   EXPECT_EQ(Escrita("importar sped --empresa 1 " + teste::EmAspasShell(wSped.string()), s), 0) << s;
   EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVENT where BDCODEMP = 1"), 4 + 3 + 1);
+  EXPECT_EQ(Valor("select count(*) from TCIDADE where BDCODIBGE = 3304557"), 1);
   EXPECT_EQ(Valor("select count(*) from TTERCEIRO where replace(replace(replace(BDCGCTER, '.', ''), '/', ''), '-', '') = '98765432000198'"), 1);
   ConfereLivros();
 }
