@@ -123,6 +123,11 @@ private:
   std::string FCaminho;
 };
 
+// The work folders of the files meant for prAlvo are ".<name>.<process>.XXXXXX" beside it (the
+// prefix, up to the process); RemovePastasTrabalhoAbandonadas removes those whose process is gone.
+std::string PrefixoPastaTrabalho(const std::string& prAlvo);
+void RemovePastasTrabalhoAbandonadas(const std::string& prAlvo);
+
 // The last checkpoint before a command's finished files take their places: Ctrl-C pressed during
 // the work raises EInterrompido ("nenhum arquivo gravado."); otherwise the work is concluded and a
 // later Ctrl-C no longer stops it.

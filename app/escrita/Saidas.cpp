@@ -17,19 +17,22 @@
 namespace escrita::app {
 
 namespace Saidas_ {
-
 namespace fs = std::filesystem;
+}  // namespace Saidas_
+
+using namespace Saidas_;
 
 // The work folders of the files meant for prAlvo are ".<name>.<process>.XXXXXX" beside it.
-std::string PrefixoPastaTrabalho(const fs::path& prAlvo) { return "." + prAlvo.filename().string() + "."; }
+std::string PrefixoPastaTrabalho(const std::string& prAlvo) { return "." + fs::path(prAlvo).filename().string() + "."; }
 
 // Removes the work folders that runs writing prAlvo left when they were killed: those whose process
 // is gone (a running process's folder is left alone).
-void RemovePastasTrabalhoAbandonadas(const fs::path& prAlvo) {
+void RemovePastasTrabalhoAbandonadas(const std::string& prAlvo) {
+  const fs::path wAlvo = fs::absolute(fs::path(prAlvo));
   const std::string wPrefixo = PrefixoPastaTrabalho(prAlvo);
   std::error_code e;
   std::vector<fs::path> wAbandonadas;
-  for (fs::directory_iterator it(prAlvo.parent_path(), e), fim; !e && it != fim; it.increment(e)) {
+  for (fs::directory_iterator it(wAlvo.parent_path(), e), fim; !e && it != fim; it.increment(e)) {
     const std::string n = it->path().filename().string();
     if (n.size() <= wPrefixo.size() + 7 || n.compare(0, wPrefixo.size(), wPrefixo) != 0) continue;
     const std::string wResto = n.substr(wPrefixo.size());  // "<process>.XXXXXX"
@@ -44,15 +47,11 @@ void RemovePastasTrabalhoAbandonadas(const fs::path& prAlvo) {
   for (const fs::path& p : wAbandonadas) fs::remove_all(p, e);
 }
 
-}  // namespace Saidas_
-
-using namespace Saidas_;
-
 TPastaTrabalho::TPastaTrabalho(const std::string& prAlvo) {
   const fs::path wAlvo = fs::absolute(fs::path(prAlvo));
-  RemovePastasTrabalhoAbandonadas(wAlvo);
+  RemovePastasTrabalhoAbandonadas(wAlvo.string());
   std::string wModelo =
-      (wAlvo.parent_path() / (PrefixoPastaTrabalho(wAlvo) + std::to_string(::getpid()) + ".XXXXXX")).string();
+      (wAlvo.parent_path() / (PrefixoPastaTrabalho(wAlvo.string()) + std::to_string(::getpid()) + ".XXXXXX")).string();
   if (!::mkdtemp(wModelo.data()))
     throw Exception("Não foi possível criar a pasta de trabalho em " + wAlvo.parent_path().string() + ".");
   FCaminho = wModelo;
