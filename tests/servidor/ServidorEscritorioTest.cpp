@@ -422,6 +422,62 @@ TEST_F(ServidorEscritorio, TwoImportsOfOverlappingNotesAtOnceCountWhatEachStored
     EXPECT_EQ(Conta("SELECT COUNT(*) FROM TTERCEIRO WHERE REPLACE(REPLACE(REPLACE(BDCGCTER, '.', ''), '/', ''), '-', '') = '" + f + "'"), 1) << f;
 }
 
+// While another import holds the database, a run waits (told once) and stores its notes when the
+// other ends; Ctrl-C during the wait ends it with its line, nothing stored.
+TEST_F(ServidorEscritorio, AnImportWaitsForTheRunningOneAndCtrlCStopsTheWait) {
+  std::string s;
+  ASSERT_EQ(Escrita("empresa criar --codigo 5 --nome Espera --cnpj 11444777000161 --uf SP --municipio 3550308", s), 0) << s;
+  fs::path wPasta = fs::temp_directory_path() / ("escrita-espera-" + std::to_string(::getpid()));
+  fs::create_directories(wPasta / "notas");
+  for (int n : {1, 2})
+    std::ofstream(wPasta / "notas" / ("nfe-" + std::to_string(n) + ".xml"), std::ios::binary)
+        << app::TextoNFeGerada(CNPJ("557799110001"), "11444777000161", n, 2);
+  const char* e = std::getenv("ESCRITA_TESTE_EXECUTAVEL");
+  ASSERT_TRUE(e && *e);
+  const std::string wImporta = Aspas(e) + " importar nfe --empresa 5 " + Aspas((wPasta / "notas").string()) + " --banco " +
+                               Aspas(BancoServidor());
+  // The other run's hold, from this test's connection.
+  FConexao.StartTransaction();
+  FConexao.ExecSQL("INSERT INTO TIMPORTACAO_EXECUCAO (BDID) VALUES ('DOCUMENTOS')");
+
+  // Ctrl-C at the first checkpoint, which is the wait's.
+  {
+    std::string wSaida;
+    const std::string c = "ESCRITA_TESTE_INTERROMPE=1 " + wImporta + " 2>&1";
+    int wStatus = -1;
+    if (FILE* p = ::popen(c.c_str(), "r")) {
+      char b[512];
+      size_t n;
+      while ((n = std::fread(b, 1, sizeof b, p)) > 0) wSaida.append(b, n);
+      wStatus = ::pclose(p);
+    }
+    EXPECT_TRUE(WIFEXITED(wStatus) && WEXITSTATUS(wStatus) == 1) << wSaida;
+    EXPECT_EQ(wSaida, "escrita: interrompido (Ctrl-C): nada foi gravado.\n");
+  }
+  // Without it, the run waits until the hold ends, then stores its notes.
+  const fs::path wSaida = wPasta / "saida.txt", wCodigo = wPasta / "saida.rc";
+  const pid_t wPid = IniciaProcesso({"--shell", wImporta + " >" + Aspas(wSaida.string()) + " 2>&1; echo $? >" +
+                                                    Aspas(wCodigo.string())});
+  bool wEsperou = false;
+  for (auto wLimite = std::chrono::steady_clock::now() + cEsperaMaxima; !wEsperou && std::chrono::steady_clock::now() < wLimite;) {
+    std::ifstream f(wSaida);
+    const std::string t((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    wEsperou = t.find("Aguardando o fim de outra importação de documentos neste banco...") != std::string::npos;
+    if (!wEsperou) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  FConexao.Rollback();
+  EXPECT_EQ(EsperaProcesso(wPid), 0);
+  std::ifstream f(wSaida);
+  const std::string t((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  std::ifstream r(wCodigo);
+  const std::string rc((std::istreambuf_iterator<char>(r)), std::istreambuf_iterator<char>());
+  fs::remove_all(wPasta);
+  EXPECT_TRUE(wEsperou) << t;
+  EXPECT_EQ(rc, "0\n") << t;
+  EXPECT_NE(t.find("documentos importados: 2; "), std::string::npos) << t;
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM OKA_EMP_TMOVENT WHERE BDCODEMP = 5"), 2);
+}
+
 }  // namespace servidor_escritorio
 
 int main(int argc, char** argv) {
@@ -433,6 +489,7 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  if (argc == 3 && std::string(argv[1]) == "--shell") return std::system(("sh -c " + servidor_escritorio::Aspas(argv[2])).c_str()) == 0 ? 0 : 1;
   if (argc == 4 && std::string(argv[1]) == "--lote") {
     try {
       return servidor_escritorio::ExecutaLote(argv[2], std::atoi(argv[3]));
