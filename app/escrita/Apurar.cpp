@@ -14,6 +14,7 @@
 #include "assessment/subassessment/uFuncoesFormulaApuracao.h"
 #include "assessment/subassessment/uOKA_EMP_TICMSSPEDGERDBMGR.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/Interrupcao.h"
 #include "platform/kvt/StatusProcesso.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/TextoSQL.h"
@@ -55,11 +56,9 @@ int IcmsIpi(const TValoresOpcoes& prOpcoes) {
       wBarra->setPrimaryStatusLabel(wRotulo);
       auto wCancelada = [&] {
         wBarra->Finalize();
-        std::cerr << "escrita: apuração cancelada: os meses já apurados ficam gravados; " << wRotulo
-                  << " e os seguintes ficaram como estavam.\n";
-        return cSaidaErro;
+        throw EInterrompido("os meses já apurados ficam gravados; " + wRotulo + " e os seguintes ficaram como estavam.");
       };
-      if (wBarra->getCancel()) return wCancelada();
+      if (wBarra->getCancel()) wCancelada();
       TComponent wRun(nullptr);
       auto* wLista = new TInconsistencias_KVT(&wRun);
       bool wIpi = false;
@@ -108,8 +107,10 @@ int IcmsIpi(const TValoresOpcoes& prOpcoes) {
           wIpi = true;
         }
         // Interrupted meanwhile: the month rolls back with its scope.
-        if (wBarra->getCancel()) return wCancelada();
+        if (wBarra->getCancel() || PontoInterrupcao("confirmacao")) wCancelada();
         wTransacao.Commit();
+      } catch (const EInterrompido&) {
+        throw;
       } catch (const Exception& e) {
         std::cout << wRotulo << ": não apurada: " << e.Message() << "\n";
         ++wFalhas;
@@ -124,6 +125,7 @@ int IcmsIpi(const TValoresOpcoes& prOpcoes) {
     }
   }
   wBarra->Finalize();
+  MarcaTrabalhoConcluido();
   std::cout << "Apuração do ICMS/IPI: " << wFeitos << " mês(es) apurado(s)"
             << (wFalhas ? ", " + IntToStr(wFalhas) + " não apurado(s)" : std::string())
             << (wFeitos ? ". Próximo passo: \"escrita exportar efd-icms-ipi\"." : ".") << "\n";

@@ -112,6 +112,9 @@ TGrupoComandos ComandosBanco() {
                         banco::Info});
   w.Comandos.push_back({"atualizar", "Aplica ao banco de dados os arquivos do esquema que lhe faltam",
                         {{"--banco", cDescricaoBanco}}, banco::Atualizar});
+  // The database's own commands clean up after a kill themselves (a creation's guardian): Ctrl-C ends
+  // them at once, as the default action.
+  for (TComando& c : w.Comandos) c.CtrlCEncerra = true;
   return w;
 }
 

@@ -49,6 +49,10 @@ struct TComando {
   // Description of the paths that follow the options (empty: the command takes none). They reach
   // the command as the values "#0", "#1" ... (ArgumentosDados).
   std::string Argumentos{};
+  // Ctrl-C ends the command at once, as the default action would (a command that cleans up after
+  // a kill by itself). Otherwise Ctrl-C is recorded and the command stops at its next checkpoint
+  // (platform/kvt/Interrupcao.h): what a long command must do is said there and by AntesDePublicar.
+  bool CtrlCEncerra = false;
 };
 
 // The paths given after the options, in order.
@@ -96,5 +100,42 @@ void ConectaBancoAtual(TConexaoBanco& prCon, const TValoresOpcoes& prOpcoes);
 std::vector<int> LeEmpresas(const std::string& prTexto);
 // Refuses (Exception naming "escrita empresa criar") a company of prEmpresas that prCon does not hold.
 void ConfereEmpresas(TConexaoBanco& prCon, const std::vector<int>& prEmpresas);
+
+// ---- Files a command writes ------------------------------------------------------------------
+// A command writes its files into a work folder beside their places and moves them in only when its
+// work is whole: Ctrl-C or a failure leaves no file, and no half of one.
+//
+//   TPastaTrabalho wTrabalho(wAlvo);          // ".<name>.<process>.XXXXXX" beside wAlvo
+//   ... write into wTrabalho.Caminho() ...
+//   AntesDePublicar();                         // Ctrl-C meanwhile: EInterrompido, nothing in place
+//   PublicaArquivo(wFeito, wAlvo, wErro);      // the user's file mode, renamed into place
+
+// The work folder of the files meant for prAlvo (a file path), made beside it; the folders that
+// killed runs left for the same target are removed first (those of running processes stay).
+// Removed, with what it holds, when the object goes.
+class TPastaTrabalho {
+public:
+  explicit TPastaTrabalho(const std::string& prAlvo);
+  ~TPastaTrabalho();
+  TPastaTrabalho(const TPastaTrabalho&) = delete;
+  TPastaTrabalho& operator=(const TPastaTrabalho&) = delete;
+  const std::string& Caminho() const { return FCaminho; }
+
+private:
+  std::string FCaminho;
+};
+
+// The work folders of the files meant for prAlvo are ".<name>.<process>.XXXXXX" beside it (the
+// prefix, up to the process); RemovePastasTrabalhoAbandonadas removes those whose process is gone.
+std::string PrefixoPastaTrabalho(const std::string& prAlvo);
+void RemovePastasTrabalhoAbandonadas(const std::string& prAlvo);
+
+// The last checkpoint before a command's finished files take their places: Ctrl-C pressed during
+// the work raises EInterrompido ("nenhum arquivo gravado."); otherwise the work is concluded and a
+// later Ctrl-C no longer stops it.
+void AntesDePublicar();
+// Moves the finished file prDe to prPara with the mode a new file of the user gets (the umask);
+// false with the reason in prErro when it could not.
+bool PublicaArquivo(const std::string& prDe, const std::string& prPara, std::string& prErro);
 
 }  // namespace escrita::app

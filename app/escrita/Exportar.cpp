@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "export/sped_fiscal/uExportacaoSpedDBMGR.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/Interrupcao.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/TextoSQL.h"
@@ -132,42 +134,25 @@ std::filesystem::path VerificaArquivoSaida(const std::string& prTexto) {
   return wSaida;
 }
 
-// The work folders of an export to prSaida are ".<name>.<process>.XXXXXX" beside it.
-std::string PrefixoPastaTrabalho(const std::filesystem::path& prSaida) { return "." + prSaida.filename().string() + "."; }
+// The file of one company, exported into its work folder; it takes its place at the end of the run.
+struct TArquivoEmpresa {
+  int Cod = 0;
+  std::filesystem::path Saida;
+  std::unique_ptr<TPastaTrabalho> Trabalho;
+  std::string Feito;  // the file written whole in the work folder (empty: none)
+};
 
-// Removes the work folders that exports to prSaida left when they were killed: those whose process
-// is gone (a running export's folder is left alone).
-void RemovePastasTrabalhoAbandonadas(const std::filesystem::path& prSaida) {
-  namespace fs = std::filesystem;
-  const std::string wPrefixo = PrefixoPastaTrabalho(prSaida);
-  std::error_code e;
-  std::vector<fs::path> wAbandonadas;
-  for (fs::directory_iterator it(prSaida.parent_path(), e), fim; !e && it != fim; it.increment(e)) {
-    const std::string n = it->path().filename().string();
-    if (n.size() <= wPrefixo.size() + 7 || n.compare(0, wPrefixo.size(), wPrefixo) != 0) continue;
-    const std::string wResto = n.substr(wPrefixo.size());  // "<process>.XXXXXX"
-    const size_t wPonto = wResto.size() - 7;
-    if (wResto[wPonto] != '.' || wResto.find_first_not_of("0123456789") != wPonto) continue;
-    std::error_code e2;
-    if (!fs::is_directory(fs::symlink_status(it->path(), e2))) continue;
-    const long wProcesso = std::strtol(wResto.substr(0, wPonto).c_str(), nullptr, 10);
-    if (wProcesso > 0 && (::kill(static_cast<pid_t>(wProcesso), 0) == 0 || errno == EPERM)) continue;
-    wAbandonadas.push_back(it->path());
-  }
-  for (const fs::path& p : wAbandonadas) fs::remove_all(p, e);
-}
-
-// Exports the file of company prCod for the period to prSaida (checked by VerificaArquivoSaida)
-// with purpose prFinalidade (COD_FIN); answers whether it was written.
-bool EfdIcmsIpiEmpresa(int prCod, TDateTime prIni, TDateTime prFim, int prFinalidade,
-                       const std::filesystem::path& prSaida) {
-  namespace fs = std::filesystem;
-  std::error_code e;
+// Exports the file of company prArq.Cod for the period into a work folder beside prArq.Saida
+// (checked by VerificaArquivoSaida) with purpose prFinalidade (COD_FIN); answers whether it was
+// written whole.
+bool EfdIcmsIpiEmpresa(TArquivoEmpresa& prArq, TDateTime prIni, TDateTime prFim, int prFinalidade) {
+  const int prCod = prArq.Cod;
   // Block E carries the month's assessment: without it the file would go out without E100/E110.
   {
     TTextoSQL w("SELECT COUNT(*) FROM OKA_EMP_TICMSSPEDGER WHERE BDCODEMP = ");
     w << prCod << " AND BDCODPERIODO = 7 AND BDREFERENCIA = " << DateToRef(prIni);
     if (TConexaoBanco::Atual().ValorSQL(w.Texto()).AsInt64() == 0) {
+      SaiSeInterrompido("nenhum arquivo gravado.");
       const std::string wMes = FormatDateTime("yyyy-mm-dd", EncodeDate(YearOf(prIni), MonthOf(prIni), 1));
       const std::string wUltimo = FormatDateTime("yyyy-mm-dd", DateOf(EndOfTheMonth(prIni)));
       std::cout << "EFD ICMS/IPI da empresa " << prCod << ": o mês " << FormatDateTime("mm/yyyy", prIni)
@@ -178,21 +163,8 @@ bool EfdIcmsIpiEmpresa(int prCod, TDateTime prIni, TDateTime prFim, int prFinali
   }
   // The export writes into a private folder beside the target; the file takes its place only when
   // the run wrote it whole (a cancelled or failed run leaves nothing).
-  RemovePastasTrabalhoAbandonadas(prSaida);
-  std::string wModelo =
-      (prSaida.parent_path() / (PrefixoPastaTrabalho(prSaida) + std::to_string(::getpid()) + ".XXXXXX")).string();
-  if (!::mkdtemp(wModelo.data()))
-    throw Exception("Não foi possível criar a pasta de trabalho em " + prSaida.parent_path().string() + ".");
-  const fs::path wTrabalho = wModelo;
-  struct TApagaPasta {
-    fs::path P;
-    ~TApagaPasta() {
-      std::error_code e;
-      fs::remove_all(P, e);
-    }
-  } wApaga{wTrabalho};
-
-  TTelaExportacao wTela({prCod}, wTrabalho.string(), prIni, prFim, true);
+  prArq.Trabalho = std::make_unique<TPastaTrabalho>(prArq.Saida.string());
+  TTelaExportacao wTela({prCod}, prArq.Trabalho->Caminho(), prIni, prFim, true);
   TExportacaoSpedDBMGR* wExp = wTela.Exp;
   auto* wCbFinalidade = new TComboBox(&wTela.Tela);
   wCbFinalidade->AddItem("0 - Remessa do arquivo original", nullptr);
@@ -200,26 +172,33 @@ bool EfdIcmsIpiEmpresa(int prCod, TDateTime prIni, TDateTime prFim, int prFinali
   wCbFinalidade->SetItemIndex(prFinalidade);
   wExp->SetFinalidade(wCbFinalidade);
   wExp->Execute();
+  // Interrupted: no message of the run, no file.
+  SaiSeInterrompido("nenhum arquivo gravado.");
   wTela.MostraMensagens(prCod);
-  const std::string wPeriodo = FormatDateTime("dd/mm/yyyy", prIni) + " a " + FormatDateTime("dd/mm/yyyy", prFim);
   const auto& wArquivos = wExp->GetArquivosGravados();
   if (!wExp->GetSucesso() || wArquivos.size() != 1) {
+    const std::string wPeriodo = FormatDateTime("dd/mm/yyyy", prIni) + " a " + FormatDateTime("dd/mm/yyyy", prFim);
     std::cout << "EFD ICMS/IPI da empresa " << prCod << ", " << wPeriodo << ": nenhum arquivo gravado.\n";
+    prArq.Trabalho.reset();
     return false;
   }
-  // The file gets the mode any file of the user gets (the work folder is private, not the file).
-  const mode_t wMascara = ::umask(0);
-  ::umask(wMascara);
-  fs::permissions(wArquivos.front(), static_cast<fs::perms>(0666 & ~wMascara), fs::perm_options::replace, e);
-  e.clear();
-  fs::rename(wArquivos.front(), prSaida, e);
-  if (e) {
-    std::cout << "EFD ICMS/IPI da empresa " << prCod << ", " << wPeriodo << ": não foi possível gravar " << prSaida.string()
-              << " (" << e.message() << ").\n";
+  prArq.Feito = wArquivos.front();
+  return true;
+}
+
+// Puts the file exported for prArq in its place; answers whether it is there.
+bool PublicaEfdIcmsIpi(TArquivoEmpresa& prArq, TDateTime prIni, TDateTime prFim) {
+  const std::string wPeriodo = FormatDateTime("dd/mm/yyyy", prIni) + " a " + FormatDateTime("dd/mm/yyyy", prFim);
+  std::string wErro;
+  const bool wOk = PublicaArquivo(prArq.Feito, prArq.Saida.string(), wErro);
+  prArq.Trabalho.reset();
+  if (!wOk) {
+    std::cout << "EFD ICMS/IPI da empresa " << prArq.Cod << ", " << wPeriodo << ": não foi possível gravar "
+              << prArq.Saida.string() << " (" << wErro << ").\n";
     return false;
   }
-  std::cout << "EFD ICMS/IPI da empresa " << prCod << ", " << wPeriodo << ": " << prSaida.string()
-            << " gravado; registros: " << ContagemRegistros(prSaida.string()) << ".\n";
+  std::cout << "EFD ICMS/IPI da empresa " << prArq.Cod << ", " << wPeriodo << ": " << prArq.Saida.string()
+            << " gravado; registros: " << ContagemRegistros(prArq.Saida.string()) << ".\n";
   return true;
 }
 
@@ -246,7 +225,7 @@ int EfdIcmsIpi(const TValoresOpcoes& prOpcoes) {
   if (wTemSaida == wTemPasta) throw EUsoComando("Informe --saida (o arquivo) ou --pasta (a pasta dos arquivos).");
   if (wTemSaida && wEmpresas.size() > 1)
     throw EUsoComando("Várias empresas gravam um arquivo cada: informe --pasta em vez de --saida.");
-  std::vector<fs::path> wSaidas;
+  std::vector<TArquivoEmpresa> wSaidas;
   for (int wCod : wEmpresas) {
     std::string wNome = wTemSaida ? prOpcoes.at("--saida") : std::string();
     if (!wTemSaida) {
@@ -255,12 +234,15 @@ int EfdIcmsIpi(const TValoresOpcoes& prOpcoes) {
                     static_cast<int>(YearOf(wIni)));
       wNome = (fs::path(prOpcoes.at("--pasta")) / b).string();
     }
-    wSaidas.push_back(VerificaArquivoSaida(wNome));
+    wSaidas.push_back({wCod, VerificaArquivoSaida(wNome), nullptr, {}});
   }
   TConexaoExportacao wCon(prOpcoes, wEmpresas);
+  // Every company's file first; they take their places together, so Ctrl-C leaves none.
+  for (TArquivoEmpresa& a : wSaidas) EfdIcmsIpiEmpresa(a, wIni, wFim, wFinalidade);
+  AntesDePublicar();
   size_t wGravados = 0;
-  for (size_t i = 0; i < wEmpresas.size(); ++i)
-    if (EfdIcmsIpiEmpresa(wEmpresas[i], wIni, wFim, wFinalidade, wSaidas[i])) ++wGravados;
+  for (TArquivoEmpresa& a : wSaidas)
+    if (!a.Feito.empty() && PublicaEfdIcmsIpi(a, wIni, wFim)) ++wGravados;
   if (wEmpresas.size() > 1)
     std::cout << "EFD ICMS/IPI " << PadLeft(IntToStr(MonthOf(wIni)), 2, '0') << "/" << YearOf(wIni) << ": " << wGravados
               << " arquivo(s) gravado(s) de " << wEmpresas.size() << " empresa(s).\n";
@@ -314,8 +296,10 @@ int Dai(const TValoresOpcoes& prOpcoes) {
   wEdIni->SetData(wIni);
   auto* wEdFim = new TEdit_Date_Padrao_KVT(&wTela);
   wEdFim->SetData(wFim);
+  // Written aside, put in the folder whole.
+  const TPastaTrabalho wTrabalho((std::filesystem::path(wPasta) / "dai").string());
   auto* wEdPasta = new TEdit(&wTela);
-  wEdPasta->SetText(wPasta);
+  wEdPasta->SetText(wTrabalho.Caminho());
   auto* wExp = TExportacaoDAIMGR::CreateMgr(&wTela);
   wExp->SetCodEmp(wEdEmp);
   wExp->SetDataIni(wEdIni);
@@ -328,10 +312,20 @@ int Dai(const TValoresOpcoes& prOpcoes) {
   }
   const std::string wPeriodo = FormatDateTime("dd/mm/yyyy", wIni) + " a " + FormatDateTime("dd/mm/yyyy", wFim);
   if (wExp->GetArquivoGravado().empty()) {
+    SaiSeInterrompido("nenhum arquivo gravado.");
     std::cout << "DAI da empresa " << wCod << ", " << wPeriodo << ": nenhum arquivo gravado.\n";
     return cSaidaErro;
   }
-  std::cout << "DAI da empresa " << wCod << ", " << wPeriodo << ": " << wExp->GetArquivoGravado() << " gravado.\n";
+  AntesDePublicar();
+  const std::string wDestino =
+      (std::filesystem::path(wPasta) / std::filesystem::path(wExp->GetArquivoGravado()).filename()).string();
+  std::string wErro;
+  if (!PublicaArquivo(wExp->GetArquivoGravado(), wDestino, wErro)) {
+    std::cout << "DAI da empresa " << wCod << ", " << wPeriodo << ": não foi possível gravar " << wDestino << " (" << wErro
+              << ").\n";
+    return cSaidaErro;
+  }
+  std::cout << "DAI da empresa " << wCod << ", " << wPeriodo << ": " << wDestino << " gravado.\n";
   return 0;
 }
 
@@ -351,8 +345,10 @@ int Dimob(const TValoresOpcoes& prOpcoes) {
   wEdEmp->SetSelecionados(wEmpresas);
   auto* wEdIni = new TEdit_Date_Padrao_KVT(&wTela);
   wEdIni->SetData(EncodeDate(wAno, 1, 1));
+  // Written aside, put in the folder whole.
+  const TPastaTrabalho wTrabalho((std::filesystem::path(wPasta) / "dimob").string());
   auto* wEdPasta = new TEdit(&wTela);
-  wEdPasta->SetText(wPasta);
+  wEdPasta->SetText(wTrabalho.Caminho());
   auto* wChRetif = new TCheckBox_Padrao_KVT(&wTela);
   wChRetif->SetChecked(!wRecibo.empty());
   auto* wEdRecibo = new TEdit(&wTela);
@@ -363,16 +359,34 @@ int Dimob(const TValoresOpcoes& prOpcoes) {
   wExp->SetArquivo(wEdPasta);
   wExp->SetDeclRetif(wChRetif);
   wExp->SetNumRecibo(wEdRecibo);
+  // The files the run wrote whole take their places (those of a run that failed later too).
+  auto Publica = [&]() {
+    size_t n = 0;
+    for (const std::string& a : wExp->GetArquivosGravados()) {
+      const std::string wDestino = (std::filesystem::path(wPasta) / std::filesystem::path(a).filename()).string();
+      std::string wErro;
+      if (PublicaArquivo(a, wDestino, wErro)) {
+        std::cout << "Arquivo gravado: " << wDestino << "\n";
+        ++n;
+      } else {
+        std::cout << "Não foi possível gravar " << wDestino << " (" << wErro << ").\n";
+      }
+    }
+    return n;
+  };
   try {
     TMensagensExportacao wMensagens;
     wExp->Execute();
+  } catch (const EInterrompido&) {
+    throw;
   } catch (const std::exception& e) {
-    for (const std::string& a : wExp->GetArquivosGravados()) std::cout << "Arquivo gravado: " << a << "\n";
+    if (!InterrupcaoPendente()) Publica();
     throw;
   }
-  for (const std::string& a : wExp->GetArquivosGravados()) std::cout << "Arquivo gravado: " << a << "\n";
-  std::cout << "DIMOB " << wAno << ": " << wExp->GetArquivosGravados().size() << " arquivo(s) gravado(s) de "
-            << wEmpresas.size() << " empresa(s).\n";
+  AntesDePublicar();
+  const size_t wGravados = Publica();
+  std::cout << "DIMOB " << wAno << ": " << wGravados << " arquivo(s) gravado(s) de " << wEmpresas.size()
+            << " empresa(s).\n";
   return 0;
 }
 
@@ -421,17 +435,8 @@ int EfdContribuicoes(const TValoresOpcoes& prOpcoes) {
               << FormatDateTime("yyyymm", wIni) << " --incidencia 1|2|3 --criterio 1|2|3\" e exporte de novo.\n";
   }
 
-  const fs::path wAlvo = wPasta / "efd-contribuicoes";
-  RemovePastasTrabalhoAbandonadas(wAlvo);
-  std::string wModelo = (wPasta / (PrefixoPastaTrabalho(wAlvo) + std::to_string(::getpid()) + ".XXXXXX")).string();
-  if (!::mkdtemp(wModelo.data())) throw Exception("Não foi possível criar a pasta de trabalho em " + wPasta.string() + ".");
-  struct TApagaPasta {
-    fs::path P;
-    ~TApagaPasta() {
-      std::error_code e;
-      fs::remove_all(P, e);
-    }
-  } wApaga{wModelo};
+  const TPastaTrabalho wTrabalho((wPasta / "efd-contribuicoes").string());
+  const std::string& wModelo = wTrabalho.Caminho();
 
   TComponent wTela(nullptr);
   auto* wEdEmpresas = new TEdit_Codigo_Search_KVT(&wTela);
@@ -460,6 +465,7 @@ int EfdContribuicoes(const TValoresOpcoes& prOpcoes) {
   wExp->SetckCompRecPer(wChComposicao);
   wExp->SetInconsistencia(wLista);
   if (!wComParametros.empty()) wExp->Execute();
+  SaiSeInterrompido("nenhum arquivo gravado.");
   for (const std::string& l : wLista->LinhasExibicao()) std::cout << StringReplace(l, "\r", " ", {rfReplaceAll}) << "\n";
   const std::string wMes = FormatDateTime("mm/yyyy", wIni);
   if (wExp->GetCancelado()) {
@@ -467,8 +473,7 @@ int EfdContribuicoes(const TValoresOpcoes& prOpcoes) {
     return cSaidaErro;
   }
   // The files written whole take their places, with the mode any file of the user gets.
-  const mode_t wMascara = ::umask(0);
-  ::umask(wMascara);
+  AntesDePublicar();
   size_t wGravados = 0;
   for (size_t i = 0; i < wEmpresas.size(); ++i) {
     const fs::path wDe = fs::path(wModelo) / wNomes[i], wPara = wPasta / wNomes[i];
@@ -478,12 +483,10 @@ int EfdContribuicoes(const TValoresOpcoes& prOpcoes) {
       std::cout << "EFD Contribuições da empresa " << wEmpresas[i] << ", " << wMes << ": nenhum arquivo gravado.\n";
       continue;
     }
-    fs::permissions(wDe, static_cast<fs::perms>(0666 & ~wMascara), fs::perm_options::replace, e);
-    e.clear();
-    fs::rename(wDe, wPara, e);
-    if (e) {
+    std::string wErro;
+    if (!PublicaArquivo(wDe.string(), wPara.string(), wErro)) {
       std::cout << "EFD Contribuições da empresa " << wEmpresas[i] << ", " << wMes << ": não foi possível gravar "
-                << wPara.string() << " (" << e.message() << ").\n";
+                << wPara.string() << " (" << wErro << ").\n";
       continue;
     }
     ++wGravados;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Comandos.h"
+#include "platform/kvt/Interrupcao.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
@@ -49,6 +50,7 @@ int NFe(const TValoresOpcoes& prOpcoes) {
   std::error_code e;
   std::filesystem::create_directories(wPasta, e);
   for (int n = wInicio; n < wInicio + wQtd; ++n) {
+    SaiSeInterrompido(std::to_string(n - wInicio) + " nota(s) gravada(s) em " + wPasta.string() + ", nenhuma pela metade.");
     const auto p = wPasta / ("nfe-" + std::to_string(n) + ".xml");
     // Written beside and renamed: no half-written note.
     const auto t = wPasta / ("." + p.filename().string() + ".tmp");
@@ -59,6 +61,7 @@ int NFe(const TValoresOpcoes& prOpcoes) {
     }
     std::filesystem::rename(t, p);
   }
+  MarcaTrabalhoConcluido();
   std::cout << "Notas geradas: " << wQtd << " em " << wPasta.string() << "\n";
   return 0;
 }

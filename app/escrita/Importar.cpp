@@ -1,9 +1,11 @@
 // Subcommands that import files into the database: "escrita importar depara-cfop", "escrita
 // importar plano-troca", "escrita importar nfe", "escrita importar cte" and "escrita importar sped".
-// Each reads its file with a progress bar (Ctrl-C cancels and nothing is written), confirms the staged rows as the
-// review screen would, prints the findings and a one-line summary, and answers the exit code.
+// Each reads its file with a progress bar, confirms the staged rows as the review screen would, prints
+// the findings and a one-line summary, and answers the exit code. Ctrl-C before the review's commit
+// stores nothing (FimDaImportacao).
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <iostream>
 #include <set>
@@ -27,6 +29,7 @@
 #include "import/sped/uImportacaoCadPro_PartMGR.h"
 #include "import/sped/uImportacaoEstoqueEscrituradoK200MGR.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/Interrupcao.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/StatusProcesso.h"
 #include "platform/kvt/controles/ComboBox_Padrao_KVT.h"
@@ -53,6 +56,22 @@ public:
 private:
   std::string FTela;
 };
+
+// A review handler that records in prConfirmou that it wrote what it was handed.
+TManipuladorTela Confirmando(TManipuladorTela prManipulador, bool& prConfirmou) {
+  return [prManipulador = std::move(prManipulador), &prConfirmou](const TPedidoTela& prPedido) {
+    prManipulador(prPedido);
+    prConfirmou = true;
+  };
+}
+
+// The end of an import's work, before anything is told: once its review wrote the run is done (a
+// later Ctrl-C changes nothing); otherwise a Ctrl-C pressed meanwhile ends the command with nothing
+// stored.
+void FimDaImportacao(bool prGravou) {
+  if (prGravou) MarcaTrabalhoConcluido();
+  SaiSeInterrompido();
+}
 
 int CodigoPlano(const std::string& prTexto) {
   const std::string w = Trim(prTexto);
@@ -105,7 +124,7 @@ int ImportaPlanos(const TValoresOpcoes& prOpcoes, const std::string& prTela, TLi
   bool wGravou = false;
   // The review: the staged rows are written unless the reading was cancelled.
   TTelaRevisao wTela(prTela, [&](const TPedidoTela&) {
-    if (wImportacao->GetCancelado()) return;
+    if (wImportacao->GetCancelado() || PontoInterrupcao("confirmacao")) return;
     r.Planos = wImportacao->GetPlanoTrocaDAO()->RecordCount();
     r.Linhas = prLinhas(*wImportacao);
     wImportacao->ConfirmaImportacao();
@@ -117,6 +136,7 @@ int ImportaPlanos(const TValoresOpcoes& prOpcoes, const std::string& prTela, TLi
     // The only question of the run: what to do with a plan that already exists.
     throw EUsoComando(std::string(e.what()) + " Informe --existente atualizar ou --existente novo.");
   }
+  FimDaImportacao(wGravou);
 
   const TInconsistencias_KVT* wLista = wImportacao->GetInconsistencias();
   for (const std::string& l : wLista->LinhasExibicao()) std::cerr << l << "\n";
@@ -246,7 +266,11 @@ int ResumoImportacao(const TInconsistencias_KVT* prOcorrencias, bool (*prRecusad
 }
 
 // The database of the options as the process's connection for the run of one company, which must
-// be registered.
+// be registered. The run is the only document import of the database while the object lives: it
+// holds the import row (TIMPORTACAO_EXECUCAO) from a connection of its own, waiting for another
+// run's hold to end first (Ctrl-C stops the wait; after an hour the run gives up). Without it two
+// runs of overlapping files, each reading before the other stored, stored the shared notes twice,
+// registered each new participant twice and counted each other's notes as their own.
 class TConexaoImportacao {
 public:
   TConexaoImportacao(const TValoresOpcoes& prOpcoes, int prEmp) : FEmp(prEmp) {
@@ -256,13 +280,51 @@ public:
       TConexaoBanco::DefineAtual(nullptr);
       throw Exception("Empresa " + std::to_string(FEmp) + " não cadastrada: nada foi importado.");
     }
+    try {
+      Trava();
+    } catch (...) {
+      TConexaoBanco::DefineAtual(nullptr);
+      throw;
+    }
   }
-  ~TConexaoImportacao() { TConexaoBanco::DefineAtual(nullptr); }
+  ~TConexaoImportacao() {
+    TConexaoBanco::DefineAtual(nullptr);
+    try {
+      if (FTrava.Conectado()) {
+        if (FTrava.InTransaction()) FTrava.Rollback();
+        FTrava.Desconecta();
+      }
+    } catch (...) {
+      // The engine drops the hold with the connection anyway.
+    }
+  }
   TConexaoImportacao(const TConexaoImportacao&) = delete;
   TConexaoImportacao& operator=(const TConexaoImportacao&) = delete;
 
 private:
+  void Trava() {
+    FTrava.Conecta(FCon.Banco());
+    FTrava.SetEsperaBloqueio(1);
+    const auto wLimite = std::chrono::steady_clock::now() + std::chrono::hours(1);
+    for (bool wAvisou = false;;) {
+      FTrava.StartTransaction();
+      try {
+        FTrava.ExecSQL("INSERT INTO TIMPORTACAO_EXECUCAO (BDID) VALUES ('DOCUMENTOS')");
+        return;
+      } catch (const Exception&) {
+        FTrava.Rollback();
+      }
+      SaiSeInterrompido();
+      if (std::chrono::steady_clock::now() > wLimite)
+        throw Exception("Outra importação de documentos está em andamento neste banco há mais de uma hora: nada foi "
+                        "importado; importe de novo quando ela terminar.");
+      if (!wAvisou) std::cerr << "Aguardando o fim de outra importação de documentos neste banco...\n";
+      wAvisou = true;
+    }
+  }
+
   TConexaoBanco FCon;
+  TConexaoBanco FTrava;
   int FEmp;
 };
 
@@ -284,6 +346,7 @@ int NFe(const TValoresOpcoes& prOpcoes) {
   f->FChamarTreeview = false;
   for (const auto& a : wArquivos) f->FDiretorioArquivos.push_back({a, nullptr});
   f->IniciaProcesso();
+  FimDaImportacao(f->GetRevisaoExecutada() != nullptr);
   auto* wImp = dynamic_cast<TXMLImportNFe*>(f->GetImportadorCriado());
   if (wImp && wImp->GetCanceladoKVT()) {
     std::cerr << "escrita: importação cancelada: nada foi gravado.\n";
@@ -360,6 +423,7 @@ int CTe(const TValoresOpcoes& prOpcoes) {
     wImp->SetRecusaBuscaCargaNFe(true);
   }
   f->IniciaProcesso();
+  FimDaImportacao(f->GetRevisaoExecutada() != nullptr);
   if (wImp && wImp->GetCanceladoKVT()) {
     std::cerr << "escrita: importação cancelada: nada foi gravado.\n";
     return cSaidaErro;
@@ -397,6 +461,7 @@ int Sped(const TValoresOpcoes& prOpcoes) {
   if (wIni.Value > 0) wImportacao.SetPeriodo(wIni, wFim);
   const TResultadoSpedSemTela r = wImportacao.Executa();
   wBarra->Finalize();
+  FimDaImportacao(r.FConfirmada);
   if (r.FCancelada) {
     std::cerr << "escrita: importação cancelada: nada foi gravado.\n";
     return cSaidaErro;
@@ -439,7 +504,9 @@ int EstoqueK200(const TValoresOpcoes& prOpcoes) {
   const std::string wContagem = "select count(*) from OKA_EMP_TMOVK200 where BDCODEMP = " + std::to_string(wEmp);
   const long long wAntes = TConexaoBanco::Atual().ValorSQL(wContagem).AsInt64Def();
   std::vector<std::string> wRetidas;
-  TTelaRevisao wTela("TfrImportacaoSpedTreeView", ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", &wRetidas));
+  bool wConfirmou = false;
+  TTelaRevisao wTela("TfrImportacaoSpedTreeView",
+                     Confirmando(ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", &wRetidas), wConfirmou));
   TComponent wDono(nullptr);
   auto* w = TImportacaoEstoqueEscrituradoK200MGR::CreateMgr(&wDono);
   w->setTipoImportacaoAutomatica(tiaTrovo);
@@ -448,6 +515,7 @@ int EstoqueK200(const TValoresOpcoes& prOpcoes) {
   w->SetDataFim(wFim);
   w->SetArquivo(wArquivos.front());
   w->Execute();
+  FimDaImportacao(wConfirmou);
   if (w->FImportacaoVazia) std::cout << "Não há dados a serem importados!\n";
   return ResumoArquivoSimples(TConexaoBanco::Atual().ValorSQL(wContagem).AsInt64Def() - wAntes,
                               w->GetInconsistencias(), wRetidas, nullptr);
@@ -462,13 +530,16 @@ int CodigosFornecedor(const TValoresOpcoes& prOpcoes) {
   const char* wContagem = "select count(*) from TCADPRO_PART";
   const long long wAntes = TConexaoBanco::Atual().ValorSQL(wContagem).AsInt64Def();
   std::vector<std::string> wRetidas;
-  TTelaRevisao wTela("TfrImportacaoSpedTreeView", ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", &wRetidas));
+  bool wConfirmou = false;
+  TTelaRevisao wTela("TfrImportacaoSpedTreeView",
+                     Confirmando(ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", &wRetidas), wConfirmou));
   TComponent wDono(nullptr);
   auto* w = TImportacaoCadPro_PartMGR::CreateMgr(&wDono);
   w->setTipoImportacaoAutomatica(tiaTrovo);
   w->SetCodEmp(wEmp);
   w->SetArquivo(wArquivos.front());
   w->Execute();
+  FimDaImportacao(wConfirmou);
   return ResumoArquivoSimples(TConexaoBanco::Atual().ValorSQL(wContagem).AsInt64Def() - wAntes,
                               w->GetInconsistencias(), wRetidas, "Arquivo não pertence a empresa selecionada");
 }

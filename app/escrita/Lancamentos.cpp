@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Comandos.h"
+#include "platform/kvt/Interrupcao.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
@@ -115,6 +116,7 @@ int Listar(const TValoresOpcoes& prOpcoes) {
     long long wQtd = 0;
     Currency wTotal;
     for (q->First(); !q->Eof(); q->Next()) {
+      SaiSeInterrompido("a listagem ficou incompleta (nada é gravado por ela).");
       ++wQtd;
       const Currency v = q->FN("BDVALORNOTA").IsNull() ? Currency() : q->FN("BDVALORNOTA").AsCurrency();
       wTotal = wTotal + v;

@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdint>
+#include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "Comandos.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Dialogos.h"
+#include "platform/kvt/Interrupcao.h"
 #include "platform/kvt/StatusProcesso.h"
 #include "platform/kvt/dao/FalhaBanco.h"
 #include "platform/rtl/StrUtils.h"
@@ -71,6 +73,39 @@ std::string ErroDeUso(const CLI::App& prApp, const CLI::ParseError& prErro) {
     return "falta o comando de \"" + wNome + "\"";
   if (dynamic_cast<const CLI::ArgumentMismatch*>(&prErro)) return "falta o valor de uma opção de \"" + wNome + "\"";
   return "linha de comando inválida em \"" + wNome + "\"";
+}
+
+// The line and exit code of a command interrupted by Ctrl-C, whatever the point: prDetalhe says
+// what stays written.
+int Interrompido(const std::string& prDetalhe) {
+  std::cout.flush();
+  std::cerr << "escrita: interrompido (Ctrl-C): " << prDetalhe << "\n";
+  return escrita::app::cSaidaErro;
+}
+
+// Runs the command chosen and answers its exit code; errors are one line each.
+int ExecutaComando(const TEscolha& prEscolha) {
+  try {
+    const int wSaida = prEscolha.Comando->Executa(prEscolha.Valores);
+    // Ctrl-C the command's work did not stop for: it returned before seeing it.
+    if (escrita::InterrupcaoPendente() && escrita::PontosInterrupcaoPassados() > 0) return Interrompido("veja acima o que foi feito.");
+    return wSaida;
+  } catch (const escrita::EInterrompido& e) {
+    return Interrompido(e.what());
+  } catch (const escrita::app::EUsoComando& e) {
+    std::cerr << "escrita: " << e.what() << " Use \"" << prEscolha.Nome << " --help\".\n";
+    return escrita::app::cSaidaUso;
+  } catch (const escrita::Exception& e) {
+    // A failure of work Ctrl-C stopped: whatever failed was undone with it.
+    if (escrita::InterrupcaoPendente()) return Interrompido("nada foi gravado.");
+    // One line: a database's message may carry several, and the statement that failed is left out.
+    std::cerr << "escrita: " << escrita::TextoBancoUmaLinha(e.what()) << "\n";
+    return escrita::app::cSaidaErro;
+  } catch (const std::exception& e) {
+    if (escrita::InterrupcaoPendente()) return Interrompido("nada foi gravado.");
+    std::cerr << "escrita: erro inesperado: " << e.what() << "\n";
+    return escrita::app::cSaidaErro;
+  }
 }
 
 }  // namespace
@@ -148,26 +183,21 @@ int main(int argc, char** argv) {
     }
 
   // The command line shows no dialogs: a question raises the informative exception, and progress
-  // goes to the terminal (Ctrl-C asks the running process to cancel).
+  // goes to the terminal. Ctrl-C is the command's: it is recorded, the work stops at its next
+  // checkpoint where nothing is half-written, and the command ends with one line (Interrompido).
   escrita::TAmbiente::SetDesassistido(true);
-  // The informations a run closes with ("Arquivo vazio!") are printed, one line each.
+  // The informations a run closes with ("Arquivo vazio!") are printed, one line each; none once
+  // Ctrl-C stopped the run (the run's line says what stays).
   escrita::SetAvisoDesassistido([](const escrita::TDialogo& prDialogo) {
+    if (escrita::InterrupcaoPendente()) return;
     std::cout << escrita::StringReplace(prDialogo.FMensagem, "\r", " ", {escrita::rfReplaceAll}) << "\n";
   });
   escrita::TSaidaStatusTerminal wSaidaTerminal;
   escrita::TfrStatusProcesso::SetSaidaPadrao(&wSaidaTerminal);
+  if (!wEscolha.Comando->CtrlCEncerra) escrita::IniciaInterrupcaoComando();
 
-  try {
-    return wEscolha.Comando->Executa(wEscolha.Valores);
-  } catch (const escrita::app::EUsoComando& e) {
-    std::cerr << "escrita: " << e.what() << " Use \"" << wEscolha.Nome << " --help\".\n";
-    return escrita::app::cSaidaUso;
-  } catch (const escrita::Exception& e) {
-    // One line: a database's message may carry several, and the statement that failed is left out.
-    std::cerr << "escrita: " << escrita::TextoBancoUmaLinha(e.what()) << "\n";
-    return escrita::app::cSaidaErro;
-  } catch (const std::exception& e) {
-    std::cerr << "escrita: erro inesperado: " << e.what() << "\n";
-    return escrita::app::cSaidaErro;
-  }
+  const int wSaida = ExecutaComando(wEscolha);
+  if (const char* t = std::getenv("ESCRITA_TESTE_INTERROMPE"); t && std::string(t) == "contar")
+    std::cerr << "escrita: pontos de interrupção: " << escrita::PontosInterrupcaoPassados() << "\n";
+  return wSaida;
 }

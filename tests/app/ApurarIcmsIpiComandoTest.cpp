@@ -582,7 +582,8 @@ TEST_F(ApurarIcmsIpiComando, CtrlCLeavesTheMonthBeingAssessedAsItWas) {
   ASSERT_TRUE(WIFEXITED(wStatus)) << s;
   EXPECT_NE(s.find("rc=1"), std::string::npos) << s;
   std::size_t wLinhasCancelamento = 0;
-  for (std::size_t i = s.find("apuração cancelada"); i != std::string::npos; i = s.find("apuração cancelada", i + 1))
+  for (std::size_t i = s.find("escrita: interrompido (Ctrl-C): os meses já apurados ficam gravados; "); i != std::string::npos;
+       i = s.find("escrita: interrompido (Ctrl-C)", i + 1))
     ++wLinhasCancelamento;
   EXPECT_EQ(wLinhasCancelamento, 1u) << s;
   EXPECT_EQ(s.find("shutdown"), std::string::npos) << s;

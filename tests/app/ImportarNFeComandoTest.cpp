@@ -172,7 +172,7 @@ TEST_F(ImportarNFeComando, ACancelledRunStoresNothing) {
   ASSERT_TRUE(WIFEXITED(wStatus)) << s;
   // The interrupt is the command's alone: the embedded database engine must not shut the connection
   // down under the run.
-  EXPECT_NE(s.find("importação cancelada: nada foi gravado."), std::string::npos) << s;
+  EXPECT_NE(s.find("escrita: interrompido (Ctrl-C): nada foi gravado."), std::string::npos) << s;
   EXPECT_EQ(s.find("shutdown"), std::string::npos) << s;
   EXPECT_NE(s.find("rc=1"), std::string::npos) << s;
   EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVENT"), 0);

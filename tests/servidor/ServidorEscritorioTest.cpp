@@ -1,8 +1,9 @@
 // The office database on a real Firebird server on this machine (started by servidor.sh, which
 // names the database in ESCRITA_TESTE_SERVIDOR and its login in ESCRITA_USUARIO/ESCRITA_SENHA):
 // keys asked by two connections at once, two processes that stage and confirm different entries at
-// the same time, and a re-accounting of a period in one process while another saves entries of it
-// and re-accounts it too.
+// the same time, a re-accounting of a period in one process while another saves entries of it
+// and re-accounts it too, and two runs of "escrita importar nfe" (ESCRITA_TESTE_EXECUTAVEL) at once
+// over overlapping notes.
 //
 // Run with "--lote <folder> <n>" or "--recontabiliza <folder>", the program is one of those other
 // processes instead.
@@ -20,6 +21,8 @@
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <regex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -37,6 +40,11 @@
 #include "support/EntradasOnline.h"
 
 extern char** environ;
+
+// The demonstration notes' text, as "escrita gerar nfe" writes them (compiled in from the host).
+namespace escrita::app {
+std::string TextoNFeGerada(const std::string& prEmit, const std::string& prDest, int prNumero, int prItens);
+}
 
 namespace fs = std::filesystem;
 using namespace escrita;
@@ -322,6 +330,154 @@ TEST_F(ServidorEscritorio, ARunHoldsItsPeriodAgainstSavesAndRunsOfAnotherProcess
   EXPECT_EQ(Conta("select count(*) from QNAB_EMPRESAS_TLAN" + wDaEmpresa), 3);
 }
 
+// ---- Two imports of overlapping notes at once ------------------------------------------------
+
+// A CNPJ of base prBase (12 digits) with its check digits.
+std::string CNPJ(const std::string& prBase) {
+  std::string w = prBase;
+  for (int d = 0; d < 2; ++d) {
+    int s = 0;
+    for (size_t i = 0; i < w.size(); ++i) s += (w[w.size() - 1 - i] - '0') * static_cast<int>(2 + i % 8);
+    w += std::to_string(s % 11 < 2 ? 0 : 11 - s % 11);
+  }
+  return w;
+}
+
+// The shell's quoting of a text.
+std::string Aspas(const std::string& prTexto) {
+  std::string w = "'";
+  for (char c : prTexto) w += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return w + "'";
+}
+
+// "escrita <prArgs>" on the server's database; its output in prSaida.
+int Escrita(const std::string& prArgs, std::string& prSaida) {
+  const char* e = std::getenv("ESCRITA_TESTE_EXECUTAVEL");
+  if (!e || !*e) throw Exception("ESCRITA_TESTE_EXECUTAVEL não definido: rode este teste por tests/servidor/servidor.sh.");
+  const std::string wComando = Aspas(e) + " " + prArgs + " --banco " + Aspas(BancoServidor()) + " 2>&1";
+  prSaida.clear();
+  int wStatus = -1;
+  if (FILE* p = ::popen(wComando.c_str(), "r")) {
+    char b[512];
+    size_t n;
+    while ((n = std::fread(b, 1, sizeof b, p)) > 0) prSaida.append(b, n);
+    wStatus = ::pclose(p);
+  }
+  return WIFEXITED(wStatus) ? WEXITSTATUS(wStatus) : -1;
+}
+
+// Two runs of the same company at the same time, over folders that share half their notes, from
+// suppliers new to the database: each run's summary counts what it stored itself, the two add up to
+// what is stored, each note is stored once and each new supplier is registered once.
+TEST_F(ServidorEscritorio, TwoImportsOfOverlappingNotesAtOnceCountWhatEachStored) {
+  constexpr int cEmpresa = 4, cNotas = 60;
+  std::string s;
+  ASSERT_EQ(Escrita("empresa criar --codigo 4 --nome Concorrente --cnpj 11222333000181 --uf SP --municipio 3550308", s), 0) << s;
+  const std::vector<std::string> wFornecedores = {CNPJ("224466880001"), CNPJ("335577990001"), CNPJ("446688000001")};
+  for (const std::string& f : wFornecedores)
+    ASSERT_EQ(Conta("SELECT COUNT(*) FROM TTERCEIRO WHERE REPLACE(REPLACE(REPLACE(BDCGCTER, '.', ''), '/', ''), '-', '') = '" + f + "'"), 0) << f;
+  fs::path wPasta = fs::temp_directory_path() / ("escrita-concorrentes-" + std::to_string(::getpid()));
+  // Run A: notes 1 to 40; run B: 21 to 60.
+  for (const char* wRun : {"a", "b"}) {
+    fs::create_directories(wPasta / wRun);
+    const int wIni = wRun[0] == 'a' ? 1 : 21;
+    for (int n = wIni; n < wIni + 40; ++n)
+      std::ofstream(wPasta / wRun / ("nfe-" + std::to_string(n) + ".xml"), std::ios::binary)
+          << app::TextoNFeGerada(wFornecedores[static_cast<size_t>(n) % wFornecedores.size()], "11222333000181", n, 3);
+  }
+  const char* e = std::getenv("ESCRITA_TESTE_EXECUTAVEL");
+  ASSERT_TRUE(e && *e);
+  auto Linha = [&](const char* wRun) {
+    return Aspas(e) + " importar nfe --empresa 4 " + Aspas((wPasta / wRun).string()) + " --banco " + Aspas(BancoServidor()) +
+           " >" + Aspas((wPasta / (std::string(wRun) + ".txt")).string()) + " 2>&1; echo $? >" +
+           Aspas((wPasta / (std::string(wRun) + ".rc")).string());
+  };
+  const std::string wAmbos = "(" + Linha("a") + ") & (" + Linha("b") + ") & wait";
+  ASSERT_EQ(std::system(("sh -c " + Aspas(wAmbos)).c_str()), 0);
+  auto Le = [&](const std::string& prNome) {
+    std::ifstream f(wPasta / prNome);
+    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+  };
+  long long wImportados = 0, wJaGravados = 0;
+  for (const char* wRun : {"a", "b"}) {
+    SCOPED_TRACE(wRun);
+    const std::string wSaida = Le(std::string(wRun) + ".txt");
+    EXPECT_EQ(Le(std::string(wRun) + ".rc"), "0\n") << wSaida;
+    std::smatch m;
+    const std::regex r("Arquivos lidos: 40; documentos importados: ([0-9]+); já gravados: ([0-9]+); inconsistentes: 0; "
+                       "recusados: 0\n");
+    ASSERT_TRUE(std::regex_search(wSaida, m, r)) << wSaida;
+    wImportados += std::stoll(m[1]);
+    wJaGravados += std::stoll(m[2]);
+    // What a run found stored is the other run's, never more than the notes they share.
+    EXPECT_LE(std::stoll(m[2]), 20) << wSaida;
+  }
+  fs::remove_all(wPasta);
+  const std::string wDaEmpresa = " FROM OKA_EMP_TMOVENT WHERE BDCODEMP = " + std::to_string(cEmpresa);
+  EXPECT_EQ(Conta("SELECT COUNT(*)" + wDaEmpresa), cNotas);
+  EXPECT_EQ(Conta("SELECT COUNT(DISTINCT BDCHAVENFE)" + wDaEmpresa), cNotas);
+  EXPECT_EQ(wImportados, cNotas);
+  EXPECT_EQ(wImportados + wJaGravados, 80);
+  for (const std::string& f : wFornecedores)
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM TTERCEIRO WHERE REPLACE(REPLACE(REPLACE(BDCGCTER, '.', ''), '/', ''), '-', '') = '" + f + "'"), 1) << f;
+}
+
+// While another import holds the database, a run waits (told once) and stores its notes when the
+// other ends; Ctrl-C during the wait ends it with its line, nothing stored.
+TEST_F(ServidorEscritorio, AnImportWaitsForTheRunningOneAndCtrlCStopsTheWait) {
+  std::string s;
+  ASSERT_EQ(Escrita("empresa criar --codigo 5 --nome Espera --cnpj 11444777000161 --uf SP --municipio 3550308", s), 0) << s;
+  fs::path wPasta = fs::temp_directory_path() / ("escrita-espera-" + std::to_string(::getpid()));
+  fs::create_directories(wPasta / "notas");
+  for (int n : {1, 2})
+    std::ofstream(wPasta / "notas" / ("nfe-" + std::to_string(n) + ".xml"), std::ios::binary)
+        << app::TextoNFeGerada(CNPJ("557799110001"), "11444777000161", n, 2);
+  const char* e = std::getenv("ESCRITA_TESTE_EXECUTAVEL");
+  ASSERT_TRUE(e && *e);
+  const std::string wImporta = Aspas(e) + " importar nfe --empresa 5 " + Aspas((wPasta / "notas").string()) + " --banco " +
+                               Aspas(BancoServidor());
+  // The other run's hold, from this test's connection.
+  FConexao.StartTransaction();
+  FConexao.ExecSQL("INSERT INTO TIMPORTACAO_EXECUCAO (BDID) VALUES ('DOCUMENTOS')");
+
+  // Ctrl-C at the first checkpoint, which is the wait's.
+  {
+    std::string wSaida;
+    const std::string c = "ESCRITA_TESTE_INTERROMPE=1 " + wImporta + " 2>&1";
+    int wStatus = -1;
+    if (FILE* p = ::popen(c.c_str(), "r")) {
+      char b[512];
+      size_t n;
+      while ((n = std::fread(b, 1, sizeof b, p)) > 0) wSaida.append(b, n);
+      wStatus = ::pclose(p);
+    }
+    EXPECT_TRUE(WIFEXITED(wStatus) && WEXITSTATUS(wStatus) == 1) << wSaida;
+    EXPECT_EQ(wSaida, "escrita: interrompido (Ctrl-C): nada foi gravado.\n");
+  }
+  // Without it, the run waits until the hold ends, then stores its notes.
+  const fs::path wSaida = wPasta / "saida.txt", wCodigo = wPasta / "saida.rc";
+  const pid_t wPid = IniciaProcesso({"--shell", wImporta + " >" + Aspas(wSaida.string()) + " 2>&1; echo $? >" +
+                                                    Aspas(wCodigo.string())});
+  bool wEsperou = false;
+  for (auto wLimite = std::chrono::steady_clock::now() + cEsperaMaxima; !wEsperou && std::chrono::steady_clock::now() < wLimite;) {
+    std::ifstream f(wSaida);
+    const std::string t((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    wEsperou = t.find("Aguardando o fim de outra importação de documentos neste banco...") != std::string::npos;
+    if (!wEsperou) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  FConexao.Rollback();
+  EXPECT_EQ(EsperaProcesso(wPid), 0);
+  std::ifstream f(wSaida);
+  const std::string t((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  std::ifstream r(wCodigo);
+  const std::string rc((std::istreambuf_iterator<char>(r)), std::istreambuf_iterator<char>());
+  fs::remove_all(wPasta);
+  EXPECT_TRUE(wEsperou) << t;
+  EXPECT_EQ(rc, "0\n") << t;
+  EXPECT_NE(t.find("documentos importados: 2; "), std::string::npos) << t;
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM OKA_EMP_TMOVENT WHERE BDCODEMP = 5"), 2);
+}
+
 }  // namespace servidor_escritorio
 
 int main(int argc, char** argv) {
@@ -333,6 +489,7 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  if (argc == 3 && std::string(argv[1]) == "--shell") return std::system(("sh -c " + servidor_escritorio::Aspas(argv[2])).c_str()) == 0 ? 0 : 1;
   if (argc == 4 && std::string(argv[1]) == "--lote") {
     try {
       return servidor_escritorio::ExecutaLote(argv[2], std::atoi(argv[3]));

@@ -190,7 +190,7 @@ out=$(ESCRITA_SENHA="x$senha" "$escrita" banco info --banco "$banco" 2>&1) && fa
 out=$("$escrita" banco info --banco "$banco" 2>&1) || falha "info do banco no servidor: $out"
 [[ $out == *"TUF: 29 registro(s)"* && $out != *": 0 registro(s)"* ]] || falha "info do banco no servidor disse: $out"
 
-ESCRITA_TESTE_SERVIDOR="$banco" "$testes" --gtest_brief=1 || falha "testes contra o servidor"
+ESCRITA_TESTE_SERVIDOR="$banco" ESCRITA_TESTE_EXECUTAVEL="$escrita" "$testes" --gtest_brief=1 || falha "testes contra o servidor"
 
 # The server stops when asked.
 alvo=$pid

@@ -31,10 +31,13 @@ bool DataCampo(const std::string& prTexto, TDateTime& prData) {
 // A cancelled run confirms nothing.
 class TRevisaoSemTela {
 public:
-  TRevisaoSemTela(std::vector<std::string>* prRetidas, int64_t* prDocumentos, TfrStatusProcesso* prStatus) {
+  TRevisaoSemTela(std::vector<std::string>* prRetidas, int64_t* prDocumentos, bool* prConfirmada,
+                  TfrStatusProcesso* prStatus) {
     TManipuladorTela wConfirma = ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", prRetidas, prDocumentos);
-    TPackagesUtil::RegistraTela(cTelaRevisaoSped, [wConfirma, prStatus](const TPedidoTela& prPedido) {
-      if (!(prStatus && prStatus->getCancel())) wConfirma(prPedido);
+    TPackagesUtil::RegistraTela(cTelaRevisaoSped, [wConfirma, prStatus, prConfirmada](const TPedidoTela& prPedido) {
+      if (prStatus && prStatus->getCancel()) return;
+      wConfirma(prPedido);
+      *prConfirmada = true;
     });
   }
   ~TRevisaoSemTela() { TPackagesUtil::RemoveTela(cTelaRevisaoSped); }
@@ -99,7 +102,7 @@ TResultadoSpedSemTela TImportacaoSpedSemTela::Executa() {
   w->SetInconsistenciaKVT(new TInconsistencias_KVT(w));
   if (FStatus) w->SetProgressBar(FStatus);
   if (FAntesDeLer) FAntesDeLer(*w);
-  TRevisaoSemTela wRevisao(&r.FRetidas, &r.FDocumentosGravados, FStatus);
+  TRevisaoSemTela wRevisao(&r.FRetidas, &r.FDocumentosGravados, &r.FConfirmada, FStatus);
   // The keys of the file already stored are found first: their documents are not written again.
   w->ExecutaVerificandoChaves();
   r.FLinhasLidas = w->FLinhaAtual;

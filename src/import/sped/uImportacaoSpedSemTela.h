@@ -25,6 +25,8 @@ struct TResultadoSpedSemTela {
   std::vector<std::string> FRetidas;
   // The documents (entries, exits, services) the review wrote.
   int64_t FDocumentosGravados = 0;
+  // The review wrote (what it wrote is FDocumentosGravados).
+  bool FConfirmada = false;
 };
 
 class TImportacaoSpedSemTela {

@@ -1,37 +1,19 @@
 #include "platform/kvt/StatusProcesso.h"
 
+#include "platform/kvt/Interrupcao.h"
+
 #include <unistd.h>
 #include <sys/ioctl.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <csignal>
 
 namespace escrita {
 
 namespace {
 
 std::atomic<TSaidaStatus*> gSaida{nullptr};
-
-// Ctrl-C: the handler only touches these two (a lock-free atomic and a sig_atomic_t).
-std::atomic<int> gFramesAbertos{0};
-volatile std::sig_atomic_t gInterrupcao = 0;
-static_assert(std::atomic<int>::is_always_lock_free);
-
-struct sigaction gAcaoAnterior;
-std::atomic<bool> gTratadorInstalado{false};
-static_assert(std::atomic<bool>::is_always_lock_free);
-
-extern "C" void AoInterromper(int prSinal) {
-  if (gFramesAbertos.load() == 0 || gInterrupcao) {
-    // No frame to tell, or the first request was not seen yet: end as the default would.
-    std::signal(prSinal, SIG_DFL);
-    std::raise(prSinal);
-    return;
-  }
-  gInterrupcao = 1;
-}
 
 long long AgoraMs() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -81,24 +63,11 @@ std::vector<std::string> TSaidaStatusGravadora::TextosMostrados(int prRotulo) co
 
 // ---------------------------------------------------------------------------------------------
 
-TSaidaStatusTerminal::TSaidaStatusTerminal() : FTerminal(::isatty(STDERR_FILENO) == 1) {
-  if (!gTratadorInstalado) {
-    struct sigaction wAcao {};
-    wAcao.sa_handler = AoInterromper;
-    sigemptyset(&wAcao.sa_mask);
-    wAcao.sa_flags = SA_RESTART;
-    if (sigaction(SIGINT, &wAcao, &gAcaoAnterior) == 0) gTratadorInstalado = true;
-  }
-}
+TSaidaStatusTerminal::TSaidaStatusTerminal() : FTerminal(::isatty(STDERR_FILENO) == 1) { InstalaTratadorInterrupcao(); }
 
-bool TSaidaStatusTerminal::AtendeInterrupcao() { return gTratadorInstalado.load(); }
+bool TSaidaStatusTerminal::AtendeInterrupcao() { return TratadorInterrupcaoInstalado(); }
 
-TSaidaStatusTerminal::~TSaidaStatusTerminal() {
-  if (gTratadorInstalado) {
-    sigaction(SIGINT, &gAcaoAnterior, nullptr);
-    gTratadorInstalado = false;
-  }
-}
+TSaidaStatusTerminal::~TSaidaStatusTerminal() { RemoveTratadorInterrupcao(); }
 
 void TSaidaStatusTerminal::Atualiza(const TEstadoStatus& prEstado) {
   if (!FTerminal) return;
@@ -143,11 +112,11 @@ void TSaidaStatusTerminal::Desenha(const TEstadoStatus& prEstado) {
 TfrStatusProcesso::TfrStatusProcesso(TComponent* prOwner, int prTipo, int prOpcao)
     : TComponent(prOwner), FTipo(prTipo), FOpcao(prOpcao) {
   FEstado.FVisiveis[1] = prTipo >= tspDoubleProgressCancel;
-  ++gFramesAbertos;
+  AbreQuadroInterrupcao();
 }
 
 TfrStatusProcesso::~TfrStatusProcesso() {
-  if (!FEstado.FFinalizado) --gFramesAbertos;
+  if (!FEstado.FFinalizado) FechaQuadroInterrupcao();
 }
 
 TfrStatusProcesso* TfrStatusProcesso::createStatusProcess(TComponent* prOwner, int prTipo, int prOpcao) {
@@ -161,8 +130,7 @@ void TfrStatusProcesso::Mostra() {
 }
 
 void TfrStatusProcesso::VerificaInterrupcao() {
-  if (gInterrupcao && !FEstado.FFinalizado) {
-    gInterrupcao = 0;
+  if (!FEstado.FFinalizado && QuadroVeInterrupcao()) {
     if (!FEstado.FCancelado) {
       FEstado.FCancelado = true;
       Mostra();
@@ -223,7 +191,7 @@ void TfrStatusProcesso::ProcessMessages() { VerificaInterrupcao(); }
 void TfrStatusProcesso::Finalize() {
   if (FEstado.FFinalizado) return;
   FEstado.FFinalizado = true;
-  --gFramesAbertos;
+  FechaQuadroInterrupcao();
   if (TSaidaStatus* wSaida = gSaida.load()) wSaida->Encerra(FEstado);
 }
 

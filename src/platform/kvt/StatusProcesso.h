@@ -64,7 +64,8 @@ private:
 
 // A progress line on stderr, redrawn at most about ten times a second, only when stderr is a
 // terminal. While it exists, Ctrl-C asks the frame in use to cancel; a second Ctrl-C before the
-// frame has seen the first, or a Ctrl-C with no frame open, ends the program as usual.
+// frame has seen the first, or a Ctrl-C with no frame open, ends the program as usual (in a
+// command of the command line, Ctrl-C is the command's: platform/kvt/Interrupcao.h).
 class TSaidaStatusTerminal : public TSaidaStatus {
 public:
   TSaidaStatusTerminal();

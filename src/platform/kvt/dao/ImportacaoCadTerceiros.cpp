@@ -1,9 +1,13 @@
 #include "platform/kvt/dao/ImportacaoCadTerceiros.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "platform/kvt/Interrupcao.h"
 #include "platform/kvt/String_KVT.h"
 #include "platform/kvt/dao/BlocoChaves.h"
 #include "platform/kvt/dao/CidadeMGR.h"
@@ -16,6 +20,68 @@
 #include "platform/rtl/SysUtils.h"
 
 namespace escrita {
+
+namespace ImportacaoCadTerceiros_ {
+
+// A registry row kept for the review's commit: its table, its code, its national code (cities) and
+// the insert that registers it.
+struct TCadastroPendente {
+  const char* Tabela;
+  int Codigo;
+  int CodigoNacional;
+  int UF;
+  std::string Insercao;
+};
+
+// The rows kept, for one opening of one connection (another opening forgets them).
+struct TPendentes {
+  const TConexaoBanco* Conexao = nullptr;
+  uint64_t Abertura = 0;
+  std::vector<TCadastroPendente> Linhas;
+};
+TPendentes gPendentes;
+
+std::vector<TCadastroPendente>& PendentesDe(const TConexaoBanco& prConexao) {
+  if (gPendentes.Conexao != &prConexao || gPendentes.Abertura != prConexao.Abertura()) {
+    gPendentes.Conexao = &prConexao;
+    gPendentes.Abertura = prConexao.Abertura();
+    gPendentes.Linhas.clear();
+  }
+  return gPendentes.Linhas;
+}
+
+// The row kept of prTabela whose code (or, with prNacional, national code) is prCodigo.
+const TCadastroPendente* Pendente(const TConexaoBanco& prConexao, const char* prTabela, int prCodigo, bool prNacional) {
+  for (const TCadastroPendente& p : PendentesDe(prConexao))
+    if (std::string(p.Tabela) == prTabela && (prNacional ? p.CodigoNacional : p.Codigo) == prCodigo) return &p;
+  return nullptr;
+}
+
+// Registers now, or keeps for the review's commit in a command's run.
+void Registra(TConexaoBanco& prConexao, TCadastroPendente prLinha) {
+  if (InterrupcaoComando()) {
+    PendentesDe(prConexao).push_back(std::move(prLinha));
+    return;
+  }
+  prConexao.ExecSQL(prLinha.Insercao);
+}
+
+}  // namespace ImportacaoCadTerceiros_
+
+using namespace ImportacaoCadTerceiros_;
+
+void GravaCadastrosPendentesImportacao(TConexaoBanco& prConexao) {
+  std::vector<TCadastroPendente> wLinhas = std::move(PendentesDe(prConexao));
+  gPendentes.Linhas.clear();
+  for (const TCadastroPendente& p : wLinhas) {
+    // Registered meanwhile under that code (by a screen): that row is the one.
+    const bool wCidade = std::string(p.Tabela) == "TCIDADE";
+    TTextoSQL w(wCidade ? TTextoSQL("SELECT COUNT(*) FROM TCIDADE WHERE BDCODCID = ")
+                        : TTextoSQL("SELECT COUNT(*) FROM TPAIS WHERE BDCODPAIS = "));
+    w << p.Codigo;
+    if (prConexao.ValorSQL(w.Texto()).AsInt64Def() == 0) prConexao.ExecSQL(p.Insercao);
+  }
+}
 
 void TImportacaoCadTerceiros::InicializaVariaveis() {
   FRefEmp = 0;
@@ -58,6 +124,8 @@ int TImportacaoCadTerceiros::CidadeDoNome() {
   // A document gives the city's national code: the registry may keep the city under another.
   TConexaoBanco& c = FDAOTerceiro->Conexao();
   if (const int wCid = TCidadeMGR::GetCodigoCidade(c, FCodCid, FNomeCidade, FSiglaUF); wCid > 0) return wCid;
+  // A city this run registers already.
+  if (const TCadastroPendente* p = Pendente(c, "TCIDADE", FCodCid, true)) return p->Codigo;
   // A city the registry does not know yet, given by its national code (seven digits) and its name,
   // is registered: the participant keeps its city (0150 COD_MUN). Its code is the national one
   // when free, else a key above every stored code. 9999999 is abroad, no city.
@@ -79,7 +147,7 @@ int TImportacaoCadTerceiros::CidadeDoNome() {
   }
   TTextoSQL wLivre("SELECT COUNT(*) FROM TCIDADE WHERE BDCODCID = ");
   wLivre << FCodCid;
-  const int wCodigo = c.ValorSQL(wLivre.Texto()).AsInt64Def() == 0
+  const int wCodigo = c.ValorSQL(wLivre.Texto()).AsInt64Def() == 0 && !Pendente(c, "TCIDADE", FCodCid, false)
                           ? FCodCid
                           : static_cast<int>(ReservaBlocoChaves(c, "GEN_CHAVE_CIDADE", {"TCIDADE", "BDCODCID", ""}, 0, 1));
   TTextoSQL i("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (");
@@ -90,7 +158,7 @@ int TImportacaoCadTerceiros::CidadeDoNome() {
   else i << "NULL";
   i << ", " << FCodCid << ")";
   try {
-    c.ExecSQL(i.Texto());
+    Registra(c, {"TCIDADE", wCodigo, FCodCid, wUF, i.Texto()});
   } catch (const Exception&) {
     // Another run registered it meanwhile: its row is the city.
     return TCidadeMGR::GetCodigoCidade(c, FCodCid, FNomeCidade, FSiglaUF);
@@ -106,13 +174,13 @@ int TImportacaoCadTerceiros::PaisDoNome() {
       TConexaoBanco& c = FDAOTerceiro->Conexao();
       TTextoSQL w("SELECT COUNT(*) FROM TPAIS WHERE BDCODPAIS = ");
       w << FCodPais;
-      if (c.ValorSQL(w.Texto()).AsInt64Def() == 0) {
+      if (c.ValorSQL(w.Texto()).AsInt64Def() == 0 && !Pendente(c, "TPAIS", FCodPais, false)) {
         TTextoSQL i("INSERT INTO TPAIS (BDCODPAIS, BDDESCPAIS, BDCODSPED) VALUES (");
         i << FCodPais << ", ";
         i.Literal(Trim(FNomePais).empty() ? "País " + std::to_string(FCodPais) : CortaTextoUtf8(Trim(FNomePais), 60));
         i << ", " << FCodPais << ")";
         try {
-          c.ExecSQL(i.Texto());
+          Registra(c, {"TPAIS", FCodPais, FCodPais, 0, i.Texto()});
         } catch (const Exception&) {
           // Another run registered it meanwhile.
         }
@@ -140,6 +208,7 @@ int TImportacaoCadTerceiros::CodigoUF(int prCodCid) {
     if (const int u = static_cast<int>(c.ValorSQL(w.Texto()).AsInt64Def()); u > 0) return u;
   }
   if (prCodCid <= 0) return 0;
+  if (const TCadastroPendente* p = Pendente(c, "TCIDADE", prCodCid, false)) return p->UF;
   TTextoSQL w("SELECT BDCODUF FROM TCIDADE WHERE BDCODCID = ");
   w << prCodCid;
   return static_cast<int>(c.ValorSQL(w.Texto()).AsInt64Def());

@@ -11,6 +11,13 @@
 
 namespace escrita {
 
+// Cities and countries new to the registry that the participants of a command's import need
+// (platform/kvt/Interrupcao.h: the command line's runs) are registered with the documents, by the
+// review's commit, instead of at once: an import interrupted or refused whole leaves none. Elsewhere
+// (screens, other callers) they are registered at once, as before.
+// Writes the ones kept for prConexao's database (in its open transaction) and forgets them.
+void GravaCadastrosPendentesImportacao(TConexaoBanco& prConexao);
+
 class TImportacaoCadTerceiros : public TComponent {
   KVT_CLASS(TImportacaoCadTerceiros, TComponent)
 

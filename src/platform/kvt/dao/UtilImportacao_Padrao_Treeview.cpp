@@ -3,8 +3,10 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "platform/kvt/Interrupcao.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/ImportacaoCadTerceiros.h"
 #include "platform/kvt/dao/DAOFactory.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
@@ -415,6 +417,8 @@ bool TUtilImportacao_Padrao_Treeview::ExecutaImportacao() {
   try {
     // Everything below is written or undone together.
     TEscopoTransacao wTransacao(TConexaoBanco::Atual());
+    // The cities and countries the run's new participants need, kept until now.
+    GravaCadastrosPendentesImportacao(TConexaoBanco::Atual());
     // The confirmation of an unattended run traces its inconsistencies to the rows as they were
     // checked (before any key is issued); its rows go with the run's transaction.
     switch (FTipoImportacaoAutomatica) {
@@ -434,6 +438,8 @@ bool TUtilImportacao_Padrao_Treeview::ExecutaImportacao() {
     if (FTipoImportacaoAutomatica == tiaPulvo) ConfirmarNotasPulvo();
     AntesLimparRegistrosTemporarios();
     LimparRegistrosTemporarios();
+    // A command interrupted meanwhile stores nothing of the run: the transaction rolls back.
+    if (PontoInterrupcao("confirmacao")) throw EInterrompido("nada foi gravado.");
     wTransacao.Commit();
   } catch (const std::exception& e) {
     FErroExecucao = e.what();

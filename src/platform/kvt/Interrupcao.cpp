@@ -1,0 +1,128 @@
+#include "platform/kvt/Interrupcao.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+
+#include <atomic>
+
+namespace escrita {
+
+namespace Interrupcao_ {
+
+// What the handler touches: lock-free atomics and sig_atomic_t only.
+std::atomic<int> gQuadrosAbertos{0};
+std::atomic<bool> gTratadorInstalado{false};
+std::atomic<bool> gComando{false};
+volatile std::sig_atomic_t gPedido = 0;  // a Ctrl-C not yet handled
+volatile std::sig_atomic_t gVisto = 0;   // a checkpoint of the command saw it
+static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free);
+
+struct sigaction gAcaoAnterior;
+
+// Work only the main thread touches.
+bool gConcluido = false;
+long long gPontos = 0;
+long long gPontoTeste = 0;   // ESCRITA_TESTE_INTERROMPE=N
+std::string gNomeTeste;      // ESCRITA_TESTE_INTERROMPE=<name>
+bool gTesteFeito = false;
+
+void TerminaComoPadrao(int prSinal) {
+  std::signal(prSinal, SIG_DFL);
+  std::raise(prSinal);
+}
+
+extern "C" void AoInterromper(int prSinal) {
+  if (gComando.load()) {
+    // A second Ctrl-C that finds the first unseen: the work does not reach a checkpoint.
+    if (gPedido && !gVisto) return TerminaComoPadrao(prSinal);
+    gPedido = 1;
+    gVisto = 0;
+    return;
+  }
+  // No frame to tell, or the first request was not seen yet: end as the default would.
+  if (gQuadrosAbertos.load() == 0 || gPedido) return TerminaComoPadrao(prSinal);
+  gPedido = 1;
+}
+
+// Counts a checkpoint of the command and applies the test hook to it.
+void PassaPonto(const char* prNome) {
+  if (!gComando.load() || gConcluido) return;
+  ++gPontos;
+  if (gTesteFeito) return;
+  const bool wPorNumero = gPontoTeste > 0 && gPontos == gPontoTeste;
+  const bool wPorNome = !gNomeTeste.empty() && prNome && gNomeTeste == prNome;
+  if (wPorNumero || wPorNome) {
+    gTesteFeito = true;
+    std::raise(SIGINT);
+  }
+}
+
+bool InterrompidoComando() {
+  if (!gComando.load() || gConcluido || !gPedido) return false;
+  gVisto = 1;
+  return true;
+}
+
+}  // namespace Interrupcao_
+
+using namespace Interrupcao_;
+
+void InstalaTratadorInterrupcao() {
+  if (gTratadorInstalado) return;
+  struct sigaction wAcao {};
+  wAcao.sa_handler = AoInterromper;
+  sigemptyset(&wAcao.sa_mask);
+  wAcao.sa_flags = SA_RESTART;
+  if (sigaction(SIGINT, &wAcao, &gAcaoAnterior) == 0) gTratadorInstalado = true;
+}
+
+void RemoveTratadorInterrupcao() {
+  // The command's handler stays until the process ends.
+  if (!gTratadorInstalado || gComando) return;
+  sigaction(SIGINT, &gAcaoAnterior, nullptr);
+  gTratadorInstalado = false;
+  gPedido = 0;
+}
+
+bool TratadorInterrupcaoInstalado() { return gTratadorInstalado.load(); }
+
+void IniciaInterrupcaoComando() {
+  InstalaTratadorInterrupcao();
+  gComando = true;
+  if (const char* w = std::getenv("ESCRITA_TESTE_INTERROMPE"); w && *w) {
+    char* wFim = nullptr;
+    const long long n = std::strtoll(w, &wFim, 10);
+    if (wFim && *wFim == '\0' && n > 0) gPontoTeste = n;
+    else gNomeTeste = w;
+  }
+}
+
+bool InterrupcaoComando() { return gComando.load(); }
+
+bool PontoInterrupcao(const char* prNome) {
+  PassaPonto(prNome);
+  return InterrompidoComando();
+}
+
+void SaiSeInterrompido(const std::string& prDetalhe) {
+  if (PontoInterrupcao()) throw EInterrompido(prDetalhe);
+}
+
+void MarcaTrabalhoConcluido() { gConcluido = true; }
+
+bool InterrupcaoPendente() { return gComando.load() && !gConcluido && gPedido; }
+
+long long PontosInterrupcaoPassados() { return gPontos; }
+
+void AbreQuadroInterrupcao() { ++gQuadrosAbertos; }
+void FechaQuadroInterrupcao() { --gQuadrosAbertos; }
+
+bool QuadroVeInterrupcao() {
+  if (gComando.load()) return PontoInterrupcao();
+  if (!gPedido) return false;
+  gPedido = 0;
+  return true;
+}
+
+}  // namespace escrita

@@ -1,0 +1,290 @@
+// Ctrl-C of the long commands, as a process: each command is interrupted at its first checkpoint,
+// at the middle one and right before its commit (or before its files take their places). Every time
+// it prints the same one line and exits 1; the database holds what it held before (every row of
+// every table), the books and the documents' trees check, and the output folder holds what it held
+// (no file, no half of one, no work folder). The same command run whole afterwards does its work.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/ComandoTeste.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "support/BancoTeste.h"
+#include "support/ConferenciaLivros.h"
+#include "support/ConsultaTeste.h"
+#include "support/OrfaosDocumentos.h"
+
+namespace escrita {
+namespace InterrupcaoComandoTest_ {
+
+namespace fs = std::filesystem;
+
+// A CT-e of prEmit to prDest, authorised, with its key's check digit.
+std::string CTe(const std::string& prEmit, const std::string& prDest, int prNumero) {
+  char n[16];
+  std::snprintf(n, sizeof n, "%09d", prNumero);
+  std::string k = "352403" + prEmit + "57" + "001" + n + "1" + "12345678";
+  int s = 0, p = 2;
+  for (int i = static_cast<int>(k.size()) - 1; i >= 0; --i) {
+    s += (k[static_cast<size_t>(i)] - '0') * p;
+    p = p == 9 ? 2 : p + 1;
+  }
+  k += std::to_string(s % 11 < 2 ? 0 : 11 - s % 11);
+  auto parte = [](const char* t, const char* e, const std::string& d) {
+    return std::string("<") + t + "><CNPJ>" + d + "</CNPJ><IE>123</IE><xNome>Parte " + d + "</xNome><" + e +
+           "><xLgr>Rua A</xLgr><nro>1</nro><xBairro>Centro</xBairro><cMun>3550308</cMun><xMun>São Paulo</xMun>"
+           "<UF>SP</UF></" + e + "></" + t + ">";
+  };
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\"><CTe>"
+         "<infCte Id=\"CTe" + k + "\" versao=\"4.00\"><ide><CFOP>6353</CFOP><mod>57</mod><serie>1</serie><nCT>" +
+         std::to_string(prNumero) + "</nCT><dhEmi>2024-03-05T10:00:00-03:00</dhEmi><tpCTe>0</tpCTe>"
+         "<cMunIni>3550308</cMunIni><xMunIni>São Paulo</xMunIni><UFIni>SP</UFIni><cMunFim>3550308</cMunFim>"
+         "<xMunFim>São Paulo</xMunFim><UFFim>SP</UFFim><toma3><toma>3</toma></toma3></ide>" +
+         parte("emit", "enderEmit", prEmit) + parte("rem", "enderReme", prEmit) + parte("dest", "enderDest", prDest) +
+         "<vPrest><vTPrest>80.00</vTPrest><vRec>80.00</vRec></vPrest><imp><ICMS><ICMS00><CST>00</CST><vBC>80.00</vBC>"
+         "<pICMS>12.00</pICMS><vICMS>9.60</vICMS></ICMS00></ICMS></imp></infCte></CTe><protCTe><infProt><chCTe>" + k +
+         "</chCTe><cStat>100</cStat></infProt></protCTe></cteProc>";
+}
+
+// An EFD ICMS/IPI file of March 2024 of company 1: an incoming note of two items from a supplier new
+// to the database, of a city new to it too, an own exit.
+std::vector<std::string> ArquivoSped() {
+  std::vector<std::string> w = {
+      "|0000|017|0|01032024|31032024|EMPRESA|11222333000181||SP|123|3550308||A|1|",
+      "|0001|0|",
+      "|0150|F9|FORNECEDOR NOVO|1058|98765432000198||111|3304557||RUA A|1||CENTRO|",
+      "|0990|3|",
+      "|C001|0|",
+      "|C100|0|1|F9|55|00|1|10|35240398765432000198550010000000101000000010|05032024|06032024|120,00|0|0|0|110,00|9|0|0|0|0|0|0|0|0|0|0|0|0|",
+      "|C170|1|P1|ITEM 1|1|UN|60,00|0|0|000|1102||60,00|18,00|10,80|0|0|0|0||||0|0|0|0|0|0|0|0|0|0|0|0|0|0|",
+      "|C170|2|P2|ITEM 2|1|UN|50,00|0|0|000|1102||50,00|18,00|9,00|0|0|0|0||||0|0|0|0|0|0|0|0|0|0|0|0|0|0|",
+      "|C190|000|1102|18,00|120,00|110,00|19,80|0|0|0|0||",
+      "|C100|1|0|F9|55|00|1|20|35240311222333000181550010000000201000000020|07032024|07032024|300,00|0|0|0|300,00|9|0|0|0|0|0|0|0|0|0|0|0|0|",
+      "|C190|000|5102|18,00|300,00|300,00|54,00|0|0|0|0||"};
+  w.push_back("|C990|" + std::to_string(w.size() - 3) + "|");
+  w.push_back("|9999|" + std::to_string(w.size() + 1) + "|");
+  return w;
+}
+
+class InterrupcaoComando : public ::testing::Test {
+protected:
+  teste::TBancoTeste FBanco;
+  fs::path FPasta;
+
+  void SetUp() override {
+    char wModelo[] = "/tmp/interrompeXXXXXX";
+    FPasta = mkdtemp(wModelo);
+  }
+  void TearDown() override { fs::remove_all(FPasta); }
+
+  int Escrita(const std::string& prArgs, std::string& prSaida) { return teste::ExecutaEscrita(FBanco, prArgs, prSaida); }
+
+  // Runs "escrita <prArgs>" on the database file prBanco with the test hook ESCRITA_TESTE_INTERROMPE
+  // set to prPonto.
+  static int Roda(const std::string& prBanco, const std::string& prArgs, const std::string& prPonto, std::string& prSaida) {
+    const std::string wComando = "ESCRITA_TESTE_INTERROMPE=" + teste::EmAspasShell(prPonto) + " " +
+                                 teste::EmAspasShell(ESCRITA_EXECUTAVEL) + " " + prArgs + " --banco " +
+                                 teste::EmAspasShell(prBanco) + " 2>&1";
+    prSaida.clear();
+    int wStatus = -1;
+    if (FILE* p = ::popen(wComando.c_str(), "r")) {
+      char wBuf[512];
+      size_t n;
+      while ((n = std::fread(wBuf, 1, sizeof wBuf, p)) > 0) prSaida.append(wBuf, n);
+      wStatus = ::pclose(p);
+    }
+    return WIFEXITED(wStatus) ? WEXITSTATUS(wStatus) : -1;
+  }
+
+  // Every name under prPasta (hidden ones too), with each file's size.
+  static std::set<std::string> Conteudo(const fs::path& prPasta) {
+    std::set<std::string> w;
+    std::error_code e;
+    for (fs::recursive_directory_iterator it(prPasta, e), fim; !e && it != fim; it.increment(e))
+      w.insert(fs::relative(it->path(), prPasta).string() +
+               (it->is_regular_file() ? " " + std::to_string(it->file_size()) : std::string("/")));
+    return w;
+  }
+
+  void ConfereLivros() {
+    EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+    EXPECT_TRUE(teste::VinculosTemDono(FBanco.Conexao()));
+    const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
+    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+  }
+
+  // The command prArgs interrupted at its first checkpoint, its middle one and the one named
+  // prNomeado (empty: its last): each time the output ends with the line prLinha (and, when
+  // prSoALinha, is that line alone), the exit code is 1, the database and prSaida are as before.
+  // The checkpoints are counted by a whole run on a copy of the database, whose files are removed.
+  void InterrompeEmTresPontos(const std::string& prArgs, const std::string& prNomeado, const std::string& prLinha,
+                              const fs::path& prSaida, bool prSoALinha = true) {
+    SCOPED_TRACE(prArgs);
+    std::string s;
+    const auto wPasta = Conteudo(prSaida);
+    FBanco.Conexao().Desconecta();
+    const fs::path wCopia = FPasta / "contagem.fdb";
+    fs::copy_file(FBanco.Arquivo(), wCopia, fs::copy_options::overwrite_existing);
+    Roda(wCopia.string(), prArgs, "contar", s);
+    fs::remove(wCopia);
+    for (const std::string& n : Conteudo(prSaida))
+      if (!wPasta.count(n)) fs::remove_all(prSaida / n.substr(0, n.rfind(' ')));
+    const std::string cMarca = "escrita: pontos de interrupção: ";
+    const size_t m = s.find(cMarca);
+    ASSERT_NE(m, std::string::npos) << s;
+    const long long wPontos = std::stoll(s.substr(m + cMarca.size()));
+    ASSERT_GE(wPontos, 2) << s;
+    FBanco.Conexao().Conecta(FBanco.Arquivo());
+    const auto wAntes = teste::RetratoBanco(FBanco.Conexao());
+    FBanco.Conexao().Desconecta();
+
+    for (const std::string& wPonto :
+         {std::string("1"), std::to_string(wPontos / 2), prNomeado.empty() ? std::to_string(wPontos) : prNomeado}) {
+      SCOPED_TRACE("ponto " + wPonto + " de " + std::to_string(wPontos));
+      EXPECT_EQ(Roda(FBanco.Arquivo(), prArgs, wPonto, s), 1) << s;
+      if (prSoALinha)
+        EXPECT_EQ(s, prLinha + "\n");
+      else
+        EXPECT_TRUE(s.size() > prLinha.size() && s.size() >= prLinha.size() + 1 && s.compare(s.size() - prLinha.size() - 1, std::string::npos, prLinha + "\n") == 0 &&
+                    s.find("interrompido") == s.size() - prLinha.size() - 1 + prLinha.find("interrompido"))
+            << s;
+      EXPECT_EQ(Conteudo(prSaida), wPasta);
+      FBanco.Conexao().Conecta(FBanco.Arquivo());
+      EXPECT_EQ(teste::DiferencasRetrato(wAntes, teste::RetratoBanco(FBanco.Conexao())), "");
+      ConfereLivros();
+      FBanco.Conexao().Desconecta();
+    }
+    FBanco.Conexao().Conecta(FBanco.Arquivo());
+  }
+
+  long long Valor(const std::string& prSQL) { return FBanco.Conexao().ValorSQL(prSQL).AsInt64Def(); }
+};
+
+const std::string cNadaGravado = "escrita: interrompido (Ctrl-C): nada foi gravado.";
+const std::string cNenhumArquivo = "escrita: interrompido (Ctrl-C): nenhum arquivo gravado.";
+
+TEST_F(InterrupcaoComando, DocumentImportsStoreNothingWhereverTheyAreInterrupted) {
+  std::string s;
+  ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
+  const fs::path wNotas = FPasta / "notas", wCtes = FPasta / "ctes";
+  ASSERT_EQ(Escrita("gerar nfe --empresa 1 --quantidade 4 --itens 3 --pasta " + teste::EmAspasShell(wNotas.string()), s), 0) << s;
+  fs::create_directories(wCtes);
+  for (int n : {1, 2, 3}) std::ofstream(wCtes / ("c" + std::to_string(n) + ".xml"), std::ios::binary) << CTe("12345678000190", "11222333000181", n);
+  const fs::path wSped = FPasta / "sped.txt";
+  {
+    std::ofstream o(wSped, std::ios::binary);
+    for (const std::string& l : ArquivoSped()) o << l << "\r\n";
+  }
+  // A note of the other company already stored: its rows stay as they are.
+  ASSERT_EQ(Escrita("gerar nfe --empresa 2 --quantidade 1 --inicio 70 --pasta " + teste::EmAspasShell((FPasta / "outra").string()), s),
+            0) << s;
+  ASSERT_EQ(Escrita("importar nfe --empresa 2 " + teste::EmAspasShell((FPasta / "outra").string()), s), 0) << s;
+
+  InterrompeEmTresPontos("importar nfe --empresa 1 " + teste::EmAspasShell(wNotas.string()), "confirmacao", cNadaGravado, wNotas);
+  InterrompeEmTresPontos("importar cte --empresa 1 " + teste::EmAspasShell(wCtes.string()), "confirmacao", cNadaGravado, wCtes);
+  InterrompeEmTresPontos("importar sped --empresa 1 " + teste::EmAspasShell(wSped.string()), "confirmacao", cNadaGravado, FPasta);
+
+  // Run whole afterwards, each stores its documents once; the supplier new to the database is one.
+  EXPECT_EQ(Escrita("importar nfe --empresa 1 " + teste::EmAspasShell(wNotas.string()), s), 0) << s;
+  EXPECT_NE(s.find("documentos importados: 4; "), std::string::npos) << s;
+  EXPECT_EQ(Escrita("importar cte --empresa 1 " + teste::EmAspasShell(wCtes.string()), s), 0) << s;
+  EXPECT_NE(s.find("documentos importados: 3; "), std::string::npos) << s;
+  EXPECT_EQ(Escrita("importar sped --empresa 1 " + teste::EmAspasShell(wSped.string()), s), 0) << s;
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVENT where BDCODEMP = 1"), 4 + 3 + 1);
+  EXPECT_EQ(Valor("select count(*) from TCIDADE where BDCODIBGE = 3304557"), 1);
+  EXPECT_EQ(Valor("select count(*) from TTERCEIRO where replace(replace(replace(BDCGCTER, '.', ''), '/', ''), '-', '') = '98765432000198'"), 1);
+  ConfereLivros();
+}
+
+TEST_F(InterrupcaoComando, AssessmentExportsAndListingStopWithTheirLineAndLeaveNothing) {
+  std::string s;
+  ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
+  const fs::path wNotas = FPasta / "notas", wSaida = FPasta / "saida";
+  fs::create_directories(wSaida);
+  // What the user had in the folder stays as it was.
+  std::ofstream(wSaida / "anterior.txt") << "de antes\n";
+  for (int e : {1, 2}) {
+    ASSERT_EQ(Escrita("gerar nfe --empresa " + std::to_string(e) + " --quantidade 3 --itens 3 --inicio " +
+                          std::to_string(10 * e) + " --pasta " + teste::EmAspasShell((wNotas / std::to_string(e)).string()),
+                      s),
+              0) << s;
+    ASSERT_EQ(Escrita("importar nfe --empresa " + std::to_string(e) + " " +
+                          teste::EmAspasShell((wNotas / std::to_string(e)).string()),
+                      s),
+              0) << s;
+    ASSERT_EQ(Escrita("empresa sped-icms-ipi --codigo " + std::to_string(e) + " --desde 202301", s), 0) << s;
+    ASSERT_EQ(Escrita("empresa sped-contribuicoes --codigo " + std::to_string(e) + " --desde 202401 --incidencia 1 --criterio 3", s),
+              0) << s;
+  }
+  teste::InstalaConfiguracoesPadraoApuracao(FBanco.Conexao());
+  FBanco.Conexao().ExecSQL("UPDATE TEMPRESAS SET BDCODCONFICMSSPED = 1 WHERE BDCODCONFICMSSPED IS NULL");
+
+  // The assessment of a month not assessed yet: the month stays as it was.
+  InterrompeEmTresPontos("apurar icms-ipi --empresa 1 --inicio 2024-03-01 --fim 2024-03-31", "confirmacao",
+                         "escrita: interrompido (Ctrl-C): os meses já apurados ficam gravados; Empresa 1, 03/2024 e os "
+                         "seguintes ficaram como estavam.",
+                         wSaida);
+  for (int e : {1, 2}) ASSERT_EQ(teste::ApuraMesComando(FBanco, e, "2024-03-01", "2024-03-31", s), 0) << s;
+
+  // The files of two companies: none of them, nor their work folders, whatever the point.
+  const std::string wPeriodo = " --inicio 2024-03-01 --fim 2024-03-31 --pasta " + teste::EmAspasShell(wSaida.string());
+  // (The messages of the companies done before the interruption come first.)
+  InterrompeEmTresPontos("exportar efd-icms-ipi --empresa 1,2" + wPeriodo, "gravacao", cNenhumArquivo, wSaida, false);
+  InterrompeEmTresPontos("exportar efd-contribuicoes --empresa 1,2" + wPeriodo, "gravacao", cNenhumArquivo, wSaida, false);
+  // The listing ends with the line, after what it listed.
+  InterrompeEmTresPontos("lancamentos listar --empresa 1", "",
+                         "escrita: interrompido (Ctrl-C): a listagem ficou incompleta (nada é gravado por ela).", wSaida,
+                         false);
+
+  // Whole afterwards: both files of each export in the folder.
+  EXPECT_EQ(Escrita("exportar efd-icms-ipi --empresa 1,2" + wPeriodo, s), 0) << s;
+  EXPECT_EQ(Escrita("exportar efd-contribuicoes --empresa 1,2" + wPeriodo, s), 0) << s;
+  std::set<std::string> wNomes;
+  for (const auto& f : fs::directory_iterator(wSaida)) wNomes.insert(f.path().filename().string());
+  EXPECT_EQ(wNomes, (std::set<std::string>{"SPED000001_032024.TXT", "SPED000002_032024.TXT",
+                                           "SPED_CONTRIBUICOES_000001_032024.txt",
+                                           "SPED_CONTRIBUICOES_000002_032024.txt", "anterior.txt"}));
+  ConfereLivros();
+}
+
+// The small file imports (plans, stock, supplier codes) alike: the plan's confirmation and the
+// review of the others check before their commit.
+TEST_F(InterrupcaoComando, FileImportsOfPlansStockAndCodesStoreNothingWhereverTheyAreInterrupted) {
+  std::string s;
+  ASSERT_EQ(Escrita("empresa criar --codigo 1 --nome Demo --cnpj 11222333000181 --uf SP --municipio 3550308", s), 0) << s;
+  auto& c = FBanco.Conexao();
+  c.ExecSQL("INSERT INTO OKA_BASE_TTABCODPOS (BDCODPOSSE, BDDESCPOSSE, BDCODPOSSEEX) VALUES (1, 'Posse', '0')");
+  c.ExecSQL("INSERT INTO TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODSAIDA) VALUES (1, '701', 'P', 'P1')");
+  c.ExecSQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDIETER, BDCODCID) VALUES (45, 'F', "
+            "'12.345.678/0001-95', 'ISENTO', 3550308)");
+  auto Grava = [&](const char* prNome, const std::vector<std::string>& prLinhas) {
+    std::ofstream o(FPasta / prNome, std::ios::binary);
+    for (const std::string& l : prLinhas) o << l << "\r\n";
+    return teste::EmAspasShell((FPasta / prNome).string());
+  };
+  const std::string wK200 = Grava("k200.txt", {"20240131,P1,3.5,0,,,"});
+  const std::string wCodigos = Grava("c.txt", {"|X|11222333000181|P1|12345678000195|ISENTO|F|F-10|Descrição|"});
+  const std::string wPlanos = Grava("planos.txt", {"|DEPARAKVT|10|Compras|", "|CHAVENATKVT|5102||1102|||",
+                                                   "|PARTCIPANTEKVT||Fornecedor|12345678000195|"});
+
+  InterrompeEmTresPontos("importar k200 --empresa 1 --inicio 2024-01-01 --fim 2024-01-31 " + wK200, "confirmacao",
+                         cNadaGravado, FPasta);
+  InterrompeEmTresPontos("importar codigos-fornecedor --empresa 1 " + wCodigos, "confirmacao", cNadaGravado, FPasta);
+  InterrompeEmTresPontos("importar depara-cfop --arquivo " + wPlanos, "confirmacao", cNadaGravado, FPasta);
+
+  EXPECT_EQ(Escrita("importar k200 --empresa 1 --inicio 2024-01-01 --fim 2024-01-31 " + wK200, s), 0) << s;
+  EXPECT_EQ(Escrita("importar codigos-fornecedor --empresa 1 " + wCodigos, s), 0) << s;
+  EXPECT_EQ(Escrita("importar depara-cfop --arquivo " + wPlanos, s), 0) << s;
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM OKA_EMP_TMOVK200 WHERE BDCODEMP = 1 AND BDREFLAN = 202401"), 1);
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM TCADPRO_PART WHERE BDCODPROD = 701 AND BDCODTER = 45"), 1);
+}
+
+}  // namespace InterrupcaoComandoTest_
+}  // namespace escrita
