@@ -800,7 +800,6 @@ bool TExportacaoSpedDBMGR::ExisteRegistroExecucao(const char* prCondicao) {
   w.Literal(FExternalFile->FNomeArquivo);
   w << " AND ";
   if (std::string_view(prCondicao) == "B") w << "BDREG STARTING WITH 'B'";
-  else if (std::string_view(prCondicao) == "C100") w << "(BDREG = 'C100' OR BDREG = 'C350')";
   else if (std::string_view(prCondicao) == "D100") w << "(BDREG = 'D100' OR BDREG = 'D400')";
   else if (std::string_view(prCondicao) == "D700") w << "BDREG STARTING WITH 'D7'";
   else throw Exception("Condição de abertura desconhecida.");
@@ -810,10 +809,6 @@ bool TExportacaoSpedDBMGR::ExisteRegistroExecucao(const char* prCondicao) {
 }
 
 void TExportacaoSpedDBMGR::SetAberturaBlocoB() { FBLOCO->GetBlocoB()->GetREGB001(ExisteRegistroExecucao("B")); }
-
-void TExportacaoSpedDBMGR::SetAberturaBlocoC100() {
-  if (ExisteRegistroExecucao("C100")) FBLOCO->GetBlocoC()->GetREGC001(FBLOCO->GetDaoAgregadoSped(), 1);
-}
 
 void TExportacaoSpedDBMGR::SetSearchBlocoSP() {
   TGuardaCodigos* wCod = FBLOCO->GetListaCodigos();

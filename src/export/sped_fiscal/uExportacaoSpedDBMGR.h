@@ -130,7 +130,6 @@ private:
   // Whether the run produced a line whose register satisfies the step's condition.
   bool ExisteRegistroExecucao(const char* prCondicao);
   void SetAberturaBlocoB();
-  void SetAberturaBlocoC100();
   // The codes of the run's lines that need the database, into the code keeper: products with their
   // exit code, complementary information in its order, accounts.
   void SetSearchBlocoSP();
