@@ -71,7 +71,9 @@ long long EscreveArquivo(const std::string& prNome, long long prLinhas, long lon
 
 struct TMedida {
   long long Linhas = 0, Documentos = 0;
-  double Segundos = 0, Pico = 0;
+  // Pico: the largest resident memory seen; Leitura: the largest while the file's documents were read
+  // (before the review's confirm).
+  double Segundos = 0, Pico = 0, Leitura = 0;
 };
 
 TMedida Importa(const std::string& prArquivo, long long prLinhas, long long prDocs) {
@@ -91,6 +93,7 @@ TMedida Importa(const std::string& prArquivo, long long prLinhas, long long prDo
   const auto t0 = std::chrono::steady_clock::now();
   const TResultadoSpedSemTela r = w.Executa();
   m.Segundos = Segundos(t0);
+  m.Leitura = m.Pico;
   m.Pico = std::max(m.Pico, ResidenteMB());
   if (r.FLinhasLidas != prLinhas)
     throw Exception("lidas " + std::to_string(r.FLinhasLidas) + " de " + std::to_string(prLinhas) + " linhas");
@@ -162,8 +165,9 @@ int main(int argc, char** argv) {
     bench::ImprimeRazao("importação (linhas gravadas por segundo)",
                         wLinhasGravadas / (p.Segundos + g.Segundos > 0 ? p.Segundos + g.Segundos : 1e-9),
                         wLinhasGravadas / (sPiso > 0 ? sPiso : 1e-9));
-    std::printf("memória residente: %.1f MB antes; pico +%.1f MB no pequeno, +%.1f MB no grande\n", wBase,
-                p.Pico - wBase, g.Pico - wBase);
+    std::printf("memória residente: %.1f MB antes; pico +%.1f MB no pequeno, +%.1f MB no grande (na leitura dos "
+                "documentos +%.1f e +%.1f MB)\n",
+                wBase, p.Pico - wBase, g.Pico - wBase, p.Leitura - wBase, g.Leitura - wBase);
     if (g.Pico - p.Pico > 32.0)
       throw Exception("a memória cresceu com o arquivo: +" + std::to_string(g.Pico - p.Pico) + " MB");
     TConexaoBanco::DefineAtual(nullptr);

@@ -268,6 +268,7 @@ bool TImportacaoSpedMGR::Inicializa() {
   FChavesInsercao.clear();
   FChavesNFeDuplicada.clear();
   FDocumentosDaExecucao.clear();
+  FDocumentosDaExecucaoTexto.clear();
   FDataInicialBlocoK = FDataFinalBlocoK = TDateTime(0.0);
   FDataInicioBloqueio = FDataFinalBloqueio = TDateTime(0.0);
   return true;

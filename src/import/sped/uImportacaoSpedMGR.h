@@ -12,6 +12,7 @@
 // Field n of a line is the n-th field of the layout counting the register code as field 1; field 0 is
 // the empty text before the first bar. Texts are kept as read (a double quote stays one).
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -692,8 +693,10 @@ public:
   std::set<std::string> FChavesNFeDuplicada;
   // The documents the run imported, by company and identity (the access key, else side, model,
   // series, number, participant and date), with the line of their C100: a repetition in the file
-  // is told and not imported again.
-  std::map<std::string, int> FDocumentosDaExecucao;
+  // is told and not imported again. An access key of 44 digits is kept as three numbers with the
+  // company (a file of 50,000 notes held 7 MB of their texts); any other identity as its text.
+  std::map<std::array<unsigned long long, 3>, int> FDocumentosDaExecucao;
+  std::map<std::string, int> FDocumentosDaExecucaoTexto;
   std::vector<std::string> FChavesInsercao;  // keys queued in key-check mode
   int FIDPulvo = 0;
   // The controls of the unattended option set were made.
