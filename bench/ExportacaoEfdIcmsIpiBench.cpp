@@ -7,7 +7,8 @@
 // file is checked to hold one C170 per product line and no run row is left behind. The floor of each
 // run: one streamed SELECT of the month's product lines with their note, item, product and unit, each
 // line formatted as a C170 and written to a file; the export's lines per second over the floor's are
-// printed as the ratio.
+// printed as the ratio, by the clock and by the processor seconds of each (the database runs in the
+// process: on a shared machine the second tells the work apart from the waits).
 //
 //   escrita_bench_exportacao_efd [product lines of the first month] [database file]
 //
@@ -55,6 +56,15 @@ double MemoriaMB() {
   return static_cast<double>(wResidentes) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+// Processor seconds of the process (user and system): the database runs inside it, so on a machine
+// shared with other work they tell the run's own work apart from the time it waited.
+double CpuSegundos() {
+  rusage w{};
+  getrusage(RUSAGE_SELF, &w);
+  return static_cast<double>(w.ru_utime.tv_sec + w.ru_stime.tv_sec) +
+         static_cast<double>(w.ru_utime.tv_usec + w.ru_stime.tv_usec) / 1e6;
+}
+
 double PicoMB() {
   rusage w{};
   getrusage(RUSAGE_SELF, &w);
@@ -100,7 +110,7 @@ void PreparaMes(TConexaoBanco& c, int prMes, int prLinhas, int prPrimeiraChave) 
 }
 
 struct TMedida {
-  double Segundos = 0, MemoriaAntes = 0, MemoriaDepois = 0;
+  double Segundos = 0, Cpu = 0, MemoriaAntes = 0, MemoriaDepois = 0;
   long Linhas = 0, C170 = 0;
   unsigned long long Hash = 1469598103934665603ULL;  // FNV-1a of the file's bytes
 };
@@ -133,8 +143,10 @@ TMedida Exporta(TConexaoBanco& c, int prMes, const fs::path& prPasta) {
     e->SetValidarExportacao(wValidar);
     e->SetInconsistencia(wLista);
     const auto t0 = std::chrono::steady_clock::now();
+    const double c0 = CpuSegundos();
     e->Execute();
     w.Segundos = Segundos(t0);
+    w.Cpu = CpuSegundos() - c0;
     if (e->GetArquivosGravados().size() != 1) throw Exception("A exportação não gravou o arquivo.");
     wArquivo = e->GetArquivosGravados().front();
   }
@@ -152,8 +164,9 @@ TMedida Exporta(TConexaoBanco& c, int prMes, const fs::path& prPasta) {
   return w;
 }
 
-// The floor of a month's export: answers the seconds; prLinhas the lines written.
-double Piso(TConexaoBanco& c, int prMes, const fs::path& prPasta, long& prLinhas) {
+// The floor of a month's export: answers the seconds; prLinhas the lines written, prCpu the processor
+// seconds.
+double Piso(TConexaoBanco& c, int prMes, const fs::path& prPasta, long& prLinhas, double& prCpu) {
   const std::string wMes = "2024-" + std::string(prMes < 10 ? "0" : "") + std::to_string(prMes);
   const std::string wSQL =
       "SELECT H.BDNUMDOCINI, P.BDORDEMPRO, C.BDCODSAIDA, C.BDDESCPROD, P.BDQTDITEM, U.BDAPEUNIMED, P.BDVLRITEM, "
@@ -167,6 +180,7 @@ double Piso(TConexaoBanco& c, int prMes, const fs::path& prPasta, long& prLinhas
   const fs::path wArquivo = prPasta / "piso.txt";
   prLinhas = 0;
   const auto t0 = std::chrono::steady_clock::now();
+  const double c0 = CpuSegundos();
   {
     std::ofstream o(wArquivo, std::ios::binary);
     std::string l;
@@ -191,23 +205,26 @@ double Piso(TConexaoBanco& c, int prMes, const fs::path& prPasta, long& prLinhas
     c.Commit();
   }
   const double s = Segundos(t0);
+  prCpu = CpuSegundos() - c0;
   fs::remove(wArquivo);
   return s;
 }
 
-void ImprimePiso(const TMedida& w, double prSegundosPiso, long prLinhasPiso) {
+void ImprimePiso(const TMedida& w, double prSegundosPiso, long prLinhasPiso, double prCpuPiso) {
   std::printf("  piso (um SELECT das linhas de produto com nota, item, produto e unidade, cada linha formatada e "
-              "gravada): %ld linhas em %.2f s, %.0f linhas/s\n",
-              prLinhasPiso, prSegundosPiso, prLinhasPiso / (prSegundosPiso > 0 ? prSegundosPiso : 1e-9));
+              "gravada): %ld linhas em %.2f s (%.2f s de processador), %.0f linhas/s\n",
+              prLinhasPiso, prSegundosPiso, prCpuPiso, prLinhasPiso / (prSegundosPiso > 0 ? prSegundosPiso : 1e-9));
   bench::ImprimeRazao("exportação", w.Linhas / (w.Segundos > 0 ? w.Segundos : 1e-9),
                       prLinhasPiso / (prSegundosPiso > 0 ? prSegundosPiso : 1e-9));
+  bench::ImprimeRazao("exportação (linhas por segundo de processador)", w.Linhas / (w.Cpu > 0 ? w.Cpu : 1e-9),
+                      prLinhasPiso / (prCpuPiso > 0 ? prCpuPiso : 1e-9));
 }
 
 void Imprime(const char* prTitulo, const TMedida& w, int prLinhasProduto) {
-  std::printf("%s: %d linhas de produto, %ld linhas no arquivo em %.2f s, %.0f linhas/s, memória %.1f -> %.1f MB, "
-              "resumo do arquivo %016llx\n",
-              prTitulo, prLinhasProduto, w.Linhas, w.Segundos, w.Linhas / w.Segundos, w.MemoriaAntes, w.MemoriaDepois,
-              w.Hash);
+  std::printf("%s: %d linhas de produto, %ld linhas no arquivo em %.2f s (%.2f s de processador), %.0f linhas/s, "
+              "memória %.1f -> %.1f MB, resumo do arquivo %016llx\n",
+              prTitulo, prLinhasProduto, w.Linhas, w.Segundos, w.Cpu, w.Linhas / w.Segundos, w.MemoriaAntes,
+              w.MemoriaDepois, w.Hash);
   if (w.C170 != prLinhasProduto)
     throw Exception("O arquivo tem " + std::to_string(w.C170) + " C170 para " + std::to_string(prLinhasProduto) +
                     " linhas de produto.");
@@ -238,14 +255,15 @@ int main(int argc, char** argv) {
     PreparaMes(wCon, 4, 4 * wLinhas, 1000000);
     std::printf("períodos gerados em %.2f s\n", Segundos(t0));
     long wLinhasPiso = 0;
+    double wCpuPiso = 0;
     const TMedida wMarco = Exporta(wCon, 3, wPasta);
     Imprime("março", wMarco, wLinhas);
-    const double sMarco = Piso(wCon, 3, wPasta, wLinhasPiso);
-    ImprimePiso(wMarco, sMarco, wLinhasPiso);
+    const double sMarco = Piso(wCon, 3, wPasta, wLinhasPiso, wCpuPiso);
+    ImprimePiso(wMarco, sMarco, wLinhasPiso, wCpuPiso);
     const TMedida wAbril = Exporta(wCon, 4, wPasta);
     Imprime("abril (quatro vezes maior)", wAbril, 4 * wLinhas);
-    const double sAbril = Piso(wCon, 4, wPasta, wLinhasPiso);
-    ImprimePiso(wAbril, sAbril, wLinhasPiso);
+    const double sAbril = Piso(wCon, 4, wPasta, wLinhasPiso, wCpuPiso);
+    ImprimePiso(wAbril, sAbril, wLinhasPiso, wCpuPiso);
     std::printf("pico de memória: %.1f MB\n", PicoMB());
     TConexaoBanco::DefineAtual(nullptr);
     wCon.Desconecta();

@@ -4,11 +4,13 @@
 // looked up first, the file read, the review confirmed without a screen. Prints the lines per second,
 // the insert floor of the same run (the stored rows inserted again into a plain table, one statement
 // each, in one transaction, against the rows per second the imports stored, and their ratio) and the
-// growth of resident memory with each file; a growth of the large
+// growth of resident memory with each file (also its peak while the documents are read, before the
+// confirm, and the program's heap then); a growth of the large
 // file above the small one's by more than 32 MB fails the run.
 //
 //   escrita_bench_importacao_sped [linhas=100000] [banco]
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -42,6 +44,12 @@ double ResidenteMB() {
   return static_cast<double>(wResidentes) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / 1048576.0;
 }
 
+// The process's heap in use (the program's own allocations; the database engine takes its memory
+// in large blocks of its own, which count in the resident memory only).
+double HeapMB() {
+  const struct mallinfo2 w = mallinfo2();
+  return static_cast<double>(w.uordblks + w.hblkhd) / 1048576.0;
+}
 double Segundos(std::chrono::steady_clock::time_point t0) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
@@ -71,7 +79,9 @@ long long EscreveArquivo(const std::string& prNome, long long prLinhas, long lon
 
 struct TMedida {
   long long Linhas = 0, Documentos = 0;
-  double Segundos = 0, Pico = 0;
+  // Pico: the largest resident memory seen; Leitura: the largest while the file's documents were read
+  // (before the review's confirm).
+  double Segundos = 0, Pico = 0, Leitura = 0, Heap = 0;
 };
 
 TMedida Importa(const std::string& prArquivo, long long prLinhas, long long prDocs) {
@@ -85,12 +95,16 @@ TMedida Importa(const std::string& prArquivo, long long prLinhas, long long prDo
     TImportacaoSpedMGR* i = &prImp;
     i->SetHandlerRegistro("C100", [i, &m, &wContador] {
       i->SetDadosC100();
-      if (++wContador % 512 == 0) m.Pico = std::max(m.Pico, ResidenteMB());
+      if (++wContador % 512 == 0) {
+        m.Pico = std::max(m.Pico, ResidenteMB());
+        m.Heap = std::max(m.Heap, HeapMB());
+      }
     });
   });
   const auto t0 = std::chrono::steady_clock::now();
   const TResultadoSpedSemTela r = w.Executa();
   m.Segundos = Segundos(t0);
+  m.Leitura = m.Pico;
   m.Pico = std::max(m.Pico, ResidenteMB());
   if (r.FLinhasLidas != prLinhas)
     throw Exception("lidas " + std::to_string(r.FLinhasLidas) + " de " + std::to_string(prLinhas) + " linhas");
@@ -127,7 +141,7 @@ int main(int argc, char** argv) {
     long long wDocsP = 0, wDocsG = 0;
     const long long wLinhasP = EscreveArquivo(wPequeno, wLinhas / 10, 1, wDocsP);
     const long long wLinhasG = EscreveArquivo(wGrande, wLinhas, wDocsP + 1, wDocsG);
-    const double wBase = ResidenteMB();
+    const double wBase = ResidenteMB(), wHeapBase = HeapMB();
     const TMedida p = Importa(wPequeno, wLinhasP, wDocsP);
     const TMedida g = Importa(wGrande, wLinhasG, wDocsG);
     const long long wSaidas = wCon.ValorSQL("select count(*) from OKA_EMP_TMOVSAI where BDCODEMP = 1").AsInt64Def();
@@ -162,8 +176,11 @@ int main(int argc, char** argv) {
     bench::ImprimeRazao("importação (linhas gravadas por segundo)",
                         wLinhasGravadas / (p.Segundos + g.Segundos > 0 ? p.Segundos + g.Segundos : 1e-9),
                         wLinhasGravadas / (sPiso > 0 ? sPiso : 1e-9));
-    std::printf("memória residente: %.1f MB antes; pico +%.1f MB no pequeno, +%.1f MB no grande\n", wBase,
-                p.Pico - wBase, g.Pico - wBase);
+    std::printf("memória residente: %.1f MB antes; pico +%.1f MB no pequeno, +%.1f MB no grande (na leitura dos "
+                "documentos +%.1f e +%.1f MB)\n",
+                wBase, p.Pico - wBase, g.Pico - wBase, p.Leitura - wBase, g.Leitura - wBase);
+    std::printf("heap do processo na leitura: %.1f MB antes; pico +%.1f MB no pequeno, +%.1f MB no grande\n", wHeapBase,
+                p.Heap - wHeapBase, g.Heap - wHeapBase);
     if (g.Pico - p.Pico > 32.0)
       throw Exception("a memória cresceu com o arquivo: +" + std::to_string(g.Pico - p.Pico) + " MB");
     TConexaoBanco::DefineAtual(nullptr);

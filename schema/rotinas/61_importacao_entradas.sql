@@ -10,8 +10,11 @@ SET TERM ^ ;
 -- to another row's new one never collides): two statements over the whole table, every row first to
 -- its negative key, then every negative key to its new one (each row looked up in the map by its
 -- index), instead of two statements per document. With PDIRETO 1 (the caller found no new key that
--- is also an old one) the rows go straight to their new keys, in one statement. The table's name
--- comes from the program or the registry; the session and company go as parameters.
+-- is also an old one) the rows go straight to their new keys, in one statement; with 2 (every key
+-- goes up, the new keys in the order of the old ones) likewise from the highest key down, and with 3
+-- (every key goes down, in order) from the lowest up, so that a key is left before another row takes
+-- it. The table's name comes from the program or the registry; the session and company go as
+-- parameters.
 CREATE OR ALTER PROCEDURE SP_MOVE_CHAVES_SESSAO (PTABELA VARCHAR(63), PSESSAO INTEGER, PCODEMP INTEGER,
   PDIRETO SMALLINT = 0)
 AS
@@ -23,11 +26,12 @@ BEGIN
   EXECUTE STATEMENT ('SELECT FIRST 1 1 FROM ' || PTABELA || ' WHERE BDSESSAO = ? AND BDCODEMP = ?') (PSESSAO, PCODEMP)
     INTO :wTem;
   IF (COALESCE(wTem, 0) = 0) THEN EXIT;
-  IF (COALESCE(PDIRETO, 0) = 1) THEN
+  IF (COALESCE(PDIRETO, 0) IN (1, 2, 3)) THEN
   BEGIN
     EXECUTE STATEMENT ('UPDATE ' || PTABELA || ' T SET T.BDCHAVE = (SELECT FIRST 1 C.BDNOVA FROM TMP_CHAVES_SESSAO_SAIDA C'
         || ' WHERE C.BDANTIGA = T.BDCHAVE) WHERE T.BDSESSAO = ? AND T.BDCODEMP = ?'
-        || ' AND EXISTS (SELECT 1 FROM TMP_CHAVES_SESSAO_SAIDA C WHERE C.BDANTIGA = T.BDCHAVE)')
+        || ' AND EXISTS (SELECT 1 FROM TMP_CHAVES_SESSAO_SAIDA C WHERE C.BDANTIGA = T.BDCHAVE)'
+        || DECODE(PDIRETO, 2, ' ORDER BY T.BDCHAVE DESC', 3, ' ORDER BY T.BDCHAVE', ''))
       (PSESSAO, PCODEMP);
     EXIT;
   END
@@ -57,6 +61,10 @@ DECLARE VARIABLE wEdita INTEGER;
 DECLARE VARIABLE wDestino INTEGER;
 DECLARE VARIABLE wTab VARCHAR(63);
 DECLARE VARIABLE wDireto SMALLINT;
+DECLARE VARIABLE wAnterior INTEGER;
+DECLARE VARIABLE wEmOrdem BOOLEAN = TRUE;
+DECLARE VARIABLE wSobe BOOLEAN = FALSE;
+DECLARE VARIABLE wDesce BOOLEAN = FALSE;
 BEGIN
   DELETE FROM TMP_CHAVES_SESSAO_SAIDA;
   wNova = PPRIMEIRA;
@@ -68,13 +76,21 @@ BEGIN
     wDestino = COALESCE(wEdita, wNova);
     INSERT INTO TMP_CHAVES_SESSAO_SAIDA (BDANTIGA, BDNOVA) VALUES (:wChave, :wDestino);
     IF (wEdita IS NULL) THEN wNova = wNova + 1;
+    -- Whether the final keys keep the order of the staged ones, and which way the keys move.
+    IF (wAnterior IS NOT NULL AND wDestino <= wAnterior) THEN wEmOrdem = FALSE;
+    wAnterior = wDestino;
+    IF (wDestino > wChave) THEN wSobe = TRUE;
+    IF (wDestino < wChave) THEN wDesce = TRUE;
   END
   -- A document staged under its final key does not move. When no final key is also a staged one
   -- (the usual run: provisional keys apart from the server's block, edits staged under their own
-  -- key) no row can meet another's on the way, and each table moves in one statement.
+  -- key) no row can meet another's on the way, and each table moves in one statement. When they
+  -- meet but keep their order and all move one way (a block of provisional keys that overlaps the
+  -- server's), each table still moves in one statement, in the order that frees a key first.
   DELETE FROM TMP_CHAVES_SESSAO_SAIDA WHERE BDANTIGA = BDNOVA;
   wDireto = IIF(EXISTS (SELECT 1 FROM TMP_CHAVES_SESSAO_SAIDA C JOIN TMP_CHAVES_SESSAO_SAIDA D
       ON (D.BDANTIGA = C.BDNOVA)), 0, 1);
+  IF (wDireto = 0 AND wEmOrdem AND NOT (wSobe AND wDesce)) THEN wDireto = IIF(wSobe, 2, 3);
   FOR SELECT DISTINCT TRIM(R.BDTABELASESSAO) FROM TCOMMIT_IMP_SAIDA_TABELAS R
       WHERE COALESCE(R.BDTIPODOC, 'SAI') = :PTIPO AND COALESCE(TRIM(R.BDTABELASESSAO), '') <> ''
         AND TRIM(R.BDTABELASESSAO) NOT IN (:PCABECALHO, 'TMP_TLANC_CONTABILIZACAO_TEMP')

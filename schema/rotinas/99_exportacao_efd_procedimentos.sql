@@ -1,7 +1,9 @@
 -- The procedures of the EFD ICMS/IPI export that produce registers in the database. Each takes the
 -- run's identifier (A, issued by the program) and leaves one TEXPORTACAO_SPED row per line it
 -- produces, numbered in file order (BDSEQ), with the codes the line names; problems, under the
--- validate option only, go to TEXPORTACAO_SPED_INCO against TINCONSISTENCIAS_SPED. Block C writes
+-- validate option only, go to TEXPORTACAO_SPED_INCO against TINCONSISTENCIAS_SPED. Block C is
+-- selected from: it gives each line (its number, register, text and the codes it names) as it
+-- produces it, and its rows keep the register and the codes without the text. Block C writes
 -- the C100 family of the goods documents (models 01, 04, 55 and 65) of the period, entries first,
 -- each document by date, number and key, an exit's C101 after its C100; C170 of documents the company issued only with C 'TRUE';
 -- then, under profile A, the C350 family of the company's consumer sales notes (model 02).
@@ -190,16 +192,14 @@ BEGIN
   BDCODEXP = COALESCE(BDCODEXP, '');
 END^
 
--- One C190 line of a block C document (the document's amounts of one CST, CFOP and rate), after the
--- line SEQ - 1 of run A, with the observation it names.
-CREATE OR ALTER PROCEDURE SP_EXPORTA_C_C190 (A VARCHAR(30), SEQ INTEGER, CHAVE INTEGER, CST VARCHAR(3),
-                                            CFOP INTEGER, ALIQ NUMERIC(18, 4), OPR NUMERIC(18, 4),
+-- One C190 line of a block C document (the document's amounts of one CST, CFOP and rate) and the
+-- observation it names.
+CREATE OR ALTER PROCEDURE SP_EXPORTA_C_C190 (CST VARCHAR(3), CFOP INTEGER, ALIQ NUMERIC(18, 4), OPR NUMERIC(18, 4),
                                             BC NUMERIC(18, 4), ICMS NUMERIC(18, 4), BCST NUMERIC(18, 4),
                                             ST NUMERIC(18, 4), RED NUMERIC(18, 4), IPI NUMERIC(18, 4), OBS INTEGER)
+RETURNS (WLINHA VARCHAR(4000), WCODOBS INTEGER)
 AS
-  DECLARE VARIABLE WCODOBS INTEGER;
   DECLARE VARIABLE WOBSEXP VARCHAR(60);
-  DECLARE VARIABLE WLINHA VARCHAR(4000);
 BEGIN
   EXECUTE PROCEDURE SP_EXPORTA_C_OBSERVACAO(:OBS) RETURNING_VALUES :WCODOBS, :WOBSEXP;
   WLINHA = '|C190|' || CST || '|' || COALESCE(CFOP, '') || '|' ||
@@ -208,8 +208,6 @@ BEGIN
                    CAST(COALESCE(BCST, 0) AS NUMERIC(18, 2)) || '|' || CAST(COALESCE(ST, 0) AS NUMERIC(18, 2)) || '|' ||
                    CAST(COALESCE(RED, 0) AS NUMERIC(18, 2)) || '|' || CAST(COALESCE(IPI, 0) AS NUMERIC(18, 2)), '.', ',') ||
            '|' || WOBSEXP || '|';
-  INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA, BDCODOBS, BDCHAVE)
-  VALUES (:A, :SEQ, 'C190', :WLINHA, :WCODOBS, :CHAVE);
 END^
 
 -- The block procedures write each value as SPED_VALOR would, and the texts of each product line as
@@ -221,7 +219,10 @@ END^
 -- row has, or the header's freight mode, as it stands; outside the layout's codes, 9).
 CREATE OR ALTER PROCEDURE SP_EXPORTA_BLOCOC (E INTEGER, I DATE, F DATE, P INTEGER, V VARCHAR(5), A VARCHAR(30),
                                              S VARCHAR(5), G INTEGER, O INTEGER, C VARCHAR(5))
+RETURNS (BDSEQ INTEGER, BDREG VARCHAR(4), BDLINHA VARCHAR(4000), BDCODTER INTEGER, BDCODOBS INTEGER,
+         BDCODNAT INTEGER, BDCODPROD INTEGER, BDPRODSER VARCHAR(5), BDCODFATCON INTEGER, BDCODSAIDA VARCHAR(60))
 AS
+  DECLARE VARIABLE WCODSAIDA VARCHAR(60);
   DECLARE VARIABLE WSEQ INTEGER = 0;
   DECLARE VARIABLE WSEQINCO INTEGER = 0;
   DECLARE VARIABLE WVALIDA BOOLEAN;
@@ -423,7 +424,11 @@ BEGIN
                LPAD(WSIT, 2, '0') || '|' || SPED_TEXTO(WSERIE) || '|' || SPED_TEXTO(WNUMERO) || '|' ||
                SPED_TEXTO(WCHAVENFE) || '|||||||||||||||||||||';
       WSEQ = WSEQ + 1;
-      INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA, BDCHAVE) VALUES (:A, :WSEQ, 'C100', :WLINHA, :WCHAVE);
+      INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDCHAVE)
+      VALUES (:A, :WSEQ, 'C100', :WCHAVE);
+      BDSEQ = WSEQ; BDREG = 'C100'; BDLINHA = WLINHA; BDCODTER = NULL; BDCODOBS = NULL; BDCODNAT = NULL;
+      BDCODPROD = NULL; BDPRODSER = NULL; BDCODFATCON = NULL; BDCODSAIDA = NULL;
+      SUSPEND;
     END
     ELSE
     BEGIN
@@ -439,7 +444,11 @@ BEGIN
         WSEQ = WSEQ + 1;
         WLINHA = '|C101|' || SPED_VALOR(WFCPDEST, 2) || '|' || SPED_VALOR(WICMSDEST, 2) || '|' ||
                  SPED_VALOR(WICMSREM, 2) || '|';
-        INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA, BDCHAVE) VALUES (:A, :WSEQ, 'C101', :WLINHA, :WCHAVE);
+        INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDCHAVE)
+        VALUES (:A, :WSEQ, 'C101', :WCHAVE);
+        BDSEQ = WSEQ; BDREG = 'C101'; BDLINHA = WLINHA; BDCODTER = NULL; BDCODOBS = NULL; BDCODNAT = NULL;
+        BDCODPROD = NULL; BDPRODSER = NULL; BDCODFATCON = NULL; BDCODSAIDA = NULL;
+        SUSPEND;
       END
       WQTDLINHAS = 0;
       WUMGRUPO = FALSE;
@@ -466,7 +475,7 @@ BEGIN
                    L.BDCODCSTIPI, L.BDBCIPI, L.BDALIQIPI, L.BDVLRIPI, L.BDCODCSTPIS, L.BDBCPIS, L.BDALIQPIS,
                    L.BDVLRPIS, L.BDCODCSTCOF, L.BDBCCOFINS, L.BDALIQCOFINS, L.BDVLRCOFINS, L.BDVLRABATNT,
                    L.BDCODFATCON, L.BDVLRFRETE, L.BDVLRSEGURO, L.BDVLRDESPACESSORIA, L.BDREDBCICMS, L.BDCODOBS,
-                   NULLIF(TRIM(V.BDCODSAIDA), ''),
+                   NULLIF(TRIM(V.BDCODSAIDA), ''), V.BDCODSAIDA,
                    IIF(V.BDCODPROD IS NULL, '', TRIM(SUBSTRING(REPLACE(COALESCE(V.BDDESCPROD, ''), '|', '') FROM 1 FOR 255))),
                    TRIM(U.BDAPEUNIMED)
               FROM SP_EXPORTA_C_LINHAS(:E, :WDIR, :WCHAVE) L
@@ -476,7 +485,7 @@ BEGIN
               INTO :L_ORDEM, :L_ORDEMPRO, :L_PROD, :L_QTD, :L_VLITEM, :L_VLDESC, :L_MOVFIS, :L_CST, :L_NAT, :L_BC,
                    :L_ALIQ, :L_ICMS, :L_BCST, :L_ALIQST, :L_ST, :L_CSTIPI, :L_BCIPI, :L_ALIQIPI, :L_IPI, :L_CSTPIS,
                    :L_BCPIS, :L_ALIQPIS, :L_PIS, :L_CSTCOF, :L_BCCOF, :L_ALIQCOF, :L_COF, :L_ABAT, :L_FAT, :L_FRT,
-                   :L_SEG, :L_DESP, :L_RED, :L_OBS, :WCODITEM, :WDESCR, :WUNID
+                   :L_SEG, :L_DESP, :L_RED, :L_OBS, :WCODITEM, :WCODSAIDA, :WDESCR, :WUNID
         DO
         BEGIN
           WQTDLINHAS = WQTDLINHAS + 1;
@@ -590,9 +599,11 @@ BEGIN
                    REPLACE(CAST(COALESCE(L_BCCOF, 0) AS NUMERIC(18, 2)) || '|' || CAST(COALESCE(L_ALIQCOF, 0) AS NUMERIC(18, 4)) || '||' || '|' || CAST(COALESCE(L_COF, 0) AS NUMERIC(18, 2)), '.', ',') || '||' ||
                    IIF(WANO >= 2019, REPLACE(CAST(COALESCE(L_ABAT, 0) AS NUMERIC(18, 2)), '.', ',') || '|', '');
           WSEQ = WSEQ + 1;
-          INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA, BDCODPROD, BDPRODSER, BDCODFATCON, BDCODNAT,
-                                        BDCHAVE)
-          VALUES (:A, :WSEQ, 'C170', :WLINHA, :L_PROD, '0', :L_FAT, :WCODNAT, :WCHAVE);
+          INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDCODNAT, BDCODPROD, BDPRODSER, BDCODFATCON, BDCHAVE)
+          VALUES (:A, :WSEQ, 'C170', :WCODNAT, :L_PROD, '0', :L_FAT, :WCHAVE);
+          BDSEQ = WSEQ; BDREG = 'C170'; BDLINHA = WLINHA; BDCODTER = NULL; BDCODOBS = NULL; BDCODNAT = WCODNAT;
+          BDCODPROD = L_PROD; BDPRODSER = '0'; BDCODFATCON = L_FAT; BDCODSAIDA = WCODSAIDA;
+          SUSPEND;
         END
       END
       IF (WQTDLINHAS = 0) THEN
@@ -628,16 +639,25 @@ BEGIN
                        CAST(COALESCE(WCOF, 0) AS NUMERIC(18, 2)) || '|' ||
                        CAST(COALESCE(WVLPISST, 0) AS NUMERIC(18, 2)) || '|' ||
                        CAST(COALESCE(WVLCOFST, 0) AS NUMERIC(18, 2)), '.', ',') || '|';
-      INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA, BDCODTER, BDCHAVE)
-      VALUES (:A, :WSEQC100, 'C100', :WLINHA, :WCODTER, :WCHAVE);
+      INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDCODTER, BDCHAVE)
+      VALUES (:A, :WSEQC100, 'C100', :WCODTER, :WCHAVE);
+      BDSEQ = WSEQC100; BDREG = 'C100'; BDLINHA = WLINHA; BDCODTER = WCODTER; BDCODOBS = NULL; BDCODNAT = NULL;
+      BDCODPROD = NULL; BDPRODSER = NULL; BDCODFATCON = NULL; BDCODSAIDA = NULL;
+      SUSPEND;
 
       -- C190: the document's amounts by CST, CFOP and rate, in the text order of that key.
       IF (WQTDLINHAS > 0 AND WUMGRUPO) THEN
       BEGIN
         -- Every product line of one CST, CFOP and rate (the common case): their sums of the C170 pass.
         WSEQ = WSEQ + 1;
-        EXECUTE PROCEDURE SP_EXPORTA_C_C190(:A, :WSEQ, :WCHAVE, :U_CST, :U_CFOP, :U_ALIQ, :U_OPR, :U_BC, :U_ICMS,
-                                            :U_BCST, :U_ST, :U_RED, :U_IPI, :U_OBS);
+        EXECUTE PROCEDURE SP_EXPORTA_C_C190(:U_CST, :U_CFOP, :U_ALIQ, :U_OPR, :U_BC, :U_ICMS, :U_BCST, :U_ST, :U_RED,
+                                            :U_IPI, :U_OBS)
+        RETURNING_VALUES :WLINHA, :WCODOBS;
+        INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDCODOBS, BDCHAVE)
+        VALUES (:A, :WSEQ, 'C190', :WCODOBS, :WCHAVE);
+        BDSEQ = WSEQ; BDREG = 'C190'; BDLINHA = WLINHA; BDCODTER = NULL; BDCODOBS = WCODOBS; BDCODNAT = NULL;
+        BDCODPROD = NULL; BDPRODSER = NULL; BDCODFATCON = NULL; BDCODSAIDA = NULL;
+        SUSPEND;
       END
       ELSE IF (WQTDLINHAS > 0) THEN
         -- (the CST text as SPED_CST_ICMS gives it, read by a join: one call per line was a large part
@@ -660,8 +680,14 @@ BEGIN
         DO
         BEGIN
           WSEQ = WSEQ + 1;
-          EXECUTE PROCEDURE SP_EXPORTA_C_C190(:A, :WSEQ, :WCHAVE, :G_CST, :G_CFOP, :G_ALIQ, :G_OPR, :G_BC, :G_ICMS,
-                                              :G_BCST, :G_ST, :G_RED, :G_IPI, :G_OBS);
+          EXECUTE PROCEDURE SP_EXPORTA_C_C190(:G_CST, :G_CFOP, :G_ALIQ, :G_OPR, :G_BC, :G_ICMS, :G_BCST, :G_ST,
+                                              :G_RED, :G_IPI, :G_OBS)
+          RETURNING_VALUES :WLINHA, :WCODOBS;
+          INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDCODOBS, BDCHAVE)
+          VALUES (:A, :WSEQ, 'C190', :WCODOBS, :WCHAVE);
+          BDSEQ = WSEQ; BDREG = 'C190'; BDLINHA = WLINHA; BDCODTER = NULL; BDCODOBS = WCODOBS; BDCODNAT = NULL;
+          BDCODPROD = NULL; BDPRODSER = NULL; BDCODFATCON = NULL; BDCODSAIDA = NULL;
+          SUSPEND;
         END
       ELSE
         FOR SELECT SPED_CST_ICMS(T.BDCODCSTICMS) AS CST, T.BDCODNAT / 1000 AS CFOP, COALESCE(T.BDALIQICMS, 0) AS ALIQ,
@@ -674,8 +700,14 @@ BEGIN
         DO
         BEGIN
           WSEQ = WSEQ + 1;
-          EXECUTE PROCEDURE SP_EXPORTA_C_C190(:A, :WSEQ, :WCHAVE, :G_CST, :G_CFOP, :G_ALIQ, :G_OPR, :G_BC, :G_ICMS,
-                                              :G_BCST, :G_ST, 0, :G_IPI, :G_OBS);
+          EXECUTE PROCEDURE SP_EXPORTA_C_C190(:G_CST, :G_CFOP, :G_ALIQ, :G_OPR, :G_BC, :G_ICMS, :G_BCST, :G_ST, 0,
+                                              :G_IPI, :G_OBS)
+          RETURNING_VALUES :WLINHA, :WCODOBS;
+          INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDCODOBS, BDCHAVE)
+          VALUES (:A, :WSEQ, 'C190', :WCODOBS, :WCHAVE);
+          BDSEQ = WSEQ; BDREG = 'C190'; BDLINHA = WLINHA; BDCODTER = NULL; BDCODOBS = WCODOBS; BDCODNAT = NULL;
+          BDCODPROD = NULL; BDPRODSER = NULL; BDCODFATCON = NULL; BDCODSAIDA = NULL;
+          SUSPEND;
         END
     END
   END
@@ -717,7 +749,11 @@ BEGIN
              REPLACE(CAST(CAST(COALESCE(WPIS, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
              REPLACE(CAST(CAST(COALESCE(WCOF, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '||';
     WSEQ = WSEQ + 1;
-    INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA, BDCHAVE) VALUES (:A, :WSEQ, 'C350', :WLINHA, :WCHAVE);
+    INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDCHAVE)
+    VALUES (:A, :WSEQ, 'C350', :WCHAVE);
+    BDSEQ = WSEQ; BDREG = 'C350'; BDLINHA = WLINHA; BDCODTER = NULL; BDCODOBS = NULL; BDCODNAT = NULL;
+    BDCODPROD = NULL; BDPRODSER = NULL; BDCODFATCON = NULL; BDCODSAIDA = NULL;
+    SUSPEND;
 
     -- C370: the note's product lines.
     WNUMITEM = 0;
@@ -728,12 +764,13 @@ BEGIN
     BEGIN
       WNUMITEM = WNUMITEM + 1;
       WCODITEM = NULL;
+      WCODSAIDA = NULL;
       WUNID = NULL;
       IF (L_PROD IS NOT NULL) THEN
-        SELECT FIRST 1 NULLIF(TRIM(V.BDCODSAIDA), ''), TRIM(U.BDAPEUNIMED)
+        SELECT FIRST 1 NULLIF(TRIM(V.BDCODSAIDA), ''), V.BDCODSAIDA, TRIM(U.BDAPEUNIMED)
           FROM TCADPRO_VINC V LEFT JOIN TUNIDADEMEDIDA U ON U.BDCODUNIMED = V.BDCODUNIMED
          WHERE V.BDCODEMP = :E AND V.BDCODPROD = CAST(:L_PROD AS VARCHAR(60))
-          INTO :WCODITEM, :WUNID;
+          INTO :WCODITEM, :WCODSAIDA, :WUNID;
       ELSE IF (WVALIDA) THEN
       BEGIN
         WSEQINCO = WSEQINCO + 1;
@@ -747,8 +784,11 @@ BEGIN
                REPLACE(CAST(CAST(COALESCE(L_VLITEM, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
                REPLACE(CAST(CAST(COALESCE(L_VLDESC, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|';
       WSEQ = WSEQ + 1;
-      INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA, BDCODPROD, BDPRODSER, BDCHAVE)
-      VALUES (:A, :WSEQ, 'C370', :WLINHA, :L_PROD, '0', :WCHAVE);
+      INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDCODPROD, BDPRODSER, BDCHAVE)
+      VALUES (:A, :WSEQ, 'C370', :L_PROD, '0', :WCHAVE);
+      BDSEQ = WSEQ; BDREG = 'C370'; BDLINHA = WLINHA; BDCODTER = NULL; BDCODOBS = NULL; BDCODNAT = NULL;
+      BDCODPROD = L_PROD; BDPRODSER = '0'; BDCODFATCON = NULL; BDCODSAIDA = WCODSAIDA;
+      SUSPEND;
     END
 
     -- C390: the note's amounts by CST, CFOP and rate, from its product lines or else its items.
@@ -781,8 +821,11 @@ BEGIN
                REPLACE(CAST(CAST(COALESCE(G_RED, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' || WOBSEXP ||
                '|';
       WSEQ = WSEQ + 1;
-      INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA, BDCODOBS, BDCHAVE)
-      VALUES (:A, :WSEQ, 'C390', :WLINHA, :WCODOBS, :WCHAVE);
+      INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDCODOBS, BDCHAVE)
+      VALUES (:A, :WSEQ, 'C390', :WCODOBS, :WCHAVE);
+      BDSEQ = WSEQ; BDREG = 'C390'; BDLINHA = WLINHA; BDCODTER = NULL; BDCODOBS = WCODOBS; BDCODNAT = NULL;
+      BDCODPROD = NULL; BDPRODSER = NULL; BDCODFATCON = NULL; BDCODSAIDA = NULL;
+      SUSPEND;
     END
   END
 END^

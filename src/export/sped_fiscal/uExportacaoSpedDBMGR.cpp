@@ -64,6 +64,9 @@ void TrocaCampo(std::string& prLinha, int prCampo, const std::string& prValor) {
   if (b != std::string::npos) prLinha = prLinha.substr(0, a + 1) + prValor + prLinha.substr(b);
 }
 
+// A text column's value; empty for null.
+std::string Texto(const Variant& prValor) { return prValor.IsNull() ? std::string() : prValor.AsString(); }
+
 }  // namespace uExportacaoSpedDBMGR_
 
 using namespace uExportacaoSpedDBMGR_;
@@ -509,16 +512,94 @@ void TExportacaoSpedDBMGR::ArgumentosBlocoC(TTextoSQL& w, const Variant& prCodPl
 
 void TExportacaoSpedDBMGR::ExportaBlocoCExternalFile(const Variant& prCodPlaPadraoRef) {
   const bool wC170 = FExportarC170EmissaoPropria && FExportarC170EmissaoPropria->GetChecked();
-  RodaProcedimento(" - Lançamentos de entrada e saída (C100...), aguarde ...", [&](TTextoSQL& w) {
-    w << "EXECUTE PROCEDURE SP_EXPORTA_BLOCOC(";
-    ArgumentosBlocoC(w, prCodPlaPadraoRef);
-    w << (FContexto == ceSegregacaoConsultaLancamentos ? 0 : 1) << ", ";
-    w.Literal(wC170 ? "TRUE" : "FALSE") << ")";
-  });
-  SetAberturaBlocoC100();
-  SetSearchBlocoSP();
+  TBlocoC* wC = FBLOCO->GetBlocoC();
+  TStringListWriter& wLista = wC->GetListaBlocoC();
   FLinhasDiscoC = std::make_unique<TLinhasEmDisco>();
-  ExportaLinhasExecucao(FBLOCO->GetBlocoC()->GetListaBlocoC(), FLinhasDiscoC.get());
+  // The procedure hands over its lines as it produces them (its rows of TEXPORTACAO_SPED keep the
+  // register and the codes, not the text): they go through a writer of the file's code page to the
+  // disk, as the file's own lines do, and what they name is gathered on the way. A C100 comes after
+  // the C170 lines whose amounts it sums, numbered before them: the lines of a document wait for
+  // the ones numbered before them, so what is held is one document at a time.
+  TStringListWriter wPagina(nullptr, wLista.Encoding());
+  TStringListWriter wBytes(nullptr, FBLOCO->GetListaGer()->Encoding());
+  auto Descarrega = [&](TStringListWriter& prLinhas) {
+    wBytes.AddStrings(prLinhas);
+    prLinhas.Clear();
+    FLinhasDiscoC->Acrescenta(wBytes);
+  };
+  const bool wTrocaParticipante = wC->GetTipoExpCodPart() != 0;
+  struct TLinha {
+    std::string Reg, Texto;
+    Variant CodTer, CodObs, CodNat, CodProd, ProdSer, CodFatCon, CodSaida;
+  };
+  std::map<int, TLinha> wEsperando;
+  int wProxima = 1;
+  bool wAberto = false;
+  std::map<std::string, int> wPorRegistro;
+  std::map<std::pair<int, std::string>, std::string> wProdutos;
+  std::set<std::pair<int, int>> wParticipantes, wFatores;
+  std::set<int> wObservacoes, wNaturezas;
+  auto Escreve = [&](TLinha& l) {
+    const std::string wReg = Trim(l.Reg);
+    ++wPorRegistro[wReg];
+    // C001 opens with the first C100 or C350 (the block's other lines come under one of them).
+    if (!wAberto && (wReg == "C100" || wReg == "C350")) {
+      wAberto = true;
+      wC->GetREGC001(FBLOCO->GetDaoAgregadoSped(), 1);
+    }
+    Descarrega(wLista);
+    if (!l.CodProd.IsNull())
+      wProdutos.emplace(std::make_pair(l.CodProd.AsInteger(), Texto(l.ProdSer)), Trim(Texto(l.CodSaida)));
+    if (!l.CodTer.IsNull()) wParticipantes.emplace(l.CodTer.AsInteger(), 0);
+    if (!l.CodObs.IsNull()) wObservacoes.insert(l.CodObs.AsInteger());
+    if (!l.CodNat.IsNull()) wNaturezas.insert(l.CodNat.AsInteger());
+    if (!l.CodFatCon.IsNull() && !l.CodProd.IsNull()) wFatores.emplace(l.CodProd.AsInteger(), l.CodFatCon.AsInteger());
+    if (Trim(l.Texto).empty()) return;
+    // The participant of a C100 is written by the file's participant-code mode, by the same routine
+    // as its 0150 (the procedure writes the participant's code).
+    if (wTrocaParticipante && wReg == "C100" && !l.CodTer.IsNull())
+      TrocaCampo(l.Texto, 3, CodigoParticipanteExp(l.CodTer.AsInteger()));
+    wPagina.Add(l.Texto);
+    if (wPagina.Count() >= wLinhasPorLeitura) Descarrega(wPagina);
+  };
+  RodaProcedimento(
+      " - Lançamentos de entrada e saída (C100...), aguarde ...",
+      [&](TTextoSQL& w) {
+        w << "SELECT BDSEQ, BDREG, BDLINHA, BDCODTER, BDCODOBS, BDCODNAT, BDCODPROD, BDPRODSER, BDCODFATCON, "
+             "BDCODSAIDA FROM SP_EXPORTA_BLOCOC(";
+        ArgumentosBlocoC(w, prCodPlaPadraoRef);
+        w << (FContexto == ceSegregacaoConsultaLancamentos ? 0 : 1) << ", ";
+        w.Literal(wC170 ? "TRUE" : "FALSE") << ")";
+      },
+      [&](const std::vector<Variant>& v) {
+        const int wSeq = v[0].AsInteger();
+        TLinha l{Texto(v[1]), Texto(v[2]), v[3], v[4], v[5], v[6], v[7], v[8], v[9]};
+        if (wSeq != wProxima) {
+          wEsperando.emplace(wSeq, std::move(l));
+          return;
+        }
+        Escreve(l);
+        ++wProxima;
+        for (auto i = wEsperando.find(wProxima); i != wEsperando.end(); i = wEsperando.find(wProxima)) {
+          Escreve(i->second);
+          wEsperando.erase(i);
+          ++wProxima;
+        }
+      });
+  // (a number the procedure skipped leaves the lines after it waiting: they keep their order)
+  for (auto& [wSeq, l] : wEsperando) Escreve(l);
+  Descarrega(wLista);
+  Descarrega(wPagina);
+  for (const auto& [wReg, wQtd] : wPorRegistro) FBLOCO->GetContaReg()->SetSomaReg(wReg, wQtd);
+  // The code keeper gets them as from the run's rows: products first (by product), then the
+  // participants, observations, natures and conversion factors. Block C's lines name neither
+  // complementary information nor accounts.
+  TGuardaCodigos* wCod = FBLOCO->GetListaCodigos();
+  for (const auto& [wPro, wSaida] : wProdutos) wCod->SetSearchPro(wPro.first, wSaida, wPro.second);
+  for (const auto& [wTer, wCid] : wParticipantes) wCod->SetSearchParticipante(wTer, wCid);
+  for (int wObs : wObservacoes) wCod->SetSearchObs(wObs);
+  for (int wNat : wNaturezas) wCod->SetSearchNatureza(wNat);
+  for (const auto& [wPro, wFat] : wFatores) wCod->SetSearchFatCon(wPro, wFat);
   SetDeleteTableExportacao();
   if (Validar()) GetInconsistenciasExternalFile();
 }
@@ -687,7 +768,8 @@ void TExportacaoSpedDBMGR::ExportaNotasConsumidorC300() {
 }
 
 void TExportacaoSpedDBMGR::RodaProcedimento(const std::string& prRotulo,
-                                            const std::function<void(TTextoSQL&)>& prMonta) {
+                                            const std::function<void(TTextoSQL&)>& prMonta,
+                                            const std::function<void(const std::vector<Variant>&)>& prPorLinha) {
   if (FStatus) {
     FStatus->setPrimaryStatusLabel("Empresa: " + IntToStr(FCodEmpAtual) + prRotulo);
     FStatus->setSecondaryStatusLabel("");
@@ -703,6 +785,10 @@ void TExportacaoSpedDBMGR::RodaProcedimento(const std::string& prRotulo,
   } wFim{this};
   TTextoSQL w;
   prMonta(w);
+  if (prPorLinha) {
+    Conexao().PercorreSQL(w.Texto(), prPorLinha);
+    return;
+  }
   TSQLMGRDoPool wSQL;
   wSQL->CommandText(w.Texto(), eaExecute);
 }
@@ -714,7 +800,6 @@ bool TExportacaoSpedDBMGR::ExisteRegistroExecucao(const char* prCondicao) {
   w.Literal(FExternalFile->FNomeArquivo);
   w << " AND ";
   if (std::string_view(prCondicao) == "B") w << "BDREG STARTING WITH 'B'";
-  else if (std::string_view(prCondicao) == "C100") w << "(BDREG = 'C100' OR BDREG = 'C350')";
   else if (std::string_view(prCondicao) == "D100") w << "(BDREG = 'D100' OR BDREG = 'D400')";
   else if (std::string_view(prCondicao) == "D700") w << "BDREG STARTING WITH 'D7'";
   else throw Exception("Condição de abertura desconhecida.");
@@ -724,10 +809,6 @@ bool TExportacaoSpedDBMGR::ExisteRegistroExecucao(const char* prCondicao) {
 }
 
 void TExportacaoSpedDBMGR::SetAberturaBlocoB() { FBLOCO->GetBlocoB()->GetREGB001(ExisteRegistroExecucao("B")); }
-
-void TExportacaoSpedDBMGR::SetAberturaBlocoC100() {
-  if (ExisteRegistroExecucao("C100")) FBLOCO->GetBlocoC()->GetREGC001(FBLOCO->GetDaoAgregadoSped(), 1);
-}
 
 void TExportacaoSpedDBMGR::SetSearchBlocoSP() {
   TGuardaCodigos* wCod = FBLOCO->GetListaCodigos();

@@ -130,7 +130,6 @@ private:
   // Whether the run produced a line whose register satisfies the step's condition.
   bool ExisteRegistroExecucao(const char* prCondicao);
   void SetAberturaBlocoB();
-  void SetAberturaBlocoC100();
   // The codes of the run's lines that need the database, into the code keeper: products with their
   // exit code, complementary information in its order, accounts.
   void SetSearchBlocoSP();
@@ -142,9 +141,11 @@ private:
   void SetDeleteTableExportacao();
   // The run's problems (at most the runner's limit) as messages; the ones shown are removed.
   void GetInconsistenciasExternalFile();
-  // One procedure step: the label, a new run of the runner, the statement built by prMonta run; the
-  // runner is closed and the secondary bar shown again whatever happens.
-  void RodaProcedimento(const std::string& prRotulo, const std::function<void(TTextoSQL&)>& prMonta);
+  // One procedure step: the label, a new run of the runner, the statement built by prMonta run (with
+  // prPorLinha, a selectable procedure whose rows it gets as they come); the runner is closed and
+  // the secondary bar shown again whatever happens.
+  void RodaProcedimento(const std::string& prRotulo, const std::function<void(TTextoSQL&)>& prMonta,
+                        const std::function<void(const std::vector<Variant>&)>& prPorLinha = nullptr);
 
 public:
   // The message of a problem row of a procedure (columns BDMOVIMENTO, BDCHAVE, BDORDEM, BDORDEMAUX,

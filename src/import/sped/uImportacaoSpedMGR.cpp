@@ -270,6 +270,7 @@ bool TImportacaoSpedMGR::Inicializa() {
   FChavesInsercao.clear();
   FChavesNFeDuplicada.clear();
   FDocumentosDaExecucao.clear();
+  FDocumentosDaExecucaoTexto.clear();
   FDataInicialBlocoK = FDataFinalBlocoK = TDateTime(0.0);
   FDataInicioBloqueio = FDataFinalBloqueio = TDateTime(0.0);
   return true;
@@ -430,14 +431,26 @@ void TImportacaoSpedMGR::RecusaDocumentoFalhaBanco(const std::string& prMensagem
   TLancamentoEntSaiFields* r = FLancamentoEntSaiFields;
   const std::string wChave = r ? TiraTodosSinais(r->FChaveNFE == "#" ? std::string() : r->FChaveNFE) : std::string();
   int wLinhaC100 = FLinhaAtual;
-  for (const auto& [wDoc, wLinha] : FDocumentosDaExecucao)
-    if (!wChave.empty() && wDoc == IntToStr(FCodEmp) + "|" + wChave) wLinhaC100 = wLinha;
+  std::array<unsigned long long, 3> wChaveNumerica{};
+  const bool wNumerica = ChaveDocumentoNumerica(wChave, wChaveNumerica);
+  if (!wChave.empty()) {
+    if (wNumerica) {
+      if (const auto it = FDocumentosDaExecucao.find(wChaveNumerica); it != FDocumentosDaExecucao.end())
+        wLinhaC100 = it->second;
+    } else if (const auto it = FDocumentosDaExecucaoTexto.find(IntToStr(FCodEmp) + "|" + wChave);
+               it != FDocumentosDaExecucaoTexto.end()) {
+      wLinhaC100 = it->second;
+    }
+  }
   FInconsistencias->Add_Erro("Falha do banco de dados ao gravar o documento do C100 da linha " + IntToStr(wLinhaC100) +
                              (wChave.empty() ? std::string() : " (chave " + wChave + ")") + ", na linha " +
                              IntToStr(FLinhaAtual) + ": o documento não foi importado e nada dele foi gravado (" +
                              TextoBancoUmaLinha(prMensagem) + ").");
   // Its later lines see a document that is not imported; a copy later in the file may be.
-  if (!wChave.empty()) FDocumentosDaExecucao.erase(IntToStr(FCodEmp) + "|" + wChave);
+  if (!wChave.empty()) {
+    if (wNumerica) FDocumentosDaExecucao.erase(wChaveNumerica);
+    else FDocumentosDaExecucaoTexto.erase(IntToStr(FCodEmp) + "|" + wChave);
+  }
   if (r) {
     r->FNotaDuplicada = true;
     r->FIndOper = -1;

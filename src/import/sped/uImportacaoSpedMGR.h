@@ -12,6 +12,7 @@
 // Field n of a line is the n-th field of the layout counting the register code as field 1; field 0 is
 // the empty text before the first bar. Texts are kept as read (a double quote stays one).
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -693,8 +694,12 @@ public:
   std::set<std::string> FChavesNFeDuplicada;
   // The documents the run imported, by company and identity (the access key, else side, model,
   // series, number, participant and date), with the line of their C100: a repetition in the file
-  // is told and not imported again.
-  std::map<std::string, int> FDocumentosDaExecucao;
+  // is told and not imported again. An access key of 44 digits is kept as three numbers with the
+  // company (a file of 50,000 notes held 7 MB of their texts); any other identity as its text.
+  std::map<std::array<unsigned long long, 3>, int> FDocumentosDaExecucao;
+  std::map<std::string, int> FDocumentosDaExecucaoTexto;
+  // The numeric identity above of a 44-digit access key of the current company; false for any other text.
+  bool ChaveDocumentoNumerica(const std::string& prDigitos, std::array<unsigned long long, 3>& prChave) const;
   // The rows the run's managers held in memory before the current C100 (by manager and row id): a
   // document the database refuses leaves none of its rows (TDAOFactory::DesfazDesde).
   TRetidos FRetidosAntesDocumento;

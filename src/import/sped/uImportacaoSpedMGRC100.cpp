@@ -7,6 +7,8 @@
 #include "entries/sped/uOKA_EMP_TC100.h"
 #include "import/framework/uImportacaoLancamentoEntSai.h"
 #include "import/sped/uImportacaoSpedMGR.h"
+
+#include <array>
 #include "import/writers/uImportacaoC100Padrao.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/VerificaoNotasCanceladas.h"
@@ -42,6 +44,16 @@ bool TImportacaoSpedMGR::CabecalhoC100Escrito() const {
          r->FChave > 0;
 }
 
+bool TImportacaoSpedMGR::ChaveDocumentoNumerica(const std::string& prDigitos,
+                                                std::array<unsigned long long, 3>& prChave) const {
+  if (prDigitos.size() != 44 || prDigitos.find_first_not_of("0123456789") != std::string::npos) return false;
+  // 18 + 18 digits, then the last 8 with the company above them.
+  prChave = {std::stoull(prDigitos.substr(0, 18)), std::stoull(prDigitos.substr(18, 18)),
+             static_cast<unsigned long long>(static_cast<unsigned>(FCodEmp)) * 100000000ULL +
+                 std::stoull(prDigitos.substr(36))};
+  return true;
+}
+
 void TImportacaoSpedMGR::SetDadosC100() {
   TLancamentoEntSaiFields* r = FLancamentoEntSaiFields;
   if (!r) return;
@@ -75,14 +87,21 @@ void TImportacaoSpedMGR::SetDadosC100() {
   // The same document twice in the file: the first C100 block is imported, the repetition told.
   if (r->FLancarNF && !r->FNotaDuplicada) {
     const std::string wDigitos = TiraTodosSinais(Trim(Campo(9)));
-    const std::string wDoc = IntToStr(FCodEmp) + "|" +
-                             (!wDigitos.empty() ? wDigitos
-                                                : wOper + "#" + wModelo + "#" + Trim(Campo(7)) + "#" + Trim(Campo(8)) +
-                                                      "#" + Trim(Campo(4)) + "#" + Trim(Campo(10)));
-    if (const auto [it, wNovo] = FDocumentosDaExecucao.emplace(wDoc, FLinhaAtual); !wNovo) {
+    int wLinhaAnterior = 0;
+    if (std::array<unsigned long long, 3> wDoc; ChaveDocumentoNumerica(wDigitos, wDoc)) {
+      if (const auto [it, wNovo] = FDocumentosDaExecucao.emplace(wDoc, FLinhaAtual); !wNovo) wLinhaAnterior = it->second;
+    } else {
+      const std::string wDoc = IntToStr(FCodEmp) + "|" +
+                               (!wDigitos.empty() ? wDigitos
+                                                  : wOper + "#" + wModelo + "#" + Trim(Campo(7)) + "#" + Trim(Campo(8)) +
+                                                        "#" + Trim(Campo(4)) + "#" + Trim(Campo(10)));
+      if (const auto [it, wNovo] = FDocumentosDaExecucaoTexto.emplace(wDoc, FLinhaAtual); !wNovo)
+        wLinhaAnterior = it->second;
+    }
+    if (wLinhaAnterior > 0) {
       FInconsistencias->Add_Atencao(
           "Documento não importado: o C100 da linha " + IntToStr(FLinhaAtual) + " repete o da linha " +
-          IntToStr(it->second) + " (" + (!wDigitos.empty() ? "chave " + wDigitos : "número " + Trim(Campo(8))) +
+          IntToStr(wLinhaAnterior) + " (" + (!wDigitos.empty() ? "chave " + wDigitos : "número " + Trim(Campo(8))) +
           "), que já está lançado na empresa por este arquivo.");
       r->FNotaDuplicada = true;
     }

@@ -353,8 +353,11 @@ void TImportacaoSpedMGR::SetTotalizadorCFOP() {
   if (!m || wCFOP.empty() || wCFOP.find_first_not_of("0123456789") != std::string::npos || wCFOP.size() > 7) return;
   if (!m->GetTotalizadorCFOP()) m->SetTotalizadorCFOP(new TStringList(true));
   TStringList* L = m->GetTotalizadorCFOP();
-  const std::string wChave =
-      std::to_string(FCodEmp) + ";" + std::to_string(r->FChave) + ";" + wCFOP + std::string(7 - wCFOP.size(), '0');
+  const std::string wDocumento = std::to_string(FCodEmp) + ";" + std::to_string(r->FChave) + ";";
+  const std::string wChave = wDocumento + wCFOP + std::string(7 - wCFOP.size(), '0');
+  // The list holds the natures of the document at hand only (they are asked about while its lines
+  // are read, never afterwards): a document's first C190 lets the previous document's go.
+  if (L->Count() > 0 && L->Strings(0).rfind(wDocumento, 0) != 0) L->Clear();
   int i = L->IndexOf(wChave);
   if (i < 0) i = L->AddObject(wChave, new TItemTotCFOP());
   if (auto* o = dynamic_cast<TItemTotCFOP*>(L->Objects(i))) o->FTotal = o->FTotal + GetValorCurr(Campo(5));

@@ -397,6 +397,85 @@ TEST_F(BlocoCProcedimento, LineUnderAConversionFactorIsInTheFactorsUnit) {
 }
 
 
+TEST_F(BlocoCProcedimento, LinesComeAsProducedNumberedInFileOrderEachWithItsRowWithoutText) {
+  // An entry with three product lines, the second of a product registered without exit code. The
+  // procedure gives its C170 lines before the C100 that sums them, the C100 numbered
+  // before them; each line leaves its row with the register and the codes and without the text.
+  // The file has the C100 first and the product without exit code under its own code, declared in
+  // 0200.
+  teste::TCenarioLivros c(FBanco.Conexao());
+  auto wEntrada = teste::TCenarioLivros::DocumentoPadrao();
+  wEntrada.Modelo = 1;
+  c.Grava(wEntrada);
+  const int e = teste::TCenarioLivros::cEmpresa;
+  Parametros(e);
+  auto& wCon = FBanco.Conexao();
+  wCon.ExecSQL("insert into TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED, BDDESCUNIMED) values (91, 'KG', 'Quilograma')");
+  wCon.ExecSQL("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODSAIDA, BDCODUNIMED) values (" +
+               std::to_string(e) + ", '2', 'Parafuso', 'P2', 91)");
+  wCon.ExecSQL("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODUNIMED) values (" + std::to_string(e) +
+               ", '7', 'Porca', 91)");
+  {
+    TComponent wDono(nullptr);
+    auto* m = TOKA_EMP_TMOVPROENTMGR::CreateMGR(&wDono, true, false, false);
+    m->CommandText("select * from OKA_EMP_TMOVPROENT where 1 = 0");
+    for (int wProd : {2, 7, 2}) {
+      m->Append();
+      m->FN("BDCODEMP").SetAsInteger(e);
+      m->FN("BDCHAVE").SetAsInteger(wEntrada.Chave);
+      m->FN("BDORDEM").SetAsInteger(1);
+      m->FN("BDORDEMPRO").SetAsInteger(m->RecordCount());
+      m->FN("BDCODPROD").SetAsInteger(wProd);
+      m->FN("BDQTDITEM").SetAsFloat(1);
+      m->FN("BDVLRITEM").SetAsCurrency(Currency(100));
+      m->Post();
+    }
+  }
+  std::vector<int> wNumeros;
+  std::vector<std::string> wRegistros, wSaidas;
+  wCon.StartTransaction();
+  wCon.PercorreSQL("SELECT BDSEQ, BDREG, BDCODSAIDA FROM SP_EXPORTA_BLOCOC(" + std::to_string(e) +
+                       ", DATE '2024-03-01', DATE '2024-03-31', NULL, 'False', 'RUN-TESTE', 'FALSE', 0, 1, 'FALSE')",
+                   [&](const std::vector<Variant>& v) {
+                     wNumeros.push_back(v[0].AsInteger());
+                     wRegistros.push_back(v[1].AsString());
+                     wSaidas.push_back(v[2].IsNull() ? "(nulo)" : v[2].AsString());
+                   });
+  const auto wLinhas = wCon.ConsultaSQL(
+      "SELECT BDSEQ, BDREG, BDLINHA, BDCODPROD FROM TEXPORTACAO_SPED WHERE BDID = 'RUN-TESTE' ORDER BY BDSEQ");
+  wCon.Rollback();
+  EXPECT_EQ(wNumeros, (std::vector<int>{2, 3, 4, 1, 5}));
+  EXPECT_EQ(wRegistros, (std::vector<std::string>{"C170", "C170", "C170", "C100", "C190"}));
+  EXPECT_EQ(wSaidas, (std::vector<std::string>{"P2", "(nulo)", "P2", "(nulo)", "(nulo)"}));
+  ASSERT_EQ(wLinhas.size(), 5u);
+  std::vector<std::string> wTabela;
+  for (const auto& l : wLinhas)
+    wTabela.push_back(l[0].AsString() + " " + l[1].AsString() + (l[2].IsNull() ? "" : " com texto") +
+                      (l[3].IsNull() ? "" : " " + l[3].AsString()));
+  EXPECT_EQ(wTabela, (std::vector<std::string>{"1 C100", "2 C170 2", "3 C170 7", "4 C170 2", "5 C190"}));
+
+  const std::string wArquivo = Exporta(e, true);
+  std::vector<std::string> wC, w0200;
+  for (const auto& l : BlocoC(wArquivo)) wC.push_back(l.substr(0, 6));
+  for (const auto& l : teste::LinhasEfd(wArquivo))
+    if (l.rfind("|0200|", 0) == 0) w0200.push_back(l.substr(0, l.find('|', 6) + 1));
+  EXPECT_EQ(wC, (std::vector<std::string>{"|C001|", "|C100|", "|C170|", "|C170|", "|C170|", "|C190|", "|C990|"}));
+  std::vector<std::string> wItens;
+  for (const auto& l : BlocoC(wArquivo))
+    if (l.rfind("|C170|", 0) == 0) {
+      const size_t a = l.find('|', 6);
+      wItens.push_back(l.substr(a + 1, l.find('|', a + 1) - a - 1));
+    }
+  EXPECT_EQ(wItens, (std::vector<std::string>{"P2", "7", "P2"}));
+  EXPECT_EQ(w0200, (std::vector<std::string>{"|0200|7|", "|0200|P2|"}));
+  EXPECT_EQ(wCon.ValorSQL("SELECT COUNT(*) FROM TEXPORTACAO_SPED").AsInt64(), 0);
+  EXPECT_EQ(Exporta(e, true), wArquivo);
+  EXPECT_TRUE(teste::LivrosConferem(wCon));
+  EXPECT_TRUE(teste::VinculosTemDono(wCon));
+  const auto wOrfaos = teste::OrfaosDocumentos(wCon);
+  EXPECT_TRUE(wOrfaos.empty()) << teste::DescreveOrfaos(wOrfaos);
+}
+
 TEST_F(BlocoCProcedimento, AnalyticRowsSumTheLinesAlikeWhetherTheDocumentHasOneGroupOrSeveral) {
   // An entry's product lines saved through the entry lines' manager, with discount, freight,
   // insurance, other expenses, ST, IPI and a reduced base: while every line shares CST, CFOP and rate

@@ -233,6 +233,21 @@ TEST_F(ChavesSessaoSaidas, ChavesEncenadasQueSaoAsFinaisDeOutrasNaoSeMisturamEnt
   }
 }
 
+// New exits only, staged under provisional keys that overlap the server's block: in company 1 the
+// block starts one key above them (each exit takes the next one's staged key), in company 2 two keys
+// below (the last ones take the first ones' staged keys). The keys keep their order and move one
+// way, so each table moves in one pass, in the order that frees a key before another row takes it
+// (the session tables' keys refuse two rows under one key on the way).
+TEST_F(ChavesSessaoSaidas, ProvisionalKeysOverlappingTheBlockMoveUpOrDownInOnePass) {
+  const std::vector<TSaidaImportada> wArquivo = {
+      {700, Variant(), "1", {10, 1}}, {701, Variant(), "2", {20}}, {702, Variant(), "3", {30, 3, 3}}};
+  Importa(1, wArquivo, true, 701);
+  Importa(2, wArquivo, true, 698);
+  EXPECT_EQ(Saidas(1), "701 nº1: 1:10/10 2:1/1 lanç 11 | 702 nº2: 1:20/20 lanç 20 | 703 nº3: 1:30/30 2:3/3 3:3/3 lanç 36");
+  EXPECT_EQ(Saidas(2), "698 nº1: 1:10/10 2:1/1 lanç 11 | 699 nº2: 1:20/20 lanç 20 | 700 nº3: 1:30/30 2:3/3 3:3/3 lanç 36");
+  Confere();
+}
+
 // A company with accounting on: the exit saved on the screen, and the same exit imported in bulk and
 // confirmed by the importer's review (which checks the session, then keys it): as a new exit, and
 // twice again replacing the exit saved on the screen. The same postings, in the same transactions,

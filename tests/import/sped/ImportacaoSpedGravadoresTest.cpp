@@ -853,7 +853,8 @@ TEST_F(ImportacaoSpedGravadores, DocumentHeadersAreWrittenByTheirSideAndKeepThei
     EXPECT_NE(l[0][3].AsInteger(), l[1][3].AsInteger());
     EXPECT_EQ(wDocSaida["20"], "11.222.333/0001-81");
     EXPECT_EQ(wDocSaida["21"], "00.000.000/0001-91");
-    // The C190 values per document and nature of its side.
+    // The C190 values per nature of the last document of each side (a document's first C190 lets
+    // the previous document's totals go: they are asked about while its own lines are read only).
     auto wTotal = [](TLancamentoPadraoMGR* m, const std::string& k) {
       TStringList* L = m->GetTotalizadorCFOP();
       const int i = L ? L->IndexOf(k) : -1;
@@ -862,13 +863,13 @@ TEST_F(ImportacaoSpedGravadores, DocumentHeadersAreWrittenByTheirSideAndKeepThei
     const std::string E1 = std::to_string(wEmpresa) + ";" + std::to_string(wVistos[0].FChave) + ";";
     const std::string E2 = std::to_string(wEmpresa) + ";" + std::to_string(wVistos[3].FChave) + ";";
     const std::string S1 = std::to_string(wEmpresa) + ";" + std::to_string(wVistos[1].FChave) + ";";
-    EXPECT_EQ(wTotal(w->FLancamentoEntradaDAO, E1 + "5102000"), TImportacaoSpedMGR::GetValorCurr("75,50"));
-    EXPECT_EQ(wTotal(w->FLancamentoEntradaDAO, E1 + "6102000"), TImportacaoSpedMGR::GetValorCurr("24,50"));
+    EXPECT_EQ(wTotal(w->FLancamentoEntradaDAO, E1 + "5102000"), Currency(-1));
+    EXPECT_EQ(wTotal(w->FLancamentoEntradaDAO, E1 + "6102000"), Currency(-1));
     EXPECT_EQ(wTotal(w->FLancamentoEntradaDAO, E2 + "1102000"), TImportacaoSpedMGR::GetValorCurr("30,00"));
+    EXPECT_EQ(w->FLancamentoEntradaDAO->GetTotalizadorCFOP()->Count(), 1);
     EXPECT_EQ(wTotal(w->FLancamentoSaidaDAO, S1 + "5102000"), TImportacaoSpedMGR::GetValorCurr("50,00"));
     // An exit's total is not the entry's, even under the same key.
-    EXPECT_EQ(wTotal(w->FLancamentoEntradaDAO, S1 + "5102000"),
-              wVistos[1].FChave == wVistos[0].FChave ? TImportacaoSpedMGR::GetValorCurr("75,50") : Currency(-1));
+    EXPECT_EQ(wTotal(w->FLancamentoEntradaDAO, S1 + "5102000"), Currency(-1));
     ASSERT_EQ(FTelas.size(), 1u);
     FTelas.clear();
     ConfereLivros();

@@ -420,6 +420,21 @@ std::vector<std::vector<Variant>> TConexaoBanco::ConsultaSQL(const std::string& 
   return wLinhas;
 }
 
+void TConexaoBanco::PercorreSQL(const std::string& prSQL,
+                               const std::function<void(const std::vector<Variant>&)>& prPorLinha) {
+  std::string wSQL = MapeiaNomesSQL(prSQL);
+  IAttachment* wAtt = Attachment();
+  std::vector<Variant> wLinha;
+  NaTransacao(*this, [&](ITransaction* prTra) {
+    fb::ExecutaConsulta(wAtt, prTra, wSQL, nullptr,
+                        [&](const std::vector<fb::TColuna>& prCols, const unsigned char* prBuf) {
+                          wLinha.resize(prCols.size());
+                          for (size_t k = 0; k < prCols.size(); ++k) wLinha[k] = fb::LeValor(prCols[k], prBuf, wAtt, prTra);
+                          prPorLinha(wLinha);
+                        });
+  });
+}
+
 Variant TConexaoBanco::ValorSQL(const std::string& prSQL) {
   auto wLinhas = ConsultaSQL(prSQL);
   if (wLinhas.empty() || wLinhas[0].empty()) return Variant();

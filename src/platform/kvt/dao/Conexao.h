@@ -80,6 +80,11 @@ public:
   Variant ValorSQL(const std::string& prSQL);
   // Rows of a query, each a vector of values.
   std::vector<std::vector<Variant>> ConsultaSQL(const std::string& prSQL);
+  // The rows of a query (a selectable procedure that writes among them) handed over one at a time,
+  // as the database produces them, none kept: in the open transaction, else in one of its own
+  // committed after the last row (rolled back when prPorLinha or the database fails). prPorLinha
+  // may run other statements of this connection; the vector it gets is reused for the next row.
+  void PercorreSQL(const std::string& prSQL, const std::function<void(const std::vector<Variant>&)>& prPorLinha);
 
   // Next value of a sequence after adding prIncremento (the highest of a reserved block).
   int64_t GenId(const std::string& prSequencia, int64_t prIncremento);
