@@ -2,6 +2,7 @@
 // (Execute, the review) is in uImportacaoNFSeMGRExecucao.cpp.
 #include "import/nfse/uImportacaoNFSeMGR.h"
 
+#include "core/uTERCEIROMGR.h"
 #include "entries/headers/Observacao.h"
 #include "entries/headers/uLancamentoServicoDB.h"
 #include "entries/installments/uMovParPgtoDBMGR.h"
@@ -16,6 +17,9 @@
 #include "platform/kvt/dao/CidadeMGR.h"
 #include "platform/kvt/dao/ClientDataSet.h"
 #include "platform/kvt/dao/EmpresasMGR.h"
+#include "platform/kvt/dao/ImportacaoCadTerceiros.h"
+#include "platform/kvt/dao/TERCEIRO_REFMGR.h"
+#include "platform/enlace/servidor/TabelaPadrao.h"
 #include "entries/headers/NaturezaOperacao.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/SysUtils.h"
@@ -149,6 +153,11 @@ void TImportacaoNFSeMGR::Notification(TComponent* prComponent, TOperation prOper
     Esquece(FDMED);
     Esquece(FImportacaoLancSer);
     Esquece(FImportacaoLancSerItens);
+    Esquece(FImportacaoTerceiro);
+    if (static_cast<TComponent*>(FDAOTerceiro) == prComponent) {
+      FDAOTerceiro = nullptr;
+      FDAOTerceiroRef = nullptr;
+    }
   }
 }
 
@@ -314,10 +323,29 @@ void TImportacaoNFSeMGR::CriaDAONodos() {
                           static_cast<TComponent*>(FObservacaoDAO), static_cast<TComponent*>(FMovParSer),
                           static_cast<TComponent*>(FMovParPgtoMGR), static_cast<TComponent*>(FDMED),
                           static_cast<TComponent*>(FDAOLancServCancDAO), static_cast<TComponent*>(FDAOLancServ),
-                          static_cast<TComponent*>(FDAOEmpresaSQL)})
+                          static_cast<TComponent*>(FDAOEmpresaSQL), static_cast<TComponent*>(FImportacaoTerceiro),
+                          static_cast<TComponent*>(FDAOTerceiro)})
       delete c;
   }
   FObjetosEmprestados = false;
+  FImportacaoTerceiro = nullptr;
+  FDAOTerceiro = nullptr;
+  FDAOTerceiroRef = nullptr;
+  FListaPart.clear();
+  FDicPart.clear();
+  FListaDadosParcelamento.clear();
+  FChaveListaParcelamento = 0;
+  FChaveUltimoLanc = 0;
+  FDadosFinaisFeitos = false;
+  // Participants, staged until the review; their per-reference rows below them.
+  FDAOTerceiro = CriaMgrTabela<TTERCEIROMGR>(this, LigacaoTabela("TTERCEIRO", true, true, false, "", "tbTerceiro"));
+  FDAOTerceiro->CommandText("select * from TTERCEIRO");
+  FDAOTerceiroRef = TTERCEIRO_REFMGR::CreateMgr(FDAOTerceiro, true, true);
+  FDAOTerceiro->AddAggregateDAO(FDAOTerceiroRef);
+  FDAOTerceiroRef->SetMasterFields("BDCODTER");
+  FImportacaoTerceiro = new TImportacaoCadTerceiros(this);
+  FImportacaoTerceiro->FDAOTerceiro = FDAOTerceiro;
+  FImportacaoTerceiro->FDAOTerceiro_Ref = FDAOTerceiroRef;
   const int wRefIni = FDataIni.Value > 0 ? StrToIntDef(FormatDateTime("yyyymm", FDataIni), 0) : 0;
   const int wRef = wRefIni > 0 ? wRefIni : TAmbiente::GetReferenciaAtual();
   FDAOEmpresaSQL = TEmpresasMGR::CreateMgr(this);
@@ -357,6 +385,7 @@ void TImportacaoNFSeMGR::CriaDAONodos() {
   FImportacaoLancSer->SetDAOLancamento(FDAOLancServ);
   FImportacaoLancSer->SetInconsistencias(GetInconsistenciasKVT());
   FImportacaoLancSer->SetDAOMovPar(FMovParSer);
+  FImportacaoLancSer->SetDAOTerceiro(FDAOTerceiro);
   FImportacaoLancSerItens = new TImportacaoItemLancamentoServico(this);
   FImportacaoLancSerItens->SetDAOItem(FDAOLancServItens);
   FImportacaoLancSerItens->SetDAOLancPadrao(FDAOLancServ);
@@ -401,10 +430,16 @@ void TImportacaoNFSeMGR::TomaObjetosDe(TImportacaoNFSeMGR& prOutro) {
                           static_cast<TComponent*>(FObservacaoDAO), static_cast<TComponent*>(FMovParSer),
                           static_cast<TComponent*>(FMovParPgtoMGR), static_cast<TComponent*>(FDMED),
                           static_cast<TComponent*>(FDAOLancServCancDAO), static_cast<TComponent*>(FDAOLancServ),
-                          static_cast<TComponent*>(FDAOEmpresaSQL)})
+                          static_cast<TComponent*>(FDAOEmpresaSQL), static_cast<TComponent*>(FImportacaoTerceiro),
+                          static_cast<TComponent*>(FDAOTerceiro)})
       delete c;
   }
   FObjetosEmprestados = true;
+  FDAOTerceiro = prOutro.FDAOTerceiro;
+  FDAOTerceiroRef = prOutro.FDAOTerceiroRef;
+  FImportacaoTerceiro = prOutro.FImportacaoTerceiro;
+  for (TComponent* c : {static_cast<TComponent*>(FDAOTerceiro), static_cast<TComponent*>(FImportacaoTerceiro)})
+    if (c) c->FreeNotification(this);
   FDAOEmpresaSQL = prOutro.FDAOEmpresaSQL;
   FDAOLancServ = prOutro.FDAOLancServ;
   FDAOLancServCancDAO = prOutro.FDAOLancServCancDAO;
@@ -433,6 +468,7 @@ void TImportacaoNFSeMGR::TomaObjetosDe(TImportacaoNFSeMGR& prOutro) {
 
 std::vector<TDAOFactory*> TImportacaoNFSeMGR::PreencheListaDao() {
   FListaDAO.clear();
+  if (FDAOTerceiro && FDAOTerceiro->GetQtdPendentes() > 0) FListaDAO.push_back(FDAOTerceiro);
   if (FDAOLancServ) FListaDAO.push_back(FDAOLancServ);
   if (FObservacaoDAO && FObservacaoDAO->RecordCount() > 0) FListaDAO.push_back(FObservacaoDAO);
   if (FDAOLancServCancDAO && FDAOLancServCancDAO->RecordCount() > 0) FListaDAO.push_back(FDAOLancServCancDAO);

@@ -146,7 +146,9 @@ void PreparaBancoNFSe(TConexaoBanco& c, int prIBGE, int prLayout, bool prComPadr
             std::to_string(prIBGE) + ", 202001, " + std::to_string(prLayout) + ", 0)");
   c.ExecSQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (45, 'Prestador', "
             "'12.345.678/0001-90', 3550308)");
-  c.ExecSQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (1933000, '1933')");
+  for (const char* n : {"1933000", "2933000"})
+    c.ExecSQL(std::string("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (") + n + ", '" +
+              std::string(n).substr(0, 4) + "')");
 }
 
 }  // namespace escrita::teste
