@@ -40,8 +40,8 @@ struct TColunaImp {
   int Tamanho;
 };
 constexpr TColunaImp cColunasImp[] = {
-    {"bdDTEMISSAO", ftDate, 0},        {"bdSERIE", ftString, 5},          {"bdNRDOCINI", ftString, 15},
-    {"bdNRDOCFIM", ftString, 15},      {"bdCHAVENFE", ftMemo, 0},         {"bdDATACANC", ftDate, 0},
+    {"bdDTEMISSAO", ftDate, 0},        {"bdSERIE", ftString, 5},          {"bdNRDOCINI", ftString, 60},
+    {"bdNRDOCFIM", ftString, 60},      {"bdCHAVENFE", ftMemo, 0},         {"bdDATACANC", ftDate, 0},
     {"bdCODIBGECIDNOTA", ftString, 10}, {"bdIEP", ftMemo, 0},             {"bdIMP", ftMemo, 0},
     {"bdTIPOCGCP", ftInteger, 0},      {"bdCGCP", ftMemo, 0},             {"bdRAZAOSOCIALP", ftMemo, 0},
     {"bdLOGP", ftMemo, 0},             {"bdENDERECOP", ftMemo, 0},        {"bdNUMEROP", ftMemo, 0},

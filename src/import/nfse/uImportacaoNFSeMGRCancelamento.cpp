@@ -83,7 +83,8 @@ std::vector<std::vector<Variant>> Consulta(TConexaoBanco& prConexao, const std::
                                            const std::vector<Variant>& prValores) {
   TConsultaPreparada q(prConexao, prSQL);
   std::vector<std::vector<Variant>> r;
-  if (!q.Consulta(prValores, r)) throw Exception("Valor longo demais para a consulta.");
+  // A text longer than its column matches no row.
+  if (!q.Consulta(prValores, r)) r.clear();
   return r;
 }
 

@@ -3,6 +3,7 @@
 #include "entries/headers/uLancamentoServicoDB.h"
 #include "import/framework/uImportacaoItemLancamentoServico.h"
 #include "import/framework/uImportacaoLancamentoServico.h"
+#include "platform/kvt/dao/ClientDataSet.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/StrUtils.h"
@@ -43,9 +44,11 @@ bool TParserNFSeFalso::fValidaArquivo() {
   return r.ArquivoValido;
 }
 
-void TParserNFSeFalso::ExtrairDados(TListaNotasNFSe& prNotas, TListaPessoasNFSe& /*prPessoas*/,
+void TParserNFSeFalso::ExtrairDados(TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas,
                                     TListaNotasNFSe& /*prCanceladas*/) {
   const auto& r = RegistroNFSe();
+  for (const auto& [d, p] : r.PessoasDoParser) prPessoas.Obtem(d) = p;
+  for (const auto& [k, c] : r.CancelamentosDoParser) FListaChavesCanc.Obtem(k) = c;
   auto it = r.NotasPorCaminho.find(FCaminho);
   for (const TNF_SERV& n : it != r.NotasPorCaminho.end() ? it->second : r.NotasDoParser)
     prNotas.Obtem(std::to_string(prNotas.Count() + 1)) = n;
@@ -107,6 +110,21 @@ void TGerenteNFSeTeste::SetRegistroDAOCompartilhado(TListaNotasNFSe& prNotas, TL
     I.SetRegistro(true, true, false, false);
     RegistroNFSe().NotasEscritas.push_back(n.wNrDocInicial);
   }
+}
+
+bool TGerenteNFSeEstrada::Inicializa() {
+  TImportacaoNFSeMGR::Inicializa();
+  if (!GetObjNFSeImport()) SetObjNFSeImport(new TParserNFSeFalso(this));
+  return true;
+}
+
+void TGerenteNFSeEstrada::EscreveLinha(const std::function<void(TClientDataSet&)>& prPreenche) {
+  if (!GetDAOLancServ()) CriaDAONodos();
+  if (!FCdsFieldsImp) DefineCdsFieldsImp();
+  FCdsFieldsImp->Append();
+  prPreenche(*FCdsFieldsImp);
+  FCdsFieldsImp->Post();
+  SetRegistroDAO();
 }
 
 void RegistraGerente(const std::string& prClasse, const std::string& prRotulo, bool prComParser) {

@@ -1,0 +1,314 @@
+// The NFS-e entry writing of the base manager: the rules of natures, documents, activity codes and
+// values, then, on copies of the template database with the fake parser, the shared road (which
+// side the company is, period filter, payment, withholdings, participant, item values), the layout
+// road over a filled import record row, cancellations by key and by event, and the installments a
+// layout calls back.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "NFSeDuplos.h"
+#include "entries/headers/uLancamentoServicoDB.h"
+#include "entries/installments/uMovParSerDBMGR.h"
+#include "entries/items/uLancamentoItemServicoDB.h"
+#include "import/nfse/uImportacaoNFSeMGR.h"
+#include "platform/kvt/Dialogos.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/dao/ClientDataSet.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/rtl/DateTime.h"
+#include "support/BancoTeste.h"
+
+using namespace escrita;
+using namespace escrita::teste;
+
+namespace ImportacaoNFSeLancamentoTest_ {
+
+using M = TImportacaoNFSeMGR;
+
+TEST(NFSeRegras, NatureByStatesAndKind) {
+  struct TCaso {
+    int Atual, Tipo;
+    const char *UFEmp, *UFTer;
+    int Esperado;
+  };
+  const TCaso cCasos[] = {
+      {0, 1, "SC", "SC", 5933000}, {0, 1, "SC", "PR", 6933000}, {0, 1, "SC", "EX", 7949000},
+      {0, 2, "SC", "sc", 1933000}, {0, 2, "SC", "PR", 2933000}, {0, 2, "SC", "ex", 3126000},
+      {0, 2, "SC", "", 2933000},  // no state is another state
+      {0, 0, "SC", "PR", 0},      {1933000, 2, "SC", "PR", 2933000}, {1933000, 2, "SC", "EX", 3933000},
+      {5933001, 1, "SC", "PR", 6933001}};
+  for (const TCaso& c : cCasos)
+    EXPECT_EQ(M::RegraCFOP(c.Atual, c.Tipo, c.UFEmp, c.UFTer), c.Esperado) << c.Atual << " " << c.UFTer;
+}
+
+TEST(NFSeRegras, DocumentsOfTheOtherParty) {
+  struct TCaso {
+    const char* Documento;
+    bool Valido;
+    const char* Registrado;
+  };
+  const TCaso cCasos[] = {
+      {"11.222.333/0001-81", true, "11222333000181"},
+      {"000529.982.247-25", false, ""},  // 17 characters: neither a CNPJ nor three fillers
+      {"00052998224725", true, "52998224725"},   // a CPF in a CNPJ field after three fillers
+      {"11452998224725", false, ""},             // an invalid CNPJ is not the CPF of its last 11 digits
+      {"123456797", true, "00123456797"},        // nine digits, a CPF once filled on the left
+      {"1234567891", false, ""},
+      {"", false, ""}};
+  for (const TCaso& c : cCasos) {
+    std::string d = c.Documento;
+    EXPECT_EQ(M::ValidaDocumentoNFSe(d), c.Valido) << c.Documento;
+    if (c.Valido) EXPECT_EQ(d, c.Registrado) << c.Documento;
+  }
+}
+
+TEST(NFSeRegras, CityNamesActivityFormsAndValues) {
+  EXPECT_EQ(M::GetNomeCidadeAbreviada("b. camboriu"), "Balneário Camboriú");
+  EXPECT_EQ(M::GetNomeCidadeAbreviada("BALNEARIO CAMBORIÚ"), "Balneário Camboriú");
+  EXPECT_EQ(M::GetNomeCidadeAbreviada("Santa/Maria_Sul"), "Santa Maria Sul");
+  EXPECT_EQ(M::GetNomeCidadeAbreviada("Camboriu"), "Camboriu");
+
+  EXPECT_EQ(M::GetAtividadeBH("1234567"), "0123-4/56-7");
+  EXPECT_EQ(M::GetAtividadeBH("123456789"), "1234-5/67-89");
+  EXPECT_EQ(M::GetAtividadeBH(""), "");
+  EXPECT_EQ(M::GetAtividadeRJ("10203"), "1.02.03");
+  EXPECT_EQ(M::GetAtividadeBHLeiaute("1234567"), "0012-3/45-67");
+
+  EXPECT_EQ(M::GetCalculaBaseCalculo(Currency(15), Currency::Parse("1.5")), Currency(1000));
+  EXPECT_EQ(M::GetCalculaBaseCalculo(Currency(), Currency(2)), Currency());
+  EXPECT_EQ(M::GetCalculaBaseCalculo(Currency(10), Currency()), Currency());
+  EXPECT_EQ(M::Arredonda2(Currency::Parse("0.125")), Currency::Parse("0.13"));
+  EXPECT_EQ(M::Arredonda2(Currency::Parse("0.135")), Currency::Parse("0.14"));
+
+  TComponent wDono(nullptr);
+  TGerenteNFSeEstrada m(&wDono);
+  m.SetSeparador(";");
+  EXPECT_EQ(m.GetCampoTXT(" a ; b ;c", 2), "b");
+  EXPECT_EQ(m.GetCampoTXT(" a ; b ;c", 5), "c");
+  EXPECT_EQ(M::GetCampoTXT("abcdef", 2, 4), "bcd");
+}
+
+// ---- on the database
+
+constexpr const char* cEmpresa = "11.222.333/0001-81";
+constexpr const char* cPrestador = "12.345.678/0001-95";
+
+TCLIENTES_FORNECEDORES Pessoa(const std::string& prDoc, const std::string& prNome, const std::string& prUF,
+                              const std::string& prCidade = "") {
+  TCLIENTES_FORNECEDORES p;
+  p.bdCNPJCPF = prDoc;
+  p.bdNOME = prNome;
+  p.bdUF = prUF;
+  p.bdNOMCID = prCidade;
+  return p;
+}
+
+class NFSeEstrada : public ::testing::Test {
+protected:
+  std::unique_ptr<TBancoTeste> FBanco = std::make_unique<TBancoTeste>();
+  std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
+  TRespondedorRoteiro FRoteiro;
+  std::unique_ptr<TInstalaRespondedor> FInstala;
+
+  TConexaoBanco& Con() { return FBanco->Conexao(); }
+  void SetUp() override {
+    LimpaRegistroNFSe();
+    FInstala = std::make_unique<TInstalaRespondedor>(FRoteiro);
+    PreparaBancoNFSe(Con(), 4106902, 10);
+    Con().ExecSQL("UPDATE TEMPRESAS SET BDALIQIRRF = 1.5");
+    Con().ExecSQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (47, 'Prestador', "
+                  "'12.345.678/0001-95', 3550308)");
+    Con().ExecSQL("INSERT INTO TCODREC (BDCODREC, BDCODRECOF, BDTIPOIMPOSTO) VALUES (7, '1708', 2)");
+    Con().ExecSQL("INSERT INTO TCODREC (BDCODREC, BDCODRECOF, BDTIPOIMPOSTO) VALUES (8, '1708', 11)");
+  }
+  void TearDown() override { FDono.reset(); }
+
+  // A run of the test's layout over March 2024 without review (the scheduler's kind of run).
+  TGerenteNFSeEstrada* Executa(int prEmp = 1, TTipoImportacaoAutomatica prTipo = tiaTrovo) {
+    auto* m = new TGerenteNFSeEstrada(FDono.get());
+    m->Inicializa();
+    m->SetCodEmp(prEmp);
+    m->SetDataIni(EncodeDate(2024, 3, 1));
+    m->SetDataFim(EncodeDate(2024, 3, 31));
+    m->setTipoImportacaoAutomatica(prTipo);
+    m->FTipoImportacaoAutomatica = prTipo;
+    m->SetArquivos({FBanco->Arquivo()});
+    m->Execute();
+    return m;
+  }
+
+  static std::vector<std::string> Mensagens(TImportacaoNFSeMGR* m) {
+    std::vector<std::string> w;
+    for (const auto& i : m->GetInconsistenciasKVT()->Itens()) w.push_back(i.FMensagem);
+    return w;
+  }
+};
+
+TEST_F(NFSeEstrada, SharedRoadSidesPeriodPaymentWithholdingsAndItem) {
+  TRegistroNFSe& r = RegistroNFSe();
+  TNF_SERV a = NotaTomada("501", "05/03/2024", Currency(100), cPrestador);
+  a.wIdCliente = cEmpresa;
+  a.wBaseISSQN = Currency(80);
+  a.wAliqISSQN = Currency::Parse("0.05");
+  a.wValorIRRF = Currency(15);
+  a.wCodRecIR = "1708";
+  a.wVlrPISRet = Currency(1);
+  a.wCodRecPIS = "1708";
+  a.wCondicao = "P";
+  TNF_SERV b = NotaTomada("502", "06/03/2024", Currency::Parse("0.125"), cEmpresa);
+  b.wIdCliente = "529.982.247-25";
+  b.wCondicao = "3";
+  b.wAliqISSQN = Currency::Parse("0.099");
+  TNF_SERV c = NotaTomada("503", "06/03/2024", Currency(10), "44.555.666/0001-99");
+  c.wIdCliente = "99.888.777/0001-66";
+  TNF_SERV d = NotaTomada("12", "05/02/2024", Currency(10), cPrestador);
+  d.wIdCliente = cEmpresa;
+  TNF_SERV e = NotaTomada("13", "05/02/2024", Currency(10), cPrestador);
+  e.wIdCliente = cEmpresa;
+  e.wSitTrib = "C";
+  r.NotasDoParser = {a, b, c, d, e};
+  r.PessoasDoParser = {{cPrestador, Pessoa(cPrestador, "Prestador", "SP")},
+                       {"529.982.247-25", Pessoa("529.982.247-25", "Cliente Pessoa", "SC", "b. camboriu")}};
+  TGerenteNFSeEstrada* m = Executa();
+  EXPECT_EQ(Mensagens(m),
+            std::vector<std::string>{"Nota número: 12, Data emissão: 05/02/2024 - Data de emissão fora do filtro informado."});
+  TLancamentoServicoMGR* L = m->GetDAOLancServ();
+  ASSERT_EQ(L->RecordCount(), 2);
+  ASSERT_TRUE(L->SearchKey("BDNUMDOCINI", {Variant(std::string("501"))}));
+  EXPECT_EQ(L->CampoInteiro("BDTIPLAN"), 1);
+  EXPECT_EQ(L->CampoInteiro("BDCODTER"), 47);
+  EXPECT_EQ(L->CampoInteiro("BDCONDPGTO"), 1);
+  const int wChaveA = L->CampoInteiro("BDCHAVE");
+  ASSERT_TRUE(L->SearchKey("BDNUMDOCINI", {Variant(std::string("502"))}));
+  EXPECT_EQ(L->CampoInteiro("BDTIPLAN"), 0);
+  EXPECT_EQ(L->CampoInteiro("BDCONDPGTO"), 3);
+  const int wChaveB = L->CampoInteiro("BDCHAVE");
+  const int wTerB = L->CampoInteiro("BDCODTER");
+  EXPECT_NE(wTerB, 47);
+  ASSERT_TRUE(m->GetDAOTerceiro()->SearchKey("BDCODTER", {Variant(wTerB)}));
+  EXPECT_EQ(m->GetDAOTerceiro()->CampoTexto("BDCGCTER"), "529.982.247-25");
+
+  // The items follow the entry the entry manager is on.
+  TLancamentoItemServicoMGR* I = m->GetDAOLancServItens();
+  ASSERT_TRUE(L->SearchKey("BDCHAVE", {Variant(wChaveA)}));
+  ASSERT_TRUE(I->SearchKey("BDCODEMP;BDCHAVE", {Variant(1), Variant(wChaveA)}));
+  EXPECT_EQ(I->CampoInteiro("BDCODNAT"), 2933000);  // taken from another state
+  EXPECT_EQ(I->CampoMoeda("BDOUTRASISSSER"), Currency(20));
+  EXPECT_EQ(I->CampoMoeda("BDALIQREDISSSER"), Currency(5));
+  EXPECT_EQ(I->CampoMoeda("BDBCIRSER"), Currency(1000));
+  EXPECT_EQ(I->CampoInteiro("BDCODREC"), 7);  // the IR's code, not the social contributions'
+  ASSERT_TRUE(L->SearchKey("BDCHAVE", {Variant(wChaveB)}));
+  ASSERT_TRUE(I->SearchKey("BDCODEMP;BDCHAVE", {Variant(1), Variant(wChaveB)}));
+  EXPECT_EQ(I->CampoMoeda("BDVLRCONTAB"), Currency::Parse("0.13"));
+  EXPECT_EQ(I->CampoMoeda("BDALIQREDISSSER"), Currency::Parse("0.099"));
+}
+
+TEST_F(NFSeEstrada, CompetenceDateAndInstallmentRecordsGoToTheLastEntry) {
+  TRegistroNFSe& r = RegistroNFSe();
+  TNF_SERV a = NotaTomada("601", "01/01/2024", Currency(300), cPrestador);
+  a.wIdCliente = cEmpresa;
+  a.wDtCompetencia = "202403";
+  TNF_SERV p1, p2;
+  p1.wNumeroParcela = p2.wNumeroParcela = "1";
+  p2.wNumeroParcela = "2";
+  p1.wValorParcela = p2.wValorParcela = Currency(150);
+  p1.wDataVencParc = "10/04/2024";
+  p2.wDataVencParc = "10/05/2024";
+  p1.wNrDocInicial = p2.wNrDocInicial = "601";
+  r.NotasDoParser = {a, p1, p2};
+  r.PessoasDoParser = {{cPrestador, Pessoa(cPrestador, "Prestador", "PR")}};
+  auto* m = new TGerenteNFSeEstrada(FDono.get());
+  m->Inicializa();
+  m->SetCodEmp(1);
+  m->SetDataIni(EncodeDate(2024, 3, 1));
+  m->SetDataFim(EncodeDate(2024, 3, 31));
+  m->setTipoImportacaoAutomatica(tiaTrovo);
+  m->FTipoImportacaoAutomatica = tiaTrovo;
+  m->SetTagData("1");
+  m->SetArquivos({FBanco->Arquivo()});
+  m->Execute();
+  EXPECT_TRUE(Mensagens(m).empty()) << Mensagens(m).front();
+  TLancamentoServicoMGR* L = m->GetDAOLancServ();
+  ASSERT_EQ(L->RecordCount(), 1);
+  EXPECT_EQ(FormatDateTime("dd/mm/yyyy", L->FieldByName("BDDATAEMISSAO").AsDateTime()), "31/03/2024");
+}
+
+TEST_F(NFSeEstrada, CancellationByKeyKeepsValuesUnlessZeroingAndEventsOfUnknownNotes) {
+  TRegistroNFSe& r = RegistroNFSe();
+  TNF_SERV a = NotaTomada("701", "05/03/2024", Currency(100), cPrestador);
+  a.wIdCliente = cEmpresa;
+  a.wChaveNFSe = "3524030000701";
+  r.NotasDoParser = {a};
+  r.PessoasDoParser = {{cPrestador, Pessoa(cPrestador, "Prestador", "SP")}};
+  TDADOS_CANCELAMENTO k;
+  k.FArquivo = "f.xml";
+  k.FDataCanc = "10/03/2024";
+  r.CancelamentosDoParser = {{"K", k}};
+  TGerenteNFSeEstrada* m = Executa();
+  EXPECT_EQ(Mensagens(m), std::vector<std::string>{
+                              "Arquivo 'f.xml', evento de cancelamento chave 'K': Nota com chave NFS-e não localizada."});
+  TLancamentoServicoMGR* L = m->GetDAOLancServ();
+  ASSERT_EQ(L->RecordCount(), 1);
+  EXPECT_TRUE(m->CancelaChaveNFSe("3524030000701", EncodeDate(2024, 3, 9), false));
+  ASSERT_TRUE(L->SearchKey("BDCHAVENFE", {Variant(std::string("3524030000701"))}));
+  EXPECT_EQ(L->CampoInteiro("BDCODSITNF"), 2);
+  EXPECT_EQ(FormatDateTime("dd/mm/yyyy", L->FieldByName("BDDATACANC").AsDateTime()), "09/03/2024");
+  TLancamentoItemServicoMGR* I = m->GetDAOLancServItens();
+  ASSERT_TRUE(I->SearchKey("BDCODEMP;BDCHAVE", {Variant(1), Variant(L->CampoInteiro("BDCHAVE"))}));
+  EXPECT_EQ(I->CampoMoeda("BDVLRCONTAB"), Currency(100));
+  EXPECT_TRUE(m->CancelaChaveNFSe("3524030000701", TDateTime(0.0), true));
+  ASSERT_TRUE(I->SearchKey("BDCODEMP;BDCHAVE", {Variant(1), Variant(L->CampoInteiro("BDCHAVE"))}));
+  EXPECT_EQ(I->CampoMoeda("BDVLRCONTAB"), Currency());
+  EXPECT_FALSE(m->CancelaChaveNFSe("OUTRA", TDateTime(0.0), true));
+  EXPECT_EQ(m->ContaEmpresaTransferencia("11.222.333/0001-81' or '1'='1"), 0);
+  EXPECT_EQ(m->ContaEmpresaTransferencia(cEmpresa), 1);
+}
+
+TEST_F(NFSeEstrada, LayoutRoadRowNumbersCityAndInstallmentCallbacks) {
+  auto* m = new TGerenteNFSeEstrada(FDono.get());
+  m->Inicializa();
+  m->SetCodEmp(1);
+  m->SetDataIni(EncodeDate(2024, 3, 1));
+  m->SetDataFim(EncodeDate(2024, 3, 31));
+  m->SetTipoISS(10);
+  m->SetCNPJDoArquivo(cEmpresa);
+  m->EscreveLinha([](TClientDataSet& d) {
+    d.SetValue("bdCGCP", Variant(std::string(cPrestador)));
+    d.SetValue("bdCGCT", Variant(std::string(cEmpresa)));
+    d.SetValue("bdRAZAOSOCIALP", Variant(std::string("Prestador")));
+    d.SetValue("bdUFP", Variant(std::string("SP")));
+    d.SetValue("bdNRDOCINI", Variant(std::string("98765000000000000123")));
+    d.SetValue("bdDTEMISSAO", Variant(EncodeDate(2024, 3, 5)));
+    d.SetValue("bdVLRSERV", Variant(Currency(100)));
+    d.SetValue("bdCODIBGECIDNOTA", Variant(std::string("0")));
+  });
+  TLancamentoServicoMGR* L = m->GetDAOLancServ();
+  ASSERT_EQ(L->RecordCount(), 1);
+  L->First();
+  EXPECT_EQ(L->CampoInteiro("BDNUMDOCINI"), 123);  // the last 15 characters of a code-10 number
+  EXPECT_EQ(L->CampoInteiro("BDTIPLAN"), 1);
+  EXPECT_EQ(L->CampoInteiro("BDCODTER"), 47);
+  EXPECT_EQ(L->CampoInteiro("BDCODCID"), 3550308);  // "0": the participant's city
+
+  TNF_SERV n = NotaTomada("77", "05/03/2024", Currency(200), cPrestador);
+  n.wNumeroParcela = "1";
+  n.wValorParcela = Currency(100);
+  n.wVlrISSRet = Currency(4);
+  TCLIENTES_FORNECEDORES p = Pessoa(cPrestador, "Prestador", "SP");
+  m->pSetaValoresParcelamento(n, p, 0);
+  n.wNumeroParcela = "2";
+  m->pSetaValoresParcelamento(n, p, 0);
+  const auto& wLista = m->GetListaDadosParcelamento();
+  ASSERT_EQ(wLista.size(), 2u);
+  EXPECT_EQ(wLista[0].first, "77|12345678000195|PRESTADOR");
+  EXPECT_EQ(wLista[1].first, wLista[0].first);
+  EXPECT_EQ(wLista[1].second.NumeroParcela, 2);
+  EXPECT_EQ(wLista[0].second.ValorNotaSemRetencao, Currency(196));
+  EXPECT_EQ(wLista[0].second.TipoLan, 0);
+}
+
+}  // namespace ImportacaoNFSeLancamentoTest_
