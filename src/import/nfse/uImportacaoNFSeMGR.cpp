@@ -10,6 +10,7 @@
 #include "entries/items/uLancamentoItemServicoDB.h"
 #include "entries/items/uOKA_EMP_TA170.h"
 #include "entries/taxes/uOKA_EMP_TMOVSERDMED.h"
+#include "entries/taxdata/iss/uOKA_EMP_TMOVSERBHISS.h"
 #include "import/framework/uImportacaoItemLancamentoServico.h"
 #include "import/framework/uImportacaoLancamentoServico.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
@@ -154,6 +155,7 @@ void TImportacaoNFSeMGR::Notification(TComponent* prComponent, TOperation prOper
     Esquece(FImportacaoLancSer);
     Esquece(FImportacaoLancSerItens);
     Esquece(FImportacaoTerceiro);
+    if (static_cast<TComponent*>(FDAOLancServ) == prComponent) FBHISS = nullptr;
     if (static_cast<TComponent*>(FDAOTerceiro) == prComponent) {
       FDAOTerceiro = nullptr;
       FDAOTerceiroRef = nullptr;
@@ -418,6 +420,15 @@ void TImportacaoNFSeMGR::CriaDAONodos() {
 
 void TImportacaoNFSeMGR::SetAggregates() {
   FDAOLancServ->AddAggregateDAO(FDAOLancServItens);
+  // The installments the files give follow their entry to its final key.
+  if (FMovParSer) FDAOLancServ->AddAggregateDAO(FMovParSer);
+  // Belo Horizonte's complement of the entries of a company of that city.
+  FBHISS = nullptr;
+  if (FCodIBGE_Emp == 3106200 || (FDAOEmpresaSQL && !FDAOEmpresaSQL->IsEmpty() &&
+                                  FDAOEmpresaSQL->CampoInteiro("BDCODIBGE") == 3106200)) {
+    FBHISS = TOKA_EMP_TMOVSERBHISSMGR::CreateMgr(FDAOLancServ, false, true);
+    FDAOLancServ->AddAggregateDAO(FBHISS);
+  }
   auto* A = TOKA_EMP_TA170MGR::CreateMgr(FDAOLancServItens, true, true);
   FDAOLancServItens->AddAggregateDAO(A);
   FDAOLancServItens->SetOKA_EMP_TA170MGR(A);
@@ -438,6 +449,7 @@ void TImportacaoNFSeMGR::TomaObjetosDe(TImportacaoNFSeMGR& prOutro) {
   FDAOTerceiro = prOutro.FDAOTerceiro;
   FDAOTerceiroRef = prOutro.FDAOTerceiroRef;
   FImportacaoTerceiro = prOutro.FImportacaoTerceiro;
+  FBHISS = prOutro.FBHISS;
   for (TComponent* c : {static_cast<TComponent*>(FDAOTerceiro), static_cast<TComponent*>(FImportacaoTerceiro)})
     if (c) c->FreeNotification(this);
   FDAOEmpresaSQL = prOutro.FDAOEmpresaSQL;

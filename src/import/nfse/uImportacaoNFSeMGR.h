@@ -51,6 +51,7 @@ class TComboBox;
 class TCustomEdit;
 class TTERCEIROMGR;
 class TCodigoReceitaMGR;
+class TOKA_EMP_TMOVSERBHISSMGR;
 class TTERCEIRO_REFMGR;
 class TImportacaoCadTerceiros;
 
@@ -260,6 +261,7 @@ public:
   // Money to two places, halves away from zero.
   static Currency Arredonda2(Currency prValor);
   TTERCEIROMGR* GetDAOTerceiro() const { return FDAOTerceiro; }
+  TOKA_EMP_TMOVSERBHISSMGR* GetDAOBHISS() const { return FBHISS; }
 
 protected:
   // ---- hooks of the layouts, in slot order --------------------------------------------------
@@ -288,6 +290,8 @@ protected:
   virtual void SetDadosISSItens() {}
   // The service item line of a note (shared road), its IBS/CBS row and complements.
   void EscreveItemCompartilhado(TNF_SERV& prNota);
+  // Belo Horizonte's complement row of the entry just written (entries new to the import only).
+  void PreencheDadosBHISS();
   // Whether the note is cancelled (sets its cancellation date from the parser's events).
   bool IsNotaCancelada(TNF_SERV& prNota);
   // A cancelled note outside the period or kind filter: the entry of the note, staged or stored, is
@@ -297,6 +301,8 @@ protected:
   void CarregaParticipanteTela(int& prCidade, bool prSemCidadeNota);
   // The company's IR rate (TEMPRESAS.BDALIQIRRF).
   Currency AliquotaIRRFEmpresa();
+  // Whether the run's kind filter takes the current note.
+  bool FiltroTipoLanAceita() const;
   // The company's city (0 unknown).
   int CidadeEmpresa();
   virtual void CriaDAONodosISS() {}
@@ -387,6 +393,7 @@ protected:
   TTERCEIRO_REFMGR* FDAOTerceiroRef = nullptr;
   TImportacaoCadTerceiros* FImportacaoTerceiro = nullptr;
   TCodigoReceitaMGR* FDaoCodRec = nullptr;
+  TOKA_EMP_TMOVSERBHISSMGR* FBHISS = nullptr;  // aggregated under the entries
   bool FDadosFinaisFeitos = false;
   // Working values of the current note.
   int wTipoLanReg = 0;  // 1 provided by the company, 2 taken

@@ -8,6 +8,7 @@
 #include "entries/headers/CodigoReceita.h"
 #include "entries/headers/uLancamentoServicoDB.h"
 #include "entries/items/uLancamentoItemServicoDB.h"
+#include "entries/taxdata/iss/uOKA_EMP_TMOVSERBHISS.h"
 #include "import/framework/uImportacaoItemLancamentoServico.h"
 #include "import/framework/uImportacaoLancamentoServico.h"
 #include "import/nfse/uImportacaoNFSeMGR.h"
@@ -192,7 +193,7 @@ void TImportacaoNFSeMGR::SetRegistroDAOCompartilhado(TListaNotasNFSe& prNotas, T
     VerificaDataValida(wData);
     const bool wCancelada = IsNotaCancelada(n);
     // 8. Filters.
-    if (!((wFiltroTipoLan == 0 || wFiltroTipoLan == wTipoLanReg) && FRegistroOK)) {
+    if (!(FiltroTipoLanAceita() && FRegistroOK)) {
       if (Trim(n.wSitTrib) != "C") {
         if (!FRegistroOK) {
           const TDateTime d = DataDeTexto(wData);
@@ -475,6 +476,7 @@ void TImportacaoNFSeMGR::EscreveItemCompartilhado(TNF_SERV& n) {
       if (wAtv.empty() && !Trim(*c).empty()) wAtv = *c;
   if (FCodIBGE_Emp == 3106200 && FTipoImportacaoAutomatica != tiaPulvo && !Trim(n.wCodTribMun).empty())
     wAtv = GetAtividadeBH(n.wCodTribMun);
+  if (FCodIBGE_Emp == 3106200) PreencheDadosBHISS();
   if (!wAtv.empty()) I.SetCODMUNATVMLay(GetTratamentoCodATV(wAtv));
   I.SetDescAtivLay("");
   I.SetCodTipoLay(122);
@@ -561,7 +563,7 @@ void TImportacaoNFSeMGR::SetRegistroDAO() {
     wDoc = Texto("bdCGCT");
   }
   if (FImportacaoClientes && !NumeroDocumentoValido(Texto("bdNRDOCINI"))) return;
-  if (!(wFiltroTipoLan == 0 || wFiltroTipoLan == wTipoLanReg)) return;
+  if (!FiltroTipoLanAceita()) return;
   TImportacaoLancamentoServico& H = *FImportacaoLancSer;
   H.InicializaVariaveis();
   H.SetCodEmpLay(FCodEmp);
@@ -661,7 +663,10 @@ void TImportacaoNFSeMGR::SetRegistroDAO() {
   if (!Trim(Texto("bdCODTRIBMUN")).empty() || wIBGE == 4106902 || wIBGE == 3543402) I.SetIDCNAELay(Texto("bdIDCNAE"));
   I.SetDescAtivLay(Texto("bdDESCATIV"));
   I.SetCodTipoLay(wTipo < 1 ? 122 : wTipo);
-  if (wIBGE == 3106200) wAtv = GetAtividadeBHLeiaute(Texto("bdCODTRIBMUN"));
+  if (wIBGE == 3106200) {
+    wAtv = GetAtividadeBHLeiaute(Texto("bdCODTRIBMUN"));
+    PreencheDadosBHISS();
+  }
   if (!Trim(wAtv).empty()) I.SetCODMUNATVMLay(wAtv);
   I.SetVlrContabLay(Moeda("bdVLRSERV"));
   I.SetBCISSSERLay(Moeda("bdBASEISS"));
@@ -740,6 +745,47 @@ void TImportacaoNFSeMGR::pSetaValoresParcelamento(const TNF_SERV& n, const TCLIE
   if (!Trim(r.NomeTerc).empty()) wChave += "|" + UpperCase(Trim(r.NomeTerc));
   FListaDadosParcelamento.emplace_back(wChave, r);
   ++FChaveListaParcelamento;
+}
+
+void TImportacaoNFSeMGR::PreencheDadosBHISS() {
+  if (!FBHISS || !FDAOLancServ || FChaveUltimoLanc <= 0) return;
+  if (FDAOLancServ->GetExisteLancamento()) return;  // the entry was stored before: its row stays
+  if (FBHISS->SearchKey("BDCODEMP;BDCHAVE", {Variant(FCodEmp), Variant(FChaveUltimoLanc)})) return;
+  const bool wCancelada = FSitUltimoLanc == 2;
+  const bool wEmitida = wTipoLanReg == 1;
+  const bool wRetido = FImportacaoLancSer && PositivoNFSe(FImportacaoLancSer->GetVLRISSRETLay());
+  int wCidade = 0;
+  if (FDAOLancServ->SearchKey("BDCODEMP;BDCHAVE", {Variant(FCodEmp), Variant(FChaveUltimoLanc)}))
+    wCidade = FDAOLancServ->CampoInteiro("BDCODCID");
+  const int wEnquadramento = FDAOEmpresaSQL && !FDAOEmpresaSQL->IsEmpty() && FDAOEmpresaSQL->FindField("BDCODENQFED")
+                                 ? FDAOEmpresaSQL->CampoInteiro("BDCODENQFED")
+                                 : 0;
+  TOKA_EMP_TMOVSERBHISSMGR& B = *FBHISS;
+  B.Append();
+  B.FieldByName("BDCODEMP").SetAsInteger(FCodEmp);
+  B.FieldByName("BDCHAVE").SetAsInteger(FChaveUltimoLanc);
+  B.SetCODREGESPT(Variant(wCancelada ? 1 : wEnquadramento == 3 ? 2 : wEnquadramento == 4 ? 11 : 10));
+  if (wCidade > 0) B.SetCODCID(Variant(wCidade));
+  B.SetCODMOD(Variant(wEmitida ? 5 : 31));
+  if (wCancelada) {
+    B.SetCODTPNE(Variant(1));
+    B.SetCODEXISSQN(Variant(1));
+  } else if (wEmitida) {
+    B.SetCODTPNE(Variant(2));
+    B.SetCODEXISSQN(Variant(2));
+  }
+  if (!wEmitida) {
+    B.SetCODSITEX(Variant(1));
+    B.SetCODMOTNRET(Variant(wRetido ? 16 : 1));
+  }
+  B.SetTIPORECISSQN(Variant(wCancelada || wRetido ? 0 : 1));
+  if (wCancelada) B.SetCODMOTCAN(Variant(1));
+  B.Post();
+}
+
+bool TImportacaoNFSeMGR::FiltroTipoLanAceita() const {
+  // Only "issued" (1) and "received" (2) filter: a combo on "both" or without a choice takes all.
+  return (wFiltroTipoLan != 1 && wFiltroTipoLan != 2) || wFiltroTipoLan == wTipoLanReg;
 }
 
 int TImportacaoNFSeMGR::CidadeEmpresa() {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,7 +21,13 @@
 #include "platform/kvt/dao/ClientDataSet.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/DateTime.h"
+#include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
+#include "import/nfse/uImportacao_Empresa_NFSe_MGR.h"
+#include "import/nfse/uImportacaoNFSe.h"
+#include "platform/kvt/PackagesUtil.h"
 #include "support/BancoTeste.h"
+#include "support/ConferenciaLivros.h"
+#include "support/OrfaosDocumentos.h"
 
 using namespace escrita;
 using namespace escrita::teste;
@@ -309,6 +316,127 @@ TEST_F(NFSeEstrada, LayoutRoadRowNumbersCityAndInstallmentCallbacks) {
   EXPECT_EQ(wLista[1].second.NumeroParcela, 2);
   EXPECT_EQ(wLista[0].second.ValorNotaSemRetencao, Currency(196));
   EXPECT_EQ(wLista[0].second.TipoLan, 0);
+}
+
+// ---- paths: the same fixture confirmed without a screen and through the review screen, again,
+// and for a second company
+
+std::vector<std::string> Linhas(TConexaoBanco& c, const std::string& prSQL) {
+  std::vector<std::string> r;
+  for (const auto& l : c.ConsultaSQL(prSQL)) {
+    std::string w;
+    for (size_t i = 0; i < l.size(); ++i) {
+      if (i) w += "|";
+      w += l[i].IsNull() ? "-" : (l[i].VarType() == TVarType::Currency ? l[i].AsCurrency().ToFixed(2) : l[i].AsString());
+    }
+    r.push_back(w);
+  }
+  return r;
+}
+
+void Confere(TConexaoBanco& c) {
+  EXPECT_TRUE(LivrosConferem(c));
+  EXPECT_TRUE(VinculosTemDono(c));
+  const auto o = OrfaosDocumentos(c);
+  EXPECT_TRUE(o.empty()) << DescreveOrfaos(o);
+}
+
+// Three notes the company took: a normal one, a cancelled one and one with two installments.
+std::vector<TNF_SERV> TresNotas(const std::string& prTomador) {
+  TNF_SERV a = NotaTomada("801", "05/03/2024", Currency(100), cPrestador);
+  a.wBaseISSQN = Currency(100);
+  a.wAliqISSQN = Currency(2);
+  a.wValorISSQN = Currency(2);
+  TNF_SERV b = NotaTomada("802", "06/03/2024", Currency(50), cPrestador);
+  b.wSitTrib = "C";
+  TNF_SERV c = NotaTomada("803", "07/03/2024", Currency(300), cPrestador);
+  c.wValorIRRF = Currency::Parse("4.50");
+  c.wCondicao = "1";
+  TNF_SERV p1, p2;
+  p1.wNumeroParcela = "1";
+  p2.wNumeroParcela = "2";
+  p1.wValorParcela = p2.wValorParcela = Currency(150);
+  p1.wDataVencParc = "07/04/2024";
+  p2.wDataVencParc = "07/05/2024";
+  p1.wNrDocInicial = p2.wNrDocInicial = "803";
+  std::vector<TNF_SERV> w{a, b, c, p1, p2};
+  for (TNF_SERV& n : w) n.wIdCliente = n.wNumeroParcela.empty() ? prTomador : std::string();
+  return w;
+}
+
+enum TCaminho { pTrabalhador, pTela };
+
+// Imports the fixture for each company of prEmpresas in turn, by the client-file worker (confirmed
+// without a screen) or through the review screen; the stored rows after each import.
+std::vector<std::vector<std::string>> ExecutaCaminho(TCaminho prCaminho, const std::vector<int>& prEmpresas) {
+  constexpr const char* cAbrasf = "TImportacaoNFSeAbrasfDBMgr";
+  constexpr const char* cTela = "TfrImportacaoNFSeTreeView";
+  TBancoTeste wBanco;
+  TConexaoBanco& c = wBanco.Conexao();
+  PreparaBancoNFSe(c, 4106902, 10);
+  c.ExecSQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (47, 'Prestador', "
+            "'12.345.678/0001-95', 3550308)");
+  LimpaRegistroNFSe();
+  RegistraGerenteEstrada(cAbrasf);
+  TRespondedorRoteiro wRoteiro;
+  TInstalaRespondedor wInstala(wRoteiro);
+  std::vector<std::string> wRetidas;
+  TPackagesUtil::RegistraTela(cTela, ManipuladorConfirmacaoSemTela("TUtilImportacao_Padrao_YK_Treeview", &wRetidas));
+  const std::string f = wBanco.Arquivo() + ".nota.xml";
+  std::ofstream(f) << "<x/>";
+  std::vector<std::vector<std::string>> wEtapas;
+  for (int wEmp : prEmpresas) {
+    RegistroNFSe().NotasDoParser = TresNotas(wEmp == 1 ? "11.222.333/0001-81" : "44.555.666/0001-99");
+    RegistroNFSe().PessoasDoParser = {{cPrestador, Pessoa(cPrestador, "Prestador", "SP")}};
+    TComponent wDono(nullptr);
+    auto* i = new TImportacaoNFSe(&wDono, tdNFSe, false, false, prCaminho == pTela, 0);
+    if (prCaminho == pTrabalhador) i->FTipoImportacaoAutomatica = tiaIntegracaoArquivosCliente;
+    i->FCodEmp = wEmp;
+    i->SetDataIni(EncodeDate(2024, 3, 1));
+    i->SetDataFim(EncodeDate(2024, 3, 31));
+    i->FDiretorioArquivos = {{f, nullptr, 0}};
+    i->IniciaProcesso();
+    EXPECT_TRUE(wRetidas.empty()) << wRetidas.front();
+    Confere(c);
+    EXPECT_EQ(Linhas(c, "select count(*) from TMP_OKA_EMP_TMOVSER_TEMP"), std::vector<std::string>{"0"});
+    EXPECT_EQ(Linhas(c, "select count(*) from TMP_OKA_EMP_TMOVSERITENS_TEMP"), std::vector<std::string>{"0"});
+    EXPECT_EQ(Linhas(c, "select count(*) from TMP_OKA_EMP_TMOVSERPAR_TEMP"), std::vector<std::string>{"0"});
+    wEtapas.push_back(Linhas(
+        c, "select s.BDCODEMP, s.BDNUMDOCINI, s.BDTIPLAN, s.BDCODTER, s.BDCODSITNF, s.BDVALORNOTA, i.BDCODNAT, "
+           "i.BDVLRCONTAB, i.BDVLRISSSER, (select count(*) from OKA_EMP_TMOVSERPAR p where p.BDCODEMP = s.BDCODEMP "
+           "and p.BDCHAVE = s.BDCHAVE), (select sum(p.BDVALORPAR) from OKA_EMP_TMOVSERPAR p where p.BDCODEMP = "
+           "s.BDCODEMP and p.BDCHAVE = s.BDCHAVE) from OKA_EMP_TMOVSER s left join OKA_EMP_TMOVSERITENS i on "
+           "i.BDCODEMP = s.BDCODEMP and i.BDCHAVE = s.BDCHAVE order by s.BDCODEMP, s.BDNUMDOCINI"));
+  }
+  std::remove(f.c_str());
+  TPackagesUtil::RemoveTela(cTela);
+  RemoveGerente(cAbrasf);
+  return wEtapas;
+}
+
+const std::vector<std::string> cEmpresa1{"1|801|1|47|0|100,00|2933000|100,00|2,00|0|-",
+                                         "1|802|1|47|2|50,00|2933000|50,00|0,00|0|-",
+                                         "1|803|1|47|0|300,00|2933000|300,00|0,00|2|300,00"};
+
+TEST(NFSeEstradaCaminhos, ThreeNotesConfirmedByEitherPathForTwoCompanies) {
+  const auto wTrabalhador = ExecutaCaminho(pTrabalhador, {1, 2});
+  ASSERT_EQ(wTrabalhador.size(), 2u);
+  EXPECT_EQ(wTrabalhador[0], cEmpresa1);
+  ASSERT_EQ(wTrabalhador[1].size(), 6u);
+  for (size_t k = 0; k < 3; ++k) {
+    EXPECT_EQ(wTrabalhador[1][k], wTrabalhador[0][k]);
+    EXPECT_EQ(wTrabalhador[1][k + 3].substr(1), wTrabalhador[0][k].substr(1)) << k;
+  }
+  EXPECT_EQ(ExecutaCaminho(pTela, {1, 2}), wTrabalhador);
+}
+
+// Open: the confirmation stores a second copy of notes the company already has (the repetition
+// check of staged service entries does not hold them back on this path).
+TEST(NFSeEstradaCaminhos, DISABLED_TheSameNotesImportedAgainLeaveTheSameRows) {
+  const auto w = ExecutaCaminho(pTrabalhador, {1, 1});
+  ASSERT_EQ(w.size(), 2u);
+  EXPECT_EQ(w[0], cEmpresa1);
+  EXPECT_EQ(w[1], w[0]);
 }
 
 }  // namespace ImportacaoNFSeLancamentoTest_

@@ -133,6 +133,10 @@ void RegistraGerente(const std::string& prClasse, const std::string& prRotulo, b
   });
 }
 
+void RegistraGerenteEstrada(const std::string& prClasse) {
+  TClassRegistry::RegisterClass(prClasse, [](TComponent* prOwner) -> TComponent* { return new TGerenteNFSeEstrada(prOwner); });
+}
+
 void RemoveGerente(const std::string& prClasse) { TClassRegistry::UnRegisterClass(prClasse); }
 
 TReconhecedorTeste::TReconhecedorTeste(std::vector<std::pair<std::string, TNFSeProvedores>> prPalavras) {

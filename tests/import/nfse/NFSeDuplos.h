@@ -104,6 +104,8 @@ public:
 // Registers the double under the class name of the manager of a layout (nullptr: unregisters).
 void RegistraGerente(const std::string& prClasse, const std::string& prRotulo, bool prComParser = true);
 void RemoveGerente(const std::string& prClasse);
+// Registers the manager that writes through the base's roads under the class name of a layout's.
+void RegistraGerenteEstrada(const std::string& prClasse);
 
 // Installs a recogniser: a file whose text holds a word of the table has its layout.
 class TReconhecedorTeste {
