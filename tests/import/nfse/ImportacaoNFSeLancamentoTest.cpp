@@ -275,6 +275,63 @@ TEST_F(NFSeEstrada, CancellationByKeyKeepsValuesUnlessZeroingAndEventsOfUnknownN
   EXPECT_EQ(m->ContaEmpresaTransferencia(cEmpresa), 1);
 }
 
+TEST_F(NFSeEstrada, AStoredNotesEventListsItOnceAndAnEntryWithoutCityTakesItsParticipants) {
+  TRegistroNFSe& r = RegistroNFSe();
+  TNF_SERV a = NotaTomada("901", "05/03/2024", Currency(100), cPrestador);
+  a.wIdCliente = cEmpresa;
+  a.wChaveNFSe = "3524030000901";
+  r.NotasDoParser = {a};
+  r.PessoasDoParser = {{cPrestador, Pessoa(cPrestador, "Prestador", "SP")}};
+  Executa(1, tiaIntegracaoArquivosCliente);  // confirmed without a screen
+  ASSERT_EQ(Con().ConsultaSQL("select count(*) from OKA_EMP_TMOVSER where BDCHAVENFE = '3524030000901'")[0][0].AsInt64Def(), 1);
+
+  TNF_SERV b = NotaTomada("902", "06/03/2024", Currency(40), cPrestador);
+  b.wIdCliente = cEmpresa;
+  r.NotasDoParser = {b};
+  TDADOS_CANCELAMENTO k;
+  k.FDataCanc = "10/03/2024";
+  r.CancelamentosDoParser = {{"3524030000901", k}};
+  TGerenteNFSeEstrada* m = Executa();
+  EXPECT_TRUE(Mensagens(m).empty()) << Mensagens(m).front();
+  EXPECT_FALSE(m->GravaEventosCancelamento());  // the event again: no second row
+  TLancamentoServicoMGR* C = m->GetDAOLancServCanc();
+  ASSERT_EQ(C->RecordCount(), 1);
+  C->First();
+  EXPECT_EQ(C->CampoTexto("BDNUMDOCINI"), "901");
+  EXPECT_EQ(C->CampoInteiro("BDCODTER"), 47);
+  EXPECT_EQ(FormatDateTime("dd/mm/yyyy", C->FieldByName("BDDATACANC").AsDateTime()), "10/03/2024");
+
+  // The staged entry loses its city: the participant's city, its name and state come back.
+  TLancamentoServicoMGR* L = m->GetDAOLancServ();
+  ASSERT_TRUE(L->SearchKey("BDNUMDOCINI", {Variant(std::string("902"))}));
+  L->Edit();
+  L->FieldByName("BDCODCID").SetAsInteger(0);
+  L->Post();
+  m->AtualizaCidadeLancamento();
+  ASSERT_TRUE(L->SearchKey("BDNUMDOCINI", {Variant(std::string("902"))}));
+  EXPECT_EQ(L->CampoInteiro("BDCODCID"), 3550308);
+  EXPECT_EQ(L->CampoTexto("BDNOMECID"), "São Paulo");
+  EXPECT_EQ(L->CampoTexto("BDSIGLAUFTER"), "SP");
+}
+
+TEST_F(NFSeEstrada, ACaptureRunAsksTheNameOfAProviderOnceAndAForeignerGetsCountry9999) {
+  TRegistroNFSe& r = RegistroNFSe();
+  Con().ExecSQL("INSERT INTO TTERCEIRO_REF (BDCODTER, BDREFEMP, BDCGCTER, BDNOMETER) VALUES (47, 202401, "
+                "'12.345.678/0001-95', 'Prestador Registrado')");
+  TNF_SERV a = NotaTomada("911", "05/03/2024", Currency(100), cPrestador);
+  a.wIdCliente = cEmpresa;
+  TNF_SERV b = NotaTomada("912", "06/03/2024", Currency(100), cPrestador);
+  b.wIdCliente = cEmpresa;
+  TNF_SERV e = NotaTomada("913", "07/03/2024", Currency(100), "Foreign Services Ltd");
+  e.wIdCliente = cEmpresa;
+  r.NotasDoParser = {a, b, e};
+  r.PessoasDoParser = {{cPrestador, Pessoa(cPrestador, "", "SP")},
+                       {"Foreign Services Ltd", Pessoa("", "Foreign Services Ltd", "EX")}};
+  TGerenteNFSeEstrada* m = Executa(1, tiaPulvo);
+  EXPECT_EQ(m->GetConsultasNomeParticipante(), 1);
+  EXPECT_EQ(m->GetPaisTerceiroTrabalho(), 9999);
+}
+
 TEST_F(NFSeEstrada, LayoutRoadRowNumbersCityAndInstallmentCallbacks) {
   auto* m = new TGerenteNFSeEstrada(FDono.get());
   m->Inicializa();
@@ -368,12 +425,16 @@ enum TCaminho { pTrabalhador, pTela };
 
 // Imports the fixture for each company of prEmpresas in turn, by the client-file worker (confirmed
 // without a screen) or through the review screen; the stored rows after each import.
-std::vector<std::vector<std::string>> ExecutaCaminho(TCaminho prCaminho, const std::vector<int>& prEmpresas) {
+std::vector<std::vector<std::string>> ExecutaCaminho(TCaminho prCaminho, const std::vector<int>& prEmpresas,
+                                                     int prIBGE = 4106902,
+                                                     std::vector<std::string>* prComplementos = nullptr) {
   constexpr const char* cAbrasf = "TImportacaoNFSeAbrasfDBMgr";
   constexpr const char* cTela = "TfrImportacaoNFSeTreeView";
   TBancoTeste wBanco;
   TConexaoBanco& c = wBanco.Conexao();
-  PreparaBancoNFSe(c, 4106902, 10);
+  if (prIBGE == 3106200)
+    c.ExecSQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3106200, 'Belo Horizonte', 11, 3106200)");
+  PreparaBancoNFSe(c, prIBGE, 10);
   c.ExecSQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (47, 'Prestador', "
             "'12.345.678/0001-95', 3550308)");
   LimpaRegistroNFSe();
@@ -408,6 +469,11 @@ std::vector<std::vector<std::string>> ExecutaCaminho(TCaminho prCaminho, const s
            "s.BDCODEMP and p.BDCHAVE = s.BDCHAVE) from OKA_EMP_TMOVSER s left join OKA_EMP_TMOVSERITENS i on "
            "i.BDCODEMP = s.BDCODEMP and i.BDCHAVE = s.BDCHAVE order by s.BDCODEMP, s.BDNUMDOCINI"));
   }
+  if (prComplementos)
+    *prComplementos = Linhas(c, "select s.BDNUMDOCINI, b.BDCODMOD, b.BDCODTPNE, b.BDCODEXISSQN, b.BDCODREGESPT, "
+                                "b.BDCODSITEX, b.BDCODMOTNRET, b.BDTIPORECISSQN, b.BDCODMOTCAN from OKA_EMP_TMOVSERBHISS b "
+                                "join OKA_EMP_TMOVSER s on s.BDCODEMP = b.BDCODEMP and s.BDCHAVE = b.BDCHAVE "
+                                "order by s.BDCODEMP, s.BDNUMDOCINI");
   std::remove(f.c_str());
   TPackagesUtil::RemoveTela(cTela);
   RemoveGerente(cAbrasf);
@@ -428,6 +494,17 @@ TEST(NFSeEstradaCaminhos, ThreeNotesConfirmedByEitherPathForTwoCompanies) {
     EXPECT_EQ(wTrabalhador[1][k + 3].substr(1), wTrabalhador[0][k].substr(1)) << k;
   }
   EXPECT_EQ(ExecutaCaminho(pTela, {1, 2}), wTrabalhador);
+}
+
+// A company of Belo Horizonte: each new entry gets its city's complement row, staged and stored with
+// it (taken notes: not exempt, withheld reason 1; the cancelled one: regime, type and reason of
+// cancellation 1).
+TEST(NFSeEstradaCaminhos, BeloHorizonteComplementRowsAreStoredWithTheirEntries) {
+  std::vector<std::string> wBH;
+  const auto w = ExecutaCaminho(pTrabalhador, {1}, 3106200, &wBH);
+  ASSERT_EQ(w.size(), 1u);
+  EXPECT_EQ(w[0].size(), 3u);
+  EXPECT_EQ(wBH, (std::vector<std::string>{"801|31|-|-|10|1|1|1|-", "802|31|1|1|1|1|1|0|1", "803|31|-|-|10|1|1|1|-"}));
 }
 
 // Open: the confirmation stores a second copy of notes the company already has (the repetition
