@@ -11,6 +11,7 @@
 #include "entries/items/uOKA_EMP_TA170.h"
 #include "entries/taxes/uOKA_EMP_TMOVSERDMED.h"
 #include "entries/taxdata/iss/uOKA_EMP_TMOVSERBHISS.h"
+#include "entries/taxes/uOKA_EMP_TMOV_IBSCBS.h"
 #include "import/framework/uImportacaoItemLancamentoServico.h"
 #include "import/framework/uImportacaoLancamentoServico.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
@@ -156,6 +157,10 @@ void TImportacaoNFSeMGR::Notification(TComponent* prComponent, TOperation prOper
     Esquece(FImportacaoLancSerItens);
     Esquece(FImportacaoTerceiro);
     if (static_cast<TComponent*>(FDAOLancServ) == prComponent) FBHISS = nullptr;
+    if (static_cast<TComponent*>(FImportacaoIBSCBS) == prComponent) {
+      FImportacaoIBSCBS = nullptr;
+      FDAOIBSCBS = nullptr;
+    }
     if (static_cast<TComponent*>(FDAOTerceiro) == prComponent) {
       FDAOTerceiro = nullptr;
       FDAOTerceiroRef = nullptr;
@@ -320,6 +325,11 @@ void TImportacaoNFSeMGR::SetInconsistenciasCompartilhado() {
 void TImportacaoNFSeMGR::CriaDAONodos() {
   TImportacao_Empresa_NFSe_MGR::CriaDAONodos();
   // Objects of a previous run of this manager are made again; borrowed ones are only forgotten.
+  if (FObjetosEmprestados) {
+    FImportacaoIBSCBS = nullptr;
+    FDAOIBSCBS = nullptr;
+    FBHISS = nullptr;
+  }
   if (!FObjetosEmprestados) {
     for (TComponent* c : {static_cast<TComponent*>(FImportacaoLancSerItens), static_cast<TComponent*>(FImportacaoLancSer),
                           static_cast<TComponent*>(FObservacaoDAO), static_cast<TComponent*>(FMovParSer),
@@ -420,6 +430,16 @@ void TImportacaoNFSeMGR::CriaDAONodos() {
 
 void TImportacaoNFSeMGR::SetAggregates() {
   FDAOLancServ->AddAggregateDAO(FDAOLancServItens);
+  // The reform's IBS/CBS rows of the items of the national layouts.
+  FDAOIBSCBS = nullptr;
+  delete FImportacaoIBSCBS;
+  FImportacaoIBSCBS = nullptr;
+  if (FTipoISS == 62 || FTipoISS == 66) {
+    FDAOIBSCBS = TOKA_EMP_TMOVSER_IBSCBSMGR::CreateMgr(FDAOLancServItens, false, true, false);
+    FDAOLancServItens->AddAggregateDAO(FDAOIBSCBS);
+    FImportacaoIBSCBS = new TImportacaoMovIBSCBSSer(this);
+    FImportacaoIBSCBS->SetOKA_EMP_TMOV_IBSCBS_PADRAOMGREmprestado(FDAOIBSCBS);
+  }
   // The installments the files give follow their entry to its final key.
   if (FMovParSer) FDAOLancServ->AddAggregateDAO(FMovParSer);
   // Belo Horizonte's complement of the entries of a company of that city.
@@ -450,6 +470,9 @@ void TImportacaoNFSeMGR::TomaObjetosDe(TImportacaoNFSeMGR& prOutro) {
   FDAOTerceiroRef = prOutro.FDAOTerceiroRef;
   FImportacaoTerceiro = prOutro.FImportacaoTerceiro;
   FBHISS = prOutro.FBHISS;
+  FDAOIBSCBS = prOutro.FDAOIBSCBS;
+  FImportacaoIBSCBS = prOutro.FImportacaoIBSCBS;
+  if (FImportacaoIBSCBS) FImportacaoIBSCBS->FreeNotification(this);
   for (TComponent* c : {static_cast<TComponent*>(FDAOTerceiro), static_cast<TComponent*>(FImportacaoTerceiro)})
     if (c) c->FreeNotification(this);
   FDAOEmpresaSQL = prOutro.FDAOEmpresaSQL;

@@ -52,6 +52,8 @@ class TCustomEdit;
 class TTERCEIROMGR;
 class TCodigoReceitaMGR;
 class TOKA_EMP_TMOVSERBHISSMGR;
+class TOKA_EMP_TMOVSER_IBSCBSMGR;
+class TImportacaoMovIBSCBSSer;
 class TTERCEIRO_REFMGR;
 class TImportacaoCadTerceiros;
 
@@ -262,6 +264,7 @@ public:
   static Currency Arredonda2(Currency prValor);
   TTERCEIROMGR* GetDAOTerceiro() const { return FDAOTerceiro; }
   TOKA_EMP_TMOVSERBHISSMGR* GetDAOBHISS() const { return FBHISS; }
+  TOKA_EMP_TMOVSER_IBSCBSMGR* GetDAOIBSCBS() const { return FDAOIBSCBS; }
 
 protected:
   // ---- hooks of the layouts, in slot order --------------------------------------------------
@@ -292,6 +295,8 @@ protected:
   void EscreveItemCompartilhado(TNF_SERV& prNota);
   // Belo Horizonte's complement row of the entry just written (entries new to the import only).
   void PreencheDadosBHISS();
+  // The IBS/CBS row of the item just written (layouts 62 and 66).
+  void EscreveIBSCBS(const TNF_SERV& prNota);
   // Whether the note is cancelled (sets its cancellation date from the parser's events).
   bool IsNotaCancelada(TNF_SERV& prNota);
   // A cancelled note outside the period or kind filter: the entry of the note, staged or stored, is
@@ -394,6 +399,8 @@ protected:
   TImportacaoCadTerceiros* FImportacaoTerceiro = nullptr;
   TCodigoReceitaMGR* FDaoCodRec = nullptr;
   TOKA_EMP_TMOVSERBHISSMGR* FBHISS = nullptr;  // aggregated under the entries
+  TOKA_EMP_TMOVSER_IBSCBSMGR* FDAOIBSCBS = nullptr;  // aggregated under the items (layouts 62 and 66)
+  TImportacaoMovIBSCBSSer* FImportacaoIBSCBS = nullptr;
   bool FDadosFinaisFeitos = false;
   // Working values of the current note.
   int wTipoLanReg = 0;  // 1 provided by the company, 2 taken

@@ -9,6 +9,7 @@
 #include "entries/headers/uLancamentoServicoDB.h"
 #include "entries/items/uLancamentoItemServicoDB.h"
 #include "entries/taxdata/iss/uOKA_EMP_TMOVSERBHISS.h"
+#include "entries/taxes/uOKA_EMP_TMOV_IBSCBS.h"
 #include "import/framework/uImportacaoItemLancamentoServico.h"
 #include "import/framework/uImportacaoLancamentoServico.h"
 #include "import/nfse/uImportacaoNFSeMGR.h"
@@ -532,6 +533,62 @@ void TImportacaoNFSeMGR::EscreveItemCompartilhado(TNF_SERV& n) {
   I.SetImportacaoNFSeISS(nullptr);
   FSituacaoISS = n.wSituacaoISS;
   SetDadosISSItens();
+  if (FTipoISS == 62 || FTipoISS == 66) EscreveIBSCBS(n);
+}
+
+void TImportacaoNFSeMGR::EscreveIBSCBS(const TNF_SERV& n) {
+  if (!FImportacaoIBSCBS || !FImportacaoLancSerItens) return;
+  const int wOrdem = FImportacaoLancSerItens->GetOrdemLancamento();
+  if (wOrdem <= 0) return;
+  TConexaoBanco& c = FDAOLancServ->Conexao();
+  auto wPrimeiro = [&c](const char* prSQL, const Variant& prValor) {
+    TConsultaPreparada q(c, prSQL);
+    std::vector<std::vector<Variant>> r;
+    if (!q.Consulta({prValor}, r) || r.empty()) r.clear();
+    return r;
+  };
+  TImportacaoMovIBSCBSSer& W = *FImportacaoIBSCBS;
+  W.InicianizaVariaveis();
+  W.SetCODEMPLay(FCodEmp);
+  W.SetCHAVELay(FChaveUltimoLanc);
+  W.SetORDEMLay(wOrdem);
+  W.SetORDEMLANLay(wOrdem);
+  auto wInteiro = [](const std::vector<std::vector<Variant>>& r, size_t i) {
+    return r.empty() || r[0][i].IsNull() ? 0 : StrToIntDef(Trim(r[0][i].AsString()), 0);
+  };
+  W.SetINDOPLay(wInteiro(wPrimeiro("select first 1 BDCHAVE from OKA_BASE_TINDOPERACAO where BDCODINDOP = ?", Variant(n.wIndOp)), 0));
+  W.SetLOCALIDADELay(wInteiro(wPrimeiro("select first 1 BDCODCID from TCIDADE where BDCODIBGE = ?", Variant(n.wLocalidade)), 0));
+  const auto wClass = Trim(n.wcClassTrib).empty()
+                          ? std::vector<std::vector<Variant>>()
+                          : wPrimeiro("select first 1 BDCODCCLASSTRIB, BDCOD_CST_IBS_CBS from OKA_BASE_TCLASSTRIB where BDCCLASSTRIB = ?",
+                                      Variant(Trim(n.wcClassTrib)));
+  W.SetCCLASSTRIBLay(wInteiro(wClass, 0));
+  W.SetCSTLay(wInteiro(wClass, 1));
+  W.SetBASECALCULOLay(n.wBCIBSCBS);
+  W.SetIBS_MUN_REDUCAOLay(n.wIBSMunReducao);
+  W.SetIBS_MUN_ALIQ_VIGENTELay(n.wIBSMunAliqVigente);
+  W.SetIBS_MUN_ALIQ_DIFLay(n.wIBSMunAliqDif);
+  W.SetIBS_MUN_DIFERIMENTOLay(n.wIBSMunDiferimento);
+  W.SetIBS_MUN_VALORLay(n.wIBSMunValor);
+  W.SetIBS_MUN_ALIQ_APLICADALay(n.wIBSMunAliqAplicada);
+  W.SetIBS_UF_ALIQ_VIGENTELay(n.wIBSUFAliqVigente);
+  W.SetIBS_UF_ALIQ_DIFLay(n.wIBSUFAliqDiferimento);
+  W.SetIBS_UF_DIFERIMENTOLay(n.wIBSUFDiferimento);
+  W.SetIBS_UF_REDUCAOLay(n.wIBSUFReducao);
+  W.SetIBS_UF_ALIQ_APLICADALay(n.wIBSUFAliqAplicada);
+  W.SetIBS_UF_VALORLay(n.wIBSUFValor);
+  W.SetCBS_ALIQ_VIGENTELay(n.wCBSAliqVigente);
+  W.SetCBS_ALIQ_DIFLay(n.wCBSAliqDiferimento);
+  W.SetCBS_DIFERIMENTOLay(n.wCBSDiferimento);
+  W.SetCBS_VALORLay(n.wCBSValor);
+  W.SetCBS_REDUCAOLay(n.wCBSReducao);
+  W.SetCBS_ALIQ_APLICADALay(n.wCBSAliqAplicada);
+  W.SetCOD_CRED_PRESLay(n.wCODCredPres >= 1 ? n.wCODCredPres : 0);
+  W.SetIBS_CRED_PRES_ALIQLay(n.wIBSCredPresAliq);
+  W.SetIBS_CRED_PRES_VALORLay(n.wIBSCredPresValor);
+  W.SetCBS_CRED_PRES_ALIQLay(n.wCBSCredPresAliq);
+  W.SetCBS_CRED_PRES_VALORLay(n.wCBSCredPresValor);
+  W.SetRegistro();
 }
 
 Currency TImportacaoNFSeMGR::AliquotaIRRFEmpresa() {
