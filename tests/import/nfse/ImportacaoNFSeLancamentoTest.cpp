@@ -378,6 +378,55 @@ TEST_F(NFSeEstrada, NationalLayoutIBSCBSOfTheItemAndItsRow) {
   EXPECT_EQ(Con().ConsultaSQL("select count(*) from TMP_OKA_EMP_TMOVSER_IBSCBS_TEMP")[0][0].AsInt64Def(), 0);
 }
 
+TEST_F(NFSeEstrada, PaymentConditionsIpmTakenNotesAndReplacedNotesCancelledAtTheEnd) {
+  // Payment texts: "V" 0, "P" 1, "O" 2, a number itself, "0" 0.
+  std::vector<TNF_SERV> wNotas;
+  const char* cCondicoes[] = {"V", "P", "O", "3", "0"};
+  for (int k = 0; k < 5; ++k) {
+    TNF_SERV n = NotaTomada(std::to_string(931 + k), "05/03/2024", Currency(10), cPrestador);
+    n.wIdCliente = cEmpresa;
+    n.wCondicao = cCondicoes[k];
+    wNotas.push_back(n);
+  }
+  RegistroNFSe().NotasDoParser = wNotas;
+  RegistroNFSe().PessoasDoParser = {{cPrestador, Pessoa(cPrestador, "Prestador", "SP")}};
+  TLancamentoServicoMGR* L = Executa()->GetDAOLancServ();
+  std::vector<int> wCondicoes;
+  for (int k = 0; k < 5; ++k) {
+    ASSERT_TRUE(L->SearchKey("BDNUMDOCINI", {Variant(std::to_string(931 + k))}));
+    wCondicoes.push_back(L->CampoInteiro("BDCONDPGTO"));
+  }
+  EXPECT_EQ(wCondicoes, (std::vector<int>{0, 1, 2, 3, 0}));
+
+  // Layout 6, a note the company issued marked "IPM_R", in an interactive run: taken.
+  TNF_SERV i = NotaTomada("941", "05/03/2024", Currency(10), cEmpresa);
+  i.wIdCliente = cPrestador;
+  i.wTipoLancSP = "IPM_R";
+  RegistroNFSe().NotasDoParser = {i};
+  TPackagesUtil::RegistraTela("TfrImportacaoNFSeTreeView", [](const TPedidoTela&) {});  // the review stays open
+  TGerenteNFSeEstrada* m = Executa(1, tiaNenhum, 6);
+  TPackagesUtil::RemoveTela("TfrImportacaoNFSeTreeView");
+  ASSERT_EQ(m->GetDAOLancServ()->RecordCount(), 1);
+  m->GetDAOLancServ()->First();
+  EXPECT_EQ(m->GetDAOLancServ()->CampoInteiro("BDTIPLAN"), 1);
+
+  // Layout 62: a note replacing another of the run cancels it once every note is written.
+  TNF_SERV a = NotaTomada("951", "05/03/2024", Currency(70), cPrestador);
+  a.wIdCliente = cEmpresa;
+  a.wChaveNFSe = "3524030000951";
+  TNF_SERV b = NotaTomada("952", "06/03/2024", Currency(70), cPrestador);
+  b.wIdCliente = cEmpresa;
+  b.wChaveNFSe = "3524030000952";
+  b.wNFSeSubs = "3524030000951";
+  RegistroNFSe().NotasDoParser = {b, a};  // the replacing note comes first
+  TGerenteNFSeEstrada* r = Executa(1, tiaTrovo, 62);
+  TLancamentoServicoMGR* R = r->GetDAOLancServ();
+  ASSERT_TRUE(R->SearchKey("BDNUMDOCINI", {Variant(std::string("951"))}));
+  EXPECT_EQ(R->CampoInteiro("BDCODSITNF"), 2);
+  ASSERT_TRUE(R->SearchKey("BDNUMDOCINI", {Variant(std::string("952"))}));
+  EXPECT_EQ(R->CampoInteiro("BDCODSITNF"), 0);
+}
+
 TEST_F(NFSeEstrada, LayoutRoadRowNumbersCityAndInstallmentCallbacks) {
   auto* m = new TGerenteNFSeEstrada(FDono.get());
   m->Inicializa();
