@@ -440,6 +440,8 @@ void TImportacaoNFSeMGR::SetAggregates() {
     FImportacaoIBSCBS = new TImportacaoMovIBSCBSSer(this);
     FImportacaoIBSCBS->SetOKA_EMP_TMOV_IBSCBS_PADRAOMGREmprestado(FDAOIBSCBS);
   }
+  // The DMED rows of the entries.
+  if (FDMED) FDAOLancServ->AddAggregateDAO(FDMED);
   // The installments the files give follow their entry to its final key.
   if (FMovParSer) FDAOLancServ->AddAggregateDAO(FMovParSer);
   // Belo Horizonte's complement of the entries of a company of that city.

@@ -254,6 +254,8 @@ public:
   const std::vector<std::pair<std::string, TDadosParcelamentoNFS>>& GetListaDadosParcelamento() const {
     return FListaDadosParcelamento;
   }
+  // The DMED row of the entry last written, for a participant of that CPF (declarant companies).
+  void SetDadosDMED(const std::string& prDocumento);
   // Belo Horizonte's form of an activity code: 7 digits pqrstuv -> 0pqr-s/tu-v, more than 8
   // pqrstuvwx -> pqrs-t/uv-wx; and Rio de Janeiro's: groups of two from the right joined by ".".
   static std::string GetAtividadeBH(const std::string& prCodigo);

@@ -8,6 +8,9 @@
 #include "entries/headers/CodigoReceita.h"
 #include "entries/headers/uLancamentoServicoDB.h"
 #include "entries/items/uLancamentoItemServicoDB.h"
+#include "entries/taxes/uOKA_EMP_TMOVSERDMED.h"
+#include "import/framework/ImportacaoMovEntFunRural.h"
+#include "platform/kvt/String_KVT.h"
 #include "entries/taxdata/iss/uOKA_EMP_TMOVSERBHISS.h"
 #include "entries/taxes/uOKA_EMP_TMOV_IBSCBS.h"
 #include "import/framework/uImportacaoItemLancamentoServico.h"
@@ -843,6 +846,27 @@ void TImportacaoNFSeMGR::PreencheDadosBHISS() {
 bool TImportacaoNFSeMGR::FiltroTipoLanAceita() const {
   // Only "issued" (1) and "received" (2) filter: a combo on "both" or without a choice takes all.
   return (wFiltroTipoLan != 1 && wFiltroTipoLan != 2) || wFiltroTipoLan == wTipoLanReg;
+}
+
+void TImportacaoNFSeMGR::SetDadosDMED(const std::string& prDocumento) {
+  if (!FDMED || FChaveUltimoLanc <= 0 || !FDAOLancServ) return;
+  TConsultaPreparada q(FDAOLancServ->Conexao(), "select BDTIPODECLARANTEDMED from TEMPRESAS where BDCODEMP = ?");
+  std::vector<std::vector<Variant>> r;
+  if (!q.Consulta({Variant(FCodEmp)}, r) || r.empty() || r[0][0].IsNull() || r[0][0].AsInt64Def() <= 0) return;
+  const std::string wCPF = SoNumeros(Trim(prDocumento));
+  if (wCPF.size() != 11 || !TCNPJ_CPF_CEI_CAEPF_KVT::IsCPFCNPJValido(wCPF)) return;
+  const std::string wMascara = TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(wCPF);
+  TImportacaoMovSerDMED w;
+  w.SetDAOMovSerDMED(FDMED);
+  w.SetDAOLancServico(FDAOLancServ);
+  w.InicializaVariaveis();
+  w.SetCodEmpLay(FCodEmp);
+  w.SetChaveLay(FChaveUltimoLanc);
+  w.SetNomeRespDMEDLay(wNomeTer);
+  w.SetNomeRespLay(wNomeTer);
+  w.SetCPEFRESPDMEDLay(wMascara);
+  w.SetCPFRespLay(wMascara);
+  w.SetRegistro(false);
 }
 
 int TImportacaoNFSeMGR::CidadeEmpresa() {

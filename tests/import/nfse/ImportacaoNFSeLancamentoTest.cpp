@@ -21,6 +21,8 @@
 #include "platform/kvt/dao/ClientDataSet.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
 #include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "import/nfse/uImportacao_Empresa_NFSe_MGR.h"
 #include "import/nfse/uImportacaoNFSe.h"
@@ -425,6 +427,40 @@ TEST_F(NFSeEstrada, PaymentConditionsIpmTakenNotesAndReplacedNotesCancelledAtThe
   EXPECT_EQ(R->CampoInteiro("BDCODSITNF"), 2);
   ASSERT_TRUE(R->SearchKey("BDNUMDOCINI", {Variant(std::string("952"))}));
   EXPECT_EQ(R->CampoInteiro("BDCODSITNF"), 0);
+}
+
+// A note taken from a person: its DMED row only for a declarant company, and stored with the entry.
+TEST_F(NFSeEstrada, DmedRowOnlyForDeclarantCompanies) {
+  for (int wDeclarante : {0, 1}) {
+    Con().ExecSQL("UPDATE TEMPRESAS SET BDTIPODECLARANTEDMED = " + std::to_string(wDeclarante));
+    auto* m = new TGerenteNFSeEstrada(FDono.get());
+    m->Inicializa();
+    m->SetCodEmp(1);
+    m->SetDataIni(EncodeDate(2024, 3, 1));
+    m->SetDataFim(EncodeDate(2024, 3, 31));
+    m->SetCNPJDoArquivo(cEmpresa);
+    m->EscreveLinha([](TClientDataSet& d) {
+      d.SetValue("bdCGCP", Variant(std::string("529.982.247-25")));
+      d.SetValue("bdCGCT", Variant(std::string(cEmpresa)));
+      d.SetValue("bdRAZAOSOCIALP", Variant(std::string("Dra. Ana")));
+      d.SetValue("bdUFP", Variant(std::string("PR")));
+      d.SetValue("bdNRDOCINI", Variant(std::string("961")));
+      d.SetValue("bdDTEMISSAO", Variant(EncodeDate(2024, 3, 5)));
+      d.SetValue("bdVLRSERV", Variant(Currency(250)));
+    });
+    m->SetDadosDMED("529.982.247-25");
+    m->SetDadosDMED("11.222.333/0001-81");  // not a CPF: nothing
+    TDAOFactory* D = nullptr;
+    for (TDAOFactory* a : m->GetDAOLancServ()->GetAggregates())
+      if (UpperCase(a->GetTableName()) == "OKA_EMP_TMOVSERDMED") D = a;
+    ASSERT_NE(D, nullptr);
+    EXPECT_EQ(D->RecordCount(), wDeclarante) << wDeclarante;
+    if (wDeclarante) {
+      D->First();
+      EXPECT_EQ(D->CampoTexto("BDCPFRESP"), "529.982.247-25");
+      EXPECT_EQ(D->CampoTexto("BDNOMERESP"), "Dra. Ana");
+    }
+  }
 }
 
 TEST_F(NFSeEstrada, LayoutRoadRowNumbersCityAndInstallmentCallbacks) {
