@@ -663,8 +663,10 @@ TConsultaImportacaoServico& ConsultaImportacao() {
 }
 }  // namespace lancservico
 
-void TLancamentoServicoMGR::SetConsultaImportacao(TConsultaImportacaoServico prConsulta) {
+TConsultaImportacaoServico TLancamentoServicoMGR::SetConsultaImportacao(TConsultaImportacaoServico prConsulta) {
+  TConsultaImportacaoServico wAnterior = std::move(lancservico::ConsultaImportacao());
   lancservico::ConsultaImportacao() = std::move(prConsulta);
+  return wAnterior;
 }
 
 bool TLancamentoServicoMGR::TemConsultaImportacao() { return static_cast<bool>(lancservico::ConsultaImportacao()); }

@@ -167,8 +167,9 @@ public:
   bool DisvincularNotaRH();
   // True when the manager's owner is the NFS-e import fed by the document-capture service.
   bool GetImportacaoCaptura() const;
-  // Installs (or, with an empty one, removes) the answer of how the owning import was started.
-  static void SetConsultaImportacao(TConsultaImportacaoServico prConsulta);
+  // Installs (or, with an empty one, removes) the answer of how the owning import was started;
+  // answers the one installed before, for a caller that puts it back.
+  static TConsultaImportacaoServico SetConsultaImportacao(TConsultaImportacaoServico prConsulta);
   static bool TemConsultaImportacao();
   // After the import: cancels the stored entries marked for cancellation (SP_CANCELAR_LAN_BASE_SER).
   void RTTI_AposImportacao() override;

@@ -141,13 +141,20 @@ const TImportacaoMovIBSCBS::TPropriedadeIBSCBS& PropriedadeIBSCBS(std::string pr
 TImportacaoMovIBSCBS::TImportacaoMovIBSCBS(TComponent* prOwner) : TComponent(prOwner) { InicianizaVariaveis(); }
 
 TImportacaoMovIBSCBS::~TImportacaoMovIBSCBS() {
-  delete FDAO;
+  if (!FDAOEmprestado) delete FDAO;
   FDAO = nullptr;
 }
 
 void TImportacaoMovIBSCBS::SetOKA_EMP_TMOV_IBSCBS_PADRAOMGR(TOKA_EMP_TMOV_IBSCBS_PADRAOMGR* p) {
-  if (FDAO != p) delete FDAO;
+  if (FDAO != p && !FDAOEmprestado) delete FDAO;
   FDAO = p;
+  FDAOEmprestado = false;
+}
+
+void TImportacaoMovIBSCBS::SetOKA_EMP_TMOV_IBSCBS_PADRAOMGREmprestado(TOKA_EMP_TMOV_IBSCBS_PADRAOMGR* p) {
+  if (FDAO != p && !FDAOEmprestado) delete FDAO;
+  FDAO = p;
+  FDAOEmprestado = true;
 }
 
 void TImportacaoMovIBSCBS::InicianizaVariaveis() {

@@ -83,6 +83,9 @@ public:
   void SetIsSaida(bool p) { FIsSaida = p; }
   bool GetIsSaida() const { return FIsSaida; }
   void SetOKA_EMP_TMOV_IBSCBS_PADRAOMGR(TOKA_EMP_TMOV_IBSCBS_PADRAOMGR* p);
+  // The rows go to a manager the caller owns (an aggregate of its item manager): the writer's own
+  // is freed and the handed one never is.
+  void SetOKA_EMP_TMOV_IBSCBS_PADRAOMGREmprestado(TOKA_EMP_TMOV_IBSCBS_PADRAOMGR* p);
   TOKA_EMP_TMOV_IBSCBS_PADRAOMGR* GetOKA_EMP_TMOV_IBSCBS_PADRAOMGR() const { return FDAO; }
 
   // Values by property name (with or without the "Lay" ending); an unknown name raises.
@@ -135,7 +138,8 @@ protected:
   bool FIsSaida = false;
 
 private:
-  TOKA_EMP_TMOV_IBSCBS_PADRAOMGR* FDAO = nullptr;  // owned
+  TOKA_EMP_TMOV_IBSCBS_PADRAOMGR* FDAO = nullptr;  // owned unless FDAOEmprestado
+  bool FDAOEmprestado = false;
   std::map<std::string, int> FInteiros;
   std::map<std::string, Currency> FMoedas;
   std::map<std::string, std::string> FTextos;

@@ -2,6 +2,7 @@
 // (Execute, the review) is in uImportacaoNFSeMGRExecucao.cpp.
 #include "import/nfse/uImportacaoNFSeMGR.h"
 
+#include "core/uTERCEIROMGR.h"
 #include "entries/headers/Observacao.h"
 #include "entries/headers/uLancamentoServicoDB.h"
 #include "entries/installments/uMovParPgtoDBMGR.h"
@@ -9,6 +10,8 @@
 #include "entries/items/uLancamentoItemServicoDB.h"
 #include "entries/items/uOKA_EMP_TA170.h"
 #include "entries/taxes/uOKA_EMP_TMOVSERDMED.h"
+#include "entries/taxdata/iss/uOKA_EMP_TMOVSERBHISS.h"
+#include "entries/taxes/uOKA_EMP_TMOV_IBSCBS.h"
 #include "import/framework/uImportacaoItemLancamentoServico.h"
 #include "import/framework/uImportacaoLancamentoServico.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
@@ -16,6 +19,9 @@
 #include "platform/kvt/dao/CidadeMGR.h"
 #include "platform/kvt/dao/ClientDataSet.h"
 #include "platform/kvt/dao/EmpresasMGR.h"
+#include "platform/kvt/dao/ImportacaoCadTerceiros.h"
+#include "platform/kvt/dao/TERCEIRO_REFMGR.h"
+#include "platform/enlace/servidor/TabelaPadrao.h"
 #include "entries/headers/NaturezaOperacao.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/SysUtils.h"
@@ -36,8 +42,8 @@ struct TColunaImp {
   int Tamanho;
 };
 constexpr TColunaImp cColunasImp[] = {
-    {"bdDTEMISSAO", ftDate, 0},        {"bdSERIE", ftString, 5},          {"bdNRDOCINI", ftString, 15},
-    {"bdNRDOCFIM", ftString, 15},      {"bdCHAVENFE", ftMemo, 0},         {"bdDATACANC", ftDate, 0},
+    {"bdDTEMISSAO", ftDate, 0},        {"bdSERIE", ftString, 5},          {"bdNRDOCINI", ftString, 60},
+    {"bdNRDOCFIM", ftString, 60},      {"bdCHAVENFE", ftMemo, 0},         {"bdDATACANC", ftDate, 0},
     {"bdCODIBGECIDNOTA", ftString, 10}, {"bdIEP", ftMemo, 0},             {"bdIMP", ftMemo, 0},
     {"bdTIPOCGCP", ftInteger, 0},      {"bdCGCP", ftMemo, 0},             {"bdRAZAOSOCIALP", ftMemo, 0},
     {"bdLOGP", ftMemo, 0},             {"bdENDERECOP", ftMemo, 0},        {"bdNUMEROP", ftMemo, 0},
@@ -149,6 +155,16 @@ void TImportacaoNFSeMGR::Notification(TComponent* prComponent, TOperation prOper
     Esquece(FDMED);
     Esquece(FImportacaoLancSer);
     Esquece(FImportacaoLancSerItens);
+    Esquece(FImportacaoTerceiro);
+    if (static_cast<TComponent*>(FDAOLancServ) == prComponent) FBHISS = nullptr;
+    if (static_cast<TComponent*>(FImportacaoIBSCBS) == prComponent) {
+      FImportacaoIBSCBS = nullptr;
+      FDAOIBSCBS = nullptr;
+    }
+    if (static_cast<TComponent*>(FDAOTerceiro) == prComponent) {
+      FDAOTerceiro = nullptr;
+      FDAOTerceiroRef = nullptr;
+    }
   }
 }
 
@@ -309,15 +325,39 @@ void TImportacaoNFSeMGR::SetInconsistenciasCompartilhado() {
 void TImportacaoNFSeMGR::CriaDAONodos() {
   TImportacao_Empresa_NFSe_MGR::CriaDAONodos();
   // Objects of a previous run of this manager are made again; borrowed ones are only forgotten.
+  if (FObjetosEmprestados) {
+    FImportacaoIBSCBS = nullptr;
+    FDAOIBSCBS = nullptr;
+    FBHISS = nullptr;
+  }
   if (!FObjetosEmprestados) {
     for (TComponent* c : {static_cast<TComponent*>(FImportacaoLancSerItens), static_cast<TComponent*>(FImportacaoLancSer),
                           static_cast<TComponent*>(FObservacaoDAO), static_cast<TComponent*>(FMovParSer),
                           static_cast<TComponent*>(FMovParPgtoMGR), static_cast<TComponent*>(FDMED),
                           static_cast<TComponent*>(FDAOLancServCancDAO), static_cast<TComponent*>(FDAOLancServ),
-                          static_cast<TComponent*>(FDAOEmpresaSQL)})
+                          static_cast<TComponent*>(FDAOEmpresaSQL), static_cast<TComponent*>(FImportacaoTerceiro),
+                          static_cast<TComponent*>(FDAOTerceiro)})
       delete c;
   }
   FObjetosEmprestados = false;
+  FImportacaoTerceiro = nullptr;
+  FDAOTerceiro = nullptr;
+  FDAOTerceiroRef = nullptr;
+  FListaPart.clear();
+  FDicPart.clear();
+  FListaDadosParcelamento.clear();
+  FChaveListaParcelamento = 0;
+  FChaveUltimoLanc = 0;
+  FDadosFinaisFeitos = false;
+  // Participants, staged until the review; their per-reference rows below them.
+  FDAOTerceiro = CriaMgrTabela<TTERCEIROMGR>(this, LigacaoTabela("TTERCEIRO", true, true, false, "", "tbTerceiro"));
+  FDAOTerceiro->CommandText("select * from TTERCEIRO");
+  FDAOTerceiroRef = TTERCEIRO_REFMGR::CreateMgr(FDAOTerceiro, true, true);
+  FDAOTerceiro->AddAggregateDAO(FDAOTerceiroRef);
+  FDAOTerceiroRef->SetMasterFields("BDCODTER");
+  FImportacaoTerceiro = new TImportacaoCadTerceiros(this);
+  FImportacaoTerceiro->FDAOTerceiro = FDAOTerceiro;
+  FImportacaoTerceiro->FDAOTerceiro_Ref = FDAOTerceiroRef;
   const int wRefIni = FDataIni.Value > 0 ? StrToIntDef(FormatDateTime("yyyymm", FDataIni), 0) : 0;
   const int wRef = wRefIni > 0 ? wRefIni : TAmbiente::GetReferenciaAtual();
   FDAOEmpresaSQL = TEmpresasMGR::CreateMgr(this);
@@ -357,6 +397,7 @@ void TImportacaoNFSeMGR::CriaDAONodos() {
   FImportacaoLancSer->SetDAOLancamento(FDAOLancServ);
   FImportacaoLancSer->SetInconsistencias(GetInconsistenciasKVT());
   FImportacaoLancSer->SetDAOMovPar(FMovParSer);
+  FImportacaoLancSer->SetDAOTerceiro(FDAOTerceiro);
   FImportacaoLancSerItens = new TImportacaoItemLancamentoServico(this);
   FImportacaoLancSerItens->SetDAOItem(FDAOLancServItens);
   FImportacaoLancSerItens->SetDAOLancPadrao(FDAOLancServ);
@@ -389,6 +430,27 @@ void TImportacaoNFSeMGR::CriaDAONodos() {
 
 void TImportacaoNFSeMGR::SetAggregates() {
   FDAOLancServ->AddAggregateDAO(FDAOLancServItens);
+  // The reform's IBS/CBS rows of the items of the national layouts.
+  FDAOIBSCBS = nullptr;
+  delete FImportacaoIBSCBS;
+  FImportacaoIBSCBS = nullptr;
+  if (FTipoISS == 62 || FTipoISS == 66) {
+    FDAOIBSCBS = TOKA_EMP_TMOVSER_IBSCBSMGR::CreateMgr(FDAOLancServItens, false, true, false);
+    FDAOLancServItens->AddAggregateDAO(FDAOIBSCBS);
+    FImportacaoIBSCBS = new TImportacaoMovIBSCBSSer(this);
+    FImportacaoIBSCBS->SetOKA_EMP_TMOV_IBSCBS_PADRAOMGREmprestado(FDAOIBSCBS);
+  }
+  // The DMED rows of the entries.
+  if (FDMED) FDAOLancServ->AddAggregateDAO(FDMED);
+  // The installments the files give follow their entry to its final key.
+  if (FMovParSer) FDAOLancServ->AddAggregateDAO(FMovParSer);
+  // Belo Horizonte's complement of the entries of a company of that city.
+  FBHISS = nullptr;
+  if (FCodIBGE_Emp == 3106200 || (FDAOEmpresaSQL && !FDAOEmpresaSQL->IsEmpty() &&
+                                  FDAOEmpresaSQL->CampoInteiro("BDCODIBGE") == 3106200)) {
+    FBHISS = TOKA_EMP_TMOVSERBHISSMGR::CreateMgr(FDAOLancServ, false, true);
+    FDAOLancServ->AddAggregateDAO(FBHISS);
+  }
   auto* A = TOKA_EMP_TA170MGR::CreateMgr(FDAOLancServItens, true, true);
   FDAOLancServItens->AddAggregateDAO(A);
   FDAOLancServItens->SetOKA_EMP_TA170MGR(A);
@@ -401,10 +463,20 @@ void TImportacaoNFSeMGR::TomaObjetosDe(TImportacaoNFSeMGR& prOutro) {
                           static_cast<TComponent*>(FObservacaoDAO), static_cast<TComponent*>(FMovParSer),
                           static_cast<TComponent*>(FMovParPgtoMGR), static_cast<TComponent*>(FDMED),
                           static_cast<TComponent*>(FDAOLancServCancDAO), static_cast<TComponent*>(FDAOLancServ),
-                          static_cast<TComponent*>(FDAOEmpresaSQL)})
+                          static_cast<TComponent*>(FDAOEmpresaSQL), static_cast<TComponent*>(FImportacaoTerceiro),
+                          static_cast<TComponent*>(FDAOTerceiro)})
       delete c;
   }
   FObjetosEmprestados = true;
+  FDAOTerceiro = prOutro.FDAOTerceiro;
+  FDAOTerceiroRef = prOutro.FDAOTerceiroRef;
+  FImportacaoTerceiro = prOutro.FImportacaoTerceiro;
+  FBHISS = prOutro.FBHISS;
+  FDAOIBSCBS = prOutro.FDAOIBSCBS;
+  FImportacaoIBSCBS = prOutro.FImportacaoIBSCBS;
+  if (FImportacaoIBSCBS) FImportacaoIBSCBS->FreeNotification(this);
+  for (TComponent* c : {static_cast<TComponent*>(FDAOTerceiro), static_cast<TComponent*>(FImportacaoTerceiro)})
+    if (c) c->FreeNotification(this);
   FDAOEmpresaSQL = prOutro.FDAOEmpresaSQL;
   FDAOLancServ = prOutro.FDAOLancServ;
   FDAOLancServCancDAO = prOutro.FDAOLancServCancDAO;
@@ -433,6 +505,7 @@ void TImportacaoNFSeMGR::TomaObjetosDe(TImportacaoNFSeMGR& prOutro) {
 
 std::vector<TDAOFactory*> TImportacaoNFSeMGR::PreencheListaDao() {
   FListaDAO.clear();
+  if (FDAOTerceiro && FDAOTerceiro->GetQtdPendentes() > 0) FListaDAO.push_back(FDAOTerceiro);
   if (FDAOLancServ) FListaDAO.push_back(FDAOLancServ);
   if (FObservacaoDAO && FObservacaoDAO->RecordCount() > 0) FListaDAO.push_back(FObservacaoDAO);
   if (FDAOLancServCancDAO && FDAOLancServCancDAO->RecordCount() > 0) FListaDAO.push_back(FDAOLancServCancDAO);

@@ -18,7 +18,11 @@
 #include <string>
 #include <vector>
 
+#include <map>
+#include <utility>
+
 #include "import/nfse/uImportacao_Empresa_NFSe_MGR.h"
+#include "platform/kvt/RegistrosParcelamento.h"
 #include "import/nfse/uObjNFSeImport.h"
 #include "platform/kvt/TipoImportacaoAutomatica.h"
 #include "platform/kvt/dao/ImportacaoPadraoKVT.h"
@@ -45,6 +49,13 @@ class TUtilImportacao_Padrao_Treeview;
 class TEdit_Codigo_Search_KVT;
 class TComboBox;
 class TCustomEdit;
+class TTERCEIROMGR;
+class TCodigoReceitaMGR;
+class TOKA_EMP_TMOVSERBHISSMGR;
+class TOKA_EMP_TMOVSER_IBSCBSMGR;
+class TImportacaoMovIBSCBSSer;
+class TTERCEIRO_REFMGR;
+class TImportacaoCadTerceiros;
 
 // The origin of partner files of a run.
 enum TOrigemArqParceiros : int { toapNenhum, toapTorvane, toapNIBO, toapContaAzul, toapNFSeNacional, toapOmie };
@@ -187,6 +198,76 @@ public:
   // The import record dataset of one file: 80 typed columns (see DefineCdsFieldsImp).
   void DefineCdsFieldsImp();
 
+  // ---- natures, cities and cancellations (uImportacaoNFSeMGRCancelamento.cpp) --------------
+  // The nature of an item by the states of company and participant ("EX" abroad) and the kind
+  // (1 issued, 2 received, 0 both): with prNatAtual 0 or less the table's nature (5933000,
+  // 6933000, 7949000; 1933000, 2933000, 3126000), else prNatAtual with the first digit of its
+  // situation. Without the check that the nature exists.
+  static int RegraCFOP(int prNatAtual, int prTipoLan, const std::string& prUFEmp, const std::string& prUFTer);
+  // The nature of the note being written (place of service's state, else the participant's), 0
+  // when the company has no such nature.
+  int GetCFOP();
+  // Completes the cities of the staged entries from their participants and the natures of their items.
+  void AtualizaCidadeLancamento();
+  // Cancels the staged entry of that access key (situation 2; values zeroed on request); its
+  // installments are always deleted. False when no staged entry has the key.
+  bool CancelaChaveNFSe(const std::string& prChaveNFSe, TDateTime prDataCanc, bool prZerarValores);
+  // The parser's cancellation events: entries of the run cancelled, stored entries listed in the
+  // cancelled-entry manager once, events of unknown notes reported. True when a row was listed.
+  bool GravaEventosCancelamento();
+  // The ISS code the city's link names (0 without link).
+  static int GetIssEmpresa(TComponent* prOwner, int prCodCid);
+  // Number of companies of the database with that CNPJ.
+  int ContaEmpresaTransferencia(const std::string& prCNPJ);
+  // The base of a withheld tax from its value and rate (0 when either is not positive).
+  static Currency GetCalculaBaseCalculo(Currency prValor, Currency prAliquota);
+  // The field at a position (from 1) of a text separated by FSeparador, trimmed; and the
+  // characters from prIni to prFim (from 1, inclusive).
+  std::string GetCampoTXT(const std::string& prTexto, int prPosicao) const;
+  static std::string GetCampoTXT(const std::string& prTexto, int prIni, int prFim);
+  void SetSeparador(const std::string& prSeparador) { FSeparador = prSeparador; }
+
+  // ---- participants (uImportacaoNFSeMGRCancelamento.cpp) ----------------------------------
+  // The trimmed document a note gives for its other party, validated: true with the document to
+  // register in prDoc (filled on the left when the filling made it valid). A 14-character text is
+  // read as a CPF in its last 11 characters only when its first three are zeros, blanks or signs.
+  static bool ValidaDocumentoNFSe(std::string& prDoc);
+  // "B. Camboriu" and the like -> "Balneário Camboriú"; signs of the city name become blanks.
+  static std::string GetNomeCidadeAbreviada(const std::string& prNome);
+  // The other party of a parsed note as a participant (shared road).
+  void SetParticipanteCompartilhado(const std::string& prDocumento, int prIndice, TListaPessoasNFSe& prPessoas);
+  // The other party of the import record's row as a participant (layout road).
+  void SetParticipante(const std::string& prDocumento);
+  // The participant registered with that document (or, without one, that name): its code in
+  // wCodTer (cached for the run); true when one exists.
+  bool IsParticipanteExistente(const std::string& prDocumento, const std::string& prNome);
+  int GetCodTerTrabalho() const { return wCodTer; }
+  const std::string& GetUFTerceiroTrabalho() const { return wUFTerceiro; }
+  int GetPaisTerceiroTrabalho() const { return FCodPaisTerTrabalho; }
+  int GetConsultasNomeParticipante() const { return FConsultasNomeParticipante; }
+
+  // ---- the roads (uImportacaoNFSeMGRLancamento.cpp) ---------------------------------------
+  // The layout road: the current row of the import record dataset becomes an entry.
+  void SetRegistroDAO();
+  // One installment a layout calls back for a note (prTipoNota 0: received).
+  void pSetaValoresParcelamento(const TNF_SERV& prNota, const TCLIENTES_FORNECEDORES& prParticipante, int prTipoNota);
+  const std::vector<std::pair<std::string, TDadosParcelamentoNFS>>& GetListaDadosParcelamento() const {
+    return FListaDadosParcelamento;
+  }
+  // The DMED row of the entry last written, for a participant of that CPF (declarant companies).
+  void SetDadosDMED(const std::string& prDocumento);
+  // Belo Horizonte's form of an activity code: 7 digits pqrstuv -> 0pqr-s/tu-v, more than 8
+  // pqrstuvwx -> pqrs-t/uv-wx; and Rio de Janeiro's: groups of two from the right joined by ".".
+  static std::string GetAtividadeBH(const std::string& prCodigo);
+  static std::string GetAtividadeRJ(const std::string& prCodigo);
+  // The layout road's form of the Belo Horizonte activity (9 characters, "-", "/", "-").
+  static std::string GetAtividadeBHLeiaute(const std::string& prCodigo);
+  // Money to two places, halves away from zero.
+  static Currency Arredonda2(Currency prValor);
+  TTERCEIROMGR* GetDAOTerceiro() const { return FDAOTerceiro; }
+  TOKA_EMP_TMOVSERBHISSMGR* GetDAOBHISS() const { return FBHISS; }
+  TOKA_EMP_TMOVSER_IBSCBSMGR* GetDAOIBSCBS() const { return FDAOIBSCBS; }
+
 protected:
   // ---- hooks of the layouts, in slot order --------------------------------------------------
   // Creates the data-access objects and writers of the run (again when they exist).
@@ -194,7 +275,7 @@ protected:
   virtual void SetAggregates();
   virtual void SetListaDAODependentes() {}
   virtual void SetListaDAOInconsistencias() {}
-  virtual void SetDadosFinais() {}
+  virtual void SetDadosFinais();
   virtual void GetDadosXML() { FPrimData = true; }
   virtual void GetDadosTXT() { FPrimData = true; }
   virtual void GetDadosSeparador(const std::string& /*prSeparador*/) {}
@@ -205,16 +286,40 @@ protected:
   virtual void SetDadosEspecificosLayoutNFSeItens(TNF_SERV& /*prNota*/) {}
   // Hands the run's settings to the parser.
   virtual void InicializaObjNFSeImport();
-  virtual void SetParticipanteCompartilhadoAux() {}
+  virtual void SetParticipanteCompartilhadoAux(bool& /*prValido*/, const std::string& /*prDocumento*/,
+                                               TListaPessoasNFSe& /*prPessoas*/, int /*prIndice*/) {}
+  // The layout's operation-nature text of the own layouts (code 21); and its note type (-1 none).
+  virtual std::string GetCodNatOPLeiauteProprio(TImportacaoLancamentoServico& /*prCabecalho*/) { return {}; }
+  virtual int GetCodTipoNFLeiauteProprio(const std::string& prTexto);
+  // The per-layout ISS rows of the item just written (nothing in the base).
+  virtual void SetDadosISSItens() {}
+  // The service item line of a note (shared road), its IBS/CBS row and complements.
+  void EscreveItemCompartilhado(TNF_SERV& prNota);
+  // Belo Horizonte's complement row of the entry just written (entries new to the import only).
+  void PreencheDadosBHISS();
+  // The IBS/CBS row of the item just written (layouts 62 and 66).
+  void EscreveIBSCBS(const TNF_SERV& prNota);
+  // Whether the note is cancelled (sets its cancellation date from the parser's events).
+  bool IsNotaCancelada(TNF_SERV& prNota);
+  // A cancelled note outside the period or kind filter: the entry of the note, staged or stored, is
+  // cancelled.
+  void CancelaNotaForaDoFiltro(const TNF_SERV& prNota);
+  // The screen's participant on the header (and its city and state when the note names no city).
+  void CarregaParticipanteTela(int& prCidade, bool prSemCidadeNota);
+  // The company's IR rate (TEMPRESAS.BDALIQIRRF).
+  Currency AliquotaIRRFEmpresa();
+  // Whether the run's kind filter takes the current note.
+  bool FiltroTipoLanAceita() const;
+  // The company's city (0 unknown).
+  int CidadeEmpresa();
   virtual void CriaDAONodosISS() {}
   virtual void SetAggregatesISS() {}
   virtual std::string GetTratamentoCodATV(const std::string& prCodigo) { return prCodigo; }
   // 12 when the company's city is IBGE 3106200, else 0.
   virtual int GetTipoISS();
   // The shared road: the notes of a parser become service entries (the notes, then the cancelled
-  // notes, with the run's persons). Nothing in the base until the road is written.
-  virtual void SetRegistroDAOCompartilhado(TListaNotasNFSe& /*prNotas*/, TListaPessoasNFSe& /*prPessoas*/,
-                                           bool /*prCanceladas*/) {}
+  // notes, with the run's persons; one position counter over both calls).
+  virtual void SetRegistroDAOCompartilhado(TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas, bool prCanceladas);
   // Fills the import record dataset by the file's format (GetDadosXML, GetDadosTXT, GetDadosSeparador).
   void SetRegistroCds();
   // Every text of the parser's inconsistency list becomes an attention inconsistency.
@@ -289,6 +394,34 @@ protected:
   TImportacaoLancamentoServico* FImportacaoLancSer = nullptr;
   TImportacaoItemLancamentoServico* FImportacaoLancSerItens = nullptr;
   std::vector<TDAOFactory*> FListaDAO;
+  // Participants staged by the run, their registrar, the registries the roads look codes up in,
+  // the complement tables and writers (owned unless FObjetosEmprestados).
+  TTERCEIROMGR* FDAOTerceiro = nullptr;
+  TTERCEIRO_REFMGR* FDAOTerceiroRef = nullptr;
+  TImportacaoCadTerceiros* FImportacaoTerceiro = nullptr;
+  TCodigoReceitaMGR* FDaoCodRec = nullptr;
+  TOKA_EMP_TMOVSERBHISSMGR* FBHISS = nullptr;  // aggregated under the entries
+  TOKA_EMP_TMOVSER_IBSCBSMGR* FDAOIBSCBS = nullptr;  // aggregated under the items (layouts 62 and 66)
+  TImportacaoMovIBSCBSSer* FImportacaoIBSCBS = nullptr;
+  bool FDadosFinaisFeitos = false;
+  // Working values of the current note.
+  int wTipoLanReg = 0;  // 1 provided by the company, 2 taken
+  int wCodTer = 0, wAltCodTer = 0, wCodCidTer = 0;
+  std::string wNomeTer, wUFTerceiro;
+  int FCodPaisTerTrabalho = 0;
+  bool FCNPJCPF_OK = false;
+  std::string FUFLocPrest, FCODNATOPSER, FSituacaoISS;
+  int FRegAtual = 0;
+  int FCodObs = 0;
+  // The entry last written (installment records go to it).
+  int FChaveUltimoLanc = 0, FSitUltimoLanc = 0;
+  TDateTime FDataUltimoLanc;
+  // Per-run caches: names by document (capture runs), participant codes by document or name.
+  std::map<std::string, std::string> FListaPart;
+  std::map<std::string, int> FDicPart;
+  int FConsultasNomeParticipante = 0;
+  std::vector<std::pair<std::string, TDadosParcelamentoNFS>> FListaDadosParcelamento;
+  int FChaveListaParcelamento = 0;
 
 private:
   // The run over a parser (steps 9 of Execute) and over the manager's own reading (step 10).

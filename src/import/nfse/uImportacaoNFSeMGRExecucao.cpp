@@ -153,6 +153,8 @@ void TImportacaoNFSeMGR::Execute() {
 
   FMensagens = wMensagensAntes;
   if (FImportacaoLancSerItens) FImportacaoLancSerItens->CheckWriteProduto(true);
+  // The run's installments, replaced notes and cancellation events, before the review.
+  SetDadosFinais();
   if (!wCaptura && FTipoImportacaoAutomatica != tiaTrovo && !FArquivoIndividual) {
     ChamaProcessoTreeView();
     TInconsistencias_KVT* i = GetInconsistenciasKVT();

@@ -35,6 +35,15 @@ struct TDadosParcelamentoNFS {
   int CodAtvm = 0;
   int CodObrSer = 0;
   int TipoLan = 0;
+  // The installment as a layout calls it back: its number, discount, interest, fine, the note's
+  // number, participant (code, name, CNPJ without signs) and value.
+  int NumeroParcela = 0;
+  Currency ValorDesconto, ValorJuros, ValorMulta;
+  std::string NumeroDoc;
+  int CodTerc = 0;
+  std::string NomeTerc;
+  std::string CNPJ;
+  Currency ValorNota;
 };
 
 // A settlement request for one installment.

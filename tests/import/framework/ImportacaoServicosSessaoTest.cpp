@@ -473,11 +473,12 @@ TEST(ImportacaoServicosSessao, TheStagedRepetitionCheckFindsTheStoredEntriesTheC
 // nothing else is written, nothing stays staged.
 TEST(ImportacaoServicosSessao, AStoredNoteTheCaptureServiceReportsCancelledIsCancelledByEitherPath) {
   struct TCaptura {
-    explicit TCaptura(const TComponent* prDono) {
-      TLancamentoServicoMGR::SetConsultaImportacao(
-          [prDono](const TComponent* prOwner) { return prOwner == prDono ? tiaCapturaDocumentos : tiaNenhuma; });
-    }
-    ~TCaptura() { TLancamentoServicoMGR::SetConsultaImportacao({}); }
+    explicit TCaptura(const TComponent* prDono)
+        : FAnterior(TLancamentoServicoMGR::SetConsultaImportacao(
+              [prDono](const TComponent* prOwner) { return prOwner == prDono ? tiaCapturaDocumentos : tiaNenhuma; })) {}
+    // The answer the NFS-e import installed before main is put back for the tests that follow.
+    ~TCaptura() { TLancamentoServicoMGR::SetConsultaImportacao(std::move(FAnterior)); }
+    TConsultaImportacaoServico FAnterior;
   };
   std::vector<std::string> wResultados[2];
   for (bool wNaSessao : {false, true}) {

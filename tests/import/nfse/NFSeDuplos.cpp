@@ -3,6 +3,7 @@
 #include "entries/headers/uLancamentoServicoDB.h"
 #include "import/framework/uImportacaoItemLancamentoServico.h"
 #include "import/framework/uImportacaoLancamentoServico.h"
+#include "platform/kvt/dao/ClientDataSet.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/StrUtils.h"
@@ -43,9 +44,11 @@ bool TParserNFSeFalso::fValidaArquivo() {
   return r.ArquivoValido;
 }
 
-void TParserNFSeFalso::ExtrairDados(TListaNotasNFSe& prNotas, TListaPessoasNFSe& /*prPessoas*/,
+void TParserNFSeFalso::ExtrairDados(TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas,
                                     TListaNotasNFSe& /*prCanceladas*/) {
   const auto& r = RegistroNFSe();
+  for (const auto& [d, p] : r.PessoasDoParser) prPessoas.Obtem(d) = p;
+  for (const auto& [k, c] : r.CancelamentosDoParser) FListaChavesCanc.Obtem(k) = c;
   auto it = r.NotasPorCaminho.find(FCaminho);
   for (const TNF_SERV& n : it != r.NotasPorCaminho.end() ? it->second : r.NotasDoParser)
     prNotas.Obtem(std::to_string(prNotas.Count() + 1)) = n;
@@ -109,10 +112,29 @@ void TGerenteNFSeTeste::SetRegistroDAOCompartilhado(TListaNotasNFSe& prNotas, TL
   }
 }
 
+bool TGerenteNFSeEstrada::Inicializa() {
+  TImportacaoNFSeMGR::Inicializa();
+  if (!GetObjNFSeImport()) SetObjNFSeImport(new TParserNFSeFalso(this));
+  return true;
+}
+
+void TGerenteNFSeEstrada::EscreveLinha(const std::function<void(TClientDataSet&)>& prPreenche) {
+  if (!GetDAOLancServ()) CriaDAONodos();
+  if (!FCdsFieldsImp) DefineCdsFieldsImp();
+  FCdsFieldsImp->Append();
+  prPreenche(*FCdsFieldsImp);
+  FCdsFieldsImp->Post();
+  SetRegistroDAO();
+}
+
 void RegistraGerente(const std::string& prClasse, const std::string& prRotulo, bool prComParser) {
   TClassRegistry::RegisterClass(prClasse, [prRotulo, prComParser](TComponent* prOwner) -> TComponent* {
     return new TGerenteNFSeTeste(prOwner, prRotulo, prComParser);
   });
+}
+
+void RegistraGerenteEstrada(const std::string& prClasse) {
+  TClassRegistry::RegisterClass(prClasse, [](TComponent* prOwner) -> TComponent* { return new TGerenteNFSeEstrada(prOwner); });
 }
 
 void RemoveGerente(const std::string& prClasse) { TClassRegistry::UnRegisterClass(prClasse); }
@@ -146,7 +168,9 @@ void PreparaBancoNFSe(TConexaoBanco& c, int prIBGE, int prLayout, bool prComPadr
             std::to_string(prIBGE) + ", 202001, " + std::to_string(prLayout) + ", 0)");
   c.ExecSQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (45, 'Prestador', "
             "'12.345.678/0001-90', 3550308)");
-  c.ExecSQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (1933000, '1933')");
+  for (const char* n : {"1933000", "2933000"})
+    c.ExecSQL(std::string("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (") + n + ", '" +
+              std::string(n).substr(0, 4) + "')");
 }
 
 }  // namespace escrita::teste

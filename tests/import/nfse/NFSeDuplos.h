@@ -16,6 +16,7 @@
 
 namespace escrita {
 class TConexaoBanco;
+class TClientDataSet;
 }
 
 namespace escrita::teste {
@@ -25,6 +26,9 @@ struct TRegistroNFSe {
   // Answers of the parser.
   bool ArquivoValido = true;
   std::vector<TNF_SERV> NotasDoParser;
+  // Persons by their document as the file writes it, and cancellation events by access key.
+  std::vector<std::pair<std::string, TCLIENTES_FORNECEDORES>> PessoasDoParser;
+  std::vector<std::pair<std::string, TDADOS_CANCELAMENTO>> CancelamentosDoParser;
   std::map<std::string, std::vector<TNF_SERV>> NotasPorCaminho;  // the notes of a file, before NotasDoParser
   // A note of this number raises while it is written.
   std::string NotaQueFalha;
@@ -79,9 +83,29 @@ private:
   bool FComParser;
 };
 
+// A layout manager that reads with the fake parser and writes through the base's own roads.
+class TGerenteNFSeEstrada : public TImportacaoNFSeMGR {
+  KVT_CLASS(TGerenteNFSeEstrada, TImportacaoNFSeMGR)
+
+public:
+  using TImportacaoNFSeMGR::TImportacaoNFSeMGR;
+  bool Inicializa() override;
+  // The layout road of the base, on a row the test fills in the import record dataset.
+  void EscreveLinha(const std::function<void(TClientDataSet&)>& prPreenche);
+  void SetCodIBGEEmpresa(int prIBGE) { FCodIBGE_Emp = prIBGE; }
+  void SetTipoLanRegistro(int prTipo) { wTipoLanReg = prTipo; }
+  void SetUFLocPrest(const std::string& prUF) { FUFLocPrest = prUF; }
+  void SetUFTerceiro(const std::string& prUF) { wUFTerceiro = prUF; }
+  void SetCNPJDoArquivo(const std::string& prCNPJ) { FCNPJEmp = prCNPJ; }
+  void SetArquivoUnico(bool prValor) { FArquivoIndividual = prValor; }
+  void FinalizaDados() { SetDadosFinais(); }
+};
+
 // Registers the double under the class name of the manager of a layout (nullptr: unregisters).
 void RegistraGerente(const std::string& prClasse, const std::string& prRotulo, bool prComParser = true);
 void RemoveGerente(const std::string& prClasse);
+// Registers the manager that writes through the base's roads under the class name of a layout's.
+void RegistraGerenteEstrada(const std::string& prClasse);
 
 // Installs a recogniser: a file whose text holds a word of the table has its layout.
 class TReconhecedorTeste {

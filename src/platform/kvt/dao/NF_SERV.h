@@ -77,7 +77,49 @@ struct TNF_SERV {
   Currency wVlrMateriais;
   Currency wVlrSubEmpreitada;
   Currency wVlrDeducoes;
-  Currency wVlrDesconto;
+  Currency wVlrDesconto;       // item discount
+  Currency wVlrDescontoTotal;  // note discount
+
+  // São Paulo document kind ("NFTS"), cancellation date, operation nature and its text, the CFPS.
+  std::string wTipoDocSP;
+  std::string wDtAnulacao;
+  int wNatOPSer = 0;
+  std::string wTipoNat;
+  std::string wCFPS;
+  std::string wSituacaoISS;
+  bool wTerceiroEx = false;
+  // Withholdings: revenue codes, natures of income, the INSS of construction and special retirement.
+  std::string wCodRecIR;
+  std::string wCodRecINSS;
+  int wNatRendIRRF = 0;
+  int wNatRendCSRF = 0;
+  Currency wVlrBaseINSS;
+  int wIndicadorObra = 0;
+  std::string wCNO;
+  std::string wTipoServicoDed;
+  int wIndicativoCPRB = 0;
+  Currency wAliqAdicional, wValorInsalub15, wValorInsalub20, wValorInsalub25;
+  Currency wVlrPIS_LR, wVlrCofins_LR, wVlrAcresIR;
+  // An installment record of the note written before it (number, value, due date) and the
+  // installment data of the layouts that call back per installment.
+  std::string wNumeroParcela;
+  Currency wValorParcela;
+  std::string wDataVencParc;
+  int wQtdeParcelas = 0;
+  std::string wDataBaixa;
+  Currency wValorDesconto, wValorJuros, wValorMulta, wValorPago;
+  std::string wCodObra;
+  // The reform's IBS/CBS of the national layouts.
+  int wNBS = 0;
+  Currency wBCIBSCBS;
+  Currency wIBSMunReducao, wIBSMunAliqVigente, wIBSMunAliqAplicada, wIBSMunValor, wIBSMunAliqDif, wIBSMunDiferimento;
+  Currency wIBSUFReducao, wIBSUFAliqVigente, wIBSUFAliqAplicada, wIBSUFValor, wIBSUFAliqDiferimento, wIBSUFDiferimento;
+  Currency wCBSReducao, wCBSAliqVigente, wCBSAliqAplicada, wCBSValor, wCBSAliqDiferimento, wCBSDiferimento;
+  int wCODCredPres = 0;
+  Currency wIBSCredPresAliq, wIBSCredPresValor, wCBSCredPresAliq, wCBSCredPresValor;
+  int wIndOp = 0;
+  int wLocalidade = 0;
+  std::string wcClassTrib;
 };
 
 struct TCLIENTES_FORNECEDORES {

@@ -1,0 +1,552 @@
+// The NFS-e import manager base: natures and cities of the staged entries, cancellation by access
+// key and by the parser's cancellation events, the small readers of the layouts, and the other
+// party of each note as a participant. File values reach SQL only as bound values.
+#include <algorithm>
+
+#include "core/uTERCEIROMGR.h"
+#include "entries/headers/NaturezaOperacao.h"
+#include "entries/headers/uLancamentoServicoDB.h"
+#include "entries/installments/uMovParSerDBMGR.h"
+#include "entries/items/uLancamentoItemServicoDB.h"
+#include "import/framework/uImportacaoLancamentoServico.h"
+#include "import/nfse/uImportacaoNFSeMGR.h"
+#include "platform/kvt/Ambiente.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/Numeric_KVT.h"
+#include "platform/kvt/String_KVT.h"
+#include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
+#include "platform/kvt/dao/CidadeMGR.h"
+#include "platform/kvt/dao/ClientDataSet.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/EmpresasMGR.h"
+#include "platform/kvt/dao/ImportacaoCadTerceiros.h"
+#include "platform/kvt/dao/TERCEIRO_REFMGR.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace escrita {
+
+namespace uImportacaoNFSeMGRCancelamento_ {
+
+std::string MaiusculasNFSe(const std::string& s) { return UpperCase(Trim(s)); }
+
+// The CPF/CNPJ check digits of a text of digits.
+bool CNPJValido(const std::string& d) { return d.size() == 14 && TCNPJ_CPF_CEI_CAEPF_KVT::IsCPFCNPJValido(d); }
+bool CPFValido(const std::string& d) { return d.size() == 11 && TCNPJ_CPF_CEI_CAEPF_KVT::IsCPFCNPJValido(d); }
+
+std::string Esquerda(const std::string& s, size_t n) {
+  return s.size() >= n ? s : std::string(n - s.size(), '0') + s;
+}
+
+// Characters that pad a document written in a wider field.
+bool Enchimento(char c) { return c == '0' || c == ' ' || c == '.' || c == '-' || c == '/'; }
+
+// Upper-case letters without the accents of Portuguese (UTF-8 text).
+std::string SemAcentosMaiusculas(const std::string& prTexto) {
+  static const std::pair<const char*, char> cTroca[] = {
+      {"á", 'A'}, {"à", 'A'}, {"â", 'A'}, {"ã", 'A'}, {"é", 'E'}, {"ê", 'E'}, {"í", 'I'}, {"ó", 'O'},
+      {"ô", 'O'}, {"õ", 'O'}, {"ú", 'U'}, {"ü", 'U'}, {"ç", 'C'}, {"Á", 'A'}, {"À", 'A'}, {"Â", 'A'},
+      {"Ã", 'A'}, {"É", 'E'}, {"Ê", 'E'}, {"Í", 'I'}, {"Ó", 'O'}, {"Ô", 'O'}, {"Õ", 'O'}, {"Ú", 'U'},
+      {"Ü", 'U'}, {"Ç", 'C'}};
+  std::string w;
+  for (size_t i = 0; i < prTexto.size();) {
+    bool wTrocou = false;
+    for (const auto& [a, b] : cTroca) {
+      const size_t n = std::char_traits<char>::length(a);
+      if (prTexto.compare(i, n, a) == 0) {
+        w += b;
+        i += n;
+        wTrocou = true;
+        break;
+      }
+    }
+    if (!wTrocou) {
+      const char c = prTexto[i++];
+      w += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    }
+  }
+  return w;
+}
+
+// A LIKE pattern that matches the text itself: "!" escapes the wildcards and itself.
+std::string PadraoLikeLiteral(const std::string& prTexto) {
+  std::string w;
+  for (char c : prTexto) {
+    if (c == '%' || c == '_' || c == '!') w += '!';
+    w += c;
+  }
+  return w;
+}
+
+std::vector<std::vector<Variant>> Consulta(TConexaoBanco& prConexao, const std::string& prSQL,
+                                           const std::vector<Variant>& prValores) {
+  TConsultaPreparada q(prConexao, prSQL);
+  std::vector<std::vector<Variant>> r;
+  // A text longer than its column matches no row.
+  if (!q.Consulta(prValores, r)) r.clear();
+  return r;
+}
+
+void Poe(TDAOFactory* prDAO, const char* prCampo, const Variant& prValor) {
+  if (TField* f = prDAO->FindField(prCampo)) f->SetAsVariant(prValor);
+}
+
+}  // namespace uImportacaoNFSeMGRCancelamento_
+
+using namespace uImportacaoNFSeMGRCancelamento_;
+
+// ---- natures
+
+int TImportacaoNFSeMGR::RegraCFOP(int prNatAtual, int prTipoLan, const std::string& prUFEmp, const std::string& prUFTer) {
+  const std::string wEmp = MaiusculasNFSe(prUFEmp), wTer = MaiusculasNFSe(prUFTer);
+  const int wSituacao = wTer == "EX" ? 2 : (wTer == wEmp && !wTer.empty() ? 0 : 1);
+  static constexpr int cEmitidos[] = {5933000, 6933000, 7949000};
+  static constexpr int cRecebidos[] = {1933000, 2933000, 3126000};
+  if (prTipoLan != 1 && prTipoLan != 2) return 0;
+  if (prNatAtual <= 0) return prTipoLan == 1 ? cEmitidos[wSituacao] : cRecebidos[wSituacao];
+  const char wDigito = static_cast<char>('0' + (prTipoLan == 1 ? 5 + wSituacao : 1 + wSituacao));
+  std::string w = std::to_string(prNatAtual);
+  w[0] = wDigito;
+  return StrToIntDef(w, 0);
+}
+
+namespace uImportacaoNFSeMGRCancelamento_ {
+bool NaturezaExiste(TLancamentoItemServicoMGR* prItens, int prCodNat) {
+  if (prCodNat <= 0 || !prItens) return false;
+  TNaturezaOperacaoMGR* n = prItens->GetDAONaturezaOperacao();
+  return n && n->SearchKey("BDCODNAT", {Variant(prCodNat)});
+}
+}  // namespace uImportacaoNFSeMGRCancelamento_
+
+int TImportacaoNFSeMGR::GetCFOP() {
+  const std::string wUF = !Trim(FUFLocPrest).empty() ? FUFLocPrest : wUFTerceiro;
+  const int w = RegraCFOP(0, wTipoLanReg, wUFEmp, wUF);
+  return NaturezaExiste(FDAOLancServItens, w) ? w : 0;
+}
+
+void TImportacaoNFSeMGR::AtualizaCidadeLancamento() {
+  if (!FDAOLancServ || !FDAOLancServItens) return;
+  const std::string wUFEmpresa = MaiusculasNFSe(FDAOEmpresaSQL && !FDAOEmpresaSQL->IsEmpty()
+                                                ? FDAOEmpresaSQL->CampoTexto("BDSIGLAUF")
+                                                : wUFEmp);
+  TConexaoBanco& c = FDAOLancServ->Conexao();
+  // The cities of the entries' participants, by code.
+  auto wCidade = [&c](int prCodCid, std::string& prNome, std::string& prUF) {
+    const auto r = Consulta(c, "select c.BDNOMCID, u.BDSIGLAUF from TCIDADE c left join TUF u on u.BDCODUF = c.BDCODUF "
+                               "where c.BDCODCID = ?",
+                            {Variant(prCodCid)});
+    if (r.empty()) return false;
+    prNome = r[0][0].AsString();
+    prUF = r[0][1].AsString();
+    return true;
+  };
+  for (FDAOLancServ->First(); !FDAOLancServ->Eof(); FDAOLancServ->Next()) {
+    if (FDAOLancServ->CampoInteiro("BDCODEMP") != FCodEmp) continue;
+    const int wCodTerLanc = FDAOLancServ->CampoInteiro("BDCODTER");
+    int wCidTer = 0;
+    if (wCodTerLanc > 0) {
+      if (FDAOTerceiro && FDAOTerceiro->SearchKey("BDCODTER", {Variant(wCodTerLanc)}))
+        wCidTer = FDAOTerceiro->CampoInteiro("BDCODCID");
+      else {
+        const auto r = Consulta(c, "select BDCODCID from TTERCEIRO where BDCODTER = ?", {Variant(wCodTerLanc)});
+        if (!r.empty()) wCidTer = static_cast<int>(r[0][0].AsInt64Def());
+      }
+    }
+    if (wCidTer <= 0) continue;
+    std::string wUF;
+    const int wCidLanc = FDAOLancServ->CampoInteiro("BDCODCID");
+    if (wCidLanc > 0) {
+      std::string n;
+      wCidade(wCidLanc, n, wUF);
+    } else {
+      FDAOLancServ->Edit();
+      FDAOLancServ->FieldByName("BDCODCID").SetAsInteger(wCidTer);
+      std::string n, u;
+      if (wCidade(wCidTer, n, u)) {
+        Poe(FDAOLancServ, "BDNOMECID", Variant(n));
+        Poe(FDAOLancServ, "BDSIGLAUFTER", Variant(u));
+      }
+      wUF = FDAOLancServ->CampoTexto("BDSIGLAUFTER");
+      FDAOLancServ->Post();
+    }
+    const int wChave = FDAOLancServ->CampoInteiro("BDCHAVE");
+    const int wTipo = FDAOLancServ->CampoInteiro("BDTIPLAN") == 0 ? 1 : 2;
+    bool wPrimeiro = true, wMantem = false;
+    for (FDAOLancServItens->First(); !FDAOLancServItens->Eof(); FDAOLancServItens->Next()) {
+      if (FDAOLancServItens->CampoInteiro("BDCODEMP") != FCodEmp || FDAOLancServItens->CampoInteiro("BDCHAVE") != wChave)
+        continue;
+      const int wNat = FDAOLancServItens->CampoInteiro("BDCODNAT");
+      if (wPrimeiro) {
+        wPrimeiro = false;
+        wMantem = MaiusculasNFSe(wUF) == wUFEmpresa && wNat > 0;
+      }
+      if (wMantem) break;
+      int wNova = RegraCFOP(wNat, wTipo, wUFEmpresa, wUF);
+      if (!NaturezaExiste(FDAOLancServItens, wNova)) wNova = 0;
+      FDAOLancServItens->Edit();
+      FDAOLancServItens->FieldByName("BDCODNAT").SetAsInteger(wNova);
+      FDAOLancServItens->Post();
+    }
+  }
+}
+
+// ---- cancellations
+
+bool TImportacaoNFSeMGR::CancelaChaveNFSe(const std::string& prChaveNFSe, TDateTime prDataCanc, bool prZerarValores) {
+  if (!FDAOLancServ || Trim(prChaveNFSe).empty()) return false;
+  if (!FDAOLancServ->SearchKey("BDCHAVENFE", {Variant(prChaveNFSe)})) return false;
+  const int wEmp = FDAOLancServ->CampoInteiro("BDCODEMP"), wChave = FDAOLancServ->CampoInteiro("BDCHAVE");
+  FDAOLancServ->Edit();
+  FDAOLancServ->FieldByName("BDCODSITNF").SetAsInteger(2);
+  if (prZerarValores) {
+    Poe(FDAOLancServ, "BDVALORNOTA", Variant(Currency()));
+    Poe(FDAOLancServ, "BDDESCONTONOTA", Variant(Currency()));
+  }
+  Poe(FDAOLancServ, "BDDATACANC",
+      Variant(prDataCanc.Value > 0 ? prDataCanc : FDAOLancServ->FieldByName("BDDATAEMISSAO").AsDateTime()));
+  FDAOLancServ->Post();
+  if (prZerarValores && FDAOLancServItens) {
+    static constexpr const char* cValores[] = {"BDVLRCONTAB",    "BDDESCONTO",    "BDALIQREDBCISSSER", "BDBCISSSER",
+                                               "BDALIQREDISSSER", "BDVLRISSSER",   "BDISENTASISSSER",   "BDOUTRASISSSER",
+                                               "BDBCIRSER",      "BDALIQIRSER",   "BDVLRIRSER",        "BDACREDEDUIRSER",
+                                               "BDACRECFINSER",  "BDVLRPIS",      "BDVLRCOFINS"};
+    for (FDAOLancServItens->First(); !FDAOLancServItens->Eof(); FDAOLancServItens->Next()) {
+      if (FDAOLancServItens->CampoInteiro("BDCODEMP") != wEmp || FDAOLancServItens->CampoInteiro("BDCHAVE") != wChave)
+        continue;
+      FDAOLancServItens->Edit();
+      for (const char* v : cValores) Poe(FDAOLancServItens, v, Variant(Currency()));
+      FDAOLancServItens->Post();
+    }
+  }
+  if (FMovParSer) {
+    FMovParSer->First();
+    while (!FMovParSer->Eof()) {
+      if (FMovParSer->CampoInteiro("BDCODEMP") == wEmp && FMovParSer->CampoInteiro("BDCHAVE") == wChave)
+        FMovParSer->Delete();
+      else
+        FMovParSer->Next();
+    }
+  }
+  return true;
+}
+
+bool TImportacaoNFSeMGR::GravaEventosCancelamento() {
+  if (!FObjNFSeImport || FObjNFSeImport->FListaChavesCanc.IsEmpty() || !FDAOLancServ) return false;
+  bool wResultado = false;
+  TConexaoBanco& c = FDAOLancServ->Conexao();
+  const int wRef = FDataIni.Value > 0 ? StrToIntDef(FormatDateTime("yyyymm", FDataIni), 0) : TAmbiente::GetReferenciaAtual();
+  TConsultaPreparada q(c,
+                       "SELECT first 1 SER.BDCODEMP, SER.BDCHAVE, SER.BDCODTER, TER.bdNOMETER, TER.bdSIGLAUF, SER.BDCODCID, "
+                       "SER.BDNUMDOCINI, SER.BDNUMDOCFIM, SER.BDMODELO, SER.BDESPECIE, SER.BDSERIE, SER.BDDATAEMISSAO, "
+                       "SER.BDCHAVENFE, SER.BDVALORNOTA FROM OKA_EMP_TMOVSER SER "
+                       "LEFT OUTER JOIN SP_CONSULTA_TERCEIROREF(?, SER.BDCODTER) TER on (TER.BDCODTER = SER.BDCODTER) "
+                       "WHERE SER.BDCODEMP = ? AND SER.BDCHAVENFE = ?");
+  const bool wZerar = FImportacaoLancSer && FImportacaoLancSer->GetZeraNota();
+  TListaCancelamentosNFSe& wLista = FObjNFSeImport->FListaChavesCanc;
+  for (int i = 0; i < wLista.Count(); ++i) {
+    const std::string wChave = wLista.Chave(i);
+    TDADOS_CANCELAMENTO& d = wLista.Item(i);
+    std::vector<std::vector<Variant>> r;
+    if (!q.Consulta({Variant(wRef), Variant(FCodEmp), Variant(wChave)}, r)) r.clear();
+    bool wCancelouNaImportacao = false;
+    if (FArquivoIndividual) {
+      const TDateTime wData = StrToDateDef(d.FDataCanc, TDateTime(0.0));
+      wCancelouNaImportacao = CancelaChaveNFSe(wChave, wData, wZerar);
+    }
+    if (r.empty()) {
+      if (!d.FNotaNaImportacao && !wCancelouNaImportacao)
+        AddAtencao(!d.FArquivo.empty() ? "Arquivo '" + d.FArquivo + "', evento de cancelamento chave '" + wChave +
+                                             "': Nota com chave NFS-e não localizada."
+                                       : "Evento de cancelamento chave '" + wChave + "': Nota com chave NFS-e não localizada.");
+      continue;
+    }
+    if (!FDAOLancServCancDAO) continue;
+    const auto& l = r[0];
+    const int wEmp = static_cast<int>(l[0].AsInt64Def()), wChaveLanc = static_cast<int>(l[1].AsInt64Def());
+    if (FDAOLancServCancDAO->SearchKey("BDCODEMP;BDCHAVE", {Variant(wEmp), Variant(wChaveLanc)})) continue;
+    TDAOFactory* x = FDAOLancServCancDAO;
+    x->Append();
+    const char* cCampos[] = {"BDCODEMP", "BDCHAVE", "BDCODTER", "BDNOMETER", "BDSIGLAUFTER", "BDCODCID", "BDNUMDOCINI",
+                             "BDNUMDOCFIM", "BDMODELO", "BDESPECIE", "BDSERIE", "BDDATAEMISSAO", "BDCHAVENFE", "BDVALORNOTA"};
+    for (size_t k = 0; k < std::size(cCampos); ++k)
+      if (!l[k].IsNull()) Poe(x, cCampos[k], l[k]);
+    TDateTime wData;
+    if (!TryStrToDate(d.FDataCanc, wData)) wData = l[11].IsNull() ? TDateTime(0.0) : l[11].AsDateTime();
+    Poe(x, "BDDATACANC", Variant(wData));
+    x->Post();
+    wResultado = true;
+  }
+  return wResultado;
+}
+
+// ---- small readers
+
+int TImportacaoNFSeMGR::GetIssEmpresa(TComponent* prOwner, int prCodCid) {
+  auto* d = dynamic_cast<TDAOFactory*>(prOwner);
+  TComponent wDono(nullptr);
+  TEmpresasMGR* e = d ? nullptr : TEmpresasMGR::CreateMgr(&wDono);
+  TConexaoBanco& c = d ? d->Conexao() : e->Conexao();
+  const auto r = Consulta(c, "select first 1 BDCODTIPOISS from OKA_BASE_TVINCULOISS where BDCODCID = ?", {Variant(prCodCid)});
+  return r.empty() ? 0 : static_cast<int>(r[0][0].AsInt64Def());
+}
+
+int TImportacaoNFSeMGR::ContaEmpresaTransferencia(const std::string& prCNPJ) {
+  TComponent wDono(nullptr);
+  TEmpresasMGR* e = TEmpresasMGR::CreateMgr(&wDono);
+  return static_cast<int>(Consulta(e->Conexao(), "SELECT BDCODEMP FROM TEMPRESAS WHERE BDCNPJEMP = ?", {Variant(prCNPJ)}).size());
+}
+
+Currency TImportacaoNFSeMGR::GetCalculaBaseCalculo(Currency prValor, Currency prAliquota) {
+  if (prValor.Raw() <= 0 || prAliquota.Raw() <= 0) return Currency();
+  // value × 100 / rate at four places (the fixed point keeps them exact).
+  const __int128 w = static_cast<__int128>(prValor.Raw()) * 100 * Currency::cScale;
+  const __int128 q = w / prAliquota.Raw(), resto = w % prAliquota.Raw();
+  return Currency::FromRaw(static_cast<int64_t>(q + (resto * 2 >= prAliquota.Raw() ? 1 : 0)));
+}
+
+std::string TImportacaoNFSeMGR::GetCampoTXT(const std::string& prTexto, int prPosicao) const {
+  if (FSeparador.empty() || prPosicao < 1) return Trim(prTexto);
+  size_t wIni = 0;
+  for (int i = 1; i < prPosicao; ++i) {
+    const size_t p = prTexto.find(FSeparador, wIni);
+    if (p == std::string::npos) return Trim(prTexto.substr(wIni));
+    wIni = p + FSeparador.size();
+  }
+  const size_t p = prTexto.find(FSeparador, wIni);
+  return Trim(prTexto.substr(wIni, p == std::string::npos ? std::string::npos : p - wIni));
+}
+
+std::string TImportacaoNFSeMGR::GetCampoTXT(const std::string& prTexto, int prIni, int prFim) {
+  if (prIni < 1 || prFim < prIni || static_cast<size_t>(prIni) > prTexto.size()) return {};
+  return prTexto.substr(static_cast<size_t>(prIni - 1), static_cast<size_t>(prFim - prIni + 1));
+}
+
+Currency TImportacaoNFSeMGR::Arredonda2(Currency prValor) { return TNumeric_KVT::GetArredonda(prValor, 2); }
+
+// ---- participants
+
+bool TImportacaoNFSeMGR::ValidaDocumentoNFSe(std::string& prDoc) {
+  const std::string d = Trim(prDoc);
+  const std::string n = SoNumeros(d);
+  if (d.size() >= 12 && CNPJValido(n)) {
+    prDoc = n;
+    return true;
+  }
+  if (CPFValido(n)) {
+    prDoc = n;
+    return true;
+  }
+  // A CPF written in a CNPJ's field: three filler characters, then the eleven of the CPF. A CNPJ
+  // with a wrong check digit is not read as the CPF of its last eleven digits.
+  if (d.size() == 14 && std::all_of(d.begin(), d.begin() + 3, Enchimento)) {
+    const std::string c = SoNumeros(d.substr(3));
+    if (CPFValido(c)) {
+      prDoc = c;
+      return true;
+    }
+  }
+  if (!n.empty() && n.size() < 11 && CPFValido(Esquerda(n, 11))) {
+    prDoc = Esquerda(n, 11);
+    return true;
+  }
+  if (!n.empty() && n.size() < 14 && CNPJValido(Esquerda(n, 14))) {
+    prDoc = Esquerda(n, 14);
+    return true;
+  }
+  return false;
+}
+
+std::string TImportacaoNFSeMGR::GetNomeCidadeAbreviada(const std::string& prNome) {
+  std::string w = prNome;
+  const std::string t = Trim(prNome);
+  const size_t p = t.find(' ');
+  if (p != std::string::npos && t.find(' ', p + 1) == std::string::npos && (t[0] == 'B' || t[0] == 'b') &&
+      SemAcentosMaiusculas(t.substr(p + 1)) == "CAMBORIU")
+    w = "Balneário Camboriú";
+  for (char& c : w)
+    if (std::string("#/_.,\\$*:|").find(c) != std::string::npos) c = ' ';
+  return w;
+}
+
+void TImportacaoNFSeMGR::SetParticipanteCompartilhado(const std::string& prDocumento, int prIndice,
+                                                      TListaPessoasNFSe& prPessoas) {
+  wCodTer = wAltCodTer = wCodCidTer = 0;
+  wNomeTer.clear();
+  wUFTerceiro.clear();
+  FCodPaisTerTrabalho = 0;
+  if (prIndice < 0 || prIndice >= prPessoas.Count() || !FImportacaoTerceiro) return;
+  TCLIENTES_FORNECEDORES& p = prPessoas.Item(prIndice);
+  std::string wDoc = prDocumento;
+  bool wValido = ValidaDocumentoNFSe(wDoc);
+  const bool wExterior = MaiusculasNFSe(p.bdUF) == "EX";
+  if (!wValido && wExterior && (Trim(prDocumento).empty() || Trim(prDocumento) == Trim(p.bdNOME))) {
+    wValido = true;
+    wDoc.clear();
+  }
+  SetParticipanteCompartilhadoAux(wValido, prDocumento, prPessoas, prIndice);
+  if (!wValido) return;
+
+  TImportacaoCadTerceiros& r = *FImportacaoTerceiro;
+  r.InicializaVariaveis();
+  r.SetCNPJ(wDoc.empty() ? std::string() : TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(wDoc));
+  r.SetRefEmp(GetRefMicro());
+  std::string wNome = Trim(p.bdNOME);
+  // Capture runs without a name: the registry's name of the document, asked once per run.
+  if (FTipoImportacaoAutomatica == tiaPulvo && wNome.empty() && !wDoc.empty()) {
+    auto it = FListaPart.find(wDoc);
+    if (it != FListaPart.end()) {
+      wNome = it->second;
+    } else {
+      ++FConsultasNomeParticipante;
+      const auto q = Consulta(FDAOLancServ->Conexao(),
+                              "select first 1 BDNOMETER from TTERCEIRO_REF where BDCGCTER = ? order by BDCODTER, BDREFEMP desc",
+                              {Variant(TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(wDoc))});
+      if (!q.empty() && !Trim(q[0][0].AsString()).empty()) {
+        wNome = Trim(q[0][0].AsString());
+        FListaPart[wDoc] = wNome;
+      }
+    }
+  }
+  r.SetNome(wNome);
+  r.SetApelido(!Trim(p.bdAPELIDO).empty() ? p.bdAPELIDO : wNome.substr(0, std::min<size_t>(20, wNome.size())));
+  r.SetEndereco(p.bdENDERECO);
+  r.SetNumero(p.bdNUMERO);
+  r.SetLogradouro(p.bdLOGRADOURO);
+  r.SetComplemento(p.bdCOMPLEMENTO);
+  r.SetBairro(p.bdBAIRRO);
+  r.SetIM(p.bdIM);
+  r.SetIE(p.bdIE);
+  r.SetCEP(p.bdCEP);
+  std::string wUF = Trim(p.bdUF);
+  if (wUF.empty() && wDoc.empty() && wExterior) wUF = "EX";
+  r.SetSiglaUF(wUF);
+  std::string wCidade = p.bdNOMCID;
+  if (MaiusculasNFSe(wCidade) == "SAO PAULO(CAPITAL)") wCidade = "São Paulo";
+  wCidade = Trim(GetNomeCidadeAbreviada(wCidade));
+  p.bdNOMCID = wCidade;
+  r.SetNomeCidade(wCidade);
+  if (ApenasDigitos(Trim(p.bdCODCID)) && !Trim(p.bdCODCID).empty()) r.SetCodCid(StrToIntDef(Trim(p.bdCODCID), 0));
+  r.SetEmail(Trim(p.bdEMAIL));
+  r.SetDataCadastro(Date());
+  r.SetCodTipo(122);
+  const std::string wClasse = UpperCase(ClassName());
+  if ((wClasse == "TIMPORTNFSEFLORIANOPOLIS" || wClasse == "TIMPORTACAONFSELONDRINA") && ApenasDigitos(Trim(p.bdPAIS)) &&
+      !Trim(p.bdPAIS).empty())
+    r.SetCodPais(StrToIntDef(Trim(p.bdPAIS), 0));
+  if (r.GetCodPais() == 0 && MaiusculasNFSe(wUF) == "EX") r.SetCodPais(9999);
+  wCodTer = r.SetRegistro();
+  wAltCodTer = 1;
+  wNomeTer = wNome;
+  wUFTerceiro = wUF;
+  FCodPaisTerTrabalho = r.GetCodPais();
+  if (FDAOTerceiro && wCodTer > 0 && FDAOTerceiro->SearchKey("BDCODTER", {Variant(wCodTer)})) {
+    wCodCidTer = FDAOTerceiro->CampoInteiro("BDCODCID");
+    if (TField* f = FDAOTerceiro->FindField("BDCODPAIS")) FCodPaisTerTrabalho = f->AsInteger();
+    if (FCodPaisTerTrabalho == 0 && MaiusculasNFSe(wUF) == "EX") {
+      FDAOTerceiro->Edit();
+      Poe(FDAOTerceiro, "BDCODPAIS", Variant(9999));
+      FDAOTerceiro->Post();
+      FCodPaisTerTrabalho = 9999;
+    }
+  }
+}
+
+void TImportacaoNFSeMGR::SetParticipante(const std::string& prDocumento) {
+  wCodTer = wAltCodTer = wCodCidTer = 0;
+  wNomeTer.clear();
+  wUFTerceiro.clear();
+  FCodPaisTerTrabalho = 0;
+  FCNPJCPF_OK = false;
+  if (!FCdsFieldsImp || !FImportacaoTerceiro) return;
+  TClientDataSet& d = *FCdsFieldsImp;
+  const bool wTomada = wTipoLanReg == 2;
+  const char L = wTomada ? 'P' : 'T';
+  auto T = [&d, L](const std::string& prCampo) {
+    const std::string n = prCampo + L;
+    if (!d.TemCampo(n)) return std::string();
+    const Variant v = d.Value(n);
+    return v.IsNull() ? std::string() : v.AsString();
+  };
+  std::string wDoc = prDocumento;
+  const std::string n = SoNumeros(Trim(prDocumento));
+  bool wValido = CNPJValido(n) || CPFValido(n);
+  if (wValido) wDoc = n;
+  const std::string t = Trim(prDocumento);
+  if (!wValido && t.size() == 14 && std::all_of(t.begin(), t.begin() + 3, Enchimento) && CPFValido(SoNumeros(t.substr(3)))) {
+    wValido = true;
+    wDoc = SoNumeros(t.substr(3));
+  }
+  FCNPJCPF_OK = wValido;
+  if (!wValido && t.empty() && MaiusculasNFSe(T("bdUF")) == "EX") {
+    wValido = true;
+    wDoc.clear();
+  }
+  if (FTerceiroTela && FTerceiroTela->GetCodigo() > 0) {
+    const auto q = Consulta(FDAOLancServ->Conexao(), "select BDCGCTER from TTERCEIRO where BDCODTER = ?",
+                            {Variant(FTerceiroTela->GetCodigo())});
+    if (!q.empty() && !SoNumeros(q[0][0].AsString()).empty() && SoNumeros(q[0][0].AsString()) == SoNumeros(T("bdCGC")))
+      wValido = false;
+  }
+  if (!wValido) return;
+  TImportacaoCadTerceiros& r = *FImportacaoTerceiro;
+  r.InicializaVariaveis();
+  r.SetCNPJ(wDoc.empty() ? std::string() : TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(wDoc));
+  r.SetRefEmp(GetRefMicro());
+  const std::string wNome = Trim(T("bdRAZAOSOCIAL"));
+  r.SetNome(wNome);
+  r.SetApelido(wNome.substr(0, std::min<size_t>(20, wNome.size())));
+  r.SetLogradouro(T("bdLOG"));
+  r.SetEndereco(T("bdENDERECO"));
+  r.SetNumero(T("bdNUMERO"));
+  r.SetComplemento(T("bdCOMPL"));
+  r.SetBairro(T("bdBAIRRO"));
+  r.SetIM(T("bdIM"));
+  r.SetIE(T("bdIE"));
+  r.SetCEP(T("bdCEP"));
+  const std::string wUF = Trim(T("bdUF"));
+  r.SetSiglaUF(wUF);
+  r.SetNomeCidade(Trim(T("bdNOMCID")));
+  r.SetCodCid(StrToIntDef(Trim(T("bdCODCID")), 0));
+  r.SetEmail(Trim(T("bdEMAIL")));
+  r.SetDataCadastro(Date());
+  const int wTipo = d.Value("bdCODTIPO").IsNull() ? 0 : d.AsInteger("bdCODTIPO");
+  r.SetCodTipo(wTipo > 0 ? wTipo : 122);
+  if (MaiusculasNFSe(wUF) == "EX") r.SetCodPais(9999);
+  wCodTer = r.SetRegistro();
+  wAltCodTer = 1;
+  wNomeTer = wNome;
+  wUFTerceiro = wUF;
+  FCodPaisTerTrabalho = r.GetCodPais();
+  if (FDAOTerceiro && wCodTer > 0 && FDAOTerceiro->SearchKey("BDCODTER", {Variant(wCodTer)}))
+    wCodCidTer = FDAOTerceiro->CampoInteiro("BDCODCID");
+}
+
+bool TImportacaoNFSeMGR::IsParticipanteExistente(const std::string& prDocumento, const std::string& prNome) {
+  const std::string wDoc = Trim(prDocumento);
+  const std::string wChave = !wDoc.empty() ? wDoc : Trim(prNome);
+  auto it = FDicPart.find(wChave);
+  if (it != FDicPart.end()) {
+    wCodTer = it->second;
+    if (wCodTer >= 1 && FImportacaoLancSer) FImportacaoLancSer->SetAltCodTerLay(0);
+    return wCodTer >= 1;
+  }
+  const std::string wSQL =
+      "select first 1 r.BDCGCTER, r.BDCODTER, r.BDNOMETER, r.BDCODCID, c.BDNOMCID, c.BDCODUF, u.BDSIGLAUF "
+      "from TTERCEIRO_REF r left join TCIDADE c on c.BDCODCID = r.BDCODCID left join TUF u on u.BDCODUF = c.BDCODUF where " +
+      std::string(!wDoc.empty() ? "r.BDCGCTER = ?" : "r.BDNOMETER like ? escape '!'") + " order by r.BDREFEMP desc";
+  const Variant wValor = !wDoc.empty() ? Variant(TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(SoNumeros(wDoc)))
+                                       : Variant(PadraoLikeLiteral(wChave));
+  const auto q = Consulta(FDAOLancServ->Conexao(), wSQL, {wValor});
+  const int wCodigo = q.empty() ? 0 : static_cast<int>(q[0][1].AsInt64Def());
+  FDicPart[wChave] = wCodigo;
+  wCodTer = wCodigo;
+  if (wCodigo > 0 && FImportacaoLancSer) {
+    FImportacaoLancSer->SetAltCodTerLay(0);
+    FImportacaoLancSer->SetCNPJTerLay(q[0][0].AsString());
+    FImportacaoLancSer->SetNomeTerLay(q[0][2].AsString());
+  }
+  return wCodigo > 0;
+}
+
+}  // namespace escrita

@@ -1,0 +1,907 @@
+// The two roads by which NFS-e notes become staged service entries: the shared road over the
+// parser's note records (SetRegistroDAOCompartilhado and the item line of each note) and the
+// layout road over the import record dataset (SetRegistroDAO); the installments a layout calls
+// back per note; and the end of every run (SetDadosFinais).
+#include <algorithm>
+
+#include "core/uTERCEIROMGR.h"
+#include "entries/headers/CodigoReceita.h"
+#include "entries/headers/uLancamentoServicoDB.h"
+#include "entries/items/uLancamentoItemServicoDB.h"
+#include "entries/taxes/uOKA_EMP_TMOVSERDMED.h"
+#include "import/framework/ImportacaoMovEntFunRural.h"
+#include "platform/kvt/String_KVT.h"
+#include "entries/taxdata/iss/uOKA_EMP_TMOVSERBHISS.h"
+#include "entries/taxes/uOKA_EMP_TMOV_IBSCBS.h"
+#include "import/framework/uImportacaoItemLancamentoServico.h"
+#include "import/framework/uImportacaoLancamentoServico.h"
+#include "import/nfse/uImportacaoNFSeMGR.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/VerificaoNotasCanceladas.h"
+#include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
+#include "platform/kvt/dao/CidadeMGR.h"
+#include "platform/kvt/dao/ClientDataSet.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/EmpresasMGR.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/vcl/StdCtrls.h"
+
+namespace escrita {
+
+namespace uImportacaoNFSeMGRLancamento_ {
+
+bool PositivoNFSe(Currency v) { return v.Raw() > 0; }
+
+// A date text of 8 digits read in the given order of day, month and year ("" when not a date).
+std::string DataOitoDigitos(const std::string& prTexto, int prAno, int prMes, int prDia) {
+  if (prTexto.size() != 8 || !ApenasDigitos(prTexto)) return {};
+  const int a = StrToIntDef(prTexto.substr(static_cast<size_t>(prAno), 4), 0);
+  const int m = StrToIntDef(prTexto.substr(static_cast<size_t>(prMes), 2), 0);
+  const int d = StrToIntDef(prTexto.substr(static_cast<size_t>(prDia), 2), 0);
+  TDateTime w;
+  if (a < 1 || !TryEncodeDate(a, m, d, w)) return {};
+  return FormatDateTime("yyyymmdd", w);
+}
+
+// A month text of 6 digits (year first, or month first): its last day.
+std::string UltimoDiaMes(const std::string& prTexto, bool prAnoPrimeiro) {
+  if (prTexto.size() != 6 || !ApenasDigitos(prTexto)) return {};
+  const int a = StrToIntDef(prAnoPrimeiro ? prTexto.substr(0, 4) : prTexto.substr(2, 4), 0);
+  const int m = StrToIntDef(prAnoPrimeiro ? prTexto.substr(4, 2) : prTexto.substr(0, 2), 0);
+  TDateTime w;
+  if (a < 1 || !TryEncodeDate(a, m, 1, w)) return {};
+  TryEncodeDate(a, m, DaysInAMonth(a, m), w);
+  return FormatDateTime("yyyymmdd", w);
+}
+
+TDateTime DataDeTexto(const std::string& d) {
+  TDateTime w(0.0);
+  if (d.size() == 8) TryEncodeDate(StrToIntDef(d.substr(0, 4), 0), StrToIntDef(d.substr(4, 2), 0), StrToIntDef(d.substr(6, 2), 0), w);
+  return w;
+}
+
+}  // namespace uImportacaoNFSeMGRLancamento_
+
+using namespace uImportacaoNFSeMGRLancamento_;
+
+// The note date of the shared road (yyyymmdd), by the run's date rules.
+namespace uImportacaoNFSeMGRLancamento_ {
+std::string DataDaNota(const TNF_SERV& n, bool prAutomatica, bool prRPS, bool prCompetencia) {
+  std::string wValor;
+  std::string wCandidato = SoNumeros(n.wDtEmissao);
+  if (prAutomatica && prRPS && !Trim(n.wDtEmissaoRPS).empty())
+    wCandidato = n.wDtEmissaoRPS;
+  else if (prCompetencia && !Trim(n.wDtCompetencia).empty())
+    wCandidato = Trim(SoNumeros(n.wDtCompetencia));
+  if (wCandidato.size() == 8) {
+    wValor = DataOitoDigitos(wCandidato, 0, 4, 6);
+    if (wValor.empty()) wValor = DataOitoDigitos(wCandidato, 4, 2, 0);
+    if (wValor.empty()) wValor = DataOitoDigitos(wCandidato, 4, 0, 2);
+  } else if (wCandidato.size() == 6) {
+    wValor = UltimoDiaMes(wCandidato, true);
+    if (wValor.empty()) wValor = UltimoDiaMes(wCandidato, false);
+  }
+  return wValor;
+}
+
+int CondicaoPagamento(const std::string& prCondicao, bool& prDada) {
+  const std::string w = UpperCase(Trim(prCondicao));
+  prDada = true;
+  if (w.empty()) return 0;
+  if (ApenasDigitos(w)) {
+    const int n = StrToIntDef(w.size() > 9 ? w.substr(w.size() - 9) : w, 0);
+    return n < 1 ? 0 : n;
+  }
+  if (w == "V") return 0;
+  if (w == "P") return 1;
+  if (w == "O") return 2;
+  prDada = false;
+  return -1;
+}
+}  // namespace uImportacaoNFSeMGRLancamento_
+
+bool TImportacaoNFSeMGR::IsNotaCancelada(TNF_SERV& prNota) {
+  const bool wAutomatica = FTipoImportacaoAutomatica == tiaPulvo || FTipoImportacaoAutomatica == tiaTrovo ||
+                           FTipoImportacaoAutomatica == tiaIntegracaoArquivosCliente;
+  auto wCancela = [&](const std::string& prSituacao) {
+    const std::string s = Trim(prSituacao);
+    if (!Trim(prNota.wDtAnulacao).empty() || s == "C") return true;
+    if (wAutomatica && FCODTIPOISS == 10) return false;
+    return FCODTIPOISS == 20 ? s == "1" : s == "2";
+  };
+  if (wCancela(prNota.wSitTrib) || (FTipoImportacaoAutomatica == tiaPulvo && wCancela(prNota.wSitDocumento))) return true;
+  if (!Trim(prNota.wChaveNFSe).empty() && FObjNFSeImport) {
+    if (TDADOS_CANCELAMENTO* c = FObjNFSeImport->FListaChavesCanc.Busca(Trim(prNota.wChaveNFSe))) {
+      prNota.wDtAnulacao = c->FDataCanc;
+      c->FNotaNaImportacao = true;
+      return true;
+    }
+  }
+  return false;
+}
+
+int TImportacaoNFSeMGR::GetCodTipoNFLeiauteProprio(const std::string& /*prTexto*/) { return -1; }
+
+namespace uImportacaoNFSeMGRLancamento_ {
+// The revenue code registered for the code of the file and the tax type (-1 when none).
+int CodigoReceita(TCodigoReceitaMGR* prCodRec, const std::string& prCodigo, int prTipoImposto) {
+  const std::string w = Trim(prCodigo);
+  if (!prCodRec || w.empty()) return -1;
+  return prCodRec->SearchKey("BDCODRECOF;BDTIPOIMPOSTO", {Variant(w), Variant(prTipoImposto)})
+             ? prCodRec->CampoInteiro("BDCODREC")
+             : -1;
+}
+}  // namespace uImportacaoNFSeMGRLancamento_
+
+void TImportacaoNFSeMGR::SetRegistroDAOCompartilhado(TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas,
+                                                     bool prCanceladas) {
+  if (!FImportacaoLancSer || !FImportacaoLancSerItens || !FDAOLancServ) return;
+  FFirstLanc = true;
+  if (!prCanceladas) FRegAtual = 0;
+  if (!FDaoCodRec) {
+    FDaoCodRec = TCodigoReceitaMGR::CreateMgr(this);
+    FDaoCodRec->CarregaCodigos();
+  }
+  const bool wAutomatica = FTipoImportacaoAutomatica == tiaPulvo || FTipoImportacaoAutomatica == tiaTrovo ||
+                           FTipoImportacaoAutomatica == tiaIntegracaoArquivosCliente;
+  const std::string wCNPJEmp = SoNumeros(FCNPJEmp.empty() ? CNPJEmpresa(false) : FCNPJEmp);
+  TImportacaoLancamentoServico& H = *FImportacaoLancSer;
+  for (int i = 0; i < prNotas.Count(); ++i) {
+    TNF_SERV& n = prNotas.Item(i);
+    // 1. Position and capture-service id.
+    if (FTipoImportacaoAutomatica == tiaPulvo && FListaArquivos && FRegAtual < static_cast<int>(FListaArquivos->size()) &&
+        (*FListaArquivos)[static_cast<size_t>(FRegAtual)].FIDPulvo > 0)
+      FIDPulvo = (*FListaArquivos)[static_cast<size_t>(FRegAtual)].FIDPulvo;
+    else if (FTipoImportacaoAutomatica == tiaPulvo)
+      FIDPulvo = FRegAtual + 1;
+    ++FRegAtual;
+    // 2. An installment record of the entry last written.
+    if (!Trim(n.wNumeroParcela).empty() && UpperCase(ClassName()) != "TIMPORTACAONFSEUNECONTDBMGR") {
+      if (FChaveUltimoLanc <= 0) continue;
+      H.SetNumeroParcela(StrToIntDef(Trim(n.wNumeroParcela), 0));
+      H.SetValorParcela(n.wValorParcela);
+      H.SetDataVencimento(StrToDateDef(n.wDataVencParc, TDateTime(0.0)));
+      const std::vector<int>& wCanceladas = TVerificaoNotasCanceladas::GetCodCanceladas();
+      if (std::find(wCanceladas.begin(), wCanceladas.end(), FSitUltimoLanc) == wCanceladas.end())
+        H.SetRegistroParcelamento(FCodEmp, FChaveUltimoLanc, Trim(n.wNrDocInicial));
+      continue;
+    }
+    // 3.-4. Taken or provided.
+    FCODNATOPSER.clear();
+    FUFLocPrest.clear();
+    const std::string wTomador = SoNumeros(n.wIdCliente), wPrestador = SoNumeros(n.wFornecedor);
+    std::string wDocParticipante;
+    if (wCNPJEmp != wTomador) {
+      if (wCNPJEmp != wPrestador) continue;
+      wTipoLanReg = UpperCase(Trim(n.wTipoLancSP)) == "IPM_R" && FTipoImportacaoAutomatica == tiaNenhum && FTipoISS == 6 ? 2 : 1;
+      wDocParticipante = n.wIdCliente;
+    } else {
+      wTipoLanReg = 2;
+      wDocParticipante = n.wFornecedor;
+    }
+    int wIndice = -1;
+    for (int k = 0; k < prPessoas.Count() && wIndice < 0; ++k)
+      if (Trim(prPessoas.Chave(k)) == Trim(wDocParticipante) ||
+          SoNumeros(prPessoas.Chave(k)) == SoNumeros(wDocParticipante) && !SoNumeros(wDocParticipante).empty())
+        wIndice = k;
+    std::string wDoc = wDocParticipante;
+    if (FTipoImportacaoAutomatica == tiaPulvo && UpperCase(Trim(n.wUFNota)) == "EX") wDoc.clear();
+    // 5. Client-notes mode.
+    if (FImportacaoClientes && !NumeroDocumentoValido(n.wNrDocInicial)) continue;
+    // 6.-7. The note date and the period.
+    FCNPJCPF_OK = true;
+    const bool wRPS = false;  // the RPS date rule of São Paulo capture runs needs the service defaults
+    const std::string wData = DataDaNota(n, wAutomatica, wRPS, FTagData == "Competencia");
+    VerificaDataValida(wData);
+    const bool wCancelada = IsNotaCancelada(n);
+    // 8. Filters.
+    if (!(FiltroTipoLanAceita() && FRegistroOK)) {
+      if (Trim(n.wSitTrib) != "C") {
+        if (!FRegistroOK) {
+          const TDateTime d = DataDeTexto(wData);
+          AddAtencao("Nota número: " + n.wNrDocInicial + ", Data emissão: " +
+                     (d.Value > 0 ? FormatDateTime("dd/mm/yyyy", d) : wData) +
+                     " - Data de emissão fora do filtro informado.");
+        }
+        continue;
+      }
+      // A cancelled note outside the filter cancels the entry of the note already staged or stored.
+      CancelaNotaForaDoFiltro(n);
+      continue;
+    }
+    // 9. Header.
+    H.InicializaVariaveis();
+    H.SetCodEmpLay(FCodEmp);
+    const bool wRPSSP = UpperCase(Trim(n.wTipoDocSP)) == "NFTS" && Trim(n.wTipoLancSP) == "R" && FTipoImportacaoAutomatica == tiaPulvo &&
+                        false;
+    const std::string wNumIni = wRPSSP ? n.wNrRPSInicial : n.wNrDocInicial;
+    const std::string wNumFim = wRPSSP ? n.wNrRPSFinal : n.wNrDocFinal;
+    H.SetNumDocIniLay(Variant(Trim(wNumIni)));
+    H.SetNumDocFimLay(Variant(Trim(!Trim(wNumFim).empty() ? wNumFim : wNumIni)));
+    const TDateTime wEmissao = DataDeTexto(wData);
+    H.SetDataEmissaoLay(wEmissao);
+    H.SetRefLanLay(StrToIntDef(wData.substr(0, 6), 0));
+    TDateTime wExecucao = wEmissao;
+    const std::string wExec = SoNumeros(n.wDtExecucaoServ);
+    if (!Trim(n.wDtExecucaoServ).empty() && wExec == Trim(n.wDtExecucaoServ) && DataDeTexto(wExec).Value > 0)
+      wExecucao = DataDeTexto(wExec);
+    H.SetDT_EXE_SERVLay(wExecucao);
+    if (!Trim(n.wSerie).empty() || !FSerieTela)
+      H.SetSerieLay(n.wSerie);
+    else
+      H.SetSerieLay(Trim(FSerieTela->Text()));
+    if (!Trim(n.wESpecie).empty() || !GetEspecie())
+      H.SetEspecieLay(n.wESpecie);
+    else
+      H.SetEspecieLay(GetEspecie()->Text());
+    H.SetTIPLANLay(wTipoLanReg == 1 ? 0 : 1);
+    H.SetChaveNFeLay(n.wChaveNFSe);
+    if (!Trim(n.wCondicao).empty() || !FPagamento) {
+      bool wDada = false;
+      const int c = CondicaoPagamento(n.wCondicao, wDada);
+      if (wDada) H.SetCondPgtoLay(c);
+    } else {
+      const bool wAuto = FDAOEmpresaSQL && !FDAOEmpresaSQL->IsEmpty() &&
+                         UpperCase(Trim(FDAOEmpresaSQL->CampoTexto("BDLANCAPARCELAAUTO"))) == "TRUE";
+      H.SetCondPgtoLay(wAuto ? 1 : FPagamento->ItemIndex());
+    }
+    if (wCancelada) {
+      H.SetCODSITNFLay(2);
+      const TDateTime d = StrToDateDef(n.wDtAnulacao, TDateTime(0.0));
+      H.SetDataCancLay(d.Value > 0 ? d : wEmissao);
+    } else {
+      H.SetCODSITNFLay(0);
+    }
+    // Withholdings with their revenue codes: social contributions type 11, INSS 14, IR 2.
+    H.SetVLRRETPISLay(n.wVlrPISRet);
+    H.SetVLRRETCOFINSLay(n.wVlrCofinsRet);
+    H.SetVLRRETCSOCIALLay(n.wVlrCSLLRet);
+    if (int c = CodigoReceita(FDaoCodRec, n.wCodRecPIS, 11); c > 0) H.SetCodRecPis(c);
+    if (int c = CodigoReceita(FDaoCodRec, n.wCodRecCofins, 11); c > 0) H.SetCodRecCofins(c);
+    if (int c = CodigoReceita(FDaoCodRec, n.wCodRecCSLL, 11); c > 0) H.SetCodRecCSLL(c);
+    Currency wISSRet = n.wVlrISSRet;
+    if (FTipoImportacaoAutomatica == tiaPulvo && wISSRet.IsZero() && UpperCase(Trim(n.wTipoRecolhimento)) == "R")
+      wISSRet = n.wValorISSQN;
+    H.SetVLRRETISSLay(wISSRet);
+    H.SetVLRINSSLay(n.wVlrINSS);
+    H.SetVLRMATERIAISLay(n.wVlrMateriais);
+    H.SetVlrBaseINSS(PositivoNFSe(n.wVlrBaseINSS) ? Arredonda2(n.wVlrBaseINSS) : Arredonda2(n.wVlrContabil));
+    H.SetIndicadorObra(n.wIndicadorObra);
+    H.SetCNO(n.wCNO);
+    H.SetTipoServDed(n.wTipoServicoDed);
+    H.SetIndicativoCPRB(n.wIndicativoCPRB);
+    if (int c = CodigoReceita(FDaoCodRec, n.wCodRecINSS, 14); c > 0) H.SetCodRecINSS(c);
+    H.SetValorAliqAdicional(n.wAliqAdicional);
+    H.SetValorInsalub15(n.wValorInsalub15);
+    H.SetValorInsalub20(n.wValorInsalub20);
+    H.SetValorInsalub25(n.wValorInsalub25);
+    H.SetVLRSUBEMPREITEIRAS(n.wVlrSubEmpreitada);
+    H.SetVLRRETIRLay(n.wValorIRRF);
+    if (int c = CodigoReceita(FDaoCodRec, n.wCodRecIR, 2); c > 0) H.SetCodRecIR(c);
+    H.SetDescontoNotaLay(n.wVlrDescontoTotal);
+    if (FCODTIPOISS == 62 && !Trim(n.wNFSeSubs).empty()) FNotasCanceladas.push_back(Trim(n.wNFSeSubs));
+    // 12. City of the service and state of its place.
+    int wCidade = -1;
+    std::string wUF = "#";
+    const std::string wCodCid = Trim(n.wCodCidNota);
+    if (!wCodCid.empty() && ApenasDigitos(wCodCid) && FCidadeSql) {
+      const Variant v(StrToIntDef(wCodCid.size() > 9 ? wCodCid.substr(0, 9) : wCodCid, 0));
+      if (FCidadeSql->SearchKey("BDCODIBGE", {v}) || FCidadeSql->SearchKey("BDCODFED", {v}) ||
+          (FTipoISS == 35 && FCidadeSql->SearchKey("BDCODIBGESIAP", {v})) ||
+          (FTipoISS == 10 && FCidadeSql->SearchKey("BDCODDMS", {Variant(std::string(7 - std::min<size_t>(7, wCodCid.size()), '0') + wCodCid)}))) {
+        wCidade = FCidadeSql->CampoInteiro("BDCODCID");
+        wUF = Trim(FCidadeSql->CampoTexto("BDSIGLAUF"));
+      }
+    } else if (wCodCid.empty() && !Trim(n.wNomeCidNota).empty()) {
+      const int c = TCidadeMGR::GetCodigoCidade(FDAOLancServ->Conexao(), 0, Trim(n.wNomeCidNota), Trim(n.wUFNota));
+      if (c > 0) wCidade = c;
+      wUF = Trim(n.wUFNota);
+    }
+    if (Trim(n.wUFNota).empty() && wCidade > 0 && FCidadeSql && FCidadeSql->SearchKey("BDCODCID", {Variant(wCidade)}))
+      n.wUFNota = Trim(FCidadeSql->CampoTexto("BDSIGLAUF"));
+    if (!Trim(n.wUFNota).empty()) wUF = Trim(n.wUFNota);
+    if (wCidade > 0) H.SetCODCIDLay(wCidade);
+    if (wUF != "#") {
+      FUFLocPrest = wUF;
+      H.SetUFTerLay(wUF);
+    }
+    // 13. Participant.
+    bool wTela = false;
+    if (!wAutomatica && wIndice < 0) wTela = true;
+    if (wTela) {
+      CarregaParticipanteTela(wCidade, wCodCid.empty());
+    } else {
+      SetParticipanteCompartilhado(wDoc, wIndice, prPessoas);
+      if (wCodTer > 0) {
+        H.SetCodTerLay(wCodTer);
+        H.SetAltCodTerLay(wAltCodTer);
+        if (wCidade < 0 && wUF == "#") {
+          if (wCodCidTer > 0) {
+            wCidade = wCodCidTer;
+            H.SetCODCIDLay(wCodCidTer);
+          }
+          if (!wUFTerceiro.empty()) H.SetUFTerLay(wUFTerceiro);
+        }
+      }
+      if (wIndice >= 0) H.SetNomeTerLay(prPessoas.Item(wIndice).bdNOME);
+      if (wAutomatica && wCodTer <= 0) {
+        if (IsParticipanteExistente(wDoc, wIndice >= 0 ? prPessoas.Item(wIndice).bdNOME : std::string()))
+          H.SetCodTerLay(wCodTer);
+        else
+          CarregaParticipanteTela(wCidade, wCodCid.empty());
+      }
+    }
+    // 14. City still unset: the company's city.
+    if (wCidade < 0 && CidadeEmpresa() > 0) H.SetCODCIDLay(CidadeEmpresa());
+    // 15.-16. The header is written.
+    H.SetCodTipoLay(122);
+    SetDadosEspecificosLayoutNFSe(n);
+    FCODNATOPSER = std::to_string(n.wNatOPSer);
+    if (FIDPulvo > 0) H.SetIDPulvo(FIDPulvo);
+    H.SetCodLayout(FCODTIPOISS);
+    if (FCodTipoISSExp == 68 && FCodIBGE_Emp == 3549904) H.SetCODTPNFLay(212);
+    H.SetSomaRetencoes(FTipoISS == 69);
+    H.SetRegistro(false, false);
+    if (FDAOLancServ->GetState() == sdEditDAO || FDAOLancServ->GetState() == sdInsertDAO) FDAOLancServ->Post();
+    FChaveUltimoLanc = H.GetChaveLancamento();
+    FSitUltimoLanc = wCancelada ? 2 : 0;
+    FDataUltimoLanc = wEmissao;
+    SetDadosISS();
+    // 10. The item line.
+    EscreveItemCompartilhado(n);
+  }
+}
+
+void TImportacaoNFSeMGR::CancelaNotaForaDoFiltro(const TNF_SERV& prNota) {
+  const std::string wFim = !Trim(prNota.wNrDocFinal).empty() ? Trim(prNota.wNrDocFinal) : Trim(prNota.wNrDocInicial);
+  const std::vector<Variant> wChave{Variant(FCodEmp), Variant(Trim(prNota.wNrDocInicial)), Variant(wFim),
+                                    Variant(prNota.wChaveNFSe)};
+  // An entry of this run.
+  if (FDAOLancServ->SearchKey("BDCODEMP;BDNUMDOCINI;BDNUMDOCFIM;BDCHAVENFE", wChave)) {
+    FDAOLancServ->Edit();
+    FDAOLancServ->FieldByName("BDCODSITNF").SetAsInteger(2);
+    FDAOLancServ->Post();
+    return;
+  }
+  // A stored entry: listed among the cancelled entries, which the confirmation cancels.
+  if (!FDAOLancServCancDAO) return;
+  TConsultaPreparada q(FDAOLancServ->Conexao(),
+                       "select first 1 BDCODEMP, BDCHAVE, BDCODTER, BDCODCID, BDNUMDOCINI, BDNUMDOCFIM, BDMODELO, BDESPECIE, "
+                       "BDSERIE, BDDATAEMISSAO, BDCHAVENFE, BDVALORNOTA from OKA_EMP_TMOVSER where BDCODEMP = ? and "
+                       "BDNUMDOCINI = ? and BDNUMDOCFIM = ? and BDCHAVENFE = ?");
+  std::vector<std::vector<Variant>> r;
+  if (!q.Consulta(wChave, r) || r.empty()) return;
+  const auto& l = r[0];
+  if (FDAOLancServCancDAO->SearchKey("BDCODEMP;BDCHAVE", {l[0], l[1]})) return;
+  FDAOLancServCancDAO->Append();
+  const char* cCampos[] = {"BDCODEMP", "BDCHAVE", "BDCODTER", "BDCODCID", "BDNUMDOCINI", "BDNUMDOCFIM",
+                           "BDMODELO", "BDESPECIE", "BDSERIE", "BDDATAEMISSAO", "BDCHAVENFE", "BDVALORNOTA"};
+  for (size_t k = 0; k < std::size(cCampos); ++k)
+    if (!l[k].IsNull())
+      if (TField* f = FDAOLancServCancDAO->FindField(cCampos[k])) f->SetAsVariant(l[k]);
+  if (TField* f = FDAOLancServCancDAO->FindField("BDDATACANC"))
+    f->SetAsVariant(!Trim(prNota.wDtAnulacao).empty() ? Variant(StrToDateDef(prNota.wDtAnulacao, l[9].AsDateTime()))
+                                                      : l[9]);
+  FDAOLancServCancDAO->Post();
+}
+
+void TImportacaoNFSeMGR::CarregaParticipanteTela(int& prCidade, bool prSemCidadeNota) {
+  TImportacaoLancamentoServico& H = *FImportacaoLancSer;
+  if (!FTerceiroTela || FTerceiroTela->GetCodigo() <= 0) return;
+  wCodTer = FTerceiroTela->GetCodigo();
+  H.SetCodTerLay(wCodTer);
+  H.SetAltCodTerLay(0);
+  if (!prSemCidadeNota) return;
+  TConsultaPreparada q(FDAOLancServ->Conexao(),
+                       "select t.BDCODCID, u.BDSIGLAUF from TTERCEIRO t left join TCIDADE c on c.BDCODCID = t.BDCODCID "
+                       "left join TUF u on u.BDCODUF = c.BDCODUF where t.BDCODTER = ?");
+  std::vector<std::vector<Variant>> r;
+  if (q.Consulta({Variant(wCodTer)}, r) && !r.empty()) {
+    if (!r[0][0].IsNull() && r[0][0].AsInt64Def() > 0) {
+      prCidade = static_cast<int>(r[0][0].AsInt64Def());
+      H.SetCODCIDLay(prCidade);
+    }
+    wUFTerceiro = r[0][1].IsNull() ? std::string() : Trim(r[0][1].AsString());
+    if (!wUFTerceiro.empty()) H.SetUFTerLay(wUFTerceiro);
+  }
+}
+
+// ---- item line
+
+std::string TImportacaoNFSeMGR::GetAtividadeBH(const std::string& prCodigo) {
+  const std::string d = SoNumeros(prCodigo);
+  if (d.empty()) return {};
+  if (d.size() > 8) return d.substr(0, 4) + "-" + d.substr(4, 1) + "/" + d.substr(5, 2) + "-" + d.substr(7, 2);
+  const std::string w = d.size() < 8 ? std::string(8 - d.size() - 1, '0') + d : d.substr(1);
+  // Seven characters after the "0": pqr-s/tu-v.
+  if (w.size() < 7) return "0" + w;
+  return "0" + w.substr(0, 3) + "-" + w.substr(3, 1) + "/" + w.substr(4, 2) + "-" + w.substr(6, 1);
+}
+
+std::string TImportacaoNFSeMGR::GetAtividadeRJ(const std::string& prCodigo) {
+  const std::string d = SoNumeros(prCodigo);
+  if (d.empty()) return {};
+  std::vector<std::string> g;
+  for (size_t fim = d.size(); fim > 0;) {
+    const size_t ini = fim >= 2 ? fim - 2 : 0;
+    g.insert(g.begin(), d.substr(ini, fim - ini));
+    fim = ini;
+  }
+  std::string w;
+  for (size_t i = 0; i < g.size(); ++i) w += (i ? "." : "") + g[i];
+  return w;
+}
+
+std::string TImportacaoNFSeMGR::GetAtividadeBHLeiaute(const std::string& prCodigo) {
+  std::string w = SoNumeros(prCodigo);
+  if (w.size() < 9) w = std::string(9 - w.size(), '0') + w;
+  w.insert(4, "-");
+  w.insert(6, "/");
+  w.insert(9, "-");
+  return w;
+}
+
+void TImportacaoNFSeMGR::EscreveItemCompartilhado(TNF_SERV& n) {
+  TImportacaoItemLancamentoServico& I = *FImportacaoLancSerItens;
+  TImportacaoLancamentoServico& H = *FImportacaoLancSer;
+  const bool wAutomatica = FTipoImportacaoAutomatica == tiaPulvo || FTipoImportacaoAutomatica == tiaTrovo ||
+                           FTipoImportacaoAutomatica == tiaIntegracaoArquivosCliente;
+  const int wNat = GetCFOP();
+  I.InicializaVariaveis();
+  I.SetCodEmpLay(FCodEmp);
+  I.SetChaveLay(FChaveUltimoLanc);
+  I.SetTipoISS(FTipoISS);
+  I.SetREFLANATVM(StrToIntDef(FormatDateTime("yyyymm", FDataUltimoLanc), 0));
+  I.SetCodNatLay(wNat);
+  if (FTipoISS == 62 || FTipoISS == 66) {
+    I.SetIBSBase(n.wBCIBSCBS);
+    I.SetIBSAliqMun(n.wIBSMunAliqAplicada);
+    I.SetIBSAliqUF(n.wIBSUFAliqAplicada);
+    I.SetIBSValor(n.wIBSMunValor + n.wIBSUFValor);
+    I.SetIBSNAOTRIB(n.wBaseISSQN - n.wBCIBSCBS);
+    I.SetCBSBase(n.wBCIBSCBS);
+    I.SetCBSAliq(n.wCBSAliqAplicada);
+    I.SetCBSValor(n.wCBSValor);
+    I.SetCBSNAOTRIB(n.wBaseISSQN - n.wBCIBSCBS);
+  }
+  if ((FTipoISS == 15 || FTipoISS == 22 || FTipoISS == 1 || (FTipoISS == 4 && FCodIBGE_Emp == 3525904)) &&
+      !Trim(n.wCodAtvSer).empty()) {
+    I.SetIDCNAELay(n.wCodAtvSer);
+    I.SetBuscarCodAtvCnae(true);
+  }
+  if (!Trim(n.wIdCNAE).empty() && !Trim(n.wCodAtv).empty()) I.SetIDCNAELay(n.wIdCNAE);
+  std::string wAtv;
+  if (FTipoISS == 66)
+    wAtv = I.GetAtvmValido(n);
+  else
+    for (const std::string* c : {&n.wCodAtvUnico, &n.wCodAtv, &n.wCodServ, &n.wCodAtvSer})
+      if (wAtv.empty() && !Trim(*c).empty()) wAtv = *c;
+  if (FCodIBGE_Emp == 3106200 && FTipoImportacaoAutomatica != tiaPulvo && !Trim(n.wCodTribMun).empty())
+    wAtv = GetAtividadeBH(n.wCodTribMun);
+  if (FCodIBGE_Emp == 3106200) PreencheDadosBHISS();
+  if (!wAtv.empty()) I.SetCODMUNATVMLay(GetTratamentoCodATV(wAtv));
+  I.SetDescAtivLay("");
+  I.SetCodTipoLay(122);
+  // Values.
+  Currency wContabil = Arredonda2(n.wVlrContabil);
+  if (FCODTIPOISS == 6) wContabil = wContabil - n.wVlrDesconto;
+  I.SetVlrContabLay(wContabil);
+  I.SetBCISSSERLay(n.wBaseISSQN);
+  Currency wAliq = n.wAliqISSQN;
+  if (wAutomatica && wAliq.Raw() > 0 && wAliq < Currency::FromRaw(990)) wAliq = Currency::FromRaw(wAliq.Raw() * 100);
+  I.SetALIQREDISSSERLay(wAliq);
+  I.SetVLRISSSERLay(n.wValorISSQN);
+  I.SetDescontoLay(n.wVlrDesconto);
+  I.SetISENTASISSSERLay(n.wVlrIsentas);
+  I.SetOUTRASISSSERLay(n.wVlrOutras);
+  I.SetVlrPISLay(n.wVlrPIS_LR);
+  I.SetVlrCofinsLay(n.wVlrCofins_LR);
+  if (FCODTIPOISS == 21)
+    I.SetCODNATOPSERLay(GetCodNatOPLeiauteProprio(H));
+  else if (!SoNumeros(n.wTipoNat).empty())
+    I.SetCODNATOPSERLay(SoNumeros(n.wTipoNat));
+  Currency wIsentas = n.wVlrIsentas, wOutras = n.wVlrOutras;
+  const Currency wDiferenca = Arredonda2(n.wVlrContabil) - n.wBaseISSQN;
+  if (wIsentas.IsZero() && wOutras.IsZero() && (n.wVlrContabil - n.wBaseISSQN).Raw() > 0) {
+    const int s = FDAOLancServItens->GetLancarIsentasOutrasNat(wNat);
+    if (s == 0 || s == 2) {
+      wOutras = wDiferenca;
+      I.SetOUTRASISSSERLay(wOutras);
+    } else if (s == 1) {
+      wIsentas = wDiferenca;
+      I.SetISENTASISSSERLay(wIsentas);
+    }
+  }
+  // IR: the base from the company's rate when the note gives only the value.
+  if (PositivoNFSe(n.wValorIRRF) && n.wAliqIRRF.IsZero() && n.wBaseIRRF.IsZero()) {
+    const Currency wTaxa = AliquotaIRRFEmpresa();
+    I.SetALIQIRSERLay(wTaxa);
+    I.SetBCIRSERLay(GetCalculaBaseCalculo(n.wValorIRRF, wTaxa));
+  } else {
+    I.SetALIQIRSERLay(n.wAliqIRRF);
+    I.SetBCIRSERLay(n.wBaseIRRF);
+  }
+  I.SetVLRIRSERLay(n.wValorIRRF);
+  I.SetACREDEDUIRSERLay(n.wVlrAcresIR);
+  if (int c = CodigoReceita(FDaoCodRec, n.wCodRecIR, 2); c > 0) I.SetCODRECLay(c);
+  if (n.wBaseISSQN.IsZero() && (wIsentas + wOutras).Raw() > 0 && (wContabil - (wIsentas + wOutras)).Raw() > 0)
+    I.SetBCISSSERLay(wContabil - (wIsentas + wOutras));
+  SetDadosEspecificosLayoutNFSeItens(n);
+  if (PositivoNFSe(H.GetVLRISSRETLay())) I.SetVlrRetISS(H.GetVLRISSRETLay());
+  I.SetProdutoUmAUm(FProdutoUmAUm);
+  I.SetImportacaoNFSeISS(this);
+  I.SetRegistro(true, true, false, false);
+  I.SetImportacaoNFSeISS(nullptr);
+  FSituacaoISS = n.wSituacaoISS;
+  SetDadosISSItens();
+  if (FTipoISS == 62 || FTipoISS == 66) EscreveIBSCBS(n);
+}
+
+void TImportacaoNFSeMGR::EscreveIBSCBS(const TNF_SERV& n) {
+  if (!FImportacaoIBSCBS || !FImportacaoLancSerItens) return;
+  const int wOrdem = FImportacaoLancSerItens->GetOrdemLancamento();
+  if (wOrdem <= 0) return;
+  TConexaoBanco& c = FDAOLancServ->Conexao();
+  auto wPrimeiro = [&c](const char* prSQL, const Variant& prValor) {
+    TConsultaPreparada q(c, prSQL);
+    std::vector<std::vector<Variant>> r;
+    if (!q.Consulta({prValor}, r) || r.empty()) r.clear();
+    return r;
+  };
+  TImportacaoMovIBSCBSSer& W = *FImportacaoIBSCBS;
+  W.InicianizaVariaveis();
+  W.SetCODEMPLay(FCodEmp);
+  W.SetCHAVELay(FChaveUltimoLanc);
+  W.SetORDEMLay(wOrdem);
+  W.SetORDEMLANLay(wOrdem);
+  auto wInteiro = [](const std::vector<std::vector<Variant>>& r, size_t i) {
+    return r.empty() || r[0][i].IsNull() ? 0 : StrToIntDef(Trim(r[0][i].AsString()), 0);
+  };
+  W.SetINDOPLay(wInteiro(wPrimeiro("select first 1 BDCHAVE from OKA_BASE_TINDOPERACAO where BDCODINDOP = ?", Variant(n.wIndOp)), 0));
+  W.SetLOCALIDADELay(wInteiro(wPrimeiro("select first 1 BDCODCID from TCIDADE where BDCODIBGE = ?", Variant(n.wLocalidade)), 0));
+  const auto wClass = Trim(n.wcClassTrib).empty()
+                          ? std::vector<std::vector<Variant>>()
+                          : wPrimeiro("select first 1 BDCODCCLASSTRIB, BDCOD_CST_IBS_CBS from OKA_BASE_TCLASSTRIB where BDCCLASSTRIB = ?",
+                                      Variant(Trim(n.wcClassTrib)));
+  W.SetCCLASSTRIBLay(wInteiro(wClass, 0));
+  W.SetCSTLay(wInteiro(wClass, 1));
+  W.SetBASECALCULOLay(n.wBCIBSCBS);
+  W.SetIBS_MUN_REDUCAOLay(n.wIBSMunReducao);
+  W.SetIBS_MUN_ALIQ_VIGENTELay(n.wIBSMunAliqVigente);
+  W.SetIBS_MUN_ALIQ_DIFLay(n.wIBSMunAliqDif);
+  W.SetIBS_MUN_DIFERIMENTOLay(n.wIBSMunDiferimento);
+  W.SetIBS_MUN_VALORLay(n.wIBSMunValor);
+  W.SetIBS_MUN_ALIQ_APLICADALay(n.wIBSMunAliqAplicada);
+  W.SetIBS_UF_ALIQ_VIGENTELay(n.wIBSUFAliqVigente);
+  W.SetIBS_UF_ALIQ_DIFLay(n.wIBSUFAliqDiferimento);
+  W.SetIBS_UF_DIFERIMENTOLay(n.wIBSUFDiferimento);
+  W.SetIBS_UF_REDUCAOLay(n.wIBSUFReducao);
+  W.SetIBS_UF_ALIQ_APLICADALay(n.wIBSUFAliqAplicada);
+  W.SetIBS_UF_VALORLay(n.wIBSUFValor);
+  W.SetCBS_ALIQ_VIGENTELay(n.wCBSAliqVigente);
+  W.SetCBS_ALIQ_DIFLay(n.wCBSAliqDiferimento);
+  W.SetCBS_DIFERIMENTOLay(n.wCBSDiferimento);
+  W.SetCBS_VALORLay(n.wCBSValor);
+  W.SetCBS_REDUCAOLay(n.wCBSReducao);
+  W.SetCBS_ALIQ_APLICADALay(n.wCBSAliqAplicada);
+  W.SetCOD_CRED_PRESLay(n.wCODCredPres >= 1 ? n.wCODCredPres : 0);
+  W.SetIBS_CRED_PRES_ALIQLay(n.wIBSCredPresAliq);
+  W.SetIBS_CRED_PRES_VALORLay(n.wIBSCredPresValor);
+  W.SetCBS_CRED_PRES_ALIQLay(n.wCBSCredPresAliq);
+  W.SetCBS_CRED_PRES_VALORLay(n.wCBSCredPresValor);
+  W.SetRegistro();
+}
+
+Currency TImportacaoNFSeMGR::AliquotaIRRFEmpresa() {
+  TConsultaPreparada q(FDAOLancServ->Conexao(), "select BDALIQIRRF from TEMPRESAS where BDCODEMP = ?");
+  std::vector<std::vector<Variant>> r;
+  if (!q.Consulta({Variant(FCodEmp)}, r) || r.empty() || r[0][0].IsNull()) return Currency();
+  return r[0][0].AsCurrency();
+}
+
+// ---- layout road
+
+void TImportacaoNFSeMGR::SetRegistroDAO() {
+  if (!FCdsFieldsImp || !FImportacaoLancSer || !FImportacaoLancSerItens) return;
+  TClientDataSet& d = *FCdsFieldsImp;
+  auto Texto = [&d](const char* c) {
+    const Variant v = d.Value(c);
+    return v.IsNull() ? std::string() : v.AsString();
+  };
+  auto Moeda = [&d](const char* c) { return d.Value(c).IsNull() ? Currency() : d.AsCurrency(c); };
+  const std::string wEmp = SoNumeros(FCNPJEmp.empty() ? CNPJEmpresa(false) : FCNPJEmp);
+  const std::string wP = SoNumeros(Texto("bdCGCP")), wT = SoNumeros(Texto("bdCGCT"));
+  std::string wDoc;
+  if (wEmp != wP && wEmp != wT) return;
+  if (wEmp == wT && wEmp != wP) {
+    wTipoLanReg = 2;
+    wDoc = Texto("bdCGCP");
+  } else {
+    wTipoLanReg = 1;
+    wDoc = Texto("bdCGCT");
+  }
+  if (FImportacaoClientes && !NumeroDocumentoValido(Texto("bdNRDOCINI"))) return;
+  if (!FiltroTipoLanAceita()) return;
+  TImportacaoLancamentoServico& H = *FImportacaoLancSer;
+  H.InicializaVariaveis();
+  H.SetCodEmpLay(FCodEmp);
+  auto Numero = [this](const std::string& s) {
+    const std::string t = Trim(s);
+    if (FTipoISS == 10) return t.size() > 15 ? t.substr(t.size() - 15) : t;
+    const std::string n = SoNumeros(t);
+    if (n.empty() || n != t) return t;
+    const size_t z = n.find_first_not_of('0');
+    return z == std::string::npos ? std::string("0") : n.substr(z);
+  };
+  const std::string wIni = Numero(Texto("bdNRDOCINI")), wFimTexto = Numero(Texto("bdNRDOCFIM"));
+  H.SetNumDocIniLay(Variant(wIni));
+  H.SetNumDocFimLay(Variant(wFimTexto.empty() ? wIni : wFimTexto));
+  const TDateTime wEmissao = d.Value("bdDTEMISSAO").IsNull() ? TDateTime(0.0) : d.Value("bdDTEMISSAO").AsDateTime();
+  H.SetDataEmissaoLay(wEmissao);
+  H.SetDT_EXE_SERVLay(wEmissao);
+  if (wEmissao.Value > 0) H.SetRefLanLay(StrToIntDef(FormatDateTime("yyyymm", wEmissao), 0));
+  if (!Trim(Texto("bdSERIE")).empty() || !FSerieTela)
+    H.SetSerieLay(Texto("bdSERIE"));
+  else
+    H.SetSerieLay(FSerieTela->Text());
+  if (GetEspecie()) H.SetEspecieLay(Trim(GetEspecie()->Text()));
+  H.SetTIPLANLay(wTipoLanReg == 1 ? 0 : 1);
+  H.SetChaveNFeLay(Texto("bdCHAVENFE"));
+  if (d.Value("bdCONDPAG").IsNull() && FPagamento) {
+    const bool wAuto = FDAOEmpresaSQL && !FDAOEmpresaSQL->IsEmpty() &&
+                       UpperCase(Trim(FDAOEmpresaSQL->CampoTexto("BDLANCAPARCELAAUTO"))) == "TRUE";
+    H.SetCondPgtoLay(wAuto ? 1 : FPagamento->ItemIndex());
+  } else {
+    const int c = d.Value("bdCONDPAG").IsNull() ? 0 : d.AsInteger("bdCONDPAG");
+    H.SetCondPgtoLay(c < 1 ? 0 : c);
+  }
+  const int wSit = d.Value("bdCODSITNF").IsNull() ? 0 : d.AsInteger("bdCODSITNF");
+  H.SetCODSITNFLay(wSit);
+  H.SetVLRRETPISLay(Moeda("BDVLRRETPIS"));
+  H.SetVLRRETCOFINSLay(Moeda("BDVLRRETCOFINS"));
+  H.SetVLRRETCSOCIALLay(Moeda("BDVLRRETCSOCIAL"));
+  H.SetVLRRETISSLay(Moeda("bdVLRRETISS"));
+  H.SetVLRINSSLay(Moeda("bdVLRINSS"));
+  H.SetVLRMATERIAISLay(Moeda("BDVLRMATERIAIS"));
+  H.SetVlrBaseINSS(Moeda("bdVLRSERV"));
+  H.SetVLRRETIRLay(Moeda("BDVLRRETIR"));
+  H.SetDescontoNotaLay(Moeda("BDDESCONTO"));
+  if (!d.Value("bdDATACANC").IsNull()) H.SetDataCancLay(d.Value("bdDATACANC").AsDateTime());
+  if (FCodTipoISSExp == 68 && FCodIBGE_Emp == 3549904) H.SetCODTPNFLay(212);
+  // City of the service.
+  FUFLocPrest.clear();
+  int wCidade = -1;
+  const std::string wCodNota = Trim(Texto("bdCODIBGECIDNOTA"));
+  if (!wCodNota.empty() && wCodNota != "0" && ApenasDigitos(wCodNota) && FCidadeSql) {
+    const Variant v(StrToIntDef(wCodNota.size() > 9 ? wCodNota.substr(0, 9) : wCodNota, 0));
+    if (FCidadeSql->SearchKey("BDCODIBGE", {v}) || FCidadeSql->SearchKey("BDCODFED", {v})) {
+      wCidade = FCidadeSql->CampoInteiro("BDCODCID");
+      FUFLocPrest = Trim(FCidadeSql->CampoTexto("BDSIGLAUF"));
+      H.SetCODCIDLay(wCidade);
+    }
+  }
+  // Participant.
+  SetParticipante(wDoc);
+  if (wCodTer < 1) {
+    CarregaParticipanteTela(wCidade, wCidade < 1);
+  } else {
+    H.SetCodTerLay(wCodTer);
+    H.SetUFTerLay(!FUFLocPrest.empty() ? FUFLocPrest : wUFTerceiro);
+    H.SetAltCodTerLay(wAltCodTer);
+    if ((wCodNota.empty() && wCodCidTer > 0) || wCodNota == "0") {
+      wCidade = wCodCidTer;
+      H.SetCODCIDLay(wCodCidTer);
+    }
+  }
+  if (wCidade < 0 && CidadeEmpresa() > 0) H.SetCODCIDLay(CidadeEmpresa());
+  const int wTipo = d.Value("bdCODTIPO").IsNull() ? 0 : d.AsInteger("bdCODTIPO");
+  H.SetCodTipoLay(wTipo < 1 ? 122 : wTipo);
+  if (FIDPulvo > 0) H.SetIDPulvo(FIDPulvo);
+  H.SetVariasAtividades(FTipoISS == 6 && FFormatoImp == 1);
+  H.SetCodAtivMun(Texto("bdCODATIV"));
+  H.SetRegistro(false, false);
+  if (FDAOLancServ->GetState() == sdEditDAO || FDAOLancServ->GetState() == sdInsertDAO) FDAOLancServ->Post();
+  FChaveUltimoLanc = H.GetChaveLancamento();
+  FSitUltimoLanc = wSit;
+  FDataUltimoLanc = wEmissao;
+  SetDadosISS();
+  // Item line.
+  TImportacaoItemLancamentoServico& I = *FImportacaoLancSerItens;
+  const int wNat = GetCFOP();
+  I.InicializaVariaveis();
+  I.SetCodEmpLay(FCodEmp);
+  I.SetChaveLay(FChaveUltimoLanc);
+  if (wEmissao.Value > 0) I.SetREFLANATVM(StrToIntDef(FormatDateTime("yyyymm", wEmissao), 0));
+  I.SetCodNatLay(wNat);
+  std::string wAtv = Texto("bdCODATIV");
+  const int wIBGE = FCodIBGE_Emp;
+  if ((wIBGE == 3304557 || wIBGE == 3302403 || wIBGE == 3168002 || wIBGE == 3200607 || wIBGE == 3203205) &&
+      !Trim(Texto("bdCODTRIBMUN")).empty())
+    wAtv = Texto("bdCODTRIBMUN");
+  if (!Trim(Texto("bdCODTRIBMUN")).empty() || wIBGE == 4106902 || wIBGE == 3543402) I.SetIDCNAELay(Texto("bdIDCNAE"));
+  I.SetDescAtivLay(Texto("bdDESCATIV"));
+  I.SetCodTipoLay(wTipo < 1 ? 122 : wTipo);
+  if (wIBGE == 3106200) {
+    wAtv = GetAtividadeBHLeiaute(Texto("bdCODTRIBMUN"));
+    PreencheDadosBHISS();
+  }
+  if (!Trim(wAtv).empty()) I.SetCODMUNATVMLay(wAtv);
+  I.SetVlrContabLay(Moeda("bdVLRSERV"));
+  I.SetBCISSSERLay(Moeda("bdBASEISS"));
+  I.SetALIQREDISSSERLay(Moeda("bdALIQISS"));
+  I.SetVLROUTRASRETLay(Moeda("BDVLROUTRASRET"));
+  I.SetVLRISSSERLay(Moeda("bdVLRISS"));
+  I.SetISENTASISSSERLay(Moeda("bdISSISENTAS"));
+  I.SetOUTRASISSSERLay(Moeda("bdOUTRASISS"));
+  I.SetVlrPISLay(Moeda("BDVLRPIS"));
+  I.SetVlrCofinsLay(Moeda("BDVLRCOFINS"));
+  if (UpperCase(ClassName()) == "TIMPORTACAOISSIPMDBMGR" || wIBGE == 4106902) I.SetDescontoLay(Moeda("BDDESCONTO"));
+  Currency wIsentas = Moeda("bdISSISENTAS"), wOutras = Moeda("bdOUTRASISS");
+  if (wIsentas.IsZero() && wOutras.IsZero() && PositivoNFSe(Moeda("bdISENTASOUTRAS"))) {
+    const int s = FDAOLancServItens->GetLancarIsentasOutrasNat(wNat);
+    if (s == 0 || s == 2) {
+      wOutras = Moeda("bdISENTASOUTRAS");
+      I.SetOUTRASISSSERLay(wOutras);
+    } else if (s == 1) {
+      wIsentas = Moeda("bdISENTASOUTRAS");
+      I.SetISENTASISSSERLay(wIsentas);
+    }
+  }
+  if (PositivoNFSe(Moeda("bdVLRIR")) && Moeda("bdALIQIR").IsZero() && Moeda("bdBASEIR").IsZero()) {
+    const Currency wTaxa = AliquotaIRRFEmpresa();
+    I.SetALIQIRSERLay(wTaxa);
+    I.SetBCIRSERLay(GetCalculaBaseCalculo(Moeda("bdVLRIR"), wTaxa));
+  } else {
+    I.SetBCIRSERLay(Moeda("bdBASEIR"));
+    I.SetALIQIRSERLay(Moeda("bdALIQIR"));
+  }
+  I.SetVLRIRSERLay(Moeda("bdVLRIR"));
+  I.SetVLRIRITEMSERLay(Moeda("bdVLRIRITEM"));
+  if (wIBGE == 3106200)
+    I.SetALIQREDBCISSSERLay(Moeda("bdACREDEDUCOES"));
+  else
+    I.SetACREDEDUIRSERLay(Moeda("bdACREDEDUCOES"));
+  const Currency wContabil = Moeda("bdVLRSERV");
+  if (Moeda("bdBASEISS").IsZero() && (wIsentas + wOutras).Raw() > 0 && (wContabil - (wIsentas + wOutras)).Raw() > 0)
+    I.SetBCISSSERLay(wContabil - (wIsentas + wOutras));
+  if (!d.Value("bdCODNATOPSER").IsNull()) I.SetCODNATOPSERLay(std::to_string(d.AsInteger("bdCODNATOPSER")));
+  if (PositivoNFSe(H.GetVLRISSRETLay())) I.SetVlrRetISS(H.GetVLRISSRETLay());
+  I.SetProdutoUmAUm(FProdutoUmAUm);
+  I.SetImportacaoNFSeISS(this);
+  const bool wExistia = I.ExisteRegistro();
+  I.SetRegistro(true, true, false, false);
+  I.SetImportacaoNFSeISS(nullptr);
+  if (!wExistia) SetDadosISSItens();
+}
+
+void TImportacaoNFSeMGR::pSetaValoresParcelamento(const TNF_SERV& n, const TCLIENTES_FORNECEDORES& p, int prTipoNota) {
+  TDadosParcelamentoNFS r;
+  r.QtdParcelas = n.wQtdeParcelas;
+  r.NumeroParcela = StrToIntDef(Trim(n.wNumeroParcela), 0);
+  r.ValorParcela = n.wValorParcela;
+  r.DataVencimento = n.wDataVencParc;
+  r.DataPagamento = n.wDataBaixa;
+  r.ValorDesconto = n.wValorDesconto;
+  r.ValorJuros = n.wValorJuros;
+  r.ValorMulta = n.wValorMulta;
+  r.ValorPago = n.wValorPago;
+  r.NumeroDoc = n.wNrDocInicial;
+  if (FDAOEmpresaSQL && !FDAOEmpresaSQL->IsEmpty()) {
+    r.CodPlanoOnline = FDAOEmpresaSQL->CampoInteiro("BDCODPLANOONLINE");
+    if (FDAOEmpresaSQL->FindField("BDCODPLAPADRAO")) r.ChaveConfOnline = FDAOEmpresaSQL->CampoInteiro("BDCODPLAPADRAO");
+  }
+  r.CodObrSer = StrToIntDef(Trim(n.wCodObra), 0);
+  r.CodTerc = StrToIntDef(Trim(p.bdPARTICIPANTE), 0);
+  r.NomeTerc = p.bdNOME;
+  r.CNPJ = Trim(SoNumeros(p.bdCNPJCPF));
+  r.ValorNota = Arredonda2(n.wVlrContabil);
+  r.ValorNotaSemRetencao =
+      r.ValorNota - n.wVlrPISRet - n.wVlrCofinsRet - n.wVlrCSLLRet - n.wValorIRRF - n.wVlrISSRet - n.wVlrINSS;
+  r.TipoLan = prTipoNota == 0 ? 0 : 1;
+  std::string wChave = n.wNrDocInicial;
+  if (!r.CNPJ.empty()) wChave += "|" + r.CNPJ;
+  if (!Trim(r.NomeTerc).empty()) wChave += "|" + UpperCase(Trim(r.NomeTerc));
+  FListaDadosParcelamento.emplace_back(wChave, r);
+  ++FChaveListaParcelamento;
+}
+
+void TImportacaoNFSeMGR::PreencheDadosBHISS() {
+  if (!FBHISS || !FDAOLancServ || FChaveUltimoLanc <= 0) return;
+  if (FDAOLancServ->GetExisteLancamento()) return;  // the entry was stored before: its row stays
+  if (FBHISS->SearchKey("BDCODEMP;BDCHAVE", {Variant(FCodEmp), Variant(FChaveUltimoLanc)})) return;
+  const bool wCancelada = FSitUltimoLanc == 2;
+  const bool wEmitida = wTipoLanReg == 1;
+  const bool wRetido = FImportacaoLancSer && PositivoNFSe(FImportacaoLancSer->GetVLRISSRETLay());
+  int wCidade = 0;
+  if (FDAOLancServ->SearchKey("BDCODEMP;BDCHAVE", {Variant(FCodEmp), Variant(FChaveUltimoLanc)}))
+    wCidade = FDAOLancServ->CampoInteiro("BDCODCID");
+  const int wEnquadramento = FDAOEmpresaSQL && !FDAOEmpresaSQL->IsEmpty() && FDAOEmpresaSQL->FindField("BDCODENQFED")
+                                 ? FDAOEmpresaSQL->CampoInteiro("BDCODENQFED")
+                                 : 0;
+  TOKA_EMP_TMOVSERBHISSMGR& B = *FBHISS;
+  B.Append();
+  B.FieldByName("BDCODEMP").SetAsInteger(FCodEmp);
+  B.FieldByName("BDCHAVE").SetAsInteger(FChaveUltimoLanc);
+  B.SetCODREGESPT(Variant(wCancelada ? 1 : wEnquadramento == 3 ? 2 : wEnquadramento == 4 ? 11 : 10));
+  if (wCidade > 0) B.SetCODCID(Variant(wCidade));
+  B.SetCODMOD(Variant(wEmitida ? 5 : 31));
+  if (wCancelada) {
+    B.SetCODTPNE(Variant(1));
+    B.SetCODEXISSQN(Variant(1));
+  } else if (wEmitida) {
+    B.SetCODTPNE(Variant(2));
+    B.SetCODEXISSQN(Variant(2));
+  }
+  if (!wEmitida) {
+    B.SetCODSITEX(Variant(1));
+    B.SetCODMOTNRET(Variant(wRetido ? 16 : 1));
+  }
+  B.SetTIPORECISSQN(Variant(wCancelada || wRetido ? 0 : 1));
+  if (wCancelada) B.SetCODMOTCAN(Variant(1));
+  B.Post();
+}
+
+bool TImportacaoNFSeMGR::FiltroTipoLanAceita() const {
+  // Only "issued" (1) and "received" (2) filter: a combo on "both" or without a choice takes all.
+  return (wFiltroTipoLan != 1 && wFiltroTipoLan != 2) || wFiltroTipoLan == wTipoLanReg;
+}
+
+void TImportacaoNFSeMGR::SetDadosDMED(const std::string& prDocumento) {
+  if (!FDMED || FChaveUltimoLanc <= 0 || !FDAOLancServ) return;
+  TConsultaPreparada q(FDAOLancServ->Conexao(), "select BDTIPODECLARANTEDMED from TEMPRESAS where BDCODEMP = ?");
+  std::vector<std::vector<Variant>> r;
+  if (!q.Consulta({Variant(FCodEmp)}, r) || r.empty() || r[0][0].IsNull() || r[0][0].AsInt64Def() <= 0) return;
+  const std::string wCPF = SoNumeros(Trim(prDocumento));
+  if (wCPF.size() != 11 || !TCNPJ_CPF_CEI_CAEPF_KVT::IsCPFCNPJValido(wCPF)) return;
+  const std::string wMascara = TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(wCPF);
+  TImportacaoMovSerDMED w;
+  w.SetDAOMovSerDMED(FDMED);
+  w.SetDAOLancServico(FDAOLancServ);
+  w.InicializaVariaveis();
+  w.SetCodEmpLay(FCodEmp);
+  w.SetChaveLay(FChaveUltimoLanc);
+  w.SetNomeRespDMEDLay(wNomeTer);
+  w.SetNomeRespLay(wNomeTer);
+  w.SetCPEFRESPDMEDLay(wMascara);
+  w.SetCPFRespLay(wMascara);
+  w.SetRegistro(false);
+}
+
+int TImportacaoNFSeMGR::CidadeEmpresa() {
+  return FDAOEmpresaSQL && !FDAOEmpresaSQL->IsEmpty() ? FDAOEmpresaSQL->CampoInteiro("BDCODCID") : 0;
+}
+
+void TImportacaoNFSeMGR::SetDadosFinais() {
+  // Once per run (the review and the facade's question both end the run).
+  if (FDadosFinaisFeitos) return;
+  FDadosFinaisFeitos = true;
+  if (FImportacaoLancSer && FImportacaoLancSerItens && FDAOLancServ) {
+    // The installments a layout called back for its notes (the company's plan is the entry
+    // managers' own).
+    if (!FListaDadosParcelamento.empty()) {
+      TStringListImportacao wLista;
+      for (FDAOLancServ->First(); !FDAOLancServ->Eof(); FDAOLancServ->Next()) {
+        if (FDAOLancServ->CampoInteiro("BDCODEMP") != FCodEmp || FDAOLancServ->CampoInteiro("BDCODSITNF") == 2) continue;
+        TDadosCabecalhoSLImportacao h;
+        h.CODEMP = FCodEmp;
+        h.CHAVE = FDAOLancServ->CampoInteiro("BDCHAVE");
+        h.NUMDOC = FDAOLancServ->CampoTexto("BDNUMDOCINI");
+        h.VALORNOTA = FDAOLancServ->CampoMoeda("BDVALORNOTA");
+        h.DATA = FDAOLancServ->FieldByName("BDDATAEMISSAO").AsDateTime();
+        wLista.AddLancamento(h);
+      }
+      FImportacaoLancSer->SetDadosParcelamentoAutomatico(FCodEmp, &wLista, FStatusProgresso, &FListaDadosParcelamento);
+    }
+    // Notes replaced by others of the run, after all notes are written.
+    for (const std::string& c : FNotasCanceladas) CancelaChaveNFSe(c, FDataUltimoLanc, true);
+    FNotasCanceladas.clear();
+    FImportacaoLancSerItens->SetDadosFinaisImportacao(FCodEmp);
+  }
+  // Cities and natures of the run's entries, whatever path confirms them.
+  AtualizaCidadeLancamento();
+  GravaEventosCancelamento();
+}
+
+}  // namespace escrita
