@@ -12,6 +12,7 @@
 
 #include "core/uClasses_YK.h"
 #include "core/uOKA_BASE_TVINCMODESPDBMGR.h"
+#include "core/uTCADPRO_VINCDBMGR.h"
 #include "entries/headers/Observacao.h"
 #include "import/framework/uUtilImportacao_Variantes_Treeview.h"
 #include "import/sped/uConferenciaLinhasSped.h"

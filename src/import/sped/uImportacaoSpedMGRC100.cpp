@@ -91,11 +91,11 @@ void TImportacaoSpedMGR::SetDadosC100() {
     if (std::array<unsigned long long, 3> wDoc; ChaveDocumentoNumerica(wDigitos, wDoc)) {
       if (const auto [it, wNovo] = FDocumentosDaExecucao.emplace(wDoc, FLinhaAtual); !wNovo) wLinhaAnterior = it->second;
     } else {
-      const std::string wDoc = IntToStr(FCodEmp) + "|" +
-                               (!wDigitos.empty() ? wDigitos
-                                                  : wOper + "#" + wModelo + "#" + Trim(Campo(7)) + "#" + Trim(Campo(8)) +
-                                                        "#" + Trim(Campo(4)) + "#" + Trim(Campo(10)));
-      if (const auto [it, wNovo] = FDocumentosDaExecucaoTexto.emplace(wDoc, FLinhaAtual); !wNovo)
+      const std::string wDocTexto = IntToStr(FCodEmp) + "|" +
+                                    (!wDigitos.empty() ? wDigitos
+                                                       : wOper + "#" + wModelo + "#" + Trim(Campo(7)) + "#" +
+                                                             Trim(Campo(8)) + "#" + Trim(Campo(4)) + "#" + Trim(Campo(10)));
+      if (const auto [it, wNovo] = FDocumentosDaExecucaoTexto.emplace(wDocTexto, FLinhaAtual); !wNovo)
         wLinhaAnterior = it->second;
     }
     if (wLinhaAnterior > 0) {

@@ -71,7 +71,9 @@ TEST(NFSeRegras, DocumentsOfTheOtherParty) {
   for (const TCaso& c : cCasos) {
     std::string d = c.Documento;
     EXPECT_EQ(M::ValidaDocumentoNFSe(d), c.Valido) << c.Documento;
-    if (c.Valido) EXPECT_EQ(d, c.Registrado) << c.Documento;
+    if (c.Valido) {
+      EXPECT_EQ(d, c.Registrado) << c.Documento;
+    }
   }
 }
 
