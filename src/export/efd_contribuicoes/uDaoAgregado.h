@@ -28,6 +28,7 @@ namespace contribuicoes {
 class TDaoM200;
 class TGuardaCodigo;
 class TOKA_EMP_TAJUSTEEFDCMGR;
+class TOKA_EMP_TRET1800GERMGR;
 class TDonoBlocos;
 
 // The registries of the framework the data source loads (query managers over their tables).
@@ -120,6 +121,15 @@ public:
   void SetDAOLancamentoEntrada(int prCodEmp);
   void SetDAOLancamentoSaida(int prCodEmp);
 
+  // ---- RET (registers 1800 and 1809; uDaoAgregadoRET.cpp)
+  // The RET totals of the start month of the current company filter: per head office, total,
+  // development CNPJ, rate, payment date (ddmmyyyy of the earliest payment of the development's
+  // DARF of the month and revenue code, empty without one) and revenue code, the sums of the units'
+  // revenue, financial revenue and base, and the tax in cents.
+  void SetDaoRET1800();
+  // The process references (F211) of the operations of those totals, one row per reference.
+  void SetDaoRET1809();
+
   // ---- clean-up between companies
   void LimpaDaoEmpSer();
   void LimpaDaoEmpEntSai();
@@ -157,6 +167,8 @@ public:
   TOKA_EMP_TBEMMGR* FDaoBens = nullptr;              // owned
   TOKA_EMP_TAJUSTEEFDCMGR* FDaoLanAJUSTEEFDC = nullptr;  // owned
   TDaoM200* FDaoM200 = nullptr;                      // owned
+  TOKA_EMP_TRET1800GERMGR* FDAORET1800 = nullptr;    // owned (component child)
+  TSQLMGR* FDaoRET1809 = nullptr;                    // owned (component child)
   // Loaded by the document stages (their loaders come with their writers).
   TDAOFactory* FDaoLanBlocoA = nullptr;
   TDAOFactory* FDaoLanBlocoCEnt = nullptr;
