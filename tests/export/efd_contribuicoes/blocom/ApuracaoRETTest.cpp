@@ -9,17 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "entries/accounting/uLancamentoOnlineEmpImobF200DBMGR.h"
-#include "entries/accounting/uOKA_EMP_TMOVOPIMOBILIARIA_F200DBMGR.h"
 #include "export/efd_contribuicoes/blocom/uOKA_EMP_TRET1800GERDBMGR.h"
 #include "export/efd_contribuicoes/uDaoAgregado.h"
-#include "import/realestate/uImportacaoCadImobiliario.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/DateTime.h"
 #include "support/BancoTeste.h"
+#include "support/OperacoesRET.h"
 #include "support/OrfaosDocumentos.h"
 
 namespace escrita::contribuicoes {
@@ -37,99 +35,34 @@ protected:
     return v.IsNull() ? 0.0 : v.AsFloat();
   }
 
-  // Company prCod (branch of prMatriz when given) with its federal parameters: prOptante "TRUE",
-  // "FALSE" or "" (no option recorded).
+  teste::TOperacoesRET FOp{FBanco.Conexao()};
+
+  // Company prCod (branch of prMatriz when given) with its RET option (see TOperacoesRET::OpcaoRET).
   void Empresa(int prCod, int prMatriz, const std::string& prOptante) {
     TTextoSQL w("insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODMATRIZ) values (");
     w << prCod << ", 'Incorporadora " << prCod << "', '11.222.333/000" << prCod << "-81', " << prMatriz << ")";
     Exec(w.Texto());
-    TTextoSQL f("insert into OKA_BASE_TEMPPARFED (BDCODEMP, BDREFEMP, BDOPTANTERET) values (");
-    f << prCod << ", 202301, ";
-    if (prOptante.empty())
-      f << "null)";
-    else
-      f.Literal(prOptante) << ")";
-    Exec(f.Texto());
+    FOp.OpcaoRET(prCod, prOptante);
   }
   void SetUp() override {
-    Exec("insert into TCODREC (BDCODREC, BDDESCREC, BDCODRECOF, BDALIQUOTA) values (41, 'RET', '4095', 4)");
+    FOp.CodigoReceitaRET();
     Empresa(1, 0, "TRUE");
     Empresa(2, 1, "TRUE");
     Empresa(3, 0, "");
-    for (int e : {1, 2, 3}) {
-      Empreendimento(e, 7, "12.345.678/0001-95");
-      Unidade(e, 7, 1, true);
-      Unidade(e, 7, 2, false);
-    }
+    for (int e : {1, 2, 3}) FOp.Empreendimento(e);
   }
   void TearDown() override {
     const auto o = teste::OrfaosDocumentos(Con());
     EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
   }
-
-  void Empreendimento(int prEmp, int prCod, const char* prCNPJ) {
-    std::unique_ptr<TOKA_EMP_TCADEMPREENDIMENTOMGR> d(TOKA_EMP_TCADEMPREENDIMENTOMGR::CreateMgr(nullptr, true));
-    d->Open();
-    d->Append();
-    d->FN("BDCODEMP").SetAsInteger(prEmp);
-    d->FN("BDCODEMPREENDIMENTO").SetAsInteger(prCod);
-    d->FN("BDNOMEEMPRE").SetAsString("Residencial");
-    d->FN("BDCNPJ").SetAsString(prCNPJ);
-    d->FN("BDCODREC").SetAsInteger(41);
-    d->Post();
-  }
-  void Unidade(int prEmp, int prEmpre, int prCod, bool prRET) {
-    std::unique_ptr<TOKA_BASE_TCADUNIDIMOBILIARIAMGR> u(TOKA_BASE_TCADUNIDIMOBILIARIAMGR::CreateMgr(nullptr, true));
-    u->Open();
-    u->Append();
-    u->FN("BDCODEMP").SetAsInteger(prEmp);
-    u->FN("BDCODEMPREENDIMENTO").SetAsInteger(prEmpre);
-    u->FN("BDCODIGOUNIIMOB").SetAsInteger(prCod);
-    u->FN("BDDESCRICAO").SetAsString("Apto " + std::to_string(prCod));
-    u->FN("BDOPTANTERET").SetAsString(prRET ? "TRUE" : "FALSE");
-    u->Post();
-  }
   void Operacao(int prEmp, int prChave, int prUnidade, TDateTime prDistrato = TDateTime()) {
-    std::unique_ptr<TOKA_EMP_TMOVOPIMOBILIARIA_F200MGR> o(TOKA_EMP_TMOVOPIMOBILIARIA_F200MGR::CreateMgr(nullptr, true));
-    o->Open();
-    o->Append();
-    o->SetCODEMP(prEmp);
-    o->SetCHAVE(prChave);
-    o->SetCODEMPREENDIMENTO(7);
-    o->SetCODIGOUNIIMOB(prUnidade);
-    o->SetTIPOOPERIMOB(2);
-    o->SetNRCONTRATO("C-" + std::to_string(prChave));
-    o->SetDATACONTRATO(EncodeDate(2023, 5, 1));
-    if (prDistrato.Value > 0) o->SetDATADISTRATO(prDistrato);
-    o->SetVLRINCIALVENDA(Currency::Parse("90000.00"));
-    o->Post();
+    FOp.Operacao(prEmp, prChave, prUnidade, prDistrato);
   }
   void Pagamento(int prEmp, int prChave, int prOrdem, TDateTime prData, const char* prOriginal, const char* prJuros,
                  const char* prDesconto = "0") {
-    std::unique_ptr<TOKA_EMP_TMOVOPIMOBI_F200_PGTOMGR> m(TOKA_EMP_TMOVOPIMOBI_F200_PGTOMGR::CreateMgr(nullptr, true));
-    m->Open();
-    m->Append();
-    m->SetCODEMP(prEmp);
-    m->SetCHAVE(prChave);
-    m->SetORDEMPGTO(prOrdem);
-    m->SetDATAPGTO(prData);
-    m->SetVLRORIGPARCELA(Currency::Parse(prOriginal));
-    m->SetJUROSPAR(Currency::Parse(prJuros));
-    m->SetDESCONTOPAR(Currency::Parse(prDesconto));
-    m->SetVLRTOTRECPAR(Currency::Parse(prOriginal) + Currency::Parse(prJuros) - Currency::Parse(prDesconto));
-    m->Post();
+    FOp.Pagamento(prEmp, prChave, prOrdem, prData, prOriginal, prJuros, prDesconto);
   }
-  void Devolucao(int prEmp, int prChave, const char* prValor) {
-    std::unique_ptr<TOKA_EMP_TMOV_OP_IMOB_DISTRATO_MGR> d(TOKA_EMP_TMOV_OP_IMOB_DISTRATO_MGR::CreateMgr(nullptr, true));
-    d->Open();
-    d->Append();
-    d->SetCODEMP(prEmp);
-    d->SetCHAVE(prChave);
-    d->SetORDEM(1);
-    d->SetVALORPGTO(Currency::Parse(prValor));
-    d->Post();
-    d->CommitRetanning();
-  }
+  void Devolucao(int prEmp, int prChave, const char* prValor) { FOp.Devolucao(prEmp, prChave, prValor); }
   // The run of the host's assessment screen for companies prEmpresas and the month prRef.
   std::unique_ptr<TOKA_EMP_TRET1800GERMGR> Apura(const std::vector<int>& prEmpresas, int prRef) {
     std::unique_ptr<TOKA_EMP_TRET1800GERMGR> w(TOKA_EMP_TRET1800GERMGR::CreateMgr(nullptr, true));
