@@ -132,6 +132,9 @@ const std::vector<TChaveTabela> cChaves = {
     {"OKA_EMP_TINFADIDEFM230630", "OKA_EMP_TINFADIDEFM230630", "BDCHAVE", "BDCODEMP"},
     {"OKA_EMP_TINFADIDEFM300M700", "OKA_EMP_TINFADIDEFM300M700", "BDCHAVE", "BDCODEMP"},
     {"OKA_EMP_TORIDEDF700", "OKA_EMP_TORIDEDF700", "BDCHAVE", "BDCODEMP"},
+    // Financial-institution revenue entries (block I) and the orders of their details.
+    {"MovFinI100", "OKA_EMP_TMOVFINI100", "BDCHAVE", "BDCODEMP"},
+    {"MovFinI200", "OKA_EMP_TMOVFIN_I200", "BDORDEMI200", "BDCODEMP"},
     // Registries of the municipal ISS declarations: legal bases, uniprofessional-society rows (one
     // number over every city) and the professionals of a company.
     {"BaseLegal", "OKA_BASE_TCADBASELEGAL", "BDORDEM", ""},
