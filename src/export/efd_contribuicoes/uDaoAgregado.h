@@ -29,6 +29,8 @@ class TDaoM200;
 class TGuardaCodigo;
 class TOKA_EMP_TAJUSTEEFDCMGR;
 class TOKA_EMP_TRET1800GERMGR;
+class TOKA_EMP_TMOVFINI100MGR;
+class TOKA_EMP_TMOVFIN_I200MGR;
 class TDonoBlocos;
 
 // The registries of the framework the data source loads (query managers over their tables).
@@ -130,6 +132,14 @@ public:
   // The process references (F211) of the operations of those totals, one row per reference.
   void SetDaoRET1809();
 
+  // ---- financial institutions (block I; uDaoAgregadoBlocoI.cpp)
+  // The revenue entries of the period of the current company filter grouped as block I writes them:
+  // I100 groups (FDaoI100) with their citations (I199) and process data (1010/1020), I200 groups
+  // (FDaoI200) with theirs (I299), I300 groups with theirs (I399). Children find their parent by
+  // the text keys BDCHAVEREG, BDCHAVEREGI200 and BDCHAVEREGI300, every part coalesced and the
+  // account written the same way in every key.
+  void SetDAOLancamentoMovFinI100_I200();
+
   // ---- clean-up between companies
   void LimpaDaoEmpSer();
   void LimpaDaoEmpEntSai();
@@ -169,6 +179,8 @@ public:
   TDaoM200* FDaoM200 = nullptr;                      // owned
   TOKA_EMP_TRET1800GERMGR* FDAORET1800 = nullptr;    // owned (component child)
   TSQLMGR* FDaoRET1809 = nullptr;                    // owned (component child)
+  TOKA_EMP_TMOVFINI100MGR* FDaoI100 = nullptr;       // owned (component child)
+  TOKA_EMP_TMOVFIN_I200MGR* FDaoI200 = nullptr;      // owned (component child)
   // Loaded by the document stages (their loaders come with their writers).
   TDAOFactory* FDaoLanBlocoA = nullptr;
   TDAOFactory* FDaoLanBlocoCEnt = nullptr;

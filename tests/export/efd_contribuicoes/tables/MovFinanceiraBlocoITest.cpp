@@ -11,6 +11,7 @@
 
 #include "export/efd_contribuicoes/tables/uMovFinanceiraBlocoIDBMGR.h"
 #include "export/efd_contribuicoes/tables/uProcessosBlocoIDBMGR.h"
+#include "export/efd_contribuicoes/uDaoAgregado.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/dao/ConfContasOnlineTroca.h"
@@ -44,6 +45,8 @@ protected:
     for (int e : {1, 2})
       Con().ExecSQL("insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP) values (" + std::to_string(e) +
                     ", 'Banco', '11.222.333/0001-81')");
+    Con().ExecSQL("insert into OKA_BASE_TTABCSTCOF (BDCODCSTCOF, BDCSTCOF, BDDESCSTCOF) values (1, '01', "
+                  "'Operação tributável com alíquota básica')");
   }
   void TearDown() override {
     const auto o = teste::OrfaosDocumentos(Con());
@@ -52,7 +55,7 @@ protected:
 
   // An entry of company prEmp at prRef saved through the screen's manager, citing one process with
   // its 1010 data; answers its key.
-  int Entrada(int prEmp, int prRef, const char* prReceita) {
+  int Entrada(int prEmp, int prRef, const char* prReceita, const char* prInformacao = "") {
     auto* m = TOKA_EMP_TMOVFINI100MGR::CreateMgr(&FDono, true, true);
     m->GetConsulta({{prEmp}, prRef, prRef});
     const int wChave = m->GetChaveLancamento(prEmp, 0);
@@ -63,6 +66,8 @@ protected:
     m->SetVLRREC(Currency::Parse(prReceita));
     m->SetALIQPIS(Currency::Parse("0.65"));
     m->SetALIQCOFINS(Currency::Parse("4"));
+    m->SetCODCSTPISCOF(1);
+    if (*prInformacao) m->SetINFCOMPLEMENTAR(prInformacao);
     TOKA_EMP_TMOVFINI199MGR* r = m->GetDaoMovI199();
     r->Append();
     r->SetCODEMP(prEmp);
@@ -83,8 +88,9 @@ protected:
     m->Post();
     return wChave;
   }
-  // A detail of the entry (field prCampo) with account prConta of chart 3; answers its order.
-  int Detalhe(int prEmp, int prChave, int prCampo, const char* prValor, int prConta) {
+  // A detail of the entry (field prCampo) with account prConta of chart 3, a sub-detail of the same
+  // value and, with prProcesso, a cited process with its 1020 data; answers its order.
+  int Detalhe(int prEmp, int prChave, int prCampo, const char* prValor, int prConta, const char* prProcesso = "") {
     auto* m = TOKA_EMP_TMOVFIN_I200MGR::CreateMgr(&FDono, true, true);
     m->CommandText("select * from OKA_EMP_TMOVFIN_I200 where 1 = 0");
     const int wOrdem = m->GetOrdemLancamento(prEmp, prChave, 0);
@@ -105,6 +111,25 @@ protected:
     s->SetCODPLAPADRAO(3);
     s->SetCODTPLA(prConta);
     s->Post();
+    if (*prProcesso) {
+      auto* r = m->GetDaoMovI299();
+      r->Append();
+      r->SetCODEMP(prEmp);
+      r->SetCHAVE(prChave);
+      r->SetORDEMI200(wOrdem);
+      r->SetORDEMINDORIG(2);
+      r->SetNUMPROC(prProcesso);
+      r->Post();
+      auto* d = static_cast<TOKA_EMP_TMOVFINI2991010_20MGR*>(r->GetDao1010_1020());
+      d->Append();
+      d->SetCODEMP(prEmp);
+      d->SetCHAVE(prChave);
+      d->SetORDEMI200(wOrdem);
+      d->SetORDEMPROC(r->GetORDEMPROC());
+      d->SetORDEMINDORIG(2);
+      d->SetNUMPROC(prProcesso);
+      d->Post();
+    }
     m->Post();
     return wOrdem;
   }
@@ -221,6 +246,77 @@ TEST_F(MovFinanceiraBlocoI, AChangeOfChartMovesEachAccountOnceAndNamesTheUnmappe
   ASSERT_EQ(wLista.Count(), 2);
   for (int i = 0; i < wLista.Count(); ++i)
     EXPECT_EQ(wLista.Items(i).FMensagem, "Conta 109 não configurada no plano de troca.");
+}
+
+// Every row of the block I datasets of the data source, one line per row, dataset by dataset.
+std::string DadosBlocoI(TDaoAgregado& prDados) {
+  TDAOFactory* wI100 = prDados.FDaoI100;
+  TOKA_EMP_TMOVFIN_I200MGR* wI200 = prDados.FDaoI200;
+  const std::vector<std::pair<TDAOFactory*, std::vector<std::string>>> wConjuntos = {
+      {wI100, {"BDCHAVEREG", "BDCNPJEMP", "BDCSTCOF", "bdVLRREC", "bdALIQPIS", "bdALIQCOFINS"}},
+      {prDados.FDaoI100->GetDaoMovI199(), {"BDCHAVEREG", "bdindorig", "BDNUMPROC"}},
+      {prDados.FDaoI100->GetDaoMovI199()->GetDao1010_1020(), {"BDCHAVEREG", "BDNUMPROC", "BDIDVARA"}},
+      {wI200, {"BDCHAVEREG", "BDCHAVEREGI200", "BDNUMCAMPO", "COD_CTA", "BDVLRDET"}},
+      {wI200->GetDaoMovI299(), {"BDCHAVEREG", "BDCHAVEREGI200", "BDNUMPROC"}},
+      {wI200->GetDaoMovI299()->GetDao1010_1020(), {"BDCHAVEREG", "BDCHAVEREGI200", "BDNUMPROC"}},
+      {wI200->GetDaoMovI300(), {"BDCHAVEREG", "BDCHAVEREGI200", "BDCHAVEREGI300", "BDVLRDET"}},
+  };
+  std::string w;
+  for (const auto& [d, wColunas] : wConjuntos) {
+    w += "--\n";
+    for (d->First(); !d->Eof(); d->Next()) {
+      for (const auto& c : wColunas) w += d->FN(c).AsString() + ";";
+      w += "\n";
+    }
+  }
+  return w;
+}
+
+TEST_F(MovFinanceiraBlocoI, TheExportGroupsTheEntriesByRegisterAndEveryChildFindsItsParent) {
+  const int k1 = Entrada(1, 202403, "100.00");
+  const int k2 = Entrada(1, 202403, "50.00");
+  const int k3 = Entrada(1, 202403, "7.00", "Tarifas");
+  Entrada(2, 202403, "999.00");
+  Detalhe(1, k1, 1, "60.00", 101, "0001234-11.2024.1.00.0000");
+  Detalhe(1, k2, 1, "40.00", 101);
+  // An account missing from the chart still carries its citation and process data.
+  Detalhe(1, k3, 2, "7.00", 999, "0005678-22.2024.1.00.0000");
+  Con().ExecSQL("insert into PLANOS_TPLA (BDCODPLAPADRAO, BDCODTPLA, BDNOMTPLA) values (3, 101, 'Receitas')");
+
+  auto Exporta = [&](std::vector<int> prEmpresas) {
+    TComponent wDono(nullptr);
+    TDaoAgregado wDados(&wDono, prEmpresas, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), nullptr);
+    wDados.FWhereEmp = TFiltroEmpresas::Empresas(prEmpresas);
+    wDados.SetDAOLancamentoMovFinI100_I200();
+    return DadosBlocoI(wDados);
+  };
+  const std::string wArquivo = Exporta({1});
+  const std::string g1 = "I100.1.01.0.6500.4.0000.", g2 = "I100.1.01.0.6500.4.0000.Tarifas";
+  EXPECT_EQ(wArquivo,
+            "--\n" + g1 + ";11.222.333/0001-81;01;150;0,65;4;\n" + g2 + ";11.222.333/0001-81;01;7;0,65;4;\n"
+            "--\n" + g1 + ";;5001234-56.2024.4.03.6100;\n" + g1 + ";;5001234-56.2024.4.03.6100;\n" + g2 +
+            ";;5001234-56.2024.4.03.6100;\n"
+            "--\n" + g1 + ";5001234-56.2024.4.03.6100;01;\n" + g1 + ";5001234-56.2024.4.03.6100;01;\n" + g2 +
+            ";5001234-56.2024.4.03.6100;01;\n"
+            "--\n" + g1 + ";I200.02..3-101.;02;101;100;\n" + g2 + ";I200.03..3-999.;03;;7;\n"
+            "--\n" + g1 + ";I200.02..3-101.;0001234-11.2024.1.00.0000;\n" + g2 +
+            ";I200.03..3-999.;0005678-22.2024.1.00.0000;\n"
+            "--\n" + g1 + ";I200.02..3-101.;0001234-11.2024.1.00.0000;\n" + g2 +
+            ";I200.03..3-999.;0005678-22.2024.1.00.0000;\n"
+            "--\n" + g1 + ";I200.02..3-101.;I300..3-101.;100;\n" + g2 + ";I200.03..3-999.;I300..3-999.;7;\n");
+
+  // Saved again through its manager, the entry gives the same rows; another company's have none of them.
+  {
+    TComponent wDono(nullptr);
+    auto* m = TOKA_EMP_TMOVFINI100MGR::CreateMgr(&wDono, true, true);
+    m->CommandText("select * from OKA_EMP_TMOVFINI100 where BDCODEMP = 1 and BDCHAVE = " + std::to_string(k1));
+    m->Edit();
+    m->SetVLRREC(Currency::Parse("100.00"));
+    m->Post();
+  }
+  EXPECT_EQ(Exporta({1}), wArquivo);
+  EXPECT_EQ(Exporta({2}).find("I100.1."), std::string::npos);
+  EXPECT_NE(Exporta({2}).find("I100.2.01.0.6500.4.0000.;11.222.333/0001-81;01;999;"), std::string::npos);
 }
 
 }  // namespace MovFinanceiraBlocoITest_
