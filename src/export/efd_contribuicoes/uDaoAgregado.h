@@ -17,6 +17,7 @@
 namespace escrita {
 
 class TCidadeMGR;
+class TOKA_EMP_TMOVDEMRETMGR;
 class TDAOFactory;
 class TEmpresasMGR;
 class TOKA_INT_TSPED_PIS_COFINSMGR;
@@ -30,6 +31,7 @@ class TGuardaCodigo;
 class TOKA_EMP_TAJUSTEEFDCMGR;
 class TOKA_EMP_TRET1800GERMGR;
 class TOKA_EMP_TMOVFINI100MGR;
+class TBlocoF;
 class TOKA_EMP_TMOVFIN_I200MGR;
 class TDonoBlocos;
 
@@ -131,6 +133,17 @@ public:
   void SetDaoRET1800();
   // The process references (F211) of the operations of those totals, one row per reference.
   void SetDaoRET1809();
+
+  // ---- withholdings at the source (F600, 1300, 1700; uDaoAgregadoRetencoes.cpp)
+  // The PIS and COFINS withheld on the period's other documents (F100), then on its compensation
+  // entries or, when it has none, on its service entries, then on its exits, each row handed to
+  // prBlocoF.SetDadosF600. A company that is not a cooperative never gives F100 rows of operation
+  // indicator 0 nor services taken; a cooperative leaves out only the taken services and exits whose
+  // nature of withholding is not 4. Under cash withholding (BDTIPOAPURACAORET 1) the documents of
+  // the cash basis count through their installments paid in the period: dated on the payment,
+  // valued at payment plus the payment's withholdings, with the payment's withheld PIS and COFINS.
+  void SetDadosRetencao(TBlocoF& prBlocoF);
+  TOKA_EMP_TMOVDEMRETMGR* FRetencaoF600 = nullptr;  // owned (component child)
 
   // ---- financial institutions (block I; uDaoAgregadoBlocoI.cpp)
   // The revenue entries of the period of the current company filter grouped as block I writes them:
