@@ -18,6 +18,7 @@ namespace escrita {
 
 class TCidadeMGR;
 class TOKA_EMP_TMOVDEMRETMGR;
+class TOKA_EMP_TF500SAIMGR;
 class TDAOFactory;
 class TEmpresasMGR;
 class TOKA_INT_TSPED_PIS_COFINSMGR;
@@ -133,6 +134,16 @@ public:
   void SetDaoRET1800();
   // The process references (F211) of the operations of those totals, one row per reference.
   void SetDaoRET1809();
+
+  // ---- consolidated revenue of the cumulative regime (F500, F525, F550, 1900; uDaoAgregadoReceitas.cpp)
+  // Gathers the period's revenue into TEXPORTACAO_SPED_F500: with prCodCrit 1 first the cash-basis
+  // rows (the installments paid in the period, each document's figures prorated by the share paid),
+  // then the rows counted at issue; opens FDaoLanF550 (no row unless prIncTrib is 1) and FDaoTOTF550
+  // over them. A document without product lines counts once, apportioned to its items by their share
+  // of its value; a document paid without installment-generating items is prorated by its value.
+  void SetDAOLancamentoF550(int prCodCrit, int prIncTrib);
+  TOKA_EMP_TF500SAIMGR* FDaoLanF550 = nullptr;  // owned (component child)
+  TDAOFactory* FDaoTOTF550 = nullptr;           // owned (component child)
 
   // ---- withholdings at the source (F600, 1300, 1700; uDaoAgregadoRetencoes.cpp)
   // The PIS and COFINS withheld on the period's other documents (F100), then on its compensation
