@@ -188,6 +188,22 @@ void TDaoAgregado::SetDAOLancamentoF550(int prCodCrit, int prIncTrib) {
            " OKA_EMP_TMOVPROSAI p2 where p2.BDCODEMP = pag.BDCODEMP and p2.BDCHAVE = pag.BDCHAVE)";
       q->ExecSQL(f.Texto());
 
+      // A7 services issued, their A170 rows by item.
+      TTextoSQL v(n::cColunasInsert);
+      v << "select coalesce(scp.BDCODEMPSCP, si.BDCODEMP), iif(scp.BDCODEMPSCP is null, null, si.BDCODEMP),"
+           " pag.BDCODTER, a.BDCODCSTPIS, a.BDCODCSTCOF, a.BDCODNATREC, a.BDALIQ_PIS, a.BDALIQ_COFINS, si.BDCODNAT, 98,"
+           " pag.BDSERIE, pag.BDSUBSERIE, pag.BDCODSITNF, pag.BDNUMDOCINI, pag.BDNUMDOCFIM, 0, 0, 0, cast(a.BDVL_ITEM * "
+        << n::cParte << " as DM_NUMERIC_15_2), cast(a.BDVL_BC_PIS * " << n::cParte
+        << " as DM_NUMERIC_15_2), cast(a.BDVL_BC_COFINS * " << n::cParte << " as DM_NUMERIC_15_2), cast(a.BDVL_PIS * "
+        << n::cParte << " as DM_NUMERIC_15_2), cast(a.BDVL_COFINS * " << n::cParte << " as DM_NUMERIC_15_2), 0, null from ";
+      n::PagamentosPeriodo(v, "SER", -1, wTestaCaixa, FDataIni, FDataFim);
+      v << " pag join OKA_EMP_TMOVSERITENS si on (si.BDCODEMP = pag.BDCODEMP and si.BDCHAVE = pag.BDCHAVE)"
+           " join OKA_EMP_TA170 a on (a.BDCODEMP = si.BDCODEMP and a.BDCHAVE = si.BDCHAVE and a.BDORDEM = si.BDORDEM)"
+           " left join OKA_BASE_TNATOP nat on (nat.BDCODNAT = si.BDCODNAT)";
+      n::SCP(v, wPorSCP, "si");
+      v << " where a.BDCODCSTCOF is not null and " << n::cExportavel;
+      q->ExecSQL(v.Texto());
+
       // A8 other documents.
       TTextoSQL o(n::cColunasInsert);
       o << "select coalesce(scp.BDCODEMPSCP, pag.BDCODEMP), iif(scp.BDCODEMPSCP is null, null, pag.BDCODEMP),"
@@ -293,6 +309,33 @@ void TDaoAgregado::SetDAOLancamentoF550(int prCodCrit, int prIncTrib) {
       if (!FWhereEmpTmp && !FWhereEmp.Vazio()) {
         w << " and ";
         FWhereEmp.Escreve(w, "x");
+      }
+      q->ExecSQL(w.Texto());
+    }
+    // B13 services, their A170 rows by item.
+    {
+      TTextoSQL w(n::cColunasInsert);
+      w << "select coalesce(scp.BDCODEMPSCP, si.BDCODEMP), iif(scp.BDCODEMPSCP is null, null, si.BDCODEMP), s.BDCODTER,"
+           " a.BDCODCSTPIS, a.BDCODCSTCOF, a.BDCODNATREC, a.BDALIQ_PIS, a.BDALIQ_COFINS, si.BDCODNAT, 98, s.BDSERIE,"
+           " s.BDSUBSERIE, s.BDCODSITNF, '1', '1', coalesce(a.BDCODPLAPADRAO, 0), coalesce(a.BDCODTPLA, 0),"
+           " s.BDREFLAN, a.BDVL_ITEM, a.BDVL_BC_PIS, a.BDVL_BC_COFINS, a.BDVL_PIS, a.BDVL_COFINS, 0, a.BDVL_DESC"
+           " from OKA_EMP_TMOVSER s";
+      if (FWhereEmpTmp) w << " join TMP_EMPRESAS_SELECT tmp on (tmp.BDCODEMP = s.BDCODEMP)";
+      w << " join OKA_EMP_TMOVSERITENS si on (si.BDCODEMP = s.BDCODEMP and si.BDCHAVE = s.BDCHAVE)"
+           " join OKA_EMP_TA170 a on (a.BDCODEMP = si.BDCODEMP and a.BDCHAVE = si.BDCHAVE and a.BDORDEM = si.BDORDEM)"
+           " left join OKA_BASE_TNATOP nat on (nat.BDCODNAT = si.BDCODNAT)";
+      n::SCP(w, wPorSCP, "si");
+      w << " where iif(s.BDTIPLAN = 1 and (select first 1 PG.BDDATASERRECEXEC from TPARGER PG) is not null and"
+           " (s.BDDATAEMISSAO is null or s.BDDATAEMISSAO >= (select first 1 PG.BDDATASERRECEXEC from TPARGER PG)),"
+           " s.BDDT_EXE_SERV, s.BDDATAEMISSAO)";
+      n::Periodo(w, FDataIni, FDataFim);
+      w << " and coalesce(s.BDCODSITNF, 0) not in (2, 3, 4, 5) and " << n::cExportavel
+        << " and (a.BDCODCSTPIS is not null or a.BDCODCSTCOF is not null)";
+      if (prIncTrib == 1) w << " and s.BDTIPLAN = 0";
+      if (prCodCrit == 1) w << " and s.BDCONDPGTO in (0, 2)";
+      if (!FWhereEmpTmp && !FWhereEmp.Vazio()) {
+        w << " and ";
+        FWhereEmp.Escreve(w, "s");
       }
       q->ExecSQL(w.Texto());
     }

@@ -154,5 +154,24 @@ TEST_F(ReceitasF550, AnotherDocumentOfATypeNotExportedNeverAppears) {
   EXPECT_EQ(Trabalho(), "1;99;100;100;0,65;\n");
 }
 
+TEST_F(ReceitasF550, AServiceCountsEachA170RowOnceAndATakenServiceNever) {
+  for (int k : {1, 2}) {
+    Exec("insert into OKA_EMP_TMOVSER (BDCODEMP, BDCHAVE, BDTIPLAN, BDSERIE, BDNUMDOCINI, BDDATAEMISSAO, BDVALORNOTA,"
+         " BDCONDPGTO, BDREFLAN) values (7, " + std::to_string(k) + ", " + std::to_string(k - 1) +
+         ", 'A', '" + std::to_string(k) + "', '2024-03-12', 300, 0, 202403)");
+    for (int o : {1, 2}) {
+      Exec("insert into OKA_EMP_TMOVSERITENS (BDCODEMP, BDCHAVE, BDORDEM, BDVLRCONTAB) values (7, " + std::to_string(k) +
+           ", " + std::to_string(o) + ", " + (o == 1 ? "100" : "200") + ")");
+      Exec("insert into OKA_EMP_TA170 (BDCODEMP, BDCHAVE, BDORDEM, BDNUM_ITEM, BDCODCSTPIS, BDCODCSTCOF, BDVL_ITEM, BDVL_BC_PIS,"
+           " BDALIQ_PIS, BDVL_PIS) values (7, " + std::to_string(k) + ", " + std::to_string(o) + ", " + std::to_string(o) +
+           ", 1, 1, " +
+           (o == 1 ? "100, 100, 0.65, 0.65" : "200, 200, 0.65, 1.30") + ")");
+    }
+  }
+  TDaoAgregado& d = Dados();
+  d.SetDAOLancamentoF550(2, 1);
+  EXPECT_EQ(Trabalho(), "1;98;100;100;0,65;\n1;98;200;200;1,3;\n");
+}
+
 }  // namespace ReceitasF550Test_
 }  // namespace escrita::contribuicoes
