@@ -5,7 +5,8 @@
 // A document whose revenue sits in one register row while it has several items (D500, C500 or F500
 // rows of an exit without product lines) counts once: its figures are apportioned to its items by
 // each item's share of the document's value (the item's accounting value over the note value), as
-// the transport documents are. A document paid in the period whose items have no
+// the transport documents are. A cash-register reading counts by its totals when it has them, by its
+// F500 rows otherwise. A document paid in the period whose items have no
 // installment-generating nature is prorated by its note value.
 
 #include "entries/sped/uOKA_EMP_TF500SAI.h"
@@ -288,6 +289,59 @@ void TDaoAgregado::SetDAOLancamentoF550(int prCodCrit, int prIncTrib) {
       n::SCP(w, wPorSCP, "i");
       w << " where (d.BDCODCSTPIS is not null or d.BDCODCSTCOF is not null)";
       q->ExecSQL(w.Texto());
+    }
+    // B7 to B10 cash-register readings: the F500 rows of a reading without any detail, else its
+    // totals (C425), totals by rate and ISS totals; model 18, the machine's series.
+    auto Leituras = [&](TTextoSQL& w) {
+      w << " from OKA_EMP_TREDZ r";
+      if (FWhereEmpTmp) w << " join TMP_EMPRESAS_SELECT tmp on (tmp.BDCODEMP = r.BDCODEMP)";
+      w << " join OKA_BASE_TCADMAQMRC maq on (maq.BDCODEMP = r.BDCODEMP and maq.BDORDEMMAQ = r.BDORDEMMAQ)";
+    };
+    auto LeiturasPeriodo = [&](TTextoSQL& w) {
+      w << " r.BDDATAREDZ";
+      n::Periodo(w, FDataIni, FDataFim);
+      if (!FWhereEmpTmp && !FWhereEmp.Vazio()) {
+        w << " and ";
+        FWhereEmp.Escreve(w, "r");
+      }
+    };
+    {
+      TTextoSQL w(n::cColunasInsert);
+      w << "select r.BDCODEMP, null, null, f.BDCODCSTPIS, f.BDCODCSTCOF, f.BDCODNATREC, f.BDALIQPIS, f.BDALIQCOF, 0, 18,"
+           " maq.BDSERIE, '', 0, null, null, 0, 0, r.BDREFLAN, f.BDVLRREC, f.BDBASEPIS, f.BDBASECOF, f.BDVLRPIS,"
+           " f.BDVLRCOF, 0, 0";
+      Leituras(w);
+      w << " join OKA_EMP_TF500REDZ f on (f.BDCODEMP = r.BDCODEMP and f.BDCHAVE = r.BDCHAVE) where";
+      LeiturasPeriodo(w);
+      w << " and (f.BDCODCSTPIS is not null or f.BDCODCSTCOF is not null)"
+           " and not exists (select 1 from OKA_EMP_TITEMDOCECF x where x.BDCODEMP = r.BDCODEMP and x.BDCHAVE = r.BDCHAVE)"
+           " and not exists (select 1 from OKA_EMP_TREDZC425 x where x.BDCODEMP = r.BDCODEMP and x.BDCHAVE = r.BDCHAVE)"
+           " and not exists (select 1 from OKA_EMP_TREDZC425ALIQ x where x.BDCODEMP = r.BDCODEMP and x.BDCHAVE ="
+           " r.BDCHAVE) and not exists (select 1 from OKA_EMP_TREDZC425ALIQISS x where x.BDCODEMP = r.BDCODEMP and"
+           " x.BDCHAVE = r.BDCHAVE)";
+      q->ExecSQL(w.Texto());
+    }
+    {
+      const TTextoSQL wTotais[] = {
+          TTextoSQL(" join OKA_EMP_TREDZC425 c on (c.BDCODEMP = r.BDCODEMP and c.BDCHAVE = r.BDCHAVE)"),
+          TTextoSQL(" join OKA_EMP_TREDZC425ALIQ c on (c.BDCODEMP = r.BDCODEMP and c.BDCHAVE = r.BDCHAVE)"),
+          TTextoSQL(" join OKA_EMP_TREDZC425ALIQISS c on (c.BDCODEMP = r.BDCODEMP and c.BDCHAVE = r.BDCHAVE)")};
+      for (int t = 0; t < 3; ++t) {
+        TTextoSQL w(n::cColunasInsert);
+        w << "select r.BDCODEMP, null, null, c.BDCODCSTPIS, c.BDCODCSTCOF, c.BDCODNATREC, c.BDALIQ_PIS, c.BDALIQ_COFINS, ";
+        if (t == 2)
+          w << "5933000";
+        else
+          w << "iif(upper(trim(cast(c.BDORDEMTOT as varchar(10)))) = '5', 5405000, iif(maq.BDTIPOMAQ = 3, 5357000,"
+               " 5102000))";
+        w << ", 18, maq.BDSERIE, '', 0, null, null, 0, 0, r.BDREFLAN, c.BDVLRACU, c.BDVL_BC_PIS, c.BDVL_BC_COFINS,"
+             " c.BDVLRPIS, c.BDVLRCOFINS, 0, 0";
+        Leituras(w);
+        w << wTotais[t] << " where";
+        LeiturasPeriodo(w);
+        w << " and (c.BDCODCSTPIS is not null or c.BDCODCSTCOF is not null)";
+        q->ExecSQL(w.Texto());
+      }
     }
     // B12 other documents.
     {

@@ -173,5 +173,25 @@ TEST_F(ReceitasF550, AServiceCountsEachA170RowOnceAndATakenServiceNever) {
   EXPECT_EQ(Trabalho(), "1;98;100;100;0,65;\n1;98;200;200;1,3;\n");
 }
 
+TEST_F(ReceitasF550, AReadingWithTotalsCountsByThemAndOneWithoutDetailByItsF500Rows) {
+  Exec("insert into OKA_BASE_TCADMAQMRC (BDCODEMP, BDORDEMMAQ, BDSERIE, BDTIPOMAQ) values (7, 1, 'ECF01', 1)");
+  for (int k : {1, 2}) {
+    Exec("insert into OKA_EMP_TREDZ (BDCODEMP, BDCHAVE, BDDATAREDZ, BDORDEMMAQ, BDVALVENBRU, BDREFLAN) values (7, " +
+         std::to_string(k) + ", '2024-03-1" + std::to_string(k) + "', 1, 500, 202403)");
+    Exec("insert into OKA_EMP_TF500REDZ (BDCODEMP, BDCHAVE, BDORDEMF500, BDCODCSTPIS, BDCODCSTCOF, BDVLRREC,"
+         " BDBASEPIS, BDVLRPIS) values (7, " + std::to_string(k) + ", 1, 1, 1, 500, 500, 3.25)");
+  }
+  // Reading 1 has its totals: 300 taxed and 200 under substitution.
+  Exec("insert into OKA_EMP_TREDZC425 (BDCODEMP, BDCHAVE, BDORDEMC425, BDORDEMTOT, BDCODCSTPIS, BDCODCSTCOF, BDVLRACU,"
+       " BDVL_BC_PIS, BDVLRPIS) values (7, 1, 1, 1, 1, 1, 300, 300, 1.95)");
+  Exec("insert into OKA_EMP_TREDZC425 (BDCODEMP, BDCHAVE, BDORDEMC425, BDORDEMTOT, BDCODCSTPIS, BDCODCSTCOF, BDVLRACU,"
+       " BDVL_BC_PIS, BDVLRPIS) values (7, 1, 2, 5, 1, 1, 200, 200, 1.30)");
+  TDaoAgregado& d = Dados();
+  d.SetDAOLancamentoF550(2, 1);
+  EXPECT_EQ(Linhas("select BDCODNAT, BDMODELO, BDSERIE, cast(BDVLRITEM as numeric(18,2)), cast(BDVLRPIS as"
+                   " numeric(18,2)) from TEXPORTACAO_SPED_F500 order by 4"),
+            "5405000;18;ECF01;200;1,3;\n5102000;18;ECF01;300;1,95;\n0;18;ECF01;500;3,25;\n");
+}
+
 }  // namespace ReceitasF550Test_
 }  // namespace escrita::contribuicoes
