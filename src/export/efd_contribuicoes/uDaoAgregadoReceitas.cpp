@@ -142,6 +142,40 @@ void TDaoAgregado::SetDAOLancamentoF550(int prCodCrit, int prIncTrib) {
       w << " where (pro.BDCODCSTPIS is not null or pro.BDCODCSTCOF is not null) and " << n::cExportavel;
       q->ExecSQL(w.Texto());
 
+      // A2, A3 transport documents: each item's share of the D100 (rounded to cents first) or D400
+      // figures, by the paid share.
+      for (int t = 0; t < 2; ++t) {
+        TTextoSQL a(n::cColunasInsert);
+        a << "select coalesce(scp.BDCODEMPSCP, i.BDCODEMP), iif(scp.BDCODEMPSCP is null, null, i.BDCODEMP),"
+             " pag.BDCODTER, d.BDCODCSTPIS, d.BDCODCSTCOF, d.BDCODNATREC, d.BDALIQ_PIS, d.BDALIQ_COF, i.BDCODNAT,"
+             " pag.BDMODELO, pag.BDSERIE, pag.BDSUBSERIE, pag.BDCODSITNF, pag.BDNUMDOCINI, pag.BDNUMDOCFIM, 0, 0, 0,"
+             " cast(i.BDVLRCONTAB * "
+          << n::cParte << " as DM_NUMERIC_15_2), ";
+        if (t == 0)
+          a << "cast(cast(d.BDVL_BC_PIS * " << n::cParteItemPag << " as numeric(18,2)) * " << n::cParte
+            << " as DM_NUMERIC_15_2), cast(cast(d.BDVL_BC_COF * " << n::cParteItemPag << " as numeric(18,2)) * "
+            << n::cParte << " as DM_NUMERIC_15_2), cast(cast(d.BDVLRPIS * " << n::cParteItemPag
+            << " as numeric(18,2)) * " << n::cParte << " as DM_NUMERIC_15_2), cast(cast(d.BDVLRCOFINS * "
+            << n::cParteItemPag << " as numeric(18,2)) * " << n::cParte << " as DM_NUMERIC_15_2)";
+        else
+          a << "cast(d.BDVL_BC_PIS * " << n::cParteItemPag << " * " << n::cParte
+            << " as DM_NUMERIC_15_2), cast(d.BDVL_BC_COF * " << n::cParteItemPag << " * " << n::cParte
+            << " as DM_NUMERIC_15_2), cast(d.BDVL_PIS * " << n::cParteItemPag << " * " << n::cParte
+            << " as DM_NUMERIC_15_2), cast(d.BDVL_COF * " << n::cParteItemPag << " * " << n::cParte
+            << " as DM_NUMERIC_15_2)";
+        a << ", i.BDVLRICMS, null from ";
+        n::PagamentosPeriodo(a, "SAI", 1, wTestaCaixa, FDataIni, FDataFim);
+        a << " pag join OKA_EMP_TMOVSAIITENS i on (i.BDCODEMP = pag.BDCODEMP and i.BDCHAVE = pag.BDCHAVE)";
+        if (t == 0)
+          a << " join OKA_EMP_TD100SAI d on (d.BDCODEMP = pag.BDCODEMP and d.BDCHAVE = pag.BDCHAVE)";
+        else
+          a << " join OKA_EMP_TD400SAI d on (d.BDCODEMP = pag.BDCODEMP and d.BDCHAVE = pag.BDCHAVE)";
+        a << " left join OKA_BASE_TNATOP nat on (nat.BDCODNAT = i.BDCODNAT)";
+        n::SCP(a, wPorSCP, "i");
+        a << " where (d.BDCODCSTPIS is not null or d.BDCODCSTCOF is not null) and " << n::cExportavel;
+        q->ExecSQL(a.Texto());
+      }
+
       // A4, A5 D500 and C500 of documents without product lines, once per document, apportioned to
       // its items.
       struct TRegistroDoc {
@@ -252,6 +286,32 @@ void TDaoAgregado::SetDAOLancamentoF550(int prCodCrit, int prIncTrib) {
            " pro.BDORDEM = i.BDORDEM)";
       n::SCP(w, wPorSCP, "i");
       w << " where (pro.BDCODCSTPIS is not null or pro.BDCODCSTCOF is not null)";
+      q->ExecSQL(w.Texto());
+    }
+    // B2, B3 transport documents: each item's share of the D100 or D400 figures.
+    for (int t = 0; t < 2; ++t) {
+      TTextoSQL w(n::cColunasInsert);
+      w << "select coalesce(scp.BDCODEMPSCP, i.BDCODEMP), iif(scp.BDCODEMPSCP is null, null, i.BDCODEMP), i.BDCODTER,"
+           " d.BDCODCSTPIS, d.BDCODCSTCOF, d.BDCODNATREC, d.BDALIQ_PIS, d.BDALIQ_COF, i.BDCODNAT, i.BDMODELO,"
+           " i.BDSERIE, i.BDSUBSERIE, i.BDCODSITNF, i.BDNUMDOCINI, i.BDNUMDOCFIM, d.BDCODPLAPADRAO, d.BDCODTPLA,"
+           " i.BDREFLAN, coalesce(i.BDVLRCONTAB, 0), cast(d.BDVL_BC_PIS * "
+        << n::cParteItemMov << " as DM_NUMERIC_15_2), cast(d.BDVL_BC_COF * " << n::cParteItemMov
+        << " as DM_NUMERIC_15_2), ";
+      if (t == 0)
+        w << "cast(d.BDVLRPIS * " << n::cParteItemMov << " as DM_NUMERIC_15_2), cast(d.BDVLRCOFINS * "
+          << n::cParteItemMov << " as DM_NUMERIC_15_2)";
+      else
+        w << "cast(d.BDVL_PIS * " << n::cParteItemMov << " as DM_NUMERIC_15_2), cast(d.BDVL_COF * "
+          << n::cParteItemMov << " as DM_NUMERIC_15_2)";
+      w << ", i.BDVLRICMS, i.BDVLRDESC from ";
+      ItensSaida(w);
+      w << " i join OKA_EMP_TMOVSAI mov on (mov.BDCODEMP = i.BDCODEMP and mov.BDCHAVE = i.BDCHAVE)";
+      if (t == 0)
+        w << " join OKA_EMP_TD100SAI d on (d.BDCODEMP = i.BDCODEMP and d.BDCHAVE = i.BDCHAVE)";
+      else
+        w << " join OKA_EMP_TD400SAI d on (d.BDCODEMP = i.BDCODEMP and d.BDCHAVE = i.BDCHAVE)";
+      n::SCP(w, wPorSCP, "i");
+      w << " where (d.BDCODCSTPIS is not null or d.BDCODCSTCOF is not null)";
       q->ExecSQL(w.Texto());
     }
     // B4, B5 D500 and C500 of documents without product lines: once per document, apportioned.

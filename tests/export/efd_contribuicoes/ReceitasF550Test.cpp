@@ -193,5 +193,19 @@ TEST_F(ReceitasF550, AReadingWithTotalsCountsByThemAndOneWithoutDetailByItsF500R
             "5405000;18;ECF01;200;1,3;\n5102000;18;ECF01;300;1,95;\n0;18;ECF01;500;3,25;\n");
 }
 
+TEST_F(ReceitasF550, AFreightBillCountsByEachItemsShareAtIssueAndByThePaidShareOnTheCashBasis) {
+  // A CT-e (model 57) of 300 in two items (100 and 200) with its D100 (PIS 1.95), a third paid.
+  Saida(1, 57, 1, "300", {{1, "100"}, {2, "200"}});
+  Exec("insert into OKA_EMP_TD100SAI (BDCODEMP, BDCHAVE, BDCODCSTPIS, BDCODCSTCOF, BDVL_BC_PIS, BDVL_BC_COF,"
+       " BDALIQ_PIS, BDALIQ_COF, BDVLRPIS, BDVLRCOFINS) values (7, 1, 1, 1, 300, 300, 0.65, 3, 1.95, 9)");
+  Pagamento(1, 1, "2024-03-10", "100", 1);
+  TDaoAgregado& d = Dados();
+  d.SetDAOLancamentoF550(1, 1);
+  // 100 x 1/3 and 200 x 1/3; PIS 0.65 and 1.30 (to the cents first) x 1/3.
+  EXPECT_EQ(Trabalho(), "1;57;33,33;33,33;0,22;\n1;57;66,67;66,67;0,43;\n");
+  d.SetDAOLancamentoF550(2, 1);
+  EXPECT_EQ(Trabalho(), "1;57;100;100;0,65;\n1;57;200;200;1,3;\n");
+}
+
 }  // namespace ReceitasF550Test_
 }  // namespace escrita::contribuicoes
