@@ -163,6 +163,8 @@ public:
   // the text keys BDCHAVEREG, BDCHAVEREGI200 and BDCHAVEREGI300, every part coalesced and the
   // account written the same way in every key.
   void SetDAOLancamentoMovFinI100_I200();
+  // The export screen's choice to add the issued service entries to block I (set by the driver).
+  bool FExportaServicos = false;
 
   // ---- clean-up between companies
   void LimpaDaoEmpSer();

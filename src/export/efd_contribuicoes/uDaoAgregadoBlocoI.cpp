@@ -103,6 +103,39 @@ constexpr TTextoSQL::TTrecho cColunasConta =
     "cclep.BDCTALON COD_CTA_REF, ccl.BDCODTPLA COD_CTA, ccle.BDCODPLAPADRAOREF,"
     " coalesce(ccle.BDANO, cast(m.BDREFERENCIA / 100 as integer)) BDANO, ccl.BDCTALON";
 
+// ---- issued service entries, when the export adds them: each A170 row once (by its item), worth
+// its item's share of the note value; their account is the A170 row's.
+
+// The I100 key of a service row (entry sm, its item si with the SCP sscp, its A170 row a and the
+// CST scst), built as ChaveI100 builds the entries'.
+TTextoSQL ChaveI100Servico() {
+  return TTextoSQL("('I100.' || coalesce(cast(coalesce(sscp.BDCODEMPSCP, sm.BDCODEMP) as varchar(12)), '') || '.' ||"
+                   " coalesce(scst.BDCSTCOF, '') || '.' || coalesce(cast(a.BDALIQ_PIS as varchar(30)), '') || '.' ||"
+                   " coalesce(cast(a.BDALIQ_COFINS as varchar(30)), '') || '.' || coalesce(a.BDDESCR_COMPL, ''))");
+}
+constexpr TTextoSQL::TTrecho cContaServico =
+    "coalesce(cast(a.BDCODPLAPADRAO as varchar(12)), '') || '-' || coalesce(cast(a.BDCODTPLA as varchar(12)), '')";
+
+// The service rows of the period: issued entries sm with their items si and A170 rows a.
+void Servicos(TTextoSQL& w, const TContexto& c) {
+  w << " from OKA_EMP_TMOVSER sm join OKA_EMP_TMOVSERITENS si on (si.BDCODEMP = sm.BDCODEMP and si.BDCHAVE ="
+       " sm.BDCHAVE) join OKA_EMP_TA170 a on (a.BDCODEMP = si.BDCODEMP and a.BDCHAVE = si.BDCHAVE and a.BDORDEM ="
+       " si.BDORDEM) left join TEMPRESAS_SCP sscp on (";
+  w.Literal(c.PorSCP ? "TRUE" : "FALSE")
+      << " = 'TRUE' and sscp.BDCODEMP = si.BDCODEMP and sscp.BDREFEMP = si.BDREFSOC and sscp.BDCODSCP = si.BDCODSCP)"
+         " left join OKA_BASE_TTABCSTCOF scst on (scst.BDCODCSTCOF = a.BDCODCSTPIS)"
+         " where sm.BDTIPLAN = 0 and sm.BDREFLAN between "
+    << c.RefIni << " and " << c.RefFim;
+  if (!c.Filtro.Vazio()) {
+    w << " and ";
+    c.Filtro.Escreve(w, "sm");
+  }
+}
+
+// The item's share of the note value (the whole note when it is not positive).
+constexpr TTextoSQL::TTrecho cValorServico =
+    "cast(iif(sm.BDVALORNOTA > 0, coalesce(si.BDVLRCONTAB, 0), sm.BDVALORNOTA) as numeric(18,4))";
+
 }  // namespace uDaoAgregadoBlocoI_
 
 void TDaoAgregado::SetDAOLancamentoMovFinI100_I200() {
@@ -137,6 +170,14 @@ void TDaoAgregado::SetDAOLancamentoMovFinI100_I200() {
     n::Entradas(w, c);
     w << " join TEMPRESAS e on (e.BDCODEMP = m.BDCODEMP)";
     n::Restricao(w, c);
+    if (FExportaServicos) {
+      w << " union all select " << n::ChaveI100Servico()
+        << ", coalesce(sscp.BDCODEMPSCP, sm.BDCODEMP), e.BDCNPJEMP, scst.BDCSTCOF, " << n::cValorServico
+        << ", 0, 0, a.BDVL_BC_PIS, a.BDVL_PIS, a.BDVL_BC_COFINS, a.BDVL_COFINS, a.BDALIQ_PIS, a.BDALIQ_COFINS,"
+           " a.BDDESCR_COMPL, sscp.BDCODEMPSCP";
+      n::Servicos(w, c);
+      w.Troca(" where sm.BDTIPLAN = 0", " join TEMPRESAS e on (e.BDCODEMP = sm.BDCODEMP) where sm.BDTIPLAN = 0");
+    }
     w << ") g group by g.BDCHAVEREG, g.BDCODEMP, g.BDCODEMPSCP, g.BDCNPJEMP, g.BDCSTCOF, g.BDALIQPIS, g.BDALIQCOFINS,"
          " g.BDINFCOMPLEMENTAR order by g.BDCODEMP, g.BDCHAVEREG";
     FDaoI100->CommandText(w.Texto());
@@ -174,6 +215,13 @@ void TDaoAgregado::SetDAOLancamentoMovFinI100_I200() {
     n::Entradas(w, c);
     w << n::cDetalhe << n::cCodigosDetalhe << n::Conta(false);
     n::Restricao(w, c);
+    if (FExportaServicos) {
+      w << " union all select " << n::ChaveI100Servico() << ", ('I200.02.R0602.' || " << n::cContaServico
+        << " || '.'), null, a.BDCODTPLA, null, cast(sm.BDREFLAN / 100 as integer), null, a.BDCODPLAPADRAO,"
+           " '02', 'R0602', scst.BDCSTCOF, "
+        << n::cValorServico << ", cast(null as varchar(500)), sscp.BDCODEMPSCP";
+      n::Servicos(w, c);
+    }
     w << ") g group by g.BDCHAVEREG, g.BDCHAVEREGI200, g.COD_CTA_REF, g.COD_CTA, g.BDCODPLAPADRAO,"
          " g.BDCODPLAPADRAOREF, g.BDANO, g.BDCTALON, g.BDNUMCAMPO, g.BDCODRECDED, g.bdcstcof, g.bdinfocompl,"
          " g.BDCODEMPSCP order by g.BDCHAVEREG, g.BDCHAVEREGI200";
@@ -219,6 +267,14 @@ void TDaoAgregado::SetDAOLancamentoMovFinI100_I200() {
          " left join OKA_BASE_TTABRECDEDI200 dsub on (dsub.BDORDEMRECDEDI200 = s.BDORDEMRECDEDI200)"
       << n::Conta(true);
     n::Restricao(w, c);
+    if (FExportaServicos) {
+      w << " union all select " << n::ChaveI100Servico() << ", ('I200.02.R0602.' || " << n::cContaServico
+        << " || '.'), ('I300.R0602010.' || " << n::cContaServico
+        << " || '.'), null, a.BDCODTPLA, null, cast(sm.BDREFLAN / 100 as integer), null, a.BDCODPLAPADRAO,"
+           " 'R0602010', "
+        << n::cValorServico << ", cast(null as varchar(500)), sscp.BDCODEMPSCP";
+      n::Servicos(w, c);
+    }
     w << ") g group by g.BDCHAVEREG, g.BDCHAVEREGI200, g.BDCHAVEREGI300, g.COD_CTA_REF, g.COD_CTA,"
          " g.BDCODPLAPADRAOREF, g.BDCODPLAPADRAO, g.BDANO, g.BDCODRECDEDI300, g.BDCTALON, g.BDINFOI300,"
          " g.BDCODEMPSCP order by g.BDCHAVEREG, g.BDCHAVEREGI200, g.BDCHAVEREGI300";

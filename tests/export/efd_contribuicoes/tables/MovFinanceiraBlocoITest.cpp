@@ -319,5 +319,34 @@ TEST_F(MovFinanceiraBlocoI, TheExportGroupsTheEntriesByRegisterAndEveryChildFind
   EXPECT_NE(Exporta({2}).find("I100.2.01.0.6500.4.0000.;11.222.333/0001-81;01;999;"), std::string::npos);
 }
 
+TEST_F(MovFinanceiraBlocoI, IssuedServicesReachBlockIOnlyWhenAskedEachA170RowOnce) {
+  // An issued service of 300 in two items (100 and 200) with an A170 row each; a service taken.
+  for (int k : {1, 2}) {
+    Con().ExecSQL("insert into OKA_EMP_TMOVSER (BDCODEMP, BDCHAVE, BDTIPLAN, BDDATAEMISSAO, BDVALORNOTA, BDREFLAN)"
+                  " values (1, " + std::to_string(k) + ", " + std::to_string(k - 1) + ", '2024-03-05', 300, 202403)");
+    for (int o : {1, 2}) {
+      Con().ExecSQL("insert into OKA_EMP_TMOVSERITENS (BDCODEMP, BDCHAVE, BDORDEM, BDVLRCONTAB) values (1, " +
+                    std::to_string(k) + ", " + std::to_string(o) + ", " + (o == 1 ? "100" : "200") + ")");
+      Con().ExecSQL("insert into OKA_EMP_TA170 (BDCODEMP, BDCHAVE, BDORDEM, BDNUM_ITEM, BDCODCSTPIS, BDCODCSTCOF,"
+                    " BDVL_ITEM, BDVL_BC_PIS, BDALIQ_PIS, BDVL_PIS, BDVL_BC_COFINS, BDALIQ_COFINS, BDVL_COFINS,"
+                    " BDCODPLAPADRAO, BDCODTPLA) values (1, " + std::to_string(k) + ", " + std::to_string(o) + ", " +
+                    std::to_string(o) + ", 1, 1, " + (o == 1 ? "100, 100" : "200, 200") + ", 0.65, 0, 0, 4, 0, 3, 301)");
+    }
+  }
+  auto Exporta = [&](bool prServicos) {
+    TComponent wDono(nullptr);
+    TDaoAgregado wDados(&wDono, {1}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), nullptr);
+    wDados.FWhereEmp = TFiltroEmpresas::Empresas({1});
+    wDados.FExportaServicos = prServicos;
+    wDados.SetDAOLancamentoMovFinI100_I200();
+    return DadosBlocoI(wDados);
+  };
+  EXPECT_EQ(Exporta(false), "--\n--\n--\n--\n--\n--\n--\n");
+  const std::string g = "I100.1.01.0.6500.4.0000.";
+  EXPECT_EQ(Exporta(true), "--\n" + g + ";11.222.333/0001-81;01;300;0,65;4;\n--\n--\n--\n" + g +
+                               ";I200.02.R0602.3-301.;02;301;300;\n--\n--\n--\n" + g +
+                               ";I200.02.R0602.3-301.;I300.R0602010.3-301.;300;\n");
+}
+
 }  // namespace MovFinanceiraBlocoITest_
 }  // namespace escrita::contribuicoes
