@@ -134,6 +134,8 @@ int IcmsIpi(const TValoresOpcoes& prOpcoes) {
 
 }  // namespace apurar
 
+TComando ComandoApurarRet();  // ApurarRet.cpp
+
 TGrupoComandos ComandosApurar() {
   TGrupoComandos w{"apurar", "Apura os impostos das empresas", {}};
   w.Comandos.push_back({"icms-ipi",
@@ -143,6 +145,7 @@ TGrupoComandos ComandosApurar() {
                          {"--fim", "Último dia do período: AAAA-MM-DD", true},
                          {"--banco", cDescricaoBanco}},
                         apurar::IcmsIpi});
+  w.Comandos.push_back(ComandoApurarRet());
   return w;
 }
 

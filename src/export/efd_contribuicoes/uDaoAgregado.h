@@ -17,6 +17,8 @@
 namespace escrita {
 
 class TCidadeMGR;
+class TOKA_EMP_TMOVDEMRETMGR;
+class TOKA_EMP_TF500SAIMGR;
 class TDAOFactory;
 class TEmpresasMGR;
 class TOKA_INT_TSPED_PIS_COFINSMGR;
@@ -28,6 +30,10 @@ namespace contribuicoes {
 class TDaoM200;
 class TGuardaCodigo;
 class TOKA_EMP_TAJUSTEEFDCMGR;
+class TOKA_EMP_TRET1800GERMGR;
+class TOKA_EMP_TMOVFINI100MGR;
+class TBlocoF;
+class TOKA_EMP_TMOVFIN_I200MGR;
 class TDonoBlocos;
 
 // The registries of the framework the data source loads (query managers over their tables).
@@ -120,6 +126,46 @@ public:
   void SetDAOLancamentoEntrada(int prCodEmp);
   void SetDAOLancamentoSaida(int prCodEmp);
 
+  // ---- RET (registers 1800 and 1809; uDaoAgregadoRET.cpp)
+  // The RET totals of the start month of the current company filter: per head office, total,
+  // development CNPJ, rate, payment date (ddmmyyyy of the earliest payment of the development's
+  // DARF of the month and revenue code, empty without one) and revenue code, the sums of the units'
+  // revenue, financial revenue and base, and the tax in cents.
+  void SetDaoRET1800();
+  // The process references (F211) of the operations of those totals, one row per reference.
+  void SetDaoRET1809();
+
+  // ---- consolidated revenue of the cumulative regime (F500, F525, F550, 1900; uDaoAgregadoReceitas.cpp)
+  // Gathers the period's revenue into TEXPORTACAO_SPED_F500: with prCodCrit 1 first the cash-basis
+  // rows (the installments paid in the period, each document's figures prorated by the share paid),
+  // then the rows counted at issue; opens FDaoLanF550 (no row unless prIncTrib is 1) and FDaoTOTF550
+  // over them. A document without product lines counts once, apportioned to its items by their share
+  // of its value; a document paid without installment-generating items is prorated by its value.
+  void SetDAOLancamentoF550(int prCodCrit, int prIncTrib);
+  TOKA_EMP_TF500SAIMGR* FDaoLanF550 = nullptr;  // owned (component child)
+  TDAOFactory* FDaoTOTF550 = nullptr;           // owned (component child)
+
+  // ---- withholdings at the source (F600, 1300, 1700; uDaoAgregadoRetencoes.cpp)
+  // The PIS and COFINS withheld on the period's other documents (F100), then on its compensation
+  // entries or, when it has none, on its service entries, then on its exits, each row handed to
+  // prBlocoF.SetDadosF600. A company that is not a cooperative never gives F100 rows of operation
+  // indicator 0 nor services taken; a cooperative leaves out only the taken services and exits whose
+  // nature of withholding is not 4. Under cash withholding (BDTIPOAPURACAORET 1) the documents of
+  // the cash basis count through their installments paid in the period: dated on the payment,
+  // valued at payment plus the payment's withholdings, with the payment's withheld PIS and COFINS.
+  void SetDadosRetencao(TBlocoF& prBlocoF);
+  TOKA_EMP_TMOVDEMRETMGR* FRetencaoF600 = nullptr;  // owned (component child)
+
+  // ---- financial institutions (block I; uDaoAgregadoBlocoI.cpp)
+  // The revenue entries of the period of the current company filter grouped as block I writes them:
+  // I100 groups (FDaoI100) with their citations (I199) and process data (1010/1020), I200 groups
+  // (FDaoI200) with theirs (I299), I300 groups with theirs (I399). Children find their parent by
+  // the text keys BDCHAVEREG, BDCHAVEREGI200 and BDCHAVEREGI300, every part coalesced and the
+  // account written the same way in every key.
+  void SetDAOLancamentoMovFinI100_I200();
+  // The export screen's choice to add the issued service entries to block I (set by the driver).
+  bool FExportaServicos = false;
+
   // ---- clean-up between companies
   void LimpaDaoEmpSer();
   void LimpaDaoEmpEntSai();
@@ -157,6 +203,10 @@ public:
   TOKA_EMP_TBEMMGR* FDaoBens = nullptr;              // owned
   TOKA_EMP_TAJUSTEEFDCMGR* FDaoLanAJUSTEEFDC = nullptr;  // owned
   TDaoM200* FDaoM200 = nullptr;                      // owned
+  TOKA_EMP_TRET1800GERMGR* FDAORET1800 = nullptr;    // owned (component child)
+  TSQLMGR* FDaoRET1809 = nullptr;                    // owned (component child)
+  TOKA_EMP_TMOVFINI100MGR* FDaoI100 = nullptr;       // owned (component child)
+  TOKA_EMP_TMOVFIN_I200MGR* FDaoI200 = nullptr;      // owned (component child)
   // Loaded by the document stages (their loaders come with their writers).
   TDAOFactory* FDaoLanBlocoA = nullptr;
   TDAOFactory* FDaoLanBlocoCEnt = nullptr;

@@ -124,6 +124,17 @@ const std::vector<TChaveTabela> cChaves = {
     {"OKA_EMP_TC850SAI", "OKA_EMP_TC850SAI", "BDCODIGO", "BDCODEMP"},
     // Withholdings recorded without a fiscal document (source of register F600).
     {"CompensacaoRetencoes", "OKA_EMP_TMOVCOMPRET", "BDCHAVE", "BDCODEMP"},
+    // Block M values typed by the user (EFD Contribuições): credit adjustments M110/M510, cooperatives
+    // M211/M611, base adjustments M215/M615, deferrals M230/M630 and M300/M700, F700 deductions.
+    {"OKA_EMP_TCREDAJU_M110_M510", "OKA_EMP_TCREDAJU_M110_M510", "BDCHAVE", "BDCODEMP"},
+    {"OKA_EMP_TSOCCOOPM211M611", "OKA_EMP_TSOCCOOPM211M611", "BDCHAVE", "BDCODEMP"},
+    {"OKA_EMP_TLANAJUM215_M615", "OKA_EMP_TLANAJUM215_M615", "BDCHAVE", "BDCODEMP"},
+    {"OKA_EMP_TINFADIDEFM230630", "OKA_EMP_TINFADIDEFM230630", "BDCHAVE", "BDCODEMP"},
+    {"OKA_EMP_TINFADIDEFM300M700", "OKA_EMP_TINFADIDEFM300M700", "BDCHAVE", "BDCODEMP"},
+    {"OKA_EMP_TORIDEDF700", "OKA_EMP_TORIDEDF700", "BDCHAVE", "BDCODEMP"},
+    // Financial-institution revenue entries (block I) and the orders of their details.
+    {"MovFinI100", "OKA_EMP_TMOVFINI100", "BDCHAVE", "BDCODEMP"},
+    {"MovFinI200", "OKA_EMP_TMOVFIN_I200", "BDORDEMI200", "BDCODEMP"},
     // Registries of the municipal ISS declarations: legal bases, uniprofessional-society rows (one
     // number over every city) and the professionals of a company.
     {"BaseLegal", "OKA_BASE_TCADBASELEGAL", "BDORDEM", ""},

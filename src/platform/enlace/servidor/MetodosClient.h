@@ -138,6 +138,18 @@ public:
   KVT_METODO_CHAVE_QTD(GetChave_Informacao_Complementar_Integracao, "Informacao_Complementar")
   // The next key of the company's withholdings recorded without a fiscal document.
   int getChaveCompensacaoRetencoes(int prEmpresa) { return ReservaChaves("CompensacaoRetencoes", prEmpresa, 1); }
+  KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TCREDAJU_M110_M510, "OKA_EMP_TCREDAJU_M110_M510")
+  KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TSOCCOOPM211M611, "OKA_EMP_TSOCCOOPM211M611")
+  KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TLANAJUM215_M615, "OKA_EMP_TLANAJUM215_M615")
+  KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TINFADIDEFM230630, "OKA_EMP_TINFADIDEFM230630")
+  KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TINFADIDEFM300M700, "OKA_EMP_TINFADIDEFM300M700")
+  KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TORIDEDF700, "OKA_EMP_TORIDEDF700")
+  // A new key of the company's financial-institution revenue entries (block I).
+  int GetChave_MovFinI100(int prEmpresa, int /*prChave*/) { return ReservaChaves("MovFinI100", prEmpresa, 1); }
+  // The next detail order (I200) of entry prChave: unique in the company, so also inside the entry.
+  int GetChave_MovFinI200(int prEmpresa, int /*prChave*/, int /*prOrdem*/) {
+    return ReservaChaves("MovFinI200", prEmpresa, 1);
+  }
   // One new process key of the company.
   int GetChave_ProcRefC890_Servidor(int prEmpresa) { return ReservaChaves("OKA_EMP_TPROCREFC890", prEmpresa, 1); }
 

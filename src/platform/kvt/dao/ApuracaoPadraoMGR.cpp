@@ -114,6 +114,8 @@ std::vector<std::string> TApuracao_Padrao_MGR::GetTabelasApuracaoAnterior() {
 
 std::string TApuracao_Padrao_MGR::GetTabelaVinculoApuracao() { return ""; }
 
+bool TApuracao_Padrao_MGR::ExisteApuracao() { return false; }
+
 void TApuracao_Padrao_MGR::ExcluiApuracaoAnterior() {
   TEscopoTransacao wTransacao(Conexao());
   std::vector<std::string> wTabelas = GetTabelasApuracaoAnterior();
@@ -229,6 +231,7 @@ void TApuracao_Padrao_MGR::Execute(TComponent* /*prOwner*/) {
     for (int wRef : ApuracaoPadraoMGR_::Referencias(FRefIni, FRefFim)) {
       FRefAtu = wRef;
       CalculaDatasPeriodo();
+      if (ExisteApuracao()) continue;
       if (FParser) FParser->Reset();
       ExcluiApuracaoAnterior();
       CalculaValoresIniciais();

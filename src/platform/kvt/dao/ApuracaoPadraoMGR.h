@@ -4,7 +4,8 @@
 // formulas for each selected company and each reference of the range, calling the worksheet's hooks
 // in a fixed order:
 //   SetCriaParser, SetNomeCampoTabela; per company GetValidaEmpresa (false skips it) and
-//   SetCarregaFormulas; per reference ExcluiApuracaoAnterior, CalculaValoresIniciais, CalculaPrincipal
+//   SetCarregaFormulas; per reference ExisteApuracao (true skips the reference), ExcluiApuracaoAnterior,
+//   CalculaValoresIniciais, CalculaPrincipal
 //   (GravaResult after each formula), OnLine, CompletaCalculo.
 // A re-run of a company, period code and reference first deletes, in one transaction, its link rows
 // (their postings go with them), per-nature, result and header rows. The rows written after the
@@ -79,6 +80,9 @@ public:
   // The link table of the worksheet's postings (BDCODEMP, BDCHAVE, BDCODPERIODO, BDREFERENCIA,
   // BDCODEMPNAB); empty: none.
   virtual std::string GetTabelaVinculoApuracao();
+  // Whether the current company and reference keep the assessment they have (the reference is then
+  // skipped); by default none is kept and a re-run replaces it.
+  virtual bool ExisteApuracao();
   // Deletes the rows of the current key, in one transaction: the postings of its link rows and the
   // link rows, then the rows of the tables above.
   virtual void ExcluiApuracaoAnterior();

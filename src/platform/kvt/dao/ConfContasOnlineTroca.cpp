@@ -25,4 +25,26 @@ TConf_Online_Lista TGORT_BASE_TINTCONFCONTASONLINEMGR::GetConfiguracaoDePara(int
   return w;
 }
 
+bool TGORT_BASE_TINTCONFCONTASONLINEMGR::TrocouPlanoConta() {
+  TConexaoBanco& c = FConexao ? *FConexao : TConexaoBanco::Atual();
+  return !c.ConsultaSQL("select first 1 1 from TINTCONF_CONTAS_TROCA_CONTA").empty();
+}
+
+TDadosTrocaConta TGORT_BASE_TINTCONFCONTASONLINEMGR::GetConfigTrocaConta(int prPlano, int prConta) {
+  TDadosTrocaConta w;
+  w.wPlanoDe = prPlano;
+  w.wContaDe = prConta;
+  TTextoSQL s("select BDCODPLAPADRAOPARA, BDCODTPLAPARA, coalesce(BDCTAPARTDE, 0), coalesce(BDCTAPARTPARA, 0) from "
+              "TINTCONF_CONTAS_TROCA_CONTA where BDCODPLAPADRAODE = ");
+  s << prPlano << " and BDCODTPLADE = " << prConta;
+  TConexaoBanco& c = FConexao ? *FConexao : TConexaoBanco::Atual();
+  const auto r = c.ConsultaSQL(s.Texto());
+  if (r.empty() || r[0][0].IsNull() || r[0][1].IsNull()) return w;
+  w.wPlanoPara = r[0][0].AsInteger();
+  w.wContaPara = r[0][1].AsInteger();
+  w.wCtaPartDe = r[0][2].AsInteger();
+  w.wCtaPartPara = r[0][3].AsInteger();
+  return w;
+}
+
 }  // namespace escrita

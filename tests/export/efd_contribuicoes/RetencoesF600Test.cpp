@@ -1,0 +1,156 @@
+// The withholdings at the source that reach F600: other documents, compensation entries in place of
+// the services' withholdings, services and exits; what a cooperative exports and what another
+// company never does; under cash withholding, an installment paid in the period dated on its
+// payment and valued at payment plus withholdings.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
+#include "export/efd_contribuicoes/tables/uOKA_EMP_TMOVCOMPRETDBMGR.h"
+#include "export/efd_contribuicoes/uBloco.h"
+#include "export/efd_contribuicoes/uBlocoF.h"
+#include "export/efd_contribuicoes/uDaoAgregado.h"
+#include "export/efd_contribuicoes/uRegistrosBlocosFIMP1.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/rtl/DateTime.h"
+#include "support/BancoTeste.h"
+
+namespace escrita::contribuicoes {
+namespace RetencoesF600Test_ {
+
+class RetencoesF600 : public ::testing::Test {
+protected:
+  teste::TBancoTeste FBanco;
+  TComponent FDono{nullptr};
+
+  void Exec(const std::string& s) { FBanco.Conexao().ExecSQL(s); }
+  // Company 7; prNatPJ 1 is a cooperative; prCaixa: withholdings on the cash basis.
+  void Empresa(int prNatPJ, bool prCaixa) {
+    Exec("insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP) values (7, 'Prestadora', '99.888.777/0001-66')");
+    Exec("insert into OKA_BASE_TEMPPARFED (BDCODEMP, BDREFEMP, BDINDNATPJ) values (7, 202301, " +
+         std::to_string(prNatPJ) + ")");
+    Exec(std::string("insert into OKA_BASE_TEMPPARGER (BDCODEMP, BDREFEMP, BDTIPOAPURACAORET) values (7, 202301, ") +
+         (prCaixa ? "1" : "0") + ")");
+    auto* m = TOKA_INT_TSPED_PIS_COFINSMGR::CreateMgr(&FDono, true);
+    m->getSelect_Edit(7, 1);
+    m->Append();
+    m->SetCODEMP(7);
+    m->SetCODIGO(1);
+    m->SetREFERENCIA(202401);
+    m->SetINCTRIB(1);
+    m->SetCODCRIT(2);
+    m->Post();
+    Exec("insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER) values (45, 'Tomador', '11.222.333/0001-81')");
+    Exec("insert into TTERCEIRO_REF (BDCODTER, BDREFEMP, BDNOMETER, BDCGCTER) values (45, 202301, 'Tomador', "
+         "'11.222.333/0001-81')");
+    for (int i : {0, 1, 2})
+      Exec("insert into OKA_BASE_TAB_TIPO_OPERACAO (BDIND_OPER, BDINDICADOR, BDDESCRICAO) values (" + std::to_string(i) +
+           ", " + std::to_string(i) + ", 'Operação')");
+    Exec("insert into OKA_BASE_TIND_NAT_RET (BDCODIND_NAT_RET, BDDESCRICAO, BDREGEXP) values (1, 'Órgão público', '01')");
+    Exec("insert into OKA_BASE_TIND_NAT_RET (BDCODIND_NAT_RET, BDDESCRICAO, BDREGEXP) values (4, 'Pessoa jurídica', '04')");
+  }
+  // A service entry (prTipLan 0 issued, 1 taken) with one item and its withholding of nature prNat.
+  void Servico(int prChave, int prTipLan, int prDia, const char* prValor, const char* prPIS, const char* prCOFINS,
+               int prNat) {
+    Exec("insert into OKA_EMP_TMOVSER (BDCODEMP, BDCHAVE, BDCODTER, BDTIPLAN, BDDATAEMISSAO, BDVALORNOTA, BDCONDPGTO,"
+         " BDREFLAN) values (7, " + std::to_string(prChave) + ", 45, " + std::to_string(prTipLan) + ", '2024-03-" +
+         std::to_string(prDia) + "', " + prValor + ", 0, 202403)");
+    Exec("insert into OKA_EMP_TMOVSERITENS (BDCODEMP, BDCHAVE, BDORDEM) values (7, " + std::to_string(prChave) + ", 1)");
+    Exec("insert into OKA_EMP_TMOVSERRET (BDCODEMP, BDCHAVE, BDVLRPIS, BDVLRCOFINS, BDCODRECPIS, BDCODRECCOFINS,"
+         " BDCODIND_NAT_RET) values (7, " + std::to_string(prChave) + ", " + prPIS + ", " + prCOFINS + ", 5952, 5952, " +
+         std::to_string(prNat) + ")");
+  }
+  // An other-document entry with operation indicator prIndOper and its withholding.
+  void DemaisDocumentos(int prChave, int prIndOper, int prDia, int prCondPgto, const char* prValor, const char* prPIS,
+                        const char* prCOFINS) {
+    Exec("insert into OKA_EMP_TMOVDEMAISDOC_F100 (BDCODEMP, BDCHAVE, BDCODTER, BDIND_OPER, BDDT_OPER, BDVL_OPER,"
+         " BDCONDPGTO, BDREFLAN, BDCODCSTPIS, BDCODCSTCOF) values (7, " + std::to_string(prChave) + ", 45, " +
+         std::to_string(prIndOper) + ", '2024-03-" + std::to_string(prDia) + "', " + prValor + ", " +
+         std::to_string(prCondPgto) + ", 202403, 1, 1)");
+    Exec("insert into OKA_EMP_TMOVDEMRET (BDCODEMP, BDCHAVE, BDVLRPIS, BDVLRCOFINS, BDCODRECPIS, BDCODRECCOFINS,"
+         " BDCODIND_NAT_RET) values (7, " + std::to_string(prChave) + ", " + prPIS + ", " + prCOFINS +
+         ", 5952, 5952, 4)");
+  }
+  void Compensacao(const char* prData, const char* prPIS, const char* prCOFINS) {
+    auto* m = TOKA_EMP_TMOVCOMPRETMGR::CreateMgr(&FDono, true);
+    m->getConsulta(7);
+    m->Append();
+    m->SetCODEMP(7);
+    m->SetCHAVE(m->getChaveCompensacaoRetencoes(7));
+    m->SetDATALAN(StrToDate(prData));
+    m->SetCODTER(45);
+    m->SetCODIND_NAT_RET(1);
+    m->SetVLRCONTAB(Currency::Parse("1000"));
+    m->SetVLRPIS(Currency::Parse(prPIS));
+    m->SetVLRCOFINS(Currency::Parse(prCOFINS));
+    m->SetCODRECPIS(5952);
+    m->SetCODRECCOFINS(5952);
+    m->Post();
+  }
+  // The F600 records of March as (day, base, withheld, IND_DEC), by day.
+  std::vector<std::tuple<int, std::string, std::string, int>> F600() {
+    TComponent wDono(nullptr);
+    TBloco wBloco(&wDono, {7}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), nullptr);
+    TDaoAgregado* d = wBloco.DaoAgregado();
+    d->SetDAOEmpresas();
+    d->FWhereEmp = TFiltroEmpresas::Empresas({7});
+    d->SetDadosRetencao(*wBloco.BlocoF());
+    std::vector<std::tuple<int, std::string, std::string, int>> w;
+    auto& l = wBloco.BlocoF()->ListaF010();
+    for (int i = 0; i < l.Count(); ++i) {
+      auto* e = l.Objeto<TBlocoF_RegF010>(i);
+      for (int j = 0; j < e->Reg_F600.Count(); ++j) {
+        auto* r = e->Reg_F600.Objeto<TBlocoF_RegF600>(j);
+        w.emplace_back(DayOf(r->DT_RET), r->VL_BC_RET.ToFixed(2, '.'), r->VL_RET.ToFixed(2, '.'), r->IND_DEC);
+      }
+    }
+    std::sort(w.begin(), w.end());
+    return w;
+  }
+};
+
+using TLinhas = std::vector<std::tuple<int, std::string, std::string, int>>;
+
+TEST_F(RetencoesF600, ACompanyThatIsNotACooperativeExportsNeitherIndicator0NorTakenServicesAndCompensationsReplaceServices) {
+  Empresa(0, false);
+  Servico(1, 0, 5, "1000", "6.50", "30", 1);
+  Servico(2, 1, 6, "200", "1", "2", 4);
+  DemaisDocumentos(3, 0, 7, 0, "300", "3", "4");
+  DemaisDocumentos(4, 2, 8, 0, "400", "5", "6");
+  EXPECT_EQ(F600(), (TLinhas{{5, "1000.00", "36.50", 0}, {8, "400.00", "11.00", 2}}));
+
+  // A compensation entry in the period: it takes the place of the services' withholdings.
+  Compensacao("09/03/2024", "2", "3");
+  EXPECT_EQ(F600(), (TLinhas{{8, "400.00", "11.00", 2}, {9, "1000.00", "5.00", 0}}));
+}
+
+TEST_F(RetencoesF600, ACooperativeExportsThemButTakenServicesOfAnotherNature) {
+  Empresa(1, false);
+  Servico(1, 0, 5, "1000", "6.50", "30", 1);
+  Servico(2, 1, 6, "200", "1", "2", 4);  // nature 04: kept
+  Servico(3, 1, 7, "100", "1", "1", 1);  // nature 01: left out
+  DemaisDocumentos(4, 0, 8, 0, "300", "3", "4");
+  EXPECT_EQ(F600(), (TLinhas{{5, "1000.00", "36.50", 0}, {6, "200.00", "3.00", 1}, {8, "300.00", "7.00", 0}}));
+}
+
+TEST_F(RetencoesF600, UnderCashWithholdingAnInstallmentPaidInThePeriodIsDatedOnItsPayment) {
+  Empresa(0, true);
+  // Paid by installments (condition 1): only its payments count.
+  DemaisDocumentos(1, 2, 2, 1, "500", "2.5", "11.5");
+  Exec("insert into OKA_EMP_TMOVF100PAR (BDCODEMP, BDCHAVE, BDORDEMPAR, BDVALORPAR) values (7, 1, 1, 500)");
+  for (const char* p : {"(7, 1, 1, 1, '2024-03-20', 95, 1, 1.5, 3.5)", "(7, 1, 1, 2, '2024-03-21', 100, 2, 1, 1)",
+                        "(7, 1, 1, 3, '2024-04-02', 100, 1, 1, 1)"})
+    Exec(std::string("insert into OKA_EMP_TMOVF100PARPGTO (BDCODEMP, BDCHAVE, BDORDEMPAR, BDCODPGTOPAR, BDDATAPGTOPAR,"
+                     " BDVALORPGTOPAR, BDCODTIPOBAIXA, BDVALORRETPIS, BDVALORRETCOFINS) values ") + p);
+  // Paid at sight (condition 0): the document itself.
+  DemaisDocumentos(2, 2, 3, 0, "400", "5", "6");
+  EXPECT_EQ(F600(), (TLinhas{{3, "400.00", "11.00", 2}, {20, "100.00", "5.00", 2}}));
+}
+
+}  // namespace RetencoesF600Test_
+}  // namespace escrita::contribuicoes
