@@ -184,7 +184,7 @@ void TImportacaoNFSeMGR::SetRegistroDAOCompartilhado(TListaNotasNFSe& prNotas, T
     int wIndice = -1;
     for (int k = 0; k < prPessoas.Count() && wIndice < 0; ++k)
       if (Trim(prPessoas.Chave(k)) == Trim(wDocParticipante) ||
-          SoNumeros(prPessoas.Chave(k)) == SoNumeros(wDocParticipante) && !SoNumeros(wDocParticipante).empty())
+          (SoNumeros(prPessoas.Chave(k)) == SoNumeros(wDocParticipante) && !SoNumeros(wDocParticipante).empty()))
         wIndice = k;
     std::string wDoc = wDocParticipante;
     if (FTipoImportacaoAutomatica == tiaPulvo && UpperCase(Trim(n.wUFNota)) == "EX") wDoc.clear();
