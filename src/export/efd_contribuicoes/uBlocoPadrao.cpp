@@ -100,6 +100,11 @@ TInconsistencias_KVT* TBlocoPadrao::Inconsistencias() const {
   return wDono ? wDono->GetInconsistencias() : nullptr;
 }
 
+std::string TBlocoPadrao::IdExecucao() const {
+  auto* wDono = dynamic_cast<TDonoBlocos*>(Owner());
+  return wDono ? wDono->GetIdExecucao() : std::string();
+}
+
 std::string TBlocoPadrao::MontaLinha(const std::string& prRegistro, const std::vector<std::string>& prCampos) {
   std::string w = "|" + prRegistro + "|";
   for (const std::string& c : prCampos) w += c + "|";

@@ -200,12 +200,19 @@ void TDaoAgregado::GetSqlMovimentoRegCaixa(TTextoSQL& w, const std::string& prMo
 
 void TDaoAgregado::GetSQLTerceiros(TTextoSQL& w) const {
   const int wRef = DateToRef(FDataIni);
-  w << "(select ter.BDCGCTER, ter.BDCODTER, ter.BDREFEMP, ter.BDAPELIDOTER, ter.BDNOMETER, ter.BDLOGRTER,"
-       " ter.BDENDTER, ter.BDCOMPTER, ter.BDCEPTER, ter.BDBAITER, ter.BDDDDTER, ter.BDFONETER, ter.BDFAXTER,"
-       " ter.BDEMAILTER, ter.BDIETER, ter.BDDATACADTER, ter.BDIMTER, ter.BDPRURALTER, ter.BDENQSIMPLESFEDTER,"
-       " ter.BDINSCSUFRAMATER, ter.BDCODGPS, ter.BDCODCID, ter.BDCODPAIS, ter.BDDDDFAXTER, ter.BDNUMTER,"
-       " ter.BDORGAOPUBLICO, ter.BDDDDCELULARTER, ter.BDCELULARTER, ter.BDINATIVO"
-       " from tterceiro t join TTERCEIRO_REF ter on (ter.bdcodter = t.bdcodter and ter.bdrefemp = coalesce("
+  // The version keeps the name, document, registrations, city and country; the address, phones and
+  // the other columns are the participant's own. The payroll code and the mobile phone are kept by
+  // no table here: they come empty.
+  w << "(select t.BDCODTER, coalesce(ter.BDCGCTER, t.BDCGCTER) BDCGCTER, ter.BDREFEMP,"
+       " coalesce(ter.BDAPELIDOTER, t.BDAPELIDOTER) BDAPELIDOTER, coalesce(ter.BDNOMETER, t.BDNOMETER) BDNOMETER,"
+       " t.BDLOGRTER, t.BDENDTER, t.BDCOMPTER, t.BDCEPTER, t.BDBAITER, t.BDDDDTER, t.BDFONETER, t.BDFAXTER,"
+       " t.BDEMAILTER, coalesce(ter.BDIETER, t.BDIETER) BDIETER, coalesce(ter.BDDATACADTER, t.BDDATACADTER)"
+       " BDDATACADTER, t.BDIMTER, coalesce(ter.BDPRURALTER, t.BDPRURALTER) BDPRURALTER, t.BDENQSIMPLESFEDTER,"
+       " t.BDINSCSUFRAMATER, cast(null as integer) BDCODGPS, coalesce(ter.BDCODCID, t.BDCODCID) BDCODCID,"
+       " coalesce(ter.BDCODPAIS, t.BDCODPAIS) BDCODPAIS, t.BDDDDFAXTER, t.BDNUMTER,"
+       " coalesce(ter.BDORGAOPUBLICO, t.BDORGAOPUBLICO) BDORGAOPUBLICO, cast(null as varchar(4)) BDDDDCELULARTER,"
+       " cast(null as varchar(15)) BDCELULARTER, t.BDINATIVO"
+       " from tterceiro t left join TTERCEIRO_REF ter on (ter.bdcodter = t.bdcodter and ter.bdrefemp = coalesce("
        "(select max(r.bdrefemp) from TTERCEIRO_REF r where r.bdcodter = t.bdcodter and r.bdrefemp <= "
     << wRef << "), (select min(r.bdrefemp) from TTERCEIRO_REF r where r.bdcodter = t.bdcodter))))";
 }
