@@ -19,6 +19,7 @@
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/EstruturaEfd.h"
+#include "support/EstruturaEfdContribuicoes.h"
 #include "support/OrfaosDocumentos.h"
 
 namespace escrita {
@@ -37,10 +38,14 @@ protected:
   }
   void TearDown() override { fs::remove_all(FPasta); }
   int Escrita(const std::string& prArgs, std::string& prSaida) { return teste::ExecutaEscrita(FBanco, prArgs, prSaida); }
+  // The bytes of a file; an exported file is checked against the layout on every read.
   std::string Le(const fs::path& p) {
     std::ifstream f(p, std::ios::binary);
     std::stringstream s;
     s << f.rdbuf();
+    if (p.filename().string().rfind("SPED_CONTRIBUICOES_", 0) == 0) {
+      EXPECT_EQ(teste::ProblemasEstruturaEfdContribuicoes(s.str()), std::vector<std::string>{}) << p;
+    }
     return s.str();
   }
   std::vector<std::string> Arquivos(const fs::path& p) {

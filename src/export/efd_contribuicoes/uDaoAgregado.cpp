@@ -410,8 +410,20 @@ TDAOFactory* TDaoAgregado::GetDaoProduto() {
   n::Libera(FDAOProduto);
   FDAOProduto = TSQLMGR::CreateMgr(this);
   FDAOProduto->SetCompentencia(wIni);
-  TTextoSQL w("select PRO.BDCODEMP, PRO.BDCODPROD, PRO.BDCODSAIDA, PRO.BDNCMPROD, PRO.BDDESCPROD"
-              " from tcadpro_vinc PRO where ");
+  // The registry's columns of register 0200 (unit, item type, genre, service code, NCM class, fuel)
+  // and of 0208 (incidence table and group; the brands have no registry here).
+  TTextoSQL w("select PRO.BDCODEMP, PRO.BDCODPROD, PRO.BDCODSAIDA, PRO.BDCODUNIMED, PRO.BDNCMPROD,"
+              " PRO.BDDESCPROD, PRO.BDAPEPROD, P.BDCODIGOEAN, F.BDREGEXP bdanp, T.BDTIPOITEMEXP BDTIPOSER,"
+              " N.BDCLASSIFICACAO bdclassificacao, G.BDGENERO, lpad(PRO.BDCODTABINCID, 2, '0') BDCODTABINCID,"
+              " lpad(PRO.BDGRUPO, 2, '0') BDGRUPO, cast(null as varchar(60)) BDMARCA, trim(U.BDAPEUNIMED) bdapeunimed,"
+              " S.BDSERVICO from tcadpro_vinc PRO"
+              " left join TCADPRO P on (cast(P.BDCODPROD as varchar(60)) = PRO.BDCODPROD)"
+              " left join TUNIDADEMEDIDA U on (U.BDCODUNIMED = PRO.BDCODUNIMED)"
+              " left join OKA_BASE_TTABCOMBANP F on (F.BDCODCOMBANP = coalesce(PRO.BDCODCOMBANP, P.BDCODCOMBANP))"
+              " left join TTIPO_SERVICO T on (T.BDTIPOSER = coalesce(PRO.BDCODTIPOSER, P.BDCODTIPOSER))"
+              " left join TNCM N on (N.BDNCMPROD = PRO.BDNCMPROD)"
+              " left join TGENEROPRO G on (G.BDCODGEN = coalesce(PRO.BDCODGEN, P.BDCODGEN))"
+              " left join TCODIGO_SERVICO S on (S.BDCODSER = coalesce(PRO.BDCODSER, P.BDCODSER)) where ");
   n::FiltroCodigos(w, "PRO.BDCODEMP", FWhereTotal);
   FDAOProduto->CommandText(w.Texto());
   // The history of the descriptions (register 0205): the month before the start.

@@ -31,6 +31,7 @@
 #include "platform/vcl/Edit_Date_Padrao_KVT.h"
 #include "platform/vcl/StdCtrls.h"
 #include "support/BancoTeste.h"
+#include "support/EstruturaEfdContribuicoes.h"
 
 namespace escrita::contribuicoes {
 namespace ExportacaoContribuicoesTest_ {
@@ -109,10 +110,14 @@ struct TPasta {
     std::sort(w.begin(), w.end());
     return w;
   }
+  // The bytes of a file; an exported file is checked against the layout on every read.
   std::string Le(const std::string& prNome) const {
     std::ifstream f(Caminho / prNome, std::ios::binary);
     std::stringstream s;
     s << f.rdbuf();
+    if (prNome.rfind("SPED_CONTRIBUICOES_", 0) == 0) {
+      EXPECT_EQ(teste::ProblemasEstruturaEfdContribuicoes(s.str()), std::vector<std::string>{}) << prNome;
+    }
     return s.str();
   }
 };
