@@ -14,6 +14,9 @@
 -- all such left out; with the option of documents with PIS/COFINS only, a note whose product lines
 -- carry none left out.
 -- A cancelled, denied or unused number is written with its identification only and no child.
+-- The freight indicator is the code of the freight-table row the complement stores (else the stored
+-- value or the header's freight mode), the layout's 0, 1, 2 or 9 (transport of one's own: the
+-- payer's code).
 -- Arguments: company, referential chart, first and last day, the run's identifier, whether SCPs
 -- are filed apart ('TRUE'/'FALSE'), the ICMS exclusion option, the SCP exported (0 for a
 -- company) and the option of the bases without ICMS ('TRUE'/'FALSE').
@@ -158,7 +161,8 @@ BEGIN
         FROM (SELECT 0 AS DIR, H.BDCHAVE, H.BDCODTER, H.BDMODELO, H.BDCODSITNF, H.BDSERIE, H.BDNUMDOCINI,
                      H.BDCHAVENFE, H.BDDATAEMISSAO, H.BDDATAENTRADAENT AS DTES, H.BDVALORNOTA, H.BDDESCONTONOTA,
                      H.BDCONDPGTO, COALESCE(H.BDEMITENTE, 1) AS BDEMITENTE,
-                     COALESCE(X.BDINDFRETE, H.BDCIFFOB) AS BDINDFRETE, X.BDVLRFRETE, X.BDVLRSEGURO, X.BDVLROUTDESP,
+                     COALESCE((SELECT CAST(TRIM(Q.BDCODIGO) AS INTEGER) FROM OKA_BASE_TTABINFRETE Q
+                                WHERE Q.BDORDEMFRETE = X.BDINDFRETE), X.BDINDFRETE, H.BDCIFFOB) AS BDINDFRETE, X.BDVLRFRETE, X.BDVLRSEGURO, X.BDVLROUTDESP,
                      X.BDVLRABATNT, X.BDVLRTOTPISST, X.BDVLRTOTCOFINSST
                 FROM OKA_EMP_TMOVENT H
                 LEFT JOIN OKA_EMP_TC100ENT X ON X.BDCODEMP = H.BDCODEMP AND X.BDCHAVE = H.BDCHAVE
@@ -175,7 +179,8 @@ BEGIN
               UNION ALL
               SELECT 1, H.BDCHAVE, H.BDCODTER, H.BDMODELO, H.BDCODSITNF, H.BDSERIE, H.BDNUMDOCINI, H.BDCHAVENFE,
                      H.BDDATAEMISSAO, COALESCE(H.BDDATASAIDA, H.BDDATAEMISSAO), H.BDVALORNOTA, H.BDDESCONTONOTA,
-                     H.BDCONDPGTO, COALESCE(H.BDEMITENTE, 0), COALESCE(X.BDINDFRETE, H.BDCIFFOB), X.BDVLRFRETE,
+                     H.BDCONDPGTO, COALESCE(H.BDEMITENTE, 0), COALESCE((SELECT CAST(TRIM(Q.BDCODIGO) AS INTEGER) FROM OKA_BASE_TTABINFRETE Q
+                                WHERE Q.BDORDEMFRETE = X.BDINDFRETE), X.BDINDFRETE, H.BDCIFFOB), X.BDVLRFRETE,
                      X.BDVLRSEGURO, X.BDVLROUTDESP, X.BDVLRABATNT, COALESCE(X.BDVLRTOTPISST, H.BDVLRTOTPISST),
                      COALESCE(X.BDVLRTOTCOFINSST, H.BDVLRTOTCOFINSST)
                 FROM OKA_EMP_TMOVSAI H
