@@ -20,7 +20,8 @@
 -- Arguments: company, referential chart, first and last day, the run's identifier, whether SCPs
 -- are filed apart ('TRUE'/'FALSE'), the ICMS exclusion option, the SCP exported (0 for a
 -- company) and the option of the bases without ICMS ('TRUE'/'FALSE').
--- Exercised by tests/export/efd_contribuicoes/BlocoCProcedimentoContribuicoesTest.cpp.
+-- Exercised by tests/export/efd_contribuicoes/DocumentosContribuicoesTest.cpp and
+-- tests/app/ExportarEfdContribuicoesComandoTest.cpp.
 
 SET TERM ^ ;
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
+#include "export/efd_contribuicoes/TelaContribuicoes.h"
 #include "export/efd_contribuicoes/uBloco.h"
 #include "export/efd_contribuicoes/uBloco0.h"
 #include "export/efd_contribuicoes/uBlocoC.h"
@@ -25,6 +26,7 @@
 #include "support/BancoTeste.h"
 #include "support/CenarioLivros.h"
 #include "support/ConferenciaLivros.h"
+#include "support/EstruturaEfd.h"
 #include "support/OrfaosDocumentos.h"
 
 namespace escrita::contribuicoes {
@@ -318,6 +320,98 @@ TEST_F(ContribuicoesDocumentos, GoodsWalkEstablishmentMessagesAndFrame) {
   // The next company starts empty; with nothing walked C001 carries 1.
   wBloco.LimpaDados();
   EXPECT_EQ(bc.GetBlocoC_RegC010().Count(), 0);
+}
+
+// ---- the driver's block C: the procedure's lines with the walk's registries ----------------------
+
+// The lines of block C of an exported file, C001 to C990.
+std::vector<std::string> BlocoC(const std::string& prArquivo) {
+  std::vector<std::string> w;
+  for (const std::string& l : teste::LinhasEfd(prArquivo))
+    if (l.rfind("|C", 0) == 0) w.push_back(l);
+  return w;
+}
+
+TEST_F(ContribuicoesDocumentos, TypedAndBulkImportedNotesGiveTheSameBlockC) {
+  TCenarioLivros c(FBanco.Conexao());
+  auto wEnt = TCenarioLivros::DocumentoPadrao();
+  wEnt.Modelo = 55;
+  wEnt.Participante = TCenarioLivros::cParticipante;
+  auto wSai = TCenarioLivros::SaidaPadrao();
+  wSai.Modelo = 55;
+  wSai.Participante = TCenarioLivros::cParticipante;
+  c.Grava(wEnt);
+  c.Grava(wSai);
+  ConfereLivros();
+  Parametros(7, 3, 2);
+  auto Exporta = [&]() {
+    teste_contribuicoes::TPasta wPasta;
+    teste_contribuicoes::TTela t(wPasta.Texto(), {7}, EncodeDate(2024, 3, 1));
+    t.Exp->Execute();
+    return wPasta.Le("SPED_CONTRIBUICOES_000007_032024.txt");
+  };
+  const std::vector<std::string> wNaTela = BlocoC(Exporta());
+  // One establishment; each note with its identification and the amounts of its items (no product
+  // lines: no C170).
+  ASSERT_EQ(wNaTela.size(), 5u) << ::testing::PrintToString(wNaTela);
+  EXPECT_EQ(wNaTela[0], "|C001|0|");
+  EXPECT_EQ(wNaTela[1].rfind("|C010|", 0), 0u);
+  EXPECT_EQ(wNaTela[2].rfind("|C100|0|1|" + std::to_string(TCenarioLivros::cParticipante) + "|55|00|", 0), 0u)
+      << wNaTela[2];
+  EXPECT_NE(wNaTela[2].find("|1500,00|"), std::string::npos) << wNaTela[2];
+  EXPECT_EQ(wNaTela[3].rfind("|C100|1|0|" + std::to_string(TCenarioLivros::cParticipante) + "|55|00|", 0), 0u)
+      << wNaTela[3];
+  EXPECT_EQ(wNaTela[4], "|C990|5|");
+  // The same notes by the bulk import: the same block C.
+  c.Exclui(wEnt);
+  c.Exclui(wSai);
+  c.ImportaEmLote(wEnt);
+  c.ImportaEmLote(wSai);
+  ConfereLivros();
+  EXPECT_EQ(BlocoC(Exporta()), wNaTela);
+  EXPECT_EQ(FBanco.Conexao().ConsultaSQL("select count(*) from TEXPORTACAO_SPED")[0][0].AsInteger(), 0);
+}
+
+TEST_F(ContribuicoesDocumentos, DriverBlockCGatesAndTheProcedureRowsGoAtEveryCompanysEnd) {
+  TCenarioLivros c(FBanco.Conexao());
+  auto wEnt = TCenarioLivros::DocumentoPadrao();
+  wEnt.Modelo = 55;
+  wEnt.Participante = TCenarioLivros::cParticipante;
+  auto wSai = TCenarioLivros::SaidaPadrao();
+  wSai.Modelo = 55;
+  wSai.Participante = TCenarioLivros::cParticipante;
+  c.Grava(wEnt);
+  c.Grava(wSai);
+  auto Exporta = [&]() {
+    teste_contribuicoes::TPasta wPasta;
+    teste_contribuicoes::TTela t(wPasta.Texto(), {7}, EncodeDate(2024, 3, 1));
+    t.Exp->Execute();
+    return BlocoC(wPasta.Le("SPED_CONTRIBUICOES_000007_032024.txt"));
+  };
+  auto Restos = [&]() {
+    return FBanco.Conexao().ConsultaSQL("select count(*) from TEXPORTACAO_SPED")[0][0].AsInteger();
+  };
+  using V = std::vector<std::string>;
+  // Criterion other than documents one by one: no goods document, block C empty.
+  Parametros(7, 1, 2);
+  EXPECT_EQ(Exporta(), (V{"|C001|1|", "|C990|2|"}));
+  // Exits only with PIS/COFINS: the exit without them leaves nothing; the entry stays.
+  Parametros(7, 3, 2);
+  FBanco.Conexao().ExecSQL("update OKA_INT_TSPED_PIS_COFINS set BDEXPNFCOMVALSAI = 'TRUE' where BDCODEMP = 7");
+  const V wSoEntrada = Exporta();
+  ASSERT_EQ(wSoEntrada.size(), 4u) << ::testing::PrintToString(wSoEntrada);
+  EXPECT_EQ(wSoEntrada[2].rfind("|C100|0|", 0), 0u);
+  // Exclusively cumulative: no entries either.
+  Parametros(7, 3, 1);
+  EXPECT_EQ(Exporta(), (V{"|C001|1|", "|C990|2|"}));
+  // A financial institution files no block C; the procedure's lines of the company do not stay.
+  Parametros(7, 3, 2);
+  FBanco.Conexao().ExecSQL("update OKA_INT_TSPED_PIS_COFINS set BDEXPNFCOMVALSAI = 'FALSE' where BDCODEMP = 7");
+  FBanco.Conexao().ExecSQL("update or insert into OKA_BASE_TEMPPARFED (BDCODEMP, BDREFEMP, BDINDATIV) values (7, 202001, 3)"
+                           " matching (BDCODEMP, BDREFEMP)");
+  EXPECT_EQ(Exporta(), (V{"|C001|1|", "|C990|2|"}));
+  EXPECT_EQ(Restos(), 0);
+  EXPECT_EQ(FBanco.Conexao().ConsultaSQL("select count(*) from TEXPORTACAO_SPED_INCO")[0][0].AsInteger(), 0);
 }
 
 }  // namespace DocumentosContribuicoesTest_
