@@ -7,7 +7,10 @@
 // with their establishment's registries, another company's file with its own notes only.
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <filesystem>
 #include <fstream>
@@ -390,6 +393,85 @@ TEST_F(ExportarEfdContribuicoesComando, ImportedNotesGoToBlockCWithTheirRegistri
   ASSERT_EQ(Escrita("exportar efd-contribuicoes --empresa 1,2" + wArgs, s), 0) << s;
   EXPECT_EQ(Le(wSaida / "SPED_CONTRIBUICOES_000001_032024.txt"), wArq1);
   EXPECT_EQ(Le(wSaida / "SPED_CONTRIBUICOES_000002_032024.txt"), wArq2);
+  ConfereLivros();
+}
+
+// Ctrl-C once the first company's file is written: the run ends after the company it is on, says so
+// in one line and exits 1; no file reaches the folder, no work folder and no procedure row stay.
+TEST_F(ExportarEfdContribuicoesComando, CtrlCLeavesNoFile) {
+  std::string s;
+  constexpr int cEmpresas = 12;
+  for (int e = 1; e <= cEmpresas; ++e) {
+    char wCnpj[16];
+    snprintf(wCnpj, sizeof wCnpj, "%08d0001", 11222300 + e);
+    std::string wDoc = wCnpj;
+    // The two check digits of the CNPJ.
+    for (int d = 0; d < 2; ++d) {
+      int wSoma = 0;
+      for (size_t i = 0; i < wDoc.size(); ++i) wSoma += (wDoc[wDoc.size() - 1 - i] - '0') * static_cast<int>(2 + i % 8);
+      const int r = wSoma % 11;
+      wDoc += static_cast<char>('0' + (r < 2 ? 0 : 11 - r));
+    }
+    ASSERT_EQ(Escrita("empresa criar --codigo " + std::to_string(e) + " --nome Empresa" + std::to_string(e) +
+                          " --cnpj " + wDoc + " --uf SP --municipio 3550308",
+                      s),
+              0)
+        << s;
+    ASSERT_EQ(Escrita("empresa sped-contribuicoes --codigo " + std::to_string(e) +
+                          " --desde 202401 --incidencia 3 --criterio 3",
+                      s),
+              0)
+        << s;
+  }
+  ASSERT_EQ(Escrita("gerar nfe --empresa 1 --quantidade 20 --itens 5 --pasta " +
+                        teste::EmAspasShell((FPasta / "n1").string()),
+                    s),
+            0)
+      << s;
+  ASSERT_EQ(Escrita("importar nfe --empresa 1 " + teste::EmAspasShell((FPasta / "n1").string()), s), 0) << s;
+  const fs::path wSaida = FPasta / "saida";
+  fs::create_directory(wSaida);
+  std::string wLista;
+  for (int e = 1; e <= cEmpresas; ++e) wLista += (e > 1 ? "," : "") + std::to_string(e);
+  const std::string wComando = teste::EmAspasShell(ESCRITA_EXECUTAVEL) + " exportar efd-contribuicoes --empresa " +
+                               wLista + " --inicio 2024-03-01 --fim 2024-03-31 --pasta " +
+                               teste::EmAspasShell(wSaida.string()) + " --banco " + teste::EmAspasShell(FBanco.Arquivo());
+  FBanco.Conexao().Desconecta();
+  // A file of the run in its work folder (the first company done).
+  auto ArquivoNaPastaDeTrabalho = [&]() {
+    std::error_code e;
+    for (const auto& d : fs::directory_iterator(wSaida, e))
+      if (d.path().filename().string().rfind(".efd-contribuicoes.", 0) == 0)
+        for (const auto& a : fs::directory_iterator(d.path(), e))
+          if (a.path().filename().string().rfind("SPED_CONTRIBUICOES_", 0) == 0) return true;
+    return false;
+  };
+  s.clear();
+  int wStatus = -1;
+  bool wEnviado = false;
+  const std::string wShell =
+      "sh -c " + teste::EmAspasShell(wComando + " 2>&1 & p=$!; echo \"pid=$p\"; wait $p; echo \"rc=$?\"") + " 2>&1";
+  if (FILE* p = ::popen(wShell.c_str(), "r")) {
+    char wLinha[1024];
+    if (std::fgets(wLinha, sizeof wLinha, p) && std::string(wLinha).rfind("pid=", 0) == 0) {
+      const long wPid = std::stol(std::string(wLinha).substr(4));
+      // Until the first file is there, or the run is over.
+      while (!ArquivoNaPastaDeTrabalho() && ::kill(static_cast<pid_t>(wPid), 0) == 0) ::usleep(2000);
+      wEnviado = ::kill(static_cast<pid_t>(wPid), SIGINT) == 0;
+    }
+    while (std::fgets(wLinha, sizeof wLinha, p)) s += wLinha;
+    wStatus = ::pclose(p);
+  }
+  FBanco.Conexao().Conecta(FBanco.Arquivo());
+  ASSERT_TRUE(wEnviado) << s;
+  ASSERT_TRUE(WIFEXITED(wStatus)) << s;
+  EXPECT_NE(s.find("EFD Contribuições 03/2024: exportação interrompida; nenhum arquivo gravado.\n"), std::string::npos)
+      << s;
+  EXPECT_NE(s.find("rc=1"), std::string::npos) << s;
+  EXPECT_EQ(s.find("gravado; registros"), std::string::npos) << s;
+  EXPECT_EQ(s.find("shutdown"), std::string::npos) << s;
+  EXPECT_EQ(Arquivos(wSaida), std::vector<std::string>{});
+  EXPECT_EQ(FBanco.Conexao().ValorSQL("select count(*) from TEXPORTACAO_SPED").AsInt64(), 0);
   ConfereLivros();
 }
 
