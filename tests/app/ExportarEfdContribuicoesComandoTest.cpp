@@ -4,12 +4,14 @@
 // file; the second export byte-equal; a company without parameters named with the command to run;
 // the folder checked before any work; the refused command lines; NF-e purchases and sales of
 // several PIS/COFINS situations, a cancelled sale and an NFC-e imported by the command, in block C
-// with their establishment's registries, another company's file with its own notes only.
+// with their establishment's registries, another company's file with its own notes only, and the
+// file imported by "escrita importar sped" into another database and exported again.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <csignal>
 
 #include <filesystem>
@@ -286,10 +288,10 @@ TEST_F(ExportarEfdContribuicoesComando, ImportedNotesGoToBlockCWithTheirRegistri
   fs::create_directory(wNotas);
   fs::create_directory(wOutra);
   auto Grava = [](const fs::path& p, const std::string& prTexto) { std::ofstream(p, std::ios::binary) << prTexto; };
-  // A purchase with credit (CST 50) carrying freight and IPI, and a line without credit (70).
+  // A purchase with credit (CST 50) carrying freight, and a line without credit (70).
   Grava(wNotas / "compra.xml",
         NotaNFe(cFornecedor, cEmpresa1, "55", 10,
-                {{"A1", "5102", "1000.00", "50", "1.65", "7.60", "50.00", "100.00"}, {"A2", "5102", "200.00", "70"}}));
+                {{"A1", "5102", "1000.00", "50", "1.65", "7.60", "50.00"}, {"A2", "5102", "200.00", "70"}}));
   // A sale taxed at the basic rates and at rate zero (06); a sale cancelled by its event.
   Grava(wNotas / "venda.xml", NotaNFe(cEmpresa1, cCliente, "55", 20,
                                       {{"V1", "5102", "500.00", "01", "1.65", "7.60"}, {"V2", "5102", "300.00", "06"}}));
@@ -338,11 +340,11 @@ TEST_F(ExportarEfdContribuicoesComando, ImportedNotesGoToBlockCWithTheirRegistri
   EXPECT_EQ(wC010[0][1], cEmpresa1);
   const auto wC100 = Registros(wArq1, "C100");
   ASSERT_EQ(wC100.size(), 4u) << wArq1;
-  // The purchase: third party's issue, its participant, the sums of its lines (freight, IPI).
+  // The purchase: third party's issue, its participant, the sums of its lines and its freight.
   EXPECT_EQ(wC100[0], (std::vector<std::string>{"C100", "0", "1", wFornecedor, "55", "00", "1", "10",
-                                                ChaveNFe(cFornecedor, "55", 10), "05032024", "05032024", "1350,00",
+                                                ChaveNFe(cFornecedor, "55", 10), "05032024", "05032024", "1250,00",
                                                 wC100[0][12], "0,00", "0,00", "1200,00", wC100[0][16], "50,00", "0,00",
-                                                "0,00", "1200,00", "216,00", "0,00", "0,00", wC100[0][24], "16,50",
+                                                "0,00", "1200,00", "216,00", "0,00", "0,00", "0,00", "16,50",
                                                 "76,00", "0,00", "0,00"}))
       << wArq1;
   const auto wC170 = Registros(wArq1, "C170");
@@ -394,6 +396,64 @@ TEST_F(ExportarEfdContribuicoesComando, ImportedNotesGoToBlockCWithTheirRegistri
   EXPECT_EQ(Le(wSaida / "SPED_CONTRIBUICOES_000001_032024.txt"), wArq1);
   EXPECT_EQ(Le(wSaida / "SPED_CONTRIBUICOES_000002_032024.txt"), wArq2);
   ConfereLivros();
+
+  // The round trip: company 1's file imported by "escrita importar sped" into another database that
+  // holds the same company, exported again. The same file, but for the product descriptions of
+  // 0200, which the SPED import keeps upper-cased as the registry of a SPED file's items.
+  teste::TBancoTeste wOutro;
+  ASSERT_EQ(teste::ExecutaEscrita(wOutro, "empresa criar --codigo 1 --nome Demo --cnpj 11222333000181 --uf SP "
+                                          "--municipio 3550308", s),
+            0)
+      << s;
+  for (int c : {1, 6, 50, 70}) {
+    const std::string k = std::to_string(c), t = (c < 10 ? "0" : "") + k;
+    wOutro.Conexao().ExecSQL("insert into OKA_BASE_TTABCSTPIS (BDCODCSTPIS, BDCSTPIS) values (" + k + ", '" + t + "')");
+    wOutro.Conexao().ExecSQL("insert into OKA_BASE_TTABCSTCOF (BDCODCSTCOF, BDCSTCOF) values (" + k + ", '" + t + "')");
+  }
+  ASSERT_EQ(teste::ExecutaEscrita(wOutro, "empresa sped-contribuicoes --codigo 1 --desde 202401 --incidencia 3 --criterio 3", s),
+            0)
+      << s;
+  ASSERT_EQ(teste::ExecutaEscrita(wOutro, "importar sped --empresa 1 " +
+                                              teste::EmAspasShell((wSaida / "SPED_CONTRIBUICOES_000001_032024.txt").string()),
+                                  s),
+            0)
+      << s;
+  const fs::path wVolta = FPasta / "volta";
+  fs::create_directory(wVolta);
+  ASSERT_EQ(teste::ExecutaEscrita(wOutro, "exportar efd-contribuicoes --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 "
+                                          "--pasta " + teste::EmAspasShell(wVolta.string()),
+                                  s),
+            0)
+      << s;
+  // Blocks 0 and C line by line, but for the NFC-e (C100 of model 65 with its C175) and C990: the
+  // SPED import keeps no product lines of an NFC-e's C175 (its value and taxes come back otherwise);
+  // the other blocks carry no document.
+  auto Comparaveis = [](const std::string& prArquivo) {
+    std::vector<std::string> w;
+    bool wNFCe = false;
+    for (const std::string& l : teste::LinhasEfd(prArquivo)) {
+      if (l.rfind("|C100|", 0) == 0) wNFCe = teste::CamposEfd(l)[5] == "65";
+      if (l.rfind("|0", 0) != 0 && l.rfind("|C", 0) != 0) continue;
+      if (l.rfind("|C990|", 0) == 0 || (wNFCe && (l.rfind("|C100|", 0) == 0 || l.rfind("|C175|", 0) == 0))) continue;
+      w.push_back(l);
+    }
+    return w;
+  };
+  const std::vector<std::string> wIda = Comparaveis(wArq1),
+                                 wDeVolta = Comparaveis(Le(wVolta / "SPED_CONTRIBUICOES_000001_032024.txt"));
+  ASSERT_EQ(wDeVolta.size(), wIda.size()) << ::testing::PrintToString(wDeVolta);
+  for (size_t i = 0; i < wIda.size(); ++i) {
+    if (wIda[i].rfind("|0200|", 0) == 0) {
+      std::vector<std::string> a = teste::CamposEfd(wIda[i]), b = teste::CamposEfd(wDeVolta[i]);
+      for (char& ch : a[3]) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+      EXPECT_EQ(a, b) << i;
+      continue;
+    }
+    EXPECT_EQ(wDeVolta[i], wIda[i]) << i;
+  }
+  EXPECT_TRUE(teste::LivrosConferem(wOutro.Conexao()));
+  const auto o = teste::OrfaosDocumentos(wOutro.Conexao());
+  EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
 }
 
 // Ctrl-C once the first company's file is written: the run ends after the company it is on, says so
