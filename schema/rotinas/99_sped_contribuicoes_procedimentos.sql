@@ -1,5 +1,7 @@
 -- (After 99_exportacao_efd_procedimentos.sql, whose value and code functions it calls, and
 -- 99_planos_substrato.sql, whose parameter view it reads.)
+-- Exercised by tests/export/efd_contribuicoes/DocumentosContribuicoesTest.cpp and
+-- tests/app/ExportarEfdContribuicoesComandoTest.cpp.
 -- The goods documents of the EFD Contribuições file, produced in the database: for every
 -- establishment of the run (TMP_EMPRESAS_SELECT, written by the export for the company and its
 -- branches, or an SCP's companies) the C100 of each note of models 01, 04, 55 and 65 of the period
@@ -13,6 +15,8 @@
 -- items of a nature marked not to go to the EFD Contribuições left out, and a note whose items are
 -- all such left out; with the option of documents with PIS/COFINS only, a note whose product lines
 -- carry none left out.
+-- With SCPs filed apart, an item linked to an SCP goes to the SCP's file (under the SCP's code), not
+-- to its company's; a note keeps the items of the file's owner.
 -- A cancelled, denied or unused number is written with its identification only and no child.
 -- The freight indicator is the code of the freight-table row the complement stores (else the stored
 -- value or the header's freight mode), the layout's 0, 1, 2 or 9 (transport of one's own: the
@@ -20,8 +24,6 @@
 -- Arguments: company, referential chart, first and last day, the run's identifier, whether SCPs
 -- are filed apart ('TRUE'/'FALSE'), the ICMS exclusion option, the SCP exported (0 for a
 -- company) and the option of the bases without ICMS ('TRUE'/'FALSE').
--- Exercised by tests/export/efd_contribuicoes/DocumentosContribuicoesTest.cpp and
--- tests/app/ExportarEfdContribuicoesComandoTest.cpp.
 
 SET TERM ^ ;
 
@@ -30,6 +32,24 @@ CREATE OR ALTER FUNCTION FREEANDNIL_C800 (X INTEGER) RETURNS INTEGER
 AS
 BEGIN
   RETURN 0;
+END^
+
+-- The company an item's lines go to when SCPs are filed apart: the SCP its link names (company,
+-- SCP code and the link's reference), else the item's own company.
+CREATE OR ALTER FUNCTION SP_EXPORTA_C_DONO_ITEM (E INTEGER, DIR INTEGER, CHAVE INTEGER, ORDEM INTEGER)
+RETURNS INTEGER
+AS
+  DECLARE VARIABLE W INTEGER;
+BEGIN
+  IF (DIR = 0) THEN
+    SELECT FIRST 1 K.BDCODEMPSCP FROM OKA_EMP_TMOVENTITENS J
+      JOIN TEMPRESAS_SCP K ON K.BDCODEMP = J.BDCODEMP AND K.BDCODSCP = J.BDCODSCP AND K.BDREFEMP = J.BDREFSOC
+     WHERE J.BDCODEMP = :E AND J.BDCHAVE = :CHAVE AND J.BDORDEM = :ORDEM INTO :W;
+  ELSE
+    SELECT FIRST 1 K.BDCODEMPSCP FROM OKA_EMP_TMOVSAIITENS J
+      JOIN TEMPRESAS_SCP K ON K.BDCODEMP = J.BDCODEMP AND K.BDCODSCP = J.BDCODSCP AND K.BDREFEMP = J.BDREFSOC
+     WHERE J.BDCODEMP = :E AND J.BDCHAVE = :CHAVE AND J.BDORDEM = :ORDEM INTO :W;
+  RETURN COALESCE(W, E);
 END^
 
 CREATE OR ALTER PROCEDURE SP_EXPORTA_BLOCOC_CONTRIBUICOES (E INTEGER, P INTEGER, I DATE, F DATE, A VARCHAR(30),
@@ -43,6 +63,8 @@ AS
   DECLARE VARIABLE WCOMVALSAI BOOLEAN;
   DECLARE VARIABLE WCONTACONTAB BOOLEAN;
   DECLARE VARIABLE WEST INTEGER;
+  DECLARE VARIABLE WDONO INTEGER;
+  DECLARE VARIABLE WPORSCP BOOLEAN;
   DECLARE VARIABLE WDIR INTEGER;
   DECLARE VARIABLE WCHAVE INTEGER;
   DECLARE VARIABLE WCODTER INTEGER;
@@ -148,6 +170,7 @@ BEGIN
   WCOMVALENT = COALESCE(WCOMVALENT, FALSE);
   WCOMVALSAI = COALESCE(WCOMVALSAI, FALSE);
   WCONTACONTAB = COALESCE(WCONTACONTAB, FALSE);
+  WPORSCP = UPPER(COALESCE(S, '')) = 'TRUE';
 
   FOR SELECT T.BDCODEMP FROM TMP_EMPRESAS_SELECT T
        WHERE EXISTS (SELECT 1 FROM VW_INT_SPEDPISCOFINS_REF V WHERE V.BDCODEMP = T.BDCODEMP
@@ -155,6 +178,9 @@ BEGIN
        ORDER BY T.BDCODEMP
         INTO :WEST
   DO
+  BEGIN
+  -- The lines of an SCP exported apart are the SCP's: its own code names their establishment.
+  WDONO = IIF(COALESCE(SCP, 0) > 0, SCP, WEST);
   FOR SELECT D.DIR, D.BDCHAVE, D.BDCODTER, D.BDMODELO, COALESCE(D.BDCODSITNF, 0), D.BDSERIE, D.BDNUMDOCINI,
              D.BDCHAVENFE, D.BDDATAEMISSAO, D.DTES, D.BDVALORNOTA, D.BDDESCONTONOTA, D.BDCONDPGTO, D.BDEMITENTE,
              D.BDINDFRETE, D.BDVLRFRETE, D.BDVLRSEGURO, D.BDVLROUTDESP, D.BDVLRABATNT, D.BDVLRTOTPISST,
@@ -171,12 +197,15 @@ BEGIN
                  AND (:WCOMVALENT = FALSE OR
                       (SELECT COALESCE(SUM(L.BDVLRPIS), 0) + COALESCE(SUM(L.BDVLRCOFINS), 0) FROM OKA_EMP_TMOVPROENT L
                         WHERE L.BDCODEMP = H.BDCODEMP AND L.BDCHAVE = H.BDCHAVE) <> 0)
-                 AND (NOT EXISTS (SELECT 1 FROM OKA_EMP_TMOVENTITENS J WHERE J.BDCODEMP = H.BDCODEMP
-                                    AND J.BDCHAVE = H.BDCHAVE)
+                 AND ((:WDONO = :WEST AND NOT EXISTS (SELECT 1 FROM OKA_EMP_TMOVENTITENS J WHERE J.BDCODEMP = H.BDCODEMP
+                                    AND J.BDCHAVE = H.BDCHAVE))
                       OR EXISTS (SELECT 1 FROM OKA_EMP_TMOVENTITENS J LEFT JOIN OKA_BASE_TNATOP N ON N.BDCODNAT = J.BDCODNAT
                                   WHERE J.BDCODEMP = H.BDCODEMP AND J.BDCHAVE = H.BDCHAVE
                                     AND (J.BDCODNAT IS NULL OR N.BDNAOEXPEFDCONT IS NULL
-                                         OR UPPER(TRIM(N.BDNAOEXPEFDCONT)) = 'FALSE')))
+                                         OR UPPER(TRIM(N.BDNAOEXPEFDCONT)) = 'FALSE')
+                                    AND COALESCE((SELECT FIRST 1 K.BDCODEMPSCP FROM TEMPRESAS_SCP K
+                                                   WHERE :WPORSCP AND K.BDCODEMP = J.BDCODEMP AND K.BDCODSCP = J.BDCODSCP
+                                                     AND K.BDREFEMP = J.BDREFSOC), J.BDCODEMP) = :WDONO))
               UNION ALL
               SELECT 1, H.BDCHAVE, H.BDCODTER, H.BDMODELO, H.BDCODSITNF, H.BDSERIE, H.BDNUMDOCINI, H.BDCHAVENFE,
                      H.BDDATAEMISSAO, COALESCE(H.BDDATASAIDA, H.BDDATAEMISSAO), H.BDVALORNOTA, H.BDDESCONTONOTA,
@@ -190,12 +219,15 @@ BEGIN
                  AND (:WCOMVALSAI = FALSE OR
                       (SELECT COALESCE(SUM(L.BDVLRPIS), 0) + COALESCE(SUM(L.BDVLRCOFINS), 0) FROM OKA_EMP_TMOVPROSAI L
                         WHERE L.BDCODEMP = H.BDCODEMP AND L.BDCHAVE = H.BDCHAVE) <> 0)
-                 AND (NOT EXISTS (SELECT 1 FROM OKA_EMP_TMOVSAIITENS J WHERE J.BDCODEMP = H.BDCODEMP
-                                    AND J.BDCHAVE = H.BDCHAVE)
+                 AND ((:WDONO = :WEST AND NOT EXISTS (SELECT 1 FROM OKA_EMP_TMOVSAIITENS J WHERE J.BDCODEMP = H.BDCODEMP
+                                    AND J.BDCHAVE = H.BDCHAVE))
                       OR EXISTS (SELECT 1 FROM OKA_EMP_TMOVSAIITENS J LEFT JOIN OKA_BASE_TNATOP N ON N.BDCODNAT = J.BDCODNAT
                                   WHERE J.BDCODEMP = H.BDCODEMP AND J.BDCHAVE = H.BDCHAVE
                                     AND (J.BDCODNAT IS NULL OR N.BDNAOEXPEFDCONT IS NULL
-                                         OR UPPER(TRIM(N.BDNAOEXPEFDCONT)) = 'FALSE')))) D
+                                         OR UPPER(TRIM(N.BDNAOEXPEFDCONT)) = 'FALSE')
+                                    AND COALESCE((SELECT FIRST 1 K.BDCODEMPSCP FROM TEMPRESAS_SCP K
+                                                   WHERE :WPORSCP AND K.BDCODEMP = J.BDCODEMP AND K.BDCODSCP = J.BDCODSCP
+                                                     AND K.BDREFEMP = J.BDREFSOC), J.BDCODEMP) = :WDONO))) D
        WHERE D.BDMODELO IN (1, 4, 55, 65)
        ORDER BY D.DIR, D.DTES, D.BDNUMDOCINI, D.BDCHAVE
         INTO :WDIR, :WCHAVE, :WCODTER, :WMODELO, :WSIT, :WSERIE, :WNUMERO, :WCHAVENFE, :WDTDOC, :WDTES, :WVLDOC,
@@ -210,7 +242,7 @@ BEGIN
                SPED_TEXTO(WCHAVENFE) || '|||||||||||||||||||||';
       WSEQ = WSEQ + 1;
       INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA, BDCODEMP, BDFAMILIA, BDCHAVE)
-      VALUES (:A, :WSEQ, 'C100', :WLINHA, :WEST, 'C100', :WCHAVE);
+      VALUES (:A, :WSEQ, 'C100', :WLINHA, :WDONO, 'C100', :WCHAVE);
     END
     ELSE
     BEGIN
@@ -241,7 +273,7 @@ BEGIN
           WLINHA = '|C110|' || SPED_TEXTO(WCODINF) || '|' || SPED_TEXTO(WTXT) || '|';
           INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA, BDCODEMP, BDFAMILIA, BDCHAVE, BDCODINFCOM,
                                         BDORDEMINFCOM)
-          VALUES (:A, :WSEQ, 'C110', :WLINHA, :WEST, 'C100', :WCHAVE, :WCODINF, :WORDEMINF);
+          VALUES (:A, :WSEQ, 'C110', :WLINHA, :WDONO, 'C100', :WCHAVE, :WCODINF, :WORDEMINF);
         END
       -- C120: the import operations of an entry.
       IF (WDIR = 0 AND WMODELO <> 65) THEN
@@ -254,7 +286,7 @@ BEGIN
           WLINHA = '|C120|' || COALESCE(WCDIMP, 0) || '|' || SPED_TEXTO(WNDIMP) || '|' || SPED_VALOR(WPISIMP, 2) || '|' ||
                    SPED_VALOR(WCOFIMP, 2) || '|' || SPED_TEXTO(WDRAW) || '|';
           INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA, BDCODEMP, BDFAMILIA, BDCHAVE)
-          VALUES (:A, :WSEQ, 'C120', :WLINHA, :WEST, 'C100', :WCHAVE);
+          VALUES (:A, :WSEQ, 'C120', :WLINHA, :WDONO, 'C100', :WCHAVE);
         END
       WQTD = 0;
       WNUMITEM = 0;
@@ -278,7 +310,8 @@ BEGIN
             LEFT JOIN OKA_BASE_TNATOP N ON N.BDCODNAT = L.BDCODNAT
             LEFT JOIN TCADPRO_VINC V ON V.BDCODEMP = :WEST AND V.BDCODPROD = CAST(L.BDCODPROD AS VARCHAR(60))
             LEFT JOIN TUNIDADEMEDIDA U ON U.BDCODUNIMED = V.BDCODUNIMED
-           WHERE L.BDCODNAT IS NULL OR N.BDNAOEXPEFDCONT IS NULL OR UPPER(TRIM(N.BDNAOEXPEFDCONT)) = 'FALSE'
+           WHERE (L.BDCODNAT IS NULL OR N.BDNAOEXPEFDCONT IS NULL OR UPPER(TRIM(N.BDNAOEXPEFDCONT)) = 'FALSE')
+             AND (NOT :WPORSCP OR SP_EXPORTA_C_DONO_ITEM(:WEST, :WDIR, :WCHAVE, L.BDORDEM) = :WDONO)
            ORDER BY L.BDORDEM, L.BDORDEMPRO
             INTO :L_ORDEM, :L_PROD, :L_QTD, :L_VLITEM, :L_VLDESC, :L_MOVFIS, :L_CST, :L_NAT, :L_BC, :L_ALIQ,
                  :L_ICMS, :L_BCST, :L_ALIQST, :L_ST, :L_CSTIPI, :L_BCIPI, :L_ALIQIPI, :L_IPI, :L_CSTPIS, :L_BCPIS,
@@ -342,7 +375,7 @@ BEGIN
           WSEQ = WSEQ + 1;
           INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA, BDCODEMP, BDFAMILIA, BDCODPROD, BDCODNAT, BDCHAVE,
                                         BDCREDITO, BDCODPLAPADRAO, BDANOCREDITO, BDCTALON)
-          VALUES (:A, :WSEQ, 'C170', :WLINHA, :WEST, 'C100', :L_PROD, :WCODNAT, :WCHAVE, :L_TPLA, :L_PLA, :L_ANO,
+          VALUES (:A, :WSEQ, 'C170', :WLINHA, :WDONO, 'C100', :L_PROD, :WCODNAT, :WCHAVE, :L_TPLA, :L_PLA, :L_ANO,
                   :L_CTALON);
         END
       END
@@ -354,7 +387,8 @@ BEGIN
                    COALESCE(L.BDALIQCOFINS, 0), SUM(COALESCE(L.BDVLRCOFINS, 0))
               FROM SP_EXPORTA_C_LINHAS(:WEST, :WDIR, :WCHAVE) L
               LEFT JOIN OKA_BASE_TNATOP N ON N.BDCODNAT = L.BDCODNAT
-             WHERE L.BDCODNAT IS NULL OR N.BDNAOEXPEFDCONT IS NULL OR UPPER(TRIM(N.BDNAOEXPEFDCONT)) = 'FALSE'
+             WHERE (L.BDCODNAT IS NULL OR N.BDNAOEXPEFDCONT IS NULL OR UPPER(TRIM(N.BDNAOEXPEFDCONT)) = 'FALSE')
+               AND (NOT :WPORSCP OR SP_EXPORTA_C_DONO_ITEM(:WEST, :WDIR, :WCHAVE, L.BDORDEM) = :WDONO)
              GROUP BY 1, 4, 6, 8, 10
              ORDER BY 1, 4, 6, 8, 10
               INTO :G_CFOP, :G_OPR, :G_DESC, :G_CSTPIS, :G_BCPIS, :G_ALIQPIS, :G_PIS, :G_CSTCOF, :G_BCCOF, :G_ALIQCOF,
@@ -370,7 +404,7 @@ BEGIN
                            CAST(G_COF AS NUMERIC(18, 2)), '.', ',') || '|||';
           WSEQ = WSEQ + 1;
           INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA, BDCODEMP, BDFAMILIA, BDCHAVE)
-          VALUES (:A, :WSEQ, 'C175', :WLINHA, :WEST, 'C100', :WCHAVE);
+          VALUES (:A, :WSEQ, 'C175', :WLINHA, :WDONO, 'C100', :WCHAVE);
         END
       -- A document without product lines: the amounts of its items.
       IF (WQTD = 0) THEN
@@ -403,8 +437,9 @@ BEGIN
                        CAST(COALESCE(WVLPISST, 0) AS NUMERIC(18, 2)) || '|' ||
                        CAST(COALESCE(WVLCOFST, 0) AS NUMERIC(18, 2)), '.', ',') || '|';
       INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA, BDCODEMP, BDFAMILIA, BDCODTER, BDCHAVE)
-      VALUES (:A, :WSEQC100, 'C100', :WLINHA, :WEST, 'C100', IIF(:WMODELO = 65, NULL, :WCODTER), :WCHAVE);
+      VALUES (:A, :WSEQC100, 'C100', :WLINHA, :WDONO, 'C100', IIF(:WMODELO = 65, NULL, :WCODTER), :WCHAVE);
     END
+  END
   END
 END^
 

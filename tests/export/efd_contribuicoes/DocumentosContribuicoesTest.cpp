@@ -414,5 +414,37 @@ TEST_F(ContribuicoesDocumentos, DriverBlockCGatesAndTheProcedureRowsGoAtEveryCom
   EXPECT_EQ(FBanco.Conexao().ConsultaSQL("select count(*) from TEXPORTACAO_SPED_INCO")[0][0].AsInteger(), 0);
 }
 
+// With SCPs filed apart, the lines of an item linked to the SCP go to the SCP's file, under the
+// SCP's establishment, and the company's file keeps the note with its own item only.
+TEST_F(ContribuicoesDocumentos, ItemsOfAnSCPFiledApartLeaveTheCompanysFile) {
+  TCenarioLivros c(FBanco.Conexao());
+  auto wEnt = TCenarioLivros::DocumentoPadrao();  // item 1 by the SCP, item 2 the company's
+  wEnt.Modelo = 55;
+  wEnt.Participante = TCenarioLivros::cParticipante;
+  c.Grava(wEnt);
+  Produtos(false, wEnt.Chave, {{1, 1, 10, 50, 50, "16.50", "76.00"}, {2, 1, 11, 50, 50, "8.25", "38.00"}});
+  FBanco.Conexao().ExecSQL("update or insert into TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED, BDDESCUNIMED) values (91, "
+                           "'KG', 'Quilograma') matching (BDCODUNIMED)");
+  for (const char* p : {"10", "11"})
+    FBanco.Conexao().ExecSQL(std::string("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODUNIMED) values "
+                                         "(7, '") + p + "', 'Produto " + p + "', 91)");
+  Parametros(7, 3, 2);
+  FBanco.Conexao().ExecSQL("update OKA_INT_TSPED_PIS_COFINS set BDEXPORTAPORSCP = TRUE where BDCODEMP = 7");
+  auto C170 = [&](int prEmpresa) {
+    teste_contribuicoes::TPasta wPasta;
+    teste_contribuicoes::TTela t(wPasta.Texto(), {prEmpresa}, EncodeDate(2024, 3, 1));
+    t.Exp->Execute();
+    std::vector<std::string> w;
+    for (const std::string& l : BlocoC(wPasta.Le("SPED_CONTRIBUICOES_00000" + std::to_string(prEmpresa) + "_032024.txt")))
+      if (l.rfind("|C170|", 0) == 0) w.push_back(teste::CamposEfd(l)[3]);
+    return w;
+  };
+  EXPECT_EQ(C170(7), (std::vector<std::string>{"11"}));
+  // Filed together, both lines are the company's.
+  FBanco.Conexao().ExecSQL("update OKA_INT_TSPED_PIS_COFINS set BDEXPORTAPORSCP = FALSE where BDCODEMP = 7");
+  EXPECT_EQ(C170(7), (std::vector<std::string>{"10", "11"}));
+  EXPECT_EQ(FBanco.Conexao().ConsultaSQL("select count(*) from TEXPORTACAO_SPED")[0][0].AsInteger(), 0);
+}
+
 }  // namespace DocumentosContribuicoesTest_
 }  // namespace escrita::contribuicoes
