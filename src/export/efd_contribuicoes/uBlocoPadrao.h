@@ -125,6 +125,11 @@ protected:
   std::unique_ptr<TStringListWriter> FListaBlocoPrinc;  // owned
   std::string FLinha;
   TParserFormulaKVT* FParserFormulaKVT = nullptr;  // owned (component child)
+  // The account registration of the writers kept in memory (blocks D, F, M, P and 1): the on-line
+  // account of a new record is the code to export whenever the company exports the accounting
+  // account (else the on-line account given), and an account without referential account is told
+  // as required for the register.
+  bool FContaDosBlocosMemoria = false;
 };
 
 }  // namespace contribuicoes
