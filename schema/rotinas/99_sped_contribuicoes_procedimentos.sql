@@ -2,6 +2,7 @@
 -- 99_planos_substrato.sql, whose parameter view it reads.)
 -- Exercised by tests/export/efd_contribuicoes/DocumentosContribuicoesTest.cpp and
 -- tests/app/ExportarEfdContribuicoesComandoTest.cpp.
+-- Also the D300 summaries of block D (SP_EXPORTA_BLOCOD_CONTRIBUICOES, at the end of the file).
 -- The goods documents of the EFD Contribuições file, produced in the database: for every
 -- establishment of the run (TMP_EMPRESAS_SELECT, written by the export for the company and its
 -- branches, or an SCP's companies) the C100 of each note of models 01, 04, 55 and 65 of the period
@@ -440,6 +441,93 @@ BEGIN
       VALUES (:A, :WSEQC100, 'C100', :WLINHA, :WDONO, 'C100', IIF(:WMODELO = 65, NULL, :WCODTER), :WCHAVE);
     END
   END
+  END
+END^
+
+-- Block D: the D300 summaries of the passenger tickets (models 13 to 16) the establishments of the
+-- run issued in the period, one line per model, series, subseries, CFOP, day, PIS/COFINS
+-- situations and rates, with the first and last numbers and the sums of the product lines of
+-- those documents (cancelled ones left out; numbers compared as numbers), family 'D300' under the establishment (the SCP's code
+-- for an SCP's lines). The same gates as block C: criterion 3, establishments that file more than
+-- block P, natures that go to the EFD Contribuições; with SCPs filed apart, an item linked to an
+-- SCP is the SCP's. Arguments: company, referential chart, first and last day, the run's
+-- identifier, whether SCPs are filed apart, the SCP partner (the company whose documents an SCP's
+-- second call reads, 0 otherwise: the first call then reads the SCP's other companies), the ICMS
+-- exclusion option and the SCP exported (0 for a company).
+CREATE OR ALTER PROCEDURE SP_EXPORTA_BLOCOD_CONTRIBUICOES (E INTEGER, P INTEGER, I DATE, F DATE, A VARCHAR(30),
+                                                          S VARCHAR(5), PARC INTEGER, X VARCHAR(5), SCP INTEGER)
+AS
+  DECLARE VARIABLE WSEQ INTEGER;
+  DECLARE VARIABLE WCRIT INTEGER;
+  DECLARE VARIABLE WPORSCP BOOLEAN;
+  DECLARE VARIABLE WEST INTEGER;
+  DECLARE VARIABLE WDONO INTEGER;
+  DECLARE VARIABLE G_MOD INTEGER;
+  DECLARE VARIABLE G_SER VARCHAR(5);
+  DECLARE VARIABLE G_SUB VARCHAR(5);
+  DECLARE VARIABLE G_INI BIGINT;
+  DECLARE VARIABLE G_FIM BIGINT;
+  DECLARE VARIABLE G_CFOP INTEGER;
+  DECLARE VARIABLE G_DATA DATE;
+  DECLARE VARIABLE G_DOC NUMERIC(18, 4);
+  DECLARE VARIABLE G_DESC NUMERIC(18, 4);
+  DECLARE VARIABLE G_CSTPIS VARCHAR(2);
+  DECLARE VARIABLE G_BCPIS NUMERIC(18, 4);
+  DECLARE VARIABLE G_ALIQPIS NUMERIC(18, 4);
+  DECLARE VARIABLE G_PIS NUMERIC(18, 4);
+  DECLARE VARIABLE G_CSTCOF VARCHAR(2);
+  DECLARE VARIABLE G_BCCOF NUMERIC(18, 4);
+  DECLARE VARIABLE G_ALIQCOF NUMERIC(18, 4);
+  DECLARE VARIABLE G_COF NUMERIC(18, 4);
+  DECLARE VARIABLE WLINHA VARCHAR(4000);
+BEGIN
+  SELECT COALESCE(MAX(T.BDSEQ), 0) FROM TEXPORTACAO_SPED T WHERE T.BDID = :A INTO :WSEQ;
+  RDB$SET_CONTEXT('USER_SESSION', 'W_ANOMES', EXTRACT(YEAR FROM I) * 100 + EXTRACT(MONTH FROM I));
+  SELECT FIRST 1 V.BDCODCRIT FROM VW_INT_SPEDPISCOFINS_REF V WHERE V.BDCODEMP = :E INTO :WCRIT;
+  IF (WCRIT IS DISTINCT FROM 3) THEN EXIT;
+  WPORSCP = UPPER(COALESCE(S, '')) = 'TRUE';
+  FOR SELECT T.BDCODEMP FROM TMP_EMPRESAS_SELECT T
+       WHERE ((COALESCE(:PARC, 0) > 0 AND T.BDCODEMP = :PARC)
+              OR (COALESCE(:PARC, 0) = 0 AND (COALESCE(:SCP, 0) = 0 OR T.BDCODEMP <> :SCP)))
+         AND EXISTS (SELECT 1 FROM VW_INT_SPEDPISCOFINS_REF V WHERE V.BDCODEMP = T.BDCODEMP
+                       AND COALESCE(V.BDSOMENTEBLOCOP, 'FALSE') <> 'TRUE')
+       ORDER BY T.BDCODEMP
+        INTO :WEST
+  DO
+  BEGIN
+    WDONO = IIF(COALESCE(SCP, 0) > 0, SCP, WEST);
+    FOR SELECT H.BDMODELO, COALESCE(H.BDSERIE, ''), COALESCE(H.BDSUBSERIE, ''), MIN(IIF(TRIM(H.BDNUMDOCINI) SIMILAR TO '[0-9]{1,18}', CAST(TRIM(H.BDNUMDOCINI) AS BIGINT), NULL)),
+               MAX(IIF(TRIM(COALESCE(H.BDNUMDOCFIM, H.BDNUMDOCINI)) SIMILAR TO '[0-9]{1,18}',
+                       CAST(TRIM(COALESCE(H.BDNUMDOCFIM, H.BDNUMDOCINI)) AS BIGINT), NULL)), L.BDCODNAT / 1000, H.BDDATAEMISSAO,
+               SUM(COALESCE(L.BDVLRITEM, 0)), SUM(COALESCE(L.BDVLRDESC, 0)), SPED_CST_PIS(L.BDCODCSTPIS),
+               SUM(COALESCE(L.BDBCPIS, 0)), COALESCE(L.BDALIQPIS, 0), SUM(COALESCE(L.BDVLRPIS, 0)),
+               SPED_CST_PIS(L.BDCODCSTCOF), SUM(COALESCE(L.BDBCCOFINS, 0)), COALESCE(L.BDALIQCOFINS, 0),
+               SUM(COALESCE(L.BDVLRCOFINS, 0))
+          FROM OKA_EMP_TMOVSAI H
+          JOIN SP_EXPORTA_C_LINHAS(H.BDCODEMP, 1, H.BDCHAVE) L ON 1 = 1
+          LEFT JOIN OKA_BASE_TNATOP N ON N.BDCODNAT = L.BDCODNAT
+         WHERE H.BDCODEMP = :WEST AND H.BDDATAEMISSAO BETWEEN :I AND :F AND H.BDMODELO BETWEEN 13 AND 16
+           AND COALESCE(H.BDCODSITNF, 0) NOT IN (2, 3, 4, 5)
+           AND (L.BDCODNAT IS NULL OR N.BDNAOEXPEFDCONT IS NULL OR UPPER(TRIM(N.BDNAOEXPEFDCONT)) = 'FALSE')
+           AND (NOT :WPORSCP OR SP_EXPORTA_C_DONO_ITEM(H.BDCODEMP, 1, H.BDCHAVE, L.BDORDEM) = :WDONO)
+         GROUP BY 1, 2, 3, 6, 7, 10, 12, 14, 16
+         ORDER BY 7, 1, 2, 3, 6, 10, 12, 14, 16
+          INTO :G_MOD, :G_SER, :G_SUB, :G_INI, :G_FIM, :G_CFOP, :G_DATA, :G_DOC, :G_DESC, :G_CSTPIS, :G_BCPIS,
+               :G_ALIQPIS, :G_PIS, :G_CSTCOF, :G_BCCOF, :G_ALIQCOF, :G_COF
+    DO
+    BEGIN
+      WLINHA = '|D300|' || LPAD(G_MOD, 2, '0') || '|' || SPED_TEXTO(G_SER) || '|' || SPED_TEXTO(G_SUB) || '|' ||
+               COALESCE(G_INI, '') || '|' || COALESCE(G_FIM, '') || '|' || COALESCE(G_CFOP, '') || '|' || SPED_DATA(G_DATA) ||
+               '|' || REPLACE(CAST(G_DOC AS NUMERIC(18, 2)) || '|' || CAST(G_DESC AS NUMERIC(18, 2)), '.', ',') || '|' ||
+               G_CSTPIS || '|' ||
+               REPLACE(CAST(G_BCPIS AS NUMERIC(18, 2)) || '|' || CAST(G_ALIQPIS AS NUMERIC(18, 4)) || '|' ||
+                       CAST(G_PIS AS NUMERIC(18, 2)), '.', ',') || '|' || G_CSTCOF || '|' ||
+               REPLACE(CAST(G_BCCOF AS NUMERIC(18, 2)) || '|' || CAST(G_ALIQCOF AS NUMERIC(18, 4)) || '|' ||
+                       CAST(G_COF AS NUMERIC(18, 2)), '.', ',') || '||';
+      WSEQ = WSEQ + 1;
+      INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA, BDCODEMP, BDFAMILIA, BDCODNAT)
+      VALUES (:A, :WSEQ, 'D300', :WLINHA, :WDONO, 'D300', NULL);
+    END
   END
 END^
 

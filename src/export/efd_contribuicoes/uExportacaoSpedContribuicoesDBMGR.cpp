@@ -13,6 +13,7 @@
 #include "export/efd_contribuicoes/uBlocoA.h"
 #include "export/efd_contribuicoes/uBlocoC.h"
 #include "export/efd_contribuicoes/uBlocoD.h"
+#include "export/efd_contribuicoes/uRegistrosBlocoD.h"
 #include "export/efd_contribuicoes/uBlocoF.h"
 #include "export/efd_contribuicoes/uBlocoI.h"
 #include "export/efd_contribuicoes/uBlocoM.h"
@@ -292,13 +293,16 @@ bool TExportacaoSpedContribuicoesDBMGR::ExportaEmpresa(TDAOFactory& prSelecao, i
   // Stage 5: a financial institution files block I in place of the document blocks.
   wAgr->FInstFinanceira = wAgr->GetIndAtvPreponderante() == "3";
   if (!wAgr->FInstFinanceira) {
-    // Stage 10: the entries and exits, walked for block 0, block M and the checks.
+    // Stage 9: the D300 summaries of block D, produced by the database.
     Rotulo("Carregando bloco C, aguarde ...", 4);
+    ExportaBlocoDExternalFile(prSelecao);
+    // Stage 10: the entries and exits, walked for block 0, block M and the checks.
     ExportaEntradasSaidas(prSelecao);
     // Stage 12: block C with the procedure's lines.
     Rotulo("Gerando registros C800, aguarde ...", 5);
     FBloco->BlocoC()->GetRegC010();
     ExportaBlocoCExternalFile(prSelecao, false);
+    FBloco->BlocoD()->GetRegD010();
   }
 
   // Stage 15: a company under RET with operations in the period and no block M assessment is told.
@@ -478,6 +482,55 @@ void TExportacaoSpedContribuicoesDBMGR::ExportaBlocoCExternalFile(TDAOFactory& p
   SetSearchBlocoSP();
   SetSomaRegistros(*FBloco->BlocoC()->GetContaRegistros(), "C");
   SetDeleteTableExportacao();
+}
+
+void TExportacaoSpedContribuicoesDBMGR::ExportaBlocoDExternalFile(TDAOFactory& prSelecao) {
+  TDaoAgregado* wAgr = FBloco->DaoAgregado();
+  const bool wSCP = uExportacaoSpedContribuicoesDBMGR_::ETrue(prSelecao, "BDISSCP");
+  TField* wPlano = wAgr->FDAOEmpresa && wAgr->FDAOEmpresa->SearchKey("BDCODEMP", {Variant(FEmpAtu)})
+                       ? wAgr->FDAOEmpresa->FindField("BDCODPLAPADRAOREF")
+                       : nullptr;
+  const bool wTemPlano = wPlano && !wPlano->IsNull();
+  const int wCodPlano = wTemPlano ? wPlano->AsInteger() : 0;
+  const int wEmpSCP = prSelecao.FN("BDCODEMPSCP").AsInteger();
+  auto Chama = [&](int prEmpresa, int prParceiro, int prSCP) {
+    TTextoSQL w("EXECUTE PROCEDURE SP_EXPORTA_BLOCOD_CONTRIBUICOES(");
+    w << prEmpresa << ", ";
+    if (wTemPlano) w << wCodPlano;
+    else w << "NULL";
+    w << ", ";
+    w.Data(DataIni()) << ", ";
+    w.Data(DataFim()) << ", ";
+    w.Literal(FExternalFile->FNomeArquivo) << ", ";
+    w.Literal(UpperCase(Trim(prSelecao.FN("BDEXPORTAPORSCP").AsString())) == "TRUE" ? "TRUE" : "FALSE")
+        << ", " << prParceiro << ", ";
+    w.Literal(Marcado(FckExclusaoICMS) ? "TRUE" : "FALSE") << ", " << prSCP << ")";
+    TSQLMGRDoPool q;
+    q->CommandText(w.Texto(), eaExecute);
+  };
+  if (wSCP) {
+    Chama(wEmpSCP, 0, FEmpAtu);
+    Chama(FEmpAtu, wEmpSCP, FEmpAtu);
+  } else {
+    Chama(FEmpAtu, 0, 0);
+  }
+  SetRegD010ExternalFile();
+  SetSearchBlocoSP();
+  SetSomaRegistros(*FBloco->BlocoD()->GetContaRegistros(), "D");
+}
+
+void TExportacaoSpedContribuicoesDBMGR::SetRegD010ExternalFile() {
+  TSQLMGRDoPool q;
+  TTextoSQL w("select t.BDCODEMP, e.BDCNPJEMP, t.BDLINHA from TEXPORTACAO_SPED t join TEMPRESAS e on (e.BDCODEMP ="
+              " t.BDCODEMP) where t.BDID = ");
+  w.Literal(FExternalFile->FNomeArquivo);
+  w << " and t.BDFAMILIA = 'D300' order by t.BDSEQ";
+  q->CommandText(w.Texto());
+  for (q->First(); !q->Eof(); q->Next()) {
+    const int wEst = q->FN("BDCODEMP").AsInteger();
+    FBloco->BlocoD()->GetIndiceD010(q->FN("BDCNPJEMP").AsString(), wEst)->Linhas_D300.push_back(q->FN("BDLINHA").AsString());
+    FBloco->Bloco0()->GetIndice0140(wEst);
+  }
 }
 
 void TExportacaoSpedContribuicoesDBMGR::SetRegC010ExternalFile() {

@@ -80,8 +80,14 @@ public:
   // establishments it wrote for; unless prSoExportar, then reads its output back (problems, block 0
   // references, register counts) and removes its rows.
   void ExportaBlocoCExternalFile(TDAOFactory& prSelecao, bool prSoExportar);
+  // Runs the block D procedure (twice for an SCP: its other companies, then its own documents)
+  // and reads its output back: the D300 lines under their establishments, block 0's references and
+  // the register counts of block D.
+  void ExportaBlocoDExternalFile(TDAOFactory& prSelecao);
   // The establishments with goods documents or CF-e SAT of the procedure, in block C and block 0.
   void SetRegC010ExternalFile();
+  // The establishments with D300 lines of the procedure, in block D with their lines.
+  void SetRegD010ExternalFile();
   // The participants, products, units, natures, texts and accounts the procedure's lines name, into
   // block 0 and the account collector.
   void SetSearchBlocoSP();

@@ -252,6 +252,7 @@ TEST_F(ItensProdutosFixture, ScpCompanyIsAskedOnlyForAPartnership) {
   SQL("drop view VW_EXP_SPED_CONTRIBUICOES_ENT");
   SQL("drop view VW_EXP_SPED_CONTRIBUICOES_SAI");
   SQL("drop procedure SP_EXPORTA_BLOCOC_CONTRIBUICOES");
+  SQL("drop procedure SP_EXPORTA_BLOCOD_CONTRIBUICOES");
   SQL("drop function SP_EXPORTA_C_DONO_ITEM");
   SQL("drop table TEMPRESAS_SCP");
   EXPECT_EQ(i->GetCodEmpSCP(0, 7), 0);

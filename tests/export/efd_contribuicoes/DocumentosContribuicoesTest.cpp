@@ -446,5 +446,40 @@ TEST_F(ContribuicoesDocumentos, ItemsOfAnSCPFiledApartLeaveTheCompanysFile) {
   EXPECT_EQ(FBanco.Conexao().ConsultaSQL("select count(*) from TEXPORTACAO_SPED")[0][0].AsInteger(), 0);
 }
 
+// Passenger tickets of one day, numbers 15, 12 and 20: one D300 from 12 to 20 with their sums, under
+// the D010 of their establishment, counted in block D and block 9.
+TEST_F(ContribuicoesDocumentos, TicketsOfADayGiveOneD300UnderTheirEstablishment) {
+  TCenarioLivros c(FBanco.Conexao());
+  for (int n : {15, 12, 20}) {
+    auto d = TCenarioLivros::SaidaPadrao();
+    d.Chave = 100 + n;
+    d.Numero = std::to_string(n);
+    d.Modelo = 13;
+    d.Itens = {{1, TCenarioLivros::cNaturezaSaida, "100.00"}};
+    c.Grava(d);
+    Produtos(true, d.Chave, {{1, 1, 20, 1, 1, "1.65", "7.60"}});
+  }
+  FBanco.Conexao().ExecSQL("update or insert into TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED, BDDESCUNIMED) values (91, "
+                           "'UN', 'Unidade') matching (BDCODUNIMED)");
+  FBanco.Conexao().ExecSQL("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODUNIMED) values (7, '20', "
+                           "'Passagem', 91)");
+  ConfereLivros();
+  Parametros(7, 3, 2);
+  teste_contribuicoes::TPasta wPasta;
+  teste_contribuicoes::TTela t(wPasta.Texto(), {7}, EncodeDate(2024, 3, 1));
+  t.Exp->Execute();
+  const std::string wArquivo = wPasta.Le("SPED_CONTRIBUICOES_000007_032024.txt");
+  std::vector<std::string> wD;
+  for (const std::string& l : teste::LinhasEfd(wArquivo))
+    if (l.rfind("|D", 0) == 0) wD.push_back(l);
+  ASSERT_EQ(wD.size(), 4u) << wArquivo;
+  EXPECT_EQ(wD[0], "|D001|0|");
+  EXPECT_EQ(wD[1].rfind("|D010|", 0), 0u);
+  EXPECT_EQ(wD[2], "|D300|13|||12|20|5102|05032024|300,00|0,00|01|0,00|0,0000|4,95|01|0,00|0,0000|22,80||");
+  EXPECT_EQ(wD[3], "|D990|4|");
+  EXPECT_NE(wArquivo.find("|9900|D300|1|"), std::string::npos);
+  EXPECT_EQ(FBanco.Conexao().ConsultaSQL("select count(*) from TEXPORTACAO_SPED")[0][0].AsInteger(), 0);
+}
+
 }  // namespace DocumentosContribuicoesTest_
 }  // namespace escrita::contribuicoes
