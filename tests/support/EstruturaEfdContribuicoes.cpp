@@ -264,18 +264,7 @@ std::vector<std::string> ProblemasEstruturaEfdContribuicoes(const std::string& p
   auto Problema = [&](size_t prLinha, const std::string& prTexto) {
     p.push_back("linha " + std::to_string(prLinha + 1) + ": " + prTexto);
   };
-  if (prBytes.size() < 2 || prBytes.compare(prBytes.size() - 2, 2, "\r\n") != 0)
-    p.push_back("o arquivo não termina em CR LF");
-  for (size_t i = 0; i < prBytes.size(); ++i) {
-    const unsigned char c = static_cast<unsigned char>(prBytes[i]);
-    if ((c == '\n' && (i == 0 || prBytes[i - 1] != '\r')) ||
-        (c == '\r' && (i + 1 >= prBytes.size() || prBytes[i + 1] != '\n')))
-      p.push_back("quebra de linha que não é CR LF no byte " + std::to_string(i));
-    if (c >= 0x80 && c <= 0x9F) p.push_back("byte de controle fora do Latin-1 no byte " + std::to_string(i));
-    if (c == 0xC3 && i + 1 < prBytes.size() && static_cast<unsigned char>(prBytes[i + 1]) >= 0x80 &&
-        static_cast<unsigned char>(prBytes[i + 1]) <= 0xBF)
-      p.push_back("texto em UTF-8 no byte " + std::to_string(i));
-  }
+  p = ProblemasBytesEfd(prBytes);
   std::vector<std::string> wLinhas = LinhasEfd(prBytes);
   if (!wLinhas.empty() && wLinhas.back().empty()) wLinhas.pop_back();
   if (wLinhas.empty()) return {"arquivo vazio"};
