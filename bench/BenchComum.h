@@ -5,6 +5,7 @@
 // both cases. Included by the one unit of each benchmark executable.
 
 #include <firebird/Interface.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <string>
@@ -203,6 +205,26 @@ inline double InsercaoPiso(TConexaoBanco& prCon, const std::vector<std::string>&
   for (auto t = prTabelas.rbegin(); t != prTabelas.rend(); ++t)
     prCon.ExecSQL("DELETE FROM " + *t + " WHERE BDCODEMP = " + std::to_string(prPara));
   return s;
+}
+
+// Seconds since prInicio.
+inline double Segundos(std::chrono::steady_clock::time_point prInicio) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - prInicio).count();
+}
+
+// The memory the process holds now, in MB.
+inline double MemoriaMB() {
+  std::ifstream f("/proc/self/statm");
+  long wPaginas = 0, wResidentes = 0;
+  f >> wPaginas >> wResidentes;
+  return static_cast<double>(wResidentes) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// The most memory the process held so far, in MB.
+inline double PicoMB() {
+  rusage w{};
+  getrusage(RUSAGE_SELF, &w);
+  return static_cast<double>(w.ru_maxrss) / 1024.0;
 }
 
 // "razão <what> / piso: 0.42" (the job's rate over its floor's, measured in the same run).

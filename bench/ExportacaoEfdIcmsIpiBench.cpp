@@ -45,16 +45,9 @@ namespace fs = std::filesystem;
 
 namespace ExportacaoEfdIcmsIpiBench_ {
 
-double Segundos(std::chrono::steady_clock::time_point prInicio) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - prInicio).count();
-}
-
-double MemoriaMB() {
-  std::ifstream f("/proc/self/statm");
-  long wPaginas = 0, wResidentes = 0;
-  f >> wPaginas >> wResidentes;
-  return static_cast<double>(wResidentes) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
+using bench::MemoriaMB;
+using bench::PicoMB;
+using bench::Segundos;
 
 // Processor seconds of the process (user and system): the database runs inside it, so on a machine
 // shared with other work they tell the run's own work apart from the time it waited.
@@ -63,12 +56,6 @@ double CpuSegundos() {
   getrusage(RUSAGE_SELF, &w);
   return static_cast<double>(w.ru_utime.tv_sec + w.ru_stime.tv_sec) +
          static_cast<double>(w.ru_utime.tv_usec + w.ru_stime.tv_usec) / 1e6;
-}
-
-double PicoMB() {
-  rusage w{};
-  getrusage(RUSAGE_SELF, &w);
-  return static_cast<double>(w.ru_maxrss) / 1024.0;
 }
 
 // The company, its participant, units, products and export parameters.

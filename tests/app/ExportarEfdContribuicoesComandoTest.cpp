@@ -2,10 +2,17 @@
 // NF-e entries stored by "escrita importar nfe" for two companies, the parameters saved by the
 // command, one file per company under the driver's name, closed by a block 9 that agrees with the
 // file; the second export byte-equal; a company without parameters named with the command to run;
-// the folder checked before any work; the refused command lines.
+// the folder checked before any work; the refused command lines; NF-e purchases and sales of
+// several PIS/COFINS situations, a cancelled sale and an NFC-e imported by the command, in block C
+// with their establishment's registries, another company's file with its own notes only, and the
+// file imported by "escrita importar sped" into another database and exported again.
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <cctype>
+#include <csignal>
 
 #include <filesystem>
 #include <fstream>
@@ -19,6 +26,7 @@
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/EstruturaEfd.h"
+#include "support/EstruturaEfdContribuicoes.h"
 #include "support/OrfaosDocumentos.h"
 
 namespace escrita {
@@ -37,10 +45,14 @@ protected:
   }
   void TearDown() override { fs::remove_all(FPasta); }
   int Escrita(const std::string& prArgs, std::string& prSaida) { return teste::ExecutaEscrita(FBanco, prArgs, prSaida); }
+  // The bytes of a file; an exported file is checked against the layout on every read.
   std::string Le(const fs::path& p) {
     std::ifstream f(p, std::ios::binary);
     std::stringstream s;
     s << f.rdbuf();
+    if (p.filename().string().rfind("SPED_CONTRIBUICOES_", 0) == 0) {
+      EXPECT_EQ(teste::ProblemasEstruturaEfdContribuicoes(s.str()), std::vector<std::string>{}) << p;
+    }
     return s.str();
   }
   std::vector<std::string> Arquivos(const fs::path& p) {
@@ -154,6 +166,372 @@ TEST_F(ExportarEfdContribuicoesComando, OneFilePerCompanyTwiceTheSameAndTheCompa
   EXPECT_EQ(Escrita("exportar efd-contribuicoes --empresa 1" + wArgs, s), 0) << s;
   EXPECT_EQ(Le(wSaida / wNome), wPrimeiro);
   EXPECT_EQ(Arquivos(wSaida), std::vector<std::string>{wNome});
+  ConfereLivros();
+}
+
+// ---- goods documents as they come: NF-e purchases and sales of several CST, an NFC-e, a cancelled
+// sale, another company's purchase
+
+const char* const cEmpresa1 = "11222333000181";
+const char* const cEmpresa2 = "11444777000161";
+const char* const cFornecedor = "12345678000190";
+const char* const cCliente = "98765432000198";
+
+std::string ChaveNFe(const std::string& prEmit, const std::string& prModelo, int prNumero) {
+  char n[16];
+  snprintf(n, sizeof n, "%09d", prNumero);
+  std::string k = "352403" + prEmit + prModelo + "001" + n + "1" + "12345678";
+  int s = 0, p = 2;
+  for (int i = static_cast<int>(k.size()) - 1; i >= 0; --i) {
+    s += (k[static_cast<size_t>(i)] - '0') * p;
+    p = p == 9 ? 2 : p + 1;
+  }
+  const int r = s % 11;
+  return k + std::to_string(r < 2 ? 0 : 11 - r);
+}
+
+// One product line: code, CFOP, value, PIS/COFINS situation and, when taxed, the rates in percent.
+struct TItemNota {
+  std::string Produto, CFOP, Valor, CST, AliqPIS = "0.00", AliqCOFINS = "0.00";
+  std::string Frete = "", IPI = "";
+};
+
+std::string Dinheiro(double v) {
+  char b[32];
+  snprintf(b, sizeof b, "%.2f", v);
+  return b;
+}
+
+std::string NotaNFe(const std::string& prEmit, const std::string& prDest, const std::string& prModelo, int prNumero,
+                    const std::vector<TItemNota>& prItens) {
+  const std::string k = ChaveNFe(prEmit, prModelo, prNumero);
+  auto parte = [&](const char* tag, const char* end, const std::string& doc) {
+    return std::string("<") + tag + "><CNPJ>" + doc + "</CNPJ><xNome>Parte " + doc + "</xNome><" + end +
+           "><xLgr>Rua A</xLgr><nro>1</nro><xBairro>Centro</xBairro><cMun>3550308</cMun><xMun>São Paulo</xMun>"
+           "<UF>SP</UF><CEP>01001000</CEP><cPais>1058</cPais></" + end + "><IE>123</IE></" + tag + ">";
+  };
+  std::string wDets;
+  double wTotal = 0, wFrete = 0, wIPI = 0;
+  int n = 0;
+  for (const TItemNota& i : prItens) {
+    const double v = std::stod(i.Valor), f = i.Frete.empty() ? 0 : std::stod(i.Frete),
+                 ipi = i.IPI.empty() ? 0 : std::stod(i.IPI);
+    wTotal += v + f + ipi;
+    wFrete += f;
+    wIPI += ipi;
+    const bool wTributado = i.CST == "01" || i.CST == "02" || i.CST == "50";
+    const std::string wBase = wTributado ? i.Valor : "0.00";
+    auto imposto = [&](const char* t, const std::string& aliq) {
+      const std::string T = t;
+      const std::string wValor = Dinheiro(std::stod(wBase) * std::stod(aliq) / 100);
+      if (i.CST == "04" || i.CST == "06" || i.CST == "07" || i.CST == "08" || i.CST == "09")
+        return "<" + T + "><" + T + "NT><CST>" + i.CST + "</CST></" + T + "NT></" + T + ">";
+      const std::string wGrupo = T + (i.CST == "01" || i.CST == "02" ? "Aliq" : "Outr");
+      return "<" + T + "><" + wGrupo + "><CST>" + i.CST + "</CST><vBC>" + wBase + "</vBC><p" + T + ">" + aliq +
+             "</p" + T + "><v" + T + ">" + wValor + "</v" + T + "></" + wGrupo + "></" + T + ">";
+    };
+    wDets += "<det nItem=\"" + std::to_string(++n) + "\"><prod><cProd>" + i.Produto + "</cProd><cEAN>SEM GTIN</cEAN><xProd>Produto " +
+             i.Produto + "</xProd><NCM>22021000</NCM><CFOP>" + i.CFOP + "</CFOP><uCom>UN</uCom><qCom>2.0000</qCom>"
+             "<vUnCom>" + Dinheiro(v / 2) + "</vUnCom><vProd>" + i.Valor + "</vProd><cEANTrib>SEM GTIN</cEANTrib>"
+             "<uTrib>UN</uTrib><qTrib>2.0000</qTrib><vUnTrib>" + Dinheiro(v / 2) + "</vUnTrib>" +
+             (i.Frete.empty() ? "" : "<vFrete>" + i.Frete + "</vFrete>") + "<indTot>1</indTot></prod><imposto>"
+             "<ICMS><ICMS00><orig>0</orig><CST>00</CST><modBC>3</modBC><vBC>" + i.Valor + "</vBC><pICMS>18.00</pICMS>"
+             "<vICMS>" + Dinheiro(v * 0.18) + "</vICMS></ICMS00></ICMS>" +
+             (i.IPI.empty() ? "" : "<IPI><cEnq>999</cEnq><IPITrib><CST>50</CST><vBC>" + i.Valor + "</vBC><pIPI>10.00</pIPI><vIPI>" +
+                                       i.IPI + "</vIPI></IPITrib></IPI>") +
+             imposto("PIS", i.AliqPIS) + imposto("COFINS", i.AliqCOFINS) + "</imposto></det>";
+  }
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\"><NFe>"
+         "<infNFe Id=\"NFe" + k + "\" versao=\"4.00\"><ide><cUF>35</cUF><natOp>Venda</natOp><mod>" + prModelo +
+         "</mod><serie>1</serie><nNF>" + std::to_string(prNumero) + "</nNF><dhEmi>2024-03-05T10:00:00-03:00</dhEmi>"
+         "<tpNF>1</tpNF><idDest>1</idDest><finNFe>1</finNFe><indFinal>" + (prModelo == "65" ? "1" : "0") +
+         "</indFinal></ide>" + parte("emit", "enderEmit", prEmit) + parte("dest", "enderDest", prDest) + wDets +
+         "<total><ICMSTot><vFrete>" + Dinheiro(wFrete) + "</vFrete><vIPI>" + Dinheiro(wIPI) + "</vIPI><vNF>" +
+         Dinheiro(wTotal) + "</vNF></ICMSTot></total><transp><modFrete>" + (wFrete > 0 ? "0" : "9") +
+         "</modFrete></transp></infNFe></NFe><protNFe><infProt><chNFe>" + k +
+         "</chNFe><dhRecbto>2024-03-05T11:00:00-03:00</dhRecbto><cStat>100</cStat></infProt></protNFe></nfeProc>";
+}
+
+std::string Cancelamento(const std::string& prChave) {
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><procEventoNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\">"
+         "<evento><infEvento><chNFe>" + prChave + "</chNFe><dhEvento>2024-03-20T09:00:00-03:00</dhEvento>"
+         "<tpEvento>110111</tpEvento></infEvento></evento><retEvento><infEvento><cStat>135</cStat></infEvento>"
+         "</retEvento></procEventoNFe>";
+}
+
+// The lines of a register, in file order.
+std::vector<std::vector<std::string>> Registros(const std::string& prArquivo, const std::string& prReg) {
+  std::vector<std::vector<std::string>> w;
+  for (const std::string& l : teste::LinhasEfd(prArquivo))
+    if (l.rfind("|" + prReg + "|", 0) == 0) {
+      std::vector<std::string> c = teste::CamposEfd(l);
+      c.erase(c.begin());
+      c.pop_back();
+      w.push_back(c);
+    }
+  return w;
+}
+
+TEST_F(ExportarEfdContribuicoesComando, ImportedNotesGoToBlockCWithTheirRegistriesTwiceTheSame) {
+  std::string s;
+  ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
+  // The official PIS/COFINS situations, as an office's database holds them.
+  for (int c : {1, 2, 4, 6, 50, 70, 98, 99}) {
+    char t[8];
+    snprintf(t, sizeof t, "%02d", c);
+    FBanco.Conexao().ExecSQL("insert into OKA_BASE_TTABCSTPIS (BDCODCSTPIS, BDCSTPIS) values (" + std::to_string(c) +
+                             ", '" + t + "')");
+    FBanco.Conexao().ExecSQL("insert into OKA_BASE_TTABCSTCOF (BDCODCSTCOF, BDCSTCOF) values (" + std::to_string(c) +
+                             ", '" + t + "')");
+  }
+  const fs::path wNotas = FPasta / "notas", wOutra = FPasta / "outra";
+  fs::create_directory(wNotas);
+  fs::create_directory(wOutra);
+  auto Grava = [](const fs::path& p, const std::string& prTexto) { std::ofstream(p, std::ios::binary) << prTexto; };
+  // A purchase with credit (CST 50) carrying freight, and a line without credit (70).
+  Grava(wNotas / "compra.xml",
+        NotaNFe(cFornecedor, cEmpresa1, "55", 10,
+                {{"A1", "5102", "1000.00", "50", "1.65", "7.60", "50.00"}, {"A2", "5102", "200.00", "70"}}));
+  // A sale taxed at the basic rates and at rate zero (06); a sale cancelled by its event.
+  Grava(wNotas / "venda.xml", NotaNFe(cEmpresa1, cCliente, "55", 20,
+                                      {{"V1", "5102", "500.00", "01", "1.65", "7.60"}, {"V2", "5102", "300.00", "06"}}));
+  Grava(wNotas / "venda-cancelada.xml",
+        NotaNFe(cEmpresa1, cCliente, "55", 21, {{"V1", "5102", "90.00", "01", "1.65", "7.60"}}));
+  Grava(wNotas / "cancelamento.xml", Cancelamento(ChaveNFe(cEmpresa1, "55", 21)));
+  // A consumer sale (NFC-e) of two lines of one situation and CFOP.
+  Grava(wNotas / "nfce.xml", NotaNFe(cEmpresa1, cCliente, "65", 30,
+                                     {{"V1", "5102", "40.00", "01", "1.65", "7.60"}, {"V2", "5102", "60.00", "01", "1.65", "7.60"}}));
+  Grava(wOutra / "compra2.xml",
+        NotaNFe(cFornecedor, cEmpresa2, "55", 40, {{"B1", "5102", "700.00", "50", "1.65", "7.60"}}));
+  ASSERT_EQ(Escrita("importar nfe --empresa 1 " + teste::EmAspasShell(wNotas.string()), s), 0) << s;
+  ASSERT_EQ(Escrita("importar nfe --empresa 2 " + teste::EmAspasShell(wOutra.string()), s), 0) << s;
+  ConfereLivros();
+  for (int e : {1, 2})
+    ASSERT_EQ(Escrita("empresa sped-contribuicoes --codigo " + std::to_string(e) +
+                          " --desde 202401 --incidencia 3 --criterio 3",
+                      s),
+              0)
+        << s;
+  const fs::path wSaida = FPasta / "saida";
+  fs::create_directory(wSaida);
+  const std::string wArgs = " --inicio 2024-03-01 --fim 2024-03-31 --pasta " + teste::EmAspasShell(wSaida.string());
+  ASSERT_EQ(Escrita("exportar efd-contribuicoes --empresa 1,2" + wArgs, s), 0) << s;
+  const std::string wArq1 = Le(wSaida / "SPED_CONTRIBUICOES_000001_032024.txt");
+  const std::string wArq2 = Le(wSaida / "SPED_CONTRIBUICOES_000002_032024.txt");
+  ConfereTotais(wArq1);
+  ConfereTotais(wArq2);
+  // Nothing of the procedures is left for the next run.
+  EXPECT_EQ(FBanco.Conexao().ValorSQL("select count(*) from TEXPORTACAO_SPED").AsInt64(), 0);
+  EXPECT_EQ(FBanco.Conexao().ValorSQL("select count(*) from TEXPORTACAO_SPED_INCO").AsInt64(), 0);
+
+  auto Participante = [&](const std::string& prCNPJ) {
+    return FBanco.Conexao()
+        .ValorSQL("select coalesce(min(BDCODTER), 0) from TTERCEIRO where replace(replace(replace(BDCGCTER, '.', ''),"
+                  " '/', ''), '-', '') = '" + prCNPJ + "'")
+        .AsString();
+  };
+  const std::string wFornecedor = Participante(cFornecedor), wCliente = Participante(cCliente);
+  ASSERT_NE(wFornecedor, "0");
+  ASSERT_NE(wCliente, "0");
+
+  // Company 1: one establishment, the purchase, the two sales and the NFC-e.
+  const auto wC010 = Registros(wArq1, "C010");
+  ASSERT_EQ(wC010.size(), 1u);
+  EXPECT_EQ(wC010[0][1], cEmpresa1);
+  const auto wC100 = Registros(wArq1, "C100");
+  ASSERT_EQ(wC100.size(), 4u) << wArq1;
+  // The purchase: third party's issue, its participant, the sums of its lines and its freight.
+  EXPECT_EQ(wC100[0], (std::vector<std::string>{"C100", "0", "1", wFornecedor, "55", "00", "1", "10",
+                                                ChaveNFe(cFornecedor, "55", 10), "05032024", "05032024", "1250,00",
+                                                wC100[0][12], "0,00", "0,00", "1200,00", wC100[0][16], "50,00", "0,00",
+                                                "0,00", "1200,00", "216,00", "0,00", "0,00", "0,00", "16,50",
+                                                "76,00", "0,00", "0,00"}))
+      << wArq1;
+  const auto wC170 = Registros(wArq1, "C170");
+  ASSERT_EQ(wC170.size(), 4u) << wArq1;
+  // CST 50 with its base, rates and values; CST 70 without.
+  EXPECT_EQ(std::vector<std::string>(wC170[0].begin() + 24, wC170[0].end()),
+            (std::vector<std::string>{"50", "1000,00", "1,6500", "", "", "16,50", "50", "1000,00", "7,6000", "", "",
+                                      "76,00", ""}));
+  EXPECT_EQ(std::vector<std::string>(wC170[1].begin() + 24, wC170[1].begin() + 31),
+            (std::vector<std::string>{"70", "0,00", "0,0000", "", "", "0,00", "70"}));
+  EXPECT_EQ(wC170[0][2], "A1");
+  EXPECT_EQ(wC170[0][5], "UN");
+  EXPECT_EQ(wC170[0][10], "1102");
+  // The sale: own issue, the customer, CST 01 and 06.
+  EXPECT_EQ((std::vector<std::string>(wC100[1].begin(), wC100[1].begin() + 9)),
+            (std::vector<std::string>{"C100", "1", "0", wCliente, "55", "00", "1", "20", ChaveNFe(cEmpresa1, "55", 20)}));
+  EXPECT_EQ(wC100[1][25], "8,25");
+  EXPECT_EQ(wC100[1][26], "38,00");
+  EXPECT_EQ(wC170[2][24], "01");
+  EXPECT_EQ(wC170[2][29], "8,25");
+  EXPECT_EQ(wC170[3][24], "06");
+  EXPECT_EQ(wC170[3][10], "5102");
+  // The cancelled sale: its identification only.
+  EXPECT_EQ(wC100[2], (std::vector<std::string>{"C100", "1", "0", "", "55", "02", "1", "21",
+                                                ChaveNFe(cEmpresa1, "55", 21), "", "", "", "", "", "", "", "", "", "",
+                                                "", "", "", "", "", "", "", "", "", ""}));
+  // The NFC-e: no participant, its two lines summed in one C175 and no C170.
+  EXPECT_EQ(wC100[3][4], "65");
+  EXPECT_EQ(wC100[3][3], "");
+  const auto wC175 = Registros(wArq1, "C175");
+  ASSERT_EQ(wC175.size(), 1u);
+  EXPECT_EQ(wC175[0], (std::vector<std::string>{"C175", "5102", "100,00", "0,00", "01", "100,00", "1,6500", "", "",
+                                                "1,65", "01", "100,00", "7,6000", "", "", "7,60", "", ""}));
+  // Block 0 declares what the lines name, under the establishment: both participants, the items.
+  std::vector<std::string> wItens;
+  for (const auto& r : Registros(wArq1, "0200")) wItens.push_back(r[1]);
+  EXPECT_EQ(wItens, (std::vector<std::string>{"A1", "A2", "V1", "V2"}));
+  EXPECT_EQ(Registros(wArq1, "0150").size(), 2u);
+
+  // Company 2's file holds its own purchase only.
+  const auto wC100Outra = Registros(wArq2, "C100");
+  ASSERT_EQ(wC100Outra.size(), 1u);
+  EXPECT_EQ(wC100Outra[0][8], ChaveNFe(cFornecedor, "55", 40));
+  EXPECT_EQ(Registros(wArq2, "C010")[0][1], cEmpresa2);
+  EXPECT_EQ(wArq2.find(ChaveNFe(cEmpresa1, "55", 20)), std::string::npos);
+
+  // The same export again: the same bytes.
+  ASSERT_EQ(Escrita("exportar efd-contribuicoes --empresa 1,2" + wArgs, s), 0) << s;
+  EXPECT_EQ(Le(wSaida / "SPED_CONTRIBUICOES_000001_032024.txt"), wArq1);
+  EXPECT_EQ(Le(wSaida / "SPED_CONTRIBUICOES_000002_032024.txt"), wArq2);
+  ConfereLivros();
+
+  // The round trip: company 1's file imported by "escrita importar sped" into another database that
+  // holds the same company, exported again. The same file, but for the product descriptions of
+  // 0200, which the SPED import keeps upper-cased as the registry of a SPED file's items.
+  teste::TBancoTeste wOutro;
+  ASSERT_EQ(teste::ExecutaEscrita(wOutro, "empresa criar --codigo 1 --nome Demo --cnpj 11222333000181 --uf SP "
+                                          "--municipio 3550308", s),
+            0)
+      << s;
+  for (int c : {1, 6, 50, 70}) {
+    const std::string k = std::to_string(c), t = (c < 10 ? "0" : "") + k;
+    wOutro.Conexao().ExecSQL("insert into OKA_BASE_TTABCSTPIS (BDCODCSTPIS, BDCSTPIS) values (" + k + ", '" + t + "')");
+    wOutro.Conexao().ExecSQL("insert into OKA_BASE_TTABCSTCOF (BDCODCSTCOF, BDCSTCOF) values (" + k + ", '" + t + "')");
+  }
+  ASSERT_EQ(teste::ExecutaEscrita(wOutro, "empresa sped-contribuicoes --codigo 1 --desde 202401 --incidencia 3 --criterio 3", s),
+            0)
+      << s;
+  ASSERT_EQ(teste::ExecutaEscrita(wOutro, "importar sped --empresa 1 " +
+                                              teste::EmAspasShell((wSaida / "SPED_CONTRIBUICOES_000001_032024.txt").string()),
+                                  s),
+            0)
+      << s;
+  const fs::path wVolta = FPasta / "volta";
+  fs::create_directory(wVolta);
+  ASSERT_EQ(teste::ExecutaEscrita(wOutro, "exportar efd-contribuicoes --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 "
+                                          "--pasta " + teste::EmAspasShell(wVolta.string()),
+                                  s),
+            0)
+      << s;
+  // Blocks 0 and C line by line, but for the NFC-e (C100 of model 65 with its C175) and C990: the
+  // SPED import keeps no product lines of an NFC-e's C175 (its value and taxes come back otherwise);
+  // the other blocks carry no document.
+  auto Comparaveis = [](const std::string& prArquivo) {
+    std::vector<std::string> w;
+    bool wNFCe = false;
+    for (const std::string& l : teste::LinhasEfd(prArquivo)) {
+      if (l.rfind("|C100|", 0) == 0) wNFCe = teste::CamposEfd(l)[5] == "65";
+      if (l.rfind("|0", 0) != 0 && l.rfind("|C", 0) != 0) continue;
+      if (l.rfind("|C990|", 0) == 0 || (wNFCe && (l.rfind("|C100|", 0) == 0 || l.rfind("|C175|", 0) == 0))) continue;
+      w.push_back(l);
+    }
+    return w;
+  };
+  const std::vector<std::string> wIda = Comparaveis(wArq1),
+                                 wDeVolta = Comparaveis(Le(wVolta / "SPED_CONTRIBUICOES_000001_032024.txt"));
+  ASSERT_EQ(wDeVolta.size(), wIda.size()) << ::testing::PrintToString(wDeVolta);
+  for (size_t i = 0; i < wIda.size(); ++i) {
+    if (wIda[i].rfind("|0200|", 0) == 0) {
+      std::vector<std::string> a = teste::CamposEfd(wIda[i]), b = teste::CamposEfd(wDeVolta[i]);
+      for (char& ch : a[3]) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+      EXPECT_EQ(a, b) << i;
+      continue;
+    }
+    EXPECT_EQ(wDeVolta[i], wIda[i]) << i;
+  }
+  EXPECT_TRUE(teste::LivrosConferem(wOutro.Conexao()));
+  const auto o = teste::OrfaosDocumentos(wOutro.Conexao());
+  EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+}
+
+// Ctrl-C once the first company's file is written: the run ends after the company it is on, says so
+// in one line and exits 1; no file reaches the folder, no work folder and no procedure row stay.
+TEST_F(ExportarEfdContribuicoesComando, CtrlCLeavesNoFile) {
+  std::string s;
+  constexpr int cEmpresas = 12;
+  for (int e = 1; e <= cEmpresas; ++e) {
+    char wCnpj[16];
+    snprintf(wCnpj, sizeof wCnpj, "%08d0001", 11222300 + e);
+    std::string wDoc = wCnpj;
+    // The two check digits of the CNPJ.
+    for (int d = 0; d < 2; ++d) {
+      int wSoma = 0;
+      for (size_t i = 0; i < wDoc.size(); ++i) wSoma += (wDoc[wDoc.size() - 1 - i] - '0') * static_cast<int>(2 + i % 8);
+      const int r = wSoma % 11;
+      wDoc += static_cast<char>('0' + (r < 2 ? 0 : 11 - r));
+    }
+    ASSERT_EQ(Escrita("empresa criar --codigo " + std::to_string(e) + " --nome Empresa" + std::to_string(e) +
+                          " --cnpj " + wDoc + " --uf SP --municipio 3550308",
+                      s),
+              0)
+        << s;
+    ASSERT_EQ(Escrita("empresa sped-contribuicoes --codigo " + std::to_string(e) +
+                          " --desde 202401 --incidencia 3 --criterio 3",
+                      s),
+              0)
+        << s;
+  }
+  ASSERT_EQ(Escrita("gerar nfe --empresa 1 --quantidade 20 --itens 5 --pasta " +
+                        teste::EmAspasShell((FPasta / "n1").string()),
+                    s),
+            0)
+      << s;
+  ASSERT_EQ(Escrita("importar nfe --empresa 1 " + teste::EmAspasShell((FPasta / "n1").string()), s), 0) << s;
+  const fs::path wSaida = FPasta / "saida";
+  fs::create_directory(wSaida);
+  std::string wLista;
+  for (int e = 1; e <= cEmpresas; ++e) wLista += (e > 1 ? "," : "") + std::to_string(e);
+  const std::string wComando = teste::EmAspasShell(ESCRITA_EXECUTAVEL) + " exportar efd-contribuicoes --empresa " +
+                               wLista + " --inicio 2024-03-01 --fim 2024-03-31 --pasta " +
+                               teste::EmAspasShell(wSaida.string()) + " --banco " + teste::EmAspasShell(FBanco.Arquivo());
+  FBanco.Conexao().Desconecta();
+  // A file of the run in its work folder (the first company done).
+  auto ArquivoNaPastaDeTrabalho = [&]() {
+    std::error_code e;
+    for (const auto& d : fs::directory_iterator(wSaida, e))
+      if (d.path().filename().string().rfind(".efd-contribuicoes.", 0) == 0)
+        for (const auto& a : fs::directory_iterator(d.path(), e))
+          if (a.path().filename().string().rfind("SPED_CONTRIBUICOES_", 0) == 0) return true;
+    return false;
+  };
+  s.clear();
+  int wStatus = -1;
+  bool wEnviado = false;
+  const std::string wShell =
+      "sh -c " + teste::EmAspasShell(wComando + " 2>&1 & p=$!; echo \"pid=$p\"; wait $p; echo \"rc=$?\"") + " 2>&1";
+  if (FILE* p = ::popen(wShell.c_str(), "r")) {
+    char wLinha[1024];
+    if (std::fgets(wLinha, sizeof wLinha, p) && std::string(wLinha).rfind("pid=", 0) == 0) {
+      const long wPid = std::stol(std::string(wLinha).substr(4));
+      // Until the first file is there, or the run is over.
+      while (!ArquivoNaPastaDeTrabalho() && ::kill(static_cast<pid_t>(wPid), 0) == 0) ::usleep(2000);
+      wEnviado = ::kill(static_cast<pid_t>(wPid), SIGINT) == 0;
+    }
+    while (std::fgets(wLinha, sizeof wLinha, p)) s += wLinha;
+    wStatus = ::pclose(p);
+  }
+  FBanco.Conexao().Conecta(FBanco.Arquivo());
+  ASSERT_TRUE(wEnviado) << s;
+  ASSERT_TRUE(WIFEXITED(wStatus)) << s;
+  EXPECT_NE(s.find("EFD Contribuições 03/2024: exportação interrompida; nenhum arquivo gravado.\n"), std::string::npos)
+      << s;
+  EXPECT_NE(s.find("rc=1"), std::string::npos) << s;
+  EXPECT_EQ(s.find("gravado; registros"), std::string::npos) << s;
+  EXPECT_EQ(s.find("shutdown"), std::string::npos) << s;
+  EXPECT_EQ(Arquivos(wSaida), std::vector<std::string>{});
+  EXPECT_EQ(FBanco.Conexao().ValorSQL("select count(*) from TEXPORTACAO_SPED").AsInt64(), 0);
   ConfereLivros();
 }
 

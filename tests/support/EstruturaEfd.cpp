@@ -257,11 +257,8 @@ std::vector<std::string> CamposEfd(const std::string& prLinha) {
   return w;
 }
 
-std::vector<std::string> ProblemasEstruturaEfd(const std::string& prBytes) {
+std::vector<std::string> ProblemasBytesEfd(const std::string& prBytes) {
   std::vector<std::string> p;
-  auto Problema = [&](size_t prLinha, const std::string& prTexto) {
-    p.push_back("linha " + std::to_string(prLinha + 1) + ": " + prTexto);
-  };
   if (prBytes.size() < 2 || prBytes.compare(prBytes.size() - 2, 2, "\r\n") != 0)
     p.push_back("o arquivo não termina em CR LF");
   for (size_t i = 0; i < prBytes.size(); ++i) {
@@ -273,6 +270,15 @@ std::vector<std::string> ProblemasEstruturaEfd(const std::string& prBytes) {
         static_cast<unsigned char>(prBytes[i + 1]) <= 0xBF)
       p.push_back("texto em UTF-8 no byte " + std::to_string(i));
   }
+  return p;
+}
+
+std::vector<std::string> ProblemasEstruturaEfd(const std::string& prBytes) {
+  std::vector<std::string> p;
+  auto Problema = [&](size_t prLinha, const std::string& prTexto) {
+    p.push_back("linha " + std::to_string(prLinha + 1) + ": " + prTexto);
+  };
+  p = ProblemasBytesEfd(prBytes);
   const std::vector<std::string> wLinhas = LinhasEfd(prBytes);
   if (wLinhas.empty()) return {"arquivo vazio"};
   int wAno = 0, wRef = 0;

@@ -16,6 +16,10 @@ namespace escrita::teste {
 // file is sound.
 std::vector<std::string> ProblemasEstruturaEfd(const std::string& prBytes);
 
+// The problems of the file's bytes (an SPED file of either kind): lines ended by CR LF only, Latin-1
+// text (no C1 control bytes, no UTF-8 sequences).
+std::vector<std::string> ProblemasBytesEfd(const std::string& prBytes);
+
 // The lines of the file without their CR LF.
 std::vector<std::string> LinhasEfd(const std::string& prBytes);
 

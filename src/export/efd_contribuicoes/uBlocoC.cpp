@@ -14,6 +14,9 @@
 #include "platform/kvt/String_KVT.h"
 #include "platform/kvt/VerificaoNotasCanceladas.h"
 #include "platform/kvt/dao/DAOFactory.h"
+#include "platform/kvt/dao/Escopos.h"
+#include "platform/kvt/dao/SQLMGR.h"
+#include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace escrita::contribuicoes {
@@ -164,6 +167,33 @@ void TBlocoC::GetRegC010() {
         e.Reg_C400.Count() == 0 && e.Reg_C500.Count() == 0 && e.Reg_C600.Count() == 0)
       continue;
     AddLinha(*FListaBlocoPrinc, "C010", MontaLinha("C010", {e.CNPJ, "2"}));
+    const bool wExterno = e.CodEmp >= 0 && e.TemExternal;
+    if (wExterno) GetRegExternal(e.CodEmp, "C100");
+    if (wExterno) GetRegExternal(e.CodEmp, "C800");
+  }
+}
+
+void TBlocoC::GetRegExternal(int prCodEmp, const std::string& prBloco) {
+  const std::string wId = IdExecucao();
+  if (wId.empty()) return;
+  TSQLMGRDoPool q;
+  // Read in slices by sequence: the rows of one slice are held at a time.
+  constexpr int cPorLeitura = 5000;
+  for (int wUltima = 0;;) {
+    TTextoSQL w("select first ");
+    w << cPorLeitura << " BDSEQ, BDLINHA from TEXPORTACAO_SPED where BDID = ";
+    w.Literal(wId);
+    w << " and BDCODEMP = " << prCodEmp << " and BDFAMILIA = ";
+    w.Literal(prBloco);
+    w << " and BDSEQ > " << wUltima << " order by BDSEQ";
+    q->CommandText(w.Texto());
+    int wLidas = 0;
+    for (q->First(); !q->Eof(); q->Next()) {
+      ++wLidas;
+      wUltima = q->FN("BDSEQ").AsInteger();
+      FListaBlocoPrinc->Add(q->FN("BDLINHA").AsString());
+    }
+    if (wLidas < cPorLeitura) break;
   }
 }
 

@@ -32,8 +32,13 @@ public:
   // A document that is walked leaves the cursor on the next document's first row and the data
   // source's product flag set; one left early (no values asked for, or cancelled) leaves both.
   void SetDadosC100(bool prExportaC175);
-  // C010 of every establishment with content, in the order of the CNPJ digits, with its groups.
+  // C010 of every establishment with content, in the order of the CNPJ digits, with its groups and,
+  // for an establishment the database procedure wrote for, its goods documents (after C010) and its
+  // CF-e SAT (after the other groups).
   void GetRegC010();
+  // Appends the lines the procedure left for the establishment in the family ("C100", "C800"), in
+  // their order and as they stand; they are counted from the procedure's rows by the driver.
+  void GetRegExternal(int prCodEmp, const std::string& prBloco);
   const TListaObjetos& GetBlocoC_RegC010() const { return *FBlocoC_RegC010; }
   // The block 1 writer this block feeds (not owned).
   void SetBloco1(TComponent* prValor) { FBloco1 = prValor; }

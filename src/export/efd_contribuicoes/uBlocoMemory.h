@@ -16,7 +16,9 @@ class TBlocoMemory : public TBlocoPadrao {
   KVT_CLASS(TBlocoMemory, TBlocoPadrao)
 
 public:
-  TBlocoMemory(TComponent* AOwner, TDaoAgregado* prDaoAgregado) : TBlocoPadrao(AOwner, prDaoAgregado) {}
+  TBlocoMemory(TComponent* AOwner, TDaoAgregado* prDaoAgregado) : TBlocoPadrao(AOwner, prDaoAgregado) {
+    FContaDosBlocosMemoria = true;
+  }
   ~TBlocoMemory() override = default;
 
   // Frees the writer's collections; empty in the base.

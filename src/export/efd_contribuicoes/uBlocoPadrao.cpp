@@ -100,6 +100,11 @@ TInconsistencias_KVT* TBlocoPadrao::Inconsistencias() const {
   return wDono ? wDono->GetInconsistencias() : nullptr;
 }
 
+std::string TBlocoPadrao::IdExecucao() const {
+  auto* wDono = dynamic_cast<TDonoBlocos*>(Owner());
+  return wDono ? wDono->GetIdExecucao() : std::string();
+}
+
 std::string TBlocoPadrao::MontaLinha(const std::string& prRegistro, const std::vector<std::string>& prCampos) {
   std::string w = "|" + prRegistro + "|";
   for (const std::string& c : prCampos) w += c + "|";
@@ -161,7 +166,9 @@ TCOD_CTA* TBlocoPadrao::fGuardaCODCTA(const std::string& prConta, const std::str
     wNova->SetCOD_PLAPADRAO(prPlaPadrao);
     wNova->SetCOD_TPLAREF(prContaRef);
     wNova->SetCOD_PLAPADRAOREF(prPlaPadraoRef);
-    if (FDaoAgregado->FExportaContaContabil)
+    if (FContaDosBlocosMemoria)
+      wNova->SetCTALON(FDaoAgregado->FExportaContaContabil ? prCODCTA : prCTALON);
+    else if (FDaoAgregado->FExportaContaContabil)
       wNova->SetCTALON(prCODCTA.empty() ? prConta : prCODCTA);
     else if (!prCTALON.empty())
       wNova->SetCTALON(prCTALON);
@@ -181,7 +188,9 @@ TCOD_CTA* TBlocoPadrao::fGuardaCODCTA(const std::string& prConta, const std::str
              ". Lançamento não contabiliza, porém conta referencial é obrigatória para o registro " + prReg;
   else if (prContaRef.empty() && !prReg.empty() && !prChave.empty())
     wTexto = "Empresa: " + wEmpresa + " código/chave : " + prChave + ". Conta " + prConta +
-             " - Conta referencial não informada para o registro " + prReg;
+             (FContaDosBlocosMemoria ? " - Conta referencial é obrigatória para o registro "
+                                     : " - Conta referencial não informada para o registro ") +
+             prReg;
   if (!wTexto.empty())
     if (TInconsistencias_KVT* wLista = Inconsistencias())
       wLista->Add_Informativo(wTexto, "Conta referencial não informada", true);

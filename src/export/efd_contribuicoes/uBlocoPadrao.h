@@ -53,6 +53,9 @@ class TDonoBlocos {
 public:
   virtual ~TDonoBlocos() = default;
   virtual TInconsistencias_KVT* GetInconsistencias() = 0;
+  // The identifier of the run whose database procedures left lines for the current company (empty
+  // without one).
+  virtual std::string GetIdExecucao() const { return {}; }
 };
 
 class TBlocoPadrao : public TComponent {
@@ -112,6 +115,8 @@ protected:
   void EnquadraBloco(TStringListWriter& prListaPrincipal, const std::string& prBloco, bool prTemMovimento);
   // The driver's inconsistency list, found through the owner; nullptr without a driver.
   TInconsistencias_KVT* Inconsistencias() const;
+  // The run identifier of the driver (empty without a driver).
+  std::string IdExecucao() const;
 
   std::unique_ptr<TContaRegistros> FContaRegistros;  // owned
   TDaoAgregado* FDaoAgregado = nullptr;              // not owned
@@ -120,6 +125,11 @@ protected:
   std::unique_ptr<TStringListWriter> FListaBlocoPrinc;  // owned
   std::string FLinha;
   TParserFormulaKVT* FParserFormulaKVT = nullptr;  // owned (component child)
+  // The account registration of the writers kept in memory (blocks D, F, M, P and 1): the on-line
+  // account of a new record is the code to export whenever the company exports the accounting
+  // account (else the on-line account given), and an account without referential account is told
+  // as required for the register.
+  bool FContaDosBlocosMemoria = false;
 };
 
 }  // namespace contribuicoes

@@ -200,12 +200,19 @@ void TDaoAgregado::GetSqlMovimentoRegCaixa(TTextoSQL& w, const std::string& prMo
 
 void TDaoAgregado::GetSQLTerceiros(TTextoSQL& w) const {
   const int wRef = DateToRef(FDataIni);
-  w << "(select ter.BDCGCTER, ter.BDCODTER, ter.BDREFEMP, ter.BDAPELIDOTER, ter.BDNOMETER, ter.BDLOGRTER,"
-       " ter.BDENDTER, ter.BDCOMPTER, ter.BDCEPTER, ter.BDBAITER, ter.BDDDDTER, ter.BDFONETER, ter.BDFAXTER,"
-       " ter.BDEMAILTER, ter.BDIETER, ter.BDDATACADTER, ter.BDIMTER, ter.BDPRURALTER, ter.BDENQSIMPLESFEDTER,"
-       " ter.BDINSCSUFRAMATER, ter.BDCODGPS, ter.BDCODCID, ter.BDCODPAIS, ter.BDDDDFAXTER, ter.BDNUMTER,"
-       " ter.BDORGAOPUBLICO, ter.BDDDDCELULARTER, ter.BDCELULARTER, ter.BDINATIVO"
-       " from tterceiro t join TTERCEIRO_REF ter on (ter.bdcodter = t.bdcodter and ter.bdrefemp = coalesce("
+  // The version keeps the name, document, registrations, city and country; the address, phones and
+  // the other columns are the participant's own. The payroll code and the mobile phone are kept by
+  // no table here: they come empty.
+  w << "(select t.BDCODTER, coalesce(ter.BDCGCTER, t.BDCGCTER) BDCGCTER, ter.BDREFEMP,"
+       " coalesce(ter.BDAPELIDOTER, t.BDAPELIDOTER) BDAPELIDOTER, coalesce(ter.BDNOMETER, t.BDNOMETER) BDNOMETER,"
+       " t.BDLOGRTER, t.BDENDTER, t.BDCOMPTER, t.BDCEPTER, t.BDBAITER, t.BDDDDTER, t.BDFONETER, t.BDFAXTER,"
+       " t.BDEMAILTER, coalesce(ter.BDIETER, t.BDIETER) BDIETER, coalesce(ter.BDDATACADTER, t.BDDATACADTER)"
+       " BDDATACADTER, t.BDIMTER, coalesce(ter.BDPRURALTER, t.BDPRURALTER) BDPRURALTER, t.BDENQSIMPLESFEDTER,"
+       " t.BDINSCSUFRAMATER, cast(null as integer) BDCODGPS, coalesce(ter.BDCODCID, t.BDCODCID) BDCODCID,"
+       " coalesce(ter.BDCODPAIS, t.BDCODPAIS) BDCODPAIS, t.BDDDDFAXTER, t.BDNUMTER,"
+       " coalesce(ter.BDORGAOPUBLICO, t.BDORGAOPUBLICO) BDORGAOPUBLICO, cast(null as varchar(4)) BDDDDCELULARTER,"
+       " cast(null as varchar(15)) BDCELULARTER, t.BDINATIVO"
+       " from tterceiro t left join TTERCEIRO_REF ter on (ter.bdcodter = t.bdcodter and ter.bdrefemp = coalesce("
        "(select max(r.bdrefemp) from TTERCEIRO_REF r where r.bdcodter = t.bdcodter and r.bdrefemp <= "
     << wRef << "), (select min(r.bdrefemp) from TTERCEIRO_REF r where r.bdcodter = t.bdcodter))))";
 }
@@ -403,8 +410,20 @@ TDAOFactory* TDaoAgregado::GetDaoProduto() {
   n::Libera(FDAOProduto);
   FDAOProduto = TSQLMGR::CreateMgr(this);
   FDAOProduto->SetCompentencia(wIni);
-  TTextoSQL w("select PRO.BDCODEMP, PRO.BDCODPROD, PRO.BDCODSAIDA, PRO.BDNCMPROD, PRO.BDDESCPROD"
-              " from tcadpro_vinc PRO where ");
+  // The registry's columns of register 0200 (unit, item type, genre, service code, NCM class, fuel)
+  // and of 0208 (incidence table and group; the brands have no registry here).
+  TTextoSQL w("select PRO.BDCODEMP, PRO.BDCODPROD, PRO.BDCODSAIDA, PRO.BDCODUNIMED, PRO.BDNCMPROD,"
+              " PRO.BDDESCPROD, PRO.BDAPEPROD, P.BDCODIGOEAN, F.BDREGEXP bdanp, T.BDTIPOITEMEXP BDTIPOSER,"
+              " N.BDCLASSIFICACAO bdclassificacao, G.BDGENERO, lpad(PRO.BDCODTABINCID, 2, '0') BDCODTABINCID,"
+              " lpad(PRO.BDGRUPO, 2, '0') BDGRUPO, cast(null as varchar(60)) BDMARCA, trim(U.BDAPEUNIMED) bdapeunimed,"
+              " S.BDSERVICO from tcadpro_vinc PRO"
+              " left join TCADPRO P on (cast(P.BDCODPROD as varchar(60)) = PRO.BDCODPROD)"
+              " left join TUNIDADEMEDIDA U on (U.BDCODUNIMED = PRO.BDCODUNIMED)"
+              " left join OKA_BASE_TTABCOMBANP F on (F.BDCODCOMBANP = coalesce(PRO.BDCODCOMBANP, P.BDCODCOMBANP))"
+              " left join TTIPO_SERVICO T on (T.BDTIPOSER = coalesce(PRO.BDCODTIPOSER, P.BDCODTIPOSER))"
+              " left join TNCM N on (N.BDNCMPROD = PRO.BDNCMPROD)"
+              " left join TGENEROPRO G on (G.BDCODGEN = coalesce(PRO.BDCODGEN, P.BDCODGEN))"
+              " left join TCODIGO_SERVICO S on (S.BDCODSER = coalesce(PRO.BDCODSER, P.BDCODSER)) where ");
   n::FiltroCodigos(w, "PRO.BDCODEMP", FWhereTotal);
   FDAOProduto->CommandText(w.Texto());
   // The history of the descriptions (register 0205): the month before the start.

@@ -13,13 +13,17 @@
 #include "export/efd_contribuicoes/uBlocoA.h"
 #include "export/efd_contribuicoes/uBlocoC.h"
 #include "export/efd_contribuicoes/uBlocoD.h"
+#include "export/efd_contribuicoes/uRegistrosBlocoD.h"
 #include "export/efd_contribuicoes/uBlocoF.h"
 #include "export/efd_contribuicoes/uBlocoI.h"
 #include "export/efd_contribuicoes/uBlocoM.h"
 #include "export/efd_contribuicoes/uBlocoP.h"
 #include "export/efd_contribuicoes/uDaoAgregado.h"
+#include "export/efd_contribuicoes/uDaoLanBlocoC.h"
 #include "export/efd_contribuicoes/uDaoLanBlocoPadrao.h"
+#include "export/sped_fiscal/uExportacaoSpedDBMGR.h"
 #include "platform/enlace/SalvarArquivo.h"
+#include "platform/enlace/servidor/ExternalFile.h"
 #include "platform/enlace/StringListWriter.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
@@ -153,6 +157,13 @@ void TExportacaoSpedContribuicoesDBMGR::Execute() {
   FStatus->setProcessCaption("Exportação Sped (PIS/Cofins) aguarde...");
   FStatus->setSecondaryStatusLabel("Carregando dados básicos, aguarde...");
 
+  FExternalFile = new TExternalFile(this);
+  // What killed exports left: their procedures' lines and problems (a live run's stay).
+  try {
+    TExternalFile::RemoveExecucoesInterrompidas({"TEXPORTACAO_SPED", "TEXPORTACAO_SPED_INCO"});
+  } catch (const Exception&) {
+    // Left for the next export: no run reads the rows of another.
+  }
   int wQtdArquivos = 0;
   std::vector<int> wNaoGravadas, wGravadas;
   bool wTerminou = true;
@@ -193,6 +204,11 @@ void TExportacaoSpedContribuicoesDBMGR::Execute() {
     }
   } catch (const std::exception& e) {
     wTerminou = false;
+    try {
+      SetDeleteTableExportacao();
+    } catch (const std::exception&) {
+      // The rows stay under an identifier no run holds: the next export removes them.
+    }
     FStatus->Finalize();
     MessageDlgKVT("Ocorreu um erro ao exportar o arquivo da empresa " + wCodigo + " - " + wNome + "!\r" +
                       "Erro: " + TextoBancoUmaLinha(e.what()),
@@ -200,10 +216,14 @@ void TExportacaoSpedContribuicoesDBMGR::Execute() {
   }
   delete FBloco;
   FBloco = nullptr;
+  FExternalFile->Finaliza(true);
+  delete FExternalFile;
+  FExternalFile = nullptr;
 
   if (wTerminou) {
     FStatus->setSecondaryStatusLabel("Buscando inconsistências, aguarde ...");
     FInconsistencia->Execute();
+    LimparDadosDLL();
     if (!wNaoGravadas.empty()) {
       std::string wLista;
       for (int c : wNaoGravadas) wLista += (wLista.empty() ? "" : ", ") + IntToStr(c);
@@ -256,6 +276,12 @@ bool TExportacaoSpedContribuicoesDBMGR::ExportaEmpresa(TDAOFactory& prSelecao, i
   wAgr->FWhereEmp = wSCP ? TFiltroEmpresas::Empresas({prSelecao.FN("BDCODEMPSCP").AsInteger()})
                          : TFiltroEmpresas::Empresas(FFilterEmp);
   CarregaFiltroWhereEmpTmp(prSelecao);
+  FExternalFile->Inicializa();
+  FInconsistencia->SetLimiteQuantidadeInconsistencias(5000);
+
+  // Stage 1: the goods documents of block C, produced by the database.
+  Rotulo("Lançamentos de entrada e saída (Bloco C...), aguarde ...");
+  ExportaBlocoCExternalFile(prSelecao, true);
 
   // Stage 2: the block P adjustments.
   FStatus->setSecondaryMaxProgress(11);
@@ -266,6 +292,18 @@ bool TExportacaoSpedContribuicoesDBMGR::ExportaEmpresa(TDAOFactory& prSelecao, i
   InsereInconsistenciaBlocoP({wCod});
   // Stage 5: a financial institution files block I in place of the document blocks.
   wAgr->FInstFinanceira = wAgr->GetIndAtvPreponderante() == "3";
+  if (!wAgr->FInstFinanceira) {
+    // Stage 9: the D300 summaries of block D, produced by the database.
+    Rotulo("Carregando bloco C, aguarde ...", 4);
+    ExportaBlocoDExternalFile(prSelecao);
+    // Stage 10: the entries and exits, walked for block 0, block M and the checks.
+    ExportaEntradasSaidas(prSelecao);
+    // Stage 12: block C with the procedure's lines.
+    Rotulo("Gerando registros C800, aguarde ...", 5);
+    FBloco->BlocoC()->GetRegC010();
+    ExportaBlocoCExternalFile(prSelecao, false);
+    FBloco->BlocoD()->GetRegD010();
+  }
 
   // Stage 15: a company under RET with operations in the period and no block M assessment is told.
   TBloco1* w1 = FBloco->Bloco1();
@@ -320,9 +358,11 @@ bool TExportacaoSpedContribuicoesDBMGR::ExportaEmpresa(TDAOFactory& prSelecao, i
   }
   wArquivo.Clear();
 
-  // Stage 25: what belongs to the company goes.
+  // Stage 25: what belongs to the company goes (a financial institution's procedure lines too).
   Rotulo("Limpando variáveis, aguarde ...");
   FStatus->ProcessMessages();
+  SetDeleteTableExportacao();
+  FExternalFile->Finaliza(false);
   FBloco->Bloco9()->LimpaDados();
   FBloco->LimpaDados();
   wAgr->LimpaDaoBlocoP();
@@ -406,6 +446,261 @@ void TExportacaoSpedContribuicoesDBMGR::InsereInconsistenciaBlocoP(const std::ve
             "geradores a partir de julho de 2018, não devem preencher o \"Registro 0145\", ficando assim "
             "desobrigadas de escriturar o Bloco P. ",
         "Bloco P", true);
+}
+
+// ---- the parts of blocks C and D the database produces -----------------------------------------
+
+std::string TExportacaoSpedContribuicoesDBMGR::GetIdExecucao() const {
+  return FExternalFile ? FExternalFile->FNomeArquivo : std::string();
+}
+
+void TExportacaoSpedContribuicoesDBMGR::ExportaBlocoCExternalFile(TDAOFactory& prSelecao, bool prSoExportar) {
+  if (!FExternalFile->FExportado) {
+    TDaoAgregado* wAgr = FBloco->DaoAgregado();
+    const bool wSCP = uExportacaoSpedContribuicoesDBMGR_::ETrue(prSelecao, "BDISSCP");
+    TTextoSQL w("EXECUTE PROCEDURE SP_EXPORTA_BLOCOC_CONTRIBUICOES(");
+    w << FEmpAtu << ", ";
+    TField* wPlano = wAgr->FDAOEmpresa && wAgr->FDAOEmpresa->SearchKey("BDCODEMP", {Variant(FEmpAtu)})
+                         ? wAgr->FDAOEmpresa->FindField("BDCODPLAPADRAOREF")
+                         : nullptr;
+    if (wPlano && !wPlano->IsNull()) w << wPlano->AsInteger();
+    else w << "NULL";
+    w << ", ";
+    w.Data(DataIni()) << ", ";
+    w.Data(DataFim()) << ", ";
+    w.Literal(FExternalFile->FNomeArquivo) << ", ";
+    w.Literal(UpperCase(Trim(prSelecao.FN("BDEXPORTAPORSCP").AsString())) == "TRUE" ? "TRUE" : "FALSE") << ", ";
+    w.Literal(Marcado(FckExclusaoICMS) ? "TRUE" : "FALSE") << ", " << (wSCP ? FEmpAtu : 0) << ", ";
+    w.Literal(Marcado(FckEXBCPISCOF) ? "TRUE" : "FALSE") << ")";
+    TSQLMGRDoPool q;
+    q->CommandText(w.Texto(), eaExecute);
+    FExternalFile->FExportado = true;
+    SetRegC010ExternalFile();
+  }
+  if (prSoExportar) return;
+  GetInconsistenciasExternalFile();
+  SetSearchBlocoSP();
+  SetSomaRegistros(*FBloco->BlocoC()->GetContaRegistros(), "C");
+  SetDeleteTableExportacao();
+}
+
+void TExportacaoSpedContribuicoesDBMGR::ExportaBlocoDExternalFile(TDAOFactory& prSelecao) {
+  TDaoAgregado* wAgr = FBloco->DaoAgregado();
+  const bool wSCP = uExportacaoSpedContribuicoesDBMGR_::ETrue(prSelecao, "BDISSCP");
+  TField* wPlano = wAgr->FDAOEmpresa && wAgr->FDAOEmpresa->SearchKey("BDCODEMP", {Variant(FEmpAtu)})
+                       ? wAgr->FDAOEmpresa->FindField("BDCODPLAPADRAOREF")
+                       : nullptr;
+  const bool wTemPlano = wPlano && !wPlano->IsNull();
+  const int wCodPlano = wTemPlano ? wPlano->AsInteger() : 0;
+  const int wEmpSCP = prSelecao.FN("BDCODEMPSCP").AsInteger();
+  auto Chama = [&](int prEmpresa, int prParceiro, int prSCP) {
+    TTextoSQL w("EXECUTE PROCEDURE SP_EXPORTA_BLOCOD_CONTRIBUICOES(");
+    w << prEmpresa << ", ";
+    if (wTemPlano) w << wCodPlano;
+    else w << "NULL";
+    w << ", ";
+    w.Data(DataIni()) << ", ";
+    w.Data(DataFim()) << ", ";
+    w.Literal(FExternalFile->FNomeArquivo) << ", ";
+    w.Literal(UpperCase(Trim(prSelecao.FN("BDEXPORTAPORSCP").AsString())) == "TRUE" ? "TRUE" : "FALSE")
+        << ", " << prParceiro << ", ";
+    w.Literal(Marcado(FckExclusaoICMS) ? "TRUE" : "FALSE") << ", " << prSCP << ")";
+    TSQLMGRDoPool q;
+    q->CommandText(w.Texto(), eaExecute);
+  };
+  if (wSCP) {
+    Chama(wEmpSCP, 0, FEmpAtu);
+    Chama(FEmpAtu, wEmpSCP, FEmpAtu);
+  } else {
+    Chama(FEmpAtu, 0, 0);
+  }
+  SetRegD010ExternalFile();
+  SetSearchBlocoSP();
+  SetSomaRegistros(*FBloco->BlocoD()->GetContaRegistros(), "D");
+}
+
+void TExportacaoSpedContribuicoesDBMGR::SetRegD010ExternalFile() {
+  TSQLMGRDoPool q;
+  TTextoSQL w("select t.BDCODEMP, e.BDCNPJEMP, t.BDLINHA from TEXPORTACAO_SPED t join TEMPRESAS e on (e.BDCODEMP ="
+              " t.BDCODEMP) where t.BDID = ");
+  w.Literal(FExternalFile->FNomeArquivo);
+  w << " and t.BDFAMILIA = 'D300' order by t.BDSEQ";
+  q->CommandText(w.Texto());
+  for (q->First(); !q->Eof(); q->Next()) {
+    const int wEst = q->FN("BDCODEMP").AsInteger();
+    FBloco->BlocoD()->GetIndiceD010(q->FN("BDCNPJEMP").AsString(), wEst)->Linhas_D300.push_back(q->FN("BDLINHA").AsString());
+    FBloco->Bloco0()->GetIndice0140(wEst);
+  }
+}
+
+void TExportacaoSpedContribuicoesDBMGR::SetRegC010ExternalFile() {
+  TSQLMGRDoPool q;
+  TTextoSQL w("select t.BDCODEMP, e.BDCNPJEMP from (select distinct x.BDCODEMP from TEXPORTACAO_SPED x where x.BDID = ");
+  w.Literal(FExternalFile->FNomeArquivo);
+  w << " and x.BDREG in ('C100', 'C860') and x.BDCODEMP is not null) t join TEMPRESAS e on (e.BDCODEMP ="
+       " t.BDCODEMP) order by e.BDCODMATRIZ, t.BDCODEMP";
+  q->CommandText(w.Texto());
+  for (q->First(); !q->Eof(); q->Next()) {
+    const int wEst = q->FN("BDCODEMP").AsInteger();
+    FBloco->BlocoC()->GetIndiceC010(q->FN("BDCNPJEMP").AsString(), wEst)->TemExternal = true;
+    FBloco->Bloco0()->GetIndice0140(wEst);
+  }
+}
+
+void TExportacaoSpedContribuicoesDBMGR::SetSearchBlocoSP() {
+  TBloco0* w0 = FBloco->Bloco0();
+  TDaoAgregado* wAgr = FBloco->DaoAgregado();
+  const std::string& wId = FExternalFile->FNomeArquivo;
+  TSQLMGRDoPool q;
+  auto Abre = [&](TTextoSQL::TTrecho prInicio, TTextoSQL::TTrecho prFim) {
+    TTextoSQL w(prInicio);
+    w.Literal(wId);
+    w << prFim;
+    q->CommandText(w.Texto());
+  };
+  // Products with their exit code and unit.
+  Abre("select distinct t.BDCODEMP, t.BDCODPROD, trim(v.BDCODSAIDA) BDCODSAIDA, trim(u.BDAPEUNIMED) BDAPEUNIMED,"
+       " u.BDDESCUNIMED from TEXPORTACAO_SPED t left join TCADPRO_VINC v on (v.BDCODEMP = coalesce(t.BDCODEMPPRO,"
+       " t.BDCODEMP) and v.BDCODPROD = cast(t.BDCODPROD as varchar(60))) left join TUNIDADEMEDIDA u on"
+       " (u.BDCODUNIMED = v.BDCODUNIMED) where t.BDID = ",
+       " and t.BDCODPROD is not null and t.BDCODEMP is not null order by 1, 2");
+  for (q->First(); !q->Eof(); q->Next())
+    w0->SetSearchProduto(q->FN("BDCODEMP").AsInteger(), q->FN("BDCODPROD").AsInteger(), q->FN("BDCODSAIDA").AsString(),
+                         q->FN("BDAPEUNIMED").AsString(), q->FN("BDDESCUNIMED").AsString());
+  // Natures of operation.
+  Abre("select distinct t.BDCODEMP, t.BDCODNAT from TEXPORTACAO_SPED t where t.BDID = ",
+       " and t.BDCODNAT is not null and t.BDCODEMP is not null order by 1, 2");
+  for (q->First(); !q->Eof(); q->Next()) w0->SetSearchCFOP(q->FN("BDCODEMP").AsInteger(), q->FN("BDCODNAT").AsInteger());
+  // Complementary texts.
+  Abre("select distinct t.BDCODEMP, i.BDCODINFCOM, i.BDDESCINFCOM from TEXPORTACAO_SPED t join OKA_BASE_TCADINFCOM i"
+       " on (i.BDORDEMINFCOM = t.BDORDEMINFCOM) where t.BDID = ",
+       " and t.BDORDEMINFCOM is not null and t.BDCODEMP is not null order by 1, 2");
+  for (q->First(); !q->Eof(); q->Next())
+    w0->SetSearchInfComplementar(q->FN("BDCODEMP").AsInteger(), Trim(q->FN("BDCODINFCOM").AsString()),
+                                 q->FN("BDDESCINFCOM").AsString());
+  // Accounts (0500), per account and chart.
+  Abre("select t.BDCREDITO, t.BDCODPLAPADRAO, min(t.BDANOCREDITO) BDANOCREDITO, min(t.BDCREDITOREF) BDCREDITOREF,"
+       " min(t.BDCREDITOPLAPADRAOREF) BDCREDITOPLAPADRAOREF, min(t.BDCTALON) BDCTALON, min(t.BDREG) BDREG,"
+       " min(t.BDCHAVE) BDCHAVE from TEXPORTACAO_SPED t where t.BDID = ",
+       " and t.BDCREDITO is not null and t.BDANOCREDITO is not null and t.BDCODPLAPADRAO is not null"
+       " group by t.BDCREDITO, t.BDCODPLAPADRAO");
+  for (q->First(); !q->Eof(); q->Next())
+    w0->fGuardaCODCTA(q->FN("BDCREDITO").AsString(), q->FN("BDANOCREDITO").AsString(),
+                      q->FN("BDCODPLAPADRAO").AsString(), q->FN("BDCREDITOREF").AsString(),
+                      q->FN("BDCREDITOPLAPADRAOREF").AsString(), q->FN("BDCTALON").AsString(),
+                      Trim(q->FN("BDREG").AsString()), q->FN("BDCHAVE").AsString(), "");
+  // Participants, as they stood at the start month.
+  {
+    TTextoSQL w("select distinct t.BDCODEMP as BDCODEMPEST, ter.BDCODTER, ter.BDNOMETER, ter.BDCGCTER, ter.BDIETER,"
+                " ter.BDCODCID, ter.BDINSCSUFRAMATER, ter.BDLOGRTER, ter.BDENDTER, ter.BDNUMTER, ter.BDCOMPTER,"
+                " ter.BDBAITER, p.BDCODSPED, p.BDCODPAIS as BDCODPAISTER, uf.BDSIGLAUF from TEXPORTACAO_SPED t join ");
+    wAgr->GetSQLTerceiros(w);
+    w << " ter on (ter.BDCODTER = t.BDCODTER) left join TCIDADE c on (c.BDCODCID = ter.BDCODCID) left join TUF uf on"
+         " (uf.BDCODUF = c.BDCODUF) left join TPAIS p on (p.BDCODPAIS = ter.BDCODPAIS) where t.BDID = ";
+    w.Literal(wId);
+    w << " and t.BDCODTER is not null and t.BDCODEMP is not null order by 1, 2";
+    q->CommandText(w.Texto());
+    for (q->First(); !q->Eof(); q->Next())
+      w0->SetSearchParticipante(q->FN("BDCODEMPEST").AsInteger(), *q.Get(),
+                                wAgr->GetCidadeIBGE(q->FN("BDCODCID").AsInteger(), false));
+  }
+}
+
+void TExportacaoSpedContribuicoesDBMGR::SetSomaRegistros(TContaRegistros& prConta, const std::string& prGrupo) {
+  TSQLMGRDoPool q;
+  TTextoSQL w("select trim(t.BDREG) BDREG, count(*) BDQTD from TEXPORTACAO_SPED t where t.BDID = ");
+  w.Literal(FExternalFile->FNomeArquivo);
+  w << " and t.BDREG starting with ";
+  w.Literal(prGrupo);
+  w << " group by 1 order by 1";
+  q->CommandText(w.Texto());
+  for (q->First(); !q->Eof(); q->Next())
+    prConta.SomaRegistro(q->FN("BDREG").AsString(), false, q->FN("BDQTD").AsInteger());
+}
+
+void TExportacaoSpedContribuicoesDBMGR::GetInconsistenciasExternalFile() {
+  if (FStatus) FStatus->setSecondaryStatusLabel("Buscando inconsistências geradas, aguarde...");
+  TSQLMGRDoPool q;
+  TTextoSQL w("select first ");
+  w << std::max(FExternalFile->FQtdInconsistencia, 0)
+    << " e.BDSEQ, e.BDMOVIMENTO, e.BDCHAVE, e.BDORDEM, e.BDORDEMAUX, e.BDCODPROD, trim(e.BDREG) BDREG, i.BDDESC"
+       " from TEXPORTACAO_SPED_INCO e left join TINCONSISTENCIAS_SPED i on (i.BDCODIGO = e.BDCODINCO) where"
+       " e.BDID = ";
+  w.Literal(FExternalFile->FNomeArquivo);
+  w << " order by e.BDCHAVE, e.BDORDEM, e.BDORDEMAUX, e.BDSEQ";
+  q->CommandText(w.Texto());
+  for (q->First(); !q->Eof(); q->Next()) {
+    const std::string wReg = q->FN("BDREG").AsString();
+    const std::string wTipo = q->FN("BDMOVIMENTO").AsInteger() == 0 ? "entrada" : "saída";
+    const std::string wGrupo = wReg == "C170"   ? "Registro C170 - Item da nota fiscal de " + wTipo
+                               : wReg == "C100" ? std::string("Registro C100 - Nota fiscal")
+                                                : std::string();
+    FInconsistencia->Add_Informativo(TExportacaoSpedDBMGR::TextoProblemaProcedimento(*q.Get()), wGrupo, true);
+  }
+  TTextoSQL d("delete from TEXPORTACAO_SPED_INCO where BDID = ");
+  d.Literal(FExternalFile->FNomeArquivo);
+  q->CommandText(d.Texto(), eaExecute);
+}
+
+void TExportacaoSpedContribuicoesDBMGR::SetDeleteTableExportacao() {
+  if (!FExternalFile || FExternalFile->FNomeArquivo.empty()) return;
+  TSQLMGRDoPool q;
+  for (const char* wTabela : {"TEXPORTACAO_SPED", "TEXPORTACAO_SPED_INCO"}) {
+    TTextoSQL w("delete from ");
+    w.Identificador(wTabela) << " where BDID = ";
+    w.Literal(FExternalFile->FNomeArquivo);
+    q->CommandText(w.Texto(), eaExecute);
+  }
+}
+
+void TExportacaoSpedContribuicoesDBMGR::LimparDadosDLL() {
+  TSQLMGRDoPool q;
+  q->CommandText("SELECT FREEANDNIL_C800(0) FROM RDB$DATABASE");
+}
+
+void TExportacaoSpedContribuicoesDBMGR::ExportaEntradasSaidas(TDAOFactory& prSelecao) {
+  TDaoAgregado* wAgr = FBloco->DaoAgregado();
+  const bool wSCP = uExportacaoSpedContribuicoesDBMGR_::ETrue(prSelecao, "BDISSCP");
+  for (int wCodigo : FFilterEmp) {
+    const int wDocs = wSCP ? prSelecao.FN("BDCODEMPSCP").AsInteger() : wCodigo;
+    Rotulo("Exportando bloco C da empresa : " + IntToStr(wCodigo) + ", aguarde ...");
+    FStatus->ProcessMessages();
+    wAgr->SetDAOLancamentoEntrada(wDocs);
+    wAgr->FDaoLanBlocoCPadrao = wAgr->FDaoLanBlocoCEnt;
+    RoteiaDocumentos(wDocs, false);
+    Rotulo("Exportando saídas da empresa : " + IntToStr(wCodigo) + ", aguarde ...");
+    FStatus->ProcessMessages();
+    wAgr->SetDAOLancamentoSaida(wDocs);
+    wAgr->FDaoLanBlocoCPadrao = wAgr->FDaoLanBlocoCSai;
+    RoteiaDocumentos(wDocs, true);
+    if (wSCP) break;  // an SCP's documents are kept under its own code only
+  }
+  wAgr->FDaoLanBlocoCPadrao = nullptr;
+  wAgr->LimpaDaoEmpEntSai();
+}
+
+void TExportacaoSpedContribuicoesDBMGR::RoteiaDocumentos(int prCodigo, bool prSaida) {
+  TDaoAgregado* wAgr = FBloco->DaoAgregado();
+  TDAOFactory& d = *wAgr->FDaoLanBlocoCPadrao;
+  TBlocoC* wC = FBloco->BlocoC();
+  int wLidas = 0;
+  d.First();
+  while (!d.Eof() && d.FN("BDCODEMP").AsInteger() != prCodigo) d.Next();
+  while (!d.Eof() && d.FN("BDCODEMP").AsInteger() == prCodigo) {
+    if (++wLidas % 1000 == 1) FStatus->ProcessMessages();
+    const int wRecNo = d.GetRecNo();
+    wAgr->FTemProduto = false;
+    const int wModelo = d.FN("BDMODELO").AsInteger();
+    const std::string wNat = d.FN("BDCODNAT").AsString();
+    const bool wEnergia = !prSaida && wModelo == 55 && (wNat.rfind("125", 0) == 0 || wNat.rfind("225", 0) == 0) &&
+                          d.FN("BDVLRTOTPISPROD").AsCurrency() > Currency() &&
+                          d.FN("BDVLRTOTCOFINSPROD").AsCurrency() > Currency();
+    // Energy bought with an NF-e (C500) and the models of the consumer, utility, transport and
+    // communication groups have their writers in blocks C and D; their rows are stepped over here.
+    if (!wEnergia && (wModelo == 1 || wModelo == 4 || wModelo == 55 || wModelo == 100 || wModelo == 65))
+      wC->SetDadosC100(wModelo == 65);
+    if (!d.Eof() && d.GetRecNo() == wRecNo && !wAgr->FTemProduto) d.Next();
+  }
 }
 
 }  // namespace escrita::contribuicoes

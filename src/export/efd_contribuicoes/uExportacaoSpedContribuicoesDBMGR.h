@@ -18,6 +18,7 @@ class TCheckBox_Padrao_KVT;
 class TComboBox;
 class TCustomEdit;
 class TDAOFactory;
+class TExternalFile;
 class TfrStatusProcesso;
 class TInconsistencias_KVT;
 class TSQLMGR;
@@ -25,6 +26,7 @@ class TSQLMGR;
 namespace contribuicoes {
 
 class TBloco;
+class TContaRegistros;
 
 // The company filters of the framework: a selection with its branches.
 class TValidaTipoCodigoFilter {
@@ -63,6 +65,8 @@ public:
   // The run's list (the screen's); without one the driver keeps its own.
   void SetInconsistencia(TInconsistencias_KVT* prLista) { FInconsistencia = prLista; }
   TInconsistencias_KVT* GetInconsistencias() override { return FInconsistencia; }
+  // The identifier of the current company's procedure lines (empty outside a company).
+  std::string GetIdExecucao() const override;
 
   // The export of every selected company.
   void Execute() override;
@@ -70,6 +74,31 @@ public:
   std::string GetNomeArquivo(const std::string& prExtensao);
   // The notice of the block P runs of the period made for companies that no longer file block P.
   void InsereInconsistenciaBlocoP(const std::vector<int>& prWhereEmp);
+
+  // ---- the parts of blocks C and D the database produces
+  // Runs the block C procedure for the current company when it has not run yet, and registers the
+  // establishments it wrote for; unless prSoExportar, then reads its output back (problems, block 0
+  // references, register counts) and removes its rows.
+  void ExportaBlocoCExternalFile(TDAOFactory& prSelecao, bool prSoExportar);
+  // Runs the block D procedure (twice for an SCP: its other companies, then its own documents)
+  // and reads its output back: the D300 lines under their establishments, block 0's references and
+  // the register counts of block D.
+  void ExportaBlocoDExternalFile(TDAOFactory& prSelecao);
+  // The establishments with goods documents or CF-e SAT of the procedure, in block C and block 0.
+  void SetRegC010ExternalFile();
+  // The establishments with D300 lines of the procedure, in block D with their lines.
+  void SetRegD010ExternalFile();
+  // The participants, products, units, natures, texts and accounts the procedure's lines name, into
+  // block 0 and the account collector.
+  void SetSearchBlocoSP();
+  // Adds to prConta the procedure's lines of the registers beginning with prGrupo, per register.
+  void SetSomaRegistros(TContaRegistros& prConta, const std::string& prGrupo);
+  // The procedure's problems (at most the runner's limit) into the run's list; they leave the table.
+  void GetInconsistenciasExternalFile();
+  // Removes the current company's procedure lines.
+  void SetDeleteTableExportacao();
+  // Once at the end of a run: what the database side keeps for the CF-e SAT documents.
+  void LimparDadosDLL();
 
   // The files saved by the last run, in the order of the companies.
   const std::vector<std::string>& GetArquivosGravados() const { return FArquivosGravados; }
@@ -86,6 +115,9 @@ private:
   // The companies of the row into TMP_EMPRESAS_SELECT: an SCP's linked companies, else the company
   // and its branches.
   void CarregaFiltroWhereEmpTmp(TDAOFactory& prSelecao);
+  // Stage 10: the entries, then the exits, of each code of the company, routed by model.
+  void ExportaEntradasSaidas(TDAOFactory& prSelecao);
+  void RoteiaDocumentos(int prCodigo, bool prSaida);
   // Stage 19: block M from the stored assessment, else from the DARF guides.
   void ExportaBlocoM(TDAOFactory& prSelecao, bool& prRetificadora);
   void Rotulo(const std::string& prTexto, int prPosicao = -1);
@@ -107,6 +139,7 @@ private:
   TInconsistencias_KVT* FInconsistencia = nullptr;  // handed, or owned (component child)
 
   TBloco* FBloco = nullptr;  // owned during Execute
+  TExternalFile* FExternalFile = nullptr;  // owned during Execute (component child)
   TfrStatusProcesso* FStatus = nullptr;
   std::vector<int> FFilterEmp;  // the current company and its branches
   int FEmpAtu = 0;

@@ -3,6 +3,7 @@
 // file, and the working record with which block D groups consecutive D200 lines.
 
 #include <string>
+#include <vector>
 
 #include "export/efd_contribuicoes/uListaObjetos.h"
 #include "platform/rtl/Currency.h"
@@ -13,7 +14,9 @@ namespace escrita::contribuicoes {
 
 class TBlocoD_RegD010 : public TObject {
 public:
+  int CodEmp = -1;  // the establishment the database's lines name (-1: none)
   std::string CNPJ;
+  std::vector<std::string> Linhas_D300;  // the D300 lines the database produced, in their order
   TListaObjetos Reg_D100;
   TListaObjetos Reg_D200;
   TListaObjetos Reg_D500;

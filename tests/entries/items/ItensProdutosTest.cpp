@@ -247,10 +247,13 @@ TEST_F(ItensProdutosFixture, ScpCompanyIsAskedOnlyForAPartnership) {
   auto* i = TLancamentoItemEntradaMGR::CreateMgr(FDono.get(), false);
   EXPECT_EQ(i->GetCodEmpSCP(3, 7), 70);
   EXPECT_EQ(i->GetCodEmpSCP(4, 7), 0);
-  // Partnership 0 runs no query: it answers even where the table is gone (the export views that
-  // read the table go first).
+  // Partnership 0 runs no query: it answers even where the table is gone (the export views and
+  // routines that read the table go first).
   SQL("drop view VW_EXP_SPED_CONTRIBUICOES_ENT");
   SQL("drop view VW_EXP_SPED_CONTRIBUICOES_SAI");
+  SQL("drop procedure SP_EXPORTA_BLOCOC_CONTRIBUICOES");
+  SQL("drop procedure SP_EXPORTA_BLOCOD_CONTRIBUICOES");
+  SQL("drop function SP_EXPORTA_C_DONO_ITEM");
   SQL("drop table TEMPRESAS_SCP");
   EXPECT_EQ(i->GetCodEmpSCP(0, 7), 0);
   EXPECT_THROW(i->GetCodEmpSCP(3, 7), std::exception);

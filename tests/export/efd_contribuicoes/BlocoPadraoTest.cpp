@@ -191,5 +191,31 @@ TEST(ContribuicoesConta0500, RegistroUnicoComReferencialEMensagens) {
   EXPECT_EQ(wBloco.DaoAgregado()->FListaCodigos->ListaCOD_CTA().Count(), 1);
 }
 
+// The writers kept in memory (block D the first) register accounts by their own rules: the code to
+// export stands for the on-line account whenever the company exports the accounting account, and a
+// missing referential account is told as required.
+TEST(ContribuicoesConta0500, BlocosEmMemoriaComSuasRegras) {
+  teste::TBancoTeste wBanco;
+  TDonoEnsaio wDono;
+  TBloco wBloco(&wDono, {7}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), nullptr);
+  TBlocoD& wD = *wBloco.BlocoD();
+  TCOD_CTA* a = wD.fGuardaCODCTA("101", "2024", "3", "", "", "1.01", "D100", "15", "");
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->CTALON, "1.01");
+  ASSERT_EQ(wDono.FLista.Count(), 1);
+  EXPECT_NE(wDono.FLista.Items(0).FMensagem.find("Conta 101 - Conta referencial é obrigatória para o registro D100"),
+            std::string::npos)
+      << wDono.FLista.Items(0).FMensagem;
+  // Exporting the accounting account: the code given, even empty (the writers block 0 serves keep
+  // the account instead).
+  wBloco.DaoAgregado()->FExportaContaContabil = true;
+  EXPECT_EQ(wD.fGuardaCODCTA("102", "2024", "3", "9001", "10", "1.02", "D101", "15", "")->CTALON, "");
+  EXPECT_EQ(wD.fGuardaCODCTA("103", "2024", "3", "9001", "10", "1.03", "D101", "15", "4411")->CTALON, "4411");
+  EXPECT_EQ(wBloco.Bloco0()->fGuardaCODCTA("104", "2024", "3", "9001", "10", "1.04", "C170", "15", "")->CTALON, "104");
+  EXPECT_EQ(wDono.FLista.Count(), 1);
+  // Nothing given: no record.
+  EXPECT_EQ(wD.fGuardaCODCTA(" ", "", " ", "", "", "", "D100", "15", ""), nullptr);
+}
+
 }  // namespace BlocoPadraoTest_
 }  // namespace escrita::contribuicoes

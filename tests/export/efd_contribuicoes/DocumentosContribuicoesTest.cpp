@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
+#include "export/efd_contribuicoes/TelaContribuicoes.h"
 #include "export/efd_contribuicoes/uBloco.h"
 #include "export/efd_contribuicoes/uBloco0.h"
 #include "export/efd_contribuicoes/uBlocoC.h"
@@ -25,6 +26,7 @@
 #include "support/BancoTeste.h"
 #include "support/CenarioLivros.h"
 #include "support/ConferenciaLivros.h"
+#include "support/EstruturaEfd.h"
 #include "support/OrfaosDocumentos.h"
 
 namespace escrita::contribuicoes {
@@ -318,6 +320,165 @@ TEST_F(ContribuicoesDocumentos, GoodsWalkEstablishmentMessagesAndFrame) {
   // The next company starts empty; with nothing walked C001 carries 1.
   wBloco.LimpaDados();
   EXPECT_EQ(bc.GetBlocoC_RegC010().Count(), 0);
+}
+
+// ---- the driver's block C: the procedure's lines with the walk's registries ----------------------
+
+// The lines of block C of an exported file, C001 to C990.
+std::vector<std::string> BlocoC(const std::string& prArquivo) {
+  std::vector<std::string> w;
+  for (const std::string& l : teste::LinhasEfd(prArquivo))
+    if (l.rfind("|C", 0) == 0) w.push_back(l);
+  return w;
+}
+
+TEST_F(ContribuicoesDocumentos, TypedAndBulkImportedNotesGiveTheSameBlockC) {
+  TCenarioLivros c(FBanco.Conexao());
+  auto wEnt = TCenarioLivros::DocumentoPadrao();
+  wEnt.Modelo = 55;
+  wEnt.Participante = TCenarioLivros::cParticipante;
+  auto wSai = TCenarioLivros::SaidaPadrao();
+  wSai.Modelo = 55;
+  wSai.Participante = TCenarioLivros::cParticipante;
+  c.Grava(wEnt);
+  c.Grava(wSai);
+  ConfereLivros();
+  Parametros(7, 3, 2);
+  auto Exporta = [&]() {
+    teste_contribuicoes::TPasta wPasta;
+    teste_contribuicoes::TTela t(wPasta.Texto(), {7}, EncodeDate(2024, 3, 1));
+    t.Exp->Execute();
+    return wPasta.Le("SPED_CONTRIBUICOES_000007_032024.txt");
+  };
+  const std::vector<std::string> wNaTela = BlocoC(Exporta());
+  // One establishment; each note with its identification and the amounts of its items (no product
+  // lines: no C170).
+  ASSERT_EQ(wNaTela.size(), 5u) << ::testing::PrintToString(wNaTela);
+  EXPECT_EQ(wNaTela[0], "|C001|0|");
+  EXPECT_EQ(wNaTela[1].rfind("|C010|", 0), 0u);
+  EXPECT_EQ(wNaTela[2].rfind("|C100|0|1|" + std::to_string(TCenarioLivros::cParticipante) + "|55|00|", 0), 0u)
+      << wNaTela[2];
+  EXPECT_NE(wNaTela[2].find("|1500,00|"), std::string::npos) << wNaTela[2];
+  EXPECT_EQ(wNaTela[3].rfind("|C100|1|0|" + std::to_string(TCenarioLivros::cParticipante) + "|55|00|", 0), 0u)
+      << wNaTela[3];
+  EXPECT_EQ(wNaTela[4], "|C990|5|");
+  // The same notes by the bulk import: the same block C.
+  c.Exclui(wEnt);
+  c.Exclui(wSai);
+  c.ImportaEmLote(wEnt);
+  c.ImportaEmLote(wSai);
+  ConfereLivros();
+  EXPECT_EQ(BlocoC(Exporta()), wNaTela);
+  EXPECT_EQ(FBanco.Conexao().ConsultaSQL("select count(*) from TEXPORTACAO_SPED")[0][0].AsInteger(), 0);
+}
+
+TEST_F(ContribuicoesDocumentos, DriverBlockCGatesAndTheProcedureRowsGoAtEveryCompanysEnd) {
+  TCenarioLivros c(FBanco.Conexao());
+  auto wEnt = TCenarioLivros::DocumentoPadrao();
+  wEnt.Modelo = 55;
+  wEnt.Participante = TCenarioLivros::cParticipante;
+  auto wSai = TCenarioLivros::SaidaPadrao();
+  wSai.Modelo = 55;
+  wSai.Participante = TCenarioLivros::cParticipante;
+  c.Grava(wEnt);
+  c.Grava(wSai);
+  auto Exporta = [&]() {
+    teste_contribuicoes::TPasta wPasta;
+    teste_contribuicoes::TTela t(wPasta.Texto(), {7}, EncodeDate(2024, 3, 1));
+    t.Exp->Execute();
+    return BlocoC(wPasta.Le("SPED_CONTRIBUICOES_000007_032024.txt"));
+  };
+  auto Restos = [&]() {
+    return FBanco.Conexao().ConsultaSQL("select count(*) from TEXPORTACAO_SPED")[0][0].AsInteger();
+  };
+  using V = std::vector<std::string>;
+  // Criterion other than documents one by one: no goods document, block C empty.
+  Parametros(7, 1, 2);
+  EXPECT_EQ(Exporta(), (V{"|C001|1|", "|C990|2|"}));
+  // Exits only with PIS/COFINS: the exit without them leaves nothing; the entry stays.
+  Parametros(7, 3, 2);
+  FBanco.Conexao().ExecSQL("update OKA_INT_TSPED_PIS_COFINS set BDEXPNFCOMVALSAI = 'TRUE' where BDCODEMP = 7");
+  const V wSoEntrada = Exporta();
+  ASSERT_EQ(wSoEntrada.size(), 4u) << ::testing::PrintToString(wSoEntrada);
+  EXPECT_EQ(wSoEntrada[2].rfind("|C100|0|", 0), 0u);
+  // Exclusively cumulative: no entries either.
+  Parametros(7, 3, 1);
+  EXPECT_EQ(Exporta(), (V{"|C001|1|", "|C990|2|"}));
+  // A financial institution files no block C; the procedure's lines of the company do not stay.
+  Parametros(7, 3, 2);
+  FBanco.Conexao().ExecSQL("update OKA_INT_TSPED_PIS_COFINS set BDEXPNFCOMVALSAI = 'FALSE' where BDCODEMP = 7");
+  FBanco.Conexao().ExecSQL("update or insert into OKA_BASE_TEMPPARFED (BDCODEMP, BDREFEMP, BDINDATIV) values (7, 202001, 3)"
+                           " matching (BDCODEMP, BDREFEMP)");
+  EXPECT_EQ(Exporta(), (V{"|C001|1|", "|C990|2|"}));
+  EXPECT_EQ(Restos(), 0);
+  EXPECT_EQ(FBanco.Conexao().ConsultaSQL("select count(*) from TEXPORTACAO_SPED_INCO")[0][0].AsInteger(), 0);
+}
+
+// With SCPs filed apart, the lines of an item linked to the SCP go to the SCP's file, under the
+// SCP's establishment, and the company's file keeps the note with its own item only.
+TEST_F(ContribuicoesDocumentos, ItemsOfAnSCPFiledApartLeaveTheCompanysFile) {
+  TCenarioLivros c(FBanco.Conexao());
+  auto wEnt = TCenarioLivros::DocumentoPadrao();  // item 1 by the SCP, item 2 the company's
+  wEnt.Modelo = 55;
+  wEnt.Participante = TCenarioLivros::cParticipante;
+  c.Grava(wEnt);
+  Produtos(false, wEnt.Chave, {{1, 1, 10, 50, 50, "16.50", "76.00"}, {2, 1, 11, 50, 50, "8.25", "38.00"}});
+  FBanco.Conexao().ExecSQL("update or insert into TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED, BDDESCUNIMED) values (91, "
+                           "'KG', 'Quilograma') matching (BDCODUNIMED)");
+  for (const char* p : {"10", "11"})
+    FBanco.Conexao().ExecSQL(std::string("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODUNIMED) values "
+                                         "(7, '") + p + "', 'Produto " + p + "', 91)");
+  Parametros(7, 3, 2);
+  FBanco.Conexao().ExecSQL("update OKA_INT_TSPED_PIS_COFINS set BDEXPORTAPORSCP = TRUE where BDCODEMP = 7");
+  auto C170 = [&](int prEmpresa) {
+    teste_contribuicoes::TPasta wPasta;
+    teste_contribuicoes::TTela t(wPasta.Texto(), {prEmpresa}, EncodeDate(2024, 3, 1));
+    t.Exp->Execute();
+    std::vector<std::string> w;
+    for (const std::string& l : BlocoC(wPasta.Le("SPED_CONTRIBUICOES_00000" + std::to_string(prEmpresa) + "_032024.txt")))
+      if (l.rfind("|C170|", 0) == 0) w.push_back(teste::CamposEfd(l)[3]);
+    return w;
+  };
+  EXPECT_EQ(C170(7), (std::vector<std::string>{"11"}));
+  // Filed together, both lines are the company's.
+  FBanco.Conexao().ExecSQL("update OKA_INT_TSPED_PIS_COFINS set BDEXPORTAPORSCP = FALSE where BDCODEMP = 7");
+  EXPECT_EQ(C170(7), (std::vector<std::string>{"10", "11"}));
+  EXPECT_EQ(FBanco.Conexao().ConsultaSQL("select count(*) from TEXPORTACAO_SPED")[0][0].AsInteger(), 0);
+}
+
+// Passenger tickets of one day, numbers 15, 12 and 20: one D300 from 12 to 20 with their sums, under
+// the D010 of their establishment, counted in block D and block 9.
+TEST_F(ContribuicoesDocumentos, TicketsOfADayGiveOneD300UnderTheirEstablishment) {
+  TCenarioLivros c(FBanco.Conexao());
+  for (int n : {15, 12, 20}) {
+    auto d = TCenarioLivros::SaidaPadrao();
+    d.Chave = 100 + n;
+    d.Numero = std::to_string(n);
+    d.Modelo = 13;
+    d.Itens = {{1, TCenarioLivros::cNaturezaSaida, "100.00"}};
+    c.Grava(d);
+    Produtos(true, d.Chave, {{1, 1, 20, 1, 1, "1.65", "7.60"}});
+  }
+  FBanco.Conexao().ExecSQL("update or insert into TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED, BDDESCUNIMED) values (91, "
+                           "'UN', 'Unidade') matching (BDCODUNIMED)");
+  FBanco.Conexao().ExecSQL("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODUNIMED) values (7, '20', "
+                           "'Passagem', 91)");
+  ConfereLivros();
+  Parametros(7, 3, 2);
+  teste_contribuicoes::TPasta wPasta;
+  teste_contribuicoes::TTela t(wPasta.Texto(), {7}, EncodeDate(2024, 3, 1));
+  t.Exp->Execute();
+  const std::string wArquivo = wPasta.Le("SPED_CONTRIBUICOES_000007_032024.txt");
+  std::vector<std::string> wD;
+  for (const std::string& l : teste::LinhasEfd(wArquivo))
+    if (l.rfind("|D", 0) == 0) wD.push_back(l);
+  ASSERT_EQ(wD.size(), 4u) << wArquivo;
+  EXPECT_EQ(wD[0], "|D001|0|");
+  EXPECT_EQ(wD[1].rfind("|D010|", 0), 0u);
+  EXPECT_EQ(wD[2], "|D300|13|||12|20|5102|05032024|300,00|0,00|01|0,00|0,0000|4,95|01|0,00|0,0000|22,80||");
+  EXPECT_EQ(wD[3], "|D990|4|");
+  EXPECT_NE(wArquivo.find("|9900|D300|1|"), std::string::npos);
+  EXPECT_EQ(FBanco.Conexao().ConsultaSQL("select count(*) from TEXPORTACAO_SPED")[0][0].AsInteger(), 0);
 }
 
 }  // namespace DocumentosContribuicoesTest_

@@ -31,9 +31,14 @@
 #include "platform/vcl/Edit_Date_Padrao_KVT.h"
 #include "platform/vcl/StdCtrls.h"
 #include "support/BancoTeste.h"
+#include "support/EstruturaEfdContribuicoes.h"
+#include "export/efd_contribuicoes/TelaContribuicoes.h"
 
 namespace escrita::contribuicoes {
 namespace ExportacaoContribuicoesTest_ {
+
+using teste_contribuicoes::TPasta;
+using teste_contribuicoes::TTela;
 
 namespace fs = std::filesystem;
 
@@ -58,64 +63,6 @@ void SalvaParametros(int prEmp, int prReferencia) {
   m->SetINCTRIB(0);
   m->Post();
 }
-
-// The export screen's controls, handed to the driver as the host hands them.
-struct TTela {
-  TComponent Dono{nullptr};
-  TEdit_Codigo_Search_KVT* Empresas = new TEdit_Codigo_Search_KVT(&Dono);
-  TEdit* Pasta = new TEdit(&Dono);
-  TEdit_Date_Padrao_KVT* Ini = new TEdit_Date_Padrao_KVT(&Dono);
-  TEdit_Date_Padrao_KVT* Fim = new TEdit_Date_Padrao_KVT(&Dono);
-  TCheckBox_Padrao_KVT* Retificadora = new TCheckBox_Padrao_KVT(&Dono);
-  TInconsistencias_KVT* Lista = new TInconsistencias_KVT(&Dono);
-  TExportacaoSpedContribuicoesDBMGR* Exp = TExportacaoSpedContribuicoesDBMGR::CreateMgr(&Dono);
-
-  TTela(const std::string& prPasta, std::vector<int> prEmpresas, TDateTime prIni) {
-    Empresas->SetMultiplaSelecao(true);
-    Empresas->SetSelecionados(std::move(prEmpresas));
-    Pasta->SetText(prPasta);
-    Ini->SetData(prIni);
-    Fim->SetData(DateOf(EndOfTheMonth(prIni)));
-    Exp->SetCodEmp(Empresas);
-    Exp->SetArquivo(Pasta);
-    Exp->SetDataIni(Ini);
-    Exp->SetDataFim(Fim);
-    Exp->SetRetificadora(Retificadora);
-    Exp->SetInconsistencia(Lista);
-  }
-  std::vector<std::string> Mensagens() const {
-    std::vector<std::string> w;
-    for (const TItemInconsistencia& i : Lista->Itens()) w.push_back(i.FMensagem);
-    return w;
-  }
-};
-
-struct TPasta {
-  fs::path Caminho;
-  TPasta() {
-    Caminho = fs::temp_directory_path() / ("contribuicoes_teste_" + std::to_string(::getpid()) + "_" +
-                                           std::to_string(reinterpret_cast<uintptr_t>(this)));
-    fs::remove_all(Caminho);
-    fs::create_directories(Caminho);
-  }
-  ~TPasta() {
-    std::error_code e;
-    fs::remove_all(Caminho, e);
-  }
-  std::string Texto() const { return Caminho.string() + "/"; }
-  std::vector<std::string> Arquivos() const {
-    std::vector<std::string> w;
-    for (const auto& a : fs::directory_iterator(Caminho)) w.push_back(a.path().filename().string());
-    std::sort(w.begin(), w.end());
-    return w;
-  }
-  std::string Le(const std::string& prNome) const {
-    std::ifstream f(Caminho / prNome, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-  }
-};
 
 std::vector<std::string> Linhas(const std::string& prBytes) {
   std::vector<std::string> w;

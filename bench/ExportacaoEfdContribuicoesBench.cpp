@@ -1,0 +1,247 @@
+// Export of the EFD Contribuições file over generated periods: on a fresh database a company with
+// 100 products receives, in March and in April 2024, incoming notes of ten product lines each with
+// PIS and COFINS of credit (CST 50; the given number of product lines in March, four times as many
+// in April), stored in one statement each; each month is then exported as the export screen runs
+// it. Each run prints its time, the file's lines per second and the memory the process holds before
+// and after it, and at the end the peak, and a digest of the file (two builds that write the same
+// bytes print the same digest); every file is checked to hold one C170 per product line and no run
+// row is left behind. The floor of each run: one streamed SELECT of the month's product lines with
+// their note, item, product and unit, each line formatted as a C170 and written to a file; the
+// export's lines per second over the floor's are printed as the ratio.
+//
+//   escrita_bench_exportacao_efd_contribuicoes [product lines of the first month] [database file]
+//
+// Without a database file a new one is created (and removed) in the temporary folder.
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "BenchComum.h"
+#include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
+#include "export/efd_contribuicoes/uExportacaoSpedContribuicoesDBMGR.h"
+#include "platform/kvt/Dialogos.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/FbInterno.h"
+#include "platform/kvt/dao/Instalador.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/vcl/Edit_Date_Padrao_KVT.h"
+#include "platform/vcl/StdCtrls.h"
+
+using namespace escrita;
+namespace fs = std::filesystem;
+
+namespace ExportacaoEfdContribuicoesBench_ {
+
+using bench::MemoriaMB;
+using bench::PicoMB;
+using bench::Segundos;
+
+// The company, its participant, units, products, the PIS/COFINS situations and the export
+// parameters (documents one by one, both regimes).
+void PreparaEmpresa(TConexaoBanco& c) {
+  c.ExecSQL("insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODUF) values (1, 'Empresa', "
+            "'11.222.333/0001-81', 26)");
+  c.ExecSQL("insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDCODPLAPADRAOREF) values (1, 202401, 1)");
+  c.ExecSQL("insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER) values (45, 'Fornecedor', '11.444.777/0001-61')");
+  c.ExecSQL("insert into TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED, BDDESCUNIMED) values (91, 'KG', 'Quilograma')");
+  c.ExecSQL("insert into OKA_BASE_TTABCSTPIS (BDCODCSTPIS, BDCSTPIS) values (50, '50')");
+  c.ExecSQL("insert into OKA_BASE_TTABCSTCOF (BDCODCSTCOF, BDCSTCOF) values (50, '50')");
+  c.ExecSQL("execute block as declare i integer = 1; begin while (i <= 100) do begin "
+            "insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODSAIDA, BDCODUNIMED) values "
+            "(1, :i, 'Produto ' || :i, 'P' || :i, 91); i = i + 1; end end");
+  TComponent wDono(nullptr);
+  auto* m = TOKA_INT_TSPED_PIS_COFINSMGR::CreateMgr(&wDono, true);
+  m->getSelect_Edit(1, 1);
+  m->Append();
+  m->SetCODEMP(1);
+  m->SetCODIGO(1);
+  m->SetREFERENCIA(202401);
+  m->SetINCTRIB(2);
+  m->SetCODCRIT(3);
+  m->Post();
+}
+
+// prLinhas product lines of the month (ten per note, one item each), keys from prPrimeiraChave.
+void PreparaMes(TConexaoBanco& c, int prMes, int prLinhas, int prPrimeiraChave) {
+  const int wNotas = (prLinhas + 9) / 10;
+  c.ExecSQL("execute block as declare i integer = 0; declare k integer; declare p integer; begin "
+            "while (i < " + std::to_string(wNotas) + ") do begin k = " + std::to_string(prPrimeiraChave) + " + i; "
+            "insert into OKA_EMP_TMOVENT (BDCODEMP, BDCHAVE, BDCODTER, BDMODELO, BDEMITENTE, BDNUMDOCINI, "
+            "BDDATAENTRADAENT, BDDATAEMISSAO, BDCONDPGTO, BDCODSITNF, BDVALORNOTA) values (1, :k, 45, 1, 1, :k, "
+            "dateadd(mod(:i, 28) day to date '2024-" + std::to_string(prMes) + "-01'), "
+            "dateadd(mod(:i, 28) day to date '2024-" + std::to_string(prMes) + "-01'), 0, 0, 1000); "
+            "insert into OKA_EMP_TMOVENTITENS (BDCODEMP, BDCHAVE, BDORDEM, BDCODNAT, BDVLRCONTAB) values "
+            "(1, :k, 1, 1102000, 1000); p = 1; "
+            "while (p <= 10 and i * 10 + p <= " + std::to_string(prLinhas) + ") do begin "
+            "insert into OKA_EMP_TMOVPROENT (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMPRO, BDCODPROD, BDQTDITEM, BDVLRITEM, "
+            "BDBCICMS, BDALIQICMS, BDVLRICMS, BDCODCSTPIS, BDBCPIS, BDALIQPIS, BDVLRPIS, BDCODCSTCOF, BDBCCOFINS, "
+            "BDALIQCOFINS, BDVLRCOFINS) values (1, :k, 1, :p, 1 + mod(:i * 10 + :p, 100), 2, 100, 100, 18, 18, 50, "
+            "100, 1.65, 1.65, 50, 100, 7.6, 7.6); "
+            "p = p + 1; end i = i + 1; end end");
+}
+
+struct TMedida {
+  double Segundos = 0, MemoriaAntes = 0, MemoriaDepois = 0;
+  long Linhas = 0, C170 = 0;
+  unsigned long long Hash = 1469598103934665603ULL;  // FNV-1a of the file's bytes
+};
+
+TMedida Exporta(TConexaoBanco& c, int prMes, const fs::path& prPasta) {
+  TMedida w;
+  w.MemoriaAntes = MemoriaMB();
+  TRespondedorRoteiro wDialogos;
+  TInstalaRespondedor wInstala(wDialogos);
+  std::string wArquivo;
+  {
+    auto wTela = std::make_unique<TComponent>(nullptr);
+    auto* wEmp = new TEdit_Codigo_Search_KVT(wTela.get());
+    wEmp->SetMultiplaSelecao(true);
+    wEmp->SetSelecionados({1});
+    auto* wPasta = new TEdit(wTela.get());
+    wPasta->SetText(prPasta.string());
+    auto* wIni = new TEdit_Date_Padrao_KVT(wTela.get());
+    wIni->SetData(EncodeDate(2024, static_cast<unsigned short>(prMes), 1));
+    auto* wFim = new TEdit_Date_Padrao_KVT(wTela.get());
+    wFim->SetData(DateOf(EndOfTheMonth(EncodeDate(2024, static_cast<unsigned short>(prMes), 1))));
+    auto* wLista = new TInconsistencias_KVT(wTela.get());
+    auto* e = contribuicoes::TExportacaoSpedContribuicoesDBMGR::CreateMgr(wTela.get());
+    e->SetCodEmp(wEmp);
+    e->SetArquivo(wPasta);
+    e->SetDataIni(wIni);
+    e->SetDataFim(wFim);
+    e->SetInconsistencia(wLista);
+    const auto t0 = std::chrono::steady_clock::now();
+    e->Execute();
+    w.Segundos = Segundos(t0);
+    if (e->GetArquivosGravados().size() != 1) throw Exception("A exportação não gravou o arquivo.");
+    wArquivo = e->GetArquivosGravados().front();
+  }
+  w.MemoriaDepois = MemoriaMB();
+  std::ifstream f(wArquivo, std::ios::binary);
+  std::string l;
+  while (std::getline(f, l)) {
+    ++w.Linhas;
+    for (const char ch : l + "\n") w.Hash = (w.Hash ^ static_cast<unsigned char>(ch)) * 1099511628211ULL;
+    if (l.rfind("|C170|", 0) == 0) ++w.C170;
+  }
+  fs::remove(wArquivo);
+  if (c.ValorSQL("select count(*) from TEXPORTACAO_SPED").AsInt64() != 0)
+    throw Exception("Linhas da execução ficaram na tabela de exportação.");
+  return w;
+}
+
+// The floor of a month's export: answers the seconds; prLinhas the lines written.
+double Piso(TConexaoBanco& c, int prMes, const fs::path& prPasta, long& prLinhas) {
+  const std::string wMes = "2024-" + std::string(prMes < 10 ? "0" : "") + std::to_string(prMes);
+  const std::string wSQL =
+      "SELECT H.BDNUMDOCINI, P.BDORDEMPRO, C.BDCODSAIDA, C.BDDESCPROD, P.BDQTDITEM, U.BDAPEUNIMED, P.BDVLRITEM, "
+      "I.BDCODNAT, P.BDBCICMS, P.BDALIQICMS, P.BDVLRICMS, P.BDCODCSTPIS, P.BDBCPIS, P.BDALIQPIS, P.BDVLRPIS, "
+      "P.BDCODCSTCOF, P.BDBCCOFINS, P.BDALIQCOFINS, P.BDVLRCOFINS FROM OKA_EMP_TMOVENT H "
+      "JOIN OKA_EMP_TMOVENTITENS I ON I.BDCODEMP = H.BDCODEMP AND I.BDCHAVE = H.BDCHAVE "
+      "JOIN OKA_EMP_TMOVPROENT P ON P.BDCODEMP = I.BDCODEMP AND P.BDCHAVE = I.BDCHAVE AND P.BDORDEM = I.BDORDEM "
+      "JOIN TCADPRO_VINC C ON C.BDCODEMP = P.BDCODEMP AND C.BDCODPROD = P.BDCODPROD "
+      "LEFT JOIN TUNIDADEMEDIDA U ON U.BDCODUNIMED = C.BDCODUNIMED "
+      "WHERE H.BDCODEMP = 1 AND H.BDDATAENTRADAENT BETWEEN DATE '" + wMes + "-01' AND DATEADD(-1 DAY TO DATEADD(1 MONTH TO DATE '" +
+      wMes + "-01')) ORDER BY H.BDDATAENTRADAENT, H.BDCHAVE, P.BDORDEM, P.BDORDEMPRO";
+  const fs::path wArquivo = prPasta / "piso.txt";
+  prLinhas = 0;
+  const auto t0 = std::chrono::steady_clock::now();
+  {
+    std::ofstream o(wArquivo, std::ios::binary);
+    std::string l;
+    c.StartTransaction();
+    auto* wAtt = c.Attachment();
+    auto* wTra = c.TransacaoAberta();
+    fb::ExecutaConsulta(
+        wAtt, wTra, wSQL, [](const std::vector<fb::TColuna>&) {},
+        [&](const std::vector<fb::TColuna>& prCols, const unsigned char* prBuf) {
+          l = "|C170";
+          for (size_t k = 1; k < prCols.size(); ++k) {
+            const Variant v = fb::LeValor(prCols[k], prBuf, wAtt, wTra);
+            l += '|';
+            if (v.IsNull()) continue;
+            if (k == 4 || k == 6 || (k >= 8 && k != 11 && k != 15)) l += v.AsCurrency().ToString(',');
+            else l += v.AsString();
+          }
+          l += "|\r\n";
+          o << l;
+          ++prLinhas;
+        });
+    c.Commit();
+  }
+  const double s = Segundos(t0);
+  fs::remove(wArquivo);
+  return s;
+}
+
+void ImprimePiso(const TMedida& w, double prSegundosPiso, long prLinhasPiso) {
+  std::printf("  piso (um SELECT das linhas de produto com nota, item, produto e unidade, cada linha formatada e "
+              "gravada): %ld linhas em %.2f s, %.0f linhas/s\n",
+              prLinhasPiso, prSegundosPiso, prLinhasPiso / (prSegundosPiso > 0 ? prSegundosPiso : 1e-9));
+  bench::ImprimeRazao("exportação", w.Linhas / (w.Segundos > 0 ? w.Segundos : 1e-9),
+                      prLinhasPiso / (prSegundosPiso > 0 ? prSegundosPiso : 1e-9));
+}
+
+void Imprime(const char* prTitulo, const TMedida& w, int prLinhasProduto) {
+  std::printf("%s: %d linhas de produto, %ld linhas no arquivo em %.2f s, %.0f linhas/s, memória %.1f -> %.1f MB, "
+              "resumo do arquivo %016llx\n",
+              prTitulo, prLinhasProduto, w.Linhas, w.Segundos, w.Linhas / w.Segundos, w.MemoriaAntes, w.MemoriaDepois,
+              w.Hash);
+  if (w.C170 != prLinhasProduto)
+    throw Exception("O arquivo tem " + std::to_string(w.C170) + " C170 para " + std::to_string(prLinhasProduto) +
+                    " linhas de produto.");
+}
+
+}  // namespace ExportacaoEfdContribuicoesBench_
+
+int main(int argc, char** argv) {
+  using namespace ExportacaoEfdContribuicoesBench_;
+  const int wLinhas = argc > 1 ? std::atoi(argv[1]) : 100000;
+  std::string wBanco = argc > 2 ? argv[2] : "";
+  const bool wTemporario = wBanco.empty();
+  const fs::path wPasta = fs::temp_directory_path() / ("escrita-bench-efdc-" + std::to_string(::getpid()));
+  const int wRet = bench::Roda("escrita_bench_exportacao_efd_contribuicoes", [&]() {
+    if (wLinhas <= 0) throw Exception("Número de linhas de produto inválido: informe um número positivo.");
+    if (wTemporario) {
+      wBanco = (fs::temp_directory_path() / ("escrita-bench-efdc-" + std::to_string(::getpid()) + ".fdb")).string();
+      bench::RegistraTemporario(wBanco);
+      CriaBancoComSchema(wBanco, ESCRITA_SCHEMA_DIR);
+    }
+    fs::create_directories(wPasta);
+    TConexaoBanco wCon;
+    wCon.Conecta(wBanco);
+    TConexaoBanco::DefineAtual(&wCon);
+    const auto t0 = std::chrono::steady_clock::now();
+    PreparaEmpresa(wCon);
+    PreparaMes(wCon, 3, wLinhas, 1);
+    PreparaMes(wCon, 4, 4 * wLinhas, 1000000);
+    std::printf("períodos gerados em %.2f s\n", Segundos(t0));
+    long wLinhasPiso = 0;
+    const TMedida wMarco = Exporta(wCon, 3, wPasta);
+    Imprime("março", wMarco, wLinhas);
+    const double sMarco = Piso(wCon, 3, wPasta, wLinhasPiso);
+    ImprimePiso(wMarco, sMarco, wLinhasPiso);
+    const double wPicoMarco = PicoMB();
+    const TMedida wAbril = Exporta(wCon, 4, wPasta);
+    Imprime("abril (quatro vezes maior)", wAbril, 4 * wLinhas);
+    const double sAbril = Piso(wCon, 4, wPasta, wLinhasPiso);
+    ImprimePiso(wAbril, sAbril, wLinhasPiso);
+    std::printf("pico de memória: %.1f MB depois de março, %.1f MB depois de abril\n", wPicoMarco, PicoMB());
+    TConexaoBanco::DefineAtual(nullptr);
+    wCon.Desconecta();
+  });
+  std::error_code ec;
+  fs::remove_all(wPasta, ec);
+  if (wTemporario && !wBanco.empty()) fs::remove(wBanco, ec);
+  return wRet;
+}
