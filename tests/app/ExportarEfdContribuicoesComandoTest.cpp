@@ -525,8 +525,7 @@ TEST_F(ExportarEfdContribuicoesComando, CtrlCLeavesNoFile) {
   FBanco.Conexao().Conecta(FBanco.Arquivo());
   ASSERT_TRUE(wEnviado) << s;
   ASSERT_TRUE(WIFEXITED(wStatus)) << s;
-  EXPECT_NE(s.find("EFD Contribuições 03/2024: exportação interrompida; nenhum arquivo gravado.\n"), std::string::npos)
-      << s;
+  EXPECT_NE(s.find("escrita: interrompido (Ctrl-C): nenhum arquivo gravado.\n"), std::string::npos) << s;
   EXPECT_NE(s.find("rc=1"), std::string::npos) << s;
   EXPECT_EQ(s.find("gravado; registros"), std::string::npos) << s;
   EXPECT_EQ(s.find("shutdown"), std::string::npos) << s;
