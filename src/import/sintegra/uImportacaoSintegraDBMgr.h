@@ -102,6 +102,8 @@ public:
   TLancamentoEntradaMGR* GetLancamentoEntradaDAO() const { return FLancamentoEntradaDAO; }
   TLancamentoSaidaMGR* GetLancamentoSaidaDAO() const { return FLancamentoSaidaDAO; }
   TTERCEIROMGR* GetParticipanteDAO() const { return FParticipanteDAO; }
+  TLancamentoItemEntradaMGR* GetLancamentoItemEntradaDAO() const { return FLancamentoItemEntradaDAO; }
+  TLancamentoItemSaidaMGR* GetLancamentoItemSaidaDAO() const { return FLancamentoItemSaidaDAO; }
 
 private:
   struct TNota;
