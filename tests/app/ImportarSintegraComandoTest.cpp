@@ -143,7 +143,7 @@ TEST_F(ImportarSintegraComando, TheExportedFileIsStoredOnceInAnotherDatabaseAndR
 
   // Again: nothing doubles.
   ASSERT_EQ(Importa(1, wArquivo, s), 0) << s;
-  EXPECT_NE(s.find("documentos importados: 0; já gravados: 2"), std::string::npos) << s;
+  EXPECT_NE(s.find("documentos importados: 0; já gravados: 2; inconsistentes: 0; recusados: 0"), std::string::npos) << s;
   EXPECT_EQ(Retrato(FDestino, 1), wOrigem);
   EXPECT_EQ(Valor(FDestino, "select count(*) from TTERCEIRO where BDCGCTER = '98.765.432/0001-98'"), 1);
   ConfereLivros(FDestino);

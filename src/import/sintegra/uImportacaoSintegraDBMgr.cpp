@@ -750,7 +750,9 @@ void TImportacaoSintegraMgr::ChamaProcessoTreeView() {
   if (!FLancamentoEntradaDAO) return;
   const bool wVazia = FLancamentoEntradaDAO->IsEmpty() && FLancamentoSaidaDAO->IsEmpty() && FParticipanteDAO->IsEmpty();
   if (wVazia) {
-    Aviso(cSemDados);
+    // Unattended, the caller tells it with its counts: it is no finding of the file.
+    if (!(GetExecucaoDesassistida() || RespondedorDesassistidoAtivo()))
+      MessageDlgKVT(cSemDados, mtInformation, TMsgDlgButtons{mbOK}, 0);
     return;
   }
   FListaDAO.clear();
