@@ -12,6 +12,7 @@
 
 namespace escrita {
 class TConexaoBanco;
+class TInconsistencias_KVT;
 struct TDateTime;
 }
 
@@ -80,6 +81,17 @@ TGrupoComandos ComandosApurar();
 TGrupoComandos ComandosLancamentos();
 // "exportar sintegra" (its own unit).
 TComando ComandoExportarSintegra();
+// "importar sintegra" (its own unit).
+TComando ComandoImportarSintegra();
+
+namespace importar {
+// The end of an unattended document import: the one-line summary ("prLidos: n; documentos
+// importados: ...; já gravados: ...; inconsistentes: ...; recusados: ..."), then one line per
+// finding; prRecusado tells a finding that kept its document out. Exit 0 only when nothing was
+// refused.
+int ResumoImportacao(const TInconsistencias_KVT* prOcorrencias, bool (*prRecusado)(const std::string&),
+                     size_t prArquivos, long long prImportados, const char* prLidos = "Arquivos lidos");
+}
 
 // The text of an authorised NF-e of prEmit to prDest with prItens lines (the demonstration notes).
 std::string TextoNFeGerada(const std::string& prEmit, const std::string& prDest, int prNumero, int prItens);

@@ -237,7 +237,7 @@ std::string DocumentoDaOcorrencia(const TItemInconsistencia& prItem) {
 // findings, counted once however many it has; imported: the documents the run's own review wrote.
 // Exit 0 only when nothing was refused.
 int ResumoImportacao(const TInconsistencias_KVT* prOcorrencias, bool (*prRecusado)(const std::string&),
-                     size_t prArquivos, long long prImportados, const char* prLidos = "Arquivos lidos") {
+                     size_t prArquivos, long long prImportados, const char* prLidos) {
   int wRecusados = 0;
   std::set<std::string> wInconsistentes, wJaGravados;
   std::vector<std::string> wLinhas;
@@ -596,6 +596,7 @@ TGrupoComandos ComandosImportar() {
                         "Importa os códigos que os fornecedores dão aos produtos da empresa (arquivo separado por |)",
                         {{"--banco", cDescricaoBanco}, {"--empresa", "Código da empresa", true}},
                         importar::CodigosFornecedor, "Arquivo de códigos"});
+  w.Comandos.push_back(ComandoImportarSintegra());
   return w;
 }
 

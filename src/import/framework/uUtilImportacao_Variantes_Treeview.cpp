@@ -42,12 +42,14 @@ struct TRegistroVariantes {
     RegisterComponentClass<TUtilImportacao_Sped_Treeview>();
     RegisterComponentClass<TUtilImportacao_LancamentoProduto_Treeview>();
     RegisterComponentClass<TUtilImportacao_NFe_Treeview>();
+    RegisterComponentClass<TUtilImportacao_Sintegra_Treeview>();
   }
   ~TRegistroVariantes() {
     TClassRegistry::UnRegisterClass(TUtilImportacao_Padrao_YK_Treeview::StaticClassName());
     TClassRegistry::UnRegisterClass(TUtilImportacao_Sped_Treeview::StaticClassName());
     TClassRegistry::UnRegisterClass(TUtilImportacao_LancamentoProduto_Treeview::StaticClassName());
     TClassRegistry::UnRegisterClass(TUtilImportacao_NFe_Treeview::StaticClassName());
+    TClassRegistry::UnRegisterClass(TUtilImportacao_Sintegra_Treeview::StaticClassName());
   }
 };
 const TRegistroVariantes cRegistroVariantes;

@@ -183,14 +183,15 @@ TEST_F(ConfirmacaoVariantes, ProductLinesTakeTheirItemsOrderAndTheIssuedFactor) 
   EXPECT_EQ(wNaturezas, (std::vector<int>{5102000}));
 }
 
-TEST_F(ConfirmacaoVariantes, SpedAndProductLineVariantsAreCreatedByName) {
-  for (const char* c : {"TUtilImportacao_Sped_Treeview", "TUtilImportacao_LancamentoProduto_Treeview"}) {
+TEST_F(ConfirmacaoVariantes, SpedProductLineAndSintegraVariantsAreCreatedByName) {
+  // The Sintegra variant is created by name by the headless confirmation of the Sintegra import.
+  for (const char* c : {"TUtilImportacao_Sped_Treeview", "TUtilImportacao_LancamentoProduto_Treeview",
+                        "TUtilImportacao_Sintegra_Treeview"}) {
     std::unique_ptr<TComponent> w(TClassRegistry::CreateByName(c, nullptr));
     ASSERT_NE(w, nullptr) << c;
     EXPECT_TRUE(w->ClassNameIs(c));
     EXPECT_NE(dynamic_cast<TUtilImportacao_Padrao_YK_Treeview*>(w.get()), nullptr) << c;
   }
-  EXPECT_FALSE(TClassRegistry::IsRegistered("TUtilImportacao_Sintegra_Treeview"));
 }
 
 }  // namespace ConfirmacaoVariantesTest_

@@ -1,0 +1,137 @@
+// "escrita importar sintegra": the notes (register 50) and their product lines (register 54) of a
+// Sintegra file of one company and period staged and confirmed as the review screen would, with a
+// progress bar (Ctrl-C stores nothing), the findings one a line and the run's summary.
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "Comandos.h"
+#include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
+#include "import/sintegra/uImportacaoSintegraDBMgr.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/PackagesUtil.h"
+#include "platform/kvt/StatusProcesso.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/vcl/CheckBox_Padrao_KVT.h"
+#include "platform/vcl/StdCtrls.h"
+
+namespace escrita::app {
+
+namespace importar_sintegra {
+
+constexpr const char* cTelaRevisao = "TfrImportacaoSintegraTreeView";
+
+// A finding that kept the file, a line or a document out of the run.
+bool RecusadoSintegra(const std::string& prMensagem) {
+  for (const char* t : {"não pertence a esta empresa", "Erro ao extrair dados", "Importação não confirmada",
+                        "arquivado", "posterior ao fim", "Arquivo não encontrado"})
+    if (prMensagem.find(t) != std::string::npos) return true;
+  return false;
+}
+
+// The review screen answered by the confirmation without a screen while the object lives; a
+// cancelled run confirms nothing.
+class TRevisaoSintegra {
+public:
+  TRevisaoSintegra(std::vector<std::string>* prRetidas, int64_t* prDocumentos, TfrStatusProcesso* prStatus) {
+    TManipuladorTela wConfirma = ManipuladorConfirmacaoSemTela("TUtilImportacao_Sintegra_Treeview", prRetidas, prDocumentos);
+    TPackagesUtil::RegistraTela(cTelaRevisao, [wConfirma, prStatus](const TPedidoTela& prPedido) {
+      if (!(prStatus && prStatus->getCancel())) wConfirma(prPedido);
+    });
+  }
+  ~TRevisaoSintegra() { TPackagesUtil::RemoveTela(cTelaRevisao); }
+  TRevisaoSintegra(const TRevisaoSintegra&) = delete;
+  TRevisaoSintegra& operator=(const TRevisaoSintegra&) = delete;
+};
+
+int Executa(const TValoresOpcoes& prOpcoes) {
+  const std::string wTexto = Trim(prOpcoes.at("--empresa"));
+  int wEmp = 0;
+  if (wTexto.empty() || wTexto.find_first_not_of("0123456789") != std::string::npos || !TryStrToInt(wTexto, wEmp) ||
+      wEmp < 1)
+    throw EUsoComando("Código de empresa inválido: \"" + prOpcoes.at("--empresa") + "\".");
+  const TDateTime wIni = LeDataComando("--inicio", prOpcoes.at("--inicio"));
+  const TDateTime wFim = LeDataComando("--fim", prOpcoes.at("--fim"));
+  if (wIni.Value > wFim.Value) throw EUsoComando("O início do período é posterior ao fim.");
+  const std::vector<std::string> wArquivos = ArgumentosDados(prOpcoes);
+  if (wArquivos.size() != 1) throw EUsoComando("Informe um arquivo Sintegra.");
+  int wCondicao = 0;
+  if (prOpcoes.count("--condicao")) {
+    const std::string c = LowerCase(Trim(prOpcoes.at("--condicao")));
+    if (c == "vista") wCondicao = 0;
+    else if (c == "prazo") wCondicao = 1;
+    else throw EUsoComando("Valor de --condicao inválido: \"" + prOpcoes.at("--condicao") + "\" (vista ou prazo).");
+  }
+
+  TConexaoBanco wCon;
+  ConectaBancoAtual(wCon, prOpcoes);
+  TConexaoBanco::DefineAtual(&wCon);
+  struct TRestaura {
+    ~TRestaura() { TConexaoBanco::DefineAtual(nullptr); }
+  } wRestaura;
+  ConfereEmpresas(wCon, {wEmp});
+
+  TComponent wDono(nullptr);
+  auto wOpcao = [&](bool prMarcada) {
+    auto* b = new TCheckBox_Padrao_KVT(&wDono);
+    b->SetChecked(prMarcada);
+    return b;
+  };
+  TfrStatusProcesso* wBarra = TfrStatusProcesso::createStatusProcess(&wDono, tspSingleProgressCancel);
+  auto* w = TImportacaoSintegraMgr::CreateMgr(&wDono);
+  w->setTipoImportacaoAutomatica(tiaTrovo);
+  w->SetCodEmp(wEmp);
+  w->SetDataIni(wIni);
+  w->SetDataFim(wFim);
+  w->SetArquivo(wArquivos.front());
+  w->SetEditckEntrada(wOpcao(!prOpcoes.count("--sem-entradas")));
+  w->SetEditckSaida(wOpcao(!prOpcoes.count("--sem-saidas")));
+  w->SetEditckLancamentoProduto(wOpcao(!prOpcoes.count("--sem-produtos")));
+  w->SetEditckParticipantes(wOpcao(!prOpcoes.count("--sem-participantes")));
+  auto* wCombo = new TComboBox(&wDono);
+  wCombo->SetItemIndex(wCondicao);
+  w->SetComboCondPgto(wCombo);
+  w->SetProgressBar(wBarra);
+  std::vector<std::string> wRetidas;
+  int64_t wDocumentos = 0;
+  {
+    TRevisaoSintegra wRevisao(&wRetidas, &wDocumentos, wBarra);
+    w->Execute();
+  }
+  wBarra->Finalize();
+  if (w->GetCancelado()) {
+    std::cerr << "escrita: importação cancelada: nada foi gravado.\n";
+    return cSaidaErro;
+  }
+  if (w->FImportacaoVazia && !w->GetRecusado() && w->GetNotasJaGravadas() == 0)
+    std::cout << "Não há dados a serem importados! (" << wArquivos.front() << ")\n";
+  const int wSaida = importar::ResumoImportacao(w->GetInconsistencias(), RecusadoSintegra,
+                                                static_cast<size_t>(w->GetLinhasLidas()), wDocumentos, "Linhas lidas");
+  for (const std::string& l : wRetidas) std::cout << l << "\n";
+  return w->GetRecusado() ? cSaidaErro : wSaida;
+}
+
+}  // namespace importar_sintegra
+
+TComando ComandoImportarSintegra() {
+  return {"sintegra",
+          "Importa as notas (registro 50) e os produtos (registro 54) de um arquivo Sintegra para os lançamentos de "
+          "uma empresa",
+          {{"--banco", cDescricaoBanco},
+           {"--empresa", "Código da empresa (o registro 10 do arquivo deve ter o seu CNPJ)", true},
+           {"--inicio", std::string("Primeiro dia do período: ") + cFormatoData, true},
+           {"--fim", std::string("Último dia do período: ") + cFormatoData, true},
+           {"--condicao", "Condição de pagamento das notas: vista (padrão) ou prazo"},
+           {"--sem-entradas", "Não importa as notas de entrada", false, true},
+           {"--sem-saidas", "Não importa as notas de saída", false, true},
+           {"--sem-produtos", "Não grava os produtos das notas (registro 54)", false, true},
+           {"--sem-participantes", "Não cadastra os participantes novos", false, true}},
+          importar_sintegra::Executa,
+          "Arquivo Sintegra"};
+}
+
+}  // namespace escrita::app

@@ -1,0 +1,771 @@
+// The Sintegra file import: see the header.
+
+#include "import/sintegra/uImportacaoSintegraDBMgr.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "core/uClasses_YK.h"
+#include "core/uOKA_BASE_TTABMODELOLANDBMGR.h"
+#include "core/uOKA_BASE_TVINCMODESPDBMGR.h"
+#include "core/uTERCEIROMGR.h"
+#include "entries/headers/NaturezaOperacao.h"
+#include "entries/headers/uLancamentoEntradaDB.h"
+#include "entries/headers/uLancamentoPadraoMGR.h"
+#include "entries/headers/uLancamentoSaidaDB.h"
+#include "entries/installments/uMovParEntDBMGR.h"
+#include "entries/installments/uMovParSaiDBMGR.h"
+#include "entries/items/uLancamentoItemEntradaDB.h"
+#include "entries/items/uLancamentoItemSaidaDB.h"
+#include "import/framework/uImportacaoItemLancamentoEntrada.h"
+#include "import/framework/uImportacaoItemLancamentoSaida.h"
+#include "import/framework/uImportacaoLancamentoEntSai.h"
+#include "import/writers/uImportacaoMovProPadrao.h"
+#include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
+#include "platform/enlace/servidor/TabelaPadrao.h"
+#include "platform/kvt/Dialogos.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/PackagesUtil.h"
+#include "platform/kvt/StatusProcesso.h"
+#include "platform/kvt/String_KVT.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/TERCEIRO_REFMGR.h"
+#include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/Encoding.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/vcl/CheckBox_Padrao_KVT.h"
+#include "platform/vcl/Forms.h"
+#include "platform/vcl/StdCtrls.h"
+
+namespace escrita {
+
+// The note of a register line on its way to the header writers.
+struct TImportacaoSintegraMgr::TNota {
+  std::string FDtEmissao = "#", FCNPJ = "#", FUF = "#", FSerie = "#", FEmitente = "#", FSituacao = "#", FIETer = "#",
+              FUFTer = "#", FModelo = "#", FChaveNFe = "#";
+  int FNrDocIni = -1, FNrDocFim = -1, FCONDPGTO = -1, FCIF_FOB = -1;
+  TDateTime FDataEmissao;
+};
+
+namespace uImportacaoSintegraDBMgr_ {
+
+constexpr const char* cTelaRevisao = "TfrImportacaoSintegraTreeView";
+constexpr const char* cSemDados = "Não há dados a serem importados!";
+constexpr int cOrigemSintegra = 105;
+
+// The whole number of a field of digits; 0 when it holds none or is not a number.
+int Inteiro(const std::string& prTexto) {
+  const std::string t = Trim(prTexto);
+  if (t.empty() || t.size() > 9 || t.find_first_not_of("0123456789") != std::string::npos) return 0;
+  return std::stoi(t);
+}
+
+// An amount of two implied decimals (a field that holds no digits reads 0; any other character
+// ends the run with the line).
+Currency Valor(const std::string& prTexto) {
+  const std::string t = Trim(prTexto);
+  if (t.empty()) return Currency();
+  if (t.find_first_not_of("0123456789") != std::string::npos || t.size() > 16)
+    throw Exception("valor inválido: \"" + t + "\"");
+  return Currency::FromRaw(std::stoll(t) * 100);
+}
+
+// A quantity of three implied decimals.
+double Quantidade(const std::string& prTexto) {
+  const std::string t = Trim(prTexto);
+  if (t.empty()) return 0;
+  if (t.find_first_not_of("0123456789") != std::string::npos || t.size() > 16)
+    throw Exception("quantidade inválida: \"" + t + "\"");
+  return static_cast<double>(std::stoll(t)) / 1000.0;
+}
+
+// A date AAAAMMDD (an invalid one ends the run with the line).
+TDateTime Data(const std::string& prTexto) {
+  const std::string t = Trim(prTexto);
+  TDateTime d;
+  if (t.size() != 8 || t.find_first_not_of("0123456789") != std::string::npos ||
+      !TryEncodeDate(std::stoi(t.substr(0, 4)), std::stoi(t.substr(4, 2)), std::stoi(t.substr(6, 2)), d))
+    throw Exception("data inválida: \"" + t + "\"");
+  return d;
+}
+
+// The nature of a CFOP: its four digits followed by "000".
+int Natureza(const std::string& prCFOP) { return Inteiro(prCFOP) * 1000; }
+
+bool Saida(const std::string& prCFOP) { return !prCFOP.empty() && prCFOP[0] > '3'; }
+
+int Tipo(const std::string& prLinha) {
+  if (prLinha.size() < 2 || !isdigit(static_cast<unsigned char>(prLinha[0])) ||
+      !isdigit(static_cast<unsigned char>(prLinha[1])))
+    return 0;
+  return (prLinha[0] - '0') * 10 + (prLinha[1] - '0');
+}
+
+}  // namespace uImportacaoSintegraDBMgr_
+
+using namespace uImportacaoSintegraDBMgr_;
+
+TImportacaoSintegraMgr::TImportacaoSintegraMgr(TComponent* prOwner) : TImportacao_EmpresaDataIniFim_Torvane_MGR(prOwner) {}
+
+TImportacaoSintegraMgr::~TImportacaoSintegraMgr() { LiberaDAOs(); }
+
+TImportacaoSintegraMgr* TImportacaoSintegraMgr::CreateMgr(TComponent* prOwner) {
+  auto* w = new TImportacaoSintegraMgr(prOwner);
+  w->Inicializa();
+  return w;
+}
+
+bool TImportacaoSintegraMgr::Inicializa() {
+  const bool w = TImportacao_EmpresaDataIniFim_Torvane_MGR::Inicializa();
+  FEditckEntrada = FEditckSaida = FEditckLancamentoProduto = FEditckParticipantes = nullptr;
+  FComboCondPgto = nullptr;
+  return w;
+}
+
+std::string TImportacaoSintegraMgr::GetCampoTXT(const std::string& prTexto, int prPosInicial, int prPosFinal) {
+  if (prPosInicial < 1 || prPosFinal < prPosInicial || static_cast<size_t>(prPosInicial) > prTexto.size())
+    return std::string();
+  return Trim(prTexto.substr(static_cast<size_t>(prPosInicial - 1), static_cast<size_t>(prPosFinal - prPosInicial + 1)));
+}
+
+bool TImportacaoSintegraMgr::GetCheckBoxChecked(const TCheckBox_Padrao_KVT* prBox) { return prBox && prBox->GetChecked(); }
+
+bool TImportacaoSintegraMgr::GetMesmaEmpresa(const std::string& prCNPJ) const {
+  return TiraTodosSinais(prCNPJ) == TiraTodosSinais(FCNPJEmpresa);
+}
+
+int TImportacaoSintegraMgr::GetSituacaoNota(const std::string& prSituacao) {
+  const std::string s = UpperCase(Trim(prSituacao));
+  if (s.empty()) return -1;
+  switch (s[0]) {
+    case 'N': return 0;
+    case 'E': return 1;
+    case 'S': return 2;
+    case 'X': return 3;
+    default: return -1;
+  }
+}
+
+void TImportacaoSintegraMgr::Aviso(const std::string& prMensagem) {
+  if (GetExecucaoDesassistida() || RespondedorDesassistidoAtivo()) {
+    FInconsistencias->Add_Erro(prMensagem);
+    return;
+  }
+  MessageDlgKVT(prMensagem, mtInformation, TMsgDlgButtons{mbOK}, 0);
+}
+
+// ---- The file --------------------------------------------------------------------------------------
+
+void TImportacaoSintegraMgr::LeArquivo() {
+  FLinhas.clear();
+  const std::string wArquivo = GetArquivo();
+  std::ifstream f(wArquivo, std::ios::binary);
+  if (!f) throw Exception("Arquivo não encontrado: " + wArquivo + ".");
+  std::stringstream s;
+  s << f.rdbuf();
+  // UTF-8 when the bytes are valid UTF-8, else WIN1252.
+  const std::string wTexto = DecodeText(s.str(), teAuto);
+  for (size_t i = 0; i < wTexto.size();) {
+    size_t j = wTexto.find('\n', i);
+    if (j == std::string::npos) j = wTexto.size();
+    std::string l = wTexto.substr(i, j - i);
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    FLinhas.push_back(std::move(l));
+    i = j + 1;
+  }
+  while (!FLinhas.empty() && Trim(FLinhas.back()).empty()) FLinhas.pop_back();
+}
+
+bool TImportacaoSintegraMgr::ConfereEmpresa() {
+  TTextoSQL q("SELECT BDCNPJEMP FROM TEMPRESAS WHERE BDCODEMP = ");
+  q << FCodEmp;
+  const Variant v = TConexaoBanco::Atual().ValorSQL(q.Texto());
+  FCNPJEmpresa = v.IsNull() ? std::string() : Trim(v.AsString());
+  // A file that does not open with the register 10 of the company is refused: nothing else tells
+  // whose notes it holds.
+  const std::string wPrimeira = FLinhas.empty() ? std::string() : FLinhas.front();
+  const bool wReg10 = Tipo(wPrimeira) == 10;
+  const std::string wCNPJArquivo = wReg10 ? GetCampoTXT(wPrimeira, 3, 16) : std::string();
+  if (wReg10 && !wCNPJArquivo.empty() && GetMesmaEmpresa(wCNPJArquivo)) return true;
+  std::string m = "O arquivo selecionado não pertence a esta empresa!\n";
+  if (wReg10)
+    m += "CNPJ da empresa no arquivo: " +
+         TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(TiraTodosSinais(wCNPJArquivo)) + "\n";
+  else
+    m += "A primeira linha do arquivo não é um registro 10.\n";
+  m += "CNPJ da empresa selecionada: " + FCNPJEmpresa;
+  Aviso(m);
+  return false;
+}
+
+// ---- The managers of a run ------------------------------------------------------------------------
+
+void TImportacaoSintegraMgr::LiberaDAOs() {
+  FListaDAO.clear();
+  FListaSessao.clear();
+  FListaDAODependentes.clear();
+  FListaDAOInconsistencias.clear();
+  while (!FObjetosRun.empty()) {
+    TComponent* c = FObjetosRun.back();
+    FObjetosRun.pop_back();
+    bool wVivo = false;
+    for (int i = 0; i < ComponentCount() && !wVivo; ++i) wVivo = Components(i) == c;
+    if (wVivo) delete c;
+  }
+  FNaturezas = nullptr;
+  FVinculoModEsp = nullptr;
+  FDAOAcoesTroca = nullptr;
+  FParticipanteDAO = nullptr;
+  FRefParticipanteDAO = nullptr;
+  FLancamentoEntradaDAO = nullptr;
+  FLancamentoSaidaDAO = nullptr;
+  FLancamentoItemEntradaDAO = nullptr;
+  FLancamentoItemSaidaDAO = nullptr;
+  FMovParEnt = nullptr;
+  FMovParSai = nullptr;
+  FImportacaoLancamentoEntrada = nullptr;
+  FImportacaoLancamentoSaida = nullptr;
+  FImportacaoItemLancamentoEntrada = nullptr;
+  FImportacaoItemLancamentoSaida = nullptr;
+  FImportacaoMovProEnt = nullptr;
+  FImportacaoMovProSai = nullptr;
+}
+
+void TImportacaoSintegraMgr::CriaDAONodosSintegra() {
+  LiberaDAOs();
+  // What the managers make on their owner (this manager) belongs to the run as well.
+  const int wAntes = ComponentCount();
+  std::vector<TComponent*> wJa;
+  for (int i = 0; i < wAntes; ++i) wJa.push_back(Components(i));
+  const bool wParticipantes = GetCheckBoxChecked(FEditckParticipantes);
+
+  FNaturezas = TNaturezaOperacaoMGR::CreateMGR(this, false);
+  FNaturezas->CommandText("select * from OKA_BASE_TNATOP");
+  FVinculoModEsp = TOKA_BASE_TVINCMODESPMGR::CreateMgr(this, false);
+  // Participants of the run: only the ones created by it (stored ones are found by document).
+  FParticipanteDAO = CriaMgrTabela<TTERCEIROMGR>(this, LigacaoTabela("TTERCEIRO", false, true, false, "", "tbTerceiro"));
+  FRefParticipanteDAO = TTERCEIRO_REFMGR::CreateMgr(FParticipanteDAO, false, true);
+  FParticipanteDAO->CommandText("select * from TTERCEIRO where BDCODTER = -1");
+  FParticipanteDAO->AddAggregateDAO(FRefParticipanteDAO);
+  FRefParticipanteDAO->SetMasterFields("BDCODTER");
+
+  const TDateTime d = GetDataIni();
+  FDAOAcoesTroca = TOKA_BASE_TPLANOACOESTROCAMGR::CreateMgr(this, false, false);
+  FDAOAcoesTroca->SetDAOAcoesExistentes(FCodEmp, YearOf(d) * 100 + MonthOf(d), 0, nullptr, tltAmbos, 0);
+
+  // Entries and exits with their items and product lines, held for the review.
+  FLancamentoEntradaDAO = TLancamentoEntradaMGR::CreateMgr(this, false, true, false);
+  FLancamentoEntradaDAO->SetCodEmpresa(FCodEmp);
+  FLancamentoEntradaDAO->SetDescricaoTreeViewImportacao("Lançamentos de entrada");
+  FLancamentoSaidaDAO = TLancamentoSaidaMGR::CreateMgr(this, false, true, false);
+  FLancamentoSaidaDAO->SetCodEmpresa(FCodEmp);
+  FLancamentoSaidaDAO->SetDescricaoTreeViewImportacao("Lançamentos de saída");
+  FMovParEnt = TMovParEntMGR::CreateMgr(FLancamentoEntradaDAO, false, false, true);
+  FMovParSai = TMovParSaiMGR::CreateMgr(FLancamentoSaidaDAO, false, false, true, false);
+  FLancamentoEntradaDAO->AddAggregateDAO(FMovParEnt);
+  FLancamentoSaidaDAO->AddAggregateDAO(FMovParSai);
+
+  auto wProdutos = [](TLancamentoItemPadraoMGR* prItem) {
+    return dynamic_cast<TOKA_EMP_TMOVPROPADRAOMGR*>(prItem->GetDaoAgregado("TOKA_EMP_TMOVPROPADRAOMGR"));
+  };
+  FLancamentoItemEntradaDAO = TLancamentoItemEntradaMGR::CreateMgr(FLancamentoEntradaDAO, true, true);
+  FLancamentoEntradaDAO->AddAggregateDAO(FLancamentoItemEntradaDAO);
+  FLancamentoItemEntradaDAO->SetDAONaturezaOperacao(FNaturezas);
+  FLancamentoItemSaidaDAO = TLancamentoItemSaidaMGR::CreateMgr(FLancamentoSaidaDAO, true, true, false);
+  FLancamentoSaidaDAO->AddAggregateDAO(FLancamentoItemSaidaDAO);
+  FLancamentoItemSaidaDAO->SetDAONaturezaOperacao(FNaturezas);
+
+  auto wCabecalho = [&](TImportacaoLancamentoEntSai* w, TDAOFactory* prDAO, TMovParMGR* prPar) {
+    w->SetDAOLancamento(prDAO);
+    w->SetDAOTerceiro(FParticipanteDAO);
+    w->SetImportarTerceiros(wParticipantes);
+    w->SetDAOMovPar(prPar);
+    w->SetDescPais("Brasil");
+    w->SetDAOAcoesTroca(FDAOAcoesTroca);
+    w->SetInconsistencias(FInconsistencias);
+  };
+  FImportacaoLancamentoEntrada = new TImportacaoLancamentoEntrada(this);
+  wCabecalho(FImportacaoLancamentoEntrada, FLancamentoEntradaDAO, FMovParEnt);
+  FImportacaoLancamentoSaida = new TImportacaoLancamentoSaida(this);
+  wCabecalho(FImportacaoLancamentoSaida, FLancamentoSaidaDAO, FMovParSai);
+
+  FImportacaoItemLancamentoEntrada = new TImportacaoItemLancamentoEntrada(this);
+  FImportacaoItemLancamentoEntrada->SetDAOItem(FLancamentoItemEntradaDAO);
+  FImportacaoItemLancamentoEntrada->SetDAOLancPadrao(FLancamentoEntradaDAO);
+  FImportacaoItemLancamentoEntrada->SetSeqSintegra(true);
+  FImportacaoItemLancamentoEntrada->SetDAOAcoesTroca(FDAOAcoesTroca);
+  FImportacaoItemLancamentoSaida = new TImportacaoItemLancamentoSaida(this);
+  FImportacaoItemLancamentoSaida->SetDAOItem(FLancamentoItemSaidaDAO);
+  FImportacaoItemLancamentoSaida->SetDAOLancPadrao(FLancamentoSaidaDAO);
+  FImportacaoItemLancamentoSaida->SetSeqSintegra(true);
+  FImportacaoItemLancamentoSaida->SetDAOAcoesTroca(FDAOAcoesTroca);
+
+  FImportacaoMovProEnt = new TImportacaoMovProEnt(this);
+  FImportacaoMovProEnt->SetDAOMovProd(wProdutos(FLancamentoItemEntradaDAO));
+  FImportacaoMovProEnt->SetImportacaoItemPadrao(FImportacaoItemLancamentoEntrada);
+  FImportacaoMovProEnt->SetDAOUnidadeMedida(nullptr);
+  FImportacaoMovProEnt->SetDAOAcoesTroca(FDAOAcoesTroca);
+  FImportacaoMovProSai = new TImportacaoMovProSai(this);
+  FImportacaoMovProSai->SetDAOMovProd(wProdutos(FLancamentoItemSaidaDAO));
+  FImportacaoMovProSai->SetImportacaoItemPadrao(FImportacaoItemLancamentoSaida);
+  FImportacaoMovProSai->SetDAOUnidadeMedida(nullptr);
+  FImportacaoMovProSai->SetDAOAcoesTroca(FDAOAcoesTroca);
+
+  for (int i = 0; i < ComponentCount(); ++i)
+    if (std::find(wJa.begin(), wJa.end(), Components(i)) == wJa.end()) FObjetosRun.push_back(Components(i));
+  SetListaSessaoDAO();
+  TImportacao_EmpresaDataIniFim_Torvane_MGR::CriaDAONodos();
+}
+
+void TImportacaoSintegraMgr::SetListaSessaoDAO() {
+  TImportacao_EmpresaDataIniFim_Torvane_MGR::SetListaSessaoDAO();
+}
+
+// ---- The run ---------------------------------------------------------------------------------------
+
+void TImportacaoSintegraMgr::Execute() {
+  FRecusado = FCancelado = false;
+  FNotasLidas = 0;
+  FNotasGravadas.clear();
+  FRastro.clear();
+  FProdutosAux.clear();
+  FListaRegistro50.clear();
+  FImportacaoVazia = true;
+  TImportacao_EmpresaDataIniFim_Torvane_MGR::Execute();
+  if (PeriodoInvertido() || PeriodoArquivado()) {
+    FRecusado = true;
+    return;
+  }
+  LeArquivo();
+  if (!ConfereEmpresa()) {
+    FRecusado = true;
+    return;
+  }
+  if (FStatus) FStatus->setPrimaryStatusLabel("Preparando importação, aguarde...");
+  FIndice = 0;
+  FTipoRegistro = 0;
+  try {
+    CriaDAONodosSintegra();
+    FIndicePri50 = 0;
+    FPularReg50_53 = true;
+    FCarregouProdutosAux = false;
+    if (FStatus) {
+      FStatus->setPrimaryStatusLabel("Extraindo dados do arquivo Sintegra, aguarde...");
+      FStatus->setPrimaryMaxProgress(100);
+    }
+    const int n = static_cast<int>(FLinhas.size());
+    int wTipoAnterior = -1;
+    while (true) {
+      if (FIndice >= n) {
+        // A file that ends in registers 50 to 53 is read back from its first register 50.
+        if (FIndicePri50 > 0) {
+          FIndice = FIndicePri50;
+          FIndicePri50 = 0;
+          FPularReg50_53 = false;
+          continue;
+        }
+        break;
+      }
+      if (Cancelado()) {
+        FCancelado = true;
+        break;
+      }
+      const std::string& l = FLinhas[static_cast<size_t>(FIndice)];
+      FTipoRegistro = Tipo(l);
+      if (FPularReg50_53) {
+        if (FTipoRegistro >= 50 && FTipoRegistro <= 53) {
+          if (FTipoRegistro == 50 && FIndicePri50 == 0) FIndicePri50 = FIndice;
+          ++FIndice;
+          continue;
+        }
+        if (FTipoRegistro > 53) FPularReg50_53 = false;
+      }
+      if (FTipoRegistro > 54 && FProdutosAux.empty() && FIndicePri50 > 0) {
+        FIndice = FIndicePri50;
+        FIndicePri50 = 0;
+        continue;
+      }
+      if (FTipoRegistro > 11) {
+        if (FStatus && FTipoRegistro != wTipoAnterior) {
+          if (FTipoRegistro == 50) FStatus->setPrimaryStatusLabel("Registro 50 - Notas");
+          else if (FTipoRegistro == 54) FStatus->setPrimaryStatusLabel("Registro 54 - Movimento dos produtos");
+        }
+        wTipoAnterior = FTipoRegistro;
+        const int wAntes = FIndice;
+        SetDados(l);
+        // A reader of a run of lines leaves the index on the line after it (or on the line it
+        // sends the reading back to).
+        if (FIndice == wAntes) ++FIndice;
+      } else {
+        ++FIndice;
+      }
+      if (FStatus) FStatus->setPrimaryStatusProgress(static_cast<int>(static_cast<long long>(FIndice) * 100 / (n + 1)));
+    }
+    if (!FCancelado) {
+      if (FImportacaoItemLancamentoEntrada && !FLancamentoEntradaDAO->IsEmpty())
+        FImportacaoItemLancamentoEntrada->SetVarAliquotaICMS();
+      if (FImportacaoItemLancamentoSaida && !FLancamentoSaidaDAO->IsEmpty())
+        FImportacaoItemLancamentoSaida->SetVarAliquotaICMS();
+    }
+  } catch (const std::exception& e) {
+    // Nothing of a failed run stays staged.
+    DescartaSessao();
+    FRecusado = true;
+    Aviso("Erro ao extrair dados do arquivo do sintegra, o arquivo pode estar fora do leiaute ou informações "
+          "inconsistentes!\n\n ^No registro: " +
+          IntToStr(FTipoRegistro) + " na linha : " + IntToStr(FIndice + 1) + "\n\n ^Erro original " + e.what());
+    return;
+  }
+  if (FCancelado) {
+    DescartaSessao();
+    return;
+  }
+  ChamaProcessoTreeView();
+}
+
+void TImportacaoSintegraMgr::SetDados(const std::string& prLinha) {
+  switch (FTipoRegistro) {
+    case 50:
+      FRastro.push_back("50");
+      SetRegistro50(prLinha);
+      break;
+    case 54:
+      SetRegistro54();
+      break;
+    default:
+      if (FTipoRegistro == 51 || FTipoRegistro == 53) FRastro.push_back(IntToStr(FTipoRegistro));
+      break;
+  }
+}
+
+// ---- Notes of register 50 ---------------------------------------------------------------------------
+
+bool TImportacaoSintegraMgr::GetLancarNF(int prIndOper, int prSitNF, TDateTime prDataEmissao) const {
+  const bool wPeriodo = (prDataEmissao.Value >= FDataIni.Value && prDataEmissao.Value <= FDataFim.Value) ||
+                        (prSitNF == 2 && prDataEmissao.Value == 0);
+  if (!wPeriodo) return false;
+  if (prIndOper == 0) return GetCheckBoxChecked(FEditckEntrada);
+  if (prIndOper == 1) return GetCheckBoxChecked(FEditckSaida);
+  return true;
+}
+
+std::string TImportacaoSintegraMgr::EspecieModelo(const std::string& prModelo) {
+  return FVinculoModEsp ? FVinculoModEsp->GetEspecieModelo(prModelo) : std::string();
+}
+
+// The participant's document of a note: a CPF written with three leading zeros is the CPF.
+std::string TImportacaoSintegraMgr::DocumentoNota(const std::string& prCNPJ) const {
+  const std::string t = Trim(prCNPJ);
+  if (t.rfind("000", 0) != 0) return t;
+  if (!TCNPJ_CPF_CEI_CAEPF_KVT::IsCPFCNPJValido(t) || TCNPJ_CPF_CEI_CAEPF_KVT::IsCPFCNPJValido(t.substr(3)))
+    return t.substr(3);
+  return t;
+}
+
+// The note is stored already for the company (an earlier run of this file): it is not staged again.
+bool TImportacaoSintegraMgr::NotaGravada(const TNota& prNota, bool prEntrada) {
+  const std::string wDoc = TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(TiraTodosSinais(DocumentoNota(prNota.FCNPJ)));
+  TTextoSQL q("SELECT FIRST 1 L.BDCHAVE FROM ");
+  if (prEntrada) q << "OKA_EMP_TMOVENT";
+  else q << "OKA_EMP_TMOVSAI";
+  q << " L JOIN TTERCEIRO T ON T.BDCODTER = L.BDCODTER WHERE L.BDCODEMP = " << FCodEmp
+    << " AND L.BDMODELO = " << TOKA_BASE_TTABMODELOLANMGR::GetCodigoModelo(prNota.FModelo)
+    << " AND COALESCE(TRIM(L.BDSERIE), '') = ";
+  q.Literal(prNota.FSerie == "#" ? std::string() : prNota.FSerie);
+  q << " AND L.BDNUMDOCINI = ";
+  q.Literal(IntToStr(prNota.FNrDocIni));
+  q << " AND L.BDDATAEMISSAO = ";
+  q.Data(prNota.FDataEmissao);
+  q << " AND T.BDCGCTER = ";
+  q.Literal(wDoc);
+  if (TConexaoBanco::Atual().ValorSQL(q.Texto()).IsNull()) return false;
+  const std::string wChave = std::string(prEntrada ? "E|" : "S|") + prNota.FModelo + "|" + prNota.FSerie + "|" +
+                             IntToStr(prNota.FNrDocIni) + "|" + prNota.FDtEmissao + "|" + wDoc;
+  if (std::find(FNotasGravadas.begin(), FNotasGravadas.end(), wChave) == FNotasGravadas.end()) {
+    FNotasGravadas.push_back(wChave);
+    FInconsistencias->Add_Atencao("Documento modelo " + prNota.FModelo +
+                                  (prNota.FSerie.empty() || prNota.FSerie == "#" ? std::string() : ", série " + prNota.FSerie) +
+                                  ", número " + IntToStr(prNota.FNrDocIni) + ", de " + prNota.FDtEmissao +
+                                  ", não importado: o mesmo já está lançado na empresa.");
+  }
+  return true;
+}
+
+int TImportacaoSintegraMgr::SetDadosLancamento(const TNota& r, bool prEntrada) {
+  const int wSit = GetSituacaoNota(r.FSituacao);
+  if (!GetLancarNF(prEntrada ? 0 : 1, wSit, r.FDataEmissao)) return 0;
+  TImportacaoLancamentoEntSai* w = prEntrada ? static_cast<TImportacaoLancamentoEntSai*>(FImportacaoLancamentoEntrada)
+                                             : static_cast<TImportacaoLancamentoEntSai*>(FImportacaoLancamentoSaida);
+  TDAOFactory* wDAO = prEntrada ? static_cast<TDAOFactory*>(FLancamentoEntradaDAO) : FLancamentoSaidaDAO;
+  w->InicializaVariaveis();
+  w->SetCodEmpLay(FCodEmp);
+  w->SetCodTerLay(0);
+  w->SetAltCodTerLay(0);
+  w->SetUFTerLay(r.FUFTer);
+  const std::string wDoc = Trim(DocumentoNota(r.FCNPJ));
+  if (!wDoc.empty() && wDoc.find_first_not_of('0') != std::string::npos)
+    w->SetCNPJTerLay(TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(TiraTodosSinais(wDoc)));
+  w->SetIETERLay(r.FIETer);
+  w->SetCondPgtoLay(r.FCONDPGTO);
+  w->SetDataEmissaoLay(r.FDataEmissao);
+  if (prEntrada)
+    FImportacaoLancamentoEntrada->SetDataEntradaEntLay(r.FDataEmissao);
+  else
+    FImportacaoLancamentoSaida->SetDataSaidaLay(r.FDataEmissao);
+  w->SetModeloLay(r.FModelo);
+  w->SetSerieLay(r.FSerie);
+  w->SetEspecieLay(EspecieModelo(r.FModelo));
+  w->SetNumDocIniLay(Variant(r.FNrDocIni));
+  w->SetNumDocFimLay(Variant(r.FNrDocFim));
+  if (r.FChaveNFe != "#" && !r.FChaveNFe.empty()) w->SetChaveNFeLay(r.FChaveNFe);
+  const std::string wEmit = UpperCase(Trim(r.FEmitente == "#" ? std::string() : r.FEmitente));
+  if (!wEmit.empty()) {
+    if (!prEntrada && (wEmit == "1" || wEmit == "2"))
+      w->SetEmitenteLay(wEmit == "1" ? 0 : 1);
+    else if (prEntrada || wEmit.find_first_not_of("0123456789") != std::string::npos)
+      w->SetEmitenteLay(wEmit == "P" ? 0 : 1);
+  }
+  if (wSit >= 0) w->SetCodSitNFLay(wSit);
+  w->SetCodTipoLay(cOrigemSintegra);
+  w->SetRegistro(false, false);
+  if (auto* l = dynamic_cast<TLancamentoPadraoMGR*>(wDAO)) l->SetExisteLancamento(false);
+  return wDAO->FieldByName("BDCHAVE").AsInteger();
+}
+
+void TImportacaoSintegraMgr::SetRegistro50(const std::string& prLinha) {
+  if (std::find(FListaRegistro50.begin(), FListaRegistro50.end(), prLinha) != FListaRegistro50.end()) return;
+  const std::string wCFOP = GetCampoTXT(prLinha, 52, 55);
+  const bool wEntrada = !Saida(wCFOP);
+  if (!GetCheckBoxChecked(wEntrada ? FEditckEntrada : FEditckSaida)) return;
+  TNota r;
+  r.FCNPJ = GetCampoTXT(prLinha, 3, 16);
+  r.FIETer = GetCampoTXT(prLinha, 17, 30);
+  r.FDataEmissao = Data(GetCampoTXT(prLinha, 31, 38));
+  r.FDtEmissao = FormatDateTime("dd/mm/yyyy", r.FDataEmissao);
+  r.FUF = GetCampoTXT(prLinha, 39, 40);
+  r.FUFTer = UpperCase(r.FUF);
+  r.FModelo = prLinha.size() >= 42 ? prLinha.substr(40, 2) : GetCampoTXT(prLinha, 41, 42);
+  r.FSerie = GetCampoTXT(prLinha, 43, 45);
+  r.FNrDocIni = r.FNrDocFim = Inteiro(GetCampoTXT(prLinha, 46, 51));
+  r.FEmitente = UpperCase(GetCampoTXT(prLinha, 56, 56));
+  r.FSituacao = UpperCase(GetCampoTXT(prLinha, 126, 126));
+  const std::string wChave = GetCampoTXT(prLinha, 127, 170);
+  r.FChaveNFe = wChave.empty() ? std::string() : TChaveNFE::GetMask(wChave);
+  r.FCONDPGTO = FComboCondPgto ? std::max(0, FComboCondPgto->ItemIndex()) : 0;
+  r.FCIF_FOB = 0;
+  if (!GetLancarNF(wEntrada ? 0 : 1, GetSituacaoNota(r.FSituacao), r.FDataEmissao)) return;
+  if (NotaGravada(r, wEntrada)) return;
+  TDAOFactory* wDAO = wEntrada ? static_cast<TDAOFactory*>(FLancamentoEntradaDAO) : FLancamentoSaidaDAO;
+  const int wAntes = wDAO->RecordCount();
+  const int wChaveLan = SetDadosLancamento(r, wEntrada);
+  if (wChaveLan <= 0) return;
+  if (wDAO->RecordCount() > wAntes) ++FNotasLidas;
+  SetItensRegistro50(prLinha, wChaveLan, wEntrada);
+}
+
+void TImportacaoSintegraMgr::SetItensRegistro50(const std::string& prLinha, int prChave, bool prEntrada) {
+  FListaRegistro50.push_back(prLinha);
+  const int wNat = Natureza(GetCampoTXT(prLinha, 52, 55));
+  const std::string wModelo = prLinha.size() >= 42 ? prLinha.substr(40, 2) : GetCampoTXT(prLinha, 41, 42);
+  const int wNum = Inteiro(GetCampoTXT(prLinha, 46, 51));
+  const std::string wDoc = GetCampoTXT(prLinha, 3, 16);
+  const std::string wSerie = GetCampoTXT(prLinha, 43, 45);
+  Currency wTotal = Valor(GetCampoTXT(prLinha, 57, 69)), wBase = Valor(GetCampoTXT(prLinha, 70, 82)),
+           wICMS = Valor(GetCampoTXT(prLinha, 83, 95)), wIsentas = Valor(GetCampoTXT(prLinha, 96, 108)),
+           wOutras = Valor(GetCampoTXT(prLinha, 109, 121)), wAliq = Valor(GetCampoTXT(prLinha, 122, 125));
+  const TDateTime wEmissao = Data(GetCampoTXT(prLinha, 31, 38));
+  if (UpperCase(GetCampoTXT(prLinha, 126, 126)) == "S") wTotal = wBase = wICMS = wAliq = Currency();
+  const int wCodModelo = TOKA_BASE_TTABMODELOLANMGR::GetCodigoModelo(wModelo);
+  // The product rows of this note and CFOP; none when the product lines are not imported, so that
+  // the item then takes the action plans itself.
+  auto wDaNota = [&](const TProdutoSintegra& p) {
+    return p.Movimento == (prEntrada ? 0 : 1) && p.Modelo == wCodModelo && p.Serie == wSerie && p.NumDoc == wNum &&
+           p.CNPJ == wDoc && p.CodNat == wNat;
+  };
+  bool wTemProdutos = false;
+  if (GetCheckBoxChecked(FEditckLancamentoProduto))
+    wTemProdutos = std::any_of(FProdutosAux.begin(), FProdutosAux.end(), wDaNota);
+
+  TImportacaoItemLancamentoEntSai* w = prEntrada ? static_cast<TImportacaoItemLancamentoEntSai*>(FImportacaoItemLancamentoEntrada)
+                                                 : static_cast<TImportacaoItemLancamentoEntSai*>(FImportacaoItemLancamentoSaida);
+  TDAOFactory* wItens = prEntrada ? static_cast<TDAOFactory*>(FLancamentoItemEntradaDAO) : FLancamentoItemSaidaDAO;
+  w->InicializaVariaveis();
+  w->SetCodEmpLay(FCodEmp);
+  w->SetChaveLay(prChave);
+  w->SetCodNatLay(wNat);
+  w->SetAliqICMSLay(wAliq);
+  w->SetVlrICMSLay(wICMS);
+  w->SetBaseICMSLay(wBase);
+  w->SetVlrContabLay(wTotal);
+  w->SetIsentasICMSLay(wIsentas);
+  w->SetOutrasICMSLay(wOutras);
+  w->SetDataEmissaoLay(wEmissao);
+  w->SetNumDocIniLay(wNum);
+  if (!prEntrada) w->SetNumDocFimLay(wNum);
+  w->SetSerieLay(wSerie);
+  w->SetModeloLay(wModelo);
+  w->SetEspecieLay(EspecieModelo(wModelo));
+  w->SetCNPJLay(wDoc);
+  w->SetCSTICMSLay("090");
+  // The item takes the action plans only without product rows: the product lines take them.
+  w->SetRegistro(!wTemProdutos, true, false, false);
+  if (!wTemProdutos) return;
+  const int wOrdem = wItens->FieldByName("BDORDEM").AsInteger();
+  for (TProdutoSintegra& p : FProdutosAux)
+    if (wDaNota(p)) {
+      p.Chave = prChave;
+      p.Ordem = wOrdem;
+    }
+}
+
+// ---- Product lines of register 54 -------------------------------------------------------------------
+
+void TImportacaoSintegraMgr::SetRegistro54() {
+  if (!FCarregouProdutosAux) {
+    FRastro.push_back("54e");
+    EstagiaRegistro54();
+  } else {
+    FRastro.push_back("54g");
+    GravaRegistro54();
+  }
+}
+
+void TImportacaoSintegraMgr::EstagiaRegistro54() {
+  FCarregouProdutosAux = true;
+  const int n = static_cast<int>(FLinhas.size());
+  int wOrdemPro = 0;
+  for (; FIndice < n; ++FIndice) {
+    const std::string& l = FLinhas[static_cast<size_t>(FIndice)];
+    if (Trim(l).empty() || Tipo(l) != 54) break;
+    const std::string wCFOP = GetCampoTXT(l, 28, 31);
+    const bool wSaida = Saida(wCFOP);
+    const int wItem = Inteiro(GetCampoTXT(l, 35, 37));
+    if (!FProdutosAux.empty() && wItem >= 991 && wItem <= 999) {
+      TProdutoSintegra& u = FProdutosAux.back();
+      const Currency v = Valor(GetCampoTXT(l, 75, 86));
+      if (wItem == 991) u.Frete = v;
+      else if (wItem == 992) u.Seguro = v;
+      else if (wItem == 999) u.DespAcess = v;
+      continue;
+    }
+    if (!GetCheckBoxChecked(wSaida ? FEditckSaida : FEditckEntrada)) continue;
+    TProdutoSintegra p;
+    p.Movimento = wSaida ? 1 : 0;
+    p.OrdemPro = ++wOrdemPro;
+    p.Linha = FIndice + 1;
+    p.CNPJ = GetCampoTXT(l, 3, 16);
+    p.Modelo = TOKA_BASE_TTABMODELOLANMGR::GetCodigoModelo(l.size() >= 18 ? l.substr(16, 2) : GetCampoTXT(l, 17, 18));
+    p.Serie = GetCampoTXT(l, 19, 21);
+    p.NumDoc = Inteiro(GetCampoTXT(l, 22, 27));
+    p.CodNat = Natureza(wCFOP);
+    p.CST = GetCampoTXT(l, 32, 34);
+    // A code that is not a number keeps its text; its number is 0.
+    p.CodProdArq = GetCampoTXT(l, 38, 51);
+    p.CodProd = Inteiro(p.CodProdArq);
+    p.Qtd = Quantidade(GetCampoTXT(l, 52, 62));
+    p.Vlr = Valor(GetCampoTXT(l, 63, 74));
+    p.Desc = Valor(GetCampoTXT(l, 75, 86));
+    p.BCICMS = Valor(GetCampoTXT(l, 87, 98));
+    p.BCST = Valor(GetCampoTXT(l, 99, 110));
+    p.VlrIPI = Valor(GetCampoTXT(l, 111, 122));
+    const Currency wAliq = Valor(GetCampoTXT(l, 123, 126));
+    if (p.BCST.Raw() > 0) p.AliqST = wAliq;
+    else p.AliqICMS = wAliq;
+    FProdutosAux.push_back(std::move(p));
+  }
+  // The notes are read next, from the first register 50 (without one, after the run).
+  if (FIndicePri50 > 0) {
+    FIndice = FIndicePri50;
+    FIndicePri50 = 0;
+  }
+}
+
+void TImportacaoSintegraMgr::GravaRegistro54() {
+  const int n = static_cast<int>(FLinhas.size());
+  const int wInicio = FIndice;
+  if (GetCheckBoxChecked(FEditckLancamentoProduto)) {
+    std::vector<const TProdutoSintegra*> wLinhas;
+    for (const TProdutoSintegra& p : FProdutosAux)
+      if (p.Chave > 0 && p.Ordem > 0) wLinhas.push_back(&p);
+    std::stable_sort(wLinhas.begin(), wLinhas.end(), [](const TProdutoSintegra* a, const TProdutoSintegra* b) {
+      return std::tie(a->Movimento, a->Chave, a->Ordem, a->OrdemPro) < std::tie(b->Movimento, b->Chave, b->Ordem, b->OrdemPro);
+    });
+    for (const TProdutoSintegra* p : wLinhas) {
+      const bool wEntrada = p->Movimento == 0;
+      TImportacaoMovProPadrao* w = wEntrada ? static_cast<TImportacaoMovProPadrao*>(FImportacaoMovProEnt)
+                                            : static_cast<TImportacaoMovProPadrao*>(FImportacaoMovProSai);
+      TDAOFactory* wItens = wEntrada ? static_cast<TDAOFactory*>(FLancamentoItemEntradaDAO) : FLancamentoItemSaidaDAO;
+      // The writer works under the item of the row.
+      wItens->SearchKey("BDCODEMP;BDCHAVE;BDORDEM", {Variant(FCodEmp), Variant(p->Chave), Variant(p->Ordem)});
+      w->InicializaVariaveis();
+      w->SetCodEmpLay(FCodEmp);
+      w->SetChaveLay(p->Chave);
+      w->SetOrdemLay(p->Ordem);
+      w->SetCodNatLay(p->CodNat);
+      w->SetCodProdLay(p->CodProd);
+      w->SetCodProdArqLay(p->CodProdArq);
+      w->SetQtdItemLay(p->Qtd);
+      w->SetVlrItemLay(p->Vlr);
+      w->SetVlrDescLay(p->Desc);
+      w->SetBCICMSLay(p->BCICMS);
+      w->SetBCSTLay(p->BCST);
+      w->SetVlrIPILay(p->VlrIPI);
+      w->SetAliqICMSLay(p->AliqICMS);
+      w->SetAliqSTLay(p->AliqST);
+      if (!p->CST.empty()) w->SetCSTICMSLay(p->CST);
+      w->SetVlrFreteLay(p->Frete);
+      w->SetVlrSeguroLay(p->Seguro);
+      w->SetVlrDespAcessoriaLay(p->DespAcess);
+      w->SetOrigemProduto(topSaida);
+      if (wEntrada && p->BCICMS.Raw() > 0 && p->AliqICMS.Raw() > 0)
+        w->SetVlrICMSLay(RoundCurrency(Currency(p->BCICMS.ToDouble() * p->AliqICMS.ToDouble() / 100.0), 2));
+      if (p->BCST.Raw() > 0)
+        w->SetVlrSTLay(RoundCurrency(Currency(p->BCST.ToDouble() * p->AliqST.ToDouble() / 100.0), 2));
+      if (wEntrada) w->SetCNPJTerLay(p->CNPJ);
+      w->SetRegistro(true, false, false);
+      // A plan that changed the product line's nature changes its item's too.
+      TDAOFactory* wPro = wEntrada ? static_cast<TDAOFactory*>(FImportacaoMovProEnt->GetDAOMovProd())
+                                   : static_cast<TDAOFactory*>(FImportacaoMovProSai->GetDAOMovProd());
+      const int wNatPro = wPro ? TDAOFactory::CampoInteiro(wPro, "BDCODNAT") : 0;
+      if (wNatPro > 0 && wNatPro != p->CodNat &&
+          wItens->SearchKey("BDCODEMP;BDCHAVE;BDORDEM", {Variant(FCodEmp), Variant(p->Chave), Variant(p->Ordem)}) &&
+          TDAOFactory::CampoInteiro(wItens, "BDCODNAT") != wNatPro) {
+        wItens->Edit();
+        wItens->FieldByName("BDCODNAT").SetAsInteger(wNatPro);
+        wItens->Post();
+      }
+    }
+  }
+  // The register 54 run is passed over.
+  for (FIndice = wInicio; FIndice < n && Tipo(FLinhas[static_cast<size_t>(FIndice)]) == 54; ++FIndice) {
+  }
+}
+
+// ---- The review ------------------------------------------------------------------------------------
+
+void TImportacaoSintegraMgr::ChamaProcessoTreeView() {
+  FImportacaoVazia = true;
+  if (!FLancamentoEntradaDAO) return;
+  const bool wVazia = FLancamentoEntradaDAO->IsEmpty() && FLancamentoSaidaDAO->IsEmpty() && FParticipanteDAO->IsEmpty();
+  if (wVazia) {
+    // Unattended, the caller tells it with its counts: it is no finding of the file.
+    if (!(GetExecucaoDesassistida() || RespondedorDesassistidoAtivo()))
+      MessageDlgKVT(cSemDados, mtInformation, TMsgDlgButtons{mbOK}, 0);
+    return;
+  }
+  FListaDAO.clear();
+  if (GetCheckBoxChecked(FEditckParticipantes)) FListaDAO.push_back(FParticipanteDAO);
+  FListaDAO.push_back(FLancamentoEntradaDAO);
+  FListaDAO.push_back(FLancamentoSaidaDAO);
+  FImportacaoVazia = false;
+  if (FDAOAcoesTroca) FDAOAcoesTroca->SalvaLogImportacao();
+  const std::vector<TObjetoTela> wObjetos = {TObjetoTela::Inteiro(FCodEmp), TObjetoTela(FInconsistencias),
+                                             TObjetoTela(static_cast<TComponent*>(this))};
+  TComponent* wDono = GetDonoExecucao() ? GetDonoExecucao() : Owner();
+  std::vector<TComponent*> wDAOs(FListaDAO.begin(), FListaDAO.end());
+  TPackagesUtil::CarregaFormParamsObjListaDAO(cTelaRevisao, wDono, wDAOs, wObjetos, wDAOs.front());
+}
+
+}  // namespace escrita

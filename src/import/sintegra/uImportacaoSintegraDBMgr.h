@@ -1,0 +1,165 @@
+#pragma once
+// TImportacaoSintegraMgr: imports one Sintegra file (Convênio ICMS 57/95, one register a line) of one
+// company and period into the import session: the notes of register 50 become entry and exit
+// headers with one item a CFOP, the product lines of register 54 become the product lines of those
+// items. The file must start with the register 10 of the company. Registers 54 are read first into
+// an in-memory table (the product rows), then the notes from the first register 50, each item
+// taking the product rows of its note and CFOP; when the register 54 run is met again its linked
+// rows are written. At the end the review "TfrImportacaoSintegraTreeView" opens with the managers
+// of the run; a run that failed or was cancelled leaves no row in any session table.
+//
+// Options are check boxes and a combo of the host screen read when needed; one not handed in reads
+// as unchecked (the payment combo as condition 0).
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/kvt/dao/Importacao_EmpresaDataIniFim_Torvane_MGR.h"
+#include "platform/rtl/Currency.h"
+
+namespace escrita {
+
+class TCheckBox_Padrao_KVT;
+class TComboBox;
+class TfrStatusProcesso;
+class TLancamentoEntradaMGR;
+class TLancamentoSaidaMGR;
+class TLancamentoItemEntradaMGR;
+class TLancamentoItemSaidaMGR;
+class TMovParEntMGR;
+class TMovParSaiMGR;
+class TTERCEIROMGR;
+class TTERCEIRO_REFMGR;
+class TOKA_BASE_TVINCMODESPMGR;
+class TOKA_BASE_TPLANOACOESTROCAMGR;
+class TImportacaoLancamentoEntrada;
+class TImportacaoLancamentoSaida;
+class TImportacaoItemLancamentoEntrada;
+class TImportacaoItemLancamentoSaida;
+class TImportacaoMovProEnt;
+class TImportacaoMovProSai;
+class TNaturezaOperacaoMGR;
+
+// A product row of register 54 held for the notes of register 50 (never stored as it is).
+struct TProdutoSintegra {
+  int Movimento = 0;  // 0 entry, 1 exit
+  int Chave = 0, Ordem = 0;  // of the item the note's register 50 gave it; 0 until then
+  int OrdemPro = 0;          // running number in the file
+  int Linha = 0;             // 1-based line of the file
+  int Modelo = 0, NumDoc = 0, CodNat = 0;
+  std::string CNPJ, Serie, CST;
+  std::string CodProdArq;  // the code as the file writes it
+  int CodProd = 0;         // its number, 0 when it is not one
+  double Qtd = 0;
+  Currency Vlr, Desc, BCICMS, BCST, VlrIPI, AliqICMS, AliqST, Frete, Seguro, DespAcess;
+};
+
+class TImportacaoSintegraMgr : public TImportacao_EmpresaDataIniFim_Torvane_MGR {
+  KVT_CLASS(TImportacaoSintegraMgr, TImportacao_EmpresaDataIniFim_Torvane_MGR)
+
+public:
+  explicit TImportacaoSintegraMgr(TComponent* prOwner);
+  ~TImportacaoSintegraMgr() override;
+  static TImportacaoSintegraMgr* CreateMgr(TComponent* prOwner);
+
+  bool Inicializa() override;
+  void Execute() override;
+  void ChamaProcessoTreeView() override;
+  void SetListaSessaoDAO() override;
+
+  // Options of the host screen.
+  void SetEditckEntrada(TCheckBox_Padrao_KVT* p) { FEditckEntrada = p; }
+  void SetEditckSaida(TCheckBox_Padrao_KVT* p) { FEditckSaida = p; }
+  void SetEditckLancamentoProduto(TCheckBox_Padrao_KVT* p) { FEditckLancamentoProduto = p; }
+  void SetEditckParticipantes(TCheckBox_Padrao_KVT* p) { FEditckParticipantes = p; }
+  void SetComboCondPgto(TComboBox* p) { FComboCondPgto = p; }
+  // The run's progress frame (not owned).
+  void SetProgressBar(TfrStatusProcesso* prStatus) { FStatus = prStatus; }
+
+  // Characters prPosInicial to prPosFinal (from 1, both included) of prTexto, trimmed; what exists
+  // of a shorter line.
+  static std::string GetCampoTXT(const std::string& prTexto, int prPosInicial, int prPosFinal);
+  static bool GetCheckBoxChecked(const TCheckBox_Padrao_KVT* prBox);
+  // prCNPJ names the company of the run (punctuation apart).
+  bool GetMesmaEmpresa(const std::string& prCNPJ) const;
+  // Situation code of the situation letter: N 0, E 1, S 2, X 3, else -1.
+  static int GetSituacaoNota(const std::string& prSituacao);
+
+  // What the run did.
+  int GetLinhasLidas() const { return static_cast<int>(FLinhas.size()); }
+  // The run stopped: the file is another company's, an error, an archived period (the finding says it).
+  bool GetRecusado() const { return FRecusado; }
+  bool GetCancelado() const { return FCancelado; }
+  // Notes whose header was staged, and notes left out because they are stored already.
+  int GetNotasLidas() const { return FNotasLidas; }
+  int GetNotasJaGravadas() const { return static_cast<int>(FNotasGravadas.size()); }
+  // Types dispatched, in order; register 54 as "54e" (staged) and "54g" (written).
+  const std::vector<std::string>& GetRastro() const { return FRastro; }
+  // The product rows of the run (after the run: with the key and order of their items).
+  const std::vector<TProdutoSintegra>& GetProdutosAux() const { return FProdutosAux; }
+
+  TLancamentoEntradaMGR* GetLancamentoEntradaDAO() const { return FLancamentoEntradaDAO; }
+  TLancamentoSaidaMGR* GetLancamentoSaidaDAO() const { return FLancamentoSaidaDAO; }
+  TTERCEIROMGR* GetParticipanteDAO() const { return FParticipanteDAO; }
+  TLancamentoItemEntradaMGR* GetLancamentoItemEntradaDAO() const { return FLancamentoItemEntradaDAO; }
+  TLancamentoItemSaidaMGR* GetLancamentoItemSaidaDAO() const { return FLancamentoItemSaidaDAO; }
+
+private:
+  struct TNota;
+  void LeArquivo();
+  bool ConfereEmpresa();
+  void CriaDAONodosSintegra();
+  void LiberaDAOs();
+  void SetDados(const std::string& prLinha);
+  void SetRegistro50(const std::string& prLinha);
+  void SetRegistro54();
+  void EstagiaRegistro54();
+  void GravaRegistro54();
+  bool GetLancarNF(int prIndOper, int prSitNF, TDateTime prDataEmissao) const;
+  bool NotaGravada(const TNota& prNota, bool prEntrada);
+  int SetDadosLancamento(const TNota& prNota, bool prEntrada);
+  void SetItensRegistro50(const std::string& prLinha, int prChave, bool prEntrada);
+  std::string EspecieModelo(const std::string& prModelo);
+  std::string DocumentoNota(const std::string& prCNPJ) const;
+  void Aviso(const std::string& prMensagem);
+
+  TCheckBox_Padrao_KVT* FEditckEntrada = nullptr;
+  TCheckBox_Padrao_KVT* FEditckSaida = nullptr;
+  TCheckBox_Padrao_KVT* FEditckLancamentoProduto = nullptr;
+  TCheckBox_Padrao_KVT* FEditckParticipantes = nullptr;
+  TComboBox* FComboCondPgto = nullptr;
+
+  std::vector<std::string> FLinhas;
+  int FIndice = 0, FTipoRegistro = 0, FIndicePri50 = 0;
+  bool FPularReg50_53 = true, FCarregouProdutosAux = false;
+  std::vector<TProdutoSintegra> FProdutosAux;
+  std::vector<std::string> FListaRegistro50;
+  std::vector<std::string> FNotasGravadas;
+  std::vector<std::string> FRastro;
+  int FNotasLidas = 0;
+  bool FRecusado = false, FCancelado = false;
+  std::string FCNPJEmpresa;
+
+  TNaturezaOperacaoMGR* FNaturezas = nullptr;
+  TOKA_BASE_TVINCMODESPMGR* FVinculoModEsp = nullptr;
+  TOKA_BASE_TPLANOACOESTROCAMGR* FDAOAcoesTroca = nullptr;
+  TTERCEIROMGR* FParticipanteDAO = nullptr;
+  TTERCEIRO_REFMGR* FRefParticipanteDAO = nullptr;
+  TLancamentoEntradaMGR* FLancamentoEntradaDAO = nullptr;
+  TLancamentoSaidaMGR* FLancamentoSaidaDAO = nullptr;
+  TLancamentoItemEntradaMGR* FLancamentoItemEntradaDAO = nullptr;
+  TLancamentoItemSaidaMGR* FLancamentoItemSaidaDAO = nullptr;
+  TMovParEntMGR* FMovParEnt = nullptr;
+  TMovParSaiMGR* FMovParSai = nullptr;
+  TImportacaoLancamentoEntrada* FImportacaoLancamentoEntrada = nullptr;
+  TImportacaoLancamentoSaida* FImportacaoLancamentoSaida = nullptr;
+  TImportacaoItemLancamentoEntrada* FImportacaoItemLancamentoEntrada = nullptr;
+  TImportacaoItemLancamentoSaida* FImportacaoItemLancamentoSaida = nullptr;
+  TImportacaoMovProEnt* FImportacaoMovProEnt = nullptr;
+  TImportacaoMovProSai* FImportacaoMovProSai = nullptr;
+  // Everything the run made on this manager, freed in reverse order by the next run and at the end.
+  std::vector<TComponent*> FObjetosRun;
+};
+
+}  // namespace escrita

@@ -1,0 +1,176 @@
+// "escrita importar sintegra" as a user runs it: the Sintegra file "escrita exportar sintegra" wrote
+// for a company (NF-e entries and exits stored by "escrita importar nfe": freight, insurance, IPI,
+// ST, several CFOP on one note) imported into the same company of another database; the notes, items
+// and product lines stored once with the source's amounts; a second run stores nothing more; the
+// file refused for another company, whose rows stay as they were; the books and the documents'
+// links checked after every run.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/ComandoTeste.h"
+#include "app/NFeTeste.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "support/BancoTeste.h"
+#include "support/ConferenciaLivros.h"
+#include "support/OrfaosDocumentos.h"
+
+namespace escrita {
+namespace ImportarSintegraComandoTest_ {
+
+using namespace teste::nfe;
+
+class ImportarSintegraComando : public ::testing::Test {
+ protected:
+  teste::TBancoTeste FOrigem;
+  teste::TBancoTeste FDestino;
+  std::filesystem::path FPasta;
+
+  void SetUp() override {
+    char wModelo[] = "/tmp/sintimpXXXXXX";
+    FPasta = mkdtemp(wModelo);
+  }
+  void TearDown() override {
+    std::error_code e;
+    std::filesystem::remove_all(FPasta, e);
+  }
+  void Grava(const std::filesystem::path& p, const std::string& prTexto) {
+    std::filesystem::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << prTexto;
+  }
+  static void ConfereLivros(teste::TBancoTeste& prBanco) {
+    EXPECT_TRUE(teste::LivrosConferem(prBanco.Conexao()));
+    EXPECT_TRUE(teste::VinculosTemDono(prBanco.Conexao()));
+    const auto o = teste::OrfaosDocumentos(prBanco.Conexao());
+    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+  }
+  static long long Valor(teste::TBancoTeste& prBanco, const std::string& prSQL) {
+    const Variant v = prBanco.Conexao().ValorSQL(prSQL);
+    return v.IsNull() ? 0 : v.AsInt64Def();
+  }
+  // What a company holds of notes: headers, items, product lines and the sums of the items'
+  // amounts and of the product lines' values, in cents.
+  static std::string Retrato(teste::TBancoTeste& prBanco, int prEmp) {
+    const std::string e = std::to_string(prEmp);
+    std::ostringstream s;
+    for (const char* m : {"ENT", "SAI"}) {
+      const std::string t = std::string("OKA_EMP_TMOV") + m;
+      s << m << ": notas " << Valor(prBanco, "select count(*) from " + t + " where BDCODEMP = " + e)
+        << ", itens " << Valor(prBanco, "select count(*) from " + t + "ITENS where BDCODEMP = " + e)
+        << ", contábil " << Valor(prBanco, "select cast(coalesce(sum(BDVLRCONTAB), 0) * 100 as bigint) from " + t + "ITENS where BDCODEMP = " + e)
+        << ", base " << Valor(prBanco, "select cast(coalesce(sum(BDBASEICMS), 0) * 100 as bigint) from " + t + "ITENS where BDCODEMP = " + e)
+        << ", icms " << Valor(prBanco, "select cast(coalesce(sum(BDVLRICMS), 0) * 100 as bigint) from " + t + "ITENS where BDCODEMP = " + e)
+        << ", produtos " << Valor(prBanco, "select count(*) from OKA_EMP_TMOVPRO" + std::string(m) + " where BDCODEMP = " + e)
+        << ", valor produtos " << Valor(prBanco, "select cast(coalesce(sum(BDVLRITEM), 0) * 100 as bigint) from OKA_EMP_TMOVPRO" + std::string(m) + " where BDCODEMP = " + e)
+        << "\n";
+    }
+    return s.str();
+  }
+
+  // Company 1 buys a note of three lines and sells a note of two CFOP; the export writes its March.
+  std::filesystem::path ArquivoExportado() {
+    EXPECT_EQ(teste::DuasEmpresasComando(FOrigem), "");
+    TNota e1;
+    e1.Numero = 10;
+    e1.Linhas = {{.CFOP = "5102", .Prod = 100000, .Frete = 1000, .Seg = 250, .IPI = 10000},
+                 {.CFOP = "5102", .Prod = 50000, .Isenta = true},
+                 {.CFOP = "5403", .Prod = 20000, .ST = 3600}};
+    TNota s1;
+    s1.Numero = 20;
+    s1.Emit = cEmpresa;
+    s1.Dest = cFornecedor;
+    s1.Linhas = {{.CFOP = "5102", .Prod = 30000}, {.CFOP = "5405", .Prod = 10000}};
+    Grava(FPasta / "n1" / "e10.xml", TextoNota(e1));
+    Grava(FPasta / "n1" / "s20.xml", TextoNota(s1));
+    std::string s;
+    EXPECT_EQ(teste::ExecutaEscrita(FOrigem, "importar nfe --empresa 1 " + teste::EmAspasShell((FPasta / "n1").string()), s), 0) << s;
+    const auto wSaida = FPasta / "sintegra";
+    std::filesystem::create_directories(wSaida);
+    EXPECT_EQ(teste::ExecutaEscrita(FOrigem, "exportar sintegra --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --pasta " +
+                                                 teste::EmAspasShell(wSaida.string()),
+                                    s),
+              0)
+        << s;
+    for (const auto& f : std::filesystem::recursive_directory_iterator(wSaida))
+      if (f.is_regular_file()) return f.path();
+    ADD_FAILURE() << "a exportação não escreveu arquivo: " << s;
+    return {};
+  }
+  int Importa(int prEmp, const std::filesystem::path& prArquivo, std::string& prSaida, const std::string& prMais = "") {
+    return teste::ExecutaEscrita(FDestino,
+                                 "importar sintegra --empresa " + std::to_string(prEmp) +
+                                     " --inicio 2024-03-01 --fim 31/03/2024 " + prMais + teste::EmAspasShell(prArquivo.string()),
+                                 prSaida);
+  }
+};
+
+TEST_F(ImportarSintegraComando, TheExportedFileIsStoredOnceInAnotherDatabaseAndRefusedForAnotherCompany) {
+  const auto wArquivo = ArquivoExportado();
+  ASSERT_FALSE(wArquivo.empty());
+  ASSERT_EQ(teste::DuasEmpresasComando(FDestino), "");
+  // The other company of the destination holds a note of its own, which the refused run leaves.
+  TNota e2;
+  e2.Numero = 30;
+  e2.Dest = cOutra;
+  e2.Linhas = {{.CFOP = "5102", .Prod = 70000}};
+  Grava(FPasta / "n2" / "e30.xml", TextoNota(e2));
+  std::string s;
+  ASSERT_EQ(teste::ExecutaEscrita(FDestino, "importar nfe --empresa 2 " + teste::EmAspasShell((FPasta / "n2").string()), s), 0) << s;
+  const std::string wOutraAntes = Retrato(FDestino, 2);
+
+  ASSERT_EQ(Importa(1, wArquivo, s), 0) << s;
+  // The file carries no access key of its model 55 notes: the review tells it, and stores them.
+  EXPECT_NE(s.find("Linhas lidas: 18; documentos importados: 2; já gravados: 0;"), std::string::npos) << s;
+  EXPECT_NE(s.find("recusados: 0"), std::string::npos) << s;
+  const std::string wOrigem = Retrato(FOrigem, 1);
+  EXPECT_EQ(Retrato(FDestino, 1), wOrigem) << s;
+  EXPECT_NE(wOrigem.find("ENT: notas 1, itens 2, contábil 184850, base 120000, icms 21600, produtos 3, valor produtos 170000"),
+            std::string::npos)
+      << wOrigem;
+  EXPECT_NE(wOrigem.find("SAI: notas 1, itens 2,"), std::string::npos) << wOrigem;
+  // The exit's two CFOP are two items.
+  EXPECT_EQ(Valor(FDestino, "select count(*) from OKA_EMP_TMOVSAIITENS where BDCODEMP = 1 and BDCODNAT in (5102000, 5405000)"), 2);
+  EXPECT_EQ(Valor(FDestino, "select count(*) from OKA_EMP_TMOVENT where BDCODEMP = 1 and BDCODTIPO = 105"), 1);
+  // The supplier is registered once, with its document.
+  EXPECT_EQ(Valor(FDestino, "select count(*) from TTERCEIRO where BDCGCTER = '98.765.432/0001-98'"), 1);
+  ConfereLivros(FDestino);
+
+  // Again: nothing doubles.
+  ASSERT_EQ(Importa(1, wArquivo, s), 0) << s;
+  EXPECT_NE(s.find("documentos importados: 0; já gravados: 2; inconsistentes: 0; recusados: 0"), std::string::npos) << s;
+  EXPECT_EQ(Retrato(FDestino, 1), wOrigem);
+  EXPECT_EQ(Valor(FDestino, "select count(*) from TTERCEIRO where BDCGCTER = '98.765.432/0001-98'"), 1);
+  ConfereLivros(FDestino);
+
+  // Another company: refused, both CNPJ named, its rows untouched.
+  EXPECT_EQ(Importa(2, wArquivo, s), 1) << s;
+  EXPECT_NE(s.find("O arquivo selecionado não pertence a esta empresa!"), std::string::npos) << s;
+  EXPECT_NE(s.find("11.222.333/0001-81"), std::string::npos) << s;
+  EXPECT_NE(s.find("recusados: 1"), std::string::npos) << s;
+  EXPECT_EQ(Retrato(FDestino, 2), wOutraAntes);
+  ConfereLivros(FDestino);
+}
+
+TEST_F(ImportarSintegraComando, BadCommandLinesAreRefusedWithExitCodeTwo) {
+  ASSERT_EQ(teste::DuasEmpresasComando(FDestino), "");
+  Grava(FPasta / "vazio.txt", "");
+  std::string s;
+  EXPECT_EQ(teste::ExecutaEscrita(FDestino, "importar sintegra --empresa 1 --inicio 2024-03-31 --fim 2024-03-01 x.txt", s), 2) << s;
+  EXPECT_EQ(teste::ExecutaEscrita(FDestino, "importar sintegra --empresa x --inicio 2024-03-01 --fim 2024-03-31 x.txt", s), 2) << s;
+  EXPECT_EQ(teste::ExecutaEscrita(FDestino, "importar sintegra --empresa 1 --inicio 2024-03-01 --fim 2024-03-31", s), 2) << s;
+  EXPECT_EQ(teste::ExecutaEscrita(FDestino,
+                                  "importar sintegra --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --condicao talvez " +
+                                      teste::EmAspasShell((FPasta / "vazio.txt").string()),
+                                  s),
+            2)
+      << s;
+}
+
+}  // namespace ImportarSintegraComandoTest_
+}  // namespace escrita

@@ -1,0 +1,319 @@
+// The Sintegra import run as the screen runs it, on a copy of the template database with company 12:
+// files written line by line as the layout places the fields, the options as check boxes, the
+// review screen answered by a handler that keeps the staged rows (or confirms them). The company
+// check, the order the registers are read in, the notes of register 50, the product rows of register
+// 54, a failing line and an empty run.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "entries/headers/uLancamentoEntradaDB.h"
+#include "entries/headers/uLancamentoSaidaDB.h"
+#include "entries/items/uLancamentoItemEntradaDB.h"
+#include "entries/items/uLancamentoItemSaidaDB.h"
+#include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
+#include "import/sintegra/ExportacaoSintegraTeste.h"
+#include "import/sintegra/uImportacaoSintegraDBMgr.h"
+#include "platform/kvt/PackagesUtil.h"
+#include "platform/vcl/CheckBox_Padrao_KVT.h"
+#include "support/ConferenciaLivros.h"
+#include "support/OrfaosDocumentos.h"
+
+namespace escrita {
+namespace ImportacaoSintegraTest_ {
+
+constexpr const char* cEmpresa = "11222333000181";
+constexpr const char* cFornecedor = "98765432000198";
+
+std::string Num(long long v, size_t n) {
+  std::string s = std::to_string(v);
+  return std::string(n > s.size() ? n - s.size() : 0, '0') + s;
+}
+std::string Txt(const std::string& v, size_t n) { return (v + std::string(n, ' ')).substr(0, n); }
+
+std::string Reg10(const std::string& prCNPJ) {
+  return "10" + Txt(prCNPJ, 14) + Txt("ISENTO", 14) + Txt("EMPRESA", 35) + Txt("JOINVILLE", 30) + "SC" + Num(0, 10) +
+         "20240301" + "20240331" + "331";
+}
+
+struct TLinha50 {
+  std::string CNPJ = cFornecedor, Data = "20240305", Modelo = "01", Serie = "1", CFOP = "1102", Emit = "T", Sit = "N";
+  int Numero = 10;
+  long long Total = 10000, Base = 10000, ICMS = 1200, Isentas = 0, Outras = 0, Aliq = 1200;
+  std::string Texto() const {
+    return "50" + Txt(CNPJ, 14) + Txt("ISENTO", 14) + Data + "SC" + Modelo + Txt(Serie, 3) + Num(Numero, 6) + CFOP + Emit +
+           Num(Total, 13) + Num(Base, 13) + Num(ICMS, 13) + Num(Isentas, 13) + Num(Outras, 13) + Num(Aliq, 4) + Sit;
+  }
+};
+
+struct TLinha54 {
+  std::string CNPJ = cFornecedor, Modelo = "01", Serie = "1", CFOP = "1102", CST = "000", Codigo = "123";
+  int Numero = 10, Item = 1;
+  long long Qtd = 1000, Valor = 10000, Desc = 0, BC = 10000, BCST = 0, IPI = 0, Aliq = 1200;
+  std::string Texto() const {
+    return "54" + Txt(CNPJ, 14) + Modelo + Txt(Serie, 3) + Num(Numero, 6) + CFOP + CST + Num(Item, 3) + Txt(Codigo, 14) +
+           Num(Qtd, 11) + Num(Valor, 12) + Num(Desc, 12) + Num(BC, 12) + Num(BCST, 12) + Num(IPI, 12) + Num(Aliq, 4);
+  }
+};
+
+const std::string cReg90 = "90" + Txt(cEmpresa, 14) + Txt("ISENTO", 14) + Num(1, 8) + std::string(85, ' ') + "1";
+
+class ImportacaoSintegra : public TExportacaoSintegraTeste {
+protected:
+  std::unique_ptr<TComponent> FTela;
+  TImportacaoSintegraMgr* FImp = nullptr;
+  bool FRevisao = false;
+  bool FConfirma = false;
+  std::vector<std::string> FRetidas;
+
+  void SetUp() override {
+    TExportacaoSintegraTeste::SetUp();
+    RegistraEmpresa12();
+    TPackagesUtil::RegistraTela("TfrImportacaoSintegraTreeView", [this](const TPedidoTela& p) {
+      FRevisao = true;
+      if (FConfirma) ManipuladorConfirmacaoSemTela("TUtilImportacao_Sintegra_Treeview", &FRetidas)(p);
+    });
+  }
+  void TearDown() override {
+    TPackagesUtil::RemoveTela("TfrImportacaoSintegraTreeView");
+    FTela.reset();
+    TExportacaoSintegraTeste::TearDown();
+  }
+  // Runs the import of the lines for company 12 in March 2024 with every option on except those
+  // switched off.
+  void Importa(const std::vector<std::string>& prLinhas, bool prProdutos = true, bool prEntradas = true) {
+    const std::string a = (FPasta / "sintegra.txt").string();
+    std::ofstream f(a, std::ios::binary);
+    for (const auto& l : prLinhas) f << l << "\r\n";
+    f.close();
+    FTela = std::make_unique<TComponent>(nullptr);
+    FImp = TImportacaoSintegraMgr::CreateMgr(FTela.get());
+    FImp->SetCodEmp(12);
+    TDateTime i, fim;
+    TryEncodeDate(2024, 3, 1, i);
+    TryEncodeDate(2024, 3, 31, fim);
+    FImp->SetDataIni(i);
+    FImp->SetDataFim(fim);
+    FImp->SetArquivo(a);
+    auto b = [&](bool v) {
+      auto* c = new TCheckBox_Padrao_KVT(FTela.get());
+      c->SetChecked(v);
+      return c;
+    };
+    FImp->SetEditckEntrada(b(prEntradas));
+    FImp->SetEditckSaida(b(true));
+    FImp->SetEditckLancamentoProduto(b(prProdutos));
+    FImp->SetEditckParticipantes(b(true));
+    FRevisao = false;
+    FImp->Execute();
+  }
+  std::string UltimoDialogo() const {
+    const auto d = Dialogos();
+    return d.empty() ? std::string() : d.back();
+  }
+  long long Conta(const std::string& prSQL) { return FBanco.Conexao().ValorSQL(prSQL).AsInt64Def(); }
+  // Staged rows of the session tables (a failed run leaves none).
+  long long LinhasSessao() {
+    long long n = 0;
+    for (const char* t : {"TMP_OKA_EMP_TMOVENT_TEMP", "TMP_OKA_EMP_TMOVSAI_TEMP", "TMP_OKA_EMP_TMOVSAIITENS_TEMP",
+                          "TMP_OKA_EMP_TMOVPROSAI_TEMP"})
+      if (Conta(std::string("select count(*) from rdb$relations where rdb$relation_name = '") + t + "'") > 0)
+        n += Conta(std::string("select count(*) from ") + t);
+    return n;
+  }
+};
+
+TEST_F(ImportacaoSintegra, AFileOfAnotherCompanyOrWithoutRegister10IsRefusedWithBothCNPJ) {
+  TLinha50 n;
+  Importa({Reg10("99888777000161"), n.Texto(), cReg90});
+  EXPECT_TRUE(FImp->GetRecusado());
+  EXPECT_FALSE(FRevisao);
+  EXPECT_NE(UltimoDialogo().find("O arquivo selecionado não pertence a esta empresa!\nCNPJ da empresa no arquivo: "
+                                 "99.888.777/0001-61\nCNPJ da empresa selecionada: 11.222.333/0001-81"),
+            std::string::npos)
+      << UltimoDialogo();
+  // Without a register 10 first nothing tells whose notes the file holds.
+  Importa({n.Texto(), cReg90});
+  EXPECT_TRUE(FImp->GetRecusado());
+  EXPECT_FALSE(FRevisao);
+  EXPECT_NE(UltimoDialogo().find("A primeira linha do arquivo não é um registro 10."), std::string::npos) << UltimoDialogo();
+}
+
+TEST_F(ImportacaoSintegra, Register54IsStagedFirstThenTheNotesThenItIsWritten) {
+  TLinha50 n;
+  TLinha54 p;
+  Importa({Reg10(cEmpresa), n.Texto(), "51" + std::string(124, '0'), p.Texto(), cReg90});
+  EXPECT_EQ(FImp->GetRastro(), (std::vector<std::string>{"54e", "50", "51", "54g"}));
+  ASSERT_TRUE(FRevisao);
+  ASSERT_EQ(FImp->GetProdutosAux().size(), 1u);
+  EXPECT_GT(FImp->GetProdutosAux()[0].Chave, 0);
+  EXPECT_EQ(FImp->GetProdutosAux()[0].Ordem, 1);
+}
+
+TEST_F(ImportacaoSintegra, AFileThatEndsInRegister50IsReadBackFromItsFirst50) {
+  TLinha50 n;
+  Importa({Reg10(cEmpresa), n.Texto()});
+  ASSERT_TRUE(FRevisao);
+  EXPECT_EQ(FImp->GetLancamentoEntradaDAO()->RecordCount(), 1);
+}
+
+TEST_F(ImportacaoSintegra, NotesOfRegister50BecomeHeadersWithOneItemACFOP) {
+  TLinha50 e;  // entry 1102, normal, in the period
+  TLinha50 s1, s2;
+  s1.CNPJ = s2.CNPJ = "22333444000110";
+  s1.Numero = s2.Numero = 20;
+  s1.CFOP = "5102";
+  s2.CFOP = "5405";
+  s2.Base = s2.ICMS = s2.Aliq = 0;
+  s2.Outras = 10000;
+  TLinha50 a12, a18;  // one CFOP at two rates
+  a12.Numero = a18.Numero = 30;
+  a18.Base = 5000;
+  a18.ICMS = 900;
+  a18.Aliq = 1800;
+  a18.Total = 5000;
+  TLinha50 c;  // cancelled
+  c.Numero = 40;
+  c.Sit = "S";
+  c.Isentas = 300;
+  c.Outras = 200;
+  TLinha50 fora;  // outside the period
+  fora.Numero = 50;
+  fora.Data = "20240401";
+  Importa({Reg10(cEmpresa), e.Texto(), s1.Texto(), s2.Texto(), a12.Texto(), a18.Texto(), a12.Texto(), c.Texto(),
+           fora.Texto(), cReg90});
+  ASSERT_TRUE(FRevisao);
+  TLancamentoEntradaMGR* E = FImp->GetLancamentoEntradaDAO();
+  TLancamentoItemEntradaMGR* I = FImp->GetLancamentoItemEntradaDAO();
+  EXPECT_EQ(E->RecordCount(), 3);  // notes 10, 30, 40; 50 is outside the period
+  auto wCabecalho = [&](int prNum) {
+    for (E->First(); !E->Eof(); E->Next())
+      if (E->FieldByName("BDNUMDOCINI").AsString() == std::to_string(prNum)) return E->FieldByName("BDCHAVE").AsInteger();
+    return 0;
+  };
+  auto wItens = [&](int prChave) {
+    std::vector<std::string> w;
+    for (I->First(); !I->Eof(); I->Next())
+      if (I->FieldByName("BDCHAVE").AsInteger() == prChave)
+        w.push_back(I->FieldByName("BDCODNAT").AsString() + " " + I->FieldByName("BDVLRCONTAB").AsString() + " " +
+                    I->FieldByName("BDBASEICMS").AsString() + " " + I->FieldByName("BDVLRICMS").AsString() + " " +
+                    I->FieldByName("BDISENTASICMS").AsString() + " " + I->FieldByName("BDOUTRASICMS").AsString());
+    return w;
+  };
+  const int k10 = wCabecalho(10);
+  ASSERT_GT(k10, 0);
+  EXPECT_EQ(E->FieldByName("BDCODSITNF").AsInteger(), 0);
+  EXPECT_EQ(E->FieldByName("BDCODTIPO").AsInteger(), 105);
+  EXPECT_EQ(wItens(k10), (std::vector<std::string>{"1102000 100 100 12 0 0"}));
+  for (I->First(); !I->Eof(); I->Next())
+    if (I->FieldByName("BDCHAVE").AsInteger() == k10) EXPECT_EQ(Trim(I->FieldByName("BDCSTICMS").AsString()), "090");
+  // The same CFOP at 12 and 18: one item with the sums; the repeated line counts once.
+  EXPECT_EQ(wItens(wCabecalho(30)), (std::vector<std::string>{"1102000 150 150 21 0 0"}));
+  const int k40 = wCabecalho(40);
+  EXPECT_EQ(E->FieldByName("BDCODSITNF").AsInteger(), 2);
+  // Total, base and ICMS of a cancelled note are 0 (its exempt and other amounts are rebalanced by
+  // the item writer against the zero total).
+  ASSERT_EQ(wItens(k40).size(), 1u);
+  EXPECT_EQ(wItens(k40)[0].rfind("1102000 0 0 0 ", 0), 0u) << wItens(k40)[0];
+  EXPECT_EQ(FImp->GetLancamentoSaidaDAO()->RecordCount(), 1);
+  EXPECT_EQ(FImp->GetLancamentoItemSaidaDAO()->RecordCount(), 2);
+}
+
+TEST_F(ImportacaoSintegra, Register54ExpenseLinesSTAndCodesThatAreNoNumber) {
+  TLinha50 n;
+  n.Total = 30000;
+  std::vector<std::string> l = {Reg10(cEmpresa), n.Texto()};
+  TLinha54 p;
+  for (int i = 1; i <= 3; ++i) {
+    p.Item = i;
+    p.Codigo = i == 2 ? "ABC-2" : std::to_string(100 + i);
+    l.push_back(p.Texto());
+  }
+  TLinha54 frete = p, seguro = p;
+  frete.Item = 991;
+  frete.Desc = 1000;
+  seguro.Item = 992;
+  seguro.Desc = 250;
+  l.push_back(frete.Texto());
+  l.push_back(seguro.Texto());
+  TLinha50 s;
+  s.CFOP = "5403";
+  s.Numero = 20;
+  l.insert(l.begin() + 2, s.Texto());
+  TLinha54 st;
+  st.CFOP = "5403";
+  st.Numero = 20;
+  st.BC = 0;
+  st.BCST = 10000;
+  st.Aliq = 1800;
+  l.push_back(st.Texto());
+  l.push_back(cReg90);
+  Importa(l);
+  ASSERT_TRUE(FRevisao);
+  const auto& a = FImp->GetProdutosAux();
+  ASSERT_EQ(a.size(), 4u);
+  EXPECT_EQ(a[0].Frete.Raw(), 0);
+  EXPECT_EQ(a[2].Frete.Raw(), 100000);
+  EXPECT_EQ(a[2].Seguro.Raw(), 25000);
+  EXPECT_EQ(a[1].CodProdArq, "ABC-2");
+  EXPECT_EQ(a[1].CodProd, 0);
+  EXPECT_EQ(a[3].AliqST.Raw(), 180000);
+  EXPECT_EQ(a[3].AliqICMS.Raw(), 0);
+  for (const auto& r : a) EXPECT_GT(r.Chave, 0);
+}
+
+TEST_F(ImportacaoSintegra, WithoutTheProductLinesOptionNoRowIsLinkedToTheItems) {
+  TLinha50 n;
+  TLinha54 p;
+  Importa({Reg10(cEmpresa), n.Texto(), p.Texto(), cReg90}, false);
+  ASSERT_TRUE(FRevisao);
+  ASSERT_EQ(FImp->GetProdutosAux().size(), 1u);
+  EXPECT_EQ(FImp->GetProdutosAux()[0].Chave, 0);
+  EXPECT_EQ(FImp->GetLancamentoItemEntradaDAO()->RecordCount(), 1);
+}
+
+TEST_F(ImportacaoSintegra, AFailingLineNamesItsRegisterAndLineAndLeavesNothingStaged) {
+  TLinha50 n, ruim;
+  ruim.Numero = 11;
+  ruim.Data = "20240231";
+  TLinha54 p;
+  Importa({Reg10(cEmpresa), n.Texto(), ruim.Texto(), p.Texto(), cReg90});
+  EXPECT_FALSE(FRevisao);
+  EXPECT_TRUE(FImp->GetRecusado());
+  EXPECT_NE(UltimoDialogo().find("Erro ao extrair dados do arquivo do sintegra"), std::string::npos) << UltimoDialogo();
+  EXPECT_NE(UltimoDialogo().find("No registro: 50 na linha : 3"), std::string::npos) << UltimoDialogo();
+  EXPECT_EQ(LinhasSessao(), 0);
+}
+
+TEST_F(ImportacaoSintegra, ARunWithoutRowsSaysSoAndOpensNoReview) {
+  TLinha50 n;
+  n.Data = "20240410";
+  Importa({Reg10(cEmpresa), n.Texto(), cReg90});
+  EXPECT_FALSE(FRevisao);
+  EXPECT_NE(UltimoDialogo().find("Não há dados a serem importados!"), std::string::npos) << UltimoDialogo();
+}
+
+TEST_F(ImportacaoSintegra, ConfirmedNotesAreStoredAndASecondRunStoresNothingMore) {
+  TLinha50 n;
+  TLinha54 p;
+  FConfirma = true;
+  Importa({Reg10(cEmpresa), n.Texto(), p.Texto(), cReg90});
+  ASSERT_TRUE(FRevisao);
+  EXPECT_EQ(Conta("select count(*) from OKA_EMP_TMOVENT where BDCODEMP = 12"), 1);
+  EXPECT_EQ(Conta("select count(*) from OKA_EMP_TMOVPROENT where BDCODEMP = 12"), 1);
+  Importa({Reg10(cEmpresa), n.Texto(), p.Texto(), cReg90});
+  EXPECT_EQ(FImp->GetNotasJaGravadas(), 1);
+  EXPECT_EQ(Conta("select count(*) from OKA_EMP_TMOVENT where BDCODEMP = 12"), 1);
+  EXPECT_EQ(Conta("select count(*) from OKA_EMP_TMOVPROENT where BDCODEMP = 12"), 1);
+  EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+  const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
+  EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+}
+
+}  // namespace ImportacaoSintegraTest_
+}  // namespace escrita
