@@ -210,8 +210,11 @@ TEST_F(ImportacaoSintegra, NotesOfRegister50BecomeHeadersWithOneItemACFOP) {
   EXPECT_EQ(E->FieldByName("BDCODSITNF").AsInteger(), 0);
   EXPECT_EQ(E->FieldByName("BDCODTIPO").AsInteger(), 105);
   EXPECT_EQ(wItens(k10), (std::vector<std::string>{"1102000 100 100 12 0 0"}));
-  for (I->First(); !I->Eof(); I->Next())
-    if (I->FieldByName("BDCHAVE").AsInteger() == k10) EXPECT_EQ(Trim(I->FieldByName("BDCSTICMS").AsString()), "090");
+  for (I->First(); !I->Eof(); I->Next()) {
+    if (I->FieldByName("BDCHAVE").AsInteger() == k10) {
+      EXPECT_EQ(Trim(I->FieldByName("BDCSTICMS").AsString()), "090");
+    }
+  }
   // The same CFOP at 12 and 18: one item with the sums; the repeated line counts once.
   EXPECT_EQ(wItens(wCabecalho(30)), (std::vector<std::string>{"1102000 150 150 21 0 0"}));
   const int k40 = wCabecalho(40);
