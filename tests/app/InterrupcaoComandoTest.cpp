@@ -242,6 +242,9 @@ TEST_F(InterrupcaoComando, AssessmentExportsAndListingStopWithTheirLineAndLeaveN
   InterrompeEmTresPontos("exportar efd-contribuicoes --empresa 1,2" + wPeriodo, "gravacao", cNenhumArquivo, wSaida, false);
   // The Sintegra files of both companies are written aside and take their places together.
   InterrompeEmTresPontos("exportar sintegra --empresa 1,2" + wPeriodo, "gravacao", cNenhumArquivo, wSaida);
+  // One file per state in the state's subfolder: no subfolder either.
+  InterrompeEmTresPontos("exportar sintegra --empresa 1,2 --por-uf --pasta-uf" + wPeriodo, "gravacao", cNenhumArquivo,
+                         wSaida);
   // The listing ends with the line, after what it listed.
   InterrompeEmTresPontos("lancamentos listar --empresa 1", "",
                          "escrita: interrompido (Ctrl-C): a listagem ficou incompleta (nada é gravado por ela).", wSaida,
@@ -257,6 +260,23 @@ TEST_F(InterrupcaoComando, AssessmentExportsAndListingStopWithTheirLineAndLeaveN
                                            "SPED000002_032024.TXT",
                                            "SPED_CONTRIBUICOES_000001_032024.txt",
                                            "SPED_CONTRIBUICOES_000002_032024.txt", "anterior.txt"}));
+  // The files of the states take their places in the states' subfolders, the work folder gone.
+  const fs::path wEstados = FPasta / "estados";
+  fs::create_directories(wEstados);
+  EXPECT_EQ(Escrita("exportar sintegra --empresa 1,2 --por-uf --pasta-uf --inicio 2024-03-01 --fim 2024-03-31 --pasta " +
+                        teste::EmAspasShell(wEstados.string()),
+                    s),
+            0) << s;
+  size_t wArquivos = 0;
+  for (const std::string& n : Conteudo(wEstados)) {
+    EXPECT_NE(n[0], '.') << n;
+    if (n.back() != '/') {
+      ++wArquivos;
+      EXPECT_EQ(n.substr(2, 10), "/SINTEGRA_") << n;
+    }
+  }
+  EXPECT_GE(wArquivos, 2u) << s;
+  EXPECT_NE(s.find(": " + std::to_string(wArquivos) + " arquivo(s) gravado(s), 2 empresa(s)."), std::string::npos) << s;
   ConfereLivros();
 }
 
