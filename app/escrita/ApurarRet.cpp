@@ -2,7 +2,7 @@
 // the EFD Contribuições) of each head office opting for RET, month by month: per development CNPJ
 // and revenue code the month's receipts of the RET units of the head office and its branches, the
 // refunds of cancelled contracts deducted and the single tax. One transaction per company and month,
-// so that a failure or Ctrl-C leaves that month as it was. A month whose balance of cancelled
+// so that a failure or Ctrl-C leaves that month as it was (the months committed before stay). A month whose balance of cancelled
 // contracts was used by a later month is recomputed only with "--recalcular sim" (the later months
 // must then be assessed again); otherwise it is kept.
 
@@ -16,6 +16,7 @@
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/Interrupcao.h"
 #include "platform/kvt/StatusProcesso.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/FalhaBanco.h"
@@ -113,13 +114,12 @@ int Ret(const TValoresOpcoes& prOpcoes) {
       const std::string wMes = (wRef % 100 < 10 ? "0" : "") + IntToStr(wRef % 100);
       const std::string wRotulo = "Empresa " + IntToStr(wEmp) + ", " + wMes + "/" + IntToStr(wRef / 100);
       wBarra->setPrimaryStatusLabel(wRotulo);
+      // Ctrl-C: the months committed stay, this one rolls back with its scope.
       auto wCancelada = [&] {
         wBarra->Finalize();
-        std::cerr << "escrita: apuração cancelada: os meses já apurados ficam gravados; " << wRotulo
-                  << " e os seguintes ficaram como estavam.\n";
-        return cSaidaErro;
+        throw EInterrompido("os meses já apurados ficam gravados; " + wRotulo + " e os seguintes ficaram como estavam.");
       };
-      if (wBarra->getCancel()) return wCancelada();
+      if (wBarra->getCancel()) wCancelada();
       TComponent wRun(nullptr);
       try {
         TEscopoTransacao wTransacao(wCon);
@@ -138,9 +138,13 @@ int Ret(const TValoresOpcoes& prOpcoes) {
                     << " --fim " << prOpcoes.at("--fim") << " --recalcular sim\".\n";
           continue;
         }
-        if (wBarra->getCancel()) return wCancelada();
+        if (wBarra->getCancel() || PontoInterrupcao("confirmacao")) wCancelada();
         wTransacao.Commit();
+      } catch (const EInterrompido&) {
+        throw;
       } catch (const Exception& e) {
+        // A failure of work Ctrl-C stopped is the interruption, not the month's fault.
+        if (InterrupcaoPendente()) wCancelada();
         std::cout << wRotulo << ": não apurada: " << TextoBancoUmaLinha(e.what()) << "\n";
         ++wFalhas;
         continue;
@@ -156,6 +160,7 @@ int Ret(const TValoresOpcoes& prOpcoes) {
     }
   }
   wBarra->Finalize();
+  MarcaTrabalhoConcluido();
   std::cout << "Apuração do RET: " << wFeitos << " mês(es) apurado(s)"
             << (wMantidos ? ", " + IntToStr(wMantidos) + " mantido(s)" : std::string())
             << (wFalhas ? ", " + IntToStr(wFalhas) + " não apurado(s)" : std::string())

@@ -1,7 +1,8 @@
 // "escrita exportar sintegra": the Sintegra files of the companies given for
 // every month of the period, one per company and month (or per destination
-// state), written whole into the folder given, with the problems of the data
-// listed one a line and a closing summary.
+// state), with the problems of the data listed one a line and a closing
+// summary. The driver writes them into a work folder beside their places; they
+// take their places together at the end, so that Ctrl-C leaves none.
 
 #include <unistd.h>
 
@@ -12,7 +13,10 @@
 
 #include "Comandos.h"
 #include "import/sintegra/uExportacaoSintegraDBMGR.h"
+#include "platform/kvt/Ambiente.h"
+#include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/Interrupcao.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/TextoSQL.h"
@@ -58,6 +62,31 @@ int LeEstado(TConexaoBanco& prCon, const std::string& prTexto) {
   return static_cast<int>(r.AsInt64());
 }
 
+// The driver's closing informations ("Arquivo(s) exportado(s) com sucesso!") held while it runs,
+// to be printed once its files are in place; any other dialog stops the run with its text, as
+// unattended.
+class TAvisosGuardados : public TRespondedorDialogo {
+public:
+  TAvisosGuardados() : FDesassistido(TAmbiente::GetDesassistido()), FInstala(*this) { TAmbiente::SetDesassistido(false); }
+  ~TAvisosGuardados() override { TAmbiente::SetDesassistido(FDesassistido); }
+  TAvisosGuardados(const TAvisosGuardados&) = delete;
+  TAvisosGuardados& operator=(const TAvisosGuardados&) = delete;
+  TModalResult Responde(const TDialogo& prDialogo) override {
+    if (prDialogo.SoOk() && (prDialogo.FTipo == mtInformation || prDialogo.FTipo == mtCustom)) {
+      FLinhas.push_back(StringReplace(prDialogo.FMensagem, "\r", " ", {rfReplaceAll}));
+      return mrOk;
+    }
+    throw EInformativo(prDialogo.FMensagem);
+  }
+  void MostraInconsistencias(const TInconsistencias_KVT&, const std::string&) override {}
+  const std::vector<std::string>& Linhas() const { return FLinhas; }
+
+private:
+  bool FDesassistido;
+  TInstalaRespondedor FInstala;
+  std::vector<std::string> FLinhas;
+};
+
 int Sintegra(const TValoresOpcoes& prOpcoes) {
   namespace fs = std::filesystem;
   const std::vector<int> wEmpresas = LeEmpresas(prOpcoes.at("--empresa"));
@@ -97,8 +126,11 @@ int Sintegra(const TValoresOpcoes& prOpcoes) {
   auto* wEdEmpresas = new TEdit_Codigo_Search_KVT(&wTela);
   wEdEmpresas->SetMultiplaSelecao(true);
   wEdEmpresas->SetSelecionados(wEmpresas);
+  // Written aside, put in the folder whole.
+  const TPastaTrabalho wTrabalho((wPasta / "sintegra").string());
+  const fs::path wModelo(wTrabalho.Caminho());
   auto* wEdPasta = new TEdit(&wTela);
-  wEdPasta->SetText(wPasta.string());
+  wEdPasta->SetText(wModelo.string());
   auto* wEdIni = new TEdit_Date_Padrao_KVT(&wTela);
   wEdIni->SetData(wIni);
   auto* wEdFim = new TEdit_Date_Padrao_KVT(&wTela);
@@ -114,30 +146,55 @@ int Sintegra(const TValoresOpcoes& prOpcoes) {
   // The command line shows no dialogs: the closing error (a file not written, the error that ended
   // the run) comes as an exception, printed among the run's lines below.
   std::vector<std::string> wErros;
+  std::vector<std::string> wAvisos;
   try {
-    wExp->Execute();
+    TAvisosGuardados wGuarda;
+    try {
+      wExp->Execute();
+    } catch (...) {
+      wAvisos = wGuarda.Linhas();
+      throw;
+    }
+    wAvisos = wGuarda.Linhas();
+  } catch (const EInterrompido&) {
+    throw;
   } catch (const std::exception& e) {
     wErros.push_back(StringReplace(e.what(), "\r", " ", {rfReplaceAll}));
   }
+  // Interrupted (the driver stops before the next company): no message of the run, no file.
+  SaiSeInterrompido("nenhum arquivo gravado.");
 
+  // A path of the work folder at its place in the folder given.
+  auto Destino = [&](const std::string& prFeito) { return wPasta / fs::path(prFeito).lexically_relative(wModelo); };
+  std::vector<std::string> wNaoGravados;
+  for (const std::string& a : wExp->GetArquivosNaoGravados()) wNaoGravados.push_back(Destino(a).string());
+  // The files written whole take their places together (those of a run an error ended too).
+  AntesDePublicar();
+  size_t wGravados = 0;
+  for (const std::string& a : wExp->GetArquivosGravados()) {
+    const fs::path wPara = Destino(a);
+    std::string wErro;
+    std::error_code e;
+    fs::create_directories(wPara.parent_path(), e);
+    if (PublicaArquivo(a, wPara.string(), wErro))
+      ++wGravados;
+    else
+      wNaoGravados.push_back(wPara.string());
+  }
+
+  for (const std::string& a : wAvisos) std::cout << a << "\n";
   for (const std::string& m : wExp->GetMensagens()) std::cout << StringReplace(m, "\r", " ", {rfReplaceAll}) << "\n";
   // A file not written is named on its own line (the closing error names them all in one).
   for (const std::string& m : wErros)
     if (wExp->GetArquivosNaoGravados().empty()) std::cout << m << "\n";
-  for (const std::string& a : wExp->GetArquivosNaoGravados()) std::cout << "Arquivo não gravado: " << a << "\n";
+  for (const std::string& a : wNaoGravados) std::cout << "Arquivo não gravado: " << a << "\n";
   const std::string wPeriodo = FormatDateTime("dd/mm/yyyy", wIni) + " a " + FormatDateTime("dd/mm/yyyy", wFim);
-  const size_t wGravados = wExp->GetArquivosGravados().size();
   std::cout << "Sintegra " << wPeriodo << ": " << wGravados << " arquivo(s) gravado(s)";
-  if (!wExp->GetArquivosNaoGravados().empty())
-    std::cout << ", " << wExp->GetArquivosNaoGravados().size() << " não gravado(s)";
+  if (!wNaoGravados.empty()) std::cout << ", " << wNaoGravados.size() << " não gravado(s)";
   std::cout << ", " << wEmpresas.size() << " empresa(s)";
-  if (wExp->GetCancelado())
-    std::cout << "; interrompida antes das empresas seguintes: exporte de novo "
-                 "para gravá-las";
-  else if (!wErros.empty() && wExp->GetArquivosNaoGravados().empty())
-    std::cout << "; interrompida pelo erro acima";
+  if (!wErros.empty() && wExp->GetArquivosNaoGravados().empty()) std::cout << "; interrompida pelo erro acima";
   std::cout << ".\n";
-  return wExp->GetSucesso() ? 0 : cSaidaErro;
+  return wExp->GetSucesso() && wNaoGravados.empty() ? 0 : cSaidaErro;
 }
 
 }  // namespace exportar_sintegra

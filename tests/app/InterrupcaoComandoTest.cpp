@@ -16,9 +16,11 @@
 
 #include "app/ComandoTeste.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/rtl/DateTime.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/ConsultaTeste.h"
+#include "support/OperacoesRET.h"
 #include "support/OrfaosDocumentos.h"
 
 namespace escrita {
@@ -238,6 +240,11 @@ TEST_F(InterrupcaoComando, AssessmentExportsAndListingStopWithTheirLineAndLeaveN
   // (The messages of the companies done before the interruption come first.)
   InterrompeEmTresPontos("exportar efd-icms-ipi --empresa 1,2" + wPeriodo, "gravacao", cNenhumArquivo, wSaida, false);
   InterrompeEmTresPontos("exportar efd-contribuicoes --empresa 1,2" + wPeriodo, "gravacao", cNenhumArquivo, wSaida, false);
+  // The Sintegra files of both companies are written aside and take their places together.
+  InterrompeEmTresPontos("exportar sintegra --empresa 1,2" + wPeriodo, "gravacao", cNenhumArquivo, wSaida);
+  // One file per state in the state's subfolder: no subfolder either.
+  InterrompeEmTresPontos("exportar sintegra --empresa 1,2 --por-uf --pasta-uf" + wPeriodo, "gravacao", cNenhumArquivo,
+                         wSaida);
   // The listing ends with the line, after what it listed.
   InterrompeEmTresPontos("lancamentos listar --empresa 1", "",
                          "escrita: interrompido (Ctrl-C): a listagem ficou incompleta (nada é gravado por ela).", wSaida,
@@ -246,11 +253,82 @@ TEST_F(InterrupcaoComando, AssessmentExportsAndListingStopWithTheirLineAndLeaveN
   // Whole afterwards: both files of each export in the folder.
   EXPECT_EQ(Escrita("exportar efd-icms-ipi --empresa 1,2" + wPeriodo, s), 0) << s;
   EXPECT_EQ(Escrita("exportar efd-contribuicoes --empresa 1,2" + wPeriodo, s), 0) << s;
+  EXPECT_EQ(Escrita("exportar sintegra --empresa 1,2" + wPeriodo, s), 0) << s;
   std::set<std::string> wNomes;
   for (const auto& f : fs::directory_iterator(wSaida)) wNomes.insert(f.path().filename().string());
-  EXPECT_EQ(wNomes, (std::set<std::string>{"SPED000001_032024.TXT", "SPED000002_032024.TXT",
+  EXPECT_EQ(wNomes, (std::set<std::string>{"CONV0001202403.TXT", "CONV0002202403.TXT", "SPED000001_032024.TXT",
+                                           "SPED000002_032024.TXT",
                                            "SPED_CONTRIBUICOES_000001_032024.txt",
                                            "SPED_CONTRIBUICOES_000002_032024.txt", "anterior.txt"}));
+  // The files of the states take their places in the states' subfolders, the work folder gone.
+  const fs::path wEstados = FPasta / "estados";
+  fs::create_directories(wEstados);
+  EXPECT_EQ(Escrita("exportar sintegra --empresa 1,2 --por-uf --pasta-uf --inicio 2024-03-01 --fim 2024-03-31 --pasta " +
+                        teste::EmAspasShell(wEstados.string()),
+                    s),
+            0) << s;
+  size_t wArquivos = 0;
+  for (const std::string& n : Conteudo(wEstados)) {
+    EXPECT_NE(n[0], '.') << n;
+    if (n.back() != '/') {
+      ++wArquivos;
+      EXPECT_EQ(n.substr(2, 10), "/SINTEGRA_") << n;
+    }
+  }
+  EXPECT_GE(wArquivos, 2u) << s;
+  EXPECT_NE(s.find(": " + std::to_string(wArquivos) + " arquivo(s) gravado(s), 2 empresa(s)."), std::string::npos) << s;
+  ConfereLivros();
+}
+
+// The RET assessment month by month: a month interrupted stays as it was, those committed before it
+// stay and are said.
+TEST_F(InterrupcaoComando, TheRETAssessmentKeepsTheMonthsCommittedAndLeavesTheInterruptedOneAsItWas) {
+  std::string s;
+  ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
+  teste::TOperacoesRET wOp(FBanco.Conexao());
+  wOp.CodigoReceitaRET();
+  wOp.OpcaoRET(1, "TRUE");
+  wOp.Empreendimento(1);
+  wOp.Operacao(1, 11, 1);
+  wOp.Pagamento(1, 11, 1, EncodeDate(2024, 3, 10), "100.00", "5.00");
+  wOp.Pagamento(1, 11, 2, EncodeDate(2024, 4, 10), "100.00", "0");
+  const std::string wMeses = "select BDCODEMP, BDREFERENCIA from OKA_EMP_TRET1800GER order by 1, 2";
+  auto Meses = [&] {
+    std::string w;
+    for (const auto& l : FBanco.Conexao().ConsultaSQL(wMeses)) w += l[0].AsStringDef() + ";" + l[1].AsStringDef() + "\n";
+    return w;
+  };
+
+  InterrompeEmTresPontos("apurar ret --empresa 1 --inicio 2024-03-01 --fim 2024-03-31", "confirmacao",
+                         "escrita: interrompido (Ctrl-C): os meses já apurados ficam gravados; Empresa 1, 03/2024 e os "
+                         "seguintes ficaram como estavam.",
+                         FPasta);
+
+  // March and April, interrupted at March's last checkpoint (the checkpoints of a run of March
+  // alone, counted on a copy): March is committed and its line printed, the closing line names April.
+  const std::string wDoisMeses = "apurar ret --empresa 1 --inicio 2024-03-01 --fim 2024-04-30";
+  FBanco.Conexao().Desconecta();
+  const fs::path wCopia = FPasta / "contagem.fdb";
+  fs::copy_file(FBanco.Arquivo(), wCopia, fs::copy_options::overwrite_existing);
+  Roda(wCopia.string(), "apurar ret --empresa 1 --inicio 2024-03-01 --fim 2024-03-31", "contar", s);
+  fs::remove(wCopia);
+  const std::string cMarca = "escrita: pontos de interrupção: ";
+  ASSERT_NE(s.find(cMarca), std::string::npos) << s;
+  const long long wPontos = std::stoll(s.substr(s.find(cMarca) + cMarca.size()));
+  EXPECT_EQ(Roda(FBanco.Arquivo(), wDoisMeses, std::to_string(wPontos), s), 1) << s;
+  FBanco.Conexao().Conecta(FBanco.Arquivo());
+  const std::string wMarco = "Empresa 1, 03/2024: 1 empreendimento(s) e código(s) de receita, base 105,00, RET 4,20.\n";
+  const std::string wFim = "escrita: interrompido (Ctrl-C): os meses já apurados ficam gravados; Empresa 1, 04/2024 e "
+                           "os seguintes ficaram como estavam.\n";
+  EXPECT_NE(s.find(wMarco), std::string::npos) << s;
+  EXPECT_TRUE(s.size() >= wFim.size() && s.compare(s.size() - wFim.size(), wFim.size(), wFim) == 0) << s;
+  EXPECT_EQ(s.find("interrompido"), s.size() - wFim.size() + wFim.find("interrompido")) << s;
+  EXPECT_EQ(Meses(), "1;202403\n");
+  ConfereLivros();
+
+  // Whole afterwards: both months.
+  EXPECT_EQ(Escrita(wDoisMeses, s), 0) << s;
+  EXPECT_EQ(Meses(), "1;202403\n1;202404\n");
   ConfereLivros();
 }
 

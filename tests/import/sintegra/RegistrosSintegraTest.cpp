@@ -2,13 +2,14 @@
 // month, read at the positions of the official layout: register 50 of cancelled notes, of foreign
 // parties, of two rates with the same base and of the zero-rate split; 51 and 53 by the company's
 // configuration and state; 54 of an entry and an exit with the same keys; 61 by runs of rates;
-// 70 and 71 by model and freight payer; 85 and 86 once per exit; 75 of a product missing from the
-// registry; 88 once per document, sorted, and 88SMS of an MG company decided on its own month.
+// 70 and 71 by model and freight payer; 85 and 86 once per exit, and those of the month's export
+// operations in every file when the state 29 is chosen; 75 of a product missing from the registry; 88 once per document, sorted, and 88SMS of an MG company decided on its own month.
 // Every file passes the structural check; the books and links hold after the export.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
 #include "import/sintegra/ExportacaoSintegraTeste.h"
 #include "import/sintegra/uOKA_EMP_TMOVSAIEXPDBMgr.h"
+#include "import/stock/uExportacoesDBMGR.h"
 #include "support/CenarioLivros.h"
 #include "support/ConferenciaLivros.h"
 #include "support/OrfaosDocumentos.h"
@@ -287,6 +289,99 @@ TEST_F(RegistrosSintegra, ExportDataGiveRegister85OncePerExitWithItsLinesAndAPro
     }
   EXPECT_TRUE(w77) << w;
   EXPECT_TRUE(TemMensagem("Produto: 77 - Não encontrado")) << ::testing::PrintToString(FMensagens);
+}
+
+TEST_F(RegistrosSintegra, TheExportOperationsPairGoesIntoEveryFileWithState29AndElseOnlyIntoTheUnrestrictedSingleFile) {
+  Exec("update or insert into TUF (BDCODUF, BDSIGLAUF, BDNOMEUF) values (29, 'BA', 'Bahia') matching (BDCODUF)");
+  Exec(
+      "update or insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF) values (2900000, 'Salvador', 29) matching "
+      "(BDCODCID)");
+  RegistraParticipante(49, 29);  // BA
+  Documento(true, 25, 48, 55);   // to SP: the note of the indirect export
+  Documento(true, 26, 49, 55);   // to BA
+  Documento(true, 27, 45, 55);   // to SC, the company's own state
+  Produtos(true, 25, {{.Ordem = 1, .Qtd = "4", .Valor = "10"}});
+  Produtos(true, 26, {{.Ordem = 1, .Valor = "30"}});
+  Produtos(true, 27, {{.Ordem = 1, .Valor = "20"}});
+  {
+    // An indirect export of March through the trading company's note 25, as the screen stores it.
+    TComponent wDono(nullptr);
+    auto* o = TOKA_EMP_TMOVEXPMGR::CreateMgr(&wDono, true);
+    o->CommandText("select * from OKA_EMP_TMOVEXP where 1 = 0");
+    o->Append();
+    o->FN("BDCODEMP").SetAsInteger(cEmp);
+    o->FN("BDCHAVE").SetAsInteger(1);
+    o->FN("BDNUMDECLARACAO").SetAsString("2403456789");
+    o->FN("BDDATADECLARACAO").SetAsDateTime(EncodeDate(2024, 3, 4));
+    o->FN("BDNATEXP").SetAsInteger(1);
+    o->FN("BDNUMREGISTRO").SetAsString("240312345678");
+    o->FN("BDDATAREGISTRO").SetAsDateTime(EncodeDate(2024, 3, 5));
+    o->FN("BDRELACIONAMENTO").SetAsInteger(1);
+    o->FN("BDDATAEXP").SetAsDateTime(EncodeDate(2024, 3, 10));
+    o->Post();
+    auto* n = TOKA_EMP_TMOVEXPNFSAIMGR::CreateMgr(&wDono, true);
+    n->CommandText("select * from OKA_EMP_TMOVEXPNFSAI where 1 = 0");
+    n->Append();
+    n->SetCODEMP(cEmp);
+    n->SetCHAVE(1);
+    n->SetORDEM(1);
+    n->SetCODPROD(2);
+    n->SetCHAVELANSAI(25);
+    n->Post();
+  }
+  const std::vector<std::string> wEstados = {"SINTEGRA_0007_202403_BA.TXT", "SINTEGRA_0007_202403_SC.TXT",
+                                             "SINTEGRA_0007_202403_SP.TXT"};
+  struct TCaso {
+    const char* Nome;
+    bool PorEstado;
+    int CodUF;
+    std::vector<std::string> Arquivos;
+    bool ComOperacao;  // every file carries the operation's 85 and its 86
+  };
+  const std::vector<TCaso> wCasos = {
+      {"one file, no state chosen", false, 0, {"CONV0007202403.TXT"}, true},
+      {"one file, state 29", false, 29, {"CONV0007202403.TXT"}, true},
+      {"one file, state 35", false, 35, {"CONV0007202403.TXT"}, false},
+      {"one file per state, no state chosen", true, 0, wEstados, false},
+      // Only BA's documents are read, yet the operations reach the SC and SP files too.
+      {"one file per state, state 29", true, 29, wEstados, true},
+  };
+  for (const TCaso& c : wCasos) {
+    SCOPED_TRACE(c.Nome);
+    std::filesystem::remove_all(FPasta);
+    std::filesystem::create_directories(FPasta);
+    TOpcoesExportacaoSintegra o;
+    o.GerarArquivoUF = c.PorEstado;
+    o.CodUF = c.CodUF;
+    Exporta({cEmp}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), o, nullptr, true, true);
+    EXPECT_TRUE(FSucesso);
+    std::vector<std::string> wNomes;
+    for (const auto& a : FGravados) wNomes.push_back(std::filesystem::path(a).filename().string());
+    std::sort(wNomes.begin(), wNomes.end());
+    EXPECT_EQ(wNomes, c.Arquivos);
+    for (const auto& a : FGravados) {
+      const std::string w = Bytes(a);
+      if (!c.ComOperacao) {
+        EXPECT_TRUE(Registro(w, "85").empty()) << a << "\n" << w;
+        EXPECT_TRUE(Registro(w, "86").empty()) << a << "\n" << w;
+        continue;
+      }
+      // Declaration, its date, nature 2 (indirect), registration and its date.
+      EXPECT_EQ(Campos(w, "85", 3, 42),
+                (std::vector<std::string>{"02403456789" + std::string("20240304") + "2" + "240312345678" + "20240305"}))
+          << a << "\n" << w;
+      // The note 25: registration, number, product, quantity 4, unit 2.50, value 10.00, relationship 1.
+      std::vector<std::string> w86;
+      for (const auto& l : Registro(w, "86"))
+        w86.push_back(CampoSintegra(l, 3, 14) + ":" + CampoSintegra(l, 53, 58) + ":" + CampoSintegra(l, 72, 121));
+      EXPECT_EQ(w86, (std::vector<std::string>{"240312345678:000025:00000000000002" + std::string("00000004000") +
+                                               "000000000250" + "000000001000" + "1"}))
+          << a << "\n" << w;
+    }
+  }
+  EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+  const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
+  EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
 }
 
 TEST_F(RegistrosSintegra, TransportComplementGives88DAnd88TOncePerDocumentAnd88CSorted) {
