@@ -23,6 +23,7 @@
 #include "platform/kvt/dao/ClientDataSet.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/EmpresasMGR.h"
+#include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
@@ -133,6 +134,32 @@ int CodigoReceita(TCodigoReceitaMGR* prCodRec, const std::string& prCodigo, int 
              ? prCodRec->CampoInteiro("BDCODREC")
              : -1;
 }
+
+// The situation of the service entry the company already has for the note (company, entry type,
+// numbers, series, issue date and the participant's document), or -1 when it has none. The writer
+// of the headers only knows the entries of this run: a note imported again is found here. A
+// participant without a document (a foreign one) is not looked for.
+int SituacaoNotaGravada(TConexaoBanco& prConexao, int prCodEmp, int prTipLan, const std::string& prNumIni,
+                        const std::string& prNumFim, const std::string& prSerie, TDateTime prEmissao,
+                        const std::string& prDocumento) {
+  const std::string wDoc = SoNumeros(prDocumento);
+  if (wDoc.empty() || Trim(prNumIni).empty() || prEmissao.Value <= 0) return -1;
+  TTextoSQL q("SELECT FIRST 1 COALESCE(S.BDCODSITNF, 0) FROM OKA_EMP_TMOVSER S JOIN TTERCEIRO T ON T.BDCODTER = "
+              "S.BDCODTER WHERE S.BDCODEMP = ");
+  q << prCodEmp << " AND S.BDTIPLAN = " << prTipLan << " AND S.BDNUMDOCINI = ";
+  q.Literal(Trim(prNumIni));
+  q << " AND COALESCE(S.BDNUMDOCFIM, S.BDNUMDOCINI) = ";
+  q.Literal(Trim(prNumFim).empty() ? Trim(prNumIni) : Trim(prNumFim));
+  q << " AND COALESCE(TRIM(S.BDSERIE), '') = ";
+  q.Literal(Trim(prSerie));
+  q << " AND S.BDDATAEMISSAO = ";
+  q.Data(prEmissao);
+  q << " AND T.BDCGCTER = ";
+  q.Literal(TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(wDoc));
+  const Variant v = prConexao.ValorSQL(q.Texto());
+  return v.IsNull() ? -1 : static_cast<int>(v.AsInt64Def());
+}
+
 }  // namespace uImportacaoNFSeMGRLancamento_
 
 void TImportacaoNFSeMGR::SetRegistroDAOCompartilhado(TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas,
@@ -335,6 +362,20 @@ void TImportacaoNFSeMGR::SetRegistroDAOCompartilhado(TListaNotasNFSe& prNotas, T
     }
     // 14. City still unset: the company's city.
     if (wCidade < 0 && CidadeEmpresa() > 0) H.SetCODCIDLay(CidadeEmpresa());
+    // A note the company already has is not written again, nor are its installments (a stored note
+    // that now comes cancelled goes on: the confirmation deals with its cancellation).
+    {
+      const std::string wSerie = !Trim(n.wSerie).empty() || !FSerieTela ? n.wSerie : FSerieTela->Text();
+      const int wSitGravada =
+          SituacaoNotaGravada(FDAOLancServ->Conexao(), FCodEmp, wTipoLanReg == 1 ? 0 : 1, wNumIni, wNumFim, wSerie,
+                              wEmissao, wDoc);
+      if (wSitGravada >= 0 && (!wCancelada || TVerificaoNotasCanceladas::IsCancelada(wSitGravada))) {
+        FChaveUltimoLanc = 0;
+        AddAtencao("Nota número: " + Trim(wNumIni) + ", Data emissão: " + FormatDateTime("dd/mm/yyyy", wEmissao) +
+                   " - Nota não importada: já lançada na empresa.");
+        continue;
+      }
+    }
     // 15.-16. The header is written.
     H.SetCodTipoLay(122);
     SetDadosEspecificosLayoutNFSe(n);

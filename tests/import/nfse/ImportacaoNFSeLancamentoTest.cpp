@@ -640,13 +640,14 @@ TEST(NFSeEstradaCaminhos, BeloHorizonteComplementRowsAreStoredWithTheirEntries) 
   EXPECT_EQ(wBH, (std::vector<std::string>{"801|31|-|-|10|1|1|1|-", "802|31|1|1|1|1|1|0|1", "803|31|-|-|10|1|1|1|-"}));
 }
 
-// Open: the confirmation stores a second copy of notes the company already has (the repetition
-// check of staged service entries does not hold them back on this path).
-TEST(NFSeEstradaCaminhos, DISABLED_TheSameNotesImportedAgainLeaveTheSameRows) {
+// The same notes imported again, by either path: the company's entries, items, installments and
+// postings stay as the first run left them (the ledger and orphan checks run after each import).
+TEST(NFSeEstradaCaminhos, TheSameNotesImportedAgainLeaveTheSameRows) {
   const auto w = ExecutaCaminho(pTrabalhador, {1, 1});
   ASSERT_EQ(w.size(), 2u);
   EXPECT_EQ(w[0], cEmpresa1);
   EXPECT_EQ(w[1], w[0]);
+  EXPECT_EQ(ExecutaCaminho(pTela, {1, 1}), w);
 }
 
 }  // namespace ImportacaoNFSeLancamentoTest_
