@@ -30,7 +30,7 @@ constexpr int cOutra = teste::TCenarioLivros::cEmpresaDestino;
 using teste::CampoSintegra;
 
 // One product line: item order, product, quantity, value, rate, discount, freight, insurance.
-struct TProduto {
+struct TLinhaProdutoTeste {
   int Ordem = 1;
   int Produto = 2;
   const char* Qtd = "1";
@@ -79,7 +79,7 @@ class RegistrosSintegra : public TExportacaoSintegraTeste {
          " where BDCHAVE = " + std::to_string(prChave) + " and BDORDEM = " + std::to_string(prOrdem));
   }
   // Product lines of a document, through the product lines' manager.
-  void Produtos(bool prSaida, int prChave, const std::vector<TProduto>& prLinhas) {
+  void Produtos(bool prSaida, int prChave, const std::vector<TLinhaProdutoTeste>& prLinhas) {
     TComponent wDono(nullptr);
     TDAOFactory* m =
         prSaida ? static_cast<TDAOFactory*>(TOKA_EMP_TMOVPROSAIMGR::CreateMGR(&wDono, true, false, false, false))
@@ -87,7 +87,7 @@ class RegistrosSintegra : public TExportacaoSintegraTeste {
     m->CommandText(std::string("select * from ") + (prSaida ? "OKA_EMP_TMOVPROSAI" : "OKA_EMP_TMOVPROENT") +
                    " where 1 = 0");
     int wOrdemPro = 0;
-    for (const TProduto& p : prLinhas) {
+    for (const TLinhaProdutoTeste& p : prLinhas) {
       m->Append();
       m->FN("BDCODEMP").SetAsInteger(cEmp);
       m->FN("BDCHAVE").SetAsInteger(prChave);

@@ -924,7 +924,7 @@ TEST_F(ImportacaoSpedHandlers, FilesNamingStoredProductsGiveEachLineItsProduct) 
   for (int e : {1, 4})
     SQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) VALUES (" +
         std::to_string(e) + ", 202401, 'TRUE', 'TRUE')");
-  struct TProduto {
+  struct TProduto0200Teste {
     std::string FCodigo, FDescricao, FEAN, FCEST, FNatureza;
     // A 0200 line of 26 fields: code, description, EAN, CEST and the credit-base nature.
     std::string Linha0200() const {
@@ -947,14 +947,14 @@ TEST_F(ImportacaoSpedHandlers, FilesNamingStoredProductsGiveEachLineItsProduct) 
              std::to_string(std::stoi(FCEST)) + "|" + FNatureza;
     }
   };
-  const TProduto P1{"P1", "PRODUTO UM", "7891234567895", "0100100", "3"},
+  const TProduto0200Teste P1{"P1", "PRODUTO UM", "7891234567895", "0100100", "3"},
       P1N{"P1", "PRODUTO UM NOVO", "7891234567895", "0100100", "3"},
       P2{"P2", "PRODUTO DOIS", "7890000000017", "0200200", "4"}, P3{"P3", "PRODUTO TRES", "", "0300300", "5"};
   // Each file: company, exit number and its 0200 lines (an item line of each, in that order).
   struct TArquivo {
     int FEmpresa, FNumero;
     std::string FCNPJ;
-    std::vector<TProduto> FProdutos;
+    std::vector<TProduto0200Teste> FProdutos;
   };
   const std::vector<TArquivo> cArquivos = {{1, 840, "12345678000195", {P1, P2}},
                                            {1, 841, "12345678000195", {P1N, P2}},
@@ -968,7 +968,7 @@ TEST_F(ImportacaoSpedHandlers, FilesNamingStoredProductsGiveEachLineItsProduct) 
     std::vector<std::string> l = {Abertura(a.FCNPJ), "|0001|0|",
                                   "|0150|F1|FORNECEDOR CADASTRADO|1058|11222333000181||111|3550308||RUA A|1||CENTRO|",
                                   "|0190|UN|UNIDADE|"};
-    for (const TProduto& p : a.FProdutos) l.push_back(p.Linha0200());
+    for (const TProduto0200Teste& p : a.FProdutos) l.push_back(p.Linha0200());
     l.push_back("|0990|" + std::to_string(l.size() + 1) + "|");
     l.push_back("|C001|0|");
     const std::string wTotal = std::to_string(10 * a.FProdutos.size()) + ",00";
@@ -992,7 +992,7 @@ TEST_F(ImportacaoSpedHandlers, FilesNamingStoredProductsGiveEachLineItsProduct) 
     w->Execute();
     // Once the file's block 0 is read the registry is still as before: it is written by the review.
     EXPECT_EQ(wDuranteLeitura, wAntes) << n;
-    for (const TProduto& p : a.FProdutos) {
+    for (const TProduto0200Teste& p : a.FProdutos) {
       wLinhas[a.FEmpresa].push_back(n + "|" + p.FCodigo + "|" + std::to_string(std::stoi(p.FCEST)) + "|" + p.FNatureza);
       wRegistros[a.FEmpresa][p.FCodigo] = p.Registro();
     }
