@@ -1,9 +1,11 @@
-// The writer of block M of the EFD Contribuições file.
+// The writer of block M of the EFD Contribuições file: the framing and the in-memory path (the
+// stored path is in uBlocoMArmazenado.cpp).
 
 #include "export/efd_contribuicoes/uBlocoM.h"
 
 #include "export/efd_contribuicoes/uDaoLanBlocoPadrao.h"
 #include "export/efd_contribuicoes/uRegistrosBlocosFIMP1.h"
+#include "platform/enlace/StringListWriter.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/DAOFactory.h"
 #include "platform/rtl/StrUtils.h"
@@ -13,14 +15,17 @@ namespace escrita::contribuicoes {
 
 namespace uBlocoM_ {
 
-// A code rewritten as a number of prDigitos digits ("6" -> "06"); a text that is not a number stays
-// as it is.
+// A code rewritten as a number of prDigitos digits ("6" -> "06"); a text that is not a number
+// raises EConvertError.
 std::string Numero(const std::string& prTexto, int prDigitos) {
   const std::string w = Trim(prTexto);
   int wValor = 0;
-  if (!TryStrToInt(w, wValor) || wValor < 0) return w;
+  if (!TryStrToInt(w, wValor)) throw EConvertError("'" + w + "' não é um valor inteiro válido");
   return PadLeft(IntToStr(wValor), prDigitos, '0');
 }
+
+const char* const cLinhaM200Zerada = "|M200|0|0|0|0|0|0|0|0|0|0|0|0|";
+const char* const cLinhaM600Zerada = "|M600|0|0|0|0|0|0|0|0|0|0|0|0|";
 
 }  // namespace uBlocoM_
 
@@ -39,6 +44,7 @@ void TBlocoM::Cria() {
 }
 
 void TBlocoM::DestroyCollection() {
+  TBlocoMemory::DestroyCollection();
   FListaM205.reset();
   FListaM400.reset();
   FListaM605.reset();
@@ -48,7 +54,24 @@ void TBlocoM::DestroyCollection() {
 void TBlocoM::LimpaColecao() {
   DestroyCollection();
   Cria();
+  FApuracaoArmazenada = false;
 }
+
+// ---- framing -------------------------------------------------------------------------------------
+
+void TBlocoM::SetDadosBlocoPrincipal(TStringListWriter& prListaPrincipal) {
+  // The block has data when it has a line: in the in-memory path an M205, M400, M600, M605 or M800
+  // (the only lines it writes), in the stored path any register copied.
+  const bool wComDados = FListaBlocoPrinc->Count() > 0;
+  AddLinha(prListaPrincipal, "M001", MontaLinha("M001", {wComDados ? "0" : "1"}));
+  // The zero M200 stands for the contribution the in-memory path does not assess; a stored
+  // assessment (the original or a rectifying one alone) brings its own M200.
+  if (wComDados && !FApuracaoArmazenada) AddLinha(prListaPrincipal, "M200", uBlocoM_::cLinhaM200Zerada);
+  prListaPrincipal.AddStrings(*FListaBlocoPrinc);
+  AddLinha(prListaPrincipal, "M990", MontaLinha("M990", {std::to_string(FContaRegistros->GetQuantidadeBloco())}));
+}
+
+// ---- payable contribution from the DARF guides -----------------------------------------------------
 
 void TBlocoM::SetDadosM205_605(TDAOFactory* prDao, TListaObjetos& prLista, bool prPIS) {
   if (!prDao) return;
@@ -57,31 +80,29 @@ void TBlocoM::SetDadosM205_605(TDAOFactory* prDao, TListaObjetos& prLista, bool 
     if (wValor <= Currency()) continue;
     const std::string wCampo = prDao->FN("NUM_CAMPO").AsString();
     const std::string wCodRec = prDao->FN("COD_REC").AsString();
-    const std::string wChave = wCampo + "|" + wCodRec;
-    const int i = prLista.IndexOf(wChave);
-    if (i >= 0) {
+    const std::string wChave = wCampo + "." + wCodRec;
+    int i = prLista.IndexOf(wChave);
+    if (i < 0) {
+      std::unique_ptr<TObject> r;
       if (prPIS) {
-        auto* r = prLista.Objeto<TBlocoM_RegM205>(i);
-        r->SetVL_DEBITO(r->VL_DEBITO + wValor);
+        auto w = std::make_unique<TBlocoM_RegM205>();
+        w->SetNUM_CAMPO(wCampo);
+        w->SetCOD_REC(wCodRec);
+        r = std::move(w);
       } else {
-        auto* r = prLista.Objeto<TBlocoM_RegM605>(i);
-        r->SetVL_DEBITO(r->VL_DEBITO + wValor);
+        auto w = std::make_unique<TBlocoM_RegM605>();
+        w->SetNUM_CAMPO(wCampo);
+        w->SetCOD_REC(wCodRec);
+        r = std::move(w);
       }
-      continue;
-    }
-    if (prPIS) {
-      auto r = std::make_unique<TBlocoM_RegM205>();
-      r->SetNUM_CAMPO(wCampo);
-      r->SetVL_DEBITO(wValor);
-      r->SetCOD_REC(wCodRec);
       prLista.AddObject(wChave, std::move(r));
-    } else {
-      auto r = std::make_unique<TBlocoM_RegM605>();
-      r->SetNUM_CAMPO(wCampo);
-      r->SetVL_DEBITO(wValor);
-      r->SetCOD_REC(wCodRec);
-      prLista.AddObject(wChave, std::move(r));
+      i = prLista.IndexOf(wChave);
     }
+    // Of several rows of one key the last one holds (the value is set, not added).
+    if (prPIS)
+      prLista.Objeto<TBlocoM_RegM205>(i)->SetVL_DEBITO(wValor);
+    else
+      prLista.Objeto<TBlocoM_RegM605>(i)->SetVL_DEBITO(wValor);
   }
 }
 
@@ -89,64 +110,95 @@ void TBlocoM::SetDadosM205(TDaoM200& prDaoM200) { SetDadosM205_605(prDaoM200.Get
 
 void TBlocoM::SetDadosM605(TDaoM200& prDaoM200) { SetDadosM205_605(prDaoM200.GetDaoM605(), *FListaM605, false); }
 
+void TBlocoM::GetRegM600() { AddLinha(*FListaBlocoPrinc, "M600", uBlocoM_::cLinhaM600Zerada); }
+
+void TBlocoM::GetRegM205_605(TListaObjetos& prLista, bool prPIS) {
+  if (!prPIS && prLista.Count() > 0) GetRegM600();
+  if (prLista.Count() == 0)
+    if (TInconsistencias_KVT* l = Inconsistencias()) {
+      if (prPIS)
+        l->Add_Informativo("Não foi encontrado o imposto referente a PIS gerado em Baixas/Impostos e portanto não será "
+                           "exportado o registro M205",
+                           "Registro M205 - PIS a recolher", true);
+      else
+        l->Add_Informativo("Não foi encontrado o imposto referente a Cofins gerado em Baixas/Impostos e portanto não "
+                           "será exportado o registro M605",
+                           "Registro M605 - Cofins a recolher", true);
+    }
+  const std::string wReg = prPIS ? "M205" : "M605";
+  for (int i = 0; i < prLista.Count(); ++i) {
+    std::string wCampo, wCodRec;
+    Currency wDebito;
+    if (prPIS) {
+      const auto* r = prLista.Objeto<TBlocoM_RegM205>(i);
+      wCampo = r->NUM_CAMPO, wCodRec = r->COD_REC, wDebito = r->VL_DEBITO;
+    } else {
+      const auto* r = prLista.Objeto<TBlocoM_RegM605>(i);
+      wCampo = r->NUM_CAMPO, wCodRec = r->COD_REC, wDebito = r->VL_DEBITO;
+    }
+    if (wDebito == Currency()) continue;
+    AddLinha(*FListaBlocoPrinc, wReg, MontaLinha(wReg, {wCampo, wCodRec, GetValor(wDebito)}));
+  }
+}
+
+void TBlocoM::GetRegM205() { GetRegM205_605(*FListaM205, true); }
+
+void TBlocoM::GetRegM605() { GetRegM205_605(*FListaM605, false); }
+
+// ---- revenue without contribution ------------------------------------------------------------------
+
 void TBlocoM::SetDadosM400_800(const std::string& prCST, const std::string& prNATREC, Currency prAliq,
                                Currency prValorRegistro, bool prPIS) {
-  std::string wCST = Trim(prCST);
-  if (!wCST.empty()) wCST = uBlocoM_::Numero(wCST, 2);
+  if (Trim(prCST).empty()) return;
+  const std::string wCST = uBlocoM_::Numero(prCST, 2);
   const bool wTomado = wCST == "04" || (wCST == "05" && prAliq == Currency()) || wCST == "06" || wCST == "07" ||
                        wCST == "08" || wCST == "09";
   if (!wTomado) return;
+  const std::string wNat0 = Trim(prNATREC);
+  const std::string wNat = wNat0.empty() ? std::string() : uBlocoM_::Numero(wNat0, 3);
   TListaObjetos& wLista = prPIS ? *FListaM400 : *FListaM800;
   int i = wLista.IndexOf(wCST);
   if (i < 0) {
-    if (prPIS) {
-      auto r = std::make_unique<TBlocoM_RegM400>();
-      r->CST_PIS = wCST;
-      wLista.AddObject(wCST, std::move(r));
-    } else {
-      auto r = std::make_unique<TBlocoM_RegM800>();
-      r->CST_COFINS = wCST;
-      wLista.AddObject(wCST, std::move(r));
-    }
+    if (prPIS)
+      wLista.AddObject(wCST, std::make_unique<TBlocoM_RegM400>());
+    else
+      wLista.AddObject(wCST, std::make_unique<TBlocoM_RegM800>());
     i = wLista.IndexOf(wCST);
   }
   TListaObjetos* wFilhos = nullptr;
   if (prPIS) {
     auto* r = wLista.Objeto<TBlocoM_RegM400>(i);
+    r->CST_PIS = wCST;
     r->VL_TOT_REC += prValorRegistro;
     r->COD_CTA.clear();
     r->DESC_COMPL.clear();
     wFilhos = &r->REG_M410;
   } else {
     auto* r = wLista.Objeto<TBlocoM_RegM800>(i);
+    r->CST_COFINS = wCST;
     r->VL_TOT_REC += prValorRegistro;
     r->COD_CTA.clear();
     r->DESC_COMPL.clear();
     wFilhos = &r->REG_M810;
   }
-  const std::string wNat0 = Trim(prNATREC);
-  if (wNat0.empty()) return;
-  const std::string wNat = uBlocoM_::Numero(wNat0, 3);
+  if (wNat.empty()) return;
   int j = wFilhos->IndexOf(wNat);
   if (j < 0) {
-    if (prPIS) {
-      auto r = std::make_unique<TBlocoM_RegM410>();
-      r->NAT_REC = wNat;
-      wFilhos->AddObject(wNat, std::move(r));
-    } else {
-      auto r = std::make_unique<TBlocoM_RegM810>();
-      r->NAT_REC = wNat;
-      wFilhos->AddObject(wNat, std::move(r));
-    }
+    if (prPIS)
+      wFilhos->AddObject(wNat, std::make_unique<TBlocoM_RegM410>());
+    else
+      wFilhos->AddObject(wNat, std::make_unique<TBlocoM_RegM810>());
     j = wFilhos->IndexOf(wNat);
   }
   if (prPIS) {
     auto* r = wFilhos->Objeto<TBlocoM_RegM410>(j);
+    r->NAT_REC = wNat;
     r->VL_REC += prValorRegistro;
     r->COD_CTA.clear();
     r->DESC_COMPL.clear();
   } else {
     auto* r = wFilhos->Objeto<TBlocoM_RegM810>(j);
+    r->NAT_REC = wNat;
     r->VL_REC += prValorRegistro;
     r->COD_CTA.clear();
     r->DESC_COMPL.clear();
@@ -163,28 +215,35 @@ void TBlocoM::SetDadosM800(const std::string& prCST, const std::string& prNATREC
   SetDadosM400_800(prCST, prNATREC, prAliq, prValorRegistro, false);
 }
 
-// The lines of the registers come with the writers of the assessment registers; until then the
-// gathered holders stay for them and the run is told what is missing.
-void TBlocoM::GetRegM205() {
-  if (FListaM205->Count() == 0)
-    if (TInconsistencias_KVT* l = Inconsistencias())
-      l->Add_Informativo("Não foi encontrado o imposto referente a PIS gerado em Baixas/Impostos (DARF) para o "
-                         "registro M205.",
-                         "Bloco M", true);
+void TBlocoM::GetRegM400_800(TListaObjetos& prLista, bool prPIS) {
+  const std::string wReg = prPIS ? "M400" : "M800";
+  const std::string wRegFilho = prPIS ? "M410" : "M810";
+  for (int i = 0; i < prLista.Count(); ++i) {
+    const TListaObjetos* wFilhos = nullptr;
+    if (prPIS) {
+      const auto* r = prLista.Objeto<TBlocoM_RegM400>(i);
+      AddLinha(*FListaBlocoPrinc, wReg, MontaLinha(wReg, {r->CST_PIS, GetValor(r->VL_TOT_REC), r->COD_CTA, r->DESC_COMPL}));
+      wFilhos = &r->REG_M410;
+    } else {
+      const auto* r = prLista.Objeto<TBlocoM_RegM800>(i);
+      AddLinha(*FListaBlocoPrinc, wReg,
+               MontaLinha(wReg, {r->CST_COFINS, GetValor(r->VL_TOT_REC), r->COD_CTA, r->DESC_COMPL}));
+      wFilhos = &r->REG_M810;
+    }
+    for (int j = 0; j < wFilhos->Count(); ++j) {
+      if (prPIS) {
+        const auto* f = wFilhos->Objeto<TBlocoM_RegM410>(j);
+        AddLinha(*FListaBlocoPrinc, wRegFilho, MontaLinha(wRegFilho, {f->NAT_REC, GetValor(f->VL_REC), f->COD_CTA, f->DESC_COMPL}));
+      } else {
+        const auto* f = wFilhos->Objeto<TBlocoM_RegM810>(j);
+        AddLinha(*FListaBlocoPrinc, wRegFilho, MontaLinha(wRegFilho, {f->NAT_REC, GetValor(f->VL_REC), f->COD_CTA, f->DESC_COMPL}));
+      }
+    }
+  }
 }
 
-void TBlocoM::GetRegM400() {}
+void TBlocoM::GetRegM400() { GetRegM400_800(*FListaM400, true); }
 
-void TBlocoM::GetRegM605() {
-  if (FListaM605->Count() == 0)
-    if (TInconsistencias_KVT* l = Inconsistencias())
-      l->Add_Informativo("Não foi encontrado o imposto referente a COFINS gerado em Baixas/Impostos (DARF) para o "
-                         "registro M605.",
-                         "Bloco M", true);
-}
-
-void TBlocoM::GetRegM800() {}
-
-void TBlocoM::ExportaRegistrosBlocoM(bool) {}
+void TBlocoM::GetRegM800() { GetRegM400_800(*FListaM800, false); }
 
 }  // namespace escrita::contribuicoes

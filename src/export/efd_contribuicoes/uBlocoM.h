@@ -1,8 +1,10 @@
 #pragma once
-// The writer of the PIS and COFINS assessment (block M) of the EFD Contribuições file. While the
-// documents are read it gathers the revenue without contribution by CST and nature of revenue
-// (M400/M410 for PIS, M800/M810 for COFINS) and, when no stored assessment exists, the PIS and
-// COFINS to pay by revenue code from the DARF guides (M205, M605).
+// The writer of the PIS and COFINS assessment (block M) of the EFD Contribuições file, for one
+// company (head office with its branches) and period, from one of two sources the driver chooses:
+// - the stored block M assessment, copied register by register (M100 to M810, PIS before COFINS);
+// - otherwise what the export gathered: the contribution to pay by revenue code from the DARF
+//   guides (M205, M605, under zero M200 and M600) and the revenue without contribution by CST and
+//   nature of revenue that the document blocks hand over (M400/M410, M800/M810).
 
 #include <memory>
 #include <string>
@@ -13,6 +15,7 @@
 namespace escrita::contribuicoes {
 
 class TDaoM200;
+enum TTipoReg : int;  // uRegistrosBlocosFIMP1.h
 
 class TBlocoM : public TBlocoMemory {
   KVT_CLASS(TBlocoM, TBlocoMemory)
@@ -23,23 +26,36 @@ public:
 
   void DestroyCollection() override;
   void LimpaColecao() override;
+  // M001 (indicator 0 when the block has a line), in the in-memory path the zero M200, the lines,
+  // M990.
+  void SetDadosBlocoPrincipal(TStringListWriter& prListaPrincipal) override;
 
+  // ---- in-memory path
   // Each row of the PIS (M205) / COFINS (M605) DARF dataset with a positive value, by field and
-  // revenue code.
+  // revenue code; of two rows of one key the last one holds.
   void SetDadosM205(TDaoM200& prDaoM200);
   void SetDadosM605(TDaoM200& prDaoM200);
   // Revenue of a CST without contribution (CST 04, 05 at rate zero, 06, 07, 08, 09; two digits),
   // added to its M400 (PIS) / M800 (COFINS) and, with a nature of revenue (three digits), to the
-  // M410 / M810 of that nature under it. Any other CST is not taken.
+  // M410 / M810 of that nature under it. Any other CST is not taken; a CST or nature that is not a
+  // number raises EConvertError.
   void SetDadosM400(const std::string& prCST, const std::string& prNATREC, Currency prAliq, Currency prValorRegistro);
   void SetDadosM800(const std::string& prCST, const std::string& prNATREC, Currency prAliq, Currency prValorRegistro);
-  // The gathered registers; without any M205 / M605 the run's list is told.
+  // The gathered lines; without any M205 / M605 the run's list is told. GetRegM605 writes the zero
+  // M600 first when it has lines.
   void GetRegM205();
   void GetRegM400();
+  void GetRegM600();
   void GetRegM605();
   void GetRegM800();
-  // The registers of the stored assessment (rectifying or not).
+
+  // ---- stored path: M100 to M810 of the stored assessment (rectifying or not) of the filter and
+  // period of the block's last check.
   void ExportaRegistrosBlocoM(bool prRetificadora);
+  void GetSetM100_M500(TTipoReg prTipoReg, bool prRetificadora);
+  void GetSetM200_M600(TTipoReg prTipoReg, bool prRetificadora);
+  void GetSetM300_M700(TTipoReg prTipoReg, bool prRetificadora);
+  void GetSetM400_M800(TTipoReg prTipoReg, bool prRetificadora);
 
   const TListaObjetos& ListaM205() const { return *FListaM205; }
   const TListaObjetos& ListaM400() const { return *FListaM400; }
@@ -51,8 +67,14 @@ private:
   void SetDadosM205_605(TDAOFactory* prDao, TListaObjetos& prLista, bool prPIS);
   void SetDadosM400_800(const std::string& prCST, const std::string& prNATREC, Currency prAliq,
                         Currency prValorRegistro, bool prPIS);
+  void GetRegM205_605(TListaObjetos& prLista, bool prPIS);
+  void GetRegM400_800(TListaObjetos& prLista, bool prPIS);
+  // The account of a stored line handed to the collector of register 0500.
+  void GuardaContaArmazenada(TDAOFactory& prDao, const std::string& prReg);
 
   std::unique_ptr<TListaObjetos> FListaM205, FListaM400, FListaM605, FListaM800;
+  // Set by the stored path: its M200/M600 are the stored ones, no zero line is added.
+  bool FApuracaoArmazenada = false;
 };
 
 }  // namespace escrita::contribuicoes

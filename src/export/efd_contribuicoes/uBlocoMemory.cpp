@@ -6,6 +6,7 @@
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
 
 namespace escrita::contribuicoes {
 
@@ -31,6 +32,40 @@ bool Existe(const TTextoSQL& w) {
 
 void TBlocoMemory::SetDadosBlocoPrincipal(TStringListWriter& prListaPrincipal) {
   EnquadraBloco(prListaPrincipal, FREG, FContaRegistros->GetQuantidadeReg(FREG + "010") > 0);
+}
+
+void TBlocoMemory::IniciaEmpresa(const std::vector<int>& prFilterEmp, TDateTime prDataIni, TDateTime prDataFim) {
+  FFilterEmp = prFilterEmp;
+  FDataIni = prDataIni;
+  FDataFim = prDataFim;
+}
+
+std::string TBlocoMemory::GetValorExp(Currency prValor, bool prZeradoVazio, const std::string& prFormat) {
+  if (prZeradoVazio && prValor == Currency()) return "";
+  // The pattern's decimal point is always written as a comma (never the locale's separator).
+  return FormatFloat(prFormat, prValor);
+}
+
+std::string TBlocoMemory::GetAliquotaExp(Currency prValor, bool prZeradoVazio, const std::string& prFormat) {
+  return GetValorExp(prValor, prZeradoVazio, prFormat);
+}
+
+bool TBlocoMemory::ControleCredito(const std::string& prCodEmp) {
+  int wCod = 0;
+  if (!TryStrToInt(Trim(prCodEmp), wCod)) return false;
+  {
+    TTextoSQL w("select first 1 BDCODEMP from TEMPRESAS_SCP where BDCODEMPSCP = ");
+    w << wCod << " and BDCODEMP > 0 order by BDREFEMP desc";
+    TSQLMGRDoPool q;
+    q->CommandText(w.Texto());
+    if (!q->IsEmpty()) wCod = q->FN("BDCODEMP").AsInteger();
+  }
+  TSQLMGRDoPool q;
+  q->SetCompentencia(DateToRef(FDataIni));
+  TTextoSQL w("select first 1 BDCONTROLCRED from VW_INT_SPEDPISCOFINS_REF where BDCODEMP = ");
+  w << wCod;
+  q->CommandText(w.Texto());
+  return !q->IsEmpty() && UpperCase(Trim(q->FN("BDCONTROLCRED").AsString())) == "TRUE";
 }
 
 bool TBlocoMemory::ExisteApuracaoBlocoM(bool& prRetificadora, const std::vector<int>& prFilterEmp,

@@ -30,6 +30,18 @@ public:
   void SetTipoRegistro(const std::string& prRegistro) { FREG = prRegistro; }
   const std::string& GetTipoRegistro() const { return FREG; }
 
+  // The company the driver starts: the filter and period the checks and the stored-assessment
+  // readers use until a check is given others. Nothing of the company before is kept.
+  void IniciaEmpresa(const std::vector<int>& prFilterEmp, TDateTime prDataIni, TDateTime prDataFim);
+  const std::vector<int>& GetFilterEmp() const { return FFilterEmp; }
+  TDateTime GetDataIniBloco() const { return FDataIni; }
+  TDateTime GetDataFimBloco() const { return FDataFim; }
+
+  // The value in the pattern prFormat ("#0.00", "#0.000", "#0.0000": that many decimals, a decimal
+  // comma whatever the locale, no grouping); with prZeradoVazio a zero gives the empty field.
+  static std::string GetValorExp(Currency prValor, bool prZeradoVazio, const std::string& prFormat = "#0.00");
+  static std::string GetAliquotaExp(Currency prValor, bool prZeradoVazio, const std::string& prFormat = "#0.0000");
+
   // Whether the stored block M assessment has rows of the companies in the months of the period,
   // rectifying ones when prRetificadora is set. Without a rectifying one, the flag is cleared and
   // the regular assessment is looked for. An empty filter or a date 0 keeps the ones stored.
@@ -41,6 +53,10 @@ public:
   // the end, has a payment in the period. Empty arguments keep the ones stored.
   bool VerificaLancRET(const std::vector<int>& prFilterEmp = {}, TDateTime prDataIni = TDateTime(),
                        TDateTime prDataFim = TDateTime());
+
+  // Whether the company (an SCP answers with its owner's option) keeps the control of credits in
+  // its EFD Contribuições parameters in force at the start month of the period.
+  bool ControleCredito(const std::string& prCodEmp);
 
 protected:
   std::string FREG;  // the block letter

@@ -3,7 +3,6 @@
 #include "export/efd_contribuicoes/uDaoLanBlocoPadrao.h"
 
 #include "export/efd_contribuicoes/uDarfPadrao.h"
-#include "platform/rtl/StrUtils.h"
 
 namespace escrita::contribuicoes {
 
@@ -34,11 +33,7 @@ bool TDaoM200::Inicializa() {
 
 void TDaoM200::Abre(TDarfEmitidosPadraoMGR*& prDao, const char* prBDEXP, TDateTime prDataIni, TDateTime prDataFim) {
   if (!prDao) prDao = TDarfEmitidosPadraoMGR::CreateMgr(this);
-  // Program text throughout: the selection is built from typed codes and dates.
-  const std::string wPeriodo = UpperCase(getSelectStringDarfPadrao(prBDEXP, FWhereEmp, false, prDataIni, prDataFim));
-  const std::string wAnterior = getSelectStringDarfPadrao(prBDEXP, FWhereEmp, true, prDataIni, prDataFim);
-  FSQL = StringReplace(wPeriodo, "M.BDVALOR", " M.BDVALOR -  Coalesce((" + wAnterior + "),0) BDVALOR ",
-                       {rfReplaceAll});
+  FSQL = getSelectStringDarfPadrao(prBDEXP, FWhereEmp, false, prDataIni, prDataFim, dmaAcumuladoAnterior);
   prDao->CommandText(FSQL);
 }
 

@@ -83,13 +83,16 @@ bool TemGuias(const std::string& prBDEXP, const TFiltroEmpresas& prEmpresas, int
 }  // namespace uDarfPadrao_
 
 std::string getSelectStringDarfPadrao(const std::string& prBDEXP, const std::vector<int>& prWhereEmp,
-                                      bool prValorMesAnterior, TDateTime prDataIni, TDateTime prDataFim) {
+                                      bool prValorMesAnterior, TDateTime prDataIni, TDateTime prDataFim,
+                                      TDeducaoMesAnterior prDeducao) {
   return getSelectStringDarfPadrao(prBDEXP, TFiltroEmpresas::Empresas(prWhereEmp), prValorMesAnterior, prDataIni,
-                                   prDataFim);
+                                   prDataFim, prDeducao);
 }
 
-std::string getSelectStringDarfPadrao(const std::string& prBDEXP, const TFiltroEmpresas& prWhereEmp,
-                                      bool prValorMesAnterior, TDateTime prDataIni, TDateTime prDataFim) {
+namespace uDarfPadrao_ {
+
+TTextoSQL SelectDarf(const std::string& prBDEXP, const TFiltroEmpresas& prWhereEmp, bool prValorMesAnterior,
+                     TDateTime prDataIni, TDateTime prDataFim, TDeducaoMesAnterior prDeducao) {
   namespace n = uDarfPadrao_;
   int wPrimeira = DateToRef(prDataIni);
   int wUltima = DateToRef(prDataFim);
@@ -103,9 +106,19 @@ std::string getSelectStringDarfPadrao(const std::string& prBDEXP, const TFiltroE
          " case when M.BDINCTRIB = 1 then '12'"
          " when M.BDINCTRIB = 2 then (case when M.BDCODTIPIMP in (17, 18) then '08' else '12' end)"
          " else '08' end NUM_CAMPO,"
-         " M.BDCODRECOF || lpad(M.BDVARIACAO, 2, '0') COD_REC, M.bdvalor from ("
+         " M.BDCODRECOF || lpad(M.BDVARIACAO, 2, '0') COD_REC, ";
+    if (prDeducao == dmaNenhuma) {
+      w << "M.bdvalor";
+    } else {
+      const TTextoSQL wAnterior = SelectDarf(prBDEXP, prWhereEmp, true, prDataIni, prDataFim, dmaNenhuma);
+      if (prDeducao == dmaAcumuladoAnterior)
+        w << "M.bdvalor - coalesce((" << wAnterior << "), 0) BDVALOR";
+      else
+        w << "iif(M.bdvalor > 0, M.bdvalor - coalesce((" << wAnterior << "), 0), 0) BDVALOR";
+    }
+    w << " from ("
       << n::Agrupado(prBDEXP, prWhereEmp, false, wPrimeira, wUltima) << ") M";
-    return w.Texto();
+    return w;
   }
   const int wInicio = wPrimeira;
   wPrimeira = n::RefAnterior(wPrimeira);
@@ -127,7 +140,15 @@ std::string getSelectStringDarfPadrao(const std::string& prBDEXP, const TFiltroE
     w << wFixa;
   else
     w << "DEC_REFERENCIA(M.BDREFERENCIA)";
-  return w.Texto();
+  return w;
+}
+
+}  // namespace uDarfPadrao_
+
+std::string getSelectStringDarfPadrao(const std::string& prBDEXP, const TFiltroEmpresas& prWhereEmp,
+                                      bool prValorMesAnterior, TDateTime prDataIni, TDateTime prDataFim,
+                                      TDeducaoMesAnterior prDeducao) {
+  return uDarfPadrao_::SelectDarf(prBDEXP, prWhereEmp, prValorMesAnterior, prDataIni, prDataFim, prDeducao).Texto();
 }
 
 }  // namespace escrita::contribuicoes

@@ -10,6 +10,11 @@
 
 namespace escrita::contribuicoes {
 
+// What the period's form deducts from each guide's value (BDVALOR): nothing; the amount accumulated
+// in the month before (the previous-month form, correlated with the row); or that amount only from
+// a positive value, a value of zero or less giving 0.
+enum TDeducaoMesAnterior : int { dmaNenhuma, dmaAcumuladoAnterior, dmaAcumuladoAnteriorSePositivo };
+
 // The SQL text of the DARF selection of the tax types exported as prBDEXP ("06" PIS, "07" COFINS)
 // for the companies prWhereEmp (every company with parameters when empty) over the period:
 // - prValorMesAnterior false: the period's payments, columns bdcodemp, bdreferencia, NUM_CAMPO (the
@@ -20,9 +25,11 @@ namespace escrita::contribuicoes {
 // Guides of references up to 201400 are never selected. Reads the database only to find that
 // earlier month.
 std::string getSelectStringDarfPadrao(const std::string& prBDEXP, const std::vector<int>& prWhereEmp,
-                                      bool prValorMesAnterior, TDateTime prDataIni, TDateTime prDataFim);
+                                      bool prValorMesAnterior, TDateTime prDataIni, TDateTime prDataFim,
+                                      TDeducaoMesAnterior prDeducao = dmaNenhuma);
 // The same for any company filter (an SCP's guides, the companies' own without SCP ...).
 std::string getSelectStringDarfPadrao(const std::string& prBDEXP, const TFiltroEmpresas& prWhereEmp,
-                                      bool prValorMesAnterior, TDateTime prDataIni, TDateTime prDataFim);
+                                      bool prValorMesAnterior, TDateTime prDataIni, TDateTime prDataFim,
+                                      TDeducaoMesAnterior prDeducao = dmaNenhuma);
 
 }  // namespace escrita::contribuicoes

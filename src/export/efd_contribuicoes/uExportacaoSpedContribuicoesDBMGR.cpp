@@ -276,6 +276,11 @@ bool TExportacaoSpedContribuicoesDBMGR::ExportaEmpresa(TDAOFactory& prSelecao, i
   wAgr->FWhereEmp = wSCP ? TFiltroEmpresas::Empresas({prSelecao.FN("BDCODEMPSCP").AsInteger()})
                          : TFiltroEmpresas::Empresas(FFilterEmp);
   CarregaFiltroWhereEmpTmp(prSelecao);
+  // The memory blocks' checks and stored-assessment readers start from this company's filter and
+  // period, nothing of the company before.
+  for (TBlocoMemory* b : std::initializer_list<TBlocoMemory*>{FBloco->BlocoD(), FBloco->BlocoF(), FBloco->BlocoM(),
+                                                              FBloco->BlocoP(), FBloco->Bloco1()})
+    if (b) b->IniciaEmpresa(FFilterEmp, DataIni(), DataFim());
   FExternalFile->Inicializa();
   FInconsistencia->SetLimiteQuantidadeInconsistencias(5000);
 

@@ -46,14 +46,12 @@ protected:
                              std::to_string(prSCP) + ")");
   }
   // The rows of block M's selection: the period's text with each value less the accumulated one.
-  std::map<std::string, std::tuple<std::string, std::string>> Selecao(const std::vector<int>& prEmp, TDateTime prIni) {
+  std::map<std::string, std::tuple<std::string, std::string>> Selecao(
+      const std::vector<int>& prEmp, TDateTime prIni, TDeducaoMesAnterior prDeducao = dmaAcumuladoAnterior) {
     const TDateTime wFim = EndOfTheMonth(prIni);
-    const std::string wPeriodo = UpperCase(getSelectStringDarfPadrao("06", prEmp, false, prIni, wFim));
-    const std::string wAnterior = getSelectStringDarfPadrao("06", prEmp, true, prIni, wFim);
     TComponent wDono(nullptr);
     TSQLMGR* q = TSQLMGR::CreateMgr(&wDono);
-    q->CommandText(StringReplace(wPeriodo, "M.BDVALOR", " M.BDVALOR -  Coalesce((" + wAnterior + "),0) BDVALOR ",
-                                 {rfReplaceAll}));
+    q->CommandText(getSelectStringDarfPadrao("06", prEmp, false, prIni, wFim, prDeducao));
     std::map<std::string, std::tuple<std::string, std::string>> w;
     for (q->First(); !q->Eof(); q->Next())
       w[std::to_string(q->FN("BDCODEMP").AsInteger()) + "/" + q->FN("COD_REC").AsString()] = {
@@ -79,6 +77,21 @@ TEST_F(DarfPadraoContribuicoes, CampoCodigoEValorLiquidoDoAcumuladoAnterior) {
   // With a guide in the month before, that month's accumulated amount is taken.
   Guia(1, 6, 202402, "20", 1, "25", 0);
   EXPECT_EQ(std::get<1>(Selecao({1}, EncodeDate(2024, 3, 1)).at("1/691201")), "75,00");
+  // Without the deduction, the guide's own value.
+  EXPECT_EQ(std::get<1>(Selecao({1}, EncodeDate(2024, 3, 1), dmaNenhuma).at("1/691201")), "100,00");
+}
+
+// The form of the stored assessment's M205: a guide of 150,00 with 40,00 accumulated the month
+// before pays 110,00; a guide of 0 stays 0 whatever was accumulated (never negative).
+TEST_F(DarfPadraoContribuicoes, DeducaoSoDeValorPositivo) {
+  Guia(1, 1, 202403, "150", 1, "0", 0);
+  Guia(1, 2, 202402, "10", 1, "40", 0);
+  Guia(1, 3, 202403, "0", 2, "0", 0);
+  Guia(1, 4, 202402, "10", 2, "25", 0);
+  using R = std::tuple<std::string, std::string>;
+  const std::map<std::string, R> wSoPositivo{{"1/691201", R{"08", "110,00"}}, {"1/810901", R{"12", "0,00"}}};
+  EXPECT_EQ(Selecao({1}, EncodeDate(2024, 3, 1), dmaAcumuladoAnteriorSePositivo), wSoPositivo);
+  EXPECT_EQ(std::get<1>(Selecao({1}, EncodeDate(2024, 3, 1)).at("1/810901")), "-25,00");
 }
 
 TEST_F(DarfPadraoContribuicoes, NadaAteDezembroDe2013) {
