@@ -69,8 +69,6 @@ private:
                         Currency prValorRegistro, bool prPIS);
   void GetRegM205_605(TListaObjetos& prLista, bool prPIS);
   void GetRegM400_800(TListaObjetos& prLista, bool prPIS);
-  // The account of a stored line handed to the collector of register 0500.
-  void GuardaContaArmazenada(TDAOFactory& prDao, const std::string& prReg);
 
   std::unique_ptr<TListaObjetos> FListaM205, FListaM400, FListaM605, FListaM800;
   // Set by the stored path: its M200/M600 are the stored ones, no zero line is added.

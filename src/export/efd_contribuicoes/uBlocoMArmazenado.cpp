@@ -116,8 +116,6 @@ void TBlocoM::ExportaRegistrosBlocoM(bool prRetificadora) {
   }
 }
 
-void TBlocoM::GuardaContaArmazenada(TDAOFactory&, const std::string&) {}
-
 namespace uBlocoMArmazenado_ {
 
 // The account field of a stored detail line: the on-line account when the company exports the

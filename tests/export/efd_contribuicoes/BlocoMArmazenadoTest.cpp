@@ -335,6 +335,21 @@ TEST_F(BlocoMArmazenado, DiferimentoEFolhaAte2023) {
   EXPECT_EQ(Quantos(j, "|M350|"), 0);
 }
 
+// A rectifying file's payroll PIS is the rectifying assessment's alone: its zero fields give no
+// M350, whatever the regular assessment of the month holds.
+TEST_F(BlocoMArmazenado, FolhaDaRetificadoraSoComSeusValores) {
+  for (int wRet : {0, 1}) {
+    Campos(1, 202312, wRet, 0);
+    Campos(1, 202312, wRet, 0, 33);
+    for (int n = 2; n <= 6; ++n)
+      C().ExecSQL("insert into OKA_EMP_TBLOCOMGERREG (BDCODPERIODO, BDCODEMP, BDCODMATRIZ, BDREFERENCIA, BDCODQUADRO,"
+                  " BDNUMCAMPO, BDVALOR, BDRETIFICADORA) values (1, 1, 1, 202312, 25, " +
+                  S(n) + ", " + (wRet ? "0" : "100") + ", " + S(wRet) + ")");
+  }
+  EXPECT_EQ(Quantos(Exporta(1, EncodeDate(2023, 12, 1), true), "|M350|"), 0);
+  EXPECT_TRUE(Tem(Exporta(1, EncodeDate(2023, 12, 1)), "|M350|100,00|100,00|100,00|100,00|100,00|"));
+}
+
 // Revenue without contribution: the M400 of a description starts its M410 at the detail with that
 // description and takes the equal-key details that follow it too.
 TEST_F(BlocoMArmazenado, ReceitaSemContribuicaoComDescricao) {
