@@ -112,19 +112,22 @@ void TBlocoM::SetDadosM605(TDaoM200& prDaoM200) { SetDadosM205_605(prDaoM200.Get
 
 void TBlocoM::GetRegM600() { AddLinha(*FListaBlocoPrinc, "M600", uBlocoM_::cLinhaM600Zerada); }
 
+void TBlocoM::InformaGuiasAusentes(bool prPIS) {
+  TInconsistencias_KVT* l = Inconsistencias();
+  if (!l) return;
+  if (prPIS)
+    l->Add_Informativo("Não foi encontrado o imposto referente a PIS gerado em Baixas/Impostos e portanto não será "
+                       "exportado o registro M205",
+                       "Registro M205 - PIS a recolher", true);
+  else
+    l->Add_Informativo("Não foi encontrado o imposto referente a Cofins gerado em Baixas/Impostos e portanto não "
+                       "será exportado o registro M605",
+                       "Registro M605 - Cofins a recolher", true);
+}
+
 void TBlocoM::GetRegM205_605(TListaObjetos& prLista, bool prPIS) {
   if (!prPIS && prLista.Count() > 0) GetRegM600();
-  if (prLista.Count() == 0)
-    if (TInconsistencias_KVT* l = Inconsistencias()) {
-      if (prPIS)
-        l->Add_Informativo("Não foi encontrado o imposto referente a PIS gerado em Baixas/Impostos e portanto não será "
-                           "exportado o registro M205",
-                           "Registro M205 - PIS a recolher", true);
-      else
-        l->Add_Informativo("Não foi encontrado o imposto referente a Cofins gerado em Baixas/Impostos e portanto não "
-                           "será exportado o registro M605",
-                           "Registro M605 - Cofins a recolher", true);
-    }
+  if (prLista.Count() == 0) InformaGuiasAusentes(prPIS);
   const std::string wReg = prPIS ? "M205" : "M605";
   for (int i = 0; i < prLista.Count(); ++i) {
     std::string wCampo, wCodRec;

@@ -69,6 +69,8 @@ private:
                         Currency prValorRegistro, bool prPIS);
   void GetRegM205_605(TListaObjetos& prLista, bool prPIS);
   void GetRegM400_800(TListaObjetos& prLista, bool prPIS);
+  // The run is told that no guide of the tax was found (its M205 / M605 are not written).
+  void InformaGuiasAusentes(bool prPIS);
 
   std::unique_ptr<TListaObjetos> FListaM205, FListaM400, FListaM605, FListaM800;
   // Set by the stored path: its M200/M600 are the stored ones, no zero line is added.

@@ -125,6 +125,15 @@ std::string ContaDaLinha(const TLinha& l, bool prExportaContaContabil) {
   return prExportaContaContabil && !wConta.empty() ? wConta : Txt(l, "BDCTALON");
 }
 
+// The account of a stored line for register 0500 (nothing for a line without account): its year is
+// the line's, its referential account the on-line one, the referential chart the company's.
+void GuardaConta(TBlocoM& prBloco, const TLinha& l, const std::string& prReg, const std::string& prPlanoRef) {
+  const std::string wConta = Txt(l, "BDCODTPLA");
+  if (wConta.empty()) return;
+  prBloco.fGuardaCODCTA(wConta, Txt(l, "BDREFERENCIA").substr(0, 4), Txt(l, "BDCODPLAPADRAO"), wConta, prPlanoRef,
+                        Txt(l, "BDCTALON"), prReg, "", wConta);
+}
+
 // The referential chart of the selected company (empty without one).
 std::string PlanoReferencial(TDaoAgregado* prDao) {
   if (!prDao || !prDao->FDAOEmpresa) return "";
@@ -243,9 +252,7 @@ void TBlocoM::GetSetM100_M500(TTipoReg prTipoReg, bool prRetificadora) {
                  MontaLinha(r115, {Dinheiro(Cur(e, "BDDET_VALOR_AJ")), Txt(e, "BDCST"), Dinheiro(Cur(e, "BDDET_BC_CRED")),
                                    Aliquota(Cur(e, "BDDET_ALIQ")), Data(e, "BDDT_OPER_AJ"), Txt(e, "BDDESC_AJ"),
                                    ContaDaLinha(e, wContaContabil), Txt(e, "BDINFO_COMPL")}));
-        if (!Txt(e, "BDCODTPLA").empty())
-          fGuardaCODCTA(Txt(e, "BDCODTPLA"), Txt(e, "BDREFERENCIA").substr(0, 4), Txt(e, "BDCODPLAPADRAO"),
-                        Txt(e, "BDCODTPLA"), wPlanoRef, Txt(e, "BDCTALON"), r115, "", Txt(e, "BDCODCTA"));
+        GuardaConta(*this, e, r115, wPlanoRef);
       }
     }
   }
@@ -435,17 +442,7 @@ void TBlocoM::GetSetM200_M600(TTipoReg prTipoReg, bool prRetificadora) {
     bool wDevido = false;
     for (const TLinha& l : A)
       if (Int(l, "BDNUMCAMPO") == 13 && Cur(l, "BDVALOR") > Currency()) wDevido = true;
-    if (wDevido)
-      if (TInconsistencias_KVT* l = Inconsistencias()) {
-        if (wPIS)
-          l->Add_Informativo("Não foi encontrado o imposto referente a PIS gerado em Baixas/Impostos e portanto não "
-                             "será exportado o registro M205",
-                             "Registro M205 - PIS a recolher", true);
-        else
-          l->Add_Informativo("Não foi encontrado o imposto referente a Cofins gerado em Baixas/Impostos e portanto "
-                             "não será exportado o registro M605",
-                             "Registro M605 - Cofins a recolher", true);
-      }
+    if (wDevido) InformaGuiasAusentes(wPIS);
   }
   for (const TLinha& l : B)
     if (Cur(l, "BDVALOR") != Currency())
@@ -481,9 +478,7 @@ void TBlocoM::GetSetM200_M600(TTipoReg prTipoReg, bool prRetificadora) {
                                    Txt(l, "BDNUMDOC"), Txt(l, "BDDESCR_AJ_BC"), Data(l, "BDDT_REF_AJU"),
                                    ContaDaLinha(l, wContaContabil), SoNumeros(Txt(l, "BDCNPJ_ESTAB")),
                                    Txt(l, "BDINFO_COMPL")}));
-        if (!Txt(l, "BDCODTPLA").empty())
-          fGuardaCODCTA(Txt(l, "BDCODTPLA"), Txt(l, "BDREFERENCIA").substr(0, 4), Txt(l, "BDCODPLAPADRAO"),
-                        Txt(l, "BDCODTPLA"), wPlanoRef, Txt(l, "BDCTALON"), r215, "", Txt(l, "BDCODTPLA"));
+        GuardaConta(*this, l, r215, wPlanoRef);
       }
     for (const TLinha& m : F) {
       // A use of credit may come from an adjustment of an earlier period: matched without the
@@ -502,9 +497,7 @@ void TBlocoM::GetSetM200_M600(TTipoReg prTipoReg, bool prRetificadora) {
                                    Dinheiro(Cur(n, "BDDET_BC_CRED")), Aliquota(Cur(n, "BDDET_ALIQ")),
                                    Data(n, "BDDT_OPER_AJ"), Txt(n, "BDDESC_AJ"), ContaDaLinha(n, wContaContabil),
                                    Txt(n, "BDINFO_COMPL")}));
-        if (!Txt(n, "BDCODTPLA").empty())
-          fGuardaCODCTA(Txt(n, "BDCODTPLA"), Txt(n, "BDREFERENCIA").substr(0, 4), Txt(n, "BDCODPLAPADRAO"),
-                        Txt(n, "BDCODTPLA"), wPlanoRef, Txt(n, "BDCTALON"), r225, "", Txt(n, "BDCODTPLA"));
+        GuardaConta(*this, n, r225, wPlanoRef);
       }
     }
     for (const TLinha& l : H)
@@ -606,16 +599,11 @@ void TBlocoM::GetSetM400_M800(TTipoReg prTipoReg, bool prRetificadora) {
   const std::vector<TLinha> A = Le(a), B = Le(b);
   const std::string r400 = wPIS ? "M400" : "M800", r410 = wPIS ? "M410" : "M810";
   auto Conta = [&](const TLinha& l) { return ContaDaLinha(l, wContaContabil); };
-  auto Guarda = [&](const TLinha& l, const std::string& prReg) {
-    if (Txt(l, "BDCODTPLA").empty()) return;
-    fGuardaCODCTA(Txt(l, "BDCODTPLA"), Txt(l, "BDREFERENCIA").substr(0, 4), Txt(l, "BDCODPLAPADRAO"),
-                  Txt(l, "BDCODTPLA"), wPlanoRef, Txt(l, "BDCTALON"), prReg, "", Txt(l, "BDCODTPLA"));
-  };
   for (const TLinha& g : A) {
     AddLinha(*FListaBlocoPrinc, r400,
              MontaLinha(r400, {Txt(g, wPIS ? "BDCSTPIS" : "BDCSTCOF"), Dinheiro(Cur(g, "BDVL_TOT_REC")), Conta(g),
                                Txt(g, "BDDESC_COMPL")}));
-    Guarda(g, r400);
+    GuardaConta(*this, g, r400, wPlanoRef);
     const int wCstPis = Int(g, "BDCODCSTPIS"), wCstCof = Int(g, "BDCODCSTCOF");
     auto MesmaChave = [&](const TLinha& l) {
       return Iguais(l, g, {"BDCODMATRIZ", "BDREFERENCIA"}) && Int(l, "BDCODTPLA") == Int(g, "BDCODTPLA");
@@ -641,7 +629,7 @@ void TBlocoM::GetSetM400_M800(TTipoReg prTipoReg, bool prRetificadora) {
         wNat = PadLeft(wNat, 3, '0');
       AddLinha(*FListaBlocoPrinc, r410,
                MontaLinha(r410, {wNat, Dinheiro(Cur(l, "BDVL_REC")), Conta(l), Txt(l, "BDDESC_COMPL")}));
-      Guarda(l, r410);
+      GuardaConta(*this, l, r410, wPlanoRef);
     }
   }
 }

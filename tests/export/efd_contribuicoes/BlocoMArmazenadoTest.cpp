@@ -242,6 +242,21 @@ TEST_F(BlocoMArmazenado, ContribuicaoM200AteM230) {
   ConfereBanco();
 }
 
+// A contribution due without any guide: the M200 is written and the run is told, once per tax.
+TEST_F(BlocoMArmazenado, ContribuicaoDevidaSemGuiaInformada) {
+  Campos(1, 202403, 0, 50);
+  Campos(1, 202403, 0, 0, 33);
+  std::vector<std::string> m;
+  const std::vector<std::string> l = Exporta(1, EncodeDate(2024, 3, 1), false, &m);
+  EXPECT_TRUE(Tem(l, "|M200|0,00|0,00|0,00|0,00|0,00|0,00|0,00|50,00|0,00|0,00|50,00|50,00|"));
+  EXPECT_EQ(Quantos(l, "|M205|"), 0);
+  EXPECT_EQ(std::count(m.begin(), m.end(),
+                       "Não foi encontrado o imposto referente a PIS gerado em Baixas/Impostos e portanto não será "
+                       "exportado o registro M205"),
+            1);
+  for (const std::string& x : m) EXPECT_EQ(x.find("registro M605"), std::string::npos) << x;
+}
+
 // Under credit control, a reduction of the assessment that the control did not use is left out; a
 // credit used this month that an earlier month generated comes with the use's date and amount.
 TEST_F(BlocoMArmazenado, ControleDeCreditoSoUsosDoPeriodo) {
