@@ -250,6 +250,16 @@ const std::map<std::string, std::vector<TReferencia>>& Referencias() {
       {"D300", {{19, tcConta}}},
       {"D500", {{4, tcParticipante}}},
       {"F100", {{3, tcParticipante}, {4, tcItem}, {17, tcConta}}},
+      {"M115", {{8, tcConta}}},
+      {"M215", {{8, tcConta}}},
+      {"M225", {{8, tcConta}}},
+      {"M400", {{4, tcConta}}},
+      {"M410", {{4, tcConta}}},
+      {"M515", {{8, tcConta}}},
+      {"M615", {{8, tcConta}}},
+      {"M625", {{8, tcConta}}},
+      {"M800", {{4, tcConta}}},
+      {"M810", {{4, tcConta}}},
   };
   return w;
 }

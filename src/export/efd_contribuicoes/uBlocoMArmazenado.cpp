@@ -126,12 +126,23 @@ std::string ContaDaLinha(const TLinha& l, bool prExportaContaContabil) {
 }
 
 // The account of a stored line for register 0500 (nothing for a line without account): its year is
-// the line's, its referential account the on-line one, the referential chart the company's.
+// the line's, its referential account the one the chart maps it to that year, the referential chart
+// the company's.
 void GuardaConta(TBlocoM& prBloco, const TLinha& l, const std::string& prReg, const std::string& prPlanoRef) {
   const std::string wConta = Txt(l, "BDCODTPLA");
   if (wConta.empty()) return;
-  prBloco.fGuardaCODCTA(wConta, Txt(l, "BDREFERENCIA").substr(0, 4), Txt(l, "BDCODPLAPADRAO"), wConta, prPlanoRef,
-                        Txt(l, "BDCTALON"), prReg, "", wConta);
+  prBloco.fGuardaCODCTA(wConta, Txt(l, "BDREFERENCIA").substr(0, 4), Txt(l, "BDCODPLAPADRAO"),
+                        Txt(l, "BDCODTPLAREF"), prPlanoRef, Txt(l, "BDCTALON"), prReg, "", wConta);
+}
+
+// " (select ...) BDCODTPLAREF,": the referential account the chart maps the row's account to in
+// the year of its reference, in the company's referential chart (any, when it has none).
+void ContaReferencial(TTextoSQL& w, const std::string& prPlanoRef) {
+  w << " (select first 1 E.BDCODTPLAREF from PLANOS_TPLA_ECF E where E.BDANO = a.BDREFERENCIA / 100 and"
+       " E.BDCODPLAPADRAO = a.BDCODPLAPADRAO and E.BDCODTPLA = a.BDCODTPLA";
+  int wPlano = 0;
+  if (TryStrToInt(prPlanoRef, wPlano)) w << " and E.BDCODPLAPADRAOREF = " << wPlano;
+  w << ") BDCODTPLAREF,";
 }
 
 // The referential chart of the selected company (empty without one).
@@ -186,9 +197,11 @@ void TBlocoM::GetSetM100_M500(TTipoReg prTipoReg, bool prRetificadora) {
               " left join OKA_BASE_TTABCODAJUEFDC aj on (aj.BDCODAJUEFDC = a.BDCODAJUEFDC) where 1 = 1");
   Condicoes(c, q, *this, prRetificadora);
   c << " order by a.BDCODMATRIZ, a.BDREFERENCIA, a.BDCHAVE, a.BDORDEM";
-  TTextoSQL d("select a.BDCODMATRIZ, a.BDREFERENCIA, a.BDCHAVE, a.BDORDEM, a.BDORDEMDET, a.BDCODCSTPIS, a.BDCODCSTCOF,"
+  TTextoSQL d("select");
+  ContaReferencial(d, wPlanoRef);
+  d << " a.BDCODMATRIZ, a.BDREFERENCIA, a.BDCHAVE, a.BDORDEM, a.BDORDEMDET, a.BDCODCSTPIS, a.BDCODCSTCOF,"
               " a.BDDET_VALOR_AJ, a.BDDET_BC_CRED, a.BDDET_ALIQ, a.BDDT_OPER_AJ, a.BDDESC_AJ, a.BDCODPLAPADRAO,"
-              " a.BDCODTPLA, a.BDINFO_COMPL, p.BDCODCRE_4_3_6, p.BDALIQ, ct.BDCTALON, a.BDCODTPLA BDCODCTA, ");
+              " a.BDCODTPLA, a.BDINFO_COMPL, p.BDCODCRE_4_3_6, p.BDALIQ, ct.BDCTALON, a.BDCODTPLA BDCODCTA, ";
   if (wPIS)
     d << "cp.BDCSTPIS";
   else
@@ -350,10 +363,12 @@ void TBlocoM::GetSetM200_M600(TTipoReg prTipoReg, bool prRetificadora) {
   Condicoes(d, wQ.Contribuicao, *this, prRetificadora);
   d << " group by a.BDCODPERIODO, a.BDCODMATRIZ, a.BDCODQUADRO, a.BDREFERENCIA, a.BDTIPOSOCCOOP, tc.BDTIPOSOCEXP,"
        " p.BDALIQ, p.BDALIQ_QUANT, cs.BDCODCSOCIALEXP order by a.BDCODMATRIZ, a.BDREFERENCIA, tc.BDTIPOSOCEXP";
-  TTextoSQL e("select a.BDCODMATRIZ, a.BDREFERENCIA, a.BDCHAVE, a.BDORDEM, a.BDCOD_AJ_BC, a.BDIND_AJ_BC, a.BDVL_AJ_BC,"
+  TTextoSQL e("select");
+  ContaReferencial(e, wPlanoRef);
+  e << " a.BDCODMATRIZ, a.BDREFERENCIA, a.BDCHAVE, a.BDORDEM, a.BDCOD_AJ_BC, a.BDIND_AJ_BC, a.BDVL_AJ_BC,"
               " a.BDNUMDOC, a.BDDESCR_AJ_BC, a.BDDT_REF_AJU, a.BDCNPJ_ESTAB, a.BDINFO_COMPL, a.BDCODPLAPADRAO,"
               " a.BDCODTPLA, aj.BDCOD_AJ_BC_EXP, ct.BDCTALON, p.BDALIQ, p.BDALIQ_QUANT, cs.BDCODCSOCIALEXP"
-              " from OKA_EMP_TBLOCOM215_M615 a");
+              " from OKA_EMP_TBLOCOM215_M615 a";
   Pai(e);
   e << " left join OKA_BASE_TTABAJU_4_3_18 aj on (aj.BDCOD_AJ_BC = a.BDCOD_AJ_BC)"
        " left join PLANOS_TPLA ct on (ct.BDCODPLAPADRAO = a.BDCODPLAPADRAO and ct.BDCODTPLA = a.BDCODTPLA) where 1 = 1";
@@ -402,9 +417,11 @@ void TBlocoM::GetSetM200_M600(TTipoReg prTipoReg, bool prRetificadora) {
   } else {
     F = Armazenados(false);
   }
-  TTextoSQL g("select a.BDCODEMP, a.BDCODMATRIZ, a.BDREFERENCIA, a.BDCHAVE, a.BDORDEM, a.BDORDEMDET,"
+  TTextoSQL g("select");
+  ContaReferencial(g, wPlanoRef);
+  g << " a.BDCODEMP, a.BDCODMATRIZ, a.BDREFERENCIA, a.BDCHAVE, a.BDORDEM, a.BDORDEMDET,"
               " a.BDDET_VALOR_AJ, a.BDDET_BC_CRED, a.BDDET_ALIQ, a.BDDT_OPER_AJ, a.BDDESC_AJ, a.BDCODPLAPADRAO,"
-              " a.BDCODTPLA, a.BDINFO_COMPL, ct.BDCTALON, ");
+              " a.BDCODTPLA, a.BDINFO_COMPL, ct.BDCTALON, ";
   if (wPIS)
     g << "cp.BDCSTPIS";
   else
@@ -568,13 +585,15 @@ void TBlocoM::GetSetM400_M800(TTipoReg prTipoReg, bool prRetificadora) {
   const int q = Quadros(prTipoReg).Receita;
   const bool wContaContabil = FDaoAgregado && FDaoAgregado->FExportaContaContabil;
   const std::string wPlanoRef = PlanoReferencial(FDaoAgregado);
-  TTextoSQL a("select a.BDCODMATRIZ, a.BDREFERENCIA, a.BDDESC_COMPL, coalesce(a.BDCODCSTPIS, 0) BDCODCSTPIS,"
+  TTextoSQL a("select");
+  ContaReferencial(a, wPlanoRef);
+  a << " a.BDCODMATRIZ, a.BDREFERENCIA, a.BDDESC_COMPL, coalesce(a.BDCODCSTPIS, 0) BDCODCSTPIS,"
               " coalesce(a.BDCODCSTCOF, 0) BDCODCSTCOF, cp.BDCSTPIS, cc.BDCSTCOF, a.BDCODTPLA, a.BDCODPLAPADRAO,"
               " ct.BDCTALON, sum(a.BDVL_TOT_REC) BDVL_TOT_REC from OKA_EMP_TBLOCOM400_M800 a"
               " left join OKA_BASE_TTABCSTPIS cp on (cp.BDCODCSTPIS = a.BDCODCSTPIS)"
               " left join OKA_BASE_TTABCSTCOF cc on (cc.BDCODCSTCOF = a.BDCODCSTCOF)"
               " left join PLANOS_TPLA ct on (ct.BDCODPLAPADRAO = a.BDCODPLAPADRAO and ct.BDCODTPLA = a.BDCODTPLA)"
-              " where 1 = 1");
+              " where 1 = 1";
   Condicoes(a, q, *this, prRetificadora);
   a << " group by a.BDCODMATRIZ, a.BDREFERENCIA, a.BDDESC_COMPL, a.BDCODCSTPIS, a.BDCODCSTCOF, cp.BDCSTPIS,"
        " cc.BDCSTCOF, a.BDCODTPLA, a.BDCODPLAPADRAO, ct.BDCTALON order by a.BDCODMATRIZ, a.BDREFERENCIA, ";
@@ -583,7 +602,9 @@ void TBlocoM::GetSetM400_M800(TTipoReg prTipoReg, bool prRetificadora) {
   else
     a << "cc.BDCSTCOF";
   a << ", a.BDCODTPLA, a.BDDESC_COMPL";
-  TTextoSQL b("select a.BDCODMATRIZ, a.BDREFERENCIA, a.BDDESC_COMPL, a.BDCODTPLA, a.BDCODPLAPADRAO, ct.BDCTALON,"
+  TTextoSQL b("select");
+  ContaReferencial(b, wPlanoRef);
+  b << " a.BDCODMATRIZ, a.BDREFERENCIA, a.BDDESC_COMPL, a.BDCODTPLA, a.BDCODPLAPADRAO, ct.BDCTALON,"
               " n.BDNATREC BDCODNATRECEXP, coalesce(p.BDCODCSTPIS, 0) BDCODCSTPIS, coalesce(p.BDCODCSTCOF, 0)"
               " BDCODCSTCOF, p.BDDESC_COMPL BDDESC_COMPL_M400, sum(a.BDVL_REC) BDVL_REC"
               " from OKA_EMP_TBLOCOM410_M810 a join OKA_EMP_TBLOCOM400_M800 p on (p.BDCODPERIODO = a.BDCODPERIODO and"
@@ -591,7 +612,7 @@ void TBlocoM::GetSetM400_M800(TTipoReg prTipoReg, bool prRetificadora) {
               " p.BDREFERENCIA = a.BDREFERENCIA and p.BDCHAVE = a.BDCHAVE and p.BDRETIFICADORA = a.BDRETIFICADORA)"
               " left join OKA_BASE_TTAB_NATREC n on (n.BDCODNATREC = a.BDCODNATREC)"
               " left join PLANOS_TPLA ct on (ct.BDCODPLAPADRAO = a.BDCODPLAPADRAO and ct.BDCODTPLA = a.BDCODTPLA)"
-              " where 1 = 1");
+              " where 1 = 1";
   Condicoes(b, q, *this, prRetificadora);
   b << " group by a.BDCODMATRIZ, a.BDREFERENCIA, a.BDDESC_COMPL, a.BDCODTPLA, a.BDCODPLAPADRAO, ct.BDCTALON,"
        " n.BDNATREC, p.BDCODCSTPIS, p.BDCODCSTCOF, p.BDDESC_COMPL"

@@ -62,6 +62,11 @@ protected:
              "insert into OKA_BASE_TTAB_NATREC (BDCODNATREC, BDNATREC) values (1, 101)",
              "insert into OKA_BASE_TTAB_NATREC (BDCODNATREC, BDNATREC) values (2, 102)",
              "insert into PLANOS_TPLA (BDCODPLAPADRAO, BDCODTPLA, BDNOMTPLA, BDCTALON) values (3, 4411, 'Receitas', 44)",
+             // The account's referential account in 2024, in the companies' referential chart 1.
+             "insert into PLANOS_TPLA_ECF (BDANO, BDCODPLAPADRAO, BDCODTPLA, BDCODPLAPADRAOREF, BDCODTPLAREF)"
+             " values (2024, 3, 4411, 1, 9001)",
+             "insert into PLANOS_TPLA_ECF_PADRAO (BDCODPLAPADRAOREF, BDCODTPLAREF, BDNOMCTA, BDTIPCTA, BDCTALON)"
+             " values (1, 9001, 'Receitas de vendas', 1, '3.01.01')",
          })
       C().ExecSQL(s);
     for (int e : {1, 2}) {
@@ -246,9 +251,13 @@ TEST_F(BlocoMArmazenado, ContribuicaoM200AteM230) {
 TEST_F(BlocoMArmazenado, ContribuicaoDevidaSemGuiaInformada) {
   Campos(1, 202403, 0, 50);
   Campos(1, 202403, 0, 0, 33);
+  // A field number the layout does not have is passed over.
+  C().ExecSQL("insert into OKA_EMP_TBLOCOMGERREG (BDCODPERIODO, BDCODEMP, BDCODMATRIZ, BDREFERENCIA, BDCODQUADRO,"
+              " BDNUMCAMPO, BDVALOR, BDRETIFICADORA) values (1, 1, 1, 202403, 15, 99, 5, 0)");
   std::vector<std::string> m;
   const std::vector<std::string> l = Exporta(1, EncodeDate(2024, 3, 1), false, &m);
   EXPECT_TRUE(Tem(l, "|M200|0,00|0,00|0,00|0,00|0,00|0,00|0,00|50,00|0,00|0,00|50,00|50,00|"));
+  EXPECT_EQ(Quantos(l, "|M200|"), 1);
   EXPECT_EQ(Quantos(l, "|M205|"), 0);
   EXPECT_EQ(std::count(m.begin(), m.end(),
                        "Não foi encontrado o imposto referente a PIS gerado em Baixas/Impostos e portanto não será "
