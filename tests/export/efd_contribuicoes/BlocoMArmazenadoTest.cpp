@@ -120,22 +120,35 @@ protected:
   // The export of company prEmp's month as the user runs it; block M's lines.
   std::vector<std::string> Exporta(int prEmp, TDateTime prIni, bool prRetificadora = false,
                                    std::vector<std::string>* prMensagens = nullptr) {
+    return ExportaVarias({prEmp}, prIni, prRetificadora, prMensagens).front();
+  }
+  // One run for the companies, in their order; block M's lines of each file.
+  std::vector<std::vector<std::string>> ExportaVarias(const std::vector<int>& prEmps, TDateTime prIni,
+                                                      bool prRetificadora = false,
+                                                      std::vector<std::string>* prMensagens = nullptr) {
     TPasta wPasta;
     TRespondedorRoteiro wResp;
     TInstalaRespondedor wInst(wResp);
-    TTela t(wPasta.Texto(), {prEmp}, prIni);
+    TTela t(wPasta.Texto(), prEmps, prIni);
     t.Retificadora->SetChecked(prRetificadora);
     t.Exp->Execute();
     if (prMensagens) *prMensagens = t.Mensagens();
-    const std::string wNome = "SPED_CONTRIBUICOES_" + std::string(6 - S(prEmp).size(), '0') + S(prEmp) + "_" +
-                              FormatDateTime("mmyyyy", prIni) + ".txt";
-    const std::string wBytes = wPasta.Le(wNome);  // checked against the layout
+    std::vector<std::vector<std::string>> wArquivos;
+    for (int e : prEmps) {
+      const std::string wNome = "SPED_CONTRIBUICOES_" + std::string(6 - S(e).size(), '0') + S(e) + "_" +
+                                FormatDateTime("mmyyyy", prIni) + ".txt";
+      wArquivos.push_back(Linhas(wPasta.Le(wNome)));  // checked against the layout
+    }
+    return wArquivos;
+  }
+  // Block M's lines of a file, as the program's text.
+  static std::vector<std::string> Linhas(const std::string& prBytes) {
     std::vector<std::string> w;
     size_t i = 0;
-    while (i < wBytes.size()) {
-      const size_t f = wBytes.find("\r\n", i);
+    while (i < prBytes.size()) {
+      const size_t f = prBytes.find("\r\n", i);
       if (f == std::string::npos) break;
-      if (wBytes.compare(i, 2, "|M") == 0) w.push_back(Utf8(wBytes.substr(i, f - i)));
+      if (prBytes.compare(i, 2, "|M") == 0) w.push_back(Utf8(prBytes.substr(i, f - i)));
       i = f + 2;
     }
     return w;
@@ -399,6 +412,31 @@ TEST_F(BlocoMArmazenado, ReceitaSemContribuicaoComDescricao) {
   EXPECT_EQ(Quantos(l, "|M410|"), 2);
   EXPECT_TRUE(Tem(l, "|M800|06|300,00|44||"));
   EXPECT_TRUE(Tem(l, "|M810|101|300,00|44||"));
+}
+
+// One run of two companies: the first copies its stored assessment, the second (no assessment)
+// builds block M in memory from its guide, with its zero M200; neither takes the other's lines.
+TEST_F(BlocoMArmazenado, DuasEmpresasNumaExecucaoCadaUmaPeloSeuCaminho) {
+  Campos(1, 202403, 0, 0);
+  Campos(1, 202403, 0, 0, 33);
+  M210(1, 202403, 1, 1, "0.65", "0", "0");
+  for (const char* s : {"insert into TTIPOIMPOSTO (BDCODTIPIMP, BDEXP, BDINATIVO) values (20, '06', 'FALSE')",
+                        "insert into TCODREC (BDCODREC, BDCODRECOF, BDTIPOIMPOSTO) values (2, '8109', 20)",
+                        "insert into TIMPOSTO (BDCODIMP, BDDESCIMP, BDCODSIS, BDVARIACAO) values (1, 'PIS', 3, '01')",
+                        "insert into TDARFPADRAO (BDCODEMP, BDCHAVEDARF, BDREFERENCIA, BDVALOR, BDCODIMP, BDCODREC,"
+                        " BDVLRACUMULO, BDCODEMPSCP) values (2, 1, 202403, 42, 1, 2, 0, 0)"})
+    C().ExecSQL(s);
+  for (const std::vector<int>& wOrdem : {std::vector<int>{1, 2}, std::vector<int>{2, 1}}) {
+    const auto f = ExportaVarias(wOrdem, EncodeDate(2024, 3, 1));
+    const std::vector<std::string>& a = wOrdem[0] == 1 ? f[0] : f[1];
+    const std::vector<std::string>& b = wOrdem[0] == 1 ? f[1] : f[0];
+    EXPECT_EQ(Quantos(a, "|M210|"), 1);
+    EXPECT_EQ(Quantos(a, "|M205|"), 0);
+    EXPECT_EQ(Quantos(a, "|M200|"), 1);
+    EXPECT_EQ(b, (std::vector<std::string>{"|M001|0|", "|M200|0|0|0|0|0|0|0|0|0|0|0|0|", "|M205|12|810901|42,00|",
+                                           "|M990|4|"}));
+  }
+  ConfereBanco();
 }
 
 // The same company exported with its assessment and again after the assessment is removed (block M
