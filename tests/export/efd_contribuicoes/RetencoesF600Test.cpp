@@ -19,6 +19,8 @@
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/DateTime.h"
 #include "support/BancoTeste.h"
+#include "support/OrfaosDocumentos.h"
+#include "export/efd_contribuicoes/TelaContribuicoes.h"
 
 namespace escrita::contribuicoes {
 namespace RetencoesF600Test_ {
@@ -122,11 +124,12 @@ TEST_F(RetencoesF600, ACompanyThatIsNotACooperativeExportsNeitherIndicator0NorTa
   Servico(2, 1, 6, "200", "1", "2", 4);
   DemaisDocumentos(3, 0, 7, 0, "300", "3", "4");
   DemaisDocumentos(4, 2, 8, 0, "400", "5", "6");
-  EXPECT_EQ(F600(), (TLinhas{{5, "1000.00", "36.50", 0}, {8, "400.00", "11.00", 2}}));
+  // Who declares (IND_DEC): the beneficiary of an issued service or a revenue (0).
+  EXPECT_EQ(F600(), (TLinhas{{5, "1000.00", "36.50", 0}, {8, "400.00", "11.00", 0}}));
 
   // A compensation entry in the period: it takes the place of the services' withholdings.
   Compensacao("09/03/2024", "2", "3");
-  EXPECT_EQ(F600(), (TLinhas{{8, "400.00", "11.00", 2}, {9, "1000.00", "5.00", 0}}));
+  EXPECT_EQ(F600(), (TLinhas{{8, "400.00", "11.00", 0}, {9, "1000.00", "5.00", 0}}));
 }
 
 TEST_F(RetencoesF600, ACooperativeExportsThemButTakenServicesOfAnotherNature) {
@@ -135,7 +138,8 @@ TEST_F(RetencoesF600, ACooperativeExportsThemButTakenServicesOfAnotherNature) {
   Servico(2, 1, 6, "200", "1", "2", 4);  // nature 04: kept
   Servico(3, 1, 7, "100", "1", "1", 1);  // nature 01: left out
   DemaisDocumentos(4, 0, 8, 0, "300", "3", "4");
-  EXPECT_EQ(F600(), (TLinhas{{5, "1000.00", "36.50", 0}, {6, "200.00", "3.00", 1}, {8, "300.00", "7.00", 0}}));
+  // The payer of a taken service or of an acquisition declares (1).
+  EXPECT_EQ(F600(), (TLinhas{{5, "1000.00", "36.50", 0}, {6, "200.00", "3.00", 1}, {8, "300.00", "7.00", 1}}));
 }
 
 TEST_F(RetencoesF600, UnderCashWithholdingAnInstallmentPaidInThePeriodIsDatedOnItsPayment) {
@@ -149,7 +153,50 @@ TEST_F(RetencoesF600, UnderCashWithholdingAnInstallmentPaidInThePeriodIsDatedOnI
                      " BDVALORPGTOPAR, BDCODTIPOBAIXA, BDVALORRETPIS, BDVALORRETCOFINS) values ") + p);
   // Paid at sight (condition 0): the document itself.
   DemaisDocumentos(2, 2, 3, 0, "400", "5", "6");
-  EXPECT_EQ(F600(), (TLinhas{{3, "400.00", "11.00", 2}, {20, "100.00", "5.00", 2}}));
+  EXPECT_EQ(F600(), (TLinhas{{3, "400.00", "11.00", 0}, {20, "100.00", "5.00", 0}}));
+}
+
+// The export itself: the withholdings reach block F's F600 under the establishment and block 1's
+// 1300/1700 by nature and month, the same by a second run; a company without withholdings has none.
+TEST_F(RetencoesF600, TheExportWritesF600AndTheWithholdingControlOfBlock1) {
+  Empresa(0, false);
+  Exec("insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP) values (8, 'Outra', '55.444.333/0001-22')");
+  {
+    auto* m = TOKA_INT_TSPED_PIS_COFINSMGR::CreateMgr(&FDono, true);
+    m->getSelect_Edit(8, 1);
+    m->Append();
+    m->SetCODEMP(8);
+    m->SetCODIGO(1);
+    m->SetREFERENCIA(202401);
+    m->SetINCTRIB(1);
+    m->SetCODCRIT(2);
+    m->Post();
+  }
+  Servico(1, 0, 5, "1000", "6.50", "30", 1);
+  Servico(2, 0, 6, "400", "2.60", "12", 1);
+  using teste_contribuicoes::Registros;
+  const auto wArquivos = teste_contribuicoes::Exporta({7, 8}, EncodeDate(2024, 3, 1));
+  ASSERT_EQ(wArquivos.size(), 2u);
+  const auto& w = wArquivos[0];
+  EXPECT_EQ(Registros(w, "F010"), std::vector<std::string>{"|F010|99888777000166|"});
+  // One record per day; the company's incidence 1 (cumulative) gives IND_NAT_REC 1, an issued
+  // service IND_DEC 0.
+  EXPECT_EQ(Registros(w, "F600"),
+            (std::vector<std::string>{"|F600|01|05032024|1000,00|36,50|5952|1|11222333000181|6,50|30,00|0|",
+                                      "|F600|01|06032024|400,00|14,60|5952|1|11222333000181|2,60|12,00|0|"}));
+  EXPECT_EQ(Registros(w, "F001"), std::vector<std::string>{"|F001|0|"});
+  EXPECT_EQ(Registros(w, "1300"), std::vector<std::string>{"|1300|01|032024|9,10|9,10|0,00|0,00|0,00|"});
+  EXPECT_EQ(Registros(w, "1700"), std::vector<std::string>{"|1700|01|032024|42,00|42,00|0,00|0,00|0,00|"});
+  EXPECT_EQ(Registros(w, "1001"), std::vector<std::string>{"|1001|0|"});
+  // The other company: blocks F and 1 without data.
+  EXPECT_EQ(Registros(wArquivos[1], "F600"), std::vector<std::string>{});
+  EXPECT_EQ(Registros(wArquivos[1], "F001"), std::vector<std::string>{"|F001|1|"});
+  EXPECT_EQ(Registros(wArquivos[1], "F990"), std::vector<std::string>{"|F990|2|"});
+  EXPECT_EQ(Registros(wArquivos[1], "1001"), std::vector<std::string>{"|1001|1|"});
+  // A second run writes the same file.
+  EXPECT_EQ(teste_contribuicoes::Exporta({7}, EncodeDate(2024, 3, 1))[0], w);
+  const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
+  EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
 }
 
 }  // namespace RetencoesF600Test_
