@@ -1,0 +1,275 @@
+// The writers of blocks F, 1 and P on the rows their datasets give: order of the keyed lists, the
+// value formats, the sums of each register, what is left out, and the tables of the CPRB
+// generation the export reads.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "export/efd_contribuicoes/blocop/uTabelasCPRB.h"
+#include "export/efd_contribuicoes/uBloco.h"
+#include "export/efd_contribuicoes/uBloco1.h"
+#include "export/efd_contribuicoes/uBlocoF.h"
+#include "export/efd_contribuicoes/uBlocoP.h"
+#include "export/efd_contribuicoes/uDaoAgregado.h"
+#include "platform/enlace/StringListWriter.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/SQLMGR.h"
+#include "platform/rtl/DateTime.h"
+#include "support/BancoTeste.h"
+
+namespace escrita::contribuicoes {
+namespace EscritoresBlocosF1PTest_ {
+
+// The driver's side the writers ask: the option to take the ICMS out of the bases.
+class TDonoExclusaoICMS : public TComponent, public TDonoBlocos {
+public:
+  explicit TDonoExclusaoICMS(bool prExclusao) : TComponent(nullptr), FExclusao(prExclusao) {}
+  TInconsistencias_KVT* GetInconsistencias() override { return nullptr; }
+  bool GetExclusaoICMS() const override { return FExclusao; }
+
+private:
+  bool FExclusao;
+};
+
+class EscritoresBlocos : public ::testing::Test {
+protected:
+  teste::TBancoTeste FBanco;
+  TComponent FDono{nullptr};
+
+  void Exec(const std::string& s) { FBanco.Conexao().ExecSQL(s); }
+  TSQLMGR& Linhas(const std::string& prSQL) {
+    TSQLMGR* q = TSQLMGR::CreateMgr(&FDono);
+    q->CommandText(prSQL);
+    return *q;
+  }
+  static std::vector<std::string> Texto(const TStringListWriter& l) {
+    std::vector<std::string> w;
+    for (int i = 0; i < l.Count(); ++i) w.emplace_back(l.Strings(i));
+    return w;
+  }
+};
+
+// Revenue rows of the consolidated dataset: CSTs 01, model 55, nature 5102000, the rates, values.
+std::string Receita(const char* prAliqPIS, const char* prItem, const char* prBase, const char* prICMS,
+                    const char* prDesc = "0") {
+  return std::string("select cast('99.888.777/0001-66' as varchar(20)) BDCNPJEMP, 7 BDCODEMP, cast('01' as varchar(2))"
+                     " BDCSTPIS, cast('01' as varchar(2)) BDCSTCOF, 55 BDMODELO, 5102000 BDCODNAT, cast(") +
+         prAliqPIS + " as numeric(18,4)) BDALIQPIS, cast(3 as numeric(18,4)) BDALIQCOFINS, cast(" + prItem +
+         " as numeric(18,4)) BDVLRITEM, cast(" + prBase + " as numeric(18,4)) BDBCPIS, cast(" + prBase +
+         " as numeric(18,4)) BDBCCOFINS, cast(" + prICMS + " as numeric(18,4)) BDVLRICMS, cast(" + prDesc +
+         " as numeric(18,4)) BDVLRDESC, cast(1 as numeric(18,4)) BDVLRPIS, cast(0 as numeric(18,4)) BDVLRCOFINS,"
+         " cast('00.000.000/0000-00' as varchar(20)) BDCGCTER from rdb$database";
+}
+
+TEST_F(EscritoresBlocos, F550SumsItsBasesAndComputesTheContributionOnTheSumWithTheICMSExcludedWhenAsked) {
+  for (bool wExclusao : {false, true}) {
+    TDonoExclusaoICMS wDriver(wExclusao);
+    TBloco wBloco(&wDriver, {7}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), nullptr);
+    TBlocoF& f = *wBloco.BlocoF();
+    for (const std::string& s : {Receita("1.65", "100", "100", "10", "2"), Receita("1.65", "200", "200", "0"),
+                                 Receita("0.65", "50", "50", "0")}) {
+      TSQLMGR& q = Linhas(s);
+      f.SetDadosF550(q);
+    }
+    f.GetRegF010(false, false);
+    const auto w = Texto(f.GetListaBlocoPrinc());
+    ASSERT_EQ(w.size(), 3u);
+    // Another PIS rate is another record; 1,65 % over 100 and 200 is 4,95 over 300,00.
+    EXPECT_EQ(w[1].substr(0, 30), "|F550|50,00|01|0,00|50,00|0,65");
+    if (!wExclusao) {
+      EXPECT_EQ(w[2], "|F550|300,00|01|2,00|300,00|1,6500|4,95|01|2,00|300,00|3,0000|9,00|55|5102|||");
+    } else {
+      EXPECT_EQ(w[2].rfind("|F550|300,00|01|12,00|300,00|1,6500|4,95|01|12,00|300,00|3,0000|9,00|55|5102||Valor ", 0), 0u)
+          << w[2];
+      EXPECT_NE(w[2].find("Valor 10,00 refer"), std::string::npos) << w[2];
+    }
+  }
+}
+
+TEST_F(EscritoresBlocos, F500AddsEqualRowsF525TakesTheCompanyForNoParticipantAndAFinancialInstitutionWritesNeither) {
+  TBloco wBloco(&FDono, {7}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), nullptr);
+  TBlocoF& f = *wBloco.BlocoF();
+  for (const std::string& s : {Receita("0.65", "100", "100", "18"), Receita("0.65", "40", "40", "7")}) {
+    TSQLMGR& q = Linhas(s);
+    f.SetDadosF500(q);
+    f.SetDadosF525(q, nullptr);
+  }
+  TBloco wOutro(&FDono, {7}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), nullptr);
+  {
+    TSQLMGR& q = Linhas(Receita("0.65", "100", "100", "18"));
+    wOutro.BlocoF()->SetDadosF500(q);
+  }
+  f.GetRegF010(false, false);
+  // Without the exclusion option the discounts are 0 whatever the rows hold.
+  EXPECT_EQ(Texto(f.GetListaBlocoPrinc()),
+            (std::vector<std::string>{"|F010|99888777000166|",
+                                      "|F500|140,00|01|0,00|140,00|0,6500|2,00|01|0,00|140,00|3,0000|0,00|55|5102|||",
+                                      "|F525|140,00|01|99888777000166|||140,00|01|01|||"}));
+  wOutro.BlocoF()->GetRegF010(true, false);
+  EXPECT_EQ(Texto(wOutro.BlocoF()->GetListaBlocoPrinc()), std::vector<std::string>{"|F010|99888777000166|"});
+  // A block without data.
+  TBloco wVazio(&FDono, {7}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), nullptr);
+  TStringListWriter wArquivo;
+  wVazio.BlocoF()->GetRegF010(false, false);
+  wVazio.BlocoF()->SetDadosBlocoPrincipal(wArquivo);
+  EXPECT_EQ(Texto(wArquivo), (std::vector<std::string>{"|F001|1|", "|F990|2|"}));
+}
+
+TEST_F(EscritoresBlocos, F120KeepsTheOrderOfItsKeysAsTextAndComputesOnTheDepreciationLessTheExclusion) {
+  TBloco wBloco(&FDono, {7}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), nullptr);
+  for (int i = 1; i <= 11; ++i) {
+    TSQLMGR& q = Linhas("select 7 BDCODEMP, cast('99.888.777/0001-66' as varchar(20)) BDCNPJEMP, '01' NAT_BC_CRED,"
+                        " '01' IDENT_BEM_IMOB, '0' IND_ORIG_CRED, '1' IND_UTIL_BEM_IMOB, cast(1000 as numeric(18,4))"
+                        " VL_OPER_DEP, cast(100 as numeric(18,4)) PARC_OPER_NAO_BC_CRED, '50' CST_PIS,"
+                        " cast(1.65 as numeric(18,4)) ALIQ_PIS, '50' CST_COFINS, cast(7.6 as numeric(18,4)) ALIQ_COFINS,"
+                        " cast('Bem " + std::to_string(i) + "' as varchar(20)) DESC_BEM_IMOB,"
+                        " cast(null as varchar(10)) COD_CCUS from rdb$database");
+    wBloco.BlocoF()->SetDadosF120(q);
+  }
+  wBloco.BlocoF()->GetRegF010(false, false);
+  const auto w = Texto(wBloco.BlocoF()->GetListaBlocoPrinc());
+  ASSERT_EQ(w.size(), 12u);
+  EXPECT_EQ(w[1], "|F120|01|01|0|1|1000|100|50|900|1,65|14,85|50|900|7,6|68,4|||Bem 1|");
+  std::vector<std::string> wOrdem;
+  for (size_t i = 1; i < w.size(); ++i) wOrdem.push_back(w[i].substr(w[i].rfind("Bem ") + 4, 2));
+  EXPECT_EQ(wOrdem, (std::vector<std::string>{"1|", "10", "11", "2|", "3|", "4|", "5|", "6|", "7|", "8|", "9|"}));
+}
+
+TEST_F(EscritoresBlocos, Block1CountsEachDocumentOnceAndLeavesOutOtherSituations) {
+  TBloco wBloco(&FDono, {7}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), nullptr);
+  TBloco1& b = *wBloco.Bloco1();
+  const std::string wLinha =
+      "select cast('99.888.777/0001-66' as varchar(20)) BDCNPJEMP, 7 BDCODEMP, 55 BDMODELO, '1' BDSERIE, '' BDSUBSERIE,"
+      " %SIT% BDCODSITNF, '01' BDCSTPIS, '01' BDCSTCOF, 5102000 BDCODNAT, cast(%VAL% as numeric(18,4)) BDVLRITEM,"
+      " '%INI%' BDNUMDOCINI, '%FIM%' BDNUMDOCFIM from rdb$database";
+  auto Linha = [&](const char* prSit, const char* prValor, const char* prIni, const char* prFim) {
+    std::string s = wLinha;
+    for (auto [de, para] : {std::pair<std::string, std::string>{"%SIT%", prSit}, {"%VAL%", prValor}, {"%INI%", prIni},
+                            {"%FIM%", prFim}})
+      s.replace(s.find(de), de.size(), para);
+    b.SetReg1900(Linhas(s));
+  };
+  Linha("0", "100", "10", "19");  // numbers 10 to 19: ten documents
+  Linha("0", "30", "10", "19");   // the same documents at another rate
+  Linha("0", "5", "20", "20");
+  Linha("5", "999", "30", "30");  // situation 5 never reaches 1900
+  // RET at rate 0: an empty rate.
+  b.SetReg1800(Linhas("select '12.345.678/0001-95' BDCNPJ, 1 BDCODEMP, 4095 BDCODRECOF, cast(0 as numeric(18,4))"
+                      " BDALIQUOTA, '19042024' BDDATAPGTO, 3 BDCHAVETOT, cast(295 as numeric(18,4)) BDBASECALCULO,"
+                      " cast(300 as numeric(18,4)) BDVLRRECORIG, cast(5 as numeric(18,4)) BDVLRRECFIN,"
+                      " cast(0 as numeric(18,4)) BDVALOR from rdb$database"));
+  b.GetReg1000(false);
+  EXPECT_EQ(Texto(b.GetListaBlocoPrinc()),
+            (std::vector<std::string>{"|1800|12345678000195|300,00|5,00|295,00||0,00|19042024|4095|",
+                                      "|1900|99888777000166|55|1||00|135,00|11|01|01|5102|||"}));
+}
+
+TEST_F(EscritoresBlocos, TheStoredControlOfBlock1) {
+  Exec("insert into OKA_EMP_TBLOCOMGERREG (BDCODPERIODO, BDCODEMP, BDREFERENCIA, BDCODQUADRO, BDNUMCAMPO, BDVALOR) "
+       "values (7, 7, 202403, 15, 1, 0)");
+  Exec("insert into OKA_BASE_TTAB_4_3_6 (BDCODCRE_4_3_6, BDCODEXPCRE, BDDESCRICAO) values (1, '101', 'Alíquota básica')");
+  // Withholdings of February with a stored balance of 0: the balance is what is left to deduct.
+  Exec("insert into OKA_EMP_TBLOCOM1300_1700 (BDCODPERIODO, BDCODEMP, BDCODMATRIZ, BDCODQUADRO, BDREFERENCIA, BDCHAVE,"
+       " BDPR_REC_RET, BDCODIND_NAT_RET, BDVL_RET_APU, BDVL_RET_DED, BDVL_RET_PER, BDVL_RET_DCOMP, BDSLD_RET) values"
+       " (7, 7, 7, 49, 202403, 1, 202402, null, 50, 20, 0, 0, 0)");
+  // A credit of the month, and one of January without rows of its month but an opening balance.
+  Exec("insert into OKA_EMP_TBLOCOM1100_1500 (BDCODPERIODO, BDCODEMP, BDCODMATRIZ, BDCODQUADRO, BDREFERENCIA, BDCHAVE,"
+       " BDPER_APU_CRED, BDORIG_CRED, BDCODCRE_4_3_6, BDVL_CRED_APU, BDVL_CRED_DESC_EFD, BDSLD_CRED_FIM) values"
+       " (7, 7, 7, 52, 202403, 1, 202403, 0, 1, 80, 30, 50)");
+  Exec("insert into OKA_EMP_TBLOCOM1100_1500 (BDCODPERIODO, BDCODEMP, BDCODMATRIZ, BDCODQUADRO, BDREFERENCIA, BDCHAVE,"
+       " BDPER_APU_CRED, BDORIG_CRED, BDCODCRE_4_3_6, BDVL_CRED_APU, BDVL_CRED_DESC_EFD, BDSLD_CRED_FIM) values"
+       " (7, 7, 7, 52, 202403, 2, 202401, 0, 1, 0, 10, 190)");
+  Exec("insert into OKA_EMP_TSALDOSBLOCOM (BDCODEMP, BDCHAVE, BDREFERENCIA, BDREFAPUSALDO, BDCODCRE_4_3_6,"
+       " BDCREDFISCAL, BDVLRCREPIS) values (7, 1, 202401, 202401, 1, 'TRUE', 200)");
+  TBloco wBloco(&FDono, {7}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), nullptr);
+  TBloco1& b = *wBloco.Bloco1();
+  bool wRetificadora = false;
+  ASSERT_TRUE(b.ExisteApuracaoBlocoM(wRetificadora, {7}, EncodeDate(2024, 3, 31), EncodeDate(2024, 3, 1)));
+  b.ExportaRegistrosBlocoM_1XXX(false);
+  b.GetReg1000(false);
+  EXPECT_EQ(Texto(b.GetListaBlocoPrinc()),
+            (std::vector<std::string>{
+                "|1100|012024|01||101|200,00|0,00|200,00|0,00|0,00|0,00|200,00|10,00|0,00|0,00|0,00|0,00|190,00|",
+                "|1100|032024|01||101|80,00|0,00|80,00|0,00|0,00|0,00|80,00|30,00|0,00|0,00|0,00|0,00|50,00|",
+                "|1300||022024|50,00|20,00|0,00|0,00|30,00|"}));
+}
+
+// Register rows of the block P generation: company, head office, CNPJ, type, field, value, share.
+std::string RegistroP(int prEmp, int prMatriz, int prTipo, int prCampo, const char* prValor, const char* prPerc) {
+  return "select " + std::to_string(prEmp) + " BDCODEMP, " + std::to_string(prMatriz) +
+         " BDCODMATRIZ, cast('99.888.777/0001-66' as varchar(20)) BDCNPJEMP, 202403 BDREFERENCIA, " +
+         std::to_string(prTipo) + " BDCODTIPO, " + std::to_string(prCampo) + " BDNUMCAMPO, cast(" + prValor +
+         " as numeric(18,4)) BDVALOR, cast(" + prPerc + " as numeric(18,4)) BDPERCDESONERA from rdb$database";
+}
+
+TEST_F(EscritoresBlocos, BlockPWritesOneP200PerCodeWithTheCompanysAdjustmentsOnceAndLeavesOutBranchesBelow5Percent) {
+  const std::string wFilial =
+      "select 7 BDCODMATRIZ, 7 BDCODEMP, cast('99.888.777/0001-66' as varchar(20)) BDCNPJEMPFILIAL, 73 BDCODTIPO,"
+      " 0 BDNUMCAMPO, cast(1000 as numeric(18,4)) BDVALOR, cast('12345678' as varchar(10)) BDCODIGOATVPREV from"
+      " rdb$database union all select 7, 7, '99.888.777/0001-66', 74, 1, 600, '12345678' from rdb$database"
+      " union all select 7, 7, '99.888.777/0001-66', 74, 4, 2.5, '12345678' from rdb$database";
+  std::string wAjustes = "select 7 BDCODEMP, 1 BDTIPOAJUSTE, cast(1 as numeric(18,4)) BDVALOR, cast('X' as varchar(5))"
+                         " BDCODAJUEXP, cast('1' as varchar(5)) BDNUMDOC, cast('Ajuste' as varchar(20)) BDDESCAJUSTE,"
+                         " cast('2024-03-10' as date) BDDATAREF from rdb$database";
+  for (int i = 2; i <= 12; ++i)
+    wAjustes += " union all select 7, 1, " + std::to_string(i) + ", 'X', '" + std::to_string(i) +
+                "', 'Ajuste', cast('2024-03-10' as date) from rdb$database";
+  auto Exporta = [&](const std::string& prRegistros) {
+    TBloco wBloco(&FDono, {7}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), nullptr);
+    TBlocoP& p = *wBloco.BlocoP();
+    p.SetDadosP100(Linhas(wFilial));
+    TSQLMGR& r = Linhas(prRegistros);
+    r.First();
+    p.SetDadosP200(r, &Linhas(wAjustes));
+    p.GetRegP010();
+    return Texto(p.GetListaBlocoPrinc());
+  };
+  // Types 86 and 87 under one code (type 71 never), 85 another.
+  const auto w = Exporta(RegistroP(7, 7, 71, 1, "1000", "60") + " union all " + RegistroP(7, 7, 85, 1, "4", "60") +
+                         " union all " + RegistroP(7, 7, 86, 1, "10", "60") + " union all " +
+                         RegistroP(7, 7, 87, 1, "5", "60") + " union all " + RegistroP(7, 7, 85, 2, "3", "60"));
+  ASSERT_EQ(w.size(), 16u);
+  EXPECT_EQ(w[0], "|P010|99888777000166|");
+  EXPECT_EQ(w[1], "|P100|01032024|31032024|1000,00|12345678|600,00|0,00|0,00|2,5000|0,00|||");
+  EXPECT_EQ(w[2], "|P200|032024|4,00|3,00|0,00|0,00|298501|");
+  EXPECT_EQ(w[15], "|P200|032024|15,00|0,00|0,00|0,00|299101|");
+  // The company's twelve adjustments once (not under each P200), in the text order of their numbers.
+  std::vector<std::string> wNumeros;
+  for (size_t i = 3; i < 15; ++i) wNumeros.push_back(w[i].substr(0, w[i].find("|X|")));
+  EXPECT_EQ(wNumeros, (std::vector<std::string>{"|P210|1|1,00", "|P210|1|10,00", "|P210|1|11,00", "|P210|1|12,00",
+                                                "|P210|1|2,00", "|P210|1|3,00", "|P210|1|4,00", "|P210|1|5,00",
+                                                "|P210|1|6,00", "|P210|1|7,00", "|P210|1|8,00", "|P210|1|9,00"}));
+  // A P200 of 0,00 is left out with its adjustments.
+  EXPECT_EQ(Exporta(RegistroP(7, 7, 71, 1, "1000", "60") + " union all " + RegistroP(7, 7, 85, 1, "0", "60")).size(),
+            2u);
+  // A branch below 5 %: no P200.
+  EXPECT_EQ(Exporta(RegistroP(8, 7, 71, 1, "1000", "4") + " union all " + RegistroP(8, 7, 86, 1, "10", "4")).size(), 2u);
+}
+
+TEST_F(EscritoresBlocos, TheCPRBTablesTellTheGeneratedAdjustmentsAndKeepOnePercentagePerGeneration) {
+  std::unique_ptr<TTOL_OKA_EMP_TBLOCOPGER_CPRBMGR> m(TTOL_OKA_EMP_TBLOCOPGER_CPRBMGR::CreateMgr(nullptr, true));
+  EXPECT_FALSE(m->ExisteTol(7, 12));
+  Exec("INSERT INTO TOL_OKA_EMP_TBLOCOPGER_CPRB (BDCODEMP, BDCHAVE, BDCODPERIODO, BDREFERENCIA, BDCODCONFBLOCOP) "
+       "VALUES (7, 12, 7, 202403, 1)");
+  EXPECT_TRUE(m->ExisteTol(7, 12));
+  EXPECT_FALSE(m->ExisteTol(8, 12));
+  Exec("update or insert into TIPOS_LANCAMENTOS_PADRAO (BDCODTIPO, BDNOMETIPO, BDDESCRICAO) values (157, 'CPRB',"
+       " 'Ajuste gerado pelo bloco P') matching (BDCODTIPO)");
+  EXPECT_EQ(TTOL_OKA_EMP_TBLOCOPGER_CPRBMGR::GetMsgAjuste(), "Ajuste gerado pelo bloco P");
+  // The percentage of a generation: a second one of the same key replaces it.
+  for (const char* p : {"4.5", "6.25"})
+    Exec(std::string("UPDATE OR INSERT INTO OKA_EMP_TBLOCOP_PERCDES (BDCODMATRIZ, BDCODPERIODO, BDREFERENCIA, BDCODEMP,"
+                     " BDPERCDESONERA, BDCODCONFBLOCOP) VALUES (7, 7, 202403, 8, ") + p +
+         ", 1) MATCHING (BDCODMATRIZ, BDCODPERIODO, BDREFERENCIA, BDCODEMP, BDCODCONFBLOCOP)");
+  std::unique_ptr<TOKA_EMP_TBLOCOP_PERCDESMGR> pc(TOKA_EMP_TBLOCOP_PERCDESMGR::CreateMgr(nullptr, false));
+  pc->CommandText("select * from OKA_EMP_TBLOCOP_PERCDES");
+  ASSERT_EQ(pc->RecordCount(), 1);
+  EXPECT_EQ(pc->GetPERCDESONERA(), Currency::Parse("6.25"));
+  EXPECT_EQ(pc->GetCODEMP(), 8);
+}
+
+}  // namespace EscritoresBlocosF1PTest_
+}  // namespace escrita::contribuicoes
