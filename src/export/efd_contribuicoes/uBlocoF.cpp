@@ -85,6 +85,7 @@ void TBlocoF::Cria() {
   FDocumentosF525.clear();
   FTotaisF525.clear();
   FTotaisLidos = nullptr;
+  FF111Lido = nullptr;
 }
 
 void TBlocoF::DestroyCollection() { FListaF010.reset(); }
@@ -156,6 +157,78 @@ void TBlocoF::SetDadosF600(TDAOFactory& prDaoLanc) {
     Alimenta(1);
     Alimenta(2);
   }
+}
+
+void TBlocoF::SetDadosF100(TDAOFactory& d) {
+  namespace n = uBlocoF_;
+  auto* w0 = dynamic_cast<TBloco0*>(FBloco0);
+  const int wEmp = n::Inteiro(d, "BDCODEMP");
+  if (w0) w0->GetIndice0140(wEmp);
+  TBlocoF_RegF010& e = F010(SoNumeros(n::Texto(d, "BDCNPJEMP")));
+  auto r = std::make_unique<TBlocoF_RegF100>();
+  r->IND_OPER = n::Inteiro(d, "BDIND_OPER");
+  r->COD_PART = n::Inteiro(d, "BDCODTER");
+  r->COD_ITEM = GetCodProdSaida(d);
+  r->DT_OPER = n::Data(d, "BDDATAEMISSAO");
+  r->VL_OPER = n::Valor(d, "BDVLRCONTAB");
+  r->CST_PIS = n::Texto(d, "BDCSTPIS");
+  r->VL_BC_PIS = n::Valor(d, "BDVL_BC_PIS");
+  r->ALIQ_PIS = n::Valor(d, "BDALIQ_PIS");
+  r->VL_PIS = n::Valor(d, "BDVLR_PIS");
+  r->CST_COFINS = n::Texto(d, "BDCSTCOF");
+  r->VL_BC_COFINS = n::Valor(d, "BDVL_BC_COFINS");
+  r->ALIQ_COFINS = n::Valor(d, "BDALIQ_COFINS");
+  r->VL_COFINS = n::Valor(d, "BDVLR_COFINS");
+  r->NAT_BC_CRED = n::Texto(d, "BDNAT_BC_CRED");
+  r->IND_ORIG_CRED = n::Texto(d, "BDIND_ORIG_CRED");
+  r->DESC_DOC_OPER = n::Texto(d, "BDDESC_DOC_OPER");
+  r->CGCPPART = SoNumeros(n::Texto(d, "BDCGCTER"));
+  const bool wReceita = r->IND_OPER == 1 || r->IND_OPER == 2;
+  if (!(FDaoAgregado && FDaoAgregado->FInstFinanceira) && FDaoAgregado) {
+    TCOD_CTA* c = wReceita ? fGuardaCODCTA(n::Texto(d, "BDCREDITO"), n::Texto(d, "BDANOCREDITO"),
+                                           n::Texto(d, "BDCODPLAPADRAO"), n::Texto(d, "BDCREDITOREF"),
+                                           n::Texto(d, "BDCREDITOPLAPADRAOREF"), n::Texto(d, "BDCTALON_CRED"),
+                                           "F100 de receita", n::Texto(d, "BDCHAVE"), n::Texto(d, "BDCODCTA"))
+                           : fGuardaCODCTA(n::Texto(d, "BDDEBITO"), n::Texto(d, "BDANODEBITO"),
+                                           n::Texto(d, "BDCODPLAPADRAO"), n::Texto(d, "BDDEBITOREF"),
+                                           n::Texto(d, "BDDEBITOPLAPADRAOREF"), n::Texto(d, "BDCTALON_DEB"),
+                                           "F100 de aquisição", n::Texto(d, "BDCHAVE"), n::Texto(d, "BDCODCTA"));
+    if (c) r->COD_CTA = c->CTALON;
+  }
+  if (w0) {
+    if (r->COD_PART > 0 && FDaoAgregado)
+      w0->SetSearchParticipante(wEmp, d, FDaoAgregado->GetCidadeIBGE(n::Inteiro(d, "BDCODCID"), false));
+    if (!r->COD_ITEM.empty())
+      w0->SetSearchProduto(wEmp, n::Inteiro(d, "BDCODPROD"), n::Texto(d, "BDCODSAIDA"), n::Texto(d, "BDAPEUNIMED"),
+                           n::Texto(d, "BDDESCUNIMED"));
+  }
+  if (wReceita)
+    if (auto* m = dynamic_cast<TBlocoM*>(FBlocoM)) {
+      m->SetDadosM400(r->CST_PIS, n::Texto(d, "BDNATREC"), r->ALIQ_PIS, r->VL_OPER);
+      m->SetDadosM800(r->CST_COFINS, n::Texto(d, "BDNATREC"), r->ALIQ_COFINS, r->VL_OPER);
+    }
+  // Its processes: the F111 rows of the same company and key (both datasets by company and key).
+  if (TDAOFactory* p = FDaoAgregado ? FDaoAgregado->FDaoLanF111 : nullptr) {
+    if (FF111Lido != p) {
+      p->First();
+      FF111Lido = p;
+    }
+    const int wChave = n::Inteiro(d, "BDCHAVE");
+    auto Antes = [&]() {
+      const int e2 = n::Inteiro(*p, "BDCODEMP"), k2 = n::Inteiro(*p, "BDCHAVE");
+      return e2 < wEmp || (e2 == wEmp && k2 < wChave);
+    };
+    while (!p->Eof() && Antes()) p->Next();
+    while (!p->Eof() && n::Inteiro(*p, "BDCODEMP") == wEmp && n::Inteiro(*p, "BDCHAVE") == wChave) {
+      auto f = std::make_unique<TBlocoF_RegF111>();
+      f->NUM_PROC = n::Texto(*p, "BDNUMPROC");
+      const int wInd = n::Inteiro(*p, "BDINDPROC");
+      f->IND_PROC = wInd == 0 ? 1 : wInd == 1 ? 3 : wInd == 2 ? 9 : 0;
+      r->Reg_F111.AddObject(n::Int(r->Reg_F111.Count() + 1), std::move(f));
+      p->Next();
+    }
+  }
+  e.Reg_F100.AddObject(n::Int(e.Reg_F100.Count() + 1), std::move(r));
 }
 
 bool TBlocoF::ExclusaoICMS() const {

@@ -35,6 +35,9 @@ public:
   // one F600 with PIS plus COFINS when both codes are equal, else one for each; a positive PIS also
   // goes to 1300, a positive COFINS to 1700.
   void SetDadosF600(TDAOFactory& prDaoLanc);
+  // The current row of the other-documents dataset (F100), with its process references (F111) from
+  // the data source's F111 dataset; a revenue row (operation 1 or 2) also reaches block M.
+  void SetDadosF100(TDAOFactory& prDao);
   // The current row of the consolidated revenue dataset: cash basis (F500 and its detail F525,
   // prTotais the documents' totals) and accrual basis (F550). Each revenue row also reaches block M
   // (M400/M800).
@@ -86,6 +89,8 @@ private:
   std::set<std::string> FDocumentosF525;
   std::map<std::string, Currency> FTotaisF525;
   const TDAOFactory* FTotaisLidos = nullptr;
+  // The F111 dataset walked along the F100 rows (both by company and key).
+  TDAOFactory* FF111Lido = nullptr;
   TComponent* FBloco1 = nullptr;  // not owned
 };
 

@@ -166,6 +166,15 @@ public:
   // The export screen's choice to add the issued service entries to block I (set by the driver).
   bool FExportaServicos = false;
 
+  // ---- other documents (F100/F111; uDaoAgregadoDemaisDoc.cpp)
+  // The period's other documents of the current company filter, one row per document ordered by
+  // company and key, with their accounts (the document's own chart and account for credit and
+  // debit); and their process references (FDaoLanF111, same order). Documents of a type not
+  // exported never appear; under the exclusively cumulative incidence neither do those of operation
+  // indicator 1.
+  void SetDAOLancamentoDemaisDoc();
+  TDAOFactory* FDaoLanF111 = nullptr;  // owned (component child)
+
   // ---- clean-up between companies
   void LimpaDaoEmpSer();
   void LimpaDaoEmpEntSai();

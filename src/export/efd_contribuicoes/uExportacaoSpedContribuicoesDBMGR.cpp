@@ -309,10 +309,34 @@ bool TExportacaoSpedContribuicoesDBMGR::ExportaEmpresa(TDAOFactory& prSelecao, i
     FBloco->BlocoD()->GetRegD010();
   }
 
+  // Stage 13: the other documents (F100). An acquisition from an individual is left out, unless it
+  // is a subcontracted freight with its presumed credit.
+  TBlocoF* wF = FBloco->BlocoF();
+  Rotulo("Exportando F100, aguarde ...", 6);
+  wAgr->SetDAOLancamentoDemaisDoc();
+  {
+    TDAOFactory& d = *wAgr->FDaoLanDemaisDoc;
+    int wLidas = 0;
+    for (d.First(); !d.Eof(); d.Next()) {
+      if (++wLidas % 1000 == 1) FStatus->ProcessMessages();
+      if (d.FN("BDCODMATRIZ").AsInteger() != wCod) continue;
+      if (d.FN("BDIND_OPER").AsInteger() == 0 && SoNumeros(d.FN("BDCGCTER").AsString()).size() == 11) {
+        auto CST = [&](const char* c) {
+          int v = -1;
+          return TryStrToInt(Trim(d.FN(c).AsString()), v) && v >= 60 && v <= 66;
+        };
+        const bool wFrete = CST("BDCSTPIS") && CST("BDCSTCOF") && Trim(d.FN("BDNAT_BC_CRED").AsString()) == "14" &&
+                            d.FN("BDALIQ_PIS").AsCurrency().ToFixed(4, '.') == "1.2375" &&
+                            d.FN("BDALIQ_COFINS").AsCurrency().ToFixed(2, '.') == "5.70";
+        if (!wFrete) continue;
+      }
+      wF->SetDadosF100(d);
+    }
+  }
+
   // Stage 15: RET. From the stored assessment the totals (1800) and their processes (1809 with
   // 1010/1020); a company under RET with operations in the period and no assessment is told.
   TBloco1* w1 = FBloco->Bloco1();
-  TBlocoF* wF = FBloco->BlocoF();
   if (w1->IsOptanteRET(wCod, DataIni())) {
     if (w1->ExisteApuracaoBlocoM(wRetificadora, FFilterEmp, DataFim(), DataIni())) {
       wAgr->SetDaoRET1800();
