@@ -231,6 +231,95 @@ void TBlocoF::SetDadosF100(TDAOFactory& d) {
   e.Reg_F100.AddObject(n::Int(e.Reg_F100.Count() + 1), std::move(r));
 }
 
+void TBlocoF::SetDadosF200(TDAOFactory& d, const std::string& prChave, TDAOFactory* prCustos,
+                           TDAOFactory* prOrcados) {
+  namespace n = uBlocoF_;
+  TBlocoF_RegF010& e = F010(SoNumeros(n::Texto(d, "BDCNPJEMP")));
+  const std::string wEmp = n::Texto(d, "BDCODEMP"), wChave = n::Texto(d, "BDCHAVE");
+  const std::string wChaveTexto = wEmp + "|" + wChave;
+  auto& r = n::Pega<TBlocoF_RegF200>(e.Reg_F200, wChaveTexto);
+  // F211: the process reference of the row (a reference already there is rewritten).
+  if (TField* f = d.FindField("BDORDEMPROCREF"); f && !f->AsVariant().IsNull()) {
+    auto& p = n::Pega<TBlocoF_RegF211>(r.Reg_F211, wChave + "|" + n::Texto(d, "BDORDEMPROCREF"));
+    p.NUM_PROC = n::Texto(d, "BDNUMPROC");
+    p.IND_PROC = n::Texto(d, "BDINDORIG");
+  }
+  if (wChaveTexto == prChave) return;
+  if (auto* w0 = dynamic_cast<TBloco0*>(FBloco0)) w0->GetIndice0140(n::Inteiro(d, "BDCODEMP"));
+  r.CHAVE = n::Inteiro(d, "BDCHAVE");
+  r.IND_OPER = n::Texto(d, "BDTIPOOPEREXP");
+  r.UNID_IMOB = n::Texto(d, "BDTIPOEMPREENDEXP");
+  r.IDENT_EMP = n::Texto(d, "BDNOMEEMPRE");
+  r.DESC_UNID_IMOB = n::Texto(d, "BDDESCRICAO");
+  r.NUM_CONT = n::Texto(d, "BDNRCONTRATO");
+  r.CPF_CNPJ_ADQU = SoNumeros(n::Texto(d, "BDCGCTER"));
+  r.DT_OPER = n::Data(d, "BDDATACONTRATO");
+  r.VL_TOT_VEND = n::Valor(d, "BDVLRATUALUNIDADE");
+  r.VL_REC_ACUM = n::Valor(d, "BDVL_REC_ACUM");
+  r.VL_TOT_REC = n::Valor(d, "BDVLRTOTRECPAR");
+  r.CST_PIS = n::Texto(d, "BDCSTPIS");
+  r.VL_BC_PIS = n::Valor(d, "BDBASEPIS");
+  r.ALIQ_PIS = n::Valor(d, "BDALIQPIS");
+  r.VL_PIS = n::Valor(d, "BDVLRPIS");
+  r.CST_COFINS = n::Texto(d, "BDCSTCOF");
+  r.VL_BC_COFINS = n::Valor(d, "BDBASECOFINS");
+  r.ALIQ_COFINS = n::Valor(d, "BDALIQCOFINS");
+  r.VL_COFINS = n::Valor(d, "BDVLRCOFINS");
+  r.PERC_REC_RECEB = n::Valor(d, "BDPERC_REC_RECEB");
+  r.IND_NAT_EMP = n::Inteiro(d, "BDCODNATEMPREXP");
+  r.INF_COMP = n::Texto(d, "BDINFCOMPLEMENTAR");
+  // The costs of this company's operation: a key alone is shared by the companies of the file.
+  auto DaOperacao = [&](TDAOFactory& c) {
+    return n::Texto(c, "BDCHAVE") == wChave && (!c.FindField("BDCODEMP") || n::Texto(c, "BDCODEMP") == wEmp);
+  };
+  if (prCustos && r.Reg_F205.Count() == 0)
+    for (prCustos->First(); !prCustos->Eof(); prCustos->Next()) {
+      if (!DaOperacao(*prCustos)) continue;
+      auto c = std::make_unique<TBlocoF_RegF205>();
+      TDAOFactory& x = *prCustos;
+      c->VL_CUS_INC_ACUM_ANT = n::Valor(x, "BDVL_CUS_INC_ACUM_ANT");
+      c->VL_CUS_INC_PER_ESC = n::Valor(x, "BDVL_CUS_INC_PER_ESC");
+      c->VL_CUS_INC_ACUM = n::Valor(x, "BDVL_CUS_INC_ACUM");
+      c->VL_EXC_BC_CUS_INC_ACUM = n::Valor(x, "BDVL_EXC_BC_CUS_INC_ACUM");
+      c->VL_BC_CUS_INC = n::Valor(x, "BDVL_BC_CUS_INC");
+      c->CST_PIS = n::Texto(x, "BDCST_PIS");
+      c->ALIQ_PIS = n::Valor(x, "BDALIQ_PIS");
+      c->VL_CRED_PIS_ACUM = n::Valor(x, "BDVL_CRED_PIS_ACUM");
+      c->VL_CRED_PIS_DESC_ANT = n::Valor(x, "BDVL_CRED_PIS_DESC_ANT");
+      c->VL_CRED_PIS_DESC = n::Valor(x, "BDVL_CRED_PIS_DESC");
+      c->VL_CRED_PIS_DESC_FUT = n::Valor(x, "BDVL_CRED_PIS_DESC_FUT");
+      c->CST_COFINS = n::Texto(x, "BDCST_COFINS");
+      c->ALIQ_COFINS = n::Valor(x, "BDALIQ_COFINS");
+      c->VL_CRED_COFINS_ACUM = n::Valor(x, "BDVL_CRED_COFINS_ACUM");
+      c->VL_CRED_COFINS_DESC_ANT = n::Valor(x, "BDVL_CRED_COFINS_DESC_ANT");
+      c->VL_CRED_COFINS_DESC = n::Valor(x, "BDVL_CRED_COFINS_DESC");
+      c->VL_CRED_COFINS_DESC_FUT = n::Valor(x, "BDVL_CRED_COFINS_DESC_FUT");
+      r.Reg_F205.AddObject(wChave + "|" + n::Int(r.Reg_F205.Count() + 1), std::move(c));
+    }
+  if (prOrcados && r.Reg_F210.Count() == 0)
+    for (prOrcados->First(); !prOrcados->Eof(); prOrcados->Next()) {
+      if (!DaOperacao(*prOrcados)) continue;
+      auto c = std::make_unique<TBlocoF_RegF210>();
+      TDAOFactory& x = *prOrcados;
+      c->VL_CUS_ORC = n::Valor(x, "BDVLRCUSTO");
+      c->VL_EXC = n::Valor(x, "BDVLREXCLUSAO");
+      c->VL_CUS_ORC_AJU = n::Valor(x, "BDVL_CUS_ORC_AJU");
+      c->VL_BC_CRED = n::Valor(x, "BDBASEPIS");
+      c->CST_PIS = n::Texto(x, "BDCSTPIS");
+      c->ALIQ_PIS = n::Valor(x, "BDALIQPIS");
+      c->VL_CRED_PIS_UTIL = n::Valor(x, "BDVL_CRED_PIS_UTIL");
+      c->CST_COFINS = n::Texto(x, "BDCSTCOF");
+      c->ALIQ_COFINS = n::Valor(x, "BDALIQCOFINS");
+      c->VL_CRED_COFINS_UTIL = n::Valor(x, "BDVL_CRED_COFINS_UTIL");
+      r.Reg_F210.AddObject(wChave + "|" + n::Int(r.Reg_F210.Count() + 1), std::move(c));
+    }
+  if (n::Valor(d, "BDVLRATUALUNIDADE").IsZero())
+    if (TInconsistencias_KVT* l = Inconsistencias())
+      l->Add_Informativo("Empresa: " + wEmp + " Operação Imobiliária chave: " + wChave +
+                             ". Valor total da unidade imobiliária vendida deve ser maior que zero",
+                         "Registro F200 (Operações Imobiliárias)", true);
+}
+
 bool TBlocoF::ExclusaoICMS() const {
   auto* wDono = dynamic_cast<TDonoBlocos*>(Owner());
   return wDono && wDono->GetExclusaoICMS();

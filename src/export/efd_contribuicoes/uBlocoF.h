@@ -38,6 +38,11 @@ public:
   // The current row of the other-documents dataset (F100), with its process references (F111) from
   // the data source's F111 dataset; a revenue row (operation 1 or 2) also reaches block M.
   void SetDadosF100(TDAOFactory& prDao);
+  // The current row of the real-estate dataset (one row per operation and process reference):
+  // prChave is the previous row's company|key; a row repeating it only adds its process (F211).
+  // The costs incurred (prCustos, F205) and budgeted (prOrcados, F210) are those of the operation's
+  // company and key.
+  void SetDadosF200(TDAOFactory& prDao, const std::string& prChave, TDAOFactory* prCustos, TDAOFactory* prOrcados);
   // The current row of the consolidated revenue dataset: cash basis (F500 and its detail F525,
   // prTotais the documents' totals) and accrual basis (F550). Each revenue row also reaches block M
   // (M400/M800).

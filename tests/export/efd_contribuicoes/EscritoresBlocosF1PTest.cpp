@@ -15,6 +15,7 @@
 #include "export/efd_contribuicoes/uBlocoP.h"
 #include "export/efd_contribuicoes/uDaoAgregado.h"
 #include "platform/enlace/StringListWriter.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/rtl/DateTime.h"
@@ -27,7 +28,8 @@ namespace EscritoresBlocosF1PTest_ {
 class TDonoExclusaoICMS : public TComponent, public TDonoBlocos {
 public:
   explicit TDonoExclusaoICMS(bool prExclusao) : TComponent(nullptr), FExclusao(prExclusao) {}
-  TInconsistencias_KVT* GetInconsistencias() override { return nullptr; }
+  TInconsistencias_KVT* GetInconsistencias() override { return &FLista; }
+  TInconsistencias_KVT FLista{this};
   bool GetExclusaoICMS() const override { return FExclusao; }
 
 private:
@@ -269,6 +271,54 @@ TEST_F(EscritoresBlocos, TheCPRBTablesTellTheGeneratedAdjustmentsAndKeepOnePerce
   ASSERT_EQ(pc->RecordCount(), 1);
   EXPECT_EQ(pc->GetPERCDESONERA(), Currency::Parse("6.25"));
   EXPECT_EQ(pc->GetCODEMP(), 8);
+}
+
+TEST_F(EscritoresBlocos, RealEstateOperationsTakeTheirOwnCompanysCostsAndOneF211PerProcess) {
+  TDonoExclusaoICMS wDriver(false);
+  TBloco wBloco(&wDriver, {7, 8}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), nullptr);
+  TBlocoF& f = *wBloco.BlocoF();
+  // Operation 12 of company 7 with three process references, operation 12 of company 8 with none
+  // and a unit value of zero.
+  auto Operacao = [&](int prEmp, const char* prUnidade, const char* prRef, const char* prProc) {
+    return "select " + std::to_string(prEmp) + " BDCODEMP, 12 BDCHAVE, cast('99.888.777/0001-66' as varchar(20))"
+           " BDCNPJEMP, '1' BDTIPOOPEREXP, '01' BDTIPOEMPREENDEXP, cast('Residencial' as varchar(20)) BDNOMEEMPRE,"
+           " cast('Apto 1' as varchar(20)) BDDESCRICAO, cast('C-12' as varchar(10)) BDNRCONTRATO,"
+           " cast('123.456.789-09' as varchar(20)) BDCGCTER, cast('2023-05-01' as date) BDDATACONTRATO, cast(" +
+           std::string(prUnidade) + " as numeric(18,4)) BDVLRATUALUNIDADE, cast(2000 as numeric(18,4)) BDVL_REC_ACUM,"
+           " cast(1000 as numeric(18,4)) BDVLRTOTRECPAR, '01' BDCSTPIS, cast(1000 as numeric(18,4)) BDBASEPIS,"
+           " cast(0.65 as numeric(18,4)) BDALIQPIS, cast(6.5 as numeric(18,4)) BDVLRPIS, '01' BDCSTCOF,"
+           " cast(1000 as numeric(18,4)) BDBASECOFINS, cast(3 as numeric(18,4)) BDALIQCOFINS, cast(30 as numeric(18,4))"
+           " BDVLRCOFINS, cast(33.3333 as numeric(18,4)) BDPERC_REC_RECEB, 1 BDCODNATEMPREXP, cast('' as varchar(5))"
+           " BDINFCOMPLEMENTAR, " + prRef + " BDORDEMPROCREF, cast('" + prProc + "' as varchar(30)) BDNUMPROC,"
+           " cast('1' as varchar(2)) BDINDORIG from rdb$database";
+  };
+  TSQLMGR& wCustos = Linhas(
+      "select 7 BDCODEMP, 12 BDCHAVE, cast(100 as numeric(18,4)) BDVL_CUS_INC_PER_ESC, '01' BDCST_PIS, '01'"
+      " BDCST_COFINS from rdb$database union all select 8, 12, 555, '01', '01' from rdb$database");
+  TSQLMGR& wOrcados = Linhas("select 7 BDCODEMP, 12 BDCHAVE, cast(900 as numeric(18,4)) BDVLRCUSTO, '01' BDCSTPIS,"
+                             " '01' BDCSTCOF from rdb$database");
+  std::string wAnterior;
+  for (const std::string& s : {Operacao(7, "90000", "1", "P1"), Operacao(7, "90000", "2", "P2"),
+                               Operacao(7, "90000", "3", "P3"), Operacao(8, "0", "null", "")}) {
+    TSQLMGR& q = Linhas(s);
+    f.SetDadosF200(q, wAnterior, &wCustos, &wOrcados);
+    wAnterior = q.FN("BDCODEMP").AsString() + "|" + q.FN("BDCHAVE").AsString();
+  }
+  f.GetRegF010(false, false);
+  const auto w = Texto(f.GetListaBlocoPrinc());
+  ASSERT_EQ(w.size(), 9u);
+  EXPECT_EQ(w[1], "|F200|1|01|Residencial|Apto 1|C-12|12345678909|01052023|90000|2000|1000|01|1000|0,65|6,5|01|1000|3|"
+                  "30|33,33|1||");
+  EXPECT_EQ(w[2].substr(0, 30), "|F205|0,00|100,00|0,00|0,00|0,");
+  EXPECT_EQ(w[3].substr(0, 18), "|F210|900,00|0,00|");
+  EXPECT_EQ((std::vector<std::string>{w[4], w[5], w[6]}),
+            (std::vector<std::string>{"|F211|P1|1|", "|F211|P2|1|", "|F211|P3|1|"}));
+  // Company 8's operation of the same key: its own costs only, no budget.
+  EXPECT_EQ(w[7].substr(0, 14), "|F200|1|01|Res");
+  EXPECT_EQ(w[8].substr(0, 20), "|F205|0,00|555,00|0,");
+  ASSERT_EQ(wDriver.FLista.Itens().size(), 1u);
+  EXPECT_EQ(wDriver.FLista.Itens()[0].FMensagem,
+            "Empresa: 8 Operação Imobiliária chave: 12. Valor total da unidade imobiliária vendida deve ser maior que zero");
 }
 
 }  // namespace EscritoresBlocosF1PTest_
