@@ -332,7 +332,8 @@ int TBlocoF::Parametro(const char* prColuna) const {
 
 bool TBlocoF::ParametroSim(const char* prColuna) const {
   if (!FDaoAgregado || !FDaoAgregado->FDAOIntEmp || FDaoAgregado->FDAOIntEmp->IsEmpty()) return false;
-  return UpperCase(uBlocoF_::Texto(*FDaoAgregado->FDAOIntEmp, prColuna)) == "TRUE";
+  TField* f = FDaoAgregado->FDAOIntEmp->FindField(prColuna);
+  return f && !f->AsVariant().IsNull() && f->AsBoolean();
 }
 
 void TBlocoF::SetDadosF500(TDAOFactory& d) {

@@ -240,5 +240,35 @@ TEST_F(ReceitasF550, TheCashBasisExportWritesF500F525And1900) {
   EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
 }
 
+// A cash-basis company whose month has no document at issue gets the one default 1900; with F525
+// taking the documents' totals, each document's total is added once to the record.
+TEST_F(ReceitasF550, TheDefault1900AndF525ByTheDocumentsTotals) {
+  Exec("insert into OKA_BASE_TTABCSTPIS (BDCODCSTPIS, BDCSTPIS, BDDESCSTPIS) values (1, '01', 'Tributável')");
+  Exec("insert into OKA_BASE_TTABCSTCOF (BDCODCSTCOF, BDCSTCOF, BDDESCSTCOF) values (1, '01', 'Tributável')");
+  // Issued in February, paid in March.
+  Saida(1, 55, 1, "300", {{1, "300"}});
+  Produto(1, 1, "300", "1.95");
+  Pagamento(1, 1, "2024-03-10", "100", 1);
+  Exec("update OKA_EMP_TMOVSAI set BDDATAEMISSAO = '2024-02-20', BDREFLAN = 202402 where BDCHAVE = 1");
+  using teste_contribuicoes::Registros;
+  auto w = teste_contribuicoes::Exporta({7}, EncodeDate(2024, 3, 1))[0];
+  EXPECT_EQ(Registros(w, "F500").size(), 1u);
+  EXPECT_EQ(Registros(w, "1900"), std::vector<std::string>{"|1900|99888777000166|99|||00|0,00|0||||||"});
+
+  // Two documents of one participant paid at sight, F525 by the documents' totals: 40 + 100.
+  Saida(2, 55, 0, "40", {{1, "40"}});
+  Produto(2, 1, "40", "0.26");
+  Saida(3, 55, 0, "100", {{1, "60"}, {2, "40"}});
+  Produto(3, 1, "60", "0.39");
+  Produto(3, 2, "40", "0.26");
+  Exec("update OKA_INT_TSPED_PIS_COFINS set BDF525RECEITAF500 = TRUE where BDCODEMP = 7");
+  w = teste_contribuicoes::Exporta({7}, EncodeDate(2024, 3, 1))[0];
+  const auto f525 = Registros(w, "F525");
+  ASSERT_EQ(f525.size(), 1u);
+  EXPECT_EQ(f525[0].substr(0, 13), "|F525|240,00|");  // 100 paid of note 1 (its total 300 not paid), 40 and 100
+  const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
+  EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+}
+
 }  // namespace ReceitasF550Test_
 }  // namespace escrita::contribuicoes
