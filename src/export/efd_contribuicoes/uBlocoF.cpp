@@ -10,6 +10,7 @@
 #include "export/efd_contribuicoes/uRegistrosBlocosFIMP1.h"
 #include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/Numeric_KVT.h"
 #include "platform/kvt/dao/DAOFactory.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
@@ -506,11 +507,11 @@ void TBlocoF::SetDadosF120(TDAOFactory& d) {
   r->CST_PIS = n::Texto(d, "CST_PIS");
   r->VL_BC_PIS = wBase;
   r->ALIQ_PIS = n::Valor(d, "ALIQ_PIS");
-  r->VL_PIS = Currency::Parse((wBase * r->ALIQ_PIS / Currency(100)).ToFixed(2, '.'));
+  r->VL_PIS = TNumeric_KVT::GetArredondaPercentual(wBase, r->ALIQ_PIS, 2);
   r->CST_COFINS = n::Texto(d, "CST_COFINS");
   r->VL_BC_COFINS = wBase;
   r->ALIQ_COFINS = n::Valor(d, "ALIQ_COFINS");
-  r->VL_COFINS = Currency::Parse((wBase * r->ALIQ_COFINS / Currency(100)).ToFixed(2, '.'));
+  r->VL_COFINS = TNumeric_KVT::GetArredondaPercentual(wBase, r->ALIQ_COFINS, 2);
   r->DESC_BEM_IMOB = n::Texto(d, "DESC_BEM_IMOB");
   if (!(FDaoAgregado && FDaoAgregado->FInstFinanceira))
     if (TCOD_CTA* c = fGuardaCODCTA(n::Texto(d, "COD_CTA"), n::Texto(d, "ANO"), n::Texto(d, "COD_PLAPADRAO"),

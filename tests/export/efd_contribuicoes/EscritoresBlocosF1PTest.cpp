@@ -20,6 +20,8 @@
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/rtl/DateTime.h"
 #include "support/BancoTeste.h"
+#include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
+#include "export/efd_contribuicoes/TelaContribuicoes.h"
 
 namespace escrita::contribuicoes {
 namespace EscritoresBlocosF1PTest_ {
@@ -319,6 +321,47 @@ TEST_F(EscritoresBlocos, RealEstateOperationsTakeTheirOwnCompanysCostsAndOneF211
   ASSERT_EQ(wDriver.FLista.Itens().size(), 1u);
   EXPECT_EQ(wDriver.FLista.Itens()[0].FMensagem,
             "Empresa: 8 Operação Imobiliária chave: 12. Valor total da unidade imobiliária vendida deve ser maior que zero");
+}
+
+// The fixed-asset credits of the asset register in the file: the month's depreciation of an asset
+// not yet depreciated (F120), the instalment of an acquisition value (F130, with its cost centre),
+// nothing for an asset depreciated long ago or not giving credit.
+TEST_F(EscritoresBlocos, TheAssetRegistersCreditsComeOutAsF120AndF130) {
+  Exec("insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP) values (7, 'Indústria', '99.888.777/0001-66')");
+  {
+    auto* m = TOKA_INT_TSPED_PIS_COFINSMGR::CreateMgr(&FDono, true);
+    m->getSelect_Edit(7, 1);
+    m->Append();
+    m->SetCODEMP(7);
+    m->SetCODIGO(1);
+    m->SetREFERENCIA(202401);
+    m->SetINCTRIB(2);
+    m->Post();
+  }
+  Exec("insert into OKA_BASE_TTABCSTPIS (BDCODCSTPIS, BDCSTPIS, BDDESCSTPIS) values (50, '50', 'Crédito')");
+  Exec("insert into OKA_BASE_TTABCSTCOF (BDCODCSTCOF, BDCSTCOF, BDDESCSTCOF) values (50, '50', 'Crédito')");
+  auto Bem = [&](int prCod, const char* prNome, const char* prNat, const char* prData, const char* prValor,
+                 const char* prTaxa, const char* prParc, const char* prCentro, const char* prCredito) {
+    Exec(std::string("insert into EMPRESAS_TBEM (BDCODEMP, BDCODBEM, BDNOMBEM, BDDATORIAQUIBEM, BDVALAQUIBEM,"
+                     " BDCREDPISCOF, BDNATBCCREDBEM, BDIDENTBEMIMOB, BDINDORIGCRED, BDINDUTILBEMIMOB,"
+                     " BDTAXADEPRECANUAL, BDINDNRPARC, BDPERCNAOBCCRED, BDCODCSTPISBEM, BDCODCSTCOFBEM, BDALIQPISBEM,"
+                     " BDALIQCOFINSBEM, BDCODCCUSBEM) values (7, ") +
+         std::to_string(prCod) + ", '" + prNome + "', '" + prData + "', " + prValor + ", '" + prCredito + "', '" +
+         prNat + "', '01', '0', '1', " + prTaxa + ", " + prParc + ", 10, 50, 50, 1.65, 7.6, " + prCentro + ")");
+  };
+  Bem(1, "Maquina", "09", "2023-06-15", "12000", "10", "null", "null", "TRUE");
+  Bem(2, "Galpao", "10", "2024-01-10", "4800", "null", "'4'", "'i1'", "TRUE");
+  Bem(3, "Torno", "09", "2010-01-10", "5000", "10", "null", "null", "TRUE");    // depreciated
+  Bem(4, "Veiculo", "09", "2023-06-15", "9000", "20", "null", "null", "FALSE");  // no credit
+  using teste_contribuicoes::Registros;
+  const auto w = teste_contribuicoes::Exporta({7}, EncodeDate(2024, 3, 1))[0];
+  // 12000 x 10 % / 12 = 100 of depreciation, 10 % of it no credit base: base 90, PIS 1,485 -> 1,49.
+  EXPECT_EQ(Registros(w, "F120"),
+            std::vector<std::string>{"|F120|09|01|0|1|100|10|50|90|1,65|1,49|50|90|7,6|6,84|||Maquina|"});
+  // (4800 - 480) / 48 = 90 a month.
+  EXPECT_EQ(Registros(w, "F130"),
+            std::vector<std::string>{"|F130|10|01|0|1|012024|4800|480|90|4|50|90|1,65|1,49|50|90|7,6|6,84||1|Galpao|"});
+  EXPECT_EQ(Registros(w, "0600").size(), 1u);
 }
 
 }  // namespace EscritoresBlocosF1PTest_
