@@ -3,6 +3,7 @@
 #include "export/efd_contribuicoes/uBloco1.h"
 
 #include "export/efd_contribuicoes/uBloco0.h"
+#include "export/efd_contribuicoes/uCamposLinha.h"
 #include "export/efd_contribuicoes/uDaoAgregado.h"
 #include "export/efd_contribuicoes/uGuardaCodigo.h"
 #include "export/efd_contribuicoes/uRegistrosBlocosFIMP1.h"
@@ -21,15 +22,12 @@ namespace escrita::contribuicoes {
 
 namespace uBloco1_ {
 
-std::string Texto(TDAOFactory& d, const char* prColuna) {
-  TField* f = d.FindField(prColuna);
-  return f && !f->AsVariant().IsNull() ? Trim(f->AsString()) : std::string();
-}
-
-TDateTime Data(TDAOFactory& d, const char* prColuna) {
-  TField* f = d.FindField(prColuna);
-  return f && !f->AsVariant().IsNull() ? f->AsDateTime() : TDateTime();
-}
+using campos::Data;
+using campos::DataTxt;
+using campos::Inteiro;
+using campos::Pega;
+using campos::Texto;
+using campos::Valor;
 
 }  // namespace uBloco1_
 
@@ -64,16 +62,6 @@ void TBloco1::Escreve(const std::string& prRegistro, const std::vector<std::stri
 
 namespace uBloco1_ {
 
-template <class T>
-T& Pega(TListaObjetos& l, const std::string& prChave, bool* prNovo = nullptr) {
-  int i = l.IndexOf(prChave);
-  if (prNovo) *prNovo = i < 0;
-  if (i < 0) {
-    l.AddObject(prChave, std::make_unique<T>());
-    i = l.IndexOf(prChave);
-  }
-  return *l.Objeto<T>(i);
-}
 
 void Preenche1010(TBloco1_Reg1010& r, TDAOFactory& d) {
   r.NUM_PROC = Texto(d, "BDNUMPROC");
@@ -99,19 +87,10 @@ std::string ChaveRET(TDAOFactory& d) {
          Texto(d, "BDCODNATACAO") + "." + Texto(d, "BDDATASENTENCA");
 }
 
-std::string DataTxt(TDateTime d) { return d.IsEmpty() ? std::string() : FormatDateTime("ddmmyyyy", d); }
 std::string Dinheiro(Currency v) { return TBlocoPadrao::GetValor(v); }
 // YYYYMM as MMYYYY.
 std::string MesAno(const std::string& prRef) {
   return prRef.size() == 6 ? prRef.substr(4, 2) + prRef.substr(0, 4) : prRef;
-}
-int Inteiro(TDAOFactory& d, const char* prColuna) {
-  int w = 0;
-  return TryStrToInt(Texto(d, prColuna), w) ? w : 0;
-}
-Currency Valor(TDAOFactory& d, const char* prColuna) {
-  TField* f = d.FindField(prColuna);
-  return f && !f->AsVariant().IsNull() ? f->AsCurrency() : Currency();
 }
 long long Numero(const std::string& s) {
   try {
@@ -219,10 +198,7 @@ void TBloco1::SetReg1900(TDAOFactory& d) {
   r.INF_COMPL.clear();
   const std::string wCredito = n::Texto(d, "BDCREDITO");
   const std::string wTexto =
-      "Empresa: " + IntToStr(FDaoAgregado ? FDaoAgregado->GetCodEmpSelecao() : 0) + ", Modelo: " +
-      n::Texto(d, "BDMODELO") + ", Natureza: " + n::Texto(d, "BDCODNAT") +
-      (wCredito.empty() ? ". Lançamento não contabiliza, porém conta referencial é obrigatória para o registro 1900"
-                        : ". Conta " + wCredito + " - Conta referencial é obrigatória para o registro 1900");
+      campos::TextoContaReceita(FDaoAgregado ? FDaoAgregado->GetCodEmpSelecao() : 0, d, "1900");
   if (FDaoAgregado)
     if (TCOD_CTA* c = fGuardaCODCTA(wCredito, n::Texto(d, "BDANOCREDITO"), n::Texto(d, "BDCODPLAPADRAO"),
                                     n::Texto(d, "BDCREDITOREF"), n::Texto(d, "BDCREDITOPLAPADRAOREF"),

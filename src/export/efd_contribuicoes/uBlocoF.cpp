@@ -5,6 +5,7 @@
 #include "export/efd_contribuicoes/uBloco0.h"
 #include "export/efd_contribuicoes/uBloco1.h"
 #include "export/efd_contribuicoes/uBlocoM.h"
+#include "export/efd_contribuicoes/uCamposLinha.h"
 #include "export/efd_contribuicoes/uDaoAgregado.h"
 #include "export/efd_contribuicoes/uGuardaCodigo.h"
 #include "export/efd_contribuicoes/uRegistrosBlocosFIMP1.h"
@@ -22,27 +23,12 @@ namespace escrita::contribuicoes {
 
 namespace uBlocoF_ {
 
-int Inteiro(TDAOFactory& d, const char* prColuna) {
-  TField* f = d.FindField(prColuna);
-  if (!f || f->AsVariant().IsNull()) return 0;
-  int w = 0;
-  return TryStrToInt(Trim(f->AsString()), w) ? w : 0;
-}
-
-std::string Texto(TDAOFactory& d, const char* prColuna) {
-  TField* f = d.FindField(prColuna);
-  return f && !f->AsVariant().IsNull() ? Trim(f->AsString()) : std::string();
-}
-
-Currency Valor(TDAOFactory& d, const char* prColuna) {
-  TField* f = d.FindField(prColuna);
-  return f && !f->AsVariant().IsNull() ? f->AsCurrency() : Currency();
-}
-
-TDateTime Data(TDAOFactory& d, const char* prColuna) {
-  TField* f = d.FindField(prColuna);
-  return f && !f->AsVariant().IsNull() ? f->AsDateTime() : TDateTime();
-}
+using campos::Data;
+using campos::DataTxt;
+using campos::Inteiro;
+using campos::Pega;
+using campos::Texto;
+using campos::Valor;
 
 // The shortest text of a value, up to four decimals, decimal comma (1500, 12,5, 0).
 std::string Curto(Currency v) { return v.ToString(','); }
@@ -50,8 +36,6 @@ std::string Fixo2(Currency v) { return v.ToFixed(2, ','); }
 std::string Fixo4(Currency v) { return v.ToFixed(4, ','); }
 std::string Dinheiro(Currency v) { return TBlocoPadrao::GetValor(v); }
 std::string Aliquota(Currency v, bool prVazio = false) { return TBlocoPadrao::GetValorAliquota(v, prVazio); }
-// ddmmyyyy; empty for no date.
-std::string DataTxt(TDateTime d) { return d.IsEmpty() ? std::string() : FormatDateTime("ddmmyyyy", d); }
 std::string Int(int v) { return IntToStr(v); }
 std::string Corta(const std::string& s, int n) { return Copy(s, 1, n); }
 // The CST read as a number lies in 1 to 9 (revenue of register 0900).
@@ -61,16 +45,6 @@ bool CST0900(const std::string& prCST) {
 }
 std::string Pad2(const std::string& s) { return s.empty() ? s : PadLeft(s, 2, '0'); }
 
-template <class T>
-T& Pega(TListaObjetos& l, const std::string& prChave, bool* prNovo = nullptr) {
-  int i = l.IndexOf(prChave);
-  if (prNovo) *prNovo = i < 0;
-  if (i < 0) {
-    l.AddObject(prChave, std::make_unique<T>());
-    i = l.IndexOf(prChave);
-  }
-  return *l.Objeto<T>(i);
-}
 
 }  // namespace uBlocoF_
 
@@ -462,10 +436,7 @@ void TBlocoF::SetDadosF550(TDAOFactory& d) {
   if (!wTotCST) r.CFOP = n::Inteiro(d, "BDCODNAT");
   const std::string wCredito = n::Texto(d, "BDCREDITO");
   const std::string wTexto =
-      "Empresa: " + IntToStr(FDaoAgregado ? FDaoAgregado->GetCodEmpSelecao() : 0) + ", Modelo: " +
-      n::Texto(d, "BDMODELO") + ", Natureza: " + n::Texto(d, "BDCODNAT") +
-      (wCredito.empty() ? ". Lançamento não contabiliza, porém conta referencial é obrigatória para o registro F550"
-                        : ". Conta " + wCredito + " - Conta referencial é obrigatória para o registro F550");
+      campos::TextoContaReceita(FDaoAgregado ? FDaoAgregado->GetCodEmpSelecao() : 0, d, "F550");
   if (FDaoAgregado)
     if (TCOD_CTA* c = fGuardaCODCTA(wCredito, n::Texto(d, "BDANOCREDITO"), n::Texto(d, "BDCODPLAPADRAO"),
                                     n::Texto(d, "BDCREDITOREF"), n::Texto(d, "BDCREDITOPLAPADRAOREF"),

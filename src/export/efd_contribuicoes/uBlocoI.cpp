@@ -7,6 +7,7 @@
 #include "export/efd_contribuicoes/uBloco0.h"
 #include "export/efd_contribuicoes/uBloco1.h"
 #include "export/efd_contribuicoes/uBlocoM.h"
+#include "export/efd_contribuicoes/uCamposLinha.h"
 #include "export/efd_contribuicoes/uDaoAgregado.h"
 #include "platform/enlace/StringListWriter.h"
 #include "platform/kvt/dao/DAOFactory.h"
@@ -17,20 +18,11 @@ namespace escrita::contribuicoes {
 
 namespace uBlocoI_ {
 
-std::string Texto(TDAOFactory& d, const char* prColuna) {
-  TField* f = d.FindField(prColuna);
-  return f && !f->AsVariant().IsNull() ? Trim(f->AsString()) : std::string();
-}
-
-int Inteiro(TDAOFactory& d, const char* prColuna) {
-  int w = 0;
-  return TryStrToInt(Texto(d, prColuna), w) ? w : 0;
-}
-
-Currency Valor(TDAOFactory& d, const char* prColuna) {
-  TField* f = d.FindField(prColuna);
-  return f && !f->AsVariant().IsNull() ? f->AsCurrency() : Currency();
-}
+using campos::Data;
+using campos::DataTxt;
+using campos::Inteiro;
+using campos::Texto;
+using campos::Valor;
 
 // Whether the row's keys of the given levels (1: I100, 2: I200, 3: I300) equal the parent's.
 bool MesmoPai(TDAOFactory& prFilho, TDAOFactory& prPai, int prNivel) {

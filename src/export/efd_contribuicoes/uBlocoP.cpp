@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "export/efd_contribuicoes/uCamposLinha.h"
 #include "export/efd_contribuicoes/uDaoAgregado.h"
 #include "export/efd_contribuicoes/uGuardaCodigo.h"
 #include "export/efd_contribuicoes/uRegistrosBlocosFIMP1.h"
@@ -16,27 +17,11 @@ namespace escrita::contribuicoes {
 
 namespace uBlocoP_ {
 
-std::string Texto(TDAOFactory& d, const char* prColuna) {
-  TField* f = d.FindField(prColuna);
-  return f && !f->AsVariant().IsNull() ? Trim(f->AsString()) : std::string();
-}
-
-int Inteiro(TDAOFactory& d, const char* prColuna) {
-  int w = 0;
-  return TryStrToInt(Texto(d, prColuna), w) ? w : 0;
-}
-
-Currency Valor(TDAOFactory& d, const char* prColuna) {
-  TField* f = d.FindField(prColuna);
-  return f && !f->AsVariant().IsNull() ? f->AsCurrency() : Currency();
-}
-
-TDateTime Data(TDAOFactory& d, const char* prColuna) {
-  TField* f = d.FindField(prColuna);
-  return f && !f->AsVariant().IsNull() ? f->AsDateTime() : TDateTime();
-}
-
-std::string DataTxt(TDateTime d) { return d.IsEmpty() ? std::string() : FormatDateTime("ddmmyyyy", d); }
+using campos::Data;
+using campos::DataTxt;
+using campos::Inteiro;
+using campos::Texto;
+using campos::Valor;
 
 // A percentage below 5 (a null one too).
 bool AbaixoDe5(TDAOFactory& d) { return Valor(d, "BDPERCDESONERA") < Currency(5); }
