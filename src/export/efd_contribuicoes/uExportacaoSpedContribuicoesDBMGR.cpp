@@ -334,6 +334,23 @@ bool TExportacaoSpedContribuicoesDBMGR::ExportaEmpresa(TDAOFactory& prSelecao, i
     }
   }
 
+  // Stage 14: the real-estate operations (F200 to F211), with their processes in block 1.
+  Rotulo("Exportando F200, aguarde ...", 7);
+  wAgr->SetDaoLanF200();
+  {
+    TDAOFactory& d = *wAgr->FDaoF200;
+    std::string wAnterior;
+    for (d.First(); !d.Eof(); d.Next()) {
+      if (d.FN("BDCODMATRIZ").AsInteger() != wCod) continue;
+      wF->SetDadosF200(d, wAnterior, wAgr->FDaoF205, wAgr->FDaoF210);
+      wAnterior = Trim(d.FN("BDCODEMP").AsString()) + "|" + Trim(d.FN("BDCHAVE").AsString());
+      TField* f = d.FindField("BDORDEMINDORIG");
+      const int wOrigem = f && !f->IsNull() ? f->AsInteger() : 0;
+      if (wOrigem == 1) wF->SetReg1010(d);
+      else if (wOrigem == 2) wF->SetReg1020(d);
+    }
+  }
+
   // Stage 15: RET. From the stored assessment the totals (1800) and their processes (1809 with
   // 1010/1020); a company under RET with operations in the period and no assessment is told.
   TBloco1* w1 = FBloco->Bloco1();

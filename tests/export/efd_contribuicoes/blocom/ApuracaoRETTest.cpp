@@ -267,6 +267,23 @@ TEST_F(ApuracaoRET, TheExportWritesTheRETTotalsWithTheirProcessesWhenBlockMIsAss
   EXPECT_EQ(Registros(w, "1809"), std::vector<std::string>{"|1809|5001234-56.2024.4.03|1|"});
   EXPECT_EQ(Registros(w, "1010"), std::vector<std::string>{"|1010|5001234-56.2024.4.03|||02|||"});
   EXPECT_EQ(Registros(w, "1001"), std::vector<std::string>{"|1001|0|"});
+  // The unit outside RET is an F200 of block F: paid 300,00 in March, without a unit value (told).
+  const auto f200 = Registros(w, "F200");
+  ASSERT_EQ(f200.size(), 1u);
+  EXPECT_NE(f200[0].find("|C-12|"), std::string::npos) << f200[0];
+  EXPECT_NE(f200[0].find("|300|"), std::string::npos) << f200[0];
+  EXPECT_NE(std::find(wMensagens.begin(), wMensagens.end(),
+                      "Empresa: 1 Operação Imobiliária chave: 12. Valor total da unidade imobiliária vendida deve ser "
+                      "maior que zero"),
+            wMensagens.end());
+
+  // An administrative process of that operation: its F211 and a 1020 in block 1.
+  Exec("insert into OKA_BASE_TTABINDORIG (BDORDEMINDORIG, BDINDORIG, BDDESCRICAOORIG) values (2, 3, 'Receita Federal')");
+  Exec("insert into OKA_EMP_TMOVOPIMOB_PROREF_F211 (BDCODEMP, BDCHAVE, BDORDEMPROCREF, BDORDEMACAO, BDORDEMINDORIG, "
+       "BDNUMPROC) values (1, 12, 1, 2, 2, '10880.123456/2024')");
+  w = teste_contribuicoes::Exporta({1}, EncodeDate(2024, 3, 1))[0];
+  EXPECT_EQ(Registros(w, "F211"), std::vector<std::string>{"|F211|10880.123456/2024|3|"});
+  EXPECT_EQ(Registros(w, "1020"), std::vector<std::string>{"|1020|10880.123456/2024|||"});
 }
 
 }  // namespace ApuracaoRETTest_
