@@ -364,5 +364,34 @@ TEST_F(EscritoresBlocos, TheAssetRegistersCreditsComeOutAsF120AndF130) {
   EXPECT_EQ(Registros(w, "0600").size(), 1u);
 }
 
+// With a stored block M assessment block F copies its F600 (quadro 48) and writes the deductions
+// kept (F700); the entries' withholdings do not count then.
+TEST_F(EscritoresBlocos, WithAStoredAssessmentF600ComesFromQuadro48AndF700FromTheDeductions) {
+  Exec("insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP) values (7, 'Prestadora', '99.888.777/0001-66')");
+  Exec("insert into OKA_BASE_TIND_NAT_RET (BDCODIND_NAT_RET, BDDESCRICAO, BDREGEXP) values (1, 'Órgão público', '01')");
+  Exec("insert into TCODREC (BDCODREC, BDDESCREC, BDCODRECOF) values (5, 'Retenção', '5952')");
+  Exec("insert into OKA_BASE_TTABINDNATDED (BDINDNATDED, BDINDNATDEDEXP, BDDESCRICAO) values (1, '2', 'Dedução')");
+  Exec("insert into OKA_BASE_TTABINDORIDED (BDORIGEMDED, BDCODORIGDED, BDDESCRICAODED) values (1, '01', 'Origem')");
+  Exec("insert into OKA_EMP_TBLOCOMF600 (BDCODPERIODO, BDCODEMP, BDCODMATRIZ, BDCODQUADRO, BDREFERENCIA, BDCHAVE,"
+       " BDCODIND_NAT_RET, BDDT_RET, BDVL_BC_RET, BDVL_RET, BDCODREC, BDIND_NAT_REC, BDCNPJPART, BDVL_RET_PIS,"
+       " BDVL_RET_COFINS, BDIND_DEC) values (7, 7, 7, 48, 202403, 1, 1, '2024-03-05', 1000, 46.5, 5, 0,"
+       " '11.222.333/0001-81', 6.5, 40, 0)");
+  Exec("insert into OKA_EMP_TORIDEDF700 (BDCODEMP, BDCHAVE, BDREFERENCIA, BDORIGEMDED, BDINDNATDED, BDVLRPIS,"
+       " BDVLRCOFINS, BDBASEDEDUCAO, BDCNPJPJRELACIONADA, BDINFCOMP) values (7, 3, 202403, 1, 1, 1.5, 7, 100,"
+       " '11.222.333/0001-81', 'Deducao')");
+  Exec("insert into OKA_EMP_TORIDEDF700 (BDCODEMP, BDCHAVE, BDREFERENCIA, BDORIGEMDED, BDINDNATDED, BDVLRPIS,"
+       " BDVLRCOFINS, BDBASEDEDUCAO) values (7, 4, 202404, 1, 1, 9, 9, 9)");  // another month
+  TBloco wBloco(&FDono, {7}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), nullptr);
+  TBlocoF& f = *wBloco.BlocoF();
+  bool wRetificadora = false;
+  EXPECT_FALSE(f.ExisteApuracaoBlocoM(wRetificadora, {7}, EncodeDate(2024, 3, 31), EncodeDate(2024, 3, 1)));
+  f.ExportaRegistrosBlocoM_FXXX(false);
+  f.GetRegF010(false, false);
+  EXPECT_EQ(Texto(f.GetListaBlocoPrinc()),
+            (std::vector<std::string>{"|F010|99888777000166|",
+                                      "|F600|01|05032024|1000,00|46,50|5952|0|11222333000181|6,50|40,00|0|",
+                                      "|F700|01|2|1,50|7,00|100,00|11222333000181|Deducao|"}));
+}
+
 }  // namespace EscritoresBlocosF1PTest_
 }  // namespace escrita::contribuicoes
