@@ -1,8 +1,8 @@
 -- The EFD Contribuições export's routines: the companies' federal parameters in force at the
--- reference set on the connection (W_ANOMES), and the fixed-asset rows of registers F120/F130,
+-- reference set on the connection (W_ANOMES), and the fixed-asset credits of registers F120/F130,
 -- which read the companies of the run from TMP_EMPRESAS_SELECT (the program never hands a filter
--- text to the database). The asset rows are not produced yet: the procedure has its arguments and
--- columns and returns none. Exercised by tests/export/efd_contribuicoes/ExportacaoContribuicoesTest.cpp.
+-- text to the database). Exercised by tests/export/efd_contribuicoes/ExportacaoContribuicoesTest.cpp
+-- and tests/export/efd_contribuicoes/EscritoresBlocosF1PTest.cpp.
 
 SET TERM ^ ;
 
@@ -17,6 +17,19 @@ CREATE OR ALTER VIEW VWYK_EMPMENSAL_ABA_FEDE_REF (BDCODEMP, BDREFEMP, BDINDTIPOI
                         AND (RDB$GET_CONTEXT('USER_SESSION', 'W_ANOMES') IS NULL
                              OR F2.BDREFEMP <= CAST(RDB$GET_CONTEXT('USER_SESSION', 'W_ANOMES') AS INTEGER)))^
 
+-- The fixed-asset credits of the period (registers F120 and F130) of the companies of the run
+-- (TMP_EMPRESAS_SELECT), from the asset register: every asset marked as giving PIS/COFINS credit and
+-- acquired by the end of the period.
+-- - Nature 09 (F120, credit on the depreciation): the month's depreciation, acquisition value x
+--   yearly rate / 100 / 12 (two decimals), while the asset is not yet fully depreciated (the months
+--   from the acquisition month to the start month are fewer than 1200 / rate); the share that is no
+--   credit base is that depreciation x BDPERCNAOBCCRED / 100.
+-- - Nature 10 (F130, credit on the acquisition value): acquisition value, its share that is no
+--   credit base (value x BDPERCNAOBCCRED / 100) and the month's base, (value - share) / the number
+--   of instalments of BDINDNRPARC (1 whole, 2 twelve, 3 twenty-four, 4 forty-eight, 5 six, other one),
+--   while the months from the acquisition month to the start month are fewer than that number.
+-- Both: the base of PIS and COFINS is the credit base, each contribution base x rate / 100 (two
+-- decimals); the account is the asset's own (chart and account), its short code from PLANOS_TPLA.
 CREATE OR ALTER PROCEDURE OKA_SP_EXP_SPEDCONTRIBUICAO (
     DATAINI DATE,
     DATAFIM DATE,
@@ -31,9 +44,76 @@ RETURNS (
     COD_PLAPADRAO VARCHAR(20), COD_CTA_REF VARCHAR(60), COD_PLAPADRAOREF VARCHAR(20), BDCTALON VARCHAR(60),
     BDCODBEM INTEGER, DESC_BEM_IMOB VARCHAR(100))
 AS
+  DECLARE VARIABLE DATAAQUIS DATE;
+  DECLARE VARIABLE VALOR NUMERIC(18, 4);
+  DECLARE VARIABLE TAXA NUMERIC(18, 4);
+  DECLARE VARIABLE PERC NUMERIC(18, 4);
+  DECLARE VARIABLE MESES INTEGER;
+  DECLARE VARIABLE PARCELAS INTEGER;
 BEGIN
-  FOR SELECT T.BDCODEMP FROM TMP_EMPRESAS_SELECT T WHERE 1 = 0 INTO :BDCODEMP DO
-    SUSPEND;
+  FOR SELECT B.BDCODEMP, COALESCE(NULLIF(E.BDCODMATRIZ, 0), E.BDCODEMP), E.BDCNPJEMP, B.BDCODCCUSBEM,
+             B.BDNATBCCREDBEM, B.BDIDENTBEMIMOB, B.BDINDORIGCRED, B.BDINDUTILBEMIMOB, B.BDDATORIAQUIBEM,
+             COALESCE(B.BDVALAQUIBEM, 0), COALESCE(B.BDTAXADEPRECANUAL, 0), COALESCE(B.BDPERCNAOBCCRED, 0),
+             B.BDINDNRPARC, CP.BDCSTPIS, B.BDALIQPISBEM, CC.BDCSTCOF, B.BDALIQCOFINSBEM,
+             CAST(B.BDCODTPLABEM AS VARCHAR(60)), CAST(B.BDCODPLAPADRAOBEM AS VARCHAR(20)), P.BDCTALON, B.BDCODBEM,
+             SUBSTRING(B.BDNOMBEM FROM 1 FOR 100)
+      FROM EMPRESAS_TBEM B
+      JOIN TMP_EMPRESAS_SELECT T ON (T.BDCODEMP = B.BDCODEMP)
+      JOIN TEMPRESAS E ON (E.BDCODEMP = B.BDCODEMP)
+      LEFT JOIN OKA_BASE_TTABCSTPIS CP ON (CP.BDCODCSTPIS = B.BDCODCSTPISBEM)
+      LEFT JOIN OKA_BASE_TTABCSTCOF CC ON (CC.BDCODCSTCOF = B.BDCODCSTCOFBEM)
+      LEFT JOIN PLANOS_TPLA P ON (P.BDCODPLAPADRAO = B.BDCODPLAPADRAOBEM AND P.BDCODTPLA = B.BDCODTPLABEM)
+      WHERE UPPER(COALESCE(B.BDCREDPISCOF, 'FALSE')) = 'TRUE' AND B.BDNATBCCREDBEM IN ('09', '10')
+        AND B.BDDATORIAQUIBEM IS NOT NULL AND B.BDDATORIAQUIBEM <= :DATAFIM
+      ORDER BY 2, 1, B.BDCODBEM
+      INTO :BDCODEMP, :BDCODMATRIZ, :BDCNPJEMP, :COD_CCUS, :NAT_BC_CRED, :IDENT_BEM_IMOB, :IND_ORIG_CRED,
+           :IND_UTIL_BEM_IMOB, :DATAAQUIS, :VALOR, :TAXA, :PERC, :IND_NR_PARC, :CST_PIS, :ALIQ_PIS, :CST_COFINS,
+           :ALIQ_COFINS, :COD_CTA, :COD_PLAPADRAO, :BDCTALON, :BDCODBEM, :DESC_BEM_IMOB
+  DO BEGIN
+    MESES = DATEDIFF(MONTH FROM DATEADD(1 - EXTRACT(DAY FROM DATAAQUIS) DAY TO DATAAQUIS)
+                     TO DATEADD(1 - EXTRACT(DAY FROM DATAINI) DAY TO DATAINI));
+    IF (MESES < 0) THEN MESES = 0;
+    ANO = CAST(EXTRACT(YEAR FROM DATAINI) AS VARCHAR(10));
+    COD_CTA_REF = NULL;
+    COD_PLAPADRAOREF = NULL;
+    ALIQ_PIS = COALESCE(ALIQ_PIS, 0);
+    ALIQ_COFINS = COALESCE(ALIQ_COFINS, 0);
+    VL_OPER_AQUIS = NULL;
+    MES_OPER_AQUIS = NULL;
+    VL_OPER_DEP = NULL;
+    VL_BC_CRED = NULL;
+    IF (NAT_BC_CRED = '09') THEN
+    BEGIN
+      IND_NR_PARC = NULL;
+      IF (TAXA > 0 AND MESES < 1200 / TAXA) THEN
+      BEGIN
+        VL_OPER_DEP = CAST(VALOR * TAXA / 1200 AS NUMERIC(18, 2));
+        PARC_OPER_NAO_BC_CRED = CAST(VL_OPER_DEP * PERC / 100 AS NUMERIC(18, 2));
+        VL_BC_PIS = VL_OPER_DEP - PARC_OPER_NAO_BC_CRED;
+        VL_BC_COFINS = VL_BC_PIS;
+        VL_PIS = CAST(VL_BC_PIS * ALIQ_PIS / 100 AS NUMERIC(18, 2));
+        VL_COFINS = CAST(VL_BC_COFINS * ALIQ_COFINS / 100 AS NUMERIC(18, 2));
+        SUSPEND;
+      END
+    END
+    ELSE
+    BEGIN
+      PARCELAS = CASE COALESCE(IND_NR_PARC, '1') WHEN '2' THEN 12 WHEN '3' THEN 24 WHEN '4' THEN 48 WHEN '5' THEN 6
+                 ELSE 1 END;
+      IF (MESES < PARCELAS) THEN
+      BEGIN
+        MES_OPER_AQUIS = LPAD(EXTRACT(MONTH FROM DATAAQUIS), 2, '0') || EXTRACT(YEAR FROM DATAAQUIS);
+        VL_OPER_AQUIS = VALOR;
+        PARC_OPER_NAO_BC_CRED = CAST(VALOR * PERC / 100 AS NUMERIC(18, 2));
+        VL_BC_CRED = CAST((VALOR - PARC_OPER_NAO_BC_CRED) / PARCELAS AS NUMERIC(18, 2));
+        VL_BC_PIS = VL_BC_CRED;
+        VL_BC_COFINS = VL_BC_CRED;
+        VL_PIS = CAST(VL_BC_PIS * ALIQ_PIS / 100 AS NUMERIC(18, 2));
+        VL_COFINS = CAST(VL_BC_COFINS * ALIQ_COFINS / 100 AS NUMERIC(18, 2));
+        SUSPEND;
+      END
+    END
+  END
 END^
 
 SET TERM ; ^

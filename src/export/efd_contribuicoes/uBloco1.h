@@ -5,6 +5,8 @@
 // it. Their lines are written by the writers of those registers.
 
 #include <memory>
+#include <set>
+#include <vector>
 #include <string>
 
 #include "export/efd_contribuicoes/uBlocoMemory.h"
@@ -22,14 +24,36 @@ public:
   void DestroyCollection() override;
   void LimpaColecao() override;
 
-  // A judicial (1010) / administrative (1020) process reference of the current row: one holder per
-  // process number.
+  // The process of a real-estate operation (F200 row): judicial (1010) / administrative (1020),
+  // under company, key and process reference (a later row of the same reference rewrites it).
   void SetReg1010(TDAOFactory& prDao);
   void SetReg1020(TDAOFactory& prDao);
-  // A RET process reference; a row without process number is ignored.
+  // A RET process (1809 dataset row) as 1010 / 1020, under company, revenue code, total, action and
+  // sentence date; a later row of the same key is dropped.
+  void SetReg1010RET(TDAOFactory& prDao);
+  void SetReg1020RET(TDAOFactory& prDao);
+  // A process of block I under the key the block built; the first holder of a key stays.
+  void SetReg1010(TDAOFactory& prDao, const std::string& prChave);
+  void SetReg1020(TDAOFactory& prDao, const std::string& prChave);
+  // A RET total (1800, summed by development, company, revenue code and rate) and a RET process
+  // reference (1809; a row without process number is ignored).
+  void SetReg1800(TDAOFactory& prDaoLanc);
   void SetReg1809(TDAOFactory& prDaoLanc);
-  // A withholding of PIS (1300) or COFINS (1700), added by nature and month of the withholding.
-  void AddRetencao(bool prPIS, const std::string& prNatRet, TDateTime prData, Currency prValor);
+  // A withholding row of block F: its PIS (1300) / COFINS (1700) by head office, nature and month.
+  void SetReg1300(TDAOFactory& prDaoLanc);
+  void SetReg1700(TDAOFactory& prDaoLanc);
+  // A revenue row of the accrual basis (1900) of situation 0, 2 or 99: totals by establishment,
+  // model, series, situation, CSTs and CFOP; each document counted once per record.
+  void SetReg1900(TDAOFactory& prDaoLanc);
+  // The stored block M assessment's credit (1100/1500) and withholding (1300/1700) control.
+  void ExportaRegistrosBlocoM_1XXX(bool prRetificadora);
+  // Every register of the block into its lines, in the layout's order. With no 1900 and a cash-basis
+  // company that wrote F500, one default 1900 of the company. With prIs0900 the RET revenue adds to
+  // block 0's gross revenue.
+  void GetReg1000(bool prIs0900);
+  // 1001 with indicator 0 when any 1010 to 1900 was written (1809 alone does not count), its lines,
+  // 1990.
+  void SetDadosBlocoPrincipal(TStringListWriter& prListaPrincipal) override;
 
   TListaObjetos& Lista1010() { return *FBloco1_Reg1010; }
   TListaObjetos& Lista1020() { return *FBloco1_Reg1020; }
@@ -43,6 +67,12 @@ public:
 
 private:
   void Cria();
+  void Escreve(const std::string& prRegistro, const std::vector<std::string>& prCampos);
+  void Retencao(TDAOFactory& prDaoLanc, bool prPIS);
+  void GetSetM1100_M1500(bool prPIS, bool prRetificadora);
+  void GetSetM1300_M1700(bool prPIS, bool prRetificadora);
+  // The documents already counted in each 1900 record.
+  std::set<std::string> FDocumentos1900;
 
   std::unique_ptr<TListaObjetos> FBloco1_Reg1010, FBloco1_Reg1020, FLista1100, FLista1300, FLista1500, FLista1700,
       FLista1800, FLista1809, FLista1900;

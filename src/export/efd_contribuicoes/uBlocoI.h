@@ -3,6 +3,8 @@
 // (I010) with its revenue (I100 to I399), gathered from the financial-institution entries.
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "export/efd_contribuicoes/uBlocoPadrao.h"
 #include "export/efd_contribuicoes/uListaObjetos.h"
@@ -26,7 +28,19 @@ public:
   TComponent* GetBloco1() const { return FBloco1; }
   TListaObjetos& ListaI010() { return *FListaI010; }
 
+  // The company's I010 from the current row of the I100 dataset of the data source on: the
+  // establishment, its activity (characters 2 and 3 of the I200 codes, "06" when they differ), then
+  // each I100 of the company with its citations (I199) and details (I200, I299, I300, I399); the
+  // cited processes go to block 1 (1010 judicial, 1020 administrative). With prIs0900 the revenue
+  // of CST 01 to 09 adds to block 0's gross revenue of block I.
+  void GetRegI010(bool prIs0900);
+
 private:
+  void Escreve(const std::string& prRegistro, const std::vector<std::string>& prCampos);
+  // The processes of a citation: the rows of prProcessos of the parent's keys and the citation's
+  // order, each under prPrefixo + company, key, orders.
+  void GetProcessos(TDAOFactory& prCitacao, TDAOFactory& prProcessos, const char* prPrefixo, int prNivel);
+  std::string Conta(TDAOFactory& d);
   void Cria() { FListaI010 = std::make_unique<TListaObjetos>(); }
 
   TComponent* FBloco1 = nullptr;  // not owned

@@ -56,6 +56,8 @@ public:
   // The identifier of the run whose database procedures left lines for the current company (empty
   // without one).
   virtual std::string GetIdExecucao() const { return {}; }
+  // The export screen's option to take the ICMS out of the PIS/COFINS bases.
+  virtual bool GetExclusaoICMS() const { return false; }
 };
 
 class TBlocoPadrao : public TComponent {

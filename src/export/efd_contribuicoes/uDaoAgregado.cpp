@@ -546,6 +546,9 @@ void TDaoAgregado::LimpaDaoBlocoP() {
   uDaoAgregado_::Libera(FDaoLanAJUSTEEFDC);
 }
 
-void TDaoAgregado::LimpaDaoDemaisDoc() { uDaoAgregado_::Libera(FDaoLanDemaisDoc); }
+void TDaoAgregado::LimpaDaoDemaisDoc() {
+  uDaoAgregado_::Libera(FDaoLanDemaisDoc);
+  uDaoAgregado_::Libera(FDaoLanF111);
+}
 
 }  // namespace escrita::contribuicoes

@@ -166,6 +166,26 @@ public:
   // The export screen's choice to add the issued service entries to block I (set by the driver).
   bool FExportaServicos = false;
 
+  // ---- other documents (F100/F111; uDaoAgregadoDemaisDoc.cpp)
+  // The period's other documents of the current company filter, one row per document ordered by
+  // company and key, with their accounts (the document's own chart and account for credit and
+  // debit); and their process references (FDaoLanF111, same order). Documents of a type not
+  // exported never appear; under the exclusively cumulative incidence neither do those of operation
+  // indicator 1.
+  void SetDAOLancamentoDemaisDoc();
+  TDAOFactory* FDaoLanF111 = nullptr;  // owned (component child)
+
+  // ---- real-estate operations (F200 to F211; uDaoAgregadoImobiliario.cpp)
+  // The operations of the current company filter paid in the period, outside RET units: one row per
+  // operation and process reference (ordered by head office, company, key and reference), with the
+  // period's receipts and contributions, the CSTs, rates and unit value of its first payment of the
+  // period, the receipts before it; then the costs incurred (FDaoF205) and budgeted (FDaoF210) of
+  // those payments per company, operation, CSTs and rates.
+  void SetDaoLanF200();
+  TDAOFactory* FDaoF200 = nullptr;  // owned (component child)
+  TDAOFactory* FDaoF205 = nullptr;  // owned (component child)
+  TDAOFactory* FDaoF210 = nullptr;  // owned (component child)
+
   // ---- clean-up between companies
   void LimpaDaoEmpSer();
   void LimpaDaoEmpEntSai();

@@ -89,17 +89,19 @@ void PagamentosPeriodo(TTextoSQL& w, const std::string& prMov, int prTransporte,
   w << ")";
 }
 
-// The paid share of the document pag: paid total over its note value (1 when not positive), four
-// decimals.
+// The paid share of the document pag: paid total over its note value (1 when not positive). Shares
+// are kept unrounded (a share cut to four decimals made a third of 300 paid count 99.99); only the
+// amounts they give are rounded to the cent.
 constexpr TTextoSQL::TTrecho cParte =
-    "(cast(pag.BDVALORPGTOPAR as numeric(18,4)) / iif(pag.BDVALORNOTA > 0, cast(pag.BDVALORNOTA as numeric(18,4)), 1))";
+    "(cast(pag.BDVALORPGTOPAR as double precision) / iif(pag.BDVALORNOTA > 0, cast(pag.BDVALORNOTA as double"
+    " precision), 1))";
 // The share of item i in the document pag (or mov): its accounting value over the note value.
 constexpr TTextoSQL::TTrecho cParteItemPag =
-    "(cast(coalesce(i.BDVLRCONTAB, 0) as numeric(18,4)) / iif(pag.BDVALORNOTA > 0, cast(pag.BDVALORNOTA as"
-    " numeric(18,4)), 1))";
+    "(cast(coalesce(i.BDVLRCONTAB, 0) as double precision) / iif(pag.BDVALORNOTA > 0, cast(pag.BDVALORNOTA as"
+    " double precision), 1))";
 constexpr TTextoSQL::TTrecho cParteItemMov =
-    "(cast(coalesce(i.BDVLRCONTAB, 0) as numeric(18,4)) / iif(mov.BDVALORNOTA > 0, cast(mov.BDVALORNOTA as"
-    " numeric(18,4)), 1))";
+    "(cast(coalesce(i.BDVLRCONTAB, 0) as double precision) / iif(mov.BDVALORNOTA > 0, cast(mov.BDVALORNOTA as"
+    " double precision), 1))";
 
 }  // namespace uDaoAgregadoReceitas_
 
@@ -128,11 +130,11 @@ void TDaoAgregado::SetDAOLancamentoF550(int prCodCrit, int prIncTrib) {
            " cast(pro.BDBCCOFINS * r.BDPARTE as DM_NUMERIC_15_2), cast(pro.BDVLRPIS * r.BDPARTE as DM_NUMERIC_15_2),"
            " cast(pro.BDVLRCOFINS * r.BDPARTE as DM_NUMERIC_15_2), i.BDVLRICMS, null from ";
       n::PagamentosPeriodo(w, "SAI", 0, wTestaCaixa, FDataIni, FDataFim);
-      w << " pag join (select pg2.BDCODEMP, pg2.BDCHAVE, cast(cast(pg2.BDVALORPGTOPAR as numeric(18,4)) /"
+      w << " pag join (select pg2.BDCODEMP, pg2.BDCHAVE, (cast(pg2.BDVALORPGTOPAR as double precision) /"
            " coalesce(nullif((select sum(i2.BDVLRCONTAB) from OKA_EMP_TMOVSAIITENS i2 join OKA_BASE_TNATOP n2 on"
            " (n2.BDCODNAT = i2.BDCODNAT) where i2.BDCODEMP = pg2.BDCODEMP and i2.BDCHAVE = pg2.BDCHAVE and"
-           " upper(trim(n2.BDLANCPARCELAMENTO)) = 'TRUE'), 0), iif(pg2.BDVALORNOTA > 0, pg2.BDVALORNOTA, 1)) as"
-           " numeric(18,4)) BDPARTE from ";
+           " upper(trim(n2.BDLANCPARCELAMENTO)) = 'TRUE'), 0), iif(pg2.BDVALORNOTA > 0, pg2.BDVALORNOTA, 1)))"
+           " BDPARTE from ";
       n::PagamentosPeriodo(w, "SAI", 0, wTestaCaixa, FDataIni, FDataFim);
       w << " pg2) r on (r.BDCODEMP = pag.BDCODEMP and r.BDCHAVE = pag.BDCHAVE)"
            " join OKA_EMP_TMOVSAIITENS i on (i.BDCODEMP = pag.BDCODEMP and i.BDCHAVE = pag.BDCHAVE)"

@@ -21,6 +21,10 @@
 #include "export/efd_contribuicoes/uDaoAgregado.h"
 #include "export/efd_contribuicoes/uDaoLanBlocoC.h"
 #include "export/efd_contribuicoes/uDaoLanBlocoPadrao.h"
+#include "export/efd_contribuicoes/blocom/uOKA_EMP_TRET1800GERDBMGR.h"
+#include "export/efd_contribuicoes/tables/uMovFinanceiraBlocoIDBMGR.h"
+#include "entries/sped/uOKA_EMP_TF500SAI.h"
+#include "export/efd_contribuicoes/uCadastrosContribuicoes.h"
 #include "export/sped_fiscal/uExportacaoSpedDBMGR.h"
 #include "platform/enlace/SalvarArquivo.h"
 #include "platform/enlace/servidor/ExternalFile.h"
@@ -310,19 +314,144 @@ bool TExportacaoSpedContribuicoesDBMGR::ExportaEmpresa(TDAOFactory& prSelecao, i
     FBloco->BlocoD()->GetRegD010();
   }
 
-  // Stage 15: a company under RET with operations in the period and no block M assessment is told.
+  // Stage 13: the other documents (F100). An acquisition from an individual is left out, unless it
+  // is a subcontracted freight with its presumed credit.
+  TBlocoF* wF = FBloco->BlocoF();
+  Rotulo("Exportando F100, aguarde ...", 6);
+  wAgr->SetDAOLancamentoDemaisDoc();
+  {
+    TDAOFactory& d = *wAgr->FDaoLanDemaisDoc;
+    int wLidas = 0;
+    for (d.First(); !d.Eof(); d.Next()) {
+      if (++wLidas % 1000 == 1) FStatus->ProcessMessages();
+      if (d.FN("BDCODMATRIZ").AsInteger() != wCod) continue;
+      if (d.FN("BDIND_OPER").AsInteger() == 0 && SoNumeros(d.FN("BDCGCTER").AsString()).size() == 11) {
+        auto CST = [&](const char* c) {
+          int v = -1;
+          return TryStrToInt(Trim(d.FN(c).AsString()), v) && v >= 60 && v <= 66;
+        };
+        const bool wFrete = CST("BDCSTPIS") && CST("BDCSTCOF") && Trim(d.FN("BDNAT_BC_CRED").AsString()) == "14" &&
+                            d.FN("BDALIQ_PIS").AsCurrency().ToFixed(4, '.') == "1.2375" &&
+                            d.FN("BDALIQ_COFINS").AsCurrency().ToFixed(2, '.') == "5.70";
+        if (!wFrete) continue;
+      }
+      wF->SetDadosF100(d);
+    }
+  }
+
+  // Stage 14: the real-estate operations (F200 to F211), with their processes in block 1.
+  Rotulo("Exportando F200, aguarde ...", 7);
+  wAgr->SetDaoLanF200();
+  {
+    TDAOFactory& d = *wAgr->FDaoF200;
+    std::string wAnterior;
+    for (d.First(); !d.Eof(); d.Next()) {
+      if (d.FN("BDCODMATRIZ").AsInteger() != wCod) continue;
+      wF->SetDadosF200(d, wAnterior, wAgr->FDaoF205, wAgr->FDaoF210);
+      wAnterior = Trim(d.FN("BDCODEMP").AsString()) + "|" + Trim(d.FN("BDCHAVE").AsString());
+      TField* f = d.FindField("BDORDEMINDORIG");
+      const int wOrigem = f && !f->IsNull() ? f->AsInteger() : 0;
+      if (wOrigem == 1) wF->SetReg1010(d);
+      else if (wOrigem == 2) wF->SetReg1020(d);
+    }
+  }
+
+  // Stage 15: RET. From the stored assessment the totals (1800) and their processes (1809 with
+  // 1010/1020); a company under RET with operations in the period and no assessment is told.
   TBloco1* w1 = FBloco->Bloco1();
-  if (w1->IsOptanteRET(wCod, DataIni()) && !w1->ExisteApuracaoBlocoM(wRetificadora, FFilterEmp, DataFim(), DataIni()) &&
-      w1->VerificaLancRET(FFilterEmp, DataIni(), DataFim()))
-    FInconsistencia->Add_Informativo("Empresa " + wEmp +
-                                         " possui lançamento de operações imobiliárias RET e não foi realizado a "
-                                         "apuração do Bloco M.",
-                                     "Registro 1800 - Incorporação Imobiliária RET ", true);
+  if (w1->IsOptanteRET(wCod, DataIni())) {
+    if (w1->ExisteApuracaoBlocoM(wRetificadora, FFilterEmp, DataFim(), DataIni())) {
+      wAgr->SetDaoRET1800();
+      wAgr->SetDaoRET1809();
+      TDAOFactory& wTot = *wAgr->FDAORET1800;
+      for (wTot.First(); !wTot.Eof(); wTot.Next()) w1->SetReg1800(wTot);
+      TDAOFactory& wProc = *wAgr->FDaoRET1809;
+      for (wProc.First(); !wProc.Eof(); wProc.Next()) {
+        w1->SetReg1809(wProc);
+        TField* f = wProc.FindField("BDORDEMINDORIG");
+        const int wOrigem = f && !f->IsNull() ? f->AsInteger() : 0;
+        if (wOrigem == 1) w1->SetReg1010RET(wProc);
+        else if (wOrigem == 2) w1->SetReg1020RET(wProc);
+      }
+    } else if (w1->VerificaLancRET()) {
+      FInconsistencia->Add_Informativo("Empresa " + wEmp +
+                                           " possui lançamento de operações imobiliárias RET e não foi realizado a "
+                                           "apuração do Bloco M.",
+                                       "Registro 1800 - Incorporação Imobiliária RET ", true);
+    }
+  }
+
+  // Stage 16: withholdings (F600 and F700 from the stored assessment, else from the entries), the
+  // fixed assets (F120/F130).
+  Rotulo("Exportando F600, aguarde ...", 8);
+  if (wF->ExisteApuracaoBlocoM(wRetificadora, FFilterEmp, DataFim(), DataIni()))
+    wF->ExportaRegistrosBlocoM_FXXX(wRetificadora);
+  else
+    wAgr->SetDadosRetencao(*wF);
+  const int wIncTrib = wParam->FindField("BDINCTRIB") && !wParam->FN("BDINCTRIB").IsNull()
+                           ? wParam->FN("BDINCTRIB").AsInteger()
+                           : 0;
+  const int wCodCrit = wParam->FindField("BDCODCRIT") && !wParam->FN("BDCODCRIT").IsNull()
+                           ? wParam->FN("BDCODCRIT").AsInteger()
+                           : 0;
+  wAgr->SetDaoBensLancamentos(UpperCase(Trim(prSelecao.FN("BDEXPORTAPORSCP").AsString())) == "TRUE");
+  TDAOFactory& wBens = *wAgr->FDaoBens;
+  for (wBens.First(); !wBens.Eof(); wBens.Next()) {
+    TDAOFactory& b = wBens;
+    if (b.FN("BDCODMATRIZ").AsInteger() != wCod) continue;
+    if (Trim(b.FN("NAT_BC_CRED").AsString()) != "10") wF->SetDadosF120(b);
+    else if (wIncTrib != 1) wF->SetDadosF130(b);
+  }
+
+  // Stage 17: the revenue of the cumulative regime, cash basis (F500/F525) or accrual (F550 with
+  // 1900); a cash-basis company's 1900 from the accrual rows.
+  Rotulo("Exportando F500/550, aguarde ...", 9);
+  wAgr->FGerouF500RegCX = wAgr->FGerouF550RegComp = false;
+  wAgr->SetDAOLancamentoF550(wCodCrit, wIncTrib);
+  {
+    TDAOFactory& d = *wAgr->FDaoLanF550;
+    for (d.First(); !d.Eof(); d.Next()) {
+      if (d.FN("BDCODMATRIZ").AsInteger() != wCod) continue;
+      if (wCodCrit == 1) {
+        wF->SetDadosF500(d);
+        wF->SetDadosF525(d, wAgr->FDaoTOTF550);
+        wAgr->FGerouF500RegCX = true;
+      } else if (wCodCrit == 2) {
+        wF->SetDadosF550(d);
+        wAgr->FGerouF550RegComp = true;
+        w1->SetReg1900(d);
+      }
+    }
+  }
+  if (wCodCrit == 1) {
+    wAgr->SetDAOLancamentoF550(2, wIncTrib);
+    TDAOFactory& d = *wAgr->FDaoLanF550;
+    for (d.First(); !d.Eof(); d.Next())
+      if (d.FN("BDCODEMP").AsInteger() == wCod) w1->SetReg1900(d);
+  }
+  wF->GetRegF010(wAgr->FInstFinanceira, Marcado(FckCompRecPer));
+
+  // Stage 18: a financial institution's block I.
+  if (wAgr->FInstFinanceira) {
+    Rotulo("Exportando Bloco I, aguarde...", 10);
+    FStatus->ProcessMessages();
+    wAgr->FExportaServicos = Marcado(FExportaServicos);
+    wAgr->SetDAOLancamentoMovFinI100_I200();
+    TDAOFactory& i = *wAgr->FDaoI100;
+    for (i.First(); !i.Eof() && i.FN("BDCODEMP").AsInteger() != wCod; i.Next()) {
+    }
+    if (!i.Eof()) FBloco->BlocoI()->GetRegI010(Marcado(FckCompRecPer));
+  }
 
   // Stage 19: block M.
   Rotulo("Exportando Bloco M, aguarde ...", 10);
   FStatus->ProcessMessages();
   ExportaBlocoM(prSelecao, wRetificadora);
+
+  // Stage 20: block 1, with the stored assessment's credit and withholding control.
+  if (w1->ExisteApuracaoBlocoM(wRetificadora, FFilterEmp, DataFim(), DataIni()))
+    w1->ExportaRegistrosBlocoM_1XXX(wRetificadora);
+  w1->GetReg1000(Marcado(FckCompRecPer));
 
   // Stages 21 to 23: block 0, the other blocks in the layout's order, block 9.
   TStringListWriter& wArquivo = FBloco->ListaPrincipal();

@@ -67,6 +67,7 @@ public:
   TInconsistencias_KVT* GetInconsistencias() override { return FInconsistencia; }
   // The identifier of the current company's procedure lines (empty outside a company).
   std::string GetIdExecucao() const override;
+  bool GetExclusaoICMS() const override { return Marcado(FckExclusaoICMS); }
 
   // The export of every selected company.
   void Execute() override;

@@ -24,7 +24,7 @@ const char* const cRetencoes =
     "select cast('01' as varchar(2)) BDIND_NAT_RET, cast('2024-03-05' as date) BDDATAEMISSAO,"
     " cast('11.222.333/0001-81' as varchar(20)) BDCGCTER, cast('99.888.777/0001-66' as varchar(20)) BDCNPJEMP,"
     " 5952 BDCODRECPIS, 5952 BDCODRECCOFINS, cast(1000 as numeric(18,4)) BDVLRCONTAB,"
-    " cast(6.5 as numeric(18,4)) BDVLRPIS, cast(30 as numeric(18,4)) BDVLRCOFINS, 0 BDIND_OPER from rdb$database"
+    " cast(6.5 as numeric(18,4)) BDVLRPISRET, cast(30 as numeric(18,4)) BDVLRCOFINSRET, 0 BDIND_OPER from rdb$database"
     " union all select '01', cast('2024-03-05' as date), '11.222.333/0001-81', '99.888.777/0001-66', 5952, 5952,"
     " 500, 3.25, 15, 0 from rdb$database"
     " union all select '01', cast('2024-03-06' as date), '11.222.333/0001-81', '99.888.777/0001-66', 5979, 5960,"

@@ -15,6 +15,8 @@
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/DateTime.h"
 #include "support/BancoTeste.h"
+#include "support/OrfaosDocumentos.h"
+#include "export/efd_contribuicoes/TelaContribuicoes.h"
 
 namespace escrita::contribuicoes {
 namespace ReceitasF550Test_ {
@@ -205,6 +207,67 @@ TEST_F(ReceitasF550, AFreightBillCountsByEachItemsShareAtIssueAndByThePaidShareO
   EXPECT_EQ(Trabalho(), "1;57;33,33;33,33;0,22;\n1;57;66,67;66,67;0,43;\n");
   d.SetDAOLancamentoF550(2, 1);
   EXPECT_EQ(Trabalho(), "1;57;100;100;0,65;\n1;57;200;200;1,3;\n");
+}
+
+// The export itself on the cash basis: the period's revenue in F500 by CSTs, model, CFOP and rates,
+// its detail by participant in F525, and block 1's 1900 of the documents at issue, each document
+// counted once however many rows it has.
+TEST_F(ReceitasF550, TheCashBasisExportWritesF500F525And1900) {
+  Exec("insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDAPELIDOTER) values (45, 'Cliente', "
+       "'00.000.000/0000-00', 'Cliente')");
+  Exec("insert into TTERCEIRO_REF (BDCODTER, BDREFEMP, BDNOMETER, BDCGCTER) values (45, 202301, 'Cliente', "
+       "'00.000.000/0000-00')");
+  Exec("insert into OKA_BASE_TTABCSTPIS (BDCODCSTPIS, BDCSTPIS, BDDESCSTPIS) values (1, '01', 'Tributável')");
+  Exec("insert into OKA_BASE_TTABCSTCOF (BDCODCSTCOF, BDCSTCOF, BDDESCSTCOF) values (1, '01', 'Tributável')");
+  Saida(2, 55, 0, "40", {{1, "40"}});
+  Produto(2, 1, "40", "0.26");
+  // A note of two product lines at two PIS rates: two F500, one document in its 1900.
+  Saida(3, 55, 0, "100", {{1, "60"}, {2, "40"}});
+  Produto(3, 1, "60", "0.39");
+  Exec("insert into OKA_EMP_TMOVPROSAI (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMPRO, BDCODCSTPIS, BDCODCSTCOF, BDVLRITEM,"
+       " BDBCPIS, BDBCCOFINS, BDALIQPIS, BDALIQCOFINS, BDVLRPIS, BDVLRCOFINS) values (7, 3, 2, 1, 1, 1, 40, 40, 40,"
+       " 1.65, 3, 0.66, 0)");
+  Exec("update OKA_EMP_TMOVSAI set BDCODTER = 45 where BDCODEMP = 7");
+  using teste_contribuicoes::Registros;
+  const auto w = teste_contribuicoes::Exporta({7}, EncodeDate(2024, 3, 1))[0];
+  // Fourteen zeros are no participant: F525 takes the company's CNPJ.
+  EXPECT_EQ(Registros(w, "F500"),
+            (std::vector<std::string>{"|F500|100,00|01|0,00|100,00|0,6500|0,65|01|0,00|100,00|3,0000|0,00|55|5102|||",
+                                      "|F500|40,00|01|0,00|40,00|1,6500|0,66|01|0,00|40,00|3,0000|0,00|55|5102|||"}));
+  EXPECT_EQ(Registros(w, "F525"), std::vector<std::string>{"|F525|140,00|01|99888777000166|||140,00|01|01|||"});
+  EXPECT_EQ(Registros(w, "1900"), std::vector<std::string>{"|1900|99888777000166|55|1||00|140,00|2|01|01|5102|||"});
+  const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
+  EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+}
+
+// A cash-basis company whose month has no document at issue gets the one default 1900; with F525
+// taking the documents' totals, each document's total is added once to the record.
+TEST_F(ReceitasF550, TheDefault1900AndF525ByTheDocumentsTotals) {
+  Exec("insert into OKA_BASE_TTABCSTPIS (BDCODCSTPIS, BDCSTPIS, BDDESCSTPIS) values (1, '01', 'Tributável')");
+  Exec("insert into OKA_BASE_TTABCSTCOF (BDCODCSTCOF, BDCSTCOF, BDDESCSTCOF) values (1, '01', 'Tributável')");
+  // Issued in February, paid in March.
+  Saida(1, 55, 1, "300", {{1, "300"}});
+  Produto(1, 1, "300", "1.95");
+  Pagamento(1, 1, "2024-03-10", "100", 1);
+  Exec("update OKA_EMP_TMOVSAI set BDDATAEMISSAO = '2024-02-20', BDREFLAN = 202402 where BDCHAVE = 1");
+  using teste_contribuicoes::Registros;
+  auto w = teste_contribuicoes::Exporta({7}, EncodeDate(2024, 3, 1))[0];
+  EXPECT_EQ(Registros(w, "F500").size(), 1u);
+  EXPECT_EQ(Registros(w, "1900"), std::vector<std::string>{"|1900|99888777000166|99|||00|0,00|0||||||"});
+
+  // Two documents of one participant paid at sight, F525 by the documents' totals: 40 + 100.
+  Saida(2, 55, 0, "40", {{1, "40"}});
+  Produto(2, 1, "40", "0.26");
+  Saida(3, 55, 0, "100", {{1, "60"}, {2, "40"}});
+  Produto(3, 1, "60", "0.39");
+  Produto(3, 2, "40", "0.26");
+  Exec("update OKA_INT_TSPED_PIS_COFINS set BDF525RECEITAF500 = TRUE where BDCODEMP = 7");
+  w = teste_contribuicoes::Exporta({7}, EncodeDate(2024, 3, 1))[0];
+  const auto f525 = Registros(w, "F525");
+  ASSERT_EQ(f525.size(), 1u);
+  EXPECT_EQ(f525[0].substr(0, 13), "|F525|240,00|");  // 100 paid of note 1 (its total 300 not paid), 40 and 100
+  const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
+  EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
 }
 
 }  // namespace ReceitasF550Test_

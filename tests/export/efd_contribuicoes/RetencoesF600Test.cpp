@@ -19,6 +19,8 @@
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/DateTime.h"
 #include "support/BancoTeste.h"
+#include "support/OrfaosDocumentos.h"
+#include "export/efd_contribuicoes/TelaContribuicoes.h"
 
 namespace escrita::contribuicoes {
 namespace RetencoesF600Test_ {
@@ -122,11 +124,12 @@ TEST_F(RetencoesF600, ACompanyThatIsNotACooperativeExportsNeitherIndicator0NorTa
   Servico(2, 1, 6, "200", "1", "2", 4);
   DemaisDocumentos(3, 0, 7, 0, "300", "3", "4");
   DemaisDocumentos(4, 2, 8, 0, "400", "5", "6");
-  EXPECT_EQ(F600(), (TLinhas{{5, "1000.00", "36.50", 0}, {8, "400.00", "11.00", 2}}));
+  // Who declares (IND_DEC): the beneficiary of an issued service or a revenue (0).
+  EXPECT_EQ(F600(), (TLinhas{{5, "1000.00", "36.50", 0}, {8, "400.00", "11.00", 0}}));
 
   // A compensation entry in the period: it takes the place of the services' withholdings.
   Compensacao("09/03/2024", "2", "3");
-  EXPECT_EQ(F600(), (TLinhas{{8, "400.00", "11.00", 2}, {9, "1000.00", "5.00", 0}}));
+  EXPECT_EQ(F600(), (TLinhas{{8, "400.00", "11.00", 0}, {9, "1000.00", "5.00", 0}}));
 }
 
 TEST_F(RetencoesF600, ACooperativeExportsThemButTakenServicesOfAnotherNature) {
@@ -135,7 +138,8 @@ TEST_F(RetencoesF600, ACooperativeExportsThemButTakenServicesOfAnotherNature) {
   Servico(2, 1, 6, "200", "1", "2", 4);  // nature 04: kept
   Servico(3, 1, 7, "100", "1", "1", 1);  // nature 01: left out
   DemaisDocumentos(4, 0, 8, 0, "300", "3", "4");
-  EXPECT_EQ(F600(), (TLinhas{{5, "1000.00", "36.50", 0}, {6, "200.00", "3.00", 1}, {8, "300.00", "7.00", 0}}));
+  // The payer of a taken service or of an acquisition declares (1).
+  EXPECT_EQ(F600(), (TLinhas{{5, "1000.00", "36.50", 0}, {6, "200.00", "3.00", 1}, {8, "300.00", "7.00", 1}}));
 }
 
 TEST_F(RetencoesF600, UnderCashWithholdingAnInstallmentPaidInThePeriodIsDatedOnItsPayment) {
@@ -149,7 +153,81 @@ TEST_F(RetencoesF600, UnderCashWithholdingAnInstallmentPaidInThePeriodIsDatedOnI
                      " BDVALORPGTOPAR, BDCODTIPOBAIXA, BDVALORRETPIS, BDVALORRETCOFINS) values ") + p);
   // Paid at sight (condition 0): the document itself.
   DemaisDocumentos(2, 2, 3, 0, "400", "5", "6");
-  EXPECT_EQ(F600(), (TLinhas{{3, "400.00", "11.00", 2}, {20, "100.00", "5.00", 2}}));
+  EXPECT_EQ(F600(), (TLinhas{{3, "400.00", "11.00", 0}, {20, "100.00", "5.00", 0}}));
+}
+
+// The export itself: the withholdings reach block F's F600 under the establishment and block 1's
+// 1300/1700 by nature and month, the same by a second run; a company without withholdings has none.
+TEST_F(RetencoesF600, TheExportWritesF600AndTheWithholdingControlOfBlock1) {
+  Empresa(0, false);
+  Exec("insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP) values (8, 'Outra', '55.444.333/0001-22')");
+  {
+    auto* m = TOKA_INT_TSPED_PIS_COFINSMGR::CreateMgr(&FDono, true);
+    m->getSelect_Edit(8, 1);
+    m->Append();
+    m->SetCODEMP(8);
+    m->SetCODIGO(1);
+    m->SetREFERENCIA(202401);
+    m->SetINCTRIB(1);
+    m->SetCODCRIT(2);
+    m->Post();
+  }
+  Servico(1, 0, 5, "1000", "6.50", "30", 1);
+  Servico(2, 0, 6, "400", "2.60", "12", 1);
+  using teste_contribuicoes::Registros;
+  const auto wArquivos = teste_contribuicoes::Exporta({7, 8}, EncodeDate(2024, 3, 1));
+  ASSERT_EQ(wArquivos.size(), 2u);
+  const auto& w = wArquivos[0];
+  EXPECT_EQ(Registros(w, "F010"), std::vector<std::string>{"|F010|99888777000166|"});
+  // One record per day; the company's incidence 1 (cumulative) gives IND_NAT_REC 1, an issued
+  // service IND_DEC 0.
+  EXPECT_EQ(Registros(w, "F600"),
+            (std::vector<std::string>{"|F600|01|05032024|1000,00|36,50|5952|1|11222333000181|6,50|30,00|0|",
+                                      "|F600|01|06032024|400,00|14,60|5952|1|11222333000181|2,60|12,00|0|"}));
+  EXPECT_EQ(Registros(w, "F001"), std::vector<std::string>{"|F001|0|"});
+  EXPECT_EQ(Registros(w, "1300"), std::vector<std::string>{"|1300|01|032024|9,10|9,10|0,00|0,00|0,00|"});
+  EXPECT_EQ(Registros(w, "1700"), std::vector<std::string>{"|1700|01|032024|42,00|42,00|0,00|0,00|0,00|"});
+  EXPECT_EQ(Registros(w, "1001"), std::vector<std::string>{"|1001|0|"});
+  // The other company: blocks F and 1 without data.
+  EXPECT_EQ(Registros(wArquivos[1], "F600"), std::vector<std::string>{});
+  EXPECT_EQ(Registros(wArquivos[1], "F001"), std::vector<std::string>{"|F001|1|"});
+  EXPECT_EQ(Registros(wArquivos[1], "F990"), std::vector<std::string>{"|F990|2|"});
+  EXPECT_EQ(Registros(wArquivos[1], "1001"), std::vector<std::string>{"|1001|1|"});
+  // A second run writes the same file.
+  EXPECT_EQ(teste_contribuicoes::Exporta({7}, EncodeDate(2024, 3, 1))[0], w);
+  const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
+  EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+}
+
+// The other documents in the file: one F100 per document in the text order of their sequence (1, 10,
+// 11, 2 ...), each with its processes (F111) and its participant in block 0; an acquisition from an
+// individual is left out.
+TEST_F(RetencoesF600, TheOtherDocumentsComeOutAsF100WithTheirProcesses) {
+  Empresa(0, false);
+  Exec("insert into OKA_BASE_TTABCSTPIS (BDCODCSTPIS, BDCSTPIS, BDDESCSTPIS) values (1, '01', 'Tributável')");
+  Exec("insert into OKA_BASE_TTABCSTCOF (BDCODCSTCOF, BDCSTCOF, BDDESCSTCOF) values (1, '01', 'Tributável')");
+  Exec("insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER) values (46, 'Pessoa', '123.456.789-09')");
+  for (int k = 1; k <= 11; ++k) DemaisDocumentos(k, 2, 7, 0, std::to_string(k).c_str(), "0", "0");
+  DemaisDocumentos(12, 0, 8, 0, "500", "0", "0");
+  Exec("update OKA_EMP_TMOVDEMAISDOC_F100 set BDCODTER = 46 where BDCHAVE = 12");
+  Exec("insert into OKA_EMP_TMOVF111 (BDCODEMP, BDCHAVE, BDCODPROREF, BDNUMPROC, BDINDPROC) values (7, 2, 1,"
+       " '0001234-11.2024', 2)");
+  using teste_contribuicoes::Registros;
+  const auto w = teste_contribuicoes::Exporta({7}, EncodeDate(2024, 3, 1))[0];
+  const auto f100 = Registros(w, "F100");
+  ASSERT_EQ(f100.size(), 11u);
+  EXPECT_EQ(f100[0], "|F100|2|45||07032024|1,00|01|0,00|0,0000|0,00|01|0,00|0,0000|0,00||||||");
+  std::vector<std::string> wValores;
+  for (const auto& l : f100) wValores.push_back(l.substr(21, l.find('|', 21) - 21));
+  EXPECT_EQ(wValores, (std::vector<std::string>{"1,00", "10,00", "11,00", "2,00", "3,00", "4,00", "5,00", "6,00",
+                                                "7,00", "8,00", "9,00"}));
+  // The process of document 2 right after its F100 (indicator 2 is 9, "other").
+  const auto wPos = std::find(w.begin(), w.end(), "|F100|2|45||07032024|2,00|01|0,00|0,0000|0,00|01|0,00|0,0000|0,00||||||");
+  ASSERT_NE(wPos, w.end());
+  EXPECT_EQ(*(wPos + 1), "|F111|0001234-11.2024|9|");
+  EXPECT_EQ(Registros(w, "0150").size(), 1u);
+  const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
+  EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
 }
 
 }  // namespace RetencoesF600Test_

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "export/efd_contribuicoes/uExportacaoSpedContribuicoesDBMGR.h"
+#include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/rtl/DateTime.h"
@@ -88,5 +89,49 @@ struct TPasta {
     return s.str();
   }
 };
+
+// The lines (without CR LF) of a file's bytes.
+inline std::vector<std::string> LinhasDe(const std::string& prBytes) {
+  std::vector<std::string> w;
+  size_t wIni = 0;
+  while (wIni < prBytes.size()) {
+    size_t wFim = prBytes.find("\r\n", wIni);
+    if (wFim == std::string::npos) wFim = prBytes.size();
+    w.push_back(prBytes.substr(wIni, wFim - wIni));
+    wIni = wFim + 2;
+  }
+  return w;
+}
+
+// The lines of register prRegistro (its code followed by "|").
+inline std::vector<std::string> Registros(const std::vector<std::string>& prLinhas, const std::string& prRegistro) {
+  std::vector<std::string> w;
+  for (const std::string& l : prLinhas)
+    if (l.rfind("|" + prRegistro + "|", 0) == 0) w.push_back(l);
+  return w;
+}
+
+// One run of the export screen for prEmpresas and the month of prIni, its options set by prAjusta
+// before it runs; the files' lines by company, in the order of the file names (each file checked
+// against the layout as it is read). Every dialog is answered with OK.
+template <class TAjuste>
+std::vector<std::vector<std::string>> Exporta(std::vector<int> prEmpresas, TDateTime prIni, TAjuste prAjusta,
+                                              std::vector<std::string>* prMensagens = nullptr) {
+  TPasta wPasta;
+  TRespondedorRoteiro wResp;
+  wResp.SetOkAutomatico(true);
+  TInstalaRespondedor wInst(wResp);
+  TTela t(wPasta.Texto(), std::move(prEmpresas), prIni);
+  prAjusta(t);
+  t.Exp->Execute();
+  if (prMensagens) *prMensagens = t.Mensagens();
+  std::vector<std::vector<std::string>> w;
+  for (const std::string& a : wPasta.Arquivos()) w.push_back(LinhasDe(wPasta.Le(a)));
+  return w;
+}
+inline std::vector<std::vector<std::string>> Exporta(std::vector<int> prEmpresas, TDateTime prIni,
+                                                     std::vector<std::string>* prMensagens = nullptr) {
+  return Exporta(std::move(prEmpresas), prIni, [](TTela&) {}, prMensagens);
+}
 
 }  // namespace escrita::contribuicoes::teste_contribuicoes

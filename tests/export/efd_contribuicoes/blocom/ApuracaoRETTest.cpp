@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,8 @@
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/DateTime.h"
 #include "support/BancoTeste.h"
+#include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
+#include "export/efd_contribuicoes/TelaContribuicoes.h"
 #include "support/OperacoesRET.h"
 #include "support/OrfaosDocumentos.h"
 
@@ -221,6 +224,66 @@ TEST_F(ApuracaoRET, TheExportReadsOneRowPerTotalWithTheFirstPaymentOfItsDARFAndT
   wOutra.FWhereEmp = TFiltroEmpresas::Empresas({3});
   wOutra.SetDaoRET1800();
   EXPECT_TRUE(wOutra.FDAORET1800->IsEmpty());
+}
+
+// The export of a RET company with a stored block M assessment: one 1800 per development, revenue
+// code and rate with the date of the DARF's first payment, its process (1809) and the process's
+// 1010; without the assessment, no 1800 and the notice that the assessment is missing.
+TEST_F(ApuracaoRET, TheExportWritesTheRETTotalsWithTheirProcessesWhenBlockMIsAssessed) {
+  Marco();
+  Apura({1}, 202403);
+  Exec("insert into OKA_BASE_TTABINDORIG (BDORDEMINDORIG, BDINDORIG, BDDESCRICAOORIG) values (1, 1, 'Justiça Federal')");
+  Exec("insert into OKA_BASE_TNATACAO_1010_1020 (BDORDEMINDORIG, BDORDEMACAO, BDCODNATACAO) values (1, 2, '02')");
+  Exec("insert into OKA_EMP_TMOVOPIMOB_PROREF_F211 (BDCODEMP, BDCHAVE, BDORDEMPROCREF, BDORDEMACAO, BDORDEMINDORIG, "
+       "BDNUMPROC) values (2, 21, 1, 2, 1, '5001234-56.2024.4.03')");
+  Exec("insert into TDARFPADRAO (BDCODEMP, BDCHAVEDARF, BDREFERENCIA, BDVALOR, BDCODREC, BDCNPJDARF) values "
+       "(1, 9, 202403, 11.80, 41, '12.345.678/0001-95')");
+  Exec("insert into TDARFGERPGTO (BDCODEMP, BDCHAVEDARF, BDORDEM, BDDATAPGTO, BDVALORPGTO) values (1, 9, 1, "
+       "'2024-04-19', 11.80)");
+  {
+    auto* m = TOKA_INT_TSPED_PIS_COFINSMGR::CreateMgr(FDono.get(), true);
+    m->getSelect_Edit(1, 1);
+    m->Append();
+    m->SetCODEMP(1);
+    m->SetCODIGO(1);
+    m->SetREFERENCIA(202401);
+    m->SetINCTRIB(2);
+    m->Post();
+  }
+  using teste_contribuicoes::Registros;
+  std::vector<std::string> wMensagens;
+  auto w = teste_contribuicoes::Exporta({1}, EncodeDate(2024, 3, 1), &wMensagens)[0];
+  const std::string wAviso = "Empresa 1 possui lançamento de operações imobiliárias RET e não foi realizado a apuração "
+                             "do Bloco M.";
+  EXPECT_EQ(Registros(w, "1800"), std::vector<std::string>{});
+  EXPECT_NE(std::find(wMensagens.begin(), wMensagens.end(), wAviso), wMensagens.end());
+
+  Exec("insert into OKA_EMP_TBLOCOMGERREG (BDCODPERIODO, BDCODEMP, BDREFERENCIA, BDCODQUADRO, BDNUMCAMPO, BDVALOR) "
+       "values (7, 1, 202403, 15, 1, 0)");
+  w = teste_contribuicoes::Exporta({1}, EncodeDate(2024, 3, 1), &wMensagens)[0];
+  EXPECT_EQ(std::find(wMensagens.begin(), wMensagens.end(), wAviso), wMensagens.end());
+  EXPECT_EQ(Registros(w, "1800"),
+            std::vector<std::string>{"|1800|12345678000195|300,00|5,00|295,00|4,00|11,80|19042024|4095|"});
+  EXPECT_EQ(Registros(w, "1809"), std::vector<std::string>{"|1809|5001234-56.2024.4.03|1|"});
+  EXPECT_EQ(Registros(w, "1010"), std::vector<std::string>{"|1010|5001234-56.2024.4.03|||02|||"});
+  EXPECT_EQ(Registros(w, "1001"), std::vector<std::string>{"|1001|0|"});
+  // The unit outside RET is an F200 of block F: paid 300,00 in March, without a unit value (told).
+  const auto f200 = Registros(w, "F200");
+  ASSERT_EQ(f200.size(), 1u);
+  EXPECT_NE(f200[0].find("|C-12|"), std::string::npos) << f200[0];
+  EXPECT_NE(f200[0].find("|300|"), std::string::npos) << f200[0];
+  EXPECT_NE(std::find(wMensagens.begin(), wMensagens.end(),
+                      "Empresa: 1 Operação Imobiliária chave: 12. Valor total da unidade imobiliária vendida deve ser "
+                      "maior que zero"),
+            wMensagens.end());
+
+  // An administrative process of that operation: its F211 and a 1020 in block 1.
+  Exec("insert into OKA_BASE_TTABINDORIG (BDORDEMINDORIG, BDINDORIG, BDDESCRICAOORIG) values (2, 3, 'Receita Federal')");
+  Exec("insert into OKA_EMP_TMOVOPIMOB_PROREF_F211 (BDCODEMP, BDCHAVE, BDORDEMPROCREF, BDORDEMACAO, BDORDEMINDORIG, "
+       "BDNUMPROC) values (1, 12, 1, 2, 2, '10880.123456/2024')");
+  w = teste_contribuicoes::Exporta({1}, EncodeDate(2024, 3, 1))[0];
+  EXPECT_EQ(Registros(w, "F211"), std::vector<std::string>{"|F211|10880.123456/2024|3|"});
+  EXPECT_EQ(Registros(w, "1020"), std::vector<std::string>{"|1020|10880.123456/2024|||"});
 }
 
 }  // namespace ApuracaoRETTest_

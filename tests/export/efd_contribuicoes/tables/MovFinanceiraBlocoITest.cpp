@@ -18,6 +18,8 @@
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/DateTime.h"
 #include "support/BancoTeste.h"
+#include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
+#include "export/efd_contribuicoes/TelaContribuicoes.h"
 #include "support/OrfaosDocumentos.h"
 
 namespace escrita::contribuicoes {
@@ -346,6 +348,72 @@ TEST_F(MovFinanceiraBlocoI, IssuedServicesReachBlockIOnlyWhenAskedEachA170RowOnc
   EXPECT_EQ(Exporta(true), "--\n" + g + ";11.222.333/0001-81;01;300;0,65;4;\n--\n--\n--\n" + g +
                                ";I200.02.R0602.3-301.;02;301;300;\n--\n--\n--\n" + g +
                                ";I200.02.R0602.3-301.;I300.R0602010.3-301.;300;\n");
+}
+
+// The export of a financial institution: block I from its entries (I010 to I399) and their
+// processes in block 1, no document blocks; another company's file has none of them; the same
+// lines after the entry is saved again.
+TEST_F(MovFinanceiraBlocoI, AFinancialInstitutionsFileHasBlockIWithItsProcessesInBlock1) {
+  Con().ExecSQL("insert into OKA_BASE_TEMPPARFED (BDCODEMP, BDREFEMP, BDINDATIV) values (1, 202301, 3)");
+  for (int e : {1, 2}) {
+    auto* m = TOKA_INT_TSPED_PIS_COFINSMGR::CreateMgr(&FDono, true);
+    m->getSelect_Edit(e, 1);
+    m->Append();
+    m->SetCODEMP(e);
+    m->SetCODIGO(1);
+    m->SetREFERENCIA(202401);
+    m->SetINCTRIB(2);
+    m->Post();
+  }
+  Con().ExecSQL("insert into OKA_BASE_TTABINDORIG (BDORDEMINDORIG, BDINDORIG, BDDESCRICAOORIG) values (1, 1, "
+                "'Justiça Federal')");
+  Con().ExecSQL("insert into OKA_BASE_TTABINDORIG (BDORDEMINDORIG, BDINDORIG, BDDESCRICAOORIG) values (2, 3, "
+                "'Secretaria da Receita Federal do Brasil')");
+  Con().ExecSQL("insert into OKA_BASE_TTABRECDEDI200 (BDORDEMRECDEDI200, BDORDEMI100, BDCODRECDED) values (1, 1, "
+                "'R0101')");
+  Con().ExecSQL("insert into OKA_BASE_TTABRECDEDI200 (BDORDEMRECDEDI200, BDORDEMI100, BDCODRECDED) values (2, 1, "
+                "'R0202')");
+  const int k1 = Entrada(1, 202403, "100.00");
+  const int o1 = Detalhe(1, k1, 1, "60.00", 101, "0001234-11.2024.1.00.0000");
+  Con().ExecSQL("update OKA_EMP_TMOVFIN_I200 set BDORDEMRECDEDI200 = 1 where BDCODEMP = 1 and BDORDEMI200 = " +
+                std::to_string(o1));
+  Con().ExecSQL("insert into PLANOS_TPLA (BDCODPLAPADRAO, BDCODTPLA, BDNOMTPLA) values (3, 101, 'Receitas')");
+  Entrada(2, 202403, "999.00");
+  using teste_contribuicoes::Registros;
+  const auto wArquivos = teste_contribuicoes::Exporta({1, 2}, EncodeDate(2024, 3, 1));
+  ASSERT_EQ(wArquivos.size(), 2u);
+  const auto& w = wArquivos[0];
+  EXPECT_EQ(Registros(w, "I010"), std::vector<std::string>{"|I010|11222333000181|01||"});
+  EXPECT_EQ(Registros(w, "I100"), std::vector<std::string>{"|I100|100,00|01|0,00|0,00|0,00|0,65|0,00|0,00|4,00|0,00||"});
+  EXPECT_EQ(Registros(w, "I199"), std::vector<std::string>{"|I199|5001234-56.2024.4.03.6100|1|"});
+  EXPECT_EQ(Registros(w, "I200"), std::vector<std::string>{"|I200|02|R0101|60,00|||"});
+  EXPECT_EQ(Registros(w, "I299"), std::vector<std::string>{"|I299|0001234-11.2024.1.00.0000|3|"});
+  EXPECT_EQ(Registros(w, "I300").size(), 1u);
+  EXPECT_EQ(Registros(w, "1010"), std::vector<std::string>{"|1010|5001234-56.2024.4.03.6100||01||||"});
+  EXPECT_EQ(Registros(w, "1020"), std::vector<std::string>{"|1020|0001234-11.2024.1.00.0000|||"});
+  // A financial institution has no document blocks' data.
+  for (const char* b : {"A001", "C001", "D001"}) EXPECT_EQ(Registros(w, b), std::vector<std::string>{"|" + std::string(b) + "|1|"});
+  // Company 2 is no financial institution: its file has no block I.
+  EXPECT_EQ(Registros(wArquivos[1], "I001"), std::vector<std::string>{"|I001|1|"});
+  EXPECT_EQ(Registros(wArquivos[1], "I990"), std::vector<std::string>{"|I990|2|"});
+
+  // A second detail of another kind of activity: the establishment's activity is "06".
+  const int o2 = Detalhe(1, k1, 1, "40.00", 101);
+  Con().ExecSQL("update OKA_EMP_TMOVFIN_I200 set BDORDEMRECDEDI200 = 2 where BDCODEMP = 1 and BDORDEMI200 = " +
+                std::to_string(o2));
+  const auto w2 = teste_contribuicoes::Exporta({1}, EncodeDate(2024, 3, 1))[0];
+  EXPECT_EQ(Registros(w2, "I010"), std::vector<std::string>{"|I010|11222333000181|06||"});
+  EXPECT_EQ(Registros(w2, "I200").size(), 2u);
+  // Saved again through its manager, the entry gives the same file.
+  {
+    TComponent wDono(nullptr);
+    auto* m = TOKA_EMP_TMOVFINI100MGR::CreateMgr(&wDono, true, true);
+    m->CommandText("select * from OKA_EMP_TMOVFINI100 where BDCODEMP = 1 and BDCHAVE = " + std::to_string(k1));
+    m->Edit();
+    m->SetVLRREC(Currency::Parse("100.00"));
+    m->Post();
+  }
+  EXPECT_EQ(teste_contribuicoes::Exporta({1}, EncodeDate(2024, 3, 1))[0], w2);
 }
 
 }  // namespace MovFinanceiraBlocoITest_

@@ -1,0 +1,65 @@
+#pragma once
+// What the block writers of blocks F, I, P and 1 read of the current row of a dataset, and the
+// shared pieces of their lines: a missing column or a null value reads as empty, 0 or no date.
+// Included only by the writers' units.
+
+#include <memory>
+#include <string>
+
+#include "export/efd_contribuicoes/uListaObjetos.h"
+#include "platform/kvt/dao/DAOFactory.h"
+#include "platform/rtl/Currency.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace escrita::contribuicoes::campos {
+
+inline std::string Texto(TDAOFactory& d, const char* prColuna) {
+  TField* f = d.FindField(prColuna);
+  return f && !f->AsVariant().IsNull() ? Trim(f->AsString()) : std::string();
+}
+
+// The column as an integer; 0 when it is not one.
+inline int Inteiro(TDAOFactory& d, const char* prColuna) {
+  int w = 0;
+  return TryStrToInt(Texto(d, prColuna), w) ? w : 0;
+}
+
+inline Currency Valor(TDAOFactory& d, const char* prColuna) {
+  TField* f = d.FindField(prColuna);
+  return f && !f->AsVariant().IsNull() ? f->AsCurrency() : Currency();
+}
+
+inline TDateTime Data(TDAOFactory& d, const char* prColuna) {
+  TField* f = d.FindField(prColuna);
+  return f && !f->AsVariant().IsNull() ? f->AsDateTime() : TDateTime();
+}
+
+// ddmmyyyy; empty for no date.
+inline std::string DataTxt(TDateTime d) { return d.IsEmpty() ? std::string() : FormatDateTime("ddmmyyyy", d); }
+
+// The holder under the key, created when absent (prNovo tells which).
+template <class T>
+T& Pega(TListaObjetos& l, const std::string& prChave, bool* prNovo = nullptr) {
+  int i = l.IndexOf(prChave);
+  if (prNovo) *prNovo = i < 0;
+  if (i < 0) {
+    l.AddObject(prChave, std::make_unique<T>());
+    i = l.IndexOf(prChave);
+  }
+  return *l.Objeto<T>(i);
+}
+
+// The text told when the account of a consolidated revenue row (F550, 1900) has no referential
+// account.
+inline std::string TextoContaReceita(int prEmpresa, TDAOFactory& d, const std::string& prRegistro) {
+  const std::string wCredito = Texto(d, "BDCREDITO");
+  return "Empresa: " + IntToStr(prEmpresa) + ", Modelo: " + Texto(d, "BDMODELO") + ", Natureza: " +
+         Texto(d, "BDCODNAT") +
+         (wCredito.empty() ? ". Lançamento não contabiliza, porém conta referencial é obrigatória para o registro " +
+                                 prRegistro
+                           : ". Conta " + wCredito + " - Conta referencial é obrigatória para o registro " + prRegistro);
+}
+
+}  // namespace escrita::contribuicoes::campos
