@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "Comandos.h"
+#include "core/uUtil_YK.h"
 #include "export/efd_contribuicoes/uExportacaoSpedContribuicoesDBMGR.h"
 #include "export/imobiliario/uExportacaoDAIMGR.h"
 #include "export/imobiliario/uExportacaoDimobMGR.h"
@@ -142,10 +143,18 @@ struct TArquivoEmpresa {
   std::string Feito;  // the file written whole in the work folder (empty: none)
 };
 
+// The inventory block H carries: its date (DT_INV; none: no inventory) and its reason (MOT_INV 1 to
+// 6, kept as the reason list's index 0 to 5).
+struct TInventarioExportacao {
+  TDateTime Data;
+  int Motivo = 0;
+};
+
 // Exports the file of company prArq.Cod for the period into a work folder beside prArq.Saida
-// (checked by VerificaArquivoSaida) with purpose prFinalidade (COD_FIN); answers whether it was
-// written whole.
-bool EfdIcmsIpiEmpresa(TArquivoEmpresa& prArq, TDateTime prIni, TDateTime prFim, int prFinalidade) {
+// (checked by VerificaArquivoSaida) with purpose prFinalidade (COD_FIN) and the inventory
+// prInventario; answers whether it was written whole.
+bool EfdIcmsIpiEmpresa(TArquivoEmpresa& prArq, TDateTime prIni, TDateTime prFim, int prFinalidade,
+                       const TInventarioExportacao& prInventario) {
   const int prCod = prArq.Cod;
   // Block E carries the month's assessment: without it the file would go out without E100/E110.
   {
@@ -171,6 +180,14 @@ bool EfdIcmsIpiEmpresa(TArquivoEmpresa& prArq, TDateTime prIni, TDateTime prFim,
   wCbFinalidade->AddItem("1 - Remessa do arquivo substituto", nullptr);
   wCbFinalidade->SetItemIndex(prFinalidade);
   wExp->SetFinalidade(wCbFinalidade);
+  // The inventory: its date edit (empty: none) and the reason list, as the export screen has them.
+  auto* wEdInventario = new TEdit_Date_Padrao_KVT(&wTela.Tela);
+  if (!prInventario.Data.IsEmpty()) wEdInventario->SetData(prInventario.Data);
+  wExp->SetDataInventario(wEdInventario);
+  auto* wCbMotivo = new TComboBox(&wTela.Tela);
+  for (int16_t m = 0; m < 6; ++m) wCbMotivo->AddItem(TPreencheCombosYK::GetSpedMotivoInventario(m), nullptr);
+  wCbMotivo->SetItemIndex(prInventario.Motivo);
+  wExp->SetMotivoInventario(wCbMotivo);
   wExp->Execute();
   // Interrupted: no message of the run, no file.
   SaiSeInterrompido("nenhum arquivo gravado.");
@@ -211,6 +228,29 @@ int LeFinalidade(const TValoresOpcoes& prOpcoes) {
   throw EUsoComando("Valor de --finalidade inválido: \"" + prOpcoes.at("--finalidade") + "\" (original ou substituto).");
 }
 
+// The inventory of --inventario (its date) and --motivo-inventario (01 to 06; 01 when not given).
+// The date is not after the period's end (the layout's rule for DT_INV); a reason without a date is
+// refused.
+TInventarioExportacao LeInventario(const TValoresOpcoes& prOpcoes, TDateTime prFim) {
+  TInventarioExportacao w;
+  const bool wTemMotivo = prOpcoes.count("--motivo-inventario") > 0;
+  if (!prOpcoes.count("--inventario")) {
+    if (wTemMotivo) throw EUsoComando("--motivo-inventario pede a data do inventário em --inventario.");
+    return w;
+  }
+  w.Data = LeDataIso("--inventario", prOpcoes.at("--inventario"));
+  if (w.Data > prFim)
+    throw EUsoComando("Data do inventário posterior ao fim do período: \"" + prOpcoes.at("--inventario") + "\".");
+  if (wTemMotivo) {
+    const std::string v = Trim(prOpcoes.at("--motivo-inventario"));
+    const int m = (v.size() == 1 || v.size() == 2) && std::all_of(v.begin(), v.end(), ::isdigit) ? std::stoi(v) : 0;
+    if (m < 1 || m > 6)
+      throw EUsoComando("Motivo do inventário inválido: \"" + prOpcoes.at("--motivo-inventario") + "\" (01 a 06).");
+    w.Motivo = m - 1;
+  }
+  return w;
+}
+
 int EfdIcmsIpi(const TValoresOpcoes& prOpcoes) {
   const std::vector<int> wEmpresas = LeEmpresas(prOpcoes.at("--empresa"));
   const TDateTime wIni = LeDataIso("--inicio", prOpcoes.at("--inicio"));
@@ -218,6 +258,7 @@ int EfdIcmsIpi(const TValoresOpcoes& prOpcoes) {
   if (wFim < wIni || YearOf(wIni) != YearOf(wFim) || MonthOf(wIni) != MonthOf(wFim))
     throw EUsoComando("Período inválido: o arquivo abrange dias de um só mês, o início antes do fim.");
   const int wFinalidade = LeFinalidade(prOpcoes);
+  const TInventarioExportacao wInventario = LeInventario(prOpcoes, wFim);
   namespace fs = std::filesystem;
   // One company: --saida names the file, or --pasta its folder; several: --pasta, one file each,
   // named by company and month.
@@ -238,7 +279,7 @@ int EfdIcmsIpi(const TValoresOpcoes& prOpcoes) {
   }
   TConexaoExportacao wCon(prOpcoes, wEmpresas);
   // Every company's file first; they take their places together, so Ctrl-C leaves none.
-  for (TArquivoEmpresa& a : wSaidas) EfdIcmsIpiEmpresa(a, wIni, wFim, wFinalidade);
+  for (TArquivoEmpresa& a : wSaidas) EfdIcmsIpiEmpresa(a, wIni, wFim, wFinalidade, wInventario);
   AntesDePublicar();
   size_t wGravados = 0;
   for (TArquivoEmpresa& a : wSaidas)
@@ -510,6 +551,13 @@ TGrupoComandos ComandosExportar() {
                          {"--saida", "Arquivo a gravar (uma empresa)"},
                          {"--pasta", "Pasta onde gravar um arquivo por empresa (SPEDnnnnnn_MMAAAA.TXT)"},
                          {"--finalidade", "original (padrão) ou substituto: a finalidade do arquivo (COD_FIN)"},
+                         {"--inventario",
+                          std::string("Data do inventário do bloco H (DT_INV), os itens de inventário dessa data: ") +
+                              cFormatoData},
+                         {"--motivo-inventario",
+                          "Motivo do inventário (MOT_INV): 01 final do período (padrão), 02 mudança de tributação, 03 "
+                          "baixa cadastral ou paralisação, 04 alteração de regime, 05 determinação do fisco, 06 "
+                          "substituição tributária"},
                          {"--banco", cDescricaoBanco}},
                         exportar::EfdIcmsIpi});
   w.Comandos.push_back({"efd-contribuicoes",

@@ -15,9 +15,11 @@
 --   R02     one per lease contract of the year (contract registry, nature 1: the lessor is the
 --           seller side, the lessee the buyer side): the contract's value and commission in the
 --           month of the contract date, no tax withheld;
---   R03     one per sale of a development unit (real-estate operation) signed in the year or with
---           payments received in it: buyer, contract, date, the operation's value and the payments
---           received in the year;
+--   R03     one per buyer of a sale of a development unit (real-estate operation) signed in the
+--           year or with payments received in it and not undone (distrato) by the year's end: buyer,
+--           contract, date, the operation's value and the payments received in the year; a sale
+--           to several buyers (its acquirers) gives one record per buyer, with each buyer's share
+--           of both values by its percentage, in cents, the last buyer taking what remains;
 --   R04     one per sale intermediated in the year (contract registry, nature 0): buyer, seller,
 --           contract, date, value and commission;
 --   T9      "T9" and 100 blanks (102).
@@ -29,7 +31,9 @@
 -- as a blank; CPF/CNPJ fields of 14, a CPF left-aligned with three blanks; amounts in cents, 14
 -- digits (a negative amount refuses the declaration, naming the contract); the contract number in its last six
 -- characters. The property of R02 to R04 is the unit's (its own address, else its development's):
--- type "U", address, postal code, city code and state.
+-- type ("R" for a unit registered as rural, type 2; "U" urban, type 1, or none), address, postal code,
+-- city code and state. A city the declaration names must have its federal revenue code
+-- (TCIDADE.BDCODFED): without it the declaration is refused, naming the city.
 -- The consolidation, instalment-settlement and public-body withholding options have no field in
 -- the layout and change no record.
 
@@ -135,9 +139,30 @@ BEGIN
          LPAD(EXTRACT(YEAR FROM PDATA), 4, '0');
 END^
 
--- The property fields of a unit, from type to the second reserved field: "U", address (60),
--- postal code (8), city code (4), 20 blanks, state (2), 10 blanks. The unit's own address when it
--- has one, else its development's.
+-- The federal revenue's code of a city (4 digits), which the declaration program requires; a city
+-- without one refuses the declaration, naming it (PONDE says whose city it is).
+CREATE OR ALTER FUNCTION DIMOB_MUNICIPIO (PCODCID INTEGER, PONDE VARCHAR(200))
+RETURNS VARCHAR(4)
+AS
+  DECLARE VARIABLE WCODFED INTEGER;
+  DECLARE VARIABLE WNOME VARCHAR(100);
+  DECLARE VARIABLE WIBGE VARCHAR(20);
+BEGIN
+  SELECT C.BDCODFED, C.BDNOMCID, C.BDCODIBGE FROM TCIDADE C WHERE C.BDCODCID = :PCODCID
+    INTO :WCODFED, :WNOME, :WIBGE;
+  IF (PCODCID IS NULL OR ROW_COUNT = 0) THEN
+    EXCEPTION E_DIMOB_VALOR 'Município não informado ' || PONDE || ': a DIMOB pede o município.';
+  IF (COALESCE(WCODFED, 0) <= 0) THEN
+    EXCEPTION E_DIMOB_VALOR 'O município ' || TRIM(COALESCE(WNOME, '')) ||
+                            IIF(TRIM(COALESCE(WIBGE, '')) <> '', ' (IBGE ' || TRIM(WIBGE) || ')', '') ||
+                            ' não tem o código da Receita Federal no cadastro de cidades (' || PONDE ||
+                            '): a DIMOB pede esse código.';
+  RETURN DIMOB_NUMERO(WCODFED, 4);
+END^
+
+-- The property fields of a unit, from type to the second reserved field: "U" or "R" (a unit of
+-- type 2 is rural), address (60), postal code (8), city code (4), 20 blanks, state (2), 10 blanks.
+-- The unit's own address when it has one, else its development's.
 CREATE OR ALTER FUNCTION DIMOB_IMOVEL (PCODEMP INTEGER, PEMPRE INTEGER, PUNID INTEGER)
 RETURNS VARCHAR(105)
 AS
@@ -148,14 +173,16 @@ AS
   DECLARE VARIABLE WBAIRRO VARCHAR(100);
   DECLARE VARIABLE WCEP VARCHAR(10);
   DECLARE VARIABLE WCID INTEGER;
-  DECLARE VARIABLE WCODFED INTEGER;
   DECLARE VARIABLE WUF VARCHAR(2);
   DECLARE VARIABLE WTEXTO VARCHAR(600);
+  DECLARE VARIABLE WTIPO INTEGER;
+  DECLARE VARIABLE WUNIDADE VARCHAR(500);
 BEGIN
-  SELECT U.BDLOGRADOURO, U.BDENDERECO, U.BDNURMERO, U.BDCOMPLEMENTO, U.BDBAIRRO, U.BDCEP, U.BDCODCID
+  SELECT U.BDLOGRADOURO, U.BDENDERECO, U.BDNURMERO, U.BDCOMPLEMENTO, U.BDBAIRRO, U.BDCEP, U.BDCODCID,
+         U.BDTIPOIMOVEL, U.BDDESCRICAO
     FROM OKA_BASE_TCADUNIDIMOBILIARIA U
     WHERE U.BDCODEMP = :PCODEMP AND U.BDCODEMPREENDIMENTO = :PEMPRE AND U.BDCODIGOUNIIMOB = :PUNID
-    INTO :WLOGR, :WEND, :WNUM, :WCOMPL, :WBAIRRO, :WCEP, :WCID;
+    INTO :WLOGR, :WEND, :WNUM, :WCOMPL, :WBAIRRO, :WCEP, :WCID, :WTIPO, :WUNIDADE;
   IF (TRIM(COALESCE(WEND, '')) = '') THEN
     SELECT E.BDLOGRADOURO, E.BDENDERECO, E.BDNURMERO, E.BDCOMPLEMENTO, E.BDBAIRRO, E.BDCEP, E.BDCODCID
       FROM OKA_EMP_TCADEMPREENDIMENTO E
@@ -171,12 +198,12 @@ BEGIN
     WTEXTO = WTEXTO || ' ' || TRIM(WCOMPL);
   IF (TRIM(COALESCE(WBAIRRO, '')) <> '') THEN
     WTEXTO = WTEXTO || ' - ' || TRIM(WBAIRRO);
-  WCODFED = NULL;
   WUF = NULL;
-  SELECT C.BDCODFED, U.BDSIGLAUF FROM TCIDADE C LEFT JOIN TUF U ON U.BDCODUF = C.BDCODUF
+  SELECT U.BDSIGLAUF FROM TCIDADE C LEFT JOIN TUF U ON U.BDCODUF = C.BDCODUF
     WHERE C.BDCODCID = :WCID
-    INTO :WCODFED, :WUF;
-  RETURN 'U' || DIMOB_TEXTO(WTEXTO, 60) || DIMOB_NUMERO(WCEP, 8) || DIMOB_NUMERO(WCODFED, 4) ||
+    INTO :WUF;
+  RETURN IIF(WTIPO = 2, 'R', 'U') || DIMOB_TEXTO(WTEXTO, 60) || DIMOB_NUMERO(WCEP, 8) ||
+         DIMOB_MUNICIPIO(WCID, 'do imóvel da unidade ' || TRIM(COALESCE(WUNIDADE, CAST(PUNID AS VARCHAR(20))))) ||
          RPAD('', 20, ' ') || DIMOB_TEXTO(WUF, 2) || RPAD('', 10, ' ');
 END^
 
@@ -206,9 +233,18 @@ AS
   DECLARE VARIABLE WCOMPL VARCHAR(60);
   DECLARE VARIABLE WBAIRRO VARCHAR(60);
   DECLARE VARIABLE WCEP VARCHAR(10);
-  DECLARE VARIABLE WCODFED INTEGER;
+  DECLARE VARIABLE WCODFED VARCHAR(4);
+  DECLARE VARIABLE WCIDEMP INTEGER;
   DECLARE VARIABLE WUF VARCHAR(2);
   DECLARE VARIABLE WCPFRESP VARCHAR(18);
+  DECLARE VARIABLE WQTDADQ INTEGER;
+  DECLARE VARIABLE WNADQ INTEGER;
+  DECLARE VARIABLE WPERC NUMERIC(18,4);
+  DECLARE VARIABLE WPARTE NUMERIC(18,4);
+  DECLARE VARIABLE WPARTEPAGO NUMERIC(18,4);
+  DECLARE VARIABLE WRESTO NUMERIC(18,4);
+  DECLARE VARIABLE WRESTOPAGO NUMERIC(18,4);
+  DECLARE VARIABLE WIMOVEL VARCHAR(105);
   DECLARE VARIABLE WENDERECO VARCHAR(400);
   DECLARE VARIABLE WESPECIAL INTEGER;
   DECLARE VARIABLE WCHAVE INTEGER;
@@ -229,12 +265,13 @@ BEGIN
   WTAMSEQ = IIF(WANO >= 2015, 7, 5);
 
   SELECT E.BDNOMEMP, E.BDCNPJEMP, E.BDLOGREMP, E.BDENDEMP, E.BDNUMEMP, E.BDCOMPLEMP, E.BDBAIEMP, E.BDCEPEMP,
-         C.BDCODFED, U.BDSIGLAUF
+         E.BDCODCID, U.BDSIGLAUF
     FROM TEMPRESAS E
     LEFT JOIN TCIDADE C ON C.BDCODCID = E.BDCODCID
     LEFT JOIN TUF U ON U.BDCODUF = COALESCE(E.BDCODUF, C.BDCODUF)
     WHERE E.BDCODEMP = :PCODEMP
-    INTO :WNOMEEMP, :WCNPJEMP, :WLOGR, :WEND, :WNUM, :WCOMPL, :WBAIRRO, :WCEP, :WCODFED, :WUF;
+    INTO :WNOMEEMP, :WCNPJEMP, :WLOGR, :WEND, :WNUM, :WCOMPL, :WBAIRRO, :WCEP, :WCIDEMP, :WUF;
+  WCODFED = DIMOB_MUNICIPIO(WCIDEMP, 'da empresa ' || PCODEMP);
   WCPFRESP = (SELECT FIRST 1 S.BDCGCCEISOC
                 FROM EMPRESAS_TSOC_REF R
                 JOIN EMPRESAS_TSOC S ON S.BDCODEMP = R.BDCODEMP AND S.BDCODSOC = R.BDCODSOC
@@ -264,7 +301,7 @@ BEGIN
           WESPECIAL || IIF(WESPECIAL = 1, DIMOB_DATA(PDATAEVENTO), '00000000') ||
           IIF(WESPECIAL = 1 AND PTIPOEVENTO BETWEEN 0 AND 3, LPAD(PTIPOEVENTO + 1, 2, '0'), '00') ||
           DIMOB_TEXTO(WNOMEEMP, 60) || DIMOB_NUMERO(WCPFRESP, 11) || DIMOB_TEXTO(WENDERECO, 120) ||
-          DIMOB_TEXTO(WUF, 2) || DIMOB_NUMERO(WCODFED, 4) || RPAD('', 30, ' ');
+          DIMOB_TEXTO(WUF, 2) || WCODFED || RPAD('', 30, ' ');
   SUSPEND;
 
   -- Leases: the contract's value and commission in the month it was signed.
@@ -302,12 +339,14 @@ BEGIN
     SUSPEND;
   END
 
-  -- Sales of development units: signed in the year, or paid in it.
+  -- Sales of development units: signed in the year, or paid in it; a sale undone by the year's end
+  -- is not declared.
   WSEQ = 0;
   FOR SELECT O.BDCHAVE, O.BDNRCONTRATO, O.BDDATACONTRATO, O.BDCODTER, COALESCE(O.BDVLRINCIALVENDA, 0),
              O.BDCODEMPREENDIMENTO, O.BDCODIGOUNIIMOB
         FROM OKA_EMP_TMOVOPIMOBILIARIA_F200 O
         WHERE O.BDCODEMP = :PCODEMP AND O.BDDATACONTRATO <= :PDATAFIM AND
+              (O.BDDATADISTRATO IS NULL OR O.BDDATADISTRATO > :PDATAFIM) AND
               (O.BDDATACONTRATO >= :PDATAINI OR
                EXISTS (SELECT 1 FROM OKA_EMP_TMOVOPIMOBI_F200_PGTO P
                          WHERE P.BDCODEMP = O.BDCODEMP AND P.BDCHAVE = O.BDCHAVE AND
@@ -316,19 +355,54 @@ BEGIN
         INTO :WCHAVE, :WCONTRATO, :WDATA, :WCODTER, :WVALOR, :WEMPRE, :WUNID
   DO
   BEGIN
-    WSEQ = WSEQ + 1;
     WPAGO = COALESCE((SELECT SUM(P.BDVLRTOTRECPAR) FROM OKA_EMP_TMOVOPIMOBI_F200_PGTO P
                         WHERE P.BDCODEMP = :PCODEMP AND P.BDCHAVE = :WCHAVE AND
                               P.BDDATAPGTO BETWEEN :PDATAINI AND :PDATAFIM), 0);
     IF (WVALOR < 0 OR WPAGO < 0) THEN
       EXCEPTION E_DIMOB_VALOR 'Valor negativo na venda do contrato ' || TRIM(COALESCE(WCONTRATO, '')) ||
                               ': a DIMOB não aceita valores negativos.';
-    LINHA = 'R03' || WCOMUM || LPAD(WSEQ, WTAMSEQ, '0') ||
-            DIMOB_DOCUMENTO((SELECT T.BDCGCTER FROM TTERCEIRO T WHERE T.BDCODTER = :WCODTER)) ||
-            DIMOB_TEXTO((SELECT T.BDNOMETER FROM TTERCEIRO T WHERE T.BDCODTER = :WCODTER), 60) ||
-            DIMOB_TEXTO(RIGHT(TRIM(COALESCE(WCONTRATO, '')), 6), 6) || DIMOB_DATA(WDATA) ||
-            DIMOB_VALOR(WVALOR) || DIMOB_VALOR(WPAGO) || DIMOB_IMOVEL(PCODEMP, WEMPRE, WUNID);
-    SUSPEND;
+    WIMOVEL = DIMOB_IMOVEL(PCODEMP, WEMPRE, WUNID);
+    -- One record per buyer: the acquirers of the sale in their order, else the sale's participant
+    -- with the whole of it.
+    WQTDADQ = (SELECT COUNT(*) FROM OKA_EMP_TMOVADQUIRENTE A WHERE A.BDCODEMP = :PCODEMP AND A.BDCHAVE = :WCHAVE);
+    WNADQ = 0;
+    WRESTO = WVALOR;
+    WRESTOPAGO = WPAGO;
+    FOR SELECT X.BDCODTER, X.BDPERCENTUAL
+          FROM (SELECT A.BDCODTER, COALESCE(A.BDPERCENTUAL, 0) AS BDPERCENTUAL, A.BDORDEM
+                  FROM OKA_EMP_TMOVADQUIRENTE A
+                  WHERE A.BDCODEMP = :PCODEMP AND A.BDCHAVE = :WCHAVE
+                UNION ALL
+                SELECT :WCODTER, 100, 0 FROM RDB$DATABASE WHERE :WQTDADQ = 0) X
+          ORDER BY X.BDORDEM
+          INTO :WCODTER2, :WPERC
+    DO
+    BEGIN
+      WNADQ = WNADQ + 1;
+      IF (WNADQ >= WQTDADQ) THEN
+      BEGIN
+        WPARTE = WRESTO;
+        WPARTEPAGO = WRESTOPAGO;
+      END
+      ELSE
+      BEGIN
+        WPARTE = ROUND(WVALOR * WPERC / 100, 2);
+        WPARTEPAGO = ROUND(WPAGO * WPERC / 100, 2);
+      END
+      IF (WPERC < 0 OR WPARTE < 0 OR WPARTEPAGO < 0) THEN
+        EXCEPTION E_DIMOB_VALOR 'Percentuais dos adquirentes da venda do contrato ' ||
+                                TRIM(COALESCE(WCONTRATO, '')) ||
+                                ' negativos ou acima de 100%: a DIMOB não aceita valores negativos.';
+      WRESTO = WRESTO - WPARTE;
+      WRESTOPAGO = WRESTOPAGO - WPARTEPAGO;
+      WSEQ = WSEQ + 1;
+      LINHA = 'R03' || WCOMUM || LPAD(WSEQ, WTAMSEQ, '0') ||
+              DIMOB_DOCUMENTO((SELECT T.BDCGCTER FROM TTERCEIRO T WHERE T.BDCODTER = :WCODTER2)) ||
+              DIMOB_TEXTO((SELECT T.BDNOMETER FROM TTERCEIRO T WHERE T.BDCODTER = :WCODTER2), 60) ||
+              DIMOB_TEXTO(RIGHT(TRIM(COALESCE(WCONTRATO, '')), 6), 6) || DIMOB_DATA(WDATA) ||
+              DIMOB_VALOR(WPARTE) || DIMOB_VALOR(WPARTEPAGO) || WIMOVEL;
+      SUSPEND;
+    END
   END
 
   -- Sales intermediated: buyer, then seller.

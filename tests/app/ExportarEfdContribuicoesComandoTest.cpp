@@ -275,15 +275,7 @@ std::vector<std::vector<std::string>> Registros(const std::string& prArquivo, co
 TEST_F(ExportarEfdContribuicoesComando, ImportedNotesGoToBlockCWithTheirRegistriesTwiceTheSame) {
   std::string s;
   ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
-  // The official PIS/COFINS situations, as an office's database holds them.
-  for (int c : {1, 2, 4, 6, 50, 70, 98, 99}) {
-    char t[8];
-    snprintf(t, sizeof t, "%02d", c);
-    FBanco.Conexao().ExecSQL("insert into OKA_BASE_TTABCSTPIS (BDCODCSTPIS, BDCSTPIS) values (" + std::to_string(c) +
-                             ", '" + t + "')");
-    FBanco.Conexao().ExecSQL("insert into OKA_BASE_TTABCSTCOF (BDCODCSTCOF, BDCSTCOF) values (" + std::to_string(c) +
-                             ", '" + t + "')");
-  }
+  // The official PIS/COFINS situations come with every database.
   const fs::path wNotas = FPasta / "notas", wOutra = FPasta / "outra";
   fs::create_directory(wNotas);
   fs::create_directory(wOutra);
@@ -405,11 +397,6 @@ TEST_F(ExportarEfdContribuicoesComando, ImportedNotesGoToBlockCWithTheirRegistri
                                           "--municipio 3550308", s),
             0)
       << s;
-  for (int c : {1, 6, 50, 70}) {
-    const std::string k = std::to_string(c), t = (c < 10 ? "0" : "") + k;
-    wOutro.Conexao().ExecSQL("insert into OKA_BASE_TTABCSTPIS (BDCODCSTPIS, BDCSTPIS) values (" + k + ", '" + t + "')");
-    wOutro.Conexao().ExecSQL("insert into OKA_BASE_TTABCSTCOF (BDCODCSTCOF, BDCSTCOF) values (" + k + ", '" + t + "')");
-  }
   ASSERT_EQ(teste::ExecutaEscrita(wOutro, "empresa sped-contribuicoes --codigo 1 --desde 202401 --incidencia 3 --criterio 3", s),
             0)
       << s;

@@ -36,7 +36,9 @@ protected:
   void SetUp() override {
     char wModelo[] = "/tmp/imobcmdXXXXXX";
     FPasta = mkdtemp(wModelo);
-    Exec("insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) values (10, 'São Paulo', 26, 3550308)");
+    // The city with its federal revenue code, as an office's city registry holds it.
+    Exec("insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE, BDCODFED) values (10, 'São Paulo', 26, 3550308, "
+         "7107)");
     for (int e : {1, 2}) {
       Exec("insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODCID, BDENDEMP) values (" +
            std::to_string(e) + ", 'Incorporadora', '11.222.333/0001-81', 10, 'Rua Um, 5')");
@@ -83,6 +85,20 @@ protected:
     return s.str();
   }
 };
+
+// A city without the federal revenue's code (a database whose cities came from their national
+// codes only): no declaration the program would refuse, one line naming the city, exit 1.
+TEST_F(ExportarImobiliarioComando, DimobOfACityWithoutItsFederalCodeWritesNoFileAndNamesTheCity) {
+  Exec("update TCIDADE set BDCODFED = null where BDCODCID = 10");
+  std::string s;
+  EXPECT_EQ(Escrita("exportar dimob --empresa 1 --ano 2024 --pasta " + teste::EmAspasShell(FPasta.string()), s), 1) << s;
+  EXPECT_NE(s.find("O município São Paulo (IBGE 3550308) não tem o código da Receita Federal no cadastro de cidades "
+                   "(da empresa 1): a DIMOB pede esse código."),
+            std::string::npos)
+      << s;
+  EXPECT_EQ(s.find("sucesso"), std::string::npos) << s;
+  EXPECT_FALSE(std::filesystem::exists(FPasta / "DIMOB_000001_2024.txt"));
+}
 
 TEST_F(ExportarImobiliarioComando, DimobWritesEachCompanysFileAndDaiWithoutContractsWritesNone) {
   std::string s;

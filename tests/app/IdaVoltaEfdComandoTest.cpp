@@ -2,7 +2,8 @@
 // database does it: a month's file read by "escrita importar sped", assessed and exported by
 // "escrita exportar efd-icms-ipi"; that file read into a fresh database holding the same company
 // (twice: the second run stores nothing), assessed and exported again. The two exported files are
-// equal line for line, and what the month's file said is in them; ledger and orphan checks after each step.
+// equal line for line, and what the month's file said is in them (the inventory, exported under its
+// date and reason, and the month's stock among it); ledger and orphan checks after each step.
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,9 @@ const char* const cCNPJ = "11222333000181";
 // A month of the company: entries with and without C170 (PIS and COFINS on the C100 line only), an
 // entry with ICMS-ST withheld by the supplier, a supplier in a city the database lacks, an own exit,
 // an import from and an export to a party abroad, a received electricity bill with its consumption
-// class and two lines of one CFOP, and a water bill with its class.
+// class and two lines of one CFOP, a water bill with its class, an inventory taken before the
+// taxation of the goods changed and the stock at the end of the month (block K of a company that is
+// not industrial).
 std::vector<std::string> Arquivo() {
   std::vector<std::string> w = {
       "|0000|017|0|01032024|31032024|EMPRESA|" + std::string(cCNPJ) + "||SP|123|3550308||A|1|",
@@ -89,7 +92,43 @@ std::vector<std::string> Arquivo() {
     return std::to_string(w.size() - i + 1);
   };
   w.push_back("|C990|" + Conta("C001") + "|");
+  // The inventory taken the day before the taxation of the goods changed (reason 02, so each item
+  // has its H020): an item of the company in its own hands, and goods of a supplier the company
+  // holds.
+  for (const char* l : {"|H001|0|", "|H005|29022024|60,00|02|", "|H010|P1|UN|10,000|5,000000|50,00|0||||50,00|",
+                        "|H020|000|50,00|9,00|", "|H010|P2|UN|4,000|2,500000|10,00|2|F1|||10,00|",
+                        "|H020|000|10,00|1,80|"})
+    w.push_back(l);
+  w.push_back("|H990|" + Conta("H001") + "|");
+  // The stock at the end of the month (simplified layout) and a correction of February's stock.
+  for (const char* l : {"|K001|0|", "|K010|0|", "|K100|01032024|31032024|", "|K200|31032024|P1|100,000|0||",
+                        "|K200|31032024|P2|5,000|0||", "|K280|29022024|P1|3,000||0||"})
+    w.push_back(l);
+  w.push_back("|K990|" + Conta("K001") + "|");
   w.push_back("|9999|" + std::to_string(w.size() + 1) + "|");
+  return w;
+}
+
+// The lines of the inventory and of the stock (H005 to H020, K200, K280) of a file, each with its
+// participant named by its 0150 name instead of its code (the export gives codes of its own).
+std::vector<std::string> EstoqueEInventario(const std::vector<std::string>& prLinhas) {
+  std::map<std::string, std::string> wNomes;
+  for (const std::string& l : prLinhas) {
+    const std::vector<std::string> c = teste::CamposEfd(l);
+    if (c.size() > 3 && c[1] == "0150") wNomes[c[2]] = c[3];
+  }
+  const std::map<std::string, size_t> wCampoParticipante = {{"H005", 0}, {"H010", 8}, {"H020", 0}, {"K200", 6},
+                                                            {"K280", 7}};
+  std::vector<std::string> w;
+  for (const std::string& l : prLinhas) {
+    std::vector<std::string> c = teste::CamposEfd(l);
+    if (c.size() < 2 || !wCampoParticipante.count(c[1])) continue;
+    const size_t p = wCampoParticipante.at(c[1]);
+    if (p > 0 && p < c.size() && !c[p].empty()) c[p] = wNomes.count(c[p]) ? wNomes[c[p]] : "?" + c[p];
+    std::string t;
+    for (size_t i = 1; i < c.size(); ++i) t += "|" + c[i];
+    w.push_back(t + "|");
+  }
   return w;
 }
 
@@ -137,7 +176,8 @@ protected:
         << s;
     const auto wArq = FPasta / prNome;
     EXPECT_EQ(teste::ExecutaEscrita(prBanco,
-                                    "exportar efd-icms-ipi --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --saida " +
+                                    "exportar efd-icms-ipi --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 "
+                                    "--inventario 29/02/2024 --motivo-inventario 02 --saida " +
                                         teste::EmAspasShell(wArq.string()),
                                     s),
               0)
@@ -240,6 +280,16 @@ TEST_F(IdaVoltaEfdComando, TheExportedFileComesBackTheSameFromAFreshDatabase) {
   for (const auto& c : wC590) wOperacoes.push_back(c[5]);
   std::sort(wOperacoes.begin(), wOperacoes.end());
   EXPECT_EQ(wOperacoes, (std::vector<std::string>{"200,00", "50,00", "80,00"})) << wTexto;
+  // The inventory and the stock come out as the month's file gave them, each holder its own: the
+  // possession of every item (IND_PROP, IND_EST) kept.
+  EXPECT_EQ(EstoqueEInventario(wPrimeiro), EstoqueEInventario(Arquivo())) << wTexto;
+  EXPECT_EQ(FOrigem.Conexao()
+                .ValorSQL("SELECT LIST(I.BDCODPOSSE || ':' || P.BDCODPOSSEEX || ':' || COALESCE(T.BDNOMETER, ''), ';') "
+                          "FROM (SELECT * FROM OKA_EMP_TMOVINV WHERE BDCODEMP = 1 ORDER BY BDCODPOSSE) I "
+                          "LEFT JOIN OKA_BASE_TTABCODPOS P ON P.BDCODPOSSE = I.BDCODPOSSE "
+                          "LEFT JOIN TTERCEIRO T ON T.BDCODTER = I.BDCODTER")
+                .AsStringDef(),
+            "1:0:;3:2:FORNECEDOR UM");
   const std::string wArqPrimeiro = Grava("primeiro-lido.txt", wPrimeiro);
 
   const std::string s = Importa(FDestino, wArqPrimeiro);
@@ -255,6 +305,29 @@ TEST_F(IdaVoltaEfdComando, TheExportedFileComesBackTheSameFromAFreshDatabase) {
   // The company is the same in both databases, its participants and products are registered in the
   // order of the file: the second file is the first, line for line (no line differs).
   EXPECT_EQ(wSegundo, wPrimeiro) << wTexto;
+}
+
+// The inventory options refused before any work, each with its reason (exit 2): a reason outside
+// the layout's 01 to 06, a reason without a date, a date after the period.
+TEST_F(IdaVoltaEfdComando, InventoryOptionsOutsideTheLayoutAreRefusedWithTheirReason) {
+  Empresa(FOrigem);
+  const std::string wBase = "exportar efd-icms-ipi --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --saida " +
+                            teste::EmAspasShell((FPasta / "x.txt").string());
+  const struct {
+    const char* Opcoes;
+    const char* Mensagem;
+  } cCasos[] = {
+      {" --inventario 2024-02-29 --motivo-inventario 07", "Motivo do inventário inválido: \"07\" (01 a 06)."},
+      {" --inventario 2024-02-29 --motivo-inventario x1", "Motivo do inventário inválido: \"x1\" (01 a 06)."},
+      {" --motivo-inventario 02", "--motivo-inventario pede a data do inventário em --inventario."},
+      {" --inventario 2024-04-01", "Data do inventário posterior ao fim do período: \"2024-04-01\"."},
+  };
+  for (const auto& c : cCasos) {
+    std::string s;
+    EXPECT_EQ(teste::ExecutaEscrita(FOrigem, wBase + c.Opcoes, s), 2) << c.Opcoes << "\n" << s;
+    EXPECT_NE(s.find(c.Mensagem), std::string::npos) << c.Opcoes << "\n" << s;
+  }
+  EXPECT_FALSE(std::filesystem::exists(FPasta / "x.txt"));
 }
 
 }  // namespace IdaVoltaEfdComandoTest_

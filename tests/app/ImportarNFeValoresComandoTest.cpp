@@ -625,7 +625,7 @@ TEST_F(ImportarNFeValoresComando, AnAutomaticChangeOfAnItemsCFOPIsToldAsALineOfT
 // The note as the national portal shows it to the import by access key, tab by tab (1 the note, 2
 // the issuer, 3 the recipient, 4 the products, 5 the totals, 6 the transport, 7 the billing), in the
 // portal's own captions and amounts ("1.234,56"): the same values as the note's XML, for the
-// recipient prDest.
+// recipient prDest (empty: the note's buyer abroad, known by its foreign id, of country 1600).
 TPaginaNFe PaginaPortal(const TNota& n, const std::string& prDest) {
   auto v = [](long long c) {
     std::string w = std::to_string(c / 100), r;
@@ -654,6 +654,17 @@ TPaginaNFe PaginaPortal(const TNota& n, const std::string& prDest) {
   add(1, "Forma de Pagamento", "1 - Pagamento a prazo");
   for (int a : {2, 3}) {
     const std::string d = a == 2 ? std::string(n.Emit) : prDest;
+    if (d.empty()) {
+      add(a, "Id. Estrangeiro", "CN998877");
+      add(a, "Nome / Razão Social", "Destinatário de Teste");
+      add(a, "Endereço", "Nanjing Road, 88");
+      add(a, "Bairro / Distrito", "Huangpu");
+      add(a, "Município", "9999999 - EXTERIOR");
+      add(a, "UF", "EX");
+      add(a, "País", "1600 - CHINA, REPUBLICA POPULAR");
+      add(a, "Indicador IE", "9 - Não Contribuinte");
+      continue;
+    }
     add(a, "CNPJ", d.substr(0, 2) + "." + d.substr(2, 3) + "." + d.substr(5, 3) + "/" + d.substr(8, 4) + "-" + d.substr(12));
     add(a, "Nome / Razão Social", a == 2 ? "Fornecedor de Teste" : "Destinatário de Teste");
     add(a, "Endereço", "Rua das Flores, 100");
@@ -1199,6 +1210,41 @@ TEST_F(ImportarNFeValoresComando, AForeignBuyerKeepsItsCountryInTheRegistryAndIn
   }
   ASSERT_EQ(wXml.size(), 1u);
   EXPECT_EQ(wSped, wXml) << s;
+
+  // The same note as the portal shows it, taken by its access key into a third database holding the
+  // company: the same registry row of the buyer abroad, the exit naming it; a second run adds none.
+  // (The page shows the street and number as one text, "Nanjing Road, 88", which the page reader
+  // keeps as the street: the address is left out of this comparison.)
+  const std::string wColunasChave =
+      "select t.BDNOMETER, coalesce(t.BDCGCTER, ''), t.BDCODPAIS, u.BDSIGLAUF, coalesce(t.BDCODCID, 0), t.BDBAITER, "
+      "(select count(*) from OKA_EMP_TMOVSAI x where x.BDCODTER = t.BDCODTER) from TTERCEIRO t "
+      "left join TUF u on u.BDCODUF = t.BDCODUF where t.BDNOMETER starting with 'Destinat'";
+  std::vector<std::string> wXmlChave;
+  for (const auto& l : FBanco.Conexao().ConsultaSQL(wColunasChave)) {
+    std::string w;
+    for (const Variant& v : l) w += v.AsStringDef() + "|";
+    wXmlChave.push_back(w);
+  }
+  EXPECT_EQ(wXmlChave, std::vector<std::string>{"Destinatário de Teste||1600|EX|0|Huangpu|1|"});
+  teste::TBancoTeste wPorChave;
+  ASSERT_EQ(teste::DuasEmpresasComando(wPorChave), "");
+  teste::TPortalNFeDeTeste wPortal;
+  wPortal.FPaginas[ChaveAcesso(t.Emit, t.Numero)] = PaginaPortal(t, "");
+  for (int wVez : {1, 2}) {
+    TConexaoBanco::DefineAtual(&wPorChave.Conexao());
+    const std::vector<std::string> wFalas = ImportaPorChave(1, wPortal);
+    TConexaoBanco::DefineAtual(&FBanco.Conexao());
+    std::vector<std::string> wChave;
+    for (const auto& l : wPorChave.Conexao().ConsultaSQL(wColunasChave)) {
+      std::string w;
+      for (const Variant& v : l) w += v.AsStringDef() + "|";
+      wChave.push_back(w);
+    }
+    EXPECT_EQ(wChave, wXmlChave) << "vez " << wVez << "\n" << ::testing::PrintToString(wFalas);
+    EXPECT_TRUE(teste::LivrosConferem(wPorChave.Conexao()));
+    const auto o = teste::OrfaosDocumentos(wPorChave.Conexao());
+    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+  }
 }
 
 }  // namespace ImportarNFeValoresComandoTest_

@@ -141,4 +141,36 @@ esperado="1 010 Substituição
   falha "o 060 do banco do escritório não tem a chave 9"
 out=$("$escrita" banco atualizar --banco "$dir/escritorio.fdb" 2>&1)
 [[ $out == *"já está atualizado"* ]] || falha "atualizar de novo o banco do escritório: $out"
+
+# --- the possession codes and the PIS/COFINS CST tables every database comes with -----------------
+posses=$(sql "$dir/novo.fdb" "SELECT BDCODPOSSE || ' ' || TRIM(BDCODPOSSEEX) FROM OKA_BASE_TTABCODPOS ORDER BY 1;")
+[ "$posses" = "$(printf '1 0\n2 1\n3 2')" ] || falha "tabela de posse: $posses"
+oficial_pc="01 02 03 04 05 06 07 08 09 49 50 51 52 53 54 55 56 60 61 62 63 64 65 66 67 70 71 72 73 74 75 98 99"
+for t in PIS COF; do
+  c=$(sql "$dir/novo.fdb" "SELECT TRIM(BDCST$t) FROM OKA_BASE_TTABCST$t WHERE BDCODCST$t = CAST(BDCST$t AS INTEGER) ORDER BY 1;" | tr '\n' ' ')
+  [ "$c" = "$oficial_pc " ] || falha "tabela de CST do $t: $c"
+done
+# An office's own rows survive "banco atualizar" of a database made before the tables came: none
+# replaced, none doubled; a code whose key the office uses for another takes a free key.
+cp "$dir/novo.fdb" "$dir/escritorio2.fdb"
+sql "$dir/escritorio2.fdb" "DELETE FROM TSCHEMA_ARQUIVOS WHERE BDARQUIVO IN ('2290_tabela_posse_estoque.sql', '2291_tabelas_cst_pis_cofins.sql');
+  DELETE FROM OKA_BASE_TTABCODPOS; DELETE FROM OKA_BASE_TTABCSTPIS; DELETE FROM OKA_BASE_TTABCSTCOF;
+  INSERT INTO OKA_BASE_TTABCODPOS (BDCODPOSSE, BDDESCPOSSE, BDCODPOSSEEX) VALUES (1, 'Do escritório', '0');
+  INSERT INTO OKA_BASE_TTABCSTPIS (BDCODCSTPIS, BDCSTPIS, BDDESCSTPIS) VALUES (1, '50', 'Crédito do escritório');
+  INSERT INTO OKA_BASE_TTABCSTCOF (BDCODCSTCOF, BDCSTCOF, BDDESCSTCOF) VALUES (101, '01', 'Básica do escritório');
+  COMMIT;" >/dev/null
+out=$("$escrita" banco atualizar --banco "$dir/escritorio2.fdb" 2>&1) || falha "atualizar o banco do escritório (posse, CST): $out"
+posses=$(sql "$dir/escritorio2.fdb" "SELECT BDCODPOSSE || ' ' || TRIM(BDCODPOSSEEX) || ' ' || BDDESCPOSSE FROM OKA_BASE_TTABCODPOS ORDER BY 1;")
+[ "$posses" = "$(printf '1 0 Do escritório\n2 1 Item de propriedade do informante em posse de terceiros\n3 2 Item de propriedade de terceiros em posse do informante')" ] ||
+  falha "posses do escritório: $posses"
+for t in PIS COF; do
+  n=$(sql "$dir/escritorio2.fdb" "SELECT COUNT(*) || ' ' || COUNT(DISTINCT TRIM(BDCST$t)) FROM OKA_BASE_TTABCST$t;")
+  [ "$n" = "33 33" ] || falha "CST do $t do escritório: $n"
+done
+[ "$(sql "$dir/escritorio2.fdb" "SELECT TRIM(BDCSTPIS) || ' ' || BDDESCSTPIS FROM OKA_BASE_TTABCSTPIS WHERE BDCODCSTPIS = 1;")" = "50 Crédito do escritório" ] ||
+  falha "a linha do escritório na tabela de CST do PIS"
+[[ $(sql "$dir/escritorio2.fdb" "SELECT BDCODCSTPIS FROM OKA_BASE_TTABCSTPIS WHERE BDCSTPIS = '01';") =~ ^1[0-9]{4}$ ]] ||
+  falha "o CST 01 do PIS, cuja chave o escritório usa"
+[ "$(sql "$dir/escritorio2.fdb" "SELECT BDCODCSTCOF || ' ' || BDDESCSTCOF FROM OKA_BASE_TTABCSTCOF WHERE BDCSTCOF = '01';")" = "101 Básica do escritório" ] ||
+  falha "a linha do escritório na tabela de CST da COFINS"
 echo "ok"

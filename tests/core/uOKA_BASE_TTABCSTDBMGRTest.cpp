@@ -31,20 +31,20 @@ TEST_F(RegistrosCSTFixture, EachKindOffersTheCodesOfItsSide) {
     int Codigo;
     const char* Cst;
   } wCodigos[] = {{1, "01"}, {49, "49"}, {50, "50"}, {99, "99"}};
-  for (const auto& c : wCodigos) {
-    for (const char* t : {"PIS", "COF", "IPI"})
-      SQL(std::string("insert into OKA_BASE_TTABCST") + t + " (BDCODCST" + t + ", BDCST" + t + ") values (" +
-          std::to_string(c.Codigo) + ", '" + c.Cst + "')");
-  }
+  // The PIS and COFINS tables every database has: ten exit codes (01 to 09, 49) and 23 entry codes
+  // (50 to 99); the IPI one is the test's.
+  for (const auto& c : wCodigos)
+    SQL(std::string("insert into OKA_BASE_TTABCSTIPI (BDCODCSTIPI, BDCSTIPI) values (") + std::to_string(c.Codigo) +
+        ", '" + c.Cst + "')");
   TObjListaDAOConsulta wLista(FDono.get());
   struct {
     TOKA_BASE_TTABCSTPADRAOMGR* Registro;
     int Qtd, Primeiro;
   } wCasos[] = {
-      {TOKA_BASE_TTABCSTCOFMGR::GetDAO(FDono.get(), &wLista, cTipoCodigoCSTCOFSaida), 2, 1},
-      {TOKA_BASE_TTABCSTCOFMGR::GetDAO(FDono.get(), &wLista, cTipoCodigoCSTCOFEntrada), 2, 50},
-      {TOKA_BASE_TTABCSTPISMGR::GetDAO(FDono.get(), &wLista, cTipoCodigoCSTPISSaida), 2, 1},
-      {TOKA_BASE_TTABCSTPISMGR::GetDAO(FDono.get(), &wLista, cTipoCodigoCSTPISEntrada), 2, 50},
+      {TOKA_BASE_TTABCSTCOFMGR::GetDAO(FDono.get(), &wLista, cTipoCodigoCSTCOFSaida), 10, 1},
+      {TOKA_BASE_TTABCSTCOFMGR::GetDAO(FDono.get(), &wLista, cTipoCodigoCSTCOFEntrada), 23, 50},
+      {TOKA_BASE_TTABCSTPISMGR::GetDAO(FDono.get(), &wLista, cTipoCodigoCSTPISSaida), 10, 1},
+      {TOKA_BASE_TTABCSTPISMGR::GetDAO(FDono.get(), &wLista, cTipoCodigoCSTPISEntrada), 23, 50},
       {TOKA_BASE_TTABCSTIPIMGR::GetDAO(FDono.get(), &wLista, cTipoCodigoCSTIPISaida), 2, 50},
       {TOKA_BASE_TTABCSTIPIMGR::GetDAO(FDono.get(), &wLista, cTipoCodigoCSTIPIEntrada), 2, 1},
       // The official ICMS table every database has: 145 codes, the first "000".

@@ -67,16 +67,16 @@ TEST_F(TabelasCodigo, OneLookupInstancePerExactClassOfAList) {
   EXPECT_EQ(TOKA_BASE_TTABCODCONSMGR::GetDAOCodConsumo(FDono.get(), &wLista, " where 1 = 0"), w1);
   EXPECT_EQ(wLista.Count(), 2);
 
-  // A second preparation keeps the first child; a member that opens its child opens it again.
-  Exec("INSERT INTO OKA_BASE_TTABCODPOS (BDCODPOSSE, BDDESCPOSSE, BDCODPOSSEEX) VALUES (1, 'Próprio', '0')");
+  // A second preparation keeps the first child; a member that opens its child opens it again (the
+  // possession table comes with its three codes; an office adds a fourth).
   auto* p = TOKA_BASE_TTABCODPOSMGR::CreateMGR(FDono.get(), false);
   p->SetDAOTTABPossesExistentes();
   auto* wFilho = p->GetDAOTTABPossesExistentes();
-  EXPECT_EQ(wFilho->RecordCount(), 1);
-  Exec("INSERT INTO OKA_BASE_TTABCODPOS (BDCODPOSSE, BDDESCPOSSE, BDCODPOSSEEX) VALUES (2, 'Terceiros', '1')");
+  EXPECT_EQ(wFilho->RecordCount(), 3);
+  Exec("INSERT INTO OKA_BASE_TTABCODPOS (BDCODPOSSE, BDDESCPOSSE, BDCODPOSSEEX) VALUES (4, 'Do escritório', '9')");
   p->SetDAOTTABPossesExistentes();
   EXPECT_EQ(p->GetDAOTTABPossesExistentes(), wFilho);
-  EXPECT_EQ(wFilho->RecordCount(), 2);
+  EXPECT_EQ(wFilho->RecordCount(), 4);
 }
 
 TEST_F(TabelasCodigo, FillWritesFoundValuesOrDefaultsAndStillPosts) {
@@ -215,12 +215,11 @@ TEST_F(TabelasCodigo, ConsultationsOfTheSmallerMembers) {
 }
 
 TEST_F(TabelasCodigo, LookupChildOfAManagerOnARowStillHoldsTheWholeTable) {
-  Exec("INSERT INTO OKA_BASE_TTABCODPOS (BDCODPOSSE, BDDESCPOSSE, BDCODPOSSEEX) VALUES (1, 'Próprio', '0')");
-  Exec("INSERT INTO OKA_BASE_TTABCODPOS (BDCODPOSSE, BDDESCPOSSE, BDCODPOSSEEX) VALUES (2, 'Terceiros', '1')");
+  // The possession table's three shipped codes.
   auto* p = TOKA_BASE_TTABCODPOSMGR::CreateMGR(FDono.get(), false);
   p->GetConsulta();  // the manager itself stands on row 1
   p->SetDAOTTABPossesExistentes();
-  EXPECT_EQ(p->GetDAOTTABPossesExistentes()->RecordCount(), 2);
+  EXPECT_EQ(p->GetDAOTTABPossesExistentes()->RecordCount(), 3);
 
   Exec("INSERT INTO OKA_BASE_TTABCODCONS VALUES (5, 12, 'Residencial', 6)");
   Exec("INSERT INTO OKA_BASE_TTABCODCONS VALUES (6, 13, 'Comercial', 6)");

@@ -45,12 +45,9 @@ protected:
     SQL("insert into OKA_BASE_TTABCSTICMS (BDCODCSTICMS, BDCSTICMS) values (9012, '00')");
     SQL("insert into OKA_BASE_TTABCSTIPI (BDCODCSTIPI, BDCSTIPI) values (21, '00')");
     SQL("insert into OKA_BASE_TTABCSTIPI (BDCODCSTIPI, BDCSTIPI) values (22, '50')");
-    SQL("insert into OKA_BASE_TTABCSTPIS (BDCODCSTPIS, BDCSTPIS) values (31, '01')");
+    // The PIS and COFINS ones come with every database too, keyed by their numbers ("01" is 1, "50"
+    // 50); an unpadded PIS code a lookup must not take for "01".
     SQL("insert into OKA_BASE_TTABCSTPIS (BDCODCSTPIS, BDCSTPIS) values (32, '1')");
-    SQL("insert into OKA_BASE_TTABCSTPIS (BDCODCSTPIS, BDCSTPIS) values (33, '04')");
-    SQL("insert into OKA_BASE_TTABCSTCOF (BDCODCSTCOF, BDCSTCOF) values (41, '01')");
-    SQL("insert into OKA_BASE_TTABCSTCOF (BDCODCSTCOF, BDCSTCOF) values (42, '50')");
-    SQL("insert into OKA_BASE_TTABCSTCOF (BDCODCSTCOF, BDCSTCOF) values (43, '06')");
     SQL("update or insert into OKA_BASE_TTABMODELOLAN (BDMODELO, BDMODELOSTR) values (55, '55')");
     SQL("update or insert into OKA_BASE_TTABMODELOLAN (BDMODELO, BDMODELOSTR) values (100, '1B')");
     SQL("insert into OKA_BASE_TNATBCPISCOFINS (BDCODNATBC) values (13)");
@@ -229,9 +226,9 @@ TEST_F(ImportacaoPlanoTroca, CadaLinhaDeFiltrosGravaALinhaDoPlano) {
        {{"BDTIPOLAN", ""}, {"BDALIQICMSFIL", "7,5"}, {"BDQTDFILTRO", "2"}}},
       // ICMS "0" is "000", PIS "1" is "01"; IPI by its number.
       {Filtros("ES", "", "", "", "", "", "", "", "", {"0", "50", "1", "1", "60", "0", "4", "6"}),
-       {{"BDTIPOLAN", "0"}, {"BDCODCSTICMSENTFIL", "1"}, {"BDCODCSTIPIENTFIL", "22"}, {"BDCODCSTPISENTFIL", "31"},
-        {"BDCODCSTCOFENTFIL", "41"}, {"BDCODCSTICMSSAIFIL", "9"}, {"BDCODCSTIPISAIFIL", "21"},
-        {"BDCODCSTPISSAIFIL", "33"}, {"BDCODCSTCOFSAIFIL", "43"}, {"BDQTDFILTRO", "9"}}},
+       {{"BDTIPOLAN", "0"}, {"BDCODCSTICMSENTFIL", "1"}, {"BDCODCSTIPIENTFIL", "22"}, {"BDCODCSTPISENTFIL", "1"},
+        {"BDCODCSTCOFENTFIL", "1"}, {"BDCODCSTICMSSAIFIL", "9"}, {"BDCODCSTIPISAIFIL", "21"},
+        {"BDCODCSTPISSAIFIL", "4"}, {"BDCODCSTCOFSAIFIL", "6"}, {"BDQTDFILTRO", "9"}}},
       // The NCM counts once, single code and list alike; the participant the same.
       {Filtros("S", "", "", "", "", "12.345.678/0001-95", "", "84713012", "", {}, "S", "S", "77"),
        {{"BDNCMPROD", "84713012"}, {"BDCODTER", "1"}, {"BDAPLICAACOES", "TRUE"}, {"BDZERARVLR", "TRUE"},
@@ -291,7 +288,7 @@ TEST_F(ImportacaoPlanoTroca, CadaLinhaDeAcaoGravaSuaColuna) {
       {"|ACAOTRCKVT|ICMS|OPCAOALIQUOTA|4|18.5|", {{"BDALIQICMSACAO", "4"}, {"BDALIQICMS", "18,5"}}, ""},
       {"|ACAOTRCKVT|ICMS_ST|VALOR|21|", {{"BDVALORICMSSTACAO", "2"}}, ""},
       {"|ACAOTRCKVT|COFINS|OPCAOCST|4|50|1|",
-       {{"BDCSTCOFINSACAO", "4"}, {"BDCODCSTCOFENTACAO", "42"}, {"BDCODCSTCOFSAIACAO", "41"}}, ""},
+       {{"BDCSTCOFINSACAO", "4"}, {"BDCODCSTCOFENTACAO", "50"}, {"BDCODCSTCOFSAIACAO", "1"}}, ""},
       {"|ACAOTRCKVT|ICMS|OPCAOCST|4|0|99|", {{"BDCSTICMSACAO", "4"}, {"BDCODCSTICMSENTACAO", "1"}},
        "Ação: 4,Valor: 99 - CST ICMS inexistente no #SISTEMA#!"},
       {"|ACAOTRCKVT|PIS|OPCAONATCRED|4|13|", {{"BDNATCREPISACAO", "2"}, {"BDCODNATBCPISACAO", "13"}}, ""},
@@ -356,7 +353,7 @@ TEST_F(ImportacaoPlanoTroca, DuasBasesDoMesmoImpostoNumaLinha) {
 TEST_F(ImportacaoPlanoTroca, NaturezasPelaCSTEPeloCodigoDeReceita) {
   Importa({"|PLANTRCKVT|40|Naturezas|",
            Filtros("S", "", "A", "", "", "", "", "", ""),
-           "|ACAOTRCKVT|PIS|OPCAOCST|4||06|",  // exit CST "06" is not a PIS CST: reported
+           "|ACAOTRCKVT|PIS|OPCAOCST|4||48|",  // exit CST "48" is not a PIS CST: reported
            "|ACAOTRCKVT|COFINS|OPCAOCST|4||6|",
            "|ACAOTRCKVT|COFINS|OPCAONATRECEITA|4|105|",  // CST 06: nature 902
            "|ACAOTRCKVT|PIS|OPCAONATRECEITA|4|105|",     // no CST: the first of 105
@@ -378,7 +375,7 @@ TEST_F(ImportacaoPlanoTroca, NaturezasPelaCSTEPeloCodigoDeReceita) {
   EXPECT_EQ(Coluna(40, 2, "BDCODNATRENDCSLL"), "");
   EXPECT_EQ(Mensagens(),
             (std::vector<std::string>{
-                "Plano: 40, Chave: 1, Imposto : PIS, Campo : OPCAOCST, Ação: 4,Valor: 06 - CST PIS inexistente no "
+                "Plano: 40, Chave: 1, Imposto : PIS, Campo : OPCAOCST, Ação: 4,Valor: 48 - CST PIS inexistente no "
                 "#SISTEMA#!",
                 "Plano: 40, Chave: 2, Imposto : RET_IR, Campo : OPCAOCODRECEITA, Ação: 4,Valor: 9999 - Código de "
                 "receita inexistente no #SISTEMA#!",

@@ -11,9 +11,10 @@ namespace EstruturaDimob_ {
 
 // Kinds of field: a fixed text, digits, a date ddmmyyyy (or zeros where it may be missing), a
 // CPF/CNPJ of 14 (CNPJ whole, CPF left-aligned with blanks), an amount in cents, a text, blanks,
-// the record's sequential, the year, a 0/1 flag, the property type U/R.
+// the record's sequential, the year, a 0/1 flag, the property type U/R, a city's federal revenue
+// code (4 digits, never 0000: the declaration program refuses a file without the municipality).
 enum TTipoCampo { tcFixo, tcNumero, tcData, tcDataOuZeros, tcDocumento, tcValor, tcTexto, tcBrancos, tcSequencial,
-                  tcAno, tcSimNao, tcTipoImovel };
+                  tcAno, tcSimNao, tcTipoImovel, tcMunicipio };
 
 struct TCampo {
   TCampo(std::string prNome, int prTamanho, TTipoCampo prTipo, std::string prFixo = "", bool prObrigatorio = false)
@@ -32,7 +33,7 @@ void Imovel(std::vector<TCampo>& w) {
   w.push_back({"Tipo do Imóvel", 1, tcTipoImovel});
   w.push_back({"Endereço do Imóvel", 60, tcTexto, "", true});
   w.push_back({"CEP", 8, tcNumero});
-  w.push_back({"Código do Município do Imóvel", 4, tcNumero});
+  w.push_back({"Código do Município do Imóvel", 4, tcMunicipio});
   w.push_back({"Reservado", 20, tcBrancos});
   w.push_back({"UF", 2, tcTexto, "", true});
   w.push_back({"Reservado", 10, tcBrancos});
@@ -62,7 +63,7 @@ std::vector<TCampo> Campos(const std::string& prTipo, int prAno) {
     w.push_back({"CPF do Responsável", 11, tcNumero});
     w.push_back({"Endereço completo do contribuinte", 120, tcTexto, "", true});
     w.push_back({"UF do Contribuinte", 2, tcTexto, "", true});
-    w.push_back({"Código do Município do Contribuinte", 4, tcNumero});
+    w.push_back({"Código do Município do Contribuinte", 4, tcMunicipio});
     w.push_back({"Reservado", 20, tcBrancos});
     w.push_back({"Reservado", 10, tcBrancos});
   } else if (prTipo == "R02") {
@@ -169,6 +170,8 @@ std::string ProblemaCampo(const TCampo& c, const std::string& v, int prSequencia
       return v == "0" || v == "1" ? "" : "deveria ser 0 ou 1";
     case tcTipoImovel:
       return v == "U" || v == "R" ? "" : "deveria ser U ou R";
+    case tcMunicipio:
+      return !Digitos(v) ? "não numérico" : v == "0000" ? "município sem o código da Receita Federal" : "";
   }
   return "";
 }

@@ -21,7 +21,7 @@ protected:
   void Exec(const std::string& prSQL) { FBanco.Conexao().ExecSQL(prSQL); }
   void SetUp() override {
     Exec("insert into OKA_BASE_TAB_BC_CRED (BDNAT_BC_CRED, BDDESCRICAO) values (3, 'Serviços')");
-    Exec("insert into OKA_BASE_TTABCSTPIS (BDCODCSTPIS, BDCSTPIS, BDDESCSTPIS) values (50, '50', 'Crédito')");
+    // CST 50 of PIS is the shipped table's row of key 50.
     Exec("insert into OKA_BASE_TCADTIPODEMDOC (BDCODTIPODOC, BDDESCRICAO, BDNAT_BC_CRED, BDCODCSTPIS, BDNAOCONTABILIZA, "
          "BDDIMOB) values (1, 'Aluguel de Imóveis', 3, 50, null, 'TRUE')");
     Exec("insert into OKA_BASE_TCADTIPODEMDOC (BDCODTIPODOC, BDDESCRICAO, BDNAOCONTABILIZA) values (2, 'Energia', '')");
@@ -68,7 +68,8 @@ TEST_F(TiposDemaisDocumentos, ListingShowsTheDescriptionsOfTheCodes) {
   ASSERT_EQ(wMgr->RecordCount(), 3);
   ASSERT_TRUE(wMgr->SearchKey("BDCODTIPODOC", {Variant(1)}));
   EXPECT_EQ(wMgr->FN("BDDESCBCCRED").AsString(), "Serviços");
-  EXPECT_EQ(wMgr->FN("BDDESCSTPIS").AsString(), "Crédito");
+  EXPECT_EQ(wMgr->FN("BDDESCSTPIS").AsString(),
+            "Operação com Direito a Crédito - Vinculada Exclusivamente a Receita Tributada no Mercado Interno");
   EXPECT_TRUE(wMgr->FN("BDDESCNATREC").IsNull());
 }
 

@@ -388,18 +388,17 @@ TEST_F(DadosDeclaracoesItens, F500DiferencaDoValorContabilArredondada) {
   EXPECT_EQ(M->GetDifTotItens(), Currency(0.5));
 }
 
+// The CST of the file by the shipped tables' keys ("01" is 1); a code the table lacks stays empty.
 TEST_F(DadosDeclaracoesItens, F500CSTDoRegistro) {
-  Exec("insert into OKA_BASE_TTABCSTPIS (BDCODCSTPIS, BDCSTPIS) values (41, '01')");
-  Exec("insert into OKA_BASE_TTABCSTCOF (BDCODCSTCOF, BDCSTCOF) values (42, '01')");
   auto* M = TOKA_EMP_TF500SAIMGR::CreateMgr(FDono.get(), true, true, tpMemory);
   M->IniciaValues();
   M->SetCodEmpLay(1);
   M->SetChaveLayLay(10);
   M->SetOrdemLay(1);
   M->SetCodCSTPisLay("01");
-  M->SetCodCSTCofLay("99");
+  M->SetCodCSTCofLay("48");
   M->SetRegistro();
-  EXPECT_EQ(M->GetCODCSTPIS(), 41);
+  EXPECT_EQ(M->GetCODCSTPIS(), 1);
   EXPECT_TRUE(M->FieldByName("BDCODCSTCOF").IsNull());
   EXPECT_TRUE(M->FieldByName("BDVLRREC").IsNull());
 }

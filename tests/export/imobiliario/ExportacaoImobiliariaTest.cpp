@@ -16,6 +16,7 @@
 #include "entries/accounting/uOKA_EMP_TMOVOPIMOBILIARIA_F200DBMGR.h"
 #include "export/imobiliario/uExportacaoDAIMGR.h"
 #include "export/imobiliario/uExportacaoDimobMGR.h"
+#include "entries/accounting/uOKA_EMP_TMOVADQUIRENTE.h"
 #include "export/imobiliario/uSQLRelOperImob.h"
 #include "export/imobiliario/uSQLRelatorioRET.h"
 #include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
@@ -135,9 +136,10 @@ protected:
     ASSERT_TRUE(u->ExecutaImportacao());
     ASSERT_EQ(w->GetInconsistencias()->Count(), 0) << w->GetInconsistencias()->Items(0).FMensagem;
   }
-  static std::string Unidade(const std::string& prEmpre, const std::string& prDescricao) {
-    return prEmpre + ",01,02," + prDescricao + ",Rua das Flores,10,Centro,10,01001000,1,11.222.333/0001-81," +
-           "1234.5,bloco 2,1,2,1,80.5,0.125,u@x.com,(11) 5555-1234,,,,";
+  // A unit line; its property type 1 (urban) unless another is given (2 rural).
+  static std::string Unidade(const std::string& prEmpre, const std::string& prDescricao, const std::string& prTipo = "1") {
+    return prEmpre + ",01,02," + prDescricao + ",Rua das Flores,10,Centro,10,01001000," + prTipo +
+           ",11.222.333/0001-81,1234.5,bloco 2,1,2,1,80.5,0.125,u@x.com,(11) 5555-1234,,,,";
   }
   // A contract line: development, unit, the buyer, number, date ddmmyyyy, nature as the file
   // gives it ("1" is stored 0), value.
@@ -326,6 +328,19 @@ protected:
     o->Post();
     delete o;
   }
+  // An acquirer of operation prChave with its share, as the acquirers' screen keeps it.
+  void Adquirente(int prEmp, int prChave, int prOrdem, int prTer, const char* prPerc) {
+    auto* a = TOKA_EMP_TMOVADQUIRENTEMGR::CreateMgr(FDono.get(), true, false);
+    a->Open();
+    a->Append();
+    a->SetCODEMP(prEmp);
+    a->SetCHAVE(prChave);
+    a->SetORDEM(prOrdem);
+    a->SetCODTER(prTer);
+    a->SetPERCENTUAL(Currency::Parse(prPerc));
+    a->Post();
+    delete a;
+  }
   void Pagamento(int prEmp, int prChave, int prOrdem, TDateTime prData, const char* prRecebido, const char* prJuros) {
     auto* m = TOKA_EMP_TMOVOPIMOBI_F200_PGTOMGR::CreateMgr(FDono.get(), true);
     m->Open();
@@ -398,7 +413,9 @@ protected:
     Exec("update TEMPRESAS set BDENDEMP = 'Rua Um', BDNUMEMP = '5' where BDCODEMP = 2");
     for (int e : {1, 2}) {
       Empreendimento(e, 3, "Residencial", 10, 0);
-      Importa<TImportacaoCadUnidadeImobiliariaMGR>(e, {Unidade("Residencial", "U1"), Unidade("Residencial", "U2")});
+      // The third unit, a rural one.
+      Importa<TImportacaoCadUnidadeImobiliariaMGR>(
+          e, {Unidade("Residencial", "U1"), Unidade("Residencial", "U2"), Unidade("Residencial", "Chacara", "2")});
     }
     Operacao(1, 10, 1, EncodeDate(2023, 11, 20), "250000.00");
     Pagamento(1, 10, 1, EncodeDate(2023, 12, 5), "10000.00", "0.00");
@@ -563,6 +580,61 @@ TEST_F(ExportacaoDimobAnos, ANegativeValueRefusesThatCompanysDeclarationNamingIt
   EXPECT_TRUE(Mensagens().empty());
 }
 
+// A sale to three buyers gives one record per buyer, each with its share of the value and of the
+// payments of the year (in cents, the last buyer taking what remains, so the records add up to the
+// sale); a sale undone within the year is not declared, one undone the next year is; a unit
+// registered as rural is declared so.
+TEST_F(ExportacaoDimobAnos, EachBuyerHasItsShareAnUndoneSaleIsLeftOutAndARuralUnitIsDeclaredSo) {
+  using teste::CampoDimob;
+  Adquirente(1, 10, 1, 45, "33.33");
+  Adquirente(1, 10, 2, 46, "33.33");
+  Adquirente(1, 10, 3, 47, "33.34");
+  Operacao(1, 13, 3, EncodeDate(2024, 6, 1), "50000.00", EncodeDate(2024, 9, 1));
+  Operacao(1, 14, 3, EncodeDate(2024, 10, 1), "60000.00", EncodeDate(2025, 3, 1));
+  const std::vector<std::string> r03 = DoTipo(Declaracao(1, 2024), "R03");
+  std::vector<std::string> w;
+  for (const std::string& l : r03)
+    w.push_back(CampoDimob(l, "Sequencial") + "|" + CampoDimob(l, "CPF/CNPJ do Comprador") + "|" +
+                Trim(CampoDimob(l, "Número do Contrato")) + "|" + CampoDimob(l, "Valor da Operação") + "|" +
+                CampoDimob(l, "Valor Pago no Ano") + "|" + CampoDimob(l, "Tipo do Imóvel"));
+  EXPECT_EQ(w, (std::vector<std::string>{
+                   "0000001|11222333000181|C-10|00000008332500|00000000100007|U",
+                   "0000002|12345678909   |C-10|00000008332500|00000000100007|U",
+                   "0000003|52998224725   |C-10|00000008335000|00000000100036|U",
+                   "0000004|12345678909   |C-11|00000018000050|00000000000000|U",
+                   "0000005|11222333000181|C-14|00000006000000|00000000000000|R"}));
+  // The 2025 declaration has neither: the one undone in March 2025 was signed the year before and
+  // has no payment in 2025.
+  for (const std::string& l : DoTipo(Declaracao(1, 2025), "R03"))
+    EXPECT_NE(Trim(CampoDimob(l, "Número do Contrato")), "C-14");
+}
+
+// Shares of the buyers before the last above the whole would leave the last one a negative amount
+// (shares that merely do not add up to 100 % leave the last buyer what remains): the declaration is refused,
+// naming the contract. A city the declaration names without the federal revenue's code refuses it
+// too (the program rejects a municipality 0000), naming the city.
+TEST_F(ExportacaoDimobAnos, BuyersSharesAboveTheWholeOrACityWithoutItsFederalCodeRefuseTheDeclaration) {
+  auto Erro = [&] {
+    try {
+      ExportaDimob({1}, EncodeDate(2024, 1, 1), TDateTime(), "", FPasta.string());
+    } catch (const std::exception& e) {
+      return std::string(e.what());
+    }
+    return std::string();
+  };
+  Adquirente(1, 11, 1, 45, "120");
+  Adquirente(1, 11, 2, 46, "20");
+  EXPECT_EQ(Erro(), "Percentuais dos adquirentes da venda do contrato C-11 negativos ou acima de 100%: a DIMOB não "
+                    "aceita valores negativos.");
+  EXPECT_FALSE(fs::exists(FPasta / "DIMOB_000001_2024.txt"));
+  Exec("update OKA_EMP_TMOVADQUIRENTE set BDPERCENTUAL = 80 where BDCODEMP = 1 and BDCHAVE = 11 and BDORDEM = 1");
+  Exec("update TCIDADE set BDCODFED = null where BDCODCID = 10");
+  EXPECT_EQ(Erro(), "O município São Paulo (IBGE 3550308) não tem o código da Receita Federal no cadastro de cidades "
+                    "(da empresa 1): a DIMOB pede esse código.");
+  EXPECT_FALSE(fs::exists(FPasta / "DIMOB_000001_2024.txt"));
+  EXPECT_TRUE(Mensagens().empty());
+}
+
 TEST(EstruturaDimob, TheCheckNamesWhatBreaksTheLayout) {
   const std::string h = "DIMOB" + std::string(369, ' ');
   const std::string r01 = "R01" "11222333000181" "2024" "0" "0000000000" "0" "00000000" "00" +
@@ -584,6 +656,8 @@ TEST(EstruturaDimob, TheCheckNamesWhatBreaksTheLayout) {
   wRecibo.replace(21, 1, "1");
   std::string wLetra = r01;
   wLetra.replace(103, 1, "X");
+  std::string wSemMunicipio = r01;
+  wSemMunicipio.replace(236, 4, "0000");
   const std::vector<TCaso> c{
       {"short line", Arquivo({h, r01.substr(0, 269), t9}), "linha 2 (R01): 269 caracteres, o leiaute pede 270"},
       {"no trailer", Arquivo({h, r01}), "0 registro(s) T9; o leiaute pede 1"},
@@ -592,6 +666,9 @@ TEST(EstruturaDimob, TheCheckNamesWhatBreaksTheLayout) {
       {"letter in the CPF", Arquivo({h, wLetra, t9}),
        "linha 2 (R01), CPF do Responsável [104..114] \"X1144477735\": não numérico"},
       {"trailer before R01", Arquivo({h, t9, r01}), "linha 3 (R01): fora da ordem dos registros"},
+      {"city without its federal code", Arquivo({h, wSemMunicipio, t9}),
+       "linha 2 (R01), Código do Município do Contribuinte [237..240] \"0000\": município sem o código da Receita "
+       "Federal"},
   };
   for (const TCaso& k : c) {
     const std::vector<std::string> p = teste::ProblemasEstruturaDimob(k.Bytes);

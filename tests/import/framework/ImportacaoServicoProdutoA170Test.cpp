@@ -69,6 +69,9 @@ protected:
     // activities of the city giving service codes 7 and 8, products and the companies' links.
     SQL("INSERT INTO TSERVICO (BDCODSER, BDSERVICO) VALUES (7, 'Consultoria D''Ávila')");
     SQL("INSERT INTO TSERVICO (BDCODSER, BDSERVICO) VALUES (8, 'Limpeza')");
+    // An office's rows of CST 50 and 70 under keys of its own, in place of the shipped ones.
+    for (const char* t : {"PIS", "COF"})
+      SQL(std::string("DELETE FROM OKA_BASE_TTABCST") + t + " WHERE BDCST" + t + " IN ('50', '70')");
     SQL("INSERT INTO OKA_BASE_TTABCSTPIS (BDCODCSTPIS, BDCSTPIS) VALUES (150, '50')");
     SQL("INSERT INTO OKA_BASE_TTABCSTPIS (BDCODCSTPIS, BDCSTPIS) VALUES (170, '70')");
     SQL("INSERT INTO OKA_BASE_TTABCSTCOF (BDCODCSTCOF, BDCSTCOF) VALUES (150, '50')");

@@ -445,9 +445,7 @@ TEST_F(EntradasSessaoFilhos, TheUtilityDocumentsOfStagedEntriesAreStoredAsTheHos
     SQL(std::string("UPDATE OR INSERT INTO OKA_BASE_TTABMODELOLAN (BDMODELO, BDMODELOSTR) VALUES (") + m + ", '" + m + "')");
     SQL(std::string("UPDATE OR INSERT INTO OKA_BASE_TVINCMODESP (BDMODELO, BDESPECIE) VALUES (") + m + ", 'NF')");
   }
-  SQL("INSERT INTO OKA_BASE_TTABCSTPIS (BDCODCSTPIS, BDCSTPIS) VALUES (1, '01')");
-  SQL("INSERT INTO OKA_BASE_TTABCSTCOF (BDCODCSTCOF, BDCSTCOF) VALUES (1, '01')");
-  // The ICMS CSTs are the official table's: "000" 1, "020" 3.
+  // The ICMS, PIS and COFINS CSTs are the official tables': "000" 1, "020" 3; "01" 1, "50" 50.
   const std::vector<teste::TLinhaEnergia> cLinhas = {{"0600101", "1253", "2", "100.00", "20", "80.00", "0.00", "0.00"},
                                                      {"0600101", "1253", "2", "200.00", "00", "200.00", "1.65", "3.30"},
                                                      {"0600101", "1253", "2", "50.00", "00", "50.00", "1.65", "0.83"}};

@@ -22,7 +22,11 @@ protected:
   teste::TBancoTeste FBanco;
   std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
   void SetUp() override {
-    for (const char* s : {"insert into OKA_BASE_TTABCSTPIS (BDCODCSTPIS, BDCSTPIS) values (109, '09')",
+    // An office's tables that key CST 09 and 50 otherwise than by their numbers (kept when the
+    // official rows came): the lookup goes by the code, never by the key.
+    for (const char* s : {"delete from OKA_BASE_TTABCSTPIS where BDCSTPIS in ('09', '50')",
+                          "delete from OKA_BASE_TTABCSTCOF where BDCSTCOF in ('09', '50')",
+                          "insert into OKA_BASE_TTABCSTPIS (BDCODCSTPIS, BDCSTPIS) values (109, '09')",
                           "insert into OKA_BASE_TTABCSTPIS (BDCODCSTPIS, BDCSTPIS) values (150, '50')",
                           "insert into OKA_BASE_TTABCSTCOF (BDCODCSTCOF, BDCSTCOF) values (209, '09')",
                           "insert into OKA_BASE_TTABCSTCOF (BDCODCSTCOF, BDCSTCOF) values (250, '50')"})
@@ -66,7 +70,7 @@ TEST_F(CustosOperacaoImob, TheCSTIsSearchedByItsNumberAndAmountsNotGivenStayEmpt
     EXPECT_TRUE(m->FN("BDBASEPIS").IsNull());
   }
   // A CST the registry does not know leaves the code empty.
-  auto* o = Escreve<TImportacaoLancamentoOperImobiliariaF210, TOKA_EMP_TMOVOPIMOBCUSORCAMGR>(10, 2, 7, -1, nullptr);
+  auto* o = Escreve<TImportacaoLancamentoOperImobiliariaF210, TOKA_EMP_TMOVOPIMOBCUSORCAMGR>(10, 2, 48, -1, nullptr);
   o->First();
   EXPECT_TRUE(o->FN("BDCODCSTPIS").IsNull());
   EXPECT_TRUE(o->FN("BDCODCSTCOF").IsNull());

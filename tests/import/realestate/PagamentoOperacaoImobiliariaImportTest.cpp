@@ -27,8 +27,11 @@ protected:
   TConexaoBanco& Con() { return FBanco.Conexao(); }
   void Exec(const std::string& s) { Con().ExecSQL(s); }
   void SetUp() override {
+    // An office's tables that key CST 01 otherwise than by its number (kept when the official rows
+    // came): the lookup goes by the code.
     for (const char* s :
-         {"insert into OKA_BASE_TTABCSTPIS (BDCODCSTPIS, BDCSTPIS) values (101, '01')",
+         {"delete from OKA_BASE_TTABCSTPIS where BDCSTPIS = '01'", "delete from OKA_BASE_TTABCSTCOF where BDCSTCOF = '01'",
+          "insert into OKA_BASE_TTABCSTPIS (BDCODCSTPIS, BDCSTPIS) values (101, '01')",
           "insert into OKA_BASE_TTABCSTCOF (BDCODCSTCOF, BDCSTCOF) values (201, '01')",
           "insert into TEMPRESAS (BDCODEMP, BDNOMEMP) values (1, 'Incorporadora')",
           "insert into OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDCODPLANOONLINE) values (1, 202401, 8)",
@@ -69,7 +72,7 @@ TEST_F(PagamentoImobImport, CSTByNumberAndAmountsAboveTheMarkerAreWritten) {
   r->SetRegistro();
   // The next payment was reset: nothing of the first leaks into it.
   Basico(*r, 2);
-  r->SetCODCSTPISLay(7);
+  r->SetCODCSTPISLay(48);  // no such CST
   r->SetRegistro();
   ASSERT_EQ(FMgr->RecordCount(), 2);
   FMgr->First();

@@ -80,7 +80,10 @@ protected:
     for (const char* e : {"(1, 'Matriz', '12.345.678/0001-95')", "(4, 'Outra', '98.765.432/0001-98')"})
       SQL(std::string("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODCID, BDCODUF) VALUES ") +
           std::string(e).substr(0, std::string(e).size() - 1) + ", 3550308, " + wSP + ")");
-    // The code tables of the A170 lines: internal codes told apart from the file's.
+    // The code tables of the A170 lines: internal codes told apart from the file's (an office's
+    // rows of CST 49 and 50, kept when the official rows came).
+    SQL("DELETE FROM OKA_BASE_TTABCSTPIS WHERE BDCSTPIS IN ('49', '50')");
+    SQL("DELETE FROM OKA_BASE_TTABCSTCOF WHERE BDCSTCOF IN ('49', '50')");
     SQL("INSERT INTO OKA_BASE_TTABCSTPIS (BDCODCSTPIS, BDCSTPIS) VALUES (50, '49')");
     SQL("INSERT INTO OKA_BASE_TTABCSTPIS (BDCODCSTPIS, BDCSTPIS) VALUES (150, '50')");
     SQL("INSERT INTO OKA_BASE_TTABCSTCOF (BDCODCSTCOF, BDCSTCOF) VALUES (50, '49')");
@@ -276,6 +279,9 @@ TEST_F(ImportacaoSpedContribuicoes, ARealEstateSaleIsStoredOnceWithOnePaymentPer
   SQL("INSERT INTO OKA_BASE_TTABNATEMPREEND (BDCODNATEMPREEND, BDCODNATEMPREXP) VALUES (5, '02')");
   SQL("INSERT INTO OKA_BASE_TTABTIPOOPF200 (BDCODTIPOOPER, BDDESCRICAO, BDTIPOOPERIMOB, BDTIPOOPEREXP) VALUES (90, "
       "'Venda a prazo', 2, '01')");
+  // An office's rows of CST 01 under keys of its own.
+  SQL("DELETE FROM OKA_BASE_TTABCSTPIS WHERE BDCSTPIS = '01'");
+  SQL("DELETE FROM OKA_BASE_TTABCSTCOF WHERE BDCSTCOF = '01'");
   SQL("INSERT INTO OKA_BASE_TTABCSTPIS (BDCODCSTPIS, BDCSTPIS) VALUES (101, '01')");
   SQL("INSERT INTO OKA_BASE_TTABCSTCOF (BDCODCSTCOF, BDCSTCOF) VALUES (201, '01')");
   for (int e : {1, 4}) {

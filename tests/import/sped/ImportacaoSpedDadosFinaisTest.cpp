@@ -93,13 +93,14 @@ protected:
     SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDIETER, BDCODCID) VALUES (45, 'Cliente cadastrado', "
         "'11.222.333/0001-81', '111', 3550308)");
     teste::NaturezasSpedTeste(Con(), {1102000, 5102000, 5405000});
-    // Internal CST codes told apart from the file's.
+    // Internal CST codes told apart from the file's: an office's rows of 01 and 04 under keys of
+    // its own, in place of the shipped ones.
     for (auto [c, t] : {std::pair{101, "01"}, std::pair{104, "04"}}) {
-      if (Conta(std::string("SELECT COUNT(*) FROM OKA_BASE_TTABCSTPIS WHERE BDCSTPIS = '") + t + "'") == 0)
-        SQL("INSERT INTO OKA_BASE_TTABCSTPIS (BDCODCSTPIS, BDCSTPIS) VALUES (" + std::to_string(c) + ", '" + t + "')");
-      if (Conta(std::string("SELECT COUNT(*) FROM OKA_BASE_TTABCSTCOF WHERE BDCSTCOF = '") + t + "'") == 0)
-        SQL("INSERT INTO OKA_BASE_TTABCSTCOF (BDCODCSTCOF, BDCSTCOF) VALUES (" + std::to_string(c + 100) + ", '" + t +
-            "')");
+      SQL(std::string("DELETE FROM OKA_BASE_TTABCSTPIS WHERE BDCSTPIS = '") + t + "'");
+      SQL(std::string("DELETE FROM OKA_BASE_TTABCSTCOF WHERE BDCSTCOF = '") + t + "'");
+      SQL("INSERT INTO OKA_BASE_TTABCSTPIS (BDCODCSTPIS, BDCSTPIS) VALUES (" + std::to_string(c) + ", '" + t + "')");
+      SQL("INSERT INTO OKA_BASE_TTABCSTCOF (BDCODCSTCOF, BDCSTCOF) VALUES (" + std::to_string(c + 100) + ", '" + t +
+          "')");
     }
   }
 

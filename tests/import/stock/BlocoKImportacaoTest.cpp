@@ -57,10 +57,9 @@ protected:
       SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID) VALUES (" + std::to_string(e) + ", 'Empresa', 3550308)");
     SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDIETER, BDCODCID) VALUES (45, 'Depositário', "
         "'12.345.678/0001-90', '111.222.333', 3550308)");
-    // Possession codes: key = IND_EST + 1, and one keyed apart from its export code.
-    for (auto [k, ex] : {std::pair{1, "0"}, {2, "1"}, {3, "2"}, {11, "9"}})
-      SQL("INSERT INTO OKA_BASE_TTABCODPOS (BDCODPOSSE, BDDESCPOSSE, BDCODPOSSEEX) VALUES (" + std::to_string(k) +
-          ", 'Posse', '" + ex + "')");
+    // Possession codes: key = IND_EST + 1 (the shipped 1 to 3), and one an office keyed apart from its
+    // export code.
+    SQL("INSERT INTO OKA_BASE_TTABCODPOS (BDCODPOSSE, BDDESCPOSSE, BDCODPOSSEEX) VALUES (11, 'Posse', '9')");
     // The products of both companies, by their file codes P1, P2, P3 (company 2: P1 only).
     for (auto [e, p, s] : {std::tuple{1, "701", "P1"}, {1, "702", "P2"}, {1, "703", "P3"}, {2, "801", "P1"}})
       SQL(std::string("INSERT INTO TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODSAIDA) VALUES (") +
@@ -550,7 +549,7 @@ TEST_F(BlocoKImportacao, CorrectionsCutTheOrderCodeLookUpPossessionAndRefreshACh
   ASSERT_EQ(c->RecordCount(), 3);
   ASSERT_TRUE(c->SearchKey("BDCODPOSSE", {Variant(2)}));
   EXPECT_EQ(c->CampoTexto("BDNOMETER"), "Depositário");
-  EXPECT_EQ(c->CampoTexto("BDPOSSE"), "1 - Posse");
+  EXPECT_EQ(c->CampoTexto("BDPOSSE"), "1 - Item de propriedade do informante em posse de terceiros");
   ConfereLivros();
 }
 

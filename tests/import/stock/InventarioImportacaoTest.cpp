@@ -396,9 +396,8 @@ TEST_F(InventarioImportacao, TheAccountIsSoughtInTheSourceOfTheExportTypeAtTheRe
 }
 
 TEST_F(InventarioImportacao, PossessionAndCSTAreTakenFromTheirRegistriesOnly) {
-  SQL("insert into OKA_BASE_TTABCODPOS (BDCODPOSSE, BDDESCPOSSE, BDCODPOSSEEX) values (1, 'Próprio em poder', '0')");
-  SQL("insert into OKA_BASE_TTABCODPOS (BDCODPOSSE, BDDESCPOSSE, BDCODPOSSEEX) values (2, 'Próprio com terceiros', '1')");
-  // The CSTs are the official table's: "000" 1, "060" 9.
+  // The possessions and CSTs are the official tables': possession 1 to 3 (the file's 0 to 2), "000" 1,
+  // "060" 9.
   std::unique_ptr<TDAOFactory> wProdutos(TDAOFactory::Create(nullptr, "dmYKEmpresaConsulta", "", "TCADPRO_VINC", 0,
                                                               tpTable, ""));
   wProdutos->CommandText("select * from TCADPRO_VINC where BDCODEMP = 1");
@@ -408,9 +407,10 @@ TEST_F(InventarioImportacao, PossessionAndCSTAreTakenFromTheirRegistriesOnly) {
     const char* CST;
     const char* Esperado;  // CODPOSSE/DESCPOSSE/CODPOSSEEX/CODCSTICMS/CSTICMS/DESCCSTICMS
   } const cCasos[] = {
-      {1, "000", "1/Próprio em poder/0/1/0/Tributada integralmente"},
-      {2, " 060 ", "2/Próprio com terceiros/1/9/60/ICMS cobrado anteriormente por substituição tributária"},
-      {3, "099", "-/-/-/-/-/-"},  // no CST of the official table
+      {1, "000", "1/Item de propriedade do informante e em seu poder/0/1/0/Tributada integralmente"},
+      {2, " 060 ", "2/Item de propriedade do informante em posse de terceiros/1/9/60/ICMS cobrado anteriormente por "
+                   "substituição tributária"},
+      {4, "099", "-/-/-/-/-/-"},  // no possession nor CST of the official tables
       {0, "#", "-/-/-/-/-/-"},
   };
   auto* s = new TComponent(FDono.get());
@@ -441,7 +441,6 @@ TEST_F(InventarioImportacao, PossessionAndCSTAreTakenFromTheirRegistriesOnly) {
 }
 
 TEST_F(InventarioImportacao, TheConsultationShowsTheCompanysRowsWithTheirDescriptions) {
-  SQL("insert into OKA_BASE_TTABCODPOS (BDCODPOSSE, BDDESCPOSSE, BDCODPOSSEEX) values (1, 'Próprio em poder', '0')");
   SQL("insert into TTIPO_SERVICO (BDTIPOSER, BDDESCSER) values (3, 'Revenda')");
   SQL("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODTIPOSER) values (1, '700', 'Gasolina', 3)");
   for (int wEmp : {1, 2}) {
@@ -459,7 +458,7 @@ TEST_F(InventarioImportacao, TheConsultationShowsTheCompanysRowsWithTheirDescrip
   ASSERT_EQ(c->RecordCount(), 3);
   c->First();
   EXPECT_EQ(Texto(c.get(), "BDDESCPROD"), "Gasolina");
-  EXPECT_EQ(Texto(c.get(), "BDDESCPOSSE"), "Próprio em poder");
+  EXPECT_EQ(Texto(c.get(), "BDDESCPOSSE"), "Item de propriedade do informante e em seu poder");
   EXPECT_EQ(Texto(c.get(), "BDNOMETER"), "Depositário");
   EXPECT_EQ(Texto(c.get(), "BDDESCSER"), "Revenda");
   EXPECT_EQ(Texto(c.get(), "BDVLRTOTALINV"), "0");

@@ -46,8 +46,6 @@ protected:
     SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (45, 'Distribuidora', "
         "'12.345.678/0001-90', 3550308)");
     SQL("UPDATE OR INSERT INTO OKA_BASE_TTABMODELOLAN (BDMODELO, BDMODELOSTR) VALUES (66, '66')");
-    SQL("INSERT INTO OKA_BASE_TTABCSTPIS (BDCODCSTPIS, BDCSTPIS) VALUES (650, '50')");
-    SQL("INSERT INTO OKA_BASE_TTABCSTCOF (BDCODCSTCOF, BDCSTCOF) VALUES (750, '50')");
     SQL("INSERT INTO OKA_BASE_TTABGTENSAO (BDCODTENSAO, BDDESTENSAO) VALUES (3, 'B1')");
     // Class 2 exists for model 66; class 4 only for model 6.
     SQL("INSERT INTO OKA_BASE_TTABCODCONS (BDORDEMCONS, BDCODCONS, BDDESCONS, BDTIPOTAB) VALUES (21, 2, 'Comercial', 66)");
@@ -175,8 +173,8 @@ TEST_F(ImportacaoC500, IncomingNF3eLinesTwiceInARunSecondRunAndAnotherCompany) {
   const std::string wColunas =
       "c.BDVL_BC_PIS, c.BDALIQ_PIS, c.BDVLRPIS, c.BDVL_BC_COF, c.BDVLRCOFINS, c.BDCODCSTPIS, c.BDORDEMCONS, "
       "c.BDCODTENSAO, c.BDCODTIPOCLI, c.BDCODFINDOCE, c.BDCODCIDDEST, c.BDVLRCONSFOR";
-  const std::string wPrimeira = "1|500|250|1,65|2,47|250|2,47|650|21|3|12|5|3550308|400";
-  const std::string wOutra = "2|500|10|1,65|0,17|10|0,17|650|-|3|12|5|3550308|100";
+  const std::string wPrimeira = "1|500|250|1,65|2,47|250|2,47|50|21|3|12|5|3550308|400";
+  const std::string wOutra = "2|500|10|1,65|0,17|10|0,17|50|-|3|12|5|3550308|100";
   EXPECT_EQ(Linhas("ENT", wColunas), (std::vector<std::string>{wPrimeira, wPrimeira, wOutra, wOutra}));
   EXPECT_EQ(FBanco.Conexao().ConsultaSQL("select count(*) from OKA_EMP_TC500ENT where BDCODNATBC = 4")[0][0].AsString(),
             "4");

@@ -55,8 +55,6 @@ protected:
         "'12.345.678/0001-90', 3550308)");
     SQL("UPDATE OR INSERT INTO OKA_BASE_TTABMODELOLAN (BDMODELO, BDMODELOSTR) VALUES (57, '57')");
     SQL("INSERT INTO OKA_BASE_TTABCTA (BDCODCTA, BDCONTACTA, BDDESCCTA) VALUES (701, '3.1.01', 'Fretes')");
-    SQL("INSERT INTO OKA_BASE_TTABCSTPIS (BDCODCSTPIS, BDCSTPIS) VALUES (650, '50')");
-    SQL("INSERT INTO OKA_BASE_TTABCSTCOF (BDCODCSTCOF, BDCSTCOF) VALUES (750, '50')");
     SQL("INSERT INTO OKA_BASE_TTABNATFRETE (BDCODNATF, BDCODEXPNATF, BDDESCNATF) VALUES (3, '2', 'Compras')");
     SQL("INSERT INTO OKA_BASE_TNATBCPISCOFINS (BDCODNATBC, BDREGEXP, BDDESCRICAO) VALUES (14, '07', 'Fretes')");
     SQL("INSERT INTO OKA_BASE_TTAB_NATREC (BDCODNATREC, BDNATREC, BDCST, BDDESCRICAO) VALUES (90, 101, '06', 'Zero')");
@@ -194,7 +192,7 @@ TEST_F(ImportacaoD100, IncomingTwiceInARunAgainInASecondRunAndAnotherCompany) {
     ConfereLivros();
     delete wSessao;
   }
-  const std::string wPrimeiro = "1|100|5|3,30|200,00|1,65|7,60|650|701|3|3550308|3509502|2,50|"
+  const std::string wPrimeiro = "1|100|5|3,30|200,00|1,65|7,60|50|701|3|3550308|3509502|2,50|"
                                 "35240312345678000190570010000001001000000019";
   const std::string wOutra = "2|100|6|-|-|-|-|-|-|1|-|-|-|-";
   EXPECT_EQ(Linhas("ENT"), (std::vector<std::string>{wPrimeiro, wPrimeiro, wOutra, wOutra}));
@@ -257,7 +255,7 @@ TEST_F(ImportacaoD100, BulkExitsRevenueNatureD101LineAndDocumentsThatWriteNothin
     {
       ASSERT_TRUE(D->SearchKey("BDCODEMP;BDCHAVE", {Variant(1), Variant(k)}));
       EXPECT_EQ(D->FN("BDCODNATRec").AsInteger(), 90);
-      EXPECT_EQ(D->FN("BDCODCSTCOF").AsInteger(), 750);
+      EXPECT_EQ(D->FN("BDCODCSTCOF").AsInteger(), 50);
       EXPECT_EQ(D->FN("BDSESSAO").AsInteger(), H->GetSessaoImp());
       EXPECT_TRUE(D->FN("BDCODNATF").IsNull());
       EXPECT_DOUBLE_EQ(D->FN("BDVLRICMS_UF_DEST").AsFloat(), 4.5);

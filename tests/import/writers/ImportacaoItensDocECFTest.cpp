@@ -35,6 +35,8 @@ protected:
   void SetUp() override {
     Exec("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP) VALUES (1, 'Um')");
     Exec("INSERT INTO OKA_BASE_TCADMAQMRC (BDCODEMP, BDORDEMMAQ, BDNRMAQ, BDSERIEMAQ) VALUES (1, 3, 7, 'S1')");
+    // An office's row of PIS CST 01 under a key of its own, in place of the shipped 01 and 04.
+    Exec("DELETE FROM OKA_BASE_TTABCSTPIS WHERE BDCODCSTPIS = 4 OR BDCSTPIS = '01'");
     Exec("INSERT INTO OKA_BASE_TTABCSTPIS (BDCODCSTPIS, BDCSTPIS, BDDESCSTPIS) VALUES (4, '01', 'Trib')");
   }
 

@@ -434,6 +434,8 @@ TEST_F(ImportacaoLinhasProdutoEscrita, IncomingLinesTakeEntryCSTsTheCreditBaseAn
   SQL("INSERT INTO OKA_BASE_TTABCSTIPI (BDCODCSTIPI, BDCSTIPI) VALUES (5, '50')");
   for (const char* t : {"PIS", "COF"}) {
     const std::string c(t);
+    // An office's rows of 01 and 50 under keys of its own (kept when the official rows came).
+    SQL("DELETE FROM OKA_BASE_TTABCST" + c + " WHERE BDCST" + c + " IN ('01', '50')");
     SQL("INSERT INTO OKA_BASE_TTABCST" + c + " (BDCODCST" + c + ", BDCST" + c + ") VALUES (11, '01')");
     SQL("INSERT INTO OKA_BASE_TTABCST" + c + " (BDCODCST" + c + ", BDCST" + c + ") VALUES (15, '50')");
     SQL("INSERT INTO OKA_BASE_TCST" + c + "CORENTSAI (BDCODCST" + c + "ENT, BDCODCST" + c + "SAI) VALUES (15, 11)");

@@ -290,9 +290,8 @@ TEST_F(ImportacaoServicosArquivo, LineValuesReachTheA170RowOfTheServicesProduct)
   SQL("INSERT INTO TSERVICO (BDCODSER, BDSERVICO) VALUES (7, 'Consultoria')");
   SQL("INSERT INTO TCADPRO (BDCODPROD, BDDESCRICAOUNICA, BDAPELIDOUNICO, BDCODSER) VALUES (10, 'Consultoria', "
       "'CONSULT', 7)");
-  for (const char* t : {"OKA_BASE_TTABCSTPIS (BDCODCSTPIS, BDCSTPIS) VALUES (50, '50')",
-                        "OKA_BASE_TTABCSTPIS (BDCODCSTPIS, BDCSTPIS) VALUES (150, '50')",
-                        "OKA_BASE_TTABCSTCOF (BDCODCSTCOF, BDCSTCOF) VALUES (50, '50')",
+  // CST 50 twice in each table: the shipped row (key 50) and an office's own (150).
+  for (const char* t : {"OKA_BASE_TTABCSTPIS (BDCODCSTPIS, BDCSTPIS) VALUES (150, '50')",
                         "OKA_BASE_TTABCSTCOF (BDCODCSTCOF, BDCSTCOF) VALUES (150, '50')"})
     SQL(std::string("INSERT INTO ") + t);
   SQL("INSERT INTO TCADPRO_VINC (BDCODEMP, BDCODPROD, BDCODSAIDA, BDDESCPROD, BDCODCSTPISENT, BDCODCSTCOFENT, "

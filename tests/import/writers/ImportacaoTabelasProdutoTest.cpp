@@ -121,6 +121,8 @@ TEST_F(TabelasProduto, CSTCorrelationListingsLeaveOutAPairWithoutItsCST) {
   } wImpostos[] = {{"IPI", "OKA_BASE_TTABCSTIPI"}, {"PIS", "OKA_BASE_TTABCSTPIS"}, {"COF", "OKA_BASE_TTABCSTCOF"}};
   for (const auto& t : wImpostos) {
     const std::string i = t.Imposto;
+    // The tables of an office whose own keys are not the codes' numbers, in place of the shipped ones.
+    SQL("DELETE FROM " + std::string(t.TabelaCST));
     for (const char* v : {"(1, '50', 'Entrada com crédito')", "(2, '98', 'Outras entradas')",
                           "(3, '01', 'Saída tributável')", "(4, '99', 'Outras saídas')"})
       SQL("INSERT INTO " + std::string(t.TabelaCST) + " (BDCODCST" + i + ", BDCST" + i + ", BDDESCST" + i +

@@ -47,8 +47,7 @@ protected:
     for (int e : {1, 2})
       Con().ExecSQL("insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP) values (" + std::to_string(e) +
                     ", 'Banco', '11.222.333/0001-81')");
-    Con().ExecSQL("insert into OKA_BASE_TTABCSTCOF (BDCODCSTCOF, BDCSTCOF, BDDESCSTCOF) values (1, '01', "
-                  "'Operação tributável com alíquota básica')");
+    // COFINS CST 01 is the shipped table's row of key 1.
   }
   void TearDown() override {
     const auto o = teste::OrfaosDocumentos(Con());
