@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -23,6 +24,7 @@
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/FalhaBanco.h"
 #include "platform/kvt/dao/FbInterno.h"
+#include "platform/kvt/dao/Instalador.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace escrita::bench {
@@ -231,5 +233,47 @@ inline double PicoMB() {
 inline void ImprimeRazao(const char* prOQue, double prTaxa, double prTaxaPiso) {
   std::printf("razão %s / piso: %.2f\n", prOQue, prTaxaPiso > 0 ? prTaxa / prTaxaPiso : 0.0);
 }
+
+#ifdef ESCRITA_SCHEMA_DIR
+// Runs (as Roda) the body of a bench that works on a database: prBanco when given, otherwise a new
+// temporary database with the schema, named after prPrefixo and the process; with prPrefixo, also
+// a work folder of that name under the temporary folder. The body gets the connection, which is the
+// process's current one meanwhile, and the folder (empty without prPrefixo). The temporary database
+// and the folder are removed at the end, however the run ends. prErroArgumento, when given, is the
+// reason the command line is refused, told as a failed run's before anything is created.
+inline int RodaComBanco(const char* prNome, const std::string& prPrefixo, std::string prBanco,
+                        const char* prErroArgumento,
+                        const std::function<void(TConexaoBanco&, const std::filesystem::path&)>& prCorpo,
+                        bool prComPasta = true) {
+  namespace fs = std::filesystem;
+  const bool wTemporario = prBanco.empty();
+  const std::string wNome = prPrefixo + "-" + std::to_string(::getpid());
+  const fs::path wPasta = prComPasta ? fs::temp_directory_path() / wNome : fs::path();
+  const int wRet = Roda(prNome, [&]() {
+    if (prErroArgumento) throw Exception(prErroArgumento);
+    if (wTemporario) {
+      prBanco = (fs::temp_directory_path() / (wNome + ".fdb")).string();
+      RegistraTemporario(prBanco);
+      CriaBancoComSchema(prBanco, ESCRITA_SCHEMA_DIR);
+    }
+    if (prComPasta) fs::create_directories(wPasta);
+    TConexaoBanco wCon;
+    wCon.Conecta(prBanco);
+    TConexaoBanco::DefineAtual(&wCon);
+    try {
+      prCorpo(wCon, wPasta);
+    } catch (...) {
+      TConexaoBanco::DefineAtual(nullptr);
+      throw;
+    }
+    TConexaoBanco::DefineAtual(nullptr);
+    wCon.Desconecta();
+  });
+  std::error_code ec;
+  if (prComPasta) fs::remove_all(wPasta, ec);
+  if (wTemporario && !prBanco.empty()) fs::remove(prBanco, ec);
+  return wRet;
+}
+#endif
 
 }  // namespace escrita::bench

@@ -49,8 +49,6 @@ void Prepara(TConexaoBanco& c, int prDocumentos) {
             "'11.222.333/0001-81', 26)");
   c.ExecSQL("insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDCODPLAPADRAOREF) values (1, 202401, 1)");
   c.ExecSQL("insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER) values (45, 'Cliente', '11.444.777/0001-61')");
-  c.ExecSQL("insert into OKA_BASE_TTABCSTPIS (BDCODCSTPIS, BDCSTPIS) values (1, '01')");
-  c.ExecSQL("insert into OKA_BASE_TTABCSTCOF (BDCODCSTCOF, BDCSTCOF) values (1, '01')");
   c.ExecSQL("insert into OKA_BASE_TNATOP (BDCODNAT, BDLANCPARCELAMENTO) values (5102000, 'FALSE')");
   for (int i : {0, 1, 2})
     c.ExecSQL("insert into OKA_BASE_TAB_TIPO_OPERACAO (BDIND_OPER, BDINDICADOR, BDDESCRICAO) values (" +
@@ -160,20 +158,10 @@ double Piso(TConexaoBanco& c, long& prLinhas) {
 int main(int argc, char** argv) {
   using namespace ExportacaoBlocoFBench_;
   const int wDocumentos = argc > 1 ? std::atoi(argv[1]) : 100000;
-  std::string wBanco = argc > 2 ? argv[2] : "";
-  const bool wTemporario = wBanco.empty();
-  const fs::path wPasta = fs::temp_directory_path() / ("escrita-bench-blocof-" + std::to_string(::getpid()));
-  const int wRet = bench::Roda("escrita_bench_exportacao_bloco_f", [&]() {
-    if (wDocumentos <= 0) throw Exception("Número de documentos inválido: informe um número positivo.");
-    if (wTemporario) {
-      wBanco = (fs::temp_directory_path() / ("escrita-bench-blocof-" + std::to_string(::getpid()) + ".fdb")).string();
-      bench::RegistraTemporario(wBanco);
-      CriaBancoComSchema(wBanco, ESCRITA_SCHEMA_DIR);
-    }
-    fs::create_directories(wPasta);
-    TConexaoBanco wCon;
-    wCon.Conecta(wBanco);
-    TConexaoBanco::DefineAtual(&wCon);
+  return bench::RodaComBanco(
+      "escrita_bench_exportacao_bloco_f", "escrita-bench-blocof", argc > 2 ? argv[2] : "",
+      wDocumentos <= 0 ? "Número de documentos inválido: informe um número positivo." : nullptr,
+      [&](TConexaoBanco& wCon, const fs::path& wPasta) {
     const auto t0 = std::chrono::steady_clock::now();
     Prepara(wCon, wDocumentos);
     std::printf("mês gerado em %.2f s: %d outros documentos, %d saídas\n", Segundos(t0), wDocumentos, wDocumentos / 5);
@@ -192,11 +180,5 @@ int main(int argc, char** argv) {
                 PicoMB());
     if (w.Segundos > 2 * s)
       throw Exception("A exportação levou mais que o dobro do tempo de ler as mesmas linhas.");
-    TConexaoBanco::DefineAtual(nullptr);
-    wCon.Desconecta();
-  });
-  std::error_code ec;
-  fs::remove_all(wPasta, ec);
-  if (wTemporario && !wBanco.empty()) fs::remove(wBanco, ec);
-  return wRet;
+      });
 }

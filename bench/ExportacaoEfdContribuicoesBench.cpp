@@ -54,8 +54,6 @@ void PreparaEmpresa(TConexaoBanco& c) {
   c.ExecSQL("insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDCODPLAPADRAOREF) values (1, 202401, 1)");
   c.ExecSQL("insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER) values (45, 'Fornecedor', '11.444.777/0001-61')");
   c.ExecSQL("insert into TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED, BDDESCUNIMED) values (91, 'KG', 'Quilograma')");
-  c.ExecSQL("insert into OKA_BASE_TTABCSTPIS (BDCODCSTPIS, BDCSTPIS) values (50, '50')");
-  c.ExecSQL("insert into OKA_BASE_TTABCSTCOF (BDCODCSTCOF, BDCSTCOF) values (50, '50')");
   c.ExecSQL("execute block as declare i integer = 1; begin while (i <= 100) do begin "
             "insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODSAIDA, BDCODUNIMED) values "
             "(1, :i, 'Produto ' || :i, 'P' || :i, 91); i = i + 1; end end");
@@ -207,20 +205,10 @@ void Imprime(const char* prTitulo, const TMedida& w, int prLinhasProduto) {
 int main(int argc, char** argv) {
   using namespace ExportacaoEfdContribuicoesBench_;
   const int wLinhas = argc > 1 ? std::atoi(argv[1]) : 100000;
-  std::string wBanco = argc > 2 ? argv[2] : "";
-  const bool wTemporario = wBanco.empty();
-  const fs::path wPasta = fs::temp_directory_path() / ("escrita-bench-efdc-" + std::to_string(::getpid()));
-  const int wRet = bench::Roda("escrita_bench_exportacao_efd_contribuicoes", [&]() {
-    if (wLinhas <= 0) throw Exception("Número de linhas de produto inválido: informe um número positivo.");
-    if (wTemporario) {
-      wBanco = (fs::temp_directory_path() / ("escrita-bench-efdc-" + std::to_string(::getpid()) + ".fdb")).string();
-      bench::RegistraTemporario(wBanco);
-      CriaBancoComSchema(wBanco, ESCRITA_SCHEMA_DIR);
-    }
-    fs::create_directories(wPasta);
-    TConexaoBanco wCon;
-    wCon.Conecta(wBanco);
-    TConexaoBanco::DefineAtual(&wCon);
+  return bench::RodaComBanco(
+      "escrita_bench_exportacao_efd_contribuicoes", "escrita-bench-efdc", argc > 2 ? argv[2] : "",
+      wLinhas <= 0 ? "Número de linhas de produto inválido: informe um número positivo." : nullptr,
+      [&](TConexaoBanco& wCon, const fs::path& wPasta) {
     const auto t0 = std::chrono::steady_clock::now();
     PreparaEmpresa(wCon);
     PreparaMes(wCon, 3, wLinhas, 1);
@@ -237,11 +225,5 @@ int main(int argc, char** argv) {
     const double sAbril = Piso(wCon, 4, wPasta, wLinhasPiso);
     ImprimePiso(wAbril, sAbril, wLinhasPiso);
     std::printf("pico de memória: %.1f MB depois de março, %.1f MB depois de abril\n", wPicoMarco, PicoMB());
-    TConexaoBanco::DefineAtual(nullptr);
-    wCon.Desconecta();
-  });
-  std::error_code ec;
-  fs::remove_all(wPasta, ec);
-  if (wTemporario && !wBanco.empty()) fs::remove(wBanco, ec);
-  return wRet;
+      });
 }

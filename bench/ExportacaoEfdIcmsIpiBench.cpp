@@ -222,20 +222,10 @@ void Imprime(const char* prTitulo, const TMedida& w, int prLinhasProduto) {
 int main(int argc, char** argv) {
   using namespace ExportacaoEfdIcmsIpiBench_;
   const int wLinhas = argc > 1 ? std::atoi(argv[1]) : 100000;
-  std::string wBanco = argc > 2 ? argv[2] : "";
-  const bool wTemporario = wBanco.empty();
-  const fs::path wPasta = fs::temp_directory_path() / ("escrita-bench-efd-" + std::to_string(::getpid()));
-  const int wRet = bench::Roda("escrita_bench_exportacao_efd", [&]() {
-    if (wLinhas <= 0) throw Exception("Número de linhas de produto inválido: informe um número positivo.");
-    if (wTemporario) {
-      wBanco = (fs::temp_directory_path() / ("escrita-bench-efd-" + std::to_string(::getpid()) + ".fdb")).string();
-      bench::RegistraTemporario(wBanco);
-      CriaBancoComSchema(wBanco, ESCRITA_SCHEMA_DIR);
-    }
-    fs::create_directories(wPasta);
-    TConexaoBanco wCon;
-    wCon.Conecta(wBanco);
-    TConexaoBanco::DefineAtual(&wCon);
+  return bench::RodaComBanco(
+      "escrita_bench_exportacao_efd", "escrita-bench-efd", argc > 2 ? argv[2] : "",
+      wLinhas <= 0 ? "Número de linhas de produto inválido: informe um número positivo." : nullptr,
+      [&](TConexaoBanco& wCon, const fs::path& wPasta) {
     const auto t0 = std::chrono::steady_clock::now();
     PreparaEmpresa(wCon);
     PreparaMes(wCon, 3, wLinhas, 1);
@@ -252,11 +242,5 @@ int main(int argc, char** argv) {
     const double sAbril = Piso(wCon, 4, wPasta, wLinhasPiso, wCpuPiso);
     ImprimePiso(wAbril, sAbril, wLinhasPiso, wCpuPiso);
     std::printf("pico de memória: %.1f MB\n", PicoMB());
-    TConexaoBanco::DefineAtual(nullptr);
-    wCon.Desconecta();
-  });
-  std::error_code ec;
-  fs::remove_all(wPasta, ec);
-  if (wTemporario && !wBanco.empty()) fs::remove(wBanco, ec);
-  return wRet;
+      });
 }

@@ -62,15 +62,8 @@ constexpr int cEmpresa = 1;
 constexpr int cPlano = 1;
 constexpr int cRegras = 20;
 
-double Segundos(std::chrono::steady_clock::time_point prInicio) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - prInicio).count();
-}
-
-double PicoMB() {
-  rusage w{};
-  getrusage(RUSAGE_SELF, &w);
-  return static_cast<double>(w.ru_maxrss) / 1024.0;
-}
+using bench::PicoMB;
+using bench::Segundos;
 
 // The peak of resident memory from now on: the kernel's high-water mark of the process is set back
 // to what it holds now (false where the kernel does not allow it).
@@ -349,18 +342,10 @@ double SoScript(const std::vector<std::string>& prScript) {
 
 int main(int argc, char** argv) {
   const int wItens = argc > 1 ? std::atoi(argv[1]) : 100000;
-  std::string wBanco = argc > 2 ? argv[2] : "";
-  const bool wTemporario = wBanco.empty();
-  const int wRet = bench::Roda("escrita_bench_plano_itens", [&]() {
-    if (wItens <= 1) throw Exception("Número de linhas de itens inválido: informe um número maior que 1.");
-    if (wTemporario) {
-      wBanco = (fs::temp_directory_path() / ("escrita-bench-plano-" + std::to_string(::getpid()) + ".fdb")).string();
-      bench::RegistraTemporario(wBanco);
-      CriaBancoComSchema(wBanco, ESCRITA_SCHEMA_DIR);
-    }
-    TConexaoBanco wCon;
-    wCon.Conecta(wBanco);
-    TConexaoBanco::DefineAtual(&wCon);
+  return bench::RodaComBanco(
+      "escrita_bench_plano_itens", "escrita-bench-plano", argc > 2 ? argv[2] : "",
+      wItens <= 1 ? "Número de linhas de itens inválido: informe um número maior que 1." : nullptr,
+      [&](TConexaoBanco& wCon, const fs::path&) {
     const std::string wConsulta = ConsultaEntradas();
     auto t0 = std::chrono::steady_clock::now();
     Prepara(wCon, wItens);
@@ -412,10 +397,5 @@ int main(int argc, char** argv) {
       std::printf("memória da aplicação do plano: %.1f MB antes, pico %.1f MB (%d linhas por bloco)\n",
                   m.MemoriaAntes, m.PicoExecucao, m.LinhasPorBloco);
     std::printf("pico de memória: %.1f MB\n", PicoMB());
-    TConexaoBanco::DefineAtual(nullptr);
-    wCon.Desconecta();
-  });
-  std::error_code ec;
-  if (wTemporario && !wBanco.empty()) fs::remove(wBanco, ec);
-  return wRet;
+      }, false);
 }

@@ -36,23 +36,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-double Segundos(std::chrono::steady_clock::time_point prInicio) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - prInicio).count();
-}
-
-// Resident memory now, in MB (the peak would hide what a second run adds to the first).
-double MemoriaMB() {
-  std::ifstream f("/proc/self/statm");
-  long wPaginas = 0, wResidentes = 0;
-  f >> wPaginas >> wResidentes;
-  return static_cast<double>(wResidentes) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
-
-double PicoMB() {
-  rusage w{};
-  getrusage(RUSAGE_SELF, &w);
-  return static_cast<double>(w.ru_maxrss) / 1024.0;
-}
+// (resident memory now rather than the peak: the peak would hide what a second run adds to the first)
+using bench::MemoriaMB;
+using bench::PicoMB;
+using bench::Segundos;
 
 // The company, its on-line plan with the accounts of the value and of the PIS of nature 1102000,
 // and prLancamentos entries of March 2024 with two items each, stored in one statement.
@@ -133,18 +120,10 @@ void Confere(TConexaoBanco& c, int prLancamentos) {
 
 int main(int argc, char** argv) {
   const int wLancamentos = argc > 1 ? std::atoi(argv[1]) : 2000;
-  std::string wBanco = argc > 2 ? argv[2] : "";
-  const bool wTemporario = wBanco.empty();
-  const int wRet = bench::Roda("escrita_bench_recontabilizacao", [&]() {
-    if (wLancamentos <= 0) throw Exception("Número de lançamentos inválido: informe um número positivo.");
-    if (wTemporario) {
-      wBanco = (fs::temp_directory_path() / ("escrita-bench-recont-" + std::to_string(::getpid()) + ".fdb")).string();
-      bench::RegistraTemporario(wBanco);
-      CriaBancoComSchema(wBanco, ESCRITA_SCHEMA_DIR);
-    }
-    TConexaoBanco wCon;
-    wCon.Conecta(wBanco);
-    TConexaoBanco::DefineAtual(&wCon);
+  return bench::RodaComBanco(
+      "escrita_bench_recontabilizacao", "escrita-bench-recont", argc > 2 ? argv[2] : "",
+      wLancamentos <= 0 ? "Número de lançamentos inválido: informe um número positivo." : nullptr,
+      [&](TConexaoBanco& wCon, const fs::path&) {
     const auto t0 = std::chrono::steady_clock::now();
     Prepara(wCon, wLancamentos);
     std::printf("lançamentos: %d de dois itens (%.2f s para gravá-los sem contabilização)\n", wLancamentos,
@@ -167,10 +146,5 @@ int main(int argc, char** argv) {
     Imprime("segunda recontabilização", Recontabiliza(wCon), wLancamentos);
     Confere(wCon, wLancamentos);
     std::printf("pico de memória: %.1f MB\n", PicoMB());
-    TConexaoBanco::DefineAtual(nullptr);
-    wCon.Desconecta();
-  });
-  std::error_code ec;
-  if (wTemporario && !wBanco.empty()) fs::remove(wBanco, ec);
-  return wRet;
+      }, false);
 }

@@ -47,22 +47,9 @@ namespace fs = std::filesystem;
 
 namespace SintegraExportacaoBench_ {
 
-double Segundos(std::chrono::steady_clock::time_point prInicio) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - prInicio).count();
-}
-
-double MemoriaMB() {
-  std::ifstream f("/proc/self/statm");
-  long wPaginas = 0, wResidentes = 0;
-  f >> wPaginas >> wResidentes;
-  return static_cast<double>(wResidentes) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
-
-double PicoMB() {
-  rusage w{};
-  getrusage(RUSAGE_SELF, &w);
-  return static_cast<double>(w.ru_maxrss) / 1024.0;
-}
+using bench::MemoriaMB;
+using bench::PicoMB;
+using bench::Segundos;
 
 // The company of SC, its supplier of SP, the unit and 100 products.
 void PreparaEmpresa(TConexaoBanco& c) {
@@ -234,20 +221,10 @@ void Imprime(const char* prTitulo, const TMedida& w, int prLinhasProduto, double
 int main(int argc, char** argv) {
   using namespace SintegraExportacaoBench_;
   const int wLinhas = argc > 1 ? std::atoi(argv[1]) : 100000;
-  std::string wBanco = argc > 2 ? argv[2] : "";
-  const bool wTemporario = wBanco.empty();
-  const fs::path wPasta = fs::temp_directory_path() / ("escrita-bench-sintegra-" + std::to_string(::getpid()));
-  const int wRet = bench::Roda("escrita_bench_exportacao_sintegra", [&]() {
-    if (wLinhas <= 0) throw Exception("Número de linhas de produto inválido: informe um número positivo.");
-    if (wTemporario) {
-      wBanco = (fs::temp_directory_path() / ("escrita-bench-sintegra-" + std::to_string(::getpid()) + ".fdb")).string();
-      bench::RegistraTemporario(wBanco);
-      CriaBancoComSchema(wBanco, ESCRITA_SCHEMA_DIR);
-    }
-    fs::create_directories(wPasta);
-    TConexaoBanco wCon;
-    wCon.Conecta(wBanco);
-    TConexaoBanco::DefineAtual(&wCon);
+  return bench::RodaComBanco(
+      "escrita_bench_exportacao_sintegra", "escrita-bench-sintegra", argc > 2 ? argv[2] : "",
+      wLinhas <= 0 ? "Número de linhas de produto inválido: informe um número positivo." : nullptr,
+      [&](TConexaoBanco& wCon, const fs::path& wPasta) {
     const auto t0 = std::chrono::steady_clock::now();
     PreparaEmpresa(wCon);
     PreparaMes(wCon, 3, wLinhas, 1);
@@ -265,11 +242,5 @@ int main(int argc, char** argv) {
         "pico de memória: %.1f MB (%.1f MB antes das exportações), %.1f MB por 100.000 linhas de produto do "
         "mês maior\n",
         wPico, wBase, (wPico - wBase) * 100000.0 / (4.0 * wLinhas));
-    TConexaoBanco::DefineAtual(nullptr);
-    wCon.Desconecta();
-  });
-  std::error_code ec;
-  fs::remove_all(wPasta, ec);
-  if (wTemporario && !wBanco.empty()) fs::remove(wBanco, ec);
-  return wRet;
+      });
 }
