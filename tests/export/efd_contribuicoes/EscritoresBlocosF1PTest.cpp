@@ -338,8 +338,6 @@ TEST_F(EscritoresBlocos, TheAssetRegistersCreditsComeOutAsF120AndF130) {
     m->SetINCTRIB(2);
     m->Post();
   }
-  Exec("insert into OKA_BASE_TTABCSTPIS (BDCODCSTPIS, BDCSTPIS, BDDESCSTPIS) values (50, '50', 'Crédito')");
-  Exec("insert into OKA_BASE_TTABCSTCOF (BDCODCSTCOF, BDCSTCOF, BDDESCSTCOF) values (50, '50', 'Crédito')");
   auto Bem = [&](int prCod, const char* prNome, const char* prNat, const char* prData, const char* prValor,
                  const char* prTaxa, const char* prParc, const char* prCentro, const char* prCredito) {
     Exec(std::string("insert into EMPRESAS_TBEM (BDCODEMP, BDCODBEM, BDNOMBEM, BDDATORIAQUIBEM, BDVALAQUIBEM,"

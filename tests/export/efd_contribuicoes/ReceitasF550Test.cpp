@@ -217,8 +217,6 @@ TEST_F(ReceitasF550, TheCashBasisExportWritesF500F525And1900) {
        "'00.000.000/0000-00', 'Cliente')");
   Exec("insert into TTERCEIRO_REF (BDCODTER, BDREFEMP, BDNOMETER, BDCGCTER) values (45, 202301, 'Cliente', "
        "'00.000.000/0000-00')");
-  Exec("insert into OKA_BASE_TTABCSTPIS (BDCODCSTPIS, BDCSTPIS, BDDESCSTPIS) values (1, '01', 'Tributável')");
-  Exec("insert into OKA_BASE_TTABCSTCOF (BDCODCSTCOF, BDCSTCOF, BDDESCSTCOF) values (1, '01', 'Tributável')");
   Saida(2, 55, 0, "40", {{1, "40"}});
   Produto(2, 1, "40", "0.26");
   // A note of two product lines at two PIS rates: two F500, one document in its 1900.
@@ -243,8 +241,6 @@ TEST_F(ReceitasF550, TheCashBasisExportWritesF500F525And1900) {
 // A cash-basis company whose month has no document at issue gets the one default 1900; with F525
 // taking the documents' totals, each document's total is added once to the record.
 TEST_F(ReceitasF550, TheDefault1900AndF525ByTheDocumentsTotals) {
-  Exec("insert into OKA_BASE_TTABCSTPIS (BDCODCSTPIS, BDCSTPIS, BDDESCSTPIS) values (1, '01', 'Tributável')");
-  Exec("insert into OKA_BASE_TTABCSTCOF (BDCODCSTCOF, BDCSTCOF, BDDESCSTCOF) values (1, '01', 'Tributável')");
   // Issued in February, paid in March.
   Saida(1, 55, 1, "300", {{1, "300"}});
   Produto(1, 1, "300", "1.95");

@@ -204,8 +204,6 @@ TEST_F(RetencoesF600, TheExportWritesF600AndTheWithholdingControlOfBlock1) {
 // individual is left out.
 TEST_F(RetencoesF600, TheOtherDocumentsComeOutAsF100WithTheirProcesses) {
   Empresa(0, false);
-  Exec("insert into OKA_BASE_TTABCSTPIS (BDCODCSTPIS, BDCSTPIS, BDDESCSTPIS) values (1, '01', 'Tributável')");
-  Exec("insert into OKA_BASE_TTABCSTCOF (BDCODCSTCOF, BDCSTCOF, BDDESCSTCOF) values (1, '01', 'Tributável')");
   Exec("insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER) values (46, 'Pessoa', '123.456.789-09')");
   for (int k = 1; k <= 11; ++k) DemaisDocumentos(k, 2, 7, 0, std::to_string(k).c_str(), "0", "0");
   DemaisDocumentos(12, 0, 8, 0, "500", "0", "0");
