@@ -14,6 +14,7 @@
 #include "entries/taxes/uOKA_EMP_TMOV_IBSCBS.h"
 #include "import/framework/uImportacaoItemLancamentoServico.h"
 #include "import/framework/uImportacaoLancamentoServico.h"
+#include "import/nfse/XMLImportISS.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/dao/CidadeMGR.h"
@@ -139,6 +140,7 @@ void TImportacaoNFSeMGR::Notification(TComponent* prComponent, TOperation prOper
     FParserProprio = false;
   }
   if (prComponent == FStatusProgresso) FStatusProgresso = nullptr;
+  if (prComponent == FXMLImportISS) FXMLImportISS = nullptr;
   if (prComponent == FImportacaoNotasCliente) FImportacaoNotasCliente = nullptr;
   if (FObjetosEmprestados) {
     // Borrowed objects die with their owner: forget them.
@@ -190,6 +192,17 @@ void TImportacaoNFSeMGR::SetObjNFSeImport(TObjNFSeImport* prParser) {
   FParserProprio = false;
   FObjNFSeImport = prParser;
   if (FObjNFSeImport) FObjNFSeImport->FreeNotification(this);
+}
+
+void TImportacaoNFSeMGR::SetXMLImportISS(TXMLImportISS* prLeitor) {
+  if (FXMLImportISS == prLeitor) return;
+  delete FXMLImportISS;
+  FXMLImportISS = prLeitor;
+}
+
+void TImportacaoNFSeMGR::CarregaXMLDoc(const std::string& prTexto) {
+  if (!FXMLImportISS) SetXMLImportISS(new TXMLImportISS(this));
+  FXMLImportISS->CarregaTexto(prTexto);
 }
 
 void TImportacaoNFSeMGR::AddAtencao(const std::string& prMensagem) {

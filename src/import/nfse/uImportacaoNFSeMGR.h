@@ -56,6 +56,7 @@ class TOKA_EMP_TMOVSER_IBSCBSMGR;
 class TImportacaoMovIBSCBSSer;
 class TTERCEIRO_REFMGR;
 class TImportacaoCadTerceiros;
+class TXMLImportISS;
 
 // The origin of partner files of a run.
 enum TOrigemArqParceiros : int { toapNenhum, toapTorvane, toapNIBO, toapContaAzul, toapNFSeNacional, toapOmie };
@@ -141,6 +142,11 @@ public:
   // The parser the run reads with (handed: the caller keeps it alive for the run).
   void SetObjNFSeImport(TObjNFSeImport* prParser);
   TObjNFSeImport* GetObjNFSeImport() const { return FObjNFSeImport; }
+  // The XML reader of a layout that reads its files itself (owned: the one held before is freed).
+  void SetXMLImportISS(TXMLImportISS* prLeitor);
+  TXMLImportISS* GetXMLImportISS() const { return FXMLImportISS; }
+  // Loads an XML text (the note contents of capture-service runs) into the reader's document.
+  void CarregaXMLDoc(const std::string& prTexto);
   void SetOrigem(TOrigemArqParceiros prOrigem) { FOrigem = prOrigem; }
   TOrigemArqParceiros GetOrigem() const { return FOrigem; }
   void SetTelaAutomatica(bool prValor) { FTelaAutomatica = prValor; }
@@ -358,6 +364,7 @@ protected:
   bool FProdutoUmAUm = false;
   // Reading.
   TObjNFSeImport* FObjNFSeImport = nullptr;  // handed, or made by the run (FParserProprio)
+  TXMLImportISS* FXMLImportISS = nullptr;    // owned
   bool FParserProprio = false;
   int FFormatoImp = 0;  // 0 XML, 1 TXT, 2 separated
   std::string FSeparador;

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "import/nfse/uImportacaoNFSe.h"
+#include "import/nfse/uImportacaoNFSeAbrasfDBMgr.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
@@ -229,6 +230,13 @@ void TImportacaoNFSePadraoDBMgr::CriaDaoImportacao() {
       }
     }
   }
+  // The screen's options of the layouts that read them.
+  if (auto* a = dynamic_cast<TImportacaoNFSeAbrasfDBMgr*>(FDaoImportacaoISSPadrao)) {
+    if (FDTEmissao && FTerceiroTela) {
+      a->SetDtEmissaoPela(FDTEmissao);
+      a->SetParticipanteTela(FTerceiroTela);
+    }
+  }
   if (FDaoImportacaoISSPadrao && FTipoISS == 6)
     FDaoImportacaoISSPadrao->SetNomeArquivo(!FArquivoReconhecimento.empty() ? FArquivoReconhecimento
                                             : FAceitaVariosArq && !FArquivo.FFileList.empty() ? FArquivo.FFileList[0]
@@ -293,8 +301,9 @@ void TImportacaoNFSePadraoDBMgr::ConfiguraExecucao(TImportacaoNFSeMGR& m) {
 
 void TImportacaoNFSePadraoDBMgr::SemManagerArquivo(const std::string& prArquivo, bool prUnico) {
   const std::string w = prUnico ? std::string("Este arquivo") + cNaoAdaptado : "O arquivo: " + prArquivo + cNaoAdaptado;
-  // The worker of client files has no one to show a dialog to: the file is listed with the run.
-  if (FTipoImportacaoAutomatica == tiaIntegracaoArquivosCliente)
+  // The worker of client files and the scheduler have no one to show a dialog to: the file is
+  // listed with the run.
+  if (FTipoImportacaoAutomatica == tiaIntegracaoArquivosCliente || FTipoImportacaoAutomatica == tiaTrovo)
     GetInconsistenciasKVT()->Add_Erro(w);
   else
     DlgInfOk(w);
