@@ -11,7 +11,11 @@
 #include "entries/headers/uLancamentoServicoDB.h"
 #include "import/nfse/XMLImportISS.h"
 #include "import/nfse/uImportacaoNFSeAbrasfDBMgr.h"
+#include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
+#include "import/nfse/uImportacaoNFSe.h"
+#include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/dao/ClientDataSet.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/DateTime.h"
@@ -19,6 +23,8 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/ControlesPadrao_KVT.h"
 #include "support/BancoTeste.h"
+#include "support/ConferenciaLivros.h"
+#include "support/OrfaosDocumentos.h"
 
 namespace escrita::teste {
 namespace ImportacaoNFSeAbrasfTest_ {
@@ -261,6 +267,41 @@ TEST_F(NFSeAbrasf, CityRulesOfTheNumber) {
   EXPECT_EQ(r.Linhas[0].at("bdNRDOCINI"), "12345");
   ASSERT_EQ(r.Lancamentos.size(), 2u);
   EXPECT_EQ(r.Lancamentos[0].substr(0, 10), "202412345|");  // its first 4 and last 5 characters
+}
+
+// Through the front end and the review screen (confirmed as the screen would), twice: the second run
+// has nothing to confirm and still shows the user which notes the company already had.
+TEST_F(NFSeAbrasf, InteractiveRunsTellStoredNotesEvenWithNothingToConfirm) {
+  Prepara(4203907);
+  RegistraGerentesLeiauteNFSe();
+  constexpr const char* cTela = "TfrImportacaoNFSeTreeView";
+  std::vector<std::string> wRetidas;
+  TPackagesUtil::RegistraTela(cTela, ManipuladorConfirmacaoSemTela("TUtilImportacao_Padrao_YK_Treeview", &wRetidas));
+  std::vector<std::vector<std::string>> wListas;
+  for (int i = 0; i < 2; ++i) {
+    TRespondedorRoteiro wRoteiro;
+    TInstalaRespondedor wInstala(wRoteiro);
+    TComponent wDono(nullptr);
+    auto* f = new TImportacaoNFSe(&wDono, tdNFSe, false, false, true, 0);
+    f->FCodEmp = 1;
+    f->SetDataIni(EncodeDate(2024, 3, 1));
+    f->SetDataFim(EncodeDate(2024, 3, 31));
+    f->FDiretorioArquivos = {{Fixture("lista-consulta.xml"), nullptr, 0}};
+    f->IniciaProcesso();
+    wListas.push_back(wRoteiro.ListasMostradas());
+  }
+  TPackagesUtil::RemoveTela(cTela);
+  EXPECT_TRUE(wRetidas.empty()) << wRetidas.front();
+  EXPECT_EQ(FBanco.Conexao().ValorSQL("select count(*) from OKA_EMP_TMOVSER").AsInt64Def(), 2);
+  EXPECT_TRUE(wListas[0].empty());
+  ASSERT_EQ(wListas[1].size(), 1u);
+  EXPECT_NE(wListas[1][0].find("Nota número: 11, Data emissão: 06/03/2024 - Nota não importada: já lançada na empresa."),
+            std::string::npos)
+      << wListas[1][0];
+  EXPECT_NE(wListas[1][0].find("Nota número: 12,"), std::string::npos) << wListas[1][0];
+  EXPECT_TRUE(LivrosConferem(FBanco.Conexao()));
+  const auto o = OrfaosDocumentos(FBanco.Conexao());
+  EXPECT_TRUE(o.empty()) << DescreveOrfaos(o);
 }
 
 // A parser of the family registered under Porto Velho's class.
