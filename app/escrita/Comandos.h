@@ -125,6 +125,11 @@ int ResumoImportacao(const TInconsistencias_KVT* prOcorrencias, bool (*prRecusad
 
 // The text of an authorised NF-e of prEmit to prDest with prItens lines (the demonstration notes).
 std::string TextoNFeGerada(const std::string& prEmit, const std::string& prDest, int prNumero, int prItens);
+// The text of an authorised Abrasf NFS-e of prPrestador to prTomador (named prNomeTomador, XML-escaped
+// by the caller) in the city of IBGE code prIBGE (the demonstration service notes): a service of
+// about a thousand reais with ISS at 2%, every third note with the ISS withheld.
+std::string TextoNFSeGerada(const std::string& prPrestador, const std::string& prTomador, const std::string& prNomeTomador,
+                            int prIBGE, int prNumero);
 
 // How every command's dates are written, for the options' descriptions.
 extern const char* const cFormatoData;
