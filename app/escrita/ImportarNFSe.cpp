@@ -29,7 +29,8 @@ namespace importar_nfse {
 bool RecusadoNFSe(const std::string& prMensagem) {
   for (const char* t : {"não pertence a esta empresa", "Erro ao extrair dados", "repetido no arquivo",
                         "fora do filtro informado", "não está adaptado", "sem notas do modelo", "em formato inválido",
-                        "Importação não confirmada", "Arquivo não encontrado", "não foi importad"})
+                        "Importação não confirmada", "Arquivo não encontrado", "não foi importad",
+                        "fora do formato da versão"})
     if (prMensagem.find(t) != std::string::npos) return true;
   return false;
 }

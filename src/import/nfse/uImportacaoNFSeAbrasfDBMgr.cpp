@@ -7,6 +7,7 @@
 #include "entries/headers/uLancamentoServicoDB.h"
 #include "entries/items/uLancamentoItemServicoDB.h"
 #include "import/nfse/XMLImportISS.h"
+#include "import/nfse/uImportacaoNFSeLeiautesProprios.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/StatusProcesso.h"
 #include "platform/kvt/XMLX.h"
@@ -814,6 +815,7 @@ void TImportacaoNFSeAbrasfDBMgr::SetDadosFinais() {
 void RegistraGerentesLeiauteNFSe() {
   TClassRegistry::RegisterClass(TImportacaoNFSeAbrasfDBMgr::StaticClassName(),
                                 [](TComponent* prOwner) -> TComponent* { return TImportacaoNFSeAbrasfDBMgr::CreateMgr(prOwner); });
+  RegistraGerentesLeiauteProprio();
 }
 
 namespace uImportacaoNFSeAbrasfDBMgr_ {

@@ -12,6 +12,7 @@
 
 #include "import/nfse/uImportacaoNFSe.h"
 #include "import/nfse/uImportacaoNFSeAbrasfDBMgr.h"
+#include "import/nfse/uImportacaoNFSeLeiautesProprios.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
@@ -220,7 +221,9 @@ void TImportacaoNFSePadraoDBMgr::CriaDaoImportacao() {
   if (FTipoISS == 21) {
     CriaDAOISSImportacaoPadraoProprio();
   } else {
-    const std::string wClasse = ClasseLayout(FTipoISS);
+    // Betha's files need the screen's date choice and participant; without them the Abrasf reading.
+    const std::string wClasse =
+        FTipoISS == 3 && !(FDTEmissao && FTerceiroTela) ? ClasseLayout(10) : ClasseLayout(FTipoISS);
     if (!wClasse.empty()) {
       std::unique_ptr<TComponent> w(TClassRegistry::CreateByName(wClasse, this));
       if (auto* m = dynamic_cast<TImportacaoNFSeMGR*>(w.get())) {
@@ -231,6 +234,8 @@ void TImportacaoNFSePadraoDBMgr::CriaDaoImportacao() {
     }
   }
   // The screen's options of the layouts that read them.
+  if (auto* b = dynamic_cast<TImportacaoNFSeBethaDBMgr*>(FDaoImportacaoISSPadrao)) b->SetDtEmissaoPela(FDTEmissao);
+  if (auto* j = dynamic_cast<TImportacaoNFSeJoinvilleDBMgr*>(FDaoImportacaoISSPadrao)) j->SetBuscarNumDoc(FBuscarNumDocJoinville);
   if (auto* a = dynamic_cast<TImportacaoNFSeAbrasfDBMgr*>(FDaoImportacaoISSPadrao)) {
     if (FDTEmissao && FTerceiroTela) {
       a->SetDtEmissaoPela(FDTEmissao);
