@@ -512,6 +512,176 @@ void TImportacaoNFSeBethaDBMgr::LeNota(TXMLX_Node* prNota) {
   FFirstLanc = false;
 }
 
+// ---- Ginfes (the reader matches local names: files with the "ns3:" prefix and without it read alike)
+
+TImportacaoNFSeGinfesDBMgr* TImportacaoNFSeGinfesDBMgr::CreateMgr(TComponent* prOwner) {
+  auto* m = CriaDAO<TImportacaoNFSeGinfesDBMgr>(prOwner);
+  if (TObjNFSeImport* p = CriaObjNFSeImport("TObjNFSEImport_Ginfes", m)) {
+    m->SetObjNFSeImport(p);
+    m->FParserProprio = true;
+  }
+  return m;
+}
+
+namespace uImportacaoNFSeLeiautesProprios_ {
+bool TagNotaGinfes(const TXMLX_Node* n) { return n && n->TagNameUpper() == "NFSE"; }
+}  // namespace uImportacaoNFSeLeiautesProprios_
+
+void TImportacaoNFSeGinfesDBMgr::ValidaArquivo(const std::string& prArquivo) {
+  SetXMLImportISS(new TXMLImportISSGinfes(this));
+  if (FTipoImportacaoAutomatica == tiaPulvo)
+    CarregaXMLDoc(prArquivo);
+  else
+    FXMLImportISS->CarregaArquivo(prArquivo);
+  TXMLImportISS& X = *FXMLImportISS;
+  TXMLX_Node* r = X.Raiz();
+  TXMLX_Node* wNota = nullptr;
+  if (r)
+    for (TXMLX_Node* c : r->Children()) {
+      const std::string t = c->TagNameUpper();
+      TXMLX_Node* e = t == "IDENTIFICACAONFSE" ? r : c;
+      if ((t == "NFSE" || t == "IDENTIFICACAONFSE") && e->ChildCount() > 0) {
+        wNota = e->ChildCount() == 1 ? e->GetChildById(0) : e;
+        break;
+      }
+    }
+  if (!wNota && r && r->FTagName == "Nfse") wNota = r;
+  auto Doc = [&X](TXMLX_Node* e) {
+    std::string w = DocSemSinais(X.GetStringXML("Cnpj", e));
+    return w.empty() ? DocSemSinais(X.GetStringXML("Cpf", e)) : w;
+  };
+  const std::string wEmp = CNPJEmpresa(true);
+  const std::string wP = wNota ? Doc(X.PesquisaNode("IdentificacaoPrestador", X.PesquisaNode("PrestadorServico", wNota))) : "";
+  const std::string wT =
+      wNota ? Doc(X.PesquisaNode("CpfCnpj", X.PesquisaNode("IdentificacaoTomador", X.PesquisaNode("TomadorServico", wNota))))
+            : "";
+  FCNPJEmp = wP == wEmp ? wP : wT == wEmp ? wT : (!wP.empty() ? wP : wT);
+  TImportacaoNFSeMGR::ValidaArquivo(prArquivo);
+}
+
+void TImportacaoNFSeGinfesDBMgr::GetDadosXML() {
+  TImportacaoNFSeMGR::GetDadosXML();
+  TXMLX_Node* r = FXMLImportISS->Raiz();
+  if (!r) return;
+  const bool wTodos = r->FTagName == "Nfse";
+  const int n = r->ChildCount();
+  for (int i = 0; i < n; ++i) {
+    TXMLX_Node* c = r->GetChildById(i);
+    if (!wTodos && !TagNotaGinfes(c)) continue;
+    if (FStatusProgresso) FStatusProgresso->setSecondaryStatusProgress((i + 1) * 100 / n);
+    LeNota(c->ChildCount() == 1 ? c->GetChildById(0) : c);
+  }
+}
+
+void TImportacaoNFSeGinfesDBMgr::LeNota(TXMLX_Node* prNota) {
+  TXMLImportISS& X = *FXMLImportISS;
+  TXMLX_Node* r = X.Raiz();
+  auto S = [&X](const char* n, TXMLX_Node* e) { return e ? X.PesquisaNode(n, e) : nullptr; };
+  TXMLX_Node* wId = S("IdentificacaoNfse", r && r->FTagName == "Nfse" ? r : prNota);
+  if (!wId) wId = prNota;
+  TXMLX_Node* wServ = S("Servico", prNota);
+  TXMLX_Node* wPrest = S("PrestadorServico", prNota);
+  TXMLX_Node* wTom = S("TomadorServico", prNota);
+  TXMLX_Node* wValores = S("Valores", wServ);
+  TXMLX_Node* wPrestId = S("IdentificacaoPrestador", wPrest);
+  TXMLX_Node* wTomId = S("IdentificacaoTomador", wTom);
+  TXMLX_Node* wTomCpf = S("CpfCnpj", wTomId);
+  TDateTime wData;
+  if (FDtEmissaoPela && FDtEmissaoPela->ItemIndex() == 1) {
+    const std::string c = X.GetStringXML("Competencia", prNota);
+    wData = !Trim(c).empty() ? TImportacaoNFSeAbrasfDBMgr::DataCompetencia(c) : X.GetDataXML("DataEmissao", prNota);
+  } else {
+    wData = X.GetDataXML("DataEmissao", prNota);
+  }
+  VerificaDataValida(wData.Value > 0 ? FormatDateTime("yyyymmdd", wData) : std::string());
+  if (!FRegistroOK) return;
+  auto Doc = [&X](TXMLX_Node* e) {
+    std::string w = DocSemSinais(X.GetStringXML("Cnpj", e));
+    return w.empty() ? DocSemSinais(X.GetStringXML("Cpf", e)) : w;
+  };
+  TClientDataSet& d = *FCdsFieldsImp;
+  d.Append();
+  const std::string wNumero = Trim(X.GetStringXML("Numero", wId));
+  d.SetValue("bdDTEMISSAO", Variant(wData));
+  d.SetValue("bdNRDOCINI", Variant(wNumero));
+  d.SetValue("bdNRDOCFIM", Variant(wNumero));
+  d.SetValue("bdCHAVENFE", Variant(X.GetStringXML("CodigoVerificacao", wId)));
+  std::string wCidNota = Trim(X.GetStringXML("MunicipioPrestacaoServico", wServ));
+  if (wCidNota.empty()) wCidNota = Trim(X.GetStringXML("CodigoMunicipio", S("Endereco", wTom)));
+  d.SetValue("bdCODIBGECIDNOTA", Variant(wCidNota.substr(0, 10)));
+  d.SetValue("bdCODATIV", Variant(X.GetTratamentoCodATV(Trim(X.GetStringXML("ItemListaServico", wServ)))));
+  const Currency wDesc = X.GetCurrencyXML("DescontoIncondicionado", wValores);
+  Currency wServicos = X.GetCurrencyXML("ValorServicos", wValores);
+  if (wDesc.Raw() > 0) wServicos = wServicos - wDesc;
+  const Currency wBase = X.GetCurrencyXML("BaseCalculo", wValores), wISS = X.GetCurrencyXML("ValorIss", wValores);
+  Currency wAliq = X.GetCurrencyXML("Aliquota", wValores);
+  if (wAliq.Raw() > 0 && wAliq < Currency(1)) wAliq = wAliq * Currency(100);
+  d.SetValue("bdVLRSERV", Variant(wServicos));
+  d.SetValue("bdBASEISS", Variant(wBase));
+  d.SetValue("bdALIQISS", Variant(wAliq));
+  d.SetValue("bdVLRISS", Variant(wISS));
+  Currency wRet;
+  if (Trim(X.GetStringXML("IssRetido", wValores)) == "1") {
+    wRet = X.GetCurrencyXML("ValorIssRetido", wValores);
+    if (wRet.Raw() <= 0) wRet = wISS;
+  }
+  d.SetValue("bdVLRRETISS", Variant(wRet));
+  d.SetValue("BDDESCONTO", Variant(wDesc));
+  d.SetValue("bdISENTASOUTRAS", Variant(wServicos - wBase));
+  d.SetValue("bdVLRIR", Variant(X.GetCurrencyXML("ValorIr", wValores)));
+  d.SetValue("BDVLRRETIR", Variant(X.GetCurrencyXML("ValorIr", wValores)));
+  d.SetValue("BDVLRRETPIS", Variant(X.GetCurrencyXML("ValorPis", wValores)));
+  d.SetValue("BDVLRRETCOFINS", Variant(X.GetCurrencyXML("ValorCofins", wValores)));
+  d.SetValue("BDVLRRETCSOCIAL", Variant(X.GetCurrencyXML("ValorCsll", wValores)));
+  d.SetValue("bdVLRINSS", Variant(X.GetCurrencyXML("ValorInss", wValores)));
+  d.SetValue("bdCODSITNF", Variant(0));
+  d.SetValue("bdTIPONF", Variant(std::string("1")));
+  auto Endereco = [&](TXMLX_Node* e, char l) {
+    if (!e) return;
+    const std::string s(1, l);
+    d.SetValue("bdENDERECO" + s, Variant(X.GetStringXML("Endereco", e)));
+    d.SetValue("bdNUMERO" + s, Variant(X.GetStringXML("Numero", e)));
+    d.SetValue("bdBAIRRO" + s, Variant(X.GetStringXML("Bairro", e)));
+    std::string c = Trim(X.GetStringXML("Cidade", e));
+    if (c.empty()) c = Trim(X.GetStringXML("CodigoMunicipio", e));
+    TCidadeMGR* C = GetCidadeSql();
+    if (!c.empty() && ApenasDigitos(c) && C && C->SearchKey("BDCODIBGE", {Variant(StrToIntDef(c.substr(0, 9), 0))}))
+      d.SetValue("bdNOMCID" + s, Variant(C->CampoTexto("BDNOMCID")));
+    std::string u = Trim(X.GetStringXML("Estado", e));
+    if (u.empty()) u = Trim(X.GetStringXML("Uf", e));
+    d.SetValue("bdUF" + s, Variant(u));
+    d.SetValue("bdCEP" + s, Variant(X.GetStringXML("Cep", e)));
+  };
+  auto Contato = [&](TXMLX_Node* e, char l) {
+    if (!e) return;
+    const std::string s(1, l);
+    d.SetValue("bdEMAIL" + s, Variant(X.GetStringXML("Email", e)));
+    d.SetValue("bdFONE" + s, Variant(X.GetStringXML("Telefone", e)));
+  };
+  const std::string wDocP = Doc(wPrestId);
+  d.SetValue("bdIMP", Variant(X.GetStringXML("InscricaoMunicipal", wPrestId)));
+  d.SetValue("bdCGCP", Variant(wDocP));
+  d.SetValue("bdTIPOCGCP", Variant(TipoDocumentoRegraB(wDocP)));
+  d.SetValue("bdRAZAOSOCIALP", Variant(X.GetStringXML("RazaoSocial", wPrest)));
+  Endereco(S("Endereco", wPrest), 'P');
+  Contato(S("Contato", wPrest), 'P');
+  if (wTom && !Trim(X.GetStringXML("RazaoSocial", wTom)).empty()) {
+    const std::string wDocT = wTomCpf ? Doc(wTomCpf) : std::string();
+    d.SetValue("bdCGCT", Variant(wDocT));
+    d.SetValue("bdTIPOCGCT", Variant(TipoDocumentoRegraB(wDocT)));
+    d.SetValue("bdRAZAOSOCIALT", Variant(X.GetStringXML("RazaoSocial", wTom)));
+    if (wTomId) d.SetValue("bdIMT", Variant(X.GetStringXML("InscricaoMunicipal", wTomId)));
+    Endereco(S("Endereco", wTom), 'T');
+    Contato(S("Contato", wTom), 'T');
+    d.SetValue("bdCODTIPO", Variant(120));
+  } else {
+    ContraparteDaTela('T');
+  }
+  d.Post();
+  SetRegistroDAO();
+  FFirstLanc = false;
+}
+
 // ---- EISS
 
 Currency TImportacaoNFSeEISSDBMgr::GetValorISS(const std::string& prTexto) {
@@ -631,6 +801,9 @@ void RegistraGerentesLeiauteProprio() {
   });
   TClassRegistry::RegisterClass(TImportacaoNFSeBethaDBMgr::StaticClassName(), [](TComponent* o) -> TComponent* {
     return TImportacaoNFSeBethaDBMgr::CreateMgr(o);
+  });
+  TClassRegistry::RegisterClass(TImportacaoNFSeGinfesDBMgr::StaticClassName(), [](TComponent* o) -> TComponent* {
+    return TImportacaoNFSeGinfesDBMgr::CreateMgr(o);
   });
   TClassRegistry::RegisterClass(TImportacaoNFSeEISSDBMgr::StaticClassName(), [](TComponent* o) -> TComponent* {
     return TImportacaoNFSeEISSDBMgr::CreateMgr(o);

@@ -1,7 +1,7 @@
 #pragma once
 // Layout managers that read their municipal files themselves, one import record per note written by
 // the base's layout road: GovDigital (XML, code 16), Joinville (XML batches or single notes, code 14),
-// Betha (Abrasf-style XML, code 3) and EISS (comma-separated text, code 5). Each compares both
+// Betha (Abrasf-style XML, code 3), Ginfes (XML, code 4, when its parser is not installed) and EISS (comma-separated text, code 5). Each compares both
 // parties of every note with the company and leaves out, with a message, a note that names the
 // company on neither side.
 
@@ -77,6 +77,27 @@ private:
   TRadioGroup_Padrao_KVT* FDtEmissaoPela = nullptr;
 };
 
+class TImportacaoNFSeGinfesDBMgr : public TImportacaoNFSeMGR {
+  KVT_CLASS(TImportacaoNFSeGinfesDBMgr, TImportacaoNFSeMGR)
+
+public:
+  using TImportacaoNFSeMGR::TImportacaoNFSeMGR;
+  // With the Ginfes parser when it is registered; otherwise the manager reads the files itself.
+  static TImportacaoNFSeGinfesDBMgr* CreateMgr(TComponent* prOwner);
+  // Item 0 the issue date, item 1 the competence (without a control or a choice: the issue date).
+  void SetDtEmissaoPela(TRadioGroup_Padrao_KVT* prGrupo) { FDtEmissaoPela = prGrupo; }
+  TRadioGroup_Padrao_KVT* GetDtEmissaoPela() const { return FDtEmissaoPela; }
+
+protected:
+  void ValidaArquivo(const std::string& prArquivo) override;
+  void GetDadosXML() override;
+  std::string GetTipoNF(const std::string& prTipo) override { return prTipo; }
+
+private:
+  void LeNota(TXMLX_Node* prNota);
+  TRadioGroup_Padrao_KVT* FDtEmissaoPela = nullptr;
+};
+
 class TImportacaoNFSeEISSDBMgr : public TImportacaoNFSeMGR {
   KVT_CLASS(TImportacaoNFSeEISSDBMgr, TImportacaoNFSeMGR)
 
@@ -92,7 +113,7 @@ protected:
   std::string GetTipoNF(const std::string& /*prTipo*/) override { return {}; }
 };
 
-// Registers the four managers by name (the dispatcher creates them by name).
+// Registers the five managers by name (the dispatcher creates them by name).
 void RegistraGerentesLeiauteProprio();
 
 }  // namespace escrita

@@ -235,6 +235,11 @@ void TImportacaoNFSePadraoDBMgr::CriaDaoImportacao() {
   }
   // The screen's options of the layouts that read them.
   if (auto* b = dynamic_cast<TImportacaoNFSeBethaDBMgr*>(FDaoImportacaoISSPadrao)) b->SetDtEmissaoPela(FDTEmissao);
+  if (auto* g = dynamic_cast<TImportacaoNFSeGinfesDBMgr*>(FDaoImportacaoISSPadrao)) {
+    g->SetDtEmissaoPela(FDTEmissao);
+    if (auto* p = dynamic_cast<TObjNFSeImportXMLX*>(g->GetObjNFSeImport()))
+      p->wDtCompetencia = FDTEmissao && FDTEmissao->ItemIndex() == 1;
+  }
   if (auto* j = dynamic_cast<TImportacaoNFSeJoinvilleDBMgr*>(FDaoImportacaoISSPadrao)) j->SetBuscarNumDoc(FBuscarNumDocJoinville);
   if (auto* a = dynamic_cast<TImportacaoNFSeAbrasfDBMgr*>(FDaoImportacaoISSPadrao)) {
     if (FDTEmissao && FTerceiroTela) {

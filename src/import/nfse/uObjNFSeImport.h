@@ -115,6 +115,9 @@ public:
   void SetFNodeXMLPai(const std::string& prNome) { FNodeXMLPai = prNome; }
   const std::string& GetFNodeXMLPai() const { return FNodeXMLPai; }
 
+  // Ginfes: the note date is the competence.
+  bool wDtCompetencia = false;
+
 protected:
   std::string FNodeXMLPai;
   std::string FNodeXMLNota;
