@@ -8,6 +8,7 @@
 #include "entries/items/uLancamentoItemServicoDB.h"
 #include "import/nfse/XMLImportISS.h"
 #include "import/nfse/uImportacaoNFSeLeiautesProprios.h"
+#include "import/nfse/uImportacaoNFSeSimplISSDBMgr.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/StatusProcesso.h"
 #include "platform/kvt/XMLX.h"
@@ -816,6 +817,9 @@ void RegistraGerentesLeiauteNFSe() {
   TClassRegistry::RegisterClass(TImportacaoNFSeAbrasfDBMgr::StaticClassName(),
                                 [](TComponent* prOwner) -> TComponent* { return TImportacaoNFSeAbrasfDBMgr::CreateMgr(prOwner); });
   RegistraGerentesLeiauteProprio();
+  TClassRegistry::RegisterClass(TImportacaoNFSeSimplISSDBMgr::StaticClassName(), [](TComponent* prOwner) -> TComponent* {
+    return TImportacaoNFSeSimplISSDBMgr::CreateMgr(prOwner);
+  });
 }
 
 namespace uImportacaoNFSeAbrasfDBMgr_ {

@@ -11,6 +11,7 @@
 #include "entries/headers/uLancamentoServicoDB.h"
 #include "import/nfse/uImportacaoNFSeAbrasfDBMgr.h"
 #include "import/nfse/uImportacaoNFSeLeiautesProprios.h"
+#include "import/nfse/uImportacaoNFSeSimplISSDBMgr.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/dao/ClientDataSet.h"
@@ -187,6 +188,28 @@ TEST_F(NFSeLeiautes, GinfesPrefixedAndPlainFilesGiveTheSameRows) {
   const auto c = ExecutaLeiaute<TImportacaoNFSeGinfesDBMgr>(FixtureLeiaute("ginfes/prefixo.xml"), 4, Competencia(1));
   ASSERT_EQ(c.Linhas.size(), 1u);
   EXPECT_EQ(c.Linhas[0].at("bdDTEMISSAO"), "01/03/2024");
+}
+
+TEST_F(NFSeLeiautes, SimplissTextAndOlderXmlLayoutsEachNoteCheckedAgainstThePeriod) {
+  EXPECT_EQ(TImportacaoNFSeSimplISSDBMgr::StrToFloatValue("1,234.56"), Currency::Parse("1234.56"));
+  EXPECT_EQ(TImportacaoNFSeSimplISSDBMgr::StrToFloatValue(" "), Currency());
+  // A line whose first field is " 1" is not a note.
+  auto r = ExecutaLeiaute<TImportacaoNFSeSimplISSDBMgr>(FixtureLeiaute("simpliss/notas.txt"), 17);
+  ASSERT_EQ(r.Linhas.size(), 1u);
+  EXPECT_EQ(r.Linhas[0].at("bdNRDOCINI"), "601");
+  EXPECT_EQ(r.Linhas[0].at("bdVLRSERV"), "1234.56");
+  EXPECT_EQ(r.Linhas[0].at("bdVLRRETISS"), "24.69");
+  EXPECT_EQ(r.Linhas[0].at("bdUFP"), "SC");
+  EXPECT_EQ(r.Lancamentos, std::vector<std::string>{"601|0|0|1234.56"});
+  // NOTA and NotaFiscal in one file: the older layout; the note of April is outside the period.
+  r = ExecutaLeiaute<TImportacaoNFSeSimplISSDBMgr>(FixtureLeiaute("simpliss/ambos.xml"), 17);
+  ASSERT_EQ(r.Linhas.size(), 1u);
+  EXPECT_EQ(r.Linhas[0].at("bdCODATIV"), "00107");
+  EXPECT_EQ(r.Linhas[0].at("bdVLRSERV"), "90.00");
+  EXPECT_EQ(r.Linhas[0].at("BDDESCONTO"), "10.00");
+  EXPECT_EQ(r.Lancamentos, std::vector<std::string>{"701|1|0|90.00"});
+  EXPECT_EQ(r.Mensagens, std::vector<std::string>{"Nota número: 702, Data emissão: 09/04/2024 - Data de emissão fora do "
+                                                  "filtro informado."});
 }
 
 TEST_F(NFSeLeiautes, EissAddsUpTheItemLinesAndTellsANoteWithoutItsClosingLine) {
