@@ -17,6 +17,7 @@
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/Interrupcao.h"
 #include "platform/kvt/StatusProcesso.h"
+#include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
@@ -95,6 +96,13 @@ int Executa(const TValoresOpcoes& prOpcoes) {
   const std::vector<std::string> wArquivos = ArquivosNFSe(ArgumentosDados(prOpcoes));
 
   importar::TConexaoImportacao wCon(prOpcoes, wEmp);
+  // The layout is the one the company's city is linked to: without a link nothing can be read.
+  if (TConexaoBanco::Atual()
+          .ValorSQL("select count(*) from OKA_BASE_TVINCULOISS v join TEMPRESAS e on e.BDCODCID = v.BDCODCID where "
+                    "e.BDCODEMP = " + std::to_string(wEmp))
+          .AsInt64Def() == 0)
+    throw Exception("O município da empresa " + std::to_string(wEmp) +
+                    " não está vinculado a um leiaute de NFS-e: nada foi importado.");
   TComponent wDono(nullptr);
   // Unattended, as the scheduler runs it: the facade confirms what the run staged.
   auto* f = new TImportacaoNFSe(&wDono, tdNFSe, false, true, false, 0);

@@ -169,6 +169,10 @@ TEST_F(ImportarNFSeComando, AnotherCompanyKeepsItsOwnAndAStoppedRunStoresNothing
   EXPECT_EQ(Notas(3).size(), 2u);
   EXPECT_EQ(Notas(4), Notas(3));
   ConfereLivros();
+  // A company whose city is linked to no layout: refused before any file is read.
+  ASSERT_EQ(Escrita("empresa criar --codigo 5 --nome Paulista --cnpj 11222333000262 --uf SP --municipio 3550308", s), 0) << s;
+  EXPECT_EQ(Escrita("importar nfse --empresa 5 " + teste::EmAspasShell(a.string()), s), 1) << s;
+  EXPECT_EQ(s, "escrita: O município da empresa 5 não está vinculado a um leiaute de NFS-e: nada foi importado.\n");
   // Bad command lines.
   EXPECT_EQ(Escrita("importar nfse --empresa x " + teste::EmAspasShell(a.string()), s), 2) << s;
   EXPECT_EQ(Escrita("importar nfse --empresa 3 --inicio 2024-04-01 --fim 2024-03-01 " + teste::EmAspasShell(a.string()), s), 2)
