@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -79,12 +80,41 @@ TGrupoComandos ComandosImportar();
 TGrupoComandos ComandosGerar();
 TGrupoComandos ComandosApurar();
 TGrupoComandos ComandosLancamentos();
+// "importar nfse" (its own unit).
+TComando ComandoImportarNFSe();
 // "exportar sintegra" (its own unit).
 TComando ComandoExportarSintegra();
 // "importar sintegra" (its own unit).
 TComando ComandoImportarSintegra();
 
 namespace importar {
+// The database of the options as the process's connection for the run of one company, which must
+// be registered. The run is the only document import of the database while the object lives: it
+// holds the import row (TIMPORTACAO_EXECUCAO) from a connection of its own, waiting for another
+// run's hold to end first (Ctrl-C stops the wait; after an hour the run gives up). Without it two
+// runs of overlapping files, each reading before the other stored, stored the shared notes twice,
+// registered each new participant twice and counted each other's notes as their own.
+class TConexaoImportacao {
+public:
+  TConexaoImportacao(const TValoresOpcoes& prOpcoes, int prEmp);
+  ~TConexaoImportacao();
+  TConexaoImportacao(const TConexaoImportacao&) = delete;
+  TConexaoImportacao& operator=(const TConexaoImportacao&) = delete;
+
+private:
+  void Trava();
+  std::unique_ptr<TConexaoBanco> FCon;
+  std::unique_ptr<TConexaoBanco> FTrava;
+  int FEmp;
+};
+
+// The end of an import's work, before anything is told: once its review wrote the run is done (a
+// later Ctrl-C changes nothing); otherwise a Ctrl-C pressed meanwhile ends the command with nothing
+// stored.
+void FimDaImportacao(bool prGravou);
+// A finding that says its document was stored before (by an earlier run): no refusal, it is there.
+bool JaGravado(const std::string& prMensagem);
+
 // The end of an unattended document import: the one-line summary ("prLidos: n; documentos
 // importados: ...; já gravados: ...; inconsistentes: ...; recusados: ..."), then one line per
 // finding; prRecusado tells a finding that kept its document out. Exit 0 only when nothing was
@@ -95,6 +125,11 @@ int ResumoImportacao(const TInconsistencias_KVT* prOcorrencias, bool (*prRecusad
 
 // The text of an authorised NF-e of prEmit to prDest with prItens lines (the demonstration notes).
 std::string TextoNFeGerada(const std::string& prEmit, const std::string& prDest, int prNumero, int prItens);
+// The text of an authorised Abrasf NFS-e of prPrestador to prTomador (named prNomeTomador, XML-escaped
+// by the caller) in the city of IBGE code prIBGE (the demonstration service notes): a service of
+// about a thousand reais with ISS at 2%, every third note with the ISS withheld.
+std::string TextoNFSeGerada(const std::string& prPrestador, const std::string& prTomador, const std::string& prNomeTomador,
+                            int prIBGE, int prNumero);
 
 // How every command's dates are written, for the options' descriptions.
 extern const char* const cFormatoData;

@@ -19,6 +19,8 @@ namespace escrita::app {
 namespace gerar {
 
 const char* const cFornecedor = "12345678000190";
+// The provider of the demonstration service notes (a CNPJ with its check digits).
+const char* const cPrestadorServicos = "12345678000195";
 
 int Numero(const TValoresOpcoes& prOpcoes, const char* prOpcao, int prPadrao, int prMaximo) {
   if (!prOpcoes.count(prOpcao)) return prPadrao;
@@ -66,6 +68,43 @@ int NFe(const TValoresOpcoes& prOpcoes) {
   return 0;
 }
 
+int NFSe(const TValoresOpcoes& prOpcoes) {
+  const int wEmp = Numero(prOpcoes, "--empresa", 0, 999999);
+  const int wQtd = Numero(prOpcoes, "--quantidade", 10, 1000000);
+  const int wInicio = Numero(prOpcoes, "--inicio", 1, 999000000);
+  const std::filesystem::path wPasta = prOpcoes.count("--pasta") ? prOpcoes.at("--pasta") : std::string(".");
+
+  TConexaoBanco wCon;
+  ConectaBancoAtual(wCon, prOpcoes);
+  const auto r = wCon.ConsultaSQL("select e.BDCNPJEMP, e.BDNOMEMP, c.BDCODIBGE from TEMPRESAS e left join TCIDADE c on "
+                                  "c.BDCODCID = e.BDCODCID where e.BDCODEMP = " + std::to_string(wEmp));
+  const std::string wCNPJ = r.empty() || r[0][0].IsNull() ? std::string() : SoNumeros(r[0][0].AsString());
+  if (wCNPJ.size() != 14) throw Exception("Empresa " + std::to_string(wEmp) + " não cadastrada ou sem CNPJ: nada foi gerado.");
+  const int wIBGE = r[0][2].IsNull() ? 0 : static_cast<int>(r[0][2].AsInt64Def());
+  if (wIBGE <= 0)
+    throw Exception("Empresa " + std::to_string(wEmp) + " sem município: informe-o com \"escrita empresa alterar --codigo " +
+                    std::to_string(wEmp) + " --municipio CÓDIGO-IBGE\"; nada foi gerado.");
+  std::string wNome = r[0][1].IsNull() ? std::string() : r[0][1].AsString();
+  wNome = StringReplace(StringReplace(StringReplace(wNome, "&", "&amp;", {rfReplaceAll}), "<", "&lt;", {rfReplaceAll}),
+                        ">", "&gt;", {rfReplaceAll});
+  std::error_code e;
+  std::filesystem::create_directories(wPasta, e);
+  for (int n = wInicio; n < wInicio + wQtd; ++n) {
+    SaiSeInterrompido(std::to_string(n - wInicio) + " nota(s) gravada(s) em " + wPasta.string() + ", nenhuma pela metade.");
+    const auto p = wPasta / ("nfse-" + std::to_string(n) + ".xml");
+    const auto t = wPasta / ("." + p.filename().string() + ".tmp");
+    {
+      std::ofstream f(t, std::ios::binary | std::ios::trunc);
+      f << TextoNFSeGerada(cPrestadorServicos, wCNPJ, wNome, wIBGE, n);
+      if (!f) throw Exception("Não foi possível gravar " + t.string() + ".");
+    }
+    std::filesystem::rename(t, p);
+  }
+  MarcaTrabalhoConcluido();
+  std::cout << "Notas de serviço geradas: " << wQtd << " em " << wPasta.string() << "\n";
+  return 0;
+}
+
 }  // namespace gerar
 
 TGrupoComandos ComandosGerar() {
@@ -79,6 +118,14 @@ TGrupoComandos ComandosGerar() {
                          {"--inicio", "Número da primeira nota (padrão 1)"},
                          {"--pasta", "Pasta onde gravar (padrão: a atual)"}},
                         gerar::NFe});
+  w.Comandos.push_back({"nfse",
+                        "Grava notas fiscais de serviço eletrônicas (XML, modelo Abrasf) de um prestador para a empresa",
+                        {{"--banco", cDescricaoBanco},
+                         {"--empresa", "Código da empresa tomadora (com o município cadastrado)", true},
+                         {"--quantidade", "Quantidade de notas (padrão 10)"},
+                         {"--inicio", "Número da primeira nota (padrão 1)"},
+                         {"--pasta", "Pasta onde gravar (padrão: a atual)"}},
+                        gerar::NFSe});
   return w;
 }
 

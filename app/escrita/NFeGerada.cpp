@@ -68,4 +68,45 @@ std::string TextoNFeGerada(const std::string& prEmit, const std::string& prDest,
          "</chNFe><dhRecbto>2024-03-05T11:00:00-03:00</dhRecbto><cStat>100</cStat></infProt></protNFe></nfeProc>";
 }
 
+std::string TextoNFSeGerada(const std::string& prPrestador, const std::string& prTomador, const std::string& prNomeTomador,
+                            int prIBGE, int prNumero) {
+  const long long wServicos = 100000 + 137LL * (prNumero % 97);  // cents
+  const long long wISS = (wServicos * 2 + 50) / 100;
+  const bool wRetido = prNumero % 3 == 0;
+  auto Dinheiro = [](long long c) {
+    char w[32];
+    std::snprintf(w, sizeof w, "%lld.%02lld", c / 100, c % 100);
+    return std::string(w);
+  };
+  const std::string m = std::to_string(prIBGE);
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+         "<CompNfse xmlns=\"http://www.abrasf.org.br/nfse.xsd\"><Nfse versao=\"2.04\"><InfNfse Id=\"N" +
+         std::to_string(prNumero) + "\"><Numero>" + std::to_string(prNumero) +
+         "</Numero><CodigoVerificacao>AB" + std::to_string(100000 + prNumero) +
+         "</CodigoVerificacao><DataEmissao>2024-03-05T10:00:00</DataEmissao>"
+         "<ValoresNfse><BaseCalculo>" + Dinheiro(wServicos) + "</BaseCalculo><Aliquota>2.00</Aliquota><ValorIss>" +
+         Dinheiro(wISS) + "</ValorIss><ValorLiquidoNfse>" + Dinheiro(wServicos - (wRetido ? wISS : 0)) +
+         "</ValorLiquidoNfse></ValoresNfse>"
+         "<PrestadorServico><IdentificacaoPrestador><CpfCnpj><Cnpj>" + prPrestador +
+         "</Cnpj></CpfCnpj><InscricaoMunicipal>1234567</InscricaoMunicipal></IdentificacaoPrestador>"
+         "<RazaoSocial>Prestador de Demonstração</RazaoSocial><Endereco><Endereco>Rua das Flores</Endereco>"
+         "<Numero>100</Numero><Bairro>Centro</Bairro><CodigoMunicipio>" + m +
+         "</CodigoMunicipio><Uf></Uf><Cep>40000000</Cep></Endereco></PrestadorServico>"
+         "<OrgaoGerador><CodigoMunicipio>" + m + "</CodigoMunicipio></OrgaoGerador>"
+         "<DeclaracaoPrestacaoServico><InfDeclaracaoPrestacaoServico><Competencia>2024-03-01</Competencia>"
+         "<Servico><Valores><ValorServicos>" + Dinheiro(wServicos) + "</ValorServicos><ValorIss>" + Dinheiro(wISS) +
+         "</ValorIss><Aliquota>2.00</Aliquota><BaseCalculo>" + Dinheiro(wServicos) + "</BaseCalculo>" +
+         (wRetido ? "<ValorIssRetido>" + Dinheiro(wISS) + "</ValorIssRetido>" : std::string()) +
+         "</Valores><IssRetido>" + (wRetido ? "1" : "2") +
+         "</IssRetido><ItemListaServico>17.01</ItemListaServico><CodigoTributacaoMunicipio>170101"
+         "</CodigoTributacaoMunicipio><Discriminacao>Assessoria de demonstração</Discriminacao><CodigoMunicipio>" + m +
+         "</CodigoMunicipio><ExigibilidadeISS>1</ExigibilidadeISS></Servico>"
+         "<Prestador><CpfCnpj><Cnpj>" + prPrestador + "</Cnpj></CpfCnpj></Prestador>"
+         "<TomadorServico><IdentificacaoTomador><CpfCnpj><Cnpj>" + prTomador +
+         "</Cnpj></CpfCnpj></IdentificacaoTomador><RazaoSocial>" + prNomeTomador +
+         "</RazaoSocial><Endereco><CodigoMunicipio>" + m + "</CodigoMunicipio></Endereco></TomadorServico>"
+         "<OptanteSimplesNacional>2</OptanteSimplesNacional><IncentivoFiscal>2</IncentivoFiscal>"
+         "</InfDeclaracaoPrestacaoServico></DeclaracaoPrestacaoServico></InfNfse></Nfse></CompNfse>";
+}
+
 }  // namespace escrita::app

@@ -14,6 +14,7 @@
 #include "entries/taxes/uOKA_EMP_TMOV_IBSCBS.h"
 #include "import/framework/uImportacaoItemLancamentoServico.h"
 #include "import/framework/uImportacaoLancamentoServico.h"
+#include "import/nfse/XMLImportISS.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/dao/CidadeMGR.h"
@@ -30,6 +31,8 @@
 #include "platform/kvt/Ambiente.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/StrUtils.h"
+
+#include <fstream>
 
 namespace escrita {
 
@@ -139,6 +142,7 @@ void TImportacaoNFSeMGR::Notification(TComponent* prComponent, TOperation prOper
     FParserProprio = false;
   }
   if (prComponent == FStatusProgresso) FStatusProgresso = nullptr;
+  if (prComponent == FXMLImportISS) FXMLImportISS = nullptr;
   if (prComponent == FImportacaoNotasCliente) FImportacaoNotasCliente = nullptr;
   if (FObjetosEmprestados) {
     // Borrowed objects die with their owner: forget them.
@@ -190,6 +194,64 @@ void TImportacaoNFSeMGR::SetObjNFSeImport(TObjNFSeImport* prParser) {
   FParserProprio = false;
   FObjNFSeImport = prParser;
   if (FObjNFSeImport) FObjNFSeImport->FreeNotification(this);
+}
+
+void TImportacaoNFSeMGR::SetXMLImportISS(TXMLImportISS* prLeitor) {
+  if (FXMLImportISS == prLeitor) return;
+  delete FXMLImportISS;
+  FXMLImportISS = prLeitor;
+}
+
+void TImportacaoNFSeMGR::CarregaXMLDoc(const std::string& prTexto) {
+  if (!FXMLImportISS) SetXMLImportISS(new TXMLImportISS(this));
+  FXMLImportISS->CarregaTexto(prTexto);
+}
+
+void TImportacaoNFSeMGR::EmpresaComoParte(char prLado, int prTipo) {
+  if (!FCdsFieldsImp) return;
+  TClientDataSet& d = *FCdsFieldsImp;
+  const std::string l(1, prLado);
+  const std::string wCNPJ = CNPJEmpresa(true);
+  d.SetValue("bdCGC" + l, Variant(wCNPJ));
+  d.SetValue("bdTIPOCGC" + l, Variant(prTipo > 0 ? prTipo : TipoDocumentoRegraA(wCNPJ)));
+  if (FDAOEmpresaSQL && !FDAOEmpresaSQL->IsEmpty()) {
+    FDAOEmpresaSQL->First();
+    d.SetValue("bdUF" + l, Variant(Trim(FDAOEmpresaSQL->CampoTexto("BDSIGLAUF"))));
+    d.SetValue("bdRAZAOSOCIAL" + l, Variant(FDAOEmpresaSQL->CampoTexto("BDNOMEMP")));
+    if (FCidadeSql && FCidadeSql->SearchKey("BDCODCID", {Variant(FDAOEmpresaSQL->CampoInteiro("BDCODCID"))}))
+      d.SetValue("bdNOMCID" + l, Variant(FCidadeSql->CampoTexto("BDNOMCID")));
+  }
+}
+
+bool TImportacaoNFSeMGR::ContraparteDaTela(char prLado) {
+  if (!FCdsFieldsImp || !FTerceiroTela || FTerceiroTela->GetCodigo() <= 0 || !FDAOLancServ) return false;
+  TConsultaPreparada q(FDAOLancServ->Conexao(),
+                       "select t.BDCGCTER, u.BDSIGLAUF from TTERCEIRO t left join TCIDADE c on c.BDCODCID = t.BDCODCID "
+                       "left join TUF u on u.BDCODUF = c.BDCODUF where t.BDCODTER = ?");
+  std::vector<std::vector<Variant>> r;
+  if (!q.Consulta({Variant(FTerceiroTela->GetCodigo())}, r) || r.empty()) return false;
+  TClientDataSet& d = *FCdsFieldsImp;
+  const std::string l(1, prLado);
+  const std::string wDoc = r[0][0].IsNull() ? std::string() : SoNumeros(r[0][0].AsString());
+  d.SetValue("bdCGC" + l, Variant(wDoc));
+  d.SetValue("bdTIPOCGC" + l, Variant(TipoDocumentoRegraA(wDoc)));
+  if (!r[0][1].IsNull()) d.SetValue("bdUF" + l, Variant(Trim(r[0][1].AsString())));
+  return true;
+}
+
+void TImportacaoNFSeMGR::CreateSLArquivo(const std::string& prArquivo) {
+  FSLArquivo.Clear();
+  if (FTipoImportacaoAutomatica == tiaPulvo) {
+    FSLArquivo.SetText(prArquivo);
+    return;
+  }
+  std::ifstream f(prArquivo, std::ios::binary);
+  if (!f) throw Exception("Arquivo não encontrado: " + prArquivo);
+  std::string l;
+  while (std::getline(f, l)) {
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    FSLArquivo.Add(l);
+  }
 }
 
 void TImportacaoNFSeMGR::AddAtencao(const std::string& prMensagem) {

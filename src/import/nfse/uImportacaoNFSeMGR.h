@@ -56,6 +56,7 @@ class TOKA_EMP_TMOVSER_IBSCBSMGR;
 class TImportacaoMovIBSCBSSer;
 class TTERCEIRO_REFMGR;
 class TImportacaoCadTerceiros;
+class TXMLImportISS;
 
 // The origin of partner files of a run.
 enum TOrigemArqParceiros : int { toapNenhum, toapTorvane, toapNIBO, toapContaAzul, toapNFSeNacional, toapOmie };
@@ -141,6 +142,11 @@ public:
   // The parser the run reads with (handed: the caller keeps it alive for the run).
   void SetObjNFSeImport(TObjNFSeImport* prParser);
   TObjNFSeImport* GetObjNFSeImport() const { return FObjNFSeImport; }
+  // The XML reader of a layout that reads its files itself (owned: the one held before is freed).
+  void SetXMLImportISS(TXMLImportISS* prLeitor);
+  TXMLImportISS* GetXMLImportISS() const { return FXMLImportISS; }
+  // Loads an XML text (the note contents of capture-service runs) into the reader's document.
+  void CarregaXMLDoc(const std::string& prTexto);
   void SetOrigem(TOrigemArqParceiros prOrigem) { FOrigem = prOrigem; }
   TOrigemArqParceiros GetOrigem() const { return FOrigem; }
   void SetTelaAutomatica(bool prValor) { FTelaAutomatica = prValor; }
@@ -293,6 +299,21 @@ protected:
   virtual int GetCodTipoNFLeiauteProprio(const std::string& prTexto);
   // The per-layout ISS rows of the item just written (nothing in the base).
   virtual void SetDadosISSItens() {}
+  // Attention or error of the run, keyed by the captured document in capture-service runs.
+  void AddAtencao(const std::string& prMensagem);
+  void AddErro(const std::string& prMensagem);
+  // ---- the layouts that read their files themselves ---------------------------------------------
+  // Type of a CPF/CNPJ: rule A (14 characters 2, 11 characters 1, else 3), rule B (14: 2, else 1).
+  static int TipoDocumentoRegraA(const std::string& prDoc) { return prDoc.size() == 14 ? 2 : prDoc.size() == 11 ? 1 : 3; }
+  static int TipoDocumentoRegraB(const std::string& prDoc) { return prDoc.size() == 14 ? 2 : 1; }
+  // The company as the party of side prLado ('P' provider, 'T' taker) of the current import record:
+  // CPF/CNPJ without punctuation, state, city name, name and type (rule A, or prTipo when given).
+  void EmpresaComoParte(char prLado, int prTipo = 0);
+  // The screen's participant as the party of side prLado when the file gives it no document: its
+  // CPF/CNPJ, state and type (rule A). False without a participant on the screen.
+  bool ContraparteDaTela(char prLado);
+  // The lines of the current file (the content itself in capture-service runs) in FSLArquivo.
+  void CreateSLArquivo(const std::string& prArquivo);
   // The service item line of a note (shared road), its IBS/CBS row and complements.
   void EscreveItemCompartilhado(TNF_SERV& prNota);
   // Belo Horizonte's complement row of the entry just written (entries new to the import only).
@@ -358,6 +379,7 @@ protected:
   bool FProdutoUmAUm = false;
   // Reading.
   TObjNFSeImport* FObjNFSeImport = nullptr;  // handed, or made by the run (FParserProprio)
+  TXMLImportISS* FXMLImportISS = nullptr;    // owned
   bool FParserProprio = false;
   int FFormatoImp = 0;  // 0 XML, 1 TXT, 2 separated
   std::string FSeparador;
@@ -436,9 +458,6 @@ private:
   void ConfirmaSemTela();
   // The run confirms without a screen: client-file runs, partner runs of origin toapContaAzul.
   bool ConfirmaSemTelaNaRevisao() const;
-  // Attention or error of the run, keyed by the captured document in capture-service runs.
-  void AddAtencao(const std::string& prMensagem);
-  void AddErro(const std::string& prMensagem);
 
   TInconsistencias_KVT* FInconsistenciasKVT = nullptr;  // handed
   TListaArquivosNFSe FListaArquivosPropria;

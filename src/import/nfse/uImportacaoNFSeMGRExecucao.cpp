@@ -276,6 +276,9 @@ void TImportacaoNFSeMGR::ChamaProcessoTreeView() {
   const bool wLinhas = (FDAOLancServ && FDAOLancServ->RecordCount() > 0) ||
                        (FDAOLancServCancDAO && FDAOLancServCancDAO->RecordCount() > 0);
   if (!wLinhas) {
+    // What the run found (notes the company already has, refused files) is shown even when there
+    // is nothing to confirm: the list is cleared when the run ends.
+    if (GetInconsistenciasKVT()->Count() > 0) GetInconsistenciasKVT()->Execute();
     DlgWarOk(cMsgSemDadosImportacao);
     return;
   }

@@ -683,10 +683,8 @@ void TImportacaoNFSeMGR::SetRegistroDAO() {
   H.SetDataEmissaoLay(wEmissao);
   H.SetDT_EXE_SERVLay(wEmissao);
   if (wEmissao.Value > 0) H.SetRefLanLay(StrToIntDef(FormatDateTime("yyyymm", wEmissao), 0));
-  if (!Trim(Texto("bdSERIE")).empty() || !FSerieTela)
-    H.SetSerieLay(Texto("bdSERIE"));
-  else
-    H.SetSerieLay(FSerieTela->Text());
+  const std::string wSerie = !Trim(Texto("bdSERIE")).empty() || !FSerieTela ? Texto("bdSERIE") : FSerieTela->Text();
+  H.SetSerieLay(wSerie);
   if (GetEspecie()) H.SetEspecieLay(Trim(GetEspecie()->Text()));
   H.SetTIPLANLay(wTipoLanReg == 1 ? 0 : 1);
   H.SetChaveNFeLay(Texto("bdCHAVENFE"));
@@ -699,6 +697,18 @@ void TImportacaoNFSeMGR::SetRegistroDAO() {
     H.SetCondPgtoLay(c < 1 ? 0 : c);
   }
   const int wSit = d.Value("bdCODSITNF").IsNull() ? 0 : d.AsInteger("bdCODSITNF");
+  // A note the company already has is not written again (as on the shared road); a stored note that
+  // now comes cancelled goes on to the confirmation, which cancels it.
+  {
+    const int wSitGravada = SituacaoNotaGravada(FDAOLancServ->Conexao(), FCodEmp, wTipoLanReg == 1 ? 0 : 1, wIni,
+                                                wFimTexto.empty() ? wIni : wFimTexto, wSerie, wEmissao, wDoc);
+    if (wSitGravada >= 0 && (!TVerificaoNotasCanceladas::IsCancelada(wSit) || TVerificaoNotasCanceladas::IsCancelada(wSitGravada))) {
+      FChaveUltimoLanc = 0;
+      AddAtencao("Nota número: " + Trim(wIni) + ", Data emissão: " + FormatDateTime("dd/mm/yyyy", wEmissao) +
+                 " - Nota não importada: já lançada na empresa.");
+      return;
+    }
+  }
   H.SetCODSITNFLay(wSit);
   H.SetVLRRETPISLay(Moeda("BDVLRRETPIS"));
   H.SetVLRRETCOFINSLay(Moeda("BDVLRRETCOFINS"));

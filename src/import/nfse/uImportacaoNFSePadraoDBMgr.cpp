@@ -11,6 +11,8 @@
 #include <memory>
 
 #include "import/nfse/uImportacaoNFSe.h"
+#include "import/nfse/uImportacaoNFSeAbrasfDBMgr.h"
+#include "import/nfse/uImportacaoNFSeLeiautesProprios.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
@@ -219,7 +221,9 @@ void TImportacaoNFSePadraoDBMgr::CriaDaoImportacao() {
   if (FTipoISS == 21) {
     CriaDAOISSImportacaoPadraoProprio();
   } else {
-    const std::string wClasse = ClasseLayout(FTipoISS);
+    // Betha's files need the screen's date choice and participant; without them the Abrasf reading.
+    const std::string wClasse =
+        FTipoISS == 3 && !(FDTEmissao && FTerceiroTela) ? ClasseLayout(10) : ClasseLayout(FTipoISS);
     if (!wClasse.empty()) {
       std::unique_ptr<TComponent> w(TClassRegistry::CreateByName(wClasse, this));
       if (auto* m = dynamic_cast<TImportacaoNFSeMGR*>(w.get())) {
@@ -227,6 +231,20 @@ void TImportacaoNFSePadraoDBMgr::CriaDaoImportacao() {
         m->Inicializa();
         FDaoImportacaoISSPadrao = m;
       }
+    }
+  }
+  // The screen's options of the layouts that read them.
+  if (auto* b = dynamic_cast<TImportacaoNFSeBethaDBMgr*>(FDaoImportacaoISSPadrao)) b->SetDtEmissaoPela(FDTEmissao);
+  if (auto* g = dynamic_cast<TImportacaoNFSeGinfesDBMgr*>(FDaoImportacaoISSPadrao)) {
+    g->SetDtEmissaoPela(FDTEmissao);
+    if (auto* p = dynamic_cast<TObjNFSeImportXMLX*>(g->GetObjNFSeImport()))
+      p->wDtCompetencia = FDTEmissao && FDTEmissao->ItemIndex() == 1;
+  }
+  if (auto* j = dynamic_cast<TImportacaoNFSeJoinvilleDBMgr*>(FDaoImportacaoISSPadrao)) j->SetBuscarNumDoc(FBuscarNumDocJoinville);
+  if (auto* a = dynamic_cast<TImportacaoNFSeAbrasfDBMgr*>(FDaoImportacaoISSPadrao)) {
+    if (FDTEmissao && FTerceiroTela) {
+      a->SetDtEmissaoPela(FDTEmissao);
+      a->SetParticipanteTela(FTerceiroTela);
     }
   }
   if (FDaoImportacaoISSPadrao && FTipoISS == 6)
@@ -293,8 +311,9 @@ void TImportacaoNFSePadraoDBMgr::ConfiguraExecucao(TImportacaoNFSeMGR& m) {
 
 void TImportacaoNFSePadraoDBMgr::SemManagerArquivo(const std::string& prArquivo, bool prUnico) {
   const std::string w = prUnico ? std::string("Este arquivo") + cNaoAdaptado : "O arquivo: " + prArquivo + cNaoAdaptado;
-  // The worker of client files has no one to show a dialog to: the file is listed with the run.
-  if (FTipoImportacaoAutomatica == tiaIntegracaoArquivosCliente)
+  // The worker of client files and the scheduler have no one to show a dialog to: the file is
+  // listed with the run.
+  if (FTipoImportacaoAutomatica == tiaIntegracaoArquivosCliente || FTipoImportacaoAutomatica == tiaTrovo)
     GetInconsistenciasKVT()->Add_Erro(w);
   else
     DlgInfOk(w);

@@ -115,6 +115,9 @@ public:
   void SetFNodeXMLPai(const std::string& prNome) { FNodeXMLPai = prNome; }
   const std::string& GetFNodeXMLPai() const { return FNodeXMLPai; }
 
+  // Ginfes: the note date is the competence.
+  bool wDtCompetencia = false;
+
 protected:
   std::string FNodeXMLPai;
   std::string FNodeXMLNota;
@@ -137,6 +140,9 @@ public:
   const std::string& GetTagDataNF() const { return FTagDataNF; }
   // A cancelled note keeps the values of its Valores element.
   bool FValoresNotaCancelada = false;
+  // A file its city's own reading does not take is read as a plain Abrasf file.
+  void SetTentar_Abrasf_Padrao(bool prValor) { FTentar_Abrasf_Padrao = prValor; }
+  bool FTentar_Abrasf_Padrao = false;
 
 private:
   std::string FTagAtividade;

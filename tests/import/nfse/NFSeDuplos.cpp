@@ -3,6 +3,7 @@
 #include "entries/headers/uLancamentoServicoDB.h"
 #include "import/framework/uImportacaoItemLancamentoServico.h"
 #include "import/framework/uImportacaoLancamentoServico.h"
+#include "import/nfse/uImportacaoNFSeAbrasfDBMgr.h"
 #include "platform/kvt/dao/ClientDataSet.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/DateTime.h"
@@ -137,7 +138,11 @@ void RegistraGerenteEstrada(const std::string& prClasse) {
   TClassRegistry::RegisterClass(prClasse, [](TComponent* prOwner) -> TComponent* { return new TGerenteNFSeEstrada(prOwner); });
 }
 
-void RemoveGerente(const std::string& prClasse) { TClassRegistry::UnRegisterClass(prClasse); }
+void RemoveGerente(const std::string& prClasse) {
+  TClassRegistry::UnRegisterClass(prClasse);
+  // The layout managers built in the module come back under their names.
+  RegistraGerentesLeiauteNFSe();
+}
 
 TReconhecedorTeste::TReconhecedorTeste(std::vector<std::pair<std::string, TNFSeProvedores>> prPalavras) {
   FAnterior = TProcessaNFSe::SetReconhecedor([prPalavras](const std::string& prTexto) {

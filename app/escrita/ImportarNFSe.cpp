@@ -1,0 +1,140 @@
+// "escrita importar nfse": the NFS-e files of one company read in the layout of the company's city,
+// as the import front end decides it, and confirmed without a screen as the scheduler's runs are
+// (a file that failed keeps none of its notes; Ctrl-C before the commit stores nothing). Prints the
+// run's counts in one line and then one line per finding.
+
+#include <algorithm>
+#include <filesystem>
+#include <iostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Comandos.h"
+#include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
+#include "import/nfse/uImportacaoNFSe.h"
+#include "import/nfse/uImportacaoNFSePadraoDBMgr.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/Interrupcao.h"
+#include "platform/kvt/StatusProcesso.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace escrita::app {
+
+namespace importar_nfse {
+
+// A finding that kept a note or a file out of the run.
+bool RecusadoNFSe(const std::string& prMensagem) {
+  for (const char* t : {"não pertence a esta empresa", "Erro ao extrair dados", "repetido no arquivo",
+                        "fora do filtro informado", "não está adaptado", "sem notas do modelo", "em formato inválido",
+                        "Importação não confirmada", "Arquivo não encontrado", "não foi importad",
+                        "fora do formato da versão"})
+    if (prMensagem.find(t) != std::string::npos) return true;
+  return false;
+}
+
+// The files of the paths given: a file as it is (one that does not exist too, so that the run
+// reports it), a folder by its XML, TXT and CSV files, recursively, in name order.
+std::vector<std::string> ArquivosNFSe(const std::vector<std::string>& prCaminhos) {
+  namespace fs = std::filesystem;
+  std::vector<std::string> w;
+  for (const std::string& c : prCaminhos) {
+    std::error_code e;
+    if (!fs::is_directory(c, e)) {
+      w.push_back(c);
+      continue;
+    }
+    std::vector<std::string> wPasta;
+    for (fs::recursive_directory_iterator it(c, fs::directory_options::skip_permission_denied, e), fim; !e && it != fim;
+         it.increment(e)) {
+      const std::string x = LowerCase(it->path().extension().string());
+      if (it->is_regular_file(e) && (x == ".xml" || x == ".txt" || x == ".csv")) wPasta.push_back(it->path().string());
+    }
+    std::sort(wPasta.begin(), wPasta.end());
+    w.insert(w.end(), wPasta.begin(), wPasta.end());
+  }
+  return w;
+}
+
+TDateTime DataOpcao(const TValoresOpcoes& prOpcoes, const char* prNome) {
+  auto it = prOpcoes.find(prNome);
+  return it == prOpcoes.end() ? TDateTime() : LeDataComando(prNome, it->second);
+}
+
+// The summary line and the findings; exit 0 only when nothing was refused.
+int Resumo(const TInconsistencias_KVT* prLista, size_t prArquivos, long long prImportadas) {
+  int wJa = 0, wRecusadas = 0;
+  std::set<std::string> wInconsistentes;
+  std::vector<std::string> wLinhas;
+  if (prLista)
+    for (const auto& it : prLista->Itens()) {
+      if (importar::JaGravado(it.FMensagem))
+        ++wJa;
+      else if (RecusadoNFSe(it.FMensagem))
+        ++wRecusadas;
+      else
+        wInconsistentes.insert(!Trim(it.FChaveDocumento).empty() ? Trim(it.FChaveDocumento) : it.FMensagem);
+      wLinhas.push_back(StringReplace(StringReplace(it.FMensagem, "\r", " ", {rfReplaceAll}), "\n", " ", {rfReplaceAll}));
+    }
+  std::cout << "Arquivos lidos: " << prArquivos << "; notas importadas: " << prImportadas << "; já gravadas: " << wJa
+            << "; inconsistentes: " << wInconsistentes.size() << "; recusadas: " << wRecusadas << "\n";
+  for (const auto& l : wLinhas) std::cout << l << "\n";
+  return wRecusadas == 0 ? 0 : cSaidaErro;
+}
+
+int Executa(const TValoresOpcoes& prOpcoes) {
+  const std::string wTexto = Trim(prOpcoes.at("--empresa"));
+  int wEmp = 0;
+  if (wTexto.empty() || wTexto.find_first_not_of("0123456789") != std::string::npos || !TryStrToInt(wTexto, wEmp) ||
+      wEmp < 1)
+    throw EUsoComando("Código de empresa inválido: \"" + prOpcoes.at("--empresa") + "\".");
+  const TDateTime wIni = DataOpcao(prOpcoes, "--inicio"), wFim = DataOpcao(prOpcoes, "--fim");
+  if (wIni.Value > 0 && wFim.Value > 0 && wIni.Value > wFim.Value) throw EUsoComando("O início do período é posterior ao fim.");
+  const std::vector<std::string> wArquivos = ArquivosNFSe(ArgumentosDados(prOpcoes));
+
+  importar::TConexaoImportacao wCon(prOpcoes, wEmp);
+  // The layout is the one the company's city is linked to: without a link nothing can be read.
+  if (TConexaoBanco::Atual()
+          .ValorSQL("select count(*) from OKA_BASE_TVINCULOISS v join TEMPRESAS e on e.BDCODCID = v.BDCODCID where "
+                    "e.BDCODEMP = " + std::to_string(wEmp))
+          .AsInt64Def() == 0)
+    throw Exception("O município da empresa " + std::to_string(wEmp) +
+                    " não está vinculado a um leiaute de NFS-e: nada foi importado.");
+  TComponent wDono(nullptr);
+  // Unattended, as the scheduler runs it: the facade confirms what the run staged.
+  auto* f = new TImportacaoNFSe(&wDono, tdNFSe, false, true, false, 0);
+  f->FCodEmp = wEmp;
+  f->SetDataIni(wIni);
+  f->SetDataFim(wFim);
+  for (const auto& a : wArquivos) f->FDiretorioArquivos.push_back({a, nullptr, 0});
+  TfrStatusProcesso* wBarra = TfrStatusProcesso::createStatusProcess(&wDono, tspDoubleProgressCancel);
+  if (auto* d = f->GetDispatcher()) d->SetProgressBar(wBarra);
+  try {
+    f->IniciaProcesso();
+  } catch (const EInformativo& e) {
+    wBarra->Finalize();
+    SaiSeInterrompido();
+    throw Exception(std::string(e.what()) + " Nada foi importado.");
+  }
+  wBarra->Finalize();
+  importar::FimDaImportacao(f->GetRevisaoExecutada() != nullptr);
+  return Resumo(f->GetInconsistencias(), wArquivos.size(), DocumentosGravados(f->GetRevisaoExecutada()));
+}
+
+}  // namespace importar_nfse
+
+TComando ComandoImportarNFSe() {
+  return {"nfse",
+          "Importa notas fiscais de serviço eletrônicas (NFS-e) no leiaute do município da empresa",
+          {{"--banco", cDescricaoBanco},
+           {"--empresa", "Código da empresa", true},
+           {"--inicio", std::string("Primeiro dia do período das notas: ") + cFormatoData},
+           {"--fim", std::string("Último dia do período das notas: ") + cFormatoData}},
+          importar_nfse::Executa,
+          "Arquivos das notas ou pastas (as pastas, pelos seus arquivos .xml, .txt e .csv)"};
+}
+
+}  // namespace escrita::app

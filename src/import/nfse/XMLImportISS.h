@@ -1,0 +1,85 @@
+#pragma once
+// TXMLImportISS: the XML reader of the NFS-e layout managers that read their files themselves. On the
+// framework's XMLX import base it keeps the loaded document and reads values of named elements under
+// a given element (an absent element, or none given, reads as empty text, 0 or the zero date), and
+// normalises what municipal files write: activity codes, ISO dates and amounts with thousands
+// separators. One subclass per layout, created by its manager (GovDigital keeps only the last five
+// characters of an activity code).
+
+#include <string>
+#include <cstdint>
+#include <string_view>
+
+#include "platform/kvt/XMLXImport.h"
+#include "platform/rtl/Currency.h"
+#include "platform/rtl/DateTime.h"
+
+namespace escrita {
+
+class TXMLImportISS : public TXMLXImport {
+  KVT_CLASS(TXMLImportISS, TXMLXImport)
+
+public:
+  using TXMLXImport::TXMLXImport;
+
+  // "101" -> "01.01", "0101" -> "01.01", "01015" -> "01.015", "010101" -> "01.01.01"; a code with a
+  // dot, or of another length, as it stands.
+  virtual std::string GetTratamentoCodATV(const std::string& prCodAtv);
+  // The date of the first ten characters of an ISO 8601 text (year, month, day; any time part
+  // ignored); the zero date for an empty text. A text that is no date raises EConvertError.
+  static TDateTime GetTratamentoData(const std::string& prData);
+  // "1,234.56" -> 1234.56 (commas are thousands separators, the point the decimal one); "" -> 0.
+  // A text that is no number raises EConvertError.
+  virtual Currency GetTratamentoValor(const std::string& prValor);
+
+  // The document of the file being read.
+  TXMLX_Doc& Documento() { return *XMLDoc(); }
+  // Loads the XML text itself (the note contents of capture-service runs) or the file.
+  void CarregaTexto(const std::string& prTexto);
+  void CarregaArquivo(const std::string& prArquivo);
+  // The root element (nullptr before a load).
+  TXMLX_Node* Raiz();
+
+  // The first element of that name inside prNode at any depth; with prNode nullptr, in the whole
+  // document (the root included).
+  TXMLX_Node* PesquisaNode(const std::string& prNome, const TXMLX_Node* prNode);
+  // Values of the first element of that name inside prNode (nullptr: nothing, empty or zero).
+  std::string GetStringXML(const std::string& prNome, const TXMLX_Node* prNode);
+  int64_t GetIntegerXML(const std::string& prNome, const TXMLX_Node* prNode);
+  Currency GetCurrencyXML(const std::string& prNome, const TXMLX_Node* prNode);
+  TDateTime GetDataXML(const std::string& prNome, const TXMLX_Node* prNode);
+};
+
+class TXMLImportISSAbrasf : public TXMLImportISS {
+  KVT_CLASS(TXMLImportISSAbrasf, TXMLImportISS)
+public:
+  using TXMLImportISS::TXMLImportISS;
+};
+
+class TXMLImportISSBetha : public TXMLImportISS {
+  KVT_CLASS(TXMLImportISSBetha, TXMLImportISS)
+public:
+  using TXMLImportISS::TXMLImportISS;
+};
+
+class TXMLImportISSGinfes : public TXMLImportISS {
+  KVT_CLASS(TXMLImportISSGinfes, TXMLImportISS)
+public:
+  using TXMLImportISS::TXMLImportISS;
+};
+
+class TXMLImportISSJoinville : public TXMLImportISS {
+  KVT_CLASS(TXMLImportISSJoinville, TXMLImportISS)
+public:
+  using TXMLImportISS::TXMLImportISS;
+};
+
+class TXMLImportISSGovDigital : public TXMLImportISS {
+  KVT_CLASS(TXMLImportISSGovDigital, TXMLImportISS)
+public:
+  using TXMLImportISS::TXMLImportISS;
+  // The base's treatment, then its last five characters ("140102" -> "01.02").
+  std::string GetTratamentoCodATV(const std::string& prCodAtv) override;
+};
+
+}  // namespace escrita

@@ -1,0 +1,338 @@
+// The Abrasf layout read by its own manager: the reader's conversions, the note groups of the
+// file shapes, the note fields, duplicates, replaced and cancelled notes, and the parser route.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "NFSeDuplos.h"
+#include "entries/headers/uLancamentoServicoDB.h"
+#include "import/nfse/XMLImportISS.h"
+#include "import/nfse/uImportacaoNFSeAbrasfDBMgr.h"
+#include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
+#include "import/nfse/uImportacaoNFSe.h"
+#include "platform/kvt/Dialogos.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/PackagesUtil.h"
+#include "platform/kvt/dao/ClientDataSet.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/vcl/ControlesPadrao_KVT.h"
+#include "support/BancoTeste.h"
+#include "support/ConferenciaLivros.h"
+#include "support/OrfaosDocumentos.h"
+
+namespace escrita::teste {
+namespace ImportacaoNFSeAbrasfTest_ {
+
+std::string Fixture(const std::string& prNome) { return std::string(ESCRITA_FIXTURES_DIR) + "/nfse/abrasf/" + prNome; }
+
+TEST(XMLImportISS, ActivityCodesAmountsAndDates) {
+  TXMLImportISS r(nullptr);
+  TXMLImportISSGovDigital g(nullptr);
+  const std::vector<std::pair<std::string, std::string>> wCodigos{
+      {"101", "01.01"}, {"0101", "01.01"}, {"01015", "01.015"}, {"010101", "01.01.01"}, {"1234567", "1234567"},
+      {"01.01", "01.01"}, {"", ""}};
+  for (const auto& [c, e] : wCodigos) EXPECT_EQ(r.GetTratamentoCodATV(c), e) << c;
+  EXPECT_EQ(g.GetTratamentoCodATV("140102"), "01.02");
+  EXPECT_EQ(g.GetTratamentoCodATV("1401"), "14.01");
+  EXPECT_EQ(g.GetTratamentoCodATV("7.02"), "7.02");
+  EXPECT_EQ(r.GetTratamentoValor("1,234.56"), Currency::Parse("1234.56"));
+  EXPECT_EQ(r.GetTratamentoValor(""), Currency());
+  EXPECT_THROW(r.GetTratamentoValor("12,3a"), EConvertError);
+  EXPECT_EQ(TXMLImportISS::GetTratamentoData("2024-03-15T10:00:00"), EncodeDate(2024, 3, 15));
+  EXPECT_THROW(TXMLImportISS::GetTratamentoData("15/03/2024"), EConvertError);
+  // Competence texts as the date of the note.
+  EXPECT_EQ(TImportacaoNFSeAbrasfDBMgr::DataCompetencia("202403"), EncodeDate(2024, 3, 1));
+  EXPECT_EQ(TImportacaoNFSeAbrasfDBMgr::DataCompetencia("2024-03"), EncodeDate(2024, 3, 1));
+  EXPECT_EQ(TImportacaoNFSeAbrasfDBMgr::DataCompetencia("2024-03-15T00:00:00"), EncodeDate(2024, 3, 15));
+  EXPECT_THROW(TImportacaoNFSeAbrasfDBMgr::DataCompetencia("2024-13"), EConvertError);
+  EXPECT_EQ(TImportacaoNFSeAbrasfDBMgr::TrataCnae("1234-5/67"), "1234-5/67");
+  EXPECT_EQ(TImportacaoNFSeAbrasfDBMgr::TrataCnae("12.345.67"), "1234-5/67");
+  EXPECT_EQ(TImportacaoNFSeAbrasfDBMgr::TrataCnae("12345"), "0012-3/45");
+  EXPECT_EQ(TImportacaoNFSeAbrasfDBMgr::TrataCnae("0"), "0");
+}
+
+// What one run of the manager left: the rows of the import record dataset of its last file, the
+// staged entries and the findings.
+struct TResultado {
+  std::vector<std::map<std::string, std::string>> Linhas;
+  std::vector<std::string> Lancamentos;  // number|situation|note value
+  std::vector<std::string> Mensagens;
+};
+
+std::string TextoCelula(const Variant& v) {
+  if (v.IsNull()) return "-";
+  if (v.VarType() == TVarType::Currency) return v.AsCurrency().ToFixed(2, '.');
+  if (v.VarType() == TVarType::DateTime) return FormatDateTime("dd/mm/yyyy", v.AsDateTime());
+  return v.AsString();
+}
+
+// Runs the Abrasf manager of company 1 over the files, as the scheduler would (nothing confirmed).
+TResultado Executa(const std::vector<std::string>& prArquivos, int prItemData = 0) {
+  RegistraGerentesLeiauteNFSe();
+  TComponent wDono(nullptr);
+  auto* m = TImportacaoNFSeAbrasfDBMgr::CreateMgr(&wDono);
+  m->Inicializa();
+  TInconsistencias_KVT wLista(&wDono);
+  auto* g = new TRadioGroup_Padrao_KVT(&wDono);
+  g->Items = {"Data de emissão", "Competência"};
+  g->SetItemIndex(prItemData);
+  m->SetDtEmissaoPela(g);
+  m->SetInconsistenciaKVT(&wLista);
+  m->SetCodEmp(1);
+  m->SetDataIni(EncodeDate(2019, 1, 1));
+  m->SetDataFim(EncodeDate(2024, 12, 31));
+  m->SetTipoISS(10);
+  m->setTipoImportacaoAutomatica(tiaTrovo);
+  m->FTipoImportacaoAutomatica = tiaTrovo;
+  TListaArquivosNFSe wArquivos;
+  for (const auto& a : prArquivos) wArquivos.push_back({a, 0});
+  m->SetListaArquivos(&wArquivos);
+  m->Execute();
+  TResultado r;
+  if (TClientDataSet* d = m->GetCdsFieldsImp())
+    for (d->First(); !d->Eof(); d->Next()) {
+      std::map<std::string, std::string> l;
+      for (const char* c : {"bdNRDOCINI", "bdDTEMISSAO", "bdVLRSERV", "BDDESCONTO", "bdALIQISS", "bdVLRISS", "bdVLRRETISS",
+                            "bdBASEISS", "bdCGCP", "bdTIPOCGCP", "bdCGCT", "bdTIPOCGCT", "bdCODATIV", "bdCODTRIBMUN",
+                            "bdCODSITNF", "bdTIPONF", "bdDATACANC", "bdCODIBGECIDNOTA", "bdNOMCIDP", "bdUFP"})
+        l[c] = TextoCelula(d->Value(c));
+      r.Linhas.push_back(l);
+    }
+  if (TLancamentoServicoMGR* L = m->GetDAOLancServ())
+    for (L->First(); !L->Eof(); L->Next())
+      r.Lancamentos.push_back(L->CampoTexto("BDNUMDOCINI") + "|" + std::to_string(L->CampoInteiro("BDCODSITNF")) + "|" +
+                              L->FieldByName("BDVALORNOTA").AsCurrency().ToFixed(2, '.'));
+  for (const auto& i : wLista.Itens()) r.Mensagens.push_back(i.FMensagem);
+  return r;
+}
+
+class NFSeAbrasf : public ::testing::Test {
+protected:
+  void Prepara(int prIBGE) {
+    if (prIBGE == 4205902)
+      Con().ExecSQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (4205902, 'Tijucas', 24, 4205902)");
+    if (prIBGE == 1100205)
+      Con().ExecSQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (1100205, 'Porto Velho', 22, 1100205)");
+    PreparaBancoNFSe(Con(), prIBGE, 10);
+  }
+  TConexaoBanco& Con() { return FBanco.Conexao(); }
+  // A file of one note written from the pieces that differ.
+  std::string Nota(const std::string& prNome, const std::string& prNumero, const std::string& prValores,
+                   const std::string& prPrestador = "12345678000195", const std::string& prExtra = "",
+                   const std::string& prFora = "") {
+    const std::string f = FBanco.Arquivo() + "." + prNome + ".xml";
+    std::ofstream(f) << "<CompNfse>" << prFora << "<Nfse><InfNfse><Numero>" << prNumero
+                     << "</Numero><DataEmissao>2024-03-05</DataEmissao>" << prExtra << "<Servico><Valores>" << prValores
+                     << "</Valores><ItemListaServico>0107</ItemListaServico></Servico><PrestadorServico>"
+                        "<IdentificacaoPrestador><CpfCnpj><Cnpj>"
+                     << prPrestador
+                     << "</Cnpj></CpfCnpj></IdentificacaoPrestador><RazaoSocial>P</RazaoSocial></PrestadorServico>"
+                        "<TomadorServico><IdentificacaoTomador><CpfCnpj><Cnpj>11222333000181</Cnpj></CpfCnpj>"
+                        "</IdentificacaoTomador></TomadorServico></InfNfse></Nfse></CompNfse>";
+    FArquivos.push_back(f);
+    return f;
+  }
+  void TearDown() override {
+    for (const auto& f : FArquivos) std::remove(f.c_str());
+  }
+  TBancoTeste FBanco;
+  std::vector<std::string> FArquivos;
+};
+
+TEST_F(NFSeAbrasf, FileShapesGiveOneRowPerNote) {
+  Prepara(4203907);
+  struct TCaso {
+    const char* Arquivo;
+    std::vector<std::string> Numeros;
+  };
+  for (const TCaso& c : {TCaso{"compnfse-raiz.xml", {"5"}}, TCaso{"lista-consulta.xml", {"11", "12"}},
+                         TCaso{"tccompnfse.xml", {"21", "22"}}, TCaso{"grupo-varias-nfse.xml", {"31", "32"}}}) {
+    const TResultado r = Executa({Fixture(c.Arquivo)});
+    std::vector<std::string> n;
+    for (const auto& l : r.Linhas) n.push_back(l.at("bdNRDOCINI"));
+    EXPECT_EQ(n, c.Numeros) << c.Arquivo;
+    EXPECT_EQ(r.Lancamentos.size(), c.Numeros.size()) << c.Arquivo;
+    EXPECT_TRUE(r.Mensagens.empty()) << c.Arquivo << ": " << r.Mensagens.front();
+  }
+}
+
+TEST_F(NFSeAbrasf, NoteFieldsRatesWithheldIssDiscountAndActivity) {
+  Prepara(4203907);
+  TResultado r = Executa({Fixture("compnfse-raiz.xml")});
+  ASSERT_EQ(r.Linhas.size(), 1u);
+  const auto& l = r.Linhas[0];
+  EXPECT_EQ(l.at("bdALIQISS"), "5.00");      // 0.05 is a fraction
+  EXPECT_EQ(l.at("bdVLRRETISS"), "30.00");   // withheld without its value: the ISS
+  EXPECT_EQ(l.at("bdVLRSERV"), "90.00");     // less the discount
+  EXPECT_EQ(l.at("BDDESCONTO"), "10.00");
+  EXPECT_EQ(l.at("bdCODATIV"), "01.01");
+  EXPECT_EQ(l.at("bdCODTRIBMUN"), "01.01.01");
+  EXPECT_EQ(l.at("bdCGCP"), "12345678000195");
+  EXPECT_EQ(l.at("bdTIPOCGCP"), "2");
+  EXPECT_EQ(l.at("bdCGCT"), "11222333000181");
+  EXPECT_EQ(l.at("bdNOMCIDP"), "São Paulo");
+  EXPECT_EQ(l.at("bdTIPONF"), "1");
+  EXPECT_EQ(r.Lancamentos, std::vector<std::string>{"5|0|90.00"});
+
+  r = Executa({Fixture("lista-consulta.xml")});
+  ASSERT_EQ(r.Linhas.size(), 2u);
+  EXPECT_EQ(r.Linhas[0].at("bdVLRRETISS"), "0.00");   // "2": not withheld
+  EXPECT_EQ(r.Linhas[1].at("bdVLRRETISS"), "12.50");  // the flag holds the value
+  EXPECT_EQ(r.Linhas[0].at("bdCODATIV"), "01.01");
+  EXPECT_EQ(r.Linhas[1].at("bdCODATIV"), "01.015");
+
+  // The provider's document: 11 digits, 14 digits, none.
+  const std::vector<std::pair<std::string, std::string>> wDocs{{"52998224725", "1"}, {"12345678000195", "2"}, {"", "3"}};
+  for (const auto& [d, t] : wDocs) {
+    r = Executa({Nota("doc" + t, "40", "<ValorServicos>10</ValorServicos>", d)});
+    ASSERT_EQ(r.Linhas.size(), 1u) << d;
+    EXPECT_EQ(r.Linhas[0].at("bdTIPOCGCP"), t) << d;
+  }
+}
+
+TEST_F(NFSeAbrasf, ANoteInTwoFilesOfARunIsWrittenOnce) {
+  Prepara(4203907);
+  const std::string b = Nota("repetida", "12", "<ValorServicos>300.00</ValorServicos>");
+  const TResultado r = Executa({Fixture("lista-consulta.xml"), b});
+  EXPECT_EQ(r.Lancamentos, (std::vector<std::string>{"11|0|200.00", "12|0|300.00"}));
+  EXPECT_EQ(r.Mensagens, std::vector<std::string>{"O documento \"12\" repetido no arquivo!"});
+}
+
+TEST_F(NFSeAbrasf, ReplacedNotesAndRefusedCancellations) {
+  Prepara(4203907);
+  const std::string wValores = "<ValorServicos>100.00</ValorServicos><BaseCalculo>100</BaseCalculo>";
+  // 2019: note 101 replaces 100 of the same run; note 50 names a greater replaced number: it is the
+  // older one and comes cancelled.
+  const std::string a = Nota("n100", "100", wValores);
+  const std::string b = Nota("n101", "101", wValores, "12345678000195", "<NfseSubstituida>100</NfseSubstituida>");
+  const std::string c = Nota("n50", "50", wValores, "12345678000195", "<NfseSubstituida>60</NfseSubstituida>");
+  for (const auto& f : {a, b, c}) {
+    std::string t;
+    {
+      std::ifstream i(f);
+      t.assign(std::istreambuf_iterator<char>(i), {});
+    }
+    std::ofstream(f) << StringReplace(t, "2024-03-05", "2019-06-05", {rfReplaceAll});
+  }
+  TResultado r = Executa({a, b, c});
+  EXPECT_EQ(r.Lancamentos, (std::vector<std::string>{"100|2|0.00", "101|0|100.00", "50|2|100.00"}));
+  // A cancellation the city refused (no date): neither situation nor type.
+  const std::string d = Nota("recusada", "70", wValores, "12345678000195", "",
+                             "<NfseCancelamento><Confirmacao><InfConfirmacaoCancelamento><Sucesso>false</Sucesso>"
+                             "</InfConfirmacaoCancelamento></Confirmacao></NfseCancelamento>");
+  r = Executa({d});
+  ASSERT_EQ(r.Linhas.size(), 1u);
+  EXPECT_EQ(r.Linhas[0].at("bdCODSITNF"), "-");
+  EXPECT_EQ(r.Linhas[0].at("bdTIPONF"), "-");
+  // An accepted one: cancelled with its date.
+  const std::string e = Nota("aceita", "71", wValores, "12345678000195", "",
+                             "<NfseCancelamento><Confirmacao><DataHoraCancelamento>2024-03-20T09:00:00"
+                             "</DataHoraCancelamento></Confirmacao></NfseCancelamento>");
+  r = Executa({e});
+  ASSERT_EQ(r.Linhas.size(), 1u);
+  EXPECT_EQ(r.Linhas[0].at("bdCODSITNF"), "2");
+  EXPECT_EQ(r.Linhas[0].at("bdDATACANC"), "20/03/2024");
+}
+
+TEST_F(NFSeAbrasf, CompetenceAsIssueDateAndABadCompetenceKeepsNoteOfItsFile) {
+  Prepara(4203907);
+  const std::string a = Nota("comp", "80", "<ValorServicos>10</ValorServicos>", "12345678000195",
+                             "<Competencia>202403</Competencia>");
+  TResultado r = Executa({a}, 1);
+  ASSERT_EQ(r.Linhas.size(), 1u);
+  EXPECT_EQ(r.Linhas[0].at("bdDTEMISSAO"), "01/03/2024");
+  // The issue date when no date item is chosen.
+  r = Executa({a}, -1);
+  ASSERT_EQ(r.Linhas.size(), 1u);
+  EXPECT_EQ(r.Linhas[0].at("bdDTEMISSAO"), "05/03/2024");
+  const std::string b = Nota("ruim", "81", "<ValorServicos>10</ValorServicos>", "12345678000195",
+                             "<Competencia>2024-13</Competencia>");
+  r = Executa({b}, 1);
+  EXPECT_TRUE(r.Lancamentos.empty());
+  ASSERT_EQ(r.Mensagens.size(), 1u);
+  EXPECT_EQ(r.Mensagens[0].rfind("Erro ao extrair dados: ", 0), 0u) << r.Mensagens[0];
+}
+
+TEST_F(NFSeAbrasf, CityRulesOfTheNumber) {
+  Prepara(4205902);
+  const TResultado r = Executa({Nota("t15", "202400000012345", "<ValorServicos>10</ValorServicos>"),
+                                Nota("t5", "12345", "<ValorServicos>10</ValorServicos>")});
+  ASSERT_EQ(r.Linhas.size(), 1u);
+  EXPECT_EQ(r.Linhas[0].at("bdNRDOCINI"), "12345");
+  ASSERT_EQ(r.Lancamentos.size(), 2u);
+  EXPECT_EQ(r.Lancamentos[0].substr(0, 10), "202412345|");  // its first 4 and last 5 characters
+}
+
+// Through the front end and the review screen (confirmed as the screen would), twice: the second run
+// has nothing to confirm and still shows the user which notes the company already had.
+TEST_F(NFSeAbrasf, InteractiveRunsTellStoredNotesEvenWithNothingToConfirm) {
+  Prepara(4203907);
+  RegistraGerentesLeiauteNFSe();
+  constexpr const char* cTela = "TfrImportacaoNFSeTreeView";
+  std::vector<std::string> wRetidas;
+  TPackagesUtil::RegistraTela(cTela, ManipuladorConfirmacaoSemTela("TUtilImportacao_Padrao_YK_Treeview", &wRetidas));
+  std::vector<std::vector<std::string>> wListas;
+  for (int i = 0; i < 2; ++i) {
+    TRespondedorRoteiro wRoteiro;
+    TInstalaRespondedor wInstala(wRoteiro);
+    TComponent wDono(nullptr);
+    auto* f = new TImportacaoNFSe(&wDono, tdNFSe, false, false, true, 0);
+    f->FCodEmp = 1;
+    f->SetDataIni(EncodeDate(2024, 3, 1));
+    f->SetDataFim(EncodeDate(2024, 3, 31));
+    f->FDiretorioArquivos = {{Fixture("lista-consulta.xml"), nullptr, 0}};
+    f->IniciaProcesso();
+    wListas.push_back(wRoteiro.ListasMostradas());
+  }
+  TPackagesUtil::RemoveTela(cTela);
+  EXPECT_TRUE(wRetidas.empty()) << wRetidas.front();
+  EXPECT_EQ(FBanco.Conexao().ValorSQL("select count(*) from OKA_EMP_TMOVSER").AsInt64Def(), 2);
+  EXPECT_TRUE(wListas[0].empty());
+  ASSERT_EQ(wListas[1].size(), 1u);
+  EXPECT_NE(wListas[1][0].find("Nota número: 11, Data emissão: 06/03/2024 - Nota não importada: já lançada na empresa."),
+            std::string::npos)
+      << wListas[1][0];
+  EXPECT_NE(wListas[1][0].find("Nota número: 12,"), std::string::npos) << wListas[1][0];
+  EXPECT_TRUE(LivrosConferem(FBanco.Conexao()));
+  const auto o = OrfaosDocumentos(FBanco.Conexao());
+  EXPECT_TRUE(o.empty()) << DescreveOrfaos(o);
+}
+
+// A parser of the family registered under Porto Velho's class.
+class TParserPortoVelhoTeste : public TObjNFSEImport_Abrasf {
+  KVT_CLASS(TParserPortoVelhoTeste, TObjNFSEImport_Abrasf)
+public:
+  using TObjNFSEImport_Abrasf::TObjNFSEImport_Abrasf;
+};
+
+TEST_F(NFSeAbrasf, PortoVelhoTakesItsParserWithTheAbrasfFallback) {
+  Prepara(1100205);
+  TClassRegistry::RegisterClass("TObjNFSeImport_PortoVelho",
+                                [](TComponent* o) -> TComponent* { return new TParserPortoVelhoTeste(o); });
+  TComponent wDono(nullptr);
+  auto* m = TImportacaoNFSeAbrasfDBMgr::CreateMgr(&wDono);
+  m->Inicializa();
+  m->SetCodEmp(1);
+  m->SetTipoISS(10);
+  m->setTipoImportacaoAutomatica(tiaTrovo);
+  m->FTipoImportacaoAutomatica = tiaTrovo;
+  TListaArquivosNFSe wArquivos;
+  m->SetListaArquivos(&wArquivos);
+  m->Execute();
+  TClassRegistry::UnRegisterClass("TObjNFSeImport_PortoVelho");
+  auto* p = dynamic_cast<TParserPortoVelhoTeste*>(m->GetObjNFSeImport());
+  ASSERT_NE(p, nullptr);
+  EXPECT_TRUE(m->ComParser());
+  EXPECT_TRUE(p->FTentar_Abrasf_Padrao);
+  EXPECT_EQ(p->FCodIBGE, 1100205);
+  EXPECT_FALSE(p->FValoresNotaCancelada);
+}
+
+}  // namespace ImportacaoNFSeAbrasfTest_
+}  // namespace escrita::teste

@@ -1,0 +1,235 @@
+// The layouts read by their own managers besides Abrasf: GovDigital, Joinville, Betha and EISS, each
+// run over small files as the scheduler runs it (nothing confirmed), with the rows it staged, the
+// entries and the findings.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+
+#include "NFSeDuplos.h"
+#include "entries/headers/uLancamentoServicoDB.h"
+#include "import/nfse/uImportacaoNFSeAbrasfDBMgr.h"
+#include "import/nfse/uImportacaoNFSeLeiautesProprios.h"
+#include "import/nfse/uImportacaoNFSeSimplISSDBMgr.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
+#include "platform/kvt/dao/ClientDataSet.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/vcl/ControlesPadrao_KVT.h"
+#include "support/BancoTeste.h"
+
+namespace escrita::teste {
+namespace ImportacaoNFSeLeiautesTest_ {
+
+std::string FixtureLeiaute(const std::string& prNome) { return std::string(ESCRITA_FIXTURES_DIR) + "/nfse/" + prNome; }
+
+struct TResultadoLeiaute {
+  std::vector<std::map<std::string, std::string>> Linhas;
+  std::vector<std::string> Lancamentos;  // number|entry kind|situation|note value
+  std::vector<std::string> Mensagens;
+};
+
+std::string CelulaLeiaute(const Variant& v) {
+  if (v.IsNull()) return "-";
+  if (v.VarType() == TVarType::Currency) return v.AsCurrency().ToFixed(2, '.');
+  if (v.VarType() == TVarType::DateTime) return FormatDateTime("dd/mm/yyyy", v.AsDateTime());
+  return v.AsString();
+}
+
+// Runs a manager of company 1 over one file; prConfigura sets its options.
+template <class TMgr>
+TResultadoLeiaute ExecutaLeiaute(const std::string& prArquivo, int prTipoISS,
+                                 const std::function<void(TMgr&, TComponent&)>& prConfigura = nullptr) {
+  RegistraGerentesLeiauteNFSe();
+  TComponent wDono(nullptr);
+  TMgr* m = TMgr::CreateMgr(&wDono);
+  m->Inicializa();
+  TInconsistencias_KVT wLista(&wDono);
+  m->SetInconsistenciaKVT(&wLista);
+  m->SetCodEmp(1);
+  m->SetDataIni(EncodeDate(2024, 3, 1));
+  m->SetDataFim(EncodeDate(2024, 3, 31));
+  m->SetTipoISS(prTipoISS);
+  m->setTipoImportacaoAutomatica(tiaTrovo);
+  m->FTipoImportacaoAutomatica = tiaTrovo;
+  if (prConfigura) prConfigura(*m, wDono);
+  TListaArquivosNFSe wArquivos{{prArquivo, 0}};
+  m->SetListaArquivos(&wArquivos);
+  m->Execute();
+  TResultadoLeiaute r;
+  if (TClientDataSet* d = m->GetCdsFieldsImp())
+    for (d->First(); !d->Eof(); d->Next()) {
+      std::map<std::string, std::string> l;
+      for (const char* c : {"bdNRDOCINI", "bdNRDOCFIM", "bdDTEMISSAO", "bdVLRSERV", "BDDESCONTO", "bdALIQISS", "bdVLRISS",
+                            "bdVLRRETISS", "bdBASEISS", "bdCGCP", "bdTIPOCGCP", "bdUFP", "bdCGCT", "bdTIPOCGCT", "bdUFT",
+                            "bdIMT", "bdCODATIV", "bdCODSITNF", "bdDATACANC", "bdVLRIR", "bdCODIBGECIDNOTA"})
+        l[c] = CelulaLeiaute(d->Value(c));
+      r.Linhas.push_back(l);
+    }
+  if (TLancamentoServicoMGR* L = m->GetDAOLancServ())
+    for (L->First(); !L->Eof(); L->Next())
+      r.Lancamentos.push_back(L->CampoTexto("BDNUMDOCINI") + "|" + std::to_string(L->CampoInteiro("BDTIPLAN")) + "|" +
+                              std::to_string(L->CampoInteiro("BDCODSITNF")) + "|" +
+                              L->FieldByName("BDVALORNOTA").AsCurrency().ToFixed(2, '.'));
+  for (const auto& i : wLista.Itens()) r.Mensagens.push_back(i.FMensagem);
+  return r;
+}
+
+class NFSeLeiautes : public ::testing::Test {
+protected:
+  void SetUp() override { PreparaBancoNFSe(FBanco.Conexao(), 4203907, 16); }
+  TBancoTeste FBanco;
+};
+
+TEST_F(NFSeLeiautes, GovDigitalOneEntryPerNoteFromItsLastItemAndNotesOfOthersLeftOut) {
+  const auto r = ExecutaLeiaute<TImportacaoNFSeGovDigitalDBMgr>(FixtureLeiaute("govdigital/notas.xml"), 16);
+  // Three items of note 301 stage three rows; note 303 one.
+  ASSERT_EQ(r.Linhas.size(), 4u);
+  EXPECT_EQ(r.Linhas[0].at("bdCODATIV"), "01.01");
+  EXPECT_EQ(r.Linhas[2].at("bdCODATIV"), "01.02");  // 140102: the base's treatment, then its last five
+  EXPECT_EQ(r.Linhas[2].at("bdALIQISS"), "5.00");
+  EXPECT_EQ(r.Linhas[2].at("bdVLRRETISS"), "0.00");  // retido 2
+  EXPECT_EQ(r.Linhas[2].at("bdVLRIR"), "1.50");
+  EXPECT_EQ(r.Linhas[2].at("bdCGCT"), "11222333000181");
+  EXPECT_EQ(r.Linhas[2].at("bdUFP"), "SP");
+  EXPECT_EQ(r.Linhas[3].at("bdCGCP"), "11222333000181");
+  EXPECT_EQ(r.Linhas[3].at("bdUFT"), "EX");
+  EXPECT_EQ(r.Linhas[3].at("bdTIPOCGCT"), "1");
+  EXPECT_EQ(r.Linhas[3].at("bdVLRRETISS"), "1.40");
+  EXPECT_EQ(r.Linhas[3].at("bdCODSITNF"), "2");
+  EXPECT_EQ(r.Linhas[3].at("bdDATACANC"), "10/03/2024");
+  // One entry for 301 (taken), none for the note between two others, 303 provided.
+  EXPECT_EQ(r.Lancamentos, (std::vector<std::string>{"301|1|0|100.00", "303|0|2|70.00"}));
+  EXPECT_EQ(r.Mensagens, std::vector<std::string>{"O documento \"302\" não pertence a esta empresa!"});
+}
+
+TEST_F(NFSeLeiautes, JoinvilleBatchSingleNoteNumbersAndScreenParticipant) {
+  auto Opcoes = [](int prItem) {
+    return [prItem](TImportacaoNFSeJoinvilleDBMgr& m, TComponent& d) {
+      auto* g = new TRadioGroup_Padrao_KVT(&d);
+      g->SetItemIndex(prItem);
+      m.SetBuscarNumDoc(g);
+      auto* t = new TEdit_Codigo_Search_KVT(&d);
+      t->SetTipoCodigo(42);
+      t->SetValor(45);
+      m.SetTerceiroTela(t);
+    };
+  };
+  auto r = ExecutaLeiaute<TImportacaoNFSeJoinvilleDBMgr>(FixtureLeiaute("joinville/lote.xml"), 14, Opcoes(1));
+  ASSERT_EQ(r.Linhas.size(), 2u);
+  EXPECT_EQ(r.Linhas[0].at("bdNRDOCINI"), "55");  // the RPS number first
+  EXPECT_EQ(r.Linhas[0].at("bdIMT"), "1234567890123456");
+  EXPECT_EQ(r.Linhas[0].at("bdUFT"), "SC");
+  EXPECT_EQ(r.Linhas[0].at("bdVLRRETISS"), "1.60");
+  EXPECT_EQ(r.Linhas[0].at("bdCODIBGECIDNOTA"), "4209102");
+  EXPECT_EQ(r.Linhas[1].at("bdCGCT"), "12345678000190");  // "99999": the screen's participant
+  EXPECT_EQ(r.Linhas[1].at("bdCODSITNF"), "2");
+  EXPECT_EQ(r.Linhas[1].at("bdDATACANC"), "06/03/2024");
+  r = ExecutaLeiaute<TImportacaoNFSeJoinvilleDBMgr>(FixtureLeiaute("joinville/lote.xml"), 14, Opcoes(0));
+  ASSERT_EQ(r.Linhas.size(), 2u);
+  EXPECT_EQ(r.Linhas[0].at("bdNRDOCINI"), "1200");
+  // A single note in lower case with only its provider: the company took it.
+  r = ExecutaLeiaute<TImportacaoNFSeJoinvilleDBMgr>(FixtureLeiaute("joinville/recebida.xml"), 14, Opcoes(0));
+  ASSERT_EQ(r.Linhas.size(), 1u);
+  EXPECT_EQ(r.Linhas[0].at("bdCGCP"), "12345678000195");
+  EXPECT_EQ(r.Linhas[0].at("bdCGCT"), "11222333000181");
+  EXPECT_EQ(r.Linhas[0].at("bdCODATIV"), "01.01");
+  EXPECT_EQ(r.Lancamentos, std::vector<std::string>{"77|1|0|40.00"});
+}
+
+TEST_F(NFSeLeiautes, BethaDiscountWithheldIssCancellationAndCompetence) {
+  auto Competencia = [](int prItem) {
+    return [prItem](TImportacaoNFSeBethaDBMgr& m, TComponent& d) {
+      auto* g = new TRadioGroup_Padrao_KVT(&d);
+      g->SetItemIndex(prItem);
+      m.SetDtEmissaoPela(g);
+    };
+  };
+  auto r = ExecutaLeiaute<TImportacaoNFSeBethaDBMgr>(FixtureLeiaute("betha/lista.xml"), 3, Competencia(0));
+  ASSERT_EQ(r.Linhas.size(), 2u);
+  EXPECT_EQ(r.Linhas[0].at("bdVLRSERV"), "100.00");
+  EXPECT_EQ(r.Linhas[0].at("BDDESCONTO"), "10.00");
+  EXPECT_EQ(r.Linhas[0].at("bdVLRISS"), "2.00");  // ISS 0 withheld "S": the withheld value
+  EXPECT_EQ(r.Linhas[0].at("bdVLRRETISS"), "2.00");
+  EXPECT_EQ(r.Linhas[0].at("bdDTEMISSAO"), "15/03/2024");
+  EXPECT_EQ(r.Linhas[0].at("bdUFP"), "SP");
+  EXPECT_EQ(r.Linhas[1].at("bdTIPOCGCP"), "1");
+  EXPECT_EQ(r.Linhas[1].at("bdCODSITNF"), "2");  // replaced by another note
+  EXPECT_EQ(r.Linhas[1].at("bdDATACANC"), "-");
+  r = ExecutaLeiaute<TImportacaoNFSeBethaDBMgr>(FixtureLeiaute("betha/lista.xml"), 3, Competencia(1));
+  ASSERT_EQ(r.Linhas.size(), 2u);
+  EXPECT_EQ(r.Linhas[0].at("bdDTEMISSAO"), "01/03/2024");
+  // Without a date choice: the issue date.
+  r = ExecutaLeiaute<TImportacaoNFSeBethaDBMgr>(FixtureLeiaute("betha/lista.xml"), 3);
+  ASSERT_EQ(r.Linhas.size(), 2u);
+  EXPECT_EQ(r.Linhas[0].at("bdDTEMISSAO"), "15/03/2024");
+}
+
+TEST_F(NFSeLeiautes, GinfesPrefixedAndPlainFilesGiveTheSameRows) {
+  auto Competencia = [](int prItem) {
+    return [prItem](TImportacaoNFSeGinfesDBMgr& m, TComponent& d) {
+      auto* g = new TRadioGroup_Padrao_KVT(&d);
+      g->SetItemIndex(prItem);
+      m.SetDtEmissaoPela(g);
+    };
+  };
+  const auto a = ExecutaLeiaute<TImportacaoNFSeGinfesDBMgr>(FixtureLeiaute("ginfes/simples.xml"), 4, Competencia(0));
+  const auto b = ExecutaLeiaute<TImportacaoNFSeGinfesDBMgr>(FixtureLeiaute("ginfes/prefixo.xml"), 4, Competencia(0));
+  ASSERT_EQ(a.Linhas.size(), 1u);
+  EXPECT_EQ(b.Linhas, a.Linhas);
+  EXPECT_EQ(b.Lancamentos, a.Lancamentos);
+  EXPECT_EQ(a.Linhas[0].at("bdALIQISS"), "2.00");
+  EXPECT_EQ(a.Linhas[0].at("bdVLRRETISS"), "50.00");  // withheld without its value: the ISS
+  EXPECT_EQ(a.Linhas[0].at("bdDTEMISSAO"), "12/03/2024");
+  EXPECT_EQ(a.Lancamentos, std::vector<std::string>{"501|1|0|100.00"});
+  const auto c = ExecutaLeiaute<TImportacaoNFSeGinfesDBMgr>(FixtureLeiaute("ginfes/prefixo.xml"), 4, Competencia(1));
+  ASSERT_EQ(c.Linhas.size(), 1u);
+  EXPECT_EQ(c.Linhas[0].at("bdDTEMISSAO"), "01/03/2024");
+}
+
+TEST_F(NFSeLeiautes, SimplissTextAndOlderXmlLayoutsEachNoteCheckedAgainstThePeriod) {
+  EXPECT_EQ(TImportacaoNFSeSimplISSDBMgr::StrToFloatValue("1,234.56"), Currency::Parse("1234.56"));
+  EXPECT_EQ(TImportacaoNFSeSimplISSDBMgr::StrToFloatValue(" "), Currency());
+  // A line whose first field is " 1" is not a note.
+  auto r = ExecutaLeiaute<TImportacaoNFSeSimplISSDBMgr>(FixtureLeiaute("simpliss/notas.txt"), 17);
+  ASSERT_EQ(r.Linhas.size(), 1u);
+  EXPECT_EQ(r.Linhas[0].at("bdNRDOCINI"), "601");
+  EXPECT_EQ(r.Linhas[0].at("bdVLRSERV"), "1234.56");
+  EXPECT_EQ(r.Linhas[0].at("bdVLRRETISS"), "24.69");
+  EXPECT_EQ(r.Linhas[0].at("bdUFP"), "SC");
+  EXPECT_EQ(r.Lancamentos, std::vector<std::string>{"601|0|0|1234.56"});
+  // NOTA and NotaFiscal in one file: the older layout; the note of April is outside the period.
+  r = ExecutaLeiaute<TImportacaoNFSeSimplISSDBMgr>(FixtureLeiaute("simpliss/ambos.xml"), 17);
+  ASSERT_EQ(r.Linhas.size(), 1u);
+  EXPECT_EQ(r.Linhas[0].at("bdCODATIV"), "00107");
+  EXPECT_EQ(r.Linhas[0].at("bdVLRSERV"), "90.00");
+  EXPECT_EQ(r.Linhas[0].at("BDDESCONTO"), "10.00");
+  EXPECT_EQ(r.Lancamentos, std::vector<std::string>{"701|1|0|90.00"});
+  EXPECT_EQ(r.Mensagens, std::vector<std::string>{"Nota número: 702, Data emissão: 09/04/2024 - Data de emissão fora do "
+                                                  "filtro informado."});
+}
+
+TEST_F(NFSeLeiautes, EissAddsUpTheItemLinesAndTellsANoteWithoutItsClosingLine) {
+  EXPECT_EQ(TImportacaoNFSeEISSDBMgr::GetValorISS("1,234.50"), Currency::Parse("1234.50"));
+  EXPECT_EQ(TImportacaoNFSeEISSDBMgr::GetValorISS("1234.5"), Currency::Parse("1234.50"));
+  EXPECT_EQ(TImportacaoNFSeEISSDBMgr::GetValorISS(""), Currency());
+  auto r = ExecutaLeiaute<TImportacaoNFSeEISSDBMgr>(FixtureLeiaute("eiss/notas.txt"), 5);
+  ASSERT_EQ(r.Linhas.size(), 1u);
+  EXPECT_EQ(r.Linhas[0].at("bdVLRSERV"), "1234.50");
+  EXPECT_EQ(r.Linhas[0].at("bdVLRISS"), "24.69");
+  EXPECT_EQ(r.Linhas[0].at("bdCODATIV"), "0107");
+  EXPECT_EQ(r.Linhas[0].at("bdCGCT"), "11222333000181");
+  EXPECT_EQ(r.Linhas[0].at("bdCGCP"), "12345678000195");
+  EXPECT_EQ(r.Lancamentos, std::vector<std::string>{"10|1|0|1234.50"});
+  EXPECT_EQ(r.Mensagens, std::vector<std::string>{"Nota número: 11, Data emissão: 06/03/2024 - Nota sem a linha de "
+                                                  "fechamento \"T\": não foi importada."});
+  r = ExecutaLeiaute<TImportacaoNFSeEISSDBMgr>(FixtureLeiaute("eiss/versao2.txt"), 5);
+  EXPECT_TRUE(r.Lancamentos.empty());
+  EXPECT_EQ(r.Mensagens, std::vector<std::string>{"Este arquivo está fora do formato da versão do layout!"});
+}
+
+}  // namespace ImportacaoNFSeLeiautesTest_
+}  // namespace escrita::teste
