@@ -25,7 +25,7 @@ constexpr uint64_t cTamanhoPadraoMB = 200;
 constexpr const char* cConteudo = "PULVOKVT";
 
 // The lines of a text (CR LF, LF or CR), the last one kept only when not empty.
-std::vector<std::string> Linhas(const std::string& prTexto) {
+std::vector<std::string> LinhasArquivoNFSe(const std::string& prTexto) {
   std::vector<std::string> w;
   size_t i = 0;
   while (i < prTexto.size()) {
@@ -300,7 +300,7 @@ void TObjNFSeImport::LoopLinhas(bool prCSV, TListaNotasNFSe& prNotas, TListaPess
     FNotasNoArquivo = 0;
     try {
       const std::string wTexto = TextoEntrada(wEntrada);
-      const std::vector<std::string> wLinhas = Linhas(prCSV ? wTexto : fConversaoEncoding(wTexto));
+      const std::vector<std::string> wLinhas = LinhasArquivoNFSe(prCSV ? wTexto : fConversaoEncoding(wTexto));
       int wNaoVazias = 0;
       for (const std::string& l : wLinhas)
         if (!Trim(l).empty()) ++wNaoVazias;
@@ -347,7 +347,7 @@ void TObjNFSeImportXMLX::CarregarTXT(TListaNotasNFSe& prNotas, TListaPessoasNFSe
     SetArquivoAtual(FTrazConteudoArquivo ? std::string(cConteudo) : wEntrada);
     FNotasNoArquivo = 0;
     try {
-      const std::vector<std::string> wLinhas = Linhas(TextoEntrada(wEntrada));
+      const std::vector<std::string> wLinhas = LinhasArquivoNFSe(TextoEntrada(wEntrada));
       for (size_t i = 0; i < wLinhas.size(); ++i) {
         FNotaAtual.clear();
         try {
