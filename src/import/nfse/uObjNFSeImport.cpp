@@ -123,12 +123,17 @@ void LePessoa(const nlohmann::json& j, TCLIENTES_FORNECEDORES& p) {
   if (a.empty() || a == "0") p.bdAPELIDO = Primeiros20(p.bdNOME);
 }
 
+// A difference of at most ten cents either way.
+bool DentroDeDezCentavos(Currency prDiferenca) {
+  return prDiferenca <= Currency(0.10) && prDiferenca >= Currency(-0.10);
+}
+
 // The ISS base deduced from value and rate when the base is zero (the accounting value when they
 // differ by at most ten cents).
 void BaseDeduzida(TNF_SERV& n) {
   if (!n.wBaseISSQN.IsZero() || n.wValorISSQN.IsZero() || n.wAliqISSQN <= Currency()) return;
   n.wBaseISSQN = RoundCurrency(n.wValorISSQN * Currency(100) / n.wAliqISSQN, 4);
-  if (n.wVlrContabil - n.wBaseISSQN <= Currency(0.10)) n.wBaseISSQN = n.wVlrContabil;
+  if (DentroDeDezCentavos(n.wVlrContabil - n.wBaseISSQN)) n.wBaseISSQN = n.wVlrContabil;
 }
 
 std::string SitTrib(const std::string& s) { return s.size() == 1 ? "0" + s : s; }
@@ -180,7 +185,7 @@ void AplicaItem(const nlohmann::json& i, TNF_SERV& n) {
     n.wValorISSQN += wIssItem;
   if (wBaseItem.IsZero() && !n.wValorISSQN.IsZero() && n.wAliqISSQN > Currency()) {
     n.wBaseISSQN = RoundCurrency(n.wValorISSQN * Currency(100) / n.wAliqISSQN, 4);
-    if (n.wVlrContabil - n.wBaseISSQN <= Currency(0.10)) n.wBaseISSQN = n.wVlrContabil;
+    if (DentroDeDezCentavos(n.wVlrContabil - n.wBaseISSQN)) n.wBaseISSQN = n.wVlrContabil;
   }
   n.wVlrOutras = JValor(i, "wVlrOutras");
   n.wCodTribMun = JTexto(i, "wCodTribMun");
