@@ -5,9 +5,10 @@
 // creation of a parser by class name ("TObjNFSEImport_" + the layout's name) and the reader of the
 // JSON form of parsed notes and persons.
 //
-// The reading itself (file checks, extraction, layout signatures) belongs to the parser classes
-// that register themselves by name; until a parser or recogniser is installed the base answers
-// "unknown": no layout, no file accepted, nothing extracted.
+// The reading itself (the note elements or lines of a layout, its signature) belongs to the parser
+// classes that register themselves by name (src/import/nfse/parsers); the bases give them the
+// format loops, the company check and the shared routines. A layout whose reading is not built
+// yet (Abrasf, national) accepts no file.
 
 #include <cstdint>
 #include <functional>
@@ -264,9 +265,11 @@ protected:
   int FNotasNoArquivo = 0;
   std::string FNotaAtual;
 
+  // The text loop (each line to pAdicionaNotaTXT) or the CSV loop (each line to pAdicionaNotaCSV).
+  void LoopLinhas(bool prCSV, TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas, TListaNotasNFSe& prCanceladas);
+
 private:
   void LoopDocumento(bool prXMLX, TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas, TListaNotasNFSe& prCanceladas);
-  void LoopLinhas(bool prCSV, TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas, TListaNotasNFSe& prCanceladas);
   std::set<std::string> FNotasDuplicadas;
 };
 
@@ -307,6 +310,8 @@ class TObjNFSEImport_Abrasf : public TObjNFSeImportXMLX {
 
 public:
   explicit TObjNFSEImport_Abrasf(TComponent* prOwner);
+  // Its note reader is not built yet: no file is accepted.
+  bool fValidaArquivo() override { return false; }
   // 0 or a non-number: "CodigoTributacaoMunicipio" is the activity element; another integer:
   // "ItemListaServico" (activity tag kind 1).
   void SetTagAtividade(const std::string& prValor);
@@ -332,6 +337,8 @@ class TObjNFSeImport_Nacional : public TObjNFSeImportXMLX {
 
 public:
   using TObjNFSeImportXMLX::TObjNFSeImportXMLX;
+  // Its note reader is not built yet: no file is accepted.
+  bool fValidaArquivo() override { return false; }
   using TReconhecedor = std::function<bool(const std::string& prTexto)>;
   // True when the text carries the national layout's namespace (the installed recogniser's
   // answer; false while none is installed).

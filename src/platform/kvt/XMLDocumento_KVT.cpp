@@ -17,8 +17,10 @@ bool MesmoNome(const TXMLX_Node* prNode, std::string_view prNome, bool prCaso) {
   return prCaso ? w == prNome : SameText(w, prNome);
 }
 
-// Depth-first, in document order, without recursion (documents can nest deeply).
-TXMLX_Node* Primeiro(const TXMLX_Node* prNode, std::string_view prNome, bool prCaso) {
+// Visits the elements below prNode depth-first, in document order, without recursion (documents
+// can nest deeply), until prVisita answers true; answers that element, or nullptr.
+template <class F>
+TXMLX_Node* Percorre(const TXMLX_Node* prNode, F prVisita) {
   if (!prNode) return nullptr;
   std::vector<std::pair<const TXMLX_Node*, size_t>> wPilha{{prNode, 0}};
   while (!wPilha.empty()) {
@@ -28,10 +30,14 @@ TXMLX_Node* Primeiro(const TXMLX_Node* prNode, std::string_view prNome, bool prC
       continue;
     }
     TXMLX_Node* c = n->GetChildById(static_cast<int>(i++));
-    if (MesmoNome(c, prNome, prCaso)) return c;
+    if (prVisita(c)) return c;
     wPilha.emplace_back(c, 0);
   }
   return nullptr;
+}
+
+TXMLX_Node* Primeiro(const TXMLX_Node* prNode, std::string_view prNome, bool prCaso) {
+  return Percorre(prNode, [&](const TXMLX_Node* c) { return MesmoNome(c, prNome, prCaso); });
 }
 
 std::string Nome(std::string_view prNome, std::string_view prPrefixo) {
@@ -54,18 +60,10 @@ bool pCarregaArquivoXML(TXMLX_Doc& prDoc, const std::string& prArquivoOuTexto, b
 }
 
 void pListaNodes(const TXMLX_Node* prNode, std::string_view prNome, std::vector<TXMLX_Node*>& prLista) {
-  if (!prNode) return;
-  std::vector<std::pair<const TXMLX_Node*, size_t>> wPilha{{prNode, 0}};
-  while (!wPilha.empty()) {
-    auto& [n, i] = wPilha.back();
-    if (i >= static_cast<size_t>(n->ChildCount())) {
-      wPilha.pop_back();
-      continue;
-    }
-    TXMLX_Node* c = n->GetChildById(static_cast<int>(i++));
+  Percorre(prNode, [&](TXMLX_Node* c) {
     if (MesmoNome(c, prNome, false)) prLista.push_back(c);
-    wPilha.emplace_back(c, 0);
-  }
+    return false;
+  });
 }
 
 std::vector<TXMLX_Node*> pListaNodes(const TXMLX_Node* prNode, std::string_view prNome) {

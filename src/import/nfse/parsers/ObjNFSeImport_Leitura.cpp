@@ -343,24 +343,7 @@ void TObjNFSeImportXMLX::ExtraiXML_Pulvo(const std::string& prConteudo, TListaNo
 
 void TObjNFSeImportXMLX::CarregarTXT(TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas,
                                      TListaNotasNFSe& prCanceladas) {
-  for (const std::string& wEntrada : EntradasLeitura()) {
-    SetArquivoAtual(FTrazConteudoArquivo ? std::string(cConteudo) : wEntrada);
-    FNotasNoArquivo = 0;
-    try {
-      const std::vector<std::string> wLinhas = LinhasArquivoNFSe(TextoEntrada(wEntrada));
-      for (size_t i = 0; i < wLinhas.size(); ++i) {
-        FNotaAtual.clear();
-        try {
-          pAdicionaNotaTXT(wLinhas[i], prNotas, prCanceladas, prPessoas);
-        } catch (const ECampoNFSe& e) {
-          AddRecusa(e, "linha " + std::to_string(i + 1));
-        }
-      }
-      if (FNotasNoArquivo == 0) AddSemNotas(wEntrada);
-    } catch (const std::exception& e) {
-      AddErroArquivo(e.what(), wEntrada);
-    }
-  }
+  LoopLinhas(false, prNotas, prPessoas, prCanceladas);
 }
 
 void TObjNFSeImportXMLX::CarregarXML(TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas,

@@ -1,5 +1,5 @@
 // The layouts' fixtures through the NFS-e import as a user runs it: the company's city chooses the
-// layout, the run is confirmed without a screen, and again; one service entry per note, taken or
+// layout, the run is confirmed through the review, and again; one service entry per note, taken or
 // provided as the note says, with the other party as participant; the ledger and orphan checks
 // after each run.
 
