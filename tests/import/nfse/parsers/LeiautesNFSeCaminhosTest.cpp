@@ -1,7 +1,7 @@
 // The layouts' fixtures through the NFS-e import as a user runs it: the company's city chooses the
-// layout, the run is confirmed through the review, and again; one service entry per note, taken or
-// provided as the note says, with the other party as participant; the ledger and orphan checks
-// after each run.
+// layout, the run is confirmed through the review, and again, then for another company the files
+// do not name; one service entry per note, taken or provided as the note says, with the other party
+// as participant, nothing for the other company; the ledger and orphan checks after each run.
 
 #include <gtest/gtest.h>
 
@@ -109,10 +109,11 @@ TEST(NFSeLeiautesCaminhos, EachLayoutsNotesOnceTakenOrProvidedWithTheOtherPartyA
     TPackagesUtil::RegistraTela("TfrImportacaoNFSeTreeView",
                                 ManipuladorConfirmacaoSemTela("TUtilImportacao_Padrao_YK_Treeview", &wRetidas));
     std::vector<std::string> wAntes;
-    for (int wVez = 0; wVez < 2; ++wVez) {
+    // Company 1 twice, then company 2, which the files do not name.
+    for (int wVez = 0; wVez < 3; ++wVez) {
       TComponent wDono(nullptr);
       auto* i = new TImportacaoNFSe(&wDono, tdNFSe, false, false, true, 0);
-      i->FCodEmp = 1;
+      i->FCodEmp = wVez < 2 ? 1 : 2;
       i->SetDataIni(EncodeDate(2024, 3, 1));
       i->SetDataFim(EncodeDate(2024, 3, 31));
       i->FDiretorioArquivos.clear();
@@ -124,7 +125,7 @@ TEST(NFSeLeiautesCaminhos, EachLayoutsNotesOnceTakenOrProvidedWithTheOtherPartyA
         break;
       }
       EXPECT_TRUE(wRetidas.empty()) << wRetidas.front();
-      // The second run finds nothing new to stage.
+      // The later runs find nothing new to stage.
       for (const auto& dd : wRoteiro.Dialogos())
         if (wVez == 0 || dd.FMensagem != "Não há dados a serem importados!") ADD_FAILURE() << dd.FMensagem;
       EXPECT_TRUE(wRoteiro.ListasMostradas().empty());
@@ -141,9 +142,10 @@ TEST(NFSeLeiautesCaminhos, EachLayoutsNotesOnceTakenOrProvidedWithTheOtherPartyA
       EXPECT_EQ(w, wEsperado);
       EXPECT_EQ(Linhas(c, "select count(*) from OKA_EMP_TMOVSERITENS where BDCODEMP = 1"),
                 std::vector<std::string>{std::to_string(wEsperado.size())});
-      if (wVez == 1) {
+      if (wVez > 0) {
         EXPECT_EQ(w, wAntes);
       }
+      EXPECT_EQ(Linhas(c, "select count(*) from OKA_EMP_TMOVSER where BDCODEMP = 2"), std::vector<std::string>{"0"});
       wAntes = w;
     }
     TPackagesUtil::RemoveTela("TfrImportacaoNFSeTreeView");
