@@ -5,6 +5,8 @@
 #include <fstream>
 #include <mutex>
 #include <sstream>
+#include <type_traits>
+#include <variant>
 
 #include <nlohmann/json.hpp>
 
@@ -105,32 +107,25 @@ bool JFlag(const nlohmann::json& j, const char* prNome) {
 std::string Primeiros20(const std::string& s) { return Copy(s, 1, 20); }
 
 void LePessoa(const nlohmann::json& j, TCLIENTES_FORNECEDORES& p) {
-  p.bdPARTICIPANTE = JTexto(j, "bdPARTICIPANTE");
-  p.bdEHCLIENTE = JFlag(j, "bdEHCLIENTE");
-  p.bdEHFORNECEDOR = JFlag(j, "bdEHFORNECEDOR");
-  p.bdCHAVE = JNumero(j, "bdCHAVE");
-  p.bdTIPOPESSOA = JNumero(j, "bdTIPOPESSOA");
-  p.bdCNPJCPF = JTexto(j, "bdCNPJCPF");
-  p.bdAPELIDO = JTexto(j, "bdAPELIDO");
-  p.bdNOME = JTexto(j, "bdNOME");
-  p.bdENDERECO = JTexto(j, "bdENDERECO");
-  p.bdCEP = JTexto(j, "bdCEP");
-  p.bdFONE = JTexto(j, "bdFONE");
-  p.bdFAX = JTexto(j, "bdFAX");
-  p.bdCOMPLEMENTO = JTexto(j, "bdCOMPLEMENTO");
-  p.bdBAIRRO = JTexto(j, "bdBAIRRO");
-  p.bdCODCID = JTexto(j, "bdCODCID");
-  p.bdNOMCID = JTexto(j, "bdNOMCID");
-  p.bdUF = JTexto(j, "bdUF");
-  p.bdIE = JTexto(j, "bdIE");
-  p.bdIM = JTexto(j, "bdIM");
-  p.bdDTCADASTRO = JTexto(j, "bdDTCADASTRO");
-  p.bdNUMERO = JTexto(j, "bdNUMERO");
-  p.bdLOGRADOURO = JTexto(j, "bdLOGRADOURO");
-  p.bdPAIS = JTexto(j, "bdPAIS");
-  p.bdEMAIL = JTexto(j, "bdEMAIL");
+  for (const TCampoCLIENTES_FORNECEDORES& c : CamposCLIENTES_FORNECEDORES())
+    std::visit(
+        [&](auto m) {
+          using T = std::decay_t<decltype(p.*m)>;
+          if constexpr (std::is_same_v<T, std::string>)
+            p.*m = JTexto(j, c.Nome);
+          else if constexpr (std::is_same_v<T, bool>)
+            p.*m = JFlag(j, c.Nome);
+          else
+            p.*m = JNumero(j, c.Nome);
+        },
+        c.Membro);
   const std::string a = Trim(p.bdAPELIDO);
   if (a.empty() || a == "0") p.bdAPELIDO = Primeiros20(p.bdNOME);
+}
+
+// A difference of at most ten cents either way.
+bool DentroDeDezCentavos(Currency prDiferenca) {
+  return prDiferenca <= Currency(0.10) && prDiferenca >= Currency(-0.10);
 }
 
 // The ISS base deduced from value and rate when the base is zero (the accounting value when they
@@ -138,73 +133,34 @@ void LePessoa(const nlohmann::json& j, TCLIENTES_FORNECEDORES& p) {
 void BaseDeduzida(TNF_SERV& n) {
   if (!n.wBaseISSQN.IsZero() || n.wValorISSQN.IsZero() || n.wAliqISSQN <= Currency()) return;
   n.wBaseISSQN = RoundCurrency(n.wValorISSQN * Currency(100) / n.wAliqISSQN, 4);
-  if (n.wVlrContabil - n.wBaseISSQN <= Currency(0.10)) n.wBaseISSQN = n.wVlrContabil;
+  if (DentroDeDezCentavos(n.wVlrContabil - n.wBaseISSQN)) n.wBaseISSQN = n.wVlrContabil;
 }
 
 std::string SitTrib(const std::string& s) { return s.size() == 1 ? "0" + s : s; }
 
 void LeNota(const nlohmann::json& j, TNF_SERV& n, const std::string& prCNPJ) {
-  n.wCodAtvUnico = JTexto(j, "wCodAtvUnico");
-  n.wCodAtv = JTexto(j, "wCodAtv");
-  n.wCodServ = JTexto(j, "wCodServ");
-  n.wCodAtvSer = JTexto(j, "wCodAtvSer");
-  n.wIdCliente = JTexto(j, "wIdCliente");
-  n.wFornecedor = JTexto(j, "wFornecedor");
-  n.wUFForneceddor = JTexto(j, "wUFForneceddor");
-  n.wNrDocInicial = JTexto(j, "wNrDocInicial");
-  n.wNrDocFinal = JTexto(j, "wNrDocFinal");
-  n.wNrRPSInicial = JTexto(j, "wNrRPSInicial");
-  n.wNrRPSFinal = JTexto(j, "wNrRPSFinal");
-  n.wDtEmissao = JTexto(j, "wDtEmissao");
-  n.wDtEmissaoRPS = JTexto(j, "wDtEmissaoRPS");
-  n.wDtCompetencia = JTexto(j, "wDtCompetencia");
-  n.wDtExecucaoServ = JTexto(j, "wDtExecucaoServ");
-  n.wESpecie = JTexto(j, "wESpecie");
-  n.wSerie = JTexto(j, "wSerie");
-  n.wChaveNFSe = JTexto(j, "wChaveNFSe");
-  n.wTipoLancSP = JTexto(j, "wTipoLancSP");
-  n.wCodCidNota = JTexto(j, "wCodCidNota");
-  n.wNomeCidNota = JTexto(j, "wNomeCidNota");
-  n.wUFNota = JTexto(j, "wUFNota");
-  n.wObservacao = JTexto(j, "wObservacao");
-  n.wCondicao = JTexto(j, "wCondicao");
-  n.wSitTrib = JTexto(j, "wSitTrib");
-  n.wSitDocumento = JTexto(j, "wSitDocumento");
-  n.wSitucaoSped = JTexto(j, "wSitucaoSped");
-  n.wTipoNFGISS = JTexto(j, "wTipoNFGISS");
-  n.wCodTribMun = JTexto(j, "wCodTribMun");
-  n.wIdCNAE = JTexto(j, "wIDCNAE");
-  n.wDescServico = JTexto(j, "wDescServico");
-  n.wIndLocalServ = JTexto(j, "wIndLocalServ");
-  n.wNFSeSubs = JTexto(j, "wNFSeSubs");
-  n.wTipoRecolhimento = JTexto(j, "wTipoRecolhimento");
-  n.wCodRecPIS = JTexto(j, "wCodRecPIS");
-  n.wCodRecCofins = JTexto(j, "wCodRecCofins");
-  n.wCodRecCSLL = JTexto(j, "wCodRecCSLL");
-  n.wSITDOCSPED = JNumero(j, "wSITDOCSPED");
-  n.wVlrContabil = JValor(j, "wVlrContabil");
-  n.wBaseISSQN = JValor(j, "wBaseISSQN");
-  n.wAliqISSQN = JValor(j, "wAliqISSQN");
-  n.wValorISSQN = JValor(j, "wValorISSQN");
-  n.wVlrISSRet = JValor(j, "wVlrISSRet");
-  n.wVlrIsentas = JValor(j, "wVlrIsentas");
-  n.wVlrOutras = JValor(j, "wVlrOutras");
-  n.wBaseIRRF = JValor(j, "wBaseIRRF");
-  n.wAliqIRRF = JValor(j, "wAliqIRRF");
-  n.wValorIRRF = JValor(j, "wValorIRRF");
-  n.wVlrINSS = JValor(j, "wVlrINSS");
-  n.wVlrPISRet = JValor(j, "wVlrPISRet");
-  n.wVlrCofinsRet = JValor(j, "wVlrCofinsRet");
-  n.wVlrCSLLRet = JValor(j, "wVlrCSLLRet");
-  n.wVlrMateriais = JValor(j, "wVlrMateriais");
-  n.wVlrSubEmpreitada = JValor(j, "wVlrSubEmpreitada");
-  n.wVlrDeducoes = JValor(j, "wVlrDeducoes");
-  n.wVlrDesconto = JValor(j, "wVlrDesconto");
+  // The reading set of the field list; every other field keeps its initial value.
+  for (const TCampoNF_SERV& c : CamposNF_SERV()) {
+    if (!c.Lido) continue;
+    std::visit(
+        [&](auto m) {
+          using T = std::decay_t<decltype(n.*m)>;
+          if constexpr (std::is_same_v<T, std::string>)
+            n.*m = JTexto(j, c.Nome);
+          else if constexpr (std::is_same_v<T, Currency>)
+            n.*m = JValor(j, c.Nome);
+          else if constexpr (std::is_same_v<T, bool>)
+            n.*m = JFlag(j, c.Nome);
+          else if constexpr (std::is_same_v<T, int>)
+            n.*m = JNumero(j, c.Nome);
+        },
+        c.Membro);
+  }
   BaseDeduzida(n);
-  if (!prCNPJ.empty()) {
-    if (n.wIdCliente == prCNPJ)
+  if (const std::string wEmpresa = SoNumeros(prCNPJ); !wEmpresa.empty()) {
+    if (SoNumeros(n.wIdCliente) == wEmpresa)
       n.wTipoLancSP = "R";
-    else if (n.wFornecedor == prCNPJ)
+    else if (SoNumeros(n.wFornecedor) == wEmpresa)
       n.wTipoLancSP = "E";
   }
   if (Trim(n.wCodAtvSer).empty()) n.wCodAtvSer = n.wCodAtv;
@@ -229,7 +185,7 @@ void AplicaItem(const nlohmann::json& i, TNF_SERV& n) {
     n.wValorISSQN += wIssItem;
   if (wBaseItem.IsZero() && !n.wValorISSQN.IsZero() && n.wAliqISSQN > Currency()) {
     n.wBaseISSQN = RoundCurrency(n.wValorISSQN * Currency(100) / n.wAliqISSQN, 4);
-    if (n.wVlrContabil - n.wBaseISSQN <= Currency(0.10)) n.wBaseISSQN = n.wVlrContabil;
+    if (DentroDeDezCentavos(n.wVlrContabil - n.wBaseISSQN)) n.wBaseISSQN = n.wVlrContabil;
   }
   n.wVlrOutras = JValor(i, "wVlrOutras");
   n.wCodTribMun = JTexto(i, "wCodTribMun");
@@ -261,7 +217,7 @@ void TObjNFSeImport::pSetEmpresa(int prCodEmpresa, int prCodLayoutNFSe, const st
 
 TObjNFSEImport_Abrasf::TObjNFSEImport_Abrasf(TComponent* prOwner) : TObjNFSeImportXMLX(prOwner) {
   FNodeXMLPai = "CompNfse";
-  FNodeXMLNota = "Nfse";
+  FNodeXML = "Nfse";
 }
 
 void TObjNFSEImport_Abrasf::SetTagAtividade(const std::string& prValor) {

@@ -5,12 +5,16 @@
 // creation of a parser by class name ("TObjNFSEImport_" + the layout's name) and the reader of the
 // JSON form of parsed notes and persons.
 //
-// The reading itself (file checks, extraction, layout signatures) belongs to the parser classes
-// that register themselves by name; until a parser or recogniser is installed the base answers
-// "unknown": no layout, no file accepted, nothing extracted.
+// The reading itself (the note elements or lines of a layout, its signature) belongs to the parser
+// classes that register themselves by name (src/import/nfse/parsers); the bases give them the
+// format loops, the company check and the shared routines. A layout whose reading is not built
+// yet (Abrasf, national) accepts no file.
 
+#include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -18,6 +22,7 @@
 #include "platform/kvt/dao/NF_SERV.h"
 #include "platform/rtl/Component.h"
 #include "platform/rtl/Currency.h"
+#include "platform/rtl/SysUtils.h"
 
 namespace escrita {
 
@@ -58,11 +63,29 @@ using TListaArquivosNFSe = std::vector<TArquivoNFSe>;
 using TOnTrataCidade = std::function<std::string(const std::string& prCidade, const std::string& prEstado,
                                                  const std::string& prIBGE, std::string& prRetorno)>;
 
+// Format of a parser's input files.
+enum TTipoFormatoImp : int { tfXML, tfTXT, tfSeparador, tfXMLX, tfDesconhecido, tfCSV };
+// Which side of a note the company is: neither (tnNaoPertence), provider, taker, both.
+enum TTipoNota : int { tnNaoPertence, tnEmitida, tnRecebida, tnAmbos };
+// Written forms of a municipal activity code: 1.07 / 14.01, or 01.07 / 14.01.
+enum TMaskCodAtvMun : int { tmX_XX, tmXX_XX };
+
+class TXMLX_Node;
+
+// A field of a note that does not convert: the note (or line) is refused with its field and text.
+class ECampoNFSe : public Exception {
+public:
+  ECampoNFSe(std::string prCampo, std::string prTexto, const std::string& prMotivo)
+      : Exception(prMotivo), FCampo(std::move(prCampo)), FTexto(std::move(prTexto)) {}
+  std::string FCampo, FTexto;
+};
+
 class TObjNFSeImport : public TComponent {
   KVT_CLASS(TObjNFSeImport, TComponent)
 
 public:
   explicit TObjNFSeImport(TComponent* prOwner) : TComponent(prOwner) {}
+  ~TObjNFSeImport() override;
 
   // The folder or file read (in capture-service runs the list holds the contents).
   void SetCaminho(const std::string& prCaminho) { FCaminho = prCaminho; }
@@ -74,11 +97,58 @@ public:
   // True keeps the note numbers as the file gives them.
   void SetManterNRDocOriginal(bool prManter) { FManterNRDocOriginal = prManter; }
 
-  // The files belong to the company (none in the base: no parser is installed for the layout).
-  virtual bool fValidaArquivo() { return false; }
-  // Fills the notes, the persons and the cancelled notes read from the files (nothing in the base).
-  virtual void ExtrairDados(TListaNotasNFSe& /*prNotas*/, TListaPessoasNFSe& /*prPessoas*/,
-                            TListaNotasNFSe& /*prCanceladas*/) {}
+  // The files may be extracted (true in the base).
+  virtual bool fValidaArquivo() { return true; }
+  // Empties the three lists (the reading parsers then run their format's loop).
+  virtual void ExtrairDados(TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas, TListaNotasNFSe& prCanceladas);
+  // Whether the (lower-cased) text is a file of this layout. The base raises: a class that takes
+  // part in recognition answers it.
+  virtual bool fReconheceArquivo(std::string_view prTextoMinusculo);
+  // The IBGE codes (as text, "TUDO" for every city) where the layout may be used under ISS Legal.
+  virtual std::vector<std::string> fListaCodIBGE_ISSLegal() { return {}; }
+  bool fCodIBGEISSLegalOK(int prCodIBGE);
+
+  // ---- settings of the reading
+  void SetFormatoImp(TTipoFormatoImp prFormato) { FFormatoImp = prFormato; }
+  TTipoFormatoImp GetFormatoImp() const { return FFormatoImp; }
+  void SetNodeXML(const std::string& prNome) { FNodeXML = prNome; }
+  void SetXMLEncoding(const std::string& prEncoding) { FXMLEncoding = prEncoding; }
+  void SetAddMainNode(bool prValor) { FAddMainNode = prValor; }
+  void setImpDescNFSE(bool prValor) { FImpDescNFSE = prValor ? 1 : 0; }
+  // The last part of the path (after the last "/" or "\\").
+  void SetArquivoAtual(const std::string& prCaminho);
+  const std::string& GetArquivoAtual() const { return FArquivoAtual; }
+  // Files above this many bytes are refused unread (ESCRITA_NFSE_TAMANHO_MAXIMO_MB, default 200 MB);
+  // SetTamanhoMaximoArquivo overrides the setting (0 goes back to it).
+  static uint64_t GetTamanhoMaximoArquivo();
+  static void SetTamanhoMaximoArquivo(uint64_t prBytes);
+
+  // ---- routines of the layouts
+  // The company check of a note: true, with the side in prTipo, when the provider is the company
+  // (by CNPJ or by municipal registration) or the taker is; otherwise false, prTipo tnNaoPertence, and
+  // the message of a foreign file added once (unless prSilencioso).
+  bool fIsCNPJCPFArquivoValido(const std::string& prCNPJPrestador, const std::string& prCNPJTomador, TTipoNota& prTipo,
+                               bool prSilencioso = false);
+  // True when the identifier was seen before by this parser (in any file or run); false, and it is
+  // remembered, the first time. Without regard to case.
+  bool fVerificaNotasDuplicadas(const std::string& prIdentificador);
+  // The field at prPosicao (from 1) of a separated line; separators between double quotes are
+  // text; prTiraAspas drops the double quotes of the field.
+  static std::string fRetornaCampoTXT(int prPosicao, std::string prLinha, char prSeparador, bool prTiraAspas = false);
+  // A date as eight digits year, month, day: a day-first date converted, an ISO date's digits;
+  // "" for a text of six characters or fewer.
+  static std::string fTrataData(const std::string& prData);
+  static int fTipoServicoInteger(const std::string& prTexto);
+  static std::string fTipoServicoString(int prTipo);
+
+  // ---- the format loops
+  // Runs the loop of FFormatoImp: tfXML the document loop, tfTXT the text loop, tfXMLX the XMLX loop,
+  // tfCSV the CSV loop (tfSeparador and tfDesconhecido read nothing). Every loop reads each file on
+  // its own: a file above the size limit, one that does not load or one that fails while read adds
+  // "Ocorreu erro <motivo> ao extrair dados do arquivo: <arquivo>" and the next file is read; a file
+  // with no note of the layout adds one attention line; a note (or line) with a field that does not
+  // convert is refused with its line and the rest is read.
+  void ExtrairDadosUnificado(TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas, TListaNotasNFSe& prCanceladas);
 
   // Set by the manager before the parsing.
   std::string FPeriodoIni;  // yyyymm
@@ -102,11 +172,111 @@ public:
   int FImpDescNFSE = 0;
   bool FManterNRDocOriginal = false;
 
+  // The settings the manager and the layouts give (see the layouts for what each reads).
+  std::string FUFEmpresa;
+  std::string FProduto;
+  std::string FCodCidade;
+  std::string FSerie;
+  bool FZerarCanc = false;
+  bool FProcessoLote = false;
+  int FTipoServico = 0;  // 0 both, 1 issued by the company, 2 received
+  std::string FXMLEncoding = "UTF-8";
+  std::string FCondPag = "-1";
+  std::string FCliDiversosUF;
+  std::string FCliDiversosCNPJ;
+  int FQtdNFSeArq = 0;  // index of the last note of the current file
+  bool FLancarIsentas = false;
+  bool FManterValISS = false;
+  bool FDescontoVlrContabil = false;
+  std::string FClienteNotaCanc;
+  bool FClienteCancTodas = false;
+  std::string FEstadoClienteSelec;
+  bool FAddMainNode = false;
+  std::vector<std::string> FListaNodes;
+  bool FAbrasfPontaGrossaPR = false;
+  bool FNaoCancSubstituicao = false;
+  bool FExibirMensagens = true;
+  bool FAbaterDescontoCondicionado = false;
+  bool FTrataNFTS = false;
+  bool FBusca_Cli_For_Exterior = false;
+  bool FBuscaCodCidadeISSRet = false;
+  bool FTentar_Abrasf = false;
+  // Events of the manager (each called only when set).
+  std::function<std::string(const std::string& prUF)> FOnBuscaUF;
+  std::function<void(TXMLX_Node* prNode, TListaNotasNFSe& prNotas, TNF_SERV& prNota, TListaNotasNFSe& prCanceladas,
+                     TListaPessoasNFSe& prPessoas)>
+      FOnComplementoNF;
+  std::function<void(const std::string& prCaminho, int prZero, int prNota)> FOnProgress;
+  std::function<void(TNF_SERV& prNota, TXMLX_Node* prNode, const std::string& prChave, int prEmpresa)> FOnTrataNFTS;
+  std::function<bool(const std::string& prEntrada)> FOnEhNFTS;
+  std::function<void(const std::string& prCNPJCPF, std::string& prCodIBGE)> FOnBuscaCidadeCli;
+
 protected:
+  // ---- hooks of the loops: one note element or one line (empty in the base)
+  virtual void pAdicionaNotaXML(TXMLX_Node* /*prNode*/, TListaNotasNFSe& /*prNotas*/, TListaNotasNFSe& /*prCanceladas*/,
+                                TListaPessoasNFSe& /*prPessoas*/) {}
+  virtual void pAdicionaNotaXMLX(TXMLX_Node* /*prNode*/, TListaNotasNFSe& /*prNotas*/,
+                                 TListaNotasNFSe& /*prCanceladas*/, TListaPessoasNFSe& /*prPessoas*/) {}
+  virtual void pAdicionaNotaTXT(const std::string& /*prLinha*/, TListaNotasNFSe& /*prNotas*/,
+                                TListaNotasNFSe& /*prCanceladas*/, TListaPessoasNFSe& /*prPessoas*/) {}
+  virtual void pAdicionaNotaCSV(const std::string& /*prLinha*/, TListaNotasNFSe& /*prNotas*/,
+                                TListaNotasNFSe& /*prCanceladas*/, TListaPessoasNFSe& /*prPessoas*/) {}
+  // The whole text of a text file before it is split into lines (unchanged in the base).
+  virtual std::string fConversaoEncoding(const std::string& prTexto) { return prTexto; }
+  virtual bool GetIgnoreDecode() { return true; }
+  virtual bool GetDecodificaArquivo() { return false; }
+
+  void PreencheDadosXML(TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas, TListaNotasNFSe& prCanceladas);
+  void PreencheDadosXMLX(TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas, TListaNotasNFSe& prCanceladas);
+  void PreencheDadosTXT(TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas, TListaNotasNFSe& prCanceladas);
+  void PreencheDadosCSV(TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas, TListaNotasNFSe& prCanceladas);
+
+  // The entries to read: the file list, or FCaminho when the list is empty and names a file.
+  std::vector<std::string> EntradasLeitura() const;
+  // The text of an entry (the entry itself with FTrazConteudoArquivo), decoded from its detected
+  // encoding; a file above the size limit raises without being read.
+  std::string TextoEntrada(const std::string& prEntrada) const;
+  // The per-file message of a file that failed, and of a file without a note of the layout.
+  void AddErroArquivo(const std::string& prMotivo, const std::string& prEntrada);
+  void AddSemNotas(const std::string& prEntrada);
+  // The message of a refused note or line (prOnde: "nota 12", "linha 3").
+  void AddRecusa(const ECampoNFSe& prErro, const std::string& prOnde);
+  // A value converted by prConverte (an amount, a rate...); a text that does not convert raises
+  // ECampoNFSe naming prCampo.
+  template <class F>
+  static auto Converte(const std::string& prCampo, const std::string& prTexto, F prConverte) -> decltype(prConverte(prTexto)) {
+    try {
+      return prConverte(prTexto);
+    } catch (const ECampoNFSe&) {
+      throw;
+    } catch (const std::exception&) {
+      throw ECampoNFSe(prCampo, prTexto, "Valor não numérico no campo " + prCampo + ": " + prTexto);
+    }
+  }
+  Currency ValorNFSe(const std::string& prCampo, const std::string& prTexto);
+
   std::string FCaminho;
+  std::string FArquivoAtual;
+  std::string FNodeXML;
+  std::string FNodeXMLPai;
+  TTipoFormatoImp FFormatoImp = tfDesconhecido;
+  // Set by the layouts while a file is read: notes of the layout met in it (whatever became of
+  // them), and the number of the note being read (for a refusal's message).
+  int FNotasNoArquivo = 0;
+  std::string FNotaAtual;
+
+  // The text loop (each line to pAdicionaNotaTXT) or the CSV loop (each line to pAdicionaNotaCSV).
+  void LoopLinhas(bool prCSV, TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas, TListaNotasNFSe& prCanceladas);
+
+private:
+  void LoopDocumento(bool prXMLX, TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas, TListaNotasNFSe& prCanceladas);
+  std::set<std::string> FNotasDuplicadas;
 };
 
-// The XML form: the parent element of the notes.
+// The base of the parsers that read XML with the XMLX reader (and of their text variants): a file,
+// a file's text or a delivered content; a fragment without declaration is read inside a main
+// element "ListaGeralKVT" (in memory: the user's file is never rewritten); the notes found through
+// a parent element, the note element or alternative names.
 class TObjNFSeImportXMLX : public TObjNFSeImport {
   KVT_CLASS(TObjNFSeImportXMLX, TObjNFSeImport)
 
@@ -114,13 +284,27 @@ public:
   using TObjNFSeImport::TObjNFSeImport;
   void SetFNodeXMLPai(const std::string& prNome) { FNodeXMLPai = prNome; }
   const std::string& GetFNodeXMLPai() const { return FNodeXMLPai; }
+  // Prepares the lists; then tfTXT / tfSeparador read the lines (CarregarTXT), tfXML / tfXMLX the
+  // documents (CarregarXML); any other format reads nothing.
+  void ExtrairDados(TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas, TListaNotasNFSe& prCanceladas) override;
+  // Reads the delivered content (or, when empty, the file list) into the lists the caller passes,
+  // for the company prCNPJEmpresa, without preparing them.
+  void ExtraiXML_Pulvo(const std::string& prConteudo, TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas,
+                       TListaNotasNFSe& prCanceladas, const std::string& prCNPJEmpresa);
+  bool FListaNodeCaseSensitive = false;
 
   // Ginfes: the note date is the competence.
   bool wDtCompetencia = false;
 
 protected:
-  std::string FNodeXMLPai;
-  std::string FNodeXMLNota;
+  void CarregarTXT(TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas, TListaNotasNFSe& prCanceladas);
+  void CarregarXML(TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas, TListaNotasNFSe& prCanceladas,
+                   const std::string& prConteudo);
+  // Once after every entry was read (empty here).
+  virtual void SetDadosFinais(TListaNotasNFSe& /*prNotas*/, TListaPessoasNFSe& /*prPessoas*/,
+                              TListaNotasNFSe& /*prCanceladas*/) {}
+  // The root of each entry, before its notes are looked for (a layout may set FNodeXMLPai from it).
+  virtual void VerificarNoPrincipal(TXMLX_Node* /*prRaiz*/) {}
 };
 
 // The parser of the Abrasf family (parent "CompNfse", note "Nfse").
@@ -129,6 +313,8 @@ class TObjNFSEImport_Abrasf : public TObjNFSeImportXMLX {
 
 public:
   explicit TObjNFSEImport_Abrasf(TComponent* prOwner);
+  // Its note reader is not built yet: no file is accepted.
+  bool fValidaArquivo() override { return false; }
   // 0 or a non-number: "CodigoTributacaoMunicipio" is the activity element; another integer:
   // "ItemListaServico" (activity tag kind 1).
   void SetTagAtividade(const std::string& prValor);
@@ -157,6 +343,8 @@ class TObjNFSeImport_Nacional : public TObjNFSeImportXMLX {
 
 public:
   using TObjNFSeImportXMLX::TObjNFSeImportXMLX;
+  // Its note reader is not built yet: no file is accepted.
+  bool fValidaArquivo() override { return false; }
   using TReconhecedor = std::function<bool(const std::string& prTexto)>;
   // True when the text carries the national layout's namespace (the installed recogniser's
   // answer; false while none is installed).

@@ -146,4 +146,42 @@ bool TCNPJ_CPF_CEI_CAEPF_KVT::IsCPFCNPJValido(const std::string& prTexto) {
   return wDigito(n) == d[n] - '0' && wDigito(n + 1) == d[n + 1] - '0';
 }
 
+std::vector<std::string> TStrings_Padrao_KVT_Unificado::GetQuebraLinhaCSV(const std::string& prLinha, char prSeparador) {
+  std::string_view l(prLinha);
+  while (!l.empty() && (l.back() == '\r' || l.back() == '\n')) l.remove_suffix(1);
+  std::vector<std::string> w;
+  if (l.empty()) return w;
+  size_t i = 0;
+  while (true) {
+    std::string wCampo;
+    if (i < l.size() && l[i] == '"') {
+      ++i;
+      while (i < l.size()) {
+        if (l[i] == '"') {
+          if (i + 1 < l.size() && l[i + 1] == '"') {
+            wCampo += '"';
+            i += 2;
+            continue;
+          }
+          ++i;
+          break;
+        }
+        wCampo += l[i++];
+      }
+      // Text after the closing quote, up to the separator, belongs to the field.
+      while (i < l.size() && l[i] != prSeparador) wCampo += l[i++];
+    } else {
+      while (i < l.size() && l[i] != prSeparador) wCampo += l[i++];
+    }
+    w.push_back(std::move(wCampo));
+    if (i >= l.size()) break;
+    ++i;  // the separator
+    if (i == l.size()) {
+      w.emplace_back();
+      break;
+    }
+  }
+  return w;
+}
+
 }  // namespace escrita

@@ -50,6 +50,15 @@ public:
   static std::string GetRetornaSoNumeros(const std::string& prTexto) { return TString_KVT::GetRetornaSoNumeros(prTexto); }
   // How many times prPedaco occurs in the text (occurrences do not overlap; 0 for an empty piece).
   static int GetNVezes(const std::string& prTexto, const std::string& prPedaco);
+  // The pieces of the text between the separators, in order, empty ones kept (as TString_KVT::Split).
+  static std::vector<std::string> Split(const std::string& prTexto, char prSeparador) {
+    return TString_KVT::Split(prTexto, prSeparador);
+  }
+  // The fields of a CSV line, from position 0: separated by prSeparador; a field that starts with a
+  // double quote runs to the closing quote (separators inside it are text, a doubled quote is one
+  // quote) and is given without its quotes. An empty line gives no field; a line ending in the
+  // separator ends with an empty field. The line end (CR, LF) is not part of the last field.
+  static std::vector<std::string> GetQuebraLinhaCSV(const std::string& prLinha, char prSeparador = ',');
 };
 
 class TDigitosTelefone {

@@ -216,7 +216,7 @@ std::string TXMLX_Node::GetNodeValueByName_Hierarquico_Str(std::string_view prPa
   const TXMLX_Node* wAtual = this;
   size_t wInicio = 0;
   while (wAtual && wInicio <= prPath.size()) {
-    size_t wFim = prPath.find('/', wInicio);
+    size_t wFim = prPath.find_first_of("/.", wInicio);
     if (wFim == std::string_view::npos) wFim = prPath.size();
     std::string_view wParte = prPath.substr(wInicio, wFim - wInicio);
     if (!wParte.empty()) wAtual = wAtual->GetChildByName(wParte);
@@ -663,7 +663,7 @@ struct TXMLX_Construtor {
   int LinhaProfunda = 0;
   xmlParserCtxtPtr Ctxt = nullptr;
 
-  static void Inicio(void* prDados, const xmlChar* prLocal, const xmlChar*, const xmlChar* prURI, int, const xmlChar**,
+  static void Inicio(void* prDados, const xmlChar* prLocal, const xmlChar* prPrefixo, const xmlChar* prURI, int, const xmlChar**,
                      int prQtdAtributos, int, const xmlChar** prAtributos) {
     auto* w = static_cast<TXMLX_Construtor*>(prDados);
     if (w->Profundo) return;
@@ -676,6 +676,7 @@ struct TXMLX_Construtor {
     TXMLX_Node* wNode = w->Memoria->NovoNode();
     AtribuiNome(wNode->FTagName, prLocal);
     if (prURI) wNode->FNamespaceURI = w->Namespace(prURI);
+    if (prPrefixo) wNode->FPrefixo = w->Namespace(prPrefixo);
     std::span<TXMLX_Node*> wAtributos = w->Memoria->NovaLista(static_cast<size_t>(prQtdAtributos));
     for (int i = 0; i < prQtdAtributos; ++i) {
       const xmlChar* const* a = prAtributos + 5 * i;

@@ -45,6 +45,12 @@ public:
   // The namespace the element is in, as declared (empty: none; attributes: empty). The text is
   // held once per document, which owns it with the nodes.
   std::string_view FNamespaceURI;
+  // The prefix the element is written with ("tc" of "tc:Numero"; empty: none), held like the
+  // namespace text; and the name as written, prefix included.
+  std::string_view FPrefixo;
+  std::string NomeQualificado() const {
+    return FPrefixo.empty() ? FTagName : std::string(FPrefixo) + ":" + FTagName;
+  }
 
   int ChildCount() const { return static_cast<int>(FChildren.size()); }
   // The child element at a position (0-based); nullptr outside the range.
@@ -73,7 +79,7 @@ public:
   // The first non-empty text among the elements of those names (each searched at any depth, in
   // the order given).
   std::string GetFirstNotNullNodeValueByName_Str(const std::vector<std::string>& prNames) const;
-  // Text at a path of child names separated by "/", from this element: "emit/enderEmit/xMun".
+  // Text at a path of child names separated by "/" or ".", from this element: "emit/enderEmit/xMun".
   std::string GetNodeValueByName_Hierarquico_Str(std::string_view prPath) const;
 
 private:

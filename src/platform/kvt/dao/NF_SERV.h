@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "platform/rtl/Currency.h"
@@ -94,10 +95,10 @@ struct TNF_SERV {
   int wNatRendIRRF = 0;
   int wNatRendCSRF = 0;
   Currency wVlrBaseINSS;
-  int wIndicadorObra = 0;
+  int wIndicadorObra = -1;  // -1: not given
   std::string wCNO;
   std::string wTipoServicoDed;
-  int wIndicativoCPRB = 0;
+  int wIndicativoCPRB = -1;  // -1: not given
   Currency wAliqAdicional, wValorInsalub15, wValorInsalub20, wValorInsalub25;
   Currency wVlrPIS_LR, wVlrCofins_LR, wVlrAcresIR;
   // An installment record of the note written before it (number, value, due date) and the
@@ -120,6 +121,76 @@ struct TNF_SERV {
   int wIndOp = 0;
   int wLocalidade = 0;
   std::string wcClassTrib;
+
+  // The remaining fields of the note as the layouts fill them (see the JSON form in NF_SERV.cpp).
+  std::string wCtaCredito;
+  std::string wCtaDebito;
+  Currency wReducISSQN;
+  std::string wTipoAliq;
+  std::string wTipoObs;
+  std::string wCFOP;
+  std::string wCST;
+  std::string wTipoJoinv;
+  std::string wModDocumento;
+  std::string wCFOPMS;
+  std::string wIndicador;
+  Currency wVlrLocacao;
+  std::string wValidacao;
+  std::string wCFOP_StaMaria;
+  std::string wTipoDoc;
+  std::string wIdentSer;
+  std::string wTibutacaoNF;
+  std::string wTipDocPOA;
+  std::string wProduto;
+  std::string wTipoLancISSQN;
+  std::string wRespDMED;
+  std::string wCPFRespDMED;
+  std::string wMotivoCancel;
+  int wBaseLegal = 0;
+  int wSeqRecibo = 0;
+  bool wNotaAvulsa = false;
+  std::string wTipoNotaITJ;
+  std::string wCodAtvCPRB;
+  std::string wTipoItem;
+  std::string wTributacaoNF2;
+  std::string wInscMunicipio;
+  std::string wInscEstadual;
+  std::string wSemComObra;
+  int wNumAIDF = 0;
+  int wAnoAIDF = 0;
+  std::string wTipoAnulacao;
+  std::string wNFSeNova;
+  std::string wNrContaPalhoca;
+  std::string wPagLivroSP;
+  std::string wConstCivil;
+  Currency wVlrNFDeducoes;
+  bool wRecImpPalhoca = false;
+  Currency wVlrDescCondicionado;
+  std::string wChaveValidacao;
+  std::string wEMITENTE;
+  std::string wMODDOCSPED;
+  std::string wCHAVEDFEDOCSPED;
+  int wQtdCancelada = 0;
+  Currency wAliqCofins;
+  Currency wAliqPis;
+  Currency wBcPis;
+  Currency wBcCofins;
+  Currency wVlrCofins;
+  Currency wVlrPis;
+  std::string wCSTPis;
+  std::string wCSTCofins;
+  std::vector<std::string> wVariasBases;
+  int wIndFinal = 0;
+  std::string wCSTIBSCBS;
+
+  // A cancelled note with every amount 0 (codes and texts are the parser's).
+  void pCancelaNFSe();
+  // Adds one item's value and ISS value to the note's and takes its rate (the last two amounts are
+  // added to the note's deductions and discount).
+  void pAddValoresISSQNSemBase(Currency prValor, Currency prAliquota, Currency prValorISS, Currency prDeducoes,
+                               Currency prDesconto);
+  // The note's JSON object as text: one member per field (CamposNF_SERV), amounts as decimal numbers.
+  std::string fReturnObjectToJSon() const;
 };
 
 struct TCLIENTES_FORNECEDORES {
@@ -147,7 +218,31 @@ struct TCLIENTES_FORNECEDORES {
   std::string bdLOGRADOURO;
   std::string bdPAIS;
   std::string bdEMAIL;
+  std::string bdENQFEDERAL;
+  std::string bdINSCSUFRAMA;
+  std::string bdCONTA;
+  // The person's JSON object as text: one member per field (CamposCLIENTES_FORNECEDORES).
+  std::string fReturnObjectToJSon() const;
 };
+
+// The fields of each record with the name their JSON member takes, in declared order: the one list
+// the JSON form is written and read from. Lido marks the fields the reader of the processing
+// service's answer takes from a note object (the others keep their initial value).
+struct TCampoNF_SERV {
+  const char* Nome;
+  std::variant<std::string TNF_SERV::*, Currency TNF_SERV::*, int TNF_SERV::*, bool TNF_SERV::*,
+               std::vector<std::string> TNF_SERV::*>
+      Membro;
+  bool Lido;
+};
+const std::vector<TCampoNF_SERV>& CamposNF_SERV();
+
+struct TCampoCLIENTES_FORNECEDORES {
+  const char* Nome;
+  std::variant<std::string TCLIENTES_FORNECEDORES::*, int TCLIENTES_FORNECEDORES::*, bool TCLIENTES_FORNECEDORES::*>
+      Membro;
+};
+const std::vector<TCampoCLIENTES_FORNECEDORES>& CamposCLIENTES_FORNECEDORES();
 
 // A cancellation event read from a file.
 struct TDADOS_CANCELAMENTO {
@@ -156,7 +251,8 @@ struct TDADOS_CANCELAMENTO {
   bool FNotaNaImportacao = false;
 };
 
-// Records of one kind under text keys, sorted by key (case-insensitive); a key is held once.
+// Records of one kind under text keys, sorted by key (case-insensitive); a key is held once. In the
+// unsorted mode (SetOrdenada(false), on an empty list) records stay in the order they were added.
 template <class T>
 class TListaRegistrosNFSe {
 public:
@@ -165,16 +261,28 @@ public:
   const std::string& Chave(int prIndex) const { return FItens[prIndex].first; }
   T& Item(int prIndex) { return *FItens[prIndex].second; }
   const T& Item(int prIndex) const { return *FItens[prIndex].second; }
+  bool GetOrdenada() const { return FOrdenada; }
+  void SetOrdenada(bool prOrdenada) {
+    if (prOrdenada == FOrdenada) return;
+    FOrdenada = prOrdenada;
+    if (FOrdenada)
+      std::stable_sort(FItens.begin(), FItens.end(),
+                       [](const auto& a, const auto& b) { return Maiusculas(a.first) < Maiusculas(b.first); });
+  }
   // The record of the key, nullptr when none.
   T* Busca(const std::string& prChave) {
-    auto it = Posicao(prChave);
-    return it != FItens.end() && Igual(it->first, prChave) ? it->second.get() : nullptr;
+    const int i = Indice(prChave);
+    return i >= 0 ? FItens[static_cast<size_t>(i)].second.get() : nullptr;
   }
   // The record of the key, created empty when the list has none.
   T& Obtem(const std::string& prChave) {
-    auto it = Posicao(prChave);
-    if (it != FItens.end() && Igual(it->first, prChave)) return *it->second;
-    return *FItens.insert(it, {prChave, std::make_unique<T>()})->second;
+    if (const int i = Indice(prChave); i >= 0) return *FItens[static_cast<size_t>(i)].second;
+    if (!FOrdenada) return *FItens.emplace_back(prChave, std::make_unique<T>()).second;
+    return *FItens.insert(Posicao(prChave), {prChave, std::make_unique<T>()})->second;
+  }
+  // Drops the record of the key (nothing when none).
+  void Remove(const std::string& prChave) {
+    if (const int i = Indice(prChave); i >= 0) FItens.erase(FItens.begin() + i);
   }
   void Clear() { FItens.clear(); }
 
@@ -191,7 +299,17 @@ private:
     return std::lower_bound(FItens.begin(), FItens.end(), k,
                             [](const auto& e, const std::string& v) { return Maiusculas(e.first) < v; });
   }
+  int Indice(const std::string& prChave) {
+    if (FOrdenada) {
+      auto it = Posicao(prChave);
+      return it != FItens.end() && Igual(it->first, prChave) ? static_cast<int>(it - FItens.begin()) : -1;
+    }
+    for (size_t i = 0; i < FItens.size(); ++i)
+      if (Igual(FItens[i].first, prChave)) return static_cast<int>(i);
+    return -1;
+  }
   std::vector<std::pair<std::string, std::unique_ptr<T>>> FItens;
+  bool FOrdenada = true;
 };
 
 using TListaNotasNFSe = TListaRegistrosNFSe<TNF_SERV>;

@@ -1,0 +1,420 @@
+// The reading side of the parser bases: the company check, the duplicate register, the separated
+// field and date routines, the four format loops of TObjNFSeImport and the loader of
+// TObjNFSeImportXMLX. Every file is opened through TextoEntrada (size limit) and read on its own.
+
+#include <atomic>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <memory>
+
+#include "import/nfse/uObjNFSeImport.h"
+#include "platform/enlace/Funcoes_Unificado.h"
+#include "platform/kvt/XMLDocumento_KVT.h"
+#include "platform/kvt/XMLX.h"
+#include "platform/rtl/Encoding.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace escrita {
+
+namespace ObjNFSeImport_Leitura_ {
+
+std::atomic<uint64_t> gTamanhoMaximo{0};
+constexpr uint64_t cTamanhoPadraoMB = 200;
+constexpr const char* cConteudo = "PULVOKVT";
+
+// The lines of a text (CR LF, LF or CR), the last one kept only when not empty.
+std::vector<std::string> LinhasArquivoNFSe(const std::string& prTexto) {
+  std::vector<std::string> w;
+  size_t i = 0;
+  while (i < prTexto.size()) {
+    size_t f = prTexto.find_first_of("\r\n", i);
+    if (f == std::string::npos) {
+      w.push_back(prTexto.substr(i));
+      break;
+    }
+    w.push_back(prTexto.substr(i, f - i));
+    i = f + ((prTexto[f] == '\r' && f + 1 < prTexto.size() && prTexto[f + 1] == '\n') ? 2 : 1);
+  }
+  return w;
+}
+
+std::string SemDeclaracao(const std::string& prTexto) {
+  std::string w = prTexto;
+  if (w.rfind("\xEF\xBB\xBF", 0) == 0) w.erase(0, 3);
+  const size_t i = w.find_first_not_of(" \t\r\n");
+  if (i != std::string::npos && w.compare(i, 5, "<?xml") == 0) {
+    const size_t f = w.find("?>", i);
+    if (f != std::string::npos) w.erase(0, f + 2);
+  }
+  return w;
+}
+
+// A file above the size limit (or that cannot be read) raises before it is read.
+void ConfereTamanho(const std::string& prArquivo) {
+  std::error_code e;
+  const auto wTamanho = std::filesystem::file_size(prArquivo, e);
+  if (e) throw Exception("(arquivo não encontrado ou ilegível)");
+  const uint64_t wLimite = TObjNFSeImport::GetTamanhoMaximoArquivo();
+  if (wTamanho > wLimite)
+    throw Exception("(arquivo de " + std::to_string(wTamanho) + " bytes, acima do limite de " +
+                    std::to_string(wLimite) + " bytes)");
+}
+
+}  // namespace ObjNFSeImport_Leitura_
+
+using namespace ObjNFSeImport_Leitura_;
+
+TObjNFSeImport::~TObjNFSeImport() = default;
+
+uint64_t TObjNFSeImport::GetTamanhoMaximoArquivo() {
+  if (const uint64_t w = gTamanhoMaximo.load()) return w;
+  uint64_t wMB = cTamanhoPadraoMB;
+  if (const char* v = std::getenv("ESCRITA_NFSE_TAMANHO_MAXIMO_MB"); v && *v) {
+    int64_t n = 0;
+    if (TryStrToInt64(v, n) && n > 0) wMB = static_cast<uint64_t>(n);
+  }
+  return wMB * 1024 * 1024;
+}
+
+void TObjNFSeImport::SetTamanhoMaximoArquivo(uint64_t prBytes) { gTamanhoMaximo = prBytes; }
+
+void TObjNFSeImport::SetArquivoAtual(const std::string& prCaminho) {
+  const size_t p = prCaminho.find_last_of("/\\");
+  FArquivoAtual = p == std::string::npos ? prCaminho : prCaminho.substr(p + 1);
+}
+
+bool TObjNFSeImport::fReconheceArquivo(std::string_view /*prTextoMinusculo*/) {
+  throw Exception("Função fReconheceArquivo não foi implementada " + std::string(ClassName()));
+}
+
+bool TObjNFSeImport::fCodIBGEISSLegalOK(int prCodIBGE) {
+  const std::string w = std::to_string(prCodIBGE);
+  for (const std::string& c : fListaCodIBGE_ISSLegal())
+    if (c == w || c == "TUDO") return true;
+  return false;
+}
+
+void TObjNFSeImport::ExtrairDados(TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas,
+                                  TListaNotasNFSe& prCanceladas) {
+  prNotas.Clear();
+  prPessoas.Clear();
+  prCanceladas.Clear();
+}
+
+// ---- routines of the layouts
+
+bool TObjNFSeImport::fIsCNPJCPFArquivoValido(const std::string& prCNPJPrestador, const std::string& prCNPJTomador,
+                                             TTipoNota& prTipo, bool prSilencioso) {
+  const std::string wEmpresa = SoNumeros(FCNPJEmpresa);
+  prTipo = tnEmitida;
+  if (!wEmpresa.empty() && SoNumeros(prCNPJPrestador) == wEmpresa) return true;
+  // The company as provider by its municipal registration.
+  int64_t wIM = 0;
+  const std::string wDigitos = SoNumeros(prCNPJPrestador);
+  if (!FEmpIM.empty() && !wDigitos.empty() && TryStrToInt64(wDigitos, wIM) && std::to_string(wIM) == FEmpIM)
+    return true;
+  prTipo = tnRecebida;
+  if (!wEmpresa.empty() && SoNumeros(prCNPJTomador) == wEmpresa) return true;
+  prTipo = tnNaoPertence;
+  auto Formatado = [](const std::string& c) { return "'" + fRetornaCNPJCPFFormatado(SoNumeros(c)) + "'"; };
+  std::string m = "O arquivo '" + FArquivoAtual + "' não pertence a esta empresa!\r";
+  if (FQtdNFSeArq <= 0)
+    m += " CNPJ do prestador no arquivo: " + Formatado(prCNPJPrestador) + ".\r CNPJ do tomador no arquivo: " +
+         Formatado(prCNPJTomador) + ".\r";
+  m += " CNPJ da empresa selecionada: " + Formatado(FCNPJEmpresa) + ".";
+  if (!prSilencioso && std::find(FListaIncons.begin(), FListaIncons.end(), m) == FListaIncons.end())
+    FListaIncons.push_back(m);
+  return false;
+}
+
+bool TObjNFSeImport::fVerificaNotasDuplicadas(const std::string& prIdentificador) {
+  return !FNotasDuplicadas.insert(AnsiUpperCase(Copy(prIdentificador, 1, 400))).second;
+}
+
+std::string TObjNFSeImport::fRetornaCampoTXT(int prPosicao, std::string prLinha, char prSeparador, bool prTiraAspas) {
+  if (prLinha.empty() || prLinha.back() != prSeparador) prLinha += prSeparador;
+  if (prLinha.front() == prSeparador) prLinha.erase(0, 1);
+  if (prSeparador != '"') {
+    bool wDentro = false;
+    for (char& c : prLinha) {
+      if (c == '"')
+        wDentro = !wDentro;
+      else if (wDentro && c == prSeparador)
+        c = '#';
+    }
+  }
+  for (int i = 1; i < prPosicao; ++i) {
+    const size_t p = prLinha.find(prSeparador);
+    if (p == std::string::npos) return {};
+    prLinha.erase(0, p + 1);
+  }
+  const size_t p = prLinha.find(prSeparador);
+  std::string w = p == std::string::npos ? std::string() : prLinha.substr(0, p);
+  if (prTiraAspas) w = StringReplace(w, "\"", "", {rfReplaceAll});
+  return StringReplace(w, "#", std::string(1, prSeparador), {rfReplaceAll});
+}
+
+std::string TObjNFSeImport::fTrataData(const std::string& prData) {
+  const std::string w = Copy(Trim(prData), 1, 10);
+  if (Length(w) <= 6) return {};
+  if (w[2] < '0' || w[2] > '9') return GetStringToDataDWKVT(w, 3, 0);
+  return SoNumeros(w);
+}
+
+int TObjNFSeImport::fTipoServicoInteger(const std::string& prTexto) {
+  const char c = prTexto.empty() ? ' ' : prTexto[0];
+  return c == 'R' || c == 'T' ? 2 : 1;
+}
+
+std::string TObjNFSeImport::fTipoServicoString(int prTipo) { return prTipo == 2 ? "R" : "E"; }
+
+// ---- files and messages
+
+std::vector<std::string> TObjNFSeImport::EntradasLeitura() const {
+  std::vector<std::string> w;
+  if (FListArqs)
+    for (const TArquivoNFSe& a : *FListArqs) w.push_back(a.FTexto);
+  std::error_code e;
+  if (w.empty() && !FCaminho.empty() && std::filesystem::is_regular_file(FCaminho, e)) w.push_back(FCaminho);
+  return w;
+}
+
+std::string TObjNFSeImport::TextoEntrada(const std::string& prEntrada) const {
+  if (FTrazConteudoArquivo) return DecodeText(prEntrada, teAuto);
+  ConfereTamanho(prEntrada);
+  return DecodeText(ReadFileBytes(prEntrada), teAuto);
+}
+
+void TObjNFSeImport::AddErroArquivo(const std::string& prMotivo, const std::string& prEntrada) {
+  FListaIncons.push_back("Ocorreu erro " + prMotivo + " ao extrair dados do arquivo: " +
+                         (FTrazConteudoArquivo ? std::string(cConteudo) : prEntrada));
+}
+
+void TObjNFSeImport::AddSemNotas(const std::string& prEntrada) {
+  FListaIncons.push_back("Nenhuma nota deste leiaute no arquivo: " +
+                         (FTrazConteudoArquivo ? std::string(cConteudo) : prEntrada));
+}
+
+void TObjNFSeImport::AddRecusa(const ECampoNFSe& prErro, const std::string& prOnde) {
+  FListaIncons.push_back(std::string(prErro.what()) + " - " + prOnde + " não importada do arquivo: " + FArquivoAtual);
+}
+
+Currency TObjNFSeImport::ValorNFSe(const std::string& prCampo, const std::string& prTexto) {
+  return Converte(prCampo, prTexto, [](const std::string& t) { return fRetornaValor(t); });
+}
+
+// ---- the format loops
+
+void TObjNFSeImport::ExtrairDadosUnificado(TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas,
+                                           TListaNotasNFSe& prCanceladas) {
+  switch (FFormatoImp) {
+    case tfXML:
+      PreencheDadosXML(prNotas, prPessoas, prCanceladas);
+      break;
+    case tfTXT:
+      PreencheDadosTXT(prNotas, prPessoas, prCanceladas);
+      break;
+    case tfXMLX:
+      PreencheDadosXMLX(prNotas, prPessoas, prCanceladas);
+      break;
+    case tfCSV:
+      PreencheDadosCSV(prNotas, prPessoas, prCanceladas);
+      break;
+    default:
+      break;
+  }
+}
+
+void TObjNFSeImport::PreencheDadosXML(TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas,
+                                      TListaNotasNFSe& prCanceladas) {
+  LoopDocumento(false, prNotas, prPessoas, prCanceladas);
+}
+
+void TObjNFSeImport::PreencheDadosXMLX(TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas,
+                                       TListaNotasNFSe& prCanceladas) {
+  LoopDocumento(true, prNotas, prPessoas, prCanceladas);
+}
+
+void TObjNFSeImport::PreencheDadosTXT(TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas,
+                                      TListaNotasNFSe& prCanceladas) {
+  LoopLinhas(false, prNotas, prPessoas, prCanceladas);
+}
+
+void TObjNFSeImport::PreencheDadosCSV(TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas,
+                                      TListaNotasNFSe& prCanceladas) {
+  LoopLinhas(true, prNotas, prPessoas, prCanceladas);
+}
+
+// The document loop (names as written, prefix included) and the XMLX loop (local names, without
+// regard to case): a fresh document per file.
+void TObjNFSeImport::LoopDocumento(bool prXMLX, TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas,
+                                   TListaNotasNFSe& prCanceladas) {
+  for (const std::string& wEntrada : EntradasLeitura()) {
+    SetArquivoAtual(FTrazConteudoArquivo ? std::string(cConteudo) : wEntrada);
+    FNotasNoArquivo = 0;
+    try {
+      TXMLX_Doc wDoc;
+      wDoc.SetIgnoreDecode(GetIgnoreDecode());
+      if (FTrazConteudoArquivo) {
+        wDoc.LoadFromText(wEntrada);
+      } else {
+        ConfereTamanho(wEntrada);
+        std::string wMotivo;
+        if (!pCarregaArquivoXML(wDoc, wEntrada, false, &wMotivo)) throw Exception(wMotivo);
+      }
+      std::vector<TXMLX_Node*> wNotas;
+      if (prXMLX) {
+        wNotas = wDoc.GetListNodes(FNodeXML, true);
+      } else {
+        if (SameText(wDoc.FNode->NomeQualificado(), FNodeXML)) wNotas.push_back(wDoc.FNode);
+        pListaNodes(wDoc.FNode, FNodeXML, wNotas);
+      }
+      FQtdNFSeArq = static_cast<int>(wNotas.size()) - 1;
+      for (size_t i = 0; i < wNotas.size(); ++i) {
+        FNotaAtual.clear();
+        if (!prXMLX) ++FNotasNoArquivo;
+        try {
+          if (prXMLX)
+            pAdicionaNotaXMLX(wNotas[i], prNotas, prCanceladas, prPessoas);
+          else
+            pAdicionaNotaXML(wNotas[i], prNotas, prCanceladas, prPessoas);
+        } catch (const ECampoNFSe& e) {
+          AddRecusa(e, "nota " + (FNotaAtual.empty() ? std::to_string(i + 1) : FNotaAtual));
+        }
+        if (FOnProgress) FOnProgress(wEntrada, 0, static_cast<int>(i) + 1);
+      }
+      if (prXMLX) FNotasNoArquivo = static_cast<int>(wNotas.size());
+      if (FNotasNoArquivo == 0) AddSemNotas(wEntrada);
+    } catch (const std::exception& e) {
+      AddErroArquivo(e.what(), wEntrada);
+    }
+  }
+}
+
+void TObjNFSeImport::LoopLinhas(bool prCSV, TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas,
+                                TListaNotasNFSe& prCanceladas) {
+  for (const std::string& wEntrada : EntradasLeitura()) {
+    SetArquivoAtual(FTrazConteudoArquivo ? std::string(cConteudo) : wEntrada);
+    FNotasNoArquivo = 0;
+    try {
+      const std::string wTexto = TextoEntrada(wEntrada);
+      const std::vector<std::string> wLinhas = LinhasArquivoNFSe(prCSV ? wTexto : fConversaoEncoding(wTexto));
+      int wNaoVazias = 0;
+      for (const std::string& l : wLinhas)
+        if (!Trim(l).empty()) ++wNaoVazias;
+      FQtdNFSeArq = wNaoVazias - 1;
+      for (size_t i = 0; i < wLinhas.size(); ++i) {
+        FNotaAtual.clear();
+        try {
+          if (prCSV)
+            pAdicionaNotaCSV(wLinhas[i], prNotas, prCanceladas, prPessoas);
+          else
+            pAdicionaNotaTXT(wLinhas[i], prNotas, prCanceladas, prPessoas);
+        } catch (const ECampoNFSe& e) {
+          AddRecusa(e, "linha " + std::to_string(i + 1) + (FNotaAtual.empty() ? "" : " (nota " + FNotaAtual + ")"));
+        }
+      }
+      if (FNotasNoArquivo == 0) AddSemNotas(wEntrada);
+    } catch (const std::exception& e) {
+      AddErroArquivo(e.what(), wEntrada);
+    }
+  }
+}
+
+// ---- the XMLX base
+
+void TObjNFSeImportXMLX::ExtrairDados(TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas,
+                                      TListaNotasNFSe& prCanceladas) {
+  TObjNFSeImport::ExtrairDados(prNotas, prPessoas, prCanceladas);
+  if (FFormatoImp == tfTXT || FFormatoImp == tfSeparador)
+    CarregarTXT(prNotas, prPessoas, prCanceladas);
+  else if (FFormatoImp == tfXML || FFormatoImp == tfXMLX)
+    CarregarXML(prNotas, prPessoas, prCanceladas, "");
+}
+
+void TObjNFSeImportXMLX::ExtraiXML_Pulvo(const std::string& prConteudo, TListaNotasNFSe& prNotas,
+                                         TListaPessoasNFSe& prPessoas, TListaNotasNFSe& prCanceladas,
+                                         const std::string& prCNPJEmpresa) {
+  FCNPJEmpresa = prCNPJEmpresa;
+  CarregarXML(prNotas, prPessoas, prCanceladas, prConteudo);
+}
+
+void TObjNFSeImportXMLX::CarregarTXT(TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas,
+                                     TListaNotasNFSe& prCanceladas) {
+  LoopLinhas(false, prNotas, prPessoas, prCanceladas);
+}
+
+void TObjNFSeImportXMLX::CarregarXML(TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas,
+                                     TListaNotasNFSe& prCanceladas, const std::string& prConteudo) {
+  std::vector<std::string> wEntradas = prConteudo.empty() ? EntradasLeitura() : std::vector<std::string>{cConteudo};
+  for (const std::string& wEntrada : wEntradas) {
+    SetArquivoAtual(wEntrada);
+    try {
+      TXMLX_Doc wDoc;
+      wDoc.SetIgnoreDecode(GetIgnoreDecode());
+      if (FOnEhNFTS) FTrataNFTS = FOnEhNFTS(wEntrada);
+      if (!prConteudo.empty()) {
+        wDoc.LoadFromText(prConteudo);
+      } else if (FTrazConteudoArquivo) {
+        wDoc.LoadFromText(wEntrada);
+      } else {
+        // A fragment (no declaration, or always with FAddMainNode) is read inside the main element;
+        // the file itself is never written.
+        const std::string wTexto = TextoEntrada(wEntrada);
+        const std::string wMinusculo = LowerCase(wTexto);
+        if ((wMinusculo.find("<?xml") == std::string::npos || FAddMainNode) &&
+            wMinusculo.find("<listageralkvt>") == std::string::npos)
+          wDoc.LoadFromText("<ListaGeralKVT>\n" + SemDeclaracao(wTexto) + "\n</ListaGeralKVT>");
+        else
+          wDoc.LoadFromText(SemDeclaracao(wTexto));
+      }
+      VerificarNoPrincipal(wDoc.FNode);
+      const bool wCaso = FListaNodeCaseSensitive;
+      bool wAchou = false;
+      FNotasNoArquivo = 0;
+      auto Entrega = [&](TXMLX_Node* n, size_t i) {
+        FNotaAtual.clear();
+        ++FNotasNoArquivo;
+        try {
+          pAdicionaNotaXML(n, prNotas, prCanceladas, prPessoas);
+        } catch (const ECampoNFSe& e) {
+          AddRecusa(e, "nota " + (FNotaAtual.empty() ? std::to_string(i + 1) : FNotaAtual));
+        }
+      };
+      if (!FNodeXMLPai.empty()) {
+        const auto wPais = wDoc.GetListNodes(FNodeXMLPai, !wCaso);
+        for (size_t i = 0; i < wPais.size(); ++i) {
+          if (LowerCase(FNodeXMLPai) != "listageralkvt") {
+            wAchou = true;
+          } else {
+            const auto wNotas = wDoc.GetListNodes(FNodeXML, !wCaso);
+            wAchou = wNotas.empty() || wPais.size() >= wNotas.size();
+          }
+          Entrega(wPais[i], i);
+        }
+      }
+      if (!wAchou) {
+        const auto wNotas = wDoc.GetListNodes(FNodeXML, !wCaso);
+        FQtdNFSeArq = static_cast<int>(wNotas.size()) - 1;
+        if (!wNotas.empty()) {
+          for (size_t i = 0; i < wNotas.size(); ++i) Entrega(wNotas[i], i);
+        } else if (!FTentar_Abrasf) {
+          for (const std::string& wNome : FListaNodes) {
+            const auto w = wDoc.GetListNodes(wNome, !wCaso);
+            if (w.empty()) continue;
+            for (size_t i = 0; i < w.size(); ++i) Entrega(w[i], i);
+            break;
+          }
+        }
+      }
+      if (FNotasNoArquivo == 0) AddSemNotas(wEntrada);
+    } catch (const std::exception& e) {
+      AddErroArquivo(e.what(), wEntrada);
+    }
+  }
+  SetDadosFinais(prNotas, prPessoas, prCanceladas);
+}
+
+}  // namespace escrita

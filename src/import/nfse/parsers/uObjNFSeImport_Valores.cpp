@@ -1,0 +1,72 @@
+#include "import/nfse/parsers/uObjNFSeImport_Valores.h"
+
+#include "platform/kvt/XMLDocumento_KVT.h"
+#include "platform/kvt/XMLX.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/ValorArquivo.h"
+
+namespace escrita {
+
+namespace uObjNFSeImport_Valores_ {
+
+// A decimal with the comma as separator; 0 when the text is not a number.
+Currency ConverteVirgula(const std::string& prTexto) {
+  if (prTexto.find('.') != std::string::npos) return Currency();
+  Currency w;
+  return LeValorArquivo(prTexto, w) == lvValido ? w : Currency();
+}
+
+Currency AliquotaValores(const std::string& prTexto) {
+  Currency w = ConverteVirgula(StringReplace(prTexto, ".", ",", {rfReplaceAll}));
+  if (prTexto.find('.') == std::string::npos && Length(prTexto) > 1) w = w / Currency(100);
+  return w;
+}
+
+}  // namespace uObjNFSeImport_Valores_
+
+using namespace uObjNFSeImport_Valores_;
+
+std::string fTrataCodAtv(const std::string& prCodAtv, TMaskCodAtvMun prMask, bool prColocarPonto) {
+  if (prCodAtv.empty()) return {};
+  const std::string& c = prCodAtv;
+  const bool wPonto = c.find('.') != std::string::npos;
+  if (prMask == tmX_XX) {
+    if (!wPonto && prColocarPonto) {
+      if (Length(c) == 4 && c[0] != '0') return Copy(c, 1, 2) + "." + Copy(c, 3, 2);
+      if (c[0] == '0') return Copy(c, 2, 1) + "." + Copy(c, 3, 2);
+      return Copy(c, 1, 1) + "." + Copy(c, 2, 2);
+    }
+    return c[0] == '0' && Length(c) > 1 ? Copy(c, 2) : c;
+  }
+  if (wPonto) {
+    const int p = Pos(".", c);
+    return p == 3 || p == 4 ? c : "0" + c;
+  }
+  const std::string w = Trim(c);
+  if (Length(w) == 3) return "0" + Copy(w, 1, 1) + "." + Copy(w, 2, 2);
+  return Copy(w, 1, 2) + "." + RightStr(w, 2);
+}
+
+Currency fExtendedXMLAbrasf(const TXMLX_Node* prNode, std::string_view prNome, bool prAliquota) {
+  const std::string w = fStringXML(prNode, prNome, "");
+  return prAliquota ? AliquotaValores(w) : ConverteVirgula(StringReplace(w, ".", ",", {rfReplaceAll}));
+}
+
+Currency fExtendedXMLNFSeBrasil(const TXMLX_Node* prNode, std::string_view prNome, bool prAliquota) {
+  const std::string w = fStringXML(prNode, prNome, "");
+  if (prAliquota) return AliquotaValores(w);
+  return ConverteVirgula(StringReplace(Copy(w, 4), ".", "", {rfReplaceAll}));
+}
+
+Currency fExtendedXMLXAbrasf(const TXMLX_Node* prNode, std::string_view prNome, bool prAliquota) {
+  const std::string w = prNode ? prNode->GetNodeValueByName_Str(prNome) : std::string();
+  if (prAliquota) return AliquotaValores(w);
+  if (w.find(',') != std::string::npos) return ConverteVirgula(StringReplace(w, ".", "", {rfReplaceAll}));
+  return ConverteVirgula(StringReplace(w, ".", ",", {rfReplaceAll}));
+}
+
+std::string fStringXML_NSFE(const TXMLX_Node* prNode, std::string_view prNome) {
+  return StringReplace(fStringXML(prNode, prNome, ""), "@@e@@", "&", {rfReplaceAll});
+}
+
+}  // namespace escrita

@@ -1,0 +1,31 @@
+#pragma once
+// The value routines the note readers of the layouts share: the written form of a municipal
+// activity code, three readers of a numeric element (a rate flag takes a number without a point as
+// hundredths) and the text of an element with its escaped ampersand restored. Decimal commas are a
+// fixed rule; a text that is not a number reads 0.
+
+#include <string>
+#include <string_view>
+
+#include "import/nfse/uObjNFSeImport.h"
+#include "platform/rtl/Currency.h"
+
+namespace escrita {
+
+class TXMLX_Node;
+
+// The code in the form of the mask: tmX_XX 1401 -> 14.01, 107 -> 1.07, 0107 -> 1.07 (with the point
+// put in; 107 without), 01.07 -> 1.07; tmXX_XX 107 -> 01.07, 1.07 -> 01.07, 14.01 unchanged.
+std::string fTrataCodAtv(const std::string& prCodAtv, TMaskCodAtvMun prMask, bool prColocarPonto);
+
+// On the document-object routines (names as written, any depth): "." read as the decimal comma.
+Currency fExtendedXMLAbrasf(const TXMLX_Node* prNode, std::string_view prNome, bool prAliquota);
+// As fExtendedXMLAbrasf for a rate; an amount drops its first three characters (a currency sign and
+// its blank) and its thousands points: "R$ 1.234,56" -> 1234.56.
+Currency fExtendedXMLNFSeBrasil(const TXMLX_Node* prNode, std::string_view prNome, bool prAliquota);
+// On a child element of the XMLX reader: "1.234,56" -> 1234.56, "1234.56" -> 1234.56.
+Currency fExtendedXMLXAbrasf(const TXMLX_Node* prNode, std::string_view prNome, bool prAliquota);
+// The element's text with "@@e@@" back as "&".
+std::string fStringXML_NSFE(const TXMLX_Node* prNode, std::string_view prNome);
+
+}  // namespace escrita

@@ -1,0 +1,315 @@
+// The layouts read by the loops of the parser base, over fixtures written from their layouts:
+// NFS-e Brasil, NFSeGiap, ARISS, 4R Sistemas and Jaraguá do Sul; then the contract every parser
+// keeps (the taker's document in wIdCliente, the provider's in wFornecedor, the other party as
+// the person), the company once provider and once taker.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "NFSeLeituraTeste.h"
+#include "import/nfse/parsers/uObjNFSeImport_Leiautes.h"
+#include "platform/rtl/Encoding.h"
+#include "platform/rtl/StrUtils.h"
+
+using namespace escrita;
+using namespace escrita::teste;
+
+namespace LeiautesNFSeTest_ {
+
+Currency C(const char* v) { return Currency::Parse(v); }
+
+bool Contem(const std::vector<std::string>& prLinhas, const std::string& prTrecho) {
+  for (const auto& l : prLinhas)
+    if (l.find(prTrecho) != std::string::npos) return true;
+  return false;
+}
+
+TEST(NFSeBrasil, ItemsKeyedByPositionCancellationWithheldIssAndOtherAmount) {
+  TLeituraNFSe r;
+  LeNFSe(r, "TObjNFSEImport_NFSeBrasil", {ArquivoNFSe("nfsebrasil", "emitida.xml")});
+  ASSERT_EQ(r.Notas.Count(), 4) << (r.Incons.empty() ? "" : r.Incons[0]);
+  EXPECT_EQ(r.Notas.Chave(0), "501 - 10 - 0");
+  EXPECT_EQ(r.Notas.Chave(2), "503 - 12 - 2");
+  const TNF_SERV& n = r.Nota("10");
+  EXPECT_EQ(n.wFornecedor, cCNPJEmpresaNFSe);
+  EXPECT_EQ(n.wIdCliente, cCNPJOutroNFSe);
+  EXPECT_EQ(n.wDtEmissao, "20240305");
+  EXPECT_EQ(n.wVlrContabil, C("1200"));
+  EXPECT_EQ(n.wBaseISSQN, C("1000"));
+  EXPECT_EQ(n.wAliqISSQN, C("5"));
+  EXPECT_EQ(n.wValorISSQN, C("50"));
+  EXPECT_EQ(n.wVlrOutras, C("200"));
+  EXPECT_EQ(n.wVlrDeducoes, C("200"));
+  EXPECT_EQ(n.wValorIRRF, C("15"));
+  EXPECT_EQ(n.wVlrISSRet, Currency());
+  EXPECT_EQ(n.wCodAtvUnico, "14.01");
+  EXPECT_EQ(n.wObservacao, "Manutencao & suporte");
+  EXPECT_EQ(n.wSitucaoSped, "00");
+  EXPECT_EQ(n.wTipoLancSP, "");
+  // "Cancelada" in any case, and a replaced note, are cancelled and keep their amounts.
+  for (const char* k : {"11", "12"}) {
+    EXPECT_EQ(r.Nota(k).wSitTrib, "C") << k;
+    EXPECT_EQ(r.Nota(k).wTipoNFGISS, "2") << k;
+    EXPECT_EQ(r.Nota(k).wVlrContabil, C("1200")) << k;
+  }
+  // ISS withheld: the withheld value whatever rate × base gives; a taker known only by cpf_cnpj.
+  EXPECT_EQ(r.Nota("13").wVlrISSRet, C("30"));
+  EXPECT_EQ(r.Nota("13").wValorISSQN, C("30"));
+  EXPECT_EQ(r.Nota("13").wIdCliente, "12345678909");
+  ASSERT_NE(r.Pessoas.Busca("12345678909"), nullptr);
+  EXPECT_EQ(r.Pessoas.Busca("12345678909")->bdTIPOPESSOA, 1);
+  const TCLIENTES_FORNECEDORES* p = r.Pessoas.Busca(cCNPJOutroNFSe);
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->bdNOME, "Tomador Servicos Ltda");
+  EXPECT_EQ(p->bdENDERECO, "Avenida Paulista,200");
+  EXPECT_EQ(p->bdUF, "SP");
+  EXPECT_EQ(p->bdCODCID, "3550308");
+
+  TLeituraNFSe z;
+  LeNFSe(z, "TObjNFSEImport_NFSeBrasil", {ArquivoNFSe("nfsebrasil", "emitida.xml")}, cCNPJEmpresaNFSe,
+         [](TObjNFSeImport& o) { o.FZerarCanc = true; });
+  EXPECT_EQ(z.Nota("11").wVlrContabil, Currency());
+  EXPECT_EQ(z.Nota("11").wSitTrib, "C");
+  EXPECT_EQ(z.Nota("10").wVlrContabil, C("1200"));
+}
+
+TEST(NFSeGiap, NotesOfAnNfeElementTakerGroupsRateCancellationAndRefusedNote) {
+  TLeituraNFSe r;
+  LeNFSe(r, "TObjNFSeImport_NFSeGiap", {ArquivoNFSe("nfsegiap", "emitida.xml")});
+  ASSERT_EQ(r.Notas.Count(), 3);
+  const TNF_SERV& n = r.Nota("20");
+  EXPECT_EQ(r.Notas.Chave(0), "20_G20_11.222.333/0001-81_12.345.678/0001-95");
+  EXPECT_EQ(n.wAliqISSQN, C("5"));
+  EXPECT_EQ(n.wVlrContabil, C("1000"));
+  EXPECT_EQ(n.wBaseISSQN, C("1000"));
+  EXPECT_EQ(n.wValorISSQN, C("50"));
+  EXPECT_EQ(n.wNomeCidNota, "Jaraguá do Sul");
+  EXPECT_EQ(n.wCodAtvUnico, "14.01");
+  EXPECT_EQ(n.wTipoLancSP, "E");
+  EXPECT_EQ(n.wTipoNFGISS, "1");
+  // The second note's taker is "DadosTomador"; ISS withheld.
+  EXPECT_EQ(r.Nota("21").wIdCliente, cCNPJOutroNFSe);
+  EXPECT_EQ(r.Nota("21").wVlrISSRet, C("50"));
+  EXPECT_EQ(r.Nota("22").wDtAnulacao, "20240306");
+  EXPECT_EQ(r.Nota("22").wTipoNFGISS, "2");
+  ASSERT_NE(r.Pessoas.Busca(cCNPJOutroNFSe), nullptr);
+  EXPECT_TRUE(r.Pessoas.Busca(cCNPJOutroNFSe)->bdEHCLIENTE);
+  EXPECT_EQ(r.Pessoas.Busca(cCNPJOutroNFSe)->bdNOMCID, "São Paulo");
+
+  // An amount that is not a number refuses its note only, naming it.
+  TLeituraNFSe x;
+  LeNFSe(x, "TObjNFSeImport_NFSeGiap", {ArquivoNFSe("nfsegiap", "invalida.xml")});
+  ASSERT_EQ(x.Notas.Count(), 1);
+  EXPECT_EQ(x.Notas.Item(0).wNrDocInicial, "24");
+  ASSERT_EQ(x.Incons.size(), 1u);
+  EXPECT_EQ(x.Incons[0], "Valor não numérico no campo valorServico: mil reais - nota 23 não importada do arquivo: "
+                         "invalida.xml");
+}
+
+TEST(NFSeGiap, AmountsOfTheLayout) {
+  EXPECT_EQ(TObjNFSeImport_NFSeGiap::fRetornaValor("1.234,56"), C("1234.56"));
+  EXPECT_EQ(TObjNFSeImport_NFSeGiap::fRetornaValor("1234.56"), C("1234.56"));
+  EXPECT_EQ(TObjNFSeImport_NFSeGiap::fRetornaValor("  "), Currency());
+  EXPECT_THROW(TObjNFSeImport_NFSeGiap::fRetornaValor("12a"), std::exception);
+}
+
+TEST(NFSeARISS, ContributorTwoLevelsUpCityAndStateWithheldAndAccentedRate) {
+  TLeituraNFSe r;
+  LeNFSe(r, "TObjNFSeImport_ARISS", {ArquivoNFSe("ariss", "emitida.xml")});
+  ASSERT_EQ(r.Notas.Count(), 3);
+  const TNF_SERV& n = r.Nota("30");
+  EXPECT_EQ(n.wFornecedor, cCNPJEmpresaNFSe);
+  EXPECT_EQ(n.wIdCliente, cCNPJOutroNFSe);
+  // A city without state: the taker's "São Paulo/SP" gives the state.
+  EXPECT_EQ(n.wNomeCidNota, "Jaraguá do Sul");
+  EXPECT_EQ(n.wUFNota, "SP");
+  EXPECT_EQ(n.wVlrContabil, C("1000"));
+  EXPECT_EQ(n.wAliqISSQN, C("5"));
+  EXPECT_EQ(n.wVlrISSRet, Currency());
+  EXPECT_EQ(r.Nota("31").wUFNota, "SC");
+  EXPECT_EQ(r.Nota("31").wAliqISSQN, C("2.5"));
+  EXPECT_EQ(r.Nota("31").wVlrISSRet, C("25"));
+  const TCLIENTES_FORNECEDORES* p = r.Pessoas.Busca(cCNPJOutroNFSe);
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->bdNOMCID, "São Paulo");
+  EXPECT_EQ(p->bdCEP, "01310100");
+
+  TLeituraNFSe z;
+  LeNFSe(z, "TObjNFSeImport_ARISS", {ArquivoNFSe("ariss", "emitida.xml")}, cCNPJEmpresaNFSe,
+         [](TObjNFSeImport& o) { o.FZerarCanc = true; });
+  EXPECT_EQ(z.Nota("32").wVlrContabil, Currency());
+  EXPECT_EQ(z.Nota("32").wSitTrib, "2");
+}
+
+TEST(NFSe4RSistemas, CentsCpfInACnpjFieldSidesFromTheCompanyAndTwoProvidersOfOneNumber) {
+  TLeituraNFSe r;
+  LeNFSe(r, "TObjNFSeImport_4RSistemas", {ArquivoNFSe("4rsistemas", "emitida.txt")});
+  ASSERT_EQ(r.Notas.Count(), 2);
+  const TNF_SERV& n = r.Nota("40");
+  EXPECT_EQ(n.wVlrContabil, C("1500"));
+  EXPECT_EQ(n.wValorISSQN, C("75"));
+  EXPECT_EQ(n.wAliqISSQN, C("5"));
+  EXPECT_EQ(n.wCodAtvSer, "14.01");
+  EXPECT_EQ(n.wTipoLancSP, "E");
+  EXPECT_EQ(r.Nota("41").wVlrISSRet, C("30"));
+  EXPECT_EQ(r.Nota("41").wIdCliente, "12345678909");
+  const TCLIENTES_FORNECEDORES* f = r.Pessoas.Busca("12345678909");
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->bdTIPOPESSOA, 1);
+  EXPECT_EQ(f->bdPARTICIPANTE, "12345678909");
+  EXPECT_EQ(f->bdNOME, "Pessoa Fisica da Silva");
+
+  // Taken notes whatever TipoNota says: the provider is the person, without the taker's name; two
+  // providers' note 10 stay two.
+  TLeituraNFSe t;
+  LeNFSe(t, "TObjNFSeImport_4RSistemas", {ArquivoNFSe("4rsistemas", "tomada.txt")});
+  ASSERT_EQ(t.Notas.Count(), 2);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(t.Notas.Item(i).wTipoLancSP, "R");
+    EXPECT_EQ(t.Notas.Item(i).wIdCliente, cCNPJEmpresaNFSe);
+  }
+  const TCLIENTES_FORNECEDORES* p = t.Pessoas.Busca(cCNPJOutroNFSe);
+  ASSERT_NE(p, nullptr);
+  EXPECT_TRUE(p->bdEHFORNECEDOR);
+  EXPECT_EQ(p->bdNOME, "");
+  EXPECT_EQ(t.Pessoas.Busca(cCNPJEmpresaNFSe), nullptr);
+
+  // A blank withheld ISS on situation 4 refuses that line; the next is read.
+  TLeituraNFSe b;
+  LeNFSe(b, "TObjNFSeImport_4RSistemas", {ArquivoNFSe("4rsistemas", "retido-em-branco.txt")});
+  ASSERT_EQ(b.Notas.Count(), 1);
+  EXPECT_EQ(b.Notas.Item(0).wNrDocInicial, "43");
+  EXPECT_TRUE(Contem(b.Incons, "ISS retido - linha 1 (nota 42) não importada do arquivo: retido-em-branco.txt"));
+}
+
+TEST(NFSe4RSistemas, RecognisedByItsFirstLine) {
+  TComponent d(nullptr);
+  TObjNFSeImport_4RSistemas p(&d);
+  const std::string l = LowerCase(DecodeText(ReadFileBytes(ArquivoNFSe("4rsistemas", "emitida.txt"))));
+  EXPECT_TRUE(p.fReconheceArquivo(l));
+  std::string wLonga = l.substr(0, l.find('\n'));
+  wLonga.resize(1801, ' ');
+  EXPECT_FALSE(p.fReconheceArquivo(wLonga));
+  wLonga.resize(1800);
+  EXPECT_TRUE(p.fReconheceArquivo(wLonga));
+}
+
+TEST(NFSeJaraguaDoSul, HeaderSkippedOtherAmountsWithheldCstCancelledAndInstallments) {
+  TLeituraNFSe r;
+  int wParcelas = 0;
+  LeNFSe(r, "TObjNFSEImport_JaraguaDoSul", {ArquivoNFSe("jaraguadosul", "emitida.csv")}, cCNPJEmpresaNFSe,
+         [&](TObjNFSeImport& o) {
+           auto& j = static_cast<TObjNFSEImport_JaraguaDoSul&>(o);
+           j.GeraParcelaAuto = j.PodeGerarParcela = true;
+           j.FCondPag = "P";
+           j.FZerarCanc = true;
+           j.SetParcelamento([&](TNF_SERV&, TCLIENTES_FORNECEDORES* p) {
+             ++wParcelas;
+             EXPECT_NE(p, nullptr);
+           });
+         });
+  ASSERT_EQ(r.Notas.Count(), 2);
+  const TNF_SERV& n = r.Nota("50");
+  EXPECT_EQ(n.wVlrContabil, C("100"));
+  EXPECT_EQ(n.wVlrOutras, C("20"));
+  EXPECT_EQ(n.wVlrISSRet, C("1.60"));
+  EXPECT_EQ(n.wNatOPSer, 302);
+  EXPECT_EQ(n.wDescServico, "Servico de manutencao, mensal");
+  EXPECT_EQ(n.wDtEmissao, "20240305");
+  EXPECT_EQ(n.wCodAtvSer, "140100");
+  EXPECT_EQ(n.wTipoLancSP, "E");
+  // The cancelled one is cleared and makes no installment call.
+  EXPECT_EQ(r.Nota("51").wVlrContabil, Currency());
+  EXPECT_EQ(r.Nota("51").wSitucaoSped, "02");
+  EXPECT_EQ(r.Nota("51").wDtAnulacao, "20240306");
+  EXPECT_EQ(wParcelas, 1);
+  // With a reduced rate the other amount is the file's.
+  TLeituraNFSe a;
+  LeNFSe(a, "TObjNFSEImport_JaraguaDoSul", {ArquivoNFSe("jaraguadosul", "emitida.csv")}, cCNPJEmpresaNFSe,
+         [](TObjNFSeImport& o) { static_cast<TObjNFSEImport_JaraguaDoSul&>(o).AliqRedISS = 2; });
+  EXPECT_EQ(a.Nota("50").wVlrOutras, Currency());
+
+  // A 13-digit provider is padded; a taken note's provider is a supplier.
+  TLeituraNFSe t;
+  LeNFSe(t, "TObjNFSEImport_JaraguaDoSul", {ArquivoNFSe("jaraguadosul", "tomada.csv")});
+  ASSERT_EQ(t.Notas.Count(), 1);
+  EXPECT_EQ(t.Notas.Item(0).wFornecedor, "01234567000195");
+  EXPECT_EQ(t.Notas.Item(0).wIdCliente, cCNPJEmpresaNFSe);
+  EXPECT_EQ(t.Notas.Item(0).wTipoLancSP, "R");
+  ASSERT_EQ(t.Pessoas.Count(), 1);
+  EXPECT_TRUE(t.Pessoas.Item(0).bdEHFORNECEDOR);
+  EXPECT_EQ(t.Pessoas.Item(0).bdCNPJCPF, "01234567000195");
+
+  // An amount or a CST that does not convert refuses its line only.
+  TLeituraNFSe x;
+  LeNFSe(x, "TObjNFSEImport_JaraguaDoSul", {ArquivoNFSe("jaraguadosul", "invalida.csv")});
+  EXPECT_EQ(x.Notas.Count(), 0);
+  EXPECT_TRUE(Contem(x.Incons, "no campo total da nota: cem - linha 1 (nota 52)"));
+  EXPECT_TRUE(Contem(x.Incons, "no campo CST: 3X2 - linha 2 (nota 53)"));
+}
+
+TEST(NFSeJaraguaDoSul, TheHeaderFileIsNotRecognised) {
+  TComponent d(nullptr);
+  TObjNFSEImport_JaraguaDoSul p(&d);
+  EXPECT_FALSE(p.fReconheceArquivo(LowerCase(DecodeText(ReadFileBytes(ArquivoNFSe("jaraguadosul", "emitida.csv"))))));
+  EXPECT_TRUE(p.fReconheceArquivo(LowerCase(DecodeText(ReadFileBytes(ArquivoNFSe("jaraguadosul", "tomada.csv"))))));
+}
+
+// ---- the contract of every parser built
+
+struct TCasoContrato {
+  const char* Classe;
+  const char* Pasta;
+  const char* Emitida;  // the company provides
+  const char* Tomada;   // the company takes
+};
+const TCasoContrato cContrato[] = {
+    {"TObjNFSEImport_NFSeBrasil", "nfsebrasil", "emitida.xml", "tomada.xml"},
+    {"TObjNFSeImport_NFSeGiap", "nfsegiap", "emitida.xml", "tomada.xml"},
+    {"TObjNFSeImport_ARISS", "ariss", "emitida.xml", "tomada.xml"},
+    {"TObjNFSeImport_4RSistemas", "4rsistemas", "emitida.txt", "tomada.txt"},
+    {"TObjNFSEImport_JaraguaDoSul", "jaraguadosul", "emitida.csv", "tomada.csv"},
+};
+
+TEST(NFSeContrato, TakerInIdClienteProviderInFornecedorAndTheOtherPartyAsPerson) {
+  for (const TCasoContrato& c : cContrato) {
+    for (bool wEmitida : {true, false}) {
+      SCOPED_TRACE(std::string(c.Classe) + (wEmitida ? " emitida" : " tomada"));
+      TLeituraNFSe r;
+      LeNFSe(r, c.Classe, {ArquivoNFSe(c.Pasta, wEmitida ? c.Emitida : c.Tomada)});
+      ASSERT_GT(r.Notas.Count(), 0);
+      for (const std::string& m : r.Incons) ADD_FAILURE() << m;
+      // The class is found by the layout's name, whatever its case, and recognises its fixture.
+      EXPECT_TRUE(r.Parser->fReconheceArquivo(
+          LowerCase(DecodeText(ReadFileBytes(ArquivoNFSe(c.Pasta, wEmitida ? c.Emitida : c.Tomada))))) ||
+                  std::string(c.Classe) == "TObjNFSEImport_JaraguaDoSul");
+      for (int i = 0; i < r.Notas.Count(); ++i) {
+        const TNF_SERV& n = r.Notas.Item(i);
+        const std::string wEmpresa = SoNumeros(wEmitida ? n.wFornecedor : n.wIdCliente);
+        const std::string wOutro = SoNumeros(wEmitida ? n.wIdCliente : n.wFornecedor);
+        EXPECT_EQ(wEmpresa, cCNPJEmpresaNFSe) << n.wNrDocInicial;
+        EXPECT_NE(wOutro, cCNPJEmpresaNFSe) << n.wNrDocInicial;
+        EXPECT_FALSE(wOutro.empty()) << n.wNrDocInicial;
+        if (!n.wTipoLancSP.empty()) {
+          EXPECT_EQ(n.wTipoLancSP, wEmitida ? "E" : "R") << n.wNrDocInicial;
+        }
+        bool wPessoa = false;
+        for (int k = 0; k < r.Pessoas.Count(); ++k) {
+          const TCLIENTES_FORNECEDORES& p = r.Pessoas.Item(k);
+          EXPECT_NE(SoNumeros(p.bdCNPJCPF), cCNPJEmpresaNFSe);
+          wPessoa = wPessoa || SoNumeros(p.bdCNPJCPF) == wOutro;
+        }
+        EXPECT_TRUE(wPessoa) << n.wNrDocInicial;
+      }
+      // A file of another company: no note, its line.
+      TLeituraNFSe o;
+      LeNFSe(o, c.Classe, {ArquivoNFSe(c.Pasta, wEmitida ? c.Emitida : c.Tomada)}, "44555666000181");
+      EXPECT_EQ(o.Notas.Count(), 0);
+      EXPECT_TRUE(Contem(o.Incons, "não pertence a esta empresa!"));
+    }
+  }
+}
+
+}  // namespace LeiautesNFSeTest_
