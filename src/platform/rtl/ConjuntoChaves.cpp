@@ -2,9 +2,7 @@
 
 namespace escrita {
 
-namespace ConjuntoChaves_ {
-
-uint64_t Mistura(uint64_t x) {
+uint64_t conjunto_chaves::Mistura(uint64_t x) {
   x ^= x >> 30;
   x *= 0xbf58476d1ce4e5b9ULL;
   x ^= x >> 27;
@@ -12,11 +10,9 @@ uint64_t Mistura(uint64_t x) {
   return x ^ (x >> 31);
 }
 
-}  // namespace ConjuntoChaves_
-
-TConjuntoChaves::TChave TConjuntoChaves::Texto(std::string_view prTexto) {
-  using namespace ConjuntoChaves_;
-  // FNV-1a and a multiply-and-mix of 8-byte words, each over every byte and the length.
+TChave128 TextoChave128(std::string_view prTexto) {
+  using conjunto_chaves::Mistura;
+  // FNV-1a over the bytes, and a multiply-and-mix over 8-byte words, each with the length.
   uint64_t a = 0xcbf29ce484222325ULL;
   for (unsigned char c : prTexto) {
     a ^= c;
@@ -33,54 +29,6 @@ TConjuntoChaves::TChave TConjuntoChaves::Texto(std::string_view prTexto) {
   for (size_t k = 0; i + k < prTexto.size(); ++k) w |= uint64_t(static_cast<unsigned char>(prTexto[i + k])) << (8 * k);
   b = Mistura(b ^ w ^ (uint64_t(prTexto.size() - i) << 59));
   return {Mistura(a ^ prTexto.size()), b};
-}
-
-size_t TConjuntoChaves::Lugar(const TChave& k) const {
-  using namespace ConjuntoChaves_;
-  return static_cast<size_t>(Mistura(k.A ^ Mistura(k.B))) & (FSlots.size() - 1);
-}
-
-bool TConjuntoChaves::Contem(const TChave& k) const {
-  if (k == TChave{}) return FTemZero;
-  if (FSlots.empty()) return false;
-  for (size_t i = Lugar(k);; i = (i + 1) & (FSlots.size() - 1)) {
-    const TChave& s = FSlots[i];
-    if (s == k) return true;
-    if (s == TChave{}) return false;
-  }
-}
-
-bool TConjuntoChaves::Insere(const TChave& k) {
-  if (k == TChave{}) {
-    if (FTemZero) return false;
-    FTemZero = true;
-    ++FQtd;
-    return true;
-  }
-  if ((FQtd + 1) * 2 > FSlots.size()) Cresce();
-  for (size_t i = Lugar(k);; i = (i + 1) & (FSlots.size() - 1)) {
-    TChave& s = FSlots[i];
-    if (s == k) return false;
-    if (s == TChave{}) {
-      s = k;
-      ++FQtd;
-      return true;
-    }
-  }
-}
-
-void TConjuntoChaves::Cresce() {
-  std::vector<TChave> wAntigos;
-  wAntigos.swap(FSlots);
-  FSlots.assign(wAntigos.empty() ? 64 : wAntigos.size() * 2, TChave{});
-  for (const TChave& s : wAntigos) {
-    if (s == TChave{}) continue;
-    for (size_t i = Lugar(s);; i = (i + 1) & (FSlots.size() - 1))
-      if (FSlots[i] == TChave{}) {
-        FSlots[i] = s;
-        break;
-      }
-  }
 }
 
 }  // namespace escrita
