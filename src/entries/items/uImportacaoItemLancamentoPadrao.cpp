@@ -139,8 +139,9 @@ TDAOFactory* TImportacaoItemLancamentoPadrao::DadosEmpresaRegistro() {
   return FDAOEmpresaSQL;
 }
 
-std::string TImportacaoItemLancamentoPadrao::ChaveCache() const {
-  return std::to_string(FCodEmpLay) + ";" + std::to_string(FChaveLay) + ";" + std::to_string(FCodNatLay);
+TConjuntoChaves::TChave TImportacaoItemLancamentoPadrao::ChaveCache() const {
+  return TConjuntoChaves::Numeros(static_cast<uint32_t>(FCodEmpLay), static_cast<uint32_t>(FChaveLay),
+                                  static_cast<uint32_t>(FCodNatLay));
 }
 
 bool TImportacaoItemLancamentoPadrao::ExisteRegistro() {
@@ -152,12 +153,12 @@ bool TImportacaoItemLancamentoPadrao::ExisteRegistro() {
     return true;
   // Once the run has written lines, only those are looked for: a line stored before is not the
   // line of this record.
-  if (!FCacheChaves.empty() && !FCacheChaves.contains(ChaveCache())) return false;
+  if (!FCacheChaves.Vazio() && !FCacheChaves.Contem(ChaveCache())) return false;
   return I->SearchKey("BDCODEMP;BDCHAVE;BDCODNATORIGINAL", wChave);
 }
 
 void TImportacaoItemLancamentoPadrao::InsertKey() {
-  FCacheChaves.insert(ChaveCache());
+  FCacheChaves.Insere(ChaveCache());
   if (!FSeqSintegra) return;
   const std::string wEntrada = std::to_string(FCodEmpLay) + ";" + std::to_string(FChaveLay);
   const int wOrdem = TDAOFactory::CampoInteiro(FDAOItem, "BDORDEM");

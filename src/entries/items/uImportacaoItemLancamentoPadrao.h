@@ -13,6 +13,7 @@
 #include "entries/costcentres/uAplicaPlanoCCAuto.h"
 
 #include "platform/rtl/Component.h"
+#include "platform/rtl/ConjuntoChaves.h"
 #include "platform/rtl/Currency.h"
 #include "platform/kvt/dao/DAOFactory.h"
 
@@ -134,7 +135,7 @@ public:
   // note its own value, and its discount to the note discount, unless the source gave that.
   virtual void SetValorNota(bool prAtuParcelamento);
   void InsertKey();
-  void ClearCache() { FCacheChaves.clear(); }
+  void ClearCache() { FCacheChaves.Limpa(); }
   // Resolves the record's observation in the registry (by text for the company, in upper case,
   // then among the shared ones; else by code; else by the observations created in this import).
   void SetDadosObservacao();
@@ -240,7 +241,7 @@ protected:
   // The company data of the record: the handed object when it holds the company, else the
   // writer's own, queried when the company changes.
   TDAOFactory* DadosEmpresaRegistro();
-  std::string ChaveCache() const;
+  TConjuntoChaves::TChave ChaveCache() const;
   // Positions the header manager on the record's entry; false without it.
   bool LocalizaCabecalho();
 
@@ -263,7 +264,7 @@ private:
   TDAOFactory* FDadosEmpresa = nullptr;
   TEmpresasMGR* FDAOEmpresaSQL = nullptr;  // owned (component child)
   TDAOFactory* FDAOLancPadrao = nullptr;
-  std::set<std::string> FCacheChaves;  // keys of the item lines written in this run
+  TConjuntoChaves FCacheChaves;  // keys of the item lines written in this run (company, entry, nature)
   std::map<std::string, int> FSLQtd;   // per entry, the last order used (Sintegra continuation)
   bool FSeqSintegra = false;
   int FSeqOrdem = 0;

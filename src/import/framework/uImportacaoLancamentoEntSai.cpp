@@ -182,7 +182,9 @@ void TImportacaoLancamentoEntrada::InicializaVariaveis() {
 bool TImportacaoLancamentoEntrada::ExisteRegistro() {
   // Only a header written earlier in this run can exist.
   const bool wBrasil = FCodPaisTer == 0 || FCodPaisTer == FCodBrasil;
-  if (wBrasil ? !FListCNPJ.count(ChaveRun(false, false)) : !FListNome.count(ChaveRun(true, false))) return false;
+  if (wBrasil ? !FListCNPJ.Contem(TConjuntoChaves::Texto(ChaveRun(false, false)))
+              : !FListNome.Contem(TConjuntoChaves::Texto(ChaveRun(true, false))))
+    return false;
   TDAOFactory* d = FDAOLancPadrao;
   std::string wCampos = "BDCODEMP;BDDATAEMISSAO;BDNUMDOCINI;BDSERIEORIGINAL;BDESPECIE;BDMODELO;";
   std::vector<Variant> wValores{Variant(FCodEmpLay), Variant(FDataEmissaoLay), FNumDocIniLay,
@@ -200,8 +202,8 @@ void TImportacaoLancamentoEntrada::SetRegistro(bool prSegundaPassada, bool prEdi
   ControlaSituacaoNF();
   LancaRetencao(false);
   d->Post();
-  FListNome.insert(ChaveRun(true, false));
-  FListCNPJ.insert(ChaveRun(false, false));
+  FListNome.Insere(TConjuntoChaves::Texto(ChaveRun(true, false)));
+  FListCNPJ.Insere(TConjuntoChaves::Texto(ChaveRun(false, false)));
   const std::string wDI = Trim(FNumDILay);
   auto* e = dynamic_cast<TLancamentoEntradaMGR*>(d);
   TDAOFactory* s = e ? e->GetOKA_EMP_TMOVENTSVA() : nullptr;
@@ -250,7 +252,9 @@ void TImportacaoLancamentoSaida::InicializaVariaveis() {
 
 bool TImportacaoLancamentoSaida::ExisteRegistro() {
   const bool wBrasil = FCodPaisTer == 0 || FCodPaisTer == FCodBrasil;
-  if (wBrasil ? !FCacheCNPJ.count(ChaveRun(false, true)) : !FCacheNome.count(ChaveRun(true, true))) return false;
+  if (wBrasil ? !FCacheCNPJ.Contem(TConjuntoChaves::Texto(ChaveRun(false, true)))
+              : !FCacheNome.Contem(TConjuntoChaves::Texto(ChaveRun(true, true))))
+    return false;
   std::string wCampos = "BDCODEMP;BDDATAEMISSAO;BDNUMDOCINI;BDNUMDOCFIM;BDSERIEORIGINAL;BDESPECIE;BDMODELO;";
   std::vector<Variant> wValores{Variant(FCodEmpLay), Variant(FDataEmissaoLay), FNumDocIniLay,
                                 InteiroVariant(FNumDocFimLay) > 0 ? FNumDocFimLay : FNumDocIniLay,
@@ -343,8 +347,8 @@ void TImportacaoLancamentoSaida::SetRegistro(bool prSegundaPassada, bool prEdita
   if (Dado(FVALORNOTALay) && !FNotaZerada) Escreve("BDVALORNOTA", Variant(FVALORNOTALay));
   LancaRetencao(true);
   d->Post();
-  FCacheNome.insert(ChaveRun(true, true));
-  FCacheCNPJ.insert(ChaveRun(false, true));
+  FCacheNome.Insere(TConjuntoChaves::Texto(ChaveRun(true, true)));
+  FCacheCNPJ.Insere(TConjuntoChaves::Texto(ChaveRun(false, true)));
 }
 
 // ---- status writers ----------------------------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "import/framework/uImportacaoLancamentoPadrao.h"
+#include "platform/rtl/ConjuntoChaves.h"
 
 namespace escrita {
 
@@ -77,7 +78,7 @@ public:
 private:
   TDateTime FDataEntradaEntLay = TDateTime(-1.0);
   std::string FNumDILay = "#";
-  std::set<std::string> FListNome, FListCNPJ;
+  TConjuntoChaves FListNome, FListCNPJ;
 };
 
 class TImportacaoLancamentoSaida : public TImportacaoLancamentoEntSai {
@@ -119,7 +120,7 @@ private:
 
   TDateTime FDataSaidaLay = TDateTime(-1.0);
   int FChaveTALONLay = -1;
-  std::set<std::string> FCacheNome, FCacheCNPJ;
+  TConjuntoChaves FCacheNome, FCacheCNPJ;
   int FCodCidadeLay = -1;
   int FCodEquipSATLay = -1;
   std::string FCNPJDestCFeLay = "#";

@@ -270,7 +270,7 @@ bool TImportacaoSpedMGR::Inicializa() {
   FSLFiliais.clear();
   FChavesInsercao.clear();
   FChavesNFeDuplicada.clear();
-  FDocumentosDaExecucao.clear();
+  FDocumentosDaExecucao.Limpa();
   FDocumentosDaExecucaoTexto.clear();
   FDataInicialBlocoK = FDataFinalBlocoK = TDateTime(0.0);
   FDataInicioBloqueio = FDataFinalBloqueio = TDateTime(0.0);
@@ -436,8 +436,7 @@ void TImportacaoSpedMGR::RecusaDocumentoFalhaBanco(const std::string& prMensagem
   const bool wNumerica = ChaveDocumentoNumerica(wChave, wChaveNumerica);
   if (!wChave.empty()) {
     if (wNumerica) {
-      if (const auto it = FDocumentosDaExecucao.find(wChaveNumerica); it != FDocumentosDaExecucao.end())
-        wLinhaC100 = it->second;
+      if (const int* w = FDocumentosDaExecucao.Procura(ChaveExecucao(wChaveNumerica))) wLinhaC100 = *w;
     } else if (const auto it = FDocumentosDaExecucaoTexto.find(IntToStr(FCodEmp) + "|" + wChave);
                it != FDocumentosDaExecucaoTexto.end()) {
       wLinhaC100 = it->second;
@@ -449,7 +448,7 @@ void TImportacaoSpedMGR::RecusaDocumentoFalhaBanco(const std::string& prMensagem
                              TextoBancoUmaLinha(prMensagem) + ").");
   // Its later lines see a document that is not imported; a copy later in the file may be.
   if (!wChave.empty()) {
-    if (wNumerica) FDocumentosDaExecucao.erase(wChaveNumerica);
+    if (wNumerica) FDocumentosDaExecucao.Remove(ChaveExecucao(wChaveNumerica));
     else FDocumentosDaExecucaoTexto.erase(IntToStr(FCodEmp) + "|" + wChave);
   }
   if (r) {

@@ -24,6 +24,7 @@
 #include "platform/kvt/dao/ImportacaoPadraoKVT.h"
 #include "platform/kvt/dao/MarcaRetidos.h"
 #include "platform/kvt/dao/Importacao_EmpresaDataIniFim_Torvane_MGR.h"
+#include "platform/rtl/ConjuntoChaves.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/Variant.h"
 
@@ -696,7 +697,9 @@ public:
   // series, number, participant and date), with the line of their C100: a repetition in the file
   // is told and not imported again. An access key of 44 digits is kept as three numbers with the
   // company (a file of 50,000 notes held 7 MB of their texts); any other identity as its text.
-  std::map<std::array<unsigned long long, 3>, int> FDocumentosDaExecucao;
+  // The numeric identity is kept flat as its 128-bit digest (TMapaChaves).
+  TMapaChaves<int> FDocumentosDaExecucao;
+  static TChave128 ChaveExecucao(const std::array<unsigned long long, 3>& prChave);
   std::map<std::string, int> FDocumentosDaExecucaoTexto;
   // The numeric identity above of a 44-digit access key of the current company; false for any other text.
   bool ChaveDocumentoNumerica(const std::string& prDigitos, std::array<unsigned long long, 3>& prChave) const;

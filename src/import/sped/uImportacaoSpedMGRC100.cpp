@@ -54,6 +54,10 @@ bool TImportacaoSpedMGR::ChaveDocumentoNumerica(const std::string& prDigitos,
   return true;
 }
 
+TChave128 TImportacaoSpedMGR::ChaveExecucao(const std::array<unsigned long long, 3>& prChave) {
+  return TextoChave128(std::string_view(reinterpret_cast<const char*>(prChave.data()), sizeof(prChave)));
+}
+
 void TImportacaoSpedMGR::SetDadosC100() {
   TLancamentoEntSaiFields* r = FLancamentoEntSaiFields;
   if (!r) return;
@@ -89,7 +93,7 @@ void TImportacaoSpedMGR::SetDadosC100() {
     const std::string wDigitos = TiraTodosSinais(Trim(Campo(9)));
     int wLinhaAnterior = 0;
     if (std::array<unsigned long long, 3> wDoc; ChaveDocumentoNumerica(wDigitos, wDoc)) {
-      if (const auto [it, wNovo] = FDocumentosDaExecucao.emplace(wDoc, FLinhaAtual); !wNovo) wLinhaAnterior = it->second;
+      if (const auto [w, wNovo] = FDocumentosDaExecucao.Insere(ChaveExecucao(wDoc), FLinhaAtual); !wNovo) wLinhaAnterior = *w;
     } else {
       const std::string wDocTexto = IntToStr(FCodEmp) + "|" +
                                     (!wDigitos.empty() ? wDigitos

@@ -121,7 +121,7 @@ void TImportacaoMovProPadrao::SetDAOTrocaNcmProd(std::unique_ptr<TDAOFactory> p)
 }
 
 Currency TImportacaoMovProPadrao::GetVLRITEMORIGINAL() const {
-  TField* f = FDAOMovProd ? FDAOMovProd->FindField("BDVLRORIGINALITEM") : nullptr;
+  TField* f = FDAOMovProd ? FDAOMovProd->FindField("BDVLRORIGINALITEM"_dao) : nullptr;
   return f && !f->IsNull() ? f->AsCurrency() : Currency();
 }
 
@@ -210,123 +210,123 @@ void TImportacaoMovProPadrao::SetRegistro(bool prAplicaPlanos, bool /*prImportaI
     SetDadosImpostoOriginal(false);
   else
     SetDadosImpostoOriginalTrocada(FOrdemProOrigLay, false);
-  auto wPoe = [&](const char* c, const Variant& v) {
+  auto wPoe = [&](const auto& c, const Variant& v) {
     if (TField* f = P->FindField(c)) f->SetAsVariant(v);
   };
-  auto wMoeda = [&](const char* c, Currency v) {
+  auto wMoeda = [&](const auto& c, Currency v) {
     if (DadoMovPro(v)) wPoe(c, Variant(v));
   };
   // A text counts as given when it differs from "#" once trimmed; it is written as given.
-  auto wTexto = [&](const char* c, const std::string& v) {
+  auto wTexto = [&](const auto& c, const std::string& v) {
     if (TextoMovPro(v)) wPoe(c, Variant(v));
   };
-  auto wTextoNaoVazio = [&](const char* c, const std::string& v) {
+  auto wTextoNaoVazio = [&](const auto& c, const std::string& v) {
     if (!v.empty()) wPoe(c, Variant(v));
   };
-  wPoe("BDCODEMP", Variant(FCodEmpLay));
-  wPoe("BDCHAVE", Variant(FChaveLay));
-  if (FVlrOriginalItemLay > Currency()) wPoe("BDVLRORIGINALITEM", Variant(FVlrOriginalItemLay));
-  if (FVlrOriginalIPILay > Currency()) wPoe("BDVLRORIGINALIPI", Variant(FVlrOriginalIPILay));
-  if (FCodCtaLay > 0) wPoe("BDCODCTA", Variant(FCodCtaLay));
-  wTextoNaoVazio("BDDESCPROD", FDescProdArqLay);
-  wTexto("BDCODPRODARQ", FCodProdArqLay);
-  if (FAltCodProd.AsInteger() > -1) wPoe("BDALTCODPROD", FAltCodProd);
+  wPoe("BDCODEMP"_dao, Variant(FCodEmpLay));
+  wPoe("BDCHAVE"_dao, Variant(FChaveLay));
+  if (FVlrOriginalItemLay > Currency()) wPoe("BDVLRORIGINALITEM"_dao, Variant(FVlrOriginalItemLay));
+  if (FVlrOriginalIPILay > Currency()) wPoe("BDVLRORIGINALIPI"_dao, Variant(FVlrOriginalIPILay));
+  if (FCodCtaLay > 0) wPoe("BDCODCTA"_dao, Variant(FCodCtaLay));
+  wTextoNaoVazio("BDDESCPROD"_dao, FDescProdArqLay);
+  wTexto("BDCODPRODARQ"_dao, FCodProdArqLay);
+  if (FAltCodProd.AsInteger() > -1) wPoe("BDALTCODPROD"_dao, FAltCodProd);
   if (TextoMovPro(FCONTACTALay) && FDAOConta->Active() && FDAOConta->SearchKey("BDCONTACTA", {Variant(FCONTACTALay)}))
-    wPoe("BDCODCTA", Variant(FDAOConta->CampoInteiro("BDCODCTA")));
+    wPoe("BDCODCTA"_dao, Variant(FDAOConta->CampoInteiro("BDCODCTA"_dao)));
   // COFINS and PIS CSTs: the table's code of the row holding the CST, and the CST.
-  auto wCST = [&](TDAOFactory* T, const std::string& v, const char* cCST, const char* cCod) {
+  auto wCST = [&](TDAOFactory* T, const std::string& v, const char* cCST, const TColunaDAO& cCod) {
     if (!TextoMovPro(v) || !T->Active() || !T->SearchKey(cCST, {Variant(v)})) return;
-    wPoe(cCod, Variant(T->CampoInteiro(cCod)));
+    wPoe(cCod, Variant(T->CampoInteiro(cCod.Nome())));
     wPoe(cCST, Variant(v));
   };
-  wCST(FDAOCSTCOF, FCSTCOFLay, "BDCSTCOF", "BDCODCSTCOF");
+  wCST(FDAOCSTCOF, FCSTCOFLay, "BDCSTCOF", "BDCODCSTCOF"_dao);
   if (GetSearchKeyTabCSTICMS()) {
-    wPoe("BDCODCSTICMS", Variant(FDAOCSTICMS->CampoInteiro("BDCODCSTICMS")));
-    wPoe("BDCSTICMS", Variant(FCSTICMSLay));
+    wPoe("BDCODCSTICMS"_dao, Variant(FDAOCSTICMS->CampoInteiro("BDCODCSTICMS"_dao)));
+    wPoe("BDCSTICMS"_dao, Variant(FCSTICMSLay));
   }
-  wCST(FDAOCSTPIS, FCSTPISLay, "BDCSTPIS", "BDCODCSTPIS");
+  wCST(FDAOCSTPIS, FCSTPISLay, "BDCSTPIS", "BDCODCSTPIS"_dao);
   // IPI only for a company with an IPI configuration; its CST 0 is a CST like the others here.
-  if (TDAOFactory* E = GetEmpresa(); E && TDAOFactory::CampoInteiro(E, "BDCODCONFIPI") > 0) {
+  if (TDAOFactory* E = GetEmpresa(); E && TDAOFactory::CampoInteiro(E, "BDCODCONFIPI"_dao) > 0) {
     if (FCSTIPILay >= 0 && FDAOCSTIPI->Active() && FDAOCSTIPI->SearchKey("BDCSTIPI", {Variant(TextoCSTIPI(FCSTIPILay))})) {
-      wPoe("BDCODCSTIPI", Variant(FDAOCSTIPI->CampoInteiro("BDCODCSTIPI")));
-      wPoe("BDCODEXPCSTIPI", Variant(FCSTIPILay));
+      wPoe("BDCODCSTIPI"_dao, Variant(FDAOCSTIPI->CampoInteiro("BDCODCSTIPI"_dao)));
+      wPoe("BDCODEXPCSTIPI"_dao, Variant(FCSTIPILay));
     }
-    wMoeda("BDBCIPI", FBCIPILay);
-    wMoeda("BDALIQIPI", FAliqIPILay);
-    wMoeda("BDVLRIPI", FVlrIPILay);
+    wMoeda("BDBCIPI"_dao, FBCIPILay);
+    wMoeda("BDALIQIPI"_dao, FAliqIPILay);
+    wMoeda("BDVLRIPI"_dao, FVlrIPILay);
   }
-  wTexto("BDMOVFISICO", FMovFisicoLay);
-  if (FQtdItemLay > -1.0) wPoe("BDQTDITEM", Variant(FQtdItemLay));
-  wMoeda("BDVLRITEM", FVlrItemLay);
-  wMoeda("BDBCICMS", DadoMovPro(FBCICMSRedLay) ? FBCICMSRedLay : FBCICMSLay);
+  wTexto("BDMOVFISICO"_dao, FMovFisicoLay);
+  if (FQtdItemLay > -1.0) wPoe("BDQTDITEM"_dao, Variant(FQtdItemLay));
+  wMoeda("BDVLRITEM"_dao, FVlrItemLay);
+  wMoeda("BDBCICMS"_dao, DadoMovPro(FBCICMSRedLay) ? FBCICMSRedLay : FBCICMSLay);
   P->SetSomaPISST(FSomaPISST);
   P->SetSomaCOFINSST(FSomaCOFINSST);
-  wTexto("BDPISCOFQTD", FPISCOFQTDLay);
-  wMoeda("BDALIQICMS", FAliqICMSLay);
-  if (P->FindField("BDALIQICMSORIGINAL")) wPoe("BDALIQICMSORIGINAL", Variant(FAliqICMSLay));
-  wMoeda("BDVLRST", FVlrSTLay);
-#define MOVPRO_GRAVA(Setter, Coluna) wMoeda(Coluna, FValor_##Setter);
+  wTexto("BDPISCOFQTD"_dao, FPISCOFQTDLay);
+  wMoeda("BDALIQICMS"_dao, FAliqICMSLay);
+  if (P->FindField("BDALIQICMSORIGINAL"_dao)) wPoe("BDALIQICMSORIGINAL"_dao, Variant(FAliqICMSLay));
+  wMoeda("BDVLRST"_dao, FVlrSTLay);
+#define MOVPRO_GRAVA(Setter, Coluna) wMoeda(Coluna ""_dao, FValor_##Setter);
   MOVPRO_VALORES(MOVPRO_GRAVA)
 #undef MOVPRO_GRAVA
-  if (FValor_SetVLRFCPLay > Currency()) wMoeda("BDBCFCP", FBCFCP);
-  if (FCodNatLay > 0) wPoe("BDCODNAT", Variant(FCodNatLay));
-  if (FCodTerLay > 0) wPoe("BDCODTER", Variant(FCodTerLay));
+  if (FValor_SetVLRFCPLay > Currency()) wMoeda("BDBCFCP"_dao, FBCFCP);
+  if (FCodNatLay > 0) wPoe("BDCODNAT"_dao, Variant(FCodNatLay));
+  if (FCodTerLay > 0) wPoe("BDCODTER"_dao, Variant(FCodTerLay));
   if (FCodFatConLay > 0) {
-    wPoe("BDCODFATCON", Variant(FCodFatConLay));
-    if (FAltCodFatConLay >= 0) wPoe("BDALTCODFATCON", Variant(FAltCodFatConLay));
+    wPoe("BDCODFATCON"_dao, Variant(FCodFatConLay));
+    if (FAltCodFatConLay >= 0) wPoe("BDALTCODFATCON"_dao, Variant(FAltCodFatConLay));
   }
   // The model through the registry: written only when the registry holds its code.
   if (TextoMovPro(FModeloLay) && FDAOModelo->Active()) {
     const int wModelo = TOKA_BASE_TTABMODELOLANMGR::GetCodigoModelo(FModeloLay);
-    if (FDAOModelo->SearchKey("BDMODELO", {Variant(wModelo)})) wPoe("BDMODELO", Variant(wModelo));
+    if (FDAOModelo->SearchKey("BDMODELO", {Variant(wModelo)})) wPoe("BDMODELO"_dao, Variant(wModelo));
   }
-  wTexto("BDESPECIE", FEspecieLay);
-  wTexto("BDSERIE", FSerieLay);
-  wTexto("BDNRDOC", FNrDocLay);
-  if (FDtLancamento.Value > 0) wPoe("BDDATALANC", Variant(FDtLancamento));
-  wTexto("BDIDTROCACFOP", FIDTrocaCFOPLay);
-  wTexto("BDCODIGOEAN", FCodigoEan);
+  wTexto("BDESPECIE"_dao, FEspecieLay);
+  wTexto("BDSERIE"_dao, FSerieLay);
+  wTexto("BDNRDOC"_dao, FNrDocLay);
+  if (FDtLancamento.Value > 0) wPoe("BDDATALANC"_dao, Variant(FDtLancamento));
+  wTexto("BDIDTROCACFOP"_dao, FIDTrocaCFOPLay);
+  wTexto("BDCODIGOEAN"_dao, FCodigoEan);
   if (TextoMovPro(FCodCest)) {
     // The product's CEST (its digits) on the line.
     std::string wDigitos;
     for (char c : FCodCest)
       if (c >= '0' && c <= '9') wDigitos += c;
-    if (!wDigitos.empty() && wDigitos.size() < 10) wPoe("BDCODCEST", Variant(std::stoi(wDigitos)));
+    if (!wDigitos.empty() && wDigitos.size() < 10) wPoe("BDCODCEST"_dao, Variant(std::stoi(wDigitos)));
   }
-  if (!P->FindField("BDORIGEMPROD"))
+  if (!P->FindField("BDORIGEMPROD"_dao))
     throw Exception("Programador, o campo BDORIGEMPROD deve existir como campo virtual em todos os daos que são "
                     "dependentes do produto!");
-  wPoe("BDORIGEMPROD", Variant(static_cast<int>(FOrigemProduto)));
+  wPoe("BDORIGEMPROD"_dao, Variant(static_cast<int>(FOrigemProduto)));
   if (FProcessoTrocaCFOP) {
     // The re-written line keeps its link order and product; the counter stays where it is.
-    if (!FTrocaOrdVincPro.IsNull()) wPoe("BDORDVINCPRO", FTrocaOrdVincPro);
-    if (!FTrocaCodProdVinc.IsNull()) wPoe("BDCODPRODVINC", FTrocaCodProdVinc);
-    if (!FTrocaCodProd.IsNull()) wPoe("BDCODPROD", FTrocaCodProd);
+    if (!FTrocaOrdVincPro.IsNull()) wPoe("BDORDVINCPRO"_dao, FTrocaOrdVincPro);
+    if (!FTrocaCodProdVinc.IsNull()) wPoe("BDCODPRODVINC"_dao, FTrocaCodProdVinc);
+    if (!FTrocaCodProd.IsNull()) wPoe("BDCODPROD"_dao, FTrocaCodProd);
   } else if (!P->GetHugeFileForTpIntegracao() && P->GetSessaoImp() == 0) {
-    wPoe("BDORDVINCPRO", Variant(++FOrdVincPro));
+    wPoe("BDORDVINCPRO"_dao, Variant(++FOrdVincPro));
   }
   // The tax-benefit code, when it is a code of the company's state (its first two letters).
   if (TDAOFactory* E = GetEmpresa(); E && FCBNEF >= 0 && TextoMovProOri(FCBNEFDESC) &&
-                                     SameText(Trim(FCBNEFDESC).substr(0, 2), Trim(TDAOFactory::CampoTexto(E, "BDSIGLAUF")))) {
-    wPoe("BDCBNEF", Variant(FCBNEF));
-    wPoe("BDCBNEFDESC", Variant(FCBNEFDESC));
+                                     SameText(Trim(FCBNEFDESC).substr(0, 2), Trim(TDAOFactory::CampoTexto(E, "BDSIGLAUF"_dao)))) {
+    wPoe("BDCBNEF"_dao, Variant(FCBNEF));
+    wPoe("BDCBNEFDESC"_dao, Variant(FCBNEFDESC));
   }
-  if (FCODCREDPRES > 0) wPoe("BDCODCREDPRES", Variant(Currency(FCODCREDPRES)));
-  if (FMOTDESONERACAO >= 0) wPoe("BDMOTDESONERACAO", Variant(FMOTDESONERACAO));
-  if (FVlrCBENEF > -1.0) wPoe("BDVLRCBENEF", Variant(FVlrCBENEF));
-  if (FMotivoDesoneracaoST >= 0) wPoe("BDMOTICMSSTDESON", Variant(FMotivoDesoneracaoST));
-  wTextoNaoVazio("BDCHAVESPED", FChaveSped);
+  if (FCODCREDPRES > 0) wPoe("BDCODCREDPRES"_dao, Variant(Currency(FCODCREDPRES)));
+  if (FMOTDESONERACAO >= 0) wPoe("BDMOTDESONERACAO"_dao, Variant(FMOTDESONERACAO));
+  if (FVlrCBENEF > -1.0) wPoe("BDVLRCBENEF"_dao, Variant(FVlrCBENEF));
+  if (FMotivoDesoneracaoST >= 0) wPoe("BDMOTICMSSTDESON"_dao, Variant(FMotivoDesoneracaoST));
+  wTextoNaoVazio("BDCHAVESPED"_dao, FChaveSped);
   if (FCodEmpLay > 0) FCodEmpAnterior = FCodEmpLay;
   P->SetTrataCST_060(FTrataCST_060);
   if (FCODNATREC2 >= 0 && P->ClassName() == "TOKA_EMP_TMOVPROSAIMGR")
-    wPoe("BDCODNATREC", FCODNATREC2 < 1 ? Variant() : Variant(FCODNATREC2));
+    wPoe("BDCODNATREC"_dao, FCODNATREC2 < 1 ? Variant() : Variant(FCODNATREC2));
   // Class of taxation of IBS and CBS, then their amounts (0 when not given).
   if (!FIBS_CBS_DESCCLASSTRIB.empty() && FDAOClassTrib->Active() &&
       FDAOClassTrib->SearchKey("BDCCLASSTRIB", {Variant(FIBS_CBS_DESCCLASSTRIB)})) {
-    wPoe("BDIBS_CBS_CODCCLASSTRIB", Variant(FDAOClassTrib->CampoInteiro("BDCODCCLASSTRIB")));
-    wPoe("BDIBS_CBS_CST", Variant(FDAOClassTrib->CampoInteiro("BDCOD_CST_IBS_CBS")));
+    wPoe("BDIBS_CBS_CODCCLASSTRIB"_dao, Variant(FDAOClassTrib->CampoInteiro("BDCODCCLASSTRIB"_dao)));
+    wPoe("BDIBS_CBS_CST"_dao, Variant(FDAOClassTrib->CampoInteiro("BDCOD_CST_IBS_CBS"_dao)));
   }
-#define MOVPRO_GRAVA(Nome) wPoe("BD" #Nome, Variant(F##Nome));
+#define MOVPRO_GRAVA(Nome) wPoe("BD"_dao #Nome, Variant(F##Nome));
   MOVPRO_IBS_CBS(MOVPRO_GRAVA)
 #undef MOVPRO_GRAVA
   // An effective rate below 1 without reduction is the current rate of the group, when given.
@@ -338,16 +338,16 @@ void TImportacaoMovProPadrao::SetRegistro(bool prAplicaPlanos, bool /*prImportaI
                  {FIBS_CBS_ALIQ_CBS, FIBS_CBS_REDUCAO, FIBS_CBS_ALIQ_VIGENTE, "BDIBS_CBS_ALIQ_CBS"}};
   for (const auto& g : cGrupos)
     if (g.Efetiva < Currency(1) && g.Reducao < Currency(1) && g.Vigente > Currency()) wPoe(g.Coluna, Variant(g.Vigente));
-  wTextoNaoVazio("BDIBS_PRES_COD_CRED", FIBS_PRES_COD_CRED);
-  wTextoNaoVazio("BDCBS_PRES_COD_CRED", FCBS_PRES_COD_CRED);
+  wTextoNaoVazio("BDIBS_PRES_COD_CRED"_dao, FIBS_PRES_COD_CRED);
+  wTextoNaoVazio("BDCBS_PRES_COD_CRED"_dao, FCBS_PRES_COD_CRED);
   if (!FIS_CODCCLASSTRIB.empty()) FDAOClassTribIS->AplicaClasse(FIS_CODCCLASSTRIB, *P);
-  wPoe("BDVLRAFRMM", Variant(Currency()));
-  wPoe("BDVLRII", Variant(Currency()));
+  wPoe("BDVLRAFRMM"_dao, Variant(Currency()));
+  wPoe("BDVLRII"_dao, Variant(Currency()));
   if (GravaImpostosImportacao()) {
-    wMoeda("BDVLRII", FImpostoImportacao);
-    wMoeda("BDVLRAFRMM", FVlrAFRMM);
+    wMoeda("BDVLRII"_dao, FImpostoImportacao);
+    wMoeda("BDVLRAFRMM"_dao, FVlrAFRMM);
   }
-  if (FOrdemProOrigLay >= 0) wPoe("BDORDEMPROORIG", Variant(FOrdemProOrigLay));
+  if (FOrdemProOrigLay >= 0) wPoe("BDORDEMPROORIG"_dao, Variant(FOrdemProOrigLay));
 }
 
 void TImportacaoMovProPadrao::InsertRegistro(bool prImportaItens) {
@@ -360,7 +360,7 @@ void TImportacaoMovProPadrao::InsertRegistro(bool prImportaItens) {
     W->InicializaVariaveis();
     W->SetCodEmpLay(FCodEmpLay);
     W->SetChaveLay(FChaveLay);
-    W->SetCodNatLay(TDAOFactory::CampoInteiro(P, "BDCODNAT"));
+    W->SetCodNatLay(TDAOFactory::CampoInteiro(P, "BDCODNAT"_dao));
     W->SetSomenteCabecalho(true);
     W->SetRegistro(false, true, false, false);
     TLancamentoItemPadraoMGR* I = W->GetDAOItem();
@@ -369,7 +369,7 @@ void TImportacaoMovProPadrao::InsertRegistro(bool prImportaItens) {
     FOrdemLay = W->GetOrdemLancamento();
   }
   FOrdemProLay = GetOrdemMovPro(FChaveLay, FOrdemLay);
-  P->FieldByName("BDORDEMPRO").SetAsInteger(FOrdemProLay);
+  P->FieldByName("BDORDEMPRO"_dao).SetAsInteger(FOrdemProLay);
   // The SPED file importer finds later the line it wrote for a line of its file.
   // The SPED file importer is told by its class (or a class derived from it), its name compared
   // ignoring case.
@@ -381,7 +381,7 @@ void TImportacaoMovProPadrao::InsertRegistro(bool prImportaItens) {
                                TOrdemProd{FOrdemLay, FOrdemProLay});
     }
   }
-  P->FieldByName("BDORDEM").SetAsInteger(FOrdemLay);
+  P->FieldByName("BDORDEM"_dao).SetAsInteger(FOrdemLay);
   if (!FProcessoTrocaCFOP)
     SetDadosImpostoOriginal(true);
   else
@@ -469,7 +469,7 @@ void TImportacaoMovProPadrao::SetDadosImpostoOriginal(bool prGravar) {
   R->SetIETerLay(FIETerLay);
   R->SetNomeTerLay(FNomeTerLay);
   if (TextoMovProOri(FCSTICMSLay) && GetSearchKeyTabCSTICMS())
-    R->SetCODCSTICMSLay(FDAOCSTICMS->CampoInteiro("BDCODCSTICMS"));
+    R->SetCODCSTICMSLay(FDAOCSTICMS->CampoInteiro("BDCODCSTICMS"_dao));
   R->SetBCFCPLay(FBCFCP);
   R->SetALQFCPLay(FValor_SetALQFCPLAY);
   R->SetVLRFCPLay(FValor_SetVLRFCPLay);
@@ -482,7 +482,7 @@ void TImportacaoMovProPadrao::SetDadosImpostoOriginal(bool prGravar) {
   if (int c = wCST(FDAOCSTPIS, FCSTPISLay, "BDCSTPIS", "BDCODCSTPIS")) R->SetCODCSTPISLay(c);
   if (int c = wCST(FDAOCSTCOF, FCSTCOFLay, "BDCSTCOF", "BDCODCSTCOF")) R->SetCODCSTCOFLay(c);
   if (FCSTIPILay > 0 && FDAOCSTIPI->Active() && FDAOCSTIPI->SearchKey("BDCSTIPI", {Variant(TextoCSTIPI(FCSTIPILay))}))
-    R->SetCODCSTIPILay(FDAOCSTIPI->CampoInteiro("BDCODCSTIPI"));
+    R->SetCODCSTIPILay(FDAOCSTIPI->CampoInteiro("BDCODCSTIPI"_dao));
   if (FOrdemProOrigLay >= 0) R->SetORDEMPROORIGLay(FOrdemProOrigLay);
 }
 

@@ -214,3 +214,55 @@ TEST(NomesCamposTest, NamesThatDifferInOneCharacterAtAnyPlaceFindTheirOwnColumns
   EXPECT_FALSE(d.TemCampo(std::string_view(wBuffer, 31)));
   EXPECT_TRUE(d.TemCampo(std::string_view(wBuffer + 1, 30)));
 }
+
+// One column handle of the data-access objects read through two objects whose query columns differ
+// and change, in turn: each read answers the column of that name in the object read, as the name
+// does — absent at first and present after the query changes, in another order, a missing column
+// giving the message the name gives.
+TEST_F(NomesCamposDAOTest, AColumnHandleFollowsEachObjectsColumnsAsTheNameDoes) {
+  TConexaoBanco& c = FBanco.Conexao();
+  c.ExecSQL("INSERT INTO OKA_EMP_TMOVENT (BDCODEMP, BDCHAVE, BDSERIE, BDCODTER) VALUES (1, 7, 'S', 70)");
+  auto wCria = [] {
+    return std::unique_ptr<TDAOFactory>(
+        TDAOFactory::Create(nullptr, "dmYKEmpresaCadastro", "tbMovimentoEntrada", "OKA_EMP_TMOVENT", 0, tpTable, ""));
+  };
+  std::unique_ptr<TDAOFactory> a = wCria(), b = wCria();
+  const TColunaDAO& cSerie = "BDSERIE"_dao;
+  const TColunaDAO& cTer = "bdCodTer"_dao;
+  const struct {
+    const char* ConsultaA;
+    const char* ConsultaB;
+  } cPassos[] = {
+      {"SELECT BDCODEMP, BDCHAVE FROM OKA_EMP_TMOVENT", "SELECT BDCODTER, BDSERIE FROM OKA_EMP_TMOVENT"},
+      {"SELECT BDSERIE, BDCODTER, BDCHAVE FROM OKA_EMP_TMOVENT", "SELECT BDCHAVE FROM OKA_EMP_TMOVENT"},
+      {"SELECT BDCHAVE, BDCODTER FROM OKA_EMP_TMOVENT", "SELECT BDSERIE, BDCHAVE, BDCODTER FROM OKA_EMP_TMOVENT"},
+  };
+  for (const auto& p : cPassos) {
+    a->CommandText(p.ConsultaA, eaNone, 0);
+    b->CommandText(p.ConsultaB, eaNone, 0);
+    for (int wVez = 0; wVez < 2; ++wVez)
+      for (TDAOFactory* d : {a.get(), b.get(), a.get()}) {
+        const std::string wOnde = std::string(d == a.get() ? p.ConsultaA : p.ConsultaB);
+        EXPECT_EQ(d->FindField(cSerie), d->FindField("BDSERIE")) << wOnde;
+        EXPECT_EQ(d->FindField(cTer), d->FindField("BDCODTER")) << wOnde;
+        EXPECT_EQ(d->CampoTexto(cSerie), d->FindField("BDSERIE") ? "S" : "") << wOnde;
+        EXPECT_EQ(TDAOFactory::CampoInteiro(d, cTer), d->FindField("BDCODTER") ? 70 : 0) << wOnde;
+        if (!d->FindField("BDSERIE")) {
+          std::string wPeloNome, wPeloHandle;
+          try {
+            d->FieldByName("BDSERIE");
+          } catch (const std::exception& e) {
+            wPeloNome = e.what();
+          }
+          try {
+            d->FieldByName(cSerie);
+          } catch (const std::exception& e) {
+            wPeloHandle = e.what();
+          }
+          EXPECT_FALSE(wPeloNome.empty());
+          EXPECT_EQ(wPeloHandle, wPeloNome) << wOnde;
+        }
+      }
+  }
+  EXPECT_EQ(TDAOFactory::CampoInteiro(nullptr, cTer), 0);
+}

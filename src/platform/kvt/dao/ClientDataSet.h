@@ -17,6 +17,7 @@
 #include "platform/kvt/dao/MemoNomesCampos.h"
 #include "platform/rtl/Component.h"
 #include "platform/rtl/Currency.h"
+#include "platform/rtl/NomeFixo.h"
 #include "platform/rtl/Variant.h"
 
 namespace escrita {
@@ -44,14 +45,6 @@ private:
   // in them (0: no such column); 0 as a whole: not looked up yet.
   mutable std::atomic<uint64_t> FGuardado{0};
 };
-
-namespace cds {
-template <size_t N>
-struct TNomeFixo {
-  char Texto[N];
-  constexpr TNomeFixo(const char (&prTexto)[N]) { std::copy_n(prTexto, N, Texto); }
-};
-}  // namespace cds
 
 // "BDVLRPROD"_cds: the one column handle of that name in the program.
 template <cds::TNomeFixo N>

@@ -3,6 +3,7 @@
 // memory, typed field access, navigation, editing, post modes, children shown by the parent's key,
 // import staging in session tables and the overridable hooks of every table class.
 
+#include <atomic>
 #include <cstdint>
 #include <initializer_list>
 #include <map>
@@ -15,6 +16,7 @@
 #include "platform/kvt/Inconsistencias_KVT.h"  // TListaPK: the key values of a row
 #include "platform/kvt/dao/MarcaRetidos.h"
 #include "platform/rtl/Component.h"
+#include "platform/rtl/NomeFixo.h"
 #include "platform/rtl/Variant.h"
 
 namespace escrita {
@@ -42,6 +44,32 @@ enum TFieldType : int {
 // Options of SearchKey.
 enum TLocateOption : int { loNenhum = 0, loCaseInsensitive = 1, loPartialKey = 2 };
 
+
+// A column of the data-access objects named once where it is written or read (the _dao literal
+// below): its index is looked up by name at its first use on an object and again only when that
+// object's columns are defined again or another object is read through it. The index and the
+// columns it was found in are kept together in one word, so a handle may be shared between threads.
+class TColunaDAO {
+public:
+  constexpr explicit TColunaDAO(std::string_view prNome) : FNome(prNome) {}
+  TColunaDAO(const TColunaDAO&) = delete;
+  TColunaDAO& operator=(const TColunaDAO&) = delete;
+  std::string_view Nome() const { return FNome; }
+
+private:
+  friend class TDAOFactory;
+  std::string_view FNome;
+  // The columns' number (TDadosDAO::GeracaoCampos) above the low 20 bits, the index + 1 in them (0:
+  // no such column); 0 as a whole: not looked up yet.
+  mutable std::atomic<uint64_t> FGuardado{0};
+};
+
+// "BDVLRITEM"_dao: the one handle of that column name in the program.
+template <cds::TNomeFixo N>
+const TColunaDAO& operator""_dao() {
+  static const TColunaDAO wColuna(std::string_view(N.Texto, sizeof(N.Texto) - 1));
+  return wColuna;
+}
 
 // A column of the DAO's current row. Getters of an empty field answer the type's empty value
 // (0, "", date 0, false); AsVariant answers Null. Setters check the value against the column
@@ -127,6 +155,9 @@ public:
   TField& FieldByName(std::string_view prCampo);  // raises when the column does not exist
   TField& FN(std::string_view prCampo) { return FieldByName(prCampo); }
   TField* FindField(std::string_view prCampo);  // nullptr when the column does not exist
+  // The same by a column handle (no name looked up while the columns stay as they are).
+  TField* FindField(const TColunaDAO& prColuna);
+  TField& FieldByName(const TColunaDAO& prColuna);
   // Value of a column of the current row, or the type's empty value (0, Currency(), "", TDateTime())
   // when the column does not exist or is null. The static overloads taking an object that may be
   // absent also answer the empty value for a null prDAO.
@@ -138,6 +169,12 @@ public:
   static Currency CampoMoeda(TDAOFactory* prDAO, std::string_view prCampo);
   static std::string CampoTexto(TDAOFactory* prDAO, std::string_view prCampo);
   static TDateTime CampoData(TDAOFactory* prDAO, std::string_view prCampo);
+  int CampoInteiro(const TColunaDAO& prColuna);
+  Currency CampoMoeda(const TColunaDAO& prColuna);
+  std::string CampoTexto(const TColunaDAO& prColuna);
+  static int CampoInteiro(TDAOFactory* prDAO, const TColunaDAO& prColuna) { return prDAO ? prDAO->CampoInteiro(prColuna) : 0; }
+  static Currency CampoMoeda(TDAOFactory* prDAO, const TColunaDAO& prColuna);
+  static std::string CampoTexto(TDAOFactory* prDAO, const TColunaDAO& prColuna);
   int FieldCount();
   TField& Fields(int prIndex);
   std::vector<std::string> FieldNames();

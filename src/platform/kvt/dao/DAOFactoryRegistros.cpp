@@ -885,6 +885,43 @@ TField* TDAOFactory::FindField(std::string_view prCampo) {
   return i < 0 ? nullptr : FDados->Fields[i].get();
 }
 
+TField* TDAOFactory::FindField(const TColunaDAO& prColuna) {
+  TDadosDAO& d = *FDados;
+  d.GaranteEstrutura();
+  const uint64_t wGuardado = prColuna.FGuardado.load(std::memory_order_relaxed);
+  if (wGuardado != 0 && (wGuardado >> 20) == d.GeracaoCampos) {
+    const int i = static_cast<int>(wGuardado & 0xFFFFF) - 1;
+    return i < 0 ? nullptr : d.Fields[i].get();
+  }
+  const int i = d.IndiceCampo(prColuna.FNome);
+  if (i < 0xFFFFE) prColuna.FGuardado.store((d.GeracaoCampos << 20) | static_cast<uint64_t>(i + 1), std::memory_order_relaxed);
+  return i < 0 ? nullptr : d.Fields[i].get();
+}
+
+TField& TDAOFactory::FieldByName(const TColunaDAO& prColuna) {
+  TField* f = FindField(prColuna);
+  if (!f) return FieldByName(prColuna.Nome());  // its error
+  return *f;
+}
+int TDAOFactory::CampoInteiro(const TColunaDAO& prColuna) {
+  TField* f = FindField(prColuna);
+  return f ? f->AsInteger() : 0;
+}
+Currency TDAOFactory::CampoMoeda(const TColunaDAO& prColuna) {
+  TField* f = FindField(prColuna);
+  return f ? f->AsCurrency() : Currency();
+}
+std::string TDAOFactory::CampoTexto(const TColunaDAO& prColuna) {
+  TField* f = FindField(prColuna);
+  return f ? f->AsString() : std::string();
+}
+Currency TDAOFactory::CampoMoeda(TDAOFactory* prDAO, const TColunaDAO& prColuna) {
+  return prDAO ? prDAO->CampoMoeda(prColuna) : Currency();
+}
+std::string TDAOFactory::CampoTexto(TDAOFactory* prDAO, const TColunaDAO& prColuna) {
+  return prDAO ? prDAO->CampoTexto(prColuna) : std::string();
+}
+
 // A null value reads as the empty value in the field itself: the row is read once.
 int TDAOFactory::CampoInteiro(std::string_view prCampo) {
   TField* f = FindField(prCampo);
