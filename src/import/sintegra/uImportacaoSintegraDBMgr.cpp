@@ -328,6 +328,7 @@ void TImportacaoSintegraMgr::SetListaSessaoDAO() {
 void TImportacaoSintegraMgr::Execute() {
   FRecusado = FCancelado = false;
   FNotasLidas = 0;
+  FCodTer = FAltCodTer = 0;
   FNotasGravadas.clear();
   FRastro.clear();
   FProdutosAux.clear();
@@ -456,17 +457,38 @@ std::string TImportacaoSintegraMgr::EspecieModelo(const std::string& prModelo) {
 }
 
 // The participant's document of a note: a CPF written with three leading zeros is the CPF.
-std::string TImportacaoSintegraMgr::DocumentoNota(const std::string& prCNPJ) const {
-  const std::string t = Trim(prCNPJ);
+std::string TImportacaoSintegraMgr::SetCNPJ_CPF(const std::string& prCNPJ_CPF) {
+  const std::string t = Trim(prCNPJ_CPF);
   if (t.rfind("000", 0) != 0) return t;
   if (!TCNPJ_CPF_CEI_CAEPF_KVT::IsCPFCNPJValido(t) || TCNPJ_CPF_CEI_CAEPF_KVT::IsCPFCNPJValido(t.substr(3)))
     return t.substr(3);
   return t;
 }
 
+void TImportacaoSintegraMgr::AddTerceiro(const std::string& prCNPJ, const std::string& prIE, const std::string& prSiglaUF) {
+  const std::string wCNPJ = Trim(prCNPJ);
+  if (wCNPJ.empty() || TiraTodosSinais(wCNPJ).find_first_not_of('0') == std::string::npos || !FImportacaoLancamentoEntrada)
+    return;
+  TImportacaoLancamentoEntrada* w = FImportacaoLancamentoEntrada;
+  w->InicializaVariaveis();
+  w->SetCodEmpLay(FCodEmp);
+  w->SetCodTerLay(0);
+  w->SetAltCodTerLay(0);
+  w->SetCNPJTerLay(TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(TiraTodosSinais(SetCNPJ_CPF(wCNPJ))));
+  w->SetIETERLay(Trim(prIE));
+  w->SetUFTerLay(UpperCase(Trim(prSiglaUF)));
+  w->SetDataEmissaoLay(GetDataIni());
+  w->SetCodTipoLay(cOrigemSintegra);
+  int wAlt = 0;
+  const int wCod = w->ResolveParticipante(wAlt);
+  if (wCod <= 0) return;
+  FCodTer = wCod;
+  FAltCodTer = wAlt;
+}
+
 // The note is stored already for the company (an earlier run of this file): it is not staged again.
 bool TImportacaoSintegraMgr::NotaGravada(const TNota& prNota, bool prEntrada) {
-  const std::string wDoc = TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(TiraTodosSinais(DocumentoNota(prNota.FCNPJ)));
+  const std::string wDoc = TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(TiraTodosSinais(SetCNPJ_CPF(prNota.FCNPJ)));
   TTextoSQL q("SELECT FIRST 1 L.BDCHAVE FROM ");
   if (prEntrada) q << "OKA_EMP_TMOVENT";
   else q << "OKA_EMP_TMOVSAI";
@@ -504,7 +526,7 @@ int TImportacaoSintegraMgr::SetDadosLancamento(const TNota& r, bool prEntrada) {
   w->SetCodTerLay(0);
   w->SetAltCodTerLay(0);
   w->SetUFTerLay(r.FUFTer);
-  const std::string wDoc = Trim(DocumentoNota(r.FCNPJ));
+  const std::string wDoc = Trim(SetCNPJ_CPF(r.FCNPJ));
   if (!wDoc.empty() && wDoc.find_first_not_of('0') != std::string::npos)
     w->SetCNPJTerLay(TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(TiraTodosSinais(wDoc)));
   w->SetIETERLay(r.FIETer);
@@ -555,7 +577,11 @@ void TImportacaoSintegraMgr::SetRegistro50(const std::string& prLinha) {
   r.FChaveNFe = wChave.empty() ? std::string() : TChaveNFE::GetMask(wChave);
   r.FCONDPGTO = FComboCondPgto ? std::max(0, FComboCondPgto->ItemIndex()) : 0;
   r.FCIF_FOB = 0;
-  if (!GetLancarNF(wEntrada ? 0 : 1, GetSituacaoNota(r.FSituacao), r.FDataEmissao)) return;
+  if (!GetLancarNF(wEntrada ? 0 : 1, GetSituacaoNota(r.FSituacao), r.FDataEmissao)) {
+    // A note outside the period still makes its participant known.
+    AddTerceiro(r.FCNPJ, r.FIETer, r.FUF);
+    return;
+  }
   if (NotaGravada(r, wEntrada)) return;
   TDAOFactory* wDAO = wEntrada ? static_cast<TDAOFactory*>(FLancamentoEntradaDAO) : FLancamentoSaidaDAO;
   const int wAntes = wDAO->RecordCount();

@@ -85,6 +85,17 @@ public:
   bool GetMesmaEmpresa(const std::string& prCNPJ) const;
   // Situation code of the situation letter: N 0, E 1, S 2, X 3, else -1.
   static int GetSituacaoNota(const std::string& prSituacao);
+  // The participant's document of a 14-character document field: a CPF written with three leading
+  // zeros is the CPF (unless the whole field is a valid CNPJ and the rest no valid CPF); any other
+  // text as it stands, trimmed.
+  static std::string SetCNPJ_CPF(const std::string& prCNPJ_CPF);
+  // Registers the participant of a line (document field, registration, state) as a note would:
+  // nothing for an empty document or zeros (the last participant stays); else found in the
+  // database or among the run's, or added to the run's when participants are imported. The code
+  // and whether it is the run's: GetCodTer, GetAltCodTer.
+  void AddTerceiro(const std::string& prCNPJ, const std::string& prIE, const std::string& prSiglaUF);
+  int GetCodTer() const { return FCodTer; }
+  int GetAltCodTer() const { return FAltCodTer; }
 
   // What the run did.
   int GetLinhasLidas() const { return static_cast<int>(FLinhas.size()); }
@@ -121,7 +132,6 @@ private:
   int SetDadosLancamento(const TNota& prNota, bool prEntrada);
   void SetItensRegistro50(const std::string& prLinha, int prChave, bool prEntrada);
   std::string EspecieModelo(const std::string& prModelo);
-  std::string DocumentoNota(const std::string& prCNPJ) const;
   void Aviso(const std::string& prMensagem);
 
   TCheckBox_Padrao_KVT* FEditckEntrada = nullptr;
@@ -138,6 +148,7 @@ private:
   std::vector<std::string> FNotasGravadas;
   std::vector<std::string> FRastro;
   int FNotasLidas = 0;
+  int FCodTer = 0, FAltCodTer = 0;
   bool FRecusado = false, FCancelado = false;
   std::string FCNPJEmpresa;
 

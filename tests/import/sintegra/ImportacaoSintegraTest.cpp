@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/uTERCEIROMGR.h"
 #include "entries/headers/uLancamentoEntradaDB.h"
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "entries/items/uLancamentoItemEntradaDB.h"
@@ -296,6 +297,7 @@ TEST_F(ImportacaoSintegra, AFailingLineNamesItsRegisterAndLineAndLeavesNothingSt
 TEST_F(ImportacaoSintegra, ARunWithoutRowsSaysSoAndOpensNoReview) {
   TLinha50 n;
   n.Data = "20240410";
+  n.CNPJ = "00000000000000";  // outside the period, and no participant to make known
   Importa({Reg10(cEmpresa), n.Texto(), cReg90});
   EXPECT_FALSE(FRevisao);
   EXPECT_NE(UltimoDialogo().find("Não há dados a serem importados!"), std::string::npos) << UltimoDialogo();
@@ -316,6 +318,47 @@ TEST_F(ImportacaoSintegra, ConfirmedNotesAreStoredAndASecondRunStoresNothingMore
   EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
   const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
   EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+}
+
+TEST_F(ImportacaoSintegra, TheDocumentFieldGivesTheCPFWrittenWithThreeZeros) {
+  struct {
+    const char* Campo;
+    const char* Documento;
+  } const wCasos[] = {
+      {"00012345678909", "12345678909"},   // "000" and a valid CPF
+      {"11222333000181", "11222333000181"},  // a CNPJ as it stands
+      {"  11222333000181 ", "11222333000181"},
+      {"00012345678900", "12345678900"},   // no valid CNPJ: the CPF part all the same
+      {"", ""},
+  };
+  for (const auto& c : wCasos) EXPECT_EQ(TImportacaoSintegraMgr::SetCNPJ_CPF(c.Campo), c.Documento) << c.Campo;
+}
+
+TEST_F(ImportacaoSintegra, ANoteOutsideThePeriodRegistersItsParticipantOnce) {
+  TLinha50 n, fora, fora2;
+  fora.CNPJ = fora2.CNPJ = "00012345678909";
+  fora.Numero = 60;
+  fora2.Numero = 61;
+  fora.Data = fora2.Data = "20240410";
+  Importa({Reg10(cEmpresa), n.Texto(), fora.Texto(), fora2.Texto(), cReg90});
+  ASSERT_TRUE(FRevisao);
+  TTERCEIROMGR* T = FImp->GetParticipanteDAO();
+  int wCPF = 0;
+  for (T->First(); !T->Eof(); T->Next())
+    if (T->FieldByName("BDCGCTER").AsString() == "123.456.789-09") ++wCPF;
+  EXPECT_EQ(wCPF, 1);
+  EXPECT_EQ(FImp->GetLancamentoEntradaDAO()->RecordCount(), 1);
+  const int wCod = FImp->GetCodTer();
+  EXPECT_GT(wCod, 0);
+  EXPECT_EQ(FImp->GetAltCodTer(), 1);
+  // An empty document or zeros keep the last participant; the same document again is the same one.
+  FImp->AddTerceiro("", "", "SC");
+  FImp->AddTerceiro("00000000000000", "", "SC");
+  EXPECT_EQ(FImp->GetCodTer(), wCod);
+  const int wAntes = T->RecordCount();
+  FImp->AddTerceiro("00012345678909", "ISENTO", "SC");
+  EXPECT_EQ(FImp->GetCodTer(), wCod);
+  EXPECT_EQ(T->RecordCount(), wAntes);
 }
 
 }  // namespace ImportacaoSintegraTest_
