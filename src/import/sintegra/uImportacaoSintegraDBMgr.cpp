@@ -28,6 +28,7 @@
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/StatusProcesso.h"
+#include "platform/kvt/VerificaoNotasCanceladas.h"
 #include "platform/kvt/String_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/TERCEIRO_REFMGR.h"
@@ -333,6 +334,7 @@ void TImportacaoSintegraMgr::Execute() {
   FRastro.clear();
   FProdutosAux.clear();
   FListaRegistro50.clear();
+  FNotasRegistro50.clear();
   FImportacaoVazia = true;
   TImportacao_EmpresaDataIniFim_Torvane_MGR::Execute();
   if (PeriodoInvertido() || PeriodoArquivado()) {
@@ -435,8 +437,15 @@ void TImportacaoSintegraMgr::SetDados(const std::string& prLinha) {
     case 54:
       SetRegistro54();
       break;
+    case 51:
+      FRastro.push_back("51");
+      SetRegistro51(prLinha);
+      break;
+    case 53:
+      FRastro.push_back("53");
+      SetRegistro53(prLinha);
+      break;
     default:
-      if (FTipoRegistro == 51 || FTipoRegistro == 53) FRastro.push_back(IntToStr(FTipoRegistro));
       break;
   }
 }
@@ -588,6 +597,8 @@ void TImportacaoSintegraMgr::SetRegistro50(const std::string& prLinha) {
   const int wChaveLan = SetDadosLancamento(r, wEntrada);
   if (wChaveLan <= 0) return;
   if (wDAO->RecordCount() > wAntes) ++FNotasLidas;
+  FNotasRegistro50.emplace(ChaveNota(wEntrada, GetCampoTXT(prLinha, 31, 38), r.FSerie, r.FNrDocIni, r.FCNPJ),
+                           std::make_pair(wChaveLan, TOKA_BASE_TTABMODELOLANMGR::GetCodigoModelo(r.FModelo)));
   SetItensRegistro50(prLinha, wChaveLan, wEntrada);
 }
 
@@ -644,6 +655,118 @@ void TImportacaoSintegraMgr::SetItensRegistro50(const std::string& prLinha, int 
       p.Chave = prChave;
       p.Ordem = wOrdem;
     }
+}
+
+// ---- IPI and substitution of the notes (registers 51 and 53) ---------------------------------------
+
+std::string TImportacaoSintegraMgr::ChaveNota(bool prEntrada, const std::string& prData, const std::string& prSerie,
+                                              int prNumero, const std::string& prDocumento) {
+  return std::string(prEntrada ? "ENT|" : "SAI|") + Trim(prData) + "|" + Trim(prSerie) + "|" + IntToStr(prNumero) + "|" +
+         TiraTodosSinais(SetCNPJ_CPF(prDocumento));
+}
+
+int TImportacaoSintegraMgr::ChaveNotaRegistro50(const std::string& prChaveNota, int prModelo) const {
+  const auto it = FNotasRegistro50.find(prChaveNota);
+  if (it == FNotasRegistro50.end() || (prModelo >= 0 && it->second.second != prModelo)) return 0;
+  return it->second.first;
+}
+
+bool TImportacaoSintegraMgr::TemProdutosItem(int prChave, int prOrdem) const {
+  if (!GetCheckBoxChecked(FEditckLancamentoProduto)) return false;
+  return std::any_of(FProdutosAux.begin(), FProdutosAux.end(),
+                     [&](const TProdutoSintegra& p) { return p.Chave == prChave && p.Ordem == prOrdem; });
+}
+
+// Register 51: the IPI of a note and CFOP register 50 wrote, added to its item.
+void TImportacaoSintegraMgr::SetRegistro51(const std::string& prLinha) {
+  const std::string wCFOP = GetCampoTXT(prLinha, 50, 53);
+  const bool wEntrada = !Saida(wCFOP);
+  if (!GetCheckBoxChecked(wEntrada ? FEditckEntrada : FEditckSaida)) return;
+  const int wChave = ChaveNotaRegistro50(ChaveNota(wEntrada, GetCampoTXT(prLinha, 31, 38), GetCampoTXT(prLinha, 41, 43),
+                                                   Inteiro(GetCampoTXT(prLinha, 44, 49)), GetCampoTXT(prLinha, 3, 16)));
+  if (wChave <= 0) return;
+  // The items hang under their header.
+  TDAOFactory* wCab = wEntrada ? static_cast<TDAOFactory*>(FLancamentoEntradaDAO) : FLancamentoSaidaDAO;
+  if (!wCab->SearchKey("BDCODEMP;BDCHAVE", {Variant(FCodEmp), Variant(wChave)})) return;
+  const int wNat = Natureza(wCFOP);
+  TDAOFactory* wItens = wEntrada ? static_cast<TDAOFactory*>(FLancamentoItemEntradaDAO) : FLancamentoItemSaidaDAO;
+  if (!wItens->SearchKey("BDCODEMP;BDCHAVE;BDCODNATORIGINAL", {Variant(FCodEmp), Variant(wChave), Variant(wNat)})) return;
+  const int wOrdem = TDAOFactory::CampoInteiro(wItens, "BDORDEM");
+  const Currency wTotal = Valor(GetCampoTXT(prLinha, 54, 66)), wIPI = Valor(GetCampoTXT(prLinha, 67, 79)),
+                 wIsentas = Valor(GetCampoTXT(prLinha, 80, 92)), wOutras = Valor(GetCampoTXT(prLinha, 93, 105));
+  // A cancelled note, or one without IPI, adds nothing.
+  if (UpperCase(GetCampoTXT(prLinha, 126, 126)) == "S" || wIPI.Raw() <= 0) return;
+  TImportacaoItemLancamentoEntSai* w = wEntrada ? static_cast<TImportacaoItemLancamentoEntSai*>(FImportacaoItemLancamentoEntrada)
+                                                : static_cast<TImportacaoItemLancamentoEntSai*>(FImportacaoItemLancamentoSaida);
+  w->InicializaVariaveis();
+  w->SetCodEmpLay(FCodEmp);
+  w->SetChaveLay(wChave);
+  w->SetCodNatLay(wNat);
+  Currency wBase = wTotal - wIPI - wIsentas - wOutras;
+  if (wBase.Raw() < 0) wBase = Currency();
+  w->SetBaseIPILay(wBase);
+  w->SetVlrIPILay(wIPI);
+  w->SetIsentasIPILay(wIsentas);
+  w->SetOutrasIPILay(wOutras);
+  w->SetCSTICMSLay("090");
+  w->SetRegistro(!TemProdutosItem(wChave, wOrdem), true, false, false);
+}
+
+// Register 53: the substitution of a note and CFOP register 50 wrote, added to its item.
+void TImportacaoSintegraMgr::SetRegistro53(const std::string& prLinha) {
+  const std::string wCFOP = GetCampoTXT(prLinha, 52, 55);
+  const bool wEntrada = !Saida(wCFOP);
+  if (!GetCheckBoxChecked(wEntrada ? FEditckEntrada : FEditckSaida)) return;
+  const std::string wModelo = prLinha.size() >= 42 ? prLinha.substr(40, 2) : GetCampoTXT(prLinha, 41, 42);
+  const int wChave = ChaveNotaRegistro50(ChaveNota(wEntrada, GetCampoTXT(prLinha, 31, 38), GetCampoTXT(prLinha, 43, 45),
+                                                   Inteiro(GetCampoTXT(prLinha, 46, 51)), GetCampoTXT(prLinha, 3, 16)),
+                                         TOKA_BASE_TTABMODELOLANMGR::GetCodigoModelo(wModelo));
+  if (wChave <= 0) return;
+  TDAOFactory* wCab = wEntrada ? static_cast<TDAOFactory*>(FLancamentoEntradaDAO) : FLancamentoSaidaDAO;
+  if (!wCab->SearchKey("BDCODEMP;BDCHAVE", {Variant(FCodEmp), Variant(wChave)})) return;
+  // The item of the CFOP as it stands now (a plan may have changed it); the writer finds it by the
+  // nature it was written with.
+  const int wNat = Natureza(wCFOP);
+  TDAOFactory* wItens = wEntrada ? static_cast<TDAOFactory*>(FLancamentoItemEntradaDAO) : FLancamentoItemSaidaDAO;
+  if (!wItens->SearchKey("BDCODEMP;BDCHAVE;BDCODNAT", {Variant(FCodEmp), Variant(wChave), Variant(wNat)}) &&
+      !wItens->SearchKey("BDCODEMP;BDCHAVE;BDCODNATORIGINAL", {Variant(FCodEmp), Variant(wChave), Variant(wNat)}))
+    return;
+  const int wOrdem = TDAOFactory::CampoInteiro(wItens, "BDORDEM");
+  const int wNatOriginal = TDAOFactory::CampoInteiro(wItens, "BDCODNATORIGINAL");
+  // The substitution of a cancelled note adds nothing.
+  if (TVerificaoNotasCanceladas::IsCancelada(TDAOFactory::CampoInteiro(wCab, "BDCODSITNF"))) return;
+  const Currency wBaseST = Valor(GetCampoTXT(prLinha, 57, 69)), wRetido = Valor(GetCampoTXT(prLinha, 70, 82));
+  const std::string wAntecipacao = GetCampoTXT(prLinha, 97, 97);
+  if (!wAntecipacao.empty() && !isdigit(static_cast<unsigned char>(wAntecipacao[0])))
+    throw Exception("código da antecipação inválido: \"" + wAntecipacao + "\"");
+  TImportacaoItemLancamentoEntSai* w = wEntrada ? static_cast<TImportacaoItemLancamentoEntSai*>(FImportacaoItemLancamentoEntrada)
+                                                : static_cast<TImportacaoItemLancamentoEntSai*>(FImportacaoItemLancamentoSaida);
+  w->InicializaVariaveis();
+  w->SetCodEmpLay(FCodEmp);
+  w->SetChaveLay(wChave);
+  w->SetCodNatLay(wNatOriginal > 0 ? wNatOriginal : wNat);
+  w->SetBaseSTLay(wBaseST);
+  if (!wEntrada) {
+    w->SetVlrSTLay(wRetido);
+  } else {
+    TImportacaoItemLancamentoEntrada* e = FImportacaoItemLancamentoEntrada;
+    if (wAntecipacao.empty()) {
+      if (e->getNaturezaDevolucao(wNat, FCodEmp)) {
+        e->SetVlrSTLay(wRetido);
+      } else {
+        e->SetICMSRetEntLay(wRetido);
+        e->SetLancDadosMVA(true);
+        e->SetMVARetido(true);
+      }
+    } else if (wAntecipacao[0] >= '1' && wAntecipacao[0] <= '6') {
+      e->SetValNTribSTLay(wRetido);
+      e->SetLancDadosMVA(true);
+      e->SetMVARetido(false);
+    }
+  }
+  w->SetCSTICMSLay("090");
+  w->SetRegistro(!TemProdutosItem(wChave, wOrdem), true, false, false);
+  if (wEntrada) FImportacaoItemLancamentoEntrada->SetLancDadosMVA(false);
 }
 
 // ---- Product lines of register 54 -------------------------------------------------------------------

@@ -11,6 +11,7 @@
 // Options are check boxes and a combo of the host screen read when needed; one not handed in reads
 // as unchecked (the payment combo as condition 0).
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -131,6 +132,15 @@ private:
   bool NotaGravada(const TNota& prNota, bool prEntrada);
   int SetDadosLancamento(const TNota& prNota, bool prEntrada);
   void SetItensRegistro50(const std::string& prLinha, int prChave, bool prEntrada);
+  void SetRegistro51(const std::string& prLinha);
+  void SetRegistro53(const std::string& prLinha);
+  // The key of the note register 50 wrote (0: none): direction, issue date AAAAMMDD, series,
+  // number and the participant's document field; prModelo, when given, must be its model.
+  static std::string ChaveNota(bool prEntrada, const std::string& prData, const std::string& prSerie, int prNumero,
+                               const std::string& prDocumento);
+  int ChaveNotaRegistro50(const std::string& prChaveNota, int prModelo = -1) const;
+  // Whether staged product rows hang under the item (key, order).
+  bool TemProdutosItem(int prChave, int prOrdem) const;
   std::string EspecieModelo(const std::string& prModelo);
   void Aviso(const std::string& prMensagem);
 
@@ -146,6 +156,8 @@ private:
   std::vector<TProdutoSintegra> FProdutosAux;
   std::vector<std::string> FListaRegistro50;
   std::vector<std::string> FNotasGravadas;
+  // The notes register 50 wrote: their key (ChaveNota) to header key and model number.
+  std::map<std::string, std::pair<int, int>> FNotasRegistro50;
   std::vector<std::string> FRastro;
   int FNotasLidas = 0;
   int FCodTer = 0, FAltCodTer = 0;

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,26 @@ struct TLinha54 {
   std::string Texto() const {
     return "54" + Txt(CNPJ, 14) + Modelo + Txt(Serie, 3) + Num(Numero, 6) + CFOP + CST + Num(Item, 3) + Txt(Codigo, 14) +
            Num(Qtd, 11) + Num(Valor, 12) + Num(Desc, 12) + Num(BC, 12) + Num(BCST, 12) + Num(IPI, 12) + Num(Aliq, 4);
+  }
+};
+
+struct TLinha51 {
+  std::string CNPJ = cFornecedor, Data = "20240305", Serie = "1", CFOP = "1102", Sit = "N";
+  int Numero = 10;
+  long long Total = 0, IPI = 0, Isentas = 0, Outras = 0;
+  std::string Texto() const {
+    return "51" + Txt(CNPJ, 14) + Txt("ISENTO", 14) + Data + "SC" + Txt(Serie, 3) + Num(Numero, 6) + CFOP + Num(Total, 13) +
+           Num(IPI, 13) + Num(Isentas, 13) + Num(Outras, 13) + std::string(20, ' ') + Sit;
+  }
+};
+
+struct TLinha53 {
+  std::string CNPJ = cFornecedor, Data = "20240305", Modelo = "01", Serie = "1", CFOP = "1102", Sit = "N", Antecipacao = " ";
+  int Numero = 10;
+  long long BaseST = 0, Retido = 0, Despesas = 0;
+  std::string Texto() const {
+    return "53" + Txt(CNPJ, 14) + Txt("ISENTO", 14) + Data + "SC" + Modelo + Txt(Serie, 3) + Num(Numero, 6) + CFOP + "T" +
+           Num(BaseST, 13) + Num(Retido, 13) + Num(Despesas, 13) + Sit + Antecipacao + std::string(29, ' ');
   }
 };
 
@@ -359,6 +380,142 @@ TEST_F(ImportacaoSintegra, ANoteOutsideThePeriodRegistersItsParticipantOnce) {
   FImp->AddTerceiro("00012345678909", "ISENTO", "SC");
   EXPECT_EQ(FImp->GetCodTer(), wCod);
   EXPECT_EQ(T->RecordCount(), wAntes);
+}
+
+TEST_F(ImportacaoSintegra, Register51AddsTheIPIOfTheNoteToItsItem) {
+  Exec("update TEMPRESAS set BDCODCONFIPI = 3 where BDCODEMP = 12");
+  auto wNota = [](int prNumero, const std::string& prSit = "N") {
+    TLinha50 n;
+    n.Numero = prNumero;
+    n.Total = 110000;
+    n.Base = 100000;
+    n.ICMS = 12000;
+    n.Outras = 10000;
+    n.Sit = prSit;
+    return n.Texto();
+  };
+  TLinha51 ipi, demais, cancelada, zero;
+  ipi.Total = 110000;
+  ipi.IPI = 10000;
+  demais.Numero = 11;  // IPI, exempt and other above the total: no base
+  demais.Total = 10000;
+  demais.IPI = 6000;
+  demais.Isentas = 3000;
+  demais.Outras = 3000;
+  cancelada.Numero = 12;
+  cancelada.Total = 110000;
+  cancelada.IPI = 10000;
+  cancelada.Sit = "S";
+  zero.Numero = 13;
+  zero.Total = 110000;
+  TLinha51 outra = ipi;  // a note register 50 did not write
+  outra.Numero = 99;
+  Importa({Reg10(cEmpresa), wNota(10), wNota(11), wNota(12, "S"), wNota(13), ipi.Texto(), demais.Texto(),
+           cancelada.Texto(), zero.Texto(), outra.Texto(), cReg90});
+  ASSERT_TRUE(FRevisao);
+  TLancamentoEntradaMGR* E = FImp->GetLancamentoEntradaDAO();
+  TLancamentoItemEntradaMGR* I = FImp->GetLancamentoItemEntradaDAO();
+  std::map<int, std::string> wIPI;
+  for (E->First(); !E->Eof(); E->Next()) {
+    const int k = E->FieldByName("BDCHAVE").AsInteger();
+    ASSERT_TRUE(I->SearchKey("BDCODEMP;BDCHAVE", {Variant(12), Variant(k)}));
+    auto c = [&](const char* f) {
+      const std::string v = I->FieldByName(f).AsString();
+      return v.empty() ? std::string("0") : v;
+    };
+    wIPI[E->FieldByName("BDNUMDOCINI").AsInteger()] = c("BDBASEIPI") + " " + c("BDVLRIPI") + " " + c("BDBASEICMS");
+  }
+  EXPECT_EQ(wIPI[10], "1000 100 1000");
+  EXPECT_EQ(wIPI[11], "0 60 1000");
+  EXPECT_EQ(wIPI[12].substr(0, 4), "0 0 ") << wIPI[12];
+  EXPECT_EQ(wIPI[13], "0 0 1000");
+  EXPECT_EQ(E->RecordCount(), 4);
+}
+
+TEST_F(ImportacaoSintegra, Register53AddsTheSubstitutionByDirectionAndAnticipationCode) {
+  auto wNota = [](int prNumero, const std::string& prCFOP, const std::string& prSit = "N") {
+    TLinha50 n;
+    n.Numero = prNumero;
+    n.CFOP = prCFOP;
+    n.Sit = prSit;
+    return n.Texto();
+  };
+  auto wST = [](int prNumero, const std::string& prCFOP, const std::string& prCodigo) {
+    TLinha53 r;
+    r.Numero = prNumero;
+    r.CFOP = prCFOP;
+    r.BaseST = 50000;
+    r.Retido = 3600;
+    r.Antecipacao = prCodigo;
+    return r.Texto();
+  };
+  Importa({Reg10(cEmpresa), wNota(10, "1202"), wNota(11, "1403"), wNota(12, "1403"), wNota(13, "5403"),
+           wNota(14, "1403", "S"), wST(10, "1202", " "), wST(11, "1403", "2"), wST(12, "1403", " "), wST(13, "5403", " "),
+           wST(14, "1403", " "), cReg90});
+  ASSERT_TRUE(FRevisao);
+  auto wItem = [&](TDAOFactory* prCab, TDAOFactory* prItens, int prNumero) {
+    for (prCab->First(); !prCab->Eof(); prCab->Next())
+      if (prCab->FieldByName("BDNUMDOCINI").AsInteger() == prNumero) {
+        const int k = prCab->FieldByName("BDCHAVE").AsInteger();
+        if (!prItens->SearchKey("BDCODEMP;BDCHAVE", {Variant(12), Variant(k)})) return std::string("sem item");
+        auto c = [&](const char* f) {
+          if (!prItens->FindField(f)) return std::string("-");
+          const std::string v = prItens->FieldByName(f).AsString();
+          return v.empty() ? std::string("0") : v;
+        };
+        return c("BDBASEST") + " " + c("BDVLRST") + " " + c("BDICMSRETENT") + " " + c("BDVALNTRIBST");
+      }
+    return std::string("sem nota");
+  };
+  TDAOFactory* E = FImp->GetLancamentoEntradaDAO();
+  TDAOFactory* IE = FImp->GetLancamentoItemEntradaDAO();
+  // A return: the retained ICMS is the ST value.
+  EXPECT_EQ(wItem(E, IE, 10), "500 36 0 0");
+  // Code "2": ST not taxed.
+  EXPECT_EQ(wItem(E, IE, 11), "500 0 0 36");
+  // Blank code, no return: retained on entry.
+  EXPECT_EQ(wItem(E, IE, 12), "500 0 36 0");
+  // A cancelled header takes nothing.
+  EXPECT_EQ(wItem(E, IE, 14), "0 0 0 0");
+  EXPECT_EQ(wItem(FImp->GetLancamentoSaidaDAO(), FImp->GetLancamentoItemSaidaDAO(), 13), "500 36 - -");
+}
+
+TEST_F(ImportacaoSintegra, IPIAndSubstitutionOfConfirmedNotesAreStoredOnceAndCheck) {
+  Exec("update TEMPRESAS set BDCODCONFIPI = 3 where BDCODEMP = 12");
+  TLinha50 n, m;
+  n.Total = 110000;
+  n.Base = 100000;
+  n.ICMS = 12000;
+  n.Outras = 10000;
+  m.Numero = 11;
+  m.CFOP = "1403";
+  TLinha51 ipi;
+  ipi.Total = 110000;
+  ipi.IPI = 10000;
+  TLinha53 st, st2;
+  st.BaseST = st2.BaseST = 50000;
+  st.Retido = st2.Retido = 3600;
+  st2.Numero = 11;
+  st2.CFOP = "1403";
+  st2.Antecipacao = "2";
+  TLinha53 stIPI = st;  // after register 51's IPI, the substitution of the same item
+  const std::vector<std::string> l = {Reg10(cEmpresa), n.Texto(), m.Texto(), ipi.Texto(), stIPI.Texto(), st2.Texto(), cReg90};
+  FConfirma = true;
+  for (int wVez = 0; wVez < 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    Importa(l);
+    EXPECT_EQ(Conta("select count(*) from OKA_EMP_TMOVENT where BDCODEMP = 12"), 2);
+    EXPECT_EQ(Conta("select count(*) from OKA_EMP_TMOVENTITENS where BDCODEMP = 12"), 2);
+    EXPECT_EQ(Conta("select cast(sum(BDVLRIPI) * 100 as bigint) from OKA_EMP_TMOVENTITENS where BDCODEMP = 12"), 10000);
+    EXPECT_EQ(Conta("select cast(sum(BDBASEST) * 100 as bigint) from OKA_EMP_TMOVENTITENS where BDCODEMP = 12"), 100000);
+    EXPECT_EQ(Conta("select cast(sum(coalesce(BDICMSRETENT, 0) + coalesce(BDVALNTRIBST, 0)) * 100 as bigint) from "
+                    "OKA_EMP_TMOVENTITENS where BDCODEMP = 12"),
+              7200);
+    EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+    const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
+    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+  }
+  EXPECT_EQ(FImp->GetNotasJaGravadas(), 2);
 }
 
 }  // namespace ImportacaoSintegraTest_
