@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "Comandos.h"
+#include "ConexaoImportacao.h"
 #include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "import/sintegra/uImportacaoSintegraDBMgr.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/Interrupcao.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/StatusProcesso.h"
 #include "platform/kvt/dao/Conexao.h"
@@ -34,13 +36,15 @@ bool RecusadoSintegra(const std::string& prMensagem) {
 }
 
 // The review screen answered by the confirmation without a screen while the object lives; a
-// cancelled run confirms nothing.
+// cancelled or interrupted run confirms nothing. prGravou tells that the confirmation wrote.
 class TRevisaoSintegra {
 public:
-  TRevisaoSintegra(std::vector<std::string>* prRetidas, int64_t* prDocumentos, TfrStatusProcesso* prStatus) {
+  TRevisaoSintegra(std::vector<std::string>* prRetidas, int64_t* prDocumentos, TfrStatusProcesso* prStatus, bool* prGravou) {
     TManipuladorTela wConfirma = ManipuladorConfirmacaoSemTela("TUtilImportacao_Sintegra_Treeview", prRetidas, prDocumentos);
-    TPackagesUtil::RegistraTela(cTelaRevisao, [wConfirma, prStatus](const TPedidoTela& prPedido) {
-      if (!(prStatus && prStatus->getCancel())) wConfirma(prPedido);
+    TPackagesUtil::RegistraTela(cTelaRevisao, [wConfirma, prStatus, prGravou](const TPedidoTela& prPedido) {
+      if ((prStatus && prStatus->getCancel()) || PontoInterrupcao("confirmacao")) return;
+      wConfirma(prPedido);
+      *prGravou = true;
     });
   }
   ~TRevisaoSintegra() { TPackagesUtil::RemoveTela(cTelaRevisao); }
@@ -67,13 +71,8 @@ int Executa(const TValoresOpcoes& prOpcoes) {
     else throw EUsoComando("Valor de --condicao inválido: \"" + prOpcoes.at("--condicao") + "\" (vista ou prazo).");
   }
 
-  TConexaoBanco wCon;
-  ConectaBancoAtual(wCon, prOpcoes);
-  TConexaoBanco::DefineAtual(&wCon);
-  struct TRestaura {
-    ~TRestaura() { TConexaoBanco::DefineAtual(nullptr); }
-  } wRestaura;
-  ConfereEmpresas(wCon, {wEmp});
+  // The only document import of the database while it runs (the company must be registered).
+  importar::TConexaoImportacao wCon(prOpcoes, wEmp);
 
   TComponent wDono(nullptr);
   auto wOpcao = [&](bool prMarcada) {
@@ -98,11 +97,13 @@ int Executa(const TValoresOpcoes& prOpcoes) {
   w->SetProgressBar(wBarra);
   std::vector<std::string> wRetidas;
   int64_t wDocumentos = 0;
+  bool wGravou = false;
   {
-    TRevisaoSintegra wRevisao(&wRetidas, &wDocumentos, wBarra);
+    TRevisaoSintegra wRevisao(&wRetidas, &wDocumentos, wBarra, &wGravou);
     w->Execute();
   }
   wBarra->Finalize();
+  importar::FimDaImportacao(wGravou);
   if (w->GetCancelado()) {
     std::cerr << "escrita: importação cancelada: nada foi gravado.\n";
     return cSaidaErro;
