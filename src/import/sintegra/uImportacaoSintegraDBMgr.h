@@ -72,6 +72,8 @@ public:
   // Options of the host screen.
   void SetEditckEntrada(TCheckBox_Padrao_KVT* p) { FEditckEntrada = p; }
   void SetEditckSaida(TCheckBox_Padrao_KVT* p) { FEditckSaida = p; }
+  // Transport documents' complements and carried notes (registers 70 and 71).
+  void SetEditckCTE(TCheckBox_Padrao_KVT* p) { FEditckCTE = p; }
   void SetEditckLancamentoProduto(TCheckBox_Padrao_KVT* p) { FEditckLancamentoProduto = p; }
   void SetEditckParticipantes(TCheckBox_Padrao_KVT* p) { FEditckParticipantes = p; }
   void SetComboCondPgto(TComboBox* p) { FComboCondPgto = p; }
@@ -116,6 +118,10 @@ public:
   TTERCEIROMGR* GetParticipanteDAO() const { return FParticipanteDAO; }
   TLancamentoItemEntradaMGR* GetLancamentoItemEntradaDAO() const { return FLancamentoItemEntradaDAO; }
   TLancamentoItemSaidaMGR* GetLancamentoItemSaidaDAO() const { return FLancamentoItemSaidaDAO; }
+  // The exits' transport complements, carried notes and communication items of the run.
+  TDAOFactory* GetTransporteSaidaDAO() const { return FTransporteDAO; }
+  TDAOFactory* GetCargaSaidaDAO() const { return FCargaDAO; }
+  TDAOFactory* GetComunicacaoSaidaDAO() const { return FComunicacaoDAO; }
 
 private:
   struct TNota;
@@ -133,6 +139,14 @@ private:
   int SetDadosLancamento(const TNota& prNota, bool prEntrada);
   void SetItensRegistro50(const std::string& prLinha, int prChave, bool prEntrada);
   void SetRegistro51(const std::string& prLinha);
+  void SetRegistro70(const std::string& prLinha);
+  void SetItensRegistro70(const std::string& prLinha, int prChave, bool prEntrada);
+  void SetRegistro71(const std::string& prLinha);
+  void SetRegistro76(const std::string& prLinha);
+  void SetRegistro77(const std::string& prLinha);
+  // The header of a note of registers 50, 70 and 76 (0: not written); the notes register 51, 53
+  // and 71 complete are remembered by ChaveNota.
+  int SetCabecalhoNota(const TNota& prNota, bool prEntrada, const std::string& prData);
   void SetRegistro53(const std::string& prLinha);
   // The key of the note register 50 wrote (0: none): direction, issue date AAAAMMDD, series,
   // number and the participant's document field; prModelo, when given, must be its model.
@@ -146,6 +160,7 @@ private:
 
   TCheckBox_Padrao_KVT* FEditckEntrada = nullptr;
   TCheckBox_Padrao_KVT* FEditckSaida = nullptr;
+  TCheckBox_Padrao_KVT* FEditckCTE = nullptr;
   TCheckBox_Padrao_KVT* FEditckLancamentoProduto = nullptr;
   TCheckBox_Padrao_KVT* FEditckParticipantes = nullptr;
   TComboBox* FComboCondPgto = nullptr;
@@ -158,6 +173,11 @@ private:
   std::vector<std::string> FNotasGravadas;
   // The notes register 50 wrote: their key (ChaveNota) to header key and model number.
   std::map<std::string, std::pair<int, int>> FNotasRegistro50;
+  // The communication exits of register 76 by model, series and number (register 77 has no date).
+  std::map<std::string, int> FNotasRegistro76;
+  TDAOFactory* FTransporteDAO = nullptr;
+  TDAOFactory* FCargaDAO = nullptr;
+  TDAOFactory* FComunicacaoDAO = nullptr;
   std::vector<std::string> FRastro;
   int FNotasLidas = 0;
   int FCodTer = 0, FAltCodTer = 0;

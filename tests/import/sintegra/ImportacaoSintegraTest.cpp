@@ -83,6 +83,49 @@ struct TLinha53 {
   }
 };
 
+struct TLinha70 {
+  std::string CNPJ = cFornecedor, Data = "20240306", Modelo = "57", Serie = "1", CFOP = "1353", Frete = "1", Sit = "N";
+  int Numero = 500;
+  long long Total = 100000, Base = 100000, ICMS = 12000, Isentas = 0, Outras = 0;
+  std::string Texto() const {
+    return "70" + Txt(CNPJ, 14) + Txt("ISENTO", 14) + Data + "SC" + Modelo + Txt(Serie, 3) + Num(Numero, 6) + CFOP + Num(Total, 13) +
+           Num(Base, 14) + Num(ICMS, 14) + Num(Isentas, 14) + Num(Outras, 14) + Frete + Sit;
+  }
+};
+
+struct TLinha71 {
+  std::string Tomador = "22333444000110", Data = "20240306", Modelo = "57", Serie = "1", Parte = "33444555000120",
+              DataNota = "20240305", SerieNota = "1";
+  int Numero = 600, NumNota = 1;
+  long long TotalNota = 50000;
+  std::string Texto() const {
+    return "71" + Txt(Tomador, 14) + Txt("ISENTO", 14) + Data + "SC" + Modelo + Txt(Serie, 3) + Num(Numero, 6) + "SC" +
+           Txt(Parte, 14) + Txt("ISENTO", 14) + DataNota + "55" + Txt(SerieNota, 3) + Num(NumNota, 6) + Num(TotalNota, 14) +
+           std::string(12, ' ');
+  }
+};
+
+struct TLinha76 {
+  std::string CNPJ = "22333444000110", Modelo = "22", Serie = "1", CFOP = "5303", Receita = "1", Data = "20240307", Sit = "N";
+  int Numero = 700;
+  long long Total = 10000, Base = 10000, ICMS = 1800, Isentas = 0, Outras = 0;
+  int Aliq = 18;
+  std::string Texto() const {
+    return "76" + Txt(CNPJ, 14) + Txt("ISENTO", 14) + Modelo + Txt(Serie, 4) + Num(Numero, 10) + CFOP + Receita + Data + "SC" +
+           Num(Total, 13) + Num(Base, 13) + Num(ICMS, 12) + Num(Isentas, 12) + Num(Outras, 12) + Num(Aliq, 2) + Sit;
+  }
+};
+
+struct TLinha77 {
+  std::string CNPJ = "22333444000110", Modelo = "22", Serie = "1", CFOP = "5303", Receita = "1", Codigo = "SERV1";
+  int Numero = 700, Item = 1;
+  long long Qtd = 1000, Valor = 5000, Desc = 0, Base = 5000;
+  std::string Texto() const {
+    return "77" + Txt(CNPJ, 14) + Modelo + Txt(Serie, 4) + Num(Numero, 10) + CFOP + Receita + Num(Item, 3) + Txt(Codigo, 11) +
+           Num(Qtd, 13) + Num(Valor, 12) + Num(Desc, 12) + Num(Base, 12) + "18" + Txt("", 14) + Txt("T1", 10);
+  }
+};
+
 const std::string cReg90 = "90" + Txt(cEmpresa, 14) + Txt("ISENTO", 14) + Num(1, 8) + std::string(85, ' ') + "1";
 
 class ImportacaoSintegra : public TExportacaoSintegraTeste {
@@ -129,6 +172,7 @@ protected:
     };
     FImp->SetEditckEntrada(b(prEntradas));
     FImp->SetEditckSaida(b(true));
+    FImp->SetEditckCTE(b(true));
     FImp->SetEditckLancamentoProduto(b(prProdutos));
     FImp->SetEditckParticipantes(b(true));
     FRevisao = false;
@@ -516,6 +560,136 @@ TEST_F(ImportacaoSintegra, IPIAndSubstitutionOfConfirmedNotesAreStoredOnceAndChe
     EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
   }
   EXPECT_EQ(FImp->GetNotasJaGravadas(), 2);
+}
+
+TEST_F(ImportacaoSintegra, TransportDocumentsOfRegister70And71) {
+  // Entries: the freight mode and the nominal rate of value over base.
+  std::vector<std::string> l = {Reg10(cEmpresa)};
+  struct {
+    int Numero;
+    std::string Frete;
+    long long ICMS;
+  } const wEntradas[] = {{501, "2", 6999}, {502, "1", 12000}, {503, "0", 18500}, {504, "2", 19000}, {505, "2", 4000}};
+  for (const auto& e : wEntradas) {
+    TLinha70 t;
+    t.Numero = e.Numero;
+    t.Frete = e.Frete;
+    t.ICMS = e.ICMS;
+    l.push_back(t.Texto());
+  }
+  // An exit of two CFOP, FOB, carrying three notes.
+  TLinha70 s1, s2;
+  s1.CNPJ = s2.CNPJ = "22333444000110";
+  s1.Numero = s2.Numero = 600;
+  s1.CFOP = "5353";
+  s2.CFOP = "6353";
+  s1.Frete = s2.Frete = "2";
+  l.push_back(s1.Texto());
+  l.push_back(s2.Texto());
+  TLinha71 c;
+  for (int i = 1; i <= 3; ++i) {
+    c.NumNota = i;
+    c.TotalNota = 10000 * i;
+    l.push_back(c.Texto());
+  }
+  l.push_back(cReg90);
+  Importa(l);
+  ASSERT_TRUE(FRevisao);
+  TDAOFactory* E = FImp->GetLancamentoEntradaDAO();
+  TDAOFactory* I = FImp->GetLancamentoItemEntradaDAO();
+  std::map<int, std::string> wObtido;
+  for (E->First(); !E->Eof(); E->Next()) {
+    ASSERT_TRUE(I->SearchKey("BDCODEMP;BDCHAVE", {Variant(12), Variant(E->FieldByName("BDCHAVE").AsInteger())}));
+    wObtido[E->FieldByName("BDNUMDOCINI").AsInteger()] =
+        (E->FieldByName("BDCIFFOB").IsNull() ? std::string("-") : E->FieldByName("BDCIFFOB").AsString()) + " " +
+        I->FieldByName("BDALIQICMS").AsString();
+  }
+  EXPECT_EQ(wObtido, (std::map<int, std::string>{{501, "1 7"}, {502, "0 12"}, {503, "- 18"}, {504, "1 19"}, {505, "1 4"}}));
+  // The exit: one header, two items, one complement FOB with the carried notes' party, three cargo rows.
+  TDAOFactory* S = FImp->GetLancamentoSaidaDAO();
+  ASSERT_EQ(S->RecordCount(), 1);
+  EXPECT_EQ(FImp->GetLancamentoItemSaidaDAO()->RecordCount(), 2);
+  TDAOFactory* T = FImp->GetTransporteSaidaDAO();
+  ASSERT_NE(T, nullptr);
+  ASSERT_EQ(T->RecordCount(), 1);
+  T->First();
+  EXPECT_EQ(T->FieldByName("BDCIFFOB").AsInteger(), 1);
+  EXPECT_EQ(T->FieldByName("BDCNPJ").AsString(), "33.444.555/0001-20");
+  TDAOFactory* C = FImp->GetCargaSaidaDAO();
+  std::vector<std::string> wCarga;
+  for (C->First(); !C->Eof(); C->Next())
+    wCarga.push_back(C->FieldByName("BDORDEM").AsString() + " " + C->FieldByName("BDNRNOTA").AsString() + " " +
+                     C->FieldByName("BDVALTOT").AsString());
+  EXPECT_EQ(wCarga, (std::vector<std::string>{"1 1 100", "2 2 200", "3 3 300"}));
+}
+
+TEST_F(ImportacaoSintegra, CommunicationNotesOfRegister76And77) {
+  TLinha76 e, s1, s2;
+  e.CFOP = "1303";
+  e.Numero = 701;
+  e.Receita = "2";
+  s2.Total = 5000;
+  s2.Base = 5000;
+  s2.ICMS = 900;
+  TLinha77 a, b, c, entrada;
+  b.Item = 2;
+  b.Receita = "2";
+  c.Item = 3;
+  c.Codigo = "12345";
+  entrada.CFOP = "1303";
+  entrada.Numero = 701;
+  Importa({Reg10(cEmpresa), e.Texto(), s1.Texto(), s2.Texto(), a.Texto(), b.Texto(), c.Texto(), entrada.Texto(), cReg90});
+  ASSERT_TRUE(FRevisao);
+  TDAOFactory* IE = FImp->GetLancamentoItemEntradaDAO();
+  ASSERT_EQ(FImp->GetLancamentoEntradaDAO()->RecordCount(), 1);
+  FImp->GetLancamentoEntradaDAO()->First();
+  ASSERT_TRUE(IE->SearchKey("BDCODEMP;BDCHAVE", {Variant(12), Variant(FImp->GetLancamentoEntradaDAO()->FieldByName("BDCHAVE").AsInteger())}));
+  EXPECT_EQ(IE->FieldByName("BDALIQICMS").AsString(), "18");
+  TDAOFactory* S = FImp->GetLancamentoSaidaDAO();
+  TDAOFactory* IS = FImp->GetLancamentoItemSaidaDAO();
+  ASSERT_EQ(S->RecordCount(), 1);
+  S->First();
+  EXPECT_EQ(S->FieldByName("BDNUMDOCINI").AsInteger(), 700);
+  ASSERT_TRUE(IS->SearchKey("BDCODEMP;BDCHAVE", {Variant(12), Variant(S->FieldByName("BDCHAVE").AsInteger())}));
+  EXPECT_EQ(IS->RecordCount(), 1);
+  EXPECT_EQ(IS->FieldByName("BDVLRCONTAB").AsString() + " " + IS->FieldByName("BDBASEICMS").AsString() + " " +
+                IS->FieldByName("BDVLRICMS").AsString() + " " + IS->FieldByName("BDALIQICMS").AsString(),
+            "150 150 27 18");
+  TDAOFactory* T = FImp->GetComunicacaoSaidaDAO();
+  ASSERT_NE(T, nullptr);
+  std::vector<std::string> w;
+  for (T->First(); !T->Eof(); T->Next())
+    w.push_back(T->FieldByName("BDORDEMTEL").AsString() + " " + T->FieldByName("BDTIPORECEITA").AsString() + " " +
+                T->FieldByName("BDCODPROD").AsString() + " " + T->FieldByName("BDVLRSER").AsString());
+  EXPECT_EQ(w, (std::vector<std::string>{"1 0 0 50", "2 1 0 50", "3 0 12345 50"}));
+}
+
+TEST_F(ImportacaoSintegra, ConfirmedTransportAndCommunicationNotesAreStoredOnceAndCheck) {
+  TLinha70 t;
+  t.CNPJ = "22333444000110";
+  t.Numero = 600;
+  t.CFOP = "5353";
+  t.Frete = "2";
+  TLinha71 c1, c2;
+  c2.NumNota = 2;
+  TLinha76 s;
+  TLinha77 a, b;
+  b.Item = 2;
+  FConfirma = true;
+  for (int wVez = 0; wVez < 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    Importa({Reg10(cEmpresa), t.Texto(), c1.Texto(), c2.Texto(), s.Texto(), a.Texto(), b.Texto(), cReg90});
+    EXPECT_EQ(Conta("select count(*) from OKA_EMP_TMOVSAI where BDCODEMP = 12"), 2);
+    EXPECT_EQ(Conta("select count(*) from OKA_EMP_TMOVSAICTR where BDCODEMP = 12 and BDCIFFOB = 1"), 1);
+    EXPECT_EQ(Conta("select count(*) from OKA_EMP_TMOVSAICARTR where BDCODEMP = 12"), 2);
+    EXPECT_EQ(Conta("select count(*) from OKA_EMP_TMOVSAITELCONV where BDCODEMP = 12"), 2);
+    EXPECT_EQ(Conta("select count(*) from OKA_EMP_TMOVSAICARTR c join OKA_EMP_TMOVSAI s on s.BDCODEMP = c.BDCODEMP and "
+                    "s.BDCHAVE = c.BDCHAVE where c.BDCODEMP = 12 and s.BDNUMDOCINI = 600"),
+              2);
+    EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+    const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
+    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+  }
 }
 
 }  // namespace ImportacaoSintegraTest_
