@@ -1,4 +1,4 @@
-// "escrita importar sintegra": the notes (register 50) and their product lines (register 54) of a
+// "escrita importar sintegra": the notes (registers 50 to 53, 70, 71, 76, 77) and their product lines (register 54) of a
 // Sintegra file of one company and period staged and confirmed as the review screen would, with a
 // progress bar (Ctrl-C stores nothing), the findings one a line and the run's summary.
 
@@ -89,6 +89,7 @@ int Executa(const TValoresOpcoes& prOpcoes) {
   w->SetArquivo(wArquivos.front());
   w->SetEditckEntrada(wOpcao(!prOpcoes.count("--sem-entradas")));
   w->SetEditckSaida(wOpcao(!prOpcoes.count("--sem-saidas")));
+  w->SetEditckCTE(wOpcao(!prOpcoes.count("--sem-transporte")));
   w->SetEditckLancamentoProduto(wOpcao(!prOpcoes.count("--sem-produtos")));
   w->SetEditckParticipantes(wOpcao(!prOpcoes.count("--sem-participantes")));
   auto* wCombo = new TComboBox(&wDono);
@@ -120,8 +121,8 @@ int Executa(const TValoresOpcoes& prOpcoes) {
 
 TComando ComandoImportarSintegra() {
   return {"sintegra",
-          "Importa as notas (registro 50) e os produtos (registro 54) de um arquivo Sintegra para os lançamentos de "
-          "uma empresa",
+          "Importa as notas (registros 50, 51, 53, 70, 71, 76 e 77) e os produtos das notas (registro 54) de um "
+          "arquivo Sintegra para os lançamentos de uma empresa",
           {{"--banco", cDescricaoBanco},
            {"--empresa", "Código da empresa (o registro 10 do arquivo deve ter o seu CNPJ)", true},
            {"--inicio", std::string("Primeiro dia do período: ") + cFormatoData, true},
@@ -130,6 +131,8 @@ TComando ComandoImportarSintegra() {
            {"--sem-entradas", "Não importa as notas de entrada", false, true},
            {"--sem-saidas", "Não importa as notas de saída", false, true},
            {"--sem-produtos", "Não grava os produtos das notas (registro 54)", false, true},
+           {"--sem-transporte",
+            "Não grava o complemento de transporte das saídas nem a carga transportada (registros 70 e 71)", false, true},
            {"--sem-participantes", "Não cadastra os participantes novos", false, true}},
           importar_sintegra::Executa,
           "Arquivo Sintegra"};
