@@ -2,6 +2,7 @@
 // Sintegra file of one company and period staged and confirmed as the review screen would, with a
 // progress bar (Ctrl-C stores nothing), the findings one a line and the run's summary.
 
+#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -71,6 +72,25 @@ int Executa(const TValoresOpcoes& prOpcoes) {
     else throw EUsoComando("Valor de --condicao inválido: \"" + prOpcoes.at("--condicao") + "\" (vista ou prazo).");
   }
 
+  TOpcoesRegistro61 wOpcoes61;
+  auto wCodigo = [&](const char* prOpcao, int& prValor) {
+    if (!prOpcoes.count(prOpcao)) return;
+    const std::string t = Trim(prOpcoes.at(prOpcao));
+    if (t.empty() || t.find_first_not_of("0123456789") != std::string::npos || !TryStrToInt(t, prValor) || prValor < 1)
+      throw EUsoComando(std::string("Valor de ") + prOpcao + " inválido: \"" + prOpcoes.at(prOpcao) + "\".");
+  };
+  wCodigo("--participante-61", wOpcoes61.CodTer);
+  wCodigo("--natureza-61", wOpcoes61.CodNat);
+  // A CFOP stands for its nature.
+  if (wOpcoes61.CodNat > 0 && wOpcoes61.CodNat < 10000) wOpcoes61.CodNat *= 1000;
+  if (wOpcoes61.CodTer <= 0 || wOpcoes61.CodNat <= 0) {
+    std::ifstream f(wArquivos.front(), std::ios::binary);
+    for (std::string l; std::getline(f, l);)
+      if (l.rfind("61", 0) == 0 && UpperCase(l.substr(0, 3)) != "61R")
+        throw Exception("O arquivo tem notas de venda do registro 61: informe --participante-61 e --natureza-61 "
+                        "(nada foi importado).");
+  }
+
   // The only document import of the database while it runs (the company must be registered).
   importar::TConexaoImportacao wCon(prOpcoes, wEmp);
 
@@ -95,6 +115,7 @@ int Executa(const TValoresOpcoes& prOpcoes) {
   auto* wCombo = new TComboBox(&wDono);
   wCombo->SetItemIndex(wCondicao);
   w->SetComboCondPgto(wCombo);
+  w->SetOpcoesRegistro61(wOpcoes61);
   w->SetProgressBar(wBarra);
   std::vector<std::string> wRetidas;
   int64_t wDocumentos = 0;
@@ -121,7 +142,7 @@ int Executa(const TValoresOpcoes& prOpcoes) {
 
 TComando ComandoImportarSintegra() {
   return {"sintegra",
-          "Importa as notas (registros 50, 51, 53, 70, 71, 76 e 77) e os produtos das notas (registro 54) de um "
+          "Importa as notas (registros 50, 51, 53, 61, 70, 71, 76 e 77) e os produtos das notas (registro 54) de um "
           "arquivo Sintegra para os lançamentos de uma empresa",
           {{"--banco", cDescricaoBanco},
            {"--empresa", "Código da empresa (o registro 10 do arquivo deve ter o seu CNPJ)", true},
@@ -133,7 +154,9 @@ TComando ComandoImportarSintegra() {
            {"--sem-produtos", "Não grava os produtos das notas (registro 54)", false, true},
            {"--sem-transporte",
             "Não grava o complemento de transporte das saídas nem a carga transportada (registros 70 e 71)", false, true},
-           {"--sem-participantes", "Não cadastra os participantes novos", false, true}},
+           {"--sem-participantes", "Não cadastra os participantes novos", false, true},
+           {"--participante-61", "Código do participante das notas de venda do registro 61"},
+           {"--natureza-61", "Natureza de operação (ou CFOP) das notas de venda do registro 61"}},
           importar_sintegra::Executa,
           "Arquivo Sintegra"};
 }

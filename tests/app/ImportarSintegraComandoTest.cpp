@@ -163,6 +163,33 @@ TEST_F(ImportarSintegraComando, TheExportedFileIsStoredOnceInAnotherDatabaseAndR
   ConfereLivros(FDestino);
 }
 
+TEST_F(ImportarSintegraComando, Register61NeedsItsParticipantAndNature) {
+  ASSERT_EQ(teste::DuasEmpresasComando(FDestino), "");
+  auto n = [](long long v, size_t w) {
+    std::string t = std::to_string(v);
+    return std::string(w > t.size() ? w - t.size() : 0, '0') + t;
+  };
+  const std::string wReg10 = "10" + std::string("11222333000181") + std::string(14, ' ') + std::string(35, ' ') +
+                             std::string(30, ' ') + "SP" + n(0, 10) + "20240301" + "20240331" + "331";
+  auto r61 = [&](const std::string& d, int i, int f) {
+    return "61" + std::string(28, ' ') + d + "02" + "D    " + n(i, 6) + n(f, 6) + n(10000, 13) + n(10000, 13) + n(1800, 12) +
+           n(0, 13) + n(0, 13) + "1800 ";
+  };
+  const auto wArquivo = FPasta / "r61.txt";
+  Grava(wArquivo, wReg10 + "\r\n" + r61("20240310", 1, 40) + "\r\n" + r61("20240311", 41, 80) + "\r\n");
+  std::string s;
+  EXPECT_EQ(Importa(1, wArquivo, s), 1) << s;
+  EXPECT_NE(s.find("informe --participante-61 e --natureza-61"), std::string::npos) << s;
+  EXPECT_EQ(Valor(FDestino, "select count(*) from OKA_EMP_TMOVSAI where BDCODEMP = 1"), 0);
+  FDestino.Conexao().ExecSQL("insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDIETER, BDCODCID) values "
+                             "(900, 'Consumidor', '98.765.432/0001-98', 'ISENTO', 3550308)");
+  EXPECT_EQ(Importa(1, wArquivo, s, "--participante-61 900 --natureza-61 5102 "), 0) << s;
+  EXPECT_NE(s.find("documentos importados: 2; "), std::string::npos) << s;
+  EXPECT_EQ(Valor(FDestino, "select count(*) from OKA_EMP_TMOVSAI where BDCODEMP = 1 and BDCODTER = 900"), 2);
+  EXPECT_EQ(Valor(FDestino, "select count(*) from OKA_EMP_TMOVSAIITENS where BDCODEMP = 1 and BDCODNAT = 5102000"), 2);
+  ConfereLivros(FDestino);
+}
+
 TEST_F(ImportarSintegraComando, BadCommandLinesAreRefusedWithExitCodeTwo) {
   ASSERT_EQ(teste::DuasEmpresasComando(FDestino), "");
   Grava(FPasta / "vazio.txt", "");

@@ -364,6 +364,7 @@ void TImportacaoSintegraMgr::Execute() {
   FRecusado = FCancelado = false;
   FNotasLidas = 0;
   FCodTer = FAltCodTer = 0;
+  FCarregou61 = false;
   FNotasGravadas.clear();
   FRastro.clear();
   FProdutosAux.clear();
@@ -478,6 +479,9 @@ void TImportacaoSintegraMgr::SetDados(const std::string& prLinha) {
     case 53:
       FRastro.push_back("53");
       SetRegistro53(prLinha);
+      break;
+    case 61:
+      SetRegistro61(prLinha);
       break;
     case 70:
       SetRegistro70(prLinha);
@@ -821,6 +825,81 @@ void TImportacaoSintegraMgr::SetRegistro53(const std::string& prLinha) {
   w->SetCSTICMSLay("090");
   w->SetRegistro(!TemProdutosItem(wChave, wOrdem), true, false, false);
   if (wEntrada) FImportacaoItemLancamentoEntrada->SetLancDadosMVA(false);
+}
+
+// ---- Sales documents without a named buyer (register 61) ------------------------------------------
+
+void TImportacaoSintegraMgr::SetRegistro61(const std::string& prLinha) {
+  if (!GetCheckBoxChecked(FEditckSaida) || UpperCase(prLinha.substr(0, std::min<size_t>(3, prLinha.size()))) == "61R") return;
+  if (!FCarregou61) {
+    if (FOpcoes61.CodTer <= 0 || FOpcoes61.CodNat <= 0)
+      throw Exception("faltam o participante e a natureza de operação das notas do registro 61");
+    TTextoSQL q("SELECT T.BDCGCTER, T.BDIETER, U.BDSIGLAUF FROM TTERCEIRO T LEFT JOIN TCIDADE C ON C.BDCODCID = T.BDCODCID "
+                "LEFT JOIN TUF U ON U.BDCODUF = C.BDCODUF WHERE T.BDCODTER = ");
+    q << FOpcoes61.CodTer;
+    const auto r = TConexaoBanco::Atual().ConsultaSQL(q.Texto());
+    if (r.empty()) throw Exception("o participante " + IntToStr(FOpcoes61.CodTer) + " do registro 61 não está cadastrado");
+    FCNPJTer_Reg61 = r[0][0].IsNull() ? std::string() : Trim(r[0][0].AsString());
+    FIETer_Reg61 = r[0][1].IsNull() ? std::string() : Trim(r[0][1].AsString());
+    FUFTer_Reg61 = !FOpcoes61.UFTer.empty() ? FOpcoes61.UFTer : r[0][2].IsNull() ? std::string() : Trim(r[0][2].AsString());
+    FCarregou61 = true;
+  }
+  TNota n;
+  n.FDataEmissao = Data(GetCampoTXT(prLinha, 31, 38));
+  n.FDtEmissao = FormatDateTime("dd/mm/yyyy", n.FDataEmissao);
+  n.FModelo = prLinha.size() >= 40 ? prLinha.substr(38, 2) : GetCampoTXT(prLinha, 39, 40);
+  n.FSerie = GetCampoTXT(prLinha, 41, 43);
+  n.FNrDocIni = Inteiro(GetCampoTXT(prLinha, 46, 51));
+  n.FNrDocFim = Inteiro(GetCampoTXT(prLinha, 52, 57));
+  n.FCNPJ = TiraTodosSinais(FCNPJTer_Reg61);
+  if (!GetLancarNF(1, 0, n.FDataEmissao)) return;
+  if (NotaGravada(n, false)) return;
+  FImportacaoItemLancamentoSaida->SetVarAliquotaICMS();
+  TImportacaoLancamentoSaida* w = FImportacaoLancamentoSaida;
+  w->InicializaVariaveis();
+  w->SetCodEmpLay(FCodEmp);
+  w->SetCodTerLay(FOpcoes61.CodTer);
+  w->SetAltCodTerLay(0);
+  w->SetUFTerLay(FUFTer_Reg61);
+  if (!FCNPJTer_Reg61.empty()) w->SetCNPJTerLay(FCNPJTer_Reg61);
+  w->SetIETERLay(FIETer_Reg61);
+  if (!FOpcoes61.NomTer.empty()) w->SetNomeTerLay(FOpcoes61.NomTer);
+  w->SetCondPgtoLay(FComboCondPgto ? std::max(0, FComboCondPgto->ItemIndex()) : 0);
+  w->SetDataEmissaoLay(n.FDataEmissao);
+  w->SetDataSaidaLay(n.FDataEmissao);
+  w->SetModeloLay(n.FModelo);
+  w->SetEspecieLay(EspecieModelo(n.FModelo));
+  w->SetNumDocIniLay(Variant(n.FNrDocIni));
+  w->SetNumDocFimLay(Variant(n.FNrDocFim));
+  w->SetCodTipoLay(cOrigemSintegra);
+  w->SetCodSitNFLay(0);
+  w->SetSerieLay(n.FSerie);
+  const std::string wSubSerie = GetCampoTXT(prLinha, 44, 45);
+  if (!wSubSerie.empty()) w->SetSubSerieLay(wSubSerie);
+  const int wAntes = FLancamentoSaidaDAO->RecordCount();
+  w->SetRegistro(false, false);
+  FLancamentoSaidaDAO->SetExisteLancamento(false);
+  if (FLancamentoSaidaDAO->RecordCount() > wAntes) ++FNotasLidas;
+  const int wChave = FLancamentoSaidaDAO->FieldByName("BDCHAVE").AsInteger();
+  TImportacaoItemLancamentoSaida* i = FImportacaoItemLancamentoSaida;
+  i->InicializaVariaveis();
+  i->SetCodEmpLay(FCodEmp);
+  i->SetChaveLay(wChave);
+  i->SetCodNatLay(FOpcoes61.CodNat);
+  i->SetVlrContabLay(Valor(GetCampoTXT(prLinha, 58, 70)));
+  i->SetBaseICMSLay(Valor(GetCampoTXT(prLinha, 71, 83)));
+  i->SetVlrICMSLay(Valor(GetCampoTXT(prLinha, 84, 95)));
+  i->SetIsentasICMSLay(Valor(GetCampoTXT(prLinha, 96, 108)));
+  i->SetOutrasICMSLay(Valor(GetCampoTXT(prLinha, 109, 121)));
+  i->SetAliqICMSLay(Valor(GetCampoTXT(prLinha, 122, 125)));
+  i->SetDataEmissaoLay(n.FDataEmissao);
+  i->SetNumDocIniLay(n.FNrDocIni);
+  i->SetNumDocFimLay(n.FNrDocFim);
+  i->SetSerieLay(n.FSerie);
+  i->SetModeloLay(n.FModelo);
+  i->SetEspecieLay(EspecieModelo(n.FModelo));
+  i->SetCNPJLay(TiraTodosSinais(FCNPJTer_Reg61));
+  i->SetRegistro(true, true, false, false);
 }
 
 // ---- Transport and communication notes (registers 70, 71, 76 and 77) -------------------------------

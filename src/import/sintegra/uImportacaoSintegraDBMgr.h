@@ -42,6 +42,14 @@ class TImportacaoMovProEnt;
 class TImportacaoMovProSai;
 class TNaturezaOperacaoMGR;
 
+// The participant and nature every register 61 line (sales documents without a named buyer) takes:
+// the participant's code in the registry (its document, registration and state come from there
+// unless given), and the nature (CFOP and "000"). Both are needed by a file with register 61 lines.
+struct TOpcoesRegistro61 {
+  int CodTer = 0, CodNat = 0;
+  std::string NomTer, UFTer;
+};
+
 // A product row of register 54 held for the notes of register 50 (never stored as it is).
 struct TProdutoSintegra {
   int Movimento = 0;  // 0 entry, 1 exit
@@ -77,6 +85,7 @@ public:
   void SetEditckLancamentoProduto(TCheckBox_Padrao_KVT* p) { FEditckLancamentoProduto = p; }
   void SetEditckParticipantes(TCheckBox_Padrao_KVT* p) { FEditckParticipantes = p; }
   void SetComboCondPgto(TComboBox* p) { FComboCondPgto = p; }
+  void SetOpcoesRegistro61(const TOpcoesRegistro61& p) { FOpcoes61 = p; }
   // The run's progress frame (not owned).
   void SetProgressBar(TfrStatusProcesso* prStatus) { FStatus = prStatus; }
 
@@ -139,6 +148,7 @@ private:
   int SetDadosLancamento(const TNota& prNota, bool prEntrada);
   void SetItensRegistro50(const std::string& prLinha, int prChave, bool prEntrada);
   void SetRegistro51(const std::string& prLinha);
+  void SetRegistro61(const std::string& prLinha);
   void SetRegistro70(const std::string& prLinha);
   void SetItensRegistro70(const std::string& prLinha, int prChave, bool prEntrada);
   void SetRegistro71(const std::string& prLinha);
@@ -164,6 +174,10 @@ private:
   TCheckBox_Padrao_KVT* FEditckLancamentoProduto = nullptr;
   TCheckBox_Padrao_KVT* FEditckParticipantes = nullptr;
   TComboBox* FComboCondPgto = nullptr;
+  TOpcoesRegistro61 FOpcoes61;
+  // Register 61's participant, taken at its first line: code, document, registration, state.
+  bool FCarregou61 = false;
+  std::string FCNPJTer_Reg61, FIETer_Reg61, FUFTer_Reg61;
 
   std::vector<std::string> FLinhas;
   int FIndice = 0, FTipoRegistro = 0, FIndicePri50 = 0;

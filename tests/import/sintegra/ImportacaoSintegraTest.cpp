@@ -135,6 +135,7 @@ protected:
   bool FRevisao = false;
   bool FConfirma = false;
   std::vector<std::string> FRetidas;
+  TOpcoesRegistro61 FOpcoes61;
 
   void SetUp() override {
     TExportacaoSintegraTeste::SetUp();
@@ -175,6 +176,7 @@ protected:
     FImp->SetEditckCTE(b(true));
     FImp->SetEditckLancamentoProduto(b(prProdutos));
     FImp->SetEditckParticipantes(b(true));
+    FImp->SetOpcoesRegistro61(FOpcoes61);
     FRevisao = false;
     FImp->Execute();
   }
@@ -686,6 +688,49 @@ TEST_F(ImportacaoSintegra, ConfirmedTransportAndCommunicationNotesAreStoredOnceA
     EXPECT_EQ(Conta("select count(*) from OKA_EMP_TMOVSAICARTR c join OKA_EMP_TMOVSAI s on s.BDCODEMP = c.BDCODEMP and "
                     "s.BDCHAVE = c.BDCHAVE where c.BDCODEMP = 12 and s.BDNUMDOCINI = 600"),
               2);
+    EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+    const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
+    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+  }
+}
+
+// A line of register 61: documents prIni to prFim of a day, model 02 series D.
+std::string Linha61(const std::string& prData, int prIni, int prFim, long long prTotal, long long prBase, long long prICMS,
+                    long long prAliq) {
+  return "61" + std::string(28, ' ') + prData + "02" + Txt("D", 3) + "  " + Num(prIni, 6) + Num(prFim, 6) + Num(prTotal, 13) +
+         Num(prBase, 13) + Num(prICMS, 12) + Num(0, 13) + Num(prTotal - prBase, 13) + Num(prAliq, 4) + " ";
+}
+
+TEST_F(ImportacaoSintegra, Register61GivesOneExitADayForTheChosenParticipantAndNature) {
+  const std::vector<std::string> l = {Reg10(cEmpresa), Linha61("20240310", 1, 40, 10000, 10000, 1800, 1800),
+                                      Linha61("20240311", 41, 90, 20000, 15000, 1800, 1200),
+                                      "61R" + std::string(123, '0'), cReg90};
+  // Without the participant and the nature the file is refused, naming them.
+  Importa(l);
+  EXPECT_TRUE(FImp->GetRecusado());
+  EXPECT_FALSE(FRevisao);
+  EXPECT_NE(UltimoDialogo().find("No registro: 61 na linha : 2"), std::string::npos) << UltimoDialogo();
+  EXPECT_NE(UltimoDialogo().find("participante e a natureza de operação"), std::string::npos) << UltimoDialogo();
+  RegistraParticipante(5, 42);
+  FOpcoes61.CodTer = 5;
+  FOpcoes61.CodNat = 5102000;
+  FConfirma = true;
+  for (int wVez = 0; wVez < 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    Importa(l);
+    EXPECT_FALSE(FImp->GetRecusado()) << UltimoDialogo();
+    const auto r = FBanco.Conexao().ConsultaSQL(
+        "select s.BDNUMDOCINI, s.BDNUMDOCFIM, s.BDCODTER, i.BDCODNAT, cast(i.BDVLRCONTAB * 100 as bigint), "
+        "cast(i.BDBASEICMS * 100 as bigint), cast(i.BDVLRICMS * 100 as bigint), cast(i.BDALIQICMS * 100 as bigint) "
+        "from OKA_EMP_TMOVSAI s join OKA_EMP_TMOVSAIITENS i on i.BDCODEMP = s.BDCODEMP and i.BDCHAVE = s.BDCHAVE "
+        "where s.BDCODEMP = 12 order by s.BDNUMDOCINI");
+    std::vector<std::string> w;
+    for (const auto& c : r) {
+      std::string x;
+      for (const auto& v : c) x += (x.empty() ? "" : " ") + (v.IsNull() ? std::string("-") : v.AsString());
+      w.push_back(x);
+    }
+    EXPECT_EQ(w, (std::vector<std::string>{"1 40 5 5102000 10000 10000 1800 1800", "41 90 5 5102000 20000 15000 1800 1200"}));
     EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
     const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
     EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
