@@ -594,11 +594,26 @@ TEST_F(ImportacaoSintegra, TransportDocumentsOfRegister70And71) {
     c.TotalNota = 10000 * i;
     l.push_back(c.Texto());
   }
+  TLinha70 cancelado, fora;  // cancelled: no amounts; outside the period: nothing
+  cancelado.Numero = 506;
+  cancelado.Sit = "S";
+  fora.Numero = 507;
+  fora.Data = "20240401";
+  l.push_back(cancelado.Texto());
+  l.push_back(fora.Texto());
   l.push_back(cReg90);
   Importa(l);
   ASSERT_TRUE(FRevisao);
   TDAOFactory* E = FImp->GetLancamentoEntradaDAO();
   TDAOFactory* I = FImp->GetLancamentoItemEntradaDAO();
+  for (E->First(); !E->Eof(); E->Next())
+    if (E->FieldByName("BDNUMDOCINI").AsInteger() == 506) {
+      EXPECT_EQ(E->FieldByName("BDCODSITNF").AsInteger(), 2);
+      ASSERT_TRUE(I->SearchKey("BDCODEMP;BDCHAVE", {Variant(12), Variant(E->FieldByName("BDCHAVE").AsInteger())}));
+      EXPECT_EQ(I->FieldByName("BDVLRCONTAB").AsCurrency().Raw() + I->FieldByName("BDBASEICMS").AsCurrency().Raw() +
+                    I->FieldByName("BDVLRICMS").AsCurrency().Raw(),
+                0);
+    }
   std::map<int, std::string> wObtido;
   for (E->First(); !E->Eof(); E->Next()) {
     ASSERT_TRUE(I->SearchKey("BDCODEMP;BDCHAVE", {Variant(12), Variant(E->FieldByName("BDCHAVE").AsInteger())}));
@@ -606,6 +621,7 @@ TEST_F(ImportacaoSintegra, TransportDocumentsOfRegister70And71) {
         (E->FieldByName("BDCIFFOB").IsNull() ? std::string("-") : E->FieldByName("BDCIFFOB").AsString()) + " " +
         I->FieldByName("BDALIQICMS").AsString();
   }
+  EXPECT_EQ(wObtido.erase(506), 1u);  // the cancelled one, checked above
   EXPECT_EQ(wObtido, (std::map<int, std::string>{{501, "1 7"}, {502, "0 12"}, {503, "- 18"}, {504, "1 19"}, {505, "1 4"}}));
   // The exit: one header, two items, one complement FOB with the carried notes' party, three cargo rows.
   TDAOFactory* S = FImp->GetLancamentoSaidaDAO();
