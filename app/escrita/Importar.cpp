@@ -66,9 +66,6 @@ TManipuladorTela Confirmando(TManipuladorTela prManipulador, bool& prConfirmou) 
   };
 }
 
-// The end of an import's work, before anything is told: once its review wrote the run is done (a
-// later Ctrl-C changes nothing); otherwise a Ctrl-C pressed meanwhile ends the command with nothing
-// stored.
 void FimDaImportacao(bool prGravou) {
   if (prGravou) MarcaTrabalhoConcluido();
   SaiSeInterrompido();

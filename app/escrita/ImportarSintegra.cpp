@@ -1,7 +1,8 @@
-// "escrita importar sintegra": the notes (register 50) and their product lines (register 54) of a
+// "escrita importar sintegra": the notes (registers 50 to 53, 70, 71, 76, 77) and their product lines (register 54) of a
 // Sintegra file of one company and period staged and confirmed as the review screen would, with a
 // progress bar (Ctrl-C stores nothing), the findings one a line and the run's summary.
 
+#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "import/sintegra/uImportacaoSintegraDBMgr.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/Interrupcao.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/StatusProcesso.h"
 #include "platform/kvt/dao/Conexao.h"
@@ -34,13 +36,15 @@ bool RecusadoSintegra(const std::string& prMensagem) {
 }
 
 // The review screen answered by the confirmation without a screen while the object lives; a
-// cancelled run confirms nothing.
+// cancelled or interrupted run confirms nothing. prGravou tells that the confirmation wrote.
 class TRevisaoSintegra {
 public:
-  TRevisaoSintegra(std::vector<std::string>* prRetidas, int64_t* prDocumentos, TfrStatusProcesso* prStatus) {
+  TRevisaoSintegra(std::vector<std::string>* prRetidas, int64_t* prDocumentos, TfrStatusProcesso* prStatus, bool* prGravou) {
     TManipuladorTela wConfirma = ManipuladorConfirmacaoSemTela("TUtilImportacao_Sintegra_Treeview", prRetidas, prDocumentos);
-    TPackagesUtil::RegistraTela(cTelaRevisao, [wConfirma, prStatus](const TPedidoTela& prPedido) {
-      if (!(prStatus && prStatus->getCancel())) wConfirma(prPedido);
+    TPackagesUtil::RegistraTela(cTelaRevisao, [wConfirma, prStatus, prGravou](const TPedidoTela& prPedido) {
+      if ((prStatus && prStatus->getCancel()) || PontoInterrupcao("confirmacao")) return;
+      wConfirma(prPedido);
+      *prGravou = true;
     });
   }
   ~TRevisaoSintegra() { TPackagesUtil::RemoveTela(cTelaRevisao); }
@@ -67,13 +71,27 @@ int Executa(const TValoresOpcoes& prOpcoes) {
     else throw EUsoComando("Valor de --condicao inválido: \"" + prOpcoes.at("--condicao") + "\" (vista ou prazo).");
   }
 
-  TConexaoBanco wCon;
-  ConectaBancoAtual(wCon, prOpcoes);
-  TConexaoBanco::DefineAtual(&wCon);
-  struct TRestaura {
-    ~TRestaura() { TConexaoBanco::DefineAtual(nullptr); }
-  } wRestaura;
-  ConfereEmpresas(wCon, {wEmp});
+  TOpcoesRegistro61 wOpcoes61;
+  auto wCodigo = [&](const char* prOpcao, int& prValor) {
+    if (!prOpcoes.count(prOpcao)) return;
+    const std::string t = Trim(prOpcoes.at(prOpcao));
+    if (t.empty() || t.find_first_not_of("0123456789") != std::string::npos || !TryStrToInt(t, prValor) || prValor < 1)
+      throw EUsoComando(std::string("Valor de ") + prOpcao + " inválido: \"" + prOpcoes.at(prOpcao) + "\".");
+  };
+  wCodigo("--participante-61", wOpcoes61.CodTer);
+  wCodigo("--natureza-61", wOpcoes61.CodNat);
+  // A CFOP stands for its nature.
+  if (wOpcoes61.CodNat > 0 && wOpcoes61.CodNat < 10000) wOpcoes61.CodNat *= 1000;
+  if (wOpcoes61.CodTer <= 0 || wOpcoes61.CodNat <= 0) {
+    std::ifstream f(wArquivos.front(), std::ios::binary);
+    for (std::string l; std::getline(f, l);)
+      if (l.rfind("61", 0) == 0 && UpperCase(l.substr(0, 3)) != "61R")
+        throw Exception("O arquivo tem notas de venda do registro 61: informe --participante-61 e --natureza-61 "
+                        "(nada foi importado).");
+  }
+
+  // The only document import of the database while it runs (the company must be registered).
+  importar::TConexaoImportacao wCon(prOpcoes, wEmp);
 
   TComponent wDono(nullptr);
   auto wOpcao = [&](bool prMarcada) {
@@ -90,19 +108,23 @@ int Executa(const TValoresOpcoes& prOpcoes) {
   w->SetArquivo(wArquivos.front());
   w->SetEditckEntrada(wOpcao(!prOpcoes.count("--sem-entradas")));
   w->SetEditckSaida(wOpcao(!prOpcoes.count("--sem-saidas")));
+  w->SetEditckCTE(wOpcao(!prOpcoes.count("--sem-transporte")));
   w->SetEditckLancamentoProduto(wOpcao(!prOpcoes.count("--sem-produtos")));
   w->SetEditckParticipantes(wOpcao(!prOpcoes.count("--sem-participantes")));
   auto* wCombo = new TComboBox(&wDono);
   wCombo->SetItemIndex(wCondicao);
   w->SetComboCondPgto(wCombo);
+  w->SetOpcoesRegistro61(wOpcoes61);
   w->SetProgressBar(wBarra);
   std::vector<std::string> wRetidas;
   int64_t wDocumentos = 0;
+  bool wGravou = false;
   {
-    TRevisaoSintegra wRevisao(&wRetidas, &wDocumentos, wBarra);
+    TRevisaoSintegra wRevisao(&wRetidas, &wDocumentos, wBarra, &wGravou);
     w->Execute();
   }
   wBarra->Finalize();
+  importar::FimDaImportacao(wGravou);
   if (w->GetCancelado()) {
     std::cerr << "escrita: importação cancelada: nada foi gravado.\n";
     return cSaidaErro;
@@ -119,8 +141,8 @@ int Executa(const TValoresOpcoes& prOpcoes) {
 
 TComando ComandoImportarSintegra() {
   return {"sintegra",
-          "Importa as notas (registro 50) e os produtos (registro 54) de um arquivo Sintegra para os lançamentos de "
-          "uma empresa",
+          "Importa as notas (registros 50, 51, 53, 61, 70, 71, 76 e 77) e os produtos das notas (registro 54) de um "
+          "arquivo Sintegra para os lançamentos de uma empresa",
           {{"--banco", cDescricaoBanco},
            {"--empresa", "Código da empresa (o registro 10 do arquivo deve ter o seu CNPJ)", true},
            {"--inicio", std::string("Primeiro dia do período: ") + cFormatoData, true},
@@ -129,7 +151,11 @@ TComando ComandoImportarSintegra() {
            {"--sem-entradas", "Não importa as notas de entrada", false, true},
            {"--sem-saidas", "Não importa as notas de saída", false, true},
            {"--sem-produtos", "Não grava os produtos das notas (registro 54)", false, true},
-           {"--sem-participantes", "Não cadastra os participantes novos", false, true}},
+           {"--sem-transporte",
+            "Não grava o complemento de transporte das saídas nem a carga transportada (registros 70 e 71)", false, true},
+           {"--sem-participantes", "Não cadastra os participantes novos", false, true},
+           {"--participante-61", "Código do participante das notas de venda do registro 61"},
+           {"--natureza-61", "Natureza de operação (ou CFOP) das notas de venda do registro 61"}},
           importar_sintegra::Executa,
           "Arquivo Sintegra"};
 }

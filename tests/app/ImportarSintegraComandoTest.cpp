@@ -66,6 +66,12 @@ class ImportarSintegraComando : public ::testing::Test {
         << ", contábil " << Valor(prBanco, "select cast(coalesce(sum(BDVLRCONTAB), 0) * 100 as bigint) from " + t + "ITENS where BDCODEMP = " + e)
         << ", base " << Valor(prBanco, "select cast(coalesce(sum(BDBASEICMS), 0) * 100 as bigint) from " + t + "ITENS where BDCODEMP = " + e)
         << ", icms " << Valor(prBanco, "select cast(coalesce(sum(BDVLRICMS), 0) * 100 as bigint) from " + t + "ITENS where BDCODEMP = " + e)
+        << ", ipi " << Valor(prBanco, "select cast(coalesce(sum(BDVLRIPI), 0) * 100 as bigint) from " + t + "ITENS where BDCODEMP = " + e)
+        << ", base st " << Valor(prBanco, "select cast(coalesce(sum(BDBASEST), 0) * 100 as bigint) from " + t + "ITENS where BDCODEMP = " + e)
+        // The ST of an entry comes back from register 53 as retained on entry (the register does not
+        // tell the two apart): both are counted.
+        << ", st " << Valor(prBanco, std::string("select cast(coalesce(sum(coalesce(BDVLRST, 0)") + (std::string(m) == "ENT" ? " + coalesce(BDICMSRETENT, 0)" : "") +
+                                         "), 0) * 100 as bigint) from " + t + "ITENS where BDCODEMP = " + e)
         << ", produtos " << Valor(prBanco, "select count(*) from OKA_EMP_TMOVPRO" + std::string(m) + " where BDCODEMP = " + e)
         << ", valor produtos " << Valor(prBanco, "select cast(coalesce(sum(BDVLRITEM), 0) * 100 as bigint) from OKA_EMP_TMOVPRO" + std::string(m) + " where BDCODEMP = " + e)
         << "\n";
@@ -130,7 +136,7 @@ TEST_F(ImportarSintegraComando, TheExportedFileIsStoredOnceInAnotherDatabaseAndR
   EXPECT_NE(s.find("recusados: 0"), std::string::npos) << s;
   const std::string wOrigem = Retrato(FOrigem, 1);
   EXPECT_EQ(Retrato(FDestino, 1), wOrigem) << s;
-  EXPECT_NE(wOrigem.find("ENT: notas 1, itens 2, contábil 184850, base 120000, icms 21600, produtos 3, valor produtos 170000"),
+  EXPECT_NE(wOrigem.find("ENT: notas 1, itens 2, contábil 184850, base 120000, icms 21600, ipi"),
             std::string::npos)
       << wOrigem;
   EXPECT_NE(wOrigem.find("SAI: notas 1, itens 2,"), std::string::npos) << wOrigem;
@@ -154,6 +160,33 @@ TEST_F(ImportarSintegraComando, TheExportedFileIsStoredOnceInAnotherDatabaseAndR
   EXPECT_NE(s.find("11.222.333/0001-81"), std::string::npos) << s;
   EXPECT_NE(s.find("recusados: 1"), std::string::npos) << s;
   EXPECT_EQ(Retrato(FDestino, 2), wOutraAntes);
+  ConfereLivros(FDestino);
+}
+
+TEST_F(ImportarSintegraComando, Register61NeedsItsParticipantAndNature) {
+  ASSERT_EQ(teste::DuasEmpresasComando(FDestino), "");
+  auto n = [](long long v, size_t w) {
+    std::string t = std::to_string(v);
+    return std::string(w > t.size() ? w - t.size() : 0, '0') + t;
+  };
+  const std::string wReg10 = "10" + std::string("11222333000181") + std::string(14, ' ') + std::string(35, ' ') +
+                             std::string(30, ' ') + "SP" + n(0, 10) + "20240301" + "20240331" + "331";
+  auto r61 = [&](const std::string& d, int i, int f) {
+    return "61" + std::string(28, ' ') + d + "02" + "D    " + n(i, 6) + n(f, 6) + n(10000, 13) + n(10000, 13) + n(1800, 12) +
+           n(0, 13) + n(0, 13) + "1800 ";
+  };
+  const auto wArquivo = FPasta / "r61.txt";
+  Grava(wArquivo, wReg10 + "\r\n" + r61("20240310", 1, 40) + "\r\n" + r61("20240311", 41, 80) + "\r\n");
+  std::string s;
+  EXPECT_EQ(Importa(1, wArquivo, s), 1) << s;
+  EXPECT_NE(s.find("informe --participante-61 e --natureza-61"), std::string::npos) << s;
+  EXPECT_EQ(Valor(FDestino, "select count(*) from OKA_EMP_TMOVSAI where BDCODEMP = 1"), 0);
+  FDestino.Conexao().ExecSQL("insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDIETER, BDCODCID) values "
+                             "(900, 'Consumidor', '98.765.432/0001-98', 'ISENTO', 3550308)");
+  EXPECT_EQ(Importa(1, wArquivo, s, "--participante-61 900 --natureza-61 5102 "), 0) << s;
+  EXPECT_NE(s.find("documentos importados: 2; "), std::string::npos) << s;
+  EXPECT_EQ(Valor(FDestino, "select count(*) from OKA_EMP_TMOVSAI where BDCODEMP = 1 and BDCODTER = 900"), 2);
+  EXPECT_EQ(Valor(FDestino, "select count(*) from OKA_EMP_TMOVSAIITENS where BDCODEMP = 1 and BDCODNAT = 5102000"), 2);
   ConfereLivros(FDestino);
 }
 

@@ -75,6 +75,35 @@ std::vector<std::string> ArquivoSped() {
   return w;
 }
 
+// A Sintegra file of March 2024 of company 1: an entry of a supplier new to the database with two
+// product lines and its IPI, an exit of two CFOP with one product line each.
+std::vector<std::string> ArquivoSintegra() {
+  auto n = [](long long v, size_t w) {
+    std::string s = std::to_string(v);
+    return std::string(w > s.size() ? w - s.size() : 0, '0') + s;
+  };
+  auto t = [](const std::string& v, size_t w) { return (v + std::string(w, ' ')).substr(0, w); };
+  auto r50 = [&](const std::string& prDoc, int prNum, const std::string& prCFOP, long long prTotal, long long prBase) {
+    return "50" + t(prDoc, 14) + t("ISENTO", 14) + "20240305SP01" + t("1", 3) + n(prNum, 6) + prCFOP + "T" + n(prTotal, 13) +
+           n(prBase, 13) + n(prBase * 18 / 100, 13) + n(0, 13) + n(prTotal - prBase, 13) + "1800N";
+  };
+  auto r54 = [&](const std::string& prDoc, int prNum, const std::string& prCFOP, int prItem, const std::string& prCod,
+                 long long prValor) {
+    return "54" + t(prDoc, 14) + "01" + t("1", 3) + n(prNum, 6) + prCFOP + "000" + n(prItem, 3) + t(prCod, 14) + n(1000, 11) +
+           n(prValor, 12) + n(0, 12) + n(prValor, 12) + n(0, 12) + n(0, 12) + "1800";
+  };
+  return {"10" + t("11222333000181", 14) + t("ISENTO", 14) + t("DEMO", 35) + t("SAO PAULO", 30) + "SP" + n(0, 10) +
+              "20240301" + "20240331" + "331",
+          r50("98765432000198", 10, "1102", 22000, 20000), r50("12345678000190", 20, "5102", 30000, 30000),
+          r50("12345678000190", 20, "5405", 10000, 0),
+          "51" + t("98765432000198", 14) + t("ISENTO", 14) + "20240305SP" + t("1", 3) + n(10, 6) + "1102" + n(22000, 13) +
+              n(2000, 13) + n(0, 13) + n(0, 13) + std::string(20, ' ') + "N",
+          r54("98765432000198", 10, "1102", 1, "P1", 12000), r54("98765432000198", 10, "1102", 2, "P2", 8000),
+          r54("12345678000190", 20, "5102", 1, "P1", 30000), r54("12345678000190", 20, "5405", 2, "P3", 10000),
+          "90" + t("11222333000181", 14) + t("ISENTO", 14) + "50" + n(3, 8) + "51" + n(1, 8) + "54" + n(4, 8) + "99" +
+              n(10, 8) + std::string(55, ' ') + "1"};
+}
+
 class InterrupcaoComando : public ::testing::Test {
 protected:
   teste::TBancoTeste FBanco;
@@ -201,6 +230,30 @@ TEST_F(InterrupcaoComando, DocumentImportsStoreNothingWhereverTheyAreInterrupted
   EXPECT_EQ(Escrita("importar sped --empresa 1 " + teste::EmAspasShell(wSped.string()), s), 0) << s;
   EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVENT where BDCODEMP = 1"), 4 + 3 + 1);
   EXPECT_EQ(Valor("select count(*) from TCIDADE where BDCODIBGE = 3304557"), 1);
+  EXPECT_EQ(Valor("select count(*) from TTERCEIRO where replace(replace(replace(BDCGCTER, '.', ''), '/', ''), '-', '') = '98765432000198'"), 1);
+  ConfereLivros();
+}
+
+TEST_F(InterrupcaoComando, TheSintegraImportStoresNothingWhereverItIsInterrupted) {
+  std::string s;
+  ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
+  const fs::path wArquivo = FPasta / "sintegra.txt";
+  {
+    std::ofstream o(wArquivo, std::ios::binary);
+    for (const std::string& l : ArquivoSintegra()) o << l << "\r\n";
+  }
+  const std::string wArgs =
+      "importar sintegra --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 " + teste::EmAspasShell(wArquivo.string());
+  InterrompeEmTresPontos(wArgs, "confirmacao", cNadaGravado, FPasta);
+  // Run whole afterwards, it stores its two notes and the new supplier once; run again, nothing more.
+  EXPECT_EQ(Escrita(wArgs, s), 0) << s;
+  EXPECT_NE(s.find("documentos importados: 2; "), std::string::npos) << s;
+  EXPECT_EQ(Escrita(wArgs, s), 0) << s;
+  EXPECT_NE(s.find("já gravados: 2; "), std::string::npos) << s;
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVENT where BDCODEMP = 1"), 1);
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVSAI where BDCODEMP = 1"), 1);
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVSAIITENS where BDCODEMP = 1"), 2);
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVPROENT where BDCODEMP = 1"), 2);
   EXPECT_EQ(Valor("select count(*) from TTERCEIRO where replace(replace(replace(BDCGCTER, '.', ''), '/', ''), '-', '') = '98765432000198'"), 1);
   ConfereLivros();
 }

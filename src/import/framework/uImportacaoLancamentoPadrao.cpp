@@ -401,6 +401,13 @@ void TImportacaoLancamentoPadrao::SetDadosTerceiros() {
   }
 }
 
+int TImportacaoLancamentoPadrao::ResolveParticipante(int& prAlt) {
+  FCodTer = 0;
+  SetDadosTerceiros();
+  prAlt = FCodTer > 0 ? FAltCodTerLay : 0;
+  return FCodTer > 0 ? FCodTer : 0;
+}
+
 void TImportacaoLancamentoPadrao::AddTerceiro() {
   // Participants are created only in a registry handed by the importer.
   TDAOFactory* t = FDAOTerceiro;

@@ -178,6 +178,11 @@ public:
   // The participant the last SetRegistro resolved or created (0: none) and its data.
   int GetCodTer() const { return FCodTer; }
   int GetCodTerResolvido() const { return FCodTer > 0 ? FCodTer : -1; }
+  // The participant of the values set (document, registration, state, date) resolved as a header
+  // would resolve it, without writing a header: found in the database, or among the run's new
+  // participants, or (when participants are imported) added to them. Answers its code (0: none) and
+  // leaves in prAlt 1 when the code is one of the run's, to be re-keyed at confirm.
+  int ResolveParticipante(int& prAlt);
   const std::string& GetCNPJTer() const { return FCNPJTer; }
   int GetCodCidTer() const { return FCodCid; }
   // The note's header values as given (a service entry of the same note copies them).

@@ -18,6 +18,10 @@
 #include "entries/installments/uMovParSaiDBMGR.h"
 #include "entries/items/uLancamentoItemEntradaDB.h"
 #include "entries/items/uLancamentoItemSaidaDB.h"
+#include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
+#include "entries/sped/OKA_EMP_TMOVSAICTR.h"
+#include "entries/sped/uOKA_EMP_TMOVSAICARTR.h"
+#include "entries/taxes/OKA_EMP_TMOVDADOSTRIBUTARIOS.h"
 #include "import/framework/uImportacaoItemLancamentoEntrada.h"
 #include "import/framework/uImportacaoItemLancamentoSaida.h"
 #include "import/framework/uImportacaoLancamentoEntSai.h"
@@ -28,6 +32,7 @@
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/StatusProcesso.h"
+#include "platform/kvt/VerificaoNotasCanceladas.h"
 #include "platform/kvt/String_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/TERCEIRO_REFMGR.h"
@@ -57,8 +62,11 @@ constexpr int cOrigemSintegra = 105;
 
 // The whole number of a field of digits; 0 when it holds none or is not a number.
 int Inteiro(const std::string& prTexto) {
-  const std::string t = Trim(prTexto);
-  if (t.empty() || t.size() > 9 || t.find_first_not_of("0123456789") != std::string::npos) return 0;
+  std::string t = Trim(prTexto);
+  if (t.empty() || t.find_first_not_of("0123456789") != std::string::npos) return 0;
+  // The 10-digit numbers of registers 76 and 77 come with their leading zeros.
+  t.erase(0, std::min(t.find_first_not_of('0'), t.size() - 1));
+  if (t.size() > 9) return 0;
   return std::stoi(t);
 }
 
@@ -96,6 +104,24 @@ int Natureza(const std::string& prCFOP) { return Inteiro(prCFOP) * 1000; }
 
 bool Saida(const std::string& prCFOP) { return !prCFOP.empty() && prCFOP[0] > '3'; }
 
+// The progress label of a register type (nullptr: the label shown stays).
+const char* RotuloRegistro(int prTipo) {
+  switch (prTipo) {
+    case 50: return "Registro 50 - Notas";
+    case 51: return "Registro 51 - IPI";
+    case 53: return "Registro 53 - Substituição tributária";
+    case 54: return "Registro 54 - Movimento dos produtos";
+    case 60: return "Registro 60 - Redução Z";
+    case 61: return "Registro 61 - Notas de vendas";
+    case 70: return "Registro 70 - Serviço de transporte";
+    case 71: return "Registro 71 - Carga transportada";
+    case 74: return "Registro 74 - Inventário";
+    case 76: return "Registro 76 - Comunicação/Telecomunicação";
+    case 77: return "Registro 77 - Comunicação/Telecomunicação";
+    default: return nullptr;
+  }
+}
+
 int Tipo(const std::string& prLinha) {
   if (prLinha.size() < 2 || !isdigit(static_cast<unsigned char>(prLinha[0])) ||
       !isdigit(static_cast<unsigned char>(prLinha[1])))
@@ -119,7 +145,7 @@ TImportacaoSintegraMgr* TImportacaoSintegraMgr::CreateMgr(TComponent* prOwner) {
 
 bool TImportacaoSintegraMgr::Inicializa() {
   const bool w = TImportacao_EmpresaDataIniFim_Torvane_MGR::Inicializa();
-  FEditckEntrada = FEditckSaida = FEditckLancamentoProduto = FEditckParticipantes = nullptr;
+  FEditckEntrada = FEditckSaida = FEditckCTE = FEditckLancamentoProduto = FEditckParticipantes = nullptr;
   FComboCondPgto = nullptr;
   return w;
 }
@@ -225,6 +251,7 @@ void TImportacaoSintegraMgr::LiberaDAOs() {
   FLancamentoItemSaidaDAO = nullptr;
   FMovParEnt = nullptr;
   FMovParSai = nullptr;
+  FTransporteDAO = FCargaDAO = FComunicacaoDAO = nullptr;
   FImportacaoLancamentoEntrada = nullptr;
   FImportacaoLancamentoSaida = nullptr;
   FImportacaoItemLancamentoEntrada = nullptr;
@@ -266,6 +293,15 @@ void TImportacaoSintegraMgr::CriaDAONodosSintegra() {
   FMovParSai = TMovParSaiMGR::CreateMgr(FLancamentoSaidaDAO, false, false, true, false);
   FLancamentoEntradaDAO->AddAggregateDAO(FMovParEnt);
   FLancamentoSaidaDAO->AddAggregateDAO(FMovParSai);
+  // The exits' transport complements, carried notes and communication items (registers 70, 71, 77).
+  auto wFilhoSaida = [&](TDAOFactory* d) {
+    const auto& a = FLancamentoSaidaDAO->GetAggregates();
+    if (d && std::find(a.begin(), a.end(), d) == a.end()) FLancamentoSaidaDAO->AddAggregateDAO(d);
+    return d;
+  };
+  FTransporteDAO = wFilhoSaida(FLancamentoSaidaDAO->GetDAOConhecimentoTransporteSintegra());
+  FCargaDAO = wFilhoSaida(TOKA_EMP_TMOVSAICARTRMGR::CreateMgr(FLancamentoSaidaDAO, false, false, true, false));
+  FComunicacaoDAO = wFilhoSaida(FLancamentoSaidaDAO->GetDaoComunicacaoTele());
 
   auto wProdutos = [](TLancamentoItemPadraoMGR* prItem) {
     return dynamic_cast<TOKA_EMP_TMOVPROPADRAOMGR*>(prItem->GetDaoAgregado("TOKA_EMP_TMOVPROPADRAOMGR"));
@@ -328,10 +364,14 @@ void TImportacaoSintegraMgr::SetListaSessaoDAO() {
 void TImportacaoSintegraMgr::Execute() {
   FRecusado = FCancelado = false;
   FNotasLidas = 0;
+  FCodTer = FAltCodTer = 0;
+  FCarregou61 = false;
   FNotasGravadas.clear();
   FRastro.clear();
   FProdutosAux.clear();
   FListaRegistro50.clear();
+  FNotasRegistro50.clear();
+  FNotasRegistro76.clear();
   FImportacaoVazia = true;
   TImportacao_EmpresaDataIniFim_Torvane_MGR::Execute();
   if (PeriodoInvertido() || PeriodoArquivado()) {
@@ -389,8 +429,7 @@ void TImportacaoSintegraMgr::Execute() {
       }
       if (FTipoRegistro > 11) {
         if (FStatus && FTipoRegistro != wTipoAnterior) {
-          if (FTipoRegistro == 50) FStatus->setPrimaryStatusLabel("Registro 50 - Notas");
-          else if (FTipoRegistro == 54) FStatus->setPrimaryStatusLabel("Registro 54 - Movimento dos produtos");
+          if (const char* wRotulo = RotuloRegistro(FTipoRegistro)) FStatus->setPrimaryStatusLabel(wRotulo);
         }
         wTipoAnterior = FTipoRegistro;
         const int wAntes = FIndice;
@@ -434,8 +473,30 @@ void TImportacaoSintegraMgr::SetDados(const std::string& prLinha) {
     case 54:
       SetRegistro54();
       break;
+    case 51:
+      FRastro.push_back("51");
+      SetRegistro51(prLinha);
+      break;
+    case 53:
+      FRastro.push_back("53");
+      SetRegistro53(prLinha);
+      break;
+    case 61:
+      SetRegistro61(prLinha);
+      break;
+    case 70:
+      SetRegistro70(prLinha);
+      break;
+    case 71:
+      SetRegistro71(prLinha);
+      break;
+    case 76:
+      SetRegistro76(prLinha);
+      break;
+    case 77:
+      SetRegistro77(prLinha);
+      break;
     default:
-      if (FTipoRegistro == 51 || FTipoRegistro == 53) FRastro.push_back(IntToStr(FTipoRegistro));
       break;
   }
 }
@@ -456,17 +517,38 @@ std::string TImportacaoSintegraMgr::EspecieModelo(const std::string& prModelo) {
 }
 
 // The participant's document of a note: a CPF written with three leading zeros is the CPF.
-std::string TImportacaoSintegraMgr::DocumentoNota(const std::string& prCNPJ) const {
-  const std::string t = Trim(prCNPJ);
+std::string TImportacaoSintegraMgr::SetCNPJ_CPF(const std::string& prCNPJ_CPF) {
+  const std::string t = Trim(prCNPJ_CPF);
   if (t.rfind("000", 0) != 0) return t;
   if (!TCNPJ_CPF_CEI_CAEPF_KVT::IsCPFCNPJValido(t) || TCNPJ_CPF_CEI_CAEPF_KVT::IsCPFCNPJValido(t.substr(3)))
     return t.substr(3);
   return t;
 }
 
+void TImportacaoSintegraMgr::AddTerceiro(const std::string& prCNPJ, const std::string& prIE, const std::string& prSiglaUF) {
+  const std::string wCNPJ = Trim(prCNPJ);
+  if (wCNPJ.empty() || TiraTodosSinais(wCNPJ).find_first_not_of('0') == std::string::npos || !FImportacaoLancamentoEntrada)
+    return;
+  TImportacaoLancamentoEntrada* w = FImportacaoLancamentoEntrada;
+  w->InicializaVariaveis();
+  w->SetCodEmpLay(FCodEmp);
+  w->SetCodTerLay(0);
+  w->SetAltCodTerLay(0);
+  w->SetCNPJTerLay(TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(TiraTodosSinais(SetCNPJ_CPF(wCNPJ))));
+  w->SetIETERLay(Trim(prIE));
+  w->SetUFTerLay(UpperCase(Trim(prSiglaUF)));
+  w->SetDataEmissaoLay(GetDataIni());
+  w->SetCodTipoLay(cOrigemSintegra);
+  int wAlt = 0;
+  const int wCod = w->ResolveParticipante(wAlt);
+  if (wCod <= 0) return;
+  FCodTer = wCod;
+  FAltCodTer = wAlt;
+}
+
 // The note is stored already for the company (an earlier run of this file): it is not staged again.
 bool TImportacaoSintegraMgr::NotaGravada(const TNota& prNota, bool prEntrada) {
-  const std::string wDoc = TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(TiraTodosSinais(DocumentoNota(prNota.FCNPJ)));
+  const std::string wDoc = TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(TiraTodosSinais(SetCNPJ_CPF(prNota.FCNPJ)));
   TTextoSQL q("SELECT FIRST 1 L.BDCHAVE FROM ");
   if (prEntrada) q << "OKA_EMP_TMOVENT";
   else q << "OKA_EMP_TMOVSAI";
@@ -504,7 +586,7 @@ int TImportacaoSintegraMgr::SetDadosLancamento(const TNota& r, bool prEntrada) {
   w->SetCodTerLay(0);
   w->SetAltCodTerLay(0);
   w->SetUFTerLay(r.FUFTer);
-  const std::string wDoc = Trim(DocumentoNota(r.FCNPJ));
+  const std::string wDoc = Trim(SetCNPJ_CPF(r.FCNPJ));
   if (!wDoc.empty() && wDoc.find_first_not_of('0') != std::string::npos)
     w->SetCNPJTerLay(TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(TiraTodosSinais(wDoc)));
   w->SetIETERLay(r.FIETer);
@@ -528,6 +610,8 @@ int TImportacaoSintegraMgr::SetDadosLancamento(const TNota& r, bool prEntrada) {
       w->SetEmitenteLay(wEmit == "P" ? 0 : 1);
   }
   if (wSit >= 0) w->SetCodSitNFLay(wSit);
+  // Freight mode of a transport document: CIF 0, FOB 1 (0, other, is not given).
+  if (prEntrada && r.FCIF_FOB > 0) FImportacaoLancamentoEntrada->SetCIFFOBLay(r.FCIF_FOB - 1);
   w->SetCodTipoLay(cOrigemSintegra);
   w->SetRegistro(false, false);
   if (auto* l = dynamic_cast<TLancamentoPadraoMGR*>(wDAO)) l->SetExisteLancamento(false);
@@ -555,14 +639,26 @@ void TImportacaoSintegraMgr::SetRegistro50(const std::string& prLinha) {
   r.FChaveNFe = wChave.empty() ? std::string() : TChaveNFE::GetMask(wChave);
   r.FCONDPGTO = FComboCondPgto ? std::max(0, FComboCondPgto->ItemIndex()) : 0;
   r.FCIF_FOB = 0;
-  if (!GetLancarNF(wEntrada ? 0 : 1, GetSituacaoNota(r.FSituacao), r.FDataEmissao)) return;
-  if (NotaGravada(r, wEntrada)) return;
-  TDAOFactory* wDAO = wEntrada ? static_cast<TDAOFactory*>(FLancamentoEntradaDAO) : FLancamentoSaidaDAO;
-  const int wAntes = wDAO->RecordCount();
-  const int wChaveLan = SetDadosLancamento(r, wEntrada);
+  if (!GetLancarNF(wEntrada ? 0 : 1, GetSituacaoNota(r.FSituacao), r.FDataEmissao)) {
+    // A note outside the period still makes its participant known.
+    AddTerceiro(r.FCNPJ, r.FIETer, r.FUF);
+    return;
+  }
+  const int wChaveLan = SetCabecalhoNota(r, wEntrada, GetCampoTXT(prLinha, 31, 38));
   if (wChaveLan <= 0) return;
-  if (wDAO->RecordCount() > wAntes) ++FNotasLidas;
   SetItensRegistro50(prLinha, wChaveLan, wEntrada);
+}
+
+int TImportacaoSintegraMgr::SetCabecalhoNota(const TNota& r, bool prEntrada, const std::string& prData) {
+  if (NotaGravada(r, prEntrada)) return 0;
+  TDAOFactory* wDAO = prEntrada ? static_cast<TDAOFactory*>(FLancamentoEntradaDAO) : FLancamentoSaidaDAO;
+  const int wAntes = wDAO->RecordCount();
+  const int wChaveLan = SetDadosLancamento(r, prEntrada);
+  if (wChaveLan <= 0) return 0;
+  if (wDAO->RecordCount() > wAntes) ++FNotasLidas;
+  FNotasRegistro50.emplace(ChaveNota(prEntrada, prData, r.FSerie, r.FNrDocIni, r.FCNPJ),
+                           std::make_pair(wChaveLan, TOKA_BASE_TTABMODELOLANMGR::GetCodigoModelo(r.FModelo)));
+  return wChaveLan;
 }
 
 void TImportacaoSintegraMgr::SetItensRegistro50(const std::string& prLinha, int prChave, bool prEntrada) {
@@ -618,6 +714,464 @@ void TImportacaoSintegraMgr::SetItensRegistro50(const std::string& prLinha, int 
       p.Chave = prChave;
       p.Ordem = wOrdem;
     }
+}
+
+// ---- IPI and substitution of the notes (registers 51 and 53) ---------------------------------------
+
+std::string TImportacaoSintegraMgr::ChaveNota(bool prEntrada, const std::string& prData, const std::string& prSerie,
+                                              int prNumero, const std::string& prDocumento) {
+  return std::string(prEntrada ? "ENT|" : "SAI|") + Trim(prData) + "|" + Trim(prSerie) + "|" + IntToStr(prNumero) + "|" +
+         TiraTodosSinais(SetCNPJ_CPF(prDocumento));
+}
+
+int TImportacaoSintegraMgr::ChaveNotaRegistro50(const std::string& prChaveNota, int prModelo) const {
+  const auto it = FNotasRegistro50.find(prChaveNota);
+  if (it == FNotasRegistro50.end() || (prModelo >= 0 && it->second.second != prModelo)) return 0;
+  return it->second.first;
+}
+
+bool TImportacaoSintegraMgr::TemProdutosItem(int prChave, int prOrdem) const {
+  if (!GetCheckBoxChecked(FEditckLancamentoProduto)) return false;
+  return std::any_of(FProdutosAux.begin(), FProdutosAux.end(),
+                     [&](const TProdutoSintegra& p) { return p.Chave == prChave && p.Ordem == prOrdem; });
+}
+
+// Register 51: the IPI of a note and CFOP register 50 wrote, added to its item.
+void TImportacaoSintegraMgr::SetRegistro51(const std::string& prLinha) {
+  const std::string wCFOP = GetCampoTXT(prLinha, 50, 53);
+  const bool wEntrada = !Saida(wCFOP);
+  if (!GetCheckBoxChecked(wEntrada ? FEditckEntrada : FEditckSaida)) return;
+  const int wChave = ChaveNotaRegistro50(ChaveNota(wEntrada, GetCampoTXT(prLinha, 31, 38), GetCampoTXT(prLinha, 41, 43),
+                                                   Inteiro(GetCampoTXT(prLinha, 44, 49)), GetCampoTXT(prLinha, 3, 16)));
+  if (wChave <= 0) return;
+  // The items hang under their header.
+  TDAOFactory* wCab = wEntrada ? static_cast<TDAOFactory*>(FLancamentoEntradaDAO) : FLancamentoSaidaDAO;
+  if (!wCab->SearchKey("BDCODEMP;BDCHAVE", {Variant(FCodEmp), Variant(wChave)})) return;
+  const int wNat = Natureza(wCFOP);
+  TDAOFactory* wItens = wEntrada ? static_cast<TDAOFactory*>(FLancamentoItemEntradaDAO) : FLancamentoItemSaidaDAO;
+  if (!wItens->SearchKey("BDCODEMP;BDCHAVE;BDCODNATORIGINAL", {Variant(FCodEmp), Variant(wChave), Variant(wNat)})) return;
+  const int wOrdem = TDAOFactory::CampoInteiro(wItens, "BDORDEM");
+  const Currency wTotal = Valor(GetCampoTXT(prLinha, 54, 66)), wIPI = Valor(GetCampoTXT(prLinha, 67, 79)),
+                 wIsentas = Valor(GetCampoTXT(prLinha, 80, 92)), wOutras = Valor(GetCampoTXT(prLinha, 93, 105));
+  // A cancelled note, or one without IPI, adds nothing.
+  if (UpperCase(GetCampoTXT(prLinha, 126, 126)) == "S" || wIPI.Raw() <= 0) return;
+  TImportacaoItemLancamentoEntSai* w = wEntrada ? static_cast<TImportacaoItemLancamentoEntSai*>(FImportacaoItemLancamentoEntrada)
+                                                : static_cast<TImportacaoItemLancamentoEntSai*>(FImportacaoItemLancamentoSaida);
+  w->InicializaVariaveis();
+  w->SetCodEmpLay(FCodEmp);
+  w->SetChaveLay(wChave);
+  w->SetCodNatLay(wNat);
+  Currency wBase = wTotal - wIPI - wIsentas - wOutras;
+  if (wBase.Raw() < 0) wBase = Currency();
+  w->SetBaseIPILay(wBase);
+  w->SetVlrIPILay(wIPI);
+  w->SetIsentasIPILay(wIsentas);
+  w->SetOutrasIPILay(wOutras);
+  w->SetCSTICMSLay("090");
+  w->SetRegistro(!TemProdutosItem(wChave, wOrdem), true, false, false);
+}
+
+// Register 53: the substitution of a note and CFOP register 50 wrote, added to its item.
+void TImportacaoSintegraMgr::SetRegistro53(const std::string& prLinha) {
+  const std::string wCFOP = GetCampoTXT(prLinha, 52, 55);
+  const bool wEntrada = !Saida(wCFOP);
+  if (!GetCheckBoxChecked(wEntrada ? FEditckEntrada : FEditckSaida)) return;
+  const std::string wModelo = prLinha.size() >= 42 ? prLinha.substr(40, 2) : GetCampoTXT(prLinha, 41, 42);
+  const int wChave = ChaveNotaRegistro50(ChaveNota(wEntrada, GetCampoTXT(prLinha, 31, 38), GetCampoTXT(prLinha, 43, 45),
+                                                   Inteiro(GetCampoTXT(prLinha, 46, 51)), GetCampoTXT(prLinha, 3, 16)),
+                                         TOKA_BASE_TTABMODELOLANMGR::GetCodigoModelo(wModelo));
+  if (wChave <= 0) return;
+  TDAOFactory* wCab = wEntrada ? static_cast<TDAOFactory*>(FLancamentoEntradaDAO) : FLancamentoSaidaDAO;
+  if (!wCab->SearchKey("BDCODEMP;BDCHAVE", {Variant(FCodEmp), Variant(wChave)})) return;
+  // The item of the CFOP as it stands now (a plan may have changed it); the writer finds it by the
+  // nature it was written with.
+  const int wNat = Natureza(wCFOP);
+  TDAOFactory* wItens = wEntrada ? static_cast<TDAOFactory*>(FLancamentoItemEntradaDAO) : FLancamentoItemSaidaDAO;
+  if (!wItens->SearchKey("BDCODEMP;BDCHAVE;BDCODNAT", {Variant(FCodEmp), Variant(wChave), Variant(wNat)}) &&
+      !wItens->SearchKey("BDCODEMP;BDCHAVE;BDCODNATORIGINAL", {Variant(FCodEmp), Variant(wChave), Variant(wNat)}))
+    return;
+  const int wOrdem = TDAOFactory::CampoInteiro(wItens, "BDORDEM");
+  const int wNatOriginal = TDAOFactory::CampoInteiro(wItens, "BDCODNATORIGINAL");
+  // The substitution of a cancelled note adds nothing.
+  if (TVerificaoNotasCanceladas::IsCancelada(TDAOFactory::CampoInteiro(wCab, "BDCODSITNF"))) return;
+  const Currency wBaseST = Valor(GetCampoTXT(prLinha, 57, 69)), wRetido = Valor(GetCampoTXT(prLinha, 70, 82));
+  const std::string wAntecipacao = GetCampoTXT(prLinha, 97, 97);
+  if (!wAntecipacao.empty() && !isdigit(static_cast<unsigned char>(wAntecipacao[0])))
+    throw Exception("código da antecipação inválido: \"" + wAntecipacao + "\"");
+  TImportacaoItemLancamentoEntSai* w = wEntrada ? static_cast<TImportacaoItemLancamentoEntSai*>(FImportacaoItemLancamentoEntrada)
+                                                : static_cast<TImportacaoItemLancamentoEntSai*>(FImportacaoItemLancamentoSaida);
+  w->InicializaVariaveis();
+  w->SetCodEmpLay(FCodEmp);
+  w->SetChaveLay(wChave);
+  w->SetCodNatLay(wNatOriginal > 0 ? wNatOriginal : wNat);
+  w->SetBaseSTLay(wBaseST);
+  if (!wEntrada) {
+    w->SetVlrSTLay(wRetido);
+  } else {
+    TImportacaoItemLancamentoEntrada* e = FImportacaoItemLancamentoEntrada;
+    if (wAntecipacao.empty()) {
+      if (e->getNaturezaDevolucao(wNat, FCodEmp)) {
+        e->SetVlrSTLay(wRetido);
+      } else {
+        e->SetICMSRetEntLay(wRetido);
+        e->SetLancDadosMVA(true);
+        e->SetMVARetido(true);
+      }
+    } else if (wAntecipacao[0] >= '1' && wAntecipacao[0] <= '6') {
+      e->SetValNTribSTLay(wRetido);
+      e->SetLancDadosMVA(true);
+      e->SetMVARetido(false);
+    }
+  }
+  w->SetCSTICMSLay("090");
+  w->SetRegistro(!TemProdutosItem(wChave, wOrdem), true, false, false);
+  if (wEntrada) FImportacaoItemLancamentoEntrada->SetLancDadosMVA(false);
+}
+
+// ---- Sales documents without a named buyer (register 61) ------------------------------------------
+
+void TImportacaoSintegraMgr::SetRegistro61(const std::string& prLinha) {
+  if (!GetCheckBoxChecked(FEditckSaida) || UpperCase(prLinha.substr(0, std::min<size_t>(3, prLinha.size()))) == "61R") return;
+  if (!FCarregou61) {
+    if (FOpcoes61.CodTer <= 0 || FOpcoes61.CodNat <= 0)
+      throw Exception("faltam o participante e a natureza de operação das notas do registro 61");
+    TTextoSQL q("SELECT T.BDCGCTER, T.BDIETER, U.BDSIGLAUF FROM TTERCEIRO T LEFT JOIN TCIDADE C ON C.BDCODCID = T.BDCODCID "
+                "LEFT JOIN TUF U ON U.BDCODUF = C.BDCODUF WHERE T.BDCODTER = ");
+    q << FOpcoes61.CodTer;
+    const auto r = TConexaoBanco::Atual().ConsultaSQL(q.Texto());
+    if (r.empty()) throw Exception("o participante " + IntToStr(FOpcoes61.CodTer) + " do registro 61 não está cadastrado");
+    FCNPJTer_Reg61 = r[0][0].IsNull() ? std::string() : Trim(r[0][0].AsString());
+    FIETer_Reg61 = r[0][1].IsNull() ? std::string() : Trim(r[0][1].AsString());
+    FUFTer_Reg61 = !FOpcoes61.UFTer.empty() ? FOpcoes61.UFTer : r[0][2].IsNull() ? std::string() : Trim(r[0][2].AsString());
+    FCarregou61 = true;
+  }
+  TNota n;
+  n.FDataEmissao = Data(GetCampoTXT(prLinha, 31, 38));
+  n.FDtEmissao = FormatDateTime("dd/mm/yyyy", n.FDataEmissao);
+  n.FModelo = prLinha.size() >= 40 ? prLinha.substr(38, 2) : GetCampoTXT(prLinha, 39, 40);
+  n.FSerie = GetCampoTXT(prLinha, 41, 43);
+  n.FNrDocIni = Inteiro(GetCampoTXT(prLinha, 46, 51));
+  n.FNrDocFim = Inteiro(GetCampoTXT(prLinha, 52, 57));
+  n.FCNPJ = TiraTodosSinais(FCNPJTer_Reg61);
+  if (!GetLancarNF(1, 0, n.FDataEmissao)) return;
+  if (NotaGravada(n, false)) return;
+  FImportacaoItemLancamentoSaida->SetVarAliquotaICMS();
+  TImportacaoLancamentoSaida* w = FImportacaoLancamentoSaida;
+  w->InicializaVariaveis();
+  w->SetCodEmpLay(FCodEmp);
+  w->SetCodTerLay(FOpcoes61.CodTer);
+  w->SetAltCodTerLay(0);
+  w->SetUFTerLay(FUFTer_Reg61);
+  if (!FCNPJTer_Reg61.empty()) w->SetCNPJTerLay(FCNPJTer_Reg61);
+  w->SetIETERLay(FIETer_Reg61);
+  if (!FOpcoes61.NomTer.empty()) w->SetNomeTerLay(FOpcoes61.NomTer);
+  w->SetCondPgtoLay(FComboCondPgto ? std::max(0, FComboCondPgto->ItemIndex()) : 0);
+  w->SetDataEmissaoLay(n.FDataEmissao);
+  w->SetDataSaidaLay(n.FDataEmissao);
+  w->SetModeloLay(n.FModelo);
+  w->SetEspecieLay(EspecieModelo(n.FModelo));
+  w->SetNumDocIniLay(Variant(n.FNrDocIni));
+  w->SetNumDocFimLay(Variant(n.FNrDocFim));
+  w->SetCodTipoLay(cOrigemSintegra);
+  w->SetCodSitNFLay(0);
+  w->SetSerieLay(n.FSerie);
+  const std::string wSubSerie = GetCampoTXT(prLinha, 44, 45);
+  if (!wSubSerie.empty()) w->SetSubSerieLay(wSubSerie);
+  const int wAntes = FLancamentoSaidaDAO->RecordCount();
+  w->SetRegistro(false, false);
+  FLancamentoSaidaDAO->SetExisteLancamento(false);
+  if (FLancamentoSaidaDAO->RecordCount() > wAntes) ++FNotasLidas;
+  const int wChave = FLancamentoSaidaDAO->FieldByName("BDCHAVE").AsInteger();
+  TImportacaoItemLancamentoSaida* i = FImportacaoItemLancamentoSaida;
+  i->InicializaVariaveis();
+  i->SetCodEmpLay(FCodEmp);
+  i->SetChaveLay(wChave);
+  i->SetCodNatLay(FOpcoes61.CodNat);
+  i->SetVlrContabLay(Valor(GetCampoTXT(prLinha, 58, 70)));
+  i->SetBaseICMSLay(Valor(GetCampoTXT(prLinha, 71, 83)));
+  i->SetVlrICMSLay(Valor(GetCampoTXT(prLinha, 84, 95)));
+  i->SetIsentasICMSLay(Valor(GetCampoTXT(prLinha, 96, 108)));
+  i->SetOutrasICMSLay(Valor(GetCampoTXT(prLinha, 109, 121)));
+  i->SetAliqICMSLay(Valor(GetCampoTXT(prLinha, 122, 125)));
+  i->SetDataEmissaoLay(n.FDataEmissao);
+  i->SetNumDocIniLay(n.FNrDocIni);
+  i->SetNumDocFimLay(n.FNrDocFim);
+  i->SetSerieLay(n.FSerie);
+  i->SetModeloLay(n.FModelo);
+  i->SetEspecieLay(EspecieModelo(n.FModelo));
+  i->SetCNPJLay(TiraTodosSinais(FCNPJTer_Reg61));
+  i->SetRegistro(true, true, false, false);
+}
+
+// ---- Transport and communication notes (registers 70, 71, 76 and 77) -------------------------------
+
+void TImportacaoSintegraMgr::SetRegistro70(const std::string& prLinha) {
+  const std::string wCFOP = GetCampoTXT(prLinha, 52, 55);
+  const bool wEntrada = !Saida(wCFOP);
+  if (!GetCheckBoxChecked(wEntrada ? FEditckEntrada : FEditckSaida)) return;
+  TNota r;
+  r.FCNPJ = GetCampoTXT(prLinha, 3, 16);
+  r.FIETer = GetCampoTXT(prLinha, 17, 30);
+  r.FDataEmissao = Data(GetCampoTXT(prLinha, 31, 38));
+  r.FDtEmissao = FormatDateTime("dd/mm/yyyy", r.FDataEmissao);
+  r.FUF = GetCampoTXT(prLinha, 39, 40);
+  r.FUFTer = UpperCase(r.FUF);
+  r.FModelo = prLinha.size() >= 42 ? prLinha.substr(40, 2) : GetCampoTXT(prLinha, 41, 42);
+  r.FSerie = GetCampoTXT(prLinha, 43, 45);
+  r.FNrDocIni = r.FNrDocFim = Inteiro(GetCampoTXT(prLinha, 46, 51));
+  r.FSituacao = UpperCase(GetCampoTXT(prLinha, 126, 126));
+  r.FCONDPGTO = FComboCondPgto ? std::max(0, FComboCondPgto->ItemIndex()) : 0;
+  const int wFrete = Inteiro(GetCampoTXT(prLinha, 125, 125));
+  r.FCIF_FOB = wEntrada ? wFrete : 0;
+  if (!GetLancarNF(wEntrada ? 0 : 1, GetSituacaoNota(r.FSituacao), r.FDataEmissao)) return;
+  const int wChave = SetCabecalhoNota(r, wEntrada, GetCampoTXT(prLinha, 31, 38));
+  if (wChave <= 0) return;
+  // The exit's transport complement, once a document: its freight mode.
+  if (!wEntrada && GetCheckBoxChecked(FEditckCTE) && FTransporteDAO && wFrete > 0 &&
+      !FTransporteDAO->SearchKey("BDCODEMP;BDCHAVE", {Variant(FCodEmp), Variant(wChave)})) {
+    FTransporteDAO->Append();
+    FTransporteDAO->FieldByName("BDCODEMP").SetAsInteger(FCodEmp);
+    FTransporteDAO->FieldByName("BDCHAVE").SetAsInteger(wChave);
+    FTransporteDAO->FieldByName("BDREMETENTE").SetAsInteger(0);
+    FTransporteDAO->FieldByName("BDCIFFOB").SetAsInteger(wFrete - 1);
+    FTransporteDAO->Post();
+  }
+  SetItensRegistro70(prLinha, wChave, wEntrada);
+}
+
+void TImportacaoSintegraMgr::SetItensRegistro70(const std::string& prLinha, int prChave, bool prEntrada) {
+  TImportacaoItemLancamentoEntSai* w = prEntrada ? static_cast<TImportacaoItemLancamentoEntSai*>(FImportacaoItemLancamentoEntrada)
+                                                 : static_cast<TImportacaoItemLancamentoEntSai*>(FImportacaoItemLancamentoSaida);
+  const std::string wModelo = prLinha.size() >= 42 ? prLinha.substr(40, 2) : GetCampoTXT(prLinha, 41, 42);
+  const int wNum = Inteiro(GetCampoTXT(prLinha, 46, 51));
+  w->InicializaVariaveis();
+  w->SetCodEmpLay(FCodEmp);
+  w->SetChaveLay(prChave);
+  w->SetCodNatLay(Natureza(GetCampoTXT(prLinha, 52, 55)));
+  if (UpperCase(GetCampoTXT(prLinha, 126, 126)) != "S") {
+    const Currency wBase = Valor(GetCampoTXT(prLinha, 69, 82)), wICMS = Valor(GetCampoTXT(prLinha, 83, 96));
+    w->SetVlrContabLay(Valor(GetCampoTXT(prLinha, 56, 68)));
+    w->SetBaseICMSLay(wBase);
+    w->SetVlrICMSLay(wICMS);
+    w->SetIsentasICMSLay(Valor(GetCampoTXT(prLinha, 97, 110)));
+    w->SetOutrasICMSLay(Valor(GetCampoTXT(prLinha, 111, 124)));
+    if (wBase.Raw() != 0 && wICMS.Raw() != 0) {
+      // The nominal rate of the value over the base.
+      const double r = wICMS.ToDouble() * 100.0 / wBase.ToDouble();
+      double wAliq = r;
+      if (r > 6 && r < 8) wAliq = 7;
+      else if (r > 11 && r < 13) wAliq = 12;
+      else if (r > 16 && r < 18) wAliq = 17;
+      else if (r >= 18 && r < 19) wAliq = 18;
+      w->SetAliqICMSLay(RoundCurrency(Currency(wAliq), 2));
+    }
+  }
+  w->SetDataEmissaoLay(Data(GetCampoTXT(prLinha, 31, 38)));
+  w->SetNumDocIniLay(wNum);
+  if (!prEntrada) w->SetNumDocFimLay(wNum);
+  w->SetSerieLay(GetCampoTXT(prLinha, 43, 45));
+  w->SetModeloLay(wModelo);
+  w->SetEspecieLay(EspecieModelo(wModelo));
+  w->SetCNPJLay(GetCampoTXT(prLinha, 3, 16));
+  w->SetCSTICMSLay("090");
+  w->SetRegistro(true, true, false, false);
+}
+
+// Register 71: the notes an exit's transport document carries, one cargo row each.
+void TImportacaoSintegraMgr::SetRegistro71(const std::string& prLinha) {
+  if (!GetCheckBoxChecked(FEditckCTE) || !GetCheckBoxChecked(FEditckSaida) || !FCargaDAO) return;
+  auto wDocumento = [&](const std::string& l) {
+    return GetCampoTXT(l, 31, 38) + "|" + GetCampoTXT(l, 46, 51) + "|" + GetCampoTXT(l, 43, 45) + "|" +
+           (l.size() >= 42 ? l.substr(40, 2) : GetCampoTXT(l, 41, 42)) + "|" + GetCampoTXT(l, 3, 16);
+  };
+  const std::string wEste = wDocumento(prLinha);
+  const std::string wModelo = prLinha.size() >= 42 ? prLinha.substr(40, 2) : GetCampoTXT(prLinha, 41, 42);
+  const int wChave =
+      ChaveNotaRegistro50(ChaveNota(false, GetCampoTXT(prLinha, 31, 38), GetCampoTXT(prLinha, 43, 45),
+                                    Inteiro(GetCampoTXT(prLinha, 46, 51)), GetCampoTXT(prLinha, 3, 16)),
+                          TOKA_BASE_TTABMODELOLANMGR::GetCodigoModelo(wModelo));
+  const int n = static_cast<int>(FLinhas.size());
+  int wFim = FIndice;
+  while (wFim + 1 < n && Tipo(FLinhas[static_cast<size_t>(wFim + 1)]) == 71 &&
+         wDocumento(FLinhas[static_cast<size_t>(wFim + 1)]) == wEste)
+    ++wFim;
+  const int wInicio = FIndice;
+  FIndice = wFim + 1;
+  if (wChave <= 0 || !FLancamentoSaidaDAO->SearchKey("BDCODEMP;BDCHAVE", {Variant(FCodEmp), Variant(wChave)})) return;
+  const int wCodTerNota = TDAOFactory::CampoInteiro(FLancamentoSaidaDAO, "BDCODTER");
+  const int wAltNota = FLancamentoSaidaDAO->FindField("BDALTCODTER") ? TDAOFactory::CampoInteiro(FLancamentoSaidaDAO, "BDALTCODTER") : 0;
+  const std::string wCNPJNota = FLancamentoSaidaDAO->FindField("BDCNPJ") ? TDAOFactory::CampoTexto(FLancamentoSaidaDAO, "BDCNPJ") : std::string();
+  const std::string wNomeNota = FLancamentoSaidaDAO->FindField("BDNOMETER") ? TDAOFactory::CampoTexto(FLancamentoSaidaDAO, "BDNOMETER") : std::string();
+  // Every carried note adds its row, numbered after the rows the document has.
+  int wOrdem = 0;
+  for (FCargaDAO->First(); !FCargaDAO->Eof(); FCargaDAO->Next())
+    if (TDAOFactory::CampoInteiro(FCargaDAO, "BDCODEMP") == FCodEmp && TDAOFactory::CampoInteiro(FCargaDAO, "BDCHAVE") == wChave)
+      wOrdem = std::max(wOrdem, TDAOFactory::CampoInteiro(FCargaDAO, "BDORDEM"));
+  auto wEscreve = [](TDAOFactory* d, const char* c, const Variant& v) {
+    if (TField* f = d->FindField(c)) f->SetAsVariant(v);
+  };
+  for (int i = wInicio; i <= wFim; ++i) {
+    const std::string& l = FLinhas[static_cast<size_t>(i)];
+    FIndice = i;
+    const std::string wParte = GetCampoTXT(l, 54, 67);
+    const std::string wDocParte = TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(TiraTodosSinais(SetCNPJ_CPF(wParte)));
+    int wFrete = 0;
+    if (FTransporteDAO && FTransporteDAO->SearchKey("BDCODEMP;BDCHAVE", {Variant(FCodEmp), Variant(wChave)})) {
+      wFrete = TDAOFactory::CampoInteiro(FTransporteDAO, "BDCIFFOB");
+      FTransporteDAO->Edit();
+      if (wFrete == 1) {
+        FCodTer = FAltCodTer = 0;
+        AddTerceiro(wParte, GetCampoTXT(l, 17, 30), GetCampoTXT(l, 39, 40));
+        if (FCodTer > 0) FTransporteDAO->FieldByName("BDREMETENTE").SetAsInteger(FCodTer);
+        wEscreve(FTransporteDAO, "BDCNPJ", Variant(wDocParte));
+        wEscreve(FTransporteDAO, "BDALTREMETENTE", Variant(FAltCodTer));
+      } else {
+        if (wCodTerNota > 0) FTransporteDAO->FieldByName("BDREMETENTE").SetAsInteger(wCodTerNota);
+        wEscreve(FTransporteDAO, "BDCNPJ", Variant(wCNPJNota));
+        wEscreve(FTransporteDAO, "BDALTREMETENTE", Variant(wAltNota));
+      }
+      FTransporteDAO->Post();
+    }
+    FCodTer = FAltCodTer = 0;
+    FCargaDAO->Append();
+    FCargaDAO->FieldByName("BDCODEMP").SetAsInteger(FCodEmp);
+    FCargaDAO->FieldByName("BDCHAVE").SetAsInteger(wChave);
+    FCargaDAO->FieldByName("BDORDEM").SetAsInteger(++wOrdem);
+    if (wFrete != 0) {
+      if (wCodTerNota > 0) FCargaDAO->FieldByName("BDCODTER").SetAsInteger(wCodTerNota);
+      wEscreve(FCargaDAO, "BDNOMETER", Variant(wNomeNota));
+      wEscreve(FCargaDAO, "BDCNPJ", Variant(wCNPJNota));
+      wEscreve(FCargaDAO, "BDALTCODTER", Variant(wAltNota));
+    } else {
+      AddTerceiro(wParte, GetCampoTXT(l, 17, 30), GetCampoTXT(l, 39, 40));
+      if (FCodTer > 0) FCargaDAO->FieldByName("BDCODTER").SetAsInteger(FCodTer);
+      wEscreve(FCargaDAO, "BDNOMETER", Variant(std::string()));
+      wEscreve(FCargaDAO, "BDCNPJ", Variant(wDocParte));
+      wEscreve(FCargaDAO, "BDALTCODTER", Variant(FAltCodTer));
+    }
+    FCargaDAO->FieldByName("BDDATAEMI").SetAsDateTime(Data(GetCampoTXT(l, 82, 89)));
+    FCargaDAO->FieldByName("BDMODELNOTA").SetAsInteger(Inteiro(GetCampoTXT(l, 90, 91)));
+    FCargaDAO->FieldByName("BDSERIENOTA").SetAsString(GetCampoTXT(l, 92, 94));
+    FCargaDAO->FieldByName("BDNRNOTA").SetAsInteger(Inteiro(GetCampoTXT(l, 95, 100)));
+    FCargaDAO->FieldByName("BDVALTOT").SetAsCurrency(Valor(GetCampoTXT(l, 101, 114)));
+    FCargaDAO->Post();
+    FCodTer = FAltCodTer = 0;
+  }
+  FIndice = wFim + 1;
+}
+
+// Register 76: a communication note, one header and one item a CFOP (its lines add up).
+void TImportacaoSintegraMgr::SetRegistro76(const std::string& prLinha) {
+  const std::string wCFOP = GetCampoTXT(prLinha, 47, 50);
+  const bool wEntrada = !Saida(wCFOP);
+  if (!GetCheckBoxChecked(wEntrada ? FEditckEntrada : FEditckSaida)) return;
+  TNota r;
+  r.FCNPJ = GetCampoTXT(prLinha, 3, 16);
+  r.FIETer = GetCampoTXT(prLinha, 17, 30);
+  r.FModelo = prLinha.size() >= 32 ? prLinha.substr(30, 2) : GetCampoTXT(prLinha, 31, 32);
+  r.FSerie = GetCampoTXT(prLinha, 33, 36);
+  r.FNrDocIni = r.FNrDocFim = Inteiro(GetCampoTXT(prLinha, 37, 46));
+  r.FEmitente = GetCampoTXT(prLinha, 51, 51);
+  r.FDataEmissao = Data(GetCampoTXT(prLinha, 52, 59));
+  r.FDtEmissao = FormatDateTime("dd/mm/yyyy", r.FDataEmissao);
+  r.FUF = GetCampoTXT(prLinha, 60, 61);
+  r.FUFTer = UpperCase(r.FUF);
+  r.FSituacao = UpperCase(GetCampoTXT(prLinha, 126, 126));
+  r.FCONDPGTO = FComboCondPgto ? std::max(0, FComboCondPgto->ItemIndex()) : 0;
+  r.FCIF_FOB = 0;
+  if (!GetLancarNF(wEntrada ? 0 : 1, GetSituacaoNota(r.FSituacao), r.FDataEmissao)) return;
+  const int wChave = SetCabecalhoNota(r, wEntrada, GetCampoTXT(prLinha, 52, 59));
+  if (wChave <= 0) return;
+  if (!wEntrada) FNotasRegistro76.emplace(r.FModelo + "|" + r.FSerie + "|" + IntToStr(r.FNrDocIni), wChave);
+  auto wNota = [&](const std::string& l) {
+    return GetCampoTXT(l, 52, 59) + "|" + GetCampoTXT(l, 37, 46) + "|" + GetCampoTXT(l, 33, 36) + "|" + GetCampoTXT(l, 47, 50) +
+           "|" + GetCampoTXT(l, 31, 32);
+  };
+  const std::string wEsta = wNota(prLinha);
+  const int wNat = Natureza(wCFOP);
+  TImportacaoItemLancamentoEntSai* w = wEntrada ? static_cast<TImportacaoItemLancamentoEntSai*>(FImportacaoItemLancamentoEntrada)
+                                                : static_cast<TImportacaoItemLancamentoEntSai*>(FImportacaoItemLancamentoSaida);
+  const int n = static_cast<int>(FLinhas.size());
+  int i = FIndice;
+  for (; i < n && Tipo(FLinhas[static_cast<size_t>(i)]) == 76 && wNota(FLinhas[static_cast<size_t>(i)]) == wEsta; ++i) {
+    const std::string& l = FLinhas[static_cast<size_t>(i)];
+    const std::string wModelo = l.size() >= 32 ? l.substr(30, 2) : GetCampoTXT(l, 31, 32);
+    const int wNum = Inteiro(GetCampoTXT(l, 37, 46));
+    w->InicializaVariaveis();
+    w->SetCodEmpLay(FCodEmp);
+    w->SetChaveLay(wChave);
+    w->SetCodNatLay(wNat);
+    w->SetVlrContabLay(Valor(GetCampoTXT(l, 62, 74)));
+    w->SetBaseICMSLay(Valor(GetCampoTXT(l, 75, 87)));
+    w->SetVlrICMSLay(Valor(GetCampoTXT(l, 88, 99)));
+    w->SetIsentasICMSLay(Valor(GetCampoTXT(l, 100, 111)));
+    w->SetOutrasICMSLay(Valor(GetCampoTXT(l, 112, 123)));
+    // The rate is a whole percentage.
+    w->SetAliqICMSLay(Currency(Inteiro(GetCampoTXT(l, 124, 125))));
+    w->SetDataEmissaoLay(Data(GetCampoTXT(l, 52, 59)));
+    w->SetNumDocIniLay(wNum);
+    if (!wEntrada) w->SetNumDocFimLay(wNum);
+    w->SetSerieLay(GetCampoTXT(l, 33, 36));
+    w->SetModeloLay(wModelo);
+    w->SetEspecieLay(EspecieModelo(wModelo));
+    w->SetCNPJLay(GetCampoTXT(l, 3, 16));
+    w->SetRegistro(true, true, false, false);
+  }
+  FIndice = std::max(i, FIndice + 1);
+}
+
+// Register 77: the service items of a communication exit, one row each under the exit.
+void TImportacaoSintegraMgr::SetRegistro77(const std::string& prLinha) {
+  auto wNota = [&](const std::string& l) {
+    return GetCampoTXT(l, 23, 32) + "|" + GetCampoTXT(l, 19, 22) + "|" + GetCampoTXT(l, 33, 36) + "|" + GetCampoTXT(l, 17, 18);
+  };
+  const std::string wEsta = wNota(prLinha);
+  const int n = static_cast<int>(FLinhas.size());
+  int i = FIndice;
+  for (; i < n && Tipo(FLinhas[static_cast<size_t>(i)]) == 77 && wNota(FLinhas[static_cast<size_t>(i)]) == wEsta; ++i) {
+    const std::string& l = FLinhas[static_cast<size_t>(i)];
+    const std::string wCFOP = GetCampoTXT(l, 33, 36);
+    if (!Saida(wCFOP) || !GetCheckBoxChecked(FEditckSaida) || !FComunicacaoDAO) continue;
+    const std::string wTipo = GetCampoTXT(l, 37, 37);
+    if (!wTipo.empty() && !isdigit(static_cast<unsigned char>(wTipo[0])))
+      throw Exception("tipo de receita inválido: \"" + wTipo + "\"");
+    FCodTer = FAltCodTer = 0;
+    AddTerceiro(GetCampoTXT(l, 3, 16), std::string(), std::string());
+    const std::string wModelo = l.size() >= 18 ? l.substr(16, 2) : GetCampoTXT(l, 17, 18);
+    const auto it = FNotasRegistro76.find(wModelo + "|" + GetCampoTXT(l, 19, 22) + "|" + IntToStr(Inteiro(GetCampoTXT(l, 23, 32))));
+    if (it == FNotasRegistro76.end()) continue;
+    const int wChave = it->second;
+    if (!FLancamentoSaidaDAO->SearchKey("BDCODEMP;BDCHAVE", {Variant(FCodEmp), Variant(wChave)}) ||
+        !FLancamentoItemSaidaDAO->SearchKey("BDCODEMP;BDCHAVE;BDCODNATORIGINAL",
+                                            {Variant(FCodEmp), Variant(wChave), Variant(Natureza(wCFOP))}))
+      continue;
+    auto wEscreve = [&](const char* c, const Variant& v) {
+      if (TField* f = FComunicacaoDAO->FindField(c)) f->SetAsVariant(v);
+    };
+    const std::string wCodigo = GetCampoTXT(l, 41, 51);
+    FComunicacaoDAO->Append();
+    FComunicacaoDAO->FieldByName("BDCODEMP").SetAsInteger(FCodEmp);
+    FComunicacaoDAO->FieldByName("BDCHAVE").SetAsInteger(wChave);
+    FComunicacaoDAO->FieldByName("BDORDEMTEL").SetAsInteger(Inteiro(GetCampoTXT(l, 38, 40)));
+    if (FCodTer > 0) wEscreve("BDCODTER", Variant(FCodTer));
+    wEscreve("BDALTCODTER", Variant(FAltCodTer));
+    wEscreve("BDCNPJ", Variant(TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(TiraTodosSinais(SetCNPJ_CPF(GetCampoTXT(l, 3, 16))))));
+    // A service code that is not a number keeps its text; its number is 0.
+    wEscreve("BDCODPROD", Variant(Inteiro(wCodigo)));
+    wEscreve("BDCODSAIDA", Variant(wCodigo));
+    if (wTipo == "1" || wTipo == "2") wEscreve("BDTIPORECEITA", Variant(wTipo == "1" ? 0 : 1));
+    wEscreve("BDQUANTIDADE", Variant(Quantidade(GetCampoTXT(l, 52, 64))));
+    wEscreve("BDVLRSER", Variant(Valor(GetCampoTXT(l, 65, 76)).ToDouble()));
+    wEscreve("BDVLRDESC", Variant(Valor(GetCampoTXT(l, 77, 88)).ToDouble()));
+    wEscreve("BDBASEICMS", Variant(Valor(GetCampoTXT(l, 89, 100)).ToDouble()));
+    wEscreve("BDALIQICMS", Variant(static_cast<double>(Inteiro(GetCampoTXT(l, 101, 102)))));
+    const std::string wDestino = GetCampoTXT(l, 103, 116);
+    if (!wDestino.empty())
+      wEscreve("BDCNPJDESTINO", Variant(TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(TiraTodosSinais(wDestino))));
+    wEscreve("BDCODTERMINAL", Variant(GetCampoTXT(l, 117, 126)));
+    FComunicacaoDAO->Post();
+  }
+  FIndice = std::max(i, FIndice + 1);
 }
 
 // ---- Product lines of register 54 -------------------------------------------------------------------

@@ -11,6 +11,7 @@
 // Options are check boxes and a combo of the host screen read when needed; one not handed in reads
 // as unchecked (the payment combo as condition 0).
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,6 +41,14 @@ class TImportacaoItemLancamentoSaida;
 class TImportacaoMovProEnt;
 class TImportacaoMovProSai;
 class TNaturezaOperacaoMGR;
+
+// The participant and nature every register 61 line (sales documents without a named buyer) takes:
+// the participant's code in the registry (its document, registration and state come from there
+// unless given), and the nature (CFOP and "000"). Both are needed by a file with register 61 lines.
+struct TOpcoesRegistro61 {
+  int CodTer = 0, CodNat = 0;
+  std::string NomTer, UFTer;
+};
 
 // A product row of register 54 held for the notes of register 50 (never stored as it is).
 struct TProdutoSintegra {
@@ -71,9 +80,12 @@ public:
   // Options of the host screen.
   void SetEditckEntrada(TCheckBox_Padrao_KVT* p) { FEditckEntrada = p; }
   void SetEditckSaida(TCheckBox_Padrao_KVT* p) { FEditckSaida = p; }
+  // Transport documents' complements and carried notes (registers 70 and 71).
+  void SetEditckCTE(TCheckBox_Padrao_KVT* p) { FEditckCTE = p; }
   void SetEditckLancamentoProduto(TCheckBox_Padrao_KVT* p) { FEditckLancamentoProduto = p; }
   void SetEditckParticipantes(TCheckBox_Padrao_KVT* p) { FEditckParticipantes = p; }
   void SetComboCondPgto(TComboBox* p) { FComboCondPgto = p; }
+  void SetOpcoesRegistro61(const TOpcoesRegistro61& p) { FOpcoes61 = p; }
   // The run's progress frame (not owned).
   void SetProgressBar(TfrStatusProcesso* prStatus) { FStatus = prStatus; }
 
@@ -85,6 +97,17 @@ public:
   bool GetMesmaEmpresa(const std::string& prCNPJ) const;
   // Situation code of the situation letter: N 0, E 1, S 2, X 3, else -1.
   static int GetSituacaoNota(const std::string& prSituacao);
+  // The participant's document of a 14-character document field: a CPF written with three leading
+  // zeros is the CPF (unless the whole field is a valid CNPJ and the rest no valid CPF); any other
+  // text as it stands, trimmed.
+  static std::string SetCNPJ_CPF(const std::string& prCNPJ_CPF);
+  // Registers the participant of a line (document field, registration, state) as a note would:
+  // nothing for an empty document or zeros (the last participant stays); else found in the
+  // database or among the run's, or added to the run's when participants are imported. The code
+  // and whether it is the run's: GetCodTer, GetAltCodTer.
+  void AddTerceiro(const std::string& prCNPJ, const std::string& prIE, const std::string& prSiglaUF);
+  int GetCodTer() const { return FCodTer; }
+  int GetAltCodTer() const { return FAltCodTer; }
 
   // What the run did.
   int GetLinhasLidas() const { return static_cast<int>(FLinhas.size()); }
@@ -104,6 +127,10 @@ public:
   TTERCEIROMGR* GetParticipanteDAO() const { return FParticipanteDAO; }
   TLancamentoItemEntradaMGR* GetLancamentoItemEntradaDAO() const { return FLancamentoItemEntradaDAO; }
   TLancamentoItemSaidaMGR* GetLancamentoItemSaidaDAO() const { return FLancamentoItemSaidaDAO; }
+  // The exits' transport complements, carried notes and communication items of the run.
+  TDAOFactory* GetTransporteSaidaDAO() const { return FTransporteDAO; }
+  TDAOFactory* GetCargaSaidaDAO() const { return FCargaDAO; }
+  TDAOFactory* GetComunicacaoSaidaDAO() const { return FComunicacaoDAO; }
 
 private:
   struct TNota;
@@ -120,15 +147,37 @@ private:
   bool NotaGravada(const TNota& prNota, bool prEntrada);
   int SetDadosLancamento(const TNota& prNota, bool prEntrada);
   void SetItensRegistro50(const std::string& prLinha, int prChave, bool prEntrada);
+  void SetRegistro51(const std::string& prLinha);
+  void SetRegistro61(const std::string& prLinha);
+  void SetRegistro70(const std::string& prLinha);
+  void SetItensRegistro70(const std::string& prLinha, int prChave, bool prEntrada);
+  void SetRegistro71(const std::string& prLinha);
+  void SetRegistro76(const std::string& prLinha);
+  void SetRegistro77(const std::string& prLinha);
+  // The header of a note of registers 50, 70 and 76 (0: not written); the notes register 51, 53
+  // and 71 complete are remembered by ChaveNota.
+  int SetCabecalhoNota(const TNota& prNota, bool prEntrada, const std::string& prData);
+  void SetRegistro53(const std::string& prLinha);
+  // The key of the note register 50 wrote (0: none): direction, issue date AAAAMMDD, series,
+  // number and the participant's document field; prModelo, when given, must be its model.
+  static std::string ChaveNota(bool prEntrada, const std::string& prData, const std::string& prSerie, int prNumero,
+                               const std::string& prDocumento);
+  int ChaveNotaRegistro50(const std::string& prChaveNota, int prModelo = -1) const;
+  // Whether staged product rows hang under the item (key, order).
+  bool TemProdutosItem(int prChave, int prOrdem) const;
   std::string EspecieModelo(const std::string& prModelo);
-  std::string DocumentoNota(const std::string& prCNPJ) const;
   void Aviso(const std::string& prMensagem);
 
   TCheckBox_Padrao_KVT* FEditckEntrada = nullptr;
   TCheckBox_Padrao_KVT* FEditckSaida = nullptr;
+  TCheckBox_Padrao_KVT* FEditckCTE = nullptr;
   TCheckBox_Padrao_KVT* FEditckLancamentoProduto = nullptr;
   TCheckBox_Padrao_KVT* FEditckParticipantes = nullptr;
   TComboBox* FComboCondPgto = nullptr;
+  TOpcoesRegistro61 FOpcoes61;
+  // Register 61's participant, taken at its first line: code, document, registration, state.
+  bool FCarregou61 = false;
+  std::string FCNPJTer_Reg61, FIETer_Reg61, FUFTer_Reg61;
 
   std::vector<std::string> FLinhas;
   int FIndice = 0, FTipoRegistro = 0, FIndicePri50 = 0;
@@ -136,8 +185,16 @@ private:
   std::vector<TProdutoSintegra> FProdutosAux;
   std::vector<std::string> FListaRegistro50;
   std::vector<std::string> FNotasGravadas;
+  // The notes register 50 wrote: their key (ChaveNota) to header key and model number.
+  std::map<std::string, std::pair<int, int>> FNotasRegistro50;
+  // The communication exits of register 76 by model, series and number (register 77 has no date).
+  std::map<std::string, int> FNotasRegistro76;
+  TDAOFactory* FTransporteDAO = nullptr;
+  TDAOFactory* FCargaDAO = nullptr;
+  TDAOFactory* FComunicacaoDAO = nullptr;
   std::vector<std::string> FRastro;
   int FNotasLidas = 0;
+  int FCodTer = 0, FAltCodTer = 0;
   bool FRecusado = false, FCancelado = false;
   std::string FCNPJEmpresa;
 

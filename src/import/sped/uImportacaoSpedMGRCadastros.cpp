@@ -34,7 +34,7 @@ constexpr size_t cPartCod = 0, cPartNome = 1, cPartCNPJ = 3, cPartCPF = 4, cPart
 // Brazil in the central bank's table of countries (0150 COD_PAIS).
 constexpr int cCodigoBrasil = 1058;
 
-int Inteiro(const std::string& prTexto) {
+int InteiroSped(const std::string& prTexto) {
   const std::string t = Trim(prTexto);
   if (t.empty() || t.find_first_not_of("0123456789") != std::string::npos || t.size() > 9) return 0;
   return std::stoi(t);
@@ -93,10 +93,10 @@ void TImportacaoSpedMGR::SetDadosParticipantes() {
   t->SetComplemento(Trim(Campo(12)));
   t->SetBairro(Trim(Campo(13)));
   t->SetIE(Trim(Campo(7)));
-  t->SetCodCid(Inteiro(Campo(8)));
+  t->SetCodCid(InteiroSped(Campo(8)));
   // The country (COD_PAIS, the central bank's code the registry keeps too); a participant of
   // another country without CNPJ or CPF is one abroad, known by its name, in the state of abroad.
-  const int wPais = Inteiro(Campo(4));
+  const int wPais = InteiroSped(Campo(4));
   if (wPais > 0) t->SetCodPais(wPais);
   if (wPais > 0 && wPais != cCodigoBrasil && wCNPJ.empty()) t->SetSiglaUF("EX");
   t->SetCodTipo(GetCodTipoSped());
@@ -146,20 +146,20 @@ void TImportacaoSpedMGR::SetDadosProdutos() {
   p->SetApelidoLay(AnsiUpperCase(Campo(3)));
   p->SetApeUnimedLay(UpperCase(Campo(6)));
   SetLancaUnidadeMedida(Campo(6));
-  const int wNCM = Inteiro(Campo(8)), wEx = Inteiro(Campo(9));
+  const int wNCM = InteiroSped(Campo(8)), wEx = InteiroSped(Campo(9));
   p->SetNCMProdLay(wNCM);
   if (!Trim(Campo(9)).empty()) p->SetCodExLay(Trim(Campo(9)));
   p->SetCodTipoLay(GetCodTipoSped());
   p->SetTipoItemLay(UpperCase(Trim(Campo(7))));
   p->SetOrigemProduto(cOrigemProdutoSaida);
-  if (!Trim(Campo(11)).empty()) p->SetCodSerLay(Inteiro(Campo(11)));
+  if (!Trim(Campo(11)).empty()) p->SetCodSerLay(InteiroSped(Campo(11)));
   p->SetCodigoEANLay(Trim(Campo(4)));
   if (!Trim(Campo(12)).empty()) p->SetAliqICMSLay(GetValorCurr(Campo(12)));
   if (!Trim(Campo(13)).empty()) p->SetCESTLay(Trim(Campo(13)));
   // The longer lines some files carry: the nature of the credit base (field 25) and the situation
   // code (field 24); a line of 25 fields or fewer has neither.
   if (FArrCampos.size() > 26 && !Trim(Campo(25)).empty()) {
-    p->SetCODNATBCRECLay(Inteiro(Campo(25)));
+    p->SetCODNATBCRECLay(InteiroSped(Campo(25)));
     if (!Trim(Campo(24)).empty()) p->SetCODCSTLay(Trim(Campo(24)));
     FCampo25Prod = true;
   }
@@ -284,10 +284,10 @@ void TImportacaoSpedMGR::SetParticipanteAtual(const std::string& prCodPart, cons
     for (const auto& l : FCdsParticipantes) {
       if (CampoLinha(l, cPartCod) != wCodigo) continue;
       FNomeTer = Trim(CampoLinha(l, cPartNome));
-      FCodCidTer = Inteiro(CampoLinha(l, cPartMun));
+      FCodCidTer = InteiroSped(CampoLinha(l, cPartMun));
       break;
     }
-    FCodTerAtu = Inteiro(wCodigo);
+    FCodTerAtu = InteiroSped(wCodigo);
     // The header writers keep that participant of the file.
     for (TImportacaoLancamentoEntSai* e : {static_cast<TImportacaoLancamentoEntSai*>(FImportacaoLancamentoEntrada),
                                            static_cast<TImportacaoLancamentoEntSai*>(FImportacaoLancamentoSaida)})

@@ -75,8 +75,8 @@ constexpr const char* cTituloEquipSat = "Equipamento SAT CF-e";
 constexpr const char* cTituloMaqMRC = "Máquina MRC";
 constexpr const char* cTituloDemaisDoc = "Lançamentos de demais documentos";
 
-constexpr const char* cTelaRevisao = "TfrImportacaoSpedTreeView";
-constexpr const char* cSemDados = "Não há dados a serem importados!";
+constexpr const char* cTelaRevisaoSped = "TfrImportacaoSpedTreeView";
+constexpr const char* cSemDadosSped = "Não há dados a serem importados!";
 
 void DefineTitulo(TDAOFactory* prDAO, const char* prTitulo) {
   if (prDAO->GetDescricaoTreeViewImportacao().empty()) prDAO->SetDescricaoTreeViewImportacao(prTitulo);
@@ -692,7 +692,7 @@ void TImportacaoSpedMGR::ChamaProcessoTreeView() {
   bool wVazia = true;
   for (size_t i = 1; i < FListaDAO.size() && wVazia; ++i) wVazia = QtdEncenados(FListaDAO[i]) == 0;
   if (wVazia) {
-    Aviso(cSemDados, mtInformation);
+    Aviso(cSemDadosSped, mtInformation);
     return;
   }
   FImportacaoVazia = false;
@@ -704,7 +704,7 @@ void TImportacaoSpedMGR::ChamaProcessoTreeView() {
   TComponent* wDono = GetDonoExecucao() ? GetDonoExecucao() : Owner();
   if (wDono && !dynamic_cast<TForm*>(wDono) && wDono->Owner()) wDono = wDono->Owner();
   std::vector<TComponent*> wDAOs(FListaDAO.begin(), FListaDAO.end());
-  TPackagesUtil::CarregaFormParamsObjListaDAO(cTelaRevisao, wDono, wDAOs, wObjetos,
+  TPackagesUtil::CarregaFormParamsObjListaDAO(cTelaRevisaoSped, wDono, wDAOs, wObjetos,
                                               wDAOs.empty() ? nullptr : wDAOs.front());
 }
 

@@ -18,7 +18,7 @@ bool Dado(const std::string& prTexto) { return prTexto != "#"; }
 bool Dado(Currency prValor) { return prValor > Currency(-1); }
 bool Dado(double prValor) { return prValor > -1.0; }
 
-std::string Digitos(const std::string& prTexto) {
+std::string DigitosInventario(const std::string& prTexto) {
   std::string w;
   for (char c : prTexto)
     if (c >= '0' && c <= '9') w += c;
@@ -220,7 +220,7 @@ void TImportacaoLancamentoInventario::SetRegistro() {
   if (FCodTer > 0) {
     d.SetCODTER(FCodTer);
     Escreve(d, "BDNOMETER", Variant(FNomeTer));
-    Escreve(d, "BDCNPJ", Variant(Digitos(FCNPJTer)));
+    Escreve(d, "BDCNPJ", Variant(DigitosInventario(FCNPJTer)));
   } else if (Dado(FCNPJTerLay) && !Trim(FCNPJTerLay).empty() && FCNPJTerLay != "0" && FCNPJTerLay != "00000000000" &&
              FCNPJTerLay != "00000000000000") {
     Escreve(d, "BDCNPJ", Variant(FCNPJTerLay));

@@ -9,9 +9,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "core/uTERCEIROMGR.h"
 #include "entries/headers/uLancamentoEntradaDB.h"
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "entries/items/uLancamentoItemEntradaDB.h"
@@ -61,6 +63,69 @@ struct TLinha54 {
   }
 };
 
+struct TLinha51 {
+  std::string CNPJ = cFornecedor, Data = "20240305", Serie = "1", CFOP = "1102", Sit = "N";
+  int Numero = 10;
+  long long Total = 0, IPI = 0, Isentas = 0, Outras = 0;
+  std::string Texto() const {
+    return "51" + Txt(CNPJ, 14) + Txt("ISENTO", 14) + Data + "SC" + Txt(Serie, 3) + Num(Numero, 6) + CFOP + Num(Total, 13) +
+           Num(IPI, 13) + Num(Isentas, 13) + Num(Outras, 13) + std::string(20, ' ') + Sit;
+  }
+};
+
+struct TLinha53 {
+  std::string CNPJ = cFornecedor, Data = "20240305", Modelo = "01", Serie = "1", CFOP = "1102", Sit = "N", Antecipacao = " ";
+  int Numero = 10;
+  long long BaseST = 0, Retido = 0, Despesas = 0;
+  std::string Texto() const {
+    return "53" + Txt(CNPJ, 14) + Txt("ISENTO", 14) + Data + "SC" + Modelo + Txt(Serie, 3) + Num(Numero, 6) + CFOP + "T" +
+           Num(BaseST, 13) + Num(Retido, 13) + Num(Despesas, 13) + Sit + Antecipacao + std::string(29, ' ');
+  }
+};
+
+struct TLinha70 {
+  std::string CNPJ = cFornecedor, Data = "20240306", Modelo = "57", Serie = "1", CFOP = "1353", Frete = "1", Sit = "N";
+  int Numero = 500;
+  long long Total = 100000, Base = 100000, ICMS = 12000, Isentas = 0, Outras = 0;
+  std::string Texto() const {
+    return "70" + Txt(CNPJ, 14) + Txt("ISENTO", 14) + Data + "SC" + Modelo + Txt(Serie, 3) + Num(Numero, 6) + CFOP + Num(Total, 13) +
+           Num(Base, 14) + Num(ICMS, 14) + Num(Isentas, 14) + Num(Outras, 14) + Frete + Sit;
+  }
+};
+
+struct TLinha71 {
+  std::string Tomador = "22333444000110", Data = "20240306", Modelo = "57", Serie = "1", Parte = "33444555000120",
+              DataNota = "20240305", SerieNota = "1";
+  int Numero = 600, NumNota = 1;
+  long long TotalNota = 50000;
+  std::string Texto() const {
+    return "71" + Txt(Tomador, 14) + Txt("ISENTO", 14) + Data + "SC" + Modelo + Txt(Serie, 3) + Num(Numero, 6) + "SC" +
+           Txt(Parte, 14) + Txt("ISENTO", 14) + DataNota + "55" + Txt(SerieNota, 3) + Num(NumNota, 6) + Num(TotalNota, 14) +
+           std::string(12, ' ');
+  }
+};
+
+struct TLinha76 {
+  std::string CNPJ = "22333444000110", Modelo = "22", Serie = "1", CFOP = "5303", Receita = "1", Data = "20240307", Sit = "N";
+  int Numero = 700;
+  long long Total = 10000, Base = 10000, ICMS = 1800, Isentas = 0, Outras = 0;
+  int Aliq = 18;
+  std::string Texto() const {
+    return "76" + Txt(CNPJ, 14) + Txt("ISENTO", 14) + Modelo + Txt(Serie, 4) + Num(Numero, 10) + CFOP + Receita + Data + "SC" +
+           Num(Total, 13) + Num(Base, 13) + Num(ICMS, 12) + Num(Isentas, 12) + Num(Outras, 12) + Num(Aliq, 2) + Sit;
+  }
+};
+
+struct TLinha77 {
+  std::string CNPJ = "22333444000110", Modelo = "22", Serie = "1", CFOP = "5303", Receita = "1", Codigo = "SERV1";
+  int Numero = 700, Item = 1;
+  long long Qtd = 1000, Valor = 5000, Desc = 0, Base = 5000;
+  std::string Texto() const {
+    return "77" + Txt(CNPJ, 14) + Modelo + Txt(Serie, 4) + Num(Numero, 10) + CFOP + Receita + Num(Item, 3) + Txt(Codigo, 11) +
+           Num(Qtd, 13) + Num(Valor, 12) + Num(Desc, 12) + Num(Base, 12) + "18" + Txt("", 14) + Txt("T1", 10);
+  }
+};
+
 const std::string cReg90 = "90" + Txt(cEmpresa, 14) + Txt("ISENTO", 14) + Num(1, 8) + std::string(85, ' ') + "1";
 
 class ImportacaoSintegra : public TExportacaoSintegraTeste {
@@ -70,6 +135,7 @@ protected:
   bool FRevisao = false;
   bool FConfirma = false;
   std::vector<std::string> FRetidas;
+  TOpcoesRegistro61 FOpcoes61;
 
   void SetUp() override {
     TExportacaoSintegraTeste::SetUp();
@@ -107,8 +173,10 @@ protected:
     };
     FImp->SetEditckEntrada(b(prEntradas));
     FImp->SetEditckSaida(b(true));
+    FImp->SetEditckCTE(b(true));
     FImp->SetEditckLancamentoProduto(b(prProdutos));
     FImp->SetEditckParticipantes(b(true));
+    FImp->SetOpcoesRegistro61(FOpcoes61);
     FRevisao = false;
     FImp->Execute();
   }
@@ -296,6 +364,7 @@ TEST_F(ImportacaoSintegra, AFailingLineNamesItsRegisterAndLineAndLeavesNothingSt
 TEST_F(ImportacaoSintegra, ARunWithoutRowsSaysSoAndOpensNoReview) {
   TLinha50 n;
   n.Data = "20240410";
+  n.CNPJ = "00000000000000";  // outside the period, and no participant to make known
   Importa({Reg10(cEmpresa), n.Texto(), cReg90});
   EXPECT_FALSE(FRevisao);
   EXPECT_NE(UltimoDialogo().find("Não há dados a serem importados!"), std::string::npos) << UltimoDialogo();
@@ -316,6 +385,372 @@ TEST_F(ImportacaoSintegra, ConfirmedNotesAreStoredAndASecondRunStoresNothingMore
   EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
   const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
   EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+}
+
+TEST_F(ImportacaoSintegra, TheDocumentFieldGivesTheCPFWrittenWithThreeZeros) {
+  struct {
+    const char* Campo;
+    const char* Documento;
+  } const wCasos[] = {
+      {"00012345678909", "12345678909"},   // "000" and a valid CPF
+      {"11222333000181", "11222333000181"},  // a CNPJ as it stands
+      {"  11222333000181 ", "11222333000181"},
+      {"00012345678900", "12345678900"},   // no valid CNPJ: the CPF part all the same
+      {"", ""},
+  };
+  for (const auto& c : wCasos) EXPECT_EQ(TImportacaoSintegraMgr::SetCNPJ_CPF(c.Campo), c.Documento) << c.Campo;
+}
+
+TEST_F(ImportacaoSintegra, ANoteOutsideThePeriodRegistersItsParticipantOnce) {
+  TLinha50 n, fora, fora2;
+  fora.CNPJ = fora2.CNPJ = "00012345678909";
+  fora.Numero = 60;
+  fora2.Numero = 61;
+  fora.Data = fora2.Data = "20240410";
+  Importa({Reg10(cEmpresa), n.Texto(), fora.Texto(), fora2.Texto(), cReg90});
+  ASSERT_TRUE(FRevisao);
+  TTERCEIROMGR* T = FImp->GetParticipanteDAO();
+  int wCPF = 0;
+  for (T->First(); !T->Eof(); T->Next())
+    if (T->FieldByName("BDCGCTER").AsString() == "123.456.789-09") ++wCPF;
+  EXPECT_EQ(wCPF, 1);
+  EXPECT_EQ(FImp->GetLancamentoEntradaDAO()->RecordCount(), 1);
+  const int wCod = FImp->GetCodTer();
+  EXPECT_GT(wCod, 0);
+  EXPECT_EQ(FImp->GetAltCodTer(), 1);
+  // An empty document or zeros keep the last participant; the same document again is the same one.
+  FImp->AddTerceiro("", "", "SC");
+  FImp->AddTerceiro("00000000000000", "", "SC");
+  EXPECT_EQ(FImp->GetCodTer(), wCod);
+  const int wAntes = T->RecordCount();
+  FImp->AddTerceiro("00012345678909", "ISENTO", "SC");
+  EXPECT_EQ(FImp->GetCodTer(), wCod);
+  EXPECT_EQ(T->RecordCount(), wAntes);
+}
+
+TEST_F(ImportacaoSintegra, Register51AddsTheIPIOfTheNoteToItsItem) {
+  Exec("update TEMPRESAS set BDCODCONFIPI = 3 where BDCODEMP = 12");
+  auto wNota = [](int prNumero, const std::string& prSit = "N") {
+    TLinha50 n;
+    n.Numero = prNumero;
+    n.Total = 110000;
+    n.Base = 100000;
+    n.ICMS = 12000;
+    n.Outras = 10000;
+    n.Sit = prSit;
+    return n.Texto();
+  };
+  TLinha51 ipi, demais, cancelada, zero;
+  ipi.Total = 110000;
+  ipi.IPI = 10000;
+  demais.Numero = 11;  // IPI, exempt and other above the total: no base
+  demais.Total = 10000;
+  demais.IPI = 6000;
+  demais.Isentas = 3000;
+  demais.Outras = 3000;
+  cancelada.Numero = 12;
+  cancelada.Total = 110000;
+  cancelada.IPI = 10000;
+  cancelada.Sit = "S";
+  zero.Numero = 13;
+  zero.Total = 110000;
+  TLinha51 outra = ipi;  // a note register 50 did not write
+  outra.Numero = 99;
+  Importa({Reg10(cEmpresa), wNota(10), wNota(11), wNota(12, "S"), wNota(13), ipi.Texto(), demais.Texto(),
+           cancelada.Texto(), zero.Texto(), outra.Texto(), cReg90});
+  ASSERT_TRUE(FRevisao);
+  TLancamentoEntradaMGR* E = FImp->GetLancamentoEntradaDAO();
+  TLancamentoItemEntradaMGR* I = FImp->GetLancamentoItemEntradaDAO();
+  std::map<int, std::string> wIPI;
+  for (E->First(); !E->Eof(); E->Next()) {
+    const int k = E->FieldByName("BDCHAVE").AsInteger();
+    ASSERT_TRUE(I->SearchKey("BDCODEMP;BDCHAVE", {Variant(12), Variant(k)}));
+    auto c = [&](const char* f) {
+      const std::string v = I->FieldByName(f).AsString();
+      return v.empty() ? std::string("0") : v;
+    };
+    wIPI[E->FieldByName("BDNUMDOCINI").AsInteger()] = c("BDBASEIPI") + " " + c("BDVLRIPI") + " " + c("BDBASEICMS");
+  }
+  EXPECT_EQ(wIPI[10], "1000 100 1000");
+  EXPECT_EQ(wIPI[11], "0 60 1000");
+  EXPECT_EQ(wIPI[12].substr(0, 4), "0 0 ") << wIPI[12];
+  EXPECT_EQ(wIPI[13], "0 0 1000");
+  EXPECT_EQ(E->RecordCount(), 4);
+}
+
+TEST_F(ImportacaoSintegra, Register53AddsTheSubstitutionByDirectionAndAnticipationCode) {
+  auto wNota = [](int prNumero, const std::string& prCFOP, const std::string& prSit = "N") {
+    TLinha50 n;
+    n.Numero = prNumero;
+    n.CFOP = prCFOP;
+    n.Sit = prSit;
+    return n.Texto();
+  };
+  auto wST = [](int prNumero, const std::string& prCFOP, const std::string& prCodigo) {
+    TLinha53 r;
+    r.Numero = prNumero;
+    r.CFOP = prCFOP;
+    r.BaseST = 50000;
+    r.Retido = 3600;
+    r.Antecipacao = prCodigo;
+    return r.Texto();
+  };
+  Importa({Reg10(cEmpresa), wNota(10, "1202"), wNota(11, "1403"), wNota(12, "1403"), wNota(13, "5403"),
+           wNota(14, "1403", "S"), wST(10, "1202", " "), wST(11, "1403", "2"), wST(12, "1403", " "), wST(13, "5403", " "),
+           wST(14, "1403", " "), cReg90});
+  ASSERT_TRUE(FRevisao);
+  auto wItem = [&](TDAOFactory* prCab, TDAOFactory* prItens, int prNumero) {
+    for (prCab->First(); !prCab->Eof(); prCab->Next())
+      if (prCab->FieldByName("BDNUMDOCINI").AsInteger() == prNumero) {
+        const int k = prCab->FieldByName("BDCHAVE").AsInteger();
+        if (!prItens->SearchKey("BDCODEMP;BDCHAVE", {Variant(12), Variant(k)})) return std::string("sem item");
+        auto c = [&](const char* f) {
+          if (!prItens->FindField(f)) return std::string("-");
+          const std::string v = prItens->FieldByName(f).AsString();
+          return v.empty() ? std::string("0") : v;
+        };
+        return c("BDBASEST") + " " + c("BDVLRST") + " " + c("BDICMSRETENT") + " " + c("BDVALNTRIBST");
+      }
+    return std::string("sem nota");
+  };
+  TDAOFactory* E = FImp->GetLancamentoEntradaDAO();
+  TDAOFactory* IE = FImp->GetLancamentoItemEntradaDAO();
+  // A return: the retained ICMS is the ST value.
+  EXPECT_EQ(wItem(E, IE, 10), "500 36 0 0");
+  // Code "2": ST not taxed.
+  EXPECT_EQ(wItem(E, IE, 11), "500 0 0 36");
+  // Blank code, no return: retained on entry.
+  EXPECT_EQ(wItem(E, IE, 12), "500 0 36 0");
+  // A cancelled header takes nothing.
+  EXPECT_EQ(wItem(E, IE, 14), "0 0 0 0");
+  EXPECT_EQ(wItem(FImp->GetLancamentoSaidaDAO(), FImp->GetLancamentoItemSaidaDAO(), 13), "500 36 - -");
+}
+
+TEST_F(ImportacaoSintegra, IPIAndSubstitutionOfConfirmedNotesAreStoredOnceAndCheck) {
+  Exec("update TEMPRESAS set BDCODCONFIPI = 3 where BDCODEMP = 12");
+  TLinha50 n, m;
+  n.Total = 110000;
+  n.Base = 100000;
+  n.ICMS = 12000;
+  n.Outras = 10000;
+  m.Numero = 11;
+  m.CFOP = "1403";
+  TLinha51 ipi;
+  ipi.Total = 110000;
+  ipi.IPI = 10000;
+  TLinha53 st, st2;
+  st.BaseST = st2.BaseST = 50000;
+  st.Retido = st2.Retido = 3600;
+  st2.Numero = 11;
+  st2.CFOP = "1403";
+  st2.Antecipacao = "2";
+  TLinha53 stIPI = st;  // after register 51's IPI, the substitution of the same item
+  const std::vector<std::string> l = {Reg10(cEmpresa), n.Texto(), m.Texto(), ipi.Texto(), stIPI.Texto(), st2.Texto(), cReg90};
+  FConfirma = true;
+  for (int wVez = 0; wVez < 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    Importa(l);
+    EXPECT_EQ(Conta("select count(*) from OKA_EMP_TMOVENT where BDCODEMP = 12"), 2);
+    EXPECT_EQ(Conta("select count(*) from OKA_EMP_TMOVENTITENS where BDCODEMP = 12"), 2);
+    EXPECT_EQ(Conta("select cast(sum(BDVLRIPI) * 100 as bigint) from OKA_EMP_TMOVENTITENS where BDCODEMP = 12"), 10000);
+    EXPECT_EQ(Conta("select cast(sum(BDBASEST) * 100 as bigint) from OKA_EMP_TMOVENTITENS where BDCODEMP = 12"), 100000);
+    EXPECT_EQ(Conta("select cast(sum(coalesce(BDICMSRETENT, 0) + coalesce(BDVALNTRIBST, 0)) * 100 as bigint) from "
+                    "OKA_EMP_TMOVENTITENS where BDCODEMP = 12"),
+              7200);
+    EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+    const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
+    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+  }
+  EXPECT_EQ(FImp->GetNotasJaGravadas(), 2);
+}
+
+TEST_F(ImportacaoSintegra, TransportDocumentsOfRegister70And71) {
+  // Entries: the freight mode and the nominal rate of value over base.
+  std::vector<std::string> l = {Reg10(cEmpresa)};
+  struct {
+    int Numero;
+    std::string Frete;
+    long long ICMS;
+  } const wEntradas[] = {{501, "2", 6999}, {502, "1", 12000}, {503, "0", 18500}, {504, "2", 19000}, {505, "2", 4000}};
+  for (const auto& e : wEntradas) {
+    TLinha70 t;
+    t.Numero = e.Numero;
+    t.Frete = e.Frete;
+    t.ICMS = e.ICMS;
+    l.push_back(t.Texto());
+  }
+  // An exit of two CFOP, FOB, carrying three notes.
+  TLinha70 s1, s2;
+  s1.CNPJ = s2.CNPJ = "22333444000110";
+  s1.Numero = s2.Numero = 600;
+  s1.CFOP = "5353";
+  s2.CFOP = "6353";
+  s1.Frete = s2.Frete = "2";
+  l.push_back(s1.Texto());
+  l.push_back(s2.Texto());
+  TLinha71 c;
+  for (int i = 1; i <= 3; ++i) {
+    c.NumNota = i;
+    c.TotalNota = 10000 * i;
+    l.push_back(c.Texto());
+  }
+  TLinha70 cancelado, fora;  // cancelled: no amounts; outside the period: nothing
+  cancelado.Numero = 506;
+  cancelado.Sit = "S";
+  fora.Numero = 507;
+  fora.Data = "20240401";
+  l.push_back(cancelado.Texto());
+  l.push_back(fora.Texto());
+  l.push_back(cReg90);
+  Importa(l);
+  ASSERT_TRUE(FRevisao);
+  TDAOFactory* E = FImp->GetLancamentoEntradaDAO();
+  TDAOFactory* I = FImp->GetLancamentoItemEntradaDAO();
+  for (E->First(); !E->Eof(); E->Next())
+    if (E->FieldByName("BDNUMDOCINI").AsInteger() == 506) {
+      EXPECT_EQ(E->FieldByName("BDCODSITNF").AsInteger(), 2);
+      ASSERT_TRUE(I->SearchKey("BDCODEMP;BDCHAVE", {Variant(12), Variant(E->FieldByName("BDCHAVE").AsInteger())}));
+      EXPECT_EQ(I->FieldByName("BDVLRCONTAB").AsCurrency().Raw() + I->FieldByName("BDBASEICMS").AsCurrency().Raw() +
+                    I->FieldByName("BDVLRICMS").AsCurrency().Raw(),
+                0);
+    }
+  std::map<int, std::string> wObtido;
+  for (E->First(); !E->Eof(); E->Next()) {
+    ASSERT_TRUE(I->SearchKey("BDCODEMP;BDCHAVE", {Variant(12), Variant(E->FieldByName("BDCHAVE").AsInteger())}));
+    wObtido[E->FieldByName("BDNUMDOCINI").AsInteger()] =
+        (E->FieldByName("BDCIFFOB").IsNull() ? std::string("-") : E->FieldByName("BDCIFFOB").AsString()) + " " +
+        I->FieldByName("BDALIQICMS").AsString();
+  }
+  EXPECT_EQ(wObtido.erase(506), 1u);  // the cancelled one, checked above
+  EXPECT_EQ(wObtido, (std::map<int, std::string>{{501, "1 7"}, {502, "0 12"}, {503, "- 18"}, {504, "1 19"}, {505, "1 4"}}));
+  // The exit: one header, two items, one complement FOB with the carried notes' party, three cargo rows.
+  TDAOFactory* S = FImp->GetLancamentoSaidaDAO();
+  ASSERT_EQ(S->RecordCount(), 1);
+  EXPECT_EQ(FImp->GetLancamentoItemSaidaDAO()->RecordCount(), 2);
+  TDAOFactory* T = FImp->GetTransporteSaidaDAO();
+  ASSERT_NE(T, nullptr);
+  ASSERT_EQ(T->RecordCount(), 1);
+  T->First();
+  EXPECT_EQ(T->FieldByName("BDCIFFOB").AsInteger(), 1);
+  EXPECT_EQ(T->FieldByName("BDCNPJ").AsString(), "33.444.555/0001-20");
+  TDAOFactory* C = FImp->GetCargaSaidaDAO();
+  std::vector<std::string> wCarga;
+  for (C->First(); !C->Eof(); C->Next())
+    wCarga.push_back(C->FieldByName("BDORDEM").AsString() + " " + C->FieldByName("BDNRNOTA").AsString() + " " +
+                     C->FieldByName("BDVALTOT").AsString());
+  EXPECT_EQ(wCarga, (std::vector<std::string>{"1 1 100", "2 2 200", "3 3 300"}));
+}
+
+TEST_F(ImportacaoSintegra, CommunicationNotesOfRegister76And77) {
+  TLinha76 e, s1, s2;
+  e.CFOP = "1303";
+  e.Numero = 701;
+  e.Receita = "2";
+  s2.Total = 5000;
+  s2.Base = 5000;
+  s2.ICMS = 900;
+  TLinha77 a, b, c, entrada;
+  b.Item = 2;
+  b.Receita = "2";
+  c.Item = 3;
+  c.Codigo = "12345";
+  entrada.CFOP = "1303";
+  entrada.Numero = 701;
+  Importa({Reg10(cEmpresa), e.Texto(), s1.Texto(), s2.Texto(), a.Texto(), b.Texto(), c.Texto(), entrada.Texto(), cReg90});
+  ASSERT_TRUE(FRevisao);
+  TDAOFactory* IE = FImp->GetLancamentoItemEntradaDAO();
+  ASSERT_EQ(FImp->GetLancamentoEntradaDAO()->RecordCount(), 1);
+  FImp->GetLancamentoEntradaDAO()->First();
+  ASSERT_TRUE(IE->SearchKey("BDCODEMP;BDCHAVE", {Variant(12), Variant(FImp->GetLancamentoEntradaDAO()->FieldByName("BDCHAVE").AsInteger())}));
+  EXPECT_EQ(IE->FieldByName("BDALIQICMS").AsString(), "18");
+  TDAOFactory* S = FImp->GetLancamentoSaidaDAO();
+  TDAOFactory* IS = FImp->GetLancamentoItemSaidaDAO();
+  ASSERT_EQ(S->RecordCount(), 1);
+  S->First();
+  EXPECT_EQ(S->FieldByName("BDNUMDOCINI").AsInteger(), 700);
+  ASSERT_TRUE(IS->SearchKey("BDCODEMP;BDCHAVE", {Variant(12), Variant(S->FieldByName("BDCHAVE").AsInteger())}));
+  EXPECT_EQ(IS->RecordCount(), 1);
+  EXPECT_EQ(IS->FieldByName("BDVLRCONTAB").AsString() + " " + IS->FieldByName("BDBASEICMS").AsString() + " " +
+                IS->FieldByName("BDVLRICMS").AsString() + " " + IS->FieldByName("BDALIQICMS").AsString(),
+            "150 150 27 18");
+  TDAOFactory* T = FImp->GetComunicacaoSaidaDAO();
+  ASSERT_NE(T, nullptr);
+  std::vector<std::string> w;
+  for (T->First(); !T->Eof(); T->Next())
+    w.push_back(T->FieldByName("BDORDEMTEL").AsString() + " " + T->FieldByName("BDTIPORECEITA").AsString() + " " +
+                T->FieldByName("BDCODPROD").AsString() + " " + T->FieldByName("BDVLRSER").AsString());
+  EXPECT_EQ(w, (std::vector<std::string>{"1 0 0 50", "2 1 0 50", "3 0 12345 50"}));
+}
+
+TEST_F(ImportacaoSintegra, ConfirmedTransportAndCommunicationNotesAreStoredOnceAndCheck) {
+  TLinha70 t;
+  t.CNPJ = "22333444000110";
+  t.Numero = 600;
+  t.CFOP = "5353";
+  t.Frete = "2";
+  TLinha71 c1, c2;
+  c2.NumNota = 2;
+  TLinha76 s;
+  TLinha77 a, b;
+  b.Item = 2;
+  FConfirma = true;
+  for (int wVez = 0; wVez < 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    Importa({Reg10(cEmpresa), t.Texto(), c1.Texto(), c2.Texto(), s.Texto(), a.Texto(), b.Texto(), cReg90});
+    EXPECT_EQ(Conta("select count(*) from OKA_EMP_TMOVSAI where BDCODEMP = 12"), 2);
+    EXPECT_EQ(Conta("select count(*) from OKA_EMP_TMOVSAICTR where BDCODEMP = 12 and BDCIFFOB = 1"), 1);
+    EXPECT_EQ(Conta("select count(*) from OKA_EMP_TMOVSAICARTR where BDCODEMP = 12"), 2);
+    EXPECT_EQ(Conta("select count(*) from OKA_EMP_TMOVSAITELCONV where BDCODEMP = 12"), 2);
+    EXPECT_EQ(Conta("select count(*) from OKA_EMP_TMOVSAICARTR c join OKA_EMP_TMOVSAI s on s.BDCODEMP = c.BDCODEMP and "
+                    "s.BDCHAVE = c.BDCHAVE where c.BDCODEMP = 12 and s.BDNUMDOCINI = 600"),
+              2);
+    EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+    const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
+    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+  }
+}
+
+// A line of register 61: documents prIni to prFim of a day, model 02 series D.
+std::string Linha61(const std::string& prData, int prIni, int prFim, long long prTotal, long long prBase, long long prICMS,
+                    long long prAliq) {
+  return "61" + std::string(28, ' ') + prData + "02" + Txt("D", 3) + "  " + Num(prIni, 6) + Num(prFim, 6) + Num(prTotal, 13) +
+         Num(prBase, 13) + Num(prICMS, 12) + Num(0, 13) + Num(prTotal - prBase, 13) + Num(prAliq, 4) + " ";
+}
+
+TEST_F(ImportacaoSintegra, Register61GivesOneExitADayForTheChosenParticipantAndNature) {
+  const std::vector<std::string> l = {Reg10(cEmpresa), Linha61("20240310", 1, 40, 10000, 10000, 1800, 1800),
+                                      Linha61("20240311", 41, 90, 20000, 15000, 1800, 1200),
+                                      "61R" + std::string(123, '0'), cReg90};
+  // Without the participant and the nature the file is refused, naming them.
+  Importa(l);
+  EXPECT_TRUE(FImp->GetRecusado());
+  EXPECT_FALSE(FRevisao);
+  EXPECT_NE(UltimoDialogo().find("No registro: 61 na linha : 2"), std::string::npos) << UltimoDialogo();
+  EXPECT_NE(UltimoDialogo().find("participante e a natureza de operação"), std::string::npos) << UltimoDialogo();
+  RegistraParticipante(5, 42);
+  FOpcoes61.CodTer = 5;
+  FOpcoes61.CodNat = 5102000;
+  FConfirma = true;
+  for (int wVez = 0; wVez < 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    Importa(l);
+    EXPECT_FALSE(FImp->GetRecusado()) << UltimoDialogo();
+    const auto r = FBanco.Conexao().ConsultaSQL(
+        "select s.BDNUMDOCINI, s.BDNUMDOCFIM, s.BDCODTER, i.BDCODNAT, cast(i.BDVLRCONTAB * 100 as bigint), "
+        "cast(i.BDBASEICMS * 100 as bigint), cast(i.BDVLRICMS * 100 as bigint), cast(i.BDALIQICMS * 100 as bigint) "
+        "from OKA_EMP_TMOVSAI s join OKA_EMP_TMOVSAIITENS i on i.BDCODEMP = s.BDCODEMP and i.BDCHAVE = s.BDCHAVE "
+        "where s.BDCODEMP = 12 order by s.BDNUMDOCINI");
+    std::vector<std::string> w;
+    for (const auto& c : r) {
+      std::string x;
+      for (const auto& v : c) x += (x.empty() ? "" : " ") + (v.IsNull() ? std::string("-") : v.AsString());
+      w.push_back(x);
+    }
+    EXPECT_EQ(w, (std::vector<std::string>{"1 40 5 5102000 10000 10000 1800 1800", "41 90 5 5102000 20000 15000 1800 1200"}));
+    EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+    const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
+    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+  }
 }
 
 }  // namespace ImportacaoSintegraTest_

@@ -89,7 +89,9 @@ TEST(ConjuntoChaves, MapKeepsValuesThroughRemovals) {
     const auto r = wReferencia.find(i);
     const int* v = w.Procura(k(i));
     ASSERT_EQ(v != nullptr, r != wReferencia.end()) << i;
-    if (v) ASSERT_EQ(*v, r->second) << i;
+    if (v) {
+      ASSERT_EQ(*v, r->second) << i;
+    }
   }
   EXPECT_EQ(w.Procura(TMapaChaves<int>::Numeros(0, 0)), nullptr);
   for (int i = 0; i < 5000; i += 2) w.Insere(k(i), -i);  // a removed key comes back with its new value

@@ -1,0 +1,151 @@
+// Time and memory of the Sintegra import end to end: a file of about the number of lines given
+// (register 10, then notes of register 50, each an exit of one CFOP with two product lines of
+// register 54, and register 90) is imported into a company of a new database (or of the database
+// given) as "escrita importar sintegra" does: the file read, the product rows staged, the notes
+// written, the review confirmed without a screen. Prints the lines per second, the insert floor of
+// the same run (the rows the import stored inserted again, one statement each, in one transaction)
+// against the rows per second the import stored, their ratio, and the peak memory.
+//
+//   escrita_bench_importacao_sintegra [linhas=30000] [banco]
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "BenchComum.h"
+#include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
+#include "import/sintegra/uImportacaoSintegraDBMgr.h"
+#include "platform/kvt/Ambiente.h"
+#include "platform/kvt/PackagesUtil.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/Instalador.h"
+#include "platform/vcl/CheckBox_Padrao_KVT.h"
+#include "platform/vcl/StdCtrls.h"
+
+namespace fs = std::filesystem;
+using namespace escrita;
+
+namespace SintegraImportacaoBench_ {
+
+constexpr const char* cEmpresa = "12345678000195";
+constexpr const char* cCliente = "11222333000181";
+
+std::string Num(long long v, size_t n) {
+  std::string s = std::to_string(v);
+  return std::string(n > s.size() ? n - s.size() : 0, '0') + s;
+}
+std::string Txt(const std::string& v, size_t n) { return (v + std::string(n, ' ')).substr(0, n); }
+
+// A file of about prLinhas lines; answers the lines and, in prNotas, the notes.
+long long EscreveArquivo(const std::string& prNome, long long prLinhas, long long& prNotas) {
+  std::ofstream o(prNome, std::ios::binary);
+  o << "10" << Txt(cEmpresa, 14) << Txt("123456789", 14) << Txt("EMPRESA BENCH", 35) << Txt("SAO PAULO", 30) << "SP"
+    << Num(0, 10) << "20240301" << "20240331" << "331" << "\r\n";
+  prNotas = (prLinhas - 2) / 3;
+  std::vector<std::string> w54;
+  for (long long d = 1; d <= prNotas; ++d) {
+    o << "50" << Txt(cCliente, 14) << Txt("ISENTO", 14) << "20240305" << "SP" << "01" << Txt("1", 3) << Num(d % 1000000, 6)
+      << "5102" << "P" << Num(20000, 13) << Num(20000, 13) << Num(3600, 13) << Num(0, 13) << Num(0, 13) << "1800"
+      << "N\r\n";
+    for (int i = 1; i <= 2; ++i)
+      w54.push_back("54" + Txt(cCliente, 14) + "01" + Txt("1", 3) + Num(d % 1000000, 6) + "5102" + "000" + Num(i, 3) +
+                    Txt("P" + std::to_string(i), 14) + Num(1000, 11) + Num(10000, 12) + Num(0, 12) + Num(10000, 12) +
+                    Num(0, 12) + Num(0, 12) + "1800");
+  }
+  for (const std::string& l : w54) o << l << "\r\n";
+  const long long n = 2 + prNotas * 3;
+  o << "90" << Txt(cEmpresa, 14) << Txt("123456789", 14) << "50" << Num(prNotas, 8) << "54" << Num(prNotas * 2, 8) << "99"
+    << Num(n, 8) << std::string(65, ' ') << "1\r\n";
+  return n;
+}
+
+}  // namespace SintegraImportacaoBench_
+
+using namespace SintegraImportacaoBench_;
+
+int main(int argc, char** argv) {
+  const long long wLinhas = argc > 1 ? std::atoll(argv[1]) : 30000;
+  std::string wBanco = argc > 2 ? argv[2] : "";
+  const bool wTemporario = wBanco.empty();
+  const std::string wPid = std::to_string(::getpid());
+  const std::string wArquivo = (fs::temp_directory_path() / ("escrita-sintegra-imp-" + wPid + ".txt")).string();
+  const int wRet = bench::Roda("escrita_bench_importacao_sintegra", [&]() {
+    if (wLinhas < 20) throw Exception("Quantidade inválida: informe ao menos 20 linhas.");
+    TAmbiente::SetDesassistido(true);
+    bench::RegistraTemporario(wArquivo);
+    if (wTemporario) {
+      wBanco = (fs::temp_directory_path() / ("escrita-bench-sintegra-imp-" + wPid + ".fdb")).string();
+      bench::RegistraTemporario(wBanco);
+      CriaBancoComSchema(wBanco, ESCRITA_SCHEMA_DIR);
+    }
+    TConexaoBanco wCon;
+    wCon.Conecta(wBanco);
+    TConexaoBanco::DefineAtual(&wCon);
+    wCon.ExecSQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3550308, 'São Paulo', 26, 3550308)");
+    wCon.ExecSQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODCID, BDCODUF) VALUES "
+                 "(1, 'Bench', '12.345.678/0001-95', 3550308, 26)");
+    long long wNotas = 0;
+    const long long wLidas = EscreveArquivo(wArquivo, wLinhas, wNotas);
+    const auto wAntes = bench::LinhasPorTabela(wCon, 1);
+
+    TComponent wDono(nullptr);
+    auto wOpcao = [&](bool prMarcada) {
+      auto* b = new TCheckBox_Padrao_KVT(&wDono);
+      b->SetChecked(prMarcada);
+      return b;
+    };
+    auto* w = TImportacaoSintegraMgr::CreateMgr(&wDono);
+    w->setTipoImportacaoAutomatica(tiaTrovo);
+    w->SetCodEmp(1);
+    TDateTime wIni, wFim;
+    TryEncodeDate(2024, 3, 1, wIni);
+    TryEncodeDate(2024, 3, 31, wFim);
+    w->SetDataIni(wIni);
+    w->SetDataFim(wFim);
+    w->SetArquivo(wArquivo);
+    w->SetEditckEntrada(wOpcao(true));
+    w->SetEditckSaida(wOpcao(true));
+    w->SetEditckLancamentoProduto(wOpcao(true));
+    w->SetEditckParticipantes(wOpcao(true));
+    w->SetComboCondPgto(new TComboBox(&wDono));
+    std::vector<std::string> wRetidas;
+    TPackagesUtil::RegistraTela("TfrImportacaoSintegraTreeView",
+                                ManipuladorConfirmacaoSemTela("TUtilImportacao_Sintegra_Treeview", &wRetidas));
+    const auto t0 = std::chrono::steady_clock::now();
+    w->Execute();
+    const double s = bench::Segundos(t0);
+    TPackagesUtil::RemoveTela("TfrImportacaoSintegraTreeView");
+    if (w->GetLinhasLidas() != wLidas)
+      throw Exception("lidas " + std::to_string(w->GetLinhasLidas()) + " de " + std::to_string(wLidas) + " linhas");
+    const long long wSaidas = wCon.ValorSQL("select count(*) from OKA_EMP_TMOVSAI where BDCODEMP = 1").AsInt64Def();
+    if (wSaidas != wNotas) throw Exception("importadas " + std::to_string(wSaidas) + " de " + std::to_string(wNotas) + " notas");
+
+    // The floor: the rows the import stored, inserted again for another company.
+    wCon.ExecSQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODCID, BDCODUF) VALUES "
+                 "(2, 'Piso', '11.444.777/0001-61', 3550308, 26)");
+    const auto wTabelas = bench::TabelasQueCresceram(wCon, wAntes, bench::LinhasPorTabela(wCon, 1));
+    long long wGravadas = 0;
+    const double sPiso = bench::InsercaoPiso(wCon, wTabelas, 1, 2, wGravadas);
+    std::printf("arquivo: %lld linhas, %lld notas em %.2f s (%.0f linhas/s)\n", wLidas, wNotas, s,
+                wLidas / (s > 0 ? s : 1e-9));
+    std::printf("piso de inserção: %lld linhas gravadas pela importação, inseridas de novo em %.2f s (%.0f linhas/s; a "
+                "importação gravou %.0f linhas/s)\n",
+                wGravadas, sPiso, wGravadas / (sPiso > 0 ? sPiso : 1e-9), wGravadas / (s > 0 ? s : 1e-9));
+    bench::ImprimeRazao("importação (linhas gravadas por segundo)", wGravadas / (s > 0 ? s : 1e-9),
+                        wGravadas / (sPiso > 0 ? sPiso : 1e-9));
+    std::printf("memória: pico %.1f MB\n", bench::PicoMB());
+    TConexaoBanco::DefineAtual(nullptr);
+    wCon.Desconecta();
+  });
+  std::error_code ec;
+  fs::remove(wArquivo, ec);
+  if (wTemporario && !wBanco.empty()) fs::remove(wBanco, ec);
+  return wRet;
+}
