@@ -1,12 +1,15 @@
 #pragma once
 // The writer of transport and communication documents (block D) of the EFD Contribuições file: the
-// establishments of block D (D010, keyed by the CNPJ's digits) with their groups; the D300
+// establishments of block D (D010, keyed by the CNPJ's digits) with their groups: the transport
+// services taken (D100 with D101/D105, one per document, equal documents summed) and rendered
+// (D200 with D201/D205, consolidated per model, day, series, sub-series and CFOP); the D300
 // summaries come from the database, each under the D010 of its own establishment.
 
 #include <memory>
 #include <string>
 
 #include "export/efd_contribuicoes/uBlocoMemory.h"
+#include "platform/rtl/Currency.h"
 
 namespace escrita::contribuicoes {
 
@@ -26,13 +29,26 @@ public:
   // The establishment of the CNPJ (its digits are the key), made on first use with the company code
   // when it is 0 or more; an existing one keeps its code.
   TBlocoD_RegD010* GetIndiceD010(const std::string& prCNPJ, int prCodEmp);
+  // The incoming transport document under the cursor of the data source's document dataset, into
+  // its D100; returns with the cursor on the next document's first row.
+  void SetDadosD100Ent();
+  // The outgoing transport document under the cursor, into its D200; with prIs0900 its revenue of
+  // CST 01 to 09 goes to block 0's 0900 totals. Returns on the next document's first row.
+  void SetDadosSai(bool prIs0900);
   // D010 of every establishment with content, in the order of the CNPJ digits, with its D300 lines
   // (counted by the driver from the database's rows).
   void GetRegD010();
   const TListaObjetos& GetBlocoD_RegD010() const { return *FBlocoD_RegD010; }
 
 private:
+  void SetDadosD100();
+  void SetDadosD200(bool prIs0900);
+  void GetRegD100(const TBlocoD_RegD010& prEstab);
+  void GetRegD200(const TBlocoD_RegD010& prEstab);
+
   std::unique_ptr<TListaObjetos> FBlocoD_RegD010;
+  // The running sums of the D201/D205 parts of the outgoing document being read.
+  Currency FBC_PIS_Aux, FVLR_PIS_Aux, FBC_COFINS_Aux, FVLR_COFINS_Aux;
 };
 
 }  // namespace escrita::contribuicoes

@@ -695,10 +695,17 @@ void TExportacaoSpedContribuicoesDBMGR::RoteiaDocumentos(int prCodigo, bool prSa
     const bool wEnergia = !prSaida && wModelo == 55 && (wNat.rfind("125", 0) == 0 || wNat.rfind("225", 0) == 0) &&
                           d.FN("BDVLRTOTPISPROD").AsCurrency() > Currency() &&
                           d.FN("BDVLRTOTCOFINSPROD").AsCurrency() > Currency();
-    // Energy bought with an NF-e (C500) and the models of the consumer, utility, transport and
-    // communication groups have their writers in blocks C and D; their rows are stepped over here.
+    const bool wTransporte = wModelo == 7 || wModelo == 8 || wModelo == 9 || wModelo == 10 || wModelo == 11 ||
+                             wModelo == 26 || wModelo == 27 || wModelo == 57 || wModelo == 63 || wModelo == 67 ||
+                             wModelo == 800;
+    // Energy bought with an NF-e (C500) and the models of the consumer, utility and communication
+    // groups have their writers in blocks C and D; their rows are stepped over here.
     if (!wEnergia && (wModelo == 1 || wModelo == 4 || wModelo == 55 || wModelo == 100 || wModelo == 65))
       wC->SetDadosC100(wModelo == 65);
+    else if (wTransporte && !prSaida)
+      FBloco->BlocoD()->SetDadosD100Ent();
+    else if (wTransporte)
+      FBloco->BlocoD()->SetDadosSai(Marcado(FckCompRecPer));
     if (!d.Eof() && d.GetRecNo() == wRecNo && !wAgr->FTemProduto) d.Next();
   }
 }
