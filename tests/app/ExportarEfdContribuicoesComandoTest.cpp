@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "app/CTeTeste.h"
 #include "app/ComandoTeste.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "support/BancoTeste.h"
@@ -458,6 +459,56 @@ TEST_F(ExportarEfdContribuicoesComando, ImportedNotesGoToBlockCWithTheirRegistri
 
 // Ctrl-C once the first company's file is written: the run ends after the company it is on, says so
 // in one line and exits 1; no file reaches the folder, no work folder and no procedure row stay.
+// CT-e taken by the company, imported by "escrita importar cte" (no PIS/COFINS data yet): each one
+// D100 under the company's D010, with its carrier as participant (0150) and the CT-e's key, values
+// and ICMS, no D101/D105; block D opened, counted in block 9; the second export the same bytes.
+TEST_F(ExportarEfdContribuicoesComando, CteTakenByTheCommandComeOutInD100) {
+  std::string s;
+  ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
+  const fs::path wCtes = FPasta / "ctes";
+  fs::create_directories(wCtes);
+  for (int n : {7, 3}) {
+    std::ofstream(wCtes / ("c" + std::to_string(n) + ".xml"), std::ios::binary)
+        << teste::cte::CTeComando("12345678000190", "11222333000181", n);
+  }
+  ASSERT_EQ(Escrita("importar cte --empresa 1 " + teste::EmAspasShell(wCtes.string()), s), 0) << s;
+  ConfereLivros();
+  ASSERT_EQ(Escrita("empresa sped-contribuicoes --codigo 1 --desde 202401 --incidencia 1 --criterio 3", s), 0) << s;
+  const fs::path wSaida = FPasta / "saida";
+  fs::create_directory(wSaida);
+  const std::string wArgs = "exportar efd-contribuicoes --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --pasta ";
+  ASSERT_EQ(Escrita(wArgs + teste::EmAspasShell(wSaida.string()), s), 0) << s;
+  const std::string wArquivo = Le(wSaida / "SPED_CONTRIBUICOES_000001_032024.txt");
+  ConfereTotais(wArquivo);
+  std::vector<std::string> wD;
+  for (const std::string& l : teste::LinhasEfd(wArquivo))
+    if (l.rfind("|D", 0) == 0) wD.push_back(l);
+  ASSERT_EQ(wD.size(), 5u) << wArquivo;
+  EXPECT_EQ(wD[0], "|D001|0|");
+  EXPECT_EQ(wD[1], "|D010|11222333000181|");
+  // The documents in the order of their numbers; the participant's code, then the fixed fields
+  // (freight by the recipient, the taker: "2").
+  for (int i = 0; i < 2; ++i) {
+    const int n = i == 0 ? 3 : 7;
+    const std::string& l = wD[static_cast<size_t>(2 + i)];
+    ASSERT_EQ(l.rfind("|D100|0|1|", 0), 0u) << l;
+    const size_t p = l.find('|', 10);
+    const std::string wPart = l.substr(10, p - 10);
+    EXPECT_FALSE(wPart.empty()) << l;
+    EXPECT_NE(wArquivo.find("|0150|" + wPart + "|Parte 12345678000190|"), std::string::npos) << wArquivo;
+    EXPECT_EQ(l.substr(p), "|57|00|1||" + std::to_string(n) + "|" + teste::cte::ChaveComando("12345678000190", n) +
+                               "|05032024|05032024|0||80,00|0,00|2|80,00|80,00|9,60|0,00|||")
+        << l;
+  }
+  EXPECT_EQ(wD[4], "|D990|5|");
+  EXPECT_NE(wArquivo.find("|9900|D100|2|"), std::string::npos);
+  EXPECT_EQ(wArquivo.find("|D101|"), std::string::npos);
+  // Again: the same bytes.
+  ASSERT_EQ(Escrita(wArgs + teste::EmAspasShell(wSaida.string()), s), 0) << s;
+  EXPECT_EQ(Le(wSaida / "SPED_CONTRIBUICOES_000001_032024.txt"), wArquivo);
+  ConfereLivros();
+}
+
 TEST_F(ExportarEfdContribuicoesComando, CtrlCLeavesNoFile) {
   std::string s;
   constexpr int cEmpresas = 12;

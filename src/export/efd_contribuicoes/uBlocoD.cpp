@@ -192,8 +192,8 @@ void TBlocoD::SetDadosD100() {
                                   n::Texto(d, "BDCTALON"), prReg, n::Texto(d, "BDCHAVE"), n::Texto(d, "BDCODTPLA"));
       return c ? c->CTALON : std::string();
     };
-    {
-      const std::string wCst = n::Cst(d, "BDCSTPISD100");
+    // A document without PIS/COFINS data (no CST) has its D100 only.
+    if (const std::string wCst = n::Cst(d, "BDCSTPISD100"); !wCst.empty()) {
       const Currency wAliq = n::Moeda(d, "BDALIQ_PISD100");
       const std::string k = wFrete + "|" + wNatBC + "|" + GetValorAliquota(wAliq) + "|" + wCst;
       const int j = h->Reg_D101.IndexOf(k);
@@ -218,8 +218,7 @@ void TBlocoD::SetDadosD100() {
         }
       }
     }
-    {
-      const std::string wCst = n::Cst(d, "BDCSTCOFD100");
+    if (const std::string wCst = n::Cst(d, "BDCSTCOFD100"); !wCst.empty()) {
       const Currency wAliq = n::Moeda(d, "BDALIQ_COFD100");
       const std::string k = wFrete + "|" + wNatBC + "|" + GetValorAliquota(wAliq) + "|" + wCst;
       const int j = h->Reg_D105.IndexOf(k);
