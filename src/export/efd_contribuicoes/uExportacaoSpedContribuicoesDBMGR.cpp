@@ -698,14 +698,18 @@ void TExportacaoSpedContribuicoesDBMGR::RoteiaDocumentos(int prCodigo, bool prSa
     const bool wTransporte = wModelo == 7 || wModelo == 8 || wModelo == 9 || wModelo == 10 || wModelo == 11 ||
                              wModelo == 26 || wModelo == 27 || wModelo == 57 || wModelo == 63 || wModelo == 67 ||
                              wModelo == 800;
-    // Energy bought with an NF-e (C500) and the models of the consumer, utility and communication
-    // groups have their writers in blocks C and D; their rows are stepped over here.
+    // Energy bought with an NF-e (C500) and the models of the consumer and utility groups have
+    // their writers in block C; their rows are stepped over here.
     if (!wEnergia && (wModelo == 1 || wModelo == 4 || wModelo == 55 || wModelo == 100 || wModelo == 65))
       wC->SetDadosC100(wModelo == 65);
     else if (wTransporte && !prSaida)
       FBloco->BlocoD()->SetDadosD100Ent();
     else if (wTransporte)
       FBloco->BlocoD()->SetDadosSai(Marcado(FckCompRecPer));
+    else if ((wModelo == 21 || wModelo == 22 || wModelo == 62) && !prSaida)
+      FBloco->BlocoD()->SetDadosD500Ent();
+    else if (wModelo == 21 || wModelo == 22 || wModelo == 62)
+      FBloco->BlocoD()->SetDadosD600Sai(Marcado(FckCompRecPer), Marcado(FckExclusaoICMS));
     if (!d.Eof() && d.GetRecNo() == wRecNo && !wAgr->FTemProduto) d.Next();
   }
 }
