@@ -9,6 +9,7 @@
 #include "export/efd_contribuicoes/uBloco0.h"
 #include "export/efd_contribuicoes/uBlocoM.h"
 #include "export/efd_contribuicoes/uDaoAgregado.h"
+#include "export/efd_contribuicoes/uDaoLanBlocoC.h"
 #include "export/efd_contribuicoes/uGuardaCodigo.h"
 #include "export/efd_contribuicoes/uListaObjetos.h"
 #include "export/efd_contribuicoes/uRegistrosBlocoD.h"
@@ -71,6 +72,22 @@ std::string Modelo(const std::string& prModelo) {
 
 bool MesmoDocumento(TDAOFactory& d, int prEmp, int prChave) {
   return !d.Eof() && d.FN("BDCODEMP").AsInteger() == prEmp && d.FN("BDCHAVE").AsInteger() == prChave;
+}
+
+// The processes the document under the cursor cites, into a holder list keyed by number and origin
+// (a process cited by several documents of one holder is listed once).
+template <class TProc>
+void Processos(TDAOFactory& d, int prEmp, int prChave, TListaObjetos& prLista) {
+  auto* wDoc = dynamic_cast<TDaoLanBlocoC*>(&d);
+  if (!wDoc) return;
+  for (const auto& [wNum, wOrig] : wDoc->ProcessosDocumento(prEmp, prChave)) {
+    const std::string k = wNum + "|" + wOrig;
+    if (prLista.IndexOf(k) >= 0) continue;
+    auto w = std::make_unique<TProc>();
+    w->STR_NumProc = wNum;
+    w->STR_OrdemProc = wOrig;
+    prLista.AddObject(k, std::move(w));
+  }
 }
 
 // The PIS and COFINS of an outgoing row of D200, read before the rows are apportioned.
@@ -187,6 +204,7 @@ void TBlocoD::SetDadosD100() {
       if (!wDocumentoSomado) h->VL_DESC += n::Moeda(d, "BDDESCONTONOTA");
       wDocumentoSomado = true;
     }
+    n::Processos<TBlocoD_RegD111>(d, wEmp, wChave, h->Reg_D111);
     const std::string wInf = n::Texto(d, "BDCODINFCOMD100");
     if (wBloco0 && !wInf.empty()) wBloco0->SetSearchInfComplementar(wEmp, wInf, n::Texto(d, "BDDESCINFCOMD100"));
     if (wCancelado) continue;
@@ -315,6 +333,7 @@ void TBlocoD::SetDadosD200(bool prIs0900) {
       if (wFim > h->NUM_DOC_FIN) h->NUM_DOC_FIN = wFim;
     }
     if (wBloco0) wBloco0->GetIndice0140(wEmp);
+    n::Processos<TBlocoD_RegD209>(d, wEmp, wChave, h->Reg_D209);
 
     n::TLinhaD200 l;
     TD201D205& r = l.Dados;
@@ -495,6 +514,7 @@ void TBlocoD::SetDadosD500Ent() {
       }
       wDocumentoSomado = true;
     }
+    n::Processos<TBlocoD_RegD509>(d, wEmp, wChave, h->Reg_D509);
     const std::string wInf = n::Texto(d, "BDCODINFCOMD500");
     if (wBloco0 && !wInf.empty()) wBloco0->SetSearchInfComplementar(wEmp, wInf, n::Texto(d, "BDDESCINFCOMD500"));
 
@@ -638,6 +658,7 @@ void TBlocoD::SetDadosD600Sai(bool prIs0900, bool prExclusaoICMS) {
       h->VL_COFINS += wCof;
     }
     wPrimeira = false;
+    n::Processos<TBlocoD_RegD609>(d, wEmp, wChave, h->Reg_D609);
     const std::string wInf = n::Texto(d, "BDCODINFCOMD600");
     if (wBloco0 && !wInf.empty()) wBloco0->SetSearchInfComplementar(wEmp, wInf, n::Texto(d, "BDDESCINFCOMD600"));
     if (wBloco0) wBloco0->GetIndice0140(wEmp);
