@@ -178,5 +178,46 @@ TEST_F(ContribuicoesProcessos, TransportDocumentsCiteTheirProcesses) {
   EXPECT_NE(wArquivo.find("|9900|D209|1|"), std::string::npos);
 }
 
+// An NF-e bought, citing a process of every entry of the period and one linked to it: C111 right
+// after its C100, each process once; an NF-e sold cites only the exits' process.
+TEST_F(ContribuicoesProcessos, GoodsNotesCiteTheirProcessesInC111) {
+  TCenarioLivros c(FBanco.Conexao());
+  auto e = TCenarioLivros::DocumentoPadrao();
+  e.Modelo = 55;
+  e.Participante = TCenarioLivros::cParticipante;
+  c.Grava(e);
+  auto s = TCenarioLivros::SaidaPadrao();
+  s.Modelo = 55;
+  s.Participante = TCenarioLivros::cParticipante;
+  c.Grava(s);
+  for (const auto& [wTabela, wChave] : {std::pair<const char*, int>{"OKA_EMP_TMOVPROENT", e.Chave},
+                                        std::pair<const char*, int>{"OKA_EMP_TMOVPROSAI", s.Chave}})
+    FBanco.Conexao().ExecSQL(std::string("insert into ") + wTabela +
+                             " (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMPRO, BDCODPROD, BDCODCSTPIS, BDCODCSTCOF, BDVLRITEM,"
+                             " BDBCPIS, BDALIQPIS, BDVLRPIS, BDBCCOFINS, BDALIQCOFINS, BDVLRCOFINS) values (7, " +
+                             std::to_string(wChave) + ", 1, 1, 20, 50, 50, 1000, 1000, 1.65, 16.50, 1000, 7.6, 76)");
+  FBanco.Conexao().ExecSQL("update or insert into TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED, BDDESCUNIMED) values (91, "
+                           "'UN', 'Unidade') matching (BDCODUNIMED)");
+  FBanco.Conexao().ExecSQL("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODUNIMED) values (7, '20', "
+                           "'Produto', 91)");
+  ConfereLivros();
+  Processo({"1000", 0, EncodeDate(2024, 1, 1), TDateTime()});
+  Processo({"2000", 0, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), {e.Chave}});
+  Processo({"3000", 1, EncodeDate(2024, 1, 1), TDateTime()});
+  Processo({"4000", 0, EncodeDate(2023, 1, 1), EncodeDate(2023, 12, 31)});
+  Parametros();
+  teste_contribuicoes::TPasta wPasta;
+  teste_contribuicoes::TTela t(wPasta.Texto(), {7}, EncodeDate(2024, 3, 1));
+  t.Exp->Execute();
+  const std::string wArquivo = wPasta.Le("SPED_CONTRIBUICOES_000007_032024.txt");
+  std::vector<std::string> wC;
+  for (const std::string& l : teste::LinhasEfd(wArquivo))
+    if (l.rfind("|C1", 0) == 0) wC.push_back(l.rfind("|C111|", 0) == 0 ? l : l.substr(0, 6));
+  EXPECT_EQ(wC, (std::vector<std::string>{"|C100|", "|C111|1000|1|", "|C111|2000|1|", "|C170|", "|C100|",
+                                          "|C111|3000|1|", "|C170|"}))
+      << wArquivo;
+  EXPECT_NE(wArquivo.find("|9900|C111|3|"), std::string::npos);
+}
+
 }  // namespace ProcessosContribuicoesTest_
 }  // namespace escrita::contribuicoes
