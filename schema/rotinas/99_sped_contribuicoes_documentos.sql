@@ -1,4 +1,6 @@
 -- (After 99_planos_substrato.sql, whose parameter view it reads.)
+-- Exercised by tests/export/efd_contribuicoes/DocumentosContribuicoesTest.cpp and
+-- tests/export/efd_contribuicoes/TransporteContribuicoesTest.cpp.
 -- The goods documents of the EFD Contribuições export, one row per product line (an item without
 -- product lines, or a document without items, gives one row with a null BDORDEMPRO), the rows of a
 -- document consecutive and those of an item consecutive within it.
@@ -22,8 +24,6 @@
 -- (models 21, 22, 62) the D500 row of their side (D500 taken, D600 provided: the revenue type by its
 -- export code, the item classification in four digits, the item's municipality else the
 -- participant's else the establishment's); BDMODELOSTR is the model in two digits.
--- Exercised by tests/export/efd_contribuicoes/DocumentosContribuicoesTest.cpp and
--- tests/export/efd_contribuicoes/TransporteContribuicoesTest.cpp.
 
 SET TERM ^ ;
 
