@@ -125,6 +125,9 @@ public:
   // incoming ones of an exclusively cumulative incidence (BDINCTRIB 1).
   void SetDAOLancamentoEntrada(int prCodEmp);
   void SetDAOLancamentoSaida(int prCodEmp);
+  // The service entries of the filter's companies (block A; uDaoAgregadoServicos.cpp), one row per
+  // item, with their A110, A111, A120 and A170 datasets (TDaoLanBlocoA).
+  void SetDAOLancamentoServico();
 
   // ---- RET (registers 1800 and 1809; uDaoAgregadoRET.cpp)
   // The RET totals of the start month of the current company filter: per head office, total,

@@ -298,6 +298,8 @@ bool TExportacaoSpedContribuicoesDBMGR::ExportaEmpresa(TDAOFactory& prSelecao, i
     ExportaBlocoDExternalFile(prSelecao);
     // Stage 10: the entries and exits, walked for block 0, block M and the checks.
     ExportaEntradasSaidas(prSelecao);
+    // Stage 13: the service entries (block A).
+    ExportaServicos();
     // Stage 12: block C with the procedure's lines.
     Rotulo("Gerando registros C800, aguarde ...", 5);
     FBloco->BlocoC()->GetRegC010();
@@ -677,6 +679,25 @@ void TExportacaoSpedContribuicoesDBMGR::ExportaEntradasSaidas(TDAOFactory& prSel
   }
   wAgr->FDaoLanBlocoCPadrao = nullptr;
   wAgr->LimpaDaoEmpEntSai();
+}
+
+void TExportacaoSpedContribuicoesDBMGR::ExportaServicos() {
+  TDaoAgregado* wAgr = FBloco->DaoAgregado();
+  Rotulo("Exportando serviços (Bloco A), aguarde ...");
+  FStatus->ProcessMessages();
+  wAgr->SetDAOLancamentoServico();
+  TDAOFactory& d = *wAgr->FDaoLanBlocoA;
+  TBlocoA* wA = FBloco->BlocoA();
+  wA->FEmpMatriz = -1;
+  wA->FImprimirA010 = true;
+  int wLidas = 0;
+  for (d.First(); !d.Eof();) {
+    if (++wLidas % 1000 == 1) FStatus->ProcessMessages();
+    const int wEmp = d.FN("BDCODEMP").AsInteger();
+    if (wEmp != wA->FEmpMatriz) wA->FImprimirA010 = true;
+    wA->GetRegA100(Marcado(FckCompRecPer));
+  }
+  wAgr->LimpaDaoEmpSer();
 }
 
 void TExportacaoSpedContribuicoesDBMGR::RoteiaDocumentos(int prCodigo, bool prSaida) {

@@ -117,6 +117,8 @@ private:
   void CarregaFiltroWhereEmpTmp(TDAOFactory& prSelecao);
   // Stage 10: the entries, then the exits, of each code of the company, routed by model.
   void ExportaEntradasSaidas(TDAOFactory& prSelecao);
+  // Stage 13: the service entries into block A, an A010 per establishment with a written entry.
+  void ExportaServicos();
   void RoteiaDocumentos(int prCodigo, bool prSaida);
   // Stage 19: block M from the stored assessment, else from the DARF guides.
   void ExportaBlocoM(TDAOFactory& prSelecao, bool& prRetificadora);
