@@ -1,6 +1,7 @@
 // The service entries of the EFD Contribuições data source (block A): one row per item of the
 // headers dated in the period (their service date) with at least one item of a nature that goes to
-// the file; under an exclusively cumulative incidence only the services provided. The item carries
+// the file (a nature the registry does not hold goes, as in the goods documents); under an
+// exclusively cumulative incidence only the services provided. The item carries
 // its A170 totals, its share of the header's withholdings (the whole to the first item of a note of
 // value 0), the header's discount on its first item when it has no A170 discount, and the
 // participant as of the start month.
@@ -74,7 +75,7 @@ void TDaoAgregado::SetDAOLancamentoServico() {
   w.Literal(wPorSCP == "TRUE" ? "TRUE" : "FALSE")
       << " = 'TRUE' and scp.BDCODEMP = i.BDCODEMP and scp.BDCODSCP = i.BDCODSCP and scp.BDREFEMP = i.BDREFSOC)"
          " join TEMPRESAS emp on (emp.BDCODEMP = s.BDCODEMP)"
-         " join OKA_BASE_TNATOP nat on (nat.BDCODNAT = i.BDCODNAT)"
+         " left join OKA_BASE_TNATOP nat on (nat.BDCODNAT = i.BDCODNAT)"
          " left join OKA_EMP_TMOVSERRET r on (r.BDCODEMP = s.BDCODEMP and r.BDCHAVE = s.BDCHAVE)"
          " left join OKA_BASE_TIND_NAT_RET nr on (nr.BDCODIND_NAT_RET = r.BDCODIND_NAT_RET)"
          " left join (select x.BDCODEMP, x.BDCHAVE, x.BDORDEM, sum(x.BDVL_BC_PIS) BDVL_BC_PIS, sum(x.BDVL_PIS)"
@@ -97,7 +98,7 @@ void TDaoAgregado::SetDAOLancamentoServico() {
     w << " and ";
     FWhereEmp.Escreve(w, "s");
   }
-  w << " and exists (select 1 from OKA_EMP_TMOVSERITENS i3 join OKA_BASE_TNATOP n3 on (n3.BDCODNAT = i3.BDCODNAT)"
+  w << " and exists (select 1 from OKA_EMP_TMOVSERITENS i3 left join OKA_BASE_TNATOP n3 on (n3.BDCODNAT = i3.BDCODNAT)"
        " where i3.BDCODEMP = s.BDCODEMP and i3.BDCHAVE = s.BDCHAVE and (n3.BDNAOEXPEFDCONT is null or"
        " upper(trim(n3.BDNAOEXPEFDCONT)) = 'FALSE'))"
        " order by 1, 2, 4, 5";

@@ -111,8 +111,7 @@ void TDaoLanBlocoA::SetDaoLancamentoA170(TDateTime prDataIni, TDateTime prDataFi
               " a.BDCODCSTPIS, a.BDVL_BC_PIS, a.BDALIQ_PIS, a.BDVL_PIS, a.BDCODCSTCOF, a.BDVL_BC_COFINS,"
               " a.BDALIQ_COFINS, a.BDVL_COFINS, a.BDCODNATREC, a.BDCODPLAPADRAO, a.BDCODTPLA, movser.BDTIPLAN,"
               " coalesce(nullif(trim(a.BDDESCR_COMPL), ''), prod.BDDESCPROD) BDDESCPROD,"
-              " nullif(trim(prod.BDCODSAIDA), '') BDCODSAIDA, a.BDNAT_BC_CRED BDNAT_BC_CRED_EXP,"
-              " a.BDIND_ORIG_CRED BDINDICADOR,"
+              " nullif(trim(prod.BDCODSAIDA), '') BDCODSAIDA, bc.BDNAT_BC_CRED_EXP, io.BDINDICADOR,"
               " coalesce(cst.BDCSTPIS, lpad(a.BDCODCSTPIS, 2, '0')) BDCSTPIS,"
               " coalesce(csc.BDCSTCOF, lpad(a.BDCODCSTCOF, 2, '0')) BDCSTCOF,"
               " trim(u.BDAPEUNIMED) BDAPEUNIMED, u.BDDESCUNIMED, a.BDCODNATREC BDNATREC, ccl.BDCTALON,"
@@ -126,6 +125,8 @@ void TDaoLanBlocoA::SetDaoLancamentoA170(TDateTime prDataIni, TDateTime prDataFi
   n::JuntaSCP(w, prEXPORTAPORSCP, "i");
   w << " left join TCADPRO_VINC prod on (prod.BDCODEMP = a.BDCODEMP and prod.BDCODPROD = a.BDCODPROD)"
        " left join TUNIDADEMEDIDA u on (u.BDCODUNIMED = prod.BDCODUNIMED)"
+       " left join OKA_BASE_TAB_BC_CRED bc on (bc.BDNAT_BC_CRED = a.BDNAT_BC_CRED)"
+       " left join OKA_BASE_TAB_IND_ORIG_CRED io on (io.BDIND_ORIG_CRED = a.BDIND_ORIG_CRED)"
        " left join OKA_BASE_TTABCSTPIS cst on (cst.BDCODCSTPIS = a.BDCODCSTPIS)"
        " left join OKA_BASE_TTABCSTCOF csc on (csc.BDCODCSTCOF = a.BDCODCSTCOF)"
        " left join PLANOS_TPLA ccl on (ccl.BDCODPLAPADRAO = a.BDCODPLAPADRAO and ccl.BDCODTPLA = a.BDCODTPLA)"
