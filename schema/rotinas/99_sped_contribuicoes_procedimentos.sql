@@ -9,9 +9,10 @@
 -- establishment of the run (TMP_EMPRESAS_SELECT, written by the export for the company and its
 -- branches, or an SCP's companies) the C100 of each note of models 01, 04, 55 and 65 of the period
 -- (entries by their entry date, exits by their issue date) with its C110 (complementary texts),
--- C111 (the processes that cite it, FN_PROCESSO_CITA), C120 (import operations of an entry), C170 (one per product line; notes of model 01, 04 and 55)
--- and C175 (an NFC-e's sums by CFOP, CST and rates), one TEXPORTACAO_SPED row a line, numbered in
--- file order, with the establishment, the family 'C100' and the codes the line names.
+-- C111 (the processes that cite it, FN_PROCESSO_CITA), C120 (import operations of an entry),
+-- C170 (one per product line; notes of model 01, 04 and 55) and C175 (an NFC-e's sums by CFOP, CST and rates), one TEXPORTACAO_SPED row a line, numbered in
+-- file order, with the establishment, the family 'C100' and the codes the line names. Electricity
+-- bought on an NF-e with PIS and COFINS on its product lines is a C500 of the writer, not a C100.
 -- The documents are the ones the export's document views give (VW_EXP_SPED_CONTRIBUICOES_ENT/_SAI):
 -- nothing unless the company keeps its documents one by one (criterion 3); no entries under an
 -- exclusively cumulative incidence; establishments with parameters that file more than block P;
@@ -199,6 +200,15 @@ BEGIN
                 FROM OKA_EMP_TMOVENT H
                 LEFT JOIN OKA_EMP_TC100ENT X ON X.BDCODEMP = H.BDCODEMP AND X.BDCHAVE = H.BDCHAVE
                WHERE H.BDCODEMP = :WEST AND H.BDDATAENTRADAENT BETWEEN :I AND :F AND :WINC IS DISTINCT FROM 1
+                 -- Electricity bought on an NF-e with PIS and COFINS on its product lines is a C500.
+                 AND NOT (H.BDMODELO = 55
+                          AND (SELECT FIRST 1 CAST(J.BDCODNAT AS VARCHAR(12)) FROM OKA_EMP_TMOVENTITENS J
+                                WHERE J.BDCODEMP = H.BDCODEMP AND J.BDCHAVE = H.BDCHAVE ORDER BY J.BDORDEM)
+                              SIMILAR TO '(125|225)%'
+                          AND (SELECT COALESCE(SUM(L.BDVLRPIS), 0) FROM OKA_EMP_TMOVPROENT L
+                                WHERE L.BDCODEMP = H.BDCODEMP AND L.BDCHAVE = H.BDCHAVE) > 0
+                          AND (SELECT COALESCE(SUM(L.BDVLRCOFINS), 0) FROM OKA_EMP_TMOVPROENT L
+                                WHERE L.BDCODEMP = H.BDCODEMP AND L.BDCHAVE = H.BDCHAVE) > 0)
                  AND (:WCOMVALENT = FALSE OR
                       (SELECT COALESCE(SUM(L.BDVLRPIS), 0) + COALESCE(SUM(L.BDVLRCOFINS), 0) FROM OKA_EMP_TMOVPROENT L
                         WHERE L.BDCODEMP = H.BDCODEMP AND L.BDCHAVE = H.BDCHAVE) <> 0)

@@ -719,9 +719,14 @@ void TExportacaoSpedContribuicoesDBMGR::RoteiaDocumentos(int prCodigo, bool prSa
     const bool wTransporte = wModelo == 7 || wModelo == 8 || wModelo == 9 || wModelo == 10 || wModelo == 11 ||
                              wModelo == 26 || wModelo == 27 || wModelo == 57 || wModelo == 63 || wModelo == 67 ||
                              wModelo == 800;
-    // Energy bought with an NF-e (C500) and the models of the consumer and utility groups have
-    // their writers in block C; their rows are stepped over here.
-    if (!wEnergia && (wModelo == 1 || wModelo == 4 || wModelo == 55 || wModelo == 100 || wModelo == 65))
+    // The consumer documents (models 02, 2D, 59) and the readings have writers of their own; their
+    // rows are stepped over here.
+    const bool wUtilidade = wModelo == 6 || wModelo == 28 || wModelo == 29 || wModelo == 66;
+    if (wEnergia || (wUtilidade && !prSaida))
+      wC->SetDadosC500();
+    else if (wUtilidade)
+      wC->SetDadosC600(Marcado(FckCompRecPer));
+    else if (wModelo == 1 || wModelo == 4 || wModelo == 55 || wModelo == 100 || wModelo == 65)
       wC->SetDadosC100(wModelo == 65);
     else if (wTransporte && !prSaida)
       FBloco->BlocoD()->SetDadosD100Ent();
