@@ -1,4 +1,5 @@
-// The service entries of the EFD Contribuições data source (block A): one row per item of the
+// The service entries of the EFD Contribuições data source (block A), and the CF-e SAT revenue of
+// M400/M800. The service entries: one row per item of the
 // headers dated in the period (their service date) with at least one item of a nature that goes to
 // the file (a nature the registry does not hold goes, as in the goods documents); under an
 // exclusively cumulative incidence only the services provided. The item carries
@@ -8,6 +9,7 @@
 
 #include "export/efd_contribuicoes/uDaoAgregado.h"
 #include "export/efd_contribuicoes/uDaoLanBlocoA.h"
+#include "platform/kvt/dao/SQLMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -108,6 +110,38 @@ void TDaoAgregado::SetDAOLancamentoServico() {
   wDao->SetDaoLancamentoA111(FDataFim, FDataIni);
   wDao->SetDaoLancamentoA120(wPorSCP);
   wDao->SetDaoLancamentoA170(FDataIni, FDataFim, ColunaEmpresa("BDCODPLAPADRAOREF"), wPorSCP);
+}
+
+TDAOFactory* TDaoAgregado::SetDAOReceitaCFeSAT() {
+  if (!FDaoReceitaCFeSAT) FDaoReceitaCFeSAT = TSQLMGR::CreateMgr(this);
+  TTextoSQL w;
+  for (int wTipo : {1, 2}) {
+    const bool wPis = wTipo == 1;
+    if (!wPis) w << " union all ";
+    w << "select " << wTipo << " BDTIPO, ";
+    w << (wPis ? TTextoSQL("coalesce(cst.BDCSTPIS, lpad(p.BDCODCSTPIS, 2, '0')) BDCST, coalesce(p.BDALIQPIS, 0) BDALIQ,")
+               : TTextoSQL("coalesce(csc.BDCSTCOF, lpad(p.BDCODCSTCOF, 2, '0')) BDCST,"
+                           " coalesce(p.BDALIQCOFINS, 0) BDALIQ,"))
+      << " nr.BDNATREC, sum(coalesce(p.BDVLRITEM, 0)) BDVLRITEM"
+         " from OKA_EMP_TMOVSAI m join OKA_EMP_TMOVSAIITENS i on (i.BDCODEMP = m.BDCODEMP and i.BDCHAVE = m.BDCHAVE)"
+         " join OKA_EMP_TMOVPROSAI p on (p.BDCODEMP = i.BDCODEMP and p.BDCHAVE = i.BDCHAVE and p.BDORDEM = i.BDORDEM)"
+         " left join OKA_BASE_TTAB_NATREC nr on (nr.BDCODNATREC = p.BDCODNATREC)";
+    w << (wPis ? TTextoSQL(" left join OKA_BASE_TTABCSTPIS cst on (cst.BDCODCSTPIS = p.BDCODCSTPIS)")
+               : TTextoSQL(" left join OKA_BASE_TTABCSTCOF csc on (csc.BDCODCSTCOF = p.BDCODCSTCOF)"))
+      << " where m.BDMODELO = 59 and coalesce(m.BDCODSITNF, 0) not in (2, 3, 4, 5) and m.BDDATAEMISSAO between ";
+    w.Data(FDataIni) << " and ";
+    w.Data(FDataFim);
+    if (!FWhereEmp.Vazio()) {
+      w << " and ";
+      FWhereEmp.Escreve(w, "m");
+    }
+    w << (wPis ? TTextoSQL(" and (p.BDCODCSTPIS in (4, 6, 7, 8, 9) or (p.BDCODCSTPIS = 5 and coalesce(p.BDALIQPIS, 0) = 0))")
+               : TTextoSQL(" and (p.BDCODCSTCOF in (4, 6, 7, 8, 9) or (p.BDCODCSTCOF = 5 and coalesce(p.BDALIQCOFINS, 0) = 0))"))
+      << " group by 1, 2, 3, 4";
+  }
+  w << " order by 1, 2, 3, 4";
+  FDaoReceitaCFeSAT->CommandText(w.Texto());
+  return FDaoReceitaCFeSAT;
 }
 
 }  // namespace escrita::contribuicoes

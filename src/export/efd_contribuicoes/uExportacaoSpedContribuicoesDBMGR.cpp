@@ -300,8 +300,10 @@ bool TExportacaoSpedContribuicoesDBMGR::ExportaEmpresa(TDAOFactory& prSelecao, i
     ExportaEntradasSaidas(prSelecao);
     // Stage 13: the service entries (block A).
     ExportaServicos();
-    // Stage 12: block C with the procedure's lines.
+    // Stage 12: block C with the procedure's lines; the CF-e SAT revenue without contribution, which
+    // the procedure writes, reaches M400/M800 here.
     Rotulo("Gerando registros C800, aguarde ...", 5);
+    SetM400_M800_BlocoC();
     FBloco->BlocoC()->GetRegC010();
     ExportaBlocoCExternalFile(prSelecao, false);
     FBloco->BlocoD()->GetRegD010();
@@ -679,6 +681,20 @@ void TExportacaoSpedContribuicoesDBMGR::ExportaEntradasSaidas(TDAOFactory& prSel
   }
   wAgr->FDaoLanBlocoCPadrao = nullptr;
   wAgr->LimpaDaoEmpEntSai();
+}
+
+void TExportacaoSpedContribuicoesDBMGR::SetM400_M800_BlocoC() {
+  TBlocoM* wM = FBloco->BlocoM();
+  if (!wM) return;
+  TDAOFactory& q = *FBloco->DaoAgregado()->SetDAOReceitaCFeSAT();
+  for (q.First(); !q.Eof(); q.Next()) {
+    const std::string wCst = q.FN("BDCST").AsString();
+    const std::string wNat = q.FN("BDNATREC").IsNull() ? std::string() : q.FN("BDNATREC").AsString();
+    if (q.FN("BDTIPO").AsInteger() == 1)
+      wM->SetDadosM400(wCst, wNat, q.FN("BDALIQ").AsCurrency(), q.FN("BDVLRITEM").AsCurrency());
+    else
+      wM->SetDadosM800(wCst, wNat, q.FN("BDALIQ").AsCurrency(), q.FN("BDVLRITEM").AsCurrency());
+  }
 }
 
 void TExportacaoSpedContribuicoesDBMGR::ExportaServicos() {

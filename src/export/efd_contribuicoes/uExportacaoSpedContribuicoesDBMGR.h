@@ -119,6 +119,9 @@ private:
   void ExportaEntradasSaidas(TDAOFactory& prSelecao);
   // Stage 13: the service entries into block A, an A010 per establishment with a written entry.
   void ExportaServicos();
+  // The CF-e SAT revenue without contribution into block M's M400/M800, one call per CST, rate and
+  // nature of revenue.
+  void SetM400_M800_BlocoC();
   void RoteiaDocumentos(int prCodigo, bool prSaida);
   // Stage 19: block M from the stored assessment, else from the DARF guides.
   void ExportaBlocoM(TDAOFactory& prSelecao, bool& prRetificadora);
