@@ -132,6 +132,10 @@ public:
   // and M800 (BDTIPO 2): per CST of revenue without contribution (04, 05 at rate 0, 06 to 09), rate
   // and nature of revenue, BDCST, BDALIQ, BDNATREC and the summed BDVLRITEM (uDaoAgregadoServicos.cpp).
   TDAOFactory* SetDAOReceitaCFeSAT();
+  // The processes in force that the filter's documents of the period cite, each once, for 1010
+  // (BDORDEMINDORIG 1, judicial) and 1020 (2, administrative): BDNUMPROC, BDINDSECJUDICIARIA,
+  // BDIDVARA, BDCODNATACAO, BDDESCACAO, BDDATASENTENCA, ordered by origin and number.
+  TDAOFactory* SetDAOProcessosReferenciados();
 
   // ---- RET (registers 1800 and 1809; uDaoAgregadoRET.cpp)
   // The RET totals of the start month of the current company filter: per head office, total,
@@ -217,6 +221,7 @@ public:
   // Loaded by the document stages (their loaders come with their writers).
   TDAOFactory* FDaoLanBlocoA = nullptr;
   TDAOFactory* FDaoReceitaCFeSAT = nullptr;  // owned (child)
+  TDAOFactory* FDaoProcessosRef = nullptr;   // owned (child)
   TDAOFactory* FDaoLanBlocoCEnt = nullptr;
   TDAOFactory* FDaoLanBlocoCSai = nullptr;
   TDAOFactory* FDaoLanBlocoCPadrao = nullptr;  // the entries or the exits being walked; not owned

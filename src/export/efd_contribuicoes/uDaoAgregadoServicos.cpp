@@ -1,5 +1,5 @@
-// The service entries of the EFD Contribuições data source (block A), and the CF-e SAT revenue of
-// M400/M800. The service entries: one row per item of the
+// The service entries of the EFD Contribuições data source (block A), the CF-e SAT revenue of
+// M400/M800 and the processes of 1010/1020. The service entries: one row per item of the
 // headers dated in the period (their service date) with at least one item of a nature that goes to
 // the file (a nature the registry does not hold goes, as in the goods documents); under an
 // exclusively cumulative incidence only the services provided. The item carries
@@ -142,6 +142,25 @@ TDAOFactory* TDaoAgregado::SetDAOReceitaCFeSAT() {
   w << " order by 1, 2, 3, 4";
   FDaoReceitaCFeSAT->CommandText(w.Texto());
   return FDaoReceitaCFeSAT;
+}
+
+TDAOFactory* TDaoAgregado::SetDAOProcessosReferenciados() {
+  if (!FDaoProcessosRef) FDaoProcessosRef = TSQLMGR::CreateMgr(this);
+  TTextoSQL w("select distinct trim(c.BDNUMPROC) BDNUMPROC, c.BDINDSECJUDICIARIA, c.BDIDVARA, n.BDCODNATACAO,"
+              " c.BDDESCACAO, c.BDDATASENTENCA, c.BDORDEMINDORIG from OKA_EMP_TPROCREFC890 c"
+              " join (select distinct r.BDCODEMP, r.BDREF from SP_RET_REF_1010_1020_EXPORT(");
+  w.Data(FDataIni) << ", ";
+  w.Data(FDataFim) << ", 'ALL') r) r on (r.BDCODEMP = c.BDCODEMP and r.BDREF = c.BDCHAVE)"
+                      " join OKA_BASE_TNATACAO_1010_1020 n on (n.BDORDEMINDORIG = c.BDORDEMINDORIG and"
+                      " n.BDORDEMACAO = c.BDORDEMACAO)"
+                      " left join OKA_BASE_TTABINDORIG o on (o.BDORDEMINDORIG = c.BDORDEMINDORIG)";
+  if (!FWhereEmp.Vazio()) {
+    w << " where ";
+    FWhereEmp.Escreve(w, "c");
+  }
+  w << " order by 7, 1";
+  FDaoProcessosRef->CommandText(w.Texto());
+  return FDaoProcessosRef;
 }
 
 }  // namespace escrita::contribuicoes

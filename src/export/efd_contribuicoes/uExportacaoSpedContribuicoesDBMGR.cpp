@@ -304,6 +304,7 @@ bool TExportacaoSpedContribuicoesDBMGR::ExportaEmpresa(TDAOFactory& prSelecao, i
     // the procedure writes, reaches M400/M800 here.
     Rotulo("Gerando registros C800, aguarde ...", 5);
     SetM400_M800_BlocoC();
+    SetReg1010_1020_BlocoC();
     FBloco->BlocoC()->GetRegC010();
     ExportaBlocoCExternalFile(prSelecao, false);
     FBloco->BlocoD()->GetRegD010();
@@ -694,6 +695,18 @@ void TExportacaoSpedContribuicoesDBMGR::SetM400_M800_BlocoC() {
       wM->SetDadosM400(wCst, wNat, q.FN("BDALIQ").AsCurrency(), q.FN("BDVLRITEM").AsCurrency());
     else
       wM->SetDadosM800(wCst, wNat, q.FN("BDALIQ").AsCurrency(), q.FN("BDVLRITEM").AsCurrency());
+  }
+}
+
+void TExportacaoSpedContribuicoesDBMGR::SetReg1010_1020_BlocoC() {
+  TBloco1* w1 = FBloco->Bloco1();
+  TDAOFactory& q = *FBloco->DaoAgregado()->SetDAOProcessosReferenciados();
+  for (q.First(); !q.Eof(); q.Next()) {
+    const int wOrigem = q.FN("BDORDEMINDORIG").AsInteger();
+    if (wOrigem == 1)
+      w1->SetReg1010(q);
+    else if (wOrigem == 2)
+      w1->SetReg1020(q);
   }
 }
 

@@ -13,6 +13,8 @@
 #include "core/uOKA_EMP_TPROCREFC890DBMGR.h"
 #include "entries/sped/uOKA_EMP_TD100.h"
 #include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
+#include "export/efd_contribuicoes/uDaoAgregado.h"
+#include "platform/kvt/dao/SQLMGR.h"
 #include "export/efd_contribuicoes/TelaContribuicoes.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/DateTime.h"
@@ -32,6 +34,7 @@ struct TProcesso {
   int Movimento;  // 0 entries, 1 exits ...
   TDateTime Inicio, Fim;  // Fim 0: open
   std::vector<int> Documentos{};  // linked documents (none: every document of the period)
+  int Origem = 1;                 // the origin's row: 1 judicial, 2 administrative
 };
 
 class ContribuicoesProcessos : public ::testing::Test {
@@ -47,7 +50,7 @@ protected:
     m->Append();
     m->SetCODEMP(7);
     m->SetCHAVE(wChave);
-    m->SetORDEMINDORIG(1);
+    m->SetORDEMINDORIG(p.Origem);
     m->SetORDEMACAO(Variant(1));
     m->SetNUMPROC(p.Numero);
     m->SetDTINIVIG(Variant(p.Inicio));
@@ -217,6 +220,45 @@ TEST_F(ContribuicoesProcessos, GoodsNotesCiteTheirProcessesInC111) {
                                           "|C111|3000|1|", "|C170|"}))
       << wArquivo;
   EXPECT_NE(wArquivo.find("|9900|C111|3|"), std::string::npos);
+}
+
+// The processes of 1010/1020: a judicial one cited by two entries comes once; an administrative
+// one whose validity ended before the period does not come; an open-ended one begun before does.
+TEST_F(ContribuicoesProcessos, ReferencedProcessesOfTheCompanyOnceEach) {
+  FBanco.Conexao().ExecSQL("insert into OKA_BASE_TTABINDORIG (BDORDEMINDORIG, BDINDORIG, BDDESCRICAOORIG) values (1, 1,"
+                           " 'Justiça Federal')");
+  FBanco.Conexao().ExecSQL("insert into OKA_BASE_TTABINDORIG (BDORDEMINDORIG, BDINDORIG, BDDESCRICAOORIG) values (2, 3,"
+                           " 'Receita Federal')");
+  FBanco.Conexao().ExecSQL("insert into OKA_BASE_TNATACAO_1010_1020 values (1, 1, '01', 'Decisão judicial')");
+  FBanco.Conexao().ExecSQL("insert into OKA_BASE_TNATACAO_1010_1020 values (2, 1, '02', 'Decisão administrativa')");
+  TCenarioLivros c(FBanco.Conexao());
+  for (int k : {15, 16}) {
+    auto d = TCenarioLivros::DocumentoPadrao();
+    d.Chave = k;
+    d.Numero = std::to_string(k);
+    c.Grava(d);
+  }
+  Processo({"J1", 0, EncodeDate(2024, 1, 1), TDateTime()});
+  Processo({"A1", 0, EncodeDate(2023, 1, 1), EncodeDate(2024, 2, 29), {}, 2});
+  Processo({"A2", 0, EncodeDate(2023, 6, 1), TDateTime(), {}, 2});
+  Parametros();
+  FBanco.Conexao().ExecSQL("delete from TMP_EMPRESAS_SELECT");
+  FBanco.Conexao().ExecSQL("insert into TMP_EMPRESAS_SELECT (BDCODEMP) values (7)");
+  TSQLMGR* wSel = TSQLMGR::CreateMgr(&FDono);
+  wSel->CommandText("select BDCODEMP, 'FALSE' BDISSCP, 'FALSE' BDEXPORTAPORSCP from TEMPRESAS where BDCODEMP = 7");
+  auto* a = new TDaoAgregado(&FDono, {7}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), wSel);
+  TDAOFactory& q = *a->SetDAOProcessosReferenciados();
+  std::vector<std::string> w;
+  for (q.First(); !q.Eof(); q.Next())
+    w.push_back(q.FN("BDORDEMINDORIG").AsString() + " " + q.FN("BDNUMPROC").AsString() + " " +
+                q.FN("BDCODNATACAO").AsString());
+  EXPECT_EQ(w, (std::vector<std::string>{"1 J1 01", "2 A2 02"}));
+  // The export runs with them (block 1 gathers them).
+  teste_contribuicoes::TPasta wPasta;
+  teste_contribuicoes::TTela t(wPasta.Texto(), {7}, EncodeDate(2024, 3, 1));
+  t.Exp->Execute();
+  EXPECT_EQ(wPasta.Arquivos(), std::vector<std::string>{"SPED_CONTRIBUICOES_000007_032024.txt"});
+  EXPECT_FALSE(wPasta.Le("SPED_CONTRIBUICOES_000007_032024.txt").empty());
 }
 
 }  // namespace ProcessosContribuicoesTest_
