@@ -3,6 +3,7 @@
 #include "export/efd_contribuicoes/uBlocoC.h"
 
 #include <functional>
+#include <limits>
 #include <set>
 
 #include "core/uClasses_YK.h"
@@ -452,6 +453,211 @@ void TBlocoC::SetDadosC600(bool prIs0900) {
   }
 }
 
+// One consumer sales note (model 02): the establishment's one C380 spans its dates and numbers;
+// each product line joins the C381/C385 of its CST, item and rate. For 0900, the lines of CST 01 to
+// 09 are gross revenue and the note's accounting value beyond its lines' is not.
+void TBlocoC::SetDadosC380(bool prIs0900) {
+  namespace n = uBlocoC_;
+  TDAOFactory& d = *FDaoAgregado->FDaoLanBlocoCPadrao;
+  auto* wBloco0 = static_cast<TBloco0*>(FBloco0);
+  const int wEmp = d.FN("BDCODEMP").AsInteger(), wChave = d.FN("BDCHAVE").AsInteger();
+  FEmpresa = wEmp;
+  FChave = wChave;
+  const bool wSoComValores = FDaoAgregado->GetExportaNFComVal(n::Inteiro(d, "BDIND_OPER"));
+  if (wSoComValores && d.FN("BDVLRTOTPISPROD").AsCurrency() + d.FN("BDVLRTOTCOFINSPROD").AsCurrency() == Currency()) {
+    for (; n::MesmoDocumento(d, wEmp, wChave); d.Next()) FDaoAgregado->FTemProduto = true;
+    return;
+  }
+  TBlocoC_RegC010* wEstab = GetIndiceC010(n::Texto(d, "BDCNPJEMP"), -1);
+  TBlocoC_RegC380* h;
+  if (const int i = wEstab->Reg_C380.IndexOf("1"); i >= 0) {
+    h = wEstab->Reg_C380.Objeto<TBlocoC_RegC380>(i);
+  } else {
+    auto w = std::make_unique<TBlocoC_RegC380>();
+    w->NUM_DOC_INI = std::numeric_limits<int>::max();
+    h = w.get();
+    wEstab->Reg_C380.AddObject("1", std::move(w));
+  }
+  h->COD_MOD = n::Inteiro(d, "BDMODELO");
+  h->COD_MODSTR = n::Texto(d, "BDMODELOSTR");
+  const TDateTime wData = n::Data(d, "BDDATAEMISSAO");
+  if (h->DT_DOC_INI == TDateTime() || wData < h->DT_DOC_INI) h->DT_DOC_INI = wData;
+  if (wData > h->DT_DOC_FIN) h->DT_DOC_FIN = wData;
+  const int wIni = StrToIntDef(Trim(n::Texto(d, "BDNUMDOCINI")), 0);
+  const int wFim = StrToIntDef(Trim(n::Texto(d, "BDNUMDOCFIM")), wIni);
+  if (wIni < h->NUM_DOC_INI) h->NUM_DOC_INI = wIni;
+  if (wFim > h->NUM_DOC_FIN) h->NUM_DOC_FIN = wFim;
+  Currency wContab, wLinhas;
+  bool wTemItem = false;
+  int wUltimoItem = 0;
+  for (; n::MesmoDocumento(d, wEmp, wChave); d.Next()) {
+    FDaoAgregado->FTemProduto = true;
+    const int wItem = n::Inteiro(d, "BDORDEM");
+    if (!wTemItem || wItem != wUltimoItem) wContab += n::Moeda(d, "BDVLRCONTAB");
+    wTemItem = true;
+    wUltimoItem = wItem;
+    if (d.FN("BDORDEMPRO").IsNull()) continue;
+    const std::string wCod = GetCodProdSaida(d);
+    const Currency wItemValor = n::Moeda(d, "BDVLRITEM");
+    wLinhas += wItemValor;
+    auto wConta = [&]() {
+      TCOD_CTA* c = fGuardaCODCTA(n::Texto(d, "BDCREDITO"), n::Texto(d, "BDANOCREDITO"), n::Texto(d, "BDCODPLAPADRAO"),
+                                  n::Texto(d, "BDCREDITOREF"), n::Texto(d, "BDCREDITOPLAPADRAOREF"),
+                                  n::Texto(d, "BDCTALON"), "C381", n::Texto(d, "BDCHAVE"), n::Texto(d, "BDCODTPLA"));
+      return c ? c->CTALON : std::string();
+    };
+    {
+      const std::string wCst = n::Cst(d, "BDCODCSTPIS");
+      const Currency wAliq = n::Moeda(d, "BDALIQPIS");
+      const std::string k = wCst + "|" + wCod + "|" + FormatFloat("0.0000", wAliq);
+      const int j = h->REG_C381.IndexOf(k);
+      TBlocoC_RegC381* c;
+      if (j < 0) {
+        auto w = std::make_unique<TBlocoC_RegC381>();
+        c = w.get();
+        h->REG_C381.AddObject(k, std::move(w));
+      } else {
+        c = h->REG_C381.Objeto<TBlocoC_RegC381>(j);
+      }
+      c->CST_PIS = wCst;
+      c->COD_ITEM = wCod;
+      c->ALIQ_PIS = wAliq;
+      c->VL_ITEM += wItemValor;
+      c->VL_BC_PIS += n::Moeda(d, "BDBCPIS");
+      c->VL_PIS += n::Moeda(d, "BDVLRPIS");
+      if (const std::string wCta = wConta(); !wCta.empty()) c->COD_CTA = wCta;
+    }
+    {
+      const std::string wCst = n::Cst(d, "BDCODCSTCOF");
+      const Currency wAliq = n::Moeda(d, "BDALIQCOFINS");
+      const std::string k = wCst + "|" + wCod + "|" + FormatFloat("0.0000", wAliq);
+      const int j = h->REG_C385.IndexOf(k);
+      TBlocoC_RegC385* c;
+      if (j < 0) {
+        auto w = std::make_unique<TBlocoC_RegC385>();
+        c = w.get();
+        h->REG_C385.AddObject(k, std::move(w));
+      } else {
+        c = h->REG_C385.Objeto<TBlocoC_RegC385>(j);
+      }
+      c->CST_COFINS = wCst;
+      c->COD_ITEM = wCod;
+      c->ALIQ_COFINS = wAliq;
+      c->VL_ITEM += wItemValor;
+      c->VL_BC_COFINS += n::Moeda(d, "BDBCCOFINS");
+      c->VL_COFINS += n::Moeda(d, "BDVLRCOFINS");
+      if (const std::string wCta = wConta(); !wCta.empty()) c->COD_CTA = wCta;
+      const int wCstCof = StrToIntDef(wCst, 0);
+      if (prIs0900 && wBloco0 && wCstCof >= 1 && wCstCof <= 9) wBloco0->FValorRecBrutaBlocoC += wItemValor;
+    }
+    if (wBloco0)
+      wBloco0->SetSearchProduto(wEmp, n::Inteiro(d, "BDCODPROD"), GetCodProdSaidaSetSearch(d), n::Texto(d, "BDAPEUNIMED"),
+                                n::Texto(d, "BDDESCUNIMED"));
+  }
+  h->VL_DOC += wContab;
+  if (prIs0900 && wBloco0 && wContab - wLinhas > Currency()) wBloco0->FValorRecNaoBrutaBlocoC += wContab - wLinhas;
+}
+
+void TBlocoC::SetDadosC395(bool prExBCPisCof) {
+  namespace n = uBlocoC_;
+  TDAOFactory& d = *FDaoAgregado->FDaoLanBlocoCPadrao;
+  auto* wBloco0 = static_cast<TBloco0*>(FBloco0);
+  const int wEmp = d.FN("BDCODEMP").AsInteger(), wChave = d.FN("BDCHAVE").AsInteger();
+  FEmpresa = wEmp;
+  FChave = wChave;
+  const bool wSoComValores = FDaoAgregado->GetExportaNFComVal(n::Inteiro(d, "BDIND_OPER"));
+  const bool wSemValores =
+      wSoComValores && d.FN("BDVLRTOTPISPROD").AsCurrency() + d.FN("BDVLRTOTCOFINSPROD").AsCurrency() == Currency();
+  TBlocoC_RegC010* wEstab = GetIndiceC010(n::Texto(d, "BDCNPJEMP"), -1);
+  auto h = std::make_unique<TBlocoC_RegC395>();
+  h->COD_MOD = n::Inteiro(d, "BDMODELO");
+  h->COD_MODSTR = n::Texto(d, "BDMODELOSTR");
+  h->COD_PART = n::Inteiro(d, "BDCODTER");
+  h->SER = n::Texto(d, "BDSERIE");
+  h->SUB_SER = n::Texto(d, "BDSUBSERIE");
+  h->NUM_DOC = StrToIntDef(Trim(n::Texto(d, "BDNUMDOCINI")), 0);
+  h->DT_DOC = n::Data(d, "BDDATAEMISSAO");
+  h->VL_DOC = n::Moeda(d, "BDVALORNOTA").ToDouble();
+  if (wBloco0 && !wSemValores)
+    wBloco0->SetSearchParticipante(wEmp, d, FDaoAgregado->GetCidadeIBGE(n::Inteiro(d, "BDCODCID"), false));
+  int wNumero = 0;
+  for (; n::MesmoDocumento(d, wEmp, wChave); d.Next()) {
+    FDaoAgregado->FTemProduto = true;
+    if (wSemValores || d.FN("BDORDEMPRO").IsNull()) continue;
+    auto w = std::make_unique<TBlocoC_RegC396>();
+    w->COD_ITEM = GetCodProdSaida(d);
+    w->VL_ITEM = n::Moeda(d, "BDVLRITEM");
+    w->VL_DESC = n::Moeda(d, "BDVLRDESC") + (prExBCPisCof ? n::Moeda(d, "BDVLRICMSPROD") : Currency());
+    w->NAT_BC_CRED = Trim(n::Texto(d, "BDNATBC"));
+    w->CST_PIS = n::Inteiro(d, "BDCODCSTPIS");
+    w->VL_BC_PIS = n::Moeda(d, "BDBCPIS");
+    w->ALIQ_PIS = n::Moeda(d, "BDALIQPIS");
+    w->VL_PIS = n::Moeda(d, "BDVLRPIS");
+    w->CST_COFINS = n::Inteiro(d, "BDCODCSTCOF");
+    w->VL_BC_COFINS = n::Moeda(d, "BDBCCOFINS");
+    w->ALIQ_COFINS = n::Moeda(d, "BDALIQCOFINS");
+    w->VL_COFINS = n::Moeda(d, "BDVLRCOFINS");
+    if (TCOD_CTA* c = fGuardaCODCTA(n::Texto(d, "BDDEBITO"), n::Texto(d, "BDANODEBITO"), n::Texto(d, "BDCODPLAPADRAO"),
+                                    n::Texto(d, "BDDEBITOREF"), n::Texto(d, "BDDEBITOPLAPADRAOREF"),
+                                    n::Texto(d, "BDCTALON"), "C396", n::Texto(d, "BDCHAVE"), n::Texto(d, "BDCODCTA")))
+      w->COD_CTA = c->CTALON;
+    if (wBloco0)
+      wBloco0->SetSearchProduto(wEmp, n::Inteiro(d, "BDCODPROD"), GetCodProdSaidaSetSearch(d), n::Texto(d, "BDAPEUNIMED"),
+                                n::Texto(d, "BDDESCUNIMED"));
+    h->REG_C396.AddObject(IntToStr(++wNumero), std::move(w));
+  }
+  if (wNumero > 0) wEstab->Reg_C395.AddObject(IntToStr(wEstab->Reg_C395.Count() + 1), std::move(h));
+}
+
+void TBlocoC::GetRegC380(const TBlocoC_RegC010& prEstab) {
+  namespace n = uBlocoC_;
+  for (int i = 0; i < prEstab.Reg_C380.Count(); ++i) {
+    const auto& h = *prEstab.Reg_C380.Objeto<TBlocoC_RegC380>(i);
+    if (h.COD_MOD != 2) continue;
+    AddLinha(*FListaBlocoPrinc, "C380",
+             MontaLinha("C380", {n::DoisDigitos(h.COD_MODSTR), n::DataCampo(h.DT_DOC_INI), n::DataCampo(h.DT_DOC_FIN),
+                                 IntToStr(h.NUM_DOC_INI), IntToStr(h.NUM_DOC_FIN), GetValor(h.VL_DOC),
+                                 GetValor(h.VL_DOC_CANC)}));
+    auto wQuant = [](Currency v, bool prAliq) {
+      return v > Currency() ? (prAliq ? GetValorAliquota(v) : FormatFloat("0.000", v)) : std::string();
+    };
+    for (int j = 0; j < h.REG_C381.Count(); ++j) {
+      const auto& w = *h.REG_C381.Objeto<TBlocoC_RegC381>(j);
+      AddLinha(*FListaBlocoPrinc, "C381",
+               MontaLinha("C381", {w.CST_PIS, w.COD_ITEM, GetValor(w.VL_ITEM), GetValor(w.VL_BC_PIS),
+                                   GetValorAliquota(w.ALIQ_PIS), wQuant(w.QUANT_BC_PIS, false),
+                                   wQuant(w.ALIQ_PIS_QUANT, true), GetValor(w.VL_PIS), w.COD_CTA}));
+    }
+    for (int j = 0; j < h.REG_C385.Count(); ++j) {
+      const auto& w = *h.REG_C385.Objeto<TBlocoC_RegC385>(j);
+      AddLinha(*FListaBlocoPrinc, "C385",
+               MontaLinha("C385", {w.CST_COFINS, w.COD_ITEM, GetValor(w.VL_ITEM), GetValor(w.VL_BC_COFINS),
+                                   GetValorAliquota(w.ALIQ_COFINS), wQuant(w.QUANT_BC_COFINS, false),
+                                   wQuant(w.ALIQ_COFINS_QUANT, true), GetValor(w.VL_COFINS), w.COD_CTA}));
+    }
+  }
+}
+
+void TBlocoC::GetRegC395(const TBlocoC_RegC010& prEstab) {
+  namespace n = uBlocoC_;
+  auto wCst = [](int c) { return n::DoisDigitos(IntToStr(c)); };
+  for (int i = 0; i < prEstab.Reg_C395.Count(); ++i) {
+    const auto& h = *prEstab.Reg_C395.Objeto<TBlocoC_RegC395>(i);
+    AddLinha(*FListaBlocoPrinc, "C395",
+             MontaLinha("C395", {n::DoisDigitos(h.COD_MODSTR), h.COD_PART > 0 ? IntToStr(h.COD_PART) : "", h.SER,
+                                 h.SUB_SER, IntToStr(h.NUM_DOC), n::DataCampo(h.DT_DOC),
+                                 GetValor(Currency(h.VL_DOC))}));
+    for (int j = 0; j < h.REG_C396.Count(); ++j) {
+      const auto& w = *h.REG_C396.Objeto<TBlocoC_RegC396>(j);
+      AddLinha(*FListaBlocoPrinc, "C396",
+               MontaLinha("C396", {w.COD_ITEM, GetValor(w.VL_ITEM), GetValor(w.VL_DESC), w.NAT_BC_CRED,
+                                   wCst(w.CST_PIS), GetValor(w.VL_BC_PIS), GetValorAliquota(w.ALIQ_PIS),
+                                   GetValor(w.VL_PIS), wCst(w.CST_COFINS), GetValor(w.VL_BC_COFINS),
+                                   GetValorAliquota(w.ALIQ_COFINS), GetValor(w.VL_COFINS), w.COD_CTA}));
+    }
+  }
+}
+
 void TBlocoC::GetRegC500(const TBlocoC_RegC010& prEstab) {
   namespace n = uBlocoC_;
   const bool wComChave = YearOf(FDaoAgregado->FDataIni) >= 2020;
@@ -534,6 +740,8 @@ void TBlocoC::GetRegC010() {
     AddLinha(*FListaBlocoPrinc, "C010", MontaLinha("C010", {e.CNPJ, "2"}));
     const bool wExterno = e.CodEmp >= 0 && e.TemExternal;
     if (wExterno) GetRegExternal(e.CodEmp, "C100");
+    GetRegC380(e);
+    GetRegC395(e);
     GetRegC500(e);
     GetRegC600(e);
     if (wExterno) GetRegExternal(e.CodEmp, "C800");

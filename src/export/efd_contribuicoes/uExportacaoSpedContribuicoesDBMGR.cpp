@@ -748,10 +748,14 @@ void TExportacaoSpedContribuicoesDBMGR::RoteiaDocumentos(int prCodigo, bool prSa
     const bool wTransporte = wModelo == 7 || wModelo == 8 || wModelo == 9 || wModelo == 10 || wModelo == 11 ||
                              wModelo == 26 || wModelo == 27 || wModelo == 57 || wModelo == 63 || wModelo == 67 ||
                              wModelo == 800;
-    // The consumer documents (models 02, 2D, 59) and the readings have writers of their own; their
-    // rows are stepped over here.
+    // The other consumer documents (2D, 59: the database's) and the readings have writers of their
+    // own; their rows are stepped over here.
     const bool wUtilidade = wModelo == 6 || wModelo == 28 || wModelo == 29 || wModelo == 66;
-    if (wEnergia || (wUtilidade && !prSaida))
+    if (wModelo == 2 && prSaida)
+      wC->SetDadosC380(Marcado(FckCompRecPer));
+    else if (wModelo == 2)
+      wC->SetDadosC395(Marcado(FckEXBCPISCOF));
+    else if (wEnergia || (wUtilidade && !prSaida))
       wC->SetDadosC500();
     else if (wUtilidade)
       wC->SetDadosC600(Marcado(FckCompRecPer));

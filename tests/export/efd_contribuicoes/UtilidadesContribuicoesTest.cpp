@@ -1,7 +1,8 @@
-// Electricity, water and gas documents of block C of the EFD Contribuições, typed on the entry
-// screens with their product lines and their utility complement: an electricity NF-e bought with
-// PIS/COFINS on its product lines (a C500, not a C100), a water bill of two items of one nature, an
-// electricity sale of three items; the key field of C500 by the layout's version.
+// Electricity, water and gas documents and consumer notes of block C of the EFD Contribuições, typed
+// on the entry screens with their product lines and their utility complement: an electricity NF-e
+// bought with PIS/COFINS on its product lines (a C500, not a C100), a water bill of two items of one
+// nature, an electricity sale of three items; the key field of C500 by the layout's version;
+// consumer sales notes consolidated into C380 and a consumer note bought in C395/C396.
 
 #include <gtest/gtest.h>
 
@@ -132,6 +133,63 @@ TEST_F(ContribuicoesUtilidades, BoughtAndSoldUtilityDocuments) {
       "|C605|01|60,00|60,00|7,6000|1,50||"};
   EXPECT_EQ(wC, wEsperado) << wArquivo;
   ConfereLivros();
+}
+
+// Consumer sales notes (model 02) numbered 10 to 12, 5 to 7 and 20 to 25 on the 3rd, 1st and 9th:
+// one C380 from the 1st to the 9th, numbers 5 to 25, no cancelled value; one item code at CST 01 and
+// 0,65 in two notes: one C381 summed, quantity fields empty. A consumer note bought with eleven
+// product lines: one C395 with its C396 in the order of their running numbers as text.
+TEST_F(ContribuicoesUtilidades, ConsumerNotesSoldAndBought) {
+  TCenarioLivros c(FBanco.Conexao());
+  struct TNota {
+    int Ini, Fim, Dia;
+  };
+  for (const TNota& t : {TNota{10, 12, 3}, TNota{5, 7, 1}, TNota{20, 25, 9}}) {
+    auto d = TCenarioLivros::SaidaPadrao();
+    d.Chave = 300 + t.Ini;
+    d.Numero = std::to_string(t.Ini);
+    d.Modelo = 2;
+    d.Data = EncodeDate(2024, 3, t.Dia);
+    d.Itens = {{1, TCenarioLivros::cNaturezaSaida, "100.00"}};
+    c.Grava(d);
+    Exec("update OKA_EMP_TMOVSAI set BDNUMDOCFIM = '" + std::to_string(t.Fim) + "' where BDCODEMP = 7 and BDCHAVE = " +
+         std::to_string(d.Chave));
+    if (t.Ini != 20)
+      Exec("insert into OKA_EMP_TMOVPROSAI (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMPRO, BDCODPROD, BDVLRITEM, BDCODCSTPIS,"
+           " BDBCPIS, BDALIQPIS, BDVLRPIS, BDCODCSTCOF, BDBCCOFINS, BDALIQCOFINS, BDVLRCOFINS) values (7, " +
+           std::to_string(d.Chave) + ", 1, 1, 20, 100, 1, 100, 0.65, 0.65, 1, 100, 3, 3)");
+  }
+  auto e = TCenarioLivros::DocumentoPadrao();
+  e.Chave = 400;
+  e.Numero = "400";
+  e.Modelo = 2;
+  e.Participante = TCenarioLivros::cParticipante;
+  e.Itens = {{1, TCenarioLivros::cNatureza, "110.00"}};
+  c.Grava(e);
+  for (int i = 1; i <= 11; ++i)
+    Exec("insert into OKA_EMP_TMOVPROENT (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMPRO, BDCODPROD, BDVLRITEM, BDCODCSTPIS,"
+         " BDBCPIS, BDALIQPIS, BDVLRPIS, BDCODCSTCOF, BDBCCOFINS, BDALIQCOFINS, BDVLRCOFINS) values (7, 400, 1, " +
+         std::to_string(i) + ", 20, " + std::to_string(i) + ", 50, " + std::to_string(i) + ", 1.65, 0, 50, " +
+         std::to_string(i) + ", 7.6, 0)");
+  Exec("update OKA_EMP_TMOVENT set BDDATAEMISSAO = BDDATAENTRADAENT where BDCODEMP = 7");
+  Exec("update TEMPRESAS set BDCNPJEMP = '11.222.333/0001-81' where BDCODEMP = 7");
+  Exec("update or insert into TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED, BDDESCUNIMED) values (91, 'UN', 'Unidade')"
+       " matching (BDCODUNIMED)");
+  Exec("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODUNIMED) values (7, '20', 'Produto', 91)");
+  ConfereLivros();
+  Parametros();
+  std::string wArquivo;
+  const std::vector<std::string> wC = BlocoC(2024, 3, &wArquivo);
+  ASSERT_EQ(wC.size(), 15u) << wArquivo;
+  EXPECT_EQ(wC[0], "|C380|02|01032024|09032024|5|25|300,00|0,00|");
+  EXPECT_EQ(wC[1], "|C381|01|20|200,00|200,00|0,6500|||1,30||");
+  EXPECT_EQ(wC[2], "|C385|01|20|200,00|200,00|3,0000|||6,00||");
+  EXPECT_EQ(wC[3], "|C395|02|45|||400|05032024|110,00|");
+  std::vector<std::string> wValores;
+  for (size_t i = 4; i < wC.size(); ++i) wValores.push_back(teste::CamposEfd(wC[i])[3]);
+  EXPECT_EQ(wValores, (std::vector<std::string>{"1,00", "10,00", "11,00", "2,00", "3,00", "4,00", "5,00", "6,00", "7,00",
+                                                "8,00", "9,00"}));
+  EXPECT_EQ(wC[4], "|C396|20|1,00|0,00||50|1,00|1,6500|0,00|50|1,00|7,6000|0,00||");
 }
 
 // Before 2020 (layout 005) the C500 has no key field.
