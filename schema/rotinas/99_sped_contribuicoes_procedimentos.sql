@@ -1,15 +1,18 @@
--- (After 99_exportacao_efd_procedimentos.sql, whose value and code functions it calls, and
--- 99_planos_substrato.sql, whose parameter view it reads.)
--- Exercised by tests/export/efd_contribuicoes/DocumentosContribuicoesTest.cpp and
+-- (After 99_exportacao_efd_procedimentos.sql, whose value and code functions it calls,
+-- 99_planos_substrato.sql, whose parameter view it reads, and 99_sped_contribuicoes_citacoes_processos.sql,
+-- whose citation rule it reads.)
+-- Exercised by tests/export/efd_contribuicoes/DocumentosContribuicoesTest.cpp,
+-- tests/export/efd_contribuicoes/ProcessosContribuicoesTest.cpp and
 -- tests/app/ExportarEfdContribuicoesComandoTest.cpp.
 -- Also the D300 summaries of block D (SP_EXPORTA_BLOCOD_CONTRIBUICOES, at the end of the file).
 -- The goods documents of the EFD Contribuições file, produced in the database: for every
 -- establishment of the run (TMP_EMPRESAS_SELECT, written by the export for the company and its
 -- branches, or an SCP's companies) the C100 of each note of models 01, 04, 55 and 65 of the period
 -- (entries by their entry date, exits by their issue date) with its C110 (complementary texts),
--- C120 (import operations of an entry), C170 (one per product line; notes of model 01, 04 and 55)
--- and C175 (an NFC-e's sums by CFOP, CST and rates), one TEXPORTACAO_SPED row a line, numbered in
--- file order, with the establishment, the family 'C100' and the codes the line names.
+-- C111 (the processes that cite it, FN_PROCESSO_CITA), C120 (import operations of an entry),
+-- C170 (one per product line; notes of model 01, 04 and 55) and C175 (an NFC-e's sums by CFOP, CST and rates), one TEXPORTACAO_SPED row a line, numbered in
+-- file order, with the establishment, the family 'C100' and the codes the line names. Electricity
+-- bought on an NF-e with PIS and COFINS on its product lines is a C500 of the writer, not a C100.
 -- The documents are the ones the export's document views give (VW_EXP_SPED_CONTRIBUICOES_ENT/_SAI):
 -- nothing unless the company keeps its documents one by one (criterion 3); no entries under an
 -- exclusively cumulative incidence; establishments with parameters that file more than block P;
@@ -57,6 +60,8 @@ CREATE OR ALTER PROCEDURE SP_EXPORTA_BLOCOC_CONTRIBUICOES (E INTEGER, P INTEGER,
                                                           S VARCHAR(5), X VARCHAR(5), SCP INTEGER, B VARCHAR(5))
 AS
   DECLARE VARIABLE WSEQ INTEGER;
+  DECLARE VARIABLE WPROC VARCHAR(60);
+  DECLARE VARIABLE WINDPROC INTEGER;
   DECLARE VARIABLE WSEQINCO INTEGER;
   DECLARE VARIABLE WCRIT INTEGER;
   DECLARE VARIABLE WINC INTEGER;
@@ -195,6 +200,15 @@ BEGIN
                 FROM OKA_EMP_TMOVENT H
                 LEFT JOIN OKA_EMP_TC100ENT X ON X.BDCODEMP = H.BDCODEMP AND X.BDCHAVE = H.BDCHAVE
                WHERE H.BDCODEMP = :WEST AND H.BDDATAENTRADAENT BETWEEN :I AND :F AND :WINC IS DISTINCT FROM 1
+                 -- Electricity bought on an NF-e with PIS and COFINS on its product lines is a C500.
+                 AND NOT (H.BDMODELO = 55
+                          AND (SELECT FIRST 1 CAST(J.BDCODNAT AS VARCHAR(12)) FROM OKA_EMP_TMOVENTITENS J
+                                WHERE J.BDCODEMP = H.BDCODEMP AND J.BDCHAVE = H.BDCHAVE ORDER BY J.BDORDEM)
+                              SIMILAR TO '(125|225)%'
+                          AND (SELECT COALESCE(SUM(L.BDVLRPIS), 0) FROM OKA_EMP_TMOVPROENT L
+                                WHERE L.BDCODEMP = H.BDCODEMP AND L.BDCHAVE = H.BDCHAVE) > 0
+                          AND (SELECT COALESCE(SUM(L.BDVLRCOFINS), 0) FROM OKA_EMP_TMOVPROENT L
+                                WHERE L.BDCODEMP = H.BDCODEMP AND L.BDCHAVE = H.BDCHAVE) > 0)
                  AND (:WCOMVALENT = FALSE OR
                       (SELECT COALESCE(SUM(L.BDVLRPIS), 0) + COALESCE(SUM(L.BDVLRCOFINS), 0) FROM OKA_EMP_TMOVPROENT L
                         WHERE L.BDCODEMP = H.BDCODEMP AND L.BDCHAVE = H.BDCHAVE) <> 0)
@@ -275,6 +289,22 @@ BEGIN
           INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA, BDCODEMP, BDFAMILIA, BDCHAVE, BDCODINFCOM,
                                         BDORDEMINFCOM)
           VALUES (:A, :WSEQ, 'C110', :WLINHA, :WDONO, 'C100', :WCHAVE, :WCODINF, :WORDEMINF);
+        END
+      -- C111: the processes in force that cite the document, each once.
+      IF (WMODELO <> 65) THEN
+        FOR SELECT DISTINCT TRIM(C.BDNUMPROC), COALESCE(O.BDINDORIG, C.BDORDEMINDORIG)
+              FROM OKA_EMP_TPROCREFC890 C LEFT JOIN OKA_BASE_TTABINDORIG O ON O.BDORDEMINDORIG = C.BDORDEMINDORIG
+             WHERE C.BDCODEMP = :WEST AND C.BDMOVIMENTO = :WDIR AND TRIM(COALESCE(C.BDNUMPROC, '')) <> ''
+               AND (C.BDDTINIVIG IS NULL OR C.BDDTINIVIG <= :F) AND (C.BDDTFINVIG IS NULL OR C.BDDTFINVIG >= :I)
+               AND FN_PROCESSO_CITA(C.BDCODEMP, C.BDCHAVE, :WCHAVE, IIF(:WDIR = 0, :WDTES, :WDTDOC), :WMODELO) = 1
+             ORDER BY 1, 2
+              INTO :WPROC, :WINDPROC
+        DO
+        BEGIN
+          WSEQ = WSEQ + 1;
+          WLINHA = '|C111|' || SPED_TEXTO(WPROC) || '|' || COALESCE(WINDPROC, '') || '|';
+          INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA, BDCODEMP, BDFAMILIA, BDCHAVE)
+          VALUES (:A, :WSEQ, 'C111', :WLINHA, :WDONO, 'C100', :WCHAVE);
         END
       -- C120: the import operations of an entry.
       IF (WDIR = 0 AND WMODELO <> 65) THEN

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "app/CTeTeste.h"
 #include "app/ComandoTeste.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "support/BancoTeste.h"
@@ -445,6 +446,128 @@ TEST_F(ExportarEfdContribuicoesComando, ImportedNotesGoToBlockCWithTheirRegistri
 
 // Ctrl-C once the first company's file is written: the run ends after the company it is on, says so
 // in one line and exits 1; no file reaches the folder, no work folder and no procedure row stay.
+// CT-e taken by the company, imported by "escrita importar cte" (no PIS/COFINS data yet): each one
+// D100 under the company's D010, with its carrier as participant (0150) and the CT-e's key, values
+// and ICMS, no D101/D105; block D opened, counted in block 9; the second export the same bytes.
+TEST_F(ExportarEfdContribuicoesComando, CteTakenByTheCommandComeOutInD100) {
+  std::string s;
+  ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
+  const fs::path wCtes = FPasta / "ctes";
+  fs::create_directories(wCtes);
+  for (int n : {7, 3}) {
+    std::ofstream(wCtes / ("c" + std::to_string(n) + ".xml"), std::ios::binary)
+        << teste::cte::CTeComando("12345678000190", "11222333000181", n);
+  }
+  ASSERT_EQ(Escrita("importar cte --empresa 1 " + teste::EmAspasShell(wCtes.string()), s), 0) << s;
+  ConfereLivros();
+  ASSERT_EQ(Escrita("empresa sped-contribuicoes --codigo 1 --desde 202401 --incidencia 1 --criterio 3", s), 0) << s;
+  const fs::path wSaida = FPasta / "saida";
+  fs::create_directory(wSaida);
+  const std::string wArgs = "exportar efd-contribuicoes --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --pasta ";
+  ASSERT_EQ(Escrita(wArgs + teste::EmAspasShell(wSaida.string()), s), 0) << s;
+  const std::string wArquivo = Le(wSaida / "SPED_CONTRIBUICOES_000001_032024.txt");
+  ConfereTotais(wArquivo);
+  std::vector<std::string> wD;
+  for (const std::string& l : teste::LinhasEfd(wArquivo))
+    if (l.rfind("|D", 0) == 0) wD.push_back(l);
+  ASSERT_EQ(wD.size(), 5u) << wArquivo;
+  EXPECT_EQ(wD[0], "|D001|0|");
+  EXPECT_EQ(wD[1], "|D010|11222333000181|");
+  // The documents in the order of their numbers; the participant's code, then the fixed fields
+  // (freight by the recipient, the taker: "2").
+  for (int i = 0; i < 2; ++i) {
+    const int n = i == 0 ? 3 : 7;
+    const std::string& l = wD[static_cast<size_t>(2 + i)];
+    ASSERT_EQ(l.rfind("|D100|0|1|", 0), 0u) << l;
+    const size_t p = l.find('|', 10);
+    const std::string wPart = l.substr(10, p - 10);
+    EXPECT_FALSE(wPart.empty()) << l;
+    EXPECT_NE(wArquivo.find("|0150|" + wPart + "|Parte 12345678000190|"), std::string::npos) << wArquivo;
+    EXPECT_EQ(l.substr(p), "|57|00|1||" + std::to_string(n) + "|" + teste::cte::ChaveComando("12345678000190", n) +
+                               "|05032024|05032024|0||80,00|0,00|2|80,00|80,00|9,60|0,00|||")
+        << l;
+  }
+  EXPECT_EQ(wD[4], "|D990|5|");
+  EXPECT_NE(wArquivo.find("|9900|D100|2|"), std::string::npos);
+  EXPECT_EQ(wArquivo.find("|D101|"), std::string::npos);
+  // Again: the same bytes.
+  ASSERT_EQ(Escrita(wArgs + teste::EmAspasShell(wSaida.string()), s), 0) << s;
+  EXPECT_EQ(Le(wSaida / "SPED_CONTRIBUICOES_000001_032024.txt"), wArquivo);
+  ConfereLivros();
+}
+
+// Block A round trip: company 1's empty file completed with a service provided and one taken
+// (A100 with its A170 rows, the participants and the service item in block 0), imported by
+// "escrita importar sped", exported again: the same A100 and A170 lines, counted in block 9.
+TEST_F(ExportarEfdContribuicoesComando, ServicesOfAnImportedFileComeBackInBlockA) {
+  std::string s;
+  ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
+  for (int c : {1, 50}) {
+    const std::string k = std::to_string(c), t = (c < 10 ? "0" : "") + k;
+    FBanco.Conexao().ExecSQL("insert into OKA_BASE_TTABCSTPIS (BDCODCSTPIS, BDCSTPIS) values (" + k + ", '" + t + "')");
+    FBanco.Conexao().ExecSQL("insert into OKA_BASE_TTABCSTCOF (BDCODCSTCOF, BDCSTCOF) values (" + k + ", '" + t + "')");
+  }
+  // The credit-base natures and credit origins by their own keys, the layout's codes beside them.
+  FBanco.Conexao().ExecSQL("insert into OKA_BASE_TAB_BC_CRED (BDNAT_BC_CRED, BDDESCRICAO, BDNAT_BC_CRED_EXP) values (13,"
+                           " 'Serviços utilizados como insumo', 3)");
+  FBanco.Conexao().ExecSQL("insert into OKA_BASE_TAB_IND_ORIG_CRED (BDIND_ORIG_CRED, BDINDICADOR, BDDESCRICAO) values (5,"
+                           " 0, 'Operação no mercado interno')");
+  ASSERT_EQ(Escrita("empresa sped-contribuicoes --codigo 1 --desde 202401 --incidencia 3 --criterio 3", s), 0) << s;
+  const fs::path wIda = FPasta / "ida", wVolta = FPasta / "volta";
+  fs::create_directory(wIda);
+  fs::create_directory(wVolta);
+  const std::string wArgs = "exportar efd-contribuicoes --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --pasta ";
+  ASSERT_EQ(Escrita(wArgs + teste::EmAspasShell(wIda.string()), s), 0) << s;
+  const std::string wVazio = Le(wIda / "SPED_CONTRIBUICOES_000001_032024.txt");
+  // The services, as another program's file carries them.
+  const std::vector<std::string> wServicos{
+      "|A010|11222333000181|",
+      "|A100|1|0|C1|00|1||501||05032024|05032024|1000,00|0|0,00|1000,00|16,50|1000,00|76,00|0,00|0,00|0,00|",
+      "|A170|1|S1|Consultoria|600,00|0,00|||01|600,00|1,6500|9,90|01|600,00|7,6000|45,60|||",
+      "|A170|2|S1|Consultoria|400,00|0,00|||01|400,00|1,6500|6,60|01|400,00|7,6000|30,40|||",
+      "|A100|0|1|F1|00|1||77||07032024|07032024|300,00|0|0,00|300,00|4,95|300,00|22,80|0,00|0,00|0,00|",
+      "|A170|1|S1|Consultoria|300,00|0,00|03|0|50|300,00|1,6500|4,95|50|300,00|7,6000|22,80|||"};
+  std::string wArquivo;
+  for (const std::string& l : teste::LinhasEfd(wVazio)) {
+    if (l == "|A001|1|") {
+      wArquivo += "|A001|0|\r\n";
+      for (const std::string& a : wServicos) wArquivo += a + "\r\n";
+      continue;
+    }
+    if (l.rfind("|A990|", 0) == 0) {
+      wArquivo += "|A990|" + std::to_string(wServicos.size() + 2) + "|\r\n";
+      continue;
+    }
+    wArquivo += l + "\r\n";
+    if (l.rfind("|0140|", 0) == 0)
+      wArquivo += "|0150|C1|Cliente Ltda|01058|12345678000190|||3550308||Rua A|1||Centro|\r\n"
+                  "|0150|F1|Fornecedor Ltda|01058|98765432000198|||3550308||Rua B|2||Centro|\r\n"
+                  "|0190|UN|Unidade|\r\n"
+                  "|0200|S1|Consultoria|||UN|09|||00||\r\n";
+  }
+  const fs::path wEntrada = FPasta / "servicos.txt";
+  std::ofstream(wEntrada, std::ios::binary) << wArquivo;
+  ASSERT_EQ(Escrita("importar sped --empresa 1 " + teste::EmAspasShell(wEntrada.string()), s), 0) << s;
+  ConfereLivros();
+  ASSERT_EQ(Escrita(wArgs + teste::EmAspasShell(wVolta.string()), s), 0) << s;
+  const std::string wDeVolta = Le(wVolta / "SPED_CONTRIBUICOES_000001_032024.txt");
+  ConfereTotais(wDeVolta);
+  std::vector<std::string> wA;
+  for (const std::string& l : teste::LinhasEfd(wDeVolta))
+    if (l.rfind("|A100|", 0) == 0 || l.rfind("|A170|", 0) == 0) wA.push_back(l);
+  std::vector<std::string> wEsperado(wServicos.begin() + 1, wServicos.end());
+  // The participants come back under their codes of this database.
+  for (std::string& l : wA) {
+    if (l.rfind("|A100|", 0) != 0) continue;
+    std::vector<std::string> c = teste::CamposEfd(l);
+    c[4] = c[8] == "501" ? "C1" : "F1";
+    l.clear();
+    for (size_t i = 1; i + 1 < c.size(); ++i) l += "|" + c[i];
+    l += "|";
+  }
+  EXPECT_EQ(wA, wEsperado) << wDeVolta;
+}
+
 TEST_F(ExportarEfdContribuicoesComando, CtrlCLeavesNoFile) {
   std::string s;
   constexpr int cEmpresas = 12;

@@ -284,12 +284,15 @@ std::vector<std::string> ProblemasEstruturaEfdContribuicoes(const std::string& p
     if (!c.empty()) c.pop_back();
     return c;  // c[0] is REG: field n of the layout is c[n - 1]
   };
-  int wVersao = 0;
+  int wVersao = 0, wInicio = 0;
   {
     const auto c = Campos(wLinhas[0]);
     if (c.size() < 2 || c[0] != "0000" || c[1].size() != 3) return {"a primeira linha não é um 0000 com COD_VER"};
     wVersao = std::stoi(c[1]);
     if (wVersao < 1 || wVersao > 6) return {"COD_VER " + c[1] + " fora da tabela de versões do leiaute"};
+    // DT_INI (ddmmaaaa) as aaaamm: the D500 gains the key of the electronic document (CHV_DOC_E)
+    // from April 2025 on, within version 006.
+    if (c.size() > 5 && c[5].size() == 8) wInicio = std::stoi(c[5].substr(4, 4) + c[5].substr(2, 2));
   }
   std::map<std::string, int> wQtd;
   std::map<char, int> wLinhasBloco, wLinhasDadosBloco, wEncerramento;
@@ -322,6 +325,7 @@ std::vector<std::string> ProblemasEstruturaEfdContribuicoes(const std::string& p
     int wEsperados = -1;
     for (const auto& [wDesde, wCampos] : r->second.CamposDesde)
       if (wVersao >= wDesde) wEsperados = wCampos;
+    if (wReg == "D500" && wInicio >= 202504) ++wEsperados;
     if (wEsperados < 0)
       Problema(n, wReg + " não existe na versão " + std::to_string(wVersao) + " do leiaute");
     else if (static_cast<int>(c.size()) != wEsperados)

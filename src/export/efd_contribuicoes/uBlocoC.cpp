@@ -2,12 +2,15 @@
 
 #include "export/efd_contribuicoes/uBlocoC.h"
 
+#include <functional>
+#include <limits>
 #include <set>
 
 #include "core/uClasses_YK.h"
 #include "export/efd_contribuicoes/uBloco0.h"
 #include "export/efd_contribuicoes/uDaoAgregado.h"
 #include "export/efd_contribuicoes/uDaoLanBlocoC.h"
+#include "export/efd_contribuicoes/uGuardaCodigo.h"
 #include "export/efd_contribuicoes/uListaObjetos.h"
 #include "export/efd_contribuicoes/uRegistrosBlocoC.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
@@ -34,6 +37,97 @@ std::string Texto(TDAOFactory& d, const char* prCampo) {
 int Inteiro(TDAOFactory& d, const char* prCampo) {
   TField* f = d.FindField(prCampo);
   return f && !f->IsNull() ? f->AsInteger() : 0;
+}
+
+
+Currency Moeda(TDAOFactory& d, const char* prCampo) {
+  TField* f = d.FindField(prCampo);
+  return f && !f->IsNull() ? f->AsCurrency() : Currency();
+}
+
+TDateTime Data(TDAOFactory& d, const char* prCampo) {
+  TField* f = d.FindField(prCampo);
+  return f && !f->IsNull() ? f->AsDateTime() : TDateTime();
+}
+
+std::string DataCampo(TDateTime prData) {
+  return prData == TDateTime() ? std::string() : FormatDateTime("ddmmyyyy", prData);
+}
+
+// A CST stored as a number in the layout's two digits; empty when not given.
+std::string Cst(TDAOFactory& d, const char* prCampo) {
+  const std::string w = Trim(Texto(d, prCampo));
+  if (w.empty()) return w;
+  const int n = StrToIntDef(w, -1);
+  return n < 0 ? w : (n < 10 ? "0" : "") + std::to_string(n);
+}
+
+std::string DoisDigitos(const std::string& prTexto) {
+  return prTexto.size() >= 2 ? prTexto : std::string(2 - prTexto.size(), '0') + prTexto;
+}
+
+bool MesmoDocumento(TDAOFactory& d, int prEmp, int prChave) {
+  return !d.Eof() && d.FN("BDCODEMP").AsInteger() == prEmp && d.FN("BDCHAVE").AsInteger() == prChave;
+}
+
+// The PIS or COFINS of a utility row into its C501/C505 (C601/C605) under CST and rate: a new
+// entry takes the row's figures; an existing one adds the item value and, for product lines (each
+// its own base and value) or a document's first row in the entry, the base and value.
+template <class THolder>
+void SomaContribuicao(TListaObjetos& prLista, const std::string& prCst, Currency prAliq, Currency prItem,
+                      Currency prBase, Currency prValor, const std::string& prNatBC, bool prSomaBase,
+                      const std::function<std::string()>& prConta) {
+  if (prCst.empty()) return;
+  const std::string k = prCst + "." + FormatFloat("0.0000", prAliq);
+  const int i = prLista.IndexOf(k);
+  if (i < 0) {
+    auto w = std::make_unique<THolder>();
+    w->Cst() = prCst;
+    w->Aliq() = prAliq;
+    w->VL_ITEM = prItem;
+    w->Base() = prBase;
+    w->Valor() = prValor;
+    w->Nat() = prNatBC;
+    w->COD_CTA = prConta();
+    prLista.AddObject(k, std::move(w));
+    return;
+  }
+  auto* w = prLista.Objeto<THolder>(i);
+  w->VL_ITEM += prItem;
+  if (prSomaBase) {
+    w->Base() += prBase;
+    w->Valor() += prValor;
+  }
+}
+
+// Accessors that let one routine fill the PIS and the COFINS holders.
+struct TPisUtil : TBlocoC_RegC601_C501 {
+  std::string& Cst() { return CST_PIS; }
+  Currency& Aliq() { return ALIQ_PIS; }
+  Currency& Base() { return VL_BC_PIS; }
+  Currency& Valor() { return VL_PIS; }
+  std::string& Nat() { return NAT_BC_CRED_PIS; }
+};
+struct TCofUtil : TBlocoC_RegC605_C505 {
+  std::string& Cst() { return CST_COFINS; }
+  Currency& Aliq() { return ALIQ_COFINS; }
+  Currency& Base() { return VL_BC_COFINS; }
+  Currency& Valor() { return VL_COFINS; }
+  std::string& Nat() { return NAT_BC_CRED_COF; }
+};
+
+// The processes the document cites, each once, into a C509/C609 list.
+void Processos(TDAOFactory& d, int prEmp, int prChave, TListaObjetos& prLista) {
+  auto* wDoc = dynamic_cast<TDaoLanBlocoC*>(&d);
+  if (!wDoc) return;
+  for (const auto& [wNum, wOrig] : wDoc->ProcessosDocumento(prEmp, prChave)) {
+    const std::string k = wNum + "|" + wOrig;
+    if (prLista.IndexOf(k) >= 0) continue;
+    auto w = std::make_unique<TBlocoC_RegC609_C509>();
+    w->STR_NumProc = wNum;
+    w->STR_OrdemProc = wOrig;
+    prLista.AddObject(k, std::move(w));
+  }
 }
 
 }  // namespace uBlocoC_
@@ -160,6 +254,483 @@ void TBlocoC::SetDadosC100(bool /*prExportaC175*/) {
   }
 }
 
+// One utility document bought. Each item counts once in VL_DOC and VL_ICMS; for an electricity
+// NF-e the PIS/COFINS are its product lines' (C501/C505 by CST and rate, each line adding its base
+// and value), else the document's (once).
+void TBlocoC::SetDadosC500() {
+  namespace n = uBlocoC_;
+  TDAOFactory& d = *FDaoAgregado->FDaoLanBlocoCPadrao;
+  auto* wBloco0 = static_cast<TBloco0*>(FBloco0);
+  TBlocoC_RegC010* wEstab = GetIndiceC010(n::Texto(d, "BDCNPJEMP"), -1);
+  const int wEmp = d.FN("BDCODEMP").AsInteger(), wChave = d.FN("BDCHAVE").AsInteger();
+  const int wModelo = n::Inteiro(d, "BDMODELO");
+  const std::string wNat = Trim(n::Texto(d, "BDCODNAT"));
+  const bool wProdutos = wModelo == 55 && (wNat.rfind("125", 0) == 0 || wNat.rfind("225", 0) == 0);
+  const bool wSoComValores = FDaoAgregado->GetExportaNFComVal(n::Inteiro(d, "BDIND_OPER"));
+  bool wTemItem = false, wPrimeira = true;
+  int wUltimoItem = 0;
+  for (; n::MesmoDocumento(d, wEmp, wChave); d.Next()) {
+    FDaoAgregado->FTemProduto = true;
+    const int wItem = n::Inteiro(d, "BDORDEM");
+    const bool wMesmoItem = wTemItem && wItem == wUltimoItem;
+    if (!wProdutos && wMesmoItem) continue;
+    const Currency wPisDoc = wProdutos ? n::Moeda(d, "BDVLRTOTPISPROD") : n::Moeda(d, "BDVLRPISC500");
+    const Currency wCofDoc = wProdutos ? n::Moeda(d, "BDVLRTOTCOFINSPROD") : n::Moeda(d, "BDVLRCOFINSC500");
+    if (wSoComValores && wPisDoc + wCofDoc == Currency()) continue;
+    const std::string k = FormatDateTime("dd/mm/yyyy", n::Data(d, "BDDATAENTRADAENT")) + "|" + n::Texto(d, "BDCODTER") +
+                          "|" + n::Texto(d, "BDSERIE") + "|" + n::Texto(d, "BDSUBSERIE") + "|" +
+                          n::Texto(d, "BDESPECIE") + "|" + n::Texto(d, "BDNUMDOCINI") + "|" + n::Texto(d, "BDMODELO");
+    const int i = wEstab->Reg_C500.IndexOf(k);
+    TListaC500_C600* h;
+    if (i < 0) {
+      auto w = std::make_unique<TListaC500_C600>();
+      w->ESP = n::Texto(d, "BDESPECIE");
+      w->COD_PART = n::Inteiro(d, "BDCODTER");
+      w->COD_MOD = wModelo;
+      w->COD_MODSTR = n::Texto(d, "BDMODELOSTR");
+      w->COD_SIT = n::Inteiro(d, "BDCODSITNF");
+      w->SER = n::Texto(d, "BDSERIE");
+      w->SUB = n::Texto(d, "BDSUBSERIE");
+      w->NUM_DOC = StrToIntDef(Trim(n::Texto(d, "BDNUMDOCINI")), 0);
+      w->DT_DOC = n::Data(d, "BDDATAEMISSAO");
+      w->DT_ENT = n::Data(d, "BDDATAENTRADAENT");
+      w->VL_DOC = n::Moeda(d, "BDVLRCONTAB");
+      w->VL_ICMS = n::Moeda(d, "BDVLRICMS");
+      w->COD_INF = Trim(n::Texto(d, "BDCODINFCOMC500"));
+      w->VL_PIS = wPisDoc;
+      w->VL_COFINS = wCofDoc;
+      w->ANOEMISSAO = n::Inteiro(d, "BDANOEMISSAO");
+      w->CHV_DOCe = TString_KVT::GetTiraTodosSinais(n::Texto(d, "BDCHAVENFE"));
+      h = w.get();
+      wEstab->Reg_C500.AddObject(k, std::move(w));
+    } else {
+      h = wEstab->Reg_C500.Objeto<TListaC500_C600>(i);
+      if (!wMesmoItem) {
+        h->VL_DOC += n::Moeda(d, "BDVLRCONTAB");
+        h->VL_ICMS += n::Moeda(d, "BDVLRICMS");
+      }
+    }
+    auto wConta = [&](const char* prReg) {
+      TCOD_CTA* c = fGuardaCODCTA(n::Texto(d, "BDDEBITO"), n::Texto(d, "BDANODEBITO"), n::Texto(d, "BDCODPLAPADRAO"),
+                                  n::Texto(d, "BDDEBITOREF"), n::Texto(d, "BDDEBITOPLAPADRAOREF"),
+                                  n::Texto(d, "BDCTALON"), prReg, n::Texto(d, "BDCHAVE"), n::Texto(d, "BDCODTPLA"));
+      return c ? c->CTALON : std::string();
+    };
+    if (wProdutos) {
+      if (!d.FN("BDORDEMPRO").IsNull()) {
+        const std::string wNatBC = Trim(n::Texto(d, "BDNATBC"));
+        n::SomaContribuicao<n::TPisUtil>(h->Reg_C501, n::Cst(d, "BDCODCSTPIS"), n::Moeda(d, "BDALIQPIS"),
+                                         n::Moeda(d, "BDVLRITEM"), n::Moeda(d, "BDBCPIS"), n::Moeda(d, "BDVLRPIS"),
+                                         wNatBC, true, [&] { return wConta("C501"); });
+        n::SomaContribuicao<n::TCofUtil>(h->Reg_C505, n::Cst(d, "BDCODCSTCOF"), n::Moeda(d, "BDALIQCOFINS"),
+                                         n::Moeda(d, "BDVLRITEM"), n::Moeda(d, "BDBCCOFINS"),
+                                         n::Moeda(d, "BDVLRCOFINS"), wNatBC, true, [&] { return wConta("C505"); });
+      }
+    } else {
+      const std::string wNatBC = Trim(n::Texto(d, "BDNAT_BC_CREDC500"));
+      n::SomaContribuicao<n::TPisUtil>(h->Reg_C501, n::Cst(d, "BDCSTPISC500"), n::Moeda(d, "BDALIQ_PISC500"),
+                                       n::Moeda(d, "BDVLRCONTAB"), n::Moeda(d, "BDVL_BC_PISC500"),
+                                       n::Moeda(d, "BDVLRPISC500"), wNatBC, wPrimeira, [&] { return wConta("C501"); });
+      n::SomaContribuicao<n::TCofUtil>(h->Reg_C505, n::Cst(d, "BDCSTCOFC500"), n::Moeda(d, "BDALIQ_COFC500"),
+                                       n::Moeda(d, "BDVLRCONTAB"), n::Moeda(d, "BDVL_BC_COFC500"),
+                                       n::Moeda(d, "BDVLRCOFINSC500"), wNatBC, wPrimeira,
+                                       [&] { return wConta("C505"); });
+    }
+    n::Processos(d, wEmp, wChave, h->Reg_C509);
+    if (wBloco0) {
+      const std::string wInf = Trim(n::Texto(d, "BDCODINFCOMC500"));
+      if (!wInf.empty()) wBloco0->SetSearchInfComplementar(wEmp, wInf, n::Texto(d, "BDDESCINFCOMC500"));
+      if (wPrimeira)
+        wBloco0->SetSearchParticipante(wEmp, d, FDaoAgregado->GetCidadeIBGE(n::Inteiro(d, "BDCODCID"), false));
+    }
+    wPrimeira = false;
+    wTemItem = true;
+    wUltimoItem = wItem;
+  }
+}
+
+// One utility document sold into its C600 (one per document: QTD_CONS counts documents), the ICMS
+// base in its field; the document's PIS/COFINS once, a product line's by line.
+void TBlocoC::SetDadosC600(bool prIs0900) {
+  namespace n = uBlocoC_;
+  TDAOFactory& d = *FDaoAgregado->FDaoLanBlocoCPadrao;
+  auto* wBloco0 = static_cast<TBloco0*>(FBloco0);
+  TBlocoC_RegC010* wEstab = GetIndiceC010(n::Texto(d, "BDCNPJEMP"), -1);
+  const int wEmp = d.FN("BDCODEMP").AsInteger(), wChave = d.FN("BDCHAVE").AsInteger();
+  const bool wSoComValores = FDaoAgregado->GetExportaNFComVal(n::Inteiro(d, "BDIND_OPER"));
+  bool wPrimeira = true, wTemItem = false;
+  int wUltimoItem = 0;
+  for (; n::MesmoDocumento(d, wEmp, wChave); d.Next()) {
+    FDaoAgregado->FTemProduto = true;
+    const bool wProduto = !d.FN("BDORDEMPRO").IsNull();
+    if (wSoComValores &&
+        (wProduto ? n::Moeda(d, "BDVLRPIS") + n::Moeda(d, "BDVLRCOFINS")
+                  : n::Moeda(d, "BDVLRPISC600") + n::Moeda(d, "BDVLRCOFINSC600")) == Currency())
+      continue;
+    const int wItem = n::Inteiro(d, "BDORDEM");
+    const bool wItemNovo = !wTemItem || wItem != wUltimoItem;
+    const int wCid = n::Inteiro(d, "BDCODCIDD600");
+    const std::string k = FormatDateTime("dd/mm/yyyy", n::Data(d, "BDDATAEMISSAO")) + "|" + n::Texto(d, "BDMODELO") +
+                          "|" + IntToStr(wCid) + "|" + n::Texto(d, "BDSERIE") + "|" + n::Texto(d, "BDSUBSERIE") + "|" +
+                          n::Texto(d, "BDNUMDOCINI") + "|" + n::Texto(d, "BDCODCONS");
+    const int i = wEstab->Reg_C600.IndexOf(k);
+    TListaC500_C600* h;
+    const Currency wPis = wProduto ? n::Moeda(d, "BDVLRPIS") : (wPrimeira ? n::Moeda(d, "BDVLRPISC600") : Currency());
+    const Currency wCof =
+        wProduto ? n::Moeda(d, "BDVLRCOFINS") : (wPrimeira ? n::Moeda(d, "BDVLRCOFINSC600") : Currency());
+    // The document's own amounts once, the item's once per item.
+    const Currency wDoc = wItemNovo ? n::Moeda(d, "BDVLRCONTAB") : Currency();
+    const Currency wICMS = wItemNovo ? n::Moeda(d, "BDVLRICMS") : Currency();
+    const Currency wBC = wItemNovo ? n::Moeda(d, "BDBASEICMS") : Currency();
+    const Currency wNT = wItemNovo ? n::Moeda(d, "BDISENTASICMS") + n::Moeda(d, "BDOUTRASICMS") : Currency();
+    const Currency wST = wItemNovo ? n::Moeda(d, "BDBASEST") : Currency();
+    const Currency wVST = wItemNovo ? n::Moeda(d, "BDVLRST") : Currency();
+    const Currency wDesc = wItemNovo ? n::Moeda(d, "BDDESCONTO") : Currency();
+    auto wDoDocumento = [&](const char* prCampo) { return wPrimeira ? n::Moeda(d, prCampo) : Currency(); };
+    if (i < 0) {
+      auto w = std::make_unique<TListaC500_C600>();
+      w->QTD_CONS = 1;
+      w->COD_CONS = n::Inteiro(d, "BDCODCONS");
+      w->COD_PART = n::Inteiro(d, "BDCODTER");
+      w->COD_MOD = n::Inteiro(d, "BDMODELO");
+      w->COD_MODSTR = n::Texto(d, "BDMODELOSTR");
+      w->COD_MUN = FDaoAgregado->GetCidadeIBGE(wCid, false);
+      w->COD_CID = wCid;
+      w->COD_SIT = n::Inteiro(d, "BDCODSITNF");
+      w->SER = n::Texto(d, "BDSERIE");
+      w->SUB = n::Texto(d, "BDSUBSERIE");
+      w->NUM_DOC = StrToIntDef(Trim(n::Texto(d, "BDNUMDOCINI")), 0);
+      w->DT_DOC = w->DT_ENT = n::Data(d, "BDDATAEMISSAO");
+      h = w.get();
+      wEstab->Reg_C600.AddObject(k, std::move(w));
+      if (wBloco0) {
+        const std::string wInf = Trim(n::Texto(d, "BDCODINFCOMC600"));
+        if (!wInf.empty()) wBloco0->SetSearchInfComplementar(wEmp, wInf, n::Texto(d, "BDDESCINFCOMC600"));
+      }
+    } else {
+      h = wEstab->Reg_C600.Objeto<TListaC500_C600>(i);
+      if (wPrimeira) ++h->QTD_CONS;
+    }
+    h->VL_DOC += wDoc;
+    h->VL_ICMS += wICMS;
+    h->VL_BC_ICMS += wBC;
+    h->VL_PIS += wPis;
+    h->VL_COFINS += wCof;
+    h->VL_DESCONTO += wDesc;
+    h->VL_FORN += wDoDocumento("BDVLRCONSFOR");
+    h->VL_SERV_NT += wNT;
+    h->VL_TERC += wDoDocumento("BDVLRCOBTER");
+    h->VL_DA += wDoDocumento("BDVLRDESPACE");
+    h->VL_BC_ICMS_ST += wST;
+    h->VL_ICMS_ST += wVST;
+    auto wConta = [&](const char* prReg, const char* prCodigo) {
+      TCOD_CTA* c = fGuardaCODCTA(n::Texto(d, "BDCREDITO"), n::Texto(d, "BDANOCREDITO"), n::Texto(d, "BDCODPLAPADRAO"),
+                                  n::Texto(d, "BDCREDITOREF"), n::Texto(d, "BDCREDITOPLAPADRAOREF"),
+                                  n::Texto(d, "BDCTALON"), prReg, n::Texto(d, "BDCHAVE"), n::Texto(d, prCodigo));
+      return c ? c->CTALON : std::string();
+    };
+    if (wProduto) {
+      n::SomaContribuicao<n::TPisUtil>(h->Reg_C601, n::Cst(d, "BDCODCSTPIS"), n::Moeda(d, "BDALIQPIS"),
+                                       n::Moeda(d, "BDVLRITEM"), n::Moeda(d, "BDBCPIS"), n::Moeda(d, "BDVLRPIS"), "",
+                                       true, [&] { return wConta("C601", "BDCODTPLA"); });
+      n::SomaContribuicao<n::TCofUtil>(h->Reg_C605, n::Cst(d, "BDCODCSTCOF"), n::Moeda(d, "BDALIQCOFINS"),
+                                       n::Moeda(d, "BDVLRITEM"), n::Moeda(d, "BDBCCOFINS"), n::Moeda(d, "BDVLRCOFINS"),
+                                       "", true, [&] { return wConta("C605", "BDCODCTA"); });
+      const int wCst = n::Inteiro(d, "BDCODCSTCOF");
+      if (prIs0900 && wBloco0 && wCst >= 1 && wCst <= 9) wBloco0->FValorRecBrutaBlocoC += n::Moeda(d, "BDVLRITEM");
+    } else {
+      n::SomaContribuicao<n::TPisUtil>(h->Reg_C601, n::Cst(d, "BDCSTPISC600"), n::Moeda(d, "BDALIQ_PISC600"),
+                                       n::Moeda(d, "BDVLRCONTAB"), n::Moeda(d, "BDVL_BC_PISC600"), wPis, "",
+                                       wPrimeira, [] { return std::string(); });
+      n::SomaContribuicao<n::TCofUtil>(h->Reg_C605, n::Cst(d, "BDCSTCOFC600"), n::Moeda(d, "BDALIQ_COFC600"),
+                                       n::Moeda(d, "BDVLRCONTAB"), n::Moeda(d, "BDVL_BC_COFC600"), wCof, "",
+                                       wPrimeira, [] { return std::string(); });
+    }
+    n::Processos(d, wEmp, wChave, h->Reg_C609);
+    wPrimeira = false;
+    wTemItem = true;
+    wUltimoItem = wItem;
+  }
+}
+
+// One consumer sales note (model 02): the establishment's one C380 spans its dates and numbers;
+// each product line joins the C381/C385 of its CST, item and rate. For 0900, the lines of CST 01 to
+// 09 are gross revenue and the note's accounting value beyond its lines' is not.
+void TBlocoC::SetDadosC380(bool prIs0900) {
+  namespace n = uBlocoC_;
+  TDAOFactory& d = *FDaoAgregado->FDaoLanBlocoCPadrao;
+  auto* wBloco0 = static_cast<TBloco0*>(FBloco0);
+  const int wEmp = d.FN("BDCODEMP").AsInteger(), wChave = d.FN("BDCHAVE").AsInteger();
+  FEmpresa = wEmp;
+  FChave = wChave;
+  const bool wSoComValores = FDaoAgregado->GetExportaNFComVal(n::Inteiro(d, "BDIND_OPER"));
+  if (wSoComValores && d.FN("BDVLRTOTPISPROD").AsCurrency() + d.FN("BDVLRTOTCOFINSPROD").AsCurrency() == Currency()) {
+    for (; n::MesmoDocumento(d, wEmp, wChave); d.Next()) FDaoAgregado->FTemProduto = true;
+    return;
+  }
+  TBlocoC_RegC010* wEstab = GetIndiceC010(n::Texto(d, "BDCNPJEMP"), -1);
+  TBlocoC_RegC380* h;
+  if (const int i = wEstab->Reg_C380.IndexOf("1"); i >= 0) {
+    h = wEstab->Reg_C380.Objeto<TBlocoC_RegC380>(i);
+  } else {
+    auto w = std::make_unique<TBlocoC_RegC380>();
+    w->NUM_DOC_INI = std::numeric_limits<int>::max();
+    h = w.get();
+    wEstab->Reg_C380.AddObject("1", std::move(w));
+  }
+  h->COD_MOD = n::Inteiro(d, "BDMODELO");
+  h->COD_MODSTR = n::Texto(d, "BDMODELOSTR");
+  const TDateTime wData = n::Data(d, "BDDATAEMISSAO");
+  if (h->DT_DOC_INI == TDateTime() || wData < h->DT_DOC_INI) h->DT_DOC_INI = wData;
+  if (wData > h->DT_DOC_FIN) h->DT_DOC_FIN = wData;
+  const int wIni = StrToIntDef(Trim(n::Texto(d, "BDNUMDOCINI")), 0);
+  const int wFim = StrToIntDef(Trim(n::Texto(d, "BDNUMDOCFIM")), wIni);
+  if (wIni < h->NUM_DOC_INI) h->NUM_DOC_INI = wIni;
+  if (wFim > h->NUM_DOC_FIN) h->NUM_DOC_FIN = wFim;
+  Currency wContab, wLinhas;
+  bool wTemItem = false;
+  int wUltimoItem = 0;
+  for (; n::MesmoDocumento(d, wEmp, wChave); d.Next()) {
+    FDaoAgregado->FTemProduto = true;
+    const int wItem = n::Inteiro(d, "BDORDEM");
+    if (!wTemItem || wItem != wUltimoItem) wContab += n::Moeda(d, "BDVLRCONTAB");
+    wTemItem = true;
+    wUltimoItem = wItem;
+    if (d.FN("BDORDEMPRO").IsNull()) continue;
+    const std::string wCod = GetCodProdSaida(d);
+    const Currency wItemValor = n::Moeda(d, "BDVLRITEM");
+    wLinhas += wItemValor;
+    auto wConta = [&]() {
+      TCOD_CTA* c = fGuardaCODCTA(n::Texto(d, "BDCREDITO"), n::Texto(d, "BDANOCREDITO"), n::Texto(d, "BDCODPLAPADRAO"),
+                                  n::Texto(d, "BDCREDITOREF"), n::Texto(d, "BDCREDITOPLAPADRAOREF"),
+                                  n::Texto(d, "BDCTALON"), "C381", n::Texto(d, "BDCHAVE"), n::Texto(d, "BDCODTPLA"));
+      return c ? c->CTALON : std::string();
+    };
+    {
+      const std::string wCst = n::Cst(d, "BDCODCSTPIS");
+      const Currency wAliq = n::Moeda(d, "BDALIQPIS");
+      const std::string k = wCst + "|" + wCod + "|" + FormatFloat("0.0000", wAliq);
+      const int j = h->REG_C381.IndexOf(k);
+      TBlocoC_RegC381* c;
+      if (j < 0) {
+        auto w = std::make_unique<TBlocoC_RegC381>();
+        c = w.get();
+        h->REG_C381.AddObject(k, std::move(w));
+      } else {
+        c = h->REG_C381.Objeto<TBlocoC_RegC381>(j);
+      }
+      c->CST_PIS = wCst;
+      c->COD_ITEM = wCod;
+      c->ALIQ_PIS = wAliq;
+      c->VL_ITEM += wItemValor;
+      c->VL_BC_PIS += n::Moeda(d, "BDBCPIS");
+      c->VL_PIS += n::Moeda(d, "BDVLRPIS");
+      if (const std::string wCta = wConta(); !wCta.empty()) c->COD_CTA = wCta;
+    }
+    {
+      const std::string wCst = n::Cst(d, "BDCODCSTCOF");
+      const Currency wAliq = n::Moeda(d, "BDALIQCOFINS");
+      const std::string k = wCst + "|" + wCod + "|" + FormatFloat("0.0000", wAliq);
+      const int j = h->REG_C385.IndexOf(k);
+      TBlocoC_RegC385* c;
+      if (j < 0) {
+        auto w = std::make_unique<TBlocoC_RegC385>();
+        c = w.get();
+        h->REG_C385.AddObject(k, std::move(w));
+      } else {
+        c = h->REG_C385.Objeto<TBlocoC_RegC385>(j);
+      }
+      c->CST_COFINS = wCst;
+      c->COD_ITEM = wCod;
+      c->ALIQ_COFINS = wAliq;
+      c->VL_ITEM += wItemValor;
+      c->VL_BC_COFINS += n::Moeda(d, "BDBCCOFINS");
+      c->VL_COFINS += n::Moeda(d, "BDVLRCOFINS");
+      if (const std::string wCta = wConta(); !wCta.empty()) c->COD_CTA = wCta;
+      const int wCstCof = StrToIntDef(wCst, 0);
+      if (prIs0900 && wBloco0 && wCstCof >= 1 && wCstCof <= 9) wBloco0->FValorRecBrutaBlocoC += wItemValor;
+    }
+    if (wBloco0)
+      wBloco0->SetSearchProduto(wEmp, n::Inteiro(d, "BDCODPROD"), GetCodProdSaidaSetSearch(d), n::Texto(d, "BDAPEUNIMED"),
+                                n::Texto(d, "BDDESCUNIMED"));
+  }
+  h->VL_DOC += wContab;
+  if (prIs0900 && wBloco0 && wContab - wLinhas > Currency()) wBloco0->FValorRecNaoBrutaBlocoC += wContab - wLinhas;
+}
+
+void TBlocoC::SetDadosC395(bool prExBCPisCof) {
+  namespace n = uBlocoC_;
+  TDAOFactory& d = *FDaoAgregado->FDaoLanBlocoCPadrao;
+  auto* wBloco0 = static_cast<TBloco0*>(FBloco0);
+  const int wEmp = d.FN("BDCODEMP").AsInteger(), wChave = d.FN("BDCHAVE").AsInteger();
+  FEmpresa = wEmp;
+  FChave = wChave;
+  const bool wSoComValores = FDaoAgregado->GetExportaNFComVal(n::Inteiro(d, "BDIND_OPER"));
+  const bool wSemValores =
+      wSoComValores && d.FN("BDVLRTOTPISPROD").AsCurrency() + d.FN("BDVLRTOTCOFINSPROD").AsCurrency() == Currency();
+  TBlocoC_RegC010* wEstab = GetIndiceC010(n::Texto(d, "BDCNPJEMP"), -1);
+  auto h = std::make_unique<TBlocoC_RegC395>();
+  h->COD_MOD = n::Inteiro(d, "BDMODELO");
+  h->COD_MODSTR = n::Texto(d, "BDMODELOSTR");
+  h->COD_PART = n::Inteiro(d, "BDCODTER");
+  h->SER = n::Texto(d, "BDSERIE");
+  h->SUB_SER = n::Texto(d, "BDSUBSERIE");
+  h->NUM_DOC = StrToIntDef(Trim(n::Texto(d, "BDNUMDOCINI")), 0);
+  h->DT_DOC = n::Data(d, "BDDATAEMISSAO");
+  h->VL_DOC = n::Moeda(d, "BDVALORNOTA").ToDouble();
+  if (wBloco0 && !wSemValores)
+    wBloco0->SetSearchParticipante(wEmp, d, FDaoAgregado->GetCidadeIBGE(n::Inteiro(d, "BDCODCID"), false));
+  int wNumero = 0;
+  for (; n::MesmoDocumento(d, wEmp, wChave); d.Next()) {
+    FDaoAgregado->FTemProduto = true;
+    if (wSemValores || d.FN("BDORDEMPRO").IsNull()) continue;
+    auto w = std::make_unique<TBlocoC_RegC396>();
+    w->COD_ITEM = GetCodProdSaida(d);
+    w->VL_ITEM = n::Moeda(d, "BDVLRITEM");
+    w->VL_DESC = n::Moeda(d, "BDVLRDESC") + (prExBCPisCof ? n::Moeda(d, "BDVLRICMSPROD") : Currency());
+    w->NAT_BC_CRED = Trim(n::Texto(d, "BDNATBC"));
+    w->CST_PIS = n::Inteiro(d, "BDCODCSTPIS");
+    w->VL_BC_PIS = n::Moeda(d, "BDBCPIS");
+    w->ALIQ_PIS = n::Moeda(d, "BDALIQPIS");
+    w->VL_PIS = n::Moeda(d, "BDVLRPIS");
+    w->CST_COFINS = n::Inteiro(d, "BDCODCSTCOF");
+    w->VL_BC_COFINS = n::Moeda(d, "BDBCCOFINS");
+    w->ALIQ_COFINS = n::Moeda(d, "BDALIQCOFINS");
+    w->VL_COFINS = n::Moeda(d, "BDVLRCOFINS");
+    if (TCOD_CTA* c = fGuardaCODCTA(n::Texto(d, "BDDEBITO"), n::Texto(d, "BDANODEBITO"), n::Texto(d, "BDCODPLAPADRAO"),
+                                    n::Texto(d, "BDDEBITOREF"), n::Texto(d, "BDDEBITOPLAPADRAOREF"),
+                                    n::Texto(d, "BDCTALON"), "C396", n::Texto(d, "BDCHAVE"), n::Texto(d, "BDCODCTA")))
+      w->COD_CTA = c->CTALON;
+    if (wBloco0)
+      wBloco0->SetSearchProduto(wEmp, n::Inteiro(d, "BDCODPROD"), GetCodProdSaidaSetSearch(d), n::Texto(d, "BDAPEUNIMED"),
+                                n::Texto(d, "BDDESCUNIMED"));
+    h->REG_C396.AddObject(IntToStr(++wNumero), std::move(w));
+  }
+  if (wNumero > 0) wEstab->Reg_C395.AddObject(IntToStr(wEstab->Reg_C395.Count() + 1), std::move(h));
+}
+
+void TBlocoC::GetRegC380(const TBlocoC_RegC010& prEstab) {
+  namespace n = uBlocoC_;
+  for (int i = 0; i < prEstab.Reg_C380.Count(); ++i) {
+    const auto& h = *prEstab.Reg_C380.Objeto<TBlocoC_RegC380>(i);
+    if (h.COD_MOD != 2) continue;
+    AddLinha(*FListaBlocoPrinc, "C380",
+             MontaLinha("C380", {n::DoisDigitos(h.COD_MODSTR), n::DataCampo(h.DT_DOC_INI), n::DataCampo(h.DT_DOC_FIN),
+                                 IntToStr(h.NUM_DOC_INI), IntToStr(h.NUM_DOC_FIN), GetValor(h.VL_DOC),
+                                 GetValor(h.VL_DOC_CANC)}));
+    auto wQuant = [](Currency v, bool prAliq) {
+      return v > Currency() ? (prAliq ? GetValorAliquota(v) : FormatFloat("0.000", v)) : std::string();
+    };
+    for (int j = 0; j < h.REG_C381.Count(); ++j) {
+      const auto& w = *h.REG_C381.Objeto<TBlocoC_RegC381>(j);
+      AddLinha(*FListaBlocoPrinc, "C381",
+               MontaLinha("C381", {w.CST_PIS, w.COD_ITEM, GetValor(w.VL_ITEM), GetValor(w.VL_BC_PIS),
+                                   GetValorAliquota(w.ALIQ_PIS), wQuant(w.QUANT_BC_PIS, false),
+                                   wQuant(w.ALIQ_PIS_QUANT, true), GetValor(w.VL_PIS), w.COD_CTA}));
+    }
+    for (int j = 0; j < h.REG_C385.Count(); ++j) {
+      const auto& w = *h.REG_C385.Objeto<TBlocoC_RegC385>(j);
+      AddLinha(*FListaBlocoPrinc, "C385",
+               MontaLinha("C385", {w.CST_COFINS, w.COD_ITEM, GetValor(w.VL_ITEM), GetValor(w.VL_BC_COFINS),
+                                   GetValorAliquota(w.ALIQ_COFINS), wQuant(w.QUANT_BC_COFINS, false),
+                                   wQuant(w.ALIQ_COFINS_QUANT, true), GetValor(w.VL_COFINS), w.COD_CTA}));
+    }
+  }
+}
+
+void TBlocoC::GetRegC395(const TBlocoC_RegC010& prEstab) {
+  namespace n = uBlocoC_;
+  auto wCst = [](int c) { return n::DoisDigitos(IntToStr(c)); };
+  for (int i = 0; i < prEstab.Reg_C395.Count(); ++i) {
+    const auto& h = *prEstab.Reg_C395.Objeto<TBlocoC_RegC395>(i);
+    AddLinha(*FListaBlocoPrinc, "C395",
+             MontaLinha("C395", {n::DoisDigitos(h.COD_MODSTR), h.COD_PART > 0 ? IntToStr(h.COD_PART) : "", h.SER,
+                                 h.SUB_SER, IntToStr(h.NUM_DOC), n::DataCampo(h.DT_DOC),
+                                 GetValor(Currency(h.VL_DOC))}));
+    for (int j = 0; j < h.REG_C396.Count(); ++j) {
+      const auto& w = *h.REG_C396.Objeto<TBlocoC_RegC396>(j);
+      AddLinha(*FListaBlocoPrinc, "C396",
+               MontaLinha("C396", {w.COD_ITEM, GetValor(w.VL_ITEM), GetValor(w.VL_DESC), w.NAT_BC_CRED,
+                                   wCst(w.CST_PIS), GetValor(w.VL_BC_PIS), GetValorAliquota(w.ALIQ_PIS),
+                                   GetValor(w.VL_PIS), wCst(w.CST_COFINS), GetValor(w.VL_BC_COFINS),
+                                   GetValorAliquota(w.ALIQ_COFINS), GetValor(w.VL_COFINS), w.COD_CTA}));
+    }
+  }
+}
+
+void TBlocoC::GetRegC500(const TBlocoC_RegC010& prEstab) {
+  namespace n = uBlocoC_;
+  const bool wComChave = YearOf(FDaoAgregado->FDataIni) >= 2020;
+  for (int i = 0; i < prEstab.Reg_C500.Count(); ++i) {
+    const TListaC500_C600& h = *prEstab.Reg_C500.Objeto<TListaC500_C600>(i);
+    std::vector<std::string> c{h.COD_PART > 0 ? IntToStr(h.COD_PART) : "",
+                               n::DoisDigitos(h.COD_MODSTR.empty() ? IntToStr(h.COD_MOD) : h.COD_MODSTR),
+                               n::DoisDigitos(IntToStr(h.COD_SIT)),
+                               h.SER,
+                               h.SUB,
+                               IntToStr(h.NUM_DOC),
+                               n::DataCampo(h.DT_DOC),
+                               n::DataCampo(h.DT_ENT),
+                               GetValor(h.VL_DOC),
+                               GetValor(h.VL_ICMS),
+                               h.COD_INF,
+                               GetValor(h.VL_PIS),
+                               GetValor(h.VL_COFINS)};
+    // The key of the electronic document, a field of the layout's version from 2020 on.
+    if (wComChave) c.push_back(h.ANOEMISSAO >= 2020 ? h.CHV_DOCe : std::string());
+    AddLinha(*FListaBlocoPrinc, "C500", MontaLinha("C500", c));
+    for (int j = 0; j < h.Reg_C501.Count(); ++j) {
+      const auto& w = *h.Reg_C501.Objeto<TBlocoC_RegC601_C501>(j);
+      AddLinha(*FListaBlocoPrinc, "C501",
+               MontaLinha("C501", {w.CST_PIS, GetValor(w.VL_ITEM), w.NAT_BC_CRED_PIS, GetValor(w.VL_BC_PIS),
+                                   GetValorAliquota(w.ALIQ_PIS), GetValor(w.VL_PIS), w.COD_CTA}));
+    }
+    for (int j = 0; j < h.Reg_C505.Count(); ++j) {
+      const auto& w = *h.Reg_C505.Objeto<TBlocoC_RegC605_C505>(j);
+      AddLinha(*FListaBlocoPrinc, "C505",
+               MontaLinha("C505", {w.CST_COFINS, GetValor(w.VL_ITEM), w.NAT_BC_CRED_COF, GetValor(w.VL_BC_COFINS),
+                                   GetValorAliquota(w.ALIQ_COFINS), GetValor(w.VL_COFINS), w.COD_CTA}));
+    }
+    for (int j = 0; j < h.Reg_C509.Count(); ++j) {
+      const auto& w = *h.Reg_C509.Objeto<TBlocoC_RegC609_C509>(j);
+      if (!w.STR_NumProc.empty())
+        AddLinha(*FListaBlocoPrinc, "C509", MontaLinha("C509", {w.STR_NumProc, w.STR_OrdemProc}));
+    }
+  }
+}
+
+void TBlocoC::GetRegC600(const TBlocoC_RegC010& prEstab) {
+  namespace n = uBlocoC_;
+  for (int i = 0; i < prEstab.Reg_C600.Count(); ++i) {
+    const TListaC500_C600& h = *prEstab.Reg_C600.Objeto<TListaC500_C600>(i);
+    AddLinha(*FListaBlocoPrinc, "C600",
+             MontaLinha("C600", {n::DoisDigitos(h.COD_MODSTR.empty() ? IntToStr(h.COD_MOD) : h.COD_MODSTR), h.COD_MUN,
+                                 h.SER, h.SUB, h.COD_CONS > 0 ? n::DoisDigitos(IntToStr(h.COD_CONS)) : "",
+                                 IntToStr(h.QTD_CONS), "0", n::DataCampo(h.DT_DOC), GetValor(h.VL_DOC),
+                                 GetValor(h.VL_DESCONTO), "", GetValor(h.VL_FORN), GetValor(h.VL_SERV_NT),
+                                 GetValor(h.VL_TERC), GetValor(h.VL_DA), GetValor(h.VL_BC_ICMS), GetValor(h.VL_ICMS),
+                                 GetValor(h.VL_BC_ICMS_ST), GetValor(h.VL_ICMS_ST), GetValor(h.VL_PIS),
+                                 GetValor(h.VL_COFINS)}));
+    for (int j = 0; j < h.Reg_C601.Count(); ++j) {
+      const auto& w = *h.Reg_C601.Objeto<TBlocoC_RegC601_C501>(j);
+      AddLinha(*FListaBlocoPrinc, "C601",
+               MontaLinha("C601", {w.CST_PIS, GetValor(w.VL_ITEM), GetValor(w.VL_BC_PIS), GetValorAliquota(w.ALIQ_PIS),
+                                   GetValor(w.VL_PIS), w.COD_CTA}));
+    }
+    for (int j = 0; j < h.Reg_C605.Count(); ++j) {
+      const auto& w = *h.Reg_C605.Objeto<TBlocoC_RegC605_C505>(j);
+      AddLinha(*FListaBlocoPrinc, "C605",
+               MontaLinha("C605", {w.CST_COFINS, GetValor(w.VL_ITEM), GetValor(w.VL_BC_COFINS),
+                                   GetValorAliquota(w.ALIQ_COFINS), GetValor(w.VL_COFINS), w.COD_CTA}));
+    }
+    for (int j = 0; j < h.Reg_C609.Count(); ++j) {
+      const auto& w = *h.Reg_C609.Objeto<TBlocoC_RegC609_C509>(j);
+      if (!w.STR_NumProc.empty())
+        AddLinha(*FListaBlocoPrinc, "C609", MontaLinha("C609", {w.STR_NumProc, w.STR_OrdemProc}));
+    }
+  }
+}
+
 void TBlocoC::GetRegC010() {
   for (int i = 0; i < FBlocoC_RegC010->Count(); ++i) {
     const TBlocoC_RegC010& e = *FBlocoC_RegC010->Objeto<TBlocoC_RegC010>(i);
@@ -169,6 +740,10 @@ void TBlocoC::GetRegC010() {
     AddLinha(*FListaBlocoPrinc, "C010", MontaLinha("C010", {e.CNPJ, "2"}));
     const bool wExterno = e.CodEmp >= 0 && e.TemExternal;
     if (wExterno) GetRegExternal(e.CodEmp, "C100");
+    GetRegC380(e);
+    GetRegC395(e);
+    GetRegC500(e);
+    GetRegC600(e);
     if (wExterno) GetRegExternal(e.CodEmp, "C800");
   }
 }

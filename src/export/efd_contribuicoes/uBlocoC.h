@@ -32,6 +32,18 @@ public:
   // A document that is walked leaves the cursor on the next document's first row and the data
   // source's product flag set; one left early (no values asked for, or cancelled) leaves both.
   void SetDadosC100(bool prExportaC175);
+  // An electricity, water or gas document bought (models 06, 28, 29, 66; an electricity NF-e) under
+  // the cursor into its C500 with C501/C505/C509; returns on the next document's first row.
+  void SetDadosC500();
+  // Such a document sold into its C600 with C601/C605/C609; with prIs0900 the product lines of CST
+  // 01 to 09 are gross revenue of 0900.
+  void SetDadosC600(bool prIs0900);
+  // A consumer sales note (model 02) under the cursor into the establishment's single C380, its
+  // product lines into C381/C385 by CST, item and rate; with prIs0900 its revenue goes to 0900.
+  void SetDadosC380(bool prIs0900);
+  // A consumer note bought (model 02) into a C395 with one C396 per product line; with
+  // prExBCPisCof a line's ICMS joins its discount.
+  void SetDadosC395(bool prExBCPisCof);
   // C010 of every establishment with content, in the order of the CNPJ digits, with its groups and,
   // for an establishment the database procedure wrote for, its goods documents (after C010) and its
   // CF-e SAT (after the other groups).
@@ -46,6 +58,10 @@ public:
 
 private:
   void Informa(const std::string& prTexto, const std::string& prTitulo);
+  void GetRegC380(const TBlocoC_RegC010& prEstab);
+  void GetRegC395(const TBlocoC_RegC010& prEstab);
+  void GetRegC500(const TBlocoC_RegC010& prEstab);
+  void GetRegC600(const TBlocoC_RegC010& prEstab);
   void ConfereChave(TDAOFactory& prDao, const std::string& prTipo, const std::string& prChave);
 
   TComponent* FBloco1 = nullptr;  // not owned

@@ -1,13 +1,102 @@
-// The block D writer: the establishments of D010 and the D300 lines of the database.
+// The block D writer: the establishments of D010, the transport services taken (D100) and rendered
+// (D200) gathered from the document datasets, and the D300 lines of the database.
 
 #include "export/efd_contribuicoes/uBlocoD.h"
 
+#include <set>
+#include <vector>
+
+#include "export/efd_contribuicoes/uBloco0.h"
+#include "export/efd_contribuicoes/uBlocoM.h"
+#include "export/efd_contribuicoes/uDaoAgregado.h"
+#include "export/efd_contribuicoes/uDaoLanBlocoC.h"
+#include "export/efd_contribuicoes/uGuardaCodigo.h"
 #include "export/efd_contribuicoes/uListaObjetos.h"
 #include "export/efd_contribuicoes/uRegistrosBlocoD.h"
 #include "platform/enlace/StringListWriter.h"
 #include "platform/kvt/String_KVT.h"
+#include "platform/kvt/VerificaoNotasCanceladas.h"
+#include "platform/kvt/dao/DAOFactory.h"
+#include "platform/rtl/SysUtils.h"
 
 namespace escrita::contribuicoes {
+
+namespace uBlocoD_ {
+
+std::string Texto(TDAOFactory& d, const char* prCampo) {
+  TField* f = d.FindField(prCampo);
+  return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
+}
+
+int Inteiro(TDAOFactory& d, const char* prCampo) {
+  TField* f = d.FindField(prCampo);
+  return f && !f->IsNull() ? f->AsInteger() : 0;
+}
+
+Currency Moeda(TDAOFactory& d, const char* prCampo) {
+  TField* f = d.FindField(prCampo);
+  return f && !f->IsNull() ? f->AsCurrency() : Currency();
+}
+
+TDateTime Data(TDAOFactory& d, const char* prCampo) {
+  TField* f = d.FindField(prCampo);
+  return f && !f->IsNull() ? f->AsDateTime() : TDateTime();
+}
+
+// A CST stored as a number, in the two digits of the layout; empty when not given.
+std::string Cst(TDAOFactory& d, const char* prCampo) {
+  const std::string w = Texto(d, prCampo);
+  if (w.empty()) return w;
+  const int n = StrToIntDef(w, -1);
+  return n < 0 ? w : (n < 10 ? "0" : "") + std::to_string(n);
+}
+
+// A date of a holder's key: dd/mm/yyyy written from the value, whatever the locale.
+std::string DataChave(TDateTime prData) { return FormatDateTime("dd/mm/yyyy", prData); }
+
+std::string DataCampo(TDateTime prData) {
+  return prData == TDateTime() ? std::string() : FormatDateTime("ddmmyyyy", prData);
+}
+
+std::string Inteiro(int prValor) { return std::to_string(prValor); }
+
+// The issuer of a document taken: 0 own issue, 1 a third party (also when not told).
+int Emitente(TDAOFactory& d) {
+  TField* f = d.FindField("BDEMITENTE");
+  return f && !f->IsNull() && f->AsInteger() == 0 ? 0 : 1;
+}
+
+std::string Modelo(const std::string& prModelo) {
+  return prModelo.size() >= 2 ? prModelo : std::string(2 - prModelo.size(), '0') + prModelo;
+}
+
+bool MesmoDocumento(TDAOFactory& d, int prEmp, int prChave) {
+  return !d.Eof() && d.FN("BDCODEMP").AsInteger() == prEmp && d.FN("BDCHAVE").AsInteger() == prChave;
+}
+
+// The processes the document under the cursor cites, into a holder list keyed by number and origin
+// (a process cited by several documents of one holder is listed once).
+template <class TProc>
+void Processos(TDAOFactory& d, int prEmp, int prChave, TListaObjetos& prLista) {
+  auto* wDoc = dynamic_cast<TDaoLanBlocoC*>(&d);
+  if (!wDoc) return;
+  for (const auto& [wNum, wOrig] : wDoc->ProcessosDocumento(prEmp, prChave)) {
+    const std::string k = wNum + "|" + wOrig;
+    if (prLista.IndexOf(k) >= 0) continue;
+    auto w = std::make_unique<TProc>();
+    w->STR_NumProc = wNum;
+    w->STR_OrdemProc = wOrig;
+    prLista.AddObject(k, std::move(w));
+  }
+}
+
+// The PIS and COFINS of an outgoing row of D200, read before the rows are apportioned.
+struct TLinhaD200 {
+  TD201D205 Dados;
+  std::string Credito, AnoCredito, PlaPadrao, CreditoRef, CreditoPlaPadraoRef, CtaLon, CodTpla, CodCta;
+};
+
+}  // namespace uBlocoD_
 
 TBlocoD::TBlocoD(TComponent* AOwner, TDaoAgregado* prDaoAgregado)
     : TBlocoMemory(AOwner, prDaoAgregado), FBlocoD_RegD010(std::make_unique<TListaObjetos>()) {
@@ -21,6 +110,7 @@ void TBlocoD::DestroyCollection() { FBlocoD_RegD010.reset(); }
 void TBlocoD::LimpaColecao() {
   DestroyCollection();
   FBlocoD_RegD010 = std::make_unique<TListaObjetos>();
+  FListaLanD600.clear();
 }
 
 TBlocoD_RegD010* TBlocoD::GetIndiceD010(const std::string& prCNPJ, int prCodEmp) {
@@ -35,6 +125,766 @@ TBlocoD_RegD010* TBlocoD::GetIndiceD010(const std::string& prCNPJ, int prCodEmp)
   return wPtr;
 }
 
+void TBlocoD::SetDadosD100Ent() { SetDadosD100(); }
+
+void TBlocoD::SetDadosSai(bool prIs0900) { SetDadosD200(prIs0900); }
+
+// One incoming transport document, row by row (one row per item, repeated per product line). A
+// document adds its discount once to its D100, and its PIS/COFINS base and value once to each
+// D101/D105 it reaches: two equal documents summed into one D100 keep both documents' figures.
+void TBlocoD::SetDadosD100() {
+  namespace n = uBlocoD_;
+  TDAOFactory& d = *FDaoAgregado->FDaoLanBlocoCPadrao;
+  auto* wBloco0 = static_cast<TBloco0*>(FBloco0);
+  const int wEmp = d.FN("BDCODEMP").AsInteger();
+  const int wChave = d.FN("BDCHAVE").AsInteger();
+  TBlocoD_RegD010* wEstab = GetIndiceD010(n::Texto(d, "BDCNPJEMP"), wEmp);
+  const bool wSoComValores = FDaoAgregado->GetExportaNFComVal(0);
+  const bool wCancelado = TVerificaoNotasCanceladas::IsCancelada(n::Inteiro(d, "BDCODSITNF"));
+  bool wTemOrdem = false, wDocumentoSomado = false;
+  int wOrdemAnterior = 0;
+  std::set<std::string> wFilhosSomados;
+  for (; n::MesmoDocumento(d, wEmp, wChave); d.Next()) {
+    if (wSoComValores && n::Moeda(d, "BDVL_BC_PISD100") + n::Moeda(d, "BDVL_BC_COFD100") == Currency()) continue;
+    const int wOrdem = n::Inteiro(d, "BDORDEM");
+    if (wTemOrdem && wOrdem == wOrdemAnterior) continue;
+    wTemOrdem = true;
+    wOrdemAnterior = wOrdem;
+    FDaoAgregado->FTemProduto = true;
+
+    const std::string wChaveD100 = n::DataChave(n::Data(d, "BDDATAEMISSAO")) + "|" + n::Texto(d, "BDCODTER") + "|" +
+                                   n::Texto(d, "BDSERIE") + "|" + n::Texto(d, "BDSUBSERIE") + "|" +
+                                   n::Texto(d, "BDESPECIE") + "|" + n::Texto(d, "BDNUMDOCINI") + "|" +
+                                   n::Texto(d, "BDMODELO");
+    const Currency wContab = n::Moeda(d, "BDVLRCONTAB");
+    const Currency wNT = n::Moeda(d, "BDISENTASICMS") + n::Moeda(d, "BDOUTRASICMS");
+    const int i = wEstab->Reg_D100.IndexOf(wChaveD100);
+    TBlocoD_RegD100* h;
+    if (i < 0) {
+      auto w = std::make_unique<TBlocoD_RegD100>();
+      w->IND_OPER = n::Inteiro(d, "BDIND_OPER");
+      w->IND_EMIT = n::Emitente(d);
+      w->COD_PART = n::Inteiro(d, "BDCODTER");
+      w->COD_MOD = n::Inteiro(d, "BDMODELO");
+      w->COD_MODSTR = n::Texto(d, "BDMODELOSTR");
+      w->COD_SIT = n::Inteiro(d, "BDCODSITNF");
+      w->SER = n::Texto(d, "BDSERIE");
+      w->SUB = n::Texto(d, "BDSUBSERIE");
+      w->ESP = n::Texto(d, "BDESPECIE");
+      w->NUM_DOC = StrToIntDef(n::Texto(d, "BDNUMDOCINI"), 0);
+      w->CHV_CTE = Trim(TString_KVT::GetTiraTodosSinais(n::Texto(d, "BDCHAVECTE")));
+      w->DT_DOC = n::Data(d, "BDDATAEMISSAO");
+      w->DT_A_P = n::Data(d, "BDDATAENTRADAENT");
+      w->TP_CTe = n::Inteiro(d, "BDTIPOCTE");
+      w->CHV_CTE_REF = TString_KVT::GetTiraTodosSinais(n::Texto(d, "BDCHAVECTEREF"));
+      w->VL_DOC = w->VL_SERV = wContab;
+      w->VL_DESC = n::Moeda(d, "BDDESCONTONOTA");
+      w->IND_FRT = n::Texto(d, "BDINDFRETED100");
+      if (w->IND_FRT.empty()) w->IND_FRT = "0";
+      w->VL_BC_ICMS = n::Moeda(d, "BDBASEICMS");
+      w->VL_ICMS = n::Moeda(d, "BDVLRICMS");
+      w->VL_NT = wNT;
+      w->COD_INF = n::Texto(d, "BDCODINFCOMD100");
+      if (TCOD_CTA* c = fGuardaCODCTA(n::Texto(d, "BDDEBITO"), n::Texto(d, "BDANODEBITO"), n::Texto(d, "BDCODPLAPADRAO"),
+                                      n::Texto(d, "BDDEBITOREF"), n::Texto(d, "BDDEBITOPLAPADRAOREF"),
+                                      n::Texto(d, "BDCTALON"), "D100", n::Texto(d, "BDCHAVE"), n::Texto(d, "BDCODTPLA")))
+        w->COD_CTA = c->CTALON;
+      h = w.get();
+      wEstab->Reg_D100.AddObject(wChaveD100, std::move(w));
+      wDocumentoSomado = true;
+      if (wBloco0)
+        wBloco0->SetSearchParticipante(wEmp, d, FDaoAgregado->GetCidadeIBGE(n::Inteiro(d, "BDCODCID"), false));
+    } else {
+      h = wEstab->Reg_D100.Objeto<TBlocoD_RegD100>(i);
+      h->VL_DOC += wContab;
+      h->VL_SERV += wContab;
+      h->VL_BC_ICMS += n::Moeda(d, "BDBASEICMS");
+      h->VL_ICMS += n::Moeda(d, "BDVLRICMS");
+      h->VL_NT += wNT;
+      if (!wDocumentoSomado) h->VL_DESC += n::Moeda(d, "BDDESCONTONOTA");
+      wDocumentoSomado = true;
+    }
+    n::Processos<TBlocoD_RegD111>(d, wEmp, wChave, h->Reg_D111);
+    const std::string wInf = n::Texto(d, "BDCODINFCOMD100");
+    if (wBloco0 && !wInf.empty()) wBloco0->SetSearchInfComplementar(wEmp, wInf, n::Texto(d, "BDDESCINFCOMD100"));
+    if (wCancelado) continue;
+
+    // D101 (PIS) and D105 (COFINS) by freight nature, credit base, rate and CST.
+    const std::string wFrete = n::Texto(d, "BDCODEXPNATF"), wNatBC = n::Texto(d, "BDNAT_BC_CRED");
+    auto wConta = [&](const char* prReg) {
+      TCOD_CTA* c = fGuardaCODCTA(n::Texto(d, "BDDEBITO"), n::Texto(d, "BDANODEBITO"), n::Texto(d, "BDCODPLAPADRAO"),
+                                  n::Texto(d, "BDDEBITOREF"), n::Texto(d, "BDDEBITOPLAPADRAOREF"),
+                                  n::Texto(d, "BDCTALON"), prReg, n::Texto(d, "BDCHAVE"), n::Texto(d, "BDCODTPLA"));
+      return c ? c->CTALON : std::string();
+    };
+    // A document without PIS/COFINS data (no CST) has its D100 only.
+    if (const std::string wCst = n::Cst(d, "BDCSTPISD100"); !wCst.empty()) {
+      const Currency wAliq = n::Moeda(d, "BDALIQ_PISD100");
+      const std::string k = wFrete + "|" + wNatBC + "|" + GetValorAliquota(wAliq) + "|" + wCst;
+      const int j = h->Reg_D101.IndexOf(k);
+      const bool wPrimeira = wFilhosSomados.insert("D101" + k).second;
+      if (j < 0) {
+        auto w = std::make_unique<TBlocoD_RegD101>();
+        w->IND_NAT_FRT = wFrete;
+        w->NAT_BC_CRED = wNatBC;
+        w->ALIQ_PIS = wAliq;
+        w->CST_PIS = wCst;
+        w->VL_ITEM = wContab;
+        w->VL_BC_PIS = n::Moeda(d, "BDVL_BC_PISD100");
+        w->VL_PIS = n::Moeda(d, "BDVLRPISD100");
+        w->COD_CTA = wConta("D101");
+        h->Reg_D101.AddObject(k, std::move(w));
+      } else {
+        auto* w = h->Reg_D101.Objeto<TBlocoD_RegD101>(j);
+        w->VL_ITEM += wContab;
+        if (wPrimeira) {
+          w->VL_BC_PIS += n::Moeda(d, "BDVL_BC_PISD100");
+          w->VL_PIS += n::Moeda(d, "BDVLRPISD100");
+        }
+      }
+    }
+    if (const std::string wCst = n::Cst(d, "BDCSTCOFD100"); !wCst.empty()) {
+      const Currency wAliq = n::Moeda(d, "BDALIQ_COFD100");
+      const std::string k = wFrete + "|" + wNatBC + "|" + GetValorAliquota(wAliq) + "|" + wCst;
+      const int j = h->Reg_D105.IndexOf(k);
+      const bool wPrimeira = wFilhosSomados.insert("D105" + k).second;
+      if (j < 0) {
+        auto w = std::make_unique<TBlocoD_RegD105>();
+        w->IND_NAT_FRT = wFrete;
+        w->NAT_BC_CRED = wNatBC;
+        w->ALIQ_COFINS = wAliq;
+        w->CST_COFINS = wCst;
+        w->VL_ITEM = wContab;
+        w->VL_BC_COFINS = n::Moeda(d, "BDVL_BC_COFD100");
+        w->VL_COFINS = n::Moeda(d, "BDVLRCOFINSD100");
+        w->COD_CTA = wConta("D105");
+        h->Reg_D105.AddObject(k, std::move(w));
+      } else {
+        auto* w = h->Reg_D105.Objeto<TBlocoD_RegD105>(j);
+        w->VL_ITEM += wContab;
+        if (wPrimeira) {
+          w->VL_BC_COFINS += n::Moeda(d, "BDVL_BC_COFD100");
+          w->VL_COFINS += n::Moeda(d, "BDVLRCOFINSD100");
+        }
+      }
+    }
+  }
+}
+
+// One outgoing transport document into the D200 of its model, day, series, sub-series and CFOP.
+// The document's PIS/COFINS base and value are apportioned to its item rows by their share of the
+// document value (rounded to the cent), the last row taking what rounding left, so that the parts
+// add up to the document's figures, for the base and for the value alike.
+void TBlocoD::SetDadosD200(bool prIs0900) {
+  namespace n = uBlocoD_;
+  TDAOFactory& d = *FDaoAgregado->FDaoLanBlocoCPadrao;
+  auto* wBloco0 = static_cast<TBloco0*>(FBloco0);
+  auto* wBlocoM = dynamic_cast<TBlocoM*>(FBlocoM);
+  const int wEmp = d.FN("BDCODEMP").AsInteger();
+  const int wChave = d.FN("BDCHAVE").AsInteger();
+  TBlocoD_RegD010* wEstab = GetIndiceD010(n::Texto(d, "BDCNPJEMP"), wEmp);
+  const bool wSoComValores = FDaoAgregado->GetExportaNFComVal(1);
+  const bool wCancelado = TVerificaoNotasCanceladas::IsCancelada(n::Inteiro(d, "BDCODSITNF"));
+  FBC_PIS_Aux = FVLR_PIS_Aux = FBC_COFINS_Aux = FVLR_COFINS_Aux = Currency();
+
+  // The rows that go to the file, each item once.
+  std::vector<n::TLinhaD200> wLinhas;
+  TBlocoD_RegD200* h = nullptr;
+  Currency wSomaItens;
+  bool wTemOrdem = false;
+  int wOrdemAnterior = 0;
+  for (; n::MesmoDocumento(d, wEmp, wChave); d.Next()) {
+    FDaoAgregado->FTemProduto = true;
+    if (wSoComValores && n::Moeda(d, "BDVLRPISD200") + n::Moeda(d, "BDVLRCOFINSD200") == Currency()) continue;
+    if (wCancelado) continue;
+    const int wOrdem = n::Inteiro(d, "BDORDEM");
+    if (wTemOrdem && wOrdem == wOrdemAnterior) continue;
+    wTemOrdem = true;
+    wOrdemAnterior = wOrdem;
+
+    const TDateTime wData = n::Data(d, "BDDATAEMISSAO");
+    const std::string wCFOP = GetConfCFOP(n::Inteiro(d, "BDCODNAT"));
+    const std::string wChaveD200 = n::Texto(d, "BDMODELO") + "|" + n::DataChave(wData) + "|" + n::Texto(d, "BDSERIE") +
+                                   "|" + n::Texto(d, "BDSUBSERIE") + "|" + wCFOP;
+    const int wIni = StrToIntDef(n::Texto(d, "BDNUMDOCINI"), 0);
+    const int wFim = StrToIntDef(n::Texto(d, "BDNUMDOCFIM"), wIni);
+    const Currency wContab = n::Moeda(d, "BDVLRCONTAB");
+    const int i = wEstab->Reg_D200.IndexOf(wChaveD200);
+    if (i < 0) {
+      auto w = std::make_unique<TBlocoD_RegD200>();
+      w->COD_MOD = n::Inteiro(d, "BDMODELO");
+      w->COD_MODSTR = n::Texto(d, "BDMODELOSTR");
+      w->COD_SIT = n::Inteiro(d, "BDCODSITNF");
+      w->SER = n::Texto(d, "BDSERIE");
+      w->SUB = n::Texto(d, "BDSUBSERIE");
+      w->NUM_DOC_INI = wIni;
+      w->NUM_DOC_FIN = wFim;
+      w->CFOP = StrToIntDef(wCFOP, 0);
+      w->DT_REF = wData;
+      w->VL_DOC = wContab;
+      w->VL_DESC = n::Moeda(d, "BDDESCONTO");
+      h = w.get();
+      wEstab->Reg_D200.AddObject(wChaveD200, std::move(w));
+    } else {
+      h = wEstab->Reg_D200.Objeto<TBlocoD_RegD200>(i);
+      h->VL_DOC += wContab;
+      h->VL_DESC += n::Moeda(d, "BDDESCONTO");
+      if (wIni < h->NUM_DOC_INI) h->NUM_DOC_INI = wIni;
+      if (wFim > h->NUM_DOC_FIN) h->NUM_DOC_FIN = wFim;
+    }
+    if (wBloco0) wBloco0->GetIndice0140(wEmp);
+    n::Processos<TBlocoD_RegD209>(d, wEmp, wChave, h->Reg_D209);
+
+    n::TLinhaD200 l;
+    TD201D205& r = l.Dados;
+    r.FCSTPISD200 = n::Cst(d, "BDCSTPISD200");
+    r.FVL_BC_PISD200 = n::Moeda(d, "BDVL_BC_PISD200");
+    r.FVALORNOTA = n::Moeda(d, "BDVALORNOTA");
+    r.FVLRCONTAB = wContab;
+    r.FVLRPISD200 = n::Moeda(d, "BDVLRPISD200");
+    r.FCHAVE = wChave;
+    r.FALIQ_PISD200 = n::Moeda(d, "BDALIQ_PISD200");
+    r.FNATRECD200 = n::Texto(d, "BDNATRECD200");
+    r.FCSTCOFD200 = n::Cst(d, "BDCSTCOFD200");
+    r.FVL_BC_COFD200 = n::Moeda(d, "BDVL_BC_COFD200");
+    r.FVLRCOFINSD200 = n::Moeda(d, "BDVLRCOFINSD200");
+    r.FALIQ_COFD200 = n::Moeda(d, "BDALIQ_COFD200");
+    l.Credito = n::Texto(d, "BDCREDITO");
+    l.AnoCredito = n::Texto(d, "BDANOCREDITO");
+    l.PlaPadrao = n::Texto(d, "BDCODPLAPADRAO");
+    l.CreditoRef = n::Texto(d, "BDCREDITOREF");
+    l.CreditoPlaPadraoRef = n::Texto(d, "BDCREDITOPLAPADRAOREF");
+    l.CtaLon = n::Texto(d, "BDCTALON");
+    l.CodTpla = n::Texto(d, "BDCODTPLA");
+    l.CodCta = n::Texto(d, "BDCODCTA");
+    wSomaItens += wContab;
+    wLinhas.push_back(std::move(l));
+  }
+  if (!h) return;
+
+  // Apportioned by the document value; without one, by the items' values; without either, the first
+  // row takes the whole.
+  for (size_t k = 0; k < wLinhas.size(); ++k) {
+    const n::TLinhaD200& l = wLinhas[k];
+    const TD201D205& r = l.Dados;
+    const bool wUltimo = k + 1 == wLinhas.size();
+    const Currency wTotal = r.FVALORNOTA > Currency() ? r.FVALORNOTA : wSomaItens;
+    auto wParte = [&](Currency prDoc) {
+      if (wTotal > Currency()) return ArredondaKVT(prDoc * r.FVLRCONTAB / wTotal, 2);
+      return k == 0 ? prDoc : Currency();
+    };
+    auto wConta = [&](const char* prReg, const std::string& prCodigo) {
+      TCOD_CTA* c = fGuardaCODCTA(l.Credito, l.AnoCredito, l.PlaPadrao, l.CreditoRef, l.CreditoPlaPadraoRef, l.CtaLon,
+                                  prReg, IntToStr(r.FCHAVE), prCodigo);
+      return c ? c->CTALON : std::string();
+    };
+    Currency wBasePis = wParte(r.FVL_BC_PISD200), wPis = wParte(r.FVLRPISD200);
+    Currency wBaseCof = wParte(r.FVL_BC_COFD200), wCof = wParte(r.FVLRCOFINSD200);
+    FBC_PIS_Aux += wBasePis;
+    FVLR_PIS_Aux += wPis;
+    FBC_COFINS_Aux += wBaseCof;
+    FVLR_COFINS_Aux += wCof;
+    if (wUltimo) {
+      wBasePis -= FBC_PIS_Aux - r.FVL_BC_PISD200;
+      wPis -= FVLR_PIS_Aux - r.FVLRPISD200;
+      wBaseCof -= FBC_COFINS_Aux - r.FVL_BC_COFD200;
+      wCof -= FVLR_COFINS_Aux - r.FVLRCOFINSD200;
+    }
+    {
+      const int j = h->Reg_D201.IndexOf(r.FCSTPISD200);
+      if (j < 0) {
+        auto w = std::make_unique<TBlocoD_RegD201>();
+        w->CST_PIS = r.FCSTPISD200;
+        w->ALIQ_PIS = r.FALIQ_PISD200;
+        w->VL_ITEM = r.FVLRCONTAB;
+        w->VL_BC_PIS = wBasePis;
+        w->VL_PIS = wPis;
+        w->COD_CTA = wConta("D201", l.CodTpla);
+        h->Reg_D201.AddObject(r.FCSTPISD200, std::move(w));
+      } else {
+        auto* w = h->Reg_D201.Objeto<TBlocoD_RegD201>(j);
+        w->VL_ITEM += r.FVLRCONTAB;
+        w->VL_BC_PIS += wBasePis;
+        w->VL_PIS += wPis;
+        if (w->COD_CTA.empty()) w->COD_CTA = wConta("D201", l.CodCta);
+      }
+      if (wBlocoM) wBlocoM->SetDadosM400(r.FCSTPISD200, r.FNATRECD200, r.FALIQ_PISD200, r.FVLRCONTAB);
+    }
+    {
+      const int j = h->Reg_D205.IndexOf(r.FCSTCOFD200);
+      if (j < 0) {
+        auto w = std::make_unique<TBlocoD_RegD205>();
+        w->CST_COFINS = r.FCSTCOFD200;
+        w->ALIQ_COFINS = r.FALIQ_COFD200;
+        w->VL_ITEM = r.FVLRCONTAB;
+        w->VL_BC_COFINS = wBaseCof;
+        w->VL_COFINS = wCof;
+        w->COD_CTA = wConta("D205", l.CodCta);
+        h->Reg_D205.AddObject(r.FCSTCOFD200, std::move(w));
+      } else {
+        auto* w = h->Reg_D205.Objeto<TBlocoD_RegD205>(j);
+        w->VL_ITEM += r.FVLRCONTAB;
+        w->VL_BC_COFINS += wBaseCof;
+        w->VL_COFINS += wCof;
+        if (w->COD_CTA.empty()) w->COD_CTA = wConta("D205", l.CodCta);
+      }
+      const int wCstCof = StrToIntDef(r.FCSTCOFD200, 0);
+      if (prIs0900 && wBloco0 && wCstCof >= 1 && wCstCof <= 9) wBloco0->FValorRecBrutaBlocoD += r.FVLRCONTAB;
+      if (wBlocoM) wBlocoM->SetDadosM800(r.FCSTCOFD200, r.FNATRECD200, r.FALIQ_COFD200, r.FVLRCONTAB);
+    }
+  }
+}
+
+// One communication document taken. The document's PIS/COFINS (VL_PIS, VL_COFINS, and the base and
+// value of each D501/D505) go once per document; the item values and discounts add up.
+void TBlocoD::SetDadosD500Ent() {
+  namespace n = uBlocoD_;
+  TDAOFactory& d = *FDaoAgregado->FDaoLanBlocoCPadrao;
+  auto* wBloco0 = static_cast<TBloco0*>(FBloco0);
+  const int wEmp = d.FN("BDCODEMP").AsInteger();
+  const int wChave = d.FN("BDCHAVE").AsInteger();
+  TBlocoD_RegD010* wEstab = GetIndiceD010(n::Texto(d, "BDCNPJEMP"), wEmp);
+  const bool wSoComValores = FDaoAgregado->GetExportaNFComVal(n::Inteiro(d, "BDIND_OPER"));
+  bool wTemOrdem = false, wDocumentoSomado = false;
+  int wOrdemAnterior = 0;
+  std::set<std::string> wFilhosSomados;
+  for (; n::MesmoDocumento(d, wEmp, wChave); d.Next()) {
+    FDaoAgregado->FTemProduto = true;
+    if (wSoComValores && n::Moeda(d, "BDVLRPISD500") + n::Moeda(d, "BDVLRCOFINSD500") == Currency()) continue;
+    const int wOrdem = n::Inteiro(d, "BDORDEM");
+    if (wTemOrdem && wOrdem == wOrdemAnterior) continue;
+    wTemOrdem = true;
+    wOrdemAnterior = wOrdem;
+    const std::string wChaveD500 = n::DataChave(n::Data(d, "BDDATAEMISSAO")) + "|" + n::Texto(d, "BDCODTER") + "|" +
+                                   n::Texto(d, "BDSERIE") + "|" + n::Texto(d, "BDSUBSERIE") + "|" +
+                                   n::Texto(d, "BDESPECIE") + "|" + n::Texto(d, "BDNUMDOCINI") + "|" +
+                                   n::Texto(d, "BDMODELO");
+    const Currency wContab = n::Moeda(d, "BDVLRCONTAB");
+    const Currency wNT = n::Moeda(d, "BDISENTASICMS") + n::Moeda(d, "BDOUTRASICMS");
+    const int i = wEstab->Reg_D500.IndexOf(wChaveD500);
+    TBlocoD_RegD500* h;
+    if (i < 0) {
+      auto w = std::make_unique<TBlocoD_RegD500>();
+      w->IND_OPER = n::Inteiro(d, "BDIND_OPER");
+      w->IND_EMIT = n::Emitente(d);
+      w->COD_PART = n::Inteiro(d, "BDCODTER");
+      w->COD_MOD = n::Inteiro(d, "BDMODELO");
+      w->COD_MODSTR = n::Texto(d, "BDMODELOSTR");
+      w->COD_SIT = n::Inteiro(d, "BDCODSITNF");
+      w->SER = n::Texto(d, "BDSERIE");
+      w->SUB = n::Texto(d, "BDSUBSERIE");
+      w->ESP = n::Texto(d, "BDESPECIE");
+      w->NUM_DOC = StrToIntDef(n::Texto(d, "BDNUMDOCINI"), 0);
+      w->DT_DOC = n::Data(d, "BDDATAEMISSAO");
+      w->DT_A_P = n::Data(d, "BDDATAENTRADAENT");
+      w->VL_DOC = w->VL_SERV = wContab;
+      w->VL_DESC = n::Moeda(d, "BDDESCONTO");
+      w->VL_SERV_NT = wNT;
+      w->VL_TERC = n::Moeda(d, "BDVLRCOBTERCD500");
+      w->VL_DA = n::Moeda(d, "BDVLROUTDESPD500");
+      w->VL_BC_ICMS = n::Moeda(d, "BDBASEICMS");
+      w->VL_ICMS = n::Moeda(d, "BDVLRICMS");
+      w->COD_INF = n::Texto(d, "BDCODINFCOMD500");
+      w->VL_PIS = n::Moeda(d, "BDVLRPISD500");
+      w->VL_COFINS = n::Moeda(d, "BDVLRCOFINSD500");
+      w->CHV_DOC_E = TString_KVT::GetTiraTodosSinais(n::Texto(d, "BDCHAVENFE"));
+      // An NFCom taken up to the end of June 2024 is declared under model 55.
+      if (w->COD_MOD == 62 && w->DT_A_P <= EncodeDate(2024, 6, 30)) {
+        w->COD_MOD = 55;
+        w->COD_MODSTR = "55";
+      }
+      h = w.get();
+      wEstab->Reg_D500.AddObject(wChaveD500, std::move(w));
+      wDocumentoSomado = true;
+      if (wBloco0)
+        wBloco0->SetSearchParticipante(wEmp, d, FDaoAgregado->GetCidadeIBGE(n::Inteiro(d, "BDCODCID"), false));
+    } else {
+      h = wEstab->Reg_D500.Objeto<TBlocoD_RegD500>(i);
+      h->VL_DOC += wContab;
+      h->VL_SERV += wContab;
+      h->VL_DESC += n::Moeda(d, "BDDESCONTO");
+      h->VL_SERV_NT += wNT;
+      h->VL_TERC += n::Moeda(d, "BDVLRCOBTERCD500");
+      h->VL_DA += n::Moeda(d, "BDVLROUTDESPD500");
+      h->VL_BC_ICMS += n::Moeda(d, "BDBASEICMS");
+      h->VL_ICMS += n::Moeda(d, "BDVLRICMS");
+      if (!wDocumentoSomado) {
+        h->VL_PIS += n::Moeda(d, "BDVLRPISD500");
+        h->VL_COFINS += n::Moeda(d, "BDVLRCOFINSD500");
+      }
+      wDocumentoSomado = true;
+    }
+    n::Processos<TBlocoD_RegD509>(d, wEmp, wChave, h->Reg_D509);
+    const std::string wInf = n::Texto(d, "BDCODINFCOMD500");
+    if (wBloco0 && !wInf.empty()) wBloco0->SetSearchInfComplementar(wEmp, wInf, n::Texto(d, "BDDESCINFCOMD500"));
+
+    auto wConta = [&](const char* prReg) {
+      TCOD_CTA* c = fGuardaCODCTA(n::Texto(d, "BDDEBITO"), n::Texto(d, "BDANODEBITO"), n::Texto(d, "BDCODPLAPADRAO"),
+                                  n::Texto(d, "BDDEBITOREF"), n::Texto(d, "BDDEBITOPLAPADRAOREF"),
+                                  n::Texto(d, "BDCTALON"), prReg, n::Texto(d, "BDCHAVE"), n::Texto(d, "BDCODTPLA"));
+      return c ? c->CTALON : std::string();
+    };
+    const std::string wNatBC = n::Texto(d, "BDNAT_BC_CREDD500");
+    if (const std::string wCst = n::Cst(d, "BDCSTPISD500"); !wCst.empty()) {
+      const int j = h->Reg_D501.IndexOf(wCst);
+      const bool wPrimeira = wFilhosSomados.insert("D501" + wCst).second;
+      if (j < 0) {
+        auto w = std::make_unique<TBlocoD_RegD501>();
+        w->NAT_BC_CRED = wNatBC;
+        w->CST_PIS = wCst;
+        w->ALIQ_PIS = n::Moeda(d, "BDALIQ_PISD500");
+        w->VL_ITEM = wContab;
+        w->VL_BC_PIS = n::Moeda(d, "BDVL_BC_PISD500");
+        w->VL_PIS = n::Moeda(d, "BDVLRPISD500");
+        w->COD_CTA = wConta("D501");
+        h->Reg_D501.AddObject(wCst, std::move(w));
+      } else {
+        auto* w = h->Reg_D501.Objeto<TBlocoD_RegD501>(j);
+        w->VL_ITEM += wContab;
+        if (wPrimeira) {
+          w->VL_BC_PIS += n::Moeda(d, "BDVL_BC_PISD500");
+          w->VL_PIS += n::Moeda(d, "BDVLRPISD500");
+        }
+      }
+    }
+    if (const std::string wCst = n::Cst(d, "BDCSTCOFD500"); !wCst.empty()) {
+      const int j = h->Reg_D505.IndexOf(wCst);
+      const bool wPrimeira = wFilhosSomados.insert("D505" + wCst).second;
+      if (j < 0) {
+        auto w = std::make_unique<TBlocoD_RegD505>();
+        w->NAT_BC_CRED = wNatBC;
+        w->CST_COFINS = wCst;
+        w->ALIQ_COFINS = n::Moeda(d, "BDALIQ_COFD500");
+        w->VL_ITEM = wContab;
+        w->VL_BC_COFINS = n::Moeda(d, "BDVL_BC_COFD500");
+        w->VL_COFINS = n::Moeda(d, "BDVLRCOFINSD500");
+        w->COD_CTA = wConta("D505");
+        h->Reg_D505.AddObject(wCst, std::move(w));
+      } else {
+        auto* w = h->Reg_D505.Objeto<TBlocoD_RegD505>(j);
+        w->VL_ITEM += wContab;
+        if (wPrimeira) {
+          w->VL_BC_COFINS += n::Moeda(d, "BDVL_BC_COFD500");
+          w->VL_COFINS += n::Moeda(d, "BDVLRCOFINSD500");
+        }
+      }
+    }
+  }
+}
+
+// One communication document provided, into the D600 of its model, municipality, series,
+// sub-series and revenue type: QTD_CONS counts the documents, the dates span their issues, an item's
+// ICMS counts once however many product lines it has, and the discounts of the documents add up
+// (in D600 and in its D601/D605).
+void TBlocoD::SetDadosD600Sai(bool prIs0900, bool prExclusaoICMS) {
+  namespace n = uBlocoD_;
+  TDAOFactory& d = *FDaoAgregado->FDaoLanBlocoCPadrao;
+  auto* wBloco0 = static_cast<TBloco0*>(FBloco0);
+  auto* wBlocoM = dynamic_cast<TBlocoM*>(FBlocoM);
+  const int wEmp = d.FN("BDCODEMP").AsInteger();
+  const int wChave = d.FN("BDCHAVE").AsInteger();
+  TBlocoD_RegD010* wEstab = GetIndiceD010(n::Texto(d, "BDCNPJEMP"), wEmp);
+  const bool wSoComValores = FDaoAgregado->GetExportaNFComVal(n::Inteiro(d, "BDIND_OPER"));
+  bool wPrimeira = true;
+  for (; n::MesmoDocumento(d, wEmp, wChave); d.Next()) {
+    FDaoAgregado->FTemProduto = true;
+    const int wModelo = n::Inteiro(d, "BDMODELO");
+    if (n::Inteiro(d, "BDCODSITNF") == 2 && (wModelo == 21 || wModelo == 22)) continue;
+    const std::string wChaveItem = IntToStr(wEmp) + "." + IntToStr(wChave) + "." + n::Texto(d, "BDORDEM");
+    const bool wProduto = !d.FN("BDORDEMPRO").IsNull();
+    if (wSoComValores && (wProduto ? n::Moeda(d, "BDVLRTOTPISPROD") + n::Moeda(d, "BDVLRTOTCOFINSPROD")
+                                   : n::Moeda(d, "BDVLRPISD600") + n::Moeda(d, "BDVLRCOFINSD600")) == Currency())
+      continue;
+    const std::string wIndRec = n::Texto(d, "BDCODEXPTPREC");
+    const int wCid = n::Inteiro(d, "BDCODCIDD600");
+    const std::string wChaveD600 = n::Texto(d, "BDMODELO") + "|" + IntToStr(wCid) + "|" + n::Texto(d, "BDSERIE") + "|" +
+                                   n::Texto(d, "BDSUBSERIE") + "|" + wIndRec;
+    const TDateTime wData = n::Data(d, "BDDATAEMISSAO");
+    // The row's figures: the item's (no product lines) or the product line's.
+    const Currency wValor = wProduto ? n::Moeda(d, "BDVLRITEM") : n::Moeda(d, "BDVLRCONTAB");
+    const Currency wDesc = wProduto ? n::Moeda(d, "BDVLRDESC") : n::Moeda(d, "BDDESCONTO");
+    const Currency wBC = wProduto ? n::Moeda(d, "BDBCICMS") : n::Moeda(d, "BDBASEICMS");
+    const Currency wNT = wProduto ? wValor - wBC : n::Moeda(d, "BDISENTASICMS") + n::Moeda(d, "BDOUTRASICMS");
+    const Currency wTerc = wProduto ? (wIndRec == "8" ? wValor : Currency()) : n::Moeda(d, "BDVLRCOBTERCD600");
+    const Currency wDA = wProduto ? n::Moeda(d, "BDVLRDESPACESSORIA") : n::Moeda(d, "BDVLROUTDESPD600");
+    // The item's ICMS (once per item); a product line's own ICMS only joins its D601/D605 discount.
+    const Currency wICMS = n::Moeda(d, "BDVLRICMS");
+    const Currency wPis = wProduto ? n::Moeda(d, "BDVLRPIS") : n::Moeda(d, "BDVLRPISD600");
+    const Currency wCof = wProduto ? n::Moeda(d, "BDVLRCOFINS") : n::Moeda(d, "BDVLRCOFINSD600");
+    const bool wItemNovo = FListaLanD600.insert(wChaveItem).second;
+    const int i = wEstab->Reg_D600.IndexOf(wChaveD600);
+    TBlocoD_RegD600* h;
+    if (i < 0) {
+      auto w = std::make_unique<TBlocoD_RegD600>();
+      w->COD_MOD = wModelo;
+      w->COD_MODSTR = n::Texto(d, "BDMODELOSTR");
+      w->COD_MUN = FDaoAgregado->GetCidadeIBGE(wCid, false);
+      w->SER = n::Texto(d, "BDSERIE");
+      w->SUB = n::Texto(d, "BDSUBSERIE");
+      w->ESP = n::Texto(d, "BDESPECIE");
+      w->IND_REC = wIndRec;
+      w->QTD_CONS = 1;
+      w->DT_DOC_INI = w->DT_DOC_FIN = wData;
+      w->VL_DOC = w->VL_SERV = wValor;
+      w->VL_DESC = wDesc;
+      w->VL_SERV_NT = wNT;
+      w->VL_TERC = wTerc;
+      w->VL_DA = wDA;
+      w->VL_BC_ICMS = wBC;
+      w->VL_ICMS = wItemNovo ? wICMS : Currency();
+      w->VL_PIS = wPis;
+      w->VL_COFINS = wCof;
+      w->COD_CID = wCid;
+      if (w->COD_MOD == 62 && w->DT_DOC_INI <= EncodeDate(2024, 6, 30)) {
+        w->COD_MOD = 55;
+        w->COD_MODSTR = "55";
+      }
+      h = w.get();
+      wEstab->Reg_D600.AddObject(wChaveD600, std::move(w));
+    } else {
+      h = wEstab->Reg_D600.Objeto<TBlocoD_RegD600>(i);
+      if (wData < h->DT_DOC_INI) h->DT_DOC_INI = wData;
+      if (wData > h->DT_DOC_FIN) h->DT_DOC_FIN = wData;
+      if (wPrimeira) ++h->QTD_CONS;
+      h->VL_DOC += wValor;
+      h->VL_SERV += wValor;
+      h->VL_DESC += wDesc;
+      h->VL_SERV_NT += wNT;
+      h->VL_TERC += wTerc;
+      h->VL_DA += wDA;
+      h->VL_BC_ICMS += wBC;
+      if (wItemNovo) h->VL_ICMS += wICMS;
+      h->VL_PIS += wPis;
+      h->VL_COFINS += wCof;
+    }
+    wPrimeira = false;
+    n::Processos<TBlocoD_RegD609>(d, wEmp, wChave, h->Reg_D609);
+    const std::string wInf = n::Texto(d, "BDCODINFCOMD600");
+    if (wBloco0 && !wInf.empty()) wBloco0->SetSearchInfComplementar(wEmp, wInf, n::Texto(d, "BDDESCINFCOMD600"));
+    if (wBloco0) wBloco0->GetIndice0140(wEmp);
+
+    // D601 (PIS) and D605 (COFINS) by classification, CST and rate.
+    const std::string wClasse = n::Texto(d, "BDCODEXP_CODCLAENETEL");
+    const std::string wCstPis = n::Cst(d, wProduto ? "BDCODCSTPIS" : "BDCSTPISD600");
+    const std::string wCstCof = n::Cst(d, wProduto ? "BDCODCSTCOF" : "BDCSTCOFD600");
+    const Currency wAliqPis = n::Moeda(d, wProduto ? "BDALIQPIS" : "BDALIQ_PISD600");
+    const Currency wAliqCof = n::Moeda(d, wProduto ? "BDALIQCOFINS" : "BDALIQ_COFD600");
+    const Currency wBasePis = n::Moeda(d, wProduto ? "BDBCPIS" : "BDVL_BC_PISD600");
+    const Currency wBaseCof = n::Moeda(d, wProduto ? "BDBCCOFINS" : "BDVL_BC_COFD600");
+    const std::string wNatRec = n::Texto(d, wProduto ? "BDNATREC" : "BDNATRECD600");
+    const Currency wDescItem = wProduto && prExclusaoICMS ? wDesc + n::Moeda(d, "BDVLRICMSPROD") : wDesc;
+    auto wConta = [&](const char* prReg, const char* prCodigo) {
+      if (!wProduto) return std::string();
+      TCOD_CTA* c = fGuardaCODCTA(n::Texto(d, "BDCREDITO"), n::Texto(d, "BDANOCREDITO"), n::Texto(d, "BDCODPLAPADRAO"),
+                                  n::Texto(d, "BDCREDITOREF"), n::Texto(d, "BDCREDITOPLAPADRAOREF"),
+                                  n::Texto(d, "BDCTALON"), prReg, n::Texto(d, "BDCHAVE"), n::Texto(d, prCodigo));
+      return c ? c->CTALON : std::string();
+    };
+    if (!wCstPis.empty()) {
+      const std::string k = wClasse + "|" + wCstPis + "|" + GetValorAliquota(wAliqPis);
+      const int j = h->Reg_D601.IndexOf(k);
+      if (j < 0) {
+        auto w = std::make_unique<TBlocoD_RegD601>();
+        w->COD_CLASS = wClasse;
+        w->CST_PIS = wCstPis;
+        w->ALIQ_PIS = wAliqPis;
+        w->VL_ITEM = wValor;
+        w->VL_DESC = wDescItem;
+        w->VL_BC_PIS = wBasePis;
+        w->VL_PIS = wPis;
+        w->COD_CTA = wConta("D601", "BDCODTPLA");
+        h->Reg_D601.AddObject(k, std::move(w));
+      } else {
+        auto* w = h->Reg_D601.Objeto<TBlocoD_RegD601>(j);
+        w->VL_ITEM += wValor;
+        w->VL_DESC += wDescItem;
+        w->VL_BC_PIS += wBasePis;
+        w->VL_PIS += wPis;
+      }
+      if (wBlocoM) wBlocoM->SetDadosM400(wCstPis, wNatRec, wAliqPis, wValor);
+    }
+    if (!wCstCof.empty()) {
+      const std::string k = wClasse + "|" + wCstCof + "|" + GetValorAliquota(wAliqCof);
+      const int j = h->Reg_D605.IndexOf(k);
+      if (j < 0) {
+        auto w = std::make_unique<TBlocoD_RegD605>();
+        w->COD_CLASS = wClasse;
+        w->CST_COFINS = wCstCof;
+        w->ALIQ_COFINS = wAliqCof;
+        w->VL_ITEM = wValor;
+        w->VL_DESC = wDescItem;
+        w->VL_BC_COFINS = wBaseCof;
+        w->VL_COFINS = wCof;
+        w->COD_CTA = wConta("D605", "BDCODCTA");
+        h->Reg_D605.AddObject(k, std::move(w));
+      } else {
+        auto* w = h->Reg_D605.Objeto<TBlocoD_RegD605>(j);
+        w->VL_ITEM += wValor;
+        w->VL_DESC += wDescItem;
+        w->VL_BC_COFINS += wBaseCof;
+        w->VL_COFINS += wCof;
+      }
+      const int wCst = StrToIntDef(wCstCof, 0);
+      if (prIs0900 && wBloco0 && wCst >= 1 && wCst <= 9) wBloco0->FValorRecBrutaBlocoD += wValor;
+      if (wBlocoM) wBlocoM->SetDadosM800(wCstCof, wNatRec, wAliqCof, wValor);
+    }
+  }
+}
+
+void TBlocoD::GetRegD500(const TBlocoD_RegD010& prEstab) {
+  namespace n = uBlocoD_;
+  for (int i = 0; i < prEstab.Reg_D500.Count(); ++i) {
+    const TBlocoD_RegD500& h = *prEstab.Reg_D500.Objeto<TBlocoD_RegD500>(i);
+    std::vector<std::string> c{n::Inteiro(h.IND_OPER),
+                               n::Inteiro(h.IND_EMIT),
+                               h.COD_PART <= 0 ? "" : n::Inteiro(h.COD_PART),
+                               n::Modelo(h.COD_MODSTR.empty() ? n::Inteiro(h.COD_MOD) : h.COD_MODSTR),
+                               n::Modelo(n::Inteiro(h.COD_SIT)),
+                               h.SER,
+                               h.SUB,
+                               n::Inteiro(h.NUM_DOC),
+                               n::DataCampo(h.DT_DOC),
+                               n::DataCampo(h.DT_A_P),
+                               GetValor(h.VL_DOC),
+                               GetValor(h.VL_DESC),
+                               GetValor(h.VL_SERV),
+                               GetValor(h.VL_SERV_NT),
+                               GetValor(h.VL_TERC),
+                               GetValor(h.VL_DA),
+                               GetValor(h.VL_BC_ICMS),
+                               GetValor(h.VL_ICMS),
+                               h.COD_INF,
+                               GetValor(h.VL_PIS),
+                               GetValor(h.VL_COFINS)};
+    // The key of the electronic document, a field of the layout from April 2025 on.
+    if (h.DT_A_P != TDateTime() && h.DT_A_P >= EncodeDate(2025, 4, 1)) c.push_back(h.CHV_DOC_E);
+    AddLinha(*FListaBlocoPrinc, "D500", MontaLinha("D500", c));
+    for (int j = 0; j < h.Reg_D501.Count(); ++j) {
+      const auto& w = *h.Reg_D501.Objeto<TBlocoD_RegD501>(j);
+      AddLinha(*FListaBlocoPrinc, "D501",
+               MontaLinha("D501", {w.CST_PIS, GetValor(w.VL_ITEM), w.NAT_BC_CRED, GetValor(w.VL_BC_PIS),
+                                   GetValorAliquota(w.ALIQ_PIS), GetValor(w.VL_PIS), w.COD_CTA}));
+    }
+    for (int j = 0; j < h.Reg_D505.Count(); ++j) {
+      const auto& w = *h.Reg_D505.Objeto<TBlocoD_RegD505>(j);
+      AddLinha(*FListaBlocoPrinc, "D505",
+               MontaLinha("D505", {w.CST_COFINS, GetValor(w.VL_ITEM), w.NAT_BC_CRED, GetValor(w.VL_BC_COFINS),
+                                   GetValorAliquota(w.ALIQ_COFINS), GetValor(w.VL_COFINS), w.COD_CTA}));
+    }
+    for (int j = 0; j < h.Reg_D509.Count(); ++j) {
+      const auto& w = *h.Reg_D509.Objeto<TBlocoD_RegD509>(j);
+      if (!w.STR_NumProc.empty())
+        AddLinha(*FListaBlocoPrinc, "D509", MontaLinha("D509", {w.STR_NumProc, w.STR_OrdemProc}));
+    }
+  }
+}
+
+void TBlocoD::GetRegD600(const TBlocoD_RegD010& prEstab) {
+  namespace n = uBlocoD_;
+  for (int i = 0; i < prEstab.Reg_D600.Count(); ++i) {
+    const TBlocoD_RegD600& h = *prEstab.Reg_D600.Objeto<TBlocoD_RegD600>(i);
+    AddLinha(*FListaBlocoPrinc, "D600",
+             MontaLinha("D600", {n::Modelo(h.COD_MODSTR.empty() ? n::Inteiro(h.COD_MOD) : h.COD_MODSTR), h.COD_MUN,
+                                 h.SER, h.SUB, h.IND_REC, n::Inteiro(h.QTD_CONS), n::DataCampo(h.DT_DOC_INI),
+                                 n::DataCampo(h.DT_DOC_FIN), GetValor(h.VL_DOC), GetValor(h.VL_DESC),
+                                 GetValor(h.VL_SERV), GetValor(h.VL_SERV_NT), GetValor(h.VL_TERC), GetValor(h.VL_DA),
+                                 GetValor(h.VL_BC_ICMS), GetValor(h.VL_ICMS), GetValor(h.VL_PIS),
+                                 GetValor(h.VL_COFINS)}));
+    for (int j = 0; j < h.Reg_D601.Count(); ++j) {
+      const auto& w = *h.Reg_D601.Objeto<TBlocoD_RegD601>(j);
+      AddLinha(*FListaBlocoPrinc, "D601",
+               MontaLinha("D601", {w.COD_CLASS, GetValor(w.VL_ITEM), GetValor(w.VL_DESC), w.CST_PIS,
+                                   GetValor(w.VL_BC_PIS), GetValorAliquota(w.ALIQ_PIS), GetValor(w.VL_PIS), w.COD_CTA}));
+    }
+    for (int j = 0; j < h.Reg_D605.Count(); ++j) {
+      const auto& w = *h.Reg_D605.Objeto<TBlocoD_RegD605>(j);
+      AddLinha(*FListaBlocoPrinc, "D605",
+               MontaLinha("D605", {w.COD_CLASS, GetValor(w.VL_ITEM), GetValor(w.VL_DESC), w.CST_COFINS,
+                                   GetValor(w.VL_BC_COFINS), GetValorAliquota(w.ALIQ_COFINS), GetValor(w.VL_COFINS),
+                                   w.COD_CTA}));
+    }
+    for (int j = 0; j < h.Reg_D609.Count(); ++j) {
+      const auto& w = *h.Reg_D609.Objeto<TBlocoD_RegD609>(j);
+      AddLinha(*FListaBlocoPrinc, "D609", MontaLinha("D609", {w.STR_NumProc, w.STR_OrdemProc}));
+    }
+  }
+}
+
+void TBlocoD::GetRegD100(const TBlocoD_RegD010& prEstab) {
+  namespace n = uBlocoD_;
+  for (int i = 0; i < prEstab.Reg_D100.Count(); ++i) {
+    const TBlocoD_RegD100& h = *prEstab.Reg_D100.Objeto<TBlocoD_RegD100>(i);
+    const bool wCancelado = TVerificaoNotasCanceladas::IsCancelada(h.COD_SIT);
+    std::vector<std::string> c{n::Inteiro(h.IND_OPER),
+                               n::Inteiro(h.IND_EMIT),
+                               wCancelado || h.COD_PART <= 0 ? "" : n::Inteiro(h.COD_PART),
+                               n::Modelo(h.COD_MODSTR.empty() ? n::Inteiro(h.COD_MOD) : h.COD_MODSTR),
+                               n::Modelo(n::Inteiro(h.COD_SIT)),
+                               h.SER,
+                               h.SUB,
+                               n::Inteiro(h.NUM_DOC),
+                               h.CHV_CTE};
+    if (wCancelado) {
+      c.resize(c.size() + 13);
+    } else {
+      for (const std::string& v :
+           {n::DataCampo(h.DT_DOC), n::DataCampo(h.DT_A_P), n::Inteiro(h.TP_CTe), h.CHV_CTE_REF, GetValor(h.VL_DOC),
+            GetValor(h.VL_DESC), h.IND_FRT, GetValor(h.VL_SERV), GetValor(h.VL_BC_ICMS), GetValor(h.VL_ICMS),
+            GetValor(h.VL_NT), h.COD_INF, h.COD_CTA})
+        c.push_back(v);
+    }
+    AddLinha(*FListaBlocoPrinc, "D100", MontaLinha("D100", c));
+    for (int j = 0; j < h.Reg_D101.Count(); ++j) {
+      const auto& w = *h.Reg_D101.Objeto<TBlocoD_RegD101>(j);
+      AddLinha(*FListaBlocoPrinc, "D101",
+               MontaLinha("D101", {w.IND_NAT_FRT, GetValor(w.VL_ITEM), w.CST_PIS, w.NAT_BC_CRED, GetValor(w.VL_BC_PIS),
+                                   GetValorAliquota(w.ALIQ_PIS), GetValor(w.VL_PIS), w.COD_CTA}));
+    }
+    for (int j = 0; j < h.Reg_D105.Count(); ++j) {
+      const auto& w = *h.Reg_D105.Objeto<TBlocoD_RegD105>(j);
+      AddLinha(*FListaBlocoPrinc, "D105",
+               MontaLinha("D105", {w.IND_NAT_FRT, GetValor(w.VL_ITEM), w.CST_COFINS, w.NAT_BC_CRED,
+                                   GetValor(w.VL_BC_COFINS), GetValorAliquota(w.ALIQ_COFINS), GetValor(w.VL_COFINS),
+                                   w.COD_CTA}));
+    }
+    for (int j = 0; j < h.Reg_D111.Count(); ++j) {
+      const auto& w = *h.Reg_D111.Objeto<TBlocoD_RegD111>(j);
+      AddLinha(*FListaBlocoPrinc, "D111", MontaLinha("D111", {w.STR_NumProc, w.STR_OrdemProc}));
+    }
+  }
+}
+
+void TBlocoD::GetRegD200(const TBlocoD_RegD010& prEstab) {
+  namespace n = uBlocoD_;
+  for (int i = 0; i < prEstab.Reg_D200.Count(); ++i) {
+    const TBlocoD_RegD200& h = *prEstab.Reg_D200.Objeto<TBlocoD_RegD200>(i);
+    std::string wCFOP = n::Inteiro(h.CFOP);
+    wCFOP = (wCFOP + "0000").substr(0, 4);
+    AddLinha(*FListaBlocoPrinc, "D200",
+             MontaLinha("D200", {n::Modelo(h.COD_MODSTR.empty() ? n::Inteiro(h.COD_MOD) : h.COD_MODSTR),
+                                 n::Modelo(n::Inteiro(h.COD_SIT)), h.SER, h.SUB, n::Inteiro(h.NUM_DOC_INI),
+                                 n::Inteiro(h.NUM_DOC_FIN), wCFOP, n::DataCampo(h.DT_REF), GetValor(h.VL_DOC),
+                                 GetValor(h.VL_DESC)}));
+    for (int j = 0; j < h.Reg_D201.Count(); ++j) {
+      const auto& w = *h.Reg_D201.Objeto<TBlocoD_RegD201>(j);
+      AddLinha(*FListaBlocoPrinc, "D201",
+               MontaLinha("D201", {w.CST_PIS, GetValor(w.VL_ITEM), GetValor(w.VL_BC_PIS), GetValorAliquota(w.ALIQ_PIS),
+                                   GetValor(w.VL_PIS), w.COD_CTA}));
+    }
+    for (int j = 0; j < h.Reg_D205.Count(); ++j) {
+      const auto& w = *h.Reg_D205.Objeto<TBlocoD_RegD205>(j);
+      AddLinha(*FListaBlocoPrinc, "D205",
+               MontaLinha("D205", {w.CST_COFINS, GetValor(w.VL_ITEM), GetValor(w.VL_BC_COFINS),
+                                   GetValorAliquota(w.ALIQ_COFINS), GetValor(w.VL_COFINS), w.COD_CTA}));
+    }
+    for (int j = 0; j < h.Reg_D209.Count(); ++j) {
+      const auto& w = *h.Reg_D209.Objeto<TBlocoD_RegD209>(j);
+      if (!w.STR_NumProc.empty())
+        AddLinha(*FListaBlocoPrinc, "D209", MontaLinha("D209", {w.STR_NumProc, w.STR_OrdemProc}));
+    }
+  }
+}
+
 void TBlocoD::GetRegD010() {
   for (int i = 0; i < FBlocoD_RegD010->Count(); ++i) {
     const TBlocoD_RegD010& e = *FBlocoD_RegD010->Objeto<TBlocoD_RegD010>(i);
@@ -42,7 +892,11 @@ void TBlocoD::GetRegD010() {
         e.Reg_D500.Count() == 0 && e.Reg_D600.Count() == 0)
       continue;
     AddLinha(*FListaBlocoPrinc, "D010", MontaLinha("D010", {e.CNPJ}));
+    GetRegD100(e);
+    GetRegD200(e);
     for (const std::string& l : e.Linhas_D300) FListaBlocoPrinc->Add(l);
+    GetRegD500(e);
+    GetRegD600(e);
   }
 }
 

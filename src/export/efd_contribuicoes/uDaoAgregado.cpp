@@ -143,6 +143,7 @@ void TDaoAgregado::SetDAOLancamentoEntrada(int prCodEmp) {
                            : "SELECT * FROM VW_EXP_SPED_CONTRIBUICOES_ENT");
   wDao->SetWhereEmp(FWhereEmp);
   wDao->SetDaoLancamentoC110(FDataFim, FDataIni);
+  wDao->SetDaoLancamentoProcessoRef(FDataFim, FDataIni);
 }
 
 void TDaoAgregado::SetDAOLancamentoSaida(int prCodEmp) {
@@ -157,6 +158,7 @@ void TDaoAgregado::SetDAOLancamentoSaida(int prCodEmp) {
                            : "select * FROM VW_EXP_SPED_CONTRIBUICOES_SAI");
   wDao->SetWhereEmp(FWhereEmp);
   wDao->SetDaoLancamentoC110(FDataFim, FDataIni);
+  wDao->SetDaoLancamentoProcessoRef(FDataFim, FDataIni);
 }
 
 // ---- shared fragments and lookups -------------------------------------------------------------

@@ -125,6 +125,17 @@ public:
   // incoming ones of an exclusively cumulative incidence (BDINCTRIB 1).
   void SetDAOLancamentoEntrada(int prCodEmp);
   void SetDAOLancamentoSaida(int prCodEmp);
+  // The service entries of the filter's companies (block A; uDaoAgregadoServicos.cpp), one row per
+  // item, with their A110, A111, A120 and A170 datasets (TDaoLanBlocoA).
+  void SetDAOLancamentoServico();
+  // The revenue of the CF-e SAT (model 59) exits of the period not cancelled, for M400 (BDTIPO 1)
+  // and M800 (BDTIPO 2): per CST of revenue without contribution (04, 05 at rate 0, 06 to 09), rate
+  // and nature of revenue, BDCST, BDALIQ, BDNATREC and the summed BDVLRITEM (uDaoAgregadoServicos.cpp).
+  TDAOFactory* SetDAOReceitaCFeSAT();
+  // The processes in force that the filter's documents of the period cite, each once, for 1010
+  // (BDORDEMINDORIG 1, judicial) and 1020 (2, administrative): BDNUMPROC, BDINDSECJUDICIARIA,
+  // BDIDVARA, BDCODNATACAO, BDDESCACAO, BDDATASENTENCA, ordered by origin and number.
+  TDAOFactory* SetDAOProcessosReferenciados();
 
   // ---- RET (registers 1800 and 1809; uDaoAgregadoRET.cpp)
   // The RET totals of the start month of the current company filter: per head office, total,
@@ -229,6 +240,8 @@ public:
   TOKA_EMP_TMOVFIN_I200MGR* FDaoI200 = nullptr;      // owned (component child)
   // Loaded by the document stages (their loaders come with their writers).
   TDAOFactory* FDaoLanBlocoA = nullptr;
+  TDAOFactory* FDaoReceitaCFeSAT = nullptr;  // owned (child)
+  TDAOFactory* FDaoProcessosRef = nullptr;   // owned (child)
   TDAOFactory* FDaoLanBlocoCEnt = nullptr;
   TDAOFactory* FDaoLanBlocoCSai = nullptr;
   TDAOFactory* FDaoLanBlocoCPadrao = nullptr;  // the entries or the exits being walked; not owned

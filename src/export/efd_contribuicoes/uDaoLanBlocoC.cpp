@@ -2,7 +2,10 @@
 
 #include "export/efd_contribuicoes/uDaoLanBlocoC.h"
 
+#include <algorithm>
+
 #include "export/efd_contribuicoes/uDaoAgregado.h"
+#include "platform/kvt/dao/SQLMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -21,6 +24,8 @@ TLigacaoTabela Ligacao(const std::string& prTabela, const std::string& prDataSet
 bool TDaoLanBlocoC::Inicializa() {
   TDaoLanBlocoPadrao::Inicializa();
   FDaoC110 = nullptr;
+  FDAOProcessoRef = nullptr;
+  FRegistroRef.clear();
   FTabelaMov.clear();
   FTabelaC110.clear();
   FCampoData.clear();
@@ -52,6 +57,33 @@ void TDaoLanBlocoC::SetDaoLancamentoC110(TDateTime prDataFim, TDateTime prDataIn
   }
 }
 
+void TDaoLanBlocoC::SetDaoLancamentoProcessoRef(TDateTime prDataFim, TDateTime prDataIni) {
+  if (!FDAOProcessoRef) FDAOProcessoRef = TSQLMGR::CreateMgr(this);
+  TTextoSQL w("select r.BDCODEMP, r.BDCHAVE, r.BDREF, r.BDNUMPROC, r.BDORDEMINDORIG from SP_RET_REF_1010_1020_EXPORT(");
+  w.Data(prDataIni) << ", ";
+  w.Data(prDataFim) << ", ";
+  w.Literal(FRegistroRef.empty() ? std::string("ALL") : FRegistroRef);
+  w << ") r";
+  if (!FWhereEmp.Vazio()) {
+    w << " where ";
+    FWhereEmp.Escreve(w, "r");
+  }
+  w << " order by r.BDCODEMP, r.BDCHAVE, r.BDNUMPROC, r.BDORDEMINDORIG";
+  const std::string wSQL = w.Texto();
+  if (Trim(FDAOProcessoRef->GetCommandText()) != Trim(wSQL)) FDAOProcessoRef->CommandText(wSQL);
+}
+
+std::vector<std::pair<std::string, std::string>> TDaoLanBlocoC::ProcessosDocumento(int prCodEmp, int prChave) {
+  std::vector<std::pair<std::string, std::string>> w;
+  TDAOFactory* p = FDAOProcessoRef;
+  if (!p || !p->SearchKey("BDCODEMP;BDCHAVE", {Variant(prCodEmp), Variant(prChave)})) return w;
+  for (; !p->Eof() && p->FN("BDCODEMP").AsInteger() == prCodEmp && p->FN("BDCHAVE").AsInteger() == prChave; p->Next()) {
+    std::pair<std::string, std::string> wProc{Trim(p->FN("BDNUMPROC").AsString()), Trim(p->FN("BDORDEMINDORIG").AsString())};
+    if (std::find(w.begin(), w.end(), wProc) == w.end()) w.push_back(std::move(wProc));
+  }
+  return w;
+}
+
 TDaoLanEntrada* TDaoLanEntrada::CreateMgr(TComponent* prOwner) {
   TDaoLanEntrada* w =
       CriaMgrTabela<TDaoLanEntrada>(prOwner, uDaoLanBlocoC_::Ligacao("OKA_EMP_TMOVENT", "tbMovimentoEntrada"));
@@ -63,6 +95,7 @@ void TDaoLanEntrada::SetDaoLancamentoC110(TDateTime prDataFim, TDateTime prDataI
   FTabelaC110 = "OKA_EMP_TMOVENTINFCOM";
   FTabelaMov = "OKA_EMP_TMOVENT";
   FCampoData = "BDDATAENTRADAENT";
+  FRegistroRef = "C509";
   TDaoLanBlocoC::SetDaoLancamentoC110(prDataFim, prDataIni);
 }
 
@@ -77,6 +110,7 @@ void TDaoLanSaida::SetDaoLancamentoC110(TDateTime prDataFim, TDateTime prDataIni
   FTabelaC110 = "OKA_EMP_TMOVSAIINFCOM";
   FTabelaMov = "OKA_EMP_TMOVSAI";
   FCampoData = "BDDATAEMISSAO";
+  FRegistroRef = "C609";
   TDaoLanBlocoC::SetDaoLancamentoC110(prDataFim, prDataIni);
 }
 

@@ -4,6 +4,8 @@
 // of the period's documents, searched by company and key while the documents are walked.
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "export/efd_contribuicoes/uDaoLanBlocoPadrao.h"
 
@@ -29,9 +31,18 @@ public:
   // the query changes). Columns bdcodemp, bdchave, bdORDEMIC, bdcodinfcom, bddescinfcom.
   virtual void SetDaoLancamentoC110(TDateTime prDataFim, TDateTime prDataIni);
   TDaoC110* GetDaoC110() const { return FDaoC110; }
+  // Opens the processes cited by the filter's documents of the period for the dataset's register
+  // ("C509" entries, "C609" exits): BDCODEMP, BDCHAVE (document), BDREF, BDNUMPROC, BDORDEMINDORIG,
+  // ordered by company and document; re-run only when the query changes.
+  void SetDaoLancamentoProcessoRef(TDateTime prDataFim, TDateTime prDataIni);
+  TDAOFactory* GetDaoProcessoRef() const { return FDAOProcessoRef; }
+  // The processes (number, origin indicator) the document cites, each once, in number order.
+  std::vector<std::pair<std::string, std::string>> ProcessosDocumento(int prCodEmp, int prChave);
 
 protected:
   TDaoC110* FDaoC110 = nullptr;  // owned (child)
+  TDAOFactory* FDAOProcessoRef = nullptr;  // owned (child)
+  std::string FRegistroRef;
   std::string FTabelaMov;
   std::string FTabelaC110;
   std::string FCampoData;

@@ -307,8 +307,13 @@ bool TExportacaoSpedContribuicoesDBMGR::ExportaEmpresa(TDAOFactory& prSelecao, i
     ExportaBlocoDExternalFile(prSelecao);
     // Stage 10: the entries and exits, walked for block 0, block M and the checks.
     ExportaEntradasSaidas(prSelecao);
-    // Stage 12: block C with the procedure's lines.
+    // Stage 13: the service entries (block A).
+    ExportaServicos();
+    // Stage 12: block C with the procedure's lines; the CF-e SAT revenue without contribution, which
+    // the procedure writes, reaches M400/M800 here.
     Rotulo("Gerando registros C800, aguarde ...", 5);
+    SetM400_M800_BlocoC();
+    SetReg1010_1020_BlocoC();
     FBloco->BlocoC()->GetRegC010();
     ExportaBlocoCExternalFile(prSelecao, false);
     FBloco->BlocoD()->GetRegD010();
@@ -813,6 +818,51 @@ void TExportacaoSpedContribuicoesDBMGR::ExportaEntradasSaidas(TDAOFactory& prSel
   wAgr->LimpaDaoEmpEntSai();
 }
 
+void TExportacaoSpedContribuicoesDBMGR::SetM400_M800_BlocoC() {
+  TBlocoM* wM = FBloco->BlocoM();
+  if (!wM) return;
+  TDAOFactory& q = *FBloco->DaoAgregado()->SetDAOReceitaCFeSAT();
+  for (q.First(); !q.Eof(); q.Next()) {
+    const std::string wCst = q.FN("BDCST").AsString();
+    const std::string wNat = q.FN("BDNATREC").IsNull() ? std::string() : q.FN("BDNATREC").AsString();
+    if (q.FN("BDTIPO").AsInteger() == 1)
+      wM->SetDadosM400(wCst, wNat, q.FN("BDALIQ").AsCurrency(), q.FN("BDVLRITEM").AsCurrency());
+    else
+      wM->SetDadosM800(wCst, wNat, q.FN("BDALIQ").AsCurrency(), q.FN("BDVLRITEM").AsCurrency());
+  }
+}
+
+void TExportacaoSpedContribuicoesDBMGR::SetReg1010_1020_BlocoC() {
+  TBloco1* w1 = FBloco->Bloco1();
+  TDAOFactory& q = *FBloco->DaoAgregado()->SetDAOProcessosReferenciados();
+  for (q.First(); !q.Eof(); q.Next()) {
+    const int wOrigem = q.FN("BDORDEMINDORIG").AsInteger();
+    if (wOrigem == 1)
+      w1->SetReg1010(q);
+    else if (wOrigem == 2)
+      w1->SetReg1020(q);
+  }
+}
+
+void TExportacaoSpedContribuicoesDBMGR::ExportaServicos() {
+  TDaoAgregado* wAgr = FBloco->DaoAgregado();
+  Rotulo("Exportando serviços (Bloco A), aguarde ...");
+  FStatus->ProcessMessages();
+  wAgr->SetDAOLancamentoServico();
+  TDAOFactory& d = *wAgr->FDaoLanBlocoA;
+  TBlocoA* wA = FBloco->BlocoA();
+  wA->FEmpMatriz = -1;
+  wA->FImprimirA010 = true;
+  int wLidas = 0;
+  for (d.First(); !d.Eof();) {
+    if (++wLidas % 1000 == 1) FStatus->ProcessMessages();
+    const int wEmp = d.FN("BDCODEMP").AsInteger();
+    if (wEmp != wA->FEmpMatriz) wA->FImprimirA010 = true;
+    wA->GetRegA100(Marcado(FckCompRecPer));
+  }
+  wAgr->LimpaDaoEmpSer();
+}
+
 void TExportacaoSpedContribuicoesDBMGR::RoteiaDocumentos(int prCodigo, bool prSaida) {
   TDaoAgregado* wAgr = FBloco->DaoAgregado();
   TDAOFactory& d = *wAgr->FDaoLanBlocoCPadrao;
@@ -829,10 +879,30 @@ void TExportacaoSpedContribuicoesDBMGR::RoteiaDocumentos(int prCodigo, bool prSa
     const bool wEnergia = !prSaida && wModelo == 55 && (wNat.rfind("125", 0) == 0 || wNat.rfind("225", 0) == 0) &&
                           d.FN("BDVLRTOTPISPROD").AsCurrency() > Currency() &&
                           d.FN("BDVLRTOTCOFINSPROD").AsCurrency() > Currency();
-    // Energy bought with an NF-e (C500) and the models of the consumer, utility, transport and
-    // communication groups have their writers in blocks C and D; their rows are stepped over here.
-    if (!wEnergia && (wModelo == 1 || wModelo == 4 || wModelo == 55 || wModelo == 100 || wModelo == 65))
+    const bool wTransporte = wModelo == 7 || wModelo == 8 || wModelo == 9 || wModelo == 10 || wModelo == 11 ||
+                             wModelo == 26 || wModelo == 27 || wModelo == 57 || wModelo == 63 || wModelo == 67 ||
+                             wModelo == 800;
+    // The other consumer documents (2D, 59: the database's) and the readings have writers of their
+    // own; their rows are stepped over here.
+    const bool wUtilidade = wModelo == 6 || wModelo == 28 || wModelo == 29 || wModelo == 66;
+    if (wModelo == 2 && prSaida)
+      wC->SetDadosC380(Marcado(FckCompRecPer));
+    else if (wModelo == 2)
+      wC->SetDadosC395(Marcado(FckEXBCPISCOF));
+    else if (wEnergia || (wUtilidade && !prSaida))
+      wC->SetDadosC500();
+    else if (wUtilidade)
+      wC->SetDadosC600(Marcado(FckCompRecPer));
+    else if (wModelo == 1 || wModelo == 4 || wModelo == 55 || wModelo == 100 || wModelo == 65)
       wC->SetDadosC100(wModelo == 65);
+    else if (wTransporte && !prSaida)
+      FBloco->BlocoD()->SetDadosD100Ent();
+    else if (wTransporte)
+      FBloco->BlocoD()->SetDadosSai(Marcado(FckCompRecPer));
+    else if ((wModelo == 21 || wModelo == 22 || wModelo == 62) && !prSaida)
+      FBloco->BlocoD()->SetDadosD500Ent();
+    else if (wModelo == 21 || wModelo == 22 || wModelo == 62)
+      FBloco->BlocoD()->SetDadosD600Sai(Marcado(FckCompRecPer), Marcado(FckExclusaoICMS));
     if (!d.Eof() && d.GetRecNo() == wRecNo && !wAgr->FTemProduto) d.Next();
   }
 }

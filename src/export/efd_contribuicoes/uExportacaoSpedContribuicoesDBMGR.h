@@ -118,6 +118,14 @@ private:
   void CarregaFiltroWhereEmpTmp(TDAOFactory& prSelecao);
   // Stage 10: the entries, then the exits, of each code of the company, routed by model.
   void ExportaEntradasSaidas(TDAOFactory& prSelecao);
+  // Stage 13: the service entries into block A, an A010 per establishment with a written entry.
+  void ExportaServicos();
+  // The CF-e SAT revenue without contribution into block M's M400/M800, one call per CST, rate and
+  // nature of revenue.
+  void SetM400_M800_BlocoC();
+  // The processes the company's documents cite into block 1's 1010 (judicial) and 1020
+  // (administrative) lists.
+  void SetReg1010_1020_BlocoC();
   void RoteiaDocumentos(int prCodigo, bool prSaida);
   // Stage 19: block M from the stored assessment, else from the DARF guides.
   void ExportaBlocoM(TDAOFactory& prSelecao, bool& prRetificadora);

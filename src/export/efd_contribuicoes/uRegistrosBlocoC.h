@@ -285,6 +285,7 @@ public:
   Currency VL_DA;
   Currency VL_BC_ICMS_ST;
   Currency VL_ICMS_ST;
+  Currency VL_BC_ICMS;  // the ICMS base of a sale (C600)
   int COD_CID = 0;
   TListaObjetos Reg_C601;
   TListaObjetos Reg_C605;

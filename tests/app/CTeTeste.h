@@ -1,0 +1,42 @@
+#pragma once
+// CT-e as a carrier issues them, for the tests that import them by the command line: a freight of
+// 80.00 with ICMS at 12 %, issued on 2024-03-05 by prEmit to prDest (who takes the service), with
+// its authorisation protocol and a valid access key.
+
+#include <cstdio>
+#include <string>
+
+namespace escrita::teste::cte {
+
+inline std::string ChaveComando(const std::string& prEmit, int prNumero) {
+  char n[16];
+  snprintf(n, sizeof n, "%09d", prNumero);
+  std::string k = "352403" + prEmit + "57" + "001" + n + "1" + "12345678";
+  int s = 0, p = 2;
+  for (int i = static_cast<int>(k.size()) - 1; i >= 0; --i) {
+    s += (k[static_cast<size_t>(i)] - '0') * p;
+    p = p == 9 ? 2 : p + 1;
+  }
+  const int r = s % 11;
+  return k + std::to_string(r < 2 ? 0 : 11 - r);
+}
+
+inline std::string CTeComando(const std::string& prEmit, const std::string& prDest, int prNumero) {
+  auto parte = [](const char* t, const char* e, const std::string& d) {
+    return std::string("<") + t + "><CNPJ>" + d + "</CNPJ><IE>123</IE><xNome>Parte " + d + "</xNome><" + e +
+           "><xLgr>Rua A</xLgr><nro>1</nro><xBairro>Centro</xBairro><cMun>3550308</cMun><xMun>São Paulo</xMun>"
+           "<UF>SP</UF></" + e + "></" + t + ">";
+  };
+  const std::string k = ChaveComando(prEmit, prNumero);
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\"><CTe>"
+         "<infCte Id=\"CTe" + k + "\" versao=\"4.00\"><ide><CFOP>6353</CFOP><mod>57</mod><serie>1</serie><nCT>" +
+         std::to_string(prNumero) + "</nCT><dhEmi>2024-03-05T10:00:00-03:00</dhEmi><tpCTe>0</tpCTe>"
+         "<cMunIni>3550308</cMunIni><xMunIni>São Paulo</xMunIni><UFIni>SP</UFIni><cMunFim>3550308</cMunFim>"
+         "<xMunFim>São Paulo</xMunFim><UFFim>SP</UFFim><toma3><toma>3</toma></toma3></ide>" +
+         parte("emit", "enderEmit", prEmit) + parte("rem", "enderReme", prEmit) + parte("dest", "enderDest", prDest) +
+         "<vPrest><vTPrest>80.00</vTPrest><vRec>80.00</vRec></vPrest><imp><ICMS><ICMS00><CST>00</CST><vBC>80.00</vBC>"
+         "<pICMS>12.00</pICMS><vICMS>9.60</vICMS></ICMS00></ICMS></imp></infCte></CTe><protCTe><infProt><chCTe>" + k +
+         "</chCTe><cStat>100</cStat></infProt></protCTe></cteProc>";
+}
+
+}  // namespace escrita::teste::cte

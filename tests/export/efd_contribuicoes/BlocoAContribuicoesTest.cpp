@@ -1,0 +1,164 @@
+// Block A of the EFD Contribuições from service entries typed on the service screens, with their
+// A170 rows as the item grid stores them: a provided service with several A170 rows of two CST, a
+// cancelled service taken, a service taken without A170 rows, an imported service whose note value
+// is 0; the A010 of their establishment, the participant in 0150, the block's frame and block 9.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
+#include "export/efd_contribuicoes/TelaContribuicoes.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/rtl/DateTime.h"
+#include "support/BancoTeste.h"
+#include "support/CenarioLivros.h"
+#include "support/ConferenciaLivros.h"
+#include "support/EstruturaEfd.h"
+#include "support/OrfaosDocumentos.h"
+
+namespace escrita::contribuicoes {
+namespace BlocoAContribuicoesTest_ {
+
+using teste::TCenarioLivros;
+
+class ContribuicoesBlocoA : public ::testing::Test {
+protected:
+  teste::TBancoTeste FBanco;
+  TComponent FDono{nullptr};
+
+  void SetUp() override {
+    // The official CST tables of the codes used.
+    for (int c : {1, 49, 50}) {
+      const std::string k = std::to_string(c), t = (c < 10 ? "0" : "") + k;
+      FBanco.Conexao().ExecSQL("update or insert into OKA_BASE_TTABCSTPIS (BDCODCSTPIS, BDCSTPIS) values (" + k + ", '" +
+                               t + "') matching (BDCODCSTPIS)");
+      FBanco.Conexao().ExecSQL("update or insert into OKA_BASE_TTABCSTCOF (BDCODCSTCOF, BDCSTCOF) values (" + k + ", '" +
+                               t + "') matching (BDCODCSTCOF)");
+    }
+  }
+  // The company's CNPJ as its registration screen keeps it.
+  void Cnpj() { FBanco.Conexao().ExecSQL("update TEMPRESAS set BDCNPJEMP = '11.222.333/0001-81' where BDCODEMP = 7"); }
+  void Parametros(const char* prSoComValores = "FALSE") {
+    auto* m = TOKA_INT_TSPED_PIS_COFINSMGR::CreateMgr(&FDono, true);
+    m->Append();
+    m->SetCODEMP(7);
+    m->SetCODIGO(1);
+    m->SetREFERENCIA(202401);
+    m->SetINCTRIB(2);
+    m->SetCODCRIT(3);
+    m->FN("BDEXPNFCOMVALENT").SetAsString(prSoComValores);
+    m->FN("BDEXPNFCOMVALSAI").SetAsString(prSoComValores);
+    m->Post();
+  }
+  // An A170 row of a service item: (item, row, value, CST, rate PIS, rate COFINS).
+  void A170(int prChave, int prItem, int prLinha, const char* prValor, int prCst, const char* prAliqPis,
+            const char* prAliqCof) {
+    const std::string v = prValor;
+    FBanco.Conexao().ExecSQL(
+        "insert into OKA_EMP_TA170 (BDCODEMP, BDCHAVE, BDORDEM, BDNUM_ITEM, BDCODPROD, BDVL_ITEM, BDVL_DESC,"
+        " BDCODCSTPIS, BDVL_BC_PIS, BDALIQ_PIS, BDVL_PIS, BDCODCSTCOF, BDVL_BC_COFINS, BDALIQ_COFINS, BDVL_COFINS)"
+        " values (7, " + std::to_string(prChave) + ", " + std::to_string(prItem) + ", " + std::to_string(prLinha) +
+        ", '30', " + v + ", 0, " + std::to_string(prCst) + ", " + v + ", " + prAliqPis + ", " + v + " * " + prAliqPis +
+        " / 100, " + std::to_string(prCst) + ", " + v + ", " + prAliqCof + ", " + v + " * " + prAliqCof + " / 100)");
+  }
+  void Produto() {
+    FBanco.Conexao().ExecSQL("update or insert into TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED, BDDESCUNIMED) values (91, "
+                             "'UN', 'Unidade') matching (BDCODUNIMED)");
+    FBanco.Conexao().ExecSQL("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODUNIMED) values (7, '30', "
+                             "'Consultoria', 91)");
+  }
+  void ConfereLivros() {
+    EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+    const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
+    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+  }
+  std::string Exporta(std::vector<std::string>* prMensagens = nullptr) {
+    teste_contribuicoes::TPasta wPasta;
+    teste_contribuicoes::TTela t(wPasta.Texto(), {7}, EncodeDate(2024, 3, 1));
+    t.Exp->Execute();
+    if (prMensagens) *prMensagens = t.Mensagens();
+    return wPasta.Le("SPED_CONTRIBUICOES_000007_032024.txt");
+  }
+  static std::vector<std::string> BlocoA(const std::string& prArquivo) {
+    std::vector<std::string> w;
+    for (const std::string& l : teste::LinhasEfd(prArquivo))
+      if (l.rfind("|A", 0) == 0) w.push_back(l);
+    return w;
+  }
+};
+
+// A provided service of 1,500.00 in two items whose A170 rows are 600.00 at CST 01 and 300.00 at
+// CST 49 (item 1) and 500.00 at CST 01 (item 2): one A100 with the items' sum and the A170 totals,
+// three A170 numbered 1 to 3; a cancelled service taken: COD_SIT 02, thirteen empty fields, no
+// children; a service taken without A170 rows: written and told.
+TEST_F(ContribuicoesBlocoA, ProvidedTakenAndCancelledServices) {
+  TCenarioLivros c(FBanco.Conexao());
+  Cnpj();
+  const auto p = TCenarioLivros::ServicoPrestadoPadrao();
+  c.Grava(p);
+  auto t = TCenarioLivros::ServicoTomadoPadrao();
+  c.Grava(t);
+  auto x = TCenarioLivros::ServicoTomadoPadrao();
+  x.Chave = 36;
+  x.Numero = "36";
+  x.Situacao = 2;
+  c.Grava(x);
+  A170(p.Chave, 1, 1, "600", 1, "1.65", "7.6");
+  A170(p.Chave, 1, 2, "300", 49, "0", "0");
+  A170(p.Chave, 2, 1, "500", 1, "1.65", "7.6");
+  A170(x.Chave, 1, 1, "1000", 50, "1.65", "7.6");
+  Produto();
+  ConfereLivros();
+  Parametros();
+  std::vector<std::string> wMensagens;
+  const std::string wArquivo = Exporta(&wMensagens);
+  const std::vector<std::string> wA = BlocoA(wArquivo);
+  ASSERT_EQ(wA.size(), 9u) << wArquivo;
+  EXPECT_EQ(wA[0], "|A001|0|");
+  EXPECT_EQ(wA[1], "|A010|11222333000181|");
+  EXPECT_EQ(wA[2], "|A100|0|1|45|00|||35||05032024|05032024|1500,00|0|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|");
+  EXPECT_EQ(wA[3], "|A100|0|1|45|02|||36||||||||||||||");
+  EXPECT_EQ(wA[4], "|A100|1|0|45|00|||45||05032024|05032024|1500,00|0|0,00|1400,00|18,15|1400,00|83,60|0,00|0,00|0,00|");
+  EXPECT_EQ(wA[5], "|A170|1|30|Consultoria|600,00|0,00|||01|600,00|1,6500|9,90|01|600,00|7,6000|45,60|||");
+  EXPECT_EQ(wA[6], "|A170|2|30|Consultoria|300,00|0,00|||49|300,00|0,0000|0,00|49|300,00|0,0000|0,00|||");
+  EXPECT_EQ(wA[7], "|A170|3|30|Consultoria|500,00|0,00|||01|500,00|1,6500|8,25|01|500,00|7,6000|38,00|||");
+  EXPECT_EQ(wA[8], "|A990|9|");
+  EXPECT_NE(wArquivo.find("|9900|A100|3|"), std::string::npos);
+  EXPECT_NE(wArquivo.find("|9900|A170|3|"), std::string::npos);
+  EXPECT_NE(wArquivo.find("|0150|45|"), std::string::npos) << wArquivo;
+  EXPECT_NE(wArquivo.find("|0200|30|Consultoria|"), std::string::npos) << wArquivo;
+  int wSemProdutos = 0;
+  for (const std::string& m : wMensagens)
+    wSemProdutos += m.find("Lançamento de serviço recebido chave: 35 - Sem produtos lançados.") != std::string::npos;
+  EXPECT_EQ(wSemProdutos, 1) << ::testing::PrintToString(wMensagens);
+  // With documents with PIS/COFINS only: the taken ones (none, or cancelled) are neither written nor
+  // counted.
+  FBanco.Conexao().ExecSQL("update OKA_INT_TSPED_PIS_COFINS set BDEXPNFCOMVALENT = 'TRUE', BDEXPNFCOMVALSAI = 'TRUE'");
+  const std::vector<std::string> wSo = BlocoA(Exporta());
+  ASSERT_EQ(wSo.size(), 7u) << ::testing::PrintToString(wSo);
+  EXPECT_EQ(wSo[2].rfind("|A100|1|0|45|00|||45|", 0), 0u);
+  EXPECT_EQ(wSo[6], "|A990|7|");
+}
+
+// An imported service (A120) of a note whose value is 0: written with its whole amounts.
+TEST_F(ContribuicoesBlocoA, ImportedServiceOfANoteOfValueZero) {
+  TCenarioLivros c(FBanco.Conexao());
+  auto t = TCenarioLivros::ServicoTomadoPadrao();
+  t.Itens = {{1, TCenarioLivros::cNaturezaServicoTomado, "0"}};
+  c.Grava(t);
+  A170(t.Chave, 1, 1, "0", 50, "1.65", "7.6");
+  FBanco.Conexao().ExecSQL("insert into OKA_EMP_TA120 (BDCODEMP, BDCHAVE, BDORDEM, BDVL_TOT_SERV, BDVL_BC_PIS,"
+                           " BDVL_PIS_IMP, BDDT_PAG_PIS, BDVL_BC_COFINS, BDVL_COFINS_IMP, BDDT_PAG_COFINS, BDLOC_EXE_SERV)"
+                           " values (7, 35, 1, 200, 200, 3.30, '2024-03-10', 200, 15.20, '2024-03-10', 0)");
+  Produto();
+  Parametros();
+  const std::vector<std::string> wA = BlocoA(Exporta());
+  ASSERT_EQ(wA.size(), 6u) << ::testing::PrintToString(wA);
+  EXPECT_EQ(wA[3], "|A120|200,00|200,00|3,30|10032024|200,00|15,20|10032024|0|");
+}
+
+}  // namespace BlocoAContribuicoesTest_
+}  // namespace escrita::contribuicoes

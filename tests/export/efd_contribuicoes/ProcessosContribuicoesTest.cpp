@@ -1,0 +1,265 @@
+// The referenced processes the documents of the EFD Contribuições export cite: processes saved
+// through their manager (with their validity, movement kind and, for some, the documents linked one
+// by one), the documents typed on the entry screens; the citations the database answers per
+// register, and the D111/D209 they give in block D.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "core/uOKA_BASE_TPROCREFDBMGR.h"
+#include "core/uOKA_EMP_TPROCREFC890DBMGR.h"
+#include "entries/sped/uOKA_EMP_TD100.h"
+#include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
+#include "export/efd_contribuicoes/uDaoAgregado.h"
+#include "platform/kvt/dao/SQLMGR.h"
+#include "export/efd_contribuicoes/TelaContribuicoes.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/rtl/DateTime.h"
+#include "support/BancoTeste.h"
+#include "support/CenarioLivros.h"
+#include "support/ConferenciaLivros.h"
+#include "support/EstruturaEfd.h"
+#include "support/OrfaosDocumentos.h"
+
+namespace escrita::contribuicoes {
+namespace ProcessosContribuicoesTest_ {
+
+using teste::TCenarioLivros;
+
+struct TProcesso {
+  const char* Numero;
+  int Movimento;  // 0 entries, 1 exits ...
+  TDateTime Inicio, Fim;  // Fim 0: open
+  std::vector<int> Documentos{};  // linked documents (none: every document of the period)
+  int Origem = 1;                 // the origin's row: 1 judicial, 2 administrative
+};
+
+class ContribuicoesProcessos : public ::testing::Test {
+protected:
+  teste::TBancoTeste FBanco;
+  TComponent FDono{nullptr};
+
+  // A process as its screen saves it: key from the server, judicial origin, its links.
+  int Processo(const TProcesso& p) {
+    auto* m = TOKA_EMP_TPROCREFC890MGR::CreateMgr(&FDono, true);
+    m->GetSelect_Edit(7, 0);
+    const int wChave = m->GetChave_Servidor(7);
+    m->Append();
+    m->SetCODEMP(7);
+    m->SetCHAVE(wChave);
+    m->SetORDEMINDORIG(p.Origem);
+    m->SetORDEMACAO(Variant(1));
+    m->SetNUMPROC(p.Numero);
+    m->SetDTINIVIG(Variant(p.Inicio));
+    m->SetDTFINVIG(p.Fim == TDateTime() ? Variant() : Variant(p.Fim));
+    m->SetPERIODOLAN(Variant(0));
+    m->SetMOVIMENTO(p.Movimento);
+    m->Post();
+    for (int d : p.Documentos) {
+      auto* l = TOKA_BASE_TPROCREFMGR::CreateMgr(&FDono, true);
+      l->Append();
+      l->SetCODEMP(7);
+      l->SetCHAVE(wChave);
+      l->SetCHAVELAN(d);
+      l->SetMOVIMENTO(p.Movimento);
+      l->Post();
+    }
+    return wChave;
+  }
+  void Parametros() {
+    auto* m = TOKA_INT_TSPED_PIS_COFINSMGR::CreateMgr(&FDono, true);
+    m->Append();
+    m->SetCODEMP(7);
+    m->SetCODIGO(1);
+    m->SetREFERENCIA(202401);
+    m->SetINCTRIB(2);
+    m->SetCODCRIT(3);
+    m->Post();
+  }
+  // (document, process number) the database cites for a register, company 7 selected as the
+  // export selects it.
+  std::vector<std::tuple<int, std::string, int>> Citacoes(const char* prRegistro) {
+    FBanco.Conexao().ExecSQL("delete from TMP_EMPRESAS_SELECT");
+    FBanco.Conexao().ExecSQL("insert into TMP_EMPRESAS_SELECT (BDCODEMP) values (7)");
+    std::vector<std::tuple<int, std::string, int>> w;
+    for (const auto& r : FBanco.Conexao().ConsultaSQL(
+             std::string("select BDCHAVE, BDNUMPROC, BDORDEMINDORIG from SP_RET_REF_1010_1020_EXPORT('2024-03-01', "
+                         "'2024-03-31', '") +
+             prRegistro + "') order by 1, 2"))
+      w.emplace_back(r[0].AsInteger(), r[1].AsString(), r[2].AsInteger());
+    return w;
+  }
+  void ConfereLivros() {
+    EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+    const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
+    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+  }
+};
+
+// Entries 15 and 16 and exit 25 of March 2024. A process of the entries open since January cites
+// both; one whose validity ended in February none; one linked to entry 16 only that entry; one of
+// the exits linked to exit 25 that exit, under its own register; another company's documents never.
+TEST_F(ContribuicoesProcessos, CitationsByValidityLinksAndRegister) {
+  FBanco.Conexao().ExecSQL("insert into OKA_BASE_TTABINDORIG (BDORDEMINDORIG, BDINDORIG, BDDESCRICAOORIG) values (1, 1, "
+                           "'Justiça Federal')");
+  TCenarioLivros c(FBanco.Conexao());
+  for (int k : {15, 16}) {
+    auto d = TCenarioLivros::DocumentoPadrao();
+    d.Chave = k;
+    d.Numero = std::to_string(k);
+    c.Grava(d);
+  }
+  c.Grava(TCenarioLivros::SaidaPadrao());
+  ConfereLivros();
+  Processo({"0001", 0, EncodeDate(2024, 1, 1), TDateTime()});
+  Processo({"0002", 0, EncodeDate(2023, 1, 1), EncodeDate(2024, 2, 29)});
+  Processo({"0003", 0, EncodeDate(2024, 3, 10), EncodeDate(2024, 3, 20), {16}});
+  Processo({"0004", 1, EncodeDate(2024, 1, 1), TDateTime(), {25}});
+  using L = std::vector<std::tuple<int, std::string, int>>;
+  EXPECT_EQ(Citacoes("C509"), (L{{15, "0001", 1}, {16, "0001", 1}, {16, "0003", 1}}));
+  EXPECT_EQ(Citacoes("C609"), (L{{25, "0004", 1}}));
+  EXPECT_EQ(Citacoes("ALL"), (L{{15, "0001", 1}, {16, "0001", 1}, {16, "0003", 1}, {25, "0004", 1}}));
+  EXPECT_EQ(Citacoes("A111"), L{});
+  // Another company selected: none of company 7's.
+  FBanco.Conexao().ExecSQL("delete from TMP_EMPRESAS_SELECT");
+  FBanco.Conexao().ExecSQL("insert into TMP_EMPRESAS_SELECT (BDCODEMP) values (9)");
+  EXPECT_TRUE(FBanco.Conexao()
+                  .ConsultaSQL("select * from SP_RET_REF_1010_1020_EXPORT('2024-03-01', '2024-03-31', 'ALL')")
+                  .empty());
+}
+
+// A CT-e taken citing two processes and one rendered citing one: D111 and D209 under their
+// documents, each process once; block 9 counts them.
+TEST_F(ContribuicoesProcessos, TransportDocumentsCiteTheirProcesses) {
+  TCenarioLivros c(FBanco.Conexao());
+  auto e = TCenarioLivros::DocumentoPadrao();
+  e.Modelo = 57;
+  e.Serie = "1";
+  e.Participante = TCenarioLivros::cParticipante;
+  c.Grava(e);
+  auto s = TCenarioLivros::SaidaPadrao();
+  s.Modelo = 57;
+  s.Serie = "1";
+  c.Grava(s);
+  for (bool wSaida : {false, true}) {
+    TOKA_EMP_TD100PADRAO* m = wSaida ? static_cast<TOKA_EMP_TD100PADRAO*>(TOKA_EMP_TD100SAIMGR::CreateMgr(&FDono, true))
+                                     : static_cast<TOKA_EMP_TD100PADRAO*>(TOKA_EMP_TD100ENTMGR::CreateMgr(&FDono, true));
+    m->Append();
+    m->SetCODEMP(7);
+    m->SetCHAVE(wSaida ? s.Chave : e.Chave);
+    m->SetCODCSTPIS(Variant(wSaida ? 1 : 50));
+    m->SetVL_BC_PIS(1500);
+    m->SetALIQ_PIS(1.65);
+    m->SetVLRPIS(24.75);
+    m->SetCODCSTCOF(Variant(wSaida ? 1 : 50));
+    m->SetVL_BC_COF(1500);
+    m->SetALIQ_COF(7.6);
+    m->SetVLRCOFINS(114);
+    m->Post();
+  }
+  ConfereLivros();
+  Processo({"1000", 0, EncodeDate(2024, 1, 1), TDateTime()});
+  Processo({"2000", 0, EncodeDate(2024, 1, 1), TDateTime(), {e.Chave}});
+  Processo({"3000", 1, EncodeDate(2024, 1, 1), TDateTime()});
+  Parametros();
+  teste_contribuicoes::TPasta wPasta;
+  teste_contribuicoes::TTela t(wPasta.Texto(), {7}, EncodeDate(2024, 3, 1));
+  t.Exp->Execute();
+  const std::string wArquivo = wPasta.Le("SPED_CONTRIBUICOES_000007_032024.txt");
+  std::vector<std::string> wD;
+  for (const std::string& l : teste::LinhasEfd(wArquivo))
+    if (l.rfind("|D", 0) == 0 && l.rfind("|D01", 0) != 0 && l.rfind("|D00", 0) != 0) wD.push_back(l.substr(0, 6));
+  EXPECT_EQ(wD, (std::vector<std::string>{"|D100|", "|D101|", "|D105|", "|D111|", "|D111|", "|D200|", "|D201|",
+                                          "|D205|", "|D209|", "|D990|"}))
+      << wArquivo;
+  EXPECT_NE(wArquivo.find("|D111|1000|1|\r\n|D111|2000|1|"), std::string::npos) << wArquivo;
+  EXPECT_NE(wArquivo.find("|D209|3000|1|"), std::string::npos) << wArquivo;
+  EXPECT_NE(wArquivo.find("|9900|D111|2|"), std::string::npos);
+  EXPECT_NE(wArquivo.find("|9900|D209|1|"), std::string::npos);
+}
+
+// An NF-e bought, citing a process of every entry of the period and one linked to it: C111 right
+// after its C100, each process once; an NF-e sold cites only the exits' process.
+TEST_F(ContribuicoesProcessos, GoodsNotesCiteTheirProcessesInC111) {
+  TCenarioLivros c(FBanco.Conexao());
+  auto e = TCenarioLivros::DocumentoPadrao();
+  e.Modelo = 55;
+  e.Participante = TCenarioLivros::cParticipante;
+  c.Grava(e);
+  auto s = TCenarioLivros::SaidaPadrao();
+  s.Modelo = 55;
+  s.Participante = TCenarioLivros::cParticipante;
+  c.Grava(s);
+  for (const auto& [wTabela, wChave] : {std::pair<const char*, int>{"OKA_EMP_TMOVPROENT", e.Chave},
+                                        std::pair<const char*, int>{"OKA_EMP_TMOVPROSAI", s.Chave}})
+    FBanco.Conexao().ExecSQL(std::string("insert into ") + wTabela +
+                             " (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMPRO, BDCODPROD, BDCODCSTPIS, BDCODCSTCOF, BDVLRITEM,"
+                             " BDBCPIS, BDALIQPIS, BDVLRPIS, BDBCCOFINS, BDALIQCOFINS, BDVLRCOFINS) values (7, " +
+                             std::to_string(wChave) + ", 1, 1, 20, 50, 50, 1000, 1000, 1.65, 16.50, 1000, 7.6, 76)");
+  FBanco.Conexao().ExecSQL("update or insert into TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED, BDDESCUNIMED) values (91, "
+                           "'UN', 'Unidade') matching (BDCODUNIMED)");
+  FBanco.Conexao().ExecSQL("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODUNIMED) values (7, '20', "
+                           "'Produto', 91)");
+  ConfereLivros();
+  Processo({"1000", 0, EncodeDate(2024, 1, 1), TDateTime()});
+  Processo({"2000", 0, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), {e.Chave}});
+  Processo({"3000", 1, EncodeDate(2024, 1, 1), TDateTime()});
+  Processo({"4000", 0, EncodeDate(2023, 1, 1), EncodeDate(2023, 12, 31)});
+  Parametros();
+  teste_contribuicoes::TPasta wPasta;
+  teste_contribuicoes::TTela t(wPasta.Texto(), {7}, EncodeDate(2024, 3, 1));
+  t.Exp->Execute();
+  const std::string wArquivo = wPasta.Le("SPED_CONTRIBUICOES_000007_032024.txt");
+  std::vector<std::string> wC;
+  for (const std::string& l : teste::LinhasEfd(wArquivo))
+    if (l.rfind("|C1", 0) == 0) wC.push_back(l.rfind("|C111|", 0) == 0 ? l : l.substr(0, 6));
+  EXPECT_EQ(wC, (std::vector<std::string>{"|C100|", "|C111|1000|1|", "|C111|2000|1|", "|C170|", "|C100|",
+                                          "|C111|3000|1|", "|C170|"}))
+      << wArquivo;
+  EXPECT_NE(wArquivo.find("|9900|C111|3|"), std::string::npos);
+}
+
+// The processes of 1010/1020: a judicial one cited by two entries comes once; an administrative
+// one whose validity ended before the period does not come; an open-ended one begun before does.
+TEST_F(ContribuicoesProcessos, ReferencedProcessesOfTheCompanyOnceEach) {
+  FBanco.Conexao().ExecSQL("insert into OKA_BASE_TTABINDORIG (BDORDEMINDORIG, BDINDORIG, BDDESCRICAOORIG) values (1, 1,"
+                           " 'Justiça Federal')");
+  FBanco.Conexao().ExecSQL("insert into OKA_BASE_TTABINDORIG (BDORDEMINDORIG, BDINDORIG, BDDESCRICAOORIG) values (2, 3,"
+                           " 'Receita Federal')");
+  FBanco.Conexao().ExecSQL("insert into OKA_BASE_TNATACAO_1010_1020 values (1, 1, '01', 'Decisão judicial')");
+  FBanco.Conexao().ExecSQL("insert into OKA_BASE_TNATACAO_1010_1020 values (2, 1, '02', 'Decisão administrativa')");
+  TCenarioLivros c(FBanco.Conexao());
+  for (int k : {15, 16}) {
+    auto d = TCenarioLivros::DocumentoPadrao();
+    d.Chave = k;
+    d.Numero = std::to_string(k);
+    c.Grava(d);
+  }
+  Processo({"J1", 0, EncodeDate(2024, 1, 1), TDateTime()});
+  Processo({"A1", 0, EncodeDate(2023, 1, 1), EncodeDate(2024, 2, 29), {}, 2});
+  Processo({"A2", 0, EncodeDate(2023, 6, 1), TDateTime(), {}, 2});
+  Parametros();
+  FBanco.Conexao().ExecSQL("delete from TMP_EMPRESAS_SELECT");
+  FBanco.Conexao().ExecSQL("insert into TMP_EMPRESAS_SELECT (BDCODEMP) values (7)");
+  TSQLMGR* wSel = TSQLMGR::CreateMgr(&FDono);
+  wSel->CommandText("select BDCODEMP, 'FALSE' BDISSCP, 'FALSE' BDEXPORTAPORSCP from TEMPRESAS where BDCODEMP = 7");
+  auto* a = new TDaoAgregado(&FDono, {7}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), wSel);
+  TDAOFactory& q = *a->SetDAOProcessosReferenciados();
+  std::vector<std::string> w;
+  for (q.First(); !q.Eof(); q.Next())
+    w.push_back(q.FN("BDORDEMINDORIG").AsString() + " " + q.FN("BDNUMPROC").AsString() + " " +
+                q.FN("BDCODNATACAO").AsString());
+  EXPECT_EQ(w, (std::vector<std::string>{"1 J1 01", "2 A2 02"}));
+  // The export runs with them (block 1 gathers them).
+  teste_contribuicoes::TPasta wPasta;
+  teste_contribuicoes::TTela t(wPasta.Texto(), {7}, EncodeDate(2024, 3, 1));
+  t.Exp->Execute();
+  EXPECT_EQ(wPasta.Arquivos(), std::vector<std::string>{"SPED_CONTRIBUICOES_000007_032024.txt"});
+  EXPECT_FALSE(wPasta.Le("SPED_CONTRIBUICOES_000007_032024.txt").empty());
+}
+
+}  // namespace ProcessosContribuicoesTest_
+}  // namespace escrita::contribuicoes
