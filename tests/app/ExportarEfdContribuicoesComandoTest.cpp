@@ -502,11 +502,6 @@ TEST_F(ExportarEfdContribuicoesComando, CteTakenByTheCommandComeOutInD100) {
 TEST_F(ExportarEfdContribuicoesComando, ServicesOfAnImportedFileComeBackInBlockA) {
   std::string s;
   ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
-  for (int c : {1, 50}) {
-    const std::string k = std::to_string(c), t = (c < 10 ? "0" : "") + k;
-    FBanco.Conexao().ExecSQL("insert into OKA_BASE_TTABCSTPIS (BDCODCSTPIS, BDCSTPIS) values (" + k + ", '" + t + "')");
-    FBanco.Conexao().ExecSQL("insert into OKA_BASE_TTABCSTCOF (BDCODCSTCOF, BDCSTCOF) values (" + k + ", '" + t + "')");
-  }
   // The credit-base natures and credit origins by their own keys, the layout's codes beside them.
   FBanco.Conexao().ExecSQL("insert into OKA_BASE_TAB_BC_CRED (BDNAT_BC_CRED, BDDESCRICAO, BDNAT_BC_CRED_EXP) values (13,"
                            " 'Serviços utilizados como insumo', 3)");
