@@ -128,7 +128,15 @@ TEST(NFSeLeiautesCaminhos, EachLayoutsNotesOnceTakenOrProvidedWithTheOtherPartyA
       // The later runs find nothing new to stage.
       for (const auto& dd : wRoteiro.Dialogos())
         if (wVez == 0 || dd.FMensagem != "Não há dados a serem importados!") ADD_FAILURE() << dd.FMensagem;
-      EXPECT_TRUE(wRoteiro.ListasMostradas().empty());
+      // The first run shows no findings; the second shows the notes the company already has, and
+      // the other company's run the notes that do not name it, nothing being left to confirm.
+      if (wVez == 0) {
+        EXPECT_TRUE(wRoteiro.ListasMostradas().empty());
+      } else {
+        ASSERT_EQ(wRoteiro.ListasMostradas().size(), static_cast<size_t>(wVez));
+        EXPECT_NE(wRoteiro.ListasMostradas().back().find(wVez == 1 ? "já lançada" : "não pertence"), std::string::npos)
+            << wRoteiro.ListasMostradas().back();
+      }
       EXPECT_TRUE(LivrosConferem(c));
       const auto o = OrfaosDocumentos(c);
       EXPECT_TRUE(o.empty()) << DescreveOrfaos(o);
