@@ -220,7 +220,7 @@ void TImportacaoLancamentoInventario::SetRegistro() {
   if (FCodTer > 0) {
     d.SetCODTER(FCodTer);
     Escreve(d, "BDNOMETER", Variant(FNomeTer));
-    Escreve(d, "BDCNPJ", Variant(Digitos(FCNPJTer)));
+    Escreve(d, "BDCNPJ", Variant(uImportacaoLancamentoInventario_::Digitos(FCNPJTer)));
   } else if (Dado(FCNPJTerLay) && !Trim(FCNPJTerLay).empty() && FCNPJTerLay != "0" && FCNPJTerLay != "00000000000" &&
              FCNPJTerLay != "00000000000000") {
     Escreve(d, "BDCNPJ", Variant(FCNPJTerLay));
