@@ -218,6 +218,10 @@ void TObjNFSeImport::pSetEmpresa(int prCodEmpresa, int prCodLayoutNFSe, const st
 TObjNFSEImport_Abrasf::TObjNFSEImport_Abrasf(TComponent* prOwner) : TObjNFSeImportXMLX(prOwner) {
   FNodeXMLPai = "CompNfse";
   FNodeXML = "Nfse";
+  FFormatoImp = tfXML;
+  FTagAtividadeElemento.clear();
+  FTipoTagAtividade = 1;
+  FListaNodes = {"CompNfse", "tcNfse", "ListaRps", "IdentificacaoRps"};
 }
 
 void TObjNFSEImport_Abrasf::SetTagAtividade(const std::string& prValor) {

@@ -330,11 +330,33 @@ public:
   void SetTentar_Abrasf_Padrao(bool prValor) { FTentar_Abrasf_Padrao = prValor; }
   bool FTentar_Abrasf_Padrao = false;
 
+  // Read by the Abrasf note reader (parsers/uObjNFSeImport_Abrasf.cpp).
+  bool fReconheceArquivo(std::string_view prTextoMinusculo) override;
+  std::vector<std::string> fListaCodIBGE_ISSLegal() override;
+  // Whether the note of a child (index, -1 for the element itself) of the element is cancelled.
+  using TVerificaCancelamentoXMLX = std::function<bool(TXMLX_Node* prXMLNFSe, int prIndexFilho)>;
+  bool wClientesExterior = false;  // foreign takers recognised by their address
+  bool wObterCidadeNota = false;   // city and state of the note from the service municipality
+  bool wGerarParcela = false;      // FOnParcelamento for every note
+  decltype(FOnComplementoNF) FOnParcelamento;
+  TVerificaCancelamentoXMLX FOnVerificaNotaCanc;
+  std::string FDocumentoAuxiliar;  // a second document accepted as the company's
+  std::string FCliExteriorID;      // document given to foreign takers
+  std::vector<TXMLX_Node*> wListaNodesCancelamento;
+  // A complement drops the note it was given: it leaves the note list once read.
+  void MarcaDescarte(TListaNotasNFSe& /*prNotas*/, TNF_SERV& prNota) { FDescartar = &prNota; }
+
+protected:
+  void pAdicionaNotaXML(TXMLX_Node* prNode, TListaNotasNFSe& prNotas, TListaNotasNFSe& prCanceladas,
+                        TListaPessoasNFSe& prPessoas) override;
+  void VerificarNoPrincipal(TXMLX_Node* prRaiz) override;
+
 private:
   std::string FTagAtividade;
   std::string FTagAtividadeElemento = "CodigoTributacaoMunicipio";
   int FTipoTagAtividade = 0;
   std::string FTagDataNF = "DataEmissao";
+  TNF_SERV* FDescartar = nullptr;
 };
 
 // The national layout: the recogniser of its namespace and the date tag.

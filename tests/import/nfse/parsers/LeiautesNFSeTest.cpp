@@ -271,6 +271,7 @@ const TCasoContrato cContrato[] = {
     {"TObjNFSeImport_ARISS", "ariss", "emitida.xml", "tomada.xml"},
     {"TObjNFSeImport_4RSistemas", "4rsistemas", "emitida.txt", "tomada.txt"},
     {"TObjNFSEImport_JaraguaDoSul", "jaraguadosul", "emitida.csv", "tomada.csv"},
+    {"TObjNFSEImport_Abrasf", "abrasf", "emitida.xml", "tomada.xml"},
 };
 
 TEST(NFSeContrato, TakerInIdClienteProviderInFornecedorAndTheOtherPartyAsPerson) {
