@@ -79,6 +79,9 @@ const std::vector<TTabelaVinculoLancamento>& TabelasVinculoLancamento() {
       {"TOL_OKA_EMP_TICMSSPEDGER",
        "OKA_EMP_TICMSSPEDGER",
        {{"BDCODPERIODO", "BDCODPERIODO"}, {"BDREFERENCIA", "BDREFERENCIA"}}},
+      {"TOL_OKA_EMP_TBLOCOMGER",
+       "OKA_EMP_TBLOCOMGER",
+       {{"BDCODPERIODO", "BDCODPERIODO"}, {"BDREFERENCIA", "BDREFERENCIA"}, {"BDRETIFICADORA", "BDRETIFICADORA"}}},
   };
   return w;
 }

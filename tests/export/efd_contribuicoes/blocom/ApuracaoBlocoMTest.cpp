@@ -17,6 +17,8 @@
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
 #include "support/BancoTeste.h"
 #include "support/CenarioLivros.h"
 #include "support/ConferenciaLivros.h"
@@ -109,6 +111,25 @@ protected:
     c.Grava(wSai);
     Produtos(false, wEnt.Chave, {{1, 50, "1000", "600", "1.65", "7.60", 0}, {2, 70, "500", "0", "0", "0", 0}});
     Produtos(true, wSai.Chave, {{1, 1, "1000", "1000", "1.65", "7.60", 0}, {2, 6, "500", "0", "0", "0", 1}});
+  }
+  // The accounts of the tax due in the companies' on-line plan (PIS expense / payable, COFINS
+  // expense / payable).
+  void ContasDaApuracao() {
+    C().ExecSQL("insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV,"
+                " BDCONTACREDPROV, BDCLASSIFBUSCA) values (901, 1, 'BLOCOM_PIS', 4301, 2301, '3.1')");
+    C().ExecSQL("insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV,"
+                " BDCONTACREDPROV, BDCLASSIFBUSCA) values (902, 1, 'BLOCOM_COFINS', 4302, 2302, '3.1')");
+  }
+  // Every posting as "books debit credit value date complement", sorted.
+  std::vector<std::string> Lancamentos() {
+    std::vector<std::string> w;
+    for (const auto& l : C().ConsultaSQL("select BDCODEMP, BDDEBITO, BDCREDITO, BDVALOR, BDDATA, BDCOMPL from"
+                                         " QNAB_EMPRESAS_TLAN where BDDCTO = 'BLOCO M'"))
+      w.push_back(l[0].AsStringDef() + " " + l[1].AsStringDef() + " " + l[2].AsStringDef() + " " +
+                  StringReplace(FormatFloat("0.00", l[3].AsFloat()), ",", ".", {rfReplaceAll}) + " " + FormatDateTime("yyyy-mm-dd", l[4].AsDateTime()) + " " +
+                  l[5].AsStringDef());
+    std::sort(w.begin(), w.end());
+    return w;
   }
   // The assessment of the month of the companies as the host's screen runs it; its messages.
   std::vector<std::string> Apura(const std::vector<int>& prEmps, int prRef, bool prRetificadora = false) {
@@ -265,6 +286,67 @@ TEST_F(ApuracaoBlocoM, RectifyingAndRegularRunsAndAnotherCompany) {
             std::string::npos)
       << m[0];
   EXPECT_EQ(Conta("OKA_EMP_TBLOCOMGER", "BDREFERENCIA = 202404"), 0);
+}
+
+// The tax due posted with the assessment, in its transaction: one posting per tax, replaced by a
+// second run and by re-accounting (twice), kept when the assessment fails; a rectifying assessment
+// posts the difference; nothing due, nothing posted; accounts missing, told and nothing posted.
+TEST_F(ApuracaoBlocoM, TheTaxDueIsPostedWithTheAssessmentAndReplacedByEveryPath) {
+  Parametros(7, 0);
+  Parametros(9, 0);
+  ContasDaApuracao();
+  DocumentosDeMarco();
+  const std::vector<std::string> wEsperados{"7 4301 2301 6.60 2024-03-31 Apuração do PIS ref. 03/2024",
+                                            "7 4302 2302 30.40 2024-03-31 Apuração do Cofins ref. 03/2024"};
+  Apura({7, 9}, 202403);
+  EXPECT_EQ(Lancamentos(), wEsperados);
+  EXPECT_EQ(Conta("TOL_OKA_EMP_TBLOCOMGER", "BDCODEMP = 7 and BDREFERENCIA = 202403"), 2);
+  EXPECT_EQ(Conta("TOL_OKA_EMP_TBLOCOMGER", "BDCODEMP = 9"), 0);
+  EXPECT_EQ(Conta("TOL_UPDATE_CONTA u", "exists (select 1 from TOL_OKA_EMP_TBLOCOMGER v where v.BDCODEMP ="
+                                        " u.BDCODEMP and v.BDCHAVE = u.BDCHAVELAN)"),
+            2);
+  EXPECT_TRUE(teste::LivrosConferem(C()));
+  Apura({7}, 202403);
+  EXPECT_EQ(Lancamentos(), wEsperados);
+  EXPECT_EQ(Conta("TOL_OKA_EMP_TBLOCOMGER"), 2);
+
+  // Re-accounting, twice: one set.
+  for (int i = 0; i < 2; ++i) {
+    TComponent wRun(nullptr);
+    auto* wLista = new TInconsistencias_KVT(&wRun);
+    auto* m = TOKA_EMP_TBLOCOMGERMGR::CreateMgr(&wRun, true);
+    m->SetInconsistencia(wLista);
+    EXPECT_EQ(m->ReContabiliza(7, 202401, 202412), 0);
+    EXPECT_EQ(wLista->LinhasExibicao(), std::vector<std::string>{});
+    EXPECT_EQ(Lancamentos(), wEsperados);
+    EXPECT_EQ(Conta("TOL_OKA_EMP_TBLOCOMGER"), 2);
+  }
+
+  // A failing assessment (its code table lacks a code) leaves the earlier assessment and postings.
+  C().ExecSQL("update OKA_BASE_TTABCSOCIAL_4_3_5 set BDCODCSOCIALEXP = 'X1' where BDCODCSOCIAL = 1");
+  EXPECT_THROW(Apura({7}, 202403), Exception);
+  EXPECT_EQ(Lancamentos(), wEsperados);
+  EXPECT_EQ(Conta("OKA_EMP_TBLOCOM210_M610"), 2);
+  C().ExecSQL("update OKA_BASE_TTABCSOCIAL_4_3_5 set BDCODCSOCIALEXP = '01' where BDCODCSOCIAL = 1");
+
+  // A rectifying assessment of a larger base posts the difference; the regular run replaces both.
+  C().ExecSQL("update OKA_EMP_TMOVPROSAI set BDBCPIS = 2000 where BDCODEMP = 7 and BDORDEM = 1");
+  Apura({7}, 202403, true);
+  std::vector<std::string> wComRetificadora = wEsperados;
+  wComRetificadora.push_back("7 4301 2301 16.50 2024-03-31 Apuração retificadora do PIS ref. 03/2024");
+  std::sort(wComRetificadora.begin(), wComRetificadora.end());
+  EXPECT_EQ(Lancamentos(), wComRetificadora);
+  Apura({7}, 202403);
+  EXPECT_EQ(Lancamentos(), (std::vector<std::string>{"7 4301 2301 23.10 2024-03-31 Apuração do PIS ref. 03/2024",
+                                                     "7 4302 2302 30.40 2024-03-31 Apuração do Cofins ref. 03/2024"}));
+  EXPECT_EQ(Conta("TOL_OKA_EMP_TBLOCOMGER"), 2);
+
+  // Without the COFINS accounts: told, only the PIS posted.
+  C().ExecSQL("delete from TCONF_CONTAS_ONLINE where BDCHAVE = 902");
+  Apura({7}, 202403);
+  EXPECT_EQ(Conta("QNAB_EMPRESAS_TLAN", "BDDCTO = 'BLOCO M'"), 1);
+  EXPECT_EQ(C().ValorSQL("select BDREPLACES from OKA_INCON_BLOCOM where BDCODINC = 13").AsStringDef(),
+            "Cofins\xC2\xA8" "BLOCOM_COFINS");
 }
 
 }  // namespace ApuracaoBlocoMTest_
