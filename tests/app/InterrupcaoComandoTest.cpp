@@ -286,6 +286,11 @@ TEST_F(InterrupcaoComando, AssessmentExportsAndListingStopWithTheirLineAndLeaveN
                          "escrita: interrompido (Ctrl-C): os meses já apurados ficam gravados; Empresa 1, 03/2024 e os "
                          "seguintes ficaram como estavam.",
                          wSaida);
+  // The PIS/COFINS assessment of block M alike.
+  InterrompeEmTresPontos("apurar pis-cofins --empresa 1 --inicio 2024-03-01 --fim 2024-03-31", "confirmacao",
+                         "escrita: interrompido (Ctrl-C): os meses já apurados ficam gravados; Empresa 1, 03/2024 e os "
+                         "seguintes ficaram como estavam.",
+                         wSaida);
   for (int e : {1, 2}) ASSERT_EQ(teste::ApuraMesComando(FBanco, e, "2024-03-01", "2024-03-31", s), 0) << s;
 
   // The files of two companies: none of them, nor their work folders, whatever the point.

@@ -127,6 +127,8 @@ const std::vector<TChaveTabela> cChaves = {
     // Block M values typed by the user (EFD Contribuições): credit adjustments M110/M510, cooperatives
     // M211/M611, base adjustments M215/M615, deferrals M230/M630 and M300/M700, F700 deductions.
     {"OKA_EMP_TCREDAJU_M110_M510", "OKA_EMP_TCREDAJU_M110_M510", "BDCHAVE", "BDCODEMP"},
+    // Opening-stock credits (register F150).
+    {"OKA_EMP_TCREDESTOQF150", "OKA_EMP_TCREDESTOQF150", "BDCHAVE", "BDCODEMP"},
     {"OKA_EMP_TSOCCOOPM211M611", "OKA_EMP_TSOCCOOPM211M611", "BDCHAVE", "BDCODEMP"},
     {"OKA_EMP_TLANAJUM215_M615", "OKA_EMP_TLANAJUM215_M615", "BDCHAVE", "BDCODEMP"},
     {"OKA_EMP_TINFADIDEFM230630", "OKA_EMP_TINFADIDEFM230630", "BDCHAVE", "BDCODEMP"},

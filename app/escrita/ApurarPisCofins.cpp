@@ -1,0 +1,182 @@
+// "escrita apurar pis-cofins": the PIS/COFINS assessment of block M of the EFD Contribuições of each
+// head office, month by month, over its stored documents and those of its branches (regular, or
+// rectifying with --retificadora). One transaction per company and month, so that a failure or
+// Ctrl-C leaves that month as it was (the months committed before stay). The problems the
+// assessment found are printed under the month; a rectifying assessment equal to the regular one is
+// removed and the month counted as unchanged.
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "Comandos.h"
+#include "export/efd_contribuicoes/blocom/uOKA_EMP_TBLOCOMGERDBMGR.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/Interrupcao.h"
+#include "platform/kvt/StatusProcesso.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/FalhaBanco.h"
+#include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/StrUtils.h"
+
+namespace escrita::app {
+
+namespace apurar_pis_cofins {
+
+std::string Moeda(const Variant& prValor) { return FormatFloat("#,##0.00", prValor.IsNull() ? 0.0 : prValor.AsFloat()); }
+
+// The template with its "#ReplaceN#" placeholders filled, in order, by the values of prValores
+// (separated by "¨"); a placeholder without a value stays.
+std::string PreencheModelo(std::string prModelo, const std::string& prValores) {
+  std::vector<std::string> wValores;
+  const std::string cSep = "\xC2\xA8";  // "¨"
+  if (!prValores.empty()) {
+    size_t i = 0;
+    for (;;) {
+      const size_t j = prValores.find(cSep, i);
+      wValores.push_back(Trim(prValores.substr(i, j == std::string::npos ? std::string::npos : j - i)));
+      if (j == std::string::npos) break;
+      i = j + cSep.size();
+    }
+  }
+  for (size_t n = 0; n < wValores.size(); ++n) {
+    const std::string wMarca = "#Replace" + std::to_string(n + 1) + "#";
+    for (size_t p = prModelo.find(wMarca); p != std::string::npos; p = prModelo.find(wMarca, p + wValores[n].size()))
+      prModelo.replace(p, wMarca.size(), wValores[n]);
+  }
+  return prModelo;
+}
+
+int PisCofins(const TValoresOpcoes& prOpcoes) {
+  const std::vector<int> wEmpresas = LeEmpresas(prOpcoes.at("--empresa"));
+  const TDateTime wIni = LeDataComando("--inicio", prOpcoes.at("--inicio"), 2009);
+  const TDateTime wFim = LeDataComando("--fim", prOpcoes.at("--fim"), 2009);
+  if (wFim < wIni) throw EUsoComando("Período inválido: o início vem depois do fim.");
+  const bool wRetificadora = prOpcoes.count("--retificadora") > 0;
+  std::vector<int> wRefs;
+  for (int r = DateToRef(wIni); r <= DateToRef(wFim); r = r % 100 == 12 ? (r / 100 + 1) * 100 + 1 : r + 1)
+    wRefs.push_back(r);
+
+  TConexaoBanco wCon;
+  ConectaBancoAtual(wCon, prOpcoes);
+  TConexaoBanco::DefineAtual(&wCon);
+  struct TLiberaConexao {
+    ~TLiberaConexao() { TConexaoBanco::DefineAtual(nullptr); }
+  } wLibera;
+  ConfereEmpresas(wCon, wEmpresas);
+
+  TComponent wDono(nullptr);
+  TfrStatusProcesso* wBarra = TfrStatusProcesso::createStatusProcess(&wDono, tspSingleProgressCancel);
+  wBarra->setProcessCaption(wRetificadora ? "Apuração retificadora do PIS/Cofins (bloco M)"
+                                          : "Apuração do PIS/Cofins (bloco M)");
+  wBarra->setPrimaryMaxProgress(static_cast<int>(wEmpresas.size() * wRefs.size()));
+  int wFeitos = 0, wFalhas = 0, wSemAlteracao = 0;
+  for (int wEmp : wEmpresas) {
+    for (int wRef : wRefs) {
+      const std::string wMes = (wRef % 100 < 10 ? "0" : "") + IntToStr(wRef % 100);
+      const std::string wRotulo = "Empresa " + IntToStr(wEmp) + ", " + wMes + "/" + IntToStr(wRef / 100);
+      wBarra->setPrimaryStatusLabel(wRotulo);
+      // Ctrl-C: the months committed stay, this one rolls back with its scope.
+      auto wCancelada = [&] {
+        wBarra->Finalize();
+        throw EInterrompido("os meses já apurados ficam gravados; " + wRotulo + " e os seguintes ficaram como estavam.");
+      };
+      if (wBarra->getCancel()) wCancelada();
+      TComponent wRun(nullptr);
+      auto* wLista = new TInconsistencias_KVT(&wRun);
+      std::vector<std::string> wProblemas;
+      bool wInalterada = false;
+      try {
+        TEscopoTransacao wTransacao(wCon);
+        auto* wM = contribuicoes::TOKA_EMP_TBLOCOMGERMGR::CreateMgr(&wRun, true);
+        wM->SetEmpresas({wEmp});
+        wM->SetRefIni(wRef);
+        wM->SetRefFim(wRef);
+        wM->SetPerApu(taMensal);
+        wM->SetInconsistencia(wLista);
+        wM->SetCriarGuiaComplementar(wRetificadora);
+        wM->Execute(&wRun);
+        TTextoSQL wTem("select count(*) from OKA_EMP_TBLOCOMGER where BDCODMATRIZ = ");
+        wTem << wEmp << " and BDREFERENCIA = " << wRef << " and BDRETIFICADORA = " << (wRetificadora ? 1 : 0);
+        if (wCon.ValorSQL(wTem.Texto()).AsInt64Def() == 0) {
+          for (const std::string& l : wLista->LinhasExibicao()) std::cout << l << "\n";
+          std::cout << wRotulo << ": não apurada.\n";
+          ++wFalhas;
+          continue;
+        }
+        TTextoSQL wInc("select i.BDCODINC, i.BDCODEMP, i.BDCHAVE, i.BDORDEM, t.BDDESCRICAO, i.BDREPLACES, tp.BDDESCRICAO"
+                       " from OKA_INCON_BLOCOM i left join TINCONSISTENCIAS_BLOCOM t on (t.BDCODINC = i.BDCODINC)"
+                       " left join TTIPOLAN_BLOCOM tp on (tp.BDCODTP = i.BDCODTP) where i.BDCODMATRIZ = ");
+        wInc << wEmp << " and i.BDREFERENCIA = " << wRef << " and i.BDRETIFICADORA = " << (wRetificadora ? 1 : 0)
+             << " order by i.BDCODINC, i.BDCODEMP, i.BDCHAVE, i.BDORDEM, i.BDORDEMPRO";
+        for (const auto& l : wCon.ConsultaSQL(wInc.Texto())) {
+          const std::string wTexto = PreencheModelo(l[4].AsStringDef(), l[5].AsStringDef());
+          if (l[0].AsInt64Def() == 31) {
+            wInalterada = true;
+            wProblemas.push_back(wRotulo + ": " + wTexto);
+          } else {
+            wProblemas.push_back(wRotulo + ": " + l[6].AsStringDef() + " " + l[2].AsStringDef() + " (empresa " +
+                                 l[1].AsStringDef() + ", item " + l[3].AsStringDef() + "): " + wTexto);
+          }
+        }
+        if (wInalterada) {
+          TTextoSQL wExclui("EXECUTE PROCEDURE SP_APURACAO_BLOCOM_EXCLUIR(");
+          wExclui << wEmp << ", " << wRef << ", 1)";
+          wCon.ExecSQL(wExclui.Texto());
+        }
+        if (wBarra->getCancel() || PontoInterrupcao("confirmacao")) wCancelada();
+        wTransacao.Commit();
+      } catch (const EInterrompido&) {
+        throw;
+      } catch (const Exception& e) {
+        if (InterrupcaoPendente()) wCancelada();
+        for (const std::string& l : wLista->LinhasExibicao()) std::cout << l << "\n";
+        std::cout << wRotulo << ": não apurada: " << TextoBancoUmaLinha(e.what()) << "\n";
+        ++wFalhas;
+        continue;
+      }
+      wBarra->setPrimaryStatusProgress(wFeitos + wFalhas + wSemAlteracao + 1);
+      for (const std::string& l : wLista->LinhasExibicao()) std::cout << l << "\n";
+      for (const std::string& l : wProblemas) std::cout << l << "\n";
+      if (wInalterada) {
+        ++wSemAlteracao;
+        continue;
+      }
+      ++wFeitos;
+      TTextoSQL wTot("select BDCODQUADRO, BDNUMCAMPO, BDVALOR from OKA_EMP_TBLOCOMGERREG where BDCODEMP = ");
+      wTot << wEmp << " and BDREFERENCIA = " << wRef << " and BDRETIFICADORA = " << (wRetificadora ? 1 : 0)
+           << " and BDCODQUADRO in (15, 33) and BDNUMCAMPO in (3, 13)";
+      Variant wPis, wCof, wCredPis, wCredCof;
+      for (const auto& l : wCon.ConsultaSQL(wTot.Texto())) {
+        const bool wPIS = l[0].AsInt64Def() == 15;
+        (l[1].AsInt64Def() == 13 ? (wPIS ? wPis : wCof) : (wPIS ? wCredPis : wCredCof)) = l[2];
+      }
+      std::cout << wRotulo << (wRetificadora ? " (retificadora)" : "") << ": PIS a recolher " << Moeda(wPis)
+                << " (créditos descontados " << Moeda(wCredPis) << "), Cofins a recolher " << Moeda(wCof)
+                << " (créditos descontados " << Moeda(wCredCof) << ")." << std::endl;
+    }
+  }
+  wBarra->Finalize();
+  MarcaTrabalhoConcluido();
+  std::cout << "Apuração do PIS/Cofins: " << wFeitos << " mês(es) apurado(s)"
+            << (wSemAlteracao ? ", " + IntToStr(wSemAlteracao) + " sem alteração (retificadora excluída)" : std::string())
+            << (wFalhas ? ", " + IntToStr(wFalhas) + " não apurado(s)" : std::string())
+            << (wFeitos ? ". Próximo passo: \"escrita exportar efd-contribuicoes\"." : ".") << "\n";
+  return wFalhas ? cSaidaErro : 0;
+}
+
+}  // namespace apurar_pis_cofins
+
+TComando ComandoApurarPisCofins() {
+  return {"pis-cofins",
+          "Apura o PIS e a Cofins do bloco M (M100 a M810) de cada matriz e suas filiais, mês a mês",
+          {{"--empresa", "Código da empresa (matriz), ou códigos separados por vírgula", true},
+           {"--inicio", "Primeiro dia do período: AAAA-MM-DD", true},
+           {"--fim", "Último dia do período: AAAA-MM-DD", true},
+           {"--retificadora", "Apuração retificadora: substitui só a retificadora e mantém a original", false, true},
+           {"--banco", cDescricaoBanco}},
+          apurar_pis_cofins::PisCofins};
+}
+
+}  // namespace escrita::app

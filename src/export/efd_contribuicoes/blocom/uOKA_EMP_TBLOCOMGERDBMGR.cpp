@@ -1,0 +1,126 @@
+// The block M assessment run and its header.
+
+#include "export/efd_contribuicoes/blocom/uOKA_EMP_TBLOCOMGERDBMGR.h"
+
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/enlace/servidor/MetodosClient.h"
+#include "platform/enlace/servidor/SessaoUsuario.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/ControleChavesTLAN.h"
+#include "platform/kvt/dao/FalhaBanco.h"
+#include "platform/kvt/dao/TextoSQL.h"
+
+namespace escrita::contribuicoes {
+
+namespace uOKA_EMP_TBLOCOMGERDBMGR_ {
+std::string BoolBD(bool p) { return p ? "'TRUE'" : "'FALSE'"; }
+}  // namespace uOKA_EMP_TBLOCOMGERDBMGR_
+
+TOKA_EMP_TBLOCOMGERMGR* TOKA_EMP_TBLOCOMGERMGR::CreateMgr(TComponent* prOwner, bool prCad) {
+  return CriaMgrTabela<TOKA_EMP_TBLOCOMGERMGR>(
+      prOwner, LigacaoTabela("OKA_EMP_TBLOCOMGER", prCad, false, false, "", "tbOKA_EMP_TBLOCOMGER"));
+}
+
+void TOKA_EMP_TBLOCOMGERMGR::SetNomeCampoTabela() {
+  SetTabelaApuracao("OKA_EMP_TBLOCOMGER");
+  SetCampoConfCadEmp("BDCODCONFBLOCOM");
+}
+
+bool TOKA_EMP_TBLOCOMGERMGR::GetValidaEmpresa(int prEmpresa) {
+  if (!TOKA_EMP_TBLOCOMGER::GetValidaEmpresa(prEmpresa)) return false;
+  TTextoSQL w("select first 1 BDCODIGO from OKA_INT_TSPED_PIS_COFINS where BDCODEMP = ");
+  w << prEmpresa << " and BDREFERENCIA <= " << FRefIni << " order by BDREFERENCIA desc, BDCODIGO desc";
+  if (!Conexao().ConsultaSQL(w.Texto()).empty()) return true;
+  if (FInconsistencia)
+    FInconsistencia->Add_Atencao("Empresa " + std::to_string(prEmpresa) +
+                                 ": Configuração de integração com o Sped Contribuições não informada!");
+  return false;
+}
+
+void TOKA_EMP_TBLOCOMGERMGR::ExcluiApuracaoAnterior() {
+  // Nothing on its own: the assessment removes the earlier one in its own transaction, so that a
+  // failing assessment leaves the earlier one and its postings as they were.
+}
+
+std::string TOKA_EMP_TBLOCOMGERMGR::GetSQLApuracao(int prEmp, int prRef, bool prFilialSeparado) const {
+  using namespace uOKA_EMP_TBLOCOMGERDBMGR_;
+  // Only program-built values: numbers and the two boolean texts.
+  return "EXECUTE PROCEDURE SP_APURACAO_BLOCOM(" + std::to_string(prEmp) + ", " + std::to_string(prRef) + ", " +
+         BoolBD(FVerificarInconsistencias) + ", " + BoolBD(FAjusteSCP) + ", " + (FCriarGuiaComplementar ? "1" : "0") +
+         ", " + BoolBD(prFilialSeparado) + ");";
+}
+
+void TOKA_EMP_TBLOCOMGERMGR::CalculaValoresIniciais() {
+  // The assessment and its postings stand or fall together.
+  TEscopoTransacao wTransacao(Conexao());
+  Conexao().ExecSQL(GetSQLApuracao(FEmpAtu, FRefAtu, false));
+  ContabilizaApuracao();
+  wTransacao.Commit();
+}
+
+std::string TOKA_EMP_TBLOCOMGERMGR::GetSQLContabilizar(int prLivros, int prRef, int prChave, int prTransacao,
+                                                       int prMatriz) const {
+  TTextoSQL w("EXECUTE PROCEDURE SP_APURACAO_BLOCOM_CONTABILIZAR(");
+  w << prLivros << ", " << prRef << ", " << prChave << ", " << WP_CODIGOUSUARIO() << ", " << prTransacao << ", "
+    << (FCriarGuiaComplementar ? 1 : 0) << ",";
+  if (FDataContabilizacao.IsEmpty())
+    w << "NULL";
+  else
+    w.Data(FDataContabilizacao);
+  if (prMatriz > 0) w << "," << prMatriz;
+  w << ")";
+  return w.Texto();
+}
+
+void TOKA_EMP_TBLOCOMGERMGR::ContabilizaEmpresa(int prLivros, int prRef, int prMatriz) {
+  TTextoSQL c("SELECT COUNT(1) BDQTDCHAVE FROM TMP_QNAB_EMP_TLAN_BLOCOM_TEMP WHERE bdCODMATRIZ = ");
+  c << prLivros << " and bdREFERENCIA = " << prRef;
+  const int wQtd = static_cast<int>(Conexao().ValorSQL(c.Texto()).AsInt64Def());
+  if (wQtd <= 0) return;
+  // The postings of one assessment are one transaction (each balances on its own).
+  TContabilidadeMetodosClient wContab(&Conexao());
+  const int wTransacao = wContab.GetTransacaoContabil(prLivros, 1);
+  const int wPrimeira = wContab.GetChaveLancamentoContabil(prLivros, wQtd, "TOKA_EMP_TBLOCOMGERMGR") - wQtd + 1;
+  TControleChavesTLAN::AddChaves(nullptr, prLivros, wPrimeira, wQtd);
+  Conexao().ExecSQL(GetSQLContabilizar(prLivros, prRef, wPrimeira, wTransacao, prMatriz));
+}
+
+void TOKA_EMP_TBLOCOMGERMGR::ContabilizaApuracao() {
+  TTextoSQL w("EXECUTE PROCEDURE SP_APURACAO_BLOCOM_ONLINE(");
+  w << FEmpAtu << ", " << FRefAtu << ", " << FEmpAtu << ", " << (FCriarGuiaComplementar ? 1 : 0) << ", 'FALSE')";
+  Conexao().ExecSQL(w.Texto());
+  ContabilizaEmpresa(FEmpAtu, FRefAtu);
+}
+
+int TOKA_EMP_TBLOCOMGERMGR::ReContabiliza(int prEmpresa, int prRefIni, int prRefFim) {
+  TTextoSQL q("select BDREFERENCIA, BDRETIFICADORA from OKA_EMP_TBLOCOMGER where BDCODMATRIZ = ");
+  q << prEmpresa << " and BDREFERENCIA >= " << prRefIni;
+  if (prRefFim > 0) q << " and BDREFERENCIA <= " << prRefFim;
+  q << " group by BDREFERENCIA, BDRETIFICADORA order by BDREFERENCIA, BDRETIFICADORA";
+  const bool wRetificadora = FCriarGuiaComplementar;
+  int wFalhas = 0;
+  for (const auto& l : Conexao().ConsultaSQL(q.Texto())) {
+    const int wRef = static_cast<int>(l[0].AsInt64Def());
+    FCriarGuiaComplementar = l[1].AsInt64Def() == 1;
+    try {
+      TEscopoTransacao wTransacao(Conexao());
+      TTextoSQL d("delete from TOL_OKA_EMP_TBLOCOMGER where BDCODMATRIZ = ");
+      d << prEmpresa << " and BDREFERENCIA = " << wRef << " and BDRETIFICADORA = " << (FCriarGuiaComplementar ? 1 : 0);
+      Conexao().ExecSQL(d.Texto());
+      FEmpAtu = prEmpresa;
+      FRefAtu = wRef;
+      ContabilizaApuracao();
+      wTransacao.Commit();
+    } catch (const Exception& e) {
+      ++wFalhas;
+      if (FInconsistencia)
+        FInconsistencia->Add_Erro("Empresa " + std::to_string(prEmpresa) + " referência " +
+                                  std::to_string(wRef % 100) + "/" + std::to_string(wRef / 100) +
+                                  ": recontabilização não feita: " + TextoBancoUmaLinha(e.what()));
+    }
+  }
+  FCriarGuiaComplementar = wRetificadora;
+  return wFalhas;
+}
+
+}  // namespace escrita::contribuicoes

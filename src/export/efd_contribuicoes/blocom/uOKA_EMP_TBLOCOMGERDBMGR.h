@@ -1,0 +1,86 @@
+#pragma once
+// The block M assessment of PIS and COFINS (registers M100 to M810 of the EFD Contribuições) and its
+// header (OKA_EMP_TBLOCOMGER): the run picks the companies, checks their EFD Contribuições
+// parameters, removes the earlier assessment of the reference (a regular run the regular and the
+// rectifying one, a rectifying run the rectifying one alone) and calls the database's assessment
+// (SP_APURACAO_BLOCOM), which writes the header, the M200/M600 fields, the register rows the export
+// copies and the problems it found (OKA_INCON_BLOCOM); then, in the same transaction, prepares the
+// postings of the tax due (SP_APURACAO_BLOCOM_ONLINE) and writes them with keys and a transaction of
+// the application server (SP_APURACAO_BLOCOM_CONTABILIZAR). A failing assessment posts nothing.
+
+#include <string>
+#include <vector>
+
+#include "assessment/engine/uGIA_PADRAO.h"
+#include "platform/rtl/DateTime.h"
+
+namespace escrita::contribuicoes {
+
+class TOKA_EMP_TBLOCOMGER : public TGIA_PADRAOMGR {
+  KVT_CLASS(TOKA_EMP_TBLOCOMGER, TGIA_PADRAOMGR)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TGIA_PADRAOMGR)
+
+  KVT_COLUNA_INTEGER(CODCONF)
+  KVT_COLUNA_INTEGER(CODMATRIZ)
+  KVT_COLUNA_INTEGER(RETIFICADORA)
+
+  void SetNomeCampoTabela() override {}
+};
+
+class TOKA_EMP_TBLOCOMGERMGR : public TOKA_EMP_TBLOCOMGER {
+  KVT_CLASS(TOKA_EMP_TBLOCOMGERMGR, TOKA_EMP_TBLOCOMGER)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TOKA_EMP_TBLOCOMGER)
+
+  // "tbOKA_EMP_TBLOCOMGER" on "dmYKEmpresaCadastro" (prCad) or "dmYKEmpresaConsulta".
+  static TOKA_EMP_TBLOCOMGERMGR* CreateMgr(TComponent* prOwner, bool prCad);
+
+  void SetVerificarInconsistencias(bool p) { FVerificarInconsistencias = p; }
+  void SetCriarGuiaComplementar(bool p) { FCriarGuiaComplementar = p; }
+  bool GetCriarGuiaComplementar() const { return FCriarGuiaComplementar; }
+  void SetAjusteSCP(bool p) { FAjusteSCP = p; }
+  // The accounting date of a rectifying assessment (empty: the last day of the reference).
+  void SetDataContabilizacaoPeriodoBloqueado(TDateTime p) { FDataContabilizacao = p; }
+
+  // Assessment table "OKA_EMP_TBLOCOMGER", configuration column "BDCODCONFBLOCOM".
+  void SetNomeCampoTabela() override;
+  // A company without EFD Contribuições parameters at the first reference is not assessed: attention
+  // "Empresa N: Configuração de integração com o Sped Contribuições não informada!".
+  bool GetValidaEmpresa(int prEmpresa) override;
+  // Nothing: SP_APURACAO_BLOCOM removes the earlier assessment of the current company and reference
+  // (see the top), with its postings, in the transaction that writes the new one.
+  void ExcluiApuracaoAnterior() override;
+  // The assessment of the current company and reference (SP_APURACAO_BLOCOM), in one transaction.
+  void CalculaValoresIniciais() override;
+  void CalculaPrincipal() override {}
+  void Gravar() override {}
+
+  // Posts what is prepared for company prLivros at prRef (nothing prepared: no keys, no call);
+  // prMatriz > 0 names the head office of a branch. Raises on a failing statement.
+  void ContabilizaEmpresa(int prLivros, int prRef, int prMatriz = 0);
+  // Posts the current company and reference's assessment (the company's own books).
+  void ContabilizaApuracao();
+  // Posts again every assessment of the company (as head office) from prRefIni to prRefFim (0: no
+  // end): per reference and kind, in one transaction, the links and postings of that assessment
+  // deleted, prepared again and posted; a failure keeps that reference's earlier postings, is told
+  // on the run's inconsistency list and the next reference goes on. Answers the references that
+  // failed.
+  int ReContabiliza(int prEmpresa, int prRefIni, int prRefFim);
+
+  // "EXECUTE PROCEDURE SP_APURACAO_BLOCOM(emp, ref, 'TRUE'|'FALSE', 'TRUE'|'FALSE', 1|0, 'TRUE'|'FALSE');"
+  std::string GetSQLApuracao(int prEmp, int prRef, bool prFilialSeparado) const;
+
+private:
+  bool FVerificarInconsistencias = true;
+  bool FCriarGuiaComplementar = false;
+  bool FAjusteSCP = false;
+  TDateTime FDataContabilizacao;
+  // The statement that posts company prLivros at prRef with keys from prChave and transaction
+  // prTransacao.
+  std::string GetSQLContabilizar(int prLivros, int prRef, int prChave, int prTransacao, int prMatriz) const;
+};
+
+}  // namespace escrita::contribuicoes

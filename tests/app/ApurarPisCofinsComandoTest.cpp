@@ -1,0 +1,144 @@
+// "escrita apurar pis-cofins" as a user runs it: a company's entry and exit saved on the screen with
+// their PIS/COFINS product lines, its EFD Contribuições parameters given by "escrita empresa
+// sped-contribuicoes", two companies assessed in one run and again, a rectifying run equal to the
+// regular one removed, a company without parameters refused while the other is assessed, then
+// "escrita exportar efd-contribuicoes" copying the stored block M; bad command lines.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "app/ComandoTeste.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "support/BancoTeste.h"
+#include "support/CenarioLivros.h"
+#include "support/ConferenciaLivros.h"
+#include "support/EstruturaEfdContribuicoes.h"
+#include "support/OrfaosDocumentos.h"
+
+namespace escrita {
+namespace ApurarPisCofinsComandoTest_ {
+
+namespace fs = std::filesystem;
+using teste::TCenarioLivros;
+
+class ApurarPisCofinsComando : public ::testing::Test {
+protected:
+  teste::TBancoTeste FBanco;
+  fs::path FPasta;
+
+  int Escrita(const std::string& prArgs, std::string& prSaida) { return teste::ExecutaEscrita(FBanco, prArgs, prSaida); }
+  int Conta(const std::string& prTabela, const std::string& prCond = "1 = 1") {
+    return static_cast<int>(
+        FBanco.Conexao().ValorSQL("select count(*) from " + prTabela + " where " + prCond).AsInt64Def());
+  }
+  void SetUp() override {
+    FPasta = fs::temp_directory_path() / ("apurar_pis_cofins_" + std::to_string(::getpid()));
+    fs::create_directories(FPasta);
+    TConexaoBanco& c = FBanco.Conexao();
+    // The official code tables the assessment names (a real database holds them whole).
+    for (const char* s : {"insert into OKA_BASE_TTABCSOCIAL_4_3_5 (BDCODCSOCIAL, BDCODCSOCIALEXP) values (1, '01')",
+                          "insert into OKA_BASE_TTAB_4_3_6 (BDCODCRE_4_3_6, BDCODEXPCRE) values (101, '101')",
+                          "insert into OKA_BASE_TNATBCPISCOFINS (BDCODNATBC, BDREGEXP) values (1, '01')"})
+      c.ExecSQL(s);
+    for (int k : {1, 50}) {
+      const std::string t = (k < 10 ? "0" : "") + std::to_string(k);
+      c.ExecSQL("insert into OKA_BASE_TTABCSTPIS (BDCODCSTPIS, BDCSTPIS) values (" + std::to_string(k) + ", '" + t + "')");
+      c.ExecSQL("insert into OKA_BASE_TTABCSTCOF (BDCODCSTCOF, BDCSTCOF) values (" + std::to_string(k) + ", '" + t + "')");
+    }
+    TCenarioLivros wCenario(c);
+    const auto wEnt = TCenarioLivros::DocumentoPadrao();
+    const auto wSai = TCenarioLivros::SaidaPadrao();
+    wCenario.Grava(wEnt);
+    wCenario.Grava(wSai);
+    // The product lines as the entry screen's product grid stores them: a credit on 600.00 and a
+    // sale taxed on 1000.00, both at the basic non-cumulative rates.
+    c.ExecSQL("insert into OKA_EMP_TMOVPROENT (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMPRO, BDCODCSTPIS, BDCODCSTCOF,"
+              " BDVLRITEM, BDBCPIS, BDALIQPIS, BDBCCOFINS, BDALIQCOFINS) values (7, " +
+              std::to_string(wEnt.Chave) + ", 1, 1, 50, 50, 1000, 600, 1.65, 600, 7.60)");
+    c.ExecSQL("insert into OKA_EMP_TMOVPROSAI (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMPRO, BDCODCSTPIS, BDCODCSTCOF,"
+              " BDVLRITEM, BDBCPIS, BDALIQPIS, BDBCCOFINS, BDALIQCOFINS) values (7, " +
+              std::to_string(wSai.Chave) + ", 1, 1, 1, 1, 1000, 1000, 1.65, 1000, 7.60)");
+  }
+  void TearDown() override {
+    std::error_code e;
+    fs::remove_all(FPasta, e);
+    EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+    const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
+    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+  }
+};
+
+TEST_F(ApurarPisCofinsComando, TwoCompaniesTwiceARectifyingRunUnchangedAndTheExportCopiesTheAssessment) {
+  std::string s;
+  ASSERT_EQ(Escrita("empresa sped-contribuicoes --codigo 7 --desde 202401 --incidencia 1 --criterio 3", s), 0) << s;
+  const std::string wPeriodo = " --inicio 2024-03-01 --fim 2024-03-31";
+
+  // Company 9 has no parameters: told, company 7 assessed all the same, exit 1.
+  EXPECT_EQ(Escrita("apurar pis-cofins --empresa 9,7" + wPeriodo, s), 1) << s;
+  EXPECT_NE(s.find("Empresa 9: Configuração de integração com o Sped Contribuições não informada!"), std::string::npos)
+      << s;
+  EXPECT_NE(s.find("Empresa 7, 03/2024: PIS a recolher 6,60 (créditos descontados 9,90), Cofins a recolher 30,40 "
+                   "(créditos descontados 45,60)."),
+            std::string::npos)
+      << s;
+  EXPECT_NE(s.find("Apuração do PIS/Cofins: 1 mês(es) apurado(s), 1 não apurado(s). Próximo passo: \"escrita "
+                   "exportar efd-contribuicoes\"."),
+            std::string::npos)
+      << s;
+
+  // Both companies, twice: one set each.
+  ASSERT_EQ(Escrita("empresa sped-contribuicoes --codigo 9 --desde 202401 --incidencia 1 --criterio 3", s), 0) << s;
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(Escrita("apurar pis-cofins --empresa 7,9" + wPeriodo, s), 0) << s;
+    EXPECT_NE(s.find("Empresa 9, 03/2024: PIS a recolher 0,00"), std::string::npos) << s;
+    EXPECT_EQ(Conta("OKA_EMP_TBLOCOMGER"), 2);
+    EXPECT_EQ(Conta("OKA_EMP_TBLOCOM210_M610", "BDCODMATRIZ = 7"), 2);
+    EXPECT_EQ(Conta("OKA_EMP_TBLOCOMGERREG", "BDCODEMP = 9"), 24);
+  }
+
+  // A rectifying run that changes nothing is removed; the regular one stays.
+  EXPECT_EQ(Escrita("apurar pis-cofins --empresa 7 --retificadora" + wPeriodo, s), 0) << s;
+  EXPECT_NE(s.find("Empresa 7, 03/2024: Apuração retificadora sem alterações em relação à apuração original: "
+                   "excluída."),
+            std::string::npos)
+      << s;
+  EXPECT_NE(s.find("0 mês(es) apurado(s), 1 sem alteração (retificadora excluída)."), std::string::npos) << s;
+  EXPECT_EQ(Conta("OKA_EMP_TBLOCOMGER", "BDRETIFICADORA = 1"), 0);
+  EXPECT_EQ(Conta("OKA_EMP_TBLOCOM210_M610", "BDRETIFICADORA = 1"), 0);
+  EXPECT_EQ(Conta("OKA_EMP_TBLOCOMGER", "BDCODMATRIZ = 7 and BDRETIFICADORA = 0"), 1);
+
+  // The export copies the stored block M.
+  EXPECT_EQ(Escrita("exportar efd-contribuicoes --empresa 7" + wPeriodo + " --pasta " +
+                        teste::EmAspasShell(FPasta.string()),
+                    s),
+            0)
+      << s;
+  std::ifstream f(FPasta / "SPED_CONTRIBUICOES_000007_032024.txt", std::ios::binary);
+  std::stringstream b;
+  b << f.rdbuf();
+  const std::string wArquivo = b.str();
+  EXPECT_EQ(teste::ProblemasEstruturaEfdContribuicoes(wArquivo), std::vector<std::string>{});
+  EXPECT_NE(wArquivo.find("|M200|16,50|9,90|0,00|6,60|0,00|0,00|6,60|0,00|0,00|0,00|0,00|6,60|\r\n"), std::string::npos)
+      << wArquivo;
+  EXPECT_NE(wArquivo.find("|M610|01|1000,00|1000,00|0,00|0,00|1000,00|7,6000|0,000||76,00|0,00|0,00|0,00|0,00|76,00|"),
+            std::string::npos)
+      << wArquivo;
+}
+
+TEST_F(ApurarPisCofinsComando, BadCommandLines) {
+  std::string s;
+  EXPECT_EQ(Escrita("apurar pis-cofins --empresa 7 --inicio 2024-03-31 --fim 2024-03-01", s), 2) << s;
+  EXPECT_NE(s.find("Período inválido"), std::string::npos) << s;
+  EXPECT_EQ(Escrita("apurar pis-cofins --empresa 7 --inicio 2024-13-01 --fim 2024-03-01", s), 2) << s;
+  EXPECT_EQ(Escrita("apurar pis-cofins --inicio 2024-03-01 --fim 2024-03-31", s), 2) << s;
+  EXPECT_EQ(Conta("OKA_EMP_TBLOCOMGER"), 0);
+}
+
+}  // namespace ApurarPisCofinsComandoTest_
+}  // namespace escrita

@@ -1,0 +1,353 @@
+// The block M assessment over stored documents, as the user runs it: entries and exits saved on the
+// screen with their PIS/COFINS product lines, the assessment of the month, then the export copying
+// the stored registers (checked against the layout); a second run, a rectifying run equal to the
+// regular one, a regular run over a rectifying one, another company, and the problems recorded.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
+#include "export/efd_contribuicoes/TelaContribuicoes.h"
+#include "export/efd_contribuicoes/blocom/uOKA_EMP_TBLOCOMGERDBMGR.h"
+#include "platform/kvt/Dialogos.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
+#include "support/BancoTeste.h"
+#include "support/CenarioLivros.h"
+#include "support/ConferenciaLivros.h"
+#include "support/OrfaosDocumentos.h"
+
+namespace escrita::contribuicoes {
+namespace ApuracaoBlocoMTest_ {
+
+using teste::TCenarioLivros;
+using teste_contribuicoes::TPasta;
+using teste_contribuicoes::TTela;
+
+std::string S(int v) { return std::to_string(v); }
+
+std::string Utf8(const std::string& prLatin1) {
+  std::string w;
+  for (unsigned char ch : prLatin1) {
+    if (ch < 0x80) {
+      w += static_cast<char>(ch);
+    } else {
+      w += static_cast<char>(0xC0 | (ch >> 6));
+      w += static_cast<char>(0x80 | (ch & 0x3F));
+    }
+  }
+  return w;
+}
+
+class ApuracaoBlocoM : public ::testing::Test {
+protected:
+  teste::TBancoTeste FBanco;
+  TComponent FDono{nullptr};
+
+  TConexaoBanco& C() { return FBanco.Conexao(); }
+
+  void SetUp() override {
+    for (const char* s : {
+             "insert into OKA_BASE_TTABCSOCIAL_4_3_5 (BDCODCSOCIAL, BDCODCSOCIALEXP) values (1, '01')",
+             "insert into OKA_BASE_TTABCSOCIAL_4_3_5 (BDCODCSOCIAL, BDCODCSOCIALEXP) values (2, '02')",
+             "insert into OKA_BASE_TTABCSOCIAL_4_3_5 (BDCODCSOCIAL, BDCODCSOCIALEXP) values (51, '51')",
+             "insert into OKA_BASE_TTABCSOCIAL_4_3_5 (BDCODCSOCIAL, BDCODCSOCIALEXP) values (52, '52')",
+             "insert into OKA_BASE_TTAB_4_3_6 (BDCODCRE_4_3_6, BDCODEXPCRE) values (101, '101')",
+             "insert into OKA_BASE_TNATBCPISCOFINS (BDCODNATBC, BDREGEXP) values (1, '01')",
+             "insert into OKA_BASE_TNATBCPISCOFINS (BDCODNATBC, BDREGEXP) values (2, '02')",
+             "insert into OKA_BASE_TNATBCPISCOFINS (BDCODNATBC, BDREGEXP) values (13, '13')",
+             "insert into OKA_BASE_TTAB_NATREC (BDCODNATREC, BDNATREC) values (1, 101)",
+         })
+      C().ExecSQL(s);
+    for (int c : {1, 6, 50, 53, 70}) {
+      const std::string t = (c < 10 ? "0" : "") + S(c);
+      C().ExecSQL("insert into OKA_BASE_TTABCSTPIS (BDCODCSTPIS, BDCSTPIS) values (" + S(c) + ", '" + t + "')");
+      C().ExecSQL("insert into OKA_BASE_TTABCSTCOF (BDCODCSTCOF, BDCSTCOF) values (" + S(c) + ", '" + t + "')");
+    }
+  }
+  void TearDown() override {
+    EXPECT_TRUE(teste::LivrosConferem(C()));
+    EXPECT_EQ(teste::DescreveOrfaos(teste::OrfaosDocumentos(C())), "");
+  }
+  // The EFD Contribuições parameters as the configuration screen saves them (incidence 0
+  // non-cumulative, 1 cumulative, 2 both).
+  void Parametros(int prEmp, int prIncidencia) {
+    auto* m = TOKA_INT_TSPED_PIS_COFINSMGR::CreateMgr(&FDono, true);
+    m->getSelect_Edit(prEmp, 1);
+    m->Append();
+    m->SetCODEMP(prEmp);
+    m->SetCODIGO(1);
+    m->SetREFERENCIA(202401);
+    m->SetINCTRIB(prIncidencia);
+    m->Post();
+  }
+  // The PIS/COFINS product lines of a stored document, as the entry screen's product grid stores
+  // them: (item, CST, value, base, PIS rate, COFINS rate, nature of revenue or 0).
+  void Produtos(bool prSaida, int prChave,
+                const std::vector<std::tuple<int, int, const char*, const char*, const char*, const char*, int>>& l) {
+    for (const auto& [wItem, wCst, wValor, wBase, wAliqPis, wAliqCof, wNatRec] : l)
+      C().ExecSQL(std::string("insert into ") + (prSaida ? "OKA_EMP_TMOVPROSAI" : "OKA_EMP_TMOVPROENT") +
+                  " (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMPRO, BDCODCSTPIS, BDCODCSTCOF, BDVLRITEM, BDBCPIS, BDALIQPIS,"
+                  " BDBCCOFINS, BDALIQCOFINS" +
+                  (prSaida ? ", BDCODNATREC" : "") + ") values (7, " + S(prChave) + ", " + S(wItem) + ", 1, " +
+                  S(wCst) + ", " + S(wCst) + ", " + wValor + ", " + wBase + ", " + wAliqPis + ", " + wBase + ", " +
+                  wAliqCof + (prSaida ? ", " + (wNatRec ? S(wNatRec) : std::string("null")) : "") + ")");
+  }
+  // March 2024 of company 7: an entry whose item 1 takes credit on 600.00 (CST 50) and item 2 none
+  // (CST 70); an exit whose item 1 is taxed on 1000.00 at the basic rates and item 2 is a zero-rated
+  // sale of 500.00 (CST 06) of nature 101.
+  void DocumentosDeMarco() {
+    TCenarioLivros c(C());
+    const auto wEnt = TCenarioLivros::DocumentoPadrao();
+    const auto wSai = TCenarioLivros::SaidaPadrao();
+    c.Grava(wEnt);
+    c.Grava(wSai);
+    Produtos(false, wEnt.Chave, {{1, 50, "1000", "600", "1.65", "7.60", 0}, {2, 70, "500", "0", "0", "0", 0}});
+    Produtos(true, wSai.Chave, {{1, 1, "1000", "1000", "1.65", "7.60", 0}, {2, 6, "500", "0", "0", "0", 1}});
+  }
+  // The accounts of the tax due in the companies' on-line plan (PIS expense / payable, COFINS
+  // expense / payable).
+  void ContasDaApuracao() {
+    C().ExecSQL("insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV,"
+                " BDCONTACREDPROV, BDCLASSIFBUSCA) values (901, 1, 'BLOCOM_PIS', 4301, 2301, '3.1')");
+    C().ExecSQL("insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV,"
+                " BDCONTACREDPROV, BDCLASSIFBUSCA) values (902, 1, 'BLOCOM_COFINS', 4302, 2302, '3.1')");
+  }
+  // Every posting as "books debit credit value date complement", sorted.
+  std::vector<std::string> Lancamentos() {
+    std::vector<std::string> w;
+    for (const auto& l : C().ConsultaSQL("select BDCODEMP, BDDEBITO, BDCREDITO, BDVALOR, BDDATA, BDCOMPL from"
+                                         " QNAB_EMPRESAS_TLAN where BDDCTO = 'BLOCO M'"))
+      w.push_back(l[0].AsStringDef() + " " + l[1].AsStringDef() + " " + l[2].AsStringDef() + " " +
+                  StringReplace(FormatFloat("0.00", l[3].AsFloat()), ",", ".", {rfReplaceAll}) + " " + FormatDateTime("yyyy-mm-dd", l[4].AsDateTime()) + " " +
+                  l[5].AsStringDef());
+    std::sort(w.begin(), w.end());
+    return w;
+  }
+  // The assessment of the month of the companies as the host's screen runs it; its messages.
+  std::vector<std::string> Apura(const std::vector<int>& prEmps, int prRef, bool prRetificadora = false) {
+    TComponent wRun(nullptr);
+    auto* wLista = new TInconsistencias_KVT(&wRun);
+    auto* m = TOKA_EMP_TBLOCOMGERMGR::CreateMgr(&wRun, true);
+    m->SetEmpresas(prEmps);
+    m->SetRefIni(prRef);
+    m->SetRefFim(prRef);
+    m->SetPerApu(taMensal);
+    m->SetInconsistencia(wLista);
+    m->SetCriarGuiaComplementar(prRetificadora);
+    m->Execute(&wRun);
+    return wLista->LinhasExibicao();
+  }
+  int Conta(const std::string& prTabela, const std::string& prCond = "1 = 1") {
+    return static_cast<int>(C().ValorSQL("select count(*) from " + prTabela + " where " + prCond).AsInt64Def());
+  }
+  std::vector<std::string> Exporta(int prEmp, bool prRetificadora = false) {
+    TPasta wPasta;
+    TRespondedorRoteiro wResp;
+    TInstalaRespondedor wInst(wResp);
+    TTela t(wPasta.Texto(), {prEmp}, EncodeDate(2024, 3, 1));
+    t.Retificadora->SetChecked(prRetificadora);
+    t.Exp->Execute();
+    const std::string wBytes =
+        wPasta.Le("SPED_CONTRIBUICOES_" + std::string(6 - S(prEmp).size(), '0') + S(prEmp) + "_032024.txt");
+    std::vector<std::string> w;
+    for (size_t i = 0; i < wBytes.size();) {
+      const size_t f = wBytes.find("\r\n", i);
+      if (f == std::string::npos) break;
+      if (wBytes.compare(i, 2, "|M") == 0) w.push_back(Utf8(wBytes.substr(i, f - i)));
+      i = f + 2;
+    }
+    return w;
+  }
+  static bool Tem(const std::vector<std::string>& l, const std::string& x) {
+    return std::find(l.begin(), l.end(), x) != l.end();
+  }
+  static std::string Junta(const std::vector<std::string>& l) {
+    std::string w;
+    for (const auto& x : l) w += x + "\n";
+    return w;
+  }
+};
+
+// Credits discounted from the contribution, the contribution at the basic rate, revenue without
+// contribution; the file copies them; a second run leaves one set.
+TEST_F(ApuracaoBlocoM, CreditContributionAndRevenueReachTheFileAndASecondRunLeavesOneSet) {
+  Parametros(7, 0);
+  DocumentosDeMarco();
+  for (int wVez = 0; wVez < 2; ++wVez) {
+    EXPECT_EQ(Apura({7}, 202403), std::vector<std::string>{});
+    EXPECT_EQ(Conta("OKA_EMP_TBLOCOMGER", "BDCODMATRIZ = 7"), 1);
+    EXPECT_EQ(Conta("OKA_EMP_TBLOCOMGERREG", "BDCODEMP = 7"), 24);
+    EXPECT_EQ(Conta("OKA_EMP_TBLOCOM100_500"), 2);
+    EXPECT_EQ(Conta("OKA_EMP_TBLOCOM105_M505"), 2);
+    EXPECT_EQ(Conta("OKA_EMP_TBLOCOM210_M610"), 2);
+    EXPECT_EQ(Conta("OKA_EMP_TBLOCOM400_M800"), 2);
+    EXPECT_EQ(Conta("OKA_EMP_TBLOCOM410_M810"), 2);
+  }
+  const std::vector<std::string> l = Exporta(7);
+  // PIS: credit 600.00 x 1.65 % = 9.90 wholly discounted from 16.50; 6.60 due.
+  EXPECT_TRUE(Tem(l, "|M100|101|0|600,00|1,6500|||9,90|0,00|0,00|0,00|9,90|0|9,90|0,00|")) << Junta(l);
+  EXPECT_TRUE(Tem(l, "|M200|16,50|9,90|0,00|6,60|0,00|0,00|6,60|0,00|0,00|0,00|0,00|6,60|")) << Junta(l);
+  EXPECT_TRUE(Tem(l, "|M210|01|1000,00|1000,00|0,00|0,00|1000,00|1,6500|0,000||16,50|0,00|0,00|0,00|0,00|16,50|"))
+      << Junta(l);
+  EXPECT_TRUE(Tem(l, "|M400|06|500,00|||")) << Junta(l);
+  EXPECT_TRUE(Tem(l, "|M410|101|500,00|||")) << Junta(l);
+  // COFINS: credit 45.60 of 76.00; 30.40 due.
+  EXPECT_TRUE(Tem(l, "|M500|101|0|600,00|7,6000|||45,60|0,00|0,00|0,00|45,60|0|45,60|0,00|")) << Junta(l);
+  EXPECT_TRUE(Tem(l, "|M600|76,00|45,60|0,00|30,40|0,00|0,00|30,40|0,00|0,00|0,00|0,00|30,40|")) << Junta(l);
+  EXPECT_EQ(std::count_if(l.begin(), l.end(), [](const std::string& x) { return x.rfind("|M105|", 0) == 0; }), 1);
+}
+
+// A credit larger than the contribution: partially discounted, the rest the balance; cumulative
+// incidence: no credit (problem 6 with the incidence), contribution at code 51.
+TEST_F(ApuracaoBlocoM, PartialCreditAndCumulativeIncidence) {
+  Parametros(7, 0);
+  TCenarioLivros c(C());
+  const auto wEnt = TCenarioLivros::DocumentoPadrao();
+  const auto wSai = TCenarioLivros::SaidaPadrao();
+  c.Grava(wEnt);
+  c.Grava(wSai);
+  Produtos(false, wEnt.Chave, {{1, 50, "1000", "1000", "1.65", "7.60", 0}, {2, 53, "500", "500", "1.65", "7.60", 0}});
+  Produtos(true, wSai.Chave, {{1, 1, "600", "600", "1.65", "7.60", 0}, {2, 1, "300", "300", "0.65", "3.00", 0}});
+  Apura({7}, 202403);
+  const auto v = C().ConsultaSQL("select BDVL_CRED, BDVL_CRED_DESC, BDSLD_CRED, BDIND_DESC_CRED from"
+                                 " OKA_EMP_TBLOCOM100_500 where BDCODQUADRO = 11");
+  ASSERT_EQ(v.size(), 1u);
+  // 16.50 of credit against the non-cumulative contribution 600.00 x 1.65 % + 300.00 x 0.65 % (code
+  // 02) = 11.85.
+  EXPECT_DOUBLE_EQ(v[0][0].AsFloat(), 16.5);
+  EXPECT_DOUBLE_EQ(v[0][1].AsFloat(), 11.85);
+  EXPECT_DOUBLE_EQ(v[0][2].AsFloat(), 4.65);
+  EXPECT_EQ(v[0][3].AsStringDef(), "1");
+  // Codes 01 and 02 (another rate in a non-cumulative company, told as problem 7); CST 53 needs the
+  // apportionment (problem 5).
+  EXPECT_EQ(Conta("OKA_EMP_TBLOCOM210_M610", "BDCODQUADRO = 19"), 2);
+  EXPECT_EQ(Conta("OKA_INCON_BLOCOM", "BDCODINC = 5"), 2);
+  EXPECT_EQ(Conta("OKA_INCON_BLOCOM", "BDCODINC = 7"), 2);
+
+  C().ExecSQL("update OKA_INT_TSPED_PIS_COFINS set BDINCTRIB = 1 where BDCODEMP = 7");
+  Apura({7}, 202403);
+  EXPECT_EQ(Conta("OKA_EMP_TBLOCOM100_500"), 0);
+  EXPECT_EQ(Conta("OKA_EMP_TBLOCOM210_M610 m join OKA_BASE_TTABCSOCIAL_4_3_5 s on (s.BDCODCSOCIAL = m.BDCODCSOCIAL)",
+                  "s.BDCODCSOCIALEXP = '51' and m.BDVL_BC_CONT = 300"),
+            2);
+  EXPECT_EQ(C().ValorSQL("select first 1 BDREPLACES from OKA_INCON_BLOCOM where BDCODINC = 6 order by BDORDEM")
+                .AsStringDef(),
+            "2 - Exclusivamente no regime cumulativo\xC2\xA8" "50");
+  EXPECT_EQ(Conta("OKA_INCON_BLOCOM", "BDCODINC = 6"), 4);
+  EXPECT_EQ(Conta("OKA_INCON_BLOCOM", "BDCODINC = 5"), 0);
+}
+
+// A rectifying run keeps the regular assessment and, equal to it, is flagged 31; a regular run
+// removes both and leaves its own; another company assessed in the same run keeps its own rows;
+// a company without parameters is not assessed.
+TEST_F(ApuracaoBlocoM, RectifyingAndRegularRunsAndAnotherCompany) {
+  Parametros(7, 0);
+  Parametros(9, 0);
+  DocumentosDeMarco();
+  Apura({7, 9}, 202403);
+  EXPECT_EQ(Conta("OKA_EMP_TBLOCOMGER"), 2);
+  EXPECT_EQ(Conta("OKA_EMP_TBLOCOM210_M610", "BDCODMATRIZ = 9"), 0);
+  EXPECT_DOUBLE_EQ(C().ValorSQL("select BDVALOR from OKA_EMP_TBLOCOMGERREG where BDCODEMP = 9 and BDCODQUADRO = 15"
+                                " and BDNUMCAMPO = 13").AsFloat(),
+                   0.0);
+  Apura({7}, 202403, true);
+  EXPECT_EQ(Conta("OKA_EMP_TBLOCOMGER", "BDCODMATRIZ = 7 and BDRETIFICADORA = 0"), 1);
+  EXPECT_EQ(Conta("OKA_EMP_TBLOCOMGER", "BDCODMATRIZ = 7 and BDRETIFICADORA = 1"), 1);
+  EXPECT_EQ(Conta("OKA_EMP_TBLOCOM210_M610", "BDRETIFICADORA = 1"), 2);
+  EXPECT_EQ(Conta("OKA_INCON_BLOCOM", "BDCODINC = 31"), 1);
+  // The rectifying file copies the rectifying assessment.
+  EXPECT_TRUE(Tem(Exporta(7, true), "|M200|16,50|9,90|0,00|6,60|0,00|0,00|6,60|0,00|0,00|0,00|0,00|6,60|"));
+  // A changed document: the rectifying assessment differs and is not flagged.
+  C().ExecSQL("update OKA_EMP_TMOVPROSAI set BDBCPIS = 2000 where BDCODEMP = 7 and BDORDEM = 1");
+  Apura({7}, 202403, true);
+  EXPECT_EQ(Conta("OKA_INCON_BLOCOM", "BDCODINC = 31"), 0);
+  EXPECT_DOUBLE_EQ(C().ValorSQL("select BDVALOR from OKA_EMP_TBLOCOMGERREG where BDCODEMP = 7 and BDCODQUADRO = 15"
+                                " and BDNUMCAMPO = 2 and BDRETIFICADORA = 1").AsFloat(),
+                   33.0);
+  // The regular run removes the regular and the rectifying assessment.
+  Apura({7}, 202403);
+  EXPECT_EQ(Conta("OKA_EMP_TBLOCOMGER", "BDCODMATRIZ = 7"), 1);
+  EXPECT_EQ(Conta("OKA_EMP_TBLOCOM210_M610", "BDRETIFICADORA = 1"), 0);
+  EXPECT_EQ(Conta("OKA_EMP_TBLOCOMGERREG", "BDRETIFICADORA = 1"), 0);
+  EXPECT_EQ(Conta("OKA_EMP_TBLOCOMGER", "BDCODMATRIZ = 9"), 1);
+  // Without parameters: told, nothing assessed.
+  C().ExecSQL("delete from OKA_INT_TSPED_PIS_COFINS where BDCODEMP = 9");
+  const auto m = Apura({9}, 202404);
+  ASSERT_EQ(m.size(), 1u);
+  EXPECT_NE(m[0].find("Empresa 9: Configuração de integração com o Sped Contribuições não informada!"),
+            std::string::npos)
+      << m[0];
+  EXPECT_EQ(Conta("OKA_EMP_TBLOCOMGER", "BDREFERENCIA = 202404"), 0);
+}
+
+// The tax due posted with the assessment, in its transaction: one posting per tax, replaced by a
+// second run and by re-accounting (twice), kept when the assessment fails; a rectifying assessment
+// posts the difference; nothing due, nothing posted; accounts missing, told and nothing posted.
+TEST_F(ApuracaoBlocoM, TheTaxDueIsPostedWithTheAssessmentAndReplacedByEveryPath) {
+  Parametros(7, 0);
+  Parametros(9, 0);
+  ContasDaApuracao();
+  DocumentosDeMarco();
+  const std::vector<std::string> wEsperados{"7 4301 2301 6.60 2024-03-31 Apuração do PIS ref. 03/2024",
+                                            "7 4302 2302 30.40 2024-03-31 Apuração do Cofins ref. 03/2024"};
+  Apura({7, 9}, 202403);
+  EXPECT_EQ(Lancamentos(), wEsperados);
+  EXPECT_EQ(Conta("TOL_OKA_EMP_TBLOCOMGER", "BDCODEMP = 7 and BDREFERENCIA = 202403"), 2);
+  EXPECT_EQ(Conta("TOL_OKA_EMP_TBLOCOMGER", "BDCODEMP = 9"), 0);
+  EXPECT_EQ(Conta("TOL_UPDATE_CONTA u", "exists (select 1 from TOL_OKA_EMP_TBLOCOMGER v where v.BDCODEMP ="
+                                        " u.BDCODEMP and v.BDCHAVE = u.BDCHAVELAN)"),
+            2);
+  EXPECT_TRUE(teste::LivrosConferem(C()));
+  Apura({7}, 202403);
+  EXPECT_EQ(Lancamentos(), wEsperados);
+  EXPECT_EQ(Conta("TOL_OKA_EMP_TBLOCOMGER"), 2);
+
+  // Re-accounting, twice: one set.
+  for (int i = 0; i < 2; ++i) {
+    TComponent wRun(nullptr);
+    auto* wLista = new TInconsistencias_KVT(&wRun);
+    auto* m = TOKA_EMP_TBLOCOMGERMGR::CreateMgr(&wRun, true);
+    m->SetInconsistencia(wLista);
+    EXPECT_EQ(m->ReContabiliza(7, 202401, 202412), 0);
+    EXPECT_EQ(wLista->LinhasExibicao(), std::vector<std::string>{});
+    EXPECT_EQ(Lancamentos(), wEsperados);
+    EXPECT_EQ(Conta("TOL_OKA_EMP_TBLOCOMGER"), 2);
+  }
+
+  // A failing assessment (its code table lacks a code) leaves the earlier assessment and postings.
+  C().ExecSQL("update OKA_BASE_TTABCSOCIAL_4_3_5 set BDCODCSOCIALEXP = 'X1' where BDCODCSOCIAL = 1");
+  EXPECT_THROW(Apura({7}, 202403), Exception);
+  EXPECT_EQ(Lancamentos(), wEsperados);
+  EXPECT_EQ(Conta("OKA_EMP_TBLOCOM210_M610"), 2);
+  C().ExecSQL("update OKA_BASE_TTABCSOCIAL_4_3_5 set BDCODCSOCIALEXP = '01' where BDCODCSOCIAL = 1");
+
+  // A rectifying assessment of a larger base posts the difference; the regular run replaces both.
+  C().ExecSQL("update OKA_EMP_TMOVPROSAI set BDBCPIS = 2000 where BDCODEMP = 7 and BDORDEM = 1");
+  Apura({7}, 202403, true);
+  std::vector<std::string> wComRetificadora = wEsperados;
+  wComRetificadora.push_back("7 4301 2301 16.50 2024-03-31 Apuração retificadora do PIS ref. 03/2024");
+  std::sort(wComRetificadora.begin(), wComRetificadora.end());
+  EXPECT_EQ(Lancamentos(), wComRetificadora);
+  Apura({7}, 202403);
+  EXPECT_EQ(Lancamentos(), (std::vector<std::string>{"7 4301 2301 23.10 2024-03-31 Apuração do PIS ref. 03/2024",
+                                                     "7 4302 2302 30.40 2024-03-31 Apuração do Cofins ref. 03/2024"}));
+  EXPECT_EQ(Conta("TOL_OKA_EMP_TBLOCOMGER"), 2);
+
+  // Without the COFINS accounts: told, only the PIS posted.
+  C().ExecSQL("delete from TCONF_CONTAS_ONLINE where BDCHAVE = 902");
+  Apura({7}, 202403);
+  EXPECT_EQ(Conta("QNAB_EMPRESAS_TLAN", "BDDCTO = 'BLOCO M'"), 1);
+  EXPECT_EQ(C().ValorSQL("select BDREPLACES from OKA_INCON_BLOCOM where BDCODINC = 13").AsStringDef(),
+            "Cofins\xC2\xA8" "BLOCOM_COFINS");
+}
+
+}  // namespace ApuracaoBlocoMTest_
+}  // namespace escrita::contribuicoes
