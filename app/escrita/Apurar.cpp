@@ -134,7 +134,8 @@ int IcmsIpi(const TValoresOpcoes& prOpcoes) {
 
 }  // namespace apurar
 
-TComando ComandoApurarRet();  // ApurarRet.cpp
+TComando ComandoApurarRet();   // ApurarRet.cpp
+TComando ComandoApurarCprb();  // ApurarCprb.cpp
 
 TGrupoComandos ComandosApurar() {
   TGrupoComandos w{"apurar", "Apura os impostos das empresas", {}};
@@ -146,6 +147,7 @@ TGrupoComandos ComandosApurar() {
                          {"--banco", cDescricaoBanco}},
                         apurar::IcmsIpi});
   w.Comandos.push_back(ComandoApurarRet());
+  w.Comandos.push_back(ComandoApurarCprb());
   return w;
 }
 
