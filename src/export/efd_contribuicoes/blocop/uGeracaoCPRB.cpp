@@ -159,16 +159,7 @@ struct TAtividadeFilial {
   std::set<TNCMAtividade> NCMs;
 };
 
-struct TAtividadeTabela {
-  int Ordem = 0;
-  std::string Codigo;
-  Currency Aliquota;
-  int CodRec = 0;
-  int64_t Tipi = 0;
-  bool TipoNCMBens = true;  // BDTIPONCM empty or 5
-  TDateTime Ini, Fim;
-  bool TemFim = false;
-};
+using TAtividadeTabela = TAtividadeCPRB;
 
 class TGeracao {
 public:
@@ -188,7 +179,7 @@ private:
   int FConf = 0;
   std::vector<TFormula> FFormulas;  // quadros 73 and 74, active
   std::vector<TAtividadeTabela> FTabela;
-  std::vector<std::pair<int64_t, TAtividadeTabela*>> FExcecoes;
+  std::vector<TExcecaoCPRB> FExcecoes;
   std::vector<TAtividadeFilial> FAtividades;
   TResultadoCPRB FRes;
 
@@ -290,30 +281,11 @@ void TGeracao::CarregaTabela() {
     FTabela.push_back(a);
   }
   for (const auto& r : FCon.ConsultaSQL("select E.BDORDENATVPREV, E.BDNCMPROD from OKA_BASE_TTABATVEXCECAO E"))
-    for (auto& a : FTabela)
-      if (a.Ordem == r[0].AsInt64Def()) FExcecoes.push_back({r[1].AsInt64Def(), &a});
+    FExcecoes.push_back({r[1].AsInt64Def(), static_cast<int>(r[0].AsInt64Def())});
 }
 
-// The activity of a product: its NCM, then ever shorter prefixes right-padded with zeros; an NCM in
-// the exceptions of an activity in force stops the search; "99999999" never matches itself; at the
-// full NCM a different TIPI code is refused (in Reinf mode only for an activity of goods).
 const TAtividadeTabela* TGeracao::Atividade(int64_t prNCM, int64_t prTipi) const {
-  const std::string wNCM = Oito(prNCM);
-  auto EmVigor = [&](const TAtividadeTabela& a) {
-    return a.Ini <= FFim && (!a.TemFim || a.Fim >= FFim) && a.Codigo.compare(0, 2, wNCM, 0, 2) == 0;
-  };
-  for (int n = 8; n >= 1; --n) {
-    const std::string wTenta = wNCM.substr(0, n) + std::string(8 - n, '0');
-    for (const auto& [ncm, a] : FExcecoes)
-      if (Oito(ncm) == wTenta && EmVigor(*a)) return nullptr;
-    if (wTenta == "99999999") continue;
-    for (const auto& a : FTabela) {
-      if (a.Codigo != wTenta || !EmVigor(a)) continue;
-      if (n == 8 && a.Tipi != prTipi && (FModo == tmaBlocoP || a.TipoNCMBens)) continue;
-      return &a;
-    }
-  }
-  return nullptr;
+  return AtividadeDoNCM(FTabela, FExcecoes, prNCM, prTipi, FModo, FFim);
 }
 
 // The natures a formula's call of the function names (the arguments after the NCM and TIPI the
@@ -627,6 +599,30 @@ void RegistraFuncoesFormulaBlocoP() {
   TRegistroFuncoesFormula::Registra("TTVCR", [](const std::vector<Variant>&, const TContextoFormula&) {
     return Variant(Currency(0));
   });
+}
+
+const TAtividadeCPRB* AtividadeDoNCM(const std::vector<TAtividadeCPRB>& prTabela,
+                                      const std::vector<TExcecaoCPRB>& prExcecoes, int64_t prNCM, int64_t prTipi,
+                                      TTipoModApuracao prModo, TDateTime prDia) {
+  const std::string wNCM = uGeracaoCPRB_::Oito(prNCM);
+  auto EmVigor = [&](const TAtividadeCPRB& a) {
+    return a.Ini <= prDia && (!a.TemFim || a.Fim >= prDia) && a.Codigo.compare(0, 2, wNCM, 0, 2) == 0;
+  };
+  for (int n = 8; n >= 1; --n) {
+    const std::string wTenta = wNCM.substr(0, n) + std::string(8 - n, '0');
+    for (const TExcecaoCPRB& e : prExcecoes) {
+      if (uGeracaoCPRB_::Oito(e.NCM) != wTenta) continue;
+      for (const auto& a : prTabela)
+        if (a.Ordem == e.Ordem && EmVigor(a)) return nullptr;
+    }
+    if (wTenta == "99999999") continue;
+    for (const auto& a : prTabela) {
+      if (a.Codigo != wTenta || !EmVigor(a)) continue;
+      if (wTenta == wNCM && a.Tipi != prTipi && (prModo == tmaBlocoP || a.TipoNCMBens)) continue;
+      return &a;
+    }
+  }
+  return nullptr;
 }
 
 TResultadoCPRB GeraCPRB(TConexaoBanco& prConexao, int prEmpresa, int prReferencia, TTipoModApuracao prModo) {

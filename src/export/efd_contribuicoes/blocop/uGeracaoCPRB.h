@@ -7,7 +7,12 @@
 // Block P mode feeds the EFD Contribuições; Reinf mode the R-2060 event. One company and month is
 // one transaction: a failure leaves the month as it was.
 
+#include <cstdint>
 #include <string>
+#include <vector>
+
+#include "platform/rtl/Currency.h"
+#include "platform/rtl/DateTime.h"
 
 namespace escrita {
 class TConexaoBanco;
@@ -34,6 +39,31 @@ struct TResultadoCPRB {
 // the same mode left. Raises Exception with one line (the reason first) when the company has no
 // block P configuration or a formula or statement fails; nothing of the month is then changed.
 TResultadoCPRB GeraCPRB(TConexaoBanco& prConexao, int prEmpresa, int prReferencia, TTipoModApuracao prModo);
+
+// A row of the CPRB activity table (OKA_BASE_TTABATVCONPREV) as the generation reads it.
+struct TAtividadeCPRB {
+  int Ordem = 0;         // BDORDENATVPREV
+  std::string Codigo;    // BDCODIGOATVPREV, eight digits
+  Currency Aliquota;     // BDALIQPREV, percent
+  int CodRec = 0;
+  int64_t Tipi = 0;      // BDCODTIPI
+  bool TipoNCMBens = true;  // the kind of the activity's NCM is empty or 5 (goods)
+  TDateTime Ini, Fim;
+  bool TemFim = false;
+};
+// An NCM that never belongs to an activity while the activity (BDORDENATVPREV) is in force.
+struct TExcecaoCPRB {
+  int64_t NCM = 0;
+  int Ordem = 0;
+};
+
+// The activity of a product on prDia (the last day of the month): its NCM, then ever shorter
+// prefixes right-padded with zeros; an NCM of the exceptions met on the way gives none; "99999999"
+// never matches itself; at the full NCM a different TIPI code is refused (in Reinf mode only for an
+// activity of goods). nullptr: no activity.
+const TAtividadeCPRB* AtividadeDoNCM(const std::vector<TAtividadeCPRB>& prTabela,
+                                      const std::vector<TExcecaoCPRB>& prExcecoes, int64_t prNCM, int64_t prTipi,
+                                      TTipoModApuracao prModo, TDateTime prDia);
 
 // The attention text for a company obliged to the EFD-Reinf whose block P is generated (empty when
 // none applies): prDataObrigacao is the date it must deliver the Reinf from as YYYYMMDD, 0 when none.
