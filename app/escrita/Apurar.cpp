@@ -134,8 +134,9 @@ int IcmsIpi(const TValoresOpcoes& prOpcoes) {
 
 }  // namespace apurar
 
-TComando ComandoApurarRet();  // ApurarRet.cpp
+TComando ComandoApurarRet();        // ApurarRet.cpp
 TComando ComandoApurarPisCofins();  // ApurarPisCofins.cpp
+TComando ComandoApurarCprb();       // ApurarCprb.cpp
 
 TGrupoComandos ComandosApurar() {
   TGrupoComandos w{"apurar", "Apura os impostos das empresas", {}};
@@ -148,6 +149,7 @@ TGrupoComandos ComandosApurar() {
                         apurar::IcmsIpi});
   w.Comandos.push_back(ComandoApurarRet());
   w.Comandos.push_back(ComandoApurarPisCofins());
+  w.Comandos.push_back(ComandoApurarCprb());
   return w;
 }
 
