@@ -46,11 +46,6 @@ protected:
                           "insert into OKA_BASE_TTAB_4_3_6 (BDCODCRE_4_3_6, BDCODEXPCRE) values (101, '101')",
                           "insert into OKA_BASE_TNATBCPISCOFINS (BDCODNATBC, BDREGEXP) values (1, '01')"})
       c.ExecSQL(s);
-    for (int k : {1, 50}) {
-      const std::string t = (k < 10 ? "0" : "") + std::to_string(k);
-      c.ExecSQL("insert into OKA_BASE_TTABCSTPIS (BDCODCSTPIS, BDCSTPIS) values (" + std::to_string(k) + ", '" + t + "')");
-      c.ExecSQL("insert into OKA_BASE_TTABCSTCOF (BDCODCSTCOF, BDCSTCOF) values (" + std::to_string(k) + ", '" + t + "')");
-    }
     TCenarioLivros wCenario(c);
     const auto wEnt = TCenarioLivros::DocumentoPadrao();
     const auto wSai = TCenarioLivros::SaidaPadrao();

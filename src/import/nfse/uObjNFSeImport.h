@@ -8,7 +8,7 @@
 // The reading itself (the note elements or lines of a layout, its signature) belongs to the parser
 // classes that register themselves by name (src/import/nfse/parsers); the bases give them the
 // format loops, the company check and the shared routines. A layout whose reading is not built
-// yet (Abrasf, national) accepts no file.
+// yet (the national one) accepts no file.
 
 #include <cstdint>
 #include <functional>
@@ -313,8 +313,6 @@ class TObjNFSEImport_Abrasf : public TObjNFSeImportXMLX {
 
 public:
   explicit TObjNFSEImport_Abrasf(TComponent* prOwner);
-  // Its note reader is not built yet: no file is accepted.
-  bool fValidaArquivo() override { return false; }
   // 0 or a non-number: "CodigoTributacaoMunicipio" is the activity element; another integer:
   // "ItemListaServico" (activity tag kind 1).
   void SetTagAtividade(const std::string& prValor);

@@ -66,11 +66,6 @@ protected:
              "insert into OKA_BASE_TTAB_NATREC (BDCODNATREC, BDNATREC) values (1, 101)",
          })
       C().ExecSQL(s);
-    for (int c : {1, 6, 50, 53, 70}) {
-      const std::string t = (c < 10 ? "0" : "") + S(c);
-      C().ExecSQL("insert into OKA_BASE_TTABCSTPIS (BDCODCSTPIS, BDCSTPIS) values (" + S(c) + ", '" + t + "')");
-      C().ExecSQL("insert into OKA_BASE_TTABCSTCOF (BDCODCSTCOF, BDCSTCOF) values (" + S(c) + ", '" + t + "')");
-    }
   }
   void TearDown() override {
     EXPECT_TRUE(teste::LivrosConferem(C()));

@@ -79,7 +79,7 @@ void Le(TLeituraNFSe& r, const std::vector<TNota>& prNotas, const std::function<
   });
 }
 
-TEST(NFSeAbrasf, IssuedAndTakenNotesOfTheFixtures) {
+TEST(NFSeAbrasfParser, IssuedAndTakenNotesOfTheFixtures) {
   TLeituraNFSe r;
   LeNFSe(r, "tobjnfseimport_abrasf", {ArquivoNFSe("abrasf", "emitida.xml")});
   ASSERT_EQ(r.Notas.Count(), 3);
@@ -151,7 +151,7 @@ TEST(NFSeAbrasf, IssuedAndTakenNotesOfTheFixtures) {
   EXPECT_EQ(t.Pessoas.Busca(cCNPJEmpresaNFSe), nullptr);
 }
 
-TEST(NFSeAbrasf, NoteOfAnotherCompanyLeavesItsLineOnly) {
+TEST(NFSeAbrasfParser, NoteOfAnotherCompanyLeavesItsLineOnly) {
   TNota o;
   o.Prestador = cCNPJOutroNFSe;
   o.Tomador = "44555666000181";
@@ -168,7 +168,7 @@ TEST(NFSeAbrasf, NoteOfAnotherCompanyLeavesItsLineOnly) {
 }
 
 // Cancellation rules, each on one note.
-TEST(NFSeAbrasf, CancellationRules) {
+TEST(NFSeAbrasfParser, CancellationRules) {
   struct TCaso {
     const char* Nome;
     TNota Nota;
@@ -219,7 +219,7 @@ TEST(NFSeAbrasf, CancellationRules) {
   }
 }
 
-TEST(NFSeAbrasf, ValuesRatesWithheldIssAndNumbers) {
+TEST(NFSeAbrasfParser, ValuesRatesWithheldIssAndNumbers) {
   // ISS withheld flag: the text between "1" and "2".
   struct TRetido {
     const char* Flag;
@@ -275,7 +275,7 @@ TEST(NFSeAbrasf, ValuesRatesWithheldIssAndNumbers) {
   EXPECT_EQ(b.Notas.Item(0).wNrDocInicial, "202400000000123");
 }
 
-TEST(NFSeAbrasf, MonthYearNotANumberRefusesThatNoteOnly) {
+TEST(NFSeAbrasfParser, MonthYearNotANumberRefusesThatNoteOnly) {
   TNota x;
   x.Extra = "<Competencia>ab/2024</Competencia>";
   TNota ok;
@@ -290,7 +290,7 @@ TEST(NFSeAbrasf, MonthYearNotANumberRefusesThatNoteOnly) {
   EXPECT_EQ(r.Pessoas.Count(), 1);
 }
 
-TEST(NFSeAbrasf, ForeignTakerByItsAddress) {
+TEST(NFSeAbrasfParser, ForeignTakerByItsAddress) {
   TNota n;
   n.Tomador = "";
   n.TomadorExtra = "<Endereco><Endereco>5th Avenue</Endereco><Numero>1</Numero><CodigoMunicipio>0</CodigoMunicipio></Endereco>";
@@ -307,7 +307,7 @@ TEST(NFSeAbrasf, ForeignTakerByItsAddress) {
   EXPECT_EQ(p->bdTIPOPESSOA, 2);
 }
 
-TEST(NFSeAbrasf, RecognitionAndSettings) {
+TEST(NFSeAbrasfParser, RecognitionAndSettings) {
   TComponent d(nullptr);
   TObjNFSEImport_Abrasf p(&d);
   EXPECT_FALSE(p.fReconheceArquivo("<nfse xmlns=\"http://www.sped.fazenda.gov.br/nfse\"><infnfse>"));
@@ -327,7 +327,7 @@ TEST(NFSeAbrasf, RecognitionAndSettings) {
   EXPECT_EQ(r.Notas.Item(0).wCodAtv, "14.01");
 }
 
-TEST(NFSeAbrasf, InfNfseElementsOfOneHolderAreNotesOfTheirOwn) {
+TEST(NFSeAbrasfParser, InfNfseElementsOfOneHolderAreNotesOfTheirOwn) {
   TNota a, b;
   b.Numero = "8";
   std::string x = XmlNota(a);
