@@ -957,7 +957,9 @@ int ParametrosNFSe(const TValoresOpcoes& prOpcoes) {
   const std::string wEspecie = UpperCase(Trim(prOpcoes.at("--especie")));
   if (wEspecie.empty() || Caracteres(wEspecie) > 10)
     throw EUsoComando("Espécie inválida: \"" + prOpcoes.at("--especie") + "\" (de 1 a 10 caracteres, por exemplo NFSE).");
-  const std::string wSerie = UpperCase(Trim(wOpcao("--serie").value_or("")));
+  // Without --serie the plan keeps its series; --serie "" clears it.
+  const std::optional<std::string> wSerieOpcao = wOpcao("--serie");
+  const std::string wSerie = UpperCase(Trim(wSerieOpcao.value_or("")));
   if (Caracteres(wSerie) > 5) throw EUsoComando("Série inválida: \"" + wSerie + "\" (até 5 caracteres).");
   const std::optional<std::string> wLeiaute = wOpcao("--leiaute"), wDesde = wOpcao("--desde");
   if (wLeiaute.has_value() != wDesde.has_value())
@@ -1007,11 +1009,13 @@ int ParametrosNFSe(const TValoresOpcoes& prOpcoes) {
   TTextoSQL u("UPDATE OKA_BASE_TACOESINCONS SET BDCODTERSER = ");
   u << wTerceiro << ", BDESPECIESER = ";
   u.Literal(wEspecie);
-  u << ", BDSERIESER = ";
-  if (wSerie.empty())
-    u << "NULL";
-  else
-    u.Literal(wSerie);
+  if (wSerieOpcao) {
+    u << ", BDSERIESER = ";
+    if (wSerie.empty())
+      u << "NULL";
+    else
+      u.Literal(wSerie);
+  }
   u << " WHERE BDCODPLANOINCONS = " << wPlano;
   wCon.ExecSQL(u.Texto());
   TTextoSQL o("SELECT COUNT(*) FROM TEMPRESAS WHERE BDCODPLANOINCONS = ");
@@ -1057,7 +1061,10 @@ int ParametrosNFSe(const TValoresOpcoes& prOpcoes) {
   std::cout << "Padrões de NFS-e da empresa " << wCodigo << " gravados no plano de ações de inconsistência " << wPlano;
   if (wOutras > 0) std::cout << " (usado também por " << wOutras << " outra(s) empresa(s))";
   std::cout << ": participante " << wTerceiro << (wNovoTerceiro ? " (cadastrado agora)" : "") << ", espécie " << wEspecie;
-  if (!wSerie.empty()) std::cout << ", série " << wSerie;
+  const Variant wSerieGravada = wCon.ValorSQL("SELECT BDSERIESER FROM OKA_BASE_TACOESINCONS WHERE BDCODPLANOINCONS = " +
+                                               std::to_string(wPlano));
+  if (!wSerieGravada.IsNull() && !Trim(wSerieGravada.AsString()).empty())
+    std::cout << ", série " << Trim(wSerieGravada.AsString());
   std::cout << ".";
   if (wNaturezas > 0) std::cout << " Naturezas de serviço cadastradas: " << wNaturezas << ".";
   if (wLeiaute)
@@ -1152,7 +1159,7 @@ TGrupoComandos ComandosEmpresa() {
                          {"--participante", "CNPJ ou CPF do participante padrão das notas de serviço", true},
                          {"--nome-participante", "Nome do participante, quando ainda não cadastrado"},
                          {"--especie", "Espécie dos lançamentos de serviço (por exemplo NFSE)", true},
-                         {"--serie", "Série dos lançamentos de serviço"},
+                         {"--serie", "Série dos lançamentos de serviço (sem ela, a do plano fica; \"\" a tira)"},
                          {"--leiaute", "Código do leiaute de NFS-e do município da empresa (10: Abrasf)"},
                          {"--desde", "Mês a partir do qual o município usa o leiaute (AAAAMM)"},
                          wBanco},

@@ -357,6 +357,12 @@ TEST_F(ImportarNFSeComando, TheSetUpKeepsTheOfficesRowsAndRefusesBadCommandLines
   EXPECT_EQ(s.find("cadastrado agora"), std::string::npos) << s;
   EXPECT_EQ(c.ValorSQL("select count(*) from TTERCEIRO").AsInt64Def(), 1);
   EXPECT_EQ(c.ValorSQL("select BDSERIESER from OKA_BASE_TACOESINCONS").AsString(), "1");
+  // Without --serie the series stays; "" clears it.
+  ASSERT_EQ(Escrita("empresa nfse --codigo 4 --participante 529.982.247-25 --especie NFS", s), 0) << s;
+  EXPECT_NE(s.find("espécie NFS, série 1."), std::string::npos) << s;
+  EXPECT_EQ(c.ValorSQL("select BDSERIESER from OKA_BASE_TACOESINCONS").AsString(), "1");
+  ASSERT_EQ(Escrita("empresa nfse --codigo 4 --participante 529.982.247-25 --especie NFS --serie ''", s), 0) << s;
+  EXPECT_TRUE(c.ValorSQL("select BDSERIESER from OKA_BASE_TACOESINCONS").IsNull());
 }
 
 }  // namespace ImportarNFSeComandoTest_
