@@ -800,17 +800,24 @@ int Mostrar(const TValoresOpcoes& prOpcoes) {
   return 0;
 }
 
+// The month of an option written AAAAMM, or a command-line error.
+int MesAAAAMM(const std::string& prTexto, const char* prOpcao) {
+  const int w = std::all_of(prTexto.begin(), prTexto.end(), [](unsigned char c) { return std::isdigit(c); }) &&
+                        prTexto.size() == 6
+                    ? std::stoi(prTexto)
+                    : 0;
+  if (w / 100 < 1900 || w % 100 < 1 || w % 100 > 12)
+    throw EUsoComando(std::string("Mês inválido em ") + prOpcao + ": \"" + prTexto +
+                      "\" (use AAAAMM, por exemplo 202403).");
+  return w;
+}
+
 // The EFD ICMS/IPI export parameters of a company in force from a month (AAAAMM): a new row of the
 // parameter table, keyed by the server, with the participant-code mode given (0 by default).
 int ParametrosSpedIcmsIpi(const TValoresOpcoes& prOpcoes) {
   const int wCodigo = Codigo(prOpcoes.at("--codigo"));
   const std::string& wDesde = prOpcoes.at("--desde");
-  const int wReferencia = std::all_of(wDesde.begin(), wDesde.end(), [](unsigned char c) { return std::isdigit(c); }) &&
-                                  wDesde.size() == 6
-                              ? std::stoi(wDesde)
-                              : 0;
-  if (wReferencia / 100 < 1900 || wReferencia % 100 < 1 || wReferencia % 100 > 12)
-    throw EUsoComando("Mês inválido em --desde: \"" + wDesde + "\" (use AAAAMM, por exemplo 202403).");
+  const int wReferencia = MesAAAAMM(wDesde, "--desde");
   int wModo = 0;
   if (auto it = prOpcoes.find("--modo-participante"); it != prOpcoes.end()) {
     if (it->second != "0" && it->second != "1" && it->second != "2")
@@ -853,12 +860,7 @@ int ParametrosSpedIcmsIpi(const TValoresOpcoes& prOpcoes) {
 int ParametrosSpedContribuicoes(const TValoresOpcoes& prOpcoes) {
   const int wCodigo = Codigo(prOpcoes.at("--codigo"));
   const std::string& wDesde = prOpcoes.at("--desde");
-  const int wReferencia = std::all_of(wDesde.begin(), wDesde.end(), [](unsigned char c) { return std::isdigit(c); }) &&
-                                  wDesde.size() == 6
-                              ? std::stoi(wDesde)
-                              : 0;
-  if (wReferencia / 100 < 1900 || wReferencia % 100 < 1 || wReferencia % 100 > 12)
-    throw EUsoComando("Mês inválido em --desde: \"" + wDesde + "\" (use AAAAMM, por exemplo 202403).");
+  const int wReferencia = MesAAAAMM(wDesde, "--desde");
   auto wUmDeTres = [&](const char* prOpcao, const char* prNome) {
     const std::string& v = prOpcoes.at(prOpcao);
     if (v != "1" && v != "2" && v != "3")
@@ -898,18 +900,6 @@ int ParametrosSpedContribuicoes(const TValoresOpcoes& prOpcoes) {
             << wDesde.substr(4, 2) << "/" << wDesde.substr(0, 4) << ". Exporte com \"escrita exportar "
             << "efd-contribuicoes --empresa " << wCodigo << " --inicio AAAA-MM-DD --fim AAAA-MM-DD\".\n";
   return 0;
-}
-
-// The month of an option written AAAAMM, or a command-line error.
-int MesAAAAMM(const std::string& prTexto, const char* prOpcao) {
-  const int w = std::all_of(prTexto.begin(), prTexto.end(), [](unsigned char c) { return std::isdigit(c); }) &&
-                        prTexto.size() == 6
-                    ? std::stoi(prTexto)
-                    : 0;
-  if (w / 100 < 1900 || w % 100 < 1 || w % 100 > 12)
-    throw EUsoComando(std::string("Mês inválido em ") + prOpcao + ": \"" + prTexto +
-                      "\" (use AAAAMM, por exemplo 202403).");
-  return w;
 }
 
 // The participant of a CNPJ or CPF (typed with or without punctuation): the registered one, or a
