@@ -44,23 +44,20 @@ int main(int argc, char** argv) {
       bench::RegistraTemporario(wBanco);
       CriaBancoComSchema(wBanco, ESCRITA_SCHEMA_DIR);
     }
+    // Two companies of a city linked to the Abrasf layout, with their service defaults and natures,
+    // set up by the command line as a user does (the second one receives the floor's rows).
+    for (const std::string a :
+         {"empresa criar --codigo 1 --nome Bench --cnpj 11222333000181 --uf BA --municipio 2927408",
+          "empresa criar --codigo 2 --nome 'Bench piso' --cnpj 11444777000161 --uf BA --municipio 2927408",
+          "empresa nfse --codigo 1 --participante 52998224725 --nome-participante Padrão --especie NFSE --serie A "
+          "--leiaute 10 --desde 202001",
+          "empresa nfse --codigo 2 --participante 52998224725 --especie NFSE --serie A"}) {
+      const std::string c = std::string("'") + ESCRITA_EXECUTAVEL + "' " + a + " --banco '" + wBanco + "' >/dev/null";
+      if (std::system(c.c_str()) != 0) throw Exception("falhou: escrita " + a);
+    }
     TConexaoBanco wCon;
     wCon.Conecta(wBanco);
     TConexaoBanco::DefineAtual(&wCon);
-    // A company of a city linked to the Abrasf layout, with its service defaults and natures.
-    wCon.ExecSQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (2927408, 'Salvador', 5, 2927408)");
-    wCon.ExecSQL("INSERT INTO OKA_BASE_TVINCULOISS (BDCODCID, BDREFVINCISS, BDCODTIPOISS, BDCODTIPOISSEXP) VALUES "
-                 "(2927408, 202001, 10, 0)");
-    wCon.ExecSQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER) VALUES (900, 'Padrão', '52.998.224/0001-00')");
-    wCon.ExecSQL("INSERT INTO OKA_BASE_TACOESINCONS (BDCODPLANOINCONS, BDDESCRICAO, BDCODTERSER, BDESPECIESER, BDSERIESER) "
-                 "VALUES (1, 'Plano', 900, 'NFSE', 'A')");
-    for (const char* n : {"1933000", "2933000"})
-      wCon.ExecSQL(std::string("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (") + n + ", '" +
-                   std::string(n).substr(0, 4) + "')");
-    wCon.ExecSQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODCID, BDCODUF, BDCODPLANOINCONS) VALUES "
-                 "(1, 'Bench', '11222333000181', 2927408, 5, 1)");
-    wCon.ExecSQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODCID, BDCODUF, BDCODPLANOINCONS) VALUES "
-                 "(2, 'Bench piso', '11444777000161', 2927408, 5, 1)");
     const auto wLinhasAntes = bench::LinhasPorTabela(wCon, 1);
     std::error_code e;
     fs::create_directories(wPasta, e);

@@ -12,7 +12,8 @@ if [ $# -gt 0 ]; then
   exec "$build/app/escrita/escrita" "$@"
 fi
 # The main job: the default database, a demonstration company, NF-e files the program writes
-# itself imported and confirmed, what was stored, and the month's EFD ICMS/IPI file of the entries.
+# itself imported and confirmed, service notes of a second company the same way, what was stored,
+# and the month's EFD ICMS/IPI file of the entries.
 escrita="$build/app/escrita/escrita"
 "$escrita" banco criar
 if ! "$escrita" empresa listar | grep -Eq '^ *1 '; then
@@ -26,6 +27,16 @@ if ! "$escrita" empresa listar | grep -Eq '^ *1 '; then
 fi
 "$escrita" gerar nfe --empresa 1 --quantidade 20 --pasta "$ESCRITA_HOME/notas-demo"
 "$escrita" importar nfe --empresa 1 "$ESCRITA_HOME/notas-demo" </dev/null
+# Services taken: a second demonstration company, in a city whose notes are read in the Abrasf
+# layout, its NFS-e set-up, and service notes the program writes itself imported and listed.
+if ! "$escrita" empresa listar | grep -Eq '^ *2 '; then
+  "$escrita" empresa criar --codigo 2 --nome "Serviços Demonstração" --cnpj 22333444000181 --uf BA --municipio 2927408
+fi
+"$escrita" empresa nfse --codigo 2 --participante 529.982.247-25 --nome-participante "Tomador Demonstração" \
+  --especie NFSE --serie A --leiaute 10 --desde 202001
+"$escrita" gerar nfse --empresa 2 --quantidade 10 --pasta "$ESCRITA_HOME/nfse-demo"
+"$escrita" importar nfse --empresa 2 "$ESCRITA_HOME/nfse-demo" </dev/null
+"$escrita" lancamentos listar --empresa 2 --inicio 2024-03-01 --fim 2024-03-31 | tail -n 1
 "$escrita" banco info
 "$escrita" empresa sped-icms-ipi --codigo 1 --desde 202301
 "$escrita" apurar icms-ipi --empresa 1 --inicio 2024-03-01 --fim 2024-03-31

@@ -6,7 +6,11 @@
 // TESCRITORIO) and, when a city is not yet in the city table, the city's row.
 // "escrita empresa sped-icms-ipi" saves the company's EFD ICMS/IPI export parameters in force from a
 // month, as the parameter screen saves them; "escrita empresa sped-contribuicoes" its EFD
-// Contribuições parameters (incidence and bookkeeping criterion) the same way.
+// Contribuições parameters (incidence and bookkeeping criterion) the same way; "escrita empresa nfse"
+// what the NFS-e import of the company reads of the office's configuration: the service defaults of
+// its plan of inconsistency actions (participant, species, series), the service natures the import
+// gives the items when the office lacks them and, optionally, the NFS-e layout its city is linked to
+// from a month.
 
 #include <algorithm>
 #include <cctype>
@@ -18,7 +22,9 @@
 #include <vector>
 
 #include "Comandos.h"
+#include "core/uClasses_YK.h"
 #include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
+#include "platform/kvt/dao/BlocoChaves.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/String_KVT.h"
 #include "platform/kvt/dao/TextoSQL.h"
@@ -794,17 +800,24 @@ int Mostrar(const TValoresOpcoes& prOpcoes) {
   return 0;
 }
 
+// The month of an option written AAAAMM, or a command-line error.
+int MesAAAAMM(const std::string& prTexto, const char* prOpcao) {
+  const int w = std::all_of(prTexto.begin(), prTexto.end(), [](unsigned char c) { return std::isdigit(c); }) &&
+                        prTexto.size() == 6
+                    ? std::stoi(prTexto)
+                    : 0;
+  if (w / 100 < 1900 || w % 100 < 1 || w % 100 > 12)
+    throw EUsoComando(std::string("Mês inválido em ") + prOpcao + ": \"" + prTexto +
+                      "\" (use AAAAMM, por exemplo 202403).");
+  return w;
+}
+
 // The EFD ICMS/IPI export parameters of a company in force from a month (AAAAMM): a new row of the
 // parameter table, keyed by the server, with the participant-code mode given (0 by default).
 int ParametrosSpedIcmsIpi(const TValoresOpcoes& prOpcoes) {
   const int wCodigo = Codigo(prOpcoes.at("--codigo"));
   const std::string& wDesde = prOpcoes.at("--desde");
-  const int wReferencia = std::all_of(wDesde.begin(), wDesde.end(), [](unsigned char c) { return std::isdigit(c); }) &&
-                                  wDesde.size() == 6
-                              ? std::stoi(wDesde)
-                              : 0;
-  if (wReferencia / 100 < 1900 || wReferencia % 100 < 1 || wReferencia % 100 > 12)
-    throw EUsoComando("Mês inválido em --desde: \"" + wDesde + "\" (use AAAAMM, por exemplo 202403).");
+  const int wReferencia = MesAAAAMM(wDesde, "--desde");
   int wModo = 0;
   if (auto it = prOpcoes.find("--modo-participante"); it != prOpcoes.end()) {
     if (it->second != "0" && it->second != "1" && it->second != "2")
@@ -847,12 +860,7 @@ int ParametrosSpedIcmsIpi(const TValoresOpcoes& prOpcoes) {
 int ParametrosSpedContribuicoes(const TValoresOpcoes& prOpcoes) {
   const int wCodigo = Codigo(prOpcoes.at("--codigo"));
   const std::string& wDesde = prOpcoes.at("--desde");
-  const int wReferencia = std::all_of(wDesde.begin(), wDesde.end(), [](unsigned char c) { return std::isdigit(c); }) &&
-                                  wDesde.size() == 6
-                              ? std::stoi(wDesde)
-                              : 0;
-  if (wReferencia / 100 < 1900 || wReferencia % 100 < 1 || wReferencia % 100 > 12)
-    throw EUsoComando("Mês inválido em --desde: \"" + wDesde + "\" (use AAAAMM, por exemplo 202403).");
+  const int wReferencia = MesAAAAMM(wDesde, "--desde");
   auto wUmDeTres = [&](const char* prOpcao, const char* prNome) {
     const std::string& v = prOpcoes.at(prOpcao);
     if (v != "1" && v != "2" && v != "3")
@@ -891,6 +899,168 @@ int ParametrosSpedContribuicoes(const TValoresOpcoes& prOpcoes) {
   std::cout << "Parâmetros da EFD Contribuições da empresa " << wCodigo << " gravados, a partir de "
             << wDesde.substr(4, 2) << "/" << wDesde.substr(0, 4) << ". Exporte com \"escrita exportar "
             << "efd-contribuicoes --empresa " << wCodigo << " --inicio AAAA-MM-DD --fim AAAA-MM-DD\".\n";
+  return 0;
+}
+
+// The participant of a CNPJ or CPF (typed with or without punctuation): the registered one, or a
+// new one with the name given; answers its code and whether it was registered now.
+std::pair<int, bool> ParticipantePadrao(TConexaoBanco& prCon, const std::string& prDocumento,
+                                        const std::optional<std::string>& prNome) {
+  const std::string d = Digitos(prDocumento);
+  const std::string wMascara = d.size() == 11 ? CPF(prDocumento, "CPF do participante") : CNPJ(prDocumento);
+  TTextoSQL w("SELECT FIRST 1 BDCODTER FROM TTERCEIRO WHERE BDCGCTER = ");
+  w.Literal(wMascara);
+  w << " OR BDCGCTER = ";
+  w.Literal(d);
+  w << " ORDER BY BDCODTER";
+  const Variant v = prCon.ValorSQL(w.Texto());
+  if (!v.IsNull()) return {static_cast<int>(v.AsInt64()), false};
+  const std::string wNome = prNome ? Trim(*prNome) : std::string();
+  if (wNome.empty())
+    throw EUsoComando("Participante " + wMascara + " não cadastrado: informe seu nome em --nome-participante.");
+  if (Caracteres(wNome) > kMaxNome)
+    throw EUsoComando("Nome do participante com " + std::to_string(Caracteres(wNome)) + " caracteres: o máximo é " +
+                      std::to_string(kMaxNome) + ".");
+  const int wCodigo =
+      static_cast<int>(ReservaBlocoChaves(prCon, "GEN_CHAVE_TERCEIRO", {"TTERCEIRO", "BDCODTER", ""}, 0, 1));
+  TTextoSQL i("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER) VALUES (");
+  i << wCodigo << ", ";
+  i.Literal(wNome);
+  i << ", ";
+  i.Literal(wMascara);
+  i << ")";
+  prCon.ExecSQL(i.Texto());
+  return {wCodigo, true};
+}
+
+// What the NFS-e import of a company reads of the office's configuration. The service defaults go
+// to the company's plan of inconsistency actions (a new plan of its own when it has none; the plan
+// it names otherwise, shared with the companies that name it too); with --leiaute, the company's city
+// is linked to that NFS-e layout from the month of --desde (a link of the city from that month is
+// changed, its export layout kept; the links of other months stay).
+int ParametrosNFSe(const TValoresOpcoes& prOpcoes) {
+  const int wCodigo = Codigo(prOpcoes.at("--codigo"));
+  auto wOpcao = [&](const char* n) -> std::optional<std::string> {
+    auto it = prOpcoes.find(n);
+    return it == prOpcoes.end() ? std::nullopt : std::optional<std::string>(it->second);
+  };
+  const std::string wEspecie = UpperCase(Trim(prOpcoes.at("--especie")));
+  if (wEspecie.empty() || Caracteres(wEspecie) > 10)
+    throw EUsoComando("Espécie inválida: \"" + prOpcoes.at("--especie") + "\" (de 1 a 10 caracteres, por exemplo NFSE).");
+  // Without --serie the plan keeps its series; --serie "" clears it.
+  const std::optional<std::string> wSerieOpcao = wOpcao("--serie");
+  const std::string wSerie = UpperCase(Trim(wSerieOpcao.value_or("")));
+  if (Caracteres(wSerie) > 5) throw EUsoComando("Série inválida: \"" + wSerie + "\" (até 5 caracteres).");
+  const std::optional<std::string> wLeiaute = wOpcao("--leiaute"), wDesde = wOpcao("--desde");
+  if (wLeiaute.has_value() != wDesde.has_value())
+    throw EUsoComando("Informe --leiaute e --desde juntos (o leiaute de NFS-e do município e o mês de início).");
+  int wTipoISS = 0, wReferencia = 0;
+  if (wLeiaute) {
+    const std::string l = Trim(*wLeiaute);
+    if (l.empty() || l.size() > 3 || l.find_first_not_of("0123456789") != std::string::npos ||
+        TVinculoCidadeISS::GetTipoVinculo(std::stoi(l)) == 0)
+      throw EUsoComando("Leiaute de NFS-e inválido: \"" + *wLeiaute + "\" (use o código do leiaute: de 1 a 26, 60 ou 61; "
+                        "10 é o Abrasf).");
+    wTipoISS = std::stoi(l);
+    wReferencia = MesAAAAMM(*wDesde, "--desde");
+  }
+  const std::string wDocumento = prOpcoes.at("--participante");
+  if (Digitos(wDocumento).size() != 11 && Digitos(wDocumento).size() != 14)
+    throw EUsoComando("Participante inválido: \"" + wDocumento + "\" (informe o CNPJ, 14 dígitos, ou o CPF, 11).");
+
+  TConexaoBanco wCon;
+  ConectaBancoAtual(wCon, prOpcoes);
+  TEscopoTransacao wTransacao(wCon);
+  auto e = EmpresaGravada(wCon, wCodigo);
+  if (!e) throw Exception("Empresa inexistente: " + std::to_string(wCodigo) + ". Use \"escrita empresa criar\".");
+  if (wLeiaute && e->Cidade <= 0)
+    throw Exception("Empresa " + std::to_string(wCodigo) + " sem município: informe-o com \"escrita empresa alterar --codigo " +
+                    std::to_string(wCodigo) + " --municipio CÓDIGO-IBGE\"; nada foi gravado.");
+  const auto [wTerceiro, wNovoTerceiro] = ParticipantePadrao(wCon, wDocumento, wOpcao("--nome-participante"));
+
+  TTextoSQL q("SELECT A.BDCODPLANOINCONS FROM TEMPRESAS E JOIN OKA_BASE_TACOESINCONS A ON "
+              "A.BDCODPLANOINCONS = E.BDCODPLANOINCONS WHERE E.BDCODEMP = ");
+  q << wCodigo;
+  const Variant wPlanoAtual = wCon.ValorSQL(q.Texto());
+  int wPlano = 0;
+  if (wPlanoAtual.IsNull()) {
+    wPlano = static_cast<int>(wCon.ValorSQL("SELECT COALESCE(MAX(BDCODPLANOINCONS), 0) + 1 FROM OKA_BASE_TACOESINCONS").AsInt64());
+    TTextoSQL i("INSERT INTO OKA_BASE_TACOESINCONS (BDCODPLANOINCONS, BDDESCRICAO) VALUES (");
+    i << wPlano << ", ";
+    i.Literal("Empresa " + std::to_string(wCodigo));
+    i << ")";
+    wCon.ExecSQL(i.Texto());
+    TTextoSQL u("UPDATE TEMPRESAS SET BDCODPLANOINCONS = ");
+    u << wPlano << " WHERE BDCODEMP = " << wCodigo;
+    wCon.ExecSQL(u.Texto());
+  } else {
+    wPlano = static_cast<int>(wPlanoAtual.AsInt64());
+  }
+  TTextoSQL u("UPDATE OKA_BASE_TACOESINCONS SET BDCODTERSER = ");
+  u << wTerceiro << ", BDESPECIESER = ";
+  u.Literal(wEspecie);
+  if (wSerieOpcao) {
+    u << ", BDSERIESER = ";
+    if (wSerie.empty())
+      u << "NULL";
+    else
+      u.Literal(wSerie);
+  }
+  u << " WHERE BDCODPLANOINCONS = " << wPlano;
+  wCon.ExecSQL(u.Texto());
+  TTextoSQL o("SELECT COUNT(*) FROM TEMPRESAS WHERE BDCODPLANOINCONS = ");
+  o << wPlano << " AND BDCODEMP <> " << wCodigo;
+  const long long wOutras = wCon.ValorSQL(o.Texto()).AsInt64Def();
+
+  // The natures the import gives service items (by the participant's state: same, other, abroad),
+  // registered when the office has not registered them yet; those it has stay as they are.
+  static const struct {
+    int Codigo;
+    const char* Nome;
+  } cNaturezas[] = {{1933000, "Aquisição de serviço tributado pelo ISSQN"},
+                    {2933000, "Aquisição de serviço tributado pelo ISSQN"},
+                    {3126000, "Compra para utilização na prestação de serviço sujeita ao ISSQN"},
+                    {5933000, "Prestação de serviço tributado pelo ISSQN"},
+                    {6933000, "Prestação de serviço tributado pelo ISSQN"},
+                    {7949000, "Outra saída de mercadoria ou prestação de serviço não especificado"}};
+  int wNaturezas = 0;
+  for (const auto& n : cNaturezas) {
+    TTextoSQL x("SELECT COUNT(*) FROM OKA_BASE_TNATOP WHERE BDCODNAT = ");
+    x << n.Codigo;
+    if (wCon.ValorSQL(x.Texto()).AsInt64Def() > 0) continue;
+    const std::string c = std::to_string(n.Codigo / 1000);
+    TTextoSQL i("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO, BDNOMENAT) VALUES (");
+    i << n.Codigo << ", ";
+    i.Literal(c.substr(0, 1) + "." + c.substr(1));
+    i << ", ";
+    i.Literal(n.Nome);
+    i << ")";
+    wCon.ExecSQL(i.Texto());
+    ++wNaturezas;
+  }
+
+  if (wLeiaute) {
+    TTextoSQL v("UPDATE OR INSERT INTO OKA_BASE_TVINCULOISS (BDCODCID, BDREFVINCISS, BDCODTIPOISS, BDCODTIPOISSEXP) "
+                "VALUES (");
+    v << e->Cidade << ", " << wReferencia << ", " << wTipoISS
+      << ", COALESCE((SELECT FIRST 1 X.BDCODTIPOISSEXP FROM OKA_BASE_TVINCULOISS X WHERE X.BDCODCID = " << e->Cidade
+      << " AND X.BDREFVINCISS = " << wReferencia << "), 0)) MATCHING (BDCODCID, BDREFVINCISS)";
+    wCon.ExecSQL(v.Texto());
+  }
+  wTransacao.Commit();
+  std::cout << "Padrões de NFS-e da empresa " << wCodigo << " gravados no plano de ações de inconsistência " << wPlano;
+  if (wOutras > 0) std::cout << " (usado também por " << wOutras << " outra(s) empresa(s))";
+  std::cout << ": participante " << wTerceiro << (wNovoTerceiro ? " (cadastrado agora)" : "") << ", espécie " << wEspecie;
+  const Variant wSerieGravada = wCon.ValorSQL("SELECT BDSERIESER FROM OKA_BASE_TACOESINCONS WHERE BDCODPLANOINCONS = " +
+                                               std::to_string(wPlano));
+  if (!wSerieGravada.IsNull() && !Trim(wSerieGravada.AsString()).empty())
+    std::cout << ", série " << Trim(wSerieGravada.AsString());
+  std::cout << ".";
+  if (wNaturezas > 0) std::cout << " Naturezas de serviço cadastradas: " << wNaturezas << ".";
+  if (wLeiaute)
+    std::cout << " Município da empresa no leiaute de NFS-e " << wTipoISS << " a partir de " << wDesde->substr(4, 2) << "/"
+              << wDesde->substr(0, 4) << ".";
+  std::cout << " Importe com \"escrita importar nfse --empresa " << wCodigo << " PASTA\".\n";
   return 0;
 }
 
@@ -972,6 +1142,18 @@ TGrupoComandos ComandosEmpresa() {
                           true},
                          wBanco},
                         empresa::ParametrosSpedContribuicoes});
+  w.Comandos.push_back({"nfse",
+                        "Grava os padrões da importação de NFS-e da empresa (participante, espécie, série) e, com "
+                        "--leiaute, o leiaute de NFS-e do seu município",
+                        {{"--codigo", "Código da empresa", true},
+                         {"--participante", "CNPJ ou CPF do participante padrão das notas de serviço", true},
+                         {"--nome-participante", "Nome do participante, quando ainda não cadastrado"},
+                         {"--especie", "Espécie dos lançamentos de serviço (por exemplo NFSE)", true},
+                         {"--serie", "Série dos lançamentos de serviço (sem ela, a do plano fica; \"\" a tira)"},
+                         {"--leiaute", "Código do leiaute de NFS-e do município da empresa (10: Abrasf)"},
+                         {"--desde", "Mês a partir do qual o município usa o leiaute (AAAAMM)"},
+                         wBanco},
+                        empresa::ParametrosNFSe});
   return w;
 }
 

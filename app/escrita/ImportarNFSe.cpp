@@ -102,7 +102,9 @@ int Executa(const TValoresOpcoes& prOpcoes) {
                     "e.BDCODEMP = " + std::to_string(wEmp))
           .AsInt64Def() == 0)
     throw Exception("O município da empresa " + std::to_string(wEmp) +
-                    " não está vinculado a um leiaute de NFS-e: nada foi importado.");
+                    " não está vinculado a um leiaute de NFS-e: nada foi importado. Vincule-o com \"escrita empresa "
+                    "nfse --codigo " + std::to_string(wEmp) + " --participante CNPJ --especie ESPÉCIE --leiaute CÓDIGO "
+                    "--desde AAAAMM\".");
   TComponent wDono(nullptr);
   // Unattended, as the scheduler runs it: the facade confirms what the run staged.
   auto* f = new TImportacaoNFSe(&wDono, tdNFSe, false, true, false, 0);
@@ -117,7 +119,12 @@ int Executa(const TValoresOpcoes& prOpcoes) {
   } catch (const EInformativo& e) {
     wBarra->Finalize();
     SaiSeInterrompido();
-    throw Exception(std::string(e.what()) + " Nada foi importado.");
+    std::string w = std::string(e.what()) + " Nada foi importado.";
+    // The service defaults of the company's plan of inconsistency actions are missing.
+    if (w.find("ações de inconsistência") != std::string::npos)
+      w += " Grave-os com \"escrita empresa nfse --codigo " + std::to_string(wEmp) +
+           " --participante CNPJ --especie ESPÉCIE\".";
+    throw Exception(w);
   }
   wBarra->Finalize();
   importar::FimDaImportacao(f->GetRevisaoExecutada() != nullptr);

@@ -16,6 +16,7 @@
 
 #include "app/ComandoTeste.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/rtl/StrUtils.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/OrfaosDocumentos.h"
@@ -46,22 +47,19 @@ protected:
   }
   void Grava(const fs::path& p, const std::string& t) { std::ofstream(p, std::ios::binary) << t; }
 
-  // Companies 3 and 4 of Salvador, created by the command line; the office's configuration the
-  // import reads: the city's ISS link (Abrasf), the plan of service defaults, the service natures.
+  // Companies 3 and 4 of Salvador, created by the command line, with what the import reads of the
+  // office's configuration set by it too: the city's link to the Abrasf layout, each company's plan
+  // of service defaults, the service natures.
   void Empresas() {
     std::string s;
     ASSERT_EQ(Escrita("empresa criar --codigo 3 --nome Servicos --cnpj 11444777000161 --uf BA --municipio 2927408", s), 0) << s;
     ASSERT_EQ(Escrita("empresa criar --codigo 4 --nome Outra --cnpj 11222333000181 --uf BA --municipio 2927408", s), 0) << s;
-    TConexaoBanco& c = FBanco.Conexao();
-    c.ExecSQL("INSERT INTO OKA_BASE_TVINCULOISS (BDCODCID, BDREFVINCISS, BDCODTIPOISS, BDCODTIPOISSEXP) "
-              "SELECT BDCODCID, 202001, 10, 0 FROM TEMPRESAS WHERE BDCODEMP = 3");
-    c.ExecSQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER) VALUES (900, 'Padrão', '52.998.224/0001-00')");
-    c.ExecSQL("INSERT INTO OKA_BASE_TACOESINCONS (BDCODPLANOINCONS, BDDESCRICAO, BDCODTERSER, BDESPECIESER, BDSERIESER) "
-              "VALUES (1, 'Plano', 900, 'NFSE', 'A')");
-    c.ExecSQL("UPDATE TEMPRESAS SET BDCODPLANOINCONS = 1 WHERE BDCODEMP IN (3, 4)");
-    for (const char* n : {"1933000", "2933000", "5933000"})
-      c.ExecSQL(std::string("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (") + n + ", '" +
-                std::string(n).substr(0, 4) + "')");
+    ASSERT_EQ(Escrita("empresa nfse --codigo 3 --participante 529.982.247-25 --nome-participante 'Tomador padrão' "
+                      "--especie NFSE --serie A --leiaute 10 --desde 202001",
+                      s),
+              0)
+        << s;
+    ASSERT_EQ(Escrita("empresa nfse --codigo 4 --participante 52998224725 --especie NFSE --serie A", s), 0) << s;
   }
   // The stored service entries of a company: number|participant|value|ISS of the items|items, by number.
   std::vector<std::string> Notas(int prEmp) {
@@ -172,12 +170,199 @@ TEST_F(ImportarNFSeComando, AnotherCompanyKeepsItsOwnAndAStoppedRunStoresNothing
   // A company whose city is linked to no layout: refused before any file is read.
   ASSERT_EQ(Escrita("empresa criar --codigo 5 --nome Paulista --cnpj 11222333000262 --uf SP --municipio 3550308", s), 0) << s;
   EXPECT_EQ(Escrita("importar nfse --empresa 5 " + teste::EmAspasShell(a.string()), s), 1) << s;
-  EXPECT_EQ(s, "escrita: O município da empresa 5 não está vinculado a um leiaute de NFS-e: nada foi importado.\n");
+  EXPECT_EQ(s, "escrita: O município da empresa 5 não está vinculado a um leiaute de NFS-e: nada foi importado. "
+               "Vincule-o com \"escrita empresa nfse --codigo 5 --participante CNPJ --especie ESPÉCIE --leiaute CÓDIGO "
+               "--desde AAAAMM\".\n");
   // Bad command lines.
   EXPECT_EQ(Escrita("importar nfse --empresa x " + teste::EmAspasShell(a.string()), s), 2) << s;
   EXPECT_EQ(Escrita("importar nfse --empresa 3 --inicio 2024-04-01 --fim 2024-03-01 " + teste::EmAspasShell(a.string()), s), 2)
       << s;
   EXPECT_EQ(Escrita("importar nfse --empresa 3", s), 2) << s;
+}
+
+// Runs "escrita <prArgs> --banco <prBanco>" and answers its exit code, its output in prSaida.
+int EscritaEm(const fs::path& prBanco, const std::string& prArgs, std::string& prSaida) {
+  const std::string wComando = teste::EmAspasShell(ESCRITA_EXECUTAVEL) + " " + prArgs + " --banco " +
+                               teste::EmAspasShell(prBanco.string()) + " 2>&1";
+  prSaida.clear();
+  int wStatus = -1;
+  if (FILE* p = ::popen(wComando.c_str(), "r")) {
+    char b[512];
+    size_t n;
+    while ((n = std::fread(b, 1, sizeof b, p)) > 0) prSaida.append(b, n);
+    wStatus = ::pclose(p);
+  }
+  return WIFEXITED(wStatus) ? WEXITSTATUS(wStatus) : -1;
+}
+
+// A new database, a company and the NFS-e set-up made by commands alone, as the README's run does:
+// the import refuses the company until each piece of the set-up is there and says which command
+// gives it, then stores the generated notes once.
+TEST_F(ImportarNFSeComando, ANewDatabaseImportsByCommandsAlone) {
+  const fs::path wBanco = FPasta / "novo.fdb", wNotas = FPasta / "notas";
+  std::string s;
+  ASSERT_EQ(EscritaEm(wBanco, "banco criar", s), 0) << s;
+  ASSERT_EQ(EscritaEm(wBanco, "empresa criar --codigo 1 --nome 'Serviços Demonstração' --cnpj 11222333000181 --uf BA "
+                              "--municipio 2927408",
+                      s),
+            0)
+      << s;
+  ASSERT_EQ(EscritaEm(wBanco, "gerar nfse --empresa 1 --quantidade 3 --pasta " + teste::EmAspasShell(wNotas.string()), s), 0)
+      << s;
+  // Nothing set up: the city has no layout.
+  EXPECT_EQ(EscritaEm(wBanco, "importar nfse --empresa 1 " + teste::EmAspasShell(wNotas.string()), s), 1) << s;
+  EXPECT_NE(s.find("não está vinculado a um leiaute de NFS-e: nada foi importado. Vincule-o com \"escrita empresa nfse"),
+            std::string::npos)
+      << s;
+  // A city linked by hand but no service defaults: the front end's refusal, with the command.
+  {
+    TConexaoBanco c;
+    c.Conecta(wBanco.string());
+    c.ExecSQL("INSERT INTO OKA_BASE_TVINCULOISS (BDCODCID, BDREFVINCISS, BDCODTIPOISS, BDCODTIPOISSEXP) SELECT BDCODCID, "
+              "202001, 10, 0 FROM TEMPRESAS WHERE BDCODEMP = 1");
+    c.Desconecta();
+  }
+  EXPECT_EQ(EscritaEm(wBanco, "importar nfse --empresa 1 " + teste::EmAspasShell(wNotas.string()), s), 1) << s;
+  EXPECT_NE(s.find("das ações de inconsistência! Nada foi importado. Grave-os com \"escrita empresa nfse --codigo 1 "),
+            std::string::npos)
+      << s;
+  {
+    TConexaoBanco c;
+    c.Conecta(wBanco.string());
+    c.ExecSQL("DELETE FROM OKA_BASE_TVINCULOISS");
+    c.Desconecta();
+  }
+
+  ASSERT_EQ(EscritaEm(wBanco, "empresa nfse --codigo 1 --participante 52998224725 --nome-participante 'Tomador padrão' "
+                              "--especie nfse --serie a --leiaute 10 --desde 202001",
+                      s),
+            0)
+      << s;
+  EXPECT_EQ(s, "Padrões de NFS-e da empresa 1 gravados no plano de ações de inconsistência 1: participante 1 (cadastrado "
+               "agora), espécie NFSE, série A. Naturezas de serviço cadastradas: 6. Município da empresa no leiaute de "
+               "NFS-e 10 a partir de 01/2020. Importe com \"escrita importar nfse --empresa 1 PASTA\".\n");
+  ASSERT_EQ(EscritaEm(wBanco, "importar nfse --empresa 1 " + teste::EmAspasShell(wNotas.string()), s), 0) << s;
+  EXPECT_EQ(s, "Arquivos lidos: 3; notas importadas: 3; já gravadas: 0; inconsistentes: 0; recusadas: 0\n");
+  ASSERT_EQ(EscritaEm(wBanco, "importar nfse --empresa 1 " + teste::EmAspasShell(wNotas.string()), s), 0) << s;
+  EXPECT_EQ(s.substr(0, s.find('\n')),
+            "Arquivos lidos: 3; notas importadas: 0; já gravadas: 3; inconsistentes: 0; recusadas: 0")
+      << s;
+  ASSERT_EQ(EscritaEm(wBanco, "lancamentos listar --empresa 1 --inicio 2024-03-01 --fim 2024-03-31", s), 0) << s;
+  for (const char* v : {"1.001,37", "1.002,74", "1.004,11", "Total de serviços: 3 documento(s), 3.008,22"})
+    EXPECT_NE(s.find(v), std::string::npos) << v << "\n" << s;
+
+  TConexaoBanco c;
+  c.Conecta(wBanco.string());
+  // The items took the natures set up for services taken in the company's own state, with its ISS.
+  const auto wItens = c.ConsultaSQL("select i.BDCODNAT, i.BDVLRISSSER, s.BDESPECIE, s.BDSERIE from OKA_EMP_TMOVSERITENS i "
+                                    "join OKA_EMP_TMOVSER s on s.BDCODEMP = i.BDCODEMP and s.BDCHAVE = i.BDCHAVE "
+                                    "order by s.BDNUMDOCINI");
+  ASSERT_EQ(wItens.size(), 3u);
+  const char* wISS[] = {"20.03", "20.05", "20.08"};
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(wItens[i][0].AsInt64Def(), 1933000);
+    EXPECT_EQ(wItens[i][1].AsCurrency().ToFixed(2, '.'), wISS[i]);
+    EXPECT_EQ(Trim(wItens[i][2].AsString()), "NFSE");
+    EXPECT_EQ(Trim(wItens[i][3].AsString()), "A");
+  }
+  EXPECT_TRUE(teste::LivrosConferem(c));
+  EXPECT_TRUE(teste::VinculosTemDono(c));
+  const auto o = teste::OrfaosDocumentos(c);
+  EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+  c.Desconecta();
+}
+
+// The set-up keeps what the office has: a nature it registered, the export layout of the city's
+// link, a plan other companies share (changed for all of them, and said so); a bad command line
+// writes nothing.
+TEST_F(ImportarNFSeComando, TheSetUpKeepsTheOfficesRowsAndRefusesBadCommandLines) {
+  std::string s;
+  ASSERT_EQ(Escrita("empresa criar --codigo 3 --nome Servicos --cnpj 11444777000161 --uf BA --municipio 2927408", s), 0) << s;
+  ASSERT_EQ(Escrita("empresa criar --codigo 4 --nome Outra --cnpj 11222333000181 --uf BA --municipio 2927408", s), 0) << s;
+  TConexaoBanco& c = FBanco.Conexao();
+  c.ExecSQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO, BDNOMENAT) VALUES (1933000, '1933', 'Nossa')");
+  c.ExecSQL("INSERT INTO OKA_BASE_TVINCULOISS (BDCODCID, BDREFVINCISS, BDCODTIPOISS, BDCODTIPOISSEXP) SELECT BDCODCID, "
+            "202001, 5, 27 FROM TEMPRESAS WHERE BDCODEMP = 3");
+  c.ExecSQL("INSERT INTO OKA_BASE_TVINCULOISS (BDCODCID, BDREFVINCISS, BDCODTIPOISS, BDCODTIPOISSEXP) SELECT BDCODCID, "
+            "201801, 6, 26 FROM TEMPRESAS WHERE BDCODEMP = 3");
+  c.ExecSQL("INSERT INTO OKA_BASE_TACOESINCONS (BDCODPLANOINCONS, BDDESCRICAO, BDATUPART) VALUES (7, 'Escritório', 'TRUE')");
+  c.ExecSQL("UPDATE TEMPRESAS SET BDCODPLANOINCONS = 7 WHERE BDCODEMP IN (3, 4)");
+  auto wFoto = [&]() {
+    std::string w;
+    for (const char* q : {"select BDCODNAT, BDCLASSIFICACAO, BDNOMENAT from OKA_BASE_TNATOP order by 1",
+                          "select BDCODCID, BDREFVINCISS, BDCODTIPOISS, BDCODTIPOISSEXP from OKA_BASE_TVINCULOISS order by 2",
+                          "select * from OKA_BASE_TACOESINCONS order by 1", "select BDCODTER, BDCGCTER from TTERCEIRO",
+                          "select BDCODEMP, BDCODPLANOINCONS from TEMPRESAS order by 1"})
+      for (const auto& l : c.ConsultaSQL(q)) {
+        for (const auto& v : l) w += (v.IsNull() ? std::string("-") : v.AsString()) + "|";
+        w += "\n";
+      }
+    return w;
+  };
+  const std::string wAntes = wFoto();
+  struct TCaso {
+    const char* Args;
+    int Saida;
+    const char* Mensagem;
+  };
+  const TCaso wCasos[] = {
+      {"--codigo 3 --participante 52998224725 --especie NFSE", 2, "não cadastrado: informe seu nome em --nome-participante"},
+      {"--codigo 3 --participante 11.222.333/0001-82 --nome-participante X --especie NFSE", 2, "dígito verificador"},
+      {"--codigo 3 --participante 123 --nome-participante X --especie NFSE", 2, "Participante inválido"},
+      {"--codigo 3 --participante 52998224725 --nome-participante X --especie NFSE --leiaute 10", 2,
+       "Informe --leiaute e --desde juntos"},
+      {"--codigo 3 --participante 52998224725 --nome-participante X --especie NFSE --leiaute 27 --desde 202001", 2,
+       "Leiaute de NFS-e inválido"},
+      {"--codigo 3 --participante 52998224725 --nome-participante X --especie NFSE --leiaute 10 --desde 2020-01", 2,
+       "Mês inválido em --desde"},
+      {"--codigo 3 --participante 52998224725 --nome-participante X --especie ESPECIEMUITOLONGA", 2, "Espécie inválida"},
+      {"--codigo 3 --participante 52998224725 --nome-participante X --especie NFSE --serie ABCDEF", 2, "Série inválida"},
+      {"--codigo 9 --participante 52998224725 --nome-participante X --especie NFSE", 1, "Empresa inexistente: 9"},
+  };
+  for (const TCaso& k : wCasos) {
+    EXPECT_EQ(Escrita(std::string("empresa nfse ") + k.Args, s), k.Saida) << k.Args << "\n" << s;
+    EXPECT_NE(s.find(k.Mensagem), std::string::npos) << k.Args << "\n" << s;
+    EXPECT_EQ(wFoto(), wAntes) << k.Args;
+  }
+
+  ASSERT_EQ(Escrita("empresa nfse --codigo 3 --participante 52998224725 --nome-participante 'Tomador' --especie NFSE "
+                    "--leiaute 10 --desde 202001",
+                    s),
+            0)
+      << s;
+  EXPECT_NE(s.find("no plano de ações de inconsistência 7 (usado também por 1 outra(s) empresa(s))"), std::string::npos)
+      << s;
+  EXPECT_NE(s.find("Naturezas de serviço cadastradas: 5."), std::string::npos) << s;
+  EXPECT_EQ(c.ValorSQL("select BDNOMENAT from OKA_BASE_TNATOP where BDCODNAT = 1933000").AsString(), "Nossa");
+  EXPECT_EQ(c.ValorSQL("select count(*) from OKA_BASE_TNATOP").AsInt64Def(), 6);
+  const auto wVinculos = c.ConsultaSQL(
+      "select BDREFVINCISS, BDCODTIPOISS, BDCODTIPOISSEXP from OKA_BASE_TVINCULOISS order by BDREFVINCISS");
+  ASSERT_EQ(wVinculos.size(), 2u);
+  EXPECT_EQ(wVinculos[0][0].AsInt64Def() * 1000 + wVinculos[0][1].AsInt64Def() * 100 + wVinculos[0][2].AsInt64Def(),
+            201801LL * 1000 + 600 + 26);
+  EXPECT_EQ(wVinculos[1][0].AsInt64Def() * 1000 + wVinculos[1][1].AsInt64Def() * 100 + wVinculos[1][2].AsInt64Def(),
+            202001LL * 1000 + 1000 + 27);
+  const auto wPlano = c.ConsultaSQL("select BDDESCRICAO, BDATUPART, BDCODTERSER, BDESPECIESER, BDSERIESER from "
+                                    "OKA_BASE_TACOESINCONS");
+  ASSERT_EQ(wPlano.size(), 1u);
+  EXPECT_EQ(wPlano[0][0].AsString(), "Escritório");
+  EXPECT_EQ(wPlano[0][1].AsString(), "TRUE");
+  EXPECT_EQ(wPlano[0][3].AsString(), "NFSE");
+  EXPECT_TRUE(wPlano[0][4].IsNull());
+  EXPECT_EQ(c.ValorSQL("select BDCGCTER from TTERCEIRO where BDCODTER = " + wPlano[0][2].AsString()).AsString(),
+            "529.982.247-25");
+  // Again with the participant by its CNPJ form and a series: the same participant, no nature more.
+  ASSERT_EQ(Escrita("empresa nfse --codigo 4 --participante 529.982.247-25 --especie NFSE --serie 1", s), 0) << s;
+  EXPECT_EQ(s.find("Naturezas"), std::string::npos) << s;
+  EXPECT_EQ(s.find("cadastrado agora"), std::string::npos) << s;
+  EXPECT_EQ(c.ValorSQL("select count(*) from TTERCEIRO").AsInt64Def(), 1);
+  EXPECT_EQ(c.ValorSQL("select BDSERIESER from OKA_BASE_TACOESINCONS").AsString(), "1");
+  // Without --serie the series stays; "" clears it.
+  ASSERT_EQ(Escrita("empresa nfse --codigo 4 --participante 529.982.247-25 --especie NFS", s), 0) << s;
+  EXPECT_NE(s.find("espécie NFS, série 1."), std::string::npos) << s;
+  EXPECT_EQ(c.ValorSQL("select BDSERIESER from OKA_BASE_TACOESINCONS").AsString(), "1");
+  ASSERT_EQ(Escrita("empresa nfse --codigo 4 --participante 529.982.247-25 --especie NFS --serie ''", s), 0) << s;
+  EXPECT_TRUE(c.ValorSQL("select BDSERIESER from OKA_BASE_TACOESINCONS").IsNull());
 }
 
 }  // namespace ImportarNFSeComandoTest_
