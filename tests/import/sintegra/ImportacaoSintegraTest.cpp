@@ -827,6 +827,11 @@ TEST_F(ImportacaoSintegra, InventoryLinesOfRegister74) {
                                std::string::npos;
     EXPECT_TRUE(wAvisou);
   }
+  // The same manager run again numbers its links from 1 too.
+  FImp->Execute();
+  ASSERT_FALSE(FImp->GetInventarioDAO()->IsEmpty());
+  FImp->GetInventarioDAO()->Last();
+  EXPECT_EQ(FImp->GetInventarioDAO()->FieldByName("BDORDVINCPRO").AsInteger(), 6);
   // The holder of the third party's goods is a participant of the run.
   TDAOFactory* d = FImp->GetInventarioDAO();
   d->Last();
