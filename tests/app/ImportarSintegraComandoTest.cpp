@@ -180,6 +180,19 @@ TEST_F(ImportarSintegraComando, TheExportedFileIsStoredOnceInAnotherDatabaseAndR
   ConfereLivros(FDestino);
 }
 
+TEST_F(ImportarSintegraComando, WithoutTheProductRegistryOptionRegister75IsLeftOut) {
+  const auto wArquivo = ArquivoExportado();
+  ASSERT_FALSE(wArquivo.empty());
+  ASSERT_EQ(teste::DuasEmpresasComando(FDestino), "");
+  const std::string wAntes = Produtos(FDestino, 1);
+  std::string s;
+  ASSERT_EQ(Importa(1, wArquivo, s, "--sem-cadastro-produtos --sem-inventario "), 0) << s;
+  EXPECT_NE(s.find("documentos importados: 2;"), std::string::npos) << s;
+  EXPECT_EQ(Produtos(FDestino, 1), wAntes);
+  EXPECT_EQ(Retrato(FDestino, 1), Retrato(FOrigem, 1));
+  ConfereLivros(FDestino);
+}
+
 TEST_F(ImportarSintegraComando, Register61NeedsItsParticipantAndNature) {
   ASSERT_EQ(teste::DuasEmpresasComando(FDestino), "");
   auto n = [](long long v, size_t w) {
