@@ -1,4 +1,5 @@
-// "escrita importar sintegra": the notes (registers 50 to 53, 70, 71, 76, 77) and their product lines (register 54) of a
+// "escrita importar sintegra": the notes (registers 50 to 53, 70, 71, 76, 77), their product lines (register 54), the
+// inventory (74) and the product registry (75) of a
 // Sintegra file of one company and period staged and confirmed as the review screen would, with a
 // progress bar (Ctrl-C stores nothing), the findings one a line and the run's summary.
 
@@ -111,6 +112,8 @@ int Executa(const TValoresOpcoes& prOpcoes) {
   w->SetEditckCTE(wOpcao(!prOpcoes.count("--sem-transporte")));
   w->SetEditckLancamentoProduto(wOpcao(!prOpcoes.count("--sem-produtos")));
   w->SetEditckParticipantes(wOpcao(!prOpcoes.count("--sem-participantes")));
+  w->SetEditckInventario(wOpcao(!prOpcoes.count("--sem-inventario")));
+  w->SetEditckProdutos(wOpcao(!prOpcoes.count("--sem-cadastro-produtos")));
   auto* wCombo = new TComboBox(&wDono);
   wCombo->SetItemIndex(wCondicao);
   w->SetComboCondPgto(wCombo);
@@ -141,8 +144,8 @@ int Executa(const TValoresOpcoes& prOpcoes) {
 
 TComando ComandoImportarSintegra() {
   return {"sintegra",
-          "Importa as notas (registros 50, 51, 53, 61, 70, 71, 76 e 77) e os produtos das notas (registro 54) de um "
-          "arquivo Sintegra para os lançamentos de uma empresa",
+          "Importa as notas (registros 50, 51, 53, 61, 70, 71, 76 e 77), os produtos das notas (registro 54), o "
+          "inventário (registro 74) e o cadastro de produtos (registro 75) de um arquivo Sintegra para uma empresa",
           {{"--banco", cDescricaoBanco},
            {"--empresa", "Código da empresa (o registro 10 do arquivo deve ter o seu CNPJ)", true},
            {"--inicio", std::string("Primeiro dia do período: ") + cFormatoData, true},
@@ -154,6 +157,8 @@ TComando ComandoImportarSintegra() {
            {"--sem-transporte",
             "Não grava o complemento de transporte das saídas nem a carga transportada (registros 70 e 71)", false, true},
            {"--sem-participantes", "Não cadastra os participantes novos", false, true},
+           {"--sem-inventario", "Não grava o inventário (registro 74)", false, true},
+           {"--sem-cadastro-produtos", "Não grava o cadastro de produtos (registro 75)", false, true},
            {"--participante-61", "Código do participante das notas de venda do registro 61"},
            {"--natureza-61", "Natureza de operação (ou CFOP) das notas de venda do registro 61"}},
           importar_sintegra::Executa,

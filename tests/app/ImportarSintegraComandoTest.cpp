@@ -79,6 +79,18 @@ class ImportarSintegraComando : public ::testing::Test {
     return s.str();
   }
 
+  // The company's products as "description|NCM|unit", one a line, sorted (the registry's codes are
+  // each database's own).
+  static std::string Produtos(teste::TBancoTeste& prBanco, int prEmp) {
+    std::string w;
+    for (const auto& r : prBanco.Conexao().ConsultaSQL(
+             "select trim(v.BDDESCPROD) || '|' || coalesce(trim(v.BDNCMPROD), '') || '|' || coalesce(trim(u.BDAPEUNIMED), '') "
+             "from TCADPRO_VINC v left join TUNIDADEMEDIDA u on u.BDCODUNIMED = v.BDCODUNIMED where v.BDCODEMP = " +
+             std::to_string(prEmp) + " order by 1"))
+      w += r.front().AsString() + "\n";
+    return w;
+  }
+
   // Company 1 buys a note of three lines and sells a note of two CFOP; the export writes its March.
   std::filesystem::path ArquivoExportado() {
     EXPECT_EQ(teste::DuasEmpresasComando(FOrigem), "");
@@ -145,6 +157,10 @@ TEST_F(ImportarSintegraComando, TheExportedFileIsStoredOnceInAnotherDatabaseAndR
   EXPECT_EQ(Valor(FDestino, "select count(*) from OKA_EMP_TMOVENT where BDCODEMP = 1 and BDCODTIPO = 105"), 1);
   // The supplier is registered once, with its document.
   EXPECT_EQ(Valor(FDestino, "select count(*) from TTERCEIRO where BDCGCTER = '98.765.432/0001-98'"), 1);
+  // Register 75 brings the products the notes use, with their description, NCM and unit.
+  const std::string wProdutos = Produtos(FOrigem, 1);
+  EXPECT_FALSE(wProdutos.empty());
+  EXPECT_EQ(Produtos(FDestino, 1), wProdutos);
   ConfereLivros(FDestino);
 
   // Again: nothing doubles.
@@ -152,6 +168,7 @@ TEST_F(ImportarSintegraComando, TheExportedFileIsStoredOnceInAnotherDatabaseAndR
   EXPECT_NE(s.find("documentos importados: 0; já gravados: 2; inconsistentes: 0; recusados: 0"), std::string::npos) << s;
   EXPECT_EQ(Retrato(FDestino, 1), wOrigem);
   EXPECT_EQ(Valor(FDestino, "select count(*) from TTERCEIRO where BDCGCTER = '98.765.432/0001-98'"), 1);
+  EXPECT_EQ(Produtos(FDestino, 1), wProdutos);
   ConfereLivros(FDestino);
 
   // Another company: refused, both CNPJ named, its rows untouched.
@@ -160,6 +177,19 @@ TEST_F(ImportarSintegraComando, TheExportedFileIsStoredOnceInAnotherDatabaseAndR
   EXPECT_NE(s.find("11.222.333/0001-81"), std::string::npos) << s;
   EXPECT_NE(s.find("recusados: 1"), std::string::npos) << s;
   EXPECT_EQ(Retrato(FDestino, 2), wOutraAntes);
+  ConfereLivros(FDestino);
+}
+
+TEST_F(ImportarSintegraComando, WithoutTheProductRegistryOptionRegister75IsLeftOut) {
+  const auto wArquivo = ArquivoExportado();
+  ASSERT_FALSE(wArquivo.empty());
+  ASSERT_EQ(teste::DuasEmpresasComando(FDestino), "");
+  const std::string wAntes = Produtos(FDestino, 1);
+  std::string s;
+  ASSERT_EQ(Importa(1, wArquivo, s, "--sem-cadastro-produtos --sem-inventario "), 0) << s;
+  EXPECT_NE(s.find("documentos importados: 2;"), std::string::npos) << s;
+  EXPECT_EQ(Produtos(FDestino, 1), wAntes);
+  EXPECT_EQ(Retrato(FDestino, 1), Retrato(FOrigem, 1));
   ConfereLivros(FDestino);
 }
 

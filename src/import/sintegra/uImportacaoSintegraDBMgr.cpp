@@ -7,6 +7,8 @@
 #include <sstream>
 
 #include "core/uClasses_YK.h"
+#include "core/uTCADPRO_VINCDBMGR.h"
+#include "core/uUnidadeMedidaDBMGR.h"
 #include "core/uOKA_BASE_TTABMODELOLANDBMGR.h"
 #include "core/uOKA_BASE_TVINCMODESPDBMGR.h"
 #include "core/uTERCEIROMGR.h"
@@ -25,6 +27,8 @@
 #include "import/framework/uImportacaoItemLancamentoEntrada.h"
 #include "import/framework/uImportacaoItemLancamentoSaida.h"
 #include "import/framework/uImportacaoLancamentoEntSai.h"
+#include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
+#include "import/stock/uMovimentosBloco1DBMGR.h"
 #include "import/writers/uImportacaoMovProPadrao.h"
 #include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "platform/enlace/servidor/TabelaPadrao.h"
@@ -35,6 +39,7 @@
 #include "platform/kvt/VerificaoNotasCanceladas.h"
 #include "platform/kvt/String_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/ImportacaoCadProdutos.h"
 #include "platform/kvt/dao/TERCEIRO_REFMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/Encoding.h"
@@ -116,6 +121,7 @@ const char* RotuloRegistro(int prTipo) {
     case 70: return "Registro 70 - Serviço de transporte";
     case 71: return "Registro 71 - Carga transportada";
     case 74: return "Registro 74 - Inventário";
+    case 75: return "Registro 75 - Produtos";
     case 76: return "Registro 76 - Comunicação/Telecomunicação";
     case 77: return "Registro 77 - Comunicação/Telecomunicação";
     default: return nullptr;
@@ -146,6 +152,7 @@ TImportacaoSintegraMgr* TImportacaoSintegraMgr::CreateMgr(TComponent* prOwner) {
 bool TImportacaoSintegraMgr::Inicializa() {
   const bool w = TImportacao_EmpresaDataIniFim_Torvane_MGR::Inicializa();
   FEditckEntrada = FEditckSaida = FEditckCTE = FEditckLancamentoProduto = FEditckParticipantes = nullptr;
+  FEditckInventario = FEditckProdutos = nullptr;
   FComboCondPgto = nullptr;
   return w;
 }
@@ -258,6 +265,10 @@ void TImportacaoSintegraMgr::LiberaDAOs() {
   FImportacaoItemLancamentoSaida = nullptr;
   FImportacaoMovProEnt = nullptr;
   FImportacaoMovProSai = nullptr;
+  FLancInventarioDAO = nullptr;
+  FCadProVincDAO = nullptr;
+  FUnidadeMedidaDAO = nullptr;
+  FImportacaoCadProdutos = nullptr;
 }
 
 void TImportacaoSintegraMgr::CriaDAONodosSintegra() {
@@ -349,6 +360,25 @@ void TImportacaoSintegraMgr::CriaDAONodosSintegra() {
   FImportacaoMovProSai->SetDAOUnidadeMedida(nullptr);
   FImportacaoMovProSai->SetDAOAcoesTroca(FDAOAcoesTroca);
 
+  // The product registry and its units, held until the review confirms them (register 75), and
+  // the inventory rows, staged in their session (register 74).
+  FUnidadeMedidaDAO =
+      CriaMgrTabela<TUnidadeMedidaMGR>(this, LigacaoTabela("TUNIDADEMEDIDA", false, true, false, "", "tbTUNIDADEMEDIDA"));
+  FUnidadeMedidaDAO->CommandText("select * from TUNIDADEMEDIDA");
+  FUnidadeMedidaDAO->SetDescricaoTreeViewImportacao(nodo::cUnidadesMedida);
+  FCadProVincDAO = CriaMgrTabela<TCADPRO_VINCMGR>(this, LigacaoTabela("TCADPRO_VINC", false, true, false, "", "TBTCADPRO_VINC"));
+  FCadProVincDAO->CommandText("select * from TCADPRO_VINC where BDCODEMP = -1");
+  FCadProVincDAO->SetDescricaoTreeViewImportacao(nodo::cProdutos);
+  FImportacaoCadProdutos = new TImportacaoCadProdutos(this);
+  FImportacaoCadProdutos->SetDAOProduto(FCadProVincDAO);
+  FImportacaoCadProdutos->SetDAOUnidadeMedida(FUnidadeMedidaDAO);
+  FImportacaoCadProdutos->SetDAOTerceiro(FParticipanteDAO);
+  FImportacaoCadProdutos->SetInconsistencias(FInconsistencias);
+  FLancInventarioDAO = TOKA_EMP_TMOVINVMGR::CreateMgr(this, false, true);
+  FLancInventarioDAO->SetedCodEmp(FCodEmp);
+  // The review holds back a row the company has already (product, reference, holder, possession).
+  FLancInventarioDAO->SetDAONotasExistentes(FCodEmp);
+
   for (int i = 0; i < ComponentCount(); ++i)
     if (std::find(wJa.begin(), wJa.end(), Components(i)) == wJa.end()) FObjetosRun.push_back(Components(i));
   SetListaSessaoDAO();
@@ -372,6 +402,11 @@ void TImportacaoSintegraMgr::Execute() {
   FListaRegistro50.clear();
   FNotasRegistro50.clear();
   FNotasRegistro76.clear();
+  // Both running numbers of the inventory start at 0 each run (keys and links of one run).
+  FSeqLancInventario = FOrdVincProInv = FInventarioQtdZero = 0;
+  FSetouProduto = FExisteReg74 = false;
+  FlistaCodprod.clear();
+  FProdutosRegistro75.clear();
   FImportacaoVazia = true;
   TImportacao_EmpresaDataIniFim_Torvane_MGR::Execute();
   if (PeriodoInvertido() || PeriodoArquivado()) {
@@ -388,6 +423,9 @@ void TImportacaoSintegraMgr::Execute() {
   FTipoRegistro = 0;
   try {
     CriaDAONodosSintegra();
+    SetExisteReg74();
+    // The products first, so that the notes' product lines and the inventory find them.
+    SetDadosProduto();
     FIndicePri50 = 0;
     FPularReg50_53 = true;
     FCarregouProdutosAux = false;
@@ -447,6 +485,7 @@ void TImportacaoSintegraMgr::Execute() {
         FImportacaoItemLancamentoEntrada->SetVarAliquotaICMS();
       if (FImportacaoItemLancamentoSaida && !FLancamentoSaidaDAO->IsEmpty())
         FImportacaoItemLancamentoSaida->SetVarAliquotaICMS();
+      SetTipoitem(FlistaCodprod);
     }
   } catch (const std::exception& e) {
     // Nothing of a failed run stays staged.
@@ -495,6 +534,9 @@ void TImportacaoSintegraMgr::SetDados(const std::string& prLinha) {
       break;
     case 77:
       SetRegistro77(prLinha);
+      break;
+    case 74:
+      SetRegistro74(prLinha);
       break;
     default:
       break;
@@ -1279,6 +1321,7 @@ void TImportacaoSintegraMgr::GravaRegistro54() {
         w->SetVlrSTLay(RoundCurrency(Currency(p->BCST.ToDouble() * p->AliqST.ToDouble() / 100.0), 2));
       if (wEntrada) w->SetCNPJTerLay(p->CNPJ);
       w->SetRegistro(true, false, false);
+      FlistaCodprod.push_back(p->CodProdArq + "|" + IntToStr(p->CodNat));
       // A plan that changed the product line's nature changes its item's too.
       TDAOFactory* wPro = wEntrada ? static_cast<TDAOFactory*>(FImportacaoMovProEnt->GetDAOMovProd())
                                    : static_cast<TDAOFactory*>(FImportacaoMovProSai->GetDAOMovProd());
@@ -1297,12 +1340,161 @@ void TImportacaoSintegraMgr::GravaRegistro54() {
   }
 }
 
+// ---- Inventory (register 74) and products (register 75) --------------------------------------------
+
+void TImportacaoSintegraMgr::SetExisteReg74() {
+  FExisteReg74 = std::any_of(FLinhas.begin(), FLinhas.end(), [](const std::string& l) { return Trim(l).rfind("74", 0) == 0; });
+}
+
+void TImportacaoSintegraMgr::SetDadosProduto() {
+  FSetouProduto = true;
+  if (FStatus) FStatus->setPrimaryStatusLabel("Extraindo dados do cadastro de produtos (Registro 75)...");
+  const int n = static_cast<int>(FLinhas.size());
+  for (int i = 0; i < n; ++i) {
+    const std::string& l = FLinhas[static_cast<size_t>(i)];
+    const int t = Tipo(l);
+    if (t > 75) break;
+    if (t != 75) continue;
+    // A failing line names itself.
+    FTipoRegistro = 75;
+    FIndice = i;
+    SetRegistro75(l);
+  }
+  FIndice = 0;
+  FTipoRegistro = 0;
+}
+
+void TImportacaoSintegraMgr::SetRegistro75(const std::string& prLinha) {
+  if (!GetCheckBoxChecked(FEditckProdutos) || Tipo(prLinha) != 75 || !FImportacaoCadProdutos) return;
+  // The code is text: one that is no number is kept as written (the registry's code is its own).
+  const std::string wCodigo = GetCampoTXT(prLinha, 19, 32);
+  if (wCodigo.empty()) return;
+  const std::string wDescricao = GetCampoTXT(prLinha, 41, 93);
+  TImportacaoCadProdutos* w = FImportacaoCadProdutos;
+  w->InicializaVariaveis();
+  w->SetCodEmpLay(FCodEmp);
+  w->SetRefProdLay(YearOf(GetDataIni()) * 100 + MonthOf(GetDataIni()));
+  w->SetCodProdLay(wCodigo);
+  w->SetNCMProdLay(Inteiro(GetCampoTXT(prLinha, 33, 40)));
+  w->SetDescProdLay(wDescricao);
+  w->SetApelidoLay(Copy(wDescricao, 1, 30));
+  w->SetApeUnimedLay(GetCampoTXT(prLinha, 94, 99));
+  w->SetCodTipoLay(cOrigemSintegra);
+  w->SetOrigemProduto(topSaida);
+  // The registry holds only the products looked up: the company's product of the code is also
+  // searched in the database, so that a second run updates it.
+  const int wProd = w->SetRegistro(true);
+  if (wProd > 0) FProdutosRegistro75[wCodigo] = wProd;
+}
+
+int TImportacaoSintegraMgr::ProdutoDoCodigo(const std::string& prCodigo) {
+  if (const auto it = FProdutosRegistro75.find(prCodigo); it != FProdutosRegistro75.end()) return it->second;
+  // The file's code reaches the statement only as a quoted literal.
+  TTextoSQL q("SELECT FIRST 1 BDCODPROD FROM TCADPRO_VINC WHERE BDCODEMP = ");
+  q << FCodEmp << " AND BDCODSAIDA = ";
+  q.Literal(prCodigo);
+  const Variant v = TConexaoBanco::Atual().ValorSQL(q.Texto());
+  if (!v.IsNull()) {
+    const std::string t = Trim(v.AsString());
+    if (const int c = Inteiro(t); c > 0) return c;
+  }
+  return Inteiro(prCodigo);
+}
+
+void TImportacaoSintegraMgr::SetRegistro74(const std::string& prLinha) {
+  if (!GetCheckBoxChecked(FEditckInventario) || !FLancInventarioDAO) return;
+  ++FSeqLancInventario;
+  FCodTer = FAltCodTer = 0;
+  const std::string wData = GetCampoTXT(prLinha, 3, 10);
+  Data(wData);
+  const std::string wCodigo = GetCampoTXT(prLinha, 11, 24);
+  double wQtd = Quantidade(GetCampoTXT(prLinha, 25, 37));
+  const Currency wTotal = Valor(GetCampoTXT(prLinha, 38, 50));
+  if (wQtd == 0) {
+    // A quantity 0 is stored as 1, the unit value being the total: the row keeps its value and
+    // the accountant is told.
+    wQtd = 1;
+    ++FInventarioQtdZero;
+    FInconsistencias->Add_Atencao("Registro 74 na linha " + IntToStr(FIndice + 1) + ", produto " + wCodigo +
+                                  ": quantidade zero gravada como 1, com valor unitário igual ao total.");
+  }
+  int wPosse = Inteiro(GetCampoTXT(prLinha, 51, 51));
+  if (wPosse < 1 || wPosse > 3) wPosse = 1;
+  TOKA_EMP_TMOVINVMGR* d = FLancInventarioDAO;
+  auto wEscreve = [d](const char* c, const Variant& v) {
+    if (TField* f = d->FindField(c)) f->SetAsVariant(v);
+  };
+  d->Append();
+  d->FieldByName("BDCODEMP").SetAsInteger(FCodEmp);
+  d->FieldByName("BDCHAVE").SetAsInteger(FSeqLancInventario);
+  d->FieldByName("BDREFINV").SetAsInteger(Inteiro(wData.substr(0, 6)));
+  const int wProd = ProdutoDoCodigo(wCodigo);
+  if (wProd > 0) d->FieldByName("BDCODPROD").SetAsInteger(wProd);
+  d->FieldByName("BDCODSTATUSLAN").SetAsInteger(2);
+  wEscreve("BDDESCPROD", Variant(std::string()));
+  wEscreve("BDCODPRODARQ", Variant(wCodigo));
+  wEscreve("BDCODSAIDA", Variant(wCodigo));
+  d->FieldByName("BDQTDINV").SetAsCurrency(RoundCurrency(Currency(wQtd), 4));
+  d->FieldByName("BDVLRUNITINV").SetAsFloat(wTotal.ToDouble() / wQtd);
+  d->FieldByName("BDCODPOSSE").SetAsInteger(wPosse);
+  d->FieldByName("BDCODTIPO").SetAsInteger(cOrigemSintegra);
+  wEscreve("BDTIPOLANINCLU", Variant(cOrigemSintegra));
+  wEscreve("BDALTCODPROD", Variant(1));
+  // The owner or holder: a participant when the document has a digit other than 0.
+  const std::string wDoc = Trim(SetCNPJ_CPF(GetCampoTXT(prLinha, 52, 65)));
+  const std::string wDigitos = TiraTodosSinais(wDoc);
+  if (!wDigitos.empty() && wDigitos.find_first_not_of("0123456789") == std::string::npos &&
+      wDigitos.find_first_not_of('0') != std::string::npos)
+    AddTerceiro(wDoc, GetCampoTXT(prLinha, 66, 79), GetCampoTXT(prLinha, 80, 81));
+  if (FCodTer > 0) d->FieldByName("BDCODTER").SetAsInteger(FCodTer);
+  wEscreve("BDCNPJ", Variant(wDoc));
+  wEscreve("BDALTCODTER", Variant(FAltCodTer));
+  wEscreve("BDORIGEMPROD", Variant(2));
+  wEscreve("BDORDVINCPRO", Variant(++FOrdVincProInv));
+  d->Post();
+  FCodTer = FAltCodTer = 0;
+}
+
+void TImportacaoSintegraMgr::SetTipoitem(const std::vector<std::string>& prlistaCodprod) {
+  // The run's products are held by the registry until the review: their item type is set there,
+  // so that no code of the file ever reaches a statement.
+  if (!FCadProVincDAO || FCadProVincDAO->IsEmpty() || !FCadProVincDAO->FindField("BDCODTIPOSER")) return;
+  std::map<std::string, int> wNaturezas;
+  for (const std::string& t : prlistaCodprod) {
+    const size_t p = t.find('|');
+    const std::string wCodigo = Trim(t.substr(0, p));
+    int wNat = 0;
+    if (p == std::string::npos || !TryStrToInt(Trim(t.substr(p + 1)), wNat)) wNat = 1;
+    wNaturezas[wCodigo] = wNat;
+  }
+  for (const auto& [wCodigo, wNat] : wNaturezas) {
+    // The nature's item type, 1 when it has none; a nature not registered gives none.
+    TTextoSQL q("SELECT COALESCE(BDCODTIPOSER, 1) FROM OKA_BASE_TNATOP WHERE BDCODNAT = ");
+    q << wNat;
+    const Variant wTipo = TConexaoBanco::Atual().ValorSQL(q.Texto());
+
+    for (FCadProVincDAO->First(); !FCadProVincDAO->Eof(); FCadProVincDAO->Next()) {
+      if (TDAOFactory::CampoInteiro(FCadProVincDAO, "BDCODEMP") != FCodEmp ||
+          Trim(TDAOFactory::CampoTexto(FCadProVincDAO, "BDCODSAIDA")) != wCodigo)
+        continue;
+      FCadProVincDAO->Edit();
+      if (wTipo.IsNull()) FCadProVincDAO->FieldByName("BDCODTIPOSER").Clear();
+      else FCadProVincDAO->FieldByName("BDCODTIPOSER").SetAsInteger(wTipo.AsInteger());
+      FCadProVincDAO->Post();
+    }
+  }
+}
+
 // ---- The review ------------------------------------------------------------------------------------
 
 void TImportacaoSintegraMgr::ChamaProcessoTreeView() {
   FImportacaoVazia = true;
   if (!FLancamentoEntradaDAO) return;
-  const bool wVazia = FLancamentoEntradaDAO->IsEmpty() && FLancamentoSaidaDAO->IsEmpty() && FParticipanteDAO->IsEmpty();
+  const bool wProdutos = GetCheckBoxChecked(FEditckProdutos) && FCadProVincDAO && !FCadProVincDAO->IsEmpty();
+  const bool wInventario = GetCheckBoxChecked(FEditckInventario) && FExisteReg74 && FLancInventarioDAO &&
+                           !FLancInventarioDAO->IsEmpty();
+  const bool wVazia = FLancamentoEntradaDAO->IsEmpty() && FLancamentoSaidaDAO->IsEmpty() && FParticipanteDAO->IsEmpty() &&
+                      !wProdutos && !wInventario;
   if (wVazia) {
     // Unattended, the caller tells it with its counts: it is no finding of the file.
     if (!(GetExecucaoDesassistida() || RespondedorDesassistidoAtivo()))
@@ -1310,9 +1502,14 @@ void TImportacaoSintegraMgr::ChamaProcessoTreeView() {
     return;
   }
   FListaDAO.clear();
+  if (wProdutos) {
+    FListaDAO.push_back(FUnidadeMedidaDAO);
+    FListaDAO.push_back(FCadProVincDAO);
+  }
   if (GetCheckBoxChecked(FEditckParticipantes)) FListaDAO.push_back(FParticipanteDAO);
   FListaDAO.push_back(FLancamentoEntradaDAO);
   FListaDAO.push_back(FLancamentoSaidaDAO);
+  if (wInventario) FListaDAO.push_back(FLancInventarioDAO);
   FImportacaoVazia = false;
   if (FDAOAcoesTroca) FDAOAcoesTroca->SalvaLogImportacao();
   const std::vector<TObjetoTela> wObjetos = {TObjetoTela::Inteiro(FCodEmp), TObjetoTela(FInconsistencias),

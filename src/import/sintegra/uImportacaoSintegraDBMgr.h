@@ -41,6 +41,10 @@ class TImportacaoItemLancamentoSaida;
 class TImportacaoMovProEnt;
 class TImportacaoMovProSai;
 class TNaturezaOperacaoMGR;
+class TOKA_EMP_TMOVINVMGR;
+class TCADPRO_VINCMGR;
+class TUnidadeMedidaMGR;
+class TImportacaoCadProdutos;
 
 // The participant and nature every register 61 line (sales documents without a named buyer) takes:
 // the participant's code in the registry (its document, registration and state come from there
@@ -85,6 +89,9 @@ public:
   void SetEditckLancamentoProduto(TCheckBox_Padrao_KVT* p) { FEditckLancamentoProduto = p; }
   void SetEditckParticipantes(TCheckBox_Padrao_KVT* p) { FEditckParticipantes = p; }
   void SetComboCondPgto(TComboBox* p) { FComboCondPgto = p; }
+  // The inventory (register 74) and the product registry (register 75).
+  void SetEditckInventario(TCheckBox_Padrao_KVT* p) { FEditckInventario = p; }
+  void SetEditckProdutos(TCheckBox_Padrao_KVT* p) { FEditckProdutos = p; }
   void SetOpcoesRegistro61(const TOpcoesRegistro61& p) { FOpcoes61 = p; }
   // The run's progress frame (not owned).
   void SetProgressBar(TfrStatusProcesso* prStatus) { FStatus = prStatus; }
@@ -131,6 +138,17 @@ public:
   TDAOFactory* GetTransporteSaidaDAO() const { return FTransporteDAO; }
   TDAOFactory* GetCargaSaidaDAO() const { return FCargaDAO; }
   TDAOFactory* GetComunicacaoSaidaDAO() const { return FComunicacaoDAO; }
+  // The inventory rows, the product registry and the units of the run.
+  TOKA_EMP_TMOVINVMGR* GetInventarioDAO() const { return FLancInventarioDAO; }
+  TCADPRO_VINCMGR* GetProdutoDAO() const { return FCadProVincDAO; }
+  // The file holds register 74 (set before the lines are read).
+  bool GetExisteReg74() const { return FExisteReg74; }
+  // Inventory rows whose quantity 0 was stored as 1 (the unit value is then the line's total).
+  int GetInventarioQtdZero() const { return FInventarioQtdZero; }
+  // Sets the item type of the run's products (the registry rows of the file code) from the nature
+  // of each "code|nature" text: the nature's item type, 1 when it has none, none for a nature not
+  // registered. Run at the end of the reading with the codes and natures of the product lines.
+  void SetTipoitem(const std::vector<std::string>& prlistaCodprod);
 
 private:
   struct TNota;
@@ -154,6 +172,16 @@ private:
   void SetRegistro71(const std::string& prLinha);
   void SetRegistro76(const std::string& prLinha);
   void SetRegistro77(const std::string& prLinha);
+  // Register 74: one inventory row a line. Register 75: the product registry, read before any
+  // other register (SetDadosProduto). SetTipoitem: the item type of the run's products from the
+  // natures of their product lines ("code|nature" texts).
+  void SetRegistro74(const std::string& prLinha);
+  void SetDadosProduto();
+  void SetRegistro75(const std::string& prLinha);
+  void SetExisteReg74();
+  // The registry's product of a file's code: the one register 75 resolved, else the company's
+  // link of that code, else the code's number (0 when it is none).
+  int ProdutoDoCodigo(const std::string& prCodigo);
   // The header of a note of registers 50, 70 and 76 (0: not written); the notes register 51, 53
   // and 71 complete are remembered by ChaveNota.
   int SetCabecalhoNota(const TNota& prNota, bool prEntrada, const std::string& prData);
@@ -174,6 +202,19 @@ private:
   TCheckBox_Padrao_KVT* FEditckLancamentoProduto = nullptr;
   TCheckBox_Padrao_KVT* FEditckParticipantes = nullptr;
   TComboBox* FComboCondPgto = nullptr;
+  TCheckBox_Padrao_KVT* FEditckInventario = nullptr;
+  TCheckBox_Padrao_KVT* FEditckProdutos = nullptr;
+  // Inventory rows and links of the run (both from 0 each run), the pre-pass done, register 74 in
+  // the file, the file codes with the natures of their product lines, the products register 75
+  // resolved by file code.
+  int FSeqLancInventario = 0, FOrdVincProInv = 0, FInventarioQtdZero = 0;
+  bool FSetouProduto = false, FExisteReg74 = false;
+  std::vector<std::string> FlistaCodprod;
+  std::map<std::string, int> FProdutosRegistro75;
+  TOKA_EMP_TMOVINVMGR* FLancInventarioDAO = nullptr;
+  TCADPRO_VINCMGR* FCadProVincDAO = nullptr;
+  TUnidadeMedidaMGR* FUnidadeMedidaDAO = nullptr;
+  TImportacaoCadProdutos* FImportacaoCadProdutos = nullptr;
   TOpcoesRegistro61 FOpcoes61;
   // Register 61's participant, taken at its first line: code, document, registration, state.
   bool FCarregou61 = false;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -21,8 +22,11 @@
 #include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "import/sintegra/ExportacaoSintegraTeste.h"
 #include "import/sintegra/uImportacaoSintegraDBMgr.h"
+#include "import/stock/uMovimentosBloco1DBMGR.h"
+#include "core/uTCADPRO_VINCDBMGR.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/vcl/CheckBox_Padrao_KVT.h"
+#include "platform/rtl/StrUtils.h"
 #include "support/ConferenciaLivros.h"
 #include "support/OrfaosDocumentos.h"
 
@@ -126,6 +130,24 @@ struct TLinha77 {
   }
 };
 
+// Register 74 (inventory) and 75 (product registry) as the layout places their fields.
+struct TLinha74 {
+  std::string Data = "20240331", Codigo = "123", Posse = "1", Dono = "", IE = "", UF = "";
+  long long Qtd = 2500, Total = 800;
+  std::string Texto() const {
+    return "74" + Data + Txt(Codigo, 14) + Num(Qtd, 13) + Num(Total, 13) + Txt(Posse, 1) +
+           (Dono.empty() ? Num(0, 14) : Txt(Dono, 14)) + Txt(IE, 14) + Txt(UF, 2) + std::string(45, ' ');
+  }
+};
+
+struct TLinha75 {
+  std::string Codigo = "123", NCM = "22030000", Descricao = "CERVEJA LATA 350ML", Unidade = "UN";
+  std::string Texto() const {
+    return "75" + std::string("20240301") + "20240331" + Txt(Codigo, 14) + Txt(NCM, 8) + Txt(Descricao, 53) + Txt(Unidade, 6) +
+           Num(0, 5) + Num(1700, 4) + Num(0, 5) + Num(0, 13);
+  }
+};
+
 const std::string cReg90 = "90" + Txt(cEmpresa, 14) + Txt("ISENTO", 14) + Num(1, 8) + std::string(85, ' ') + "1";
 
 class ImportacaoSintegra : public TExportacaoSintegraTeste {
@@ -136,6 +158,7 @@ protected:
   bool FConfirma = false;
   std::vector<std::string> FRetidas;
   TOpcoesRegistro61 FOpcoes61;
+  bool FInventario = true, FCadastro = true;
 
   void SetUp() override {
     TExportacaoSintegraTeste::SetUp();
@@ -176,6 +199,8 @@ protected:
     FImp->SetEditckCTE(b(true));
     FImp->SetEditckLancamentoProduto(b(prProdutos));
     FImp->SetEditckParticipantes(b(true));
+    FImp->SetEditckInventario(b(FInventario));
+    FImp->SetEditckProdutos(b(FCadastro));
     FImp->SetOpcoesRegistro61(FOpcoes61);
     FRevisao = false;
     FImp->Execute();
@@ -189,7 +214,7 @@ protected:
   long long LinhasSessao() {
     long long n = 0;
     for (const char* t : {"TMP_OKA_EMP_TMOVENT_TEMP", "TMP_OKA_EMP_TMOVSAI_TEMP", "TMP_OKA_EMP_TMOVSAIITENS_TEMP",
-                          "TMP_OKA_EMP_TMOVPROSAI_TEMP"})
+                          "TMP_OKA_EMP_TMOVPROSAI_TEMP", "TMP_OKA_EMP_TMOVINV_TEMP"})
       if (Conta(std::string("select count(*) from rdb$relations where rdb$relation_name = '") + t + "'") > 0)
         n += Conta(std::string("select count(*) from ") + t);
     return n;
@@ -747,6 +772,159 @@ TEST_F(ImportacaoSintegra, Register61GivesOneExitADayForTheChosenParticipantAndN
       w.push_back(x);
     }
     EXPECT_EQ(w, (std::vector<std::string>{"1 40 5 5102000 10000 10000 1800 1800", "41 90 5 5102000 20000 15000 1800 1200"}));
+    EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+    const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
+    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+  }
+}
+
+// The staged inventory rows as "key ref product-text qty unit possession holder-flag link".
+std::vector<std::string> Inventario(TDAOFactory* d) {
+  std::vector<std::string> w;
+  for (d->First(); !d->Eof(); d->Next()) {
+    char u[32];
+    std::snprintf(u, sizeof u, "%.4f", d->FieldByName("BDVLRUNITINV").AsFloat());
+    w.push_back(d->FieldByName("BDCHAVE").AsString() + " " + d->FieldByName("BDREFINV").AsString() + " " +
+                d->FieldByName("BDCODSAIDA").AsString() + " " + d->FieldByName("BDQTDINV").AsString() + " " + u + " " +
+                d->FieldByName("BDCODPOSSE").AsString() + " " + d->FieldByName("BDALTCODTER").AsString() + " " +
+                d->FieldByName("BDORDVINCPRO").AsString());
+  }
+  return w;
+}
+
+TEST_F(ImportacaoSintegra, InventoryLinesOfRegister74) {
+  TLinha74 a;  // 2.5 units worth 8.00
+  a.Data = "20231231";
+  TLinha74 zero;  // quantity 0: one unit of the total
+  zero.Codigo = "124";
+  zero.Qtd = 0;
+  zero.Total = 1500;
+  TLinha74 p4, p0, pb, terceiro;
+  p4.Codigo = "X-9";  // a code that is no number stays as text
+  p4.Posse = "4";
+  p0.Posse = "0";
+  pb.Posse = " ";
+  terceiro.Posse = "3";
+  terceiro.Dono = "22333444000110";
+  terceiro.IE = "254000000";
+  terceiro.UF = "SC";
+  const std::vector<std::string> l = {Reg10(cEmpresa), a.Texto(), zero.Texto(), p4.Texto(), p0.Texto(), pb.Texto(),
+                                      terceiro.Texto(), cReg90};
+  for (int wVez = 0; wVez < 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    Importa(l);
+    ASSERT_TRUE(FRevisao) << UltimoDialogo();
+    EXPECT_TRUE(FImp->GetExisteReg74());
+    // Keys and links count from 1 in every run.
+    EXPECT_EQ(Inventario(FImp->GetInventarioDAO()),
+              (std::vector<std::string>{"1 202312 123 2,5 3.2000 1 0 1", "2 202403 124 1 15.0000 1 0 2",
+                                        "3 202403 X-9 2,5 3.2000 1 0 3", "4 202403 123 2,5 3.2000 1 0 4",
+                                        "5 202403 123 2,5 3.2000 1 0 5", "6 202403 123 2,5 3.2000 3 1 6"}));
+    EXPECT_EQ(FImp->GetInventarioQtdZero(), 1);
+    bool wAvisou = false;
+    for (const auto& i : FImp->GetInconsistencias()->Itens())
+      wAvisou = wAvisou || i.FMensagem.find("Registro 74 na linha 3, produto 124: quantidade zero gravada como 1") !=
+                               std::string::npos;
+    EXPECT_TRUE(wAvisou);
+  }
+  // The same manager run again numbers its links from 1 too.
+  FImp->Execute();
+  ASSERT_FALSE(FImp->GetInventarioDAO()->IsEmpty());
+  FImp->GetInventarioDAO()->Last();
+  EXPECT_EQ(FImp->GetInventarioDAO()->FieldByName("BDORDVINCPRO").AsInteger(), 6);
+  // The holder of the third party's goods is a participant of the run.
+  TDAOFactory* d = FImp->GetInventarioDAO();
+  d->Last();
+  EXPECT_GT(d->FieldByName("BDCODTER").AsInteger(), 0);
+  EXPECT_EQ(d->FieldByName("BDCNPJ").AsString(), "22333444000110");
+  // Without the option nothing is written; a file without register 74 leaves the flag clear.
+  FInventario = false;
+  TLinha50 n;
+  Importa({Reg10(cEmpresa), n.Texto(), a.Texto(), cReg90});
+  EXPECT_TRUE(FImp->GetInventarioDAO()->IsEmpty());
+  FInventario = true;
+  Importa({Reg10(cEmpresa), n.Texto(), cReg90});
+  EXPECT_FALSE(FImp->GetExisteReg74());
+}
+
+// The product registry rows of the run as "file code|description|nickname|NCM|type".
+std::vector<std::string> Produtos(TDAOFactory* d) {
+  std::vector<std::string> w;
+  for (d->First(); !d->Eof(); d->Next()) {
+    auto c = [&](const char* f) {
+      TField* x = d->FindField(f);
+      return !x ? std::string("?") : x->IsNull() ? std::string("-") : Trim(x->AsString());
+    };
+    w.push_back(c("BDCODSAIDA") + "|" + c("BDDESCPROD") + "|" + c("BDAPEPROD") + "|" + c("BDNCMPROD") + "|" +
+                c("BDCODTIPOSER"));
+  }
+  std::sort(w.begin(), w.end());
+  return w;
+}
+
+TEST_F(ImportacaoSintegra, ProductRegistryOfRegister75AndTheItemTypeOfItsProducts) {
+  TLinha75 p, aspas, outro;
+  p.Descricao = std::string("CERVEJA PILSEN LATA 350ML CAIXA COM DOZE UNIDADES XYZ").substr(0, 53);
+  ASSERT_EQ(p.Descricao.size(), 53u);
+  aspas.Codigo = "A'B";
+  aspas.Descricao = "AGUA";
+  outro.Codigo = "AB";
+  outro.Descricao = "AGUA COM GAS";
+  TLinha50 n;
+  TLinha54 l54;  // product 123 on a note of nature 1102000
+  // The nature's item type: none registered reads 1.
+  if (Conta("select count(*) from OKA_BASE_TNATOP where BDCODNAT = 1102000") == 0)
+    FBanco.Conexao().ExecSQL("insert into OKA_BASE_TNATOP (BDCODNAT, BDNOMENAT) values (1102000, 'COMPRA PARA COMERCIALIZACAO')");
+  FBanco.Conexao().ExecSQL("update OKA_BASE_TNATOP set BDCODTIPOSER = null where BDCODNAT = 1102000");
+  ASSERT_EQ(Conta("select count(*) from OKA_BASE_TNATOP where BDCODNAT = 9999000"), 0);
+  // Register 75 stands after the notes: the pre-pass reads it before them.
+  Importa({Reg10(cEmpresa), n.Texto(), l54.Texto(), p.Texto(), aspas.Texto(), outro.Texto(), cReg90});
+  ASSERT_TRUE(FRevisao) << UltimoDialogo();
+  const std::string wApelido = p.Descricao.substr(0, 30);
+  EXPECT_EQ(Produtos(FImp->GetProdutoDAO()),
+            (std::vector<std::string>{"123|" + p.Descricao + "|" + wApelido + "|22030000|1", "A'B|AGUA|AGUA|22030000|-",
+                                      "AB|AGUA COM GAS|AGUA COM GAS|22030000|-"}));
+  // A code with a quote changes its own row only; an absent nature leaves the type null.
+  FBanco.Conexao().ExecSQL("update OKA_BASE_TNATOP set BDCODTIPOSER = 7 where BDCODNAT = 1102000");
+  FImp->SetTipoitem({"A'B|1102000"});
+  FImp->SetTipoitem({"123|9999000"});
+  auto w = Produtos(FImp->GetProdutoDAO());
+  EXPECT_EQ(w[1], "A'B|AGUA|AGUA|22030000|7");
+  EXPECT_EQ(w[2], "AB|AGUA COM GAS|AGUA COM GAS|22030000|-");
+  EXPECT_EQ(w[0].substr(w[0].size() - 2), "|-");
+  // With the option off the pre-pass registers nothing.
+  FCadastro = false;
+  Importa({Reg10(cEmpresa), n.Texto(), p.Texto(), cReg90});
+  EXPECT_TRUE(FImp->GetProdutoDAO()->IsEmpty());
+}
+
+TEST_F(ImportacaoSintegra, ConfirmedInventoryAndProductsAreStoredOnceAndCheck) {
+  TLinha75 p;
+  TLinha74 a, b;
+  b.Posse = "2";
+  b.Dono = "22333444000110";
+  b.UF = "SC";
+  TLinha50 n;
+  TLinha54 l54;
+  FConfirma = true;
+  const std::vector<std::string> l = {Reg10(cEmpresa), n.Texto(), l54.Texto(), a.Texto(), b.Texto(), p.Texto(), cReg90};
+  for (int wVez = 0; wVez < 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    Importa(l);
+    ASSERT_TRUE(FRevisao) << UltimoDialogo();
+    EXPECT_EQ(Conta("select count(*) from OKA_EMP_TMOVINV where BDCODEMP = 12"), 2);
+    EXPECT_EQ(Conta("select count(*) from TCADPRO_VINC where BDCODEMP = 12 and BDCODSAIDA = '123'"), 1);
+    // The inventory names the registry's product of the file's code, and the holder's participant.
+    EXPECT_EQ(Conta("select count(*) from OKA_EMP_TMOVINV i join TCADPRO_VINC v on v.BDCODEMP = i.BDCODEMP and "
+                    "v.BDCODPROD = i.BDCODPROD where i.BDCODEMP = 12 and v.BDCODSAIDA = '123'"),
+              2);
+    EXPECT_EQ(Conta("select count(*) from OKA_EMP_TMOVINV i join TTERCEIRO t on t.BDCODTER = i.BDCODTER where "
+                    "i.BDCODEMP = 12 and i.BDCODPOSSE = 2 and t.BDCGCTER = '22.333.444/0001-10'"),
+              1);
+    EXPECT_EQ(Conta("select count(*) from OKA_EMP_TMOVINV where BDCODEMP = 12 and BDREFINV = 202403 and "
+                    "BDQTDINV = 2.5 and BDCODTIPO = 105"),
+              2);
+    EXPECT_EQ(LinhasSessao(), 0);
     EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
     const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
     EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
