@@ -223,13 +223,27 @@ void TImportacaoNFSeMGR::EmpresaComoParte(char prLado, int prTipo) {
   }
 }
 
+std::vector<std::vector<Variant>> TImportacaoNFSeMGR::ConsultaDaCorrida(TConexaoBanco& prConexao, const std::string& prSQL,
+                                                                         const std::vector<Variant>& prValores) {
+  std::vector<std::vector<Variant>> r;
+  if (!FEmCorrida) {
+    TConsultaPreparada q(prConexao, prSQL);
+    if (!q.Consulta(prValores, r)) r.clear();
+    return r;
+  }
+  auto& q = FConsultasCorrida[{&prConexao, prSQL}];
+  if (!q) q = std::make_shared<TConsultaPreparada>(prConexao, prSQL);
+  if (!q->Consulta(prValores, r)) r.clear();
+  return r;
+}
+
 bool TImportacaoNFSeMGR::ContraparteDaTela(char prLado) {
   if (!FCdsFieldsImp || !FTerceiroTela || FTerceiroTela->GetCodigo() <= 0 || !FDAOLancServ) return false;
-  TConsultaPreparada q(FDAOLancServ->Conexao(),
-                       "select t.BDCGCTER, u.BDSIGLAUF from TTERCEIRO t left join TCIDADE c on c.BDCODCID = t.BDCODCID "
-                       "left join TUF u on u.BDCODUF = c.BDCODUF where t.BDCODTER = ?");
-  std::vector<std::vector<Variant>> r;
-  if (!q.Consulta({Variant(FTerceiroTela->GetCodigo())}, r) || r.empty()) return false;
+  const auto r = ConsultaDaCorrida(FDAOLancServ->Conexao(),
+                                   "select t.BDCGCTER, u.BDSIGLAUF from TTERCEIRO t left join TCIDADE c on c.BDCODCID = "
+                                   "t.BDCODCID left join TUF u on u.BDCODUF = c.BDCODUF where t.BDCODTER = ?",
+                                   {Variant(FTerceiroTela->GetCodigo())});
+  if (r.empty()) return false;
   TClientDataSet& d = *FCdsFieldsImp;
   const std::string l(1, prLado);
   const std::string wDoc = r[0][0].IsNull() ? std::string() : SoNumeros(r[0][0].AsString());

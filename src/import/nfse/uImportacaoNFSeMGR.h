@@ -57,6 +57,8 @@ class TImportacaoMovIBSCBSSer;
 class TTERCEIRO_REFMGR;
 class TImportacaoCadTerceiros;
 class TXMLImportISS;
+class TConsultaPreparada;
+class TConexaoBanco;
 
 // The origin of partner files of a run.
 enum TOrigemArqParceiros : int { toapNenhum, toapTorvane, toapNIBO, toapContaAzul, toapNFSeNacional, toapOmie };
@@ -461,6 +463,15 @@ private:
 
   TInconsistencias_KVT* FInconsistenciasKVT = nullptr;  // handed
   TListaArquivosNFSe FListaArquivosPropria;
+  // The run's prepared queries by connection and text (Execute fills and empties them).
+  std::map<std::pair<const TConexaoBanco*, std::string>, std::shared_ptr<TConsultaPreparada>> FConsultasCorrida;
+  bool FEmCorrida = false;
+
+protected:
+  // The rows of a "?" query (none when a text is longer than its column): within a run (Execute)
+  // prepared once and kept for the run, outside a run prepared for the call.
+  std::vector<std::vector<Variant>> ConsultaDaCorrida(TConexaoBanco& prConexao, const std::string& prSQL,
+                                                      const std::vector<Variant>& prValores);
 };
 
 // Installs in the service entry manager the answer of how its owning import was started: the

@@ -132,8 +132,8 @@ void TImportacaoNFSeMGR::AtualizaCidadeLancamento() {
                                                 : wUFEmp);
   TConexaoBanco& c = FDAOLancServ->Conexao();
   // The cities of the entries' participants, by code.
-  auto wCidade = [&c](int prCodCid, std::string& prNome, std::string& prUF) {
-    const auto r = Consulta(c, "select c.BDNOMCID, u.BDSIGLAUF from TCIDADE c left join TUF u on u.BDCODUF = c.BDCODUF "
+  auto wCidade = [this, &c](int prCodCid, std::string& prNome, std::string& prUF) {
+    const auto r = ConsultaDaCorrida(c, "select c.BDNOMCID, u.BDSIGLAUF from TCIDADE c left join TUF u on u.BDCODUF = c.BDCODUF "
                                "where c.BDCODCID = ?",
                             {Variant(prCodCid)});
     if (r.empty()) return false;
@@ -149,7 +149,7 @@ void TImportacaoNFSeMGR::AtualizaCidadeLancamento() {
       if (FDAOTerceiro && FDAOTerceiro->SearchKey("BDCODTER", {Variant(wCodTerLanc)}))
         wCidTer = FDAOTerceiro->CampoInteiro("BDCODCID");
       else {
-        const auto r = Consulta(c, "select BDCODCID from TTERCEIRO where BDCODTER = ?", {Variant(wCodTerLanc)});
+        const auto r = ConsultaDaCorrida(c, "select BDCODCID from TTERCEIRO where BDCODTER = ?", {Variant(wCodTerLanc)});
         if (!r.empty()) wCidTer = static_cast<int>(r[0][0].AsInt64Def());
       }
     }
@@ -399,7 +399,7 @@ void TImportacaoNFSeMGR::SetParticipanteCompartilhado(const std::string& prDocum
       wNome = it->second;
     } else {
       ++FConsultasNomeParticipante;
-      const auto q = Consulta(FDAOLancServ->Conexao(),
+      const auto q = ConsultaDaCorrida(FDAOLancServ->Conexao(),
                               "select first 1 BDNOMETER from TTERCEIRO_REF where BDCGCTER = ? order by BDCODTER, BDREFEMP desc",
                               {Variant(TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(wDoc))});
       if (!q.empty() && !Trim(q[0][0].AsString()).empty()) {
@@ -483,7 +483,7 @@ void TImportacaoNFSeMGR::SetParticipante(const std::string& prDocumento) {
     wDoc.clear();
   }
   if (FTerceiroTela && FTerceiroTela->GetCodigo() > 0) {
-    const auto q = Consulta(FDAOLancServ->Conexao(), "select BDCGCTER from TTERCEIRO where BDCODTER = ?",
+    const auto q = ConsultaDaCorrida(FDAOLancServ->Conexao(), "select BDCGCTER from TTERCEIRO where BDCODTER = ?",
                             {Variant(FTerceiroTela->GetCodigo())});
     if (!q.empty() && !SoNumeros(q[0][0].AsString()).empty() && SoNumeros(q[0][0].AsString()) == SoNumeros(T("bdCGC")))
       wValido = false;
@@ -537,7 +537,7 @@ bool TImportacaoNFSeMGR::IsParticipanteExistente(const std::string& prDocumento,
       std::string(!wDoc.empty() ? "r.BDCGCTER = ?" : "r.BDNOMETER like ? escape '!'") + " order by r.BDREFEMP desc";
   const Variant wValor = !wDoc.empty() ? Variant(TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(SoNumeros(wDoc)))
                                        : Variant(PadraoLikeLiteral(wChave));
-  const auto q = Consulta(FDAOLancServ->Conexao(), wSQL, {wValor});
+  const auto q = ConsultaDaCorrida(FDAOLancServ->Conexao(), wSQL, {wValor});
   const int wCodigo = q.empty() ? 0 : static_cast<int>(q[0][1].AsInt64Def());
   FDicPart[wChave] = wCodigo;
   wCodTer = wCodigo;

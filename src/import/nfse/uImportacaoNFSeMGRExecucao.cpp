@@ -99,6 +99,17 @@ void TImportacaoNFSeMGR::PreparaListaArquivos() {
 void TImportacaoNFSeMGR::Execute() {
   // The framework's start of a run, without its loading of the file.
   TImportacao_Padrao_MGR::Execute();
+  // The run's prepared queries: from none, dropped at its end however it ends.
+  struct TFimCorrida {
+    TImportacaoNFSeMGR& M;
+    bool Antes;
+    ~TFimCorrida() {
+      M.FEmCorrida = Antes;
+      if (!Antes) M.FConsultasCorrida.clear();
+    }
+  } wFimCorrida{*this, FEmCorrida};
+  if (!FEmCorrida) FConsultasCorrida.clear();
+  FEmCorrida = true;
   const bool wCaptura = FTipoImportacaoAutomatica == tiaPulvo;
   const bool wArquivosCliente = FTipoImportacaoAutomatica == tiaIntegracaoArquivosCliente;
   if (FStatusProgresso) FStatusProgresso->setPrimaryStatusLabel("Carregando arquivos, aguarde...");

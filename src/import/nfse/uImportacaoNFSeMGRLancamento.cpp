@@ -435,11 +435,11 @@ void TImportacaoNFSeMGR::CarregaParticipanteTela(int& prCidade, bool prSemCidade
   H.SetCodTerLay(wCodTer);
   H.SetAltCodTerLay(0);
   if (!prSemCidadeNota) return;
-  TConsultaPreparada q(FDAOLancServ->Conexao(),
-                       "select t.BDCODCID, u.BDSIGLAUF from TTERCEIRO t left join TCIDADE c on c.BDCODCID = t.BDCODCID "
-                       "left join TUF u on u.BDCODUF = c.BDCODUF where t.BDCODTER = ?");
-  std::vector<std::vector<Variant>> r;
-  if (q.Consulta({Variant(wCodTer)}, r) && !r.empty()) {
+  const auto r = ConsultaDaCorrida(FDAOLancServ->Conexao(),
+                                   "select t.BDCODCID, u.BDSIGLAUF from TTERCEIRO t left join TCIDADE c on c.BDCODCID = "
+                                   "t.BDCODCID left join TUF u on u.BDCODUF = c.BDCODUF where t.BDCODTER = ?",
+                                   {Variant(wCodTer)});
+  if (!r.empty()) {
     if (!r[0][0].IsNull() && r[0][0].AsInt64Def() > 0) {
       prCidade = static_cast<int>(r[0][0].AsInt64Def());
       H.SetCODCIDLay(prCidade);
@@ -636,9 +636,9 @@ void TImportacaoNFSeMGR::EscreveIBSCBS(const TNF_SERV& n) {
 }
 
 Currency TImportacaoNFSeMGR::AliquotaIRRFEmpresa() {
-  TConsultaPreparada q(FDAOLancServ->Conexao(), "select BDALIQIRRF from TEMPRESAS where BDCODEMP = ?");
-  std::vector<std::vector<Variant>> r;
-  if (!q.Consulta({Variant(FCodEmp)}, r) || r.empty() || r[0][0].IsNull()) return Currency();
+  const auto r = ConsultaDaCorrida(FDAOLancServ->Conexao(), "select BDALIQIRRF from TEMPRESAS where BDCODEMP = ?",
+                                   {Variant(FCodEmp)});
+  if (r.empty() || r[0][0].IsNull()) return Currency();
   return r[0][0].AsCurrency();
 }
 
@@ -901,9 +901,9 @@ bool TImportacaoNFSeMGR::FiltroTipoLanAceita() const {
 
 void TImportacaoNFSeMGR::SetDadosDMED(const std::string& prDocumento) {
   if (!FDMED || FChaveUltimoLanc <= 0 || !FDAOLancServ) return;
-  TConsultaPreparada q(FDAOLancServ->Conexao(), "select BDTIPODECLARANTEDMED from TEMPRESAS where BDCODEMP = ?");
-  std::vector<std::vector<Variant>> r;
-  if (!q.Consulta({Variant(FCodEmp)}, r) || r.empty() || r[0][0].IsNull() || r[0][0].AsInt64Def() <= 0) return;
+  const auto r = ConsultaDaCorrida(FDAOLancServ->Conexao(),
+                                   "select BDTIPODECLARANTEDMED from TEMPRESAS where BDCODEMP = ?", {Variant(FCodEmp)});
+  if (r.empty() || r[0][0].IsNull() || r[0][0].AsInt64Def() <= 0) return;
   const std::string wCPF = SoNumeros(Trim(prDocumento));
   if (wCPF.size() != 11 || !TCNPJ_CPF_CEI_CAEPF_KVT::IsCPFCNPJValido(wCPF)) return;
   const std::string wMascara = TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(wCPF);
