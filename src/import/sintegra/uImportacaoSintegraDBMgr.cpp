@@ -30,6 +30,16 @@
 #include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "import/stock/uMovimentosBloco1DBMGR.h"
 #include "import/writers/uImportacaoMovProPadrao.h"
+#include "import/writers/uImportacaoRedZVARCFOP.h"
+#include "import/writers/uImportacaoVarAliqRedZ.h"
+#include "platform/enlace/servidor/SessaoUsuario.h"
+#include "platform/kvt/dao/EmpresasMGR.h"
+#include "platform/kvt/dao/SimplesNacional_Util.h"
+#include "redz/uOKA_BASE_TCADMAQMRCDBMGR.h"
+#include "redz/uOKA_EMP_TREDZDBMGR.h"
+#include "redz/uOKA_EMP_TREDZSNDBMGR.h"
+#include "redz/uOKA_EMP_TREDZVARALIQDBMGR.h"
+#include "redz/uOKA_EMP_TREDZVARCFOPDBMGR.h"
 #include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "platform/enlace/servidor/TabelaPadrao.h"
 #include "platform/kvt/Dialogos.h"
@@ -57,6 +67,24 @@ struct TImportacaoSintegraMgr::TNota {
               FUFTer = "#", FModelo = "#", FChaveNFe = "#";
   int FNrDocIni = -1, FNrDocFim = -1, FCONDPGTO = -1, FCIF_FOB = -1;
   TDateTime FDataEmissao;
+};
+
+// The writers of the readings of register 60 and what the run keeps of its machines and readings.
+struct TImportacaoSintegraMgr::TGravadores60 {
+  TImportacaoVarAliqRedZ FVarAliq;
+  TImportacaoVarAliqISSRedZ FVarAliqISS;
+  TImportacaoRedZVARCFOP FVarCFOP;
+  TImportacaoRedZSimples FSimples;
+  // Machine number and serial → session order, and the registered order (0: a machine of the run).
+  std::map<std::pair<int, std::string>, std::pair<int, int>> FMaquinas;
+  // Machine order (registered or of the run) → whether it is the run's, the first reading's date and
+  // its grand total less its gross sales.
+  struct TPrimeira {
+    bool Nova = false;
+    TDateTime Data;
+    Currency GTInicial;
+  };
+  std::map<int, TPrimeira> FPrimeiras;
 };
 
 namespace uImportacaoSintegraDBMgr_ {
@@ -269,6 +297,10 @@ void TImportacaoSintegraMgr::LiberaDAOs() {
   FCadProVincDAO = nullptr;
   FUnidadeMedidaDAO = nullptr;
   FImportacaoCadProdutos = nullptr;
+  FReducaoZDAO = nullptr;
+  FMaquinaMRCDAO = nullptr;
+  FEmpresa60 = nullptr;
+  FGravadores60.reset();
 }
 
 void TImportacaoSintegraMgr::CriaDAONodosSintegra() {
@@ -379,6 +411,22 @@ void TImportacaoSintegraMgr::CriaDAONodosSintegra() {
   // The review holds back a row the company has already (product, reference, holder, possession).
   FLancInventarioDAO->SetDAONotasExistentes(FCodEmp);
 
+  // The machines and readings of register 60, staged in their session tables.
+  FGravadores60 = std::make_unique<TGravadores60>();
+  FEmpresa60 = TEmpresasMGR::CreateMgr(this);
+  FEmpresa60->CommandText("select * from TEMPRESAS where BDCODEMP = " + IntToStr(FCodEmp));
+  if (GetCheckBoxChecked(FEditckMRC)) {
+    FMaquinaMRCDAO = TOKA_BASE_TCADMAQMRCMGR::CreateMGR(this, false, true, true);
+    FMaquinaMRCDAO->SetDAOMaqMRCExistentes(Variant(FCodEmp));
+    FReducaoZDAO = TOKA_EMP_TREDZMGR::CreateMGR(this, false, true, true);
+    TGravadores60& g = *FGravadores60;
+    g.FVarAliq.SetOKA_EMP_TREDZVARALIQMGR(FReducaoZDAO->GetOKA_EMP_TREDZVARALIQ());
+    g.FVarAliqISS.SetOKA_EMP_TREDZVARALIQISSMGR(FReducaoZDAO->GetOKA_EMP_TREDZVARALIQISS());
+    g.FVarCFOP.SetDaoRedZ(FReducaoZDAO);
+    g.FSimples.SetDAORedZSimplesNacional(dynamic_cast<TOKA_EMP_TREDZSNMGR*>(
+        FReducaoZDAO->GetOKA_EMP_TREDZVARCFOP()->GetDaoAgregado("TOKA_EMP_TREDZSNMGR")));
+  }
+
   for (int i = 0; i < ComponentCount(); ++i)
     if (std::find(wJa.begin(), wJa.end(), Components(i)) == wJa.end()) FObjetosRun.push_back(Components(i));
   SetListaSessaoDAO();
@@ -387,6 +435,15 @@ void TImportacaoSintegraMgr::CriaDAONodosSintegra() {
 
 void TImportacaoSintegraMgr::SetListaSessaoDAO() {
   TImportacao_EmpresaDataIniFim_Torvane_MGR::SetListaSessaoDAO();
+  // A failed run leaves no machine, reading or row under a reading in the session tables.
+  std::vector<TDAOFactory*> w = {FMaquinaMRCDAO, FReducaoZDAO};
+  for (size_t i = 0; i < w.size(); ++i)
+    if (w[i])
+      for (TDAOFactory* f : w[i]->GetAggregates())
+        if (std::find(w.begin(), w.end(), f) == w.end()) w.push_back(f);
+  for (TDAOFactory* d : w)
+    if (d && d->GetHugeFileForTpIntegracao() && std::find(FListaSessao.begin(), FListaSessao.end(), d) == FListaSessao.end())
+      FListaSessao.push_back(d);
 }
 
 // ---- The run ---------------------------------------------------------------------------------------
@@ -407,6 +464,13 @@ void TImportacaoSintegraMgr::Execute() {
   FSetouProduto = FExisteReg74 = false;
   FlistaCodprod.clear();
   FProdutosRegistro75.clear();
+  // Register 60: session keys and orders from 0, the natures taken again from the options.
+  FSeqRedZ = FSeqMaq = FCodNatRedZ = FCodNatSTRedZ = FCodNatISSRedZ = FCondPgto = 0;
+  FSeqAliquotasICMS_RedZ = FSeqAliquotasISS_RedZ = FOrdemVarCFOP = FOrdemTot = FNumTotC425 = FCodNatVarCFOP = 0;
+  FDescTot.clear();
+  FCstIcms.clear();
+  FLeitura60M = false;
+  FBaseICMS = FVlrContab = FRedBCICMS = FAliqICMS = FVlrICMS = FIsentasICMS = FOutrasICMS = Currency();
   FImportacaoVazia = true;
   TImportacao_EmpresaDataIniFim_Torvane_MGR::Execute();
   if (PeriodoInvertido() || PeriodoArquivado()) {
@@ -486,6 +550,7 @@ void TImportacaoSintegraMgr::Execute() {
       if (FImportacaoItemLancamentoSaida && !FLancamentoSaidaDAO->IsEmpty())
         FImportacaoItemLancamentoSaida->SetVarAliquotaICMS();
       SetTipoitem(FlistaCodprod);
+      if (FReducaoZDAO) SetGTInicialMRC();
     }
   } catch (const std::exception& e) {
     // Nothing of a failed run stays staged.
@@ -519,6 +584,9 @@ void TImportacaoSintegraMgr::SetDados(const std::string& prLinha) {
     case 53:
       FRastro.push_back("53");
       SetRegistro53(prLinha);
+      break;
+    case 60:
+      SetRegistro60();
       break;
     case 61:
       SetRegistro61(prLinha);
@@ -1493,8 +1561,10 @@ void TImportacaoSintegraMgr::ChamaProcessoTreeView() {
   const bool wProdutos = GetCheckBoxChecked(FEditckProdutos) && FCadProVincDAO && !FCadProVincDAO->IsEmpty();
   const bool wInventario = GetCheckBoxChecked(FEditckInventario) && FExisteReg74 && FLancInventarioDAO &&
                            !FLancInventarioDAO->IsEmpty();
+  // The readings are staged in their session tables: they count by what the run wrote.
+  const bool wReducoes = FReducaoZDAO && (FSeqRedZ > 0 || FSeqMaq > 0);
   const bool wVazia = FLancamentoEntradaDAO->IsEmpty() && FLancamentoSaidaDAO->IsEmpty() && FParticipanteDAO->IsEmpty() &&
-                      !wProdutos && !wInventario;
+                      !wProdutos && !wInventario && !wReducoes;
   if (wVazia) {
     // Unattended, the caller tells it with its counts: it is no finding of the file.
     if (!(GetExecucaoDesassistida() || RespondedorDesassistidoAtivo()))
@@ -1510,6 +1580,10 @@ void TImportacaoSintegraMgr::ChamaProcessoTreeView() {
   FListaDAO.push_back(FLancamentoEntradaDAO);
   FListaDAO.push_back(FLancamentoSaidaDAO);
   if (wInventario) FListaDAO.push_back(FLancInventarioDAO);
+  if (wReducoes) {
+    FListaDAO.push_back(FMaquinaMRCDAO);
+    FListaDAO.push_back(FReducaoZDAO);
+  }
   FImportacaoVazia = false;
   if (FDAOAcoesTroca) FDAOAcoesTroca->SalvaLogImportacao();
   const std::vector<TObjetoTela> wObjetos = {TObjetoTela::Inteiro(FCodEmp), TObjetoTela(FInconsistencias),
@@ -1517,6 +1591,323 @@ void TImportacaoSintegraMgr::ChamaProcessoTreeView() {
   TComponent* wDono = GetDonoExecucao() ? GetDonoExecucao() : Owner();
   std::vector<TComponent*> wDAOs(FListaDAO.begin(), FListaDAO.end());
   TPackagesUtil::CarregaFormParamsObjListaDAO(cTelaRevisao, wDono, wDAOs, wObjetos, wDAOs.front());
+}
+
+
+// ---- Register 60: cash-register readings -------------------------------------------------------------
+
+namespace uImportacaoSintegraReg60_ {
+
+// The session packets of the machines and readings: the rows under a reading go with it.
+void JuntaSessao60(TDAOFactory* prDAO, std::vector<TDAOFactory*>& prLista) {
+  if (!prDAO || !prDAO->GetHugeFileForTpIntegracao()) return;
+  if (std::find(prLista.begin(), prLista.end(), prDAO) == prLista.end()) prLista.push_back(prDAO);
+  for (TDAOFactory* f : prDAO->GetAggregates()) JuntaSessao60(f, prLista);
+}
+
+void EnviaSessao60(TDAOFactory* prDAO) {
+  std::vector<TDAOFactory*> w;
+  JuntaSessao60(prDAO, w);
+  for (auto i = w.rbegin(); i != w.rend(); ++i) (*i)->CommitRetanning();
+  for (TDAOFactory* f : w) f->pLimparDao();
+}
+
+// The rate of a 60A code or a 60I tax situation: its digits with two decimals.
+Currency Aliquota60(const std::string& prCodigo) { return Valor(prCodigo); }
+
+}  // namespace uImportacaoSintegraReg60_
+
+bool TImportacaoSintegraMgr::GetDentroPeriodo(TDateTime prData) const {
+  return !(prData < GetDataIni()) && !(GetDataFim() < prData);
+}
+
+void TImportacaoSintegraMgr::SetRegistro60() {
+  // Without the cash-register option the driver passes over the lines one by one.
+  if (!FReducaoZDAO) return;
+  if (FCodNatRedZ == 0 && FCodNatSTRedZ == 0 && FCodNatISSRedZ == 0) {
+    FCodNatRedZ = FOpcoes60.CodNat;
+    FCodNatSTRedZ = FOpcoes60.CodNatST;
+    FCodNatISSRedZ = FOpcoes60.CodNatISS;
+    FCondPgto = FOpcoes60.CondPgto;
+  }
+  const int n = static_cast<int>(FLinhas.size());
+  while (FIndice < n) {
+    const std::string& l = FLinhas[static_cast<size_t>(FIndice)];
+    if (Trim(l).empty() || Tipo(l) != 60) break;
+    const char c = l.size() > 2 ? static_cast<char>(std::toupper(static_cast<unsigned char>(l[2]))) : ' ';
+    if (c == 'M') {
+      SetMaquinasMRC(l);
+      SetRegistro60M(l);
+      FSeqAliquotasICMS_RedZ = FSeqAliquotasISS_RedZ = FOrdemVarCFOP = 0;
+    } else if (c == 'A') {
+      SetRegistro60A(l);
+    }
+    // 60D and 60R are not read; 60I (items) comes with the items of the readings.
+    ++FIndice;
+    if (FStatus) FStatus->setPrimaryStatusProgress(static_cast<int>(static_cast<long long>(FIndice) * 100 / (n + 1)));
+  }
+}
+
+void TImportacaoSintegraMgr::SetMaquinasMRC(const std::string& prLinha) {
+  TGravadores60& g = *FGravadores60;
+  const int wNr = Inteiro(GetCampoTXT(prLinha, 32, 34));
+  const std::string wSerie = GetCampoTXT(prLinha, 12, 31);
+  if (g.FMaquinas.count({wNr, wSerie})) return;
+  ++FSeqMaq;
+  TOKA_BASE_TCADMAQMRCMGR* m = FMaquinaMRCDAO;
+  TOKA_BASE_TCADMAQMRCMGR* e = m->GetDAOMaqMRCExistentes();
+  const bool wExiste = e && e->SearchKey("BDNRMAQ;BDSERIEMAQ", {Variant(wNr), Variant(wSerie)});
+  const int wRegistrada = wExiste ? e->FieldByName("BDORDEMMAQ").AsInteger() : 0;
+  m->Append();
+  m->FieldByName("BDCODEMP").SetAsInteger(FCodEmp);
+  m->FieldByName("BDORDEMMAQ").SetAsInteger(FSeqMaq);
+  m->FieldByName("BDNRMAQ").SetAsInteger(wNr);
+  m->FieldByName("BDSERIEMAQ").SetAsString(wSerie);
+  // ECF, the third value of the machine types (PDV, machine, ECF, 2E).
+  m->FieldByName("BDTIPOMAQ").SetAsInteger(2);
+  if (wExiste) {
+    if (TField* f = m->FindField("BDEDITCHAVE")) f->SetAsInteger(wRegistrada);
+    for (const char* c : {"BDVALGTINI", "BDSERIE", "BDESPECIE"})
+      if (TField* f = m->FindField(c); f && e->FindField(c)) f->SetAsVariant(e->FieldByName(c).AsVariant());
+  }
+  m->SetSESSAO(m->GetSessaoImp());
+  m->Post();
+  g.FMaquinas[{wNr, wSerie}] = {FSeqMaq, wRegistrada};
+}
+
+void TImportacaoSintegraMgr::SetRegistro60M(const std::string& prLinha) {
+  FLeitura60M = false;
+  const TDateTime wData = Data(GetCampoTXT(prLinha, 4, 11));
+  if (!GetDentroPeriodo(wData)) return;
+  FLeitura60M = true;
+  TGravadores60& g = *FGravadores60;
+  TOKA_EMP_TREDZMGR* z = FReducaoZDAO;
+  // The reading before goes to the session with every row under it, before this one begins.
+  if (FSeqRedZ > 0) uImportacaoSintegraReg60_::EnviaSessao60(z);
+  // The reading's key comes from the server: a key counted from 1 in each run would meet the
+  // company's stored readings at the confirmation.
+  FSeqRedZ = z->GetChaveRedZ(FCodEmp, 0);
+  const int wNr = Inteiro(GetCampoTXT(prLinha, 32, 34));
+  const std::string wSerie = GetCampoTXT(prLinha, 12, 31);
+  const auto& wMaq = g.FMaquinas.at({wNr, wSerie});
+  // A machine of the run has its session order (re-keyed at the confirmation); a registered one its
+  // registered order.
+  const int wOrdem = wMaq.second > 0 ? wMaq.second : wMaq.first;
+  const int wAlt = wMaq.second > 0 ? 0 : 1;
+  const Currency wBruta = Valor(GetCampoTXT(prLinha, 58, 73)), wGT = Valor(GetCampoTXT(prLinha, 74, 89));
+  const int wCRZ = Inteiro(GetCampoTXT(prLinha, 49, 54)), wCRO = Inteiro(GetCampoTXT(prLinha, 55, 57));
+  // A reading of a registered machine that is stored already (same date, CRO and CRZ) is replaced.
+  const int wGravada = wAlt == 0 ? z->ExisteChaveUnica(FCodEmp, wOrdem, Variant(), wData, wCRO, wCRZ) : 0;
+  z->Append();
+  z->SetSESSAO(z->GetSessaoImp());
+  z->FN("BDCODEMP").SetAsInteger(FCodEmp);
+  z->FN("BDCHAVE").SetAsInteger(FSeqRedZ);
+  z->FN("BDORDEMMAQ").SetAsInteger(wOrdem);
+  z->FN("BDCODSTATUSLAN").SetAsInteger(2);
+  z->FN("BDDATAREDZ").SetAsDateTime(wData);
+  z->FN("BDNUMCUPINI").SetAsInteger(Inteiro(GetCampoTXT(prLinha, 37, 42)));
+  z->FN("BDNUMCUPFIN").SetAsInteger(Inteiro(GetCampoTXT(prLinha, 43, 48)));
+  z->FN("BDNUMCOO").SetAsInteger(Inteiro(GetCampoTXT(prLinha, 43, 48)));
+  z->FN("BDPOSCRZ").SetAsInteger(wCRZ);
+  z->FN("BDPOSCRO").SetAsInteger(wCRO);
+  z->FN("BDVALVENBRU").SetAsCurrency(wBruta);
+  z->FN("BDVALGTFINAL").SetAsCurrency(wGT);
+  z->FN("BDCODTIPO").SetAsInteger(cOrigemSintegra);
+  if (TField* f = z->FindField("BDTIPOLANINCLU")) f->SetAsInteger(cOrigemSintegra);
+  z->FN("BDCODUSU").SetAsInteger(WP_CODIGOUSUARIO());
+  if (TField* f = z->FindField("BDCODUSUINCLU")) f->SetAsInteger(WP_CODIGOUSUARIO());
+  z->FN("BDNRMAQ").SetAsInteger(wNr);
+  z->FN("BDSERIEMAQ").SetAsString(wSerie);
+  z->FN("BDALTORDEMMAQ").SetAsInteger(wAlt);
+  if (wGravada > 0)
+    if (TField* f = z->FindField("BDEDITCHAVE")) f->SetAsInteger(wGravada);
+  z->Post();
+  // The first reading of each machine gives its initial grand total.
+  auto i = g.FPrimeiras.find(wOrdem);
+  if (i == g.FPrimeiras.end() || wData < i->second.Data) g.FPrimeiras[wOrdem] = {wAlt == 1, wData, wGT - wBruta};
+  if (wBruta == Currency()) {
+    TImportacaoRedZVARCFOP& w = g.FVarCFOP;
+    w.InicializaVariaveis();
+    w.SetCODEMP_Lay(FCodEmp);
+    w.SetCHAVE_Lay(FSeqRedZ);
+    w.SetORDEMVARCFOP_Lay(1);
+    w.SetCODNAT_Lay(5102000);
+    w.SetCONDPGTO_Lay(0);
+    w.SetRegistro();
+    // A later per-CFOP line of the reading takes the next order, never this one's.
+    FOrdemVarCFOP = 1;
+  }
+}
+
+void TImportacaoSintegraMgr::GetOrdemTot(const std::string& prSitTrib) {
+  if (prSitTrib == "ISS") FOrdemTot = 3;
+  else if (prSitTrib == "F") FOrdemTot = 5;
+  else if (prSitTrib == "N") FOrdemTot = 7;
+  else if (prSitTrib == "I") FOrdemTot = 6;
+}
+
+void TImportacaoSintegraMgr::SetRegistro60A(const std::string& prLinha) {
+  const Currency wValor = Valor(GetCampoTXT(prLinha, 36, 47));
+  if (wValor == Currency()) return;
+  if (!GetDentroPeriodo(Data(GetCampoTXT(prLinha, 4, 11)))) return;
+  FCstIcms = "000";
+  TOKA_EMP_TREDZMGR* z = FReducaoZDAO;
+  // The reading of the line: none when its 60M was outside the period.
+  if (!FLeitura60M || z->IsEmpty() || z->FN("BDCHAVE").AsInteger() != FSeqRedZ) return;
+  const std::string wCodigo = UpperCase(GetCampoTXT(prLinha, 32, 35));
+  if (!wCodigo.empty() && wCodigo.find_first_not_of("0123456789") == std::string::npos) {
+    FNumTotC425 = 1;
+    SetRegistro60A_Aliquotas(prLinha);
+    return;
+  }
+  const bool wTotalizador = wCodigo == "ISS" || wCodigo == "F" || wCodigo == "I" || wCodigo == "N";
+  z->Edit();
+  FDescTot = wCodigo;
+  GetOrdemTot(wCodigo);
+  if (wTotalizador) {
+    FBaseICMS = FRedBCICMS = FAliqICMS = FVlrICMS = FIsentasICMS = FOutrasICMS = Currency();
+    FVlrContab = wValor;
+  }
+  if (wCodigo == "ISS") {
+    z->FN("BDISSQN").SetAsCurrency(wValor);
+    FCodNatVarCFOP = FCodNatISSRedZ;
+  } else if (wCodigo == "CANC") {
+    z->FN("BDVALCANCICMS").SetAsCurrency(wValor);
+  } else if (wCodigo == "DESC") {
+    z->FN("BDVALDESCICMS").SetAsCurrency(wValor);
+  } else if (wCodigo == "F") {
+    FCstIcms = "060";
+    z->FN("BDSTICMS").SetAsCurrency(wValor);
+    FCodNatVarCFOP = FCodNatSTRedZ;
+    FOutrasICMS = wValor;
+  } else if (wCodigo == "I") {
+    FCstIcms = "040";
+    z->FN("BDISENTASICMS").SetAsCurrency(wValor);
+    FCodNatVarCFOP = FCodNatRedZ;
+    FIsentasICMS = wValor;
+  } else if (wCodigo == "N") {
+    FCstIcms = "041";
+    z->FN("BDNAOINCIDICMS").SetAsCurrency(z->FN("BDNAOINCIDICMS").AsCurrency() + wValor);
+    FCodNatVarCFOP = FCodNatRedZ;
+    FOutrasICMS = wValor;
+  }
+  // The totaliser number of F, I and N: the text after the letter (none here).
+  if (wCodigo == "F" || wCodigo == "I" || wCodigo == "N") FNumTotC425 = 0;
+  z->Post();
+  if (!wTotalizador) return;
+  SetDadosVarCFOP(Currency::FromRaw(-10000));
+  if (wCodigo == "ISS") {
+    TImportacaoVarAliqISSRedZ& w = FGravadores60->FVarAliqISS;
+    w.InicializaVariaveis();
+    w.SetCodEmpLay(FCodEmp);
+    w.SetChaveMRCLay(FSeqRedZ);
+    w.SetBaseISSLay(wValor);
+    w.SetAliqISSLay(Currency());
+    w.SetVlrISSLay(Currency());
+    if (w.SetRegistro()) ++FSeqAliquotasISS_RedZ;
+  }
+}
+
+void TImportacaoSintegraMgr::SetRegistro60A_Aliquotas(const std::string& prLinha) {
+  const Currency wValor = Valor(GetCampoTXT(prLinha, 36, 47));
+  if (wValor == Currency() || !GetDentroPeriodo(Data(GetCampoTXT(prLinha, 4, 11)))) return;
+  const Currency wAliq = uImportacaoSintegraReg60_::Aliquota60(GetCampoTXT(prLinha, 32, 35));
+  TOKA_EMP_TREDZMGR* z = FReducaoZDAO;
+  if (TSimplesNacional_Util::ImportarValoresICMSSN(FEmpresa60)) {
+    TImportacaoVarAliqRedZ& w = FGravadores60->FVarAliq;
+    // The ICMS of a rate row, to the cent.
+    const Currency wICMS = ArredondaKVT(wValor * wAliq / Currency(100), 2);
+    w.InicializaVariaveis();
+    w.SetCodEmpLay(FCodEmp);
+    w.SetChaveMRCLay(FSeqRedZ);
+    w.SetBaseICMSLay(wValor);
+    w.SetAliqICMSLay(wAliq);
+    w.SetVlrICMSLay(wICMS);
+    if (w.SetRegistro()) ++FSeqAliquotasICMS_RedZ;
+    FRedBCICMS = FIsentasICMS = FOutrasICMS = Currency();
+    FVlrICMS = wICMS;
+    FBaseICMS = wValor;
+    FAliqICMS = wAliq;
+    FVlrContab = wValor;
+    FCodNatVarCFOP = FCodNatRedZ;
+    SetDadosVarCFOP(Currency::FromRaw(-10000));
+    return;
+  }
+  // A Simples Nacional company that does not import its ICMS values: the sales are not taxed.
+  z->Edit();
+  z->FN("BDNAOINCIDICMS").SetAsCurrency(z->FN("BDNAOINCIDICMS").AsCurrency() + wValor);
+  z->Post();
+  FRedBCICMS = FVlrICMS = FIsentasICMS = FBaseICMS = FAliqICMS = Currency();
+  FOutrasICMS = FVlrContab = wValor;
+  FOrdemTot = 7;
+  FCstIcms = "041";
+  FDescTot = "N";
+  FCodNatVarCFOP = FCodNatRedZ;
+  FNumTotC425 = 7;
+  SetDadosVarCFOP(wAliq);
+}
+
+void TImportacaoSintegraMgr::SetDadosVarCFOP(Currency prAliqICMS) {
+  TGravadores60& g = *FGravadores60;
+  TDAOFactory* L = FReducaoZDAO->GetOKA_EMP_TREDZVARCFOP();
+  TImportacaoRedZVARCFOP& w = g.FVarCFOP;
+  bool wAcumula = false;
+  if (FBaseICMS == Currency() && FAliqICMS == Currency() && FVlrICMS == Currency() && FCodNatVarCFOP == FCodNatRedZ)
+    wAcumula = L->SearchKeyPos("BDCHAVE;BDCODNAT;BDALIQICMS;BDBASEICMS;BDVLRICMS",
+                               {Variant(FSeqRedZ), Variant(FCodNatVarCFOP), Variant(0.0), Variant(0.0), Variant(0.0)});
+  if (wAcumula) {
+    w.SetRegistroAcumulaValores(FVlrContab, FOutrasICMS, FIsentasICMS, Currency());
+  } else {
+    w.InicializaVariaveis();
+    w.SetCODEMP_Lay(FCodEmp);
+    w.SetCHAVE_Lay(FSeqRedZ);
+    w.SetORDEMVARCFOP_Lay(FOrdemVarCFOP + 1);
+    w.SetCODNAT_Lay(FCodNatVarCFOP);
+    w.SetCONDPGTO_Lay(FCondPgto);
+    w.SetREDBCICMS_Lay(FRedBCICMS);
+    w.SetBASEICMS_Lay(FBaseICMS);
+    w.SetALIQICMS_Lay(FAliqICMS);
+    w.SetVLRICMS_Lay(FVlrICMS);
+    w.SetISENTASICMS_Lay(FIsentasICMS);
+    w.SetOUTRASICMS_Lay(FOutrasICMS);
+    w.SetVLRCONTAB_Lay(FVlrContab);
+    if (prAliqICMS >= Currency()) w.SetALIQICMSFiltro(prAliqICMS);
+    w.SetBASEISS_Lay(FReducaoZDAO->FN("BDISSQN").AsCurrency());
+    // The writer adds the amounts to the reading's line of the nature when it has one: the order is
+    // taken only by a new line.
+    const int wAntes = L->RecordCount();
+    w.SetRegistro();
+    if (L->RecordCount() > wAntes) ++FOrdemVarCFOP;
+  }
+  // The line's Simples Nacional row, replaced.
+  if (g.FSimples.GetDAORedZSimplesNacional() && !L->IsEmpty()) {
+    TImportacaoRedZSimples& s = g.FSimples;
+    s.SetCodEmpLay(FCodEmp);
+    s.SetChaveLay(FSeqRedZ);
+    s.SetOrdemVarCFOPLay(L->FN("BDORDEMVARCFOP").AsInteger());
+    s.SetOrdemSNRedZLay(1);
+    s.SetVlrBaseLay(L->FN("BDVLRCONTAB").AsCurrency().ToDouble());
+    s.SetCodNatLay(L->FN("BDCODNAT").AsInteger());
+    s.SetRegistro(true, false);
+  }
+}
+
+void TImportacaoSintegraMgr::SetGTInicialMRC() {
+  TGravadores60& g = *FGravadores60;
+  TOKA_BASE_TCADMAQMRCMGR* m = FMaquinaMRCDAO;
+  for (const auto& [wOrdem, p] : g.FPrimeiras) {
+    // A machine of the run by its session order; a registered one by its registered order, only
+    // when it has no initial grand total of its own.
+    const bool wAchou = p.Nova ? m->SearchKey("BDORDEMMAQ", {Variant(wOrdem)})
+                               : m->SearchKey("BDEDITCHAVE", {Variant(wOrdem)});
+    if (!wAchou) continue;
+    if (!p.Nova && (!(m->FN("BDVALGTINI").AsCurrency() == Currency()) || p.GTInicial == Currency())) continue;
+    m->Edit();
+    m->FN("BDVALGTINI").SetAsCurrency(p.GTInicial);
+    m->Post();
+  }
+  uImportacaoSintegraReg60_::EnviaSessao60(m);
+  if (FSeqRedZ > 0) uImportacaoSintegraReg60_::EnviaSessao60(FReducaoZDAO);
 }
 
 }  // namespace escrita

@@ -45,6 +45,16 @@ class TOKA_EMP_TMOVINVMGR;
 class TCADPRO_VINCMGR;
 class TUnidadeMedidaMGR;
 class TImportacaoCadProdutos;
+class TOKA_EMP_TREDZMGR;
+class TOKA_BASE_TCADMAQMRCMGR;
+class TEmpresasMGR;
+
+// The natures of the Redução Z readings of register 60 (rates, exempt and not taxed; ST; ISS) and
+// the payment condition of their per-CFOP lines. The three natures are needed by a file with
+// register 60 lines.
+struct TOpcoesRegistro60 {
+  int CodNat = 0, CodNatST = 0, CodNatISS = 0, CondPgto = 0;
+};
 
 // The participant and nature every register 61 line (sales documents without a named buyer) takes:
 // the participant's code in the registry (its document, registration and state come from there
@@ -93,6 +103,9 @@ public:
   void SetEditckInventario(TCheckBox_Padrao_KVT* p) { FEditckInventario = p; }
   void SetEditckProdutos(TCheckBox_Padrao_KVT* p) { FEditckProdutos = p; }
   void SetOpcoesRegistro61(const TOpcoesRegistro61& p) { FOpcoes61 = p; }
+  // The cash-register readings (register 60) and their options.
+  void SetEditckMRC(TCheckBox_Padrao_KVT* p) { FEditckMRC = p; }
+  void SetOpcoesRegistro60(const TOpcoesRegistro60& p) { FOpcoes60 = p; }
   // The run's progress frame (not owned).
   void SetProgressBar(TfrStatusProcesso* prStatus) { FStatus = prStatus; }
 
@@ -141,6 +154,10 @@ public:
   // The inventory rows, the product registry and the units of the run.
   TOKA_EMP_TMOVINVMGR* GetInventarioDAO() const { return FLancInventarioDAO; }
   TCADPRO_VINCMGR* GetProdutoDAO() const { return FCadProVincDAO; }
+  // The machines and the Redução Z readings of the run (register 60), with their rate rows, ISS rate
+  // rows and per-CFOP lines.
+  TOKA_BASE_TCADMAQMRCMGR* GetMaquinaMRCDAO() const { return FMaquinaMRCDAO; }
+  TOKA_EMP_TREDZMGR* GetReducaoZDAO() const { return FReducaoZDAO; }
   // The file holds register 74 (set before the lines are read).
   bool GetExisteReg74() const { return FExisteReg74; }
   // Inventory rows whose quantity 0 was stored as 1 (the unit value is then the line's total).
@@ -195,6 +212,19 @@ private:
   bool TemProdutosItem(int prChave, int prOrdem) const;
   std::string EspecieModelo(const std::string& prModelo);
   void Aviso(const std::string& prMensagem);
+  // Register 60: the run of 60 lines (SetRegistro60), the machine and the reading of a 60M line, the
+  // totalisers of 60A, the per-CFOP line of the current totaliser, the initial grand totals of the
+  // machines at the end.
+  struct TGravadores60;
+  void SetRegistro60();
+  void SetMaquinasMRC(const std::string& prLinha);
+  void SetRegistro60M(const std::string& prLinha);
+  void SetRegistro60A(const std::string& prLinha);
+  void SetRegistro60A_Aliquotas(const std::string& prLinha);
+  void GetOrdemTot(const std::string& prSitTrib);
+  void SetDadosVarCFOP(Currency prAliqICMS);
+  void SetGTInicialMRC();
+  bool GetDentroPeriodo(TDateTime prData) const;
 
   TCheckBox_Padrao_KVT* FEditckEntrada = nullptr;
   TCheckBox_Padrao_KVT* FEditckSaida = nullptr;
@@ -216,6 +246,21 @@ private:
   TUnidadeMedidaMGR* FUnidadeMedidaDAO = nullptr;
   TImportacaoCadProdutos* FImportacaoCadProdutos = nullptr;
   TOpcoesRegistro61 FOpcoes61;
+  // Register 60: the option, the natures, the session keys of the readings and machines, the orders
+  // inside the current reading and the current totaliser.
+  TCheckBox_Padrao_KVT* FEditckMRC = nullptr;
+  TOpcoesRegistro60 FOpcoes60;
+  int FSeqRedZ = 0, FSeqMaq = 0, FCodNatRedZ = 0, FCodNatSTRedZ = 0, FCodNatISSRedZ = 0, FCondPgto = 0;
+  int FSeqAliquotasICMS_RedZ = 0, FSeqAliquotasISS_RedZ = 0, FOrdemVarCFOP = 0, FOrdemTot = 0, FNumTotC425 = 0;
+  int FCodNatVarCFOP = 0;
+  // The 60M line read last made a reading (its 60A lines belong to it).
+  bool FLeitura60M = false;
+  std::string FDescTot, FCstIcms;
+  Currency FBaseICMS, FVlrContab, FRedBCICMS, FAliqICMS, FVlrICMS, FIsentasICMS, FOutrasICMS;
+  TOKA_EMP_TREDZMGR* FReducaoZDAO = nullptr;
+  TOKA_BASE_TCADMAQMRCMGR* FMaquinaMRCDAO = nullptr;
+  TEmpresasMGR* FEmpresa60 = nullptr;
+  std::unique_ptr<TGravadores60> FGravadores60;
   // Register 61's participant, taken at its first line: code, document, registration, state.
   bool FCarregou61 = false;
   std::string FCNPJTer_Reg61, FIETer_Reg61, FUFTer_Reg61;

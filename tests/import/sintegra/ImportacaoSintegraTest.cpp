@@ -148,6 +148,22 @@ struct TLinha75 {
   }
 };
 
+// Registers 60M (a reading of a machine) and 60A (its totalisers) as the layout places their fields.
+struct TLinha60M {
+  std::string Data = "20240305", Serie = "BE0123456789";
+  int Maquina = 1, COOIni = 100, COOFim = 180, CRZ = 40, CRO = 1;
+  long long Bruta = 55000, GT = 1000000;
+  std::string Texto() const {
+    return "60M" + Data + Txt(Serie, 20) + Num(Maquina, 3) + "2D" + Num(COOIni, 6) + Num(COOFim, 6) + Num(CRZ, 6) +
+           Num(CRO, 3) + Num(Bruta, 16) + Num(GT, 16) + std::string(37, ' ');
+  }
+};
+
+std::string Linha60A(const std::string& prData, const std::string& prSerie, const std::string& prTotalizador,
+                     long long prValor) {
+  return "60A" + prData + Txt(prSerie, 20) + Txt(prTotalizador, 4) + Num(prValor, 12) + std::string(79, ' ');
+}
+
 const std::string cReg90 = "90" + Txt(cEmpresa, 14) + Txt("ISENTO", 14) + Num(1, 8) + std::string(85, ' ') + "1";
 
 class ImportacaoSintegra : public TExportacaoSintegraTeste {
@@ -158,7 +174,8 @@ protected:
   bool FConfirma = false;
   std::vector<std::string> FRetidas;
   TOpcoesRegistro61 FOpcoes61;
-  bool FInventario = true, FCadastro = true;
+  bool FInventario = true, FCadastro = true, FMRC = true;
+  TOpcoesRegistro60 FOpcoes60{5102000, 5405000, 5933000, 0};
 
   void SetUp() override {
     TExportacaoSintegraTeste::SetUp();
@@ -202,6 +219,8 @@ protected:
     FImp->SetEditckInventario(b(FInventario));
     FImp->SetEditckProdutos(b(FCadastro));
     FImp->SetOpcoesRegistro61(FOpcoes61);
+    FImp->SetEditckMRC(b(FMRC));
+    FImp->SetOpcoesRegistro60(FOpcoes60);
     FRevisao = false;
     FImp->Execute();
   }
@@ -925,6 +944,99 @@ TEST_F(ImportacaoSintegra, ConfirmedInventoryAndProductsAreStoredOnceAndCheck) {
                     "BDQTDINV = 2.5 and BDCODTIPO = 105"),
               2);
     EXPECT_EQ(LinhasSessao(), 0);
+    EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+    const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
+    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+  }
+}
+
+}  // namespace ImportacaoSintegraTest_
+}  // namespace escrita
+
+namespace escrita {
+namespace ImportacaoSintegraTest_ {
+
+// The rows of a query as texts of their columns ("-" for null).
+std::vector<std::string> Linhas(teste::TBancoTeste& prBanco, const std::string& prSQL) {
+  std::vector<std::string> w;
+  for (const auto& c : prBanco.Conexao().ConsultaSQL(prSQL)) {
+    std::string x;
+    for (const auto& v : c) x += (x.empty() ? "" : " ") + (v.IsNull() ? std::string("-") : v.AsString());
+    w.push_back(x);
+  }
+  return w;
+}
+
+TEST_F(ImportacaoSintegra, Register60GivesTheReadingsWithTheirMachinesRatesAndPerCFOPLines) {
+  TLinha60M m;
+  const std::string s = m.Serie, d = m.Data;
+  TLinha60M zero;
+  zero.Data = "20240306";
+  zero.Bruta = 0;
+  zero.COOIni = 181;
+  zero.COOFim = 181;
+  zero.CRZ = 41;
+  TLinha60M fora;
+  fora.Data = "20240401";
+  fora.Maquina = 2;
+  fora.Serie = "XY999";
+  const std::vector<std::string> l = {Reg10(cEmpresa),
+                                      m.Texto(),
+                                      Linha60A(d, s, "1700", 10000),
+                                      Linha60A(d, s, "F", 15000),
+                                      Linha60A(d, s, "I", 5000),
+                                      Linha60A(d, s, "N", 3000),
+                                      Linha60A(d, s, "N", 2000),
+                                      Linha60A(d, s, "CANC", 1000),
+                                      "60a" + Linha60A(d, s, "DESC", 500).substr(3),
+                                      Linha60A(d, s, "ISS", 20000),
+                                      Linha60A(d, s, "0700", 0),
+                                      "60D" + std::string(123, ' '),
+                                      zero.Texto(),
+                                      "60m" + fora.Texto().substr(3),
+                                      Linha60A(fora.Data, fora.Serie, "1700", 10000),
+                                      cReg90};
+  // The natures of the readings, as the user registers them.
+  for (const char* n : {"(5102000, 'VENDA DE MERCADORIA')", "(5405000, 'VENDA COM ST')", "(5933000, 'PRESTACAO DE SERVICO')"})
+    FBanco.Conexao().ExecSQL(std::string("update or insert into OKA_BASE_TNATOP (BDCODNAT, BDNOMENAT) values ") + n +
+                             " matching (BDCODNAT)");
+  FConfirma = true;
+  for (int wVez = 0; wVez < 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    Importa(l);
+    ASSERT_FALSE(FImp->GetRecusado()) << UltimoDialogo();
+    EXPECT_TRUE(FRevisao);
+    EXPECT_TRUE(FRetidas.empty()) << FRetidas.front();
+    EXPECT_EQ(Linhas(FBanco, "select BDNRMAQ, BDSERIEMAQ, BDTIPOMAQ, cast(BDVALGTINI * 100 as bigint) from "
+                             "OKA_BASE_TCADMAQMRC where BDCODEMP = 12 order by BDNRMAQ"),
+              (std::vector<std::string>{"1 BE0123456789 2 945000", "2 XY999 2 -"}));
+    EXPECT_EQ(Linhas(FBanco,
+                     "select cast(z.BDDATAREDZ as varchar(10)), m.BDNRMAQ, z.BDNUMCUPINI, z.BDNUMCUPFIN, z.BDNUMCOO, z.BDPOSCRZ, z.BDPOSCRO, "
+                     "cast(z.BDVALVENBRU * 100 as bigint), cast(z.BDVALGTFINAL * 100 as bigint), "
+                     "cast(z.BDSTICMS * 100 as bigint), cast(z.BDISENTASICMS * 100 as bigint), "
+                     "cast(z.BDNAOINCIDICMS * 100 as bigint), cast(z.BDVALCANCICMS * 100 as bigint), "
+                     "cast(z.BDVALDESCICMS * 100 as bigint), cast(z.BDISSQN * 100 as bigint), z.BDCODTIPO "
+                     "from OKA_EMP_TREDZ z join OKA_BASE_TCADMAQMRC m on m.BDCODEMP = z.BDCODEMP and "
+                     "m.BDORDEMMAQ = z.BDORDEMMAQ where z.BDCODEMP = 12 order by z.BDDATAREDZ"),
+              (std::vector<std::string>{"2024-03-05 1 100 180 180 40 1 55000 1000000 15000 5000 5000 1000 500 20000 105",
+                                        "2024-03-06 1 181 181 181 41 1 0 1000000 - - - - - - 105"}));
+    EXPECT_EQ(Linhas(FBanco, "select a.BDORDEMICMS, cast(a.BDBASEICMS * 100 as bigint), cast(a.BDALIQICMS * 100 as "
+                             "bigint), cast(a.BDVLRICMS * 100 as bigint) from OKA_EMP_TREDZVARALIQ a where "
+                             "a.BDCODEMP = 12"),
+              (std::vector<std::string>{"1 10000 1700 1700"}));
+    EXPECT_EQ(Linhas(FBanco, "select cast(a.BDBASEISS * 100 as bigint) from OKA_EMP_TREDZVARALIQISS a where "
+                             "a.BDCODEMP = 12"),
+              (std::vector<std::string>{"20000"}));
+    EXPECT_EQ(Linhas(FBanco,
+                     "select cast(z.BDDATAREDZ as varchar(10)), v.BDORDEMVARCFOP, v.BDCODNAT, cast(v.BDVLRCONTAB * 100 as bigint), cast(v.BDBASEICMS * 100 as "
+                     "bigint), cast(v.BDALIQICMS * 100 as bigint), cast(v.BDVLRICMS * 100 as bigint), "
+                     "cast(v.BDISENTASICMS * 100 as bigint), cast(v.BDOUTRASICMS * 100 as bigint) from "
+                     "OKA_EMP_TREDZVARCFOP v join OKA_EMP_TREDZ z on z.BDCODEMP = v.BDCODEMP and z.BDCHAVE = v.BDCHAVE "
+                     "where v.BDCODEMP = 12 order by z.BDDATAREDZ, v.BDORDEMVARCFOP"),
+              (std::vector<std::string>{"2024-03-05 1 5102000 20000 10000 1700 1700 5000 5000",
+                                        "2024-03-05 2 5405000 15000 - - - - 15000",
+                                        "2024-03-05 3 5933000 20000 - - - 0 -",
+                                        "2024-03-06 1 5102000 - - - - - -"}));
     EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
     const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
     EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
