@@ -120,6 +120,82 @@ bool TBloco0::SCPSelecionada() {
   return uBloco0_::Posicionado(s) && s->FindField("BDISSCP") && s->FN("BDISSCP").AsBoolean();
 }
 
+// ---- register 0145 ------------------------------------------------------------------------------
+
+namespace uBloco0_ {
+
+Currency Valor(TDAOFactory* d, const char* prColuna) {
+  TField* f = d ? d->FindField(prColuna) : nullptr;
+  return f && !f->AsVariant().IsNull() ? f->AsCurrency() : Currency();
+}
+
+// A branch of another company whose share of CPRB revenue is below 5 % (a share the run did not
+// store tells nothing).
+bool FilialAbaixoDe5(TDAOFactory* d) {
+  if (!Posicionado(d)) return false;
+  TField* p = d->FindField("BDPERCDESONERA");
+  if (!p || p->AsVariant().IsNull() || !(p->AsCurrency() < Currency(5))) return false;
+  return Inteiro(d, "BDCODMATRIZ") != Inteiro(d, "BDCODEMP");
+}
+
+}  // namespace uBloco0_
+
+bool TBloco0::TemConfiguracaoBlocoP() {
+  TDAOFactory* e = FDaoAgregado ? FDaoAgregado->FDAOEmpresa : nullptr;
+  return uBloco0_::Posicionado(e) && uBloco0_::Inteiro(e, "BDCODCONFBLOCOP") != 0;
+}
+
+int TBloco0::CodIncTrib() { return uBloco0_::Inteiro(FDaoAgregado->FDAOEmpresa, "BDINDTIPOINCIDENCIA") + 1; }
+
+void TBloco0::SetDados0145Reg(int prCodEmp) {
+  namespace n = uBloco0_;
+  if (!TemConfiguracaoBlocoP()) return;
+  TDAOFactory* r = FDaoAgregado->FDaoGerRegBlocoP;
+  if (!n::Posicionado(r) || n::FilialAbaixoDe5(r)) return;
+  const Currency v = n::Valor(r, "BDVALOR");
+  if (v.IsZero()) return;
+  const int wIncidencia = CodIncTrib();
+  FExportaBlocoP = true;
+  TLista0140* e = GetIndice0140(prCodEmp);
+  if (!e) return;
+  e->COD_INC_TRIB = wIncidencia;
+  e->INFO_CO.clear();
+  e->VL_REC_DEMAIS_ATIV = e->VL_REC_TOT - v < Currency() ? Currency() : e->VL_REC_TOT - v;
+}
+
+void TBloco0::SetDados0145Filial(int prCodEmp, bool prSoma) {
+  namespace n = uBloco0_;
+  if (!TemConfiguracaoBlocoP()) return;
+  // The exported company's own row decides for all its establishments.
+  if (n::FilialAbaixoDe5(FDaoAgregado->FDaoGerRegBlocoP)) return;
+  TDAOFactory* f = FDaoAgregado->FDaoGerFilialBlocoP;
+  if (!n::Posicionado(f)) return;
+  const Currency v = n::Valor(f, "BDVALOR");
+  if (v.IsZero()) return;
+  if (prSoma) {
+    FVL_REC_TOT += v;
+    return;
+  }
+  const int wIncidencia = CodIncTrib();
+  TLista0140* e = GetIndice0140(prCodEmp);
+  if (!e) return;
+  e->COD_INC_TRIB = wIncidencia;
+  // The legal entity's total, once per establishment whatever the number of its revenue rows.
+  e->VL_REC_TOT = FVL_REC_TOT;
+  e->INFO_CO.clear();
+  e->VL_REC_DEMAIS_ATIV = Currency();
+}
+
+void TBloco0::SetDados0145Atividades(int prCodEmp) {
+  namespace n = uBloco0_;
+  if (!TemConfiguracaoBlocoP()) return;
+  TDAOFactory* f = FDaoAgregado->FDaoGerFilialBlocoP;
+  if (!n::Posicionado(f) || n::FilialAbaixoDe5(f)) return;
+  const Currency v = n::Valor(f, "BDVALOR");
+  if (v.IsZero()) return;
+  if (TLista0140* e = GetIndice0140(prCodEmp)) e->VL_REC_ATIV += v;
+}
+
 std::string TBloco0::GetNatJuridica(int prIndNatPJ, bool prSCP) {
   std::string w;
   if (prSCP)

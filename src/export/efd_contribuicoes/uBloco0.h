@@ -118,6 +118,19 @@ public:
   // The 0000 name: special characters dropped, Ç/ç written as C/c.
   static std::string NomeSemEspeciais(const std::string& prNome);
 
+  // ---- register 0145, from the block P generation (the data source's block P datasets). Nothing
+  // happens unless the exported company (the companies dataset's current row) has a block P
+  // configuration, nor for a value of 0, nor for the rows of a branch below 5 % of CPRB revenue
+  // (a head office is never skipped for its share).
+  // The company's type-71 row (field 1) the register dataset stands on: the file carries block P,
+  // and the establishment takes the company's incidence (COD_INC_TRIB).
+  void SetDados0145Reg(int prCodEmp);
+  // A branch revenue row (type 73) the branch dataset stands on: the first pass (prSoma) adds it
+  // to the legal entity's total FVL_REC_TOT, the second gives that total to the row's establishment.
+  void SetDados0145Filial(int prCodEmp, bool prSoma);
+  // An activity revenue row (type 74, field 1): added to the establishment's activity revenue.
+  void SetDados0145Atividades(int prCodEmp);
+
   const TListaObjetos& Lista0140() const { return *FLista0140; }
   const TListaObjetos& Lista0500() const { return *FLista0500; }
   const TListaObjetos& Lista0600() const { return *FLista0600; }
@@ -143,6 +156,9 @@ private:
   void GetReg0900();
   double GetValorFormula(const std::string& prColuna, const std::string& prTitulo);
   bool SCPSelecionada();
+  // Whether the exported company has a block P configuration; its incidence as COD_INC_TRIB.
+  bool TemConfiguracaoBlocoP();
+  int CodIncTrib();
 
   std::unique_ptr<TListaObjetos> FLista0035, FLista0140, FLista0500, FLista0600;
 };

@@ -23,8 +23,11 @@ using campos::Inteiro;
 using campos::Texto;
 using campos::Valor;
 
-// A percentage below 5 (a null one too).
-bool AbaixoDe5(TDAOFactory& d) { return Valor(d, "BDPERCDESONERA") < Currency(5); }
+// A share of CPRB revenue below 5 %; a share the generation did not store tells nothing.
+bool AbaixoDe5(TDAOFactory& d) {
+  TField* f = d.FindField("BDPERCDESONERA");
+  return f && !f->AsVariant().IsNull() && f->AsCurrency() < Currency(5);
+}
 
 }  // namespace uBlocoP_
 
@@ -42,6 +45,8 @@ void TBlocoP::SetDadosP100(TDAOFactory& d) {
   namespace n = uBlocoP_;
   FTotFatMatrizFilial = Currency();
   Currency wTotalEstab;
+  // Each establishment's total revenue (type 73) before its activities.
+  d.SetIndexFieldNamesProperty("BDCODMATRIZ;BDCODEMP;BDNUMCAMPO;BDCODTIPO");
   for (d.First(); !d.Eof(); d.Next()) {
     if (n::Inteiro(d, "BDCODTIPO") == 73) {
       FTotFatMatrizFilial += n::Valor(d, "BDVALOR");
@@ -141,6 +146,12 @@ void TBlocoP::SetDadosP210(TBlocoP_RegP200& prP200, TDAOFactory& a, int prCodEmp
     r->DT_REF = n::Data(a, "BDDATAREF");
     prP200.Reg_P210.AddObject(IntToStr(prP200.Reg_P210.Count() + 1), std::move(r));
   }
+}
+
+void TBlocoP::SetDadosBlocoPrincipal(TStringListWriter& prListaPrincipal) {
+  // A P200 of a head office without P100 of its own is data of the block too.
+  EnquadraBloco(prListaPrincipal, FREG,
+                FContaRegistros->GetQuantidadeReg("P010") > 0 || FContaRegistros->GetQuantidadeReg("P200") > 0);
 }
 
 void TBlocoP::GetRegP010() {

@@ -38,6 +38,8 @@ public:
   // The contribution by revenue code (P200) from the generated register rows of the company, positioned
   // on its type-71 row, each with the company's adjustments (P210, prAjustes).
   void SetDadosP200(TDAOFactory& prRegistros, TDAOFactory* prAjustes);
+  // P001 (0 when a P010 or a P200 was written, else 1), the block's lines, P990.
+  void SetDadosBlocoPrincipal(TStringListWriter& prListaPrincipal) override;
   // P010 with its P100 lines, then every P200 of positive contribution; a company's P210 lines once,
   // under its first P200 written.
   void GetRegP010();

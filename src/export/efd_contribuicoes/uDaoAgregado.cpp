@@ -520,6 +520,8 @@ void TDaoAgregado::SetDaoLanAJUSTEEFDC() {
     w << " and ";
     FWhereEmp.Escreve(w, "aux");
   }
+  // In the order they were made, so a second export numbers its P210 the same way.
+  w << " order by aux.BDCODEMP, aux.BDREFERENCIA, aux.BDCHAVE";
   FDaoLanAJUSTEEFDC->CommandText(w.Texto());
 }
 

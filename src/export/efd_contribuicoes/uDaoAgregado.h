@@ -197,6 +197,22 @@ public:
   TDAOFactory* FDaoF205 = nullptr;  // owned (component child)
   TDAOFactory* FDaoF210 = nullptr;  // owned (component child)
 
+  // ---- the block P generation of the period (block P and register 0145; uDaoAgregadoBlocoP.cpp)
+  // Only block P runs (not the Reinf's), of the selected company when the filter is set, without the
+  // months the company already files in the EFD-Reinf.
+  // The generated values of the company's quadros: BDCODEMP, BDCODMATRIZ (its head office, or
+  // itself), BDCNPJEMP, BDNUMCAMPO, BDREFERENCIA, the quadro's type BDCODTIPO (71 register 0145, 85
+  // to 87 P200), the company's share of activity revenue BDPERCDESONERA (null when the run stored
+  // none) and BDVALOR; ordered by company, CNPJ, reference, type and field.
+  void SetDaoGerRegBlocoP();
+  // The generated values per branch and activity (types 73 and 74), summed: BDCODMATRIZ (the head
+  // office), BDCODEMP (the branch), BDCNPJEMP, BDCNPJEMPFILIAL, BDREFERENCIA, BDCODIGOATVPREV,
+  // BDCODTIPO, BDNUMCAMPO, the branch's share BDPERCDESONERA, BDVALOR and the CPRB revenue account of
+  // the month's federal payment slips (BDCODPLAPADRAO, BDCREDITO, BDCODTPLA, BDCTALON, BDANOCREDITO,
+  // BDCREDITOREF, BDCREDITOPLAPADRAOREF; null without one); ordered by head office, branch, field
+  // and type, so each establishment's total comes before its activities.
+  void SetDaoGerFilialBlocoP();
+
   // ---- clean-up between companies
   void LimpaDaoEmpSer();
   void LimpaDaoEmpEntSai();
@@ -247,8 +263,8 @@ public:
   TDAOFactory* FDaoLanBlocoCPadrao = nullptr;  // the entries or the exits being walked; not owned
   TDAOFactory* FDaoReducaoZ = nullptr;
   TDAOFactory* FDaoLanDemaisDoc = nullptr;
-  TDAOFactory* FDaoGerFilialBlocoP = nullptr;
-  TDAOFactory* FDaoGerRegBlocoP = nullptr;
+  TDAOFactory* FDaoGerFilialBlocoP = nullptr;  // owned (component child)
+  TDAOFactory* FDaoGerRegBlocoP = nullptr;     // owned (component child)
 
 private:
   // The driver's inconsistency list (nullptr without a driver).

@@ -299,6 +299,10 @@ bool TExportacaoSpedContribuicoesDBMGR::ExportaEmpresa(TDAOFactory& prSelecao, i
   // Stage 3: block P runs of companies that no longer file it.
   Rotulo("Carregando registro 0145, aguarde ...", 2);
   InsereInconsistenciaBlocoP({wCod});
+  // Stage 4: register 0145 from the block P generation; block P goes in the file only with it, and
+  // not at all from the periods of 2025 on.
+  const bool wPeriodoBlocoP = YearOf(DataFim()) < 2025;
+  if (wPeriodoBlocoP) Prepara0145(wCod);
   // Stage 5: a financial institution files block I in place of the document blocks.
   wAgr->FInstFinanceira = wAgr->GetIndAtvPreponderante() == "3";
   if (!wAgr->FInstFinanceira) {
@@ -309,6 +313,11 @@ bool TExportacaoSpedContribuicoesDBMGR::ExportaEmpresa(TDAOFactory& prSelecao, i
     ExportaEntradasSaidas(prSelecao);
     // Stage 13: the service entries (block A).
     ExportaServicos();
+    // Stage 7: block P's establishments and contributions, of a company whose file carries it.
+    if (wPeriodoBlocoP && FBloco->Bloco0()->FExportaBlocoP) {
+      FBloco->BlocoP()->SetDadosP100(*wAgr->FDaoGerFilialBlocoP);
+      FBloco->BlocoP()->SetDadosP200(*wAgr->FDaoGerRegBlocoP, wAgr->FDaoLanAJUSTEEFDC);
+    }
     // Stage 12: block C with the procedure's lines; the CF-e SAT revenue without contribution, which
     // the procedure writes, reaches M400/M800 here.
     Rotulo("Gerando registros C800, aguarde ...", 5);
@@ -317,6 +326,7 @@ bool TExportacaoSpedContribuicoesDBMGR::ExportaEmpresa(TDAOFactory& prSelecao, i
     FBloco->BlocoC()->GetRegC010();
     ExportaBlocoCExternalFile(prSelecao, false);
     FBloco->BlocoD()->GetRegD010();
+    if (wPeriodoBlocoP && FBloco->Bloco0()->FExportaBlocoP) FBloco->BlocoP()->GetRegP010();
   }
 
   // Stage 13: the other documents (F100). An acquisition from an individual is left out, unless it
@@ -560,6 +570,29 @@ void TExportacaoSpedContribuicoesDBMGR::ExportaBlocoM(TDAOFactory& prSelecao, bo
     throw;
   }
   wAgr->FWhereEmp = wAnterior;
+}
+
+void TExportacaoSpedContribuicoesDBMGR::Prepara0145(int prCodEmp) {
+  TDaoAgregado* wAgr = FBloco->DaoAgregado();
+  TBloco0* w0 = FBloco->Bloco0();
+  if (wAgr->FDAOEmpresa) wAgr->FDAOEmpresa->SearchKey("BDCODEMP", {Variant(prCodEmp)});
+  wAgr->SetDaoGerRegBlocoP();
+  wAgr->SetDaoGerFilialBlocoP();
+  // The company's row of register 0145 (type 71, field 1); the register dataset stays on it, for
+  // 0145's branches and block P's P200 read the company's share there.
+  TDAOFactory& r = *wAgr->FDaoGerRegBlocoP;
+  if (r.SearchKey("BDCODEMP;BDCODTIPO;BDNUMCAMPO", {Variant(prCodEmp), Variant(71), Variant(1)}))
+    w0->SetDados0145Reg(prCodEmp);
+  // The establishments' figures only for a file that carries block P.
+  if (!w0->FExportaBlocoP) return;
+  w0->FVL_REC_TOT = Currency();
+  TDAOFactory& f = *wAgr->FDaoGerFilialBlocoP;
+  auto Tipo = [&](int prTipo) { return f.FN("BDCODTIPO").AsInteger() == prTipo; };
+  for (bool wSoma : {true, false})
+    for (f.First(); !f.Eof(); f.Next())
+      if (Tipo(73)) w0->SetDados0145Filial(f.FN("BDCODEMP").AsInteger(), wSoma);
+  for (f.First(); !f.Eof(); f.Next())
+    if (Tipo(74) && f.FN("BDNUMCAMPO").AsInteger() == 1) w0->SetDados0145Atividades(f.FN("BDCODEMP").AsInteger());
 }
 
 void TExportacaoSpedContribuicoesDBMGR::InsereInconsistenciaBlocoP(const std::vector<int>& prWhereEmp) {

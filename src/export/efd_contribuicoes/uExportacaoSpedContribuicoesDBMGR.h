@@ -75,6 +75,10 @@ public:
   std::string GetNomeArquivo(const std::string& prExtensao);
   // The notice of the block P runs of the period made for companies that no longer file block P.
   void InsereInconsistenciaBlocoP(const std::vector<int>& prWhereEmp);
+  // Register 0145 of the company from its block P generation (the block P datasets opened): its
+  // type-71 row decides whether the file carries block P; then the legal entity's total revenue
+  // and each establishment's activity revenue.
+  void Prepara0145(int prCodEmp);
 
   // ---- the parts of blocks C and D the database produces
   // Runs the block C procedure for the current company when it has not run yet, and registers the

@@ -64,6 +64,11 @@ void TOKA_EMP_TBLOCOPGERREGMGR::GravarReg(int emp, int ref, int per, int codConf
   Post();
 }
 
+TOKA_EMP_TBLOCOPGER_FILIALMGR* TOKA_EMP_TBLOCOPGER_FILIALMGR::CreateMgr(TComponent* prOwner, bool prCad) {
+  return CriaMgrTabela<TOKA_EMP_TBLOCOPGER_FILIALMGR>(
+      prOwner, LigacaoTabela("OKA_EMP_TBLOCOPGER_FILIAL", prCad, false, false, "", "TBOKA_EMP_TBLOCOPGER_FILIAL"));
+}
+
 TOKA_EMP_TBLOCOPGER_CFOPMGR* TOKA_EMP_TBLOCOPGER_CFOPMGR::CreateMgr(TComponent* prOwner, bool prCad) {
   return CriaMgrTabela<TOKA_EMP_TBLOCOPGER_CFOPMGR>(
       prOwner, LigacaoTabela("OKA_EMP_TBLOCOPGER_CFOP", prCad, false, false, "", "tbOKA_EMP_TBLOCOPGER_CFOP"));

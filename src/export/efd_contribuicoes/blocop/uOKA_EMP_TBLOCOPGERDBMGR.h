@@ -78,6 +78,16 @@ public:
   KVT_COLUNA_INTEGER(CODCONFBLOCOP)
 };
 
+// The per-branch values as the export reads them back (the generation writes them itself).
+class TOKA_EMP_TBLOCOPGER_FILIALMGR : public TOKA_EMP_TBLOCOPGER_FILIAL {
+  KVT_CLASS(TOKA_EMP_TBLOCOPGER_FILIALMGR, TOKA_EMP_TBLOCOPGER_FILIAL)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TOKA_EMP_TBLOCOPGER_FILIAL)
+  // "TBOKA_EMP_TBLOCOPGER_FILIAL" on "dmYKEmpresaCadastro" (prCad) or "dmYKEmpresaConsulta".
+  static TOKA_EMP_TBLOCOPGER_FILIALMGR* CreateMgr(TComponent* prOwner, bool prCad);
+};
+
 // Revenue lines of the CPRB activities of a branch by nature of operation and NCM
 // (OKA_EMP_TBLOCOPGER_CFOP); amounts and rate keep their four decimals.
 class TOKA_EMP_TBLOCOPGER_CFOP : public TDAOFactory {

@@ -1,0 +1,11 @@
+-- The CPRB revenue account of block P: a tax's place in the classification of taxes ('01.01.02.08.'
+-- the contribution on gross revenue) and the accounting postings made for a federal payment slip.
+ALTER TABLE TIMPOSTO ADD BDCLASSIMP VARCHAR(40);
+
+CREATE TABLE TOL_RAMSO_PROV_DARF (
+  BDCODEMP INTEGER NOT NULL,
+  BDCHAVEDARF INTEGER NOT NULL,
+  BDCODEMPLAN INTEGER NOT NULL,
+  BDCHAVELAN INTEGER NOT NULL,
+  CONSTRAINT PK_TOL_RAMSO_PROV_DARF PRIMARY KEY (BDCODEMP, BDCHAVEDARF, BDCODEMPLAN, BDCHAVELAN)
+);
