@@ -8,6 +8,7 @@
 #include "export/efd_contribuicoes/uGuardaCodigo.h"
 #include "export/efd_contribuicoes/uRegistrosBlocosFIMP1.h"
 #include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/kvt/dao/Escopos.h"
@@ -385,13 +386,24 @@ void TBloco1::GetSetM1300_M1700(bool prPIS, bool prRetificadora) {
 
 void TBloco1::GetReg1000(bool prIs0900) {
   namespace n = uBloco1_;
+  // The layout takes at most 20 characters: a number still longer is told, never cut.
+  auto Processo = [&](const std::string& prNumero, const char* prRegistro) {
+    if (campos::ProcessoLongo(prNumero))
+      if (TInconsistencias_KVT* l = Inconsistencias())
+        l->Add_Informativo("Processo " + prNumero +
+                               ": o número tem mais de 20 caracteres mesmo sem a pontuação e o arquivo será recusado; "
+                               "corrija o número no cadastro do processo.",
+                           std::string("Registro ") + prRegistro + " - Processo referenciado", true);
+    return campos::NumeroProcesso(prNumero);
+  };
   for (int i = 0; i < FBloco1_Reg1010->Count(); ++i) {
     auto& r = *FBloco1_Reg1010->Objeto<TBloco1_Reg1010>(i);
-    Escreve("1010", {r.NUM_PROC, r.ID_SEC_JUD, r.ID_VARA, r.IND_NAT_ACAO, r.DESC_DEC_JUD, n::DataTxt(r.DT_SENT_JUD)});
+    Escreve("1010", {Processo(r.NUM_PROC, "1010"), r.ID_SEC_JUD, r.ID_VARA, r.IND_NAT_ACAO, r.DESC_DEC_JUD,
+                     n::DataTxt(r.DT_SENT_JUD)});
   }
   for (int i = 0; i < FBloco1_Reg1020->Count(); ++i) {
     auto& r = *FBloco1_Reg1020->Objeto<TBloco1_Reg1020>(i);
-    Escreve("1020", {r.NUM_PROC, r.IND_NAT_ACAO, n::DataTxt(r.DT_DEC_ADM)});
+    Escreve("1020", {Processo(r.NUM_PROC, "1020"), r.IND_NAT_ACAO, n::DataTxt(r.DT_DEC_ADM)});
   }
   auto Credito = [&](TListaObjetos& l, const char* prReg) {
     for (int i = 0; i < l.Count(); ++i) {
@@ -425,7 +437,7 @@ void TBloco1::GetReg1000(bool prIs0900) {
                      r.VL_REC_UNI.ToFixed(2, ','), r.DT_REC_UNI, IntToStr(r.COD_REC)});
     for (int j = 0; j < FLista1809->Count(); ++j) {
       auto& p = *FLista1809->Objeto<TBloco1_Reg1809>(j);
-      if (p.CHAVETOT == r.CHAVETOT) Escreve("1809", {Copy(p.NUM_PROC, 1, 20), Copy(p.IND_PROC, 1, 1)});
+      if (p.CHAVETOT == r.CHAVETOT) Escreve("1809", {Copy(campos::NumeroProcesso(p.NUM_PROC), 1, 20), Copy(p.IND_PROC, 1, 1)});
     }
   }
   for (int i = 0; i < FLista1900->Count(); ++i) {

@@ -640,7 +640,7 @@ void TBlocoF::GetRegF100(TBlocoF_RegF010& e, bool prIs0900) {
                      SetTiraPaip(r.DESC_DOC_OPER)});
     for (int j = 0; j < r.Reg_F111.Count(); ++j) {
       auto& p = *r.Reg_F111.Objeto<TBlocoF_RegF111>(j);
-      Escreve("F111", {p.NUM_PROC, n::Int(p.IND_PROC)});
+      Escreve("F111", {campos::NumeroProcesso(p.NUM_PROC), n::Int(p.IND_PROC)});
     }
   }
   for (int i = 0; i < e.Reg_F120.Count(); ++i) {
@@ -695,7 +695,7 @@ void TBlocoF::GetRegF200(TBlocoF_RegF010& e, bool prIs0900) {
     }
     for (int j = 0; j < r.Reg_F211.Count(); ++j) {
       auto& c = *r.Reg_F211.Objeto<TBlocoF_RegF211>(j);
-      Escreve("F211", {n::Corta(c.NUM_PROC, 20), n::Corta(c.IND_PROC, 1)});
+      Escreve("F211", {n::Corta(campos::NumeroProcesso(c.NUM_PROC), 20), n::Corta(c.IND_PROC, 1)});
     }
   }
 }

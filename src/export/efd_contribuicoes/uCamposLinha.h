@@ -3,6 +3,7 @@
 // shared pieces of their lines: a missing column or a null value reads as empty, 0 or no date.
 // Included only by the writers' units.
 
+#include <cctype>
 #include <memory>
 #include <string>
 
@@ -50,6 +51,19 @@ T& Pega(TListaObjetos& l, const std::string& prChave, bool* prNovo = nullptr) {
   }
   return *l.Objeto<T>(i);
 }
+
+// A process number as the 20-character field of the layout (1010, 1020, F111, F211, 1809) takes
+// it: a longer one is written without its punctuation (the judicial number 0000000-00.0000.0.00.0000
+// as its twenty digits); what is still longer stays as registered (ProcessoLongo tells it).
+inline std::string NumeroProcesso(const std::string& prNumero) {
+  const std::string w = Trim(prNumero);
+  if (w.size() <= 20) return w;
+  std::string d;
+  for (char c : w)
+    if (std::isalnum(static_cast<unsigned char>(c))) d += c;
+  return d.size() <= 20 ? d : w;
+}
+inline bool ProcessoLongo(const std::string& prNumero) { return NumeroProcesso(prNumero).size() > 20; }
 
 // The text told when the account of a consolidated revenue row (F550, 1900) has no referential
 // account.

@@ -869,11 +869,13 @@ void TExportacaoSpedContribuicoesDBMGR::SetReg1010_1020_BlocoC() {
   TBloco1* w1 = FBloco->Bloco1();
   TDAOFactory& q = *FBloco->DaoAgregado()->SetDAOProcessosReferenciados();
   for (q.First(); !q.Eof(); q.Next()) {
+    // One register per process (the rows carry no document key of their own).
     const int wOrigem = q.FN("BDORDEMINDORIG").AsInteger();
+    const std::string wChave = "C|" + Trim(q.FN("BDNUMPROC").AsString());
     if (wOrigem == 1)
-      w1->SetReg1010(q);
+      w1->SetReg1010(q, wChave);
     else if (wOrigem == 2)
-      w1->SetReg1020(q);
+      w1->SetReg1020(q, wChave);
   }
 }
 

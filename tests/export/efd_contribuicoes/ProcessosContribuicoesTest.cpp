@@ -261,5 +261,49 @@ TEST_F(ContribuicoesProcessos, ReferencedProcessesOfTheCompanyOnceEach) {
   EXPECT_FALSE(wPasta.Le("SPED_CONTRIBUICOES_000007_032024.txt").empty());
 }
 
+// The layout's process number has at most 20 characters: a judicial number typed with its
+// punctuation (25 characters) comes as its 20 digits, and 1010 and the documents' citations agree;
+// one still longer without punctuation stays as typed and is told, never cut into another number;
+// two administrative processes cited by the documents are two 1020.
+TEST_F(ContribuicoesProcessos, AProcessNumberTypedWithPunctuationFitsTheLayoutAndALongerOneIsTold) {
+  FBanco.Conexao().ExecSQL("insert into OKA_BASE_TTABINDORIG (BDORDEMINDORIG, BDINDORIG, BDDESCRICAOORIG) values (1, 1,"
+                           " 'Justiça Federal')");
+  FBanco.Conexao().ExecSQL("insert into OKA_BASE_TTABINDORIG (BDORDEMINDORIG, BDINDORIG, BDDESCRICAOORIG) values (2, 3,"
+                           " 'Receita Federal')");
+  FBanco.Conexao().ExecSQL("insert into OKA_BASE_TNATACAO_1010_1020 values (1, 1, '01', 'Decisão judicial')");
+  FBanco.Conexao().ExecSQL("insert into OKA_BASE_TNATACAO_1010_1020 values (2, 1, '02', 'Decisão administrativa')");
+  TCenarioLivros c(FBanco.Conexao());
+  auto d = TCenarioLivros::DocumentoPadrao();
+  d.Chave = 15;
+  d.Numero = "15";
+  c.Grava(d);
+  Processo({"0001234-56.2024.4.01.3400", 0, EncodeDate(2024, 1, 1), TDateTime()});
+  Processo({"10880.720123/2024-11.ABCD-123", 0, EncodeDate(2024, 1, 1), TDateTime(), {}, 2});
+  Processo({"10880.7201/24", 0, EncodeDate(2024, 1, 1), TDateTime(), {}, 2});
+  Parametros();
+  std::vector<std::string> wMensagens;
+  const auto wArquivos = teste_contribuicoes::Exporta({7}, EncodeDate(2024, 3, 1), &wMensagens);
+  ASSERT_EQ(wArquivos.size(), 1u);
+  const auto& l = wArquivos[0];
+  const auto w1010 = teste_contribuicoes::Registros(l, "1010");
+  ASSERT_EQ(w1010.size(), 1u);
+  EXPECT_EQ(w1010[0].substr(0, 27), "|1010|00012345620244013400|") << w1010[0];
+  // A short number keeps its punctuation; the long one stays whole and is named in the list.
+  const auto w1020 = teste_contribuicoes::Registros(l, "1020");
+  ASSERT_EQ(w1020.size(), 2u) << ::testing::PrintToString(w1020);
+  EXPECT_EQ(w1020[0], "|1020|10880.7201/24|02||");
+  EXPECT_EQ(w1020[1], "|1020|10880.720123/2024-11.ABCD-123|02||");
+  int wAvisos = 0;
+  for (const std::string& m : wMensagens)
+    if (m == "Processo 10880.720123/2024-11.ABCD-123: o número tem mais de 20 caracteres mesmo sem a pontuação e o "
+             "arquivo será recusado; corrija o número no cadastro do processo.")
+      ++wAvisos;
+  EXPECT_EQ(wAvisos, 1);
+  // The entry's citation names the same number as its 1010.
+  for (const std::string& r : teste_contribuicoes::Registros(l, "C111"))
+    if (r.find("|1|") != std::string::npos) EXPECT_EQ(r, "|C111|00012345620244013400|1|");
+  ConfereLivros();
+}
+
 }  // namespace ProcessosContribuicoesTest_
 }  // namespace escrita::contribuicoes
