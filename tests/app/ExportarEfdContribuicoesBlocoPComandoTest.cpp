@@ -228,5 +228,61 @@ TEST_F(ExportarBlocoP, FromTheMonthsOf2025OnTheFileHasNeitherBlockPNor0145) {
   ConfereLivros();
 }
 
+// What the generation stored reaches the file only for a company configured for block P, outside
+// the months it files in the EFD-Reinf, with a non-zero 0145 figure; a head office below 5 % of
+// CPRB revenue keeps its P200.
+TEST_F(ExportarBlocoP, StoredRowsAreLeftOutWithoutConfigurationInReinfMonthsOrWithAZero0145Figure) {
+  ASSERT_NO_FATAL_FAILURE(Cenario());
+  const fs::path wSaida = FPasta / "saida";
+  fs::create_directory(wSaida);
+  auto Exporta = [&]() {
+    std::string s;
+    EXPECT_EQ(Escrita("exportar efd-contribuicoes --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --pasta " +
+                          teste::EmAspasShell(wSaida.string()),
+                      s),
+              0)
+        << s;
+    return Linhas(wSaida / "SPED_CONTRIBUICOES_000001_032024.txt");
+  };
+  struct TCaso {
+    const char* Nome;
+    const char* Muda;
+    const char* Volta;
+  };
+  for (const TCaso& c : {TCaso{"sem configuração", "UPDATE TEMPRESAS SET BDCODCONFBLOCOP = NULL WHERE BDCODEMP = 1",
+                               "UPDATE TEMPRESAS SET BDCODCONFBLOCOP = 1 WHERE BDCODEMP = 1"},
+                         TCaso{"obrigada à Reinf desde 06/2019",
+                               "UPDATE TEMPRESAS SET BDDATAOBRIGREINF = '2019-06-01' WHERE BDCODEMP = 1",
+                               "UPDATE TEMPRESAS SET BDDATAOBRIGREINF = NULL WHERE BDCODEMP = 1"}}) {
+    Exec(c.Muda);
+    const auto l = Exporta();
+    EXPECT_EQ(Registros(l, "0145"), std::vector<std::string>{}) << c.Nome;
+    EXPECT_EQ(Registros(l, "P"), std::vector<std::string>{}) << c.Nome;
+    Exec(c.Volta);
+  }
+  // The obligation date 01/01/2016 leaves nothing out.
+  Exec("UPDATE TEMPRESAS SET BDDATAOBRIGREINF = '2016-01-01' WHERE BDCODEMP = 1");
+  EXPECT_EQ(Registros(Exporta(), "P200"), std::vector<std::string>{"|P200|032024|130,50|10,00|0,00|120,50|298501|"});
+  Exec("UPDATE TEMPRESAS SET BDDATAOBRIGREINF = NULL WHERE BDCODEMP = 1");
+
+  // The head office's share below 5 %, as the percentage pass stores it: its P200 stays.
+  Exec("UPDATE OR INSERT INTO OKA_EMP_TBLOCOP_PERCDES (BDCODMATRIZ, BDCODPERIODO, BDREFERENCIA, BDCODEMP, "
+       "BDPERCDESONERA, BDCODCONFBLOCOP) VALUES (1, 7, 202403, 1, 3, 1) MATCHING (BDCODMATRIZ, BDCODPERIODO, "
+       "BDREFERENCIA, BDCODEMP, BDCODCONFBLOCOP)");
+  {
+    const auto l = Exporta();
+    EXPECT_EQ(Registros(l, "P200"), std::vector<std::string>{"|P200|032024|130,50|10,00|0,00|120,50|298501|"});
+    EXPECT_EQ(Registros(l, "0145").size(), 2u);
+  }
+
+  // A 0145 figure of 0 generated again: no block P, no 0145.
+  Exec("UPDATE OKA_BASE_TCONFBLOCOPFORM SET BDFORMULABLOCOP = '0' WHERE BDCODQBLOCOP = 40");
+  ASSERT_NO_FATAL_FAILURE(Comando("apurar cprb --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --modo bloco-p"));
+  const auto l = Exporta();
+  EXPECT_EQ(Registros(l, "0145"), std::vector<std::string>{});
+  EXPECT_EQ(Registros(l, "P"), std::vector<std::string>{});
+  ConfereLivros();
+}
+
 }  // namespace ExportarEfdContribuicoesBlocoPComandoTest_
 }  // namespace escrita
