@@ -284,5 +284,45 @@ TEST_F(ExportarBlocoP, StoredRowsAreLeftOutWithoutConfigurationInReinfMonthsOrWi
   ConfereLivros();
 }
 
+// The CPRB revenue account: the credit account of the posting made for the month's CPRB payment
+// slip, in P100 of every establishment and declared in 0500 with its referential account.
+TEST_F(ExportarBlocoP, P100TakesTheAccountOfTheMonthsCprbPaymentSlipDeclaredIn0500) {
+  ASSERT_NO_FATAL_FAILURE(Cenario());
+  for (const char* c : {
+           "INSERT INTO TIMPOSTO (BDCODIMP, BDDESCIMP, BDCLASSIMP) VALUES (90, 'CPRB', '01.01.02.08.01')",
+           "INSERT INTO TDARFPADRAO (BDCODEMP, BDCHAVEDARF, BDREFERENCIA, BDVALOR, BDCODIMP) VALUES (1, 1, 202403, "
+           "120.5, 90)",
+           "INSERT INTO QNAB_EMPRESAS_TLAN (BDCODEMP, BDCHAVE, BDCODPLAPADRAO, BDDEBITO, BDCREDITO, BDDATA, BDVALOR, "
+           "BDREFERENCIA, BDTRANSACAO) VALUES (1, 500, 3, 2101, 4411, '2024-03-31', 120.5, 202403, 1)",
+           "INSERT INTO TOL_UPDATE_CONTA (BDCODEMP, BDCHAVELAN, BDCODPLAPADRAO, BDCODTPLA, BDVALOR) VALUES (1, 500, 3, "
+           "4411, 120.5)",
+           "INSERT INTO TOL_RAMSO_PROV_DARF (BDCODEMP, BDCODEMPNAB, BDCHAVE, BDCHAVEDARF) VALUES (1, 1, 500, 1)",
+           "INSERT INTO PLANOS_TPLA (BDCODPLAPADRAO, BDCODTPLA, BDNOMTPLA, BDCTALON) VALUES (3, 4411, 'Receitas', 44)",
+           "INSERT INTO PLANOS_TPLA_ECF (BDANO, BDCODPLAPADRAO, BDCODTPLA, BDCODPLAPADRAOREF, BDCODTPLAREF) VALUES "
+           "(2024, 3, 4411, 1, 9001)",
+           "INSERT INTO PLANOS_TPLA_ECF_PADRAO (BDCODPLAPADRAOREF, BDCODTPLAREF, BDNOMCTA, BDTIPCTA, BDCTALON) VALUES "
+           "(1, 9001, 'Receitas de vendas', 1, '3.01.01')",
+           "UPDATE TEMPRESAS_REF SET BDCODPLAPADRAOREF = 1 WHERE BDCODEMP = 1"})
+    Exec(c);
+  const fs::path wSaida = FPasta / "saida";
+  fs::create_directory(wSaida);
+  std::string s;
+  ASSERT_EQ(Escrita("exportar efd-contribuicoes --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --pasta " +
+                        teste::EmAspasShell(wSaida.string()),
+                    s),
+            0)
+      << s;
+  const auto l = Linhas(wSaida / "SPED_CONTRIBUICOES_000001_032024.txt");
+  const auto w = Registros(l, "P100");
+  ASSERT_EQ(w.size(), 2u);
+  for (const std::string& r : w) EXPECT_EQ(r.substr(r.size() - 5), "|44||") << r;
+  std::vector<std::string> wContas;
+  for (const std::string& r : Registros(l, "0500"))
+    if (r.find("|44|") != std::string::npos) wContas.push_back(r);
+  ASSERT_EQ(wContas.size(), 1u) << ::testing::PrintToString(Registros(l, "0500"));
+  EXPECT_NE(wContas[0].find("|3.01.01|"), std::string::npos) << wContas[0];
+  ConfereLivros();
+}
+
 }  // namespace ExportarEfdContribuicoesBlocoPComandoTest_
 }  // namespace escrita

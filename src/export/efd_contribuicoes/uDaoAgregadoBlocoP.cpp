@@ -57,7 +57,7 @@ void TDaoAgregado::SetDaoGerFilialBlocoP() {
   const int wEmp = wFiltra ? GetCodEmpSelecao() : 0;
   TTextoSQL w("select fil.BDCODEMP BDCODMATRIZ, fil.BDCODEMPFILIAL BDCODEMP, mat.BDCNPJEMP, est.BDCNPJEMP"
               " BDCNPJEMPFILIAL, fil.BDREFERENCIA, atv.BDCODIGOATVPREV, q.BDCODTIPO, fil.BDNUMCAMPO, pd.BDPERCDESONERA,"
-              " sum(fil.BDVALOR) BDVALOR, cta.BDCODPLAPADRAO, cclep.BDCTALON BDCREDITOREF, ccle.BDCODPLAPADRAOREF"
+              " sum(fil.BDVALOR) BDVALOR, cta.BDCODPLAPADRAO, ccle.BDCODTPLAREF BDCREDITOREF, ccle.BDCODPLAPADRAOREF"
               " BDCREDITOPLAPADRAOREF, cta.BDCREDITO, ccl.BDCODTPLA, iif(cta.BDCREDITO is null, null, coalesce(ccle.BDANO,"
               " cast(fil.BDREFERENCIA / 100 as integer))) BDANOCREDITO, ccl.BDCTALON"
               " from OKA_EMP_TBLOCOPGER_FILIAL fil"
@@ -74,7 +74,7 @@ void TDaoAgregado::SetDaoGerFilialBlocoP() {
   w << " left join (select d.BDCODEMP, d.BDREFERENCIA, min(l.BDCODPLAPADRAO) BDCODPLAPADRAO, min(l.BDCREDITO)"
        " BDCREDITO from TDARFPADRAO d join TIMPOSTO imp on (imp.BDCODIMP = d.BDCODIMP and upper(imp.BDCLASSIMP)"
        " containing '01.01.02.08.') join TOL_RAMSO_PROV_DARF tol on (tol.BDCODEMP = d.BDCODEMP and tol.BDCHAVEDARF ="
-       " d.BDCHAVEDARF) join QNAB_EMPRESAS_TLAN l on (l.BDCODEMP = tol.BDCODEMPLAN and l.BDCHAVE = tol.BDCHAVELAN)"
+       " d.BDCHAVEDARF) join QNAB_EMPRESAS_TLAN l on (l.BDCODEMP = tol.BDCODEMPNAB and l.BDCHAVE = tol.BDCHAVE)"
        " where d.BDREFERENCIA between "
     << wIni << " and " << wFim;
   if (wFiltra) w << " and d.BDCODEMP = " << wEmp;
@@ -88,14 +88,12 @@ void TDaoAgregado::SetDaoGerFilialBlocoP() {
        " er.BDCODPLAPADRAOREF) and ccle.BDANO = (select max(e2.BDANO) from PLANOS_TPLA_ECF e2 where e2.BDCODPLAPADRAO ="
        " ccle.BDCODPLAPADRAO and e2.BDCODTPLA = ccle.BDCODTPLA and e2.BDCODPLAPADRAOREF = ccle.BDCODPLAPADRAOREF and"
        " e2.BDCODTPLAREF is not null and e2.BDANO * 100 + 1 <= fil.BDREFERENCIA))"
-       " left join PLANOS_TPLA_ECF_PADRAO cclep on (cclep.BDCODPLAPADRAOREF = ccle.BDCODPLAPADRAOREF and"
-       " cclep.BDCODTPLAREF = ccle.BDCODTPLAREF)"
        " where fil.BDREFERENCIA between "
     << wIni << " and " << wFim;
   if (wFiltra) w << " and fil.BDCODEMP = " << wEmp;
   w << n::CorteReinf().Troca("EMP.", "mat.").Troca("REF_LINHA", "fil.BDREFERENCIA");
   w << " group by fil.BDCODEMP, fil.BDCODEMPFILIAL, mat.BDCNPJEMP, est.BDCNPJEMP, fil.BDREFERENCIA,"
-       " atv.BDCODIGOATVPREV, q.BDCODTIPO, fil.BDNUMCAMPO, pd.BDPERCDESONERA, cta.BDCODPLAPADRAO, cclep.BDCTALON,"
+       " atv.BDCODIGOATVPREV, q.BDCODTIPO, fil.BDNUMCAMPO, pd.BDPERCDESONERA, cta.BDCODPLAPADRAO, ccle.BDCODTPLAREF,"
        " ccle.BDCODPLAPADRAOREF, cta.BDCREDITO, ccl.BDCODTPLA, ccle.BDANO, ccl.BDCTALON"
        // Each establishment's total (type 73) before its activities, field by field.
        " order by fil.BDCODEMP, fil.BDCODEMPFILIAL, fil.BDNUMCAMPO, q.BDCODTIPO, atv.BDCODIGOATVPREV";
