@@ -253,6 +253,23 @@ TEST_F(EscritoresBlocos, BlockPWritesOneP200PerCodeWithTheCompanysAdjustmentsOnc
   EXPECT_EQ(Exporta(RegistroP(8, 7, 71, 1, "1000", "4") + " union all " + RegistroP(8, 7, 86, 1, "10", "4")).size(), 2u);
 }
 
+// A head office below 5 % whose activities are all in its branches: its P200 comes without P010,
+// and P001 still tells the block has data.
+TEST_F(EscritoresBlocos, BlockPWithOnlyAP200OpensWithData) {
+  TBloco wBloco(&FDono, {7}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), nullptr);
+  TBlocoP& p = *wBloco.BlocoP();
+  p.SetDadosP100(Linhas("select 7 BDCODMATRIZ, 7 BDCODEMP, cast('99.888.777/0001-66' as varchar(20)) BDCNPJEMPFILIAL,"
+                        " 73 BDCODTIPO, 1 BDNUMCAMPO, cast(1000 as numeric(18,4)) BDVALOR from rdb$database"));
+  TSQLMGR& r = Linhas(RegistroP(7, 7, 71, 1, "1000", "3") + " union all " + RegistroP(7, 7, 85, 1, "4", "3"));
+  r.First();
+  p.SetDadosP200(r, nullptr);
+  p.GetRegP010();
+  TStringListWriter wArquivo;
+  p.SetDadosBlocoPrincipal(wArquivo);
+  EXPECT_EQ(Texto(wArquivo),
+            (std::vector<std::string>{"|P001|0|", "|P200|032024|4,00|0,00|0,00|0,00|298501|", "|P990|3|"}));
+}
+
 TEST_F(EscritoresBlocos, TheCPRBTablesTellTheGeneratedAdjustmentsAndKeepOnePercentagePerGeneration) {
   std::unique_ptr<TTOL_OKA_EMP_TBLOCOPGER_CPRBMGR> m(TTOL_OKA_EMP_TBLOCOPGER_CPRBMGR::CreateMgr(nullptr, true));
   EXPECT_FALSE(m->ExisteTol(7, 12));
