@@ -105,7 +105,7 @@ void TBlocoI::GetRegI010(bool prIs0900) {
     // I199 of the I100.
     for (wI199.First(); !wI199.Eof(); wI199.Next()) {
       if (!n::MesmoPai(wI199, wI100, 1)) continue;
-      Escreve("I199", {n::Texto(wI199, "BDNUMPROC"), n::Texto(wI199, "BDINDORIG")});
+      Escreve("I199", {campos::NumeroProcesso(n::Texto(wI199, "BDNUMPROC")), n::Texto(wI199, "BDINDORIG")});
       const int wPos = wI199.GetRecNo();
       GetProcessos(wI199, wP199, "i199", 1);
       wI199.SetRecNo(wPos);
@@ -120,7 +120,7 @@ void TBlocoI::GetRegI010(bool prIs0900) {
                     "I200", n::Texto(wI200, "BDCHAVEREG"), n::Texto(wI200, "COD_CTA"));
       for (wI299.First(); !wI299.Eof(); wI299.Next()) {
         if (!n::MesmoPai(wI299, wI200, 2)) continue;
-        Escreve("I299", {n::Texto(wI299, "BDNUMPROC"), n::Texto(wI299, "BDINDORIG")});
+        Escreve("I299", {campos::NumeroProcesso(n::Texto(wI299, "BDNUMPROC")), n::Texto(wI299, "BDINDORIG")});
         const int wPos = wI299.GetRecNo();
         GetProcessos(wI299, wP299, "i299", 2);
         wI299.SetRecNo(wPos);
@@ -136,7 +136,7 @@ void TBlocoI::GetRegI010(bool prIs0900) {
                         n::Texto(wI300, "BDCTALON"), "I300", n::Texto(wI300, "BDCHAVEREG"), n::Texto(wI300, "COD_CTA"));
         for (wI399.First(); !wI399.Eof(); wI399.Next()) {
           if (!n::MesmoPai(wI399, wI300, 3)) continue;
-          Escreve("I399", {n::Texto(wI399, "BDNUMPROC"), n::Texto(wI399, "BDINDORIG")});
+          Escreve("I399", {campos::NumeroProcesso(n::Texto(wI399, "BDNUMPROC")), n::Texto(wI399, "BDINDORIG")});
           const int wPos = wI399.GetRecNo();
           GetProcessos(wI399, wP399, "i399", 3);
           wI399.SetRecNo(wPos);

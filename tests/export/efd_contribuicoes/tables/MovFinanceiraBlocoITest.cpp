@@ -384,12 +384,13 @@ TEST_F(MovFinanceiraBlocoI, AFinancialInstitutionsFileHasBlockIWithItsProcessesI
   const auto& w = wArquivos[0];
   EXPECT_EQ(Registros(w, "I010"), std::vector<std::string>{"|I010|11222333000181|01||"});
   EXPECT_EQ(Registros(w, "I100"), std::vector<std::string>{"|I100|100,00|01|0,00|0,00|0,00|0,65|0,00|0,00|4,00|0,00||"});
-  EXPECT_EQ(Registros(w, "I199"), std::vector<std::string>{"|I199|5001234-56.2024.4.03.6100|1|"});
+  // Judicial numbers typed with their punctuation, written as their 20 digits (the layout's size).
+  EXPECT_EQ(Registros(w, "I199"), std::vector<std::string>{"|I199|50012345620244036100|1|"});
   EXPECT_EQ(Registros(w, "I200"), std::vector<std::string>{"|I200|02|R0101|60,00|||"});
-  EXPECT_EQ(Registros(w, "I299"), std::vector<std::string>{"|I299|0001234-11.2024.1.00.0000|3|"});
+  EXPECT_EQ(Registros(w, "I299"), std::vector<std::string>{"|I299|00012341120241000000|3|"});
   EXPECT_EQ(Registros(w, "I300").size(), 1u);
-  EXPECT_EQ(Registros(w, "1010"), std::vector<std::string>{"|1010|5001234-56.2024.4.03.6100||01||||"});
-  EXPECT_EQ(Registros(w, "1020"), std::vector<std::string>{"|1020|0001234-11.2024.1.00.0000|||"});
+  EXPECT_EQ(Registros(w, "1010"), std::vector<std::string>{"|1010|50012345620244036100||01||||"});
+  EXPECT_EQ(Registros(w, "1020"), std::vector<std::string>{"|1020|00012341120241000000|||"});
   // A financial institution has no document blocks' data.
   for (const char* b : {"A001", "C001", "D001"}) EXPECT_EQ(Registros(w, b), std::vector<std::string>{"|" + std::string(b) + "|1|"});
   // Company 2 is no financial institution: its file has no block I.
