@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "app/ComandoTeste.h"
+#include "core/uOKA_EMP_TPROCREFC890DBMGR.h"
+#include "platform/rtl/DateTime.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/EstruturaEfd.h"
@@ -26,16 +28,17 @@ namespace ReducaoZEfdContribuicoesComandoTest_ {
 
 namespace fs = std::filesystem;
 
-// Company 1's March: machine 1 reads on the 6th and the 5th (a taxed item under its 18 % total
-// and a monophasic one under the substitution total on the 5th), machine 2 of transport tickets
-// on the 7th.
+// Company 1's March: machine 1 reads on the 6th (a taxed item under its 18 % total, an item taxed
+// by quantity under the substitution total) and on the 5th (the taxed item, a monophasic one under
+// the substitution total); machine 2, of transport tickets, on the 7th.
 const std::vector<std::string> cSped = {
     "|0000|017|0|01032024|31032024|DEMO|11222333000181||SP|123|3550308||B|1|",
     "|0001|0|",
     "|0190|UN|UNIDADE|",
     "|0200|P1|Produto 1|||UN|00|22021000||22||18,00||",
     "|0200|P2|Produto 2|||UN|00|22030000||22||0,00||",
-    "|0990|6|",
+    "|0200|P3|Produto 3|||UN|00|22029000||22||0,00||",
+    "|0990|7|",
     "|C001|0|",
     "|C400|2D|ECF-IF|SERIE-A|1|",
     "|C405|06032024|1235|568|180|10300,00|200,00|",
@@ -43,7 +46,12 @@ const std::vector<std::string> cSped = {
     "|C425|P1|2|UN|200,00|3,30|15,20|",
     "|C425_KVT_PIS|01|200,00|1,6500|0|0|",
     "|C425_KVT_COFINS|01|200,00|7,6000|0|0|",
+    "|C420|F1|30,00|||",
+    "|C425|P3|10|UN|30,00|5,00|23,00|",
+    "|C425_KVT_PIS|03|0|0|10|0,5000|",
+    "|C425_KVT_COFINS|03|0|0|10|2,3000|",
     "|C490|000|5102|18,00|200,00|200,00|36,00||",
+    "|C490|060|5405|0|30,00|0|0||",
     "|C405|05032024|1234|567|100|10100,00|250,00|",
     "|C420|01T1800|150,00|01||",
     "|C425|P1|3|UN|150,00|2,48|11,40|",
@@ -55,7 +63,7 @@ const std::vector<std::string> cSped = {
     "|C425_KVT_COFINS|04|0|0|0|0|",
     "|C490|000|5102|18,00|150,00|150,00|27,00||",
     "|C490|060|5405|0|100,00|0|0||",
-    "|C990|19|",
+    "|C990|25|",
     "|D001|0|",
     "|D350|2E|ECF-BIL|SERIE-B|2|",
     "|D355|07032024|12|40|300|5000,00|120,00|",
@@ -65,7 +73,7 @@ const std::vector<std::string> cSped = {
     "|D990|7|",
     "|9001|1|",
     "|9990|2|",
-    "|9999|36|"};
+    "|9999|43|"};
 
 class ReducaoZEfdContribuicoesComando : public ::testing::Test {
 protected:
@@ -90,18 +98,6 @@ protected:
     const fs::path p = FPasta / "sped.txt";
     std::ofstream(p, std::ios::binary) << wTexto;
     ASSERT_EQ(Escrita("importar sped --empresa 1 " + teste::EmAspasShell(p.string()), s), 0) << s;
-    std::cerr << s;
-    for (const char* q : {"select BDCODEMP, BDCHAVE, BDORDEMMAQ, BDDATAREDZ, BDPOSCRO FROM OKA_EMP_TREDZ",
-                          "select BDCODEMP, BDORDEMMAQ, BDNRMAQ, BDSERIEMAQ, BDTIPOMAQ from OKA_BASE_TCADMAQMRC",
-                          "select BDCHAVE, BDCODPROD, BDCODCSTPIS, BDCODCSTCOF, BDVLRACU, BDVLRPIS, BDALIQ_PIS from OKA_EMP_TREDZC425ALIQ",
-                          "select BDCHAVE, BDCODPROD, BDCODCSTPIS, BDCODCSTCOF, BDVLRACU, BDVLRPIS, BDALIQ_PIS from OKA_EMP_TREDZC425",
-                          "select BDCODEMP, BDREFERENCIA, BDCODCRIT from OKA_INT_TSPED_PIS_COFINS"}) {
-      for (const auto& r : FBanco.Conexao().ConsultaSQL(q)) {
-        for (const auto& c : r) std::cerr << c.AsStringDef() << " | ";
-        std::cerr << "\n";
-      }
-      std::cerr << "--\n";
-    }
   }
   // Exports March of companies 1 and 2 into prPasta; answers company prEmpresa's file, checked
   // against the layout.
@@ -144,10 +140,82 @@ TEST_F(ReducaoZEfdContribuicoesComando, ImportedReadingsComeOutInC400AndD350Twic
   for (int n : {5102000, 5405000, 5357000})
     FBanco.Conexao().ExecSQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (" + std::to_string(n) +
                              ", '" + std::to_string(n / 1000) + "')");
+  // A judicial process of company 1 that covers its readings (movement 4), as its screen saves it.
+  {
+    TComponent wDono(nullptr);
+    auto* m = TOKA_EMP_TPROCREFC890MGR::CreateMgr(&wDono, true);
+    m->GetSelect_Edit(1, 0);
+    const int wChave = m->GetChave_Servidor(1);
+    m->Append();
+    m->SetCODEMP(1);
+    m->SetCHAVE(wChave);
+    m->SetORDEMINDORIG(1);
+    m->SetORDEMACAO(Variant(1));
+    m->SetNUMPROC("0001234-56.2024.4.03.6100");
+    m->SetDTINIVIG(Variant(EncodeDate(2024, 1, 1)));
+    m->SetPERIODOLAN(Variant(0));
+    m->SetMOVIMENTO(4);
+    m->Post();
+  }
   Importa(cSped);
   ConfereLivros();
+  // The ticket machine's line (under its 12 % total) has no PIS/COFINS in the file: the user gives
+  // it its situation, base, rate and value, as the reading's screen keeps them.
+  auto wSituacaoBilhetes = [&] {
+    FBanco.Conexao().ExecSQL(
+        "UPDATE OKA_EMP_TREDZC425ALIQ SET BDCODCSTPIS = 1, BDCODCSTCOF = 1, BDVL_BC_PIS = 120, BDALIQ_PIS = 0.65,"
+        " BDVLRPIS = 0.78, BDVL_BC_COFINS = 120, BDALIQ_COFINS = 3, BDVLRCOFINS = 3.6 WHERE BDCODEMP = 1 AND BDCHAVE IN"
+        " (SELECT Z.BDCHAVE FROM OKA_EMP_TREDZ Z JOIN OKA_BASE_TCADMAQMRC M ON (M.BDCODEMP = Z.BDCODEMP AND"
+        " M.BDORDEMMAQ = Z.BDORDEMMAQ) WHERE M.BDTIPOMAQ = 3)");
+  };
+  wSituacaoBilhetes();
   const std::string wArquivo = Exporta("a");
-  std::cerr << wArquivo;
+
+  // One C400 for machine 1 (its type and series), its readings in date order (CRO in its three
+  // digits), each with its PIS lines and then its COFINS lines by situation and item: the base
+  // form, and the quantity form for the item taxed by quantity.
+  EXPECT_EQ(Registros(wArquivo, {"C010", "C400", "C405", "C481", "C485", "C489"}),
+            (std::vector<std::string>{
+                "|C010|11222333000181|2|",
+                "|C400|2D|1|SERIE-A|1|",
+                "|C405|05032024|234|567|100|10100,00|250,00|",
+                "|C481|01|150,00|150,00|1,6500|||2,48|P1||",
+                "|C481|04|100,00|0,00|0,0000|||0,00|P2||",
+                "|C485|01|150,00|150,00|7,6000|||11,40|P1||",
+                "|C485|04|100,00|0,00|0,0000|||0,00|P2||",
+                "|C405|06032024|235|568|180|10300,00|200,00|",
+                "|C481|01|200,00|200,00|1,6500|||3,30|P1||",
+                "|C481|03|30,00|||10,000|0,5000|5,00|P3||",
+                "|C485|01|200,00|200,00|7,6000|||15,20|P1||",
+                "|C485|03|30,00|||10,000|2,3000|23,00|P3||",
+                "|C489|0001234-56.2024.4.03.6100|1|"}))
+      << wArquivo;
+  // The ticket machine's reading in D350 under its establishment, once.
+  EXPECT_EQ(Registros(wArquivo, {"D010", "D350", "D359"}),
+            (std::vector<std::string>{
+                "|D010|11222333000181|",
+                "|D350|2E|4|SERIE-B|07032024|12|40|300|5000,00|120,00|01|120,00|0,6500|||0,78|01|120,00|3,0000|||3,60||"}))
+      << wArquivo;
+  // The monophasic revenue without contribution, once in each collector.
+  EXPECT_EQ(Registros(wArquivo, {"M400", "M800"}),
+            (std::vector<std::string>{"|M400|04|100,00|||", "|M800|04|100,00|||"}))
+      << wArquivo;
+  for (const char* r : {"0190", "0200"}) EXPECT_FALSE(Registros(wArquivo, {r}).empty()) << r;
+
+  // The other company's file has no reading.
+  const std::string wOutra = Exporta("a2", 2);
+  EXPECT_TRUE(Registros(wOutra, {"C010", "C400", "C405", "C481", "C485", "D010", "D350", "M400"}).empty()) << wOutra;
+
+  // The file imported again replaces the readings: the second export is the same file.
+  Importa(cSped);
+  ConfereLivros();
+  wSituacaoBilhetes();
+  EXPECT_EQ(Exporta("b"), wArquivo);
+
+  // A company that does not keep its documents one by one (criterion 2) files no reading.
+  ASSERT_EQ(Escrita("empresa sped-contribuicoes --codigo 1 --desde 202403 --incidencia 3 --criterio 2", s), 0) << s;
+  EXPECT_TRUE(Registros(Exporta("c"), {"C400", "C405", "C481", "D350"}).empty());
+  ConfereLivros();
 }
 
 }  // namespace ReducaoZEfdContribuicoesComandoTest_
