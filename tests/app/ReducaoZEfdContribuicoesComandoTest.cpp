@@ -2,9 +2,11 @@
 // two readings of a cash register (C400/C405 with their totalizers, items and PIS/COFINS extension
 // lines, C490) and a reading of a transport-ticket machine (D350/D355/D365/D370) imported by
 // "escrita importar sped", then "escrita exportar efd-contribuicoes": C400 with its C405, C481 and
-// C485 summed to the cent, D350 per reading and situation, M400/M800 of the revenue without
+// C485 summed to the cent, C489 once for a process of several readings, D350 per reading and
+// situation (none for a reading without PIS/COFINS), M400/M800 of the revenue without
 // contribution, the structure and block 9 of the file; a second import and a second export give
-// the same file; the other company's file has no reading.
+// the same file; the other company's file has no reading, nor a company of another criterion; the
+// lines of one ticket reading add up in its D350.
 
 #include <gtest/gtest.h>
 
@@ -92,6 +94,36 @@ protected:
     const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
     EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
   }
+  // Companies 1 (profile B: the readings' items, C425, are kept) and 2, both filing their
+  // documents one by one from January, and the natures of operation of the readings' CFOP, as the
+  // registry of the office has them.
+  void Empresas() {
+    std::string s;
+    ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
+    ASSERT_EQ(Escrita("empresa alterar --codigo 1 --perfil B", s), 0) << s;
+    for (const char* c : {"1", "2"})
+      ASSERT_EQ(Escrita(std::string("empresa sped-contribuicoes --codigo ") + c +
+                            " --desde 202401 --incidencia 3 --criterio 3",
+                        s),
+                0)
+          << s;
+    for (int n : {5102000, 5405000, 5357000})
+      FBanco.Conexao().ExecSQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (" +
+                               std::to_string(n) + ", '" + std::to_string(n / 1000) + "')");
+  }
+  // The PIS/COFINS the user gives the lines of the ticket machine's readings (under their rate
+  // totals) on the reading's screen: situation 01 at 3 % of COFINS, the PIS at prAliqPis of the
+  // line's value, by the line's ICMS rate total (BDORDEMICMS 1, 2, ...).
+  void SituacaoBilhetes(const std::vector<std::string>& prAliqPis) {
+    for (size_t i = 0; i < prAliqPis.size(); ++i)
+      FBanco.Conexao().ExecSQL(
+          "UPDATE OKA_EMP_TREDZC425ALIQ SET BDCODCSTPIS = 1, BDCODCSTCOF = 1, BDVL_BC_PIS = BDVLRACU, BDALIQ_PIS = " +
+          prAliqPis[i] + ", BDVLRPIS = ROUND(BDVLRACU * " + prAliqPis[i] +
+          " / 100, 2), BDVL_BC_COFINS = BDVLRACU, BDALIQ_COFINS = 3, BDVLRCOFINS = ROUND(BDVLRACU * 0.03, 2)"
+          " WHERE BDCODEMP = 1 AND BDORDEMICMS = " + std::to_string(i + 1) +
+          " AND BDCHAVE IN (SELECT Z.BDCHAVE FROM OKA_EMP_TREDZ Z JOIN OKA_BASE_TCADMAQMRC M ON (M.BDCODEMP ="
+          " Z.BDCODEMP AND M.BDORDEMMAQ = Z.BDORDEMMAQ) WHERE M.BDTIPOMAQ = 3)");
+  }
   void Importa(const std::vector<std::string>& prLinhas) {
     std::string wTexto, s;
     for (const auto& l : prLinhas) wTexto += l + "\r\n";
@@ -127,19 +159,7 @@ protected:
 
 TEST_F(ReducaoZEfdContribuicoesComando, ImportedReadingsComeOutInC400AndD350TwiceTheSame) {
   std::string s;
-  ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
-  // Profile B: the readings' items (C425) are kept.
-  ASSERT_EQ(Escrita("empresa alterar --codigo 1 --perfil B", s), 0) << s;
-  for (const char* c : {"1", "2"})
-    ASSERT_EQ(Escrita(std::string("empresa sped-contribuicoes --codigo ") + c +
-                          " --desde 202401 --incidencia 3 --criterio 3",
-                      s),
-              0)
-        << s;
-  // The natures of operation of the readings' CFOP, as the registry of the office has them.
-  for (int n : {5102000, 5405000, 5357000})
-    FBanco.Conexao().ExecSQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (" + std::to_string(n) +
-                             ", '" + std::to_string(n / 1000) + "')");
+  ASSERT_NO_FATAL_FAILURE(Empresas());
   // A judicial process of company 1 that covers its readings (movement 4), as its screen saves it.
   {
     TComponent wDono(nullptr);
@@ -159,16 +179,10 @@ TEST_F(ReducaoZEfdContribuicoesComando, ImportedReadingsComeOutInC400AndD350Twic
   }
   Importa(cSped);
   ConfereLivros();
-  // The ticket machine's line (under its 12 % total) has no PIS/COFINS in the file: the user gives
-  // it its situation, base, rate and value, as the reading's screen keeps them.
-  auto wSituacaoBilhetes = [&] {
-    FBanco.Conexao().ExecSQL(
-        "UPDATE OKA_EMP_TREDZC425ALIQ SET BDCODCSTPIS = 1, BDCODCSTCOF = 1, BDVL_BC_PIS = 120, BDALIQ_PIS = 0.65,"
-        " BDVLRPIS = 0.78, BDVL_BC_COFINS = 120, BDALIQ_COFINS = 3, BDVLRCOFINS = 3.6 WHERE BDCODEMP = 1 AND BDCHAVE IN"
-        " (SELECT Z.BDCHAVE FROM OKA_EMP_TREDZ Z JOIN OKA_BASE_TCADMAQMRC M ON (M.BDCODEMP = Z.BDCODEMP AND"
-        " M.BDORDEMMAQ = Z.BDORDEMMAQ) WHERE M.BDTIPOMAQ = 3)");
-  };
-  wSituacaoBilhetes();
+  // Without PIS/COFINS on its line (the file has none for it) the ticket machine's reading has
+  // nothing to declare.
+  EXPECT_TRUE(Registros(Exporta("sem"), {"D350"}).empty());
+  SituacaoBilhetes({"0.65"});
   const std::string wArquivo = Exporta("a");
 
   // One C400 for machine 1 (its type and series), its readings in date order (CRO in its three
@@ -209,12 +223,32 @@ TEST_F(ReducaoZEfdContribuicoesComando, ImportedReadingsComeOutInC400AndD350Twic
   // The file imported again replaces the readings: the second export is the same file.
   Importa(cSped);
   ConfereLivros();
-  wSituacaoBilhetes();
+  SituacaoBilhetes({"0.65"});
   EXPECT_EQ(Exporta("b"), wArquivo);
 
   // A company that does not keep its documents one by one (criterion 2) files no reading.
   ASSERT_EQ(Escrita("empresa sped-contribuicoes --codigo 1 --desde 202403 --incidencia 3 --criterio 2", s), 0) << s;
   EXPECT_TRUE(Registros(Exporta("c"), {"C400", "C405", "C481", "D350"}).empty());
+  ConfereLivros();
+}
+
+// Three lines of one ticket reading at one situation (by three rate totals, given three PIS rates)
+// make one D350 whose gross sale and PIS/COFINS are those of the three lines.
+TEST_F(ReducaoZEfdContribuicoesComando, TheLinesOfOneTicketReadingAddUpInItsD350) {
+  ASSERT_NO_FATAL_FAILURE(Empresas());
+  Importa({"|0000|017|0|01032024|31032024|DEMO|11222333000181||SP|123|3550308||B|1|", "|0001|0|", "|0990|2|",
+           "|C001|1|", "|C990|2|", "|D001|0|", "|D350|2E|ECF-BIL|SERIE-B|2|",
+           "|D355|07032024|12|40|300|5000,00|250,00|", "|D365|01T1200|120,00|01||",
+           "|D370|3550308|120,00|4|120,00|14,40|", "|D365|02T0700|80,00|02||", "|D370|3550308|80,00|2|80,00|5,60|",
+           "|D365|03T0400|50,00|03||", "|D370|3550308|50,00|1|50,00|2,00|",
+           "|D390|000|5357|12,00|120,00|0|0|0|120,00|14,40||", "|D390|000|5357|7,00|80,00|0|0|0|80,00|5,60||",
+           "|D390|000|5357|4,00|50,00|0|0|0|50,00|2,00||", "|D990|13|", "|9001|1|", "|9990|2|", "|9999|21|"});
+  SituacaoBilhetes({"0.65", "1.65", "0.80"});
+  const std::string wArquivo = Exporta("a");
+  EXPECT_EQ(Registros(wArquivo, {"D350"}),
+            (std::vector<std::string>{
+                "|D350|2E|4|SERIE-B|07032024|12|40|300|5000,00|250,00|01|250,00|0,6500|||2,50|01|250,00|3,0000|||7,50||"}))
+      << wArquivo;
   ConfereLivros();
 }
 
