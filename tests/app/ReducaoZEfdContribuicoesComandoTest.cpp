@@ -133,12 +133,12 @@ protected:
   }
   // Exports March of companies 1 and 2 into prPasta; answers company prEmpresa's file, checked
   // against the layout.
-  std::string Exporta(const std::string& prPasta, int prEmpresa = 1) {
+  std::string Exporta(const std::string& prPasta, int prEmpresa = 1, const std::string& prMais = "") {
     std::string s;
     const fs::path wSaida = FPasta / prPasta;
     fs::create_directories(wSaida);
     EXPECT_EQ(Escrita("exportar efd-contribuicoes --empresa 1,2 --inicio 2024-03-01 --fim 2024-03-31 --pasta " +
-                          teste::EmAspasShell(wSaida.string()),
+                          teste::EmAspasShell(wSaida.string()) + prMais,
                       s),
               0)
         << s;
@@ -215,6 +215,14 @@ TEST_F(ReducaoZEfdContribuicoesComando, ImportedReadingsComeOutInC400AndD350Twic
             (std::vector<std::string>{"|M400|04|100,00|||", "|M800|04|100,00|||"}))
       << wArquivo;
   for (const char* r : {"0190", "0200"}) EXPECT_FALSE(Registros(wArquivo, {r}).empty()) << r;
+
+  // With the revenue composition, the readings' lines of COFINS situation 01 to 09 are gross
+  // revenue of block C: 150 + 100 on the 5th, 200 + 30 on the 6th.
+  {
+    const std::vector<std::string> w0900 = Registros(Exporta("composicao", 1, " --composicao-receita"), {"0900"});
+    ASSERT_EQ(w0900.size(), 1u);
+    EXPECT_EQ(teste::CamposEfd(w0900[0])[4], "480,00") << w0900[0];
+  }
 
   // The other company's file has no reading.
   const std::string wOutra = Exporta("a2", 2);
