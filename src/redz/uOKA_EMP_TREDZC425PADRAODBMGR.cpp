@@ -2,6 +2,7 @@
 
 #include "core/uTCADPRO_VINCDBMGR.h"
 
+#include "core/uOKA_BASE_TTABCSTDBMGR.h"
 #include "core/uOKA_BASE_TTAB_NATRECDBMGR.h"
 #include "entries/headers/NaturezaOperacao.h"
 #include "platform/enlace/servidor/MetodosClient.h"
@@ -54,8 +55,12 @@ void TOKA_EMP_TREDZC425PADRAOMGR::Show(TComponent* /*prSender*/) {}
 
 void TOKA_EMP_TREDZC425PADRAOMGR::SetDAOExistentes(const Variant& prCODEMP, const std::string& /*prWhere*/) {
   TObjListaDAOConsulta* wLista = GetObjListaDaoConsulta();
-  // The company's products, first (the PIS and COFINS CST registries are handed by the importers).
+  // The company's products, then the PIS and COFINS CST registries the items' situations are
+  // looked up in (without them the situations of the PIS/COFINS lines of an imported reading were
+  // dropped).
   if (wLista != nullptr) FDAOCadProdutos = TCADPRO_VINCMGR::GetDAOProduto(Owner(), prCODEMP, wLista);
+  FDAOTTABCSTPISExistentes = TOKA_BASE_TTABCSTPISMGR::GetDAO(Owner(), wLista, 0);
+  FDAOTTABCSTCOFExistentes = TOKA_BASE_TTABCSTCOFMGR::GetDAO(Owner(), wLista, 0);
   FDAONatRecExistentes = TOKA_BASE_TTAB_NATRECMGR::GetDAONatRec(Owner(), wLista, "");
   FDAOCFOPExistentes = TNaturezaOperacaoMGR::GetDAONaturezaOperacao(Owner(), wLista, TTextoSQL());
 }

@@ -8,8 +8,10 @@
 
 #include "core/uClasses_YK.h"
 #include "export/efd_contribuicoes/uBloco0.h"
+#include "export/efd_contribuicoes/uBlocoM.h"
 #include "export/efd_contribuicoes/uDaoAgregado.h"
 #include "export/efd_contribuicoes/uDaoLanBlocoC.h"
+#include "export/efd_contribuicoes/uDaoReducaoZ.h"
 #include "export/efd_contribuicoes/uGuardaCodigo.h"
 #include "export/efd_contribuicoes/uListaObjetos.h"
 #include "export/efd_contribuicoes/uRegistrosBlocoC.h"
@@ -140,6 +142,10 @@ TBlocoC::~TBlocoC() = default;
 void TBlocoC::LimpaColecao() {
   FBlocoC_RegC010 = std::make_unique<TListaObjetos>();
   FEmpresa = FChave = 0;
+  FCNPJEmpComparar.clear();
+  FMaq = 0;
+  FObjEmp = nullptr;
+  FObjC400 = nullptr;
 }
 
 TBlocoC_RegC010* TBlocoC::GetIndiceC010(const std::string& prCNPJ, int prCodEmp) {
@@ -658,6 +664,168 @@ void TBlocoC::GetRegC395(const TBlocoC_RegC010& prEstab) {
   }
 }
 
+// ---- Redução Z ------------------------------------------------------------------------------------
+
+namespace uBlocoC_ {
+
+// The PIS (C481) or COFINS (C485) of one row of a reading, by CST and item: a new line takes the
+// row's figures and rates, an existing one adds value, base, quantity and contribution.
+struct TColunasC481 {
+  const char* Reg;
+  const char* Cst;
+  const char* Base;
+  const char* Aliq;
+  const char* Quant;
+  const char* AliqQuant;
+  const char* Valor;
+};
+
+}  // namespace uBlocoC_
+
+void TBlocoC::SetDadosC400(bool prIs0900) {
+  namespace n = uBlocoC_;
+  TDAOFactory& d = *FDaoAgregado->FDaoReducaoZ;
+  auto* wBloco0 = static_cast<TBloco0*>(FBloco0);
+  auto* wBlocoM = static_cast<TBlocoM*>(FBlocoM);
+  const int wEmp = d.FN("BDCODEMP").AsInteger(), wChave = d.FN("BDCHAVE").AsInteger();
+  const Currency wValor = n::Moeda(d, "BDVLRACU");
+  if (wBloco0) wBloco0->GetIndice0140(wEmp);
+  {
+    const std::string wCstCof = Trim(n::Texto(d, "BDCSTCOF"));
+    const int c = StrToIntDef(wCstCof, 0);
+    if (prIs0900 && wBloco0 && !wCstCof.empty() && c >= 1 && c <= 9) wBloco0->FValorRecBrutaBlocoC += wValor;
+  }
+  const std::string wCNPJ = n::Texto(d, "BDCNPJEMP");
+  const int wMaq = n::Inteiro(d, "BDNRMAQ");
+  if (!FObjEmp || wCNPJ != FCNPJEmpComparar || wMaq != FMaq || !FObjC400) {
+    if (!FObjEmp || wCNPJ != FCNPJEmpComparar) {
+      FObjEmp = GetIndiceC010(wCNPJ, -1);
+      FCNPJEmpComparar = wCNPJ;
+    }
+    const std::string k = IntToStr(wMaq);
+    const int i = FObjEmp->Reg_C400.IndexOf(k);
+    if (i >= 0) {
+      FObjC400 = FObjEmp->Reg_C400.Objeto<TBlocoC_RegC400>(i);
+    } else {
+      auto w = std::make_unique<TBlocoC_RegC400>();
+      w->ECF_MOD = n::Inteiro(d, "BDTIPOMAQ") + 1;
+      w->ECF_FAB = Trim(n::Texto(d, "BDSERIEMAQ"));
+      w->ECF_CX = wMaq;
+      FObjC400 = w.get();
+      FObjEmp->Reg_C400.AddObject(k, std::move(w));
+    }
+    FMaq = wMaq;
+  }
+
+  // The reading: date (dd/mm/yyyy, day first), CRO and CRZ; the last row of a reading decides.
+  const TDateTime wData = n::Data(d, "BDDATAREDZ");
+  const std::string kz = FormatDateTime("dd/mm/yyyy", wData) + "|" + IntToStr(n::Inteiro(d, "BDPOSCRO")) + "|" +
+                         IntToStr(n::Inteiro(d, "BDPOSCRZ"));
+  TBlocoC_RegC405* z;
+  if (const int i = FObjC400->REG_C405.IndexOf(kz); i >= 0) {
+    z = FObjC400->REG_C405.Objeto<TBlocoC_RegC405>(i);
+  } else {
+    auto w = std::make_unique<TBlocoC_RegC405>();
+    z = w.get();
+    FObjC400->REG_C405.AddObject(kz, std::move(w));
+  }
+  z->DT_DOC = wData;
+  z->CRO = n::Inteiro(d, "BDPOSCRO");
+  z->CRZ = n::Inteiro(d, "BDPOSCRZ");
+  z->NUM_COO_FIN = n::Inteiro(d, "BDNUMCOO");
+  z->GT_FIN = n::Moeda(d, "BDVALGTFINAL");
+  z->VL_BRT = n::Moeda(d, "BDVALVENBRU");
+
+  const std::string wCod = GetCodProdSaida(d);
+  const std::string wNat = Trim(n::Texto(d, "BDNATREC"));
+  for (const n::TColunasC481& c :
+       {n::TColunasC481{"C481", "BDCSTPIS", "BDVL_BC_PIS", "BDALIQ_PIS", "BDQUANT_BC_PIS", "BDALIQ_PIS_QUANT", "BDVLRPIS"},
+        n::TColunasC481{"C485", "BDCSTCOF", "BDVL_BC_COFINS", "BDALIQ_COFINS", "BDQUANT_BC_COFINS",
+                        "BDALIQ_COFINS_QUANT", "BDVLRCOFINS"}}) {
+    const std::string wCst = Trim(n::Texto(d, c.Cst));
+    if (wCst.empty()) continue;
+    const bool wPis = std::string(c.Reg) == "C481";
+    TListaObjetos& wLista = wPis ? z->REG_C481 : z->REG_C485;
+    const std::string k = wCst + "|" + wCod;
+    if (const int i = wLista.IndexOf(k); i >= 0) {
+      auto* h = wLista.Objeto<TListaC481_C485>(i);
+      h->VL_ITEM += wValor;
+      h->VL_BC += n::Moeda(d, c.Base);
+      h->QUANT_BC += n::Moeda(d, c.Quant);
+      h->VL += n::Moeda(d, c.Valor);
+    } else {
+      auto h = std::make_unique<TListaC481_C485>();
+      h->CST = wCst;
+      h->COD_ITEM = wCod;
+      h->VL_ITEM = wValor;
+      h->VL_BC = n::Moeda(d, c.Base);
+      h->ALIQ = n::Moeda(d, c.Aliq);
+      h->QUANT_BC = n::Moeda(d, c.Quant);
+      h->ALIQ_QUANT = n::Moeda(d, c.AliqQuant);
+      h->VL = n::Moeda(d, c.Valor);
+      if (TCOD_CTA* a = fGuardaCODCTA(n::Texto(d, "BDCREDITO"), n::Texto(d, "BDANOCREDITO"), n::Texto(d, "BDCODPLAPADRAO"),
+                                      n::Texto(d, "BDCREDITOREF"), n::Texto(d, "BDCREDITOPLAPADRAOREF"),
+                                      n::Texto(d, "BDCTALON"), c.Reg, n::Texto(d, "BDCHAVE"), n::Texto(d, "BDCODCTA")))
+        h->COD_CTA = a->CTALON;
+      if (wBloco0)
+        wBloco0->SetSearchProduto(wEmp, n::Inteiro(d, "BDCODPROD"), GetCodProdSaidaSetSearch(d),
+                                  n::Texto(d, "BDAPEUNIMED"), n::Texto(d, "BDDESCUNIMED"));
+      wLista.AddObject(k, std::move(h));
+    }
+    if (wBlocoM) {
+      if (wPis)
+        wBlocoM->SetDadosM400(wCst, wNat, n::Moeda(d, c.Aliq), wValor);
+      else
+        wBlocoM->SetDadosM800(wCst, wNat, n::Moeda(d, c.Aliq), wValor);
+    }
+  }
+
+  // The processes the reading cites, each once for the machine.
+  if (auto* r = dynamic_cast<TDaoReducaoZ*>(&d))
+    for (const auto& [wNum, wOrig] : r->ProcessosLeitura(wEmp, wChave)) {
+      const std::string k = wOrig + "|" + wNum + "|" + IntToStr(wMaq);
+      if (FObjC400->REG_C489.IndexOf(k) >= 0) continue;
+      auto w = std::make_unique<TBlocoC_RegC489>();
+      w->STR_NumProc = wNum;
+      w->STR_OrdemProc = wOrig;
+      FObjC400->REG_C489.AddObject(k, std::move(w));
+    }
+}
+
+void TBlocoC::GetRegC400(const TBlocoC_RegC010& prEstab) {
+  namespace n = uBlocoC_;
+  for (int i = 0; i < prEstab.Reg_C400.Count(); ++i) {
+    const auto& h = *prEstab.Reg_C400.Objeto<TBlocoC_RegC400>(i);
+    AddLinha(*FListaBlocoPrinc, "C400",
+             MontaLinha("C400", {"2D", IntToStr(h.ECF_MOD), h.ECF_FAB, IntToStr(h.ECF_CX)}));
+    for (int j = 0; j < h.REG_C405.Count(); ++j) {
+      const auto& z = *h.REG_C405.Objeto<TBlocoC_RegC405>(j);
+      std::string wCRO = IntToStr(z.CRO);
+      if (wCRO.size() > 3) wCRO = wCRO.substr(wCRO.size() - 3);
+      AddLinha(*FListaBlocoPrinc, "C405",
+               MontaLinha("C405", {n::DataCampo(z.DT_DOC), wCRO, IntToStr(z.CRZ), IntToStr(z.NUM_COO_FIN),
+                                   GetValor(z.GT_FIN), GetValor(z.VL_BRT)}));
+      for (const auto& [wLista, wReg] : {std::pair{&z.REG_C481, "C481"}, std::pair{&z.REG_C485, "C485"}})
+        for (int k = 0; k < wLista->Count(); ++k) {
+          const auto& w = *wLista->Objeto<TListaC481_C485>(k);
+          // The base and rate form, unless only the quantity form has figures.
+          const bool wBase = w.VL_BC > Currency() || w.ALIQ > Currency() ||
+                             (w.QUANT_BC == Currency() && w.ALIQ_QUANT == Currency());
+          AddLinha(*FListaBlocoPrinc, wReg,
+                   MontaLinha(wReg, {w.CST, GetValor(w.VL_ITEM), wBase ? GetValor(w.VL_BC) : "",
+                                     wBase ? GetValorAliquota(w.ALIQ) : "",
+                                     wBase ? "" : FormatFloat("0.000", w.QUANT_BC),
+                                     wBase ? "" : GetValorAliquota(w.ALIQ_QUANT), GetValor(w.VL), w.COD_ITEM,
+                                     w.COD_CTA}));
+        }
+    }
+    for (int j = 0; j < h.REG_C489.Count(); ++j) {
+      const auto& w = *h.REG_C489.Objeto<TBlocoC_RegC489>(j);
+      if (!w.STR_NumProc.empty()) AddLinha(*FListaBlocoPrinc, "C489", MontaLinha("C489", {w.STR_NumProc, w.STR_OrdemProc}));
+    }
+  }
+}
+
 void TBlocoC::GetRegC500(const TBlocoC_RegC010& prEstab) {
   namespace n = uBlocoC_;
   const bool wComChave = YearOf(FDaoAgregado->FDataIni) >= 2020;
@@ -742,6 +910,7 @@ void TBlocoC::GetRegC010() {
     if (wExterno) GetRegExternal(e.CodEmp, "C100");
     GetRegC380(e);
     GetRegC395(e);
+    GetRegC400(e);
     GetRegC500(e);
     GetRegC600(e);
     if (wExterno) GetRegExternal(e.CodEmp, "C800");

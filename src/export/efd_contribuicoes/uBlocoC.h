@@ -9,6 +9,7 @@
 namespace escrita::contribuicoes {
 
 class TBlocoC_RegC010;
+class TBlocoC_RegC400;
 class TListaObjetos;
 
 class TBlocoC : public TBlocoPadrao {
@@ -44,6 +45,11 @@ public:
   // A consumer note bought (model 02) into a C395 with one C396 per product line; with
   // prExBCPisCof a line's ICMS joins its discount.
   void SetDadosC395(bool prExBCPisCof);
+  // One row of the Redução Z dataset (a reading of a machine that is not of transport tickets):
+  // its establishment's C400 of the machine, the reading's C405, the row's PIS into C481 and COFINS
+  // into C485 by CST and item (each also to M400/M800), and the processes the reading cites into
+  // C489. With prIs0900 the COFINS rows of CST 01 to 09 are gross revenue of 0900.
+  void SetDadosC400(bool prIs0900);
   // C010 of every establishment with content, in the order of the CNPJ digits, with its groups and,
   // for an establishment the database procedure wrote for, its goods documents (after C010) and its
   // CF-e SAT (after the other groups).
@@ -60,6 +66,7 @@ private:
   void Informa(const std::string& prTexto, const std::string& prTitulo);
   void GetRegC380(const TBlocoC_RegC010& prEstab);
   void GetRegC395(const TBlocoC_RegC010& prEstab);
+  void GetRegC400(const TBlocoC_RegC010& prEstab);
   void GetRegC500(const TBlocoC_RegC010& prEstab);
   void GetRegC600(const TBlocoC_RegC010& prEstab);
   void ConfereChave(TDAOFactory& prDao, const std::string& prTipo, const std::string& prChave);
@@ -68,6 +75,12 @@ private:
   std::unique_ptr<TListaObjetos> FBlocoC_RegC010;
   int FEmpresa = 0;
   int FChave = 0;
+  // The establishment and machine of the last Redução Z row (the next row of the same ones finds
+  // them without a search).
+  std::string FCNPJEmpComparar;
+  int FMaq = 0;
+  TBlocoC_RegC010* FObjEmp = nullptr;
+  TBlocoC_RegC400* FObjC400 = nullptr;
 };
 
 }  // namespace escrita::contribuicoes

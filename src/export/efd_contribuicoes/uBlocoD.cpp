@@ -885,6 +885,104 @@ void TBlocoD::GetRegD200(const TBlocoD_RegD010& prEstab) {
   }
 }
 
+// ---- D350 -------------------------------------------------------------------------------------------
+
+void TBlocoD::SetDadosD350() {
+  namespace n = uBlocoD_;
+  TDAOFactory& d = *FDaoAgregado->FDaoReducaoZ;
+  if (n::Inteiro(d, "BD2E") != 1) return;
+  const std::string wCstPis = n::Texto(d, "BDCSTPIS"), wCstCof = n::Texto(d, "BDCSTCOF");
+  // A reading without PIS/COFINS lines has nothing to declare (its D350 would carry no situation).
+  if (wCstPis.empty() && wCstCof.empty()) return;
+  const std::string wCst = !wCstCof.empty() ? wCstCof : wCstPis;
+  if (auto* wBloco0 = static_cast<TBloco0*>(FBloco0)) wBloco0->GetIndice0140(d.FN("BDCODEMP").AsInteger());
+  TBlocoD_RegD010* wEstab = GetIndiceD010(n::Texto(d, "BDCNPJEMP"), -1);
+  const TDateTime wData = n::Data(d, "BDDATAREDZ");
+  const std::string k = n::Texto(d, "BDCHAVE") + "|" + n::Texto(d, "BDSERIEMAQ") + "|" + n::DataChave(wData) + "|" + wCst;
+  const Currency wValor = n::Moeda(d, "BDVLRACU");
+  // Each product line comes once as a PIS row (BDTIPO 1) and once as a COFINS row (2): its value
+  // counts once, from the PIS row.
+  const bool wLinhaPis = n::Inteiro(d, "BDTIPO") != 2;
+  const int i = wEstab->Reg_D350.IndexOf(k);
+  if (i < 0) {
+    auto h = std::make_unique<TBlocoD_RegD350>();
+    h->CONTADOR = 1;
+    h->COD_MOD = "2E";
+    h->ECF_MOD = n::Inteiro(d, "BDTIPOMAQ") + 1;
+    h->ECF_FAB = n::Texto(d, "BDSERIEMAQ");
+    h->DT_DOC = wData;
+    h->CRO = n::Inteiro(d, "BDPOSCRO");
+    h->CRZ = n::Inteiro(d, "BDPOSCRZ");
+    h->NUM_COO_FIN = n::Inteiro(d, "BDNUMCOO");
+    h->GT_FIN = n::Moeda(d, "BDVALGTFINAL");
+    h->VL_BRT = wLinhaPis ? wValor : Currency();
+    h->PREENCHEU_VL_BRT = wLinhaPis;
+    h->CST_PIS = n::Cst(d, "BDCSTPIS");
+    h->VL_BC_PIS = n::Moeda(d, "BDVL_BC_PIS");
+    h->ALIQ_PIS = n::Moeda(d, "BDALIQ_PIS");
+    h->QUANT_BC_PIS = n::Moeda(d, "BDQUANT_BC_PIS");
+    h->ALIQ_PIS_QUANT = n::Moeda(d, "BDALIQ_PIS_QUANT");
+    h->VL_PIS = n::Moeda(d, "BDVLRPIS");
+    h->CST_COFINS = n::Cst(d, "BDCSTCOF");
+    h->VL_BC_COFINS = n::Moeda(d, "BDVL_BC_COFINS");
+    h->ALIQ_COFINS = n::Moeda(d, "BDALIQ_COFINS");
+    h->QUANT_BC_COFINS = n::Moeda(d, "BDQUANT_BC_COFINS");
+    h->ALIQ_COFINS_QUANT = n::Moeda(d, "BDALIQ_COFINS_QUANT");
+    h->VL_COFINS = n::Moeda(d, "BDVLRCOFINS");
+    TCOD_CTA* c = fGuardaCODCTA(n::Texto(d, "BDCREDITO"), n::Texto(d, "BDANOCREDITO"), n::Texto(d, "BDCODPLAPADRAO"),
+                                n::Texto(d, "BDCREDITOREF"), n::Texto(d, "BDCREDITOPLAPADRAOREF"),
+                                n::Texto(d, "BDCTALON"), "D350", n::Texto(d, "BDCHAVE"), n::Texto(d, "BDCODCTA"));
+    h->COD_CTA = c && FDaoAgregado->FExportaContaContabil ? c->CTALON : n::Texto(d, "BDCTALON");
+    wEstab->Reg_D350.AddObject(k, std::move(h));
+    return;
+  }
+  auto* h = wEstab->Reg_D350.Objeto<TBlocoD_RegD350>(i);
+  ++h->CONTADOR;
+  if (wLinhaPis) {
+    h->VL_BRT += wValor;
+    h->PREENCHEU_VL_BRT = true;
+  }
+  if (h->CST_PIS.empty()) h->CST_PIS = n::Cst(d, "BDCSTPIS");
+  if (h->CST_COFINS.empty()) h->CST_COFINS = n::Cst(d, "BDCSTCOF");
+  h->VL_BC_PIS += n::Moeda(d, "BDVL_BC_PIS");
+  h->VL_PIS += n::Moeda(d, "BDVLRPIS");
+  h->VL_BC_COFINS += n::Moeda(d, "BDVL_BC_COFINS");
+  h->VL_COFINS += n::Moeda(d, "BDVLRCOFINS");
+  auto wSeVazio = [&](Currency& prAtual, const char* prCampo) {
+    if (prAtual <= Currency()) prAtual = n::Moeda(d, prCampo);
+  };
+  wSeVazio(h->ALIQ_PIS, "BDALIQ_PIS");
+  wSeVazio(h->QUANT_BC_PIS, "BDQUANT_BC_PIS");
+  wSeVazio(h->ALIQ_PIS_QUANT, "BDALIQ_PIS_QUANT");
+  wSeVazio(h->ALIQ_COFINS, "BDALIQ_COFINS");
+  wSeVazio(h->QUANT_BC_COFINS, "BDQUANT_BC_COFINS");
+  wSeVazio(h->ALIQ_COFINS_QUANT, "BDALIQ_COFINS_QUANT");
+}
+
+// The readings of transport-ticket machines; D359 is never written (the readings' processes go to
+// the machines' own registers of block C only).
+void TBlocoD::GetRegD350(const TBlocoD_RegD010& prEstab) {
+  namespace n = uBlocoD_;
+  auto wQuant = [](Currency prAliq, Currency prValor, const char* prFormato) {
+    return prAliq > Currency() ? std::string() : FormatFloat(prFormato, prValor);
+  };
+  for (int i = 0; i < prEstab.Reg_D350.Count(); ++i) {
+    const auto& h = *prEstab.Reg_D350.Objeto<TBlocoD_RegD350>(i);
+    std::string wCRO = n::Inteiro(h.CRO);
+    if (wCRO.size() > 3) wCRO = wCRO.substr(wCRO.size() - 3);
+    AddLinha(*FListaBlocoPrinc, "D350",
+             MontaLinha("D350", {h.COD_MOD, n::Inteiro(h.ECF_MOD), h.ECF_FAB, n::DataCampo(h.DT_DOC), wCRO,
+                                 n::Inteiro(h.CRZ), n::Inteiro(h.NUM_COO_FIN), GetValor(h.GT_FIN), GetValor(h.VL_BRT),
+                                 h.CST_PIS, GetValor(h.VL_BC_PIS), GetValorAliquota(h.ALIQ_PIS),
+                                 wQuant(h.ALIQ_PIS, h.QUANT_BC_PIS, "0.000"),
+                                 wQuant(h.ALIQ_PIS, h.ALIQ_PIS_QUANT, "0.0000"), GetValor(h.VL_PIS), h.CST_COFINS,
+                                 GetValor(h.VL_BC_COFINS), GetValorAliquota(h.ALIQ_COFINS),
+                                 wQuant(h.ALIQ_COFINS, h.QUANT_BC_COFINS, "0.000"),
+                                 wQuant(h.ALIQ_COFINS, h.ALIQ_COFINS_QUANT, "0.0000"), GetValor(h.VL_COFINS),
+                                 h.COD_CTA}));
+  }
+}
+
 void TBlocoD::GetRegD010() {
   for (int i = 0; i < FBlocoD_RegD010->Count(); ++i) {
     const TBlocoD_RegD010& e = *FBlocoD_RegD010->Objeto<TBlocoD_RegD010>(i);
@@ -895,6 +993,7 @@ void TBlocoD::GetRegD010() {
     GetRegD100(e);
     GetRegD200(e);
     for (const std::string& l : e.Linhas_D300) FListaBlocoPrinc->Add(l);
+    GetRegD350(e);
     GetRegD500(e);
     GetRegD600(e);
   }

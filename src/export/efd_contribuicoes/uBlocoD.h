@@ -43,6 +43,10 @@ public:
   // series, sub-series and revenue type; prExclusaoICMS (the ICMS left out of the PIS/COFINS base)
   // adds a product line's ICMS to its D601/D605 discount.
   void SetDadosD600Sai(bool prIs0900, bool prExclusaoICMS);
+  // The row under the cursor of the Redução Z dataset (a reading of a machine of transport tickets)
+  // into the D350 of its reading and CST, in the D010 of its own establishment. A row without PIS
+  // and COFINS situation adds nothing. Does not move the cursor.
+  void SetDadosD350();
   // D010 of every establishment with content, in the order of the CNPJ digits, with its D300 lines
   // (counted by the driver from the database's rows).
   void GetRegD010();
@@ -53,6 +57,7 @@ private:
   void SetDadosD200(bool prIs0900);
   void GetRegD100(const TBlocoD_RegD010& prEstab);
   void GetRegD200(const TBlocoD_RegD010& prEstab);
+  void GetRegD350(const TBlocoD_RegD010& prEstab);
   void GetRegD500(const TBlocoD_RegD010& prEstab);
   void GetRegD600(const TBlocoD_RegD010& prEstab);
 

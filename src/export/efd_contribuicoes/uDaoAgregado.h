@@ -137,6 +137,20 @@ public:
   // BDIDVARA, BDCODNATACAO, BDDESCACAO, BDDATASENTENCA, ordered by origin and number.
   TDAOFactory* SetDAOProcessosReferenciados();
 
+  // ---- Redução Z (registers C400 to C489 and D350; uDaoAgregadoReducaoZ.cpp)
+  // The readings of the period of the current company filter (FDaoReducaoZ, a TDaoReducaoZ), one
+  // row per reading and product group: the reading (BDCHAVE, BDDATAREDZ, BDPOSCRO, BDPOSCRZ,
+  // BDNUMCOO, BDVALGTFINAL, BDVALVENBRU), its machine (BDTIPOMAQ, BDSERIEMAQ, BDNRMAQ; BD2E 1 for a
+  // machine of transport tickets, type 3), its establishment (BDCNPJEMP, BDCODMATRIZ), the credit
+  // account of its first posted per-CFOP line, and the PIS (BDTIPO 1) or COFINS (BDTIPO 2) figures
+  // of a product at a CST and rate from its item totals, rate totals and coupons not cancelled
+  // (BDCSTPIS or BDCSTCOF, rates, BDVLRACU, bases, quantities, values, BDNATREC, BDCODPROD,
+  // BDCODSAIDA, unit); a reading without product lines gives one row with them null. Ordered by
+  // head office, company, machine number, date and reading. Without the separate-documents
+  // criterion (BDCODCRIT 3) it opens with its columns and no row. Then opens the processes the
+  // readings cite.
+  void SetDAOLancamentoRedZ();
+
   // ---- RET (registers 1800 and 1809; uDaoAgregadoRET.cpp)
   // The RET totals of the start month of the current company filter: per head office, total,
   // development CNPJ, rate, payment date (ddmmyyyy of the earliest payment of the development's

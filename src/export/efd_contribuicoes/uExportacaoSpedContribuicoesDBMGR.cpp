@@ -311,6 +311,8 @@ bool TExportacaoSpedContribuicoesDBMGR::ExportaEmpresa(TDAOFactory& prSelecao, i
     ExportaBlocoDExternalFile(prSelecao);
     // Stage 10: the entries and exits, walked for block 0, block M and the checks.
     ExportaEntradasSaidas(prSelecao);
+    // Stage 11: the Redução Z readings (C400 and D350).
+    ExportaReducaoZ();
     // Stage 13: the service entries (block A).
     ExportaServicos();
     // Stage 7: block P's establishments and contributions, of a company whose file carries it.
@@ -876,6 +878,24 @@ void TExportacaoSpedContribuicoesDBMGR::SetReg1010_1020_BlocoC() {
       w1->SetReg1010(q, wChave);
     else if (wOrigem == 2)
       w1->SetReg1020(q, wChave);
+  }
+}
+
+void TExportacaoSpedContribuicoesDBMGR::ExportaReducaoZ() {
+  TDaoAgregado* wAgr = FBloco->DaoAgregado();
+  Rotulo("Exportando reduções Z, aguarde ...");
+  FStatus->ProcessMessages();
+  wAgr->SetDAOLancamentoRedZ();
+  TDAOFactory& d = *wAgr->FDaoReducaoZ;
+  const bool wIs0900 = Marcado(FckCompRecPer);
+  int wLidas = 0;
+  for (d.First(); !d.Eof(); d.Next()) {
+    if (++wLidas % 1000 == 1) FStatus->ProcessMessages();
+    if (d.FN("BDCODMATRIZ").AsInteger() != FEmpAtu) continue;
+    if (d.FN("BD2E").AsInteger() == 1)
+      FBloco->BlocoD()->SetDadosD350();
+    else
+      FBloco->BlocoC()->SetDadosC400(wIs0900);
   }
 }
 

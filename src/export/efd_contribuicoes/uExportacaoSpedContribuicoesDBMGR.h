@@ -124,6 +124,9 @@ private:
   void ExportaEntradasSaidas(TDAOFactory& prSelecao);
   // Stage 13: the service entries into block A, an A010 per establishment with a written entry.
   void ExportaServicos();
+  // The company's Redução Z readings: those of transport-ticket machines into D350, the others
+  // into C400.
+  void ExportaReducaoZ();
   // The CF-e SAT revenue without contribution into block M's M400/M800, one call per CST, rate and
   // nature of revenue.
   void SetM400_M800_BlocoC();

@@ -1,5 +1,6 @@
 #include "import/writers/uImportacaoRedZC425.h"
 
+#include "core/uOKA_BASE_TTABCSTDBMGR.h"
 #include "core/uOKA_BASE_TTAB_NATRECDBMGR.h"
 #include "core/uTCADPRO_VINCDBMGR.h"
 #include "entries/headers/NaturezaOperacao.h"
@@ -232,8 +233,28 @@ bool TImportacaoRedZC425Padrao::GravaBase() {
     TDAOFactory* Registro;
     const char *Cod, *Txt, *Desc;
   };
-  for (const TCST& c : {TCST{FCSTCOFLay, FDAOC425->GetDAOTTABCSTCOFExistentes(), "BDCODCSTCOF", "BDCSTCOF", "BDDESCSTCOF"},
-                        TCST{FCSTPISLay, FDAOC425->GetDAOTTABCSTPISExistentes(), "BDCODCSTPIS", "BDCSTPIS", "BDDESCSTPIS"}}) {
+  // The registries of the situations: the manager's, else this writer's own (loaded once).
+  auto wRegistro = [](TDAOFactory* prDoGerenciador, std::unique_ptr<TDAOFactory>& prProprio, auto prCria) -> TDAOFactory* {
+    if (prDoGerenciador) return prDoGerenciador;
+    if (!prProprio) {
+      auto* w = prCria();
+      w->CarregaCodigos(0);
+      prProprio.reset(w);
+    }
+    return prProprio.get();
+  };
+  const bool wComCST = (Trim(FCSTPISLay) != "#" && !Trim(FCSTPISLay).empty()) ||
+                       (Trim(FCSTCOFLay) != "#" && !Trim(FCSTCOFLay).empty());
+  TDAOFactory* wCSTCOF =
+      wComCST ? wRegistro(FDAOC425->GetDAOTTABCSTCOFExistentes(), FCSTCOFProprio,
+                          [] { return TOKA_BASE_TTABCSTCOFMGR::CreateMgr(nullptr, false); })
+              : nullptr;
+  TDAOFactory* wCSTPIS =
+      wComCST ? wRegistro(FDAOC425->GetDAOTTABCSTPISExistentes(), FCSTPISProprio,
+                          [] { return TOKA_BASE_TTABCSTPISMGR::CreateMgr(nullptr, false); })
+              : nullptr;
+  for (const TCST& c : {TCST{FCSTCOFLay, wCSTCOF, "BDCODCSTCOF", "BDCSTCOF", "BDDESCSTCOF"},
+                        TCST{FCSTPISLay, wCSTPIS, "BDCODCSTPIS", "BDCSTPIS", "BDDESCSTPIS"}}) {
     if (Trim(c.Texto) == "#" || !c.Registro) continue;
     if (!c.Registro->SearchKey(c.Txt, {Variant(Trim(c.Texto))})) continue;
     d.FieldByName(c.Cod).SetAsInteger(InteiroC425(*c.Registro, c.Cod));

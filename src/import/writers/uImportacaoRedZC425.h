@@ -28,6 +28,7 @@ namespace escrita {
 class TCADPRO_VINCMGR;
 class TEmpresasMGR;
 class TNCMMGR;
+class TDAOFactory;
 class TOKA_BASE_TCADMAQMRCMGR;
 class TOKA_BASE_TPLANOACOESTROCAMGR;
 class TOKA_EMP_TREDZC425PADRAOMGR;
@@ -139,6 +140,8 @@ protected:
   TNCMMGR* FDAONCM = nullptr;
   std::unique_ptr<TEmpresasMGR> FEmpresaPropria;
   std::unique_ptr<TNCMMGR> FNCMProprio;
+  // The PIS and COFINS situations the lines name, when the manager was handed no registry of them.
+  std::unique_ptr<TDAOFactory> FCSTPISProprio, FCSTCOFProprio;
 
   int FCodEmpLay = -1, FChaveLay = -1, FOrdemTotLay = -1, FNumTotLay = -1, FNCMPRODLay = 0, FCODCESTLay = -1,
       FCodCidLay = 0, FNatRecLay = -1, FCodNat = 0, FCodNatLay = 0, FOrdemC425 = 0;
