@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -176,6 +177,8 @@ protected:
   TOpcoesRegistro61 FOpcoes61;
   bool FInventario = true, FCadastro = true, FMRC = true;
   TOpcoesRegistro60 FOpcoes60{5102000, 5405000, 5933000, 0};
+  // Options the screen hands in besides the common ones.
+  std::function<void(TImportacaoSintegraMgr&)> FAntesExecutar;
 
   void SetUp() override {
     TExportacaoSintegraTeste::SetUp();
@@ -221,6 +224,7 @@ protected:
     FImp->SetOpcoesRegistro61(FOpcoes61);
     FImp->SetEditckMRC(b(FMRC));
     FImp->SetOpcoesRegistro60(FOpcoes60);
+    if (FAntesExecutar) FAntesExecutar(*FImp);
     FRevisao = false;
     FImp->Execute();
   }
@@ -1040,6 +1044,111 @@ TEST_F(ImportacaoSintegra, Register60GivesTheReadingsWithTheirMachinesRatesAndPe
     EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
     const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
     EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+  }
+}
+
+
+// Register 60I (an item of a coupon) as the layout places its fields: date, serial, model, COO,
+// item number, product code, quantity (3 decimals), unit value, ICMS base, tax situation, ICMS.
+std::string Linha60I(const std::string& prData, const std::string& prSerie, int prCOO, int prItem,
+                     const std::string& prCodigo, long long prQtd, long long prUnit, long long prBase,
+                     const std::string& prSit, long long prICMS) {
+  return "60I" + prData + Txt(prSerie, 20) + "2D" + Num(prCOO, 6) + Num(prItem, 3) + Txt(prCodigo, 14) + Num(prQtd, 13) +
+         Num(prUnit, 13) + Num(prBase, 12) + Txt(prSit, 4) + Num(prICMS, 12) + std::string(16, ' ');
+}
+
+// A company that keeps SPED profile A and records the product lines of its exits: the items of its
+// readings are C425 rows and each totaliser has its C490 row.
+class ImportacaoSintegra60I : public ImportacaoSintegra {
+protected:
+  bool FBruto = false;
+  void SetUp() override {
+    ImportacaoSintegra::SetUp();
+    for (const char* n : {"(5102000, 'VENDA DE MERCADORIA', 1)", "(5405000, 'VENDA COM ST', 2)",
+                          "(5933000, 'PRESTACAO DE SERVICO', 2)", "(5949000, 'OUTRA SAIDA', 2)"})
+      FBanco.Conexao().ExecSQL(std::string("update or insert into OKA_BASE_TNATOP (BDCODNAT, BDNOMENAT, "
+                                           "BDLANEMISENTASOUTRASNAT) values ") + n + " matching (BDCODNAT)");
+  }
+  void Perfil(int prConf, int prPerfil, const char* prLanProSai, const char* prGeraC490 = "FALSE") {
+    FBanco.Conexao().ExecSQL("update TEMPRESAS set BDCODCONFICMSSPED = " + std::to_string(prConf) +
+                             ", BDPERFILSPED = " + std::to_string(prPerfil) + ", BDGERAC490 = '" + prGeraC490 +
+                             "' where BDCODEMP = 12");
+    FBanco.Conexao().ExecSQL(std::string("update or insert into OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, "
+                                         "BDLANPROSAI) values (12, 202401, '") + prLanProSai +
+                             "') matching (BDCODEMP, BDREFERENCIA)");
+  }
+  void Confere() {
+    EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+    const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
+    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+  }
+};
+
+TEST_F(ImportacaoSintegra60I, ItemsBecomeC425RowsUnderTheirTotalisersAndEachTotaliserItsC490Row) {
+  Perfil(1, 1, "TRUE");
+  TLinha60M m;
+  m.Serie = "BE01";  // shorter than the field: the items still find their totalisers
+  m.Bruta = 28000;
+  const std::string d = m.Data, sr = m.Serie;
+  const std::vector<std::string> l = {Reg10(cEmpresa),
+                                      m.Texto(),
+                                      Linha60A(d, sr, "1700", 10000),
+                                      Linha60A(d, sr, "F", 15000),
+                                      Linha60A(d, sr, "N", 3000),
+                                      Linha60A(d, sr, "CANC", 500),
+                                      Linha60I(d, sr, 101, 1, "P1", 2000, 1000, 2000, "1700", 340),
+                                      Linha60I(d, sr, 102, 1, "P1", 1000, 1000, 1000, "1700", 170),
+                                      Linha60I(d, sr, 102, 2, "P2", 1000, 15000, 0, "F", 0),
+                                      "60i" + Linha60I(d, sr, 103, 1, "P3", 1000, 3000, 0, "N", 0).substr(3),
+                                      Linha60I(d, sr, 103, 2, "P4", 1000, 500, 0, "CANC", 0),
+                                      Linha60I(d, sr, 103, 3, "P4", 1000, 500, 0, "DESC", 0),
+                                      // A totaliser the reading does not have.
+                                      Linha60I(d, sr, 104, 1, "P5", 1000, 700, 0, "I", 0),
+                                      cReg90};
+  auto wBruto = std::make_unique<TComponent>(nullptr);
+  FConfirma = true;
+  // Without the gross-value option an item is worth its unit value; with it, quantity × unit value.
+  // The second run with the option stores the same rows again: the reading is replaced.
+  for (int wVez = 0; wVez < 3; ++wVez) {
+    SCOPED_TRACE(wVez);
+    const bool wGross = wVez > 0;
+    auto* b = new TCheckBox_Padrao_KVT(wBruto.get());
+    b->SetChecked(wGross);
+    // The box is handed in before the run, as the screen does.
+    FAntesExecutar = [b](TImportacaoSintegraMgr& i) { i.SetEditckVlrBruto60I(b); };
+    Importa(l);
+    ASSERT_FALSE(FImp->GetRecusado()) << UltimoDialogo();
+    EXPECT_TRUE(FRetidas.empty()) << FRetidas.front();
+    const auto a = FImp->GetInconsistencias()->LinhasExibicao();
+    EXPECT_EQ(std::count_if(a.begin(), a.end(),
+                            [](const std::string& t) {
+                              return t.find("Registro 60I na linha 13, produto P5: o totalizador \"I\" não consta dos "
+                                            "registros 60A da redução; o item foi lançado na natureza 5102000.") !=
+                                     std::string::npos;
+                            }),
+              1);
+    const std::string p1 = wGross ? "3000" : "2000";
+    // By rate: under the reading's 17 % row, P1's two lines added up.
+    EXPECT_EQ(Linhas(FBanco, "select c.BDORDEMICMS, c.BDORDEMTOT, c.BDNUMTOT, cast(c.BDQTDACU * 1000 as bigint), "
+                             "cast(c.BDVLRACU * 100 as bigint), cast(c.BDALIQTOT * 100 as bigint), c.BDCODNAT "
+                             "from OKA_EMP_TREDZC425ALIQ c where c.BDCODEMP = 12"),
+              (std::vector<std::string>{"1 1 1 3000 " + p1 + " 1700 5102000"}));
+    // By totaliser: ST, not taxed and the stray exempt item, each with its totaliser's nature.
+    EXPECT_EQ(Linhas(FBanco, "select c.BDORDEMTOT, cast(c.BDQTDACU * 1000 as bigint), "
+                             "cast(c.BDVLRACU * 100 as bigint), c.BDCODNAT from OKA_EMP_TREDZC425 c "
+                             "where c.BDCODEMP = 12 order by c.BDORDEMTOT"),
+              (std::vector<std::string>{"5 1000 15000 5405000", "6 1000 700 5102000", "7 1000 3000 5102000"}));
+    // One analytic row a totaliser, with its tax situation, nature and amounts.
+    EXPECT_EQ(Linhas(FBanco, "select c.BDORDEMTOT, s.BDCSTICMS, c.BDCODNAT, cast(c.BDVLROPER * 100 as bigint), "
+                             "cast(c.BDBASEICMS * 100 as bigint), cast(c.BDALIQTOT * 100 as bigint), "
+                             "cast(c.BDVLRICMS * 100 as bigint) from OKA_EMP_TREDZC490 c join OKA_BASE_TTABCSTICMS s "
+                             "on s.BDCODCSTICMS = c.BDCODCSTICMS where c.BDCODEMP = 12 order by c.BDORDEMTOT"),
+              (std::vector<std::string>{"1 000 5102000 10000 10000 1700 1700", "2 060 5405000 15000 0 0 0",
+                                        "3 041 5102000 3000 0 0 0"}));
+    // Register 60I rows are not written for this company.
+    EXPECT_EQ(Conta("select count(*) from OKA_EMP_TREDZ60I where BDCODEMP = 12"), 0);
+    EXPECT_EQ(Conta("select count(*) from OKA_EMP_TREDZ where BDCODEMP = 12"), 1);
+    Confere();
   }
 }
 
