@@ -26,6 +26,7 @@
 #include "import/stock/uMovimentosBloco1DBMGR.h"
 #include "core/uTCADPRO_VINCDBMGR.h"
 #include "platform/kvt/PackagesUtil.h"
+#include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "platform/vcl/CheckBox_Padrao_KVT.h"
 #include "platform/rtl/StrUtils.h"
 #include "support/ConferenciaLivros.h"
@@ -1148,6 +1149,81 @@ TEST_F(ImportacaoSintegra60I, ItemsBecomeC425RowsUnderTheirTotalisersAndEachTota
     // Register 60I rows are not written for this company.
     EXPECT_EQ(Conta("select count(*) from OKA_EMP_TREDZ60I where BDCODEMP = 12"), 0);
     EXPECT_EQ(Conta("select count(*) from OKA_EMP_TREDZ where BDCODEMP = 12"), 1);
+    Confere();
+  }
+}
+
+
+// A company whose C490 rows come from its C425 rows: an item an exchange plan gives another nature
+// leaves the per-CFOP line of its totaliser for the line of its new nature; without that parameter
+// the lines stay as the totalisers made them.
+TEST_F(ImportacaoSintegra60I, AnItemAPlanGivesAnotherNatureMovesToTheLineOfThatNature) {
+  FBanco.Conexao().ExecSQL("insert into OKA_EMP_TPLANOTROCA (BDCODEMP, BDCODPLATROCA, BDREFINI, BDORDEM) values "
+                           "(12, 9, 202401, 1)");
+  // Items of 40.00 (P2), 30.00 (P3) and 20.00 (P4) are other exits (nature 5949); no line of the
+  // reading has those values.
+  TComponent wDono(nullptr);
+  int wChave = 0;
+  for (const int c : {40, 30, 20}) {
+    auto* m = TOKA_BASE_TPLANOACOESTROCAMGR::CreateMgr(&wDono, true, false);
+    m->CommandText("select * from OKA_BASE_TPLANOACOESTROCA where 1 = 0");
+    m->Append();
+    m->SetCODPLATROCA(9);
+    m->SetCHAVE(++wChave);
+    m->SetTIPOLAN(tltRedZ);
+    m->FieldByName("BDVLRIGUALA").SetAsCurrency(Currency(c));
+    m->FieldByName("BDCODNATLANCACAO").SetAsInteger(5949000);
+    m->AtualizaQtdFiltro();
+    m->Post();
+  }
+  TLinha60M m;
+  m.Bruta = 15000;
+  const std::string d = m.Data, sr = m.Serie;
+  const std::vector<std::string> l = {Reg10(cEmpresa),
+                                      m.Texto(),
+                                      Linha60A(d, sr, "1700", 10000),
+                                      Linha60A(d, sr, "F", 5000),
+                                      Linha60I(d, sr, 101, 1, "P1", 1000, 6000, 6000, "1700", 1020),
+                                      Linha60I(d, sr, 101, 2, "P2", 1000, 4000, 4000, "1700", 680),
+                                      Linha60I(d, sr, 102, 1, "P3", 1000, 3000, 0, "F", 0),
+                                      Linha60I(d, sr, 102, 2, "P4", 1000, 2000, 0, "F", 0),
+                                      cReg90};
+  auto wBox = std::make_unique<TCheckBox_Padrao_KVT>(nullptr);
+  FAntesExecutar = [&](TImportacaoSintegraMgr& i) { i.SetEditckVlrBruto60I(wBox.get()); };
+  FConfirma = true;
+  struct TCaso {
+    const char* GeraC490;
+    std::vector<std::string> Linhas;  // order, nature, accounting value, base, rate, ICMS, exempt, other
+  };
+  const TCaso cCasos[] = {
+      // P2 leaves the 17 % line (value, base and ICMS; its exempt amount recomputed) for a new line of
+      // 5949 at 17 %; P3 and P4 empty the ST line, which goes, and join the line of 5949, whose other
+      // amount takes them.
+      {"TRUE", {"1 5102000 6000 6000 1700 1020 0 -", "3 5949000 9000 4000 1700 680 - 5000"}},
+      {"FALSE", {"1 5102000 10000 10000 1700 1700 - -", "2 5405000 5000 - - - - 5000"}},
+  };
+  for (const TCaso& k : cCasos) {
+    SCOPED_TRACE(k.GeraC490);
+    Perfil(1, 1, "TRUE", k.GeraC490);
+    Importa(l);
+    ASSERT_FALSE(FImp->GetRecusado()) << UltimoDialogo();
+    EXPECT_TRUE(FRetidas.empty()) << FRetidas.front();
+    EXPECT_EQ(Linhas(FBanco, "select v.BDORDEMVARCFOP, v.BDCODNAT, cast(v.BDVLRCONTAB * 100 as bigint), "
+                             "cast(v.BDBASEICMS * 100 as bigint), cast(v.BDALIQICMS * 100 as bigint), "
+                             "cast(v.BDVLRICMS * 100 as bigint), cast(v.BDISENTASICMS * 100 as bigint), "
+                             "cast(v.BDOUTRASICMS * 100 as bigint) from OKA_EMP_TREDZVARCFOP v where "
+                             "v.BDCODEMP = 12 order by v.BDORDEMVARCFOP"),
+              k.Linhas);
+    // The plan gave both items their nature in either case.
+    EXPECT_EQ(Linhas(FBanco, "select c.BDCODNAT, count(*) from (select BDCODNAT from OKA_EMP_TREDZC425 where "
+                             "BDCODEMP = 12 union all select BDCODNAT from OKA_EMP_TREDZC425ALIQ where BDCODEMP = 12) c "
+                             "group by 1 order by 1"),
+              (std::vector<std::string>{"5102000 1", "5949000 3"}));
+    // No Simples Nacional row outlives its line.
+    EXPECT_EQ(Conta("select count(*) from OKA_EMP_TREDZSN s where s.BDCODEMP = 12 and not exists (select 1 from "
+                    "OKA_EMP_TREDZVARCFOP v where v.BDCODEMP = s.BDCODEMP and v.BDCHAVE = s.BDCHAVE and "
+                    "v.BDORDEMVARCFOP = s.BDORDEMVARCFOP)"),
+              0);
     Confere();
   }
 }
