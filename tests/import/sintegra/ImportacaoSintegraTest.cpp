@@ -1228,5 +1228,79 @@ TEST_F(ImportacaoSintegra60I, AnItemAPlanGivesAnotherNatureMovesToTheLineOfThatN
   }
 }
 
+
+// A Simples Nacional company that does not import its ICMS values: its rate totalisers are not
+// taxed; each totaliser keeps its analytic row, also one whose amounts joined a line of the reading.
+// A company without SPED profile A gets its items as register 60I rows.
+TEST_F(ImportacaoSintegra60I, SimplesNacionalRatesAreNotTaxedAndOtherCompaniesGet60IRows) {
+  TLinha60M m;
+  m.Bruta = 13000;
+  TLinha60M m2 = m;
+  m2.Data = "20240306";
+  m2.Bruta = 3000;
+  m2.CRZ = 41;
+  const std::string d = m.Data, sr = m.Serie;
+  const std::vector<std::string> l = {Reg10(cEmpresa),
+                                      m.Texto(),
+                                      Linha60A(d, sr, "1700", 10000),
+                                      Linha60A(d, sr, "I", 2000),
+                                      Linha60A(d, sr, "N", 1000),
+                                      Linha60I(d, sr, 101, 1, "P1", 2000, 5000, 10000, "1700", 1700),
+                                      Linha60I(d, sr, 101, 2, "P2", 1000, 2000, 0, "I", 0),
+                                      Linha60I(d, sr, 102, 1, "P3", 1500, 1000, 0, "N", 0),
+                                      Linha60I(d, sr, 102, 2, "P3", 1000, 100, 0, "CANC", 0),
+                                      // A reading of exempt and not-taxed sales only: both on one line.
+                                      m2.Texto(),
+                                      Linha60A(m2.Data, sr, "I", 2000),
+                                      Linha60A(m2.Data, sr, "N", 1000),
+                                      cReg90};
+  auto wBox = std::make_unique<TCheckBox_Padrao_KVT>(nullptr);
+  FAntesExecutar = [&](TImportacaoSintegraMgr& i) { i.SetEditckVlrBruto60I(wBox.get()); };
+  FConfirma = true;
+  FBanco.Conexao().ExecSQL("update TEMPRESAS set BDCODENQFED = 1, BDIMPORTARVALORESICMSSN = 'FALSE' where BDCODEMP = 12");
+  Perfil(1, 1, "TRUE");
+  Importa(l);
+  ASSERT_FALSE(FImp->GetRecusado()) << UltimoDialogo();
+  EXPECT_TRUE(FRetidas.empty()) << FRetidas.front();
+  EXPECT_EQ(Linhas(FBanco, "select cast(BDNAOINCIDICMS * 100 as bigint), cast(BDISENTASICMS * 100 as bigint) from "
+                           "OKA_EMP_TREDZ where BDCODEMP = 12 order by BDDATAREDZ"),
+            (std::vector<std::string>{"11000 2000", "1000 2000"}));
+  EXPECT_EQ(Conta("select count(*) from OKA_EMP_TREDZVARALIQ where BDCODEMP = 12"), 0);
+  EXPECT_EQ(Linhas(FBanco, "select v.BDCODNAT, cast(v.BDVLRCONTAB * 100 as bigint), cast(v.BDBASEICMS * 100 as bigint), "
+                           "cast(v.BDISENTASICMS * 100 as bigint), cast(v.BDOUTRASICMS * 100 as bigint) from "
+                           "OKA_EMP_TREDZVARCFOP v join OKA_EMP_TREDZ z on z.BDCODEMP = v.BDCODEMP and z.BDCHAVE = "
+                           "v.BDCHAVE where v.BDCODEMP = 12 order by z.BDDATAREDZ"),
+            (std::vector<std::string>{"5102000 13000 - 2000 11000", "5102000 3000 - 2000 1000"}));
+  EXPECT_EQ(Linhas(FBanco, "select cast(z.BDDATAREDZ as varchar(10)), c.BDORDEMTOT, s.BDCSTICMS, c.BDCODNAT, "
+                           "cast(c.BDVLROPER * 100 as bigint) from OKA_EMP_TREDZC490 c join OKA_BASE_TTABCSTICMS s on "
+                           "s.BDCODCSTICMS = c.BDCODCSTICMS join OKA_EMP_TREDZ z on z.BDCODEMP = c.BDCODEMP and "
+                           "z.BDCHAVE = c.BDCHAVE where c.BDCODEMP = 12 order by c.BDORDEMTOT"),
+            (std::vector<std::string>{"2024-03-05 1 041 5102000 10000", "2024-03-05 2 040 5102000 2000",
+                                      "2024-03-05 3 041 5102000 1000", "2024-03-06 4 040 5102000 2000",
+                                      "2024-03-06 5 041 5102000 1000"}));
+  // The rate item is a not-taxed item.
+  EXPECT_EQ(Linhas(FBanco, "select c.BDORDEMTOT, cast(c.BDVLRACU * 100 as bigint) from OKA_EMP_TREDZC425 c "
+                           "where c.BDCODEMP = 12 order by c.BDORDEMTOT, c.BDORDEMC425"),
+            (std::vector<std::string>{"6 2000", "7 5000", "7 1000"}));
+  Confere();
+
+  // SPED configured, profile B: register 60I rows, with the CST of their tax situation.
+  FBanco.Conexao().ExecSQL("update TEMPRESAS set BDCODENQFED = null where BDCODEMP = 12");
+  Perfil(1, 2, "FALSE");
+  Importa(l);
+  ASSERT_FALSE(FImp->GetRecusado()) << UltimoDialogo();
+  EXPECT_TRUE(FRetidas.empty()) << FRetidas.front();
+  EXPECT_EQ(Linhas(FBanco, "select i.BDNUMCOO, s.BDCSTICMS, cast(i.BDQUANTIDADE * 1000 as bigint), "
+                           "cast(i.BDVALORUNITARIO * 100 as bigint), cast(i.BDBASECALCICMS * 100 as bigint), "
+                           "cast(i.BDALIQICMS * 100 as bigint), cast(i.BDVLRICMS * 100 as bigint) from OKA_EMP_TREDZ60I i "
+                           "join OKA_BASE_TTABCSTICMS s on s.BDCODCSTICMS = i.BDCODCSTICMS where i.BDCODEMP = 12 "
+                           "order by i.BDORDEM60I"),
+            (std::vector<std::string>{"101 000 2000 5000 10000 1700 1700", "101 040 1000 2000 0 0 0",
+                                      "102 041 1500 1000 0 0 0", "102 000 1000 100 0 0 0"}));
+  EXPECT_EQ(Conta("select count(*) from OKA_EMP_TREDZC425 where BDCODEMP = 12"), 0);
+  EXPECT_EQ(Conta("select count(*) from OKA_EMP_TREDZ where BDCODEMP = 12"), 2);
+  Confere();
+}
+
 }  // namespace ImportacaoSintegraTest_
 }  // namespace escrita
