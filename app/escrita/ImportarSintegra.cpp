@@ -178,8 +178,11 @@ int Executa(const TValoresOpcoes& prOpcoes) {
   }
   if (w->FImportacaoVazia && !w->GetRecusado() && w->GetNotasJaGravadas() == 0)
     std::cout << "Não há dados a serem importados! (" << wArquivos.front() << ")\n";
+  // The readings go to the review beside the documents: they are counted apart.
+  const std::string wMais = wReducoes && wGravou ? "; reduções Z: " + std::to_string(w->GetLeiturasLidas()) : std::string();
   const int wSaida = importar::ResumoImportacao(w->GetInconsistencias(), RecusadoSintegra,
-                                                static_cast<size_t>(w->GetLinhasLidas()), wDocumentos, "Linhas lidas");
+                                                static_cast<size_t>(w->GetLinhasLidas()), wDocumentos, "Linhas lidas",
+                                                wMais);
   for (const std::string& l : wRetidas) std::cout << l << "\n";
   return w->GetRecusado() ? cSaidaErro : wSaida;
 }

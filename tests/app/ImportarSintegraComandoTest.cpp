@@ -374,6 +374,10 @@ TEST_F(ImportarSintegraReducoes, ReadingsAndInventoryComeBackAsTheyWent) {
   Naturezas(FDestino);
   std::string s;
   ASSERT_EQ(ImportaEm(FOrigem, FArquivo, s), 0) << s;
+  EXPECT_NE(s.find("Linhas lidas: 12; documentos importados: 0; já gravados: 0; inconsistentes: 0; recusados: 0; "
+                   "reduções Z: 2\n"),
+            std::string::npos)
+      << s;
   ConfereLivros(FOrigem);
   EXPECT_EQ(Valor(FOrigem, "select count(*) from OKA_EMP_TREDZ where BDCODEMP = 1"), 2);
   const std::string e1 = Exporta(FOrigem, "e1");

@@ -516,7 +516,7 @@ void TImportacaoSintegraMgr::Execute() {
   FDescTot.clear();
   FCstIcms.clear();
   FLeitura60M = false;
-  FCFOP = FOrdemC490 = FChaveAntVariasCFOPS = 0;
+  FCFOP = FOrdemC490 = FChaveAntVariasCFOPS = FLeiturasLidas = 0;
   FListaRegistro60M.clear();
   FDadosRegistro75.clear();
   FBaseICMS = FVlrContab = FRedBCICMS = FAliqICMS = FVlrICMS = FIsentasICMS = FOutrasICMS = Currency();
@@ -1774,6 +1774,7 @@ void TImportacaoSintegraMgr::SetRegistro60M(const std::string& prLinha) {
   if (wGravada > 0)
     if (TField* f = z->FindField("BDEDITCHAVE")) f->SetAsInteger(wGravada);
   z->Post();
+  ++FLeiturasLidas;
   // The first reading of each machine gives its initial grand total.
   auto i = g.FPrimeiras.find(wOrdem);
   if (i == g.FPrimeiras.end() || wData < i->second.Data) g.FPrimeiras[wOrdem] = {wAlt == 1, wData, wGT - wBruta};

@@ -175,6 +175,8 @@ public:
   // The totalisers of the run's readings by key (date, serial and code), and the C490 rows written.
   const std::map<std::string, TObjC425>& GetListaRegistro60M() const { return FListaRegistro60M; }
   int GetOrdemC490() const { return FOrdemC490; }
+  // Readings (60M lines inside the period) staged by the run.
+  int GetLeiturasLidas() const { return FLeiturasLidas; }
   // The file holds register 74 (set before the lines are read).
   bool GetExisteReg74() const { return FExisteReg74; }
   // Inventory rows whose quantity 0 was stored as 1 (the unit value is then the line's total).
@@ -289,7 +291,7 @@ private:
   std::string FDescTot, FCstIcms;
   // The C425 and C490 state: the nature of the current item's totaliser, the C490 rows of the run,
   // the totalisers by key, the company parameters, the reading of the last move between lines.
-  int FCFOP = 0, FOrdemC490 = 0, FChaveAntVariasCFOPS = 0;
+  int FCFOP = 0, FOrdemC490 = 0, FChaveAntVariasCFOPS = 0, FLeiturasLidas = 0;
   std::map<std::string, TObjC425> FListaRegistro60M;
   bool FLanProSai = false, FGeraC490 = false;
   int FCodConfICMSSped = 0, FPerfilSped = 0, FLanBCICMSIseOut = 0;

@@ -22,6 +22,8 @@
 #include "entries/items/uLancamentoItemSaidaDB.h"
 #include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "import/sintegra/ExportacaoSintegraTeste.h"
+#include "import/sintegra/uDadosInicializacaoSintegraReg60DBMGR.h"
+#include "import/sintegra/uDadosInicializacaoSintegraReg61DBMGR.h"
 #include "import/sintegra/uImportacaoSintegraDBMgr.h"
 #include "import/stock/uMovimentosBloco1DBMGR.h"
 #include "core/uTCADPRO_VINCDBMGR.h"
@@ -1300,6 +1302,46 @@ TEST_F(ImportacaoSintegra60I, SimplesNacionalRatesAreNotTaxedAndOtherCompaniesGe
   EXPECT_EQ(Conta("select count(*) from OKA_EMP_TREDZC425 where BDCODEMP = 12"), 0);
   EXPECT_EQ(Conta("select count(*) from OKA_EMP_TREDZ where BDCODEMP = 12"), 2);
   Confere();
+}
+
+
+// The option records of registers 60 and 61 open their host forms with themselves as the only
+// object; what the form sets comes back, and a host without the form raises instead of waiting.
+TEST(OpcoesSintegra, TheOptionRecordsOpenTheirHostFormsAndGiveBackWhatTheFormSet) {
+  TComponent wDono(nullptr);
+  TPackagesUtil::RegistraTela("TfrDadosInicializacaoSintegraReg60", [](const TPedidoTela& p) {
+    ASSERT_EQ(p.FObjetos.size(), 1u);
+    auto* r = static_cast<TDadosInicializacaoSintegraReg60MGR*>(p.FObjetos.front().FObjeto);
+    r->SetCodNat(5102000);
+    r->SetCodNatST(5405000);
+    r->SetCondPgto(1);
+    r->SetRetorno(true);
+  });
+  TPackagesUtil::RegistraTela("TfrDadosInicializacaoSintegraReg61", [](const TPedidoTela& p) {
+    ASSERT_EQ(p.FObjetos.size(), 1u);
+    auto* r = static_cast<TDadosInicializacaoSintegraReg61MGR*>(p.FObjetos.front().FObjeto);
+    r->SetCodTer(900);
+    r->SetCNPJTer("98.765.432/0001-98");
+    r->SetCodNat(5102000);
+  });
+  TDadosInicializacaoSintegraReg60MGR r60;
+  EXPECT_TRUE(r60.Show(&wDono));
+  EXPECT_EQ(r60.GetCodNat(), 5102000);
+  EXPECT_EQ(r60.GetCodNatST(), 5405000);
+  EXPECT_EQ(r60.GetCondPgto(), 1);
+  // A form closed without confirming gives its values back with Retorno false.
+  TDadosInicializacaoSintegraReg61MGR r61;
+  EXPECT_FALSE(r61.Show(&wDono));
+  EXPECT_EQ(r61.GetCodTer(), 900);
+  EXPECT_EQ(r61.GetCNPJTer(), "98.765.432/0001-98");
+  TPackagesUtil::RemoveTela("TfrDadosInicializacaoSintegraReg60");
+  TPackagesUtil::RemoveTela("TfrDadosInicializacaoSintegraReg61");
+  try {
+    r60.Show(&wDono);
+    ADD_FAILURE() << "sem a tela, Show não levantou";
+  } catch (const std::exception& e) {
+    EXPECT_NE(std::string(e.what()).find("TfrDadosInicializacaoSintegraReg60"), std::string::npos) << e.what();
+  }
 }
 
 }  // namespace ImportacaoSintegraTest_
