@@ -54,6 +54,7 @@
 #include "platform/kvt/StatusProcesso.h"
 #include "platform/kvt/VerificaoNotasCanceladas.h"
 #include "platform/kvt/String_KVT.h"
+#include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/ImportacaoCadProdutos.h"
 #include "platform/kvt/dao/TERCEIRO_REFMGR.h"
@@ -1965,6 +1966,7 @@ void TImportacaoSintegraMgr::SetDadosVarCFOP(Currency prAliqICMS) {
     w.SetVLRCONTAB_Lay(FVlrContab);
     if (prAliqICMS >= Currency()) w.SetALIQICMSFiltro(prAliqICMS);
     w.SetBASEISS_Lay(FReducaoZDAO->FN("BDISSQN").AsCurrency());
+    SetDadosTelaVarCFOP();
     // The writer adds the amounts to the reading's line of the nature when it has one: the order is
     // taken only by a new line.
     const int wAntes = L->RecordCount();
@@ -1985,6 +1987,13 @@ void TImportacaoSintegraMgr::SetDadosVarCFOP(Currency prAliqICMS) {
     s.SetCodNatLay(L->FN("BDCODNAT").AsInteger());
     s.SetRegistro(true, false);
   }
+}
+
+void TImportacaoSintegraMgr::SetDadosTelaVarCFOP() {
+  TImportacaoRedZVARCFOP& w = FGravadores60->FVarCFOP;
+  if (FEditCODTER && FEditCODTER->GetCodigo() > 0) w.SetCODTER_Lay(FEditCODTER->GetCodigo());
+  if (FEditCODOBS && FEditCODOBS->GetCodigo() > 0) w.SetCODOBS_Lay(FEditCODOBS->GetCodigo());
+  if (FEditOBSERVACAO && !Trim(FEditOBSERVACAO->Text()).empty()) w.SetOBSERVACAO_Lay(Trim(FEditOBSERVACAO->Text()));
 }
 
 void TImportacaoSintegraMgr::SetGTInicialMRC() {
@@ -2251,6 +2260,8 @@ void TImportacaoSintegraMgr::SetVariasCFOPS(TImportacaoRedZC425Padrao* prImporta
   if (wTemVlr) w.SetVLRICMS_Lay(wVlr);
   else w.SetVLRISS_Lay(wVlrISS);
   w.SetVLRCONTAB_Lay(wAcu);
+  SetDadosTelaVarCFOP();
+  // The observation is stored as given.
   w.SetModObsNoFinal(true);
   w.SetRegistro();
   if (g.FSimples.GetDAORedZSimplesNacional() && !L->IsEmpty()) {

@@ -49,6 +49,8 @@ class TOKA_EMP_TREDZMGR;
 class TOKA_BASE_TCADMAQMRCMGR;
 class TEmpresasMGR;
 class TImportacaoRedZC425Padrao;
+class TEdit;
+class TEdit_Codigo_Search_KVT;
 
 // The natures of the Redução Z readings of register 60 (rates, exempt and not taxed; ST; ISS) and
 // the payment condition of their per-CFOP lines. The three natures are needed by a file with
@@ -118,6 +120,10 @@ public:
   // The cash-register readings (register 60) and their options.
   void SetEditckMRC(TCheckBox_Padrao_KVT* p) { FEditckMRC = p; }
   void SetOpcoesRegistro60(const TOpcoesRegistro60& p) { FOpcoes60 = p; }
+  // The participant, observation code and observation text of the readings' per-CFOP lines.
+  void SetEditCodTer(TEdit_Codigo_Search_KVT* p) { FEditCODTER = p; }
+  void SetEditCODOBS(TEdit_Codigo_Search_KVT* p) { FEditCODOBS = p; }
+  void SetEditOBSERVACAO(TEdit* p) { FEditOBSERVACAO = p; }
   // The value of an item of a reading (60I) is its quantity times its unit value.
   void SetEditckVlrBruto60I(TCheckBox_Padrao_KVT* p) { FEditckVlrBruto60I = p; }
   // The run's progress frame (not owned).
@@ -296,6 +302,11 @@ private:
   bool FLanProSai = false, FGeraC490 = false;
   int FCodConfICMSSped = 0, FPerfilSped = 0, FLanBCICMSIseOut = 0;
   TCheckBox_Padrao_KVT* FEditckVlrBruto60I = nullptr;
+  TEdit_Codigo_Search_KVT* FEditCODTER = nullptr;
+  TEdit_Codigo_Search_KVT* FEditCODOBS = nullptr;
+  TEdit* FEditOBSERVACAO = nullptr;
+  // The participant, observation and text of a new per-CFOP line, from the screen.
+  void SetDadosTelaVarCFOP();
   // Description and NCM of the products register 75 brought, by file code.
   std::map<std::string, std::pair<std::string, int>> FDadosRegistro75;
   Currency FBaseICMS, FVlrContab, FRedBCICMS, FAliqICMS, FVlrICMS, FIsentasICMS, FOutrasICMS;

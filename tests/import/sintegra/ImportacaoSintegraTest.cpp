@@ -28,6 +28,8 @@
 #include "import/stock/uMovimentosBloco1DBMGR.h"
 #include "core/uTCADPRO_VINCDBMGR.h"
 #include "platform/kvt/PackagesUtil.h"
+#include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
+#include "platform/vcl/StdCtrls.h"
 #include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "platform/vcl/CheckBox_Padrao_KVT.h"
 #include "platform/rtl/StrUtils.h"
@@ -1089,6 +1091,7 @@ protected:
 
 TEST_F(ImportacaoSintegra60I, ItemsBecomeC425RowsUnderTheirTotalisersAndEachTotaliserItsC490Row) {
   Perfil(1, 1, "TRUE");
+  RegistraParticipante(900, 42);
   TLinha60M m;
   m.Serie = "BE01";  // shorter than the field: the items still find their totalisers
   m.Bruta = 28000;
@@ -1117,8 +1120,17 @@ TEST_F(ImportacaoSintegra60I, ItemsBecomeC425RowsUnderTheirTotalisersAndEachTota
     const bool wGross = wVez > 0;
     auto* b = new TCheckBox_Padrao_KVT(wBruto.get());
     b->SetChecked(wGross);
-    // The box is handed in before the run, as the screen does.
-    FAntesExecutar = [b](TImportacaoSintegraMgr& i) { i.SetEditckVlrBruto60I(b); };
+    // The box is handed in before the run, as the screen does, with the participant and the
+    // observation of the per-CFOP lines.
+    auto* t = new TEdit_Codigo_Search_KVT(wBruto.get());
+    t->SetValor(900);
+    auto* o = new TEdit(wBruto.get());
+    o->SetText("  Vendas do ECF  ");
+    FAntesExecutar = [b, t, o](TImportacaoSintegraMgr& i) {
+      i.SetEditckVlrBruto60I(b);
+      i.SetEditCodTer(t);
+      i.SetEditOBSERVACAO(o);
+    };
     Importa(l);
     ASSERT_FALSE(FImp->GetRecusado()) << UltimoDialogo();
     EXPECT_TRUE(FRetidas.empty()) << FRetidas.front();
@@ -1148,6 +1160,9 @@ TEST_F(ImportacaoSintegra60I, ItemsBecomeC425RowsUnderTheirTotalisersAndEachTota
                              "on s.BDCODCSTICMS = c.BDCODCSTICMS where c.BDCODEMP = 12 order by c.BDORDEMTOT"),
               (std::vector<std::string>{"1 000 5102000 10000 10000 1700 1700", "2 060 5405000 15000 0 0 0",
                                         "3 041 5102000 3000 0 0 0"}));
+    EXPECT_EQ(Linhas(FBanco, "select distinct v.BDCODTER, trim(v.BDOBSERVACAO) from OKA_EMP_TREDZVARCFOP v where "
+                             "v.BDCODEMP = 12"),
+              (std::vector<std::string>{"900 Vendas do ECF"}));
     // Register 60I rows are not written for this company.
     EXPECT_EQ(Conta("select count(*) from OKA_EMP_TREDZ60I where BDCODEMP = 12"), 0);
     EXPECT_EQ(Conta("select count(*) from OKA_EMP_TREDZ where BDCODEMP = 12"), 1);
