@@ -520,6 +520,7 @@ void TImportacaoSintegraMgr::Execute() {
   FCFOP = FOrdemC490 = FChaveAntVariasCFOPS = FLeiturasLidas = 0;
   FListaRegistro60M.clear();
   FDadosRegistro75.clear();
+  FProdutosGravados60.clear();
   FBaseICMS = FVlrContab = FRedBCICMS = FAliqICMS = FVlrICMS = FIsentasICMS = FOutrasICMS = Currency();
   FImportacaoVazia = true;
   TImportacao_EmpresaDataIniFim_Torvane_MGR::Execute();
@@ -2091,14 +2092,17 @@ void TImportacaoSintegraMgr::SetRegistro60I(const std::string& prLinha) {
 namespace uImportacaoSintegraReg60_ {
 
 // The registry's product of a file code, when the database has it (the run's new products get their
-// codes only at the confirmation).
-int ProdutoGravado(int prCodEmp, const std::string& prCodigo) {
+// codes only at the confirmation); each code is asked once a run.
+int ProdutoGravado(int prCodEmp, const std::string& prCodigo, std::map<std::string, int>& prCache) {
   if (prCodigo.empty()) return 0;
+  if (const auto it = prCache.find(prCodigo); it != prCache.end()) return it->second;
+  int& w = prCache[prCodigo];
   TTextoSQL q("SELECT FIRST 1 BDCODPROD FROM TCADPRO_VINC WHERE BDCODEMP = ");
   q << prCodEmp << " AND BDCODSAIDA = ";
   q.Literal(prCodigo);
   const Variant v = TConexaoBanco::Atual().ValorSQL(q.Texto());
-  return v.IsNull() ? 0 : static_cast<int>(v.AsInt64Def());
+  w = v.IsNull() ? 0 : static_cast<int>(v.AsInt64Def());
+  return w;
 }
 
 }  // namespace uImportacaoSintegraReg60_
@@ -2107,7 +2111,8 @@ namespace {
 
 // What the C425 writers of both kinds take from a 60I line.
 void DadosItem60I(TImportacaoRedZC425Padrao& w, const std::string& prLinha, bool prBruto, int prCodEmp,
-                  const std::map<std::string, std::pair<std::string, int>>& prRegistro75) {
+                  const std::map<std::string, std::pair<std::string, int>>& prRegistro75,
+                  std::map<std::string, int>& prGravados) {
   using M = TImportacaoSintegraMgr;
   const double wQtd = uImportacaoSintegraDBMgr_::Quantidade(M::GetCampoTXT(prLinha, 57, 69));
   const Currency wUnit = uImportacaoSintegraDBMgr_::Valor(M::GetCampoTXT(prLinha, 70, 82));
@@ -2115,7 +2120,8 @@ void DadosItem60I(TImportacaoRedZC425Padrao& w, const std::string& prLinha, bool
   w.SetVlrAcuLay(prBruto ? RoundCurrency(wUnit * Currency(wQtd), 4) : wUnit);
   const std::string wCodigo = M::GetCampoTXT(prLinha, 43, 56);
   w.SetCodProdArqLay(wCodigo);
-  if (const int p = uImportacaoSintegraReg60_::ProdutoGravado(prCodEmp, wCodigo); p > 0) w.SetCodProdLay(p);
+  if (const int p = uImportacaoSintegraReg60_::ProdutoGravado(prCodEmp, wCodigo, prGravados); p > 0)
+    w.SetCodProdLay(p);
   if (const auto it = prRegistro75.find(wCodigo); it != prRegistro75.end()) {
     w.SetDescProd(it->second.first);
     if (it->second.second > 0) w.SetNCMPRODLay(it->second.second);
@@ -2138,7 +2144,7 @@ void TImportacaoSintegraMgr::SetDadosC425(const std::string& prLinha) {
   w.SetOrdemTotLay(FOrdemTot);
   if (FNumTotC425 > 0) w.SetNumTotLay(FNumTotC425);
   w.SetDescTotLay(FDescTot);
-  DadosItem60I(w, prLinha, FEditckVlrBruto60I->GetChecked(), FCodEmp, FDadosRegistro75);
+  DadosItem60I(w, prLinha, FEditckVlrBruto60I->GetChecked(), FCodEmp, FDadosRegistro75, FProdutosGravados60);
   w.SetCodNat(FCFOP);
   w.SetRegistro();
   if (FGeraC490) SetVariasCFOPS(&w, w.GetDAOC425());
@@ -2156,7 +2162,7 @@ void TImportacaoSintegraMgr::SetDadosC425Aliq(const std::string& prLinha, int pr
   w.SetBaseICMSLay(Valor(GetCampoTXT(prLinha, 83, 94)));
   w.SetVlrICMSLay(Valor(GetCampoTXT(prLinha, 99, 110)));
   w.SetAliqICMSVarAliqLay(uImportacaoSintegraReg60_::Aliquota60(GetCampoTXT(prLinha, 95, 98)));
-  DadosItem60I(w, prLinha, FEditckVlrBruto60I->GetChecked(), FCodEmp, FDadosRegistro75);
+  DadosItem60I(w, prLinha, FEditckVlrBruto60I->GetChecked(), FCodEmp, FDadosRegistro75, FProdutosGravados60);
   w.SetCodNat(FCFOP);
   w.SetRegistro();
   if (FGeraC490) SetVariasCFOPS(&w, w.GetDAOC425());

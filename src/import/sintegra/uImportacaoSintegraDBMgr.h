@@ -309,6 +309,8 @@ private:
   void SetDadosTelaVarCFOP();
   // Description and NCM of the products register 75 brought, by file code.
   std::map<std::string, std::pair<std::string, int>> FDadosRegistro75;
+  // The stored products of the file codes of 60I items (0: none), asked once a run.
+  std::map<std::string, int> FProdutosGravados60;
   Currency FBaseICMS, FVlrContab, FRedBCICMS, FAliqICMS, FVlrICMS, FIsentasICMS, FOutrasICMS;
   TOKA_EMP_TREDZMGR* FReducaoZDAO = nullptr;
   TOKA_BASE_TCADMAQMRCMGR* FMaquinaMRCDAO = nullptr;

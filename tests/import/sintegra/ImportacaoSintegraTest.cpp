@@ -1359,5 +1359,24 @@ TEST(OpcoesSintegra, TheOptionRecordsOpenTheirHostFormsAndGiveBackWhatTheFormSet
   }
 }
 
+
+// A reading whose totaliser has no nature given by the screen is not imported half: the run stops
+// naming the totaliser and the line, and nothing stays staged.
+TEST_F(ImportacaoSintegra, AReadingWhoseTotaliserHasNoNatureStopsTheRunAndStagesNothing) {
+  FOpcoes60 = {5102000, 0, 0, 0};
+  TLinha60M m;
+  Importa({Reg10(cEmpresa), m.Texto(), Linha60A(m.Data, m.Serie, "1700", 10000), Linha60A(m.Data, m.Serie, "F", 15000),
+           cReg90});
+  EXPECT_TRUE(FImp->GetRecusado());
+  EXPECT_FALSE(FRevisao);
+  EXPECT_NE(UltimoDialogo().find("No registro: 60 na linha : 4"), std::string::npos) << UltimoDialogo();
+  EXPECT_NE(UltimoDialogo().find("natureza de operação das reduções Z não informada para o totalizador \"F\""),
+            std::string::npos)
+      << UltimoDialogo();
+  for (const char* t : {"TMP_OKA_EMP_TREDZ_TEMP", "TMP_OKA_BASE_TCADMAQMRC_TEMP", "TMP_OKA_EMP_TREDZVARCFOP_TEMP"})
+    if (Conta(std::string("select count(*) from rdb$relations where rdb$relation_name = '") + t + "'") > 0)
+      EXPECT_EQ(Conta(std::string("select count(*) from ") + t), 0) << t;
+}
+
 }  // namespace ImportacaoSintegraTest_
 }  // namespace escrita
