@@ -1105,11 +1105,12 @@ TEST_F(ImportacaoSintegra60I, ItemsBecomeC425RowsUnderTheirTotalisersAndEachTota
                                       Linha60I(d, sr, 101, 1, "P1", 2000, 1000, 2000, "1700", 340),
                                       Linha60I(d, sr, 102, 1, "P1", 1000, 1000, 1000, "1700", 170),
                                       Linha60I(d, sr, 102, 2, "P2", 1000, 15000, 0, "F", 0),
+                                      // A totaliser the reading does not have (after an ST item: not
+                                      // an ST item for that).
+                                      Linha60I(d, sr, 102, 3, "P5", 1000, 700, 0, "I", 0),
                                       "60i" + Linha60I(d, sr, 103, 1, "P3", 1000, 3000, 0, "N", 0).substr(3),
                                       Linha60I(d, sr, 103, 2, "P4", 1000, 500, 0, "CANC", 0),
                                       Linha60I(d, sr, 103, 3, "P4", 1000, 500, 0, "DESC", 0),
-                                      // A totaliser the reading does not have.
-                                      Linha60I(d, sr, 104, 1, "P5", 1000, 700, 0, "I", 0),
                                       cReg90};
   auto wBruto = std::make_unique<TComponent>(nullptr);
   FConfirma = true;
@@ -1137,7 +1138,7 @@ TEST_F(ImportacaoSintegra60I, ItemsBecomeC425RowsUnderTheirTotalisersAndEachTota
     const auto a = FImp->GetInconsistencias()->LinhasExibicao();
     EXPECT_EQ(std::count_if(a.begin(), a.end(),
                             [](const std::string& t) {
-                              return t.find("Registro 60I na linha 13, produto P5: o totalizador \"I\" não consta dos "
+                              return t.find("Registro 60I na linha 10, produto P5: o totalizador \"I\" não consta dos "
                                             "registros 60A da redução; o item foi lançado na natureza 5102000.") !=
                                      std::string::npos;
                             }),
