@@ -117,10 +117,11 @@ bool JaGravado(const std::string& prMensagem);
 
 // The end of an unattended document import: the one-line summary ("prLidos: n; documentos
 // importados: ...; já gravados: ...; inconsistentes: ...; recusados: ..."), then one line per
-// finding; prRecusado tells a finding that kept its document out. Exit 0 only when nothing was
-// refused.
+// finding; prRecusado tells a finding that kept its document out; prMais, when given, ends the
+// summary line (counts of the command's own). Exit 0 only when nothing was refused.
 int ResumoImportacao(const TInconsistencias_KVT* prOcorrencias, bool (*prRecusado)(const std::string&),
-                     size_t prArquivos, long long prImportados, const char* prLidos = "Arquivos lidos");
+                     size_t prArquivos, long long prImportados, const char* prLidos = "Arquivos lidos",
+                     const std::string& prMais = std::string());
 }
 
 // The text of an authorised NF-e of prEmit to prDest with prItens lines (the demonstration notes).

@@ -236,7 +236,7 @@ std::string DocumentoDaOcorrencia(const TItemInconsistencia& prItem) {
 // findings, counted once however many it has; imported: the documents the run's own review wrote.
 // Exit 0 only when nothing was refused.
 int ResumoImportacao(const TInconsistencias_KVT* prOcorrencias, bool (*prRecusado)(const std::string&),
-                     size_t prArquivos, long long prImportados, const char* prLidos) {
+                     size_t prArquivos, long long prImportados, const char* prLidos, const std::string& prMais) {
   int wRecusados = 0;
   std::set<std::string> wInconsistentes, wJaGravados;
   std::vector<std::string> wLinhas;
@@ -259,7 +259,7 @@ int ResumoImportacao(const TInconsistencias_KVT* prOcorrencias, bool (*prRecusad
   for (const std::string& d : wJaGravados) wInconsistentes.erase(d);
   std::cout << prLidos << ": " << prArquivos << "; documentos importados: " << prImportados
             << "; já gravados: " << wJaGravados.size() << "; inconsistentes: " << wInconsistentes.size()
-            << "; recusados: " << wRecusados << "\n";
+            << "; recusados: " << wRecusados << prMais << "\n";
   for (const auto& l : wLinhas) std::cout << l << "\n";
   return wRecusados == 0 ? 0 : cSaidaErro;
 }

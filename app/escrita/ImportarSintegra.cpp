@@ -1,5 +1,5 @@
-// "escrita importar sintegra": the notes (registers 50 to 53, 70, 71, 76, 77), their product lines (register 54), the
-// inventory (74) and the product registry (75) of a
+// "escrita importar sintegra": the notes (registers 50 to 53, 61, 70, 71, 76, 77), their product lines (register 54),
+// the cash-register readings (60), the inventory (74) and the product registry (75) of a
 // Sintegra file of one company and period staged and confirmed as the review screen would, with a
 // progress bar (Ctrl-C stores nothing), the findings one a line and the run's summary.
 
@@ -91,6 +91,47 @@ int Executa(const TValoresOpcoes& prOpcoes) {
                         "(nada foi importado).");
   }
 
+  // The readings of register 60: the natures of their per-CFOP lines (rates, exempt and not taxed; ST;
+  // ISS), each needed when the file has a totaliser of its kind.
+  const bool wReducoes = !prOpcoes.count("--sem-reducoes-z");
+  TOpcoesRegistro60 wOpcoes60;
+  wCodigo("--natureza-60", wOpcoes60.CodNat);
+  wCodigo("--natureza-st-60", wOpcoes60.CodNatST);
+  wCodigo("--natureza-iss-60", wOpcoes60.CodNatISS);
+  for (int* n : {&wOpcoes60.CodNat, &wOpcoes60.CodNatST, &wOpcoes60.CodNatISS})
+    if (*n > 0 && *n < 10000) *n *= 1000;
+  if (prOpcoes.count("--condicao-60")) {
+    const std::string c = LowerCase(Trim(prOpcoes.at("--condicao-60")));
+    if (c == "vista") wOpcoes60.CondPgto = 0;
+    else if (c == "prazo") wOpcoes60.CondPgto = 1;
+    else throw EUsoComando("Valor de --condicao-60 inválido: \"" + prOpcoes.at("--condicao-60") + "\" (vista ou prazo).");
+  }
+  if (wReducoes) {
+    bool wPrecisa = false, wPrecisaST = false, wPrecisaISS = false;
+    std::ifstream f(wArquivos.front(), std::ios::binary);
+    for (std::string l; std::getline(f, l);) {
+      if (l.rfind("60", 0) != 0 || l.size() < 3) continue;
+      const char t = static_cast<char>(std::toupper(static_cast<unsigned char>(l[2])));
+      if (t != 'M' && t != 'A') continue;
+      wPrecisa = true;
+      if (t != 'A' || l.size() < 35) continue;
+      const std::string c = UpperCase(Trim(l.substr(31, 4)));
+      if (c == "F") wPrecisaST = true;
+      if (c == "ISS") wPrecisaISS = true;
+    }
+    std::vector<std::string> wFaltam;
+    if (wPrecisa && wOpcoes60.CodNat <= 0) wFaltam.push_back("--natureza-60");
+    if (wPrecisaST && wOpcoes60.CodNatST <= 0) wFaltam.push_back("--natureza-st-60");
+    if (wPrecisaISS && wOpcoes60.CodNatISS <= 0) wFaltam.push_back("--natureza-iss-60");
+    if (!wFaltam.empty()) {
+      std::string m;
+      for (size_t i = 0; i < wFaltam.size(); ++i)
+        m += (i == 0 ? "" : i + 1 == wFaltam.size() ? " e " : ", ") + wFaltam[i];
+      throw Exception("O arquivo tem reduções Z do registro 60: informe " + m +
+                      " (ou --sem-reducoes-z para não importá-las; nada foi importado).");
+    }
+  }
+
   // The only document import of the database while it runs (the company must be registered).
   importar::TConexaoImportacao wCon(prOpcoes, wEmp);
 
@@ -118,6 +159,9 @@ int Executa(const TValoresOpcoes& prOpcoes) {
   wCombo->SetItemIndex(wCondicao);
   w->SetComboCondPgto(wCombo);
   w->SetOpcoesRegistro61(wOpcoes61);
+  w->SetEditckMRC(wOpcao(wReducoes));
+  w->SetOpcoesRegistro60(wOpcoes60);
+  w->SetEditckVlrBruto60I(wOpcao(prOpcoes.count("--valor-bruto-60i") > 0));
   w->SetProgressBar(wBarra);
   std::vector<std::string> wRetidas;
   int64_t wDocumentos = 0;
@@ -134,8 +178,11 @@ int Executa(const TValoresOpcoes& prOpcoes) {
   }
   if (w->FImportacaoVazia && !w->GetRecusado() && w->GetNotasJaGravadas() == 0)
     std::cout << "Não há dados a serem importados! (" << wArquivos.front() << ")\n";
+  // The readings go to the review beside the documents: they are counted apart.
+  const std::string wMais = wReducoes && wGravou ? "; reduções Z: " + std::to_string(w->GetLeiturasLidas()) : std::string();
   const int wSaida = importar::ResumoImportacao(w->GetInconsistencias(), RecusadoSintegra,
-                                                static_cast<size_t>(w->GetLinhasLidas()), wDocumentos, "Linhas lidas");
+                                                static_cast<size_t>(w->GetLinhasLidas()), wDocumentos, "Linhas lidas",
+                                                wMais);
   for (const std::string& l : wRetidas) std::cout << l << "\n";
   return w->GetRecusado() ? cSaidaErro : wSaida;
 }
@@ -144,8 +191,9 @@ int Executa(const TValoresOpcoes& prOpcoes) {
 
 TComando ComandoImportarSintegra() {
   return {"sintegra",
-          "Importa as notas (registros 50, 51, 53, 61, 70, 71, 76 e 77), os produtos das notas (registro 54), o "
-          "inventário (registro 74) e o cadastro de produtos (registro 75) de um arquivo Sintegra para uma empresa",
+          "Importa as notas (registros 50, 51, 53, 61, 70, 71, 76 e 77), os produtos das notas (registro 54), as "
+          "reduções Z (registro 60), o inventário (registro 74) e o cadastro de produtos (registro 75) de um arquivo "
+          "Sintegra para uma empresa",
           {{"--banco", cDescricaoBanco},
            {"--empresa", "Código da empresa (o registro 10 do arquivo deve ter o seu CNPJ)", true},
            {"--inicio", std::string("Primeiro dia do período: ") + cFormatoData, true},
@@ -160,7 +208,14 @@ TComando ComandoImportarSintegra() {
            {"--sem-inventario", "Não grava o inventário (registro 74)", false, true},
            {"--sem-cadastro-produtos", "Não grava o cadastro de produtos (registro 75)", false, true},
            {"--participante-61", "Código do participante das notas de venda do registro 61"},
-           {"--natureza-61", "Natureza de operação (ou CFOP) das notas de venda do registro 61"}},
+           {"--natureza-61", "Natureza de operação (ou CFOP) das notas de venda do registro 61"},
+           {"--sem-reducoes-z", "Não importa as reduções Z (registro 60)", false, true},
+           {"--natureza-60",
+            "Natureza de operação (ou CFOP) dos totalizadores tributados, isentos e não tributados das reduções Z"},
+           {"--natureza-st-60", "Natureza de operação (ou CFOP) do totalizador de substituição tributária (F)"},
+           {"--natureza-iss-60", "Natureza de operação (ou CFOP) do totalizador de ISS"},
+           {"--condicao-60", "Condição de pagamento das reduções Z: vista (padrão) ou prazo"},
+           {"--valor-bruto-60i", "Valor de cada item do registro 60I = quantidade × valor unitário", false, true}},
           importar_sintegra::Executa,
           "Arquivo Sintegra"};
 }

@@ -19,6 +19,7 @@
 #include "platform/kvt/dao/Conexao.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
+#include "support/EstruturaSintegra.h"
 #include "support/OrfaosDocumentos.h"
 
 namespace escrita {
@@ -233,6 +234,170 @@ TEST_F(ImportarSintegraComando, BadCommandLinesAreRefusedWithExitCodeTwo) {
                                   s),
             2)
       << s;
+}
+
+
+// A Sintegra file of company 1 (Demo, SP) written field by field from the layout: a cash-register
+// reading (60M) with its totalisers (60A: ST, exempt, not taxed and a rate, in the order an export
+// writes them), the inventory of March (74) and the products it names (75).
+std::string N(long long v, size_t w) {
+  std::string t = std::to_string(v);
+  return std::string(w > t.size() ? w - t.size() : 0, '0') + t;
+}
+std::string T(const std::string& v, size_t w) { return (v + std::string(w, ' ')).substr(0, w); }
+const std::string cSerieECF = "BE0123456789";
+std::string Linha60M(const std::string& prData, int prCRZ, long long prBruta, long long prGT) {
+  return "60M" + prData + T(cSerieECF, 20) + N(1, 3) + "2D" + N(100, 6) + N(180, 6) + N(prCRZ, 6) + N(1, 3) +
+         N(prBruta, 16) + N(prGT, 16) + std::string(37, ' ');
+}
+std::string Linha60A(const std::string& prData, const std::string& prCodigo, long long prValor) {
+  return "60A" + prData + T(cSerieECF, 20) + T(prCodigo, 4) + N(prValor, 12) + std::string(79, ' ');
+}
+std::string Linha74(const std::string& prCodigo, long long prQtd, long long prTotal) {
+  // Goods of the company itself: no owner's document, registration or state.
+  return "74" + std::string("20240331") + T(prCodigo, 14) + N(prQtd, 13) + N(prTotal, 13) + "1" + N(0, 14) +
+         std::string(14, ' ') + "  " + std::string(45, ' ');
+}
+std::string Linha75(const std::string& prCodigo, const std::string& prNCM, const std::string& prDescricao) {
+  return "75" + std::string("20240301") + "20240331" + T(prCodigo, 14) + T(prNCM, 8) + T(prDescricao, 53) + T("UN", 6) +
+         N(0, 5) + N(0, 4) + N(0, 5) + N(0, 13);
+}
+// The lines of a register type; the product code of 74 and 75 without the zeros the export pads it
+// with on the left (the code is the same product).
+std::vector<std::string> Registros(const std::vector<std::string>& prLinhas, const std::string& prTipo) {
+  std::vector<std::string> w;
+  for (std::string l : prLinhas) {
+    if (l.rfind(prTipo, 0) != 0) continue;
+    const size_t p = prTipo == "74" ? 10 : prTipo == "75" ? 18 : std::string::npos;
+    if (p != std::string::npos && l.size() >= p + 14) {
+      std::string c = l.substr(p, 14);
+      c.erase(0, c.find_first_not_of("0 "));
+      l.replace(p, 14, T(c, 14));
+    }
+    w.push_back(l);
+  }
+  return w;
+}
+
+class ImportarSintegraReducoes : public ImportarSintegraComando {
+protected:
+  std::vector<std::string> FLinhas;
+  std::filesystem::path FArquivo;
+  void SetUp() override {
+    ImportarSintegraComando::SetUp();
+    const std::string d1 = "20240305", d2 = "20240306";
+    FLinhas = {"10" + std::string("11222333000181") + std::string(14, ' ') + T("DEMO", 35) + T("SAO PAULO", 30) + "SP" +
+                   N(0, 10) + "20240301" + "20240331" + "331",
+               Linha60M(d1, 40, 55000, 1000000),
+               Linha60A(d1, "F", 15000),
+               Linha60A(d1, "I", 5000),
+               Linha60A(d1, "N", 5000),
+               Linha60A(d1, "1800", 30000),
+               Linha60M(d2, 41, 30000, 1030000),
+               Linha60A(d2, "1200", 30000),
+               Linha74("P1", 2500, 800),
+               Linha74("P2", 10000, 150000),
+               Linha75("P1", "22030000", "CERVEJA LATA 350ML"),
+               Linha75("P2", "22021000", "AGUA MINERAL 500ML")};
+    std::string t;
+    for (const std::string& l : FLinhas) t += l + "\r\n";
+    FArquivo = FPasta / "fixture.txt";
+    Grava(FArquivo, t);
+  }
+  static void Naturezas(teste::TBancoTeste& prBanco) {
+    for (const char* n : {"(5102000, 'VENDA DE MERCADORIA')", "(5405000, 'VENDA COM ST')"})
+      prBanco.Conexao().ExecSQL(std::string("update or insert into OKA_BASE_TNATOP (BDCODNAT, BDNOMENAT) values ") + n +
+                                " matching (BDCODNAT)");
+  }
+  static int ImportaEm(teste::TBancoTeste& prBanco, const std::filesystem::path& prArquivo, std::string& prSaida,
+                       const std::string& prMais = "--natureza-60 5102 --natureza-st-60 5405 ") {
+    return teste::ExecutaEscrita(prBanco,
+                                 "importar sintegra --empresa 1 --inicio 2024-03-01 --fim 31/03/2024 " + prMais +
+                                     teste::EmAspasShell(prArquivo.string()),
+                                 prSaida);
+  }
+  // The March file of company 1 written by the export, with the inventory of 31/03/2024.
+  std::string Exporta(teste::TBancoTeste& prBanco, const std::string& prPasta) {
+    const auto wSaida = FPasta / prPasta;
+    std::filesystem::create_directories(wSaida);
+    std::string s;
+    EXPECT_EQ(teste::ExecutaEscrita(prBanco, "exportar sintegra --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 "
+                                             "--inventario 2024-03-31 --pasta " + teste::EmAspasShell(wSaida.string()),
+                                    s),
+              0)
+        << s;
+    for (const auto& f : std::filesystem::recursive_directory_iterator(wSaida))
+      if (f.is_regular_file()) {
+        std::ifstream i(f.path(), std::ios::binary);
+        std::stringstream b;
+        b << i.rdbuf();
+        return b.str();
+      }
+    ADD_FAILURE() << "a exportação não escreveu arquivo: " << s;
+    return {};
+  }
+};
+
+TEST_F(ImportarSintegraReducoes, AFileWithReadingsNeedsTheirNaturesAndIsRefusedWholeWithoutThem) {
+  ASSERT_EQ(teste::DuasEmpresasComando(FDestino), "");
+  Naturezas(FDestino);
+  std::string s;
+  struct TCaso {
+    const char* Mais;
+    const char* Mensagem;
+  };
+  const TCaso cCasos[] = {
+      {"", "informe --natureza-60 e --natureza-st-60 (ou --sem-reducoes-z para não importá-las; nada foi importado)."},
+      {"--natureza-60 5102 ", "informe --natureza-st-60 (ou --sem-reducoes-z"},
+  };
+  for (const TCaso& k : cCasos) {
+    EXPECT_EQ(ImportaEm(FDestino, FArquivo, s, k.Mais), 1) << s;
+    EXPECT_NE(s.find(std::string("O arquivo tem reduções Z do registro 60: ") + k.Mensagem), std::string::npos) << s;
+    EXPECT_EQ(Valor(FDestino, "select count(*) from OKA_EMP_TREDZ"), 0);
+    EXPECT_EQ(Valor(FDestino, "select count(*) from OKA_EMP_TMOVINV"), 0);
+  }
+  EXPECT_EQ(ImportaEm(FDestino, FArquivo, s, "--natureza-60 5102 --natureza-st-60 5405 --condicao-60 talvez "), 2) << s;
+  // Without the readings the rest of the file is imported.
+  EXPECT_EQ(ImportaEm(FDestino, FArquivo, s, "--sem-reducoes-z "), 0) << s;
+  EXPECT_EQ(Valor(FDestino, "select count(*) from OKA_EMP_TREDZ"), 0);
+  EXPECT_EQ(Valor(FDestino, "select count(*) from OKA_EMP_TMOVINV where BDCODEMP = 1"), 2);
+  ConfereLivros(FDestino);
+}
+
+// The fixture imported into a company, exported, the export imported into the same company of
+// another database and exported again: the readings (60M, 60A) and the inventory (74) come back as
+// the fixture wrote them, and both exports are equal but for what each database numbers its own.
+TEST_F(ImportarSintegraReducoes, ReadingsAndInventoryComeBackAsTheyWent) {
+  ASSERT_EQ(teste::DuasEmpresasComando(FOrigem), "");
+  ASSERT_EQ(teste::DuasEmpresasComando(FDestino), "");
+  Naturezas(FOrigem);
+  Naturezas(FDestino);
+  std::string s;
+  ASSERT_EQ(ImportaEm(FOrigem, FArquivo, s), 0) << s;
+  EXPECT_NE(s.find("Linhas lidas: 12; documentos importados: 0; já gravados: 0; inconsistentes: 0; recusados: 0; "
+                   "reduções Z: 2\n"),
+            std::string::npos)
+      << s;
+  ConfereLivros(FOrigem);
+  EXPECT_EQ(Valor(FOrigem, "select count(*) from OKA_EMP_TREDZ where BDCODEMP = 1"), 2);
+  const std::string e1 = Exporta(FOrigem, "e1");
+  EXPECT_EQ(teste::ProblemasEstruturaSintegra(e1), std::vector<std::string>{});
+  const std::vector<std::string> l1 = teste::LinhasSintegra(e1);
+  for (const char* t : {"60", "74", "75"}) EXPECT_EQ(Registros(l1, t), Registros(FLinhas, t)) << t;
+
+  const auto wE1 = FPasta / "e1.txt";
+  Grava(wE1, e1);
+  for (int wVez = 0; wVez < 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    ASSERT_EQ(ImportaEm(FDestino, wE1, s), 0) << s;
+    ConfereLivros(FDestino);
+    EXPECT_EQ(Valor(FDestino, "select count(*) from OKA_EMP_TREDZ where BDCODEMP = 1"), 2);
+    EXPECT_EQ(Valor(FDestino, "select count(*) from OKA_EMP_TMOVINV where BDCODEMP = 1"), 2);
+    EXPECT_EQ(Valor(FDestino, "select count(*) from OKA_BASE_TCADMAQMRC where BDCODEMP = 1"), 1);
+    const std::string e2 = Exporta(FDestino, "e2_" + std::to_string(wVez));
+    EXPECT_EQ(teste::ProblemasEstruturaSintegra(e2), std::vector<std::string>{});
+    EXPECT_EQ(teste::LinhasSintegra(e2), l1);
+  }
 }
 
 }  // namespace ImportarSintegraComandoTest_

@@ -30,12 +30,18 @@
 #include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "import/stock/uMovimentosBloco1DBMGR.h"
 #include "import/writers/uImportacaoMovProPadrao.h"
+#include "import/writers/uImportacaoRedZ60I.h"
+#include "import/writers/uImportacaoRedZC425.h"
 #include "import/writers/uImportacaoRedZVARCFOP.h"
 #include "import/writers/uImportacaoVarAliqRedZ.h"
 #include "platform/enlace/servidor/SessaoUsuario.h"
 #include "platform/kvt/dao/EmpresasMGR.h"
 #include "platform/kvt/dao/SimplesNacional_Util.h"
 #include "redz/uOKA_BASE_TCADMAQMRCDBMGR.h"
+#include "redz/uOKA_EMP_TREDZDADOSSPEDDBMGR.h"
+#include "redz/uOKA_EMP_TREDZC425ALIQDBMGR.h"
+#include "redz/uOKA_EMP_TREDZC425DBMGR.h"
+#include "redz/uOKA_EMP_TREDZC490DBMGR.h"
 #include "redz/uOKA_EMP_TREDZDBMGR.h"
 #include "redz/uOKA_EMP_TREDZSNDBMGR.h"
 #include "redz/uOKA_EMP_TREDZVARALIQDBMGR.h"
@@ -48,6 +54,7 @@
 #include "platform/kvt/StatusProcesso.h"
 #include "platform/kvt/VerificaoNotasCanceladas.h"
 #include "platform/kvt/String_KVT.h"
+#include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/ImportacaoCadProdutos.h"
 #include "platform/kvt/dao/TERCEIRO_REFMGR.h"
@@ -75,6 +82,13 @@ struct TImportacaoSintegraMgr::TGravadores60 {
   TImportacaoVarAliqISSRedZ FVarAliqISS;
   TImportacaoRedZVARCFOP FVarCFOP;
   TImportacaoRedZSimples FSimples;
+  TImportacaoRedZC425 FC425;
+  TImportacaoRedZC425Aliq FC425Aliq;
+  TImportacaoRedZ490 FC490;
+  TImportacaoRedZ60I F60I;
+  // The exchange plans of the item writers: their own manager, since a writer reloads the plans of
+  // its company for the host's month.
+  std::unique_ptr<TOKA_BASE_TPLANOACOESTROCAMGR> FPlano;
   // Machine number and serial → session order, and the registered order (0: a machine of the run).
   std::map<std::pair<int, std::string>, std::pair<int, int>> FMaquinas;
   // Machine order (registered or of the run) → whether it is the run's, the first reading's date and
@@ -413,8 +427,20 @@ void TImportacaoSintegraMgr::CriaDAONodosSintegra() {
 
   // The machines and readings of register 60, staged in their session tables.
   FGravadores60 = std::make_unique<TGravadores60>();
+  // The company's parameters for the month the run begins in.
   FEmpresa60 = TEmpresasMGR::CreateMgr(this);
-  FEmpresa60->CommandText("select * from TEMPRESAS where BDCODEMP = " + IntToStr(FCodEmp));
+  {
+    TTextoSQL q("select * from SP_CONSULTAEMPRESAS_SIS(");
+    q << YearOf(d) * 100 + MonthOf(d) << ", " << FCodEmp << ", 0)";
+    FEmpresa60->CommandText(q.Texto());
+    FEmpresa60->First();
+    auto wTexto = [&](const char* c) { return UpperCase(Trim(TDAOFactory::CampoTexto(FEmpresa60, c))) == "TRUE"; };
+    FCodConfICMSSped = TDAOFactory::CampoInteiro(FEmpresa60, "BDCODCONFICMSSPED");
+    FPerfilSped = TDAOFactory::CampoInteiro(FEmpresa60, "BDPERFILSPED");
+    FLanBCICMSIseOut = TDAOFactory::CampoInteiro(FEmpresa60, "BDLANBCICMSISEOUT");
+    FLanProSai = wTexto("BDLANPROSAI");
+    FGeraC490 = wTexto("BDGERAC490");
+  }
   if (GetCheckBoxChecked(FEditckMRC)) {
     FMaquinaMRCDAO = TOKA_BASE_TCADMAQMRCMGR::CreateMGR(this, false, true, true);
     FMaquinaMRCDAO->SetDAOMaqMRCExistentes(Variant(FCodEmp));
@@ -425,6 +451,27 @@ void TImportacaoSintegraMgr::CriaDAONodosSintegra() {
     g.FVarCFOP.SetDaoRedZ(FReducaoZDAO);
     g.FSimples.SetDAORedZSimplesNacional(dynamic_cast<TOKA_EMP_TREDZSNMGR*>(
         FReducaoZDAO->GetOKA_EMP_TREDZVARCFOP()->GetDaoAgregado("TOKA_EMP_TREDZSNMGR")));
+    // The natures of the company's per-CFOP lines, which tell a moved line where its remainder goes.
+    FReducaoZDAO->GetOKA_EMP_TREDZVARCFOP()->SetDAONaturezaExistentes(TTextoSQL());
+    g.FPlano.reset(TOKA_BASE_TPLANOACOESTROCAMGR::CreateMgr(nullptr, false, false));
+    g.FPlano->SetConexao(&TConexaoBanco::Atual());
+    g.FC425.SetDAOC425(FReducaoZDAO->GetDAORedZC425());
+    g.FC425Aliq.SetDAOC425(FReducaoZDAO->GetOKA_EMP_TREDZVARALIQ()->GetDAORedZC425AliqICMS());
+    for (TImportacaoRedZC425Padrao* w : {static_cast<TImportacaoRedZC425Padrao*>(&g.FC425),
+                                         static_cast<TImportacaoRedZC425Padrao*>(&g.FC425Aliq)}) {
+      w->SetDAOLancRedZ(FReducaoZDAO);
+      w->SetDAOProduto(FCadProVincDAO);
+      w->SetDAOCadMaqMRC(FMaquinaMRCDAO);
+      w->SetDAOEmpresaSQL(FEmpresa60);
+      w->SetDAOAcoesTroca(g.FPlano.get());
+      if (FReducaoZDAO->GetOKA_EMP_TREDZVARCFOP()->GetDAONaturezaOperacao())
+        w->GetDAOC425()->SetDAOCFOPExistentes(FReducaoZDAO->GetOKA_EMP_TREDZVARCFOP()->GetDAONaturezaOperacao());
+    }
+    g.FC490.SetDaoRedZ(FReducaoZDAO);
+    g.FC490.SetEditckObservacoes(false);
+    g.F60I.SetDAORedZ60I(FReducaoZDAO->GetDAORedZ60I());
+    g.F60I.SetDAORedZ(FReducaoZDAO);
+    g.F60I.SetDAOProduto(FCadProVincDAO);
   }
 
   for (int i = 0; i < ComponentCount(); ++i)
@@ -470,6 +517,10 @@ void TImportacaoSintegraMgr::Execute() {
   FDescTot.clear();
   FCstIcms.clear();
   FLeitura60M = false;
+  FCFOP = FOrdemC490 = FChaveAntVariasCFOPS = FLeiturasLidas = 0;
+  FListaRegistro60M.clear();
+  FDadosRegistro75.clear();
+  FProdutosGravados60.clear();
   FBaseICMS = FVlrContab = FRedBCICMS = FAliqICMS = FVlrICMS = FIsentasICMS = FOutrasICMS = Currency();
   FImportacaoVazia = true;
   TImportacao_EmpresaDataIniFim_Torvane_MGR::Execute();
@@ -1453,6 +1504,7 @@ void TImportacaoSintegraMgr::SetRegistro75(const std::string& prLinha) {
   // searched in the database, so that a second run updates it.
   const int wProd = w->SetRegistro(true);
   if (wProd > 0) FProdutosRegistro75[wCodigo] = wProd;
+  FDadosRegistro75[wCodigo] = {wDescricao, Inteiro(GetCampoTXT(prLinha, 33, 40))};
 }
 
 int TImportacaoSintegraMgr::ProdutoDoCodigo(const std::string& prCodigo) {
@@ -1641,8 +1693,10 @@ void TImportacaoSintegraMgr::SetRegistro60() {
       FSeqAliquotasICMS_RedZ = FSeqAliquotasISS_RedZ = FOrdemVarCFOP = 0;
     } else if (c == 'A') {
       SetRegistro60A(l);
+    } else if (c == 'I') {
+      SetRegistro60I(l);
     }
-    // 60D and 60R are not read; 60I (items) comes with the items of the readings.
+    // 60D and 60R are not read.
     ++FIndice;
     if (FStatus) FStatus->setPrimaryStatusProgress(static_cast<int>(static_cast<long long>(FIndice) * 100 / (n + 1)));
   }
@@ -1722,6 +1776,7 @@ void TImportacaoSintegraMgr::SetRegistro60M(const std::string& prLinha) {
   if (wGravada > 0)
     if (TField* f = z->FindField("BDEDITCHAVE")) f->SetAsInteger(wGravada);
   z->Post();
+  ++FLeiturasLidas;
   // The first reading of each machine gives its initial grand total.
   auto i = g.FPrimeiras.find(wOrdem);
   if (i == g.FPrimeiras.end() || wData < i->second.Data) g.FPrimeiras[wOrdem] = {wAlt == 1, wData, wGT - wBruta};
@@ -1796,6 +1851,18 @@ void TImportacaoSintegraMgr::SetRegistro60A(const std::string& prLinha) {
   z->Post();
   if (!wTotalizador) return;
   SetDadosVarCFOP(Currency::FromRaw(-10000));
+  if (GetPerfilC425()) {
+    const std::string wChave = ChaveTotalizador(GetCampoTXT(prLinha, 4, 11), GetCampoTXT(prLinha, 12, 31), wCodigo);
+    if (!FListaRegistro60M.count(wChave)) {
+      TObjC425& o = FListaRegistro60M[wChave];
+      o.OrdemSeqAliq = FSeqAliquotasICMS_RedZ;
+      o.OrdemTot = FOrdemTot;
+      o.Aliq = FAliqICMS;
+      o.BaseICMS = FBaseICMS;
+      o.DescTot = FDescTot;
+      o.CFOP = FCodNatVarCFOP;
+    }
+  }
   if (wCodigo == "ISS") {
     TImportacaoVarAliqISSRedZ& w = FGravadores60->FVarAliqISS;
     w.InicializaVariaveis();
@@ -1831,6 +1898,20 @@ void TImportacaoSintegraMgr::SetRegistro60A_Aliquotas(const std::string& prLinha
     FVlrContab = wValor;
     FCodNatVarCFOP = FCodNatRedZ;
     SetDadosVarCFOP(Currency::FromRaw(-10000));
+    if (GetPerfilC425()) {
+      const std::string wChave =
+          ChaveTotalizador(GetCampoTXT(prLinha, 4, 11), GetCampoTXT(prLinha, 12, 31), GetCampoTXT(prLinha, 32, 35));
+      if (!FListaRegistro60M.count(wChave)) {
+        TObjC425& o = FListaRegistro60M[wChave];
+        // The rate row the line went to (a second line of the same rate joins the first's).
+        o.OrdemSeqAliq = w.GetOrdemICMSLay();
+        o.OrdemTot = 0;
+        o.Aliq = FAliqICMS;
+        o.BaseICMS = FBaseICMS;
+        o.DescTot = FDescTot;
+        o.CFOP = FCodNatVarCFOP;
+      }
+    }
     return;
   }
   // A Simples Nacional company that does not import its ICMS values: the sales are not taxed.
@@ -1845,12 +1926,25 @@ void TImportacaoSintegraMgr::SetRegistro60A_Aliquotas(const std::string& prLinha
   FCodNatVarCFOP = FCodNatRedZ;
   FNumTotC425 = 7;
   SetDadosVarCFOP(wAliq);
+  // Its items are not-taxed items, whatever the SPED profile.
+  const std::string wChave =
+      ChaveTotalizador(GetCampoTXT(prLinha, 4, 11), GetCampoTXT(prLinha, 12, 31), GetCampoTXT(prLinha, 32, 35));
+  if (!FListaRegistro60M.count(wChave)) {
+    TObjC425& o = FListaRegistro60M[wChave];
+    o.OrdemSeqAliq = FSeqAliquotasICMS_RedZ;
+    o.OrdemTot = 7;
+    o.DescTot = "N";
+    o.CFOP = FCodNatVarCFOP;
+  }
 }
 
 void TImportacaoSintegraMgr::SetDadosVarCFOP(Currency prAliqICMS) {
   TGravadores60& g = *FGravadores60;
   TDAOFactory* L = FReducaoZDAO->GetOKA_EMP_TREDZVARCFOP();
   TImportacaoRedZVARCFOP& w = g.FVarCFOP;
+  // A line without nature would be accounted nowhere.
+  if (FCodNatVarCFOP <= 0)
+    throw Exception("natureza de operação das reduções Z não informada para o totalizador \"" + FDescTot + "\"");
   bool wAcumula = false;
   if (FBaseICMS == Currency() && FAliqICMS == Currency() && FVlrICMS == Currency() && FCodNatVarCFOP == FCodNatRedZ)
     wAcumula = L->SearchKeyPos("BDCHAVE;BDCODNAT;BDALIQICMS;BDBASEICMS;BDVLRICMS",
@@ -1873,12 +1967,16 @@ void TImportacaoSintegraMgr::SetDadosVarCFOP(Currency prAliqICMS) {
     w.SetVLRCONTAB_Lay(FVlrContab);
     if (prAliqICMS >= Currency()) w.SetALIQICMSFiltro(prAliqICMS);
     w.SetBASEISS_Lay(FReducaoZDAO->FN("BDISSQN").AsCurrency());
+    SetDadosTelaVarCFOP();
     // The writer adds the amounts to the reading's line of the nature when it has one: the order is
     // taken only by a new line.
     const int wAntes = L->RecordCount();
     w.SetRegistro();
     if (L->RecordCount() > wAntes) ++FOrdemVarCFOP;
   }
+  // The analytic row of the totaliser, also when its amounts joined a line of the reading: every
+  // totaliser has its own tax situation.
+  if (GetPerfilC425() && FLanProSai) SetDadosC490();
   // The line's Simples Nacional row, replaced.
   if (g.FSimples.GetDAORedZSimplesNacional() && !L->IsEmpty()) {
     TImportacaoRedZSimples& s = g.FSimples;
@@ -1890,6 +1988,13 @@ void TImportacaoSintegraMgr::SetDadosVarCFOP(Currency prAliqICMS) {
     s.SetCodNatLay(L->FN("BDCODNAT").AsInteger());
     s.SetRegistro(true, false);
   }
+}
+
+void TImportacaoSintegraMgr::SetDadosTelaVarCFOP() {
+  TImportacaoRedZVARCFOP& w = FGravadores60->FVarCFOP;
+  if (FEditCODTER && FEditCODTER->GetCodigo() > 0) w.SetCODTER_Lay(FEditCODTER->GetCodigo());
+  if (FEditCODOBS && FEditCODOBS->GetCodigo() > 0) w.SetCODOBS_Lay(FEditCODOBS->GetCodigo());
+  if (FEditOBSERVACAO && !Trim(FEditOBSERVACAO->Text()).empty()) w.SetOBSERVACAO_Lay(Trim(FEditOBSERVACAO->Text()));
 }
 
 void TImportacaoSintegraMgr::SetGTInicialMRC() {
@@ -1908,6 +2013,273 @@ void TImportacaoSintegraMgr::SetGTInicialMRC() {
   }
   uImportacaoSintegraReg60_::EnviaSessao60(m);
   if (FSeqRedZ > 0) uImportacaoSintegraReg60_::EnviaSessao60(FReducaoZDAO);
+}
+
+// ---- Register 60: items, analytic rows and moves between per-CFOP lines ------------------------------
+
+std::string TImportacaoSintegraMgr::ChaveTotalizador(const std::string& prData, const std::string& prSerie,
+                                                     const std::string& prCodigo) {
+  std::string c = UpperCase(Trim(prCodigo));
+  c.erase(std::remove(c.begin(), c.end(), ' '), c.end());
+  return Trim(prData) + TrimRight(prSerie) + c;
+}
+
+bool TImportacaoSintegraMgr::GetPerfilC425() const { return FCodConfICMSSped > 0 && FPerfilSped == 1; }
+
+int TImportacaoSintegraMgr::GetNaturezaTotalizador(const std::string& prCodigo) const {
+  if (prCodigo == "F") return FCodNatSTRedZ;
+  if (prCodigo == "ISS") return FCodNatISSRedZ;
+  return FCodNatRedZ;
+}
+
+void TImportacaoSintegraMgr::SetRegistro60I(const std::string& prLinha) {
+  if (!GetDentroPeriodo(Data(GetCampoTXT(prLinha, 4, 11)))) return;
+  // The items of a reading that was not imported (its 60M outside the period) write nothing.
+  TOKA_EMP_TREDZMGR* z = FReducaoZDAO;
+  if (!FLeitura60M || z->IsEmpty() || z->FN("BDCHAVE").AsInteger() != FSeqRedZ) return;
+  const std::string wSit = GetCampoTXT(prLinha, 95, 98);
+  const std::string wSitM = UpperCase(wSit);
+  if (GetPerfilC425() && FLanProSai) {
+    if (wSit == "DESC" || wSitM == "CANC") return;
+    const std::string wChave = ChaveTotalizador(GetCampoTXT(prLinha, 4, 11), GetCampoTXT(prLinha, 12, 31), wSit);
+    const auto it = FListaRegistro60M.find(wChave);
+    if (it != FListaRegistro60M.end()) {
+      const TObjC425& o = it->second;
+      FBaseICMS = o.BaseICMS;
+      FOrdemTot = o.OrdemTot;
+      FDescTot = o.DescTot;
+      FCFOP = o.CFOP;
+      if (o.Aliq > Currency()) SetDadosC425Aliq(prLinha, o.OrdemSeqAliq);
+      else SetDadosC425(prLinha);
+      return;
+    }
+    // A totaliser the reading does not have: the item takes the nature of its own tax situation (not
+    // the last totaliser's, maybe another reading's) and the accountant is told.
+    const bool wAliquota = !wSitM.empty() && wSitM.find_first_not_of("0123456789") == std::string::npos;
+    FDescTot = wSitM;
+    FBaseICMS = Currency();
+    FCFOP = GetNaturezaTotalizador(wSitM);
+    if (wAliquota) FOrdemTot = 1;
+    else if (wSitM == "ISS" || wSitM == "F" || wSitM == "I" || wSitM == "N") GetOrdemTot(wSitM);
+    else FOrdemTot = 0;
+    FInconsistencias->Add_Atencao("Registro 60I na linha " + IntToStr(FIndice + 1) + ", produto " +
+                                  GetCampoTXT(prLinha, 43, 56) + ": o totalizador \"" + wSit +
+                                  "\" não consta dos registros 60A da redução; " +
+                                  (FOrdemTot > 0 ? "o item foi lançado na natureza " + IntToStr(FCFOP) + "."
+                                                 : std::string("o item não foi importado.")));
+    SetDadosC425(prLinha);
+    return;
+  }
+  if (!(FCodConfICMSSped > 0 || FLanProSai)) return;
+  TImportacaoRedZ60I& w = FGravadores60->F60I;
+  w.InicializaVariaveis();
+  w.SetCodEmpLay(FCodEmp);
+  w.SetChaveLay(z->FN("BDCHAVE").AsInteger());
+  w.SetNumCOOLay(Inteiro(GetCampoTXT(prLinha, 34, 39)));
+  w.SetCodProdLay(GetCampoTXT(prLinha, 43, 56));
+  w.SetAltCodProdLay(1);
+  w.SetQuantidadeLay(RoundCurrency(Currency(Quantidade(GetCampoTXT(prLinha, 57, 69))), 4));
+  w.SetValorUnitarioLay(Valor(GetCampoTXT(prLinha, 70, 82)));
+  w.SetBaseCalcICMSLay(Valor(GetCampoTXT(prLinha, 83, 94)));
+  w.SetVlrICMSLay(Valor(GetCampoTXT(prLinha, 99, 110)));
+  const bool wDigitos = !wSit.empty() && wSit.find_first_not_of("0123456789") == std::string::npos;
+  w.SetAliqICMSLay(wDigitos ? uImportacaoSintegraReg60_::Aliquota60(wSit) : Currency());
+  const char c = wSitM.empty() ? ' ' : wSitM[0];
+  w.SetCodCSTICMSLay(c == 'F' ? "060" : c == 'I' ? "040" : c == 'N' ? "041" : "000");
+  w.SetRegistro();
+}
+
+namespace uImportacaoSintegraReg60_ {
+
+// The registry's product of a file code, when the database has it (the run's new products get their
+// codes only at the confirmation); each code is asked once a run.
+int ProdutoGravado(int prCodEmp, const std::string& prCodigo, std::map<std::string, int>& prCache) {
+  if (prCodigo.empty()) return 0;
+  if (const auto it = prCache.find(prCodigo); it != prCache.end()) return it->second;
+  int& w = prCache[prCodigo];
+  TTextoSQL q("SELECT FIRST 1 BDCODPROD FROM TCADPRO_VINC WHERE BDCODEMP = ");
+  q << prCodEmp << " AND BDCODSAIDA = ";
+  q.Literal(prCodigo);
+  const Variant v = TConexaoBanco::Atual().ValorSQL(q.Texto());
+  w = v.IsNull() ? 0 : static_cast<int>(v.AsInt64Def());
+  return w;
+}
+
+}  // namespace uImportacaoSintegraReg60_
+
+namespace {
+
+// What the C425 writers of both kinds take from a 60I line.
+void DadosItem60I(TImportacaoRedZC425Padrao& w, const std::string& prLinha, bool prBruto, int prCodEmp,
+                  const std::map<std::string, std::pair<std::string, int>>& prRegistro75,
+                  std::map<std::string, int>& prGravados) {
+  using M = TImportacaoSintegraMgr;
+  const double wQtd = uImportacaoSintegraDBMgr_::Quantidade(M::GetCampoTXT(prLinha, 57, 69));
+  const Currency wUnit = uImportacaoSintegraDBMgr_::Valor(M::GetCampoTXT(prLinha, 70, 82));
+  w.SetQtdAcuLay(RoundCurrency(Currency(wQtd), 4));
+  w.SetVlrAcuLay(prBruto ? RoundCurrency(wUnit * Currency(wQtd), 4) : wUnit);
+  const std::string wCodigo = M::GetCampoTXT(prLinha, 43, 56);
+  w.SetCodProdArqLay(wCodigo);
+  if (const int p = uImportacaoSintegraReg60_::ProdutoGravado(prCodEmp, wCodigo, prGravados); p > 0)
+    w.SetCodProdLay(p);
+  if (const auto it = prRegistro75.find(wCodigo); it != prRegistro75.end()) {
+    w.SetDescProd(it->second.first);
+    if (it->second.second > 0) w.SetNCMPRODLay(it->second.second);
+  }
+  w.SetServico(false);
+  // The nature is the totaliser's, not the writer's fixed one.
+  w.SetNaoGeraC490(true);
+}
+
+}  // namespace
+
+void TImportacaoSintegraMgr::SetDadosC425(const std::string& prLinha) {
+  GetOrdemTot(UpperCase(GetCampoTXT(prLinha, 95, 98)));
+  if (FOrdemTot <= 0) return;
+  if (!FEditckVlrBruto60I) throw Exception("a opção do valor bruto dos itens do registro 60I não foi informada");
+  TImportacaoRedZC425& w = FGravadores60->FC425;
+  w.InicializaVariaveis();
+  w.SetCodEmpLay(FCodEmp);
+  w.SetChaveLay(FSeqRedZ);
+  w.SetOrdemTotLay(FOrdemTot);
+  if (FNumTotC425 > 0) w.SetNumTotLay(FNumTotC425);
+  w.SetDescTotLay(FDescTot);
+  DadosItem60I(w, prLinha, FEditckVlrBruto60I->GetChecked(), FCodEmp, FDadosRegistro75, FProdutosGravados60);
+  w.SetCodNat(FCFOP);
+  w.SetRegistro();
+  if (FGeraC490) SetVariasCFOPS(&w, w.GetDAOC425());
+}
+
+void TImportacaoSintegraMgr::SetDadosC425Aliq(const std::string& prLinha, int prOrdem) {
+  if (!FEditckVlrBruto60I) throw Exception("a opção do valor bruto dos itens do registro 60I não foi informada");
+  TImportacaoRedZC425Aliq& w = FGravadores60->FC425Aliq;
+  w.InicializaVariaveis();
+  w.SetCodEmpLay(FCodEmp);
+  w.SetChaveLay(FSeqRedZ);
+  w.SetOrdemTotLay(1);
+  w.SetNumTotLay(1);
+  w.SetOrdemICMSLay(prOrdem);
+  w.SetBaseICMSLay(Valor(GetCampoTXT(prLinha, 83, 94)));
+  w.SetVlrICMSLay(Valor(GetCampoTXT(prLinha, 99, 110)));
+  w.SetAliqICMSVarAliqLay(uImportacaoSintegraReg60_::Aliquota60(GetCampoTXT(prLinha, 95, 98)));
+  DadosItem60I(w, prLinha, FEditckVlrBruto60I->GetChecked(), FCodEmp, FDadosRegistro75, FProdutosGravados60);
+  w.SetCodNat(FCFOP);
+  w.SetRegistro();
+  if (FGeraC490) SetVariasCFOPS(&w, w.GetDAOC425());
+}
+
+void TImportacaoSintegraMgr::SetDadosC490() {
+  TImportacaoRedZ490& w = FGravadores60->FC490;
+  ++FOrdemC490;
+  w.InicializaVariaveis();
+  w.SetEditckObservacoes(false);
+  w.SetCODEMP(FCodEmp);
+  w.SetCHAVE(FSeqRedZ);
+  w.SetORDEMTOT(FOrdemC490);
+  w.SetCSTICMS(FCstIcms);
+  w.SetCODNAT(FCodNatVarCFOP);
+  w.SetVLRICMS(FVlrICMS);
+  w.SetBASEICMS(FBaseICMS);
+  w.SetVLROPER(FVlrContab);
+  w.SetALIQTOT(FAliqICMS);
+  w.SetRegistro();
+}
+
+void TImportacaoSintegraMgr::SetVariasCFOPS(TImportacaoRedZC425Padrao* prImportacao, TDAOFactory* prDao) {
+  if (!prImportacao || !prDao || prDao->IsEmpty()) return;
+  TGravadores60& g = *FGravadores60;
+  TOKA_EMP_TREDZVARCFOPMGR* L = FReducaoZDAO->GetOKA_EMP_TREDZVARCFOP();
+  // The lines of a reading go to the session with the reading (SetRegistro60M): the key is only
+  // remembered.
+  FChaveAntVariasCFOPS = prImportacao->GetChaveLay();
+  const int wNatRow = TDAOFactory::CampoInteiro(prDao, "BDCODNAT");
+  const int wNat = prImportacao->GetCodNatLay();
+  // The item's amounts are already on the line of its totaliser.
+  if (wNatRow == wNat) return;
+  const int wChave = prImportacao->GetChaveLay();
+  const bool wTemBase = prDao->FindField("BDBASEICMS") != nullptr, wTemVlr = prDao->FindField("BDVLRICMS") != nullptr;
+  const Currency wBase = prImportacao->GetBaseICMSLay(), wVlr = prImportacao->GetVlrICMSLay();
+  const Currency wBaseISS = prImportacao->GetBaseISSLay(), wVlrISS = prImportacao->GetVlrISSLay();
+  const Currency wAcu = prImportacao->GetVlrAcuLay();
+  auto wCampo = [&](const char* c) { return TDAOFactory::CampoMoeda(L, c); };
+  auto wAtualiza = [&](bool prSomar) {
+    auto wSoma = [&](Currency a, Currency b) { return RoundCurrency(prSomar ? a + b : a - b, 4); };
+    L->Edit();
+    if (wTemBase) L->FN("BDBASEICMS").SetAsCurrency(wSoma(wCampo("BDBASEICMS"), wBase));
+    else L->FN("BDBASEISS").SetAsCurrency(wSoma(wCampo("BDBASEISS"), wBaseISS));
+    if (wTemVlr) L->FN("BDVLRICMS").SetAsCurrency(wSoma(wCampo("BDVLRICMS"), wVlr));
+    else L->FN("BDVLRISS").SetAsCurrency(wSoma(wCampo("BDVLRISS"), wVlrISS));
+    L->FN("BDVLRCONTAB").SetAsCurrency(wSoma(wCampo("BDVLRCONTAB"), wAcu));
+    // The remainder goes to the exempt or the other amount: by the nature, else by the company.
+    const int wNatLinha = TDAOFactory::CampoInteiro(L, "BDCODNAT");
+    int wDestino = -1;
+    TDAOFactory* n = L->GetDAONaturezaOperacao();
+    if (!n) n = FNaturezas;
+    if (n && n->SearchKey("BDCODNAT", {Variant(wNatLinha)})) wDestino = TDAOFactory::CampoInteiro(n, "BDLANEMISENTASOUTRASNAT");
+    if (wDestino != 1 && wDestino != 2) wDestino = FLanBCICMSIseOut == 0 ? 1 : FLanBCICMSIseOut == 1 ? 2 : 0;
+    const Currency wVC = wCampo("BDVLRCONTAB"), wBC = wCampo("BDBASEICMS");
+    if (wDestino == 1) L->FN("BDISENTASICMS").SetAsCurrency(wVC - wBC - wCampo("BDOUTRASICMS"));
+    else if (wDestino == 2) L->FN("BDOUTRASICMS").SetAsCurrency(wVC - wBC - wCampo("BDISENTASICMS"));
+    L->Post();
+    // The line's Simples Nacional row follows it; an emptied line goes with its row.
+    if (TDAOFactory* sn = g.FSimples.GetDAORedZSimplesNacional();
+        sn && sn->SearchKey("BDCODEMP;BDCHAVE;BDORDEMVARCFOP",
+                            {Variant(FCodEmp), Variant(TDAOFactory::CampoInteiro(L, "BDCHAVE")),
+                             Variant(TDAOFactory::CampoInteiro(L, "BDORDEMVARCFOP"))})) {
+      if (!(wVC > Currency())) {
+        sn->Delete();
+      } else {
+        sn->Edit();
+        sn->FN("BDVLRBASE").SetAsCurrency(wVC);
+        sn->FN("BDCODNAT").SetAsInteger(wNatLinha);
+        sn->Post();
+      }
+    }
+    if (!(wVC > Currency())) L->Delete();
+  };
+  auto wBusca = [&](int prChaveLinha, int prNatLinha, Currency prAliq) {
+    const Currency a = prAliq > Currency() ? prAliq : Currency();
+    if (L->SearchKey("BDCHAVE;BDCODNAT;BDALIQICMS", {Variant(prChaveLinha), Variant(prNatLinha), Variant(a.ToDouble())}))
+      return true;
+    return !(prAliq > Currency()) && L->SearchKey("BDCHAVE;BDCODNAT", {Variant(prChaveLinha), Variant(prNatLinha)});
+  };
+  // Leaving the line of the totaliser's nature.
+  if (wBusca(wChave, wNat, prImportacao->GetAliqICMSLay())) wAtualiza(false);
+  // Joining (or creating) the line of the nature the plan gave.
+  const int wChaveRow = TDAOFactory::CampoInteiro(prDao, "BDCHAVE");
+  const Currency wAliqRow = TDAOFactory::CampoMoeda(prDao, "BDALIQTOT");
+  if (wBusca(wChaveRow, wNatRow, wAliqRow)) {
+    wAtualiza(true);
+    return;
+  }
+  TImportacaoRedZVARCFOP& w = g.FVarCFOP;
+  w.InicializaVariaveis();
+  w.SetCODEMP_Lay(FCodEmp);
+  w.SetCHAVE_Lay(FSeqRedZ);
+  w.SetORDEMVARCFOP_Lay(++FOrdemVarCFOP);
+  w.SetCONDPGTO_Lay(FCondPgto);
+  const int wNatNova = wNatRow < 1 ? FCodNatVarCFOP : wNatRow;
+  w.SetCODNAT_Lay(wNatNova);
+  if (wTemBase) w.SetBASEICMS_Lay(wBase);
+  else w.SetBASEISS_Lay(wBaseISS);
+  w.SetALIQICMS_Lay(wAliqRow);
+  if (wTemVlr) w.SetVLRICMS_Lay(wVlr);
+  else w.SetVLRISS_Lay(wVlrISS);
+  w.SetVLRCONTAB_Lay(wAcu);
+  SetDadosTelaVarCFOP();
+  // The observation is stored as given.
+  w.SetModObsNoFinal(true);
+  w.SetRegistro();
+  if (g.FSimples.GetDAORedZSimplesNacional() && !L->IsEmpty()) {
+    TImportacaoRedZSimples& s = g.FSimples;
+    s.SetCodEmpLay(FCodEmp);
+    s.SetChaveLay(FSeqRedZ);
+    s.SetOrdemVarCFOPLay(FOrdemVarCFOP);
+    s.SetOrdemSNRedZLay(1);
+    s.SetVlrBaseLay(wAcu.ToDouble());
+    s.SetCodNatLay(wNatNova);
+    s.SetRegistro(true, false);
+  }
 }
 
 }  // namespace escrita

@@ -48,12 +48,26 @@ class TImportacaoCadProdutos;
 class TOKA_EMP_TREDZMGR;
 class TOKA_BASE_TCADMAQMRCMGR;
 class TEmpresasMGR;
+class TImportacaoRedZC425Padrao;
+class TEdit;
+class TEdit_Codigo_Search_KVT;
 
 // The natures of the Redução Z readings of register 60 (rates, exempt and not taxed; ST; ISS) and
 // the payment condition of their per-CFOP lines. The three natures are needed by a file with
 // register 60 lines.
 struct TOpcoesRegistro60 {
   int CodNat = 0, CodNatST = 0, CodNatISS = 0, CondPgto = 0;
+};
+
+// A totaliser of a reading (a 60A line) as its 60I items find it: the order of its rate row, its
+// totaliser order (3 ISS, 5 ST, 6 exempt, 7 not taxed; 0 for a rate), its ICMS rate, base, code and
+// the nature of its per-CFOP line.
+class TObjC425 {
+public:
+  int OrdemSeqAliq = 0, OrdemTot = 0;
+  Currency Aliq, BaseICMS;
+  std::string DescTot;
+  int CFOP = 0;
 };
 
 // The participant and nature every register 61 line (sales documents without a named buyer) takes:
@@ -106,6 +120,12 @@ public:
   // The cash-register readings (register 60) and their options.
   void SetEditckMRC(TCheckBox_Padrao_KVT* p) { FEditckMRC = p; }
   void SetOpcoesRegistro60(const TOpcoesRegistro60& p) { FOpcoes60 = p; }
+  // The participant, observation code and observation text of the readings' per-CFOP lines.
+  void SetEditCodTer(TEdit_Codigo_Search_KVT* p) { FEditCODTER = p; }
+  void SetEditCODOBS(TEdit_Codigo_Search_KVT* p) { FEditCODOBS = p; }
+  void SetEditOBSERVACAO(TEdit* p) { FEditOBSERVACAO = p; }
+  // The value of an item of a reading (60I) is its quantity times its unit value.
+  void SetEditckVlrBruto60I(TCheckBox_Padrao_KVT* p) { FEditckVlrBruto60I = p; }
   // The run's progress frame (not owned).
   void SetProgressBar(TfrStatusProcesso* prStatus) { FStatus = prStatus; }
 
@@ -158,6 +178,11 @@ public:
   // rows and per-CFOP lines.
   TOKA_BASE_TCADMAQMRCMGR* GetMaquinaMRCDAO() const { return FMaquinaMRCDAO; }
   TOKA_EMP_TREDZMGR* GetReducaoZDAO() const { return FReducaoZDAO; }
+  // The totalisers of the run's readings by key (date, serial and code), and the C490 rows written.
+  const std::map<std::string, TObjC425>& GetListaRegistro60M() const { return FListaRegistro60M; }
+  int GetOrdemC490() const { return FOrdemC490; }
+  // Readings (60M lines inside the period) staged by the run.
+  int GetLeiturasLidas() const { return FLeiturasLidas; }
   // The file holds register 74 (set before the lines are read).
   bool GetExisteReg74() const { return FExisteReg74; }
   // Inventory rows whose quantity 0 was stored as 1 (the unit value is then the line's total).
@@ -224,6 +249,20 @@ private:
   void GetOrdemTot(const std::string& prSitTrib);
   void SetDadosVarCFOP(Currency prAliqICMS);
   void SetGTInicialMRC();
+  // The items of 60I: C425 rows (by totaliser or by rate) for a company of SPED profile A that
+  // records the product lines of its exits, 60I rows for the others; the C490 row of a totaliser;
+  // the amounts of an item whose nature an exchange plan changed moved to the line of its nature.
+  void SetRegistro60I(const std::string& prLinha);
+  void SetDadosC425(const std::string& prLinha);
+  void SetDadosC425Aliq(const std::string& prLinha, int prOrdem);
+  void SetDadosC490();
+  void SetVariasCFOPS(TImportacaoRedZC425Padrao* prImportacao, TDAOFactory* prDao);
+  // The totaliser key of a line: date, serial and code, without blanks.
+  static std::string ChaveTotalizador(const std::string& prData, const std::string& prSerie, const std::string& prCodigo);
+  // The company keeps its readings' items as C425 rows (SPED configured, profile A).
+  bool GetPerfilC425() const;
+  // The per-CFOP line of a totaliser (the rate, exempt and not taxed nature, the ST or the ISS nature).
+  int GetNaturezaTotalizador(const std::string& prCodigo) const;
   bool GetDentroPeriodo(TDateTime prData) const;
 
   TCheckBox_Padrao_KVT* FEditckEntrada = nullptr;
@@ -256,6 +295,22 @@ private:
   // The 60M line read last made a reading (its 60A lines belong to it).
   bool FLeitura60M = false;
   std::string FDescTot, FCstIcms;
+  // The C425 and C490 state: the nature of the current item's totaliser, the C490 rows of the run,
+  // the totalisers by key, the company parameters, the reading of the last move between lines.
+  int FCFOP = 0, FOrdemC490 = 0, FChaveAntVariasCFOPS = 0, FLeiturasLidas = 0;
+  std::map<std::string, TObjC425> FListaRegistro60M;
+  bool FLanProSai = false, FGeraC490 = false;
+  int FCodConfICMSSped = 0, FPerfilSped = 0, FLanBCICMSIseOut = 0;
+  TCheckBox_Padrao_KVT* FEditckVlrBruto60I = nullptr;
+  TEdit_Codigo_Search_KVT* FEditCODTER = nullptr;
+  TEdit_Codigo_Search_KVT* FEditCODOBS = nullptr;
+  TEdit* FEditOBSERVACAO = nullptr;
+  // The participant, observation and text of a new per-CFOP line, from the screen.
+  void SetDadosTelaVarCFOP();
+  // Description and NCM of the products register 75 brought, by file code.
+  std::map<std::string, std::pair<std::string, int>> FDadosRegistro75;
+  // The stored products of the file codes of 60I items (0: none), asked once a run.
+  std::map<std::string, int> FProdutosGravados60;
   Currency FBaseICMS, FVlrContab, FRedBCICMS, FAliqICMS, FVlrICMS, FIsentasICMS, FOutrasICMS;
   TOKA_EMP_TREDZMGR* FReducaoZDAO = nullptr;
   TOKA_BASE_TCADMAQMRCMGR* FMaquinaMRCDAO = nullptr;

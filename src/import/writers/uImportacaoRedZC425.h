@@ -109,6 +109,9 @@ public:
 
   // Given back after SetRegistro.
   int GetCodNatLay() const { return FCodNatLay; }
+  int GetChaveLay() const { return FChaveLay; }
+  // The value of the line (not the row's sum); 0 when none was given.
+  Currency GetVlrAcuLay() const { return FVlrAcuLay > Currency() ? FVlrAcuLay : Currency(); }
   int GetOrdemC425() const { return FOrdemC425; }
   Currency GetAliqICMSLay() const { return FAliqICMSLayRet; }
   Currency GetBaseICMSLay() const { return FBaseICMSLay; }

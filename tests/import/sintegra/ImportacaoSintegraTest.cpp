@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -21,10 +22,15 @@
 #include "entries/items/uLancamentoItemSaidaDB.h"
 #include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "import/sintegra/ExportacaoSintegraTeste.h"
+#include "import/sintegra/uDadosInicializacaoSintegraReg60DBMGR.h"
+#include "import/sintegra/uDadosInicializacaoSintegraReg61DBMGR.h"
 #include "import/sintegra/uImportacaoSintegraDBMgr.h"
 #include "import/stock/uMovimentosBloco1DBMGR.h"
 #include "core/uTCADPRO_VINCDBMGR.h"
 #include "platform/kvt/PackagesUtil.h"
+#include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
+#include "platform/vcl/StdCtrls.h"
+#include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "platform/vcl/CheckBox_Padrao_KVT.h"
 #include "platform/rtl/StrUtils.h"
 #include "support/ConferenciaLivros.h"
@@ -176,6 +182,8 @@ protected:
   TOpcoesRegistro61 FOpcoes61;
   bool FInventario = true, FCadastro = true, FMRC = true;
   TOpcoesRegistro60 FOpcoes60{5102000, 5405000, 5933000, 0};
+  // Options the screen hands in besides the common ones.
+  std::function<void(TImportacaoSintegraMgr&)> FAntesExecutar;
 
   void SetUp() override {
     TExportacaoSintegraTeste::SetUp();
@@ -221,6 +229,7 @@ protected:
     FImp->SetOpcoesRegistro61(FOpcoes61);
     FImp->SetEditckMRC(b(FMRC));
     FImp->SetOpcoesRegistro60(FOpcoes60);
+    if (FAntesExecutar) FAntesExecutar(*FImp);
     FRevisao = false;
     FImp->Execute();
   }
@@ -1041,6 +1050,333 @@ TEST_F(ImportacaoSintegra, Register60GivesTheReadingsWithTheirMachinesRatesAndPe
     const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
     EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
   }
+}
+
+
+// Register 60I (an item of a coupon) as the layout places its fields: date, serial, model, COO,
+// item number, product code, quantity (3 decimals), unit value, ICMS base, tax situation, ICMS.
+std::string Linha60I(const std::string& prData, const std::string& prSerie, int prCOO, int prItem,
+                     const std::string& prCodigo, long long prQtd, long long prUnit, long long prBase,
+                     const std::string& prSit, long long prICMS) {
+  return "60I" + prData + Txt(prSerie, 20) + "2D" + Num(prCOO, 6) + Num(prItem, 3) + Txt(prCodigo, 14) + Num(prQtd, 13) +
+         Num(prUnit, 13) + Num(prBase, 12) + Txt(prSit, 4) + Num(prICMS, 12) + std::string(16, ' ');
+}
+
+// A company that keeps SPED profile A and records the product lines of its exits: the items of its
+// readings are C425 rows and each totaliser has its C490 row.
+class ImportacaoSintegra60I : public ImportacaoSintegra {
+protected:
+  bool FBruto = false;
+  void SetUp() override {
+    ImportacaoSintegra::SetUp();
+    for (const char* n : {"(5102000, 'VENDA DE MERCADORIA', 1)", "(5405000, 'VENDA COM ST', 2)",
+                          "(5933000, 'PRESTACAO DE SERVICO', 2)", "(5949000, 'OUTRA SAIDA', 2)"})
+      FBanco.Conexao().ExecSQL(std::string("update or insert into OKA_BASE_TNATOP (BDCODNAT, BDNOMENAT, "
+                                           "BDLANEMISENTASOUTRASNAT) values ") + n + " matching (BDCODNAT)");
+  }
+  void Perfil(int prConf, int prPerfil, const char* prLanProSai, const char* prGeraC490 = "FALSE") {
+    FBanco.Conexao().ExecSQL("update TEMPRESAS set BDCODCONFICMSSPED = " + std::to_string(prConf) +
+                             ", BDPERFILSPED = " + std::to_string(prPerfil) + ", BDGERAC490 = '" + prGeraC490 +
+                             "' where BDCODEMP = 12");
+    FBanco.Conexao().ExecSQL(std::string("update or insert into OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, "
+                                         "BDLANPROSAI) values (12, 202401, '") + prLanProSai +
+                             "') matching (BDCODEMP, BDREFERENCIA)");
+  }
+  void Confere() {
+    EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+    const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
+    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+  }
+};
+
+TEST_F(ImportacaoSintegra60I, ItemsBecomeC425RowsUnderTheirTotalisersAndEachTotaliserItsC490Row) {
+  Perfil(1, 1, "TRUE");
+  RegistraParticipante(900, 42);
+  TLinha60M m;
+  m.Serie = "BE01";  // shorter than the field: the items still find their totalisers
+  m.Bruta = 28000;
+  const std::string d = m.Data, sr = m.Serie;
+  const std::vector<std::string> l = {Reg10(cEmpresa),
+                                      m.Texto(),
+                                      Linha60A(d, sr, "1700", 10000),
+                                      Linha60A(d, sr, "F", 15000),
+                                      Linha60A(d, sr, "N", 3000),
+                                      Linha60A(d, sr, "CANC", 500),
+                                      Linha60I(d, sr, 101, 1, "P1", 2000, 1000, 2000, "1700", 340),
+                                      Linha60I(d, sr, 102, 1, "P1", 1000, 1000, 1000, "1700", 170),
+                                      Linha60I(d, sr, 102, 2, "P2", 1000, 15000, 0, "F", 0),
+                                      // A totaliser the reading does not have (after an ST item: not
+                                      // an ST item for that).
+                                      Linha60I(d, sr, 102, 3, "P5", 1000, 700, 0, "I", 0),
+                                      "60i" + Linha60I(d, sr, 103, 1, "P3", 1000, 3000, 0, "N", 0).substr(3),
+                                      Linha60I(d, sr, 103, 2, "P4", 1000, 500, 0, "CANC", 0),
+                                      Linha60I(d, sr, 103, 3, "P4", 1000, 500, 0, "DESC", 0),
+                                      cReg90};
+  auto wBruto = std::make_unique<TComponent>(nullptr);
+  FConfirma = true;
+  // Without the gross-value option an item is worth its unit value; with it, quantity × unit value.
+  // The second run with the option stores the same rows again: the reading is replaced.
+  for (int wVez = 0; wVez < 3; ++wVez) {
+    SCOPED_TRACE(wVez);
+    const bool wGross = wVez > 0;
+    auto* b = new TCheckBox_Padrao_KVT(wBruto.get());
+    b->SetChecked(wGross);
+    // The box is handed in before the run, as the screen does, with the participant and the
+    // observation of the per-CFOP lines.
+    auto* t = new TEdit_Codigo_Search_KVT(wBruto.get());
+    t->SetValor(900);
+    auto* o = new TEdit(wBruto.get());
+    o->SetText("  Vendas do ECF  ");
+    FAntesExecutar = [b, t, o](TImportacaoSintegraMgr& i) {
+      i.SetEditckVlrBruto60I(b);
+      i.SetEditCodTer(t);
+      i.SetEditOBSERVACAO(o);
+    };
+    Importa(l);
+    ASSERT_FALSE(FImp->GetRecusado()) << UltimoDialogo();
+    EXPECT_TRUE(FRetidas.empty()) << FRetidas.front();
+    const auto a = FImp->GetInconsistencias()->LinhasExibicao();
+    EXPECT_EQ(std::count_if(a.begin(), a.end(),
+                            [](const std::string& t) {
+                              return t.find("Registro 60I na linha 10, produto P5: o totalizador \"I\" não consta dos "
+                                            "registros 60A da redução; o item foi lançado na natureza 5102000.") !=
+                                     std::string::npos;
+                            }),
+              1);
+    const std::string p1 = wGross ? "3000" : "2000";
+    // By rate: under the reading's 17 % row, P1's two lines added up.
+    EXPECT_EQ(Linhas(FBanco, "select c.BDORDEMICMS, c.BDORDEMTOT, c.BDNUMTOT, cast(c.BDQTDACU * 1000 as bigint), "
+                             "cast(c.BDVLRACU * 100 as bigint), cast(c.BDALIQTOT * 100 as bigint), c.BDCODNAT "
+                             "from OKA_EMP_TREDZC425ALIQ c where c.BDCODEMP = 12"),
+              (std::vector<std::string>{"1 1 1 3000 " + p1 + " 1700 5102000"}));
+    // By totaliser: ST, not taxed and the stray exempt item, each with its totaliser's nature.
+    EXPECT_EQ(Linhas(FBanco, "select c.BDORDEMTOT, cast(c.BDQTDACU * 1000 as bigint), "
+                             "cast(c.BDVLRACU * 100 as bigint), c.BDCODNAT from OKA_EMP_TREDZC425 c "
+                             "where c.BDCODEMP = 12 order by c.BDORDEMTOT"),
+              (std::vector<std::string>{"5 1000 15000 5405000", "6 1000 700 5102000", "7 1000 3000 5102000"}));
+    // One analytic row a totaliser, with its tax situation, nature and amounts.
+    EXPECT_EQ(Linhas(FBanco, "select c.BDORDEMTOT, s.BDCSTICMS, c.BDCODNAT, cast(c.BDVLROPER * 100 as bigint), "
+                             "cast(c.BDBASEICMS * 100 as bigint), cast(c.BDALIQTOT * 100 as bigint), "
+                             "cast(c.BDVLRICMS * 100 as bigint) from OKA_EMP_TREDZC490 c join OKA_BASE_TTABCSTICMS s "
+                             "on s.BDCODCSTICMS = c.BDCODCSTICMS where c.BDCODEMP = 12 order by c.BDORDEMTOT"),
+              (std::vector<std::string>{"1 000 5102000 10000 10000 1700 1700", "2 060 5405000 15000 0 0 0",
+                                        "3 041 5102000 3000 0 0 0"}));
+    EXPECT_EQ(Linhas(FBanco, "select distinct v.BDCODTER, trim(v.BDOBSERVACAO) from OKA_EMP_TREDZVARCFOP v where "
+                             "v.BDCODEMP = 12"),
+              (std::vector<std::string>{"900 Vendas do ECF"}));
+    // Register 60I rows are not written for this company.
+    EXPECT_EQ(Conta("select count(*) from OKA_EMP_TREDZ60I where BDCODEMP = 12"), 0);
+    EXPECT_EQ(Conta("select count(*) from OKA_EMP_TREDZ where BDCODEMP = 12"), 1);
+    Confere();
+  }
+}
+
+
+// A company whose C490 rows come from its C425 rows: an item an exchange plan gives another nature
+// leaves the per-CFOP line of its totaliser for the line of its new nature; without that parameter
+// the lines stay as the totalisers made them.
+TEST_F(ImportacaoSintegra60I, AnItemAPlanGivesAnotherNatureMovesToTheLineOfThatNature) {
+  FBanco.Conexao().ExecSQL("insert into OKA_EMP_TPLANOTROCA (BDCODEMP, BDCODPLATROCA, BDREFINI, BDORDEM) values "
+                           "(12, 9, 202401, 1)");
+  // Items of 40.00 (P2), 30.00 (P3) and 20.00 (P4) are other exits (nature 5949); no line of the
+  // reading has those values.
+  TComponent wDono(nullptr);
+  int wChave = 0;
+  for (const int c : {40, 30, 20}) {
+    auto* m = TOKA_BASE_TPLANOACOESTROCAMGR::CreateMgr(&wDono, true, false);
+    m->CommandText("select * from OKA_BASE_TPLANOACOESTROCA where 1 = 0");
+    m->Append();
+    m->SetCODPLATROCA(9);
+    m->SetCHAVE(++wChave);
+    m->SetTIPOLAN(tltRedZ);
+    m->FieldByName("BDVLRIGUALA").SetAsCurrency(Currency(c));
+    m->FieldByName("BDCODNATLANCACAO").SetAsInteger(5949000);
+    m->AtualizaQtdFiltro();
+    m->Post();
+  }
+  TLinha60M m;
+  m.Bruta = 15000;
+  const std::string d = m.Data, sr = m.Serie;
+  const std::vector<std::string> l = {Reg10(cEmpresa),
+                                      m.Texto(),
+                                      Linha60A(d, sr, "1700", 10000),
+                                      Linha60A(d, sr, "F", 5000),
+                                      Linha60I(d, sr, 101, 1, "P1", 1000, 6000, 6000, "1700", 1020),
+                                      Linha60I(d, sr, 101, 2, "P2", 1000, 4000, 4000, "1700", 680),
+                                      Linha60I(d, sr, 102, 1, "P3", 1000, 3000, 0, "F", 0),
+                                      Linha60I(d, sr, 102, 2, "P4", 1000, 2000, 0, "F", 0),
+                                      cReg90};
+  auto wBox = std::make_unique<TCheckBox_Padrao_KVT>(nullptr);
+  FAntesExecutar = [&](TImportacaoSintegraMgr& i) { i.SetEditckVlrBruto60I(wBox.get()); };
+  FConfirma = true;
+  struct TCaso {
+    const char* GeraC490;
+    std::vector<std::string> Linhas;  // order, nature, accounting value, base, rate, ICMS, exempt, other
+  };
+  const TCaso cCasos[] = {
+      // P2 leaves the 17 % line (value, base and ICMS; its exempt amount recomputed) for a new line of
+      // 5949 at 17 %; P3 and P4 empty the ST line, which goes, and join the line of 5949, whose other
+      // amount takes them.
+      {"TRUE", {"1 5102000 6000 6000 1700 1020 0 -", "3 5949000 9000 4000 1700 680 - 5000"}},
+      {"FALSE", {"1 5102000 10000 10000 1700 1700 - -", "2 5405000 5000 - - - - 5000"}},
+  };
+  for (const TCaso& k : cCasos) {
+    SCOPED_TRACE(k.GeraC490);
+    Perfil(1, 1, "TRUE", k.GeraC490);
+    Importa(l);
+    ASSERT_FALSE(FImp->GetRecusado()) << UltimoDialogo();
+    EXPECT_TRUE(FRetidas.empty()) << FRetidas.front();
+    EXPECT_EQ(Linhas(FBanco, "select v.BDORDEMVARCFOP, v.BDCODNAT, cast(v.BDVLRCONTAB * 100 as bigint), "
+                             "cast(v.BDBASEICMS * 100 as bigint), cast(v.BDALIQICMS * 100 as bigint), "
+                             "cast(v.BDVLRICMS * 100 as bigint), cast(v.BDISENTASICMS * 100 as bigint), "
+                             "cast(v.BDOUTRASICMS * 100 as bigint) from OKA_EMP_TREDZVARCFOP v where "
+                             "v.BDCODEMP = 12 order by v.BDORDEMVARCFOP"),
+              k.Linhas);
+    // The plan gave both items their nature in either case.
+    EXPECT_EQ(Linhas(FBanco, "select c.BDCODNAT, count(*) from (select BDCODNAT from OKA_EMP_TREDZC425 where "
+                             "BDCODEMP = 12 union all select BDCODNAT from OKA_EMP_TREDZC425ALIQ where BDCODEMP = 12) c "
+                             "group by 1 order by 1"),
+              (std::vector<std::string>{"5102000 1", "5949000 3"}));
+    // No Simples Nacional row outlives its line.
+    EXPECT_EQ(Conta("select count(*) from OKA_EMP_TREDZSN s where s.BDCODEMP = 12 and not exists (select 1 from "
+                    "OKA_EMP_TREDZVARCFOP v where v.BDCODEMP = s.BDCODEMP and v.BDCHAVE = s.BDCHAVE and "
+                    "v.BDORDEMVARCFOP = s.BDORDEMVARCFOP)"),
+              0);
+    Confere();
+  }
+}
+
+
+// A Simples Nacional company that does not import its ICMS values: its rate totalisers are not
+// taxed; each totaliser keeps its analytic row, also one whose amounts joined a line of the reading.
+// A company without SPED profile A gets its items as register 60I rows.
+TEST_F(ImportacaoSintegra60I, SimplesNacionalRatesAreNotTaxedAndOtherCompaniesGet60IRows) {
+  TLinha60M m;
+  m.Bruta = 13000;
+  TLinha60M m2 = m;
+  m2.Data = "20240306";
+  m2.Bruta = 3000;
+  m2.CRZ = 41;
+  const std::string d = m.Data, sr = m.Serie;
+  const std::vector<std::string> l = {Reg10(cEmpresa),
+                                      m.Texto(),
+                                      Linha60A(d, sr, "1700", 10000),
+                                      Linha60A(d, sr, "I", 2000),
+                                      Linha60A(d, sr, "N", 1000),
+                                      Linha60I(d, sr, 101, 1, "P1", 2000, 5000, 10000, "1700", 1700),
+                                      Linha60I(d, sr, 101, 2, "P2", 1000, 2000, 0, "I", 0),
+                                      Linha60I(d, sr, 102, 1, "P3", 1500, 1000, 0, "N", 0),
+                                      Linha60I(d, sr, 102, 2, "P3", 1000, 100, 0, "CANC", 0),
+                                      // A reading of exempt and not-taxed sales only: both on one line.
+                                      m2.Texto(),
+                                      Linha60A(m2.Data, sr, "I", 2000),
+                                      Linha60A(m2.Data, sr, "N", 1000),
+                                      cReg90};
+  auto wBox = std::make_unique<TCheckBox_Padrao_KVT>(nullptr);
+  FAntesExecutar = [&](TImportacaoSintegraMgr& i) { i.SetEditckVlrBruto60I(wBox.get()); };
+  FConfirma = true;
+  FBanco.Conexao().ExecSQL("update TEMPRESAS set BDCODENQFED = 1, BDIMPORTARVALORESICMSSN = 'FALSE' where BDCODEMP = 12");
+  Perfil(1, 1, "TRUE");
+  Importa(l);
+  ASSERT_FALSE(FImp->GetRecusado()) << UltimoDialogo();
+  EXPECT_TRUE(FRetidas.empty()) << FRetidas.front();
+  EXPECT_EQ(Linhas(FBanco, "select cast(BDNAOINCIDICMS * 100 as bigint), cast(BDISENTASICMS * 100 as bigint) from "
+                           "OKA_EMP_TREDZ where BDCODEMP = 12 order by BDDATAREDZ"),
+            (std::vector<std::string>{"11000 2000", "1000 2000"}));
+  EXPECT_EQ(Conta("select count(*) from OKA_EMP_TREDZVARALIQ where BDCODEMP = 12"), 0);
+  EXPECT_EQ(Linhas(FBanco, "select v.BDCODNAT, cast(v.BDVLRCONTAB * 100 as bigint), cast(v.BDBASEICMS * 100 as bigint), "
+                           "cast(v.BDISENTASICMS * 100 as bigint), cast(v.BDOUTRASICMS * 100 as bigint) from "
+                           "OKA_EMP_TREDZVARCFOP v join OKA_EMP_TREDZ z on z.BDCODEMP = v.BDCODEMP and z.BDCHAVE = "
+                           "v.BDCHAVE where v.BDCODEMP = 12 order by z.BDDATAREDZ"),
+            (std::vector<std::string>{"5102000 13000 - 2000 11000", "5102000 3000 - 2000 1000"}));
+  EXPECT_EQ(Linhas(FBanco, "select cast(z.BDDATAREDZ as varchar(10)), c.BDORDEMTOT, s.BDCSTICMS, c.BDCODNAT, "
+                           "cast(c.BDVLROPER * 100 as bigint) from OKA_EMP_TREDZC490 c join OKA_BASE_TTABCSTICMS s on "
+                           "s.BDCODCSTICMS = c.BDCODCSTICMS join OKA_EMP_TREDZ z on z.BDCODEMP = c.BDCODEMP and "
+                           "z.BDCHAVE = c.BDCHAVE where c.BDCODEMP = 12 order by c.BDORDEMTOT"),
+            (std::vector<std::string>{"2024-03-05 1 041 5102000 10000", "2024-03-05 2 040 5102000 2000",
+                                      "2024-03-05 3 041 5102000 1000", "2024-03-06 4 040 5102000 2000",
+                                      "2024-03-06 5 041 5102000 1000"}));
+  // The rate item is a not-taxed item.
+  EXPECT_EQ(Linhas(FBanco, "select c.BDORDEMTOT, cast(c.BDVLRACU * 100 as bigint) from OKA_EMP_TREDZC425 c "
+                           "where c.BDCODEMP = 12 order by c.BDORDEMTOT, c.BDORDEMC425"),
+            (std::vector<std::string>{"6 2000", "7 5000", "7 1000"}));
+  Confere();
+
+  // SPED configured, profile B: register 60I rows, with the CST of their tax situation.
+  FBanco.Conexao().ExecSQL("update TEMPRESAS set BDCODENQFED = null where BDCODEMP = 12");
+  Perfil(1, 2, "FALSE");
+  Importa(l);
+  ASSERT_FALSE(FImp->GetRecusado()) << UltimoDialogo();
+  EXPECT_TRUE(FRetidas.empty()) << FRetidas.front();
+  EXPECT_EQ(Linhas(FBanco, "select i.BDNUMCOO, s.BDCSTICMS, cast(i.BDQUANTIDADE * 1000 as bigint), "
+                           "cast(i.BDVALORUNITARIO * 100 as bigint), cast(i.BDBASECALCICMS * 100 as bigint), "
+                           "cast(i.BDALIQICMS * 100 as bigint), cast(i.BDVLRICMS * 100 as bigint) from OKA_EMP_TREDZ60I i "
+                           "join OKA_BASE_TTABCSTICMS s on s.BDCODCSTICMS = i.BDCODCSTICMS where i.BDCODEMP = 12 "
+                           "order by i.BDORDEM60I"),
+            (std::vector<std::string>{"101 000 2000 5000 10000 1700 1700", "101 040 1000 2000 0 0 0",
+                                      "102 041 1500 1000 0 0 0", "102 000 1000 100 0 0 0"}));
+  EXPECT_EQ(Conta("select count(*) from OKA_EMP_TREDZC425 where BDCODEMP = 12"), 0);
+  EXPECT_EQ(Conta("select count(*) from OKA_EMP_TREDZ where BDCODEMP = 12"), 2);
+  Confere();
+}
+
+
+// The option records of registers 60 and 61 open their host forms with themselves as the only
+// object; what the form sets comes back, and a host without the form raises instead of waiting.
+TEST(OpcoesSintegra, TheOptionRecordsOpenTheirHostFormsAndGiveBackWhatTheFormSet) {
+  TComponent wDono(nullptr);
+  TPackagesUtil::RegistraTela("TfrDadosInicializacaoSintegraReg60", [](const TPedidoTela& p) {
+    ASSERT_EQ(p.FObjetos.size(), 1u);
+    auto* r = static_cast<TDadosInicializacaoSintegraReg60MGR*>(p.FObjetos.front().FObjeto);
+    r->SetCodNat(5102000);
+    r->SetCodNatST(5405000);
+    r->SetCondPgto(1);
+    r->SetRetorno(true);
+  });
+  TPackagesUtil::RegistraTela("TfrDadosInicializacaoSintegraReg61", [](const TPedidoTela& p) {
+    ASSERT_EQ(p.FObjetos.size(), 1u);
+    auto* r = static_cast<TDadosInicializacaoSintegraReg61MGR*>(p.FObjetos.front().FObjeto);
+    r->SetCodTer(900);
+    r->SetCNPJTer("98.765.432/0001-98");
+    r->SetCodNat(5102000);
+  });
+  TDadosInicializacaoSintegraReg60MGR r60;
+  EXPECT_TRUE(r60.Show(&wDono));
+  EXPECT_EQ(r60.GetCodNat(), 5102000);
+  EXPECT_EQ(r60.GetCodNatST(), 5405000);
+  EXPECT_EQ(r60.GetCondPgto(), 1);
+  // A form closed without confirming gives its values back with Retorno false.
+  TDadosInicializacaoSintegraReg61MGR r61;
+  EXPECT_FALSE(r61.Show(&wDono));
+  EXPECT_EQ(r61.GetCodTer(), 900);
+  EXPECT_EQ(r61.GetCNPJTer(), "98.765.432/0001-98");
+  TPackagesUtil::RemoveTela("TfrDadosInicializacaoSintegraReg60");
+  TPackagesUtil::RemoveTela("TfrDadosInicializacaoSintegraReg61");
+  try {
+    r60.Show(&wDono);
+    ADD_FAILURE() << "sem a tela, Show não levantou";
+  } catch (const std::exception& e) {
+    EXPECT_NE(std::string(e.what()).find("TfrDadosInicializacaoSintegraReg60"), std::string::npos) << e.what();
+  }
+}
+
+
+// A reading whose totaliser has no nature given by the screen is not imported half: the run stops
+// naming the totaliser and the line, and nothing stays staged.
+TEST_F(ImportacaoSintegra, AReadingWhoseTotaliserHasNoNatureStopsTheRunAndStagesNothing) {
+  FOpcoes60 = {5102000, 0, 0, 0};
+  TLinha60M m;
+  Importa({Reg10(cEmpresa), m.Texto(), Linha60A(m.Data, m.Serie, "1700", 10000), Linha60A(m.Data, m.Serie, "F", 15000),
+           cReg90});
+  EXPECT_TRUE(FImp->GetRecusado());
+  EXPECT_FALSE(FRevisao);
+  EXPECT_NE(UltimoDialogo().find("No registro: 60 na linha : 4"), std::string::npos) << UltimoDialogo();
+  EXPECT_NE(UltimoDialogo().find("natureza de operação das reduções Z não informada para o totalizador \"F\""),
+            std::string::npos)
+      << UltimoDialogo();
+  for (const char* t : {"TMP_OKA_EMP_TREDZ_TEMP", "TMP_OKA_BASE_TCADMAQMRC_TEMP", "TMP_OKA_EMP_TREDZVARCFOP_TEMP"})
+    if (Conta(std::string("select count(*) from rdb$relations where rdb$relation_name = '") + t + "'") > 0)
+      EXPECT_EQ(Conta(std::string("select count(*) from ") + t), 0) << t;
 }
 
 }  // namespace ImportacaoSintegraTest_
