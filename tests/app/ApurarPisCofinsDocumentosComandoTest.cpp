@@ -270,5 +270,88 @@ TEST_F(ApurarPisCofinsDocumentos, NotesImportedAssessedAndExportedKeepTheLayoutR
             (std::vector<std::string>{"1|6", "2|6"}));
 }
 
+// The two purchases of the month as another system's EFD ICMS/IPI file of company 2 holds them
+// (C100 with its C170 carrying the PIS/COFINS of the entry, C190).
+std::vector<std::string> ArquivoSpedCompras() {
+  auto c170 = [](const std::string& prCFOP, const std::string& prValor, const std::string& prICMS,
+                 const std::string& prIPIBase, const std::string& prIPI, const std::string& prBase,
+                 const std::string& prPIS, const std::string& prCOFINS) {
+    const std::vector<std::string> f = {
+        "C170", "1", "P1", "Produto 1", "1", "UN", prValor, "0", "0", "000", prCFOP, "", prValor, "18,00", prICMS,
+        "0", "0", "0", "0", prIPI == "0" ? "" : "49", "", prIPIBase, prIPI == "0" ? "0" : "10,00", prIPI,
+        "50", prBase, "1,6500", "", "", prPIS, "50", prBase, "7,6000", "", "", prCOFINS, ""};
+    std::string w = "|";
+    for (const auto& x : f) w += x + "|";
+    return w;
+  };
+  std::vector<std::string> w = {
+      "|0000|017|0|01032024|31032024|OUTRA|" + std::string(cOutra) + "||SP|123|3550308||A|1|",
+      "|0001|0|",
+      "|0150|F1|FORNECEDOR DE TESTE|1058|" + std::string(cFornecedor) + "||111|3550308||RUA DAS FLORES|100||CENTRO|",
+      "|0990|4|",
+      "|C001|0|",
+      "|C100|0|1|F1|55|00|1|201|" + ChaveAcesso(cFornecedor, 201) +
+          "|05032024|05032024|2300,00|0|0|0|2000,00|9|100,00|0|0|2000,00|360,00|0|0|200,00|34,65|159,60|0|0|",
+      c170("1102", "2000,00", "360,00", "2000,00", "200,00", "2100,00", "34,65", "159,60"),
+      "|C190|000|1102|18,00|2300,00|2000,00|360,00|0|0|0|200,00||",
+      "|C100|0|1|F1|55|00|1|202|" + ChaveAcesso(cFornecedor, 202) +
+          "|05032024|05032024|400,00|0|0|0|400,00|9|0|0|0|400,00|72,00|0|0|0|6,60|30,40|0|0|",
+      c170("1101", "400,00", "72,00", "0", "0", "400,00", "6,60", "30,40"),
+      "|C190|000|1101|18,00|400,00|400,00|72,00|0|0|0|0||"};
+  w.push_back("|C990|" + std::to_string(w.size() - 3) + "|");
+  w.push_back("|9999|" + std::to_string(w.size() + 1) + "|");
+  return w;
+}
+
+// The purchases of the month read from their NF-e files (company 1) and from an EFD ICMS/IPI file
+// (company 2): the same product lines, the same credits in block M.
+TEST_F(ApurarPisCofinsDocumentos, PurchasesFromTheirNFeAndFromASpedFileGiveTheSameCredits) {
+  ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
+  TabelasOficiais();
+  CorrelacaoCST();
+  std::string s;
+  for (const char* e : {"1", "2"})
+    ASSERT_EQ(Escrita(std::string("empresa sped-contribuicoes --codigo ") + e +
+                          " --desde 202401 --incidencia 1 --criterio 3",
+                      s),
+              0)
+        << s;
+  int n = 0;
+  for (const TNota& t : NotasDoMes(cEmpresa))
+    if (t.Numero == 201 || t.Numero == 202) Grava(FPasta / "notas" / ("nfe-" + std::to_string(++n) + ".xml"), TextoNota(t));
+  EXPECT_EQ(Escrita("importar nfe --empresa 1 " + teste::EmAspasShell((FPasta / "notas").string()), s), 0) << s;
+  {
+    std::ofstream o(FPasta / "compras.txt", std::ios::binary);
+    for (const auto& l : ArquivoSpedCompras()) o << l << "\r\n";
+  }
+  EXPECT_EQ(Escrita("importar sped --empresa 2 " + teste::EmAspasShell((FPasta / "compras.txt").string()), s), 0) << s;
+  ConfereLivros();
+  auto wLinhasProduto = [&](int prEmp) {
+    return Linhas("select h.BDNUMDOCINI, i.BDCODNAT, p.BDCODCSTPIS, p.BDCODCSTCOF, cast(p.BDBCPIS as numeric(18,2)),"
+                  " cast(p.BDALIQPIS as numeric(18,4)), cast(p.BDBCCOFINS as numeric(18,2)),"
+                  " cast(p.BDALIQCOFINS as numeric(18,4)) from OKA_EMP_TMOVENT h join OKA_EMP_TMOVPROENT p on"
+                  " (p.BDCODEMP = h.BDCODEMP and p.BDCHAVE = h.BDCHAVE) join OKA_EMP_TMOVENTITENS i on (i.BDCODEMP ="
+                  " p.BDCODEMP and i.BDCHAVE = p.BDCHAVE and i.BDORDEM = p.BDORDEM) where h.BDCODEMP = " +
+                  std::to_string(prEmp) + " order by 1");
+  };
+  EXPECT_EQ(wLinhasProduto(1), (std::vector<std::string>{"201|1102000|50|50|2100|1,65|2100|7,6",
+                                                         "202|1101000|50|50|400|1,65|400|7,6"}));
+  EXPECT_EQ(wLinhasProduto(2), wLinhasProduto(1));
+  const std::string wPeriodo = " --inicio 2024-03-01 --fim 2024-03-31";
+  std::vector<std::string> wBlocos[2];
+  for (int wEmp : {1, 2}) {
+    EXPECT_EQ(Escrita("apurar pis-cofins --empresa " + std::to_string(wEmp) + wPeriodo, s), 0) << s;
+    const std::string wArquivo = Exporta(wEmp, wPeriodo);
+    wBlocos[wEmp - 1] = BlocoM(wArquivo);
+    EXPECT_EQ(teste::ProblemasRegrasBlocoM(wArquivo), std::vector<std::string>{});
+  }
+  EXPECT_EQ(wBlocos[1], wBlocos[0]);
+  EXPECT_NE(std::find(wBlocos[0].begin(), wBlocos[0].end(),
+                      "|M100|101|0|2500,00|1,6500|||41,25|0,00|0,00|0,00|41,25|1|0,00|41,25|"),
+            wBlocos[0].end())
+      << Junta(wBlocos[0]);
+  ConfereLivros();
+}
+
 }  // namespace ApurarPisCofinsDocumentosComandoTest_
 }  // namespace escrita
