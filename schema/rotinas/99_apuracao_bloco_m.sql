@@ -45,6 +45,8 @@ BEGIN
     AND (BDRETIFICADORA = 1 OR :PSORETIFICADORA = 0);
   DELETE FROM OKA_EMP_TBLOCOM410_M810 WHERE BDCODMATRIZ = :PCODEMP AND BDREFERENCIA = :PREFERENCIA
     AND (BDRETIFICADORA = 1 OR :PSORETIFICADORA = 0);
+  DELETE FROM OKA_EMP_TBLOCOM1100_1500 WHERE BDCODMATRIZ = :PCODEMP AND BDREFERENCIA = :PREFERENCIA
+    AND (BDRETIFICADORA = 1 OR :PSORETIFICADORA = 0);
   DELETE FROM OKA_INCON_BLOCOM WHERE BDCODMATRIZ = :PCODEMP AND BDREFERENCIA = :PREFERENCIA
     AND (BDRETIFICADORA = 1 OR :PSORETIFICADORA = 0);
 END^
@@ -183,6 +185,54 @@ BEGIN
       AND BDREFERENCIA = :PREFERENCIA AND BDCHAVE = :WCHAVE AND BDORDEM = :WORDEM AND BDRETIFICADORA = :PRET;
 END^
 
+-- The credit balances of earlier periods that head office PCODEMP can discount at PREFERENCIA, for
+-- the credit-control quadro PQUADRO (52 PIS, 53 COFINS; PTRIBUTO 0 or 1), per period of origin,
+-- credit type, origin (0 own, 1 transferred) and CNPJ of the predecessor: what the latest earlier
+-- regular assessment left of each (rows of OKA_EMP_TBLOCOM1100_1500), and the opening balances the
+-- user typed (OKA_EMP_TSALDOSBLOCOM, credits of a type, counting from their reference) of a period
+-- and type no earlier assessment carries yet; BDAPU is the credit of the period of origin. Only
+-- balances above zero.
+CREATE OR ALTER PROCEDURE SP_APURACAO_BLOCOM_SALDOS (PCODEMP INTEGER, PREFERENCIA INTEGER, PQUADRO INTEGER,
+    PTRIBUTO INTEGER)
+RETURNS (BDPER INTEGER, BDCODCRE INTEGER, BDORIG INTEGER, BDCNPJ VARCHAR(18), BDAPU NUMERIC(18,4),
+    BDSALDO NUMERIC(18,4))
+AS
+  DECLARE VARIABLE WREF INTEGER;
+BEGIN
+  FOR SELECT R.BDPER_APU_CRED, R.BDCODCRE_4_3_6, COALESCE(R.BDORIG_CRED, 0), COALESCE(R.BDCNPJ_SUC, ''),
+             MAX(R.BDREFERENCIA)
+      FROM OKA_EMP_TBLOCOM1100_1500 R
+      WHERE R.BDCODMATRIZ = :PCODEMP AND R.BDCODQUADRO = :PQUADRO AND R.BDRETIFICADORA = 0
+        AND R.BDREFERENCIA < :PREFERENCIA AND R.BDPER_APU_CRED < :PREFERENCIA
+      GROUP BY 1, 2, 3, 4
+      INTO :BDPER, :BDCODCRE, :BDORIG, :BDCNPJ, :WREF
+  DO BEGIN
+    SELECT SUM(R.BDSLD_CRED_FIM), MAX(R.BDVL_CRED_APU)
+      FROM OKA_EMP_TBLOCOM1100_1500 R
+      WHERE R.BDCODMATRIZ = :PCODEMP AND R.BDCODQUADRO = :PQUADRO AND R.BDRETIFICADORA = 0 AND R.BDREFERENCIA = :WREF
+        AND R.BDPER_APU_CRED = :BDPER AND R.BDCODCRE_4_3_6 IS NOT DISTINCT FROM :BDCODCRE
+        AND COALESCE(R.BDORIG_CRED, 0) = :BDORIG AND COALESCE(R.BDCNPJ_SUC, '') = :BDCNPJ
+      INTO :BDSALDO, :BDAPU;
+    IF (COALESCE(BDSALDO, 0) > 0) THEN SUSPEND;
+  END
+  FOR SELECT S.BDREFAPUSALDO, S.BDCODCRE_4_3_6, IIF(S.BDORIGEMCRED = 0, 0, 1), COALESCE(S.BDCNPJCEDENTE, ''),
+             SUM(COALESCE(IIF(:PTRIBUTO = 0, S.BDVLRCREPIS, S.BDVLRCRECOFINS), 0))
+      FROM OKA_EMP_TSALDOSBLOCOM S
+      WHERE S.BDCODEMP = :PCODEMP AND UPPER(COALESCE(S.BDCREDFISCAL, 'FALSE')) = 'TRUE'
+        AND S.BDCODCRE_4_3_6 IS NOT NULL AND S.BDREFAPUSALDO < :PREFERENCIA
+        AND COALESCE(S.BDREFERENCIA, 0) <= :PREFERENCIA
+        AND NOT EXISTS (SELECT 1 FROM OKA_EMP_TBLOCOM1100_1500 R
+                        WHERE R.BDCODMATRIZ = :PCODEMP AND R.BDCODQUADRO = :PQUADRO AND R.BDRETIFICADORA = 0
+                          AND R.BDREFERENCIA < :PREFERENCIA AND R.BDPER_APU_CRED = S.BDREFAPUSALDO
+                          AND R.BDCODCRE_4_3_6 = S.BDCODCRE_4_3_6)
+      GROUP BY 1, 2, 3, 4
+      INTO :BDPER, :BDCODCRE, :BDORIG, :BDCNPJ, :BDSALDO
+  DO BEGIN
+    BDAPU = BDSALDO;
+    IF (BDSALDO > 0) THEN SUSPEND;
+  END
+END^
+
 -- The block M assessment of head office PCODEMP at reference PREFERENCIA (YYYYMM, monthly period
 -- code 1), regular (PRETIFICADORA 0) or rectifying (1), over the goods documents of the head office
 -- and of its branches in the month (entries by entry date, exits by exit date, the issue date when
@@ -212,9 +262,14 @@ END^
 --   kind with revenue. Credit = base x rate / 100 in cents; the credits are discounted from the
 --   non-cumulative contribution in credit-type and rate order, up to it (indicator 0 when the
 --   whole credit is used, 1 otherwise), the rest is the balance;
+-- - credit control (1100/1500, quadros 52/53), non-cumulative incidences only: the balances of
+--   earlier periods (what the latest earlier regular assessment left, and the opening balances of
+--   OKA_EMP_TSALDOSBLOCOM not carried yet) discounted from what the month's credits left of the
+--   non-cumulative contribution, oldest period first, each row with its use and what it leaves; then
+--   a row per credit type of the month with a balance;
 -- - M200/M600 (value rows of quadros 15/33, fields 2 to 13): non-cumulative contribution (codes 01
---   to 04), credits discounted, none of earlier periods, contribution due, no withholdings nor other
---   deductions; the same for the cumulative codes (51 to 54); the total to pay;
+--   to 04), credits of the month discounted, credits of earlier periods discounted, contribution
+--   due, no withholdings nor other deductions; the same for the cumulative codes (51 to 54); the total to pay;
 -- - revenue without contribution (M400/M410, M800/M810, quadros 26/43): exit lines with CST 04, 06,
 --   07, 08 or 09 per CST, detailed per nature of revenue of the line;
 -- - with PVERIFICAR 'TRUE', problems per document line in OKA_INCON_BLOCOM (once when both taxes
@@ -283,6 +338,13 @@ AS
   DECLARE VARIABLE WPARTE NUMERIC(18,4);
   DECLARE VARIABLE WTIPO INTEGER;
   DECLARE VARIABLE WULTIMO INTEGER;
+  DECLARE VARIABLE WQCTRL INTEGER;
+  DECLARE VARIABLE WCHAVECTRL INTEGER;
+  DECLARE VARIABLE WPERCTRL INTEGER;
+  DECLARE VARIABLE WORIGCTRL INTEGER;
+  DECLARE VARIABLE WCNPJCTRL VARCHAR(18);
+  DECLARE VARIABLE WAPUCTRL NUMERIC(18,4);
+  DECLARE VARIABLE WDESCANT NUMERIC(18,2);
 BEGIN
   WRET = IIF(COALESCE(PRETIFICADORA, 0) = 1, 1, 0);
   WVERIFICA = IIF(UPPER(TRIM(COALESCE(PVERIFICAR, 'FALSE'))) = 'TRUE', 1, 0);
@@ -551,12 +613,56 @@ BEGIN
           AND BDREFERENCIA = :PREFERENCIA AND BDCHAVE = :WCHAVE AND BDRETIFICADORA = :WRET;
     END
 
+    -- Credit control (1100/1500, quadros 52/53), non-cumulative incidences only: the balances of
+    -- earlier periods (SP_APURACAO_BLOCOM_SALDOS) discounted from what the month's credits left of
+    -- the contribution, oldest period and lowest credit type first, each with what it leaves; then
+    -- the month's own credits with a balance.
+    WQCTRL = IIF(WTRIBUTO = 0, 52, 53);
+    WDESCANT = 0;
+    WCHAVECTRL = 0;
+    IF (WINC <> 1) THEN
+    BEGIN
+      FOR SELECT K.BDPER, K.BDCODCRE, K.BDORIG, K.BDCNPJ, K.BDAPU, K.BDSALDO
+          FROM SP_APURACAO_BLOCOM_SALDOS(:PCODEMP, :PREFERENCIA, :WQCTRL, :WTRIBUTO) K
+          LEFT JOIN OKA_BASE_TTAB_4_3_6 T ON (T.BDCODCRE_4_3_6 = K.BDCODCRE)
+          ORDER BY K.BDPER, T.BDCODEXPCRE, K.BDORIG, K.BDCNPJ
+          INTO :WPERCTRL, :WCODINT, :WORIGCTRL, :WCNPJCTRL, :WAPUCTRL, :WCRED
+      DO BEGIN
+        WUSO = IIF(WCRED < WRESTANTE, WCRED, WRESTANTE);
+        IF (WUSO < 0) THEN WUSO = 0;
+        WRESTANTE = WRESTANTE - WUSO;
+        WDESCANT = WDESCANT + WUSO;
+        WCHAVECTRL = WCHAVECTRL + 1;
+        INSERT INTO OKA_EMP_TBLOCOM1100_1500 (BDCODPERIODO, BDCODEMP, BDCODMATRIZ, BDCODQUADRO, BDREFERENCIA, BDCHAVE,
+            BDRETIFICADORA, BDPER_APU_CRED, BDORIG_CRED, BDCNPJ_SUC, BDCODCRE_4_3_6, BDVL_CRED_APU, BDVL_CRED_DESC_EFD,
+            BDVL_RESSARCIMENTO, BDVL_COMPENSACAO, BDVL_CISAO, BDVL_OUTRAS, BDSLD_CRED_FIM)
+          VALUES (1, :PCODEMP, :PCODEMP, :WQCTRL, :PREFERENCIA, :WCHAVECTRL, :WRET, :WPERCTRL, :WORIGCTRL,
+                  NULLIF(:WCNPJCTRL, ''), :WCODINT, :WAPUCTRL, :WUSO, 0, 0, 0, 0, :WCRED - :WUSO);
+      END
+      FOR SELECT M.BDCODCRE_4_3_6, SUM(M.BDVL_CRED_DISP), SUM(M.BDVL_CRED_DESC), SUM(M.BDSLD_CRED)
+          FROM OKA_EMP_TBLOCOM100_500 M
+          WHERE M.BDCODPERIODO = 1 AND M.BDCODEMP = :PCODEMP AND M.BDCODMATRIZ = :PCODEMP AND M.BDCODQUADRO = :WQCRED
+            AND M.BDREFERENCIA = :PREFERENCIA AND M.BDRETIFICADORA = :WRET
+          GROUP BY M.BDCODCRE_4_3_6
+          HAVING SUM(M.BDSLD_CRED) > 0
+          INTO :WCODINT, :WAPUCTRL, :WUSO, :WCRED
+      DO BEGIN
+        WCHAVECTRL = WCHAVECTRL + 1;
+        INSERT INTO OKA_EMP_TBLOCOM1100_1500 (BDCODPERIODO, BDCODEMP, BDCODMATRIZ, BDCODQUADRO, BDREFERENCIA, BDCHAVE,
+            BDRETIFICADORA, BDPER_APU_CRED, BDORIG_CRED, BDCNPJ_SUC, BDCODCRE_4_3_6, BDVL_CRED_APU, BDVL_CRED_DESC_EFD,
+            BDVL_RESSARCIMENTO, BDVL_COMPENSACAO, BDVL_CISAO, BDVL_OUTRAS, BDSLD_CRED_FIM)
+          VALUES (1, :PCODEMP, :PCODEMP, :WQCTRL, :PREFERENCIA, :WCHAVECTRL, :WRET, :PREFERENCIA, 0, NULL, :WCODINT,
+                  :WAPUCTRL, :WUSO, 0, 0, 0, 0, :WCRED);
+      END
+    END
+
     -- M200/M600 fields 2 to 13.
     INSERT INTO OKA_EMP_TBLOCOMGERREG (BDCODPERIODO, BDCODEMP, BDCODMATRIZ, BDREFERENCIA, BDCODQUADRO, BDNUMCAMPO,
         BDVALOR, BDRETIFICADORA)
       SELECT 1, :PCODEMP, :PCODEMP, :PREFERENCIA, :WQCAMPOS, N.NUM,
-             DECODE(N.NUM, 2, :WCONTNC, 3, :WDESC, 5, :WCONTNC - :WDESC, 8, :WCONTNC - :WDESC, 9, :WCONTCUM,
-                    12, :WCONTCUM, 13, :WCONTNC - :WDESC + :WCONTCUM, 0), :WRET
+             DECODE(N.NUM, 2, :WCONTNC, 3, :WDESC, 4, :WDESCANT, 5, :WCONTNC - :WDESC - :WDESCANT,
+                    8, :WCONTNC - :WDESC - :WDESCANT, 9, :WCONTCUM, 12, :WCONTCUM,
+                    13, :WCONTNC - :WDESC - :WDESCANT + :WCONTCUM, 0), :WRET
       FROM (SELECT 2 NUM FROM RDB$DATABASE UNION ALL SELECT 3 FROM RDB$DATABASE UNION ALL SELECT 4 FROM RDB$DATABASE
             UNION ALL SELECT 5 FROM RDB$DATABASE UNION ALL SELECT 6 FROM RDB$DATABASE UNION ALL SELECT 7 FROM RDB$DATABASE
             UNION ALL SELECT 8 FROM RDB$DATABASE UNION ALL SELECT 9 FROM RDB$DATABASE UNION ALL SELECT 10 FROM RDB$DATABASE

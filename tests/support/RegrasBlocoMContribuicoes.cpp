@@ -99,6 +99,17 @@ public:
       if (r == t.DetalheReceita) return DetalheReceita(prNum, c, t);
     }
     if (r == "M990") Fecha();
+    if (r == "0000") FPeriodo = Campo(c, 6).size() == 8 ? Campo(c, 6).substr(2) : std::string();
+    if (r == "1100" || r == "1500") ControleCredito(prNum, c, r == "1100" ? "M200" : "M600");
+  }
+  // The rules that need the whole file: the credits of earlier periods M200/M600 discount are the
+  // uses of this period of the 1100/1500 of earlier periods.
+  void Final() {
+    Fecha();
+    if (FPeriodo.empty()) return;
+    for (const auto& [wReg, wLinha] : FLinhaM200)
+      Igual(wLinha, wReg, "04", FCampo04[wReg], FUsoAnterior[wReg],
+            "soma do campo 13 dos " + std::string(wReg == "M200" ? "1100" : "1500") + " de períodos anteriores");
   }
   void Fecha() {
     FechaCredito();
@@ -108,6 +119,11 @@ public:
 
 private:
   std::vector<std::string>& FProblemas;
+  // The file's period (MMYYYY of 0000's start) and, per M200/M600, its line, its field 04 and the
+  // uses of earlier periods' credits of its 1100/1500.
+  std::string FPeriodo;
+  std::map<std::string, int> FLinhaM200;
+  std::map<std::string, long long> FCampo04, FUsoAnterior;
   // The open M100/M500 and the sum of its M105/M505 credit bases.
   int FLinhaCredito = 0;
   TCampos FCredito;
@@ -181,6 +197,8 @@ private:
     FSomaNC = FSomaCum = 0;
     const std::string& r = t.Consolidacao;
     auto v = [&](size_t n) { return Centavos(Campo(c, n)); };
+    FLinhaM200[r] = prNum;
+    FCampo04[r] = v(4);
     Igual(prNum, r, "03", v(3), FCreditoUsado[r], "soma dos créditos descontados (campo 14 dos créditos)");
     Igual(prNum, r, "05", v(5), v(2) - v(3) - v(4), "02 - 03 - 04");
     Igual(prNum, r, "08", v(8), v(5) - v(6) - v(7), "05 - 06 - 07");
@@ -212,6 +230,17 @@ private:
       FSomaCum += v(16);
     else
       Problema(prNum, r + " código de contribuição " + Campo(c, 2) + " desconhecido");
+  }
+
+  // 1100/1500: total credit = own + outside the file; available = total - used, refunded and
+  // compensated before; final balance = available - every use of the period.
+  void ControleCredito(int prNum, const TCampos& c, const std::string& prConsolidacao) {
+    const std::string& r = Campo(c, 1);
+    auto v = [&](size_t n) { return Centavos(Campo(c, n)); };
+    Igual(prNum, r, "08", v(8), v(6) + v(7), "06 + 07");
+    Igual(prNum, r, "12", v(12), v(8) - v(9) - v(10) - v(11), "08 - 09 - 10 - 11");
+    Igual(prNum, r, "18", v(18), v(12) - v(13) - v(14) - v(15) - v(16) - v(17), "12 - 13 - 14 - 15 - 16 - 17");
+    if (Campo(c, 2) != FPeriodo) FUsoAnterior[prConsolidacao] += v(13);
   }
 
   void Receita(int prNum, const TCampos& c, const TTributo&) {
@@ -253,7 +282,8 @@ std::vector<std::string> ProblemasRegrasBlocoM(const std::string& prBytes) {
     i = f + 1;
     ++wNum;
     if (!l.empty() && l.back() == '\r') l.pop_back();
-    if (l.size() < 2 || l[0] != '|' || l[1] != 'M') continue;
+    if (l.rfind("|M", 0) != 0 && l.rfind("|0000|", 0) != 0 && l.rfind("|1100|", 0) != 0 && l.rfind("|1500|", 0) != 0)
+      continue;
     // "|M100|a|b|" -> {"", "M100", "a", "b"}: field n of the layout is element n.
     TCampos c;
     size_t p = 0;
@@ -266,7 +296,7 @@ std::vector<std::string> ProblemasRegrasBlocoM(const std::string& prBytes) {
     c.insert(c.begin(), "");
     v.Linha(wNum, c);
   }
-  v.Fecha();
+  v.Final();
   return w;
 }
 

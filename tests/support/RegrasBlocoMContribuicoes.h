@@ -14,7 +14,11 @@
 // - M200/M600: the non-cumulative and cumulative totals are the sums of their M210/M610 codes; the
 //   credits discounted are the sum of the M100/M500 credits used; each due field follows from
 //   the ones before it;
-// - M400/M800: the total is the sum of its M410/M810 lines, each with a nature of revenue.
+// - M400/M800: the total is the sum of its M410/M810 lines, each with a nature of revenue;
+// - 1100/1500: total credit = credit of the period + credit from outside; available = total - used,
+//   refunded and compensated in earlier periods; final balance = available - every use of this
+//   period; and (with 0000 in the text) M200/M600 field 04 is the use this period of the credits of
+//   earlier periods (field 13 of their 1100/1500).
 //
 //   EXPECT_EQ(teste::ProblemasRegrasBlocoM(wBytes), std::vector<std::string>{});
 

@@ -13,6 +13,7 @@
 #include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
 #include "export/efd_contribuicoes/TelaContribuicoes.h"
 #include "export/efd_contribuicoes/blocom/uOKA_EMP_TBLOCOMGERDBMGR.h"
+#include "export/efd_contribuicoes/tables/uSaldosBlocoMDBMGR.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
@@ -144,6 +145,7 @@ protected:
   int Conta(const std::string& prTabela, const std::string& prCond = "1 = 1") {
     return static_cast<int>(C().ValorSQL("select count(*) from " + prTabela + " where " + prCond).AsInt64Def());
   }
+  // The lines of 0000, block M and records 1100/1500 of the March file of the company.
   std::vector<std::string> Exporta(int prEmp, bool prRetificadora = false) {
     TPasta wPasta;
     TRespondedorRoteiro wResp;
@@ -157,7 +159,9 @@ protected:
     for (size_t i = 0; i < wBytes.size();) {
       const size_t f = wBytes.find("\r\n", i);
       if (f == std::string::npos) break;
-      if (wBytes.compare(i, 2, "|M") == 0) w.push_back(Utf8(wBytes.substr(i, f - i)));
+      if (wBytes.compare(i, 2, "|M") == 0 || wBytes.compare(i, 6, "|0000|") == 0 || wBytes.compare(i, 6, "|1100|") == 0 ||
+          wBytes.compare(i, 6, "|1500|") == 0)
+        w.push_back(Utf8(wBytes.substr(i, f - i)));
       i = f + 2;
     }
     return w;
@@ -311,6 +315,67 @@ TEST_F(ApuracaoBlocoM, CommonCreditsAreApportionedByTheMonthsRevenue) {
   EXPECT_EQ(Conta("OKA_INCON_BLOCOM", "BDCODINC = 5"), 1);
   EXPECT_EQ(Conta("OKA_EMP_TBLOCOM105_M505", "BDCODCSTPIS = 53"), 0);
   EXPECT_EQ(Conta("OKA_EMP_TBLOCOM105_M505", "BDCODCSTPIS = 56 and BDVL_BC = 1000"), 1);
+}
+
+// Credits of earlier periods: an opening balance typed for 12/2023 and what February's credits
+// leave are carried (records 1100/1500) and discounted in March after March's own credits, oldest
+// period first (M200/M600 field 04); a second run of March the same.
+TEST_F(ApuracaoBlocoM, CreditBalancesOfEarlierPeriodsAreCarriedAndDiscounted) {
+  Parametros(7, 0);
+  {
+    auto* m = TOKA_EMP_TSALDOSBLOCOMMGR::CreateMgr(&FDono, true);
+    m->GetConsulta("7");
+    m->Append();
+    m->SetCODEMP(7);
+    m->SetCHAVE(m->GetChaveServidor(7, 0, 1));
+    m->SetREFERENCIA(202401);
+    m->SetREFAPUSALDO(202312);
+    m->SetCODCRE_4_3_6(Variant(101));
+    m->SetORIGEMCRED(Variant(0));
+    m->SetCREDFISCAL_Bool(true);
+    m->SetVLRCREPIS(Currency::Parse("5.00"));
+    m->SetVLRCRECOFINS(Currency::Parse("23.00"));
+    m->Post();
+  }
+  TCenarioLivros c(C());
+  auto wEntFev = TCenarioLivros::DocumentoPadrao();
+  wEntFev.Chave = 41;
+  wEntFev.Numero = "41";
+  wEntFev.Data = EncodeDate(2024, 2, 5);
+  auto wSaiFev = TCenarioLivros::SaidaPadrao();
+  wSaiFev.Chave = 42;
+  wSaiFev.Numero = "42";
+  wSaiFev.Data = EncodeDate(2024, 2, 6);
+  const auto wSaiMar = TCenarioLivros::SaidaPadrao();
+  c.Grava(wEntFev);
+  c.Grava(wSaiFev);
+  c.Grava(wSaiMar);
+  Produtos(false, wEntFev.Chave, {{1, 50, "1000", "1000", "1.65", "7.60", 0}});
+  Produtos(true, wSaiFev.Chave, {{1, 1, "600", "600", "1.65", "7.60", 0}});
+  Produtos(true, wSaiMar.Chave, {{1, 1, "1000", "1000", "1.65", "7.60", 0}});
+  // February: 16.50 of credit against 9.90 of contribution; the balance of 12/2023 untouched.
+  EXPECT_EQ(Apura({7}, 202402), std::vector<std::string>{});
+  EXPECT_EQ(C().ValorSQL("select count(*) from OKA_EMP_TBLOCOM1100_1500 where BDREFERENCIA = 202402 and"
+                         " BDCODQUADRO = 52 and BDSLD_CRED_FIM in (5, 6.6)").AsInt64Def(),
+            2);
+  for (int wVez = 0; wVez < 2; ++wVez) {
+    EXPECT_EQ(Apura({7}, 202403), std::vector<std::string>{});
+    const auto l = Exporta(7);
+    // PIS: 16.50 due less 5.00 of 12/2023 and 6.60 of 02/2024; COFINS: 76.00 less 23.00 and 30.40.
+    EXPECT_TRUE(Tem(l, "|M200|16,50|0,00|11,60|4,90|0,00|0,00|4,90|0,00|0,00|0,00|0,00|4,90|")) << Junta(l);
+    EXPECT_TRUE(Tem(l, "|M600|76,00|0,00|53,40|22,60|0,00|0,00|22,60|0,00|0,00|0,00|0,00|22,60|")) << Junta(l);
+    EXPECT_TRUE(Tem(l, "|1100|122023|01||101|5,00|0,00|5,00|0,00|0,00|0,00|5,00|5,00|0,00|0,00|0,00|0,00|0,00|"))
+        << Junta(l);
+    EXPECT_TRUE(Tem(l, "|1100|022024|01||101|16,50|0,00|16,50|9,90|0,00|0,00|6,60|6,60|0,00|0,00|0,00|0,00|0,00|"))
+        << Junta(l);
+    EXPECT_TRUE(Tem(l, "|1500|022024|01||101|76,00|0,00|76,00|45,60|0,00|0,00|30,40|30,40|0,00|0,00|0,00|0,00|0,00|"))
+        << Junta(l);
+    EXPECT_EQ(teste::ProblemasRegrasBlocoM(Junta(l)), std::vector<std::string>{});
+  }
+  // What March posts is what is left to pay.
+  EXPECT_EQ(C().ValorSQL("select BDVALOR from OKA_EMP_TBLOCOMGERREG where BDREFERENCIA = 202403 and BDCODQUADRO = 15"
+                         " and BDNUMCAMPO = 13").AsFloat(),
+            4.9);
 }
 
 // A rectifying run keeps the regular assessment and, equal to it, is flagged 31; a regular run
