@@ -539,6 +539,23 @@ int TBlocoF::CodigoCentro(TDAOFactory& d) {
   return c;
 }
 
+bool TBlocoF::ExisteF600Armazenado(bool prRetificadora) {
+  TTextoSQL w("select first 1 1 from OKA_EMP_TBLOCOMF600 x where x.BDCODQUADRO = 48 and x.BDREFERENCIA between ");
+  w << DateToRef(FDataIni) << " and " << DateToRef(FDataFim);
+  if (!FFilterEmp.empty()) {
+    w << " and x.BDCODEMP in (";
+    for (size_t i = 0; i < FFilterEmp.size(); ++i) {
+      if (i) w << ", ";
+      w << FFilterEmp[i];
+    }
+    w << ")";
+  }
+  w << " and x.BDRETIFICADORA = " << (prRetificadora ? 1 : 0);
+  TSQLMGRDoPool q;
+  q->CommandText(w.Texto());
+  return !q->IsEmpty();
+}
+
 void TBlocoF::ExportaRegistrosBlocoM_FXXX(bool prRetificadora) {
   namespace n = uBlocoF_;
   auto* w0 = dynamic_cast<TBloco0*>(FBloco0);
