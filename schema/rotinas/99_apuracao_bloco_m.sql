@@ -45,8 +45,192 @@ BEGIN
     AND (BDRETIFICADORA = 1 OR :PSORETIFICADORA = 0);
   DELETE FROM OKA_EMP_TBLOCOM410_M810 WHERE BDCODMATRIZ = :PCODEMP AND BDREFERENCIA = :PREFERENCIA
     AND (BDRETIFICADORA = 1 OR :PSORETIFICADORA = 0);
+  DELETE FROM OKA_EMP_TBLOCOM1100_1500 WHERE BDCODMATRIZ = :PCODEMP AND BDREFERENCIA = :PREFERENCIA
+    AND (BDRETIFICADORA = 1 OR :PSORETIFICADORA = 0);
   DELETE FROM OKA_INCON_BLOCOM WHERE BDCODMATRIZ = :PCODEMP AND BDREFERENCIA = :PREFERENCIA
     AND (BDRETIFICADORA = 1 OR :PSORETIFICADORA = 0);
+END^
+
+-- The nature of the credit base (official table 4.3.7) of an entry line by its CFOP (PCODNAT, the
+-- CFOP followed by three digits of variation): inputs (x101, x401) 02, goods for resale (x102,
+-- x403) 01, returned sales (x201 to x204, x410, x411) 12, any other 13.
+CREATE OR ALTER FUNCTION FN_BLOCOM_NATUREZA_CREDITO (PCODNAT INTEGER) RETURNS VARCHAR(2)
+AS
+  DECLARE VARIABLE WFIM INTEGER;
+BEGIN
+  WFIM = MOD(COALESCE(PCODNAT, 0) / 1000, 1000);
+  IF (WFIM IN (101, 401)) THEN RETURN '02';
+  IF (WFIM IN (102, 403)) THEN RETURN '01';
+  IF (WFIM IN (201, 202, 203, 204, 410, 411)) THEN RETURN '12';
+  RETURN '13';
+END^
+
+-- The month's gross revenue (line values) of the exits of head office PCODEMP and its branches from
+-- PINI to PFIM (cancelled, denied and voided documents left out), by the kinds of register 0111:
+-- exports (CFOP 7xxx), taxed in the home market (PIS CST 01 to 03, 05 with a rate) and not taxed
+-- there (04, 06 to 09, 05 without a rate); under both incidences (PINC 2) a taxed line at the
+-- cumulative basic rate (0,65) is cumulative revenue instead.
+CREATE OR ALTER PROCEDURE SP_APURACAO_BLOCOM_RECEITAS_MES (PCODEMP INTEGER, PINI DATE, PFIM DATE, PINC INTEGER)
+RETURNS (BDTRIB NUMERIC(18,4), BDNT NUMERIC(18,4), BDEXP NUMERIC(18,4), BDCUM NUMERIC(18,4))
+AS
+  DECLARE VARIABLE WCST VARCHAR(3);
+  DECLARE VARIABLE WALIQ NUMERIC(18,4);
+  DECLARE VARIABLE WVALOR NUMERIC(18,4);
+  DECLARE VARIABLE WCFOP INTEGER;
+BEGIN
+  BDTRIB = 0; BDNT = 0; BDEXP = 0; BDCUM = 0;
+  FOR SELECT TRIM(COALESCE(CP.BDCSTPIS, LPAD(P.BDCODCSTPIS, 2, '0'))), COALESCE(P.BDALIQPIS, 0),
+             COALESCE(P.BDVLRITEM, 0), COALESCE(I.BDCODNAT, 0) / 1000
+      FROM OKA_EMP_TMOVSAI S
+      JOIN TEMPRESAS E ON (E.BDCODEMP = S.BDCODEMP AND (E.BDCODEMP = :PCODEMP OR E.BDCODMATRIZ = :PCODEMP))
+      JOIN OKA_EMP_TMOVPROSAI P ON (P.BDCODEMP = S.BDCODEMP AND P.BDCHAVE = S.BDCHAVE)
+      LEFT JOIN OKA_EMP_TMOVSAIITENS I ON (I.BDCODEMP = P.BDCODEMP AND I.BDCHAVE = P.BDCHAVE AND I.BDORDEM = P.BDORDEM)
+      LEFT JOIN OKA_BASE_TTABCSTPIS CP ON (CP.BDCODCSTPIS = P.BDCODCSTPIS)
+      WHERE COALESCE(S.BDDATASAIDA, S.BDDATAEMISSAO) BETWEEN :PINI AND :PFIM
+        AND COALESCE(S.BDCODSITNF, 0) NOT IN (2, 3, 4, 5)
+      INTO :WCST, :WALIQ, :WVALOR, :WCFOP
+  DO BEGIN
+    IF (WCFOP / 1000 = 7 AND WCST IN ('01', '02', '03', '04', '05', '06', '07', '08', '09')) THEN
+      BDEXP = BDEXP + WVALOR;
+    ELSE IF (WCST IN ('01', '02', '03') OR (WCST = '05' AND WALIQ > 0)) THEN
+    BEGIN
+      IF (PINC = 2 AND WALIQ = 0.65) THEN BDCUM = BDCUM + WVALOR; ELSE BDTRIB = BDTRIB + WVALOR;
+    END
+    ELSE IF (WCST IN ('04', '05', '06', '07', '08', '09')) THEN
+      BDNT = BDNT + WVALOR;
+  END
+  SUSPEND;
+END^
+
+-- The revenue a credit CST (PCST) is apportioned by, from the month's revenue by kind: its kinds
+-- (53 and 63 taxed and not taxed in the home market, 54 and 64 taxed and exports, 55 and 65 not
+-- taxed and exports, 56 and 66 all three), with the cumulative revenue under both incidences
+-- (PINC 2), whose part takes no credit. A CST of one kind (50 to 52, 60 to 62) has all of it:
+-- 1 under its kind, total 1.
+CREATE OR ALTER PROCEDURE SP_APURACAO_BLOCOM_RECEITAS (PCST VARCHAR(3), PINC INTEGER, PTRIB NUMERIC(18,4),
+    PNT NUMERIC(18,4), PEXP NUMERIC(18,4), PCUM NUMERIC(18,4))
+RETURNS (BDTOTAL NUMERIC(18,4), BDCUM NUMERIC(18,4), BDTRIB NUMERIC(18,4), BDNT NUMERIC(18,4), BDEXP NUMERIC(18,4))
+AS
+BEGIN
+  BDCUM = 0; BDTRIB = 0; BDNT = 0; BDEXP = 0;
+  IF (PCST IN ('50', '60')) THEN BDTRIB = 1;
+  ELSE IF (PCST IN ('51', '61')) THEN BDNT = 1;
+  ELSE IF (PCST IN ('52', '62')) THEN BDEXP = 1;
+  ELSE
+  BEGIN
+    IF (PCST IN ('53', '54', '56', '63', '64', '66')) THEN BDTRIB = COALESCE(PTRIB, 0);
+    IF (PCST IN ('53', '55', '56', '63', '65', '66')) THEN BDNT = COALESCE(PNT, 0);
+    IF (PCST IN ('54', '55', '56', '64', '65', '66')) THEN BDEXP = COALESCE(PEXP, 0);
+    IF (PINC = 2) THEN BDCUM = COALESCE(PCUM, 0);
+  END
+  BDTOTAL = BDCUM + BDTRIB + BDNT + BDEXP;
+  SUSPEND;
+END^
+
+-- Adds to the credit of head office PCODEMP at PREFERENCIA (kind PRET; quadro PQUADRO of tax
+-- PTRIBUTO, 0 PIS, 1 COFINS) a base of credit type PCODCRE (code of official table 4.3.6) at rate
+-- PALIQ, detailed under nature PNAT (official table 4.3.7) and CST PCODCST: the CST's total base
+-- PBASETOT, its part tied to cumulative revenue PBASECUM (no credit) and its part for this credit
+-- type PBASE. A code missing from the official tables refuses the run.
+CREATE OR ALTER PROCEDURE SP_APURACAO_BLOCOM_CREDITO (PCODEMP INTEGER, PREFERENCIA INTEGER, PRET INTEGER,
+    PQUADRO INTEGER, PTRIBUTO INTEGER, PCODCRE VARCHAR(3), PALIQ NUMERIC(18,4), PNAT VARCHAR(2), PCODCST INTEGER,
+    PBASETOT NUMERIC(18,4), PBASECUM NUMERIC(18,4), PBASE NUMERIC(18,4))
+AS
+  DECLARE VARIABLE WCODINT INTEGER;
+  DECLARE VARIABLE WNATINT INTEGER;
+  DECLARE VARIABLE WCHAVE INTEGER;
+  DECLARE VARIABLE WORDEM INTEGER;
+BEGIN
+  WCODINT = (SELECT FIRST 1 BDCODCRE_4_3_6 FROM OKA_BASE_TTAB_4_3_6 WHERE TRIM(BDCODEXPCRE) = :PCODCRE);
+  IF (WCODINT IS NULL) THEN
+    EXCEPTION E_APURACAO_BLOCOM 'Tipo de crédito ' || PCODCRE || ' não cadastrado (tabela 4.3.6).';
+  WNATINT = (SELECT FIRST 1 BDCODNATBC FROM OKA_BASE_TNATBCPISCOFINS WHERE TRIM(BDREGEXP) = :PNAT);
+  IF (WNATINT IS NULL) THEN
+    EXCEPTION E_APURACAO_BLOCOM 'Natureza da base de cálculo do crédito ' || PNAT || ' não cadastrada.';
+  WCHAVE = (SELECT FIRST 1 BDCHAVE FROM OKA_EMP_TBLOCOM100_500 WHERE BDCODPERIODO = 1 AND BDCODEMP = :PCODEMP
+              AND BDCODMATRIZ = :PCODEMP AND BDCODQUADRO = :PQUADRO AND BDREFERENCIA = :PREFERENCIA
+              AND BDRETIFICADORA = :PRET AND BDCODCRE_4_3_6 = :WCODINT AND BDALIQ = :PALIQ);
+  IF (WCHAVE IS NULL) THEN
+  BEGIN
+    WCHAVE = COALESCE((SELECT MAX(BDCHAVE) FROM OKA_EMP_TBLOCOM100_500 WHERE BDCODPERIODO = 1
+                         AND BDCODEMP = :PCODEMP AND BDCODMATRIZ = :PCODEMP AND BDCODQUADRO = :PQUADRO
+                         AND BDREFERENCIA = :PREFERENCIA AND BDRETIFICADORA = :PRET), 0) + 1;
+    INSERT INTO OKA_EMP_TBLOCOM100_500 (BDCODPERIODO, BDCODEMP, BDCODMATRIZ, BDCODQUADRO, BDREFERENCIA, BDCHAVE,
+        BDRETIFICADORA, BDCODCRE_4_3_6, BDIND_CRED_ORI, BDALIQ, BDALIQ_QUANT, BDVL_BC, BDQUANT_BC, BDVL_CRED,
+        BDVL_AJUS_ACRES, BDVL_AJUS_REDUC, BDVL_CRED_DIF, BDVL_CRED_DISP, BDIND_DESC_CRED, BDVL_CRED_DESC, BDSLD_CRED)
+      VALUES (1, :PCODEMP, :PCODEMP, :PQUADRO, :PREFERENCIA, :WCHAVE, :PRET, :WCODINT, '0', :PALIQ, 0, 0, 0, 0,
+              0, 0, 0, 0, '0', 0, 0);
+  END
+  UPDATE OKA_EMP_TBLOCOM100_500 SET BDVL_BC = BDVL_BC + :PBASE
+    WHERE BDCODPERIODO = 1 AND BDCODEMP = :PCODEMP AND BDCODMATRIZ = :PCODEMP AND BDCODQUADRO = :PQUADRO
+      AND BDREFERENCIA = :PREFERENCIA AND BDCHAVE = :WCHAVE AND BDRETIFICADORA = :PRET;
+  WORDEM = (SELECT FIRST 1 BDORDEM FROM OKA_EMP_TBLOCOM105_M505 WHERE BDCODPERIODO = 1 AND BDCODEMP = :PCODEMP
+              AND BDCODMATRIZ = :PCODEMP AND BDCODQUADRO = :PQUADRO AND BDREFERENCIA = :PREFERENCIA
+              AND BDCHAVE = :WCHAVE AND BDRETIFICADORA = :PRET AND BDCODNATBC = :WNATINT
+              AND IIF(:PTRIBUTO = 0, BDCODCSTPIS, BDCODCSTCOF) = :PCODCST);
+  IF (WORDEM IS NULL) THEN
+  BEGIN
+    WORDEM = COALESCE((SELECT MAX(BDORDEM) FROM OKA_EMP_TBLOCOM105_M505 WHERE BDCODPERIODO = 1
+                         AND BDCODEMP = :PCODEMP AND BDCODMATRIZ = :PCODEMP AND BDCODQUADRO = :PQUADRO
+                         AND BDREFERENCIA = :PREFERENCIA AND BDCHAVE = :WCHAVE AND BDRETIFICADORA = :PRET), 0) + 1;
+    INSERT INTO OKA_EMP_TBLOCOM105_M505 (BDCODPERIODO, BDCODEMP, BDCODMATRIZ, BDCODQUADRO, BDREFERENCIA,
+        BDCHAVE, BDORDEM, BDRETIFICADORA, BDCODCRE_4_3_6, BDALIQ, BDCODNATBC, BDCODCSTPIS, BDCODCSTCOF,
+        BDVL_BC_TOT, BDVL_BC_CUM, BDVL_BC_NC, BDVL_BC, BDQUANT_BC_TOT, BDQUANT_BC)
+      VALUES (1, :PCODEMP, :PCODEMP, :PQUADRO, :PREFERENCIA, :WCHAVE, :WORDEM, :PRET, :WCODINT, :PALIQ,
+              :WNATINT, IIF(:PTRIBUTO = 0, :PCODCST, NULL), IIF(:PTRIBUTO = 1, :PCODCST, NULL), 0, 0, 0, 0, 0, 0);
+  END
+  UPDATE OKA_EMP_TBLOCOM105_M505 SET BDVL_BC_TOT = BDVL_BC_TOT + :PBASETOT, BDVL_BC_CUM = BDVL_BC_CUM + :PBASECUM,
+      BDVL_BC_NC = BDVL_BC_NC + :PBASETOT - :PBASECUM, BDVL_BC = BDVL_BC + :PBASE
+    WHERE BDCODPERIODO = 1 AND BDCODEMP = :PCODEMP AND BDCODMATRIZ = :PCODEMP AND BDCODQUADRO = :PQUADRO
+      AND BDREFERENCIA = :PREFERENCIA AND BDCHAVE = :WCHAVE AND BDORDEM = :WORDEM AND BDRETIFICADORA = :PRET;
+END^
+
+-- The credit balances of earlier periods that head office PCODEMP can discount at PREFERENCIA, for
+-- the credit-control quadro PQUADRO (52 PIS, 53 COFINS; PTRIBUTO 0 or 1), per period of origin,
+-- credit type, origin (0 own, 1 transferred) and CNPJ of the predecessor: what the latest earlier
+-- regular assessment left of each (rows of OKA_EMP_TBLOCOM1100_1500), and the opening balances the
+-- user typed (OKA_EMP_TSALDOSBLOCOM, credits of a type, counting from their reference) of a period
+-- and type no earlier assessment carries yet; BDAPU is the credit of the period of origin. Only
+-- balances above zero.
+CREATE OR ALTER PROCEDURE SP_APURACAO_BLOCOM_SALDOS (PCODEMP INTEGER, PREFERENCIA INTEGER, PQUADRO INTEGER,
+    PTRIBUTO INTEGER)
+RETURNS (BDPER INTEGER, BDCODCRE INTEGER, BDORIG INTEGER, BDCNPJ VARCHAR(18), BDAPU NUMERIC(18,4),
+    BDSALDO NUMERIC(18,4))
+AS
+  DECLARE VARIABLE WREF INTEGER;
+BEGIN
+  FOR SELECT R.BDPER_APU_CRED, R.BDCODCRE_4_3_6, COALESCE(R.BDORIG_CRED, 0), COALESCE(R.BDCNPJ_SUC, ''),
+             MAX(R.BDREFERENCIA)
+      FROM OKA_EMP_TBLOCOM1100_1500 R
+      WHERE R.BDCODMATRIZ = :PCODEMP AND R.BDCODQUADRO = :PQUADRO AND R.BDRETIFICADORA = 0
+        AND R.BDREFERENCIA < :PREFERENCIA AND R.BDPER_APU_CRED < :PREFERENCIA
+      GROUP BY 1, 2, 3, 4
+      INTO :BDPER, :BDCODCRE, :BDORIG, :BDCNPJ, :WREF
+  DO BEGIN
+    SELECT SUM(R.BDSLD_CRED_FIM), MAX(R.BDVL_CRED_APU)
+      FROM OKA_EMP_TBLOCOM1100_1500 R
+      WHERE R.BDCODMATRIZ = :PCODEMP AND R.BDCODQUADRO = :PQUADRO AND R.BDRETIFICADORA = 0 AND R.BDREFERENCIA = :WREF
+        AND R.BDPER_APU_CRED = :BDPER AND R.BDCODCRE_4_3_6 IS NOT DISTINCT FROM :BDCODCRE
+        AND COALESCE(R.BDORIG_CRED, 0) = :BDORIG AND COALESCE(R.BDCNPJ_SUC, '') = :BDCNPJ
+      INTO :BDSALDO, :BDAPU;
+    IF (COALESCE(BDSALDO, 0) > 0) THEN SUSPEND;
+  END
+  FOR SELECT S.BDREFAPUSALDO, S.BDCODCRE_4_3_6, IIF(S.BDORIGEMCRED = 0, 0, 1), COALESCE(S.BDCNPJCEDENTE, ''),
+             SUM(COALESCE(IIF(:PTRIBUTO = 0, S.BDVLRCREPIS, S.BDVLRCRECOFINS), 0))
+      FROM OKA_EMP_TSALDOSBLOCOM S
+      WHERE S.BDCODEMP = :PCODEMP AND UPPER(COALESCE(S.BDCREDFISCAL, 'FALSE')) = 'TRUE'
+        AND S.BDCODCRE_4_3_6 IS NOT NULL AND S.BDREFAPUSALDO < :PREFERENCIA
+        AND COALESCE(S.BDREFERENCIA, 0) <= :PREFERENCIA
+        AND NOT EXISTS (SELECT 1 FROM OKA_EMP_TBLOCOM1100_1500 R
+                        WHERE R.BDCODMATRIZ = :PCODEMP AND R.BDCODQUADRO = :PQUADRO AND R.BDRETIFICADORA = 0
+                          AND R.BDREFERENCIA < :PREFERENCIA AND R.BDPER_APU_CRED = S.BDREFAPUSALDO
+                          AND R.BDCODCRE_4_3_6 = S.BDCODCRE_4_3_6)
+      GROUP BY 1, 2, 3, 4
+      INTO :BDPER, :BDCODCRE, :BDORIG, :BDCNPJ, :BDSALDO
+  DO BEGIN
+    BDAPU = BDSALDO;
+    IF (BDSALDO > 0) THEN SUSPEND;
+  END
 END^
 
 -- The block M assessment of head office PCODEMP at reference PREFERENCIA (YYYYMM, monthly period
@@ -65,21 +249,34 @@ END^
 --   revenue = the lines' values, base = their PIS/COFINS bases, contribution = base x rate / 100 in
 --   cents, no adjustments, contribution of the period = contribution;
 -- - credits (M100/M105, M500/M505, quadros 11/29), non-cumulative incidences only: the product lines
---   of entries with CST 50, 51 or 52 (credit types 101/102, 201/202, 301/302: the basic rate gives
---   x01, any other x02), origin 0, per credit type and rate; M105 per nature of the base by the
---   item's CFOP (x101/x401 inputs 02, x102/x403 goods for resale 01, any other 13) and CST; credit =
---   base x rate / 100 in cents; the credits are discounted from the non-cumulative contribution in
---   credit-type and rate order, up to it (indicator 0 when the whole credit is used, 1 otherwise),
---   the rest is the balance;
+--   of entries with a credit CST, per credit type and rate, detailed per nature of the base by the
+--   item's CFOP (FN_BLOCOM_NATUREZA_CREDITO) and CST (total base, its part tied to cumulative
+--   revenue, the non-cumulative rest, the part of the credit type). CST 50, 51 or 52: the whole
+--   base under types 1xx, 2xx or 3xx (taxed home market, not taxed, exports; the basic rate gives
+--   x01, any other x02). CST 60 to 62, presumed credits: likewise, x06 at an agroindustry rate of
+--   official table 4.3.9, x07 at any other. CST 53 to 56 and 63 to 66, credits of several kinds of
+--   revenue: per CST, nature and rate, the base apportioned by the month's gross revenue of its
+--   kinds (register 0111's values in TMP_OKA_EMP_TBLOCOM_0110_TEMP when the run handed them, else
+--   the month's exit lines, SP_APURACAO_BLOCOM_RECEITAS_MES), with the cumulative revenue under
+--   both incidences, whose part takes no credit; each part in cents, the rounding rest on the last
+--   kind with revenue. Credit = base x rate / 100 in cents; the credits are discounted from the
+--   non-cumulative contribution in credit-type and rate order, up to it (indicator 0 when the
+--   whole credit is used, 1 otherwise), the rest is the balance;
+-- - credit control (1100/1500, quadros 52/53), non-cumulative incidences only: the balances of
+--   earlier periods (what the latest earlier regular assessment left, and the opening balances of
+--   OKA_EMP_TSALDOSBLOCOM not carried yet) discounted from what the month's credits left of the
+--   non-cumulative contribution, oldest period first, each row with its use and what it leaves; then
+--   a row per credit type of the month with a balance;
 -- - M200/M600 (value rows of quadros 15/33, fields 2 to 13): non-cumulative contribution (codes 01
---   to 04), credits discounted, none of earlier periods, contribution due, no withholdings nor other
---   deductions; the same for the cumulative codes (51 to 54); the total to pay;
+--   to 04), credits of the month discounted, credits of earlier periods discounted, contribution
+--   due, no withholdings nor other deductions; the same for the cumulative codes (51 to 54); the total to pay;
 -- - revenue without contribution (M400/M410, M800/M810, quadros 26/43): exit lines with CST 04, 06,
 --   07, 08 or 09 per CST, detailed per nature of revenue of the line;
--- - with PVERIFICAR 'TRUE', problems per document line in OKA_INCON_BLOCOM: 1 a CST 03 line (rate
---   per unit; the documents hold no quantity base), 5 a credit CST that needs the apportionment of
---   revenue (53 to 56, 60 to 66), 6 a credit line of a cumulative company, 7 an exit at the basic
---   rate of the other regime, 11 revenue without contribution without nature;
+-- - with PVERIFICAR 'TRUE', problems per document line in OKA_INCON_BLOCOM (once when both taxes
+--   find the same): 1 a CST 03 line (rate per unit; the documents hold no quantity base), 5 a credit
+--   of several kinds of revenue (53 to 56, 63 to 66) when the month has no revenue of those kinds to
+--   apportion it by, 6 a credit line of a cumulative company, 7 an exit at the basic rate of the
+--   other regime, 11 revenue without contribution without nature;
 -- - a rectifying run whose contribution and credit fields equal those of the regular assessment of
 --   the reference records problem 31 (whatever PVERIFICAR says): the caller removes it;
 -- - the header (OKA_EMP_TBLOCOMGER) with the head office and the kind.
@@ -126,6 +323,28 @@ AS
   DECLARE VARIABLE WCRED NUMERIC(18,2);
   DECLARE VARIABLE WUSO NUMERIC(18,2);
   DECLARE VARIABLE WDESC NUMERIC(18,2);
+  DECLARE VARIABLE WRECTRIB NUMERIC(18,4);
+  DECLARE VARIABLE WRECNT NUMERIC(18,4);
+  DECLARE VARIABLE WRECEXP NUMERIC(18,4);
+  DECLARE VARIABLE WRECCUM NUMERIC(18,4);
+  DECLARE VARIABLE WRECTOTAL NUMERIC(18,4);
+  DECLARE VARIABLE WRECTIPO NUMERIC(18,4);
+  DECLARE VARIABLE WPARTECUM NUMERIC(18,4);
+  DECLARE VARIABLE WPARTETRIB NUMERIC(18,4);
+  DECLARE VARIABLE WPARTENT NUMERIC(18,4);
+  DECLARE VARIABLE WPARTEEXP NUMERIC(18,4);
+  DECLARE VARIABLE WCUM NUMERIC(18,2);
+  DECLARE VARIABLE WRESTO NUMERIC(18,4);
+  DECLARE VARIABLE WPARTE NUMERIC(18,4);
+  DECLARE VARIABLE WTIPO INTEGER;
+  DECLARE VARIABLE WULTIMO INTEGER;
+  DECLARE VARIABLE WQCTRL INTEGER;
+  DECLARE VARIABLE WCHAVECTRL INTEGER;
+  DECLARE VARIABLE WPERCTRL INTEGER;
+  DECLARE VARIABLE WORIGCTRL INTEGER;
+  DECLARE VARIABLE WCNPJCTRL VARCHAR(18);
+  DECLARE VARIABLE WAPUCTRL NUMERIC(18,4);
+  DECLARE VARIABLE WDESCANT NUMERIC(18,2);
 BEGIN
   WRET = IIF(COALESCE(PRETIFICADORA, 0) = 1, 1, 0);
   WVERIFICA = IIF(UPPER(TRIM(COALESCE(PVERIFICAR, 'FALSE'))) = 'TRUE', 1, 0);
@@ -140,6 +359,17 @@ BEGIN
     EXCEPTION E_APURACAO_BLOCOM 'Empresa ' || PCODEMP || ': configuração de integração com o Sped Contribuições não informada.';
   WTXTINC = DECODE(WINC, 0, '1 - Exclusivamente no regime não-cumulativo', 1, '2 - Exclusivamente no regime cumulativo',
                    '3 - Regimes não-cumulativo e cumulativo');
+
+  -- The month's gross revenue by kind, for the apportionment of common credits: register 0111's
+  -- values when the run handed them, else the exit lines of the head office and its branches.
+  SELECT FIRST 1 COALESCE(T.BDRBNCUMTRIBMI, 0), COALESCE(T.BDRBNCUMNTMI, 0), COALESCE(T.BDRBNCUMEXP, 0),
+         COALESCE(T.BDRBCUM, 0)
+    FROM TMP_OKA_EMP_TBLOCOM_0110_TEMP T
+    WHERE T.BDCODEMP = :PCODEMP AND T.BDCODMATRIZ = :PCODEMP AND T.BDREFERENCIA = :PREFERENCIA
+    INTO :WRECTRIB, :WRECNT, :WRECEXP, :WRECCUM;
+  IF (COALESCE(WRECTRIB, 0) + COALESCE(WRECNT, 0) + COALESCE(WRECEXP, 0) + COALESCE(WRECCUM, 0) <= 0) THEN
+    SELECT R.BDTRIB, R.BDNT, R.BDEXP, R.BDCUM FROM SP_APURACAO_BLOCOM_RECEITAS_MES(:PCODEMP, :WINI, :WFIM, :WINC) R
+      INTO :WRECTRIB, :WRECNT, :WRECEXP, :WRECCUM;
 
   WTRIBUTO = 0;
   WHILE (WTRIBUTO < 2) DO
@@ -263,14 +493,13 @@ BEGIN
         AND M.BDREFERENCIA = :PREFERENCIA AND M.BDRETIFICADORA = :WRET
       INTO :WCONTNC, :WCONTCUM;
 
-    -- Credits.
+    -- Credits: CST 50 to 52 line by line; 53 to 56 and 60 to 66 per CST, nature and rate after them.
     FOR SELECT M.BDCODEMP, M.BDCHAVE, P.BDORDEM, P.BDORDEMPRO,
                TRIM(COALESCE(IIF(:WTRIBUTO = 0, CP.BDCSTPIS, CC.BDCSTCOF),
                              LPAD(IIF(:WTRIBUTO = 0, P.BDCODCSTPIS, P.BDCODCSTCOF), 2, '0'))),
                COALESCE(IIF(:WTRIBUTO = 0, P.BDALIQPIS, P.BDALIQCOFINS), 0),
                COALESCE(IIF(:WTRIBUTO = 0, P.BDBCPIS, P.BDBCCOFINS), 0),
-               CASE WHEN MOD(COALESCE(I.BDCODNAT, 0) / 1000, 1000) IN (101, 401) THEN '02'
-                    WHEN MOD(COALESCE(I.BDCODNAT, 0) / 1000, 1000) IN (102, 403) THEN '01' ELSE '13' END,
+               FN_BLOCOM_NATUREZA_CREDITO(I.BDCODNAT),
                P.BDCODCSTPIS, P.BDCODCSTCOF
         FROM OKA_EMP_TMOVENT M
         JOIN TEMPRESAS E ON (E.BDCODEMP = M.BDCODEMP AND (E.BDCODEMP = :PCODEMP OR E.BDCODMATRIZ = :PCODEMP))
@@ -293,60 +522,74 @@ BEGIN
               VALUES (1, :WDOCEMP, :PCODEMP, :PREFERENCIA, :WRET, IIF(:WTRIBUTO = 0, 'M100', 'M500'), 1, :WDOCCHAVE,
                       :WDOCORDEM, :WDOCORDEMPRO, 6, :WTXTINC || '¨' || :WCST);
         END
-        ELSE IF (WCST NOT IN ('50', '51', '52')) THEN
+        ELSE IF (WCST IN ('50', '51', '52')) THEN
         BEGIN
-          IF (WVERIFICA = 1) THEN
-            INSERT INTO OKA_INCON_BLOCOM (BDCODPERIODO, BDCODEMP, BDCODMATRIZ, BDREFERENCIA, BDRETIFICADORA,
-                BDCODBLOCOM, BDCODTP, BDCHAVE, BDORDEM, BDORDEMPRO, BDCODINC, BDREPLACES)
-              VALUES (1, :WDOCEMP, :PCODEMP, :PREFERENCIA, :WRET, IIF(:WTRIBUTO = 0, 'M100', 'M500'), 1, :WDOCCHAVE,
-                      :WDOCORDEM, :WDOCORDEMPRO, 5, :WCST);
+          IF (WBASE <> 0) THEN
+            EXECUTE PROCEDURE SP_APURACAO_BLOCOM_CREDITO (:PCODEMP, :PREFERENCIA, :WRET, :WQCRED, :WTRIBUTO,
+                DECODE(:WCST, '50', '1', '51', '2', '3') || IIF(:WALIQ = :WBASICANC, '01', '02'), :WALIQ, :WNAT,
+                IIF(:WTRIBUTO = 0, :WCODCSTPIS, :WCODCSTCOF), :WBASE, 0, :WBASE);
         END
-        ELSE IF (WBASE <> 0) THEN
+        ELSE IF (WVERIFICA = 1 AND (SELECT R.BDTOTAL FROM SP_APURACAO_BLOCOM_RECEITAS(:WCST, :WINC, :WRECTRIB, :WRECNT,
+                                      :WRECEXP, :WRECCUM) R) <= 0) THEN
+          INSERT INTO OKA_INCON_BLOCOM (BDCODPERIODO, BDCODEMP, BDCODMATRIZ, BDREFERENCIA, BDRETIFICADORA,
+              BDCODBLOCOM, BDCODTP, BDCHAVE, BDORDEM, BDORDEMPRO, BDCODINC, BDREPLACES)
+            VALUES (1, :WDOCEMP, :PCODEMP, :PREFERENCIA, :WRET, IIF(:WTRIBUTO = 0, 'M100', 'M500'), 1, :WDOCCHAVE,
+                    :WDOCORDEM, :WDOCORDEMPRO, 5, :WCST);
+      END
+    END
+    -- The credits of several kinds of revenue (CST 53 to 56, 63 to 66) apportioned by the month's
+    -- revenue of those kinds, the cumulative revenue too under both incidences (its part has no
+    -- credit); the presumed credits of one kind (60 to 62) whole. Credit type: the kind's digit,
+    -- then 06 at an agroindustry rate of official table 4.3.9 for a presumed credit, 07 at any other,
+    -- 01 at the basic rate for the others, 02 at any other.
+    IF (WINC <> 1) THEN
+    FOR SELECT TRIM(COALESCE(IIF(:WTRIBUTO = 0, CP.BDCSTPIS, CC.BDCSTCOF),
+                             LPAD(IIF(:WTRIBUTO = 0, P.BDCODCSTPIS, P.BDCODCSTCOF), 2, '0'))) WCST,
+               IIF(:WTRIBUTO = 0, P.BDCODCSTPIS, P.BDCODCSTCOF) WCODCST,
+               COALESCE(IIF(:WTRIBUTO = 0, P.BDALIQPIS, P.BDALIQCOFINS), 0) WALIQ,
+               FN_BLOCOM_NATUREZA_CREDITO(I.BDCODNAT) WNAT,
+               SUM(COALESCE(IIF(:WTRIBUTO = 0, P.BDBCPIS, P.BDBCCOFINS), 0))
+        FROM OKA_EMP_TMOVENT M
+        JOIN TEMPRESAS E ON (E.BDCODEMP = M.BDCODEMP AND (E.BDCODEMP = :PCODEMP OR E.BDCODMATRIZ = :PCODEMP))
+        JOIN OKA_EMP_TMOVPROENT P ON (P.BDCODEMP = M.BDCODEMP AND P.BDCHAVE = M.BDCHAVE)
+        LEFT JOIN OKA_EMP_TMOVENTITENS I ON (I.BDCODEMP = P.BDCODEMP AND I.BDCHAVE = P.BDCHAVE AND I.BDORDEM = P.BDORDEM)
+        LEFT JOIN OKA_BASE_TTABCSTPIS CP ON (CP.BDCODCSTPIS = P.BDCODCSTPIS)
+        LEFT JOIN OKA_BASE_TTABCSTCOF CC ON (CC.BDCODCSTCOF = P.BDCODCSTCOF)
+        WHERE COALESCE(M.BDDATAENTRADAENT, M.BDDATAEMISSAO) BETWEEN :WINI AND :WFIM
+          AND COALESCE(M.BDCODSITNF, 0) NOT IN (2, 3, 4, 5)
+          AND TRIM(COALESCE(IIF(:WTRIBUTO = 0, CP.BDCSTPIS, CC.BDCSTCOF),
+                            LPAD(IIF(:WTRIBUTO = 0, P.BDCODCSTPIS, P.BDCODCSTCOF), 2, '0')))
+              IN ('53', '54', '55', '56', '60', '61', '62', '63', '64', '65', '66')
+        GROUP BY 1, 2, 3, 4
+        ORDER BY 1, 3, 4
+        INTO :WCST, :WCODCST, :WALIQ, :WNAT, :WBASE
+    DO BEGIN
+      SELECT R.BDTOTAL, R.BDCUM, R.BDTRIB, R.BDNT, R.BDEXP
+        FROM SP_APURACAO_BLOCOM_RECEITAS(:WCST, :WINC, :WRECTRIB, :WRECNT, :WRECEXP, :WRECCUM) R
+        INTO :WRECTOTAL, :WPARTECUM, :WPARTETRIB, :WPARTENT, :WPARTEEXP;
+      IF (WBASE <> 0 AND WRECTOTAL > 0) THEN
+      BEGIN
+        IF (WCST IN ('60', '61', '62', '63', '64', '65', '66')) THEN
+          WCOD = IIF((WTRIBUTO = 0 AND WALIQ IN (0.165, 0.33, 0.5775, 0.825, 0.99))
+                     OR (WTRIBUTO = 1 AND WALIQ IN (0.76, 1.52, 2.66, 3.8, 4.56)), '06', '07');
+        ELSE
+          WCOD = IIF(WALIQ = WBASICANC, '01', '02');
+        -- The parts in cents; the rounding rest goes to the last kind with revenue.
+        WCUM = CAST(WBASE * (CAST(WPARTECUM AS DOUBLE PRECISION) / WRECTOTAL) AS NUMERIC(18,2));
+        WRESTO = WBASE - WCUM;
+        WTIPO = 1;
+        WULTIMO = IIF(WPARTEEXP > 0, 3, IIF(WPARTENT > 0, 2, 1));
+        WHILE (WTIPO <= 3) DO
         BEGIN
-          WCOD = DECODE(WCST, '50', '1', '51', '2', '3') || IIF(WALIQ = WBASICANC, '01', '02');
-          WCODINT = (SELECT FIRST 1 BDCODCRE_4_3_6 FROM OKA_BASE_TTAB_4_3_6 WHERE TRIM(BDCODEXPCRE) = :WCOD);
-          IF (WCODINT IS NULL) THEN
-            EXCEPTION E_APURACAO_BLOCOM 'Tipo de crédito ' || WCOD || ' não cadastrado (tabela 4.3.6).';
-          WNATINT = (SELECT FIRST 1 BDCODNATBC FROM OKA_BASE_TNATBCPISCOFINS WHERE TRIM(BDREGEXP) = :WNAT);
-          IF (WNATINT IS NULL) THEN
-            EXCEPTION E_APURACAO_BLOCOM 'Natureza da base de cálculo do crédito ' || WNAT || ' não cadastrada.';
-          WCHAVE = (SELECT FIRST 1 BDCHAVE FROM OKA_EMP_TBLOCOM100_500 WHERE BDCODPERIODO = 1 AND BDCODEMP = :PCODEMP
-                      AND BDCODMATRIZ = :PCODEMP AND BDCODQUADRO = :WQCRED AND BDREFERENCIA = :PREFERENCIA
-                      AND BDRETIFICADORA = :WRET AND BDCODCRE_4_3_6 = :WCODINT AND BDALIQ = :WALIQ);
-          IF (WCHAVE IS NULL) THEN
+          WRECTIPO = DECODE(WTIPO, 1, WPARTETRIB, 2, WPARTENT, WPARTEEXP);
+          IF (WRECTIPO > 0) THEN
           BEGIN
-            WCHAVE = COALESCE((SELECT MAX(BDCHAVE) FROM OKA_EMP_TBLOCOM100_500 WHERE BDCODPERIODO = 1
-                                 AND BDCODEMP = :PCODEMP AND BDCODMATRIZ = :PCODEMP AND BDCODQUADRO = :WQCRED
-                                 AND BDREFERENCIA = :PREFERENCIA AND BDRETIFICADORA = :WRET), 0) + 1;
-            INSERT INTO OKA_EMP_TBLOCOM100_500 (BDCODPERIODO, BDCODEMP, BDCODMATRIZ, BDCODQUADRO, BDREFERENCIA, BDCHAVE,
-                BDRETIFICADORA, BDCODCRE_4_3_6, BDIND_CRED_ORI, BDALIQ, BDALIQ_QUANT, BDVL_BC, BDQUANT_BC, BDVL_CRED,
-                BDVL_AJUS_ACRES, BDVL_AJUS_REDUC, BDVL_CRED_DIF, BDVL_CRED_DISP, BDIND_DESC_CRED, BDVL_CRED_DESC,
-                BDSLD_CRED)
-              VALUES (1, :PCODEMP, :PCODEMP, :WQCRED, :PREFERENCIA, :WCHAVE, :WRET, :WCODINT, '0', :WALIQ, 0, 0, 0, 0,
-                      0, 0, 0, 0, '0', 0, 0);
+            WPARTE = IIF(WTIPO = WULTIMO, WRESTO, CAST(WBASE * (CAST(WRECTIPO AS DOUBLE PRECISION) / WRECTOTAL) AS NUMERIC(18,2)));
+            WRESTO = WRESTO - WPARTE;
+            EXECUTE PROCEDURE SP_APURACAO_BLOCOM_CREDITO (:PCODEMP, :PREFERENCIA, :WRET, :WQCRED, :WTRIBUTO,
+                :WTIPO || :WCOD, :WALIQ, :WNAT, :WCODCST, :WBASE, :WCUM, :WPARTE);
           END
-          UPDATE OKA_EMP_TBLOCOM100_500 SET BDVL_BC = BDVL_BC + :WBASE
-            WHERE BDCODPERIODO = 1 AND BDCODEMP = :PCODEMP AND BDCODMATRIZ = :PCODEMP AND BDCODQUADRO = :WQCRED
-              AND BDREFERENCIA = :PREFERENCIA AND BDCHAVE = :WCHAVE AND BDRETIFICADORA = :WRET;
-          WCODCST = IIF(WTRIBUTO = 0, WCODCSTPIS, WCODCSTCOF);
-          WORDEM = (SELECT FIRST 1 BDORDEM FROM OKA_EMP_TBLOCOM105_M505 WHERE BDCODPERIODO = 1 AND BDCODEMP = :PCODEMP
-                      AND BDCODMATRIZ = :PCODEMP AND BDCODQUADRO = :WQCRED AND BDREFERENCIA = :PREFERENCIA
-                      AND BDCHAVE = :WCHAVE AND BDRETIFICADORA = :WRET AND BDCODNATBC = :WNATINT
-                      AND IIF(:WTRIBUTO = 0, BDCODCSTPIS, BDCODCSTCOF) = :WCODCST);
-          IF (WORDEM IS NULL) THEN
-          BEGIN
-            WORDEM = COALESCE((SELECT MAX(BDORDEM) FROM OKA_EMP_TBLOCOM105_M505 WHERE BDCODPERIODO = 1
-                                 AND BDCODEMP = :PCODEMP AND BDCODMATRIZ = :PCODEMP AND BDCODQUADRO = :WQCRED
-                                 AND BDREFERENCIA = :PREFERENCIA AND BDCHAVE = :WCHAVE AND BDRETIFICADORA = :WRET), 0) + 1;
-            INSERT INTO OKA_EMP_TBLOCOM105_M505 (BDCODPERIODO, BDCODEMP, BDCODMATRIZ, BDCODQUADRO, BDREFERENCIA,
-                BDCHAVE, BDORDEM, BDRETIFICADORA, BDCODCRE_4_3_6, BDALIQ, BDCODNATBC, BDCODCSTPIS, BDCODCSTCOF,
-                BDVL_BC_TOT, BDVL_BC, BDQUANT_BC_TOT, BDQUANT_BC)
-              VALUES (1, :PCODEMP, :PCODEMP, :WQCRED, :PREFERENCIA, :WCHAVE, :WORDEM, :WRET, :WCODINT, :WALIQ,
-                      :WNATINT, IIF(:WTRIBUTO = 0, :WCODCST, NULL), IIF(:WTRIBUTO = 1, :WCODCST, NULL), 0, 0, 0, 0);
-          END
-          UPDATE OKA_EMP_TBLOCOM105_M505 SET BDVL_BC_TOT = BDVL_BC_TOT + :WBASE, BDVL_BC = BDVL_BC + :WBASE
-            WHERE BDCODPERIODO = 1 AND BDCODEMP = :PCODEMP AND BDCODMATRIZ = :PCODEMP AND BDCODQUADRO = :WQCRED
-              AND BDREFERENCIA = :PREFERENCIA AND BDCHAVE = :WCHAVE AND BDORDEM = :WORDEM AND BDRETIFICADORA = :WRET;
+          WTIPO = WTIPO + 1;
         END
       END
     END
@@ -370,12 +613,56 @@ BEGIN
           AND BDREFERENCIA = :PREFERENCIA AND BDCHAVE = :WCHAVE AND BDRETIFICADORA = :WRET;
     END
 
+    -- Credit control (1100/1500, quadros 52/53), non-cumulative incidences only: the balances of
+    -- earlier periods (SP_APURACAO_BLOCOM_SALDOS) discounted from what the month's credits left of
+    -- the contribution, oldest period and lowest credit type first, each with what it leaves; then
+    -- the month's own credits with a balance.
+    WQCTRL = IIF(WTRIBUTO = 0, 52, 53);
+    WDESCANT = 0;
+    WCHAVECTRL = 0;
+    IF (WINC <> 1) THEN
+    BEGIN
+      FOR SELECT K.BDPER, K.BDCODCRE, K.BDORIG, K.BDCNPJ, K.BDAPU, K.BDSALDO
+          FROM SP_APURACAO_BLOCOM_SALDOS(:PCODEMP, :PREFERENCIA, :WQCTRL, :WTRIBUTO) K
+          LEFT JOIN OKA_BASE_TTAB_4_3_6 T ON (T.BDCODCRE_4_3_6 = K.BDCODCRE)
+          ORDER BY K.BDPER, T.BDCODEXPCRE, K.BDORIG, K.BDCNPJ
+          INTO :WPERCTRL, :WCODINT, :WORIGCTRL, :WCNPJCTRL, :WAPUCTRL, :WCRED
+      DO BEGIN
+        WUSO = IIF(WCRED < WRESTANTE, WCRED, WRESTANTE);
+        IF (WUSO < 0) THEN WUSO = 0;
+        WRESTANTE = WRESTANTE - WUSO;
+        WDESCANT = WDESCANT + WUSO;
+        WCHAVECTRL = WCHAVECTRL + 1;
+        INSERT INTO OKA_EMP_TBLOCOM1100_1500 (BDCODPERIODO, BDCODEMP, BDCODMATRIZ, BDCODQUADRO, BDREFERENCIA, BDCHAVE,
+            BDRETIFICADORA, BDPER_APU_CRED, BDORIG_CRED, BDCNPJ_SUC, BDCODCRE_4_3_6, BDVL_CRED_APU, BDVL_CRED_DESC_EFD,
+            BDVL_RESSARCIMENTO, BDVL_COMPENSACAO, BDVL_CISAO, BDVL_OUTRAS, BDSLD_CRED_FIM)
+          VALUES (1, :PCODEMP, :PCODEMP, :WQCTRL, :PREFERENCIA, :WCHAVECTRL, :WRET, :WPERCTRL, :WORIGCTRL,
+                  NULLIF(:WCNPJCTRL, ''), :WCODINT, :WAPUCTRL, :WUSO, 0, 0, 0, 0, :WCRED - :WUSO);
+      END
+      FOR SELECT M.BDCODCRE_4_3_6, SUM(M.BDVL_CRED_DISP), SUM(M.BDVL_CRED_DESC), SUM(M.BDSLD_CRED)
+          FROM OKA_EMP_TBLOCOM100_500 M
+          WHERE M.BDCODPERIODO = 1 AND M.BDCODEMP = :PCODEMP AND M.BDCODMATRIZ = :PCODEMP AND M.BDCODQUADRO = :WQCRED
+            AND M.BDREFERENCIA = :PREFERENCIA AND M.BDRETIFICADORA = :WRET
+          GROUP BY M.BDCODCRE_4_3_6
+          HAVING SUM(M.BDSLD_CRED) > 0
+          INTO :WCODINT, :WAPUCTRL, :WUSO, :WCRED
+      DO BEGIN
+        WCHAVECTRL = WCHAVECTRL + 1;
+        INSERT INTO OKA_EMP_TBLOCOM1100_1500 (BDCODPERIODO, BDCODEMP, BDCODMATRIZ, BDCODQUADRO, BDREFERENCIA, BDCHAVE,
+            BDRETIFICADORA, BDPER_APU_CRED, BDORIG_CRED, BDCNPJ_SUC, BDCODCRE_4_3_6, BDVL_CRED_APU, BDVL_CRED_DESC_EFD,
+            BDVL_RESSARCIMENTO, BDVL_COMPENSACAO, BDVL_CISAO, BDVL_OUTRAS, BDSLD_CRED_FIM)
+          VALUES (1, :PCODEMP, :PCODEMP, :WQCTRL, :PREFERENCIA, :WCHAVECTRL, :WRET, :PREFERENCIA, 0, NULL, :WCODINT,
+                  :WAPUCTRL, :WUSO, 0, 0, 0, 0, :WCRED);
+      END
+    END
+
     -- M200/M600 fields 2 to 13.
     INSERT INTO OKA_EMP_TBLOCOMGERREG (BDCODPERIODO, BDCODEMP, BDCODMATRIZ, BDREFERENCIA, BDCODQUADRO, BDNUMCAMPO,
         BDVALOR, BDRETIFICADORA)
       SELECT 1, :PCODEMP, :PCODEMP, :PREFERENCIA, :WQCAMPOS, N.NUM,
-             DECODE(N.NUM, 2, :WCONTNC, 3, :WDESC, 5, :WCONTNC - :WDESC, 8, :WCONTNC - :WDESC, 9, :WCONTCUM,
-                    12, :WCONTCUM, 13, :WCONTNC - :WDESC + :WCONTCUM, 0), :WRET
+             DECODE(N.NUM, 2, :WCONTNC, 3, :WDESC, 4, :WDESCANT, 5, :WCONTNC - :WDESC - :WDESCANT,
+                    8, :WCONTNC - :WDESC - :WDESCANT, 9, :WCONTCUM, 12, :WCONTCUM,
+                    13, :WCONTNC - :WDESC - :WDESCANT + :WCONTCUM, 0), :WRET
       FROM (SELECT 2 NUM FROM RDB$DATABASE UNION ALL SELECT 3 FROM RDB$DATABASE UNION ALL SELECT 4 FROM RDB$DATABASE
             UNION ALL SELECT 5 FROM RDB$DATABASE UNION ALL SELECT 6 FROM RDB$DATABASE UNION ALL SELECT 7 FROM RDB$DATABASE
             UNION ALL SELECT 8 FROM RDB$DATABASE UNION ALL SELECT 9 FROM RDB$DATABASE UNION ALL SELECT 10 FROM RDB$DATABASE
@@ -383,6 +670,18 @@ BEGIN
             UNION ALL SELECT 13 FROM RDB$DATABASE) N;
     WTRIBUTO = WTRIBUTO + 1;
   END
+
+  -- A problem of a line found by both taxes alike is told once.
+  DELETE FROM OKA_INCON_BLOCOM C
+    WHERE C.BDCODMATRIZ = :PCODEMP AND C.BDREFERENCIA = :PREFERENCIA AND C.BDRETIFICADORA = :WRET
+      AND C.BDCODBLOCOM IN ('M500', 'M610', 'M810')
+      AND EXISTS (SELECT 1 FROM OKA_INCON_BLOCOM P
+                  WHERE P.BDCODMATRIZ = C.BDCODMATRIZ AND P.BDREFERENCIA = C.BDREFERENCIA
+                    AND P.BDRETIFICADORA = C.BDRETIFICADORA AND P.BDCODEMP = C.BDCODEMP
+                    AND P.BDCODBLOCOM = DECODE(C.BDCODBLOCOM, 'M500', 'M100', 'M610', 'M210', 'M410')
+                    AND P.BDCHAVE IS NOT DISTINCT FROM C.BDCHAVE AND P.BDORDEM IS NOT DISTINCT FROM C.BDORDEM
+                    AND P.BDORDEMPRO IS NOT DISTINCT FROM C.BDORDEMPRO AND P.BDCODINC = C.BDCODINC
+                    AND P.BDREPLACES IS NOT DISTINCT FROM C.BDREPLACES);
 
   INSERT INTO OKA_EMP_TBLOCOMGER (BDCODPERIODO, BDCODEMP, BDREFERENCIA, BDCODCONF, BDCODMATRIZ, BDRETIFICADORA)
     VALUES (1, :PCODEMP, :PREFERENCIA, NULL, :PCODEMP, :WRET);

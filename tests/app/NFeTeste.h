@@ -19,6 +19,14 @@ struct TLinhaNota {
   const char* CFOP = "5102";
   long long Prod = 0, Frete = 0, Seg = 0, Outro = 0, Desc = 0, IPI = 0, ST = 0;
   bool Isenta = false;  // CST 40: exempt, no ICMS
+  // PIS and COFINS of the line: the CST both take ("" writes no PIS nor COFINS group), their rates
+  // in ten-thousandths of a percent and their base in cents (-1: product, freight, insurance and
+  // other expenses less the discount; IPI and ST are no revenue).
+  const char* CSTPisCofins = "";
+  long long AliqPIS = 16500, AliqCOFINS = 76000, BCPisCofins = -1;
+  long long BasePisCofins() const { return BCPisCofins >= 0 ? BCPisCofins : Prod + Frete + Seg + Outro - Desc; }
+  long long ValorPIS() const { return (BasePisCofins() * AliqPIS + 500000) / 1000000; }
+  long long ValorCOFINS() const { return (BasePisCofins() * AliqCOFINS + 500000) / 1000000; }
   long long Valor() const { return Prod + Frete + Seg + Outro - Desc + IPI + ST; }
 };
 
@@ -29,6 +37,10 @@ struct TNota {
   std::vector<TLinhaNota> Linhas;
   int ModFrete = 9;
   int TpAmb = 1;
+  // 1 an exit of the issuer, 0 an entry it issues itself (a return of a sale to a consumer).
+  int TpNF = 1;
+  const char* NatOp = "Venda";
+  int FinNFe = 1;  // 4 a return
   // The issuer's city: its national code, name and state.
   const char* CMunEmit = "3550308";
   const char* XMunEmit = "São Paulo";
@@ -60,6 +72,24 @@ inline std::string ChaveAcesso(const std::string& prEmit, int prNumero) {
   }
   const int r = s % 11;
   return k + std::to_string(r < 2 ? 0 : 11 - r);
+}
+
+// The PIS (prTributo "PIS") or COFINS group of a line as the layout has it by the CST: rate groups
+// for 01 and 02, the non-taxed group for 04 to 09, the other-operations group for 49 and above.
+inline std::string GrupoPisCofins(const TLinhaNota& l, const std::string& prTributo) {
+  const std::string c = l.CSTPisCofins;
+  if (c.empty()) return {};
+  const int n = std::stoi(c);
+  const bool wPIS = prTributo == "PIS";
+  const long long wAliq = wPIS ? l.AliqPIS : l.AliqCOFINS;
+  char a[32];
+  std::snprintf(a, sizeof a, "%lld.%04lld", wAliq / 10000, wAliq % 10000);
+  const std::string wValores = "<vBC>" + Dinheiro(l.BasePisCofins()) + "</vBC><p" + prTributo + ">" + a + "</p" +
+                               prTributo + "><v" + prTributo + ">" +
+                               Dinheiro(wPIS ? l.ValorPIS() : l.ValorCOFINS()) + "</v" + prTributo + ">";
+  const std::string g = prTributo + (n <= 2 ? "Aliq" : n <= 9 ? "NT" : "Outr");
+  return "<" + prTributo + "><" + g + "><CST>" + c + "</CST>" + (n >= 4 && n <= 9 ? std::string() : wValores) +
+         "</" + g + "></" + prTributo + ">";
 }
 
 inline long long ValorNota(const TNota& n) {
@@ -102,6 +132,8 @@ inline std::string TextoNota(const TNota& n) {
   std::string wDet;
   long long wBC = 0;
   long long wProd = 0, wFrete = 0, wSeg = 0, wOutro = 0, wDesc = 0, wIPI = 0, wST = 0, wICMS = 0;
+  long long wPIS = 0, wCOFINS = 0;
+  bool wTemPisCofins = false;
   int i = 0;
   for (const auto& l : n.Linhas) {
     ++i;
@@ -133,15 +165,19 @@ inline std::string TextoNota(const TNota& n) {
             l.CFOP + "</CFOP><uCom>UN</uCom><qCom>1.0000</qCom><vUnCom>" + Dinheiro(l.Prod) + "</vUnCom><vProd>" +
             Dinheiro(l.Prod) + "</vProd><cEANTrib>SEM GTIN</cEANTrib><uTrib>UN</uTrib><qTrib>1.0000</qTrib><vUnTrib>" +
             Dinheiro(l.Prod) + "</vUnTrib>" + opc("vFrete", l.Frete) + opc("vSeg", l.Seg) + opc("vDesc", l.Desc) +
-            opc("vOutro", l.Outro) + "<indTot>1</indTot></prod><imposto><ICMS>" + wIcms + "</ICMS>" + wIpi + wDifal +
-            "</imposto></det>";
+            opc("vOutro", l.Outro) + "<indTot>1</indTot></prod><imposto><ICMS>" + wIcms + "</ICMS>" + wIpi +
+            GrupoPisCofins(l, "PIS") + GrupoPisCofins(l, "COFINS") + wDifal + "</imposto></det>";
+    if (*l.CSTPisCofins) {
+      const int c = std::stoi(l.CSTPisCofins);
+      if (c < 4 || c > 9) wPIS += l.ValorPIS(), wCOFINS += l.ValorCOFINS(), wTemPisCofins = true;
+    }
   }
   const long long v = ValorNota(n);
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><nfeProc versao=\"4.00\" xmlns=\"http://www.portalfiscal.inf.br/nfe\">"
-         "<NFe><infNFe Id=\"NFe" + k + "\" versao=\"4.00\"><ide><cUF>35</cUF><natOp>Venda</natOp><mod>55</mod>"
+         "<NFe><infNFe Id=\"NFe" + k + "\" versao=\"4.00\"><ide><cUF>35</cUF><natOp>" + n.NatOp + "</natOp><mod>55</mod>"
          "<serie>1</serie><nNF>" + std::to_string(n.Numero) + "</nNF><dhEmi>2024-03-05T10:00:00-03:00</dhEmi>"
-         "<tpNF>1</tpNF><idDest>" + (std::string(n.UFEmit) == n.UFDest ? "1" : "2") + "</idDest><tpAmb>" +
-         std::to_string(n.TpAmb) + "</tpAmb><finNFe>1</finNFe><indFinal>" + (n.ConsumidorFinal ? "1" : "0") +
+         "<tpNF>" + std::to_string(n.TpNF) + "</tpNF><idDest>" + (std::string(n.UFEmit) == n.UFDest ? "1" : "2") + "</idDest><tpAmb>" +
+         std::to_string(n.TpAmb) + "</tpAmb><finNFe>" + std::to_string(n.FinNFe) + "</finNFe><indFinal>" + (n.ConsumidorFinal ? "1" : "0") +
          "</indFinal></ide>" + parte("emit", "enderEmit", n.Emit, "Fornecedor de Teste", n.CMunEmit, n.XMunEmit, n.UFEmit) +
          wDest + wDet +
          "<total><ICMSTot><vBC>" + Dinheiro(wBC) + "</vBC><vICMS>" + Dinheiro(wICMS) +
@@ -152,7 +188,10 @@ inline std::string TextoNota(const TNota& n) {
               : std::string()) +
          "<vBCST>0.00</vBCST><vST>" + Dinheiro(wST) + "</vST><vProd>" +
          Dinheiro(wProd) + "</vProd><vFrete>" + Dinheiro(wFrete) + "</vFrete><vSeg>" + Dinheiro(wSeg) + "</vSeg><vDesc>" +
-         Dinheiro(wDesc) + "</vDesc><vIPI>" + Dinheiro(wIPI) + "</vIPI><vOutro>" + Dinheiro(wOutro) + "</vOutro><vNF>" +
+         Dinheiro(wDesc) + "</vDesc><vIPI>" + Dinheiro(wIPI) + "</vIPI>" +
+         (wTemPisCofins ? "<vPIS>" + Dinheiro(wPIS) + "</vPIS><vCOFINS>" + Dinheiro(wCOFINS) + "</vCOFINS>"
+                        : std::string()) +
+         "<vOutro>" + Dinheiro(wOutro) + "</vOutro><vNF>" +
          Dinheiro(v) + "</vNF></ICMSTot></total><transp><modFrete>" + std::to_string(n.ModFrete) +
          "</modFrete></transp><cobr><fat><nFat>" + std::to_string(n.Numero) + "</nFat><vOrig>" + Dinheiro(v) +
          "</vOrig><vLiq>" + Dinheiro(v) + "</vLiq></fat><dup><nDup>001</nDup><dVenc>2024-04-05</dVenc><vDup>" +

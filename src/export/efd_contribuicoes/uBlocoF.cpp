@@ -539,20 +539,36 @@ int TBlocoF::CodigoCentro(TDAOFactory& d) {
   return c;
 }
 
+namespace uBlocoF_ {
+
+// " where x.BDREFERENCIA between ... [and x.BDCODEMP in (...)]": the stored rows x of the period and
+// companies.
+void FiltroArmazenado(TTextoSQL& w, TDateTime prIni, TDateTime prFim, const std::vector<int>& prEmpresas) {
+  w << " where x.BDREFERENCIA between " << DateToRef(prIni) << " and " << DateToRef(prFim);
+  if (prEmpresas.empty()) return;
+  w << " and x.BDCODEMP in (";
+  for (size_t i = 0; i < prEmpresas.size(); ++i) {
+    if (i) w << ", ";
+    w << prEmpresas[i];
+  }
+  w << ")";
+}
+
+}  // namespace uBlocoF_
+
+bool TBlocoF::ExisteF600Armazenado(bool prRetificadora) {
+  TTextoSQL w("select first 1 1 from OKA_EMP_TBLOCOMF600 x");
+  uBlocoF_::FiltroArmazenado(w, FDataIni, FDataFim, FFilterEmp);
+  w << " and x.BDCODQUADRO = 48 and x.BDRETIFICADORA = " << (prRetificadora ? 1 : 0);
+  TSQLMGRDoPool q;
+  q->CommandText(w.Texto());
+  return !q->IsEmpty();
+}
+
 void TBlocoF::ExportaRegistrosBlocoM_FXXX(bool prRetificadora) {
   namespace n = uBlocoF_;
   auto* w0 = dynamic_cast<TBloco0*>(FBloco0);
-  auto Filtro = [&](TTextoSQL& w) {
-    w << " where x.BDREFERENCIA between " << DateToRef(FDataIni) << " and " << DateToRef(FDataFim);
-    if (!FFilterEmp.empty()) {
-      w << " and x.BDCODEMP in (";
-      for (size_t i = 0; i < FFilterEmp.size(); ++i) {
-        if (i) w << ", ";
-        w << FFilterEmp[i];
-      }
-      w << ")";
-    }
-  };
+  auto Filtro = [&](TTextoSQL& w) { n::FiltroArmazenado(w, FDataIni, FDataFim, FFilterEmp); };
   TSQLMGRDoPool q;
   {
     TTextoSQL w("select x.*, rec.BDCODRECOF BDCODRECEXP, nat.BDREGEXP BDCODIND_NAT_RETEXP, e.BDCNPJEMP,"

@@ -55,6 +55,8 @@ public:
   void SetDadosF130(TDAOFactory& prDaoBens);
   // With a stored block M assessment: F600 of quadro 48 and the deductions F700 of the period.
   void ExportaRegistrosBlocoM_FXXX(bool prRetificadora);
+  // Whether the stored assessment of the filter and period holds withholdings of F600 (quadro 48).
+  bool ExisteF600Armazenado(bool prRetificadora);
   // Every F010 with its registers into the block's lines; a financial institution writes only F600
   // and F700. With prIs0900 the revenue of F100, F200, F500 and F550 of CST 01 to 09 adds to block
   // 0's gross revenue of block F.

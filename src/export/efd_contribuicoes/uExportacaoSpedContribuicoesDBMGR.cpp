@@ -399,12 +399,15 @@ bool TExportacaoSpedContribuicoesDBMGR::ExportaEmpresa(TDAOFactory& prSelecao, i
   }
 
   // Stage 16: withholdings (F600 and F700 from the stored assessment, else from the entries), the
-  // fixed assets (F120/F130).
+  // fixed assets (F120/F130). An assessment that stores no withholdings leaves F600 (and 1300/1700,
+  // which it feeds) to the entries, so that they are not lost from the file.
   Rotulo("Exportando F600, aguarde ...", 8);
-  if (wF->ExisteApuracaoBlocoM(wRetificadora, FFilterEmp, DataFim(), DataIni()))
+  if (wF->ExisteApuracaoBlocoM(wRetificadora, FFilterEmp, DataFim(), DataIni())) {
     wF->ExportaRegistrosBlocoM_FXXX(wRetificadora);
-  else
+    if (!wF->ExisteF600Armazenado(wRetificadora)) wAgr->SetDadosRetencao(*wF);
+  } else {
     wAgr->SetDadosRetencao(*wF);
+  }
   const int wIncTrib = wParam->FindField("BDINCTRIB") && !wParam->FN("BDINCTRIB").IsNull()
                            ? wParam->FN("BDINCTRIB").AsInteger()
                            : 0;

@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
+#include "export/efd_contribuicoes/blocom/uOKA_EMP_TBLOCOMGERDBMGR.h"
 #include "export/efd_contribuicoes/tables/uOKA_EMP_TMOVCOMPRETDBMGR.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
 #include "export/efd_contribuicoes/uBloco.h"
 #include "export/efd_contribuicoes/uBlocoF.h"
 #include "export/efd_contribuicoes/uDaoAgregado.h"
@@ -197,6 +199,34 @@ TEST_F(RetencoesF600, TheExportWritesF600AndTheWithholdingControlOfBlock1) {
   EXPECT_EQ(teste_contribuicoes::Exporta({7}, EncodeDate(2024, 3, 1))[0], w);
   const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
   EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+}
+
+// A company whose block M assessment is stored (it keeps no withholdings yet): F600 and the
+// withholding control of block 1 still come from its entries, not lost from the file.
+TEST_F(RetencoesF600, AnAssessedCompanyKeepsItsWithholdingsInTheFile) {
+  Empresa(0, false);
+  Servico(1, 0, 5, "1000", "6.50", "30", 1);
+  const auto wAntes = teste_contribuicoes::Exporta({7}, EncodeDate(2024, 3, 1));
+  ASSERT_EQ(wAntes.size(), 1u);
+  {
+    TComponent wRun(nullptr);
+    auto* m = TOKA_EMP_TBLOCOMGERMGR::CreateMgr(&wRun, true);
+    m->SetEmpresas({7});
+    m->SetRefIni(202403);
+    m->SetRefFim(202403);
+    m->SetPerApu(taMensal);
+    m->SetInconsistencia(new TInconsistencias_KVT(&wRun));
+    m->Execute(&wRun);
+  }
+  ASSERT_EQ(FBanco.Conexao().ValorSQL("select count(*) from OKA_EMP_TBLOCOMGER where BDCODEMP = 7").AsInt64Def(), 1);
+  const auto w = teste_contribuicoes::Exporta({7}, EncodeDate(2024, 3, 1));
+  ASSERT_EQ(w.size(), 1u);
+  using teste_contribuicoes::Registros;
+  EXPECT_EQ(Registros(w[0], "F600"),
+            std::vector<std::string>{"|F600|01|05032024|1000,00|36,50|5952|1|11222333000181|6,50|30,00|0|"});
+  EXPECT_EQ(Registros(w[0], "1300"), Registros(wAntes[0], "1300"));
+  EXPECT_EQ(Registros(w[0], "1700"), Registros(wAntes[0], "1700"));
+  EXPECT_EQ(Registros(w[0], "1300").size(), 1u);
 }
 
 // The other documents in the file: one F100 per document in the text order of their sequence (1, 10,

@@ -136,6 +136,9 @@ const std::vector<TChaveTabela> cChaves = {
     {"OKA_EMP_TINFADIDEFM230630", "OKA_EMP_TINFADIDEFM230630", "BDCHAVE", "BDCODEMP"},
     {"OKA_EMP_TINFADIDEFM300M700", "OKA_EMP_TINFADIDEFM300M700", "BDCHAVE", "BDCODEMP"},
     {"OKA_EMP_TORIDEDF700", "OKA_EMP_TORIDEDF700", "BDCHAVE", "BDCODEMP"},
+    // Opening balances of block M (records 1100/1500, 1300/1700) and the user's credit-control entries.
+    {"OKA_EMP_TSALDOSBLOCOM", "OKA_EMP_TSALDOSBLOCOM", "BDCHAVE", "BDCODEMP"},
+    {"OKA_EMP_TCONTROLE_CREDITO", "OKA_EMP_TCONTROLE_CREDITO", "BDCHAVE", "BDCODEMP"},
     // Financial-institution revenue entries (block I) and the orders of their details.
     {"MovFinI100", "OKA_EMP_TMOVFINI100", "BDCHAVE", "BDCODEMP"},
     {"MovFinI200", "OKA_EMP_TMOVFIN_I200", "BDORDEMI200", "BDCODEMP"},

@@ -145,6 +145,8 @@ public:
   KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TINFADIDEFM230630, "OKA_EMP_TINFADIDEFM230630")
   KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TINFADIDEFM300M700, "OKA_EMP_TINFADIDEFM300M700")
   KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TORIDEDF700, "OKA_EMP_TORIDEDF700")
+  KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TSALDOSBLOCOM, "OKA_EMP_TSALDOSBLOCOM")
+  KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TCONTROLE_CREDITO, "OKA_EMP_TCONTROLE_CREDITO")
   // A new key of the company's financial-institution revenue entries (block I).
   int GetChave_MovFinI100(int prEmpresa, int /*prChave*/) { return ReservaChaves("MovFinI100", prEmpresa, 1); }
   // The next detail order (I200) of entry prChave: unique in the company, so also inside the entry.

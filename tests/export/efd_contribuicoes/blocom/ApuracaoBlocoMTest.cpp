@@ -13,6 +13,7 @@
 #include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
 #include "export/efd_contribuicoes/TelaContribuicoes.h"
 #include "export/efd_contribuicoes/blocom/uOKA_EMP_TBLOCOMGERDBMGR.h"
+#include "export/efd_contribuicoes/tables/uSaldosBlocoMDBMGR.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
@@ -23,6 +24,7 @@
 #include "support/CenarioLivros.h"
 #include "support/ConferenciaLivros.h"
 #include "support/OrfaosDocumentos.h"
+#include "support/RegrasBlocoMContribuicoes.h"
 
 namespace escrita::contribuicoes {
 namespace ApuracaoBlocoMTest_ {
@@ -143,6 +145,7 @@ protected:
   int Conta(const std::string& prTabela, const std::string& prCond = "1 = 1") {
     return static_cast<int>(C().ValorSQL("select count(*) from " + prTabela + " where " + prCond).AsInt64Def());
   }
+  // The lines of 0000, block M and records 1100/1500 of the March file of the company.
   std::vector<std::string> Exporta(int prEmp, bool prRetificadora = false) {
     TPasta wPasta;
     TRespondedorRoteiro wResp;
@@ -156,7 +159,9 @@ protected:
     for (size_t i = 0; i < wBytes.size();) {
       const size_t f = wBytes.find("\r\n", i);
       if (f == std::string::npos) break;
-      if (wBytes.compare(i, 2, "|M") == 0) w.push_back(Utf8(wBytes.substr(i, f - i)));
+      if (wBytes.compare(i, 2, "|M") == 0 || wBytes.compare(i, 6, "|0000|") == 0 || wBytes.compare(i, 6, "|1100|") == 0 ||
+          wBytes.compare(i, 6, "|1500|") == 0)
+        w.push_back(Utf8(wBytes.substr(i, f - i)));
       i = f + 2;
     }
     return w;
@@ -201,7 +206,7 @@ TEST_F(ApuracaoBlocoM, CreditContributionAndRevenueReachTheFileAndASecondRunLeav
 }
 
 // A credit larger than the contribution: partially discounted, the rest the balance; cumulative
-// incidence: no credit (problem 6 with the incidence), contribution at code 51.
+// incidence: no credit (problem 6 with the incidence, once per line), contribution at code 51.
 TEST_F(ApuracaoBlocoM, PartialCreditAndCumulativeIncidence) {
   Parametros(7, 0);
   TCenarioLivros c(C());
@@ -215,17 +220,19 @@ TEST_F(ApuracaoBlocoM, PartialCreditAndCumulativeIncidence) {
   const auto v = C().ConsultaSQL("select BDVL_CRED, BDVL_CRED_DESC, BDSLD_CRED, BDIND_DESC_CRED from"
                                  " OKA_EMP_TBLOCOM100_500 where BDCODQUADRO = 11");
   ASSERT_EQ(v.size(), 1u);
-  // 16.50 of credit against the non-cumulative contribution 600.00 x 1.65 % + 300.00 x 0.65 % (code
+  // The month's revenue is all taxed in the home market, so the CST 53 base goes whole to type 101:
+  // 24.75 of credit against the non-cumulative contribution 600.00 x 1.65 % + 300.00 x 0.65 % (code
   // 02) = 11.85.
-  EXPECT_DOUBLE_EQ(v[0][0].AsFloat(), 16.5);
+  EXPECT_DOUBLE_EQ(v[0][0].AsFloat(), 24.75);
   EXPECT_DOUBLE_EQ(v[0][1].AsFloat(), 11.85);
-  EXPECT_DOUBLE_EQ(v[0][2].AsFloat(), 4.65);
+  EXPECT_DOUBLE_EQ(v[0][2].AsFloat(), 12.9);
   EXPECT_EQ(v[0][3].AsStringDef(), "1");
-  // Codes 01 and 02 (another rate in a non-cumulative company, told as problem 7); CST 53 needs the
-  // apportionment (problem 5).
+  // Codes 01 and 02 (another rate in a non-cumulative company, told as problem 7 per tax: the rates
+  // differ).
   EXPECT_EQ(Conta("OKA_EMP_TBLOCOM210_M610", "BDCODQUADRO = 19"), 2);
-  EXPECT_EQ(Conta("OKA_INCON_BLOCOM", "BDCODINC = 5"), 2);
+  EXPECT_EQ(Conta("OKA_INCON_BLOCOM", "BDCODINC = 5"), 0);
   EXPECT_EQ(Conta("OKA_INCON_BLOCOM", "BDCODINC = 7"), 2);
+  EXPECT_EQ(teste::ProblemasRegrasBlocoM(Junta(Exporta(7))), std::vector<std::string>{});
 
   C().ExecSQL("update OKA_INT_TSPED_PIS_COFINS set BDINCTRIB = 1 where BDCODEMP = 7");
   Apura({7}, 202403);
@@ -236,8 +243,139 @@ TEST_F(ApuracaoBlocoM, PartialCreditAndCumulativeIncidence) {
   EXPECT_EQ(C().ValorSQL("select first 1 BDREPLACES from OKA_INCON_BLOCOM where BDCODINC = 6 order by BDORDEM")
                 .AsStringDef(),
             "2 - Exclusivamente no regime cumulativo\xC2\xA8" "50");
-  EXPECT_EQ(Conta("OKA_INCON_BLOCOM", "BDCODINC = 6"), 4);
+  EXPECT_EQ(Conta("OKA_INCON_BLOCOM", "BDCODINC = 6"), 2);
   EXPECT_EQ(Conta("OKA_INCON_BLOCOM", "BDCODINC = 5"), 0);
+}
+
+// Credits of several kinds of revenue under both incidences, apportioned by the month's gross
+// revenue (taxed 600, not taxed 200, cumulative 200): CST 56 and 53 split between types 101 and 201
+// with the cumulative part left without credit, the rounding rest on the last kind; a presumed
+// credit at an agroindustry rate whole under 106; register 0111's values, when the run hands them,
+// replace the exits'; a month without revenue of the kinds leaves the credit out (problem 5).
+TEST_F(ApuracaoBlocoM, CommonCreditsAreApportionedByTheMonthsRevenue) {
+  Parametros(7, 2);
+  for (const char* x : {"insert into OKA_BASE_TTAB_4_3_6 (BDCODCRE_4_3_6, BDCODEXPCRE) values (106, '106')",
+                        "insert into OKA_BASE_TTAB_4_3_6 (BDCODCRE_4_3_6, BDCODEXPCRE) values (201, '201')",
+                        "insert into OKA_BASE_TTAB_4_3_6 (BDCODCRE_4_3_6, BDCODEXPCRE) values (301, '301')"})
+    C().ExecSQL(x);
+  TCenarioLivros c(C());
+  const auto wEnt = TCenarioLivros::DocumentoPadrao();
+  const auto wSai = TCenarioLivros::SaidaPadrao();
+  c.Grava(wEnt);
+  c.Grava(wSai);
+  Produtos(false, wEnt.Chave, {{1, 56, "1000", "1000", "1.65", "7.60", 0}, {2, 53, "333.33", "333.33", "1.65", "7.60", 0}});
+  C().ExecSQL("insert into OKA_EMP_TMOVPROENT (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMPRO, BDCODCSTPIS, BDCODCSTCOF,"
+              " BDVLRITEM, BDBCPIS, BDALIQPIS, BDBCCOFINS, BDALIQCOFINS) values (7, " + S(wEnt.Chave) +
+              ", 1, 2, 60, 60, 100, 100, 0.99, 100, 4.56)");
+  Produtos(true, wSai.Chave, {{1, 1, "600", "600", "1.65", "7.60", 0}, {2, 6, "200", "0", "0", "0", 1}});
+  C().ExecSQL("insert into OKA_EMP_TMOVPROSAI (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMPRO, BDCODCSTPIS, BDCODCSTCOF,"
+              " BDVLRITEM, BDBCPIS, BDALIQPIS, BDBCCOFINS, BDALIQCOFINS) values (7, " + S(wSai.Chave) +
+              ", 2, 2, 1, 1, 200, 200, 0.65, 200, 3.00)");
+  EXPECT_EQ(Apura({7}, 202403), std::vector<std::string>{});
+  std::vector<std::string> l = Exporta(7);
+  auto wCom = [&](const std::string& prInicio) {
+    std::vector<std::string> w;
+    for (const auto& x : l)
+      if (x.rfind(prInicio, 0) == 0) w.push_back(x);
+    return w;
+  };
+  // 1000 x 600/1000 and 333.33 x 600/1000 = 200.00 to 101; 1000 x 200/1000 and the rest of 333.33
+  // (333.33 - 66.67 - 200.00 = 66.66) to 201; 200.00 and 66.67 cumulative. The non-cumulative
+  // contribution of 9.90 takes the credits in type order.
+  EXPECT_EQ(wCom("|M100|"), (std::vector<std::string>{
+                                "|M100|101|0|800,00|1,6500|||13,20|0,00|0,00|0,00|13,20|1|9,90|3,30|",
+                                "|M100|106|0|100,00|0,9900|||0,99|0,00|0,00|0,00|0,99|1|0,00|0,99|",
+                                "|M100|201|0|266,66|1,6500|||4,40|0,00|0,00|0,00|4,40|1|0,00|4,40|"}))
+      << Junta(l);
+  EXPECT_EQ(wCom("|M105|"), (std::vector<std::string>{
+                                "|M105|01|53|333,33|66,67|266,66|200,00||0,00||",
+                                "|M105|01|56|1000,00|200,00|800,00|600,00||0,00||",
+                                "|M105|01|60|100,00|0,00|100,00|100,00||0,00||",
+                                "|M105|01|53|333,33|66,67|266,66|66,66||0,00||",
+                                "|M105|01|56|1000,00|200,00|800,00|200,00||0,00||"}))
+      << Junta(l);
+  EXPECT_EQ(teste::ProblemasRegrasBlocoM(Junta(l)), std::vector<std::string>{});
+
+  // Register 0111's values handed by the run: all the revenue taxed in the home market, the credits
+  // whole under 101.
+  C().ExecSQL("insert into TMP_OKA_EMP_TBLOCOM_0110_TEMP (BDCODEMP, BDCODMATRIZ, BDREFERENCIA, BDRBNCUMTRIBMI,"
+              " BDRBNCUMNTMI, BDRBNCUMEXP, BDRBCUM) values (7, 7, 202403, 1000, 0, 0, 0)");
+  EXPECT_EQ(Apura({7}, 202403), std::vector<std::string>{});
+  l = Exporta(7);
+  EXPECT_EQ(wCom("|M105|"), (std::vector<std::string>{"|M105|01|53|333,33|0,00|333,33|333,33||0,00||",
+                                                       "|M105|01|56|1000,00|0,00|1000,00|1000,00||0,00||",
+                                                       "|M105|01|60|100,00|0,00|100,00|100,00||0,00||"}))
+      << Junta(l);
+  EXPECT_EQ(teste::ProblemasRegrasBlocoM(Junta(l)), std::vector<std::string>{});
+
+  // No revenue of the kinds (exports only, for credits of the home market): CST 53 left out and
+  // told; CST 56 and 60 still credited.
+  C().ExecSQL("update TMP_OKA_EMP_TBLOCOM_0110_TEMP set BDRBNCUMTRIBMI = 0, BDRBNCUMEXP = 1000");
+  Apura({7}, 202403);
+  EXPECT_EQ(Conta("OKA_INCON_BLOCOM", "BDCODINC = 5"), 1);
+  EXPECT_EQ(Conta("OKA_EMP_TBLOCOM105_M505", "BDCODCSTPIS = 53"), 0);
+  EXPECT_EQ(Conta("OKA_EMP_TBLOCOM105_M505", "BDCODCSTPIS = 56 and BDVL_BC = 1000"), 1);
+}
+
+// Credits of earlier periods: an opening balance typed for 12/2023 and what February's credits
+// leave are carried (records 1100/1500) and discounted in March after March's own credits, oldest
+// period first (M200/M600 field 04); a second run of March the same.
+TEST_F(ApuracaoBlocoM, CreditBalancesOfEarlierPeriodsAreCarriedAndDiscounted) {
+  Parametros(7, 0);
+  {
+    auto* m = TOKA_EMP_TSALDOSBLOCOMMGR::CreateMgr(&FDono, true);
+    m->GetConsulta("7");
+    m->Append();
+    m->SetCODEMP(7);
+    m->SetCHAVE(m->GetChaveServidor(7, 0, 1));
+    m->SetREFERENCIA(202401);
+    m->SetREFAPUSALDO(202312);
+    m->SetCODCRE_4_3_6(Variant(101));
+    m->SetORIGEMCRED(Variant(0));
+    m->SetCREDFISCAL_Bool(true);
+    m->SetVLRCREPIS(Currency::Parse("5.00"));
+    m->SetVLRCRECOFINS(Currency::Parse("23.00"));
+    m->Post();
+  }
+  TCenarioLivros c(C());
+  auto wEntFev = TCenarioLivros::DocumentoPadrao();
+  wEntFev.Chave = 41;
+  wEntFev.Numero = "41";
+  wEntFev.Data = EncodeDate(2024, 2, 5);
+  auto wSaiFev = TCenarioLivros::SaidaPadrao();
+  wSaiFev.Chave = 42;
+  wSaiFev.Numero = "42";
+  wSaiFev.Data = EncodeDate(2024, 2, 6);
+  const auto wSaiMar = TCenarioLivros::SaidaPadrao();
+  c.Grava(wEntFev);
+  c.Grava(wSaiFev);
+  c.Grava(wSaiMar);
+  Produtos(false, wEntFev.Chave, {{1, 50, "1000", "1000", "1.65", "7.60", 0}});
+  Produtos(true, wSaiFev.Chave, {{1, 1, "600", "600", "1.65", "7.60", 0}});
+  Produtos(true, wSaiMar.Chave, {{1, 1, "1000", "1000", "1.65", "7.60", 0}});
+  // February: 16.50 of credit against 9.90 of contribution; the balance of 12/2023 untouched.
+  EXPECT_EQ(Apura({7}, 202402), std::vector<std::string>{});
+  EXPECT_EQ(C().ValorSQL("select count(*) from OKA_EMP_TBLOCOM1100_1500 where BDREFERENCIA = 202402 and"
+                         " BDCODQUADRO = 52 and BDSLD_CRED_FIM in (5, 6.6)").AsInt64Def(),
+            2);
+  for (int wVez = 0; wVez < 2; ++wVez) {
+    EXPECT_EQ(Apura({7}, 202403), std::vector<std::string>{});
+    const auto l = Exporta(7);
+    // PIS: 16.50 due less 5.00 of 12/2023 and 6.60 of 02/2024; COFINS: 76.00 less 23.00 and 30.40.
+    EXPECT_TRUE(Tem(l, "|M200|16,50|0,00|11,60|4,90|0,00|0,00|4,90|0,00|0,00|0,00|0,00|4,90|")) << Junta(l);
+    EXPECT_TRUE(Tem(l, "|M600|76,00|0,00|53,40|22,60|0,00|0,00|22,60|0,00|0,00|0,00|0,00|22,60|")) << Junta(l);
+    EXPECT_TRUE(Tem(l, "|1100|122023|01||101|5,00|0,00|5,00|0,00|0,00|0,00|5,00|5,00|0,00|0,00|0,00|0,00|0,00|"))
+        << Junta(l);
+    EXPECT_TRUE(Tem(l, "|1100|022024|01||101|16,50|0,00|16,50|9,90|0,00|0,00|6,60|6,60|0,00|0,00|0,00|0,00|0,00|"))
+        << Junta(l);
+    EXPECT_TRUE(Tem(l, "|1500|022024|01||101|76,00|0,00|76,00|45,60|0,00|0,00|30,40|30,40|0,00|0,00|0,00|0,00|0,00|"))
+        << Junta(l);
+    EXPECT_EQ(teste::ProblemasRegrasBlocoM(Junta(l)), std::vector<std::string>{});
+  }
+  // What March posts is what is left to pay.
+  EXPECT_EQ(C().ValorSQL("select BDVALOR from OKA_EMP_TBLOCOMGERREG where BDREFERENCIA = 202403 and BDCODQUADRO = 15"
+                         " and BDNUMCAMPO = 13").AsFloat(),
+            4.9);
 }
 
 // A rectifying run keeps the regular assessment and, equal to it, is flagged 31; a regular run
