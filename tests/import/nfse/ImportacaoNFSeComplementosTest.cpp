@@ -217,6 +217,13 @@ TEST_F(NFSeComplementos, FlorianopolisIndicatorRowsAndForeignParticipants) {
             std::vector<std::string>{"Proveedor Argentino|"});
 }
 
+TEST(NFSeFlorianopolis, CfpsSoughtWithAPointAfterItsFirstDigit) {
+  EXPECT_EQ(TImportNFSeFlorianopolis::CodigoCFPS("1234"), "1.234");
+  EXPECT_EQ(TImportNFSeFlorianopolis::CodigoCFPS(" 123456 "), "1.2345");
+  EXPECT_EQ(TImportNFSeFlorianopolis::CodigoCFPS("7"), "7.");
+  EXPECT_EQ(TImportNFSeFlorianopolis::CodigoCFPS(""), "");
+}
+
 // The indicator chosen on the front end reaches the rows; without a combo, item 0.
 TEST_F(NFSeComplementos, FlorianopolisIndicatorFromTheFrontEnd) {
   Prepara(4205407, 21);
