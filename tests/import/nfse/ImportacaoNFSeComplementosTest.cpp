@@ -263,7 +263,8 @@ TEST_F(NFSeComplementos, FlorianopolisIndicatorFromTheFrontEnd) {
   EXPECT_EQ(fr->cbIndicadorISS->Items()->Strings(2), "3 - Ajustes");
 }
 
-// DSF: one row per written entry under its final key; "a" (any case) gives kind 0, any other text 1;
+// DSF: one row per written entry under its final key (also when two notes land in one entry); "a"
+// (any case) gives kind 0, any other text 1;
 // a taxation code the table lacks leaves its column empty and still writes the row; again and for
 // a second company, one row per entry.
 TEST_F(NFSeComplementos, DsfRowsWithTaxationOperationAndKindOfPayment) {
@@ -285,7 +286,8 @@ TEST_F(NFSeComplementos, DsfRowsWithTaxationOperationAndKindOfPayment) {
       "select s.BDCODEMP, s.BDNUMDOCINI, d.BDCODTRIBCAM, d.BDCODOPECAM, d.BDTIPORECOLHE from OKA_EMP_TMOVSER s left "
       "join OKA_EMP_TMOVSERCAMPINAS d on d.BDCODEMP = s.BDCODEMP and d.BDCHAVE = s.BDCHAVE order by s.BDCODEMP, "
       "s.BDNUMDOCINI";
-  Importa(1, {a, b, c});
+  // The note 601 read twice lands in one entry, which keeps one row.
+  Importa(1, {a, a, b, c});
   const std::vector<std::string> cUma{"1|601|3|5|0", "1|602|-|5|1", "1|603|-|-|0"};
   EXPECT_EQ(Linhas(Con(), cSQL), cUma);
   Importa(1, {a, b, c});
