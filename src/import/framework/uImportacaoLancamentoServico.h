@@ -35,11 +35,13 @@ public:
   void SetCODCIDLay(int v) { FCODCIDLay = v; }
   void SetDESCCIDLay(const std::string& v) { FDESCCIDLay = v; }
   void SetTIPLANLay(int v) { FTIPLANLay = v; }
+  int GetTIPLANLay() const { return FTIPLANLay; }
   void SetDT_EXE_SERVLay(TDateTime v) { FDT_EXE_SERVLay = v; }
   void SetCODTPNFLay(int v) { FCODTPNFLay = v; }
   void SetVALORNOTALay(Currency v) { FVALORNOTALay = v; }
   void SetCODSITNFLay(int v) { FCODSITNFLay = v; }
   void SetVLRRETISSLay(Currency v);
+  Currency GetVLRRETISSLay() const { return FVLRRETISSLay; }
   void SetVLRINSSLay(Currency v);
   void SetVLRMATERIAISLay(Currency v) { FVLRMATERIAISLay = v; }
   void SetVLRSUBEMPREITEIRAS(Currency v) { FVLRSUBEMPREITEIRAS = v; }

@@ -1,4 +1,5 @@
 #include "import/nfse/uImportacaoNFSeAbrasfDBMgr.h"
+#include "import/nfse/uImportacaoNFSeFinos.h"
 
 #include <algorithm>
 #include <fstream>
@@ -817,6 +818,7 @@ void RegistraGerentesLeiauteNFSe() {
   TClassRegistry::RegisterClass(TImportacaoNFSeAbrasfDBMgr::StaticClassName(),
                                 [](TComponent* prOwner) -> TComponent* { return TImportacaoNFSeAbrasfDBMgr::CreateMgr(prOwner); });
   RegistraGerentesLeiauteProprio();
+  RegistraGerentesNFSeFinos();
   TClassRegistry::RegisterClass(TImportacaoNFSeSimplISSDBMgr::StaticClassName(), [](TComponent* prOwner) -> TComponent* {
     return TImportacaoNFSeSimplISSDBMgr::CreateMgr(prOwner);
   });

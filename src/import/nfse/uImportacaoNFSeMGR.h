@@ -294,7 +294,9 @@ protected:
   virtual void SetDadosEspecificosLayoutNFSeItens(TNF_SERV& /*prNota*/) {}
   // Hands the run's settings to the parser.
   virtual void InicializaObjNFSeImport();
-  virtual void SetParticipanteCompartilhadoAux(bool& /*prValido*/, const std::string& /*prDocumento*/,
+  // A layout's own acceptance of the other party: prValido and the document to register (an
+  // emptied document registers the person without one).
+  virtual void SetParticipanteCompartilhadoAux(bool& /*prValido*/, std::string& /*prDocumento*/,
                                                TListaPessoasNFSe& /*prPessoas*/, int /*prIndice*/) {}
   // The layout's operation-nature text of the own layouts (code 21); and its note type (-1 none).
   virtual std::string GetCodNatOPLeiauteProprio(TImportacaoLancamentoServico& /*prCabecalho*/) { return {}; }

@@ -384,7 +384,7 @@ void TImportacaoNFSeMGR::SetParticipanteCompartilhado(const std::string& prDocum
     wValido = true;
     wDoc.clear();
   }
-  SetParticipanteCompartilhadoAux(wValido, prDocumento, prPessoas, prIndice);
+  SetParticipanteCompartilhadoAux(wValido, wDoc, prPessoas, prIndice);
   if (!wValido) return;
 
   TImportacaoCadTerceiros& r = *FImportacaoTerceiro;

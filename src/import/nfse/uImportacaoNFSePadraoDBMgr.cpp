@@ -12,6 +12,7 @@
 
 #include "import/nfse/uImportacaoNFSe.h"
 #include "import/nfse/uImportacaoNFSeAbrasfDBMgr.h"
+#include "import/nfse/uImportacaoNFSeFinos.h"
 #include "import/nfse/uImportacaoNFSeLeiautesProprios.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Dialogos.h"
@@ -247,6 +248,9 @@ void TImportacaoNFSePadraoDBMgr::CriaDaoImportacao() {
       a->SetParticipanteTela(FTerceiroTela);
     }
   }
+  // The thin managers' and the complement layouts' options (date choice, clients, indicator).
+  ConfiguraLeiautesNFSeComplementares(FDaoImportacaoISSPadrao, FTipoISS, FDTEmissao, FIndicadorISSFlorianopolis,
+                                      FImportacaoClientes);
   if (FDaoImportacaoISSPadrao && FTipoISS == 6)
     FDaoImportacaoISSPadrao->SetNomeArquivo(!FArquivoReconhecimento.empty() ? FArquivoReconhecimento
                                             : FAceitaVariosArq && !FArquivo.FFileList.empty() ? FArquivo.FFileList[0]

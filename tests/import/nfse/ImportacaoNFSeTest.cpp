@@ -239,10 +239,12 @@ TEST_F(ImportacaoNFSeExecucao, CodeWithoutManager) {
 }
 
 // A capture-service note of São Paulo that carries "<NFe>" is read by the SIGISS layout; one the
-// national recogniser accepts, by the national layout.
+// national recogniser accepts, by the national layout (each run by its own manager).
 TEST_F(ImportacaoNFSeExecucao, CaptureNoteSwitchesTheLayout) {
   PreparaBancoNFSe(Con(), 3550308, 7);
-  for (auto [wConteudo, wEsperado] : {std::pair{"<NFe><x/></NFe>", 28}, std::pair{"<NFSe xmlns=\"nacional\"/>", 62}}) {
+  for (auto [wConteudo, wEsperado, wClasse] :
+       {std::tuple{"<NFe><x/></NFe>", 28, "TImportacaoNFSeSIGISS_SIGCorpDBMgr"},
+        std::tuple{"<NFSe xmlns=\"nacional\"/>", 62, "TImportacaoNFSeNacionalDBMgr"}}) {
     auto wAnterior = TObjNFSeImport_Nacional::SetReconhecedor(
         [](const std::string& t) { return t.find("nacional") != std::string::npos; });
     auto* d = TImportacaoNFSePadraoDBMgr::CreateMgr(FDono.get());
@@ -252,8 +254,10 @@ TEST_F(ImportacaoNFSeExecucao, CaptureNoteSwitchesTheLayout) {
     d->FTipoImportacaoAutomatica = tiaPulvo;
     TListaArquivosNFSe wNotas{{wConteudo, 3}};
     d->SetListaArquivos(&wNotas);
-    EXPECT_THROW(d->Execute(), Exception);  // neither layout has its manager yet
+    EXPECT_NO_THROW(d->Execute());
     EXPECT_EQ(d->GetCodigoTipoISS(), wEsperado) << wConteudo;
+    ASSERT_NE(d->GetDaoImportacaoISSPadrao(), nullptr);
+    EXPECT_EQ(d->GetDaoImportacaoISSPadrao()->ClassName(), wClasse);
     TObjNFSeImport_Nacional::SetReconhecedor(wAnterior);
   }
 }

@@ -4,6 +4,8 @@
 #include "import/framework/uImportacaoItemLancamentoServico.h"
 #include "import/framework/uImportacaoLancamentoServico.h"
 #include "import/nfse/uImportacaoNFSeAbrasfDBMgr.h"
+#include "import/nfse/uImportacaoNFSeFinos.h"
+#include "import/nfse/parsers/uObjNFSeImport_Opcoes.h"
 #include "platform/kvt/dao/ClientDataSet.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/DateTime.h"
@@ -45,14 +47,80 @@ bool TParserNFSeFalso::fValidaArquivo() {
   return r.ArquivoValido;
 }
 
-void TParserNFSeFalso::ExtrairDados(TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas,
-                                    TListaNotasNFSe& /*prCanceladas*/) {
+void PreencheDoRegistroNFSe(const std::string& prCaminho, TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas,
+                            TListaCancelamentosNFSe& prCancelamentos) {
   const auto& r = RegistroNFSe();
   for (const auto& [d, p] : r.PessoasDoParser) prPessoas.Obtem(d) = p;
-  for (const auto& [k, c] : r.CancelamentosDoParser) FListaChavesCanc.Obtem(k) = c;
-  auto it = r.NotasPorCaminho.find(FCaminho);
+  for (const auto& [k, c] : r.CancelamentosDoParser) prCancelamentos.Obtem(k) = c;
+  auto it = r.NotasPorCaminho.find(prCaminho);
   for (const TNF_SERV& n : it != r.NotasPorCaminho.end() ? it->second : r.NotasDoParser)
     prNotas.Obtem(std::to_string(prNotas.Count() + 1)) = n;
+}
+
+void TParserNFSeFalso::ExtrairDados(TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas,
+                                    TListaNotasNFSe& /*prCanceladas*/) {
+  PreencheDoRegistroNFSe(FCaminho, prNotas, prPessoas, FListaChavesCanc);
+}
+
+namespace NFSeDuplos_ {
+
+template <class TBase>
+void RegistraFalso(const std::string& prNome) {
+  TClassRegistry::RegisterClass(prNome, [prNome](TComponent* prOwner) -> TComponent* {
+    auto* p = new TParserLeiauteFalso<TBase>(prOwner);
+    p->FNomeRegistrado = prNome;
+    return p;
+  });
+}
+
+template <class TBase>
+const std::string* NomeDe(const TObjNFSeImport* p) {
+  auto* f = dynamic_cast<const TParserLeiauteFalso<TBase>*>(p);
+  return f ? &f->FNomeRegistrado : nullptr;
+}
+
+}  // namespace NFSeDuplos_
+
+std::string NomeParserFalso(const TObjNFSeImport* p) {
+  using namespace NFSeDuplos_;
+  for (const std::string* n :
+       {NomeDe<TObjNFSeImport>(p), NomeDe<TObjNFSeImport_NotaControl>(p), NomeDe<TObjNFSEImport_Barueri>(p),
+        NomeDe<TObjNFSEImport_Indaiatuba>(p), NomeDe<TObjNFSeImport_Siap>(p), NomeDe<TObjNFSEImport_EGOVERNE>(p),
+        NomeDe<TObjNFSeImport_SIGISS>(p), NomeDe<TObjNFSEImport_Thema>(p), NomeDe<TObjNFSeImport_DEISS>(p),
+        NomeDe<TObjNFSeImport_Publica>(p), NomeDe<TObjNFSeImport_UneCont>(p), NomeDe<TObjNFSeImport_ESiat>(p),
+        NomeDe<TObjNFSeImport_DSFNET>(p), NomeDe<TObjNFSeImport_ISSFloripa>(p)})
+    if (n) return *n;
+  return {};
+}
+
+TParsersLeiautesFalsos::TParsersLeiautesFalsos() {
+  using namespace NFSeDuplos_;
+  std::vector<std::string> wNomes;
+  for (const TLeiauteNFSeFino& l : LeiautesNFSeFinos()) wNomes.push_back(l.Parser);
+  for (const char* n : {"TObjNFSEImport_Thema", "TObjNFSeImport_ISSFloripa", "TObjNFSeImport_DSFNET"}) wNomes.push_back(n);
+  for (const std::string& n : wNomes) {
+    if (TClassRegistry::IsRegistered(n)) continue;
+    const std::string u = UpperCase(n);
+    if (u == "TOBJNFSEIMPORT_NOTACONTROL") RegistraFalso<TObjNFSeImport_NotaControl>(n);
+    else if (u == "TOBJNFSEIMPORT_BARUERI") RegistraFalso<TObjNFSEImport_Barueri>(n);
+    else if (u == "TOBJNFSEIMPORT_INDAIATUBA") RegistraFalso<TObjNFSEImport_Indaiatuba>(n);
+    else if (u == "TOBJNFSEIMPORT_SIAP") RegistraFalso<TObjNFSeImport_Siap>(n);
+    else if (u == "TOBJNFSEIMPORT_EGOVERNE") RegistraFalso<TObjNFSEImport_EGOVERNE>(n);
+    else if (u == "TOBJNFSEIMPORT_SIGISS") RegistraFalso<TObjNFSeImport_SIGISS>(n);
+    else if (u == "TOBJNFSEIMPORT_THEMA") RegistraFalso<TObjNFSEImport_Thema>(n);
+    else if (u == "TOBJNFSEIMPORT_DEISS") RegistraFalso<TObjNFSeImport_DEISS>(n);
+    else if (u == "TOBJNFSEIMPORT_PUBLICA") RegistraFalso<TObjNFSeImport_Publica>(n);
+    else if (u == "TOBJNFSEIMPORT_UNECONT") RegistraFalso<TObjNFSeImport_UneCont>(n);
+    else if (u == "TOBJNFSEIMPORT_ESIAT") RegistraFalso<TObjNFSeImport_ESiat>(n);
+    else if (u == "TOBJNFSEIMPORT_DSFNET") RegistraFalso<TObjNFSeImport_DSFNET>(n);
+    else if (u == "TOBJNFSEIMPORT_ISSFLORIPA") RegistraFalso<TObjNFSeImport_ISSFloripa>(n);
+    else RegistraFalso<TObjNFSeImport>(n);
+    FRegistrados.push_back(n);
+  }
+}
+
+TParsersLeiautesFalsos::~TParsersLeiautesFalsos() {
+  for (const std::string& n : FRegistrados) TClassRegistry::UnRegisterClass(n);
 }
 
 bool TGerenteNFSeTeste::Inicializa() {

@@ -60,6 +60,38 @@ public:
   void ExtrairDados(TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas, TListaNotasNFSe& prCanceladas) override;
 };
 
+// The notes, persons and cancellations the test prepared for a parser reading prCaminho.
+void PreencheDoRegistroNFSe(const std::string& prCaminho, TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas,
+                            TListaCancelamentosNFSe& prCancelamentos);
+
+// A parser of a layout whose reader is not built yet: the layout's parser class (TBase, with the
+// options its manager sets) reading what the test prepared; it keeps the name it was created by.
+template <class TBase>
+class TParserLeiauteFalso : public TBase {
+public:
+  using TBase::TBase;
+  std::string FNomeRegistrado;
+  bool fValidaArquivo() override { return RegistroNFSe().ArquivoValido; }
+  void ExtrairDados(TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas, TListaNotasNFSe& /*prCanceladas*/) override {
+    PreencheDoRegistroNFSe(this->GetCaminho(), prNotas, prPessoas, this->FListaChavesCanc);
+  }
+};
+
+// The name a fake parser was created by ("" for a real parser).
+std::string NomeParserFalso(const TObjNFSeImport* prParser);
+
+// Registers a fake under each parser name of the thin and complement layouts that has no reader
+// registered (the readers built stay); the destructor takes back what it registered.
+class TParsersLeiautesFalsos {
+public:
+  TParsersLeiautesFalsos();
+  ~TParsersLeiautesFalsos();
+  const std::vector<std::string>& Registrados() const { return FRegistrados; }
+
+private:
+  std::vector<std::string> FRegistrados;
+};
+
 class TGerenteNFSeTeste : public TImportacaoNFSeMGR {
   KVT_CLASS(TGerenteNFSeTeste, TImportacaoNFSeMGR)
 

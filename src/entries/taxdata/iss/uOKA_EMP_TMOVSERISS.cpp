@@ -4,6 +4,9 @@
 #include "platform/kvt/controles/ComboBox_Loockup_Padrao_KVT.h"
 #include "platform/vcl/CheckBox_Padrao_KVT.h"
 #include "platform/vcl/StdCtrls.h"
+#include "platform/kvt/controles/DBGrid.h"
+#include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/StrUtils.h"
 
 namespace escrita {
 
@@ -30,6 +33,91 @@ std::string TOKA_EMP_TMOVSERISS::GetST() {
 }
 
 bool TOKA_EMP_TMOVSERISS::Inicializa() { return TDadosMovSerISSPadraoDBMgr::Inicializa(); }
+
+TOKA_EMP_TMOVSERISSMGR::~TOKA_EMP_TMOVSERISSMGR() {
+  FCodTrib_MGR = nullptr;
+  FSubsTrib_MGR = nullptr;
+}
+
+TOKA_EMP_TMOVSERISSMGR* TOKA_EMP_TMOVSERISSMGR::CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao) {
+  auto* w = CriaMgrTabela<TOKA_EMP_TMOVSERISSMGR>(
+      prOwner, LigacaoTabela("OKA_EMP_TMOVSERISS", prCad, prIntegracao, false, "", "tbOKA_EMP_TMOVSERISS"));
+  if (prIntegracao) w->SetNameFieldsContainerDadosISS("fcMOVSERCAMBORIUISS");
+  return w;
+}
+
+bool TOKA_EMP_TMOVSERISSMGR::Inicializa() {
+  FCodTrib_MGR = nullptr;
+  FSubsTrib_MGR = nullptr;
+  return TOKA_EMP_TMOVSERISS::Inicializa();
+}
+
+void TOKA_EMP_TMOVSERISSMGR::SetDados() {
+  TOKA_EMP_TMOVSERISS::SetDados();
+  SetST(FSubsTrib_MGR && FSubsTrib_MGR->Checked() ? "TRUE" : "FALSE");
+  if (FCodTrib_MGR) {
+    const Variant w = FCodTrib_MGR->GetKeyValue();
+    SetCODTRIB(w.IsNull() ? 0 : static_cast<int>(w.AsInt64Def()));
+  }
+}
+
+void TOKA_EMP_TMOVSERISSMGR::CarregarDados() {
+  if (IsEmpty()) return;
+  if (FSubsTrib_MGR) FSubsTrib_MGR->SetChecked(GetST() == "TRUE");
+  if (FCodTrib_MGR) FCodTrib_MGR->SetKeyValue(Variant(GetCODTRIB()));
+}
+
+void TOKA_EMP_TMOVSERISSMGR::Show(TComponent* prSender) {
+  SetNomeForm("TfrDadosMovSerGefisco");
+  TOKA_EMP_TMOVSERISS::Show(prSender);
+}
+
+void TOKA_EMP_TMOVSERISSMGR::OnBeforeEditField(TWinControl* Sender, TObject* prDadosAlteracaoGrid, TWinControl*& prEdit,
+                                               TCollectionItem* prItem, bool& prPodeEditar) {
+  TOKA_EMP_TMOVSERISS::OnBeforeEditField(Sender, prDadosAlteracaoGrid, prEdit, prItem, prPodeEditar);
+  prPodeEditar = true;
+  std::string wCampo;
+  if (auto* d = dynamic_cast<TDadosAlteracaoGrid*>(prDadosAlteracaoGrid))
+    wCampo = d->FieldName;
+  else if (auto* c = dynamic_cast<TColumnKVT*>(prItem))
+    wCampo = c->FieldName;
+  if (UpperCase(wCampo) != "BDCODTRIB") return;
+  auto* wCombo = new TComboBox_Loockup_Padrao_KVT(Sender);
+  wCombo->SetName("cbCODTRIB");
+  wCombo->SetTableName("OKA_BASE_TISSTRIB");
+  TDescricaoLoockup& wLetra = wCombo->AddDescricao();
+  wLetra.FieldName = "BDCODEXP";
+  wLetra.FieldType = ftString;
+  wLetra.Width = 1;
+  TDescricaoLoockup& wTexto = wCombo->AddDescricao();
+  wTexto.FieldName = "BDDESCRICAO";
+  wTexto.FieldType = ftString;
+  wTexto.Separador = " - ";
+  wTexto.Width = 80;
+  wCombo->SetKeyField("BDCODTRIB");
+  wCombo->SetSomenteItensLista(true);
+  wCombo->SetAceitaVazio(false);
+  wCombo->OnSelectComboLookup = [](TComponent*, TDAOFactory* prDAO) {
+    prDAO->CommandText("select * from OKA_BASE_TISSTRIB order by BDCODTRIB", eaOpen);
+  };
+  wCombo->SetItemIndex(-1);
+  prEdit = wCombo;
+}
+
+std::string TOKA_EMP_TMOVSERISSMGR::DescricaoCodTrib(const std::string& prConteudo) {
+  const std::string w = Trim(prConteudo);
+  if (w == "2") return "S - Simples nacional";
+  if (w == "3") return "I - Isento";
+  if (w == "4") return "R - ISS retido";
+  if (w == "5") return "P - Pago em outro município";
+  if (w == "6") return "T - Substituição tributaria";
+  return "N - Normal";
+}
+
+void TOKA_EMP_TMOVSERISSMGR::OnGridItensMostraDado(const std::string& prNomeCampo, bool prEmFoco, std::string& prConteudo) {
+  TOKA_EMP_TMOVSERISS::OnGridItensMostraDado(prNomeCampo, prEmFoco, prConteudo);
+  if (UpperCase(prNomeCampo) == "BDCODTRIB") prConteudo = DescricaoCodTrib(prConteudo);
+}
 
 // ---- SimplISS ----------------------------------------------------------------------------------------
 

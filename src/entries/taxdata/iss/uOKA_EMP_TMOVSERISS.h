@@ -39,6 +39,54 @@ public:
   KVT_CONSTRUTOR_TABELA(TOKA_EMP_TMOVSERISS)
 };
 
+// The screen and the review grid of the ISS data of a note: the taxation code (a code of
+// OKA_BASE_TISSTRIB) in a lookup combo, the tax substitution in a check box.
+class TOKA_EMP_TMOVSERISSMGR : public TOKA_EMP_TMOVSERISS {
+  KVT_CLASS(TOKA_EMP_TMOVSERISSMGR, TOKA_EMP_TMOVSERISS)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TOKA_EMP_TMOVSERISS)
+  ~TOKA_EMP_TMOVSERISSMGR() override;
+  // "tbOKA_EMP_TMOVSERISS" on the editing data module (prCad) or the read-only one; import post
+  // mode with prIntegracao, whose fields container is "fcMOVSERCAMBORIUISS".
+  static TOKA_EMP_TMOVSERISSMGR* CreateMgr(TComponent* prOwner, bool prCad, bool prIntegracao);
+
+  bool Inicializa() override;
+  // Company and entry key from the screen's edits, then BDST "TRUE" / "FALSE" by the check box and
+  // BDCODTRIB the combo's chosen code.
+  void SetDados() override;
+  // Nothing on an empty dataset; otherwise the check box is checked exactly when BDST is "TRUE"
+  // (case counts) and the combo shows BDCODTRIB.
+  void CarregarDados() override;
+  void Show(TComponent* prSender) override;  // "TfrDadosMovSerGefisco"
+  // Review grid: every column may be edited; BDCODTRIB gets a lookup combo over OKA_BASE_TISSTRIB
+  // ("cbCODTRIB", letter and description), owned by Sender.
+  void OnBeforeEditField(TWinControl* Sender, TObject* prDadosAlteracaoGrid, TWinControl*& prEdit,
+                         TCollectionItem* prItem, bool& prPodeEditar) override;
+  // Review grid: BDCODTRIB shown as its letter and text ("2" -> "S - Simples nacional"; 1, empty
+  // and unknown codes -> "N - Normal").
+  using TOKA_EMP_TMOVSERISS::OnGridItensMostraDado;
+  void OnGridItensMostraDado(const std::string& prNomeCampo, bool prEmFoco, std::string& prConteudo) override;
+  // The grid's caption of a taxation code.
+  static std::string DescricaoCodTrib(const std::string& prConteudo);
+
+  void SetCodTrib_MGR(TComboBox_Loockup_Padrao_KVT* prCombo) { FCodTrib_MGR = prCombo; }
+  void SetSubsTrib_MGR(TCheckBox_Padrao_KVT* prCheck) { FSubsTrib_MGR = prCheck; }
+  TComboBox_Loockup_Padrao_KVT* GetCodTrib_MGR() const { return FCodTrib_MGR; }
+  TCheckBox_Padrao_KVT* GetSubsTrib_MGR() const { return FSubsTrib_MGR; }
+
+private:
+  TComboBox_Loockup_Padrao_KVT* FCodTrib_MGR = nullptr;  // the screen's, not owned
+  TCheckBox_Padrao_KVT* FSubsTrib_MGR = nullptr;         // the screen's, not owned
+};
+
+// The complement writer of the ISS data of a note (the family of complement importers); the rows
+// are written by the layout that reads them.
+class TImportacaoLancamentoISS : public TImportacaoLancamentoISSPadrao {
+public:
+  explicit TImportacaoLancamentoISS(TComponent* AOwner) : TImportacaoLancamentoISSPadrao(AOwner) {}
+};
+
 // ---- SimplISS: the special tax regime of the entry (an entry-level class, not a registry) --------
 
 class TOKA_BASE_TTABREGESPSIMPLISS : public TOKA_EMP_TMOVSERISS_PADRAO_MGR {

@@ -153,6 +153,7 @@ struct TNF_SERV {
   std::string wCodAtvCPRB;
   std::string wTipoItem;
   std::string wTributacaoNF2;
+  std::string wCodOperacao;  // the operation code of the DSF layout
   std::string wInscMunicipio;
   std::string wInscEstadual;
   std::string wSemComObra;

@@ -1,0 +1,167 @@
+#pragma once
+// The parsers of provider layouts whose options the layout managers set, with those options only:
+// their readers (the note elements or lines of each layout) are not built yet, so these classes are
+// not registered by name and a manager whose parser name is not registered reads nothing. A reader
+// built later derives its reading here and registers itself under the class name.
+
+#include <functional>
+#include <string>
+
+#include "import/nfse/uObjNFSeImport.h"
+
+namespace escrita {
+
+// NotaControl (ISSWEB managers): the note date is fixed (competence) or the issue date.
+class TObjNFSeImport_NotaControl : public TObjNFSeImportXMLX {
+  KVT_CLASS(TObjNFSeImport_NotaControl, TObjNFSeImportXMLX)
+
+public:
+  using TObjNFSeImportXMLX::TObjNFSeImportXMLX;
+  bool wDataFixa = false;
+};
+
+// Barueri: the company's municipal registration (its digits) and whether the run imports the
+// company's clients.
+class TObjNFSEImport_Barueri : public TObjNFSeImport {
+  KVT_CLASS(TObjNFSEImport_Barueri, TObjNFSeImport)
+
+public:
+  using TObjNFSeImport::TObjNFSeImport;
+  void SetImportacaoClientes(bool prValor) { FImportacaoClientes = prValor; }
+  bool GetImportacaoClientes() const { return FImportacaoClientes; }
+  void SetInscMun(const std::string& prIM) { FInscMun = prIM; }
+  const std::string& GetInscMun() const { return FInscMun; }
+
+private:
+  bool FImportacaoClientes = false;
+  std::string FInscMun;
+};
+
+// Indaiatuba and Siap: the company's municipal registration.
+class TObjNFSEImport_Indaiatuba : public TObjNFSeImport {
+  KVT_CLASS(TObjNFSEImport_Indaiatuba, TObjNFSeImport)
+
+public:
+  using TObjNFSeImport::TObjNFSeImport;
+  void SetInscMun(const std::string& prIM) { FInscMun = prIM; }
+  const std::string& GetInscMun() const { return FInscMun; }
+
+private:
+  std::string FInscMun;
+};
+
+class TObjNFSeImport_Siap : public TObjNFSeImport {
+  KVT_CLASS(TObjNFSeImport_Siap, TObjNFSeImport)
+
+public:
+  using TObjNFSeImport::TObjNFSeImport;
+  void SetInscMun(const std::string& prIM) { FInscMun = prIM; }
+  const std::string& GetInscMun() const { return FInscMun; }
+
+private:
+  std::string FInscMun;
+};
+
+// EGOVERNE: 0 (or a non-number) dates the note by DataEmissao, another value by DataRecibo.
+class TObjNFSEImport_EGOVERNE : public TObjNFSeImportXMLX {
+  KVT_CLASS(TObjNFSEImport_EGOVERNE, TObjNFSeImportXMLX)
+
+public:
+  using TObjNFSeImportXMLX::TObjNFSeImportXMLX;
+  void SetTagData(const std::string& prValor);
+  const std::string& GetTagData() const { return FTagData; }
+
+private:
+  std::string FTagData = "DataEmissao";
+};
+
+// SIGISS: 0 (or a non-number) dates the note by DataEmissaoNFe, another value by DataPrestacaoNFe.
+class TObjNFSeImport_SIGISS : public TObjNFSeImportXMLX {
+  KVT_CLASS(TObjNFSeImport_SIGISS, TObjNFSeImportXMLX)
+
+public:
+  using TObjNFSeImportXMLX::TObjNFSeImportXMLX;
+  void SetTagDataNF(const std::string& prValor);
+  const std::string& GetTagDataNF() const { return FTagDataNF; }
+
+private:
+  std::string FTagDataNF = "DataEmissaoNFe";
+};
+
+// Thema: 0 (or a non-number) dates the note by DataEmissao, another value by Competencia.
+class TObjNFSEImport_Thema : public TObjNFSeImportXMLX {
+  KVT_CLASS(TObjNFSEImport_Thema, TObjNFSeImportXMLX)
+
+public:
+  using TObjNFSeImportXMLX::TObjNFSeImportXMLX;
+  void SetTagDataNF(const std::string& prValor);
+  const std::string& GetTagDataNF() const { return FTagDataNF; }
+
+private:
+  std::string FTagDataNF = "DataEmissao";
+};
+
+// DEISS and Pública (the DIRSERTOMADOS manager): Abrasf-family readers.
+class TObjNFSeImport_DEISS : public TObjNFSEImport_Abrasf {
+  KVT_CLASS(TObjNFSeImport_DEISS, TObjNFSEImport_Abrasf)
+
+public:
+  using TObjNFSEImport_Abrasf::TObjNFSEImport_Abrasf;
+};
+
+class TObjNFSeImport_Publica : public TObjNFSEImport_Abrasf {
+  KVT_CLASS(TObjNFSeImport_Publica, TObjNFSEImport_Abrasf)
+
+public:
+  using TObjNFSEImport_Abrasf::TObjNFSEImport_Abrasf;
+};
+
+// UneCont: the date-choice index, and the manager's routine called once per installment of a note
+// (note, participant, note kind: 0 received).
+class TObjNFSeImport_UneCont : public TObjNFSeImportXMLX {
+  KVT_CLASS(TObjNFSeImport_UneCont, TObjNFSeImportXMLX)
+
+public:
+  using TObjNFSeImportXMLX::TObjNFSeImportXMLX;
+  using TParcelamento = std::function<void(const TNF_SERV& prNota, const TCLIENTES_FORNECEDORES& prPessoa, int prTipoNota)>;
+  void SetIndexData(int prIndice) { FIndexData = prIndice; }
+  int GetIndexData() const { return FIndexData; }
+  TParcelamento FOnParcelamento;
+
+private:
+  int FIndexData = 0;
+};
+
+// ESiat: the name of the date element the reader takes.
+class TObjNFSeImport_ESiat : public TObjNFSeImportXMLX {
+  KVT_CLASS(TObjNFSeImport_ESiat, TObjNFSeImportXMLX)
+
+public:
+  using TObjNFSeImportXMLX::TObjNFSeImportXMLX;
+  void SetTagData(const std::string& prTag) { FTagData = prTag; }
+  const std::string& GetTagData() const { return FTagData; }
+
+private:
+  std::string FTagData;
+};
+
+// DSF: the company's municipal registration, by which a file is the company's; per note the kind
+// of payment (wTipoRecolhimento), the taxation (wTributacaoNF2) and the operation code
+// (wCodOperacao) the DSF manager reads.
+class TObjNFSeImport_DSFNET : public TObjNFSeImportXMLX {
+  KVT_CLASS(TObjNFSeImport_DSFNET, TObjNFSeImportXMLX)
+
+public:
+  using TObjNFSeImportXMLX::TObjNFSeImportXMLX;
+  std::string FInscricaoMunicipal;
+};
+
+// Florianópolis: no option.
+class TObjNFSeImport_ISSFloripa : public TObjNFSeImportXMLX {
+  KVT_CLASS(TObjNFSeImport_ISSFloripa, TObjNFSeImportXMLX)
+
+public:
+  using TObjNFSeImportXMLX::TObjNFSeImportXMLX;
+};
+
+}  // namespace escrita
