@@ -171,6 +171,10 @@ TEST(ProcessaNFSeReconhecimento, OsArquivosDeCadaLeitorAchamSeuLeiaute) {
       {"4rsistemas", "emitida.txt", tnfse_4RSistemas}, {"4rsistemas", "tomada.txt", tnfse_4RSistemas},
       // A CSV whose first line holds the column names is not taken for a Jaraguá do Sul file.
       {"jaraguadosul", "emitida.csv", tnfse_Desconhecido}, {"jaraguadosul", "tomada.csv", tnfse_JaraguaDoSul},
+      {"notacontrol", "notas.xml", tnfse_NotaControl},
+      // Without the series no NotaControl signature is whole; the report is recognised by nobody.
+      {"notacontrol", "repetida.xml", tnfse_Desconhecido}, {"notacontrol", "relatorio.txt", tnfse_Desconhecido},
+      {"servico", "ginfes-abrasf.xml", tnfse_Desconhecido},
   };
   for (const auto& c : wCasos) {
     SCOPED_TRACE(std::string(c.Pasta) + "/" + c.Arquivo);
@@ -304,6 +308,20 @@ TEST(ProcessaNFSeServico, NotaDeOutraEmpresaDeixaMensagemENaoNota) {
   EXPECT_EQ(s.GetCountNFSe(), 0);
   ASSERT_EQ(s.GetMensagens().size(), 2u);
   EXPECT_NE(s.GetMensagens()[0].find("outra: O documento número '701' não pertence a esta empresa!"), std::string::npos);
+}
+
+TEST(ProcessaNFSeServico, ArquivoISSWebLidoPeloLeitorNotaControl) {
+  TProcessaNFSe s;
+  Empresa(s, 3530607);
+  ASSERT_TRUE(s.fProcessaNFSe(ArquivoNFSe("notacontrol", "notas.xml"), "nc"));
+  EXPECT_EQ(s.FTipoLayout, tnfse_NotaControl);
+  EXPECT_EQ(s.GetCountNFSe(), 3);
+  EXPECT_EQ(s.GetCountPessoas(), 2);
+  EXPECT_TRUE(s.GetMensagens().empty());
+  // Outside Jundiaí the ISSWeb signature gives no layout.
+  TProcessaNFSe o;
+  Empresa(o, 3550308);
+  EXPECT_FALSE(o.fProcessaNFSe(ArquivoNFSe("notacontrol", "notas.xml"), "nc"));
 }
 
 TEST(ProcessaNFSeServico, LeiauteSemLeitorConstruidoFicaNaoProcessado) {
