@@ -175,6 +175,10 @@ TEST(ProcessaNFSeReconhecimento, OsArquivosDeCadaLeitorAchamSeuLeiaute) {
       // Without the series no NotaControl signature is whole; the report is recognised by nobody.
       {"notacontrol", "repetida.xml", tnfse_Desconhecido}, {"notacontrol", "relatorio.txt", tnfse_Desconhecido},
       {"servico", "ginfes-abrasf.xml", tnfse_Desconhecido},
+      {"sigissweb", "lancamentos.xml", tnfse_SIGISSWEB_GLC}, {"sigissweb", "notas.xml", tnfse_SIGISSWEB_GLC},
+      {"sigissweb", "lote.xml", tnfse_SIGISSWEB_GLC},
+      // The declaration text carries none of the words its recognition looks for.
+      {"sigissweb", "declaracao.txt", tnfse_Desconhecido},
   };
   for (const auto& c : wCasos) {
     SCOPED_TRACE(std::string(c.Pasta) + "/" + c.Arquivo);
@@ -322,6 +326,17 @@ TEST(ProcessaNFSeServico, ArquivoISSWebLidoPeloLeitorNotaControl) {
   TProcessaNFSe o;
   Empresa(o, 3550308);
   EXPECT_FALSE(o.fProcessaNFSe(ArquivoNFSe("notacontrol", "notas.xml"), "nc"));
+}
+
+TEST(ProcessaNFSeServico, ArquivoSigissWebLidoPeloSeuLeitor) {
+  TProcessaNFSe s;
+  Empresa(s, 3552403);
+  ASSERT_TRUE(s.fProcessaNFSe(ArquivoNFSe("sigissweb", "notas.xml"), "sw"));
+  EXPECT_EQ(s.FTipoLayout, tnfse_SIGISSWEB_GLC);
+  EXPECT_EQ(s.GetCountNFSe(), 1);
+  // The refused note is told under the file's key.
+  ASSERT_EQ(s.GetMensagens().size(), 1u);
+  EXPECT_EQ(s.GetMensagens()[0].rfind("sw: ", 0), 0u);
 }
 
 TEST(ProcessaNFSeServico, LeiauteSemLeitorConstruidoFicaNaoProcessado) {
