@@ -175,6 +175,9 @@ TEST(ProcessaNFSeReconhecimento, OsArquivosDeCadaLeitorAchamSeuLeiaute) {
       // Without the series no NotaControl signature is whole; the report is recognised by nobody.
       {"notacontrol", "repetida.xml", tnfse_Desconhecido}, {"notacontrol", "relatorio.txt", tnfse_Desconhecido},
       {"servico", "ginfes-abrasf.xml", tnfse_Desconhecido},
+      {"dsf", "leiaute-b.xml", tnfse_DSFNET},
+      // The layouts of the "Nota" and camel-case elements are recognised by nobody.
+      {"dsf", "leiaute-a.xml", tnfse_Desconhecido}, {"dsf", "leiaute-c.xml", tnfse_Desconhecido},
       {"sigissweb", "lancamentos.xml", tnfse_SIGISSWEB_GLC}, {"sigissweb", "notas.xml", tnfse_SIGISSWEB_GLC},
       {"sigissweb", "lote.xml", tnfse_SIGISSWEB_GLC},
       // The declaration text carries none of the words its recognition looks for.
@@ -337,6 +340,16 @@ TEST(ProcessaNFSeServico, ArquivoSigissWebLidoPeloSeuLeitor) {
   // The refused note is told under the file's key.
   ASSERT_EQ(s.GetMensagens().size(), 1u);
   EXPECT_EQ(s.GetMensagens()[0].rfind("sw: ", 0), 0u);
+}
+
+TEST(ProcessaNFSeServico, ArquivoUDigitalLidoPeloLeitorDSF) {
+  std::string wTexto = TextoDe(ArquivoNFSe("dsf", "leiaute-b.xml"));
+  wTexto.replace(wTexto.find("<NOTAS>"), 7, "<NOTAS origem=\"http://udigital.uberlandia.mg.gov.br\">");
+  TProcessaNFSe s;
+  Empresa(s, 3170206);
+  ASSERT_TRUE(s.fProcessaNFSeConteudo(wTexto, "u"));
+  EXPECT_EQ(s.FTipoLayout, tnfse_DSFNET);
+  EXPECT_EQ(s.GetCountNFSe(), 2);
 }
 
 TEST(ProcessaNFSeServico, LeiauteSemLeitorConstruidoFicaNaoProcessado) {

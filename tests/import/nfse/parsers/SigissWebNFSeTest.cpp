@@ -139,7 +139,9 @@ TEST(SigissWebNFSe, LeitoresDeValor) {
   for (const auto& x : c) {
     SCOPED_TRACE(x.Texto);
     EXPECT_EQ(TObjNFSeImport_SIGISSWEB_GLC::ToCurr(x.Texto), Currency(x.Curr));
-    if (x.CurrL >= 0) EXPECT_EQ(TObjNFSeImport_SIGISSWEB_GLC::ToCurrL(x.Texto), Currency(x.CurrL));
+    if (x.CurrL >= 0) {
+      EXPECT_EQ(TObjNFSeImport_SIGISSWEB_GLC::ToCurrL(x.Texto), Currency(x.CurrL));
+    }
   }
   EXPECT_THROW(TObjNFSeImport_SIGISSWEB_GLC::ToCurrL("R$ 10,00"), ECampoNFSe);
   EXPECT_THROW(TObjNFSeImport_SIGISSWEB_GLC::ToCurr("abc"), ECampoNFSe);
