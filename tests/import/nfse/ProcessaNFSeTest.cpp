@@ -178,6 +178,9 @@ TEST(ProcessaNFSeReconhecimento, OsArquivosDeCadaLeitorAchamSeuLeiaute) {
       {"dsf", "leiaute-b.xml", tnfse_DSFNET},
       // The layouts of the "Nota" and camel-case elements are recognised by nobody.
       {"dsf", "leiaute-a.xml", tnfse_Desconhecido}, {"dsf", "leiaute-c.xml", tnfse_Desconhecido},
+      {"sigiss", "notas.xml", tnfse_SIGISS}, {"cecam", "notas.xml", tnfse_Cecam},
+      // A cancellation file holds none of the notes' elements.
+      {"cecam", "cancelamento-nota7.xml", tnfse_Desconhecido},
       {"sigissweb", "lancamentos.xml", tnfse_SIGISSWEB_GLC}, {"sigissweb", "notas.xml", tnfse_SIGISSWEB_GLC},
       {"sigissweb", "lote.xml", tnfse_SIGISSWEB_GLC},
       // The declaration text carries none of the words its recognition looks for.
