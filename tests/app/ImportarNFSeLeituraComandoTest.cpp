@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <set>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -15,6 +16,8 @@
 #include "app/ComandoTeste.h"
 #include "platform/rtl/StrUtils.h"
 #include "support/BancoTeste.h"
+#include "support/ConferenciaLivros.h"
+#include "support/OrfaosDocumentos.h"
 
 namespace escrita {
 namespace ImportarNFSeLeituraComandoTest_ {
@@ -129,6 +132,41 @@ TEST_F(ImportarNFSeLeituraComando, SaidaRuimOuLinhaDeComandoRuimRecusadasAntesDo
   EXPECT_EQ(Escrita("importar nfse --somente-leitura --empresa 1", s), 2) << s;
   // A company that is not registered.
   EXPECT_EQ(Escrita("importar nfse --somente-leitura --empresa 9" + wArq, s), 1) << s;
+}
+
+// The same file read only and then imported: the notes of the answer are the entries stored.
+TEST_F(ImportarNFSeLeituraComando, LeituraEImportacaoDaoAsMesmasNotas) {
+  const fs::path a = Grava("ginfes.xml", FGinfes);
+  std::string s;
+  ASSERT_EQ(Escrita("importar nfse --somente-leitura --empresa 1 --saida " + teste::EmAspasShell((FPasta / "r.json").string()) +
+                        " " + teste::EmAspasShell(a.string()),
+                    s),
+            0)
+      << s;
+  std::set<std::string> wLidas;
+  const auto wResposta = nlohmann::json::parse(Le(FPasta / "r.json"));
+  for (const auto& n : wResposta["NFSeProc"]) {
+    const std::string wParte = n["wTipoLancSP"] == "E" ? n["wIdCliente"].get<std::string>() : n["wFornecedor"].get<std::string>();
+    char b[64];
+    std::snprintf(b, sizeof b, "%.2f", n["wVlrContabil"].get<double>());
+    wLidas.insert(n["wNrDocInicial"].get<std::string>() + "|" + wParte + "|" + b);
+  }
+  ASSERT_EQ(Escrita("empresa nfse --codigo 1 --participante 529.982.247-25 --nome-participante 'Tomador padrão' "
+                    "--especie NFSE --serie A --leiaute 10 --desde 202001",
+                    s),
+            0)
+      << s;
+  ASSERT_EQ(Escrita("importar nfse --empresa 1 " + teste::EmAspasShell(a.string()), s), 0) << s;
+  std::set<std::string> wGravadas;
+  for (const auto& l : FBanco.Conexao().ConsultaSQL(
+           "select s.BDNUMDOCINI, t.BDCGCTER, s.BDVALORNOTA from OKA_EMP_TMOVSER s join TTERCEIRO t on t.BDCODTER = "
+           "s.BDCODTER where s.BDCODEMP = 1"))
+    wGravadas.insert(l[0].AsString() + "|" + SoNumeros(l[1].AsString()) + "|" + l[2].AsCurrency().ToFixed(2, '.'));
+  EXPECT_EQ(wGravadas, wLidas);
+  EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+  EXPECT_TRUE(teste::VinculosTemDono(FBanco.Conexao()));
+  const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
+  EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
 }
 
 }  // namespace ImportarNFSeLeituraComandoTest_
