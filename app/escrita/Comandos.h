@@ -82,6 +82,14 @@ TGrupoComandos ComandosApurar();
 TGrupoComandos ComandosLancamentos();
 // "importar nfse" (its own unit).
 TComando ComandoImportarNFSe();
+namespace importar_nfse {
+// The files of the paths given: a file as it is, a folder by its XML, TXT and CSV files,
+// recursively, in name order.
+std::vector<std::string> ArquivosNFSe(const std::vector<std::string>& prCaminhos);
+// "importar nfse --somente-leitura" for company prEmp (its own unit): the files read by the
+// processing service, nothing stored; exit 0 only when every file was read.
+int SomenteLeitura(const TValoresOpcoes& prOpcoes, int prEmp);
+}
 // "exportar sintegra" (its own unit).
 TComando ComandoExportarSintegra();
 // "importar sintegra" (its own unit).
@@ -148,6 +156,11 @@ void ConectaBancoAtual(TConexaoBanco& prCon, const TValoresOpcoes& prOpcoes);
 std::vector<int> LeEmpresas(const std::string& prTexto);
 // Refuses (Exception naming "escrita empresa criar") a company of prEmpresas that prCon does not hold.
 void ConfereEmpresas(TConexaoBanco& prCon, const std::vector<int>& prEmpresas);
+
+// The output file an option names (prTexto), checked before any work: its folder exists and takes
+// new files, and the name is free or a regular file (a device, a folder, a socket or a pipe is never
+// replaced). Answers the absolute path; raises one line otherwise.
+std::string VerificaArquivoSaida(const std::string& prTexto);
 
 // ---- Files a command writes ------------------------------------------------------------------
 // A command writes its files into a work folder beside their places and moves them in only when its

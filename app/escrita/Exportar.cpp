@@ -39,6 +39,28 @@
 
 namespace escrita::app {
 
+// The file --saida names, checked before any work: its folder exists and takes new files, and the
+// name is free or a regular file (a device, a folder, a socket or a pipe is never replaced).
+std::string VerificaArquivoSaida(const std::string& prTexto) {
+  namespace fs = std::filesystem;
+  const fs::path wSaida = fs::absolute(fs::path(prTexto));
+  if (wSaida.filename().empty() || wSaida.filename() == "." || wSaida.filename() == "..")
+    throw EUsoComando("Arquivo de saída inválido: \"" + prTexto + "\".");
+  std::error_code e;
+  if (!fs::is_directory(wSaida.parent_path(), e))
+    throw Exception("Pasta inexistente: " + wSaida.parent_path().string() + ".");
+  const fs::file_status wProprio = fs::symlink_status(wSaida, e);
+  if (fs::exists(wProprio)) {
+    if (fs::is_directory(fs::status(wSaida, e))) throw Exception("O arquivo de saída é uma pasta: " + wSaida.string() + ".");
+    if (!fs::is_regular_file(fs::status(wSaida, e)))
+      throw Exception("O arquivo de saída não é um arquivo comum (dispositivo, atalho ou canal): " + wSaida.string() +
+                      ". Informe em --saida o caminho de um arquivo.");
+  }
+  if (::access(wSaida.parent_path().c_str(), W_OK | X_OK) != 0)
+    throw Exception("Sem permissão para gravar na pasta " + wSaida.parent_path().string() + ".");
+  return wSaida.string();
+}
+
 namespace exportar {
 
 // The export screen's controls, as the host hands them, owned by one component: the companies, the
@@ -112,28 +134,6 @@ struct TConexaoExportacao {
   }
   ~TConexaoExportacao() { TConexaoBanco::DefineAtual(nullptr); }
 };
-
-// The file --saida names, checked before any work: its folder exists and takes new files, and the
-// name is free or a regular file (a device, a folder, a socket or a pipe is never replaced).
-std::filesystem::path VerificaArquivoSaida(const std::string& prTexto) {
-  namespace fs = std::filesystem;
-  const fs::path wSaida = fs::absolute(fs::path(prTexto));
-  if (wSaida.filename().empty() || wSaida.filename() == "." || wSaida.filename() == "..")
-    throw EUsoComando("Arquivo de saída inválido: \"" + prTexto + "\".");
-  std::error_code e;
-  if (!fs::is_directory(wSaida.parent_path(), e))
-    throw Exception("Pasta inexistente: " + wSaida.parent_path().string() + ".");
-  const fs::file_status wProprio = fs::symlink_status(wSaida, e);
-  if (fs::exists(wProprio)) {
-    if (fs::is_directory(fs::status(wSaida, e))) throw Exception("O arquivo de saída é uma pasta: " + wSaida.string() + ".");
-    if (!fs::is_regular_file(fs::status(wSaida, e)))
-      throw Exception("O arquivo de saída não é um arquivo comum (dispositivo, atalho ou canal): " + wSaida.string() +
-                      ". Informe em --saida o caminho de um arquivo.");
-  }
-  if (::access(wSaida.parent_path().c_str(), W_OK | X_OK) != 0)
-    throw Exception("Sem permissão para gravar na pasta " + wSaida.parent_path().string() + ".");
-  return wSaida;
-}
 
 // The file of one company, exported into its work folder; it takes its place at the end of the run.
 struct TArquivoEmpresa {

@@ -91,6 +91,9 @@ int Executa(const TValoresOpcoes& prOpcoes) {
   if (wTexto.empty() || wTexto.find_first_not_of("0123456789") != std::string::npos || !TryStrToInt(wTexto, wEmp) ||
       wEmp < 1)
     throw EUsoComando("Código de empresa inválido: \"" + prOpcoes.at("--empresa") + "\".");
+  if (prOpcoes.count("--somente-leitura")) return SomenteLeitura(prOpcoes, wEmp);
+  if (prOpcoes.count("--identificar") || prOpcoes.count("--saida"))
+    throw EUsoComando("--identificar e --saida servem só à leitura: informe também --somente-leitura.");
   const TDateTime wIni = DataOpcao(prOpcoes, "--inicio"), wFim = DataOpcao(prOpcoes, "--fim");
   if (wIni.Value > 0 && wFim.Value > 0 && wIni.Value > wFim.Value) throw EUsoComando("O início do período é posterior ao fim.");
   const std::vector<std::string> wArquivos = ArquivosNFSe(ArgumentosDados(prOpcoes));
@@ -139,7 +142,10 @@ TComando ComandoImportarNFSe() {
           {{"--banco", cDescricaoBanco},
            {"--empresa", "Código da empresa", true},
            {"--inicio", std::string("Primeiro dia do período das notas: ") + cFormatoData},
-           {"--fim", std::string("Último dia do período das notas: ") + cFormatoData}},
+           {"--fim", std::string("Último dia do período das notas: ") + cFormatoData},
+           {"--somente-leitura", "Só lê os arquivos e responde as notas em JSON, sem gravar nada", false, true},
+           {"--identificar", "Com --somente-leitura: responde o leiaute de cada arquivo em vez das notas", false, true},
+           {"--saida", "Com --somente-leitura: arquivo JSON a gravar (sem ela, a saída padrão)"}},
           importar_nfse::Executa,
           "Arquivos das notas ou pastas (as pastas, pelos seus arquivos .xml, .txt e .csv)"};
 }

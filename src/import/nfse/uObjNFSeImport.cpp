@@ -64,10 +64,6 @@ TObjNFSeImport_Nacional::TReconhecedor& ReconhecedorNacional() {
   static TObjNFSeImport_Nacional::TReconhecedor r;
   return r;
 }
-TProcessaNFSe::TReconhecedor& ReconhecedorLayouts() {
-  static TProcessaNFSe::TReconhecedor r;
-  return r;
-}
 
 // ---- JSON form
 
@@ -255,35 +251,12 @@ TObjNFSeImport_Nacional::TReconhecedor TObjNFSeImport_Nacional::SetReconhecedor(
   return w;
 }
 
+bool TObjNFSeImport_Nacional::fReconheceArquivo(std::string_view prTextoMinusculo) {
+  return fReconheceArquivo(std::string(prTextoMinusculo));
+}
+
 void TObjNFSeImport_Nacional::SetTagData(const std::string& prValor) {
   FTagData = InteiroNaoZero(prValor) ? "Competencia" : "DataEmissao";
-}
-
-bool TProcessaNFSe::fProcessaNFSeIA(const std::string& prArquivoOuConteudo, const std::string& /*prChave*/) {
-  FTipoLayout = tnfse_Desconhecido;
-  std::string wTexto = prArquivoOuConteudo;
-  std::error_code e;
-  if (!prArquivoOuConteudo.empty() && prArquivoOuConteudo.size() < 4096 &&
-      std::filesystem::is_regular_file(prArquivoOuConteudo, e)) {
-    std::ifstream f(prArquivoOuConteudo, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    wTexto = s.str();
-  }
-  TReconhecedor r;
-  {
-    std::lock_guard<std::mutex> l(Trava());
-    r = ReconhecedorLayouts();
-  }
-  if (r) FTipoLayout = r(wTexto);
-  return FTipoLayout != tnfse_Desconhecido;
-}
-
-TProcessaNFSe::TReconhecedor TProcessaNFSe::SetReconhecedor(TReconhecedor prReconhecedor) {
-  std::lock_guard<std::mutex> l(Trava());
-  TReconhecedor w = std::move(ReconhecedorLayouts());
-  ReconhecedorLayouts() = std::move(prReconhecedor);
-  return w;
 }
 
 TObjNFSeImport* CriaObjNFSeImport(const std::string& prNomeClasse, TComponent* prOwner) {

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -369,6 +370,7 @@ public:
   // True when the text carries the national layout's namespace (the installed recogniser's
   // answer; false while none is installed).
   static bool fReconheceArquivo(const std::string& prTexto);
+  bool fReconheceArquivo(std::string_view prTextoMinusculo) override;
   // Installs the recogniser (nullptr: none); answers the one installed before.
   static TReconhecedor SetReconhecedor(TReconhecedor prReconhecedor);
   // 0 or a non-number: the note date from DataEmissao; another value: Competencia.
@@ -379,19 +381,106 @@ private:
   std::string FTagData = "DataEmissao";
 };
 
-// The layout recogniser.
+// One signature of the chain of the processing service: a text that, found in the lower-cased file,
+// decides the layout, for the companies of the cities listed (none listed: every company).
+struct TAssinaturaLeiauteNFSe {
+  const char* Texto;
+  std::vector<int> Cidades;
+  TNFSeProvedores Leiaute;
+};
+// The signatures, in the order they are tried (the first found decides).
+const std::vector<TAssinaturaLeiauteNFSe>& AssinaturasLeiauteNFSe();
+
+// The NFS-e processing service: finds the layout of a file nobody classified, by the chain of
+// signatures (fProcessaNFSe) or by asking the parser class of every layout (fProcessaNFSeIA); for
+// the layouts it reads itself it keeps the notes and persons, and answers everything read since
+// the last Clear as one JSON text. A path and a content come through separate entry points: a
+// content never touches the file system.
+class TXMLX_Doc;
 class TProcessaNFSe {
 public:
   using TReconhecedor = std::function<TNFSeProvedores(const std::string& prTexto)>;
-  TProcessaNFSe() = default;
-  // Loads the file when it exists, else takes the argument as the content; leaves the layout found
-  // in FTipoLayout (tnfse_Desconhecido when none) and tells whether one was found.
-  bool fProcessaNFSeIA(const std::string& prArquivoOuConteudo, const std::string& prChave = "");
-  TNFSeProvedores FTipoLayout = tnfse_Desconhecido;
+  TProcessaNFSe();
+  ~TProcessaNFSe();
+  TProcessaNFSe(const TProcessaNFSe&) = delete;
+  TProcessaNFSe& operator=(const TProcessaNFSe&) = delete;
 
-  // Installs the recogniser of the provider layouts (nullptr: none, every text is unknown);
-  // answers the one installed before.
+  // Starts a new set: no layout, the suggestion list rebuilt, no note, person or cancelled note, no
+  // answer, no message.
+  void Clear();
+  // Stores the directory only when it exists.
+  void SetDiretorio(const std::string& prDiretorio);
+  const std::string& GetDiretorio() const { return FDiretorio; }
+
+  // Identifies the file (signature chain), reads its notes when the layout is one the service reads
+  // and records it under prChave in "NFSe_NProc" when no layout is found (or its reader is not
+  // built); true when a layout was found. A file that cannot be read, and a document of a found
+  // layout that does not load, raise.
+  bool fProcessaNFSe(const std::string& prArquivo, const std::string& prChave = "");
+  bool fProcessaNFSeConteudo(const std::string& prConteudo, const std::string& prChave = "");
+  // Recognition by class only (no note is read): the layout in FTipoLayout; true when found. A path
+  // that is not a readable file is unknown.
+  bool fProcessaNFSeIA(const std::string& prArquivo, const std::string& prChave = "");
+  bool fProcessaNFSeIAConteudo(const std::string& prConteudo, const std::string& prChave = "");
+
+  // The JSON text of the answer: "PessoasProc" and "NFSeProc" from the lists (absent when empty),
+  // "NFSe_NProc" the files without layout. The same text however often it is asked.
+  std::string pGetObjetosSerializados() const;
+  int GetCountNFSe() const { return FListaNotas.Count(); }
+  int GetCountPessoas() const { return FListaPessoas.Count(); }
+  const TListaNotasNFSe& GetNotas() const { return FListaNotas; }
+  const TListaPessoasNFSe& GetPessoas() const { return FListaPessoas; }
+
+  // The signature chain over FArqNFSEAtual (its text is kept lower-cased in FArqAtualLowerCase).
+  TNFSeProvedores fIdentificaLayout();
+  // Recognition by class, starting with FTipoLayout, then rotating through the suggestion list.
+  void pIdentificaLayoutIA(TNFSeProvedores& prLayout, bool& prAutorizado);
+  // FTipoLayout := prLayout and the list rebuilt (prLayout first).
+  bool fSugereLayout(TNFSeProvedores prLayout);
+  // The suggestion list: FTipoLayout's name, then every other name in value order.
+  bool fAtualizaListaPesquisa();
+  const std::vector<std::string>& GetListaSugProvedores() const { return FListaSugProvedores; }
+
+  // Messages of the readers of the last files (a note of another company, a refused note, a parser's
+  // findings), emptied by Clear; each names the key of its file.
+  const std::vector<std::string>& GetMensagens() const { return FMensagens; }
+
+  // Set by the service's user before processing.
+  std::string FCNPJ_Empresa;
+  std::string FUF_Empresa;
+  int FCodIBGE = 0;
+  bool FUsoISSLegal = false;
+  std::string wUltMsgError;
+  // The layout preset, or the one found for the current file.
+  TNFSeProvedores FTipoLayout = tnfse_Desconhecido;
+  // The current file: its lines and its whole text lower-cased.
+  std::vector<std::string> FArqNFSEAtual;
+  std::string FArqAtualLowerCase;
+
+  // Test hook of the import dispatcher's tests: a recogniser that, while installed, answers the
+  // recognition by class instead of the parser classes (nullptr: none); answers the one installed
+  // before.
   static TReconhecedor SetReconhecedor(TReconhecedor prReconhecedor);
+
+private:
+  bool Processa(const std::string& prTexto, const std::string& prChave);
+  bool ProcessaIA(const std::string& prTexto);
+  void CarregaTexto(const std::string& prTexto);
+  TXMLX_Doc& Documento();
+  void pAddNotasAbrasf(const std::string& prChave);
+  bool LeComParser(const char* prClasse, const std::string& prChave);
+  void RegistraNaoProcessado(const std::string& prChave);
+  bool TentaLeiaute(TNFSeProvedores prLayout, bool& prAutorizado);
+
+  std::string FDiretorio;
+  std::string FTextoAtual;
+  TListaNotasNFSe FListaNotas;
+  TListaPessoasNFSe FListaPessoas;
+  TListaNotasNFSe FListaNotasCanc;
+  std::unique_ptr<TXMLX_Doc> FArquivoXMLX;
+  std::vector<std::string> FNaoProcessados;  // JSON texts of {chave, arquivo}
+  std::vector<std::string> FListaSugProvedores;
+  std::vector<std::string> FMensagens;
 };
 
 // The parser registered under prNomeClasse (case-insensitive), created with prOwner; nullptr when

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "import/nfse/uObjNFSeImport.h"
+#include "import/nfse/parsers/uObjNFSeImport_Abrasf.h"
 #include "platform/enlace/Funcoes_Unificado.h"
 #include "platform/kvt/XMLDocumento_KVT.h"
 #include "platform/kvt/XMLX.h"
@@ -400,7 +401,21 @@ void TObjNFSeImportXMLX::CarregarXML(TListaNotasNFSe& prNotas, TListaPessoasNFSe
         FQtdNFSeArq = static_cast<int>(wNotas.size()) - 1;
         if (!wNotas.empty()) {
           for (size_t i = 0; i < wNotas.size(); ++i) Entrega(wNotas[i], i);
-        } else if (!FTentar_Abrasf) {
+        } else if (FTentar_Abrasf) {
+          // No note of the layout: the Abrasf notes of the file, under this parser's settings.
+          int wChave = prNotas.Count();
+          const auto wAbrasf = wDoc.GetListNodes("CompNfse", true);
+          for (size_t i = 0; i < wAbrasf.size(); ++i) {
+            FNotaAtual.clear();
+            ++FNotasNoArquivo;
+            try {
+              pAdicionaNotaAbrasf_XMLX(this, wAbrasf[i], wChave, prNotas, prPessoas, prCanceladas, false, 0, false,
+                                       FCNPJEmpresa, &FListaIncons, "");
+            } catch (const ECampoNFSe& e) {
+              AddRecusa(e, "nota " + std::to_string(i + 1));
+            }
+          }
+        } else {
           for (const std::string& wNome : FListaNodes) {
             const auto w = wDoc.GetListNodes(wNome, !wCaso);
             if (w.empty()) continue;

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <initializer_list>
 
+#include "import/nfse/parsers/uObjNFSeImport_NotaControl.h"
 #include "import/nfse/parsers/uObjNFSeImport_Valores.h"
 #include "platform/enlace/Funcoes_Unificado.h"
 #include "platform/kvt/XMLX.h"
@@ -170,6 +171,7 @@ void pAdicionaNotaAbrasf_XMLX(TObjNFSeImportXMLX* prSender, TXMLX_Node* prNFSe, 
   using namespace uObjNFSeImport_Abrasf_;
   if (!prNFSe) return;
   auto* wAbrasf = dynamic_cast<TObjNFSEImport_Abrasf*>(prSender);
+  auto* wNotaControl = dynamic_cast<const TAjustesNotaControl*>(prSender);
   // 1. The note element.
   TXMLX_Node* N = Filho(prNFSe, "InfNfse");
   if (!N) {
@@ -238,6 +240,8 @@ void pAdicionaNotaAbrasf_XMLX(TObjNFSeImportXMLX* prSender, TXMLX_Node* prNFSe, 
     if (wAbrasf) n.wDtEmissao = TrataData(TxtPrimeiro(N, wAbrasf->GetTagDataNF()), "DataEmissao", wNumero);
     n.wDtCompetencia = TrataData(TxtPrimeiro(N, "Competencia"), "Competencia", wNumero);
     if (n.wDtEmissao.empty()) n.wDtEmissao = TrataData(TxtPrimeiro(N, "DataEmissao"), "DataEmissao", wNumero);
+    // A NotaControl sender dating by the competence: its text as written.
+    if (wNotaControl && wNotaControl->wDataFixa) n.wDtEmissao = TxtPrimeiro(N, "Competencia");
     n.wDtExecucaoServ = n.wDtEmissao;
   } catch (const ECampoNFSe&) {
     // The note is refused whole: nothing of it stays.
@@ -368,6 +372,9 @@ void pAdicionaNotaAbrasf_XMLX(TObjNFSeImportXMLX* prSender, TXMLX_Node* prNFSe, 
   if (wAbrasf && !wAbrasf->GetTagAtividadeElemento().empty()) {
     const std::string a = TxtPrimeiro(N, wAbrasf->GetTagAtividadeElemento());
     n.wCodAtvSer = wAbrasf->GetTipoTagAtividade() != 0 ? fTrataCodAtv(a, tmXX_XX, true) : a;
+  } else if (wNotaControl && !wNotaControl->wTagAtividade.empty()) {
+    const std::string a = TxtPrimeiro(N, wNotaControl->wTagAtividade);
+    n.wCodAtvSer = wNotaControl->wTpTagAtividade != 0 ? fTrataCodAtv(a, tmXX_XX, true) : a;
   }
   if (n.wCodAtvSer.empty()) n.wCodAtvSer = fTrataCodAtv(TxtPrimeiro(N, "ItemListaServico"), tmXX_XX, true);
   if (n.wCodAtvSer.empty()) n.wCodAtvSer = fTrataCodAtv(TxtPrimeiro(N, "CodigoItem1162003"), tmXX_XX, true);

@@ -155,6 +155,8 @@ struct TNF_SERV {
   std::string wTributacaoNF2;
   std::string wCodOperacao;  // the operation code of the DSF layout
   std::string wInscMunicipio;
+  // The operation of a note of the DSF layout (the DSF variant of the record); not in the JSON form.
+  std::string wOperacaoNF;
   std::string wInscEstadual;
   std::string wSemComObra;
   int wNumAIDF = 0;
@@ -193,6 +195,9 @@ struct TNF_SERV {
   // The note's JSON object as text: one member per field (CamposNF_SERV), amounts as decimal numbers.
   std::string fReturnObjectToJSon() const;
 };
+
+// The DSF layout's note: the note record, whose wOperacaoNF it fills.
+using TNF_SERV_DSFNET = TNF_SERV;
 
 struct TCLIENTES_FORNECEDORES {
   std::string bdPARTICIPANTE;

@@ -272,6 +272,10 @@ const TCasoContrato cContrato[] = {
     {"TObjNFSeImport_4RSistemas", "4rsistemas", "emitida.txt", "tomada.txt"},
     {"TObjNFSEImport_JaraguaDoSul", "jaraguadosul", "emitida.csv", "tomada.csv"},
     {"TObjNFSEImport_Abrasf", "abrasf", "emitida.xml", "tomada.xml"},
+    {"TObjNFSeImport_NotaControl", "notacontrol", "notas.xml", "tomada.xml"},
+    {"TObjNFSeImport_DSFNET", "dsf", "leiaute-b.xml", "tomada-b.xml"},
+    {"TObjNFSeImport_SIGISSWEB_GLC", "sigissweb", "emitida.xml", "tomada.xml"},
+    {"TObjNFSeImport_SIGISS", "sigiss", "emitida.xml", "tomada.xml"},
 };
 
 TEST(NFSeContrato, TakerInIdClienteProviderInFornecedorAndTheOtherPartyAsPerson) {

@@ -1,0 +1,398 @@
+#include "import/nfse/parsers/uObjNFSeImport_DSFNET.h"
+
+#include "platform/enlace/Funcoes_Unificado.h"
+#include "platform/kvt/XMLX.h"
+#include "platform/rtl/Encoding.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace escrita {
+
+namespace uObjNFSeImport_DSFNET_ {
+
+bool ContemDSF(std::string_view t, std::string_view s) { return t.find(s) != std::string_view::npos; }
+std::string TxtDSF(const TXMLX_Node* n, std::string_view prNome) { return TextoFilhoXML(n, prNome); }
+// The text of the first element of that name below the note.
+std::string PrimeiroDSF(const TXMLX_Node* n, std::string_view prNome) { return Trim(n->GetFirstNodeValueByName_Str(prNome)); }
+
+std::string SemZerosDSF(const std::string& s) {
+  size_t i = 0;
+  while (i < s.size() && s[i] == '0') ++i;
+  return s.substr(i);
+}
+
+// dd/mm/yyyy (a time may follow) as eight digits; yyyy-mm-dd likewise.
+std::string DiaMesAnoDSF(const std::string& d) { return Copy(d, 7, 4) + Copy(d, 4, 2) + Copy(d, 1, 2); }
+std::string AnoMesDiaDSF(const std::string& d) { return Copy(d, 1, 4) + Copy(d, 6, 2) + Copy(d, 9, 2); }
+
+}  // namespace uObjNFSeImport_DSFNET_
+
+using namespace uObjNFSeImport_DSFNET_;
+
+TObjNFSeImport_DSFNET::TObjNFSeImport_DSFNET(TComponent* prOwner) : TObjNFSeImportXMLX(prOwner) {
+  FFormatoImp = tfXMLX;
+  SetNodeXML("NOTA_FISCAL");
+  FNodeXMLPai = "Nota";
+  SetTagData("DATA_HORA_EMISSAO");
+}
+
+void TObjNFSeImport_DSFNET::SetTagData(const std::string& prValor) {
+  int64_t v = 0;
+  FTagData = !TryStrToInt64(Trim(prValor), v) || v == 0 ? "DATA_HORA_EMISSAO" : "MES_COMPETENCIA";
+}
+
+bool TObjNFSeImport_DSFNET::fReconheceArquivo(std::string_view t) {
+  return ContemDSF(t, "mes_competencia") && ContemDSF(t, "data_hora_cancelamento") && ContemDSF(t, "usuario_razao_social") &&
+         ((ContemDSF(t, "enquadramento_atividade") && ContemDSF(t, "local_incidencia_atividade")) || ContemDSF(t, "id_nota_fiscal"));
+}
+
+bool TObjNFSeImport_DSFNET::fValidaArquivo() {
+  bool w = false;
+  for (const std::string& e : EntradasLeitura()) {
+    if (w) break;
+    std::string t;
+    try {
+      t = TextoEntrada(e);
+    } catch (const std::exception& x) {
+      AddErroArquivo(x.what(), e);
+      continue;
+    }
+    if (Trim(t).empty()) continue;
+    if (!ContemDSF(t, "<Nota>")) {
+      w = true;
+      continue;
+    }
+    const std::string im = InscricaoMunicipal;
+    w = ContemDSF(t, "InscricaoMunicipalPrestador>" + im + "<") || ContemDSF(t, "InscricaoMunicipalTomador>" + im + "<");
+    if (!w) {
+      const std::string m = "O arquivo " + e + " não pertence a empresa selecionada!";
+      (FMensagens ? *FMensagens : FListaIncons).push_back(m);
+    }
+  }
+  return w;
+}
+
+void TObjNFSeImport_DSFNET::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& prNotas, TListaNotasNFSe& /*prCanceladas*/,
+                                             TListaPessoasNFSe& prPessoas) {
+  if (!N) return;
+  if (N->FTagName != "NOTA_FISCAL")
+    LeiauteA(N, prNotas, prPessoas);
+  else if (!PrimeiroDSF(N, "InscricaoMunicipalPrestador").empty())
+    LeiauteC(N, prNotas, prPessoas);
+  else
+    LeiauteB(N, prNotas, prPessoas);
+}
+
+void TObjNFSeImport_DSFNET::Fim(TNF_SERV& n, TCLIENTES_FORNECEDORES& p) {
+  if (ComplementaNotaCampinas) ComplementaNotaCampinas(n, p);
+  n.wCondicao = FCondPag;
+  if (n.wSitTrib != "C" && FCondPag == "P" && Parcelamento && PodeGerarParcela) Parcelamento(n, p);
+}
+
+void TObjNFSeImport_DSFNET::LeiauteA(TXMLX_Node* N, TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas) {
+  auto T = [&](std::string_view c) { return TxtDSF(N, c); };
+  FNotaAtual = T("NumeroNota");
+  const std::string wIM = Trim(UpperCase(InscricaoMunicipal));
+  bool wEmitida;
+  if (!wIM.empty() && wIM == Trim(UpperCase(T("InscricaoMunicipalPrestador"))))
+    wEmitida = true;
+  else if (!wIM.empty() && wIM == Trim(UpperCase(T("InscricaoMunicipalTomador"))))
+    wEmitida = false;
+  else
+    return;
+  const std::string P = wEmitida ? "Tomador" : "Prestador";
+  const std::string wContraEscrito = T("CPFCNPJ" + P);
+  const std::string wContra = Trim(TiraTodosSinais(wContraEscrito));
+  const std::string wPrestador = wEmitida ? FCNPJEmpresa : wContra, wTomador = wEmitida ? wContra : FCNPJEmpresa;
+  auto Valor = [&](const TXMLX_Node* e, const char* c) {
+    return Converte(c, TxtDSF(e, c), [](const std::string& t) { return fRetornaValor(t); });
+  };
+  auto Aliq = [&](const char* c) { return Converte(c, T(c), [](const std::string& t) { return fRetornaAliq(t); }); };
+  // Every value is read before anything is kept.
+  const Currency aPis = Aliq("AliquotaPIS"), aCofins = Aliq("AliquotaCOFINS"), aInss = Aliq("AliquotaINSS"),
+                 aIR = Aliq("AliquotaIR"), aCsll = Aliq("AliquotaCSLL"), aIss = Aliq("AliquotaAtividade");
+  const std::vector<TXMLX_Node*> wItens = N->GetListNodes("Item");
+  std::vector<Currency> wTotais;
+  for (TXMLX_Node* i : wItens) wTotais.push_back(Valor(i, "ValorTotal"));
+  TNF_SERV* wUltima = nullptr;
+  for (size_t k = 0; k < wItens.size(); ++k) {
+    const std::string wChave = T("NumeroNota") + "_" + T("SeriePrestacao") + "_" + T("CodigoAtividade") + "_" +
+                               T("CPFCNPJPrestador") + "_" + T("CPFCNPJTomador");
+    if (wChave == "____") continue;
+    const bool wNova = prNotas.Busca(wChave) == nullptr;
+    TNF_SERV& n = prNotas.Obtem(wChave);
+    wUltima = &n;
+    if (wNova) {
+      n.wOperacaoNF = T("Operacao");
+      n.wFornecedor = Trim(TiraTodosSinais(wPrestador));
+      n.wIdCliente = Trim(TiraTodosSinais(wTomador));
+      n.wTipoLancSP = wEmitida ? "E" : "R";
+      n.wDtEmissao = AnoMesDiaDSF(T("DataEmissaoRPS"));
+      n.wNrDocInicial = n.wNrDocFinal = SemZerosDSF(T("NumeroNota"));
+      n.wChaveNFSe = T("CodigoVerificacao");
+      n.wSitTrib = T("SituacaoRPS");
+      n.wSitucaoSped = "00";
+      if (UpperCase(n.wSitTrib) == "C") {
+        n.wDtAnulacao = n.wDtEmissao;
+        n.wSitucaoSped = "02";
+        n.wTipoNFGISS = "2";
+      } else {
+        n.wTipoNFGISS = "1";
+      }
+      const std::string c = T("DataHoraCancelamento");
+      if (!c.empty() && c != "0000000000000000000") n.wDtAnulacao = DiaMesAnoDSF(c);
+      n.wSerie = T("SeriePrestacao");
+      n.wCodCidNota = T("MunicipioPrestacao");
+      n.wAliqIRRF = Valor(N, "AliquotaIR");
+      const std::string d = TxtDSF(wItens[k], "DiscriminacaoServico");
+      n.wCodAtvUnico = Copy(d, 1, 2) + "." + Copy(d, 3, 2);
+      n.wTipoRecolhimento = T("TipoRecolhimento");
+      n.wESpecie = "NFSe";
+    }
+    if (UpperCase(n.wSitTrib) == "C") {
+      n.pCancelaNFSe();
+      continue;
+    }
+    const Currency v = wTotais[k];
+    n.wVlrContabil += v;
+    n.wVlrPISRet += RoundCurrency(v * aPis / Currency(100), 4);
+    n.wVlrCofinsRet += RoundCurrency(v * aCofins / Currency(100), 4);
+    n.wVlrINSS += RoundCurrency(v * aInss / Currency(100), 4);
+    n.wValorIRRF += RoundCurrency(v * aIR / Currency(100), 4);
+    n.wVlrCSLLRet += RoundCurrency(v * aCsll / Currency(100), 4);
+    n.wBaseISSQN += v;
+    n.wAliqISSQN = aIss;
+    n.wValorISSQN = RoundCurrency(n.wBaseISSQN * n.wAliqISSQN / Currency(100), 4);
+    if (n.wValorISSQN.IsZero()) n.wBaseISSQN = Currency();
+    n.wTipoNFGISS = "1";
+  }
+  // The other party.
+  TCLIENTES_FORNECEDORES* p = prPessoas.Busca(wContraEscrito);
+  if (!p) p = &prPessoas.Obtem(wContra);
+  (wEmitida ? p->bdEHCLIENTE : p->bdEHFORNECEDOR) = true;
+  p->bdNOME = T("RazaoSocial" + P);
+  p->bdAPELIDO = Copy(p->bdNOME, 1, 20);
+  p->bdPARTICIPANTE = p->bdCNPJCPF = wContra;
+  p->bdTIPOPESSOA = Length(wContra) == 14 ? 0 : 1;
+  p->bdENDERECO = T("TipoLogradouro" + P) + " " + T("Logradouro" + P) + ", " + SemZerosDSF(T("NumeroEndereco" + P));
+  p->bdCOMPLEMENTO = T("ComplementoEndereco" + P);
+  p->bdBAIRRO = T("Bairro" + P);
+  p->bdNOMCID = T("Cidade" + P + "Descricao");
+  p->bdCODCID = T("Cidade" + P);
+  p->bdCEP = T("CEP" + P);
+  p->bdIE = "ISENTO";
+  p->bdIM = T("InscricaoMunicipal" + P);
+  p->bdEMAIL = T("Email" + P);
+  p->bdFONE = T("DDD" + P) + T("Telefone" + P);
+  if (wUltima) Fim(*wUltima, *p);
+}
+
+void TObjNFSeImport_DSFNET::LeiauteB(TXMLX_Node* N, TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas) {
+  auto T = [&](std::string_view c) { return TxtDSF(N, c); };
+  FNotaAtual = T("NUM_NOTA");
+  TTipoNota wTipo;
+  if (!fIsCNPJCPFArquivoValido(T("PRESTADOR_CPF_CNPJ"), T("TOMADOR_CPF_CNPJ"), wTipo)) return;
+  const bool wEmitida = wTipo == tnEmitida;
+  const std::string P = wEmitida ? "TOMADOR" : "PRESTADOR";
+  const std::string wLado = wEmitida ? T("PRESTADOR_CPF_CNPJ") : TiraTodosSinais(T("TOMADOR_CPF_CNPJ"));
+  const std::string wContraEscrito = T(P + "_CPF_CNPJ");
+  const std::string wContra = TiraTodosSinais(wContraEscrito);
+  auto Valor = [&](const std::string& c) {
+    return Converte(c, T(c), [](const std::string& t) { return fRetornaValor(t); });
+  };
+  auto Aliq = [&](const char* c) { return Converte(c, T(c), [](const std::string& t) { return fRetornaAliq(t); }); };
+  // Every value is read before anything is kept.
+  const Currency wAliqIR = Valor(T("ALIQUOTA_IR").empty() ? "AIQUOTA_IR" : "ALIQUOTA_IR"), wAliq = Aliq("ALIQUOTA");
+  const Currency vNota = Valor("VALOR_NOTA"), vDed = Valor("VALOR_DEDUCAO"), vIss = Valor("VALOR_ISS"),
+                 vPis = Valor("VALOR_PIS"), vCofins = Valor("VALOR_COFINS"), vInss = Valor("VALOR_INSS"),
+                 vIR = Valor("VALOR_IR"), vCsll = Valor("VALOR_CSLL"), vIssRet = Valor("VALOR_ISS_RET"),
+                 vServ = Valor("VALOR_SERVICO");
+  TNF_SERV* wUltima = nullptr;
+  for (TXMLX_Node* i : N->GetListNodes("ITENS")) {
+    (void)i;
+    const std::string wChave = T("NUM_NOTA") + "_" + T("SERIE_PRESTACAO") + "_" + T("CODIGO_ATIVIDADE") + "_" +
+                               T("PRESTADOR_CPF_CNPJ") + "_" + T("TOMADOR_CPF_CNPJ");
+    const bool wNova = prNotas.Busca(wChave) == nullptr;
+    TNF_SERV& n = prNotas.Obtem(wChave);
+    wUltima = &n;
+    n.wOperacaoNF = T("OPERACAO_TRIBUTACAO");
+    n.wFornecedor = Trim(TiraTodosSinais(wEmitida ? wLado : wContra));
+    n.wIdCliente = Trim(TiraTodosSinais(wEmitida ? wContra : wLado));
+    n.wTipoLancSP = wEmitida ? "E" : "R";
+    n.wNrDocInicial = n.wNrDocFinal = SemZerosDSF(T("NUM_NOTA"));
+    n.wChaveNFSe = T("CODIGO_VERIFICACAO");
+    n.wSitTrib = UpperCase(T("SITUACAO_NF")) == "SUBSTITUIDA" ? "CANCELADA" : T("SITUACAO_NF");
+    if (UpperCase(Copy(n.wSitTrib, 1, 1)) == "N") {
+      n.wSITDOCSPED = 0;
+      n.wSitDocumento = "N";
+      n.wSitucaoSped = "00";
+      n.wSituacaoISS = "N";
+      n.wTipoNFGISS = "1";
+    } else {
+      n.wSITDOCSPED = 2;
+      n.wSitDocumento = "C";
+      n.wSitucaoSped = "02";
+      n.wSituacaoISS = "C";
+      n.wTipoNFGISS = "2";
+    }
+    const std::string c = T("DATA_HORA_CANCELAMENTO");
+    if (!c.empty() && c != "0000000000000000000") n.wDtAnulacao = DiaMesAnoDSF(c);
+    n.wSerie = T("SERIE_PRESTACAO");
+    if (n.wSerie.empty()) n.wSerie = FSerie;
+    n.wCodCidNota = T("CIDADE_CODIGO_PRESTACAO");
+    n.wAliqIRRF = wAliqIR;
+    n.wTibutacaoNF = n.wTributacaoNF2 = T("TRIBUTACAO_PRESTACAO");
+    const std::string cos = T("COS_SERVICO");
+    const std::string wGrupo = Copy(cos, 1, 2) + "." + Copy(cos, 3, 2);
+    n.wCodAtvUnico = wGrupo;
+    n.wCodAtv = Obterservico == 1 ? T("CODIGO_ATIVIDADE") : TrataAtv ? wGrupo : cos;
+    n.wTipoRecolhimento = T("TIPO_RECOLHIMENTO");
+    n.wAliqISSQN = wAliq;
+    n.wESpecie = Especie;
+    n.wUFNota = T("UF_PRESTACAO");
+    n.wProduto = FProduto;
+    n.wDtEmissao.clear();
+    if (FTagData == "MES_COMPETENCIA") {
+      const std::string m = T("MES_COMPETENCIA");
+      if (!m.empty()) n.wDtEmissao = Copy(m, 4, 4) + Copy(m, 1, 2) + Copy(T(wEmitida ? "RPS_EMISSAO" : "DIA_EMISSAO"), 1, 2);
+    }
+    if (n.wDtEmissao.empty()) n.wDtEmissao = DiaMesAnoDSF(T("DATA_HORA_EMISSAO"));
+    // Only the first "ITENS" of a note met for the first time adds the note's amounts.
+    if (!wNova) continue;
+    if (n.wSitucaoSped == "02" && FZerarCanc) {
+      n.pCancelaNFSe();
+      continue;
+    }
+    n.wVlrContabil += vNota;
+    n.wVlrMateriais += vDed;
+    n.wValorISSQN += vIss;
+    n.wVlrPISRet += vPis;
+    n.wVlrCofinsRet += vCofins;
+    n.wVlrINSS += vInss;
+    n.wValorIRRF += vIR;
+    n.wVlrCSLLRet += vCsll;
+    n.wVlrISSRet += vIssRet;
+    n.wAliqISSQN = wAliq;
+    if (n.wValorISSQN > Currency()) n.wBaseISSQN = vServ;
+  }
+  TCLIENTES_FORNECEDORES* p = prPessoas.Busca(wContraEscrito);
+  if (!p) p = &prPessoas.Obtem(wContra);
+  (wEmitida ? p->bdEHCLIENTE : p->bdEHFORNECEDOR) = true;
+  if (wEmitida && Trim(wLado).empty() && !FCliDiversosCNPJ.empty()) {
+    p->bdUF = FCliDiversosUF;
+    p->bdCNPJCPF = FCliDiversosCNPJ;
+  } else {
+    p->bdNOME = T(P + "_RAZAO_SOCIAL");
+    p->bdAPELIDO = Copy(p->bdNOME, 1, 20);
+    p->bdPARTICIPANTE = p->bdCNPJCPF = wContra;
+    p->bdTIPOPESSOA = Length(wContra) == 14 ? 0 : 1;
+    p->bdENDERECO = T(P + "_TIPO_LOGRADOURO") + " " + T(P + "_LOGRADOURO") + ", " + SemZerosDSF(T(P + "_NUMERO"));
+    p->bdCOMPLEMENTO = T(P + "_COMPLEMENTO");
+    p->bdBAIRRO = T(P + "_BAIRRO");
+    p->bdNOMCID = T(P + "_CIDADE");
+    p->bdCODCID = T(P + "_CIDADE_CODIGO");
+    p->bdUF = T(P + "_UF");
+    p->bdCEP = T(P + "_CEP");
+    p->bdIE = "ISENTO";
+    if (p->bdTIPOPESSOA == 0) p->bdIM = T(P + "_INSCRICAO_MUNICIPAL");
+    p->bdEMAIL = T(P + "_EMAIL");
+    p->bdFONE = T(P + "_DDD_TELEFONE") + T(P + "_TELEFONE");
+  }
+  if (wUltima) Fim(*wUltima, *p);
+}
+
+void TObjNFSeImport_DSFNET::LeiauteC(TXMLX_Node* N, TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas) {
+  auto T = [&](std::string_view c) { return PrimeiroDSF(N, c); };
+  FNotaAtual = T("NumeroNota");
+  auto Valor = [&](const char* c) {
+    return Converte(c, T(c), [](const std::string& t) { return fRetornaValor(t); });
+  };
+  const std::string wIMArq = T("InscricaoMunicipalPrestador");
+  const bool wDela = !FEmpIM.empty() && (wIMArq == FEmpIM || SoNumeros(wIMArq) == FEmpIM);
+  const std::string wLado = wDela ? FCNPJEmpresa : std::string();
+  const std::string wContra = wDela ? T("CPFCNPJTomador") : std::string();
+  // Every value is read before anything is kept.
+  Currency wTotal;
+  if (TXMLX_Node* i = N->GetFirstNodeName("Item")) wTotal = Converte("ValorTotal", Trim(i->GetFirstNodeValueByName_Str("ValorTotal")),
+                                                                      [](const std::string& t) { return fRetornaValor(t); });
+  const Currency vDed = Valor("ValorTotalDeducoes"), vPis = Valor("ValorPIS"), vCofins = Valor("ValorCOFINS"),
+                 vInss = Valor("ValorINSS"), vIR = Valor("ValorIR"), vCsll = Valor("ValorCSLL"),
+                 vCred = Valor("ValorCredito"), vIss = Valor("ValorISS"), aIss = Valor("AliquotaAtividade"),
+                 aIR = Valor("AliquotaIR");
+  TNF_SERV& n = prNotas.Obtem(T("NumeroNota") + "_" + wLado + "_" + wContra);
+  n.wDtEmissao = Copy(SoNumeros(T("DataProcessamento")), 1, 10);
+  n.wChaveNFSe = T("CodigoVerificacao");
+  n.wFornecedor = wLado;
+  n.wIdCliente = wContra;
+  n.wNrDocInicial = n.wNrDocFinal = T("NumeroNota");
+  n.wTipoLancSP = "E";
+  n.wSerie = T("SerieRPS");
+  n.wESpecie = Especie;
+  n.wSitDocumento = T("SituacaoRPS");
+  n.wTipoRecolhimento = T("TipoRecolhimento");
+  n.wSituacaoISS = n.wSitDocumento;
+  n.wSitTrib = T("Tributacao");
+  n.wModDocumento = T("NumeroRPS");
+  const bool wCancelada = UpperCase(n.wSitDocumento) != "N";
+  n.wSitucaoSped = wCancelada ? "02" : "00";
+  n.wTipoNFGISS = wCancelada ? "2" : "1";
+  n.wCFOPMS = T("Operacao");
+  std::string s = T("CodigoAtividade");
+  if (s.find('.') == std::string::npos) {
+    if (Length(s) == 3)
+      s = "0" + Copy(s, 1, 1) + "." + Copy(s, 2, 2);
+    else if (Length(s) == 4)
+      s = Copy(s, 1, 2) + "." + Copy(s, 3, 2);
+    else if (Length(s) == 5)
+      s = Copy(s, 1, 2) + "." + Copy(s, 3, 3);
+  }
+  n.wCodServ = SemZerosDSF(s);
+  if (wCancelada) {
+    n.pCancelaNFSe();
+  } else {
+    n.wVlrContabil = wTotal;
+    n.wVlrDeducoes = vDed;
+    n.wVlrPISRet = vPis;
+    n.wVlrCofinsRet = vCofins;
+    n.wVlrINSS = vInss;
+    n.wValorIRRF = vIR;
+    n.wVlrCSLLRet = vCsll;
+    n.wVlrISSRet = vCred;
+    n.wBaseISSQN = n.wVlrContabil - n.wVlrDeducoes;
+    n.wValorISSQN = vIss;
+    n.wAliqISSQN = aIss;
+    n.wAliqIRRF = aIR;
+    if (n.wAliqISSQN > Currency() && n.wAliqISSQN < Currency(0.1)) n.wAliqISSQN = n.wAliqISSQN * Currency(100);
+    if (n.wValorISSQN.IsZero()) n.wValorISSQN = RoundCurrency(n.wAliqISSQN / Currency(100) * n.wBaseISSQN, 4);
+  }
+  TCLIENTES_FORNECEDORES& p = prPessoas.Obtem(wContra);
+  p.bdEHCLIENTE = true;
+  p.bdPARTICIPANTE = p.bdCNPJCPF = wContra;
+  p.bdTIPOPESSOA = Length(wContra) == 14 ? 0 : 1;
+  p.bdNOME = T("RazaoSocialTomador");
+  p.bdAPELIDO = Copy(p.bdNOME, 1, 20);
+  p.bdENDERECO = T("TipoLogradouroTomador") + " " + T("LogradouroTomador") + ", " + SemZerosDSF(T("NumeroEnderecoTomador"));
+  p.bdCOMPLEMENTO = T("ComplementoEnderecoTomador");
+  p.bdBAIRRO = T("BairroTomador");
+  p.bdNOMCID = T("MunicipioPrestacaoDescricao");
+  p.bdCODCID = T("CidadeTomador");
+  if (FOnTrataCidade) {
+    std::string wRetorno = "1";
+    const std::string r = FOnTrataCidade(p.bdNOMCID, FUFEmpresa, "0", wRetorno);
+    int64_t v = 0;
+    const std::string wCod = std::to_string(TryStrToInt64(Trim(r), v) ? v : 0);
+    if (wCod != p.bdCODCID) p.bdCODCID = wCod;
+  }
+  p.bdCEP = T("CEPTomador");
+  p.bdIE = "ISENTO";
+  p.bdEMAIL = T("EmailTomador");
+  p.bdFONE = T("DDDTomador") + T("TelefoneTomador");
+  if (Length(wContra) == 14) p.bdIM = T("InscricaoMunicipalTomador");
+  Fim(n, p);
+}
+
+namespace uObjNFSeImport_DSFNET_ {
+const bool gRegistro = (RegisterComponentClass<TObjNFSeImport_DSFNET>(), true);
+}  // namespace uObjNFSeImport_DSFNET_
+
+}  // namespace escrita

@@ -1,0 +1,341 @@
+// The NFS-e processing service TProcessaNFSe: the signature chain of the layouts it reads itself,
+// recognition by parser class with the rotating suggestion list, the Abrasf pass and the parsers it
+// hands a file's content to, and its JSON answer.
+
+#include <algorithm>
+#include <filesystem>
+#include <mutex>
+
+#include <nlohmann/json.hpp>
+
+#include "import/nfse/parsers/uObjNFSeImport_Abrasf.h"
+#include "import/nfse/uObjNFSeImport.h"
+#include "platform/kvt/XMLX.h"
+#include "platform/rtl/Encoding.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace escrita {
+
+namespace uProcessNFSe_ {
+
+std::mutex& TravaReconhecedor() {
+  static std::mutex m;
+  return m;
+}
+TProcessaNFSe::TReconhecedor& Reconhecedor() {
+  static TProcessaNFSe::TReconhecedor r;
+  return r;
+}
+
+// The lines of a text (CR LF, LF or CR).
+std::vector<std::string> Linhas(const std::string& prTexto) {
+  std::vector<std::string> w;
+  size_t i = 0;
+  while (i < prTexto.size()) {
+    const size_t f = prTexto.find_first_of("\r\n", i);
+    if (f == std::string::npos) {
+      w.push_back(prTexto.substr(i));
+      break;
+    }
+    w.push_back(prTexto.substr(i, f - i));
+    i = f + ((prTexto[f] == '\r' && f + 1 < prTexto.size() && prTexto[f + 1] == '\n') ? 2 : 1);
+  }
+  return w;
+}
+
+// The text of a file, decoded (valid UTF-8 as it is, anything else as Windows-1252). A missing or
+// unreadable file, a folder or a device, and a file above the parsers' size limit raise.
+std::string TextoArquivo(const std::string& prArquivo) {
+  namespace fs = std::filesystem;
+  std::error_code e;
+  if (!fs::is_regular_file(prArquivo, e)) throw Exception("Arquivo não encontrado: " + prArquivo);
+  const auto wTamanho = fs::file_size(prArquivo, e);
+  if (e) throw Exception("Arquivo ilegível: " + prArquivo);
+  const uint64_t wLimite = TObjNFSeImport::GetTamanhoMaximoArquivo();
+  if (wTamanho > wLimite)
+    throw Exception("Arquivo de " + std::to_string(wTamanho) + " bytes, acima do limite de " +
+                    std::to_string(wLimite) + " bytes: " + prArquivo);
+  return DecodeText(ReadFileBytes(prArquivo), teAuto);
+}
+
+std::string TextoJSON(const nlohmann::ordered_json& j) {
+  return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+}  // namespace uProcessNFSe_
+
+using namespace uProcessNFSe_;
+
+// The texts the providers' files carry, as the chain looks for them (lower case). The hosts and
+// domains are those of the providers' own sites and of the origem attribute their files write;
+// confirm each against a real file of its provider before relying on it.
+const std::vector<TAssinaturaLeiauteNFSe>& AssinaturasLeiauteNFSe() {
+  static const std::vector<TAssinaturaLeiauteNFSe> w = {
+      {"origem=\"http://www.abrasf.org.br\"", {3106200, 4106902}, tnfse_Abrasf},
+      {"publica.inf.br", {4204202}, tnfse_Publica},
+      {"www.tinus.com.br", {}, tnfse_Abrasf},
+      {"\"http://www.issnetonline.com.br/webserviceabrasf/vsd/tipos_complexos.xsd\"", {3301702, 3551009},
+       tnfse_NotaControl},
+      {"www.ginfes.com.br", {3518701, 3525904, 3548500, 3548708, 3529401, 3513801, 3548807, 3547809}, tnfse_Ginfes},
+      {"origem=\"http://www.obaratec.com.br\"", {3515004, 3513009}, tnfse_PADRAOSPED},
+      {"origem=\"https://iss.londrina.pr.gov.br\"", {}, tnfse_Londrina},
+      {"origem=\"http://www.tiplan.com.br\"", {3302007}, tnfse_Abrasf},
+      {"http://www.thema.inf.br", {4318705}, tnfse_Thema},
+      {"origem=\"http://www.pronimtb.com.br\"", {4206652}, tnfse_Abrasf},
+      {"origem=\"http://nfse.salvador.ba.gov.br", {2927408}, tnfse_Abrasf},
+      {"<sistema_gerador>sigiss-web</sistema_gerador>", {3552403, 3526704}, tnfse_SIGISSWEB_GLC},
+      {"origem=\"http://www.issweb.com.br\"", {3530607}, tnfse_NotaControl},
+      {"origem=\"http://www.iibrasil.com.br\"", {3526902}, tnfse_Abrasf},
+      {"origem=\"http://www.eiss.louveira.sp.gov.br\"", {3527306}, tnfse_eISSCebiInfo},
+      {"origem=\"http://udigital.uberlandia.mg.gov.br\"", {3170206, 3303500}, tnfse_DSFNET},
+  };
+  return w;
+}
+
+TProcessaNFSe::TProcessaNFSe() { Clear(); }
+
+TProcessaNFSe::~TProcessaNFSe() = default;
+
+void TProcessaNFSe::Clear() {
+  wUltMsgError.clear();
+  FTipoLayout = tnfse_Desconhecido;
+  fAtualizaListaPesquisa();
+  FListaPessoas.Clear();
+  FListaPessoas.SetOrdenada(false);
+  FListaNotas.Clear();
+  FListaNotas.SetOrdenada(false);
+  FListaNotasCanc.Clear();
+  FListaNotasCanc.SetOrdenada(false);
+  FArquivoXMLX.reset();
+  FArqNFSEAtual.clear();
+  FArqAtualLowerCase.clear();
+  FTextoAtual.clear();
+  // The answer starts anew with the lists.
+  FNaoProcessados.clear();
+  FMensagens.clear();
+}
+
+void TProcessaNFSe::SetDiretorio(const std::string& prDiretorio) {
+  std::error_code e;
+  if (std::filesystem::is_directory(prDiretorio, e)) FDiretorio = prDiretorio;
+}
+
+TProcessaNFSe::TReconhecedor TProcessaNFSe::SetReconhecedor(TReconhecedor prReconhecedor) {
+  std::lock_guard<std::mutex> l(TravaReconhecedor());
+  TReconhecedor w = std::move(Reconhecedor());
+  Reconhecedor() = std::move(prReconhecedor);
+  return w;
+}
+
+// ---- the current file
+
+void TProcessaNFSe::CarregaTexto(const std::string& prTexto) {
+  FTextoAtual = prTexto;
+  FArqNFSEAtual = Linhas(prTexto);
+  FArqAtualLowerCase = LowerCase(prTexto);
+  FArquivoXMLX.reset();
+}
+
+TXMLX_Doc& TProcessaNFSe::Documento() {
+  if (!FArquivoXMLX) {
+    auto w = std::make_unique<TXMLX_Doc>();
+    w->LoadFromText(FTextoAtual);
+    FArquivoXMLX = std::move(w);
+  }
+  return *FArquivoXMLX;
+}
+
+// ---- identification
+
+TNFSeProvedores TProcessaNFSe::fIdentificaLayout() {
+  std::string wTexto;
+  for (size_t i = 0; i < FArqNFSEAtual.size(); ++i) wTexto += (i ? "\n" : "") + FArqNFSEAtual[i];
+  FArqAtualLowerCase = LowerCase(wTexto);
+  for (const TAssinaturaLeiauteNFSe& a : AssinaturasLeiauteNFSe()) {
+    if (FArqAtualLowerCase.find(a.Texto) == std::string::npos) continue;
+    if (a.Cidades.empty() || std::find(a.Cidades.begin(), a.Cidades.end(), FCodIBGE) != a.Cidades.end())
+      return a.Leiaute;
+    return tnfse_Desconhecido;
+  }
+  return tnfse_Desconhecido;
+}
+
+bool TProcessaNFSe::fAtualizaListaPesquisa() {
+  FListaSugProvedores.clear();
+  FListaSugProvedores.push_back(NomeNFSeProvedor(FTipoLayout));
+  for (int i = 0; i < cQtdNFSeProvedores; ++i)
+    if (i != FTipoLayout) FListaSugProvedores.push_back(NomeNFSeProvedor(i));
+  return true;
+}
+
+bool TProcessaNFSe::fSugereLayout(TNFSeProvedores prLayout) {
+  FTipoLayout = prLayout;
+  return fAtualizaListaPesquisa();
+}
+
+bool TProcessaNFSe::TentaLeiaute(TNFSeProvedores prLayout, bool& prAutorizado) {
+  std::unique_ptr<TObjNFSeImport> p(CriaObjNFSeImport(NomeClasseObjNFSeImport(prLayout), nullptr));
+  if (!p) return false;
+  const bool w = p->fReconheceArquivo(FArqAtualLowerCase);
+  if (w && FUsoISSLegal) prAutorizado = p->fCodIBGEISSLegalOK(FCodIBGE);
+  return w;
+}
+
+void TProcessaNFSe::pIdentificaLayoutIA(TNFSeProvedores& prLayout, bool& prAutorizado) {
+  prLayout = tnfse_Desconhecido;
+  prAutorizado = true;
+  if (!FTextoAtual.empty()) FArqAtualLowerCase = LowerCase(FTextoAtual);
+  if (FTipoLayout != tnfse_Desconhecido && TentaLeiaute(FTipoLayout, prAutorizado)) {
+    prLayout = FTipoLayout;
+  } else if (!FListaSugProvedores.empty()) {
+    const std::string wInicio = FListaSugProvedores.front();
+    do {
+      const std::string wNome = FListaSugProvedores.front();
+      int wValor = -1;
+      for (int i = 0; i < cQtdNFSeProvedores; ++i)
+        if (NomeNFSeProvedor(i) == wNome) wValor = i;
+      if (wValor >= 0 && TentaLeiaute(static_cast<TNFSeProvedores>(wValor), prAutorizado)) {
+        prLayout = static_cast<TNFSeProvedores>(wValor);
+        break;
+      }
+      std::rotate(FListaSugProvedores.begin(), FListaSugProvedores.begin() + 1, FListaSugProvedores.end());
+    } while (FListaSugProvedores.front() != wInicio);
+  }
+  FTipoLayout = prLayout;
+}
+
+bool TProcessaNFSe::ProcessaIA(const std::string& prTexto) {
+  CarregaTexto(prTexto);
+  TReconhecedor r;
+  {
+    std::lock_guard<std::mutex> l(TravaReconhecedor());
+    r = Reconhecedor();
+  }
+  if (r) {
+    FTipoLayout = r(prTexto);
+  } else {
+    TNFSeProvedores wLayout;
+    bool wAutorizado;
+    pIdentificaLayoutIA(wLayout, wAutorizado);
+  }
+  return FTipoLayout != tnfse_Desconhecido;
+}
+
+bool TProcessaNFSe::fProcessaNFSeIA(const std::string& prArquivo, const std::string& /*prChave*/) {
+  std::string wTexto;
+  try {
+    wTexto = TextoArquivo(prArquivo);
+  } catch (const std::exception&) {
+    // Nothing to recognise: the dispatcher reports the file it cannot open.
+    FTipoLayout = tnfse_Desconhecido;
+    CarregaTexto("");
+    return false;
+  }
+  return ProcessaIA(wTexto);
+}
+
+bool TProcessaNFSe::fProcessaNFSeIAConteudo(const std::string& prConteudo, const std::string& /*prChave*/) {
+  return ProcessaIA(prConteudo);
+}
+
+// ---- reading
+
+bool TProcessaNFSe::fProcessaNFSe(const std::string& prArquivo, const std::string& prChave) {
+  return Processa(TextoArquivo(prArquivo), prChave);
+}
+
+bool TProcessaNFSe::fProcessaNFSeConteudo(const std::string& prConteudo, const std::string& prChave) {
+  return Processa(prConteudo, prChave);
+}
+
+bool TProcessaNFSe::Processa(const std::string& prTexto, const std::string& prChave) {
+  CarregaTexto(prTexto);
+  FTipoLayout = fIdentificaLayout();
+  switch (FTipoLayout) {
+    case tnfse_Publica:
+    case tnfse_Ginfes:
+    case tnfse_Thema:
+    case tnfse_Abrasf:
+      pAddNotasAbrasf(prChave);
+      break;
+    case tnfse_DSFNET:
+      return LeComParser("TObjNFSeImport_DSFNET", prChave);
+    case tnfse_eISSCebiInfo:
+      return LeComParser("TObjNFSeImport_eISSCebiInfo", prChave);
+    case tnfse_Londrina:
+      return LeComParser("TObjNFSeImport_Londrina", prChave);
+    case tnfse_SIGISSWEB_GLC:
+      return LeComParser("TObjNFSeImport_SIGISSWEB_GLC", prChave);
+    case tnfse_NotaControl:
+      return LeComParser("TObjNFSeImport_NotaControl", prChave);
+    case tnfse_PADRAOSPED:
+      return LeComParser("TObjNFSeImport_Prescon", prChave);
+    default:
+      RegistraNaoProcessado(prChave);
+      break;
+  }
+  return FTipoLayout != tnfse_Desconhecido;
+}
+
+void TProcessaNFSe::RegistraNaoProcessado(const std::string& prChave) {
+  nlohmann::ordered_json j;
+  j["chave"] = prChave;
+  j["arquivo"] = FTextoAtual;
+  FNaoProcessados.push_back(TextoJSON(j));
+}
+
+// A layout whose parser is not built here (yet) is recorded as not processed, and the answer is
+// false, as for a file without layout.
+bool TProcessaNFSe::LeComParser(const char* prClasse, const std::string& prChave) {
+  std::unique_ptr<TObjNFSeImport> p(CriaObjNFSeImport(prClasse, nullptr));
+  auto* x = dynamic_cast<TObjNFSeImportXMLX*>(p.get());
+  if (!x) {
+    RegistraNaoProcessado(prChave);
+    return false;
+  }
+  Documento();  // a document that does not load raises here, before the parser reads anything
+  x->FCNPJEmpresa = FCNPJ_Empresa;
+  x->FUFEmpresa = FUF_Empresa;
+  x->FCodIBGE = FCodIBGE;
+  x->ExtraiXML_Pulvo(FTextoAtual, FListaNotas, FListaPessoas, FListaNotasCanc, FCNPJ_Empresa);
+  for (const std::string& m : x->FListaIncons) FMensagens.push_back(prChave + ": " + m);
+  return true;
+}
+
+void TProcessaNFSe::pAddNotasAbrasf(const std::string& prChave) {
+  TXMLX_Doc& d = Documento();
+  std::vector<TXMLX_Node*> wNotas = d.GetListNodes("CompNfse", true);
+  if (wNotas.empty()) wNotas = d.GetListNodes("Nfse", true);
+  int wChave = 0;
+  std::vector<std::string> wIncons;
+  for (TXMLX_Node* n : wNotas) {
+    try {
+      pAdicionaNotaAbrasf_XMLX(nullptr, n, wChave, FListaNotas, FListaPessoas, FListaNotasCanc, false, 0, false,
+                               FCNPJ_Empresa, &wIncons, "");
+    } catch (const ECampoNFSe& e) {
+      // A note with a field that does not convert is refused; the others are read.
+      wIncons.push_back(std::string(e.what()) + " - nota não lida");
+    }
+  }
+  for (size_t i = 0; i < wIncons.size(); ++i)
+    if (std::find(wIncons.begin(), wIncons.begin() + static_cast<long>(i), wIncons[i]) == wIncons.begin() + static_cast<long>(i))
+      FMensagens.push_back(prChave + ": " + wIncons[i]);
+}
+
+std::string TProcessaNFSe::pGetObjetosSerializados() const {
+  nlohmann::ordered_json j = nlohmann::ordered_json::object();
+  auto Copia = [](const std::string& prTexto) { return nlohmann::ordered_json::parse(prTexto); };
+  if (!FListaPessoas.IsEmpty()) {
+    auto& a = j["PessoasProc"] = nlohmann::ordered_json::array();
+    for (int i = 0; i < FListaPessoas.Count(); ++i) a.push_back(Copia(FListaPessoas.Item(i).fReturnObjectToJSon()));
+  }
+  if (!FListaNotas.IsEmpty()) {
+    auto& a = j["NFSeProc"] = nlohmann::ordered_json::array();
+    for (int i = 0; i < FListaNotas.Count(); ++i) a.push_back(Copia(FListaNotas.Item(i).fReturnObjectToJSon()));
+  }
+  if (!FNaoProcessados.empty()) j["NFSe_NProc"] = FNaoProcessados;
+  return TextoJSON(j);
+}
+
+}  // namespace escrita

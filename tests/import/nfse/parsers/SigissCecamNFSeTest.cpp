@@ -1,0 +1,126 @@
+// The SIGISS parser ("NFe" notes, its amounts and dates) and the Cecam parser (notes by item,
+// withholdings by the first item, cancellations matched to the run's notes).
+
+#include <gtest/gtest.h>
+
+#include "NFSeLeituraTeste.h"
+#include "import/nfse/parsers/uObjNFSeImport_SIGISS_Cecam.h"
+
+namespace escrita::teste {
+namespace {
+
+TEST(SigissNFSe, DataDeEmissaoValoresERetencao) {
+  TLeituraNFSe r;
+  LeNFSe(r, "TObjNFSeImport_SIGISS", {ArquivoNFSe("sigiss", "notas.xml")});
+  ASSERT_EQ(r.Notas.Count(), 3) << (r.Incons.empty() ? "" : r.Incons[0]);
+  const TNF_SERV& e = r.Nota("10");
+  EXPECT_EQ(e.wDtEmissao, "20240402");
+  EXPECT_EQ(e.wVlrContabil, Currency(1234.56));
+  EXPECT_EQ(e.wValorISSQN, Currency(24.69));
+  EXPECT_EQ(e.wBaseISSQN, Currency(1234.56));  // no "ValorBase": the value
+  EXPECT_EQ(e.wAliqISSQN, Currency(2));
+  EXPECT_EQ(e.wVlrISSRet, Currency(24.69));  // an empty "ISSRetido" withholds
+  EXPECT_EQ(e.wValorIRRF, Currency(18.52));
+  EXPECT_EQ(e.wCodServ, "702");
+  EXPECT_EQ(e.wCodAtvSer, "7.02");
+  EXPECT_EQ(e.wCodCidNota, "3529005");
+  EXPECT_EQ(e.wTipoLancSP, "E");
+  EXPECT_EQ(e.wIdCliente, "12.345.678/0001-95");
+  const TNF_SERV& t = r.Nota("11");
+  EXPECT_EQ(t.wTipoLancSP, "R");
+  EXPECT_EQ(t.wSitTrib, "C");
+  EXPECT_EQ(t.wSitucaoSped, "00");
+  EXPECT_EQ(t.wVlrContabil, Currency(100));
+  EXPECT_TRUE(t.wBaseISSQN.IsZero());  // ISS 0: no base, though "ValorBase" is given
+  EXPECT_EQ(t.wAliqISSQN, Currency(3));
+  EXPECT_TRUE(t.wVlrISSRet.IsZero());
+  EXPECT_EQ(t.wNomeCidNota, "3529005");
+  EXPECT_EQ(t.wDtEmissao, "20240105");
+  // A "NULL" taker: no person; the others once each.
+  EXPECT_EQ(r.Pessoas.Count(), 2);
+  EXPECT_TRUE(r.Pessoas.Busca("529.982.247-25")->bdEHFORNECEDOR);
+}
+
+TEST(SigissNFSe, DataDaPrestacaoPelaCompetencia) {
+  TLeituraNFSe r;
+  LeNFSe(r, "TObjNFSeImport_SIGISS", {ArquivoNFSe("sigiss", "notas.xml")}, cCNPJEmpresaNFSe,
+         [](TObjNFSeImport& p) { dynamic_cast<TObjNFSeImport_SIGISS&>(p).SetTagDataNF("1"); });
+  EXPECT_EQ(r.Nota("10").wDtEmissao, "20240331");
+  EXPECT_EQ(r.Nota("11").wDtEmissao, "20231231");
+  // A month that is not a number refuses that note only.
+  EXPECT_EQ(r.Notas.Count(), 2);
+  ASSERT_EQ(r.Incons.size(), 1u);
+  EXPECT_NE(r.Incons[0].find("Competência inválida: xx/2024"), std::string::npos) << r.Incons[0];
+}
+
+TEST(SigissNFSe, LeitorDeValor) {
+  EXPECT_EQ(TObjNFSeImport_SIGISS::GetValorCurr("1.234,56", 3), Currency(1234.56));
+  EXPECT_EQ(TObjNFSeImport_SIGISS::GetValorCurr("1234.56", 3), Currency(1234.56));
+  EXPECT_EQ(TObjNFSeImport_SIGISS::GetValorCurr("2.50", 4), Currency(2.5));
+  EXPECT_EQ(TObjNFSeImport_SIGISS::GetValorCurr("", 3), Currency());
+  EXPECT_THROW(TObjNFSeImport_SIGISS::GetValorCurr("abc", 3), ECampoNFSe);
+}
+
+TEST(CecamNFSe, UmRegistroPorItemComAsRetencoesNoPrimeiro) {
+  TLeituraNFSe r;
+  LeNFSe(r, "TObjNFSeImport_Cecam", {ArquivoNFSe("cecam", "notas.xml")});
+  ASSERT_EQ(r.Notas.Count(), 3) << (r.Incons.empty() ? "" : r.Incons[0]);
+  const TNF_SERV* a = r.Notas.Busca("714.0112345678000195");
+  const TNF_SERV* b = r.Notas.Busca("707.0212345678000195");
+  ASSERT_TRUE(a && b);
+  EXPECT_EQ(a->wDtEmissao, "20240305");
+  EXPECT_EQ(a->wVlrContabil, Currency(1000));
+  EXPECT_EQ(a->wAliqISSQN, Currency(5));
+  EXPECT_EQ(a->wValorISSQN, Currency(50));  // ISS 0: base × rate
+  EXPECT_EQ(a->wVlrISSRet, Currency(50));
+  EXPECT_EQ(a->wValorIRRF, Currency(15));
+  EXPECT_EQ(a->wVlrPISRet, Currency(6.5));
+  EXPECT_EQ(a->wCodCidNota, "3513009");
+  EXPECT_EQ(a->wChaveNFSe, "CV7");
+  EXPECT_EQ(a->wTipoLancSP, "E");
+  EXPECT_EQ(b->wVlrContabil, Currency(500));
+  EXPECT_TRUE(b->wValorIRRF.IsZero());
+  EXPECT_TRUE(b->wVlrISSRet.IsZero());
+  // A first item not withheld: no federal withholding of the note.
+  const TNF_SERV& c = r.Nota("8");
+  EXPECT_TRUE(c.wValorIRRF.IsZero());
+  EXPECT_EQ(c.wDtEmissao, "20240306");
+  ASSERT_EQ(r.Pessoas.Count(), 1);
+  EXPECT_EQ(r.Pessoas.Item(0).bdENDERECO, "Rua A,9");
+}
+
+TEST(CecamNFSe, CancelamentosSoComANotaDaMesmaExecucao) {
+  TLeituraNFSe r;
+  LeNFSe(r, "TObjNFSeImport_Cecam",
+         {ArquivoNFSe("cecam", "cancelamento-sem-nota.xml"), ArquivoNFSe("cecam", "notas.xml"),
+          ArquivoNFSe("cecam", "cancelamento-nota7.xml")});
+  ASSERT_EQ(r.Canceladas.Count(), 1);
+  const TNF_SERV& c = r.Canceladas.Item(0);
+  EXPECT_EQ(c.wNrDocInicial, "7");
+  EXPECT_EQ(c.wChaveNFSe, "CV7");  // matched through its validation key
+  EXPECT_EQ(c.wMotivoCancel, "Valor errado");
+  // The cancellation file of punctuated header is the company's too (digits compared).
+  EXPECT_TRUE(r.Incons.empty()) << r.Incons[0];
+}
+
+TEST(CecamNFSe, ArquivoDeOutroPrestador) {
+  TLeituraNFSe r;
+  LeNFSe(r, "TObjNFSeImport_Cecam", {ArquivoNFSe("cecam", "outra-empresa.xml")});
+  EXPECT_EQ(r.Notas.Count(), 0);
+  ASSERT_FALSE(r.Incons.empty());
+  EXPECT_EQ(r.Incons[0], "O arquivo 'outra-empresa.xml' não pertence a esta empresa!\r CNPJ do prestador no arquivo: "
+                         "'44.555.666/0001-99'.\r CNPJ da empresa selecionada: '11.222.333/0001-81'.");
+}
+
+TEST(CecamNFSe, DatasEValores) {
+  EXPECT_EQ(TObjNFSeImport_Cecam::formataData("5/3/2024 10:00"), "20240305");
+  EXPECT_EQ(TObjNFSeImport_Cecam::formataData("2024-03-05"), "20240305");
+  EXPECT_EQ(TObjNFSeImport_Cecam::formataData("05/03/2024"), "05/03/2024");
+  EXPECT_EQ(TObjNFSeImport_Cecam::formataValor("5,00%"), Currency(5));
+  EXPECT_EQ(TObjNFSeImport_Cecam::formataValor("5.00%"), Currency(5));
+  EXPECT_EQ(TObjNFSeImport_Cecam::formataValor("1.234,56"), Currency(1234.56));
+  EXPECT_EQ(TObjNFSeImport_Cecam::formataValor("x"), Currency());
+}
+
+}  // namespace
+}  // namespace escrita::teste
