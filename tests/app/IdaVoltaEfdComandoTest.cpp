@@ -100,9 +100,10 @@ std::vector<std::string> Arquivo() {
                         "|H020|000|10,00|1,80|"})
     w.push_back(l);
   w.push_back("|H990|" + Conta("H001") + "|");
-  // The stock at the end of the month (simplified layout) and a correction of February's stock.
+  // The stock at the end of the month (simplified layout), goods of the company the supplier holds
+  // (a participant new to a fresh database) and a correction of February's stock.
   for (const char* l : {"|K001|0|", "|K010|0|", "|K100|01032024|31032024|", "|K200|31032024|P1|100,000|0||",
-                        "|K200|31032024|P2|5,000|0||", "|K280|29022024|P1|3,000||0||"})
+                        "|K200|31032024|P2|5,000|0||", "|K200|31032024|P2|2,000|1|F1|", "|K280|29022024|P1|3,000||0||"})
     w.push_back(l);
   w.push_back("|K990|" + Conta("K001") + "|");
   w.push_back("|9999|" + std::to_string(w.size() + 1) + "|");
