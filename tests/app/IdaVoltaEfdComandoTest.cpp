@@ -295,6 +295,8 @@ TEST_F(IdaVoltaEfdComando, TheExportedFileComesBackTheSameFromAFreshDatabase) {
 
   const std::string s = Importa(FDestino, wArqPrimeiro);
   EXPECT_NE(s.find("documentos importados: 8; "), std::string::npos) << s;
+  // The supplier is new to the fresh database: the goods it holds are not told as of an unknown holder.
+  EXPECT_EQ(s.find("possuidor/proprietário"), std::string::npos) << s;
   // A second run finds every document (by access key, or by model, series, number, participant and
   // date for the bill): nothing is stored twice.
   const std::string s2 = Importa(FDestino, wArqPrimeiro);
