@@ -45,7 +45,7 @@ std::vector<std::string> Arquivo() {
       "|0150|F4|OVERSEAS TRADING LLC|02496||||9999999||5TH AVENUE|100||NEW YORK|",
       "|0190|UN|UNIDADE|",
       "|0200|P1|PRODUTO UM|||UN|00|22030000|||||",
-      "|0200|P2|PRODUTO DOIS|||UN|00|22030000|||||",
+      "|0200|P2|PRODUTO DOIS|||UN|01|22030000|||||",
       "|0990|11|",
       "|C001|0|",
       // With its items.
@@ -100,9 +100,10 @@ std::vector<std::string> Arquivo() {
                         "|H020|000|10,00|1,80|"})
     w.push_back(l);
   w.push_back("|H990|" + Conta("H001") + "|");
-  // The stock at the end of the month (simplified layout) and a correction of February's stock.
+  // The stock at the end of the month (simplified layout), goods of the company the supplier holds
+  // (a participant new to a fresh database) and a correction of February's stock.
   for (const char* l : {"|K001|0|", "|K010|0|", "|K100|01032024|31032024|", "|K200|31032024|P1|100,000|0||",
-                        "|K200|31032024|P2|5,000|0||", "|K280|29022024|P1|3,000||0||"})
+                        "|K200|31032024|P2|5,000|0||", "|K200|31032024|P2|2,000|1|F1|", "|K280|29022024|P1|3,000||0||"})
     w.push_back(l);
   w.push_back("|K990|" + Conta("K001") + "|");
   w.push_back("|9999|" + std::to_string(w.size() + 1) + "|");
@@ -232,9 +233,11 @@ TEST_F(IdaVoltaEfdComando, TheExportedFileComesBackTheSameFromAFreshDatabase) {
   // layout codes it and both its lines.
   std::vector<std::vector<std::string>> wC100, wC500, wC590;
   std::map<std::string, std::vector<std::string>> w0150;  // by name
+  std::map<std::string, std::string> wTiposItem;          // 0200 TIPO_ITEM by item code
   for (const std::string& l : wPrimeiro) {
     const std::vector<std::string> c = teste::CamposEfd(l);
     if (c[1] == "0150") w0150[c[3]] = c;
+    if (c[1] == "0200" && c.size() > 7) wTiposItem[c[2]] = c[7];
     if (c[1] == "C100") wC100.push_back(c);
     if (c[1] == "C500") wC500.push_back(c);
     if (c[1] == "C590") wC590.push_back(c);
@@ -271,6 +274,9 @@ TEST_F(IdaVoltaEfdComando, TheExportedFileComesBackTheSameFromAFreshDatabase) {
     }
   }
   EXPECT_TRUE(wST) << wTexto;
+  // The products the file registered keep the item type it gave them (the validator refuses an
+  // empty one).
+  EXPECT_EQ(wTiposItem, (std::map<std::string, std::string>{{"P1", "00"}, {"P2", "01"}})) << wTexto;
   ASSERT_EQ(wC500.size(), 2u) << wTexto;
   std::map<std::string, std::string> wClasses;  // COD_CONS by model
   for (const auto& c : wC500) wClasses[c[5]] = c[9];
@@ -294,6 +300,8 @@ TEST_F(IdaVoltaEfdComando, TheExportedFileComesBackTheSameFromAFreshDatabase) {
 
   const std::string s = Importa(FDestino, wArqPrimeiro);
   EXPECT_NE(s.find("documentos importados: 8; "), std::string::npos) << s;
+  // The supplier is new to the fresh database: the goods it holds are not told as of an unknown holder.
+  EXPECT_EQ(s.find("possuidor/proprietário"), std::string::npos) << s;
   // A second run finds every document (by access key, or by model, series, number, participant and
   // date for the bill): nothing is stored twice.
   const std::string s2 = Importa(FDestino, wArqPrimeiro);

@@ -647,8 +647,9 @@ TPaginaNFe PaginaPortal(const TNota& n, const std::string& prDest) {
   add(1, "Número", std::to_string(n.Numero));
   add(1, "Data de emissão", "05/03/2024 10:00:00-03:00");
   add(1, "Tipo da Operação", "1 - Saída");
-  add(1, "Destino da operação", "1 - Operação interna");
-  add(1, "Consumidor final", "0 - Normal");
+  add(1, "Destino da operação",
+      std::string(n.UFDest) == n.UFEmit ? "1 - Operação interna" : "2 - Operação interestadual");
+  add(1, "Consumidor final", n.ConsumidorFinal ? "1 - Consumidor final" : "0 - Normal");
   add(1, "Natureza da Operação", "Venda");
   add(1, "Situação", "Autorizada");
   add(1, "Forma de Pagamento", "1 - Pagamento a prazo");
@@ -669,11 +670,15 @@ TPaginaNFe PaginaPortal(const TNota& n, const std::string& prDest) {
     add(a, "Nome / Razão Social", a == 2 ? "Fornecedor de Teste" : "Destinatário de Teste");
     add(a, "Endereço", "Rua das Flores, 100");
     add(a, "Bairro / Distrito", "Centro");
-    add(a, "Município", "3550308 - São Paulo");
-    add(a, "UF", "SP");
+    add(a, "Município", a == 2 ? std::string(n.CMunEmit) + " - " + n.XMunEmit
+                               : std::string(n.CMunDest) + " - " + n.XMunDest);
+    add(a, "UF", a == 2 ? n.UFEmit : n.UFDest);
     add(a, "CEP", "01001-000");
     add(a, "País", "1058 - Brasil");
-    add(a, "Inscrição Estadual", "ISENTO");
+    if (a == 3 && n.ConsumidorFinal)
+      add(a, "Indicador IE", "9 - Não Contribuinte");
+    else
+      add(a, "Inscrição Estadual", "ISENTO");
   }
   long long wProd = 0, wFrete = 0, wSeg = 0, wOutro = 0, wDesc = 0, wIPI = 0, wST = 0, wBCST = 0, wICMS = 0;
   int i = 0;
@@ -725,6 +730,10 @@ TPaginaNFe PaginaPortal(const TNota& n, const std::string& prDest) {
   add(5, "Valor Total do IPI", v(wIPI));
   add(5, "Outras Despesas Acessórias", v(wOutro));
   add(5, "Valor Total da Nota", v(wNota));
+  // The interstate shares of a sale to a final consumer, as the portal's totals tab names them.
+  if (n.FCPUFDest) add(5, "Valor Total ICMS FCP", v(n.FCPUFDest));
+  if (n.ICMSUFDest) add(5, "Valor Total ICMS Interestadual UF Destino", v(n.ICMSUFDest));
+  if (n.ICMSUFRemet) add(5, "Valor Total ICMS Interestadual UF Rem.", v(n.ICMSUFRemet));
   static const char* const cModalidades[] = {"0 - Contratação do Frete por conta do Remetente (CIF)",
                                              "1 - Contratação do Frete por conta do Destinatário (FOB)",
                                              "2 - Contratação do Frete por conta de Terceiros"};
@@ -951,6 +960,51 @@ TEST_F(ImportarNFeValoresComando, EachPurchaseStoresTheSameRowsByItsXmlByAnEfdFi
   for (const auto& l : wXml)
     if (l.rfind("capa|", 0) == 0) wCapasXml.push_back(l.substr(0, l.rfind('|')));
   EXPECT_EQ(wCapasXml, wCapas);
+}
+
+// The sale to a final consumer of another state of the test above, as the portal shows it to its
+// issuer's import by access key (a third company): the header's interstate shares and its C101 row
+// are those the XML and the EFD file store; a second run adds nothing.
+TEST_F(ImportarNFeValoresComando, TheInterstateSharesOfASaleTakenByItsAccessKeyAreStoredAsByItsXml) {
+  ASSERT_NO_FATAL_FAILURE(DuasEmpresas());
+  const char* cTerceira = "11555888000145";
+  std::string s;
+  ASSERT_EQ(Escrita(std::string("empresa criar --codigo 3 --nome Terceira --cnpj ") + cTerceira +
+                        " --uf SP --municipio 3550308",
+                    s),
+            0)
+      << s;
+  TNota t;
+  t.Numero = 41;
+  t.Emit = cTerceira;
+  t.Dest = "22333444000172";
+  t.CMunDest = "3106200";
+  t.XMunDest = "Belo Horizonte";
+  t.UFDest = "MG";
+  t.ConsumidorFinal = true;
+  t.Linhas = {{"6108", 60000, 0, 0, 0, 0, 0, 0}, {"6108", 40000, 0, 0, 0, 0, 0, 0}};
+  t.FCPUFDest = 2000;
+  t.ICMSUFDest = 6000;
+  t.ICMSUFRemet = 1500;
+  teste::TPortalNFeDeTeste wPortal;
+  wPortal.FPaginas[ChaveAcesso(t.Emit, t.Numero)] = PaginaPortal(t, t.Dest);
+  for (int wVez : {1, 2}) {
+    const auto wFalas = ImportaPorChave(3, wPortal);
+    EXPECT_EQ(Linhas("select 'capa', h.BDNUMDOCINI, " + Texto("h.BDVLR_FCP_UF_DEST") + ", " +
+                     Texto("h.BDVLRICMS_UF_DEST") + ", " + Texto("h.BDVLRICMS_UF_REM") +
+                     " from OKA_EMP_TMOVSAI h where h.BDCODEMP = 3 union all select 'C101', h.BDNUMDOCINI, " +
+                     Texto("c.BDVLR_FCP_UF_DEST") + ", " + Texto("c.BDVLRICMS_UF_DEST") + ", " +
+                     Texto("c.BDVLRICMS_UF_REM") +
+                     " from OKA_EMP_TMOVSAI h join OKA_EMP_TC100SAI c on c.BDCODEMP = h.BDCODEMP and c.BDCHAVE = "
+                     "h.BDCHAVE where h.BDCODEMP = 3 order by 1, 2"),
+              (std::vector<std::string>{"C101|41|20.00|60.00|15.00", "capa|41|20.00|60.00|15.00"}))
+        << "vez " << wVez << "\n" << ::testing::PrintToString(wFalas);
+    // Its items keep the interstate CFOP of the sale to MG.
+    EXPECT_EQ(Linhas("select distinct i.BDCODNAT from OKA_EMP_TMOVSAIITENS i where i.BDCODEMP = 3"),
+              std::vector<std::string>{"6108000"})
+        << ::testing::PrintToString(wFalas);
+    ConfereLivros();
+  }
 }
 
 // The database refusing a row in the middle of a note (its installment, written after its header,

@@ -173,4 +173,23 @@ done
   falha "o CST 01 do PIS, cuja chave o escritório usa"
 [ "$(sql "$dir/escritorio2.fdb" "SELECT BDCODCSTCOF || ' ' || BDDESCSTCOF FROM OKA_BASE_TTABCSTCOF WHERE BDCSTCOF = '01';")" = "101 Básica do escritório" ] ||
   falha "a linha do escritório na tabela de CST da COFINS"
+
+# --- the item types of register 0200 every database comes with --------------------------------------
+tipos=$(sql "$dir/novo.fdb" "SELECT BDTIPOSER || ' ' || TRIM(BDTIPOITEMEXP) FROM TTIPO_SERVICO ORDER BY BDTIPOSER;" | tr '\n' ';')
+[ "$tipos" = "1 00;2 01;3 02;4 03;5 04;6 05;7 06;8 07;9 08;10 09;11 10;12 99;" ] || falha "tipos de item do 0200: $tipos"
+# An office's own types survive "banco atualizar": a code it exports is not doubled, a key it uses
+# for another type pushes the official one past 9999.
+cp "$dir/novo.fdb" "$dir/escritorio3.fdb"
+sql "$dir/escritorio3.fdb" "DELETE FROM TSCHEMA_ARQUIVOS WHERE BDARQUIVO = '2360_tipos_item_0200.sql';
+  DELETE FROM TTIPO_SERVICO;
+  INSERT INTO TTIPO_SERVICO (BDTIPOSER, BDDESCSER, BDTIPOITEMEXP) VALUES (1, 'Revenda do escritório', '00');
+  INSERT INTO TTIPO_SERVICO (BDTIPOSER, BDDESCSER) VALUES (2, 'Tipo do escritório');
+  COMMIT;" >/dev/null
+out=$("$escrita" banco atualizar --banco "$dir/escritorio3.fdb" 2>&1) || falha "atualizar o banco do escritório (tipos de item): $out"
+[ "$(sql "$dir/escritorio3.fdb" "SELECT COUNT(*) || ' ' || COUNT(DISTINCT TRIM(BDTIPOITEMEXP)) FROM TTIPO_SERVICO;")" = "13 12" ] ||
+  falha "tipos de item do escritório: $(sql "$dir/escritorio3.fdb" "SELECT BDTIPOSER || ' ' || COALESCE(BDTIPOITEMEXP, '-') FROM TTIPO_SERVICO ORDER BY 1;" | tr '\n' ';')"
+[ "$(sql "$dir/escritorio3.fdb" "SELECT BDDESCSER FROM TTIPO_SERVICO WHERE BDTIPOSER = 2;")" = "Tipo do escritório" ] ||
+  falha "o tipo do escritório de chave 2"
+[[ $(sql "$dir/escritorio3.fdb" "SELECT BDTIPOSER FROM TTIPO_SERVICO WHERE BDTIPOITEMEXP = '01';") =~ ^1[0-9]{4}$ ]] ||
+  falha "o tipo 01, cuja chave o escritório usa"
 echo "ok"

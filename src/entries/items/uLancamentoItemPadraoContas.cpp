@@ -62,6 +62,14 @@ bool SemAvisoContas(TTipoOnlineNat prTipo) {
 void TLancamentoItemPadraoMGR::CarregaTipoIntImp(int prCodEmp, TDateTime prData) {
   using uLancamentoItemPadraoContas_::Inteiro;
   const int wRef = DateToRef(prData);
+  if (Importando()) {
+    if (auto it = FTiposLidos.find({prCodEmp, wRef}); it != FTiposLidos.end()) {
+      FTipoIntImp = std::make_unique<TTipoIntImp>(it->second.Tipos);
+      FCodPlaPadrao = it->second.PlaPadrao;
+      FCodHistPlano = it->second.Hist;
+      return;
+    }
+  }
   auto wTipos = std::make_unique<TTipoIntImp>(TContabilizacaoMGR::LeTipoIntImp(Conexao(), prCodEmp, wRef));
   // The standard account plan and the history plan of the company's registration at the reference.
   TTextoSQL r("select first 1 BDCODPLAPADRAO, BDCODHIST from TEMPRESAS_REF where BDCODEMP = ");
@@ -71,6 +79,7 @@ void TLancamentoItemPadraoMGR::CarregaTipoIntImp(int prCodEmp, TDateTime prData)
   const auto wRefEmp = Conexao().ConsultaSQL(r.Texto());
   FCodPlaPadrao = wRefEmp.empty() ? 0 : Inteiro(wRefEmp[0][0]);
   FCodHistPlano = wRefEmp.empty() ? 0 : Inteiro(wRefEmp[0][1]);
+  if (Importando()) FTiposLidos[{prCodEmp, wRef}] = {*wTipos, FCodPlaPadrao, FCodHistPlano};
   FTipoIntImp = std::move(wTipos);
 }
 

@@ -116,6 +116,7 @@ bool TLancamentoItemPadraoMGR::Inicializa() {
 void TLancamentoItemPadraoMGR::SetTipoIntEmp(const TTipoIntImp& prTipos) {
   if (!FTipoIntImp) FTipoIntImp = std::make_unique<TTipoIntImp>();
   *FTipoIntImp = prTipos;
+  FTiposLidos.clear();
 }
 
 int TLancamentoItemPadraoMGR::GetCodEmpSCP(int prCodSCP, int prCodEmp) {

@@ -610,6 +610,14 @@ protected:
   int FChaveLanAnt = 0;
   int FEmpTipoInt = 0, FRefTipoInt = 0;
   int FCodPlaPadrao = 0, FCodHistPlano = 0;  // standard plan and history plan of the company
+  // What CarregaTipoIntImp read per company and reference while importing (a run's settings do not
+  // change under it): the integration types with the standard and history plans. Emptied by
+  // SetTipoIntEmp.
+  struct TTipoIntLido {
+    TTipoIntImp Tipos;
+    int PlaPadrao = 0, Hist = 0;
+  };
+  std::map<std::pair<int, int>, TTipoIntLido> FTiposLidos;
   std::set<int> FListaContaCFOP;
   std::vector<std::pair<std::string, std::string>> FArrayComp;
   std::string FNRDOC = "0", FNRDOCATE = "0", FESPECIE, FSERIE, FOBSERVACAO, FDescProd, FCFOPCompAtual;

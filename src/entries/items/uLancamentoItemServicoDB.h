@@ -242,6 +242,9 @@ private:
   TDAOFactory* FTOL_OKA_EMP_TSERAUTOFOLHA = nullptr;     // owned
   TDAOFactory* FDaoTer = nullptr;                        // owned: the header's participant
   int FImportaNotaVlrContabDif_ISS = 0;
+  // Per company, while importing: whether taken services account PIS and COFINS (not for a company
+  // taxed in form 1 with federal class 3), read once per run.
+  std::map<int, bool> FPisCofinsTomados;
   int FTipoLanc = 0;
   bool FEmitidoLanSer = false;
   bool FCPFParticipante = false;

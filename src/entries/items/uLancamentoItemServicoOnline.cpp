@@ -306,12 +306,19 @@ void TLancamentoItemServicoMGR::PostagensServico(TDAOFactory* prItem, bool prCon
   // (on line; a re-accounting posts what is chosen).
   bool wPisCofins = true;
   if (!e && !R) {
-    TTextoSQL w("select BDFORMATRIBUTACAO, BDCODENQFED from TEMPRESAS where BDCODEMP = ");
-    w << wItem->FieldByName("BDCODEMP").AsInteger();
-    const auto wLinhas = Conexao().ConsultaSQL(w.Texto());
-    if (!wLinhas.empty() && wLinhas[0].size() >= 2 && !wLinhas[0][0].IsNull() && !wLinhas[0][1].IsNull() &&
-        wLinhas[0][0].AsInteger() == 1 && wLinhas[0][1].AsInteger() == 3)
-      wPisCofins = false;
+    const int wEmp = wItem->FieldByName("BDCODEMP").AsInteger();
+    const auto it = Importando() ? FPisCofinsTomados.find(wEmp) : FPisCofinsTomados.end();
+    if (it != FPisCofinsTomados.end()) {
+      wPisCofins = it->second;
+    } else {
+      TTextoSQL w("select BDFORMATRIBUTACAO, BDCODENQFED from TEMPRESAS where BDCODEMP = ");
+      w << wEmp;
+      const auto wLinhas = Conexao().ConsultaSQL(w.Texto());
+      if (!wLinhas.empty() && wLinhas[0].size() >= 2 && !wLinhas[0][0].IsNull() && !wLinhas[0][1].IsNull() &&
+          wLinhas[0][0].AsInteger() == 1 && wLinhas[0][1].AsInteger() == 3)
+        wPisCofins = false;
+      if (Importando()) FPisCofinsTomados[wEmp] = wPisCofins;
+    }
   }
   if (wPisCofins && (!R || R->Pis) && wPIS > Currency() && FTipoIntImp && FTipoIntImp->FTIPOINTPIS == tiNotaNotaPis) {
     auto c = GetContas("", ttoPIS, R != nullptr, false, FDataLan, wItem);

@@ -192,6 +192,7 @@ void TImportacaoSpedMGR::CriaGerenciadoresApuracao() {
     FOKA_EMP_TMOVINVDAO->SetedCodEmp(FCodEmp);
     FOKA_EMP_TMOVINVDAO->SetDAONotasExistentes(FCodEmp);
     FOKA_EMP_TMOVINVDAO->SetDAOObservacao(FObservacaoDAO);
+    FOKA_EMP_TMOVINVDAO->SetDAOTerceirosExistentes(FParticipanteDAO);
   }
   FImportacaoLancamentoInventario = Guarda(new TImportacaoLancamentoInventario(this));
   FImportacaoLancamentoInventario->SetDaoLancInventario(FOKA_EMP_TMOVINVDAO);

@@ -137,7 +137,11 @@ void TImportacaoSpedMGR::CriaGerenciadoresBlocoK() {
   const auto l = TConexaoBanco::Atual().ConsultaSQL(w.Texto());
   // The column's default: other than industrial.
   FAtividadeSped = l.empty() || l[0][0].IsNull() ? 1 : static_cast<int>(l[0][0].AsInt64Def());
-  if (FImportacaoK200) FImportacaoK200->SetDAOTerceiro(FParticipanteDAO);
+  if (FImportacaoK200) {
+    FImportacaoK200->SetDAOTerceiro(FParticipanteDAO);
+    FImportacaoK200->GetOKA_EMP_TMOVK200()->SetParticipantesImportacao(FParticipanteDAO);
+  }
+  if (FImportacaoK280) FImportacaoK280->GetOKA_EMP_TMOVK280()->SetParticipantesImportacao(FParticipanteDAO);
   FAvisouFamiliaSemOpcao = false;
   FAvisouK260SemAtividade = false;
 }

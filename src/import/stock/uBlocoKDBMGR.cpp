@@ -2,6 +2,7 @@
 #include "import/stock/uProducaoConjuntaDBMGR.h"
 
 #include <memory>
+#include <set>
 
 #include "core/uOKA_BASE_TTABCODPOSDBMGR.h"
 #include "platform/enlace/servidor/MetodosClient.h"
@@ -109,6 +110,72 @@ void MarcaRetidos(TDAOFactory& d, const TMembroBlocoK& m, int prSessao) {
   d.Conexao().ExecSQL(w.Texto());
 }
 
+// The run's participants prParticipantes as "digits|registration" (the registration in digits,
+// empty when blank or "ISENTO"), each also under "digits|" for the lines that name no registration.
+std::set<std::string> DocumentosParticipantes(TDAOFactory& prParticipantes) {
+  std::set<std::string> w;
+  TField* wDoc = prParticipantes.FindField("BDCGCTER");
+  TField* wIE = prParticipantes.FindField("BDIETER");
+  if (!wDoc || prParticipantes.IsEmpty()) return w;
+  const int wAtual = prParticipantes.GetRecNo();
+  for (prParticipantes.First(); !prParticipantes.Eof(); prParticipantes.Next()) {
+    const std::string d = SoNumeros(wDoc->AsString());
+    if (d.empty()) continue;
+    w.insert(d + "|");
+    const std::string ie = wIE ? UpperCase(SoNumeros(wIE->AsString())) : std::string();
+    if (!ie.empty()) w.insert(d + "|" + ie);
+  }
+  if (wAtual > 0) prParticipantes.SetRecNo(wAtual);
+  return w;
+}
+
+// The findings 2602 (participant not found) of the session rows whose CNPJ/CPF and registration
+// are those of a participant the run knows are removed: that participant is new in the file and
+// is stored by the same confirmation, which links the line to it.
+void LiberaParticipantesDaImportacao(TDAOFactory& d, const TMembroBlocoK& m, int prSessao,
+                                     TDAOFactory* prParticipantes) {
+  if (!prParticipantes) return;
+  const std::string wColuna = std::string("i.") + m.Faces.front().ColunaChave;
+  TTextoSQL w("SELECT t.BDCODEMP, t.BDCHAVE, t.BDCNPJ, t.BDIETER FROM ");
+  w.Identificador(TabelaSessao(d)) << " t JOIN OKA_INCON_TMOVBLOCOK i ON (i.BDSESSAO = t.BDSESSAO AND "
+                                      "i.BDCODEMP = t.BDCODEMP AND ";
+  w.Identificador(wColuna) << " = t.BDCHAVE) WHERE t.BDSESSAO = " << prSessao
+                           << " AND i.BDCODINCONSISTENCIA = 2602 AND t.BDALTCODTER IS NULL";
+  const auto wLinhas = d.Conexao().ConsultaSQL(w.Texto());
+  if (wLinhas.empty()) return;
+  const std::set<std::string> wConhecidos = DocumentosParticipantes(*prParticipantes);
+  for (const auto& l : wLinhas) {
+    const std::string wDoc = SoNumeros(l[2].AsStringDef());
+    const std::string wIE = UpperCase(Trim(l[3].AsStringDef()));
+    const std::string wIEDig = wIE == "ISENTO" ? std::string() : SoNumeros(wIE);
+    if (wDoc.empty() || !wConhecidos.count(wDoc + "|" + wIEDig)) continue;
+    TTextoSQL x("DELETE FROM OKA_INCON_TMOVBLOCOK i WHERE i.BDSESSAO = ");
+    x << prSessao << " AND i.BDCODEMP = " << static_cast<int>(l[0].AsInt64Def()) << " AND i.BDCODINCONSISTENCIA = 2602 AND ";
+    x.Identificador(wColuna) << " = " << static_cast<int>(l[1].AsInt64Def());
+    d.Conexao().ExecSQL(x.Texto());
+  }
+}
+
+// Before a possession member is confirmed: the lines still without participant take the one now
+// registered under their CNPJ/CPF and registration (the run's new participants are stored by then);
+// a line of possession 1 or 2 that still has none is held back with its finding 2602 again.
+void VinculaParticipantesNaConfirmacao(TDAOFactory& d, const TMembroBlocoK& m, int prSessao) {
+  const std::string wTabela = TabelaSessao(d);
+  TTextoSQL u("UPDATE ");
+  u.Identificador(wTabela) << " t SET t.BDALTCODTER = FN_BLOCOK_PARTICIPANTE(t.BDCNPJ, t.BDIETER) WHERE t.BDSESSAO = "
+                           << prSessao << " AND t.BDALTCODTER IS NULL";
+  d.Conexao().ExecSQL(u.Texto());
+  const std::string wColuna = m.Faces.front().ColunaChave;
+  TTextoSQL w("INSERT INTO OKA_INCON_TMOVBLOCOK (BDCODEMP, BDSESSAO, BDCODINCONSISTENCIA, ");
+  w.Identificador(wColuna) << ") SELECT t.BDCODEMP, t.BDSESSAO, 2602, t.BDCHAVE FROM ";
+  w.Identificador(wTabela) << " t JOIN OKA_BASE_TTABCODPOS p ON (p.BDCODPOSSE = t.BDCODPOSSE) WHERE t.BDSESSAO = "
+                           << prSessao << " AND TRIM(p.BDCODPOSSEEX) IN ('1', '2') AND t.BDALTCODTER IS NULL AND "
+                              "NOT EXISTS (SELECT 1 FROM OKA_INCON_TMOVBLOCOK i WHERE i.BDSESSAO = t.BDSESSAO AND "
+                              "i.BDCODEMP = t.BDCODEMP AND i.BDCODINCONSISTENCIA = 2602 AND ";
+  w.Identificador(std::string("i.") + wColuna) << " = t.BDCHAVE)";
+  d.Conexao().ExecSQL(w.Texto());
+}
+
 // The typed filter of a consultation on alias prAlias (month column prRef).
 void Filtro(TTextoSQL& w, const char* prAlias, const char* prRef, const TFiltroBlocoK& f) {
   TTextoSQL wOnde;
@@ -157,6 +224,7 @@ std::vector<std::string> TBlocoKMGRPadrao<TBase>::ScriptConfirmacao() {
     w.push_back(Exclusao(*this, m, wSessao));
     return w;
   }
+  if (PosseComParticipante()) VinculaParticipantesNaConfirmacao(*this, m, wSessao);
   // The children staged with the header: sent, then keyed, copied and cleared with it.
   std::vector<std::pair<TDAOFactory*, TMembroBlocoKMGR*>> wFilhos;
   for (TDAOFactory* f : FilhosBlocoK()) {
@@ -241,6 +309,7 @@ void TBlocoKMGRPadrao<TBase>::GetInconsistenciaHugeFile(TInconsistencias_KVT* pr
   TYKMetodosClient wCliente(&this->Conexao());
   wCliente.VincularProdutosBlocoK(wSessao, this->GetSessaoTable("TCADPRO_VINCMGR"));
   ValidaSessao(wCliente, wSessao);
+  if (PosseComParticipante()) LiberaParticipantesDaImportacao(*this, Membro(), wSessao, FParticipantesImportacao);
   MarcaRetidos(*this, Membro(), wSessao);
   for (TDAOFactory* f : wFilhos)
     if (auto* wMembroFilho = dynamic_cast<TMembroBlocoKMGR*>(f); wMembroFilho && f->GetHugeFileForTpIntegracao())

@@ -81,8 +81,14 @@ public:
   // Header: the framework's check, then the server's links and check of the session, and the rows
   // held back marked (BDINCONSISTENTE 1, else 0); child: the framework's check.
   void GetInconsistenciaHugeFile(TInconsistencias_KVT* prLista) override;
+  // The participants an import run knows (its registry in memory, those new in the file included).
+  // A possession line (K200, K280) whose participant is one of them is not held back for want of a
+  // registered participant: the confirmation links it once the run has stored its participants.
+  void SetParticipantesImportacao(TDAOFactory* prDAO) { FParticipantesImportacao = prDAO; }
 
 protected:
+  // True for the members whose possession names a participant (K200, K280).
+  virtual bool PosseComParticipante() const { return false; }
   // The child manager of a header (nullptr for K200, K220, K280 and the children).
   virtual TDAOFactory* FilhoBlocoK() const { return nullptr; }
   // Every child manager of a header (K290 and K300 have two): by default the one above.
@@ -99,6 +105,9 @@ protected:
   void AdicionaNaListaConsulta(bool prComSessao);
   // Common settings of the import mode: node, caption, container, packets of 4000 and the session.
   void ConfiguraImportacao(const char* prCaption, const char* prContainer, bool prNodo, bool prSessaoPropria);
+
+private:
+  TDAOFactory* FParticipantesImportacao = nullptr;
 };
 
 // ---- K200 -------------------------------------------------------------------------------------
@@ -153,6 +162,7 @@ public:
 protected:
   int ReservaChaves(int prEmp, int prQtd) override { return GetChaveServidor(prEmp, 0, prQtd); }
   void ValidaSessao(TYKMetodosClient& prCliente, int prSessao) override;
+  bool PosseComParticipante() const override { return true; }
 
 private:
   int FSessaoInv = -1;
@@ -530,6 +540,7 @@ public:
 protected:
   int ReservaChaves(int prEmp, int prQtd) override { return GetChaveServidor(prEmp, 0, prQtd); }
   void ValidaSessao(TYKMetodosClient& prCliente, int prSessao) override;
+  bool PosseComParticipante() const override { return true; }
 
 private:
   TOKA_BASE_TTABCODPOSMGR* FPosses = nullptr;

@@ -476,7 +476,8 @@ void TOKA_EMP_TMOVINVMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prL
   } else if (fIncons && !fIncons->IsNull() && Trim(fIncons->AsString()) == "6") {
     prLista->Add_Atencao("Lançamento de inventário - chave " + wChave + ": produto não existente na base ou inconsistente!",
                          false, &wPK, ciNenhum, nullptr, wSped);
-  } else if (GetCODTER() > 0) {
+  } else if (GetCODTER() > 0 && !(FDaoTerceiros && FDaoTerceiros->SearchKey("BDCODTER", {Variant(GetCODTER())}))) {
+    // A holder of the run's own participants (new in the file too) is valid; any other the server checks.
     auto wProxy = TDataSnapUtil::CriaMetodosClient<TKVTMetodosClient>(&Conexao());
     if (!TKVTMetodosClient::LeParticipanteValido(
             wProxy->GetParticipanteIsValido(GetCODTER(), GetSessaoTable("TTERCEIROMGR"), "")))

@@ -170,6 +170,9 @@ public:
   // Registries shared through the consultation list of the import (created there once; not owned).
   void SetDaoProdutosExistentes(int prCodEmp);
   void SetDAOTerceirosExistentes();
+  // The participants of the import run (its registry in memory, those new in the file included): a
+  // holder among them is valid without asking the server.
+  void SetDAOTerceirosExistentes(TDAOFactory* prTerceiros) { FDaoTerceiros = prTerceiros; }
   void SetDAOObsExistentes(int prCodEmp);
   void SetDAOTTABPossesExistentes();
   void SetDAOObservacao(TDAOFactory* prDao) { FDaoObservacao = prDao; }

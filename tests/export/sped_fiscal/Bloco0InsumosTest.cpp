@@ -198,8 +198,10 @@ TEST_F(Bloco0Insumos, TheInputsOfAFileComeBackUnderTheirProductOnlyWhereBlockKCo
 
 TEST_F(Bloco0Insumos, EachProductOfAFileComesBackWithItsItemType) {
   // The stock's possession indicator of the K200 lines and the registry of item types (base
-  // data): the module's numbering, except "07", which this registry keeps under a key of its own;
-  // "10" is not registered.
+  // data): the module's numbering, except "07", which this office's registry keeps under a key of its
+  // own; "10" is not registered (the rows every database comes with taken out, as an office's
+  // database made before them looks).
+  Exec("DELETE FROM TTIPO_SERVICO WHERE TRIM(BDTIPOITEMEXP) IN ('07', '10')");
   Exec("UPDATE OR INSERT INTO OKA_BASE_TTABCODPOS (BDCODPOSSE, BDDESCPOSSE, BDCODPOSSEEX) VALUES (1, 'Próprio em "
        "poder', '0') MATCHING (BDCODPOSSE)");
   for (auto [k, d, t] : {std::tuple{1, "Mercadoria para revenda", "00"}, {2, "Matéria-prima", "01"},

@@ -170,7 +170,7 @@ TEST_F(Bloco0Empresa, ProdutosEUnidadesPorPeriodo) {
   X("insert into TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED, BDDESCUNIMED) values (91, 'KG', 'Quilograma')");
   X("insert into TCODIGO_SERVICO (BDCODSER, BDSERVICO) values (1, '1.05')");
   X("insert into TCEST (BDCODCEST, BDCLASSCEST) values (1, '01.001.00')");
-  X("insert into TTIPO_SERVICO (BDTIPOSER, BDDESCSER, BDTIPOITEMEXP) values (10, 'Serviços', '09')");
+  // (item type 10, code 09 "Serviços", comes with every database)
   X("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODSAIDA, BDCODSER, BDCODTIPOSER) values (7, '1', "
     "'Manutenção | mensal', 'S1', 1, 10)");
   X("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODUNIMED, BDCODCEST, BDALIQICMS) values (7, '2', "
@@ -270,7 +270,7 @@ TEST_F(Bloco0Empresa, ParticipantesEAlteracoesDoMesAnterior) {
 TEST_F(Bloco0Empresa, DescricoesAnterioresEItensAtomicos) {
   // Parameters with 0221 on, saved as the parameter screen saves them.
   Parametros(202301, [](TOKA_INT_TSPEDICMSMGR& m) { m.FN("BDGERAR0221").SetAsBoolean(true); });
-  X("insert into TTIPO_SERVICO (BDTIPOSER, BDDESCSER, BDTIPOITEMEXP) values (1, 'Mercadoria para revenda', '00')");
+  // (item type 1, code 00 "Mercadoria para Revenda", comes with every database)
   X("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODSAIDA, BDCODTIPOSER) values (7, '1', 'Caixa', 'CX1', 1)");
   X("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODSAIDA, BDCODTIPOSER) values (7, '2', 'Kit', 'KIT', 1)");
   X("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODSAIDA, BDCODTIPOSER) values (7, '3', 'Lata', 'LT', 1)");

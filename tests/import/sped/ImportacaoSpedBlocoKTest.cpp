@@ -674,4 +674,58 @@ TEST_F(ImportacaoSpedBlocoK, TheFramesLookUpsFillTheObservationTextAndThePartici
   EXPECT_EQ(f->pnEstadoNotasCanc->Caption(), "SP");
 }
 
+
+// Stock held by or for a participant the same file registers (its 0150 line new to the database):
+// the participant is stored by the run, and the stock with it, once however often the file comes.
+TEST_F(ImportacaoSpedBlocoK, StockOfAParticipantNewInTheFileIsStoredWithThatParticipantOnce) {
+  auto wArquivo = [](const std::string& prCNPJ) {
+    std::vector<std::string> w = ArquivoBlocoK(prCNPJ, {"|K100|01012024|31012024|", "|K200|31012024|P2|3,000|1|F2|",
+                                                         "|K200|31012024|P3|4,000|2|F2|",
+                                                         "|K280|31122023|P1|2,000||2|F2|"});
+    w.insert(w.begin() + 3, "|0150|F2|DEPOSITO NOVO LTDA|1058|44555666000181||222333|3550308||RUA B|2||CENTRO|");
+    for (std::string& l : w)
+      if (l == "|0990|8|") l = "|0990|9|";
+    w.back() = "|9999|" + std::to_string(w.size()) + "|";
+    return w;
+  };
+  const std::string wDepositario =
+      "(SELECT MIN(T.BDCODTER) FROM TTERCEIRO T WHERE REPLACE(REPLACE(REPLACE(T.BDCGCTER, '.', ''), '/', ''), '-', '') "
+      "= '44555666000181')";
+  for (auto [wEmp, wCNPJ] : {std::pair{1, std::string("12345678000195")}, {4, std::string("98765432000198")}}) {
+    SCOPED_TRACE(wEmp);
+    CadastraItens(wEmp, wCNPJ);
+    const std::string e = std::to_string(wEmp);
+    std::vector<std::string> wAntes;
+    for (int wRodada = 1; wRodada <= 2; ++wRodada) {
+      SCOPED_TRACE(wRodada);
+      FRoteiro.SetOkAutomatico(wRodada == 2);
+      auto w = Importador(wEmp, Grava(wArquivo(wCNPJ)));
+      w->Execute();
+      FRoteiro.SetOkAutomatico(false);
+      const auto m = Mensagens(*w);
+      EXPECT_EQ(Contem(m, "participante não localizado"), 0) << ::testing::PrintToString(m);
+      EXPECT_TRUE(FRetidas.empty()) << ::testing::PrintToString(FRetidas);
+      // The participant registered once, and every stock line carries it.
+      EXPECT_EQ(Valor("SELECT COUNT(*) FROM TTERCEIRO T WHERE REPLACE(REPLACE(REPLACE(T.BDCGCTER, '.', ''), '/', ''), "
+                      "'-', '') = '44555666000181'"),
+                1);
+      const auto wK200 = Linhas("SELECT P.BDCODSAIDA, K.BDCODPOSSE, K.BDQTDESTOQUE FROM OKA_EMP_TMOVK200 K JOIN "
+                                "TCADPRO_VINC P ON (P.BDCODEMP = K.BDCODEMP AND P.BDCODPROD = CAST(K.BDCODPROD AS "
+                                "VARCHAR(60))) WHERE K.BDCODEMP = " + e + " AND K.BDCODTER = " + wDepositario +
+                                " ORDER BY 1");
+      EXPECT_EQ(wK200, (std::vector<std::string>{"P2|2|3", "P3|3|4"})) << ::testing::PrintToString(m);
+      EXPECT_EQ(Valor("SELECT COUNT(*) FROM OKA_EMP_TMOVK200 WHERE BDCODEMP = " + e), 2);
+      EXPECT_EQ(Valor("SELECT COUNT(*) FROM OKA_EMP_TMOVK280 WHERE BDCODEMP = " + e + " AND BDCODPOSSE = 3 AND "
+                      "BDCODTER = " + wDepositario),
+                1);
+      EXPECT_EQ(Valor("SELECT COUNT(*) FROM OKA_EMP_TMOVK280 WHERE BDCODEMP = " + e), 1);
+      for (const char* t : {"TMP_OKA_EMP_TMOVK200_TEMP", "TMP_OKA_EMP_TMOVK280_TEMP"})
+        EXPECT_EQ(Valor(std::string("SELECT COUNT(*) FROM ") + t), 0) << t;
+      ConfereLivros();
+      const auto o = teste::OrfaosDocumentos(Con());
+      EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+    }
+  }
+}
+
 }  // namespace ImportacaoSpedBlocoKTest_

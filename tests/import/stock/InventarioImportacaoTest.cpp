@@ -441,8 +441,8 @@ TEST_F(InventarioImportacao, PossessionAndCSTAreTakenFromTheirRegistriesOnly) {
 }
 
 TEST_F(InventarioImportacao, TheConsultationShowsTheCompanysRowsWithTheirDescriptions) {
-  SQL("insert into TTIPO_SERVICO (BDTIPOSER, BDDESCSER) values (3, 'Revenda')");
-  SQL("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODTIPOSER) values (1, '700', 'Gasolina', 3)");
+  SQL("insert into TTIPO_SERVICO (BDTIPOSER, BDDESCSER) values (40, 'Revenda')");
+  SQL("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODTIPOSER) values (1, '700', 'Gasolina', 40)");
   for (int wEmp : {1, 2}) {
     auto* s = new TComponent(FDono.get());
     auto* m = Importa(s, {{wEmp, "A1", 45, "#", "1"}, {wEmp, "A2", -1, "#", "2"}}, wEmp == 1 ? 202311 : 202312);
