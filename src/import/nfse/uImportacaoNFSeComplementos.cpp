@@ -258,7 +258,7 @@ void TImportacaoNFSeDSFNETDBMgr::ValidaArquivo(const std::string& prArquivo) {
 
 void TImportacaoNFSeDSFNETDBMgr::SetDadosEspecificosLayoutNFSe(TNF_SERV& prNota) {
   TImportacaoNFSeMGR::SetDadosEspecificosLayoutNFSe(prNota);
-  FOperacaoNF = prNota.wCodOperacao;
+  FOperacaoNF = prNota.wOperacaoNF;
   FTributacao = prNota.wTributacaoNF2;
   FTipoRecolhimento = prNota.wTipoRecolhimento;
 }

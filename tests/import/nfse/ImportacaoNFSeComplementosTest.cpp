@@ -274,11 +274,11 @@ TEST_F(NFSeComplementos, DsfRowsWithTaxationOperationAndKindOfPayment) {
   RegistroNFSe().PessoasDoParser = {{cPrestador, Pessoa(cPrestador, "Prestador", "SP")}};
   TNF_SERV a = Nota("601", Currency(100));
   a.wTributacaoNF2 = "T";
-  a.wCodOperacao = "A";
+  a.wOperacaoNF = "A";
   a.wTipoRecolhimento = "a";
   TNF_SERV b = Nota("602", Currency(50));
   b.wTributacaoNF2 = "Z";
-  b.wCodOperacao = "A";
+  b.wOperacaoNF = "A";
   b.wTipoRecolhimento = "R";
   TNF_SERV c = Nota("603", Currency(20));
   c.wTipoRecolhimento = "A";

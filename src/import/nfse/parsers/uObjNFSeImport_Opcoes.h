@@ -147,7 +147,7 @@ private:
 
 // DSF: the company's municipal registration, by which a file is the company's; per note the kind
 // of payment (wTipoRecolhimento), the taxation (wTributacaoNF2) and the operation code
-// (wCodOperacao) the DSF manager reads.
+// (wOperacaoNF) the DSF manager reads.
 class TObjNFSeImport_DSFNET : public TObjNFSeImportXMLX {
   KVT_CLASS(TObjNFSeImport_DSFNET, TObjNFSeImportXMLX)
 

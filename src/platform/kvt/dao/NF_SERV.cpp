@@ -114,7 +114,6 @@ const std::vector<TCampoNF_SERV>& CamposNF_SERV() {
     {"wDtAnulacao", &TNF_SERV::wDtAnulacao, true},
     {"wIndLocalServ", &TNF_SERV::wIndLocalServ, true},
     {"wTributacaoNF2", &TNF_SERV::wTributacaoNF2, true},
-    {"wCodOperacao", &TNF_SERV::wCodOperacao, true},
     {"wInscMunicipio", &TNF_SERV::wInscMunicipio, true},
     {"wInscEstadual", &TNF_SERV::wInscEstadual, true},
     {"wSemComObra", &TNF_SERV::wSemComObra, true},

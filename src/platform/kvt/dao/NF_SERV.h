@@ -153,7 +153,6 @@ struct TNF_SERV {
   std::string wCodAtvCPRB;
   std::string wTipoItem;
   std::string wTributacaoNF2;
-  std::string wCodOperacao;  // the operation code of the DSF layout
   std::string wInscMunicipio;
   // The operation of a note of the DSF layout (the DSF variant of the record); not in the JSON form.
   std::string wOperacaoNF;

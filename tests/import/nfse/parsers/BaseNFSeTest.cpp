@@ -79,7 +79,7 @@ TEST(NFSeRegistros, EmptyNoteCancellationAndWriteThenRead) {
           }
         },
         c.Membro);
-  EXPECT_EQ(wLidos, 115);
+  EXPECT_EQ(wLidos, 114);
 
   // Cancelled: every amount 0, codes and texts kept.
   n.pCancelaNFSe();
