@@ -255,8 +255,9 @@ TEST_F(ApurarPisCofinsDocumentos, NotesImportedAssessedAndExportedKeepTheLayoutR
                              " where BDCODEMP = " + e + " and BDCODCSTPIS in (4, 6)");
     for (int wVez : {1, 2}) {
       SCOPED_TRACE("vez " + std::to_string(wVez));
-      if (wVez == 2)
+      if (wVez == 2) {
         EXPECT_EQ(Escrita("importar nfe --empresa " + e + " " + teste::EmAspasShell(wNotas.string()), s), 0) << s;
+      }
       EXPECT_EQ(Escrita("apurar pis-cofins --empresa " + e + wPeriodo, s), 0) << s;
       EXPECT_EQ(s.find("sem natureza da receita"), std::string::npos) << s;
       const std::string wArquivo = Exporta(wEmp, wPeriodo);

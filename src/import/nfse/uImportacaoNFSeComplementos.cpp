@@ -267,7 +267,7 @@ void TImportacaoNFSeDSFNETDBMgr::InicializaObjNFSeImport() {
   TImportacaoNFSeMGR::InicializaObjNFSeImport();
   auto* p = dynamic_cast<TObjNFSeImport_DSFNET*>(GetObjNFSeImport());
   if (p && FDAOEmpresaSQL && FDAOEmpresaSQL->Active() && !FDAOEmpresaSQL->IsEmpty())
-    p->FInscricaoMunicipal = FDAOEmpresaSQL->CampoTexto("BDIMEMP");
+    p->InscricaoMunicipal = FDAOEmpresaSQL->CampoTexto("BDIMEMP");
 }
 
 void TImportacaoNFSeDSFNETDBMgr::CriaDAONodosISS() {

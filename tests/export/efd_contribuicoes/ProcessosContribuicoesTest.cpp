@@ -300,8 +300,11 @@ TEST_F(ContribuicoesProcessos, AProcessNumberTypedWithPunctuationFitsTheLayoutAn
       ++wAvisos;
   EXPECT_EQ(wAvisos, 1);
   // The entry's citation names the same number as its 1010.
-  for (const std::string& r : teste_contribuicoes::Registros(l, "C111"))
-    if (r.find("|1|") != std::string::npos) EXPECT_EQ(r, "|C111|00012345620244013400|1|");
+  for (const std::string& r : teste_contribuicoes::Registros(l, "C111")) {
+    if (r.find("|1|") != std::string::npos) {
+      EXPECT_EQ(r, "|C111|00012345620244013400|1|");
+    }
+  }
   ConfereLivros();
 }
 

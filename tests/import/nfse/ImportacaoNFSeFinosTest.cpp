@@ -232,7 +232,7 @@ TEST_F(NFSeFinosBanco, DispatcherOptionsReachTheParsers) {
       {27, [](TObjNFSeImport* p) { EXPECT_TRUE(dynamic_cast<TObjNFSeImport_NotaControl*>(p)->wDataFixa); }},
       {63, [](TObjNFSeImport* p) { EXPECT_FALSE(dynamic_cast<TObjNFSeImport_NotaControl*>(p)->wDataFixa); }},
       {37, [](TObjNFSeImport* p) { EXPECT_EQ(dynamic_cast<TObjNFSEImport_EGOVERNE*>(p)->GetTagData(), "DataRecibo"); }},
-      {28, [](TObjNFSeImport* p) { EXPECT_EQ(dynamic_cast<TObjNFSeImport_SIGISS*>(p)->GetTagDataNF(), "DataPrestacaoNFe"); }},
+      {28, [](TObjNFSeImport* p) { EXPECT_EQ(dynamic_cast<TObjNFSeImport_SIGISS*>(p)->GetTagData(), "DataPrestacaoNFe"); }},
       {62, [](TObjNFSeImport* p) { EXPECT_EQ(dynamic_cast<TObjNFSeImport_Nacional*>(p)->GetTagData(), "Competencia"); }},
       {65, [](TObjNFSeImport* p) { EXPECT_EQ(dynamic_cast<TObjNFSEImport_Abrasf*>(p)->GetTagDataNF(), "Competencia"); }},
       {66,

@@ -1375,8 +1375,9 @@ TEST_F(ImportacaoSintegra, AReadingWhoseTotaliserHasNoNatureStopsTheRunAndStages
             std::string::npos)
       << UltimoDialogo();
   for (const char* t : {"TMP_OKA_EMP_TREDZ_TEMP", "TMP_OKA_BASE_TCADMAQMRC_TEMP", "TMP_OKA_EMP_TREDZVARCFOP_TEMP"})
-    if (Conta(std::string("select count(*) from rdb$relations where rdb$relation_name = '") + t + "'") > 0)
+    if (Conta(std::string("select count(*) from rdb$relations where rdb$relation_name = '") + t + "'") > 0) {
       EXPECT_EQ(Conta(std::string("select count(*) from ") + t), 0) << t;
+    }
 }
 
 }  // namespace ImportacaoSintegraTest_

@@ -19,10 +19,6 @@ void TObjNFSEImport_EGOVERNE::SetTagData(const std::string& prValor) {
   FTagData = PrimeiraOpcao(prValor) ? "DataEmissao" : "DataRecibo";
 }
 
-void TObjNFSeImport_SIGISS::SetTagDataNF(const std::string& prValor) {
-  FTagDataNF = PrimeiraOpcao(prValor) ? "DataEmissaoNFe" : "DataPrestacaoNFe";
-}
-
 void TObjNFSEImport_Thema::SetTagDataNF(const std::string& prValor) {
   FTagDataNF = PrimeiraOpcao(prValor) ? "DataEmissao" : "Competencia";
 }

@@ -2,23 +2,18 @@
 // The parsers of provider layouts whose options the layout managers set, with those options only:
 // their readers (the note elements or lines of each layout) are not built yet, so these classes are
 // not registered by name and a manager whose parser name is not registered reads nothing. A reader
-// built later derives its reading here and registers itself under the class name.
+// built later derives its reading here and registers itself under the class name (the NotaControl,
+// SIGISS and DSF readers are built: their headers come in here for the managers).
 
 #include <functional>
 #include <string>
 
+#include "import/nfse/parsers/uObjNFSeImport_DSFNET.h"
+#include "import/nfse/parsers/uObjNFSeImport_NotaControl.h"
+#include "import/nfse/parsers/uObjNFSeImport_SIGISS_Cecam.h"
 #include "import/nfse/uObjNFSeImport.h"
 
 namespace escrita {
-
-// NotaControl (ISSWEB managers): the note date is fixed (competence) or the issue date.
-class TObjNFSeImport_NotaControl : public TObjNFSeImportXMLX {
-  KVT_CLASS(TObjNFSeImport_NotaControl, TObjNFSeImportXMLX)
-
-public:
-  using TObjNFSeImportXMLX::TObjNFSeImportXMLX;
-  bool wDataFixa = false;
-};
 
 // Barueri: the company's municipal registration (its digits) and whether the run imports the
 // company's clients.
@@ -73,19 +68,6 @@ public:
 
 private:
   std::string FTagData = "DataEmissao";
-};
-
-// SIGISS: 0 (or a non-number) dates the note by DataEmissaoNFe, another value by DataPrestacaoNFe.
-class TObjNFSeImport_SIGISS : public TObjNFSeImportXMLX {
-  KVT_CLASS(TObjNFSeImport_SIGISS, TObjNFSeImportXMLX)
-
-public:
-  using TObjNFSeImportXMLX::TObjNFSeImportXMLX;
-  void SetTagDataNF(const std::string& prValor);
-  const std::string& GetTagDataNF() const { return FTagDataNF; }
-
-private:
-  std::string FTagDataNF = "DataEmissaoNFe";
 };
 
 // Thema: 0 (or a non-number) dates the note by DataEmissao, another value by Competencia.
@@ -143,17 +125,6 @@ public:
 
 private:
   std::string FTagData;
-};
-
-// DSF: the company's municipal registration, by which a file is the company's; per note the kind
-// of payment (wTipoRecolhimento), the taxation (wTributacaoNF2) and the operation code
-// (wOperacaoNF) the DSF manager reads.
-class TObjNFSeImport_DSFNET : public TObjNFSeImportXMLX {
-  KVT_CLASS(TObjNFSeImport_DSFNET, TObjNFSeImportXMLX)
-
-public:
-  using TObjNFSeImportXMLX::TObjNFSeImportXMLX;
-  std::string FInscricaoMunicipal;
 };
 
 // Florianópolis: no option.
