@@ -9,6 +9,7 @@
 #include "import/nfse/XMLImportISS.h"
 #include "import/nfse/uImportacaoNFSeLeiautesProprios.h"
 #include "import/nfse/uImportacaoNFSeSimplISSDBMgr.h"
+#include "import/nfse/uRegistroLeiautesTextoNFSe.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/StatusProcesso.h"
 #include "platform/kvt/XMLX.h"
@@ -817,6 +818,7 @@ void RegistraGerentesLeiauteNFSe() {
   TClassRegistry::RegisterClass(TImportacaoNFSeAbrasfDBMgr::StaticClassName(),
                                 [](TComponent* prOwner) -> TComponent* { return TImportacaoNFSeAbrasfDBMgr::CreateMgr(prOwner); });
   RegistraGerentesLeiauteProprio();
+  RegistraGerentesLeiauteTexto();
   TClassRegistry::RegisterClass(TImportacaoNFSeSimplISSDBMgr::StaticClassName(), [](TComponent* prOwner) -> TComponent* {
     return TImportacaoNFSeSimplISSDBMgr::CreateMgr(prOwner);
   });

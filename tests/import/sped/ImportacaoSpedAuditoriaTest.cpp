@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 #include "ExecucaoSpedTeste.h"
+#include "core/uTERCEIROMGR.h"
+#include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "import/sped/uImportacaoSpedMGR.h"
 #include "import/writers/uImportacaoMovProPadrao.h"
