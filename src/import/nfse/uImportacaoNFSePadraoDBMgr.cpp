@@ -13,6 +13,7 @@
 #include "import/nfse/uImportacaoNFSe.h"
 #include "import/nfse/uImportacaoNFSeAbrasfDBMgr.h"
 #include "import/nfse/uImportacaoNFSeLeiautesProprios.h"
+#include "import/nfse/uRegistroLeiautesTextoNFSe.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
@@ -247,6 +248,7 @@ void TImportacaoNFSePadraoDBMgr::CriaDaoImportacao() {
       a->SetParticipanteTela(FTerceiroTela);
     }
   }
+  if (FDaoImportacaoISSPadrao) ConfiguraLeiauteTexto(*this, *FDaoImportacaoISSPadrao);
   if (FDaoImportacaoISSPadrao && FTipoISS == 6)
     FDaoImportacaoISSPadrao->SetNomeArquivo(!FArquivoReconhecimento.empty() ? FArquivoReconhecimento
                                             : FAceitaVariosArq && !FArquivo.FFileList.empty() ? FArquivo.FFileList[0]

@@ -1,6 +1,8 @@
 #include "import/nfse/uLeiautesTextoNFSe.h"
 
 #include "platform/kvt/DadosEnderecamento.h"
+#include "platform/kvt/Dialogos.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/ClientDataSet.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
@@ -64,6 +66,18 @@ std::string CEP(const std::string& prTexto) {
   const std::string t = Trim(prTexto);
   if (t.empty() || t.find_first_not_of('0') == std::string::npos) return {};
   return t.size() > 5 ? t.substr(0, 5) + "-" + t.substr(5, 3) : t;
+}
+
+void AvisoArquivo(bool prNaTela, TInconsistencias_KVT& prLista, const std::string& prMensagem) {
+  if (prNaTela)
+    DlgInfOk(prMensagem);
+  else
+    prLista.Add_Atencao(prMensagem);
+}
+
+std::string DocumentoIndicador(const std::string& prIndicador, const std::string& prCampo) {
+  if (Trim(prIndicador) == "1") return Trim(prCampo.size() > 3 ? prCampo.substr(3) : std::string());
+  return Trim(prCampo);
 }
 
 void Endereco(TClientDataSet& prDados, const std::string& prTexto, char prLado) {

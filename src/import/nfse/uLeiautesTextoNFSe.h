@@ -12,6 +12,7 @@
 namespace escrita {
 
 class TClientDataSet;
+class TInconsistencias_KVT;
 
 namespace leiaute_texto {
 
@@ -33,6 +34,11 @@ TDateTime DataAAAAMMDD(const std::string& prTexto);
 TDateTime DataDMA(const std::string& prTexto);
 // Eight digits as "12345-678"; empty when the text holds nothing but zeros or is empty.
 std::string CEP(const std::string& prTexto);
+// A file refused as a whole: a dialog in a run on the screen, an attention of the run otherwise
+// (the review, the scheduler and the command line show those).
+void AvisoArquivo(bool prNaTela, TInconsistencias_KVT& prLista, const std::string& prMensagem);
+// The text of a CPF/CNPJ field: from its 4th character on when its indicator is 1 (a CPF).
+std::string DocumentoIndicador(const std::string& prIndicador, const std::string& prCampo);
 // The address (street type and street) split into "bdLOG" + side and "bdENDERECO" + side.
 void Endereco(TClientDataSet& prDados, const std::string& prTexto, char prLado);
 
