@@ -113,6 +113,8 @@ void TImportacaoNFeSaoPauloMGR::GetDadosTXT() {
   const int wTipoAntes = TipoLanAtual();
   TImportacaoNFSeMGR::GetDadosTXT();
   const bool wTabulado = !FCamposTab.empty();
+  // Client notes mix the NFS-e the client issued and the NFTS of the services it took: both kinds.
+  if (FImportacaoClientes && !wTabulado) wFiltroTipoLan = 0;
   const int n = FSLArquivo.Count();
   // The closing line of the file is not a note.
   for (int i = 0; i + 1 < n; ++i) {

@@ -23,7 +23,8 @@ std::string CelulaTexto(const Variant& v) {
 using namespace LeiautesTextoTeste_;
 
 TResultadoTexto ExecutaTexto(TImportacaoNFSeMGR& m, TComponent& prDono, const std::vector<std::string>& prArquivos,
-                             int prTipoISS, const std::function<void(TImportacaoNFSeMGR&)>& prDepois) {
+                             int prTipoISS, const std::function<void(TImportacaoNFSeMGR&)>& prDepois,
+                             TTipoImportacaoAutomatica prTipo) {
   RegistraGerentesLeiauteNFSe();
   auto* wLista = new TInconsistencias_KVT(&prDono);
   m.SetInconsistenciaKVT(wLista);
@@ -31,9 +32,10 @@ TResultadoTexto ExecutaTexto(TImportacaoNFSeMGR& m, TComponent& prDono, const st
   m.SetDataIni(EncodeDate(2024, 3, 1));
   m.SetDataFim(EncodeDate(2024, 3, 31));
   m.SetTipoISS(prTipoISS);
-  m.setTipoImportacaoAutomatica(tiaTrovo);
+  m.setTipoImportacaoAutomatica(prTipo);
   TListaArquivosNFSe wArquivos;
-  for (const auto& a : prArquivos) wArquivos.push_back({a, 0});
+  int wId = 0;
+  for (const auto& a : prArquivos) wArquivos.push_back({a, prTipo == tiaPulvo ? ++wId : 0});
   m.SetListaArquivos(&wArquivos);
   m.Execute();
   TResultadoTexto r;

@@ -27,8 +27,10 @@ struct TResultadoTexto {
 
 // Runs prGerente (created by the caller with prDono as owner) over the files; prConfigura sets its
 // options before the run, prDepois reads it after.
+// In a capture-service run (tiaPulvo) the "files" are the contents themselves.
 TResultadoTexto ExecutaTexto(TImportacaoNFSeMGR& prGerente, TComponent& prDono, const std::vector<std::string>& prArquivos,
-                             int prTipoISS, const std::function<void(TImportacaoNFSeMGR&)>& prDepois = nullptr);
+                             int prTipoISS, const std::function<void(TImportacaoNFSeMGR&)>& prDepois = nullptr,
+                             TTipoImportacaoAutomatica prTipo = tiaTrovo);
 
 // prTexto written left-aligned in prTamanho characters (cut when longer).
 std::string Coluna(const std::string& prTexto, size_t prTamanho);
