@@ -15,6 +15,7 @@
 #include "import/nfse/uImportacaoISSIPMDBMgr.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/rtl/Component.h"
 #include "support/BancoTeste.h"
 
 namespace escrita::teste {
@@ -244,6 +245,28 @@ TEST_F(NFSeIPM, ExportFormDocumentTypeAndSituationRowsAndAnUnknownSituationRepor
   EXPECT_NE(wConferencia.Itens()[0].FMensagem.find("': Código situação (IPM) não existente na base ou inconsistente!"),
             std::string::npos);
   EXPECT_EQ(wConferencia.Itens()[0].FMensagem.rfind("Item de lançamento - chave '", 0), 0u);
+}
+
+TEST_F(NFSeIPM, ParserNotesGetTheSituationOfTheirIpmCode) {
+  // The parser's file: the notes it reads, their situation in the IPM system's code.
+  LimpaRegistroNFSe();
+  TClassRegistry::RegisterClass("TObjNFSEImport_IPM", [](TComponent* prOwner) -> TComponent* { return new TParserNFSeFalso(prOwner); });
+  TNF_SERV n = NotaTomada("700", "05/03/2024", Currency(100), cOutro);
+  n.wIdCliente = cEmpresa;
+  n.wSituacaoISS = "1";
+  RegistroNFSe().NotasDoParser = {n};
+  TComplementos k;
+  const std::string a = Arquivo("notas.xml", {"<x/>"});
+  TComponent wDono(nullptr);
+  TImportacaoISSIPMDBMgr* m = TImportacaoISSIPMDBMgr::CreateMgr(&wDono, a);
+  TClassRegistry::UnRegisterClass("TObjNFSEImport_IPM");
+  ASSERT_NE(m->GetObjNFSeImport(), nullptr);
+  m->Inicializa();
+  const auto r = ExecutaTexto(*m, wDono, {a}, 6, [&](TImportacaoNFSeMGR& g) { k = Complementos(g); });
+  LimpaRegistroNFSe();
+  EXPECT_EQ(r.Lancamentos, std::vector<std::string>{"700|1|0|100.00"});
+  EXPECT_TRUE(k.Cabecalhos.empty());
+  EXPECT_EQ(k.Itens, std::vector<std::string>{"700/1:2:"});
 }
 
 }  // namespace ImportacaoNFSeIPMTest_

@@ -17,6 +17,7 @@
 #include "import/nfse/uImportacaoNFeSaoPauloMGR.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/StringList.h"
+#include "platform/rtl/Component.h"
 #include "platform/vcl/StdCtrls.h"
 #include "support/BancoTeste.h"
 
@@ -371,6 +372,7 @@ std::string DetalheCamboriu(const std::string& prNumero, int prOrdem, const std:
 TEST_F(NFSeTextos, CamboriuOneRecordPerActivityOneComplementPerNoteAndAMissingDetailFile) {
   Prepara(4203907, 15);
   Arquivo("D0001.txt", {DetalheCamboriu("501", 1, "0101", "10000", "200"), DetalheCamboriu("501", 2, "0101", "5000", "100"),
+                        DetalheCamboriu("501", 3, "", "700", "0"),
                         DetalheCamboriu("502", 1, "0101", "8000", "160"), DetalheCamboriu("502", 2, "702", "2000", "40")});
   const std::string wCabecalhos =
       Arquivo("C0001.txt", {CabecalhoCamboriu("501", "T", "S"), CabecalhoCamboriu("502", "R", "N", 2)});
@@ -398,6 +400,9 @@ TEST_F(NFSeTextos, CamboriuOneRecordPerActivityOneComplementPerNoteAndAMissingDe
   EXPECT_EQ(r.Linhas[2].at("bdUFT"), "SC");  // moved right by the two further e-mails
   EXPECT_EQ(r.Lancamentos.size(), 2u);
   EXPECT_EQ(wComplementos, (std::vector<std::string>{"6:TRUE", "4:FALSE"}));
+  // A detail row without activity is told, not added to another record.
+  EXPECT_EQ(r.Mensagens, std::vector<std::string>{"Nota número: 501, Data emissão: 05/03/2024 - item de ordem 3 sem código "
+                                                  "de atividade: não foi importado."});
   // Without its detail file a header file is not read.
   fs::remove(FPasta / "D0001.txt");
   TComponent wDono2(nullptr);
@@ -407,6 +412,33 @@ TEST_F(NFSeTextos, CamboriuOneRecordPerActivityOneComplementPerNoteAndAMissingDe
   EXPECT_TRUE(s.Lancamentos.empty());
   EXPECT_EQ(s.Mensagens, std::vector<std::string>{"Não foi encontradao o arquivo \"" + (FPasta / "D0001.txt").string() +
                                                   "\" com os detalhes da nota!"});
+}
+
+TEST_F(NFSeTextos, CamboriuParserNotesGetTheirComplementRowToo) {
+  Prepara(4203907, 15);
+  LimpaRegistroNFSe();
+  TClassRegistry::RegisterClass("TObjNFSeImport_CamboriuSC",
+                                [](TComponent* prOwner) -> TComponent* { return new TParserNFSeFalso(prOwner); });
+  TNF_SERV n = NotaTomada("610", "05/03/2024", Currency(300), cOutro);
+  n.wIdCliente = cEmpresa;
+  n.wTributacaoNF2 = "R";
+  TNF_SERV o = NotaTomada("611", "06/03/2024", Currency(100), cOutro);
+  o.wIdCliente = cEmpresa;
+  RegistroNFSe().NotasDoParser = {n, o};
+  std::vector<std::string> wComplementos;
+  TComponent wDono(nullptr);
+  auto* m = TImportacaoNFSeCamboriuDBMgr::CreateMgr(&wDono);
+  TClassRegistry::UnRegisterClass("TObjNFSeImport_CamboriuSC");
+  ASSERT_NE(m->GetObjNFSeImport(), nullptr);
+  m->Inicializa();
+  const auto r = ExecutaTexto(*m, wDono, {Arquivo("notas.xml", {"<x/>"})}, 15, [&](TImportacaoNFSeMGR& g) {
+    auto* k = dynamic_cast<TImportacaoNFSeCamboriuDBMgr&>(g).GetCamboriuISS();
+    k->SetLigacaoMestreSuspensa(true);
+    for (k->First(); !k->Eof(); k->Next()) wComplementos.push_back(std::to_string(k->GetCODTRIB()) + ":" + k->GetST());
+  });
+  LimpaRegistroNFSe();
+  EXPECT_EQ(r.Lancamentos.size(), 2u);
+  EXPECT_EQ(wComplementos, (std::vector<std::string>{"4:FALSE", "1:FALSE"}));
 }
 
 }  // namespace ImportacaoNFSeTextosTest_
