@@ -181,6 +181,59 @@ TEST_F(NFSeTextos, SaoPauloNftsAndClientNotesReadOnlyFromTheirNoteLines) {
   EXPECT_EQ(r.Lancamentos, (std::vector<std::string>{"50|0|0|100.00", "52|1|0|200.00"}));
 }
 
+// A line of the tab-separated NFS-e file of 80 fields.
+std::string LinhaTabuladaSP(const std::string& prNumero, const std::string& prStatus, const std::string& prRetido) {
+  std::vector<std::string> c(80);
+  c[0] = "2";
+  c[1] = prNumero;
+  c[2] = "05/03/2024 10:15:00";
+  c[3] = "COD" + prNumero;
+  c[5] = "RPS";
+  c[7] = "02/03/2024";
+  c[10] = cEmpresa;
+  c[11] = "Empresa 1";
+  c[22] = prStatus;
+  c[26] = "1000,00";
+  c[27] = "0";
+  c[28] = "02919";
+  c[29] = "5";
+  c[30] = "50,00";
+  c[32] = prRetido;
+  c[34] = cOutro;
+  c[37] = "Tomador tabulado";
+  c[44] = "SP";
+  c[49] = "50,00";
+  c[55] = "6,50";
+  c[58] = "15,00";
+  c[72] = std::string(60, 'a');
+  c[75] = std::string(60, 'b');
+  std::string l;
+  for (size_t i = 0; i < c.size(); ++i) l += (i ? "\t" : "") + c[i];
+  return l;
+}
+
+TEST_F(NFSeTextos, SaoPauloTabSeparatedDatesWithheldIssAndObservation) {
+  Prepara(3550308, 7);
+  for (auto [wOpcao, wData] : {std::pair{TDT_Emissao_RPS::Emissao, "05/03/2024"}, std::pair{TDT_Emissao_RPS::RPS, "02/03/2024"}}) {
+    TComponent wDono(nullptr);
+    auto* m = TImportacaoNFeSaoPauloMGR::CreateMgr(&wDono);
+    m->Inicializa();
+    m->SetTipoLan(ComboTipoLan(wDono, 1));
+    m->SetDt_Emissao_RPS(wOpcao);
+    const auto r = ExecutaTexto(
+        *m, wDono, {Arquivo("tab.txt", {"Cabeçalho", LinhaTabuladaSP("61", "T", "s"), LinhaTabuladaSP("62", "C", "N"), "Fim"})}, 7);
+    ASSERT_EQ(r.Linhas.size(), 2u);
+    EXPECT_EQ(r.Linhas[0].at("bdDTEMISSAO"), wData);
+    EXPECT_EQ(r.Linhas[0].at("bdVLRRETISS"), "50.00");
+    EXPECT_EQ(r.Linhas[0].at("bdVLRIRITEM"), "15.00");
+    EXPECT_EQ(r.Linhas[0].at("BDOBSERVACAO"), std::string(60, 'a') + " " + std::string(39, 'b'));
+    EXPECT_EQ(r.Linhas[1].at("bdCODSITNF"), "2");
+    EXPECT_EQ(r.Linhas[1].at("bdVLRRETISS"), "0.00");
+    EXPECT_EQ(r.Linhas[1].at("BDOBSERVACAO"), "-");
+    EXPECT_EQ(r.Lancamentos, (std::vector<std::string>{"61|0|0|1000.00", "62|0|2|1000.00"}));
+  }
+}
+
 TEST_F(NFSeTextos, SaoPauloAndBlumenauRefuseFilesOutOfTheirFormat) {
   Prepara(3550308, 7);
   const std::string wDetalhe = LinhaNFSeSP("42", "20240305", cOutro, cEmpresa, "100000", "5000", "N");
@@ -314,6 +367,19 @@ TEST_F(NFSeTextos, BlumenauTextDetailsWithheldIssAndTheXmlRateOfCaptureRuns) {
     EXPECT_EQ(r.Linhas[0].at("bdIET"), "ISENTO");
     EXPECT_EQ(r.Linhas[0].at("bdDTEMISSAO"), "07/03/2024");
     EXPECT_EQ(r.Lancamentos, (std::vector<std::string>{"901|0|0|500.00", "902|0|0|500.00", "903|0|0|500.00"}));
+    EXPECT_EQ(r.Linhas[2].at("bdBASEISS"), "500.00");
+  }
+  {
+    // A company of the Simples Nacional: a note without ISS has no ISS base.
+    FBanco.Conexao().ExecSQL("UPDATE TEMPRESAS SET BDCODENQFED = 1 WHERE BDCODEMP = 1");
+    TComponent wDono(nullptr);
+    auto* b = TImportacaoNFSeBlumenauDBMgr::CreateMgr(&wDono);
+    b->Inicializa();
+    const auto r = ExecutaTexto(*b, wDono, {Arquivo("simples.txt", {"1", LinhaBlumenau("904", "0", "1"), LinhaBlumenau("905", "1500", "2"), "9"})}, 9);
+    ASSERT_EQ(r.Linhas.size(), 2u);
+    EXPECT_EQ(r.Linhas[0].at("bdBASEISS"), "0.00");
+    EXPECT_EQ(r.Linhas[1].at("bdBASEISS"), "500.00");
+    FBanco.Conexao().ExecSQL("UPDATE TEMPRESAS SET BDCODENQFED = NULL WHERE BDCODEMP = 1");
   }
   // The single-note XML: the rate as the file gives it, a fraction turned into a percentage in the
   // capture service's runs.
