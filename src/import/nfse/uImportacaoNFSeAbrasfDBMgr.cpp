@@ -10,6 +10,7 @@
 #include "import/nfse/XMLImportISS.h"
 #include "import/nfse/uImportacaoNFSeLeiautesProprios.h"
 #include "import/nfse/uImportacaoNFSeSimplISSDBMgr.h"
+#include "import/nfse/uRegistroLeiautesTextoNFSe.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/StatusProcesso.h"
 #include "platform/kvt/XMLX.h"
@@ -819,6 +820,7 @@ void RegistraGerentesLeiauteNFSe() {
                                 [](TComponent* prOwner) -> TComponent* { return TImportacaoNFSeAbrasfDBMgr::CreateMgr(prOwner); });
   RegistraGerentesLeiauteProprio();
   RegistraGerentesNFSeFinos();
+  RegistraGerentesLeiauteTexto();
   TClassRegistry::RegisterClass(TImportacaoNFSeSimplISSDBMgr::StaticClassName(), [](TComponent* prOwner) -> TComponent* {
     return TImportacaoNFSeSimplISSDBMgr::CreateMgr(prOwner);
   });

@@ -14,6 +14,7 @@
 #include "import/nfse/uImportacaoNFSeAbrasfDBMgr.h"
 #include "import/nfse/uImportacaoNFSeFinos.h"
 #include "import/nfse/uImportacaoNFSeLeiautesProprios.h"
+#include "import/nfse/uRegistroLeiautesTextoNFSe.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
@@ -251,6 +252,7 @@ void TImportacaoNFSePadraoDBMgr::CriaDaoImportacao() {
   // The thin managers' and the complement layouts' options (date choice, clients, indicator).
   ConfiguraLeiautesNFSeComplementares(FDaoImportacaoISSPadrao, FTipoISS, FDTEmissao, FIndicadorISSFlorianopolis,
                                       FImportacaoClientes);
+  if (FDaoImportacaoISSPadrao) ConfiguraLeiauteTexto(*this, *FDaoImportacaoISSPadrao);
   if (FDaoImportacaoISSPadrao && FTipoISS == 6)
     FDaoImportacaoISSPadrao->SetNomeArquivo(!FArquivoReconhecimento.empty() ? FArquivoReconhecimento
                                             : FAceitaVariosArq && !FArquivo.FFileList.empty() ? FArquivo.FFileList[0]

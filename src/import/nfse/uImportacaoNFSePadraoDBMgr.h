@@ -86,6 +86,7 @@ public:
   TComboBox* GetIndicadorISSFlorianopolis() const { return FIndicadorISSFlorianopolis; }
   TCheckBox* GetDataVazia() const { return FDataVazia; }
   bool GetCADPARTEXTNFSESP() const { return FCADPARTEXTNFSESP; }
+  TRadioGroup_Padrao_KVT* GetDt_Emissao_RPS() const { return FDt_Emissao_RPS; }
   // The run log's lines not yet written.
   const std::vector<std::string>& GetLogPendente() const { return FLogPulvo; }
 

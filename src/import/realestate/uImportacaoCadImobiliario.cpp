@@ -15,11 +15,6 @@ namespace uImportacaoCadImobiliario_ {
 
 const Currency cCadNaoInformado = Currency::Parse("-1");
 
-// Street types an address may begin with (compared without the final point, any case).
-const char* const cTiposLogradouro[] = {"RUA", "R", "AVENIDA", "AV", "AL", "ALAMEDA", "TRAVESSA", "TV", "PRACA",
-                                        "PRAÇA", "PC", "RODOVIA", "ROD", "ESTRADA", "EST", "LARGO", "VIELA",
-                                        "VILA", "BECO", "LADEIRA", "QUADRA", "SETOR"};
-
 bool CadSoDigitos(const std::string& s) {
   if (s.empty()) return false;
   for (unsigned char c : s)
@@ -47,42 +42,6 @@ void CadSim(TDAOFactory& d, const char* prCampo, int v) {
 }  // namespace uImportacaoCadImobiliario_
 
 using namespace uImportacaoCadImobiliario_;
-
-// ---- address and phone texts ---------------------------------------------------------------------
-
-void TDadosEnderecamento::SetDadosEnderecamento(const std::string& prTexto) {
-  const std::string w = Trim(prTexto);
-  FLogradouro.clear();
-  FEndereco = w;
-  const size_t p = w.find_first_of(" .");
-  if (p == std::string::npos) return;
-  const std::string wTipo = AnsiUpperCase(w.substr(0, p));
-  for (const char* t : cTiposLogradouro)
-    if (wTipo == t) {
-      const bool wPonto = w[p] == '.';
-      FLogradouro = w.substr(0, wPonto ? p + 1 : p);
-      FEndereco = Trim(w.substr(p + 1));
-      return;
-    }
-}
-
-void TDadosFoneFax::SetDadosFoneFax(const std::string& prTexto) {
-  const std::string w = Trim(prTexto);
-  FDDDFone.clear();
-  FFone = w;
-  if (w.empty()) return;
-  if (w[0] == '(') {
-    const size_t f = w.find(')');
-    if (f == std::string::npos) return;
-    FDDDFone = Trim(w.substr(1, f - 1));
-    FFone = Trim(w.substr(f + 1));
-    return;
-  }
-  const size_t p = w.find(' ');
-  if (p == std::string::npos) return;
-  FDDDFone = w.substr(0, p);
-  FFone = Trim(w.substr(p + 1));
-}
 
 // ---- registries ------------------------------------------------------------------------------------
 

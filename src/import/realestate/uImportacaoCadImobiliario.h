@@ -9,23 +9,9 @@
 
 #include "import/realestate/uImportacaoEmpreendimentoPadraoDBMGR.h"
 #include "platform/enlace/servidor/TabelaPadrao.h"
+#include "platform/kvt/DadosEnderecamento.h"
 
 namespace escrita {
-
-// An address text split into its street type ("Rua", "Av.", ...) and the street after it.
-struct TDadosEnderecamento {
-  std::string FLogradouro;
-  std::string FEndereco;
-  void SetDadosEnderecamento(const std::string& prTexto);
-};
-
-// A phone text split into its area code (the digits in brackets, or the first group of a text of
-// several groups; empty when none) and the number.
-struct TDadosFoneFax {
-  std::string FDDDFone;
-  std::string FFone;
-  void SetDadosFoneFax(const std::string& prTexto);
-};
 
 class TOKA_EMP_TCADEMPREENDIMENTOMGR : public TDAOFactory {
   KVT_CLASS(TOKA_EMP_TCADEMPREENDIMENTOMGR, TDAOFactory)

@@ -9,8 +9,8 @@
 #include <vector>
 #include "ExecucaoSpedTeste.h"
 #include "core/uTERCEIROMGR.h"
-#include "entries/headers/uLancamentoSaidaDB.h"
 #include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
+#include "entries/headers/uLancamentoSaidaDB.h"
 #include "import/sped/uImportacaoSpedMGR.h"
 #include "import/writers/uImportacaoMovProPadrao.h"
 #include "platform/kvt/Dialogos.h"

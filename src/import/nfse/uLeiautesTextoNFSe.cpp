@@ -1,0 +1,91 @@
+#include "import/nfse/uLeiautesTextoNFSe.h"
+
+#include "platform/kvt/DadosEnderecamento.h"
+#include "platform/kvt/Dialogos.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/dao/ClientDataSet.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace escrita::leiaute_texto {
+
+std::vector<std::string> Campos(const std::string& prLinha, char prSeparador, bool prApara) {
+  std::vector<std::string> w;
+  size_t i = 0;
+  while (true) {
+    const size_t p = prLinha.find(prSeparador, i);
+    const std::string f = prLinha.substr(i, p == std::string::npos ? std::string::npos : p - i);
+    w.push_back(prApara ? Trim(f) : f);
+    if (p == std::string::npos) break;
+    i = p + 1;
+  }
+  return w;
+}
+
+std::string Campo(const std::vector<std::string>& prCampos, size_t prIndice) {
+  return prIndice < prCampos.size() ? prCampos[prIndice] : std::string();
+}
+
+Currency ValorCentesimos(const std::string& prTexto) {
+  const std::string t = Trim(prTexto);
+  if (t.empty()) return Currency();
+  if (!ApenasDigitos(t) || t.size() > 15) throw EConvertError("'" + t + "' não é um valor válido");
+  return Currency::FromRaw(std::stoll(t) * 100);
+}
+
+Currency ValorTexto(const std::string& prTexto) {
+  Currency w;
+  return Currency::TryParse(Trim(prTexto), w) ? w : Currency();
+}
+
+int Inteiro(const std::string& prTexto, int prVazio) {
+  const std::string t = Trim(prTexto);
+  if (t.empty()) return prVazio;
+  int w = 0;
+  if (!TryStrToInt(t, w)) throw EConvertError("'" + t + "' não é um número inteiro válido");
+  return w;
+}
+
+TDateTime DataAAAAMMDD(const std::string& prTexto) {
+  const std::string t = Trim(prTexto);
+  TDateTime w;
+  if (t.size() != 8 || !ApenasDigitos(t) ||
+      !TryEncodeDate(std::stoi(t.substr(0, 4)), std::stoi(t.substr(4, 2)), std::stoi(t.substr(6, 2)), w))
+    throw EConvertError("'" + t + "' não é uma data válida");
+  return w;
+}
+
+TDateTime DataDMA(const std::string& prTexto) {
+  const std::string t = Trim(prTexto);
+  TDateTime w;
+  if (!TryStrToDate(t, w)) throw EConvertError("'" + t + "' não é uma data válida");
+  return w;
+}
+
+std::string CEP(const std::string& prTexto) {
+  const std::string t = Trim(prTexto);
+  if (t.empty() || t.find_first_not_of('0') == std::string::npos) return {};
+  return t.size() > 5 ? t.substr(0, 5) + "-" + t.substr(5, 3) : t;
+}
+
+void AvisoArquivo(bool prNaTela, TInconsistencias_KVT& prLista, const std::string& prMensagem) {
+  if (prNaTela)
+    DlgInfOk(prMensagem);
+  else
+    prLista.Add_Atencao(prMensagem);
+}
+
+std::string DocumentoIndicador(const std::string& prIndicador, const std::string& prCampo) {
+  if (Trim(prIndicador) == "1") return Trim(prCampo.size() > 3 ? prCampo.substr(3) : std::string());
+  return Trim(prCampo);
+}
+
+void Endereco(TClientDataSet& prDados, const std::string& prTexto, char prLado) {
+  TDadosEnderecamento e;
+  e.SetDadosEnderecamento(prTexto);
+  const std::string l(1, prLado);
+  prDados.SetValue("bdLOG" + l, Variant(e.FLogradouro));
+  prDados.SetValue("bdENDERECO" + l, Variant(e.FEndereco));
+}
+
+}  // namespace escrita::leiaute_texto

@@ -1,0 +1,46 @@
+#pragma once
+// Readers of values shared by the NFS-e text layouts read by their own managers (IPM, São Paulo,
+// Taubaté, Blumenau, Camboriú): fields of a separated line, amounts in each layout's form, dates,
+// CEPs and the address split into the import record's columns.
+
+#include <string>
+#include <vector>
+
+#include "platform/rtl/Currency.h"
+#include "platform/rtl/DateTime.h"
+
+namespace escrita {
+
+class TClientDataSet;
+class TInconsistencias_KVT;
+
+namespace leiaute_texto {
+
+// Every field of a line cut at prSeparador, trimmed unless prApara is false: n separators give
+// n + 1 fields (an empty last field counts).
+std::vector<std::string> Campos(const std::string& prLinha, char prSeparador, bool prApara = true);
+// Field prIndice (from 0) of the list, empty past its end.
+std::string Campo(const std::vector<std::string>& prCampos, size_t prIndice);
+// A run of digits with two implied decimals ("000000012345" -> 123.45); blanks and an empty text
+// give 0; any other sign raises EConvertError.
+Currency ValorCentesimos(const std::string& prTexto);
+// An amount as the text writes it ("1234,56", "1234.56", "1.234,56"); empty or unreadable: 0.
+Currency ValorTexto(const std::string& prTexto);
+// An integer of the file: empty gives prVazio; anything but digits (with a sign) raises EConvertError.
+int Inteiro(const std::string& prTexto, int prVazio = 0);
+// Eight digits YYYYMMDD as a date; an invalid date raises EConvertError.
+TDateTime DataAAAAMMDD(const std::string& prTexto);
+// A date written dd/mm/yyyy; an invalid one raises EConvertError.
+TDateTime DataDMA(const std::string& prTexto);
+// Eight digits as "12345-678"; empty when the text holds nothing but zeros or is empty.
+std::string CEP(const std::string& prTexto);
+// A file refused as a whole: a dialog in a run on the screen, an attention of the run otherwise
+// (the review, the scheduler and the command line show those).
+void AvisoArquivo(bool prNaTela, TInconsistencias_KVT& prLista, const std::string& prMensagem);
+// The text of a CPF/CNPJ field: from its 4th character on when its indicator is 1 (a CPF).
+std::string DocumentoIndicador(const std::string& prIndicador, const std::string& prCampo);
+// The address (street type and street) split into "bdLOG" + side and "bdENDERECO" + side.
+void Endereco(TClientDataSet& prDados, const std::string& prTexto, char prLado);
+
+}  // namespace leiaute_texto
+}  // namespace escrita

@@ -1,0 +1,133 @@
+// "escrita importar nfse" over an IPM text file of a company whose city is linked to the IPM layout
+// (set up by the command line): the entries and the IPM complement rows stored under their final
+// keys, a second run that adds nothing, the same notes for another company, and the ledger and
+// orphan checks.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/ComandoTeste.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "support/BancoTeste.h"
+#include "support/ConferenciaLivros.h"
+#include "support/OrfaosDocumentos.h"
+
+namespace escrita {
+namespace ImportarNFSeIPMComandoTest_ {
+
+namespace fs = std::filesystem;
+
+std::string Coluna(const std::string& t, size_t n) { return t + std::string(n > t.size() ? n - t.size() : 0, ' '); }
+
+// The export form of the IPM text: a note of prPrestador to prTomador with one service item of the
+// document type "1", its situation "0" (the registry's first), and the other party.
+std::string NotaIPM(const std::string& prNumero, const std::string& prPrestador, const std::string& prTomador,
+                    const std::string& prValor, const std::string& prOutro) {
+  return "10;1;00000;" + std::string(10 - prNumero.size(), '0') + prNumero + ";202403001;J;" + Coluna(prPrestador, 14) +
+         ";J;" + Coluna(prTomador, 14) + ";12/03/2024;" + prValor + ";E\r\n" + "20;;1;;032024;;;;;0001401;2.00;" + prValor +
+         ";0;0;4203907;0;S\r\n" + "30;J;" + prOutro + ";Parte IPM " + prNumero +
+         ";Rua das Flores;10;;Centro;Caçador;SC;89500000\r\n";
+}
+
+class ImportarNFSeIPMComando : public ::testing::Test {
+protected:
+  teste::TBancoTeste FBanco;
+  fs::path FPasta;
+
+  void SetUp() override {
+    char wModelo[] = "/tmp/nfseipmcmdXXXXXX";
+    FPasta = mkdtemp(wModelo);
+  }
+  void TearDown() override { fs::remove_all(FPasta); }
+  int Escrita(const std::string& prArgs, std::string& prSaida) { return teste::ExecutaEscrita(FBanco, prArgs, prSaida); }
+  long long Valor(const std::string& prSQL) { return FBanco.Conexao().ValorSQL(prSQL).AsInt64Def(); }
+  std::string Arquivo(const std::string& prNome, const std::string& prTexto) {
+    const fs::path p = FPasta / prNome;
+    std::ofstream(p, std::ios::binary) << prTexto;
+    return teste::EmAspasShell(p.string());
+  }
+  // Per stored entry of the company: number|kind|value|header type|item rows (situation:taxed).
+  std::vector<std::string> Notas(int prEmp) {
+    std::vector<std::string> w;
+    for (const auto& l : FBanco.Conexao().ConsultaSQL(
+             "select s.BDNUMDOCINI, s.BDTIPLAN, s.BDVALORNOTA, (select list(c.BDTIPODOC) from OKA_EMP_TMOVSERCABIPM c "
+             "where c.BDCODEMP = s.BDCODEMP and c.BDCHAVE = s.BDCHAVE), (select list(i.BDCODSIT || ':' || i.BDTRIBUTAISS) "
+             "from OKA_EMP_TMOVSERIPM i join OKA_EMP_TMOVSERITENS t on t.BDCODEMP = i.BDCODEMP and t.BDCHAVE = i.BDCHAVE "
+             "and t.BDORDEM = i.BDORDEM where i.BDCODEMP = s.BDCODEMP and i.BDCHAVE = s.BDCHAVE) from OKA_EMP_TMOVSER s "
+             "where s.BDCODEMP = " + std::to_string(prEmp) + " order by s.BDNUMDOCINI"))
+      w.push_back(l[0].AsString() + "|" + l[1].AsString() + "|" + l[2].AsCurrency().ToFixed(2, '.') + "|" +
+                  (l[3].IsNull() ? std::string("-") : l[3].AsString()) + "|" +
+                  (l[4].IsNull() ? std::string("-") : l[4].AsString()));
+    return w;
+  }
+  void ConfereLivros() {
+    EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+    EXPECT_TRUE(teste::VinculosTemDono(FBanco.Conexao()));
+    const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
+    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+  }
+};
+
+TEST_F(ImportarNFSeIPMComando, StoredOnceWithOneHeaderAndOneItemComplementPerEntryForEachCompany) {
+  std::string s;
+  for (auto [wCodigo, wCNPJ] : {std::pair{3, "11444777000161"}, std::pair{4, "11222333000181"}}) {
+    ASSERT_EQ(Escrita("empresa criar --codigo " + std::to_string(wCodigo) + " --nome Servicos" + std::to_string(wCodigo) +
+                          " --cnpj " + wCNPJ + " --uf SC --municipio 4203907",
+                      s),
+              0)
+        << s;
+    ASSERT_EQ(Escrita("empresa nfse --codigo " + std::to_string(wCodigo) +
+                          " --participante 529.982.247-25 --nome-participante Tomador --especie NFSE --serie A --leiaute 6 --desde 202001",
+                      s),
+              0)
+        << s;
+  }
+  // The registries of the IPM system come with the database.
+  TConexaoBanco& c = FBanco.Conexao();
+  c.ExecSQL("INSERT INTO OKA_BASE_TTABTIPODOCIPM (BDTIPODOC, BDCODCID, BDREFERENCIA, BDCODTIPODOCEXP, BDDESCRICAO) "
+            "SELECT 31, BDCODCID, 202001, '1', 'Nota fiscal de serviço eletrônica' FROM TEMPRESAS WHERE BDCODEMP = 3");
+  c.ExecSQL("INSERT INTO OKA_BASE_TTABSITTRIBIPM VALUES (1, '0', 'TI', 'Tributada integralmente')");
+  // Company 3 takes note 501 and provides note 502.
+  const std::string a = Arquivo("ipm3.txt", NotaIPM("501", "12345678000195", "11444777000161", "300.00", "12345678000195") +
+                                                NotaIPM("502", "11444777000161", "12345678000195", "120.00", "12345678000195"));
+  ASSERT_EQ(Escrita("importar nfse --empresa 3 " + a, s), 0) << s;
+  EXPECT_EQ(s.substr(0, s.find('\n')), "Arquivos lidos: 1; notas importadas: 2; já gravadas: 0; inconsistentes: 0; recusadas: 0")
+      << s;
+  const std::vector<std::string> wEsperadas{"501|1|300.00|31|1:TRUE", "502|0|120.00|31|1:TRUE"};
+  EXPECT_EQ(Notas(3), wEsperadas);
+  for (const char* t : {"TMP_OKA_EMP_TMOVSER_TEMP", "TMP_OKA_EMP_TMOVSERCABIPM_TEMP", "TMP_OKA_EMP_TMOVSERIPM_TEMP"})
+    EXPECT_EQ(Valor(std::string("select count(*) from ") + t), 0) << t;
+  ConfereLivros();
+
+  // Again: nothing stored twice, no second complement row.
+  ASSERT_EQ(Escrita("importar nfse --empresa 3 " + a, s), 0) << s;
+  EXPECT_EQ(s.substr(0, s.find('\n')), "Arquivos lidos: 1; notas importadas: 0; já gravadas: 2; inconsistentes: 0; recusadas: 0")
+      << s;
+  EXPECT_EQ(Notas(3), wEsperadas);
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVSERCABIPM"), 2);
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVSERIPM"), 2);
+  ConfereLivros();
+
+  // The same notes for company 4: its own entries and rows; company 3's file is refused for it.
+  EXPECT_EQ(Escrita("importar nfse --empresa 4 " + a, s), 0) << s;
+  EXPECT_NE(s.find("Documento \"501\": Não pertence a empresa."), std::string::npos) << s;
+  const std::string b = Arquivo("ipm4.txt", NotaIPM("501", "12345678000195", "11222333000181", "300.00", "12345678000195") +
+                                                NotaIPM("502", "11222333000181", "12345678000195", "120.00", "12345678000195"));
+  ASSERT_EQ(Escrita("importar nfse --empresa 4 " + b, s), 0) << s;
+  EXPECT_EQ(Notas(4), wEsperadas);
+  EXPECT_EQ(Notas(3), wEsperadas);
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVSERCABIPM"), 4);
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVSERIPM"), 4);
+  // No complement row without its entry or item.
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVSERCABIPM c where not exists (select 1 from OKA_EMP_TMOVSER s "
+                  "where s.BDCODEMP = c.BDCODEMP and s.BDCHAVE = c.BDCHAVE)"),
+            0);
+  ConfereLivros();
+}
+
+}  // namespace ImportarNFSeIPMComandoTest_
+}  // namespace escrita

@@ -1,0 +1,511 @@
+// The text layouts read by their own managers: São Paulo (NFS-e and NFTS fixed-width files),
+// Taubaté (pipe-separated records), Blumenau (fixed-width text and single-note XML) and Camboriú
+// (header and detail files), each run over small files written field by field at the layout's
+// positions, with the records they wrote, the entries staged and the findings.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "LeiautesTextoTeste.h"
+#include "NFSeDuplos.h"
+#include "entries/headers/uLancamentoServicoDB.h"
+#include "entries/taxdata/iss/uOKA_EMP_TMOVSERISS.h"
+#include "import/nfse/uImportacaoNFSeBlumenauDBMgr.h"
+#include "import/nfse/uImportacaoNFSeCamboriuDBMgr.h"
+#include "import/nfse/uImportacaoNFSeTaubateMGR.h"
+#include "import/nfse/uImportacaoNFeSaoPauloMGR.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/rtl/StringList.h"
+#include "platform/rtl/Component.h"
+#include "platform/vcl/StdCtrls.h"
+#include "support/BancoTeste.h"
+
+namespace escrita::teste {
+namespace ImportacaoNFSeTextosTest_ {
+
+namespace fs = std::filesystem;
+
+const std::string cEmpresa = "11222333000181";
+const std::string cOutro = "12345678000195";
+
+class NFSeTextos : public ::testing::Test {
+protected:
+  void Prepara(int prIBGE, int prLeiaute) {
+    PreparaBancoNFSe(FBanco.Conexao(), prIBGE, prLeiaute);
+    for (const char* n : {"5933000", "6933000"})
+      FBanco.Conexao().ExecSQL(std::string("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (") + n + ", '" +
+                               std::string(n).substr(0, 4) + "')");
+    char wModelo[] = "/tmp/nfsetextoXXXXXX";
+    FPasta = mkdtemp(wModelo);
+  }
+  void TearDown() override {
+    if (!FPasta.empty()) fs::remove_all(FPasta);
+  }
+  std::string Arquivo(const std::string& prNome, const std::vector<std::string>& prLinhas) {
+    std::string t;
+    for (const auto& l : prLinhas) t += l + "\r\n";
+    return GravaArquivoTexto((FPasta / prNome).string(), t);
+  }
+  // The entry-kind combo of the screen: both, issued, received.
+  static TComboBox* ComboTipoLan(TComponent& prDono, int prItem) {
+    auto* c = new TComboBox(&prDono);
+    for (const char* i : {"Ambos", "Emitidos", "Recebidos"}) c->Items()->Add(i);
+    c->SetItemIndex(prItem);
+    return c;
+  }
+  TBancoTeste FBanco;
+  fs::path FPasta;
+};
+
+// ---- São Paulo ----------------------------------------------------------------------------------
+
+// A type "2" line: provider and taker documents with their indicators, dates at 10-17 and 54-61.
+std::string LinhaNFSeSP(const std::string& prNumero, const std::string& prData, const std::string& prPrestador,
+                        const std::string& prTomador, const std::string& prValor, const std::string& prISS,
+                        const std::string& prRetido) {
+  return LinhaPosicional(1111, {{1, "2"},
+                                {2, Zeros(prNumero, 8)},
+                                {10, "20240301"},
+                                {24, "ABCD1234"},
+                                {37, "A"},
+                                {54, prData},
+                                {70, "2"},
+                                {71, prPrestador},
+                                {85, "Prestador Paulista"},
+                                {160, "RUA"},
+                                {163, "Augusta"},
+                                {283, "SAO PAULO"},
+                                {333, "SP"},
+                                {335, "00000000"},
+                                {419, "T"},
+                                {448, Zeros(prValor, 15)},
+                                {478, "02919"},
+                                {483, "0500"},
+                                {487, Zeros(prISS, 15)},
+                                {517, prRetido},
+                                {518, "2"},
+                                {519, prTomador},
+                                {553, "Tomador Paulista"},
+                                {801, "SP"},
+                                {803, "01310100"},
+                                {1037, Zeros("150", 15)}});
+}
+
+// A type "4" line (NFTS): the taker first (59-73), the provider second (496-510).
+std::string LinhaNFTSSP(const std::string& prNumero, const std::string& prTomador, const std::string& prPrestador,
+                        const std::string& prValor) {
+  return LinhaPosicional(851, {{1, "4"},
+                               {2, Zeros(prNumero, 8)},
+                               {10, "20240301"},
+                               {26, "B"},
+                               {31, Zeros("900" + prNumero, 12)},
+                               {43, "20240306"},
+                               {51, "12345678"},
+                               {59, "2"},
+                               {60, prTomador},
+                               {74, "Tomador NFTS"},
+                               {322, "SP"},
+                               {408, "N"},
+                               {437, Zeros(prValor, 15)},
+                               {467, "02919"},
+                               {476, "0200"},
+                               {480, Zeros("200", 15)},
+                               {495, "N"},
+                               {496, "2"},
+                               {497, prPrestador},
+                               {511, "87654321"},
+                               {519, "Prestador NFTS"},
+                               {767, "RJ"},
+                               {769, "20040002"}});
+}
+
+TEST_F(NFSeTextos, SaoPauloNotesTheCompanyTookRecognisedWithTheComboAtIssued) {
+  Prepara(3550308, 7);
+  TComponent wDono(nullptr);
+  auto* m = TImportacaoNFeSaoPauloMGR::CreateMgr(&wDono);
+  m->Inicializa();
+  m->SetTipoLan(ComboTipoLan(wDono, 1));
+  const auto r = ExecutaTexto(*m, wDono,
+                              {Arquivo("sp.txt", {"1001" + std::string(20, ' '), LinhaNFSeSP("42", "20240305", cOutro, cEmpresa, "100000", "5000", "s"),
+                                                  // Without the date at 54-61: the one at 10-17.
+                                                  LinhaNFSeSP("43", "        ", cOutro, cEmpresa, "20000", "1000", "N"),
+                                                  "9000000002"})},
+                              7);
+  ASSERT_EQ(r.Linhas.size(), 2u);
+  EXPECT_EQ(r.Linhas[0].at("bdVLRSERV"), "1000.00");
+  EXPECT_EQ(r.Linhas[0].at("bdALIQISS"), "5.00");
+  EXPECT_EQ(r.Linhas[0].at("bdVLRRETISS"), "50.00");  // "s" withheld
+  EXPECT_EQ(r.Linhas[0].at("BDVLRRETPIS"), "1.50");
+  EXPECT_EQ(r.Linhas[0].at("bdCEPP"), "-");           // a CEP of zeros of the first party: not written
+  EXPECT_EQ(r.Linhas[0].at("bdCEPT"), "01310-100");   // the second's always, formatted
+  EXPECT_EQ(r.Linhas[0].at("bdLOGP"), "RUA");
+  EXPECT_EQ(r.Linhas[0].at("bdENDERECOP"), "Augusta");
+  EXPECT_EQ(r.Linhas[1].at("bdDTEMISSAO"), "01/03/2024");
+  EXPECT_EQ(r.Linhas[1].at("bdVLRRETISS"), "0.00");
+  // Taken: the company is the taker of both notes.
+  EXPECT_EQ(r.Lancamentos, (std::vector<std::string>{"42|1|0|1000.00", "43|1|0|200.00"}));
+  EXPECT_TRUE(r.Mensagens.empty()) << r.Mensagens.front();
+}
+
+TEST_F(NFSeTextos, SaoPauloNftsAndClientNotesReadOnlyFromTheirNoteLines) {
+  Prepara(3550308, 7);
+  {
+    TComponent wDono(nullptr);
+    auto* m = TImportacaoNFeSaoPauloMGR::CreateMgr(&wDono);
+    m->Inicializa();
+    m->SetTipoLan(ComboTipoLan(wDono, 2));
+    m->SetNumNFTSDoc(TNumNFTSDoc::NumDoc);
+    const auto r = ExecutaTexto(*m, wDono, {Arquivo("nfts.txt", {"1001", LinhaNFTSSP("7", cEmpresa, cOutro, "30000"), "9"})}, 7);
+    ASSERT_EQ(r.Linhas.size(), 1u);
+    EXPECT_EQ(r.Linhas[0].at("bdNRDOCINI"), "000000009007");
+    EXPECT_EQ(r.Linhas[0].at("bdCGCT"), cEmpresa);
+    EXPECT_EQ(r.Linhas[0].at("bdIMT"), "12345678");
+    EXPECT_EQ(r.Linhas[0].at("bdIMP"), "87654321");
+    EXPECT_EQ(r.Linhas[0].at("bdCEPP"), "20040-002");
+    EXPECT_EQ(r.Lancamentos, std::vector<std::string>{"9007|1|0|300.00"});
+  }
+  // Client notes: an NFS-e line, an NFTS line and a line of another type between them, which is not
+  // a note.
+  TComponent wDono(nullptr);
+  auto* m = TImportacaoNFeSaoPauloMGR::CreateMgr(&wDono);
+  m->Inicializa();
+  m->SetTipoLan(ComboTipoLan(wDono, 1));
+  m->SetImportacaoClientes(true);
+  const auto r = ExecutaTexto(
+      *m, wDono,
+      {Arquivo("clientes.txt", {"1001", LinhaNFSeSP("50", "20240305", cEmpresa, cOutro, "10000", "500", "N"),
+                                "3" + LinhaNFTSSP("51", cEmpresa, cOutro, "40000").substr(1),
+                                LinhaNFTSSP("52", cEmpresa, cOutro, "20000"), "9"})},
+      7);
+  EXPECT_EQ(r.Lancamentos, (std::vector<std::string>{"50|0|0|100.00", "52|1|0|200.00"}));
+}
+
+// A line of the tab-separated NFS-e file of 80 fields.
+std::string LinhaTabuladaSP(const std::string& prNumero, const std::string& prStatus, const std::string& prRetido) {
+  std::vector<std::string> c(80);
+  c[0] = "2";
+  c[1] = prNumero;
+  c[2] = "05/03/2024 10:15:00";
+  c[3] = "COD" + prNumero;
+  c[5] = "RPS";
+  c[7] = "02/03/2024";
+  c[10] = cEmpresa;
+  c[11] = "Empresa 1";
+  c[22] = prStatus;
+  c[26] = "1000,00";
+  c[27] = "0";
+  c[28] = "02919";
+  c[29] = "5";
+  c[30] = "50,00";
+  c[32] = prRetido;
+  c[34] = cOutro;
+  c[37] = "Tomador tabulado";
+  c[44] = "SP";
+  c[49] = "50,00";
+  c[55] = "6,50";
+  c[58] = "15,00";
+  c[72] = std::string(60, 'a');
+  c[75] = std::string(60, 'b');
+  std::string l;
+  for (size_t i = 0; i < c.size(); ++i) l += (i ? "\t" : "") + c[i];
+  return l;
+}
+
+TEST_F(NFSeTextos, SaoPauloTabSeparatedDatesWithheldIssAndObservation) {
+  Prepara(3550308, 7);
+  for (auto [wOpcao, wData] : {std::pair{TDT_Emissao_RPS::Emissao, "05/03/2024"}, std::pair{TDT_Emissao_RPS::RPS, "02/03/2024"}}) {
+    TComponent wDono(nullptr);
+    auto* m = TImportacaoNFeSaoPauloMGR::CreateMgr(&wDono);
+    m->Inicializa();
+    m->SetTipoLan(ComboTipoLan(wDono, 1));
+    m->SetDt_Emissao_RPS(wOpcao);
+    const auto r = ExecutaTexto(
+        *m, wDono, {Arquivo("tab.txt", {"Cabeçalho", LinhaTabuladaSP("61", "T", "s"), LinhaTabuladaSP("62", "C", "N"), "Fim"})}, 7);
+    ASSERT_EQ(r.Linhas.size(), 2u);
+    EXPECT_EQ(r.Linhas[0].at("bdDTEMISSAO"), wData);
+    EXPECT_EQ(r.Linhas[0].at("bdVLRRETISS"), "50.00");
+    EXPECT_EQ(r.Linhas[0].at("bdVLRIRITEM"), "15.00");
+    EXPECT_EQ(r.Linhas[0].at("BDOBSERVACAO"), std::string(60, 'a') + " " + std::string(39, 'b'));
+    EXPECT_EQ(r.Linhas[1].at("bdCODSITNF"), "2");
+    EXPECT_EQ(r.Linhas[1].at("bdVLRRETISS"), "0.00");
+    EXPECT_EQ(r.Linhas[1].at("BDOBSERVACAO"), "-");
+    EXPECT_EQ(r.Lancamentos, (std::vector<std::string>{"61|0|0|1000.00", "62|0|2|1000.00"}));
+  }
+}
+
+TEST_F(NFSeTextos, SaoPauloAndBlumenauRefuseFilesOutOfTheirFormat) {
+  Prepara(3550308, 7);
+  const std::string wDetalhe = LinhaNFSeSP("42", "20240305", cOutro, cEmpresa, "100000", "5000", "N");
+  for (const auto& wPrimeira : {std::string("X001"), std::string("1;2;3")}) {
+    TComponent wDono(nullptr);
+    auto* m = TImportacaoNFeSaoPauloMGR::CreateMgr(&wDono);
+    m->Inicializa();
+    m->SetTipoLan(ComboTipoLan(wDono, 1));
+    const auto r = ExecutaTexto(*m, wDono, {Arquivo("fora.txt", {wPrimeira, wDetalhe, "9"})}, 7);
+    EXPECT_TRUE(r.Lancamentos.empty()) << wPrimeira;
+    EXPECT_EQ(r.Mensagens, std::vector<std::string>{"Este arquivo está fora do formato!"}) << wPrimeira;
+  }
+  TComponent wDono(nullptr);
+  auto* b = TImportacaoNFSeBlumenauDBMgr::CreateMgr(&wDono);
+  b->Inicializa();
+  const auto r = ExecutaTexto(*b, wDono, {Arquivo("separado.txt", {"1;" + cEmpresa, "2;10;20240305"})}, 9);
+  EXPECT_TRUE(r.Lancamentos.empty());
+  EXPECT_EQ(r.Mensagens, std::vector<std::string>{"Este arquivo está fora do formato!"});
+}
+
+// ---- Taubaté -------------------------------------------------------------------------------------
+
+std::string RegistroTaubate(const std::string& prNumero, const std::string& prStatus, size_t prCampos = 54) {
+  std::vector<std::string> c(prCampos);
+  c[0] = "20";
+  c[2] = prNumero;
+  c[3] = "U";
+  c[4] = "05/03/2024";
+  c[6] = "V" + prNumero;
+  c[10] = "2";
+  c[11] = cEmpresa;
+  c[12] = "Empresa 1";
+  c[19] = "12000000";
+  c[24] = prStatus;
+  c[27] = "2";
+  c[28] = cOutro;
+  c[29] = "Tomador de Taubaté";
+  c[30] = "Av. Independência";
+  c[36] = "00000000";
+  if (prCampos > 53) {
+    c[45] = "1401";
+    c[47] = "100,00";
+    c[50] = "100,00";
+    c[51] = "2,5";
+    c[52] = "2,50";
+    c[53] = "0";
+  }
+  std::string l;
+  for (size_t i = 0; i < c.size(); ++i) l += (i ? "|" : "") + c[i];
+  return l;
+}
+
+TEST_F(NFSeTextos, TaubateStatusCodesFieldCountAndHeader) {
+  Prepara(4203907, 8);
+  TComponent wDono(nullptr);
+  auto* t = TImportacaoNFSeTaubateMGR::CreateMgr(&wDono);
+  t->Inicializa();
+  for (auto [wCodigo, wTipo] : {std::pair<const char*, const char*>{" 2 ", "C"}, {"1", "N"}, {"5", "O"}, {"9", ""}, {"x", ""}})
+    EXPECT_EQ(t->GetTipoNF(wCodigo), wTipo) << wCodigo;
+  const auto r = ExecutaTexto(*t, wDono,
+                              {Arquivo("taubate.txt", {"10|" + cEmpresa, RegistroTaubate("801", "1"), "30|trailer",
+                                                       RegistroTaubate("802", " 2 "), RegistroTaubate("803", "1", 53),
+                                                       RegistroTaubate("804", "1")})},
+                              8);
+  ASSERT_EQ(r.Linhas.size(), 2u);
+  EXPECT_EQ(r.Linhas[0].at("bdCEPP"), "12000-000");
+  EXPECT_EQ(r.Linhas[0].at("bdCEPT"), "-");
+  EXPECT_EQ(r.Linhas[0].at("bdLOGT"), "Av.");
+  EXPECT_EQ(r.Linhas[0].at("bdALIQISS"), "2.50");
+  // Status 2: cancelled, not stored as a normal note.
+  EXPECT_EQ(r.Linhas[1].at("bdCODSITNF"), "2");
+  EXPECT_EQ(r.Lancamentos, (std::vector<std::string>{"801|0|0|100.00", "802|0|2|100.00"}));
+  EXPECT_EQ(r.Mensagens, std::vector<std::string>{"Este arquivo está fora do formato. Registro tipo 20, linha 5"});
+  // A first line that is not the header "10".
+  TComponent wDono2(nullptr);
+  auto* u = TImportacaoNFSeTaubateMGR::CreateMgr(&wDono2);
+  u->Inicializa();
+  const auto s = ExecutaTexto(*u, wDono2, {Arquivo("semcab.txt", {"11|" + cEmpresa, RegistroTaubate("805", "1")})}, 8);
+  EXPECT_TRUE(s.Lancamentos.empty());
+  EXPECT_EQ(s.Mensagens, std::vector<std::string>{"Este arquivo está fora do formato!"});
+}
+
+// ---- Blumenau ------------------------------------------------------------------------------------
+
+std::string LinhaBlumenau(const std::string& prNumero, const std::string& prISS, const std::string& prRetido) {
+  return LinhaPosicional(1324, {{1, "2"},
+                                {2, Zeros(prNumero, 15)},
+                                {17, "20240307"},
+                                {31, "VERIF001"},
+                                {40, "E"},
+                                {60, "00000000"},
+                                {68, "998877"},
+                                {83, "2"},
+                                {84, cEmpresa},
+                                {98, "Empresa 1"},
+                                {458, "Blumenau"},
+                                {508, "SC"},
+                                {599, "N"},
+                                {631, Zeros("50000", 15)},
+                                {646, Zeros("0", 15)},
+                                {661, "00107"},
+                                {669, "00300"},
+                                {674, Zeros(prISS, 15)},
+                                {704, prRetido},
+                                {705, "2"},
+                                {706, cOutro},
+                                {735, "000000000000000"},
+                                {750, "Tomador Blumenau"},
+                                {1160, "SC"}});
+}
+
+TEST_F(NFSeTextos, BlumenauTextDetailsWithheldIssAndTheXmlRateOfCaptureRuns) {
+  Prepara(4202404, 9);
+  EXPECT_EQ(TImportacaoNFSeBlumenauDBMgr::GetConfigAtividade("00107"), "01.07");
+  EXPECT_EQ(TImportacaoNFSeBlumenauDBMgr::GetConfigAtividade("1401"), "14.01");
+  EXPECT_EQ(TImportacaoNFSeBlumenauDBMgr::GetConfigAtividade("14.01"), "14.01");
+  {
+    TComponent wDono(nullptr);
+    auto* b = TImportacaoNFSeBlumenauDBMgr::CreateMgr(&wDono);
+    b->Inicializa();
+    const auto r = ExecutaTexto(*b, wDono,
+                                {Arquivo("blumenau.txt", {"1" + std::string(30, ' '), LinhaBlumenau("901", "1500", "1"),
+                                                          "3 observação", LinhaBlumenau("902", "1500", "2"),
+                                                          LinhaBlumenau("903", "0", "1"), "9 trailer"})},
+                                9);
+    ASSERT_EQ(r.Linhas.size(), 3u);
+    EXPECT_EQ(r.Linhas[0].at("bdVLRRETISS"), "15.00");
+    EXPECT_EQ(r.Linhas[1].at("bdVLRRETISS"), "0.00");
+    EXPECT_EQ(r.Linhas[0].at("bdCODATIV"), "01.07");
+    EXPECT_EQ(r.Linhas[0].at("bdALIQISS"), "3.00");
+    EXPECT_EQ(r.Linhas[0].at("bdIET"), "ISENTO");
+    EXPECT_EQ(r.Linhas[0].at("bdDTEMISSAO"), "07/03/2024");
+    EXPECT_EQ(r.Lancamentos, (std::vector<std::string>{"901|0|0|500.00", "902|0|0|500.00", "903|0|0|500.00"}));
+    EXPECT_EQ(r.Linhas[2].at("bdBASEISS"), "500.00");
+  }
+  {
+    // A company of the Simples Nacional: a note without ISS has no ISS base.
+    FBanco.Conexao().ExecSQL("UPDATE TEMPRESAS SET BDCODENQFED = 1 WHERE BDCODEMP = 1");
+    TComponent wDono(nullptr);
+    auto* b = TImportacaoNFSeBlumenauDBMgr::CreateMgr(&wDono);
+    b->Inicializa();
+    const auto r = ExecutaTexto(*b, wDono, {Arquivo("simples.txt", {"1", LinhaBlumenau("904", "0", "1"), LinhaBlumenau("905", "1500", "2"), "9"})}, 9);
+    ASSERT_EQ(r.Linhas.size(), 2u);
+    EXPECT_EQ(r.Linhas[0].at("bdBASEISS"), "0.00");
+    EXPECT_EQ(r.Linhas[1].at("bdBASEISS"), "500.00");
+    FBanco.Conexao().ExecSQL("UPDATE TEMPRESAS SET BDCODENQFED = NULL WHERE BDCODEMP = 1");
+  }
+  // The single-note XML: the rate as the file gives it, a fraction turned into a percentage in the
+  // capture service's runs.
+  const std::string wXML =
+      "<RetornoConsulta><NFe><ChaveNFe><InscricaoPrestador>55</InscricaoPrestador><NumeroNFe>77</NumeroNFe>"
+      "<CodigoVerificacao>XY12</CodigoVerificacao></ChaveNFe><DataEmissaoNFe>2024-03-10T08:00:00</DataEmissaoNFe>"
+      "<DataFatoGeradorNFe>2024-03-10T08:00:00</DataFatoGeradorNFe><CPFCNPJPrestador><CNPJ>" +
+      cOutro + "</CNPJ></CPFCNPJPrestador><RazaoSocialPrestador>Prestador XML</RazaoSocialPrestador><StatusNFe>N</StatusNFe>"
+               "<ValorServicos>1.234,56</ValorServicos><CodigoServico>1401</CodigoServico><AliquotaServicos>0.02</AliquotaServicos>"
+               "<ValorISS>24.69</ValorISS><ISSRetido>true</ISSRetido><CPFCNPJTomador><CNPJ>" +
+      cEmpresa + "</CNPJ></CPFCNPJTomador><RazaoSocialTomador>Empresa 1</RazaoSocialTomador></NFe></RetornoConsulta>";
+  for (auto [wTipo, wTaxa, wRetido] : {std::tuple{tiaPulvo, "2.00", "24.69"}, std::tuple{tiaTrovo, "0.02", "-"}}) {
+    TComponent wDono(nullptr);
+    auto* b = TImportacaoNFSeBlumenauDBMgr::CreateMgr(&wDono);
+    b->Inicializa();
+    const std::string a = wTipo == tiaPulvo ? wXML : Arquivo("nota.xml", {wXML});
+    const auto r = ExecutaTexto(*b, wDono, {a}, 9, nullptr, wTipo);
+    ASSERT_EQ(r.Linhas.size(), 1u);
+    EXPECT_EQ(r.Linhas[0].at("bdALIQISS"), wTaxa);
+    EXPECT_EQ(r.Linhas[0].at("bdVLRSERV"), "1234.56");
+    EXPECT_EQ(r.Linhas[0].at("bdNRDOCINI"), "77");  // no RPS number: the note's
+    EXPECT_EQ(r.Linhas[0].at("bdCODATIV"), "14.01");
+    EXPECT_EQ(r.Linhas[0].at("bdVLRRETISS"), wRetido);
+    EXPECT_EQ(r.Lancamentos, std::vector<std::string>{"77|1|0|1234.56"});
+  }
+}
+
+// ---- Camboriú -----------------------------------------------------------------------------------
+
+std::string CabecalhoCamboriu(const std::string& prNumero, const std::string& prTributacao, const std::string& prST,
+                              int prEmailsExtras = 0) {
+  std::vector<std::string> c(33 + prEmailsExtras);
+  c[0] = cEmpresa;
+  c[1] = prNumero;
+  c[2] = "A";
+  c[3] = "05/03/2024";
+  c[4] = "N";
+  c[5] = prST;
+  c[6] = prTributacao;
+  c[11] = cOutro;
+  c[12] = "Tomador Camboriú";
+  c[13] = "Itajaí";
+  c[14] = "tomador@exemplo.com";
+  for (int i = 0; i < prEmailsExtras; ++i) c[15 + i] = "outro" + std::to_string(i) + "@exemplo.com";
+  c[30 + prEmailsExtras] = "SC";
+  std::string l;
+  for (size_t i = 0; i < c.size(); ++i) l += (i ? ";" : "") + c[i];
+  return l;
+}
+std::string DetalheCamboriu(const std::string& prNumero, int prOrdem, const std::string& prAtividade, const std::string& prBase,
+                            const std::string& prISS) {
+  return cEmpresa + ";" + prNumero + ";A;05/03/2024;" + std::to_string(prOrdem) + ";" + prAtividade + ";6201501;" + prBase +
+         ";Desenvolvimento " + std::to_string(prOrdem) + ";200;" + prISS + ";" + prBase;
+}
+
+TEST_F(NFSeTextos, CamboriuOneRecordPerActivityOneComplementPerNoteAndAMissingDetailFile) {
+  Prepara(4203907, 15);
+  Arquivo("D0001.txt", {DetalheCamboriu("501", 1, "0101", "10000", "200"), DetalheCamboriu("501", 2, "0101", "5000", "100"),
+                        DetalheCamboriu("501", 3, "", "700", "0"),
+                        DetalheCamboriu("502", 1, "0101", "8000", "160"), DetalheCamboriu("502", 2, "702", "2000", "40")});
+  const std::string wCabecalhos =
+      Arquivo("C0001.txt", {CabecalhoCamboriu("501", "T", "S"), CabecalhoCamboriu("502", "R", "N", 2)});
+  std::vector<std::string> wComplementos;
+  TComponent wDono(nullptr);
+  auto* m = TImportacaoNFSeCamboriuDBMgr::CreateMgr(&wDono);
+  m->Inicializa();
+  const auto r = ExecutaTexto(*m, wDono, {wCabecalhos}, 15, [&](TImportacaoNFSeMGR& g) {
+    auto* k = dynamic_cast<TImportacaoNFSeCamboriuDBMgr&>(g).GetCamboriuISS();
+    k->SetLigacaoMestreSuspensa(true);
+    for (k->First(); !k->Eof(); k->Next())
+      wComplementos.push_back(std::to_string(k->GetCODTRIB()) + ":" + k->GetST());
+  });
+  ASSERT_EQ(r.Linhas.size(), 3u);
+  // Two lines of one activity: one record, added up, with the first line's order.
+  EXPECT_EQ(r.Linhas[0].at("bdVLRSERV"), "150.00");
+  EXPECT_EQ(r.Linhas[0].at("bdVLRISS"), "3.00");
+  EXPECT_EQ(r.Linhas[0].at("bdCODATIV"), "01.01");
+  EXPECT_EQ(r.Linhas[0].at("bdVLRRETISS"), "0.00");
+  EXPECT_EQ(r.Linhas[0].at("bdUFT"), "SC");
+  // Two activities: two records; the withheld ISS of both with the last.
+  EXPECT_EQ(r.Linhas[1].at("bdVLRSERV"), "80.00");
+  EXPECT_EQ(r.Linhas[2].at("bdCODATIV"), "7.02");
+  EXPECT_EQ(r.Linhas[2].at("bdVLRRETISS"), "2.00");
+  EXPECT_EQ(r.Linhas[2].at("bdUFT"), "SC");  // moved right by the two further e-mails
+  EXPECT_EQ(r.Lancamentos.size(), 2u);
+  EXPECT_EQ(wComplementos, (std::vector<std::string>{"6:TRUE", "4:FALSE"}));
+  // A detail row without activity is told, not added to another record.
+  EXPECT_EQ(r.Mensagens, std::vector<std::string>{"Nota número: 501, Data emissão: 05/03/2024 - item de ordem 3 sem código "
+                                                  "de atividade: não foi importado."});
+  // Without its detail file a header file is not read.
+  fs::remove(FPasta / "D0001.txt");
+  TComponent wDono2(nullptr);
+  auto* n = TImportacaoNFSeCamboriuDBMgr::CreateMgr(&wDono2);
+  n->Inicializa();
+  const auto s = ExecutaTexto(*n, wDono2, {wCabecalhos}, 15);
+  EXPECT_TRUE(s.Lancamentos.empty());
+  EXPECT_EQ(s.Mensagens, std::vector<std::string>{"Não foi encontradao o arquivo \"" + (FPasta / "D0001.txt").string() +
+                                                  "\" com os detalhes da nota!"});
+}
+
+TEST_F(NFSeTextos, CamboriuParserNotesGetTheirComplementRowToo) {
+  Prepara(4203907, 15);
+  LimpaRegistroNFSe();
+  TClassRegistry::RegisterClass("TObjNFSeImport_CamboriuSC",
+                                [](TComponent* prOwner) -> TComponent* { return new TParserNFSeFalso(prOwner); });
+  TNF_SERV n = NotaTomada("610", "05/03/2024", Currency(300), cOutro);
+  n.wIdCliente = cEmpresa;
+  n.wTributacaoNF2 = "R";
+  TNF_SERV o = NotaTomada("611", "06/03/2024", Currency(100), cOutro);
+  o.wIdCliente = cEmpresa;
+  RegistroNFSe().NotasDoParser = {n, o};
+  std::vector<std::string> wComplementos;
+  TComponent wDono(nullptr);
+  auto* m = TImportacaoNFSeCamboriuDBMgr::CreateMgr(&wDono);
+  TClassRegistry::UnRegisterClass("TObjNFSeImport_CamboriuSC");
+  ASSERT_NE(m->GetObjNFSeImport(), nullptr);
+  m->Inicializa();
+  const auto r = ExecutaTexto(*m, wDono, {Arquivo("notas.xml", {"<x/>"})}, 15, [&](TImportacaoNFSeMGR& g) {
+    auto* k = dynamic_cast<TImportacaoNFSeCamboriuDBMgr&>(g).GetCamboriuISS();
+    k->SetLigacaoMestreSuspensa(true);
+    for (k->First(); !k->Eof(); k->Next()) wComplementos.push_back(std::to_string(k->GetCODTRIB()) + ":" + k->GetST());
+  });
+  LimpaRegistroNFSe();
+  EXPECT_EQ(r.Lancamentos.size(), 2u);
+  EXPECT_EQ(wComplementos, (std::vector<std::string>{"4:FALSE", "1:FALSE"}));
+}
+
+}  // namespace ImportacaoNFSeTextosTest_
+}  // namespace escrita::teste
