@@ -85,7 +85,8 @@ protected:
   void SetUp() override {
     LimpaRegistroNFSe();
     RegistraGerentesLeiauteNFSe();
-    FFalsos = std::make_unique<TParsersLeiautesFalsos>();
+    // The notes come from the test's registry: the built readers give way to fakes here.
+    FFalsos = std::make_unique<TParsersLeiautesFalsos>(true);
     FInstala = std::make_unique<TInstalaRespondedor>(FRoteiro);
     TPackagesUtil::RegistraTela(cTela, ManipuladorConfirmacaoSemTela("TUtilImportacao_Padrao_YK_Treeview", &FRetidas));
     FArquivo = FBanco->Arquivo() + ".nota.xml";

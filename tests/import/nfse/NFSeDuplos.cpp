@@ -10,6 +10,9 @@
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/StrUtils.h"
+
+#include <functional>
+#include <map>
 #include "platform/rtl/SysUtils.h"
 
 namespace escrita::teste {
@@ -79,6 +82,15 @@ const std::string* NomeDe(const TObjNFSeImport* p) {
   return f ? &f->FNomeRegistrado : nullptr;
 }
 
+// The built readers a fake may stand in for, each with the registration that puts it back.
+const std::map<std::string, std::function<void()>>& LeitoresReais() {
+  static const std::map<std::string, std::function<void()>> w = {
+      {"TObjNFSeImport_DSFNET", [] { RegisterComponentClass<TObjNFSeImport_DSFNET>(); }},
+      {"TObjNFSeImport_NotaControl", [] { RegisterComponentClass<TObjNFSeImport_NotaControl>(); }},
+      {"TObjNFSeImport_SIGISS", [] { RegisterComponentClass<TObjNFSeImport_SIGISS>(); }}};
+  return w;
+}
+
 }  // namespace NFSeDuplos_
 
 std::string NomeParserFalso(const TObjNFSeImport* p) {
@@ -93,13 +105,16 @@ std::string NomeParserFalso(const TObjNFSeImport* p) {
   return {};
 }
 
-TParsersLeiautesFalsos::TParsersLeiautesFalsos() {
+TParsersLeiautesFalsos::TParsersLeiautesFalsos(bool prTambemLeitores) {
   using namespace NFSeDuplos_;
   std::vector<std::string> wNomes;
   for (const TLeiauteNFSeFino& l : LeiautesNFSeFinos()) wNomes.push_back(l.Parser);
   for (const char* n : {"TObjNFSEImport_Thema", "TObjNFSeImport_ISSFloripa", "TObjNFSeImport_DSFNET"}) wNomes.push_back(n);
   for (const std::string& n : wNomes) {
-    if (TClassRegistry::IsRegistered(n)) continue;
+    if (TClassRegistry::IsRegistered(n)) {
+      if (!prTambemLeitores || !LeitoresReais().count(n)) continue;
+      FLeitoresTrocados.push_back(n);
+    }
     const std::string u = UpperCase(n);
     if (u == "TOBJNFSEIMPORT_NOTACONTROL") RegistraFalso<TObjNFSeImport_NotaControl>(n);
     else if (u == "TOBJNFSEIMPORT_BARUERI") RegistraFalso<TObjNFSEImport_Barueri>(n);
@@ -121,6 +136,7 @@ TParsersLeiautesFalsos::TParsersLeiautesFalsos() {
 
 TParsersLeiautesFalsos::~TParsersLeiautesFalsos() {
   for (const std::string& n : FRegistrados) TClassRegistry::UnRegisterClass(n);
+  for (const std::string& n : FLeitoresTrocados) NFSeDuplos_::LeitoresReais().at(n)();
 }
 
 bool TGerenteNFSeTeste::Inicializa() {

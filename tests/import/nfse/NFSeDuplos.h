@@ -81,15 +81,17 @@ public:
 std::string NomeParserFalso(const TObjNFSeImport* prParser);
 
 // Registers a fake under each parser name of the thin and complement layouts that has no reader
-// registered (the readers built stay); the destructor takes back what it registered.
+// registered (the readers built stay, unless prTambemLeitores: then they give way to fakes too); the
+// destructor takes back what it registered and puts the readers back.
 class TParsersLeiautesFalsos {
 public:
-  TParsersLeiautesFalsos();
+  explicit TParsersLeiautesFalsos(bool prTambemLeitores = false);
   ~TParsersLeiautesFalsos();
   const std::vector<std::string>& Registrados() const { return FRegistrados; }
 
 private:
   std::vector<std::string> FRegistrados;
+  std::vector<std::string> FLeitoresTrocados;
 };
 
 class TGerenteNFSeTeste : public TImportacaoNFSeMGR {
