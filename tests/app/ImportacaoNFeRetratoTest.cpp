@@ -342,5 +342,88 @@ TEST_F(ImportacaoNFeRetrato, RunsThroughTheReviewHoldAndConfirmThePicturesRows) 
   ComparaComRetrato(true, "importacao_retrato_revisao.txt");
 }
 
+// A note with its lines' FCP retained by ST (vFCPST of each ICMS10 group, their total in ICMSTot,
+// the note's value holding it): prFCP in cents per line, in order.
+std::string ComFCPST(const TNota& n, const std::vector<long long>& prFCP) {
+  std::string t = TextoNota(n);
+  long long wTotal = 0;
+  size_t p = 0;
+  for (long long f : prFCP) {
+    p = t.find("</ICMS10>", p);
+    if (p == std::string::npos) break;
+    const std::string g = "<vBCFCPST>0.00</vBCFCPST><pFCPST>2.00</pFCPST><vFCPST>" + Dinheiro(f) + "</vFCPST>";
+    t.insert(p, g);
+    p += g.size() + 9;
+    wTotal += f;
+  }
+  const std::string v = Dinheiro(ValorNota(n)), w = Dinheiro(ValorNota(n) + wTotal);
+  for (const char* tag : {"vNF", "vOrig", "vLiq", "vDup"}) {
+    const std::string a = std::string("<") + tag + ">" + v + "</" + tag + ">", b = std::string("<") + tag + ">" + w + "</" + tag + ">";
+    for (size_t q = t.find(a); q != std::string::npos; q = t.find(a, q + b.size())) t.replace(q, a.size(), b);
+  }
+  const auto q = t.find("</vST>") + 6;
+  t.insert(q, "<vFCPST>" + Dinheiro(wTotal) + "</vFCPST>");
+  return t;
+}
+
+// Two lines of one CFOP with their FCP retained by ST give the item line the same amounts as one
+// line of their sums: each line's FCP is taken once (the item's exempt amount once lost the earlier
+// lines' FCP again for every later line of its CFOP, for a company outside SP). Entries and exits,
+// again nothing new.
+TEST_F(ImportacaoNFeRetrato, EachLinesFCPRetainedByStIsTakenOnceByItsItemLine) {
+  FBanco.Conexao().ExecSQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (4106902, 'Curitiba', "
+                           "(SELECT BDCODUF FROM TUF WHERE BDSIGLAUF = 'PR'), 4106902)");
+  FBanco.Conexao().ExecSQL("UPDATE TEMPRESAS SET BDCODCID = 4106902, BDCODUF = (SELECT BDCODUF FROM TUF WHERE BDSIGLAUF "
+                           "= 'PR') WHERE BDCODEMP = 1");
+  std::vector<std::string> wArquivos;
+  auto Nota = [&](int prNumero, bool prSaida, const std::vector<TLinhaNota>& prLinhas, const std::vector<long long>& prFCP) {
+    TNota n;
+    n.Numero = prNumero;
+    n.Emit = prSaida ? cEmpresa : cFornecedor;
+    n.Dest = prSaida ? cFornecedor : cEmpresa;
+    for (auto* c : {&n.CMunEmit, &n.CMunDest}) *c = "4106902";
+    for (auto* c : {&n.XMunEmit, &n.XMunDest}) *c = "Curitiba";
+    for (auto* c : {&n.UFEmit, &n.UFDest}) *c = "PR";
+    n.Linhas = prLinhas;
+    return ComFCPST(n, prFCP);
+  };
+  for (const bool wSaida : {false, true}) {
+    const int k = wSaida ? 800 : 700;
+    wArquivos.push_back(Nota(k + 1, wSaida, {{"5401", 10000, 0, 0, 0, 0, 0, 1800}, {"5401", 20000, 0, 0, 0, 0, 0, 3600}},
+                             {200, 400}));
+    wArquivos.push_back(Nota(k + 2, wSaida, {{"5401", 30000, 0, 0, 0, 0, 0, 5400}}, {600}));
+  }
+  const std::string cItens = "select h.BDNUMDOCINI, i.BDVLRCONTAB, i.BDBASEICMS, i.BDVLRICMS, i.BDISENTASICMS, "
+                             "i.BDOUTRASICMS, i.BDVLRST, i.BDFCPRETIDO from OKA_EMP_TMOV%1ITENS i join OKA_EMP_TMOV%1 h on "
+                             "h.BDCODEMP = i.BDCODEMP and h.BDCHAVE = i.BDCHAVE where i.BDCODEMP = 1 order by 1";
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    auto* f = new TImportacaoPadraoYK(FDono.get(), tdNFe);
+    std::unique_ptr<TImportacaoPadraoYK> wDono(f);
+    f->FCodEmp = 1;
+    f->FTipoImportacaoAutomatica = tiaTrovo;
+    f->FChamarTreeview = false;
+    for (const auto& t : wArquivos) {
+      const auto p = FPasta / ("fcp-" + std::to_string(++FArquivo) + ".xml");
+      std::ofstream(p, std::ios::binary) << t;
+      f->FDiretorioArquivos.push_back({p.string(), nullptr});
+    }
+    ASSERT_TRUE(f->IniciaProcesso());
+    wDono.reset();
+    ConfereLivros("vez " + std::to_string(wVez));
+    for (const char* wLado : {"ENT", "SAI"}) {
+      std::string q = cItens;
+      for (size_t p = q.find("%1"); p != std::string::npos; p = q.find("%1")) q.replace(p, 2, wLado);
+      std::vector<std::string> wItens;
+      for (const auto& l : FBanco.Conexao().ConsultaSQL(q)) {
+        std::string r;
+        for (size_t c = 1; c < l.size(); ++c) r += (c > 1 ? "|" : "") + Valor(l[c]);
+        wItens.push_back(r);
+      }
+      ASSERT_EQ(wItens.size(), 2u) << wLado << " vez " << wVez;
+      EXPECT_EQ(wItens[0], wItens[1]) << wLado << " vez " << wVez << ": two lines against one line of their sums";
+    }
+  }
+}
+
 }  // namespace ImportacaoNFeRetratoTest_
 }  // namespace escrita

@@ -48,7 +48,6 @@ void TImportacaoItemLancamentoPadrao::InicializaVariaveis() {
   FBCSTSubstituidoLay = FVLRSTSubstituidoLay = Currency(-1);
   FSomaPISST = FSomaCOFINSST = FNATRENDIRLay = -1;
   FSomaVlrContabNegativo = false;
-  FSomenteCabecalho = false;
   FFCPRetDoRegistro = false;
   FNomeObsLay = "#";
 }
@@ -169,10 +168,26 @@ void TImportacaoItemLancamentoPadrao::InsertKey() {
     it->second = wOrdem;
 }
 
-void TImportacaoItemLancamentoPadrao::SetRegistro(bool prTrocaGlobal, bool /*prVlrContabAjustado*/, bool prImpTxtKVT,
-                                                  bool prAplicaPlano) {
-  FTrocaGlobal = prTrocaGlobal;
-  FImpPadraoTXT_KVT = prImpTxtKVT;
+int TImportacaoItemLancamentoPadrao::PosicionaItem(int prCodEmp, int prChave, int prCodNat) {
+  InicializaVariaveis();
+  FCodEmpLay = prCodEmp;
+  FChaveLay = prChave;
+  FCodNatLay = prCodNat;
+  FTrocaGlobal = FImpPadraoTXT_KVT = false;
+  LocalizaLinha(false, false);
+  return FechaPosicao();
+}
+
+int TImportacaoItemLancamentoPadrao::FechaPosicao() {
+  TLancamentoItemPadraoMGR* I = FDAOItem;
+  if (I->GetState() == sdInsertDAO || I->GetState() == sdEditDAO) I->Post();
+  InsertKey();
+  FCodEmpAnt = FCodEmpLay;
+  FChaveAnt = FChaveLay;
+  return FOrdemLancamento;
+}
+
+void TImportacaoItemLancamentoPadrao::LocalizaLinha(bool prTrocaGlobal, bool prAplicaPlano) {
   TLancamentoItemPadraoMGR* I = FDAOItem;
   if (FCodEmpLay != FCodEmpDoc || FChaveLay != FChaveDoc) {
     InicializaDocumento();
@@ -228,6 +243,14 @@ void TImportacaoItemLancamentoPadrao::SetRegistro(bool prTrocaGlobal, bool /*prV
     H->FieldByName("BDCODSITNF").SetAsInteger(8);
     H->Post();
   }
+}
+
+void TImportacaoItemLancamentoPadrao::SetRegistro(bool prTrocaGlobal, bool /*prVlrContabAjustado*/, bool prImpTxtKVT,
+                                                  bool prAplicaPlano) {
+  FTrocaGlobal = prTrocaGlobal;
+  FImpPadraoTXT_KVT = prImpTxtKVT;
+  LocalizaLinha(prTrocaGlobal, prAplicaPlano);
+  TLancamentoItemPadraoMGR* I = FDAOItem;
   const std::string wObs = Trim(FNomeObsLay);
   if (wObs != "#" && !wObs.empty()) I->FieldByName("BDOBSERVACAO").SetAsString(FNomeObsLay);
   if (Dado(FRedBCICMSLay)) {

@@ -303,6 +303,25 @@ void TImportacaoItemLancamentoEntSai::SetValorContabil(Currency prValor) {
   }
 }
 
+int TImportacaoItemLancamentoEntSai::PosicionaItem(int prCodEmp, int prChave, int prCodNat) {
+  InicializaVariaveis();
+  SetCodEmpLay(prCodEmp);
+  SetChaveLay(prChave);
+  SetCodNatLay(prCodNat);
+  if (CabecalhoJaExistente()) {
+    InsertKey();
+    return GetOrdemLancamento();
+  }
+  auto* IE = dynamic_cast<TLancamentoItemEntSaiMGR*>(GetDAOItem());
+  if (IE && IE->GetIsCFOPServicoIntegrado()) SetCodNatLay(NaturezaServicoIntegrado(GetCodNatLay(), EhSaida()));
+  LocalizaLinha(false, false);
+  TDAOFactory* E = GetCodEmpLay() > 0 ? Empresa() : nullptr;
+  const std::string wUF = E ? UpperCase(Trim(TDAOFactory::CampoTexto(E, "BDSIGLAUF"))) : std::string();
+  if (wUF == "SP" && !GetDAOImpRetSP()) CriaDAOImpostoRetSP();
+  if (FImportaDapi && wUF == "MG" && !GetImportacaoIsentasOutrasDapi()) CriaDAOIsentasOutrasDapi();
+  return FechaPosicao();
+}
+
 void TImportacaoItemLancamentoEntSai::SetRegistro(bool prTrocaGlobal, bool prVlrContabAjustado, bool prImpTxtKVT,
                                                   bool prAplicaPlano) {
   TImportacaoItemLancamentoPadrao::SetRegistro(prTrocaGlobal, prVlrContabAjustado, prImpTxtKVT, prAplicaPlano);

@@ -55,6 +55,10 @@ public:
 
   void InicializaVariaveis() override;
   void SetRegistro(bool prTrocaGlobal, bool prVlrContabAjustado, bool prImpTxtKVT, bool prAplicaPlano) override;
+  // Also: nothing for an entry stored before the import (order 0, as its SetRegistro writes
+  // nothing), the integrated service nature of goods notes, the SP withholding and MG DAPI
+  // managers the company's state needs.
+  int PosicionaItem(int prCodEmp, int prChave, int prCodNat) override;
   void SetValorContabil(Currency prValor) override;
 
   // ---- filter values of the plans (the concrete writers apply the plans with them) ----

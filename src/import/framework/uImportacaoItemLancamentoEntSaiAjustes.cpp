@@ -299,7 +299,7 @@ int TImportacaoItemLancamentoEntSai::LocalizaAcumulador(Currency prAliq) {
 
 void TImportacaoItemLancamentoEntSai::SetVarAliquotaICMSAux() {
   TDAOFactory* E = GetCodEmpLay() > 0 ? Empresa() : nullptr;
-  if ((E && !TSimplesNacional_Util::ImportarValoresICMSSN(E)) || GetSomenteCabecalho()) return;
+  if (E && !TSimplesNacional_Util::ImportarValoresICMSSN(E)) return;
   TLancamentoItemPadraoMGR* I = GetDAOItem();
   Currency wAliq = FAliqICMSLay, wBase = FBaseICMSLay, wValor = GetVlrICMSLay();
   if (GetTrocaGlobal() && FDAOAcoesTroca) {

@@ -100,7 +100,7 @@ void TImportacaoItemLancamentoEntSai::AjustesEPlanosLinha(bool prTrocaGlobal, bo
                                                           bool prAplicaPlano) {
   if (!EmpresaSimplesNacional()) SetRedBCICMSCadEmp();
   SetAjusteRetSP();
-  if (prTrocaGlobal && !GetSomenteCabecalho()) {
+  if (prTrocaGlobal) {
     AplicaAcoesCFOP();
     AplicaAcoes();
   }
