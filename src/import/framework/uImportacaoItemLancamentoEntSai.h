@@ -225,6 +225,9 @@ protected:
   TField& Col(const char* prCampo);
   Currency Moeda(const char* prCampo);
   void Soma(const char* prCampo, Currency prValor);
+  TField& Col(const TColunaDAO& prCampo);
+  Currency Moeda(const TColunaDAO& prCampo);
+  void Soma(const TColunaDAO& prCampo, Currency prValor);
   // The exempt/other destination of a nature (1 exempt, 2 other, 0 none).
   int DestinoNatureza(int prCodNat);
   // The destination of the ICMS difference: the action plan's choice, else the record's nature's.
