@@ -32,7 +32,7 @@ TImportacaoItemLancamentoPadrao::~TImportacaoItemLancamentoPadrao() {
 std::string TImportacaoItemLancamentoPadrao::GetSiglaUFEmpresa() const {
   TDAOFactory* E = FDadosEmpresa ? FDadosEmpresa : FDAOEmpresaSQL;
   if (!E || !E->Active() || E->IsEmpty()) return std::string();
-  TField* f = E->FindField("BDSIGLAUF");
+  TField* f = E->FindField("BDSIGLAUF"_dao);
   return f ? UpperCase(Trim(f->AsString())) : std::string();
 }
 
@@ -48,7 +48,6 @@ void TImportacaoItemLancamentoPadrao::InicializaVariaveis() {
   FBCSTSubstituidoLay = FVLRSTSubstituidoLay = Currency(-1);
   FSomaPISST = FSomaCOFINSST = FNATRENDIRLay = -1;
   FSomaVlrContabNegativo = false;
-  FSomenteCabecalho = false;
   FFCPRetDoRegistro = false;
   FNomeObsLay = "#";
 }
@@ -96,8 +95,8 @@ void TImportacaoItemLancamentoPadrao::SetDadosObservacao() {
   }
   if (!wAchou && FCodObsLay > 0) wAchou = O->SearchKey("BDCODEMP;BDCODOBS", {Variant(FCodEmpLay), Variant(FCodObsLay)});
   if (wAchou) {
-    FCodObs = TDAOFactory::CampoInteiro(O, "BDCODOBS");
-    FNomeObs = TDAOFactory::CampoTexto(O, "BDNOMEOBS");
+    FCodObs = TDAOFactory::CampoInteiro(O, "BDCODOBS"_dao);
+    FNomeObs = TDAOFactory::CampoTexto(O, "BDNOMEOBS"_dao);
   } else if (FCodObsLay > 0) {
     if (const TDadosObservacao* d =
             O->GetDadosImpObservacao(std::to_string(FCodEmpLay) + "|" + std::to_string(FCodObsLay))) {
@@ -111,10 +110,10 @@ bool TImportacaoItemLancamentoPadrao::ItemImportacao() {
   auto* H = dynamic_cast<TLancamentoPadraoMGR*>(FDAOLancPadrao);
   TDAOFactory* T = H ? H->GetDAOTerceiros() : nullptr;
   if (!T || !T->Active() || T->IsEmpty() || !LocalizaCabecalho()) return false;
-  const int wCodTer = TDAOFactory::CampoInteiro(H, "BDCODTER");
+  const int wCodTer = TDAOFactory::CampoInteiro(H, "BDCODTER"_dao);
   if (wCodTer <= 0 || !T->SearchKey("BDCODTER", {Variant(wCodTer)})) return false;
-  TField* f = T->FindField("BDCODPAISLAYOUT");
-  if (!f) f = T->FindField("BDCODPAIS");
+  TField* f = T->FindField("BDCODPAISLAYOUT"_dao);
+  if (!f) f = T->FindField("BDCODPAIS"_dao);
   if (!f || f->IsNull()) return false;
   if (FCodBrasil < 0) {
     std::unique_ptr<TPaisMGR> wPais(TPaisMGR::CreateMgr(nullptr));
@@ -126,11 +125,11 @@ bool TImportacaoItemLancamentoPadrao::ItemImportacao() {
 
 TDAOFactory* TImportacaoItemLancamentoPadrao::DadosEmpresaRegistro() {
   if (FDadosEmpresa && !FDadosEmpresa->IsEmpty() &&
-      TDAOFactory::CampoInteiro(FDadosEmpresa, "BDCODEMP") == FCodEmpLay)
+      TDAOFactory::CampoInteiro(FDadosEmpresa, "BDCODEMP"_dao) == FCodEmpLay)
     return FDadosEmpresa;
   if (!FDAOEmpresaSQL) FDAOEmpresaSQL = TEmpresasMGR::CreateMgr(this, false);
   if (FDAOEmpresaSQL->GetCommandText().empty() || FDAOEmpresaSQL->IsEmpty() ||
-      TDAOFactory::CampoInteiro(FDAOEmpresaSQL, "BDCODEMP") != FCodEmpLay) {
+      TDAOFactory::CampoInteiro(FDAOEmpresaSQL, "BDCODEMP"_dao) != FCodEmpLay) {
     TTextoSQL w("Select * from SP_CONSULTAEMPRESAS_SIS(");
     w << GetRefMicro() << "," << FCodEmpLay << ",0)";
     FDAOEmpresaSQL->CommandText(w.Texto());
@@ -147,9 +146,9 @@ TConjuntoChaves::TChave TImportacaoItemLancamentoPadrao::ChaveCache() const {
 bool TImportacaoItemLancamentoPadrao::ExisteRegistro() {
   TLancamentoItemPadraoMGR* I = FDAOItem;
   const std::vector<Variant> wChave{Variant(FCodEmpLay), Variant(FChaveLay), Variant(FCodNatLay)};
-  if (!I->IsEmpty() && TDAOFactory::CampoInteiro(I, "BDCODEMP") == FCodEmpLay &&
-      TDAOFactory::CampoInteiro(I, "BDCHAVE") == FChaveLay &&
-      TDAOFactory::CampoInteiro(I, "BDCODNATORIGINAL") == FCodNatLay)
+  if (!I->IsEmpty() && TDAOFactory::CampoInteiro(I, "BDCODEMP"_dao) == FCodEmpLay &&
+      TDAOFactory::CampoInteiro(I, "BDCHAVE"_dao) == FChaveLay &&
+      TDAOFactory::CampoInteiro(I, "BDCODNATORIGINAL"_dao) == FCodNatLay)
     return true;
   // Once the run has written lines, only those are looked for: a line stored before is not the
   // line of this record.
@@ -161,7 +160,7 @@ void TImportacaoItemLancamentoPadrao::InsertKey() {
   FCacheChaves.Insere(ChaveCache());
   if (!FSeqSintegra) return;
   const std::string wEntrada = std::to_string(FCodEmpLay) + ";" + std::to_string(FChaveLay);
-  const int wOrdem = TDAOFactory::CampoInteiro(FDAOItem, "BDORDEM");
+  const int wOrdem = TDAOFactory::CampoInteiro(FDAOItem, "BDORDEM"_dao);
   auto it = FSLQtd.find(wEntrada);
   if (it == FSLQtd.end())
     FSLQtd.emplace(wEntrada, wOrdem);
@@ -169,10 +168,26 @@ void TImportacaoItemLancamentoPadrao::InsertKey() {
     it->second = wOrdem;
 }
 
-void TImportacaoItemLancamentoPadrao::SetRegistro(bool prTrocaGlobal, bool /*prVlrContabAjustado*/, bool prImpTxtKVT,
-                                                  bool prAplicaPlano) {
-  FTrocaGlobal = prTrocaGlobal;
-  FImpPadraoTXT_KVT = prImpTxtKVT;
+int TImportacaoItemLancamentoPadrao::PosicionaItem(int prCodEmp, int prChave, int prCodNat) {
+  InicializaVariaveis();
+  FCodEmpLay = prCodEmp;
+  FChaveLay = prChave;
+  FCodNatLay = prCodNat;
+  FTrocaGlobal = FImpPadraoTXT_KVT = false;
+  LocalizaLinha(false, false);
+  return FechaPosicao();
+}
+
+int TImportacaoItemLancamentoPadrao::FechaPosicao() {
+  TLancamentoItemPadraoMGR* I = FDAOItem;
+  if (I->GetState() == sdInsertDAO || I->GetState() == sdEditDAO) I->Post();
+  InsertKey();
+  FCodEmpAnt = FCodEmpLay;
+  FChaveAnt = FChaveLay;
+  return FOrdemLancamento;
+}
+
+void TImportacaoItemLancamentoPadrao::LocalizaLinha(bool prTrocaGlobal, bool prAplicaPlano) {
   TLancamentoItemPadraoMGR* I = FDAOItem;
   if (FCodEmpLay != FCodEmpDoc || FChaveLay != FChaveDoc) {
     InicializaDocumento();
@@ -186,7 +201,7 @@ void TImportacaoItemLancamentoPadrao::SetRegistro(bool prTrocaGlobal, bool /*prV
   }
   if (ExisteRegistro()) {
     I->Edit();
-    FOrdemLancamento = TDAOFactory::CampoInteiro(I, "BDORDEM");
+    FOrdemLancamento = TDAOFactory::CampoInteiro(I, "BDORDEM"_dao);
     FStateDAOGerado = sdEditDAO;
   } else {
     if (FCodEmpLay != FCodEmpAnt || FChaveLay != FChaveAnt) FSeqOrdem = 0;
@@ -200,38 +215,46 @@ void TImportacaoItemLancamentoPadrao::SetRegistro(bool prTrocaGlobal, bool /*prV
     while (I->SearchKey("BDCODEMP;BDCHAVE;BDORDEM", {Variant(FCodEmpLay), Variant(FChaveLay), Variant(FSeqOrdem)}))
       ++FSeqOrdem;
     I->Append();
-    I->FieldByName("BDORDEM").SetAsInteger(FSeqOrdem);
+    I->FieldByName("BDORDEM"_dao).SetAsInteger(FSeqOrdem);
     FOrdemLancamento = FSeqOrdem;
     FStateDAOGerado = sdInsertDAO;
   }
-  I->FieldByName("BDCODEMP").SetAsInteger(FCodEmpLay);
-  I->FieldByName("BDCHAVE").SetAsInteger(FChaveLay);
+  I->FieldByName("BDCODEMP"_dao).SetAsInteger(FCodEmpLay);
+  I->FieldByName("BDCHAVE"_dao).SetAsInteger(FChaveLay);
   FChaveLancamento = FChaveLay;
   if (I->GetHugeFileForTpIntegracao() && I->GetSessaoImp() > 0)
-    if (TField* f = I->FindField("BDSESSAO")) f->SetAsInteger(I->GetSessaoImp());
+    if (TField* f = I->FindField("BDSESSAO"_dao)) f->SetAsInteger(I->GetSessaoImp());
   if (FCodObs > 0) {
-    I->FieldByName("BDCODOBS").SetAsInteger(FCodObs);
-    if (TField* f = I->FindField("BDNOMEOBS")) f->SetAsString(FNomeObs);
-    if (TField* f = I->FindField("BDOBSERVACAO"); f && f->IsNull() && !FNomeObs.empty()) f->SetAsString(FNomeObs);
+    I->FieldByName("BDCODOBS"_dao).SetAsInteger(FCodObs);
+    if (TField* f = I->FindField("BDNOMEOBS"_dao)) f->SetAsString(FNomeObs);
+    if (TField* f = I->FindField("BDOBSERVACAO"_dao); f && f->IsNull() && !FNomeObs.empty()) f->SetAsString(FNomeObs);
   }
   if (FCodNatLay > 0 && FStateDAOGerado == sdInsertDAO) {
-    I->FieldByName("BDCODNAT").SetAsInteger(FCodNatLay);
-    if (TField* f = I->FindField("BDCODNATORIGINAL")) f->SetAsInteger(FCodNatLay);
+    I->FieldByName("BDCODNAT"_dao).SetAsInteger(FCodNatLay);
+    if (TField* f = I->FindField("BDCODNATORIGINAL"_dao)) f->SetAsInteger(FCodNatLay);
   }
   // A note of CFOP 5929/6929 repeats a fiscal coupon: a regular header becomes situation 8.
-  const int wNat = TDAOFactory::CampoInteiro(I, "BDCODNAT");
+  const int wNat = TDAOFactory::CampoInteiro(I, "BDCODNAT"_dao);
   TDAOFactory* H = FDAOLancPadrao;
   if (H && !H->IsEmpty() && ((wNat >= 5929000 && wNat <= 5929999) || (wNat >= 6929000 && wNat <= 6929999)) &&
       (H->SearchKey("BDCODEMP;BDCHAVE", {Variant(FCodEmpLay), Variant(FChaveLay)})) &&
-      TDAOFactory::CampoInteiro(H, "BDCODSITNF") == 0) {
+      TDAOFactory::CampoInteiro(H, "BDCODSITNF"_dao) == 0) {
     H->Edit();
-    H->FieldByName("BDCODSITNF").SetAsInteger(8);
+    H->FieldByName("BDCODSITNF"_dao).SetAsInteger(8);
     H->Post();
   }
+}
+
+void TImportacaoItemLancamentoPadrao::SetRegistro(bool prTrocaGlobal, bool /*prVlrContabAjustado*/, bool prImpTxtKVT,
+                                                  bool prAplicaPlano) {
+  FTrocaGlobal = prTrocaGlobal;
+  FImpPadraoTXT_KVT = prImpTxtKVT;
+  LocalizaLinha(prTrocaGlobal, prAplicaPlano);
+  TLancamentoItemPadraoMGR* I = FDAOItem;
   const std::string wObs = Trim(FNomeObsLay);
-  if (wObs != "#" && !wObs.empty()) I->FieldByName("BDOBSERVACAO").SetAsString(FNomeObsLay);
+  if (wObs != "#" && !wObs.empty()) I->FieldByName("BDOBSERVACAO"_dao).SetAsString(FNomeObsLay);
   if (Dado(FRedBCICMSLay)) {
-    TField& f = I->FieldByName("BDREDBCICMS");
+    TField& f = I->FieldByName("BDREDBCICMS"_dao);
     if (RoundCurrency(f.AsCurrency(), 2) < RoundCurrency(FRedBCICMSLay, 2)) f.SetAsCurrency(FRedBCICMSLay);
   }
   auto wSoma = [&](const char* prCampo, Currency prValor) {
@@ -242,21 +265,21 @@ void TImportacaoItemLancamentoPadrao::SetRegistro(bool prTrocaGlobal, bool /*prV
   if (Dado(FVlrPISLay) || FSomaVlrContabNegativo) wSoma("BDVLRPIS", FVlrPISLay);
   if (Dado(FVlrCofinsLay) || FSomaVlrContabNegativo) wSoma("BDVLRCOFINS", FVlrCofinsLay);
   if (FNATRENDIRLay >= 0)
-    if (TField* f = I->FindField("BDNATRENDIR")) f->SetAsInteger(FNATRENDIRLay);
+    if (TField* f = I->FindField("BDNATRENDIR"_dao)) f->SetAsInteger(FNATRENDIRLay);
   SetValorContabil(FVlrContabLay);
   FCodEmpAnt = FCodEmpLay;
   FChaveAnt = FChaveLay;
 }
 
 void TImportacaoItemLancamentoPadrao::AdicionaAoValorContabil(Currency prValor) {
-  TField& f = FDAOItem->FieldByName("BDVLRCONTAB");
+  TField& f = FDAOItem->FieldByName("BDVLRCONTAB"_dao);
   f.SetAsCurrency(f.AsCurrency() + prValor);
   FVlrContabLay += prValor;
 }
 
 void TImportacaoItemLancamentoPadrao::SetValorContabil(Currency prValor) {
   if (!Dado(prValor) && !FSomaVlrContabNegativo) return;
-  TField& f = FDAOItem->FieldByName("BDVLRCONTAB");
+  TField& f = FDAOItem->FieldByName("BDVLRCONTAB"_dao);
   f.SetAsCurrency(f.AsCurrency() + prValor);
   // The company's add-ons also go into the record's value, which the note value then takes.
   TDAOFactory* E = FCodEmpLay > 0 ? DadosEmpresaRegistro() : nullptr;
@@ -279,7 +302,7 @@ void TImportacaoItemLancamentoPadrao::SetValorContabil(Currency prValor) {
 bool TImportacaoItemLancamentoPadrao::LocalizaCabecalho() {
   TDAOFactory* H = FDAOLancPadrao;
   if (!H || H->IsEmpty()) return false;
-  if (TDAOFactory::CampoInteiro(H, "BDCODEMP") == FCodEmpLay && TDAOFactory::CampoInteiro(H, "BDCHAVE") == FChaveLay)
+  if (TDAOFactory::CampoInteiro(H, "BDCODEMP"_dao) == FCodEmpLay && TDAOFactory::CampoInteiro(H, "BDCHAVE"_dao) == FChaveLay)
     return true;
   return H->SearchKey("BDCODEMP;BDCHAVE", {Variant(FCodEmpLay), Variant(FChaveLay)});
 }
@@ -289,16 +312,16 @@ void TImportacaoItemLancamentoPadrao::SetValorNota(bool /*prAtuParcelamento*/) {
   // confirmed), so this writer, which writes staged lines, gathers none.
   TDAOFactory* H = FDAOLancPadrao;
   if ((Dado(FVlrContabLay) || FSomaVlrContabNegativo) && LocalizaCabecalho() &&
-      TDAOFactory::CampoInteiro(H, "BDSETADOVALORNOTA") != 1) {
+      TDAOFactory::CampoInteiro(H, "BDSETADOVALORNOTA"_dao) != 1) {
     H->Edit();
-    TField& f = H->FieldByName("BDVALORNOTA");
+    TField& f = H->FieldByName("BDVALORNOTA"_dao);
     f.SetAsCurrency(f.AsCurrency() + FVlrContabLay);
     H->Post();
   }
   if (Dado(FDescontoLay) && LocalizaCabecalho() &&
-      UpperCase(Trim(TDAOFactory::CampoTexto(H, "BDDESCONTOAJUSTO"))) != "TRUE") {
+      UpperCase(Trim(TDAOFactory::CampoTexto(H, "BDDESCONTOAJUSTO"_dao))) != "TRUE") {
     H->Edit();
-    TField& f = H->FieldByName("BDDESCONTONOTA");
+    TField& f = H->FieldByName("BDDESCONTONOTA"_dao);
     f.SetAsCurrency(f.AsCurrency() + FDescontoLay);
     H->Post();
   }
@@ -313,7 +336,7 @@ bool TImportacaoItemLancamentoPadrao::NaturezaSubstituicaoTributaria(int prCodNa
   TNaturezaOperacaoMGR* wNat = GetDAONaturezaOperacao();
   if (!wNat || prCodNat <= 0) return false;
   if (!wNat->SearchKey("BDCODNAT", {Variant(prCodNat)})) return false;
-  return wNat->FieldByName("BDSUBSTRIBNAT").AsBoolean();
+  return wNat->FieldByName("BDSUBSTRIBNAT"_dao).AsBoolean();
 }
 
 void TImportacaoItemLancamentoPadrao::CriaDadosDeclaracoes(bool prSaida, bool prHugeFile) {
@@ -389,7 +412,7 @@ TDadosItemPlanoCC TImportacaoItemLancamentoPadrao::GetDadosItemPlanoCC(TDAOFacto
     d.DataEmissao = prDAOLancPadrao->CampoData("BDDATAEMISSAO");
     d.DataEntrada = prDAOLancPadrao->CampoData("BDDATAENTRADAENT");
     d.Terceiro = InteiroCampo(prDAOLancPadrao, "BDCODTER");
-    if (TField* f = prDAOLancPadrao->FindField("BDCNPJ")) d.CNPJ = Trim(f->AsString());
+    if (TField* f = prDAOLancPadrao->FindField("BDCNPJ"_dao)) d.CNPJ = Trim(f->AsString());
     d.CondPgto = InteiroCampo(prDAOLancPadrao, "BDCONDPGTO");
     d.CodCid = InteiroCampo(prDAOLancPadrao, "BDCODCID");
     d.TipLan = InteiroCampo(prDAOLancPadrao, "BDTIPLAN");
@@ -400,7 +423,7 @@ TDadosItemPlanoCC TImportacaoItemLancamentoPadrao::GetDadosItemPlanoCC(TDAOFacto
     d.Ordem = InteiroCampo(prDAOItemLancamento, "BDORDEM");
     d.CFOP = InteiroCampo(prDAOItemLancamento, "BDCODNAT");
     d.CodATVM = InteiroCampo(prDAOItemLancamento, "BDCODATVM");
-    if (TField* f = prDAOItemLancamento->FindField("BDVLRCONTAB")) d.VlrContabil = f->AsCurrency();
+    if (TField* f = prDAOItemLancamento->FindField("BDVLRCONTAB"_dao)) d.VlrContabil = f->AsCurrency();
     d.Sessao = prDAOItemLancamento->GetSessaoImp();
   }
   return d;

@@ -125,6 +125,11 @@ public:
   // Finds the item line of the record's company, key and original nature, or appends one with the
   // next order of the entry, and adds the record's common amounts. The line is left in edit state.
   virtual void SetRegistro(bool prTrocaGlobal, bool prVlrContabAjustado, bool prImpTxtKVT, bool prAplicaPlano);
+  // The item line a product line of (prCodEmp, prChave, prCodNat) hangs on, before the product
+  // line is complete: found as SetRegistro finds it, or appended with the next order of the entry
+  // (company, key, nature, session) and posted; its order is answered. No amount is written:
+  // SetRegistro, once the product line is complete, finds the same line and adds its amounts.
+  virtual int PosicionaItem(int prCodEmp, int prChave, int prCodNat);
   // Whether the item line of the record exists (the current line, else the key cache of this run,
   // else a search of the manager when nothing was written yet); positions the manager on it.
   virtual bool ExisteRegistro();
@@ -187,7 +192,6 @@ public:
     FVlrFCPRetLay = v;
     FFCPRetDoRegistro = true;
   }
-  void SetSomenteCabecalho(bool v) { FSomenteCabecalho = v; }
   void SetIsNibo(bool v) { FIsNibo = v; }
 
   int GetCodEmpLay() const { return FCodEmpLay; }
@@ -220,7 +224,6 @@ public:
   Currency GetVlrSeguro() const { return FVlrSeguro; }
   Currency GetDescontoLay() const { return FDescontoLay; }
   bool GetSomaVlrContabNegativo() const { return FSomaVlrContabNegativo; }
-  bool GetSomenteCabecalho() const { return FSomenteCabecalho; }
   bool GetIsNibo() const { return FIsNibo; }
   int GetCodEmpAnt() const { return FCodEmpAnt; }
   int GetChaveAnt() const { return FChaveAnt; }
@@ -244,6 +247,13 @@ protected:
   TConjuntoChaves::TChave ChaveCache() const;
   // Positions the header manager on the record's entry; false without it.
   bool LocalizaCabecalho();
+  // The first steps of SetRegistro: the document's and the company's data when they change, the
+  // item line of the record found or appended (left in edit or insert state) with its company,
+  // key, session, observation and, when appended, nature.
+  void LocalizaLinha(bool prTrocaGlobal, bool prAplicaPlano);
+  // The end of PosicionaItem: the line posted, its key kept for the run, the record's company and
+  // key the last ones written; answers the line's order.
+  int FechaPosicao();
 
 private:
   void AdicionaAoValorContabil(Currency prValor);
@@ -257,7 +267,7 @@ private:
   Currency FBCICMSREDLay = Currency(-1), FVlrImpostoImp = Currency(-1), FVlrICMSLay = Currency(-1),
            FVlrAFRMMLay = Currency(-1), FBCSTSubstituidoLay = Currency(-1), FVLRSTSubstituidoLay = Currency(-1),
            FVlrFCPLay = Currency(-1), FVlrFCPRetLay = Currency(0);
-  bool FSomenteCabecalho = false, FIsNibo = false, FFCPRetDoRegistro = false;
+  bool FIsNibo = false, FFCPRetDoRegistro = false;
   std::unique_ptr<TOKA_EMP_TC500MGR> FDAO_C500;
   std::unique_ptr<TOKA_EMP_TD100PADRAOMGR> FDAO_D100;
   std::unique_ptr<TOKA_EMP_TD500MGR> FDAO_D500;

@@ -111,13 +111,25 @@ void TImportacaoItemLancamentoEntSai::Soma(const char* prCampo, Currency prValor
   f.SetAsCurrency(f.AsCurrency() + prValor);
 }
 
+TField& TImportacaoItemLancamentoEntSai::Col(const TColunaDAO& prCampo) { return GetDAOItem()->FieldByName(prCampo); }
+
+Currency TImportacaoItemLancamentoEntSai::Moeda(const TColunaDAO& prCampo) {
+  TField* f = GetDAOItem()->FindField(prCampo);
+  return f ? f->AsCurrency() : Currency();
+}
+
+void TImportacaoItemLancamentoEntSai::Soma(const TColunaDAO& prCampo, Currency prValor) {
+  TField& f = Col(prCampo);
+  f.SetAsCurrency(f.AsCurrency() + prValor);
+}
+
 int TImportacaoItemLancamentoEntSai::DestinoNatureza(int prCodNat) {
   return GetDAOItem() ? GetDAOItem()->GetLancarIsentasOutrasNat(prCodNat) : 0;
 }
 
 int TImportacaoItemLancamentoEntSai::LanBCICMSIseOut() {
   TDAOFactory* E = GetCodEmpLay() > 0 ? Empresa() : nullptr;
-  return E ? TDAOFactory::CampoInteiro(E, "BDLANBCICMSISEOUT") : 0;
+  return E ? TDAOFactory::CampoInteiro(E, "BDLANBCICMSISEOUT"_dao) : 0;
 }
 
 int TImportacaoItemLancamentoEntSai::DestinoDiferencaICMS() {
@@ -149,7 +161,7 @@ void TImportacaoItemLancamentoEntSai::CarregaPlanos(bool prTrocaGlobal, bool prA
   if (prTrocaGlobal) FDAOAcoesTroca->SetDAOAcoesExistentes(GetCodEmpLay(), GetRefMicro(), 0, nullptr, tltAmbos, 0);
   // The CFOP conversion plan of the record's company: loaded once per writer and plan; a company
   // without a plan converts nothing, whatever another company of the run loaded.
-  const int wPlaCFOP = TDAOFactory::CampoInteiro(E, "BDCODPLACFOP");
+  const int wPlaCFOP = TDAOFactory::CampoInteiro(E, "BDCODPLACFOP"_dao);
   FPlanoCFOPDaEmpresa = wPlaCFOP > 0;
   if (prTrocaGlobal && wPlaCFOP > 0) {
     if (!FDAOAcoesTrocaCFOP) {
@@ -163,7 +175,7 @@ void TImportacaoItemLancamentoEntSai::CarregaPlanos(bool prTrocaGlobal, bool prA
   }
   // The state plan of the company's state and the adjustment plan: created once per kind, each
   // plan loaded once. Pernambuco's C177 plans apply to product lines, not to item lines.
-  const std::string wUF = UpperCase(Trim(TDAOFactory::CampoTexto(E, "BDSIGLAUF")));
+  const std::string wUF = UpperCase(Trim(TDAOFactory::CampoTexto(E, "BDSIGLAUF"_dao)));
   auto wTroca = [&](const char* prClasse) {
     if (FDAOAcoesCAT && !FDAOAcoesCAT->InheritsFrom(prClasse)) {
       delete FDAOAcoesCAT;
@@ -175,15 +187,15 @@ void TImportacaoItemLancamentoEntSai::CarregaPlanos(bool prTrocaGlobal, bool prA
   FCodPlaCAT = 0;
   if (wUF == "SC") {
     if (wTroca("TOKA_BASE_TPLANOACOESSEFSCMGR")) FDAOAcoesCAT = TOKA_BASE_TPLANOACOESSEFSCMGR::CreateMgr(this, false);
-    FCodPlaCAT = TDAOFactory::CampoInteiro(E, "BDCODPLASEFSC");
+    FCodPlaCAT = TDAOFactory::CampoInteiro(E, "BDCODPLASEFSC"_dao);
   } else if (wUF == "SP") {
     if (wTroca("TOKA_BASE_TPLANOACOESCATSPMGR")) FDAOAcoesCAT = TOKA_BASE_TPLANOACOESCATSPMGR::CreateMgr(this, false);
-    FCodPlaCAT = TDAOFactory::CampoInteiro(E, "BDCODPLACATSP");
+    FCodPlaCAT = TDAOFactory::CampoInteiro(E, "BDCODPLACATSP"_dao);
   } else {
     wTroca("");  // no state plan for this company
   }
   if (!FDAOAcoesAjuste) FDAOAcoesAjuste = TOKA_BASE_TPLANOACOESAJUSTEMGR::CreateMgr(this, false);
-  FCodPlaAjuste = TDAOFactory::CampoInteiro(E, "BDCODPLAAJUSTE");
+  FCodPlaAjuste = TDAOFactory::CampoInteiro(E, "BDCODPLAAJUSTE"_dao);
   if (!prAplicaPlano && !prTrocaGlobal) return;
   auto wCarrega = [&](TOKA_BASE_TPLANOACOESCATPadrao* prPlano, int prCodigo, int& prCarregado) {
     if (!prPlano) return;
@@ -202,16 +214,16 @@ void TImportacaoItemLancamentoEntSai::AplicaAcoesCFOP() {
   TLancamentoItemPadraoMGR* I = GetDAOItem();
   TDAOFactory* H = GetDAOLancPadrao();
   p->iTIPOLAN = EhSaida() ? 1 : 0;
-  p->iCODNAT = TDAOFactory::CampoInteiro(I, "BDCODNAT");
+  p->iCODNAT = TDAOFactory::CampoInteiro(I, "BDCODNAT"_dao);
   if (LocalizaCabecalho()) {
-    p->iCODTER = TDAOFactory::CampoInteiro(H, "BDCODTER");
-    p->SetsCNPJTER(TDAOFactory::CampoTexto(H, "BDCNPJ"));
-    p->SetsNOMETER(TDAOFactory::CampoTexto(H, "BDNOMETER"));
+    p->iCODTER = TDAOFactory::CampoInteiro(H, "BDCODTER"_dao);
+    p->SetsCNPJTER(TDAOFactory::CampoTexto(H, "BDCNPJ"_dao));
+    p->SetsNOMETER(TDAOFactory::CampoTexto(H, "BDNOMETER"_dao));
   }
   TNaturezaOperacaoMGR* N = GetDAONaturezaOperacao();
-  if (I->FindField("BDCODNATORIGINAL") && N) {
-    const int wNat = TDAOFactory::CampoInteiro(I, "BDCODNATORIGINAL");
-    if (N->SearchKey("BDCODNAT", {Variant(wNat)})) p->sCLASSNAT = TDAOFactory::CampoTexto(N, "BDCLASSIFICACAO");
+  if (I->FindField("BDCODNATORIGINAL"_dao) && N) {
+    const int wNat = TDAOFactory::CampoInteiro(I, "BDCODNATORIGINAL"_dao);
+    if (N->SearchKey("BDCODNAT", {Variant(wNat)})) p->sCLASSNAT = TDAOFactory::CampoTexto(N, "BDCLASSIFICACAO"_dao);
   }
   FParametroTrocaCFOP = std::move(p);
 }
@@ -219,39 +231,39 @@ void TImportacaoItemLancamentoEntSai::AplicaAcoesCFOP() {
 void TImportacaoItemLancamentoEntSai::PreencheParametroFiltroTroca(TParametroFiltroTroca& prParametro) {
   TLancamentoItemPadraoMGR* I = GetDAOItem();
   TDAOFactory* H = GetDAOLancPadrao();
-  prParametro.SetiCHAVE(TDAOFactory::CampoInteiro(I, "BDCHAVE"));
-  prParametro.SetiORDEM(TDAOFactory::CampoInteiro(I, "BDORDEM"));
+  prParametro.SetiCHAVE(TDAOFactory::CampoInteiro(I, "BDCHAVE"_dao));
+  prParametro.SetiORDEM(TDAOFactory::CampoInteiro(I, "BDORDEM"_dao));
   const bool wCab = LocalizaCabecalho();
   if (wCab) {
-    prParametro.SetiMODELO(TDAOFactory::CampoInteiro(H, "BDMODELO"));
+    prParametro.SetiMODELO(TDAOFactory::CampoInteiro(H, "BDMODELO"_dao));
     // Headers staged in an exits session have no working column for the file's series: theirs is it.
-    prParametro.SetsSERIE(TDAOFactory::CampoTexto(H, H->FindField("BDSERIEORIGINAL") ? "BDSERIEORIGINAL" : "BDSERIE"));
+    prParametro.SetsSERIE(TDAOFactory::CampoTexto(H, H->FindField("BDSERIEORIGINAL"_dao) ? "BDSERIEORIGINAL" : "BDSERIE"));
   }
-  prParametro.SetcALIQICMSFIL(Moeda("BDALIQICMS"));
+  prParametro.SetcALIQICMSFIL(Moeda("BDALIQICMS"_dao));
   if (wCab) {
-    prParametro.SetsESPECIE(TDAOFactory::CampoTexto(H, "BDESPECIE"));
-    prParametro.SetiCODTER(TDAOFactory::CampoInteiro(H, "BDCODTER"));
-    prParametro.SetsCNPJTER(TDAOFactory::CampoTexto(H, "BDCNPJ"));
-    prParametro.SetsNOMETER(TDAOFactory::CampoTexto(H, "BDNOMETER"));
+    prParametro.SetsESPECIE(TDAOFactory::CampoTexto(H, "BDESPECIE"_dao));
+    prParametro.SetiCODTER(TDAOFactory::CampoInteiro(H, "BDCODTER"_dao));
+    prParametro.SetsCNPJTER(TDAOFactory::CampoTexto(H, "BDCNPJ"_dao));
+    prParametro.SetsNOMETER(TDAOFactory::CampoTexto(H, "BDNOMETER"_dao));
   }
-  const int wNat = TDAOFactory::CampoInteiro(I, "BDCODNAT");
+  const int wNat = TDAOFactory::CampoInteiro(I, "BDCODNAT"_dao);
   prParametro.SetiCODNAT(wNat);
   if (TNaturezaOperacaoMGR* N = GetDAONaturezaOperacao(); N && N->SearchKey("BDCODNAT", {Variant(wNat)}))
-    prParametro.SetsCLASSNAT(TDAOFactory::CampoTexto(N, "BDCLASSIFICACAO"));
-  const Currency wValor = Moeda("BDVLRCONTAB");
+    prParametro.SetsCLASSNAT(TDAOFactory::CampoTexto(N, "BDCLASSIFICACAO"_dao));
+  const Currency wValor = Moeda("BDVLRCONTAB"_dao);
   prParametro.SetcVlrIgualA(wValor);
   prParametro.SetcVlrMenorQue(wValor);
   prParametro.SetcVlrMaiorQue(wValor);
   if (wCab)
-    if (TField* f = H->FindField("BDCONDPGTO")) prParametro.SetiCONDPGTOFIL(f->AsInteger());
-  TField* wConsu = wCab ? H->FindField("BDCONSUFINAL") : nullptr;
+    if (TField* f = H->FindField("BDCONDPGTO"_dao)) prParametro.SetiCONDPGTOFIL(f->AsInteger());
+  TField* wConsu = wCab ? H->FindField("BDCONSUFINAL"_dao) : nullptr;
   prParametro.SetiCONSUFINALFIL(wConsu && !wConsu->IsNull() ? wConsu->AsInteger() : -1);
 }
 
 void TImportacaoItemLancamentoEntSai::AplicaAcoesCAT() {
   TDAOFactory* H = GetDAOLancPadrao();
   const bool wCab = LocalizaCabecalho();
-  const int wModelo = wCab ? TDAOFactory::CampoInteiro(H, "BDMODELO") : 0;
+  const int wModelo = wCab ? TDAOFactory::CampoInteiro(H, "BDMODELO"_dao) : 0;
   if (FIndDAOC195Lanc == -1 && wCab) {
     auto wEm = [](int m, std::initializer_list<int> l) { return std::find(l.begin(), l.end(), m) != l.end(); };
     for (TDAOFactory* d : H->GetAggregates()) {
@@ -270,25 +282,25 @@ void TImportacaoItemLancamentoEntSai::AplicaAcoesCAT() {
   TLancamentoItemPadraoMGR* I = GetDAOItem();
   p->iTIPOLAN = EhSaida() ? 2 : 1;
   p->iMODELO = wModelo;
-  p->iCODNAT = TDAOFactory::CampoInteiro(I, "BDCODNAT");
-  if (TField* f = I->FindField("BDALIQICMS")) p->cALIQICMS = f->AsCurrency();
+  p->iCODNAT = TDAOFactory::CampoInteiro(I, "BDCODNAT"_dao);
+  if (TField* f = I->FindField("BDALIQICMS"_dao)) p->cALIQICMS = f->AsCurrency();
   if (TNaturezaOperacaoMGR* N = GetDAONaturezaOperacao(); N && N->SearchKey("BDCODNAT", {Variant(p->iCODNAT)}))
-    p->sCLASSNAT = TDAOFactory::CampoTexto(N, "BDCLASSIFICACAO");
-  if (TDAOFactory* E = GetCodEmpLay() > 0 ? Empresa() : nullptr) p->iCODUFEMP = TDAOFactory::CampoInteiro(E, "BDCODUF");
+    p->sCLASSNAT = TDAOFactory::CampoTexto(N, "BDCLASSIFICACAO"_dao);
+  if (TDAOFactory* E = GetCodEmpLay() > 0 ? Empresa() : nullptr) p->iCODUFEMP = TDAOFactory::CampoInteiro(E, "BDCODUF"_dao);
   if (wCab) {
-    p->sESPECIE = TDAOFactory::CampoTexto(H, "BDESPECIE");
-    p->sSERIE = TDAOFactory::CampoTexto(H, "BDSERIE");
-    p->sCGCTer = TDAOFactory::CampoTexto(H, "BDCNPJ");
-    p->sNomeTer = TDAOFactory::CampoTexto(H, "BDNOMETER");
+    p->sESPECIE = TDAOFactory::CampoTexto(H, "BDESPECIE"_dao);
+    p->sSERIE = TDAOFactory::CampoTexto(H, "BDSERIE"_dao);
+    p->sCGCTer = TDAOFactory::CampoTexto(H, "BDCNPJ"_dao);
+    p->sNomeTer = TDAOFactory::CampoTexto(H, "BDNOMETER"_dao);
     auto* L = dynamic_cast<TLancamentoPadraoMGR*>(H);
     TDAOFactory* T = L ? L->GetDAOTerceiros() : nullptr;
     if (T && T->Active() && !T->IsEmpty() &&
-        T->SearchKey("BDCODTER", {Variant(TDAOFactory::CampoInteiro(H, "BDCODTER"))}))
-      p->iCODUFMOV = TDAOFactory::CampoInteiro(T, "BDCODUFLAYOUT");
+        T->SearchKey("BDCODTER", {Variant(TDAOFactory::CampoInteiro(H, "BDCODTER"_dao))}))
+      p->iCODUFMOV = TDAOFactory::CampoInteiro(T, "BDCODUFLAYOUT"_dao);
   }
   const std::string wCST = Trim(FCSTICMSLay);
   p->iCODCSTICMSFIL = wCST != "#" && FDAOOKA_BASE_TTABCSTICMS->SearchKey("BDCSTICMS", {Variant(wCST)})
-                          ? TDAOFactory::CampoInteiro(FDAOOKA_BASE_TTABCSTICMS, "BDCODCSTICMS")
+                          ? TDAOFactory::CampoInteiro(FDAOOKA_BASE_TTABCSTICMS, "BDCODCSTICMS"_dao)
                           : 0;
   FParametroTrocaCATSP = std::move(p);
 }
@@ -298,9 +310,28 @@ void TImportacaoItemLancamentoEntSai::AplicaAcoesCAT() {
 void TImportacaoItemLancamentoEntSai::SetValorContabil(Currency prValor) {
   TImportacaoItemLancamentoPadrao::SetValorContabil(prValor);
   if (Dado(FFCPRETIDO)) {
-    Soma("BDVLRCONTAB", FFCPRETIDO);
+    Soma("BDVLRCONTAB"_dao, FFCPRETIDO);
     SetVlrContabLayInterno((Dado(GetVlrContabLay()) ? GetVlrContabLay() : Currency()) + FFCPRETIDO);
   }
+}
+
+int TImportacaoItemLancamentoEntSai::PosicionaItem(int prCodEmp, int prChave, int prCodNat) {
+  InicializaVariaveis();
+  SetCodEmpLay(prCodEmp);
+  SetChaveLay(prChave);
+  SetCodNatLay(prCodNat);
+  if (CabecalhoJaExistente()) {
+    InsertKey();
+    return GetOrdemLancamento();
+  }
+  auto* IE = dynamic_cast<TLancamentoItemEntSaiMGR*>(GetDAOItem());
+  if (IE && IE->GetIsCFOPServicoIntegrado()) SetCodNatLay(NaturezaServicoIntegrado(GetCodNatLay(), EhSaida()));
+  LocalizaLinha(false, false);
+  TDAOFactory* E = GetCodEmpLay() > 0 ? Empresa() : nullptr;
+  const std::string wUF = E ? UpperCase(Trim(TDAOFactory::CampoTexto(E, "BDSIGLAUF"_dao))) : std::string();
+  if (wUF == "SP" && !GetDAOImpRetSP()) CriaDAOImpostoRetSP();
+  if (FImportaDapi && wUF == "MG" && !GetImportacaoIsentasOutrasDapi()) CriaDAOIsentasOutrasDapi();
+  return FechaPosicao();
 }
 
 void TImportacaoItemLancamentoEntSai::SetRegistro(bool prTrocaGlobal, bool prVlrContabAjustado, bool prImpTxtKVT,
@@ -313,36 +344,36 @@ void TImportacaoItemLancamentoEntSai::SetRegistro(bool prTrocaGlobal, bool prVlr
   if (wUF == "SP" && !GetDAOImpRetSP()) CriaDAOImpostoRetSP();
   if (FImportaDapi && wUF == "MG" && !GetImportacaoIsentasOutrasDapi()) CriaDAOIsentasOutrasDapi();
   // 3: the first ICMS rate stays, the last ST rate.
-  if (Dado(FAliqICMSLay) && Moeda("BDALIQICMS") == Currency()) Col("BDALIQICMS").SetAsCurrency(FAliqICMSLay);
-  if (Dado(FAliqSTLay)) Col("BDALIQST").SetAsCurrency(FAliqSTLay);
+  if (Dado(FAliqICMSLay) && Moeda("BDALIQICMS"_dao) == Currency()) Col("BDALIQICMS"_dao).SetAsCurrency(FAliqICMSLay);
+  if (Dado(FAliqSTLay)) Col("BDALIQST"_dao).SetAsCurrency(FAliqSTLay);
   // 4: ICMS base, with the freight when the company adds it.
-  if (Dado(FBaseICMSLay) || GetSomaVlrContabNegativo()) Soma("BDBASEICMS", FBaseICMSLay);
-  if (wTexto("BDSOMFREBASEICMS") == "TRUE" && Moeda("BDBASEICMS") > Currency() && Dado(GetVlrFrete()))
-    Soma("BDBASEICMS", GetVlrFrete());
+  if (Dado(FBaseICMSLay) || GetSomaVlrContabNegativo()) Soma("BDBASEICMS"_dao, FBaseICMSLay);
+  if (wTexto("BDSOMFREBASEICMS") == "TRUE" && Moeda("BDBASEICMS"_dao) > Currency() && Dado(GetVlrFrete()))
+    Soma("BDBASEICMS"_dao, GetVlrFrete());
   // 5, 6: IPI only for a company that keeps it.
-  if (E && TDAOFactory::CampoInteiro(E, "BDCODCONFIPI") > 0) {
-    if (Dado(FBaseIPILay)) Soma("BDBASEIPI", FBaseIPILay);
-    if (Dado(FVlrIPILay)) Soma("BDVLRIPI", FVlrIPILay);
-    if (Dado(FIsentasIPILay)) Soma("BDISENTASIPI", FIsentasIPILay);
-    if (Dado(FOutrasIPILay)) Soma("BDOUTRASIPI", FOutrasIPILay);
+  if (E && TDAOFactory::CampoInteiro(E, "BDCODCONFIPI"_dao) > 0) {
+    if (Dado(FBaseIPILay)) Soma("BDBASEIPI"_dao, FBaseIPILay);
+    if (Dado(FVlrIPILay)) Soma("BDVLRIPI"_dao, FVlrIPILay);
+    if (Dado(FIsentasIPILay)) Soma("BDISENTASIPI"_dao, FIsentasIPILay);
+    if (Dado(FOutrasIPILay)) Soma("BDOUTRASIPI"_dao, FOutrasIPILay);
   }
   if (Dado(FVlrOriginalIPI))
-    if (TField* f = I->FindField("BDIMPEXCLIPI")) f->SetAsCurrency(f->AsCurrency() + FVlrOriginalIPI);
+    if (TField* f = I->FindField("BDIMPEXCLIPI"_dao)) f->SetAsCurrency(f->AsCurrency() + FVlrOriginalIPI);
   if (Dado(FVlrOriginalST))
-    if (TField* f = I->FindField("BDIMPEXCLST")) f->SetAsCurrency(f->AsCurrency() + FVlrOriginalST);
+    if (TField* f = I->FindField("BDIMPEXCLST"_dao)) f->SetAsCurrency(f->AsCurrency() + FVlrOriginalST);
   // 7
-  if (Dado(FBaseSTLay)) Soma("BDBASEST", FBaseSTLay);
-  if (Dado(FIsentasICMSLay)) Soma("BDISENTASICMS", FIsentasICMSLay);
-  if (Dado(FOutrasICMSLay)) Soma("BDOUTRASICMS", FOutrasICMSLay);
-  if (Dado(FVlrSTLay)) Soma("BDVLRST", FVlrSTLay);
-  if (Dado(GetVlrICMSLay()) || GetSomaVlrContabNegativo()) Soma("BDVLRICMS", GetVlrICMSLay());
+  if (Dado(FBaseSTLay)) Soma("BDBASEST"_dao, FBaseSTLay);
+  if (Dado(FIsentasICMSLay)) Soma("BDISENTASICMS"_dao, FIsentasICMSLay);
+  if (Dado(FOutrasICMSLay)) Soma("BDOUTRASICMS"_dao, FOutrasICMSLay);
+  if (Dado(FVlrSTLay)) Soma("BDVLRST"_dao, FVlrSTLay);
+  if (Dado(GetVlrICMSLay()) || GetSomaVlrContabNegativo()) Soma("BDVLRICMS"_dao, GetVlrICMSLay());
   // 8: the ST already retained of an incoming line is a substituted amount.
   if (!EhSaida() && GetVLRSTSubstituidoLay() > Currency()) {
     if (!Dado(FImpSubstituidoLay)) FImpSubstituidoLay = Currency();
     FImpSubstituidoLay += GetVLRSTSubstituidoLay();
   }
   // 9: SP retained tax, or SC quadro 48 of exits.
-  const int wNat = TDAOFactory::CampoInteiro(I, "BDCODNAT");
+  const int wNat = TDAOFactory::CampoInteiro(I, "BDCODNAT"_dao);
   if (wUF == "SP" && (Dado(FImpSubstitutoLay) || Dado(FImpSubstituidoLay))) {
     if (TImportacaoMovImpRetSPPadrao* R = GetImportacaoImpRetSP()) {
       R->InicializaVariaveis();
@@ -360,7 +391,7 @@ void TImportacaoItemLancamentoEntSai::SetRegistro(bool prTrocaGlobal, bool prVlr
     TNaturezaOperacaoMGR* N = GetDAONaturezaOperacao();
     int wQ48 = 0;
     if (N && N->SearchKey("BDCODNAT", {Variant(wNat)})) {
-      if (TField* q = N->FindField("BDCODEXPQ48")) {
+      if (TField* q = N->FindField("BDCODEXPQ48"_dao)) {
         wQ48 = q->IsNull() ? 0 : StrToIntDef(Trim(q->AsString()), 0);
       } else {
         TTextoSQL w("SELECT A.BDCODEXP FROM OKA_BASE_TNATOP N JOIN OKA_BASE_TTABATIVQ48 A ON "
@@ -377,34 +408,34 @@ void TImportacaoItemLancamentoEntSai::SetRegistro(bool prTrocaGlobal, bool prVlr
         Q->SetCODEMP(GetCodEmpLay());
         Q->SetORDEM(GetOrdemLancamento());
         Q->SetCHAVE(GetChaveLay());
-        Q->SetCODCID(TDAOFactory::CampoInteiro(E, "BDCODCID"));
+        Q->SetCODCID(TDAOFactory::CampoInteiro(E, "BDCODCID"_dao));
         int wCidTer = 0;
         if (LocalizaCabecalho()) {
           TDAOFactory* H = GetDAOLancPadrao();
           auto* L = dynamic_cast<TLancamentoPadraoMGR*>(H);
           TDAOFactory* T = L ? L->GetDAOTerceiros() : nullptr;
           if (T && T->Active() && !T->IsEmpty() &&
-              T->SearchKey("BDCODTER", {Variant(TDAOFactory::CampoInteiro(H, "BDCODTER"))}))
-            wCidTer = TDAOFactory::CampoInteiro(T, "BDCODCID");
+              T->SearchKey("BDCODTER", {Variant(TDAOFactory::CampoInteiro(H, "BDCODTER"_dao))}))
+            wCidTer = TDAOFactory::CampoInteiro(T, "BDCODCID"_dao);
           else
-            wCidTer = TDAOFactory::CampoInteiro(H, "BDCODCID");
+            wCidTer = TDAOFactory::CampoInteiro(H, "BDCODCID"_dao);
         }
         Q->SetCODCIDTER(wCidTer);
         Q->SetCODNAT(wNat);
         Q->SetCODEXP(wQ48);
-        Q->SetVLRCONTAB(Moeda("BDVLRCONTAB"));
+        Q->SetVLRCONTAB(Moeda("BDVLRCONTAB"_dao));
         Q->SetRegistro();
       }
     }
   }
   // 10
-  if (Dado(FImpExcluidasLay)) Soma("BDIMPEXCLUIDAS", FImpExcluidasLay);
-  if (Dado(FOutrosImpLay)) Soma("BDOUTROSIMP", FOutrosImpLay);
+  if (Dado(FImpExcluidasLay)) Soma("BDIMPEXCLUIDAS"_dao, FImpExcluidasLay);
+  if (Dado(FOutrosImpLay)) Soma("BDOUTROSIMP"_dao, FOutrosImpLay);
   // 11: the tax situation, when the table knows it.
   const std::string wCST = Trim(FCSTICMSLay);
   if (wCST != "#" && FDAOOKA_BASE_TTABCSTICMS->SearchKey("BDCSTICMS", {Variant(wCST)})) {
-    Col("BDCODCSTICMS").SetAsInteger(TDAOFactory::CampoInteiro(FDAOOKA_BASE_TTABCSTICMS, "BDCODCSTICMS"));
-    if (TField* f = I->FindField("BDCSTICMS")) f->SetAsString(wCST);
+    Col("BDCODCSTICMS"_dao).SetAsInteger(TDAOFactory::CampoInteiro(FDAOOKA_BASE_TTABCSTICMS, "BDCODCSTICMS"_dao));
+    if (TField* f = I->FindField("BDCSTICMS"_dao)) f->SetAsString(wCST);
   }
   // 12-14: the document's data repeated on the line.
   auto wPoe = [&](const char* c, const Variant& v) {
@@ -417,14 +448,14 @@ void TImportacaoItemLancamentoEntSai::SetRegistro(bool prTrocaGlobal, bool prVlr
   if (Trim(FEspecieLay) != "#") wPoe("BDESPECIE", Variant(Trim(FEspecieLay)));
   if (FModeloLay != "#" &&
       FTABMODELOLANSql->SearchKey("BDMODELO", {Variant(TOKA_BASE_TTABMODELOLANMGR::GetCodigoModelo(FModeloLay))}))
-    wPoe("BDMODELO", Variant(TDAOFactory::CampoInteiro(FTABMODELOLANSql, "BDMODELO")));
+    wPoe("BDMODELO", Variant(TDAOFactory::CampoInteiro(FTABMODELOLANSql, "BDMODELO"_dao)));
   if (Trim(FCNPJLay) != "#") wPoe("BDCNPJ", Variant(Trim(FCNPJLay)));
   // 15: an ICMS without base is over the whole accounting value.
   if (FBaseICMSLay == Currency() && GetVlrICMSLay() > Currency() && FAliqICMSLay > Currency())
-    Col("BDBASEICMS").SetAsCurrency(GetVlrContabLay());
+    Col("BDBASEICMS"_dao).SetAsCurrency(GetVlrContabLay());
   // 16, 17
-  if (Dado(FFCPRETIDO)) Soma("BDFCPRETIDO", FFCPRETIDO);
-  if (Dado(GetVlrFCPLay())) Soma("BDVLRFCP", GetVlrFCPLay());
+  if (Dado(FFCPRETIDO)) Soma("BDFCPRETIDO"_dao, FFCPRETIDO);
+  if (Dado(GetVlrFCPLay())) Soma("BDVLRFCP"_dao, GetVlrFCPLay());
   auto wTroca = [&](const char* c, Currency v) {
     if (!Dado(v)) return;
     if (TField* f = I->FindField(c)) f->SetAsCurrency(v);
@@ -437,7 +468,7 @@ void TImportacaoItemLancamentoEntSai::SetRegistro(bool prTrocaGlobal, bool prVlr
   // 18-20: CBS, IBS, IS; the untaxed part of a transport document.
   bool wTransporte = false;
   if (LocalizaCabecalho())
-    if (TField* m = GetDAOLancPadrao()->FindField("BDMODELO")) {
+    if (TField* m = GetDAOLancPadrao()->FindField("BDMODELO"_dao)) {
       static const int cTransporte[] = {7, 8, 9, 10, 11, 26, 27, 57, 67, 800, 63};
       wTransporte = std::find(std::begin(cTransporte), std::end(cTransporte), m->AsInteger()) != std::end(cTransporte);
     }
@@ -449,7 +480,7 @@ void TImportacaoItemLancamentoEntSai::SetRegistro(bool prTrocaGlobal, bool prVlr
     if (!wTransporte) return;
     TField* f = I->FindField(prNaoTrib);
     if (!f) return;
-    const Currency w = Moeda("BDVLRCONTAB") - Moeda(prBase);
+    const Currency w = Moeda("BDVLRCONTAB"_dao) - Moeda(prBase);
     f->SetAsCurrency(w < Currency() ? Currency() : w);
   };
   wSomaDado("BDCBS_BASE", FCBSBase);

@@ -55,6 +55,10 @@ public:
 
   void InicializaVariaveis() override;
   void SetRegistro(bool prTrocaGlobal, bool prVlrContabAjustado, bool prImpTxtKVT, bool prAplicaPlano) override;
+  // Also: nothing for an entry stored before the import (order 0, as its SetRegistro writes
+  // nothing), the integrated service nature of goods notes, the SP withholding and MG DAPI
+  // managers the company's state needs.
+  int PosicionaItem(int prCodEmp, int prChave, int prCodNat) override;
   void SetValorContabil(Currency prValor) override;
 
   // ---- filter values of the plans (the concrete writers apply the plans with them) ----
@@ -221,6 +225,9 @@ protected:
   TField& Col(const char* prCampo);
   Currency Moeda(const char* prCampo);
   void Soma(const char* prCampo, Currency prValor);
+  TField& Col(const TColunaDAO& prCampo);
+  Currency Moeda(const TColunaDAO& prCampo);
+  void Soma(const TColunaDAO& prCampo, Currency prValor);
   // The exempt/other destination of a nature (1 exempt, 2 other, 0 none).
   int DestinoNatureza(int prCodNat);
   // The destination of the ICMS difference: the action plan's choice, else the record's nature's.

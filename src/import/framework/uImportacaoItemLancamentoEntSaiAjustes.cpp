@@ -30,8 +30,8 @@ Currency R2(Currency v) { return RoundCurrency(v, 2); }
 std::vector<int> Linhas(TDAOFactory* prDao, int prEmp, int prChave, int prOrdem = -1) {
   std::vector<int> w;
   for (prDao->First(); !prDao->Eof(); prDao->Next())
-    if (TDAOFactory::CampoInteiro(prDao, "BDCODEMP") == prEmp && TDAOFactory::CampoInteiro(prDao, "BDCHAVE") == prChave &&
-        (prOrdem < 0 || TDAOFactory::CampoInteiro(prDao, "BDORDEM") == prOrdem))
+    if (TDAOFactory::CampoInteiro(prDao, "BDCODEMP"_dao) == prEmp && TDAOFactory::CampoInteiro(prDao, "BDCHAVE"_dao) == prChave &&
+        (prOrdem < 0 || TDAOFactory::CampoInteiro(prDao, "BDORDEM"_dao) == prOrdem))
       w.push_back(prDao->GetRecNo());
   return w;
 }
@@ -43,18 +43,18 @@ namespace EntSaiAj = uImportacaoItemLancamentoEntSaiAjustes_;
 void TImportacaoItemLancamentoEntSai::SetAjusteIsentasOutras() {
   if (GetImpPadraoTXT_KVT()) return;
   TLancamentoItemPadraoMGR* I = GetDAOItem();
-  const int wEmp = TDAOFactory::CampoInteiro(I, "BDCODEMP"), wChave = TDAOFactory::CampoInteiro(I, "BDCHAVE"),
-            wOrdem = TDAOFactory::CampoInteiro(I, "BDORDEM");
+  const int wEmp = TDAOFactory::CampoInteiro(I, "BDCODEMP"_dao), wChave = TDAOFactory::CampoInteiro(I, "BDCHAVE"_dao),
+            wOrdem = TDAOFactory::CampoInteiro(I, "BDORDEM"_dao);
   const int wLanBC = LanBCICMSIseOut();
   const bool wSP = GetSiglaUFEmpresa() == "SP";
   const bool wCST60 = fFormataCST(GetOriginalCSTICMS()) == 60 && FTrataCST_060;
-  const Currency wContab = Moeda("BDVLRCONTAB");
-  if (EntSaiAj::R2(wContab) != EntSaiAj::R2(Moeda("BDBASEICMS")) + EntSaiAj::R2(Moeda("BDISENTASICMS")) + EntSaiAj::R2(Moeda("BDOUTRASICMS")) +
-                         EntSaiAj::R2(Moeda("BDOUTROSIMP"))) {
+  const Currency wContab = Moeda("BDVLRCONTAB"_dao);
+  if (EntSaiAj::R2(wContab) != EntSaiAj::R2(Moeda("BDBASEICMS"_dao)) + EntSaiAj::R2(Moeda("BDISENTASICMS"_dao)) + EntSaiAj::R2(Moeda("BDOUTRASICMS"_dao)) +
+                         EntSaiAj::R2(Moeda("BDOUTROSIMP"_dao))) {
     Currency wRetSP;
     if (TDAOFactory* R = I->GetDaoAgregado("TOKA_EMP_TMOVIMPRETSPPADRAODBMGR");
         R && R->Active() && R->SearchKey("BDCODEMP;BDCHAVE;BDORDEM", {Variant(wEmp), Variant(wChave), Variant(wOrdem)}))
-      wRetSP = TDAOFactory::CampoMoeda(R, "BDIMPSUBSTITUTO") + TDAOFactory::CampoMoeda(R, "BDIMPSUBSTITUIDO");
+      wRetSP = TDAOFactory::CampoMoeda(R, "BDIMPSUBSTITUTO"_dao) + TDAOFactory::CampoMoeda(R, "BDIMPSUBSTITUIDO"_dao);
     Currency wFCP;
     if (TDAOFactory* P = I->GetDaoAgregado("TOKA_EMP_TMOVPROPADRAOMGR"); P && I->InheritsFrom("TLancamentoItemEntSaiMGR")) {
       const std::string wLinha = std::to_string(wEmp) + ";" + std::to_string(wChave) + ";" + std::to_string(wOrdem);
@@ -67,17 +67,17 @@ void TImportacaoItemLancamentoEntSai::SetAjusteIsentasOutras() {
     }
     FLancarEm = DestinoDiferencaICMS();
     Currency wValor = wContab;
-    const Currency wST = Moeda("BDVLRST") + getVlrSTRet();
+    const Currency wST = Moeda("BDVLRST"_dao) + getVlrSTRet();
     if (I->GetNaoSomarSTIsentasOutras(GetCodNatLay()) && wST > Currency() && !wCST60)
       wValor = wRetSP > Currency() ? wContab : wContab - wST;
     auto wIsentas = [&] {
-      Col("BDISENTASICMS").SetAsCurrency(wValor - Moeda("BDBASEICMS") - wFCP - Moeda("BDOUTRASICMS") -
-                                         Moeda("BDOUTROSIMP") - wRetSP);
+      Col("BDISENTASICMS"_dao).SetAsCurrency(wValor - Moeda("BDBASEICMS"_dao) - wFCP - Moeda("BDOUTRASICMS"_dao) -
+                                         Moeda("BDOUTROSIMP"_dao) - wRetSP);
       FLancarEmIsenOut = tiIsentas;
     };
     auto wOutras = [&] {
-      Col("BDOUTRASICMS").SetAsCurrency(wValor - Moeda("BDBASEICMS") - wFCP - Moeda("BDISENTASICMS") -
-                                        Moeda("BDOUTROSIMP") - wRetSP);
+      Col("BDOUTRASICMS"_dao).SetAsCurrency(wValor - Moeda("BDBASEICMS"_dao) - wFCP - Moeda("BDISENTASICMS"_dao) -
+                                        Moeda("BDOUTROSIMP"_dao) - wRetSP);
       FLancarEmIsenOut = tiOutras;
     };
     if (FLancarEm == 1)
@@ -92,7 +92,7 @@ void TImportacaoItemLancamentoEntSai::SetAjusteIsentasOutras() {
         wIsentas();
     }
     if (LocalizaCabecalho()) {
-      const int wSit = TDAOFactory::CampoInteiro(GetDAOLancPadrao(), "BDCODSITNF");
+      const int wSit = TDAOFactory::CampoInteiro(GetDAOLancPadrao(), "BDCODSITNF"_dao);
       if (wSit == 6 || wSit == 7)
         for (const char* c : {"BDOUTRASICMS", "BDISENTASICMS"})
           if (Moeda(c) < Currency()) Col(c).SetAsCurrency(Currency());
@@ -108,20 +108,20 @@ void TImportacaoItemLancamentoEntSai::SetAjusteIsentasOutras() {
   }
   for (const char* c : {"BDISENTASICMS", "BDOUTRASICMS"})
     if (Moeda(c) < Currency()) Col(c).SetAsCurrency(Currency());
-  Col("BDISENTASIPI").SetAsCurrency(Currency());
-  Col("BDOUTRASIPI").SetAsCurrency(Currency());
+  Col("BDISENTASIPI"_dao).SetAsCurrency(Currency());
+  Col("BDOUTRASIPI"_dao).SetAsCurrency(Currency());
   TDAOFactory* E = GetCodEmpLay() > 0 ? Empresa() : nullptr;
-  if (E && TDAOFactory::CampoInteiro(E, "BDCODCONFIPI") > 0 &&
-      EntSaiAj::R2(wContab) != EntSaiAj::R2(Moeda("BDBASEIPI") + Moeda("BDVLRIPI"))) {
-    const Currency wParteST = wCST60 ? Currency() : Moeda("BDVLRST");
-    const Currency wResto = wContab - (Moeda("BDVLRIPI") + Moeda("BDBASEIPI") + wParteST);
+  if (E && TDAOFactory::CampoInteiro(E, "BDCODCONFIPI"_dao) > 0 &&
+      EntSaiAj::R2(wContab) != EntSaiAj::R2(Moeda("BDBASEIPI"_dao) + Moeda("BDVLRIPI"_dao))) {
+    const Currency wParteST = wCST60 ? Currency() : Moeda("BDVLRST"_dao);
+    const Currency wResto = wContab - (Moeda("BDVLRIPI"_dao) + Moeda("BDBASEIPI"_dao) + wParteST);
     int wDestIPI = FDAOAcoesTroca && FDAOAcoesTroca->GetLancarEmIPIAcao() > 0 ? FDAOAcoesTroca->GetLancarEmIPIAcao()
                                                                              : DestinoNatureza(GetCodNatLay());
     if (wResto > Currency()) {
       if (wDestIPI == 1)
-        Col("BDISENTASIPI").SetAsCurrency(wResto);
+        Col("BDISENTASIPI"_dao).SetAsCurrency(wResto);
       else if (wDestIPI == 0 || wDestIPI == 2)
-        Col("BDOUTRASIPI").SetAsCurrency(wResto);
+        Col("BDOUTRASIPI"_dao).SetAsCurrency(wResto);
     }
   }
 }
@@ -131,9 +131,9 @@ void TImportacaoItemLancamentoEntSai::SetAjusteIPINaBaseICMS() {
   TField* f = FAcoesInco->FindField(EhSaida() ? "BDSAIIPICOMPBASE" : "BDENTIPICOMPBASE");
   if (!f || UpperCase(Trim(f->AsString())) != "TRUE") return;
   const Currency wST = FVlrSTLay > Currency() ? FVlrSTLay : Currency();
-  const Currency wResto = GetVlrContabLay() - ((FBaseICMSLay - Moeda("BDOUTROSIMP")) +
-                                               (Moeda("BDOUTRASICMS") + Moeda("BDISENTASICMS")) + wST);
-  if (wResto == FVlrOriginalIPI) Soma("BDOUTROSIMP", -FVlrOriginalIPI);
+  const Currency wResto = GetVlrContabLay() - ((FBaseICMSLay - Moeda("BDOUTROSIMP"_dao)) +
+                                               (Moeda("BDOUTRASICMS"_dao) + Moeda("BDISENTASICMS"_dao)) + wST);
+  if (wResto == FVlrOriginalIPI) Soma("BDOUTROSIMP"_dao, -FVlrOriginalIPI);
 }
 
 void TImportacaoItemLancamentoEntSai::SetAjusteOutrosImpostoICMS() {
@@ -141,30 +141,30 @@ void TImportacaoItemLancamentoEntSai::SetAjusteOutrosImpostoICMS() {
   const std::string wUF = GetSiglaUFEmpresa();
   TDAOFactory* E = GetCodEmpLay() > 0 ? Empresa() : nullptr;
   if (wUF == "SP") {
-    Soma("BDOUTROSIMP", FVlrOriginalIPI);
-  } else if (wUF == "MG" && E && TDAOFactory::CampoInteiro(E, "BDCODENQFED") == 3 &&
-             TDAOFactory::CampoInteiro(E, "BDCODCONFIPI") == 0) {
-    Soma("BDOUTROSIMP", FVlrOriginalIPI);
-    FOutrosImpLay = Moeda("BDOUTROSIMP");
+    Soma("BDOUTROSIMP"_dao, FVlrOriginalIPI);
+  } else if (wUF == "MG" && E && TDAOFactory::CampoInteiro(E, "BDCODENQFED"_dao) == 3 &&
+             TDAOFactory::CampoInteiro(E, "BDCODCONFIPI"_dao) == 0) {
+    Soma("BDOUTROSIMP"_dao, FVlrOriginalIPI);
+    FOutrosImpLay = Moeda("BDOUTROSIMP"_dao);
   }
 }
 
 void TImportacaoItemLancamentoEntSai::SetAjusteValorContabil() {
   auto wAoValor = [&](Currency v) {
-    Soma("BDVLRCONTAB", v);
+    Soma("BDVLRCONTAB"_dao, v);
     SetVlrContabLayInterno((Dado(GetVlrContabLay()) ? GetVlrContabLay() : Currency()) + v);
   };
   if (Dado(FVlrOriginalIPI) && GetCodTipoLay() != 111 && GetCodTipoLay() != 112) wAoValor(FVlrOriginalIPI);
   if (Dado(FVlrOriginalST)) wAoValor(FVlrOriginalST);
-  if (!EhSaida() && GetBCSTSubstituidoLay() > Currency()) Soma("BDOUTRASICMS", GetBCSTSubstituidoLay());
+  if (!EhSaida() && GetBCSTSubstituidoLay() > Currency()) Soma("BDOUTRASICMS"_dao, GetBCSTSubstituidoLay());
 }
 
 void TImportacaoItemLancamentoEntSai::DestacaValoresST() {
-  const int wNat = TDAOFactory::CampoInteiro(GetDAOItem(), "BDCODNAT");
+  const int wNat = TDAOFactory::CampoInteiro(GetDAOItem(), "BDCODNAT"_dao);
   TNaturezaOperacaoMGR* N = GetDAONaturezaOperacao();
   TDAOFactory* E = GetCodEmpLay() > 0 ? Empresa() : nullptr;
   FDestacaValoresST = (wNat > 0 && N && N->SearchKey("BDCODNAT", {Variant(wNat)}) &&
-                       !N->FieldByName("BDSUBSTRIBNAT").AsBoolean()) ||
+                       !N->FieldByName("BDSUBSTRIBNAT"_dao).AsBoolean()) ||
                       (E && !TSimplesNacional_Util::ImportarValoresICMSST(E));
   if (FDestacaValoresST)
     for (const char* c : {"BDBASEST", "BDALIQST", "BDVLRST"}) Col(c).SetAsCurrency(Currency());
@@ -172,17 +172,17 @@ void TImportacaoItemLancamentoEntSai::DestacaValoresST() {
 
 void TImportacaoItemLancamentoEntSai::DestacaValoresIPI() {
   TDAOFactory* E = GetCodEmpLay() > 0 ? Empresa() : nullptr;
-  if (E && TDAOFactory::CampoInteiro(E, "BDCODCONFIPI") != 0) return;
+  if (E && TDAOFactory::CampoInteiro(E, "BDCODCONFIPI"_dao) != 0) return;
   for (const char* c : {"BDBASEIPI", "BDVLRIPI", "BDISENTASIPI", "BDOUTRASIPI"}) Col(c).SetAsCurrency(Currency());
 }
 
 void TImportacaoItemLancamentoEntSai::SetAjusteValoresICMS_SN() {
   TDAOFactory* E = GetCodEmpLay() > 0 ? Empresa() : nullptr;
   if (!E || TSimplesNacional_Util::ImportarValoresICMSSN(E)) return;
-  const int wNat = TDAOFactory::CampoInteiro(GetDAOItem(), "BDCODNAT");
+  const int wNat = TDAOFactory::CampoInteiro(GetDAOItem(), "BDCODNAT"_dao);
   TNaturezaOperacaoMGR* N = GetDAONaturezaOperacao();
-  if (N && N->SearchKey("BDCODNAT", {Variant(wNat)}) && N->FieldByName("BDUTILIZAREDBCICMSNAT").AsBoolean())
-    Col("BDREDBCICMS").SetAsCurrency(N->FieldByName("BDREDBCICMSNAT").AsCurrency());
+  if (N && N->SearchKey("BDCODNAT", {Variant(wNat)}) && N->FieldByName("BDUTILIZAREDBCICMSNAT"_dao).AsBoolean())
+    Col("BDREDBCICMS"_dao).SetAsCurrency(N->FieldByName("BDREDBCICMSNAT"_dao).AsCurrency());
   for (const char* c : {"BDBASEICMS", "BDALIQICMS", "BDVLRICMS"}) Col(c).SetAsCurrency(Currency());
 }
 
@@ -190,7 +190,7 @@ void TImportacaoItemLancamentoEntSai::SetRedBCICMSCadEmp() {
   TDAOFactory* E = GetCodEmpLay() > 0 ? Empresa() : nullptr;
   if (!E) return;
   const Currency cCem(100);
-  const Currency wRedAtual = Moeda("BDREDBCICMS"), wBase = Moeda("BDBASEICMS");
+  const Currency wRedAtual = Moeda("BDREDBCICMS"_dao), wBase = Moeda("BDBASEICMS"_dao);
   // A base reduced by 100 % holds nothing of the full base: it is taken as 0.
   Currency wCheia = wBase;
   if (wRedAtual > Currency()) wCheia = wRedAtual >= cCem ? Currency() : wBase / ((cCem - wRedAtual) / cCem);
@@ -215,10 +215,10 @@ void TImportacaoItemLancamentoEntSai::SetRedBCICMSCadEmp() {
     wRed = wRedSai;
   else
     return;
-  Col("BDREDBCICMS").SetAsCurrency(wRed);
-  if (!(Moeda("BDBASEICMS") > Currency())) return;
-  Col("BDBASEICMS").SetAsCurrency((cCem - wRed) / cCem * wCheia);
-  if (Moeda("BDALIQICMS") > Currency()) Col("BDVLRICMS").SetAsCurrency(Moeda("BDALIQICMS") / cCem * Moeda("BDBASEICMS"));
+  Col("BDREDBCICMS"_dao).SetAsCurrency(wRed);
+  if (!(Moeda("BDBASEICMS"_dao) > Currency())) return;
+  Col("BDBASEICMS"_dao).SetAsCurrency((cCem - wRed) / cCem * wCheia);
+  if (Moeda("BDALIQICMS"_dao) > Currency()) Col("BDVLRICMS"_dao).SetAsCurrency(Moeda("BDALIQICMS"_dao) / cCem * Moeda("BDBASEICMS"_dao));
 }
 
 void TImportacaoItemLancamentoEntSai::SetAjusteRetSP() {
@@ -226,7 +226,7 @@ void TImportacaoItemLancamentoEntSai::SetAjusteRetSP() {
   TImportacaoMovImpRetSPPadrao* R = GetImportacaoImpRetSP();
   if (!R) return;
   TDAOFactory* E = Empresa();
-  const int wNat = TDAOFactory::CampoInteiro(GetDAOItem(), "BDCODNAT");
+  const int wNat = TDAOFactory::CampoInteiro(GetDAOItem(), "BDCODNAT"_dao);
   const std::string wTexto = std::to_string(wNat);
   R->InicializaVariaveis();
   R->SetCodEmpLay(GetCodEmpLay());
@@ -235,7 +235,7 @@ void TImportacaoItemLancamentoEntSai::SetAjusteRetSP() {
   R->SetCodNatLay(wNat);
   const Currency wValor = FVlrSTLay + GetVlrFCPRetLay();
   if (wTexto.find("1403") == std::string::npos && wTexto.find("2403") == std::string::npos &&
-      TDAOFactory::CampoInteiro(E, "BDSUBSTRIB") != 2)
+      TDAOFactory::CampoInteiro(E, "BDSUBSTRIB"_dao) != 2)
     R->SetImpSubstitutoLay(wValor);
   else
     R->SetImpSubstituidoLay(wValor);
@@ -248,7 +248,7 @@ void TImportacaoItemLancamentoEntSai::SetSimplesNacional() {
   if (!S || !LocalizaCabecalho()) return;
   TDAOFactory* H = GetDAOLancPadrao();
   const auto& wCanceladas = TVerificaoNotasCanceladas::GetCodCanceladas();
-  if (std::find(wCanceladas.begin(), wCanceladas.end(), TDAOFactory::CampoInteiro(H, "BDCODSITNF")) !=
+  if (std::find(wCanceladas.begin(), wCanceladas.end(), TDAOFactory::CampoInteiro(H, "BDCODSITNF"_dao)) !=
       wCanceladas.end())
     return;
   if (!FImportacaoSN) FImportacaoSN = std::make_unique<TImportacaoLancSimples>();
@@ -263,8 +263,8 @@ void TImportacaoItemLancamentoEntSai::SetSimplesNacional() {
 int TImportacaoItemLancamentoEntSai::LocalizaAcumulador(Currency prAliq) {
   TVarAliqICMSMGR* A = FDAOVarAliqICMSAux;
   TLancamentoItemPadraoMGR* I = GetDAOItem();
-  const int wEmp = TDAOFactory::CampoInteiro(I, "BDCODEMP"), wChave = TDAOFactory::CampoInteiro(I, "BDCHAVE"),
-            wOrdem = TDAOFactory::CampoInteiro(I, "BDORDEM");
+  const int wEmp = TDAOFactory::CampoInteiro(I, "BDCODEMP"_dao), wChave = TDAOFactory::CampoInteiro(I, "BDCHAVE"_dao),
+            wOrdem = TDAOFactory::CampoInteiro(I, "BDORDEM"_dao);
   const std::string wChaveAcum = std::to_string(wEmp) + ";" + std::to_string(wChave) + ";" + std::to_string(wOrdem) +
                                  ";" + prAliq.ToFixed(4);
   // The lines of a document come together: once another document's begin, the accumulations of the
@@ -280,18 +280,18 @@ int TImportacaoItemLancamentoEntSai::LocalizaAcumulador(Currency prAliq) {
   if (it == FDAOVarAliqICMSAuxCache.end()) {
     const int wSeq = A->RecordCount() + 1;
     A->Append();
-    A->FieldByName("BDCODEMP").SetAsInteger(wEmp);
-    A->FieldByName("BDCHAVE").SetAsInteger(wChave);
-    A->FieldByName("BDORDEM").SetAsInteger(wOrdem);
-    A->FieldByName("BDORDEMICMS").SetAsInteger(wSeq);
+    A->FieldByName("BDCODEMP"_dao).SetAsInteger(wEmp);
+    A->FieldByName("BDCHAVE"_dao).SetAsInteger(wChave);
+    A->FieldByName("BDORDEM"_dao).SetAsInteger(wOrdem);
+    A->FieldByName("BDORDEMICMS"_dao).SetAsInteger(wSeq);
     for (const char* c : {"BDBASEICMS", "BDREDBCICMS", "BDBASEREDICMS", "BDVLRICMS", "BDISENTASICMS", "BDOUTRASICMS"})
       A->FieldByName(c).SetAsCurrency(Currency());
-    A->FieldByName("BDALIQICMS").SetAsCurrency(prAliq);
+    A->FieldByName("BDALIQICMS"_dao).SetAsCurrency(prAliq);
     return 0;
   }
   A->SetRecNo(it->second);
-  if (!(TDAOFactory::CampoInteiro(A, "BDCODEMP") == wEmp && TDAOFactory::CampoInteiro(A, "BDCHAVE") == wChave &&
-        TDAOFactory::CampoInteiro(A, "BDORDEM") == wOrdem && A->FieldByName("BDALIQICMS").AsCurrency() == prAliq))
+  if (!(TDAOFactory::CampoInteiro(A, "BDCODEMP"_dao) == wEmp && TDAOFactory::CampoInteiro(A, "BDCHAVE"_dao) == wChave &&
+        TDAOFactory::CampoInteiro(A, "BDORDEM"_dao) == wOrdem && A->FieldByName("BDALIQICMS"_dao).AsCurrency() == prAliq))
     A->SearchKey("BDCODEMP;BDCHAVE;BDORDEM;BDALIQICMS", {Variant(wEmp), Variant(wChave), Variant(wOrdem), Variant(prAliq)});
   A->Edit();
   return it->second;
@@ -299,13 +299,13 @@ int TImportacaoItemLancamentoEntSai::LocalizaAcumulador(Currency prAliq) {
 
 void TImportacaoItemLancamentoEntSai::SetVarAliquotaICMSAux() {
   TDAOFactory* E = GetCodEmpLay() > 0 ? Empresa() : nullptr;
-  if ((E && !TSimplesNacional_Util::ImportarValoresICMSSN(E)) || GetSomenteCabecalho()) return;
+  if (E && !TSimplesNacional_Util::ImportarValoresICMSSN(E)) return;
   TLancamentoItemPadraoMGR* I = GetDAOItem();
   Currency wAliq = FAliqICMSLay, wBase = FBaseICMSLay, wValor = GetVlrICMSLay();
   if (GetTrocaGlobal() && FDAOAcoesTroca) {
-    if (FDAOAcoesTroca->AplicouAcaoAliqICMS()) wAliq = Moeda("BDALIQICMS");
-    if (FDAOAcoesTroca->AplicouAcaoBaseICMS()) wBase = Moeda("BDBASEICMS");
-    if (FDAOAcoesTroca->AplicouAcaoValorICMS()) wValor = Moeda("BDVLRICMS");
+    if (FDAOAcoesTroca->AplicouAcaoAliqICMS()) wAliq = Moeda("BDALIQICMS"_dao);
+    if (FDAOAcoesTroca->AplicouAcaoBaseICMS()) wBase = Moeda("BDBASEICMS"_dao);
+    if (FDAOAcoesTroca->AplicouAcaoValorICMS()) wValor = Moeda("BDVLRICMS"_dao);
   }
   const Currency cUnset(-1);
   if (wAliq == cUnset && wBase == cUnset && wValor == cUnset) return;
@@ -316,10 +316,10 @@ void TImportacaoItemLancamentoEntSai::SetVarAliquotaICMSAux() {
     TField& f = A->FieldByName(c);
     f.SetAsCurrency(f.AsCurrency() + v);
   };
-  if (Dado(wAliq)) A->FieldByName("BDALIQICMS").SetAsCurrency(wAliq);
+  if (Dado(wAliq)) A->FieldByName("BDALIQICMS"_dao).SetAsCurrency(wAliq);
   if (Dado(wBase)) wSoma("BDBASEICMS", wBase);
   if (Dado(wValor) || GetSomaVlrContabNegativo()) wSoma("BDVLRICMS", wValor);
-  const Currency wRed = Moeda("BDREDBCICMS");
+  const Currency wRed = Moeda("BDREDBCICMS"_dao);
   if (GetBCICMSREDLay() > Currency())
     wSoma("BDBASEREDICMS", GetBCICMSREDLay());
   else if (GetTrocaGlobal() && wRed > Currency()) {
@@ -329,16 +329,16 @@ void TImportacaoItemLancamentoEntSai::SetVarAliquotaICMSAux() {
   } else if (Dado(wBase))
     wSoma("BDBASEREDICMS", wBase);
   if (Dado(wBase)) {
-    int wDest = DestinoNatureza(TDAOFactory::CampoInteiro(I, "BDCODNAT"));
+    int wDest = DestinoNatureza(TDAOFactory::CampoInteiro(I, "BDCODNAT"_dao));
     if (wDest == 0) wDest = LanBCICMSIseOut() != 0 ? 2 : 1;
     const Currency wFora = (Dado(GetVlrContabLay()) ? GetVlrContabLay() : Currency()) - wBase;
     if (wDest == 1) wSoma("BDISENTASICMS", wFora);
     if (wDest == 2) wSoma("BDOUTRASICMS", wFora);
   }
   A->Post();
-  const std::string wChaveAcum = std::to_string(TDAOFactory::CampoInteiro(A, "BDCODEMP")) + ";" +
-                                 std::to_string(TDAOFactory::CampoInteiro(A, "BDCHAVE")) + ";" +
-                                 std::to_string(TDAOFactory::CampoInteiro(A, "BDORDEM")) + ";" + wAliqChave.ToFixed(4);
+  const std::string wChaveAcum = std::to_string(TDAOFactory::CampoInteiro(A, "BDCODEMP"_dao)) + ";" +
+                                 std::to_string(TDAOFactory::CampoInteiro(A, "BDCHAVE"_dao)) + ";" +
+                                 std::to_string(TDAOFactory::CampoInteiro(A, "BDORDEM"_dao)) + ";" + wAliqChave.ToFixed(4);
   FDAOVarAliqICMSAuxCache[wChaveAcum] = A->GetRecNo();
 }
 
@@ -348,31 +348,31 @@ void TImportacaoItemLancamentoEntSai::SetVarAliquotaICMS() {
   TDAOFactory* V = I ? I->GetDaoAgregado("TVarAliqICMSMGR") : nullptr;
   TDAOFactory* H = GetDAOLancPadrao();
   if (A->IsEmpty() || !V || !H || H->IsEmpty()) return;
-  const int wEmp = TDAOFactory::CampoInteiro(H, "BDCODEMP"), wChave = TDAOFactory::CampoInteiro(H, "BDCHAVE");
+  const int wEmp = TDAOFactory::CampoInteiro(H, "BDCODEMP"_dao), wChave = TDAOFactory::CampoInteiro(H, "BDCHAVE"_dao);
   const Currency cCem(100);
   for (int wLinha : EntSaiAj::Linhas(I, wEmp, wChave)) {
     I->SetRecNo(wLinha);
-    const int wOrdem = TDAOFactory::CampoInteiro(I, "BDORDEM");
+    const int wOrdem = TDAOFactory::CampoInteiro(I, "BDORDEM"_dao);
     const std::vector<int> wAcum = EntSaiAj::Linhas(A, wEmp, wChave, wOrdem);
     bool wTemZero = false, wTemPositiva = false;
     for (int r : wAcum) {
       A->SetRecNo(r);
-      (A->FieldByName("BDALIQICMS").AsCurrency() > Currency() ? wTemPositiva : wTemZero) = true;
+      (A->FieldByName("BDALIQICMS"_dao).AsCurrency() > Currency() ? wTemPositiva : wTemZero) = true;
     }
     int wQtd = 0;
     Currency wAliqUnica;
     for (int r : wAcum) {
       A->SetRecNo(r);
       if ((wTemZero && wTemPositiva) ||
-          (A->FieldByName("BDALIQICMS").AsCurrency() > Currency() && A->FieldByName("BDBASEICMS").AsCurrency() > Currency())) {
+          (A->FieldByName("BDALIQICMS"_dao).AsCurrency() > Currency() && A->FieldByName("BDBASEICMS"_dao).AsCurrency() > Currency())) {
         ++wQtd;
-        wAliqUnica = A->FieldByName("BDALIQICMS").AsCurrency();
+        wAliqUnica = A->FieldByName("BDALIQICMS"_dao).AsCurrency();
       }
     }
     const std::vector<int> wFilhos = EntSaiAj::Linhas(V, wEmp, wChave, wOrdem);
     if (!wFilhos.empty()) {
       // Rows that came with the document are kept by a line without rate only.
-      if (Moeda("BDALIQICMS") > Currency())
+      if (Moeda("BDALIQICMS"_dao) > Currency())
         for (auto r = wFilhos.rbegin(); r != wFilhos.rend(); ++r) {
           V->SetRecNo(*r);
           V->Delete();
@@ -381,47 +381,47 @@ void TImportacaoItemLancamentoEntSai::SetVarAliquotaICMS() {
     }
     if (wQtd == 0) {
       I->Edit();
-      Col("BDALIQICMS").SetAsCurrency(Currency());
+      Col("BDALIQICMS"_dao).SetAsCurrency(Currency());
       I->Post();
       continue;
     }
     if (wQtd == 1) {
-      if (Moeda("BDALIQICMS") == Currency()) {
+      if (Moeda("BDALIQICMS"_dao) == Currency()) {
         I->Edit();
-        Col("BDALIQICMS").SetAsCurrency(wAliqUnica);
+        Col("BDALIQICMS"_dao).SetAsCurrency(wAliqUnica);
         I->Post();
       }
       continue;
     }
-    const Currency wIsentasLinha = Moeda("BDISENTASICMS"), wOutrasLinha = Moeda("BDOUTRASICMS");
+    const Currency wIsentasLinha = Moeda("BDISENTASICMS"_dao), wOutrasLinha = Moeda("BDOUTRASICMS"_dao);
     Currency wTotalICMS;
     int wOrdemICMS = 0;
     auto wNovoFilho = [&] {
       V->Append();
       if (V->GetHugeFileForTpIntegracao() && V->GetSessaoImp() > 0)
-        if (TField* f = V->FindField("BDSESSAO")) f->SetAsInteger(V->GetSessaoImp());
-      V->FieldByName("BDCODEMP").SetAsInteger(wEmp);
-      V->FieldByName("BDCHAVE").SetAsInteger(wChave);
-      V->FieldByName("BDORDEM").SetAsInteger(wOrdem);
+        if (TField* f = V->FindField("BDSESSAO"_dao)) f->SetAsInteger(V->GetSessaoImp());
+      V->FieldByName("BDCODEMP"_dao).SetAsInteger(wEmp);
+      V->FieldByName("BDCHAVE"_dao).SetAsInteger(wChave);
+      V->FieldByName("BDORDEM"_dao).SetAsInteger(wOrdem);
     };
     for (int r : wAcum) {
       A->SetRecNo(r);
-      if (!(A->FieldByName("BDALIQICMS").AsCurrency() > Currency())) continue;
+      if (!(A->FieldByName("BDALIQICMS"_dao).AsCurrency() > Currency())) continue;
       ++wOrdemICMS;
       wNovoFilho();
       for (const char* c : {"BDBASEICMS", "BDREDBCICMS", "BDBASEREDICMS", "BDALIQICMS", "BDVLRICMS"})
         V->FieldByName(c).SetAsCurrency(A->FieldByName(c).AsCurrency());
-      V->FieldByName("BDORDEMICMS").SetAsInteger(wOrdemICMS);
-      const Currency wBaseRed = A->FieldByName("BDBASEREDICMS").AsCurrency();
-      const Currency wDif = EntSaiAj::R2(A->FieldByName("BDBASEICMS").AsCurrency() - wBaseRed);
+      V->FieldByName("BDORDEMICMS"_dao).SetAsInteger(wOrdemICMS);
+      const Currency wBaseRed = A->FieldByName("BDBASEREDICMS"_dao).AsCurrency();
+      const Currency wDif = EntSaiAj::R2(A->FieldByName("BDBASEICMS"_dao).AsCurrency() - wBaseRed);
       if (wBaseRed > Currency() && wDif > Currency()) {
         int wDest = FDAOAcoesTroca && FDAOAcoesTroca->GetLancarEmICMSAcao() > 0 ? FDAOAcoesTroca->GetLancarEmICMSAcao()
                                                                                : DestinoNatureza(GetCodNatLay());
         if (wDest == 0) wDest = LanBCICMSIseOut() != 0 ? 2 : 1;
         V->FieldByName(wDest == 1 ? "BDISENTASICMS" : "BDOUTRASICMS").SetAsCurrency(wDif);
       }
-      if (Moeda("BDISENTASICMS") > Currency() || Moeda("BDOUTRASICMS") > Currency()) {
-        int wDest = DestinoNatureza(TDAOFactory::CampoInteiro(I, "BDCODNAT"));
+      if (Moeda("BDISENTASICMS"_dao) > Currency() || Moeda("BDOUTRASICMS"_dao) > Currency()) {
+        int wDest = DestinoNatureza(TDAOFactory::CampoInteiro(I, "BDCODNAT"_dao));
         if (wDest == 0) wDest = LanBCICMSIseOut() != 0 ? 2 : 1;
         if (wDest == 1 || wDest == 2) {
           const char* c = wDest == 1 ? "BDISENTASICMS" : "BDOUTRASICMS";
@@ -429,38 +429,38 @@ void TImportacaoItemLancamentoEntSai::SetVarAliquotaICMS() {
           I->Edit();
           V->FieldByName(c).SetAsCurrency(wParte);
           Col(c).SetAsCurrency(Moeda(c) - wParte);
-          V->FieldByName("BDBASEICMS").SetAsCurrency(wParte + V->FieldByName("BDBASEREDICMS").AsCurrency());
+          V->FieldByName("BDBASEICMS"_dao).SetAsCurrency(wParte + V->FieldByName("BDBASEREDICMS"_dao).AsCurrency());
           I->Post();
         }
       }
       V->Post();
-      wTotalICMS += V->FieldByName("BDVLRICMS").AsCurrency();
+      wTotalICMS += V->FieldByName("BDVLRICMS"_dao).AsCurrency();
     }
     // What the rates do not take of the line's exempt and other amounts: a row of rate 0 reduced by 100.
-    const Currency wIsentasResto = Moeda("BDISENTASICMS"), wOutrasResto = Moeda("BDOUTRASICMS");
+    const Currency wIsentasResto = Moeda("BDISENTASICMS"_dao), wOutrasResto = Moeda("BDOUTRASICMS"_dao);
     if (wIsentasResto > Currency() || wOutrasResto > Currency()) {
       const int wProxima = static_cast<int>(EntSaiAj::Linhas(V, wEmp, wChave, wOrdem).size()) + 1;
       wNovoFilho();
-      V->FieldByName("BDORDEMICMS").SetAsInteger(wProxima);
-      V->FieldByName("BDREDBCICMS").SetAsCurrency(cCem);
-      V->FieldByName("BDALIQICMS").SetAsCurrency(Currency());
-      V->FieldByName("BDBASEICMS").SetAsCurrency(Currency());
+      V->FieldByName("BDORDEMICMS"_dao).SetAsInteger(wProxima);
+      V->FieldByName("BDREDBCICMS"_dao).SetAsCurrency(cCem);
+      V->FieldByName("BDALIQICMS"_dao).SetAsCurrency(Currency());
+      V->FieldByName("BDBASEICMS"_dao).SetAsCurrency(Currency());
       if (wIsentasResto > Currency()) {
-        V->FieldByName("BDBASEICMS").SetAsCurrency(wIsentasResto);
-        V->FieldByName("BDISENTASICMS").SetAsCurrency(wIsentasResto);
+        V->FieldByName("BDBASEICMS"_dao).SetAsCurrency(wIsentasResto);
+        V->FieldByName("BDISENTASICMS"_dao).SetAsCurrency(wIsentasResto);
       }
       if (wOutrasResto > Currency()) {
-        V->FieldByName("BDBASEICMS").SetAsCurrency(V->FieldByName("BDBASEICMS").AsCurrency() + wOutrasResto);
-        V->FieldByName("BDOUTRASICMS").SetAsCurrency(wOutrasResto);
+        V->FieldByName("BDBASEICMS"_dao).SetAsCurrency(V->FieldByName("BDBASEICMS"_dao).AsCurrency() + wOutrasResto);
+        V->FieldByName("BDOUTRASICMS"_dao).SetAsCurrency(wOutrasResto);
       }
       V->Post();
     }
     I->SetRecNo(wLinha);
     I->Edit();
-    Col("BDALIQICMS").SetAsCurrency(Currency());
-    if (wTotalICMS > Currency()) Col("BDVLRICMS").SetAsCurrency(wTotalICMS);
-    Col("BDISENTASICMS").SetAsCurrency(wIsentasLinha);
-    Col("BDOUTRASICMS").SetAsCurrency(wOutrasLinha);
+    Col("BDALIQICMS"_dao).SetAsCurrency(Currency());
+    if (wTotalICMS > Currency()) Col("BDVLRICMS"_dao).SetAsCurrency(wTotalICMS);
+    Col("BDISENTASICMS"_dao).SetAsCurrency(wIsentasLinha);
+    Col("BDOUTRASICMS"_dao).SetAsCurrency(wOutrasLinha);
     I->Post();
   }
 }
@@ -494,7 +494,7 @@ void TImportacaoItemLancamentoEntSai::SetDadosDapiDiferencaValor() {
   TLancamentoItemPadraoMGR* I = GetDAOItem();
   TDAOFactory* H = GetDAOLancPadrao();
   if (!GetImportacaoIsentasOutrasDapi() || !DapiDaEmpresa() || !I || !H || H->IsEmpty()) return;
-  const int wEmp = TDAOFactory::CampoInteiro(H, "BDCODEMP"), wChave = TDAOFactory::CampoInteiro(H, "BDCHAVE");
+  const int wEmp = TDAOFactory::CampoInteiro(H, "BDCODEMP"_dao), wChave = TDAOFactory::CampoInteiro(H, "BDCHAVE"_dao);
   // Each line of the entry is reconciled with its own rows.
   for (int wLinha : EntSaiAj::Linhas(I, wEmp, wChave)) {
     I->SetRecNo(wLinha);
@@ -505,11 +505,11 @@ void TImportacaoItemLancamentoEntSai::SetDadosDapiDiferencaValor() {
 void TImportacaoItemLancamentoEntSai::ReconciliaDapiLinha() {
   TImportacaoIsentasOutrasDapiPadrao* D = GetImportacaoIsentasOutrasDapi();
   TLancamentoItemPadraoMGR* I = GetDAOItem();
-  const int wEmp = TDAOFactory::CampoInteiro(I, "BDCODEMP"), wChave = TDAOFactory::CampoInteiro(I, "BDCHAVE"),
-            wOrdem = TDAOFactory::CampoInteiro(I, "BDORDEM");
-  const Currency wContab = Moeda("BDVLRCONTAB"), wOutras = Moeda("BDOUTRASICMS"), wIsentas = Moeda("BDISENTASICMS"),
-                 wIPI = Moeda("BDVLRIPI"), wST = Moeda("BDVLRST"), wBase = Moeda("BDBASEICMS"),
-                 wOutrosImp = Moeda("BDOUTROSIMP");
+  const int wEmp = TDAOFactory::CampoInteiro(I, "BDCODEMP"_dao), wChave = TDAOFactory::CampoInteiro(I, "BDCHAVE"_dao),
+            wOrdem = TDAOFactory::CampoInteiro(I, "BDORDEM"_dao);
+  const Currency wContab = Moeda("BDVLRCONTAB"_dao), wOutras = Moeda("BDOUTRASICMS"_dao), wIsentas = Moeda("BDISENTASICMS"_dao),
+                 wIPI = Moeda("BDVLRIPI"_dao), wST = Moeda("BDVLRST"_dao), wBase = Moeda("BDBASEICMS"_dao),
+                 wOutrosImp = Moeda("BDOUTROSIMP"_dao);
   D->InicializaVariaveis();
   D->SetCodEmpLay(wEmp);
   D->SetChaveLay(wChave);

@@ -45,11 +45,11 @@ int TImportacaoItemLancamentoEntSai::NaturezaServicoIntegrado(int prCodNat, bool
 }
 
 int TImportacaoItemLancamentoEntSai::ModeloCabecalho() {
-  return LocalizaCabecalho() ? TDAOFactory::CampoInteiro(GetDAOLancPadrao(), "BDMODELO") : 0;
+  return LocalizaCabecalho() ? TDAOFactory::CampoInteiro(GetDAOLancPadrao(), "BDMODELO"_dao) : 0;
 }
 
 int TImportacaoItemLancamentoEntSai::CodTipoCabecalho() {
-  return LocalizaCabecalho() ? TDAOFactory::CampoInteiro(GetDAOLancPadrao(), "BDCODTIPO") : 0;
+  return LocalizaCabecalho() ? TDAOFactory::CampoInteiro(GetDAOLancPadrao(), "BDCODTIPO"_dao) : 0;
 }
 
 bool TImportacaoItemLancamentoEntSai::EmpresaSimplesNacional() {
@@ -60,17 +60,17 @@ bool TImportacaoItemLancamentoEntSai::EmpresaSimplesNacional() {
 void TImportacaoItemLancamentoEntSai::ReducaoEmpresaLinha(const char* prColuna) {
   TDAOFactory* E = GetCodEmpLay() > 0 ? Empresa() : nullptr;
   if (!E || TSimplesNacional_Util::ImportarValoresICMSSN(E)) return;
-  if (UpperCase(Trim(TDAOFactory::CampoTexto(E, "BDIMPORTARVALORESICMSSN"))) == "TRUE") return;
-  const int wNat = TDAOFactory::CampoInteiro(GetDAOItem(), "BDCODNAT");
+  if (UpperCase(Trim(TDAOFactory::CampoTexto(E, "BDIMPORTARVALORESICMSSN"_dao))) == "TRUE") return;
+  const int wNat = TDAOFactory::CampoInteiro(GetDAOItem(), "BDCODNAT"_dao);
   TNaturezaOperacaoMGR* N = GetDAONaturezaOperacao();
-  if (N && N->SearchKey("BDCODNAT", {Variant(wNat)}) && N->FieldByName("BDUTILIZAREDBCICMSNAT").AsBoolean()) return;
-  if (TField* f = E->FindField(prColuna)) Col("BDREDBCICMS").SetAsCurrency(f->AsCurrency());
+  if (N && N->SearchKey("BDCODNAT", {Variant(wNat)}) && N->FieldByName("BDUTILIZAREDBCICMSNAT"_dao).AsBoolean()) return;
+  if (TField* f = E->FindField(prColuna)) Col("BDREDBCICMS"_dao).SetAsCurrency(f->AsCurrency());
 }
 
 TDAOFactory* TImportacaoItemLancamentoEntSai::DAOSpedDoModelo() {
   using namespace uImportacaoItemLancamentoEntSaiLados_;
   TDAOFactory* E = GetCodEmpLay() > 0 ? Empresa() : nullptr;
-  if (!E || TDAOFactory::CampoInteiro(E, "BDCODCONFICMSSPED") <= 0 || !LocalizaCabecalho()) return nullptr;
+  if (!E || TDAOFactory::CampoInteiro(E, "BDCODCONFICMSSPED"_dao) <= 0 || !LocalizaCabecalho()) return nullptr;
   const int m = ModeloCabecalho();
   const char* wClasse = nullptr;
   TDAOFactory* wProprio = nullptr;
@@ -100,7 +100,7 @@ void TImportacaoItemLancamentoEntSai::AjustesEPlanosLinha(bool prTrocaGlobal, bo
                                                           bool prAplicaPlano) {
   if (!EmpresaSimplesNacional()) SetRedBCICMSCadEmp();
   SetAjusteRetSP();
-  if (prTrocaGlobal && !GetSomenteCabecalho()) {
+  if (prTrocaGlobal) {
     AplicaAcoesCFOP();
     AplicaAcoes();
   }
@@ -109,7 +109,7 @@ void TImportacaoItemLancamentoEntSai::AjustesEPlanosLinha(bool prTrocaGlobal, bo
   SetAjusteValoresICMS_SN();
   SetAjusteIsentasOutras();
   TDAOFactory* E = GetCodEmpLay() > 0 ? Empresa() : nullptr;
-  if (E && UpperCase(Trim(TDAOFactory::CampoTexto(E, "BDSIGLAUF"))) == "SP") SetAjusteIPINaBaseICMS();
+  if (E && UpperCase(Trim(TDAOFactory::CampoTexto(E, "BDSIGLAUF"_dao))) == "SP") SetAjusteIPINaBaseICMS();
   if (prTrocaGlobal || prAplicaPlano) AplicaAcoesCAT();
 }
 
@@ -148,7 +148,7 @@ void TImportacaoItemLancamentoEntSai::AplicaPlanosEstaduais(TDAOFactory* prDifAl
 
 void TImportacaoItemLancamentoEntSai::LancaDapiLinha(Currency prST060Sped, Currency prST060) {
   TDAOFactory* E = GetCodEmpLay() > 0 ? Empresa() : nullptr;
-  if (!FImportaDapi || !E || UpperCase(Trim(TDAOFactory::CampoTexto(E, "BDSIGLAUF"))) != "MG") return;
+  if (!FImportaDapi || !E || UpperCase(Trim(TDAOFactory::CampoTexto(E, "BDSIGLAUF"_dao))) != "MG") return;
   // Exempt and other: the accounting value given less the ICMS base given.
   Currency wIsentas = Dado(GetVlrContabLay()) ? GetVlrContabLay() : Currency();
   if (FBaseICMSLay > Currency()) wIsentas -= FBaseICMSLay;
@@ -166,10 +166,10 @@ void TImportacaoItemLancamentoEntSai::LancaDapiLinha(Currency prST060Sped, Curre
   } else {
     SetDadosDapi(FCSTICMSLay, wIsentas, 0, FImportaDapi_NaoLancarRepetidos);
     if (prST060 > Currency()) SetDadosDapi("060", prST060, 0, false);
-    if (Moeda("BDVLRIPI") > Currency())
-      SetDadosDapi("090", Moeda("BDVLRIPI"), 0, false);
-    else if (Moeda("BDOUTROSIMP") > Currency())
-      SetDadosDapi("090", Moeda("BDOUTROSIMP"), 0, false);
+    if (Moeda("BDVLRIPI"_dao) > Currency())
+      SetDadosDapi("090", Moeda("BDVLRIPI"_dao), 0, false);
+    else if (Moeda("BDOUTROSIMP"_dao) > Currency())
+      SetDadosDapi("090", Moeda("BDOUTROSIMP"_dao), 0, false);
   }
 }
 
@@ -207,7 +207,7 @@ void TImportacaoItemLancamentoEntSai::VerifAliq_IBS_CBS_IS(const std::vector<TCa
     if ((a.FVlrBaseIS > Z || c.FVlrBaseIS > Z) && (a.FVlrBaseIS_Espec > Z || c.FVlrBaseIS_Espec > Z)) wZera("BDIS_BASE");
     if ((a.FAliqIS > Z || c.FAliqIS > Z) && (a.FAliqIS_Espec > Z || c.FAliqIS_Espec > Z)) wZera("BDIS_ALIQ");
     const Currency wBase = a.FIBS_CBS_BASE + c.FIBS_CBS_BASE;
-    const Currency wNaoTributado = Moeda("BDVLRCONTAB") - wBase;
+    const Currency wNaoTributado = Moeda("BDVLRCONTAB"_dao) - wBase;
     for (const char* f : {"BDCBS_NAOTRIBU", "BDIBS_NAOTRIBU"})
       if (TField* t = I->FindField(f)) t->SetAsCurrency(wNaoTributado > Z ? wNaoTributado : Z);
     I->Post();

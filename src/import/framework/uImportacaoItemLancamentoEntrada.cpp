@@ -62,46 +62,46 @@ void TImportacaoItemLancamentoEntrada::SetRegistro(bool prTrocaGlobal, bool prVl
   // 2
   TImportacaoItemLancamentoEntSai::SetRegistro(prTrocaGlobal, prVlrContabAjustado, prImpTxtKVT, prAplicaPlano);
   // 3-6: the values of entries.
-  if (Trim(FTipoLanEntLay) != "#") Col("BDTIPOLANENT").SetAsString(Trim(FTipoLanEntLay));
-  const int wNat = TDAOFactory::CampoInteiro(GetDAOItem(), "BDCODNAT");
-  if (Dado(FICMSRetEntLay) && !(Moeda("BDVLRST") > Currency() && NaturezaComSubstituicao(wNat)))
-    Soma("BDICMSRETENT", FICMSRetEntLay);
-  if (GetVLRSTSubstituidoLay() > Currency()) Soma("BDICMSRETENT", GetVLRSTSubstituidoLay());
-  if (FTipoRetEntLay >= 0) Col("BDTIPORETENT").SetAsInteger(FTipoRetEntLay);
-  if (Dado(FValNTribSTLay)) Col("BDVALNTRIBST").SetAsCurrency(FValNTribSTLay);
+  if (Trim(FTipoLanEntLay) != "#") Col("BDTIPOLANENT"_dao).SetAsString(Trim(FTipoLanEntLay));
+  const int wNat = TDAOFactory::CampoInteiro(GetDAOItem(), "BDCODNAT"_dao);
+  if (Dado(FICMSRetEntLay) && !(Moeda("BDVLRST"_dao) > Currency() && NaturezaComSubstituicao(wNat)))
+    Soma("BDICMSRETENT"_dao, FICMSRetEntLay);
+  if (GetVLRSTSubstituidoLay() > Currency()) Soma("BDICMSRETENT"_dao, GetVLRSTSubstituidoLay());
+  if (FTipoRetEntLay >= 0) Col("BDTIPORETENT"_dao).SetAsInteger(FTipoRetEntLay);
+  if (Dado(FValNTribSTLay)) Col("BDVALNTRIBST"_dao).SetAsCurrency(FValNTribSTLay);
   if (!FDifAliqEntLay.IsNull())
-    if (TField* f = GetDAOItem()->FindField("BDDIFALIQENT")) f->SetAsVariant(FDifAliqEntLay);
+    if (TField* f = GetDAOItem()->FindField("BDDIFALIQENT"_dao)) f->SetAsVariant(FDifAliqEntLay);
   if (GetBCSTSubstituidoLay() > Currency())
-    if (TField* f = GetDAOItem()->FindField("BDBCSTSUBSTITUIDO")) f->SetAsCurrency(GetBCSTSubstituidoLay());
+    if (TField* f = GetDAOItem()->FindField("BDBCSTSUBSTITUIDO"_dao)) f->SetAsCurrency(GetBCSTSubstituidoLay());
   if (GetVLRSTSubstituidoLay() > Currency())
-    if (TField* f = GetDAOItem()->FindField("BDVLRSTSUBSTITUIDO")) f->SetAsCurrency(GetVLRSTSubstituidoLay());
+    if (TField* f = GetDAOItem()->FindField("BDVLRSTSUBSTITUIDO"_dao)) f->SetAsCurrency(GetVLRSTSubstituidoLay());
   // 7-13: reduction, plans, adjustments, state plans.
   AjustesEPlanosLinha(prTrocaGlobal, prVlrContabAjustado, prAplicaPlano);
   TDAOFactory* E = GetCodEmpLay() > 0 ? Empresa() : nullptr;
-  const std::string wUF = E ? UpperCase(Trim(TDAOFactory::CampoTexto(E, "BDSIGLAUF"))) : std::string();
-  const int wNatFinal = TDAOFactory::CampoInteiro(GetDAOItem(), "BDCODNAT");
+  const std::string wUF = E ? UpperCase(Trim(TDAOFactory::CampoTexto(E, "BDSIGLAUF"_dao))) : std::string();
+  const int wNatFinal = TDAOFactory::CampoInteiro(GetDAOItem(), "BDCODNAT"_dao);
   if (wNatFinal > 0) GetDAOItem()->AddContaCFOP(wNatFinal);
   // 15
   DestacaValoresST();
   DestacaValoresIPI();
   // 16: the ST of a tax-substitution nature was withheld by the supplier.
-  if (Moeda("BDVLRST") > Currency() && NaturezaComSubstituicao(wNatFinal)) {
+  if (Moeda("BDVLRST"_dao) > Currency() && NaturezaComSubstituicao(wNatFinal)) {
     TNaturezaOperacaoMGR* N = GetDAONaturezaOperacao();
     const int wCodDapi =
-        N && N->SearchKey("BDCODNAT", {Variant(wNatFinal)}) ? TDAOFactory::CampoInteiro(N, "BDCODOPDAPI") : 0;
+        N && N->SearchKey("BDCODNAT", {Variant(wNatFinal)}) ? TDAOFactory::CampoInteiro(N, "BDCODOPDAPI"_dao) : 0;
     if (wCodDapi == 4) {
-      Col("BDICMSRETENT").SetAsCurrency(Currency());
+      Col("BDICMSRETENT"_dao).SetAsCurrency(Currency());
     } else {
-      Soma("BDICMSRETENT", Dado(GetVlrSTLay()) ? GetVlrSTLay() : Currency());
-      Col("BDVLRST").SetAsCurrency(Currency());
+      Soma("BDICMSRETENT"_dao, Dado(GetVlrSTLay()) ? GetVlrSTLay() : Currency());
+      Col("BDVLRST"_dao).SetAsCurrency(Currency());
       if (wUF == "MG") FLancDadosMVA = FMVARetido = true;
     }
   }
   // 17: what the line keeps of the document's IPI and ST is not excluded.
-  if (Dado(GetVlrOriginalIPI()) && Moeda("BDVLRIPI") > Currency())
-    if (GetDAOItem()->FindField("BDIMPEXCLIPI")) Soma("BDIMPEXCLIPI", -Moeda("BDVLRIPI"));
-  if (Dado(GetVlrOriginalST()) && Moeda("BDVLRST") > Currency())
-    if (GetDAOItem()->FindField("BDIMPEXCLST")) Soma("BDIMPEXCLST", -Moeda("BDVLRST"));
+  if (Dado(GetVlrOriginalIPI()) && Moeda("BDVLRIPI"_dao) > Currency())
+    if (GetDAOItem()->FindField("BDIMPEXCLIPI"_dao)) Soma("BDIMPEXCLIPI"_dao, -Moeda("BDVLRIPI"_dao));
+  if (Dado(GetVlrOriginalST()) && Moeda("BDVLRST"_dao) > Currency())
+    if (GetDAOItem()->FindField("BDIMPEXCLST"_dao)) Soma("BDIMPEXCLST"_dao, -Moeda("BDVLRST"_dao));
   // 18, 19
   SetSimplesNacional();
   SetValorNota(prVlrContabAjustado);
@@ -112,9 +112,9 @@ void TImportacaoItemLancamentoEntrada::SetRegistro(bool prTrocaGlobal, bool prVl
   if (FLancDadosMVA) LancarMVA(true, false);
   auto wST060 = [&]() {
     const Currency wFCP = GetFCPRETIDO() > Currency() ? GetFCPRETIDO() : Currency();
-    if (Moeda("BDVLRST") > Currency()) return Moeda("BDVLRST") + wFCP;
-    if (Moeda("BDVALNTRIBST") > Currency()) return Moeda("BDVALNTRIBST") + wFCP;
-    if (Moeda("BDICMSRETENT") > Currency()) return Moeda("BDICMSRETENT") + wFCP;
+    if (Moeda("BDVLRST"_dao) > Currency()) return Moeda("BDVLRST"_dao) + wFCP;
+    if (Moeda("BDVALNTRIBST"_dao) > Currency()) return Moeda("BDVALNTRIBST"_dao) + wFCP;
+    if (Moeda("BDICMSRETENT"_dao) > Currency()) return Moeda("BDICMSRETENT"_dao) + wFCP;
     return wFCP;
   };
   Currency wST060Sped;
@@ -144,10 +144,10 @@ void TImportacaoItemLancamentoEntrada::AplicaAcoes() {
 void TImportacaoItemLancamentoEntrada::PreencheParametroFiltroTroca(TParametroFiltroTroca& prParametro) {
   TImportacaoItemLancamentoEntSai::PreencheParametroFiltroTroca(prParametro);
   prParametro.SetiTIPOLAN(1);
-  prParametro.SetiCODCSTICMSENTFIL(TDAOFactory::CampoInteiro(GetDAOItem(), "BDCODCSTICMS"));
+  prParametro.SetiCODCSTICMSENTFIL(TDAOFactory::CampoInteiro(GetDAOItem(), "BDCODCSTICMS"_dao));
   TDAOFactory* S = DAOSpedDoModelo();
-  if (!S || !S->SearchKey("BDCODEMP;BDCHAVE", {Variant(TDAOFactory::CampoInteiro(GetDAOItem(), "BDCODEMP")),
-                                               Variant(TDAOFactory::CampoInteiro(GetDAOItem(), "BDCHAVE"))}))
+  if (!S || !S->SearchKey("BDCODEMP;BDCHAVE", {Variant(TDAOFactory::CampoInteiro(GetDAOItem(), "BDCODEMP"_dao)),
+                                               Variant(TDAOFactory::CampoInteiro(GetDAOItem(), "BDCHAVE"_dao))}))
     return;
   auto wMoeda = [&](const char* c) {
     TField* f = S->FindField(c);
@@ -157,8 +157,8 @@ void TImportacaoItemLancamentoEntrada::PreencheParametroFiltroTroca(TParametroFi
     prParametro.SetdVlrPIS(wMoeda("BDVLRTOTPIS").ToDouble());
     prParametro.SetdVlrCofins(wMoeda("BDVLRTOTCOFINS").ToDouble());
   } else {
-    prParametro.SetiCODCSTCOFENTFIL(TDAOFactory::CampoInteiro(S, "BDCODCSTCOF"));
-    prParametro.SetiCODCSTPISENTFIL(TDAOFactory::CampoInteiro(S, "BDCODCSTPIS"));
+    prParametro.SetiCODCSTCOFENTFIL(TDAOFactory::CampoInteiro(S, "BDCODCSTCOF"_dao));
+    prParametro.SetiCODCSTPISENTFIL(TDAOFactory::CampoInteiro(S, "BDCODCSTPIS"_dao));
     prParametro.SetdVlrPIS(wMoeda("BDVLRPIS").ToDouble());
     prParametro.SetdVlrCofins(wMoeda("BDVLRCOFINS").ToDouble());
   }
@@ -187,10 +187,10 @@ void TImportacaoItemLancamentoEntrada::DestacaValoresST() {
 void TImportacaoItemLancamentoEntrada::SetAjusteIsentasOutras() {
   TImportacaoItemLancamentoEntSai::SetAjusteIsentasOutras();
   TDAOFactory* E = GetCodEmpLay() > 0 ? Empresa() : nullptr;
-  if (!E || TDAOFactory::CampoInteiro(E, "BDCODCONFIPI") < 1) return;
-  if (RoundCurrency(Moeda("BDBASEIPI") + Moeda("BDVLRIPI"), 2) == RoundCurrency(Moeda("BDVLRCONTAB"), 2)) return;
-  const int wDestino = DestinoNatureza(TDAOFactory::CampoInteiro(GetDAOItem(), "BDCODNAT"));
-  Soma(wDestino == 1 ? "BDISENTASIPI" : "BDOUTRASIPI", -Moeda("BDICMSRETENT"));
+  if (!E || TDAOFactory::CampoInteiro(E, "BDCODCONFIPI"_dao) < 1) return;
+  if (RoundCurrency(Moeda("BDBASEIPI"_dao) + Moeda("BDVLRIPI"_dao), 2) == RoundCurrency(Moeda("BDVLRCONTAB"_dao), 2)) return;
+  const int wDestino = DestinoNatureza(TDAOFactory::CampoInteiro(GetDAOItem(), "BDCODNAT"_dao));
+  Soma(wDestino == 1 ? "BDISENTASIPI" : "BDOUTRASIPI", -Moeda("BDICMSRETENT"_dao));
 }
 
 void TImportacaoItemLancamentoEntrada::SetAjusteValoresICMS_SN() {
@@ -198,7 +198,7 @@ void TImportacaoItemLancamentoEntrada::SetAjusteValoresICMS_SN() {
   ReducaoEmpresaLinha("BDREDBCICMSENT");
 }
 
-Currency TImportacaoItemLancamentoEntrada::getVlrSTRet() { return Moeda("BDICMSRETENT") + Moeda("BDVALNTRIBST"); }
+Currency TImportacaoItemLancamentoEntrada::getVlrSTRet() { return Moeda("BDICMSRETENT"_dao) + Moeda("BDVALNTRIBST"_dao); }
 
 void TImportacaoItemLancamentoEntrada::CriaDAOMVA() {
   TComponent* wDono = Owner();
@@ -228,17 +228,17 @@ void TImportacaoItemLancamentoEntrada::setDadosMVA(bool prSetRegistro, bool prRe
   m.regesp = prRegEsp;
   m.InicializaVariaveis();
   if (FMVARetido) {
-    m.basestdestacadoLay = Moeda("BDBASEST");
-    m.impdestacadonotaLay = m.guiarecolhidaLay = Moeda("BDICMSRETENT");
+    m.basestdestacadoLay = Moeda("BDBASEST"_dao);
+    m.impdestacadonotaLay = m.guiarecolhidaLay = Moeda("BDICMSRETENT"_dao);
   } else if (prSetRegistro) {
     m.bcretencaoLay = GetBaseSTLay();
     m.vlrimprecLay = FValNTribSTLay;
   } else {
-    m.bcretencaoLay = Moeda("BDBASEST");
-    m.vlrimprecLay = Moeda("BDVALNTRIBST");
-    if (Moeda("BDICMSRETENT") > Currency()) {
+    m.bcretencaoLay = Moeda("BDBASEST"_dao);
+    m.vlrimprecLay = Moeda("BDVALNTRIBST"_dao);
+    if (Moeda("BDICMSRETENT"_dao) > Currency()) {
       m.basestdestacadoLay = FBaseSTRetido;
-      m.impdestacadonotaLay = Moeda("BDICMSRETENT");
+      m.impdestacadonotaLay = Moeda("BDICMSRETENT"_dao);
     }
   }
   FBaseSTRetido = Currency();
@@ -258,7 +258,7 @@ bool TImportacaoItemLancamentoEntrada::getNaturezaDevolucao(int prCodNat, int pr
   const int wAnterior = GetCodEmpLay();
   SetCodEmpLay(prCodEmp);
   TDAOFactory* E = prCodEmp > 0 ? Empresa() : nullptr;
-  const bool wMG = E && !E->IsEmpty() && UpperCase(Trim(TDAOFactory::CampoTexto(E, "BDSIGLAUF"))) == "MG";
+  const bool wMG = E && !E->IsEmpty() && UpperCase(Trim(TDAOFactory::CampoTexto(E, "BDSIGLAUF"_dao))) == "MG";
   SetCodEmpLay(wAnterior);
   if (wMG) {
     if (!FNaturezasDevolucao) {
@@ -282,20 +282,20 @@ void TImportacaoItemLancamentoEntrada::AjustaValoresDiferencialAliquota(int prCo
   const int wAnterior = GetCodEmpLay();
   SetCodEmpLay(prCodEmp);
   TDAOFactory* E = Empresa();
-  const bool wMG = E && !E->IsEmpty() && TDAOFactory::CampoInteiro(E, "BDCODUF") == 11;
-  const std::string wSigla = E ? Trim(TDAOFactory::CampoTexto(E, "BDSIGLAUF")) : std::string();
-  const bool wSemC197 = E && UpperCase(Trim(TDAOFactory::CampoTexto(E, "BDDIFALIQ_NAOGERA_C197"))) == "TRUE";
+  const bool wMG = E && !E->IsEmpty() && TDAOFactory::CampoInteiro(E, "BDCODUF"_dao) == 11;
+  const std::string wSigla = E ? Trim(TDAOFactory::CampoTexto(E, "BDSIGLAUF"_dao)) : std::string();
+  const bool wSemC197 = E && UpperCase(Trim(TDAOFactory::CampoTexto(E, "BDDIFALIQ_NAOGERA_C197"_dao))) == "TRUE";
   SetCodEmpLay(wAnterior);
   if (!wMG) return;
   for (D->First(); !D->Eof(); D->Next()) {
-    if (TDAOFactory::CampoInteiro(D, "BDCODEMP") != prCodEmp) continue;
+    if (TDAOFactory::CampoInteiro(D, "BDCODEMP"_dao) != prCodEmp) continue;
     double wDif = 0;
     const double wBase = TOKA_EMP_TMOVPADRAODIFALIQMGR::GetValorBCAjustadoMG(
-        wDif, D->FieldByName("BDBCDIFENTALIQ").AsFloat(), D->FieldByName("BDALIQORIDIFENTALIQ").AsFloat(),
-        D->FieldByName("BDALIQDESDIFENTALIQ").AsFloat());
+        wDif, D->FieldByName("BDBCDIFENTALIQ"_dao).AsFloat(), D->FieldByName("BDALIQORIDIFENTALIQ"_dao).AsFloat(),
+        D->FieldByName("BDALIQDESDIFENTALIQ"_dao).AsFloat());
     D->Edit();
-    D->FieldByName("BDBCDIFENTALIQ").SetAsCurrency(Currency(wBase));
-    D->FieldByName("BDVLRDIFENTALIQ").SetAsCurrency(Currency(wDif));
+    D->FieldByName("BDBCDIFENTALIQ"_dao).SetAsCurrency(Currency(wBase));
+    D->FieldByName("BDVLRDIFENTALIQ"_dao).SetAsCurrency(Currency(wDif));
     D->Post();
     if (!wSemC197) D->LancaC197AutIMP(wSigla, wDif, "MG70000001", 142, 0);
   }

@@ -75,10 +75,10 @@ void TImportacaoItemLancamentoSaida::SetRegistro(bool prTrocaGlobal, bool prVlrC
   if (wIntegrado) SetCodNatLay(NaturezaServicoIntegrado(GetCodNatLay(), true));
   // 2, 3
   TImportacaoItemLancamentoEntSai::SetRegistro(prTrocaGlobal, prVlrContabAjustado, prImpTxtKVT, prAplicaPlano);
-  if (Dado(FICMSFreteSaiLay)) Soma("BDICMSFRETESAI", FICMSFreteSaiLay);
-  if (Dado(FAcrecFinSaiLay)) Soma("BDACRECFINSAI", FAcrecFinSaiLay);
-  if (Trim(FRegExpSaiLay) != "#") Col("BDREGEXPSAI").SetAsString(Trim(FRegExpSaiLay));
-  if (FCodCidLay >= 0) Col("BDCODCID").SetAsInteger(FCodCidLay);
+  if (Dado(FICMSFreteSaiLay)) Soma("BDICMSFRETESAI"_dao, FICMSFreteSaiLay);
+  if (Dado(FAcrecFinSaiLay)) Soma("BDACRECFINSAI"_dao, FAcrecFinSaiLay);
+  if (Trim(FRegExpSaiLay) != "#") Col("BDREGEXPSAI"_dao).SetAsString(Trim(FRegExpSaiLay));
+  if (FCodCidLay >= 0) Col("BDCODCID"_dao).SetAsInteger(FCodCidLay);
   // 4-10
   AjustesEPlanosLinha(prTrocaGlobal, prVlrContabAjustado, prAplicaPlano);
   DestacaValoresST();
@@ -92,7 +92,7 @@ void TImportacaoItemLancamentoSaida::SetRegistro(bool prTrocaGlobal, bool prVlrC
   // 13-15
   LancaCPRB();
   const Currency wFCP = GetFCPRETIDO() > Currency() ? GetFCPRETIDO() : Currency();
-  LancaDapiLinha(GetVlrOriginalST(), Moeda("BDVLRST") + wFCP);
+  LancaDapiLinha(GetVlrOriginalST(), Moeda("BDVLRST"_dao) + wFCP);
   SetDadosLancamentoSNDebito();
   // 16
   const bool wSegregacao = Owner() && Owner()->Owner() && SameText(Owner()->Owner()->ClassName(), "TfrConsultaSegregacaoCFOP");
@@ -107,7 +107,7 @@ bool TImportacaoItemLancamentoSaida::GetVerificaCNAECTR(int prCodCNAE) {
     FDaoCNAE->CommandText("select * from TCNAE");
   }
   if (!FDaoCNAE->SearchKey("BDCODCNAE", {Variant(prCodCNAE)})) return false;
-  const std::string w = Trim(TDAOFactory::CampoTexto(FDaoCNAE, "BDCLASSIFICACAO")).substr(0, 7);
+  const std::string w = Trim(TDAOFactory::CampoTexto(FDaoCNAE, "BDCLASSIFICACAO"_dao)).substr(0, 7);
   return w == "49.30-2" || w == "49.21-3" || w == "49.22-1";
 }
 
@@ -120,8 +120,8 @@ void TImportacaoItemLancamentoSaida::LancaCPRB() {
   if (!C || !E) return;
   // The company's activity: its row's when the company data carries it, else the registry's.
   int wCNAE = 0;
-  if (E->FindField("BDCODCNAE")) {
-    wCNAE = TDAOFactory::CampoInteiro(E, "BDCODCNAE");
+  if (E->FindField("BDCODCNAE"_dao)) {
+    wCNAE = TDAOFactory::CampoInteiro(E, "BDCODCNAE"_dao);
   } else {
     TTextoSQL w("select BDCODCNAE from TEMPRESAS where BDCODEMP = ");
     w << GetCodEmpLay();
@@ -129,17 +129,17 @@ void TImportacaoItemLancamentoSaida::LancaCPRB() {
     wCNAE = v.IsNull() ? 0 : v.AsInteger();
   }
   if (!GetVerificaCNAECTR(wCNAE)) return;
-  const int wEmp = TDAOFactory::CampoInteiro(I, "BDCODEMP"), wChave = TDAOFactory::CampoInteiro(I, "BDCHAVE"),
-            wOrdem = TDAOFactory::CampoInteiro(I, "BDORDEM");
+  const int wEmp = TDAOFactory::CampoInteiro(I, "BDCODEMP"_dao), wChave = TDAOFactory::CampoInteiro(I, "BDCHAVE"_dao),
+            wOrdem = TDAOFactory::CampoInteiro(I, "BDORDEM"_dao);
   if (C->SearchKey("BDCODEMP;BDCHAVE;BDORDEM", {Variant(wEmp), Variant(wChave), Variant(wOrdem)})) return;
-  const std::string wClasse = Trim(TDAOFactory::CampoTexto(FDaoCNAE, "BDCLASSIFICACAO")).substr(0, 7);
+  const std::string wClasse = Trim(TDAOFactory::CampoTexto(FDaoCNAE, "BDCLASSIFICACAO"_dao)).substr(0, 7);
   const std::string wAtividade = wClasse == "49.21-3" || wClasse == "49.22-1" ? "00000060" : "00000140";
   C->Append();
   if (C->GetHugeFileForTpIntegracao())
-    if (TField* f = C->FindField("BDSESSAO")) f->SetAsInteger(C->GetSessaoImp());
-  C->FieldByName("BDCODEMP").SetAsInteger(wEmp);
-  C->FieldByName("BDCHAVE").SetAsInteger(wChave);
-  C->FieldByName("BDORDEM").SetAsInteger(wOrdem);
+    if (TField* f = C->FindField("BDSESSAO"_dao)) f->SetAsInteger(C->GetSessaoImp());
+  C->FieldByName("BDCODEMP"_dao).SetAsInteger(wEmp);
+  C->FieldByName("BDCHAVE"_dao).SetAsInteger(wChave);
+  C->FieldByName("BDORDEM"_dao).SetAsInteger(wOrdem);
   // The activity as it is valid at the issue date of the document.
   const TDateTime wEmissao = GetDAOLancPadrao()->CampoData("BDDATAEMISSAO");
   TTextoSQL w("select BDORDENATVPREV, BDCODIGOATVPREV, BDDESCPREV from OKA_BASE_TTABATVCONPREV where BDCODIGOATVPREV = ");
@@ -148,9 +148,9 @@ void TImportacaoItemLancamentoSaida::LancaCPRB() {
   w.Data(wEmissao) << ") order by BDORDENATVPREV";
   const auto wAtv = I->Conexao().ConsultaSQL(w.Texto());
   if (!wAtv.empty()) {
-    C->FieldByName("BDORDENATVPREV").SetAsInteger(wAtv[0][0].AsInteger());
-    if (TField* f = C->FindField("BDCODIGOATVPREV")) f->SetAsVariant(wAtv[0][1]);
-    if (TField* f = C->FindField("BDDESCPREV")) f->SetAsVariant(wAtv[0][2]);
+    C->FieldByName("BDORDENATVPREV"_dao).SetAsInteger(wAtv[0][0].AsInteger());
+    if (TField* f = C->FindField("BDCODIGOATVPREV"_dao)) f->SetAsVariant(wAtv[0][1]);
+    if (TField* f = C->FindField("BDDESCPREV"_dao)) f->SetAsVariant(wAtv[0][2]);
   }
   C->Post();
 }
@@ -160,16 +160,16 @@ std::string TImportacaoItemLancamentoSaida::SiglaUFTerceiro() {
   TDAOFactory* H = GetDAOLancPadrao();
   auto* L = dynamic_cast<TLancamentoPadraoMGR*>(H);
   TDAOFactory* T = L ? L->GetDAOTerceiros() : nullptr;
-  if (!T || !T->Active() || T->IsEmpty() || !T->SearchKey("BDCODTER", {Variant(TDAOFactory::CampoInteiro(H, "BDCODTER"))}))
+  if (!T || !T->Active() || T->IsEmpty() || !T->SearchKey("BDCODTER", {Variant(TDAOFactory::CampoInteiro(H, "BDCODTER"_dao))}))
     return "#";
-  if (TField* f = T->FindField("BDSIGLAUF"); f && !Trim(f->AsString()).empty()) return Trim(f->AsString());
+  if (TField* f = T->FindField("BDSIGLAUF"_dao); f && !Trim(f->AsString()).empty()) return Trim(f->AsString());
   TTextoSQL w("select BDSIGLAUF from TUF where BDCODUF = ");
-  w << TDAOFactory::CampoInteiro(T, "BDCODUF");
+  w << TDAOFactory::CampoInteiro(T, "BDCODUF"_dao);
   Variant v = H->Conexao().ValorSQL(w.Texto());
   // A participant registered by the run has its city and no state yet: the city's state.
-  if (v.IsNull() && TDAOFactory::CampoInteiro(T, "BDCODCID") > 0) {
+  if (v.IsNull() && TDAOFactory::CampoInteiro(T, "BDCODCID"_dao) > 0) {
     TTextoSQL c("select u.BDSIGLAUF from TCIDADE c join TUF u on u.BDCODUF = c.BDCODUF where c.BDCODCID = ");
-    c << TDAOFactory::CampoInteiro(T, "BDCODCID");
+    c << TDAOFactory::CampoInteiro(T, "BDCODCID"_dao);
     v = H->Conexao().ValorSQL(c.Texto());
   }
   return v.IsNull() ? std::string("#") : Trim(v.AsString());
@@ -182,14 +182,14 @@ void TImportacaoItemLancamentoSaida::SetDadosLancamentoSNDebito() {
   D->InicializaVariaveis();
   // Whether the company is in the Simples Nacional is read from its data (none: never).
   D->SetDAOEmpresa(DadosEmpresaRegistro());
-  D->SetCODEMP_Lay(TDAOFactory::CampoInteiro(I, "BDCODEMP"));
+  D->SetCODEMP_Lay(TDAOFactory::CampoInteiro(I, "BDCODEMP"_dao));
   D->SetREFERENCIA_Lay(LocalizaCabecalho()
                            ? uImportacaoItemLancamentoSaida_::ReferenciaData(GetDAOLancPadrao()->CampoData("BDDATAEMISSAO"))
                            : 0);
-  D->SetVALORDEB_Lay(Moeda("BDVLRCONTAB"));
-  D->SetCHAVE_Lay(TDAOFactory::CampoInteiro(I, "BDCHAVE"));
-  D->SetORDEM_Lay(TDAOFactory::CampoInteiro(I, "BDORDEM"));
-  D->SetCODNATOP_Lay(TDAOFactory::CampoInteiro(I, "BDCODNAT"));
+  D->SetVALORDEB_Lay(Moeda("BDVLRCONTAB"_dao));
+  D->SetCHAVE_Lay(TDAOFactory::CampoInteiro(I, "BDCHAVE"_dao));
+  D->SetORDEM_Lay(TDAOFactory::CampoInteiro(I, "BDORDEM"_dao));
+  D->SetCODNATOP_Lay(TDAOFactory::CampoInteiro(I, "BDCODNAT"_dao));
   D->SetUF_Lay(SiglaUFTerceiro());
   D->SetRegistro();
 }
@@ -206,13 +206,13 @@ void TImportacaoItemLancamentoSaida::AplicaAcoes() {
   d.VlrPedagio = GetVlrPedagio();
   d.vlrIcmsDifal = FVLRICMS_UF_DESTLay;
   TDAOFactory* E = GetCodEmpLay() > 0 ? Empresa() : nullptr;
-  const bool wSped = E && TDAOFactory::CampoInteiro(E, "BDCODCONFICMSSPED") > 0;
+  const bool wSped = E && TDAOFactory::CampoInteiro(E, "BDCODCONFICMSSPED"_dao) > 0;
   // The line's F500 row, when the importer asks for it.
   auto* wF500 = dynamic_cast<TOKA_EMP_TF500SAIMGR*>(
       TUtilImportacao_Padrao_Treeview::GetDAOAgregado(GetDAOItem(), "TOKA_EMP_TF500SAIMGR"));
   if (wF500 && wF500->GetSetarRegistro()) {
-    wF500->SetOrdemLay(TDAOFactory::CampoInteiro(GetDAOItem(), "BDORDEM"));
-    wF500->SetChaveLayLay(TDAOFactory::CampoInteiro(GetDAOItem(), "BDCHAVE"));
+    wF500->SetOrdemLay(TDAOFactory::CampoInteiro(GetDAOItem(), "BDORDEM"_dao));
+    wF500->SetChaveLayLay(TDAOFactory::CampoInteiro(GetDAOItem(), "BDCHAVE"_dao));
     wF500->SetRegistro();
   }
   if (wSped && ModeloCabecalho() == 59) {
@@ -244,18 +244,18 @@ void TImportacaoItemLancamentoSaida::AplicaAcoes() {
 void TImportacaoItemLancamentoSaida::PreencheParametroFiltroTroca(TParametroFiltroTroca& prParametro) {
   TImportacaoItemLancamentoEntSai::PreencheParametroFiltroTroca(prParametro);
   prParametro.SetiTIPOLAN(2);
-  prParametro.SetiCODCSTICMSSAIFIL(TDAOFactory::CampoInteiro(GetDAOItem(), "BDCODCSTICMS"));
+  prParametro.SetiCODCSTICMSSAIFIL(TDAOFactory::CampoInteiro(GetDAOItem(), "BDCODCSTICMS"_dao));
   if (LocalizaCabecalho() && GetDAOLancPadrao()->InheritsFrom("TLancamentoSaidaMGR")) {
-    prParametro.SetsCNPJTER(TDAOFactory::CampoTexto(GetDAOLancPadrao(), "BDCNPJ"));
-    prParametro.SetsNOMETER(TDAOFactory::CampoTexto(GetDAOLancPadrao(), "BDNOMETER"));
+    prParametro.SetsCNPJTER(TDAOFactory::CampoTexto(GetDAOLancPadrao(), "BDCNPJ"_dao));
+    prParametro.SetsNOMETER(TDAOFactory::CampoTexto(GetDAOLancPadrao(), "BDNOMETER"_dao));
   }
   TDAOFactory* E = GetCodEmpLay() > 0 ? Empresa() : nullptr;
-  if (!E || TDAOFactory::CampoInteiro(E, "BDCODCONFICMSSPED") <= 0) return;
+  if (!E || TDAOFactory::CampoInteiro(E, "BDCODCONFICMSSPED"_dao) <= 0) return;
   TDAOFactory* S = ModeloCabecalho() == 59 ? GetDAOLancPadrao() : DAOSpedDoModelo();
   if (!S) return;
   if (S != GetDAOLancPadrao() &&
-      !S->SearchKey("BDCODEMP;BDCHAVE", {Variant(TDAOFactory::CampoInteiro(GetDAOItem(), "BDCODEMP")),
-                                         Variant(TDAOFactory::CampoInteiro(GetDAOItem(), "BDCHAVE"))}))
+      !S->SearchKey("BDCODEMP;BDCHAVE", {Variant(TDAOFactory::CampoInteiro(GetDAOItem(), "BDCODEMP"_dao)),
+                                         Variant(TDAOFactory::CampoInteiro(GetDAOItem(), "BDCHAVE"_dao))}))
     return;
   auto wMoeda = [&](const char* c) {
     TField* f = S->FindField(c);
@@ -265,8 +265,8 @@ void TImportacaoItemLancamentoSaida::PreencheParametroFiltroTroca(TParametroFilt
     prParametro.SetdVlrPIS(wMoeda("BDVLRTOTPIS"));
     prParametro.SetdVlrCofins(wMoeda("BDVLRTOTCOFINS"));
   } else {
-    prParametro.SetiCODCSTCOFSAIFIL(TDAOFactory::CampoInteiro(S, "BDCODCSTCOF"));
-    prParametro.SetiCODCSTPISSAIFIL(TDAOFactory::CampoInteiro(S, "BDCODCSTPIS"));
+    prParametro.SetiCODCSTCOFSAIFIL(TDAOFactory::CampoInteiro(S, "BDCODCSTCOF"_dao));
+    prParametro.SetiCODCSTPISSAIFIL(TDAOFactory::CampoInteiro(S, "BDCODCSTPIS"_dao));
     prParametro.SetdVlrPIS(wMoeda("BDVLRPIS"));
     prParametro.SetdVlrCofins(wMoeda("BDVLRCOFINS"));
   }

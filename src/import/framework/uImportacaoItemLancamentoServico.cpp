@@ -186,7 +186,7 @@ void TImportacaoItemLancamentoServico::SetRegistro(bool prTrocaGlobal, bool prVl
   if (wZerada) ZeraLinha();
   // 14-17
   SetValorNota(prVlrContabAjustado);
-  if (prTrocaGlobal && !GetSomenteCabecalho()) {
+  if (prTrocaGlobal) {
     AplicaAcoesCFOP();
     // Lines that map to a product take the plans of their A170 row instead.
     if ((FCODATVM < 1 || FCODSER < 1) && FCodProdDefault < 1) AplicaAcoes();

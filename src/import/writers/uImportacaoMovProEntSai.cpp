@@ -34,8 +34,8 @@ bool BuscaCSTICMS(TDAOFactory* T, const std::string& prCST, bool prCSOSN) {
   if (prCST != "102" && prCST != "202" && prCST != "300" && prCST != "400" && prCST != "500")
     return T->SearchKey("BDCSTICMS", {Variant(prCST)});
   for (T->First(); !T->Eof(); T->Next()) {
-    if (TDAOFactory::CampoTexto(T, "BDCSTICMS") != prCST) continue;
-    TField* f = T->FindField("BDSUFIXO");
+    if (TDAOFactory::CampoTexto(T, "BDCSTICMS"_dao) != prCST) continue;
+    TField* f = T->FindField("BDSUFIXO"_dao);
     const bool wNulo = !f || f->IsNull() || f->AsString().empty();
     if (prCSOSN ? wNulo : (!wNulo && f->AsString() == prCST.substr(1, 2))) return true;
   }
@@ -90,7 +90,7 @@ void TImportacaoMovProEnt::SetRegistro(bool prAplicaPlanos, bool prImportaItens,
   // A refused line (the warning was shown): nothing more is written and no item is handed.
   if (!FNovaLinha) return;
   TDAOFactory* E = GetEmpresa();
-  if (TField* f = P->FindField("BDVLRCREDICMSSN"); f && FVLRCREDICMSSN > Currency(-1)) f->SetAsCurrency(FVLRCREDICMSSN);
+  if (TField* f = P->FindField("BDVLRCREDICMSSN"_dao); f && FVLRCREDICMSSN > Currency(-1)) f->SetAsCurrency(FVLRCREDICMSSN);
   auto wTexto = [&](const char* c, const std::string& v) {
     if (TField* f = P->FindField(c); f && Trim(v) != "#" && !v.empty()) f->SetAsString(v);
   };
@@ -105,7 +105,7 @@ void TImportacaoMovProEnt::SetRegistro(bool prAplicaPlanos, bool prImportaItens,
   if (!prAplicaPlanos || wSegregacao) {
     SomarIPIProduto();
   } else {
-    const int wNat = TDAOFactory::CampoInteiro(P, "BDCODNAT");
+    const int wNat = TDAOFactory::CampoInteiro(P, "BDCODNAT"_dao);
     AplicaAcoesCFOP();
     SomarIPIProduto();
     AplicaAcoes();
@@ -113,24 +113,24 @@ void TImportacaoMovProEnt::SetRegistro(bool prAplicaPlanos, bool prImportaItens,
   }
   SetDadosC100();
   // The credit-base nature: when not given, the CFOP's.
-  if ((Trim(FCodNatBC) == "#" || Trim(FCodNatBC).empty()) && TDAOFactory::CampoInteiro(P, "BDCODNATBC") < 1) {
-    const int wNat = TDAOFactory::CampoInteiro(P, "BDCODNAT") > 0 ? TDAOFactory::CampoInteiro(P, "BDCODNAT") : FCodNatLay;
+  if ((Trim(FCodNatBC) == "#" || Trim(FCodNatBC).empty()) && TDAOFactory::CampoInteiro(P, "BDCODNATBC"_dao) < 1) {
+    const int wNat = TDAOFactory::CampoInteiro(P, "BDCODNAT"_dao) > 0 ? TDAOFactory::CampoInteiro(P, "BDCODNAT"_dao) : FCodNatLay;
     const std::string w = TOKA_EMP_TMOVPROPADRAOMGR::GetNatCredExp(wNat / 1000);
     if (!w.empty()) FCodNatBC = w;
   }
   if (Trim(FCodNatBC) != "#" && !Trim(FCodNatBC).empty() && FDAONatBC && FDAONatBC->Active() &&
       FDAONatBC->SearchKey("BDREGEXP", {Variant(Trim(FCodNatBC))})) {
-    if (TField* f = P->FindField("BDCODNATBC")) f->SetAsInteger(TDAOFactory::CampoInteiro(FDAONatBC, "BDCODNATBC"));
-    if (TField* f = P->FindField("BDREGEXPNATBC")) f->SetAsString(FCodNatBC);
+    if (TField* f = P->FindField("BDCODNATBC"_dao)) f->SetAsInteger(TDAOFactory::CampoInteiro(FDAONatBC, "BDCODNATBC"_dao));
+    if (TField* f = P->FindField("BDREGEXPNATBC"_dao)) f->SetAsString(FCodNatBC);
   }
   if (FTIPO2134 != 0)
-    if (TField* f = P->FindField("BDTIPO2134")) f->SetAsInteger(FTIPO2134);
+    if (TField* f = P->FindField("BDTIPO2134"_dao)) f->SetAsInteger(FTIPO2134);
   if (auto* S = ItemEntSai()) S->SetImportaDapi(false);
   InsertRegistro(prImportaItens);
-  if (FIPIDevol > Currency(-1) && FIPIDevol > Currency()) PoeLinha("BDVLRIPI", Linha("BDVLRIPI") + FIPIDevol);
+  if (FIPIDevol > Currency(-1) && FIPIDevol > Currency()) PoeLinha("BDVLRIPI"_dao, Linha("BDVLRIPI"_dao) + FIPIDevol);
   SetAjusteValoresICMS_SN();
   DestacaValoresIPI();
-  if (Linha("BDBCICMSSTRET") == Currency() || Linha("BDVLRICMSSTRET") == Currency())
+  if (Linha("BDBCICMSSTRET"_dao) == Currency() || Linha("BDVLRICMSSTRET"_dao) == Currency())
     for (const char* c : {"BDBCSTSUBSTITUIDO", "BDALIQSTSUBSTITUIDO", "BDVLRSTSUBSTITUIDO"}) PoeLinha(c, Currency());
   P->Post();
   const bool wZerada = NotaCanceladaZerada();
@@ -158,9 +158,9 @@ void TImportacaoMovProEnt::CorrelacionaCSTEntradaSaida() {
   TOKA_EMP_TMOVPROPADRAOMGR* P = FDAOMovProd;
   // IPI exit codes are 50 and above; PIS and COFINS exit codes 49 and below.
   if (FCSTIPILay > 49 && FCorIPI->Active() &&
-      FCorIPI->SearchKey("BDCODCSTIPISAI", {Variant(TDAOFactory::CampoInteiro(P, "BDCODCSTIPI"))})) {
-    P->FieldByName("BDCODCSTIPI").SetAsInteger(TDAOFactory::CampoInteiro(FCorIPI, "BDCODCSTIPIENT"));
-    if (TField* f = P->FindField("BDCODEXPCSTIPI")) f->SetAsInteger(TDAOFactory::CampoInteiro(FCorIPI, "BDCODEXPCSTIPIENT"));
+      FCorIPI->SearchKey("BDCODCSTIPISAI", {Variant(TDAOFactory::CampoInteiro(P, "BDCODCSTIPI"_dao))})) {
+    P->FieldByName("BDCODCSTIPI"_dao).SetAsInteger(TDAOFactory::CampoInteiro(FCorIPI, "BDCODCSTIPIENT"_dao));
+    if (TField* f = P->FindField("BDCODEXPCSTIPI"_dao)) f->SetAsInteger(TDAOFactory::CampoInteiro(FCorIPI, "BDCODEXPCSTIPIENT"_dao));
   }
   auto wCor = [&](TDAOFactory* C, const std::string& prCST, const char* cCod, const char* cTexto, const char* cSai,
                   const char* cEnt, const char* cExpEnt) {
@@ -179,7 +179,7 @@ void TImportacaoMovProEnt::AplicaAcoesCFOP() {
   TParametroFiltroTrocaCFOP* p = GetParametroTrocaCFOP();
   if (!p || !FPlanoCFOPDaEmpresa || !FDAOAcoesTrocaCFOP || !FDAOAcoesTrocaCFOP->DAOAcoesExistentes()) return;
   p->iTIPOLAN = 0;
-  p->iCODCSTICMSFIL = TDAOFactory::CampoInteiro(FDAOMovProd, "BDCODCSTICMS");
+  p->iCODCSTICMSFIL = TDAOFactory::CampoInteiro(FDAOMovProd, "BDCODCSTICMS"_dao);
   int wChave = 0;
   FDAOAcoesTrocaCFOP->AplicaAcoesMovProd(FDAOMovProd, *p, wChave);
   if (wChave > 0)
@@ -201,10 +201,10 @@ void TImportacaoMovProEnt::PreencheParametroFiltroTroca(TParametroFiltroTroca& p
   TImportacaoMovProPadrao::PreencheParametroFiltroTroca(prParametro);
   TOKA_EMP_TMOVPROPADRAOMGR* P = FDAOMovProd;
   prParametro.SetiTIPOLAN(1);
-  prParametro.SetiCODCSTICMSENTFIL(TDAOFactory::CampoInteiro(P, "BDCODCSTICMS"));
-  prParametro.SetiCODCSTCOFENTFIL(TDAOFactory::CampoInteiro(P, "BDCODCSTCOF"));
-  prParametro.SetiCODCSTIPIENTFIL(TDAOFactory::CampoInteiro(P, "BDCODCSTIPI"));
-  prParametro.SetiCODCSTPISENTFIL(TDAOFactory::CampoInteiro(P, "BDCODCSTPIS"));
+  prParametro.SetiCODCSTICMSENTFIL(TDAOFactory::CampoInteiro(P, "BDCODCSTICMS"_dao));
+  prParametro.SetiCODCSTCOFENTFIL(TDAOFactory::CampoInteiro(P, "BDCODCSTCOF"_dao));
+  prParametro.SetiCODCSTIPIENTFIL(TDAOFactory::CampoInteiro(P, "BDCODCSTIPI"_dao));
+  prParametro.SetiCODCSTPISENTFIL(TDAOFactory::CampoInteiro(P, "BDCODCSTPIS"_dao));
 }
 
 namespace uImportacaoMovProEntSai_ {
@@ -213,46 +213,46 @@ void EntregaItem(TImportacaoMovProPadrao& W, TImportacaoItemLancamentoEntSai& S,
                  Currency prVlrOriginalIPI, Currency prVlrOriginalST, Currency prIPIDevol, bool prDesonerado,
                  const std::string& prClass, const std::string& prDevolucao, TDAOFactory* E, bool prAplicaPlanos,
                  TLancamentoPadraoMGR* H, TDAOFactory* prNatureza, const std::string& prCSTICMS) {
-  auto L = [&](const char* c) {
+  auto L = [&](const auto& c) {
     TField* f = P->FindField(c);
     return f && !f->IsNull() ? f->AsCurrency() : Currency();
   };
-  S.SetAliqICMSLay(L("BDALIQICMS"));
-  S.SetAliqSTLay(L("BDALIQST"));
-  S.SetBaseICMSLay(L("BDBCICMS"));
-  S.SetBaseIPILay(L("BDBCIPI"));
-  S.SetBaseSTLay(L("BDBCST"));
-  S.SetVlrIPILay(L("BDVLRIPI"));
-  S.SetVlrSTLay(L("BDVLRST"));
-  S.SetVlrICMSLay(L("BDVLRICMS"));
+  S.SetAliqICMSLay(L("BDALIQICMS"_dao));
+  S.SetAliqSTLay(L("BDALIQST"_dao));
+  S.SetBaseICMSLay(L("BDBCICMS"_dao));
+  S.SetBaseIPILay(L("BDBCIPI"_dao));
+  S.SetBaseSTLay(L("BDBCST"_dao));
+  S.SetVlrIPILay(L("BDVLRIPI"_dao));
+  S.SetVlrSTLay(L("BDVLRST"_dao));
+  S.SetVlrICMSLay(L("BDVLRICMS"_dao));
   // The accounting value holds the document's IPI and ST even where the line's columns no longer
   // do (a company outside IPI clears its IPI, a nature without ST its ST): the note's lines then
   // add up to the note's value.
   if (prVlrOriginalIPI > Currency()) S.SetVlrOriginalIPI(prVlrOriginalIPI);
   if (prVlrOriginalST > Currency()) S.SetVlrOriginalST(prVlrOriginalST);
   if (prEntrada) {
-    S.SetBCSTSubstituidoLay(L("BDBCSTSUBSTITUIDO"));
-    S.SetVLRSTSubstituidoLay(L("BDVLRSTSUBSTITUIDO"));
+    S.SetBCSTSubstituidoLay(L("BDBCSTSUBSTITUIDO"_dao));
+    S.SetVLRSTSubstituidoLay(L("BDVLRSTSUBSTITUIDO"_dao));
   }
-  S.SetVlrFCPLay(L("BDVLRFCP"));
-  S.SetVlrFCPRetLay(L("BDFCPRETIDO"));
+  S.SetVlrFCPLay(L("BDVLRFCP"_dao));
+  S.SetVlrFCPRetLay(L("BDFCPRETIDO"_dao));
   const Currency wIPIDevol = prIPIDevol > Currency() ? prIPIDevol : Currency();
-  Currency wContab = L("BDVLRORIGINALITEM") + L("BDVLRDESPACESSORIA") + wIPIDevol - L("BDVLRDESC");
-  if (prDesonerado) wContab = wContab - L("BDVLRABATNT");
+  Currency wContab = L("BDVLRORIGINALITEM"_dao) + L("BDVLRDESPACESSORIA"_dao) + wIPIDevol - L("BDVLRDESC"_dao);
+  if (prDesonerado) wContab = wContab - L("BDVLRABATNT"_dao);
   S.SetVlrContabLay(wContab);
-  if (TField* f = P->FindField("BDCSTICMS"); f && !f->IsNull()) S.SetCSTICMSLay(f->AsString());
+  if (TField* f = P->FindField("BDCSTICMS"_dao); f && !f->IsNull()) S.SetCSTICMSLay(f->AsString());
   // A return (class 560 or 590, or the return indicator) hands its amounts negative.
   const std::string wClass = prClass.size() > 4 ? prClass.substr(0, prClass.size() - 4) : std::string();
   const int wCodClass = StrToIntDef(wClass, 0);
   if (wCodClass == 560 || wCodClass == 590 || Trim(prDevolucao) == "1") {
     S.SetSomaVlrContabNegativo(true);
-    S.SetVlrContabLay(Currency() - L("BDVLRORIGINALITEM"));
-    S.SetBaseICMSLay(Currency() - L("BDBCICMS"));
-    S.SetVlrICMSLay(Currency() - L("BDVLRICMS"));
-    S.SetVlrPISLay(Currency() - L("BDVLRPIS"));
-    S.SetVlrCofinsLay(Currency() - L("BDVLRCOFINS"));
+    S.SetVlrContabLay(Currency() - L("BDVLRORIGINALITEM"_dao));
+    S.SetBaseICMSLay(Currency() - L("BDBCICMS"_dao));
+    S.SetVlrICMSLay(Currency() - L("BDVLRICMS"_dao));
+    S.SetVlrPISLay(Currency() - L("BDVLRPIS"_dao));
+    S.SetVlrCofinsLay(Currency() - L("BDVLRCOFINS"_dao));
   }
-  if (prIPIDevol > Currency(-1) && E && UpperCase(Trim(TDAOFactory::CampoTexto(E, "BDSIGLAUF"))) == "SP")
+  if (prIPIDevol > Currency(-1) && E && UpperCase(Trim(TDAOFactory::CampoTexto(E, "BDSIGLAUF"_dao))) == "SP")
     S.SetOutrosImpLay(prIPIDevol);
   (void)W;
   // A plan that zeroes the document leaves the item without amounts.
@@ -270,18 +270,18 @@ void EntregaItem(TImportacaoMovProPadrao& W, TImportacaoItemLancamentoEntSai& S,
     }
   }
   // Minas Gerais: the ST of a nature with ST and DAPI operation 4 is ICMS withheld on entry.
-  if (prEntrada && E && UpperCase(Trim(TDAOFactory::CampoTexto(E, "BDSIGLAUF"))) == "MG" && L("BDVLRST") > Currency() &&
-      prNatureza && LigadoES(prNatureza, "BDSUBSTRIBNAT") && TDAOFactory::CampoInteiro(prNatureza, "BDCODOPDAPI") == 4)
+  if (prEntrada && E && UpperCase(Trim(TDAOFactory::CampoTexto(E, "BDSIGLAUF"_dao))) == "MG" && L("BDVLRST"_dao) > Currency() &&
+      prNatureza && LigadoES(prNatureza, "BDSUBSTRIBNAT") && TDAOFactory::CampoInteiro(prNatureza, "BDCODOPDAPI"_dao) == 4)
     // The item writer was reset for this line: its withheld value is this line's ST.
-    if (auto* EI = dynamic_cast<TImportacaoItemLancamentoEntrada*>(&S)) EI->SetICMSRetEntLay(L("BDVLRST"));
+    if (auto* EI = dynamic_cast<TImportacaoItemLancamentoEntrada*>(&S)) EI->SetICMSRetEntLay(L("BDVLRST"_dao));
   // Monophasic fuel ICMS by the CST's tax code.
   if (prCSTICMS.size() >= 3) {
     const std::string c = prCSTICMS.substr(1, 2);
     if (c == "15") {
-      S.SetVLRMONOST(L("BDVLRICMSMONO") + L("BDVLRICMSMONORET"));
-      S.SetVLRMONOCONTAB(L("BDVLRICMSMONORET"));
+      S.SetVLRMONOST(L("BDVLRICMSMONO"_dao) + L("BDVLRICMSMONORET"_dao));
+      S.SetVLRMONOCONTAB(L("BDVLRICMSMONORET"_dao));
     } else if (c == "02") {
-      S.SetVLRMONOST(L("BDVLRICMSMONO"));
+      S.SetVLRMONOST(L("BDVLRICMSMONO"_dao));
     }
   }
   S.SetRegistro(false, false, false, prAplicaPlanos);
@@ -291,7 +291,7 @@ void EntregaItem(TImportacaoMovProPadrao& W, TImportacaoItemLancamentoEntSai& S,
 }  // namespace uImportacaoMovProEntSai_
 
 std::string TImportacaoMovProPadrao::CSTICMSDaLinha() const {
-  const std::string w = FDAOMovProd->FindField("BDCSTICMS") ? TDAOFactory::CampoTexto(FDAOMovProd, "BDCSTICMS") : "";
+  const std::string w = FDAOMovProd->FindField("BDCSTICMS"_dao) ? TDAOFactory::CampoTexto(FDAOMovProd, "BDCSTICMS"_dao) : "";
   return !w.empty() ? w : FCSTICMSLay;
 }
 
@@ -340,15 +340,15 @@ void TImportacaoMovProSai::SetRegistro(bool prAplicaPlanos, bool prImportaItens,
     bool wAchou = FDAONatRec->SearchKey("BDNATREC;BDCST", {Variant(FCodNatRec), Variant(Trim(FCSTCOFLay))});
     if (!wAchou) wAchou = FDAONatRec->SearchKey("BDNATREC", {Variant(FCodNatRec)});
     if (wAchou) {
-      if (TField* f = P->FindField("BDCODNATREC")) f->SetAsInteger(TDAOFactory::CampoInteiro(FDAONatRec, "BDCODNATREC"));
-      if (TField* f = P->FindField("BDNATREC")) f->SetAsInteger(FCodNatRec);
+      if (TField* f = P->FindField("BDCODNATREC"_dao)) f->SetAsInteger(TDAOFactory::CampoInteiro(FDAONatRec, "BDCODNATREC"_dao));
+      if (TField* f = P->FindField("BDNATREC"_dao)) f->SetAsInteger(FCodNatRec);
     }
   }
   if (!E || !TSimplesNacional_Util::IsOptanteSimplesNacional(E)) SetRedBCICMSCadEmp();
   if (FCGCTerFiltroTela != "#")
-    if (TField* f = P->FindField("BDCNPJ")) f->SetAsString(FCGCTerFiltroTela);
+    if (TField* f = P->FindField("BDCNPJ"_dao)) f->SetAsString(FCGCTerFiltroTela);
   if (Trim(FCodProdArqLay) != "#" && !Trim(FCodProdArqLay).empty())
-    if (TField* f = P->FindField("BDCODSAIDA")) f->SetAsString(Trim(FCodProdArqLay));
+    if (TField* f = P->FindField("BDCODSAIDA"_dao)) f->SetAsString(Trim(FCodProdArqLay));
   DestacaValoresST();
   if (DentroSegregacaoCFOP()) prAplicaPlanos = false;
   if (prAplicaPlanos) {
@@ -364,7 +364,7 @@ void TImportacaoMovProSai::SetRegistro(bool prAplicaPlanos, bool prImportaItens,
   SetAjusteValoresICMS_SN();
   DestacaValoresIPI();
   if (P->GetHugeFileForTpIntegracao())
-    if (TField* f = P->FindField("BDSESSAO")) f->SetAsInteger(P->GetSessaoImp());
+    if (TField* f = P->FindField("BDSESSAO"_dao)) f->SetAsInteger(P->GetSessaoImp());
   P->Post();
   const bool wZerada = NotaCanceladaZerada();
   if (!wZerada && prAplicaPlanos) AplicaAcoesCATSP();
@@ -383,7 +383,7 @@ void TImportacaoMovProSai::AplicaAcoesCFOP() {
   TParametroFiltroTrocaCFOP* p = GetParametroTrocaCFOP();
   if (!p || !FPlanoCFOPDaEmpresa || !FDAOAcoesTrocaCFOP || !FDAOAcoesTrocaCFOP->DAOAcoesExistentes()) return;
   p->iTIPOLAN = 1;
-  p->iCODCSTICMSFIL = TDAOFactory::CampoInteiro(FDAOMovProd, "BDCODCSTICMS");
+  p->iCODCSTICMSFIL = TDAOFactory::CampoInteiro(FDAOMovProd, "BDCODCSTICMS"_dao);
   int wChave = 0;
   FDAOAcoesTrocaCFOP->AplicaAcoesMovProd(FDAOMovProd, *p, wChave);
   if (wChave > 0)
@@ -405,11 +405,11 @@ void TImportacaoMovProSai::PreencheParametroFiltroTroca(TParametroFiltroTroca& p
   TImportacaoMovProPadrao::PreencheParametroFiltroTroca(prParametro);
   TOKA_EMP_TMOVPROPADRAOMGR* P = FDAOMovProd;
   prParametro.SetiTIPOLAN(2);
-  prParametro.SetiCODCSTICMSSAIFIL(TDAOFactory::CampoInteiro(P, "BDCODCSTICMS"));
-  prParametro.SetiCODCSTCOFSAIFIL(TDAOFactory::CampoInteiro(P, "BDCODCSTCOF"));
-  prParametro.SetiCODCSTIPISAIFIL(TDAOFactory::CampoInteiro(P, "BDCODCSTIPI"));
-  prParametro.SetiCODCSTPISSAIFIL(TDAOFactory::CampoInteiro(P, "BDCODCSTPIS"));
-  if (TField* f = P->FindField("BDCNPJ"); f && !f->IsNull()) prParametro.SetsCNPJTER2(f->AsString());
+  prParametro.SetiCODCSTICMSSAIFIL(TDAOFactory::CampoInteiro(P, "BDCODCSTICMS"_dao));
+  prParametro.SetiCODCSTCOFSAIFIL(TDAOFactory::CampoInteiro(P, "BDCODCSTCOF"_dao));
+  prParametro.SetiCODCSTIPISAIFIL(TDAOFactory::CampoInteiro(P, "BDCODCSTIPI"_dao));
+  prParametro.SetiCODCSTPISSAIFIL(TDAOFactory::CampoInteiro(P, "BDCODCSTPIS"_dao));
+  if (TField* f = P->FindField("BDCNPJ"_dao); f && !f->IsNull()) prParametro.SetsCNPJTER2(f->AsString());
 }
 
 void TImportacaoMovProSai::SetItemLancamento(bool prAplicaPlanos) {

@@ -354,20 +354,10 @@ void TImportacaoMovProPadrao::InsertRegistro(bool prImportaItens) {
   using namespace uImportacaoMovProPadrao_;
   TImportacaoItemLancamentoPadrao* W = FImportacaoItemPadrao;
   TOKA_EMP_TMOVPROPADRAOMGR* P = FDAOMovProd;
-  if (prImportaItens && FOrdemLay == -1 && W && W->GetDAOItem()) {
-    // The item line of the nature gives the order: found, or appended empty for the importer's
-    // own record of the amounts.
-    W->InicializaVariaveis();
-    W->SetCodEmpLay(FCodEmpLay);
-    W->SetChaveLay(FChaveLay);
-    W->SetCodNatLay(TDAOFactory::CampoInteiro(P, "BDCODNAT"_dao));
-    W->SetSomenteCabecalho(true);
-    W->SetRegistro(false, true, false, false);
-    TLancamentoItemPadraoMGR* I = W->GetDAOItem();
-    if (I->GetState() == sdInsertDAO || I->GetState() == sdEditDAO) I->Post();
-    W->InsertKey();
-    FOrdemLay = W->GetOrdemLancamento();
-  }
+  // The item line of the nature gives the order: found, or appended empty; its amounts come when
+  // the line is complete (SetItemLancamento).
+  if (prImportaItens && FOrdemLay == -1 && W && W->GetDAOItem())
+    FOrdemLay = W->PosicionaItem(FCodEmpLay, FChaveLay, TDAOFactory::CampoInteiro(P, "BDCODNAT"_dao));
   FOrdemProLay = GetOrdemMovPro(FChaveLay, FOrdemLay);
   P->FieldByName("BDORDEMPRO"_dao).SetAsInteger(FOrdemProLay);
   // The SPED file importer finds later the line it wrote for a line of its file.

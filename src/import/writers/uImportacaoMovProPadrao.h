@@ -15,11 +15,13 @@
 #include "platform/rtl/Component.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/NomeFixo.h"
 #include "platform/rtl/Variant.h"
 
 namespace escrita {
 
 class TDAOFactory;
+using TColunaDAO = cds::TColunaFixa<TDAOFactory>;
 class TOKA_EMP_TMOVPROPADRAOMGR;
 class TImportacaoItemLancamentoPadrao;
 class TOKA_BASE_TPLANOCFOPCONFMGR;
@@ -457,6 +459,8 @@ protected:
   // Moeda of a column of the current line (0 when null or missing).
   Currency Linha(const char* prColuna) const;
   void PoeLinha(const char* prColuna, Currency prValor);
+  Currency Linha(const TColunaDAO& prColuna) const;
+  void PoeLinha(const TColunaDAO& prColuna, Currency prValor);
   // Whether the line carries the import tax and the AFRMM (the incoming writer).
   virtual bool GravaImpostosImportacao() const { return false; }
 

@@ -71,7 +71,7 @@ void TImportacaoMovProPadrao::CarregaEmpresa(bool prAplicaPlanos) {
     return;
   }
   TEmpresasMGR* E = FDAOEmpresaSQL;
-  if (E->GetCommandText().empty() || E->IsEmpty() || TDAOFactory::CampoInteiro(E, "BDCODEMP") != FCodEmpLay) {
+  if (E->GetCommandText().empty() || E->IsEmpty() || TDAOFactory::CampoInteiro(E, "BDCODEMP"_dao) != FCodEmpLay) {
     TTextoSQL w("Select * from SP_CONSULTAEMPRESAS_SIS(");
     w << GetRefMicro() << "," << FCodEmpLay << ",0)";
     E->CommandText(w.Texto());
@@ -88,7 +88,7 @@ void TImportacaoMovProPadrao::CarregaPlanos(bool prAplicaPlanos) {
   if (prAplicaPlanos && FDAOAcoesTroca)
     FDAOAcoesTroca->SetDAOAcoesExistentes(wEmp, GetRefMicro(), 0, nullptr, tltAmbos, 0);
   // The CFOP conversion plan of this company; a company without one converts nothing.
-  const int wPlaCFOP = TDAOFactory::CampoInteiro(E, "BDCODPLACFOP");
+  const int wPlaCFOP = TDAOFactory::CampoInteiro(E, "BDCODPLACFOP"_dao);
   FPlanoCFOPDaEmpresa = wPlaCFOP > 0;
   if (prAplicaPlanos && wPlaCFOP > 0 && FDAOAcoesTrocaCFOP &&
       (!FDAOAcoesTrocaCFOP->DAOAcoesExistentes() || FCodPlaCFOPCarregado != wPlaCFOP || FEmpPlanoCFOP != wEmp)) {
@@ -98,7 +98,7 @@ void TImportacaoMovProPadrao::CarregaPlanos(bool prAplicaPlanos) {
   }
   // The state plan of the company's state (a manager of another state's kind is replaced) and the
   // adjustment plan; each loaded for this company and its code.
-  const std::string wUF = UpperCase(Trim(TDAOFactory::CampoTexto(E, "BDSIGLAUF")));
+  const std::string wUF = UpperCase(Trim(TDAOFactory::CampoTexto(E, "BDSIGLAUF"_dao)));
   const char* wClasse = wUF == "SC" ? "TOKA_BASE_TPLANOACOESSEFSCMGR"
                         : wUF == "SP" ? "TOKA_BASE_TPLANOACOESCATSPMGR"
                         : wUF == "PE" ? "TOKA_BASE_TPLANOACOESC177MGR"
@@ -111,21 +111,21 @@ void TImportacaoMovProPadrao::CarregaPlanos(bool prAplicaPlanos) {
   int wCodCAT = 0;
   if (wUF == "SC") {
     if (!FDAOAcoesCAT) FDAOAcoesCAT = TOKA_BASE_TPLANOACOESSEFSCMGR::CreateMgr(this, false);
-    wCodCAT = TDAOFactory::CampoInteiro(E, "BDCODPLASEFSC");
+    wCodCAT = TDAOFactory::CampoInteiro(E, "BDCODPLASEFSC"_dao);
   } else if (wUF == "SP") {
     if (!FDAOAcoesCAT) FDAOAcoesCAT = TOKA_BASE_TPLANOACOESCATSPMGR::CreateMgr(this, false);
-    wCodCAT = TDAOFactory::CampoInteiro(E, "BDCODPLACATSP");
+    wCodCAT = TDAOFactory::CampoInteiro(E, "BDCODPLACATSP"_dao);
   } else if (wUF == "PE") {
     if (!FDAOAcoesCAT) FDAOAcoesCAT = TOKA_BASE_TPLANOACOESC177MGR::CreateMgr(this, false);
-    wCodCAT = TDAOFactory::CampoInteiro(E, "BDCODCONFGIAFPE");
+    wCodCAT = TDAOFactory::CampoInteiro(E, "BDCODCONFGIAFPE"_dao);
   }
   if (!FDAOAcoesAjuste) FDAOAcoesAjuste = TOKA_BASE_TPLANOACOESAJUSTEMGR::CreateMgr(this, false);
-  const int wCodAjuste = TDAOFactory::CampoInteiro(E, "BDCODPLAAJUSTE");
+  const int wCodAjuste = TDAOFactory::CampoInteiro(E, "BDCODPLAAJUSTE"_dao);
   FCodPlaCATCarregado = FCodPlaAjusteCarregado = 0;
   if (!prAplicaPlanos) return;
   // A trading company (regime other than 3, commerce only, product lines on both sides) takes no
   // default plan.
-  const bool wComercial = TDAOFactory::CampoInteiro(E, "BDCODENQFED") != 3 && Ligado(E, "BDCOMERCIO") &&
+  const bool wComercial = TDAOFactory::CampoInteiro(E, "BDCODENQFED"_dao) != 3 && Ligado(E, "BDCOMERCIO") &&
                           !Ligado(E, "BDINDUSTRIA") && !Ligado(E, "BDSERVICO") && Ligado(E, "BDLANPROENT") &&
                           Ligado(E, "BDLANPROSAI");
   auto wCarrega = [&](TOKA_BASE_TPLANOACOESCATPadrao* prPlano, int prCodigo, int& prCarregado, int& prEmpCarregada) {
@@ -147,7 +147,7 @@ TLancamentoPadraoMGR* TImportacaoMovProPadrao::Cabecalho() const {
   TDAOFactory* I = FDAOMovProd ? FDAOMovProd->GetParent() : nullptr;
   auto* H = I ? dynamic_cast<TLancamentoPadraoMGR*>(I->GetParent()) : nullptr;
   if (!H || H->IsEmpty()) return H;
-  if (TDAOFactory::CampoInteiro(H, "BDCODEMP") != FCodEmpLay || TDAOFactory::CampoInteiro(H, "BDCHAVE") != FChaveLay)
+  if (TDAOFactory::CampoInteiro(H, "BDCODEMP"_dao) != FCodEmpLay || TDAOFactory::CampoInteiro(H, "BDCHAVE"_dao) != FChaveLay)
     H->SearchKey("BDCODEMP;BDCHAVE", {Variant(FCodEmpLay), Variant(FChaveLay)});
   return H;
 }
@@ -164,7 +164,7 @@ TDAOFactory* TImportacaoMovProPadrao::Natureza(int prCodNat) const {
 
 bool TImportacaoMovProPadrao::NotaCanceladaZerada() {
   TDAOFactory* H = Cabecalho();
-  if (!H || H->IsEmpty() || !TVerificaoNotasCanceladas::IsCancelada(TDAOFactory::CampoInteiro(H, "BDCODSITNF")))
+  if (!H || H->IsEmpty() || !TVerificaoNotasCanceladas::IsCancelada(TDAOFactory::CampoInteiro(H, "BDCODSITNF"_dao)))
     return false;
   return FDAOParGer->GetZERANFCANCELADA();
 }
@@ -175,7 +175,7 @@ bool TImportacaoMovProPadrao::DentroSegregacaoCFOP() const {
 
 int TImportacaoMovProPadrao::RefEmissaoCabecalho() const {
   TDAOFactory* H = Cabecalho();
-  TField* f = H && !H->IsEmpty() ? H->FindField("BDDATAEMISSAO") : nullptr;
+  TField* f = H && !H->IsEmpty() ? H->FindField("BDDATAEMISSAO"_dao) : nullptr;
   if (!f || f->IsNull()) return 0;
   int a, m, d;
   DecodeDate(f->AsDateTime(), a, m, d);
@@ -188,6 +188,15 @@ Currency TImportacaoMovProPadrao::Linha(const char* prColuna) const {
 }
 
 void TImportacaoMovProPadrao::PoeLinha(const char* prColuna, Currency prValor) {
+  if (TField* f = FDAOMovProd->FindField(prColuna)) f->SetAsCurrency(prValor);
+}
+
+Currency TImportacaoMovProPadrao::Linha(const TColunaDAO& prColuna) const {
+  TField* f = FDAOMovProd ? FDAOMovProd->FindField(prColuna) : nullptr;
+  return f && !f->IsNull() ? f->AsCurrency() : Currency();
+}
+
+void TImportacaoMovProPadrao::PoeLinha(const TColunaDAO& prColuna, Currency prValor) {
   if (TField* f = FDAOMovProd->FindField(prColuna)) f->SetAsCurrency(prValor);
 }
 
@@ -224,15 +233,15 @@ bool TImportacaoMovProPadrao::SetLevaICMSDesoneradoNoDesconto(TOrigemProduto prO
 void TImportacaoMovProPadrao::AplicaAcoesCFOP() {
   TOKA_EMP_TMOVPROPADRAOMGR* P = FDAOMovProd;
   auto p = std::make_unique<TParametroFiltroTrocaCFOP>();
-  p->iCODNAT = TDAOFactory::CampoInteiro(P, "BDCODNAT");
-  if (TDAOFactory* N = Natureza(p->iCODNAT)) p->sCLASSNAT = TDAOFactory::CampoTexto(N, "BDCLASSIFICACAO");
+  p->iCODNAT = TDAOFactory::CampoInteiro(P, "BDCODNAT"_dao);
+  if (TDAOFactory* N = Natureza(p->iCODNAT)) p->sCLASSNAT = TDAOFactory::CampoTexto(N, "BDCLASSIFICACAO"_dao);
   if (TDAOFactory* H = Cabecalho(); H && !H->IsEmpty()) {
-    p->iCODTER = TDAOFactory::CampoInteiro(H, "BDCODTER");
-    p->SetsCNPJTER(TDAOFactory::CampoTexto(H, "BDCNPJ"));
-    p->SetsNOMETER(TDAOFactory::CampoTexto(H, "BDNOMETER"));
+    p->iCODTER = TDAOFactory::CampoInteiro(H, "BDCODTER"_dao);
+    p->SetsCNPJTER(TDAOFactory::CampoTexto(H, "BDCNPJ"_dao));
+    p->SetsNOMETER(TDAOFactory::CampoTexto(H, "BDNOMETER"_dao));
   }
-  p->iCODPROD = TDAOFactory::CampoInteiro(P, "BDCODPROD");
-  const int wAlt = TDAOFactory::CampoInteiro(P, "BDALTCODPROD");
+  p->iCODPROD = TDAOFactory::CampoInteiro(P, "BDCODPROD"_dao);
+  const int wAlt = TDAOFactory::CampoInteiro(P, "BDALTCODPROD"_dao);
   int wNCM = 0;
   if (wAlt == 0) {
     if (FNCM > 0) {
@@ -240,12 +249,12 @@ void TImportacaoMovProPadrao::AplicaAcoesCFOP() {
     } else if (FCacheNCM) {
       if (FCacheNCM->GetCommandText().empty()) CarregarNCMs(FCacheNCM);
       if (FCacheNCM->Active() && FCacheNCM->SearchKey("BDCODPROD", {Variant(p->iCODPROD)}))
-        wNCM = TDAOFactory::CampoInteiro(FCacheNCM, "BDNCMPROD");
+        wNCM = TDAOFactory::CampoInteiro(FCacheNCM, "BDNCMPROD"_dao);
     } else if (p->iCODPROD > 0 && FProdutoMgr) {
       TTextoSQL w("SELECT P.BDCODPROD, P.BDNCMPROD FROM TCADPRO_VINC P WHERE P.BDCODEMP = ");
-      w << TDAOFactory::CampoInteiro(P, "BDCODEMP") << " AND P.BDCODPROD = " << p->iCODPROD;
+      w << TDAOFactory::CampoInteiro(P, "BDCODEMP"_dao) << " AND P.BDCODPROD = " << p->iCODPROD;
       FProdutoMgr->CommandText(w.Texto());
-      if (!FProdutoMgr->IsEmpty()) wNCM = TDAOFactory::CampoInteiro(FProdutoMgr, "BDNCMPROD");
+      if (!FProdutoMgr->IsEmpty()) wNCM = TDAOFactory::CampoInteiro(FProdutoMgr, "BDNCMPROD"_dao);
     }
   }
   p->iNCMPROD = wNCM;
@@ -254,15 +263,15 @@ void TImportacaoMovProPadrao::AplicaAcoesCFOP() {
 
 void TImportacaoMovProPadrao::CarregarNCMs(TSQLMGR*& prCache) {
   TDAOFactory* R = FDAOProduto;
-  if (!R || !R->Active() || R->IsEmpty() || TDAOFactory::CampoTexto(R, "BDCODPROD").empty() ||
-      TDAOFactory::CampoTexto(R, "BDCODPROD") == "0")
+  if (!R || !R->Active() || R->IsEmpty() || TDAOFactory::CampoTexto(R, "BDCODPROD"_dao).empty() ||
+      TDAOFactory::CampoTexto(R, "BDCODPROD"_dao) == "0")
     return;
   if (!prCache) prCache = TSQLMGR::CreateMgr(this);
   TConexaoBanco& C = prCache->Conexao();
   C.ExecSQL("DELETE FROM TMP_TCADPRO_AUX");
   // One typed row per product of the registry; a failing insert stops the load with its error.
   for (R->First(); !R->Eof(); R->Next()) {
-    const int wProd = StrToIntDef(Trim(TDAOFactory::CampoTexto(R, "BDCODPROD")), 0);
+    const int wProd = StrToIntDef(Trim(TDAOFactory::CampoTexto(R, "BDCODPROD"_dao)), 0);
     if (wProd == 0) continue;
     TTextoSQL w("INSERT INTO TMP_TCADPRO_AUX(BDCODPROD) VALUES (");
     w << wProd << ")";
@@ -278,8 +287,8 @@ void TImportacaoMovProPadrao::AplicaAcoes() {
   TDAOFactory* H = Cabecalho();
   TDAOFactory* E = GetEmpresa();
   if (!H) return;
-  if (E && TDAOFactory::CampoInteiro(E, "BDCODCONFICMSSPED") > 0 && !H->IsEmpty()) {
-    const int wModelo = TDAOFactory::CampoInteiro(H, "BDMODELO");
+  if (E && TDAOFactory::CampoInteiro(E, "BDCODCONFICMSSPED"_dao) > 0 && !H->IsEmpty()) {
+    const int wModelo = TDAOFactory::CampoInteiro(H, "BDMODELO"_dao);
     const bool wC100 = EmModelos(wModelo, {1, 4, 55});
     const bool wD100 = EmModelos(wModelo, {7, 8, 9, 10, 26, 27, 57, 63, 67});
     const char* wClasse = wC100 ? "TOKA_EMP_TC100MGR" : wD100 ? "TOKA_EMP_TD100PADRAOMGR" : nullptr;
@@ -309,15 +318,15 @@ void TImportacaoMovProPadrao::AplicaAcoesLado(bool prSaida) {
   TDAOFactory* E = GetEmpresa();
   // A CF-e SAT exit of a company with an EFD configuration: the header takes the SPED row's place.
   TDAOFactory* wSped = wAg(FIndiceSped);
-  if (prSaida && E && TDAOFactory::CampoInteiro(E, "BDCODCONFICMSSPED") > 0 && !H->IsEmpty() &&
-      TDAOFactory::CampoInteiro(H, "BDMODELO") == 59)
+  if (prSaida && E && TDAOFactory::CampoInteiro(E, "BDCODCONFICMSSPED"_dao) > 0 && !H->IsEmpty() &&
+      TDAOFactory::CampoInteiro(H, "BDMODELO"_dao) == 59)
     wSped = H;
   bool wTrocou = false;
   int wChave = FChaveLay;
   A->AplicaAcoesMovProd(
       FDAOMovProd, prSaida ? tltSaidas : tltEntradas,
       [this](TParametroFiltroTroca& p) { PreencheParametroFiltroTroca(p); }, FDAOProduto,
-      E ? TDAOFactory::CampoInteiro(E, "BDFORMATRIBUTACAO") : 0, VlrZ(FValor_SetVlrFreteLay), H, wSped, wTrocou,
+      E ? TDAOFactory::CampoInteiro(E, "BDFORMATRIBUTACAO"_dao) : 0, VlrZ(FValor_SetVlrFreteLay), H, wSped, wTrocou,
       wChave, FChaveSpedPlano, wAg(FIndiceRet), wAg(FIndiceDed), FDataNatRend);
   if (wTrocou)
     if (auto* S = ItemEntSai(); S && S->GetListaTrocas()) S->GetListaTrocas()->SetEfetuouTroca(FCodEmpLay, FChaveLay, true);
@@ -328,7 +337,7 @@ TDAOFactory* TImportacaoMovProPadrao::AgregadoC195() const {
   if (!H) return nullptr;
   const auto& a = H->GetAggregates();
   if (FIndiceC595 >= 0 && FIndiceC595 < static_cast<int>(a.size())) {
-    const int wModelo = H->IsEmpty() ? 0 : TDAOFactory::CampoInteiro(H, "BDMODELO");
+    const int wModelo = H->IsEmpty() ? 0 : TDAOFactory::CampoInteiro(H, "BDMODELO"_dao);
     if (EmModelos(wModelo, {6, 28, 29, 66})) return a[FIndiceC595];
   }
   return FIndiceC195 >= 0 && FIndiceC195 < static_cast<int>(a.size()) ? a[FIndiceC195] : nullptr;
@@ -339,7 +348,7 @@ void TImportacaoMovProPadrao::AplicaAcoesCATSP() {
   TDAOFactory* H = Cabecalho();
   TDAOFactory* E = GetEmpresa();
   const bool wCab = H && !H->IsEmpty();
-  const int wModelo = wCab ? TDAOFactory::CampoInteiro(H, "BDMODELO") : 0;
+  const int wModelo = wCab ? TDAOFactory::CampoInteiro(H, "BDMODELO"_dao) : 0;
   if (H) {
     const auto& a = H->GetAggregates();
     for (int i = 0; i < static_cast<int>(a.size()); ++i) {
@@ -349,34 +358,34 @@ void TImportacaoMovProPadrao::AplicaAcoesCATSP() {
       if (FIndiceC595 == -1 && wC595 && EmModelos(wModelo, {6, 28, 29, 66})) FIndiceC595 = i;
     }
   }
-  if (E && UpperCase(Trim(TDAOFactory::CampoTexto(E, "BDSIGLAUF"))) == "PE")
+  if (E && UpperCase(Trim(TDAOFactory::CampoTexto(E, "BDSIGLAUF"_dao))) == "PE")
     FIndiceC177 = TUtilImportacao_Padrao_Treeview::GetIndAgregado(P, "TOKA_EMP_TMOVPROPADRAOC177MGR");
   auto p = std::make_unique<TParametroFiltroTrocaCAT>();
   p->iMODELO = wModelo;
-  p->iCODNAT = TDAOFactory::CampoInteiro(P, "BDCODNAT");
-  p->iCODCSTICMSFIL = TDAOFactory::CampoInteiro(P, "BDCODCSTICMS");
-  p->cALIQICMS = Linha("BDALIQICMS");
-  p->iCODPROD = TDAOFactory::CampoInteiro(P, "BDCODPROD");
-  if (P->FindField("BDCODSAIDA")) p->sCodSaida = TDAOFactory::CampoTexto(P, "BDCODSAIDA");
-  if (P->FindField("BDCODPRODARQ")) p->sCodEntrada = TDAOFactory::CampoTexto(P, "BDCODPRODARQ");
+  p->iCODNAT = TDAOFactory::CampoInteiro(P, "BDCODNAT"_dao);
+  p->iCODCSTICMSFIL = TDAOFactory::CampoInteiro(P, "BDCODCSTICMS"_dao);
+  p->cALIQICMS = Linha("BDALIQICMS"_dao);
+  p->iCODPROD = TDAOFactory::CampoInteiro(P, "BDCODPROD"_dao);
+  if (P->FindField("BDCODSAIDA"_dao)) p->sCodSaida = TDAOFactory::CampoTexto(P, "BDCODSAIDA"_dao);
+  if (P->FindField("BDCODPRODARQ"_dao)) p->sCodEntrada = TDAOFactory::CampoTexto(P, "BDCODPRODARQ"_dao);
   if (p->sCodSaida.empty()) p->sCodSaida = p->sCodEntrada;
   if (p->sCodEntrada.empty()) p->sCodEntrada = p->sCodSaida;
-  if (P->FindField("BDORIGEMPROD")) p->iOrigemProd = TDAOFactory::CampoInteiro(P, "BDORIGEMPROD");
-  p->sDescProd = TDAOFactory::CampoTexto(P, "BDDESCPROD");
-  if (P->FindField("BDCODIGOEAN")) p->sCodEan = TDAOFactory::CampoTexto(P, "BDCODIGOEAN");
+  if (P->FindField("BDORIGEMPROD"_dao)) p->iOrigemProd = TDAOFactory::CampoInteiro(P, "BDORIGEMPROD"_dao);
+  p->sDescProd = TDAOFactory::CampoTexto(P, "BDDESCPROD"_dao);
+  if (P->FindField("BDCODIGOEAN"_dao)) p->sCodEan = TDAOFactory::CampoTexto(P, "BDCODIGOEAN"_dao);
   if (wCab) {
-    p->sCGCTer = TDAOFactory::CampoTexto(H, "BDCNPJ");
-    p->sNomeTer = TDAOFactory::CampoTexto(H, "BDNOMETER");
-    p->sESPECIE = TDAOFactory::CampoTexto(H, "BDESPECIE");
-    p->sSERIE = TDAOFactory::CampoTexto(H, "BDSERIE");
+    p->sCGCTer = TDAOFactory::CampoTexto(H, "BDCNPJ"_dao);
+    p->sNomeTer = TDAOFactory::CampoTexto(H, "BDNOMETER"_dao);
+    p->sESPECIE = TDAOFactory::CampoTexto(H, "BDESPECIE"_dao);
+    p->sSERIE = TDAOFactory::CampoTexto(H, "BDSERIE"_dao);
   }
   if (p->iCODPROD > 0 && FProdutoMgr) {
     TTextoSQL w("SELECT P.BDCODPROD, P.BDNCMPROD,P.BDCODTIPI FROM TCADPRO_VINC P WHERE P.BDCODEMP = ");
     w << FCodEmpLay << " AND P.BDCODPROD = " << p->iCODPROD;
     FProdutoMgr->CommandText(w.Texto());
     if (!FProdutoMgr->IsEmpty()) {
-      p->iCodTipi = TDAOFactory::CampoInteiro(FProdutoMgr, "BDCODTIPI");
-      p->iNCMPROD = TDAOFactory::CampoInteiro(FProdutoMgr, "BDNCMPROD");
+      p->iCodTipi = TDAOFactory::CampoInteiro(FProdutoMgr, "BDCODTIPI"_dao);
+      p->iNCMPROD = TDAOFactory::CampoInteiro(FProdutoMgr, "BDNCMPROD"_dao);
     }
   }
   p->iNCM = FNCM;
@@ -385,13 +394,13 @@ void TImportacaoMovProPadrao::AplicaAcoesCATSP() {
     if (FDAOAcoesCAT) FDAOAcoesCAT->SetDAOObservacao(FImportacaoItemPadrao->GetDAOObservacao());
     if (FDAOAcoesAjuste) FDAOAcoesAjuste->SetDAOObservacao(FImportacaoItemPadrao->GetDAOObservacao());
   }
-  if (TDAOFactory* N = Natureza(p->iCODNAT)) p->sCLASSNAT = TDAOFactory::CampoTexto(N, "BDCLASSIFICACAO");
-  if (E) p->iCODUFEMP = TDAOFactory::CampoInteiro(E, "BDCODUF");
+  if (TDAOFactory* N = Natureza(p->iCODNAT)) p->sCLASSNAT = TDAOFactory::CampoTexto(N, "BDCLASSIFICACAO"_dao);
+  if (E) p->iCODUFEMP = TDAOFactory::CampoInteiro(E, "BDCODUF"_dao);
   if (auto* HE = dynamic_cast<TLancamentoPadraoMGR*>(H)) {
     TDAOFactory* T = HE->GetDAOTerceiros();
-    if (T && !T->IsEmpty() && T->FindField("BDCODUFLAYOUT")) p->iCODUFMOV = TDAOFactory::CampoInteiro(T, "BDCODUFLAYOUT");
+    if (T && !T->IsEmpty() && T->FindField("BDCODUFLAYOUT"_dao)) p->iCODUFMOV = TDAOFactory::CampoInteiro(T, "BDCODUFLAYOUT"_dao);
   }
-  p->iCODMOTDES = TDAOFactory::CampoInteiro(P, "BDMOTDESONERACAO");
+  p->iCODMOTDES = TDAOFactory::CampoInteiro(P, "BDMOTDESONERACAO"_dao);
   FParametroTrocaCAT = std::move(p);
 }
 
@@ -402,7 +411,7 @@ void TImportacaoMovProPadrao::AplicaPlanoEstadual(bool prC197, const char* /*prC
   if (E) C->SetDeveImportarC197(prC197);
   int wChave = 0;
   TDAOFactory* C177 = FDAOMovProd->GetDAOC177();
-  if (C177 && E && UpperCase(Trim(TDAOFactory::CampoTexto(E, "BDSIGLAUF"))) == "PE") {
+  if (C177 && E && UpperCase(Trim(TDAOFactory::CampoTexto(E, "BDSIGLAUF"_dao))) == "PE") {
     C->AplicaAcoesMovProd(FDAOMovProd, C177, *FParametroTrocaCAT, wChave, RefEmissaoCabecalho());
     return;
   }
@@ -427,46 +436,46 @@ void TImportacaoMovProPadrao::PreencheParametroFiltroTroca(TParametroFiltroTroca
   TOKA_EMP_TMOVPROPADRAOMGR* P = FDAOMovProd;
   TDAOFactory* H = Cabecalho();
   const bool wCab = H && !H->IsEmpty();
-  prParametro.SetiCHAVE(TDAOFactory::CampoInteiro(P, "BDCHAVE"));
-  prParametro.SetiORDEM(TDAOFactory::CampoInteiro(P, "BDORDEM"));
-  prParametro.SetiORDEMPROD(TDAOFactory::CampoInteiro(P, "BDORDEMPRO"));
+  prParametro.SetiCHAVE(TDAOFactory::CampoInteiro(P, "BDCHAVE"_dao));
+  prParametro.SetiORDEM(TDAOFactory::CampoInteiro(P, "BDORDEM"_dao));
+  prParametro.SetiORDEMPROD(TDAOFactory::CampoInteiro(P, "BDORDEMPRO"_dao));
   if (wCab) {
-    prParametro.SetiMODELO(TDAOFactory::CampoInteiro(H, "BDMODELO"));
-    prParametro.SetsESPECIE(Trim(TDAOFactory::CampoTexto(H, "BDESPECIE")));
+    prParametro.SetiMODELO(TDAOFactory::CampoInteiro(H, "BDMODELO"_dao));
+    prParametro.SetsESPECIE(Trim(TDAOFactory::CampoTexto(H, "BDESPECIE"_dao)));
     // Headers staged in an exits session have no working column for the file's series: theirs is it.
-    prParametro.SetsSERIE(Trim(TDAOFactory::CampoTexto(H, H->FindField("BDSERIEORIGINAL") ? "BDSERIEORIGINAL" : "BDSERIE")));
-    if (H->FindField("BDCONDPGTO")) prParametro.SetiCONDPGTOFIL(TDAOFactory::CampoInteiro(H, "BDCONDPGTO"));
+    prParametro.SetsSERIE(Trim(TDAOFactory::CampoTexto(H, H->FindField("BDSERIEORIGINAL"_dao) ? "BDSERIEORIGINAL" : "BDSERIE")));
+    if (H->FindField("BDCONDPGTO"_dao)) prParametro.SetiCONDPGTOFIL(TDAOFactory::CampoInteiro(H, "BDCONDPGTO"_dao));
   }
-  const int wNat = TDAOFactory::CampoInteiro(P, "BDCODNAT");
+  const int wNat = TDAOFactory::CampoInteiro(P, "BDCODNAT"_dao);
   prParametro.SetiCODNAT(wNat);
   if (FisConvenioICMS11503) {
     prParametro.SetsCNPJTER(FCNPJTerLay);
     prParametro.SetsNOMETER(FNomeTerLay);
   } else if (wCab) {
-    prParametro.SetiCODTER(TDAOFactory::CampoInteiro(H, "BDCODTER"));
-    prParametro.SetsCNPJTER(TDAOFactory::CampoTexto(H, "BDCNPJ"));
-    prParametro.SetsNOMETER(TDAOFactory::CampoTexto(H, "BDNOMETER"));
+    prParametro.SetiCODTER(TDAOFactory::CampoInteiro(H, "BDCODTER"_dao));
+    prParametro.SetsCNPJTER(TDAOFactory::CampoTexto(H, "BDCNPJ"_dao));
+    prParametro.SetsNOMETER(TDAOFactory::CampoTexto(H, "BDNOMETER"_dao));
   }
-  prParametro.SetiCODPROD(TDAOFactory::CampoInteiro(P, "BDCODPROD"));
-  prParametro.SetdVlrPIS(Linha("BDVLRPIS").ToDouble());
-  prParametro.SetdVlrCofins(Linha("BDVLRCOFINS").ToDouble());
-  prParametro.SetcALIQICMSFIL(Linha("BDALIQICMS"));
-  std::string wSaida = P->FindField("BDCODSAIDA") ? TDAOFactory::CampoTexto(P, "BDCODSAIDA") : std::string();
-  std::string wEntrada = P->FindField("BDCODPRODARQ") ? TDAOFactory::CampoTexto(P, "BDCODPRODARQ") : std::string();
+  prParametro.SetiCODPROD(TDAOFactory::CampoInteiro(P, "BDCODPROD"_dao));
+  prParametro.SetdVlrPIS(Linha("BDVLRPIS"_dao).ToDouble());
+  prParametro.SetdVlrCofins(Linha("BDVLRCOFINS"_dao).ToDouble());
+  prParametro.SetcALIQICMSFIL(Linha("BDALIQICMS"_dao));
+  std::string wSaida = P->FindField("BDCODSAIDA"_dao) ? TDAOFactory::CampoTexto(P, "BDCODSAIDA"_dao) : std::string();
+  std::string wEntrada = P->FindField("BDCODPRODARQ"_dao) ? TDAOFactory::CampoTexto(P, "BDCODPRODARQ"_dao) : std::string();
   if (wSaida.empty()) wSaida = wEntrada;
   if (wEntrada.empty()) wEntrada = wSaida;
   prParametro.SetsCodSaida(wSaida);
   prParametro.SetsCodEntrada(wEntrada);
-  TField* wConsu = wCab ? H->FindField("BDCONSUFINAL") : nullptr;
+  TField* wConsu = wCab ? H->FindField("BDCONSUFINAL"_dao) : nullptr;
   prParametro.SetiCONSUFINALFIL(wConsu && !wConsu->IsNull() ? wConsu->AsInteger() : -1);
-  if (P->FindField("BDORIGEMPROD")) prParametro.SetiOrigemProd(TDAOFactory::CampoInteiro(P, "BDORIGEMPROD"));
-  prParametro.SetsDescProd(TDAOFactory::CampoTexto(P, "BDDESCPROD"));
-  const Currency wValor = Linha("BDVLRITEM");
+  if (P->FindField("BDORIGEMPROD"_dao)) prParametro.SetiOrigemProd(TDAOFactory::CampoInteiro(P, "BDORIGEMPROD"_dao));
+  prParametro.SetsDescProd(TDAOFactory::CampoTexto(P, "BDDESCPROD"_dao));
+  const Currency wValor = Linha("BDVLRITEM"_dao);
   prParametro.SetcVlrIgualA(wValor);
   prParametro.SetcVlrMenorQue(wValor);
   prParametro.SetcVlrMaiorQue(wValor);
-  if (P->FindField("BDCODIGOEAN")) prParametro.SetsCodEan(TDAOFactory::CampoTexto(P, "BDCODIGOEAN"));
-  if (TDAOFactory* N = Natureza(wNat)) prParametro.SetsCLASSNAT(TDAOFactory::CampoTexto(N, "BDCLASSIFICACAO"));
+  if (P->FindField("BDCODIGOEAN"_dao)) prParametro.SetsCodEan(TDAOFactory::CampoTexto(P, "BDCODIGOEAN"_dao));
+  if (TDAOFactory* N = Natureza(wNat)) prParametro.SetsCLASSNAT(TDAOFactory::CampoTexto(N, "BDCLASSIFICACAO"_dao));
   if (FCodEx > 0) prParametro.SetiCodEx(FCodEx);
   if (FNCM > 0) prParametro.SetiNCMPROD(FNCM);
 }
@@ -476,7 +485,7 @@ void TImportacaoMovProPadrao::PreencheParametroFiltroTroca(TParametroFiltroTroca
 void TImportacaoMovProPadrao::SetRedBCICMSCadEmp() {
   TDAOFactory* E = GetEmpresa();
   if (!E) return;
-  const Currency wBase = Linha("BDBCICMS"), wRed = Linha("BDREDBCICMS"), c100(100);
+  const Currency wBase = Linha("BDBCICMS"_dao), wRed = Linha("BDREDBCICMS"_dao), c100(100);
   // A reduction of 100 left no base to restore: the base stays as given.
   Currency wCheia = wBase;
   if (wRed > Currency() && wRed < c100) wCheia = Arredonda4(wBase / ((c100 - wRed) / c100));
@@ -497,45 +506,45 @@ void TImportacaoMovProPadrao::SetRedBCICMSCadEmp() {
     wNova = wSai;
   else
     return;
-  PoeLinha("BDREDBCICMS", wNova);
+  PoeLinha("BDREDBCICMS"_dao, wNova);
   if (wBase > Currency()) {
     const Currency wNovaBase = Arredonda4((c100 - wNova) / c100 * wCheia);
-    PoeLinha("BDBCICMS", wNovaBase);
-    const Currency wAliq = Linha("BDALIQICMS");
-    if (wAliq > Currency()) PoeLinha("BDVLRICMS", Arredonda4(wAliq / c100 * wNovaBase));
+    PoeLinha("BDBCICMS"_dao, wNovaBase);
+    const Currency wAliq = Linha("BDALIQICMS"_dao);
+    if (wAliq > Currency()) PoeLinha("BDVLRICMS"_dao, Arredonda4(wAliq / c100 * wNovaBase));
   }
 }
 
 bool TImportacaoMovProPadrao::IsSomaSTProduto() {
   if (Ligado(GetEmpresa(), "BDSOMASTPROD")) return true;
-  TDAOFactory* N = Natureza(TDAOFactory::CampoInteiro(FDAOMovProd, "BDCODNAT"));
+  TDAOFactory* N = Natureza(TDAOFactory::CampoInteiro(FDAOMovProd, "BDCODNAT"_dao));
   return N && Ligado(N, "BDSOMASTPROD");
 }
 
 void TImportacaoMovProPadrao::DestacaValoresST() {
-  const int wNat = TDAOFactory::CampoInteiro(FDAOMovProd, "BDCODNAT");
+  const int wNat = TDAOFactory::CampoInteiro(FDAOMovProd, "BDCODNAT"_dao);
   if (TDAOFactory* N = Natureza(wNat); N && !Ligado(N, "BDSUBSTRIBNAT")) {
     for (const char* c : {"BDBCST", "BDALIQST", "BDVLRST"}) PoeLinha(c, Currency());
     return;
   }
-  if (IsSomaSTProduto()) PoeLinha("BDVLRITEM", Linha("BDVLRITEM") + Linha("BDVLRST"));
+  if (IsSomaSTProduto()) PoeLinha("BDVLRITEM"_dao, Linha("BDVLRITEM"_dao) + Linha("BDVLRST"_dao));
 }
 
 bool TImportacaoMovProPadrao::IsSomaIPIProduto() {
   if (Ligado(GetEmpresa(), "BDSOMAIPIPROD")) return true;
-  TDAOFactory* N = Natureza(TDAOFactory::CampoInteiro(FDAOMovProd, "BDCODNAT"));
+  TDAOFactory* N = Natureza(TDAOFactory::CampoInteiro(FDAOMovProd, "BDCODNAT"_dao));
   return N && Ligado(N, "BDSOMAIPIPROD");
 }
 
 void TImportacaoMovProPadrao::SomarIPIProduto() {
-  if (IsSomaIPIProduto() && FVlrIPILay > Currency()) PoeLinha("BDVLRITEM", Linha("BDVLRITEM") + FVlrIPILay);
+  if (IsSomaIPIProduto() && FVlrIPILay > Currency()) PoeLinha("BDVLRITEM"_dao, Linha("BDVLRITEM"_dao) + FVlrIPILay);
 }
 
 void TImportacaoMovProPadrao::DestacaValoresIPI() {
   TDAOFactory* E = GetEmpresa();
-  if (!E || TDAOFactory::CampoInteiro(E, "BDCODCONFIPI") != 0) return;
-  if (TField* f = FDAOMovProd->FindField("BDCODCSTIPI")) f->Clear();
-  if (TField* f = FDAOMovProd->FindField("BDCODEXPCSTIPI")) f->SetAsInteger(0);
+  if (!E || TDAOFactory::CampoInteiro(E, "BDCODCONFIPI"_dao) != 0) return;
+  if (TField* f = FDAOMovProd->FindField("BDCODCSTIPI"_dao)) f->Clear();
+  if (TField* f = FDAOMovProd->FindField("BDCODEXPCSTIPI"_dao)) f->SetAsInteger(0);
   for (const char* c : {"BDBCIPI", "BDALIQIPI", "BDVLRIPI"}) PoeLinha(c, Currency());
 }
 
@@ -550,14 +559,14 @@ void TImportacaoMovProPadrao::SetItemLancamento(bool /*prAplicaPlanos*/) {
   TOKA_EMP_TMOVPROPADRAOMGR* P = FDAOMovProd;
   W->InicializaVariaveis();
   if (auto* S = ItemEntSai()) S->SetTrataCST_060(FTrataCST_060);
-  W->SetCodEmpLay(TDAOFactory::CampoInteiro(P, "BDCODEMP"));
-  W->SetChaveLay(TDAOFactory::CampoInteiro(P, "BDCHAVE"));
-  W->SetCodNatLay(TDAOFactory::CampoInteiro(P, "BDCODNAT"));
-  W->SetRedBCICMSLay(Linha("BDREDBCICMS"));
+  W->SetCodEmpLay(TDAOFactory::CampoInteiro(P, "BDCODEMP"_dao));
+  W->SetChaveLay(TDAOFactory::CampoInteiro(P, "BDCHAVE"_dao));
+  W->SetCodNatLay(TDAOFactory::CampoInteiro(P, "BDCODNAT"_dao));
+  W->SetRedBCICMSLay(Linha("BDREDBCICMS"_dao));
   W->SetBCICMSREDLay(FBCICMSRedLay);
-  W->SetDescontoLay(FLevaICMSDesoneradoNoDesconto ? Linha("BDVLRDESC") + Linha("BDVLRABATNT") : Linha("BDVLRDESC"));
-  W->SetVlrPISLay(Linha("BDVLRPIS"));
-  W->SetVlrCofinsLay(Linha("BDVLRCOFINS"));
+  W->SetDescontoLay(FLevaICMSDesoneradoNoDesconto ? Linha("BDVLRDESC"_dao) + Linha("BDVLRABATNT"_dao) : Linha("BDVLRDESC"_dao));
+  W->SetVlrPISLay(Linha("BDVLRPIS"_dao));
+  W->SetVlrCofinsLay(Linha("BDVLRCOFINS"_dao));
   W->SetSomaPISST(P->GetSomaPISST());
   W->SetSomaCOFINSST(P->GetSomaCOFINSST());
   W->SetVlrFrete(FValor_SetVlrFreteLay);
@@ -567,16 +576,16 @@ void TImportacaoMovProPadrao::SetItemLancamento(bool /*prAplicaPlanos*/) {
   W->SetVlrFCPLay(FValor_SetVLRFCPLay);
   W->SetVlrAFRMMLay(FVlrAFRMM);
   if (auto* S = ItemEntSai()) {
-    S->SetIBSBase(Linha("BDIBS_CBS_BASE"));
-    S->SetCBSBase(Linha("BDIBS_CBS_BASE"));
-    if (Linha("BDIBS_UF_ALIQ_UF") > Currency()) S->SetIBSAliq_UF(Linha("BDIBS_UF_ALIQ_UF"));
-    if (Linha("BDIBS_MUN_ALIQ_MUNICIP") > Currency()) S->SetIBSAliq_Mun(Linha("BDIBS_MUN_ALIQ_MUNICIP"));
-    S->SetIBSValor(Linha("BDIBS_UF_VALOR_UF") + Linha("BDIBS_MUN_VALOR_MUNICIP"));
-    S->SetCBSAliq(Linha("BDIBS_CBS_ALIQ_CBS"));
-    S->SetCBSValor(Linha("BDIBS_CBS_VALOR_CBS"));
-    S->SetISBase(Linha("BDIS_BASE"));
-    S->SetISALiq(Linha("BDIS_ALIQUOTA"));
-    S->SetISValor(Linha("BDIS_VALOR_TOTAL"));
+    S->SetIBSBase(Linha("BDIBS_CBS_BASE"_dao));
+    S->SetCBSBase(Linha("BDIBS_CBS_BASE"_dao));
+    if (Linha("BDIBS_UF_ALIQ_UF"_dao) > Currency()) S->SetIBSAliq_UF(Linha("BDIBS_UF_ALIQ_UF"_dao));
+    if (Linha("BDIBS_MUN_ALIQ_MUNICIP"_dao) > Currency()) S->SetIBSAliq_Mun(Linha("BDIBS_MUN_ALIQ_MUNICIP"_dao));
+    S->SetIBSValor(Linha("BDIBS_UF_VALOR_UF"_dao) + Linha("BDIBS_MUN_VALOR_MUNICIP"_dao));
+    S->SetCBSAliq(Linha("BDIBS_CBS_ALIQ_CBS"_dao));
+    S->SetCBSValor(Linha("BDIBS_CBS_VALOR_CBS"_dao));
+    S->SetISBase(Linha("BDIS_BASE"_dao));
+    S->SetISALiq(Linha("BDIS_ALIQUOTA"_dao));
+    S->SetISValor(Linha("BDIS_VALOR_TOTAL"_dao));
   }
 }
 
@@ -595,9 +604,9 @@ void TImportacaoMovProPadrao::AtualizaValoresC100() {
       if (!d->InheritsFrom("TOKA_EMP_TC100MGR")) continue;
       if (!d->SearchKey("BDCODEMP;BDCHAVE", {Variant(FCodEmpLay), Variant(FChaveLay)})) continue;
       d->Edit();
-      d->FieldByName("BDVLRTOTPISST").SetAsCurrency(FTotalPISST);
-      d->FieldByName("BDVLRTOTCOFINSST").SetAsCurrency(FTotalCOFINSST);
-      if (FVlrAbatimentoC100 > Currency(-1)) d->FieldByName("BDVLRABATNT").SetAsCurrency(FVlrAbatimentoC100);
+      d->FieldByName("BDVLRTOTPISST"_dao).SetAsCurrency(FTotalPISST);
+      d->FieldByName("BDVLRTOTCOFINSST"_dao).SetAsCurrency(FTotalCOFINSST);
+      if (FVlrAbatimentoC100 > Currency(-1)) d->FieldByName("BDVLRABATNT"_dao).SetAsCurrency(FVlrAbatimentoC100);
       d->Post();
       break;
     }
@@ -655,7 +664,7 @@ void TImportacaoMovProPadrao::SetDadosCadastroProduto() {
   TOKA_EMP_TMOVPROPADRAOMGR* P = FDAOMovProd;
   if (!P) return;
   for (P->First(); !P->Eof(); P->Next()) {
-    const int wProd = TDAOFactory::CampoInteiro(P, "BDCODPROD"), wVinc = TDAOFactory::CampoInteiro(P, "BDCODPRODVINC");
+    const int wProd = TDAOFactory::CampoInteiro(P, "BDCODPROD"_dao), wVinc = TDAOFactory::CampoInteiro(P, "BDCODPRODVINC"_dao);
     if (wProd < 1 && wVinc > 0)
       SetRegitrosInformacoesCadastroProduto(wVinc, P, true);
     else if (wProd >= 1)
@@ -723,8 +732,8 @@ void TImportacaoMovProPadrao::SetDiferencialAliquotaProduto(int prRefDocumento) 
   auto it = FMetodoDifAliqEmp.find(FCodEmpLay);
   if (it == FMetodoDifAliqEmp.end())
     it = FMetodoDifAliqEmp
-             .emplace(FCodEmpLay, GetDifAliqEstado(TDAOFactory::CampoTexto(E, "BDSIGLAUF"),
-                                                   TDAOFactory::CampoInteiro(E, "BDCODENQFED"), FRefImp, FCodEmpLay))
+             .emplace(FCodEmpLay, GetDifAliqEstado(TDAOFactory::CampoTexto(E, "BDSIGLAUF"_dao),
+                                                   TDAOFactory::CampoInteiro(E, "BDCODENQFED"_dao), FRefImp, FCodEmpLay))
              .first;
   FMetodoDifAliq = it->second;
   if (FMetodoDifAliq == 0) {
@@ -742,8 +751,8 @@ void TImportacaoMovProPadrao::SetDiferencialAliquotaProduto(int prRefDocumento) 
   D.ORDEM_Lay = FOrdemLay;
   int wNat = FCodNatLay;
   if (FImportacaoItemPadrao && FImportacaoItemPadrao->GetDAOItem() &&
-      TDAOFactory::CampoInteiro(FImportacaoItemPadrao->GetDAOItem(), "BDCODNAT") > 0)
-    wNat = TDAOFactory::CampoInteiro(FImportacaoItemPadrao->GetDAOItem(), "BDCODNAT");
+      TDAOFactory::CampoInteiro(FImportacaoItemPadrao->GetDAOItem(), "BDCODNAT"_dao) > 0)
+    wNat = TDAOFactory::CampoInteiro(FImportacaoItemPadrao->GetDAOItem(), "BDCODNAT"_dao);
   D.CODNAT_Lay = std::to_string(wNat);
   D.BCDIFENTALIQ_Lay = FBCICMSLay.ToDouble();
   const bool wSintegra = Owner() && Owner()->ClassName() == "TImportacaoSintegraMgr";
@@ -751,25 +760,25 @@ void TImportacaoMovProPadrao::SetDiferencialAliquotaProduto(int prRefDocumento) 
                                                                  : FImportacaoItemPadrao->GetVlrContabLay().ToDouble();
   D.ALIQORIDIFENTALIQ_Lay = FAliqICMSLay.ToDouble();
   D.CSTICMS_Lay = FCSTICMSLay;
-  D.TipoDifAliq = TDAOFactory::CampoInteiro(E, "BDDIFALIQBASEEM");
+  D.TipoDifAliq = TDAOFactory::CampoInteiro(E, "BDDIFALIQBASEEM"_dao);
   D.IsDifAliqQuatroPorc = FAliquota4;
   if (auto* H = Cabecalho(); H && !H->IsEmpty()) {
     TDAOFactory* T = H->GetDAOTerceiros();
     D.CODUFTer = 0;
-    if (T && T->FindField("BDCODUFLAYOUT") &&
-        T->SearchKey("BDCODTER", {Variant(TDAOFactory::CampoInteiro(H, "BDCODTER"))}))
-      D.CODUFTer = TDAOFactory::CampoInteiro(T, "BDCODUFLAYOUT");
-    if (D.CODUFTer <= 0 && H->FindField("BDSIGLAUFTER") && !Trim(TDAOFactory::CampoTexto(H, "BDSIGLAUFTER")).empty()) {
+    if (T && T->FindField("BDCODUFLAYOUT"_dao) &&
+        T->SearchKey("BDCODTER", {Variant(TDAOFactory::CampoInteiro(H, "BDCODTER"_dao))}))
+      D.CODUFTer = TDAOFactory::CampoInteiro(T, "BDCODUFLAYOUT"_dao);
+    if (D.CODUFTer <= 0 && H->FindField("BDSIGLAUFTER"_dao) && !Trim(TDAOFactory::CampoTexto(H, "BDSIGLAUFTER"_dao)).empty()) {
       if (!FDAOUF) FDAOUF = TUfMGR::CreateMgr(this, false);
       FDAOUF->CommandText("select * from TUF");
-      D.CODUFTer = FDAOUF->SearchKey("BDSIGLAUF", {Variant(Trim(TDAOFactory::CampoTexto(H, "BDSIGLAUFTER")))})
-                       ? TDAOFactory::CampoInteiro(FDAOUF, "BDCODUF")
+      D.CODUFTer = FDAOUF->SearchKey("BDSIGLAUF", {Variant(Trim(TDAOFactory::CampoTexto(H, "BDSIGLAUFTER"_dao)))})
+                       ? TDAOFactory::CampoInteiro(FDAOUF, "BDCODUF"_dao)
                        : 0;
     }
-    if (EmModelos(TDAOFactory::CampoInteiro(H, "BDMODELO"), {1, 4, 55, 65, 100}))
-      D.SiglaUF = TDAOFactory::CampoTexto(E, "BDSIGLAUF");
+    if (EmModelos(TDAOFactory::CampoInteiro(H, "BDMODELO"_dao), {1, 4, 55, 65, 100}))
+      D.SiglaUF = TDAOFactory::CampoTexto(E, "BDSIGLAUF"_dao);
   }
-  D.CodConfSped = TDAOFactory::CampoInteiro(E, "BDCODCONFICMSSPED");
+  D.CodConfSped = TDAOFactory::CampoInteiro(E, "BDCODCONFICMSSPED"_dao);
   D.UFTER_LAY = FUFTerLay;
   D.SetRegistro(!Ligado(E, "BDDIFALIQ_NAOGERA_C197"));
 }
@@ -778,8 +787,8 @@ void TImportacaoMovProPadrao::SetDiferencialAliquotaPR() {
   TDAOFactory* E = GetEmpresa();
   int wNat = FCodNatLay;
   if (FImportacaoItemPadrao && FImportacaoItemPadrao->GetDAOItem() &&
-      TDAOFactory::CampoInteiro(FImportacaoItemPadrao->GetDAOItem(), "BDCODNAT") > 0)
-    wNat = TDAOFactory::CampoInteiro(FImportacaoItemPadrao->GetDAOItem(), "BDCODNAT");
+      TDAOFactory::CampoInteiro(FImportacaoItemPadrao->GetDAOItem(), "BDCODNAT"_dao) > 0)
+    wNat = TDAOFactory::CampoInteiro(FImportacaoItemPadrao->GetDAOItem(), "BDCODNAT"_dao);
   TDAOFactory* N = Natureza(wNat);
   if (!E || !N || !Ligado(N, "BDLANDIFALIQNAT")) return;
   TImportacaoDifAliqPR& D = *FDifAliqPR;
@@ -790,32 +799,32 @@ void TImportacaoMovProPadrao::SetDiferencialAliquotaPR() {
   D.CodEmpLay = FCodEmpLay;
   D.ChaveLay = FChaveLay;
   D.OrdemLay = FOrdemLay;
-  if (TDAOFactory::CampoInteiro(E, "BDCODENQFED") != 3 && !Ligado(E, "BDIMPORTARVALORESICMSSN") &&
+  if (TDAOFactory::CampoInteiro(E, "BDCODENQFED"_dao) != 3 && !Ligado(E, "BDIMPORTARVALORESICMSSN") &&
       !Trim(FUFTerLay).empty())
     D.PercIntraLay = D.GetAliqOrigem(FUFTerLay);
   else {
     D.PercIntraLay = VlrZ(FAliqICMSLay).ToDouble();
-    if (D.PercIntraLay == 0 && FDAOMovProd->FindField("BDALIQICMSORIGINAL")) D.PercIntraLay = Linha("BDALIQICMSORIGINAL").ToDouble();
+    if (D.PercIntraLay == 0 && FDAOMovProd->FindField("BDALIQICMSORIGINAL"_dao)) D.PercIntraLay = Linha("BDALIQICMSORIGINAL"_dao).ToDouble();
   }
   D.IsDifAliqQuatroPorc = FAliquota4;
-  Currency wBase = TDAOFactory::CampoInteiro(E, "BDDIFALIQBASEEM") == 1 ? VlrZ(FBCICMSLay) : VlrZ(FVlrItemLay);
+  Currency wBase = TDAOFactory::CampoInteiro(E, "BDDIFALIQBASEEM"_dao) == 1 ? VlrZ(FBCICMSLay) : VlrZ(FVlrItemLay);
   const Currency wConfig = GetValorConfig(FDAOMovProd);
   if (!FConfigDifAliq[FCodEmpLay].empty()) wBase = wConfig;
   D.CODNAT_Lay = std::to_string(wNat);
   TDAOFactory* H = Cabecalho();
   if (auto* HE = dynamic_cast<TLancamentoPadraoMGR*>(H); HE && !HE->IsEmpty()) {
     TDAOFactory* T = HE->GetDAOTerceiros();
-    if (T && T->SearchKey("BDCODTER", {Variant(TDAOFactory::CampoInteiro(H, "BDCODTER"))}) && T->FindField("BDUFLAYOUT"))
-      D.UFTerLay = TDAOFactory::CampoTexto(T, "BDUFLAYOUT");
+    if (T && T->SearchKey("BDCODTER", {Variant(TDAOFactory::CampoInteiro(H, "BDCODTER"_dao))}) && T->FindField("BDUFLAYOUT"_dao))
+      D.UFTerLay = TDAOFactory::CampoTexto(T, "BDUFLAYOUT"_dao);
   }
   Currency wICMSOrigem = VlrZ(FValor_SetVlrICMSLay);
   FDAOMovProd->Edit();
-  PoeLinha("BDVLRORIGINALICMS", wICMSOrigem);
+  PoeLinha("BDVLRORIGINALICMS"_dao, wICMSOrigem);
   FDAOMovProd->Post();
-  if ((D.UFTerLay.empty() || D.UFTerLay == "#") && H && H->FindField("BDSIGLAUFTER"))
-    D.UFTerLay = TDAOFactory::CampoTexto(H, "BDSIGLAUFTER");
-  if (H && !H->IsEmpty() && EmModelos(TDAOFactory::CampoInteiro(H, "BDMODELO"), {1, 4, 55, 65, 100}))
-    D.SiglaUF = TDAOFactory::CampoTexto(E, "BDSIGLAUF");
+  if ((D.UFTerLay.empty() || D.UFTerLay == "#") && H && H->FindField("BDSIGLAUFTER"_dao))
+    D.UFTerLay = TDAOFactory::CampoTexto(H, "BDSIGLAUFTER"_dao);
+  if (H && !H->IsEmpty() && EmModelos(TDAOFactory::CampoInteiro(H, "BDMODELO"_dao), {1, 4, 55, 65, 100}))
+    D.SiglaUF = TDAOFactory::CampoTexto(E, "BDSIGLAUF"_dao);
   // A Simples Nacional supplier brings no ICMS of origin: without a configured base the item value.
   const bool wFornecedorSN = !(wBase > Currency() && wICMSOrigem > Currency());
   if (wFornecedorSN && wConfig == Currency()) {
@@ -824,7 +833,7 @@ void TImportacaoMovProPadrao::SetDiferencialAliquotaPR() {
   }
   D.BaseCalculoLay = wBase.ToDouble();
   D.ICMSOrigemLay = wICMSOrigem.ToDouble();
-  D.CodConfSped = TDAOFactory::CampoInteiro(E, "BDCODCONFICMSSPED");
+  D.CodConfSped = TDAOFactory::CampoInteiro(E, "BDCODCONFICMSSPED"_dao);
   D.AliqSN = FAliqSN.ToDouble();
   D.RefImp = FRefImp;
   D.SetRegistro(wFornecedorSN, !Ligado(E, "BDDIFALIQ_NAOGERA_C197"));

@@ -180,6 +180,37 @@ TEST(NomesCamposTest, AColumnHandleFollowsEachDatasetsColumnsAsTheNameDoes) {
   EXPECT_THROW(wDois.SetValue(cC, Variant(1)), Exception);
 }
 
+// One handle read in turn through more datasets than it keeps at once, each with the column at
+// another place (or without it): every read answers that dataset's own column, round after round,
+// and after one of them is defined again.
+TEST(NomesCamposTest, AHandleReadThroughManyDatasetsInTurnAnswersEachOnesColumn) {
+  std::vector<std::unique_ptr<TClientDataSet>> wDados;
+  auto wDefine = [](TClientDataSet& d, int prAntes, bool prComColuna) {
+    d.Close();
+    d.ClearFieldDefs();
+    for (int k = 0; k < prAntes; ++k) d.AddFieldDef("BDX" + std::to_string(k), ftInteger);
+    if (prComColuna) d.AddFieldDef("BDALVO", ftInteger);
+    d.CreateDataSet();
+    d.Append();
+    if (prComColuna) d.SetValue("BDALVO", Variant(100 + prAntes));
+    d.Post();
+  };
+  for (int i = 0; i < 9; ++i) {
+    wDados.push_back(std::make_unique<TClientDataSet>(nullptr));
+    wDefine(*wDados.back(), i, i != 4);
+  }
+  const TColunaCDS& c = "BDALVO"_cds;
+  for (int wVolta = 0; wVolta < 3; ++wVolta) {
+    if (wVolta == 2) wDefine(*wDados[1], 7, true);
+    for (size_t i = 0; i < wDados.size(); ++i) {
+      SCOPED_TRACE("volta " + std::to_string(wVolta) + ", conjunto " + std::to_string(i));
+      const int wAntes = wVolta == 2 && i == 1 ? 7 : static_cast<int>(i);
+      ASSERT_EQ(wDados[i]->TemCampo(c), i != 4);
+      if (i != 4) EXPECT_EQ(wDados[i]->AsInteger(c), 100 + wAntes);
+    }
+  }
+}
+
 // Names of every length a column name can have, each beside names that differ from it in one
 // character only (at every place), asked through one buffer that holds one name after another:
 // each finds its own column, never its neighbour's, in a dataset and in a data-access object.

@@ -12,7 +12,6 @@ namespace ClientDataSet_ {
 // Numbers given to sets of columns, across every dataset (44 bits: never exhausted).
 std::atomic<uint64_t> gNumerosColunas{0};
 constexpr int cBitsIndice = 20;
-constexpr uint64_t cMascaraIndice = (uint64_t{1} << cBitsIndice) - 1;
 }  // namespace ClientDataSet_
 
 using namespace ClientDataSet_;
@@ -84,17 +83,16 @@ int TClientDataSet::IndiceCampo(std::string_view prNome) const {
 }
 
 int TClientDataSet::IndiceCampo(const TColunaCDS& prColuna) const {
-  const uint64_t w = prColuna.FGuardado.load(std::memory_order_relaxed);
-  if (w != 0 && (w >> cBitsIndice) == FColunasNumero) return static_cast<int>(w & cMascaraIndice) - 1;
-  const int i = IndiceCampo(prColuna.FNome);
-  if (static_cast<uint64_t>(i + 1) < cMascaraIndice)
-    prColuna.FGuardado.store((FColunasNumero << cBitsIndice) | static_cast<uint64_t>(i + 1), std::memory_order_relaxed);
+  int i = prColuna.Guardado(FColunasNumero);
+  if (i != TColunaCDS::cNaoGuardado) return i;
+  i = IndiceCampo(prColuna.Nome());
+  prColuna.Guarda(FColunasNumero, i);
   return i;
 }
 
 int TClientDataSet::ColunaObrigatoria(const TColunaCDS& prColuna) const {
   const int i = IndiceCampo(prColuna);
-  if (i < 0) return CampoObrigatorio(prColuna.FNome);  // the same message as by name
+  if (i < 0) return CampoObrigatorio(prColuna.Nome());  // the same message as by name
   return i;
 }
 

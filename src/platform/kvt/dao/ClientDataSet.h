@@ -22,29 +22,10 @@
 
 namespace escrita {
 
+class TClientDataSet;
 // A column of the in-memory datasets named once where it is read (a static of that place, or the
-// _cds literal below): its index is looked up by name at its first use on a dataset and again only
-// when that dataset's columns change or another dataset is read through it. It may be shared
-// between threads: the index and the columns it was found in are kept together in one word.
-class TColunaCDS {
-public:
-  constexpr explicit TColunaCDS(std::string_view prNome) : FNome(prNome) {}
-  // A copy looks its index up again.
-  TColunaCDS(const TColunaCDS& prOutra) : FNome(prOutra.FNome) {}
-  TColunaCDS& operator=(const TColunaCDS& prOutra) {
-    FNome = prOutra.FNome;
-    FGuardado.store(0, std::memory_order_relaxed);
-    return *this;
-  }
-  std::string_view Nome() const { return FNome; }
-
-private:
-  friend class TClientDataSet;
-  std::string_view FNome;
-  // The columns' number (see TClientDataSet::FColunasNumero) above the low 20 bits, the index + 1
-  // in them (0: no such column); 0 as a whole: not looked up yet.
-  mutable std::atomic<uint64_t> FGuardado{0};
-};
+// _cds literal below).
+using TColunaCDS = cds::TColunaFixa<TClientDataSet>;
 
 // "BDVLRPROD"_cds: the one column handle of that name in the program.
 template <cds::TNomeFixo N>

@@ -46,23 +46,8 @@ enum TLocateOption : int { loNenhum = 0, loCaseInsensitive = 1, loPartialKey = 2
 
 
 // A column of the data-access objects named once where it is written or read (the _dao literal
-// below): its index is looked up by name at its first use on an object and again only when that
-// object's columns are defined again or another object is read through it. The index and the
-// columns it was found in are kept together in one word, so a handle may be shared between threads.
-class TColunaDAO {
-public:
-  constexpr explicit TColunaDAO(std::string_view prNome) : FNome(prNome) {}
-  TColunaDAO(const TColunaDAO&) = delete;
-  TColunaDAO& operator=(const TColunaDAO&) = delete;
-  std::string_view Nome() const { return FNome; }
-
-private:
-  friend class TDAOFactory;
-  std::string_view FNome;
-  // The columns' number (TDadosDAO::GeracaoCampos) above the low 20 bits, the index + 1 in them (0:
-  // no such column); 0 as a whole: not looked up yet.
-  mutable std::atomic<uint64_t> FGuardado{0};
-};
+// below).
+using TColunaDAO = cds::TColunaFixa<TDAOFactory>;
 
 // "BDVLRITEM"_dao: the one handle of that column name in the program.
 template <cds::TNomeFixo N>

@@ -888,13 +888,11 @@ TField* TDAOFactory::FindField(std::string_view prCampo) {
 TField* TDAOFactory::FindField(const TColunaDAO& prColuna) {
   TDadosDAO& d = *FDados;
   d.GaranteEstrutura();
-  const uint64_t wGuardado = prColuna.FGuardado.load(std::memory_order_relaxed);
-  if (wGuardado != 0 && (wGuardado >> 20) == d.GeracaoCampos) {
-    const int i = static_cast<int>(wGuardado & 0xFFFFF) - 1;
-    return i < 0 ? nullptr : d.Fields[i].get();
+  int i = prColuna.Guardado(d.GeracaoCampos);
+  if (i == TColunaDAO::cNaoGuardado) {
+    i = d.IndiceCampo(prColuna.Nome());
+    prColuna.Guarda(d.GeracaoCampos, i);
   }
-  const int i = d.IndiceCampo(prColuna.FNome);
-  if (i < 0xFFFFE) prColuna.FGuardado.store((d.GeracaoCampos << 20) | static_cast<uint64_t>(i + 1), std::memory_order_relaxed);
   return i < 0 ? nullptr : d.Fields[i].get();
 }
 
