@@ -206,7 +206,9 @@ TEST(NomesCamposTest, AHandleReadThroughManyDatasetsInTurnAnswersEachOnesColumn)
       SCOPED_TRACE("volta " + std::to_string(wVolta) + ", conjunto " + std::to_string(i));
       const int wAntes = wVolta == 2 && i == 1 ? 7 : static_cast<int>(i);
       ASSERT_EQ(wDados[i]->TemCampo(c), i != 4);
-      if (i != 4) EXPECT_EQ(wDados[i]->AsInteger(c), 100 + wAntes);
+      if (i != 4) {
+        EXPECT_EQ(wDados[i]->AsInteger(c), 100 + wAntes);
+      }
     }
   }
 }
