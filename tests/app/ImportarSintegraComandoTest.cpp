@@ -93,7 +93,7 @@ class ImportarSintegraComando : public ::testing::Test {
   static std::string Produtos(teste::TBancoTeste& prBanco, int prEmp) {
     std::string w;
     for (const auto& r : prBanco.Conexao().ConsultaSQL(
-             "select trim(v.BDDESCPROD) || '|' || coalesce(trim(v.BDNCMPROD), '') || '|' || coalesce(trim(u.BDAPEUNIMED), '') "
+             "select coalesce(trim(v.BDDESCPROD), '') || '|' || coalesce(trim(v.BDNCMPROD), '') || '|' || coalesce(trim(u.BDAPEUNIMED), '') "
              "from TCADPRO_VINC v left join TUNIDADEMEDIDA u on u.BDCODUNIMED = v.BDCODUNIMED where v.BDCODEMP = " +
              std::to_string(prEmp) + " order by 1"))
       w += r.front().AsString() + "\n";
@@ -432,6 +432,20 @@ protected:
     NotasDeMarco(prBanco);
     std::string s;
     ASSERT_EQ(ImportaEm(prBanco, FArquivo, s), 0) << s;
+    // A transport bill taken (70) and a communication note given (76, with its items 77), of the
+    // supplier the notes registered.
+    const std::string wTer = cFornecedor;
+    const std::string l70 = "70" + wTer + T("ISENTO", 14) + "20240306" + "SP" + "57" + T("1", 3) + N(500, 6) + "1353" +
+                            N(100000, 13) + N(100000, 14) + N(12000, 14) + N(0, 14) + N(0, 14) + "1" + "N";
+    const std::string l76 = "76" + wTer + T("ISENTO", 14) + "22" + T("1", 4) + N(700, 10) + "5303" + "1" + "20240307" + "SP" +
+                            N(10000, 13) + N(10000, 13) + N(1800, 12) + N(0, 12) + N(0, 12) + "18" + "N";
+    auto l77 = [&](int prItem, long long prValor) {
+      return "77" + wTer + "22" + T("1", 4) + N(700, 10) + "5303" + "1" + N(prItem, 3) + T("SERV1", 11) + N(1000, 13) +
+             N(prValor, 12) + N(0, 12) + N(prValor, 12) + "18" + T("", 14) + T("T1", 10);
+    };
+    const auto wOutras = FPasta / "outras.txt";
+    Grava(wOutras, FLinhas.front() + "\r\n" + l70 + "\r\n" + l76 + "\r\n" + l77(1, 5000) + "\r\n" + l77(2, 5000) + "\r\n");
+    ASSERT_EQ(ImportaEm(prBanco, wOutras, s), 0) << s;
   }
   // The import of prArquivo into company 1 of prBanco as the screen runs it, confirmed; answers
   // the review's lines left staged (the dialogs shown are kept in FDialogos).
@@ -494,17 +508,25 @@ protected:
       return l.replace(prIni - 1, prFim - prIni + 1, v);
     };
     std::vector<std::string> w;
+    bool w75 = false, w90 = false;
     for (const std::string& l : prPrimeiro) {
       const std::string t = l.substr(0, 2);
+      // The file carries no city of the participant, whose state the export takes from its city:
+      // the participant registered by the import has none, and its state comes back blank.
+      const auto wSemUF = [&](std::string n) {
+        if (t == "50" || t == "70") return wCampo(n, 39, 40, "  ");
+        if (t == "76") return wCampo(n, 60, 61, "  ");
+        return n;
+      };
       if (t == "50") {
-        // The file carries no city of the participant, whose state the export takes from its city:
-        // the participant registered by the import has none, and its state comes back blank.
-        std::string n = wCampo(l, 39, 40, "  ");
+        std::string n = wSemUF(l);
         // The entry's item of CFOP 1102 (total 1612.50, base 1000.00, exempt 512.50, IPI 100.00 in
         // its register 54 lines) gets its exempt amount recomputed as total - base - other by its
         // nature: the IPI, outside the ICMS columns at the source, joins the exempt amount.
         if (l.substr(51, 4) == "1102") n = wCampo(n, 96, 108, N(61250, 13));
         w.push_back(n);
+      } else if (t == "70" || t == "76") {
+        w.push_back(wSemUF(l));
       } else if (t == "53") {
         // The ST of an entry comes back as retained on entry (register 53 does not tell the two
         // apart), which the export's register 53 does not write.
@@ -517,13 +539,22 @@ protected:
         if (l.substr(98, 12) != N(0, 12)) n = wCampo(n, 123, 126, N(0, 4));
         w.push_back(n);
       } else if (t == "75") {
-        // Product 0 of those lines is described by a blank register 75, before the others; the
-        // products registered by register 75 come back, P3 (named only by register 54) does not.
-        if (l.substr(18, 14) == "000000000000P1")
-          w.push_back("75202403012024033100000000000000" + std::string(67, ' ') + N(0, 27));
-        if (l.substr(18, 14) != "000000000000P3") w.push_back(l);
+        // The products are described in the order the file first names them (registers 54, 77,
+        // 74): product 0 of the product lines first, by a blank line, then the service of the
+        // communication items (code 0 at the source already), then the products of the inventory.
+        // P3, named only by register 54, is not described any more.
+        if (w75) continue;
+        w75 = true;
+        w.push_back("75202403012024033100000000000000" + std::string(67, ' ') + N(0, 27));
+        for (const std::string& d : prPrimeiro)
+          if (d.rfind("75", 0) == 0 && d.substr(18, 14) == N(0, 11) + "   ") w.push_back(d);
+        for (const std::string& d : prPrimeiro)
+          if (d.rfind("75", 0) == 0 && d.substr(18, 14) != N(0, 11) + "   " && d.substr(18, 14) != "000000000000P3")
+            w.push_back(d);
       } else if (t == "90") {
         // Its counts follow the lines (the structure check counts them).
+        if (w90) continue;
+        w90 = true;
         for (const std::string& d : prDeVolta)
           if (d.rfind("90", 0) == 0) w.push_back(d);
       } else {
@@ -574,10 +605,11 @@ TEST_F(IdaVoltaSintegraTela, TheFileImportedByTheScreenExportsAsTheCommandsImpor
         {"Lançamentos de inventário chave 3 não importado: Lançamento de inventário - chave '1': já existente na base!",
          "Lançamentos de inventário chave 4 não importado: Lançamento de inventário - chave '2': já existente na base!"}};
     EXPECT_EQ(wRetidas, cRetidas[wVez]);
-    EXPECT_EQ(wDocumentos, wVez == 0 ? 2 : 0);
+    EXPECT_EQ(wDocumentos, wVez == 0 ? 4 : 0);
     ConfereLivros(FTela);
     EXPECT_EQ(Retrato(FTela, 1), Retrato(FOrigem, 1));
-    EXPECT_EQ(Produtos(FTela, 1), Produtos(FOrigem, 1));
+    // The blank register 75 line of product 0 registers a product without description.
+    EXPECT_EQ(Produtos(FTela, 1), Produtos(FOrigem, 1) + "||\n");
     EXPECT_EQ(Leituras(FTela), Leituras(FOrigem));
     EXPECT_EQ(Leituras(FTela), Leituras(FDestino));
     const std::string e3 = Exporta(FTela, "e3_" + std::to_string(wVez));
