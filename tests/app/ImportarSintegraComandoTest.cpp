@@ -3,7 +3,8 @@
 // ST, several CFOP on one note) imported into the same company of another database; the notes, items
 // and product lines stored once with the source's amounts; a second run stores nothing more; the
 // file refused for another company, whose rows stay as they were; the books and the documents'
-// links checked after every run.
+// links checked after every run. The same file imported by the screen's manager, exported again
+// and compared with the command's export and with the first file.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -16,7 +17,14 @@
 
 #include "app/ComandoTeste.h"
 #include "app/NFeTeste.h"
+#include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
+#include "import/sintegra/uImportacaoSintegraDBMgr.h"
+#include "platform/kvt/Dialogos.h"
+#include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/vcl/CheckBox_Padrao_KVT.h"
+#include "platform/vcl/StdCtrls.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/EstruturaSintegra.h"
@@ -85,16 +93,16 @@ class ImportarSintegraComando : public ::testing::Test {
   static std::string Produtos(teste::TBancoTeste& prBanco, int prEmp) {
     std::string w;
     for (const auto& r : prBanco.Conexao().ConsultaSQL(
-             "select trim(v.BDDESCPROD) || '|' || coalesce(trim(v.BDNCMPROD), '') || '|' || coalesce(trim(u.BDAPEUNIMED), '') "
+             "select coalesce(trim(v.BDDESCPROD), '') || '|' || coalesce(trim(v.BDNCMPROD), '') || '|' || coalesce(trim(u.BDAPEUNIMED), '') "
              "from TCADPRO_VINC v left join TUNIDADEMEDIDA u on u.BDCODUNIMED = v.BDCODUNIMED where v.BDCODEMP = " +
              std::to_string(prEmp) + " order by 1"))
       w += r.front().AsString() + "\n";
     return w;
   }
 
-  // Company 1 buys a note of three lines and sells a note of two CFOP; the export writes its March.
-  std::filesystem::path ArquivoExportado() {
-    EXPECT_EQ(teste::DuasEmpresasComando(FOrigem), "");
+  // Company 1 of prBanco (created before) buys a note of three lines and sells a note of two CFOP,
+  // stored by "escrita importar nfe".
+  void NotasDeMarco(teste::TBancoTeste& prBanco) {
     TNota e1;
     e1.Numero = 10;
     e1.Linhas = {{.CFOP = "5102", .Prod = 100000, .Frete = 1000, .Seg = 250, .IPI = 10000},
@@ -108,7 +116,13 @@ class ImportarSintegraComando : public ::testing::Test {
     Grava(FPasta / "n1" / "e10.xml", TextoNota(e1));
     Grava(FPasta / "n1" / "s20.xml", TextoNota(s1));
     std::string s;
-    EXPECT_EQ(teste::ExecutaEscrita(FOrigem, "importar nfe --empresa 1 " + teste::EmAspasShell((FPasta / "n1").string()), s), 0) << s;
+    EXPECT_EQ(teste::ExecutaEscrita(prBanco, "importar nfe --empresa 1 " + teste::EmAspasShell((FPasta / "n1").string()), s), 0) << s;
+  }
+  // The notes of March in company 1 of the source; the export writes its March.
+  std::filesystem::path ArquivoExportado() {
+    EXPECT_EQ(teste::DuasEmpresasComando(FOrigem), "");
+    NotasDeMarco(FOrigem);
+    std::string s;
     const auto wSaida = FPasta / "sintegra";
     std::filesystem::create_directories(wSaida);
     EXPECT_EQ(teste::ExecutaEscrita(FOrigem, "exportar sintegra --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --pasta " +
@@ -398,6 +412,213 @@ TEST_F(ImportarSintegraReducoes, ReadingsAndInventoryComeBackAsTheyWent) {
     EXPECT_EQ(teste::ProblemasEstruturaSintegra(e2), std::vector<std::string>{});
     EXPECT_EQ(teste::LinhasSintegra(e2), l1);
   }
+}
+
+
+// The same round trip by the screen: the import manager as the host's screen drives it (company,
+// period and file through its setters, every option a check box of the screen, the natures of the
+// readings as the options form gives them) and its review confirmed by the host's confirmation
+// without a screen, on a third database; its export equal to the command's.
+class IdaVoltaSintegraTela : public ImportarSintegraReducoes {
+protected:
+  teste::TBancoTeste FTela;
+  TRespondedorRoteiro FDialogos;
+
+  // The March of company 1 of prBanco: its notes stored by "importar nfe", its readings, inventory
+  // and products by "importar sintegra" of the fixture.
+  void Origem(teste::TBancoTeste& prBanco) {
+    ASSERT_EQ(teste::DuasEmpresasComando(prBanco), "");
+    Naturezas(prBanco);
+    NotasDeMarco(prBanco);
+    std::string s;
+    ASSERT_EQ(ImportaEm(prBanco, FArquivo, s), 0) << s;
+    // A transport bill taken (70) and a communication note given (76, with its items 77), of the
+    // supplier the notes registered.
+    const std::string wTer = cFornecedor;
+    const std::string l70 = "70" + wTer + T("ISENTO", 14) + "20240306" + "SP" + "57" + T("1", 3) + N(500, 6) + "1353" +
+                            N(100000, 13) + N(100000, 14) + N(12000, 14) + N(0, 14) + N(0, 14) + "1" + "N";
+    const std::string l76 = "76" + wTer + T("ISENTO", 14) + "22" + T("1", 4) + N(700, 10) + "5303" + "1" + "20240307" + "SP" +
+                            N(10000, 13) + N(10000, 13) + N(1800, 12) + N(0, 12) + N(0, 12) + "18" + "N";
+    auto l77 = [&](int prItem, long long prValor) {
+      return "77" + wTer + "22" + T("1", 4) + N(700, 10) + "5303" + "1" + N(prItem, 3) + T("SERV1", 11) + N(1000, 13) +
+             N(prValor, 12) + N(0, 12) + N(prValor, 12) + "18" + T("", 14) + T("T1", 10);
+    };
+    const auto wOutras = FPasta / "outras.txt";
+    Grava(wOutras, FLinhas.front() + "\r\n" + l70 + "\r\n" + l76 + "\r\n" + l77(1, 5000) + "\r\n" + l77(2, 5000) + "\r\n");
+    ASSERT_EQ(ImportaEm(prBanco, wOutras, s), 0) << s;
+  }
+  // The import of prArquivo into company 1 of prBanco as the screen runs it, confirmed; answers
+  // the review's lines left staged (the dialogs shown are kept in FDialogos).
+  std::vector<std::string> ImportaPelaTela(teste::TBancoTeste& prBanco, const std::filesystem::path& prArquivo,
+                                           int64_t& prDocumentos) {
+    // The database, the dialogs' answers and the review's handler of the run, put back however
+    // the run ends.
+    struct TAmbienteTela {
+      TConexaoBanco* Antes = TConexaoBanco::TemAtual() ? &TConexaoBanco::Atual() : nullptr;
+      ~TAmbienteTela() {
+        TPackagesUtil::RemoveTela("TfrImportacaoSintegraTreeView");
+        TConexaoBanco::DefineAtual(Antes);
+      }
+    } wAmbiente;
+    TConexaoBanco::DefineAtual(&prBanco.Conexao());
+    TInstalaRespondedor wRespondedor(FDialogos);
+    std::vector<std::string> wRetidas;
+    prDocumentos = 0;
+    TPackagesUtil::RegistraTela("TfrImportacaoSintegraTreeView",
+                                ManipuladorConfirmacaoSemTela("TUtilImportacao_Sintegra_Treeview", &wRetidas, &prDocumentos));
+    {
+      TComponent wTela(nullptr);
+      auto* w = TImportacaoSintegraMgr::CreateMgr(&wTela);
+      w->SetCodEmp(1);
+      TDateTime i, f;
+      TryEncodeDate(2024, 3, 1, i);
+      TryEncodeDate(2024, 3, 31, f);
+      w->SetDataIni(i);
+      w->SetDataFim(f);
+      w->SetArquivo(prArquivo.string());
+      auto b = [&](bool v) {
+        auto* c = new TCheckBox_Padrao_KVT(&wTela);
+        c->SetChecked(v);
+        return c;
+      };
+      w->SetEditckEntrada(b(true));
+      w->SetEditckSaida(b(true));
+      w->SetEditckCTE(b(true));
+      w->SetEditckLancamentoProduto(b(true));
+      w->SetEditckParticipantes(b(true));
+      w->SetEditckInventario(b(true));
+      w->SetEditckProdutos(b(true));
+      auto* wCondicao = new TComboBox(&wTela);
+      wCondicao->SetItemIndex(0);
+      w->SetComboCondPgto(wCondicao);
+      w->SetEditckMRC(b(true));
+      w->SetOpcoesRegistro60({5102000, 5405000, 0, 0});
+      w->SetEditckVlrBruto60I(b(false));
+      w->Execute();
+      EXPECT_FALSE(w->GetRecusado());
+      EXPECT_FALSE(w->GetCancelado());
+    }
+    return wRetidas;
+  }
+  // The lines of the first file as the import gives them back: every line equal but those below,
+  // each changed for its reason.
+  static std::vector<std::string> Esperadas(const std::vector<std::string>& prPrimeiro,
+                                            const std::vector<std::string>& prDeVolta) {
+    auto wCampo = [](std::string l, size_t prIni, size_t prFim, const std::string& v) {
+      return l.replace(prIni - 1, prFim - prIni + 1, v);
+    };
+    std::vector<std::string> w;
+    bool w75 = false, w90 = false;
+    for (const std::string& l : prPrimeiro) {
+      const std::string t = l.substr(0, 2);
+      // The file carries no city of the participant, whose state the export takes from its city:
+      // the participant registered by the import has none, and its state comes back blank.
+      const auto wSemUF = [&](std::string n) {
+        if (t == "50" || t == "70") return wCampo(n, 39, 40, "  ");
+        if (t == "76") return wCampo(n, 60, 61, "  ");
+        return n;
+      };
+      if (t == "50") {
+        std::string n = wSemUF(l);
+        // The entry's item of CFOP 1102 (total 1612.50, base 1000.00, exempt 512.50, IPI 100.00 in
+        // its register 54 lines) gets its exempt amount recomputed as total - base - other by its
+        // nature: the IPI, outside the ICMS columns at the source, joins the exempt amount.
+        if (l.substr(51, 4) == "1102") n = wCampo(n, 96, 108, N(61250, 13));
+        w.push_back(n);
+      } else if (t == "70" || t == "76") {
+        w.push_back(wSemUF(l));
+      } else if (t == "53") {
+        // The ST of an entry comes back as retained on entry (register 53 does not tell the two
+        // apart), which the export's register 53 does not write.
+      } else if (t == "54" && l.substr(34, 3) < "990") {
+        // A product line keeps its code as an integer: the code "P1" as the export pads it is no
+        // number, so the line comes back without its product (code 0, written as zeros).
+        std::string n = wCampo(l, 38, 51, N(0, 14));
+        // The register has one rate: on a line with an ST base it is read as the ST rate, and the
+        // line's ICMS rate, which the export writes, comes back 0.
+        if (l.substr(98, 12) != N(0, 12)) n = wCampo(n, 123, 126, N(0, 4));
+        w.push_back(n);
+      } else if (t == "75") {
+        // The products are described in the order the file first names them (registers 54, 77,
+        // 74): product 0 of the product lines first, by a blank line, then the service of the
+        // communication items (code 0 at the source already), then the products of the inventory.
+        // P3, named only by register 54, is not described any more.
+        if (w75) continue;
+        w75 = true;
+        w.push_back("75202403012024033100000000000000" + std::string(67, ' ') + N(0, 27));
+        for (const std::string& d : prPrimeiro)
+          if (d.rfind("75", 0) == 0 && d.substr(18, 14) == N(0, 11) + "   ") w.push_back(d);
+        for (const std::string& d : prPrimeiro)
+          if (d.rfind("75", 0) == 0 && d.substr(18, 14) != N(0, 11) + "   " && d.substr(18, 14) != "000000000000P3")
+            w.push_back(d);
+      } else if (t == "90") {
+        // Its counts follow the lines (the structure check counts them).
+        if (w90) continue;
+        w90 = true;
+        for (const std::string& d : prDeVolta)
+          if (d.rfind("90", 0) == 0) w.push_back(d);
+      } else {
+        w.push_back(l);
+      }
+    }
+    return w;
+  }
+  // What company 1 of prBanco holds of readings, machines and inventory.
+  static std::string Leituras(teste::TBancoTeste& prBanco) {
+    std::ostringstream s;
+    s << "reduções " << Valor(prBanco, "select count(*) from OKA_EMP_TREDZ where BDCODEMP = 1") << ", máquinas "
+      << Valor(prBanco, "select count(*) from OKA_BASE_TCADMAQMRC where BDCODEMP = 1") << ", inventário "
+      << Valor(prBanco, "select count(*) from OKA_EMP_TMOVINV where BDCODEMP = 1");
+    return s.str();
+  }
+};
+
+TEST_F(IdaVoltaSintegraTela, TheFileImportedByTheScreenExportsAsTheCommandsImport) {
+  Origem(FOrigem);
+  ConfereLivros(FOrigem);
+  const std::string e1 = Exporta(FOrigem, "e1");
+  EXPECT_EQ(teste::ProblemasEstruturaSintegra(e1), std::vector<std::string>{});
+  const std::vector<std::string> l1 = teste::LinhasSintegra(e1);
+  const auto wE1 = FPasta / "e1.txt";
+  Grava(wE1, e1);
+
+  // By the command.
+  ASSERT_EQ(teste::DuasEmpresasComando(FDestino), "");
+  Naturezas(FDestino);
+  std::string s;
+  ASSERT_EQ(ImportaEm(FDestino, wE1, s), 0) << s;
+  ConfereLivros(FDestino);
+  const std::string e2 = Exporta(FDestino, "e2");
+  EXPECT_EQ(teste::ProblemasEstruturaSintegra(e2), std::vector<std::string>{});
+
+  // By the screen, twice.
+  ASSERT_EQ(teste::DuasEmpresasComando(FTela), "");
+  Naturezas(FTela);
+  for (int wVez = 0; wVez < 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    int64_t wDocumentos = 0;
+    const auto wRetidas = ImportaPelaTela(FTela, wE1, wDocumentos);
+    // The second run stores nothing: its notes are found stored, its inventory lines are held
+    // back by the review as already there.
+    const std::vector<std::string> cRetidas[] = {
+        {},
+        {"Lançamentos de inventário chave 3 não importado: Lançamento de inventário - chave '1': já existente na base!",
+         "Lançamentos de inventário chave 4 não importado: Lançamento de inventário - chave '2': já existente na base!"}};
+    EXPECT_EQ(wRetidas, cRetidas[wVez]);
+    EXPECT_EQ(wDocumentos, wVez == 0 ? 4 : 0);
+    ConfereLivros(FTela);
+    EXPECT_EQ(Retrato(FTela, 1), Retrato(FOrigem, 1));
+    // The blank register 75 line of product 0 registers a product without description.
+    EXPECT_EQ(Produtos(FTela, 1), Produtos(FOrigem, 1) + "||\n");
+    EXPECT_EQ(Leituras(FTela), Leituras(FOrigem));
+    EXPECT_EQ(Leituras(FTela), Leituras(FDestino));
+    const std::string e3 = Exporta(FTela, "e3_" + std::to_string(wVez));
+    EXPECT_EQ(teste::ProblemasEstruturaSintegra(e3), std::vector<std::string>{});
+    EXPECT_EQ(e3, e2);
+    EXPECT_EQ(teste::LinhasSintegra(e3), Esperadas(l1, teste::LinhasSintegra(e3)));
+  }
+  // The screen asked nothing.
+  for (const TDialogo& d : FDialogos.Dialogos()) ADD_FAILURE() << d.FMensagem;
 }
 
 }  // namespace ImportarSintegraComandoTest_

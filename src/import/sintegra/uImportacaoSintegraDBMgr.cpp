@@ -757,6 +757,9 @@ int TImportacaoSintegraMgr::SetDadosLancamento(const TNota& r, bool prEntrada) {
     FImportacaoLancamentoEntrada->SetDataEntradaEntLay(r.FDataEmissao);
   else
     FImportacaoLancamentoSaida->SetDataSaidaLay(r.FDataEmissao);
+  // The month of the books the note belongs to (its entry or exit date, the issue date here):
+  // without it the note is left out of every month's listing, the export's included.
+  w->SetRefLanLay(YearOf(r.FDataEmissao) * 100 + MonthOf(r.FDataEmissao));
   w->SetModeloLay(r.FModelo);
   w->SetSerieLay(r.FSerie);
   w->SetEspecieLay(EspecieModelo(r.FModelo));
@@ -1029,6 +1032,7 @@ void TImportacaoSintegraMgr::SetRegistro61(const std::string& prLinha) {
   w->SetCondPgtoLay(FComboCondPgto ? std::max(0, FComboCondPgto->ItemIndex()) : 0);
   w->SetDataEmissaoLay(n.FDataEmissao);
   w->SetDataSaidaLay(n.FDataEmissao);
+  w->SetRefLanLay(YearOf(n.FDataEmissao) * 100 + MonthOf(n.FDataEmissao));
   w->SetModeloLay(n.FModelo);
   w->SetEspecieLay(EspecieModelo(n.FModelo));
   w->SetNumDocIniLay(Variant(n.FNrDocIni));

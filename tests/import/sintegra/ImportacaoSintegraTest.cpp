@@ -430,6 +430,8 @@ TEST_F(ImportacaoSintegra, ConfirmedNotesAreStoredAndASecondRunStoresNothingMore
   Importa({Reg10(cEmpresa), n.Texto(), p.Texto(), cReg90});
   ASSERT_TRUE(FRevisao);
   EXPECT_EQ(Conta("select count(*) from OKA_EMP_TMOVENT where BDCODEMP = 12"), 1);
+  // In the books of March, the month of its date.
+  EXPECT_EQ(Conta("select count(*) from OKA_EMP_TMOVENT where BDCODEMP = 12 and BDREFLAN = 202403"), 1);
   EXPECT_EQ(Conta("select count(*) from OKA_EMP_TMOVPROENT where BDCODEMP = 12"), 1);
   Importa({Reg10(cEmpresa), n.Texto(), p.Texto(), cReg90});
   EXPECT_EQ(FImp->GetNotasJaGravadas(), 1);
@@ -751,6 +753,8 @@ TEST_F(ImportacaoSintegra, ConfirmedTransportAndCommunicationNotesAreStoredOnceA
     SCOPED_TRACE(wVez);
     Importa({Reg10(cEmpresa), t.Texto(), c1.Texto(), c2.Texto(), s.Texto(), a.Texto(), b.Texto(), cReg90});
     EXPECT_EQ(Conta("select count(*) from OKA_EMP_TMOVSAI where BDCODEMP = 12"), 2);
+    // Both in the books of March, the month of their dates.
+    EXPECT_EQ(Conta("select count(*) from OKA_EMP_TMOVSAI where BDCODEMP = 12 and BDREFLAN = 202403"), 2);
     EXPECT_EQ(Conta("select count(*) from OKA_EMP_TMOVSAICTR where BDCODEMP = 12 and BDCIFFOB = 1"), 1);
     EXPECT_EQ(Conta("select count(*) from OKA_EMP_TMOVSAICARTR where BDCODEMP = 12"), 2);
     EXPECT_EQ(Conta("select count(*) from OKA_EMP_TMOVSAITELCONV where BDCODEMP = 12"), 2);
@@ -789,7 +793,7 @@ TEST_F(ImportacaoSintegra, Register61GivesOneExitADayForTheChosenParticipantAndN
     Importa(l);
     EXPECT_FALSE(FImp->GetRecusado()) << UltimoDialogo();
     const auto r = FBanco.Conexao().ConsultaSQL(
-        "select s.BDNUMDOCINI, s.BDNUMDOCFIM, s.BDCODTER, i.BDCODNAT, cast(i.BDVLRCONTAB * 100 as bigint), "
+        "select s.BDNUMDOCINI, s.BDNUMDOCFIM, s.BDREFLAN, s.BDCODTER, i.BDCODNAT, cast(i.BDVLRCONTAB * 100 as bigint), "
         "cast(i.BDBASEICMS * 100 as bigint), cast(i.BDVLRICMS * 100 as bigint), cast(i.BDALIQICMS * 100 as bigint) "
         "from OKA_EMP_TMOVSAI s join OKA_EMP_TMOVSAIITENS i on i.BDCODEMP = s.BDCODEMP and i.BDCHAVE = s.BDCHAVE "
         "where s.BDCODEMP = 12 order by s.BDNUMDOCINI");
@@ -799,7 +803,7 @@ TEST_F(ImportacaoSintegra, Register61GivesOneExitADayForTheChosenParticipantAndN
       for (const auto& v : c) x += (x.empty() ? "" : " ") + (v.IsNull() ? std::string("-") : v.AsString());
       w.push_back(x);
     }
-    EXPECT_EQ(w, (std::vector<std::string>{"1 40 5 5102000 10000 10000 1800 1800", "41 90 5 5102000 20000 15000 1800 1200"}));
+    EXPECT_EQ(w, (std::vector<std::string>{"1 40 202403 5 5102000 10000 10000 1800 1800", "41 90 202403 5 5102000 20000 15000 1800 1200"}));
     EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
     const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
     EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
