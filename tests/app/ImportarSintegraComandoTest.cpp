@@ -195,6 +195,32 @@ TEST_F(ImportarSintegraComando, TheExportedFileIsStoredOnceInAnotherDatabaseAndR
   ConfereLivros(FDestino);
 }
 
+// A database that already holds participants (the office's, from code 1): the file's supplier, new
+// to it, is registered under a code of its own and the office's participant stays as it was.
+TEST_F(ImportarSintegraComando, ASupplierNewToADatabaseWithParticipantsTakesACodeOfItsOwn) {
+  const auto wArquivo = ArquivoExportado();
+  ASSERT_FALSE(wArquivo.empty());
+  ASSERT_EQ(teste::DuasEmpresasComando(FDestino), "");
+  FDestino.Conexao().ExecSQL("insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER) values (1, 'Do escritório', "
+                             "'44.555.666/0001-81')");
+  std::string s;
+  for (int wVez : {1, 2}) {
+    SCOPED_TRACE(wVez);
+    ASSERT_EQ(Importa(1, wArquivo, s), 0) << s;
+    EXPECT_NE(s.find("recusados: 0"), std::string::npos) << s;
+    EXPECT_EQ(Valor(FDestino, "select count(*) from TTERCEIRO where BDCGCTER = '98.765.432/0001-98' and BDCODTER <> 1"), 1)
+        << s;
+    EXPECT_EQ(Valor(FDestino, "select count(*) from TTERCEIRO where BDCODTER = 1 and BDNOMETER = 'Do escritório' and "
+                              "BDCGCTER = '44.555.666/0001-81'"),
+              1);
+    EXPECT_EQ(Valor(FDestino, "select count(*) from OKA_EMP_TMOVENT e join TTERCEIRO t on t.BDCODTER = e.BDCODTER "
+                              "where e.BDCODEMP = 1 and t.BDCGCTER = '98.765.432/0001-98'"),
+              1)
+        << s;
+    ConfereLivros(FDestino);
+  }
+}
+
 TEST_F(ImportarSintegraComando, WithoutTheProductRegistryOptionRegister75IsLeftOut) {
   const auto wArquivo = ArquivoExportado();
   ASSERT_FALSE(wArquivo.empty());

@@ -9,6 +9,7 @@
 #include "entries/installments/uOKA_INT_TRETENCAODBMGR.h"
 #include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
 #include "plans/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
+#include "platform/kvt/dao/CodigoNovoImportacao.h"
 #include "platform/enlace/TipoMovimento.h"
 #include "platform/enlace/servidor/SessaoUsuario.h"
 #include "platform/kvt/Ambiente.h"
@@ -414,7 +415,8 @@ void TImportacaoLancamentoPadrao::AddTerceiro() {
   const std::string wCNPJ = Trim(FCNPJTerLay);
   if (!t || wCNPJ == "#" || wCNPJ.empty() || FCNPJTerLay == "00.000.000/0000-00") return;
   if (!t->SearchKey("BDCGCTER", {Variant(FCNPJTerLay)})) {
-    const int wCodigo = t->RecordCount() + 1;
+    // From the registry's sequence: a count of the rows at hand would take a stored participant's code.
+    const int wCodigo = CodigoNovoParticipante(*t);
     const std::string wCGC = TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(uImpLancPadrao_::Digitos(FCNPJTerLay));
     const std::string wIE = uImpLancPadrao_::IENovoParticipante(FIETERLay);
     const TDateTime wHoje = Date();
