@@ -682,6 +682,21 @@ struct TColunasC481 {
 
 }  // namespace uBlocoC_
 
+void TBlocoC::SetDadosBlocoM() {
+  auto* wBlocoM = static_cast<TBlocoM*>(FBlocoM);
+  TDAOFactory* d = FDaoAgregado->FDaoLanBlocoCPadrao;
+  auto* wSaida = dynamic_cast<TDaoLanSaida*>(d);
+  TDAOFactory* q = wSaida ? wSaida->GetDaoBlocoM() : nullptr;
+  if (!wBlocoM || !q || d->IsEmpty() || d->Eof() || d->FN("BDIND_OPER").AsInteger() != 1) return;
+  auto Texto = [](TDAOFactory& r, const char* c) { return r.FN(c).IsNull() ? std::string() : Trim(r.FN(c).AsString()); };
+  for (q->First(); !q->Eof(); q->Next()) {
+    const std::string wNat = Texto(*q, "BDNATREC");
+    wBlocoM->SetDadosM400(Texto(*q, "BDCSTPIS"), wNat, q->FN("BDALIQPIS").AsCurrency(), q->FN("BDVLRITEM").AsCurrency());
+    wBlocoM->SetDadosM800(Texto(*q, "BDCSTCOF"), wNat, q->FN("BDALIQCOFINS").AsCurrency(),
+                          q->FN("BDVLRITEM").AsCurrency());
+  }
+}
+
 void TBlocoC::SetDadosC400(bool prIs0900) {
   namespace n = uBlocoC_;
   TDAOFactory& d = *FDaoAgregado->FDaoReducaoZ;

@@ -159,6 +159,7 @@ void TDaoAgregado::SetDAOLancamentoSaida(int prCodEmp) {
   wDao->SetWhereEmp(FWhereEmp);
   wDao->SetDaoLancamentoC110(FDataFim, FDataIni);
   wDao->SetDaoLancamentoProcessoRef(FDataFim, FDataIni);
+  wDao->SetDadosBlocoM(FDataIni, FDataFim, prCodEmp, GetExportaNFComVal(1));
 }
 
 // ---- shared fragments and lookups -------------------------------------------------------------

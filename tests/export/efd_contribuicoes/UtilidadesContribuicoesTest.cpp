@@ -13,6 +13,7 @@
 #include "export/efd_contribuicoes/TelaContribuicoes.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/vcl/CheckBox_Padrao_KVT.h"
 #include "support/BancoTeste.h"
 #include "support/CenarioLivros.h"
 #include "support/ConferenciaLivros.h"
@@ -49,9 +50,12 @@ protected:
          std::to_string(prItem) + ", " + std::to_string(prLinha) + ", 20, " + prValor + ", " + std::to_string(prCst) +
          ", " + prValor + ", 1.65, " + prPis + ", " + std::to_string(prCst) + ", " + prValor + ", 7.6, " + prCof + ")");
   }
-  std::vector<std::string> BlocoC(int prAno, int prMes, std::string* prArquivo = nullptr) {
+  std::vector<std::string> BlocoC(int prAno, int prMes, std::string* prArquivo = nullptr, bool prExcluiIcms = false) {
     teste_contribuicoes::TPasta wPasta;
     teste_contribuicoes::TTela t(wPasta.Texto(), {7}, EncodeDate(prAno, prMes, 1));
+    auto* wExclui = new TCheckBox_Padrao_KVT(&t.Dono);
+    wExclui->SetChecked(prExcluiIcms);
+    t.Exp->SetckEXBCPISCOF(wExclui);
     t.Exp->Execute();
     char wNome[64];
     snprintf(wNome, sizeof wNome, "SPED_CONTRIBUICOES_000007_%02d%04d.txt", prMes, prAno);
@@ -211,6 +215,67 @@ TEST_F(ContribuicoesUtilidades, C500Of2019HasNoKeyField) {
   const std::vector<std::string> wC = BlocoC(2019, 3);
   ASSERT_EQ(wC.size(), 3u) << ::testing::PrintToString(wC);
   EXPECT_EQ(wC[0], "|C500|45|29|00|||64|06032019|06032019|100,00|0,00||1,65|7,60|");
+}
+
+// An electricity NF-e of nature 1252 whose product lines carry no PIS/COFINS is not a utility
+// document: it goes the goods way (C100 with its C170), never a C500.
+TEST_F(ContribuicoesUtilidades, ElectricityNoteWithoutProductPisGoesTheGoodsWay) {
+  TCenarioLivros c(FBanco.Conexao());
+  auto e = TCenarioLivros::DocumentoPadrao();
+  e.Chave = 61;
+  e.Numero = "61";
+  e.Modelo = 55;
+  e.Data = EncodeDate(2020, 3, 5);
+  e.ChaveNFe = "35200311222333000181550010000000611000000613";
+  e.Participante = TCenarioLivros::cParticipante;
+  e.Itens = {{1, 1252000, "300.00"}};
+  c.Grava(e);
+  Produto("OKA_EMP_TMOVPROENT", 61, 1, 1, "300", 50, "0", "0");
+  Exec("update OKA_EMP_TMOVPROENT set BDALIQPIS = 0, BDALIQCOFINS = 0 where BDCODEMP = 7");
+  Exec("update or insert into TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED, BDDESCUNIMED) values (91, 'KWH', 'Quilowatt')"
+       " matching (BDCODUNIMED)");
+  Exec("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODUNIMED) values (7, '20', 'Energia', 91)");
+  Exec("update TEMPRESAS set BDCNPJEMP = '11.222.333/0001-81' where BDCODEMP = 7");
+  Exec("update OKA_EMP_TMOVENT set BDDATAEMISSAO = BDDATAENTRADAENT where BDCODEMP = 7");
+  ConfereLivros();
+  Parametros();
+  std::string wArquivo;
+  const std::vector<std::string> wC = BlocoC(2020, 3, &wArquivo);
+  ASSERT_FALSE(wC.empty()) << wArquivo;
+  for (const std::string& l : wC) EXPECT_NE(l.rfind("|C50", 0), 0u) << l;
+  EXPECT_EQ(wC[0].rfind("|C100|0|1|45|55|00|", 0), 0u) << wArquivo;
+  ConfereLivros();
+}
+
+// A consumer note bought whose product line has a discount of 5.00 and ICMS of 18.00: its C396
+// carries the discount alone, and with the ICMS taken out of the PIS/COFINS base the discount plus
+// the ICMS.
+TEST_F(ContribuicoesUtilidades, IcmsOutOfThePisCofinsBaseGoesIntoTheC396Discount) {
+  TCenarioLivros c(FBanco.Conexao());
+  auto e = TCenarioLivros::DocumentoPadrao();
+  e.Chave = 400;
+  e.Numero = "400";
+  e.Modelo = 2;
+  e.Participante = TCenarioLivros::cParticipante;
+  e.Itens = {{1, TCenarioLivros::cNatureza, "100.00"}};
+  c.Grava(e);
+  Produto("OKA_EMP_TMOVPROENT", 400, 1, 1, "100", 50, "1.65", "7.60");
+  Exec("update OKA_EMP_TMOVPROENT set BDVLRDESC = 5, BDBCICMS = 100, BDVLRICMS = 18 where BDCODEMP = 7");
+  Exec("update OKA_EMP_TMOVENT set BDDATAEMISSAO = BDDATAENTRADAENT where BDCODEMP = 7");
+  Exec("update TEMPRESAS set BDCNPJEMP = '11.222.333/0001-81' where BDCODEMP = 7");
+  Exec("update or insert into TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED, BDDESCUNIMED) values (91, 'UN', 'Unidade')"
+       " matching (BDCODUNIMED)");
+  Exec("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODUNIMED) values (7, '20', 'Produto', 91)");
+  ConfereLivros();
+  Parametros();
+  for (const bool wExclui : {false, true}) {
+    SCOPED_TRACE(wExclui);
+    std::string wArquivo;
+    const std::vector<std::string> wC = BlocoC(2024, 3, &wArquivo, wExclui);
+    ASSERT_EQ(wC.size(), 2u) << wArquivo;
+    EXPECT_EQ(wC[1], std::string("|C396|20|100,00|") + (wExclui ? "23,00" : "5,00") +
+                         "||50|100,00|1,6500|1,65|50|100,00|7,6000|7,60||");
+  }
 }
 
 }  // namespace UtilidadesContribuicoesTest_
