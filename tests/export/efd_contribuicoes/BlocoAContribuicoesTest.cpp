@@ -250,5 +250,34 @@ TEST_F(ContribuicoesBlocoA, RevenueCompositionOfAProvidedService) {
                            "|0900|600,00|100,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|600,00|100,00|"});
 }
 
+// A provided service whose A170 row is of CST 06 and whose nature of revenue, picked from its table,
+// is 999: M400/M410 and M800/M810 of its value, under the nature's number (not its row in the
+// table).
+TEST_F(ContribuicoesBlocoA, ProvidedServiceWithoutContributionFeedsBlockMUnderItsNature) {
+  FBanco.Conexao().ExecSQL("update or insert into OKA_BASE_TTABCSTPIS (BDCODCSTPIS, BDCSTPIS) values (6, '06')"
+                           " matching (BDCODCSTPIS)");
+  FBanco.Conexao().ExecSQL("update or insert into OKA_BASE_TTABCSTCOF (BDCODCSTCOF, BDCSTCOF) values (6, '06')"
+                           " matching (BDCODCSTCOF)");
+  FBanco.Conexao().ExecSQL("insert into OKA_BASE_TTAB_NATREC (BDCODNATREC, BDNATREC, BDDESCRICAO) values (41, 999, "
+                           "'Outras')");
+  TCenarioLivros c(FBanco.Conexao());
+  Cnpj();
+  auto p = TCenarioLivros::ServicoPrestadoPadrao();
+  p.Itens.resize(1);
+  c.Grava(p);
+  A170(p.Chave, 1, 1, "1000", 6, "0", "0");
+  FBanco.Conexao().ExecSQL("update OKA_EMP_TA170 set BDCODNATREC = 41 where BDCODEMP = 7");
+  Produto();
+  ConfereLivros();
+  Parametros();
+  std::vector<std::string> wM;
+  const std::string wArquivo = Exporta();
+  for (const std::string& l : teste::LinhasEfd(wArquivo))
+    if (l.rfind("|M4", 0) == 0 || l.rfind("|M8", 0) == 0) wM.push_back(l);
+  EXPECT_EQ(wM, (std::vector<std::string>{"|M400|06|1000,00|||", "|M410|999|1000,00|||", "|M800|06|1000,00|||",
+                                          "|M810|999|1000,00|||"}))
+      << wArquivo;
+}
+
 }  // namespace BlocoAContribuicoesTest_
 }  // namespace escrita::contribuicoes

@@ -331,7 +331,8 @@ TEST_F(ContribuicoesTransporte, ProvidedCommunicationBillsConsolidated) {
 
 // Two telephone bills provided on the 3rd and the 17th with discounts of 2.00 and 3.00 and PIS at
 // CST 01 and COFINS at CST 06 in their communication complement: one D600 and one D601 carrying
-// both discounts; the COFINS CST 06 revenue reaches M800, and M400 nothing of it.
+// both discounts; the COFINS CST 06 revenue reaches M800 and its nature's M810 (the nature's
+// number, 999, not its row in the table), and M400 nothing of it.
 TEST_F(ContribuicoesTransporte, ProvidedBillsSumTheirDiscountsAndCofins06GoesToM800) {
   TCenarioLivros c(FBanco.Conexao());
   for (int n : {3, 17}) {
@@ -351,6 +352,10 @@ TEST_F(ContribuicoesTransporte, ProvidedBillsSumTheirDiscountsAndCofins06GoesToM
   FBanco.Conexao().ExecSQL("update TEMPRESAS set BDCODCID = 9003 where BDCODEMP = 7");
   ComplementoComunicacao(true, 203, {1, 100, 0.65, 0.65, 6, 0, 0, 0});
   ComplementoComunicacao(true, 217, {1, 50, 0.65, 0.33, 6, 0, 0, 0});
+  // The nature of the revenue without COFINS, picked from its table on the complement screen.
+  FBanco.Conexao().ExecSQL("insert into OKA_BASE_TTAB_NATREC (BDCODNATREC, BDNATREC, BDDESCRICAO) values (41, 999, "
+                           "'Outras')");
+  FBanco.Conexao().ExecSQL("update OKA_EMP_TD500SAI set BDCODNATREC = 41 where BDCODEMP = 7");
   ConfereLivros();
   Parametros(7);
   teste_contribuicoes::TPasta wPasta;
@@ -367,8 +372,8 @@ TEST_F(ContribuicoesTransporte, ProvidedBillsSumTheirDiscountsAndCofins06GoesToM
   EXPECT_EQ(wD[4], "|D605|0101|150,00|5,00|06|0,00|0,0000|0,00||");
   std::vector<std::string> wM;
   for (const std::string& l : teste::LinhasEfd(wArquivo))
-    if (l.rfind("|M400|", 0) == 0 || l.rfind("|M800|", 0) == 0) wM.push_back(l);
-  EXPECT_EQ(wM, std::vector<std::string>{"|M800|06|150,00|||"}) << wArquivo;
+    if (l.rfind("|M4", 0) == 0 || l.rfind("|M8", 0) == 0) wM.push_back(l);
+  EXPECT_EQ(wM, (std::vector<std::string>{"|M800|06|150,00|||", "|M810|999|150,00|||"})) << wArquivo;
   ConfereLivros();
 }
 
