@@ -40,7 +40,8 @@ public:
   // 01 to 09 are gross revenue of 0900.
   void SetDadosC600(bool prIs0900);
   // A consumer sales note (model 02) under the cursor into the establishment's single C380, its
-  // product lines into C381/C385 by CST, item and rate; with prIs0900 its revenue goes to 0900.
+  // product lines into C381/C385 by CST, item and rate (each also to M400/M800); with prIs0900 its
+  // revenue goes to 0900.
   void SetDadosC380(bool prIs0900);
   // A consumer note bought (model 02) into a C395 with one C396 per product line; with
   // prExBCPisCof a line's ICMS joins its discount.

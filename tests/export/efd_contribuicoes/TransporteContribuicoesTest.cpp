@@ -233,6 +233,36 @@ TEST_F(ContribuicoesTransporte, RenderedCteOfADayConsolidatedAndApportionedToThe
   EXPECT_NE(wArquivo.find("|9900|D201|2|"), std::string::npos);
 }
 
+// A CT-e rendered without contribution (CST 06) whose nature of revenue, picked from its table, is
+// 999: its D201/D205 and its revenue in M400/M410 and M800/M810 under the nature's number.
+TEST_F(ContribuicoesTransporte, RenderedCteWithoutContributionFeedsBlockMUnderItsNature) {
+  FBanco.Conexao().ExecSQL("insert into OKA_BASE_TTAB_NATREC (BDCODNATREC, BDNATREC, BDDESCRICAO) values (41, 999, "
+                           "'Outras')");
+  TCenarioLivros c(FBanco.Conexao());
+  auto d = TCenarioLivros::SaidaPadrao();
+  d.Chave = 115;
+  d.Numero = "15";
+  d.Modelo = 57;
+  d.Serie = "1";
+  d.Itens = {{1, TCenarioLivros::cNaturezaSaida, "100.00"}};
+  c.Grava(d);
+  Complemento(true, d.Chave, {6, 0, 0, 0, 6, 0, 0, 0});
+  FBanco.Conexao().ExecSQL("update OKA_EMP_TD100SAI set BDCODNATREC = 41 where BDCODEMP = 7");
+  ConfereLivros();
+  Parametros(7);
+  teste_contribuicoes::TPasta wPasta;
+  const std::string wArquivo = Exporta(wPasta);
+  std::vector<std::string> wM;
+  for (const std::string& l : teste::LinhasEfd(wArquivo))
+    if (l.rfind("|D20", 0) == 0 || l.rfind("|M4", 0) == 0 || l.rfind("|M8", 0) == 0) wM.push_back(l);
+  EXPECT_EQ(wM, (std::vector<std::string>{"|D200|57|00|1||15|15|5102|05032024|100,00|0,00|",
+                                          "|D201|06|100,00|0,00|0,0000|0,00||", "|D205|06|100,00|0,00|0,0000|0,00||",
+                                          "|M400|06|100,00|||", "|M410|999|100,00|||", "|M800|06|100,00|||",
+                                          "|M810|999|100,00|||"}))
+      << wArquivo;
+  ConfereLivros();
+}
+
 // Communication services taken: an NFCom (model 62) entered up to 30/06/2024 is declared as model
 // 55, from 01/07/2024 as 62; the D500 gains the document's key from April 2025 (after VL_COFINS).
 TEST_F(ContribuicoesTransporte, TakenCommunicationDocumentsByDate) {

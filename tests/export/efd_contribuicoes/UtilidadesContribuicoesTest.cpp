@@ -196,6 +196,40 @@ TEST_F(ContribuicoesUtilidades, ConsumerNotesSoldAndBought) {
   EXPECT_EQ(wC[4], "|C396|20|1,00|0,00||50|1,00|1,6500|0,00|50|1,00|7,6000|0,00||");
 }
 
+// A consumer sales note (model 02) whose product line is of CST 06 and nature of revenue 999: its
+// C381/C385, and its revenue once in M400/M410 and M800/M810.
+TEST_F(ContribuicoesUtilidades, ConsumerNoteWithoutContributionFeedsBlockM) {
+  Exec("insert into OKA_BASE_TTAB_NATREC (BDCODNATREC, BDNATREC, BDDESCRICAO) values (41, 999, 'Outras')");
+  TCenarioLivros c(FBanco.Conexao());
+  auto d = TCenarioLivros::SaidaPadrao();
+  d.Chave = 310;
+  d.Numero = "10";
+  d.Modelo = 2;
+  d.Itens = {{1, TCenarioLivros::cNaturezaSaida, "100.00"}};
+  c.Grava(d);
+  Produto("OKA_EMP_TMOVPROSAI", 310, 1, 1, "100", 6, "0", "0");
+  Exec("update OKA_EMP_TMOVPROSAI set BDALIQPIS = 0, BDALIQCOFINS = 0, BDCODNATREC = 41 where BDCODEMP = 7");
+  Exec("update TEMPRESAS set BDCNPJEMP = '11.222.333/0001-81' where BDCODEMP = 7");
+  Exec("update or insert into TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED, BDDESCUNIMED) values (91, 'UN', 'Unidade')"
+       " matching (BDCODUNIMED)");
+  Exec("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODUNIMED) values (7, '20', 'Produto', 91)");
+  ConfereLivros();
+  Parametros();
+  std::string wArquivo;
+  const std::vector<std::string> wC = BlocoC(2024, 3, &wArquivo);
+  EXPECT_EQ(wC, (std::vector<std::string>{"|C380|02|05032024|05032024|10|10|100,00|0,00|",
+                                          "|C381|06|20|100,00|100,00|0,0000|||0,00||",
+                                          "|C385|06|20|100,00|100,00|0,0000|||0,00||"}))
+      << wArquivo;
+  std::vector<std::string> wM;
+  for (const std::string& l : teste::LinhasEfd(wArquivo))
+    if (l.rfind("|M4", 0) == 0 || l.rfind("|M8", 0) == 0) wM.push_back(l);
+  EXPECT_EQ(wM, (std::vector<std::string>{"|M400|06|100,00|||", "|M410|999|100,00|||", "|M800|06|100,00|||",
+                                          "|M810|999|100,00|||"}))
+      << wArquivo;
+  ConfereLivros();
+}
+
 // Before 2020 (layout 005) the C500 has no key field.
 TEST_F(ContribuicoesUtilidades, C500Of2019HasNoKeyField) {
   TCenarioLivros c(FBanco.Conexao());
