@@ -279,5 +279,32 @@ TEST_F(ContribuicoesBlocoA, ProvidedServiceWithoutContributionFeedsBlockMUnderIt
       << wArquivo;
 }
 
+// With documents with PIS/COFINS only, a provided service whose A170 rows carry no PIS nor COFINS
+// is neither written nor counted; without the parameter it is written.
+TEST_F(ContribuicoesBlocoA, ProvidedServiceWithoutPisCofinsLeftOutWithTheValuesParameter) {
+  TCenarioLivros c(FBanco.Conexao());
+  Cnpj();
+  auto p = TCenarioLivros::ServicoPrestadoPadrao();
+  p.Itens.resize(1);
+  c.Grava(p);
+  A170(p.Chave, 1, 1, "1000", 49, "0", "0");
+  Produto();
+  ConfereLivros();
+  for (const char* wSo : {"TRUE", "FALSE"}) {
+    SCOPED_TRACE(wSo);
+    FBanco.Conexao().ExecSQL("delete from OKA_INT_TSPED_PIS_COFINS where BDCODEMP = 7");
+    Parametros(wSo);
+    const std::string wArquivo = Exporta();
+    const std::vector<std::string> wA = BlocoA(wArquivo);
+    if (std::string(wSo) == "TRUE") {
+      EXPECT_EQ(wA, (std::vector<std::string>{"|A001|1|", "|A990|2|"})) << wArquivo;
+      EXPECT_EQ(wArquivo.find("|9900|A100|"), std::string::npos);
+    } else {
+      ASSERT_EQ(wA.size(), 5u) << wArquivo;
+      EXPECT_EQ(wA[2].rfind("|A100|1|0|45|00|||45|", 0), 0u) << wA[2];
+    }
+  }
+}
+
 }  // namespace BlocoAContribuicoesTest_
 }  // namespace escrita::contribuicoes
