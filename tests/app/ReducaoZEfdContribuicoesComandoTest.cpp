@@ -260,5 +260,26 @@ TEST_F(ReducaoZEfdContribuicoesComando, TheLinesOfOneTicketReadingAddUpInItsD350
   ConfereLivros();
 }
 
+// A reading's item whose PIS/COFINS situation was never given (no extension lines in the file)
+// gives no C481/C485 and no revenue in block M; the other item of the reading is written.
+TEST_F(ReducaoZEfdContribuicoesComando, AnItemWithoutPisSituationGivesNoC481NorBlockM) {
+  ASSERT_NO_FATAL_FAILURE(Empresas());
+  Importa({"|0000|017|0|01032024|31032024|DEMO|11222333000181||SP|123|3550308||B|1|", "|0001|0|",
+           "|0190|UN|UNIDADE|", "|0200|P1|Produto 1|||UN|00|22021000||22||18,00||",
+           "|0200|P2|Produto 2|||UN|00|22030000||22||0,00||", "|0990|5|", "|C001|0|", "|C400|2D|ECF-IF|SERIE-A|1|",
+           "|C405|05032024|1234|567|100|10100,00|250,00|", "|C420|01T1800|150,00|01||",
+           "|C425|P1|3|UN|150,00|2,48|11,40|", "|C425_KVT_PIS|01|150,00|1,6500|0|0|",
+           "|C425_KVT_COFINS|01|150,00|7,6000|0|0|", "|C420|F1|100,00|||", "|C425|P2|4|UN|100,00|0|0|",
+           "|C490|000|5102|18,00|150,00|150,00|27,00||", "|C490|060|5405|0|100,00|0|0||", "|C990|14|", "|9001|1|",
+           "|9990|2|", "|9999|21|"});
+  ConfereLivros();
+  const std::string wArquivo = Exporta("a");
+  EXPECT_EQ(Registros(wArquivo, {"C481", "C485", "M400", "M410", "M800", "M810"}),
+            (std::vector<std::string>{"|C481|01|150,00|150,00|1,6500|||2,48|P1||",
+                                      "|C485|01|150,00|150,00|7,6000|||11,40|P1||"}))
+      << wArquivo;
+  ConfereLivros();
+}
+
 }  // namespace ReducaoZEfdContribuicoesComandoTest_
 }  // namespace escrita

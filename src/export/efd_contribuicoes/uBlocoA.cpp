@@ -255,7 +255,9 @@ void TBlocoA::GetRegA170(int prEmp, int prChave, int prTipLan, const std::string
       wBloco0->SetSearchProduto(prEmp, StrToIntDef(n::Texto(a, "BDCODPROD"), 0), GetCodProdSaidaSetSearch(a),
                                 n::Texto(a, "BDAPEUNIMED"), n::Texto(a, "BDDESCUNIMED"));
     if (wBlocoM) {
-      const std::string wNat = n::Texto(a, prTipLan != 0 ? "BDNAT_BC_CRED_EXP" : "BDNATREC");
+      // A provided service's row keeps the row of its nature of revenue in the natures' table.
+      const std::string wNat = prTipLan != 0 ? n::Texto(a, "BDNAT_BC_CRED_EXP")
+                                             : FDaoAgregado->GetNaturezaReceita(n::Texto(a, "BDNATREC"));
       wBlocoM->SetDadosM400(wCstPis, wNat, n::Moeda(a, "BDALIQ_PIS"), n::Moeda(a, "BDVL_ITEM"));
       wBlocoM->SetDadosM800(wCstCof, wNat, n::Moeda(a, "BDALIQ_COFINS"), n::Moeda(a, "BDVL_ITEM"));
     }

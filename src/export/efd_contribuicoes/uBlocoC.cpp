@@ -466,6 +466,7 @@ void TBlocoC::SetDadosC380(bool prIs0900) {
   namespace n = uBlocoC_;
   TDAOFactory& d = *FDaoAgregado->FDaoLanBlocoCPadrao;
   auto* wBloco0 = static_cast<TBloco0*>(FBloco0);
+  auto* wBlocoM = static_cast<TBlocoM*>(FBlocoM);
   const int wEmp = d.FN("BDCODEMP").AsInteger(), wChave = d.FN("BDCHAVE").AsInteger();
   FEmpresa = wEmp;
   FChave = wChave;
@@ -505,6 +506,8 @@ void TBlocoC::SetDadosC380(bool prIs0900) {
     if (d.FN("BDORDEMPRO").IsNull()) continue;
     const std::string wCod = GetCodProdSaida(d);
     const Currency wItemValor = n::Moeda(d, "BDVLRITEM");
+    // Model 02 is not in the exits' block M source: its lines feed M400/M800 here.
+    const std::string wNatRec = FDaoAgregado->GetNaturezaReceita(n::Texto(d, "BDNATREC"));
     wLinhas += wItemValor;
     auto wConta = [&]() {
       TCOD_CTA* c = fGuardaCODCTA(n::Texto(d, "BDCREDITO"), n::Texto(d, "BDANOCREDITO"), n::Texto(d, "BDCODPLAPADRAO"),
@@ -532,6 +535,7 @@ void TBlocoC::SetDadosC380(bool prIs0900) {
       c->VL_BC_PIS += n::Moeda(d, "BDBCPIS");
       c->VL_PIS += n::Moeda(d, "BDVLRPIS");
       if (const std::string wCta = wConta(); !wCta.empty()) c->COD_CTA = wCta;
+      if (wBlocoM) wBlocoM->SetDadosM400(wCst, wNatRec, wAliq, wItemValor);
     }
     {
       const std::string wCst = n::Cst(d, "BDCODCSTCOF");
@@ -555,6 +559,7 @@ void TBlocoC::SetDadosC380(bool prIs0900) {
       if (const std::string wCta = wConta(); !wCta.empty()) c->COD_CTA = wCta;
       const int wCstCof = StrToIntDef(wCst, 0);
       if (prIs0900 && wBloco0 && wCstCof >= 1 && wCstCof <= 9) wBloco0->FValorRecBrutaBlocoC += wItemValor;
+      if (wBlocoM) wBlocoM->SetDadosM800(wCst, wNatRec, wAliq, wItemValor);
     }
     if (wBloco0)
       wBloco0->SetSearchProduto(wEmp, n::Inteiro(d, "BDCODPROD"), GetCodProdSaidaSetSearch(d), n::Texto(d, "BDAPEUNIMED"),
@@ -681,6 +686,21 @@ struct TColunasC481 {
 };
 
 }  // namespace uBlocoC_
+
+void TBlocoC::SetDadosBlocoM() {
+  auto* wBlocoM = static_cast<TBlocoM*>(FBlocoM);
+  TDAOFactory* d = FDaoAgregado->FDaoLanBlocoCPadrao;
+  auto* wSaida = dynamic_cast<TDaoLanSaida*>(d);
+  TDAOFactory* q = wSaida ? wSaida->GetDaoBlocoM() : nullptr;
+  if (!wBlocoM || !q || d->IsEmpty() || d->Eof() || d->FN("BDIND_OPER").AsInteger() != 1) return;
+  auto Texto = [](TDAOFactory& r, const char* c) { return r.FN(c).IsNull() ? std::string() : Trim(r.FN(c).AsString()); };
+  for (q->First(); !q->Eof(); q->Next()) {
+    const std::string wNat = Texto(*q, "BDNATREC");
+    wBlocoM->SetDadosM400(Texto(*q, "BDCSTPIS"), wNat, q->FN("BDALIQPIS").AsCurrency(), q->FN("BDVLRITEM").AsCurrency());
+    wBlocoM->SetDadosM800(Texto(*q, "BDCSTCOF"), wNat, q->FN("BDALIQCOFINS").AsCurrency(),
+                          q->FN("BDVLRITEM").AsCurrency());
+  }
+}
 
 void TBlocoC::SetDadosC400(bool prIs0900) {
   namespace n = uBlocoC_;

@@ -40,7 +40,8 @@ public:
   // 01 to 09 are gross revenue of 0900.
   void SetDadosC600(bool prIs0900);
   // A consumer sales note (model 02) under the cursor into the establishment's single C380, its
-  // product lines into C381/C385 by CST, item and rate; with prIs0900 its revenue goes to 0900.
+  // product lines into C381/C385 by CST, item and rate (each also to M400/M800); with prIs0900 its
+  // revenue goes to 0900.
   void SetDadosC380(bool prIs0900);
   // A consumer note bought (model 02) into a C395 with one C396 per product line; with
   // prExBCPisCof a line's ICMS joins its discount.
@@ -50,6 +51,9 @@ public:
   // into C485 by CST and item (each also to M400/M800), and the processes the reading cites into
   // C489. With prIs0900 the COFINS rows of CST 01 to 09 are gross revenue of 0900.
   void SetDadosC400(bool prIs0900);
+  // The exits' revenue for block M: every row of the exit dataset's block M source into M400/M800
+  // (each product line once); nothing when the current document dataset holds no exit.
+  void SetDadosBlocoM();
   // C010 of every establishment with content, in the order of the CNPJ digits, with its groups and,
   // for an establishment the database procedure wrote for, its goods documents (after C010) and its
   // CF-e SAT (after the other groups).

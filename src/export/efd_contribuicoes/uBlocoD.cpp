@@ -344,7 +344,7 @@ void TBlocoD::SetDadosD200(bool prIs0900) {
     r.FVLRPISD200 = n::Moeda(d, "BDVLRPISD200");
     r.FCHAVE = wChave;
     r.FALIQ_PISD200 = n::Moeda(d, "BDALIQ_PISD200");
-    r.FNATRECD200 = n::Texto(d, "BDNATRECD200");
+    r.FNATRECD200 = FDaoAgregado->GetNaturezaReceita(n::Texto(d, "BDNATRECD200"));
     r.FCSTCOFD200 = n::Cst(d, "BDCSTCOFD200");
     r.FVL_BC_COFD200 = n::Moeda(d, "BDVL_BC_COFD200");
     r.FVLRCOFINSD200 = n::Moeda(d, "BDVLRCOFINSD200");
@@ -671,7 +671,7 @@ void TBlocoD::SetDadosD600Sai(bool prIs0900, bool prExclusaoICMS) {
     const Currency wAliqCof = n::Moeda(d, wProduto ? "BDALIQCOFINS" : "BDALIQ_COFD600");
     const Currency wBasePis = n::Moeda(d, wProduto ? "BDBCPIS" : "BDVL_BC_PISD600");
     const Currency wBaseCof = n::Moeda(d, wProduto ? "BDBCCOFINS" : "BDVL_BC_COFD600");
-    const std::string wNatRec = n::Texto(d, wProduto ? "BDNATREC" : "BDNATRECD600");
+    const std::string wNatRec = FDaoAgregado->GetNaturezaReceita(n::Texto(d, wProduto ? "BDNATREC" : "BDNATRECD600"));
     const Currency wDescItem = wProduto && prExclusaoICMS ? wDesc + n::Moeda(d, "BDVLRICMSPROD") : wDesc;
     auto wConta = [&](const char* prReg, const char* prCodigo) {
       if (!wProduto) return std::string();

@@ -81,6 +81,7 @@ TDaoAgregado::~TDaoAgregado() {
   LimpaDaoBlocoP();
   LimpaDaoDemaisDoc();
   n::Libera(FDaoTTABINDATIV);
+  n::Libera(FDaoNatRec);
   n::Libera(FDAOCidade);
   n::Libera(FDAOContabilista);
   n::Libera(FDAOEmpresa);
@@ -159,6 +160,7 @@ void TDaoAgregado::SetDAOLancamentoSaida(int prCodEmp) {
   wDao->SetWhereEmp(FWhereEmp);
   wDao->SetDaoLancamentoC110(FDataFim, FDataIni);
   wDao->SetDaoLancamentoProcessoRef(FDataFim, FDataIni);
+  wDao->SetDadosBlocoM(FDataIni, FDataFim, prCodEmp, GetExportaNFComVal(1));
 }
 
 // ---- shared fragments and lookups -------------------------------------------------------------
@@ -235,6 +237,17 @@ bool TDaoAgregado::GetExportaNFComVal(int prEntSai) {
   if (!wColuna) return false;
   TField* f = FDAOIntEmp->FindField(wColuna);
   return f && UpperCase(Trim(f->AsString())) == "TRUE";
+}
+
+std::string TDaoAgregado::GetNaturezaReceita(const std::string& prCodigo) {
+  const int wCodigo = StrToIntDef(Trim(prCodigo), 0);
+  if (wCodigo <= 0) return "";
+  if (!FDaoNatRec) {
+    FDaoNatRec = TSQLMGR::CreateMgr(this);
+    FDaoNatRec->CommandText("select BDCODNATREC, BDNATREC from OKA_BASE_TTAB_NATREC");
+  }
+  if (!FDaoNatRec->SearchKey("BDCODNATREC", {Variant(wCodigo)}) || FDaoNatRec->FN("BDNATREC").IsNull()) return "";
+  return Trim(FDaoNatRec->FN("BDNATREC").AsString());
 }
 
 std::string TDaoAgregado::GetIndAtvPreponderante() {

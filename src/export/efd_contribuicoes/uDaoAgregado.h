@@ -86,6 +86,9 @@ public:
   bool GetExportaNFComVal(int prEntSai);
   // The code exported of the current company's activity indicator; empty when unknown.
   std::string GetIndAtvPreponderante();
+  // The nature of revenue (its three-digit number, as M410/M810 take it) of the row prCodigo of the
+  // natures' table, the row the documents keep; empty for no row.
+  std::string GetNaturezaReceita(const std::string& prCodigo);
   // The sum of the branch-revenue rows (type 73) of the company from the current row of the block
   // P branch dataset on.
   Currency GetValorFatAtvBlocoP(int prCodEmp);
@@ -254,6 +257,7 @@ public:
   TCidadeMGR* FDAOCidade = nullptr;                  // owned
   TSQLMGR* FDAOContabilista = nullptr;               // owned
   TSQLMGR* FDaoTTABINDATIV = nullptr;                // owned
+  TSQLMGR* FDaoNatRec = nullptr;                     // owned
   TDAOFactory* FDAOCFOP = nullptr;                   // owned
   TSQLMGR* FDAOProduto = nullptr;                    // owned
   TSQLMGR* FDAOProduto0205 = nullptr;                // owned: the products' history (0205)

@@ -114,4 +114,30 @@ void TDaoLanSaida::SetDaoLancamentoC110(TDateTime prDataFim, TDateTime prDataIni
   TDaoLanBlocoC::SetDaoLancamentoC110(prDataFim, prDataIni);
 }
 
+void TDaoLanSaida::SetDadosBlocoM(TDateTime prDataIni, TDateTime prDataFim, int prCodEmp, bool prSoComValores) {
+  if (!FDaoBlocoM) FDaoBlocoM = TSQLMGR::CreateMgr(this);
+  TTextoSQL w(
+      "select coalesce(cst.BDCSTPIS, lpad(PRO.BDCODCSTPIS, 2, '0')) BDCSTPIS, NATREC.BDNATREC, PRO.BDALIQPIS,"
+      " PRO.BDVLRITEM, coalesce(csc.BDCSTCOF, lpad(PRO.BDCODCSTCOF, 2, '0')) BDCSTCOF, PRO.BDALIQCOFINS"
+      " from (select M.BDCODEMP, M.BDCHAVE from OKA_EMP_TMOVSAI M"
+      " where M.BDCODEMP = ");
+  w << prCodEmp
+    << " and M.BDMODELO in (1, 4, 55, 65, 100) and coalesce(M.BDCODSITNF, 0) not in (2, 3, 4, 5)"
+       " and M.BDDATAEMISSAO between ";
+  w.Data(prDataIni) << " and ";
+  w.Data(prDataFim)
+      << " and exists (select * from OKA_EMP_TMOVSAIITENS SI join OKA_BASE_TNATOP NAT on (NAT.BDCODNAT = SI.BDCODNAT"
+         " and (NAT.BDNAOEXPEFDCONT is null or trim(upper(NAT.BDNAOEXPEFDCONT)) = 'FALSE'))"
+         " where SI.BDCODEMP = M.BDCODEMP and SI.BDCHAVE = M.BDCHAVE)";
+  if (prSoComValores)
+    w << " and (select sum(cast(X.BDVLRPIS as numeric(15, 2)) + cast(X.BDVLRCOFINS as numeric(15, 2)))"
+         " from OKA_EMP_TMOVPROSAI X where X.BDCODEMP = M.BDCODEMP and X.BDCHAVE = M.BDCHAVE) > 0";
+  w << ") SAI"
+       " join OKA_EMP_TMOVPROSAI PRO on (PRO.BDCODEMP = SAI.BDCODEMP and PRO.BDCHAVE = SAI.BDCHAVE)"
+       " left join OKA_BASE_TTAB_NATREC NATREC on (NATREC.BDCODNATREC = PRO.BDCODNATREC)"
+       " left join OKA_BASE_TTABCSTPIS cst on (cst.BDCODCSTPIS = PRO.BDCODCSTPIS)"
+       " left join OKA_BASE_TTABCSTCOF csc on (csc.BDCODCSTCOF = PRO.BDCODCSTCOF)";
+  FDaoBlocoM->CommandText(w.Texto());
+}
+
 }  // namespace escrita::contribuicoes

@@ -68,6 +68,15 @@ public:
   // "tbMovimentoSaida" on "dmYKEmpresaConsulta".
   static TDaoLanSaida* CreateMgr(TComponent* prOwner);
   void SetDaoLancamentoC110(TDateTime prDataFim, TDateTime prDataIni) override;
+  // Opens the block M source of company prCodEmp: one row per product line of its active exits of
+  // models 1, 4, 55, 65 and 100 issued in the period that have an item whose nature goes to this
+  // file (with prSoComValores, only documents whose lines carry PIS or COFINS). Columns BDCSTPIS,
+  // BDNATREC, BDALIQPIS, BDVLRITEM, BDCSTCOF, BDALIQCOFINS (the CST as its two-digit code).
+  void SetDadosBlocoM(TDateTime prDataIni, TDateTime prDataFim, int prCodEmp, bool prSoComValores);
+  TDAOFactory* GetDaoBlocoM() const { return FDaoBlocoM; }
+
+private:
+  TDAOFactory* FDaoBlocoM = nullptr;  // owned (child)
 };
 
 }  // namespace escrita::contribuicoes

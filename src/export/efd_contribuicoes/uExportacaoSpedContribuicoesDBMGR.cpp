@@ -849,6 +849,7 @@ void TExportacaoSpedContribuicoesDBMGR::ExportaEntradasSaidas(TDAOFactory& prSel
     FStatus->ProcessMessages();
     wAgr->SetDAOLancamentoSaida(wDocs);
     wAgr->FDaoLanBlocoCPadrao = wAgr->FDaoLanBlocoCSai;
+    FBloco->BlocoC()->SetDadosBlocoM();
     RoteiaDocumentos(wDocs, true);
     if (wSCP) break;  // an SCP's documents are kept under its own code only
   }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "export/efd_contribuicoes/TelaContribuicoes.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/vcl/CheckBox_Padrao_KVT.h"
 #include "support/BancoTeste.h"
 #include "support/CenarioLivros.h"
 #include "support/ConferenciaLivros.h"
@@ -75,10 +77,16 @@ protected:
     const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
     EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
   }
-  std::string Exporta(std::vector<std::string>* prMensagens = nullptr) {
+  std::string Exporta(std::vector<std::string>* prMensagens = nullptr, bool prReceitas = false,
+                      std::vector<std::string>* prTitulados = nullptr) {
     teste_contribuicoes::TPasta wPasta;
     teste_contribuicoes::TTela t(wPasta.Texto(), {7}, EncodeDate(2024, 3, 1));
+    auto* wReceitas = new TCheckBox_Padrao_KVT(&t.Dono);
+    wReceitas->SetChecked(prReceitas);
+    t.Exp->SetckCompRecPer(wReceitas);
     t.Exp->Execute();
+    if (prTitulados)
+      for (const TItemInconsistencia& i : t.Lista->Itens()) prTitulados->push_back(i.FTitulo + ": " + i.FMensagem);
     if (prMensagens) *prMensagens = t.Mensagens();
     return wPasta.Le("SPED_CONTRIBUICOES_000007_032024.txt");
   }
@@ -134,6 +142,13 @@ TEST_F(ContribuicoesBlocoA, ProvidedTakenAndCancelledServices) {
   for (const std::string& m : wMensagens)
     wSemProdutos += m.find("Lançamento de serviço recebido chave: 35 - Sem produtos lançados.") != std::string::npos;
   EXPECT_EQ(wSemProdutos, 1) << ::testing::PrintToString(wMensagens);
+  std::vector<std::string> wTitulados;
+  Exporta(nullptr, false, &wTitulados);
+  EXPECT_NE(std::find(wTitulados.begin(), wTitulados.end(),
+                      "Registro A100 - Nota fiscal de serviço: Lançamento de serviço recebido chave: 35 - Sem produtos "
+                      "lançados."),
+            wTitulados.end())
+      << ::testing::PrintToString(wTitulados);
   // With documents with PIS/COFINS only: the taken ones (none, or cancelled) are neither written nor
   // counted.
   FBanco.Conexao().ExecSQL("update OKA_INT_TSPED_PIS_COFINS set BDEXPNFCOMVALENT = 'TRUE', BDEXPNFCOMVALSAI = 'TRUE'");
@@ -158,6 +173,137 @@ TEST_F(ContribuicoesBlocoA, ImportedServiceOfANoteOfValueZero) {
   const std::vector<std::string> wA = BlocoA(Exporta());
   ASSERT_EQ(wA.size(), 6u) << ::testing::PrintToString(wA);
   EXPECT_EQ(wA[3], "|A120|200,00|200,00|3,30|10032024|200,00|15,20|10032024|0|");
+}
+
+// The participant of a provided service by the parameters of the period: a CPF with
+// BDNAOEXPORTARPF, and a document of fourteen equal digits with BDEXPCPFCNPJA100, leave COD_PART
+// empty and write no 0150; without the parameters the participant is written.
+TEST_F(ContribuicoesBlocoA, ParticipantOfAProvidedServiceByTheParameters) {
+  struct TCaso {
+    const char* Documento;
+    const char* NaoExportarPF;
+    bool ValidaCPFCNPJ;
+    bool Escrito;
+  };
+  const TCaso wCasos[] = {
+      {"529.982.247-25", "TRUE", false, false},
+      {"529.982.247-25", "FALSE", false, true},
+      {"11.111.111/1111-11", "FALSE", true, false},
+      {"11.111.111/1111-11", "FALSE", false, true},
+      {"11.222.333/0001-81", "TRUE", true, true},
+  };
+  TCenarioLivros c(FBanco.Conexao());
+  Cnpj();
+  const auto p = TCenarioLivros::ServicoPrestadoPadrao();
+  c.Grava(p);
+  A170(p.Chave, 1, 1, "1000", 1, "1.65", "7.6");
+  A170(p.Chave, 2, 1, "500", 1, "1.65", "7.6");
+  Produto();
+  ConfereLivros();
+  Parametros();
+  for (const TCaso& k : wCasos) {
+    SCOPED_TRACE(std::string(k.Documento) + " " + k.NaoExportarPF + " " + (k.ValidaCPFCNPJ ? "valida" : "-"));
+    FBanco.Conexao().ExecSQL(std::string("update TTERCEIRO set BDCGCTER = '") + k.Documento + "' where BDCODTER = 45");
+    FBanco.Conexao().ExecSQL(std::string("update TTERCEIRO_REF set BDCGCTER = '") + k.Documento +
+                             "' where BDCODTER = 45");
+    FBanco.Conexao().ExecSQL(std::string("update OKA_INT_TSPED_PIS_COFINS set BDNAOEXPORTARPF = '") + k.NaoExportarPF +
+                             "', BDEXPCPFCNPJA100 = " + (k.ValidaCPFCNPJ ? "TRUE" : "FALSE"));
+    const std::string wArquivo = Exporta();
+    const std::vector<std::string> wA = BlocoA(wArquivo);
+    ASSERT_EQ(wA.size(), 6u) << wArquivo;
+    EXPECT_EQ(wA[2].rfind(k.Escrito ? "|A100|1|0|45|00|" : "|A100|1|0||00|", 0), 0u) << wA[2];
+    EXPECT_EQ(wArquivo.find("|0150|45|") != std::string::npos, k.Escrito) << wArquivo;
+  }
+}
+
+// The revenue composition (0900) of block A: a provided service of 1,000.00 whose A170 rows are
+// 600.00 at CST 01 and 300.00 at CST 49 gives 600.00 gross and the 100.00 beyond its rows as
+// non-gross; a cancelled service of the same values adds nothing.
+TEST_F(ContribuicoesBlocoA, RevenueCompositionOfAProvidedService) {
+  TCenarioLivros c(FBanco.Conexao());
+  Cnpj();
+  auto p = TCenarioLivros::ServicoPrestadoPadrao();
+  p.Itens.resize(1);
+  c.Grava(p);
+  A170(p.Chave, 1, 1, "600", 1, "1.65", "7.6");
+  A170(p.Chave, 1, 2, "300", 49, "0", "0");
+  Produto();
+  ConfereLivros();
+  Parametros();
+  auto Reg0900 = [&] {
+    std::vector<std::string> w;
+    for (const std::string& l : teste::LinhasEfd(Exporta(nullptr, true)))
+      if (l.rfind("|0900|", 0) == 0) w.push_back(l);
+    return w;
+  };
+  EXPECT_EQ(Reg0900(), std::vector<std::string>{
+                           "|0900|600,00|100,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|600,00|100,00|"});
+  auto x = p;
+  x.Chave = 46;
+  x.Numero = "46";
+  x.Situacao = 2;
+  c.Grava(x);
+  A170(x.Chave, 1, 1, "600", 1, "1.65", "7.6");
+  A170(x.Chave, 1, 2, "300", 49, "0", "0");
+  ConfereLivros();
+  EXPECT_EQ(Reg0900(), std::vector<std::string>{
+                           "|0900|600,00|100,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|600,00|100,00|"});
+}
+
+// A provided service whose A170 row is of CST 06 and whose nature of revenue, picked from its table,
+// is 999: M400/M410 and M800/M810 of its value, under the nature's number (not its row in the
+// table).
+TEST_F(ContribuicoesBlocoA, ProvidedServiceWithoutContributionFeedsBlockMUnderItsNature) {
+  FBanco.Conexao().ExecSQL("update or insert into OKA_BASE_TTABCSTPIS (BDCODCSTPIS, BDCSTPIS) values (6, '06')"
+                           " matching (BDCODCSTPIS)");
+  FBanco.Conexao().ExecSQL("update or insert into OKA_BASE_TTABCSTCOF (BDCODCSTCOF, BDCSTCOF) values (6, '06')"
+                           " matching (BDCODCSTCOF)");
+  FBanco.Conexao().ExecSQL("insert into OKA_BASE_TTAB_NATREC (BDCODNATREC, BDNATREC, BDDESCRICAO) values (41, 999, "
+                           "'Outras')");
+  TCenarioLivros c(FBanco.Conexao());
+  Cnpj();
+  auto p = TCenarioLivros::ServicoPrestadoPadrao();
+  p.Itens.resize(1);
+  c.Grava(p);
+  A170(p.Chave, 1, 1, "1000", 6, "0", "0");
+  FBanco.Conexao().ExecSQL("update OKA_EMP_TA170 set BDCODNATREC = 41 where BDCODEMP = 7");
+  Produto();
+  ConfereLivros();
+  Parametros();
+  std::vector<std::string> wM;
+  const std::string wArquivo = Exporta();
+  for (const std::string& l : teste::LinhasEfd(wArquivo))
+    if (l.rfind("|M4", 0) == 0 || l.rfind("|M8", 0) == 0) wM.push_back(l);
+  EXPECT_EQ(wM, (std::vector<std::string>{"|M400|06|1000,00|||", "|M410|999|1000,00|||", "|M800|06|1000,00|||",
+                                          "|M810|999|1000,00|||"}))
+      << wArquivo;
+}
+
+// With documents with PIS/COFINS only, a provided service whose A170 rows carry no PIS nor COFINS
+// is neither written nor counted; without the parameter it is written.
+TEST_F(ContribuicoesBlocoA, ProvidedServiceWithoutPisCofinsLeftOutWithTheValuesParameter) {
+  TCenarioLivros c(FBanco.Conexao());
+  Cnpj();
+  auto p = TCenarioLivros::ServicoPrestadoPadrao();
+  p.Itens.resize(1);
+  c.Grava(p);
+  A170(p.Chave, 1, 1, "1000", 49, "0", "0");
+  Produto();
+  ConfereLivros();
+  for (const char* wSo : {"TRUE", "FALSE"}) {
+    SCOPED_TRACE(wSo);
+    FBanco.Conexao().ExecSQL("delete from OKA_INT_TSPED_PIS_COFINS where BDCODEMP = 7");
+    Parametros(wSo);
+    const std::string wArquivo = Exporta();
+    const std::vector<std::string> wA = BlocoA(wArquivo);
+    if (std::string(wSo) == "TRUE") {
+      EXPECT_EQ(wA, (std::vector<std::string>{"|A001|1|", "|A990|2|"})) << wArquivo;
+      EXPECT_EQ(wArquivo.find("|9900|A100|"), std::string::npos);
+    } else {
+      ASSERT_EQ(wA.size(), 5u) << wArquivo;
+      EXPECT_EQ(wA[2].rfind("|A100|1|0|45|00|||45|", 0), 0u) << wA[2];
+    }
+  }
 }
 
 }  // namespace BlocoAContribuicoesTest_

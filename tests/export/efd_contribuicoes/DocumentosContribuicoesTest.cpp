@@ -481,5 +481,37 @@ TEST_F(ContribuicoesDocumentos, TicketsOfADayGiveOneD300UnderTheirEstablishment)
   EXPECT_EQ(FBanco.Conexao().ConsultaSQL("select count(*) from TEXPORTACAO_SPED")[0][0].AsInteger(), 0);
 }
 
+// A sold product line of CST 06, nature of revenue 999 and value 100.00 reaches block M once:
+// M400/M410 and M800/M810 of 100.00, however many walks read the line.
+TEST_F(ContribuicoesDocumentos, AnExitLineWithoutContributionFeedsBlockMOnce) {
+  FBanco.Conexao().ExecSQL("insert into OKA_BASE_TTAB_NATREC (BDCODNATREC, BDNATREC, BDDESCRICAO) values (41, 999, "
+                           "'Outras')");
+  TCenarioLivros c(FBanco.Conexao());
+  auto s = TCenarioLivros::SaidaPadrao();
+  s.Modelo = 55;
+  s.Participante = TCenarioLivros::cParticipante;
+  s.Itens = {{1, TCenarioLivros::cNaturezaSaida, "100.00"}};
+  c.Grava(s);
+  FBanco.Conexao().ExecSQL("update or insert into TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED, BDDESCUNIMED) values (91, "
+                           "'UN', 'Unidade') matching (BDCODUNIMED)");
+  FBanco.Conexao().ExecSQL("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODUNIMED) values (7, '20', "
+                           "'Produto', 91)");
+  Produtos(true, s.Chave, {{1, 1, 20, 6, 6, "0", "0"}});
+  FBanco.Conexao().ExecSQL("update OKA_EMP_TMOVPROSAI set BDCODNATREC = 41 where BDCODEMP = 7");
+  FBanco.Conexao().ExecSQL("update TEMPRESAS set BDCNPJEMP = '11.222.333/0001-81' where BDCODEMP = 7");
+  ConfereLivros();
+  Parametros(7, 3, 2);
+  const auto wArquivos = teste_contribuicoes::Exporta({7}, EncodeDate(2024, 3, 1));
+  ASSERT_EQ(wArquivos.size(), 1u);
+  std::vector<std::string> wM;
+  for (const std::string& l : wArquivos[0])
+    for (const char* r : {"|M400|", "|M410|", "|M800|", "|M810|"})
+      if (l.rfind(r, 0) == 0) wM.push_back(l);
+  EXPECT_EQ(wM, (std::vector<std::string>{"|M400|06|100,00|||", "|M410|999|100,00|||", "|M800|06|100,00|||",
+                                          "|M810|999|100,00|||"}))
+      << ::testing::PrintToString(wArquivos[0]);
+  ConfereLivros();
+}
+
 }  // namespace DocumentosContribuicoesTest_
 }  // namespace escrita::contribuicoes

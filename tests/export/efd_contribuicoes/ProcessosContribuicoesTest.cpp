@@ -258,7 +258,13 @@ TEST_F(ContribuicoesProcessos, ReferencedProcessesOfTheCompanyOnceEach) {
   teste_contribuicoes::TTela t(wPasta.Texto(), {7}, EncodeDate(2024, 3, 1));
   t.Exp->Execute();
   EXPECT_EQ(wPasta.Arquivos(), std::vector<std::string>{"SPED_CONTRIBUICOES_000007_032024.txt"});
-  EXPECT_FALSE(wPasta.Le("SPED_CONTRIBUICOES_000007_032024.txt").empty());
+  const std::string wArquivo = wPasta.Le("SPED_CONTRIBUICOES_000007_032024.txt");
+  EXPECT_FALSE(wArquivo.empty());
+  // In the file: the judicial process once in 1010, the open administrative one in 1020.
+  std::vector<std::string> w1;
+  for (const std::string& l : teste::LinhasEfd(wArquivo))
+    if (l.rfind("|1010|", 0) == 0 || l.rfind("|1020|", 0) == 0) w1.push_back(l);
+  EXPECT_EQ(w1, (std::vector<std::string>{"|1010|J1|||01|||", "|1020|A2|02||"})) << wArquivo;
 }
 
 // The layout's process number has at most 20 characters: a judicial number typed with its

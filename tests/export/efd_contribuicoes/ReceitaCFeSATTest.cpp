@@ -38,7 +38,10 @@ TEST(ContribuicoesReceitaCFeSAT, RevenueWithoutContributionByCstRateAndNature) {
   const std::vector<std::tuple<int, int, std::vector<TLinha>>> wCupons{
       {71, 0, {{5, "0.65", "40.00", "null"}, {5, "0", "10.00", "null"}, {6, "0", "100.00", "41"}, {1, "1.65", "7.00", "null"}}},
       {72, 0, {{6, "0", "50.00", "41"}}},
-      {73, 2, {{6, "0", "999.00", "41"}}}};
+      {73, 2, {{6, "0", "999.00", "41"}}},
+      {74, 3, {{6, "0", "999.00", "41"}}},
+      {75, 4, {{5, "0", "999.00", "null"}}},
+      {76, 5, {{6, "0", "999.00", "41"}}}};
   for (const auto& [wChave, wSit, wLinhas] : wCupons) {
     auto d = TCenarioLivros::SaidaPadrao();
     d.Chave = wChave;
@@ -70,7 +73,8 @@ TEST(ContribuicoesReceitaCFeSAT, RevenueWithoutContributionByCstRateAndNature) {
     w.push_back(q.FN("BDTIPO").AsString() + " " + q.FN("BDCST").AsString() + " " + q.FN("BDALIQ").AsString() + " " +
                 q.FN("BDNATREC").AsString() + " " + q.FN("BDVLRITEM").AsString());
   // PIS CST 05 at 0.65 left out (COFINS CST 05 at 3 too); CST 05 at 0 taken; CST 06 of both
-  // documents of nature 999 in one row; the CST 01 line and the cancelled document nothing.
+  // documents of nature 999 in one row; the CST 01 line and the cancelled, denied and unused
+  // documents (situations 2 to 5) nothing.
   EXPECT_EQ(w, (std::vector<std::string>{"1 05 0  10", "1 06 0 999 150", "2 05 0  10", "2 06 0 999 150"}));
 }
 

@@ -233,6 +233,36 @@ TEST_F(ContribuicoesTransporte, RenderedCteOfADayConsolidatedAndApportionedToThe
   EXPECT_NE(wArquivo.find("|9900|D201|2|"), std::string::npos);
 }
 
+// A CT-e rendered without contribution (CST 06) whose nature of revenue, picked from its table, is
+// 999: its D201/D205 and its revenue in M400/M410 and M800/M810 under the nature's number.
+TEST_F(ContribuicoesTransporte, RenderedCteWithoutContributionFeedsBlockMUnderItsNature) {
+  FBanco.Conexao().ExecSQL("insert into OKA_BASE_TTAB_NATREC (BDCODNATREC, BDNATREC, BDDESCRICAO) values (41, 999, "
+                           "'Outras')");
+  TCenarioLivros c(FBanco.Conexao());
+  auto d = TCenarioLivros::SaidaPadrao();
+  d.Chave = 115;
+  d.Numero = "15";
+  d.Modelo = 57;
+  d.Serie = "1";
+  d.Itens = {{1, TCenarioLivros::cNaturezaSaida, "100.00"}};
+  c.Grava(d);
+  Complemento(true, d.Chave, {6, 0, 0, 0, 6, 0, 0, 0});
+  FBanco.Conexao().ExecSQL("update OKA_EMP_TD100SAI set BDCODNATREC = 41 where BDCODEMP = 7");
+  ConfereLivros();
+  Parametros(7);
+  teste_contribuicoes::TPasta wPasta;
+  const std::string wArquivo = Exporta(wPasta);
+  std::vector<std::string> wM;
+  for (const std::string& l : teste::LinhasEfd(wArquivo))
+    if (l.rfind("|D20", 0) == 0 || l.rfind("|M4", 0) == 0 || l.rfind("|M8", 0) == 0) wM.push_back(l);
+  EXPECT_EQ(wM, (std::vector<std::string>{"|D200|57|00|1||15|15|5102|05032024|100,00|0,00|",
+                                          "|D201|06|100,00|0,00|0,0000|0,00||", "|D205|06|100,00|0,00|0,0000|0,00||",
+                                          "|M400|06|100,00|||", "|M410|999|100,00|||", "|M800|06|100,00|||",
+                                          "|M810|999|100,00|||"}))
+      << wArquivo;
+  ConfereLivros();
+}
+
 // Communication services taken: an NFCom (model 62) entered up to 30/06/2024 is declared as model
 // 55, from 01/07/2024 as 62; the D500 gains the document's key from April 2025 (after VL_COFINS).
 TEST_F(ContribuicoesTransporte, TakenCommunicationDocumentsByDate) {
@@ -327,6 +357,54 @@ TEST_F(ContribuicoesTransporte, ProvidedCommunicationBillsConsolidated) {
   EXPECT_EQ(wD[4], "|D605|0101|100,00|0,00|01|100,00|3,0000|3,00||");
   EXPECT_EQ(wD[5], "|D605|0101|50,00|0,00|06|0,00|0,0000|0,00||");
   EXPECT_EQ(wD[6], "|D990|7|");
+}
+
+// Two telephone bills provided on the 3rd and the 17th with discounts of 2.00 and 3.00 and PIS at
+// CST 01 and COFINS at CST 06 in their communication complement: one D600 and one D601 carrying
+// both discounts; the COFINS CST 06 revenue reaches M800 and its nature's M810 (the nature's
+// number, 999, not its row in the table), and M400 nothing of it.
+TEST_F(ContribuicoesTransporte, ProvidedBillsSumTheirDiscountsAndCofins06GoesToM800) {
+  TCenarioLivros c(FBanco.Conexao());
+  for (int n : {3, 17}) {
+    auto d = TCenarioLivros::SaidaPadrao();
+    d.Chave = 200 + n;
+    d.Numero = std::to_string(200 + n);
+    d.Modelo = 22;
+    d.Serie = "1";
+    d.Data = EncodeDate(2024, 3, n);
+    d.Itens = {{1, TCenarioLivros::cNaturezaSaida, n == 3 ? "100.00" : "50.00"}};
+    c.Grava(d);
+    FBanco.Conexao().ExecSQL(std::string("update OKA_EMP_TMOVSAIITENS set BDDESCONTO = ") + (n == 3 ? "2" : "3") +
+                             " where BDCODEMP = 7 and BDCHAVE = " + std::to_string(200 + n));
+  }
+  FBanco.Conexao().ExecSQL("insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) values (9003, 'Rio Branco', 1, "
+                           "1200401)");
+  FBanco.Conexao().ExecSQL("update TEMPRESAS set BDCODCID = 9003 where BDCODEMP = 7");
+  ComplementoComunicacao(true, 203, {1, 100, 0.65, 0.65, 6, 0, 0, 0});
+  ComplementoComunicacao(true, 217, {1, 50, 0.65, 0.33, 6, 0, 0, 0});
+  // The nature of the revenue without COFINS, picked from its table on the complement screen.
+  FBanco.Conexao().ExecSQL("insert into OKA_BASE_TTAB_NATREC (BDCODNATREC, BDNATREC, BDDESCRICAO) values (41, 999, "
+                           "'Outras')");
+  FBanco.Conexao().ExecSQL("update OKA_EMP_TD500SAI set BDCODNATREC = 41 where BDCODEMP = 7");
+  ConfereLivros();
+  Parametros(7);
+  teste_contribuicoes::TPasta wPasta;
+  const std::string wArquivo = Exporta(wPasta);
+  const std::vector<std::string> wD = BlocoD(wArquivo);
+  ASSERT_EQ(wD.size(), 6u) << wArquivo;
+  const std::vector<std::string> wD600 = teste::CamposEfd(wD[2]);
+  ASSERT_GT(wD600.size(), 11u) << wD[2];
+  EXPECT_EQ(wD600[1], "D600");
+  EXPECT_EQ(wD600[7], "2") << wD[2];
+  EXPECT_EQ(wD600[8] + " " + wD600[9], "03032024 17032024") << wD[2];
+  EXPECT_EQ(wD600[10] + " " + wD600[11], "150,00 5,00") << wD[2];
+  EXPECT_EQ(wD[3], "|D601|0101|150,00|5,00|01|150,00|0,6500|0,98||");
+  EXPECT_EQ(wD[4], "|D605|0101|150,00|5,00|06|0,00|0,0000|0,00||");
+  std::vector<std::string> wM;
+  for (const std::string& l : teste::LinhasEfd(wArquivo))
+    if (l.rfind("|M4", 0) == 0 || l.rfind("|M8", 0) == 0) wM.push_back(l);
+  EXPECT_EQ(wM, (std::vector<std::string>{"|M800|06|150,00|||", "|M810|999|150,00|||"})) << wArquivo;
+  ConfereLivros();
 }
 
 }  // namespace TransporteContribuicoesTest_

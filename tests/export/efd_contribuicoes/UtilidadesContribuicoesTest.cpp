@@ -13,6 +13,7 @@
 #include "export/efd_contribuicoes/TelaContribuicoes.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/vcl/CheckBox_Padrao_KVT.h"
 #include "support/BancoTeste.h"
 #include "support/CenarioLivros.h"
 #include "support/ConferenciaLivros.h"
@@ -49,9 +50,12 @@ protected:
          std::to_string(prItem) + ", " + std::to_string(prLinha) + ", 20, " + prValor + ", " + std::to_string(prCst) +
          ", " + prValor + ", 1.65, " + prPis + ", " + std::to_string(prCst) + ", " + prValor + ", 7.6, " + prCof + ")");
   }
-  std::vector<std::string> BlocoC(int prAno, int prMes, std::string* prArquivo = nullptr) {
+  std::vector<std::string> BlocoC(int prAno, int prMes, std::string* prArquivo = nullptr, bool prExcluiIcms = false) {
     teste_contribuicoes::TPasta wPasta;
     teste_contribuicoes::TTela t(wPasta.Texto(), {7}, EncodeDate(prAno, prMes, 1));
+    auto* wExclui = new TCheckBox_Padrao_KVT(&t.Dono);
+    wExclui->SetChecked(prExcluiIcms);
+    t.Exp->SetckEXBCPISCOF(wExclui);
     t.Exp->Execute();
     char wNome[64];
     snprintf(wNome, sizeof wNome, "SPED_CONTRIBUICOES_000007_%02d%04d.txt", prMes, prAno);
@@ -192,6 +196,40 @@ TEST_F(ContribuicoesUtilidades, ConsumerNotesSoldAndBought) {
   EXPECT_EQ(wC[4], "|C396|20|1,00|0,00||50|1,00|1,6500|0,00|50|1,00|7,6000|0,00||");
 }
 
+// A consumer sales note (model 02) whose product line is of CST 06 and nature of revenue 999: its
+// C381/C385, and its revenue once in M400/M410 and M800/M810.
+TEST_F(ContribuicoesUtilidades, ConsumerNoteWithoutContributionFeedsBlockM) {
+  Exec("insert into OKA_BASE_TTAB_NATREC (BDCODNATREC, BDNATREC, BDDESCRICAO) values (41, 999, 'Outras')");
+  TCenarioLivros c(FBanco.Conexao());
+  auto d = TCenarioLivros::SaidaPadrao();
+  d.Chave = 310;
+  d.Numero = "10";
+  d.Modelo = 2;
+  d.Itens = {{1, TCenarioLivros::cNaturezaSaida, "100.00"}};
+  c.Grava(d);
+  Produto("OKA_EMP_TMOVPROSAI", 310, 1, 1, "100", 6, "0", "0");
+  Exec("update OKA_EMP_TMOVPROSAI set BDALIQPIS = 0, BDALIQCOFINS = 0, BDCODNATREC = 41 where BDCODEMP = 7");
+  Exec("update TEMPRESAS set BDCNPJEMP = '11.222.333/0001-81' where BDCODEMP = 7");
+  Exec("update or insert into TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED, BDDESCUNIMED) values (91, 'UN', 'Unidade')"
+       " matching (BDCODUNIMED)");
+  Exec("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODUNIMED) values (7, '20', 'Produto', 91)");
+  ConfereLivros();
+  Parametros();
+  std::string wArquivo;
+  const std::vector<std::string> wC = BlocoC(2024, 3, &wArquivo);
+  EXPECT_EQ(wC, (std::vector<std::string>{"|C380|02|05032024|05032024|10|10|100,00|0,00|",
+                                          "|C381|06|20|100,00|100,00|0,0000|||0,00||",
+                                          "|C385|06|20|100,00|100,00|0,0000|||0,00||"}))
+      << wArquivo;
+  std::vector<std::string> wM;
+  for (const std::string& l : teste::LinhasEfd(wArquivo))
+    if (l.rfind("|M4", 0) == 0 || l.rfind("|M8", 0) == 0) wM.push_back(l);
+  EXPECT_EQ(wM, (std::vector<std::string>{"|M400|06|100,00|||", "|M410|999|100,00|||", "|M800|06|100,00|||",
+                                          "|M810|999|100,00|||"}))
+      << wArquivo;
+  ConfereLivros();
+}
+
 // Before 2020 (layout 005) the C500 has no key field.
 TEST_F(ContribuicoesUtilidades, C500Of2019HasNoKeyField) {
   TCenarioLivros c(FBanco.Conexao());
@@ -211,6 +249,67 @@ TEST_F(ContribuicoesUtilidades, C500Of2019HasNoKeyField) {
   const std::vector<std::string> wC = BlocoC(2019, 3);
   ASSERT_EQ(wC.size(), 3u) << ::testing::PrintToString(wC);
   EXPECT_EQ(wC[0], "|C500|45|29|00|||64|06032019|06032019|100,00|0,00||1,65|7,60|");
+}
+
+// An electricity NF-e of nature 1252 whose product lines carry no PIS/COFINS is not a utility
+// document: it goes the goods way (C100 with its C170), never a C500.
+TEST_F(ContribuicoesUtilidades, ElectricityNoteWithoutProductPisGoesTheGoodsWay) {
+  TCenarioLivros c(FBanco.Conexao());
+  auto e = TCenarioLivros::DocumentoPadrao();
+  e.Chave = 61;
+  e.Numero = "61";
+  e.Modelo = 55;
+  e.Data = EncodeDate(2020, 3, 5);
+  e.ChaveNFe = "35200311222333000181550010000000611000000613";
+  e.Participante = TCenarioLivros::cParticipante;
+  e.Itens = {{1, 1252000, "300.00"}};
+  c.Grava(e);
+  Produto("OKA_EMP_TMOVPROENT", 61, 1, 1, "300", 50, "0", "0");
+  Exec("update OKA_EMP_TMOVPROENT set BDALIQPIS = 0, BDALIQCOFINS = 0 where BDCODEMP = 7");
+  Exec("update or insert into TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED, BDDESCUNIMED) values (91, 'KWH', 'Quilowatt')"
+       " matching (BDCODUNIMED)");
+  Exec("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODUNIMED) values (7, '20', 'Energia', 91)");
+  Exec("update TEMPRESAS set BDCNPJEMP = '11.222.333/0001-81' where BDCODEMP = 7");
+  Exec("update OKA_EMP_TMOVENT set BDDATAEMISSAO = BDDATAENTRADAENT where BDCODEMP = 7");
+  ConfereLivros();
+  Parametros();
+  std::string wArquivo;
+  const std::vector<std::string> wC = BlocoC(2020, 3, &wArquivo);
+  ASSERT_FALSE(wC.empty()) << wArquivo;
+  for (const std::string& l : wC) EXPECT_NE(l.rfind("|C50", 0), 0u) << l;
+  EXPECT_EQ(wC[0].rfind("|C100|0|1|45|55|00|", 0), 0u) << wArquivo;
+  ConfereLivros();
+}
+
+// A consumer note bought whose product line has a discount of 5.00 and ICMS of 18.00: its C396
+// carries the discount alone, and with the ICMS taken out of the PIS/COFINS base the discount plus
+// the ICMS.
+TEST_F(ContribuicoesUtilidades, IcmsOutOfThePisCofinsBaseGoesIntoTheC396Discount) {
+  TCenarioLivros c(FBanco.Conexao());
+  auto e = TCenarioLivros::DocumentoPadrao();
+  e.Chave = 400;
+  e.Numero = "400";
+  e.Modelo = 2;
+  e.Participante = TCenarioLivros::cParticipante;
+  e.Itens = {{1, TCenarioLivros::cNatureza, "100.00"}};
+  c.Grava(e);
+  Produto("OKA_EMP_TMOVPROENT", 400, 1, 1, "100", 50, "1.65", "7.60");
+  Exec("update OKA_EMP_TMOVPROENT set BDVLRDESC = 5, BDBCICMS = 100, BDVLRICMS = 18 where BDCODEMP = 7");
+  Exec("update OKA_EMP_TMOVENT set BDDATAEMISSAO = BDDATAENTRADAENT where BDCODEMP = 7");
+  Exec("update TEMPRESAS set BDCNPJEMP = '11.222.333/0001-81' where BDCODEMP = 7");
+  Exec("update or insert into TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED, BDDESCUNIMED) values (91, 'UN', 'Unidade')"
+       " matching (BDCODUNIMED)");
+  Exec("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODUNIMED) values (7, '20', 'Produto', 91)");
+  ConfereLivros();
+  Parametros();
+  for (const bool wExclui : {false, true}) {
+    SCOPED_TRACE(wExclui);
+    std::string wArquivo;
+    const std::vector<std::string> wC = BlocoC(2024, 3, &wArquivo, wExclui);
+    ASSERT_EQ(wC.size(), 2u) << wArquivo;
+    EXPECT_EQ(wC[1], std::string("|C396|20|100,00|") + (wExclui ? "23,00" : "5,00") +
+                         "||50|100,00|1,6500|1,65|50|100,00|7,6000|7,60||");
+  }
 }
 
 }  // namespace UtilidadesContribuicoesTest_
