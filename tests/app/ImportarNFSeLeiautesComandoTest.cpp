@@ -196,5 +196,30 @@ TEST_F(ImportarNFSeLeiautesComando, EachLayoutsFilesGiveOneEntryPerNoteOnceForEa
   }
 }
 
+// A city linked to a layout no manager reads: each file told as not imported, nothing stored, and
+// the run does not end as a good one.
+TEST_F(ImportarNFSeLeiautesComando, ALayoutWithoutManagerRefusesEachFile) {
+  teste::TBancoTeste wBanco;
+  std::string s;
+  ASSERT_EQ(teste::ExecutaEscrita(wBanco, std::string("empresa criar --codigo 3 --nome Servicos --cnpj ") + cCNPJ +
+                                              " --uf SP --municipio 3509502",
+                                  s),
+            0)
+      << s;
+  ASSERT_EQ(teste::ExecutaEscrita(wBanco,
+                                  "empresa nfse --codigo 3 --participante 111.444.777-35 --nome-participante Padrao "
+                                  "--especie NFSE --serie A --leiaute 2 --desde 202001",
+                                  s),
+            0)
+      << s;
+  const std::string a = Fixture("dsf/leiaute-a.xml");
+  EXPECT_EQ(teste::ExecutaEscrita(wBanco, "importar nfse --empresa 3 " + teste::EmAspasShell(a), s), 1) << s;
+  EXPECT_EQ(s, "Arquivos lidos: 1; notas importadas: 0; já gravadas: 0; inconsistentes: 0; recusadas: 1\n"
+               "ISS da cidade da empresa ainda não disponível para importação: o arquivo " +
+                   a + " não foi importado.\n");
+  EXPECT_EQ(wBanco.Conexao().ValorSQL("select count(*) from OKA_EMP_TMOVSER").AsInt64Def(), 0);
+  ConfereLivros(wBanco.Conexao());
+}
+
 }  // namespace ImportarNFSeLeiautesComandoTest_
 }  // namespace escrita
