@@ -1,6 +1,7 @@
 #include "import/nfse/uImportacaoNFSeFinos.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "import/framework/uImportacaoLancamentoServico.h"
 #include "import/nfse/parsers/uObjNFSeImport_Opcoes.h"
@@ -20,7 +21,9 @@ constexpr bool M = true;   // keeps the notes' own numbers
 constexpr bool N = true;   // the own-layout nature is the note's
 
 // Class, parser, keeps numbers, activity tag, check, format of check C, nature = note, extra.
-const std::vector<TLeiauteNFSeFino> cLeiautes = {
+// Constant-initialised: the managers are registered while the program's objects are being built,
+// and this table must be complete before any of them.
+constexpr TLeiauteNFSeFino cLeiautes[] = {
     {"TImportacaoNFSe4RSistemasDBMgr", "TObjNFSeImport_4RSistemas", false, "", tvcA, 0, false, telNenhum},
     {"TImportacaoNFSeISSWEBDBMgr", "TObjNFSeImport_NotaControl", false, "", tvcA, 0, false, telDataFixa},
     {"TImportacaoNFSeGeisWEBDBMgr", "TObjNFSeImport_GeisWeb", false, "", tvcBase, 0, false, telNenhum},
@@ -73,7 +76,10 @@ const std::vector<TLeiauteNFSeFino> cLeiautes = {
 
 using namespace uImportacaoNFSeFinos_;
 
-const std::vector<TLeiauteNFSeFino>& LeiautesNFSeFinos() { return cLeiautes; }
+const std::vector<TLeiauteNFSeFino>& LeiautesNFSeFinos() {
+  static const std::vector<TLeiauteNFSeFino> w(std::begin(cLeiautes), std::end(cLeiautes));
+  return w;
+}
 
 const TLeiauteNFSeFino* LeiauteNFSeFino(const std::string& prClasse) {
   for (const TLeiauteNFSeFino& l : cLeiautes)

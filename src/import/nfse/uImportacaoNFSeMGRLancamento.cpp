@@ -175,6 +175,8 @@ void TImportacaoNFSeMGR::SetRegistroDAOCompartilhado(TListaNotasNFSe& prNotas, T
                            FTipoImportacaoAutomatica == tiaIntegracaoArquivosCliente;
   const std::string wCNPJEmp = SoNumeros(FCNPJEmp.empty() ? CNPJEmpresa(false) : FCNPJEmp);
   TImportacaoLancamentoServico& H = *FImportacaoLancSer;
+  // A note read as one record per item: each record's withholdings add to its entry's.
+  const bool wSomaRetencoes = FTipoISS == 69 || (GetObjNFSeImport() && GetObjNFSeImport()->GetNotaPorItem());
   for (int i = 0; i < prNotas.Count(); ++i) {
     TNF_SERV& n = prNotas.Item(i);
     // 1. Position and capture-service id.
@@ -383,7 +385,7 @@ void TImportacaoNFSeMGR::SetRegistroDAOCompartilhado(TListaNotasNFSe& prNotas, T
     if (FIDPulvo > 0) H.SetIDPulvo(FIDPulvo);
     H.SetCodLayout(FCODTIPOISS);
     if (FCodTipoISSExp == 68 && FCodIBGE_Emp == 3549904) H.SetCODTPNFLay(212);
-    H.SetSomaRetencoes(FTipoISS == 69);
+    H.SetSomaRetencoes(wSomaRetencoes);
     H.SetRegistro(false, false);
     if (FDAOLancServ->GetState() == sdEditDAO || FDAOLancServ->GetState() == sdInsertDAO) FDAOLancServ->Post();
     FChaveUltimoLanc = H.GetChaveLancamento();

@@ -381,6 +381,14 @@ void TImportacaoNFSePadraoDBMgr::Execute() {
       throw Exception("ISS da cidade da empresa ainda não disponível para importação!");
     } else if (FTipoImportacaoAutomatica == tiaIntegracaoArquivosCliente) {
       throw EInformativo("ISS da cidade da empresa ainda não disponível para importação!");
+    } else if (FTipoImportacaoAutomatica == tiaTrovo) {
+      // Unattended: nobody sees a dialog, and a run that read nothing must not pass for a good one.
+      if (FListaArquivos && !FListaArquivos->empty())
+        for (const TArquivoNFSe& a : *FListaArquivos)
+          GetInconsistenciasKVT()->Add_Erro("ISS da cidade da empresa ainda não disponível para importação: o arquivo " +
+                                            a.FTexto + " não foi importado.");
+      else
+        GetInconsistenciasKVT()->Add_Erro("ISS da cidade da empresa ainda não disponível para importação!");
     } else {
       DlgInfOk("ISS da cidade da empresa ainda não disponível para importação!");
     }

@@ -100,6 +100,9 @@ public:
 
   // The files may be extracted (true in the base).
   virtual bool fValidaArquivo() { return true; }
+  // The layout gives a note as one record per service item, the note's own withholdings on its
+  // first record and each item's ISS withheld on its own: the records' withholdings add up.
+  virtual bool GetNotaPorItem() const { return false; }
   // Empties the three lists (the reading parsers then run their format's loop).
   virtual void ExtrairDados(TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas, TListaNotasNFSe& prCanceladas);
   // Whether the (lower-cased) text is a file of this layout. The base raises: a class that takes

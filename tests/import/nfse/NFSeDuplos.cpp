@@ -134,6 +134,10 @@ TParsersLeiautesFalsos::TParsersLeiautesFalsos(bool prTambemLeitores) {
   }
 }
 
+TLeitorDSFFalso::TLeitorDSFFalso() { NFSeDuplos_::RegistraFalso<TObjNFSeImport_DSFNET>("TObjNFSeImport_DSFNET"); }
+
+TLeitorDSFFalso::~TLeitorDSFFalso() { RegisterComponentClass<TObjNFSeImport_DSFNET>(); }
+
 TParsersLeiautesFalsos::~TParsersLeiautesFalsos() {
   for (const std::string& n : FRegistrados) TClassRegistry::UnRegisterClass(n);
   for (const std::string& n : FLeitoresTrocados) NFSeDuplos_::LeitoresReais().at(n)();

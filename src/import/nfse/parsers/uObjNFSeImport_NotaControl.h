@@ -42,6 +42,7 @@ public:
   bool fReconheceArquivo(std::string_view prTextoMinusculo) override;
   std::vector<std::string> fListaCodIBGE_ISSLegal() override { return {"3301702", "3530607", "3551009"}; }
   bool fValidaArquivo() override { return true; }
+  bool GetNotaPorItem() const override { return true; }
   // The XMLX base's extraction, then the notes of the fixed competence dated by it.
   void ExtrairDados(TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas, TListaNotasNFSe& prCanceladas) override;
   // The index of the report's first data line (after the main element and, with prCabecalho, the

@@ -38,6 +38,7 @@ public:
   using TObjNFSeImportXMLX::TObjNFSeImportXMLX;
   bool fReconheceArquivo(std::string_view prTextoMinusculo) override;
   bool fValidaArquivo() override;
+  bool GetNotaPorItem() const override { return true; }
   // "5/3/2024 10:00" -> 20240305, "2024-03-05" -> 20240305 (a day/month/year without time stays).
   static std::string formataData(const std::string& prTexto);
   // "5,00%" and "5.00" -> 5; "1.234,56" -> 1234.56; 0 when not a number.
