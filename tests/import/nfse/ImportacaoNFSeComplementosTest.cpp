@@ -269,7 +269,6 @@ TEST_F(NFSeComplementos, FlorianopolisIndicatorFromTheFrontEnd) {
 // a taxation code the table lacks leaves its column empty and still writes the row; again and for
 // a second company, one row per entry.
 TEST_F(NFSeComplementos, DsfRowsWithTaxationOperationAndKindOfPayment) {
-  const TLeitorDSFFalso wFalso;
   Prepara(4106902, 24);
   Con().ExecSQL("INSERT INTO OKA_BASE_TTABTRIBCAM (BDCODTRIBCAM, BDCODEXP, BDDESCRICAO) VALUES (3, 'T', 'Tributado')");
   Con().ExecSQL("INSERT INTO OKA_BASE_TTABOPECAM (BDCODOPECAM, BDCODEXP, BDDESCRICAO) VALUES (5, 'A', 'Sem dedução')");

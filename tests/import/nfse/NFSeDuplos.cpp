@@ -134,9 +134,6 @@ TParsersLeiautesFalsos::TParsersLeiautesFalsos(bool prTambemLeitores) {
   }
 }
 
-TLeitorDSFFalso::TLeitorDSFFalso() { NFSeDuplos_::RegistraFalso<TObjNFSeImport_DSFNET>("TObjNFSeImport_DSFNET"); }
-
-TLeitorDSFFalso::~TLeitorDSFFalso() { RegisterComponentClass<TObjNFSeImport_DSFNET>(); }
 
 TParsersLeiautesFalsos::~TParsersLeiautesFalsos() {
   for (const std::string& n : FRegistrados) TClassRegistry::UnRegisterClass(n);

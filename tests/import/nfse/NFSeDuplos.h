@@ -94,14 +94,6 @@ private:
   std::vector<std::string> FLeitoresTrocados;
 };
 
-// The DSF manager's reader replaced by the fake under its name (tests that hand the notes to the
-// manager themselves); the destructor gives the name back to the reader.
-class TLeitorDSFFalso {
-public:
-  TLeitorDSFFalso();
-  ~TLeitorDSFFalso();
-};
-
 class TGerenteNFSeTeste : public TImportacaoNFSeMGR {
   KVT_CLASS(TGerenteNFSeTeste, TImportacaoNFSeMGR)
 
