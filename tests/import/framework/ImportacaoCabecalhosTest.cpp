@@ -256,13 +256,16 @@ TEST_F(ImportacaoCabecalhos, ParticipantsFoundOrCreatedInTheRegistry) {
   wNota(3, "98765432000110", "#");
   ASSERT_EQ(T->RecordCount(), 2);
   ASSERT_TRUE(T->SearchKey("BDCGCTER", {Variant("98.765.432/0001-10")}));
-  EXPECT_EQ(T->FN("BDCODTER").AsInteger(), 2);  // record count + 1, a provisional code
+  // A code of its own from the registry's sequence, above the stored ones (the count of the rows at
+  // hand plus one would be a stored participant's code in a database with participants).
+  const int wNovo = T->FN("BDCODTER").AsInteger();
+  EXPECT_GT(wNovo, 45);
   EXPECT_EQ(T->FN("BDAPELIDOTER").AsString(), "_");
   EXPECT_EQ(T->FN("BDIETER").AsString(), "ISENTO");
   EXPECT_EQ(T->FN("BDCODPAIS").AsInteger(), 1058);
-  EXPECT_EQ(H->FN("BDCODTER").AsInteger(), 2);
+  EXPECT_EQ(H->FN("BDCODTER").AsInteger(), wNovo);
   EXPECT_EQ(H->FN("BDALTCODTER").AsInteger(), 1);
-  ASSERT_TRUE(R->SearchKey("BDCODTER", {Variant(2)}));
+  ASSERT_TRUE(R->SearchKey("BDCODTER", {Variant(wNovo)}));
   EXPECT_EQ(R->FN("BDAPELIDOTER").AsString(), "_");
   EXPECT_EQ(R->FN("BDREFEMP").AsInteger(), GetRefMicro());
   // A state registration given is kept; the second note of the new participant creates nothing.
