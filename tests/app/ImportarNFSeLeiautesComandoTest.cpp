@@ -114,9 +114,10 @@ const std::vector<TCasoLeiaute>& Casos() {
        26,
        3552403,
        "",
-       {"sigissweb/emitida.xml"},
-       {"8801|0|12.345.678/0001-95|1234.56|0|24.69|24.69|18.52|1"},
-       "Arquivos lidos: 1; notas importadas: 1; já gravadas: 0; inconsistentes: 0; recusadas: 0"},
+       // The company's issued note 8801 and the note 8801 the same party issued to it: two entries.
+       {"sigissweb/emitida.xml", "sigissweb/tomada.xml"},
+       {"8801|0|12.345.678/0001-95|1234.56|0|24.69|24.69|18.52|1", "8801|1|12.345.678/0001-95|1234.56|0|24.69|24.69|18.52|1"},
+       "Arquivos lidos: 2; notas importadas: 2; já gravadas: 0; inconsistentes: 0; recusadas: 0"},
       // 11 is a cancelled note taken from a person: stored cancelled, with its two findings.
       {"SIGISS",
        28,

@@ -96,7 +96,9 @@ std::string TImportacaoLancamentoServico::KeyCNPJ(bool prSerie, bool prEspecie) 
                   std::to_string(FCODSITNFLay);
   if (prSerie) w += ";" + UpperCase(Trim(FSerieLay));
   if (prEspecie) w += ";" + UpperCase(Trim(FEspecieLay));
-  if (FImportandoMod99) w += ";" + std::to_string(FTIPLANLay);
+  // The direction of the note (issued or taken): a note the company issued and one it took with the
+  // same number, date and counterpart are two entries.
+  if (FImportandoMod99 || FTIPLANLay >= 0) w += ";" + std::to_string(FTIPLANLay);
   return w;
 }
 
@@ -122,6 +124,10 @@ bool TImportacaoLancamentoServico::Procura(bool prSerie, bool prEspecie) {
   wValores.push_back(FCodTer >= 1 ? Variant(FCNPJTer)
                                   : (Dado(FCNPJTerLay) && !FCNPJTerLay.empty() ? Variant(FCNPJTerLay) : Variant()));
   wValores.push_back(Variant(FCODCIDLay < 0 ? 0 : FCODCIDLay));
+  if (FTIPLANLay >= 0 && FDAOLancPadrao->FindField("BDTIPLAN")) {
+    wCampos += ";BDTIPLAN";
+    wValores.push_back(Variant(FTIPLANLay));
+  }
   return FDAOLancPadrao->SearchKey(wCampos, wValores);
 }
 
