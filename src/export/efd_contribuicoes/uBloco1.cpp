@@ -117,16 +117,16 @@ void TBloco1::SetReg1010RET(TDAOFactory& prDao) { SetReg1010(prDao, uBloco1_::Ch
 
 void TBloco1::SetReg1020RET(TDAOFactory& prDao) { SetReg1020(prDao, uBloco1_::ChaveRET(prDao)); }
 
-void TBloco1::SetReg1010(TDAOFactory& prDao, const std::string& prChave) {
+void TBloco1::SetReg1010(TDAOFactory& prDao, const std::string& prChave, bool prUltimoVale) {
   bool wNovo = false;
   auto& r = uBloco1_::Pega<TBloco1_Reg1010>(*FBloco1_Reg1010, prChave, &wNovo);
-  if (wNovo) uBloco1_::Preenche1010(r, prDao);
+  if (wNovo || prUltimoVale) uBloco1_::Preenche1010(r, prDao);
 }
 
-void TBloco1::SetReg1020(TDAOFactory& prDao, const std::string& prChave) {
+void TBloco1::SetReg1020(TDAOFactory& prDao, const std::string& prChave, bool prUltimoVale) {
   bool wNovo = false;
   auto& r = uBloco1_::Pega<TBloco1_Reg1020>(*FBloco1_Reg1020, prChave, &wNovo);
-  if (wNovo) uBloco1_::Preenche1020(r, prDao);
+  if (wNovo || prUltimoVale) uBloco1_::Preenche1020(r, prDao);
 }
 
 void TBloco1::SetReg1800(TDAOFactory& d) {

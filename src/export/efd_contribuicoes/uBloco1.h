@@ -32,9 +32,10 @@ public:
   // sentence date; a later row of the same key is dropped.
   void SetReg1010RET(TDAOFactory& prDao);
   void SetReg1020RET(TDAOFactory& prDao);
-  // A process of block I under the key the block built; the first holder of a key stays.
-  void SetReg1010(TDAOFactory& prDao, const std::string& prChave);
-  void SetReg1020(TDAOFactory& prDao, const std::string& prChave);
+  // A process under the key its block built: block I keeps the first holder of a key; with
+  // prUltimoVale (block C's processes) a later row of the key rewrites it.
+  void SetReg1010(TDAOFactory& prDao, const std::string& prChave, bool prUltimoVale = false);
+  void SetReg1020(TDAOFactory& prDao, const std::string& prChave, bool prUltimoVale = false);
   // A RET total (1800, summed by development, company, revenue code and rate) and a RET process
   // reference (1809; a row without process number is ignored).
   void SetReg1800(TDAOFactory& prDaoLanc);

@@ -147,7 +147,7 @@ TDAOFactory* TDaoAgregado::SetDAOReceitaCFeSAT() {
 TDAOFactory* TDaoAgregado::SetDAOProcessosReferenciados() {
   if (!FDaoProcessosRef) FDaoProcessosRef = TSQLMGR::CreateMgr(this);
   TTextoSQL w("select distinct trim(c.BDNUMPROC) BDNUMPROC, c.BDINDSECJUDICIARIA, c.BDIDVARA, n.BDCODNATACAO,"
-              " c.BDDESCACAO, c.BDDATASENTENCA, c.BDORDEMINDORIG from OKA_EMP_TPROCREFC890 c"
+              " c.BDDESCACAO, c.BDDATASENTENCA, c.BDORDEMINDORIG, c.BDCHAVE from OKA_EMP_TPROCREFC890 c"
               " join (select distinct r.BDCODEMP, r.BDREF from SP_RET_REF_1010_1020_EXPORT(");
   w.Data(FDataIni) << ", ";
   w.Data(FDataFim) << ", 'ALL') r) r on (r.BDCODEMP = c.BDCODEMP and r.BDREF = c.BDCHAVE)"
@@ -158,7 +158,7 @@ TDAOFactory* TDaoAgregado::SetDAOProcessosReferenciados() {
     w << " where ";
     FWhereEmp.Escreve(w, "c");
   }
-  w << " order by 7, 1";
+  w << " order by 7, 1, 8";
   FDaoProcessosRef->CommandText(w.Texto());
   return FDaoProcessosRef;
 }

@@ -875,13 +875,14 @@ void TExportacaoSpedContribuicoesDBMGR::SetReg1010_1020_BlocoC() {
   TBloco1* w1 = FBloco->Bloco1();
   TDAOFactory& q = *FBloco->DaoAgregado()->SetDAOProcessosReferenciados();
   for (q.First(); !q.Eof(); q.Next()) {
-    // One register per process (the rows carry no document key of their own).
+    // One register per process number, with the values of its last row (the rows of one number
+    // come in the order the processes were registered).
     const int wOrigem = q.FN("BDORDEMINDORIG").AsInteger();
     const std::string wChave = "C|" + Trim(q.FN("BDNUMPROC").AsString());
     if (wOrigem == 1)
-      w1->SetReg1010(q, wChave);
+      w1->SetReg1010(q, wChave, true);
     else if (wOrigem == 2)
-      w1->SetReg1020(q, wChave);
+      w1->SetReg1020(q, wChave, true);
   }
 }
 

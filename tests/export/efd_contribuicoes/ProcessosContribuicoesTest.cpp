@@ -35,6 +35,7 @@ struct TProcesso {
   TDateTime Inicio, Fim;  // Fim 0: open
   std::vector<int> Documentos{};  // linked documents (none: every document of the period)
   int Origem = 1;                 // the origin's row: 1 judicial, 2 administrative
+  const char* Vara = "";          // the court's identification (1010 ID_VARA)
 };
 
 class ContribuicoesProcessos : public ::testing::Test {
@@ -53,6 +54,7 @@ protected:
     m->SetORDEMINDORIG(p.Origem);
     m->SetORDEMACAO(Variant(1));
     m->SetNUMPROC(p.Numero);
+    if (*p.Vara) m->SetIDVARA(p.Vara);
     m->SetDTINIVIG(Variant(p.Inicio));
     m->SetDTFINVIG(p.Fim == TDateTime() ? Variant() : Variant(p.Fim));
     m->SetPERIODOLAN(Variant(0));
@@ -265,6 +267,36 @@ TEST_F(ContribuicoesProcessos, ReferencedProcessesOfTheCompanyOnceEach) {
   for (const std::string& l : teste::LinhasEfd(wArquivo))
     if (l.rfind("|1010|", 0) == 0 || l.rfind("|1020|", 0) == 0) w1.push_back(l);
   EXPECT_EQ(w1, (std::vector<std::string>{"|1010|J1|||01|||", "|1020|A2|02||"})) << wArquivo;
+}
+
+// One judicial number registered twice (as two process rows citing two entries, the second with
+// another court): one 1010 with the values of the row registered last, whatever order the rows
+// come in from the database.
+TEST_F(ContribuicoesProcessos, OneProcessCitedByTwoDocumentsGivesOne1010WithTheLastRowsValues) {
+  FBanco.Conexao().ExecSQL("insert into OKA_BASE_TTABINDORIG (BDORDEMINDORIG, BDINDORIG, BDDESCRICAOORIG) values (1, 1,"
+                           " 'Justiça Federal')");
+  FBanco.Conexao().ExecSQL("insert into OKA_BASE_TNATACAO_1010_1020 values (1, 1, '01', 'Decisão judicial')");
+  TCenarioLivros c(FBanco.Conexao());
+  for (int k : {15, 16}) {
+    auto d = TCenarioLivros::DocumentoPadrao();
+    d.Chave = k;
+    d.Numero = std::to_string(k);
+    c.Grava(d);
+  }
+  Processo({"J7", 0, EncodeDate(2024, 1, 1), TDateTime(), {15}, 1, "VARA1"});
+  Processo({"J7", 0, EncodeDate(2024, 1, 1), TDateTime(), {16}, 1, "VARA2"});
+  Parametros();
+  teste_contribuicoes::TPasta wPasta;
+  teste_contribuicoes::TTela t(wPasta.Texto(), {7}, EncodeDate(2024, 3, 1));
+  t.Exp->Execute();
+  const std::string wArquivo = wPasta.Le("SPED_CONTRIBUICOES_000007_032024.txt");
+  ASSERT_FALSE(wArquivo.empty());
+  std::vector<std::string> w1;
+  for (const std::string& l : teste::LinhasEfd(wArquivo))
+    if (l.rfind("|1010|", 0) == 0) w1.push_back(l);
+  EXPECT_EQ(w1, (std::vector<std::string>{"|1010|J7||VARA2|01|||"})) << wArquivo;
+  EXPECT_NE(wArquivo.find("|9900|1010|1|"), std::string::npos);
+  ConfereLivros();
 }
 
 // The layout's process number has at most 20 characters: a judicial number typed with its
