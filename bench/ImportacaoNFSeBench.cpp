@@ -1,9 +1,10 @@
 // Time and memory of the NFS-e import of Abrasf files read by their own manager, end to end.
 //
-//   escrita_bench_importacao_nfse [notas=2000] [banco]
+//   escrita_bench_importacao_nfse [notas=2000] [banco] [participantes=5000]
 //
 // Writes that many demonstration service notes (to a temporary folder), imports them all into a
-// company of a new database (or of the database given) as "escrita importar nfse" does, confirmed
+// company of a new database (or of the database given) whose participant registry holds, as an
+// office's does, that many other participants, as "escrita importar nfse" does, confirmed
 // without a review, and prints the notes per second and the peak resident memory. The floor of the
 // same run: the rows the import stored in the company's tables inserted again (for a second
 // company), one prepared INSERT per table in one transaction; the import's rate over the floor's is
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
   const int wNotas = argc > 1 ? std::atoi(argv[1]) : 2000;
   std::string wBanco = argc > 2 ? argv[2] : "";
   if (wBanco == "-") wBanco.clear();
+  const int wParticipantes = argc > 3 ? std::atoi(argv[3]) : 5000;
   const bool wTemporario = wBanco.empty();
   const std::string wPid = std::to_string(::getpid());
   const fs::path wPasta = fs::temp_directory_path() / ("escrita-bench-nfse-" + wPid);
@@ -58,6 +60,16 @@ int main(int argc, char** argv) {
     TConexaoBanco wCon;
     wCon.Conecta(wBanco);
     TConexaoBanco::DefineAtual(&wCon);
+    // The office's other participants (documents written with their punctuation, as typed).
+    if (wParticipantes > 0) {
+      wCon.ExecSQL("EXECUTE BLOCK AS DECLARE I INTEGER = 0; DECLARE D VARCHAR(14); BEGIN WHILE (I < " +
+                   std::to_string(wParticipantes) +
+                   ") DO BEGIN D = LPAD(CAST(900000000 + I AS VARCHAR(14)), 14, '0');"
+                   " INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER) VALUES (500000 + :I, 'Participante ' || :I,"
+                   " SUBSTRING(:D FROM 1 FOR 2) || '.' || SUBSTRING(:D FROM 3 FOR 3) || '.' || SUBSTRING(:D FROM 6 FOR 3)"
+                   " || '/' || SUBSTRING(:D FROM 9 FOR 4) || '-' || SUBSTRING(:D FROM 13 FOR 2)); I = I + 1; END END");
+      if (wCon.InTransaction()) wCon.Commit();
+    }
     const auto wLinhasAntes = bench::LinhasPorTabela(wCon, 1);
     std::error_code e;
     fs::create_directories(wPasta, e);
@@ -79,8 +91,9 @@ int main(int argc, char** argv) {
     const long long wGravadas = wCon.ValorSQL("select count(*) from OKA_EMP_TMOVSER where BDCODEMP = 1").AsInt64Def();
     if (wGravadas != wNotas)
       throw Exception("importadas " + std::to_string(wGravadas) + " de " + std::to_string(wNotas) + " notas");
-    std::printf("importação: %d notas em %.2f s (%.0f notas/s); memória residente %.1f MB antes, pico %.1f MB\n", wNotas,
-                s, wTaxa, wMemAntes, bench::PicoMB());
+    std::printf("importação: %d notas (cadastro com mais %d participantes) em %.2f s (%.0f notas/s); memória residente"
+                " %.1f MB antes, pico %.1f MB\n",
+                wNotas, wParticipantes, s, wTaxa, wMemAntes, bench::PicoMB());
     const auto wTabelas = bench::TabelasQueCresceram(wCon, wLinhasAntes, bench::LinhasPorTabela(wCon, 1));
     long long wLinhasPiso = 0;
     const double sPiso = bench::InsercaoPiso(wCon, wTabelas, 1, 2, wLinhasPiso);

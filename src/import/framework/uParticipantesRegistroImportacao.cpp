@@ -6,6 +6,16 @@
 
 namespace escrita {
 
+namespace uParticipantesRegistroImportacao_ {
+// The digits of a document without the usual punctuation (the registry's index on TTERCEIRO is
+// this expression).
+#define DIGITOS_DOC(a) "REPLACE(REPLACE(REPLACE(REPLACE(COALESCE(" a ".BDCGCTER, ''), '.', ''), '/', ''), '-', ''), ' ', '')"
+constexpr TTextoSQL::TTrecho cDigitosT = DIGITOS_DOC("t");
+constexpr TTextoSQL::TTrecho cDigitosR = DIGITOS_DOC("r");
+constexpr TTextoSQL::TTrecho cDigitosV = DIGITOS_DOC("v");
+#undef DIGITOS_DOC
+}  // namespace uParticipantesRegistroImportacao_
+
 std::string TBuscaParticipanteRegistro::Digitos(const std::string& prTexto) {
   std::string w;
   for (char c : prTexto)
@@ -24,19 +34,36 @@ const TParticipanteRegistroImportacao* TBuscaParticipanteRegistro::Procura(TCone
   if (!wPorDocumento && prCodigo < 1) return nullptr;
   const std::string wTexto = Trim(prDocumento);
   const std::string wDigitos = Digitos(wTexto);
-  TTextoSQL w("SELECT BDCODTER, BDNOMETER, BDCGCTER, BDAPELIDOTER, BDCODPAIS FROM VW_TTERCEIRO WHERE ");
+  TTextoSQL w("SELECT v.BDCODTER, v.BDNOMETER, v.BDCGCTER, v.BDAPELIDOTER, v.BDCODPAIS FROM ");
   if (wPorDocumento) {
-    w << "BDCGCTER = ";
-    w.Literal(wTexto) << " OR BDAPELIDOTER = ";
+    // The participants whose registration or a registration row of a reference may match (each
+    // look-up by its index: the registry is the office's, thousands of rows), then the match as the
+    // reference shows them.
+    w << "(SELECT t.BDCODTER FROM TTERCEIRO t WHERE t.BDCGCTER = ";
+    w.Literal(wTexto) << " UNION SELECT t.BDCODTER FROM TTERCEIRO t WHERE t.BDAPELIDOTER = ";
     w.Literal(wTexto);
     if (!wDigitos.empty()) {
-      w << " OR REPLACE(REPLACE(REPLACE(REPLACE(COALESCE(BDCGCTER, ''), '.', ''), '/', ''), '-', ''), ' ', '') = ";
+      w << " UNION SELECT t.BDCODTER FROM TTERCEIRO t WHERE " << uParticipantesRegistroImportacao_::cDigitosT << " = ";
+      w.Literal(wDigitos);
+    }
+    w << " UNION SELECT r.BDCODTER FROM TTERCEIRO_REF r WHERE r.BDCGCTER = ";
+    w.Literal(wTexto) << " OR r.BDAPELIDOTER = ";
+    w.Literal(wTexto);
+    if (!wDigitos.empty()) {
+      w << " OR " << uParticipantesRegistroImportacao_::cDigitosR << " = ";
+      w.Literal(wDigitos);
+    }
+    w << ") c JOIN VW_TTERCEIRO v ON v.BDCODTER = c.BDCODTER WHERE v.BDCGCTER = ";
+    w.Literal(wTexto) << " OR v.BDAPELIDOTER = ";
+    w.Literal(wTexto);
+    if (!wDigitos.empty()) {
+      w << " OR " << uParticipantesRegistroImportacao_::cDigitosV << " = ";
       w.Literal(wDigitos);
     }
   } else {
-    w << "BDCODTER = " << prCodigo;
+    w << "VW_TTERCEIRO v WHERE v.BDCODTER = " << prCodigo;
   }
-  w << " ORDER BY BDCODTER";
+  w << " ORDER BY v.BDCODTER";
   if (w.Texto() != FConsulta) {
     FConsulta = w.Texto();
     FLinhas.clear();
